@@ -1,0 +1,97 @@
+// The message box on the screen: a Qt box with the icon and the Norwegian
+// buttons of the box's type. Without a screen (no Qt application) the text
+// goes to the error output and the default button answers.
+#include "platform/Cp1252.h"
+#include "platform/MessageBox.h"
+#include "platform/QtText.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct ButtonSpec {
+    int answer;
+    const char* text;
+    QMessageBox::ButtonRole role;
+};
+
+std::vector<ButtonSpec> ButtonsOf(UINT type)
+{
+    switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL: return {{IDOK, "OK", QMessageBox::AcceptRole}, {IDCANCEL, "Avbryt", QMessageBox::RejectRole}};
+    case MB_ABORTRETRYIGNORE:
+        return {{IDABORT, "Avbryt", QMessageBox::RejectRole},
+                {IDRETRY, "Prøv igjen", QMessageBox::AcceptRole},
+                {IDIGNORE, "Ignorer", QMessageBox::AcceptRole}};
+    case MB_YESNOCANCEL:
+        return {{IDYES, "Ja", QMessageBox::YesRole}, {IDNO, "Nei", QMessageBox::NoRole},
+                {IDCANCEL, "Avbryt", QMessageBox::RejectRole}};
+    case MB_YESNO: return {{IDYES, "Ja", QMessageBox::YesRole}, {IDNO, "Nei", QMessageBox::NoRole}};
+    case MB_RETRYCANCEL:
+        return {{IDRETRY, "Prøv igjen", QMessageBox::AcceptRole}, {IDCANCEL, "Avbryt", QMessageBox::RejectRole}};
+    default: return {{IDOK, "OK", QMessageBox::AcceptRole}};
+    }
+}
+
+QMessageBox::Icon IconOf(UINT type)
+{
+    switch (type & MB_ICONMASK) {
+    case MB_ICONHAND: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONEXCLAMATION: return QMessageBox::Warning;
+    case MB_ICONASTERISK: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+class ScreenPresenter : public IMessageBoxPresenter {
+public:
+    int Show(const MessageBoxRequest& request) override
+    {
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            std::fprintf(stderr, "%s\n", Cp1252ToUtf8(request.text.str()).c_str());
+            return DefaultAnswer(request.type);
+        }
+        QMessageBox box(IconOf(request.type), ToQString(request.caption), ToQString(request.text), QMessageBox::NoButton,
+                        QApplication::activeWindow());
+        const std::vector<ButtonSpec> buttons = ButtonsOf(request.type);
+        std::vector<QPushButton*> made;
+        for (const ButtonSpec& spec : buttons)
+            made.push_back(box.addButton(ToQString(spec.text), spec.role));
+        const std::size_t defaultIndex = (request.type & MB_DEFMASK) >> 8;
+        if (defaultIndex < made.size())
+            box.setDefaultButton(made[defaultIndex]);
+        // Escape answers Cancel where there is one, else the only button.
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            if (buttons[i].answer == IDCANCEL || buttons.size() == 1)
+                box.setEscapeButton(made[i]);
+        }
+        if (request.type & MB_SYSTEMMODAL)
+            box.setWindowModality(Qt::ApplicationModal);
+        box.exec();
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            if (box.clickedButton() == made[i])
+                return buttons[i].answer;
+        }
+        return (request.type & MB_TYPEMASK) == MB_YESNO ? IDNO : IDCANCEL;
+    }
+
+    void Beep(UINT) override
+    {
+        if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+            QApplication::beep();
+    }
+};
+
+} // namespace
+
+IMessageBoxPresenter& ScreenMessageBoxPresenter()
+{
+    static ScreenPresenter presenter;
+    return presenter;
+}

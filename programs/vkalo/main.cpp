@@ -1,0 +1,7 @@
+// The suite's smallest program: its title in a window.
+#include "platform/TitleWindow.h"
+
+int main(int argc, char** argv)
+{
+    return RunTitleWindow(argc, argv, "V-KALO: beregning av betongkonstruksjoner");
+}

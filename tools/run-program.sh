@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds one program of the suite and starts it: run-program.sh [program] [document]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${BUILD_DIR:-$root/build}"
+program="${1:-vkalo}"
+shift || true
+"$root/tools/build.sh" "$program"
+exec "$(find "$build/programs" -type f -name "$program" -perm -u+x | head -n 1)" "$@"
