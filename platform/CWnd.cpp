@@ -224,30 +224,27 @@ namespace {
 
 void SendDestroyMessages(HWND hWnd)
 {
-    // The window first, then its children, as they are destroyed.
+    // The window first, then its children, while all of them still exist.
     SendMessage(hWnd, WM_DESTROY, 0, 0);
     const std::vector<HWND> children = hWnd->children;
     for (HWND child : children) {
-        if (IsLiveWindow(child))
-            DestroyWindowTree(child);
+        if (IsLiveWindow(child) && !child->destroying) {
+            child->destroying = true;
+            PeerKillAllTimers(child);
+            SendDestroyMessages(child);
+        }
     }
 }
 
-void DestroyWindowTree(HWND hWnd)
+// Frees the window after its children: WM_NCDESTROY, then the object's
+// PostNcDestroy (where views and frames delete themselves).
+void FreeWindowTree(HWND hWnd)
 {
-    if (!IsLiveWindow(hWnd) || hWnd->destroying)
-        return;
-    hWnd->destroying = true;
-    // Windows it owns go first (a modeless dialog of a frame, say).
-    const std::vector<HWND> tops = TopLevelWindows();
-    for (HWND top : tops) {
-        if (top != hWnd && IsLiveWindow(top) && top->owner == hWnd)
-            DestroyWindowTree(top);
+    const std::vector<HWND> children = hWnd->children;
+    for (HWND child : children) {
+        if (IsLiveWindow(child))
+            FreeWindowTree(child);
     }
-    if (GetCapture() == hWnd)
-        ReleaseCapture();
-    PeerKillAllTimers(hWnd);
-    SendDestroyMessages(hWnd);
     if (GetFocus() == hWnd)
         NotifyFocusChanged(nullptr);
     SendMessage(hWnd, WM_NCDESTROY, 0, 0);
@@ -269,6 +266,25 @@ void DestroyWindowTree(HWND hWnd)
         else
             wnd->PostNcDestroy();
     }
+}
+
+void DestroyWindowTree(HWND hWnd)
+{
+    if (!IsLiveWindow(hWnd) || hWnd->destroying)
+        return;
+    hWnd->destroying = true;
+    // Windows it owns go first (a modeless dialog of a frame, say).
+    const std::vector<HWND> tops = TopLevelWindows();
+    for (HWND top : tops) {
+        if (top != hWnd && IsLiveWindow(top) && top->owner == hWnd)
+            DestroyWindowTree(top);
+    }
+    HWND capture = GetCapture();
+    if (capture && (capture == hWnd || IsChild(hWnd, capture)))
+        ReleaseCapture();
+    PeerKillAllTimers(hWnd);
+    SendDestroyMessages(hWnd);
+    FreeWindowTree(hWnd);
 }
 
 } // namespace

@@ -61,6 +61,14 @@ struct NativeDefault {
 NativeDefault g_native;
 bool g_synthetic = false;
 
+// The test screen has no window manager: windows are not raised there and
+// the mouse is not grabbed.
+bool RealScreen()
+{
+    static const bool real = QGuiApplication::platformName() != QLatin1String("offscreen");
+    return real;
+}
+
 bool IsChild(const HWND hWnd)
 {
     return (hWnd->style & WS_CHILD) != 0;
@@ -145,6 +153,8 @@ private:
         bar->setValue(state.pos);
         m_syncing = false;
         bar->setVisible((m_hWnd->style & styleBit) != 0);
+        if (layout())
+            layout()->activate();
     }
 
     void Connect(QScrollBar* bar, UINT message, UINT index)
@@ -433,7 +443,7 @@ void PeerShow(HWND hWnd, int nCmdShow)
         break;
     default: outer->show(); break;
     }
-    if (nCmdShow != SW_HIDE && nCmdShow != SW_SHOWNA && nCmdShow != SW_SHOWNOACTIVATE && !IsChild(hWnd))
+    if (nCmdShow != SW_HIDE && nCmdShow != SW_SHOWNA && nCmdShow != SW_SHOWNOACTIVATE && !IsChild(hWnd) && RealScreen())
         outer->raise();
     if (nCmdShow != SW_HIDE && IsChild(hWnd) && hWnd->parent && hWnd->id == static_cast<int>(AFX_IDW_PANE_FIRST))
         LayOutFrameClient(hWnd->parent);
@@ -471,6 +481,10 @@ void PeerSetGeometry(HWND hWnd)
         if (outer->pos() != rect.topLeft())
             outer->move(rect.topLeft());
     }
+    // A hidden window lays out its parts at once, so that its client size
+    // is right before it is shown.
+    if (outer->layout())
+        outer->layout()->activate();
 }
 
 bool PeerWindowRect(HWND hWnd, CRect& onScreen)
@@ -526,7 +540,7 @@ void PeerSetParent(HWND hWnd)
 
 void PeerRaise(HWND hWnd, bool toTop)
 {
-    if (!hWnd->outer)
+    if (!hWnd->outer || (!IsChild(hWnd) && !RealScreen()))
         return;
     if (toTop)
         hWnd->outer->raise();
@@ -546,7 +560,7 @@ void PeerSetFocus(HWND hWnd)
 
 void PeerSetCapture(HWND hWnd)
 {
-    if (hWnd->widget && hWnd->widget->isVisible())
+    if (hWnd->widget && hWnd->widget->isVisible() && RealScreen())
         hWnd->widget->grabMouse();
 }
 
@@ -566,7 +580,8 @@ void PeerActivate(HWND hWnd)
         return;
     }
     QWidget* window = hWnd->outer->window();
-    window->raise();
+    if (RealScreen())
+        window->raise();
     window->activateWindow();
 }
 
