@@ -6,6 +6,9 @@
 #include "platform/CDocument.h"
 #include "platform/CMenu.h"
 #include "platform/CView.h"
+#include "platform/CControlBar.h"
+#include "platform/ControlBarPeer.h"
+#include "platform/AppProfile.h"
 #include "platform/CWinApp.h"
 #include "platform/DropFiles.h"
 #include "platform/Resources.h"
@@ -28,6 +31,10 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
     ON_MESSAGE(WM_POPMESSAGESTRING, OnPopMessageString)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, OnUpdateControlBarMenu)
+    ON_COMMAND_EX(ID_VIEW_STATUS_BAR, OnBarCheck)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, OnUpdateControlBarMenu)
+    ON_COMMAND_EX(ID_VIEW_TOOLBAR, OnBarCheck)
     ON_UPDATE_COMMAND_UI(ID_INDICATOR_CAPS, OnUpdateKeyIndicator)
     ON_UPDATE_COMMAND_UI(ID_INDICATOR_NUM, OnUpdateKeyIndicator)
     ON_UPDATE_COMMAND_UI(ID_INDICATOR_SCRL, OnUpdateKeyIndicator)
@@ -47,9 +54,8 @@ BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwSt
     if (lpszMenuName && IS_INTRESOURCE(lpszMenuName))
         menu = ::LoadMenu(nullptr, static_cast<UINT>(reinterpret_cast<std::uintptr_t>(lpszMenuName)));
     m_strTitle = lpszWindowName ? lpszWindowName : "";
-    const UINT menuOrId = static_cast<UINT>(reinterpret_cast<std::uintptr_t>(menu));
     if (!CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top, rect.right - rect.left,
-                  rect.bottom - rect.top, pParentWnd ? pParentWnd->m_hWnd : nullptr, menuOrId, pContext)) {
+                  rect.bottom - rect.top, pParentWnd ? pParentWnd->m_hWnd : nullptr, menu, pContext)) {
         if (menu)
             ::DestroyMenu(menu);
         return FALSE;
@@ -458,6 +464,7 @@ LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam)
     }
     m_nIDLastMessage = static_cast<UINT>(wParam);
     m_nIDTracking = static_cast<UINT>(wParam);
+    m_bMessageShown = true;
     return last;
 }
 
@@ -480,6 +487,9 @@ LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM)
 {
     if (!GetMDIFrameOfChild())
         OnUpdateFrameMenu(nullptr);
+    // The status bar starts with the idle text.
+    if (!m_bMessageShown && GetMessageBar())
+        SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
     return 0;
 }
 
@@ -522,4 +532,105 @@ void CFrameWnd::OnHelp()
 {
     if (CWinApp* app = AfxGetApp())
         app->WinHelp(m_nIDHelp ? 0x20000 + m_nIDHelp : 0, HELP_CONTEXT);
+}
+
+// Control bars.
+
+void CFrameWnd::AddControlBar(CControlBar* pBar)
+{
+    if (pBar && !m_listControlBars.Find(pBar))
+        m_listControlBars.AddTail(pBar);
+}
+
+void CFrameWnd::RemoveControlBar(CControlBar* pBar)
+{
+    if (POSITION pos = m_listControlBars.Find(pBar))
+        m_listControlBars.RemoveAt(pos);
+}
+
+CControlBar* CFrameWnd::GetControlBar(UINT nID)
+{
+    for (POSITION pos = m_listControlBars.GetHeadPosition(); pos;) {
+        auto* bar = static_cast<CControlBar*>(m_listControlBars.GetNext(pos));
+        if (static_cast<UINT>(bar->GetDlgCtrlID()) == nID)
+            return bar;
+    }
+    return nullptr;
+}
+
+void CFrameWnd::EnableDocking(DWORD dwDockStyle)
+{
+    m_dwDockStyle = dwDockStyle & CBRS_ALIGN_ANY;
+}
+
+void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT)
+{
+    if (!pBar || !pBar->GetSafeHwnd())
+        return;
+    const DWORD allowed = pBar->GetDockingStyle() & m_dwDockStyle;
+    UINT side = nDockBarID;
+    if (side == 0) {
+        side = (allowed & CBRS_ALIGN_TOP)      ? AFX_IDW_DOCKBAR_TOP
+               : (allowed & CBRS_ALIGN_BOTTOM) ? AFX_IDW_DOCKBAR_BOTTOM
+               : (allowed & CBRS_ALIGN_LEFT)   ? AFX_IDW_DOCKBAR_LEFT
+               : (allowed & CBRS_ALIGN_RIGHT)  ? AFX_IDW_DOCKBAR_RIGHT
+                                               : AFX_IDW_DOCKBAR_TOP;
+    }
+    const DWORD oldStyle = pBar->GetBarStyle();
+    DWORD align = CBRS_ALIGN_TOP;
+    switch (side) {
+    case AFX_IDW_DOCKBAR_BOTTOM: align = CBRS_ALIGN_BOTTOM; break;
+    case AFX_IDW_DOCKBAR_LEFT: align = CBRS_ALIGN_LEFT; break;
+    case AFX_IDW_DOCKBAR_RIGHT: align = CBRS_ALIGN_RIGHT; break;
+    default: break;
+    }
+    pBar->SetBarStyle((oldStyle & ~CBRS_ALIGN_ANY) | align);
+    pBar->OnBarStyleChange(oldStyle, pBar->GetBarStyle());
+    pBar->m_pDockSite = this;
+    AddControlBar(pBar);
+    const bool horizontal = side == AFX_IDW_DOCKBAR_TOP || side == AFX_IDW_DOCKBAR_BOTTOM;
+    PeerPlaceBar(m_hWnd, pBar->m_hWnd, side, allowed != 0, pBar->CalcFixedLayout(TRUE, horizontal));
+}
+
+void CFrameWnd::FloatControlBar(CControlBar* pBar, CPoint point, DWORD)
+{
+    if (pBar && pBar->GetSafeHwnd())
+        PeerFloatBar(m_hWnd, pBar->m_hWnd, point);
+}
+
+void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL)
+{
+    if (pBar && pBar->GetSafeHwnd())
+        pBar->ShowWindow(bShow ? SW_SHOWNA : SW_HIDE);
+}
+
+void CFrameWnd::SaveBarState(LPCTSTR lpszProfileName) const
+{
+    CAppProfile::Instance().WriteProfileString(lpszProfileName, "Bars", PeerSaveBarState(m_hWnd));
+}
+
+void CFrameWnd::LoadBarState(LPCTSTR lpszProfileName)
+{
+    const CString state = CAppProfile::Instance().GetProfileString(lpszProfileName, "Bars", "");
+    if (!state.IsEmpty())
+        PeerLoadBarState(m_hWnd, state);
+}
+
+void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
+{
+    CControlBar* bar = GetControlBar(pCmdUI->m_nID);
+    if (!bar) {
+        pCmdUI->ContinueRouting();
+        return;
+    }
+    pCmdUI->SetCheck(bar->IsWindowVisible() ? 1 : 0);
+}
+
+BOOL CFrameWnd::OnBarCheck(UINT nID)
+{
+    CControlBar* bar = GetControlBar(nID);
+    if (!bar)
+        return FALSE;
+    ShowControlBar(bar, !bar->IsWindowVisible(), FALSE);
+    return TRUE;
 }

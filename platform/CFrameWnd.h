@@ -126,6 +126,7 @@ protected:
     UINT m_nIDLastMessage = 0;
     int m_nModalCount = 0;
     DWORD m_dwDockStyle = 0;
+    bool m_bMessageShown = false; // the status bar has been given a text
 
     DECLARE_MESSAGE_MAP()
 };

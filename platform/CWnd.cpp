@@ -647,17 +647,18 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
                     CWnd* pParentWnd, UINT nID, LPVOID lpParam)
 {
     return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top, rect.right - rect.left,
-                    rect.bottom - rect.top, pParentWnd ? pParentWnd->m_hWnd : nullptr, nID, lpParam);
+                    rect.bottom - rect.top, pParentWnd ? pParentWnd->m_hWnd : nullptr,
+                    reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(nID)), lpParam);
 }
 
 BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, int x, int y,
-                    int nWidth, int nHeight, HWND hWndParent, UINT nIDorMenu, LPVOID lpParam)
+                    int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam)
 {
     if (m_hWnd)
         return FALSE;
     CREATESTRUCT cs{};
     cs.lpCreateParams = lpParam;
-    cs.hMenu = IsChildStyle(dwStyle) ? nullptr : reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(nIDorMenu));
+    cs.hMenu = nIDorHMenu;
     cs.hwndParent = hWndParent;
     cs.x = x;
     cs.y = y;
@@ -684,7 +685,7 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
     hWnd->style = style & ~WS_VISIBLE;
     hWnd->exStyle = cs.dwExStyle;
     hWnd->text = cs.lpszName ? cs.lpszName : "";
-    hWnd->id = child ? static_cast<int>(nIDorMenu) : 0;
+    hWnd->id = child ? static_cast<int>(reinterpret_cast<std::uintptr_t>(cs.hMenu)) : 0;
     hWnd->menu = child ? nullptr : cs.hMenu;
     if (!child && cs.hwndParent) {
         HWND owner = cs.hwndParent;
@@ -1858,3 +1859,4 @@ UINT CWnd::OnGetDlgCode() { return static_cast<UINT>(Default()); }
 void CWnd::OnActivate(UINT, CWnd*, BOOL) { Default(); }
 void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
 void CWnd::OnParentNotify(UINT, LPARAM) { Default(); }
+void CWnd::OnMDIActivate(BOOL, CWnd*, CWnd*) { Default(); }

@@ -59,8 +59,9 @@ public:
                         CWnd* pParentWnd, UINT nID, CCreateContext* pContext = nullptr);
     BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
                   const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam = nullptr);
+    // nIDorHMenu: the control id of a child window, the menu of a top-level one.
     BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, int x, int y,
-                  int nWidth, int nHeight, HWND hWndParent, UINT nIDorMenu, LPVOID lpParam = nullptr);
+                  int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam = nullptr);
     virtual BOOL DestroyWindow();
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
     // Called after the window is gone; views and frames delete themselves.
@@ -271,6 +272,7 @@ protected:
     void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
     void OnSysCommand(UINT nID, LPARAM lParam);
     void OnParentNotify(UINT message, LPARAM lParam);
+    void OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd);
 
     // Offers the message being handled (a notification from hWndChild) to
     // the child's OnChildNotify; answers whether the child took it.
@@ -491,6 +493,14 @@ BOOL AfxRegisterClass(LPCTSTR lpszClassName, UINT nClassStyle, WNDPROC lpfnWndPr
 #define ON_WM_SYSCOMMAND()                                                                           \
     {WM_SYSCOMMAND, 0, 0, 0,                                                                         \
      VKALO_HANDLER(VKALO_THIS->OnSysCommand(static_cast<UINT>(vkaloCall.wParam), vkaloCall.lParam);   \
+                   return TRUE;)},
+// WM_MDIACTIVATE: wParam the child losing activation, lParam the one getting it.
+#define ON_WM_MDIACTIVATE()                                                                          \
+    {WM_MDIACTIVATE, 0, 0, 0,                                                                        \
+     VKALO_HANDLER(VKALO_THIS->OnMDIActivate(                                                         \
+                       reinterpret_cast<HWND>(vkaloCall.lParam) == VKALO_THIS->m_hWnd,                \
+                       CWnd::FromHandle(reinterpret_cast<HWND>(vkaloCall.lParam)),                    \
+                       CWnd::FromHandle(reinterpret_cast<HWND>(vkaloCall.wParam)));                   \
                    return TRUE;)},
 #define ON_WM_PARENTNOTIFY()                                                                         \
     {WM_PARENTNOTIFY, 0, 0, 0,                                                                       \

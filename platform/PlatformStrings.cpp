@@ -11,6 +11,12 @@ namespace {
 
 const StringTableEntry kPlatformTexts[] = {
     {AFX_IDS_IDLEMESSAGE, "Klar"},
+    {ID_INDICATOR_EXT, "EXT"},
+    {ID_INDICATOR_CAPS, "CAP"},
+    {ID_INDICATOR_NUM, "NUM"},
+    {ID_INDICATOR_SCRL, "SCRL"},
+    {ID_INDICATOR_OVR, "OVR"},
+    {ID_INDICATOR_REC, "REC"},
     {AFX_IDS_OPENFILE, "Åpne"},
     {AFX_IDS_SAVEFILE, "Lagre som"},
     {AFX_IDS_ALLFILTER, "Alle filer (*.*)"},

@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QDockWidget>
+#include <QToolBar>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGridLayout>
@@ -364,6 +366,10 @@ void PeerCreate(HWND hWnd)
         QMdiSubWindow* sub = area ? area->addSubWindow(hWnd->outer) : nullptr;
         if (sub) {
             sub->setAttribute(Qt::WA_DeleteOnClose, false);
+            // The program's icon, or none (not the toolkit's).
+            QPixmap blank(16, 16);
+            blank.fill(Qt::transparent);
+            sub->setWindowIcon(QApplication::windowIcon().isNull() ? QIcon(blank) : QApplication::windowIcon());
             hWnd->outer = sub;
             MapWidgetToWindow(sub, hWnd);
         }
@@ -381,6 +387,8 @@ void PeerCreate(HWND hWnd)
     PeerSetGeometry(hWnd);
     if (!IsChild(hWnd))
         KeepAboveOwner(hWnd);
+    if (hWnd->menu)
+        PeerMenuChanged(hWnd);
     if (IsChild(hWnd) && hWnd->id == static_cast<int>(AFX_IDW_PANE_FIRST) && hWnd->parent &&
         hWnd->parent->windowClass &&
         (hWnd->parent->windowClass->kind == WidgetKind::Frame || hWnd->parent->windowClass->kind == WidgetKind::MDIFrame))
@@ -418,7 +426,9 @@ void PeerSetText(HWND hWnd)
 {
     if (!hWnd->outer)
         return;
-    const bool titled = !IsChild(hWnd) || qobject_cast<QMdiSubWindow*>(hWnd->outer);
+    // Top-level windows, MDI children and bars (shown when floating) have titles.
+    const bool titled = !IsChild(hWnd) || qobject_cast<QMdiSubWindow*>(hWnd->outer) ||
+                        qobject_cast<QDockWidget*>(hWnd->outer) || qobject_cast<QToolBar*>(hWnd->outer);
     if (titled)
         hWnd->outer->setWindowTitle(ToQString(hWnd->text));
 }

@@ -77,6 +77,53 @@ WORD FindAccelerator(HACCEL hAccel, UINT virtualKey, BYTE modifiers)
     return 0;
 }
 
+namespace {
+
+struct BitmapResource {
+    const unsigned char* bytes;
+    std::size_t size;
+};
+
+std::map<UINT, BitmapResource>& Bitmaps()
+{
+    static std::map<UINT, BitmapResource> bitmaps;
+    return bitmaps;
+}
+
+std::map<UINT, ToolBarResource>& ToolBars()
+{
+    static std::map<UINT, ToolBarResource> toolBars;
+    return toolBars;
+}
+
+} // namespace
+
+void RegisterBitmapResource(UINT id, const unsigned char* bytes, std::size_t size)
+{
+    Bitmaps()[id] = BitmapResource{bytes, size};
+}
+
+const unsigned char* FindBitmapResource(UINT id, std::size_t* size)
+{
+    const auto it = Bitmaps().find(id);
+    if (it == Bitmaps().end())
+        return nullptr;
+    if (size)
+        *size = it->second.size;
+    return it->second.bytes;
+}
+
+void RegisterToolBarResource(UINT id, const ToolBarResource& toolBar)
+{
+    ToolBars()[id] = toolBar;
+}
+
+const ToolBarResource* FindToolBarResource(UINT id)
+{
+    const auto it = ToolBars().find(id);
+    return it == ToolBars().end() ? nullptr : &it->second;
+}
+
 HINSTANCE AfxGetResourceHandle()
 {
     return nullptr;

@@ -40,6 +40,22 @@ const ACCEL* AcceleratorKeys(HACCEL hAccel, std::size_t* count);
 // FALT state); 0 when the table has none.
 WORD FindAccelerator(HACCEL hAccel, UINT virtualKey, BYTE modifiers);
 
+// A bitmap resource: the bytes of an image file (BMP as the original
+// resources are, or PNG), kept by pointer.
+void RegisterBitmapResource(UINT id, const unsigned char* bytes, std::size_t size);
+const unsigned char* FindBitmapResource(UINT id, std::size_t* size);
+
+// A tool bar resource: the command ids of its buttons (0 for a gap) and
+// the size of one image; the bitmap of the same id holds the images.
+struct ToolBarResource {
+    int imageWidth;
+    int imageHeight;
+    const UINT* ids;
+    std::size_t count;
+};
+void RegisterToolBarResource(UINT id, const ToolBarResource& toolBar);
+const ToolBarResource* FindToolBarResource(UINT id);
+
 // The resource handle of the program: one for all.
 HINSTANCE AfxGetResourceHandle();
 HINSTANCE AfxGetInstanceHandle();

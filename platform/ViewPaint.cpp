@@ -5,7 +5,8 @@
 //     CPaintDC dc(view);
 //     view->PaintOn(&dc);
 //
-// Until that exists, a view paints its background only.
+// and for control bars bar->DoPaint(&dc). Until that exists, views and bars
+// paint their background only.
 #include "platform/ViewPaint.h"
 
 #include "platform/CView.h"
@@ -13,4 +14,9 @@
 void PaintView(CView* view)
 {
     (void)view;
+}
+
+void PaintControlBar(CControlBar* bar)
+{
+    (void)bar;
 }

@@ -4,6 +4,9 @@
 // and draws (CView::PaintOn).
 #pragma once
 
+class CControlBar;
 class CView;
 
 void PaintView(CView* view);
+// A control bar paints its contents with DoPaint on a paint device context.
+void PaintControlBar(CControlBar* bar);

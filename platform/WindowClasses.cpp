@@ -6,6 +6,8 @@
 // Factories and procedures of the platform's Qt sources.
 QWidget* CreateFrameWidget(HWND hWnd, QWidget* parent);
 QWidget* CreateMDIClientWidget(HWND hWnd, QWidget* parent);
+QWidget* CreateStatusBarWidget(HWND hWnd, QWidget* parent);
+QWidget* CreateToolBarWidget(HWND hWnd, QWidget* parent);
 
 void RegisterBuiltInWindowClasses()
 {
@@ -15,6 +17,8 @@ void RegisterBuiltInWindowClasses()
         {"AfxMDIFrame", 0x0008, ::DefWindowProc, WidgetKind::MDIFrame, &CreateFrameWidget},
         {"MDIClient", 0, ::DefWindowProc, WidgetKind::MDIClient, &CreateMDIClientWidget},
         {"AfxControlBar", 0x0008, ::DefWindowProc, WidgetKind::Generic, nullptr},
+        {"msctls_statusbar32", 0, ::DefWindowProc, WidgetKind::StatusBar, &CreateStatusBarWidget},
+        {"ToolbarWindow32", 0, ::DefWindowProc, WidgetKind::ToolBar, &CreateToolBarWidget},
     };
     for (const WindowClass& windowClass : classes)
         RegisterWindowClass(windowClass);

@@ -47,3 +47,9 @@ void PeerKillAllTimers(HWND hWnd);
 
 bool PeerCursorPos(POINT& onScreen);
 CRect PeerScreenRect();
+
+// The MDI area.
+HWND MDIActiveChild(HWND mdiClient);
+void MDISetActiveChild(HWND mdiClient, HWND child);
+// WM_MDICASCADE or WM_MDITILE.
+void MDIArrange(HWND mdiClient, UINT message);

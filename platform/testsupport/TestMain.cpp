@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +30,17 @@ std::string NewTempFolder(const char* name)
         std::abort();
     Folders().push_back(pattern);
     return pattern;
+}
+
+// The test screen says what it cannot do (raise windows, size hints); that
+// is no news to the tests.
+void QuietOffscreen(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    if (type == QtFatalMsg)
+        std::abort();
 }
 
 class ResetResponder : public testing::EmptyTestEventListener {
@@ -87,6 +99,7 @@ int main(int argc, char** argv)
     ::setenv("TZ", "Europe/Oslo", 1);
     ::tzset();
 
+    qInstallMessageHandler(&QuietOffscreen);
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     SetMessageBoxPresenter(&TestResponder());
