@@ -1,6 +1,7 @@
 #include "platform/CWnd.h"
 
 #include "platform/CCmdUI.h"
+#include "platform/CDataExchange.h"
 #include "platform/CException.h"
 #include "platform/CFrameWnd.h"
 #include "platform/CWinApp.h"
@@ -837,6 +838,10 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
             return TRUE;
         nCode = CN_COMMAND;
     } else {
+        // While a window's data are exchanged its controls' notifications
+        // are not the user's doing.
+        if (AfxLockoutNotifyWindow() == m_hWnd)
+            return TRUE;
         if (ReflectLastMsg(control))
             return TRUE;
         if (nID == 0)
@@ -850,6 +855,8 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult)
 {
     NMHDR* header = reinterpret_cast<NMHDR*>(lParam);
+    if (AfxLockoutNotifyWindow() == m_hWnd)
+        return TRUE;
     if (ReflectLastMsg(header->hwndFrom, pResult))
         return TRUE;
     AFX_NOTIFY notify{pResult, header};
@@ -1098,9 +1105,11 @@ CWnd* CWnd::GetNextWindow(UINT nFlag) const
 
 namespace {
 
+// A control of a dialog can take the focus when it is shown and enabled
+// itself (the dialog may not be shown yet).
 bool CanTakeFocus(HWND hWnd)
 {
-    return IsWindowVisible(hWnd) && IsWindowEnabled(hWnd);
+    return (hWnd->style & WS_VISIBLE) && !(hWnd->style & WS_DISABLED);
 }
 
 } // namespace

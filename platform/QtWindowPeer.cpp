@@ -4,6 +4,7 @@
 
 #include "platform/CWinApp.h"
 #include "platform/CWnd.h"
+#include "platform/ControlSupport.h"
 #include "platform/DropFiles.h"
 #include "platform/QtKeys.h"
 #include "platform/QtText.h"
@@ -334,6 +335,18 @@ void PeerCreate(HWND hWnd)
     if (!PeerHaveScreen() || hWnd->widget)
         return;
     InstallBridge();
+    if (QWidget* adopted = TakeAdoptedWidget()) {
+        // A part of another control stands for this window.
+        hWnd->adopted = true;
+        hWnd->widget = adopted;
+        hWnd->outer = adopted;
+        MapWidgetToWindow(adopted, hWnd);
+        const QRect geometry = adopted->geometry();
+        hWnd->rect = ToCRect(geometry);
+        if (adopted->isVisibleTo(adopted->parentWidget()))
+            hWnd->style |= WS_VISIBLE;
+        return;
+    }
     const WindowClass* windowClass = hWnd->windowClass;
     const WidgetKind kind = windowClass ? windowClass->kind : WidgetKind::Generic;
     QWidget* parent = ParentWidgetFor(hWnd);
@@ -410,6 +423,8 @@ void PeerDestroy(HWND hWnd)
     hWnd->widget = nullptr;
     hWnd->outer = nullptr;
     hWnd->mainWindow = nullptr;
+    if (hWnd->adopted)
+        return; // the widget is its owner's
     if (QWidget::mouseGrabber() && outer->isAncestorOf(QWidget::mouseGrabber()))
         QWidget::mouseGrabber()->releaseMouse();
     outer->hide();
@@ -436,7 +451,7 @@ void PeerSetText(HWND hWnd)
 void PeerShow(HWND hWnd, int nCmdShow)
 {
     QWidget* outer = hWnd->outer;
-    if (!outer)
+    if (!outer || hWnd->adopted)
         return;
     switch (nCmdShow) {
     case SW_HIDE: outer->hide(); break;
@@ -479,7 +494,7 @@ void PeerStyleChanged(HWND hWnd, DWORD oldStyle)
 void PeerSetGeometry(HWND hWnd)
 {
     QWidget* outer = hWnd->outer;
-    if (!outer)
+    if (!outer || hWnd->adopted)
         return;
     const QRect rect = ToQRect(hWnd->rect);
     if (IsChild(hWnd)) {
@@ -947,6 +962,9 @@ private:
 
     static bool OnKey(QWidget* widget, QKeyEvent* event)
     {
+        // An open popup (a combo box's list, a menu) has its keys to itself.
+        if (widget->window() && (widget->window()->windowFlags() & Qt::Popup) == Qt::Popup)
+            return false;
         HWND hWnd = HwndOfWidget(widget);
         if (!IsLiveWindow(hWnd))
             return false;

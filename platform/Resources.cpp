@@ -133,3 +133,26 @@ HINSTANCE AfxGetInstanceHandle()
 {
     return nullptr;
 }
+
+#include "platform/DialogTemplate.h"
+
+namespace {
+
+std::map<UINT, DialogTemplate>& Dialogs()
+{
+    static std::map<UINT, DialogTemplate> dialogs;
+    return dialogs;
+}
+
+} // namespace
+
+void RegisterDialogResource(UINT id, const DialogTemplate& dialog)
+{
+    Dialogs()[id] = dialog;
+}
+
+const DialogTemplate* FindDialogResource(UINT id)
+{
+    const auto it = Dialogs().find(id);
+    return it == Dialogs().end() ? nullptr : &it->second;
+}

@@ -28,6 +28,7 @@ using LRESULT = std::intptr_t;
 using COLORREF = DWORD;
 using UINT_PTR = std::uintptr_t;
 using DWORD_PTR = std::uintptr_t;
+using INT_PTR = std::intptr_t;
 
 #ifndef TRUE
 #define TRUE 1

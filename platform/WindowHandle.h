@@ -77,6 +77,7 @@ struct HWND__ {
     bool destroying = false;
     bool acceptsFiles = false;
     bool redraw = true;
+    bool adopted = false;              // the widget belongs to another control (a combo box's edit)
     QWidget* widget = nullptr;         // the widget that shows the client area
     QWidget* outer = nullptr;          // the widget that is moved and shown (the widget or a window around it)
     QWidget* mainWindow = nullptr;     // a frame's Qt main window, which holds its bars

@@ -1,0 +1,3 @@
+#include "platform/CButton.h"
+
+IMPLEMENT_DYNAMIC(CButton, CWnd)

@@ -1,0 +1,3 @@
+#include "platform/CComboBox.h"
+
+IMPLEMENT_DYNAMIC(CComboBox, CWnd)

@@ -1,0 +1,3 @@
+#include "platform/CListBox.h"
+
+IMPLEMENT_DYNAMIC(CListBox, CWnd)

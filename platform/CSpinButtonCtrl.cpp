@@ -1,0 +1,3 @@
+#include "platform/CSpinButtonCtrl.h"
+
+IMPLEMENT_DYNAMIC(CSpinButtonCtrl, CWnd)

@@ -1,0 +1,3 @@
+#include "platform/CStatic.h"
+
+IMPLEMENT_DYNAMIC(CStatic, CWnd)
