@@ -309,7 +309,8 @@ public:
 
     HWND BeginLabelEdit(TreeItem* item)
     {
-        if (!item)
+        // Editing a label selects its item first.
+        if (!item || !SelectWithConsent(item, TVC_UNKNOWN) || !IsLive(HandleOf(item)))
             return nullptr;
         NMTVDISPINFO info{};
         info.item = Describe(item);
@@ -317,7 +318,9 @@ public:
             return nullptr;
         scrollToItem(item);
         editing = item;
+        programmatic = true;
         editItem(item);
+        programmatic = false;
         auto* editor = qobject_cast<QLineEdit*>(indexWidget(indexFromItem(item)));
         if (!editor)
             editor = viewport()->findChild<QLineEdit*>();
