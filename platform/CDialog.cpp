@@ -61,6 +61,26 @@ char MnemonicOf(const CString& text)
 
 } // namespace
 
+void CreateDialogControls(CWnd* host, const DialogTemplate* pTemplate, CSize baseUnits, UINT* defaultId)
+{
+    for (std::size_t i = 0; i < pTemplate->count; ++i) {
+        const DialogItemTemplate& item = pTemplate->items[i];
+        CRect itemRect(item.x * baseUnits.cx / 4, item.y * baseUnits.cy / 8, (item.x + item.cx) * baseUnits.cx / 4,
+                       (item.y + item.cy) * baseUnits.cy / 8);
+        if (!FindWindowClass(item.className))
+            AfxRegisterClass(item.className, 0, nullptr); // a class of its own: a plain window
+        auto* control = new CWnd;
+        if (!control->CreateEx(item.exStyle, item.className, item.text, (item.style | WS_CHILD) & ~WS_POPUP, itemRect,
+                               host, static_cast<UINT>(item.id))) {
+            delete control;
+            continue;
+        }
+        control->m_hWnd->objectOwnedByPlatform = true;
+        if (defaultId && (item.style & 0x0F) == BS_DEFPUSHBUTTON && IsButton(control->m_hWnd))
+            *defaultId = static_cast<UINT>(item.id);
+    }
+}
+
 void GotoDialogControl(HWND control)
 {
     if (!IsWindow(control))
@@ -127,22 +147,7 @@ BOOL CDialog::CreateFromTemplate(const DialogTemplate* pTemplate, CWnd* pParentW
         return FALSE;
     PeerSetDialogFont(m_hWnd, pTemplate->fontName, pTemplate->pointSize);
 
-    for (std::size_t i = 0; i < pTemplate->count; ++i) {
-        const DialogItemTemplate& item = pTemplate->items[i];
-        CRect itemRect(item.x, item.y, item.x + item.cx, item.y + item.cy);
-        MapDialogRect(&itemRect);
-        if (!FindWindowClass(item.className))
-            AfxRegisterClass(item.className, 0, nullptr); // a class of its own: a plain window
-        auto* control = new CWnd;
-        if (!control->CreateEx(item.exStyle, item.className, item.text, (item.style | WS_CHILD) & ~WS_POPUP, itemRect,
-                               this, static_cast<UINT>(item.id))) {
-            delete control;
-            continue;
-        }
-        control->m_hWnd->objectOwnedByPlatform = true;
-        if ((item.style & 0x0F) == BS_DEFPUSHBUTTON && IsButton(control->m_hWnd))
-            m_nDefID = static_cast<UINT>(item.id);
-    }
+    CreateDialogControls(this, pTemplate, m_baseUnits, &m_nDefID);
 
     // The first control that takes Tab gets the focus unless OnInitDialog
     // sets it itself (answering FALSE).
@@ -335,11 +340,17 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg)
 
 BOOL CDialog::IsDialogMessage(LPMSG lpMsg)
 {
-    if (!IsWindow(m_hWnd) || !lpMsg || (lpMsg->message != WM_KEYDOWN && lpMsg->message != WM_SYSKEYDOWN))
+    return HandleDialogKey(this, lpMsg);
+}
+
+BOOL HandleDialogKey(CWnd* dialog, LPMSG lpMsg)
+{
+    HWND hDlg = dialog ? dialog->m_hWnd : nullptr;
+    if (!IsWindow(hDlg) || !lpMsg || (lpMsg->message != WM_KEYDOWN && lpMsg->message != WM_SYSKEYDOWN))
         return FALSE;
-    if (lpMsg->hwnd != m_hWnd && !::IsChild(m_hWnd, lpMsg->hwnd))
+    if (lpMsg->hwnd != hDlg && !::IsChild(hDlg, lpMsg->hwnd))
         return FALSE;
-    HWND control = DialogChildOf(m_hWnd, lpMsg->hwnd);
+    HWND control = DialogChildOf(hDlg, lpMsg->hwnd);
     const UINT code = control ? static_cast<UINT>(::SendMessage(lpMsg->hwnd, WM_GETDLGCODE, lpMsg->wParam,
                                                                 reinterpret_cast<LPARAM>(lpMsg)))
                               : 0;
@@ -353,11 +364,11 @@ BOOL CDialog::IsDialogMessage(LPMSG lpMsg)
         if (key < 'A' || key > 'Z')
             return FALSE;
         const char letter = static_cast<char>(std::tolower(static_cast<int>(key)));
-        for (HWND child : m_hWnd->children) {
+        for (HWND child : hDlg->children) {
             if (!::IsWindowVisible(child) || !::IsWindowEnabled(child) || MnemonicOf(child->text) != letter)
                 continue;
             if (child->windowClass && child->windowClass->kind == WidgetKind::Static) {
-                if (CWnd* next = GetNextDlgTabItem(CWnd::FromHandle(child)))
+                if (CWnd* next = dialog->GetNextDlgTabItem(CWnd::FromHandle(child)))
                     GotoDialogControl(next->m_hWnd);
             } else if (IsButton(child) && (child->style & BS_TYPEMASK) != BS_GROUPBOX) {
                 ::SetFocus(child);
@@ -374,7 +385,7 @@ BOOL CDialog::IsDialogMessage(LPMSG lpMsg)
     case VK_TAB:
         if ((code & (DLGC_WANTTAB | DLGC_WANTALLKEYS)) || ctrl)
             return FALSE;
-        if (CWnd* next = GetNextDlgTabItem(control ? CWnd::FromHandle(control) : nullptr, shift)) {
+        if (CWnd* next = dialog->GetNextDlgTabItem(control ? CWnd::FromHandle(control) : nullptr, shift)) {
             // Into a group of radio buttons: its checked button.
             HWND target = next->m_hWnd;
             if (::SendMessage(target, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) {
@@ -384,7 +395,7 @@ BOOL CDialog::IsDialogMessage(LPMSG lpMsg)
                         target = member->m_hWnd;
                         break;
                     }
-                    member = GetNextDlgGroupItem(member, FALSE);
+                    member = dialog->GetNextDlgGroupItem(member, FALSE);
                 } while (member && member != next);
             }
             GotoDialogControl(target);
@@ -397,7 +408,7 @@ BOOL CDialog::IsDialogMessage(LPMSG lpMsg)
         if ((code & (DLGC_WANTARROWS | DLGC_WANTALLKEYS)) || !control)
             return FALSE;
         const bool previous = key == VK_LEFT || key == VK_UP;
-        CWnd* next = GetNextDlgGroupItem(CWnd::FromHandle(control), previous);
+        CWnd* next = dialog->GetNextDlgGroupItem(CWnd::FromHandle(control), previous);
         if (next && next->m_hWnd != control) {
             ::SetFocus(next->m_hWnd);
             if (IsButton(next->m_hWnd) && (next->m_hWnd->style & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
@@ -415,22 +426,24 @@ BOOL CDialog::IsDialogMessage(LPMSG lpMsg)
             id = static_cast<UINT>(control->id);
             button = control;
         } else {
-            id = LOWORD(GetDefID());
-            button = ::GetDlgItem(m_hWnd, static_cast<int>(id));
+            id = LOWORD(::SendMessage(hDlg, DM_GETDEFID, 0, 0));
+            button = ::GetDlgItem(hDlg, static_cast<int>(id));
         }
         if (button && (!::IsWindowEnabled(button) || !::IsWindowVisible(button)))
             return TRUE;
-        SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+        if (id == 0)
+            return TRUE;
+        ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
         return TRUE;
     }
     case VK_ESCAPE: {
         if (code & DLGC_WANTALLKEYS)
             return FALSE;
         // Cancel, whether its button is there, hidden or missing.
-        HWND cancel = ::GetDlgItem(m_hWnd, IDCANCEL);
+        HWND cancel = ::GetDlgItem(hDlg, IDCANCEL);
         if (cancel && !::IsWindowEnabled(cancel))
             return TRUE;
-        SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(cancel));
+        ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(cancel));
         return TRUE;
     }
     default:

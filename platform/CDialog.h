@@ -71,3 +71,9 @@ BOOL MapDialogRect(HWND hDlg, LPRECT lpRect);
 CSize DialogBaseUnits(LPCTSTR fontName, int pointSize);
 // Sets the focus to a control; an edit gets all its text selected.
 void GotoDialogControl(HWND control);
+// Makes the controls of a template in a window, at their places in the
+// dialog units given; the default push button's id goes to *defaultId.
+void CreateDialogControls(CWnd* host, const DialogTemplate* pTemplate, CSize baseUnits, UINT* defaultId);
+// The dialog keys (Tab, arrows in groups, Enter, Escape, Alt and a
+// mnemonic) of a key message for a window holding controls.
+BOOL HandleDialogKey(CWnd* dialog, LPMSG lpMsg);

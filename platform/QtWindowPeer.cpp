@@ -1,6 +1,7 @@
 // The Qt widgets behind windows, and the bridge that turns their events
 // into the windows' messages.
 #include "platform/QtWindow.h"
+#include "platform/SplitterPeer.h"
 
 #include "platform/CWinApp.h"
 #include "platform/CWnd.h"
@@ -20,9 +21,9 @@
 #include <QToolBar>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QGridLayout>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -116,19 +117,30 @@ class WindowBox : public QWidget {
 public:
     WindowBox(HWND hWnd, QWidget* parent) : QWidget(parent), m_hWnd(hWnd)
     {
-        auto* layout = new QGridLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(0);
         client = new ClientWidget(this);
         vertical = new QScrollBar(Qt::Vertical, this);
         horizontal = new QScrollBar(Qt::Horizontal, this);
-        layout->addWidget(client, 0, 0);
-        layout->addWidget(vertical, 0, 1);
-        layout->addWidget(horizontal, 1, 0);
         vertical->hide();
         horizontal->hide();
         Connect(vertical, WM_VSCROLL, SB_VERT);
         Connect(horizontal, WM_HSCROLL, SB_HORZ);
+        Arrange();
+    }
+
+    // The client area takes what the scroll bars leave.
+    void Arrange()
+    {
+        const bool showVertical = IsLiveWindow(m_hWnd) && (m_hWnd->style & WS_VSCROLL);
+        const bool showHorizontal = IsLiveWindow(m_hWnd) && (m_hWnd->style & WS_HSCROLL);
+        const int barWidth = vertical->sizeHint().width();
+        const int barHeight = horizontal->sizeHint().height();
+        const int clientWidth = std::max(width() - (showVertical ? barWidth : 0), 0);
+        const int clientHeight = std::max(height() - (showHorizontal ? barHeight : 0), 0);
+        client->setGeometry(0, 0, clientWidth, clientHeight);
+        vertical->setGeometry(clientWidth, 0, barWidth, clientHeight);
+        horizontal->setGeometry(0, clientHeight, clientWidth, barHeight);
+        vertical->setVisible(showVertical);
+        horizontal->setVisible(showHorizontal);
     }
 
     void SyncBars()
@@ -155,9 +167,8 @@ private:
         bar->setSliderPosition(state.pos);
         bar->setValue(state.pos);
         m_syncing = false;
-        bar->setVisible((m_hWnd->style & styleBit) != 0);
-        if (layout())
-            layout()->activate();
+        (void)styleBit;
+        Arrange();
     }
 
     void Connect(QScrollBar* bar, UINT message, UINT index)
@@ -197,6 +208,13 @@ private:
 
     HWND m_hWnd;
     bool m_syncing = false;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        Arrange();
+    }
 };
 
 // The client area of a frame: its first pane (the view, a splitter, the
@@ -402,6 +420,9 @@ void PeerCreate(HWND hWnd)
         KeepAboveOwner(hWnd);
     if (hWnd->menu)
         PeerMenuChanged(hWnd);
+    if (IsChild(hWnd) && hWnd->parent && hWnd->parent->windowClass &&
+        hWnd->parent->windowClass->kind == WidgetKind::Splitter)
+        PeerPlacePane(hWnd->parent, hWnd);
     if (IsChild(hWnd) && hWnd->id == static_cast<int>(AFX_IDW_PANE_FIRST) && hWnd->parent &&
         hWnd->parent->windowClass &&
         (hWnd->parent->windowClass->kind == WidgetKind::Frame || hWnd->parent->windowClass->kind == WidgetKind::MDIFrame))
@@ -508,8 +529,12 @@ void PeerSetGeometry(HWND hWnd)
     }
     // A hidden window lays out its parts at once, so that its client size
     // is right before it is shown.
-    if (outer->layout())
+    if (auto* box = dynamic_cast<WindowBox*>(outer))
+        box->Arrange();
+    else if (outer->layout()) {
+        outer->layout()->invalidate();
         outer->layout()->activate();
+    }
 }
 
 bool PeerWindowRect(HWND hWnd, CRect& onScreen)
@@ -728,6 +753,15 @@ CRect PeerScreenRect()
             return ToCRect(screen->availableGeometry());
     }
     return CRect(0, 0, 1024, 768);
+}
+
+CSize PeerScreenPixelsPerInch()
+{
+    if (PeerHaveScreen()) {
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            return CSize(qRound(screen->logicalDotsPerInchX()), qRound(screen->logicalDotsPerInchY()));
+    }
+    return CSize(96, 96);
 }
 
 void PeerNoteDefaultReached(HWND hWnd, UINT message)

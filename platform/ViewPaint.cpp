@@ -5,10 +5,16 @@
 //     CPaintDC dc(view);
 //     view->PaintOn(&dc);
 //
-// and for control bars bar->DoPaint(&dc). Until that exists, views and bars
-// paint their background only.
+// and for control bars bar->DoPaint(&dc). A scroll view's context gets its
+// mapping mode and scrolled origin in PrepareScrollViewDC, e.g.
+//
+//     dc->SetMapMode(view->GetMapMode());
+//     dc->SetViewportOrg(-view->GetDeviceScrollPosition());
+//
+// Until that exists, views and bars paint their background only.
 #include "platform/ViewPaint.h"
 
+#include "platform/CScrollView.h"
 #include "platform/CView.h"
 
 void PaintView(CView* view)
@@ -19,4 +25,11 @@ void PaintView(CView* view)
 void PaintControlBar(CControlBar* bar)
 {
     (void)bar;
+}
+
+void PrepareScrollViewDC(CScrollView* view, CDC* dc, CPrintInfo* info)
+{
+    (void)view;
+    (void)dc;
+    (void)info;
 }

@@ -5,8 +5,15 @@
 #pragma once
 
 class CControlBar;
+class CDC;
+class CPrintInfo;
+class CScrollView;
 class CView;
 
 void PaintView(CView* view);
 // A control bar paints its contents with DoPaint on a paint device context.
 void PaintControlBar(CControlBar* bar);
+// A scroll view's device context: its mapping mode, and the origin moved
+// by the scroll position (or, scaled to fit, the window and viewport
+// extents of the total size and the client area).
+void PrepareScrollViewDC(CScrollView* view, CDC* dc, CPrintInfo* info);

@@ -23,6 +23,7 @@ WidgetFactory UpDownWidgetFactory();
 WNDPROC TreeViewWindowProc();
 WidgetFactory TreeViewWidgetFactory();
 WNDPROC TabControlWindowProc();
+QWidget* CreateSplitterWidget(HWND hWnd, QWidget* parent);
 WidgetFactory TabControlWidgetFactory();
 
 void RegisterBuiltInWindowClasses()
@@ -44,6 +45,7 @@ void RegisterBuiltInWindowClasses()
         {"msctls_updown32", 0, UpDownWindowProc(), WidgetKind::UpDown, UpDownWidgetFactory()},
         {"SysTreeView32", CS_DBLCLKS, TreeViewWindowProc(), WidgetKind::TreeView, TreeViewWidgetFactory()},
         {"SysTabControl32", 0, TabControlWindowProc(), WidgetKind::TabControl, TabControlWidgetFactory()},
+        {"AfxSplitter", CS_DBLCLKS, ::DefWindowProc, WidgetKind::Splitter, &CreateSplitterWidget},
     };
     for (const WindowClass& windowClass : classes)
         RegisterWindowClass(windowClass);

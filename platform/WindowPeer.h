@@ -47,6 +47,7 @@ void PeerKillAllTimers(HWND hWnd);
 
 bool PeerCursorPos(POINT& onScreen);
 CRect PeerScreenRect();
+CSize PeerScreenPixelsPerInch();
 
 // The MDI area.
 HWND MDIActiveChild(HWND mdiClient);
