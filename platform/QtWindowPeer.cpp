@@ -482,9 +482,14 @@ void PeerShow(HWND hWnd, int nCmdShow)
     case SW_SHOWMINNOACTIVE: outer->showMinimized(); break;
     case SW_RESTORE:
     case SW_SHOWNORMAL:
-        if (outer->isMaximized() || outer->isMinimized())
+        if (outer->isMaximized() || outer->isMinimized()) {
+            // back to the normal rectangle the window keeps, which a
+            // placement may have changed meanwhile
+            const QRect normal = ToQRect(hWnd->normalRect);
             outer->showNormal();
-        else
+            if (!IsChild(hWnd) && !normal.isEmpty() && outer->geometry() != normal)
+                outer->setGeometry(normal);
+        } else
             outer->show();
         break;
     default: outer->show(); break;
@@ -518,15 +523,11 @@ void PeerSetGeometry(HWND hWnd)
     if (!outer || hWnd->adopted)
         return;
     const QRect rect = ToQRect(hWnd->rect);
-    if (IsChild(hWnd)) {
-        if (outer->geometry() != rect)
-            outer->setGeometry(rect);
-    } else {
-        if (outer->size() != rect.size())
-            outer->resize(rect.size());
-        if (outer->pos() != rect.topLeft())
-            outer->move(rect.topLeft());
-    }
+    // A top-level window's rectangle is that of its Qt window without the
+    // frame the desktop draws around it, whose size is known only once it
+    // is shown: a saved placement comes back to the same place.
+    if (outer->geometry() != rect)
+        outer->setGeometry(rect);
     // A hidden window lays out its parts at once, so that its client size
     // is right before it is shown.
     if (auto* box = dynamic_cast<WindowBox*>(outer))
@@ -543,7 +544,7 @@ bool PeerWindowRect(HWND hWnd, CRect& onScreen)
     if (!outer)
         return false;
     if (!IsChild(hWnd) && outer->isWindow()) {
-        onScreen = ToCRect(outer->frameGeometry());
+        onScreen = ToCRect(outer->geometry()); // without the desktop's frame, as MoveWindow takes it
         return true;
     }
     const QPoint origin = outer->mapToGlobal(QPoint(0, 0));
@@ -1092,11 +1093,7 @@ private:
     {
         const CSize size(hWnd->widget->width(), hWnd->widget->height());
         if (hWnd->outer) {
-            if (IsChild(hWnd))
-                hWnd->rect = ToCRect(hWnd->outer->geometry());
-            else
-                hWnd->rect = CRect(hWnd->outer->x(), hWnd->outer->y(), hWnd->outer->x() + hWnd->outer->width(),
-                                   hWnd->outer->y() + hWnd->outer->height());
+            hWnd->rect = ToCRect(hWnd->outer->geometry());
             if (hWnd->showState == SW_SHOWNORMAL)
                 hWnd->normalRect = hWnd->rect;
         }
@@ -1111,9 +1108,7 @@ private:
 
     static void OnMoved(HWND hWnd)
     {
-        const QPoint pos = hWnd->outer->pos();
-        const CSize size = hWnd->rect.Size();
-        hWnd->rect = CRect(CPoint(pos.x(), pos.y()), size);
+        hWnd->rect = ToCRect(hWnd->outer->geometry());
         if (hWnd->showState == SW_SHOWNORMAL)
             hWnd->normalRect = hWnd->rect;
     }
