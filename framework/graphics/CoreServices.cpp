@@ -1,0 +1,95 @@
+#include "framework/graphics/CoreServices.h"
+
+#include "platform/AppProfile.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+char g_decimalSeparator = ',';
+int g_operatingSystemCode = 0;
+
+// The leading decimal number of a text part; false when there is none.
+bool ParseLeadingInt(const std::string& part, long& value)
+{
+    if (part.empty())
+        return false;
+    char* end = nullptr;
+    value = std::strtol(part.c_str(), &end, 10);
+    return end != part.c_str();
+}
+
+} // namespace
+
+int RoundNearest(double value)
+{
+    // Saturates instead of overflowing; a value that is not a number gives 0.
+    if (std::isnan(value))
+        return 0;
+    if (value >= 2147483647.0)
+        return INT32_MAX;
+    if (value <= -2147483648.0)
+        return INT32_MIN;
+    const double f = std::floor(value);
+    return static_cast<int>(value - f >= 0.5 ? f + 1 : f);
+}
+
+CString MakeTempFileName()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "~qvXXXXXX").string();
+    const int fd = ::mkstemp(pattern.data());
+    if (fd >= 0)
+        ::close(fd);
+    return CString(pattern);
+}
+
+int GetIntermediateFileMode(int& size)
+{
+    size = 0;
+    const CString text = CAppProfile::Instance().GetProfileString("Oppsett", "Mellomfil", "");
+    std::vector<std::string> parts;
+    std::string part;
+    for (const char ch : text.str()) {
+        if (ch == ',' || ch == ';' || ch == ' ') {
+            if (!part.empty())
+                parts.push_back(part);
+            part.clear();
+        } else {
+            part += ch;
+        }
+    }
+    if (!part.empty())
+        parts.push_back(part);
+    long mode = 0;
+    if (parts.empty() || !ParseLeadingInt(parts[0], mode))
+        return 0;
+    long value = 0;
+    if (mode == 2 && parts.size() > 1 && ParseLeadingInt(parts[1], value))
+        size = static_cast<int>(std::clamp<long>(value, 0, 65535));
+    return static_cast<int>(mode);
+}
+
+char GetLocaleDecimalSeparator()
+{
+    return g_decimalSeparator;
+}
+
+void SetLocaleDecimalSeparator(char separator)
+{
+    g_decimalSeparator = separator;
+}
+
+int GetOperatingSystemCode()
+{
+    return g_operatingSystemCode;
+}
+
+void SetOperatingSystemCode(int code)
+{
+    g_operatingSystemCode = code;
+}
