@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -219,4 +220,59 @@ TEST(DeviceContext, PrintsPagesToAPdfFile)
     const auto bytes = ReadFileBytes(path);
     ASSERT_GT(bytes.size(), 100u);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "%PDF");
+}
+
+TEST(DeviceContext, ArcsRunInTheArcDirectionAsSeenOnTheDevice)
+{
+    // From three o'clock to twelve o'clock: a quarter counter-clockwise,
+    // three quarters clockwise; the same on a page whose y axis points up.
+    auto draw = [](int mapMode, int direction) {
+        auto dc = std::make_unique<CImageDC>(100, 100, 254);
+        dc->SetMapMode(mapMode);
+        const int s = mapMode == MM_TEXT ? 1 : -1;
+        dc->SetArcDirection(direction);
+        dc->Arc(10, 10 * s, 90, 90 * s, 90, 50 * s, 50, 10 * s);
+        return dc;
+    };
+    for (const int mode : {MM_TEXT, MM_LOMETRIC}) {
+        const auto ccw = draw(mode, AD_COUNTERCLOCKWISE);
+        EXPECT_GT(InkPixels(*ccw, CRect(70, 15, 85, 30)), 0) << mode;
+        EXPECT_EQ(InkPixels(*ccw, CRect(15, 70, 30, 85)), 0) << mode;
+        const auto cw = draw(mode, AD_CLOCKWISE);
+        EXPECT_EQ(InkPixels(*cw, CRect(70, 15, 85, 30)), 0) << mode;
+        EXPECT_GT(InkPixels(*cw, CRect(15, 70, 30, 85)), 0) << mode;
+    }
+}
+
+TEST(DeviceContext, TextInRectanglesAndAtTheCurrentPosition)
+{
+    CImageDC dc(400, 200);
+    LOGFONT lf{};
+    lf.lfHeight = -20;
+    std::strcpy(lf.lfFaceName, "Arial");
+    CFont font;
+    font.CreateFontIndirect(&lf);
+    dc.SelectObject(&font);
+    const CSize extent = dc.GetTextExtent("Bjelke");
+    EXPECT_GT(extent.cx, 40);
+    EXPECT_GE(extent.cy, 20);
+
+    RECT calc{10, 10, 10, 10};
+    const int height = dc.DrawText("Bjelke", -1, &calc, DT_CALCRECT | DT_SINGLELINE);
+    EXPECT_EQ(height, extent.cy);
+    EXPECT_EQ(CRect(calc), CRect(10, 10, 10 + extent.cx, 10 + extent.cy));
+
+    RECT box{0, 0, 400, 100};
+    dc.DrawText("Midt", -1, &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    const CRect ink = InkBox(dc);
+    EXPECT_NEAR((ink.left + ink.right) / 2, 200, 2);
+    EXPECT_NEAR((ink.top + ink.bottom) / 2, 50, 4);
+
+    RECT narrow{0, 0, 40, 200};
+    EXPECT_NEAR(dc.DrawText("en to tre fire", -1, &narrow, DT_CALCRECT | DT_WORDBREAK), 4 * extent.cy, 2);
+
+    dc.SetTextAlign(TA_LEFT | TA_BASELINE | TA_UPDATECP);
+    dc.MoveTo(20, 150);
+    dc.TextOut(0, 0, "Bjelke");
+    EXPECT_EQ(dc.GetCurrentPosition(), CPoint(20 + extent.cx, 150));
 }
