@@ -407,3 +407,8 @@ CObject* CArchive::ReadObject(const CRuntimeClass* expected)
     m_objectSchema = static_cast<UINT>(-1);
     return object.release();
 }
+
+CObject* AfxReadObject(CArchive& ar, const CRuntimeClass* expected)
+{
+    return ar.ReadObject(expected);
+}

@@ -53,6 +53,7 @@ public:
     virtual void Serialize(CArchive& ar);
 
     static CRuntimeClass classCObject;
+    static CRuntimeClass* GetThisClass() { return &classCObject; }
 
 protected:
     CObject() = default;
@@ -65,6 +66,7 @@ protected:
 #define DECLARE_DYNAMIC(class_name)                                                                  \
 public:                                                                                              \
     static CRuntimeClass class##class_name;                                                          \
+    static CRuntimeClass* GetThisClass() { return &class##class_name; }                              \
     CRuntimeClass* GetRuntimeClass() const override;
 
 #define DECLARE_DYNCREATE(class_name)                                                                \
@@ -93,13 +95,16 @@ public:                                                                         
     VKALO_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, schema, class_name::CreateObject)      \
     CArchive& operator>>(CArchive& ar, class_name*& object)                                          \
     {                                                                                                \
-        object = static_cast<class_name*>(ar.ReadObject(RUNTIME_CLASS(class_name)));                 \
+        object = static_cast<class_name*>(AfxReadObject(ar, RUNTIME_CLASS(class_name)));             \
         return ar;                                                                                   \
     }
+
+// CArchive::ReadObject, for code that sees the archive only declared.
+CObject* AfxReadObject(CArchive& ar, const CRuntimeClass* expected);
 
 // A checked narrowing: the object as the class when it is one, else null.
 template <class T>
 T* DynamicDowncast(CObject* object)
 {
-    return object && object->IsKindOf(RUNTIME_CLASS(T)) ? static_cast<T*>(object) : nullptr;
+    return object && object->IsKindOf(T::GetThisClass()) ? static_cast<T*>(object) : nullptr;
 }
