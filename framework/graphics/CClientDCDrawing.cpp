@@ -1,7 +1,8 @@
 #include "framework/graphics/CClientDCDrawing.h"
 
 #include "framework/graphics/CoreServices.h"
-#include "platform/CDC.h"
+#include "platform/CClientDC.h"
+#include "platform/CWindowCanvas.h"
 
 IMPLEMENT_DYNAMIC(CClientDCDrawing, CDCDrawing)
 
@@ -14,6 +15,12 @@ CClientDCDrawing::CClientDCDrawing(CDC* dc, BOOL owns, int areaWidth, int areaHe
     m_areaHeight = areaHeight;
     UpdateUsable();
     m_worldSize = CQvSize(static_cast<float>(areaWidth), static_cast<float>(areaHeight));
+}
+
+CClientDCDrawing::CClientDCDrawing(CWindowCanvas* window)
+    : CClientDCDrawing(new CClientDC(window), TRUE, window ? window->GetClientSize().cx : 0,
+                       window ? window->GetClientSize().cy : 0)
+{
 }
 
 CClientDCDrawing::CClientDCDrawing(const CClientDCDrawing& other)

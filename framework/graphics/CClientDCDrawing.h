@@ -4,6 +4,8 @@
 
 #include "framework/graphics/CDCDrawing.h"
 
+class CWindowCanvas;
+
 class CClientDCDrawing : public CDCDrawing {
     DECLARE_DYNAMIC(CClientDCDrawing)
 public:
@@ -13,6 +15,9 @@ public:
     // A surface on a device context of the given area in pixels (a window's
     // client area): world size = the area, offset 0.
     CClientDCDrawing(CDC* dc, BOOL owns, int areaWidth, int areaHeight);
+    // A surface on a window's client area: a client device context of the
+    // window, owned, over the whole client size.
+    explicit CClientDCDrawing(CWindowCanvas* window);
     // Copies sizes, last rectangle, the device context (not owned), the
     // mapping and the saved modes, colours and viewport origins; pens,
     // fonts and brushes are not copied.

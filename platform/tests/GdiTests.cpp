@@ -1,6 +1,9 @@
 // Device contexts: mapping and rounding, objects and their selection, text
 // that stays upright, mixing modes, hatches on screen and paper, recording.
 #include "platform/CBrush.h"
+#include "platform/CClientDC.h"
+#include "platform/CPaintDC.h"
+#include "platform/CWindowCanvas.h"
 #include "platform/CFont.h"
 #include "platform/CImageDC.h"
 #include "platform/CPen.h"
@@ -275,4 +278,39 @@ TEST(DeviceContext, TextInRectanglesAndAtTheCurrentPosition)
     dc.MoveTo(20, 150);
     dc.TextOut(0, 0, "Bjelke");
     EXPECT_EQ(dc.GetCurrentPosition(), CPoint(20 + extent.cx, 150));
+}
+
+TEST(DeviceContext, WindowsPaintTheirInvalidAreaAndDrawAtOnceOutsidePainting)
+{
+    CWindowCanvas canvas;
+    std::vector<CRect> shown;
+    canvas.SetOnChanged([&](const CRect& area) { shown.push_back(area); });
+    canvas.Resize(200, 100);
+    EXPECT_EQ(canvas.GetUpdateRect(), CRect(0, 0, 200, 100));
+    canvas.Validate();
+    const RECT dirty{0, 0, 50, 100};
+    canvas.Invalidate(&dirty);
+    {
+        CPaintDC dc(&canvas);
+        EXPECT_EQ(CRect(dc.m_ps.rcPaint), CRect(0, 0, 50, 100));
+        EXPECT_EQ(dc.GetDeviceCaps(HORZRES), 200);
+        CBrush black(RGB(0, 0, 0));
+        const RECT all{0, 0, 200, 100};
+        dc.FillRect(&all, &black); // clipped to what was invalid
+    }
+    EXPECT_FALSE(canvas.IsInvalid());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.back(), CRect(0, 0, 50, 100));
+    {
+        CClientDC dc(&canvas);
+        dc.SetROP2(R2_NOT);
+        dc.MoveTo(0, 50);
+        dc.LineTo(200, 50);
+    }
+    ASSERT_EQ(shown.size(), 2u);
+    CClientDC reader(&canvas);
+    EXPECT_EQ(reader.GetPixel(10, 10), RGB(0, 0, 0));
+    EXPECT_EQ(reader.GetPixel(100, 10), RGB(255, 255, 255));
+    EXPECT_EQ(reader.GetPixel(10, 50), RGB(255, 255, 255)); // inverted
+    EXPECT_EQ(reader.GetPixel(100, 50), RGB(0, 0, 0));
 }

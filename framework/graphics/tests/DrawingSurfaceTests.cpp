@@ -3,7 +3,9 @@
 // is a recording context of 10 pixels per millimetre (254 dpi).
 #include "framework/graphics/CClientDCDrawing.h"
 #include "framework/graphics/CoreServices.h"
+#include "platform/CClientDC.h"
 #include "platform/CPen.h"
+#include "platform/CWindowCanvas.h"
 #include "platform/CRecordingDC.h"
 
 #include <gtest/gtest.h>
@@ -275,4 +277,22 @@ TEST(DrawingSurface, ArcToOnWindows95DrawsAStraightLine)
     EXPECT_EQ(s.Calls("LineTo")[0].args, (std::vector<long>{s.drawing.ToDeviceX(500), s.drawing.ToDeviceY(600)}));
     s.drawing.ArcTo(400, 600, 600, 400, 600, 500, 500, 600);
     EXPECT_EQ(s.Calls("ArcTo").size(), 1u);
+}
+
+TEST(DrawingSurface, PaintsAWindowsClientArea)
+{
+    CWindowCanvas window;
+    window.Resize(300, 200);
+    int shown = 0;
+    window.SetOnChanged([&](const CRect&) { ++shown; });
+    {
+        CClientDCDrawing s(&window);
+        EXPECT_EQ(s.GetAreaWidth(), 300);
+        EXPECT_FLOAT_EQ(s.GetWorldSize().cy, 200);
+        s.MoveTo(0, 100);
+        s.LineTo(300, 100);
+    }
+    EXPECT_EQ(shown, 1);
+    CClientDC dc(&window);
+    EXPECT_EQ(dc.GetPixel(150, 99), RGB(0, 0, 0));
 }
