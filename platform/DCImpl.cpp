@@ -12,9 +12,12 @@
 
 namespace {
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
+// Wide enough for every product of a coordinate and an extent.
+using Wide = __int128;
+
+Wide FloorDiv(Wide a, Wide b)
 {
-    std::int64_t q = a / b;
+    Wide q = a / b;
     if (a % b != 0 && ((a < 0) != (b < 0)))
         --q;
     return q;
@@ -22,7 +25,7 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
 
 // num / den to the nearest whole number, halves upward, as GDI rounds
 // logical units to device pixels.
-int RoundDiv(std::int64_t num, std::int64_t den)
+int RoundDiv(Wide num, Wide den)
 {
     if (den == 0)
         return 0;
@@ -30,8 +33,8 @@ int RoundDiv(std::int64_t num, std::int64_t den)
         num = -num;
         den = -den;
     }
-    const std::int64_t q = FloorDiv(2 * num + den, 2 * den);
-    return static_cast<int>(std::clamp<std::int64_t>(q, INT32_MIN, INT32_MAX));
+    const Wide q = FloorDiv(2 * num + den, 2 * den);
+    return static_cast<int>(q < -INT32_MAX ? -INT32_MAX : q > INT32_MAX ? INT32_MAX : q);
 }
 
 int Sign(int v)
@@ -166,18 +169,23 @@ QImage* CDC::Impl::RasterImage() const
 
 QPoint CDC::Impl::ToDevice(POINT p) const
 {
+    // Device coordinates stay within 27 bits, as in GDI, so sizes taken
+    // from them never overflow.
+    constexpr std::int64_t limit = 1 << 27;
     const DCState& s = state;
-    const int x = RoundDiv((static_cast<std::int64_t>(p.x) - s.windowOrg.x) * s.viewportExt.cx, s.windowExt.cx);
-    const int y = RoundDiv((static_cast<std::int64_t>(p.y) - s.windowOrg.y) * s.viewportExt.cy, s.windowExt.cy);
-    return QPoint(x + s.viewportOrg.x, y + s.viewportOrg.y);
+    const std::int64_t x = RoundDiv((static_cast<Wide>(p.x) - s.windowOrg.x) * s.viewportExt.cx, s.windowExt.cx);
+    const std::int64_t y = RoundDiv((static_cast<Wide>(p.y) - s.windowOrg.y) * s.viewportExt.cy, s.windowExt.cy);
+    return QPoint(static_cast<int>(std::clamp(x + s.viewportOrg.x, -limit, limit)),
+                  static_cast<int>(std::clamp(y + s.viewportOrg.y, -limit, limit)));
 }
 
 POINT CDC::Impl::ToLogical(QPoint p) const
 {
     const DCState& s = state;
-    const int x = RoundDiv((static_cast<std::int64_t>(p.x()) - s.viewportOrg.x) * s.windowExt.cx, s.viewportExt.cx);
-    const int y = RoundDiv((static_cast<std::int64_t>(p.y()) - s.viewportOrg.y) * s.windowExt.cy, s.viewportExt.cy);
-    return POINT{x + s.windowOrg.x, y + s.windowOrg.y};
+    const int x = RoundDiv((static_cast<Wide>(p.x()) - s.viewportOrg.x) * s.windowExt.cx, s.viewportExt.cx);
+    const int y = RoundDiv((static_cast<Wide>(p.y()) - s.viewportOrg.y) * s.windowExt.cy, s.viewportExt.cy);
+    return POINT{static_cast<LONG>(std::clamp<std::int64_t>(static_cast<std::int64_t>(x) + s.windowOrg.x, INT32_MIN, INT32_MAX)),
+                 static_cast<LONG>(std::clamp<std::int64_t>(static_cast<std::int64_t>(y) + s.windowOrg.y, INT32_MIN, INT32_MAX))};
 }
 
 QRect CDC::Impl::ToDeviceRect(int left, int top, int right, int bottom) const
@@ -191,22 +199,22 @@ QRect CDC::Impl::ToDeviceRect(int left, int top, int right, int bottom) const
 
 int CDC::Impl::DeviceWidthOf(int logical) const
 {
-    return std::abs(RoundDiv(static_cast<std::int64_t>(logical) * state.viewportExt.cx, state.windowExt.cx));
+    return std::abs(RoundDiv(static_cast<Wide>(logical) * state.viewportExt.cx, state.windowExt.cx));
 }
 
 int CDC::Impl::DeviceHeightOf(int logical) const
 {
-    return std::abs(RoundDiv(static_cast<std::int64_t>(logical) * state.viewportExt.cy, state.windowExt.cy));
+    return std::abs(RoundDiv(static_cast<Wide>(logical) * state.viewportExt.cy, state.windowExt.cy));
 }
 
 int CDC::Impl::LogicalWidthOf(int deviceUnits) const
 {
-    return std::abs(RoundDiv(static_cast<std::int64_t>(deviceUnits) * state.windowExt.cx, state.viewportExt.cx));
+    return std::abs(RoundDiv(static_cast<Wide>(deviceUnits) * state.windowExt.cx, state.viewportExt.cx));
 }
 
 int CDC::Impl::LogicalHeightOf(int deviceUnits) const
 {
-    return std::abs(RoundDiv(static_cast<std::int64_t>(deviceUnits) * state.windowExt.cy, state.viewportExt.cy));
+    return std::abs(RoundDiv(static_cast<Wide>(deviceUnits) * state.windowExt.cy, state.viewportExt.cy));
 }
 
 void CDC::Impl::ApplyMapMode(int mode)
@@ -260,15 +268,16 @@ void CDC::Impl::ApplyMapMode(int mode)
 void CDC::Impl::AdjustIsotropic()
 {
     DCState& s = state;
-    const std::int64_t wx = std::abs(s.windowExt.cx), wy = std::abs(s.windowExt.cy);
-    const std::int64_t vx = std::abs(s.viewportExt.cx), vy = std::abs(s.viewportExt.cy);
+    auto magnitude = [](LONG v) { return v < 0 ? -static_cast<Wide>(v) : static_cast<Wide>(v); };
+    const Wide wx = magnitude(s.windowExt.cx), wy = magnitude(s.windowExt.cy);
+    const Wide vx = magnitude(s.viewportExt.cx), vy = magnitude(s.viewportExt.cy);
     if (!wx || !wy || !vx || !vy)
         return;
     // Equal physical scale on both axes: the larger one is brought down to
     // the smaller, with the device's pixel aspect taken into account.
-    const std::int64_t px = metrics.logPixelsX, py = metrics.logPixelsY;
-    const std::int64_t xScale = vx * wy * py;
-    const std::int64_t yScale = vy * wx * px;
+    const Wide px = metrics.logPixelsX, py = metrics.logPixelsY;
+    const Wide xScale = vx * wy * py;
+    const Wide yScale = vy * wx * px;
     if (xScale > yScale)
         s.viewportExt.cx = Sign(s.viewportExt.cx) * std::max(1, RoundDiv(wx * vy * px, wy * py));
     else if (yScale > xScale)

@@ -1,5 +1,6 @@
 // Device contexts: mapping and rounding, objects and their selection, text
 // that stays upright, mixing modes, hatches on screen and paper, recording.
+#include "platform/CBitmap.h"
 #include "platform/CBrush.h"
 #include "platform/CClientDC.h"
 #include "platform/CPaintDC.h"
@@ -313,4 +314,61 @@ TEST(DeviceContext, WindowsPaintTheirInvalidAreaAndDrawAtOnceOutsidePainting)
     EXPECT_EQ(reader.GetPixel(100, 10), RGB(255, 255, 255));
     EXPECT_EQ(reader.GetPixel(10, 50), RGB(255, 255, 255)); // inverted
     EXPECT_EQ(reader.GetPixel(100, 50), RGB(0, 0, 0));
+}
+
+TEST(DeviceContext, MemoryContextsDrawOnBitmapsThatBlockTransfersCopy)
+{
+    CImageDC screen(100, 100);
+    CDC memory;
+    ASSERT_TRUE(memory.CreateCompatibleDC(&screen));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 40, 30));
+    EXPECT_EQ(bitmap.GetSize(), CSize(40, 30));
+    CBitmap* old = memory.SelectObject(&bitmap);
+    memory.FillSolidRect(0, 0, 40, 30, RGB(0, 128, 0));
+    EXPECT_EQ(memory.GetBkColor(), RGB(0, 128, 0));
+    memory.SetPixel(5, 5, RGB(255, 0, 0));
+    EXPECT_TRUE(screen.BitBlt(10, 20, 40, 30, &memory, 0, 0, SRCCOPY));
+    EXPECT_EQ(screen.GetDevicePixel(15, 25), RGB(255, 0, 0));
+    EXPECT_EQ(screen.GetDevicePixel(30, 30), RGB(0, 128, 0));
+    EXPECT_EQ(screen.GetDevicePixel(60, 30), RGB(255, 255, 255));
+    EXPECT_TRUE(screen.BitBlt(10, 20, 40, 30, &memory, 0, 0, SRCINVERT)); // drawn twice with XOR: black
+    EXPECT_EQ(screen.GetDevicePixel(30, 30), RGB(0, 0, 0));
+    memory.SelectObject(old);
+}
+
+TEST(DeviceContext, PathsAreFilledAndStrokedOnceEnded)
+{
+    CImageDC dc(100, 100);
+    CBrush red(RGB(255, 0, 0));
+    dc.SelectObject(&red);
+    dc.BeginPath();
+    dc.MoveTo(10, 10);
+    dc.LineTo(90, 10);
+    dc.LineTo(50, 90);
+    dc.CloseFigure();
+    EXPECT_EQ(InkPixels(dc, CRect(0, 0, 100, 100)), 0); // nothing drawn while the path is made
+    dc.EndPath();
+    EXPECT_TRUE(dc.StrokeAndFillPath());
+    EXPECT_EQ(dc.GetDevicePixel(50, 30), RGB(255, 0, 0));
+    EXPECT_EQ(dc.GetDevicePixel(50, 10), RGB(0, 0, 0));
+    EXPECT_FALSE(dc.FillPath()); // the path is used up
+}
+
+TEST(DeviceContext, CoordinatesAtTheEndsOfTheIntegerRangeDrawWithoutHarm)
+{
+    CImageDC dc(50, 50);
+    CBrush hatch(HS_DIAGCROSS, RGB(0, 0, 0));
+    dc.SelectObject(&hatch);
+    dc.Ellipse(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX);
+    dc.Rectangle(-2000000000, -2000000000, 2000000000, 2000000000);
+    dc.MoveTo(INT32_MIN, INT32_MIN);
+    dc.LineTo(INT32_MAX, INT32_MAX);
+    dc.Arc(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, 0, 0, 1, 1);
+    const POINT far[] = {{INT32_MIN, 0}, {INT32_MAX, 0}, {0, INT32_MAX}};
+    dc.Polygon(far, 3);
+    dc.TextOut(INT32_MAX, INT32_MIN, "x");
+    dc.SetMapMode(MM_TWIPS);
+    dc.LineTo(INT32_MAX, INT32_MIN);
+    SUCCEED();
 }
