@@ -128,6 +128,8 @@ void CQvPrintFile::WriteHeader()
 
 BOOL CQvPrintFile::Open(const char* path, int flags)
 {
+    if (m_store)
+        return FALSE; // opened once
     m_modeFlags = flags;
     switch (m_storageMode) {
     case 1:
