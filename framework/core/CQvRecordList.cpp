@@ -35,6 +35,14 @@ CQvRecordList::~CQvRecordList()
 {
     SetState(QV_SOURCE_DESTROYING);
     RemoveAll(0, nullptr);
+    // The list owns its records: those that refused their removal go too.
+    while (!m_records.IsEmpty()) {
+        auto* record = static_cast<CQvRecord*>(m_records.RemoveHead());
+        record->SetOwnerList(nullptr);
+        record->CloseOnce();
+        delete record;
+    }
+    m_posCache = nullptr;
     DetachSpreadBindings();
     ClearDestinations();
     m_pOwnerRecord = nullptr;
@@ -289,6 +297,41 @@ void CQvRecordList::RemoveAll(UINT flags, CObject* sender)
         OnRecordRemoved(0, kept == 0 ? formerCount : removed, flags, sender);
 }
 
+void CQvRecordList::RemoveRange(POSITION position, int count, UINT flags, CObject* sender)
+{
+    if (!position || count <= 0)
+        return;
+    if (count == 1) {
+        Remove(position, flags, sender);
+        return;
+    }
+    const bool fromHead = position == m_records.GetHeadPosition();
+    if (fromHead && count >= GetCount()) {
+        RemoveAll(flags, sender);
+        return;
+    }
+    const int index = IndexOfPosition(position);
+    int kept = 0; // records that refused, stepped over
+    POSITION pos = position;
+    for (int i = 0; i < count && pos; ++i) {
+        const POSITION at = pos;
+        m_records.GetNext(pos);
+        const UINT removalFlags = i < count - 1 ? flags | QV_CHANGE_MORE_FOLLOW : flags;
+        if (!RemoveRecordAt(at, index + kept, removalFlags, sender))
+            ++kept;
+    }
+    if (fromHead)
+        OnRecordRemoved(0, count, flags, sender);
+    else if (m_pSpreadBindings)
+        OnRecordRemoved(index, count, flags, sender);
+}
+
+void CQvRecordList::RemoveRangeAtIndex(int index, int count, UINT flags, CObject* sender)
+{
+    CQvInsertIndexScope scope(m_nInsertIndex, index);
+    RemoveRange(FindIndex(index), count, flags, sender);
+}
+
 void CQvRecordList::OnRecordsRemoved(int index, int count, UINT, CObject*)
 {
     if (!GetChangeTracking())
@@ -450,6 +493,13 @@ void CQvRecordList::DeleteAtIndex(int index, UINT flags, CObject* sender)
 {
     SendToViews(WM_QV_CHANGE_BEGINS, 1, 8);
     RemoveAtIndex(index, flags, sender);
+    SendToViews(WM_QV_CHANGE_ENDS, 1, 8);
+}
+
+void CQvRecordList::DeleteRange(int index, int count, UINT flags, CObject* sender)
+{
+    SendToViews(WM_QV_CHANGE_BEGINS, 1, 8);
+    RemoveRangeAtIndex(index, count, flags, sender);
     SendToViews(WM_QV_CHANGE_ENDS, 1, 8);
 }
 

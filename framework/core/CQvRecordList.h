@@ -7,6 +7,7 @@
 #pragma once
 
 #include "framework/core/CQvDataSource.h"
+#include "platform/CArray.h"
 #include "platform/CList.h"
 
 #include <climits>
@@ -48,6 +49,9 @@ public:
     bool RemoveRecordAt(POSITION position, int index, UINT flags, CObject* sender);
     void Remove(POSITION position, UINT flags = 0, CObject* sender = nullptr);
     void RemoveAtIndex(int index, UINT flags = 0, CObject* sender = nullptr);
+    void RemoveRange(POSITION position, int count, UINT flags = 0, CObject* sender = nullptr);
+    void RemoveRangeAtIndex(int index, int count, UINT flags = 0, CObject* sender = nullptr);
+    // Removes every record; a record that refuses its removal stays.
     void RemoveAll(UINT flags = 0, CObject* sender = nullptr);
 
     // Puts the new record in the old one's place. Answers whether the undo
@@ -59,6 +63,24 @@ public:
     int IndexOfPosition(POSITION position) const;
     // The position of the index, null outside the list.
     POSITION FindIndex(int index) const;
+
+    // Search. The "Next" forms start at the caller's position (included)
+    // and leave it behind the record found.
+    POSITION FindNextPosByInt(int fieldId, int value, POSITION after) const;
+    CQvRecord* FindNextByInt(int fieldId, int value, POSITION& position) const;
+    POSITION FindPosByText(int fieldId, LPCTSTR text, POSITION start, bool caseSensitive) const;
+    POSITION FindPosByRecordPtr(int fieldId, const CQvRecord* target, POSITION after) const;
+    CQvRecord* FindNextByRecordPtr(int fieldId, const CQvRecord* target, POSITION& position) const;
+
+    // Stable sorting by fields; the bound layouts reload their rows.
+    void SortByField(int fieldId, bool ascending);
+    void SortByFields(const CWordArray& fieldIds, const CByteArray& ascending);
+    // 1 when a's value is greater, -1 when smaller, 0 when equal.
+    static int CompareByField(const CQvRecord* a, const CQvRecord* b, int fieldId);
+
+    // False, with the message "Dette navnet er allerede i bruk", when
+    // another record of the list has the text in the field.
+    bool IsNameUnique(const CQvRecord* record, int fieldId, LPCTSTR text) const;
 
     // Hooks of a list.
     virtual void OnRecordInserted(CQvRecord* record, POSITION position, int kind, UINT flags, CObject* sender);
@@ -88,6 +110,7 @@ public:
     CQvRecord* InsertAtIndex(int index, bool before, UINT flags, CObject* sender) override;
     CQvRecord* AddRecord(bool atTail, UINT flags, CObject* sender) override;
     void DeleteAtIndex(int index, UINT flags, CObject* sender) override;
+    void DeleteRange(int index, int count, UINT flags, CObject* sender) override;
     void NotifySelection(int first, int count, bool option1, bool option2, bool option3, CObject* sender) override;
     void CloseMembers() override;
     void RemoveChild(CQvDataSource* child) override;
@@ -99,6 +122,9 @@ protected:
     POSITION Insert(CQvRecord* record, Place place, POSITION where, int index, int kind, bool keepValues,
                     UINT flags, CObject* sender);
     void SendToViews(UINT message, WPARAM wParam, LPARAM lParam) const;
+    // Insertion sort of a run of nodes by one field; equal keys keep their order.
+    void SortRun(int fieldId, bool ascending, POSITION first, int count);
+    void ReloadLayouts();
 
     int m_nMaxCount = INT_MAX;
     int m_nInsertIndex = -1;

@@ -95,6 +95,11 @@ void CQvSpreadInfo::OnSourceNotify(LPARAM argument)
         m_pRowHandler->OnSourceNotify(argument);
 }
 
+void CQvSpreadInfo::ReloadRows()
+{
+    OnSourceNotify(0);
+}
+
 void CQvSpreadInfo::SetSource(CQvDataSource* source)
 {
     if (source == m_pSource)

@@ -58,6 +58,9 @@ public:
     virtual CQvRecord* GetLinkedRecord(int column, CQvRecord* rowRecord);
     virtual void OnListChanged(CQvRecordList* list, int kind);
     virtual void OnSourceNotify(LPARAM argument);
+    // The rows of the source changed their order: the host shows them
+    // again. Without a host the row handler hears a general notice.
+    virtual void ReloadRows();
 
     void SetSource(CQvDataSource* source);
     CQvDataSource* GetSource() const { return m_pSource; }

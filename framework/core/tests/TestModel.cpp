@@ -56,6 +56,12 @@ int CTestItem::GetKeptCalcState(int fieldId) const
     return fieldId == kValue ? s_keptCalcState : CQvRecord::GetKeptCalcState(fieldId);
 }
 
+bool CTestItem::CanBeRemoved(int, UINT flags, CObject*)
+{
+    m_removalFlags.push_back(flags);
+    return !m_refuseRemoval;
+}
+
 void CTestItemB::DefineFields(CQvDataExchange& dx)
 {
     CTestItem::DefineFields(dx);
@@ -67,6 +73,7 @@ void CTestChild::DefineFields(CQvDataExchange& dx)
     CQvRecord::DefineFields(dx);
     SetRecordInfoFlags(dx, QV_INFO_VALIDATE_PARENTS);
     DefineIntField(dx, m_value, 0, 0, 0, nullptr, 0, 0, 0, 0, 0);
+    DefineIntField(dx, m_gapped, 5, 0, 0, nullptr, 0, 0, 0, 0, 0);
 }
 
 void CTestRoot::DefineFields(CQvDataExchange& dx)

@@ -10,6 +10,7 @@
 #include "framework/core/CQvRecord.h"
 #include "framework/core/CQvRecordList.h"
 #include "framework/core/CVrkDocument.h"
+#include "framework/core/QvWindowMessages.h"
 
 #include <climits>
 #include <vector>
@@ -56,6 +57,9 @@ public:
     void DefineFields(CQvDataExchange& dx) override;
     bool OnChanged(void* value, UINT flags, CObject* sender, int fieldId) override;
     int GetKeptCalcState(int fieldId) const override;
+    bool CanBeRemoved(int index, UINT flags, CObject* sender) override;
+    // A record of another kind takes over the values of the one it replaces.
+    void CopyFrom(CQvRecord* other) override { CopyFieldsFrom(other, -1, false); }
 
     int m_value = 0;
     float m_length = 0.0f;
@@ -72,6 +76,8 @@ public:
     bool m_refuse = false;         // refuse every validation
     int m_clampValueAbove = INT_MAX; // validation of kValue lowers larger values to this
     bool m_refusePostHook = false;
+    bool m_refuseRemoval = false;
+    std::vector<UINT> m_removalFlags;
     std::vector<UINT> m_askedFlags;
     static int s_keptCalcState; // what a change of kValue leaves valid
 };
@@ -94,6 +100,7 @@ public:
     void DefineFields(CQvDataExchange& dx) override;
 
     int m_value = 0;
+    int m_gapped = 0; // field 5: the ids of the class have a gap
 };
 
 class CTestRoot : public CQvRecord {
