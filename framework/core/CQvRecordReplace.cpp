@@ -19,12 +19,15 @@ CQvRecord* CQvRecord::ChangeKind(int newKind, int fieldId)
         if (CQvRecordList* list = m_pOwnerList) {
             CQvRecord* replacement = list->CreateRecord(newKind, fieldId);
             if (replacement && replacement != this) {
-                if (list->ReplaceRecord(this, replacement, newKind, oldKind, fieldId))
-                    m_pOwnerList = nullptr; // held by the undo item
-                else
-                    CQvDeletedRecords::Instance().Add(this);
-                replacement->PutInt(newKind, fieldId);
-                holder = replacement;
+                const bool kept = list->ReplaceRecord(this, replacement, newKind, oldKind, fieldId);
+                if (m_pOwnerList == list) {
+                    delete replacement; // this record was not in its list: nothing was replaced
+                } else {
+                    if (!kept)
+                        CQvDeletedRecords::Instance().Add(this); // held by no undo item
+                    replacement->PutInt(newKind, fieldId);
+                    holder = replacement;
+                }
             }
         } else {
             PutInt(newKind, fieldId);

@@ -3,6 +3,7 @@
 #include "platform/CFile.h"
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -16,7 +17,16 @@ bool FileExists(LPCTSTR path)
 
 LONG RoundNearest(double value)
 {
-    return static_cast<LONG>(RoundNearestReal(value));
+    // Saturates at the range of a long instead of overflowing; a value that
+    // is not a number gives 0.
+    if (std::isnan(value))
+        return 0;
+    const double rounded = RoundNearestReal(value);
+    if (rounded >= 2147483647.0)
+        return INT32_MAX;
+    if (rounded <= -2147483648.0)
+        return INT32_MIN;
+    return static_cast<LONG>(rounded);
 }
 
 double RoundNearestReal(double value)

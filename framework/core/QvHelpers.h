@@ -7,7 +7,8 @@
 bool FileExists(LPCTSTR path);
 
 // The nearest whole number, halves upward: floor(x), or ceil(x) when the
-// fraction is 0.5 or more.
+// fraction is 0.5 or more. Values beyond the range of a long give its
+// limit, a NaN 0.
 LONG RoundNearest(double value);
 double RoundNearestReal(double value);
 

@@ -9,6 +9,8 @@
 #include "platform/MessageBox.h"
 #include "platform/testsupport/TestSupport.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include <gtest/gtest.h>
@@ -87,6 +89,9 @@ TEST(Helpers, RoundsHalvesUpward)
         EXPECT_EQ(RoundNearest(c.value), c.rounded) << c.value;
         EXPECT_EQ(RoundNearestReal(c.value), c.rounded) << c.value;
     }
+    EXPECT_EQ(RoundNearest(1e12), INT32_MAX);
+    EXPECT_EQ(RoundNearest(-1e12), INT32_MIN);
+    EXPECT_EQ(RoundNearest(std::nan("")), 0);
 }
 
 TEST(Helpers, FileNamesAndTemporaryFiles)
