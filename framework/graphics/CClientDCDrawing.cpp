@@ -1,6 +1,6 @@
 #include "framework/graphics/CClientDCDrawing.h"
 
-#include "framework/graphics/CoreServices.h"
+#include "framework/core/QvHelpers.h"
 #include "platform/CClientDC.h"
 #include "platform/CWindowCanvas.h"
 

@@ -1,6 +1,6 @@
 #include "framework/graphics/CQvLine.h"
 
-#include "framework/graphics/CoreServices.h"
+#include "framework/core/QvHelpers.h"
 
 #include <cmath>
 

@@ -1,5 +1,7 @@
 #include "framework/graphics/CQvPrintFile.h"
 
+#include "framework/core/CQvCountrySettings.h"
+#include "framework/core/QvHelpers.h"
 #include "framework/graphics/CoreServices.h"
 #include "platform/CException.h"
 #include "platform/CFile.h"
@@ -119,7 +121,7 @@ void CQvPrintFile::WriteHeader()
     WriteInt(SPOOL_FORMAT_WORD);
     WriteInt(0);
     WriteInt(static_cast<int>(std::time(nullptr)));
-    const BYTE tail[4] = {static_cast<BYTE>(GetLocaleDecimalSeparator()), 0, 0, 0};
+    const BYTE tail[4] = {static_cast<BYTE>(CQvCountrySettings::Instance().GetDecimalSeparator()), 0, 0, 0};
     WriteBytes(tail, 4);
     WriteComment(kIdentification);
 }
@@ -145,8 +147,8 @@ BOOL CQvPrintFile::Open(const char* path, int flags)
     const bool inMemory = (m_modeFlags & SPOOL_IN_MEMORY) != 0;
     if (path)
         m_path = path;
-    else if (!inMemory)
-        m_path = MakeTempFileName();
+    else if (!inMemory && !MakeTempFileName(m_path))
+        return FALSE;
     if (inMemory) {
         m_store = m_storageMode == 3 ? new CMemFile(1024) : MakeLargeStore(static_cast<UINT>(m_blockSize));
     } else {
@@ -168,10 +170,11 @@ void CQvPrintFile::WriteEnd()
     const bool inMemory = (m_modeFlags & SPOOL_IN_MEMORY) != 0;
     if (inMemory && !(m_modeFlags & SPOOL_DELETE_WHEN_DONE) && m_path.IsEmpty()) {
         // A kept memory store gets a name of its own; no file stands behind it.
-        m_path = MakeTempFileName();
-        try {
-            CFile::Remove(m_path);
-        } catch (CFileException&) {
+        if (MakeTempFileName(m_path)) {
+            try {
+                CFile::Remove(m_path);
+            } catch (CFileException&) {
+            }
         }
     }
     if (m_store)

@@ -2,16 +2,12 @@
 
 #include "platform/AppProfile.h"
 
-#include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <unistd.h>
 #include <algorithm>
 #include <vector>
 
 namespace {
 
-char g_decimalSeparator = ',';
 int g_operatingSystemCode = 0;
 
 // The leading decimal number of a text part; false when there is none.
@@ -25,28 +21,6 @@ bool ParseLeadingInt(const std::string& part, long& value)
 }
 
 } // namespace
-
-int RoundNearest(double value)
-{
-    // Saturates instead of overflowing; a value that is not a number gives 0.
-    if (std::isnan(value))
-        return 0;
-    if (value >= 2147483647.0)
-        return INT32_MAX;
-    if (value <= -2147483648.0)
-        return INT32_MIN;
-    const double f = std::floor(value);
-    return static_cast<int>(value - f >= 0.5 ? f + 1 : f);
-}
-
-CString MakeTempFileName()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "~qvXXXXXX").string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd >= 0)
-        ::close(fd);
-    return CString(pattern);
-}
 
 int GetIntermediateFileMode(int& size)
 {
@@ -72,16 +46,6 @@ int GetIntermediateFileMode(int& size)
     if (mode == 2 && parts.size() > 1 && ParseLeadingInt(parts[1], value))
         size = static_cast<int>(std::clamp<long>(value, 0, 65535));
     return static_cast<int>(mode);
-}
-
-char GetLocaleDecimalSeparator()
-{
-    return g_decimalSeparator;
-}
-
-void SetLocaleDecimalSeparator(char separator)
-{
-    g_decimalSeparator = separator;
 }
 
 int GetOperatingSystemCode()
