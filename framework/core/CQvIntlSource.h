@@ -18,7 +18,9 @@ public:
     virtual int GetInt(LPCTSTR key, int defaultValue) const = 0;
 };
 
-// The [Intl] section of WIN.INI in the Windows directory.
+// The [Intl] section of WIN.INI in the Windows directory. A text the file
+// does not hold is that of a Norwegian system (decimal comma, blank between
+// thousands, dates "dd.MM.yyyy" and "d. MMMM yyyy").
 class CQvProfileIntlSource : public CQvIntlSource {
 public:
     CString GetText(LPCTSTR key, LPCTSTR defaultText, int maxLength) const override;

@@ -259,6 +259,18 @@ TEST(CountrySettings, ReadsTheIntlSectionOfTheProfileByDefault)
     WritePrivateProfileString("Intl", nullptr, nullptr, "WIN.INI");
 }
 
+TEST(CountrySettings, WithoutAProfileTheSettingsAreThoseOfANorwegianSystem)
+{
+    CQvCountrySettings settings;
+    EXPECT_EQ(settings.GetDecimalSeparator(), ',');
+    EXPECT_EQ(settings.GetThousandsSeparator(), ' ');
+    CString text;
+    settings.FormatDouble(1234567.891, text, nullptr, true, 2);
+    EXPECT_EQ(text, "1 234 567,89");
+    settings.FormatDate(CTime(2009, 3, 5, 12, 0, 0), text, settings.GetShortDateFormat());
+    EXPECT_EQ(text, "05.03.2009");
+}
+
 TEST(CountrySettings, StatusTextsAndUnsupportedDateParsing)
 {
     EXPECT_EQ(CQvCountrySettings::GetStatusText(QV_PARSE_OK), "Ok.");
