@@ -67,6 +67,11 @@ bool VkaloFileExists(LPCTSTR path)
     return ::stat(VkaloNativePath(path), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool VkaloFileIsWritable(LPCTSTR path)
+{
+    return ::access(VkaloNativePath(path), W_OK) == 0;
+}
+
 CFile::CFile(LPCTSTR fileName, UINT openFlags)
 {
     CFileException error;

@@ -81,3 +81,4 @@ CString VkaloFileTitle(LPCTSTR path);
 // The folder of a path including its last separator, or empty.
 CString VkaloFolderOf(LPCTSTR path);
 bool VkaloFileExists(LPCTSTR path);
+bool VkaloFileIsWritable(LPCTSTR path);

@@ -23,6 +23,11 @@ struct RECT {
     LONG bottom;
 };
 
+using LPPOINT = POINT*;
+using LPSIZE = SIZE*;
+using LPRECT = RECT*;
+using LPCRECT = const RECT*;
+
 class CSize : public SIZE {
 public:
     CSize() : SIZE{0, 0} {}
@@ -58,6 +63,9 @@ public:
     CRect(RECT r) : RECT(r) {}
     CRect(POINT topLeft, SIZE size) : RECT{topLeft.x, topLeft.y, topLeft.x + size.cx, topLeft.y + size.cy} {}
     CRect(POINT topLeft, POINT bottomRight) : RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y} {}
+
+    operator LPRECT() { return this; }
+    operator LPCRECT() const { return this; }
 
     int Width() const { return right - left; }
     int Height() const { return bottom - top; }

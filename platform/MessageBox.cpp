@@ -46,14 +46,21 @@ int DefaultAnswer(UINT type)
 
 int ShowMessageBox(LPCTSTR text, LPCTSTR caption, UINT type)
 {
-    MessageBoxRequest request{CString(text), CString(caption), type, 0};
+    MessageBoxRequest request{CString(text), CString(caption), type, 0, nullptr};
+    IMessageBoxPresenter& presenter = g_presenter ? *g_presenter : ScreenMessageBoxPresenter();
+    return presenter.Show(request);
+}
+
+int ShowMessageBoxOwned(HWND owner, LPCTSTR text, LPCTSTR caption, UINT type)
+{
+    MessageBoxRequest request{CString(text), CString(caption), type, 0, owner};
     IMessageBoxPresenter& presenter = g_presenter ? *g_presenter : ScreenMessageBoxPresenter();
     return presenter.Show(request);
 }
 
 int AfxMessageBox(LPCTSTR text, UINT type, UINT helpId)
 {
-    MessageBoxRequest request{CString(text), GetMessageBoxCaption(), type, helpId};
+    MessageBoxRequest request{CString(text), GetMessageBoxCaption(), type, helpId, nullptr};
     IMessageBoxPresenter& presenter = g_presenter ? *g_presenter : ScreenMessageBoxPresenter();
     return presenter.Show(request);
 }

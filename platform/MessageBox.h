@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "platform/WinHandles.h"
 
 #include <deque>
 #include <vector>
@@ -45,6 +46,7 @@ struct MessageBoxRequest {
     CString caption;
     UINT type = MB_OK;
     UINT helpId = 0;
+    HWND owner = nullptr; // the window the box belongs to; null: the active window
 };
 
 // Shows boxes; a program installs one that draws them on the screen.
@@ -67,6 +69,8 @@ CString GetMessageBoxCaption();
 int AfxMessageBox(LPCTSTR text, UINT type = MB_OK, UINT helpId = 0);
 int AfxMessageBox(UINT textId, UINT type = MB_OK, UINT helpId = static_cast<UINT>(-1));
 int ShowMessageBox(LPCTSTR text, LPCTSTR caption, UINT type);
+// A box that belongs to a window (CWnd::MessageBox).
+int ShowMessageBoxOwned(HWND owner, LPCTSTR text, LPCTSTR caption, UINT type);
 void MessageBeep(UINT type);
 
 // The answer a box gives when nobody chooses: its default button.

@@ -4,8 +4,10 @@
 #include "platform/Cp1252.h"
 #include "platform/MessageBox.h"
 #include "platform/QtText.h"
+#include "platform/QtWindow.h"
 
 #include <QApplication>
+#include <QWindow>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -57,8 +59,18 @@ public:
             std::fprintf(stderr, "%s\n", Cp1252ToUtf8(request.text.str()).c_str());
             return DefaultAnswer(request.type);
         }
+        // The box stays above its window without being its child, so that a
+        // disabled window (a frame during a calculation) leaves it usable.
         QMessageBox box(IconOf(request.type), ToQString(request.caption), ToQString(request.text), QMessageBox::NoButton,
-                        QApplication::activeWindow());
+                        nullptr);
+        QWidget* owner = request.owner ? QtWidgetOf(request.owner) : QApplication::activeWindow();
+        if (owner) {
+            box.winId();
+            QWidget* ownerWindow = owner->window();
+            ownerWindow->winId();
+            if (box.windowHandle() && ownerWindow->windowHandle())
+                box.windowHandle()->setTransientParent(ownerWindow->windowHandle());
+        }
         const std::vector<ButtonSpec> buttons = ButtonsOf(request.type);
         std::vector<QPushButton*> made;
         for (const ButtonSpec& spec : buttons)

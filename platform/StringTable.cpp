@@ -1,6 +1,7 @@
 #include "platform/StringTable.h"
 
 #include "platform/CString.h"
+#include "platform/PlatformStrings.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -48,7 +49,7 @@ const char* CStringTableRegistry::Find(UINT id)
         if (hit != it->index.end())
             return hit->second;
     }
-    return nullptr;
+    return FindPlatformText(id);
 }
 
 bool AfxLoadString(UINT id, CString& out)

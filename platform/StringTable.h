@@ -1,7 +1,8 @@
 // String tables: every text the user sees is loaded by its numeric id. The
 // framework and each program register their tables at start-up; a table
 // registered later is asked first, so a program's own text wins over the
-// framework's text of the same id.
+// framework's text of the same id. The class library's own texts
+// (PlatformStrings.h) answer last.
 #pragma once
 
 #include "platform/WinTypes.h"

@@ -32,7 +32,11 @@ std::string NewTempFolder(const char* name)
 }
 
 class ResetResponder : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { TestResponder().Reset(); }
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        TestResponder().Reset();
+        TestFileDialogs().Reset();
+    }
 };
 
 } // namespace
@@ -40,6 +44,12 @@ class ResetResponder : public testing::EmptyTestEventListener {
 CMessageBoxResponder& TestResponder()
 {
     static CMessageBoxResponder responder;
+    return responder;
+}
+
+CFileDialogResponder& TestFileDialogs()
+{
+    static CFileDialogResponder responder;
     return responder;
 }
 
@@ -80,12 +90,14 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     SetMessageBoxPresenter(&TestResponder());
+    SetFileDialogPresenter(&TestFileDialogs());
 
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new ResetResponder);
     const int result = RUN_ALL_TESTS();
 
     SetMessageBoxPresenter(nullptr);
+    SetFileDialogPresenter(nullptr);
     for (const std::string& folder : Folders()) {
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);

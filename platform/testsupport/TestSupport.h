@@ -2,12 +2,15 @@
 // and the folder for pictures that tests save to be looked at.
 #pragma once
 
+#include "platform/CFileDialog.h"
 #include "platform/CString.h"
 #include "platform/MessageBox.h"
 
 // The responder installed for the whole test program; each test starts with
 // it reset.
 CMessageBoxResponder& TestResponder();
+// The responder installed for the file dialogs; reset for each test too.
+CFileDialogResponder& TestFileDialogs();
 
 // $XDG_CONFIG_HOME of the test program: a fresh temporary folder.
 CString TestConfigFolder();

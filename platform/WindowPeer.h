@@ -1,0 +1,49 @@
+// The Qt side of a window, as the window code asks for it (platform sources
+// only). Each function does nothing for a window without a widget, so a
+// window also works where the program has no screen.
+#pragma once
+
+#include "platform/CRect.h"
+#include "platform/WinHandles.h"
+
+// Whether windows get Qt widgets (a QApplication exists).
+bool PeerHaveScreen();
+
+// Makes the widget of a window just created, hidden; hands it its parent.
+void PeerCreate(HWND hWnd);
+// Drops the widget of a window being destroyed.
+void PeerDestroy(HWND hWnd);
+
+void PeerSetText(HWND hWnd);
+void PeerShow(HWND hWnd, int nCmdShow);
+void PeerSetEnabled(HWND hWnd);
+void PeerStyleChanged(HWND hWnd, DWORD oldStyle);
+// Moves the widget to the record's rectangle.
+void PeerSetGeometry(HWND hWnd);
+// The widget's rectangles; false without a widget.
+bool PeerWindowRect(HWND hWnd, CRect& onScreen);
+bool PeerClientRect(HWND hWnd, CRect& client);
+bool PeerClientOrigin(HWND hWnd, CPoint& onScreen);
+bool PeerIsVisible(HWND hWnd, bool& visible);
+void PeerSetParent(HWND hWnd);
+void PeerRaise(HWND hWnd, bool toTop);
+
+void PeerSetFocus(HWND hWnd);
+void PeerSetCapture(HWND hWnd);
+void PeerReleaseCapture(HWND hWnd);
+void PeerActivate(HWND hWnd);
+HWND PeerActiveWindow();
+
+void PeerInvalidate(HWND hWnd, const RECT* rect);
+void PeerUpdate(HWND hWnd);
+void PeerScrollBarsChanged(HWND hWnd);
+void PeerScroll(HWND hWnd, int dx, int dy);
+void PeerMenuChanged(HWND hWnd);
+void PeerAcceptFiles(HWND hWnd);
+
+bool PeerSetTimer(HWND hWnd, UINT_PTR id, UINT elapse);
+bool PeerKillTimer(HWND hWnd, UINT_PTR id);
+void PeerKillAllTimers(HWND hWnd);
+
+bool PeerCursorPos(POINT& onScreen);
+CRect PeerScreenRect();
