@@ -4,16 +4,8 @@
 #pragma once
 
 #include "platform/CRect.h"
+#include "platform/GdiHandles.h"
 #include "platform/WinTypes.h"
-
-// A GDI object (pen, brush, font, bitmap, region) is known by its handle.
-struct GdiObjectData;
-using HGDIOBJ = GdiObjectData*;
-using HPEN = HGDIOBJ;
-using HBRUSH = HGDIOBJ;
-using HFONT = HGDIOBJ;
-using HBITMAP = HGDIOBJ;
-using HRGN = HGDIOBJ;
 
 constexpr int LF_FACESIZE = 32;
 
