@@ -1,20 +1,14 @@
 #include "framework/core/CQvRecordInfo.h"
 
+#include "framework/core/CAppUserFile.h"
 #include "framework/core/CQvColInfo.h"
 #include "framework/core/CQvRecord.h"
-#include "platform/AppProfile.h"
 
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CQvRecordInfo, CObject)
 IMPLEMENT_DYNAMIC(CQvRecordInfoMap, CMapPtrToPtr)
 IMPLEMENT_DYNAMIC(CQvDataExchange, CObject)
-
-namespace {
-
-constexpr int kUserLimitsLength = 100;
-
-} // namespace
 
 CQvRecordInfo::CQvRecordInfo(CRuntimeClass* recordClass) : m_pRecordClass(recordClass)
 {
@@ -146,27 +140,14 @@ void CQvRecordInfo::Enter(int fieldId, CQvColInfo* info)
         ++m_nResultFieldCount;
 }
 
-CString CQvRecordInfo::GetLimitsSection() const
-{
-    return CString("Grenser:") + m_pRecordClass->m_lpszClassName;
-}
-
-CString CQvRecordInfo::GetLimitsKey(int fieldId)
-{
-    CString key;
-    key.Format("Felt%d", fieldId);
-    return key;
-}
-
 void CQvRecordInfo::LoadUserLimits()
 {
-    const CString section = GetLimitsSection();
+    const CAppUserFile settings;
     for (int i = 0; i < m_order.GetSize(); ++i) {
         CQvColInfo* info = GetColInfo(m_order[i]);
         if (!info || info->GetType() == QV_TYPE_PTR)
             continue;
-        const CString text =
-            CAppProfile::Instance().GetProfileString(section, GetLimitsKey(m_order[i]), "").Left(kUserLimitsLength);
+        const CString text = settings.ReadFieldLimits(m_pRecordClass->m_lpszClassName, m_order[i]);
         if (!text.IsEmpty())
             info->Parse(text);
     }
@@ -179,7 +160,7 @@ bool CQvRecordInfo::SaveUserLimits(int fieldId) const
         return false;
     CString text;
     info->Format(text);
-    return CAppProfile::Instance().WriteProfileString(GetLimitsSection(), GetLimitsKey(fieldId), text);
+    return CAppUserFile().WriteFieldLimits(m_pRecordClass->m_lpszClassName, fieldId, text);
 }
 
 CQvRecordInfoMap& CQvRecordInfoMap::Instance()

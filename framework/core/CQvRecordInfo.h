@@ -55,9 +55,8 @@ public:
     void Enter(int fieldId, CQvColInfo* info);
     void AddPtrFieldId(int fieldId) { m_ptrFieldIds.Add(static_cast<WORD>(fieldId)); }
 
-    // The user's limits: section "Grenser:<class name>", key "Felt<id>".
-    CString GetLimitsSection() const;
-    static CString GetLimitsKey(int fieldId);
+    // The user's limits of the fields, kept in the user's settings of the
+    // program (record-pointer fields have none).
     void LoadUserLimits();
     bool SaveUserLimits(int fieldId) const;
 
