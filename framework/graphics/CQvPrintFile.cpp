@@ -1,8 +1,8 @@
 #include "framework/graphics/CQvPrintFile.h"
 
+#include "framework/core/CAppUserFile.h"
 #include "framework/core/CQvCountrySettings.h"
 #include "framework/core/QvHelpers.h"
-#include "framework/graphics/CoreServices.h"
 #include "platform/CException.h"
 #include "platform/CFile.h"
 #include "platform/CMemFile.h"
