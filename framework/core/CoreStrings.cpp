@@ -5,6 +5,10 @@
 namespace {
 
 const StringTableEntry kCoreStrings[] = {
+    // Page layout and project settings files.
+    {27019, "Side:  "},
+    {27200, "vrb"},
+    {27201, "Prosjekt (*.vrb)|*.vrb|Alle filer (*.*)|*.*||"},
     {27067, "Svar ja på spørsmålet"},
     {27068, "Svar nei på spørsmålet"},
     // Parse status texts.

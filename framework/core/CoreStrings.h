@@ -7,6 +7,9 @@
 // record model and the locale settings call it before they load a text.
 void RegisterCoreStrings();
 
+constexpr UINT IDS_QV_PAGENO_PREFIX = 27019;     // "Side:  ", the default page-number prefix
+constexpr UINT IDS_QV_PROJECT_EXTENSION = 27200; // of project settings files
+constexpr UINT IDS_QV_PROJECT_FILTER = 27201;    // file-dialog filter of project settings files
 constexpr UINT IDS_QV_ANSWER_YES = 27067;
 constexpr UINT IDS_QV_ANSWER_NO = 27068;
 constexpr UINT IDS_QV_PARSE_STATUS = 27072; // + parse status 0..10
