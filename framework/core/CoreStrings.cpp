@@ -5,10 +5,8 @@
 namespace {
 
 const StringTableEntry kCoreStrings[] = {
-    // Page layout and project settings files.
+    // The default page-number prefix.
     {27019, "Side:  "},
-    {27200, "vrb"},
-    {27201, "Prosjekt (*.vrb)|*.vrb|Alle filer (*.*)|*.*||"},
     {27067, "Svar ja på spørsmålet"},
     {27068, "Svar nei på spørsmålet"},
     // Parse status texts.
@@ -39,6 +37,9 @@ const StringTableEntry kCoreStrings[] = {
     {27180, "Filen er låst."},
     {27181, "Disken er full."},
     {27182, "Kom til slutten av filen."},
+    // Project settings files: extension and file-dialog filter.
+    {27200, "vrb"},
+    {27201, "Prosjekt (*.vrb)|*.vrb|Alle filer (*.*)|*.*||"},
     // Exception reports.
     {27344, "Ikke nok minne."},
     {27345, "Funksjon ikke supportert."},

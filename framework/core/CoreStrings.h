@@ -7,14 +7,14 @@
 // record model and the locale settings call it before they load a text.
 void RegisterCoreStrings();
 
-constexpr UINT IDS_QV_PAGENO_PREFIX = 27019;     // "Side:  ", the default page-number prefix
-constexpr UINT IDS_QV_PROJECT_EXTENSION = 27200; // of project settings files
-constexpr UINT IDS_QV_PROJECT_FILTER = 27201;    // file-dialog filter of project settings files
+constexpr UINT IDS_QV_PAGENO_PREFIX = 27019; // "Side:  ", the default page-number prefix
 constexpr UINT IDS_QV_ANSWER_YES = 27067;
 constexpr UINT IDS_QV_ANSWER_NO = 27068;
 constexpr UINT IDS_QV_PARSE_STATUS = 27072; // + parse status 0..10
 constexpr UINT IDS_QV_FILE_ERROR = 27168;   // + file exception cause
 constexpr UINT IDS_QV_FILE_ERROR_UNKNOWN = 27169;
+constexpr UINT IDS_QV_PROJECT_EXTENSION = 27200; // of project settings files
+constexpr UINT IDS_QV_PROJECT_FILTER = 27201;    // file-dialog filter of project settings files
 constexpr UINT IDS_QV_NO_MEMORY = 27344;
 constexpr UINT IDS_QV_NOT_SUPPORTED = 27345;
 constexpr UINT IDS_QV_ARCHIVE_FAILED = 27346;

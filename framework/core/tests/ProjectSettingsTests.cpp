@@ -29,27 +29,27 @@ std::string FileText(LPCTSTR path)
     return std::string(bytes.begin(), bytes.end());
 }
 
-struct FontSpec {
+struct PrintFont {
     LOGFONT font{};
     int pointSize = 0;
     COLORREF color = 0;
 };
 
-FontSpec ReadSpec(const CProjectIniFile& file, int index)
+PrintFont ReadPrintFont(const CProjectIniFile& file, int index)
 {
-    FontSpec spec;
-    EXPECT_TRUE(file.ReadFontSpec(index, spec.font, spec.pointSize, spec.color));
-    return spec;
+    PrintFont got;
+    EXPECT_TRUE(file.ReadFontSpec(index, got.font, got.pointSize, got.color));
+    return got;
 }
 
-FontSpec DefaultSpec(int index)
+PrintFont DefaultPrintFont(int index)
 {
-    FontSpec spec;
-    CProjectIniFile::GetDefaultFont(index, spec.font, spec.pointSize, spec.color);
-    return spec;
+    PrintFont got;
+    CProjectIniFile::GetDefaultFont(index, got.font, got.pointSize, got.color);
+    return got;
 }
 
-bool SameFont(const FontSpec& a, const FontSpec& b)
+bool SameFont(const PrintFont& a, const PrintFont& b)
 {
     return a.pointSize == b.pointSize && a.color == b.color && std::memcmp(&a.font, &b.font, sizeof(LOGFONT)) == 0;
 }
@@ -80,7 +80,7 @@ TEST_F(ProjectSettings, AnEmptyProjectFileGivesTheDefaults)
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(file.GetBlanks(i), blanks[i]) << i;
 
-    const FontSpec first = ReadSpec(file, 0);
+    const PrintFont first = ReadPrintFont(file, 0);
     EXPECT_EQ(first.font.lfHeight, -27);
     EXPECT_EQ(first.font.lfWeight, 700);
     EXPECT_EQ(first.pointSize, 200);
@@ -110,8 +110,8 @@ TEST_F(ProjectSettings, DefaultFontLinesOfTheTwelveTextKinds)
         CString line;
         file.ReadFontLine(i, line);
         EXPECT_EQ(line, lines[i]) << i;
-        const FontSpec spec = DefaultSpec(i);
-        EXPECT_EQ(CProjectIniFile::FormatFontLine(spec.font, spec.pointSize, spec.color), lines[i]) << i;
+        const PrintFont got = DefaultPrintFont(i);
+        EXPECT_EQ(CProjectIniFile::FormatFontLine(got.font, got.pointSize, got.color), lines[i]) << i;
     }
 }
 
@@ -183,14 +183,14 @@ TEST_F(ProjectSettings, FontsAndBlankLinesOfAShortDefaultLayout)
     const CProjectIniFile layout;
     ASSERT_EQ(layout.GetFontCount(), 3);
     for (int i = 0; i < 3; ++i) {
-        const FontSpec spec = ReadSpec(layout, i);
-        EXPECT_EQ(spec.font.lfHeight, -10 - i);
-        EXPECT_EQ(spec.pointSize, 100 + i);
-        EXPECT_EQ(spec.color, RGB(0, 0, 128));
-        EXPECT_STREQ(spec.font.lfFaceName, "Courier New");
+        const PrintFont got = ReadPrintFont(layout, i);
+        EXPECT_EQ(got.font.lfHeight, -10 - i);
+        EXPECT_EQ(got.pointSize, 100 + i);
+        EXPECT_EQ(got.color, RGB(0, 0, 128));
+        EXPECT_STREQ(got.font.lfFaceName, "Courier New");
     }
-    EXPECT_EQ(DefaultSpec(3).font.lfHeight, -12); // Topptekst
-    EXPECT_EQ(DefaultSpec(6).font.lfUnderline, 1); // Kapitteloverskrift nivå 2 og lavere
+    EXPECT_EQ(DefaultPrintFont(3).font.lfHeight, -12); // Topptekst
+    EXPECT_EQ(DefaultPrintFont(6).font.lfUnderline, 1); // Kapitteloverskrift nivå 2 og lavere
     const int blanks[] = {1, 1, 1, 1, 1, 1, 2};
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(layout.GetBlanks(i), blanks[i]) << i;
@@ -200,28 +200,28 @@ TEST_F(ProjectSettings, FontLinesKeepLongFaceNamesAndFillShortLinesFromTheDefaul
 {
     CProjectIniFile file(folder + "/skrift.vrb");
     ASSERT_TRUE(file.WriteFont(0, "255,120,-16,0,0,0,400,1,0,0,0,3,2,1,18,Times New Roman"));
-    FontSpec spec = ReadSpec(file, 0);
-    EXPECT_EQ(spec.color, RGB(255, 0, 0));
-    EXPECT_EQ(spec.pointSize, 120);
-    EXPECT_EQ(spec.font.lfHeight, -16);
-    EXPECT_EQ(spec.font.lfItalic, 1);
-    EXPECT_EQ(spec.font.lfOutPrecision, 3);
-    EXPECT_EQ(spec.font.lfQuality, 1);
-    EXPECT_EQ(spec.font.lfPitchAndFamily, 18);
-    EXPECT_STREQ(spec.font.lfFaceName, "Times New Roman");
+    PrintFont got = ReadPrintFont(file, 0);
+    EXPECT_EQ(got.color, RGB(255, 0, 0));
+    EXPECT_EQ(got.pointSize, 120);
+    EXPECT_EQ(got.font.lfHeight, -16);
+    EXPECT_EQ(got.font.lfItalic, 1);
+    EXPECT_EQ(got.font.lfOutPrecision, 3);
+    EXPECT_EQ(got.font.lfQuality, 1);
+    EXPECT_EQ(got.font.lfPitchAndFamily, 18);
+    EXPECT_STREQ(got.font.lfFaceName, "Times New Roman");
 
     // A face name is cut to 31 characters.
     ASSERT_TRUE(file.WriteFont(1, "0,90,-12,0,0,0,400,0,0,0,0,0,0,2,34," + CString('F', 40)));
-    EXPECT_EQ(CString(ReadSpec(file, 1).font.lfFaceName), CString('F', 31));
+    EXPECT_EQ(CString(ReadPrintFont(file, 1).font.lfFaceName), CString('F', 31));
 
     // A short line: what it lacks comes from the kind's default font.
     ASSERT_TRUE(file.WriteFont(5, "16711680,130,-18"));
-    spec = ReadSpec(file, 5);
-    FontSpec expected = DefaultSpec(5);
+    got = ReadPrintFont(file, 5);
+    PrintFont expected = DefaultPrintFont(5);
     expected.color = 16711680;
     expected.pointSize = 130;
     expected.font.lfHeight = -18;
-    EXPECT_TRUE(SameFont(spec, expected));
+    EXPECT_TRUE(SameFont(got, expected));
 }
 
 TEST_F(ProjectSettings, AProjectFileSavesAndLoadsBackItsValues)
@@ -277,12 +277,12 @@ TEST_F(ProjectSettings, AProjectFileSavesAndLoadsBackItsValues)
     EXPECT_EQ(file.GetLastPageText(), "Slutt");
     EXPECT_EQ(file.GetBlanks(0), 3);
     EXPECT_EQ(file.GetBlanks(6), 0);
-    FontSpec expected;
+    PrintFont expected;
     expected.font = font;
     expected.pointSize = 95;
     expected.color = RGB(10, 20, 30);
-    EXPECT_TRUE(SameFont(ReadSpec(file, 7), expected));
-    EXPECT_TRUE(SameFont(ReadSpec(file, 8), DefaultSpec(8)));
+    EXPECT_TRUE(SameFont(ReadPrintFont(file, 7), expected));
+    EXPECT_TRUE(SameFont(ReadPrintFont(file, 8), DefaultPrintFont(8)));
 }
 
 TEST_F(ProjectSettings, SavingAProjectWritesTheDefaultsOverOlderValues)
