@@ -2,6 +2,9 @@
 # its tests the .cpp files of tests/ beside them.
 #
 #   vkalo_library(<name> [DEPENDS lib...] [PRIVATE_DEPENDS lib...])
+#
+# With VKALO_BUILD_FUZZERS, each .cpp of fuzz/ beside them is a libFuzzer
+# target of its own, named after its file.
 function(vkalo_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS;PRIVATE_DEPENDS;TEST_DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -17,5 +20,15 @@ function(vkalo_library name)
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       PROPERTIES ENVIRONMENT "VKALO_TEST_OUTPUT=${PROJECT_BINARY_DIR}/test-output")
+  endif()
+
+  file(GLOB fuzz_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/*.cpp)
+  if(VKALO_BUILD_FUZZERS)
+    foreach(fuzz_source ${fuzz_sources})
+      get_filename_component(fuzz_name ${fuzz_source} NAME_WE)
+      add_executable(${fuzz_name} ${fuzz_source})
+      target_link_libraries(${fuzz_name} PRIVATE ${name})
+      target_link_options(${fuzz_name} PRIVATE -fsanitize=fuzzer)
+    endforeach()
   endif()
 endfunction()

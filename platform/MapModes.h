@@ -1,16 +1,9 @@
-// The mapping modes of device contexts with their Win32 numbers, and the
-// size of a logical unit of each (what a scroll view needs without a
-// device context).
+// The size of a logical unit of each mapping mode (what a scroll view
+// needs without a device context); the modes' numbers are the device
+// contexts' own.
 #pragma once
 
-constexpr int MM_TEXT = 1;
-constexpr int MM_LOMETRIC = 2;
-constexpr int MM_HIMETRIC = 3;
-constexpr int MM_LOENGLISH = 4;
-constexpr int MM_HIENGLISH = 5;
-constexpr int MM_TWIPS = 6;
-constexpr int MM_ISOTROPIC = 7;
-constexpr int MM_ANISOTROPIC = 8;
+#include "platform/GdiTypes.h"
 
 // Logical units per inch of a fixed mapping mode; 0 for MM_TEXT (pixels)
 // and the scaled modes.

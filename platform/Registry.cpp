@@ -40,8 +40,10 @@ CString ValueKey(LPCTSTR valueName)
     return (valueName && *valueName) ? CString(valueName) : CString("@");
 }
 
-// Values are kept as text: strings as they are, numbers as "dword:xxxxxxxx",
-// bytes as "hex:xx,xx".
+// Values are kept as text: strings in double quotes (a backslash, a quote,
+// a carriage return and a line feed escaped with a backslash, so that any
+// text keeps to its one line), numbers as "dword:xxxxxxxx", bytes as
+// "hex:xx,xx".
 CString EncodeValue(DWORD type, const BYTE* data, DWORD size)
 {
     CString text;
@@ -61,8 +63,17 @@ CString EncodeValue(DWORD type, const BYTE* data, DWORD size)
         DWORD length = 0;
         while (length < size && chars[length])
             ++length;
-        text = CString(chars, static_cast<int>(length));
-        text = "\"" + text + "\"";
+        text = "\"";
+        for (DWORD i = 0; i < length; ++i) {
+            switch (chars[i]) {
+            case '\\': text += "\\\\"; break;
+            case '"': text += "\\\""; break;
+            case '\r': text += "\\r"; break;
+            case '\n': text += "\\n"; break;
+            default: text += chars[i]; break;
+            }
+        }
+        text += "\"";
     }
     return text;
 }
@@ -89,8 +100,21 @@ std::vector<BYTE> DecodeValue(const CString& text, DWORD& type)
     } else {
         type = REG_SZ;
         CString value = text;
-        if (value.GetLength() >= 2 && value[0] == '"' && value[value.GetLength() - 1] == '"')
-            value = value.Mid(1, value.GetLength() - 2);
+        if (value.GetLength() >= 2 && value[0] == '"' && value[value.GetLength() - 1] == '"') {
+            const CString quoted = value.Mid(1, value.GetLength() - 2);
+            value.Empty();
+            for (int i = 0; i < quoted.GetLength(); ++i) {
+                char ch = quoted[i];
+                if (ch == '\\' && i + 1 < quoted.GetLength()) {
+                    ch = quoted[++i];
+                    if (ch == 'r')
+                        ch = '\r';
+                    else if (ch == 'n')
+                        ch = '\n';
+                }
+                value += ch;
+            }
+        }
         bytes.assign(value.c_str(), value.c_str() + value.GetLength() + 1);
     }
     return bytes;

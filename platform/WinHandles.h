@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/CRect.h"
+#include "platform/GdiHandles.h"
 #include "platform/WinTypes.h"
 
 struct HWND__;
@@ -18,10 +19,6 @@ using HINSTANCE = HINSTANCE__*;
 struct HICON__;
 using HICON = HICON__*;
 using HCURSOR = HICON;
-struct HBRUSH__;
-using HBRUSH = HBRUSH__*;
-struct HFONT__;
-using HFONT = HFONT__*;
 struct HDROP__;
 using HDROP = HDROP__*;
 struct HTREEITEM__;

@@ -49,7 +49,9 @@ TEST(ObjectModel, ClassesAreFoundAndCreatedByName)
 
     EXPECT_EQ(CRuntimeClass::FromName("CNoSuchClass"), nullptr);
     EXPECT_EQ(CRuntimeClass::CreateObject("CNoSuchClass"), nullptr);
-    EXPECT_EQ(CRuntimeClass::CreateObject("CObjectModelAbstract"), nullptr); // not creatable
+    EXPECT_EQ(CRuntimeClass::CreateObject("CObjectModelAbstract"), nullptr); // not creatable by name
+    const CObjectModelAbstract plain;
+    EXPECT_FALSE(plain.IsSerializable());
     EXPECT_EQ(CRuntimeClass::FromName("CObList")->GetSchema(), 0u);
 }
 

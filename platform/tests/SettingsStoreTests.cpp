@@ -131,6 +131,18 @@ TEST(Registry, KeysValuesAndRemoval)
     EXPECT_TRUE(RegistryFilePath().Find(TestConfigFolder()) == 0);
 }
 
+TEST(Registry, AnyTextKeepsToItsValue)
+{
+    CAppProfile profile;
+    profile.SetRegistryKey("KLN\\VKALO\\Zavuda\\QVSOIL_32");
+    const CString text = "Linje 1\r\nLinje \"2\" i C:\\data\\\nTopp=3";
+    ASSERT_TRUE(profile.WriteProfileString("Oppsett", "Tekst", text));
+    ASSERT_TRUE(profile.WriteProfileString("Oppsett", "Neste", "uendret"));
+    EXPECT_EQ(profile.GetProfileString("Oppsett", "Tekst"), text);
+    EXPECT_EQ(profile.GetProfileString("Oppsett", "Neste"), "uendret");
+    EXPECT_EQ(profile.GetProfileString("Oppsett", "Topp", "ingen"), "ingen");
+}
+
 TEST(AppProfile, ValuesLiveBelowTheProgramsKey)
 {
     CAppProfile profile;

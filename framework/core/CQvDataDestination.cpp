@@ -1,0 +1,3 @@
+#include "framework/core/CQvDataDestination.h"
+
+IMPLEMENT_DYNAMIC(CQvDataDestination, CObject)
