@@ -201,22 +201,22 @@ BOOL CPropertySheet::CreateSheetWindow(CWnd* pParentWnd, DWORD dwStyle, DWORD dw
         ::SendMessage(m_hTab, TCM_INSERTITEM, i, reinterpret_cast<LPARAM>(&item));
     }
     if (!m_bChild) {
-        struct ButtonSpec {
+        struct SheetButton {
             int id;
             const char* text;
             DWORD style;
         };
-        const ButtonSpec specs[] = {{IDOK, "OK", BS_DEFPUSHBUTTON},
+        const SheetButton sheetButtons[] = {{IDOK, "OK", BS_DEFPUSHBUTTON},
                                     {IDCANCEL, "Avbryt", BS_PUSHBUTTON},
                                     {static_cast<int>(ID_APPLY_NOW), "&Bruk", BS_PUSHBUTTON}};
-        for (const ButtonSpec& spec : specs) {
-            if (spec.id == static_cast<int>(ID_APPLY_NOW) && (m_psh_dwFlags & PSH_NOAPPLYNOW))
+        for (const SheetButton& entry : sheetButtons) {
+            if (entry.id == static_cast<int>(ID_APPLY_NOW) && (m_psh_dwFlags & PSH_NOAPPLYNOW))
                 continue;
             auto* button = new CWnd;
-            if (button->CreateEx(0, "Button", spec.text,
-                                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | spec.style |
-                                     (spec.id == static_cast<int>(ID_APPLY_NOW) ? WS_DISABLED : 0),
-                                 CRect(0, 0, 10, 10), this, static_cast<UINT>(spec.id)))
+            if (button->CreateEx(0, "Button", entry.text,
+                                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | entry.style |
+                                     (entry.id == static_cast<int>(ID_APPLY_NOW) ? WS_DISABLED : 0),
+                                 CRect(0, 0, 10, 10), this, static_cast<UINT>(entry.id)))
                 button->m_hWnd->objectOwnedByPlatform = true;
             else
                 delete button;
