@@ -207,8 +207,8 @@ BOOL CPropertySheet::CreateSheetWindow(CWnd* pParentWnd, DWORD dwStyle, DWORD dw
             DWORD style;
         };
         const SheetButton sheetButtons[] = {{IDOK, "OK", BS_DEFPUSHBUTTON},
-                                    {IDCANCEL, "Avbryt", BS_PUSHBUTTON},
-                                    {static_cast<int>(ID_APPLY_NOW), "&Bruk", BS_PUSHBUTTON}};
+                                            {IDCANCEL, "Avbryt", BS_PUSHBUTTON},
+                                            {static_cast<int>(ID_APPLY_NOW), "&Bruk", BS_PUSHBUTTON}};
         for (const SheetButton& entry : sheetButtons) {
             if (entry.id == static_cast<int>(ID_APPLY_NOW) && (m_psh_dwFlags & PSH_NOAPPLYNOW))
                 continue;
