@@ -9,6 +9,11 @@ void RegisterCoreStrings();
 
 constexpr UINT IDS_QV_ANSWER_YES = 27067;
 constexpr UINT IDS_QV_ANSWER_NO = 27068;
+constexpr UINT IDS_QV_LANGUAGE = 27012;      // "<code>\n<name>"
+constexpr UINT IDS_QV_NORM = 27013;          // "<abbreviation>\n<full name>"
+constexpr UINT IDS_QV_DOC_PREFIX = 27017;    // the name new documents are titled with
+constexpr UINT IDS_QV_DOC_TYPE_NAME = 27018;
+constexpr UINT IDS_QV_MODULE_NAME = 27020;   // + module id
 constexpr UINT IDS_QV_PARSE_STATUS = 27072; // + parse status 0..10
 constexpr UINT IDS_QV_FILE_ERROR = 27168;   // + file exception cause
 constexpr UINT IDS_QV_FILE_ERROR_UNKNOWN = 27169;
@@ -17,6 +22,10 @@ constexpr UINT IDS_QV_NOT_SUPPORTED = 27345;
 constexpr UINT IDS_QV_ARCHIVE_FAILED = 27346;
 constexpr UINT IDS_QV_FILE_FAILED = 27347;
 constexpr UINT IDS_QV_RESOURCE_FAILED = 27349;
+constexpr UINT IDS_QV_NOT_A_DOCUMENT = 27368;
+constexpr UINT IDS_QV_OTHER_MODULE = 27369; // %s: the module name
+constexpr UINT IDS_QV_OTHER_NORM = 27370;   // %s: the design code
+constexpr UINT IDS_QV_NEWER_VERSION = 27372;
 constexpr UINT IDS_QV_ARCHIVE_ERROR = 27360; // + archive exception cause
 constexpr UINT IDS_QV_ARCHIVE_ERROR_UNKNOWN = 27361;
 constexpr UINT IDS_QV_WEEKDAY_SUNDAY = 27402; // to 27408 Saturday
