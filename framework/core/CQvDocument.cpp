@@ -88,6 +88,9 @@ BOOL CQvDocument::OnSaveDocument(LPCTSTR lpszPathName)
 void CQvDocument::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
+        // Files are always written in the running program's format, whose
+        // version the first word must carry.
+        SetCurrentVersion();
         m_timeSaved = CTime::GetCurrentTime();
         m_strSaver = CurrentUserInitials();
         ar << m_nFirstWord << m_strHeaderTitle << m_nModuleId << m_nNormId << m_nLanguageCode;

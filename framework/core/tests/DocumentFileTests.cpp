@@ -224,6 +224,19 @@ TEST_F(DocumentFile, OldestFormatIsReadWithSixteenBitValuesAndSavedInTheCurrentF
     const CString path = Path("gammel.qv3");
     WriteBytes(path, old);
 
+    // A document opened without its template is written in the current
+    // format all the same.
+    {
+        CFileDoc direct;
+        ASSERT_TRUE(direct.OnOpenDocument(path));
+        EXPECT_EQ(direct.GetFileDataVersion(), 0);
+        const CString copy = Path("kopi.qv3");
+        ASSERT_TRUE(direct.OnSaveDocument(copy));
+        const Bytes written = ReadFileBytes(copy);
+        ASSERT_GT(written.size(), 4u);
+        EXPECT_EQ(Bytes(written.begin(), written.begin() + 4), (Bytes{0x40, 0x05, 0x96, 0x49}));
+    }
+
     CFileDoc* doc = Open(path);
     ASSERT_TRUE(doc);
     EXPECT_TRUE(TestResponder().Shown().empty());
