@@ -246,8 +246,14 @@ void CWinApp::LoadStdProfileSettings(UINT nMaxMRU)
     if (nMaxMRU == 0)
         return;
     delete m_pRecentFileList;
-    m_pRecentFileList = new CRecentFileList(0, "Recent File List", "File%d", static_cast<int>(nMaxMRU));
+    m_pRecentFileList = new CRecentFileList(0, m_strRecentFileSection, m_strRecentFileEntry, static_cast<int>(nMaxMRU));
     m_pRecentFileList->ReadList();
+}
+
+void CWinApp::SetRecentFileSection(LPCTSTR lpszSection, LPCTSTR lpszEntryFormat)
+{
+    m_strRecentFileSection = lpszSection ? lpszSection : "";
+    m_strRecentFileEntry = lpszEntryFormat ? lpszEntryFormat : "";
 }
 
 void CWinApp::SaveStdProfileSettings()

@@ -71,6 +71,10 @@ public:
     // Reads the recent-file list (nMaxMRU entries) from the profile.
     void LoadStdProfileSettings(UINT nMaxMRU = 4);
     void SaveStdProfileSettings();
+    // Where the recent-file list lives in the profile: its section and the
+    // format of its entries, numbered from 1 ("Recent File List" and
+    // "File%d" unless the program keeps them elsewhere).
+    void SetRecentFileSection(LPCTSTR lpszSection, LPCTSTR lpszEntryFormat);
     CString GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault = nullptr);
     BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue);
     UINT GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault);
@@ -121,6 +125,8 @@ protected:
     CString m_strHelpFilePath;
     CString m_strProfileName;
     CString m_strRegistryKey;
+    CString m_strRecentFileSection = "Recent File List";
+    CString m_strRecentFileEntry = "File%d";
     int m_argc = 0;
     char** m_argv = nullptr;
     int m_nExitCode = 0;

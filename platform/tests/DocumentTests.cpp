@@ -266,6 +266,23 @@ TEST_F(Documents, OpenCommandOffersTheTemplatesFilterAndOpensTheChosenFile)
     EXPECT_EQ(m_app.GetOpenDocumentCount(), 0);
 }
 
+TEST(RecentFiles, ProgramKeepsThemInASectionOfItsOwn)
+{
+    CWinApp app("Notater");
+    app.SetRegistryKey("KLN\\Test\\Notater");
+    app.WriteProfileString("SisteFiler", "Fil2", "/prosjekt/b.qv3");
+    app.SetRecentFileSection("SisteFiler", "Fil%d");
+    app.LoadStdProfileSettings(4);
+    ASSERT_TRUE(app.m_pRecentFileList);
+    EXPECT_EQ((*app.m_pRecentFileList)[0], "");
+    EXPECT_EQ((*app.m_pRecentFileList)[1], "/prosjekt/b.qv3");
+
+    app.AddToRecentFileList("/prosjekt/a.qv3");
+    app.SaveStdProfileSettings();
+    EXPECT_EQ(app.GetProfileString("SisteFiler", "Fil1"), "/prosjekt/a.qv3");
+    EXPECT_EQ(app.GetProfileString("Recent File List", "File1"), "");
+}
+
 TEST(RecentFiles, KeepTheNewestFourAndShowThemOnTheMenu)
 {
     CRecentFileList list(0, "Recent File List", "File%d", 4);
