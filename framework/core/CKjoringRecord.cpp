@@ -1,8 +1,13 @@
 #include "framework/core/CKjoringRecord.h"
 
+#include "framework/core/CBlankeRecord.h"
+#include "framework/core/CProjectIniFile.h"
+#include "framework/core/CSkriftRecord.h"
 #include "framework/core/CVrkDocument.h"
 #include "framework/core/CoreStrings.h"
 #include "platform/StringTable.h"
+
+#include <algorithm>
 
 IMPLEMENT_DYNCREATE(CKjoringRecord, CQvRecord)
 IMPLEMENT_FIELD_MAP(CKjoringRecord)
@@ -82,10 +87,87 @@ void CKjoringRecord::GetNormName(CString& text)
     text = LoadStringLine(IDS_QV_NORM, 1);
 }
 
+CQvRecord* CKjoringRecord::CreateChild(CQvRecordList* list, int kind, int fieldId)
+{
+    if (list == &m_fonts)
+        return new CSkriftRecord;
+    if (list == &m_blankLines)
+        return new CBlankeRecord;
+    return CQvRecord::CreateChild(list, kind, fieldId);
+}
+
+namespace {
+
+// A new document lists at least the fonts of the first seven text kinds.
+constexpr int kLeastFontCount = 7;
+
+} // namespace
+
 void CKjoringRecord::LoadDefaultPageLayout()
 {
-    // The default page layout lives in the project settings store; without
-    // it a new run keeps the declared initial values, signed by the user.
-    if (const CQvWinApp* app = QvGetApp())
-        m_signature = app->GetUserInitials();
+    // The layout is the new document's starting point, not a change of it:
+    // nothing is recorded, announced or marked modified.
+    CQvChangeTrackingOff quiet;
+    const CProjectIniFile layout; // the default layout in the registry
+
+    m_pageFlags = layout.GetFlag();
+    m_topMargin = layout.GetTopMargin();
+    m_bottomMargin = layout.GetBottomMargin();
+    m_leftMargin = layout.GetLeftMargin();
+    m_rightMargin = layout.GetRightMargin();
+    // The layout keeps one pen width, for both.
+    m_penWidth1 = layout.GetPenWidth();
+    m_penWidth2 = layout.GetPenWidth();
+    m_firstPageNumber = layout.GetPagenoStart();
+    m_pageNumberPrefix = layout.GetPagenoPrefix();
+    m_headerText = layout.GetHeaderText();
+    m_footer = layout.GetFooterText();
+    m_firstPageText = layout.GetFirstPageText();
+    m_lastPageText = layout.GetLastPageText();
+    const CQvWinApp* app = QvGetApp();
+    m_signature = app ? app->GetUserInitials() : CString();
+    if (m_signature.IsEmpty())
+        m_signature = layout.GetInitials();
+
+    // A count below zero lists no font; a count beyond the text kinds (a
+    // hand-edited store) lists no more than there are kinds.
+    const int listed = std::clamp(layout.GetFontCount(), 0, CProjectIniFile::FONT_KIND_COUNT);
+    const int fontCount = std::max(listed, kLeastFontCount);
+    for (int kind = 0; kind < fontCount; ++kind) {
+        LOGFONT font;
+        int pointSize = 0;
+        COLORREF color = 0;
+        if (kind < listed)
+            layout.ReadFontSpec(kind, font, pointSize, color);
+        else
+            CProjectIniFile::GetDefaultFont(kind, font, pointSize, color);
+        auto* record = new CSkriftRecord;
+        m_fonts.AddTail(record);
+        record->SetFontSpec(font, pointSize, static_cast<LONG>(color));
+    }
+    for (int kind = 0; kind < CProjectIniFile::BLANK_KIND_COUNT; ++kind) {
+        auto* record = new CBlankeRecord;
+        m_blankLines.AddTail(record);
+        record->SetBlankLines(layout.GetBlanks(kind));
+    }
+}
+
+void CKjoringRecord::GetFontOfKind(int kind, LOGFONT& font, int& pointSize, LONG& color) const
+{
+    const POSITION pos = m_fonts.FindIndex(kind);
+    if (const auto* record = pos ? DynamicDowncast<CSkriftRecord>(m_fonts.GetRecordAt(pos)) : nullptr) {
+        record->GetFontSpec(font, pointSize, color);
+        return;
+    }
+    COLORREF defaultColor = 0;
+    CProjectIniFile::GetDefaultFont(kind, font, pointSize, defaultColor);
+    color = static_cast<LONG>(defaultColor);
+}
+
+int CKjoringRecord::GetBlankLinesOfKind(int kind) const
+{
+    const POSITION pos = m_blankLines.FindIndex(kind);
+    if (const auto* record = pos ? DynamicDowncast<CBlankeRecord>(m_blankLines.GetRecordAt(pos)) : nullptr)
+        return record->GetBlankLines();
+    return CProjectIniFile::GetDefaultBlanks(kind);
 }

@@ -7,6 +7,7 @@
 
 #include "framework/core/CQvRecord.h"
 #include "framework/core/CQvRecordList.h"
+#include "platform/GdiTypes.h"
 
 // Field ids of the page layout.
 enum KjoringField : int {
@@ -54,12 +55,23 @@ public:
     virtual void GetNormName(CString& text);
     virtual void GetRunSubtitle(CString& text) { text.Empty(); }
 
-    // The default page layout for a new document.
+    // The default page layout for a new document: the page values, a print
+    // font per text kind the layout lists (at least seven, at most one per
+    // kind) and a blank-line count per position kind.
     void LoadDefaultPageLayout();
+
+    // The print font of a text kind, and the blank lines of a position
+    // kind; a kind the document holds no record of (a document made while
+    // the default layout listed fewer fonts than there are kinds) gets the
+    // kind's default.
+    void GetFontOfKind(int kind, LOGFONT& font, int& pointSize, LONG& color) const;
+    int GetBlankLinesOfKind(int kind) const;
 
     // Record hooks.
     void Initialize() override;
     void DefineFields(CQvDataExchange& dx) override;
+    // Font and blank-line records for their lists.
+    CQvRecord* CreateChild(CQvRecordList* list, int kind, int fieldId) override;
     // Files older than the project texts lack fields 31 and 32 (flag 0x002).
     int GetFileFormatFlags(int& flags) override;
     bool IsFieldInFile(int fieldId) const override;

@@ -4,6 +4,7 @@
 // that never loses the file already there.
 #include "FileModel.h"
 
+#include "framework/core/CProjectIniFile.h"
 #include "framework/core/CQvRecordRef.h"
 #include "framework/core/CQvUndoList.h"
 #include "framework/core/CoreStrings.h"
@@ -114,6 +115,8 @@ TEST_F(DocumentFile, NewDocumentIsTitledAndStampedFromTheApplication)
 
 TEST_F(DocumentFile, NewDocumentFileIsTheHeaderThenTheCalculationStateThenTheRunRecord)
 {
+    CProjectIniFile layout; // the default page layout a new document starts from
+    ASSERT_TRUE(layout.WriteDefaultLayout());
     CFileDoc* doc = m_app.NewDocument();
     doc->SetDescription("Bjelke B1, 2. etasje");
     doc->SetCalcState(0x12);
@@ -131,17 +134,50 @@ TEST_F(DocumentFile, NewDocumentFileIsTheHeaderThenTheCalculationStateThenTheRun
         ar << 1234567890 + 622 << CString("<This is a V-KALO document>") << 3 << 1 << 1043;
         ar << created << CString("KLN") << saved << CString("KLN") << CString("Bjelke B1, 2. etasje");
         ar << 0x12; // calculation state
-        // The run record's fields: 13 down to 0, then 31, its own 40, 32.
-        for (int id = 13; id >= 8; --id)
+        // The run record's fields: 13 down to 0, then 31, its own 40, 32;
+        // the page layout is the default one.
+        for (int id = 13; id >= 9; --id)
             ar << CString(id == KJ_SIGNATURE ? "KLN" : "");
-        ar << 0;  // 7: first page number
-        for (int id = 6; id >= 1; --id)
-            ar << 0.0f;
-        ar << 0;  // 0: page-layout switches
+        ar << CString("Side:  ") << 1; // 8: page-number prefix, 7: first page number
+        ar << 0.1f << 0.1f << 10.0f << 20.0f << 10.0f << 10.0f; // pen widths, margins right to top
+        ar << CProjectIniFile::DEFAULT_FLAG;
         ar << CString() << 0 << CString();
         ar << WORD(0); // no back-references
-        // Fonts, blank lines (not owned), loads and spans (owned), all empty.
-        for (const int owned : {0, 0, 1, 1})
+        // A print font per text kind (not owned): the first record with its
+        // class, the others by reference to it; each record's fields 15
+        // down to 0, then no back-references.
+        ar << INT_MAX << 0 << WORD(CProjectIniFile::FONT_KIND_COUNT);
+        for (int kind = 0; kind < CProjectIniFile::FONT_KIND_COUNT; ++kind) {
+            if (kind == 0) {
+                ar << WORD(0xFFFF) << WORD(510) << WORD(13);
+                ar.Write("CSkriftRecord", 13);
+            } else {
+                ar << WORD(0x8001);
+            }
+            LOGFONT font;
+            int pointSize = 0;
+            COLORREF color = 0;
+            CProjectIniFile::GetDefaultFont(kind, font, pointSize, color);
+            ar << LONG(color) << pointSize << CString(font.lfFaceName);
+            ar << font.lfPitchAndFamily << font.lfQuality << font.lfClipPrecision << font.lfOutPrecision
+               << font.lfCharSet << font.lfStrikeOut << font.lfUnderline << font.lfItalic;
+            ar << font.lfWeight << font.lfOrientation << font.lfEscapement << font.lfWidth << font.lfHeight;
+            ar << WORD(0);
+        }
+        // Seven blank-line counts (not owned); their class is the 14th
+        // class or object of the file.
+        ar << INT_MAX << 0 << WORD(CProjectIniFile::BLANK_KIND_COUNT);
+        for (int kind = 0; kind < CProjectIniFile::BLANK_KIND_COUNT; ++kind) {
+            if (kind == 0) {
+                ar << WORD(0xFFFF) << WORD(510) << WORD(13);
+                ar.Write("CBlankeRecord", 13);
+            } else {
+                ar << WORD(0x8000 | 14);
+            }
+            ar << CProjectIniFile::GetDefaultBlanks(kind) << WORD(0);
+        }
+        // Loads and spans (owned), empty.
+        for (const int owned : {1, 1})
             ar << INT_MAX << owned << WORD(0);
     });
     EXPECT_EQ(bytes, expected);
