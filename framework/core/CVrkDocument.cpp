@@ -7,7 +7,9 @@
 #include "framework/core/CQvRecordTree.h"
 #include "framework/core/CQvUndoList.h"
 #include "framework/core/CVrkWinApp.h"
+#include "framework/core/CAppUserFile.h"
 #include "framework/core/CoreStrings.h"
+#include "framework/core/QvCommandIds.h"
 #include "framework/core/QvWindowMessages.h"
 #include "platform/CArchive.h"
 #include "platform/CArchiveException.h"
@@ -23,6 +25,7 @@
 #include "platform/StringTable.h"
 
 #include <malloc.h>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -38,6 +41,8 @@ BEGIN_MESSAGE_MAP(CVrkDocument, CQvDocument)
     ON_UPDATE_COMMAND_UI(ID_FILE_CLOSE, OnUpdateAlwaysEnabled)
     ON_UPDATE_COMMAND_UI(ID_EDIT_UNDO, OnUpdateEditUndo)
     ON_UPDATE_COMMAND_UI(ID_EDIT_REDO, OnUpdateEditRedo)
+    ON_COMMAND(ID_QV_CALCULATE, OnCalculate)
+    ON_UPDATE_COMMAND_UI(ID_QV_CALCULATE, OnUpdateCalculate)
 END_MESSAGE_MAP()
 
 CVrkDocument::CVrkDocument() : m_pUndoList(new CQvUndoList)
@@ -129,6 +134,9 @@ BOOL CVrkDocument::ReadHeader(LPCTSTR lpszPathName, BOOL checkOrigin)
     CFileException error;
     if (!file.Open(lpszPathName, CFile::modeRead | CFile::shareDenyWrite, &error)) {
         ReportSaveLoadException(lpszPathName, &error, FALSE, AFX_IDP_FAILED_TO_OPEN_DOC);
+    } else if (file.GetLength() == 0) {
+        // An empty file holds no document at all.
+        AfxMessageBox(LoadStringText(IDS_QV_NOT_A_DOCUMENT), MB_OK | MB_ICONERROR);
     } else {
         try {
             CArchive ar(&file, CArchive::load | CArchive::bNoFlushOnDelete, 512);
@@ -384,4 +392,206 @@ bool CVrkDocument::GetRedoCommandText(CString& text) const
 {
     const bool available = m_pUndoList && m_pUndoList->GetRedoCount() > 0;
     return CommandText(IDS_QV_REDO, IDS_QV_REDO_KEY, available, available ? m_pUndoList->GetRedoNameId() : 0, text);
+}
+
+// The calculation command.
+
+namespace {
+
+int g_runningCalculations = 0;
+
+// Nothing a calculation stores can be undone, and no action can be opened
+// while it runs.
+class CalcUndoScope {
+public:
+    explicit CalcUndoScope(CQvUndoList* list) : m_pList(list)
+    {
+        if (m_pList) {
+            m_pList->Suspend();
+            m_pList->RaiseNesting();
+        }
+    }
+    ~CalcUndoScope()
+    {
+        if (m_pList) {
+            m_pList->LowerNesting();
+            m_pList->Resume();
+        }
+    }
+    CalcUndoScope(const CalcUndoScope&) = delete;
+    CalcUndoScope& operator=(const CalcUndoScope&) = delete;
+
+private:
+    CQvUndoList* m_pList;
+};
+
+// The document's flag and the program's count of running calculations.
+class CalcRunningScope {
+public:
+    explicit CalcRunningScope(CQvDocument& document) : m_document(document)
+    {
+        m_document.SetCalculationRunning(true);
+        ++g_runningCalculations;
+    }
+    ~CalcRunningScope()
+    {
+        --g_runningCalculations;
+        m_document.SetCalculationRunning(false);
+    }
+    CalcRunningScope(const CalcRunningScope&) = delete;
+    CalcRunningScope& operator=(const CalcRunningScope&) = delete;
+
+private:
+    CQvDocument& m_document;
+};
+
+void ShowStatus(UINT stringId)
+{
+    if (CQvWinApp* app = QvGetApp())
+        app->ShowStatusMessage(stringId, 0, true);
+}
+
+// The status bar and the views hear of the calculation's begin and of its
+// end, however it ends.
+class CalcStatusScope {
+public:
+    explicit CalcStatusScope(CQvDocument& document) : m_document(document)
+    {
+        ShowStatus(IDS_QV_CALCULATING);
+        m_document.SendToViews(WM_QV_CALC_BEGINS, 0, 0, nullptr);
+    }
+    ~CalcStatusScope()
+    {
+        try {
+            m_document.SendToViews(WM_QV_CALC_ENDS, 0, 0, nullptr);
+            ShowStatus(IDS_QV_CALCULATED);
+            m_document.SendToViews(WM_QV_RELOAD, 0, 0, nullptr);
+        } catch (...) {
+            // The end of a calculation that failed must not fail itself.
+        }
+    }
+    CalcStatusScope(const CalcStatusScope&) = delete;
+    CalcStatusScope& operator=(const CalcStatusScope&) = delete;
+
+private:
+    CQvDocument& m_document;
+};
+
+// The progress dialog, by its class name: the framework's user interface
+// makes it, modeless, owned by the main window, with or without Cancel as
+// the cancel mode says. Null in a program without it.
+CWnd* MakeProgressDialog()
+{
+    CObject* object = CRuntimeClass::CreateObject("CQvCalcDialog");
+    CWnd* dialog = DynamicDowncast<CWnd>(object);
+    if (!dialog || !dialog->GetSafeHwnd()) {
+        delete object;
+        return nullptr;
+    }
+    dialog->ShowWindow(SW_SHOW);
+    return dialog;
+}
+
+// While a calculation runs with its progress dialog, the main window takes
+// no input and every field store lets one pending message through; the
+// dialog goes and the main window comes back however the calculation ends.
+class CalcProgressScope {
+public:
+    CalcProgressScope()
+    {
+        CWnd* main = AfxGetMainWnd();
+        if (main && IsWindow(main->m_hWnd) && main->IsWindowEnabled()) {
+            m_pMain = main;
+            m_pMain->EnableWindow(FALSE);
+        }
+        m_pDialog = MakeProgressDialog();
+        CQvRecord::SetCalcProgress(m_pDialog);
+    }
+    ~CalcProgressScope()
+    {
+        const bool dialogHadFocus = DialogHasFocus();
+        CQvRecord::SetCalcProgress(nullptr);
+        // A cancel has destroyed the dialog's window already.
+        if (m_pDialog && m_pDialog->GetSafeHwnd())
+            m_pDialog->DestroyWindow();
+        if (m_pMain && IsWindow(m_pMain->m_hWnd)) {
+            m_pMain->EnableWindow(TRUE);
+            if (dialogHadFocus)
+                m_pMain->SetFocus();
+            else if (m_pDialog)
+                MessageBeep(0xFFFFFFFF);
+        }
+        delete m_pDialog;
+    }
+    CalcProgressScope(const CalcProgressScope&) = delete;
+    CalcProgressScope& operator=(const CalcProgressScope&) = delete;
+
+private:
+    bool DialogHasFocus() const
+    {
+        HWND dialog = m_pDialog ? m_pDialog->GetSafeHwnd() : nullptr;
+        CWnd* focus = CWnd::GetFocus();
+        return dialog && focus && (focus->m_hWnd == dialog || ::GetParent(focus->m_hWnd) == dialog);
+    }
+
+    CWnd* m_pMain = nullptr;
+    CWnd* m_pDialog = nullptr;
+};
+
+int CurrentCancelMode()
+{
+    if (const CQvWinApp* app = QvGetApp())
+        return app->GetCancelMode();
+    return CAppUserFile().GetCancelMode();
+}
+
+} // namespace
+
+int CVrkDocument::GetRunningCalculations()
+{
+    return g_runningCalculations;
+}
+
+void CVrkDocument::OnCalculate()
+{
+    // One calculation at a time: none can start from inside another.
+    if (g_runningCalculations > 0)
+        return;
+    CalcUndoScope undo(m_pUndoList);
+    if (!ChooseCalculation())
+        return;
+    CalcRunningScope running(*this);
+    int bits = 0;
+    {
+        CWaitCursor wait;
+        CalcStatusScope status(*this);
+        bits = RunCalculation(CurrentCancelMode());
+    }
+    OnCalculated(bits);
+}
+
+int CVrkDocument::RunCalculation(int cancelMode)
+{
+    try {
+        if (cancelMode == 0)
+            return Calculate();
+        CalcProgressScope progress;
+        try {
+            return Calculate();
+        } catch (const CException&) {
+            // A cancel, or a failure the program reports through its answer 0.
+        } catch (const std::bad_alloc&) {
+        }
+    } catch (...) {
+        KeepCalcState(GetCalcStateKeptOnFailure());
+        throw;
+    }
+    // Results the run may have overwritten half way are no longer valid.
+    KeepCalcState(GetCalcStateKeptOnFailure());
+    return 0;
+}
+
+void CVrkDocument::OnUpdateCalculate(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(g_runningCalculations == 0 && CheckInput());
 }

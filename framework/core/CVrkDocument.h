@@ -78,6 +78,20 @@ public:
     // Edit Undo and Edit Redo.
     void OnEditUndo();
     void OnEditRedo();
+
+    // The calculation command: the program's choice, then its calculation
+    // with undo suspended, the status texts, the views told, and (unless
+    // the user's cancel mode is 0) the main window disabled and the
+    // progress dialog up, whose Cancel takes effect at the next field store;
+    // then the program's report of the bits reached (0 for a calculation
+    // that failed or was cancelled).
+    void OnCalculate();
+    // The calculation-state bits that a calculation that failed or was
+    // cancelled leaves standing: it may have overwritten any result half
+    // way. None unless the program knows better.
+    virtual int GetCalcStateKeptOnFailure() { return 0; }
+    // How many calculations are running in the program (at most one).
+    static int GetRunningCalculations();
     // The menu text of Edit Undo ("Angre <action>\tCtrl+Z", or "Kan ikke
     // Angre\tCtrl+Z"); answers whether the command is enabled.
     bool GetUndoCommandText(CString& text) const;
@@ -90,11 +104,15 @@ protected:
     void OnUpdateAlwaysEnabled(CCmdUI* pCmdUI);
     void OnUpdateEditUndo(CCmdUI* pCmdUI);
     void OnUpdateEditRedo(CCmdUI* pCmdUI);
+    void OnUpdateCalculate(CCmdUI* pCmdUI);
 
     DECLARE_MESSAGE_MAP()
 
 private:
     void RunUndoCommand(bool redo);
+    // The program's calculation, guarded as the cancel mode asks; lowers
+    // the calculation state when it fails.
+    int RunCalculation(int cancelMode);
     void TakeFileTime(LPCTSTR lpszPathName);
 
     int m_nCalcState = 0;

@@ -32,6 +32,9 @@ const StringTableEntry kCoreStrings[] = {
     {27080, "Ulovlig valuta-symbol."},
     {27081, "For stor tallverdi."},
     {27082, "For liten tallverdi."},
+    // Start-up failures.
+    {27104, "Finner ikke oppstart-katalogen.\nProgrammet avbrytes."},
+    {27105, "Finner ikke modul-katalogen.\nProgrammet avbrytes."},
     // File error causes.
     {27168, "Ingen feil."},
     {27169, "Uspesifisert feil."},

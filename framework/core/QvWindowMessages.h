@@ -5,10 +5,12 @@
 
 #include "platform/WinTypes.h"
 
+constexpr UINT WM_QV_RELOAD = 0x8003;            // show the bound values again
 constexpr UINT WM_QV_FIELD_CHANGED = 0x8004;      // a field changed (a CQvDataCell)
 constexpr UINT WM_QV_ROWS_INSERTED = 0x8007;      // a record was inserted (a CQvRecordRow)
 constexpr UINT WM_QV_ROWS_REMOVED = 0x8008;       // records were removed (a CQvRecordRange)
 constexpr UINT WM_QV_SELECTION_CHANGED = 0x8009;  // the selection changed (a CQvSelectRange)
+constexpr UINT WM_QV_COLORS_CHANGED = 0x8015;     // the application's colours changed
 constexpr UINT WM_QV_CALC_STATE_CHANGED = 0x8016; // wParam: the new calculation-state bits
 constexpr UINT WM_QV_CALC_BEGINS = 0x8022;
 constexpr UINT WM_QV_CALC_ENDS = 0x8023;
