@@ -1,0 +1,3 @@
+#include "framework/ui/CQvDialog.h"
+
+IMPLEMENT_DYNAMIC(CQvDialog, CDialog)

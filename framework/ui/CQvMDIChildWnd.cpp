@@ -1,0 +1,12 @@
+#include "framework/ui/CQvMDIChildWnd.h"
+
+#include "framework/core/CQvWinApp.h"
+
+IMPLEMENT_DYNCREATE(CQvMDIChildWnd, CMDIChildWnd)
+
+void CQvMDIChildWnd::ActivateFrame(int nCmdShow)
+{
+    if (CQvWinApp* app = QvGetApp())
+        app->OnChildActivate(this, nCmdShow);
+    CMDIChildWnd::ActivateFrame(nCmdShow);
+}

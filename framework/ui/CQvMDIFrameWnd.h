@@ -1,0 +1,47 @@
+// The main window of a framework program: an MDI frame with the framework's
+// status bar. It shows status texts from the string table (a prompt up to
+// its last line feed), keeps its placement in the user's settings, and
+// takes no command and does not close while a calculation runs.
+#pragma once
+
+#include "framework/ui/CQvStatusBar.h"
+#include "platform/CMDIFrameWnd.h"
+
+class CQvMDIFrameWnd : public CMDIFrameWnd {
+    DECLARE_DYNCREATE(CQvMDIFrameWnd)
+public:
+    CQvMDIFrameWnd();
+
+    // The application's main window, null when there is none.
+    static CQvMDIFrameWnd* GetMainFrame();
+
+    // Shows the text of the string id (for id 0 the text lParam points to)
+    // in the status bar; lParam 1 keeps the frame's last prompt. Repaints
+    // the status bar at once when asked.
+    void SetMessageText(UINT stringId, LPARAM lParam, BOOL repaintNow);
+    using CMDIFrameWnd::SetMessageText;
+    // The string of the id up to its last line feed.
+    void GetMessageString(UINT nID, CString& rMessage) const override;
+
+    // The status bar with the panes given (ID_SEPARATOR for the message pane).
+    BOOL CreateStatusBar(const UINT* indicators, int count);
+    CQvStatusBar& GetStatusBar() { return m_wndStatusBar; }
+
+    // The main window's placement from the user's settings (a missing or
+    // incomplete entry changes nothing), and back.
+    void RestoreWindowPlacement();
+    void SaveWindowPlacement();
+
+    // The document name does not go into the main window's title.
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    // While a calculation runs no command runs, and all show disabled.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
+protected:
+    LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
+    void OnClose();
+
+    CQvStatusBar m_wndStatusBar;
+
+    DECLARE_MESSAGE_MAP()
+};
