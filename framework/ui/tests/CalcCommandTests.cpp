@@ -377,10 +377,13 @@ TEST_F(CalcCommand, NothingElseRunsWhileTheCalculationRuns)
     bool calculateEnabled = true;
     bool mainWindowThere = false;
     int putAsideDuring = 0;
+    BOOL keyTranslated = TRUE;
     m_doc->m_atStart = [&] {
         CQvCalcDialog* dialog = Progress();
         ASSERT_NE(dialog, nullptr);
         // Keys pressed in the dialog reach no accelerator of the main window.
+        MSG key{dialog->m_hWnd, WM_KEYDOWN, VK_F9, 1, 0, POINT{0, 0}};
+        keyTranslated = m_app.PreTranslateMessage(&key);
         dialog->PostMessage(WM_KEYDOWN, VK_F9, 0);
         Process();
         // Commands and closing the main window wait for the calculation.
@@ -400,6 +403,7 @@ TEST_F(CalcCommand, NothingElseRunsWhileTheCalculationRuns)
         putAsideDuring = CQvDeletedRecords::Instance().GetCount();
     };
     Calculate();
+    EXPECT_FALSE(keyTranslated);
     EXPECT_TRUE(mainWindowThere);
     EXPECT_EQ(documentsDuring, 1);
     EXPECT_FALSE(calculateEnabled);
