@@ -1,10 +1,14 @@
 #include "platform/testsupport/TestSupport.h"
 
 #include "platform/CFile.h"
+#include "platform/QtText.h"
+#include "platform/QtWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPixmap>
+#include <QWidget>
 
 #include <clocale>
 #include <cstdio>
@@ -89,6 +93,12 @@ CString TestOutputFolder()
     const std::string folder = configured && *configured ? configured : (std::filesystem::current_path() / "test-output").string();
     std::filesystem::create_directories(folder);
     return CString(folder);
+}
+
+bool SaveWindowPicture(HWND window, LPCTSTR path)
+{
+    QWidget* widget = QtOuterWidgetOf(window);
+    return widget && widget->grab().save(ToQString(path), "PNG");
 }
 
 std::vector<unsigned char> ReadFileBytes(LPCTSTR path)

@@ -26,5 +26,9 @@ CString MakeTestFolder();
 // The folder where tests save pictures (created on demand).
 CString TestOutputFolder();
 
+// Saves what a window shows, with its frame's bars, as a PNG picture;
+// answers whether it was saved.
+bool SaveWindowPicture(HWND window, LPCTSTR path);
+
 // The whole contents of a file as bytes.
 std::vector<unsigned char> ReadFileBytes(LPCTSTR path);
