@@ -1,5 +1,7 @@
 #include "framework/ui/UiResources.h"
 
+#include "framework/ui/CQvCalcDialog.h"
+#include "framework/ui/CQvMDIChildWnd.h"
 #include "platform/DialogTemplate.h"
 #include "platform/MessageBox.h"
 #include "platform/StandardIds.h"
@@ -35,6 +37,10 @@ void RegisterFrameworkUiResources()
     static const bool registered = [] {
         CStringTableRegistry::Register(kUiStrings);
         RegisterDialogResource(IDD_QV_CALC_DIALOG, kCalcDialog);
+        // The model names these classes only by name: they must be part of
+        // every program whose main frame is the framework's.
+        for (const CRuntimeClass* namedClass : {RUNTIME_CLASS(CQvCalcDialog), RUNTIME_CLASS(CQvMDIChildWnd)})
+            (void)CRuntimeClass::FromName(namedClass->m_lpszClassName);
         return true;
     }();
     (void)registered;

@@ -1,5 +1,5 @@
-// The resources of the framework's user interface: its texts and the
-// templates of its dialogs.
+// The resources of the framework's user interface: its texts, the templates
+// of its dialogs, and its classes that the model names by class name.
 #pragma once
 
 #include "platform/WinTypes.h"

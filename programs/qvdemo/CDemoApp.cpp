@@ -1,0 +1,68 @@
+#include "programs/qvdemo/CDemoApp.h"
+
+#include "framework/core/CQvMultiDocTemplate.h"
+#include "framework/ui/CQvMDIChildWnd.h"
+#include "programs/qvdemo/CDemoDoc.h"
+#include "programs/qvdemo/CDemoMainFrame.h"
+#include "programs/qvdemo/CDemoView.h"
+#include "programs/qvdemo/DemoResources.h"
+#include "platform/MessageBox.h"
+
+namespace {
+
+// The program's colours: drawing background and lines.
+const COLORREF kDefaultColors[] = {RGB(255, 255, 255), RGB(0, 0, 0)};
+
+} // namespace
+
+CDemoApp::CDemoApp() : CVrkWinApp(DEMO_MODULE_ID, 1, 4)
+{
+    RegisterDemoResources();
+    SetProgramVersion(622);
+    m_nColorCount = 2;
+}
+
+COLORREF CDemoApp::GetDefaultColor(int index) const
+{
+    return index >= 0 && index < m_nColorCount ? kDefaultColors[index] : 0;
+}
+
+BOOL CDemoApp::InitInstance()
+{
+    // The program's own settings, with four recent files.
+    SetRegistryKey(IDS_DEMO_REGISTRY_KEY);
+    LoadStdProfileSettings(4);
+    if (!m_pRecentFileList) {
+        AfxMessageBox("no recentfilelist");
+        return FALSE;
+    }
+    if (!CVrkWinApp::InitInstance())
+        return FALSE;
+    if (!MakeTemplatesAndMainFrame())
+        return FALSE;
+    InitHelpAndDirectories();
+    // Double-clicking a document of this module starts this program.
+    EnableShellOpen();
+    RegisterShellFileTypes(FALSE);
+    OnStarted();
+    OpenStartDocument();
+    m_pMainWnd->DragAcceptFiles();
+    m_pMainWnd->ShowWindow(m_nCmdShow);
+    m_pMainWnd->UpdateWindow();
+    return TRUE;
+}
+
+BOOL CDemoApp::MakeTemplatesAndMainFrame()
+{
+    AddDocTemplate(new CQvMultiDocTemplate(IDR_DEMOTYPE, RUNTIME_CLASS(CDemoDoc), RUNTIME_CLASS(CQvMDIChildWnd),
+                                           RUNTIME_CLASS(CDemoView)));
+    auto* mainFrame = new CDemoMainFrame;
+    if (!mainFrame->LoadFrame(IDR_MAINFRAME)) {
+        if (!mainFrame->GetSafeHwnd())
+            delete mainFrame;
+        return FALSE;
+    }
+    m_pMainWnd = mainFrame;
+    mainFrame->RestoreWindowPlacement();
+    return TRUE;
+}

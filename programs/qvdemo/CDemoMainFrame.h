@@ -1,0 +1,17 @@
+// QvDemo's main window: the framework's main frame with its status bar,
+// back where the user left it.
+#pragma once
+
+#include "framework/ui/CQvMDIFrameWnd.h"
+
+class CDemoMainFrame : public CQvMDIFrameWnd {
+    DECLARE_DYNCREATE(CDemoMainFrame)
+public:
+    CDemoMainFrame() = default;
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnClose();
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,19 @@
+// The resources of QvDemo: its texts, menus and keys.
+#pragma once
+
+#include "platform/WinTypes.h"
+
+// Registers them (once; later calls do nothing).
+void RegisterDemoResources();
+
+// The module of QvDemo's documents (extension ".qvz").
+constexpr int DEMO_MODULE_ID = 35;
+
+constexpr UINT IDR_MAINFRAME = 2;
+constexpr UINT IDR_DEMOTYPE = 3;
+constexpr UINT IDS_DEMO_REGISTRY_KEY = 1866;
+constexpr UINT IDS_DEMO_CALC_FAILED = 5173;
+constexpr UINT IDS_DEMO_NO_SPAN = 5174;
+constexpr UINT IDS_DEMO_LOADS = 5175;
+constexpr UINT IDS_DEMO_RESULTS = 5176;
+constexpr UINT IDS_DEMO_NOT_CALCULATED = 5177;

@@ -1,0 +1,10 @@
+// QvDemo: a small framework program.
+#include "platform/AppMessageLoop.h"
+#include "programs/qvdemo/CDemoApp.h"
+
+CDemoApp theApp;
+
+int main(int argc, char** argv)
+{
+    return AfxWinMain(argc, argv);
+}

@@ -1,0 +1,209 @@
+// QvDemo started as its main starts it: the start-up order of a framework
+// program, the document named on the command line or else the most recent
+// one, the calculation command on it, and a picture of its main window.
+#include "framework/core/CAppUserFile.h"
+#include "framework/core/QvCommandIds.h"
+#include "framework/ui/CQvMDIFrameWnd.h"
+#include "programs/qvdemo/CDemoApp.h"
+#include "programs/qvdemo/CDemoDoc.h"
+#include "programs/qvdemo/CDemoLoad.h"
+#include "programs/qvdemo/CDemoResult.h"
+#include "programs/qvdemo/CDemoRun.h"
+#include "programs/qvdemo/CDemoView.h"
+#include "platform/AppMessageLoop.h"
+#include "platform/CFile.h"
+#include "platform/CImageDC.h"
+#include "platform/CMDIChildWnd.h"
+#include "platform/CRecentFileList.h"
+#include "platform/Registry.h"
+#include "platform/StandardIds.h"
+#include "platform/testsupport/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class DemoProgram : public testing::Test {
+protected:
+    DemoProgram() : m_folder(MakeTestFolder()) { RegDeleteKey(HKEY_CURRENT_USER, "Software\\KLN"); }
+    ~DemoProgram() override
+    {
+        Stop();
+        RegDeleteKey(HKEY_CURRENT_USER, "Software\\KLN");
+    }
+
+    // The program as its main starts it, with the arguments given.
+    bool Start(std::vector<std::string> arguments = {})
+    {
+        m_arguments = {"qvdemo"};
+        m_arguments.insert(m_arguments.end(), arguments.begin(), arguments.end());
+        m_argv.clear();
+        for (std::string& argument : m_arguments)
+            m_argv.push_back(argument.data());
+        m_app = std::make_unique<CDemoApp>();
+        m_app->SetCommandLine(static_cast<int>(m_argv.size()), m_argv.data());
+        const bool started = m_app->InitApplication() && m_app->InitInstance();
+        m_app->RunIdle(); // the message loop runs dry
+        Process();
+        return started;
+    }
+    // The user closes the main window (saving nothing), and the program ends.
+    void Stop()
+    {
+        if (!m_app)
+            return;
+        if (m_app->m_pMainWnd) {
+            for (int i = 0; i < m_app->GetOpenDocumentCount(); ++i)
+                TestResponder().Answer(IDNO);
+            m_app->m_pMainWnd->SendMessage(WM_CLOSE);
+        }
+        m_app->ExitInstance();
+        Process();
+        m_app.reset();
+    }
+    static void Process()
+    {
+        for (int i = 0; i < 5; ++i)
+            PumpOneRoundOfMessages();
+    }
+
+    CQvMDIFrameWnd* MainFrame() const { return DynamicDowncast<CQvMDIFrameWnd>(m_app->m_pMainWnd); }
+    CDemoDoc* ActiveDocument() const { return DynamicDowncast<CDemoDoc>(m_app->GetActiveDocument()); }
+    CDemoView* ActiveView() const
+    {
+        CMDIChildWnd* child = MainFrame()->MDIGetActive();
+        return child ? DynamicDowncast<CDemoView>(child->GetActiveView()) : nullptr;
+    }
+    // A beam saved by the program under the name given.
+    CString SaveNewBeam(LPCTSTR name)
+    {
+        MainFrame()->SendMessage(WM_COMMAND, ID_FILE_NEW);
+        CDemoDoc* document = ActiveDocument();
+        EXPECT_NE(document, nullptr);
+        if (!document)
+            return CString();
+        document->Run()->AddLoad("P4", 5.0f, 6000.0f);
+        const CString path = m_folder + "/" + name;
+        EXPECT_TRUE(document->DoSave(path));
+        return path;
+    }
+
+    CString m_folder;
+    std::unique_ptr<CDemoApp> m_app;
+    std::vector<std::string> m_arguments;
+    std::vector<char*> m_argv;
+};
+
+} // namespace
+
+TEST_F(DemoProgram, StartsWithTheDocumentNamedOnItsCommandLine)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(m_app->GetOpenDocumentCount(), 0); // no recent file yet
+    ASSERT_NE(MainFrame(), nullptr);
+    EXPECT_TRUE(MainFrame()->IsWindowVisible());
+    EXPECT_EQ(MainFrame()->GetStatusBar().GetPaneText(0), "Trykk F1 for hjelp");
+    const CString path = SaveNewBeam("bjelke med laster.qvz");
+    Stop();
+
+    ASSERT_TRUE(Start({path.str()}));
+    CDemoDoc* document = ActiveDocument();
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(m_app->GetOpenDocumentCount(), 1);
+    EXPECT_EQ(document->GetPathName(), path);
+    EXPECT_EQ(document->GetModuleId(), 35);
+    ASSERT_EQ(document->Run()->Loads().GetCount(), 4);
+    EXPECT_EQ(document->Run()->Loads().GetAt(3)->GetString(DL_NAME), "P4");
+    ASSERT_NE(ActiveView(), nullptr);
+    EXPECT_EQ(ActiveView()->GetDocument(), document);
+    EXPECT_EQ(m_app->GetUserInitials(), document->GetCreator().Left(3));
+    EXPECT_TRUE(TestResponder().Shown().empty());
+    Stop();
+
+    // The path in quotes, as a desktop may hand it over.
+    ASSERT_TRUE(Start({"\"" + path.str() + "\""}));
+    ASSERT_NE(ActiveDocument(), nullptr);
+    EXPECT_EQ(ActiveDocument()->GetPathName(), path);
+}
+
+TEST_F(DemoProgram, StartsWithTheMostRecentFileWhenNoneIsNamed)
+{
+    ASSERT_TRUE(Start());
+    const CString older = SaveNewBeam("eldre.qvz");
+    const CString newer = SaveNewBeam("nyere.qvz");
+    Stop();
+    EXPECT_EQ(CAppUserFile().ReadRecentFile(0), newer);
+    EXPECT_EQ(CAppUserFile().ReadRecentFile(1), older);
+
+    ASSERT_TRUE(Start());
+    ASSERT_NE(ActiveDocument(), nullptr);
+    EXPECT_EQ(ActiveDocument()->GetPathName(), newer);
+    EXPECT_EQ(m_app->GetOpenDocumentCount(), 1);
+    Stop();
+
+    // A recent file that is gone is dropped at start; the next one opens.
+    CFile::Remove(newer);
+    ASSERT_TRUE(Start());
+    ASSERT_NE(ActiveDocument(), nullptr);
+    EXPECT_EQ(ActiveDocument()->GetPathName(), older);
+    EXPECT_EQ((*m_app->m_pRecentFileList)[0], older);
+    EXPECT_TRUE(TestResponder().Shown().empty());
+}
+
+TEST_F(DemoProgram, CalculatesTheReactionsOfTheOpenedBeam)
+{
+    CAppUserFile().SetCancelMode(1);
+    ASSERT_TRUE(Start());
+    const CString path = SaveNewBeam("beregnes.qvz");
+    Stop();
+    ASSERT_TRUE(Start({path.str()}));
+    CDemoDoc* document = ActiveDocument();
+    ASSERT_NE(document, nullptr);
+    std::vector<CString> lines;
+    ActiveView()->GetLines(lines);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "    B: ****");
+
+    // 20 kN at 1.5 m, 35 kN at 3 m, 10 kN at 5 m and 5 kN at 6 m on 6 m.
+    MainFrame()->SendMessage(WM_COMMAND, ID_QV_CALCULATE);
+    Process();
+    EXPECT_EQ(document->GetCalcState(), DEMO_CALC_REACTIONS);
+    CDemoResult* result = document->Run()->GetResult();
+    EXPECT_FLOAT_EQ(result->GetFloat(DR_TOTAL), 70.0f);
+    EXPECT_FLOAT_EQ(result->GetFloat(DR_REACTION_B), 215000.0f / 6000.0f);
+    EXPECT_FLOAT_EQ(result->GetFloat(DR_REACTION_A), 70.0f - 215000.0f / 6000.0f);
+    EXPECT_EQ(MainFrame()->GetStatusBar().GetPaneText(0), "Beregning ferdig!");
+    EXPECT_TRUE(MainFrame()->IsWindowEnabled());
+    ActiveView()->GetLines(lines);
+    EXPECT_EQ(lines[lines.size() - 2], "    A: 34.2 kN");
+    EXPECT_EQ(lines.back(), "    B: 35.8 kN");
+    EXPECT_TRUE(TestResponder().Shown().empty());
+
+    // A changed load makes the reactions unknown again.
+    document->Run()->Loads().GetAt(0)->SetFloat(25.0f, 0, nullptr, DL_VALUE);
+    EXPECT_EQ(document->GetCalcState(), 0);
+    ActiveView()->GetLines(lines);
+    EXPECT_EQ(lines.back(), "    B: ****");
+
+    // The calculated beam, with its window, for a look; and what the view
+    // draws, on an image of its own.
+    MainFrame()->SendMessage(WM_COMMAND, ID_QV_CALCULATE);
+    MainFrame()->MoveWindow(20, 20, 720, 480);
+    m_app->RunIdle();
+    Process();
+    EXPECT_TRUE(SaveWindowPicture(MainFrame()->m_hWnd, TestOutputFolder() + "/qvdemo-main-frame.png"));
+    CImageDC image(420, 220);
+    ActiveView()->PaintOn(&image);
+    int inked = 0;
+    for (int y = 0; y < 220; ++y) {
+        for (int x = 0; x < 420; ++x)
+            inked += image.GetDevicePixel(x, y) != RGB(255, 255, 255) ? 1 : 0;
+    }
+    EXPECT_GT(inked, 500);
+    EXPECT_TRUE(image.SaveAsPng(TestOutputFolder() + "/qvdemo-view.png"));
+}
