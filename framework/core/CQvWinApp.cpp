@@ -1,10 +1,10 @@
 #include "framework/core/CQvWinApp.h"
 
 #include "framework/core/CAppUserFile.h"
+#include "framework/core/CQvRecord.h"
 #include "framework/core/CVkaloCfgFile.h"
 #include "framework/core/CVrkDocument.h"
 #include "framework/core/CoreStrings.h"
-#include "framework/core/CQvRecord.h"
 #include "platform/CDialog.h"
 #include "platform/CDocTemplate.h"
 #include "platform/CFile.h"
@@ -42,15 +42,6 @@ LPCSTR FrameClassOfKind(int kind)
     case QV_FRAME_MAIN: return "CQvMDIFrameWnd";
     default: return nullptr;
     }
-}
-
-// A modal dialog of the user interface, made by its class name; nothing
-// happens in a program that has no such dialog. Answers the dialog's result.
-INT_PTR RunDialogOfClass(LPCSTR className)
-{
-    std::unique_ptr<CObject> object(CRuntimeClass::CreateObject(className));
-    CDialog* dialog = DynamicDowncast<CDialog>(object.get());
-    return dialog ? dialog->DoModal() : 0;
 }
 
 } // namespace
@@ -261,6 +252,13 @@ void CQvWinApp::ShowOutOfMemory(bool withCancel)
     const UINT buttons = withCancel ? MB_OKCANCEL : MB_OK;
     if (AfxMessageBox(text, buttons | MB_ICONERROR | MB_SYSTEMMODAL) == IDCANCEL && withCancel)
         std::abort();
+}
+
+INT_PTR CQvWinApp::RunDialogOfClass(LPCSTR className)
+{
+    std::unique_ptr<CObject> object(CRuntimeClass::CreateObject(className));
+    CDialog* dialog = DynamicDowncast<CDialog>(object.get());
+    return dialog ? dialog->DoModal() : 0;
 }
 
 void CQvWinApp::OnAppAbout()

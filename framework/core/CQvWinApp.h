@@ -150,6 +150,9 @@ public:
 protected:
     // Help About: the program's about box.
     void OnAppAbout();
+    // Runs the modal dialog of the user interface with this class name
+    // (nothing in a program without it); answers its result.
+    static INT_PTR RunDialogOfClass(LPCSTR className);
 
     DECLARE_MESSAGE_MAP()
 

@@ -6,7 +6,6 @@
 #include "framework/core/QvCommandIds.h"
 #include "framework/core/QvWindowMessages.h"
 #include "platform/CCmdUI.h"
-#include "platform/CDialog.h"
 #include "platform/CDocTemplate.h"
 #include "platform/CFrameWnd.h"
 #include "platform/CRecentFileList.h"
@@ -16,7 +15,6 @@
 #include "platform/StandardIds.h"
 #include "platform/StringTable.h"
 
-#include <memory>
 
 IMPLEMENT_DYNAMIC(CVrkWinApp, CQvWinApp)
 
@@ -203,16 +201,12 @@ BOOL CVrkWinApp::OnOpenRecentFileCommand(UINT nID)
 
 void CVrkWinApp::OnCompanyData()
 {
-    std::unique_ptr<CObject> object(CRuntimeClass::CreateObject("CFirmaDataDialog"));
-    if (CDialog* dialog = DynamicDowncast<CDialog>(object.get()))
-        dialog->DoModal();
+    RunDialogOfClass("CFirmaDataDialog");
 }
 
 void CVrkWinApp::OnColors()
 {
-    std::unique_ptr<CObject> object(CRuntimeClass::CreateObject("CGrafikkFargerDialog"));
-    CDialog* dialog = DynamicDowncast<CDialog>(object.get());
-    if (!dialog || dialog->DoModal() == 0)
+    if (RunDialogOfClass("CGrafikkFargerDialog") == 0)
         return;
     // The main frame makes its field brushes again; every view repaints.
     if (m_pMainWnd && IsWindow(m_pMainWnd->m_hWnd))
