@@ -34,7 +34,11 @@ void PeerReleaseCapture(HWND hWnd);
 void PeerActivate(HWND hWnd);
 HWND PeerActiveWindow();
 
-void PeerInvalidate(HWND hWnd, const RECT* rect);
+// A window's painting: the invalid area of its canvas (with whether its
+// background is to be erased), and painting it at once (UpdateWindow).
+void PeerInvalidate(HWND hWnd, const RECT* rect, bool erase = true);
+void PeerValidate(HWND hWnd, const RECT* rect);
+bool PeerUpdateRect(HWND hWnd, CRect& invalid);
 void PeerUpdate(HWND hWnd);
 void PeerScrollBarsChanged(HWND hWnd);
 void PeerScroll(HWND hWnd, int dx, int dy);
