@@ -162,16 +162,20 @@ LRESULT EraseWithClassBackground(HWND hWnd, CDC* dc)
 }
 
 // The colours the system gives a control: window text on the window colour
-// for edits and lists, on the button face for the others.
+// for edits and lists, on the face of dialogs for the others.
 LRESULT DefaultControlColours(UINT message, CDC* dc)
 {
     const bool field = message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX;
-    const int background = field ? COLOR_WINDOW : message == WM_CTLCOLORSCROLLBAR ? COLOR_SCROLLBAR : COLOR_BTNFACE;
+    const bool scrollBar = message == WM_CTLCOLORSCROLLBAR;
+    const COLORREF background = field ? GetSysColor(COLOR_WINDOW)
+                                : scrollBar ? GetSysColor(COLOR_SCROLLBAR)
+                                            : PeerFaceColour();
     if (dc) {
         dc->SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
-        dc->SetBkColor(GetSysColor(background));
+        dc->SetBkColor(background);
     }
-    return reinterpret_cast<LRESULT>(GetSysColorBrush(background));
+    const HBRUSH brush = field ? GetSysColorBrush(COLOR_WINDOW) : scrollBar ? GetSysColorBrush(COLOR_SCROLLBAR) : PeerFaceBrush();
+    return reinterpret_cast<LRESULT>(brush);
 }
 
 } // namespace

@@ -25,6 +25,10 @@ void MapWidgetToWindow(QWidget* widget, HWND hWnd);
 // window without them (no screen, or a control the toolkit draws).
 CWindowCanvas* WindowCanvasOf(HWND hWnd);
 
+// Asks a dialog control's parent for the control's colours (WM_CTLCOLOR*)
+// before the control is drawn, and gives them to its widget.
+void AskControlColours(HWND hWnd);
+
 // The region to paint while the window handles WM_PAINT; null otherwise.
 const QRegion* QtPaintRegion(HWND hWnd);
 

@@ -8,9 +8,11 @@
 #include "platform/CWnd.h"
 #include "platform/ControlSupport.h"
 #include "platform/DropFiles.h"
+#include "platform/GdiObjectData.h"
 #include "platform/QtKeys.h"
 #include "platform/QtText.h"
 #include "platform/StandardIds.h"
+#include "platform/SysColor.h"
 #include "platform/WindowHandle.h"
 #include "platform/WindowCanvasPixels.h"
 #include "platform/WindowPeer.h"
@@ -816,6 +818,30 @@ void PeerKillAllTimers(HWND hWnd)
     }
 }
 
+COLORREF PeerFaceColour()
+{
+    if (!PeerHaveScreen())
+        return GetSysColor(COLOR_BTNFACE);
+    const QColor face = QApplication::palette().color(QPalette::Active, QPalette::Window);
+    return RGB(face.red(), face.green(), face.blue());
+}
+
+HBRUSH PeerFaceBrush()
+{
+    static HBRUSH brush = nullptr;
+    static COLORREF colour = CLR_INVALID;
+    const COLORREF face = PeerFaceColour();
+    if (!brush || face != colour) {
+        GdiObjectData data;
+        data.kind = GdiKind::brush;
+        data.stock = true;
+        data.brush = LOGBRUSH{BS_SOLID, face, 0};
+        brush = GdiRegister(std::move(data));
+        colour = face;
+    }
+    return brush;
+}
+
 bool PeerCursorPos(POINT& onScreen)
 {
     const QPoint pos = QCursor::pos();
@@ -999,6 +1025,10 @@ public:
                                              MAKELPARAM(global.x(), global.y()));
             return !(native && IsControlWidget(hWnd));
         }
+        case QEvent::Paint:
+            if (widget == hWnd->widget && IsControlWidget(hWnd))
+                AskControlColours(hWnd);
+            return false;
         case QEvent::DragEnter:
         case QEvent::DragMove:
             return OnDragOver(hWnd, static_cast<QDropEvent*>(event));

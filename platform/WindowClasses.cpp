@@ -2,6 +2,7 @@
 // library's generic windows, frames and bars, and the controls.
 #include "platform/CWnd.h"
 #include "platform/SysColor.h"
+#include "platform/WindowPeer.h"
 #include "platform/WindowHandle.h"
 
 // Factories and procedures of the platform's Qt sources.
@@ -29,7 +30,8 @@ WidgetFactory TabControlWidgetFactory();
 
 namespace {
 
-// A class background of a system colour, as classes name it.
+// A class background of a system colour, as classes name it. The button
+// face of dialogs and bars is that of the screen (PeerFaceBrush).
 HBRUSH SystemColourBackground(int index)
 {
     return reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(index + 1));
@@ -42,6 +44,8 @@ HBRUSH ClassBackgroundBrush(const WindowClass* windowClass)
     if (!windowClass || !windowClass->background)
         return nullptr;
     const auto value = reinterpret_cast<std::uintptr_t>(windowClass->background);
+    if (value == static_cast<std::uintptr_t>(COLOR_BTNFACE + 1))
+        return PeerFaceBrush();
     if (value <= static_cast<std::uintptr_t>(COLOR_INFOBK + 1))
         return GetSysColorBrush(static_cast<int>(value) - 1);
     return windowClass->background;

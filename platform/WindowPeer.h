@@ -49,6 +49,12 @@ bool PeerSetTimer(HWND hWnd, UINT_PTR id, UINT elapse);
 bool PeerKillTimer(HWND hWnd, UINT_PTR id);
 void PeerKillAllTimers(HWND hWnd);
 
+// The face of dialogs and bars on the screen: the toolkit's window colour,
+// so that the controls it draws sit on their own colour (the button face
+// of the system colours without a screen). The brush is the system's.
+COLORREF PeerFaceColour();
+HBRUSH PeerFaceBrush();
+
 bool PeerCursorPos(POINT& onScreen);
 CRect PeerScreenRect();
 CSize PeerScreenPixelsPerInch();

@@ -5,11 +5,13 @@
 #include "platform/CClientDC.h"
 #include "platform/CControlBar.h"
 #include "platform/CCreateContext.h"
+#include "platform/CDialog.h"
 #include "platform/CFont.h"
 #include "platform/CFrameWnd.h"
 #include "platform/CPaintDC.h"
 #include "platform/CPen.h"
 #include "platform/CScrollView.h"
+#include "platform/DialogTemplate.h"
 #include "platform/QtText.h"
 #include "platform/QtWindow.h"
 #include "platform/SysColor.h"
@@ -22,7 +24,9 @@
 #include <QWidget>
 
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -378,7 +382,7 @@ TEST(WindowPainting, BackgroundsAreErasedBeforePaintingWhenAskedFor)
     probe.DestroyWindow();
 }
 
-TEST(WindowPainting, ControlBarsPaintTheirContentsOnTheButtonFace)
+TEST(WindowPainting, ControlBarsPaintTheirContentsOnTheFaceOfBars)
 {
     CFrameWnd* frame = MakeFrame(RUNTIME_CLASS(CMetricView));
     ASSERT_NE(frame, nullptr);
@@ -388,8 +392,8 @@ TEST(WindowPainting, ControlBarsPaintTheirContentsOnTheButtonFace)
     const QImage picture = Picture(bar);
     EXPECT_GE(bar->m_paints, 1);
     EXPECT_TRUE(Dark(picture, 50, 5));
-    const COLORREF face = GetSysColor(COLOR_BTNFACE);
-    EXPECT_EQ(QColor(picture.pixel(50, 9)), QColor(GetRValue(face), GetGValue(face), GetBValue(face)));
+    // On the face of the screen's bars and dialogs.
+    EXPECT_EQ(QColor(picture.pixel(50, 9)), QApplication::palette().color(QPalette::Window));
     frame->DestroyWindow();
 }
 
@@ -468,4 +472,89 @@ TEST(WindowPainting, AFrameWithAFigureIsSavedAsAPicture)
     const int inch = ScreenPixelsPerInch().cx;
     EXPECT_EQ(QColor(view.pixel(400 * inch / 254, 275 * inch / 254)), QColor(190, 190, 190));
     frame->DestroyWindow();
+}
+
+namespace {
+
+constexpr UINT IDD_COLOURS = 230;
+constexpr int IDC_NOTE = 100;
+constexpr int IDC_VALUE = 101;
+constexpr int IDC_RESULT = 102;
+constexpr int IDC_OPTION = 103;
+
+const DialogItemTemplate kColourItems[] = {
+    {"Static", "Merknad", IDC_NOTE, WS_VISIBLE | SS_LEFT, 7, 7, 80, 10},
+    {"Edit", "12,5", IDC_VALUE, WS_VISIBLE | WS_BORDER, 7, 20, 60, 12},
+    {"Edit", "3,14", IDC_RESULT, WS_VISIBLE | WS_BORDER | ES_READONLY, 7, 36, 60, 12},
+    {"Button", "Valg", IDC_OPTION, WS_VISIBLE | BS_AUTOCHECKBOX, 7, 52, 60, 10},
+    {"Button", "OK", IDOK, WS_VISIBLE | BS_DEFPUSHBUTTON, 7, 66, 50, 14},
+};
+
+const DialogTemplate kColourDialog{WS_POPUP | WS_CAPTION, 0, 0, 120, 90, "Farger", "MS Sans Serif", 8,
+                                   kColourItems, std::size(kColourItems)};
+
+// Paints the note blue on red and the read-only result on yellow; leaves
+// the rest to the system.
+class CColourDialog : public CDialog {
+public:
+    std::set<std::pair<int, UINT>> m_asked;
+    CBrush m_red{RGB(255, 0, 0)};
+    CBrush m_yellow{RGB(255, 255, 0)};
+
+protected:
+    HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
+    {
+        const HBRUSH system = CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
+        m_asked.insert({pWnd->GetDlgCtrlID(), nCtlColor});
+        if (pWnd->GetDlgCtrlID() == IDC_NOTE) {
+            pDC->SetTextColor(RGB(0, 0, 255));
+            pDC->SetBkMode(TRANSPARENT);
+            return m_red;
+        }
+        if (pWnd->GetDlgCtrlID() == IDC_RESULT)
+            return m_yellow;
+        return system;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CColourDialog, CDialog)
+    ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
+
+} // namespace
+
+TEST(WindowPainting, DialogsGiveTheirControlsColours)
+{
+    RegisterDialogResource(IDD_COLOURS, kColourDialog);
+    CColourDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_COLOURS, nullptr));
+    dialog.ShowWindow(SW_SHOW);
+    Process();
+    const QImage note = QtWidgetOf(dialog.GetDlgItem(IDC_NOTE))->grab().toImage();
+    const QImage value = QtWidgetOf(dialog.GetDlgItem(IDC_VALUE))->grab().toImage();
+    QtWidgetOf(dialog.GetDlgItem(IDC_RESULT))->grab();
+    QtWidgetOf(dialog.GetDlgItem(IDC_OPTION))->grab();
+    QtWidgetOf(dialog.GetDlgItem(IDOK))->grab();
+
+    // Each control asked as its kind does.
+    const std::set<std::pair<int, UINT>> kinds = {{IDC_NOTE, CTLCOLOR_STATIC}, {IDC_VALUE, CTLCOLOR_EDIT},
+                                                  {IDC_RESULT, CTLCOLOR_STATIC}, {IDC_OPTION, CTLCOLOR_STATIC},
+                                                  {IDOK, CTLCOLOR_BTN}};
+    EXPECT_EQ(dialog.m_asked, kinds);
+
+    // The note: blue text on the red brush.
+    EXPECT_EQ(QColor(note.pixel(note.width() - 2, 1)), QColor(255, 0, 0));
+    int blue = 0;
+    for (int y = 0; y < note.height(); ++y)
+        for (int x = 0; x < note.width(); ++x)
+            blue += QColor(note.pixel(x, y)).blue() > 200 && QColor(note.pixel(x, y)).red() < 100 ? 1 : 0;
+    EXPECT_GT(blue, 5);
+    // The read-only result on yellow; the plain edit as the system draws it.
+    const QWidget* result = QtWidgetOf(dialog.GetDlgItem(IDC_RESULT));
+    EXPECT_EQ(result->palette().color(QPalette::Base), QColor(255, 255, 0));
+    EXPECT_NE(QColor(value.pixel(value.width() - 4, value.height() / 2)), QColor(255, 255, 0));
+    EXPECT_EQ(QtWidgetOf(dialog.GetDlgItem(IDC_VALUE))->palette().color(QPalette::Base),
+              QApplication::palette().color(QPalette::Base));
+    dialog.DestroyWindow();
 }
