@@ -1,6 +1,9 @@
 // Windows painted through device contexts: views drawing in their mapping
 // modes, scroll views drawing scrolled, rubber bands drawn twice, erasing
-// with the class background, and what the window shows on the screen.
+// with the class background, controls in the colours their dialog gives,
+// bitmap resources in bitmaps and image lists, and what the window shows on
+// the screen.
+#include "platform/CBitmap.h"
 #include "platform/CBrush.h"
 #include "platform/CClientDC.h"
 #include "platform/CControlBar.h"
@@ -8,18 +11,22 @@
 #include "platform/CDialog.h"
 #include "platform/CFont.h"
 #include "platform/CFrameWnd.h"
+#include "platform/CImageList.h"
 #include "platform/CPaintDC.h"
 #include "platform/CPen.h"
 #include "platform/CScrollView.h"
 #include "platform/DialogTemplate.h"
+#include "platform/ImageListPeer.h"
 #include "platform/QtText.h"
 #include "platform/QtWindow.h"
+#include "platform/Resources.h"
 #include "platform/SysColor.h"
 #include "platform/testsupport/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QImage>
 #include <QWidget>
 
@@ -557,4 +564,81 @@ TEST(WindowPainting, DialogsGiveTheirControlsColours)
     EXPECT_EQ(QtWidgetOf(dialog.GetDlgItem(IDC_VALUE))->palette().color(QPalette::Base),
               QApplication::palette().color(QPalette::Base));
     dialog.DestroyWindow();
+}
+
+namespace {
+
+constexpr UINT IDB_MARKS = 240;
+constexpr UINT IDB_DAMAGED = 241;
+
+// Three marks of 16 by 16 pixels on magenta, as a BMP file.
+const QByteArray& MarkImages()
+{
+    static const QByteArray bytes = [] {
+        QImage strip(48, 16, QImage::Format_RGB32);
+        strip.fill(QColor(255, 0, 255));
+        const QColor colours[] = {QColor(200, 0, 0), QColor(0, 160, 0), QColor(0, 0, 200)};
+        for (int i = 0; i < 3; ++i)
+            for (int y = 4; y < 12; ++y)
+                for (int x = 4; x < 12; ++x)
+                    strip.setPixelColor(16 * i + x, y, colours[i]);
+        QByteArray data;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        strip.save(&buffer, "BMP");
+        return data;
+    }();
+    return bytes;
+}
+
+} // namespace
+
+TEST(WindowPainting, BitmapResourcesLoadIntoBitmapsAndImageLists)
+{
+    RegisterBitmapResource(IDB_MARKS, reinterpret_cast<const unsigned char*>(MarkImages().constData()),
+                           static_cast<std::size_t>(MarkImages().size()));
+    static const unsigned char damaged[] = {'B', 'M', 0xFF, 0xFF, 0xFF, 0x7F, 0, 0};
+    RegisterBitmapResource(IDB_DAMAGED, damaged, sizeof damaged);
+
+    CBitmap marks;
+    ASSERT_TRUE(marks.LoadBitmap(IDB_MARKS));
+    EXPECT_EQ(marks.GetSize(), CSize(48, 16));
+    CDC memory;
+    memory.CreateCompatibleDC(nullptr);
+    CBitmap* old = memory.SelectObject(&marks);
+    EXPECT_EQ(memory.GetPixel(20, 8), RGB(0, 160, 0));
+    EXPECT_EQ(memory.GetPixel(0, 0), RGB(255, 0, 255));
+    memory.SelectObject(old);
+
+    CBitmap byName;
+    EXPECT_TRUE(byName.LoadBitmap("#240"));
+    EXPECT_EQ(byName.GetSize(), CSize(48, 16));
+    for (LPCTSTR name : {"MARKS", "#", "#240x", "#99999"}) {
+        CBitmap none;
+        EXPECT_FALSE(none.LoadBitmap(name)) << name;
+    }
+    CBitmap none;
+    EXPECT_FALSE(none.LoadBitmap(IDB_DAMAGED));
+    EXPECT_FALSE(none.LoadBitmap(999));
+
+    // Into an image list: magenta is transparent.
+    CImageList images;
+    ASSERT_TRUE(images.Create(16, 16, ILC_COLOR24 | ILC_MASK, 0, 4));
+    EXPECT_EQ(images.Add(&marks, RGB(255, 0, 255)), 0);
+    EXPECT_EQ(images.GetImageCount(), 3);
+    const QImage second = ImageListPixmap(images, 1).toImage();
+    EXPECT_EQ(second.pixelColor(8, 8), QColor(0, 160, 0));
+    EXPECT_EQ(second.pixelColor(1, 1).alpha(), 0);
+
+    // With a mask bitmap: its white pixels are transparent.
+    std::vector<DWORD> maskBits(48 * 16, 0x000000);
+    maskBits[0] = 0xFFFFFF;
+    CBitmap mask;
+    ASSERT_TRUE(mask.CreateBitmap(48, 16, 1, 32, maskBits.data()));
+    EXPECT_EQ(images.Add(&marks, &mask), 3);
+    EXPECT_EQ(images.GetImageCount(), 6);
+    const QImage fourth = ImageListPixmap(images, 3).toImage();
+    EXPECT_EQ(fourth.pixelColor(0, 0).alpha(), 0);
+    EXPECT_EQ(fourth.pixelColor(1, 1), QColor(255, 0, 255));
+    EXPECT_EQ(images.Add(nullptr, RGB(255, 0, 255)), -1);
 }
