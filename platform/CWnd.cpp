@@ -148,11 +148,18 @@ void PeerNoteDefaultReached(HWND hWnd, UINT message);
 
 namespace {
 
-// Fills what the context paints with the window class's background brush;
-// answers 1 when erased, 0 when the class has no background.
+// Fills what the context paints with the window class's background brush,
+// or for a dialog with the brush it answers to WM_CTLCOLORDLG; answers 1
+// when erased, 0 when there is no background.
 LRESULT EraseWithClassBackground(HWND hWnd, CDC* dc)
 {
-    CBrush* brush = CBrush::FromHandle(ClassBackgroundBrush(hWnd->windowClass));
+    HBRUSH handle = nullptr;
+    if (dc && hWnd->windowClass && hWnd->windowClass->kind == WidgetKind::Dialog)
+        handle = reinterpret_cast<HBRUSH>(
+            SendMessage(hWnd, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hWnd)));
+    if (!handle && IsLiveWindow(hWnd))
+        handle = ClassBackgroundBrush(hWnd->windowClass);
+    CBrush* brush = CBrush::FromHandle(handle);
     if (!dc || !brush)
         return 0;
     CRect area;

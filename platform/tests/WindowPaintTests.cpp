@@ -500,13 +500,14 @@ const DialogItemTemplate kColourItems[] = {
 const DialogTemplate kColourDialog{WS_POPUP | WS_CAPTION, 0, 0, 120, 90, "Farger", "MS Sans Serif", 8,
                                    kColourItems, std::size(kColourItems)};
 
-// Paints the note blue on red and the read-only result on yellow; leaves
-// the rest to the system.
+// Paints the note blue on red, the read-only result on yellow and itself on
+// green; leaves the rest to the system.
 class CColourDialog : public CDialog {
 public:
     std::set<std::pair<int, UINT>> m_asked;
     CBrush m_red{RGB(255, 0, 0)};
     CBrush m_yellow{RGB(255, 255, 0)};
+    CBrush m_green{RGB(0, 128, 0)};
 
 protected:
     HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
@@ -520,6 +521,8 @@ protected:
         }
         if (pWnd->GetDlgCtrlID() == IDC_RESULT)
             return m_yellow;
+        if (nCtlColor == CTLCOLOR_DLG)
+            return m_green;
         return system;
     }
     DECLARE_MESSAGE_MAP()
@@ -545,9 +548,9 @@ TEST(WindowPainting, DialogsGiveTheirControlsColours)
     QtWidgetOf(dialog.GetDlgItem(IDOK))->grab();
 
     // Each control asked as its kind does.
-    const std::set<std::pair<int, UINT>> kinds = {{IDC_NOTE, CTLCOLOR_STATIC}, {IDC_VALUE, CTLCOLOR_EDIT},
-                                                  {IDC_RESULT, CTLCOLOR_STATIC}, {IDC_OPTION, CTLCOLOR_STATIC},
-                                                  {IDOK, CTLCOLOR_BTN}};
+    const std::set<std::pair<int, UINT>> kinds = {{0, CTLCOLOR_DLG},         {IDC_NOTE, CTLCOLOR_STATIC},
+                                                  {IDC_VALUE, CTLCOLOR_EDIT},   {IDC_RESULT, CTLCOLOR_STATIC},
+                                                  {IDC_OPTION, CTLCOLOR_STATIC}, {IDOK, CTLCOLOR_BTN}};
     EXPECT_EQ(dialog.m_asked, kinds);
 
     // The note: blue text on the red brush.
@@ -563,6 +566,8 @@ TEST(WindowPainting, DialogsGiveTheirControlsColours)
     EXPECT_NE(QColor(value.pixel(value.width() - 4, value.height() / 2)), QColor(255, 255, 0));
     EXPECT_EQ(QtWidgetOf(dialog.GetDlgItem(IDC_VALUE))->palette().color(QPalette::Base),
               QApplication::palette().color(QPalette::Base));
+    // The dialog itself is erased with the brush it answers for itself.
+    EXPECT_EQ(QColor(Picture(&dialog).pixel(2, 2)), QColor(0, 128, 0));
     dialog.DestroyWindow();
 }
 
