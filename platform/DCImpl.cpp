@@ -14,11 +14,12 @@
 
 namespace {
 
-// The contexts that draw on each device.
+// The contexts that draw on each device. Never destroyed, so that contexts
+// that live until the program ends can still leave it.
 std::unordered_multimap<const QPaintDevice*, CDC::Impl*>& DeviceUsers()
 {
-    static std::unordered_multimap<const QPaintDevice*, CDC::Impl*> users;
-    return users;
+    static auto* users = new std::unordered_multimap<const QPaintDevice*, CDC::Impl*>;
+    return *users;
 }
 
 template <class Action>

@@ -253,6 +253,38 @@ TEST(WindowPainting, AScrolledViewShowsItsContentShifted)
     CPatternView::s_mapMode = MM_TEXT;
 }
 
+namespace {
+
+// All of 1000 by 500 units in the window: the right half black.
+class CFitView : public CScrollView {
+    DECLARE_DYNCREATE(CFitView)
+public:
+    void OnInitialUpdate() override { SetScaleToFitSize(CSize(1000, 500)); }
+    void OnDraw(CDC* pDC) override
+    {
+        CBrush black(RGB(0, 0, 0));
+        const CRect half(500, 0, 1000, 500);
+        pDC->FillRect(&half, &black);
+    }
+};
+IMPLEMENT_DYNCREATE(CFitView, CScrollView)
+
+} // namespace
+
+TEST(WindowPainting, AViewScaledToFitShowsAllOfItsSize)
+{
+    CFrameWnd* frame = MakeFrame(RUNTIME_CLASS(CFitView), 300, 220);
+    ASSERT_NE(frame, nullptr);
+    CView* view = frame->GetActiveView();
+    const QImage picture = Picture(view);
+    const int w = picture.width(), h = picture.height();
+    EXPECT_FALSE(Dark(picture, w / 2 - 2, h / 2));
+    EXPECT_TRUE(Dark(picture, w / 2 + 1, h / 2));
+    EXPECT_TRUE(Dark(picture, w - 1, h - 1));
+    EXPECT_TRUE(Dark(picture, w - 1, 0));
+    frame->DestroyWindow();
+}
+
 TEST(WindowPainting, RubberBandsDrawnTwiceOnClientContextsLeaveTheWindowAsItWas)
 {
     CFrameWnd* frame = MakeFrame(RUNTIME_CLASS(CMetricView));
