@@ -315,6 +315,8 @@ void CQvSpreadInfo::ReleaseAll()
 
 void CQvSpreadInfo::OnSourceGone(CQvDataSource* source)
 {
+    if (source == m_pMainSource)
+        m_pMainSource = nullptr;
     if (source == m_pSource) {
         SetSource(nullptr);
     } else {
@@ -339,17 +341,21 @@ void CQvSpreadInfo::ReplaceRecordInViews(CVrkDocument* document, CQvRecord* oldR
             continue;
         if (oldRecord->GetRuntimeClass() == newRecord->GetRuntimeClass()) {
             layout->SetSource(newRecord);
-            continue;
+        } else {
+            // A record of another class: the window may show it in a view
+            // of its own; otherwise the layout takes it.
+            LRESULT taken = 0;
+            if (layout->m_pWnd) {
+                CQvReplaceMainSourceData data(layout, newRecord, slot);
+                taken = layout->m_pWnd->SendMessage(WM_QV_REPLACE_SOURCE, 0, reinterpret_cast<LPARAM>(&data));
+            }
+            if (!taken && StillExists(layout))
+                layout->OnSourceReplaced(newRecord, slot);
         }
-        // A record of another class: the window may show it in a view of
-        // its own; otherwise the layout takes it.
-        LRESULT taken = 0;
-        if (layout->m_pWnd) {
-            CQvReplaceMainSourceData data(layout, newRecord, slot);
-            taken = layout->m_pWnd->SendMessage(WM_QV_REPLACE_SOURCE, 0, reinterpret_cast<LPARAM>(&data));
-        }
-        if (!taken && StillExists(layout))
-            layout->OnSourceReplaced(newRecord, slot);
+        // A layout bound to the old record follows it to the new one, so
+        // that it never asks a record that has left the model.
+        if (StillExists(layout) && layout->m_pMainSource == oldRecord && layout->m_pSource == newRecord)
+            layout->m_pMainSource = newRecord;
     }
 }
 

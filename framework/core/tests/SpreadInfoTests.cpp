@@ -412,11 +412,14 @@ TEST(SpreadInfo, AReplacedRecordOfAnotherClassGoesToTheWindowFirst)
         if (answer == 0) {
             // The layout took the new record itself.
             EXPECT_EQ(form.GetSource(), replacement);
+            EXPECT_EQ(form.GetMainSource(), replacement);
             EXPECT_TRUE(window.gone.empty());
         } else {
-            // The window took it; the old record, going, tells the window.
+            // The window took it; the old record, going, tells the window
+            // and the layout forgets it.
             EXPECT_EQ(form.GetSource(), nullptr);
-            EXPECT_EQ(window.gone.size(), 1u);
+            EXPECT_EQ(form.GetMainSource(), nullptr);
+            EXPECT_EQ(window.gone, std::vector<CQvDataSource*>{item});
         }
         form.SetWindow(nullptr);
         form.ReleaseAll();
@@ -615,6 +618,42 @@ TEST(SpreadInfo, APayloadThatCannotBeReadLeavesTheRowsAsTheyWere)
             EXPECT_FALSE(to.Undo().IsActionOpen());
         }
     }
+}
+
+namespace {
+
+// A layout whose third row fails while the pasted rows are being set.
+class CFailingLayout : public CQvSpreadInfo {
+public:
+    CQvRecord* GetCellRecord(int column, int row, int& fieldId) override
+    {
+        if (row == 2)
+            AfxThrowUserException();
+        return CQvSpreadInfo::GetCellRecord(column, row, fieldId);
+    }
+};
+
+} // namespace
+
+TEST(SpreadInfo, AFailureWhileTheRowsChangeRollsThePasteBack)
+{
+    TestModel from;
+    AddChoices(from, 3);
+    CQvSpreadInfo copyLayout;
+    BindItemTable(copyLayout, from);
+    Fill(copyLayout, from, kThreeRows);
+    const std::vector<BYTE> bytes = CopiedBytes(copyLayout);
+
+    TestModel to;
+    AddChoices(to, 3);
+    CFailingLayout layout;
+    BindItemTable(layout, to);
+    const std::vector<Row> before = {{1, "Gammel", 0.5, 1, 2, 1.0f}, {2, "Rad", 0.0, 1, 0, 2.0f}};
+    Fill(layout, to, before);
+    EXPECT_THROW(PasteBytes(bytes, [&](CArchive& ar) { layout.PasteRows(ar); }), CUserException);
+    ExpectRows(to, before);
+    EXPECT_EQ(to.Undo().GetUndoCount(), 0);
+    EXPECT_FALSE(to.Undo().IsActionOpen());
 }
 
 TEST(SpreadInfo, AFailedPasteFromTheClipboardTellsTheUser)
