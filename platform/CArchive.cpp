@@ -408,6 +408,16 @@ CObject* CArchive::ReadObject(const CRuntimeClass* expected)
     return object.release();
 }
 
+std::vector<CObject*> CArchive::GetLoadedObjects() const
+{
+    std::vector<CObject*> objects;
+    for (const LoadEntry& entry : m_loadArray) {
+        if (entry.kind == LoadEntry::Object)
+            objects.push_back(static_cast<CObject*>(entry.pointer));
+    }
+    return objects;
+}
+
 CObject* AfxReadObject(CArchive& ar, const CRuntimeClass* expected)
 {
     return ar.ReadObject(expected);

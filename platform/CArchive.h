@@ -87,6 +87,11 @@ public:
     void WriteCount(DWORD count);
     DWORD ReadCount();
 
+    // The objects this loading archive has made so far that still exist
+    // (an object whose own reading failed is gone), in the order they were
+    // read. A reader that gives up half-way frees them through this list.
+    std::vector<CObject*> GetLoadedObjects() const;
+
     // The stored schema of the object being read; -1 once asked.
     UINT GetObjectSchema();
     void SetObjectSchema(UINT schema) { m_objectSchema = schema; }

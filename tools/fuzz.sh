@@ -3,7 +3,8 @@
 # of them for a given time: fuzz.sh <target> <seconds> [libFuzzer options...]
 # The seeds are <folder>/fuzz/corpus/<target>/ beside the target's source; what
 # the run finds is kept in fuzz-build/corpus/<target>/, crashes in
-# fuzz-build/crashes/<target>/.
+# fuzz-build/crashes/<target>/. VKALO_BUILD_JOBS sets how many compilers run
+# at once (default: one per core).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 target="${1:?target}"
@@ -23,7 +24,7 @@ fi
 if [ ! -f "$build/CMakeCache.txt" ]; then
   CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVKALO_BUILD_FUZZERS=ON
 fi
-cmake --build "$build" -j "$(nproc)" --target "$target"
+cmake --build "$build" -j "${VKALO_BUILD_JOBS:-$(nproc)}" --target "$target"
 
 seeds="$(dirname "$(find "$root" -path "$root/build*" -prune -o -path "*/fuzz/$target.cpp" -print | head -n 1)")/corpus/$target"
 corpus="$build/corpus/$target"

@@ -7,12 +7,16 @@
 #include "framework/core/CQvSpreadInfoCol.h"
 #include "framework/core/CQvUndoItem.h"
 #include "framework/core/CQvUndoList.h"
+#include "framework/core/CQvWinApp.h"
 #include "framework/core/CVrkDocument.h"
 #include "framework/core/CoreStrings.h"
 #include "framework/core/QvChangeFlags.h"
 #include "platform/CArchive.h"
+#include "platform/CArchiveException.h"
 #include "platform/CList.h"
 #include "platform/CMap.h"
+#include "platform/MessageBox.h"
+#include "platform/StringTable.h"
 
 #include <vector>
 
@@ -413,6 +417,18 @@ bool CQvDataSource::RecordUndo(CQvUndoItem* item)
 int CQvDataSource::GetFileDataVersion() const
 {
     return m_pDocument ? m_pDocument->GetFileDataVersion() : 0;
+}
+
+int CQvDataSource::RequireFileFormatFlags()
+{
+    int flags = 0;
+    if (GetFileFormatFlags(flags))
+        return flags;
+    const CQvWinApp* app = QvGetApp();
+    const int programVersion = app ? app->GetProgramVersion() : QV_PROGRAM_VERSION;
+    if (programVersion < GetFileDataVersion())
+        AfxMessageBox(LoadStringText(IDS_QV_NEWER_VERSION), MB_OK | MB_ICONEXCLAMATION);
+    AfxThrowArchiveException(CArchiveException::badSchema);
 }
 
 int CQvDataSource::GetFileFormatFlags(int& flags)

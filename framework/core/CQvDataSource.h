@@ -27,6 +27,14 @@ constexpr int QV_SOURCE_DESTROYING = 0x1; // being destroyed: nothing records un
 constexpr int QV_SOURCE_CLOSED = 0x2;     // CloseOnce ran
 constexpr int QV_SOURCE_REPLACING = 0x4;  // a record being replaced in its list
 
+// File-format flags that records and lists answer while a file is read
+// (GetFileFormatFlags); record classes use further bits of their own.
+constexpr int QV_FILE_OLDEST_FORMAT = 0x001; // bool and int fields, list headers and pointer indexes are 16-bit
+constexpr int QV_FILE_ASK_FIELDS = 0x002;    // ask IsFieldInFile for every field
+constexpr int QV_FILE_FIELD_HOOK = 0x004;    // call OnFieldRead after every field
+constexpr int QV_FILE_LIST_HOOK = 0x040;     // call OnChildListChanged after a state reset
+constexpr int QV_FILE_SHIFT_FIELD_IDS = 0x100; // field ids of back-references are shifted
+
 // The field id that stands for every field in change notification.
 constexpr int QV_ALL_FIELDS = 0xffff;
 
@@ -84,6 +92,10 @@ public:
     int GetChangeViewCount() const { return m_changeViews.GetSize(); }
 
     int GetFileDataVersion() const;
+    // The file-format flags for reading. A refusal ends the reading with the
+    // bad-schema archive exception, after telling the user when the file was
+    // written by a newer program.
+    int RequireFileFormatFlags();
 
     // Process-wide switches of the record model.
     static int GetDocumentOperation();

@@ -171,7 +171,7 @@ void CQvRecord::ResetStatesDeep()
         list->ResetState(GetDocumentOperation() == QV_DOCOP_OPENING);
         for (POSITION at = list->GetHeadPosition(); at;)
             list->GetNextRecord(at)->ResetStatesDeep();
-        if (formatFlags & 0x40)
+        if (formatFlags & QV_FILE_LIST_HOOK)
             OnChildListChanged(list);
     }
 }

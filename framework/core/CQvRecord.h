@@ -46,6 +46,10 @@ public:
     CQvRecord();
     ~CQvRecord() override;
 
+    // The record in a document: its field block, its back-references (a
+    // list object, null without any) and its child lists in their order.
+    void Serialize(CArchive& ar) override;
+
     // Structure.
     CQvRecordList* GetOwnerList() const { return m_pOwnerList; }
     void SetOwnerList(CQvRecordList* list) { m_pOwnerList = list; }
@@ -224,6 +228,16 @@ protected:
     void OnFieldStored(int fieldId);
 
 private:
+    friend class CQvRecordTree;
+
+    void Load(CArchive& ar);
+    void LoadBackReferences(CArchive& ar);
+    // For a record a reader gives up on: drops every link that reading made
+    // (pointer targets, the back-reference list, the records of its child
+    // lists, its owner list) without touching the objects at the other end,
+    // which the reader frees itself.
+    void ForgetLinks();
+
     int OffsetOf(const void* member) const
     {
         return static_cast<int>(static_cast<const char*>(member) - reinterpret_cast<const char*>(this));

@@ -3,6 +3,7 @@
 #include "framework/core/CAppUserFile.h"
 #include "framework/core/CQvColInfo.h"
 #include "framework/core/CQvRecord.h"
+#include "platform/CArchive.h"
 
 #include <vector>
 
@@ -90,43 +91,157 @@ CString CQvRecordInfo::GetStringDefault(int fieldId) const
     return info ? info->GetStringInitialValue() : CString();
 }
 
+namespace {
+
+void ApplyDefault(CQvRecord* record, const CQvColInfo* info)
+{
+    void* member = record->FieldAddress(info);
+    switch (info->GetType()) {
+    case QV_TYPE_BYTE:
+        *static_cast<BYTE*>(member) = info->GetByteInitialValue();
+        break;
+    case QV_TYPE_BOOL:
+        *static_cast<int*>(member) = info->GetBoolInitialValue();
+        break;
+    case QV_TYPE_INT:
+        *static_cast<int*>(member) = info->GetIntInitialValue();
+        break;
+    case QV_TYPE_LONG:
+        *static_cast<LONG*>(member) = info->GetLongInitialValue();
+        break;
+    case QV_TYPE_FLOAT:
+        *static_cast<float*>(member) = info->GetFloatInitialValue();
+        break;
+    case QV_TYPE_DOUBLE:
+        *static_cast<double*>(member) = info->GetDoubleInitialValue();
+        break;
+    case QV_TYPE_STRING:
+        *static_cast<CString*>(member) = info->GetStringInitialValue();
+        break;
+    case QV_TYPE_TIME:
+        *static_cast<CTime*>(member) = CTime(0);
+        break;
+    default: // pointer fields stay as they are
+        break;
+    }
+}
+
+void StoreField(CArchive& ar, CQvRecord* record, const CQvColInfo* info)
+{
+    void* member = record->FieldAddress(info);
+    switch (info->GetType()) {
+    case QV_TYPE_BYTE:
+        ar << *static_cast<BYTE*>(member);
+        break;
+    case QV_TYPE_BOOL:
+    case QV_TYPE_INT:
+    case QV_TYPE_LONG:
+        ar << *static_cast<int*>(member);
+        break;
+    case QV_TYPE_FLOAT:
+        ar << *static_cast<float*>(member);
+        break;
+    case QV_TYPE_DOUBLE:
+        ar << *static_cast<double*>(member);
+        break;
+    case QV_TYPE_STRING:
+        ar << *static_cast<CString*>(member);
+        break;
+    case QV_TYPE_TIME:
+        ar << *static_cast<CTime*>(member);
+        break;
+    case QV_TYPE_PTR:
+        static_cast<CQvRecordPtr*>(member)->Serialize(ar);
+        break;
+    default:
+        break;
+    }
+}
+
+void LoadField(CArchive& ar, CQvRecord* record, int fieldId, const CQvColInfo* info, bool oldestFormat)
+{
+    void* member = record->FieldAddress(info);
+    switch (info->GetType()) {
+    case QV_TYPE_BYTE:
+        ar >> *static_cast<BYTE*>(member);
+        break;
+    case QV_TYPE_BOOL:
+    case QV_TYPE_INT:
+        if (oldestFormat) {
+            short value = 0;
+            ar >> value;
+            *static_cast<int*>(member) = value;
+        } else {
+            ar >> *static_cast<int*>(member);
+        }
+        break;
+    case QV_TYPE_LONG:
+        ar >> *static_cast<int*>(member);
+        break;
+    case QV_TYPE_FLOAT:
+        ar >> *static_cast<float*>(member);
+        break;
+    case QV_TYPE_DOUBLE:
+        ar >> *static_cast<double*>(member);
+        break;
+    case QV_TYPE_STRING:
+        ar >> *static_cast<CString*>(member);
+        break;
+    case QV_TYPE_TIME:
+        ar >> *static_cast<CTime*>(member);
+        break;
+    case QV_TYPE_PTR: {
+        auto* ptr = static_cast<CQvRecordPtr*>(member);
+        ptr->Serialize(ar);
+        ptr->m_pOwner = record;
+        ptr->m_nFieldId = fieldId;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace
+
 void CQvRecordInfo::ApplyDefaults(CQvRecord* record) const
 {
     WORD key = 0;
     CObject* value = nullptr;
     for (POSITION pos = m_fieldMap.GetStartPosition(); pos;) {
         m_fieldMap.GetNextAssoc(pos, key, value);
-        const auto* info = static_cast<const CQvColInfo*>(value);
-        void* member = record->FieldAddress(info);
-        switch (info->GetType()) {
-        case QV_TYPE_BYTE:
-            *static_cast<BYTE*>(member) = info->GetByteInitialValue();
-            break;
-        case QV_TYPE_BOOL:
-            *static_cast<int*>(member) = info->GetBoolInitialValue();
-            break;
-        case QV_TYPE_INT:
-            *static_cast<int*>(member) = info->GetIntInitialValue();
-            break;
-        case QV_TYPE_LONG:
-            *static_cast<LONG*>(member) = info->GetLongInitialValue();
-            break;
-        case QV_TYPE_FLOAT:
-            *static_cast<float*>(member) = info->GetFloatInitialValue();
-            break;
-        case QV_TYPE_DOUBLE:
-            *static_cast<double*>(member) = info->GetDoubleInitialValue();
-            break;
-        case QV_TYPE_STRING:
-            *static_cast<CString*>(member) = info->GetStringInitialValue();
-            break;
-        case QV_TYPE_TIME:
-            *static_cast<CTime*>(member) = CTime(0);
-            break;
-        default: // pointer fields stay as they are
-            break;
-        }
+        ApplyDefault(record, static_cast<const CQvColInfo*>(value));
     }
+}
+
+void CQvRecordInfo::StoreFields(CArchive& ar, CQvRecord* record) const
+{
+    WORD key = 0;
+    CObject* value = nullptr;
+    for (POSITION pos = m_fieldMap.GetStartPosition(); pos;) {
+        m_fieldMap.GetNextAssoc(pos, key, value);
+        StoreField(ar, record, static_cast<const CQvColInfo*>(value));
+    }
+}
+
+void CQvRecordInfo::LoadFields(CArchive& ar, CQvRecord* record) const
+{
+    const int flags = record->RequireFileFormatFlags();
+    const bool oldestFormat = (flags & QV_FILE_OLDEST_FORMAT) != 0;
+    WORD key = 0;
+    CObject* value = nullptr;
+    for (POSITION pos = m_fieldMap.GetStartPosition(); pos;) {
+        m_fieldMap.GetNextAssoc(pos, key, value);
+        const auto* info = static_cast<const CQvColInfo*>(value);
+        if ((flags & QV_FILE_ASK_FIELDS) && !record->IsFieldInFile(key))
+            ApplyDefault(record, info);
+        else
+            LoadField(ar, record, key, info, oldestFormat);
+        if (flags & QV_FILE_FIELD_HOOK)
+            record->OnFieldRead(key, ar);
+    }
+    if ((flags & QV_FILE_FIELD_HOOK) && m_fieldMap.IsEmpty())
+        record->OnFieldRead(QV_ALL_FIELDS, ar);
 }
 
 void CQvRecordInfo::Enter(int fieldId, CQvColInfo* info)

@@ -9,6 +9,7 @@
 #include "platform/CObject.h"
 #include "platform/CString.h"
 
+class CArchive;
 class CQvColInfo;
 class CQvRecord;
 
@@ -48,6 +49,15 @@ public:
     // Writes every declared field's initial value into the record (pointer
     // fields stay as they are), without undo or notification.
     void ApplyDefaults(CQvRecord* record) const;
+
+    // The field block of a record in a document: the values of all declared
+    // fields in the iteration order of the field map (bucket by bucket, the
+    // newest id of a bucket first), without ids or type tags.
+    void StoreFields(CArchive& ar, CQvRecord* record) const;
+    // Reads the field block as the record's file-format flags say: 16-bit
+    // bool and int values in the oldest format, fields the record reports
+    // absent left at their initial values, the record's hook after each.
+    void LoadFields(CArchive& ar, CQvRecord* record) const;
 
     // Declaring: enters the column info under the id (the same object when
     // the id was declared before), appends the id to the declaration order

@@ -8,6 +8,8 @@
 #include "framework/core/QvChangeFlags.h"
 #include "framework/core/QvWindowMessages.h"
 #include "platform/CArchive.h"
+#include "platform/CArchiveException.h"
+#include "platform/CDocument.h"
 
 #include <algorithm>
 #include <vector>
@@ -528,4 +530,50 @@ void CQvRecordList::RemoveChild(CQvDataSource* child)
 CQvDataSource* CQvRecordList::GetOwner() const
 {
     return m_pOwnerRecord;
+}
+
+// The list in the document file.
+
+void CQvRecordList::Serialize(CArchive& ar)
+{
+    CQvDataSource::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << m_nMaxCount << m_bOwned;
+        ar.WriteCount(static_cast<DWORD>(m_records.GetCount()));
+        for (POSITION pos = m_records.GetHeadPosition(); pos;)
+            ar.WriteObject(m_records.GetNext(pos));
+        return;
+    }
+    try {
+        m_pDocument = DynamicDowncast<CVrkDocument>(ar.m_pDocument);
+        const int flags = RequireFileFormatFlags();
+        if (flags & QV_FILE_OLDEST_FORMAT) {
+            short maxCount = 0, owned = 0;
+            ar >> maxCount >> owned;
+            m_nMaxCount = maxCount;
+        } else {
+            int owned = 0;
+            ar >> m_nMaxCount >> owned;
+        }
+        const DWORD count = ar.ReadCount();
+        ar.EnsureLeft(2ull * count); // each record takes at least its tag
+        for (DWORD i = 0; i < count; ++i) {
+            auto* record = static_cast<CQvRecord*>(ar.ReadObject(RUNTIME_CLASS(CQvRecord)));
+            // A record stands in one list, once.
+            if (!record || record->GetOwnerList())
+                AfxThrowArchiveException(CArchiveException::badIndex);
+            record->SetOwnerList(this);
+            m_records.AddTail(record);
+        }
+    } catch (...) {
+        ForgetRecords();
+        throw;
+    }
+}
+
+void CQvRecordList::ForgetRecords()
+{
+    m_records.RemoveAll();
+    m_posCache = nullptr;
+    m_nCacheIndex = 0;
 }

@@ -20,6 +20,12 @@ public:
     CQvRecordList();
     ~CQvRecordList() override;
 
+    // The list in a document: maximum count, owned flag, then the records as
+    // objects. Reading adds the records as they were written, without the
+    // insertion protocol; the owned flag read is not taken, since how the
+    // record holds the list is the record class's own matter.
+    void Serialize(CArchive& ar) override;
+
     CQvRecord* GetOwnerRecord() const { return m_pOwnerRecord; }
     void SetOwnerRecord(CQvRecord* record) { m_pOwnerRecord = record; }
     bool IsOwned() const { return m_bOwned != 0; }
@@ -117,6 +123,13 @@ public:
     CQvDataSource* GetOwner() const override;
 
 protected:
+    friend class CQvRecord;
+    friend class CQvRecordTree;
+
+    // Lets go of the records without deleting or telling them (a reader that
+    // gives up frees them itself).
+    void ForgetRecords();
+
     enum class Place { Head, Tail, Before, After };
     // Links the record at the place and runs the insertion protocol.
     POSITION Insert(CQvRecord* record, Place place, POSITION where, int index, int kind, bool keepValues,

@@ -1,7 +1,9 @@
 #include "framework/core/CQvRecordPtr.h"
 
 #include "framework/core/CQvRecord.h"
+#include "framework/core/CQvDocument.h"
 #include "platform/CArchive.h"
+#include "platform/CArchiveException.h"
 
 IMPLEMENT_SERIAL(CQvRecordPtr, CObject, 510 | VERSIONABLE_SCHEMA)
 
@@ -9,4 +11,29 @@ CQvRecordPtr::~CQvRecordPtr()
 {
     if (m_pTarget && m_pOwner)
         m_pTarget->RemoveReference(m_pOwner, m_nFieldId);
+}
+
+void CQvRecordPtr::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        if (m_pTarget)
+            m_nIndex = m_pTarget->GetIndexInList();
+        ar.WriteObject(m_pTarget);
+        ar << m_nIndex;
+        return;
+    }
+    m_nObjectSchema = static_cast<int>(ar.GetObjectSchema());
+    auto* target = static_cast<CQvRecord*>(ar.ReadObject(RUNTIME_CLASS(CQvRecord)));
+    int flags = 0;
+    CQvDocument* document = DynamicDowncast<CQvDocument>(ar.m_pDocument);
+    if (document && !document->GetFileFormatFlags(flags))
+        AfxThrowArchiveException(CArchiveException::badSchema);
+    if (flags & QV_FILE_OLDEST_FORMAT) {
+        short index = 0;
+        ar >> index;
+        m_nIndex = index;
+    } else {
+        ar >> m_nIndex;
+    }
+    m_pTarget = target;
 }

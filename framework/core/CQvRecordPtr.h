@@ -17,6 +17,12 @@ public:
     CQvRecordPtr(const CQvRecordPtr&) = delete;
     CQvRecordPtr& operator=(const CQvRecordPtr&) = delete;
 
+    // The target as an object (null without one), then its index in its
+    // list, refreshed before writing (0 for a target without a list; a
+    // pointer without target keeps its index). Reading takes the target as
+    // it was written; the back-reference comes from the target's own list.
+    void Serialize(CArchive& ar) override;
+
     CQvRecord* m_pTarget = nullptr;
     int m_nIndex = -1;
     int m_nObjectSchema = -1;

@@ -1,16 +1,44 @@
 #include "framework/core/CVrkDocument.h"
 
+#include "framework/core/CKjoringRecord.h"
+#include "framework/core/CQvChangeView.h"
 #include "framework/core/CQvDeletedRecords.h"
 #include "framework/core/CQvRecord.h"
+#include "framework/core/CQvRecordTree.h"
 #include "framework/core/CQvUndoList.h"
+#include "framework/core/CVrkWinApp.h"
 #include "framework/core/CoreStrings.h"
 #include "framework/core/QvWindowMessages.h"
+#include "platform/CArchive.h"
+#include "platform/CArchiveException.h"
+#include "platform/CCmdUI.h"
+#include "platform/CDocTemplate.h"
+#include "platform/CFile.h"
+#include "platform/CFileException.h"
+#include "platform/CFrameWnd.h"
+#include "platform/CView.h"
+#include "platform/CWaitCursor.h"
 #include "platform/MessageBox.h"
+#include "platform/StandardIds.h"
 #include "platform/StringTable.h"
 
+#include <malloc.h>
 #include <utility>
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CVrkDocument, CQvDocument)
+
+BEGIN_MESSAGE_MAP(CVrkDocument, CQvDocument)
+    ON_COMMAND(ID_FILE_SAVE, OnSaveCommand)
+    ON_COMMAND(ID_FILE_SAVE_AS, OnSaveAsCommand)
+    ON_COMMAND(ID_EDIT_UNDO, OnEditUndo)
+    ON_COMMAND(ID_EDIT_REDO, OnEditRedo)
+    ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, OnUpdateFileSave)
+    ON_UPDATE_COMMAND_UI(ID_FILE_SAVE_AS, OnUpdateAlwaysEnabled)
+    ON_UPDATE_COMMAND_UI(ID_FILE_CLOSE, OnUpdateAlwaysEnabled)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_UNDO, OnUpdateEditUndo)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_REDO, OnUpdateEditRedo)
+END_MESSAGE_MAP()
 
 CVrkDocument::CVrkDocument() : m_pUndoList(new CQvUndoList)
 {
@@ -22,7 +50,13 @@ CVrkDocument::~CVrkDocument()
 {
     delete std::exchange(m_pUndoList, nullptr);
     delete std::exchange(m_pRootRecord, nullptr);
+    delete std::exchange(m_pChangeViewHead, nullptr);
     CQvDeletedRecords::Instance().DeleteRecordsOf(this);
+}
+
+CKjoringRecord* CVrkDocument::GetRunRecord() const
+{
+    return DynamicDowncast<CKjoringRecord>(m_pRootRecord);
 }
 
 int CVrkDocument::SetCalcState(int bits)
@@ -54,6 +88,248 @@ void CVrkDocument::WarnOnce(int bit, bool asError, int index)
 int CVrkDocument::GetCalcStepText(int, int)
 {
     return 0;
+}
+
+// The document file.
+
+void CVrkDocument::Serialize(CArchive& ar)
+{
+    CQvDocument::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << m_nCalcState;
+    } else {
+        int flags = 0;
+        if (!GetFileFormatFlags(flags))
+            AfxThrowArchiveException(CArchiveException::badSchema);
+        if (flags & 1) {
+            short calcState = 0;
+            ar >> calcState;
+            m_nCalcState = calcState;
+        } else {
+            ar >> m_nCalcState;
+        }
+    }
+    if (m_bHeaderOnly)
+        return;
+    if (!m_pRootRecord) // the program's document makes its run record first
+        AfxThrowArchiveException(CArchiveException::generic);
+    if (ar.IsStoring())
+        m_pRootRecord->Serialize(ar);
+    else
+        CQvRecordTree::Load(ar, m_pRootRecord);
+}
+
+BOOL CVrkDocument::ReadHeader(LPCTSTR lpszPathName, BOOL checkOrigin)
+{
+    m_strOpeningPath = lpszPathName ? lpszPathName : "";
+    m_bCheckOrigin = checkOrigin ? 1 : 0;
+    m_bHeaderOnly = 1;
+    BOOL accepted = FALSE;
+    CFile file;
+    CFileException error;
+    if (!file.Open(lpszPathName, CFile::modeRead | CFile::shareDenyWrite, &error)) {
+        ReportSaveLoadException(lpszPathName, &error, FALSE, AFX_IDP_FAILED_TO_OPEN_DOC);
+    } else {
+        try {
+            CArchive ar(&file, CArchive::load | CArchive::bNoFlushOnDelete, 512);
+            ar.m_pDocument = this;
+            Serialize(ar);
+            ar.Close();
+            file.Close();
+            accepted = TRUE;
+        } catch (CException& e) {
+            file.Abort();
+            ReportSaveLoadException(lpszPathName, &e, FALSE, AFX_IDP_FAILED_TO_OPEN_DOC);
+        }
+    }
+    m_bCheckOrigin = 1;
+    m_bHeaderOnly = 0;
+    return accepted;
+}
+
+BOOL CVrkDocument::OpenNewFrame()
+{
+    if (!m_pRootRecord)
+        return FALSE;
+    if (!m_pDocTemplate || !m_pDocTemplate->GetFrameClass())
+        return TRUE; // a document without windows
+    const BOOL autoDelete = m_bAutoDelete;
+    m_bAutoDelete = FALSE; // a frame that fails must not take the document with it
+    CFrameWnd* frame = m_pDocTemplate->CreateNewFrame(this, nullptr);
+    m_bAutoDelete = autoDelete;
+    if (!frame) {
+        if (CQvWinApp* app = QvGetApp())
+            app->ShowOutOfMemory(false);
+        else
+            AfxMessageBox(AFX_IDP_FAILED_MEMORY_ALLOC, MB_OK | MB_ICONERROR);
+        return FALSE;
+    }
+    m_pDocTemplate->InitialUpdateFrame(frame, this, TRUE);
+    return TRUE;
+}
+
+void CVrkDocument::TakeFileTime(LPCTSTR lpszPathName)
+{
+    CFileStatus status;
+    if (lpszPathName && CFile::GetStatus(lpszPathName, status))
+        m_fileTime = status.m_mtime;
+}
+
+// Document operations.
+
+void CVrkDocument::SetTitle(LPCTSTR lpszTitle)
+{
+    CQvDocument::SetTitle(lpszTitle);
+    if (CVrkWinApp* app = DynamicDowncast<CVrkWinApp>(AfxGetApp()))
+        app->UpdateMainCaption();
+}
+
+void CVrkDocument::DeleteContents()
+{
+    // Freed model memory goes back to the system.
+    const CQvWinApp* app = QvGetApp();
+    const int osCode = app ? app->GetOsCode() : 0;
+    if (osCode != 2 && osCode != 3)
+        ::malloc_trim(0);
+}
+
+BOOL CVrkDocument::OnNewDocument()
+{
+    if (!CQvDocument::OnNewDocument())
+        return FALSE;
+    if (CKjoringRecord* run = GetRunRecord()) {
+        run->InitNewModel();
+        run->LoadDefaultPageLayout();
+    }
+    return TRUE;
+}
+
+BOOL CVrkDocument::OnOpenDocument(LPCTSTR lpszPathName)
+{
+    CWaitCursor wait;
+    {
+        CQvDocumentOperationScope opening(QV_DOCOP_OPENING);
+        if (!CQvDocument::OnOpenDocument(lpszPathName)) {
+            delete std::exchange(m_pRootRecord, nullptr);
+            return FALSE;
+        }
+        // Resolving the links must not lower the calculation state read.
+        const int calcState = m_nCalcState;
+        if (CKjoringRecord* run = GetRunRecord())
+            run->ResolveLinks(lpszPathName);
+        m_nCalcState = calcState;
+    }
+    TakeFileTime(lpszPathName);
+    SetModifiedFlag(FALSE);
+    return OpenNewFrame();
+}
+
+BOOL CVrkDocument::OnSaveDocument(LPCTSTR lpszPathName)
+{
+    CWaitCursor wait;
+    BOOL saved = FALSE;
+    {
+        CQvDocumentOperationScope saving(QV_DOCOP_SAVING);
+        saved = CQvDocument::OnSaveDocument(lpszPathName);
+        if (saved) {
+            if (CKjoringRecord* run = GetRunRecord())
+                run->OnSaved(lpszPathName);
+        }
+    }
+    TakeFileTime(lpszPathName);
+    return saved;
+}
+
+void CVrkDocument::OnCloseDocument()
+{
+    CQvDocumentOperationScope closing(QV_DOCOP_CLOSING);
+    if (CKjoringRecord* run = GetRunRecord())
+        run->OnClose();
+    CQvDocument::OnCloseDocument(); // may delete the document
+}
+
+BOOL CVrkDocument::SaveModified()
+{
+    // The history goes only with a document that closes: the user who
+    // cancels, or whose save failed, keeps the document and its undo.
+    if (!CQvDocument::SaveModified())
+        return FALSE;
+    if (m_pUndoList)
+        m_pUndoList->Clear();
+    return TRUE;
+}
+
+void CVrkDocument::OnChangedViewList()
+{
+    if (m_viewList.IsEmpty() && m_bAutoDelete)
+        return; // closing the last frame closes the document
+    UpdateFrameCounts();
+}
+
+void CVrkDocument::UpdateFrameCounts()
+{
+    const CRuntimeClass* graphic = CRuntimeClass::FromName("CDrawMDIChildWnd");
+    std::vector<CFrameWnd*> frames;
+    for (POSITION pos = GetFirstViewPosition(); pos;) {
+        CView* view = GetNextView(pos);
+        if (!view->IsWindowVisible())
+            continue;
+        if (CFrameWnd* frame = view->GetParentFrame()) {
+            frame->m_nWindow = -1;
+            frames.push_back(frame);
+        }
+    }
+    std::vector<CFrameWnd*> numbered;
+    for (CFrameWnd* frame : frames) {
+        if (frame->m_nWindow != -1 || (graphic && frame->IsKindOf(graphic)))
+            continue;
+        numbered.push_back(frame);
+        frame->m_nWindow = static_cast<int>(numbered.size());
+    }
+    if (numbered.size() == 1)
+        numbered.front()->m_nWindow = 0;
+    for (CFrameWnd* frame : numbered)
+        frame->OnUpdateFrameTitle(TRUE);
+}
+
+// Commands.
+
+void CVrkDocument::OnSaveCommand()
+{
+    CQvDocumentOperationScope command(QV_DOCOP_SAVE_COMMAND);
+    DoFileSave();
+}
+
+void CVrkDocument::OnSaveAsCommand()
+{
+    CQvDocumentOperationScope command(QV_DOCOP_SAVE_COMMAND);
+    DoSave(nullptr);
+}
+
+void CVrkDocument::OnUpdateFileSave(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsModified());
+}
+
+void CVrkDocument::OnUpdateAlwaysEnabled(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+}
+
+void CVrkDocument::OnUpdateEditUndo(CCmdUI* pCmdUI)
+{
+    CString text;
+    const bool enabled = GetUndoCommandText(text);
+    pCmdUI->SetText(text);
+    pCmdUI->Enable(enabled);
+}
+
+void CVrkDocument::OnUpdateEditRedo(CCmdUI* pCmdUI)
+{
+    CString text;
+    const bool enabled = GetRedoCommandText(text);
+    pCmdUI->SetText(text);
+    pCmdUI->Enable(enabled);
 }
 
 void CVrkDocument::RunUndoCommand(bool redo)

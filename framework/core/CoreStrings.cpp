@@ -5,8 +5,19 @@
 namespace {
 
 const StringTableEntry kCoreStrings[] = {
+    // Language and design code of the documents, document names.
+    {27012, "1043\nNorsk"},
+    {27013, "NS\nNorsk Standard NS3473 6 utg. sep. 2003 og NS3490 2 utg. desember 2004"},
+    {27017, "qvdok"},
+    {27018, "Dokument"},
     // The default page-number prefix.
     {27019, "Side:  "},
+    // The programs by module id.
+    {27021, "QvSect"},
+    {27022, "QvStat"},
+    {27023, "QvBeam"},
+    {27024, "QvPunch"},
+    {27028, "QvSoil"},
     {27067, "Svar ja på spørsmålet"},
     {27068, "Svar nei på spørsmålet"},
     // Parse status texts.
@@ -55,6 +66,11 @@ const StringTableEntry kCoreStrings[] = {
     {27365, "Ugyldig fil format."},
     {27366, "Prøvde å lese et objekt inn i et objekt av feil type."},
     {27367, "Prøvde å lese et objekt med en annen versjon av klassen."},
+    // The document header.
+    {27368, "Dette er ikke en V-KALO fil."},
+    {27369, "Denne filen er generert av %s. Vil du starte denne modulen?"},
+    {27370, "Denne filen inneholder norm %s. Vil du starte aktuell modul?"},
+    {27372, "Filen er laget med en nyere programversjon enn den du benytter."},
     // Weekdays from Sunday, months from January.
     {27402, "søndag"},
     {27403, "mandag"},

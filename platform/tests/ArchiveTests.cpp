@@ -269,6 +269,31 @@ TEST(ArchiveObjects, ReferenceToAClassIsNoObject)
     }
 }
 
+TEST(ArchiveObjects, ObjectsMadeBeforeAFailureAreHandedToTheReader)
+{
+    CArchiveTestItem item(5);
+    CArchiveTestLink link;
+    link.m_target = &item;
+    Bytes bytes = Store([&](CArchive& ar) {
+        ar.WriteObject(&link);
+        ar.WriteObject(&link); // a second link that ends too early follows
+    });
+    // A new link (class reference 1) whose target is cut in its class tag.
+    bytes.insert(bytes.end(), {0x01, 0x80, 0xFF, 0xFF, 0x01});
+    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+    CArchive ar(&file, CArchive::load);
+    CObject* first = ar.ReadObject(nullptr);
+    EXPECT_EQ(ar.ReadObject(nullptr), first);
+    EXPECT_THROW(ar.ReadObject(nullptr), CArchiveException);
+    // The link and its item stay with the reader; the half-read link is gone.
+    const std::vector<CObject*> loaded = ar.GetLoadedObjects();
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded[0], first);
+    EXPECT_EQ(loaded[1], static_cast<CArchiveTestLink*>(first)->m_target);
+    for (CObject* object : loaded)
+        delete object;
+}
+
 TEST(ArchiveObjects, DeepNestingIsRefusedNotOverflowingTheStack)
 {
     // A chain of links, each a new object inside the one before.

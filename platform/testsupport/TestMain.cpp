@@ -48,6 +48,7 @@ class ResetResponder : public testing::EmptyTestEventListener {
     {
         TestResponder().Reset();
         TestFileDialogs().Reset();
+        TestProgramStarts().Reset();
     }
 };
 
@@ -63,6 +64,12 @@ CFileDialogResponder& TestFileDialogs()
 {
     static CFileDialogResponder responder;
     return responder;
+}
+
+CProgramStartRecorder& TestProgramStarts()
+{
+    static CProgramStartRecorder recorder;
+    return recorder;
 }
 
 CString TestConfigFolder()
@@ -104,6 +111,7 @@ int main(int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
     SetMessageBoxPresenter(&TestResponder());
     SetFileDialogPresenter(&TestFileDialogs());
+    SetProgramStarter(&TestProgramStarts());
 
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new ResetResponder);
@@ -111,6 +119,7 @@ int main(int argc, char** argv)
 
     SetMessageBoxPresenter(nullptr);
     SetFileDialogPresenter(nullptr);
+    SetProgramStarter(nullptr);
     for (const std::string& folder : Folders()) {
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);

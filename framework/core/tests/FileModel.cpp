@@ -1,0 +1,117 @@
+#include "FileModel.h"
+
+IMPLEMENT_SERIAL(CFileSpan, CQvRecord, 510 | VERSIONABLE_SCHEMA)
+IMPLEMENT_FIELD_MAP(CFileSpan)
+IMPLEMENT_SERIAL(CFileLoad, CQvRecord, 510 | VERSIONABLE_SCHEMA)
+IMPLEMENT_FIELD_MAP(CFileLoad)
+IMPLEMENT_DYNCREATE(CFileRun, CKjoringRecord)
+IMPLEMENT_FIELD_MAP(CFileRun)
+IMPLEMENT_DYNCREATE(CFileDoc, CVrkDocument)
+
+bool CFileLoad::s_refuse = false;
+
+void CFileSpan::DefineFields(CQvDataExchange& dx)
+{
+    CQvRecord::DefineFields(dx);
+    DefineFloatField(dx, m_length, kSpanLength, 0, 0, "%.0f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    DefineStringField(dx, m_name, kSpanName, 0, 0, nullptr);
+    DefineIntField(dx, m_supports, kSpanSupports, 0, 0, nullptr, 0, 0, 0, 0, 0);
+    DefineBoolField(dx, m_fixed, kSpanFixed, 0, 0, 0);
+    DefineByteField(dx, m_kind, kSpanKind, 0, 0, nullptr, 0, 0, 0, 0, 0);
+    DefineDoubleField(dx, m_factor, kSpanFactor, 0, 0, nullptr, 0.0, 0.0, 0.0, 0.0, 0.0);
+    DefineTimeField(dx, m_checked, kSpanChecked, 0, 0);
+    DefineStringField(dx, m_note, kSpanNote, QV_FIELD_HAS_DEFAULT, 0, "uten merknad");
+}
+
+int CFileSpan::GetFileFormatFlags(int& flags)
+{
+    const int version = GetFileDataVersion();
+    if (version > kSpanFormatVersion) {
+        const CQvWinApp* app = QvGetApp();
+        if ((app ? app->GetProgramVersion() : QV_PROGRAM_VERSION) < version)
+            return 0;
+        return CQvRecord::GetFileFormatFlags(flags);
+    }
+    const int accepted = CQvRecord::GetFileFormatFlags(flags);
+    if (version < kSpanNoteVersion)
+        flags |= QV_FILE_ASK_FIELDS;
+    return accepted;
+}
+
+bool CFileSpan::IsFieldInFile(int fieldId) const
+{
+    return fieldId != kSpanNote || GetFileDataVersion() >= kSpanNoteVersion;
+}
+
+void CFileLoad::DefineFields(CQvDataExchange& dx)
+{
+    CQvRecord::DefineFields(dx);
+    DefineFloatField(dx, m_value, kLoadValue, 0, 0, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    DefinePtrField(dx, m_span, kLoadSpan, 0);
+    DefineIntField(dx, m_case, kLoadCase, 0, 0, nullptr, 0, 0, 0, 0, 0);
+}
+
+int CFileLoad::GetFileFormatFlags(int& flags)
+{
+    if (s_refuse)
+        return 0;
+    return CQvRecord::GetFileFormatFlags(flags);
+}
+
+void CFileRun::Initialize()
+{
+    CKjoringRecord::Initialize();
+    m_loads = new CQvRecordList;
+    m_loads->SetOwned(true);
+    AddChildList(m_loads);
+    m_spans = new CQvRecordList;
+    m_spans->SetOwned(true);
+    AddChildList(m_spans);
+}
+
+void CFileRun::DefineFields(CQvDataExchange& dx)
+{
+    CKjoringRecord::DefineFields(dx);
+    DefineIntField(dx, m_count, kRunCount, 0, 0, nullptr, 0, 0, 0, 0, 0);
+}
+
+CQvRecord* CFileRun::CreateChild(CQvRecordList* list, int, int)
+{
+    if (list == m_spans)
+        return new CFileSpan;
+    if (list == m_loads)
+        return new CFileLoad;
+    return nullptr;
+}
+
+CFileSpan* CFileRun::AddSpan(float length, LPCTSTR name)
+{
+    auto* span = static_cast<CFileSpan*>(m_spans->GetRecordAt(m_spans->AddTail(nullptr)));
+    span->PutFloat(length, kSpanLength);
+    span->PutString(name, kSpanName);
+    return span;
+}
+
+CFileLoad* CFileRun::AddLoad(float value, CFileSpan* span, int loadCase)
+{
+    auto* load = static_cast<CFileLoad*>(m_loads->GetRecordAt(m_loads->AddTail(nullptr)));
+    load->PutFloat(value, kLoadValue);
+    load->PutRecordPtr(span, kLoadSpan);
+    load->PutInt(loadCase, kLoadCase);
+    return load;
+}
+
+CFileDoc::CFileDoc()
+{
+    auto* run = new CFileRun;
+    run->SetDocument(this);
+    run->Initialize();
+    SetRootRecord(run);
+}
+
+CFileApp::CFileApp(int moduleId) : CVrkWinApp(moduleId, 1, 4)
+{
+    SetUserInitials("KLNX");
+    m_pTemplate = new CQvMultiDocTemplate(kTemplate, RUNTIME_CLASS(CFileDoc), nullptr, nullptr);
+    AddDocTemplate(m_pTemplate);
+}
