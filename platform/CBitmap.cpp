@@ -1,6 +1,10 @@
 #include "platform/CBitmap.h"
 
 #include "platform/GdiObjectData.h"
+#include "platform/Resources.h"
+#include "platform/WinHandles.h"
+
+#include <cstdlib>
 
 IMPLEMENT_DYNAMIC(CBitmap, CGdiObject)
 
@@ -35,6 +39,35 @@ BOOL CBitmap::CreateBitmap(int width, int height, UINT, UINT, const void* bits)
 BOOL CBitmap::CreateCompatibleBitmap(CDC*, int width, int height)
 {
     return Attach(NewBitmap(width, height, nullptr));
+}
+
+BOOL CBitmap::LoadBitmap(UINT nIDResource)
+{
+    std::size_t size = 0;
+    const unsigned char* bytes = FindBitmapResource(nIDResource, &size);
+    if (!bytes || size > static_cast<std::size_t>(INT32_MAX))
+        return FALSE;
+    const QImage picture = QImage::fromData(bytes, static_cast<int>(size));
+    if (picture.isNull())
+        return FALSE;
+    GdiObjectData data;
+    data.kind = GdiKind::bitmap;
+    data.image = picture.convertToFormat(QImage::Format_RGB32);
+    return Attach(GdiRegister(std::move(data)));
+}
+
+BOOL CBitmap::LoadBitmap(LPCTSTR lpszResourceName)
+{
+    if (IS_INTRESOURCE(lpszResourceName))
+        return LoadBitmap(static_cast<UINT>(reinterpret_cast<std::uintptr_t>(lpszResourceName)));
+    // Resources here have numbers only: "#123" names number 123.
+    if (!lpszResourceName || lpszResourceName[0] != '#')
+        return FALSE;
+    char* end = nullptr;
+    const unsigned long id = std::strtoul(lpszResourceName + 1, &end, 10);
+    if (end == lpszResourceName + 1 || *end || id > 0xFFFF)
+        return FALSE;
+    return LoadBitmap(static_cast<UINT>(id));
 }
 
 int CBitmap::GetBitmap(BITMAP* bitmap) const

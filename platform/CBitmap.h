@@ -14,6 +14,10 @@ public:
     BOOL CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
     // A white bitmap of the size, for drawing off the screen.
     BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
+    // The pixels of a bitmap resource (by number, or "#number"); FALSE when
+    // the program has none of that id or its bytes are no picture.
+    BOOL LoadBitmap(UINT nIDResource);
+    BOOL LoadBitmap(LPCTSTR lpszResourceName);
     int GetBitmap(BITMAP* bitmap) const;
     CSize GetSize() const;
     operator HBITMAP() const { return m_hObject; }

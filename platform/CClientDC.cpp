@@ -1,8 +1,27 @@
 #include "platform/CClientDC.h"
 
+#include "platform/CWnd.h"
+#include "platform/QtWindow.h"
 #include "platform/WindowCanvasPixels.h"
+#include "platform/WindowHandle.h"
+#include "platform/WindowPeer.h"
 
 IMPLEMENT_DYNAMIC(CClientDC, CDC)
+IMPLEMENT_DYNAMIC(CWindowDC, CClientDC)
+
+CClientDC::CClientDC(CWnd* wnd) : m_hWnd(wnd ? wnd->GetSafeHwnd() : nullptr)
+{
+    GetImpl().metrics = ScreenMetrics(PeerScreenPixelsPerInch().cx);
+    if (CWindowCanvas* canvas = WindowCanvasOf(m_hWnd)) {
+        m_serial = m_hWnd->serial;
+        PaintOnCanvas(GetImpl(), *canvas);
+    }
+}
+
+CClientDC::CClientDC(std::nullptr_t)
+{
+    GetImpl().metrics = ScreenMetrics(PeerScreenPixelsPerInch().cx);
+}
 
 CClientDC::CClientDC(CWindowCanvas* canvas) : m_canvas(canvas)
 {
@@ -12,8 +31,11 @@ CClientDC::CClientDC(CWindowCanvas* canvas) : m_canvas(canvas)
 
 CClientDC::~CClientDC()
 {
-    if (m_canvas) {
-        const CSize size = m_canvas->GetClientSize();
-        EndPaintOnCanvas(GetImpl(), *m_canvas, CRect(0, 0, size.cx, size.cy));
+    CWindowCanvas* canvas = m_canvas;
+    if (!canvas && m_serial && IsSameLiveWindow(m_hWnd, m_serial))
+        canvas = WindowCanvasOf(m_hWnd);
+    if (canvas) {
+        const CSize size = canvas->GetClientSize();
+        EndPaintOnCanvas(GetImpl(), *canvas, CRect(0, 0, size.cx, size.cy));
     }
 }

@@ -123,14 +123,13 @@ BOOL CDC::CreateCompatibleDC(CDC* dc)
     d.metrics.technology = DT_RASDISPLAY;
     d.memory = true;
     d.printing = false;
-    d.device = nullptr;
+    d.SetDevice(nullptr);
     return TRUE;
 }
 
 BOOL CDC::DeleteDC()
 {
-    m_impl->EndPainting();
-    m_impl->device = nullptr;
+    m_impl->SetDevice(nullptr);
     return TRUE;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/CWinApp.h"
 #include "platform/CommonControls.h"
 #include "platform/DialogPeer.h"
+#include "platform/ModalRun.h"
 #include "platform/WindowHandle.h"
 #include "platform/WindowPeer.h"
 
@@ -171,37 +172,12 @@ INT_PTR CDialog::DoModal()
     const DialogTemplate* dialog = FindDialogResource(m_nIDTemplate);
     if (!dialog)
         return -1;
-    CWnd* owner = m_pParentWnd ? m_pParentWnd->GetTopLevelParent() : AfxGetMainWnd();
-    if (owner && !IsWindow(owner->m_hWnd))
-        owner = nullptr;
-    // The owner takes no input while the dialog runs.
-    const bool enableOwner = owner && owner->IsWindowEnabled();
-    if (enableOwner)
-        owner->EnableWindow(FALSE);
+    CWnd* owner = ModalOwnerFor(m_pParentWnd);
     m_nModalResult = -1;
-    if (!CreateFromTemplate(dialog, owner, true)) {
-        if (enableOwner)
-            owner->EnableWindow(TRUE);
-        return -1;
-    }
-    if (!m_bEndRequested) {
-        PeerSetModal(m_hWnd, true);
-        ShowWindow(SW_SHOWNORMAL);
-        m_pModalLoop = PeerNewModalLoop();
-        PeerRunModalLoop(m_pModalLoop);
-        PeerDeleteModalLoop(m_pModalLoop);
-        m_pModalLoop = nullptr;
-    }
-    if (IsWindow(m_hWnd))
-        ShowWindow(SW_HIDE);
-    if (enableOwner && IsWindow(owner->m_hWnd)) {
-        owner->EnableWindow(TRUE);
-        owner->SetActiveWindow();
-    }
-    if (m_hWnd)
-        DestroyWindow();
+    const bool made = RunModalWindow(*this, owner, [&] { return CreateFromTemplate(dialog, owner, true) != FALSE; },
+                                     m_bEndRequested, m_pModalLoop);
     m_bModal = false;
-    return m_nModalResult;
+    return made ? m_nModalResult : -1;
 }
 
 void CDialog::EndDialog(int nResult)

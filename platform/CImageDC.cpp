@@ -17,8 +17,7 @@ CImageDC::CImageDC(int width, int height, int dotsPerInch)
 
 CImageDC::~CImageDC()
 {
-    GetImpl().EndPainting();
-    GetImpl().device = nullptr;
+    GetImpl().SetDevice(nullptr);
 }
 
 COLORREF CImageDC::GetDevicePixel(int x, int y) const

@@ -5,6 +5,8 @@
 #include "platform/CObject.h"
 #include "platform/WinHandles.h"
 
+class CBitmap;
+
 constexpr UINT ILC_MASK = 0x0001;
 constexpr UINT ILC_COLOR = 0x0000;
 constexpr UINT ILC_COLOR4 = 0x0004;
@@ -25,6 +27,11 @@ BOOL ImageList_GetIconSize(HIMAGELIST himl, int* cx, int* cy);
 // Adds the images of a bitmap resource; answers the index of the first.
 int ImageList_AddBitmapResource(HIMAGELIST himl, UINT nBitmapID, COLORREF crMask);
 BOOL ImageList_Remove(HIMAGELIST himl, int index);
+// Adds the images of a bitmap, cx wide each: with a mask bitmap whose white
+// pixels are transparent (or none), or with a mask colour. Answers the index
+// of the first, or -1.
+int ImageList_Add(HIMAGELIST himl, HBITMAP hbmImage, HBITMAP hbmMask);
+int ImageList_AddMasked(HIMAGELIST himl, HBITMAP hbmImage, COLORREF crMask);
 
 class CImageList : public CObject {
     DECLARE_DYNCREATE(CImageList)
@@ -47,4 +54,6 @@ public:
     int GetImageCount() const { return ImageList_GetImageCount(m_hImageList); }
     int AddBitmapResource(UINT nBitmapID, COLORREF crMask) { return ImageList_AddBitmapResource(m_hImageList, nBitmapID, crMask); }
     BOOL Remove(int nImage) { return ImageList_Remove(m_hImageList, nImage); }
+    int Add(CBitmap* pbmImage, CBitmap* pbmMask);
+    int Add(CBitmap* pbmImage, COLORREF crMask);
 };

@@ -1,24 +1,45 @@
 #include "platform/CPaintDC.h"
 
+#include "platform/CWnd.h"
+#include "platform/QtWindow.h"
 #include "platform/WindowCanvasPixels.h"
+#include "platform/WindowHandle.h"
+#include "platform/WindowPeer.h"
 
 IMPLEMENT_DYNAMIC(CPaintDC, CDC)
 
+CPaintDC::CPaintDC(CWnd* wnd) : m_hWnd(wnd ? wnd->GetSafeHwnd() : nullptr)
+{
+    GetImpl().metrics = ScreenMetrics(PeerScreenPixelsPerInch().cx);
+    CWindowCanvas* canvas = WindowCanvasOf(m_hWnd);
+    if (!canvas)
+        return;
+    m_serial = m_hWnd->serial;
+    if (Begin(*canvas))
+        m_ps.fErase = ::SendMessage(m_hWnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(this), 0) == 0;
+}
+
 CPaintDC::CPaintDC(CWindowCanvas* canvas) : m_canvas(canvas)
 {
-    if (!m_canvas)
-        return;
-    PaintOnCanvas(GetImpl(), *m_canvas);
-    m_ps.rcPaint = m_canvas->GetUpdateRect();
-    m_ps.fErase = TRUE;
-    const CRect& paint = m_ps.rcPaint;
-    GetImpl().state.clip = QRegion(paint.left, paint.top, paint.Width(), paint.Height());
+    if (m_canvas)
+        m_ps.fErase = Begin(*m_canvas);
+}
+
+bool CPaintDC::Begin(CWindowCanvas& canvas)
+{
+    PaintOnCanvas(GetImpl(), canvas);
+    bool erase = false;
+    m_ps.rcPaint = canvas.BeginPaint(&erase);
+    GetImpl().state.clip = canvas.GetPixels().painting;
     GetImpl().state.clipped = true;
-    m_canvas->Validate();
+    return erase;
 }
 
 CPaintDC::~CPaintDC()
 {
-    if (m_canvas)
-        EndPaintOnCanvas(GetImpl(), *m_canvas, CRect(m_ps.rcPaint));
+    CWindowCanvas* canvas = m_canvas;
+    if (!canvas && m_serial && IsSameLiveWindow(m_hWnd, m_serial))
+        canvas = WindowCanvasOf(m_hWnd);
+    if (canvas)
+        EndPaintOnCanvas(GetImpl(), *canvas, CRect(m_ps.rcPaint));
 }

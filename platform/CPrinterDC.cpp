@@ -35,8 +35,7 @@ CPrinterDC::~CPrinterDC()
     Impl& d = GetImpl();
     if (d.documentOpen)
         EndDoc();
-    d.EndPainting();
-    d.device = nullptr;
+    d.SetDevice(nullptr);
 }
 
 std::unique_ptr<CPrinterDC> CPrinterDC::ForPrinter(LPCTSTR printerName)
@@ -71,6 +70,6 @@ void CPrinterDC::TakeMetrics()
     m.physicalOffsetY = page.top() - paper.top();
     m.technology = DT_RASPRINTER;
     d.printing = true;
-    d.device = &printer;
+    d.SetDevice(&printer);
     d.newPage = [&printer] { return printer.newPage(); };
 }

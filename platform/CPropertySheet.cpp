@@ -5,6 +5,7 @@
 #include "platform/CommonControls.h"
 #include "platform/DialogPeer.h"
 #include "platform/DialogTemplate.h"
+#include "platform/ModalRun.h"
 #include "platform/StringTable.h"
 #include "platform/WindowHandle.h"
 
@@ -248,36 +249,13 @@ BOOL CPropertySheet::Create(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle)
 
 INT_PTR CPropertySheet::DoModal()
 {
-    CWnd* owner = m_pParentWnd ? m_pParentWnd->GetTopLevelParent() : AfxGetMainWnd();
-    if (owner && !IsWindow(owner->m_hWnd))
-        owner = nullptr;
-    const bool enableOwner = owner && owner->IsWindowEnabled();
-    if (enableOwner)
-        owner->EnableWindow(FALSE);
+    CWnd* owner = ModalOwnerFor(m_pParentWnd);
     m_nResult = IDCANCEL;
-    if (!CreateSheetWindow(owner, static_cast<DWORD>(-1), 0, true)) {
-        if (enableOwner)
-            owner->EnableWindow(TRUE);
-        return -1;
-    }
-    if (!m_bEndRequested) {
-        PeerSetModal(m_hWnd, true);
-        ShowWindow(SW_SHOWNORMAL);
-        m_pModalLoop = PeerNewModalLoop();
-        PeerRunModalLoop(m_pModalLoop);
-        PeerDeleteModalLoop(m_pModalLoop);
-        m_pModalLoop = nullptr;
-    }
-    if (IsWindow(m_hWnd))
-        ShowWindow(SW_HIDE);
-    if (enableOwner && IsWindow(owner->m_hWnd)) {
-        owner->EnableWindow(TRUE);
-        owner->SetActiveWindow();
-    }
-    if (m_hWnd)
-        DestroyWindow();
+    const bool made = RunModalWindow(
+        *this, owner, [&] { return CreateSheetWindow(owner, static_cast<DWORD>(-1), 0, true) != FALSE; },
+        m_bEndRequested, m_pModalLoop);
     m_hTab = nullptr;
-    return m_nResult;
+    return made ? m_nResult : -1;
 }
 
 void CPropertySheet::EndDialog(int nEndID)

@@ -1,16 +1,21 @@
 #include "platform/CWnd.h"
 
+#include "platform/CBrush.h"
+#include "platform/CClientDC.h"
 #include "platform/CCmdUI.h"
 #include "platform/CDataExchange.h"
 #include "platform/CException.h"
 #include "platform/CFrameWnd.h"
+#include "platform/CPaintDC.h"
 #include "platform/CWinApp.h"
 #include "platform/StandardIds.h"
+#include "platform/SysColor.h"
 #include "platform/WindowHandle.h"
 #include "platform/WindowPeer.h"
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_set>
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
 
@@ -141,6 +146,47 @@ LRESULT CallWindowProc(WNDPROC proc, HWND hWnd, UINT message, WPARAM wParam, LPA
 
 void PeerNoteDefaultReached(HWND hWnd, UINT message);
 
+namespace {
+
+// Fills what the context paints with the window class's background brush,
+// or for a dialog with the brush it answers to WM_CTLCOLORDLG; answers 1
+// when erased, 0 when there is no background.
+LRESULT EraseWithClassBackground(HWND hWnd, CDC* dc)
+{
+    HBRUSH handle = nullptr;
+    if (dc && hWnd->windowClass && hWnd->windowClass->kind == WidgetKind::Dialog)
+        handle = reinterpret_cast<HBRUSH>(
+            SendMessage(hWnd, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hWnd)));
+    if (!handle && IsLiveWindow(hWnd))
+        handle = ClassBackgroundBrush(hWnd->windowClass);
+    CBrush* brush = CBrush::FromHandle(handle);
+    if (!dc || !brush)
+        return 0;
+    CRect area;
+    dc->GetClipBox(&area);
+    dc->FillRect(&area, brush);
+    return 1;
+}
+
+// The colours the system gives a control: window text on the window colour
+// for edits and lists, on the face of dialogs for the others.
+LRESULT DefaultControlColours(UINT message, CDC* dc)
+{
+    const bool field = message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX;
+    const bool scrollBar = message == WM_CTLCOLORSCROLLBAR;
+    const COLORREF background = field ? GetSysColor(COLOR_WINDOW)
+                                : scrollBar ? GetSysColor(COLOR_SCROLLBAR)
+                                            : PeerFaceColour();
+    if (dc) {
+        dc->SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
+        dc->SetBkColor(background);
+    }
+    const HBRUSH brush = field ? GetSysColorBrush(COLOR_WINDOW) : scrollBar ? GetSysColorBrush(COLOR_SCROLLBAR) : PeerFaceBrush();
+    return reinterpret_cast<LRESULT>(brush);
+}
+
+} // namespace
+
 LRESULT DefWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (!IsLiveWindow(hWnd))
@@ -172,8 +218,21 @@ LRESULT DefWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(hWnd->font);
+    case WM_PAINT: {
+        // Begins and ends painting: the background is erased, the window valid.
+        CPaintDC dc(CWnd::FromHandle(hWnd));
+        return 0;
+    }
     case WM_ERASEBKGND:
-        return 1;
+        return EraseWithClassBackground(hWnd, reinterpret_cast<CDC*>(wParam));
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+        return DefaultControlColours(message, reinterpret_cast<CDC*>(wParam));
     case WM_QUERYENDSESSION:
         return TRUE;
     case WM_MOUSEACTIVATE:
@@ -1571,23 +1630,28 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner)
     SetWindowPos(nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void CWnd::Invalidate(BOOL)
+void CWnd::Invalidate(BOOL bErase)
 {
-    PeerInvalidate(m_hWnd, nullptr);
+    if (IsLiveWindow(m_hWnd))
+        PeerInvalidate(m_hWnd, nullptr, bErase != FALSE);
 }
 
-void CWnd::InvalidateRect(LPCRECT lpRect, BOOL)
+void CWnd::InvalidateRect(LPCRECT lpRect, BOOL bErase)
 {
-    PeerInvalidate(m_hWnd, lpRect);
+    if (IsLiveWindow(m_hWnd))
+        PeerInvalidate(m_hWnd, lpRect, bErase != FALSE);
 }
 
-void CWnd::ValidateRect(LPCRECT)
+void CWnd::ValidateRect(LPCRECT lpRect)
 {
+    if (IsLiveWindow(m_hWnd))
+        PeerValidate(m_hWnd, lpRect);
 }
 
 void CWnd::UpdateWindow()
 {
-    PeerUpdate(m_hWnd);
+    if (IsLiveWindow(m_hWnd))
+        PeerUpdate(m_hWnd);
 }
 
 void CWnd::SetRedraw(BOOL bRedraw)
@@ -1601,9 +1665,46 @@ void CWnd::SetRedraw(BOOL bRedraw)
 
 BOOL CWnd::GetUpdateRect(LPRECT lpRect, BOOL)
 {
+    CRect invalid;
+    const bool any = IsLiveWindow(m_hWnd) && PeerUpdateRect(m_hWnd, invalid);
     if (lpRect)
-        *lpRect = CRect();
-    return FALSE;
+        *lpRect = invalid;
+    return any ? TRUE : FALSE;
+}
+
+namespace {
+
+// The contexts GetDC and GetWindowDC handed out, until ReleaseDC.
+std::unordered_set<CDC*>& WindowContexts()
+{
+    static std::unordered_set<CDC*> contexts;
+    return contexts;
+}
+
+CDC* KeepWindowContext(CDC* dc)
+{
+    WindowContexts().insert(dc);
+    return dc;
+}
+
+} // namespace
+
+CDC* CWnd::GetDC()
+{
+    return KeepWindowContext(new CClientDC(this));
+}
+
+CDC* CWnd::GetWindowDC()
+{
+    return KeepWindowContext(new CWindowDC(this));
+}
+
+int CWnd::ReleaseDC(CDC* pDC)
+{
+    if (!WindowContexts().erase(pDC))
+        return 0;
+    delete pDC;
+    return 1;
 }
 
 namespace {

@@ -176,8 +176,14 @@ public:
     void Invalidate(BOOL bErase = TRUE);
     void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);
     void ValidateRect(LPCRECT lpRect);
-    // Paints what is invalid at once.
+    // Paints what is invalid at once (a visible window).
     void UpdateWindow();
+    // A client-area device context (CClientDC) until ReleaseDC; GetWindowDC
+    // one of the whole window (CWindowDC). ReleaseDC answers 1 when it
+    // released a context of GetDC or GetWindowDC, 0 otherwise.
+    CDC* GetDC();
+    CDC* GetWindowDC();
+    int ReleaseDC(CDC* pDC);
     void SetRedraw(BOOL bRedraw = TRUE);
     BOOL GetUpdateRect(LPRECT lpRect, BOOL bErase = FALSE);
 

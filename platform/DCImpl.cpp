@@ -1,6 +1,7 @@
 #include "platform/DCImpl.h"
 
 #include "platform/CGdiObject.h"
+#include "platform/MapModes.h"
 #include "platform/QtText.h"
 
 #include <QFontMetricsF>
@@ -9,8 +10,28 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 
 namespace {
+
+// The contexts that draw on each device. Never destroyed, so that contexts
+// that live until the program ends can still leave it.
+std::unordered_multimap<const QPaintDevice*, CDC::Impl*>& DeviceUsers()
+{
+    static auto* users = new std::unordered_multimap<const QPaintDevice*, CDC::Impl*>;
+    return *users;
+}
+
+template <class Action>
+void ForEachUser(QPaintDevice* device, Action action)
+{
+    auto [first, last] = DeviceUsers().equal_range(device);
+    std::vector<CDC::Impl*> users;
+    for (auto it = first; it != last; ++it)
+        users.push_back(it->second);
+    for (CDC::Impl* user : users)
+        action(*user);
+}
 
 // Wide enough for every product of a coordinate and an extent.
 using Wide = __int128;
@@ -134,11 +155,18 @@ CDC::Impl::Impl()
     state.fontData = GdiLookup(state.font);
 }
 
+CDC::Impl::~Impl()
+{
+    SetDevice(nullptr);
+}
+
 QPainter* CDC::Impl::Painter()
 {
     if (!device || (printing && !documentOpen))
         return nullptr;
     if (!painter) {
+        if (device->paintingActive())
+            EndPaintingOn(device);
         painter = std::make_unique<QPainter>();
         if (!painter->begin(device)) {
             painter.reset();
@@ -159,7 +187,30 @@ void CDC::Impl::EndPainting()
 void CDC::Impl::SetDevice(QPaintDevice* newDevice)
 {
     EndPainting();
+    if (device == newDevice)
+        return;
+    if (device) {
+        auto [first, last] = DeviceUsers().equal_range(device);
+        for (auto it = first; it != last; ++it) {
+            if (it->second == this) {
+                DeviceUsers().erase(it);
+                break;
+            }
+        }
+    }
     device = newDevice;
+    if (device)
+        DeviceUsers().emplace(device, this);
+}
+
+void EndPaintingOn(QPaintDevice* device)
+{
+    ForEachUser(device, [](CDC::Impl& user) { user.EndPainting(); });
+}
+
+void DetachPaintDevice(QPaintDevice* device)
+{
+    ForEachUser(device, [](CDC::Impl& user) { user.SetDevice(nullptr); });
 }
 
 QImage* CDC::Impl::RasterImage() const
@@ -227,6 +278,16 @@ void CDC::Impl::ApplyMapMode(int mode)
     const int vr = std::max(1, metrics.vertRes);
     DCState& s = state;
     s.mapMode = mode;
+    if (metrics.logicalInch && mode != MM_ANISOTROPIC && mode != MM_TEXT) {
+        const int unitsPerInch = mode == MM_ISOTROPIC ? LogicalUnitsPerInch(MM_LOMETRIC) : LogicalUnitsPerInch(mode);
+        if (unitsPerInch > 0) {
+            s.windowExt = {unitsPerInch, unitsPerInch};
+            s.viewportExt = {std::max(1, metrics.logPixelsX), -std::max(1, metrics.logPixelsY)};
+            if (mode == MM_ISOTROPIC)
+                AdjustIsotropic();
+            return;
+        }
+    }
     switch (mode) {
     case MM_LOMETRIC:
         s.windowExt = {hs * 10, vs * 10};

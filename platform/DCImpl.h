@@ -26,6 +26,9 @@ struct DeviceMetrics {
     int physicalOffsetX = 0;
     int physicalOffsetY = 0;
     int technology = DT_RASDISPLAY;
+    // The fixed mapping modes take the logical inch (LOGPIXELSX/Y) as an
+    // inch, as on a screen, instead of the size in millimetres.
+    bool logicalInch = false;
 
     // Metrics of a raster of the size at the resolution.
     static DeviceMetrics ForRaster(int width, int height, int dpiX, int dpiY, int technology);
@@ -62,6 +65,9 @@ QFont MakeQtFont(const LOGFONT& logFont, int emPixels);
 
 struct CDC::Impl {
     Impl();
+    ~Impl();
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
 
     DeviceMetrics metrics;
     DCState state;
@@ -84,8 +90,13 @@ struct CDC::Impl {
 
     // The painter, begun on the device when needed; null when nothing can
     // be painted now (no device, or a printer outside a document).
+    // Only one painter can work on a device at a time: another context's
+    // painter on the same device is ended first (it begins again when that
+    // context draws next).
     QPainter* Painter();
     void EndPainting();
+    // The one way to change the device, so that a device going away can
+    // detach the contexts that draw on it.
     void SetDevice(QPaintDevice* newDevice);
     QImage* RasterImage() const;
 
@@ -120,3 +131,10 @@ struct CDC::Impl {
     double PaintText(QPoint at, const QString& text, UINT align);
     double TextWidth(const QString& text) const;
 };
+
+// Ends the painters of all contexts on the device (before its pixels are
+// replaced).
+void EndPaintingOn(QPaintDevice* device);
+// Leaves every context on the device without a device (the device is going
+// away); they draw nothing from then on.
+void DetachPaintDevice(QPaintDevice* device);

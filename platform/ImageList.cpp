@@ -1,5 +1,7 @@
 #include "platform/CImageList.h"
 
+#include "platform/CBitmap.h"
+#include "platform/GdiObjectData.h"
 #include "platform/ImageListPeer.h"
 #include "platform/Resources.h"
 
@@ -136,6 +138,60 @@ BOOL ImageList_Remove(HIMAGELIST himl, int index)
         return FALSE;
     himl->images.erase(himl->images.begin() + index);
     return TRUE;
+}
+
+namespace {
+
+QImage BitmapImage(HBITMAP bitmap)
+{
+    const GdiObjectPtr data = GdiLookup(bitmap);
+    return data && data->kind == GdiKind::bitmap ? data->image : QImage();
+}
+
+int AddPictures(HIMAGELIST himl, const std::vector<QPixmap>& pictures)
+{
+    int first = -1;
+    for (const QPixmap& picture : pictures) {
+        const int index = ImageListAddPixmap(himl, picture);
+        if (first < 0)
+            first = index;
+    }
+    return first;
+}
+
+} // namespace
+
+int ImageList_Add(HIMAGELIST himl, HBITMAP hbmImage, HBITMAP hbmMask)
+{
+    if (!IsImageList(himl))
+        return -1;
+    QImage strip = BitmapImage(hbmImage);
+    const QImage mask = BitmapImage(hbmMask);
+    if (!strip.isNull() && !mask.isNull()) {
+        strip = strip.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < std::min(strip.height(), mask.height()); ++y)
+            for (int x = 0; x < std::min(strip.width(), mask.width()); ++x)
+                if ((mask.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF)
+                    strip.setPixel(x, y, 0);
+    }
+    return AddPictures(himl, SplitStrip(strip, himl->cx, himl->cy, CLR_NONE));
+}
+
+int ImageList_AddMasked(HIMAGELIST himl, HBITMAP hbmImage, COLORREF crMask)
+{
+    if (!IsImageList(himl))
+        return -1;
+    return AddPictures(himl, SplitStrip(BitmapImage(hbmImage), himl->cx, himl->cy, crMask));
+}
+
+int CImageList::Add(CBitmap* pbmImage, CBitmap* pbmMask)
+{
+    return ImageList_Add(m_hImageList, pbmImage ? pbmImage->m_hObject : nullptr, pbmMask ? pbmMask->m_hObject : nullptr);
+}
+
+int CImageList::Add(CBitmap* pbmImage, COLORREF crMask)
+{
+    return ImageList_AddMasked(m_hImageList, pbmImage ? pbmImage->m_hObject : nullptr, crMask);
 }
 
 QPixmap ImageListPixmap(HIMAGELIST himl, int index)

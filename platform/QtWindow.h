@@ -8,6 +8,7 @@
 
 #include "platform/WinHandles.h"
 
+class CWindowCanvas;
 class CWnd;
 class QRegion;
 class QWidget;
@@ -19,6 +20,14 @@ QWidget* QtOuterWidgetOf(HWND hWnd);
 HWND HwndOfWidget(const QWidget* widget);
 // Makes the widget stand for the window (a control's inner parts, say).
 void MapWidgetToWindow(QWidget* widget, HWND hWnd);
+
+// The pixels of a plain window's client area, at its size; null for a
+// window without them (no screen, or a control the toolkit draws).
+CWindowCanvas* WindowCanvasOf(HWND hWnd);
+
+// Asks a dialog control's parent for the control's colours (WM_CTLCOLOR*)
+// before the control is drawn, and gives them to its widget.
+void AskControlColours(HWND hWnd);
 
 // The region to paint while the window handles WM_PAINT; null otherwise.
 const QRegion* QtPaintRegion(HWND hWnd);

@@ -4,13 +4,17 @@
 #include "platform/SplitterPeer.h"
 
 #include "platform/CWinApp.h"
+#include "platform/CWindowCanvas.h"
 #include "platform/CWnd.h"
 #include "platform/ControlSupport.h"
 #include "platform/DropFiles.h"
+#include "platform/GdiObjectData.h"
 #include "platform/QtKeys.h"
 #include "platform/QtText.h"
 #include "platform/StandardIds.h"
+#include "platform/SysColor.h"
 #include "platform/WindowHandle.h"
+#include "platform/WindowCanvasPixels.h"
 #include "platform/WindowPeer.h"
 
 #include <QAbstractScrollArea>
@@ -30,6 +34,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
@@ -88,27 +93,75 @@ CRect ToCRect(const QRect& rect)
     return CRect(rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height());
 }
 
-// A plain window's client area: its painting is the window's WM_PAINT.
+// Delivers WM_PAINT when the window's canvas has an invalid area; a window
+// that handles it without painting is left valid all the same.
+void PaintInvalidArea(HWND hWnd, CWindowCanvas& canvas, const QRegion* qtRegion)
+{
+    if (!canvas.IsInvalid() || !hWnd->redraw)
+        return;
+    const QRegion invalidRegion = canvas.GetPixels().invalid;
+    const PaintInProgress previous = g_paint;
+    g_paint = PaintInProgress{hWnd, qtRegion ? qtRegion : &invalidRegion};
+    const int paintsBefore = canvas.GetPaintCount();
+    DeliverMessage(hWnd, WM_PAINT, 0, 0);
+    g_paint = previous;
+    if (canvas.GetPaintCount() == paintsBefore)
+        canvas.Validate();
+}
+
+// A plain window's client area. Its pixels are a canvas that the window's
+// device contexts draw on; the invalid part of it is painted by the
+// window's WM_PAINT, and the widget shows the canvas.
 class ClientWidget : public QWidget {
 public:
-    explicit ClientWidget(QWidget* parent) : QWidget(parent)
+    explicit ClientWidget(QWidget* parent) : QWidget(parent), m_canvas(PeerScreenPixelsPerInch().cx)
     {
         setMouseTracking(true);
-        setAutoFillBackground(true);
+        setAttribute(Qt::WA_OpaquePaintEvent);
         setFocusPolicy(Qt::ClickFocus);
+        m_canvas.SetOnChanged([this](const CRect& area) { Show(area); });
+    }
+
+    // The canvas at the widget's size.
+    CWindowCanvas& Canvas()
+    {
+        m_canvas.Resize(width(), height());
+        return m_canvas;
     }
 
 protected:
     void paintEvent(QPaintEvent* event) override
     {
+        CWindowCanvas& canvas = Canvas();
         HWND hWnd = HwndOfWidget(this);
-        if (!IsLiveWindow(hWnd) || !hWnd->redraw || QtWidgetOf(hWnd) != this)
-            return;
-        const PaintInProgress previous = g_paint;
-        g_paint = PaintInProgress{hWnd, &event->region()};
-        DeliverMessage(hWnd, WM_PAINT, 0, 0);
-        g_paint = previous;
+        m_shownInPaint = QRegion();
+        m_inPaint = true;
+        if (IsLiveWindow(hWnd) && QtWidgetOf(hWnd) == this)
+            PaintInvalidArea(hWnd, canvas, &event->region());
+        m_inPaint = false;
+        QPainter painter(this);
+        const QImage& image = canvas.GetPixels().image;
+        for (const QRect& part : event->region())
+            painter.drawImage(part.topLeft(), image, part);
+        // What the painting drew outside this event's region shows next time.
+        const QRegion later = m_shownInPaint - event->region();
+        if (!later.isEmpty())
+            update(later);
     }
+
+private:
+    void Show(const CRect& area)
+    {
+        const QRect rect(area.left, area.top, area.Width(), area.Height());
+        if (m_inPaint)
+            m_shownInPaint += rect;
+        else
+            update(rect);
+    }
+
+    CWindowCanvas m_canvas;
+    bool m_inPaint = false;
+    QRegion m_shownInPaint;
 };
 
 // A window with scroll bars: the client area with a vertical bar at its
@@ -647,19 +700,44 @@ HWND PeerActiveWindow()
     return hWnd;
 }
 
-void PeerInvalidate(HWND hWnd, const RECT* rect)
+CWindowCanvas* WindowCanvasOf(HWND hWnd)
+{
+    auto* client = dynamic_cast<ClientWidget*>(QtWidgetOf(hWnd));
+    return client ? &client->Canvas() : nullptr;
+}
+
+void PeerInvalidate(HWND hWnd, const RECT* rect, bool erase)
 {
     if (!hWnd->widget)
         return;
+    if (CWindowCanvas* canvas = WindowCanvasOf(hWnd))
+        canvas->Invalidate(rect, erase);
     if (rect)
-        hWnd->widget->update(ToQRect(*rect));
+        hWnd->widget->update(ToQRect(*rect).normalized());
     else
         hWnd->widget->update();
 }
 
+void PeerValidate(HWND hWnd, const RECT* rect)
+{
+    if (CWindowCanvas* canvas = WindowCanvasOf(hWnd))
+        canvas->Validate(rect);
+}
+
+bool PeerUpdateRect(HWND hWnd, CRect& invalid)
+{
+    CWindowCanvas* canvas = WindowCanvasOf(hWnd);
+    invalid = canvas ? canvas->GetUpdateRect() : CRect();
+    return !invalid.IsRectEmpty();
+}
+
 void PeerUpdate(HWND hWnd)
 {
-    if (hWnd->widget && hWnd->widget->isVisible())
+    if (!hWnd->widget || !hWnd->widget->isVisible())
+        return;
+    if (CWindowCanvas* canvas = WindowCanvasOf(hWnd))
+        PaintInvalidArea(hWnd, *canvas, nullptr);
+    else
         hWnd->widget->repaint();
 }
 
@@ -671,10 +749,10 @@ void PeerScrollBarsChanged(HWND hWnd)
 
 void PeerScroll(HWND hWnd, int dx, int dy)
 {
-    if (hWnd->widget)
+    if (CWindowCanvas* canvas = WindowCanvasOf(hWnd))
+        canvas->Scroll(dx, dy);
+    else if (hWnd->widget)
         hWnd->widget->update();
-    (void)dx;
-    (void)dy;
 }
 
 void PeerAcceptFiles(HWND hWnd)
@@ -738,6 +816,30 @@ void PeerKillAllTimers(HWND hWnd)
             ++it;
         }
     }
+}
+
+COLORREF PeerFaceColour()
+{
+    if (!PeerHaveScreen())
+        return GetSysColor(COLOR_BTNFACE);
+    const QColor face = QApplication::palette().color(QPalette::Active, QPalette::Window);
+    return RGB(face.red(), face.green(), face.blue());
+}
+
+HBRUSH PeerFaceBrush()
+{
+    static HBRUSH brush = nullptr;
+    static COLORREF colour = CLR_INVALID;
+    const COLORREF face = PeerFaceColour();
+    if (!brush || face != colour) {
+        GdiObjectData data;
+        data.kind = GdiKind::brush;
+        data.stock = true;
+        data.brush = LOGBRUSH{BS_SOLID, face, 0};
+        brush = GdiRegister(std::move(data));
+        colour = face;
+    }
+    return brush;
 }
 
 bool PeerCursorPos(POINT& onScreen)
@@ -923,6 +1025,10 @@ public:
                                              MAKELPARAM(global.x(), global.y()));
             return !(native && IsControlWidget(hWnd));
         }
+        case QEvent::Paint:
+            if (widget == hWnd->widget && IsControlWidget(hWnd))
+                AskControlColours(hWnd);
+            return false;
         case QEvent::DragEnter:
         case QEvent::DragMove:
             return OnDragOver(hWnd, static_cast<QDropEvent*>(event));

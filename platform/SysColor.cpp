@@ -1,5 +1,9 @@
 #include "platform/SysColor.h"
 
+#include "platform/GdiObjectData.h"
+
+#include <array>
+
 COLORREF GetSysColor(int index)
 {
     static const COLORREF colors[] = {
@@ -32,4 +36,20 @@ COLORREF GetSysColor(int index)
     if (index < 0 || index >= static_cast<int>(sizeof(colors) / sizeof(colors[0])))
         return 0;
     return colors[index];
+}
+
+HBRUSH GetSysColorBrush(int index)
+{
+    constexpr int count = COLOR_INFOBK + 1;
+    static std::array<HBRUSH, count> brushes{};
+    if (index < 0 || index >= count)
+        return nullptr;
+    if (!brushes[static_cast<std::size_t>(index)]) {
+        GdiObjectData data;
+        data.kind = GdiKind::brush;
+        data.stock = true;
+        data.brush = LOGBRUSH{BS_SOLID, GetSysColor(index), 0};
+        brushes[static_cast<std::size_t>(index)] = GdiRegister(std::move(data));
+    }
+    return brushes[static_cast<std::size_t>(index)];
 }

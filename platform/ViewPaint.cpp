@@ -1,35 +1,39 @@
-// Painting of views. The device contexts belong to the drawing part of the
-// platform: this function is where the paint device context over the view
-// is made, e.g.
-//
-//     CPaintDC dc(view);
-//     view->PaintOn(&dc);
-//
-// and for control bars bar->DoPaint(&dc). A scroll view's context gets its
-// mapping mode and scrolled origin in PrepareScrollViewDC, e.g.
-//
-//     dc->SetMapMode(view->GetMapMode());
-//     dc->SetViewportOrg(-view->GetDeviceScrollPosition());
-//
-// Until that exists, views and bars paint their background only.
 #include "platform/ViewPaint.h"
 
+#include "platform/CControlBar.h"
+#include "platform/CPaintDC.h"
 #include "platform/CScrollView.h"
 #include "platform/CView.h"
 
 void PaintView(CView* view)
 {
-    (void)view;
+    CPaintDC dc(view);
+    view->PaintOn(&dc);
 }
 
 void PaintControlBar(CControlBar* bar)
 {
-    (void)bar;
+    CPaintDC dc(bar);
+    bar->DoPaint(&dc);
 }
 
-void PrepareScrollViewDC(CScrollView* view, CDC* dc, CPrintInfo* info)
+void PrepareScrollViewDC(CScrollView* view, CDC* dc, CPrintInfo*)
 {
-    (void)view;
-    (void)dc;
-    (void)info;
+    if (view->IsScaleToFit()) {
+        // All of the total size in the client area.
+        CRect client;
+        view->GetClientRect(&client);
+        dc->SetMapMode(MM_ANISOTROPIC);
+        dc->SetWindowExt(view->GetTotalSize());
+        dc->SetViewportExt(std::max<LONG>(client.Width(), 1), std::max<LONG>(client.Height(), 1));
+    } else if (view->GetMapMode() != 0) {
+        dc->SetMapMode(view->GetMapMode());
+    }
+    // A printed page shows the view from its start.
+    CPoint origin(0, 0);
+    if (!dc->IsPrinting() && !view->IsScaleToFit()) {
+        const CPoint position = view->GetDeviceScrollPosition();
+        origin = CPoint(-position.x, -position.y);
+    }
+    dc->SetViewportOrg(origin);
 }

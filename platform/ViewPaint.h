@@ -1,6 +1,6 @@
 // The bridge from a window's paint message to the device contexts of the
 // drawing part of the platform. CView::OnPaint calls PaintView, which makes
-// the paint device context over the view's widget, lets the view prepare it
+// the paint device context over the view's window, lets the view prepare it
 // and draws (CView::PaintOn).
 #pragma once
 

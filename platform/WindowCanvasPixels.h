@@ -5,25 +5,44 @@
 #include "platform/CWindowCanvas.h"
 #include "platform/DCImpl.h"
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QRegion>
+#include <QScreen>
 
 struct CWindowCanvas::Pixels {
     QImage image;
+    QRegion invalid;  // what needs painting
+    QRegion painting; // what the last painting begun paints
 };
 
-// A device context draws on the canvas at the canvas's size and resolution.
+// A window's device context has the metrics of the screen, as on Windows
+// (HORZRES is the screen's width, not the window's), at the canvas's
+// resolution; its fixed mapping modes take the logical inch as an inch, so
+// a scroll view's pixel sizes and the drawing agree to the pixel.
+inline DeviceMetrics ScreenMetrics(int dotsPerInch)
+{
+    QSize screen(1024, 768);
+    if (QGuiApplication::instance()) {
+        if (const QScreen* primary = QGuiApplication::primaryScreen())
+            screen = primary->geometry().size();
+    }
+    DeviceMetrics metrics = DeviceMetrics::ForRaster(std::max(screen.width(), 1), std::max(screen.height(), 1),
+                                                     dotsPerInch, dotsPerInch, DT_RASDISPLAY);
+    metrics.logicalInch = true;
+    return metrics;
+}
+
+// A device context draws on the canvas.
 inline void PaintOnCanvas(CDC::Impl& d, CWindowCanvas& canvas)
 {
-    const CSize size = canvas.GetClientSize();
-    d.metrics = DeviceMetrics::ForRaster(size.cx, size.cy, canvas.GetDotsPerInch(), canvas.GetDotsPerInch(),
-                                         DT_RASDISPLAY);
+    d.metrics = ScreenMetrics(canvas.GetDotsPerInch());
     d.SetDevice(&canvas.GetPixels().image);
 }
 
 // Ends drawing and has the window show the area.
 inline void EndPaintOnCanvas(CDC::Impl& d, CWindowCanvas& canvas, const CRect& area)
 {
-    d.EndPainting();
-    d.device = nullptr;
+    d.SetDevice(nullptr);
     canvas.Changed(area);
 }

@@ -44,7 +44,13 @@ struct WindowClass {
     WNDPROC proc = nullptr;     // the default procedure of its windows
     WidgetKind kind = WidgetKind::Generic;
     WidgetFactory createWidget = nullptr; // null: a plain window of its kind
+    // The brush that erases the background: a brush handle, a system colour
+    // index + 1 (as classes name them), or null for none.
+    HBRUSH background = nullptr;
 };
+
+// The brush of a class's background, or null.
+HBRUSH ClassBackgroundBrush(const WindowClass* windowClass);
 
 struct ScrollBarState {
     int min = 0;

@@ -113,6 +113,7 @@ LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackgro
     windowClass.name = name;
     windowClass.style = nClassStyle;
     windowClass.proc = ::DefWindowProc;
+    windowClass.background = hbrBackground;
     RegisterWindowClass(windowClass);
     return FindWindowClass(name)->name.c_str();
 }

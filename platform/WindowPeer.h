@@ -34,7 +34,11 @@ void PeerReleaseCapture(HWND hWnd);
 void PeerActivate(HWND hWnd);
 HWND PeerActiveWindow();
 
-void PeerInvalidate(HWND hWnd, const RECT* rect);
+// A window's painting: the invalid area of its canvas (with whether its
+// background is to be erased), and painting it at once (UpdateWindow).
+void PeerInvalidate(HWND hWnd, const RECT* rect, bool erase = true);
+void PeerValidate(HWND hWnd, const RECT* rect);
+bool PeerUpdateRect(HWND hWnd, CRect& invalid);
 void PeerUpdate(HWND hWnd);
 void PeerScrollBarsChanged(HWND hWnd);
 void PeerScroll(HWND hWnd, int dx, int dy);
@@ -44,6 +48,12 @@ void PeerAcceptFiles(HWND hWnd);
 bool PeerSetTimer(HWND hWnd, UINT_PTR id, UINT elapse);
 bool PeerKillTimer(HWND hWnd, UINT_PTR id);
 void PeerKillAllTimers(HWND hWnd);
+
+// The face of dialogs and bars on the screen: the toolkit's window colour,
+// so that the controls it draws sit on their own colour (the button face
+// of the system colours without a screen). The brush is the system's.
+COLORREF PeerFaceColour();
+HBRUSH PeerFaceBrush();
 
 bool PeerCursorPos(POINT& onScreen);
 CRect PeerScreenRect();

@@ -245,6 +245,8 @@ private:
     template <class Info>
     Info* Declare(CQvDataExchange& dx, int fieldId, int offset, WORD flags, WORD mask);
     const CQvColInfo* ColInfoOfType(int fieldId, int type) const;
+    template <class T, class UndoItem, class Changed>
+    void StoreValue(int fieldId, int type, const T& value, Changed changed);
     CQvRecordPtr* PtrMember(int fieldId) const;
     // The setter protocol around a store that answers the record holding the
     // value afterwards.

@@ -145,102 +145,75 @@ CString CQvRecord::GetFieldText(int fieldId) const
 
 // Stores.
 
-#define QV_STORE_GUARD(type)                                                                                       \
-    const CQvColInfo* info = ColInfoOfType(fieldId, type);                                                        \
-    if (!info)                                                                                                     \
+// Stores a value of a field of the given type and, when it changed, records
+// the undo item that puts the old value back.
+template <class T, class UndoItem, class Changed>
+void CQvRecord::StoreValue(int fieldId, int type, const T& value, Changed changed)
+{
+    const CQvColInfo* info = ColInfoOfType(fieldId, type);
+    if (!info)
         return;
+    auto& member = *static_cast<T*>(FieldAddress(info));
+    const T old = member;
+    member = value;
+    if (changed(old, value) && IsRecordingUndo())
+        RecordUndo(new UndoItem(this, fieldId, old));
+    OnFieldStored(fieldId);
+}
+
+namespace {
+
+const auto kDiffers = [](const auto& a, const auto& b) { return a != b; };
+const auto kRealDiffers = [](auto a, auto b) { return RealChanged(a, b); };
+
+} // namespace
 
 void CQvRecord::PutByte(BYTE value, int fieldId)
 {
-    QV_STORE_GUARD(QV_TYPE_BYTE)
-    auto& member = *static_cast<BYTE*>(FieldAddress(info));
-    const BYTE old = member;
-    member = value;
-    if (old != value && IsRecordingUndo())
-        RecordUndo(new CQvUndoChangeByte(this, fieldId, old));
-    OnFieldStored(fieldId);
+    StoreValue<BYTE, CQvUndoChangeByte>(fieldId, QV_TYPE_BYTE, value, kDiffers);
 }
 
 void CQvRecord::PutBool(int value, int fieldId)
 {
-    QV_STORE_GUARD(QV_TYPE_BOOL)
-    auto& member = *static_cast<int*>(FieldAddress(info));
-    const int old = member;
-    member = value;
-    if (old != value && IsRecordingUndo())
-        RecordUndo(new CQvUndoChangeBool(this, fieldId, old));
-    OnFieldStored(fieldId);
+    StoreValue<int, CQvUndoChangeBool>(fieldId, QV_TYPE_BOOL, value, kDiffers);
 }
 
 void CQvRecord::PutInt(int value, int fieldId)
 {
-    QV_STORE_GUARD(QV_TYPE_INT)
-    auto& member = *static_cast<int*>(FieldAddress(info));
-    const int old = member;
-    member = value;
-    if (old != value && IsRecordingUndo())
-        RecordUndo(new CQvUndoChangeInt(this, fieldId, old));
-    OnFieldStored(fieldId);
+    StoreValue<int, CQvUndoChangeInt>(fieldId, QV_TYPE_INT, value, kDiffers);
 }
 
 void CQvRecord::PutLong(LONG value, int fieldId)
 {
-    QV_STORE_GUARD(QV_TYPE_LONG)
-    auto& member = *static_cast<LONG*>(FieldAddress(info));
-    const LONG old = member;
-    member = value;
-    if (old != value && IsRecordingUndo())
-        RecordUndo(new CQvUndoChangeLong(this, fieldId, old));
-    OnFieldStored(fieldId);
+    StoreValue<LONG, CQvUndoChangeLong>(fieldId, QV_TYPE_LONG, value, kDiffers);
 }
 
 void CQvRecord::PutFloat(float value, int fieldId)
 {
-    QV_STORE_GUARD(QV_TYPE_FLOAT)
-    auto& member = *static_cast<float*>(FieldAddress(info));
-    const float old = member;
-    member = value;
-    if (RealChanged(old, value) && IsRecordingUndo())
-        RecordUndo(new CQvUndoChangeFloat(this, fieldId, old));
-    OnFieldStored(fieldId);
+    StoreValue<float, CQvUndoChangeFloat>(fieldId, QV_TYPE_FLOAT, value, kRealDiffers);
 }
 
 void CQvRecord::PutDouble(double value, int fieldId)
 {
-    QV_STORE_GUARD(QV_TYPE_DOUBLE)
-    auto& member = *static_cast<double*>(FieldAddress(info));
-    const double old = member;
-    member = value;
-    if (RealChanged(old, value) && IsRecordingUndo())
-        RecordUndo(new CQvUndoChangeDouble(this, fieldId, old));
-    OnFieldStored(fieldId);
+    StoreValue<double, CQvUndoChangeDouble>(fieldId, QV_TYPE_DOUBLE, value, kRealDiffers);
 }
 
 void CQvRecord::PutString(LPCTSTR value, int fieldId)
 {
-    QV_STORE_GUARD(QV_TYPE_STRING)
-    auto& member = *static_cast<CString*>(FieldAddress(info));
-    CString old = member;
-    member = value ? value : "";
-    if (old.Compare(member) != 0 && IsRecordingUndo())
-        RecordUndo(new CQvUndoChangeString(this, fieldId, old));
-    OnFieldStored(fieldId);
+    StoreValue<CString, CQvUndoChangeString>(fieldId, QV_TYPE_STRING, CString(value),
+                                             [](const CString& a, const CString& b) { return a.Compare(b) != 0; });
 }
 
 void CQvRecord::PutTime(const CTime& value, int fieldId)
 {
-    QV_STORE_GUARD(QV_TYPE_TIME)
-    auto& member = *static_cast<CTime*>(FieldAddress(info));
-    const CTime old = member;
-    member = value;
-    if (old != value && IsRecordingUndo())
-        RecordUndo(new CQvUndoChangeTime(this, fieldId, old));
-    OnFieldStored(fieldId);
+    StoreValue<CTime, CQvUndoChangeTime>(fieldId, QV_TYPE_TIME, value, kDiffers);
 }
 
 void CQvRecord::PutRecordPtr(CQvRecord* target, int fieldId)
 {
-    QV_STORE_GUARD(QV_TYPE_PTR)
+    const CQvColInfo* info = ColInfoOfType(fieldId, QV_TYPE_PTR);
+    if (!info)
+        return;
     auto& ptr = *static_cast<CQvRecordPtr*>(FieldAddress(info));
     CQvRecord* old = ptr.m_pTarget;
     if (old)
@@ -256,7 +229,6 @@ void CQvRecord::PutRecordPtr(CQvRecord* target, int fieldId)
     OnFieldStored(fieldId);
 }
 
-#undef QV_STORE_GUARD
 
 // Setters.
 

@@ -5,7 +5,13 @@
 #include "framework/core/CQvNotifications.h"
 #include "framework/core/CQvRecord.h"
 #include "framework/core/CQvRecordList.h"
+#include "framework/core/QvWindowMessages.h"
+#include "platform/CControlBar.h"
+#include "platform/CDialog.h"
+#include "platform/CFrameWnd.h"
 #include "platform/CList.h"
+#include "platform/CTreeView.h"
+#include "platform/CView.h"
 
 #include <vector>
 
@@ -49,6 +55,7 @@ CQvSpreadInfo::~CQvSpreadInfo()
 {
     if (POSITION pos = Layouts().Find(this))
         Layouts().RemoveAt(pos);
+    m_pWnd = nullptr;
     ReleaseAll();
 }
 
@@ -72,8 +79,10 @@ void CQvSpreadInfo::OnSourceReplaced(CQvDataSource* newSource, CQvRecord** slot)
 
 LRESULT CQvSpreadInfo::DisconnectWindow(CQvDataSource* source)
 {
-    (void)source;
-    return 0;
+    if (!m_pWnd)
+        return 0;
+    CQvDisconnectSourceData data(this, source);
+    return m_pWnd->SendMessage(WM_QV_SOURCE_GONE, 0, reinterpret_cast<LPARAM>(&data));
 }
 
 CQvRecord* CQvSpreadInfo::GetLinkedRecord(int column, CQvRecord* rowRecord)
@@ -81,6 +90,40 @@ CQvRecord* CQvSpreadInfo::GetLinkedRecord(int column, CQvRecord* rowRecord)
     (void)column;
     (void)rowRecord;
     return nullptr;
+}
+
+CQvRecord* CQvSpreadInfo::CreateRowRecord(int column)
+{
+    (void)column;
+    return nullptr;
+}
+
+bool CQvSpreadInfo::CanAddRow(int index)
+{
+    return m_pSource && m_pSource->CanAdd(index);
+}
+
+bool CQvSpreadInfo::CanRemoveRow(int index)
+{
+    return m_pSource && m_pSource->CanRemove(index);
+}
+
+int CQvSpreadInfo::RowOfRecord(CQvRecord* record, int column)
+{
+    if (!record)
+        return -1;
+    const int row = record->GetIndexInList();
+    return row >= 0 && RecordAt(column, row) == record ? row : -1;
+}
+
+int CQvSpreadInfo::InsertRow(UINT flags, int row, CQvRecord* record, CObject* sender)
+{
+    if (!m_pSource || !m_pSource->IsRecordList())
+        return 0;
+    auto* list = static_cast<CQvRecordList*>(m_pSource);
+    const POSITION inserted = row >= 0 && row < list->GetCount() ? list->InsertBeforeIndex(row, record, flags, sender)
+                                                                 : list->AddTail(record, flags, sender);
+    return inserted ? 1 : 0;
 }
 
 void CQvSpreadInfo::OnListChanged(CQvRecordList* list, int kind)
@@ -98,6 +141,16 @@ void CQvSpreadInfo::OnSourceNotify(LPARAM argument)
 void CQvSpreadInfo::ReloadRows()
 {
     OnSourceNotify(0);
+}
+
+void CQvSpreadInfo::SetWindowFromControl(CWnd* control)
+{
+    CWnd* parent = control ? control->GetParent() : nullptr;
+    const bool parentTakesMessages =
+        parent && (parent->IsKindOf(RUNTIME_CLASS(CView)) || parent->IsKindOf(RUNTIME_CLASS(CDialog)) ||
+                   parent->IsKindOf(RUNTIME_CLASS(CControlBar)) || parent->IsKindOf(RUNTIME_CLASS(CTreeView)) ||
+                   parent->IsKindOf(RUNTIME_CLASS(CFrameWnd)));
+    m_pWnd = parentTakesMessages ? parent : control;
 }
 
 void CQvSpreadInfo::SetSource(CQvDataSource* source)
@@ -134,6 +187,18 @@ CQvSpreadInfoColData* CQvSpreadInfo::FindColumn(int column) const
     return m_columns.Lookup(static_cast<WORD>(column), data) ? static_cast<CQvSpreadInfoColData*>(data) : nullptr;
 }
 
+std::vector<int> CQvSpreadInfo::GetColumnsInMapOrder() const
+{
+    std::vector<int> columns;
+    WORD key = 0;
+    CObject* value = nullptr;
+    for (POSITION pos = m_columns.GetStartPosition(); pos;) {
+        m_columns.GetNextAssoc(pos, key, value);
+        columns.push_back(key);
+    }
+    return columns;
+}
+
 CQvDataSource* CQvSpreadInfo::ValueSource(const CQvSpreadInfoColData& data, int& fieldId) const
 {
     if (data.m_nLinkedFieldId < 0) {
@@ -142,6 +207,19 @@ CQvDataSource* CQvSpreadInfo::ValueSource(const CQvSpreadInfoColData& data, int&
     }
     fieldId = data.m_nLinkedFieldId;
     return data.m_pLinkedSource;
+}
+
+template <class Register>
+void CQvSpreadInfo::ForEachRegistration(const CQvSpreadInfoColData& data, Register registerWith)
+{
+    int fieldId = -1;
+    CQvDataSource* values = ValueSource(data, fieldId);
+    if (values)
+        registerWith(values, fieldId);
+    // A linked column also hears of its own field in the rows, which
+    // chooses the record it shows.
+    if (values != m_pSource && m_pSource && data.m_nFieldId >= 0)
+        registerWith(m_pSource, data.m_nFieldId);
 }
 
 void CQvSpreadInfo::SetColumnDestination(int column, CQvDataDestination* destination)
@@ -154,25 +232,22 @@ void CQvSpreadInfo::SetColumnDestination(int column, CQvDataDestination* destina
     if (data->m_pDestination != destination)
         delete data->m_pDestination;
     data->m_pDestination = destination;
-    int fieldId = -1;
-    if (CQvDataSource* source = ValueSource(*data, fieldId)) {
-        source->AddDestination(fieldId, this, column);
-        if (source != m_pSource && m_pSource && data->m_nFieldId >= 0)
-            m_pSource->AddDestination(data->m_nFieldId, this, column);
-    }
+    ForEachRegistration(*data,
+                        [&](CQvDataSource* source, int fieldId) { source->AddDestination(fieldId, this, column); });
 }
 
 void CQvSpreadInfo::RegisterColumn(int column)
 {
-    const auto* data = FindColumn(column);
-    if (!data)
-        return;
-    int fieldId = -1;
-    if (CQvDataSource* source = ValueSource(*data, fieldId)) {
-        source->AddDestinationOnce(fieldId, this, column);
-        if (source != m_pSource && m_pSource && data->m_nFieldId >= 0)
-            m_pSource->AddDestinationOnce(data->m_nFieldId, this, column);
+    if (const auto* data = FindColumn(column)) {
+        ForEachRegistration(*data, [&](CQvDataSource* source, int fieldId) {
+            source->AddDestinationOnce(fieldId, this, column);
+        });
     }
+}
+
+void CQvSpreadInfo::UnregisterColumn(const CQvSpreadInfoColData& data)
+{
+    ForEachRegistration(data, [&](CQvDataSource* source, int fieldId) { source->RemoveDestination(fieldId, this); });
 }
 
 void CQvSpreadInfo::UnbindColumn(int column)
@@ -180,15 +255,16 @@ void CQvSpreadInfo::UnbindColumn(int column)
     auto* data = FindColumn(column);
     if (!data)
         return;
-    int fieldId = -1;
-    if (CQvDataSource* source = ValueSource(*data, fieldId)) {
-        source->RemoveDestination(fieldId, this);
-        // A linked column is also registered with the rows under its own field.
-        if (source != m_pSource && m_pSource && data->m_nFieldId >= 0)
-            m_pSource->RemoveDestination(data->m_nFieldId, this);
-    }
+    UnregisterColumn(*data);
     m_columns.RemoveKey(static_cast<WORD>(column));
     delete data;
+    KeepSourceBinding();
+    // A source forgets every entry of the layout under a field id, so the
+    // other columns that show the same field are registered again.
+    for (const int other : GetColumnsInMapOrder()) {
+        if (FindColumn(other)->m_pDestination)
+            RegisterColumn(other);
+    }
 }
 
 void CQvSpreadInfo::UnbindSource()
@@ -200,15 +276,21 @@ void CQvSpreadInfo::UnbindSource()
 
 void CQvSpreadInfo::UnbindAllColumns()
 {
-    std::vector<int> columns;
-    WORD key = 0;
-    CObject* value = nullptr;
-    for (POSITION pos = m_columns.GetStartPosition(); pos;) {
-        m_columns.GetNextAssoc(pos, key, value);
-        columns.push_back(key);
+    for (const int column : GetColumnsInMapOrder()) {
+        auto* data = FindColumn(column);
+        UnregisterColumn(*data);
+        m_columns.RemoveKey(static_cast<WORD>(column));
+        delete data;
     }
-    for (const int column : columns)
-        UnbindColumn(column);
+    KeepSourceBinding();
+}
+
+void CQvSpreadInfo::KeepSourceBinding()
+{
+    // A source drops a layout once it has no entry of it left; a layout
+    // that shows the source stays bound to hear of its rows.
+    if (m_pSource)
+        m_pSource->AddSpreadBinding(this);
 }
 
 void CQvSpreadInfo::SetRowHandler(CQvDataDestination* handler)
@@ -233,6 +315,8 @@ void CQvSpreadInfo::ReleaseAll()
 
 void CQvSpreadInfo::OnSourceGone(CQvDataSource* source)
 {
+    if (source == m_pMainSource)
+        m_pMainSource = nullptr;
     if (source == m_pSource) {
         SetSource(nullptr);
     } else {
@@ -255,10 +339,23 @@ void CQvSpreadInfo::ReplaceRecordInViews(CVrkDocument* document, CQvRecord* oldR
         if (!StillExists(layout) || !layout->m_pSource || layout->GetColumnCount() == 0 ||
             layout->GetDocument() != document || layout->m_pSource != oldRecord)
             continue;
-        if (oldRecord->GetRuntimeClass() == newRecord->GetRuntimeClass())
+        if (oldRecord->GetRuntimeClass() == newRecord->GetRuntimeClass()) {
             layout->SetSource(newRecord);
-        else
-            layout->OnSourceReplaced(newRecord, slot);
+        } else {
+            // A record of another class: the window may show it in a view
+            // of its own; otherwise the layout takes it.
+            LRESULT taken = 0;
+            if (layout->m_pWnd) {
+                CQvReplaceMainSourceData data(layout, newRecord, slot);
+                taken = layout->m_pWnd->SendMessage(WM_QV_REPLACE_SOURCE, 0, reinterpret_cast<LPARAM>(&data));
+            }
+            if (!taken && StillExists(layout))
+                layout->OnSourceReplaced(newRecord, slot);
+        }
+        // A layout bound to the old record follows it to the new one, so
+        // that it never asks a record that has left the model.
+        if (StillExists(layout) && layout->m_pMainSource == oldRecord && layout->m_pSource == newRecord)
+            layout->m_pMainSource = newRecord;
     }
 }
 

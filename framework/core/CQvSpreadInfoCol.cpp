@@ -10,8 +10,9 @@ IMPLEMENT_DYNAMIC(CQvSpreadInfoCell, CQvSpreadInfoCol)
 void CQvSpreadInfoCol::OnFieldChanged(CQvDataCell& cell, CQvDataDestination* skip)
 {
     // A layout whose rows are a single record: a column that shows a linked
-    // or fixed record hears only of that record. (A table's layout, whose
-    // source is a list, hears of every row.)
+    // or fixed record hears only of that record. A table's layout, whose
+    // source is a list, hears of every row, even when it was bound to the
+    // record that owns the list.
     const CQvDataSource* shown = m_pLayout->GetSource();
     if (shown && shown->IsRecord()) {
         int fieldId = -1;

@@ -3,6 +3,7 @@
 #include "framework/core/QvHelpers.h"
 #include "platform/CClientDC.h"
 #include "platform/CWindowCanvas.h"
+#include "platform/CWnd.h"
 
 IMPLEMENT_DYNAMIC(CClientDCDrawing, CDCDrawing)
 
@@ -14,7 +15,24 @@ CClientDCDrawing::CClientDCDrawing(CDC* dc, BOOL owns, int areaWidth, int areaHe
     m_areaWidth = areaWidth;
     m_areaHeight = areaHeight;
     UpdateUsable();
-    m_worldSize = CQvSize(static_cast<float>(areaWidth), static_cast<float>(areaHeight));
+    SetWorld(0, 0, static_cast<float>(areaWidth), static_cast<float>(areaHeight));
+}
+
+namespace {
+
+CSize ClientSizeOf(CWnd* window)
+{
+    CRect client;
+    if (window && window->GetSafeHwnd())
+        window->GetClientRect(&client);
+    return client.Size();
+}
+
+} // namespace
+
+CClientDCDrawing::CClientDCDrawing(CWnd* window)
+    : CClientDCDrawing(new CClientDC(window), TRUE, ClientSizeOf(window).cx, ClientSizeOf(window).cy)
+{
 }
 
 CClientDCDrawing::CClientDCDrawing(CWindowCanvas* window)

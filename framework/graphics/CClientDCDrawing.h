@@ -5,6 +5,7 @@
 #include "framework/graphics/CDCDrawing.h"
 
 class CWindowCanvas;
+class CWnd;
 
 class CClientDCDrawing : public CDCDrawing {
     DECLARE_DYNAMIC(CClientDCDrawing)
@@ -13,10 +14,11 @@ public:
     // offset 0; no device context (the printer attaches one).
     CClientDCDrawing();
     // A surface on a device context of the given area in pixels (a window's
-    // client area): world size = the area, offset 0.
+    // client area): world size = the area (0 counts as 1), offset 0.
     CClientDCDrawing(CDC* dc, BOOL owns, int areaWidth, int areaHeight);
     // A surface on a window's client area: a client device context of the
     // window, owned, over the whole client size.
+    explicit CClientDCDrawing(CWnd* window);
     explicit CClientDCDrawing(CWindowCanvas* window);
     // Copies sizes, last rectangle, the device context (not owned), the
     // mapping and the saved modes, colours and viewport origins; pens,

@@ -294,7 +294,8 @@ TEST(DeviceContext, WindowsPaintTheirInvalidAreaAndDrawAtOnceOutsidePainting)
     {
         CPaintDC dc(&canvas);
         EXPECT_EQ(CRect(dc.m_ps.rcPaint), CRect(0, 0, 50, 100));
-        EXPECT_EQ(dc.GetDeviceCaps(HORZRES), 200);
+        // A window's context has the screen's metrics, not the window's size.
+        EXPECT_EQ(dc.GetDeviceCaps(HORZRES), CClientDC(nullptr).GetDeviceCaps(HORZRES));
         CBrush black(RGB(0, 0, 0));
         const RECT all{0, 0, 200, 100};
         dc.FillRect(&all, &black); // clipped to what was invalid

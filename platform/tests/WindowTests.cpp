@@ -287,6 +287,7 @@ TEST_F(Windows, QtEventsArriveAsMessages)
     QCoreApplication::sendEvent(widget, &press);
     QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("å"));
     QCoreApplication::sendEvent(widget, &key);
+    m_top.Invalidate(); // the window's pixels are kept: only an invalid area is painted
     widget->repaint();
     widget->window()->resize(400, 250);
     ProcessEvents();

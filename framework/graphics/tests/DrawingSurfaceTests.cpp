@@ -6,6 +6,7 @@
 #include "platform/CClientDC.h"
 #include "platform/CPen.h"
 #include "platform/CWindowCanvas.h"
+#include "platform/CWnd.h"
 #include "platform/CRecordingDC.h"
 
 #include <gtest/gtest.h>
@@ -295,4 +296,39 @@ TEST(DrawingSurface, PaintsAWindowsClientArea)
     EXPECT_EQ(shown, 1);
     CClientDC dc(&window);
     EXPECT_EQ(dc.GetPixel(150, 99), RGB(0, 0, 0));
+}
+
+TEST(DrawingSurface, PaintsOnARealWindowEvenOfNoSize)
+{
+    // A window of 0 by 0 pixels: the surface maps onto 10 by 10 pixels.
+    CWnd empty;
+    ASSERT_TRUE(empty.CreateEx(0, "AfxWnd", "", WS_POPUP, CRect(0, 0, 0, 0), nullptr, 0));
+    {
+        CClientDCDrawing s(&empty);
+        EXPECT_EQ(s.GetAreaWidth(), 0);
+        EXPECT_EQ(s.GetUsableWidth(), 10);
+        EXPECT_EQ(s.GetUsableHeight(), 10);
+        EXPECT_EQ(s.ToDeviceX(1.0f) - s.ToDeviceX(0), 10);
+        EXPECT_EQ(s.ToDeviceY(0) - s.ToDeviceY(1.0f), 10);
+        s.BeginFigure(0, 0, 0, 0, 0, 0, 100, 100, 0);
+        EXPECT_EQ(s.ToDeviceX(100) - s.ToDeviceX(0), 10);
+        s.MoveTo(0, 0);
+        s.LineTo(100, 100);
+    }
+    empty.DestroyWindow();
+
+    // A window of 300 by 200: world = pixels, y up from the bottom row.
+    CWnd window;
+    ASSERT_TRUE(window.CreateEx(0, "AfxWnd", "", WS_POPUP, CRect(0, 0, 300, 200), nullptr, 0));
+    {
+        CClientDCDrawing s(&window);
+        EXPECT_EQ(s.GetAreaWidth(), 300);
+        EXPECT_EQ(s.GetAreaHeight(), 200);
+        s.MoveTo(0, 100);
+        s.LineTo(300, 100);
+    }
+    CClientDC dc(&window);
+    EXPECT_EQ(dc.GetPixel(150, 99), RGB(0, 0, 0));
+    EXPECT_EQ(dc.GetPixel(150, 98), RGB(255, 255, 255));
+    window.DestroyWindow();
 }
