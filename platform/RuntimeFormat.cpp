@@ -12,7 +12,7 @@
 
 namespace {
 
-struct Spec {
+struct Conversion {
     std::string flags;
     int width = -1;
     int precision = -1;
@@ -21,53 +21,53 @@ struct Spec {
 };
 
 // Parses one conversion after its '%'; returns the position after it.
-const char* ParseSpec(const char* p, Spec& spec, va_list& args)
+const char* ParseConversion(const char* p, Conversion& conv, va_list& args)
 {
     while (*p && std::strchr("-+ #0", *p))
-        spec.flags += *p++;
+        conv.flags += *p++;
     if (*p == '*') {
-        spec.width = va_arg(args, int);
-        if (spec.width < 0) {
-            spec.flags += '-';
-            spec.width = -spec.width;
+        conv.width = va_arg(args, int);
+        if (conv.width < 0) {
+            conv.flags += '-';
+            conv.width = -conv.width;
         }
         ++p;
     } else {
         while (std::isdigit(static_cast<unsigned char>(*p)))
-            spec.width = (spec.width < 0 ? 0 : spec.width * 10) + (*p++ - '0');
+            conv.width = (conv.width < 0 ? 0 : conv.width * 10) + (*p++ - '0');
     }
     if (*p == '.') {
         ++p;
-        spec.precision = 0;
+        conv.precision = 0;
         if (*p == '*') {
-            spec.precision = va_arg(args, int);
+            conv.precision = va_arg(args, int);
             ++p;
         } else {
             while (std::isdigit(static_cast<unsigned char>(*p)))
-                spec.precision = spec.precision * 10 + (*p++ - '0');
+                conv.precision = conv.precision * 10 + (*p++ - '0');
         }
     }
     if (p[0] == 'I' && p[1] == '6' && p[2] == '4') {
-        spec.size = Spec::Size::Long64;
+        conv.size = Conversion::Size::Long64;
         p += 3;
     } else if (p[0] == 'I' && p[1] == '3' && p[2] == '2') {
         p += 3;
     } else if (p[0] == 'h' && p[1] == 'h') {
-        spec.size = Spec::Size::Char;
+        conv.size = Conversion::Size::Char;
         p += 2;
     } else if (p[0] == 'l' && p[1] == 'l') {
-        spec.size = Spec::Size::Long64;
+        conv.size = Conversion::Size::Long64;
         p += 2;
     } else if (*p == 'h') {
-        spec.size = Spec::Size::Short;
+        conv.size = Conversion::Size::Short;
         ++p;
     } else if (*p == 'l' || *p == 'L' || *p == 'w') {
         ++p; // long and long double have the widths of int and double there
     } else if (*p == 'z' || *p == 't' || *p == 'j') {
-        spec.size = Spec::Size::SizeT;
+        conv.size = Conversion::Size::SizeT;
         ++p;
     }
-    spec.conversion = *p ? *p++ : 0;
+    conv.conversion = *p ? *p++ : 0;
     return p;
 }
 
@@ -89,15 +89,15 @@ std::string CFormat(const char* format, ...)
     return out;
 }
 
-std::string SubFormat(const Spec& spec, bool withWidth, const char* length)
+std::string SubFormat(const Conversion& conv, bool withWidth, const char* length)
 {
-    std::string f = "%" + spec.flags;
-    if (withWidth && spec.width >= 0)
-        f += std::to_string(spec.width);
-    if (spec.precision >= 0)
-        f += "." + std::to_string(spec.precision);
+    std::string f = "%" + conv.flags;
+    if (withWidth && conv.width >= 0)
+        f += std::to_string(conv.width);
+    if (conv.precision >= 0)
+        f += "." + std::to_string(conv.precision);
     f += length;
-    f += spec.conversion;
+    f += conv.conversion;
     return f;
 }
 
@@ -113,14 +113,14 @@ void WidenExponent(std::string& text)
         text.insert(digits, 3 - count, '0');
 }
 
-void Pad(std::string& text, const Spec& spec)
+void Pad(std::string& text, const Conversion& conv)
 {
-    if (spec.width < 0 || static_cast<int>(text.size()) >= spec.width)
+    if (conv.width < 0 || static_cast<int>(text.size()) >= conv.width)
         return;
-    const std::size_t fill = static_cast<std::size_t>(spec.width) - text.size();
-    if (spec.flags.find('-') != std::string::npos) {
+    const std::size_t fill = static_cast<std::size_t>(conv.width) - text.size();
+    if (conv.flags.find('-') != std::string::npos) {
         text.append(fill, ' ');
-    } else if (spec.flags.find('0') != std::string::npos && !text.empty()
+    } else if (conv.flags.find('0') != std::string::npos && !text.empty()
                && std::isdigit(static_cast<unsigned char>(text.back()))) {
         const std::size_t signs = (text[0] == '-' || text[0] == '+' || text[0] == ' ') ? 1 : 0;
         text.insert(signs, fill, '0');
@@ -129,58 +129,58 @@ void Pad(std::string& text, const Spec& spec)
     }
 }
 
-std::string FormatFloating(const Spec& spec, double value)
+std::string FormatFloating(const Conversion& conv, double value)
 {
-    Spec bare = spec;
+    Conversion bare = conv;
     bare.flags.erase(std::remove(bare.flags.begin(), bare.flags.end(), '-'), bare.flags.end());
     bare.flags.erase(std::remove(bare.flags.begin(), bare.flags.end(), '0'), bare.flags.end());
     std::string text = CFormat(SubFormat(bare, false, "").c_str(), value);
     WidenExponent(text);
-    Pad(text, spec);
+    Pad(text, conv);
     return text;
 }
 
-std::string FormatOne(const Spec& spec, va_list& args)
+std::string FormatOne(const Conversion& conv, va_list& args)
 {
-    switch (spec.conversion) {
+    switch (conv.conversion) {
     case 'd':
     case 'i':
-        switch (spec.size) {
-        case Spec::Size::Long64: return CFormat(SubFormat(spec, true, "ll").c_str(), va_arg(args, long long));
-        case Spec::Size::SizeT: return CFormat(SubFormat(spec, true, "zd").c_str(), va_arg(args, std::ptrdiff_t));
-        case Spec::Size::Short: return CFormat(SubFormat(spec, true, "").c_str(), static_cast<short>(va_arg(args, int)));
-        case Spec::Size::Char: return CFormat(SubFormat(spec, true, "").c_str(), static_cast<signed char>(va_arg(args, int)));
-        default: return CFormat(SubFormat(spec, true, "").c_str(), va_arg(args, int));
+        switch (conv.size) {
+        case Conversion::Size::Long64: return CFormat(SubFormat(conv, true, "ll").c_str(), va_arg(args, long long));
+        case Conversion::Size::SizeT: return CFormat(SubFormat(conv, true, "zd").c_str(), va_arg(args, std::ptrdiff_t));
+        case Conversion::Size::Short: return CFormat(SubFormat(conv, true, "").c_str(), static_cast<short>(va_arg(args, int)));
+        case Conversion::Size::Char: return CFormat(SubFormat(conv, true, "").c_str(), static_cast<signed char>(va_arg(args, int)));
+        default: return CFormat(SubFormat(conv, true, "").c_str(), va_arg(args, int));
         }
     case 'u':
     case 'x':
     case 'X':
     case 'o':
-        switch (spec.size) {
-        case Spec::Size::Long64: return CFormat(SubFormat(spec, true, "ll").c_str(), va_arg(args, unsigned long long));
-        case Spec::Size::SizeT: return CFormat(SubFormat(spec, true, "z").c_str(), va_arg(args, std::size_t));
-        case Spec::Size::Short: return CFormat(SubFormat(spec, true, "").c_str(), static_cast<unsigned short>(va_arg(args, unsigned)));
-        case Spec::Size::Char: return CFormat(SubFormat(spec, true, "").c_str(), static_cast<unsigned char>(va_arg(args, unsigned)));
-        default: return CFormat(SubFormat(spec, true, "").c_str(), va_arg(args, unsigned));
+        switch (conv.size) {
+        case Conversion::Size::Long64: return CFormat(SubFormat(conv, true, "ll").c_str(), va_arg(args, unsigned long long));
+        case Conversion::Size::SizeT: return CFormat(SubFormat(conv, true, "z").c_str(), va_arg(args, std::size_t));
+        case Conversion::Size::Short: return CFormat(SubFormat(conv, true, "").c_str(), static_cast<unsigned short>(va_arg(args, unsigned)));
+        case Conversion::Size::Char: return CFormat(SubFormat(conv, true, "").c_str(), static_cast<unsigned char>(va_arg(args, unsigned)));
+        default: return CFormat(SubFormat(conv, true, "").c_str(), va_arg(args, unsigned));
         }
     case 'e':
     case 'E':
     case 'g':
     case 'G':
-        return FormatFloating(spec, va_arg(args, double));
+        return FormatFloating(conv, va_arg(args, double));
     case 'f':
     case 'F':
     case 'a':
     case 'A':
-        return CFormat(SubFormat(spec, true, "").c_str(), va_arg(args, double));
+        return CFormat(SubFormat(conv, true, "").c_str(), va_arg(args, double));
     case 'c':
-        return CFormat(SubFormat(spec, true, "").c_str(), va_arg(args, int));
+        return CFormat(SubFormat(conv, true, "").c_str(), va_arg(args, int));
     case 's': {
         const char* text = va_arg(args, const char*);
-        return CFormat(SubFormat(spec, true, "").c_str(), text ? text : "(null)");
+        return CFormat(SubFormat(conv, true, "").c_str(), text ? text : "(null)");
     }
     case 'p':
-        return CFormat(SubFormat(spec, true, "").c_str(), va_arg(args, void*));
+        return CFormat(SubFormat(conv, true, "").c_str(), va_arg(args, void*));
     case 'n':
         (void)va_arg(args, int*); // writing through a pointer from a format is never done
         return {};
@@ -203,9 +203,9 @@ std::string VkaloFormatToString(LPCTSTR format, va_list args)
             out += *p++;
             continue;
         }
-        Spec spec;
-        p = ParseSpec(p + 1, spec, ap);
-        out += FormatOne(spec, ap);
+        Conversion conv;
+        p = ParseConversion(p + 1, conv, ap);
+        out += FormatOne(conv, ap);
     }
     va_end(ap);
     return out;

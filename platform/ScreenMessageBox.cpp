@@ -73,8 +73,8 @@ public:
         }
         const std::vector<ButtonSpec> buttons = ButtonsOf(request.type);
         std::vector<QPushButton*> made;
-        for (const ButtonSpec& spec : buttons)
-            made.push_back(box.addButton(ToQString(spec.text), spec.role));
+        for (const ButtonSpec& button : buttons)
+            made.push_back(box.addButton(ToQString(button.text), button.role));
         const std::size_t defaultIndex = (request.type & MB_DEFMASK) >> 8;
         if (defaultIndex < made.size())
             box.setDefaultButton(made[defaultIndex]);
