@@ -3,7 +3,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
-program="${1:-vkalo}"
+program="${1:-qvdemo}"
 shift || true
 "$root/tools/build.sh" "$program"
 exec "$(find "$build/programs" -type f -name "$program" -perm -u+x | head -n 1)" "$@"
