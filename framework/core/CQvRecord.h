@@ -247,6 +247,9 @@ private:
     const CQvColInfo* ColInfoOfType(int fieldId, int type) const;
     template <class T, class UndoItem, class Changed>
     void StoreValue(int fieldId, int type, const T& value, Changed changed);
+    template <class T>
+    bool SetNumber(T value, int type, UINT changeBit, void (CQvRecord::*put)(T, int), UINT flags, CObject* sender,
+                   int fieldId);
     CQvRecordPtr* PtrMember(int fieldId) const;
     // The setter protocol around a store that answers the record holding the
     // value afterwards.

@@ -276,10 +276,13 @@ bool ShowsNegated(UINT flags, WORD fieldFlags)
     return (flags & QV_CHANGE_ECHO) && (fieldFlags & QV_FIELD_NEGATED);
 }
 
-int Negated(int value)
+// The negative of a value; for integers without overflow at INT_MIN.
+int Opposite(int value)
 {
     return static_cast<int>(0u - static_cast<unsigned>(value));
 }
+float Opposite(float value) { return -value; }
+double Opposite(double value) { return -value; }
 
 } // namespace
 
@@ -306,7 +309,7 @@ bool CQvRecord::SetInt(int value, UINT flags, CObject* sender, int fieldId)
         });
     case QV_TYPE_INT:
         if (ShowsNegated(flags, info->GetFlags()))
-            value = Negated(value);
+            value = Opposite(value);
         return RunSetter(&value, flags, sender, fieldId, QV_CHANGE_INT, [&] {
             if (info->GetFlags() & QV_FIELD_KIND)
                 return ChangeKind(value, fieldId);
@@ -322,43 +325,36 @@ bool CQvRecord::SetInt(int value, UINT flags, CObject* sender, int fieldId)
     }
 }
 
-bool CQvRecord::SetLong(LONG value, UINT flags, CObject* sender, int fieldId)
+// The setter of a number field that a control may show negated: the value
+// echoed from such a control is turned back before it is stored.
+template <class T>
+bool CQvRecord::SetNumber(T value, int type, UINT changeBit, void (CQvRecord::*put)(T, int), UINT flags,
+                          CObject* sender, int fieldId)
 {
-    const CQvColInfo* info = ColInfoOfType(fieldId, QV_TYPE_LONG);
+    const CQvColInfo* info = ColInfoOfType(fieldId, type);
     if (!info)
         return false;
     if (ShowsNegated(flags, info->GetFlags()))
-        value = Negated(value);
-    return RunSetter(&value, flags, sender, fieldId, QV_CHANGE_LONG, [&] {
-        PutLong(value, fieldId);
+        value = Opposite(value);
+    return RunSetter(&value, flags, sender, fieldId, changeBit, [&] {
+        (this->*put)(value, fieldId);
         return this;
     });
+}
+
+bool CQvRecord::SetLong(LONG value, UINT flags, CObject* sender, int fieldId)
+{
+    return SetNumber<LONG>(value, QV_TYPE_LONG, QV_CHANGE_LONG, &CQvRecord::PutLong, flags, sender, fieldId);
 }
 
 bool CQvRecord::SetFloat(float value, UINT flags, CObject* sender, int fieldId)
 {
-    const CQvColInfo* info = ColInfoOfType(fieldId, QV_TYPE_FLOAT);
-    if (!info)
-        return false;
-    if (ShowsNegated(flags, info->GetFlags()))
-        value = -value;
-    return RunSetter(&value, flags, sender, fieldId, QV_CHANGE_FLOAT, [&] {
-        PutFloat(value, fieldId);
-        return this;
-    });
+    return SetNumber<float>(value, QV_TYPE_FLOAT, QV_CHANGE_FLOAT, &CQvRecord::PutFloat, flags, sender, fieldId);
 }
 
 bool CQvRecord::SetDouble(double value, UINT flags, CObject* sender, int fieldId)
 {
-    const CQvColInfo* info = ColInfoOfType(fieldId, QV_TYPE_DOUBLE);
-    if (!info)
-        return false;
-    if (ShowsNegated(flags, info->GetFlags()))
-        value = -value;
-    return RunSetter(&value, flags, sender, fieldId, QV_CHANGE_DOUBLE, [&] {
-        PutDouble(value, fieldId);
-        return this;
-    });
+    return SetNumber<double>(value, QV_TYPE_DOUBLE, QV_CHANGE_DOUBLE, &CQvRecord::PutDouble, flags, sender, fieldId);
 }
 
 bool CQvRecord::SetString(LPCTSTR value, UINT flags, CObject* sender, int fieldId)

@@ -80,6 +80,14 @@ void CQvPrintFile::WriteFloat(float value)
     WriteInt(static_cast<int>(bits));
 }
 
+void CQvPrintFile::WriteShape(int op, std::initializer_list<float> values)
+{
+    FlushPendingFigure();
+    WriteOpcode(op);
+    for (const float v : values)
+        WriteFloat(v);
+}
+
 void CQvPrintFile::WriteByte(BYTE value)
 {
     WriteBytes(&value, 1);
@@ -762,26 +770,17 @@ void CQvPrintFile::LineTo(float x, float y)
 
 void CQvPrintFile::Rectangle(float x1, float y1, float x2, float y2)
 {
-    FlushPendingFigure();
-    WriteOpcode(OP_RECTANGLE);
-    for (const float v : {x1, y1, x2, y2})
-        WriteFloat(v);
+    WriteShape(OP_RECTANGLE, {x1, y1, x2, y2});
 }
 
 void CQvPrintFile::RoundRect(float x1, float y1, float x2, float y2, float cornerWidth, float cornerHeight)
 {
-    FlushPendingFigure();
-    WriteOpcode(OP_ROUND_RECT);
-    for (const float v : {x1, y1, x2, y2, cornerWidth, cornerHeight})
-        WriteFloat(v);
+    WriteShape(OP_ROUND_RECT, {x1, y1, x2, y2, cornerWidth, cornerHeight});
 }
 
 void CQvPrintFile::Ellipse(float x1, float y1, float x2, float y2)
 {
-    FlushPendingFigure();
-    WriteOpcode(OP_ELLIPSE);
-    for (const float v : {x1, y1, x2, y2})
-        WriteFloat(v);
+    WriteShape(OP_ELLIPSE, {x1, y1, x2, y2});
 }
 
 void CQvPrintFile::Circle(float cx, float cy, int width, int height)
@@ -796,34 +795,22 @@ void CQvPrintFile::Circle(float cx, float cy, int width, int height)
 
 void CQvPrintFile::Arc(float x1, float y1, float x2, float y2, float xs, float ys, float xe, float ye)
 {
-    FlushPendingFigure();
-    WriteOpcode(OP_ARC);
-    for (const float v : {x1, y1, x2, y2, xs, ys, xe, ye})
-        WriteFloat(v);
+    WriteShape(OP_ARC, {x1, y1, x2, y2, xs, ys, xe, ye});
 }
 
 void CQvPrintFile::Chord(float x1, float y1, float x2, float y2, float xs, float ys, float xe, float ye)
 {
-    FlushPendingFigure();
-    WriteOpcode(OP_CHORD);
-    for (const float v : {x1, y1, x2, y2, xs, ys, xe, ye})
-        WriteFloat(v);
+    WriteShape(OP_CHORD, {x1, y1, x2, y2, xs, ys, xe, ye});
 }
 
 void CQvPrintFile::Pie(float x1, float y1, float x2, float y2, float xs, float ys, float xe, float ye)
 {
-    FlushPendingFigure();
-    WriteOpcode(OP_PIE);
-    for (const float v : {x1, y1, x2, y2, xs, ys, xe, ye})
-        WriteFloat(v);
+    WriteShape(OP_PIE, {x1, y1, x2, y2, xs, ys, xe, ye});
 }
 
 void CQvPrintFile::ArcTo(float x1, float y1, float x2, float y2, float xs, float ys, float xe, float ye)
 {
-    FlushPendingFigure();
-    WriteOpcode(OP_ARC_TO);
-    for (const float v : {x1, y1, x2, y2, xs, ys, xe, ye})
-        WriteFloat(v);
+    WriteShape(OP_ARC_TO, {x1, y1, x2, y2, xs, ys, xe, ye});
 }
 
 void CQvPrintFile::Polyline(const CQvPoint* points, int count)
@@ -856,39 +843,27 @@ void CQvPrintFile::PolyPolygon(const CQvPoint* points, const int* counts, int po
 
 void CQvPrintFile::DrawPenLine(float x1, float y1, float x2, float y2, COLORREF color, int width)
 {
-    FlushPendingFigure();
-    WriteOpcode(OP_DRAW_PEN_LINE);
-    for (const float v : {x1, y1, x2, y2})
-        WriteFloat(v);
+    WriteShape(OP_DRAW_PEN_LINE, {x1, y1, x2, y2});
     WriteInt(static_cast<int>(color));
     WriteInt(width);
 }
 
 void CQvPrintFile::DrawDimension(float x1, float y1, float x2, float y2, float value, const char* format, int flags)
 {
-    FlushPendingFigure();
-    WriteOpcode(OP_DRAW_DIMENSION);
-    for (const float v : {x1, y1, x2, y2, value})
-        WriteFloat(v);
+    WriteShape(OP_DRAW_DIMENSION, {x1, y1, x2, y2, value});
     WriteString(format ? format : "%.0f");
     WriteInt(flags);
 }
 
 void CQvPrintFile::DrawArrow(float x1, float y1, float x2, float y2, int flags)
 {
-    FlushPendingFigure();
-    WriteOpcode(OP_DRAW_ARROW);
-    for (const float v : {x1, y1, x2, y2})
-        WriteFloat(v);
+    WriteShape(OP_DRAW_ARROW, {x1, y1, x2, y2});
     WriteInt(flags);
 }
 
 void CQvPrintFile::DrawArrowLabel(float x1, float y1, float x2, float y2, const char* text, int flags)
 {
-    FlushPendingFigure();
-    WriteOpcode(OP_DRAW_ARROW_LABEL);
-    for (const float v : {x1, y1, x2, y2})
-        WriteFloat(v);
+    WriteShape(OP_DRAW_ARROW_LABEL, {x1, y1, x2, y2});
     WriteString(text);
     WriteInt(flags);
 }
@@ -896,20 +871,14 @@ void CQvPrintFile::DrawArrowLabel(float x1, float y1, float x2, float y2, const 
 void CQvPrintFile::DrawScale(float x1, float y1, float x2, float y2, float from, float to, const char* format,
                              int flags)
 {
-    FlushPendingFigure();
-    WriteOpcode(OP_DRAW_SCALE);
-    for (const float v : {x1, y1, x2, y2, from, to})
-        WriteFloat(v);
+    WriteShape(OP_DRAW_SCALE, {x1, y1, x2, y2, from, to});
     WriteString(format);
     WriteInt(flags);
 }
 
 void CQvPrintFile::DrawSpecialLine(float x1, float y1, float x2, float y2)
 {
-    FlushPendingFigure();
-    WriteOpcode(OP_DRAW_SPECIAL_LINE);
-    for (const float v : {x1, y1, x2, y2})
-        WriteFloat(v);
+    WriteShape(OP_DRAW_SPECIAL_LINE, {x1, y1, x2, y2});
 }
 
 void CQvPrintFile::DrawNodeMark(float x, float y, COLORREF color, COLORREF textColor, int diameter, int number,

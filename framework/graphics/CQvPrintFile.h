@@ -8,6 +8,8 @@
 // or padding. A text run (op 1) is raw characters ended by one 0 byte.
 #pragma once
 
+#include <initializer_list>
+
 #include "framework/graphics/CQvDrawing.h"
 #include "platform/CArray.h"
 #include "platform/CString.h"
@@ -215,6 +217,9 @@ public:
 protected:
     void WriteInt(int value);
     void WriteFloat(float value);
+    // A drawing record of coordinates: the opcode after the pending figure,
+    // then the values as floats.
+    void WriteShape(int op, std::initializer_list<float> values);
     void WriteByte(BYTE value);
     void WriteBytes(const void* data, UINT count);
     CString HeadingNumber(int level);
