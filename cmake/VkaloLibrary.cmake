@@ -1,25 +1,68 @@
 # One static library per folder: its sources are the folder's .cpp files,
 # its tests the .cpp files of tests/ beside them.
 #
-#   vkalo_library(<name> [DEPENDS lib...] [PRIVATE_DEPENDS lib...])
+#   vkalo_library(<name> [WINDOWS] [DEPENDS lib...] [PRIVATE_DEPENDS lib...]
+#                 [TEST_DEPENDS lib...] [PRIVATE_HEADERS])
+#
+# A library's headers are reached as "<folder>/<file>.h" from the top of the
+# source tree, but only by what links the library: each library has an
+# include root of its own in the build tree that holds its folder alone, so
+# an include of a folder the library may not use fails to compile.
+# PRIVATE_HEADERS keeps the root to the library and its tests.
+#
+# Tests run under the test main without windows, unless WINDOWS: then they
+# get a QApplication on the offscreen screen and the file-dialog responder.
 #
 # With VKALO_BUILD_FUZZERS, each .cpp of fuzz/ beside them is a libFuzzer
 # target of its own, named after its file.
+
+# The include root of <target> that holds <folder> of the source tree.
+function(vkalo_include_root target folder visibility)
+  set(root ${PROJECT_BINARY_DIR}/include-roots/${target})
+  get_filename_component(parent ${root}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  if(NOT EXISTS ${root}/${folder})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  endif()
+  target_include_directories(${target} ${visibility} ${root})
+endfunction()
+
+# Test executable <name>_tests of the .cpp files of tests/ in the current
+# folder, linked to <library>.
+function(vkalo_tests name library windows)
+  file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  if(NOT VKALO_BUILD_TESTS OR NOT test_sources)
+    return()
+  endif()
+  add_executable(${name}_tests ${test_sources})
+  if(windows)
+    set(test_main vkalo_test_main_windows)
+  else()
+    set(test_main vkalo_test_main)
+  endif()
+  target_link_libraries(${name}_tests PRIVATE ${library} ${test_main} vkalo_testsupport ${ARGN}
+    GTest::gtest GTest::gmock)
+  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "VKALO_TEST_OUTPUT=${PROJECT_BINARY_DIR}/test-output")
+endfunction()
+
 function(vkalo_library name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;PRIVATE_DEPENDS;TEST_DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "WINDOWS;PRIVATE_HEADERS" "" "DEPENDS;PRIVATE_DEPENDS;TEST_DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${name} STATIC ${sources} ${headers})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(ARG_PRIVATE_HEADERS)
+    vkalo_include_root(${name} ${folder} PRIVATE)
+  else()
+    vkalo_include_root(${name} ${folder} PUBLIC)
+  endif()
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
 
-  file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
-  if(VKALO_BUILD_TESTS AND test_sources)
-    add_executable(${name}_tests ${test_sources})
-    target_link_libraries(${name}_tests PRIVATE ${name} vkalo_testsupport ${ARG_TEST_DEPENDS} GTest::gtest GTest::gmock)
-    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
-      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-      PROPERTIES ENVIRONMENT "VKALO_TEST_OUTPUT=${PROJECT_BINARY_DIR}/test-output")
+  vkalo_tests(${name} ${name} "${ARG_WINDOWS}" ${ARG_TEST_DEPENDS})
+  if(VKALO_BUILD_TESTS AND TARGET ${name}_tests AND ARG_PRIVATE_HEADERS)
+    target_include_directories(${name}_tests PRIVATE ${PROJECT_BINARY_DIR}/include-roots/${name})
   endif()
 
   file(GLOB fuzz_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/*.cpp)
@@ -31,4 +74,24 @@ function(vkalo_library name)
       target_link_options(${fuzz_name} PRIVATE -fsanitize=fuzzer)
     endforeach()
   endif()
+endfunction()
+
+# A program: the folder's .cpp files but main.cpp in a library that its
+# tests share, and the executable of main.cpp.
+#
+#   vkalo_program(<name> [DEPENDS lib...])
+function(vkalo_program name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+  add_library(${name}_program STATIC ${sources} ${headers})
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  vkalo_include_root(${name}_program ${folder} PUBLIC)
+  target_link_libraries(${name}_program PUBLIC ${ARG_DEPENDS})
+
+  add_executable(${name} main.cpp)
+  target_link_libraries(${name} PRIVATE ${name}_program)
+
+  vkalo_tests(${name} ${name}_program TRUE)
 endfunction()

@@ -1,9 +1,9 @@
 #include "framework/graphics/CClientDCDrawing.h"
 
-#include "framework/core/QvHelpers.h"
-#include "platform/CClientDC.h"
-#include "platform/CWindowCanvas.h"
-#include "platform/CWnd.h"
+#include "framework/model/QvHelpers.h"
+#include "platform/gdi/CClientDC.h"
+#include "platform/window/CWindowCanvas.h"
+#include "platform/window/CWnd.h"
 
 IMPLEMENT_DYNAMIC(CClientDCDrawing, CDCDrawing)
 

@@ -1,10 +1,10 @@
 #include "framework/graphics/CDCDrawing.h"
 
-#include "framework/graphics/CoreServices.h"
-#include "platform/CDC.h"
-#include "platform/CBrush.h"
-#include "platform/CFont.h"
-#include "platform/CPen.h"
+#include "framework/model/CoreServices.h"
+#include "platform/gdi/CDC.h"
+#include "platform/gdi/CBrush.h"
+#include "platform/gdi/CFont.h"
+#include "platform/gdi/CPen.h"
 
 #include <cmath>
 #include <cstdarg>

@@ -4,7 +4,7 @@
 // through a subclass that maps (CClientDCDrawing).
 #pragma once
 
-#include "framework/graphics/CQvDrawing.h"
+#include "framework/model/CQvDrawing.h"
 #include "framework/graphics/CQvHandleStack.h"
 
 #include <memory>

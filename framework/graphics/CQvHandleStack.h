@@ -2,7 +2,7 @@
 // objects, to be selected again on the matching Pop.
 #pragma once
 
-#include "platform/CGdiObject.h"
+#include "platform/gdi/CGdiObject.h"
 
 #include <vector>
 

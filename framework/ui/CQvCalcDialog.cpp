@@ -1,13 +1,13 @@
 #include "framework/ui/CQvCalcDialog.h"
 
-#include "framework/core/CAppUserFile.h"
-#include "framework/core/CQvRecord.h"
-#include "framework/core/CQvWinApp.h"
-#include "framework/core/CoreStrings.h"
+#include "framework/model/CAppUserFile.h"
+#include "framework/model/CQvRecord.h"
+#include "framework/app/CQvWinApp.h"
+#include "framework/model/CoreStrings.h"
 #include "framework/ui/UiResources.h"
-#include "platform/CWinApp.h"
-#include "platform/MessageBox.h"
-#include "platform/StringTable.h"
+#include "platform/app/CWinApp.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/StringTable.h"
 
 IMPLEMENT_DYNCREATE(CQvCalcDialog, CQvDialog)
 

@@ -2,7 +2,7 @@
 // template of the program or of the framework.
 #pragma once
 
-#include "platform/CDialog.h"
+#include "platform/dialog/CDialog.h"
 
 class CQvDialog : public CDialog {
     DECLARE_DYNAMIC(CQvDialog)

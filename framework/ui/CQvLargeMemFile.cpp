@@ -1,6 +1,6 @@
 #include "framework/ui/CQvLargeMemFile.h"
 
-#include "framework/graphics/CQvPrintFile.h"
+#include "framework/model/CQvPrintFile.h"
 
 IMPLEMENT_DYNAMIC(CQvLargeMemFile, CSharedFile)
 

@@ -2,7 +2,7 @@
 // the grow size given at construction: the memory store of a print spool.
 #pragma once
 
-#include "platform/CMemFile.h"
+#include "platform/base/CMemFile.h"
 
 class CQvLargeMemFile : public CSharedFile {
     DECLARE_DYNAMIC(CQvLargeMemFile)

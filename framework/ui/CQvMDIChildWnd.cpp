@@ -1,6 +1,6 @@
 #include "framework/ui/CQvMDIChildWnd.h"
 
-#include "framework/core/CQvWinApp.h"
+#include "framework/app/CQvWinApp.h"
 
 IMPLEMENT_DYNCREATE(CQvMDIChildWnd, CMDIChildWnd)
 

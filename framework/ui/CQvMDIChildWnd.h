@@ -2,7 +2,7 @@
 // child frame before it is activated.
 #pragma once
 
-#include "platform/CMDIChildWnd.h"
+#include "platform/window/CMDIChildWnd.h"
 
 class CQvMDIChildWnd : public CMDIChildWnd {
     DECLARE_DYNCREATE(CQvMDIChildWnd)

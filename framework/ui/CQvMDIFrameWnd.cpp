@@ -1,11 +1,11 @@
 #include "framework/ui/CQvMDIFrameWnd.h"
 
-#include "framework/core/CAppUserFile.h"
-#include "framework/core/CVrkDocument.h"
+#include "framework/model/CAppUserFile.h"
+#include "framework/app/CVrkDocument.h"
 #include "framework/ui/UiResources.h"
-#include "platform/CCmdUI.h"
-#include "platform/CWinApp.h"
-#include "platform/StringTable.h"
+#include "platform/app/CCmdUI.h"
+#include "platform/app/CWinApp.h"
+#include "platform/base/StringTable.h"
 
 IMPLEMENT_DYNCREATE(CQvMDIFrameWnd, CMDIFrameWnd)
 

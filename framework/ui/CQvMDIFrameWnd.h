@@ -5,7 +5,7 @@
 #pragma once
 
 #include "framework/ui/CQvStatusBar.h"
-#include "platform/CMDIFrameWnd.h"
+#include "platform/window/CMDIFrameWnd.h"
 
 class CQvMDIFrameWnd : public CMDIFrameWnd {
     DECLARE_DYNCREATE(CQvMDIFrameWnd)

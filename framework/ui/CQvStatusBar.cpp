@@ -1,6 +1,6 @@
 #include "framework/ui/CQvStatusBar.h"
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 IMPLEMENT_DYNCREATE(CQvStatusBar, CStatusBar)
 

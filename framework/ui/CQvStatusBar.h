@@ -3,7 +3,7 @@
 // line feed and its tool tip.
 #pragma once
 
-#include "platform/CStatusBar.h"
+#include "platform/window/CStatusBar.h"
 
 class CQvStatusBar : public CStatusBar {
     DECLARE_DYNCREATE(CQvStatusBar)

@@ -2,11 +2,11 @@
 
 #include "framework/ui/CQvCalcDialog.h"
 #include "framework/ui/CQvMDIChildWnd.h"
-#include "platform/DialogTemplate.h"
-#include "platform/MessageBox.h"
-#include "platform/StandardIds.h"
-#include "platform/StringTable.h"
-#include "platform/WinStyles.h"
+#include "platform/dialog/DialogTemplate.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/StandardIds.h"
+#include "platform/base/StringTable.h"
+#include "platform/window/WinStyles.h"
 
 namespace {
 

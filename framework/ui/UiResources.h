@@ -2,7 +2,7 @@
 // of its dialogs, and its classes that the model names by class name.
 #pragma once
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 // Registers them (once; later calls do nothing).
 void RegisterFrameworkUiResources();

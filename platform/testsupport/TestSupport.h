@@ -1,17 +1,17 @@
 // What every test program shares: the responder that answers message boxes,
-// the recorder of program starts, and the folder for pictures that tests save to be looked at.
+// the recorder of program starts, temporary folders, and the folder for
+// pictures that tests save to be looked at.
 #pragma once
 
-#include "platform/CFileDialog.h"
-#include "platform/CString.h"
-#include "platform/MessageBox.h"
-#include "platform/ProgramStarter.h"
+#include "platform/base/CString.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/ProgramStarter.h"
+
+#include <vector>
 
 // The responder installed for the whole test program; each test starts with
 // it reset.
 CMessageBoxResponder& TestResponder();
-// The responder installed for the file dialogs; reset for each test too.
-CFileDialogResponder& TestFileDialogs();
 
 // The recorder installed for program starts: no test starts a program
 // through it; reset for each test too.
@@ -26,9 +26,13 @@ CString MakeTestFolder();
 // The folder where tests save pictures (created on demand).
 CString TestOutputFolder();
 
-// Saves what a window shows, with its frame's bars, as a PNG picture;
-// answers whether it was saved.
-bool SaveWindowPicture(HWND window, LPCTSTR path);
-
 // The whole contents of a file as bytes.
 std::vector<unsigned char> ReadFileBytes(LPCTSTR path);
+
+// For the test mains: points the settings, data and runtime folders of the
+// desktop at fresh temporary folders and fixes the time zone.
+void PrepareTestEnvironment();
+// Installs the responders, runs every test (each starting with the
+// responders reset and with resetEachTest, when given, called) and removes
+// the temporary folders.
+int RunTestProgram(int& argc, char** argv, void (*resetEachTest)());

@@ -1,12 +1,12 @@
 #include "programs/qvdemo/CDemoApp.h"
 
-#include "framework/core/CQvMultiDocTemplate.h"
+#include "framework/app/CQvMultiDocTemplate.h"
 #include "framework/ui/CQvMDIChildWnd.h"
 #include "programs/qvdemo/CDemoDoc.h"
 #include "programs/qvdemo/CDemoMainFrame.h"
 #include "programs/qvdemo/CDemoView.h"
 #include "programs/qvdemo/DemoResources.h"
-#include "platform/MessageBox.h"
+#include "platform/base/MessageBox.h"
 
 namespace {
 

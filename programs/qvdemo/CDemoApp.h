@@ -3,7 +3,7 @@
 // most recent one, and calculates the reactions of a beam under point loads.
 #pragma once
 
-#include "framework/core/CVrkWinApp.h"
+#include "framework/app/CVrkWinApp.h"
 
 class CDemoApp : public CVrkWinApp {
 public:

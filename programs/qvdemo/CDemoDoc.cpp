@@ -3,8 +3,8 @@
 #include "programs/qvdemo/CDemoResult.h"
 #include "programs/qvdemo/CDemoRun.h"
 #include "programs/qvdemo/DemoResources.h"
-#include "platform/MessageBox.h"
-#include "platform/StringTable.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/StringTable.h"
 
 IMPLEMENT_DYNCREATE(CDemoDoc, CVrkDocument)
 

@@ -2,7 +2,7 @@
 // reactions of the two supports.
 #pragma once
 
-#include "framework/core/CVrkDocument.h"
+#include "framework/app/CVrkDocument.h"
 
 class CDemoRun;
 

@@ -1,7 +1,7 @@
 // A point load on QvDemo's beam: its name, its size and where it acts.
 #pragma once
 
-#include "framework/core/CQvRecord.h"
+#include "framework/model/CQvRecord.h"
 
 enum DemoLoadField : int {
     DL_NAME = 0,     // string

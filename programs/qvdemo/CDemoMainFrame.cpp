@@ -1,7 +1,7 @@
 #include "programs/qvdemo/CDemoMainFrame.h"
 
-#include "framework/core/CVrkDocument.h"
-#include "platform/StandardIds.h"
+#include "framework/app/CVrkDocument.h"
+#include "platform/base/StandardIds.h"
 
 IMPLEMENT_DYNCREATE(CDemoMainFrame, CQvMDIFrameWnd)
 

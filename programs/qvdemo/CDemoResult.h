@@ -3,7 +3,7 @@
 // state holds the reactions bit.
 #pragma once
 
-#include "framework/core/CQvRecord.h"
+#include "framework/model/CQvRecord.h"
 
 // The calculation-state bit of the reactions.
 constexpr int DEMO_CALC_REACTIONS = 0x1;

@@ -3,8 +3,8 @@
 #include "programs/qvdemo/CDemoLoad.h"
 #include "programs/qvdemo/CDemoResult.h"
 #include "programs/qvdemo/DemoResources.h"
-#include "platform/MessageBox.h"
-#include "platform/StringTable.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/StringTable.h"
 
 IMPLEMENT_DYNCREATE(CDemoRun, CKjoringRecord)
 IMPLEMENT_FIELD_MAP(CDemoRun)

@@ -3,7 +3,7 @@
 // three loads.
 #pragma once
 
-#include "framework/core/CKjoringRecord.h"
+#include "framework/model/CKjoringRecord.h"
 
 class CDemoLoad;
 class CDemoResult;

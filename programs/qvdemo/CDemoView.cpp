@@ -1,14 +1,14 @@
 #include "programs/qvdemo/CDemoView.h"
 
-#include "framework/core/QvWindowMessages.h"
+#include "framework/model/QvWindowMessages.h"
 #include "programs/qvdemo/CDemoDoc.h"
 #include "programs/qvdemo/CDemoLoad.h"
 #include "programs/qvdemo/CDemoResult.h"
 #include "programs/qvdemo/CDemoRun.h"
 #include "programs/qvdemo/DemoResources.h"
-#include "platform/CDC.h"
-#include "platform/CFont.h"
-#include "platform/StringTable.h"
+#include "platform/gdi/CDC.h"
+#include "platform/gdi/CFont.h"
+#include "platform/base/StringTable.h"
 
 IMPLEMENT_DYNCREATE(CDemoView, CView)
 

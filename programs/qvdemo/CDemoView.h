@@ -2,8 +2,8 @@
 // supports once they are calculated ("****" until then).
 #pragma once
 
-#include "platform/CString.h"
-#include "platform/CView.h"
+#include "platform/base/CString.h"
+#include "platform/window/CView.h"
 
 #include <vector>
 

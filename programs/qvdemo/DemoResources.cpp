@@ -1,11 +1,11 @@
 #include "programs/qvdemo/DemoResources.h"
 
-#include "framework/core/QvCommandIds.h"
-#include "platform/MessageBox.h"
-#include "platform/Resources.h"
-#include "platform/StandardIds.h"
-#include "platform/StringTable.h"
-#include "platform/WinMessages.h"
+#include "framework/model/QvCommandIds.h"
+#include "platform/base/MessageBox.h"
+#include "platform/app/Resources.h"
+#include "platform/base/StandardIds.h"
+#include "platform/base/StringTable.h"
+#include "platform/window/WinMessages.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The resources of QvDemo: its texts, menus and keys.
 #pragma once
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 // Registers them (once; later calls do nothing).
 void RegisterDemoResources();

@@ -1,5 +1,5 @@
 // QvDemo: a small framework program.
-#include "platform/AppMessageLoop.h"
+#include "platform/app/AppMessageLoop.h"
 #include "programs/qvdemo/CDemoApp.h"
 
 CDemoApp theApp;

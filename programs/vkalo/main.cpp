@@ -1,5 +1,5 @@
 // The suite's smallest program: its title in a window.
-#include "platform/TitleWindow.h"
+#include "platform/app/TitleWindow.h"
 
 int main(int argc, char** argv)
 {

@@ -2,12 +2,12 @@
 // stacks, and the composite marks drawn at their printed sizes. The device
 // is a recording context of 10 pixels per millimetre (254 dpi).
 #include "framework/graphics/CClientDCDrawing.h"
-#include "framework/graphics/CoreServices.h"
-#include "platform/CClientDC.h"
-#include "platform/CPen.h"
-#include "platform/CWindowCanvas.h"
-#include "platform/CWnd.h"
-#include "platform/CRecordingDC.h"
+#include "framework/model/CoreServices.h"
+#include "platform/gdi/CClientDC.h"
+#include "platform/gdi/CPen.h"
+#include "platform/window/CWindowCanvas.h"
+#include "platform/window/CWnd.h"
+#include "platform/gdi/CRecordingDC.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 // pictures are saved in the test output folder to be looked at; the test
 // checks what can be measured on the image.
 #include "framework/graphics/CClientDCDrawing.h"
-#include "platform/CBrush.h"
-#include "platform/CFont.h"
-#include "platform/CImageDC.h"
-#include "platform/CPen.h"
-#include "platform/CPrinterDC.h"
+#include "platform/gdi/CBrush.h"
+#include "platform/gdi/CFont.h"
+#include "platform/gdi/CImageDC.h"
+#include "platform/gdi/CPen.h"
+#include "platform/gdi/CPrinterDC.h"
 #include "platform/testsupport/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The growable memory store of the print spool.
-#include "framework/graphics/CQvPrintFile.h"
+#include "framework/model/CQvPrintFile.h"
 #include "framework/ui/CQvLargeMemFile.h"
-#include "platform/AppProfile.h"
+#include "platform/base/AppProfile.h"
 
 #include <gtest/gtest.h>
 

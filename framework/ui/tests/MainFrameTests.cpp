@@ -1,14 +1,14 @@
 // The framework's main frame and status bar: status texts up to their last
 // line feed, texts from the string table and given directly, the frames
 // the application finds by kind, and the window placement.
-#include "framework/core/CAppUserFile.h"
-#include "framework/core/CVrkWinApp.h"
+#include "framework/model/CAppUserFile.h"
+#include "framework/app/CVrkWinApp.h"
 #include "framework/ui/CQvMDIChildWnd.h"
 #include "framework/ui/CQvMDIFrameWnd.h"
-#include "platform/CView.h"
-#include "platform/Resources.h"
-#include "platform/StandardIds.h"
-#include "platform/StringTable.h"
+#include "platform/window/CView.h"
+#include "platform/app/Resources.h"
+#include "platform/base/StandardIds.h"
+#include "platform/base/StringTable.h"
 #include "platform/testsupport/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // QvDemo started as its main starts it: the start-up order of a framework
 // program, the document named on the command line or else the most recent
 // one, the calculation command on it, and a picture of its main window.
-#include "framework/core/CAppUserFile.h"
-#include "framework/core/QvCommandIds.h"
+#include "framework/model/CAppUserFile.h"
+#include "framework/model/QvCommandIds.h"
 #include "framework/ui/CQvMDIFrameWnd.h"
 #include "programs/qvdemo/CDemoApp.h"
 #include "programs/qvdemo/CDemoDoc.h"
@@ -10,14 +10,14 @@
 #include "programs/qvdemo/CDemoResult.h"
 #include "programs/qvdemo/CDemoRun.h"
 #include "programs/qvdemo/CDemoView.h"
-#include "platform/AppMessageLoop.h"
-#include "platform/CFile.h"
-#include "platform/CImageDC.h"
-#include "platform/CMDIChildWnd.h"
-#include "platform/CRecentFileList.h"
-#include "platform/Registry.h"
-#include "platform/StandardIds.h"
-#include "platform/testsupport/TestSupport.h"
+#include "platform/app/AppMessageLoop.h"
+#include "platform/base/CFile.h"
+#include "platform/gdi/CImageDC.h"
+#include "platform/window/CMDIChildWnd.h"
+#include "platform/app/CRecentFileList.h"
+#include "platform/base/Registry.h"
+#include "platform/base/StandardIds.h"
+#include "platform/testsupport/WindowsTestSupport.h"
 
 #include <gtest/gtest.h>
 

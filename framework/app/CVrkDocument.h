@@ -1,0 +1,125 @@
+// The document's model: the root record (the program's run record), the
+// calculation-state bits, the undo list and the warnings shown once; the
+// document file (header, calculation state, record tree); opening, saving
+// and closing, and the document's own commands.
+#pragma once
+
+#include "framework/app/CQvDocument.h"
+#include "platform/base/CArray.h"
+#include "platform/base/CString.h"
+#include "platform/base/CTime.h"
+
+class CCmdUI;
+class CKjoringRecord;
+class CQvChangeView;
+class CQvRecord;
+class CQvUndoList;
+
+class CVrkDocument : public CQvDocument {
+    DECLARE_DYNCREATE(CVrkDocument)
+public:
+    CVrkDocument();
+    // Deletes the undo list, then the root record with the model, then the
+    // project-tree descriptors.
+    ~CVrkDocument() override;
+
+    int GetCalcState() const { return m_nCalcState; }
+    // Stores the bits when they differ and tells the views (calculation
+    // state changed, then refresh); answers the new value.
+    int SetCalcState(int bits);
+    int AddCalcState(int bits) { return SetCalcState(m_nCalcState | bits); }
+    // Keeps only the bits of the mask; an input change calls it with the
+    // bits that stay valid.
+    int KeepCalcState(int mask) { return SetCalcState(m_nCalcState & mask); }
+
+    CQvRecord* GetRootRecord() const { return m_pRootRecord; }
+    // The root record when it is a run record.
+    CKjoringRecord* GetRunRecord() const;
+    // The document owns the root record and deletes it with itself.
+    void SetRootRecord(CQvRecord* record) { m_pRootRecord = record; }
+    CQvUndoList* GetUndoList() const { return m_pUndoList; }
+    CQvChangeView* GetChangeViewHead() const { return m_pChangeViewHead; }
+    // The document owns the descriptor (and deletes it with itself).
+    void SetChangeViewHead(CQvChangeView* head) { m_pChangeViewHead = head; }
+    // The file's last-modified time when it was last opened or saved.
+    const CTime& GetFileTime() const { return m_fileTime; }
+
+    // Shows the warning of the bit once per document and index.
+    void WarnOnce(int bit, bool asError, int index);
+    void EnableWarnings(bool on) { m_bWarnings = on ? 1 : 0; }
+    // The string id of the warning of a bit and index; 0: none.
+    virtual int GetCalcStepText(int bit, int index);
+
+    // Reads only the header of a file, checking its origin when asked;
+    // false (after telling the user) when it was not accepted.
+    BOOL ReadHeader(LPCTSTR lpszPathName, BOOL checkOrigin);
+    // Makes the document's frame through its template and shows it. True
+    // also when the template makes documents without windows; false (after
+    // the out-of-memory box) when the frame could not be made.
+    BOOL OpenNewFrame();
+
+    // The document file: the header, the calculation state, the record tree.
+    void Serialize(CArchive& ar) override;
+    void SetTitle(LPCTSTR lpszTitle) override;
+    void DeleteContents() override;
+    BOOL OnNewDocument() override;
+    BOOL OnOpenDocument(LPCTSTR lpszPathName) override;
+    BOOL OnSaveDocument(LPCTSTR lpszPathName) override;
+    void OnCloseDocument() override;
+    // Asks "Save changes to ...?" for a modified document; when the document
+    // may close, its undo and redo history goes.
+    BOOL SaveModified() override;
+    // The last view going does not close the document from here.
+    void OnChangedViewList() override;
+    // Numbers the frames of the visible views in their titles; graphic
+    // child frames get no number.
+    void UpdateFrameCounts() override;
+
+    // Edit Undo and Edit Redo.
+    void OnEditUndo();
+    void OnEditRedo();
+
+    // The calculation command: the program's choice, then its calculation
+    // with undo suspended, the status texts, the views told, and (unless
+    // the user's cancel mode is 0) the main window disabled and the
+    // progress dialog up, whose Cancel takes effect at the next field store;
+    // then the program's report of the bits reached (0 for a calculation
+    // that failed or was cancelled).
+    void OnCalculate();
+    // The calculation-state bits that a calculation that failed or was
+    // cancelled leaves standing: it may have overwritten any result half
+    // way. None unless the program knows better.
+    virtual int GetCalcStateKeptOnFailure() { return 0; }
+    // How many calculations are running in the program (at most one).
+    static int GetRunningCalculations();
+    // The menu text of Edit Undo ("Angre <action>\tCtrl+Z", or "Kan ikke
+    // Angre\tCtrl+Z"); answers whether the command is enabled.
+    bool GetUndoCommandText(CString& text) const;
+    bool GetRedoCommandText(CString& text) const;
+
+protected:
+    void OnSaveCommand();
+    void OnSaveAsCommand();
+    void OnUpdateFileSave(CCmdUI* pCmdUI);
+    void OnUpdateAlwaysEnabled(CCmdUI* pCmdUI);
+    void OnUpdateEditUndo(CCmdUI* pCmdUI);
+    void OnUpdateEditRedo(CCmdUI* pCmdUI);
+    void OnUpdateCalculate(CCmdUI* pCmdUI);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void RunUndoCommand(bool redo);
+    // The program's calculation, guarded as the cancel mode asks; lowers
+    // the calculation state when it fails.
+    int RunCalculation(int cancelMode);
+    void TakeFileTime(LPCTSTR lpszPathName);
+
+    int m_nCalcState = 0;
+    CQvRecord* m_pRootRecord = nullptr;
+    CTime m_fileTime;
+    CQvChangeView* m_pChangeViewHead = nullptr;
+    CQvUndoList* m_pUndoList = nullptr;
+    CUIntArray m_shownWarnings;
+    int m_bWarnings = 1;
+};

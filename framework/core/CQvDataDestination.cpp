@@ -1,3 +1,0 @@
-#include "framework/core/CQvDataDestination.h"
-
-IMPLEMENT_DYNAMIC(CQvDataDestination, CObject)

@@ -1,7 +1,0 @@
-#include "framework/core/CQvNotifications.h"
-
-IMPLEMENT_DYNAMIC(CQvRecordRange, CObject)
-IMPLEMENT_DYNAMIC(CQvSelectRange, CQvRecordRange)
-IMPLEMENT_DYNAMIC(CQvRecordRow, CObject)
-IMPLEMENT_DYNAMIC(CQvReplaceMainSourceData, CObject)
-IMPLEMENT_DYNAMIC(CQvDisconnectSourceData, CObject)

@@ -1,0 +1,3 @@
+#include "framework/model/CQvDataDestination.h"
+
+IMPLEMENT_DYNAMIC(CQvDataDestination, CObject)

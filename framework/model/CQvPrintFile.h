@@ -1,0 +1,242 @@
+// The print spool file: a drawing surface that records every call, with
+// the text, layout, heading and page-setup instructions of a report, as a
+// stream of opcode records that the printer replays page by page.
+//
+// The stream: a 20-byte header (file mark 19940930, format word 500, the
+// contents flag, the time of writing, the writer's decimal separator), then
+// records of an int32 opcode and its fields, little-endian, without length
+// or padding. A text run (op 1) is raw characters ended by one 0 byte.
+#pragma once
+
+#include <initializer_list>
+
+#include "framework/model/CQvDrawing.h"
+#include "platform/base/CArray.h"
+#include "platform/base/CString.h"
+
+class CFile;
+
+// Opcodes of the spool records.
+enum SpoolOp : int {
+    SPOOL_END = 0,
+    SPOOL_TEXT = 1,
+    SPOOL_DEFINE_REGION = 2,
+    SPOOL_DEFINE_TAB = 5,
+    SPOOL_DEFINE_DECIMAL_TAB = 6,
+    SPOOL_DELETE_TAB = 7,
+    SPOOL_DEFINE_FONT = 9,
+    SPOOL_CONTENTS = 10,
+    SPOOL_CHAPTER_PAGE_BREAK = 11,
+    SPOOL_MARGIN = 13,
+    SPOOL_FIRST_PAGE_NUMBER = 14,
+    SPOOL_PAGE_NUMBER_PREFIX = 15,
+    SPOOL_SELECT_LAYOUT = 16,
+    SPOOL_ALIGNMENT = 19,
+    SPOOL_SELECT_FONT = 20,
+    SPOOL_MARK = 23,
+    SPOOL_END_REPEAT = 24,
+    SPOOL_CLEAR_MARK = 25,
+    SPOOL_BEGIN_HEADER = 26,
+    SPOOL_END_HEADER = 27,
+    SPOOL_BEGIN_FOOTER = 28,
+    SPOOL_END_FOOTER = 29,
+    SPOOL_BEGIN_KEEP = 30,
+    SPOOL_END_KEEP = 31,
+    SPOOL_BEGIN_FIGURE = 32,
+    SPOOL_END_FIGURE = 33,
+    SPOOL_NEW_LINES = 37,
+    SPOOL_NEW_PAGE = 39,
+    SPOOL_COMMENT = 42,
+    SPOOL_PAGE_NUMBER = 43,
+    SPOOL_HEADING = 49,
+    SPOOL_HEADING_AT_TAB = 50,
+    SPOOL_CELL = 51,
+    SPOOL_RESET_WIDTH = 52,
+    SPOOL_MEASURE_TEXT = 53,
+    SPOOL_MEASURE_TAB_SPAN = 54,
+    SPOOL_RULE = 101,
+    SPOOL_PAGE_FRAME = 103,
+    SPOOL_LAST = 111
+};
+
+constexpr int SPOOL_FILE_MARK = 19940930;
+constexpr int SPOOL_FORMAT_WORD = 500;
+constexpr int SPOOL_HEADER_SIZE = 20;
+
+// Mode flags of Open.
+constexpr int SPOOL_IN_MEMORY = 0x01;
+constexpr int SPOOL_DELETE_WHEN_DONE = 0x02;
+
+class CQvPrintFile : public CQvDrawing {
+    DECLARE_DYNAMIC(CQvPrintFile)
+public:
+    // Reads the storage mode of the spool store from the user settings.
+    CQvPrintFile();
+    // Ends the stream when still open; deletes the spool file when asked.
+    ~CQvPrintFile() override;
+
+    // ---- The drawing surface, recorded ----
+    void BeginFigure(int width, int height, int marginX, int marginY, float offsetX, float offsetY, float worldWidth,
+                     float worldHeight, int flags) override;
+    void EndFigure() override;
+    void PushMapMode(int mode, BOOL push) override;
+    void PopMapMode() override;
+    void PushViewportOrg(int x, int y, BOOL push) override;
+    void PopViewportOrg() override;
+    void PushTextAlign(UINT align, BOOL push) override;
+    void PopTextAlign() override;
+    void PushTextColor(COLORREF color, BOOL push) override;
+    void PopTextColor() override;
+    void PushBkColor(COLORREF color, BOOL push) override;
+    void PopBkColor() override;
+    void PushBkMode(int mode, BOOL push) override;
+    void PopBkMode() override;
+    void PushPolyFillMode(int mode, BOOL push) override;
+    void PopPolyFillMode() override;
+    void SetTickSize(int size) override;
+    void SetArrowSize(int size) override;
+    void PushPen(const LOGPEN* pen, BOOL push) override;
+    void PushPenStyle(int style, int width, COLORREF color, BOOL push) override;
+    void PopPen() override;
+    void PushFont(const LOGFONT* font, BOOL push) override;
+    void PushFontSpec(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
+                      BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
+                      BYTE pitchAndFamily, const char* faceName, BOOL push) override;
+    void PopFont() override;
+    void PushBrush(COLORREF color, BOOL push) override;
+    void SetBrush(int hatch, COLORREF color, BOOL push) override;
+    void PopBrush() override;
+    void TextOut(float x, float y, const char* text) override;
+    void DrawText(const char* text, float x1, float y1, float x2, float y2, UINT format) override;
+    void MoveTo(float x, float y) override;
+    void LineTo(float x, float y) override;
+    void Rectangle(float x1, float y1, float x2, float y2) override;
+    void RoundRect(float x1, float y1, float x2, float y2, float cornerWidth, float cornerHeight) override;
+    void Ellipse(float x1, float y1, float x2, float y2) override;
+    void Circle(float cx, float cy, int width, int height) override;
+    void Arc(float x1, float y1, float x2, float y2, float xs, float ys, float xe, float ye) override;
+    void Chord(float x1, float y1, float x2, float y2, float xs, float ys, float xe, float ye) override;
+    void Pie(float x1, float y1, float x2, float y2, float xs, float ys, float xe, float ye) override;
+    void Polyline(const CQvPoint* points, int count) override;
+    void Polygon(const CQvPoint* points, int count) override;
+    void PolyPolygon(const CQvPoint* points, const int* counts, int polygons) override;
+    void DrawPenLine(float x1, float y1, float x2, float y2, COLORREF color, int width) override;
+    void DrawDimension(float x1, float y1, float x2, float y2, float value, const char* format, int flags) override;
+    void DrawArrow(float x1, float y1, float x2, float y2, int flags) override;
+    void DrawArrowLabel(float x1, float y1, float x2, float y2, const char* text, int flags) override;
+    void DrawScale(float x1, float y1, float x2, float y2, float from, float to, const char* format,
+                   int flags) override;
+    void DrawSpecialLine(float x1, float y1, float x2, float y2) override;
+    void DrawNodeMark(float x, float y, COLORREF color, COLORREF textColor, int diameter, int number,
+                      int flags) override;
+    void BeginPath() override;
+    void EndPath() override;
+    void FlattenPath() override;
+    void FillPath() override;
+    void StrokePath() override;
+    void StrokeAndFillPath() override;
+    void SetArcDirection(int direction) override;
+    void ArcTo(float x1, float y1, float x2, float y2, float xs, float ys, float xe, float ye) override;
+
+    // ---- Hooks of the report writers ----
+    virtual void PrintPageDecorations();
+    virtual void WriteLastPage();
+    virtual void FlushPendingFigure();
+    // Creates the spool store (a disk file at the path or a temporary one,
+    // or memory, by the storage mode and the mode flags), writes the header
+    // and the page decorations. FALSE when the disk file can not be made.
+    virtual BOOL Open(const char* path, int flags);
+
+    // ---- Writers of the report instructions ----
+    int DefineRegion(int left, int width, int base);
+    int DefineTab(int position, int base, int fontSlot, int count);
+    int DefineDecimalTab(int position, int base, int fontSlot, int count, int decimals);
+    void DeleteTab(int tab);
+    int DefineFont(const LOGFONT* font, int size, COLORREF color);
+    void WriteContents(const char* title, int titleFont, int topLevelFont, int otherFont, int layout);
+    // From here on headings are numbered.
+    void SetChapterPageBreak(int flag);
+    void SetMargin(int side, int width);
+    void SetFirstPageNumber(int number);
+    void SetPageNumberPrefix(const char* text);
+    void SelectLayout(int region);
+    void SetAlignment(int alignment);
+    void SelectFont(int fontSlot);
+    void WriteMark();
+    void WriteEndOfRepeat();
+    void ClearMark();
+    void BeginPageHeader();
+    void EndPageHeader();
+    void BeginPageFooter();
+    void EndPageFooter();
+    void BeginKeepTogether(int mode, int lineCount);
+    void EndKeepTogether();
+    void NewLines(int count);
+    void NewPage();
+    void WriteComment(const char* text);
+    void WritePageNumber();
+    void WriteHeadingRecord(const char* text, int level, int tab, int alignment);
+    void WriteHeadingRecordId(UINT textId, int level, int tab, int alignment);
+    void WriteHeadingAtTab(int tab, int alignment);
+    void WriteText(const char* text);
+    void WriteChar(char ch);
+    void WriteTextId(UINT textId);
+    void WriteCell(const char* text, int tab, int alignment);
+    void WriteCellId(UINT textId, int tab, int alignment);
+    void WriteCellInt(int value, const char* format, int tab, int alignment);
+    void ResetWidthSlot(int slot);
+    void MeasureText(int slot, int fontSlot, const char* text, int value, int flags);
+    void MeasureTextId(int slot, int fontSlot, UINT textId, int value, int flags);
+    void MeasureTabSpan(int slot, int fontSlot, int tabA, int tabB, int value, int flags);
+    int WriteRule(int leftEnd, int rightEnd, int penWidth, int zero);
+    void SetPageFrame(int penWidth, int horizontalGap, int verticalGap);
+    // Ends the stream (op 0) and positions the store at its start.
+    void WriteEnd();
+
+    // ---- Record building ----
+    void WriteOpcode(int op);
+    void WriteString(const char* text);
+    void WritePoints(const CQvPoint* points, int count);
+    void WriteHeader();
+    void DeleteSpoolFile();
+
+    int GetNextTabId() const { return m_nextTabId; }
+    void SetNextTabId(int id) { m_nextTabId = id; }
+    CFile* GetFile() const { return m_store; }
+    const CString& GetPath() const { return m_path; }
+    BOOL IsClosed() const { return m_closed; }
+    int GetModeFlags() const { return m_modeFlags; }
+    int GetStorageMode() const { return m_storageMode; }
+    int GetBlockSize() const { return m_blockSize; }
+
+    // The maker of the growable memory store (a shared memory file when
+    // none is set).
+    using LargeStoreMaker = CFile* (*)(UINT growBytes);
+    static void SetLargeStoreMaker(LargeStoreMaker maker);
+
+protected:
+    void WriteInt(int value);
+    void WriteFloat(float value);
+    // A drawing record of coordinates: the opcode after the pending figure,
+    // then the values as floats.
+    void WriteShape(int op, std::initializer_list<float> values);
+    void WriteByte(BYTE value);
+    void WriteBytes(const void* data, UINT count);
+    CString HeadingNumber(int level);
+
+    int m_modeFlags = 0;
+    int m_nextRegionId = 0;
+    int m_nextTabId = 0;
+    int m_nextFontIndex = 0;
+    int m_nextRuleId = 0;
+    int m_lastOpcode = 0;
+    BOOL m_closed = FALSE;
+    BOOL m_headingNumbering = FALSE;
+    CFile* m_store = nullptr;
+    CString m_path;
+    CWordArray m_headingCounters;
+
+private:
+    int m_storageMode = 0;
+    int m_blockSize = 1024;
+};

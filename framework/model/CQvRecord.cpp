@@ -1,0 +1,620 @@
+#include "framework/model/CQvRecord.h"
+
+#include "framework/model/CQvRecordList.h"
+#include "framework/model/CQvRecordRef.h"
+#include "framework/model/CQvUndoItem.h"
+#include "framework/model/CQvUndoList.h"
+#include "framework/app/CVrkDocument.h"
+#include "platform/base/CArchive.h"
+#include "platform/base/CException.h"
+#include "platform/base/CList.h"
+#include "platform/base/MessagePump.h"
+
+#include <utility>
+#include <vector>
+
+IMPLEMENT_SERIAL(CQvRecord, CQvDataSource, 510 | VERSIONABLE_SCHEMA)
+
+CQvRecordInfo* CQvRecord::s_pClassInfo = nullptr;
+
+namespace {
+
+CObject* g_calcProgress = nullptr;
+bool g_calcCancel = false;
+
+} // namespace
+
+CQvRecord::CQvRecord() = default;
+
+CQvRecord::~CQvRecord()
+{
+    SetState(QV_SOURCE_DESTROYING);
+    ClearState(QV_SOURCE_REPLACING);
+    DetachSpreadBindings();
+    ClearDestinations();
+    // The pointer members of the derived class are gone by now; each took
+    // its back-reference from its target as it went.
+    Unlink(false);
+    m_pOwnerList = nullptr;
+}
+
+// Structure and lifecycle.
+
+void CQvRecord::SetClassInfo(CQvRecordInfo* info)
+{
+    s_pClassInfo = info;
+}
+
+CQvRecordInfo* CQvRecord::GetClassInfo() const
+{
+    return s_pClassInfo;
+}
+
+CQvRecordInfo* CQvRecord::GetRecordInfo() const
+{
+    if (m_pRecordInfo)
+        return m_pRecordInfo;
+    auto* self = const_cast<CQvRecord*>(this);
+    CQvRecordInfo* info = self->GetClassInfo();
+    if (!info) {
+        info = new CQvRecordInfo(GetRuntimeClass());
+        CQvDataExchange dx(info);
+        self->DefineFields(dx);
+        info->LoadUserLimits();
+        self->SetClassInfo(info);
+        self->OnFieldsDefined(info);
+    }
+    m_pRecordInfo = info;
+    return info;
+}
+
+CQvRecord* CQvRecord::GetParentRecord() const
+{
+    return m_pOwnerList ? m_pOwnerList->GetOwnerRecord() : nullptr;
+}
+
+int CQvRecord::GetIndexInList() const
+{
+    return m_pOwnerList ? m_pOwnerList->IndexOf(this) : 0;
+}
+
+void CQvRecord::OnAttached(CQvRecordList* list)
+{
+    m_pDocument = list->GetDocument();
+    if (m_bNeedsInit)
+        Initialize();
+    m_pOwnerList = list;
+    GetRecordInfo();
+    const int operation = GetDocumentOperation();
+    if (operation != QV_DOCOP_UNDO_REDO)
+        m_pRecordInfo->ApplyDefaults(this);
+    ResetState(operation == QV_DOCOP_OPENING || operation == QV_DOCOP_UNDO_REDO);
+}
+
+void CQvRecord::UnlinkAll()
+{
+    if (GetDocumentOperation() == QV_DOCOP_UNDO_REDO && m_pDocument)
+        return;
+    Unlink(true);
+}
+
+void CQvRecord::Unlink(bool withOwnPointers)
+{
+    if (!HasState(QV_SOURCE_REPLACING) && m_pChildLists) {
+        CObList* lists = std::exchange(m_pChildLists, nullptr);
+        for (POSITION pos = lists->GetHeadPosition(); pos;) {
+            auto* list = static_cast<CQvRecordList*>(lists->GetNext(pos));
+            list->SetOwnerRecord(nullptr);
+            if (list->IsOwned()) {
+                list->CloseOnce();
+                delete list;
+            }
+        }
+        delete lists;
+    }
+    if (withOwnPointers)
+        ClearOwnPointers();
+    ClearReferrers();
+}
+
+void CQvRecord::ClearOwnPointers()
+{
+    if (!m_pRecordInfo)
+        return;
+    const CWordArray& ids = m_pRecordInfo->GetPtrFieldIds();
+    for (int i = 0; i < ids.GetSize(); ++i) {
+        const CQvColInfo* info = m_pRecordInfo->GetColInfo(ids[i]);
+        if (!info)
+            continue;
+        auto* ptr = static_cast<CQvRecordPtr*>(FieldAddress(info));
+        CQvRecord* target = std::exchange(ptr->m_pTarget, nullptr);
+        ptr->m_nIndex = -1;
+        if (target) {
+            target->RemoveReference(this, ids[i]);
+            if (IsRecordingUndo())
+                RecordUndo(new CQvUndoChangePtr(this, ids[i], target));
+        }
+    }
+}
+
+void CQvRecord::ClearReferrers()
+{
+    if (!m_pBackRefs)
+        return;
+    std::vector<std::pair<CQvRecord*, int>> referrers;
+    for (POSITION pos = m_pBackRefs->GetHeadPosition(); pos;) {
+        const auto* ref = static_cast<const CQvRecordRef*>(m_pBackRefs->GetNext(pos));
+        referrers.emplace_back(ref->m_pRecord, ref->m_wFieldId);
+    }
+    for (const auto& [referrer, fieldId] : referrers) {
+        const CQvRecordPtr* ptr = referrer->PtrMember(fieldId);
+        if (ptr && ptr->m_pTarget == this)
+            referrer->PutRecordPtr(nullptr, fieldId);
+    }
+    if (m_pBackRefs) {
+        for (POSITION pos = m_pBackRefs->GetHeadPosition(); pos;)
+            delete m_pBackRefs->GetNext(pos);
+        delete m_pBackRefs;
+        m_pBackRefs = nullptr;
+    }
+}
+
+void CQvRecord::ResetStatesDeep()
+{
+    ResetState(GetDocumentOperation() == QV_DOCOP_OPENING);
+    if (!m_pChildLists)
+        return;
+    int formatFlags = 0;
+    GetFileFormatFlags(formatFlags);
+    for (POSITION pos = m_pChildLists->GetHeadPosition(); pos;) {
+        auto* list = static_cast<CQvRecordList*>(m_pChildLists->GetNext(pos));
+        list->ResetState(GetDocumentOperation() == QV_DOCOP_OPENING);
+        for (POSITION at = list->GetHeadPosition(); at;)
+            list->GetNextRecord(at)->ResetStatesDeep();
+        if (formatFlags & QV_FILE_LIST_HOOK)
+            OnChildListChanged(list);
+    }
+}
+
+void CQvRecord::ResolvePointersDeep()
+{
+    const CWordArray& ids = GetRecordInfo()->GetPtrFieldIds();
+    for (int i = 0; i < ids.GetSize(); ++i)
+        GetRecordPtr(ids[i]);
+    if (!m_pChildLists)
+        return;
+    for (POSITION pos = m_pChildLists->GetHeadPosition(); pos;) {
+        const auto* list = static_cast<const CQvRecordList*>(m_pChildLists->GetNext(pos));
+        for (POSITION at = list->GetHeadPosition(); at;)
+            list->GetNextRecord(at)->ResolvePointersDeep();
+    }
+}
+
+void CQvRecord::AddChildList(CQvRecordList* list)
+{
+    if (!m_pChildLists)
+        m_pChildLists = new CObList;
+    m_pChildLists->AddTail(list);
+    if (list->GetOwnerRecord()) {
+        list->SetOwnerRecord(this);
+        return;
+    }
+    list->SetOwnerRecord(this);
+    list->SetDocument(m_pDocument);
+    list->OnAttachedToRecord(GetDocumentOperation() == QV_DOCOP_OPENING);
+}
+
+void CQvRecord::RemoveChildList(CQvRecordList* list)
+{
+    POSITION pos = m_pChildLists ? m_pChildLists->Find(list) : nullptr;
+    if (!pos)
+        return;
+    m_pChildLists->RemoveAt(pos);
+    list->SetOwnerRecord(nullptr);
+    if (list->IsOwned()) {
+        list->CloseOnce();
+        delete list;
+    }
+}
+
+void CQvRecord::CopyFieldsFrom(CQvRecord* source, int count, bool notify)
+{
+    const CQvRecordInfo* mine = GetRecordInfo();
+    const CQvRecordInfo* theirs = source->GetRecordInfo();
+    int n = std::min(mine->GetDeclarationOrder().GetSize(), theirs->GetDeclarationOrder().GetSize());
+    if (count != -1)
+        n = std::min(n, count);
+    for (int i = 0; i < n; ++i) {
+        const int myId = mine->GetDeclarationOrder()[i];
+        const int theirId = theirs->GetDeclarationOrder()[i];
+        const CQvColInfo* to = mine->GetColInfo(myId);
+        const CQvColInfo* from = theirs->GetColInfo(theirId);
+        if (to->GetType() != from->GetType())
+            break;
+        if ((to->GetFlags() | from->GetFlags()) & QV_FIELD_KIND)
+            continue;
+        void* target = FieldAddress(to);
+        const void* value = source->FieldAddress(from);
+        switch (to->GetType()) {
+        case QV_TYPE_BYTE:
+            *static_cast<BYTE*>(target) = *static_cast<const BYTE*>(value);
+            break;
+        case QV_TYPE_BOOL:
+        case QV_TYPE_INT:
+        case QV_TYPE_LONG:
+            *static_cast<int*>(target) = *static_cast<const int*>(value);
+            break;
+        case QV_TYPE_FLOAT:
+            *static_cast<float*>(target) = *static_cast<const float*>(value);
+            break;
+        case QV_TYPE_DOUBLE:
+            *static_cast<double*>(target) = *static_cast<const double*>(value);
+            break;
+        case QV_TYPE_STRING:
+            *static_cast<CString*>(target) = *static_cast<const CString*>(value);
+            break;
+        case QV_TYPE_TIME:
+            *static_cast<CTime*>(target) = *static_cast<const CTime*>(value);
+            break;
+        case QV_TYPE_PTR:
+            PutRecordPtr(static_cast<const CQvRecordPtr*>(value)->m_pTarget, myId);
+            break;
+        default:
+            break;
+        }
+        if (notify)
+            Notify(this, 0, nullptr, myId, -1, 0);
+    }
+}
+
+// Declarations.
+
+template <class Info>
+Info* CQvRecord::Declare(CQvDataExchange& dx, int fieldId, int offset, WORD flags, WORD mask)
+{
+    CQvColInfo* info = dx.m_pInfo->GetColInfo(fieldId);
+    if (!info) {
+        if (offset < 0)
+            return nullptr; // a field declared again must have been declared before
+        info = new Info(offset);
+    }
+    info->SetFlags(flags);
+    info->SetCalcMask(mask);
+    dx.m_pInfo->Enter(fieldId, info);
+    return static_cast<Info*>(info);
+}
+
+#define QV_DEFINE_NUMERIC(Group, Info, T, defaultFormat)                                                           \
+    if (!info)                                                                                                     \
+        return;                                                                                                    \
+    info->SetDisplayFormat(format ? format : defaultFormat);                                                       \
+    info->Set##Group##Default(defaultValue);                                                                       \
+    info->Set##Group##LowerLimit(lower);                                                                           \
+    info->Set##Group##UpperLimit(upper);                                                                           \
+    info->Set##Group##UserLowerLimit(userLower);                                                                   \
+    info->Set##Group##UserUpperLimit(userUpper);
+
+void CQvRecord::DefineByteField(CQvDataExchange& dx, BYTE& member, int fieldId, WORD flags, WORD mask,
+                                LPCTSTR format, BYTE defaultValue, BYTE lower, BYTE upper, BYTE userLower,
+                                BYTE userUpper)
+{
+    CQvColInfo* info = Declare<CQvByteColInfo>(dx, fieldId, OffsetOf(&member), flags, mask);
+    QV_DEFINE_NUMERIC(Byte, CQvByteColInfo, BYTE, "%i")
+}
+
+void CQvRecord::DefineIntField(CQvDataExchange& dx, int& member, int fieldId, WORD flags, WORD mask, LPCTSTR format,
+                               int defaultValue, int lower, int upper, int userLower, int userUpper)
+{
+    CQvColInfo* info = Declare<CQvIntColInfo>(dx, fieldId, OffsetOf(&member), flags, mask);
+    QV_DEFINE_NUMERIC(Int, CQvIntColInfo, int, "%i")
+}
+
+void CQvRecord::DefineLongField(CQvDataExchange& dx, LONG& member, int fieldId, WORD flags, WORD mask,
+                                LPCTSTR format, LONG defaultValue, LONG lower, LONG upper, LONG userLower,
+                                LONG userUpper)
+{
+    CQvColInfo* info = Declare<CQvLongColInfo>(dx, fieldId, OffsetOf(&member), flags, mask);
+    QV_DEFINE_NUMERIC(Long, CQvLongColInfo, LONG, "%li")
+}
+
+void CQvRecord::DefineFloatField(CQvDataExchange& dx, float& member, int fieldId, WORD flags, WORD mask,
+                                 LPCTSTR format, float defaultValue, float lower, float upper, float userLower,
+                                 float userUpper)
+{
+    CQvColInfo* info = Declare<CQvFloatColInfo>(dx, fieldId, OffsetOf(&member), flags, mask);
+    QV_DEFINE_NUMERIC(Float, CQvFloatColInfo, float, "%f")
+}
+
+void CQvRecord::DefineDoubleField(CQvDataExchange& dx, double& member, int fieldId, WORD flags, WORD mask,
+                                  LPCTSTR format, double defaultValue, double lower, double upper, double userLower,
+                                  double userUpper)
+{
+    CQvColInfo* info = Declare<CQvDoubleColInfo>(dx, fieldId, OffsetOf(&member), flags, mask);
+    QV_DEFINE_NUMERIC(Double, CQvDoubleColInfo, double, "%lf")
+}
+
+void CQvRecord::RedefineIntField(CQvDataExchange& dx, int fieldId, WORD flags, WORD mask, LPCTSTR format,
+                                 int defaultValue, int lower, int upper, int userLower, int userUpper)
+{
+    CQvColInfo* info = Declare<CQvIntColInfo>(dx, fieldId, -1, flags, mask);
+    QV_DEFINE_NUMERIC(Int, CQvIntColInfo, int, "%i")
+}
+
+void CQvRecord::RedefineFloatField(CQvDataExchange& dx, int fieldId, WORD flags, WORD mask, LPCTSTR format,
+                                   float defaultValue, float lower, float upper, float userLower, float userUpper)
+{
+    CQvColInfo* info = Declare<CQvFloatColInfo>(dx, fieldId, -1, flags, mask);
+    QV_DEFINE_NUMERIC(Float, CQvFloatColInfo, float, "%f")
+}
+
+#undef QV_DEFINE_NUMERIC
+
+void CQvRecord::DefineBoolField(CQvDataExchange& dx, int& member, int fieldId, WORD flags, WORD mask,
+                                int defaultValue)
+{
+    if (CQvColInfo* info = Declare<CQvBoolColInfo>(dx, fieldId, OffsetOf(&member), flags, mask))
+        info->SetBoolDefault(defaultValue);
+}
+
+void CQvRecord::DefineStringField(CQvDataExchange& dx, CString& member, int fieldId, WORD flags, WORD mask,
+                                  LPCTSTR defaultText)
+{
+    CQvColInfo* info = Declare<CQvStringColInfo>(dx, fieldId, OffsetOf(&member), flags, mask);
+    if (info && defaultText)
+        info->SetStringDefault(defaultText);
+}
+
+void CQvRecord::RedefineStringField(CQvDataExchange& dx, int fieldId, WORD flags, WORD mask, LPCTSTR defaultText)
+{
+    CQvColInfo* info = Declare<CQvStringColInfo>(dx, fieldId, -1, flags, mask);
+    if (info && defaultText)
+        info->SetStringDefault(defaultText);
+}
+
+void CQvRecord::DefineTimeField(CQvDataExchange& dx, CTime& member, int fieldId, WORD flags, WORD mask)
+{
+    Declare<CQvTimeColInfo>(dx, fieldId, OffsetOf(&member), flags, mask);
+}
+
+void CQvRecord::DefinePtrField(CQvDataExchange& dx, CQvRecordPtr& member, int fieldId, WORD flags)
+{
+    if (Declare<CQvPtrColInfo>(dx, fieldId, OffsetOf(&member), flags, 0))
+        dx.m_pInfo->AddPtrFieldId(fieldId);
+}
+
+void CQvRecord::SetRecordInfoFlags(CQvDataExchange& dx, WORD flags)
+{
+    dx.m_pInfo->SetRecordInfoFlags(flags);
+}
+
+int CQvRecord::GetFieldType(int fieldId) const
+{
+    return GetRecordInfo()->GetFieldType(fieldId);
+}
+
+WORD CQvRecord::GetFieldFlags(int fieldId) const
+{
+    return GetRecordInfo()->GetFieldFlags(fieldId);
+}
+
+WORD CQvRecord::GetCalcMask(int fieldId) const
+{
+    return GetRecordInfo()->GetCalcMask(fieldId);
+}
+
+// Back-references.
+
+CQvRecordRef* CQvRecord::FindReference(const CQvRecord* referrer, int fieldId) const
+{
+    if (!m_pBackRefs)
+        return nullptr;
+    for (POSITION pos = m_pBackRefs->GetHeadPosition(); pos;) {
+        auto* ref = static_cast<CQvRecordRef*>(m_pBackRefs->GetNext(pos));
+        if (ref->m_pRecord == referrer && ref->m_wFieldId == static_cast<WORD>(fieldId))
+            return ref;
+    }
+    return nullptr;
+}
+
+void CQvRecord::AddReference(CQvRecord* referrer, int fieldId)
+{
+    if (!m_pBackRefs)
+        m_pBackRefs = new CObList;
+    m_pBackRefs->AddTail(new CQvRecordRef(referrer, static_cast<WORD>(fieldId)));
+}
+
+void CQvRecord::RemoveReference(const CQvRecord* referrer, int fieldId)
+{
+    CQvRecordRef* ref = FindReference(referrer, fieldId);
+    if (!ref)
+        return;
+    m_pBackRefs->RemoveAt(m_pBackRefs->Find(ref));
+    delete ref;
+    if (m_pBackRefs->IsEmpty()) {
+        delete m_pBackRefs;
+        m_pBackRefs = nullptr;
+    }
+}
+
+CQvRecordRef* CQvRecord::FindReferrer(const CQvDataSource* recordOrList) const
+{
+    if (!m_pBackRefs)
+        return nullptr;
+    for (POSITION pos = m_pBackRefs->GetHeadPosition(); pos;) {
+        auto* ref = static_cast<CQvRecordRef*>(m_pBackRefs->GetNext(pos));
+        if (ref->m_pRecord == recordOrList || (ref->m_pRecord && ref->m_pRecord->GetOwnerList() == recordOrList))
+            return ref;
+    }
+    return nullptr;
+}
+
+void CQvRecord::TakeOverReferrers(CQvRecord* oldRecord)
+{
+    if (!oldRecord->m_pBackRefs)
+        return;
+    std::vector<std::pair<CQvRecord*, int>> referrers;
+    for (POSITION pos = oldRecord->m_pBackRefs->GetHeadPosition(); pos;) {
+        const auto* ref = static_cast<const CQvRecordRef*>(oldRecord->m_pBackRefs->GetNext(pos));
+        referrers.emplace_back(ref->m_pRecord, ref->m_wFieldId);
+    }
+    for (const auto& [referrer, fieldId] : referrers) {
+        const CQvRecordPtr* ptr = referrer->PtrMember(fieldId);
+        if (ptr && ptr->m_pTarget == oldRecord)
+            referrer->PutRecordPtr(this, fieldId);
+    }
+    if (oldRecord->m_pBackRefs) {
+        for (POSITION pos = oldRecord->m_pBackRefs->GetHeadPosition(); pos;)
+            delete oldRecord->m_pBackRefs->GetNext(pos);
+        delete oldRecord->m_pBackRefs;
+        oldRecord->m_pBackRefs = nullptr;
+    }
+}
+
+// The calculation's progress window and cancel request.
+
+void CQvRecord::SetCalcProgress(CObject* progressWindow)
+{
+    g_calcProgress = progressWindow;
+    g_calcCancel = false;
+}
+
+CObject* CQvRecord::GetCalcProgress()
+{
+    return g_calcProgress;
+}
+
+void CQvRecord::RequestCalcCancel()
+{
+    g_calcCancel = true;
+}
+
+bool CQvRecord::IsCalcCancelRequested()
+{
+    return g_calcCancel;
+}
+
+// The effects of a store.
+
+void CQvRecord::OnFieldStored(int fieldId)
+{
+    // Undo steps are not calculation work: an undo (or the rollback of a
+    // cancelled action) is never cut off half-way.
+    if (g_calcProgress && GetDocumentOperation() != QV_DOCOP_UNDO_REDO) {
+        PumpPendingMessage();
+        if (g_calcCancel)
+            AfxThrowUserException();
+    }
+    if (!GetChangeTracking() || !m_pDocument)
+        return;
+    m_pDocument->SetModifiedFlag(true);
+    if (GetCalcMask(fieldId) != 0)
+        return;
+    if (GetRecordInfo()->GetRecordInfoFlags() & QV_INFO_KEEPS_CALC_STATE)
+        return;
+    m_pDocument->KeepCalcState(GetKeptCalcState(fieldId));
+}
+
+// Data-source operations of a record.
+
+CQvRecord* CQvRecord::GetAt(int) const
+{
+    return const_cast<CQvRecord*>(this);
+}
+
+POSITION CQvRecord::GetPosition(int) const
+{
+    return reinterpret_cast<POSITION>(const_cast<CQvRecord*>(this));
+}
+
+CQvRecord* CQvRecord::GetNext(POSITION& position) const
+{
+    position = nullptr;
+    return const_cast<CQvRecord*>(this);
+}
+
+int CQvRecord::Notify(CQvDataSource* source, UINT flags, CObject* sender, int fieldId, int row, int refused)
+{
+    if (m_pOwnerList)
+        m_pOwnerList->Notify(source, flags, sender, fieldId, row, refused);
+    return CQvDataSource::Notify(source, flags, sender, fieldId, row, refused);
+}
+
+void CQvRecord::CloseMembers()
+{
+    if (!m_pChildLists)
+        return;
+    for (POSITION pos = m_pChildLists->GetHeadPosition(); pos;)
+        static_cast<CQvRecordList*>(m_pChildLists->GetNext(pos))->CloseOnce();
+}
+
+void CQvRecord::RemoveChild(CQvDataSource* child)
+{
+    if (child && child->IsRecordList())
+        RemoveChildList(static_cast<CQvRecordList*>(child));
+}
+
+CQvDataSource* CQvRecord::GetOwner() const
+{
+    return m_pOwnerList;
+}
+
+// Record hooks.
+
+void CQvRecord::DefineFields(CQvDataExchange&) {}
+
+void CQvRecord::OnFieldsDefined(CQvRecordInfo*) {}
+
+void CQvRecord::Initialize()
+{
+    m_bNeedsInit = 0;
+}
+
+bool CQvRecord::CanBeRemoved(int, UINT, CObject*)
+{
+    return true;
+}
+
+CQvRecord* CQvRecord::CreateChild(CQvRecordList*, int, int)
+{
+    return nullptr;
+}
+
+CQvRecordList** CQvRecord::GetChildList(int)
+{
+    static CQvRecordList* noList = nullptr;
+    noList = nullptr;
+    return &noList;
+}
+
+int CQvRecord::GetChildListType(CQvRecordList*) const
+{
+    return 0;
+}
+
+bool CQvRecord::CalcStateCovers(int, int mask, int state) const
+{
+    return (mask & state) == mask;
+}
+
+int CQvRecord::GetKeptCalcState(int fieldId) const
+{
+    return m_pOwnerList ? m_pOwnerList->GetKeptCalcState(fieldId) : 0;
+}
+
+CQvRecord* CQvRecord::GetRelatedRecord(int, int)
+{
+    return nullptr;
+}
+
+bool CQvRecord::OnChanged(void*, UINT, CObject*, int)
+{
+    return true;
+}
+
+void CQvRecord::CopyFrom(CQvRecord*) {}
+
+bool CQvRecord::IsCalcStateValid(int fieldId) const
+{
+    const WORD mask = GetCalcMask(fieldId);
+    return mask == 0 || CalcStateCovers(fieldId, mask, GetCalcState());
+}

@@ -1,0 +1,271 @@
+// A record: a data source whose fields are members of the derived class,
+// declared once per class with a field id, a type and limits. All generic
+// code (layouts, dialogs, the document file, undo, printing) reads and sets
+// fields by id through this class.
+//
+// A field change goes through one protocol (the setters): optional
+// validation by the record and its parent records, the store with an undo
+// item, an optional post hook, and the change notification.
+#pragma once
+
+#include "framework/model/CQvColInfo.h"
+#include "framework/model/CQvDataSource.h"
+#include "framework/model/CQvRecordInfo.h"
+#include "framework/model/CQvRecordPtr.h"
+#include "framework/model/QvChangeFlags.h"
+#include "platform/base/CString.h"
+#include "platform/base/CTime.h"
+
+class CQvRecordRef;
+class CQvUndoItem;
+class CQvUndoList;
+
+// Flags of FormatField.
+constexpr int QV_FORMAT_GROUP = 0x01;      // thousands separators
+constexpr int QV_FORMAT_SHORT_DATE = 0x02; // time fields: the date in the short format
+constexpr int QV_FORMAT_LONG_DATE = 0x04;  // time fields: the date in the long format
+constexpr int QV_FORMAT_TIME = 0x08;       // time fields: the time of day
+constexpr int QV_FORMAT_STRING_ID = 0x10;  // byte and int fields: the text of string id base + value
+
+// The class-wide slot of a record class that declares fields of its own.
+#define DECLARE_FIELD_MAP()                                                                                        \
+public:                                                                                                            \
+    void SetClassInfo(CQvRecordInfo* info) override { s_pClassInfo = info; }                                     \
+    CQvRecordInfo* GetClassInfo() const override { return s_pClassInfo; }                                        \
+                                                                                                                   \
+private:                                                                                                           \
+    static CQvRecordInfo* s_pClassInfo;                                                                            \
+                                                                                                                   \
+public:
+
+#define IMPLEMENT_FIELD_MAP(class_name) CQvRecordInfo* class_name::s_pClassInfo = nullptr;
+
+class CQvRecord : public CQvDataSource {
+    DECLARE_SERIAL(CQvRecord)
+public:
+    CQvRecord();
+    ~CQvRecord() override;
+
+    // The record in a document: its field block, its back-references (a
+    // list object, null without any) and its child lists in their order.
+    void Serialize(CArchive& ar) override;
+
+    // Structure.
+    CQvRecordList* GetOwnerList() const { return m_pOwnerList; }
+    void SetOwnerList(CQvRecordList* list) { m_pOwnerList = list; }
+    CQvRecord* GetParentRecord() const;
+    // Zero-based index in the owner list; -1 when not found; 0 without owner list.
+    int GetIndexInList() const;
+    CQvRecordInfo* GetRecordInfo() const;
+    bool NeedsInitialization() const { return m_bNeedsInit != 0; }
+    const CObList* GetChildLists() const { return m_pChildLists; }
+    const CObList* GetBackReferences() const { return m_pBackRefs; }
+    // Called by a list whenever the record is put into it.
+    void OnAttached(CQvRecordList* list);
+    // Before a record is deleted or put aside: deletes its owned child
+    // lists, clears its pointer fields and the pointers of others to it.
+    void UnlinkAll();
+    // Clears the pointer fields of other records that point to this one.
+    void ClearReferrers();
+    void ResetStatesDeep();
+    void ResolvePointersDeep();
+    void AddChildList(CQvRecordList* list);
+    void RemoveChildList(CQvRecordList* list);
+    // Puts the new list in the old one's place among the child lists, with
+    // undo. With another record, the two lists change places between the
+    // records. The slots receive the lists in their new places.
+    void ReplaceChildList(CQvRecordList* oldList, CQvRecordList* newList, CQvRecordList** newSlot,
+                          CQvRecord* otherRecord, CQvRecordList** oldSlot);
+    void CopyFieldsFrom(CQvRecord* source, int count, bool notify);
+
+    // Declarations.
+    int GetFieldType(int fieldId) const;
+    WORD GetFieldFlags(int fieldId) const;
+    WORD GetCalcMask(int fieldId) const;
+    bool IsPtrField(int fieldId) const { return GetFieldType(fieldId) == QV_TYPE_PTR; }
+    // The member of a declared field in this record.
+    void* FieldAddress(const CQvColInfo* info) { return reinterpret_cast<char*>(this) + info->GetOffset(); }
+    const void* FieldAddress(const CQvColInfo* info) const
+    {
+        return reinterpret_cast<const char*>(this) + info->GetOffset();
+    }
+
+    // Readers; a field the class did not declare reads as 0 or empty.
+    BYTE GetByte(int fieldId) const;
+    int GetInt(int fieldId) const; // int, bool and long fields
+    LONG GetLong(int fieldId) const { return GetInt(fieldId); }
+    float GetFloat(int fieldId) const;
+    double GetDouble(int fieldId) const;
+    CString GetString(int fieldId) const;
+    CTime GetTime(int fieldId) const;
+    // The target; an unresolved pointer is resolved through GetRelatedRecord.
+    CQvRecord* GetRecordPtr(int fieldId) const;
+    // A byte or int field: the text of the string id it holds; a string
+    // field: its text; else empty.
+    CString GetFieldText(int fieldId) const;
+
+    // Stores: the value with an undo item, then OnFieldStored; no
+    // validation, no notification.
+    void PutByte(BYTE value, int fieldId);
+    void PutBool(int value, int fieldId);
+    void PutInt(int value, int fieldId);
+    void PutLong(LONG value, int fieldId);
+    void PutFloat(float value, int fieldId);
+    void PutDouble(double value, int fieldId);
+    void PutString(LPCTSTR value, int fieldId);
+    void PutTime(const CTime& value, int fieldId);
+    void PutRecordPtr(CQvRecord* target, int fieldId);
+
+    // Setters: validation (0x800), store, post hook (0x1000), notification.
+    // False when the change was refused and nothing was stored.
+    bool SetByte(BYTE value, UINT flags, CObject* sender, int fieldId);
+    bool SetInt(int value, UINT flags, CObject* sender, int fieldId); // int and bool fields
+    bool SetLong(LONG value, UINT flags, CObject* sender, int fieldId);
+    bool SetFloat(float value, UINT flags, CObject* sender, int fieldId);
+    bool SetDouble(double value, UINT flags, CObject* sender, int fieldId);
+    bool SetString(LPCTSTR value, UINT flags, CObject* sender, int fieldId);
+    bool SetTime(const CTime& value, UINT flags, CObject* sender, int fieldId);
+    bool SetRecordPtr(CQvRecord* target, UINT flags, CObject* sender, int fieldId);
+    // A new kind for an int field that selects the record's kind: the owner
+    // list replaces the record by one of the new kind. Answers the record
+    // that holds the value afterwards.
+    CQvRecord* ChangeKind(int newKind, int fieldId);
+    // Asks the record and, while their record info asks for it, its parents
+    // upward; a null record accepts.
+    static bool ValidateUpChain(CQvRecord* record, void* value, UINT flags, CObject* sender, int fieldId);
+
+    // Calculation state of result fields.
+    bool IsCalcStateValid(int fieldId) const;
+    bool IsAboveOneValue(int fieldId) const;
+
+    // Display texts.
+    void FormatByte(CString& text, int fieldId, int flags) const;
+    void FormatInt(CString& text, int fieldId, int flags) const;
+    void FormatLong(CString& text, int fieldId, int flags) const;
+    void FormatFloat(CString& text, int fieldId, int flags) const;
+    void FormatDouble(CString& text, int fieldId, int flags) const;
+    void FormatTime(CString& text, int fieldId, int flags) const;
+    void FormatRecordPtr(CString& text, int fieldId) const;
+
+    // Back-references.
+    void TakeOverReferrers(CQvRecord* oldRecord);
+    CQvRecordRef* FindReference(const CQvRecord* referrer, int fieldId) const;
+    void AddReference(CQvRecord* referrer, int fieldId);
+    void RemoveReference(const CQvRecord* referrer, int fieldId);
+    CQvRecordRef* FindReferrer(const CQvDataSource* recordOrList) const;
+
+    // A running calculation registers its progress window: every field store
+    // then lets one pending message through and, when the user asked to
+    // cancel, unwinds the calculation with the silent user exception.
+    static void SetCalcProgress(CObject* progressWindow);
+    static CObject* GetCalcProgress();
+    static void RequestCalcCancel();
+    static bool IsCalcCancelRequested();
+
+    // Data-source operations of a record.
+    bool IsRecord() const override { return true; }
+    int GetCount() const override { return 1; }
+    int GetMaxCount() const override { return 1; }
+    CQvRecord* GetAt(int index) const override;
+    POSITION GetPosition(int index) const override;
+    CQvRecord* GetNext(POSITION& position) const override;
+    int Notify(CQvDataSource* source, UINT flags, CObject* sender, int fieldId, int row, int refused) override;
+    void CloseMembers() override;
+    void RemoveChild(CQvDataSource* child) override;
+    CQvDataSource* GetOwner() const override;
+
+    // Record hooks, with the base behaviour.
+    // The class-wide record info of the record's class (DECLARE_FIELD_MAP).
+    virtual void SetClassInfo(CQvRecordInfo* info);
+    virtual CQvRecordInfo* GetClassInfo() const;
+    virtual void DefineFields(CQvDataExchange& dx);
+    virtual void OnFieldsDefined(CQvRecordInfo* info);
+    // Runs once before the record is first used: child lists and initial state.
+    virtual void Initialize();
+    virtual bool CanBeRemoved(int index, UINT flags, CObject* sender);
+    // The record factory of a record that owns lists.
+    virtual CQvRecord* CreateChild(CQvRecordList* list, int kind, int fieldId);
+    // The member that holds the child list of a record-type id.
+    virtual CQvRecordList** GetChildList(int typeId);
+    virtual int GetChildListType(CQvRecordList* list) const;
+    virtual bool CalcStateCovers(int fieldId, int mask, int state) const;
+    virtual int GetKeptCalcState(int fieldId) const;
+    virtual CQvRecord* GetRelatedRecord(int kind, int index);
+    // Validation (flag 0x800) and post hook (flag 0x1000) of a field change;
+    // the value may be changed through the pointer. False refuses.
+    virtual bool OnChanged(void* value, UINT flags, CObject* sender, int fieldId);
+    virtual void CopyFrom(CQvRecord* other);
+    virtual void FormatField(CString& text, int fieldId, int flags, int baseId) const;
+
+protected:
+    // Declarations, called inside DefineFields; the member's place in the
+    // record is kept.
+    void DefineByteField(CQvDataExchange& dx, BYTE& member, int fieldId, WORD flags, WORD mask, LPCTSTR format,
+                         BYTE defaultValue, BYTE lower, BYTE upper, BYTE userLower, BYTE userUpper);
+    void DefineIntField(CQvDataExchange& dx, int& member, int fieldId, WORD flags, WORD mask, LPCTSTR format,
+                        int defaultValue, int lower, int upper, int userLower, int userUpper);
+    void DefineLongField(CQvDataExchange& dx, LONG& member, int fieldId, WORD flags, WORD mask, LPCTSTR format,
+                         LONG defaultValue, LONG lower, LONG upper, LONG userLower, LONG userUpper);
+    void DefineFloatField(CQvDataExchange& dx, float& member, int fieldId, WORD flags, WORD mask, LPCTSTR format,
+                          float defaultValue, float lower, float upper, float userLower, float userUpper);
+    void DefineDoubleField(CQvDataExchange& dx, double& member, int fieldId, WORD flags, WORD mask, LPCTSTR format,
+                           double defaultValue, double lower, double upper, double userLower, double userUpper);
+    // A base class's field declared again with new flags, format and limits.
+    void RedefineIntField(CQvDataExchange& dx, int fieldId, WORD flags, WORD mask, LPCTSTR format, int defaultValue,
+                          int lower, int upper, int userLower, int userUpper);
+    void RedefineFloatField(CQvDataExchange& dx, int fieldId, WORD flags, WORD mask, LPCTSTR format,
+                            float defaultValue, float lower, float upper, float userLower, float userUpper);
+    void DefineBoolField(CQvDataExchange& dx, int& member, int fieldId, WORD flags, WORD mask, int defaultValue);
+    void DefineStringField(CQvDataExchange& dx, CString& member, int fieldId, WORD flags, WORD mask,
+                           LPCTSTR defaultText);
+    void RedefineStringField(CQvDataExchange& dx, int fieldId, WORD flags, WORD mask, LPCTSTR defaultText);
+    void DefineTimeField(CQvDataExchange& dx, CTime& member, int fieldId, WORD flags, WORD mask);
+    void DefinePtrField(CQvDataExchange& dx, CQvRecordPtr& member, int fieldId, WORD flags);
+    static void SetRecordInfoFlags(CQvDataExchange& dx, WORD flags);
+
+    // After every store: the calculation's message pump and cancel, the
+    // document's modified flag and calculation state.
+    void OnFieldStored(int fieldId);
+
+private:
+    friend class CQvRecordTree;
+
+    void Load(CArchive& ar);
+    void LoadBackReferences(CArchive& ar);
+    // For a record a reader gives up on: drops every link that reading made
+    // (pointer targets, the back-reference list, the records of its child
+    // lists, its owner list) without touching the objects at the other end,
+    // which the reader frees itself.
+    void ForgetLinks();
+
+    int OffsetOf(const void* member) const
+    {
+        return static_cast<int>(static_cast<const char*>(member) - reinterpret_cast<const char*>(this));
+    }
+    template <class Info>
+    Info* Declare(CQvDataExchange& dx, int fieldId, int offset, WORD flags, WORD mask);
+    const CQvColInfo* ColInfoOfType(int fieldId, int type) const;
+    template <class T, class UndoItem, class Changed>
+    void StoreValue(int fieldId, int type, const T& value, Changed changed);
+    template <class T>
+    bool SetNumber(T value, int type, UINT changeBit, void (CQvRecord::*put)(T, int), UINT flags, CObject* sender,
+                   int fieldId);
+    CQvRecordPtr* PtrMember(int fieldId) const;
+    // The setter protocol around a store that answers the record holding the
+    // value afterwards.
+    template <class Store>
+    bool RunSetter(void* value, UINT flags, CObject* sender, int fieldId, UINT typeBit, Store store);
+    // Deletes owned child lists unless the record is being replaced, clears
+    // this record's pointers (while its members live) and those of others
+    // to it.
+    void Unlink(bool withOwnPointers);
+    void ClearOwnPointers();
+
+    static CQvRecordInfo* s_pClassInfo;
+
+    int m_bNeedsInit = 1;
+    CQvRecordList* m_pOwnerList = nullptr;
+    mutable CQvRecordInfo* m_pRecordInfo = nullptr;
+    CObList* m_pChildLists = nullptr; // CQvRecordList, in the order they were added
+    CObList* m_pBackRefs = nullptr;   // CQvRecordRef
+};

@@ -1,0 +1,412 @@
+// Field access by field id: readers, stores and setters of CQvRecord.
+#include "framework/model/CQvRecord.h"
+
+#include "framework/model/CQvRecordList.h"
+#include "framework/model/CQvUndoItem.h"
+#include "framework/model/CQvUndoList.h"
+#include "framework/app/CVrkDocument.h"
+#include "platform/base/StringTable.h"
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+// Whether a stored real counts as changed: any difference, and a change
+// between a number and a NaN (a NaN overwriting a value must be undoable),
+// but not one NaN for another.
+template <class T>
+bool RealChanged(T oldValue, T newValue)
+{
+    return oldValue < newValue || oldValue > newValue || std::isnan(oldValue) != std::isnan(newValue);
+}
+
+} // namespace
+
+const CQvColInfo* CQvRecord::ColInfoOfType(int fieldId, int type) const
+{
+    const CQvColInfo* info = GetRecordInfo()->GetColInfo(fieldId);
+    return info && info->GetType() == type ? info : nullptr;
+}
+
+CQvRecordPtr* CQvRecord::PtrMember(int fieldId) const
+{
+    const CQvColInfo* info = ColInfoOfType(fieldId, QV_TYPE_PTR);
+    return info ? static_cast<CQvRecordPtr*>(const_cast<CQvRecord*>(this)->FieldAddress(info)) : nullptr;
+}
+
+// Readers.
+
+BYTE CQvRecord::GetByte(int fieldId) const
+{
+    const CQvColInfo* info = GetRecordInfo()->GetColInfo(fieldId);
+    if (!info)
+        return 0;
+    switch (info->GetType()) {
+    case QV_TYPE_BYTE:
+        return *static_cast<const BYTE*>(FieldAddress(info));
+    case QV_TYPE_BOOL:
+    case QV_TYPE_INT:
+    case QV_TYPE_LONG:
+        return static_cast<BYTE>(*static_cast<const int*>(FieldAddress(info)));
+    default:
+        return 0;
+    }
+}
+
+int CQvRecord::GetInt(int fieldId) const
+{
+    const CQvColInfo* info = GetRecordInfo()->GetColInfo(fieldId);
+    if (!info)
+        return 0;
+    switch (info->GetType()) {
+    case QV_TYPE_BYTE:
+        return *static_cast<const BYTE*>(FieldAddress(info));
+    case QV_TYPE_BOOL:
+    case QV_TYPE_INT:
+    case QV_TYPE_LONG:
+        return *static_cast<const int*>(FieldAddress(info));
+    default:
+        return 0;
+    }
+}
+
+float CQvRecord::GetFloat(int fieldId) const
+{
+    const CQvColInfo* info = GetRecordInfo()->GetColInfo(fieldId);
+    if (!info)
+        return 0.0f;
+    switch (info->GetType()) {
+    case QV_TYPE_FLOAT:
+        return *static_cast<const float*>(FieldAddress(info));
+    case QV_TYPE_DOUBLE:
+        return static_cast<float>(*static_cast<const double*>(FieldAddress(info)));
+    default:
+        return static_cast<float>(GetInt(fieldId));
+    }
+}
+
+double CQvRecord::GetDouble(int fieldId) const
+{
+    const CQvColInfo* info = GetRecordInfo()->GetColInfo(fieldId);
+    if (!info)
+        return 0.0;
+    switch (info->GetType()) {
+    case QV_TYPE_DOUBLE:
+        return *static_cast<const double*>(FieldAddress(info));
+    case QV_TYPE_FLOAT:
+        return *static_cast<const float*>(FieldAddress(info));
+    default:
+        return GetInt(fieldId);
+    }
+}
+
+CString CQvRecord::GetString(int fieldId) const
+{
+    const CQvColInfo* info = ColInfoOfType(fieldId, QV_TYPE_STRING);
+    return info ? *static_cast<const CString*>(FieldAddress(info)) : CString();
+}
+
+CTime CQvRecord::GetTime(int fieldId) const
+{
+    const CQvColInfo* info = ColInfoOfType(fieldId, QV_TYPE_TIME);
+    return info ? *static_cast<const CTime*>(FieldAddress(info)) : CTime(0);
+}
+
+CQvRecord* CQvRecord::GetRecordPtr(int fieldId) const
+{
+    CQvRecordPtr* ptr = PtrMember(fieldId);
+    if (!ptr)
+        return nullptr;
+    if (!ptr->m_pTarget) {
+        auto* self = const_cast<CQvRecord*>(this);
+        if (CQvRecord* related = self->GetRelatedRecord(fieldId, ptr->m_nIndex)) {
+            if (GetFieldFlags(fieldId) & QV_FIELD_OPTIONAL_PTR)
+                return nullptr;
+            self->PutRecordPtr(related, fieldId);
+        }
+    }
+    return ptr->m_pTarget;
+}
+
+CString CQvRecord::GetFieldText(int fieldId) const
+{
+    switch (GetFieldType(fieldId)) {
+    case QV_TYPE_BYTE:
+    case QV_TYPE_INT:
+        return LoadStringText(static_cast<UINT>(GetInt(fieldId)));
+    case QV_TYPE_STRING:
+        return GetString(fieldId);
+    default:
+        return CString();
+    }
+}
+
+// Stores.
+
+// Stores a value of a field of the given type and, when it changed, records
+// the undo item that puts the old value back.
+template <class T, class UndoItem, class Changed>
+void CQvRecord::StoreValue(int fieldId, int type, const T& value, Changed changed)
+{
+    const CQvColInfo* info = ColInfoOfType(fieldId, type);
+    if (!info)
+        return;
+    auto& member = *static_cast<T*>(FieldAddress(info));
+    const T old = member;
+    member = value;
+    if (changed(old, value) && IsRecordingUndo())
+        RecordUndo(new UndoItem(this, fieldId, old));
+    OnFieldStored(fieldId);
+}
+
+namespace {
+
+const auto kDiffers = [](const auto& a, const auto& b) { return a != b; };
+const auto kRealDiffers = [](auto a, auto b) { return RealChanged(a, b); };
+
+} // namespace
+
+void CQvRecord::PutByte(BYTE value, int fieldId)
+{
+    StoreValue<BYTE, CQvUndoChangeByte>(fieldId, QV_TYPE_BYTE, value, kDiffers);
+}
+
+void CQvRecord::PutBool(int value, int fieldId)
+{
+    StoreValue<int, CQvUndoChangeBool>(fieldId, QV_TYPE_BOOL, value, kDiffers);
+}
+
+void CQvRecord::PutInt(int value, int fieldId)
+{
+    StoreValue<int, CQvUndoChangeInt>(fieldId, QV_TYPE_INT, value, kDiffers);
+}
+
+void CQvRecord::PutLong(LONG value, int fieldId)
+{
+    StoreValue<LONG, CQvUndoChangeLong>(fieldId, QV_TYPE_LONG, value, kDiffers);
+}
+
+void CQvRecord::PutFloat(float value, int fieldId)
+{
+    StoreValue<float, CQvUndoChangeFloat>(fieldId, QV_TYPE_FLOAT, value, kRealDiffers);
+}
+
+void CQvRecord::PutDouble(double value, int fieldId)
+{
+    StoreValue<double, CQvUndoChangeDouble>(fieldId, QV_TYPE_DOUBLE, value, kRealDiffers);
+}
+
+void CQvRecord::PutString(LPCTSTR value, int fieldId)
+{
+    StoreValue<CString, CQvUndoChangeString>(fieldId, QV_TYPE_STRING, CString(value),
+                                             [](const CString& a, const CString& b) { return a.Compare(b) != 0; });
+}
+
+void CQvRecord::PutTime(const CTime& value, int fieldId)
+{
+    StoreValue<CTime, CQvUndoChangeTime>(fieldId, QV_TYPE_TIME, value, kDiffers);
+}
+
+void CQvRecord::PutRecordPtr(CQvRecord* target, int fieldId)
+{
+    const CQvColInfo* info = ColInfoOfType(fieldId, QV_TYPE_PTR);
+    if (!info)
+        return;
+    auto& ptr = *static_cast<CQvRecordPtr*>(FieldAddress(info));
+    CQvRecord* old = ptr.m_pTarget;
+    if (old)
+        old->RemoveReference(this, fieldId);
+    ptr.m_nIndex = -1;
+    ptr.m_pTarget = target;
+    ptr.m_pOwner = this;
+    ptr.m_nFieldId = fieldId;
+    if (target)
+        target->AddReference(this, fieldId);
+    if (old != target && IsRecordingUndo())
+        RecordUndo(new CQvUndoChangePtr(this, fieldId, old));
+    OnFieldStored(fieldId);
+}
+
+
+// Setters.
+
+bool CQvRecord::ValidateUpChain(CQvRecord* record, void* value, UINT flags, CObject* sender, int fieldId)
+{
+    for (; record; record = record->GetParentRecord()) {
+        if (!record->OnChanged(value, flags | QV_CHANGE_FROM_CHILD, sender, fieldId))
+            return false;
+        if (!(record->GetRecordInfo()->GetRecordInfoFlags() & QV_INFO_VALIDATE_PARENTS))
+            return true;
+    }
+    return true;
+}
+
+template <class Store>
+bool CQvRecord::RunSetter(void* value, UINT flags, CObject* sender, int fieldId, UINT typeBit, Store store)
+{
+    if (flags & QV_CHANGE_VALIDATE) {
+        const UINT asked = (flags & ~QV_CHANGE_POST_HOOK) | typeBit;
+        bool accepted = OnChanged(value, asked, sender, fieldId);
+        if (accepted && (GetRecordInfo()->GetRecordInfoFlags() & QV_INFO_VALIDATE_PARENTS))
+            accepted = ValidateUpChain(GetParentRecord(), value, asked, sender, fieldId);
+        if (!accepted) {
+            Notify(this, flags, sender, fieldId, -1, 1);
+            return false;
+        }
+    }
+    CQvRecord* holder = store();
+    if (flags & QV_CHANGE_POST_HOOK) {
+        const UINT asked = (flags & ~QV_CHANGE_VALIDATE) | typeBit;
+        bool accepted = holder->OnChanged(value, asked, sender, fieldId);
+        if (accepted && (holder->GetRecordInfo()->GetRecordInfoFlags() & QV_INFO_VALIDATE_PARENTS))
+            accepted = ValidateUpChain(holder->GetParentRecord(), value, asked, sender, fieldId);
+        if (!accepted)
+            return true; // stored, but nobody is told
+    }
+    holder->Notify(holder, flags, sender, fieldId, -1, 0);
+    return true;
+}
+
+namespace {
+
+bool ShowsNegated(UINT flags, WORD fieldFlags)
+{
+    return (flags & QV_CHANGE_ECHO) && (fieldFlags & QV_FIELD_NEGATED);
+}
+
+// The negative of a value; for integers without overflow at INT_MIN.
+int Opposite(int value)
+{
+    return static_cast<int>(0u - static_cast<unsigned>(value));
+}
+float Opposite(float value) { return -value; }
+double Opposite(double value) { return -value; }
+
+} // namespace
+
+bool CQvRecord::SetByte(BYTE value, UINT flags, CObject* sender, int fieldId)
+{
+    if (!ColInfoOfType(fieldId, QV_TYPE_BYTE))
+        return false;
+    return RunSetter(&value, flags, sender, fieldId, QV_CHANGE_BYTE, [&] {
+        PutByte(value, fieldId);
+        return this;
+    });
+}
+
+bool CQvRecord::SetInt(int value, UINT flags, CObject* sender, int fieldId)
+{
+    const CQvColInfo* info = GetRecordInfo()->GetColInfo(fieldId);
+    if (!info)
+        return false;
+    switch (info->GetType()) {
+    case QV_TYPE_BOOL:
+        return RunSetter(&value, flags, sender, fieldId, QV_CHANGE_BOOL, [&] {
+            PutBool(value, fieldId);
+            return this;
+        });
+    case QV_TYPE_INT:
+        if (ShowsNegated(flags, info->GetFlags()))
+            value = Opposite(value);
+        return RunSetter(&value, flags, sender, fieldId, QV_CHANGE_INT, [&] {
+            if (info->GetFlags() & QV_FIELD_KIND)
+                return ChangeKind(value, fieldId);
+            PutInt(value, fieldId);
+            return this;
+        });
+    case QV_TYPE_LONG:
+        return SetLong(value, flags, sender, fieldId);
+    case QV_TYPE_BYTE:
+        return SetByte(static_cast<BYTE>(value), flags, sender, fieldId);
+    default:
+        return false;
+    }
+}
+
+// The setter of a number field that a control may show negated: the value
+// echoed from such a control is turned back before it is stored.
+template <class T>
+bool CQvRecord::SetNumber(T value, int type, UINT changeBit, void (CQvRecord::*put)(T, int), UINT flags,
+                          CObject* sender, int fieldId)
+{
+    const CQvColInfo* info = ColInfoOfType(fieldId, type);
+    if (!info)
+        return false;
+    if (ShowsNegated(flags, info->GetFlags()))
+        value = Opposite(value);
+    return RunSetter(&value, flags, sender, fieldId, changeBit, [&] {
+        (this->*put)(value, fieldId);
+        return this;
+    });
+}
+
+bool CQvRecord::SetLong(LONG value, UINT flags, CObject* sender, int fieldId)
+{
+    return SetNumber<LONG>(value, QV_TYPE_LONG, QV_CHANGE_LONG, &CQvRecord::PutLong, flags, sender, fieldId);
+}
+
+bool CQvRecord::SetFloat(float value, UINT flags, CObject* sender, int fieldId)
+{
+    return SetNumber<float>(value, QV_TYPE_FLOAT, QV_CHANGE_FLOAT, &CQvRecord::PutFloat, flags, sender, fieldId);
+}
+
+bool CQvRecord::SetDouble(double value, UINT flags, CObject* sender, int fieldId)
+{
+    return SetNumber<double>(value, QV_TYPE_DOUBLE, QV_CHANGE_DOUBLE, &CQvRecord::PutDouble, flags, sender, fieldId);
+}
+
+bool CQvRecord::SetString(LPCTSTR value, UINT flags, CObject* sender, int fieldId)
+{
+    if (!ColInfoOfType(fieldId, QV_TYPE_STRING))
+        return false;
+    CString text(value ? value : "");
+    return RunSetter(&text, flags, sender, fieldId, QV_CHANGE_STRING, [&] {
+        PutString(text, fieldId);
+        return this;
+    });
+}
+
+bool CQvRecord::SetTime(const CTime& value, UINT flags, CObject* sender, int fieldId)
+{
+    if (!ColInfoOfType(fieldId, QV_TYPE_TIME))
+        return false;
+    CTime time = value;
+    return RunSetter(&time, flags, sender, fieldId, QV_CHANGE_TIME, [&] {
+        PutTime(time, fieldId);
+        return this;
+    });
+}
+
+bool CQvRecord::SetRecordPtr(CQvRecord* target, UINT flags, CObject* sender, int fieldId)
+{
+    if (!ColInfoOfType(fieldId, QV_TYPE_PTR))
+        return false;
+    return RunSetter(&target, flags, sender, fieldId, QV_CHANGE_PTR, [&] {
+        PutRecordPtr(target, fieldId);
+        return this;
+    });
+}
+
+bool CQvRecord::IsAboveOneValue(int fieldId) const
+{
+    if (!(GetFieldFlags(fieldId) & QV_FIELD_ABOVE_ONE) || !IsCalcStateValid(fieldId))
+        return false;
+    switch (GetFieldType(fieldId)) {
+    case QV_TYPE_INT: {
+        const int value = GetInt(fieldId);
+        return value > 1 && value != INT_MAX;
+    }
+    case QV_TYPE_FLOAT: {
+        const float value = GetFloat(fieldId);
+        return value > 1.0f && value != FLT_MAX;
+    }
+    case QV_TYPE_DOUBLE: {
+        const double value = GetDouble(fieldId);
+        return value > 1.0 && value != DBL_MAX;
+    }
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,103 @@
+// The field declarations of one record class: field id -> column info, the
+// ids in declaration order, the pointer fields, the calculation masks, and
+// the user's own limits and defaults, read once from the user settings under
+// "Grenser:<class name>".
+#pragma once
+
+#include "platform/base/CArray.h"
+#include "platform/base/CMap.h"
+#include "platform/base/CObject.h"
+#include "platform/base/CString.h"
+
+class CArchive;
+class CQvColInfo;
+class CQvRecord;
+
+// Record-info flags.
+constexpr WORD QV_INFO_VALIDATE_PARENTS = 0x1; // field changes are also validated by the parent records
+constexpr WORD QV_INFO_KEEPS_CALC_STATE = 0x2; // field changes never lower the calculation state
+
+class CQvRecordInfo : public CObject {
+    DECLARE_DYNAMIC(CQvRecordInfo)
+public:
+    // Enters itself in the process-wide map of record infos.
+    explicit CQvRecordInfo(CRuntimeClass* recordClass);
+    ~CQvRecordInfo() override;
+    CQvRecordInfo(const CQvRecordInfo&) = delete;
+    CQvRecordInfo& operator=(const CQvRecordInfo&) = delete;
+
+    CRuntimeClass* GetRecordClass() const { return m_pRecordClass; }
+    CQvColInfo* GetColInfo(int fieldId) const;
+    // -1 for a field the class did not declare.
+    int GetFieldType(int fieldId) const;
+    WORD GetFieldFlags(int fieldId) const;
+    WORD GetCalcMask(int fieldId) const;
+    int GetFieldCount() const { return m_nFieldCount; }
+    int GetResultFieldCount() const { return m_nResultFieldCount; }
+    int GetInputFieldCount() const { return m_nFieldCount - m_nResultFieldCount; }
+    WORD GetMaskUnion() const { return m_wMaskUnion; }
+    WORD GetRecordInfoFlags() const { return m_wInfoFlags; }
+    void SetRecordInfoFlags(WORD flags) { m_wInfoFlags = flags; }
+    CString GetFieldFormat(int fieldId) const;
+    int GetIntDefault(int fieldId) const;
+    float GetFloatDefault(int fieldId) const;
+    CString GetStringDefault(int fieldId) const;
+    const CMapWordToOb& GetFieldMap() const { return m_fieldMap; }
+    const CWordArray& GetDeclarationOrder() const { return m_order; }
+    const CWordArray& GetPtrFieldIds() const { return m_ptrFieldIds; }
+
+    // Writes every declared field's initial value into the record (pointer
+    // fields stay as they are), without undo or notification.
+    void ApplyDefaults(CQvRecord* record) const;
+
+    // The field block of a record in a document: the values of all declared
+    // fields in the iteration order of the field map (bucket by bucket, the
+    // newest id of a bucket first), without ids or type tags.
+    void StoreFields(CArchive& ar, CQvRecord* record) const;
+    // Reads the field block as the record's file-format flags say: 16-bit
+    // bool and int values in the oldest format, fields the record reports
+    // absent left at their initial values, the record's hook after each.
+    void LoadFields(CArchive& ar, CQvRecord* record) const;
+
+    // Declaring: enters the column info under the id (the same object when
+    // the id was declared before), appends the id to the declaration order
+    // and counts the declaration.
+    void Enter(int fieldId, CQvColInfo* info);
+    void AddPtrFieldId(int fieldId) { m_ptrFieldIds.Add(static_cast<WORD>(fieldId)); }
+
+    // The user's limits of the fields, kept in the user's settings of the
+    // program (record-pointer fields have none).
+    void LoadUserLimits();
+    bool SaveUserLimits(int fieldId) const;
+
+private:
+    int m_nFieldCount = 0;
+    int m_nResultFieldCount = 0;
+    WORD m_wMaskUnion = 0;
+    WORD m_wInfoFlags = 0;
+    CRuntimeClass* m_pRecordClass;
+    CMapWordToOb m_fieldMap; // owns the column infos
+    CWordArray m_order;
+    CWordArray m_ptrFieldIds;
+};
+
+// The process-wide map of record infos by record class; deletes them at the
+// end of the program.
+class CQvRecordInfoMap : public CMapPtrToPtr {
+    DECLARE_DYNAMIC(CQvRecordInfoMap)
+public:
+    static CQvRecordInfoMap& Instance();
+    ~CQvRecordInfoMap() override;
+
+private:
+    CQvRecordInfoMap() = default;
+};
+
+// What a record class's DefineFields fills.
+class CQvDataExchange : public CObject {
+    DECLARE_DYNAMIC(CQvDataExchange)
+public:
+    explicit CQvDataExchange(CQvRecordInfo* info) : m_pInfo(info) {}
+
+    CQvRecordInfo* m_pInfo;
+};

@@ -1,0 +1,202 @@
+// Searching, sorting and unique names of a record list.
+#include "framework/model/CQvRecordList.h"
+
+#include "framework/model/CQvRecord.h"
+#include "framework/model/CQvSpreadInfo.h"
+#include "framework/model/CoreStrings.h"
+#include "platform/base/MessageBox.h"
+
+#include <vector>
+
+// Search.
+
+POSITION CQvRecordList::FindNextPosByInt(int fieldId, int value, POSITION after) const
+{
+    POSITION pos = after;
+    if (pos)
+        m_records.GetNext(pos);
+    else
+        pos = m_records.GetHeadPosition();
+    while (pos) {
+        const POSITION at = pos;
+        if (GetNextRecord(pos)->GetInt(fieldId) == value)
+            return at;
+    }
+    return nullptr;
+}
+
+CQvRecord* CQvRecordList::FindNextByInt(int fieldId, int value, POSITION& position) const
+{
+    while (position) {
+        CQvRecord* record = GetNextRecord(position);
+        if (record->GetInt(fieldId) == value)
+            return record;
+    }
+    return nullptr;
+}
+
+POSITION CQvRecordList::FindPosByText(int fieldId, LPCTSTR text, POSITION start, bool caseSensitive) const
+{
+    for (POSITION pos = start ? start : m_records.GetHeadPosition(); pos;) {
+        const POSITION at = pos;
+        const CString fieldText = GetNextRecord(pos)->GetFieldText(fieldId);
+        if ((caseSensitive ? fieldText.Compare(text) : fieldText.CompareNoCase(text)) == 0)
+            return at;
+    }
+    return nullptr;
+}
+
+POSITION CQvRecordList::FindPosByRecordPtr(int fieldId, const CQvRecord* target, POSITION after) const
+{
+    POSITION pos = after;
+    if (pos)
+        m_records.GetNext(pos);
+    else
+        pos = m_records.GetHeadPosition();
+    while (pos) {
+        const POSITION at = pos;
+        if (GetNextRecord(pos)->GetRecordPtr(fieldId) == target)
+            return at;
+    }
+    return nullptr;
+}
+
+CQvRecord* CQvRecordList::FindNextByRecordPtr(int fieldId, const CQvRecord* target, POSITION& position) const
+{
+    while (position) {
+        CQvRecord* record = GetNextRecord(position);
+        if (record->GetRecordPtr(fieldId) == target)
+            return record;
+    }
+    return nullptr;
+}
+
+// Sorting.
+
+namespace {
+
+template <class T>
+int Sign(T difference)
+{
+    return difference > 0 ? 1 : (difference < 0 ? -1 : 0); // a NaN difference counts as equal
+}
+
+} // namespace
+
+int CQvRecordList::CompareByField(const CQvRecord* a, const CQvRecord* b, int fieldId)
+{
+    switch (a->GetFieldType(fieldId)) {
+    case QV_TYPE_BYTE:
+    case QV_TYPE_BOOL:
+    case QV_TYPE_INT:
+    case QV_TYPE_LONG: {
+        const int x = a->GetInt(fieldId);
+        const int y = b->GetInt(fieldId);
+        return x > y ? 1 : (x < y ? -1 : 0);
+    }
+    case QV_TYPE_FLOAT:
+        return Sign(a->GetFloat(fieldId) - b->GetFloat(fieldId));
+    case QV_TYPE_DOUBLE:
+        return Sign(a->GetDouble(fieldId) - b->GetDouble(fieldId));
+    case QV_TYPE_STRING:
+        return Sign(a->GetString(fieldId).Compare(b->GetString(fieldId)));
+    case QV_TYPE_TIME:
+        return Sign(a->GetTime(fieldId).GetTime() - b->GetTime(fieldId).GetTime());
+    case QV_TYPE_PTR: {
+        const CQvRecord* x = a->GetRecordPtr(fieldId);
+        const CQvRecord* y = b->GetRecordPtr(fieldId);
+        if (x == y)
+            return 0;
+        if (!x)
+            return -1;
+        if (!y)
+            return 1;
+        return Sign(x->GetIndexInList() - y->GetIndexInList());
+    }
+    default:
+        return 0;
+    }
+}
+
+void CQvRecordList::SortRun(int fieldId, bool ascending, POSITION first, int count)
+{
+    const int precedes = ascending ? -1 : 1;
+    std::vector<CQvRecord*> scratch;
+    POSITION pos = first;
+    for (int i = 0; i < count && pos; ++i) {
+        CQvRecord* record = GetNextRecord(pos);
+        auto place = scratch.begin();
+        while (place != scratch.end() && CompareByField(record, *place, fieldId) != precedes)
+            ++place;
+        scratch.insert(place, record);
+    }
+    // The records go back into the same nodes: positions and the cache stay.
+    pos = first;
+    for (CQvRecord* record : scratch) {
+        m_records.SetAt(pos, record);
+        m_records.GetNext(pos);
+    }
+}
+
+void CQvRecordList::ReloadLayouts()
+{
+    if (!m_pSpreadBindings)
+        return;
+    std::vector<CQvSpreadInfo*> layouts;
+    for (POSITION pos = m_pSpreadBindings->GetHeadPosition(); pos;)
+        layouts.push_back(static_cast<CQvSpreadInfo*>(m_pSpreadBindings->GetNext(pos)));
+    for (CQvSpreadInfo* layout : layouts)
+        layout->ReloadRows();
+}
+
+void CQvRecordList::SortByField(int fieldId, bool ascending)
+{
+    SortRun(fieldId, ascending, m_records.GetHeadPosition(), GetCount());
+    ReloadLayouts();
+}
+
+void CQvRecordList::SortByFields(const CWordArray& fieldIds, const CByteArray& ascending)
+{
+    if (fieldIds.GetSize() == 0)
+        return;
+    const auto isAscending = [&](int key) { return key < ascending.GetSize() ? ascending[key] != 0 : true; };
+    SortRun(fieldIds[0], isAscending(0), m_records.GetHeadPosition(), GetCount());
+    for (int key = 1; key < fieldIds.GetSize(); ++key) {
+        // Each run of records equal in every earlier key is sorted by this key.
+        POSITION runStart = m_records.GetHeadPosition();
+        while (runStart) {
+            const CQvRecord* first = GetRecordAt(runStart);
+            int runLength = 0;
+            POSITION pos = runStart;
+            while (pos) {
+                const CQvRecord* record = GetRecordAt(pos);
+                bool equal = true;
+                for (int earlier = 0; earlier < key && equal; ++earlier)
+                    equal = CompareByField(first, record, fieldIds[earlier]) == 0;
+                if (!equal)
+                    break;
+                ++runLength;
+                m_records.GetNext(pos);
+            }
+            if (runLength > 1)
+                SortRun(fieldIds[key], isAscending(key), runStart, runLength);
+            runStart = pos;
+        }
+    }
+    ReloadLayouts();
+}
+
+// Unique names.
+
+bool CQvRecordList::IsNameUnique(const CQvRecord* record, int fieldId, LPCTSTR text) const
+{
+    for (POSITION pos = m_records.GetHeadPosition(); pos;) {
+        const CQvRecord* other = GetNextRecord(pos);
+        if (other != record && other->GetFieldText(fieldId).Compare(text) == 0) {
+            RegisterCoreStrings();
+            AfxMessageBox(IDS_QV_NAME_IN_USE, MB_OK);
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,167 @@
+#include "framework/model/CQvRecordTree.h"
+
+#include "framework/model/CQvRecord.h"
+#include "framework/model/CQvRecordList.h"
+#include "framework/model/CQvRecordRef.h"
+#include "platform/base/CArchive.h"
+#include "platform/base/CArchiveException.h"
+#include "platform/base/CList.h"
+
+#include <set>
+#include <unordered_set>
+#include <utility>
+
+namespace {
+
+using ObjectSet = std::unordered_set<const CObject*>;
+
+// The records of the tree, each reached once from the root through the
+// lists, and the back-reference lists and entries they hold, each held by
+// one record. Anything met twice is a damaged file.
+void WalkTree(CQvRecord* root, ObjectSet& records, ObjectSet& held, std::vector<CQvRecord*>& order)
+{
+    std::vector<CQvRecord*> pending{root};
+    records.insert(root);
+    while (!pending.empty()) {
+        CQvRecord* record = pending.back();
+        pending.pop_back();
+        order.push_back(record);
+        if (const CObList* refs = record->GetBackReferences()) {
+            if (!held.insert(refs).second)
+                AfxThrowArchiveException(CArchiveException::badIndex);
+            for (POSITION pos = refs->GetHeadPosition(); pos;) {
+                if (!held.insert(refs->GetNext(pos)).second)
+                    AfxThrowArchiveException(CArchiveException::badIndex);
+            }
+        }
+        const CObList* lists = record->GetChildLists();
+        if (!lists)
+            continue;
+        for (POSITION pos = lists->GetHeadPosition(); pos;) {
+            const auto* list = static_cast<const CQvRecordList*>(lists->GetNext(pos));
+            for (POSITION at = list->GetHeadPosition(); at;) {
+                CQvRecord* child = list->GetNextRecord(at);
+                if (child->GetOwnerList() != list || !records.insert(child).second)
+                    AfxThrowArchiveException(CArchiveException::badIndex);
+                pending.push_back(child);
+            }
+        }
+    }
+}
+
+} // namespace
+
+void CQvRecordTree::Load(CArchive& ar, CQvRecord* root)
+{
+    try {
+        root->Serialize(ar);
+        Settle(ar.GetLoadedObjects(), root);
+    } catch (...) {
+        Discard(ar.GetLoadedObjects(), root);
+        throw;
+    }
+}
+
+void CQvRecordTree::Settle(const std::vector<CObject*>& loaded, CQvRecord* root)
+{
+    ObjectSet records;
+    ObjectSet held;
+    std::vector<CQvRecord*> order;
+    WalkTree(root, records, held, order);
+
+    // Pointers: their own record and field, and only targets of the tree.
+    for (CQvRecord* record : order) {
+        const CWordArray& ids = record->GetRecordInfo()->GetPtrFieldIds();
+        for (int i = 0; i < ids.GetSize(); ++i) {
+            CQvRecordPtr* ptr = record->PtrMember(ids[i]);
+            if (!ptr)
+                continue;
+            ptr->m_pOwner = record;
+            ptr->m_nFieldId = ids[i];
+            if (ptr->m_pTarget && !records.count(ptr->m_pTarget))
+                ptr->m_pTarget = nullptr;
+        }
+    }
+    // Back-references: those a pointer of the tree matches, once each.
+    for (CQvRecord* record : order) {
+        CObList* refs = record->m_pBackRefs;
+        if (!refs)
+            continue;
+        std::set<std::pair<const CQvRecord*, WORD>> seen;
+        for (POSITION pos = refs->GetHeadPosition(); pos;) {
+            const POSITION at = pos;
+            auto* ref = static_cast<CQvRecordRef*>(refs->GetNext(pos));
+            const CQvRecordPtr* ptr =
+                ref->m_pRecord && records.count(ref->m_pRecord) ? ref->m_pRecord->PtrMember(ref->m_wFieldId) : nullptr;
+            if (ptr && ptr->m_pTarget == record && seen.emplace(ref->m_pRecord, ref->m_wFieldId).second)
+                continue;
+            refs->RemoveAt(at);
+            delete ref;
+        }
+    }
+    // A pointer whose target does not list it gets its back-reference.
+    for (CQvRecord* record : order) {
+        const CWordArray& ids = record->GetRecordInfo()->GetPtrFieldIds();
+        for (int i = 0; i < ids.GetSize(); ++i) {
+            const CQvRecordPtr* ptr = record->PtrMember(ids[i]);
+            if (ptr && ptr->m_pTarget && !ptr->m_pTarget->FindReference(record, ids[i]))
+                ptr->m_pTarget->AddReference(record, ids[i]);
+        }
+    }
+    // What the file holds outside the tree goes.
+    std::vector<CObject*> outside;
+    for (CObject* object : loaded) {
+        if (!records.count(object) && !held.count(object))
+            outside.push_back(object);
+    }
+    for (CObject* object : outside)
+        Forget(object);
+    for (CObject* object : outside)
+        delete object;
+}
+
+void CQvRecordTree::Discard(const std::vector<CObject*>& loaded, CQvRecord* root)
+{
+    const ObjectSet made(loaded.begin(), loaded.end());
+    for (CObject* object : loaded)
+        Forget(object);
+    // The root stays; what it took from the file goes.
+    if (const CQvRecordInfo* info = root->m_pRecordInfo) {
+        const CWordArray& ids = info->GetPtrFieldIds();
+        for (int i = 0; i < ids.GetSize(); ++i) {
+            CQvRecordPtr* ptr = root->PtrMember(ids[i]);
+            if (ptr && made.count(ptr->m_pTarget))
+                ptr->m_pTarget = nullptr;
+        }
+    }
+    if (made.count(root->m_pBackRefs))
+        root->m_pBackRefs = nullptr;
+    if (const CObList* lists = root->GetChildLists()) {
+        for (POSITION pos = lists->GetHeadPosition(); pos;) {
+            auto* list = static_cast<CQvRecordList*>(lists->GetNext(pos));
+            for (POSITION at = list->m_records.GetHeadPosition(); at;) {
+                const POSITION here = at;
+                if (made.count(list->m_records.GetNext(at)))
+                    list->m_records.RemoveAt(here);
+            }
+            list->m_posCache = nullptr;
+            list->m_nCacheIndex = 0;
+        }
+    }
+    for (CObject* object : loaded)
+        delete object;
+}
+
+void CQvRecordTree::Forget(CObject* object)
+{
+    if (auto* record = DynamicDowncast<CQvRecord>(object)) {
+        record->ForgetLinks();
+    } else if (auto* list = DynamicDowncast<CQvRecordList>(object)) {
+        list->ForgetRecords();
+    } else if (auto* ptr = DynamicDowncast<CQvRecordPtr>(object)) {
+        ptr->m_pTarget = nullptr;
+        ptr->m_pOwner = nullptr;
+    } else if (auto* refs = DynamicDowncast<CObList>(object)) {
+        refs->RemoveAll();
+    }
+}

@@ -1,0 +1,341 @@
+// The layout's rows on the clipboard: an int32 row count, then, row by row,
+// the value of every column in the order of the column map, each as its
+// field's type stores it (byte 1 byte; bool, int and long 4; float 4;
+// double 8; string an archive text; time 4, seconds since 1970; record
+// pointer the int32 position of the target in the column's list, -1 for
+// none). The payload carries no header: the other programs of the suite
+// read and write it so, and its layout follows from the receiving layout's
+// columns and field types.
+//
+// A paste reads the whole payload before it changes a row, so a payload
+// that is short, damaged or meant for another layout leaves the rows as
+// they were. The changes themselves form one undo action.
+#include "framework/model/CQvSpreadInfo.h"
+
+#include "framework/model/CQvRecord.h"
+#include "framework/model/CQvRecordList.h"
+#include "framework/model/CQvUndoList.h"
+#include "framework/app/CVrkDocument.h"
+#include "framework/model/CoreStrings.h"
+#include "platform/base/CArchive.h"
+#include "platform/base/CArchiveException.h"
+
+#include <memory>
+#include <optional>
+
+struct CQvSpreadInfo::PastedValue {
+    int type = -1;
+    int whole = 0;   // byte, bool, int, long, and the position of a record pointer
+    double real = 0; // float (exactly) and double
+    CString text;
+    CTime time;
+};
+
+namespace {
+
+// The flags of a pasted value: validation and post hook, marked as pasted;
+// all values of a row but the last say that more of the row follow.
+constexpr UINT kPastedFlags = QV_CHANGE_VALIDATE | QV_CHANGE_POST_HOOK | QV_CHANGE_PASTED;
+
+// The smallest number of bytes a value takes in the payload.
+constexpr DWORD kSmallestValue = 1;
+
+[[noreturn]] void ThrowUnreadable(int cause)
+{
+    AfxThrowArchiveException(cause);
+}
+
+// Opens one undo action for the paste when no command has one open; the
+// changes of a paste inside an open action join that action.
+class CPasteAction {
+public:
+    explicit CPasteAction(CVrkDocument* document)
+    {
+        CQvUndoList* undo = document ? document->GetUndoList() : nullptr;
+        if (undo && !undo->IsActionOpen() && undo->GetNestingCount() == 0 && !undo->IsSuspended() &&
+            undo->GetState() == CQvUndoList::kIdle)
+            m_scope.emplace(undo, IDS_QV_ACTION_PASTE);
+    }
+    void Commit()
+    {
+        if (m_scope)
+            m_scope->Commit();
+    }
+
+private:
+    std::optional<CQvUndoActionScope> m_scope;
+};
+
+} // namespace
+
+// Copying.
+
+void CQvSpreadInfo::CopyRows(CArchive& ar)
+{
+    const int rows = m_pSource ? m_pSource->GetCount() : 0;
+    const std::vector<int> columns = GetColumnsInMapOrder();
+    // Every value must be there before the first is written: a value left
+    // out would shift every later one.
+    for (int row = 0; row < rows; ++row) {
+        for (const int column : columns) {
+            int fieldId = -1;
+            const CQvRecord* record = GetCellRecord(column, row, fieldId);
+            if (!record || record->GetFieldType(fieldId) < 0)
+                ThrowUnreadable(CArchiveException::generic);
+        }
+    }
+    ar << rows;
+    for (int row = 0; row < rows; ++row) {
+        for (const int column : columns) {
+            int fieldId = -1;
+            CQvRecord* record = GetCellRecord(column, row, fieldId);
+            WriteValue(ar, column, record, fieldId, record->GetFieldType(fieldId));
+        }
+    }
+}
+
+void CQvSpreadInfo::WriteValue(CArchive& ar, int column, CQvRecord* record, int fieldId, int type)
+{
+    switch (type) {
+    case QV_TYPE_BYTE:
+        ar << record->GetByte(fieldId);
+        break;
+    case QV_TYPE_BOOL:
+    case QV_TYPE_INT:
+    case QV_TYPE_LONG:
+        ar << record->GetInt(fieldId);
+        break;
+    case QV_TYPE_FLOAT:
+        ar << record->GetFloat(fieldId);
+        break;
+    case QV_TYPE_DOUBLE:
+        ar << record->GetDouble(fieldId);
+        break;
+    case QV_TYPE_STRING:
+        ar << record->GetString(fieldId);
+        break;
+    case QV_TYPE_TIME:
+        ar << record->GetTime(fieldId);
+        break;
+    case QV_TYPE_PTR: {
+        const CQvRecord* target = record->GetRecordPtr(fieldId);
+        int position = -1;
+        if (const CQvRecordList* list = GetColumnList(column); list && target)
+            position = list->IndexOf(target);
+        else if (target && target->GetOwnerList())
+            position = target->GetOwnerList()->IndexOf(target);
+        ar << position;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// Reading the payload.
+
+int CQvSpreadInfo::ProbeColumnType(int column)
+{
+    const int fieldId = GetFieldIdOfColumn(column);
+    const auto typeIn = [&](CQvRecord* record) {
+        if (!record)
+            return -1;
+        record->SetDocument(GetDocument());
+        return record->GetFieldType(fieldId);
+    };
+    if (const std::unique_ptr<CQvRecord> probe{CreateRowRecord(column)})
+        return typeIn(probe.get());
+    // A record the column shows in one of the rows.
+    const int rows = m_pSource ? m_pSource->GetCount() : 0;
+    for (int row = 0; row < rows; ++row) {
+        int cellFieldId = -1;
+        if (const CQvRecord* record = GetCellRecord(column, row, cellFieldId))
+            return record->GetFieldType(cellFieldId);
+    }
+    // A column of the rows' own fields: a new record of the list's kind.
+    const auto* data = FindColumn(column);
+    if (data && data->m_nLinkedFieldId < 0 && m_pSource && m_pSource->IsRecordList()) {
+        const std::unique_ptr<CQvRecord> probe{static_cast<CQvRecordList*>(m_pSource)->CreateRecord()};
+        return typeIn(probe.get());
+    }
+    return -1;
+}
+
+std::vector<CQvSpreadInfo::PastedRow> CQvSpreadInfo::ReadPayload(CArchive& ar, int existingRows)
+{
+    const std::vector<int> columns = GetColumnsInMapOrder();
+    int count = 0;
+    ar >> count;
+    if (count < 0 || (count > 0 && columns.empty()))
+        ThrowUnreadable(CArchiveException::badIndex);
+    // Every row takes at least a byte per column: a count that the data
+    // cannot hold is refused before any row is made.
+    if (static_cast<std::uint64_t>(count) * columns.size() * kSmallestValue > ar.GetBytesLeft())
+        ThrowUnreadable(CArchiveException::endOfFile);
+
+    std::vector<std::optional<int>> probed(columns.size());
+    std::vector<PastedRow> rows;
+    for (int row = 0; row < count; ++row) {
+        PastedRow values;
+        values.reserve(columns.size());
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            int fieldId = -1;
+            const CQvRecord* record = row < existingRows ? GetCellRecord(columns[i], row, fieldId) : nullptr;
+            int type = record ? record->GetFieldType(fieldId) : -1;
+            if (!record) {
+                if (!probed[i])
+                    probed[i] = ProbeColumnType(columns[i]);
+                type = *probed[i];
+            }
+            if (type < 0)
+                ThrowUnreadable(CArchiveException::generic);
+            values.push_back(ReadValue(ar, type));
+        }
+        rows.push_back(std::move(values));
+    }
+    return rows;
+}
+
+CQvSpreadInfo::PastedValue CQvSpreadInfo::ReadValue(CArchive& ar, int type)
+{
+    PastedValue value;
+    value.type = type;
+    switch (type) {
+    case QV_TYPE_BYTE: {
+        BYTE byte = 0;
+        ar >> byte;
+        value.whole = byte;
+        break;
+    }
+    case QV_TYPE_BOOL:
+    case QV_TYPE_INT:
+    case QV_TYPE_LONG:
+        ar >> value.whole;
+        break;
+    case QV_TYPE_FLOAT: {
+        float real = 0;
+        ar >> real;
+        value.real = real;
+        break;
+    }
+    case QV_TYPE_DOUBLE:
+        ar >> value.real;
+        break;
+    case QV_TYPE_STRING:
+        ar >> value.text;
+        break;
+    case QV_TYPE_TIME:
+        ar >> value.time;
+        break;
+    case QV_TYPE_PTR:
+        ar >> value.whole;
+        // A copy writes a position or -1; anything else is not a payload
+        // of this layout.
+        if (value.whole < -1)
+            AfxThrowArchiveException(CArchiveException::badIndex);
+        break;
+    default:
+        AfxThrowArchiveException(CArchiveException::generic);
+    }
+    return value;
+}
+
+// Pasting.
+
+void CQvSpreadInfo::PasteRows(CArchive& ar)
+{
+    const std::vector<PastedRow> rows = ReadPayload(ar, 0);
+    CQvRecordList* list = m_pSource && m_pSource->IsRecordList() ? static_cast<CQvRecordList*>(m_pSource) : nullptr;
+    if (list && !rows.empty()) {
+        // A list that cannot make a record cannot take the rows.
+        const std::unique_ptr<CQvRecord> trial{list->CreateRecord()};
+        if (!trial)
+            ThrowUnreadable(CArchiveException::generic);
+    }
+    CPasteAction action(GetDocument());
+    if (list && list->GetCount() > 0)
+        list->DeleteRange(0, list->GetCount(), 0, nullptr);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        int row = static_cast<int>(i);
+        if (list) {
+            const CQvRecord* added = list->AddRecord(true, 0, nullptr);
+            const int last = list->GetCount() - 1;
+            row = !added ? -1 : list->GetAt(last) == added ? last : list->IndexOf(added);
+        }
+        if (row >= 0)
+            SetRow(row, rows[i]);
+    }
+    action.Commit();
+}
+
+void CQvSpreadInfo::PasteRowsOver(CArchive& ar)
+{
+    const int existing = m_pSource ? m_pSource->GetCount() : 0;
+    const std::vector<PastedRow> rows = ReadPayload(ar, existing);
+    CPasteAction action(GetDocument());
+    for (int row = 0; row < existing && row < static_cast<int>(rows.size()); ++row)
+        SetRow(row, rows[static_cast<std::size_t>(row)]);
+    action.Commit();
+}
+
+void CQvSpreadInfo::SetRow(int row, const PastedRow& values)
+{
+    const std::vector<int> columns = GetColumnsInMapOrder();
+    for (std::size_t i = 0; i < columns.size() && i < values.size(); ++i) {
+        const bool last = i + 1 == columns.size();
+        int fieldId = -1;
+        // The record is asked for column by column: a value set before may
+        // choose the record of a later column.
+        CQvRecord* record = GetCellRecord(columns[i], row, fieldId);
+        if (record)
+            SetPastedValue(record, fieldId, columns[i], values[i],
+                           last ? kPastedFlags : kPastedFlags | QV_CHANGE_MORE_FOLLOW);
+    }
+}
+
+void CQvSpreadInfo::SetPastedValue(CQvRecord* record, int fieldId, int column, const PastedValue& value, UINT flags)
+{
+    const int type = record->GetFieldType(fieldId);
+    if (type != value.type)
+        return; // read for another kind of record; its bytes mean nothing here
+    switch (type) {
+    case QV_TYPE_BYTE:
+        record->SetByte(static_cast<BYTE>(value.whole), flags, nullptr, fieldId);
+        break;
+    case QV_TYPE_BOOL:
+    case QV_TYPE_INT:
+        record->SetInt(value.whole, flags, nullptr, fieldId);
+        break;
+    case QV_TYPE_LONG:
+        record->SetLong(value.whole, flags, nullptr, fieldId);
+        break;
+    case QV_TYPE_FLOAT:
+        record->SetFloat(static_cast<float>(value.real), flags, nullptr, fieldId);
+        break;
+    case QV_TYPE_DOUBLE:
+        record->SetDouble(value.real, flags, nullptr, fieldId);
+        break;
+    case QV_TYPE_STRING:
+        record->SetString(value.text, flags, nullptr, fieldId);
+        break;
+    case QV_TYPE_TIME:
+        record->SetTime(value.time, flags, nullptr, fieldId);
+        break;
+    case QV_TYPE_PTR:
+        record->SetRecordPtr(PastedTarget(record, fieldId, column, value.whole), flags, nullptr, fieldId);
+        break;
+    default:
+        break;
+    }
+}
+
+CQvRecord* CQvSpreadInfo::PastedTarget(CQvRecord* record, int fieldId, int column, int position) const
+{
+    if (position < 0)
+        return nullptr;
+    if (const CQvRecordList* list = GetColumnList(column))
+        return list->GetAt(position);
+    // A pointer column without a list of its own: the record finds the
+    // target of a stored position as it does when a file is read.
+    return record->GetRelatedRecord(fieldId, position);
+}

@@ -1,0 +1,10 @@
+// The framework's own commands, on the menus of every framework program.
+#pragma once
+
+#include "platform/base/WinTypes.h"
+
+constexpr UINT ID_QV_DOCUMENT_INFO = 26000;  // "Doku&mentinformasjon..."
+constexpr UINT ID_QV_PRINT_CONTENTS = 26001; // "&Innhold utskrift..."
+constexpr UINT ID_QV_COMPANY_DATA = 26005;   // "&Firmaopplysninger"
+constexpr UINT ID_QV_COLORS = 26074;         // "&Farger..."
+constexpr UINT ID_QV_CALCULATE = 26080;      // "B&eregning..."

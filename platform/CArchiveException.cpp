@@ -1,8 +1,0 @@
-#include "platform/CArchiveException.h"
-
-IMPLEMENT_DYNAMIC(CArchiveException, CException)
-
-void AfxThrowArchiveException(int cause, LPCTSTR fileName)
-{
-    throw CArchiveException(cause, fileName);
-}

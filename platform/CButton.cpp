@@ -1,3 +1,0 @@
-#include "platform/CButton.h"
-
-IMPLEMENT_DYNAMIC(CButton, CWnd)

@@ -1,3 +1,0 @@
-#include "platform/CComboBox.h"
-
-IMPLEMENT_DYNAMIC(CComboBox, CWnd)

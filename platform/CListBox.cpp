@@ -1,3 +1,0 @@
-#include "platform/CListBox.h"
-
-IMPLEMENT_DYNAMIC(CListBox, CWnd)

@@ -1,3 +1,0 @@
-#include "platform/CSpinButtonCtrl.h"
-
-IMPLEMENT_DYNAMIC(CSpinButtonCtrl, CWnd)

@@ -1,3 +1,0 @@
-#include "platform/CStatic.h"
-
-IMPLEMENT_DYNAMIC(CStatic, CWnd)

@@ -1,7 +1,0 @@
-// A window that shows one title: what a program shows before it has more.
-#pragma once
-
-#include "platform/WinTypes.h"
-
-// Runs a window with the title until the user closes it; answers the exit code.
-int RunTitleWindow(int argc, char** argv, LPCTSTR title);

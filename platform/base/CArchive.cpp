@@ -1,0 +1,424 @@
+#include "platform/base/CArchive.h"
+
+#include "platform/base/CArchiveException.h"
+#include "platform/base/CFile.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace {
+
+constexpr WORD kNullTag = 0;
+constexpr WORD kNewClassTag = 0xFFFF;
+constexpr WORD kClassTag = 0x8000;
+constexpr WORD kBigObjectTag = 0x7FFF;
+constexpr DWORD kBigClassTag = 0x80000000u;
+
+static_assert(std::endian::native == std::endian::little, "the archive writes the machine's little-endian values");
+
+// Keeps the nesting depth of object reads.
+class NestingGuard {
+public:
+    explicit NestingGuard(int& depth) : m_depth(depth)
+    {
+        if (++m_depth > CArchive::kMaxObjectNesting) {
+            --m_depth;
+            AfxThrowArchiveException(CArchiveException::generic);
+        }
+    }
+    ~NestingGuard() { --m_depth; }
+    NestingGuard(const NestingGuard&) = delete;
+    NestingGuard& operator=(const NestingGuard&) = delete;
+
+private:
+    int& m_depth;
+};
+
+} // namespace
+
+CArchive::CArchive(CFile* file, UINT mode, int bufferSize, void*)
+    : m_file(file),
+      m_loading((mode & load) != 0),
+      m_flushOnDelete((mode & bNoFlushOnDelete) == 0),
+      m_buffer(static_cast<std::size_t>(std::max(bufferSize, 128)))
+{
+    m_loadArray.push_back({LoadEntry::Gone, nullptr}); // index 0: the null object
+    if (m_loading) {
+        const DWORD length = m_file->GetLength();
+        const DWORD position = m_file->GetPosition();
+        m_fileLeft = length > position ? length - position : 0;
+    }
+}
+
+CArchive::~CArchive()
+{
+    if (!m_closed && !m_loading && m_flushOnDelete) {
+        try {
+            Flush();
+        } catch (...) {
+            // A destructor can not report; whoever needs the result calls Close.
+        }
+    }
+}
+
+DWORD CArchive::GetBytesLeft() const
+{
+    return static_cast<DWORD>(m_used - m_cur) + m_fileLeft;
+}
+
+void CArchive::EnsureLeft(std::uint64_t bytes) const
+{
+    if (!m_loading)
+        AfxThrowArchiveException(CArchiveException::writeOnly);
+    if (bytes > GetBytesLeft())
+        AfxThrowArchiveException(CArchiveException::endOfFile);
+}
+
+void CArchive::FillFor(UINT count)
+{
+    if (m_used - m_cur >= count)
+        return;
+    EnsureLeft(count);
+    // Move what is left to the front and read the file behind it.
+    std::memmove(m_buffer.data(), m_buffer.data() + m_cur, m_used - m_cur);
+    m_used -= m_cur;
+    m_cur = 0;
+    if (m_buffer.size() < count)
+        m_buffer.resize(count);
+    const UINT want = static_cast<UINT>(std::min<std::size_t>(m_buffer.size() - m_used, m_fileLeft));
+    const UINT got = m_file->Read(m_buffer.data() + m_used, want);
+    m_used += got;
+    m_fileLeft -= got;
+    if (got < want)
+        m_fileLeft = 0;
+    if (m_used - m_cur < count)
+        AfxThrowArchiveException(CArchiveException::endOfFile);
+}
+
+UINT CArchive::Read(void* buffer, UINT count)
+{
+    if (!m_loading)
+        AfxThrowArchiveException(CArchiveException::writeOnly);
+    auto* out = static_cast<BYTE*>(buffer);
+    UINT done = 0;
+    while (done < count) {
+        if (m_cur == m_used) {
+            if (m_fileLeft == 0)
+                break;
+            FillFor(1);
+        }
+        const UINT n = static_cast<UINT>(std::min<std::size_t>(count - done, m_used - m_cur));
+        std::memcpy(out + done, m_buffer.data() + m_cur, n);
+        m_cur += n;
+        done += n;
+    }
+    return done;
+}
+
+void CArchive::Write(const void* buffer, UINT count)
+{
+    if (m_loading)
+        AfxThrowArchiveException(CArchiveException::readOnly);
+    const auto* in = static_cast<const BYTE*>(buffer);
+    while (count > 0) {
+        if (m_cur == m_buffer.size())
+            Flush();
+        const UINT n = static_cast<UINT>(std::min<std::size_t>(count, m_buffer.size() - m_cur));
+        std::memcpy(m_buffer.data() + m_cur, in, n);
+        m_cur += n;
+        in += n;
+        count -= n;
+    }
+}
+
+void CArchive::Flush()
+{
+    if (m_loading || m_cur == 0)
+        return;
+    m_file->Write(m_buffer.data(), static_cast<UINT>(m_cur));
+    m_cur = 0;
+}
+
+void CArchive::Close()
+{
+    if (m_closed)
+        return;
+    Flush();
+    m_closed = true;
+}
+
+void CArchive::Abort()
+{
+    m_closed = true;
+}
+
+#define VKALO_ARCHIVE_VALUE_IO(Type)                                                                 \
+    CArchive& CArchive::operator<<(Type value)                                                       \
+    {                                                                                                \
+        Write(&value, sizeof value);                                                                 \
+        return *this;                                                                                \
+    }                                                                                                \
+    CArchive& CArchive::operator>>(Type& value)                                                      \
+    {                                                                                                \
+        if (!m_loading)                                                                              \
+            AfxThrowArchiveException(CArchiveException::writeOnly);                                  \
+        FillFor(sizeof value);                                                                       \
+        std::memcpy(&value, m_buffer.data() + m_cur, sizeof value);                                  \
+        m_cur += sizeof value;                                                                       \
+        return *this;                                                                                \
+    }
+
+VKALO_ARCHIVE_VALUE_IO(BYTE)
+VKALO_ARCHIVE_VALUE_IO(WORD)
+VKALO_ARCHIVE_VALUE_IO(DWORD)
+VKALO_ARCHIVE_VALUE_IO(float)
+VKALO_ARCHIVE_VALUE_IO(double)
+#undef VKALO_ARCHIVE_VALUE_IO
+
+CArchive& CArchive::operator>>(char& value)
+{
+    BYTE b = 0;
+    *this >> b;
+    value = static_cast<char>(b);
+    return *this;
+}
+
+CArchive& CArchive::operator>>(short& value)
+{
+    WORD w = 0;
+    *this >> w;
+    value = static_cast<short>(w);
+    return *this;
+}
+
+CArchive& CArchive::operator>>(int& value)
+{
+    DWORD d = 0;
+    *this >> d;
+    value = static_cast<int>(d);
+    return *this;
+}
+
+CArchive& CArchive::operator<<(const CString& value)
+{
+    const auto length = static_cast<DWORD>(value.GetLength());
+    if (length < 0xFF) {
+        *this << static_cast<BYTE>(length);
+    } else if (length < 0xFFFE) {
+        *this << static_cast<BYTE>(0xFF) << static_cast<WORD>(length);
+    } else {
+        *this << static_cast<BYTE>(0xFF) << static_cast<WORD>(0xFFFF) << length;
+    }
+    Write(value.c_str(), length);
+    return *this;
+}
+
+CArchive& CArchive::operator>>(CString& value)
+{
+    BYTE byteLength = 0;
+    *this >> byteLength;
+    DWORD length = byteLength;
+    if (byteLength == 0xFF) {
+        WORD wordLength = 0;
+        *this >> wordLength;
+        length = wordLength;
+        if (wordLength == 0xFFFF)
+            *this >> length;
+    }
+    EnsureLeft(length);
+    char* buffer = value.GetBufferSetLength(static_cast<int>(length));
+    Read(buffer, length);
+    return *this;
+}
+
+CArchive& CArchive::operator<<(const CTime& value)
+{
+    return *this << static_cast<int>(static_cast<std::int32_t>(value.GetTime()));
+}
+
+CArchive& CArchive::operator>>(CTime& value)
+{
+    int seconds = 0;
+    *this >> seconds;
+    value = CTime(static_cast<std::int64_t>(seconds));
+    return *this;
+}
+
+void CArchive::WriteCount(DWORD count)
+{
+    if (count < 0xFFFF) {
+        *this << static_cast<WORD>(count);
+    } else {
+        *this << static_cast<WORD>(0xFFFF) << count;
+    }
+}
+
+DWORD CArchive::ReadCount()
+{
+    WORD count = 0;
+    *this >> count;
+    if (count != 0xFFFF)
+        return count;
+    DWORD bigCount = 0;
+    *this >> bigCount;
+    return bigCount;
+}
+
+UINT CArchive::GetObjectSchema()
+{
+    const UINT schema = m_objectSchema;
+    m_objectSchema = static_cast<UINT>(-1);
+    return schema;
+}
+
+void CArchive::WriteIndexTag(DWORD index, bool isClass)
+{
+    if (index < kBigObjectTag) {
+        *this << static_cast<WORD>(isClass ? (kClassTag | index) : index);
+    } else {
+        *this << kBigObjectTag << (isClass ? (kBigClassTag | index) : index);
+    }
+}
+
+void CArchive::WriteClass(const CRuntimeClass* cls)
+{
+    if (m_loading)
+        AfxThrowArchiveException(CArchiveException::readOnly);
+    if (cls->m_wSchema == 0xFFFF)
+        AfxThrowArchiveException(CArchiveException::badClass);
+    const auto known = m_storeMap.find(cls);
+    if (known != m_storeMap.end()) {
+        WriteIndexTag(known->second, true);
+        return;
+    }
+    *this << kNewClassTag;
+    cls->Store(*this);
+    m_storeMap.emplace(cls, m_mapCount++);
+}
+
+void CArchive::WriteObject(const CObject* object)
+{
+    if (m_loading)
+        AfxThrowArchiveException(CArchiveException::readOnly);
+    if (!object) {
+        *this << kNullTag;
+        return;
+    }
+    const auto known = m_storeMap.find(object);
+    if (known != m_storeMap.end()) {
+        WriteIndexTag(known->second, false);
+        return;
+    }
+    WriteClass(object->GetRuntimeClass());
+    m_storeMap.emplace(object, m_mapCount++);
+    const_cast<CObject*>(object)->Serialize(*this);
+}
+
+DWORD CArchive::ReadTag(WORD& rawTag)
+{
+    *this >> rawTag;
+    if (rawTag == kBigObjectTag) {
+        DWORD tag = 0;
+        *this >> tag;
+        return tag;
+    }
+    if (rawTag == kNewClassTag)
+        return kBigClassTag;
+    if (rawTag & kClassTag)
+        return kBigClassTag | (rawTag & ~kClassTag);
+    return rawTag;
+}
+
+CRuntimeClass* CArchive::ClassOfTag(WORD rawTag, DWORD tag, const CRuntimeClass* expected, UINT* schema)
+{
+    CRuntimeClass* cls = nullptr;
+    UINT storedSchema = 0;
+    if (rawTag == kNewClassTag) {
+        cls = CRuntimeClass::Load(*this, &storedSchema);
+        if (!cls || cls->m_wSchema == 0xFFFF)
+            AfxThrowArchiveException(CArchiveException::badClass);
+        if (storedSchema != cls->GetSchema()) {
+            if (!cls->IsVersionable())
+                AfxThrowArchiveException(CArchiveException::badSchema);
+            m_schemaMap[cls] = storedSchema;
+        }
+        m_loadArray.push_back({LoadEntry::Class, cls});
+    } else {
+        const DWORD index = tag & ~kBigClassTag;
+        if (index >= m_loadArray.size() || m_loadArray[index].kind != LoadEntry::Class)
+            AfxThrowArchiveException(CArchiveException::badIndex);
+        cls = static_cast<CRuntimeClass*>(m_loadArray[index].pointer);
+        const auto known = m_schemaMap.find(cls);
+        storedSchema = known != m_schemaMap.end() ? known->second : cls->GetSchema();
+    }
+    if (expected && !cls->IsDerivedFrom(expected))
+        AfxThrowArchiveException(CArchiveException::badClass);
+    if (schema)
+        *schema = storedSchema;
+    return cls;
+}
+
+CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* expected, UINT* schema)
+{
+    if (!m_loading)
+        AfxThrowArchiveException(CArchiveException::writeOnly);
+    WORD rawTag = 0;
+    const DWORD tag = ReadTag(rawTag);
+    if (!(tag & kBigClassTag))
+        AfxThrowArchiveException(CArchiveException::badIndex);
+    return ClassOfTag(rawTag, tag, expected, schema);
+}
+
+CObject* CArchive::ReadObject(const CRuntimeClass* expected)
+{
+    if (!m_loading)
+        AfxThrowArchiveException(CArchiveException::writeOnly);
+    NestingGuard guard(m_nesting);
+
+    WORD rawTag = 0;
+    const DWORD tag = ReadTag(rawTag);
+    if (!(tag & kBigClassTag)) {
+        if (tag == 0 && rawTag == kNullTag)
+            return nullptr;
+        if (tag >= m_loadArray.size() || m_loadArray[tag].kind != LoadEntry::Object)
+            AfxThrowArchiveException(CArchiveException::badIndex);
+        auto* object = static_cast<CObject*>(m_loadArray[tag].pointer);
+        if (expected && !object->IsKindOf(expected))
+            AfxThrowArchiveException(CArchiveException::badClass);
+        return object;
+    }
+
+    UINT schema = 0;
+    const CRuntimeClass* cls = ClassOfTag(rawTag, tag, expected, &schema);
+    std::unique_ptr<CObject> object(cls->CreateObject());
+    if (!object)
+        AfxThrowArchiveException(CArchiveException::badClass);
+    const std::size_t slot = m_loadArray.size();
+    m_loadArray.push_back({LoadEntry::Object, object.get()});
+    m_objectSchema = schema;
+    try {
+        object->Serialize(*this);
+    } catch (...) {
+        // The object is gone: a later reference to it must not find it.
+        m_loadArray[slot] = {LoadEntry::Gone, nullptr};
+        throw;
+    }
+    m_objectSchema = static_cast<UINT>(-1);
+    return object.release();
+}
+
+std::vector<CObject*> CArchive::GetLoadedObjects() const
+{
+    std::vector<CObject*> objects;
+    for (const LoadEntry& entry : m_loadArray) {
+        if (entry.kind == LoadEntry::Object)
+            objects.push_back(static_cast<CObject*>(entry.pointer));
+    }
+    return objects;
+}
+
+CObject* AfxReadObject(CArchive& ar, const CRuntimeClass* expected)
+{
+    return ar.ReadObject(expected);
+}

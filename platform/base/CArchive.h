@@ -1,0 +1,131 @@
+// The class library's binary archive over a file: little-endian values,
+// strings with a length prefix, and objects in the persistent object format,
+// where the first object of a class is preceded by a class tag (0xFFFF,
+// schema, name) and every later occurrence of a class or an object is a
+// reference to the running index it got when it first appeared.
+//
+// A loading archive never trusts a count or length from the file beyond the
+// bytes left in it: running short, a bad index or an unknown class throws
+// CArchiveException.
+#pragma once
+
+#include "platform/base/CObject.h"
+#include "platform/base/CString.h"
+#include "platform/base/CTime.h"
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class CDocument;
+class CFile;
+
+class CArchive {
+public:
+    enum Mode { store = 0, load = 1, bNoFlushOnDelete = 2, bNoByteSwap = 4 };
+
+    CArchive(CFile* file, UINT mode, int bufferSize = 4096, void* buffer = nullptr);
+    ~CArchive();
+    CArchive(const CArchive&) = delete;
+    CArchive& operator=(const CArchive&) = delete;
+
+    bool IsLoading() const { return m_loading; }
+    bool IsStoring() const { return !m_loading; }
+    CFile* GetFile() const { return m_file; }
+
+    // Raw bytes. Read answers how many it got, fewer at the end of the file.
+    UINT Read(void* buffer, UINT count);
+    void Write(const void* buffer, UINT count);
+    // Bytes left to read (loading only).
+    DWORD GetBytesLeft() const;
+    // Throws the end-of-file archive exception when fewer bytes are left.
+    void EnsureLeft(std::uint64_t bytes) const;
+
+    void Flush();
+    void Close();
+    void Abort();
+
+    CArchive& operator<<(BYTE value);
+    CArchive& operator<<(char value) { return *this << static_cast<BYTE>(value); }
+    CArchive& operator<<(WORD value);
+    CArchive& operator<<(short value) { return *this << static_cast<WORD>(value); }
+    CArchive& operator<<(int value) { return *this << static_cast<DWORD>(value); }
+    CArchive& operator<<(DWORD value);
+    CArchive& operator<<(float value);
+    CArchive& operator<<(double value);
+    CArchive& operator<<(const CString& value);
+    CArchive& operator<<(const CTime& value);
+    CArchive& operator<<(const CObject* object) { WriteObject(object); return *this; }
+    CArchive& operator<<(bool) = delete;
+    CArchive& operator<<(long) = delete;
+
+    CArchive& operator>>(BYTE& value);
+    CArchive& operator>>(char& value);
+    CArchive& operator>>(WORD& value);
+    CArchive& operator>>(short& value);
+    CArchive& operator>>(int& value);
+    CArchive& operator>>(DWORD& value);
+    CArchive& operator>>(float& value);
+    CArchive& operator>>(double& value);
+    CArchive& operator>>(CString& value);
+    CArchive& operator>>(CTime& value);
+    CArchive& operator>>(CObject*& object) { object = ReadObject(nullptr); return *this; }
+    CArchive& operator>>(bool&) = delete;
+    CArchive& operator>>(long&) = delete;
+
+    // Objects: null, a reference to an object already written, or the class
+    // (tag or reference) followed by the object's own Serialize.
+    void WriteObject(const CObject* object);
+    // Reads an object; with a class given, anything not of that class (or
+    // derived) is a bad-class error. A shared object is read back as one.
+    CObject* ReadObject(const CRuntimeClass* expected);
+
+    void WriteClass(const CRuntimeClass* cls);
+    CRuntimeClass* ReadClass(const CRuntimeClass* expected = nullptr, UINT* schema = nullptr);
+
+    // A count: 16 bits, or 0xFFFF and 32 bits from 0xFFFF on.
+    void WriteCount(DWORD count);
+    DWORD ReadCount();
+
+    // The objects this loading archive has made so far that still exist
+    // (an object whose own reading failed is gone), in the order they were
+    // read. A reader that gives up half-way frees them through this list.
+    std::vector<CObject*> GetLoadedObjects() const;
+
+    // The stored schema of the object being read; -1 once asked.
+    UINT GetObjectSchema();
+    void SetObjectSchema(UINT schema) { m_objectSchema = schema; }
+
+    CDocument* m_pDocument = nullptr;
+
+    // Deepest nesting of objects read inside objects; deeper files are
+    // damaged (or made to exhaust the stack) and are refused.
+    static constexpr int kMaxObjectNesting = 2000;
+
+private:
+    struct LoadEntry {
+        enum Kind { Class, Object, Gone } kind;
+        void* pointer; // CRuntimeClass* or CObject*
+    };
+
+    void FillFor(UINT count);
+    void WriteIndexTag(DWORD index, bool isClass);
+    DWORD ReadTag(WORD& rawTag);
+    CRuntimeClass* ClassOfTag(WORD rawTag, DWORD tag, const CRuntimeClass* expected, UINT* schema);
+
+    CFile* m_file;
+    bool m_loading;
+    bool m_flushOnDelete;
+    bool m_closed = false;
+    std::vector<BYTE> m_buffer;
+    std::size_t m_cur = 0;  // next byte in the buffer
+    std::size_t m_used = 0; // bytes of the buffer holding data (loading)
+    DWORD m_fileLeft = 0;   // bytes of the file not yet in the buffer (loading)
+
+    UINT m_objectSchema = static_cast<UINT>(-1);
+    int m_nesting = 0;
+    DWORD m_mapCount = 1; // index 0 is the null object
+    std::unordered_map<const void*, DWORD> m_storeMap;
+    std::vector<LoadEntry> m_loadArray;
+    std::unordered_map<const CRuntimeClass*, UINT> m_schemaMap;
+};

@@ -1,0 +1,60 @@
+#include "platform/base/COleDataSource.h"
+
+#include <cstring>
+#include <memory>
+
+IMPLEMENT_DYNAMIC(COleDataSource, CObject)
+
+namespace {
+
+std::unique_ptr<COleDataSource>& ClipboardOwner()
+{
+    static std::unique_ptr<COleDataSource> owner;
+    return owner;
+}
+
+} // namespace
+
+COleDataSource::~COleDataSource()
+{
+    Empty();
+}
+
+void COleDataSource::CacheGlobalData(CLIPFORMAT cfFormat, HGLOBAL hGlobal, FORMATETC*)
+{
+    if (hGlobal)
+        m_cache.emplace_back(cfFormat, hGlobal);
+}
+
+void COleDataSource::Empty()
+{
+    for (auto& entry : m_cache)
+        GlobalFree(entry.second);
+    m_cache.clear();
+}
+
+void COleDataSource::SetClipboard()
+{
+    if (OpenClipboard(nullptr)) {
+        EmptyClipboard();
+        for (auto& entry : m_cache) {
+            // The clipboard takes a copy; the source keeps its own.
+            const std::size_t size = GlobalSize(entry.second);
+            HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, size);
+            if (copy) {
+                std::memcpy(GlobalLock(copy), GlobalLock(entry.second), size);
+                GlobalUnlock(entry.second);
+                GlobalUnlock(copy);
+                SetClipboardData(entry.first, copy);
+            }
+        }
+        CloseClipboard();
+    }
+    if (ClipboardOwner().get() != this)
+        ClipboardOwner().reset(this);
+}
+
+COleDataSource* COleDataSource::GetClipboardOwner()
+{
+    return ClipboardOwner().get();
+}

@@ -1,0 +1,61 @@
+// The clipboard: standard formats and formats registered by name, whose
+// ids run from 0xC000 in the order of registration (the same name gives the
+// same id). Data travel as global memory blocks; the program's own formats
+// keep their bytes exactly, text crosses to the desktop as Unicode.
+#pragma once
+
+#include "platform/base/CString.h"
+#include "platform/base/GlobalMemory.h"
+#include "platform/base/WinHandles.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using CLIPFORMAT = WORD;
+
+constexpr UINT CF_TEXT = 1;
+constexpr UINT CF_BITMAP = 2;
+constexpr UINT CF_OEMTEXT = 7;
+constexpr UINT CF_DIB = 8;
+constexpr UINT CF_UNICODETEXT = 13;
+
+// The id of a format by name (0 for an empty name).
+UINT RegisterClipboardFormat(LPCTSTR lpszFormat);
+int GetClipboardFormatName(UINT format, LPTSTR lpszFormatName, int cchMaxCount);
+
+BOOL OpenClipboard(HWND hWndNewOwner);
+BOOL CloseClipboard();
+BOOL EmptyClipboard();
+// The clipboard takes the block (between OpenClipboard and CloseClipboard).
+HGLOBAL SetClipboardData(UINT uFormat, HGLOBAL hMem);
+// A block the clipboard keeps (valid until the clipboard changes); null
+// when the format is not there.
+HGLOBAL GetClipboardData(UINT uFormat);
+BOOL IsClipboardFormatAvailable(UINT format);
+
+// What the clipboard holds: text (UTF-8) and the bytes of the program's own
+// formats by name.
+struct ClipboardContents {
+    bool hasText = false;
+    std::string text;
+    std::vector<std::pair<CString, std::string>> data;
+};
+
+// Where the clipboard's contents live. Without a screen they stay in the
+// program; the platform's back end installs the desktop's clipboard.
+class IClipboardStore {
+public:
+    virtual ~IClipboardStore() = default;
+    virtual bool HasText() = 0;
+    virtual std::string Text() = 0;
+    virtual bool HasData(const CString& formatName) = 0;
+    virtual std::string Data(const CString& formatName) = 0;
+    // Puts the contents on the clipboard; with join, what is there and is
+    // not replaced stays.
+    virtual void Put(const ClipboardContents& contents, bool join) = 0;
+};
+
+// Installs the store of the clipboard; null returns to the program's own.
+// Answers the store it replaces.
+IClipboardStore* SetClipboardStore(IClipboardStore* store);

@@ -1,0 +1,201 @@
+#include "platform/base/IniFileData.h"
+
+#include "platform/base/CFile.h"
+#include "platform/base/Cp1252.h"
+#include "platform/base/SafeSaveFile.h"
+
+#include <cerrno>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace {
+
+void MakeFolders(const CString& folder)
+{
+    std::string path;
+    for (const char ch : folder.str()) {
+        path += ch;
+        if (ch == '/' && path.size() > 1)
+            ::mkdir(path.c_str(), 0755);
+    }
+    if (!path.empty())
+        ::mkdir(path.c_str(), 0755);
+}
+
+} // namespace
+
+bool CIniFileData::Load(LPCTSTR path)
+{
+    m_leading.clear();
+    m_sections.clear();
+    std::ifstream in(VkaloNativePath(path).c_str(), std::ios::binary);
+    if (!in)
+        return false;
+    std::string raw;
+    Section* current = nullptr;
+    while (std::getline(in, raw)) {
+        if (!raw.empty() && raw.back() == '\r')
+            raw.pop_back();
+        CString line(Utf8ToCp1252(raw));
+        CString trimmed = line;
+        trimmed.TrimLeft();
+        trimmed.TrimRight();
+        if (trimmed.GetLength() >= 2 && trimmed[0] == '[' && trimmed.Find(']') > 0) {
+            CString name = trimmed.Mid(1, trimmed.Find(']') - 1);
+            name.TrimLeft();
+            name.TrimRight();
+            m_sections.push_back({name, {}});
+            current = &m_sections.back();
+            continue;
+        }
+        Line entry;
+        const int eq = line.Find('=');
+        if (eq > 0 && trimmed[0] != ';') {
+            entry.key = line.Left(eq);
+            entry.key.TrimLeft();
+            entry.key.TrimRight();
+            entry.text = line.Mid(eq + 1);
+        } else {
+            entry.text = line;
+        }
+        (current ? current->lines : m_leading).push_back(entry);
+    }
+    return true;
+}
+
+void CIniFileData::Save(LPCTSTR path) const
+{
+    std::ostringstream out;
+    auto writeLines = [&out](const std::vector<Line>& lines) {
+        for (const Line& line : lines) {
+            if (!line.key.IsEmpty())
+                out << Cp1252ToUtf8(line.key.str()) << '=';
+            out << Cp1252ToUtf8(line.text.str()) << '\n';
+        }
+    };
+    writeLines(m_leading);
+    for (const Section& section : m_sections) {
+        out << '[' << Cp1252ToUtf8(section.name.str()) << "]\n";
+        writeLines(section.lines);
+    }
+    const std::string bytes = out.str();
+
+    const CString target = VkaloNativePath(path);
+    MakeFolders(VkaloFolderOf(target));
+    CSafeSaveFile file;
+    CFileException error;
+    if (!file.Open(target, CFile::modeCreate | CFile::modeWrite, &error))
+        throw error;
+    file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+    file.Commit();
+}
+
+CIniFileData::Section* CIniFileData::FindSection(LPCTSTR name)
+{
+    for (Section& section : m_sections) {
+        if (section.name.CompareNoCase(name) == 0)
+            return &section;
+    }
+    return nullptr;
+}
+
+const CIniFileData::Section* CIniFileData::FindSection(LPCTSTR name) const
+{
+    return const_cast<CIniFileData*>(this)->FindSection(name);
+}
+
+bool CIniFileData::HasSection(LPCTSTR section) const
+{
+    return FindSection(section) != nullptr;
+}
+
+bool CIniFileData::Get(LPCTSTR section, LPCTSTR key, CString& value) const
+{
+    const Section* s = FindSection(section);
+    if (!s)
+        return false;
+    for (const Line& line : s->lines) {
+        if (!line.key.IsEmpty() && line.key.CompareNoCase(key) == 0) {
+            value = line.text;
+            value.TrimLeft();
+            value.TrimRight();
+            return true;
+        }
+    }
+    return false;
+}
+
+void CIniFileData::Set(LPCTSTR section, LPCTSTR key, LPCTSTR value)
+{
+    AddSection(section);
+    Section* s = FindSection(section);
+    for (Line& line : s->lines) {
+        if (!line.key.IsEmpty() && line.key.CompareNoCase(key) == 0) {
+            line.text = value;
+            return;
+        }
+    }
+    // New keys go after the last key of the section, before blank lines.
+    auto at = s->lines.end();
+    while (at != s->lines.begin() && (at - 1)->key.IsEmpty() && (at - 1)->text.IsEmpty())
+        --at;
+    s->lines.insert(at, Line{key, value});
+}
+
+void CIniFileData::AddSection(LPCTSTR section)
+{
+    if (!FindSection(section))
+        m_sections.push_back({section, {}});
+}
+
+bool CIniFileData::RemoveKey(LPCTSTR section, LPCTSTR key)
+{
+    Section* s = FindSection(section);
+    if (!s)
+        return false;
+    for (auto it = s->lines.begin(); it != s->lines.end(); ++it) {
+        if (!it->key.IsEmpty() && it->key.CompareNoCase(key) == 0) {
+            s->lines.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CIniFileData::RemoveSection(LPCTSTR section)
+{
+    for (auto it = m_sections.begin(); it != m_sections.end(); ++it) {
+        if (it->name.CompareNoCase(section) == 0) {
+            m_sections.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+void CIniFileData::RemoveSectionsStartingWith(LPCTSTR prefix)
+{
+    const CString p(prefix);
+    std::erase_if(m_sections, [&](const Section& s) { return s.name.Left(p.GetLength()).CompareNoCase(p) == 0; });
+}
+
+std::vector<CString> CIniFileData::SectionNames() const
+{
+    std::vector<CString> names;
+    for (const Section& section : m_sections)
+        names.push_back(section.name);
+    return names;
+}
+
+std::vector<CString> CIniFileData::KeyNames(LPCTSTR section) const
+{
+    std::vector<CString> names;
+    if (const Section* s = FindSection(section)) {
+        for (const Line& line : s->lines) {
+            if (!line.key.IsEmpty())
+                names.push_back(line.key);
+        }
+    }
+    return names;
+}

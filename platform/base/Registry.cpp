@@ -1,0 +1,279 @@
+#include "platform/base/Registry.h"
+
+#include "platform/base/CFileException.h"
+#include "platform/base/IniFileData.h"
+#include "platform/base/PrivateProfile.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+struct RegistryKey {
+    CString path; // whole path, "HKEY_CURRENT_USER\..."
+    bool predefined;
+};
+
+namespace {
+
+RegistryKey g_classesRoot{"HKEY_CLASSES_ROOT", true};
+RegistryKey g_currentUser{"HKEY_CURRENT_USER", true};
+RegistryKey g_localMachine{"HKEY_LOCAL_MACHINE", true};
+
+bool IsValid(HKEY key)
+{
+    return key != nullptr;
+}
+
+CString Join(HKEY parent, LPCTSTR subKey)
+{
+    CString sub(subKey);
+    sub.Replace('/', '\\');
+    sub.TrimLeft('\\');
+    sub.TrimRight('\\');
+    return sub.IsEmpty() ? parent->path : parent->path + "\\" + sub;
+}
+
+// A value name as an ini key; the unnamed value is "@".
+CString ValueKey(LPCTSTR valueName)
+{
+    return (valueName && *valueName) ? CString(valueName) : CString("@");
+}
+
+// Values are kept as text: strings in double quotes (a backslash, a quote,
+// a carriage return and a line feed escaped with a backslash, so that any
+// text keeps to its one line), numbers as "dword:xxxxxxxx", bytes as
+// "hex:xx,xx".
+CString EncodeValue(DWORD type, const BYTE* data, DWORD size)
+{
+    CString text;
+    if (type == REG_DWORD && size >= 4) {
+        DWORD value = 0;
+        std::memcpy(&value, data, 4);
+        text.Format("dword:%08x", value);
+    } else if (type == REG_BINARY) {
+        text = "hex:";
+        for (DWORD i = 0; i < size; ++i) {
+            CString byte;
+            byte.Format(i ? ",%02x" : "%02x", data[i]);
+            text += byte;
+        }
+    } else {
+        const char* chars = reinterpret_cast<const char*>(data);
+        DWORD length = 0;
+        while (length < size && chars[length])
+            ++length;
+        text = "\"";
+        for (DWORD i = 0; i < length; ++i) {
+            switch (chars[i]) {
+            case '\\': text += "\\\\"; break;
+            case '"': text += "\\\""; break;
+            case '\r': text += "\\r"; break;
+            case '\n': text += "\\n"; break;
+            default: text += chars[i]; break;
+            }
+        }
+        text += "\"";
+    }
+    return text;
+}
+
+std::vector<BYTE> DecodeValue(const CString& text, DWORD& type)
+{
+    std::vector<BYTE> bytes;
+    if (text.Left(6) == "dword:") {
+        type = REG_DWORD;
+        const DWORD value = static_cast<DWORD>(std::strtoul(text.Mid(6), nullptr, 16));
+        bytes.resize(4);
+        std::memcpy(bytes.data(), &value, 4);
+    } else if (text.Left(4) == "hex:") {
+        type = REG_BINARY;
+        const char* p = text.c_str() + 4;
+        while (*p) {
+            char* end = nullptr;
+            const unsigned long byte = std::strtoul(p, &end, 16);
+            if (end == p)
+                break;
+            bytes.push_back(static_cast<BYTE>(byte));
+            p = *end == ',' ? end + 1 : end;
+        }
+    } else {
+        type = REG_SZ;
+        CString value = text;
+        if (value.GetLength() >= 2 && value[0] == '"' && value[value.GetLength() - 1] == '"') {
+            const CString quoted = value.Mid(1, value.GetLength() - 2);
+            value.Empty();
+            for (int i = 0; i < quoted.GetLength(); ++i) {
+                char ch = quoted[i];
+                if (ch == '\\' && i + 1 < quoted.GetLength()) {
+                    ch = quoted[++i];
+                    if (ch == 'r')
+                        ch = '\r';
+                    else if (ch == 'n')
+                        ch = '\n';
+                }
+                value += ch;
+            }
+        }
+        bytes.assign(value.c_str(), value.c_str() + value.GetLength() + 1);
+    }
+    return bytes;
+}
+
+CIniFileData LoadRegistry()
+{
+    CIniFileData data;
+    data.Load(RegistryFilePath());
+    return data;
+}
+
+LONG SaveRegistry(const CIniFileData& data)
+{
+    try {
+        data.Save(RegistryFilePath());
+    } catch (const CFileException&) {
+        return ERROR_CANTWRITE;
+    }
+    return ERROR_SUCCESS;
+}
+
+} // namespace
+
+const HKEY HKEY_CLASSES_ROOT = &g_classesRoot;
+const HKEY HKEY_CURRENT_USER = &g_currentUser;
+const HKEY HKEY_LOCAL_MACHINE = &g_localMachine;
+
+CString RegistryFilePath()
+{
+    return VkaloConfigFolder() + "/registry.ini";
+}
+
+LONG RegOpenKeyEx(HKEY parent, LPCTSTR subKey, DWORD, REGSAM, HKEY* result)
+{
+    if (!IsValid(parent) || !result)
+        return ERROR_INVALID_HANDLE;
+    *result = nullptr;
+    const CString path = Join(parent, subKey);
+    if (path != parent->path && !LoadRegistry().HasSection(path))
+        return ERROR_FILE_NOT_FOUND;
+    *result = new RegistryKey{path, false};
+    return ERROR_SUCCESS;
+}
+
+LONG RegCreateKeyEx(HKEY parent, LPCTSTR subKey, DWORD, LPTSTR, DWORD, REGSAM, void*, HKEY* result,
+                    DWORD* disposition)
+{
+    if (!IsValid(parent) || !result)
+        return ERROR_INVALID_HANDLE;
+    *result = nullptr;
+    const CString path = Join(parent, subKey);
+    CIniFileData data = LoadRegistry();
+    const bool existed = data.HasSection(path);
+    if (!existed) {
+        // Every key on the way is made too, as the registry does.
+        for (int at = path.Find('\\', parent->path.GetLength() + 1); at > 0; at = path.Find('\\', at + 1))
+            data.AddSection(path.Left(at));
+        data.AddSection(path);
+        if (const LONG error = SaveRegistry(data))
+            return error;
+    }
+    if (disposition)
+        *disposition = existed ? REG_OPENED_EXISTING_KEY : REG_CREATED_NEW_KEY;
+    *result = new RegistryKey{path, false};
+    return ERROR_SUCCESS;
+}
+
+LONG RegCloseKey(HKEY key)
+{
+    if (!IsValid(key))
+        return ERROR_INVALID_HANDLE;
+    if (!key->predefined)
+        delete key;
+    return ERROR_SUCCESS;
+}
+
+LONG RegFlushKey(HKEY key)
+{
+    return IsValid(key) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+}
+
+LONG RegQueryValueEx(HKEY key, LPCTSTR valueName, DWORD*, DWORD* type, BYTE* data, DWORD* size)
+{
+    if (!IsValid(key))
+        return ERROR_INVALID_HANDLE;
+    CString text;
+    if (!LoadRegistry().Get(key->path, ValueKey(valueName), text))
+        return ERROR_FILE_NOT_FOUND;
+    DWORD valueType = REG_NONE;
+    const std::vector<BYTE> bytes = DecodeValue(text, valueType);
+    if (type)
+        *type = valueType;
+    if (!size)
+        return data ? ERROR_INVALID_PARAMETER : ERROR_SUCCESS;
+    const DWORD needed = static_cast<DWORD>(bytes.size());
+    const DWORD room = *size;
+    *size = needed;
+    if (!data)
+        return ERROR_SUCCESS;
+    if (room < needed)
+        return ERROR_MORE_DATA;
+    std::memcpy(data, bytes.data(), needed);
+    return ERROR_SUCCESS;
+}
+
+LONG RegSetValueEx(HKEY key, LPCTSTR valueName, DWORD, DWORD type, const BYTE* data, DWORD size)
+{
+    if (!IsValid(key))
+        return ERROR_INVALID_HANDLE;
+    CIniFileData registry = LoadRegistry();
+    registry.Set(key->path, ValueKey(valueName), EncodeValue(type, data, data ? size : 0));
+    return SaveRegistry(registry);
+}
+
+LONG RegDeleteValue(HKEY key, LPCTSTR valueName)
+{
+    if (!IsValid(key))
+        return ERROR_INVALID_HANDLE;
+    CIniFileData registry = LoadRegistry();
+    if (!registry.RemoveKey(key->path, ValueKey(valueName)))
+        return ERROR_FILE_NOT_FOUND;
+    return SaveRegistry(registry);
+}
+
+LONG RegDeleteKey(HKEY parent, LPCTSTR subKey)
+{
+    if (!IsValid(parent))
+        return ERROR_INVALID_HANDLE;
+    const CString path = Join(parent, subKey);
+    CIniFileData registry = LoadRegistry();
+    if (!registry.HasSection(path))
+        return ERROR_FILE_NOT_FOUND;
+    registry.RemoveSection(path);
+    registry.RemoveSectionsStartingWith(path + "\\");
+    return SaveRegistry(registry);
+}
+
+LONG RegEnumKey(HKEY key, DWORD index, LPTSTR name, DWORD size)
+{
+    if (!IsValid(key))
+        return ERROR_INVALID_HANDLE;
+    const CString prefix = key->path + "\\";
+    std::vector<CString> children;
+    for (const CString& section : LoadRegistry().SectionNames()) {
+        if (section.Left(prefix.GetLength()).CompareNoCase(prefix) == 0) {
+            CString child = section.Mid(prefix.GetLength());
+            const int slash = child.Find('\\');
+            if (slash >= 0)
+                child = child.Left(slash);
+            if (std::none_of(children.begin(), children.end(), [&](const CString& c) { return c.CompareNoCase(child) == 0; }))
+                children.push_back(child);
+        }
+    }
+    if (index >= children.size())
+        return 259; // ERROR_NO_MORE_ITEMS
+    const CString& child = children[index];
+    if (!name || static_cast<DWORD>(child.GetLength()) >= size)
+        return ERROR_MORE_DATA;
+    std::memcpy(name, child.c_str(), static_cast<std::size_t>(child.GetLength()) + 1);
+    return ERROR_SUCCESS;
+}

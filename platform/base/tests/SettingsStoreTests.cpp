@@ -1,0 +1,186 @@
+// The settings stores: ini files with the system's semantics, the registry
+// file and the application profile, all under the test's own folder.
+#include "platform/base/AppProfile.h"
+#include "platform/base/CFile.h"
+#include "platform/base/Environment.h"
+#include "platform/base/PrivateProfile.h"
+#include "platform/base/Registry.h"
+#include "platform/testsupport/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+CString ReadIni(LPCTSTR section, LPCTSTR key, LPCTSTR defaultText, LPCTSTR file, DWORD size = 256)
+{
+    std::string buffer(size, '\0');
+    const DWORD n = GetPrivateProfileString(section, key, defaultText, buffer.data(), size, file);
+    return CString(buffer.data(), static_cast<int>(n));
+}
+
+std::string FileText(LPCTSTR path)
+{
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+} // namespace
+
+TEST(PrivateProfile, ReadsWritesAndRemoves)
+{
+    const CString file = MakeTestFolder() + "/prosjekt.vrb";
+    EXPECT_EQ(ReadIni("PageLayout", "Flag", "125796318", file), "125796318"); // no file: the default
+
+    ASSERT_TRUE(WritePrivateProfileString("PageLayout", "PagenoPrefix", "Side:  ", file));
+    ASSERT_TRUE(WritePrivateProfileString("Fonts", "Font1", "0,200,Arial", file));
+    ASSERT_TRUE(WritePrivateProfileString("fonts", "Font2", "Tårn", file));
+    EXPECT_EQ(ReadIni("PageLayout", "PagenoPrefix", "", file), "Side:"); // blanks around a value go
+    EXPECT_EQ(ReadIni("FONTS", "font1", "", file), "0,200,Arial");
+    EXPECT_EQ(ReadIni("Fonts", "Font2", "", file), "Tårn");
+    EXPECT_EQ(GetPrivateProfileInt("Fonts", "Font1", 5, file), 0u);
+    EXPECT_EQ(GetPrivateProfileInt("Fonts", "None", 5, file), 5u);
+
+    // The file is UTF-8 text.
+    EXPECT_NE(FileText(file).find("Font2=T\xc3\xa5rn"), std::string::npos);
+
+    ASSERT_TRUE(WritePrivateProfileString("Fonts", "Font1", nullptr, file));
+    EXPECT_EQ(ReadIni("Fonts", "Font1", "borte", file), "borte");
+    EXPECT_EQ(ReadIni("Fonts", "Font2", "", file), "Tårn");
+    ASSERT_TRUE(WritePrivateProfileString("Fonts", nullptr, nullptr, file));
+    EXPECT_EQ(ReadIni("Fonts", "Font2", "", file), "");
+    EXPECT_TRUE(WritePrivateProfileString(nullptr, nullptr, nullptr, file)); // flush
+}
+
+TEST(PrivateProfile, ReadsAreCutToTheBuffer)
+{
+    const CString file = MakeTestFolder() + "/lang.ini";
+    const CString longText('a', 300);
+    ASSERT_TRUE(WritePrivateProfileString("Tekst", "Line1", longText, file));
+    EXPECT_EQ(ReadIni("Tekst", "Line1", "", file, 256).GetLength(), 255);
+    EXPECT_EQ(ReadIni("Tekst", "Line1", "", file, 1000), longText);
+}
+
+TEST(PrivateProfile, QuotesKeepBlanks)
+{
+    const CString file = MakeTestFolder() + "/quoted.ini";
+    ASSERT_TRUE(WritePrivateProfileString("Project", "Header", "\"Side  \"", file));
+    EXPECT_EQ(ReadIni("Project", "Header", "", file), "Side  ");
+}
+
+TEST(PrivateProfile, NamesWithoutFolderLiveInTheConfigurationFolder)
+{
+    ASSERT_TRUE(WritePrivateProfileString("VKALO", "Vkalo", "/opt/vkalo", "VKALO.CFG"));
+    const CString expected = TestConfigFolder() + "/vkalo/VKALO.CFG";
+    EXPECT_TRUE(VkaloFileExists(expected));
+    char folder[MAX_PATH];
+    ASSERT_GT(GetWindowsDirectory(folder, sizeof folder), 0u);
+    EXPECT_EQ(CString(folder), TestConfigFolder() + "/vkalo");
+    EXPECT_EQ(ReadIni("VKALO", "Vkalo", "", expected), "/opt/vkalo");
+}
+
+TEST(Registry, KeysValuesAndRemoval)
+{
+    HKEY key = nullptr;
+    EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\KLN\\Nothing", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+    DWORD disposition = 0;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\KLN\\VKALO\\Bruker", 0, nullptr, REG_OPTION_NON_VOLATILE,
+                             KEY_ALL_ACCESS, nullptr, &key, &disposition),
+              ERROR_SUCCESS);
+    EXPECT_EQ(disposition, REG_CREATED_NEW_KEY);
+    const CString name = "Byggeteknikk Ærø AS  ";
+    ASSERT_EQ(RegSetValueEx(key, "Navn", 0, REG_SZ, reinterpret_cast<const BYTE*>(name.c_str()),
+                            static_cast<DWORD>(name.GetLength() + 1)),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+
+    // The keys on the way exist now.
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\KLN", 0, KEY_READ, &key), ERROR_SUCCESS);
+    RegCloseKey(key);
+
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\KLN\\VKALO\\Bruker", 0, KEY_READ, &key), ERROR_SUCCESS);
+    char small[8];
+    DWORD size = sizeof small;
+    DWORD type = 0;
+    EXPECT_EQ(RegQueryValueEx(key, "Navn", nullptr, &type, reinterpret_cast<BYTE*>(small), &size), ERROR_MORE_DATA);
+    EXPECT_EQ(size, static_cast<DWORD>(name.GetLength() + 1));
+    char buffer[256];
+    size = sizeof buffer;
+    ASSERT_EQ(RegQueryValueEx(key, "Navn", nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size), ERROR_SUCCESS);
+    EXPECT_EQ(type, REG_SZ);
+    EXPECT_EQ(CString(buffer), name);
+
+    DWORD logo = 1;
+    ASSERT_EQ(RegSetValueEx(key, "VkaloLogo", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&logo), 4), ERROR_SUCCESS);
+    DWORD back = 0;
+    size = 4;
+    ASSERT_EQ(RegQueryValueEx(key, "VkaloLogo", nullptr, &type, reinterpret_cast<BYTE*>(&back), &size), ERROR_SUCCESS);
+    EXPECT_EQ(type, REG_DWORD);
+    EXPECT_EQ(back, 1u);
+
+    EXPECT_EQ(RegDeleteValue(key, "Navn"), ERROR_SUCCESS);
+    EXPECT_EQ(RegQueryValueEx(key, "Navn", nullptr, &type, nullptr, &size), ERROR_FILE_NOT_FOUND);
+    RegCloseKey(key);
+
+    EXPECT_EQ(RegDeleteKey(HKEY_CURRENT_USER, "Software\\KLN\\VKALO"), ERROR_SUCCESS);
+    EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\KLN\\VKALO\\Bruker", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+    EXPECT_TRUE(RegistryFilePath().Find(TestConfigFolder()) == 0);
+}
+
+TEST(Registry, AnyTextKeepsToItsValue)
+{
+    CAppProfile profile;
+    profile.SetRegistryKey("KLN\\VKALO\\Zavuda\\QVSOIL_32");
+    const CString text = "Linje 1\r\nLinje \"2\" i C:\\data\\\nTopp=3";
+    ASSERT_TRUE(profile.WriteProfileString("Oppsett", "Tekst", text));
+    ASSERT_TRUE(profile.WriteProfileString("Oppsett", "Neste", "uendret"));
+    EXPECT_EQ(profile.GetProfileString("Oppsett", "Tekst"), text);
+    EXPECT_EQ(profile.GetProfileString("Oppsett", "Neste"), "uendret");
+    EXPECT_EQ(profile.GetProfileString("Oppsett", "Topp", "ingen"), "ingen");
+}
+
+TEST(AppProfile, ValuesLiveBelowTheProgramsKey)
+{
+    CAppProfile profile;
+    profile.SetRegistryKey("KLN\\VKALO\\Zavuda\\QVBEAM_32");
+    profile.SetProfileName("QVBEAM_32");
+    EXPECT_EQ(profile.GetProfileString("SisteFiler", "Fil1", "ingen"), "ingen");
+    EXPECT_TRUE(profile.WriteProfileString("SisteFiler", "Fil1", "/data/bjelke.qv3"));
+    EXPECT_TRUE(profile.WriteProfileInt("Oppsett", "AvbrytBeregning", 2));
+    EXPECT_EQ(profile.GetProfileString("SisteFiler", "Fil1"), "/data/bjelke.qv3");
+    EXPECT_EQ(profile.GetProfileInt("Oppsett", "AvbrytBeregning", 1), 2u);
+    EXPECT_EQ(profile.GetProfileInt("Oppsett", "Mangler", 1), 1u);
+
+    // A long value comes back whole.
+    const CString longValue('x', 1000);
+    EXPECT_TRUE(profile.WriteProfileString("Oppsett", "Vindu", longValue));
+    EXPECT_EQ(profile.GetProfileString("Oppsett", "Vindu"), longValue);
+
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\KLN\\VKALO\\Zavuda\\QVBEAM_32\\QVBEAM_32\\SisteFiler", 0,
+                           KEY_READ, &key),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+
+    EXPECT_TRUE(profile.WriteProfileString("SisteFiler", "Fil1", nullptr));
+    EXPECT_EQ(profile.GetProfileString("SisteFiler", "Fil1", "ingen"), "ingen");
+    EXPECT_TRUE(profile.WriteProfileString("Oppsett", nullptr, nullptr));
+    EXPECT_EQ(profile.GetProfileInt("Oppsett", "AvbrytBeregning", 1), 1u);
+}
+
+TEST(Environment, ReadsVariables)
+{
+    ::setenv("VKALOUSER", "ABCDEF", 1);
+    EXPECT_EQ(VkaloGetEnvironment("VKALOUSER"), "ABCDEF");
+    char buffer[4];
+    EXPECT_EQ(GetEnvironmentVariable("VKALOUSER", buffer, sizeof buffer), 7u); // size needed
+    char enough[16];
+    EXPECT_EQ(GetEnvironmentVariable("VKALOUSER", enough, sizeof enough), 6u);
+    ::unsetenv("VKALOUSER");
+    EXPECT_FALSE(VkaloHasEnvironment("VKALOUSER"));
+    EXPECT_EQ(GetEnvironmentVariable("VKALOUSER", enough, sizeof enough), 0u);
+}

@@ -1,0 +1,124 @@
+// Strings: Windows-1252 bytes, formatting as the original runtime printed,
+// and texts from the string tables.
+#include "platform/base/CString.h"
+#include "platform/base/StringTable.h"
+
+#include <gtest/gtest.h>
+
+TEST(CStringText, LiteralsAreWindows1252)
+{
+    const CString text("åØæ");
+    ASSERT_EQ(text.GetLength(), 3);
+    EXPECT_EQ(static_cast<unsigned char>(text[0]), 0xE5);
+    EXPECT_EQ(static_cast<unsigned char>(text[1]), 0xD8);
+    EXPECT_EQ(static_cast<unsigned char>(text[2]), 0xE6);
+}
+
+TEST(CStringText, CaseOfNorwegianLetters)
+{
+    CString text("Bærelag på Øya");
+    text.MakeUpper();
+    EXPECT_EQ(text, "BÆRELAG PÅ ØYA");
+    text.MakeLower();
+    EXPECT_EQ(text, "bærelag på øya");
+    EXPECT_EQ(CString("ÆØÅ").CompareNoCase("æøå"), 0);
+    EXPECT_NE(CString("ÆØÅ").Compare("æøå"), 0);
+    // Byte order: 'Z' (0x5A) before 'Æ' (0xC6) before 'å' (0xE5).
+    EXPECT_LT(CString("Z"), CString("Æ"));
+    EXPECT_LT(CString("Æ"), CString("å"));
+}
+
+TEST(CStringText, PiecesAndSearches)
+{
+    const CString text("Snittkrefter felt 3");
+    EXPECT_EQ(text.Left(6), "Snittk");
+    EXPECT_EQ(text.Mid(13), "felt 3");
+    EXPECT_EQ(text.Mid(13, 2), "fe");
+    EXPECT_EQ(text.Right(1), "3");
+    EXPECT_EQ(text.Mid(40), "");
+    EXPECT_EQ(text.Left(-1), "");
+    EXPECT_EQ(text.Find("felt"), 13);
+    EXPECT_EQ(text.Find('t', 6), 9);
+    EXPECT_EQ(text.ReverseFind('t'), 16);
+    EXPECT_EQ(text.Find('x'), -1);
+    EXPECT_EQ(text.FindOneOf("0123456789"), 18);
+    EXPECT_EQ(text.SpanExcluding(" "), "Snittkrefter");
+
+    CString trimmed("  \tVerdi \r\n");
+    trimmed.TrimLeft();
+    trimmed.TrimRight();
+    EXPECT_EQ(trimmed, "Verdi");
+
+    CString replaced("a\\b\\c");
+    EXPECT_EQ(replaced.Replace("\\", "/"), 2);
+    EXPECT_EQ(replaced, "a/b/c");
+}
+
+TEST(CStringFormat, ExponentsHaveThreeDigits)
+{
+    const struct {
+        const char* format;
+        double value;
+        const char* expected;
+    } cases[] = {
+        {"%.2e", 180000.0, "1.80e+005"},
+        {"%.2E", 0.00015, "1.50E-004"},
+        {"%e", 1e-300, "1.000000e-300"},
+        {"%g", 1e-5, "1e-005"},
+        {"%G", 2.5e20, "2.5E+020"},
+        {"%g", 123.5, "123.5"},
+        {"%12.2e", 180000.0, "   1.80e+005"},
+        {"%-12.2e|", 180000.0, "1.80e+005   |"},
+        {"%012.2e", -180000.0, "-001.80e+005"},
+        {"%.0f", 2.5, "2"},
+        {"%.3f", -0.0005, "-0.001"},
+        {"%lf", 1.0 / 3.0, "0.333333"},
+    };
+    for (const auto& c : cases) {
+        CString text;
+        text.Format(c.format, c.value);
+        EXPECT_EQ(text, c.expected) << c.format;
+    }
+}
+
+TEST(CStringFormat, IntegersStringsAndNorwegianFormats)
+{
+    CString text;
+    text.Format("%u,%i,%li,%i", 6u, -2147483647 - 1, 25L, 1);
+    EXPECT_EQ(text, "6,-2147483648,25,1");
+    text.Format("%iØ%.0f", 12, 150.0);
+    EXPECT_EQ(text, "12Ø150");
+    text.Format("BØ%.0fcc%.0f", 12.0, 200.0);
+    EXPECT_EQ(text, "BØ12cc200");
+    text.Format("%s: %5s|%-4d|%%", "Felt", "ab", 7);
+    EXPECT_EQ(text, "Felt:    ab|7   |%");
+    text.Format("%%.%if", 3);
+    EXPECT_EQ(text, "%.3f");
+}
+
+TEST(StringTables, LaterTablesWinAndMissingIdsAreEmpty)
+{
+    static const StringTableEntry framework[] = {{27459, "Dette navnet er allerede i bruk"},
+                                                 {5073, "Statikk for kontinuerlig bjelke"},
+                                                 {27012, "1043\nNorsk"}};
+    static const StringTableEntry program[] = {{5073, "Felter med resultater"}, {61699, "Lagre endringer i %1?"}};
+    CStringTableRegistry::Register(framework);
+    CStringTableRegistry::Register(program);
+
+    CString text;
+    EXPECT_TRUE(text.LoadString(27459));
+    EXPECT_EQ(text, "Dette navnet er allerede i bruk");
+    EXPECT_EQ(LoadStringText(5073), "Felter med resultater");
+    EXPECT_FALSE(text.LoadString(1));
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(LoadStringLine(27012, 0), "1043");
+    EXPECT_EQ(LoadStringLine(27012, 1), "Norsk");
+    EXPECT_EQ(LoadStringLine(27012, 2), "");
+
+    AfxFormatString1(text, 61699, "bjelke.qv3");
+    EXPECT_EQ(text, "Lagre endringer i bjelke.qv3?");
+
+    CStringTableRegistry::Unregister(program);
+    CStringTableRegistry::Unregister(framework);
+    EXPECT_EQ(LoadStringText(5073), "");
+}

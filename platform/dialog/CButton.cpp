@@ -1,0 +1,3 @@
+#include "platform/dialog/CButton.h"
+
+IMPLEMENT_DYNAMIC(CButton, CWnd)

@@ -1,0 +1,3 @@
+#include "platform/dialog/CComboBox.h"
+
+IMPLEMENT_DYNAMIC(CComboBox, CWnd)

@@ -1,0 +1,3 @@
+#include "platform/dialog/CEdit.h"
+
+IMPLEMENT_DYNAMIC(CEdit, CWnd)

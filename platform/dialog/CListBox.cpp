@@ -1,0 +1,3 @@
+#include "platform/dialog/CListBox.h"
+
+IMPLEMENT_DYNAMIC(CListBox, CWnd)

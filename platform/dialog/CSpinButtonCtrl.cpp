@@ -1,0 +1,3 @@
+#include "platform/dialog/CSpinButtonCtrl.h"
+
+IMPLEMENT_DYNAMIC(CSpinButtonCtrl, CWnd)

@@ -1,0 +1,3 @@
+#include "platform/dialog/CStatic.h"
+
+IMPLEMENT_DYNAMIC(CStatic, CWnd)

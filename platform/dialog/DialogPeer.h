@@ -1,0 +1,14 @@
+// The Qt side of dialogs (platform sources only).
+#pragma once
+
+#include "platform/base/WinHandles.h"
+
+// Gives a dialog its font; controls take it from the dialog.
+void PeerSetDialogFont(HWND dialog, LPCTSTR fontName, int pointSize);
+// A modal dialog blocks input to the program's other windows.
+void PeerSetModal(HWND dialog, bool modal);
+// The loop a modal dialog runs in until EndDialog.
+void* PeerNewModalLoop();
+void PeerRunModalLoop(void* loop);
+void PeerEndModalLoop(void* loop);
+void PeerDeleteModalLoop(void* loop);

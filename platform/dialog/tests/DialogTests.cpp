@@ -1,0 +1,360 @@
+// Dialogs from templates: controls at their places in dialog units,
+// found by class and style; data exchange both ways with a failing value
+// keeping the dialog open on its control; the dialog keys; modal and
+// modeless; centring; the up-down control with its buddy.
+#include "platform/dialog/CComboBox.h"
+#include "platform/dialog/CDataExchange.h"
+#include "platform/dialog/CDialog.h"
+#include "platform/dialog/CEdit.h"
+#include "platform/dialog/CSpinButtonCtrl.h"
+#include "platform/app/CWinApp.h"
+#include "platform/dialog/CommonControls.h"
+#include "platform/dialog/DialogTemplate.h"
+#include "platform/qt/QtWindow.h"
+#include "platform/testsupport/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr UINT IDD_BEAM = 220;
+constexpr int IDC_NAME = 1000;
+constexpr int IDC_LENGTH = 1001;
+constexpr int IDC_LENGTH_SPIN = 1002;
+constexpr int IDC_SELF_WEIGHT = 1003;
+constexpr int IDC_FREE = 1004;
+constexpr int IDC_FIXED = 1005;
+constexpr int IDC_GRADE = 1006;
+constexpr int IDC_COMBINATIONS = 1007;
+
+const DialogItemTemplate kBeamItems[] = {
+    {"Static", "&Navn på bjelken:", IDC_STATIC, WS_VISIBLE | SS_LEFT, 7, 9, 70, 8},
+    {"Edit", nullptr, IDC_NAME, WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 81, 7, 58, 12},
+    {"Static", "&Lengde (mm):", IDC_STATIC, WS_VISIBLE | SS_LEFT, 7, 25, 70, 8},
+    {"Edit", nullptr, IDC_LENGTH, WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 81, 23, 50, 12},
+    {"msctls_updown32", nullptr, IDC_LENGTH_SPIN,
+     WS_VISIBLE | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, 131, 23, 9, 12},
+    {"Button", "&Medta egenvekt", IDC_SELF_WEIGHT, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 7, 41, 110, 10},
+    {"Button", "Opplegg ved endene", IDC_STATIC, WS_VISIBLE | BS_GROUPBOX, 7, 55, 132, 40},
+    {"Button", "&Fritt opplagt", IDC_FREE, WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_AUTORADIOBUTTON, 14, 67, 100, 10},
+    {"Button", "F&ast innspent", IDC_FIXED, WS_VISIBLE | BS_AUTORADIOBUTTON, 14, 80, 100, 10},
+    {"Static", "&Betongkvalitet:", IDC_STATIC, WS_VISIBLE | WS_GROUP | SS_LEFT, 148, 9, 110, 8},
+    {"ComboBox", nullptr, IDC_GRADE, WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, 148, 19, 110, 80},
+    {"Static", "Last&kombinasjoner:", IDC_STATIC, WS_VISIBLE | SS_LEFT, 148, 41, 110, 8},
+    {"ListBox", nullptr, IDC_COMBINATIONS, WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY, 148, 51, 110, 44},
+    {"Button", "OK", IDOK, WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, 148, 104, 52, 14},
+    {"Button", "Avbryt", IDCANCEL, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 206, 104, 52, 14},
+};
+
+const DialogTemplate kBeamDialog{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER,
+                                 0,
+                                 0,
+                                 265,
+                                 125,
+                                 "Bjelkedata for søyle og spenn",
+                                 "MS Sans Serif",
+                                 8,
+                                 kBeamItems,
+                                 std::size(kBeamItems)};
+
+std::vector<std::string>& Notes()
+{
+    static std::vector<std::string> notes;
+    return notes;
+}
+
+class CBeamDialog : public CDialog {
+public:
+    explicit CBeamDialog(CWnd* parent = nullptr) : CDialog(IDD_BEAM, parent) {}
+
+    CString m_name = "Bjelke B1 over søyler";
+    int m_length = 6000;
+    int m_selfWeight = 1;
+    int m_support = 1;
+    CString m_grade = "B30";
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CComboBox* grade = static_cast<CComboBox*>(GetDlgItem(IDC_GRADE));
+        for (const char* text : {"B25 Normalbetong", "B30 Normalbetong", "B35 Normalbetong"})
+            ::SendMessage(grade->m_hWnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+        for (const char* text : {"Bruddgrense 1", "Bruksgrense 2", "Ulykke 3"})
+            SendDlgItemMessage(IDC_COMBINATIONS, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+        SendDlgItemMessage(IDC_LENGTH_SPIN, UDM_SETRANGE32, 100, 100000);
+        return CDialog::OnInitDialog();
+    }
+
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Text(pDX, IDC_NAME, m_name);
+        DDV_MaxChars(pDX, m_name, 30);
+        DDX_Text(pDX, IDC_LENGTH, m_length);
+        DDV_MinMaxInt(pDX, m_length, 100, 100000);
+        DDX_Check(pDX, IDC_SELF_WEIGHT, m_selfWeight);
+        DDX_Radio(pDX, IDC_FREE, m_support);
+        DDX_CBString(pDX, IDC_GRADE, m_grade);
+    }
+
+    void OnNameChanged() { Notes().push_back("name changed"); }
+    void OnGradeChanged() { Notes().push_back("grade changed"); }
+    void OnGradeChosen() { Notes().push_back("grade chosen"); }
+    void OnDeltaPos(NMHDR* header, LRESULT* result)
+    {
+        const auto* change = reinterpret_cast<NMUPDOWN*>(header);
+        Notes().push_back("delta " + std::to_string(change->iPos) + " " + std::to_string(change->iDelta));
+        *result = 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CBeamDialog, CDialog)
+    ON_EN_CHANGE(IDC_NAME, OnNameChanged)
+    ON_CBN_SELCHANGE(IDC_GRADE, OnGradeChanged)
+    ON_CBN_SELENDOK(IDC_GRADE, OnGradeChosen)
+    ON_NOTIFY(UDN_DELTAPOS, IDC_LENGTH_SPIN, OnDeltaPos)
+END_MESSAGE_MAP()
+
+void Process()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+void PressKey(HWND target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(QtWidgetOf(target), &press);
+}
+
+CString TextOf(CWnd* wnd)
+{
+    CString text;
+    wnd->GetWindowText(text);
+    return text;
+}
+
+// Runs the function inside the modal loop of the next dialog.
+void WhileModal(std::function<void()> work)
+{
+    QTimer::singleShot(0, [work]() { work(); });
+}
+
+class Dialogs : public testing::Test {
+protected:
+    Dialogs()
+    {
+        Notes().clear();
+        RegisterDialogResource(IDD_BEAM, kBeamDialog);
+        EXPECT_TRUE(m_owner.CreateEx(0, nullptr, "Eier", WS_OVERLAPPEDWINDOW, CRect(100, 80, 900, 680), nullptr, 0));
+        m_owner.ShowWindow(SW_SHOW);
+        Process();
+    }
+    ~Dialogs() override
+    {
+        m_owner.DestroyWindow();
+        Process();
+    }
+
+    CWnd m_owner;
+};
+
+} // namespace
+
+TEST_F(Dialogs, TemplateControlsStandAtTheirDialogUnitPlacesWithClassAndStyle)
+{
+    CBeamDialog dialog(&m_owner);
+    ASSERT_TRUE(dialog.Create(IDD_BEAM, &m_owner));
+    const CSize units = DialogBaseUnits("MS Sans Serif", 8);
+    EXPECT_GT(units.cx, 3);
+    EXPECT_GT(units.cy, 8);
+
+    // Every control of the template, in template order, with its class,
+    // style and place (the drop-down combo box keeps only its closed height).
+    int index = 0;
+    for (CWnd* control = dialog.GetWindow(GW_CHILD); control; control = control->GetWindow(GW_HWNDNEXT), ++index) {
+        ASSERT_LT(index, static_cast<int>(std::size(kBeamItems)));
+        const DialogItemTemplate& item = kBeamItems[index];
+        EXPECT_EQ(control->GetClassName(), item.className) << index;
+        EXPECT_EQ(control->GetDlgCtrlID(), item.id) << index;
+        EXPECT_EQ(control->GetStyle() & 0xFFFF, item.style & 0xFFFF) << index;
+        EXPECT_TRUE(control->GetStyle() & WS_CHILD);
+        CRect expected(item.x, item.y, item.x + item.cx, item.y + item.cy);
+        dialog.MapDialogRect(&expected);
+        CRect actual;
+        control->GetWindowRect(&actual);
+        dialog.ScreenToClient(&actual);
+        if (item.id == IDC_LENGTH_SPIN || item.id == IDC_LENGTH)
+            continue; // the arrows sit inside the right edge of their buddy
+        EXPECT_EQ(actual.TopLeft(), expected.TopLeft()) << index;
+        EXPECT_EQ(actual.Width(), expected.Width()) << index;
+        if (item.id != IDC_GRADE)
+            EXPECT_EQ(actual.Height(), expected.Height()) << index;
+        else
+            EXPECT_LT(actual.Height(), expected.Height());
+    }
+    EXPECT_EQ(index, static_cast<int>(std::size(kBeamItems)));
+
+    // Radio buttons by class and style: the group from WS_GROUP.
+    std::vector<int> radios;
+    for (CWnd* control = dialog.GetWindow(GW_CHILD); control; control = control->GetWindow(GW_HWNDNEXT)) {
+        if (control->GetClassName() == "Button" && (control->GetStyle() & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
+            radios.push_back(control->GetDlgCtrlID());
+    }
+    EXPECT_EQ(radios, (std::vector<int>{IDC_FREE, IDC_FIXED}));
+    // The up-down's buddy is the edit before it, and sits at its right edge.
+    CWnd* spin = dialog.GetDlgItem(IDC_LENGTH_SPIN);
+    EXPECT_EQ(reinterpret_cast<HWND>(spin->SendMessage(UDM_GETBUDDY)), dialog.GetDlgItem(IDC_LENGTH)->m_hWnd);
+    CRect edit;
+    CRect arrows;
+    dialog.GetDlgItem(IDC_LENGTH)->GetWindowRect(&edit);
+    spin->GetWindowRect(&arrows);
+    EXPECT_EQ(arrows.left, edit.right);
+    dialog.DestroyWindow();
+}
+
+TEST_F(Dialogs, DataExchangeMovesValuesIntoTheControlsAndBack)
+{
+    CBeamDialog dialog(&m_owner);
+    ASSERT_TRUE(dialog.Create(IDD_BEAM, &m_owner));
+    EXPECT_EQ(TextOf(dialog.GetDlgItem(IDC_NAME)), "Bjelke B1 over søyler");
+    EXPECT_EQ(TextOf(dialog.GetDlgItem(IDC_LENGTH)), "6000");
+    EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_SELF_WEIGHT), 1u);
+    EXPECT_EQ(dialog.GetCheckedRadioButton(IDC_FREE, IDC_FIXED), IDC_FIXED);
+    EXPECT_EQ(TextOf(dialog.GetDlgItem(IDC_GRADE)), "B30 Normalbetong"); // the first item that begins so
+    EXPECT_TRUE(Notes().empty()); // filling the controls is not the user typing
+
+    dialog.SetDlgItemText(IDC_NAME, "Bjelke B2 – endefelt");
+    EXPECT_EQ(Notes(), (std::vector<std::string>{"name changed"}));
+    dialog.SetDlgItemText(IDC_LENGTH, " 7200 ");
+    dialog.GetDlgItem(IDC_FREE)->SendMessage(BM_CLICK);
+    dialog.GetDlgItem(IDC_SELF_WEIGHT)->SendMessage(BM_CLICK);
+    dialog.SendDlgItemMessage(IDC_GRADE, CB_SETCURSEL, 2);
+    ASSERT_TRUE(dialog.UpdateData(TRUE));
+    EXPECT_EQ(dialog.m_name, "Bjelke B2 – endefelt");
+    EXPECT_EQ(dialog.m_length, 7200);
+    EXPECT_EQ(dialog.m_support, 0);
+    EXPECT_EQ(dialog.m_selfWeight, 0);
+    EXPECT_EQ(dialog.m_grade, "B35 Normalbetong");
+    EXPECT_EQ(dialog.GetCheckedRadioButton(IDC_FREE, IDC_FIXED), IDC_FREE);
+
+    // The user's choice in the combo box is told; the program's is not.
+    QComboBox* combo = qobject_cast<QComboBox*>(QtWidgetOf(dialog.GetDlgItem(IDC_GRADE)));
+    ASSERT_NE(combo, nullptr);
+    Notes().clear();
+    emit combo->activated(0);
+    EXPECT_EQ(Notes(), (std::vector<std::string>{"grade changed", "grade chosen"}));
+    dialog.DestroyWindow();
+}
+
+TEST_F(Dialogs, FailingExchangeKeepsTheDialogOpenOnTheOffendingControl)
+{
+    CBeamDialog dialog(&m_owner);
+    bool stillOpen = false;
+    bool focusOnLength = false;
+    DWORD selection = 0;
+    WhileModal([&]() {
+        dialog.SetDlgItemText(IDC_LENGTH, "6 meter");
+        dialog.SendMessage(WM_COMMAND, IDOK);
+        stillOpen = IsWindow(dialog.m_hWnd) && dialog.IsWindowVisible();
+        focusOnLength = CWnd::GetFocus() == dialog.GetDlgItem(IDC_LENGTH);
+        selection = static_cast<DWORD>(dialog.GetDlgItem(IDC_LENGTH)->SendMessage(EM_GETSEL));
+        dialog.SetDlgItemText(IDC_LENGTH, "50"); // below the least length
+        dialog.SendMessage(WM_COMMAND, IDOK);
+        dialog.SetDlgItemText(IDC_LENGTH, "8400");
+        dialog.SendMessage(WM_COMMAND, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(focusOnLength);
+    EXPECT_EQ(selection, static_cast<DWORD>(MAKELONG(0, 7))); // all of "6 meter" selected
+    EXPECT_EQ(dialog.m_length, 8400);
+    EXPECT_EQ(dialog.m_hWnd, nullptr);
+    EXPECT_TRUE(m_owner.IsWindowEnabled());
+    ASSERT_EQ(TestResponder().Shown().size(), 2u);
+    EXPECT_EQ(TestResponder().Shown()[0].text, "Skriv inn et heltall.");
+    EXPECT_EQ(TestResponder().Shown()[1].text, "Skriv inn et heltall mellom 100 og 100000.");
+}
+
+TEST_F(Dialogs, EscapeCancelsEvenWithoutACancelButtonAndTheOwnerWaits)
+{
+    for (bool hideCancel : {false, true}) {
+        CBeamDialog dialog(&m_owner);
+        bool ownerDisabled = false;
+        WhileModal([&]() {
+            ownerDisabled = !m_owner.IsWindowEnabled();
+            if (hideCancel)
+                dialog.GetDlgItem(IDCANCEL)->ShowWindow(SW_HIDE);
+            dialog.SetDlgItemText(IDC_NAME, "forkastes");
+            PressKey(dialog.GetDlgItem(IDC_NAME)->m_hWnd, Qt::Key_Escape);
+        });
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL) << hideCancel;
+        EXPECT_TRUE(ownerDisabled);
+        EXPECT_EQ(dialog.m_name, "Bjelke B1 over søyler"); // nothing taken back
+    }
+}
+
+TEST_F(Dialogs, KeysMoveBetweenControlsAndEnterPressesTheDefaultButton)
+{
+    CBeamDialog dialog(&m_owner);
+    std::vector<int> visited;
+    auto press = [&](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        PressKey(CWnd::GetFocus()->m_hWnd, key, modifiers);
+        visited.push_back(CWnd::GetFocus()->GetDlgCtrlID());
+    };
+    WhileModal([&]() {
+        visited.push_back(CWnd::GetFocus() ? CWnd::GetFocus()->GetDlgCtrlID() : 0);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab); // into the radio group: its checked button
+        press(Qt::Key_Down); // within the group, choosing as it goes
+        press(Qt::Key_Tab);
+        press(Qt::Key_Down); // the combo box keeps its arrows
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        PressKey(dialog.GetDlgItem(IDC_NAME)->m_hWnd, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(visited, (std::vector<int>{IDC_NAME, IDC_LENGTH, IDC_SELF_WEIGHT, IDC_FIXED, IDC_FREE, IDC_GRADE,
+                                         IDC_GRADE, IDC_FREE}));
+    EXPECT_EQ(dialog.m_support, 0);
+}
+
+TEST_F(Dialogs, ModelessDialogIsCentredOverItsOwnerAndAsksItsParentBeforeStepping)
+{
+    CBeamDialog dialog(&m_owner);
+    ASSERT_TRUE(dialog.Create(IDD_BEAM, &m_owner));
+    dialog.ShowWindow(SW_SHOW);
+    CRect owner;
+    CRect own;
+    m_owner.GetWindowRect(&owner);
+    dialog.GetWindowRect(&own);
+    EXPECT_LE(std::abs(own.CenterPoint().x - owner.CenterPoint().x), 1);
+    EXPECT_LE(std::abs(own.CenterPoint().y - owner.CenterPoint().y), 1);
+
+    // The arrows ask the dialog, then step the buddy's number.
+    CSpinButtonCtrl* spin = static_cast<CSpinButtonCtrl*>(dialog.GetDlgItem(IDC_LENGTH_SPIN));
+    void StepUpDown(HWND, bool);
+    StepUpDown(spin->m_hWnd, true);
+    StepUpDown(spin->m_hWnd, false);
+    StepUpDown(spin->m_hWnd, false);
+    EXPECT_EQ(Notes(), (std::vector<std::string>{"delta 6000 1", "delta 6001 -1", "delta 6000 -1"}));
+    EXPECT_EQ(TextOf(dialog.GetDlgItem(IDC_LENGTH)), "5999");
+
+    const CString picture = TestOutputFolder() + "/dialog.png";
+    dialog.SetFocus();
+    Process();
+    QtOuterWidgetOf(dialog.m_hWnd)->grab().save(QString::fromStdString(picture.str()));
+    dialog.DestroyWindow();
+    EXPECT_EQ(dialog.m_hWnd, nullptr);
+}

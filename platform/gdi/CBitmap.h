@@ -1,0 +1,26 @@
+// A bitmap: pixels that a memory device context draws on and that block
+// transfers copy.
+#pragma once
+
+#include "platform/gdi/CGdiObject.h"
+
+class CDC;
+
+class CBitmap : public CGdiObject {
+    DECLARE_DYNAMIC(CBitmap)
+public:
+    // Pixels given as rows of 32-bit 0x00RRGGBB values (bits may be null:
+    // white); planes and bits per pixel are kept for GetBitmap.
+    BOOL CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
+    // A white bitmap of the size, for drawing off the screen.
+    BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
+    // The pixels of a bitmap resource (by number, or "#number"); FALSE when
+    // the program has none of that id or its bytes are no picture.
+    BOOL LoadBitmap(UINT nIDResource);
+    BOOL LoadBitmap(LPCTSTR lpszResourceName);
+    int GetBitmap(BITMAP* bitmap) const;
+    CSize GetSize() const;
+    operator HBITMAP() const { return m_hObject; }
+
+    static CBitmap* FromHandle(HBITMAP handle);
+};

@@ -1,0 +1,30 @@
+// A device context over a printer page: a PDF file, or a printer of the
+// system's print service. Its metrics are the page's: the printable area in
+// pixels and millimetres, the resolution, the paper size and the printing
+// offset. Pages are drawn between StartDoc and EndDoc, each between
+// StartPage and EndPage.
+#pragma once
+
+#include "platform/gdi/CDC.h"
+
+#include <memory>
+
+class CPrinterDC : public CDC {
+    DECLARE_DYNAMIC(CPrinterDC)
+public:
+    // A PDF file of pages of the paper size in millimetres (A4 upright
+    // without) at the resolution.
+    explicit CPrinterDC(LPCTSTR pdfPath, int paperWidthMm = 210, int paperHeightMm = 297, int dotsPerInch = 1200);
+    ~CPrinterDC() override;
+
+    // A context on a printer of the system by name (the default printer
+    // for an empty name); null when there is no such printer.
+    static std::unique_ptr<CPrinterDC> ForPrinter(LPCTSTR printerName);
+
+    struct Printer;
+
+private:
+    CPrinterDC();
+    void TakeMetrics();
+    std::unique_ptr<Printer> m_printer;
+};

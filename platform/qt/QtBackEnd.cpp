@@ -1,0 +1,8 @@
+#include "platform/app/AppMessageLoop.h"
+#include "platform/qt/QtBackEnd.h"
+
+void InstallDesktopServices()
+{
+    vkalo::qt::InstallScreenMessageBoxes();
+    vkalo::qt::InstallDesktopClipboard();
+}

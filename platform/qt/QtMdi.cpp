@@ -1,0 +1,84 @@
+// The MDI area of an MDI main frame: child frames are its sub-windows, and
+// activating one tells the children (WM_MDIACTIVATE).
+#include "platform/window/CWnd.h"
+#include "platform/qt/QtWindow.h"
+#include "platform/window/WindowHandle.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+namespace {
+
+class MdiArea : public QMdiArea {
+public:
+    explicit MdiArea(QWidget* parent) : QMdiArea(parent)
+    {
+        setActivationOrder(QMdiArea::ActivationHistoryOrder);
+        QObject::connect(this, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) { OnActivated(sub); });
+    }
+
+    HWND active = nullptr;
+
+private:
+    void OnActivated(QMdiSubWindow* sub)
+    {
+        HWND now = sub ? HwndOfWidget(sub) : nullptr;
+        if (now && !IsWindow(now))
+            now = nullptr;
+        if (!now)
+            return; // the area lost the focus to another window: the active child stays
+        HWND before = IsWindow(active) ? active : nullptr;
+        if (now == before)
+            return;
+        active = now;
+        if (before)
+            DeliverMessage(before, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(before), reinterpret_cast<LPARAM>(now));
+        if (IsWindow(now))
+            DeliverMessage(now, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(before), reinterpret_cast<LPARAM>(now));
+    }
+};
+
+} // namespace
+
+QWidget* CreateMDIClientWidget(HWND, QWidget* parent)
+{
+    return new MdiArea(parent);
+}
+
+HWND MDIActiveChild(HWND mdiClient)
+{
+    if (!IsLiveWindow(mdiClient))
+        return nullptr;
+    auto* area = dynamic_cast<MdiArea*>(mdiClient->widget);
+    if (!area)
+        return nullptr;
+    if (!IsWindow(area->active))
+        area->active = nullptr;
+    return area->active;
+}
+
+void MDISetActiveChild(HWND mdiClient, HWND child)
+{
+    if (!IsLiveWindow(mdiClient))
+        return;
+    auto* area = dynamic_cast<MdiArea*>(mdiClient->widget);
+    if (!area || !IsLiveWindow(child))
+        return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(child->outer))
+        area->setActiveSubWindow(sub);
+}
+
+void MDIArrange(HWND mdiClient, UINT message)
+{
+    if (!IsLiveWindow(mdiClient))
+        return;
+    auto* area = qobject_cast<QMdiArea*>(mdiClient->widget);
+    if (!area)
+        return;
+    switch (message) {
+    case WM_MDICASCADE: area->cascadeSubWindows(); break;
+    case WM_MDITILE: area->tileSubWindows(); break;
+    default: break;
+    }
+}

@@ -1,0 +1,114 @@
+#include "platform/testsupport/TestSupport.h"
+
+#include "platform/base/CFile.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+std::vector<std::string>& Folders()
+{
+    static std::vector<std::string> folders;
+    return folders;
+}
+
+std::string NewTempFolder(const char* name)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / name).string() + ".XXXXXX";
+    if (!::mkdtemp(pattern.data()))
+        std::abort();
+    Folders().push_back(pattern);
+    return pattern;
+}
+
+class ResetResponders : public testing::EmptyTestEventListener {
+public:
+    explicit ResetResponders(void (*resetEachTest)()) : m_resetEachTest(resetEachTest) {}
+
+private:
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        TestResponder().Reset();
+        TestProgramStarts().Reset();
+        if (m_resetEachTest)
+            m_resetEachTest();
+    }
+
+    void (*m_resetEachTest)();
+};
+
+} // namespace
+
+CMessageBoxResponder& TestResponder()
+{
+    static CMessageBoxResponder responder;
+    return responder;
+}
+
+CProgramStartRecorder& TestProgramStarts()
+{
+    static CProgramStartRecorder recorder;
+    return recorder;
+}
+
+CString TestConfigFolder()
+{
+    const char* folder = std::getenv("XDG_CONFIG_HOME");
+    return CString(folder ? folder : "");
+}
+
+CString MakeTestFolder()
+{
+    return CString(NewTempFolder("vkalo-test"));
+}
+
+CString TestOutputFolder()
+{
+    const char* configured = std::getenv("VKALO_TEST_OUTPUT");
+    const std::string folder = configured && *configured ? configured : (std::filesystem::current_path() / "test-output").string();
+    std::filesystem::create_directories(folder);
+    return CString(folder);
+}
+
+std::vector<unsigned char> ReadFileBytes(LPCTSTR path)
+{
+    std::ifstream in(VkaloNativePath(path).c_str(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void PrepareTestEnvironment()
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::setenv("XDG_CONFIG_HOME", NewTempFolder("vkalo-config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", NewTempFolder("vkalo-data").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", NewTempFolder("vkalo-runtime").c_str(), 1);
+    ::setenv("TZ", "Europe/Oslo", 1);
+    ::tzset();
+}
+
+int RunTestProgram(int& argc, char** argv, void (*resetEachTest)())
+{
+    std::setlocale(LC_NUMERIC, "C");
+    SetMessageBoxPresenter(&TestResponder());
+    SetProgramStarter(&TestProgramStarts());
+
+    testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new ResetResponders(resetEachTest));
+    const int result = RUN_ALL_TESTS();
+
+    SetMessageBoxPresenter(nullptr);
+    SetProgramStarter(nullptr);
+    for (const std::string& folder : Folders()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    return result;
+}

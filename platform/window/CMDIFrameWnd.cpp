@@ -1,0 +1,183 @@
+#include "platform/window/CMDIFrameWnd.h"
+
+#include "platform/app/CCmdUI.h"
+#include "platform/app/CDocTemplate.h"
+#include "platform/app/CDocument.h"
+#include "platform/window/CMDIChildWnd.h"
+#include "platform/window/CMenu.h"
+#include "platform/window/WindowHandle.h"
+#include "platform/window/WindowPeer.h"
+
+IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
+
+BEGIN_MESSAGE_MAP(CMDIFrameWnd, CFrameWnd)
+    ON_COMMAND_EX_RANGE(ID_WINDOW_ARRANGE, ID_WINDOW_TILE_VERT, OnMDIWindowCmd)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_WINDOW_ARRANGE, ID_WINDOW_TILE_VERT, OnUpdateMDIWindowCmd)
+    ON_COMMAND(ID_WINDOW_NEW, OnWindowNew)
+    ON_UPDATE_COMMAND_UI(ID_WINDOW_NEW, OnUpdateMDIWindowCmd)
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+END_MESSAGE_MAP()
+
+BOOL CMDIFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
+{
+    if (!cs.lpszClass || !*cs.lpszClass)
+        cs.lpszClass = "AfxMDIFrame";
+    return CFrameWnd::PreCreateWindow(cs);
+}
+
+BOOL CMDIFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
+{
+    if (!CFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext))
+        return FALSE;
+    OnUpdateFrameMenu(nullptr);
+    return TRUE;
+}
+
+BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext*)
+{
+    return CreateClient(lpcs, nullptr);
+}
+
+BOOL CMDIFrameWnd::CreateClient(LPCREATESTRUCT, CMenu*)
+{
+    CWnd client;
+    if (!client.CreateEx(WS_EX_CLIENTEDGE, "MDIClient", nullptr,
+                         WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_HSCROLL | WS_VSCROLL,
+                         CRect(0, 0, 0, 0), this, AFX_IDW_PANE_FIRST))
+        return FALSE;
+    m_hWndMDIClient = client.Detach();
+    // The area's object is the platform's from now on.
+    CWnd::FromHandlePermanent(m_hWndMDIClient);
+    return TRUE;
+}
+
+CMDIChildWnd* CMDIFrameWnd::MDIGetActive(BOOL* pbMaximized) const
+{
+    CMDIChildWnd* child = DynamicDowncast<CMDIChildWnd>(CWnd::FromHandle(MDIActiveChild(m_hWndMDIClient)));
+    if (pbMaximized)
+        *pbMaximized = child && child->IsZoomed();
+    return child;
+}
+
+void CMDIFrameWnd::MDIActivate(CWnd* pWndActivate)
+{
+    if (pWndActivate)
+        MDISetActiveChild(m_hWndMDIClient, pWndActivate->m_hWnd);
+}
+
+void CMDIFrameWnd::MDICascade()
+{
+    MDIArrange(m_hWndMDIClient, WM_MDICASCADE);
+}
+
+void CMDIFrameWnd::MDITile()
+{
+    MDIArrange(m_hWndMDIClient, WM_MDITILE);
+}
+
+void CMDIFrameWnd::MDIIconArrange()
+{
+    MDIArrange(m_hWndMDIClient, WM_MDITILE);
+}
+
+void CMDIFrameWnd::MDINext()
+{
+    CMDIChildWnd* active = MDIGetActive();
+    if (!active || !IsLiveWindow(m_hWndMDIClient))
+        return;
+    const auto& children = m_hWndMDIClient->children;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (children[i] == active->m_hWnd) {
+            MDISetActiveChild(m_hWndMDIClient, children[(i + 1) % children.size()]);
+            return;
+        }
+    }
+}
+
+void CMDIFrameWnd::MDIMaximize(CWnd* pWnd)
+{
+    if (pWnd)
+        pWnd->ShowWindow(SW_SHOWMAXIMIZED);
+}
+
+void CMDIFrameWnd::MDIRestore(CWnd* pWnd)
+{
+    if (pWnd)
+        pWnd->ShowWindow(SW_RESTORE);
+}
+
+BOOL CMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    // The active child (its view, its document, the child) first.
+    CMDIChildWnd* child = MDIGetActive();
+    if (child && child->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+CFrameWnd* CMDIFrameWnd::GetActiveFrame()
+{
+    CMDIChildWnd* child = MDIGetActive();
+    return child ? static_cast<CFrameWnd*>(child) : this;
+}
+
+void CMDIFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
+{
+    if (!(GetStyle() & FWS_ADDTOTITLE))
+        return;
+    CMDIChildWnd* child = MDIGetActive();
+    CDocument* document = child ? child->GetActiveDocument() : nullptr;
+    if (bAddToTitle && child && !child->IsZoomed() && document) {
+        UpdateFrameTitleForDocument(document->GetTitle());
+        return;
+    }
+    CString childTitle = child ? child->GetTitle() : CString();
+    if (bAddToTitle && child && document)
+        childTitle = document->GetTitle();
+    UpdateFrameTitleForDocument(childTitle.IsEmpty() ? nullptr : childTitle.c_str());
+}
+
+void CMDIFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt)
+{
+    if (CMDIChildWnd* child = MDIGetActive()) {
+        child->OnUpdateFrameMenu(TRUE, child, hMenuAlt);
+        return;
+    }
+    CFrameWnd::OnUpdateFrameMenu(hMenuAlt ? hMenuAlt : m_hMenuDefault);
+}
+
+LRESULT CMDIFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam)
+{
+    CFrameWnd::OnIdleUpdateCmdUI(wParam, lParam);
+    OnUpdateFrameMenu(nullptr);
+    OnUpdateFrameTitle(TRUE);
+    return 0;
+}
+
+BOOL CMDIFrameWnd::OnMDIWindowCmd(UINT nID)
+{
+    switch (nID) {
+    case ID_WINDOW_ARRANGE: MDIIconArrange(); break;
+    case ID_WINDOW_CASCADE: MDICascade(); break;
+    case ID_WINDOW_TILE_HORZ:
+    case ID_WINDOW_TILE_VERT: MDITile(); break;
+    default: return FALSE;
+    }
+    return TRUE;
+}
+
+void CMDIFrameWnd::OnUpdateMDIWindowCmd(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(MDIGetActive() != nullptr);
+}
+
+void CMDIFrameWnd::OnWindowNew()
+{
+    CMDIChildWnd* active = MDIGetActive();
+    CDocument* document = active ? active->GetActiveDocument() : nullptr;
+    CDocTemplate* docTemplate = document ? document->GetDocTemplate() : nullptr;
+    if (!docTemplate)
+        return;
+    if (CFrameWnd* frame = docTemplate->CreateNewFrame(document, active))
+        docTemplate->InitialUpdateFrame(frame, document);
+}

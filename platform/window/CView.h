@@ -1,0 +1,55 @@
+// A view: a child window of a frame that shows a document. Commands reach
+// the view first, then its document. Painting calls OnDraw with a device
+// context (see ViewPaint.h).
+#pragma once
+
+#include "platform/window/CWnd.h"
+
+class CDC;
+class CDocument;
+class CPrintInfo;
+
+class CView : public CWnd {
+    DECLARE_DYNAMIC(CView)
+public:
+    CView() = default;
+    ~CView() override;
+
+    CDocument* GetDocument() const { return m_pDocument; }
+
+    virtual BOOL IsSelected(const CObject* pDocItem) const;
+    // Called once when the frame is first shown; by default OnUpdate(0, 0).
+    virtual void OnInitialUpdate();
+    virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
+    virtual void OnActivateFrame(UINT nState, CFrameWnd* pFrameWnd);
+    virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
+    virtual void OnDraw(CDC* pDC);
+    // Prepares the device context and draws: what painting the view does.
+    void PaintOn(CDC* pDC);
+
+    // Printing: the print loop calls these (the defaults print one page
+    // through OnDraw).
+    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    void PostNcDestroy() override;
+
+    // Tells the view of a change of its document; by default repaints it.
+    virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnDestroy();
+    void OnPaint();
+    int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
+    LRESULT OnInitialUpdateMessage(WPARAM wParam, LPARAM lParam);
+
+    CDocument* m_pDocument = nullptr;
+    friend class CDocument;
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,487 @@
+// An MDI program: main frame with menu, tool bar and status bar, documents
+// opened through a template in child frames with their views, commands
+// routed view - document - frame - application, update handlers deciding
+// what runs, and the recent files on the File menu.
+#include "platform/app/CCmdUI.h"
+#include "platform/app/CDocument.h"
+#include "platform/base/CFile.h"
+#include "platform/window/CMDIChildWnd.h"
+#include "platform/window/CMDIFrameWnd.h"
+#include "platform/window/CMenu.h"
+#include "platform/app/CMultiDocTemplate.h"
+#include "platform/app/CRecentFileList.h"
+#include "platform/window/CStatusBar.h"
+#include "platform/window/CToolBar.h"
+#include "platform/window/CView.h"
+#include "platform/app/CWinApp.h"
+#include "platform/qt/QtMenus.h"
+#include "platform/qt/QtWindow.h"
+#include "platform/app/Resources.h"
+#include "platform/base/StandardIds.h"
+#include "platform/base/StringTable.h"
+#include "platform/testsupport/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr UINT IDR_MAINFRAME = 2;
+constexpr UINT IDR_BEAMTYPE = 3;
+constexpr UINT ID_CALCULATE = 26080;
+constexpr UINT ID_ROUTE_VIEW = 40101; // handled by view, document, frames and application
+constexpr UINT ID_ROUTE_DOC = 40102;
+constexpr UINT ID_ROUTE_CHILD = 40103;
+constexpr UINT ID_ROUTE_MAIN = 40104;
+constexpr UINT ID_ROUTE_APP = 40105;
+
+std::vector<std::string>& Ran()
+{
+    static std::vector<std::string> ran;
+    return ran;
+}
+
+const StringTableEntry kTexts[] = {
+    {57344, "Bjelkeprogram"},
+    {IDR_MAINFRAME, "Bjelkeprogram"},
+    {IDR_BEAMTYPE, "\nqvdok\nQvdok\nDokument (*.qv3)\n.qv3\nVkaloModul3\nQvBeam Dokument"},
+    {ID_FILE_NEW, "Lag et nytt dokument\nNytt"},
+    {ID_FILE_OPEN, "Åpne et dokument som finnes\nÅpne"},
+    {ID_FILE_SAVE, "Lagre dokumentet\nLagre"},
+    {ID_CALCULATE, "Beregn bjelken med gjeldende lastkombinasjoner\nBeregning"},
+    {ID_EDIT_UNDO, "Angre siste handling\nAngre"},
+};
+
+const MenuTemplateItem kMainMenu[] = {
+    {0, MF_POPUP, 0, "&Fil"},
+    {1, 0, ID_FILE_NEW, "&Ny\tCtrl+N"},
+    {1, 0, ID_FILE_OPEN, "&Åpne...\tCtrl+O"},
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, ID_FILE_MRU_FILE1, "Siste fil"},
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, ID_APP_EXIT, "&Avslutt"},
+    {0, MF_POPUP, 0, "&Hjelp"},
+    {1, 0, ID_APP_ABOUT, "&Om Bjelkeprogram..."},
+};
+
+const MenuTemplateItem kBeamMenu[] = {
+    {0, MF_POPUP, 0, "&Fil"},
+    {1, 0, ID_FILE_NEW, "&Ny\tCtrl+N"},
+    {1, 0, ID_FILE_OPEN, "&Åpne...\tCtrl+O"},
+    {1, 0, ID_FILE_SAVE, "La&gre\tCtrl+S"},
+    {1, 0, ID_FILE_CLOSE, "&Lukk"},
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, ID_FILE_MRU_FILE1, "Siste fil"},
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, ID_APP_EXIT, "&Avslutt"},
+    {0, MF_POPUP, 0, "&Rediger"},
+    {1, 0, ID_EDIT_UNDO, "&Angre\tCtrl+Z"},
+    {0, MF_POPUP, 0, "&Beregning"},
+    {1, 0, ID_CALCULATE, "B&eregning...\tF9"},
+    {1, 0, 40999, "Uten behandler"},
+    {0, MF_POPUP, 0, "&Vindu"},
+    {1, 0, ID_WINDOW_CASCADE, "&Overlappet"},
+    {1, 0, ID_WINDOW_TILE_HORZ, "&Side ved side"},
+};
+
+const ACCEL kKeys[] = {
+    {FVIRTKEY | FCONTROL, 'N', ID_FILE_NEW},
+    {FVIRTKEY | FCONTROL, 'S', ID_FILE_SAVE},
+    {FVIRTKEY, VK_F9, ID_CALCULATE},
+};
+
+const UINT kButtons[] = {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_SEPARATOR, ID_CALCULATE};
+const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
+
+// Four 16 x 15 button images drawn for the test, as a BMP file.
+const QByteArray& ButtonImages()
+{
+    static const QByteArray bytes = [] {
+        QImage strip(64, 15, QImage::Format_RGB32);
+        strip.fill(QColor(192, 192, 192));
+        QPainter painter(&strip);
+        const QColor colours[] = {Qt::darkBlue, Qt::darkYellow, Qt::darkGreen, Qt::darkRed};
+        for (int i = 0; i < 4; ++i) {
+            painter.setPen(Qt::black);
+            painter.setBrush(colours[i]);
+            painter.drawRect(i * 16 + 2, 2, 11, 10);
+        }
+        painter.end();
+        QByteArray data;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        strip.save(&buffer, "BMP");
+        return data;
+    }();
+    return bytes;
+}
+
+class CBeamDoc : public CDocument {
+    DECLARE_DYNCREATE(CBeamDoc)
+public:
+    BOOL m_canCalculate = FALSE;
+    int m_calculations = 0;
+    CString m_undoText = "Angre skriving\tCtrl+Z";
+
+protected:
+    void OnCalculate() { ++m_calculations; }
+    void OnUpdateCalculate(CCmdUI* pCmdUI) { pCmdUI->Enable(m_canCalculate); }
+    void OnUpdateUndo(CCmdUI* pCmdUI)
+    {
+        pCmdUI->SetText(m_undoText);
+        pCmdUI->Enable(TRUE);
+    }
+    void OnUndo() {}
+    void OnRoute(UINT) { Ran().push_back("document"); }
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(CBeamDoc, CDocument)
+BEGIN_MESSAGE_MAP(CBeamDoc, CDocument)
+    ON_COMMAND(ID_CALCULATE, OnCalculate)
+    ON_UPDATE_COMMAND_UI(ID_CALCULATE, OnUpdateCalculate)
+    ON_COMMAND(ID_EDIT_UNDO, OnUndo)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_UNDO, OnUpdateUndo)
+    ON_COMMAND_RANGE(ID_ROUTE_VIEW, ID_ROUTE_DOC, OnRoute)
+END_MESSAGE_MAP()
+
+class CBeamView : public CView {
+    DECLARE_DYNCREATE(CBeamView)
+protected:
+    void OnRoute() { Ran().push_back("view"); }
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(CBeamView, CView)
+BEGIN_MESSAGE_MAP(CBeamView, CView)
+    ON_COMMAND(ID_ROUTE_VIEW, OnRoute)
+END_MESSAGE_MAP()
+
+class CBeamChildFrame : public CMDIChildWnd {
+    DECLARE_DYNCREATE(CBeamChildFrame)
+protected:
+    void OnRoute(UINT) { Ran().push_back("child frame"); }
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(CBeamChildFrame, CMDIChildWnd)
+BEGIN_MESSAGE_MAP(CBeamChildFrame, CMDIChildWnd)
+    ON_COMMAND_RANGE(ID_ROUTE_VIEW, ID_ROUTE_CHILD, OnRoute)
+END_MESSAGE_MAP()
+
+class CBeamMainFrame : public CMDIFrameWnd {
+    DECLARE_DYNCREATE(CBeamMainFrame)
+public:
+    CToolBar m_toolBar;
+    CStatusBar m_statusBar;
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct)
+    {
+        if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
+            return -1;
+        if (!m_toolBar.CreateEx(this, 0, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY) ||
+            !m_toolBar.LoadToolBar(IDR_MAINFRAME))
+            return -1;
+        m_toolBar.SetWindowText("Hovedverktøy");
+        if (!m_statusBar.Create(this) || !m_statusBar.SetIndicators(kIndicators, 4))
+            return -1;
+        m_toolBar.EnableDocking(CBRS_ALIGN_ANY);
+        EnableDocking(CBRS_ALIGN_ANY);
+        DockControlBar(&m_toolBar);
+        return 0;
+    }
+    void OnRoute(UINT) { Ran().push_back("main frame"); }
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(CBeamMainFrame, CMDIFrameWnd)
+BEGIN_MESSAGE_MAP(CBeamMainFrame, CMDIFrameWnd)
+    ON_WM_CREATE()
+    ON_COMMAND_RANGE(ID_ROUTE_VIEW, ID_ROUTE_MAIN, OnRoute)
+END_MESSAGE_MAP()
+
+class CBeamApp : public CWinApp {
+public:
+    CBeamApp() : CWinApp("Bjelkeprogram") {}
+
+protected:
+    void OnRoute(UINT) { Ran().push_back("application"); }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CBeamApp, CWinApp)
+    ON_COMMAND(ID_FILE_NEW, CWinApp::OnFileNew)
+    ON_COMMAND(ID_FILE_OPEN, CWinApp::OnFileOpen)
+    ON_COMMAND_RANGE(ID_ROUTE_VIEW, ID_ROUTE_APP, OnRoute)
+END_MESSAGE_MAP()
+
+class MDIProgram : public testing::Test {
+protected:
+    MDIProgram()
+    {
+        Ran().clear();
+        CStringTableRegistry::Register(kTexts);
+        RegisterMenuResource(IDR_MAINFRAME, kMainMenu);
+        RegisterMenuResource(IDR_BEAMTYPE, kBeamMenu);
+        RegisterAcceleratorResource(IDR_MAINFRAME, kKeys);
+        RegisterAcceleratorResource(IDR_BEAMTYPE, kKeys);
+        RegisterBitmapResource(IDR_MAINFRAME, reinterpret_cast<const unsigned char*>(ButtonImages().constData()),
+                               static_cast<std::size_t>(ButtonImages().size()));
+        RegisterToolBarResource(IDR_MAINFRAME, ToolBarResource{16, 15, kButtons, 5});
+        m_app.LoadStdProfileSettings(4);
+        m_app.AddDocTemplate(new CMultiDocTemplate(IDR_BEAMTYPE, RUNTIME_CLASS(CBeamDoc), RUNTIME_CLASS(CBeamChildFrame),
+                                                   RUNTIME_CLASS(CBeamView)));
+        m_main = new CBeamMainFrame;
+        EXPECT_TRUE(m_main->LoadFrame(IDR_MAINFRAME));
+        m_app.m_pMainWnd = m_main;
+        m_main->MoveWindow(40, 40, 760, 520);
+        m_main->ShowWindow(SW_SHOW);
+        Process();
+    }
+    ~MDIProgram() override
+    {
+        if (m_app.m_pMainWnd) {
+            m_app.CloseAllDocuments(FALSE);
+            m_app.m_pMainWnd->DestroyWindow();
+        }
+        Process();
+        CStringTableRegistry::Unregister(kTexts);
+    }
+
+    static void Process()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    CBeamDoc* NewDocument()
+    {
+        m_main->SendMessage(WM_COMMAND, ID_FILE_NEW);
+        Process();
+        CMDIChildWnd* child = m_main->MDIGetActive();
+        return child ? static_cast<CBeamDoc*>(child->GetActiveDocument()) : nullptr;
+    }
+
+    QMainWindow* MainWindow() const { return qobject_cast<QMainWindow*>(QtOuterWidgetOf(m_main->m_hWnd)); }
+
+    // The popup of a menu bar item, after its update handlers ran.
+    QMenu* OpenedPopup(const QString& title)
+    {
+        QMenuBar* bar = QtMenuBarOf(m_main->m_hWnd);
+        if (!bar)
+            return nullptr;
+        for (QAction* action : bar->actions()) {
+            if (action->text() == title && action->menu()) {
+                PrepareQtPopup(action->menu(), m_main->m_hWnd, 0);
+                return action->menu();
+            }
+        }
+        return nullptr;
+    }
+
+    static QAction* FindAction(QMenu* menu, UINT id)
+    {
+        for (QAction* action : menu->actions()) {
+            if (action->data().toUInt() == id)
+                return action;
+        }
+        return nullptr;
+    }
+
+    CBeamApp m_app;
+    CBeamMainFrame* m_main = nullptr;
+};
+
+} // namespace
+
+TEST_F(MDIProgram, TemplateOpensADocumentInAChildFrameWithItsView)
+{
+    EXPECT_EQ(m_main->GetClassName(), "AfxMDIFrame");
+    ASSERT_NE(MainWindow(), nullptr);
+    EXPECT_EQ(MainWindow()->windowTitle(), QStringLiteral("Bjelkeprogram"));
+    EXPECT_NE(MainWindow()->findChild<QStatusBar*>(), nullptr);
+    EXPECT_NE(MainWindow()->findChild<QToolBar*>(), nullptr);
+
+    CBeamDoc* document = NewDocument();
+    ASSERT_NE(document, nullptr);
+    CMDIChildWnd* child = m_main->MDIGetActive();
+    ASSERT_NE(child, nullptr);
+    EXPECT_TRUE(child->IsKindOf(RUNTIME_CLASS(CBeamChildFrame)));
+    CView* view = child->GetActiveView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->IsKindOf(RUNTIME_CLASS(CBeamView)));
+    EXPECT_EQ(view->GetDocument(), document);
+    EXPECT_EQ(view->GetParentFrame(), child);
+    EXPECT_EQ(child->GetMDIFrame(), m_main);
+    EXPECT_TRUE(view->IsWindowVisible());
+    CString title;
+    child->GetWindowText(title);
+    EXPECT_EQ(title, "qvdok1");
+    EXPECT_EQ(MainWindow()->windowTitle(), QStringLiteral("Bjelkeprogram - qvdok1"));
+    EXPECT_EQ(MainWindow()->findChild<QMdiArea*>()->subWindowList().size(), 1);
+
+    // The document's menu shows while it is active.
+    QMenuBar* bar = QtMenuBarOf(m_main->m_hWnd);
+    ASSERT_NE(bar, nullptr);
+    QStringList titles;
+    for (QAction* action : bar->actions())
+        titles << action->text();
+    EXPECT_EQ(titles, (QStringList{"&Fil", "&Rediger", "&Beregning", "&Vindu"}));
+
+    // A second document gets the next title; closing both leaves the
+    // frame's own menu.
+    CBeamDoc* second = NewDocument();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->GetTitle(), "qvdok2");
+    EXPECT_EQ(m_main->MDIGetActive()->GetActiveDocument(), second);
+    m_app.CloseAllDocuments(FALSE);
+    Process();
+    EXPECT_EQ(m_main->MDIGetActive(), nullptr);
+    titles.clear();
+    for (QAction* action : bar->actions())
+        titles << action->text();
+    EXPECT_EQ(titles, (QStringList{"&Fil", "&Hjelp"}));
+}
+
+TEST_F(MDIProgram, CommandIsOfferedToViewDocumentFrameAndApplicationInThatOrder)
+{
+    ASSERT_NE(NewDocument(), nullptr);
+    const struct {
+        UINT id;
+        const char* handler;
+    } cases[] = {{ID_ROUTE_VIEW, "view"},
+                 {ID_ROUTE_DOC, "document"},
+                 {ID_ROUTE_CHILD, "child frame"},
+                 {ID_ROUTE_MAIN, "main frame"},
+                 {ID_ROUTE_APP, "application"}};
+    for (const auto& entry : cases) {
+        Ran().clear();
+        m_main->SendMessage(WM_COMMAND, entry.id);
+        EXPECT_EQ(Ran(), (std::vector<std::string>{entry.handler})) << entry.id;
+    }
+}
+
+TEST_F(MDIProgram, DisabledCommandRunsNeitherFromItsMenuItemNorItsKey)
+{
+    CBeamDoc* document = NewDocument();
+    ASSERT_NE(document, nullptr);
+    QMenu* calculation = OpenedPopup(QStringLiteral("&Beregning"));
+    ASSERT_NE(calculation, nullptr);
+    QAction* item = FindAction(calculation, ID_CALCULATE);
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->isEnabled());
+    EXPECT_FALSE(FindAction(calculation, 40999)->isEnabled()); // no handler anywhere
+
+    // Neither the menu command nor the accelerator runs it...
+    item->trigger();
+    m_main->SendMessage(WM_COMMAND, ID_CALCULATE);
+    QWidget* view = QtWidgetOf(m_main->MDIGetActive()->GetActiveView());
+    QKeyEvent f9(QEvent::KeyPress, Qt::Key_F9, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &f9);
+    Process();
+    EXPECT_EQ(document->m_calculations, 0);
+
+    // ...until its update handler enables it.
+    document->m_canCalculate = TRUE;
+    calculation = OpenedPopup(QStringLiteral("&Beregning"));
+    item = FindAction(calculation, ID_CALCULATE);
+    EXPECT_TRUE(item->isEnabled());
+    item->trigger();
+    Process();
+    QCoreApplication::sendEvent(view, &f9);
+    Process();
+    EXPECT_EQ(document->m_calculations, 2);
+}
+
+TEST_F(MDIProgram, UpdateHandlerSetsTheMenuItemText)
+{
+    CBeamDoc* document = NewDocument();
+    ASSERT_NE(document, nullptr);
+    QMenu* edit = OpenedPopup(QStringLiteral("&Rediger"));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(FindAction(edit, ID_EDIT_UNDO)->text(), QStringLiteral("Angre skriving\tCtrl+Z"));
+    document->m_undoText = "Kan ikke Angre\tCtrl+Z";
+    edit = OpenedPopup(QStringLiteral("&Rediger"));
+    EXPECT_EQ(FindAction(edit, ID_EDIT_UNDO)->text(), QStringLiteral("Kan ikke Angre\tCtrl+Z"));
+}
+
+TEST_F(MDIProgram, IdleUpdatesToolBarAndStatusBar)
+{
+    CBeamDoc* document = NewDocument();
+    ASSERT_NE(document, nullptr);
+    QToolBar* toolBar = MainWindow()->findChild<QToolBar*>();
+    ASSERT_NE(toolBar, nullptr);
+    QAction* calculate = nullptr;
+    for (QAction* action : toolBar->actions()) {
+        if (action->data().toUInt() == ID_CALCULATE)
+            calculate = action;
+    }
+    ASSERT_NE(calculate, nullptr);
+    EXPECT_EQ(calculate->toolTip(), QStringLiteral("Beregning"));
+    m_app.RunIdle();
+    EXPECT_FALSE(calculate->isEnabled());
+    document->m_canCalculate = TRUE;
+    m_app.RunIdle();
+    EXPECT_TRUE(calculate->isEnabled());
+    calculate->trigger();
+    EXPECT_EQ(document->m_calculations, 1);
+
+    // A command's prompt shows in the message pane: its first line.
+    m_main->SendMessage(WM_SETMESSAGESTRING, ID_CALCULATE);
+    EXPECT_EQ(m_main->m_statusBar.GetPaneText(0), "Beregn bjelken med gjeldende lastkombinasjoner");
+    m_main->SetMessageText("Beregning pågår...");
+    QLabel* pane = MainWindow()->findChild<QStatusBar*>()->findChildren<QLabel*>().value(0);
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->text(), QStringLiteral("Beregning pågår..."));
+    EXPECT_EQ(m_main->m_statusBar.GetPaneText(1), "CAP");
+}
+
+TEST_F(MDIProgram, RecentFilesShowAtMostFourOnTheFileMenu)
+{
+    const CString folder = MakeTestFolder();
+    for (int i = 1; i <= 5; ++i) {
+        CBeamDoc* document = NewDocument();
+        ASSERT_NE(document, nullptr);
+        CString path;
+        path.Format("%s/bjelke%d.qv3", folder.c_str(), i);
+        ASSERT_TRUE(document->DoSave(path));
+    }
+    QMenu* file = OpenedPopup(QStringLiteral("&Fil"));
+    ASSERT_NE(file, nullptr);
+    QStringList recent;
+    for (QAction* action : file->actions()) {
+        const UINT id = action->data().toUInt();
+        if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_LAST)
+            recent << action->text();
+    }
+    QStringList expected;
+    for (int i = 0; i < 4; ++i)
+        expected << QStringLiteral("&%1 %2/bjelke%3.qv3").arg(i + 1).arg(QString::fromStdString(folder.str())).arg(5 - i);
+    EXPECT_EQ(recent, expected);
+
+    // Choosing an entry of a file that is gone removes it.
+    m_app.CloseAllDocuments(FALSE);
+    CFile::Remove(folder + "/bjelke4.qv3");
+    m_main->SendMessage(WM_COMMAND, ID_FILE_MRU_FILE2);
+    EXPECT_EQ((*m_app.m_pRecentFileList)[1], folder + "/bjelke3.qv3");
+    ASSERT_EQ(TestResponder().Shown().size(), 1u); // the failed open is reported
+
+    const CString picture = TestOutputFolder() + "/main-frame.png";
+    NewDocument();
+    m_app.RunIdle();
+    Process();
+    MainWindow()->grab().save(QString::fromStdString(picture.str()));
+}
