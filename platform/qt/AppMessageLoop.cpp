@@ -20,6 +20,9 @@
 #include <deque>
 #include <memory>
 
+using namespace vkalo::qt;
+
+namespace vkalo::qt {
 namespace {
 
 const QEvent::Type kPostedMessage = static_cast<QEvent::Type>(QEvent::User + 0x3A1);
@@ -158,6 +161,7 @@ int g_exitCode = 0;
 bool g_running = false;
 
 } // namespace
+} // namespace vkalo::qt
 
 BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {

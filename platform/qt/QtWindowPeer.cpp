@@ -45,6 +45,12 @@
 
 #include <map>
 
+using namespace vkalo::qt;
+using namespace vkalo::peer;
+
+using namespace vkalo::qt;
+
+namespace vkalo::qt {
 namespace {
 
 QHash<const QObject*, HWND>& WidgetWindows()
@@ -333,8 +339,11 @@ void KeepAboveOwner(HWND hWnd)
 }
 
 } // namespace
+} // namespace vkalo::qt
 
 // Keys
+
+namespace vkalo::qt {
 
 QWidget* QtWidgetOf(HWND hWnd)
 {
@@ -378,6 +387,10 @@ QWidget* CreateClientWidget(HWND, QWidget* parent)
     return new ClientWidget(parent);
 }
 
+} // namespace vkalo::qt
+
+namespace vkalo::peer {
+
 QWidget* CreateFrameWidget(HWND hWnd, QWidget*)
 {
     auto* main = new QMainWindow(nullptr, Qt::Widget);
@@ -388,6 +401,10 @@ QWidget* CreateFrameWidget(HWND hWnd, QWidget*)
     return client;
 }
 
+} // namespace vkalo::peer
+
+namespace vkalo::qt {
+
 void LayOutFrameClient(HWND frame)
 {
     if (!IsLiveWindow(frame))
@@ -395,6 +412,10 @@ void LayOutFrameClient(HWND frame)
     if (auto* client = dynamic_cast<FrameClient*>(frame->widget))
         client->LayOut();
 }
+
+} // namespace vkalo::qt
+
+namespace vkalo::peer {
 
 bool PeerHaveScreen()
 {
@@ -700,11 +721,19 @@ HWND PeerActiveWindow()
     return hWnd;
 }
 
+} // namespace vkalo::peer
+
+namespace vkalo::qt {
+
 CWindowCanvas* WindowCanvasOf(HWND hWnd)
 {
     auto* client = dynamic_cast<ClientWidget*>(QtWidgetOf(hWnd));
     return client ? &client->Canvas() : nullptr;
 }
+
+} // namespace vkalo::qt
+
+namespace vkalo::peer {
 
 void PeerInvalidate(HWND hWnd, const RECT* rect, bool erase)
 {
@@ -763,8 +792,11 @@ void PeerAcceptFiles(HWND hWnd)
         hWnd->widget->setAcceptDrops(hWnd->acceptsFiles);
 }
 
+} // namespace vkalo::peer
+
 // Timers: WM_TIMER from a Qt timer per window and id.
 
+namespace vkalo::qt {
 namespace {
 
 std::map<std::pair<HWND, UINT_PTR>, QPointer<QTimer>>& Timers()
@@ -774,6 +806,9 @@ std::map<std::pair<HWND, UINT_PTR>, QPointer<QTimer>>& Timers()
 }
 
 } // namespace
+} // namespace vkalo::qt
+
+namespace vkalo::peer {
 
 bool PeerSetTimer(HWND hWnd, UINT_PTR id, UINT elapse)
 {
@@ -876,8 +911,11 @@ void PeerNoteDefaultReached(HWND hWnd, UINT message)
     }
 }
 
+} // namespace vkalo::peer
+
 // The bridge: Qt events of the windows' widgets become their messages.
 
+namespace vkalo::qt {
 namespace {
 
 UINT MouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
@@ -1230,3 +1268,4 @@ void InstallBridge()
 }
 
 } // namespace
+} // namespace vkalo::qt

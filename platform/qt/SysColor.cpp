@@ -4,6 +4,8 @@
 
 #include <array>
 
+using namespace vkalo::qt;
+
 COLORREF GetSysColor(int index)
 {
     static const COLORREF colors[] = {

@@ -17,6 +17,8 @@
 #include <cstring>
 #include <unordered_set>
 
+using namespace vkalo::peer;
+
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
 
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
@@ -143,8 +145,6 @@ LRESULT CallWindowProc(WNDPROC proc, HWND hWnd, UINT message, WPARAM wParam, LPA
 {
     return proc ? proc(hWnd, message, wParam, lParam) : DefWindowProc(hWnd, message, wParam, lParam);
 }
-
-void PeerNoteDefaultReached(HWND hWnd, UINT message);
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include <memory>
 #include <unordered_set>
 
+using namespace vkalo::peer;
+
 namespace {
 
 std::unordered_set<HWND>& LiveWindows()
