@@ -2,7 +2,7 @@
 // face colour of dialogs and bars.
 #include "platform/qt/QtWindowWidgets.h"
 
-#include "platform/gdi/SysColor.h"
+#include "platform/base/SysColor.h"
 #include "platform/qt/GdiObjectData.h"
 #include "platform/window/WindowPeer.h"
 

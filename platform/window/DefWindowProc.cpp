@@ -4,7 +4,7 @@
 
 #include "platform/gdi/CBrush.h"
 #include "platform/gdi/CPaintDC.h"
-#include "platform/gdi/SysColor.h"
+#include "platform/gdi/SysColorBrush.h"
 #include "platform/window/WindowHandle.h"
 #include "platform/window/WindowPeer.h"
 
