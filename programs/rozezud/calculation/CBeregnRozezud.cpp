@@ -226,7 +226,7 @@ double CBeregnRozezud::TieForce(double strutDepth) const
 }
 
 // Step 2: the tie lies at the middle of the node that anchors it, at most at
-// the bar level.
+// the bar level; settled to 0.1 mm.
 bool CBeregnRozezud::EffectiveDepth(double barLevel, double& depth)
 {
     depth = h - barLevel;
@@ -243,6 +243,9 @@ bool CBeregnRozezud::EffectiveDepth(double barLevel, double& depth)
     depth = std::min(depth, h - barLevel);
     if (depth < 1e-7)
         depth = 1e-7;
+    // The load node of the depth that stands, so that the strut depth, the
+    // tie force and the classification all belong to one depth.
+    UpdateLoadNode(depth);
     return true;
 }
 

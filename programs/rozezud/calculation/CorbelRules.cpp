@@ -129,14 +129,22 @@ double ChooseLoadEndMandrel(double required, int& valid)
     return StandardMandrelAtOrAbove(required);
 }
 
+double CrackLimitByDiameter(int diameter, int exposure)
+{
+    return (exposure == 3 ? kDiameterLimitsSevere : kDiameterLimitsMild)[DiameterColumn(diameter)];
+}
+
+double CrackLimitBySpacing(int exposure, double spacing)
+{
+    return LimitBySpacing(exposure == 3 ? kSpacingLimitsSevere : kSpacingLimitsMild, spacing);
+}
+
 double CrackControlStressLimit(int diameter, int exposure, double spacing, bool reduceByDiameter)
 {
     if (exposure != 1 && exposure != 2 && exposure != 3)
         return 1;
-    const bool severe = exposure == 3;
-    double byDiameter = (severe ? kDiameterLimitsSevere : kDiameterLimitsMild)[DiameterColumn(diameter)];
+    double byDiameter = CrackLimitByDiameter(diameter, exposure);
     if (reduceByDiameter)
         byDiameter = byDiameter * 10 / 11;
-    const double bySpacing = LimitBySpacing(severe ? kSpacingLimitsSevere : kSpacingLimitsMild, spacing);
-    return std::max(byDiameter, bySpacing);
+    return std::max(byDiameter, CrackLimitBySpacing(exposure, spacing));
 }

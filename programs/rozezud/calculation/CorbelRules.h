@@ -33,6 +33,11 @@ void ShowMandrelTooLarge(double required);
 // cleared and the required diameter is used.
 double ChooseLoadEndMandrel(double required, int& valid);
 
+// The limits of the steel stress for crack control, MPa, by bar diameter
+// (mm; 8, 10, 12, 14 or 16, 20, 25, 32, any other counts as 8) and by centre
+// spacing (mm), for exposure class 1 or 2 (MA, NA) or 3 (LA).
+double CrackLimitByDiameter(int diameter, int exposure);
+double CrackLimitBySpacing(int exposure, double spacing);
 // The allowed steel stress for crack control, MPa: the larger of the limit
 // by bar diameter (mm) and the limit by centre spacing (mm) for exposure
 // class 1 or 2 (MA, NA) and 3 (LA); 1 for any other class. The limit by
