@@ -179,3 +179,35 @@ TEST(CorbelDetailing, FirstVerticalStirrupLiesAboveTheTopLayerInBothSolutions)
         EXPECT_NEAR(res.SecFirstLevel, res.LayerLevel[0] - 6 - 5, 1e-9);
     }
 }
+
+TEST(CorbelDetailing, WarningsOnThePlateAndTheNoseLetTheDesignGoOn)
+{
+    const struct {
+        const char* name;
+        int anchorage;
+        double a, l1, h1;
+        const char* warning;
+    } cases[] = {
+        {"plate near the nose", 2, 350, 260, 450,
+         "Lastflaten ligger for langt ut!\nMinste avstand til ytterkant er 40.000 mm\nSe teoribeskrivelse. (beregning utføres)"},
+        {"plate near the nose, end plate", 3, 350, 260, 450,
+         "Lastflaten ligger for langt ut!\nMinste avstand til ytterkant er 40 mm\nSe teoribeskrivelse. (beregning utføres)"},
+        {"loop bend under the plate", 1, 300, 200, 450,
+         "Senter lastflate for langt ut\ni forhold til senter dordiameter!\nSe teoribeskrivelse. (beregning utføres)"},
+        {"low nose", 2, 250, 200, 30, "Høyde konsollnese for liten i forhold til\nantall lag primærarmering."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDiskDoc doc;
+        MakeCorbel(doc);
+        doc.GetOptions().AnchorageType = c.anchorage;
+        CKonsDoc& k = *doc.GetKonsDoc();
+        k.a = c.a;
+        k.l1 = c.l1;
+        k.h1 = c.h1;
+        const std::vector<CString> texts = DesignCorbel(doc);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_STREQ(texts[0], c.warning);
+        EXPECT_EQ(doc.GetKonsRes()->ResultCode, 3);
+    }
+}
