@@ -63,6 +63,20 @@ bool CBeregnRozezud::Fail(LPCTSTR message)
     return false;
 }
 
+// A corbel so slender that it is a beam: outside the model.
+bool CBeregnRozezud::FailBeamTheory()
+{
+    return Fail(kBeamTheoryMessage);
+}
+
+// The bar level of the primary design does not repeat within the passes
+// allowed: the layers alternate (a corbel too shallow for its load, or bars
+// that do not fit in its depth).
+bool CBeregnRozezud::FailLevelsUnsettled()
+{
+    return Fail("Konvergens ikke oppnådd for armeringsnivå!\nBeregningen avbrytes.");
+}
+
 void CBeregnRozezud::Show(LPCTSTR message) const
 {
     AfxMessageBox(message, MB_OK);
@@ -268,7 +282,7 @@ bool CBeregnRozezud::ClassifyFirst()
         return false;
     const int code = Classify(depth);
     if (code == 1)
-        return Fail(kBeamTheoryMessage);
+        return FailBeamTheory();
     m_nCode = code;
     return true;
 }
@@ -280,7 +294,7 @@ bool CBeregnRozezud::Reclassify()
     for (int round = 0; round < 3; ++round) {
         const int code = Classify(d);
         if (code == 1)
-            return Fail(kBeamTheoryMessage);
+            return FailBeamTheory();
         if (code == m_nCode)
             return true;
         m_nCode = code;

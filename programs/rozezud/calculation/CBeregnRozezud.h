@@ -47,6 +47,8 @@ private:
     bool CheckDataOfFile();
     void Prepare();
     bool Fail(LPCTSTR message);
+    bool FailBeamTheory();
+    bool FailLevelsUnsettled();
     void Show(LPCTSTR message) const;
 
     // The model.
@@ -136,7 +138,6 @@ private:
     int m_nPerLayer = 0;               // sections per full layer
     bool m_bLayersExceeded = false;
     double m_dTopEdge = 0;             // level of the top edge of the top layer
-    double m_dMeanLevel = 0;           // mean level of the primary bars
     double d = 0, x = 0, z = 0, T = 0;
     double m_dAsTot = 0;               // area of the chosen primary bars, m2
 

@@ -26,7 +26,7 @@ bool CBeregnRozezud::DesignStandard()
     double level = phi / 2 + phis + c;
     for (int pass = 0;; ++pass) {
         if (pass >= m_nIterationLimit)
-            return Fail("Konvergens ikke oppnådd for armeringsnivå!\nBeregningen avbrytes.");
+            return FailLevelsUnsettled();
         if (!EffectiveDepth(level, d))
             return false;
         x = X(d);
@@ -40,7 +40,6 @@ bool CBeregnRozezud::DesignStandard()
             break;
         level = next;
     }
-    m_dMeanLevel = level;
     m_dAsTot = 0;
     for (int i = 0; i < kStandardLayers; ++i)
         m_dAsTot += m_nLayers[i] * Aphi;

@@ -23,12 +23,12 @@ bool CBeregnRozezud::DesignTheoretical()
     double pressure = 0;
     for (int pass = 0;; ++pass) {
         if (pass >= m_nIterationLimit)
-            return Fail("Konvergens ikke oppnådd for armeringsnivå!\nBeregningen avbrytes.");
+            return FailLevelsUnsettled();
         if (!EffectiveDepth(level, d))
             return false;
         x = X(d);
         if (x > h / 2)
-            return Fail("Rozezudslankhet tilsvarer bjelketeori\ndette er utenfor gyldig område\nøk arm. diameter og/eller konsollhøyde");
+            return FailBeamTheory();
         T = TieForce(x);
         const int sections = RoundUpCount(T / fsd / Aphi);
 
@@ -67,7 +67,6 @@ bool CBeregnRozezud::DesignTheoretical()
             break;
         level = next;
     }
-    m_dMeanLevel = level;
     m_dAsTot = 0;
     for (int i = 0; i < kLayerSlots; ++i)
         m_dAsTot += m_nLayers[i] * Aphi;
