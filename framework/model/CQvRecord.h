@@ -13,6 +13,7 @@
 #include "framework/model/CQvRecordInfo.h"
 #include "framework/model/CQvRecordPtr.h"
 #include "framework/model/QvChangeFlags.h"
+#include "framework/model/QvFieldSpec.h"
 #include "platform/base/CString.h"
 #include "platform/base/CTime.h"
 
@@ -199,28 +200,21 @@ public:
 
 protected:
     // Declarations, called inside DefineFields; the member's place in the
-    // record is kept.
-    void DefineByteField(CQvDataExchange& dx, BYTE& member, int fieldId, WORD flags, WORD mask, LPCTSTR format,
-                         BYTE defaultValue, BYTE lower, BYTE upper, BYTE userLower, BYTE userUpper);
-    void DefineIntField(CQvDataExchange& dx, int& member, int fieldId, WORD flags, WORD mask, LPCTSTR format,
-                        int defaultValue, int lower, int upper, int userLower, int userUpper);
-    void DefineLongField(CQvDataExchange& dx, LONG& member, int fieldId, WORD flags, WORD mask, LPCTSTR format,
-                         LONG defaultValue, LONG lower, LONG upper, LONG userLower, LONG userUpper);
-    void DefineFloatField(CQvDataExchange& dx, float& member, int fieldId, WORD flags, WORD mask, LPCTSTR format,
-                          float defaultValue, float lower, float upper, float userLower, float userUpper);
-    void DefineDoubleField(CQvDataExchange& dx, double& member, int fieldId, WORD flags, WORD mask, LPCTSTR format,
-                           double defaultValue, double lower, double upper, double userLower, double userUpper);
+    // record is kept. What the spec leaves out is 0 or null.
+    void DefineByteField(CQvDataExchange& dx, BYTE& member, int fieldId, const QvFieldSpec<BYTE>& spec = {});
+    void DefineIntField(CQvDataExchange& dx, int& member, int fieldId, const QvFieldSpec<int>& spec = {});
+    void DefineLongField(CQvDataExchange& dx, LONG& member, int fieldId, const QvFieldSpec<LONG>& spec = {});
+    void DefineFloatField(CQvDataExchange& dx, float& member, int fieldId, const QvFieldSpec<float>& spec = {});
+    void DefineDoubleField(CQvDataExchange& dx, double& member, int fieldId, const QvFieldSpec<double>& spec = {});
     // A base class's field declared again with new flags, format and limits.
-    void RedefineIntField(CQvDataExchange& dx, int fieldId, WORD flags, WORD mask, LPCTSTR format, int defaultValue,
-                          int lower, int upper, int userLower, int userUpper);
-    void RedefineFloatField(CQvDataExchange& dx, int fieldId, WORD flags, WORD mask, LPCTSTR format,
-                            float defaultValue, float lower, float upper, float userLower, float userUpper);
-    void DefineBoolField(CQvDataExchange& dx, int& member, int fieldId, WORD flags, WORD mask, int defaultValue);
-    void DefineStringField(CQvDataExchange& dx, CString& member, int fieldId, WORD flags, WORD mask,
-                           LPCTSTR defaultText);
-    void RedefineStringField(CQvDataExchange& dx, int fieldId, WORD flags, WORD mask, LPCTSTR defaultText);
-    void DefineTimeField(CQvDataExchange& dx, CTime& member, int fieldId, WORD flags, WORD mask);
-    void DefinePtrField(CQvDataExchange& dx, CQvRecordPtr& member, int fieldId, WORD flags);
+    void RedefineIntField(CQvDataExchange& dx, int fieldId, const QvFieldSpec<int>& spec = {});
+    void RedefineFloatField(CQvDataExchange& dx, int fieldId, const QvFieldSpec<float>& spec = {});
+    void DefineBoolField(CQvDataExchange& dx, int& member, int fieldId, const QvFieldSpec<bool>& spec = {});
+    void DefineStringField(CQvDataExchange& dx, CString& member, int fieldId, const QvFieldSpec<CString>& spec = {});
+    void RedefineStringField(CQvDataExchange& dx, int fieldId, const QvFieldSpec<CString>& spec = {});
+    void DefineTimeField(CQvDataExchange& dx, CTime& member, int fieldId, const QvFieldSpec<CTime>& spec = {});
+    void DefinePtrField(CQvDataExchange& dx, CQvRecordPtr& member, int fieldId,
+                        const QvFieldSpec<CQvRecordPtr>& spec = {});
     static void SetRecordInfoFlags(CQvDataExchange& dx, WORD flags);
 
     // After every store: the calculation's message pump and cancel, the

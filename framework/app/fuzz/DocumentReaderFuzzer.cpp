@@ -35,15 +35,15 @@ class CFuzzNode : public CQvRecord {
 public:
     void DefineFields(CQvDataExchange& dx) override
     {
-        DefineByteField(dx, m_byte, 0, 0, 0, nullptr, 0, 0, 0, 0, 0);
-        DefineBoolField(dx, m_bool, 1, 0, 0, 0);
-        DefineIntField(dx, m_int, 2, 0, 0, nullptr, 0, 0, 0, 0, 0);
-        DefineLongField(dx, m_long, 3, 0, 0, nullptr, 0, 0, 0, 0, 0);
-        DefineFloatField(dx, m_float, 4, 0, 0, nullptr, 0, 0, 0, 0, 0);
-        DefineDoubleField(dx, m_double, 5, 0, 0, nullptr, 0, 0, 0, 0, 0);
-        DefineStringField(dx, m_string, 6, QV_FIELD_HAS_DEFAULT, 0, "node");
-        DefineTimeField(dx, m_time, 7, 0, 0);
-        DefinePtrField(dx, m_next, 20, 0);
+        DefineByteField(dx, m_byte, 0);
+        DefineBoolField(dx, m_bool, 1);
+        DefineIntField(dx, m_int, 2);
+        DefineLongField(dx, m_long, 3);
+        DefineFloatField(dx, m_float, 4);
+        DefineDoubleField(dx, m_double, 5);
+        DefineStringField(dx, m_string, 6, {.flags = QV_FIELD_HAS_DEFAULT, .initial = "node"});
+        DefineTimeField(dx, m_time, 7);
+        DefinePtrField(dx, m_next, 20);
     }
     BYTE m_byte = 0;
     int m_bool = 0;
@@ -79,10 +79,10 @@ public:
     }
     void DefineFields(CQvDataExchange& dx) override
     {
-        DefinePtrField(dx, m_start, 0, 0);
-        DefinePtrField(dx, m_end, 1, 0);
-        DefineFloatField(dx, m_length, 2, 0, 0, nullptr, 0, 0, 0, 0, 0);
-        DefineIntField(dx, m_kind, 18, 0, 0, nullptr, 0, 0, 0, 0, 0);
+        DefinePtrField(dx, m_start, 0);
+        DefinePtrField(dx, m_end, 1);
+        DefineFloatField(dx, m_length, 2);
+        DefineIntField(dx, m_kind, 18);
     }
     int GetFileFormatFlags(int& flags) override
     {
@@ -134,7 +134,7 @@ public:
     void DefineFields(CQvDataExchange& dx) override
     {
         CKjoringRecord::DefineFields(dx);
-        DefineIntField(dx, m_count, 40, 0, 0, nullptr, 0, 0, 0, 0, 0);
+        DefineIntField(dx, m_count, 40);
     }
     CQvRecord* CreateChild(CQvRecordList* list, int, int) override
     {
