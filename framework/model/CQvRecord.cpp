@@ -4,6 +4,7 @@
 #include "framework/model/CQvRecordRef.h"
 #include "framework/model/CQvUndoItem.h"
 #include "framework/model/CQvUndoList.h"
+#include "framework/model/QvFieldKind.h"
 #include "framework/app/CVrkDocument.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CException.h"
@@ -233,35 +234,12 @@ void CQvRecord::CopyFieldsFrom(CQvRecord* source, int count, bool notify)
             break;
         if ((to->GetFlags() | from->GetFlags()) & QV_FIELD_KIND)
             continue;
-        void* target = FieldAddress(to);
-        const void* value = source->FieldAddress(from);
-        switch (to->GetType()) {
-        case QV_TYPE_BYTE:
-            *static_cast<BYTE*>(target) = *static_cast<const BYTE*>(value);
-            break;
-        case QV_TYPE_BOOL:
-        case QV_TYPE_INT:
-        case QV_TYPE_LONG:
-            *static_cast<int*>(target) = *static_cast<const int*>(value);
-            break;
-        case QV_TYPE_FLOAT:
-            *static_cast<float*>(target) = *static_cast<const float*>(value);
-            break;
-        case QV_TYPE_DOUBLE:
-            *static_cast<double*>(target) = *static_cast<const double*>(value);
-            break;
-        case QV_TYPE_STRING:
-            *static_cast<CString*>(target) = *static_cast<const CString*>(value);
-            break;
-        case QV_TYPE_TIME:
-            *static_cast<CTime*>(target) = *static_cast<const CTime*>(value);
-            break;
-        case QV_TYPE_PTR:
-            PutRecordPtr(static_cast<const CQvRecordPtr*>(value)->m_pTarget, myId);
-            break;
-        default:
-            break;
-        }
+        VisitFieldType(to->GetType(), [&]<class Kind>(Kind) {
+            if constexpr (QvValueKind<Kind>)
+                FieldValue<typename Kind::Type>(to) = source->FieldValue<typename Kind::Type>(from);
+            else if constexpr (std::same_as<Kind, QvPtrKind>)
+                PutRecordPtr(source->FieldValue<CQvRecordPtr>(from).m_pTarget, myId);
+        });
         if (notify)
             Notify(this, 0, nullptr, myId, -1, 0);
     }

@@ -90,13 +90,29 @@ public:
     {
         return reinterpret_cast<const char*>(this) + info->GetOffset();
     }
+    // The member of a declared field as the type its kind keeps it in.
+    template <class T>
+    T& FieldValue(const CQvColInfo* info)
+    {
+        return *static_cast<T*>(FieldAddress(info));
+    }
+    template <class T>
+    const T& FieldValue(const CQvColInfo* info) const
+    {
+        return *static_cast<const T*>(FieldAddress(info));
+    }
 
     // Readers; a field the class did not declare reads as 0 or empty.
-    BYTE GetByte(int fieldId) const;
-    int GetInt(int fieldId) const; // int, bool and long fields
+    // A number field read as T (BYTE, int, float or double): byte, bool,
+    // int and long fields are read by every T, float and double fields by
+    // the real ones only; other fields read as 0.
+    template <class T>
+    T GetNumber(int fieldId) const;
+    BYTE GetByte(int fieldId) const { return GetNumber<BYTE>(fieldId); }
+    int GetInt(int fieldId) const { return GetNumber<int>(fieldId); } // byte, bool, int and long fields
     LONG GetLong(int fieldId) const { return GetInt(fieldId); }
-    float GetFloat(int fieldId) const;
-    double GetDouble(int fieldId) const;
+    float GetFloat(int fieldId) const { return GetNumber<float>(fieldId); }
+    double GetDouble(int fieldId) const { return GetNumber<double>(fieldId); }
     CString GetString(int fieldId) const;
     CTime GetTime(int fieldId) const;
     // The target; an unresolved pointer is resolved through GetRelatedRecord.
@@ -120,7 +136,8 @@ public:
     // Setters: validation (0x800), store, post hook (0x1000), notification.
     // False when the change was refused and nothing was stored.
     bool SetByte(BYTE value, UINT flags, CObject* sender, int fieldId);
-    bool SetInt(int value, UINT flags, CObject* sender, int fieldId); // int and bool fields
+    // Int and bool fields; byte and long fields are passed on to their own setters.
+    bool SetInt(int value, UINT flags, CObject* sender, int fieldId);
     bool SetLong(LONG value, UINT flags, CObject* sender, int fieldId);
     bool SetFloat(float value, UINT flags, CObject* sender, int fieldId);
     bool SetDouble(double value, UINT flags, CObject* sender, int fieldId);
@@ -263,3 +280,9 @@ private:
     CObList* m_pChildLists = nullptr; // CQvRecordList, in the order they were added
     CObList* m_pBackRefs = nullptr;   // CQvRecordRef
 };
+
+// The readers of number fields that there are.
+extern template BYTE CQvRecord::GetNumber<BYTE>(int fieldId) const;
+extern template int CQvRecord::GetNumber<int>(int fieldId) const;
+extern template float CQvRecord::GetNumber<float>(int fieldId) const;
+extern template double CQvRecord::GetNumber<double>(int fieldId) const;
