@@ -217,7 +217,7 @@ public:
 
 protected:
     // Declarations, called inside DefineFields; the member's place in the
-    // record is kept. What the spec leaves out is 0 or null.
+    // record is kept. What the field spec leaves out is 0 or null.
     void DefineByteField(CQvDataExchange& dx, BYTE& member, int fieldId, const QvFieldSpec<BYTE>& spec = {});
     void DefineIntField(CQvDataExchange& dx, int& member, int fieldId, const QvFieldSpec<int>& spec = {});
     void DefineLongField(CQvDataExchange& dx, LONG& member, int fieldId, const QvFieldSpec<LONG>& spec = {});
