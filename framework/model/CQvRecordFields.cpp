@@ -4,8 +4,8 @@
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/CQvUndoItem.h"
 #include "framework/model/CQvUndoList.h"
+#include "framework/model/CQvRecordDocument.h"
 #include "framework/model/QvFieldKind.h"
-#include "framework/app/CVrkDocument.h"
 #include "platform/base/StringTable.h"
 
 #include <cmath>

@@ -17,7 +17,6 @@
 #include <unordered_map>
 #include <vector>
 
-class CDocument;
 class CFile;
 
 class CArchive {
@@ -96,7 +95,9 @@ public:
     UINT GetObjectSchema();
     void SetObjectSchema(UINT schema) { m_objectSchema = schema; }
 
-    CDocument* m_pDocument = nullptr;
+    // The document being read or written (a CDocument), for the objects
+    // that ask for it.
+    CObject* m_pDocument = nullptr;
 
     // Deepest nesting of objects read inside objects; deeper files are
     // damaged (or made to exhaust the stack) and are refused.

@@ -20,6 +20,9 @@
 #include <deque>
 #include <memory>
 
+using namespace vkalo::qt;
+
+namespace vkalo::qt {
 namespace {
 
 const QEvent::Type kPostedMessage = static_cast<QEvent::Type>(QEvent::User + 0x3A1);
@@ -157,7 +160,21 @@ MessageDispatcher* Dispatcher()
 int g_exitCode = 0;
 bool g_running = false;
 
+int RunMessageLoop()
+{
+    if (!QCoreApplication::instance())
+        return g_exitCode;
+    auto idle = std::make_unique<IdleDriver>();
+    QCoreApplication::instance()->installEventFilter(idle.get());
+    g_running = true;
+    const int code = QCoreApplication::exec();
+    g_running = false;
+    QCoreApplication::instance()->removeEventFilter(idle.get());
+    return code;
+}
+
 } // namespace
+} // namespace vkalo::qt
 
 BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -191,19 +208,6 @@ void AfxPostQuitMessage(int nExitCode)
     g_exitCode = nExitCode;
     if (g_running)
         QCoreApplication::exit(nExitCode);
-}
-
-int RunMessageLoop()
-{
-    if (!QCoreApplication::instance())
-        return g_exitCode;
-    auto idle = std::make_unique<IdleDriver>();
-    QCoreApplication::instance()->installEventFilter(idle.get());
-    g_running = true;
-    const int code = QCoreApplication::exec();
-    g_running = false;
-    QCoreApplication::instance()->removeEventFilter(idle.get());
-    return code;
 }
 
 int CWinApp::Run()

@@ -13,6 +13,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+using namespace vkalo::qt;
+
+namespace vkalo::qt {
 namespace {
 
 constexpr int kEditId = 1001;
@@ -297,6 +300,9 @@ QWidget* CreateComboBox(HWND hWnd, QWidget* parent)
 }
 
 } // namespace
+} // namespace vkalo::qt
+
+namespace vkalo::peer {
 
 WNDPROC ComboBoxWindowProc()
 {
@@ -307,3 +313,5 @@ WidgetFactory ComboBoxWidgetFactory()
 {
     return &CreateComboBox;
 }
+
+} // namespace vkalo::peer

@@ -9,13 +9,17 @@
 #include "platform/gdi/CClientDC.h"
 #include "platform/window/CWnd.h"
 #include "platform/qt/GdiObjectData.h"
-#include "platform/gdi/SysColor.h"
+#include "platform/gdi/SysColorBrush.h"
 #include "platform/window/WindowHandle.h"
 #include "platform/window/WindowPeer.h"
 
 #include <QVariant>
 #include <QWidget>
 
+using namespace vkalo::qt;
+using namespace vkalo::peer;
+
+namespace vkalo::qt {
 namespace {
 
 const char* const kColouredProperty = "vkaloControlColours";
@@ -138,3 +142,5 @@ void AskControlColours(HWND hWnd)
     else
         Apply(hWnd->widget, hWnd, asked);
 }
+
+} // namespace vkalo::qt

@@ -9,6 +9,8 @@
 
 class QWidget;
 
+namespace vkalo::qt {
+
 // WM_COMMAND with a notification code to the control's parent.
 void NotifyParent(HWND control, UINT code);
 // WM_NOTIFY to the parent; answers the parent's answer.
@@ -46,3 +48,9 @@ private:
     HWND m_control;
     bool m_previous;
 };
+
+// One step of an up-down control, up or down, as its arrows make it (for
+// tests and the keyboard).
+void StepUpDown(HWND hWnd, bool up);
+
+} // namespace vkalo::qt

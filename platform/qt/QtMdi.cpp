@@ -8,6 +8,9 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
+using namespace vkalo::qt;
+
+namespace vkalo::qt {
 namespace {
 
 class MdiArea : public QMdiArea {
@@ -40,6 +43,9 @@ private:
 };
 
 } // namespace
+} // namespace vkalo::qt
+
+namespace vkalo::peer {
 
 QWidget* CreateMDIClientWidget(HWND, QWidget* parent)
 {
@@ -82,3 +88,5 @@ void MDIArrange(HWND mdiClient, UINT message)
     default: break;
     }
 }
+
+} // namespace vkalo::peer

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+namespace vkalo::qt {
+
 QString ToQString(const char* text)
 {
     QString out;
@@ -22,3 +24,5 @@ CString FromQString(const QString& text)
     }
     return CString(std::move(out));
 }
+
+} // namespace vkalo::qt

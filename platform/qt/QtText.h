@@ -6,6 +6,10 @@
 
 #include <QString>
 
+namespace vkalo::qt {
+
 QString ToQString(const char* text);
 inline QString ToQString(const CString& text) { return ToQString(text.c_str()); }
 CString FromQString(const QString& text);
+
+} // namespace vkalo::qt

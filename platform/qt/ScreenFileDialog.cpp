@@ -9,6 +9,9 @@
 #include <QFileDialog>
 #include <QStringList>
 
+using namespace vkalo::qt;
+
+namespace vkalo::qt {
 namespace {
 
 QString FilterText(const FileDialogFilter& filter)
@@ -56,9 +59,14 @@ public:
 };
 
 } // namespace
+} // namespace vkalo::qt
+
+namespace vkalo::peer {
 
 IFileDialogPresenter& ScreenFileDialogPresenter()
 {
     static ScreenFileDialogs presenter;
     return presenter;
 }
+
+} // namespace vkalo::peer

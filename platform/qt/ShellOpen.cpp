@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+using namespace vkalo::qt;
+
 CString SiblingProgramPath(LPCTSTR programName)
 {
     char buffer[4096] = {};

@@ -7,6 +7,8 @@
 
 #include <clocale>
 
+using namespace vkalo::qt;
+
 int RunTitleWindow(int argc, char** argv, LPCTSTR title)
 {
     QApplication app(argc, argv);

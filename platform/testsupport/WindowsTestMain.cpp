@@ -12,6 +12,8 @@
 
 #include <cstdio>
 
+using namespace vkalo::qt;
+
 namespace {
 
 // The test screen says what it cannot do (raise windows, size hints); that

@@ -15,6 +15,8 @@
 #include "platform/base/StringTable.h"
 #include "platform/window/WindowHandle.h"
 
+using namespace vkalo::peer;
+
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 
 const CRect CFrameWnd::rectDefault(CW_USEDEFAULT, CW_USEDEFAULT, 0, 0);

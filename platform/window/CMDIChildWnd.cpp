@@ -8,7 +8,6 @@
 #include "platform/app/CWinApp.h"
 #include "platform/base/StringTable.h"
 #include "platform/window/WindowHandle.h"
-#include "platform/window/WindowPeer.h"
 
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
 

@@ -6,6 +6,8 @@
 #include "platform/base/CRect.h"
 #include "platform/base/WinHandles.h"
 
+namespace vkalo::peer {
+
 // Whether windows get Qt widgets (a QApplication exists).
 bool PeerHaveScreen();
 
@@ -59,8 +61,14 @@ bool PeerCursorPos(POINT& onScreen);
 CRect PeerScreenRect();
 CSize PeerScreenPixelsPerInch();
 
+// Tells the widget's event that the window class's default procedure got
+// the input message it delivers (the widget then handles the event itself).
+void PeerNoteDefaultReached(HWND hWnd, UINT message);
+
 // The MDI area.
 HWND MDIActiveChild(HWND mdiClient);
 void MDISetActiveChild(HWND mdiClient, HWND child);
 // WM_MDICASCADE or WM_MDITILE.
 void MDIArrange(HWND mdiClient, UINT message);
+
+} // namespace vkalo::peer

@@ -10,6 +10,7 @@
 #include "platform/app/CWinApp.h"
 #include "platform/dialog/CommonControls.h"
 #include "platform/dialog/DialogTemplate.h"
+#include "platform/qt/ControlSupport.h"
 #include "platform/qt/QtWindow.h"
 #include "platform/testsupport/TestSupport.h"
 
@@ -25,6 +26,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+using namespace vkalo::qt;
 
 namespace {
 
@@ -344,7 +347,6 @@ TEST_F(Dialogs, ModelessDialogIsCentredOverItsOwnerAndAsksItsParentBeforeSteppin
 
     // The arrows ask the dialog, then step the buddy's number.
     CSpinButtonCtrl* spin = static_cast<CSpinButtonCtrl*>(dialog.GetDlgItem(IDC_LENGTH_SPIN));
-    void StepUpDown(HWND, bool);
     StepUpDown(spin->m_hWnd, true);
     StepUpDown(spin->m_hWnd, false);
     StepUpDown(spin->m_hWnd, false);

@@ -20,7 +20,7 @@
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtWindow.h"
 #include "platform/app/Resources.h"
-#include "platform/gdi/SysColor.h"
+#include "platform/base/SysColor.h"
 #include "platform/testsupport/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +36,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+using namespace vkalo::qt;
 
 namespace {
 

@@ -1,0 +1,316 @@
+// The field protocol of records: validation, store with undo, post hook,
+// notification, the document's modified flag and calculation state, and the
+// display texts of fields.
+#include "framework/model/testmodel/TestModel.h"
+
+#include "framework/model/CQvCountrySettings.h"
+#include "framework/model/CQvIntlSource.h"
+#include "framework/model/CQvSpreadInfo.h"
+#include "framework/model/CQvUndoList.h"
+#include "framework/model/CoreStrings.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+class RecordFields : public testing::Test {
+protected:
+    RecordFields()
+    {
+        locale.Set("sDecimal", ",");
+        locale.Set("sThousand", " ");
+        CQvCountrySettings::Instance().SetSource(&locale);
+        item = model.AddItem();
+        model.doc.SetModifiedFlag(false);
+        CTestItem::s_keptCalcState = 0;
+    }
+    ~RecordFields() override { CQvCountrySettings::Instance().SetSource(nullptr); }
+
+    // A layout that shows the item, with a counting destination on a field.
+    void Watch(int fieldId)
+    {
+        layout.SetMainSource(item);
+        layout.SetSource(item);
+        layout.SetColumn(0, fieldId);
+        watcher = new CCountingDestination;
+        layout.SetColumnDestination(0, watcher);
+    }
+
+    CString Shown(CQvRecord* record, int fieldId, int flags = 0)
+    {
+        CString text;
+        record->FormatField(text, fieldId, flags, 0);
+        return text;
+    }
+
+    CQvFixedIntlSource locale;
+    TestModel model;
+    CTestItem* item = nullptr;
+    CQvSpreadInfo layout;
+    CCountingDestination* watcher = nullptr; // owned by the layout
+};
+
+} // namespace
+
+TEST_F(RecordFields, NegatedFieldStoresTheOppositeSignAndShowsWhatWasEntered)
+{
+    EXPECT_TRUE(item->SetInt(5, QV_CHANGE_ECHO, nullptr, kMoment));
+    EXPECT_EQ(item->m_moment, -5);
+    EXPECT_EQ(Shown(item, kMoment), "5");
+    // Without the echo flag the value is stored as given.
+    item->SetInt(5, 0, nullptr, kMoment);
+    EXPECT_EQ(item->m_moment, 5);
+    EXPECT_EQ(Shown(item, kMoment), "-5");
+}
+
+TEST_F(RecordFields, RefusedChangeStoresNothingLeavesNoUndoAndTellsOnlyTheSender)
+{
+    Watch(kValue);
+    CCountingDestination sender;
+    item->m_value = 4;
+    item->m_refuse = true;
+    model.Undo().BeginAction(IDS_QV_ACTION_WRITE_DATA);
+    EXPECT_FALSE(item->SetInt(7, QV_CHANGE_VALIDATE | QV_CHANGE_ECHO, &sender, kValue));
+    model.Undo().EndAction();
+    EXPECT_EQ(item->m_value, 4);
+    EXPECT_EQ(sender.changes, std::vector<int>{kValue});
+    EXPECT_TRUE(watcher->changes.empty());
+    EXPECT_EQ(model.Undo().GetUndoCount(), 0);
+    EXPECT_FALSE(model.doc.IsModified());
+    // Validation was asked with the int type bit and without the post-hook bit.
+    EXPECT_EQ(item->m_askedFlags.back(), QV_CHANGE_VALIDATE | QV_CHANGE_ECHO | QV_CHANGE_INT);
+}
+
+TEST_F(RecordFields, AcceptedChangeReachesTheSenderFirstAndEveryOtherDestinationOnce)
+{
+    Watch(kValue);
+    CCountingDestination sender;
+    layout.SetColumn(1, kValue);
+    auto* second = new CCountingDestination;
+    layout.SetColumnDestination(1, second);
+    EXPECT_TRUE(item->SetInt(7, QV_CHANGE_VALIDATE | QV_CHANGE_ECHO, &sender, kValue));
+    EXPECT_EQ(item->m_value, 7);
+    EXPECT_EQ(sender.changes.size(), 1u);
+    EXPECT_EQ(watcher->changes.size(), 1u);
+    EXPECT_EQ(second->changes.size(), 1u);
+}
+
+TEST_F(RecordFields, ValidationMayAdjustTheValueThatIsStored)
+{
+    Watch(kValue);
+    item->m_clampValueAbove = 10;
+    EXPECT_TRUE(item->SetInt(50, QV_CHANGE_VALIDATE, nullptr, kValue));
+    EXPECT_EQ(item->m_value, 10);
+    EXPECT_EQ(watcher->changes, std::vector<int>{kValue});
+}
+
+TEST_F(RecordFields, RefusedPostHookKeepsTheValueAndItsUndoButTellsNobody)
+{
+    Watch(kValue);
+    item->m_refusePostHook = true;
+    model.Undo().BeginAction(IDS_QV_ACTION_WRITE_DATA);
+    item->SetInt(3, QV_CHANGE_POST_HOOK, nullptr, kValue);
+    model.Undo().EndAction();
+    EXPECT_EQ(item->m_value, 3);
+    EXPECT_TRUE(watcher->changes.empty());
+    EXPECT_EQ(model.Undo().GetUndoCount(), 1);
+    EXPECT_EQ(item->m_askedFlags.back(), QV_CHANGE_POST_HOOK | QV_CHANGE_INT);
+}
+
+TEST_F(RecordFields, SameValueAgainMakesNoUndoItemButMarksTheDocumentAndLowersItsState)
+{
+    model.doc.SetCalcState(0x6);
+    model.Undo().BeginAction(IDS_QV_ACTION_WRITE_DATA);
+    item->PutInt(item->m_value, kValue);
+    model.Undo().EndAction();
+    EXPECT_EQ(model.Undo().GetUndoCount(), 0);
+    EXPECT_TRUE(model.doc.IsModified());
+    EXPECT_EQ(model.doc.GetCalcState(), 0);
+
+    // The owner decides which bits an input change leaves valid.
+    CTestItem::s_keptCalcState = 0x2;
+    model.doc.SetCalcState(0x6);
+    item->PutInt(1, kValue);
+    EXPECT_EQ(model.doc.GetCalcState(), 0x2);
+}
+
+TEST_F(RecordFields, ResultFieldKeepsTheCalculationStateAndShowsZeroUntilValid)
+{
+    model.doc.SetCalcState(0x4);
+    item->PutFloat(1.25f, kUtil);
+    EXPECT_TRUE(model.doc.IsModified());
+    EXPECT_EQ(model.doc.GetCalcState(), 0x4);
+    EXPECT_FALSE(item->IsCalcStateValid(kUtil));
+    EXPECT_EQ(Shown(item, kUtil), "0,00");
+    EXPECT_FALSE(item->IsAboveOneValue(kUtil));
+
+    model.doc.SetCalcState(0x6);
+    EXPECT_EQ(Shown(item, kUtil), "1,25");
+    EXPECT_TRUE(item->IsAboveOneValue(kUtil));
+    item->PutFloat(FLT_MAX, kUtil);
+    EXPECT_FALSE(item->IsAboveOneValue(kUtil));
+    EXPECT_FALSE(item->IsAboveOneValue(kValue));
+}
+
+TEST_F(RecordFields, OverwritingAValueWithNaNCanBeUndone)
+{
+    item->PutFloat(2.5f, kLength);
+    model.Undo().BeginAction(IDS_QV_ACTION_WRITE_DATA);
+    item->PutFloat(std::nanf(""), kLength);
+    model.Undo().EndAction();
+    ASSERT_EQ(model.Undo().GetUndoCount(), 1);
+    model.Undo().Undo();
+    EXPECT_EQ(item->m_length, 2.5f);
+
+    // One NaN for another is no change.
+    item->PutFloat(std::nanf(""), kLength);
+    model.Undo().BeginAction(IDS_QV_ACTION_WRITE_DATA);
+    item->PutFloat(std::nanf(""), kLength);
+    model.Undo().EndAction();
+    EXPECT_EQ(model.Undo().GetUndoCount(), 0);
+}
+
+TEST_F(RecordFields, DisplayTextsOfEveryType)
+{
+    struct Case {
+        int fieldId;
+        double value;
+        int flags;
+        LPCTSTR shown;
+    } cases[] = {
+        {kValue, INT_MAX, 0, "****"},
+        {kValue, -INT_MAX, 0, "****"},
+        {kValue, 1234567, 0, "1234567"},
+        {kValue, 1234567, QV_FORMAT_GROUP, "1 234 567"},
+        {kMoment, -1500, 0, "1500"},
+        {kLength, 2.26, 0, "2,3"}, // the declared "%.1f"
+        {kLength, FLT_MAX, 0, "****"},
+        {kLength, -FLT_MAX, 0, "****"},
+        {kLength, NAN, 0, "****"},
+        {kAmount, 1234.5, QV_FORMAT_GROUP, "1 234,500"},
+        {kAmount, DBL_MAX, 0, "****"},
+        {kAmount, -DBL_MAX, 0, "****"},
+        {kCount, 1, 0, "Ja"},
+        {kCount, 0, 0, "Nei"},
+        {kActive, 0, 0, "Nei"},
+    };
+    for (const Case& c : cases) {
+        switch (item->GetFieldType(c.fieldId)) {
+        case QV_TYPE_INT:
+            item->PutInt(static_cast<int>(c.value), c.fieldId);
+            break;
+        case QV_TYPE_FLOAT:
+            item->PutFloat(static_cast<float>(c.value), c.fieldId);
+            break;
+        case QV_TYPE_DOUBLE:
+            item->PutDouble(c.value, c.fieldId);
+            break;
+        case QV_TYPE_BYTE:
+            item->PutByte(static_cast<BYTE>(c.value), c.fieldId);
+            break;
+        case QV_TYPE_BOOL:
+            item->PutBool(static_cast<int>(c.value), c.fieldId);
+            break;
+        default:
+            break;
+        }
+        EXPECT_EQ(Shown(item, c.fieldId, c.flags), c.shown) << "field " << c.fieldId << " value " << c.value;
+    }
+    // A value that is a string id, by the caller's base id.
+    item->PutInt(3, kValue);
+    CString text;
+    item->FormatField(text, kValue, QV_FORMAT_STRING_ID, IDS_QV_ACTION_INSERT - 3);
+    EXPECT_EQ(text, "Sett inn");
+    item->PutString("Bjelke 1", kName);
+    EXPECT_EQ(Shown(item, kName), "Bjelke 1");
+    EXPECT_EQ(item->GetFieldText(kName), "Bjelke 1");
+}
+
+TEST_F(RecordFields, PointerFieldShowsTheTargetsPositionInItsList)
+{
+    model.AddItem();
+    CTestItem* third = model.AddItem();
+    EXPECT_EQ(Shown(item, kLink), "");
+    item->PutRecordPtr(third, kLink);
+    EXPECT_EQ(Shown(item, kLink), "3");
+    EXPECT_EQ(item->GetRecordPtr(kLink), third);
+    EXPECT_NE(third->FindReference(item, kLink), nullptr);
+}
+
+TEST_F(RecordFields, InsertedRecordGetsTheDeclaredInitialValues)
+{
+    auto* record = new CTestItem;
+    record->m_value = 5;
+    record->m_name = "X";
+    record->m_active = 0;
+    record->m_count = 0;
+    model.Items().AddTail(record);
+    EXPECT_EQ(record->m_value, 0);
+    EXPECT_EQ(record->m_name, "A");
+    EXPECT_EQ(record->m_active, 1);
+    EXPECT_EQ(record->m_count, 1);
+    EXPECT_EQ(record->GetDocument(), &model.doc);
+    EXPECT_FALSE(record->NeedsInitialization());
+}
+
+TEST_F(RecordFields, ParentRecordsValidateChangesOfTheirChildren)
+{
+    auto* child = static_cast<CTestChild*>(
+        model.root->m_children->GetRecordAt(model.root->m_children->AddTail(nullptr)));
+    model.root->m_askedFlags.clear();
+    model.root->m_refuseChildren = true;
+    EXPECT_FALSE(child->SetInt(5, QV_CHANGE_VALIDATE, nullptr, 0));
+    EXPECT_EQ(child->m_value, 0);
+    ASSERT_FALSE(model.root->m_askedFlags.empty());
+    EXPECT_TRUE(model.root->m_askedFlags.back() & QV_CHANGE_FROM_CHILD);
+    model.root->m_refuseChildren = false;
+    EXPECT_TRUE(child->SetInt(5, QV_CHANGE_VALIDATE, nullptr, 0));
+    EXPECT_EQ(child->m_value, 5);
+    // A child removed or inserted is also told to the parent.
+    model.root->m_askedFlags.clear();
+    model.root->m_children->RemoveAtIndex(0);
+    ASSERT_FALSE(model.root->m_askedFlags.empty());
+    EXPECT_TRUE(model.root->m_askedFlags.back() & QV_CHANGE_CHILD_REMOVED);
+}
+
+TEST_F(RecordFields, RemovedRecordWithoutUndoClearsThePointersToIt)
+{
+    CTestItem* target = model.AddItem();
+    item->PutRecordPtr(target, kLink);
+    model.Items().RemoveAtIndex(1);
+    EXPECT_EQ(model.Items().GetCount(), 1);
+    EXPECT_EQ(item->GetRecordPtr(kLink), nullptr);
+    EXPECT_EQ(item->m_link.m_pTarget, nullptr);
+}
+
+TEST_F(RecordFields, CopyingFieldsSkipsTheKindAndLinksThePointer)
+{
+    CTestItem* source = model.AddItem();
+    CTestItem* target = model.AddItem();
+    source->PutInt(11, kValue);
+    source->PutString("kopi", kName);
+    source->PutInt(1, kKind);
+    source->PutRecordPtr(item, kLink);
+    Watch(kName);
+    layout.SetSource(target);
+    target->CopyFieldsFrom(source, -1, true);
+    EXPECT_EQ(target->m_value, 11);
+    EXPECT_EQ(target->m_name, "kopi");
+    EXPECT_EQ(target->m_kind, 0);
+    EXPECT_EQ(target->GetRecordPtr(kLink), item);
+    EXPECT_NE(item->FindReference(target, kLink), nullptr);
+    EXPECT_EQ(watcher->changes, std::vector<int>{kName});
+}
+
+TEST_F(RecordFields, UndeclaredFieldReadsEmptyAndCannotBeSet)
+{
+    EXPECT_EQ(item->GetInt(99), 0);
+    EXPECT_EQ(item->GetFloat(99), 0.0f);
+    EXPECT_EQ(item->GetFieldText(99), "");
+    EXPECT_FALSE(item->SetInt(1, 0, nullptr, 99));
+    EXPECT_EQ(Shown(item, 99), "");
+}

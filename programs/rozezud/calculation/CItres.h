@@ -1,0 +1,69 @@
+// The result arrays of the frame-node analysis: the stress-field polygons
+// for the drawings (whole millimetres) and the forces, areas, counts and
+// utilisations of the beam side (x) and the column side (y). The analysis
+// writes them in m, N, Pa and radians; the frame-corner driver converts the
+// copy it keeps in the result record into output units.
+#pragma once
+
+class CItres {
+public:
+    static constexpr int kStressPoints = 100;
+    static constexpr int kFanPoints = 20;
+    static constexpr int kPolygons = 20;
+    static constexpr int kStressShares = 40;
+    static constexpr int kNodeValues = 39;
+    static constexpr int kBeamValues = 46;
+    static constexpr int kColumnValues = 29;
+
+    // Places of the named values among NodeValues.
+    enum NodeValue {
+        kExtent1 = 0, kExtent2 = 1, kzxRes = 3, kAngleX = 4, kNodeStressX = 16, kSc = 21, kfydMPa = 23,
+        kCx = 24, kF45 = 27, kFsvx = 28, kTx1 = 29, kFsdx = 34, kAx = 38
+    };
+    // Places of the named values among BeamValues.
+    enum BeamValue {
+        kAsSubsX = 0, kSx = 1, kusx = 2, kusSubsX = 3, kSs = 4, kMxSec = 5, kVxSec = 6, kNxSec = 7,
+        klx = 10, kls = 11, kzyRes = 13, kAngleY = 14, kCy = 31, kF45y = 34, kFsvy = 35, kTy1 = 36,
+        kFsdy = 41, kAy = 45
+    };
+    // Places of the named values among ColumnValues.
+    enum ColumnValue {
+        kAsSubsY = 0, kSy = 1, kusy = 2, kusSubsY = 3, kSs45y = 4, kMySec = 5, kVySec = 6, kNySec = 7,
+        kly = 10, kD = 12, kDTable = 13, kccx = 16, kccy = 17, kccsx = 18, kccsy = 19, kccSubsX = 20,
+        kccSubsY = 21, kcc45 = 22, kcc45y = 23, kdBend = 24, kuc = 25, kfyd = 26, kfce = 27, kfct = 28
+    };
+
+    CItres();
+    // A copy takes every value but MandrelFits, which stays the target's own.
+    CItres(const CItres& other);
+    CItres& operator=(const CItres& other);
+    virtual ~CItres() = default;
+
+    int StressPoints[kStressPoints][2];
+    int FanPoints[kFanPoints][2];
+    int PolyCounts[kPolygons];
+    double StressShares[kStressShares];
+    double ScaleMin;
+    double ScaleMax;
+    int PolygonCount;
+    double NodeValues[kNodeValues];
+    int Nx;
+    double Asx;
+    int Nsx;
+    double As45;
+    int Ns45;
+    int NsSubsX;
+    double BeamValues[kBeamValues];
+    int Ny;
+    double Asy;
+    int Nsy;
+    double As45y;
+    int Ns45y;
+    int NsSubsY;
+    double ColumnValues[kColumnValues];
+    int Failed;      // 1: the analysis failed after showing its message
+    int MandrelFits; // 1: the table mandrel diameter fits inside the node
+
+private:
+    void CopyValues(const CItres& other);
+};
