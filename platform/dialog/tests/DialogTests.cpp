@@ -464,3 +464,56 @@ TEST_F(Dialogs, ToolTipsOfTheControlsAreTheDialogsTexts)
     QToolTip::hideText();
     dialog.DestroyWindow();
 }
+
+namespace {
+
+// An edit that keeps the characters it is given.
+class CCharProbe : public CEdit {
+public:
+    std::string m_chars;
+
+protected:
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
+    {
+        m_chars += static_cast<char>(nChar);
+        CEdit::OnChar(nChar, nRepCnt, nFlags);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CCharProbe, CEdit)
+    ON_WM_CHAR()
+END_MESSAGE_MAP()
+
+} // namespace
+
+TEST_F(Dialogs, TheFocusAndTheKeysOfATypedComboBoxGoToItsEdit)
+{
+    const DialogItemTemplate items[] = {
+        {"ComboBox", nullptr, IDC_GRADE, WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWN, 7, 7, 100, 60},
+        {"Edit", nullptr, IDC_NAME, WS_VISIBLE | WS_BORDER | WS_TABSTOP, 7, 30, 100, 12},
+    };
+    const DialogTemplate typed{WS_POPUP | WS_CAPTION, 0, 0, 120, 50, "Kvalitet", "MS Sans Serif", 8, items,
+                               std::size(items)};
+    CDialog dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(&typed, &m_owner));
+    dialog.ShowWindow(SW_SHOW);
+    CWnd* combo = dialog.GetDlgItem(IDC_GRADE);
+    HWND edit = ::GetDlgItem(combo->m_hWnd, 1001);
+    ASSERT_NE(edit, nullptr);
+    combo->SetFocus();
+    EXPECT_EQ(::GetFocus(), edit);
+    // The keys reach the combo box's widget, which hands them to its edit:
+    // the edit's window gets them as messages first.
+    CCharProbe probe;
+    ASSERT_TRUE(probe.SubclassWindow(edit));
+    QKeyEvent seven(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+    QCoreApplication::sendEvent(QtWidgetOf(combo->m_hWnd), &seven);
+    EXPECT_EQ(probe.m_chars, "7");
+    EXPECT_EQ(TextOf(combo), "7");
+    // From the edit the Tab goes on to the dialog's next control.
+    PressKey(edit, Qt::Key_Tab);
+    EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(IDC_NAME));
+    probe.UnsubclassWindow();
+    dialog.DestroyWindow();
+}
