@@ -190,6 +190,26 @@ TEST_F(BoundDialog, ACommitStoresWithUndoAndTheFlagsOfTheEdit)
     EXPECT_EQ(Text(IDC_COUNT), "9");
 }
 
+TEST_F(BoundDialog, DeletingCharactersIsAChangeAsTypingIs)
+{
+    m_program.Form().SetString("Felt 12", 0x800, nullptr, kName);
+    CWnd* name = Item(IDC_NAME);
+    name->SetFocus();
+    EXPECT_FALSE(Edit(IDC_NAME)->IsTextChanged());
+    Edit(IDC_NAME)->SetSel(7, 7);
+    PressTestKey(name->m_hWnd, VK_BACK);
+    EXPECT_EQ(Text(IDC_NAME), "Felt 1");
+    EXPECT_TRUE(Edit(IDC_NAME)->IsTextChanged());
+    PressTestKey(name->m_hWnd, VK_TAB);
+    EXPECT_EQ(Form().m_name, "Felt 1");
+
+    name->SetFocus();
+    Edit(IDC_NAME)->SetSel(0, 1);
+    PressTestKey(name->m_hWnd, VK_DELETE);
+    PressTestKey(name->m_hWnd, VK_TAB);
+    EXPECT_EQ(Form().m_name, "elt 1");
+}
+
 TEST_F(BoundDialog, TabbingAwayFromAnInvalidNumberKeepsTheFocus)
 {
     FocusEmpty(IDC_SPANS);

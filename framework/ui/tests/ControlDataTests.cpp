@@ -3,6 +3,7 @@
 // messages, limits of its own, and the map of a choice list.
 #include "framework/model/CQvCountrySettings.h"
 #include "framework/model/CQvDataCell.h"
+#include "framework/model/testmodel/TestModel.h"
 #include "framework/ui/CQvEditData.h"
 #include "framework/ui/CQvMinMaxData.h"
 #include "framework/ui/CQvStringMap.h"
@@ -187,4 +188,49 @@ TEST(StringMap, KeepsTheOrderOfFirstAdditionAndMarksOnlyChanges)
     map.RemoveAll();
     EXPECT_TRUE(map.IsChanged());
     EXPECT_EQ(map.GetCount(), 0);
+}
+
+TEST(EditData, BindingTakesTheTypeAndLimitsOfTheField)
+{
+    TestModel model;
+    CTestItem* item = model.AddItem();
+    struct Case {
+        int field;
+        int type;
+        bool columnInfo;
+    };
+    const Case cases[] = {
+        {kValue, QV_EDIT_INT, true},    {kLength, QV_EDIT_FLOAT, true}, {kName, QV_EDIT_TEXT, true},
+        {kAmount, QV_EDIT_DOUBLE, true}, {kActive, QV_EDIT_INT, true},  {kLink, QV_EDIT_INT, false},
+        {kCount, QV_EDIT_TEXT, true}, // a byte leaves the type as it was
+    };
+    for (const Case& c : cases) {
+        CQvEditData data;
+        CQvDataCell cell(item, c.field);
+        data.BindToCell(cell);
+        EXPECT_EQ(data.GetType(), c.type) << c.field;
+        EXPECT_EQ(data.GetColInfo() != nullptr, c.columnInfo) << c.field;
+    }
+    // A pointer is a position in a choice list: from 1 up.
+    CQvEditData pointer;
+    CQvDataCell link(item, kLink);
+    pointer.BindToCell(link);
+    EXPECT_FALSE(pointer.IsIntValid(0));
+    EXPECT_TRUE(pointer.IsIntValid(1));
+    EXPECT_TRUE(pointer.IsIntValid(INT_MAX));
+    EXPECT_EQ(pointer.GetFormat(), "%i");
+    // A yes/no field shown as a number takes 0 and 1.
+    CQvEditData yesNo;
+    CQvDataCell active(item, kActive);
+    yesNo.BindToCell(active);
+    EXPECT_TRUE(yesNo.IsIntValid(0));
+    EXPECT_TRUE(yesNo.IsIntValid(1));
+    EXPECT_FALSE(yesNo.IsIntValid(2));
+    // The float field's limits (0 .. 1e6) are its column info's.
+    CQvEditData length;
+    CQvDataCell lengthCell(item, kLength);
+    length.BindToCell(lengthCell);
+    EXPECT_TRUE(length.HasLowerLimit());
+    EXPECT_FALSE(length.IsFloatValid(-1.0f));
+    EXPECT_FLOAT_EQ(length.GetFloatUpper(), 1e6f);
 }
