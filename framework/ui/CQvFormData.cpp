@@ -284,7 +284,10 @@ void CQvFormData::BindSpreadInfo(int id, CQvSpreadInfo* layout, int column)
 
 LRESULT CQvFormData::SendCommitQuery(CWnd* control)
 {
-    if (HasFlag(QV_FORM_COMMITTING))
+    // While the form closes (its controls lose the focus as they go) no
+    // typed text is taken: what OK takes it took already, and what Cancel
+    // leaves must not be stored, nor be complained about.
+    if (HasFlag(QV_FORM_COMMITTING) || m_bClosing)
         return 1;
     if (!control || !control->GetSafeHwnd())
         return 0;

@@ -82,7 +82,8 @@ public:
     void BindSpreadInfo(int id, CQvSpreadInfo* layout, int column);
 
     // Asks the control whether its input is valid, once at a time: a query
-    // while one runs answers 1 without reaching the control.
+    // while one runs, or while the form closes, answers 1 without reaching
+    // the control.
     LRESULT SendCommitQuery(CWnd* control);
     void BroadcastReset();
     void BroadcastUpdate();

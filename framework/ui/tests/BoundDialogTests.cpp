@@ -232,6 +232,30 @@ TEST_F(BoundDialog, TabbingAwayFromAnInvalidNumberKeepsTheFocus)
     EXPECT_EQ(CWnd::GetFocus(), Item(IDC_NO_PROMPT));
 }
 
+TEST_F(BoundDialog, ACommitQueryRunsOnceAtATimeAndNotWhileTheFormCloses)
+{
+    CQvFormData& form = m_dialog.GetFormData();
+    form.SetFlag(QV_FORM_COMMITTING, TRUE);
+    m_dialog.SetDlgItemText(IDC_SPANS, "-");
+    EXPECT_EQ(form.SendCommitQuery(Item(IDC_SPANS)), 1);
+    EXPECT_TRUE(TestResponder().Shown().empty()); // the control was not asked
+    form.SetFlag(QV_FORM_COMMITTING, FALSE);
+    EXPECT_EQ(form.SendCommitQuery(Item(IDC_SPANS)), 1);
+    EXPECT_EQ(TestResponder().Shown().size(), 1u);
+
+    // Text typed but not committed is not taken when the dialog goes, and
+    // a bad one is not complained about.
+    FocusEmpty(IDC_COUNT);
+    TypeTestText(Item(IDC_COUNT)->m_hWnd, "5");
+    m_dialog.DestroyWindow();
+    EXPECT_EQ(Form().m_count, 0);
+    EXPECT_EQ(TestResponder().Shown().size(), 1u);
+    // Made again, the dialog binds its controls again.
+    ASSERT_TRUE(m_dialog.Create(IDD_FORM, m_program.m_main));
+    EXPECT_EQ(Item(IDC_COUNT)->GetRuntimeClass(), RUNTIME_CLASS(CQvEdit));
+    EXPECT_EQ(Text(IDC_COUNT), "0");
+}
+
 TEST_F(BoundDialog, PastingATableRowIntoANumberTakesItsFirstCell)
 {
     FocusEmpty(IDC_SPANS);
