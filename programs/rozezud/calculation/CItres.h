@@ -3,6 +3,23 @@
 // utilisations of the beam side (x) and the column side (y). The analysis
 // writes them in m, N, Pa and radians; the frame-corner driver converts the
 // copy it keeps in the result record into output units.
+//
+// The values of a side lie at the same distances from its compression
+// force (Cx among NodeValues, Cy among BeamValues): 8 places before it the
+// node stress, then the strut stress, the stress of the resultant strut,
+// the stress of the shear truss and the depth of the compression zone; from
+// it on the compression force, the strut force, the shear truss's diagonal,
+// the diagonal force, the stirrup force, the tie of the compression zone,
+// normal force and truss, the side's tie, the stirrups' spread length, the
+// strut length, the node point's distance from the tie, the design force of
+// the bars, the force the strut carries, the strut's width, the fan angle
+// and the bar area. A negative corner moment keeps there the counterparts
+// of its methods: the block depth for the zone, the resultant (section
+// method) or the strut force (coupled method) for the strut force, the
+// stirrup strut for the truss diagonal, the tie to the bend for the tie of
+// the compression zone, the shear depth for the node point, the block's
+// shear part (section) or c2 (coupled) for the strut's width and the node
+// depth for the fan angle.
 #pragma once
 
 class CItres {

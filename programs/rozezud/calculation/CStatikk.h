@@ -51,10 +51,11 @@ public:
 
     CStatikk();
     virtual ~CStatikk();
-    // For tests: fewer passes for the iterations of the sides.
-    void SetSideIterationLimit(int passes) { m_nSideLimit = passes; }
     CStatikk(const CStatikk&) = delete;
     CStatikk& operator=(const CStatikk&) = delete;
+
+    // For tests: fewer passes for the iterations of the sides.
+    void SetSideIterationLimit(int passes) { m_nSideLimit = passes; }
 
     // The sign cases: the two sides of a moment that is not negative, the
     // run of a negative moment and its steps.
@@ -122,9 +123,6 @@ public:
     double CornerMoment() const { return M; }
     double CornerShear() const { return V; }
     double CornerNormalForce() const { return N; }
-    double Theta() const { return theta; }
-    double SectionDistanceX() const { return ax; }
-    double SectionDistanceY() const { return ay; }
     double Fce() const { return fce; }
     double Fct() const { return fct; }
     double Fyd() const { return fyd; }

@@ -209,3 +209,35 @@ TEST(FrameCornerRobustness, RandomCornersEndWithAFiniteResultOrAMessage)
     }
     EXPECT_GT(designed, 600);
 }
+
+TEST(FrameCornerRobustness, EachFailureOfTheAnalysisShowsItsTextOnce)
+{
+    struct Case {
+        double hx, hy, M1, V1, N1;
+        const char* text;
+    };
+    const Case cases[] = {
+        {900, 650, 240, 270, -220, "Negativt moment i snitt - beregning foretas ikke!"},
+        {750, 350, -20, -270, -240, "Positivt moment i snitt - beregning foretas ikke!"},
+        {1000, 450, 300, 100, 250, "Modell utenfor gyldighetsområde!\r\nBeregning foretas ikke"},
+        {400, 850, -260, 160, 10, "Modell utenfor gyldighetsområde!\r\nBeregning foretas ikke"},
+        {900, 700, 360, 290, 110, "Konvergens ikke oppnådd!\r\nUgyldig modell."},
+        {700, 300, -580, -10, -240, "Konvergens ikke oppnådd!\r\nUgyldig modell."},
+        {800, 300, 560, 180, -60, "Trykkbrudd i søyle!"},
+        {350, 900, 500, -210, 210, "Trykkbrudd i bjelke!"},
+        {500, 350, -580, -130, -10, "Trykkbrudd i søyle!"},
+        {350, 1000, -600, -70, -10, "Trykkbrudd i bjelke!"},
+        {550, 650, -100, -180, -120, "Strekk i zavuda! Beregningsresultat ugyldig!"},
+        {200, 750, -80, 190, -280, "Trykk i armering! Beregningsresultat ugyldig!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        FrameCorner corner;
+        corner.hx = c.hx;
+        corner.hy = c.hy;
+        corner.M1 = c.M1;
+        corner.V1 = c.V1;
+        corner.N1 = c.N1;
+        ExpectEndsWith(corner, c.text);
+    }
+}

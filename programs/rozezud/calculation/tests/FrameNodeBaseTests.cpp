@@ -113,6 +113,25 @@ TEST(FrameNodePrepare, ALeverArmBelowOneMillimetreStopsBeforeTheSectionForcesAnd
     }
 }
 
+TEST(FrameNodePrepare, WithoutEveryRecordNothingIsPrepared)
+{
+    CDiskDoc doc;
+    MakeFrameCorner(doc);
+    SetLeverArms(doc, 280, 230);
+    CRammeDoc* in = doc.GetRammeDoc();
+    CArmOptions* options = &doc.GetOptions();
+    CCmat* concrete = &doc.GetMaterial().GetCmat();
+    CRmat* steel = &doc.GetMaterial().GetRmat();
+    for (int missing = 0; missing < 4; ++missing) {
+        Cppp analysis;
+        analysis.Prepare(missing == 0 ? nullptr : in, missing == 1 ? nullptr : options,
+                         missing == 2 ? nullptr : concrete, missing == 3 ? nullptr : steel, 1, 1.0);
+        EXPECT_EQ(analysis.Fyd(), 0) << missing;
+        EXPECT_EQ(analysis.CornerMoment(), 0) << missing;
+        EXPECT_EQ(analysis.GetResults().ColumnValues[CItres::kD], 0) << missing;
+    }
+}
+
 TEST(FrameNodePrepare, DesignStrengths)
 {
     // NS 3473, C35 and B500C: the struts at 0.9 fcd.
