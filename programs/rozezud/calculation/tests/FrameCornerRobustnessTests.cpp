@@ -20,8 +20,9 @@ std::unique_ptr<CStatikk> ExpectEndsWith(const FrameCorner& corner, LPCTSTR text
     MakeFrameCorner(doc, corner);
     const std::vector<CString> texts = DesignFrameCorner(doc);
     EXPECT_EQ(texts.size(), 1u);
-    if (!texts.empty())
+    if (!texts.empty()) {
         EXPECT_STREQ(texts[0], text);
+    }
     const CItres& res = doc.GetRammeRes()->Itres;
     EXPECT_EQ(res.Failed, 1);
     EXPECT_EQ(res.BeamValues[CItres::klx], 0);
@@ -50,8 +51,9 @@ std::unique_ptr<CStatikk> WithFewerPasses(double m, double v, double n, int pass
     else
         analysis->SolveNegative();
     EXPECT_EQ(TestResponder().Texts().size(), 1u);
-    if (!TestResponder().Texts().empty())
+    if (!TestResponder().Texts().empty()) {
         EXPECT_STREQ(TestResponder().Texts()[0], "Konvergens ikke oppnådd!");
+    }
     EXPECT_EQ(analysis->GetResults().Failed, 1);
     return analysis;
 }

@@ -101,7 +101,7 @@ TEST(FrameNodeCases, MomentNotNegativeDrawsItsPolygonsSharesAndFan)
         std::vector<double> stresses;
         for (int side = 0; side < 2; ++side) {
             const double* v = side == 0 ? res.NodeValues : res.BeamValues;
-            const int node = side == 0 ? CItres::kNodeStressX : CItres::kNodeStressY;
+            const int node = side == 0 ? static_cast<int>(CItres::kNodeStressX) : static_cast<int>(CItres::kNodeStressY);
             for (int k = 0; k < 4; ++k) {
                 if (v[node + k] != 0)
                     stresses.push_back(v[node + k]);
