@@ -101,8 +101,11 @@ bool CBeregnRamme::CheckInput()
         Show("Ugyldige materialdata!");
         return false;
     }
+    // The depths hold the bars inside their cover and stirrups; so must the
+    // width, or the bars have no spacing and no bond.
     const double toBar = o.Cover + o.SecondaryDiameter + o.PrimaryDiameter / 2.0;
-    if (in.hx - toBar < 0 || in.hy - toBar < 0 || !(in.b > 0) || o.Cover < 0) {
+    const double widthInside = in.b - o.PrimaryDiameter - 2 * (o.Cover + o.SecondaryDiameter);
+    if (in.hx - toBar < 0 || in.hy - toBar < 0 || widthInside < 0 || o.Cover < 0) {
         Show("Feil i geometri eller armerings input");
         return false;
     }

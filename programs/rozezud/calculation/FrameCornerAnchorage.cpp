@@ -54,8 +54,8 @@ void CBeregnRamme::Anchorage(int mode)
 
     const double fbdX = BondStrength(r.ColumnValues[mode == 1 ? CItres::kccx : CItres::kcc45]);
     const double fbdY = BondStrength(r.ColumnValues[mode == 1 ? CItres::kccy : CItres::kcc45y]);
-    // A bond strength that is not above 0.001 MPa (bars closer than their
-    // own diameter) gives no bond: the longest lengths of the rules.
+    // A bond strength that is not above 0.001 MPa gives the longest lengths
+    // of the rules (its full lengths lie beyond 80 diameters).
     const bool bond = fbdX > 1000 && fbdY > 1000;
     const double straight = ns ? 3 * phi : 0;
     const double A = pi * phi * phi / 4;

@@ -111,6 +111,8 @@ TEST(FrameCornerDesign, TheInputCheckRefusesAndLeavesThePreviousResults)
         {"column shallower than its bars", [](CDiskDoc& d) { d.GetRammeDoc()->hy = 40; },
          "Feil i geometri eller armerings input"},
         {"no width", [](CDiskDoc& d) { d.GetRammeDoc()->b = 0; }, "Feil i geometri eller armerings input"},
+        {"too narrow for a bar", [](CDiskDoc& d) { d.GetRammeDoc()->b = 12 + 2 * (25 + 10) - 1; },
+         "Feil i geometri eller armerings input"},
         {"negative cover", [](CDiskDoc& d) { d.GetOptions().Cover = -5; }, "Feil i geometri eller armerings input"},
         {"not a number", [](CDiskDoc& d) { d.GetRammeDoc()->M1 = std::nan(""); }, "Ugyldig tallverdi i inndata!"},
         {"no bar", [](CDiskDoc& d) { d.GetOptions().SecondaryDiameter = 0; },

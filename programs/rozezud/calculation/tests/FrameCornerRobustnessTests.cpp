@@ -183,6 +183,11 @@ TEST(FrameCornerRobustness, RandomCornersEndWithAFiniteResultOrAMessage)
         const std::vector<CString> texts = DesignFrameCorner(doc);
         const CItres& res = doc.GetRammeRes()->Itres;
         SCOPED_TRACE(i);
+        if (!texts.empty() && texts[0] == "Feil i geometri eller armerings input") {
+            // Refused: a width too narrow for the bars; no result.
+            EXPECT_EQ(res.PolygonCount, 0);
+            continue;
+        }
         if (res.Failed != 0) {
             EXPECT_FALSE(texts.empty());
             EXPECT_EQ(res.BeamValues[CItres::klx], 0);
