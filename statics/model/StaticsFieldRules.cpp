@@ -1,0 +1,87 @@
+#include "statics/model/StaticsFieldRules.h"
+
+#include "framework/model/CQvRecord.h"
+#include "framework/model/CQvRecordInfo.h"
+#include "framework/model/CQvRecordList.h"
+
+bool IsWithinFieldLimits(const CQvRecord& record, int fieldId, const void* value)
+{
+    const CQvColInfo* info = record.GetRecordInfo()->GetColInfo(fieldId);
+    if (!info || !value)
+        return true;
+    switch (info->GetType()) {
+    case QV_TYPE_BYTE:
+        return info->IsByteValid(*static_cast<const BYTE*>(value));
+    case QV_TYPE_INT:
+        return info->IsIntValid(*static_cast<const int*>(value));
+    case QV_TYPE_LONG:
+        return info->IsLongValid(*static_cast<const LONG*>(value));
+    case QV_TYPE_FLOAT:
+        return info->IsFloatValid(*static_cast<const float*>(value));
+    case QV_TYPE_DOUBLE:
+        return info->IsDoubleValid(*static_cast<const double*>(value));
+    default:
+        return true;
+    }
+}
+
+namespace {
+
+template <class T, class SetGroup>
+void Adjust(CQvDataExchange& dx, int fieldId, WORD flags, LPCTSTR format, SetGroup set)
+{
+    CQvColInfo* info = dx.m_pInfo->GetColInfo(fieldId);
+    if (!info)
+        return; // only a field the record declared
+    info->SetFlags(flags);
+    if (format)
+        info->SetDisplayFormat(format);
+    set(*info);
+}
+
+} // namespace
+
+void AdjustFloatField(CQvDataExchange& dx, int fieldId, WORD flags, LPCTSTR format, float initial, float lower,
+                      float upper, float userLower, float userUpper)
+{
+    Adjust<float>(dx, fieldId, flags, format, [&](CQvColInfo& info) {
+        info.SetFloatDefault(initial);
+        info.SetFloatLowerLimit(lower);
+        info.SetFloatUpperLimit(upper);
+        info.SetFloatUserLowerLimit(userLower);
+        info.SetFloatUserUpperLimit(userUpper);
+    });
+}
+
+void AdjustIntField(CQvDataExchange& dx, int fieldId, WORD flags, LPCTSTR format, int initial, int lower, int upper,
+                    int userLower, int userUpper)
+{
+    Adjust<int>(dx, fieldId, flags, format, [&](CQvColInfo& info) {
+        info.SetIntDefault(initial);
+        info.SetIntLowerLimit(lower);
+        info.SetIntUpperLimit(upper);
+        info.SetIntUserLowerLimit(userLower);
+        info.SetIntUserUpperLimit(userUpper);
+    });
+}
+
+void AdjustStringField(CQvDataExchange& dx, int fieldId, WORD flags, LPCTSTR initial)
+{
+    Adjust<CString>(dx, fieldId, flags, nullptr, [&](CQvColInfo& info) {
+        if (initial)
+            info.SetStringDefault(initial);
+    });
+}
+
+bool CheckUniqueName(CQvRecord& record, int fieldId, const void* value, UINT flags)
+{
+    const CQvRecordList* list = record.GetOwnerList();
+    if (!list)
+        return true;
+    const bool typedIn = (flags & QV_CHANGE_ECHO) != 0;
+    if ((flags & QV_CHANGE_VALIDATE) && typedIn && value)
+        return list->IsNameUnique(&record, fieldId, *static_cast<const CString*>(value));
+    if ((flags & QV_CHANGE_POST_HOOK) && !typedIn)
+        list->IsNameUnique(&record, fieldId, record.GetString(fieldId));
+    return true;
+}
