@@ -77,7 +77,7 @@ public:
     {
         CKjoringRecord::DefineFields(dx);
         for (int i = 0; i < kStores; ++i)
-            DefineIntField(dx, m_values[i], 40 + i, 0, 0, nullptr, 0, 0, 0, 0, 0);
+            DefineIntField(dx, m_values[i], 40 + i);
     }
     int m_values[kStores] = {};
 };
