@@ -104,9 +104,9 @@ void CAppAdmKBStav::OnClose(CQvRecord* record, bool quiet)
 
 void CAppAdmKBStav::DefineFields(CQvRecord*, CQvDataExchange& dx)
 {
-    AdjustFloatField(dx, SB_LENGTH, QV_FIELD_HAS_LOWER | QV_FIELD_HAS_UPPER, "%.0f", 0.0f, 0.0f, 100000.0f, 0.0f,
-                     0.0f);
-    AdjustFloatField(dx, SB_FACTOR_3, QV_FIELD_HAS_DEFAULT, "%.0f", 1.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    AdjustFloatField(dx, SB_LENGTH, {.flags = QV_FIELD_HAS_LOWER | QV_FIELD_HAS_UPPER, .format = "%.0f",
+                                     .upper = 100000.0f});
+    AdjustFloatField(dx, SB_FACTOR_3, {.flags = QV_FIELD_HAS_DEFAULT, .format = "%.0f", .initial = 1.0f});
 }
 
 CQvRecord* CAppAdmKBStav::CreateChild(int typeId, int, int)

@@ -33,13 +33,14 @@ float CrackLoadOf(float longTerm)
 void CEnkKombQvRec::DefineFields(CQvDataExchange& dx)
 {
     CQvRecord::DefineFields(dx);
-    DefinePtrField(dx, m_loadCase, EK_LOAD_CASE, 0);
-    DefineFloatField(dx, m_maxFactor, EK_MAX_FACTOR, 0, 0, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    DefineIntField(dx, m_criterion, EK_CRITERION, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineFloatField(dx, m_minFactor, EK_MIN_FACTOR, 0, 0, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    DefineFloatField(dx, m_psi, EK_PSI, 0, 0, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    DefineFloatField(dx, m_longTerm, EK_LONG_TERM, QV_FIELD_HAS_DEFAULT, 0, "%.2f", 1.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    DefineFloatField(dx, m_crackLoad, EK_CRACK_LOAD, QV_FIELD_HAS_DEFAULT, 0, "%.2f", 1.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    DefinePtrField(dx, m_loadCase, EK_LOAD_CASE);
+    DefineFloatField(dx, m_maxFactor, EK_MAX_FACTOR);
+    DefineIntField(dx, m_criterion, EK_CRITERION);
+    DefineFloatField(dx, m_minFactor, EK_MIN_FACTOR);
+    DefineFloatField(dx, m_psi, EK_PSI);
+    DefineFloatField(dx, m_longTerm, EK_LONG_TERM, {.flags = QV_FIELD_HAS_DEFAULT, .format = "%.2f", .initial = 1.0f});
+    DefineFloatField(dx, m_crackLoad, EK_CRACK_LOAD, {.flags = QV_FIELD_HAS_DEFAULT, .format = "%.2f",
+                                                      .initial = 1.0f});
     if (CTekKjoringRec* run = CTekKjoringRec::Of(this))
         run->DefineChildFields(dx, this, ST_LIST_ENTRIES);
 }

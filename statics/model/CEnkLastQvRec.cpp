@@ -11,14 +11,14 @@ IMPLEMENT_FIELD_MAP(CEnkLastQvRec)
 void CEnkLastQvRec::DefineFields(CQvDataExchange& dx)
 {
     CQvRecord::DefineFields(dx);
-    DefineIntField(dx, m_type, EL_TYPE, QV_FIELD_KIND, 0, nullptr, 0, 0, 0, 0, 0);
-    DefinePtrField(dx, m_span, EL_SPAN, 0);
-    DefineIntField(dx, m_value2, EL_VALUE_2, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineIntField(dx, m_value3, EL_VALUE_3, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineFloatField(dx, m_x1, EL_X1, 0, 0, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    DefineFloatField(dx, m_length, EL_LENGTH, 0, 0, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    DefineFloatField(dx, m_q1, EL_Q1, 0, 0, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    DefineFloatField(dx, m_q2, EL_Q2, 0, 0, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    DefineIntField(dx, m_type, EL_TYPE, {.flags = QV_FIELD_KIND});
+    DefinePtrField(dx, m_span, EL_SPAN);
+    DefineIntField(dx, m_value2, EL_VALUE_2);
+    DefineIntField(dx, m_value3, EL_VALUE_3);
+    DefineFloatField(dx, m_x1, EL_X1);
+    DefineFloatField(dx, m_length, EL_LENGTH);
+    DefineFloatField(dx, m_q1, EL_Q1);
+    DefineFloatField(dx, m_q2, EL_Q2);
     if (CTekKjoringRec* run = CTekKjoringRec::Of(this))
         run->DefineChildFields(dx, this, ST_LIST_LOADS);
 }

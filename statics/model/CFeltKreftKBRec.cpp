@@ -26,8 +26,9 @@ void CFeltKreftKBRec::DefineFields(CQvDataExchange& dx)
 {
     CFeltKreftQvRec::DefineFields(dx);
     for (int id = 1; id <= 6; ++id)
-        DefineFloatField(dx, m_values[id - 1], id, FlagsOf(id), ST_MASK_STATICS, (id == 1 ? "%.0f" : "%.1f"), 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    DefineStringField(dx, m_mark, 7, 0, ST_MASK_STATICS, nullptr);
+        DefineFloatField(dx, m_values[id - 1], id, {.flags = FlagsOf(id), .mask = ST_MASK_STATICS,
+                                                    .format = (id == 1 ? "%.0f" : "%.1f")});
+    DefineStringField(dx, m_mark, 7, {.mask = ST_MASK_STATICS});
 }
 
 int CFeltKreftKBRec::Reset()

@@ -6,5 +6,5 @@ IMPLEMENT_FIELD_MAP(CFeltValgRec)
 void CFeltValgRec::DefineFields(CQvDataExchange& dx)
 {
     CQvRecord::DefineFields(dx);
-    DefineBoolField(dx, m_chosen, 0, QV_FIELD_HAS_DEFAULT, 0, 0);
+    DefineBoolField(dx, m_chosen, 0, {.flags = QV_FIELD_HAS_DEFAULT});
 }

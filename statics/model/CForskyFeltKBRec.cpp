@@ -9,5 +9,6 @@ void CForskyFeltKBRec::DefineFields(CQvDataExchange& dx)
 {
     CGenForskyFeltRec::DefineFields(dx);
     for (int id = 1; id <= 3; ++id)
-        DefineFloatField(dx, m_values[id - 1], id, QV_FIELD_NEGATED, ST_MASK_DISPLACEMENTS, "%.1f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+        DefineFloatField(dx, m_values[id - 1], id, {.flags = QV_FIELD_NEGATED, .mask = ST_MASK_DISPLACEMENTS,
+                                                    .format = "%.1f"});
 }

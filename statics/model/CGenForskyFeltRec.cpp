@@ -8,7 +8,7 @@ IMPLEMENT_FIELD_MAP(CGenForskyFeltRec)
 void CGenForskyFeltRec::DefineFields(CQvDataExchange& dx)
 {
     CQvRecord::DefineFields(dx);
-    DefinePtrField(dx, m_link, 0, 0);
+    DefinePtrField(dx, m_link, 0);
 }
 
 CQvRecord* CGenForskyFeltRec::GetRelatedRecord(int, int)

@@ -9,9 +9,11 @@ void CGenMatQvRec::DefineFields(CQvDataExchange& dx)
 {
     CQvRecord::DefineFields(dx);
     constexpr WORD limited = QV_FIELD_HAS_DEFAULT | QV_FIELD_HAS_LOWER | QV_FIELD_HAS_UPPER;
-    DefineStringField(dx, m_name, GM_NAME, 0, 0, nullptr);
-    DefineFloatField(dx, m_e, GM_E, limited, 0, "%.0f", 20000.0f, 1.0f, 1000000.0f, 0.0f, 0.0f);
-    DefineFloatField(dx, m_weight, GM_WEIGHT, limited, 0, "%.0f", 2500.0f, 100.0f, 9000.0f, 0.0f, 0.0f);
+    DefineStringField(dx, m_name, GM_NAME);
+    DefineFloatField(dx, m_e, GM_E, {.flags = limited, .format = "%.0f", .initial = 20000.0f, .lower = 1.0f,
+                                     .upper = 1000000.0f});
+    DefineFloatField(dx, m_weight, GM_WEIGHT, {.flags = limited, .format = "%.0f", .initial = 2500.0f, .lower = 100.0f,
+                                               .upper = 9000.0f});
 }
 
 bool CGenMatQvRec::OnChanged(void* value, UINT flags, CObject* sender, int fieldId)

@@ -25,7 +25,7 @@ bool IsShown(int mode, int index, int count)
 void CKSnittDelKBRec::DefineFields(CQvDataExchange& dx)
 {
     CKSnittDelRec::DefineFields(dx);
-    DefineIntField(dx, m_mode, SD_MODE, 0, 0, nullptr, 0, 0, 0, 0, 0);
+    DefineIntField(dx, m_mode, SD_MODE);
 }
 
 void CKSnittDelKBRec::ApplyToStations(CStavQvElem* span)

@@ -28,7 +28,7 @@ void CKnutExtForskyKBRec::DefineFields(CQvDataExchange& dx)
 {
     CKnutExtForskyRec::DefineFields(dx);
     for (int id = 1; id <= 8; ++id)
-        DefineFloatField(dx, m_values[id - 1], id, 0, ST_MASK_STATICS, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+        DefineFloatField(dx, m_values[id - 1], id, {.mask = ST_MASK_STATICS});
 }
 
 void CKnutExtForskyKBRec::Reset()

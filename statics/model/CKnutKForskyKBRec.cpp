@@ -9,7 +9,7 @@ void CKnutKForskyKBRec::DefineFields(CQvDataExchange& dx)
 {
     CKnutKForskyRec::DefineFields(dx);
     for (int id = 1; id <= 8; ++id)
-        DefineFloatField(dx, m_values[id - 1], id, 0, ST_MASK_STATICS, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+        DefineFloatField(dx, m_values[id - 1], id, {.mask = ST_MASK_STATICS});
 }
 
 void CKnutKForskyKBRec::Reset()

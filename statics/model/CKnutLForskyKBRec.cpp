@@ -9,7 +9,7 @@ void CKnutLForskyKBRec::DefineFields(CQvDataExchange& dx)
 {
     CKnutLForskyRec::DefineFields(dx);
     for (int id = 1; id <= 2; ++id)
-        DefineFloatField(dx, m_values[id - 1], id, 0, 0, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+        DefineFloatField(dx, m_values[id - 1], id);
 }
 
 void CKnutLForskyKBRec::Reset()

@@ -9,7 +9,7 @@ IMPLEMENT_FIELD_MAP(CKnutLForskyRec)
 void CKnutLForskyRec::DefineFields(CQvDataExchange& dx)
 {
     CQvRecord::DefineFields(dx);
-    DefinePtrField(dx, m_link, 0, 0);
+    DefinePtrField(dx, m_link, 0);
 }
 
 CQvRecord* CKnutLForskyRec::GetRelatedRecord(int kind, int index)

@@ -10,11 +10,11 @@ IMPLEMENT_FIELD_MAP(CKnutLastQvRec)
 void CKnutLastQvRec::DefineFields(CQvDataExchange& dx)
 {
     CQvRecord::DefineFields(dx);
-    DefineIntField(dx, m_type, NL_TYPE, QV_FIELD_KIND, 0, nullptr, 0, 0, 0, 0, 0);
-    DefinePtrField(dx, m_node, NL_NODE, 0);
-    DefineIntField(dx, m_value2, NL_VALUE_2, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineIntField(dx, m_value3, NL_VALUE_3, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineFloatField(dx, m_value4, NL_VALUE_4, 0, 0, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    DefineIntField(dx, m_type, NL_TYPE, {.flags = QV_FIELD_KIND});
+    DefinePtrField(dx, m_node, NL_NODE);
+    DefineIntField(dx, m_value2, NL_VALUE_2);
+    DefineIntField(dx, m_value3, NL_VALUE_3);
+    DefineFloatField(dx, m_value4, NL_VALUE_4);
     if (CTekKjoringRec* run = CTekKjoringRec::Of(this))
         run->DefineChildFields(dx, this, ST_LIST_NODE_LOADS);
 }

@@ -45,17 +45,18 @@ void CKnuteOpplKBElem::DefineFields(CQvDataExchange& dx)
 {
     CKnuteOpplElem::DefineFields(dx);
     constexpr WORD limited = QV_FIELD_HAS_DEFAULT | QV_FIELD_HAS_LOWER | QV_FIELD_HAS_UPPER;
-    DefineBoolField(dx, m_flag3, KO_FLAG_3, QV_FIELD_HAS_DEFAULT, 0, 1);
-    DefineBoolField(dx, m_flag4, KO_FLAG_4, QV_FIELD_HAS_DEFAULT, 0, 0);
-    DefineFloatField(dx, m_spring, KO_SPRING, limited, 0, "%.0f", 0.0f, 0.0f, 1e19f, 0.0f, 0.0f);
+    DefineBoolField(dx, m_flag3, KO_FLAG_3, {.flags = QV_FIELD_HAS_DEFAULT, .initial = 1});
+    DefineBoolField(dx, m_flag4, KO_FLAG_4, {.flags = QV_FIELD_HAS_DEFAULT});
+    DefineFloatField(dx, m_spring, KO_SPRING, {.flags = limited, .format = "%.0f", .upper = 1e19f});
+    constexpr WORD userLimited = QV_FIELD_HAS_DEFAULT | QV_FIELD_HAS_USER_LOWER | QV_FIELD_HAS_USER_UPPER;
     DefineFloatField(dx, m_offset, KO_OFFSET,
-                     QV_FIELD_HAS_DEFAULT | QV_FIELD_HAS_USER_LOWER | QV_FIELD_HAS_USER_UPPER, 0, "%.0f", 0.0f, 0.0f,
-                     0.0f, -5000.0f, 5000.0f);
-    DefineFloatField(dx, m_width, KO_WIDTH, limited, 0, "%.0f", KO_DEFAULT_WIDTH, 0.0f, 10000.0f, 0.0f, 0.0f);
-    DefineIntField(dx, m_type, KO_TYPE, QV_FIELD_HAS_DEFAULT, 0, nullptr, ST_FREE, 0, 0, 0, 0);
-    DefinePtrField(dx, m_spanRight, KO_SPAN_RIGHT, 0);
-    DefinePtrField(dx, m_columnAbove, KO_COLUMN_ABOVE, 0);
-    DefinePtrField(dx, m_columnBelow, KO_COLUMN_BELOW, 0);
+                     {.flags = userLimited, .format = "%.0f", .userLower = -5000.0f, .userUpper = 5000.0f});
+    DefineFloatField(dx, m_width, KO_WIDTH, {.flags = limited, .format = "%.0f", .initial = KO_DEFAULT_WIDTH,
+                                             .upper = 10000.0f});
+    DefineIntField(dx, m_type, KO_TYPE, {.flags = QV_FIELD_HAS_DEFAULT, .initial = ST_FREE});
+    DefinePtrField(dx, m_spanRight, KO_SPAN_RIGHT);
+    DefinePtrField(dx, m_columnAbove, KO_COLUMN_ABOVE);
+    DefinePtrField(dx, m_columnBelow, KO_COLUMN_BELOW);
 }
 
 CQvRecord* CKnuteOpplKBElem::CreateChild(CQvRecordList* list, int kind, int fieldId)

@@ -39,9 +39,9 @@ int ForAll(const std::vector<CKnuteQvElem::ResultLists>& kinds, Operation operat
 void CKnuteQvElem::DefineFields(CQvDataExchange& dx)
 {
     CQvElemData::DefineFields(dx);
-    DefineFloatField(dx, m_x, KN_X, QV_FIELD_HAS_DEFAULT, 0, "%.0f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    DefineFloatField(dx, m_y, KN_Y, QV_FIELD_HAS_DEFAULT, 0, "%.0f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    DefineFloatField(dx, m_z, KN_Z, QV_FIELD_HAS_DEFAULT, 0, "%.0f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    DefineFloatField(dx, m_x, KN_X, {.flags = QV_FIELD_HAS_DEFAULT, .format = "%.0f"});
+    DefineFloatField(dx, m_y, KN_Y, {.flags = QV_FIELD_HAS_DEFAULT, .format = "%.0f"});
+    DefineFloatField(dx, m_z, KN_Z, {.flags = QV_FIELD_HAS_DEFAULT, .format = "%.0f"});
     DefineAdministeredFields(dx);
 }
 

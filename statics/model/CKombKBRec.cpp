@@ -15,8 +15,8 @@ constexpr int kLastChange = 616;
 void CKombKBRec::DefineFields(CQvDataExchange& dx)
 {
     CKombQvRec::DefineFields(dx);
-    RedefineStringField(dx, KB_NAME, QV_FIELD_HAS_DEFAULT, 0, "Navn på lastkombinasjon");
-    DefineBoolField(dx, m_generated, KB_GENERATED, QV_FIELD_HAS_DEFAULT, 0, 0);
+    RedefineStringField(dx, KB_NAME, {.flags = QV_FIELD_HAS_DEFAULT, .initial = "Navn på lastkombinasjon"});
+    DefineBoolField(dx, m_generated, KB_GENERATED, {.flags = QV_FIELD_HAS_DEFAULT});
 }
 
 int CKombKBRec::GetFileFormatFlags(int& flags)

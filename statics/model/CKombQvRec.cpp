@@ -14,8 +14,8 @@ IMPLEMENT_FIELD_MAP(CKombQvRec)
 void CKombQvRec::DefineFields(CQvDataExchange& dx)
 {
     CQvRecord::DefineFields(dx);
-    DefineIntField(dx, m_kind, KB_KIND, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineStringField(dx, m_name, KB_NAME, 0, 0, nullptr);
+    DefineIntField(dx, m_kind, KB_KIND);
+    DefineStringField(dx, m_name, KB_NAME);
 }
 
 void CKombQvRec::Initialize()

@@ -13,9 +13,9 @@ IMPLEMENT_FIELD_MAP(CKombValgRec)
 void CKombValgRec::DefineFields(CQvDataExchange& dx)
 {
     CQvRecord::DefineFields(dx);
-    DefinePtrField(dx, m_combination, KV_COMBINATION, 0);
+    DefinePtrField(dx, m_combination, KV_COMBINATION);
     for (int id = 1; id <= 5; ++id)
-        DefineBoolField(dx, m_choices[id - 1], id, QV_FIELD_HAS_DEFAULT, 0, 0);
+        DefineBoolField(dx, m_choices[id - 1], id, {.flags = QV_FIELD_HAS_DEFAULT});
 }
 
 void CKombValgRec::Initialize()

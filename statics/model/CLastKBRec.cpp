@@ -22,13 +22,12 @@ constexpr int kLastChange = 616;
 void CLastKBRec::DefineFields(CQvDataExchange& dx)
 {
     CLastQvRec::DefineFields(dx);
-    RedefineStringField(dx, LCF_NAME, QV_FIELD_HAS_DEFAULT, 0, "Navn på lasttilfelle");
-    DefineIntField(dx, m_kept, LK_KEPT, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineIntField(dx, m_category, LK_CATEGORY,
-                   QV_FIELD_HAS_DEFAULT | QV_FIELD_HAS_LOWER | QV_FIELD_HAS_UPPER | QV_FIELD_HAS_USER_LOWER |
-                       QV_FIELD_HAS_USER_UPPER,
-                   0, nullptr, 0, 0, 12, 0, 12);
-    DefineBoolField(dx, m_dominant, LK_DOMINANT, QV_FIELD_HAS_DEFAULT, 0, 0);
+    RedefineStringField(dx, LCF_NAME, {.flags = QV_FIELD_HAS_DEFAULT, .initial = "Navn på lasttilfelle"});
+    DefineIntField(dx, m_kept, LK_KEPT);
+    constexpr WORD limited = QV_FIELD_HAS_DEFAULT | QV_FIELD_HAS_LOWER | QV_FIELD_HAS_UPPER |
+                             QV_FIELD_HAS_USER_LOWER | QV_FIELD_HAS_USER_UPPER;
+    DefineIntField(dx, m_category, LK_CATEGORY, {.flags = limited, .upper = 12, .userUpper = 12});
+    DefineBoolField(dx, m_dominant, LK_DOMINANT, {.flags = QV_FIELD_HAS_DEFAULT});
 }
 
 CQvRecord* CLastKBRec::CreateChild(CQvRecordList* list, int kind, int fieldId)

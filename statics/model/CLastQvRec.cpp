@@ -16,9 +16,9 @@ IMPLEMENT_FIELD_MAP(CLastQvRec)
 void CLastQvRec::DefineFields(CQvDataExchange& dx)
 {
     CQvRecord::DefineFields(dx);
-    DefinePtrField(dx, m_generated, LCF_GENERATED, 0);
-    DefinePtrField(dx, m_source, LCF_SOURCE, 0);
-    DefineStringField(dx, m_name, LCF_NAME, 0, 0, nullptr);
+    DefinePtrField(dx, m_generated, LCF_GENERATED);
+    DefinePtrField(dx, m_source, LCF_SOURCE);
+    DefineStringField(dx, m_name, LCF_NAME);
 }
 
 void CLastQvRec::Initialize()

@@ -44,7 +44,7 @@ void COpplExtKreftKBRec::DefineFields(CQvDataExchange& dx)
 {
     COpplExtKreftRec::DefineFields(dx);
     for (int id = 1; id <= 20; ++id)
-        DefineFloatField(dx, m_values[id - 1], id, FlagsOf(id), ST_MASK_STATICS, "%.1f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+        DefineFloatField(dx, m_values[id - 1], id, {.flags = FlagsOf(id), .mask = ST_MASK_STATICS, .format = "%.1f"});
 }
 
 void COpplExtKreftKBRec::Reset()

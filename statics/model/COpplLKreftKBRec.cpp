@@ -9,7 +9,7 @@ void COpplLKreftKBRec::DefineFields(CQvDataExchange& dx)
 {
     COpplLKreftRec::DefineFields(dx);
     for (int id = 1; id <= 5; ++id)
-        DefineFloatField(dx, m_values[id - 1], id, 0, 0, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+        DefineFloatField(dx, m_values[id - 1], id);
 }
 
 void COpplLKreftKBRec::Reset()

@@ -9,7 +9,7 @@ IMPLEMENT_FIELD_MAP(CQvEndKreftRec)
 void CQvEndKreftRec::DefineFields(CQvDataExchange& dx)
 {
     CQvRecord::DefineFields(dx);
-    DefinePtrField(dx, m_link, 0, 0);
+    DefinePtrField(dx, m_link, 0);
 }
 
 CQvRecord* CQvEndKreftRec::GetRelatedRecord(int kind, int index)

@@ -31,10 +31,10 @@ constexpr int kCopiedLists[] = {ST_LIST_LOAD_CASE_SECTIONS, ST_LIST_COMBINATION_
 void CQvTverrElem::DefineFields(CQvDataExchange& dx)
 {
     CQvElemData::DefineFields(dx);
-    DefineFloatField(dx, m_position, TV_POSITION, 0, 0, "%.0f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    DefineBoolField(dx, m_generated, TV_GENERATED, 0, 0, 0);
-    DefineIntField(dx, m_kind, TV_KIND, QV_FIELD_KIND, 0, nullptr, 0, 0, 0, 0, 0);
-    DefinePtrField(dx, m_geometry, TV_GEOMETRY, 0);
+    DefineFloatField(dx, m_position, TV_POSITION, {.format = "%.0f"});
+    DefineBoolField(dx, m_generated, TV_GENERATED);
+    DefineIntField(dx, m_kind, TV_KIND, {.flags = QV_FIELD_KIND});
+    DefinePtrField(dx, m_geometry, TV_GEOMETRY);
     DefineAdministeredFields(dx);
 }
 

@@ -27,9 +27,9 @@ void CStaBjeUtsRec::DefineFields(CQvDataExchange& dx)
     CQvRecord::DefineFields(dx);
     for (int id = PU_MATERIAL; id <= PU_SLS_REACTIONS; ++id) {
         if (id == PU_COMBINATION)
-            DefinePtrField(dx, m_combination, id, 0);
+            DefinePtrField(dx, m_combination, id);
         else
-            DefineBoolField(dx, m_choices[id], id, QV_FIELD_HAS_DEFAULT, 0, DefaultChoice(id));
+            DefineBoolField(dx, m_choices[id], id, {.flags = QV_FIELD_HAS_DEFAULT, .initial = DefaultChoice(id)});
     }
 }
 
@@ -146,8 +146,8 @@ void CStaBjeUtsRec::OnSpanInserted(int index)
 void CStaBjeUtsRec::OnSpanRemoved(int index)
 {
     RemoveLinkedRecord(m_spanChoices, nullptr, index);
-    ForEachCombinationChoice([](CKombValgRec* choice, int at) { RemoveLinkedRecord(choice->GetSpanChoices(), nullptr, at); },
-                             index);
+    ForEachCombinationChoice(
+        [](CKombValgRec* choice, int at) { RemoveLinkedRecord(choice->GetSpanChoices(), nullptr, at); }, index);
 }
 
 void CStaBjeUtsRec::AddCombinationChoice(CQvRecord* combination, int position)

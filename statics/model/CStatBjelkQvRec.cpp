@@ -112,11 +112,11 @@ CStatBjelkQvRec::ConversionScope::~ConversionScope()
 void CStatBjelkQvRec::DefineFields(CQvDataExchange& dx)
 {
     CTekKjoringRec::DefineFields(dx);
-    DefineIntField(dx, m_modelKind, RB_MODEL_KIND, QV_FIELD_KIND | QV_FIELD_HAS_DEFAULT, 0, nullptr, 0, 0, 0, 0, 0);
+    DefineIntField(dx, m_modelKind, RB_MODEL_KIND, {.flags = QV_FIELD_KIND | QV_FIELD_HAS_DEFAULT});
+    constexpr WORD limited = QV_FIELD_HAS_DEFAULT | QV_FIELD_HAS_LOWER | QV_FIELD_HAS_UPPER |
+                             QV_FIELD_HAS_USER_LOWER | QV_FIELD_HAS_USER_UPPER;
     DefineIntField(dx, m_reliabilityClass, RB_RELIABILITY_CLASS,
-                   QV_FIELD_HAS_DEFAULT | QV_FIELD_HAS_LOWER | QV_FIELD_HAS_UPPER | QV_FIELD_HAS_USER_LOWER |
-                       QV_FIELD_HAS_USER_UPPER,
-                   0, nullptr, 3, 1, 4, 1, 4);
+                   {.flags = limited, .initial = 3, .lower = 1, .upper = 4, .userLower = 1, .userUpper = 4});
 }
 
 void CStatBjelkQvRec::Initialize()
@@ -255,25 +255,31 @@ void CStatBjelkQvRec::DefineChildFields(CQvDataExchange& dx, CQvRecord* record, 
     switch (typeId) {
     case ST_LIST_SECTION_GEOMETRIES:
         RegisterStaticsStrings();
-        AdjustStringField(dx, TG_NAME, QV_FIELD_HAS_DEFAULT, LoadStringText(IDS_ST_GEOMETRY_NAME));
-        AdjustFloatField(dx, TG_AREA, defaulted, "%.2e", 180000.0f, 0.0f, 0.0f, 100.0f, 100000000.0f);
-        AdjustFloatField(dx, TG_INERTIA, defaulted, "%.2e", 5400000000.0f, 0.0f, 0.0f, 100.0f, 1e15f);
+        AdjustStringField(dx, TG_NAME, {.flags = QV_FIELD_HAS_DEFAULT,
+                                        .initial = LoadStringText(IDS_ST_GEOMETRY_NAME)});
+        AdjustFloatField(dx, TG_AREA, {.flags = defaulted, .format = "%.2e", .initial = 180000.0f, .userLower = 100.0f,
+                                       .userUpper = 100000000.0f});
+        AdjustFloatField(dx, TG_INERTIA, {.flags = defaulted, .format = "%.2e", .initial = 5400000000.0f,
+                                          .userLower = 100.0f, .userUpper = 1e15f});
         break;
     case ST_LIST_LOADS:
         for (const int id : {EL_X1, EL_LENGTH})
-            AdjustFloatField(dx, id, userLimits, "%.0f", 0.0f, 0.0f, 0.0f, 0.0f, 99000.0f);
+            AdjustFloatField(dx, id, {.flags = userLimits, .format = "%.0f", .userUpper = 99000.0f});
         for (const int id : {EL_Q1, EL_Q2})
-            AdjustFloatField(dx, id, userLimits, "%.1f", 0.0f, 0.0f, 0.0f, -9000.0f, 9000.0f);
+            AdjustFloatField(dx, id, {.flags = userLimits, .format = "%.1f", .userLower = -9000.0f,
+                                      .userUpper = 9000.0f});
         for (const int id : {EL_VALUE_2, EL_VALUE_3})
-            AdjustIntField(dx, id, QV_FIELD_HAS_DEFAULT, nullptr, 1, 0, 0, 0, 0);
+            AdjustIntField(dx, id, {.flags = QV_FIELD_HAS_DEFAULT, .initial = 1});
         break;
     case ST_LIST_ENTRIES:
         for (const int id : {EK_MAX_FACTOR, EK_MIN_FACTOR})
-            AdjustFloatField(dx, id, defaulted, "%.2f", 1.0f, 0.0f, 0.0f, -3.0f, 3.0f);
-        AdjustFloatField(dx, EK_PSI, defaulted, "%.2f", 1.0f, 0.0f, 0.0f, -1.0f, 1.0f);
+            AdjustFloatField(dx, id, {.flags = defaulted, .format = "%.2f", .initial = 1.0f, .userLower = -3.0f,
+                                      .userUpper = 3.0f});
+        AdjustFloatField(dx, EK_PSI, {.flags = defaulted, .format = "%.2f", .initial = 1.0f, .userLower = -1.0f,
+                                      .userUpper = 1.0f});
         if (IsConcreteModel()) {
             for (const int id : {EK_LONG_TERM, EK_CRACK_LOAD})
-                AdjustFloatField(dx, id, defaulted, "%.2f", 1.0f, 0.0f, 0.0f, 0.0f, 1.0f);
+                AdjustFloatField(dx, id, {.flags = defaulted, .format = "%.2f", .initial = 1.0f, .userUpper = 1.0f});
         }
         break;
     default:

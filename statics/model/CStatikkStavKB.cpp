@@ -13,8 +13,8 @@ IMPLEMENT_FIELD_MAP(CStatikkStavKB)
 void CStatikkStavKB::DefineFields(CQvDataExchange& dx)
 {
     CStatikkStav::DefineFields(dx);
-    DefineFloatField(dx, m_offset, SK_OFFSET, QV_FIELD_HAS_DEFAULT | QV_FIELD_HAS_LOWER | QV_FIELD_HAS_UPPER, 0,
-                     "%.0f", 0.0f, -10000.0f, 10000.0f, 0.0f, 0.0f);
+    DefineFloatField(dx, m_offset, SK_OFFSET, {.flags = QV_FIELD_HAS_DEFAULT | QV_FIELD_HAS_LOWER | QV_FIELD_HAS_UPPER,
+                                               .format = "%.0f", .lower = -10000.0f, .upper = 10000.0f});
 }
 
 int CStatikkStavKB::ComputeStiffness(CStavQvElem* bar, CQvRecordList* stiffnessList, int)

@@ -8,7 +8,7 @@ IMPLEMENT_FIELD_MAP(CStavAvsPrismRec)
 void CStavAvsPrismRec::DefineFields(CQvDataExchange& dx)
 {
     CStavAvsnittRec::DefineFields(dx);
-    DefinePtrField(dx, m_geometry, SP_GEOMETRY, 0);
+    DefinePtrField(dx, m_geometry, SP_GEOMETRY);
 }
 
 int CStavAvsPrismRec::SetSection(CQvRecord* geometry)

@@ -60,14 +60,14 @@ std::vector<CQvTverrElem*> StationsOf(const CQvRecordList* list)
 void CStavQvElem::DefineFields(CQvDataExchange& dx)
 {
     CQvElemData::DefineFields(dx);
-    DefinePtrField(dx, m_material, SB_MATERIAL, 0);
-    DefineIntField(dx, m_kind, SB_KIND, QV_FIELD_KIND, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineFloatField(dx, m_length, SB_LENGTH, 0, 0, "%.0f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    DefineFloatField(dx, m_factor3, SB_FACTOR_3, QV_FIELD_HAS_DEFAULT, 0, "%.0f", 1.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    DefineFloatField(dx, m_factor4, SB_FACTOR_4, QV_FIELD_HAS_DEFAULT, 0, "%.0f", 1.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    DefineFloatField(dx, m_factor5, SB_FACTOR_5, QV_FIELD_HAS_DEFAULT, 0, "%.0f", 1.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    DefinePtrField(dx, m_startNode, SB_START_NODE, 0);
-    DefinePtrField(dx, m_endNode, SB_END_NODE, 0);
+    DefinePtrField(dx, m_material, SB_MATERIAL);
+    DefineIntField(dx, m_kind, SB_KIND, {.flags = QV_FIELD_KIND});
+    DefineFloatField(dx, m_length, SB_LENGTH, {.format = "%.0f"});
+    DefineFloatField(dx, m_factor3, SB_FACTOR_3, {.flags = QV_FIELD_HAS_DEFAULT, .format = "%.0f", .initial = 1.0f});
+    DefineFloatField(dx, m_factor4, SB_FACTOR_4, {.flags = QV_FIELD_HAS_DEFAULT, .format = "%.0f", .initial = 1.0f});
+    DefineFloatField(dx, m_factor5, SB_FACTOR_5, {.flags = QV_FIELD_HAS_DEFAULT, .format = "%.0f", .initial = 1.0f});
+    DefinePtrField(dx, m_startNode, SB_START_NODE);
+    DefinePtrField(dx, m_endNode, SB_END_NODE);
     DefineAdministeredFields(dx);
 }
 

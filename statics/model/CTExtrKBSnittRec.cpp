@@ -45,7 +45,7 @@ void CTExtrKBSnittRec::DefineFields(CQvDataExchange& dx)
 {
     CTExtrBDSnittRec::DefineFields(dx);
     for (int id = 1; id <= 16; ++id)
-        DefineFloatField(dx, m_values[id - 1], id, FlagsOf(id), ST_MASK_STATICS, "%.1f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+        DefineFloatField(dx, m_values[id - 1], id, {.flags = FlagsOf(id), .mask = ST_MASK_STATICS, .format = "%.1f"});
 }
 
 void CTExtrKBSnittRec::Reset()

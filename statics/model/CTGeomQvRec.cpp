@@ -10,15 +10,15 @@ IMPLEMENT_FIELD_MAP(CTGeomQvRec)
 void CTGeomQvRec::DefineFields(CQvDataExchange& dx)
 {
     CQvElemData::DefineFields(dx);
-    DefineStringField(dx, m_name, TG_NAME, 0, 0, nullptr);
-    DefineIntField(dx, m_kind, TG_KIND, QV_FIELD_KIND | QV_FIELD_HAS_DEFAULT, 0, nullptr, m_nKindCode, 0, 0, 0, 0);
-    DefineFloatField(dx, m_area, TG_AREA, 0, 0, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    DefineFloatField(dx, m_value3, TG_VALUE_3, 0, 0, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    DefineFloatField(dx, m_inertia, TG_INERTIA, 0, 0, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    DefineFloatField(dx, m_value5, TG_VALUE_5, 0, 0, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    DefineFloatField(dx, m_value6, TG_VALUE_6, 0, 0, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    DefineFloatField(dx, m_value7, TG_VALUE_7, 0, 0, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    DefineBoolField(dx, m_standard, TG_STANDARD, QV_FIELD_HAS_DEFAULT, 0, 0);
+    DefineStringField(dx, m_name, TG_NAME);
+    DefineIntField(dx, m_kind, TG_KIND, {.flags = QV_FIELD_KIND | QV_FIELD_HAS_DEFAULT, .initial = m_nKindCode});
+    DefineFloatField(dx, m_area, TG_AREA);
+    DefineFloatField(dx, m_value3, TG_VALUE_3);
+    DefineFloatField(dx, m_inertia, TG_INERTIA);
+    DefineFloatField(dx, m_value5, TG_VALUE_5);
+    DefineFloatField(dx, m_value6, TG_VALUE_6);
+    DefineFloatField(dx, m_value7, TG_VALUE_7);
+    DefineBoolField(dx, m_standard, TG_STANDARD, {.flags = QV_FIELD_HAS_DEFAULT});
     if (CTekKjoringRec* run = CTekKjoringRec::Of(this))
         run->DefineChildFields(dx, this, ST_LIST_SECTION_GEOMETRIES);
 }

@@ -44,7 +44,7 @@ void CTKombKBSnittRec::DefineFields(CQvDataExchange& dx)
 {
     CTKombSnittRec::DefineFields(dx);
     for (int id = 1; id <= 18; ++id)
-        DefineFloatField(dx, m_values[id - 1], id, FlagsOf(id), ST_MASK_STATICS, "%.1f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+        DefineFloatField(dx, m_values[id - 1], id, {.flags = FlagsOf(id), .mask = ST_MASK_STATICS, .format = "%.1f"});
 }
 
 void CTKombKBSnittRec::Reset()

@@ -9,8 +9,8 @@ IMPLEMENT_FIELD_MAP(CTRisSnittRec)
 void CTRisSnittRec::DefineFields(CQvDataExchange& dx)
 {
     CQvRecord::DefineFields(dx);
-    DefinePtrField(dx, m_link, 0, 0);
-    DefineIntField(dx, m_value1, 1, 0, 0, nullptr, 0, 0, 0, 0, 0);
+    DefinePtrField(dx, m_link, 0);
+    DefineIntField(dx, m_value1, 1);
 }
 
 CQvRecord* CTRisSnittRec::GetRelatedRecord(int kind, int index)

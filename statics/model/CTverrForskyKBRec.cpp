@@ -10,10 +10,9 @@ void CTverrForskyKBRec::DefineFields(CQvDataExchange& dx)
     CTverrForskyExtKBRec::DefineFields(dx);
     // The displacements of this record carry no format of their own.
     for (const int id : {1, 2})
-        RedefineFloatField(dx, id, 0, ST_MASK_DISPLACEMENTS, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+        RedefineFloatField(dx, id, {.mask = ST_MASK_DISPLACEMENTS});
     for (int id = 3; id <= 9; ++id)
-        DefineFloatField(dx, m_passValues[id - 3], id, 0, ST_MASK_DISPLACEMENTS, nullptr, 0.0f, 0.0f, 0.0f, 0.0f,
-                         0.0f);
+        DefineFloatField(dx, m_passValues[id - 3], id, {.mask = ST_MASK_DISPLACEMENTS});
 }
 
 int CTverrForskyKBRec::Reset()

@@ -27,8 +27,8 @@ bool IsWithinFieldLimits(const CQvRecord& record, int fieldId, const void* value
 
 namespace {
 
-template <class T, class SetGroup>
-void Adjust(CQvDataExchange& dx, int fieldId, WORD flags, LPCTSTR format, SetGroup set)
+template <class SetValues>
+void Adjust(CQvDataExchange& dx, int fieldId, WORD flags, LPCTSTR format, SetValues set)
 {
     CQvColInfo* info = dx.m_pInfo->GetColInfo(fieldId);
     if (!info)
@@ -41,35 +41,33 @@ void Adjust(CQvDataExchange& dx, int fieldId, WORD flags, LPCTSTR format, SetGro
 
 } // namespace
 
-void AdjustFloatField(CQvDataExchange& dx, int fieldId, WORD flags, LPCTSTR format, float initial, float lower,
-                      float upper, float userLower, float userUpper)
+void AdjustFloatField(CQvDataExchange& dx, int fieldId, const QvFieldSpec<float>& spec)
 {
-    Adjust<float>(dx, fieldId, flags, format, [&](CQvColInfo& info) {
-        info.SetFloatDefault(initial);
-        info.SetFloatLowerLimit(lower);
-        info.SetFloatUpperLimit(upper);
-        info.SetFloatUserLowerLimit(userLower);
-        info.SetFloatUserUpperLimit(userUpper);
+    Adjust(dx, fieldId, spec.flags, spec.format, [&](CQvColInfo& info) {
+        info.SetFloatDefault(spec.initial);
+        info.SetFloatLowerLimit(spec.lower);
+        info.SetFloatUpperLimit(spec.upper);
+        info.SetFloatUserLowerLimit(spec.userLower);
+        info.SetFloatUserUpperLimit(spec.userUpper);
     });
 }
 
-void AdjustIntField(CQvDataExchange& dx, int fieldId, WORD flags, LPCTSTR format, int initial, int lower, int upper,
-                    int userLower, int userUpper)
+void AdjustIntField(CQvDataExchange& dx, int fieldId, const QvFieldSpec<int>& spec)
 {
-    Adjust<int>(dx, fieldId, flags, format, [&](CQvColInfo& info) {
-        info.SetIntDefault(initial);
-        info.SetIntLowerLimit(lower);
-        info.SetIntUpperLimit(upper);
-        info.SetIntUserLowerLimit(userLower);
-        info.SetIntUserUpperLimit(userUpper);
+    Adjust(dx, fieldId, spec.flags, spec.format, [&](CQvColInfo& info) {
+        info.SetIntDefault(spec.initial);
+        info.SetIntLowerLimit(spec.lower);
+        info.SetIntUpperLimit(spec.upper);
+        info.SetIntUserLowerLimit(spec.userLower);
+        info.SetIntUserUpperLimit(spec.userUpper);
     });
 }
 
-void AdjustStringField(CQvDataExchange& dx, int fieldId, WORD flags, LPCTSTR initial)
+void AdjustStringField(CQvDataExchange& dx, int fieldId, const QvFieldSpec<CString>& spec)
 {
-    Adjust<CString>(dx, fieldId, flags, nullptr, [&](CQvColInfo& info) {
-        if (initial)
-            info.SetStringDefault(initial);
+    Adjust(dx, fieldId, spec.flags, nullptr, [&](CQvColInfo& info) {
+        if (spec.initial)
+            info.SetStringDefault(spec.initial);
     });
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/model/QvChangeFlags.h"
+#include "framework/model/QvFieldSpec.h"
 
 class CQvDataExchange;
 class CQvRecord;
@@ -23,16 +24,14 @@ inline bool IsStoredChangeWith(UINT flags, UINT any)
     return (flags & QV_CHANGE_POST_HOOK) != 0 && (flags & any) != 0;
 }
 
-// Gives a float field declared before new flags, format, default and
-// limits, as a program adjusts the fields of a record kind after the
-// record's own declarations (the run record's and the administrators'
-// descriptors). The flags word replaces the declared one; the field keeps
-// its place in the declarations.
-void AdjustFloatField(CQvDataExchange& dx, int fieldId, WORD flags, LPCTSTR format, float initial, float lower,
-                      float upper, float userLower, float userUpper);
-void AdjustIntField(CQvDataExchange& dx, int fieldId, WORD flags, LPCTSTR format, int initial, int lower, int upper,
-                    int userLower, int userUpper);
-void AdjustStringField(CQvDataExchange& dx, int fieldId, WORD flags, LPCTSTR initial);
+// Gives a field declared before new flags, format, default and limits (the
+// spec's mask is not used: the field keeps its calculation mask), as a
+// program adjusts the fields of a record kind after the record's own
+// declarations (the run record's and the administrators' descriptors). The
+// field keeps its place in the declarations.
+void AdjustFloatField(CQvDataExchange& dx, int fieldId, const QvFieldSpec<float>& spec);
+void AdjustIntField(CQvDataExchange& dx, int fieldId, const QvFieldSpec<int>& spec);
+void AdjustStringField(CQvDataExchange& dx, int fieldId, const QvFieldSpec<CString>& spec);
 
 // The rule of names that are unique in their list (section geometries,
 // load cases, combinations): a name typed in (validation together with
