@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <vector>
@@ -111,6 +112,29 @@ TEST(Matrix, InvertsTheBandMatricesOfTheBeam)
     CQvMatrise large(2, 2);
     EXPECT_EQ(nearlySingular.InvertGaussJordan(large), QV_INVERT_OK);
     EXPECT_GT(large.At(0, 0), 1e10);
+}
+
+TEST(Matrix, InvertsTheStiffnessMatrixOfALongBeam)
+{
+    // Six hundred supports: the work of the inversion is twice as wide as
+    // the largest matrix the sizing takes.
+    const int n = 600;
+    CQvMatrise k(n, n);
+    for (int i = 0; i < n; ++i) {
+        k.At(i, i) = i == 0 || i == n - 1 ? 4.0 : 8.0;
+        if (i + 1 < n)
+            k.At(i, i + 1) = k.At(i + 1, i) = 2.0;
+    }
+    CQvMatrise inverse(n, n);
+    ASSERT_EQ(k.InvertGaussJordan(inverse), QV_INVERT_OK);
+    for (const int column : {0, 299, n - 1}) {
+        for (int row = 0; row < n; ++row) {
+            double sum = 0.0;
+            for (int j = std::max(0, row - 1); j <= std::min(n - 1, row + 1); ++j)
+                sum += k.At(row, j) * inverse.At(j, column);
+            ASSERT_NEAR(sum, row == column ? 1.0 : 0.0, 1e-12) << row << ", " << column;
+        }
+    }
 }
 
 TEST(Matrix, InversionFailuresLeaveTheResultAsItWas)

@@ -4,10 +4,12 @@
 #include "BeamModel.h"
 
 #include "statics/model/CEnkKombQvRec.h"
+#include "statics/model/CGenMatQvRec.h"
 #include "statics/model/CQvKEndKreftRec.h"
 #include "statics/model/CQvKStivhetRec.h"
 #include "statics/model/CQvTverrElem.h"
 #include "statics/model/CStaBjeUtsRec.h"
+#include "statics/model/CEnkLastQvRec.h"
 #include "statics/model/CTKombKBSnittRec.h"
 #include "statics/model/StaticsListTypes.h"
 
@@ -132,4 +134,66 @@ TEST(ResultRecords, SpanStiffnessAndEndForceMatrices)
     EXPECT_EQ(TestResponder().Texts(),
               std::vector<CString>{"Feil ved matriseinvertering - Ett pivotelement er null."});
     EXPECT_NEAR(stiffness->At(0, 0), 4 * k, 4 * k * 1e-6);
+
+    // A span whose material has no modulus has no stiffness either: nothing
+    // is computed, without a message, and the former stiffness stays.
+    span->PutFloat(6000.0f, SB_LENGTH);
+    span->GetRecordPtr(SB_MATERIAL)->PutFloat(0.0f, GM_E);
+    TestResponder().Reset();
+    EXPECT_EQ(span->UpdateStiffness(1), 0);
+    EXPECT_TRUE(TestResponder().Shown().empty());
+    EXPECT_NEAR(stiffness->At(0, 0), 4 * k, 4 * k * 1e-6);
+}
+
+namespace {
+
+// A pointer as a file leaves it when it holds only the target's index.
+void ForgetTarget(CQvRecord* record, int fieldId, int index)
+{
+    record->PutRecordPtr(nullptr, fieldId);
+    auto* ptr = static_cast<CQvRecordPtr*>(record->FieldAddress(record->GetRecordInfo()->GetColInfo(fieldId)));
+    ptr->m_nIndex = index;
+}
+
+} // namespace
+
+TEST(ResultRecords, PointersHeldAsAnIndexFindTheirTargetInTheRunRecordsLists)
+{
+    BeamModel model;
+    CTGeomKBRec* geometry = model.AddGeometry();
+    model.AppendSpan(5000.0f);
+    CStavQvElem* span = model.AppendSpan(4000.0f);
+    span->GenerateSections(1000.0f);
+    model.AddLoadCase("G");
+    CLastKBRec* live = model.AddLoadCase("Q");
+    model.AddCombination(KB_KIND_ULS);
+    CKombKBRec* sls = model.AddCombination(KB_KIND_SLS);
+    CQvTverrElem* station = span->GetStation(2);
+    CQvRecord* combinationResult = station->GetCombinationResults()->GetAt(1);
+    CQvRecord* nodeResult = model.Node(1)->GetLoadCaseRecord(live);
+    CQvRecord* spanDisplacement = span->GetList(ST_LIST_SPAN_DISPLACEMENTS)->GetAt(0);
+    CQvRecordList* loads = live->GetLoads();
+    CQvRecord* load = loads->GetRecordAt(loads->AddTail(nullptr));
+
+    struct Case {
+        const char* name;
+        CQvRecord* record;
+        int fieldId;
+        int index;
+        CQvRecord* target;
+    };
+    const Case cases[] = {
+        {"combination of a station result", combinationResult, 0, 1, sls},
+        {"no combination", combinationResult, 0, -1, nullptr},
+        {"load case of a node result", nodeResult, 0, 1, live},
+        {"span of a load", load, EL_SPAN, 1, span},
+        {"geometry of a station", station, TV_GEOMETRY, -1, geometry},
+        {"node's span to the right", model.Node(0), KO_SPAN_RIGHT, 1, span},
+        {"span displacement, never from a file", spanDisplacement, 0, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ForgetTarget(c.record, c.fieldId, c.index);
+        EXPECT_EQ(c.record->GetRecordPtr(c.fieldId), c.target);
+    }
 }

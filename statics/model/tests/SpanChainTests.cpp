@@ -87,6 +87,15 @@ TEST(SpanChain, AppendingToAnEndSupportMovesItsTypeToTheNewEnd)
     }
 }
 
+TEST(SpanChain, FirstSpanOfAModelWithoutNodesStartsAtANewNode)
+{
+    BeamModel model;
+    model.run->GetNodes()->RemoveAll();
+    BuildBeam(model, {5000.0f});
+    ExpectChain(model);
+    EXPECT_EQ(model.NodePositions(), (std::vector<float>{0.0f, 5000.0f}));
+}
+
 TEST(SpanChain, ChangedSpanLengthMovesTheLaterNodes)
 {
     BeamModel model;
