@@ -1,5 +1,5 @@
 // A load combination: its kind (0 ultimate limit state, 1 and 8
-// serviceability, -2 not calculated; Part of the program for the others),
+// serviceability, -2 not calculated; the programs know more kinds),
 // its name and its entries (list 120), one per load case taken in. It
 // announces itself and its kind changes to the run record, and it evaluates
 // itself from the load-case results through the run record's broadcasts.
