@@ -575,10 +575,9 @@ int CStatBjelkQvRec::UnlinkRemovedSpan(CStavQvElem* span, UINT flags)
         CKnuteQvElem* start = span->GetStartNode();
         CKnuteQvElem* end = span->GetEndNode();
         following = end ? end->GetRecordPtr(KO_SPAN_RIGHT) : nullptr;
-        if (end && m_nodes) {
-            if (const POSITION pos = m_nodes->FindIndex(m_nodes->IndexOf(end)))
-                m_nodes->Remove(pos);
-        }
+        const int endIndex = end && m_nodes ? m_nodes->IndexOf(end) : -1;
+        if (endIndex >= 0)
+            m_nodes->RemoveAtIndex(endIndex);
         if (start)
             start->PutRecordPtr(following, KO_SPAN_RIGHT);
         if (following)

@@ -60,8 +60,9 @@ int CStavKBList::OnSectionGeometryRemoved(CTGeomQvRec* geometry)
         return 0;
     if (answer == IDYES) {
         for (CQvRecord* span : users) {
-            if (const POSITION pos = FindIndex(IndexOf(span)))
-                Remove(pos);
+            const int index = IndexOf(span);
+            if (index >= 0)
+                RemoveAtIndex(index);
         }
     }
     return 1;
