@@ -3,6 +3,7 @@
 #include "programs/rozezud/calculation/CBeregnRozezud.h"
 
 #include "programs/rozezud/calculation/CDiskDoc.h"
+#include "programs/rozezud/calculation/DesignInputChecks.h"
 
 #include "platform/base/MessageBox.h"
 
@@ -18,11 +19,6 @@ constexpr double kStrutDepthFactor = 1.2222222222222223;
 
 const char kBeamTheoryMessage[] =
     "Rozezudslankhet tilsvarer bjelketeori\ndette er utenfor gyldig område\nøk arm. diameter og/eller konsollhøyde";
-
-bool AllFinite(std::initializer_list<double> values)
-{
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
 
 } // namespace
 
@@ -152,11 +148,7 @@ bool CBeregnRozezud::CheckDataOfFile()
         Show("Armeringsdiameter må være større enn 0!");
         return false;
     }
-    const CCmat& concrete = *m_pCmat;
-    const CRmat& steel = *m_pRmat;
-    const bool strong = concrete.fcn > 0 && concrete.ftn > 0 && concrete.gc > 0 && steel.fsy > 0 && steel.Es > 0 &&
-                        steel.epm > 0 && steel.gs > 0;
-    if (!strong || !AllFinite({concrete.fcn, concrete.ftn, concrete.gc, steel.fsy, steel.Es, steel.epm, steel.gs})) {
+    if (!MaterialIsUsable(*m_pCmat, *m_pRmat)) {
         Show("Ugyldige materialdata!");
         return false;
     }

@@ -1,5 +1,6 @@
 #include "programs/rozezud/calculation/CDiskDoc.h"
 
+#include "programs/rozezud/calculation/CBeregnRamme.h"
 #include "programs/rozezud/calculation/CBeregnRozezud.h"
 
 #include <algorithm>
@@ -33,6 +34,9 @@ void CDiskDoc::Calculate()
 {
     if (m_nElementType == ELEMENT_CORBEL) {
         CBeregnRozezud design(this);
+        design.Design();
+    } else if (m_nElementType == ELEMENT_FRAME_CORNER) {
+        CBeregnRamme design(this);
         design.Design();
     }
 }

@@ -44,10 +44,10 @@ public:
     CArmOptions& GetOptions() { return m_Options; }
     const CArmOptions& GetOptions() const { return m_Options; }
 
-    // Runs the design of the element: a corbel by its strut-and-tie model.
-    // The frame-corner design is not built yet: a frame corner, like any
-    // other element type, calculates nothing. The results stay in the result
-    // record of the element; the design shows its own messages.
+    // Runs the design of the element: a corbel by its strut-and-tie model, a
+    // frame corner by the stress field of its node; any other element type
+    // calculates nothing. The results stay in the result record of the
+    // element; the design shows its own messages.
     void Calculate();
 
     // The extents of the element (mm, as absolute values) from which every
