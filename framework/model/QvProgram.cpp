@@ -27,3 +27,13 @@ CString QvUserInitials()
 {
     return g_program ? g_program->GetUserInitials() : CString();
 }
+
+COLORREF QvReportCellColor()
+{
+    return g_program ? g_program->GetReportCellColor() : RGB(255, 255, 255);
+}
+
+COLORREF QvReportHighlightColor()
+{
+    return g_program ? g_program->GetReportHighlightColor() : RGB(255, 127, 255);
+}
