@@ -5,6 +5,7 @@
 #include "concrete/members/ConcreteFieldRules.h"
 #include "concrete/members/ConcreteListTypes.h"
 #include "framework/model/CQvDrawing.h"
+#include "framework/model/CQvUndoItem.h"
 #include "framework/model/QvProgram.h"
 #include "statics/model/CTekKjoringRec.h"
 #include "statics/model/StaticsListTypes.h"
@@ -92,7 +93,8 @@ bool CBetTGQvRec::OnChanged(void* value, UINT flags, CObject* sender, int fieldI
 void CBetTGQvRec::OnRelatedChanged(CQvUndoItem* item, int kind)
 {
     CTGeomQvRec::OnRelatedChanged(item, kind);
-    if (kind == 3)
+    // A float value taken back by an undo step changes the strips.
+    if (kind == QV_UNDO_FLOAT)
         ComputeStripTable();
 }
 

@@ -93,7 +93,7 @@ public:
     // Values outside the limits are refused; a value the user gives any
     // field but h0 recomputes the section and its long-term records.
     bool OnChanged(void* value, UINT flags, CObject* sender, int fieldId) override;
-    // A change of kind 3 of an undo step recomputes the strip table.
+    // A float value that an undo step takes back recomputes the strip table.
     void OnRelatedChanged(CQvUndoItem* item, int kind) override;
     // The long-term records of the other geometry come along.
     void CopyFrom(CQvRecord* other) override;

@@ -17,6 +17,7 @@
 #include "concrete/members/ConcreteListTypes.h"
 #include "framework/model/CQvDeletedRecords.h"
 #include "framework/model/CQvUndoList.h"
+#include "framework/model/CoreStrings.h"
 #include "framework/model/QvProgram.h"
 #include "framework/model/testmodel/CRecordingDrawing.h"
 
@@ -134,6 +135,15 @@ TEST(ConcreteGeometry, RectangleHasTheValuesOfItsDimensions)
     // A width typed in gives the section again.
     ASSERT_TRUE(model.Type(rectangle, RT_WIDTH, 400.0f));
     ExpectSection(rectangle, {240000, 7.2e9, 240, 600, 300, 400});
+    // Undo takes the section back, strips and all.
+    model.doc.GetUndoList()->BeginAction(IDS_QV_ACTION_PROPERTIES);
+    ASSERT_TRUE(model.Type(rectangle, RT_WIDTH, 500.0f));
+    model.doc.GetUndoList()->EndAction();
+    EXPECT_DOUBLE_EQ(rectangle->WidthAt(300.0), 500.0);
+    model.doc.GetUndoList()->Undo();
+    EXPECT_EQ(rectangle->GetFloat(RT_WIDTH), 400.0f);
+    EXPECT_EQ(rectangle->GetFloat(TG_AREA), 240000.0f);
+    EXPECT_DOUBLE_EQ(rectangle->WidthAt(300.0), 400.0);
     // Outside the limits (from 60) nothing changes.
     EXPECT_FALSE(model.Type(rectangle, RT_WIDTH, 50.0f));
     EXPECT_FALSE(model.Type(rectangle, RT_HEIGHT, 20000.0f));
