@@ -37,3 +37,8 @@ COLORREF QvReportHighlightColor()
 {
     return g_program ? g_program->GetReportHighlightColor() : RGB(255, 127, 255);
 }
+
+COLORREF QvDrawingColor(int kind)
+{
+    return g_program ? g_program->GetDrawingColor(kind) : 0;
+}

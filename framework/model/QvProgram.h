@@ -1,7 +1,8 @@
 // What the model asks of the running program: the version of the documents
-// it writes, the initials of its user and the colours of report cells. The
-// application registers itself when it is made; without one, the
-// framework's own version, no initials and the framework's colours.
+// it writes, the initials of its user, the colours of its drawings and of
+// report cells. The application registers itself when it is made; without
+// one, the framework's own version, no initials, black drawings and the
+// framework's colours of report cells.
 #pragma once
 
 #include "platform/base/CString.h"
@@ -19,6 +20,13 @@ public:
     // above 1 (a utilisation beyond capacity).
     virtual COLORREF GetReportCellColor() const { return RGB(255, 255, 255); }
     virtual COLORREF GetReportHighlightColor() const { return RGB(255, 127, 255); }
+    // The program's colour of a kind of drawn thing (outline, dimension,
+    // text, bars and so on, numbered by the drawings that ask).
+    virtual COLORREF GetDrawingColor(int kind) const
+    {
+        (void)kind;
+        return 0;
+    }
 };
 
 // Registers the running program (null: none); answers the one it replaces.
@@ -28,3 +36,4 @@ int QvProgramVersion();
 CString QvUserInitials();
 COLORREF QvReportCellColor();
 COLORREF QvReportHighlightColor();
+COLORREF QvDrawingColor(int kind);
