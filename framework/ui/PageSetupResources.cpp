@@ -116,7 +116,7 @@ const DialogItemTemplate kBlankItems[] = {
 template <std::size_t N>
 DialogTemplate Page(const char* caption, const DialogItemTemplate (&items)[N])
 {
-    return DialogTemplate{kPageStyle, 0, 0, 274, 162, caption, "MS Sans Serif", 8, items, N};
+    return DialogTemplate{kPageStyle, 0, 0, 350, 170, caption, "MS Sans Serif", 8, items, N};
 }
 
 } // namespace

@@ -88,6 +88,8 @@ TEST(PageSetup, ThePenWidthIsEnabledOnlyWithAFrame)
         CQvPropertyPage* page = setup.Page(0);
         CWnd* pen = page->GetDlgItem(IDC_QV_PEN_WIDTH);
         withBoth = pen->IsWindowEnabled() != 0; // the defaults draw the page frame
+        ProcessTestEvents();
+        SaveWindowPicture(setup.sheet->GetSafeHwnd(), TestOutputFolder() + "/Utskriftsformat sideoppsett.png");
         Click(page, IDC_QV_PAGE_FRAME, false);
         Click(page, IDC_QV_FIGURE_FRAME, true);
         withFigureOnly = pen->IsWindowEnabled() != 0;
