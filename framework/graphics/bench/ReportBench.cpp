@@ -109,10 +109,11 @@ int ReplayAll(CVrkPrintFile& file)
     return replay.GetLastPage();
 }
 
-// About two pages a chapter (a printed A4 page holds some 60 rows).
+// A chapter (its heading, a line of text and a table of 100 rows) fills
+// some 1.7 pages of A4, which holds about 60 rows.
 int ChaptersFor(int pages)
 {
-    return pages / 2;
+    return pages * 10 / 17;
 }
 
 void WriteTheReport(benchmark::State& state)

@@ -174,15 +174,11 @@ TEST(PageSetup, ATemplateRoundTripKeepsTheDocumentsHeadings)
         page->SetDlgItemText(IDC_QV_LEFT_MARGIN, "25");
         page->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_QV_WRITE_TEMPLATE, BN_CLICKED),
                           reinterpret_cast<LPARAM>(page->GetDlgItem(IDC_QV_WRITE_TEMPLATE)->GetSafeHwnd()));
-        // Other values in the sheet, then the template fetched back.
+        // Another margin in the sheet, then the template fetched back: the
+        // document's headings, which templates do not carry, stay as loaded.
         page->SetDlgItemText(IDC_QV_LEFT_MARGIN, "40");
-        CQvSideOppsettInfo& settings = setup.sheet->Settings();
-        settings.m_firstPageDocument = "endret";
-        settings.m_headerDocument = "endret";
         page->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_QV_READ_TEMPLATE, BN_CLICKED),
                           reinterpret_cast<LPARAM>(page->GetDlgItem(IDC_QV_READ_TEMPLATE)->GetSafeHwnd()));
-        settings.m_firstPageDocument = setup.Form().GetString(KJ_FIRST_PAGE_HEADING);
-        settings.m_headerDocument = setup.Form().GetString(KJ_HEADING);
         setup.sheet->PressButton(PSBTN_OK);
     });
     ASSERT_EQ(TestFileDialogs().Shown().size(), 2u);
