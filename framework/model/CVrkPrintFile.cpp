@@ -458,6 +458,15 @@ BOOL CVrkPrintFile::GetOrigin(CQvPoint& origin)
     return TRUE;
 }
 
+void CVrkPrintFile::EndFigure()
+{
+    if (m_heldFigure) {
+        m_heldFigure.reset();
+        return;
+    }
+    CQvPrintFile::EndFigure();
+}
+
 void CVrkPrintFile::FlushPendingFigure()
 {
     if (!m_heldFigure)

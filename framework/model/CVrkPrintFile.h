@@ -42,6 +42,9 @@ public:
                      float worldHeight, int flags) override;
     // The held-back figure's offset, (0, 0) without one.
     BOOL GetOrigin(CQvPoint& origin) override;
+    // A figure still held back drew nothing: it is dropped, and no end goes
+    // out without its beginning.
+    void EndFigure() override;
 
     // ---- Hooks ----
     // Page setup, font table, page header, page footer, cover page and

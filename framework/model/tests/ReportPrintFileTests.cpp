@@ -242,6 +242,29 @@ TEST(ReportPrintFile, AFigureHeldBackStartsAtItsFirstDrawingWithTheFrameOfTheLay
     EXPECT_EQ(r[static_cast<std::size_t>(start) + 4].op, SPOOL_END_FIGURE);
 }
 
+TEST(ReportPrintFile, AFigureHeldBackThatDrawsNothingLeavesNoFigureInTheFile)
+{
+    DefaultRun defaults;
+    CVrkPrintFile file;
+    file.SetRunRecord(&defaults.run);
+    ASSERT_TRUE(file.Open(nullptr, SPOOL_IN_MEMORY | SPOOL_DELETE_WHEN_DONE));
+    file.WriteComment("start");
+    file.BeginFigure(800, 400, 10, 10, 0.0f, 0.0f, 100.0f, 50.0f, 0x10);
+    file.EndFigure();
+    // Neither the text nor a drawing after it opens the dropped figure.
+    file.WriteText("Etter");
+    file.NewLines(1);
+    file.BeginFigure(800, 400, 10, 10, 0.0f, 0.0f, 100.0f, 50.0f, 0);
+    file.LineTo(1.0f, 2.0f);
+    file.EndFigure();
+    const std::vector<CQvSpoolRecord> r = RecordsOf(file);
+    const std::vector<CQvSpoolRecord> after(r.begin() + Find(r, SPOOL_COMMENT, 1), r.end());
+    EXPECT_EQ(CountOf(after, SPOOL_BEGIN_FIGURE), 1);
+    EXPECT_EQ(CountOf(after, SPOOL_END_FIGURE), 1);
+    EXPECT_LT(Find(after, SPOOL_TEXT), Find(after, SPOOL_BEGIN_FIGURE));
+    EXPECT_LT(Find(after, SPOOL_BEGIN_FIGURE), Find(after, SPOOL_END_FIGURE));
+}
+
 TEST(ReportPrintFile, AShortFontListIsCompletedWithTheDefaultsOfTheMissingKinds)
 {
     DefaultRun defaults;
