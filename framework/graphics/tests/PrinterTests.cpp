@@ -283,6 +283,23 @@ TEST(Printer, ACharacterBeyondTheColumnIsDroppedWithoutWrapping)
     EXPECT_EQ(texts[1], "Neste");
 }
 
+TEST(Printer, ARunWithLineFeedsAcrossThePageBottomGoesOnOnTheNextPage)
+{
+    const int perPage = LinesPerPage();
+    Report report;
+    report.Lines("A", perPage - 2);
+    report.file.WriteText("L1\nL2\nL3\nL4");
+    report.file.NewLines(1);
+    report.Line("Slutt");
+    Replay replay(report.file);
+    const std::vector<std::vector<CString>> pages = replay.All();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].back(), "L2");
+    EXPECT_EQ(pages[1], (std::vector<CString>{"L3", "L4", "Slutt"}));
+    // Played again after a rewind, the second page is the same.
+    EXPECT_EQ(replay.Page(2), pages[1]);
+}
+
 // ---- Bands and page breaks ----
 
 TEST(Printer, AFormFeedAtThePageStartGivesAPageOfFrameHeaderAndFooterOnly)
