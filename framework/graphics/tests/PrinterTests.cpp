@@ -300,6 +300,34 @@ TEST(Printer, ARunWithLineFeedsAcrossThePageBottomGoesOnOnTheNextPage)
     EXPECT_EQ(replay.Page(2), pages[1]);
 }
 
+TEST(Printer, RecordsThatReferToNothingDefinedDoNotStopThePrint)
+{
+    // Text before any region, an unknown region and font, and drawing
+    // outside a figure: the writers never do this, a damaged file may.
+    CQvPrintFile file;
+    ASSERT_TRUE(file.Open(nullptr, SPOOL_IN_MEMORY | SPOOL_DELETE_WHEN_DONE));
+    file.WriteText("Uten område");
+    file.NewLines(1);
+    file.SelectLayout(7);
+    file.SelectFont(5);
+    file.WriteText("Ukjent");
+    file.NewLines(1);
+    file.MoveTo(0.0f, 0.0f);
+    file.LineTo(10.0f, 10.0f);
+    file.DefineRegion(0, -13, -12);
+    file.SelectLayout(0);
+    LOGFONT font;
+    CProjectIniFile::InitDefaultLogFont(font);
+    file.DefineFont(&font, 100, 0);
+    file.SelectFont(0);
+    file.WriteText("Etter");
+    file.NewLines(1);
+    Replay replay(file);
+    const std::vector<CString> texts = replay.Page(1);
+    EXPECT_TRUE(replay.printed);
+    EXPECT_TRUE(Contains(texts, "Etter"));
+}
+
 // ---- Bands and page breaks ----
 
 TEST(Printer, AFormFeedAtThePageStartGivesAPageOfFrameHeaderAndFooterOnly)
