@@ -34,13 +34,14 @@ public:
     {
         ++m_builds;
         auto* doc = dynamic_cast<CFormDoc*>(document);
-        file = doc ? WriteSampleReport(doc->Form(), m_extraSpans) : nullptr;
+        file = doc && !m_noFile ? WriteSampleReport(doc->Form(), m_extraSpans) : nullptr;
         return TRUE;
     }
 
     int m_asked = 0;
     int m_builds = 0;
     BOOL m_answer = TRUE;
+    bool m_noFile = false;
     int m_extraSpans = 1;
 };
 
@@ -96,6 +97,19 @@ TEST(PrintView, ACancelledPrintDialogBuildsNoReport)
     p.frame->PrintDocument(p.program.m_doc);
     EXPECT_EQ(TestPrintDialogs().Shown().size(), 1u);
     EXPECT_EQ(p.frame->m_builds, 0);
+}
+
+TEST(PrintView, AReportWriterThatGivesNoFileEndsThePrintQuietly)
+{
+    PrintProgram p;
+    p.frame->m_noFile = true;
+    const CString path = MakeTestFolder() + "/ingen.pdf";
+    TestPrintDialogs().AnswerPdf(path);
+    p.frame->PrintDocument(p.program.m_doc);
+    EXPECT_EQ(p.frame->m_builds, 1);
+    EXPECT_EQ(p.View()->GetPrinter(), nullptr);
+    EXPECT_FALSE(VkaloFileExists(path));
+    EXPECT_TRUE(TestResponder().Shown().empty());
 }
 
 TEST(PrintView, TheReportPrintsToAPdfFileAndThePagesAskedFor)
