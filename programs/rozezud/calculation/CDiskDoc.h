@@ -56,6 +56,25 @@ public:
     double GetModelHeight(int variant) const;
     double GetModelWidth(int variant) const;
 
+    // The report tables of the element as text in a fixed-pitch font: each
+    // appends its lines, every one ended by "\r\n". An empty line ("\r\n"
+    // alone) is dropped by the text blocks that show the tables, a line of one
+    // space stays blank. Another element type appends nothing (the primary
+    // table its title).
+    void GeometryTable(CString& text) const;
+    void MaterialTable(CString& text) const;
+    void LoadTable(CString& text) const;
+    void PrimaryReinforcementTable(CString& text) const;
+    void SecondaryReinforcementTable(CString& text) const;
+    void ReinforcementTables(CString& text) const;
+    void ConcreteTable(CString& text) const;
+    // The texts of the two report pages, emptied first: page 1 the material,
+    // geometry, load, primary and secondary tables (the sixth stays empty),
+    // page 2 the secondary and the concrete table.
+    void ReportPage1Tables(CString& material, CString& geometry, CString& loads, CString& primary,
+                           CString& secondary, CString& sixth) const;
+    void ReportPage2Tables(CString& secondary, CString& concrete) const;
+
     // Reads or writes the document file. Reading a file that does not begin
     // with the magic number shows string 1001 and throws the generic archive
     // exception; a file that ends early throws the end-of-file exception.
