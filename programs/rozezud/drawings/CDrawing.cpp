@@ -1,4 +1,5 @@
 #include "programs/rozezud/drawings/CDrawing.h"
+#include "programs/rozezud/drawings/CorbelBars.h"
 #include "programs/rozezud/drawings/CorbelOutline.h"
 #include "programs/rozezud/drawings/IPlotWindow.h"
 
@@ -64,15 +65,12 @@ void CDrawing::Draw()
     case 3: {
         if (!res)
             return;
-        double e0 = res->LayerCount >= 1 ? res->LayerLevel[std::min(res->LayerCount, CKonsRes::kMaxLayers) - 1] +
-                                               res->CoverPrim
-                                         : res->CoverPrim;
-        e0 += res->AnchorExtension;
-        const double ext = e0 > 1.5 * k.h ? e0 - 1.5 * k.h : 0;
+        const double ext = ColumnExtension(k, *res);
         s = 800 / std::max(Hm, 2 * Wm);
         x = 300;
         y = 500;
         DrawGeometry(k, s, x, y, false, ext);
+        CorbelBars(*this, *m_pDoc, s, x, y, ext, false).DrawPrimary(m_pDoc->GetOptions().AnchorageType);
         x += s * Wm;
         y = 500;
         DrawGeometry(k, s, x, y, false, ext);

@@ -2,6 +2,9 @@
 #include "programs/rozezud/drawings/CDrawObject.h"
 
 #include "programs/rozezud/calculation/CKonsDoc.h"
+#include "programs/rozezud/calculation/CKonsRes.h"
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -59,4 +62,11 @@ void DrawCorbelOutline(CDrawObject& o, const CKonsDoc& k, double s, double& x, d
     const double farY = yp + s * (k.b + k.l2) / 2;
     const POINT plan[4] = {At(left, farY), At(right, farY), At(right, nearY), At(left, nearY)};
     o.DrawPolygon(plan, 4);
+}
+
+double ColumnExtension(const CKonsDoc& k, const CKonsRes& res)
+{
+    const int n = std::min(res.LayerCount, CKonsRes::kMaxLayers);
+    const double e0 = (n >= 1 ? res.LayerLevel[n - 1] + res.CoverPrim : res.CoverPrim) + res.AnchorExtension;
+    return e0 > 1.5 * k.h ? e0 - 1.5 * k.h : 0;
 }

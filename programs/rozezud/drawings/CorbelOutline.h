@@ -7,6 +7,7 @@
 
 class CDrawObject;
 class CKonsDoc;
+class CKonsRes;
 
 // Centres the picture on (x, y) and moves them to the column face at the
 // mid-height of h; ext lengthens the column downward (mm).
@@ -17,3 +18,7 @@ struct CorbelPlanPlate {
     long left, right, nearY, farY;
 };
 CorbelPlanPlate CorbelPlanPlateAt(const CKonsDoc& k, double s, double x, double y, double ext);
+
+// How far the column of a reinforcement picture reaches below 1.5 h so that
+// the hooked bar ends of the deepest layer stay inside it (mm, 0 if none).
+double ColumnExtension(const CKonsDoc& k, const CKonsRes& res);

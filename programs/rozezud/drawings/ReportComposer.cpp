@@ -1,6 +1,7 @@
 #include "programs/rozezud/drawings/ReportComposer.h"
 #include "programs/rozezud/drawings/CDrawForce.h"
 #include "programs/rozezud/drawings/CDrawGeo.h"
+#include "programs/rozezud/drawings/CDrawReinfr.h"
 #include "programs/rozezud/drawings/CDrawText.h"
 #include "programs/rozezud/drawings/CHeading.h"
 
@@ -38,9 +39,18 @@ void DrawPicture(const ReportPicture& picture, const CDiskDoc* doc, CDC* dc)
         loads.DrawOn(dc);
         break;
     }
+    case ReportPicture::PrimaryReinforcement:
+    case ReportPicture::SecondaryReinforcement: {
+        CDrawReinfr reinforcement(picture.box, doc);
+        const RECT& b = picture.box;
+        reinforcement.Update(b.left, b.top, b.right, b.bottom,
+                             picture.kind == ReportPicture::PrimaryReinforcement ? 1 : 2);
+        reinforcement.DrawOn(dc);
+        break;
+    }
     default:
-        // The reinforcement and strut-and-tie pictures of the report are
-        // not drawn yet: their boxes stay empty.
+        // The strut-and-tie picture of the report is not drawn yet: its box
+        // stays empty.
         break;
     }
 }

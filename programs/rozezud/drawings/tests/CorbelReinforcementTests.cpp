@@ -1,0 +1,189 @@
+// The corbel's primary reinforcement in the plot's third mode and on the
+// report page: labels by anchorage type, the bars' colour and the
+// transverse bars in the bends.
+#include "programs/rozezud/drawings/CDrawReinfr.h"
+#include "programs/rozezud/drawings/CDrawing.h"
+#include "programs/rozezud/drawings/IPlotWindow.h"
+#include "programs/rozezud/drawings/tests/DrawingTestSupport.h"
+
+#include "programs/rozezud/calculation/CDiskDoc.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+class ModeThreeWindow : public IPlotWindow {
+public:
+    void SetDrawObject(CDrawObject*) override {}
+    void FitToObject() override {}
+    int GetPlotMode() const override { return 3; }
+};
+
+// A designed corbel: layers of 6 bars 36 mm apart, the bars of the top
+// layer 60 mm apart across the width.
+void FillPrimary(CDiskDoc& doc, int anchorage, int layers, int diameter = 12)
+{
+    doc.GetOptions().AnchorageType = anchorage;
+    doc.GetOptions().PrimaryDiameter = diameter;
+    CKonsRes& r = *doc.GetKonsRes();
+    r.LayerCount = layers;
+    for (int i = 0; i < layers; ++i) {
+        r.BarsInLayer[i] = 6;
+        r.LayerLevel[i] = 60 + 36 * i;
+    }
+    for (int k = 0; k < 6; ++k)
+        r.BarPos[k] = 50 + 60 * k;
+    r.BendCount = 6;
+    r.CoverPrim = 25;
+    r.CoverPrim2 = 25;
+    r.BarLength = 900;
+    r.AnchorExtension = 300;
+    r.Ds = 96;
+    r.Do = 60;
+    r.PlateHeight = 100;
+    r.PlateEdgeGap = 25;
+    r.up = 0.8;
+    r.Valid = 1;
+}
+
+struct Drawn {
+    std::vector<CString> texts;
+    std::vector<CString> pens;
+    size_t dots = 0;
+};
+
+Drawn DrawPlot(CDiskDoc& doc)
+{
+    CDrawing drawing(&doc);
+    ModeThreeWindow view;
+    drawing.AttachToView(&view);
+    CRecordingDC dc(1000, 1000);
+    Record(drawing, dc);
+    Drawn drawn;
+    for (const CDCCall& call : dc.GetCalls("TextOut"))
+        drawn.texts.push_back(call.text);
+    drawn.pens = Lines(dc, "SelectPen");
+    drawn.dots = dc.GetCalls("Ellipse").size();
+    return drawn;
+}
+
+long Count(const std::vector<CString>& texts, LPCTSTR text)
+{
+    return std::count(texts.begin(), texts.end(), CString(text));
+}
+
+CString PenOf(COLORREF color)
+{
+    CString text;
+    text.Format(" %lu", static_cast<unsigned long>(color));
+    return text;
+}
+
+bool UsesColor(const std::vector<CString>& pens, COLORREF color)
+{
+    const CString end = PenOf(color);
+    return std::any_of(pens.begin(), pens.end(),
+                       [&](const CString& pen) { return pen.Right(end.GetLength()) == end; });
+}
+
+} // namespace
+
+TEST(CorbelReinforcement, LabelsAndBendDotsByAnchorage)
+{
+    const struct {
+        int anchorage, layers, diameter;
+        const char* label;
+        long leaders;
+        size_t dots;
+    } cases[] = {
+        {2, 2, 12, "3BØ12", 1, 2},  {2, 3, 12, "3BØ12", 1, 2}, {2, 3, 16, "3BØ16", 1, 3},
+        {1, 3, 12, "3BØ12", 1, 2},  {3, 2, 12, "6Ø12", 1, 2},  {4, 2, 12, "6SnittØ12", 0, 0},
+    };
+    for (const auto& c : cases) {
+        CDiskDoc doc;
+        FillPrimary(doc, c.anchorage, c.layers, c.diameter);
+        const Drawn drawn = DrawPlot(doc);
+        EXPECT_EQ(Count(drawn.texts, c.label), c.layers) << c.anchorage << " " << c.diameter;
+        CString leader;
+        leader.Format("1Ø%d", c.diameter);
+        EXPECT_EQ(Count(drawn.texts, leader), c.leaders) << c.anchorage;
+        EXPECT_EQ(drawn.dots, c.dots) << c.anchorage << " " << c.layers << " " << c.diameter;
+        EXPECT_EQ(Count(drawn.texts, "Primærarmering"), 1);
+        // The anchor plate of type 3 is green, in elevation and in plan.
+        EXPECT_EQ(UsesColor(drawn.pens, RGB(50, 150, 50)), c.anchorage == 3);
+    }
+}
+
+TEST(CorbelReinforcement, FailedOrOverUtilisedBarsAreRed)
+{
+    const struct {
+        double up;
+        int valid;
+        bool red;
+    } cases[] = {{0.8, 1, false}, {1.2, 1, true}, {0.8, 0, true}};
+    for (const auto& c : cases) {
+        CDiskDoc doc;
+        FillPrimary(doc, 2, 2);
+        doc.GetKonsRes()->up = c.up;
+        doc.GetKonsRes()->Valid = c.valid;
+        const Drawn drawn = DrawPlot(doc);
+        EXPECT_EQ(UsesColor(drawn.pens, RGB(255, 0, 0)), c.red) << c.up << " " << c.valid;
+        EXPECT_EQ(UsesColor(drawn.pens, RGB(0, 0, 128)), true);
+    }
+}
+
+TEST(CorbelReinforcement, ALayerCutByTheUndersideIsRedAndSoAreTheLayersBelow)
+{
+    CDiskDoc doc;
+    FillPrimary(doc, 2, 3);
+    // The nose is 300 deep: the third layer (132) lies in it, but with a
+    // nose of 100 the line 25 inside the underside cuts the deepest layer.
+    doc.GetKonsDoc()->h1 = 100;
+    const Drawn drawn = DrawPlot(doc);
+    EXPECT_TRUE(UsesColor(drawn.pens, RGB(255, 0, 0)));
+}
+
+TEST(CorbelReinforcement, TheoreticalSolutionLeavesTheLengthOpen)
+{
+    CDiskDoc doc;
+    FillPrimary(doc, 2, 2);
+    doc.m_bTheoretical = 1;
+    const Drawn drawn = DrawPlot(doc);
+    EXPECT_EQ(Count(drawn.texts, "x"), 1);
+    EXPECT_EQ(Count(drawn.texts, "6Ø12"), 2);
+    EXPECT_EQ(drawn.dots, 0u);
+}
+
+TEST(CorbelReinforcement, NoLayersNoBars)
+{
+    CDiskDoc doc;
+    const Drawn drawn = DrawPlot(doc);
+    EXPECT_TRUE(drawn.texts.empty());
+    // Two outlines of five polygons each, nothing more.
+}
+
+TEST(CorbelReinforcement, ReportFormWritesLargeBelowThePlan)
+{
+    CDiskDoc doc;
+    FillPrimary(doc, 2, 2);
+    CDrawReinfr picture(RECT{7000, -8000, 11000, -13000}, &doc);
+    CRecordingDC dc(400, 300);
+    Record(picture, dc);
+    std::vector<CString> texts;
+    for (const CDCCall& call : dc.GetCalls("TextOut"))
+        texts.push_back(call.text);
+    EXPECT_EQ(Count(texts, "3BØ12"), 2);
+    EXPECT_EQ(Count(texts, "Primærarmering"), 1);
+    EXPECT_TRUE(AnyStartsWith(Lines(dc, "SelectFont"), "SelectFont 180 "));
+    // The title stands below the plan: the lowest text on the page.
+    long lowest = 0;
+    for (const CDCCall& call : dc.GetCalls("TextOut"))
+        lowest = std::min(lowest, call.args[1]);
+    EXPECT_EQ(dc.GetCalls("TextOut").back().args[1], lowest);
+    picture.Update(7000, -8000, 11000, -13000, 2);
+    Record(picture, dc);
+    EXPECT_TRUE(dc.GetCalls("TextOut").empty());
+}
