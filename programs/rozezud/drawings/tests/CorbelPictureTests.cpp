@@ -2,7 +2,7 @@
 // picture with its 40 % rule and the geometry picture with lettered measures.
 #include "programs/rozezud/drawings/CDrawForce.h"
 #include "programs/rozezud/drawings/CDrawGeo.h"
-#include "programs/rozezud/drawings/tests/DrawingTestSupport.h"
+#include "DrawingTestSupport.h"
 
 #include "programs/rozezud/calculation/CDiskDoc.h"
 

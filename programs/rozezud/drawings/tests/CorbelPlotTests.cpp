@@ -2,7 +2,7 @@
 // dimensions, the loads and the colour scale.
 #include "programs/rozezud/drawings/CDrawing.h"
 #include "programs/rozezud/drawings/IPlotWindow.h"
-#include "programs/rozezud/drawings/tests/DrawingTestSupport.h"
+#include "DrawingTestSupport.h"
 
 #include "programs/rozezud/calculation/CDiskDoc.h"
 

@@ -4,7 +4,7 @@
 #include "programs/rozezud/drawings/CDrawReinfr.h"
 #include "programs/rozezud/drawings/CDrawing.h"
 #include "programs/rozezud/drawings/IPlotWindow.h"
-#include "programs/rozezud/drawings/tests/DrawingTestSupport.h"
+#include "DrawingTestSupport.h"
 
 #include "programs/rozezud/calculation/CDiskDoc.h"
 

@@ -1,6 +1,6 @@
 // The drawing object base on the recording context: its pass, attributes,
 // primitives and the shared routines of the pictures.
-#include "programs/rozezud/drawings/tests/DrawingTestSupport.h"
+#include "DrawingTestSupport.h"
 
 #include "platform/gdi/CFont.h"
 

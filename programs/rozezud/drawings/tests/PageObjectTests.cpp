@@ -4,7 +4,7 @@
 #include "programs/rozezud/drawings/CDrawFrame.h"
 #include "programs/rozezud/drawings/CDrawText.h"
 #include "programs/rozezud/drawings/CHeading.h"
-#include "programs/rozezud/drawings/tests/DrawingTestSupport.h"
+#include "DrawingTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The pages of the table pane: a single table, and the two report pages with
 // their heading, tables and corbel pictures in their boxes.
 #include "programs/rozezud/drawings/ReportComposer.h"
-#include "programs/rozezud/drawings/tests/DrawingTestSupport.h"
+#include "DrawingTestSupport.h"
 
 #include "programs/rozezud/calculation/CDiskDoc.h"
 
