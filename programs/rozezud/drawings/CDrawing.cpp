@@ -1,6 +1,7 @@
 #include "programs/rozezud/drawings/CDrawing.h"
 #include "programs/rozezud/drawings/CorbelBars.h"
 #include "programs/rozezud/drawings/CorbelOutline.h"
+#include "programs/rozezud/drawings/CorbelStrutTie.h"
 #include "programs/rozezud/drawings/IPlotWindow.h"
 
 #include "programs/rozezud/calculation/CDiskDoc.h"
@@ -78,6 +79,10 @@ void CDrawing::Draw()
     }
     case 4:
         DrawGeometry(k, s, x, y, false, 0);
+        if (res && res->ResultCode == 2)
+            CorbelStrutTie(*this, *m_pDoc, s, x, y, false).DrawVertical();
+        else if (res && res->ResultCode == 3)
+            CorbelStrutTie(*this, *m_pDoc, s, x, y, false).DrawHorizontal();
         break;
     default:
         break;

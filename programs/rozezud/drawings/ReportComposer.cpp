@@ -2,6 +2,7 @@
 #include "programs/rozezud/drawings/CDrawForce.h"
 #include "programs/rozezud/drawings/CDrawGeo.h"
 #include "programs/rozezud/drawings/CDrawReinfr.h"
+#include "programs/rozezud/drawings/CDrawStressField.h"
 #include "programs/rozezud/drawings/CDrawText.h"
 #include "programs/rozezud/drawings/CHeading.h"
 
@@ -48,10 +49,11 @@ void DrawPicture(const ReportPicture& picture, const CDiskDoc* doc, CDC* dc)
         reinforcement.DrawOn(dc);
         break;
     }
-    default:
-        // The strut-and-tie picture of the report is not drawn yet: its box
-        // stays empty.
+    case ReportPicture::StrutAndTie: {
+        CDrawStressField model(picture.box, doc);
+        model.DrawOn(dc);
         break;
+    }
     }
 }
 

@@ -81,9 +81,11 @@ TEST(ReportComposer, ReportPagesHoldTheirTablesAndPictures)
     EXPECT_TRUE(Has(texts, "Geometri"));
     EXPECT_TRUE(Has(texts, "Belastning"));
     // The report text starts 0.07 of the box below its top, lowered by a line.
-    for (const CDCCall& call : dc.GetCalls("TextOut"))
-        if (call.text == " Materialdata")
+    for (const CDCCall& call : dc.GetCalls("TextOut")) {
+        if (call.text == " Materialdata") {
             EXPECT_EQ(call.args[1], -986 - 1067 - 240);
+        }
+    }
     CString material;
     doc.MaterialTable(material);
     EXPECT_STREQ(table, material);
