@@ -27,4 +27,6 @@ void CDrawReinfr::Draw()
     DrawCorbelOutline(*this, *m_pDoc->GetKonsDoc(), s, x, y, ext);
     if (m_nKind == 1)
         CorbelBars(*this, *m_pDoc, s, x, y, ext, true).DrawPrimary(m_pDoc->GetOptions().AnchorageType);
+    else if (m_nKind == 2)
+        CorbelBars(*this, *m_pDoc, s, x, y, ext, true).DrawSecondary();
 }

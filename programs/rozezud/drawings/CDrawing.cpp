@@ -75,6 +75,7 @@ void CDrawing::Draw()
         x += s * Wm;
         y = 500;
         DrawGeometry(k, s, x, y, false, ext);
+        CorbelBars(*this, *m_pDoc, s, x, y, ext, false).DrawSecondary();
         break;
     }
     case 4:

@@ -43,7 +43,10 @@ CorbelBars::CorbelBars(CDrawObject& object, const CDiskDoc& doc, double s, doubl
     m_tk = 0.1 * m_k.h * m_u;
     m_e0 = doc.GetOptions().AnchorageType == 3 ? m_dP / 2.0 : m_r.CoverPrim2;
     m_barColor = PrimaryColor(m_r);
-    m_wB = report ? Whole(2 * doc.GetOptions().SecondaryDiameter + 18) : Whole(0.2 * m_dP + 2);
+    m_dS = doc.GetOptions().SecondaryDiameter;
+    m_wB = report ? Whole(2 * m_dS + 18) : Whole(0.2 * m_dP + 2);
+    m_wS = report ? Whole(2 * m_dS + 18) : Whole(0.25 * m_dS + 2);
+    m_stirrupColor = m_r.SecOk != 0 ? kNavy : kRed;
 }
 
 double CorbelBars::Depth(int layer) const { return m_r.LayerLevel[std::clamp(layer - 1, 0, CKonsRes::kMaxLayers - 1)]; }
@@ -349,4 +352,124 @@ void CorbelBars::DrawPlanDimensions(int anchorage)
                                 CKonsRes::kMaxLayers - 1);
     m_o.DrawDimension(m_XC - 2 * m_tk, PlanY(0), m_XC - 2 * m_tk, PlanY(last), m_tk,
                       DoubleToText(m_r.BarPos[last] - m_r.BarPos[0], 0), Across(-1.5 * m_fh), 0.5 * m_fh);
+}
+
+// The stirrups: the vertical ones stand from the first after the support
+// node (NodeV from the column face) at their spacing; the horizontal ones lie
+// from the first level down at their spacing, reaching back into the column.
+void CorbelBars::DrawSecondary()
+{
+    if (m_r.Stirrups < 1)
+        return;
+    m_o.SetFont(m_fh, 0, 0, 0, 0, 0, "Arial");
+    m_o.SetPenWidth(m_wS);
+    m_o.SetPenColor(m_stirrupColor);
+    const bool vertical = m_r.ModelName.Find("ver") >= 0;
+    const bool horizontal = !vertical && m_r.ModelName.Find("hor") >= 0;
+    if (vertical)
+        DrawVerticalStirrups();
+    else if (horizontal)
+        DrawHorizontalStirrups();
+    m_o.SetPenWidth(1);
+    m_o.SetPenColor(kBlack);
+    m_o.DrawTextAt(m_XC, m_PB + Below(6), "Sekundærarmering");
+}
+
+void CorbelBars::StirrupLabel(double x1, double y1, double x2, double y2)
+{
+    const int m = m_r.Stirrups;
+    const int k = std::max(m_r.StirrupLegs / 2, 1);
+    m_o.DrawLine(x1, y1, x2, y2);
+    m_o.DrawTextAt(x2 - m_fh, y2 + (m_bReport ? m_fh : -m_fh), IntToText(k * m) + "BØ" + IntToText(m_dS));
+}
+
+void CorbelBars::DrawVerticalStirrups()
+{
+    const int m = m_r.Stirrups;
+    const double cover = m_r.CoverPrim;
+    auto at = [&](int i) { return m_r.NodeV + i * m_r.SecSpacing; };
+    auto height = [&](double u) { return CorbelOffsetLineHeightAt(u, cover, m_k); };
+    for (int i = 0; i < m; ++i)
+        m_o.DrawLine(m_X + at(i) * m_u, Y(cover), m_X + at(i) * m_u, Y(height(at(i))));
+
+    m_o.SetPenColor(kBlack);
+    m_o.SetPenWidth(1);
+    const double xf = m_X + at(0) * m_u, xl = m_X + at(m - 1) * m_u;
+    const double ym = (Y(cover) + Y(height(at(m - 1)))) / 2;
+    StirrupLabel(xl, ym, xf - (xl - xf), ym);
+    const double zone = height(m_r.NodeV) - cover;
+    m_o.DrawDimension(m_XN + 2 * m_tk, Y(cover), m_XN + 2 * m_tk, Y(cover) + m_s * zone, m_tk,
+                      DoubleToText(zone, 0), Across(0.7 * m_fh), 0.2 * m_fh);
+
+    m_o.SetPenWidth(m_wS);
+    m_o.SetPenColor(m_stirrupColor);
+    const int k = std::max(m_r.StirrupLegs / 2, 1);
+    const double W = (m_dP + m_dS + m_k.l2) / 2 + m_r.PlateEdgeGap;
+    for (int p = 0; p < k; ++p) {
+        PointArray xs, ys;
+        for (int i = 0; i < m; ++i) {
+            const double offset = m_s * (p + 1) * W / k;
+            xs[2 * i] = xs[2 * i + 1] = m_X + m_u * at(i);
+            ys[2 * i] = m_PM - offset;
+            ys[2 * i + 1] = m_PM + offset;
+        }
+        m_o.DrawBarDots(xs, ys, 2 * m, 1, Whole(std::max(m_dS * m_u, m_bReport ? 50.0 : 5.0)), kNavy, kNavy);
+    }
+
+    m_o.SetPenColor(kBlack);
+    m_o.SetPenWidth(1);
+    const double y = m_PB + Below(2);
+    m_o.DrawDimension(m_X + m_u * m_r.NodeV, y, m_X + m_u * (m_r.NodeV + m_r.StirrupZone), y, m_tk,
+                      DoubleToText(m_r.StirrupZone, 0), -m_fh, 0.3 * m_fh);
+    m_o.DrawDimension(m_XN + 2 * m_tk, m_PM - m_s * W, m_XN + 2 * m_tk, m_PM + m_s * W, m_tk,
+                      DoubleToText(2 * m_r.PlateEdgeGap + m_dP + m_dS + m_k.l2, 0), Across(0.7 * m_fh),
+                      0.2 * m_fh);
+}
+
+void CorbelBars::DrawHorizontalStirrups()
+{
+    const int m = m_r.Stirrups;
+    auto level = [&](int i) { return m_r.SecFirstLevel + i * m_r.SecSpacing; };
+    auto reach = [&](double d) { return std::min(Dist(d), m_k.l - m_r.CoverPrim2); };
+    const double back = m_X - m_u * (m_k.ls - m_r.CoverSec + m_dS / 2.0);
+    for (int i = 0; i < m; ++i)
+        m_o.DrawLine(m_X + reach(level(i)) * m_u, Y(level(i)), back, Y(level(i)));
+
+    m_o.SetPenColor(kBlack);
+    m_o.SetPenWidth(1);
+    const double xa = m_X + m_u * m_r.CoverPrim;
+    const double yTop = m_yT - 0.25 * m_s * m_k.h;
+    m_o.DrawLine(xa, Y(level(m - 1)), xa, yTop);
+    StirrupLabel(xa, yTop, xa + std::max(0.3 * m_k.l, 50.0) * m_u, yTop);
+    const double span = (m - 1) * m_r.SecSpacing;
+    m_o.DrawDimension(m_XN + 2 * m_tk, Y(level(0)), m_XN + 2 * m_tk, Y(level(0)) + m_s * span, m_tk,
+                      DoubleToText(span, 0), Across(0.7 * m_fh), 0.2 * m_fh);
+
+    m_o.SetPenWidth(m_wS);
+    m_o.SetPenColor(m_stirrupColor);
+    const double bend = m_r.SecMinSpacing;
+    const double xs = m_XC + m_u * (m_r.CoverSec + (m_dS + bend) / 2);
+    const double xe = m_XN - m_u * (m_r.CoverPrim2 + (m_dS + bend) / 2);
+    const double R = m_u * bend / 2, ry = m_s * bend / 2;
+    for (int j = 0; j < m_r.StirrupLegs / 2; ++j) {
+        const double w = m_k.l2 / 2 + m_r.PlateEdgeGap - j * m_r.SecSpacingB;
+        const double yNear = m_PM - m_s * w, yFar = m_PM + m_s * w;
+        m_o.DrawLine(xs, yNear, xe, yNear);
+        m_o.DrawLine(xs, yFar, xe, yFar);
+        Arc(xe, yNear + ry, R, ry, xe + R, yNear + ry, xe, yNear);
+        Arc(xe, yFar - ry, R, ry, xe, yFar, xe + R, yFar - ry);
+        m_o.DrawLine(xe + R, yNear + ry, xe + R, yFar - ry);
+    }
+
+    m_o.SetPenColor(kBlack);
+    m_o.SetPenWidth(1);
+    // The stirrups' length from the column's back to the first one's end,
+    // drawn toward the column whichever way the page's y runs.
+    const double Ls = reach(level(0)) + m_k.ls - m_r.CoverSec;
+    const double xn = m_XN - m_u * m_r.CoverPrim;
+    const double y = m_PB + Below(2.5);
+    m_o.DrawDimension(xn, y, xn - m_u * Ls, y, m_tk, DoubleToText(Ls, 0), m_fh, -m_fh);
+    const double half = m_k.l2 / 2 + m_r.PlateEdgeGap;
+    m_o.DrawDimension(m_XN + 2 * m_tk, m_PM - m_s * half, m_XN + 2 * m_tk, m_PM + m_s * half, m_tk,
+                      DoubleToText(2 * m_r.PlateEdgeGap + m_k.l2, 0), Across(0.7 * m_fh), 0.2 * m_fh);
 }

@@ -20,6 +20,8 @@ public:
     CorbelBars(CDrawObject& object, const CDiskDoc& doc, double s, double x, double y, double ext, bool report);
 
     void DrawPrimary(int anchorage);
+    // The stirrups of the model the design chose, vertical or horizontal.
+    void DrawSecondary();
 
     // The pen colour of the primary bars: red for a failed or over-utilised
     // design.
@@ -43,6 +45,9 @@ private:
     void DrawHoopsInPlan();
     void DrawSHoopsInPlan();
     void DrawPlanDimensions(int anchorage);
+    void DrawVerticalStirrups();
+    void DrawHorizontalStirrups();
+    void StirrupLabel(double x1, double y1, double x2, double y2);
     void Arc(double cx, double cy, double rx, double ry, double x1, double y1, double x2, double y2);
 
     CDrawObject& m_o;
@@ -59,6 +64,9 @@ private:
     double m_e0;
     COLORREF m_barColor;
     int m_wB;
+    int m_dS;
+    int m_wS;
+    COLORREF m_stirrupColor;
     bool m_bHasDot = false;
     double m_xDot = 0, m_yDot = 0;
 };

@@ -187,3 +187,72 @@ TEST(CorbelReinforcement, ReportFormWritesLargeBelowThePlan)
     Record(picture, dc);
     EXPECT_TRUE(dc.GetCalls("TextOut").empty());
 }
+
+namespace {
+
+// Stirrups of a designed corbel: 3 stirrups of 4 legs, 100 mm apart.
+void FillSecondary(CDiskDoc& doc, LPCTSTR model)
+{
+    FillPrimary(doc, 2, 2);
+    CKonsRes& r = *doc.GetKonsRes();
+    r.ModelName = model;
+    r.Stirrups = 3;
+    r.StirrupLegs = 4;
+    r.SecSpacing = 100;
+    r.NodeV = 40;
+    r.StirrupZone = 200;
+    r.SecFirstLevel = 150;
+    r.SecSpacingB = 60;
+    r.SecMinSpacing = 30;
+    r.CoverSec = 33;
+    r.SecOk = 1;
+}
+
+} // namespace
+
+TEST(CorbelReinforcement, StirrupsOfBothModels)
+{
+    const struct {
+        const char* model;
+        int ok;
+        size_t dots;
+        bool red;
+    } cases[] = {
+        {"vertikal", 1, 2 + 12, false},
+        {"horisontal", 1, 2, false},
+        {"vertikal", 0, 2 + 12, true},
+    };
+    for (const auto& c : cases) {
+        CDiskDoc doc;
+        FillSecondary(doc, c.model);
+        doc.GetKonsRes()->SecOk = c.ok;
+        const Drawn drawn = DrawPlot(doc);
+        EXPECT_EQ(Count(drawn.texts, "6BØ10"), 1) << c.model;
+        EXPECT_EQ(Count(drawn.texts, "Sekundærarmering"), 1) << c.model;
+        // The primary bends' two dots, and two rows of the three vertical
+        // stirrups' legs in plan.
+        EXPECT_EQ(drawn.dots, c.dots) << c.model;
+        EXPECT_EQ(UsesColor(drawn.pens, RGB(255, 0, 0)), c.red) << c.model;
+    }
+    CDiskDoc doc;
+    FillSecondary(doc, "");
+    const Drawn drawn = DrawPlot(doc);
+    EXPECT_EQ(Count(drawn.texts, "Sekundærarmering"), 1);
+    EXPECT_EQ(Count(drawn.texts, "6BØ10"), 0);
+}
+
+TEST(CorbelReinforcement, ReportFormOfTheStirrups)
+{
+    CDiskDoc doc;
+    FillSecondary(doc, "horisontal");
+    CDrawReinfr picture(RECT{7000, -8000, 11000, -13000}, &doc);
+    picture.Update(7000, -8000, 11000, -13000, 2);
+    CRecordingDC dc(400, 300);
+    Record(picture, dc);
+    std::vector<CString> texts;
+    for (const CDCCall& call : dc.GetCalls("TextOut"))
+        texts.push_back(call.text);
+    EXPECT_EQ(Count(texts, "6BØ10"), 1);
+    EXPECT_EQ(Count(texts, "Sekundærarmering"), 1);
+    EXPECT_EQ(Count(texts, "3BØ12"), 0);
+}
