@@ -48,7 +48,7 @@ void CHeading::Draw()
     DrawLine(b.right, b.top, b.right, b.top - t);
 
     const int h = m_nLineStep;
-    DrawTextAt(b.left + h, b.top, "KLN VKALO - programmer for betongkonstruksjoner");
+    DrawTextAt(b.left + h, b.top, "KLN VKALO");
     DrawTextAt(b.left + h, b.top - h, "Programmodul: Design versjon 1.0.1 ");
     DrawTextAt(b.left + h, b.top - 2 * h, "Prosjekt: " + m_strProject + "   " + "Utført av: " + m_strDoneBy);
     DrawTextAt(b.right - 6 * h, b.top, "Side " + IntToText(m_nPage) + " av " + IntToText(m_nPages));
