@@ -7,12 +7,13 @@
 #include "platform/testsupport/TestSupport.h"
 
 #include <functional>
+#include <string>
 
 // The responder installed for the file dialogs; reset for each test.
 CFileDialogResponder& TestFileDialogs();
 
-// Saves what a window shows, with its frame's bars, as a PNG picture;
-// answers whether it was saved.
+// Saves what a window shows, with its frame's bars and the lists and menus
+// open over it, as a PNG picture; answers whether it was saved.
 bool SaveWindowPicture(HWND window, LPCTSTR path);
 
 // The user's keys as the screen gives them to the window's widget: a key
@@ -21,6 +22,17 @@ bool SaveWindowPicture(HWND window, LPCTSTR path);
 // the dialogs' key handling as real keys do.
 void PressTestKey(HWND window, UINT virtualKey, bool shift = false, bool control = false, bool alt = false);
 void TypeTestText(HWND window, LPCTSTR text);
+// The user's mouse on the widget the screen shows at a point of the
+// window's client area: a click (press and release) of the left or the
+// right button with the modifiers asked, a double click, and a drag with
+// the left button from one point to another.
+void ClickTestMouse(HWND window, POINT point, bool shift = false, bool control = false, bool right = false);
+void DoubleClickTestMouse(HWND window, POINT point);
+void DragTestMouse(HWND window, POINT from, POINT to, bool shift = false, bool control = false);
+// The desktop's clipboard as another program sees it: its text, and text
+// another program puts there (UTF-8, as the desktop has it).
+std::string DesktopClipboardText();
+void SetDesktopClipboardText(const std::string& text);
 // Runs the work once the next modal loop runs (a modal dialog that is
 // about to be shown), before the user could do anything in it.
 void WhenModalLoopRuns(std::function<void()> work);
