@@ -10,6 +10,7 @@
 #include "platform/window/CWnd.h"
 #include "platform/window/WindowHandle.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -320,8 +321,8 @@ bool SpreadSheetView::OpenEditor(const QString* replacement, bool showList)
                 m_editChanged = true;
                 Fire(SSE_CHANGE, column, row);
             }
-            if (showList && m_combo)
-                m_combo->showPopup();
+            if (showList)
+                OpenComboList();
             return true;
         }
     }
@@ -387,8 +388,8 @@ bool SpreadSheetView::OpenEditor(const QString* replacement, bool showList)
         return false;
     if (replacement && !Fire(SSE_CHANGE, column, row))
         return false;
-    if (showList && m_combo)
-        m_combo->showPopup();
+    if (showList)
+        OpenComboList();
     return true;
 }
 
@@ -462,8 +463,16 @@ void SpreadSheetView::PlaceEditor()
 
 void SpreadSheetView::OpenComboList()
 {
-    if (m_combo)
-        m_combo->showPopup();
+    if (!m_combo)
+        return;
+    m_combo->showPopup();
+    // The list opens below the cell, as a drop-down list does, so that the
+    // cell stays in view.
+    QWidget* list = m_combo->view() ? m_combo->view()->window() : nullptr;
+    if (list && list != window() && list->isVisible()) {
+        const QRect cell = visualRect(m_model->index(static_cast<int>(m_editRow - 1), static_cast<int>(m_editCol - 1)));
+        list->move(viewport()->mapToGlobal(cell.bottomLeft() + QPoint(0, 1)));
+    }
 }
 
 bool SpreadSheetView::EditorKey(QKeyEvent* event)
@@ -491,7 +500,7 @@ bool SpreadSheetView::EditorKey(QKeyEvent* event)
         return true;
     }
     if (m_combo && (key == Qt::Key_F4 || (alt && key == Qt::Key_Down))) {
-        m_combo->showPopup();
+        OpenComboList();
         return true;
     }
     // A list without typing moves its choice with the arrows.

@@ -630,6 +630,13 @@ void SpreadSheetView::focusInEvent(QFocusEvent* event)
         m_editor->setFocus(event->reason());
 }
 
+bool SpreadSheetView::focusNextPrevChild(bool)
+{
+    // Tab moves between the cells; the dialog moves the focus on with
+    // Control and Tab.
+    return false;
+}
+
 bool SpreadSheetView::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && m_editor &&

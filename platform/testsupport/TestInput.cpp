@@ -180,16 +180,16 @@ void DragTestMouse(HWND window, POINT from, POINT to, bool shift, bool control)
         SendMouse(target, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton, modifiers);
 }
 
-std::string DesktopClipboardText()
+CString DesktopClipboardText()
 {
     const QMimeData* data = QApplication::clipboard()->mimeData();
-    return data && data->hasText() ? data->text().toStdString() : std::string();
+    return data && data->hasText() ? FromQString(data->text()) : CString();
 }
 
-void SetDesktopClipboardText(const std::string& text)
+void SetDesktopClipboardText(LPCTSTR text)
 {
     auto* data = new QMimeData;
-    data->setText(QString::fromStdString(text));
+    data->setText(ToQString(text ? text : ""));
     QApplication::clipboard()->setMimeData(data);
 }
 

@@ -7,7 +7,6 @@
 #include "platform/testsupport/TestSupport.h"
 
 #include <functional>
-#include <string>
 
 // The responder installed for the file dialogs; reset for each test.
 CFileDialogResponder& TestFileDialogs();
@@ -30,9 +29,10 @@ void ClickTestMouse(HWND window, POINT point, bool shift = false, bool control =
 void DoubleClickTestMouse(HWND window, POINT point);
 void DragTestMouse(HWND window, POINT from, POINT to, bool shift = false, bool control = false);
 // The desktop's clipboard as another program sees it: its text, and text
-// another program puts there (UTF-8, as the desktop has it).
-std::string DesktopClipboardText();
-void SetDesktopClipboardText(const std::string& text);
+// another program puts there (in the program's Windows-1252 here, as
+// Unicode on the desktop).
+CString DesktopClipboardText();
+void SetDesktopClipboardText(LPCTSTR text);
 // Runs the work once the next modal loop runs (a modal dialog that is
 // about to be shown), before the user could do anything in it.
 void WhenModalLoopRuns(std::function<void()> work);
