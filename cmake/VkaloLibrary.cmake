@@ -1,5 +1,6 @@
 # One static library per folder: its sources are the folder's .cpp files,
-# its tests the .cpp files of tests/ beside them.
+# its tests the .cpp files of tests/ beside them, its benchmarks (with
+# VKALO_BUILD_BENCH) those of bench/.
 #
 #   vkalo_library(<name> [WINDOWS] [DEPENDS lib...] [PRIVATE_DEPENDS lib...]
 #                 [TEST_DEPENDS lib...] [PRIVATE_HEADERS])
@@ -64,6 +65,19 @@ function(vkalo_library name)
   vkalo_tests(${name} ${name} "${ARG_WINDOWS}" ${ARG_TEST_DEPENDS})
   if(VKALO_BUILD_TESTS AND TARGET ${name}_tests AND ARG_PRIVATE_HEADERS)
     target_include_directories(${name}_tests PRIVATE ${PROJECT_BINARY_DIR}/include-roots/${name})
+  endif()
+
+  # Benchmarks: the .cpp files of bench/ beside them, one program per
+  # library, with the windows' bench main for a library with windows.
+  file(GLOB bench_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp)
+  if(VKALO_BUILD_BENCH AND bench_sources)
+    add_executable(${name}_bench ${bench_sources})
+    if(ARG_WINDOWS)
+      set(bench_main vkalo_bench_main_windows)
+    else()
+      set(bench_main benchmark::benchmark_main)
+    endif()
+    target_link_libraries(${name}_bench PRIVATE ${name} ${bench_main} benchmark::benchmark ${ARG_TEST_DEPENDS})
   endif()
 
   file(GLOB fuzz_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/*.cpp)

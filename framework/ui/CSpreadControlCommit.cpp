@@ -118,6 +118,10 @@ BOOL CSpreadControl::StoreCellValue(CQvDataCell& cell, int column, int row, UINT
     if (data->IsChoice()) {
         if (data->m_pStringMap && (data->m_wFlags & QV_GRIDCOL_HAS_MAP)) {
             whole = data->m_pStringMap->ValueOfText(text);
+            // A text that names no choice stores nothing: no field takes a
+            // value that no choice has.
+            if (whole == QV_NO_CHOICE)
+                return FALSE;
         } else {
             const long oldColumn = GetCol();
             const long oldRow = GetRow();

@@ -105,9 +105,12 @@ void CSpreadControl::OnSheetBlockSelected(long, long, long, long)
         GetBlock(i, column, row, lastColumn, lastRow);
         if (column > 0 || lastColumn != -1)
             continue;
+        // Rows of records only: the blank last row holds none.
         row = std::max(1L, row);
-        if (lastRow == -1)
+        if (lastRow == -1 || lastRow > GetRecordCount())
             lastRow = GetRecordCount();
+        if (row > lastRow)
+            continue;
         m_pSpreadInfo->SelectRange(static_cast<int>(row) - 1, static_cast<int>(lastRow - row + 1), i > 0, i == 0,
                                    i == blocks - 1);
     }

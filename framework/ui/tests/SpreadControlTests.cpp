@@ -5,7 +5,9 @@
 #include "GridProgram.h"
 
 #include "framework/model/CQvDataCell.h"
+#include "framework/model/CQvDataDestination.h"
 #include "framework/model/CQvDataSource.h"
+#include "framework/model/CQvNotifications.h"
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/CoreStrings.h"
 #include "framework/model/QvChangeFlags.h"
@@ -324,4 +326,79 @@ TEST_F(Grid, PictureOfLinesWithAListOpenALockedAndAnOverUtilisedCell)
     EXPECT_EQ(m_grid.BackColour(5, 2), kWarningColour);
     EXPECT_TRUE(SaveWindowPicture(m_grid.m_dialog->m_hWnd, TestOutputFolder() + "/grid-lines.png"));
     PressTestKey(Window(), VK_ESCAPE);
+}
+
+TEST_F(Grid, AGridThatGoesLetsGoOfItsLayout)
+{
+    // The layout outlives the grid: nothing of the grid may stay in it.
+    CGridLayout layout;
+    layout.SetSource(m_grid.m_root->m_lines);
+    layout.SetColumn(0, kLineCount);
+    auto* grid = new CSpreadControl;
+    ASSERT_TRUE(grid->Create(WS_VISIBLE | WS_BORDER, CRect(0, 0, 200, 100), m_grid.m_dialog, 4200));
+    grid->SetMaxCols(1);
+    grid->InitColumns(TRUE);
+    grid->SetSpreadInfo(&layout);
+    grid->SetColBinding(1, -1, 0);
+    grid->ReloadSheet();
+    EXPECT_EQ(grid->GetCellText(1, 2), "3");
+    ASSERT_NE(layout.GetRowHandler(), nullptr);
+    ASSERT_NE(layout.FindColumn(0), nullptr);
+    EXPECT_NE(layout.FindColumn(0)->m_pDestination, nullptr);
+
+    grid->DestroyWindow(); // the grid deletes itself
+    EXPECT_EQ(layout.GetRowHandler(), nullptr);
+    EXPECT_EQ(layout.FindColumn(0), nullptr);
+    // Changes of the list reach the grid of the dialog alone.
+    m_grid.Activate(1, 4);
+    Sheet().SendMessage(WM_COMMAND, ID_QV_INSERT_LINE);
+    EXPECT_EQ(m_grid.LineCount(), 4);
+    EXPECT_EQ(Sheet().GetMaxRows(), 5);
+}
+
+TEST_F(Grid, ATypedTextThatNamesNoChoiceIsNotStored)
+{
+    Sheet().SetCol(4);
+    Sheet().SetRow(-1);
+    Sheet().SetBoolProperty(SSP_COMBOEDITABLE, TRUE);
+    m_grid.Activate(4, 1);
+    TypeTestText(Window(), "Ukjent");
+    PressTestKey(Window(), VK_DOWN);
+    EXPECT_EQ(m_grid.Line(0)->m_support, 0);
+    EXPECT_EQ(m_grid.Text(4, 1), "");
+    // The text of a choice is that choice.
+    m_grid.Activate(4, 1);
+    TypeTestText(Window(), "Fast");
+    PressTestKey(Window(), VK_DOWN);
+    EXPECT_EQ(m_grid.Line(0)->m_support, 1);
+    EXPECT_EQ(m_grid.Text(4, 1), "Fast");
+}
+
+TEST_F(Grid, SelectedRowsAreToldToTheListUpToTheLastRecord)
+{
+    // The blank last row in a selection of whole rows is no record.
+    std::vector<std::pair<int, int>> told;
+    class CSelectionList : public CQvDataDestination {
+    public:
+        explicit CSelectionList(std::vector<std::pair<int, int>>& told) : m_told(told) {}
+        CObject* GetTarget() override { return nullptr; }
+        void OnChange(CQvDataCell&) override {}
+        void OnRecordInserted(CQvRecordRow&) override {}
+        void OnRecordsRemoved(CQvRecordRange&) override {}
+        void OnSelectionChanged(CQvSelectRange& selection) override
+        {
+            m_told.emplace_back(selection.m_nFirst, selection.m_nCount);
+        }
+        void OnSourceNotify(LPARAM) override {}
+
+    private:
+        std::vector<std::pair<int, int>>& m_told;
+    };
+    CQvSpreadInfo watcher;
+    watcher.SetSource(m_grid.m_root->m_lines);
+    watcher.SetRowHandler(new CSelectionList(told));
+    m_grid.Click(0, 2);
+    m_grid.Click(0, 4, true);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), std::make_pair(1, 2));
 }
