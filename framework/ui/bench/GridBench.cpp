@@ -1,8 +1,9 @@
 // The grid over a long list of records: opening it, showing its first
 // page, jumping to the last page and back. The grid holds only the rows it
-// shows and asks the host for them, so these times stay the same from a
-// thousand to a hundred thousand records; "rows" counts the rows the host
-// served in each step.
+// shows and asks the host for them, so showing a page takes the same time
+// from a thousand to a hundred thousand records; "rows" counts the rows the
+// host served in each step. Opening also lays out the row headers of every
+// row, which grows with the count.
 #include "framework/model/CQvRecord.h"
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/CQvSpreadInfo.h"
@@ -155,13 +156,15 @@ void BM_GridOpen(benchmark::State& state)
     ReportRows(state, served);
 }
 
-// The rows in view asked for again and shown.
+// The rows in view asked for again and painted.
 void BM_GridFirstPage(benchmark::State& state)
 {
     GridWindow window(LinesOf(static_cast<int>(state.range(0))));
     const long before = window.Grid().m_served;
-    for (auto _ : state)
+    for (auto _ : state) {
         window.Grid().ReloadSheet();
+        window.Grid().UpdateWindow();
+    }
     ReportRows(state, window.Grid().m_served - before);
 }
 
@@ -178,6 +181,7 @@ void BM_GridJumpToLastPage(benchmark::State& state)
         const long before = window.Grid().m_served;
         state.ResumeTiming();
         window.JumpTo(last);
+        window.Grid().UpdateWindow();
         served += window.Grid().m_served - before;
     }
     ReportRows(state, served);
@@ -191,7 +195,9 @@ void BM_GridToTheEndAndBack(benchmark::State& state)
     const long before = window.Grid().m_served;
     for (auto _ : state) {
         window.JumpTo(last);
+        window.Grid().UpdateWindow();
         window.JumpTo(1);
+        window.Grid().UpdateWindow();
         window.Grid().UpdateSheet(); // the rows are asked for again on the next trip
     }
     ReportRows(state, window.Grid().m_served - before);
@@ -203,3 +209,4 @@ BENCHMARK(BM_GridOpen)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMic
 BENCHMARK(BM_GridFirstPage)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GridJumpToLastPage)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GridToTheEndAndBack)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+

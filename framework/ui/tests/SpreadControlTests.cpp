@@ -402,3 +402,77 @@ TEST_F(Grid, SelectedRowsAreToldToTheListUpToTheLastRecord)
     ASSERT_FALSE(told.empty());
     EXPECT_EQ(told.back(), std::make_pair(1, 2));
 }
+
+TEST_F(Grid, EnterInTheBlankRowOfAOneColumnGridMakesARecordAndMovesOn)
+{
+    CGridLayout layout;
+    layout.SetSource(m_grid.m_root->m_lines);
+    layout.SetColumn(0, kLineName);
+    auto* grid = new CSpreadControl;
+    ASSERT_TRUE(grid->Create(WS_VISIBLE | WS_BORDER, CRect(0, 0, 200, 150), m_grid.m_dialog, 4200));
+    grid->SetMaxCols(1);
+    grid->InitColumns(TRUE);
+    grid->SetSpreadInfo(&layout);
+    grid->SetColBinding(1, -1, 0);
+    grid->ReloadSheet();
+    grid->SetFocus();
+    ClickTestMouse(grid->m_hWnd, [&] {
+        CRect cell;
+        grid->GetCellRect(1, 4, cell);
+        return POINT{cell.CenterPoint().x, cell.CenterPoint().y};
+    }());
+    TypeTestText(grid->m_hWnd, "Ny linje");
+    PressTestKey(grid->m_hWnd, VK_RETURN);
+    ASSERT_EQ(m_grid.LineCount(), 4);
+    EXPECT_EQ(m_grid.Line(3)->m_name, "Ny linje");
+    EXPECT_EQ(grid->GetActiveRow(), 5);
+    EXPECT_EQ(grid->GetMaxRows(), 5);
+    grid->DestroyWindow();
+}
+
+TEST_F(Grid, UndoWhileTypingTakesBackTheTypingOnly)
+{
+    EXPECT_EQ(Sheet().SendMessage(WM_QV_UNDOINPUT), 0); // no typing: the document's undo
+    m_grid.Activate(3, 2);
+    TypeTestText(Window(), "Feil");
+    ASSERT_TRUE(Sheet().GetEditMode());
+    EXPECT_EQ(Sheet().SendMessage(WM_QV_UNDOINPUT), 1);
+    EXPECT_FALSE(Sheet().GetEditMode());
+    EXPECT_EQ(m_grid.Text(3, 2), "Spenn B");
+    EXPECT_EQ(m_grid.Line(1)->m_name, "Spenn B");
+}
+
+TEST_F(Grid, ARecordSelectedFromElsewhereBecomesTheActiveRow)
+{
+    m_grid.Activate(2, 1);
+    EXPECT_TRUE(Sheet().SelectRecord(m_grid.Line(2)));
+    EXPECT_EQ(Sheet().GetActiveRow(), 3);
+    EXPECT_EQ(Sheet().GetActiveCol(), 2);
+    // The length of the line without a count is locked there.
+    EXPECT_EQ(Sheet().GetLockedRow(), 3);
+    CGridLine stranger;
+    EXPECT_FALSE(Sheet().SelectRecord(&stranger));
+    EXPECT_EQ(Sheet().GetActiveRow(), 3);
+}
+
+TEST_F(Grid, TheLimitsCommandOpensTheDialogForNumbersOnly)
+{
+    m_grid.Activate(3, 1);
+    EXPECT_EQ(Sheet().SendMessage(WM_QV_CANEDITLIMITS), 0);
+    Sheet().EditLimits();
+    EXPECT_EQ(TestResponder().Texts(), std::vector<CString>{"Kan ikke endre grensene for dette feltet."});
+
+    m_grid.Activate(2, 1);
+    EXPECT_EQ(Sheet().SendMessage(WM_QV_CANEDITLIMITS), 1);
+    CString caption;
+    WhenModalLoopRuns([&caption]() {
+        CWnd* limits = CWnd::GetFocus() ? CWnd::GetFocus()->GetParent() : nullptr;
+        ASSERT_NE(limits, nullptr);
+        limits->GetWindowText(caption);
+        limits->SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    PressTestKey(Window(), VK_F1, false, true);
+    EXPECT_EQ(caption, "Endre grenser");
+    m_grid.Activate(2, 4); // the blank row has no record
+    EXPECT_EQ(Sheet().SendMessage(WM_QV_CANEDITLIMITS), 0);
+}
