@@ -7,6 +7,7 @@
 #include "platform/testsupport/TestSupport.h"
 
 #include <functional>
+#include <vector>
 
 // The responder installed for the file dialogs; reset for each test.
 CFileDialogResponder& TestFileDialogs();
@@ -36,5 +37,15 @@ void SetDesktopClipboardText(LPCTSTR text);
 // Runs the work once the next modal loop runs (a modal dialog that is
 // about to be shown), before the user could do anything in it.
 void WhenModalLoopRuns(std::function<void()> work);
+// The popup menu the user sees open (a context menu in its modal loop):
+// its items, separators left out, and closing it, with the item of the id
+// chosen as the user chooses it (0: nothing chosen).
+struct TestMenuItem {
+    UINT id;
+    CString text;
+    bool enabled;
+};
+std::vector<TestMenuItem> OpenTestMenuItems();
+void CloseTestMenu(UINT chosenId = 0);
 // Lets the events waiting on the screen happen.
 void ProcessTestEvents();

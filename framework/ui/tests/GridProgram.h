@@ -57,10 +57,14 @@ public:
     CQvRecordList* m_lines = nullptr;
 };
 
-// The lines in a table: a line without a count has no length to give.
+// The lines in a table: a line without a count has no length to give;
+// fixed lines may not be removed.
 class CGridLayout : public CQvSpreadInfo {
 public:
     int IsCellLocked(int column, int row) override;
+    bool CanRemoveRow(int index) override { return !m_fixedLines && CQvSpreadInfo::CanRemoveRow(index); }
+
+    bool m_fixedLines = false;
 };
 
 // The dialog with the grid of lines; it keeps the numbers of the grid's

@@ -14,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <utility>
+#include <vector>
+
 namespace {
 
 class GridCommands : public testing::Test {
@@ -184,4 +188,60 @@ TEST_F(GridCommands, CutOfWholeRowsCopiesThemAndDeletesTheRecords)
     Command(ID_EDIT_CUT);
     EXPECT_EQ(DesktopClipboardText(), "3\t4800,50\tSpenn B\tFast\t1,25\r\n");
     EXPECT_EQ(Names(), (std::vector<CString>{"Spenn A", "Utkraging"}));
+}
+
+TEST_F(GridCommands, LinesThatMayNotBeRemovedGiveNoCutThoughACopy)
+{
+    m_grid.m_dialog->m_layout.m_fixedLines = true;
+    m_grid.Activate(3, 2);
+    EXPECT_EQ(Sheet().SendMessage(WM_QV_CANDELETELINE), 0);
+    EXPECT_EQ(Sheet().SendMessage(WM_QV_CANCUT), 0);
+    EXPECT_EQ(Sheet().SendMessage(WM_QV_CANCOPY), 1);
+    m_grid.Click(0, 2);
+    Command(ID_EDIT_CUT);
+    Command(ID_QV_DELETE_LINES);
+    EXPECT_EQ(Names(), (std::vector<CString>{"Spenn A", "Spenn B", "Utkraging"}));
+}
+
+TEST_F(GridCommands, APasteThatRunsOutOfPlacesKeepsTheRowsPastedSoFar)
+{
+    m_grid.m_root->m_lines->SetMaxCount(4);
+    Sheet().ReloadSheet();
+    ASSERT_EQ(Sheet().GetMaxRows(), 4);
+    m_grid.Activate(1, 4);
+    QvSetClipboardText("4\t5\tNy A\r\n6\t7\tNy B\r\n");
+    Command(ID_EDIT_PASTE);
+    ASSERT_EQ(m_grid.LineCount(), 4);
+    EXPECT_EQ(m_grid.Line(3)->m_name, "Ny A");
+    EXPECT_EQ(m_grid.Text(3, 4), "Ny A");
+    EXPECT_EQ(Sheet().GetMaxRows(), 4);
+    Undo().Undo();
+    EXPECT_EQ(m_grid.LineCount(), 3);
+}
+
+TEST_F(GridCommands, ARightClickOnTheFocusedGridOpensTheMenuOfItsCommands)
+{
+    std::vector<TestMenuItem> items;
+    bool ran = false;
+    const auto readMenu = [&]() {
+        WhenModalLoopRuns([&]() {
+            ran = true;
+            items = OpenTestMenuItems();
+            CloseTestMenu();
+        });
+    };
+    readMenu();
+    ClickTestMouse(m_grid.GridWindow(), m_grid.CellPoint(2, 1), false, false, true);
+    ASSERT_TRUE(ran);
+    const std::pair<UINT, const char*> expected[] = {{ID_EDIT_CUT, "Klipp ut"},
+                                                     {ID_EDIT_COPY, "Kopier"},
+                                                     {ID_EDIT_PASTE, "Lim inn"},
+                                                     {ID_QV_DELETE_LINES, "Slett"},
+                                                     {ID_QV_INSERT_LINE, "Sett inn"}};
+    ASSERT_EQ(items.size(), std::size(expected));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(items[i].id, expected[i].first);
+        EXPECT_EQ(items[i].text, expected[i].second);
+    }
+    EXPECT_EQ(m_grid.LineCount(), 3);
 }

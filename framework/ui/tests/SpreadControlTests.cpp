@@ -14,6 +14,7 @@
 #include "framework/model/QvWindowMessages.h"
 #include "framework/ui/CEndreGrenserDialog.h"
 #include "framework/ui/CQvFormData.h"
+#include "framework/ui/CListSpreadControl.h"
 #include "framework/ui/CSpreadControl.h"
 #include "framework/ui/QvClipboardText.h"
 #include "framework/ui/UiResources.h"
@@ -23,6 +24,9 @@
 #include "platform/window/CFormView.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -475,4 +479,61 @@ TEST_F(Grid, TheLimitsCommandOpensTheDialogForNumbersOnly)
     EXPECT_EQ(caption, "Endre grenser");
     m_grid.Activate(2, 4); // the blank row has no record
     EXPECT_EQ(Sheet().SendMessage(WM_QV_CANEDITLIMITS), 0);
+}
+
+TEST_F(Grid, AListGridTellsItsParentOfRowsEnteredAndLeftAndOfCellsShownAgain)
+{
+    class CRowListener : public CWnd {
+    public:
+        std::vector<std::pair<UINT, WPARAM>> m_heard;
+
+    protected:
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+        {
+            if (message == WM_QV_ROWENTER || message == WM_QV_ROWLEAVE)
+                m_heard.emplace_back(message, wParam);
+            else if (message == WM_QV_CELLSHOWN)
+                m_heard.emplace_back(message, static_cast<WPARAM>(reinterpret_cast<CQvDataCell*>(wParam)->GetRow()));
+            return CWnd::WindowProc(message, wParam, lParam);
+        }
+    };
+    CRowListener host;
+    ASSERT_TRUE(host.CreateEx(0, nullptr, "Linjer", WS_OVERLAPPEDWINDOW, CRect(60, 60, 360, 300), nullptr, 0));
+    CGridLayout layout;
+    layout.SetSource(m_grid.m_root->m_lines);
+    layout.SetColumn(0, kLineName);
+    auto* grid = new CListSpreadControl;
+    ASSERT_TRUE(grid->Create(WS_VISIBLE | WS_BORDER, CRect(0, 0, 250, 200), &host, 4300));
+    grid->SetMaxCols(1);
+    grid->InitColumns(TRUE);
+    grid->SetSpreadInfo(&layout);
+    grid->SetColBinding(1, -1, 0);
+    grid->ReloadSheet();
+    host.ShowWindow(SW_SHOW);
+    grid->SetFocus();
+    ClickTestMouse(grid->m_hWnd, [&] {
+        CRect cell;
+        grid->GetCellRect(1, 1, cell);
+        return POINT{cell.CenterPoint().x, cell.CenterPoint().y};
+    }());
+
+    host.m_heard.clear();
+    PressTestKey(grid->m_hWnd, VK_DOWN);
+    ASSERT_GE(host.m_heard.size(), 2u);
+    EXPECT_EQ(host.m_heard[0], std::make_pair(WM_QV_ROWLEAVE, WPARAM{1}));
+    EXPECT_EQ(host.m_heard[1], std::make_pair(WM_QV_ROWENTER, WPARAM{2}));
+    for (const auto& [message, row] : host.m_heard)
+        EXPECT_EQ(row, message == WM_QV_ROWENTER ? 2u : 1u);
+
+    // A name changed elsewhere is shown again, and the parent hears of it.
+    host.m_heard.clear();
+    {
+        CQvUndoActionScope action(m_grid.m_program.m_doc->GetUndoList(), IDS_QV_ACTION_WRITE_DATA);
+        CQvDataCell(m_grid.Line(2), kLineName).SetString("Konsoll", QV_CHANGE_VALIDATE | QV_CHANGE_POST_HOOK, nullptr);
+        action.Commit();
+    }
+    EXPECT_EQ(grid->GetCellText(1, 3), "Konsoll");
+    EXPECT_EQ(host.m_heard, (std::vector<std::pair<UINT, WPARAM>>{{WM_QV_CELLSHOWN, 2}}));
+    grid->DestroyWindow();
+    host.DestroyWindow();
 }
