@@ -67,17 +67,14 @@ function(vkalo_library name)
     target_include_directories(${name}_tests PRIVATE ${PROJECT_BINARY_DIR}/include-roots/${name})
   endif()
 
-  # Benchmarks: the .cpp files of bench/ beside them, one program per
-  # library, with the windows' bench main for a library with windows.
+  # The benchmarks of bench/ beside them: one program, <name>_bench.
   file(GLOB bench_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp)
   if(VKALO_BUILD_BENCH AND bench_sources)
     add_executable(${name}_bench ${bench_sources})
-    if(ARG_WINDOWS)
-      set(bench_main vkalo_bench_main_windows)
-    else()
-      set(bench_main benchmark::benchmark_main)
+    target_link_libraries(${name}_bench PRIVATE ${name} vkalo_testsupport ${ARG_TEST_DEPENDS} benchmark::benchmark)
+    if(ARG_PRIVATE_HEADERS)
+      target_include_directories(${name}_bench PRIVATE ${PROJECT_BINARY_DIR}/include-roots/${name})
     endif()
-    target_link_libraries(${name}_bench PRIVATE ${name} ${bench_main} benchmark::benchmark ${ARG_TEST_DEPENDS})
   endif()
 
   file(GLOB fuzz_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/*.cpp)

@@ -9,6 +9,9 @@
 #include "framework/model/CQvSpreadInfo.h"
 #include "framework/ui/CSpreadControl.h"
 #include "platform/app/AppMessageLoop.h"
+#include "platform/base/MessageBox.h"
+#include "platform/testsupport/OffscreenScreen.h"
+#include "platform/testsupport/TestSupport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -210,3 +213,18 @@ BENCHMARK(BM_GridFirstPage)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark:
 BENCHMARK(BM_GridJumpToLastPage)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GridToTheEndAndBack)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
+
+// The benchmarks on the offscreen screen; a message box shown on the way
+// is answered and makes the run fail.
+int main(int argc, char** argv)
+{
+    COffscreenScreen screen(argc, argv);
+    SetMessageBoxPresenter(&TestResponder());
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    SetMessageBoxPresenter(nullptr);
+    return TestResponder().Shown().empty() ? 0 : 1;
+}
