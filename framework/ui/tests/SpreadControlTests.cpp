@@ -537,3 +537,24 @@ TEST_F(Grid, AListGridTellsItsParentOfRowsEnteredAndLeftAndOfCellsShownAgain)
     grid->DestroyWindow();
     host.DestroyWindow();
 }
+
+TEST_F(Grid, AStoreAskedByTheContainerTakesTheTypingOrRefusesIt)
+{
+    // The dialog's OK asks the grid to store the cell still being typed in.
+    m_grid.Activate(2, 2);
+    TypeTestText(Window(), "12,5");
+    ASSERT_TRUE(Sheet().GetEditMode());
+    EXPECT_EQ(Sheet().SendMessage(WM_QV_COMMITQUERY, FALSE), 0);
+    EXPECT_EQ(Sheet().SendMessage(WM_QV_STORE), 0);
+    EXPECT_FLOAT_EQ(m_grid.Line(1)->m_length, 12.5f);
+    EXPECT_EQ(m_grid.Text(2, 2), "12,50");
+    EXPECT_TRUE(TestResponder().Shown().empty());
+
+    // Text that is no number: the message, nothing stored, refused.
+    m_grid.Activate(2, 1);
+    TypeTestText(Window(), "-");
+    EXPECT_EQ(Sheet().SendMessage(WM_QV_COMMITQUERY, FALSE), 1);
+    EXPECT_EQ(Sheet().SendMessage(WM_QV_STORE), 1);
+    EXPECT_EQ(TestResponder().Shown().size(), 2u);
+    EXPECT_FLOAT_EQ(m_grid.Line(0)->m_length, 1250.0f);
+}
