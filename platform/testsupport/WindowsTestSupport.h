@@ -21,6 +21,14 @@ bool SaveWindowPicture(HWND window, LPCTSTR path);
 // the dialogs' key handling as real keys do.
 void PressTestKey(HWND window, UINT virtualKey, bool shift = false, bool control = false, bool alt = false);
 void TypeTestText(HWND window, LPCTSTR text);
+// The user's mouse: a left click at the middle of a window, or at a point
+// of it (client coordinates); a click on a tab of a tab control; the list of
+// a combo box opened and one of its items clicked. The last two answer
+// whether the tab or item is there.
+void ClickTestWindow(HWND window);
+void ClickTestWindowAt(HWND window, POINT point);
+bool ClickTestTab(HWND tabControl, int index);
+bool ChooseTestComboItem(HWND combo, int index);
 // Runs the work once the next modal loop runs (a modal dialog that is
 // about to be shown), before the user could do anything in it.
 void WhenModalLoopRuns(std::function<void()> work);

@@ -40,8 +40,8 @@ struct Point3 {
 // The oblique view: depth (y) goes up and to the right at half scale.
 POINT Project(const Point3& p)
 {
-    constexpr double originX = 12;
-    constexpr double originY = 58;
+    constexpr double originX = 10;
+    constexpr double originY = 46;
     return POINT{static_cast<LONG>(std::lround(originX + p.x + 0.5 * p.y)),
                  static_cast<LONG>(std::lround(originY - p.z - 0.5 * p.y))};
 }
@@ -175,7 +175,7 @@ bool MakeAnchoragePicture(CBitmap& bitmap, int anchorageType)
         CFont* oldFont = dc.SelectObject(&font);
         dc.SetBkMode(TRANSPARENT);
         dc.SetTextColor(kBlack);
-        CRect caption(0, 78, kAnchorageSize, kAnchorageSize - 2);
+        CRect caption(0, 77, kAnchorageSize, kAnchorageSize - 3);
         dc.DrawText(AnchorageName(anchorageType), &caption, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         dc.SelectObject(oldFont);
     });

@@ -1,0 +1,31 @@
+// Pictures of rozezud's windows for a look: every input page of both
+// elements, and the project dialog.
+#include "programs/rozezud/shell/tests/RozezudProgram.h"
+
+#include "programs/rozezud/shell/CInputPage.h"
+#include "programs/rozezud/shell/RozezudIds.h"
+
+using RozezudPictures = RozezudProgram;
+
+TEST_F(RozezudPictures, EveryInputPage)
+{
+    ASSERT_TRUE(Start());
+    MainFrame()->MoveWindow(0, 0, 1000, 800);
+    ActiveFrame()->MDIMaximize();
+    Process();
+    const char* const frameNames[] = {"beregning", "geometri", "materiale", "armering", "belastning"};
+    for (int tab = 0; tab < 5; ++tab) {
+        CInputPage* page = ShowTab(tab);
+        ASSERT_NE(page, nullptr);
+        Picture(ActiveInputView(), (std::string("rozezud-rammeknute-") + frameNames[tab]).c_str());
+    }
+    Command(ID_NEW_CORBEL);
+    ActiveFrame()->MDIMaximize();
+    Process();
+    const char* const corbelNames[] = {"geometri", "materiale", "armeringstype", "belastning", "beregning"};
+    for (int tab = 0; tab < 5; ++tab) {
+        CInputPage* page = ShowTab(tab);
+        ASSERT_NE(page, nullptr);
+        Picture(ActiveInputView(), (std::string("rozezud-konsoll-") + corbelNames[tab]).c_str());
+    }
+}
