@@ -57,6 +57,7 @@ public:
     explicit CProgramAnswers(const CQvWinApp& app) : m_app(app) {}
     int GetProgramVersion() const override { return m_app.GetProgramVersion(); }
     CString GetUserInitials() const override { return m_app.GetUserInitials(); }
+    COLORREF GetDrawingColor(int kind) const override { return m_app.GetDrawingColor(kind); }
 
 private:
     const CQvWinApp& m_app;

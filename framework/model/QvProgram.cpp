@@ -27,3 +27,8 @@ CString QvUserInitials()
 {
     return g_program ? g_program->GetUserInitials() : CString();
 }
+
+COLORREF QvDrawingColor(int kind)
+{
+    return g_program ? g_program->GetDrawingColor(kind) : 0;
+}

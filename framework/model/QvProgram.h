@@ -1,10 +1,11 @@
 // What the model asks of the running program: the version of the documents
-// it writes and the initials of its user. The application registers itself
-// when it is made; without one, the framework's own version and no
-// initials.
+// it writes, the initials of its user and the colours of its drawings. The
+// application registers itself when it is made; without one, the
+// framework's own version, no initials and black drawings.
 #pragma once
 
 #include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
 
 // The data version of the documents the framework writes.
 constexpr int QV_PROGRAM_VERSION = 622;
@@ -14,6 +15,13 @@ public:
     virtual ~IQvProgram() = default;
     virtual int GetProgramVersion() const = 0;
     virtual CString GetUserInitials() const = 0;
+    // The program's colour of a kind of drawn thing (outline, dimension,
+    // text, bars and so on, numbered by the drawings that ask).
+    virtual COLORREF GetDrawingColor(int kind) const
+    {
+        (void)kind;
+        return 0;
+    }
 };
 
 // Registers the running program (null: none); answers the one it replaces.
@@ -21,3 +29,4 @@ IQvProgram* SetQvProgram(IQvProgram* program);
 IQvProgram* GetQvProgram();
 int QvProgramVersion();
 CString QvUserInitials();
+COLORREF QvDrawingColor(int kind);
