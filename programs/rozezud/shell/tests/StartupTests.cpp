@@ -3,12 +3,19 @@
 // buttons, and a document named on the command line.
 #include "programs/rozezud/shell/tests/RozezudProgram.h"
 
+#include "programs/rozezud/shell/RozezudIcon.h"
 #include "programs/rozezud/shell/RozezudIds.h"
 
 #include "platform/app/CMultiDocTemplate.h"
 #include "platform/app/CRecentFileList.h"
+#include "platform/app/DesktopRegistration.h"
+#include "platform/app/ProgramIcon.h"
 #include "platform/base/Registry.h"
 #include "platform/base/StandardIds.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -42,6 +49,22 @@ TEST_F(RozezudStart, AStartWithoutArgumentsOpensTheFirstFrameCorner)
     MainFrame()->GetWindowText(caption);
     EXPECT_EQ(caption, "V-KALO Design - Rammeknute beregning 1");
     EXPECT_TRUE(TestResponder().Shown().empty());
+}
+
+TEST_F(RozezudStart, TheProgramsIconIsOnItsWindowsAndItsDesktopEntry)
+{
+    ASSERT_TRUE(Start());
+    std::size_t size = 0;
+    ASSERT_NE(GetProgramIcon(&size), nullptr);
+    EXPECT_EQ(size, RozezudIconFile().size());
+    const std::filesystem::path data = DesktopDataFolder();
+    std::ifstream entryFile(data / "applications" / "vkalo-rozezud.desktop");
+    const std::string entry((std::istreambuf_iterator<char>(entryFile)), std::istreambuf_iterator<char>());
+    EXPECT_NE(entry.find("Name=V-KALO Design\n"), std::string::npos);
+    EXPECT_NE(entry.find("Icon=vkalo-rozezud\n"), std::string::npos);
+    // The start registers no file types.
+    EXPECT_EQ(entry.find("MimeType="), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(data / "icons" / "hicolor" / "48x48" / "apps" / "vkalo-rozezud.png"));
 }
 
 TEST_F(RozezudStart, NewDocumentsAreNumberedPerElementType)
