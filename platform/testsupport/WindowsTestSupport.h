@@ -29,6 +29,9 @@ void ClickTestWindow(HWND window);
 void ClickTestWindowAt(HWND window, POINT point);
 bool ClickTestTab(HWND tabControl, int index);
 bool ChooseTestComboItem(HWND combo, int index);
+// Whether a label, button, check box or radio button has the room to show
+// all of its text (any other window: true).
+bool TestTextFits(HWND window);
 // Runs the work once the next modal loop runs (a modal dialog that is
 // about to be shown), before the user could do anything in it.
 void WhenModalLoopRuns(std::function<void()> work);

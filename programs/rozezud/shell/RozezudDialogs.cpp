@@ -196,14 +196,15 @@ const DialogItemTemplate kCorbelLoadItems[] = {
 
 // 160: the frame corner's loads; the serviceability loads are hidden.
 const DialogItemTemplate kFrameLoadItems[] = {
-    Label("Moment        M1 =", 7, 17, 58),
+    // The long run of spaces needs the room up to the edit.
+    Label("Moment        M1 =", 4, 17, 62),
     Edit(IDC_LOAD_M1, 66, 14),
     Label("Skjærkraft    V1 = ", 7, 34, 58),
     Edit(IDC_LOAD_V1, 66, 31),
     Label("Normalkraft  N1 =", 7, 50, 58),
     Edit(IDC_LOAD_N1, 66, 47),
     Label("Bruksgrense last", 7, 70, 80, 0),
-    Label("Moment        M1 =", 7, 85, 58, 0),
+    Label("Moment        M1 =", 4, 85, 62, 0),
     Edit(IDC_LOAD_M1B, 66, 82, 0),
     Label("Skjærkraft    V1 = ", 7, 103, 58, 0),
     Edit(IDC_LOAD_V1B, 66, 100, 0),
@@ -248,7 +249,8 @@ const DialogItemTemplate kFrameCalculationItems[] = {
 // 158: the frame corner's geometry.
 const DialogItemTemplate kFrameGeometryItems[] = {
     Label("Rammeknute", 7, 8, 60),
-    Label("Bredde              b =", 7, 20, 60),
+    // The long run of spaces needs the room up to the edit.
+    Label("Bredde              b =", 4, 20, 64),
     Edit(IDC_FGEO_B, 68, 17),
     Label("Bjelkehøyde  hx =", 7, 37, 60),
     Edit(IDC_FGEO_HX, 68, 34),

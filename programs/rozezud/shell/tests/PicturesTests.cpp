@@ -29,3 +29,26 @@ TEST_F(RozezudPictures, EveryInputPage)
         Picture(ActiveInputView(), (std::string("rozezud-konsoll-") + corbelNames[tab]).c_str());
     }
 }
+
+// Every label, button, check box and radio button an input page shows has
+// the room for its whole text.
+TEST_F(RozezudPictures, NoTextOfAPageIsClipped)
+{
+    ASSERT_TRUE(Start());
+    for (UINT element : {ID_NEW_FRAME_CORNER, ID_NEW_CORBEL}) {
+        if (element == ID_NEW_CORBEL)
+            Command(ID_NEW_CORBEL);
+        for (int tab = 0; tab < 5; ++tab) {
+            CInputPage* page = ShowTab(tab);
+            ASSERT_NE(page, nullptr);
+            for (CWnd* child = page->GetWindow(GW_CHILD); child; child = child->GetNextWindow()) {
+                if (!(child->GetStyle() & WS_VISIBLE))
+                    continue;
+                CString text;
+                child->GetWindowText(text);
+                EXPECT_TRUE(TestTextFits(child->GetSafeHwnd()))
+                    << page->GetCaption().c_str() << ": \"" << text.c_str() << "\"";
+            }
+        }
+    }
+}
