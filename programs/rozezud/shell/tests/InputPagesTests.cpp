@@ -274,8 +274,15 @@ TEST_F(RozezudInputPages, FrameCornerStandardAndMaterial)
     ChooseItem(page, IDC_MAT_CONCRETE, "C45");
     EXPECT_EQ(material.Cmat.Class, 45);
 
+    // A click on the standard already chosen keeps it and the material.
     options = ShowTab(0);
     Forget();
+    Click(options, IDC_CALC_NS3473);
+    EXPECT_EQ(m_data->m_bNS3473, 1);
+    EXPECT_TRUE(IsChecked(options, IDC_CALC_NS3473));
+    EXPECT_EQ(material.Cmat.Class, 45);
+    ExpectTold({}, "NS3473 again");
+
     Click(options, IDC_CALC_BBK94);
     EXPECT_EQ(m_data->m_bBBK94, 1);
     EXPECT_EQ(m_data->m_bNS3473, 0);
@@ -504,6 +511,16 @@ TEST_F(RozezudInputPages, CorbelCalculationOptions)
     EXPECT_EQ(ControlText(page, IDC_CALC_SECTIONS), "2");
     EXPECT_EQ(m_data->m_nMaxSections, 2);
     ExpectTold({}, "one section");
+    // After an emptied count (0 stored), a refused 1 leaves the edit at 2,
+    // and the document holds the 2 the edit shows.
+    ClearControl(page, IDC_CALC_SECTIONS);
+    EXPECT_EQ(m_data->m_nMaxSections, 0);
+    Forget();
+    TypeInto(page, IDC_CALC_SECTIONS, "1", false);
+    EXPECT_EQ(Said(), std::vector<CString>{"Max antall snitt har for lav verdi"});
+    EXPECT_EQ(ControlText(page, IDC_CALC_SECTIONS), "2");
+    EXPECT_EQ(m_data->m_nMaxSections, 2);
+    ExpectTold({HINT_OPTIONS}, "one section after none");
     // A 1 typed before the 2 the edit shows makes 12.
     Forget();
     page->GetDlgItem(IDC_CALC_SECTIONS)->SendMessage(EM_SETSEL, 0, 0);
