@@ -5,6 +5,7 @@
 #include "platform/app/CDocument.h"
 #include "platform/base/StandardIds.h"
 #include "platform/window/CFrameWnd.h"
+#include "platform/window/CPrintInfo.h"
 #include "platform/window/CSplitterWnd.h"
 #include "platform/window/ViewPaint.h"
 
@@ -132,8 +133,11 @@ void CView::OnActivateFrame(UINT, CFrameWnd*)
 {
 }
 
-void CView::OnPrepareDC(CDC*, CPrintInfo*)
+void CView::OnPrepareDC(CDC*, CPrintInfo* pInfo)
 {
+    // A view that does not know its pages prints one.
+    if (pInfo && pInfo->GetMaxPage() == 0xFFFF)
+        pInfo->m_bContinuePrinting = pInfo->m_nCurPage == 1;
 }
 
 void CView::OnDraw(CDC*)
