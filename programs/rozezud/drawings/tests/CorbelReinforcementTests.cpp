@@ -255,4 +255,13 @@ TEST(CorbelReinforcement, ReportFormOfTheStirrups)
     EXPECT_EQ(Count(texts, "6BØ10"), 1);
     EXPECT_EQ(Count(texts, "Sekundærarmering"), 1);
     EXPECT_EQ(Count(texts, "3BØ12"), 0);
+    // The stirrups' length, 475 + 500 - 33, is measured from the nose back
+    // toward the column on the page too, inside the picture's box.
+    for (const CDCCall& call : dc.GetCalls("TextOut")) {
+        if (call.text == "942") {
+            EXPECT_GT(call.args[0], 7000);
+            EXPECT_LT(call.args[0], 11000);
+        }
+    }
+    EXPECT_EQ(Count(texts, "942"), 1);
 }
