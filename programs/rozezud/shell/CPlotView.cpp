@@ -1,17 +1,185 @@
 #include "programs/rozezud/shell/CPlotView.h"
+#include "programs/rozezud/shell/CInputDoc.h"
+
+#include "programs/rozezud/drawings/CDrawing.h"
 
 #include "platform/gdi/CDC.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 IMPLEMENT_DYNCREATE(CPlotView, CView)
+
+BEGIN_MESSAGE_MAP(CPlotView, CView)
+    ON_WM_CREATE()
+    ON_WM_SIZE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_RBUTTONDOWN()
+END_MESSAGE_MAP()
+
+CPlotView::~CPlotView()
+{
+    if (m_pDrawObject)
+        m_pDrawObject->AttachToView(nullptr);
+}
+
+int CPlotView::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CView::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    ResetMapping();
+    return 0;
+}
+
+void CPlotView::ResetMapping()
+{
+    GetClientRect(&m_rcClient);
+    m_sizeWindow = m_sizeViewport = CSize(Width(), Height());
+    m_ptStart = CPoint(Width() / 2, Height() / 2);
+    m_dScale = 1.0;
+    m_ptWindowOrg = CPoint(0, 0);
+    m_ptOffset = CPoint(0, 0);
+}
+
+void CPlotView::SetDrawObject(CDrawObject* object)
+{
+    if (GetSafeHwnd())
+        ResetMapping();
+    m_pDrawObject = object;
+}
+
+void CPlotView::Redraw()
+{
+    if (!GetSafeHwnd())
+        return;
+    Invalidate(TRUE);
+    UpdateWindow();
+}
 
 void CPlotView::FitToObject()
 {
-    Invalidate();
+    if (!m_pDrawObject)
+        return;
+    const double byWidth = double(Width()) / m_pDrawObject->GetWidth();
+    const double byHeight = double(Height()) / m_pDrawObject->GetHeight();
+    m_dScale = std::min(byWidth, byHeight);
+    m_sizeViewport = CSize(int(Width() * m_dScale), int(Height() * m_dScale));
+    m_ptOffset = CPoint(int(m_pDrawObject->GetOriginX() * m_dScale) - Width() / 2,
+                        int(m_pDrawObject->GetOriginY() * m_dScale) - Height() / 2);
+    Redraw();
+}
+
+void CPlotView::ZoomAt(CPoint point, double factor)
+{
+    m_ptStart = point;
+    m_dScale *= factor;
+    m_sizeViewport = CSize(int(Width() * m_dScale), int(Height() * m_dScale));
+    m_ptOffset = CPoint(int(factor * point.x) + int(factor * m_ptOffset.x) - Width() / 2,
+                        int(factor * point.y) + int(factor * m_ptOffset.y) - Height() / 2);
+    Redraw();
+}
+
+void CPlotView::PanTo(CPoint point)
+{
+    m_ptStart = point;
+    m_ptOffset += CPoint(point.x - Width() / 2, point.y - Height() / 2);
+    Redraw();
+}
+
+void CPlotView::ZoomToRectangle(CPoint start, CPoint release)
+{
+    const int dx = std::abs(start.x - release.x);
+    const int dy = std::abs(start.y - release.y);
+    if (dx > 1 && dy > 1) {
+        const double f = std::min(double(Width()) / dx, double(Height()) / dy);
+        if (f > 0.01 && f < 100) {
+            m_dScale *= f;
+            m_sizeViewport = CSize(int(m_dScale * Width()), int(m_dScale * Height()));
+            m_ptOffset = CPoint(int(f * m_ptOffset.x) + int(f * (start.x + release.x) / 2) - Width() / 2,
+                                int(f * m_ptOffset.y) + int(f * (start.y + release.y) / 2) - Height() / 2);
+        }
+    }
+    Redraw();
+}
+
+void CPlotView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
+{
+    if (m_pDrawObject && !pInfo) {
+        pDC->SetMapMode(MM_ISOTROPIC);
+        m_sizeWindow = CSize(std::max<int>(m_sizeWindow.cx, 2), std::max<int>(m_sizeWindow.cy, 2));
+        pDC->SetWindowExt(m_sizeWindow);
+        m_sizeViewport = CSize(std::max<int>(m_sizeViewport.cx, 2), std::max<int>(m_sizeViewport.cy, 2));
+        pDC->SetViewportExt(m_sizeViewport);
+        CPoint origin = m_ptOffset;
+        pDC->DPtoLP(&origin);
+        m_ptWindowOrg = origin;
+        pDC->SetWindowOrg(origin);
+    }
+    CView::OnPrepareDC(pDC, pInfo);
 }
 
 void CPlotView::OnDraw(CDC* pDC)
 {
-    CRect client;
-    GetClientRect(&client);
-    pDC->FillSolidRect(&client, RGB(255, 255, 255));
+    if (m_pDrawObject)
+        m_pDrawObject->DrawOn(pDC);
+}
+
+void CPlotView::OnInitialUpdate()
+{
+    CView::OnInitialUpdate();
+    auto* doc = dynamic_cast<CInputDoc*>(GetDocument());
+    if (!doc || doc->GetDiskDoc()->m_nElementType != ELEMENT_CORBEL)
+        return;
+    if (m_pDrawObject)
+        m_pDrawObject->AttachToView(nullptr);
+    m_pOwnedDrawing = std::make_unique<CDrawing>(doc->GetDiskDoc());
+    m_pOwnedDrawing->AttachToView(this);
+}
+
+void CPlotView::OnUpdate(CView*, LPARAM lHint, CObject*)
+{
+    if (lHint == 1 || lHint == 4 || lHint == 6 || ((lHint == 2 || lHint == 3) && m_nPlotMode > 2))
+        Invalidate(TRUE);
+}
+
+void CPlotView::OnSize(UINT nType, int cx, int cy)
+{
+    CView::OnSize(nType, cx, cy);
+    if (nType != SIZE_RESTORED)
+        return;
+    m_rcClient.right = cx;
+    m_rcClient.bottom = cy;
+    m_sizeWindow = CSize(cx, cy);
+    m_sizeViewport = CSize(int(cx * m_dScale), int(cy * m_dScale));
+}
+
+void CPlotView::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    if (m_nTool == TOOL_ZOOM_IN)
+        ZoomAt(point, 1.2);
+    else if (m_nTool == TOOL_ZOOM_OUT)
+        ZoomAt(point, 0.8);
+    else if (m_nTool == TOOL_PAN)
+        PanTo(point);
+    else if (m_nTool == TOOL_ZOOM_AREA)
+        m_ptStart = point;
+    CView::OnLButtonDown(nFlags, point);
+}
+
+void CPlotView::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    if (m_nTool == TOOL_ZOOM_AREA)
+        ZoomToRectangle(m_ptStart, point);
+    CView::OnLButtonUp(nFlags, point);
+}
+
+void CPlotView::OnRButtonDown(UINT nFlags, CPoint point)
+{
+    // The right button zooms the other way of the zoom tools.
+    if (m_nTool == TOOL_ZOOM_IN)
+        ZoomAt(point, 0.8);
+    else if (m_nTool == TOOL_ZOOM_OUT)
+        ZoomAt(point, 1.2);
+    CView::OnRButtonDown(nFlags, point);
 }

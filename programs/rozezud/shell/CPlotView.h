@@ -1,10 +1,20 @@
-// The plot pane of a document window (upper right). For now it keeps only
-// what the frame's Plot commands set, the plot mode and the mouse tool, and
-// shows an empty drawing area: the drawings of the corbel and the frame
-// corner, the zooming and the printing of the plot come with them.
+// The plot pane of a document window (upper right): it shows the drawing of
+// the document's element (a corbel's CDrawing) in the plot mode the frame's
+// Plot commands set, fitted to the pane, and zooms about a clicked point,
+// pans and zooms to a dragged rectangle with the mouse tools.
+//
+// A logical point p of the drawing is shown at device position
+// p x scale - offset: the mapping keeps the window extent at the pane's size
+// and the viewport extent at that size times the scale.
 #pragma once
 
+#include "programs/rozezud/drawings/IPlotWindow.h"
+
 #include "platform/window/CView.h"
+
+#include <memory>
+
+class CDrawObject;
 
 // The plot modes.
 constexpr int PLOT_GEOMETRY = 1;
@@ -19,20 +29,64 @@ constexpr int TOOL_PAN = 2;
 constexpr int TOOL_ZOOM_AREA = 3;
 constexpr int TOOL_MARK_AREA = 5;
 
-class CPlotView : public CView {
+class CPlotView : public CView, public IPlotWindow {
     DECLARE_DYNCREATE(CPlotView)
 public:
     CPlotView() = default;
+    ~CPlotView() override;
 
     void SetTool(int tool) { m_nTool = tool; }
     int GetTool() const { return m_nTool; }
-    // Fits the drawing to the pane.
-    void FitToObject();
+
+    // The drawing shown; the view owns it from its initial update on.
+    void SetDrawObject(CDrawObject* object) override;
+    CDrawObject* GetDrawObject() const { return m_pDrawObject; }
+    // Fits the drawing's extent to the pane, centred on its origin.
+    void FitToObject() override;
+    int GetPlotMode() const override { return m_nPlotMode; }
+
+    // The mouse tools' steps: the point moves to the pane's centre and the
+    // picture grows or shrinks by the factor about it; the pan moves the
+    // point to the centre; the rectangle fills the pane in its tighter
+    // direction unless it is a line or would zoom by 100 or more.
+    void ZoomAt(CPoint point, double factor);
+    void PanTo(CPoint point);
+    void ZoomToRectangle(CPoint start, CPoint release);
+
+    double GetScale() const { return m_dScale; }
+    CPoint GetOffset() const { return m_ptOffset; }
+    CSize GetViewportSize() const { return m_sizeViewport; }
 
     int m_nPlotMode = PLOT_GEOMETRY;
 
     void OnDraw(CDC* pDC) override;
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
+    void OnInitialUpdate() override;
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
 
 protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnSize(UINT nType, int cx, int cy);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    DECLARE_MESSAGE_MAP()
+
     int m_nTool = TOOL_ZOOM_IN;
+
+private:
+    void ResetMapping();
+    void Redraw();
+    int Width() const { return m_rcClient.right; }
+    int Height() const { return m_rcClient.bottom; }
+
+    CRect m_rcClient;
+    CSize m_sizeWindow;
+    CSize m_sizeViewport;
+    double m_dScale = 1.0;
+    CPoint m_ptOffset;
+    CPoint m_ptWindowOrg;
+    CPoint m_ptStart;
+    CDrawObject* m_pDrawObject = nullptr;
+    std::unique_ptr<CDrawObject> m_pOwnedDrawing;
 };
