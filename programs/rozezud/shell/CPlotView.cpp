@@ -83,7 +83,7 @@ void CPlotView::ZoomAt(CPoint point, double factor)
 void CPlotView::PanTo(CPoint point)
 {
     m_ptStart = point;
-    m_ptOffset += CPoint(point.x - Width() / 2, point.y - Height() / 2);
+    m_ptOffset += CSize(point.x - Width() / 2, point.y - Height() / 2);
     Redraw();
 }
 

@@ -75,7 +75,7 @@ TEST_F(RozezudPlotView, PanAndRectangleZoomWithItsLimits)
     const int W = client.Width(), H = client.Height();
     CPoint offset = plot->GetOffset();
     plot->PanTo(CPoint(W / 2 + 10, H / 2 - 20));
-    EXPECT_EQ(plot->GetOffset(), offset + CPoint(10, -20));
+    EXPECT_EQ(plot->GetOffset(), offset + CSize(10, -20));
 
     const double scale = plot->GetScale();
     offset = plot->GetOffset();
