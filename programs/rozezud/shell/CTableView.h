@@ -1,9 +1,12 @@
-// The table pane of a document window (the lower row). For now it keeps the
-// table mode that the frame's Tabell commands set and shows the workspace
-// background: the report tables, their pages and their printing come with
-// them.
+// The table pane of a document window (the lower row): the report tables of
+// the document as text on white paper pages standing on the workspace
+// background, one table at a time (modes 1 to 5) or the two-page report
+// (mode 6), scrolled over the pages and printed. It draws in twips with y
+// growing upward, so that screen and paper share one layout; the pages are
+// composed of drawing objects.
 #pragma once
 
+#include "platform/base/GdiTypes.h"
 #include "platform/window/CView.h"
 
 // The table modes.
@@ -17,9 +20,64 @@ constexpr int TABLE_REPORT = 6;
 class CTableView : public CView {
     DECLARE_DYNCREATE(CTableView)
 public:
-    CTableView() = default;
+    CTableView();
 
     int m_nTableMode = TABLE_REPORT;
 
+    // Composes one page of the mode in the text box (twips, top > bottom).
+    void ComposePage(int left, int top, int right, int bottom, CDC* pDC, int page);
+    // The offset in twips of a scroll position: page count x position x
+    // size / range, at most 31000; 0 for an empty range.
+    int ScrollOffset(int position, int range, int size) const;
+    // The three fonts from their descriptions.
+    void InitFonts();
+
+    int GetPageCount() const { return m_nPageCount; }
+    int GetXOffset() const { return m_nXOffset; }
+    int GetYOffset() const { return m_nYOffset; }
+    int GetVScrollPos() const { return m_nVScrollPos; }
+    int GetHScrollPos() const { return m_nHScrollPos; }
+    // The pages the last paint drew.
+    int GetPagesDrawn() const { return m_nPagesDrawn; }
+    const LOGFONT& GetTitleFont() const { return m_lfTitle; }
+
     void OnDraw(CDC* pDC) override;
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnSize(UINT nType, int cx, int cy);
+    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    BOOL OnEraseBkgnd(CDC* pDC);
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CRect m_rcClient;
+    int m_nXOffset = 0;
+    int m_nYOffset = 0;
+    int m_nVScrollPos = 0;
+    int m_nVScrollMax = 1000;
+    int m_nHScrollPos = 0;
+    int m_nHScrollMax = 200;
+    int m_nPageWidth = 12240;
+    int m_nPageHeight = 15840;
+    int m_nVLineStep = 20;
+    int m_nHLineStep = 10;
+    int m_nPrintLeft = 800;
+    int m_nPageGap = 400;
+    int m_nTextMargin = 586;
+    RECT m_rcText{1971, 986, 11869, 16240};
+    RECT m_rcPage{800, 400, 13040, 16826};
+    CString m_strTable;
+    int m_nPageCount = 1;
+    CRect m_rcClientLogical;
+    LOGFONT m_lfTitle{};
+    LOGFONT m_lfLine{};
+    LOGFONT m_lfHeading{};
+    int m_nPagesDrawn = 0;
 };

@@ -1,0 +1,88 @@
+// The table pane of a corbel's document window: the report's second page
+// drawn once it is scrolled into view, and the scroll steps and offsets.
+#include "programs/rozezud/shell/tests/RozezudProgram.h"
+
+#include "programs/rozezud/shell/CTableView.h"
+#include "programs/rozezud/shell/RozezudIds.h"
+
+#include "platform/window/CWnd.h"
+
+#include <gtest/gtest.h>
+
+class RozezudTableView : public RozezudProgram {
+protected:
+    CTableView* CorbelTables()
+    {
+        Command(ID_NEW_CORBEL);
+        Process();
+        return ActiveFrame()->GetTablePane();
+    }
+
+    static void Paint(CTableView* table)
+    {
+        table->Invalidate(FALSE);
+        table->UpdateWindow();
+        Process();
+    }
+
+    static void Scroll(CTableView* table, UINT message, int code, int position = 0)
+    {
+        table->SendMessage(message, MAKEWPARAM(code, position), 0);
+    }
+};
+
+TEST_F(RozezudTableView, TheReportsSecondPageIsDrawnOnceScrolledIntoView)
+{
+    ASSERT_TRUE(Start());
+    CTableView* table = CorbelTables();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->m_nTableMode, TABLE_REPORT);
+    Paint(table);
+    EXPECT_EQ(table->GetPageCount(), 2);
+    EXPECT_EQ(table->GetPagesDrawn(), 1);
+    // Page 1 ends 16826 twips down; scrolled by half a report, page 2's top
+    // stands in the pane.
+    Scroll(table, WM_VSCROLL, SB_THUMBPOSITION, 500);
+    EXPECT_EQ(table->GetYOffset(), 2 * 500 * 15840 / 1000);
+    Paint(table);
+    EXPECT_EQ(table->GetPagesDrawn(), 2);
+    // A single table has one page only, however far it is scrolled.
+    Command(ID_TABLE_GEOMETRY);
+    Paint(table);
+    EXPECT_EQ(table->GetPageCount(), 1);
+    EXPECT_LE(table->GetPagesDrawn(), 1);
+    Picture(table, "rozezud-table-pane");
+}
+
+TEST_F(RozezudTableView, ScrollStepsAndOffsets)
+{
+    ASSERT_TRUE(Start());
+    CTableView* table = CorbelTables();
+    Paint(table); // the report: two pages
+    const struct {
+        int code;
+        int position;
+    } vertical[] = {{SB_LINEUP, -20}, {SB_LINEUP, -40}, {SB_LINEUP, -40}, {SB_THUMBPOSITION, 0},
+                    {SB_LINEDOWN, 60}, {SB_LINEDOWN, 120}};
+    for (const auto& step : vertical) {
+        Scroll(table, WM_VSCROLL, step.code);
+        EXPECT_EQ(table->GetVScrollPos(), step.position) << step.code;
+    }
+    Scroll(table, WM_VSCROLL, SB_THUMBPOSITION, 980);
+    Scroll(table, WM_VSCROLL, SB_LINEDOWN);
+    EXPECT_EQ(table->GetVScrollPos(), 1000);
+    // Offsets double in the report and stop at 31000 twips.
+    EXPECT_EQ(table->GetYOffset(), 31000);
+    EXPECT_EQ(table->ScrollOffset(100, 1000, 15840), 3168);
+    EXPECT_EQ(table->ScrollOffset(100, 0, 15840), 0);
+    Command(ID_TABLE_LOADS);
+    Paint(table);
+    EXPECT_EQ(table->ScrollOffset(100, 1000, 15840), 1584);
+    Scroll(table, WM_HSCROLL, SB_LINELEFT);
+    Scroll(table, WM_HSCROLL, SB_LINELEFT);
+    Scroll(table, WM_HSCROLL, SB_LINELEFT);
+    Scroll(table, WM_HSCROLL, SB_LINELEFT);
+    Scroll(table, WM_HSCROLL, SB_LINELEFT);
+    EXPECT_EQ(table->GetHScrollPos(), -40);
+    EXPECT_EQ(table->GetXOffset(), -40 * 12240 / 200);
+}
