@@ -1,5 +1,7 @@
 #include "programs/rozezud/shell/CPropLoadcase.h"
 
+#include "programs/rozezud/drawings/CDrawForce.h"
+
 #include "programs/rozezud/calculation/CDiskDoc.h"
 #include "programs/rozezud/calculation/NumberText.h"
 #include "programs/rozezud/shell/CInputDoc.h"
@@ -129,4 +131,10 @@ void CPropLoadcase::OnChangeLoad(UINT nID)
     default:
         break;
     }
+}
+
+void CPropLoadcase::DrawPicture(CDC* pDC, const CRect& box)
+{
+    CDrawForce picture(box, m_pInputDoc ? m_pInputDoc->GetDiskDoc() : nullptr);
+    picture.DrawOn(pDC);
 }

@@ -30,6 +30,8 @@ public:
     CString m_strHb = "0.000";
 
 protected:
+    // The corbel drawn afresh in the picture box on every paint.
+    void DrawPicture(CDC* pDC, const CRect& box) override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnChangeLoad(UINT nID);
 

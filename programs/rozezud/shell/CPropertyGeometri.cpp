@@ -1,5 +1,7 @@
 #include "programs/rozezud/shell/CPropertyGeometri.h"
 
+#include "programs/rozezud/drawings/CDrawGeo.h"
+
 #include "programs/rozezud/calculation/CDiskDoc.h"
 #include "programs/rozezud/calculation/NumberText.h"
 #include "programs/rozezud/shell/CInputDoc.h"
@@ -113,4 +115,10 @@ void CPropertyGeometri::OnDestroy()
     m_pInputDoc = nullptr;
     m_pDiskDoc = nullptr;
     m_pKonsDoc = nullptr;
+}
+
+void CPropertyGeometri::DrawPicture(CDC* pDC, const CRect& box)
+{
+    CDrawGeo picture(box, m_pInputDoc ? m_pInputDoc->GetDiskDoc() : nullptr);
+    picture.DrawOn(pDC);
 }
