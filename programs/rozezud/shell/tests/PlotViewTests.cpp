@@ -29,6 +29,8 @@ TEST_F(RozezudPlotView, TheCorbelIsFittedToThePaneAndCentred)
     CPlotView* plot = CorbelPlot();
     ASSERT_NE(plot, nullptr);
     ASSERT_NE(dynamic_cast<CDrawing*>(plot->GetDrawObject()), nullptr);
+    // "Vis alt" fits the drawing to the pane as it is now.
+    Command(ID_PLOT_SHOW_ALL);
     CRect client;
     plot->GetClientRect(&client);
     const int W = client.Width(), H = client.Height();
@@ -43,6 +45,7 @@ TEST_F(RozezudPlotView, ZoomsAboutAPointAccumulate)
 {
     ASSERT_TRUE(Start());
     CPlotView* plot = CorbelPlot();
+    Command(ID_PLOT_SHOW_ALL);
     const double fitted = plot->GetScale();
     const CPoint at(40, 30);
     plot->ZoomAt(at, 1.2);
