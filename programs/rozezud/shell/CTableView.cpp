@@ -132,7 +132,7 @@ void CTableView::OnDraw(CDC* pDC)
         CDrawFrame frame(page1);
         frame.DrawOn(pDC);
         ComposePage(text1.left, text1.top, text1.right, text1.bottom, pDC, 1);
-        ++m_nPagesDrawn;
+        m_nPagesDrawn |= 1;
     }
     if (page2Shown) {
         CDrawFrame frame(page2);
@@ -140,7 +140,7 @@ void CTableView::OnDraw(CDC* pDC)
         const int bottom1 = text1.bottom;
         ComposePage(text1.left, bottom1 - 2 * m_nTextMargin - m_nPageGap, text1.right,
                     (bottom1 - 2 * m_nTextMargin) + (bottom1 - text1.top), pDC, 2);
-        ++m_nPagesDrawn;
+        m_nPagesDrawn |= 2;
     }
 }
 

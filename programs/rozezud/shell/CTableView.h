@@ -37,7 +37,7 @@ public:
     int GetYOffset() const { return m_nYOffset; }
     int GetVScrollPos() const { return m_nVScrollPos; }
     int GetHScrollPos() const { return m_nHScrollPos; }
-    // The pages the last paint drew.
+    // The pages the last paint drew: 1 for page 1, 2 for page 2, 3 for both.
     int GetPagesDrawn() const { return m_nPagesDrawn; }
     const LOGFONT& GetTitleFont() const { return m_lfTitle; }
 

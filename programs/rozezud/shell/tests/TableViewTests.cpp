@@ -37,20 +37,23 @@ TEST_F(RozezudTableView, TheReportsSecondPageIsDrawnOnceScrolledIntoView)
     CTableView* table = CorbelTables();
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(table->m_nTableMode, TABLE_REPORT);
+    // A pane of 600 x 400 pixels, as a user would size it.
+    table->MoveWindow(0, 0, 600, 400);
     Paint(table);
     EXPECT_EQ(table->GetPageCount(), 2);
     EXPECT_EQ(table->GetPagesDrawn(), 1);
-    // Page 1 ends 16826 twips down; scrolled by half a report, page 2's top
-    // stands in the pane.
-    Scroll(table, WM_VSCROLL, SB_THUMBPOSITION, 500);
-    EXPECT_EQ(table->GetYOffset(), 2 * 500 * 15840 / 1000);
+    // Page 1 ends 16826 twips down and page 2 begins 400 below it: scrolled
+    // by 16948 twips, page 1 has left the pane and page 2 stands in it.
+    Scroll(table, WM_VSCROLL, SB_THUMBPOSITION, 535);
+    EXPECT_EQ(table->GetYOffset(), 2 * 535 * 15840 / 1000);
     Paint(table);
     EXPECT_EQ(table->GetPagesDrawn(), 2);
-    // A single table has one page only, however far it is scrolled.
+    // A single table has one page only.
     Command(ID_TABLE_GEOMETRY);
+    Scroll(table, WM_VSCROLL, SB_THUMBPOSITION, 0);
     Paint(table);
     EXPECT_EQ(table->GetPageCount(), 1);
-    EXPECT_LE(table->GetPagesDrawn(), 1);
+    EXPECT_EQ(table->GetPagesDrawn(), 1);
     Picture(table, "rozezud-table-pane");
 }
 
@@ -75,7 +78,9 @@ TEST_F(RozezudTableView, ScrollStepsAndOffsets)
     EXPECT_EQ(table->GetYOffset(), 31000);
     EXPECT_EQ(table->ScrollOffset(100, 1000, 15840), 3168);
     EXPECT_EQ(table->ScrollOffset(100, 0, 15840), 0);
+    // A page composed in a single table's mode counts one page.
     Command(ID_TABLE_LOADS);
+    Scroll(table, WM_VSCROLL, SB_THUMBPOSITION, 0);
     Paint(table);
     EXPECT_EQ(table->ScrollOffset(100, 1000, 15840), 1584);
     Scroll(table, WM_HSCROLL, SB_LINELEFT);
