@@ -27,6 +27,15 @@ public:
     // removes them, No keeps them, Cancel answers 0 (the span stays).
     int RemoveLoadsOnSpan(CQvRecord* span, bool& asked, bool& remove);
 
+    // Stations 0.3 mm either side of every point and moment load on the bar,
+    // so that the jumps of the section forces show (step: the tolerance of
+    // the bar's station insertion; each station takes the section geometry
+    // at its position).
+    void AddLoadStations(CStavQvElem* bar, float step, int flag) override;
+    // Row 0 of every span's end forces of this load case to the span's start
+    // node, row 1 to its end node, as support forces; 1.
+    int AddBarEndForcesToNodes() override;
+
     void DefineFields(CQvDataExchange& dx) override;
     // A load of the type asked for (uniform for any other).
     CQvRecord* CreateChild(CQvRecordList* list, int kind, int fieldId) override;
