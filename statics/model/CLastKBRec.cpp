@@ -87,14 +87,49 @@ int CLastKBRec::RemoveLoadsOnSpan(CQvRecord* span, bool& asked, bool& remove)
     return 1;
 }
 
+namespace {
+
+bool IsConcentrated(int type)
+{
+    return type == LT_POINT || type == LT_MOMENT;
+}
+
+} // namespace
+
+void CLastKBRec::IndexConcentratedLoads()
+{
+    m_concentrated.clear();
+    m_bIndexed = m_loads != nullptr;
+    if (!m_loads)
+        return;
+    for (POSITION pos = m_loads->GetHeadPosition(); pos;) {
+        CQvRecord* load = m_loads->GetNextRecord(pos);
+        if (IsConcentrated(load->GetInt(EL_TYPE)))
+            m_concentrated[load->GetRecordPtr(EL_SPAN)].push_back(load->GetFloat(EL_X1));
+    }
+}
+
+void CLastKBRec::ForgetConcentratedLoads()
+{
+    m_concentrated.clear();
+    m_bIndexed = false;
+}
+
 void CLastKBRec::AddLoadStations(CStavQvElem* bar, float step, int)
 {
     if (!m_loads || !bar)
         return;
+    if (m_bIndexed) {
+        const auto found = m_concentrated.find(bar);
+        if (found != m_concentrated.end()) {
+            for (const float x : found->second)
+                bar->SplitSectionsAt(x, step, nullptr);
+        }
+        return;
+    }
     for (POSITION pos = m_loads->GetHeadPosition(); pos;) {
         CQvRecord* load = m_loads->GetNextRecord(pos);
-        const int type = load->GetInt(EL_TYPE);
-        if ((type == LT_POINT || type == LT_MOMENT) && load->GetRecordPtr(EL_SPAN) == bar)
+        if (IsConcentrated(load->GetInt(EL_TYPE)) && load->GetRecordPtr(EL_SPAN) == bar)
             bar->SplitSectionsAt(load->GetFloat(EL_X1), step, nullptr);
     }
 }

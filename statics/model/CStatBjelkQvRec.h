@@ -181,6 +181,9 @@ public:
 
 protected:
     std::vector<CStavQvElem*> SpanRecords() const;
+    // Every span rebuilds its stations, with those at the point and moment
+    // loads of every load case.
+    void GenerateAllSections();
     // Envelope record number index of every station and every node gathers
     // the combination; 1 when all succeeded.
     int GatherEnvelope(CKombQvRec* combination, int index);

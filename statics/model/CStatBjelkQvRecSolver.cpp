@@ -16,6 +16,7 @@
 #include "statics/model/CKnuteOpplElem.h"
 #include "statics/model/CKnuteOpplKBElem.h"
 #include "statics/model/CKombQvRec.h"
+#include "statics/model/CLastKBRec.h"
 #include "statics/model/CLastQvRec.h"
 #include "statics/model/CQvCombinationResult.h"
 #include "statics/model/CQvEndKreftRec.h"
@@ -134,8 +135,7 @@ int CStatBjelkQvRec::SolveStiffness()
 {
     if (m_generatedCombinations)
         m_generatedCombinations->RemoveAll();
-    for (CStavQvElem* span : SpanRecords())
-        span->GenerateSections(0.0f);
+    GenerateAllSections();
     const std::vector<CLastQvRec*> loadCases = RecordsOf<CLastQvRec>(m_loadCases);
     const std::vector<CKombQvRec*> combinations = RecordsOf<CKombQvRec>(m_combinations);
     for (CLastQvRec* loadCase : loadCases) {
@@ -189,6 +189,25 @@ int CStatBjelkQvRec::SolveStiffness()
     if (!BuildSpanForces())
         result = 0;
     return result;
+}
+
+void CStatBjelkQvRec::GenerateAllSections()
+{
+    // Each span asks every load case for its point and moment loads; the
+    // load cases keep them by span meanwhile.
+    const std::vector<CLastKBRec*> loadCases = RecordsOf<CLastKBRec>(m_loadCases);
+    for (CLastKBRec* loadCase : loadCases)
+        loadCase->IndexConcentratedLoads();
+    try {
+        for (CStavQvElem* span : SpanRecords())
+            span->GenerateSections(0.0f);
+    } catch (...) {
+        for (CLastKBRec* loadCase : loadCases)
+            loadCase->ForgetConcentratedLoads();
+        throw;
+    }
+    for (CLastKBRec* loadCase : loadCases)
+        loadCase->ForgetConcentratedLoads();
 }
 
 int CStatBjelkQvRec::SolveLoadCase(CLastQvRec* loadCase, int, int dofCount, const CQvTridiagonalSystem& nodes)

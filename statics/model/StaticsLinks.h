@@ -12,8 +12,8 @@ class CQvRecordList;
 // index outside the list (-1 among them) or a model without that list.
 CQvRecord* RunListRecordAt(const CQvDataSource* source, int typeId, int index);
 
-// The record of the list whose pointer field 0 points to the target; null
-// without list or record.
+// The record of the list whose pointer field 0 points to the target (the
+// first in list order); null without list or record.
 CQvRecord* FindLinkedRecord(const CQvRecordList* list, const CQvRecord* target);
 
 // A new record at the end of the list (index -1) or before the record at the
