@@ -116,6 +116,13 @@ protected:
     int m_nDataVersion = QV_PROGRAM_VERSION;
     bool m_bHeaderRead = false; // the last open read a header
 
+    // "Dokument informasjon", modal, for this document.
+    void OnDocumentInfo();
+    // "U&tskriftsformat...": the page setup of the document's reports.
+    void OnPageSetup();
+
+    DECLARE_MESSAGE_MAP()
+
 private:
     // Asks the question of the text id with the name; on Yes hands over.
     void OfferHandOver(UINT questionId, const CString& name);

@@ -49,6 +49,11 @@ private:
     bool m_previous;
 };
 
+// The window that takes the keys typed into a control: the edit of a
+// combo box the user types into (whose widget forwards the keys to it),
+// else the control itself.
+HWND KeyWindowOf(HWND hWnd);
+
 // One step of an up-down control, up or down, as its arrows make it (for
 // tests and the keyboard).
 void StepUpDown(HWND hWnd, bool up);

@@ -132,6 +132,8 @@ public:
             if (widget == hWnd->widget && IsControlWidget(hWnd))
                 AskControlColours(hWnd);
             return false;
+        case QEvent::ToolTip:
+            return DeliverToolTip(hWnd, static_cast<QHelpEvent*>(event));
         case QEvent::DragEnter:
         case QEvent::DragMove:
             return AcceptFileDrag(hWnd, static_cast<QDropEvent*>(event));

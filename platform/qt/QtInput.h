@@ -8,6 +8,7 @@
 #include <Qt>
 
 class QDropEvent;
+class QHelpEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QWheelEvent;
@@ -31,5 +32,9 @@ bool DeliverKeyEvent(QWidget* widget, QKeyEvent* event);
 bool TypingPassedOnCharacter();
 bool AcceptFileDrag(HWND hWnd, QDropEvent* event);
 bool DeliverFileDrop(HWND hWnd, QDropEvent* event);
+// A tool-tip request on a control whose parent (or a window above it) shows
+// tool tips: the text asked of that window with TTN_NEEDTEXT, shown at the
+// event's place; answers whether the request was answered so.
+bool DeliverToolTip(HWND hWnd, QHelpEvent* event);
 
 } // namespace vkalo::qt

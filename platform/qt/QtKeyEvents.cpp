@@ -2,6 +2,8 @@
 // after the application's and the windows' PreTranslateMessage.
 #include "platform/qt/QtInput.h"
 
+#include "platform/qt/ControlSupport.h"
+
 #include "platform/app/CWinApp.h"
 #include "platform/qt/QtKeys.h"
 #include "platform/qt/QtText.h"
@@ -40,7 +42,8 @@ bool DeliverKeyEvent(QWidget* widget, QKeyEvent* event)
     // An open popup (a combo box's list, a menu) has its keys to itself.
     if (widget->window() && (widget->window()->windowFlags() & Qt::Popup) == Qt::Popup)
         return false;
-    HWND hWnd = HwndOfWidget(widget);
+    // A combo box the user types into passes its keys to its edit.
+    HWND hWnd = KeyWindowOf(HwndOfWidget(widget));
     if (!IsLiveWindow(hWnd))
         return false;
     const bool press = event->type() == QEvent::KeyPress;

@@ -82,6 +82,7 @@ struct HWND__ {
     ScrollBarState scroll[2];
     bool destroying = false;
     bool acceptsFiles = false;
+    bool toolTips = false;             // its child controls show tool tips it gives (TTN_NEEDTEXT)
     bool redraw = true;
     bool adopted = false;              // the widget belongs to another control (a combo box's edit)
     QWidget* widget = nullptr;         // the widget that shows the client area

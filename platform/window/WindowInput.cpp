@@ -40,7 +40,9 @@ HWND SetFocus(HWND hWnd)
     if (hWnd && !IsLiveWindow(hWnd))
         return old;
     NotifyFocusChanged(hWnd);
-    if (hWnd)
+    // The window that lost the focus may have taken it back (a field that
+    // keeps the focus until its text is valid): then the focus stays there.
+    if (hWnd && GetFocus() == hWnd)
         PeerSetFocus(hWnd);
     return old;
 }
