@@ -4,6 +4,8 @@
 // beam grows: time(1000 spans) / time(100 spans) at most 12 (the node
 // matrix is eliminated as a band, and no step walks the whole beam for each
 // span).
+//
+//   cmake -DCMAKE_BUILD_TYPE=Release -DVKALO_BUILD_BENCH=ON ... && statics/bench/vkalo_statics_bench
 #include "framework/model/testmodel/TestModel.h"
 #include "statics/model/CEnkKombQvRec.h"
 #include "statics/model/CEnkLastQvRec.h"
