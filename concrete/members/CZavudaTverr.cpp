@@ -1,12 +1,18 @@
 #include "concrete/members/CZavudaTverr.h"
 
 #include "concrete/members/CBMatQvRec.h"
+#include "concrete/members/CBTArmStrekk.h"
+#include "concrete/members/ConcreteRunServices.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/StringTable.h"
 #include "concrete/members/CBTMinArmQvRec.h"
 #include "concrete/members/CBetTGQvRec.h"
 #include "concrete/members/CKGenArmQvRec.h"
 #include "concrete/members/ConcreteFieldRules.h"
 #include "concrete/members/ConcreteListTypes.h"
 #include "statics/model/CStavQvElem.h"
+
+#include <cmath>
 
 IMPLEMENT_SERIAL(CZavudaTverr, CQvTverrElem, 510 | VERSIONABLE_SCHEMA)
 
@@ -76,4 +82,100 @@ CKGenArmQvRec* CZavudaTverr::GetReinforcementData() const
 {
     const CBMatQvRec* material = GetMaterial();
     return material ? material->GetGeneralReinforcement() : nullptr;
+}
+
+// The design and the checks that concrete sections without reinforcement
+// pass as they are.
+
+int CZavudaTverr::DesignUltimate(CQvRecord*, int)
+{
+    return 1;
+}
+
+int CZavudaTverr::CheckCapacity(CQvRecord*, int)
+{
+    return 1;
+}
+
+int CZavudaTverr::CheckCracks(CQvRecord*, int)
+{
+    return 1;
+}
+
+bool CZavudaTverr::SelectBarLists(int)
+{
+    return SortBarLists();
+}
+
+bool CZavudaTverr::ComputeMinReinforcement(int faceCase)
+{
+    if (CBTMinArmQvRec* minimum = GetMinReinforcement())
+        minimum->Compute(GetGeometry(), GetMaterial(), 0, faceCase);
+    return true;
+}
+
+int CZavudaTverr::PrepareReinforcement(int, bool, bool)
+{
+    return 1;
+}
+
+CBTArmStrekk* CZavudaTverr::GetBarList(bool) const
+{
+    return nullptr;
+}
+
+int CZavudaTverr::DesignStirrups(double, double)
+{
+    return 0;
+}
+
+double CZavudaTverr::StirrupCover(bool)
+{
+    return 0.0;
+}
+
+bool CZavudaTverr::IsCapacitySufficient(double capacity, double design)
+{
+    if (std::fabs(capacity) < 1.0)
+        return false;
+    const double ratio = design / capacity;
+    return ratio >= 0.0 && ratio <= 1.001;
+}
+
+double CZavudaTverr::UtilizationRatio(double a, double b, int decimals)
+{
+    const double ratio = a / b;
+    if (!(ratio > 1.0))
+        return ratio;
+    const double scale = std::pow(10.0, decimals);
+    const double ra = std::round(a * scale) / scale;
+    const double rb = std::round(b * scale) / scale;
+    if (rb != 0.0) {
+        const double rounded = ra / rb - 0.00001;
+        if (!(rounded > 1.0))
+            return ra / rb;
+    }
+    return ratio;
+}
+
+int CZavudaTverr::BarNumber() const
+{
+    const CStavQvElem* bar = GetParent();
+    return bar ? bar->GetIndexInList() + 1 : 0;
+}
+
+void CZavudaTverr::ReportReinforcement(UINT status, UINT flags)
+{
+    double values[4] = {};
+    for (int face = 0; face < 2; ++face) {
+        if (CBTArmStrekk* list = GetBarList(face == 0)) {
+            values[2 * face] = list->AnchoredAreaSum();
+            values[2 * face + 1] = list->SmallestCover();
+        }
+    }
+    if (IConcreteRunServices* services = ConcreteRunServicesOf(this)) {
+        services->ShowCalcError(status, flags, 4, values, BarNumber(), GetPosition());
+        return;
+    }
+    AfxMessageBox(LoadStringText(status), MB_OK | MB_ICONERROR);
 }

@@ -5,11 +5,14 @@
 // reinforcement data (the material's).
 #pragma once
 
+#include "concrete/members/CBTToynQvRec.h"
 #include "statics/model/CQvTverrElem.h"
 
 #include <vector>
 
 class CBMatQvRec;
+class CBTArmBoyleRec;
+class CBTArmStrekk;
 class CBTMinArmQvRec;
 class CBetTGQvRec;
 class CKGenArmQvRec;
@@ -28,6 +31,46 @@ public:
     CBTMinArmQvRec* GetMinReinforcement() const;
     // The material's general reinforcement data; null without them.
     CKGenArmQvRec* GetReinforcementData() const;
+    // The strain state of the section's analyses.
+    CBTToynQvRec& GetStrainState() { return m_strain; }
+
+    // The design and the checks of the section: 1 when they passed (a
+    // section without reinforcement has nothing to do), 0 after a failure
+    // that went to the report. Mode 0 takes every capacity or crack
+    // section, mode -1 (1 for cracks) the one of the key.
+    virtual int DesignUltimate(CQvRecord* key, int mode);
+    virtual int CheckCapacity(CQvRecord* key, int mode);
+    virtual int CheckCracks(CQvRecord* key, int mode);
+    // Kind 1 makes the lists of the design active, any other kind those of
+    // the checks; true when the lists are sorted.
+    virtual bool SelectBarLists(int kind);
+    virtual bool SortBarLists() { return true; }
+    virtual bool ClearFirstPair() { return true; }
+    virtual int SuppressCapacityWarnings() { return 1; }
+    // The minimum for the section in the face case k.
+    virtual bool ComputeMinReinforcement(int faceCase);
+    // The minimum and the starting reinforcement of a design; 0 or a
+    // message id (1 for a section without reinforcement).
+    virtual int PrepareReinforcement(int faceCase, bool reset, bool longOnly);
+    // The active bar list of the bottom face (flag) or of the top face.
+    virtual CBTArmStrekk* GetBarList(bool bottom) const;
+    virtual CBTArmBoyleRec* GetStirrupList() const { return nullptr; }
+    // Stirrups for the required area per length (mm2 per mm), spacing
+    // capped at the maximum when above 0; 0 or a message id.
+    virtual int DesignStirrups(double required, double maxSpacing);
+    // The actual cover of the face's tension bars.
+    virtual double StirrupCover(bool bottom);
+
+    // Whether the capacity carries the design moment: design / capacity in
+    // [0, 1.001], never for a capacity below 1.
+    static bool IsCapacitySufficient(double capacity, double design);
+    // a / b, except that a ratio that shows as the limit at the decimals
+    // given is not reported above it.
+    static double UtilizationRatio(double a, double b, int decimals);
+    // Hands the failure and the section's reinforcement to the program.
+    void ReportReinforcement(UINT status, UINT flags);
+    // The 1-based number of the bar of the section in its list.
+    int BarNumber() const;
 
     void Initialize() override;
     void ResetState(bool loading) override;
@@ -43,4 +86,5 @@ protected:
     virtual std::vector<int> GetOwnListTypes() const;
 
     CQvRecordList* m_minimum = nullptr; // 261
+    CBTToynQvRec m_strain;               // not stored
 };

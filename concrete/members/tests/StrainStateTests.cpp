@@ -26,7 +26,7 @@ struct BeamSection {
         span->GenerateSections(1000.0f);
         section = dynamic_cast<CBDekBjeTverr*>(span->GetStation(0));
     }
-    CBTArmStrekk* List(int typeId) const { return section->GetBarList(typeId); }
+    CBTArmStrekk* List(int typeId) const { return section->GetBarListById(typeId); }
     CBTArmSQvRec* AddGroup(int typeId, float diameter, int bars, float cover) const
     {
         CBTArmStrekk* list = List(typeId);
