@@ -22,6 +22,17 @@ public:
     CQvRecord* CreateChild(CQvRecordList* list, int kind, int fieldId) override;
 };
 
+// A document with a text for every calculation warning, so that a warning
+// raised shows once and then counts as shown.
+class CConcreteTestDocument : public CTestDocument {
+public:
+    int GetCalcStepText(int bit, int index) override
+    {
+        (void)bit;
+        return index == 0 ? 20003 : 0;
+    }
+};
+
 struct ConcreteModel {
     ConcreteModel();
     ConcreteModel(const ConcreteModel&) = delete;
@@ -39,7 +50,7 @@ struct ConcreteModel {
     static bool Type(CQvRecord* record, int fieldId, float value);
     static bool TypeInt(CQvRecord* record, int fieldId, int value);
 
-    CTestDocument doc;
+    CConcreteTestDocument doc;
     CConcreteRun* run;
 };
 

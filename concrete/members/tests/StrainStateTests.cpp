@@ -66,12 +66,82 @@ TEST(StrainState, CapacityOfTheWorkedBeam)
     double last = moment;
     while (state.CapacityStep(-axial, status)) {
         ++steps;
-        state.IntegrateForces(moment, axial);
         last = moment;
-        std::printf("step %d: top %.6f steel %.6f N %.3f kN M %.3f kNm\n", steps, state.CompressionFaceStrain(false),
-                    state.TensionSteelStrain(false), axial / 1000, moment / 1e6);
+        state.IntegrateForces(moment, axial);
     }
     EXPECT_EQ(status, 0);
     EXPECT_EQ(state.GetMode(), TM_PIVOT_STEEL);
+    EXPECT_LE(steps, 4);
+    EXPECT_NEAR(state.CompressionFaceStrain(false), -0.00284, 0.00001);
+    EXPECT_NEAR(state.TensionSteelStrain(false), 0.010, 1e-12);
+    EXPECT_NEAR(axial / 1000.0, 0.0, 0.1);
+    EXPECT_NEAR(moment / 1e6, -250.6, 0.05);
     EXPECT_NEAR(last / 1e6, -250.6, 0.05);
+    EXPECT_EQ(state.CheckStrainLimits(), 0);
+
+    // The section does the same: capacity about -250.6 kNm, utilisation 0.80.
+    double capacity = 0.0;
+    beam.section->SelectBarLists(4);
+    ASSERT_EQ(beam.section->CapacityMoment(capacity, -200e6), 0);
+    EXPECT_NEAR(capacity / 1e6, -250.6, 0.05);
+    EXPECT_NEAR(-200e6 / capacity, 0.80, 0.005);
+    EXPECT_FALSE(beam.section->GetStrainState().HasBuffers());
+}
+
+TEST(StrainState, SetupRefusesSectionsWithoutTensionBars)
+{
+    BeamSection beam;
+    CBTToynQvRec state;
+    auto setup = [&](double load) {
+        return state.Setup(beam.model.Material(), beam.geometry, beam.List(CM_LIST_GIVEN_BOTTOM),
+                           beam.List(CM_LIST_GIVEN_TOP), false, true, load, 0.0, 0.0, 0.0, TM_EDGE_STRAINS, 0.0);
+    };
+    EXPECT_EQ(setup(-200e6), static_cast<int>(IDS_CM_NO_TENSION_BARS));
+    EXPECT_EQ(setup(200e6), static_cast<int>(IDS_CM_NO_TENSION_BARS));
+    // Bars at the top only: hogging mirrors them and bounds the edge;
+    // sagging has no tension bars.
+    beam.AddGroup(CM_LIST_GIVEN_TOP, 20.0f, 4, 40.0f);
+    ASSERT_EQ(setup(200e6), 0);
+    EXPECT_DOUBLE_EQ(state.GetBottomSteelLevel(), 50.0);
+    EXPECT_DOUBLE_EQ(state.GetTopSteelLevel(), 550.0);
+    EXPECT_NEAR(state.GetCompressionEdgeBound(), -0.00029037, 5e-9);
+    EXPECT_EQ(setup(-200e6), static_cast<int>(IDS_CM_NO_TENSION_BARS));
+    // Bars on both faces leave no bound.
+    beam.AddGroup(CM_LIST_GIVEN_BOTTOM, 20.0f, 4, 40.0f);
+    ASSERT_EQ(setup(-200e6), 0);
+    EXPECT_EQ(state.GetCompressionEdgeBound(), CBTToynQvRec::kNoBound);
+}
+
+TEST(StrainState, CapacityIterationGivesUpAfterSixPassesOfTheLimit)
+{
+    BeamSection beam;
+    beam.AddGroup(CM_LIST_GIVEN_BOTTOM, 20.0f, 4, 40.0f);
+    CBTToynQvRec state;
+    ASSERT_EQ(state.Setup(beam.model.Material(), beam.geometry, beam.List(CM_LIST_GIVEN_BOTTOM), nullptr, false, true,
+                          -200e6, 0.0, 0.0, 0.0, TM_EDGE_STRAINS, 0.0),
+              0);
+    // A residual that always asks for less compression pushes the edge past
+    // its bound at every step; each pass is counted.
+    int status = 0;
+    int steps = 0;
+    while (state.CapacityStep(5e6, status) && steps < 100)
+        ++steps;
+    EXPECT_EQ(status, static_cast<int>(IDS_CM_NO_CONVERGENCE));
+    EXPECT_EQ(state.GetCounter(), 6);
+    EXPECT_EQ(steps, 5);
+}
+
+TEST(StrainState, LoadIterationThatDoesNotConvergeEndsWithItsMessage)
+{
+    BeamSection beam;
+    beam.AddGroup(CM_LIST_GIVEN_BOTTOM, 20.0f, 4, 40.0f);
+    beam.section->SelectBarLists(4);
+    // Three times the capacity: no plane carries it.
+    const int status = beam.section->SolveStrainState(-900e6, 0.0, 0.0, false);
+    EXPECT_TRUE(status == static_cast<int>(IDS_CM_NO_CONVERGENCE) ||
+                status == static_cast<int>(IDS_CM_YIELDING_SECTION))
+        << status;
+    // A service moment converges in both passes.
+    EXPECT_EQ(beam.section->SolveStrainState(-100e6, -20e6, 0.0, false), 0);
+    EXPECT_LT(beam.section->GetStrainState().CompressionFaceStrain(false), 0.0);
 }

@@ -1,0 +1,250 @@
+// The checks and the design of slab and beam sections: the shear check and
+// the shift of the moment line, the effective depth, the bending design,
+// the capacity check, the slab's stirrups, the crack check of an uncracked
+// section and the records of the capacity, crack and torsion sections.
+#include "ConcreteModel.h"
+
+#include "concrete/members/CBBjelkeTverr.h"
+#include "concrete/members/CBDekBjeTverr.h"
+#include "concrete/members/CBTArmBQvRec.h"
+#include "concrete/members/CBTArmBoyleRec.h"
+#include "concrete/members/CBTArmSQvRec.h"
+#include "concrete/members/CBTArmStrekk.h"
+#include "concrete/members/CBTKapBDResult.h"
+#include "concrete/members/CBTRisBDResult.h"
+#include "concrete/members/CBTTorResult.h"
+#include "concrete/members/CTRisBDSnittRec.h"
+#include "concrete/members/CTTorBDSnittRec.h"
+#include "concrete/members/ConcreteListTypes.h"
+#include "concrete/members/ConcreteStrings.h"
+#include "framework/model/CoreStrings.h"
+#include "framework/model/CQvUndoList.h"
+#include "platform/testsupport/TestSupport.h"
+#include "statics/model/StaticsListTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+
+namespace {
+
+// A station of a span of the kind (5 rectangular beam, 3 slab) in the
+// 300 x 600 section of B30, its lists of the checks active.
+struct Station {
+    explicit Station(int kind = 5)
+    {
+        geometry = model.AddGeometry(kind);
+        CStavQvElem* span = model.AppendSpan(kind, 6000.0f);
+        span->GenerateSections(1000.0f);
+        section = dynamic_cast<CBDekBjeTverr*>(span->GetStation(0));
+        section->SelectBarLists(4);
+        TestResponder().Reset();
+    }
+    CBTArmSQvRec* AddBars(bool bottom, float diameter, int bars, float cover, CBDekBjeTverr* at = nullptr) const
+    {
+        CBTArmStrekk* list = (at ? at : section)->GetBarList(bottom);
+        auto* group = dynamic_cast<CBTArmSQvRec*>(list->GetRecordAt(list->AddTail(nullptr)));
+        group->PutFloat(diameter, BA_DIAMETER);
+        group->PutInt(bars, BA_BARS);
+        group->PutInt(1, BA_BUNDLE);
+        group->PutFloat(cover, BA_COVER);
+        group->PutFloat(-1.0f, BA_ANCHORAGE_LENGTH); // wholly anchored
+        return group;
+    }
+    CQvRecordList* List(int typeId) const { return *section->GetChildList(typeId); }
+    // A capacity section with the moment and the three shear forces.
+    CTKapBDSnittRec* AddCapacitySection(float moment, float shear) const
+    {
+        CQvRecordList* list = List(ST_LIST_CAPACITY_SECTIONS);
+        auto* record = dynamic_cast<CTKapBDSnittRec*>(list->GetRecordAt(list->AddTail(nullptr)));
+        record->PutFloat(moment, KS_MOMENT);
+        record->PutFloat(1e13f, KS_LIMIT_MOMENT);
+        for (const int field : {KS_SHIFT_SHEAR, KS_STRUT_SHEAR, KS_STIRRUP_SHEAR})
+            record->PutFloat(shear, field);
+        return record;
+    }
+
+    ConcreteModel model;
+    CBetTGQvRec* geometry = nullptr;
+    CBDekBjeTverr* section = nullptr;
+};
+
+} // namespace
+
+TEST(SectionShear, WorkedBeamNeedsStirrupsAndShiftsItsMomentLine)
+{
+    Station s;
+    s.AddBars(true, 20.0f, 4, 40.0f); // 1256.6 mm2 at the level 50
+    CTKapBDSnittRec* record = s.AddCapacitySection(-100.0f, 150.0f);
+    CBTKapBDResult* result = record->GetResult();
+    ASSERT_NE(result, nullptr);
+    EXPECT_DOUBLE_EQ(s.section->EffectiveDepthFor(*record), 550.0);
+
+    // No stirrups yet: the whole shear shifts the line, z |V| = 74.25 kNm.
+    auto* stirrups = s.section->GetStirrupList()->GetFirstStirrup();
+    stirrups->PutFloat(0.0f, BQ_SPACING);
+    EXPECT_NEAR(s.section->DesignMoment(*record) / 1e6, -100.0 - 74.25, 1e-6);
+
+    double vcd = 0.0;
+    ASSERT_EQ(s.section->ShearCheck(*record, *result, SC_DESIGN, vcd), 0);
+    EXPECT_NEAR(result->GetFloat(KR_STRUT_UTIL), 0.198, 0.0005);
+    EXPECT_NEAR(vcd / 1000.0, 90.6, 0.05);
+    EXPECT_NEAR(result->GetFloat(KR_CONCRETE_SHEAR), 90.6f, 0.05f);
+    EXPECT_NEAR(result->GetFloat(KR_REQUIRED_STIRRUPS), 300.2f, 0.05f);
+    EXPECT_NEAR(result->GetFloat(KR_SHEAR_UTIL), 1.0f, 1e-5f);
+    // The stirrups were designed for it: Vs = 59.4 kN, the shift 59.54 kNm.
+    EXPECT_NEAR(s.section->StirrupAreaPerLength(), 0.3002, 0.0001);
+    EXPECT_NEAR(s.section->DesignMoment(*record) / 1e6, -100.0 - 59.54, 0.01);
+}
+
+TEST(SectionShear, ConcreteFactorFollowsTheEffectiveDepth)
+{
+    // kv = 1.5 - d / 1000 within 1.0 .. 1.4; the bar level sets d.
+    const struct {
+        float cover;
+        double depth;
+        double kv;
+    } cases[] = {{-10.0f, 600.0, 1.0}, {390.0f, 200.0, 1.3}, {540.0f, 50.0, 1.4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.depth);
+        Station s;
+        CBTArmSQvRec* group = s.AddBars(true, 20.0f, 4, c.cover);
+        if (c.cover < 0.0f)
+            group->PutInt(0, BA_BARS); // the list holds no area: d = h
+        CTKapBDSnittRec* record = s.AddCapacitySection(-100.0f, 0.0f);
+        ASSERT_NEAR(s.section->EffectiveDepthFor(*record), c.depth, 1e-9);
+        double vcd = 0.0;
+        ASSERT_EQ(s.section->ShearCheck(*record, *record->GetResult(), SC_CHECK, vcd), 0);
+        const double ftd = 1.8 / 1.4;
+        const double bd = 300.0 * c.depth;
+        const double as = s.section->GetBarList(true)->AnchoredAreaSum();
+        EXPECT_NEAR(vcd / (0.3 * ftd * (bd + std::min(100.0 * as / 1.8, bd))), c.kv, 1e-4);
+    }
+}
+
+TEST(SectionShear, EffectiveDepthWithoutListsAndWithEmptyOnes)
+{
+    Station s;
+    EXPECT_DOUBLE_EQ(s.section->EffectiveDepth(true), 600.0); // empty lists: h
+    EXPECT_DOUBLE_EQ(s.section->EffectiveDepth(false), 600.0);
+    EXPECT_DOUBLE_EQ(s.section->BottomEffectiveDepth(false), 540.0);
+    // A section without bar lists takes 0.9 h.
+    CBDekBjeTverr bare;
+    bare.PutRecordPtr(s.geometry, TV_GEOMETRY);
+    EXPECT_DOUBLE_EQ(bare.EffectiveDepth(true), 540.0);
+    bare.PutRecordPtr(nullptr, TV_GEOMETRY);
+}
+
+TEST(SectionDesign, BeamGetsBarsUntilItsCapacityCarriesTheMoments)
+{
+    Station s;
+    auto* beam = dynamic_cast<CBBjelkeTverr*>(s.section);
+    ASSERT_NE(beam, nullptr);
+    s.AddCapacitySection(-200.0f, 120.0f);
+    s.AddCapacitySection(80.0f, 60.0f);
+    beam->SelectBarLists(1);
+    ASSERT_EQ(beam->DesignUltimate(nullptr, 0), 1) << TestResponder().Texts().size();
+    EXPECT_GT(beam->GetBarList(true)->TotalArea(), 0.0);
+    EXPECT_GT(beam->GetBarList(false)->TotalArea(), 0.0);
+    CQvRecordList* list = s.List(ST_LIST_CAPACITY_SECTIONS);
+    for (int i = 0; i < list->GetCount(); ++i) {
+        auto* record = dynamic_cast<CTKapBDSnittRec*>(list->GetAt(i));
+        const double design = beam->DesignMoment(*record);
+        double capacity = 0.0;
+        ASSERT_EQ(beam->CapacityMoment(capacity, design), 0);
+        const double ratio = design / capacity;
+        EXPECT_GE(ratio, 0.0);
+        EXPECT_LE(ratio, 1.001);
+    }
+    EXPECT_GT(beam->StirrupAreaPerLength(), 0.0);
+}
+
+TEST(SectionDesign, CapacityCheckStoresTheRatioAndWarnsOnce)
+{
+    Station s;
+    s.AddBars(true, 20.0f, 4, 40.0f);
+    CTKapBDSnittRec* record = s.AddCapacitySection(-300.0f, 0.0f);
+    ASSERT_EQ(s.section->CheckCapacity(nullptr, 0), 1);
+    CBTKapBDResult* result = record->GetResult();
+    EXPECT_NEAR(result->GetFloat(KR_MOMENT_CAPACITY), -250.6f, 0.1f);
+    EXPECT_NEAR(result->GetFloat(KR_DESIGN_MOMENT), -300.0f, 1e-3f);
+    EXPECT_NEAR(result->GetFloat(KR_MOMENT_UTIL), 300.0f / 250.6f, 0.001f);
+    EXPECT_NEAR(result->GetFloat(KR_STEEL_STRAIN), 10.0f, 0.01f);
+    EXPECT_LT(result->GetFloat(KR_CONCRETE_STRAIN), 0.0f);
+    EXPECT_TRUE(s.model.doc.GetShownWarnings(0) & 1024);
+    EXPECT_EQ(TestResponder().Shown().size(), 1u);
+    // The warning is not shown a second time.
+    ASSERT_EQ(s.section->CheckCapacity(nullptr, 0), 1);
+    EXPECT_EQ(TestResponder().Shown().size(), 1u);
+}
+
+TEST(SectionDesign, SectionWithoutTensionBarsReportsItsFailure)
+{
+    Station s;
+    s.AddCapacitySection(-100.0f, 0.0f);
+    EXPECT_EQ(s.section->CheckCapacity(nullptr, 0), 0);
+    ASSERT_EQ(TestResponder().Texts().size(), 1u);
+    EXPECT_EQ(TestResponder().Texts()[0], CString("Strekkarmering mangler"));
+}
+
+TEST(SectionDesign, SlabHasNoStirrups)
+{
+    Station s(3);
+    EXPECT_EQ(s.section->DesignStirrups(0.5, 200.0), static_cast<int>(IDS_CM_SLAB_STIRRUPS));
+    EXPECT_EQ(s.section->StirrupAreaPerLength(), 0.0);
+}
+
+TEST(SectionCracks, UncrackedSectionShowsNoWidth)
+{
+    Station s;
+    s.AddBars(true, 20.0f, 4, 40.0f);
+    CQvRecordList* list = s.List(ST_LIST_CRACK_SECTIONS);
+    auto* record = dynamic_cast<CTRisBDSnittRec*>(list->GetRecordAt(list->AddTail(nullptr)));
+    ASSERT_NE(record, nullptr);
+    record->PutFloat(-5.0f, RS_PERMANENT);
+    record->PutFloat(-5.0f, RS_VARIABLE);
+    CBTRisBDResult* result = record->GetResult();
+    ASSERT_NE(result, nullptr);
+    ASSERT_EQ(s.section->CheckCracks(nullptr, 1), 1);
+    EXPECT_EQ(result->GetFloat(RR_UTILISATION), 0.0f);
+    for (const int field : {RR_SPACING, RR_WIDTH_W0K, RR_WIDTH_W1K, RR_ALLOWED_WIDTH, RR_SHRINKAGE, RR_COVER_RATIO})
+        EXPECT_EQ(result->GetFloat(field), FLT_MAX) << field;
+    EXPECT_EQ(result->GetFieldText(RR_WIDTH_W1K), CString("****"));
+}
+
+TEST(SectionRecords, TorsionSectionKeepsBothResultsThroughDeleteAndUndo)
+{
+    Station s;
+    CQvRecordList* sections = s.List(ST_LIST_CAPACITY_SECTIONS);
+    CQvRecordList* capacity = s.List(CM_LIST_CAPACITY_RESULTS);
+    CQvRecordList* torsion = s.List(CM_LIST_TORSION_RESULTS);
+    ASSERT_NE(torsion, nullptr);
+    auto* record = dynamic_cast<CTTorBDSnittRec*>(sections->GetRecordAt(sections->AddTail(nullptr)));
+    ASSERT_NE(record, nullptr);
+    ASSERT_EQ(capacity->GetCount(), 1);
+    ASSERT_EQ(torsion->GetCount(), 1);
+    CQvRecord* capacityResult = capacity->GetAt(0);
+    CQvRecord* torsionResult = torsion->GetAt(0);
+    EXPECT_EQ(record->GetRecordPtr(KS_RESULT), capacityResult);
+    EXPECT_EQ(record->GetRecordPtr(KS_TORSION_RESULT), torsionResult);
+    EXPECT_EQ(capacityResult->GetRecordPtr(0), record);
+    EXPECT_EQ(torsionResult->GetRecordPtr(0), record);
+
+    CQvUndoList* undo = s.model.doc.GetUndoList();
+    undo->BeginAction(IDS_QV_ACTION_DELETE);
+    sections->RemoveAtIndex(0);
+    undo->EndAction();
+    EXPECT_EQ(capacity->GetCount(), 0);
+    EXPECT_EQ(torsion->GetCount(), 0);
+
+    undo->Undo();
+    ASSERT_EQ(sections->GetCount(), 1);
+    ASSERT_EQ(capacity->GetCount(), 1);
+    ASSERT_EQ(torsion->GetCount(), 1);
+    EXPECT_EQ(capacity->GetAt(0), capacityResult);
+    EXPECT_EQ(torsion->GetAt(0), torsionResult);
+    EXPECT_EQ(record->GetRecordPtr(KS_RESULT), capacityResult);
+    EXPECT_EQ(record->GetRecordPtr(KS_TORSION_RESULT), torsionResult);
+    EXPECT_EQ(torsionResult->GetRecordPtr(0), record);
+}
