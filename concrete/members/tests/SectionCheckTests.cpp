@@ -26,6 +26,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -247,4 +248,42 @@ TEST(SectionRecords, TorsionSectionKeepsBothResultsThroughDeleteAndUndo)
     EXPECT_EQ(record->GetRecordPtr(KS_RESULT), capacityResult);
     EXPECT_EQ(record->GetRecordPtr(KS_TORSION_RESULT), torsionResult);
     EXPECT_EQ(torsionResult->GetRecordPtr(0), record);
+}
+
+TEST(SectionCracks, CrackSpacingOfBeamAndSlab)
+{
+    // A plane with 1.0 per mille at the tension bars and -0.5 at the top.
+    const auto putPlane = [](CBDekBjeTverr& section, double barLevel, double h) {
+        CBTToynQvRec& state = section.GetStrainState();
+        const double k = (-0.0005 - 0.001) / (h - barLevel);
+        state.SetPlane(0.001 + (state.GetCentroidHeight() - barLevel) * k, k);
+    };
+    {
+        Station s;
+        s.AddBars(true, 20.0f, 4, 40.0f); // yb 50
+        auto* stirrup = s.section->GetStirrupList()->GetFirstStirrup();
+        stirrup->PutFloat(10.0f, BQ_DIAMETER);
+        stirrup->PutFloat(30.0f, BQ_COVER);
+        ASSERT_EQ(s.section->SolveStrainState(-100e6, 0.0, 0.0, false), 0);
+        putPlane(*s.section, 50.0, 600.0);
+        // t = 50 + 550 x 1.0 / 1.5, hef = 2.5 x 50 = 125, k2 = (0.7 + 1) / 2,
+        // 4 bars in 300 mm: Ac,ef = 300 x 125.
+        const double bond = 4.0 * std::numbers::pi * 20.0;
+        EXPECT_NEAR(s.section->GetBarList(true)->BondPerimeterSum(), bond, 1e-9);
+        EXPECT_NEAR(s.section->CrackSpacing(true, 0.8), 1.7 * (40.0 + 0.85 * 0.8 * 37500.0 / bond), 1e-6);
+    }
+    {
+        Station s(3);
+        CBTArmSQvRec* group = s.AddBars(true, 12.0f, 0, 30.0f); // yb 36 in a 200 mm slab
+        group->PutFloat(150.0f, BA_SPACING);
+        ASSERT_EQ(s.section->SolveStrainState(-20e6, 0.0, 0.0, false), 0);
+        putPlane(*s.section, 36.0, 200.0);
+        // hef = 2.5 x 36 = 90 (t = 145.3); 7 bars per metre give a zone
+        // wider than the strip: Ac,ef = 1000 x 90.
+        const double a = 0.0015 / 164.0;
+        const double k2 = ((0.001 - 54.0 * a) / (0.001 + 36.0 * a) + 1.0) / 2.0;
+        const double bond = std::numbers::pi * 12.0 * 1000.0 / 150.0;
+        EXPECT_NEAR(s.section->GetBarList(true)->BondPerimeterSum(), bond, 1e-6);
+        EXPECT_NEAR(s.section->CrackSpacing(true, 0.8), 1.7 * (30.0 + k2 * 0.8 * 90000.0 / bond), 1e-6);
+    }
 }
