@@ -33,12 +33,19 @@ public:
     virtual double BondPerimeterSum(bool tensionAtBottom);
     virtual int CountBarsAtLevel(CBTArmStrekk* list, double level, double tolerance, bool tensionAtBottom);
     virtual double WidthAtLevel(double level, bool tensionAtBottom);
+    // The plain beam draws its outline only.
+    bool DrawReinforcement(CQvDrawing& drawing) override
+    {
+        (void)drawing;
+        return false;
+    }
 
     void ResetState(bool loading) override;
     CQvRecordList** GetChildList(int typeId) override;
     CQvRecord* CreateChild(CQvRecordList* list, int kind, int fieldId) override;
 
 protected:
+    bool DrawBarsAndStirrups(CQvDrawing& drawing);
     CBTMinArmQvRec* CreateMinimumRecord() override;
     CQvRecord* CreateCapacitySection() override;
     std::vector<int> GetOwnListTypes() const override;

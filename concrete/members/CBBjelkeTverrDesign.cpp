@@ -236,3 +236,13 @@ double CBBjelkeTverr::CrackSpacing(bool tensionAtBottom, double bondFactor)
     const double concrete = tensionAtBottom ? geometry->AreaBetween(0.0, hef) : geometry->AreaBetween(h - hef, h);
     return CrackSpacingOf(zone, std::min(concrete, barZone * hef), BondPerimeterSum(tensionAtBottom), bondFactor);
 }
+
+// The given bars and stirrups of the beam kinds that draw them.
+
+bool CBBjelkeTverr::DrawBarsAndStirrups(CQvDrawing& drawing)
+{
+    CBDekBjeTverr::DrawReinforcement(drawing);
+    if (auto* stirrups = dynamic_cast<CBTArmBoyleRec*>(m_givenStirrups))
+        stirrups->DrawStirrupsInSection(drawing, StirrupDrawingOffset(), GetGeometry());
+    return true;
+}

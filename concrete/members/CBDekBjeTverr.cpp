@@ -228,3 +228,13 @@ std::vector<CTKapBDSnittRec*> CBDekBjeTverr::CapacityRange(CQvRecord* key, int m
     }
     return range;
 }
+
+bool CBDekBjeTverr::DrawReinforcement(CQvDrawing& drawing)
+{
+    CBetTGQvRec* geometry = GetGeometry();
+    for (const int typeId : {CM_LIST_GIVEN_TOP, CM_LIST_GIVEN_BOTTOM}) {
+        if (CBTArmStrekk* list = GetBarListById(typeId))
+            list->DrawInSection(drawing, BarDrawingOffset(), geometry, this);
+    }
+    return true;
+}

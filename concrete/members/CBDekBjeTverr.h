@@ -117,6 +117,13 @@ protected:
     // The sections's capacity sections of the range (mode 0 all, -1 the
     // key's).
     std::vector<CTKapBDSnittRec*> CapacityRange(CQvRecord* key, int mode) const;
+    // The bars of the second pair (and, for the kinds with them, the
+    // stirrups and flange bars).
+    bool DrawReinforcement(CQvDrawing& drawing) override;
+    // Where the bars and the stirrups of the drawing start.
+    virtual double BarDrawingOffset() const { return 0.0; }
+    virtual double StirrupDrawingOffset() const { return BarDrawingOffset(); }
+
     // One iteration towards the moment; 0 or a message id.
     int IterateLoad(double moment, bool smallForces);
 

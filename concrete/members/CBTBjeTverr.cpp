@@ -236,3 +236,17 @@ double CBTBjeTverr::WidthAtLevel(double level, bool tensionAtBottom)
     }
     return CBBjelkeTverr::WidthAtLevel(level, tensionAtBottom);
 }
+
+double CBTBjeTverr::BarDrawingOffset() const
+{
+    const CBetTGQvRec* geometry = GetGeometry();
+    return geometry ? geometry->GetFloat(TT_LEFT_FLANGE) : 0.0;
+}
+
+bool CBTBjeTverr::DrawReinforcement(CQvDrawing& drawing)
+{
+    DrawBarsAndStirrups(drawing);
+    if (auto* flange = dynamic_cast<CBTArmStrekk*>(m_givenFlange))
+        flange->DrawFlangeBars(drawing, BarDrawingOffset(), GetGeometry());
+    return true;
+}

@@ -45,6 +45,10 @@ protected:
     CQvRecordList* m_givenFlange = nullptr;    // 260
     CBTArmStrekk* m_activeFlange = nullptr;    // not stored
 
+    // Bars and stirrups from the left flange edge, and the flange bars.
+    bool DrawReinforcement(CQvDrawing& drawing) override;
+    double BarDrawingOffset() const override;
+
 private:
     // Whether the flange and its bars take part in the crack check.
     bool FlangeCounts() const;

@@ -3,6 +3,9 @@
 #include "concrete/members/CBMatQvRec.h"
 #include "concrete/members/CBTArmStrekk.h"
 #include "concrete/members/ConcreteRunServices.h"
+#include "concrete/members/ReinforcementDrawing.h"
+#include "framework/model/CQvDrawing.h"
+#include "framework/model/QvProgram.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/StringTable.h"
 #include "concrete/members/CBTMinArmQvRec.h"
@@ -178,4 +181,22 @@ void CZavudaTverr::ReportReinforcement(UINT status, UINT flags)
         return;
     }
     AfxMessageBox(LoadStringText(status), MB_OK | MB_ICONERROR);
+}
+
+void CZavudaTverr::DrawSection(CQvDrawing& drawing, int mode)
+{
+    CBetTGQvRec* geometry = GetGeometry();
+    if (!geometry)
+        return;
+    geometry->DrawFigure(drawing, true);
+    if (mode != 1)
+        return;
+    const COLORREF colour = QvDrawingColor(CM_COLOR_REINFORCEMENT);
+    drawing.PushPenStyle(PS_SOLID, 0, colour, TRUE);
+    drawing.PushBrush(colour, TRUE);
+    drawing.PushTextColor(QvDrawingColor(CM_COLOR_REINFORCEMENT_TEXT), TRUE);
+    DrawReinforcement(drawing);
+    drawing.PopTextColor();
+    drawing.PopBrush();
+    drawing.PopPen();
 }

@@ -15,6 +15,7 @@ class CBTArmBoyleRec;
 class CBTArmStrekk;
 class CBTMinArmQvRec;
 class CBetTGQvRec;
+class CQvDrawing;
 class CKGenArmQvRec;
 
 class CZavudaTverr : public CQvTverrElem {
@@ -72,6 +73,10 @@ public:
     // The 1-based number of the bar of the section in its list.
     int BarNumber() const;
 
+    // The geometry's outline and, in mode 1, the given reinforcement in the
+    // reinforcement colours.
+    void DrawSection(CQvDrawing& drawing, int mode);
+
     void Initialize() override;
     void ResetState(bool loading) override;
     CQvRecordList** GetChildList(int typeId) override;
@@ -84,6 +89,13 @@ protected:
     // The record-type ids of the lists of the kind, in the order the
     // section makes them.
     virtual std::vector<int> GetOwnListTypes() const;
+    // The given reinforcement of the kind in a section drawing; false when
+    // the kind draws none.
+    virtual bool DrawReinforcement(CQvDrawing& drawing)
+    {
+        (void)drawing;
+        return false;
+    }
 
     CQvRecordList* m_minimum = nullptr; // 261
     CBTToynQvRec m_strain;               // not stored
