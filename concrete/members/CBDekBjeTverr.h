@@ -124,6 +124,8 @@ protected:
     virtual double BarDrawingOffset() const { return 0.0; }
     virtual double StirrupDrawingOffset() const { return BarDrawingOffset(); }
 
+    // The bar area of both active lists.
+    double PlacedArea() const;
     // One iteration towards the moment; 0 or a message id.
     int IterateLoad(double moment, bool smallForces);
 

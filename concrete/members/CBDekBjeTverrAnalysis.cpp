@@ -233,17 +233,36 @@ double CBDekBjeTverr::DesignMoment(const CTKapBDSnittRec& record)
 int CBDekBjeTverr::BendingDesign(const CTKapBDSnittRec& record)
 {
     const double design = DesignMoment(record);
+    // A moment below 1 N mm needs no bars (and no bars give a capacity that
+    // would never count as sufficient).
+    if (std::fabs(design) < 1.0)
+        return 0;
     // Every turn adds bars; the layers end at half the height, so the loop
-    // ends with enough capacity or with the bars that find no room.
+    // ends with enough capacity or with the bars that find no room. A turn
+    // that adds nothing would repeat itself forever: it ends the design as
+    // bars that find no room.
     for (;;) {
         double capacity = 0.0;
         if (int status = CapacityMoment(capacity, design))
             return status;
         if (IsCapacitySufficient(capacity, design))
             return 0;
+        const double before = PlacedArea();
         if (int status = AddTensionArea(design - capacity))
             return status;
+        if (!(PlacedArea() > before))
+            return IDS_CM_BARS_DO_NOT_FIT;
     }
+}
+
+double CBDekBjeTverr::PlacedArea() const
+{
+    double area = 0.0;
+    for (CBTArmStrekk* list : {m_activeTop, m_activeBottom}) {
+        if (list)
+            area += list->TotalArea();
+    }
+    return area;
 }
 
 int CBDekBjeTverr::AddTensionArea(double deficit)

@@ -158,3 +158,23 @@ TEST(ReinforcementDrawing, BarsAndStirrupsWithTheirLabels)
     ASSERT_EQ(stirrupLabels.size(), 1u);
     EXPECT_EQ(stirrupLabels[0].text, "BØ10cc200");
 }
+
+TEST(ReinforcementDrawing, SectionDrawsItsGivenBarsAndStirrupsInMode1)
+{
+    Beam beam;
+    beam.AddGroup(beam.section->GetBarListById(CM_LIST_GIVEN_BOTTOM), 20.0f, 3, 40.0f);
+    beam.AddGroup(beam.section->GetBarListById(CM_LIST_REQUIRED_BOTTOM), 25.0f, 5, 40.0f); // not drawn
+    CRecordingDrawing drawing;
+    beam.section->DrawSection(drawing, 0);
+    EXPECT_TRUE(drawing.CallsOf("Ellipse").empty());
+    EXPECT_FALSE(drawing.Names().empty()); // the outline
+
+    drawing.Clear();
+    beam.section->DrawSection(drawing, 1);
+    EXPECT_EQ(drawing.CallsOf("Ellipse").size(), 3u);
+    EXPECT_EQ(drawing.CallsOf("RoundRect").size(), 2u);
+    const auto names = drawing.Names();
+    const int pushes = static_cast<int>(std::count(names.begin(), names.end(), "PushPenStyle"));
+    const int pops = static_cast<int>(std::count(names.begin(), names.end(), "PopPen"));
+    EXPECT_EQ(pushes, pops);
+}

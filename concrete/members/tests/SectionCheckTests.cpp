@@ -287,3 +287,23 @@ TEST(SectionCracks, CrackSpacingOfBeamAndSlab)
         EXPECT_NEAR(s.section->CrackSpacing(true, 0.8), 1.7 * (30.0 + k2 * 0.8 * 90000.0 / bond), 1e-6);
     }
 }
+
+TEST(SectionDesign, DesignThatCannotBeMetEndsWithItsMessage)
+{
+    // 300 x 600 cannot carry 5000 kNm: bars are added layer by layer
+    // until the next layer would lie beyond half the height.
+    Station s;
+    s.AddCapacitySection(-5000.0f, 0.0f);
+    s.section->SelectBarLists(1);
+    EXPECT_EQ(s.section->DesignUltimate(nullptr, 0), 0);
+    ASSERT_EQ(TestResponder().Texts().size(), 1u);
+    const CString text = TestResponder().Texts()[0];
+    EXPECT_TRUE(text == CString("Nødvendig armering rommes ikke") || text == CString("For stor zavudatøyning") ||
+                text == CString("Iterasjonen konvergerer ikke"))
+        << static_cast<const char*>(text);
+    // A moment of nothing needs no bars and ends at once.
+    Station zero;
+    zero.AddCapacitySection(0.0f, 0.0f);
+    zero.section->SelectBarLists(1);
+    EXPECT_EQ(zero.section->DesignUltimate(nullptr, 0), 1);
+}
