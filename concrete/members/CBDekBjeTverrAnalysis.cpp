@@ -128,20 +128,7 @@ void CBDekBjeTverr::TransformedProperties(double& inertia, double& centroid, dou
 
 int CBDekBjeTverr::IterateLoad(double moment, bool smallForces)
 {
-    CBTToynQvRec& state = GetStrainState();
-    for (int step = 0;; ++step) {
-        double m = 0.0;
-        double n = 0.0;
-        state.IntegrateForces(m, n);
-        if (step >= kMostSteps)
-            return smallForces ? IDS_CM_SMALL_FORCE_NO_CONVERGENCE : IDS_CM_NO_CONVERGENCE;
-        int status = 0;
-        const bool goOn = state.NewtonStep(-n, moment - m, status);
-        if (status)
-            return smallForces ? IDS_CM_SMALL_FORCE_SINGULAR : status;
-        if (!goOn)
-            return state.CheckStrainLimits();
-    }
+    return GetStrainState().IterateLoad(moment, 0.0, smallForces);
 }
 
 int CBDekBjeTverr::SolveStrainState(double m1, double m2, double creep, bool longTerm)

@@ -29,6 +29,7 @@ constexpr double kLimitTolerance = 1e-8;
 // limit itself; later ones go halfway.
 constexpr int kFullClamps = 3;
 constexpr int kMostCounts = 5;
+constexpr int kMostSteps = 20; // Newton steps of the load iteration
 constexpr int kCircularKind = 10;
 constexpr int kWithoutTopBarsKind = 14;
 
@@ -326,6 +327,24 @@ bool CBTToynQvRec::NewtonStep(double axialResidual, double momentResidual, int& 
     m_centroidStrain += de;
     m_curvature += dk;
     return true;
+}
+
+int CBTToynQvRec::IterateLoad(double moment, double axial, bool smallForces)
+{
+    for (int step = 0;; ++step) {
+        double m = 0.0;
+        double n = 0.0;
+        if (int status = IntegrateForces(m, n))
+            return status;
+        if (step >= kMostSteps)
+            return smallForces ? IDS_CM_SMALL_FORCE_NO_CONVERGENCE : IDS_CM_NO_CONVERGENCE;
+        int status = 0;
+        const bool goOn = NewtonStep(axial - n, moment - m, status);
+        if (status)
+            return smallForces ? IDS_CM_SMALL_FORCE_SINGULAR : status;
+        if (!goOn)
+            return CheckStrainLimits();
+    }
 }
 
 double CBTToynQvRec::PivotHeight() const

@@ -70,6 +70,11 @@ public:
     // One step of the load iteration towards the residuals; true while the
     // iteration goes on, false when it has converged or failed (status).
     bool NewtonStep(double axialResidual, double momentResidual, int& status);
+    // The load iteration: evaluations and Newton steps towards the moment
+    // and the axial force, at most 20 steps, then the strain limits; 0 or a
+    // message id. Under small forces a failing step gives 20041 and too
+    // many steps 20042 instead of 20003.
+    int IterateLoad(double moment, double axial, bool smallForces);
     // One step of the capacity iteration towards the axial residual; true
     // while it goes on, false when it has converged or failed (status).
     bool CapacityStep(double axialResidual, int& status);

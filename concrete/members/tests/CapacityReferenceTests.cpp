@@ -174,7 +174,7 @@ TEST(CapacityReference, TwentyStripsAgreeWithAFineIntegration)
         std::printf("%-40s 20 strips %9.2f kNm, fine %9.2f kNm, difference %+.3f %%\n", c.name, capacity / 1e6,
                     reference / 1e6, 100.0 * difference);
         EXPECT_GT(capacity * c.momentSign, 0.0);
-        EXPECT_LT(std::fabs(difference), 0.01);
+        EXPECT_LT(std::fabs(difference), 0.005);
     }
     std::printf("largest difference %.3f %%\n", 100.0 * largest);
 }

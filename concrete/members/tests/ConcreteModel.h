@@ -20,6 +20,9 @@ constexpr UINT kTyped = QV_CHANGE_VALIDATE | QV_CHANGE_POST_HOOK | QV_CHANGE_ECH
 class CConcreteRun : public CStatBjelkQvRec {
 public:
     CQvRecord* CreateChild(CQvRecordList* list, int kind, int fieldId) override;
+    // The stations' lists of capacity and crack sections, as the concrete
+    // programs give them.
+    CQvRecordList* CreateList(int typeId) override;
 };
 
 // A document with a text for every calculation warning, so that a warning

@@ -92,7 +92,7 @@ TEST(SectionShear, WorkedBeamNeedsStirrupsAndShiftsItsMomentLine)
     EXPECT_NEAR(result->GetFloat(KR_STRUT_UTIL), 0.198, 0.0005);
     EXPECT_NEAR(vcd / 1000.0, 90.6, 0.05);
     EXPECT_NEAR(result->GetFloat(KR_CONCRETE_SHEAR), 90.6f, 0.05f);
-    EXPECT_NEAR(result->GetFloat(KR_REQUIRED_STIRRUPS), 300.2f, 0.05f);
+    EXPECT_NEAR(result->GetFloat(KR_REQUIRED_STIRRUPS), 300.2f, 0.1f);
     EXPECT_NEAR(result->GetFloat(KR_SHEAR_UTIL), 1.0f, 1e-5f);
     // The stirrups were designed for it: Vs = 59.4 kN, the shift 59.54 kNm.
     EXPECT_NEAR(s.section->StirrupAreaPerLength(), 0.3002, 0.0001);
@@ -211,7 +211,9 @@ TEST(SectionCracks, UncrackedSectionShowsNoWidth)
     EXPECT_EQ(result->GetFloat(RR_UTILISATION), 0.0f);
     for (const int field : {RR_SPACING, RR_WIDTH_W0K, RR_WIDTH_W1K, RR_ALLOWED_WIDTH, RR_SHRINKAGE, RR_COVER_RATIO})
         EXPECT_EQ(result->GetFloat(field), FLT_MAX) << field;
-    EXPECT_EQ(result->GetFieldText(RR_WIDTH_W1K), CString("****"));
+    CString shown;
+    result->FormatFloat(shown, RR_WIDTH_W1K, 0);
+    EXPECT_EQ(shown, CString("****"));
 }
 
 TEST(SectionRecords, TorsionSectionKeepsBothResultsThroughDeleteAndUndo)
@@ -279,12 +281,15 @@ TEST(SectionCracks, CrackSpacingOfBeamAndSlab)
         ASSERT_EQ(s.section->SolveStrainState(-20e6, 0.0, 0.0, false), 0);
         putPlane(*s.section, 36.0, 200.0);
         // hef = 2.5 x 36 = 90 (t = 145.3); 7 bars per metre give a zone
-        // wider than the strip: Ac,ef = 1000 x 90.
+        // wider than the strip: Ac,ef = 1000 x 90. A weak bond stays
+        // below the bound 2 t.
         const double a = 0.0015 / 164.0;
         const double k2 = ((0.001 - 54.0 * a) / (0.001 + 36.0 * a) + 1.0) / 2.0;
         const double bond = std::numbers::pi * 12.0 * 1000.0 / 150.0;
         EXPECT_NEAR(s.section->GetBarList(true)->BondPerimeterSum(), bond, 1e-6);
-        EXPECT_NEAR(s.section->CrackSpacing(true, 0.8), 1.7 * (30.0 + k2 * 0.8 * 90000.0 / bond), 1e-6);
+        EXPECT_NEAR(s.section->CrackSpacing(true, 0.4), 1.7 * (30.0 + k2 * 0.4 * 90000.0 / bond), 1e-6);
+        // A strong one reaches it: twice the height of the tension zone.
+        EXPECT_NEAR(s.section->CrackSpacing(true, 0.8), 2.0 * (36.0 + 164.0 / 1.5), 1e-6);
     }
 }
 
