@@ -73,6 +73,11 @@ public:
     // (N mm); 0 or a message id. The buffers are freed on success.
     int SolveStrainState(double m1, double m2, double creep, bool longTerm);
     int SolveLongTerm(double m1, double m2, double creep) { return SolveStrainState(m1, m2, creep, true); }
+    // The curvature (1/mm) under M1 and then M2, long-term with the creep
+    // of the material section; holder 1 on success. After a failure the
+    // code receives the message id, the holder the answer of its report,
+    // and the curvature is 0.
+    double ComputeCurvature(double m1, double m2, bool longTerm, int& holder, int& code);
     // The moment capacity (N mm) of the active bars for the sign of the
     // target moment; 0 or a message id.
     int CapacityMoment(double& capacity, double target);

@@ -156,6 +156,21 @@ int CBDekBjeTverr::SolveStrainState(double m1, double m2, double creep, bool lon
     return 0;
 }
 
+double CBDekBjeTverr::ComputeCurvature(double m1, double m2, bool longTerm, int& holder, int& code)
+{
+    CBetTGQvRec* geometry = GetGeometry();
+    const CBMatSniRec* materialSection = geometry ? geometry->FindMaterialSection(GetMaterial()) : nullptr;
+    const double creep = longTerm && materialSection ? materialSection->GetCreep() : 0.0;
+    const int status = SolveStrainState(m1, m2, creep, longTerm && creep >= kTiny);
+    if (status) {
+        code = status;
+        holder = ReportStatus(static_cast<UINT>(status));
+        return 0.0;
+    }
+    holder = 1;
+    return GetStrainState().Curvature();
+}
+
 int CBDekBjeTverr::CapacityMoment(double& capacity, double target)
 {
     CBTToynQvRec& state = GetStrainState();

@@ -69,6 +69,8 @@ int CBDekBjeTverr::CheckCapacity(CQvRecord* key, int mode)
 int CBDekBjeTverr::DesignUltimate(CQvRecord* key, int mode)
 {
     int status = PrepareReinforcement(MomentSignCase(), true, false);
+    if (status == 1)
+        status = 0; // a kind without a preparation of its own has nothing to prepare
     if (!status) {
         for (CTKapBDSnittRec* record : CapacityRange(key, mode)) {
             if ((status = BendingDesign(*record)) != 0)

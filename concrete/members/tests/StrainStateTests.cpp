@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -147,6 +148,32 @@ TEST(StrainState, LoadIterationThatDoesNotConvergeEndsWithItsMessage)
     // A service moment converges in both passes.
     EXPECT_EQ(beam.section->SolveStrainState(-100e6, -20e6, 0.0, false), 0);
     EXPECT_LT(beam.section->GetStrainState().CompressionFaceStrain(false), 0.0);
+}
+
+TEST(StrainState, ServiceCurvatureOfACrackedSection)
+{
+    // Under 100 kNm the concrete stays on its linear branch: the curvature
+    // is that of the cracked elastic section, M / (Ec Icr), with concrete
+    // carrying no tension.
+    BeamSection beam;
+    beam.AddGroup(CM_LIST_GIVEN_BOTTOM, 20.0f, 4, 40.0f);
+    beam.section->SelectBarLists(4);
+    const CBMatQvRec& material = *beam.model.Material();
+    const double ec = material.GetFloat(BM_FCN) / -(material.GetFloat(BM_EPS_CN) / 1000.0);
+    const double n = material.GetFloat(BM_ES) / ec;
+    const double as = 4.0 * std::numbers::pi / 4.0 * 400.0;
+    const double b = 300.0;
+    const double d = 550.0;
+    const double x = (-n * as + std::sqrt(n * as * n * as + 2.0 * b * n * as * d)) / b;
+    const double icr = b * x * x * x / 3.0 + n * as * (d - x) * (d - x);
+    int holder = 0;
+    int code = 0;
+    const double curvature = beam.section->ComputeCurvature(-100e6, 0.0, false, holder, code);
+    EXPECT_EQ(holder, 1);
+    EXPECT_EQ(code, 0);
+    EXPECT_NEAR(curvature, -100e6 / (ec * icr), 0.02 * 100e6 / (ec * icr));
+    // Still on the linear branch.
+    EXPECT_GT(beam.section->GetStrainState().CompressionFaceStrain(false), 0.6 * material.GetFloat(BM_EPS_CN) / 1000.0);
 }
 
 namespace {
