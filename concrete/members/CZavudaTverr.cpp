@@ -4,7 +4,10 @@
 #include "concrete/members/CBTArmStrekk.h"
 #include "concrete/members/ConcreteRunServices.h"
 #include "concrete/members/ReinforcementDrawing.h"
+#include "framework/model/CQvDeletedRecords.h"
 #include "framework/model/CQvDrawing.h"
+#include "framework/model/CQvRecordDocument.h"
+#include "framework/model/CQvUndoList.h"
 #include "framework/model/QvProgram.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/StringTable.h"
@@ -14,6 +17,7 @@
 #include "concrete/members/ConcreteFieldRules.h"
 #include "concrete/members/ConcreteListTypes.h"
 #include "statics/model/CStavQvElem.h"
+#include "statics/model/StaticsFileVersions.h"
 
 #include <cmath>
 
@@ -63,6 +67,41 @@ void CZavudaTverr::ResetState(bool loading)
 {
     CQvTverrElem::ResetState(loading);
     FillConcreteList(m_minimum, 1);
+}
+
+namespace {
+
+// The last data version whose files hold the sections in their older form.
+constexpr int kLastOldSectionVersion = 612;
+
+} // namespace
+
+int CZavudaTverr::GetFileFormatFlags(int& flags)
+{
+    return VersionedFormatFlags(GetFileDataVersion(), kLastOldSectionVersion, QV_FILE_LIST_HOOK, flags,
+                                [this](int& f) { return CQvTverrElem::GetFileFormatFlags(f); });
+}
+
+void CZavudaTverr::OnChildListChanged(CQvRecordList* list)
+{
+    CQvTverrElem::OnChildListChanged(list);
+    if (!list || list != m_minimum)
+        return;
+    CQvRecord* old = list->GetAt(0);
+    if (!old)
+        return;
+    CQvRecord* replacement = CreateChild(list, -1, -1);
+    if (!replacement)
+        return;
+    if (replacement->GetRuntimeClass() == old->GetRuntimeClass()) {
+        delete replacement;
+        return;
+    }
+    CQvRecordDocument* document = GetDocument();
+    CQvUndoSuspend suspend(document ? document->GetUndoList() : nullptr);
+    list->ReplaceRecord(old, replacement, -1, -1, -1);
+    replacement->CopyFieldsFrom(old, -1, false);
+    CQvDeletedRecords::Instance().Add(old);
 }
 
 CBMatQvRec* CZavudaTverr::GetMaterial() const

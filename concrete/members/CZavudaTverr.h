@@ -82,6 +82,12 @@ public:
     CQvRecordList** GetChildList(int typeId) override;
     int GetChildListType(CQvRecordList* list) const override;
     CQvRecord* CreateChild(CQvRecordList* list, int kind, int fieldId) override;
+    // A newer file is refused from data version 613 on; older files report
+    // their lists changed after reading.
+    int GetFileFormatFlags(int& flags) override;
+    // A minimum record of another class than the kind asks for (from an
+    // older file) gives way to one of the kind's class with its values.
+    void OnChildListChanged(CQvRecordList* list) override;
 
 protected:
     // The minimum record of the section kind.
