@@ -3,6 +3,7 @@
 #include "concrete/members/CBMatQvRec.h"
 #include "concrete/members/CBTArmStrekk.h"
 #include "concrete/members/ConcreteRunServices.h"
+#include "concrete/members/ConcreteStrings.h"
 #include "concrete/members/ReinforcementDrawing.h"
 #include "framework/model/CQvDeletedRecords.h"
 #include "framework/model/CQvDrawing.h"
@@ -219,6 +220,7 @@ void CZavudaTverr::ReportReinforcement(UINT status, UINT flags)
         services->ShowCalcError(status, flags, 4, values, BarNumber(), GetPosition());
         return;
     }
+    RegisterConcreteStrings();
     AfxMessageBox(LoadStringText(status), MB_OK | MB_ICONERROR);
 }
 
