@@ -312,3 +312,84 @@ TEST(SectionDesign, DesignThatCannotBeMetEndsWithItsMessage)
     zero.section->SelectBarLists(1);
     EXPECT_EQ(zero.section->DesignUltimate(nullptr, 0), 1);
 }
+
+TEST(SectionCracks, CrackedSectionWritesItsWidths)
+{
+    Station s;
+    s.AddBars(true, 20.0f, 4, 40.0f);
+    auto* stirrup = s.section->GetStirrupList()->GetFirstStirrup();
+    stirrup->PutFloat(10.0f, BQ_DIAMETER);
+    stirrup->PutFloat(30.0f, BQ_COVER);
+    CQvRecordList* list = s.List(ST_LIST_CRACK_SECTIONS);
+    auto* record = dynamic_cast<CTRisBDSnittRec*>(list->GetRecordAt(list->AddTail(nullptr)));
+    record->PutFloat(-80.0f, RS_PERMANENT);
+    record->PutFloat(-40.0f, RS_VARIABLE);
+    record->PutFloat(0.5f, RS_LONG_TERM_SHARE);
+    record->PutFloat(0.7f, RS_CRACK_LOAD);
+    ASSERT_EQ(s.section->CheckCracks(nullptr, 1), 1);
+    CBTRisBDResult* result = record->GetResult();
+    const float srk = result->GetFloat(RR_SPACING);
+    const float w0k = result->GetFloat(RR_WIDTH_W0K);
+    const float w1k = result->GetFloat(RR_WIDTH_W1K);
+    const float wd = result->GetFloat(RR_ALLOWED_WIDTH);
+    const float ratio = result->GetFloat(RR_COVER_RATIO);
+    EXPECT_GT(srk, 2.5f * 40.0f - 1e-3f); // at least 2.5 c: the bars lie in the tension zone
+    EXPECT_GT(w0k, 0.0f);
+    EXPECT_LT(w0k, 0.5f);
+    EXPECT_GE(ratio, 0.7f);
+    EXPECT_NEAR(w1k, w0k * ratio, 1e-6f);
+    EXPECT_GT(wd, 0.0f);
+    // A width that shows as the allowed one is not reported above it.
+    EXPECT_NEAR(result->GetFloat(RR_UTILISATION), CZavudaTverr::UtilizationRatio(w1k, wd, 1), 1e-5);
+    // The spacing is that of the service plane the check left behind.
+    float k1 = 0.0f;
+    float unused = 0.0f;
+    float cover = 0.0f;
+    float factor = 0.0f;
+    s.model.Material()->GetCoverData(unused, cover, factor, k1);
+    EXPECT_NEAR(s.section->CrackSpacing(true, k1), srk, 1e-3);
+}
+
+TEST(SectionDesign, RatiosThatShowAsTheLimitAreNotAboveIt)
+{
+    const struct {
+        double a, b;
+        int decimals;
+        double ratio;
+    } cases[] = {{0.24, 0.2, 1, 1.0}, {0.26, 0.2, 1, 1.3}, {0.1, 0.2, 1, 0.5}, {1.004, 1.0, 2, 1.0},
+                 {1.006, 1.0, 2, 1.006}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(CZavudaTverr::UtilizationRatio(c.a, c.b, c.decimals), c.ratio, 1e-12) << c.a;
+    // The capacity suffices up to 0.1 % short, never below 1 N mm.
+    EXPECT_TRUE(CZavudaTverr::IsCapacitySufficient(-250e6, -250.25e6));
+    EXPECT_FALSE(CZavudaTverr::IsCapacitySufficient(-250e6, -250.3e6));
+    EXPECT_FALSE(CZavudaTverr::IsCapacitySufficient(-250e6, 10e6));
+    EXPECT_FALSE(CZavudaTverr::IsCapacitySufficient(0.5, 0.0));
+}
+
+TEST(SectionShear, DesignMomentShiftAndLimit)
+{
+    // Moment, limit and added moment (kNm) with a shift of 74.25 kNm.
+    const struct {
+        float moment, limit, added;
+        double expected;
+    } cases[] = {
+        {-100.0f, 1e13f, 0.0f, -174.25},  // sagging: shifted away from zero
+        {100.0f, 1e13f, 20.0f, 194.25},   // hogging: plus the added moment
+        {0.0f, -50.0f, 0.0f, -50.0},      // nothing: the limit's sign, then capped
+        {0.0f, 1e13f, 0.0f, 74.25},       // nothing and no limit: positive
+        {-100.0f, -150.0f, 0.0f, -150.0}, // capped at the limit of its sign
+        {100.0f, 120.0f, 0.0f, 120.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.moment);
+        Station s;
+        s.AddBars(true, 20.0f, 4, 40.0f);
+        s.AddBars(false, 20.0f, 4, 40.0f);
+        s.section->GetStirrupList()->GetFirstStirrup()->PutFloat(0.0f, BQ_SPACING);
+        CTKapBDSnittRec* record = s.AddCapacitySection(c.moment, 150.0f);
+        record->PutFloat(c.limit, KS_LIMIT_MOMENT);
+        record->PutFloat(c.added, KS_ADDED_MOMENT);
+        EXPECT_NEAR(s.section->DesignMoment(*record) / 1e6, c.expected, 1e-6);
+    }
+}
