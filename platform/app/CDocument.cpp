@@ -5,6 +5,7 @@
 #include "platform/app/CDocTemplate.h"
 #include "platform/base/CFile.h"
 #include "platform/base/CFileException.h"
+#include "platform/base/LargeStack.h"
 #include "platform/window/CFrameWnd.h"
 #include "platform/window/CView.h"
 #include "platform/window/CWaitCursor.h"
@@ -109,8 +110,9 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName)
         CWaitCursor wait;
         CArchive archive(file, CArchive::load | CArchive::bNoFlushOnDelete);
         archive.m_pDocument = this;
+        // The records nest as deep as the model's chains go: on the large stack.
         if (file->GetLength() != 0)
-            Serialize(archive);
+            VkaloRunOnLargeStack([&] { Serialize(archive); });
         archive.Close();
         CFile* done = file;
         file = nullptr; // released, even when releasing fails
@@ -138,7 +140,7 @@ BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName)
         CWaitCursor wait;
         CArchive archive(file, CArchive::store | CArchive::bNoFlushOnDelete);
         archive.m_pDocument = this;
-        Serialize(archive);
+        VkaloRunOnLargeStack([&] { Serialize(archive); });
         archive.Close();
         CFile* done = file;
         file = nullptr; // released, even when putting it in place fails

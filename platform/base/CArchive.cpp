@@ -2,6 +2,7 @@
 
 #include "platform/base/CArchiveException.h"
 #include "platform/base/CFile.h"
+#include "platform/base/LargeStack.h"
 
 #include <algorithm>
 #include <bit>
@@ -17,23 +18,13 @@ constexpr DWORD kBigClassTag = 0x80000000u;
 
 static_assert(std::endian::native == std::endian::little, "the archive writes the machine's little-endian values");
 
-// Keeps the nesting depth of object reads.
-class NestingGuard {
-public:
-    explicit NestingGuard(int& depth) : m_depth(depth)
-    {
-        if (++m_depth > CArchive::kMaxObjectNesting) {
-            --m_depth;
-            AfxThrowArchiveException(CArchiveException::generic);
-        }
-    }
-    ~NestingGuard() { --m_depth; }
-    NestingGuard(const NestingGuard&) = delete;
-    NestingGuard& operator=(const NestingGuard&) = delete;
-
-private:
-    int& m_depth;
-};
+// Refuses an object when the stack it would be read or written on is
+// nearly used up.
+void CheckStackLeft()
+{
+    if (VkaloLargeStackLeft() < CArchive::kStackReserve)
+        AfxThrowArchiveException(CArchiveException::generic);
+}
 
 } // namespace
 
@@ -301,6 +292,11 @@ void CArchive::WriteObject(const CObject* object)
 {
     if (m_loading)
         AfxThrowArchiveException(CArchiveException::readOnly);
+    if (!VkaloOnLargeStack()) {
+        VkaloRunOnLargeStack([&] { WriteObject(object); });
+        return;
+    }
+    CheckStackLeft();
     if (!object) {
         *this << kNullTag;
         return;
@@ -374,7 +370,12 @@ CObject* CArchive::ReadObject(const CRuntimeClass* expected)
 {
     if (!m_loading)
         AfxThrowArchiveException(CArchiveException::writeOnly);
-    NestingGuard guard(m_nesting);
+    if (!VkaloOnLargeStack()) {
+        CObject* object = nullptr;
+        VkaloRunOnLargeStack([&] { object = ReadObject(expected); });
+        return object;
+    }
+    CheckStackLeft();
 
     WORD rawTag = 0;
     const DWORD tag = ReadTag(rawTag);
