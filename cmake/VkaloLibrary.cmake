@@ -14,7 +14,8 @@
 # get a QApplication on the offscreen screen and the file-dialog responder.
 #
 # With VKALO_BUILD_FUZZERS, each .cpp of fuzz/ beside them is a libFuzzer
-# target of its own, named after its file.
+# target of its own, named after its file, linked with the library and its
+# test dependencies (the shared test models).
 
 # The include root of <target> that holds <folder> of the source tree.
 function(vkalo_include_root target folder visibility)
@@ -70,7 +71,7 @@ function(vkalo_library name)
     foreach(fuzz_source ${fuzz_sources})
       get_filename_component(fuzz_name ${fuzz_source} NAME_WE)
       add_executable(${fuzz_name} ${fuzz_source})
-      target_link_libraries(${fuzz_name} PRIVATE ${name})
+      target_link_libraries(${fuzz_name} PRIVATE ${name} ${ARG_TEST_DEPENDS})
       target_link_options(${fuzz_name} PRIVATE -fsanitize=fuzzer)
     endforeach()
   endif()

@@ -4,6 +4,7 @@
 #include "framework/model/CQvRecord.h"
 #include "framework/model/CVkaloCfgFile.h"
 #include "framework/app/CVrkDocument.h"
+#include "framework/model/CQvCalcProgress.h"
 #include "framework/model/CoreStrings.h"
 #include "platform/dialog/CDialog.h"
 #include "platform/app/CDocTemplate.h"
@@ -51,8 +52,21 @@ CQvWinApp* QvGetApp()
     return DynamicDowncast<CQvWinApp>(AfxGetApp());
 }
 
-CQvWinApp::CQvWinApp(int moduleId, int normId, int flags) : m_nNormId(normId), m_nFlags(flags), m_nModuleId(moduleId)
+class CQvWinApp::CProgramAnswers : public IQvProgram {
+public:
+    explicit CProgramAnswers(const CQvWinApp& app) : m_app(app) {}
+    int GetProgramVersion() const override { return m_app.GetProgramVersion(); }
+    CString GetUserInitials() const override { return m_app.GetUserInitials(); }
+
+private:
+    const CQvWinApp& m_app;
+};
+
+CQvWinApp::CQvWinApp(int moduleId, int normId, int flags)
+    : m_pProgramAnswers(std::make_unique<CProgramAnswers>(*this)), m_nNormId(normId), m_nFlags(flags),
+      m_nModuleId(moduleId)
 {
+    SetQvProgram(m_pProgramAnswers.get());
     RegisterCoreStrings();
     // The suite keeps its recent files in its own section.
     SetRecentFileSection("SisteFiler", "Fil%d");
@@ -60,6 +74,8 @@ CQvWinApp::CQvWinApp(int moduleId, int normId, int flags) : m_nNormId(normId), m
 
 CQvWinApp::~CQvWinApp()
 {
+    if (GetQvProgram() == m_pProgramAnswers.get())
+        SetQvProgram(nullptr);
     for (POSITION pos = m_drawViewData.GetStartPosition(); pos;) {
         WORD viewKind = 0;
         CObject* data = nullptr;
@@ -127,7 +143,8 @@ BOOL CQvWinApp::PreTranslateMessage(MSG* pMsg)
 {
     if (CVrkDocument::GetRunningCalculations() == 0)
         return CWinApp::PreTranslateMessage(pMsg);
-    CWnd* progress = DynamicDowncast<CWnd>(CQvRecord::GetCalcProgress());
+    const CVrkDocument* document = CVrkDocument::GetCalculatingDocument();
+    CWnd* progress = document ? dynamic_cast<CWnd*>(document->GetCalcProgress()) : nullptr;
     HWND progressWindow = progress ? progress->GetSafeHwnd() : nullptr;
     if (progressWindow && pMsg->hwnd && (pMsg->hwnd == progressWindow || ::IsChild(progressWindow, pMsg->hwnd)))
         return progress->PreTranslateMessage(pMsg);

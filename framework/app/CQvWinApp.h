@@ -6,15 +6,15 @@
 // colours, and the start-up steps every framework program runs.
 #pragma once
 
+#include "framework/model/QvProgram.h"
 #include "platform/base/CMap.h"
 #include "platform/app/CWinApp.h"
+
+#include <memory>
 
 class CDocTemplate;
 class CFrameWnd;
 struct CRuntimeClass;
-
-// The data version of the documents the current programs write.
-constexpr int QV_PROGRAM_VERSION = 622;
 
 // Kinds of frame that FindFrameOfKind looks for.
 enum QvFrameKind : int {
@@ -161,6 +161,10 @@ private:
     // there is one) when one cannot be found.
     bool FindStartDirectories();
 
+    // What the model asks of the program, registered while the application
+    // lives.
+    class CProgramAnswers;
+    std::unique_ptr<CProgramAnswers> m_pProgramAnswers;
     int m_nOsCode = 0;
     int m_nNormId;
     int m_nFlags;

@@ -1,6 +1,7 @@
 #include "framework/app/CVrkDocument.h"
 
 #include "framework/model/CKjoringRecord.h"
+#include "framework/model/CQvCalcProgress.h"
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/CQvDeletedRecords.h"
 #include "framework/model/CQvRecord.h"
@@ -45,54 +46,14 @@ BEGIN_MESSAGE_MAP(CVrkDocument, CQvDocument)
     ON_UPDATE_COMMAND_UI(ID_QV_CALCULATE, OnUpdateCalculate)
 END_MESSAGE_MAP()
 
-CVrkDocument::CVrkDocument() : m_pUndoList(new CQvUndoList)
+CVrkDocument::CVrkDocument()
 {
     RegisterCoreStrings();
-    m_pUndoList->SetDocument(this);
 }
 
 CVrkDocument::~CVrkDocument()
 {
-    delete std::exchange(m_pUndoList, nullptr);
-    delete std::exchange(m_pRootRecord, nullptr);
-    delete std::exchange(m_pChangeViewHead, nullptr);
-    CQvDeletedRecords::Instance().DeleteRecordsOf(this);
-}
-
-CKjoringRecord* CVrkDocument::GetRunRecord() const
-{
-    return DynamicDowncast<CKjoringRecord>(m_pRootRecord);
-}
-
-int CVrkDocument::SetCalcState(int bits)
-{
-    if (bits == m_nCalcState)
-        return bits;
-    m_nCalcState = bits;
-    SendToViews(WM_QV_CALC_STATE_CHANGED, static_cast<WPARAM>(bits), 0, nullptr);
-    SendToViews(WM_QV_REFRESH, 1, 0, nullptr);
-    return bits;
-}
-
-void CVrkDocument::WarnOnce(int bit, bool asError, int index)
-{
-    if (!m_bWarnings || index < 0)
-        return;
-    if (index >= m_shownWarnings.GetSize())
-        m_shownWarnings.SetSize(index + 1);
-    const UINT mask = static_cast<UINT>(bit);
-    if (m_shownWarnings[index] & mask)
-        return;
-    const int textId = GetCalcStepText(bit, index);
-    if (textId <= 0)
-        return;
-    AfxMessageBox(LoadStringText(static_cast<UINT>(textId)), MB_OK | (asError ? MB_ICONERROR : MB_ICONINFORMATION));
-    m_shownWarnings[index] |= mask;
-}
-
-int CVrkDocument::GetCalcStepText(int, int)
-{
-    return 0;
+    DeleteModel();
 }
 
 // The document file.
@@ -262,8 +223,8 @@ BOOL CVrkDocument::SaveModified()
     // cancels, or whose save failed, keeps the document and its undo.
     if (!CQvDocument::SaveModified())
         return FALSE;
-    if (m_pUndoList)
-        m_pUndoList->Clear();
+    if (GetUndoList())
+        GetUndoList()->Clear();
     return TRUE;
 }
 
@@ -342,13 +303,13 @@ void CVrkDocument::OnUpdateEditRedo(CCmdUI* pCmdUI)
 
 void CVrkDocument::RunUndoCommand(bool redo)
 {
-    if (!m_pUndoList || (redo ? m_pUndoList->GetRedoCount() : m_pUndoList->GetUndoCount()) == 0)
+    if (!GetUndoList() || (redo ? GetUndoList()->GetRedoCount() : GetUndoList()->GetUndoCount()) == 0)
         return;
     SendToViews(WM_QV_CHANGE_BEGINS, 0, 0, nullptr);
     if (redo)
-        m_pUndoList->Redo();
+        GetUndoList()->Redo();
     else
-        m_pUndoList->Undo();
+        GetUndoList()->Undo();
     UpdateAllViews(nullptr, QV_HINT_AFTER_UNDO, nullptr);
     SendToViews(WM_QV_REFRESH, 1, 0, nullptr);
     SendToViews(WM_QV_CHANGE_ENDS, 0, 0, nullptr);
@@ -384,21 +345,22 @@ bool CommandText(UINT verbId, UINT keyId, bool available, int nameId, CString& t
 
 bool CVrkDocument::GetUndoCommandText(CString& text) const
 {
-    const bool available = m_pUndoList && m_pUndoList->GetUndoCount() > 0;
-    return CommandText(IDS_QV_UNDO, IDS_QV_UNDO_KEY, available, available ? m_pUndoList->GetUndoNameId() : 0, text);
+    const bool available = GetUndoList() && GetUndoList()->GetUndoCount() > 0;
+    return CommandText(IDS_QV_UNDO, IDS_QV_UNDO_KEY, available, available ? GetUndoList()->GetUndoNameId() : 0, text);
 }
 
 bool CVrkDocument::GetRedoCommandText(CString& text) const
 {
-    const bool available = m_pUndoList && m_pUndoList->GetRedoCount() > 0;
-    return CommandText(IDS_QV_REDO, IDS_QV_REDO_KEY, available, available ? m_pUndoList->GetRedoNameId() : 0, text);
+    const bool available = GetUndoList() && GetUndoList()->GetRedoCount() > 0;
+    return CommandText(IDS_QV_REDO, IDS_QV_REDO_KEY, available, available ? GetUndoList()->GetRedoNameId() : 0, text);
 }
 
 // The calculation command.
 
 namespace {
 
-int g_runningCalculations = 0;
+// The document whose calculation runs: at most one in the program.
+CVrkDocument* g_calculatingDocument = nullptr;
 
 // Nothing a calculation stores can be undone, and no action can be opened
 // while it runs.
@@ -425,24 +387,24 @@ private:
     CQvUndoList* m_pList;
 };
 
-// The document's flag and the program's count of running calculations.
+// The document's flag and the program's running calculation.
 class CalcRunningScope {
 public:
-    explicit CalcRunningScope(CQvDocument& document) : m_document(document)
+    explicit CalcRunningScope(CVrkDocument& document) : m_document(document)
     {
         m_document.SetCalculationRunning(true);
-        ++g_runningCalculations;
+        g_calculatingDocument = &m_document;
     }
     ~CalcRunningScope()
     {
-        --g_runningCalculations;
+        g_calculatingDocument = nullptr;
         m_document.SetCalculationRunning(false);
     }
     CalcRunningScope(const CalcRunningScope&) = delete;
     CalcRunningScope& operator=(const CalcRunningScope&) = delete;
 
 private:
-    CQvDocument& m_document;
+    CVrkDocument& m_document;
 };
 
 void ShowStatus(UINT stringId)
@@ -497,7 +459,7 @@ CWnd* MakeProgressDialog()
 // dialog goes and the main window comes back however the calculation ends.
 class CalcProgressScope {
 public:
-    CalcProgressScope()
+    explicit CalcProgressScope(CQvRecordDocument& document) : m_document(document)
     {
         CWnd* main = AfxGetMainWnd();
         if (main && IsWindow(main->m_hWnd) && main->IsWindowEnabled()) {
@@ -505,12 +467,12 @@ public:
             m_pMain->EnableWindow(FALSE);
         }
         m_pDialog = MakeProgressDialog();
-        CQvRecord::SetCalcProgress(m_pDialog);
+        m_document.SetCalcProgress(dynamic_cast<CQvCalcProgress*>(m_pDialog));
     }
     ~CalcProgressScope()
     {
         const bool dialogHadFocus = DialogHasFocus();
-        CQvRecord::SetCalcProgress(nullptr);
+        m_document.SetCalcProgress(nullptr);
         // A cancel has destroyed the dialog's window already.
         if (m_pDialog && m_pDialog->GetSafeHwnd())
             m_pDialog->DestroyWindow();
@@ -534,6 +496,7 @@ private:
         return dialog && focus && (focus->m_hWnd == dialog || ::GetParent(focus->m_hWnd) == dialog);
     }
 
+    CQvRecordDocument& m_document;
     CWnd* m_pMain = nullptr;
     CWnd* m_pDialog = nullptr;
 };
@@ -549,15 +512,20 @@ int CurrentCancelMode()
 
 int CVrkDocument::GetRunningCalculations()
 {
-    return g_runningCalculations;
+    return g_calculatingDocument ? 1 : 0;
+}
+
+CVrkDocument* CVrkDocument::GetCalculatingDocument()
+{
+    return g_calculatingDocument;
 }
 
 void CVrkDocument::OnCalculate()
 {
     // One calculation at a time: none can start from inside another.
-    if (g_runningCalculations > 0)
+    if (g_calculatingDocument)
         return;
-    CalcUndoScope undo(m_pUndoList);
+    CalcUndoScope undo(GetUndoList());
     if (!ChooseCalculation())
         return;
     CalcRunningScope running(*this);
@@ -575,7 +543,7 @@ int CVrkDocument::RunCalculation(int cancelMode)
     try {
         if (cancelMode == 0)
             return Calculate();
-        CalcProgressScope progress;
+        CalcProgressScope progress(*this);
         try {
             return Calculate();
         } catch (const CException&) {
@@ -593,5 +561,5 @@ int CVrkDocument::RunCalculation(int cancelMode)
 
 void CVrkDocument::OnUpdateCalculate(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(g_runningCalculations == 0 && CheckInput());
+    pCmdUI->Enable(!g_calculatingDocument && CheckInput());
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "framework/app/CQvDocument.h"
+#include "framework/model/CQvRecordDocument.h"
 #include "platform/base/CArray.h"
 #include "platform/base/CString.h"
 #include "platform/base/CTime.h"
@@ -15,7 +16,7 @@ class CQvChangeView;
 class CQvRecord;
 class CQvUndoList;
 
-class CVrkDocument : public CQvDocument {
+class CVrkDocument : public CQvDocument, public CQvRecordDocument {
     DECLARE_DYNCREATE(CVrkDocument)
 public:
     CVrkDocument();
@@ -23,32 +24,24 @@ public:
     // project-tree descriptors.
     ~CVrkDocument() override;
 
-    int GetCalcState() const { return m_nCalcState; }
-    // Stores the bits when they differ and tells the views (calculation
-    // state changed, then refresh); answers the new value.
-    int SetCalcState(int bits);
-    int AddCalcState(int bits) { return SetCalcState(m_nCalcState | bits); }
-    // Keeps only the bits of the mask; an input change calls it with the
-    // bits that stay valid.
-    int KeepCalcState(int mask) { return SetCalcState(m_nCalcState & mask); }
+    // The frame's document of a record, a list or a layout.
+    static CVrkDocument* Of(const CQvRecordDocument* document)
+    {
+        return dynamic_cast<CVrkDocument*>(const_cast<CQvRecordDocument*>(document));
+    }
 
-    CQvRecord* GetRootRecord() const { return m_pRootRecord; }
-    // The root record when it is a run record.
-    CKjoringRecord* GetRunRecord() const;
-    // The document owns the root record and deletes it with itself.
-    void SetRootRecord(CQvRecord* record) { m_pRootRecord = record; }
-    CQvUndoList* GetUndoList() const { return m_pUndoList; }
-    CQvChangeView* GetChangeViewHead() const { return m_pChangeViewHead; }
-    // The document owns the descriptor (and deletes it with itself).
-    void SetChangeViewHead(CQvChangeView* head) { m_pChangeViewHead = head; }
     // The file's last-modified time when it was last opened or saved.
     const CTime& GetFileTime() const { return m_fileTime; }
 
-    // Shows the warning of the bit once per document and index.
-    void WarnOnce(int bit, bool asError, int index);
-    void EnableWarnings(bool on) { m_bWarnings = on ? 1 : 0; }
-    // The string id of the warning of a bit and index; 0: none.
-    virtual int GetCalcStepText(int bit, int index);
+    // What the records ask of their document.
+    LRESULT SendToViews(UINT message, WPARAM wParam, LPARAM lParam, CObject* exceptView) override
+    {
+        return CQvDocument::SendToViews(message, wParam, lParam, exceptView);
+    }
+    BOOL IsModified() override { return CQvDocument::IsModified(); }
+    void SetModifiedFlag(BOOL bModified = TRUE) override { CQvDocument::SetModifiedFlag(bModified); }
+    int GetFileDataVersion() const override { return CQvDocument::GetFileDataVersion(); }
+    int GetFileFormatFlags(int& flags) override { return CQvDocument::GetFileFormatFlags(flags); }
 
     // Reads only the header of a file, checking its origin when asked;
     // false (after telling the user) when it was not accepted.
@@ -92,6 +85,8 @@ public:
     virtual int GetCalcStateKeptOnFailure() { return 0; }
     // How many calculations are running in the program (at most one).
     static int GetRunningCalculations();
+    // The document whose calculation runs; null when none does.
+    static CVrkDocument* GetCalculatingDocument();
     // The menu text of Edit Undo ("Angre <action>\tCtrl+Z", or "Kan ikke
     // Angre\tCtrl+Z"); answers whether the command is enabled.
     bool GetUndoCommandText(CString& text) const;
@@ -115,11 +110,5 @@ private:
     int RunCalculation(int cancelMode);
     void TakeFileTime(LPCTSTR lpszPathName);
 
-    int m_nCalcState = 0;
-    CQvRecord* m_pRootRecord = nullptr;
     CTime m_fileTime;
-    CQvChangeView* m_pChangeViewHead = nullptr;
-    CQvUndoList* m_pUndoList = nullptr;
-    CUIntArray m_shownWarnings;
-    int m_bWarnings = 1;
 };

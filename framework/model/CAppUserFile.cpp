@@ -1,7 +1,7 @@
 #include "framework/model/CAppUserFile.h"
 
 #include "framework/model/CQvPathSlot.h"
-#include "platform/window/CWnd.h"
+#include "platform/base/WinHandles.h"
 
 #include <vector>
 
@@ -12,7 +12,6 @@ namespace {
 constexpr LPCTSTR kSetupSection = "Oppsett";
 constexpr LPCTSTR kWindowKey = "Vindu";
 constexpr int kPlacementNumbers = 11;
-constexpr UINT kPlacementLength = 44; // the size of the system's structure
 
 CQvPathSlot& PathSlot()
 {
@@ -143,15 +142,6 @@ bool CAppUserFile::ReadMainWindowPlacement(WINDOWPLACEMENT& placement) const
 bool CAppUserFile::WriteMainWindowPlacement(const WINDOWPLACEMENT& placement)
 {
     return WriteString(kSetupSection, kWindowKey, FormatWindowPlacement(placement));
-}
-
-bool CAppUserFile::SaveMainWindowPlacement(const CWnd* window)
-{
-    WINDOWPLACEMENT placement{};
-    placement.length = kPlacementLength;
-    if (!window || !window->GetWindowPlacement(&placement))
-        return false;
-    return WriteMainWindowPlacement(placement);
 }
 
 bool CAppUserFile::ReadWindowPlacement(int kind, int index, WINDOWPLACEMENT& placement) const

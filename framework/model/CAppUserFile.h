@@ -6,7 +6,6 @@
 
 #include "framework/model/CUserIniFile.h"
 
-class CWnd;
 struct WINDOWPLACEMENT;
 
 class CAppUserFile : public CUserIniFile {
@@ -34,7 +33,6 @@ public:
     // (and changes nothing) unless all eleven numbers are there.
     bool ReadMainWindowPlacement(WINDOWPLACEMENT& placement) const;
     bool WriteMainWindowPlacement(const WINDOWPLACEMENT& placement);
-    bool SaveMainWindowPlacement(const CWnd* window);
     // Window index (0-based) of a window kind: section "Oppsett" + kind, key
     // "Vindu" + (index + 1).
     bool ReadWindowPlacement(int kind, int index, WINDOWPLACEMENT& placement) const;

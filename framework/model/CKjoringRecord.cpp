@@ -3,7 +3,8 @@
 #include "framework/model/CBlankeRecord.h"
 #include "framework/model/CProjectIniFile.h"
 #include "framework/model/CSkriftRecord.h"
-#include "framework/app/CVrkDocument.h"
+#include "framework/model/QvProgram.h"
+#include "framework/model/CQvRecordDocument.h"
 #include "framework/model/CoreStrings.h"
 #include "platform/base/StringTable.h"
 
@@ -124,8 +125,7 @@ void CKjoringRecord::LoadDefaultPageLayout()
     m_footer = layout.GetFooterText();
     m_firstPageText = layout.GetFirstPageText();
     m_lastPageText = layout.GetLastPageText();
-    const CQvWinApp* app = QvGetApp();
-    m_signature = app ? app->GetUserInitials() : CString();
+    m_signature = QvUserInitials();
     if (m_signature.IsEmpty())
         m_signature = layout.GetInitials();
 

@@ -7,8 +7,8 @@
 #include "framework/model/CQvSpreadInfoCol.h"
 #include "framework/model/CQvUndoItem.h"
 #include "framework/model/CQvUndoList.h"
-#include "framework/app/CQvWinApp.h"
-#include "framework/app/CVrkDocument.h"
+#include "framework/model/QvProgram.h"
+#include "framework/model/CQvRecordDocument.h"
 #include "framework/model/CoreStrings.h"
 #include "framework/model/QvChangeFlags.h"
 #include "platform/base/CArchive.h"
@@ -424,9 +424,7 @@ int CQvDataSource::RequireFileFormatFlags()
     int flags = 0;
     if (GetFileFormatFlags(flags))
         return flags;
-    const CQvWinApp* app = QvGetApp();
-    const int programVersion = app ? app->GetProgramVersion() : QV_PROGRAM_VERSION;
-    if (programVersion < GetFileDataVersion())
+    if (QvProgramVersion() < GetFileDataVersion())
         AfxMessageBox(LoadStringText(IDS_QV_NEWER_VERSION), MB_OK | MB_ICONEXCLAMATION);
     AfxThrowArchiveException(CArchiveException::badSchema);
 }

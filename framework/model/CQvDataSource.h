@@ -20,7 +20,7 @@ class CQvRecord;
 class CQvRecordList;
 class CQvSpreadInfo;
 class CQvUndoItem;
-class CVrkDocument;
+class CQvRecordDocument;
 
 // State bits of a data source.
 constexpr int QV_SOURCE_DESTROYING = 0x1; // being destroyed: nothing records undo
@@ -65,7 +65,7 @@ public:
     void SetState(int bits) { m_nState |= bits; }
     void ClearState(int bits) { m_nState &= ~bits; }
     int GetObjectSchema() const { return m_nObjectSchema; }
-    void SetDocument(CVrkDocument* document) { m_pDocument = document; }
+    void SetDocument(CQvRecordDocument* document) { m_pDocument = document; }
 
     // Layout registration (called by CQvSpreadInfo).
     void AddSpreadBinding(CQvSpreadInfo* layout);
@@ -141,7 +141,7 @@ public:
     virtual bool IsMemberInFile(CObject* member) const;
     virtual void OnChildListChanged(CQvRecordList* list);
     virtual CQvRecord* GetRootRecord() const;
-    virtual CVrkDocument* GetDocument() const { return m_pDocument; }
+    virtual CQvRecordDocument* GetDocument() const { return m_pDocument; }
     virtual bool IsCopyEnabled(CQvChangeView* view) { (void)view; return CanCopy(); }
     virtual bool CanCopy() { return false; }
     virtual bool IsPasteEnabled(CQvChangeView* view) { (void)view; return CanPaste(); }
@@ -177,7 +177,7 @@ protected:
     CMapWordToOb* m_pDestinations = nullptr; // field id -> CObList of CQvSpreadInfoCol
     CObList* m_pSpreadBindings = nullptr;    // CQvSpreadInfo, each once
     int m_nObjectSchema = -1;
-    CVrkDocument* m_pDocument = nullptr;
+    CQvRecordDocument* m_pDocument = nullptr;
     CArray<CQvChangeView*, CQvChangeView*> m_changeViews;
 };
 

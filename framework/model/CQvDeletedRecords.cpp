@@ -34,7 +34,7 @@ void CQvDeletedRecords::DeleteAll()
     }
 }
 
-void CQvDeletedRecords::DeleteRecordsOf(const CVrkDocument* document)
+void CQvDeletedRecords::DeleteRecordsOf(const CQvRecordDocument* document)
 {
     std::vector<CQvRecord*> gone;
     for (POSITION pos = GetHeadPosition(); pos;) {

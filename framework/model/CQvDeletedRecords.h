@@ -7,7 +7,7 @@
 #include "platform/base/CList.h"
 
 class CQvRecord;
-class CVrkDocument;
+class CQvRecordDocument;
 
 class CQvDeletedRecords : public CObList {
     DECLARE_DYNAMIC(CQvDeletedRecords)
@@ -19,7 +19,7 @@ public:
     // Closes and deletes every record.
     void DeleteAll();
     // Deletes the records of a document that goes away.
-    void DeleteRecordsOf(const CVrkDocument* document);
+    void DeleteRecordsOf(const CQvRecordDocument* document);
 
 private:
     CQvDeletedRecords() = default;

@@ -1,6 +1,6 @@
 #include "framework/model/CQvDrawing.h"
 
-#include "platform/gdi/SysColor.h"
+#include "platform/base/SysColor.h"
 
 #include <climits>
 

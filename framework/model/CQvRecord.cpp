@@ -4,7 +4,8 @@
 #include "framework/model/CQvRecordRef.h"
 #include "framework/model/CQvUndoItem.h"
 #include "framework/model/CQvUndoList.h"
-#include "framework/app/CVrkDocument.h"
+#include "framework/model/CQvCalcProgress.h"
+#include "framework/model/CQvRecordDocument.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CException.h"
 #include "platform/base/CList.h"
@@ -19,8 +20,6 @@ CQvRecordInfo* CQvRecord::s_pClassInfo = nullptr;
 
 namespace {
 
-CObject* g_calcProgress = nullptr;
-bool g_calcCancel = false;
 
 } // namespace
 
@@ -472,36 +471,16 @@ void CQvRecord::TakeOverReferrers(CQvRecord* oldRecord)
 
 // The calculation's progress window and cancel request.
 
-void CQvRecord::SetCalcProgress(CObject* progressWindow)
-{
-    g_calcProgress = progressWindow;
-    g_calcCancel = false;
-}
-
-CObject* CQvRecord::GetCalcProgress()
-{
-    return g_calcProgress;
-}
-
-void CQvRecord::RequestCalcCancel()
-{
-    g_calcCancel = true;
-}
-
-bool CQvRecord::IsCalcCancelRequested()
-{
-    return g_calcCancel;
-}
-
 // The effects of a store.
 
 void CQvRecord::OnFieldStored(int fieldId)
 {
     // Undo steps are not calculation work: an undo (or the rollback of a
     // cancelled action) is never cut off half-way.
-    if (g_calcProgress && GetDocumentOperation() != QV_DOCOP_UNDO_REDO) {
+    const CQvCalcProgress* progress = m_pDocument ? m_pDocument->GetCalcProgress() : nullptr;
+    if (progress && GetDocumentOperation() != QV_DOCOP_UNDO_REDO) {
         PumpPendingMessage();
-        if (g_calcCancel)
+        if (progress->IsCancelRequested())
             AfxThrowUserException();
     }
     if (!GetChangeTracking() || !m_pDocument)

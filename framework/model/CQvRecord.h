@@ -154,14 +154,6 @@ public:
     void RemoveReference(const CQvRecord* referrer, int fieldId);
     CQvRecordRef* FindReferrer(const CQvDataSource* recordOrList) const;
 
-    // A running calculation registers its progress window: every field store
-    // then lets one pending message through and, when the user asked to
-    // cancel, unwinds the calculation with the silent user exception.
-    static void SetCalcProgress(CObject* progressWindow);
-    static CObject* GetCalcProgress();
-    static void RequestCalcCancel();
-    static bool IsCalcCancelRequested();
-
     // Data-source operations of a record.
     bool IsRecord() const override { return true; }
     int GetCount() const override { return 1; }
@@ -223,7 +215,8 @@ protected:
     void DefinePtrField(CQvDataExchange& dx, CQvRecordPtr& member, int fieldId, WORD flags);
     static void SetRecordInfoFlags(CQvDataExchange& dx, WORD flags);
 
-    // After every store: the calculation's message pump and cancel, the
+    // After every store: the message pump and cancel of a calculation that
+    // runs on the document with its progress (CQvRecordDocument), the
     // document's modified flag and calculation state.
     void OnFieldStored(int fieldId);
 

@@ -4,7 +4,7 @@
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/CQvUndoItem.h"
 #include "framework/model/CQvUndoList.h"
-#include "framework/app/CVrkDocument.h"
+#include "framework/model/CQvRecordDocument.h"
 #include "platform/base/StringTable.h"
 
 #include <cfloat>

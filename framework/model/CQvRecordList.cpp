@@ -4,12 +4,11 @@
 #include "framework/model/CQvRecord.h"
 #include "framework/model/CQvSpreadInfo.h"
 #include "framework/model/CQvUndoItem.h"
-#include "framework/app/CVrkDocument.h"
+#include "framework/model/CQvRecordDocument.h"
 #include "framework/model/QvChangeFlags.h"
 #include "framework/model/QvWindowMessages.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CArchiveException.h"
-#include "platform/app/CDocument.h"
 
 #include <algorithm>
 #include <vector>
@@ -567,7 +566,7 @@ void CQvRecordList::Serialize(CArchive& ar)
         return;
     }
     try {
-        m_pDocument = DynamicDowncast<CVrkDocument>(ar.m_pDocument);
+        m_pDocument = dynamic_cast<CQvRecordDocument*>(ar.m_pDocument);
         const int flags = RequireFileFormatFlags();
         if (flags & QV_FILE_OLDEST_FORMAT) {
             short maxCount = 0, owned = 0;

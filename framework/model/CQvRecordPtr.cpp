@@ -1,7 +1,7 @@
 #include "framework/model/CQvRecordPtr.h"
 
 #include "framework/model/CQvRecord.h"
-#include "framework/app/CQvDocument.h"
+#include "framework/model/CQvRecordDocument.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CArchiveException.h"
 
@@ -25,7 +25,7 @@ void CQvRecordPtr::Serialize(CArchive& ar)
     m_nObjectSchema = static_cast<int>(ar.GetObjectSchema());
     auto* target = static_cast<CQvRecord*>(ar.ReadObject(RUNTIME_CLASS(CQvRecord)));
     int flags = 0;
-    CQvDocument* document = DynamicDowncast<CQvDocument>(ar.m_pDocument);
+    CQvRecordDocument* document = dynamic_cast<CQvRecordDocument*>(ar.m_pDocument);
     if (document && !document->GetFileFormatFlags(flags))
         AfxThrowArchiveException(CArchiveException::badSchema);
     if (flags & QV_FILE_OLDEST_FORMAT) {

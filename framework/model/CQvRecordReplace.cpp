@@ -4,13 +4,13 @@
 #include "framework/model/CQvDeletedRecords.h"
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/CQvUndoItem.h"
-#include "framework/app/CVrkDocument.h"
+#include "framework/model/CQvRecordDocument.h"
 #include "framework/model/QvWindowMessages.h"
 #include "platform/base/CList.h"
 
 CQvRecord* CQvRecord::ChangeKind(int newKind, int fieldId)
 {
-    CVrkDocument* document = m_pDocument;
+    CQvRecordDocument* document = m_pDocument;
     if (document)
         document->SendToViews(WM_QV_CHANGE_BEGINS, 0, 8, nullptr);
     CQvRecord* holder = this;

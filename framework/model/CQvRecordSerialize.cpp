@@ -3,7 +3,7 @@
 
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/CQvRecordRef.h"
-#include "framework/app/CVrkDocument.h"
+#include "framework/model/CQvRecordDocument.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CArchiveException.h"
 #include "platform/base/CList.h"
@@ -32,7 +32,7 @@ void CQvRecord::Serialize(CArchive& ar)
 
 void CQvRecord::Load(CArchive& ar)
 {
-    m_pDocument = DynamicDowncast<CVrkDocument>(ar.m_pDocument);
+    m_pDocument = dynamic_cast<CQvRecordDocument*>(ar.m_pDocument);
     if (m_bNeedsInit)
         Initialize();
     GetRecordInfo()->LoadFields(ar, this);

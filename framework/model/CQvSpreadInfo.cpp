@@ -5,13 +5,9 @@
 #include "framework/model/CQvNotifications.h"
 #include "framework/model/CQvRecord.h"
 #include "framework/model/CQvRecordList.h"
+#include "framework/model/IQvLayoutWindow.h"
 #include "framework/model/QvWindowMessages.h"
-#include "platform/window/CControlBar.h"
-#include "platform/dialog/CDialog.h"
-#include "platform/window/CFrameWnd.h"
 #include "platform/base/CList.h"
-#include "platform/window/CTreeView.h"
-#include "platform/window/CView.h"
 
 #include <vector>
 
@@ -64,7 +60,7 @@ const CObList& CQvSpreadInfo::GetAllLayouts()
     return Layouts();
 }
 
-CVrkDocument* CQvSpreadInfo::GetDocument() const
+CQvRecordDocument* CQvSpreadInfo::GetDocument() const
 {
     if (m_pMainSource)
         return m_pMainSource->GetDocument();
@@ -82,7 +78,7 @@ LRESULT CQvSpreadInfo::DisconnectWindow(CQvDataSource* source)
     if (!m_pWnd)
         return 0;
     CQvDisconnectSourceData data(this, source);
-    return m_pWnd->SendMessage(WM_QV_SOURCE_GONE, 0, reinterpret_cast<LPARAM>(&data));
+    return m_pWnd->SendLayoutMessage(WM_QV_SOURCE_GONE, 0, reinterpret_cast<LPARAM>(&data));
 }
 
 CQvRecord* CQvSpreadInfo::GetLinkedRecord(int column, CQvRecord* rowRecord)
@@ -141,16 +137,6 @@ void CQvSpreadInfo::OnSourceNotify(LPARAM argument)
 void CQvSpreadInfo::ReloadRows()
 {
     OnSourceNotify(0);
-}
-
-void CQvSpreadInfo::SetWindowFromControl(CWnd* control)
-{
-    CWnd* parent = control ? control->GetParent() : nullptr;
-    const bool parentTakesMessages =
-        parent && (parent->IsKindOf(RUNTIME_CLASS(CView)) || parent->IsKindOf(RUNTIME_CLASS(CDialog)) ||
-                   parent->IsKindOf(RUNTIME_CLASS(CControlBar)) || parent->IsKindOf(RUNTIME_CLASS(CTreeView)) ||
-                   parent->IsKindOf(RUNTIME_CLASS(CFrameWnd)));
-    m_pWnd = parentTakesMessages ? parent : control;
 }
 
 void CQvSpreadInfo::SetSource(CQvDataSource* source)
@@ -332,7 +318,7 @@ void CQvSpreadInfo::OnSourceGone(CQvDataSource* source)
     DisconnectWindow(source);
 }
 
-void CQvSpreadInfo::ReplaceRecordInViews(CVrkDocument* document, CQvRecord* oldRecord, CQvRecord* newRecord,
+void CQvSpreadInfo::ReplaceRecordInViews(CQvRecordDocument* document, CQvRecord* oldRecord, CQvRecord* newRecord,
                                          CQvRecord** slot)
 {
     for (CQvSpreadInfo* layout : LayoutsNow()) {
@@ -347,7 +333,7 @@ void CQvSpreadInfo::ReplaceRecordInViews(CVrkDocument* document, CQvRecord* oldR
             LRESULT taken = 0;
             if (layout->m_pWnd) {
                 CQvReplaceMainSourceData data(layout, newRecord, slot);
-                taken = layout->m_pWnd->SendMessage(WM_QV_REPLACE_SOURCE, 0, reinterpret_cast<LPARAM>(&data));
+                taken = layout->m_pWnd->SendLayoutMessage(WM_QV_REPLACE_SOURCE, 0, reinterpret_cast<LPARAM>(&data));
             }
             if (!taken && StillExists(layout))
                 layout->OnSourceReplaced(newRecord, slot);
@@ -359,7 +345,7 @@ void CQvSpreadInfo::ReplaceRecordInViews(CVrkDocument* document, CQvRecord* oldR
     }
 }
 
-void CQvSpreadInfo::UpdateTreesForList(CVrkDocument* document, CQvRecordList* list, int kind)
+void CQvSpreadInfo::UpdateTreesForList(CQvRecordDocument* document, CQvRecordList* list, int kind)
 {
     for (CQvSpreadInfo* layout : LayoutsNow()) {
         if (StillExists(layout) && layout->m_pSource && layout->GetColumnCount() > 0 &&

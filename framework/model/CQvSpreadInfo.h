@@ -27,8 +27,8 @@ class CQvRecordList;
 class CQvRecordRange;
 class CQvRecordRow;
 class CQvSelectRange;
-class CVrkDocument;
-class CWnd;
+class CQvRecordDocument;
+class IQvLayoutWindow;
 
 // One bound column of a layout.
 class CQvSpreadInfoColData : public CObject {
@@ -65,7 +65,7 @@ public:
     // and binds its columns here.
     virtual void SetMainSource(CQvDataSource* source) { m_pMainSource = source; }
     virtual CQvDataSource* GetMainSource() const { return m_pMainSource; }
-    virtual CVrkDocument* GetDocument() const;
+    virtual CQvRecordDocument* GetDocument() const;
     virtual void OnSourceReplaced(CQvDataSource* newSource, CQvRecord** slot);
     // Tells the layout's window that the source goes away; the window's
     // answer, 0 without window.
@@ -134,11 +134,10 @@ public:
     // a row has no record to give its value.
     virtual void CopyRows(CArchive& ar);
 
-    // The window that receives the layout's messages: the control's parent
-    // when it is a view, dialog, control bar or frame, else the control.
-    void SetWindowFromControl(CWnd* control);
-    void SetWindow(CWnd* window) { m_pWnd = window; }
-    CWnd* GetWindow() const { return m_pWnd; }
+    // The window that receives the layout's messages (not owned; null:
+    // none).
+    void SetWindow(IQvLayoutWindow* window) { m_pWnd = window; }
+    IQvLayoutWindow* GetWindow() const { return m_pWnd; }
 
     void SetSource(CQvDataSource* source);
     CQvDataSource* GetSource() const { return m_pSource; }
@@ -164,9 +163,9 @@ public:
     // A data source that is being destroyed tells the layouts bound to it.
     void OnSourceGone(CQvDataSource* source);
     // Moves the layouts of the document that show the old record to the new one.
-    static void ReplaceRecordInViews(CVrkDocument* document, CQvRecord* oldRecord, CQvRecord* newRecord,
+    static void ReplaceRecordInViews(CQvRecordDocument* document, CQvRecord* oldRecord, CQvRecord* newRecord,
                                      CQvRecord** slot);
-    static void UpdateTreesForList(CVrkDocument* document, CQvRecordList* list, int kind);
+    static void UpdateTreesForList(CQvRecordDocument* document, CQvRecordList* list, int kind);
 
     // The record and field of a cell; null when there is none.
     CQvRecord* GetRecordForCell(int column, int row, int& fieldId);
@@ -223,7 +222,7 @@ private:
     void SetPastedValue(CQvRecord* record, int fieldId, int column, const PastedValue& value, UINT flags);
     CQvRecord* PastedTarget(CQvRecord* record, int fieldId, int column, int position) const;
 
-    CWnd* m_pWnd = nullptr;
+    IQvLayoutWindow* m_pWnd = nullptr;
     CQvDataSource* m_pSource = nullptr;
     CQvDataSource* m_pMainSource = nullptr;
     CQvDataDestination* m_pRowHandler = nullptr;

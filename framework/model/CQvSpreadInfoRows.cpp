@@ -15,7 +15,7 @@
 #include "framework/model/CQvRecord.h"
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/CQvUndoList.h"
-#include "framework/app/CVrkDocument.h"
+#include "framework/model/CQvRecordDocument.h"
 #include "framework/model/CoreStrings.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CArchiveException.h"
@@ -49,7 +49,7 @@ constexpr DWORD kSmallestValue = 1;
 // changes of a paste inside an open action join that action.
 class CPasteAction {
 public:
-    explicit CPasteAction(CVrkDocument* document)
+    explicit CPasteAction(CQvRecordDocument* document)
     {
         CQvUndoList* undo = document ? document->GetUndoList() : nullptr;
         if (undo && !undo->IsActionOpen() && undo->GetNestingCount() == 0 && !undo->IsSuspended() &&

@@ -2,7 +2,7 @@
 
 #include "framework/model/CQvDataSource.h"
 #include "framework/model/CQvUndoItem.h"
-#include "framework/app/CVrkDocument.h"
+#include "framework/model/CQvRecordDocument.h"
 #include "platform/base/MessageBox.h"
 
 #include <new>
@@ -28,7 +28,7 @@ bool CQvUndoAction::AddItem(CQvUndoItem* item)
     }
 }
 
-void CQvUndoAction::Undo(CVrkDocument* document)
+void CQvUndoAction::Undo(CQvRecordDocument* document)
 {
     for (POSITION pos = m_items.GetHeadPosition(); pos;) {
         auto* item = static_cast<CQvUndoItem*>(m_items.GetNext(pos));

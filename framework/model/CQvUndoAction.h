@@ -8,7 +8,7 @@
 
 class CQvDataSource;
 class CQvUndoItem;
-class CVrkDocument;
+class CQvRecordDocument;
 
 class CQvUndoAction : public CObject {
     DECLARE_DYNAMIC(CQvUndoAction)
@@ -28,7 +28,7 @@ public:
     int GetNameId() const { return m_nNameId; }
     // Undoes the items from the newest to the oldest, then gives the
     // document back its calculation state and modified flag.
-    virtual void Undo(CVrkDocument* document);
+    virtual void Undo(CQvRecordDocument* document);
     // Takes out (without deleting) every item that needs the source.
     void TakeItemsReferringTo(const CQvDataSource* source, CObList& taken);
 

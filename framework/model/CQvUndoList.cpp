@@ -2,7 +2,7 @@
 
 #include "framework/model/CQvUndoAction.h"
 #include "framework/model/CQvUndoItem.h"
-#include "framework/app/CVrkDocument.h"
+#include "framework/model/CQvRecordDocument.h"
 #include "platform/base/MessageBox.h"
 
 #include <new>

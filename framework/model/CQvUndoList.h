@@ -12,7 +12,7 @@
 class CQvDataSource;
 class CQvUndoAction;
 class CQvUndoItem;
-class CVrkDocument;
+class CQvRecordDocument;
 
 class CQvUndoList : public CObject {
     DECLARE_DYNAMIC(CQvUndoList)
@@ -24,7 +24,7 @@ public:
     CQvUndoList(const CQvUndoList&) = delete;
     CQvUndoList& operator=(const CQvUndoList&) = delete;
 
-    void SetDocument(CVrkDocument* document) { m_pDocument = document; }
+    void SetDocument(CQvRecordDocument* document) { m_pDocument = document; }
 
     // Opens an action (rolling back one that is still open); 0 while the
     // nesting count is raised.
@@ -80,7 +80,7 @@ private:
     int m_nState = kIdle;
     int m_nSuspend = 0;
     int m_nNesting = 0;
-    CVrkDocument* m_pDocument = nullptr;
+    CQvRecordDocument* m_pDocument = nullptr;
 };
 
 // Suspends undo recording for the life of the object.

@@ -54,6 +54,6 @@ void CQvCalcDialog::OnCancel()
         if (answer != IDYES)
             return;
     }
-    CQvRecord::RequestCalcCancel();
+    RequestCancel();
     DestroyWindow();
 }

@@ -3,12 +3,14 @@
 // Cancel allowed its button stops the calculation at once; without, the
 // button is hidden and Escape asks first, since a calculation stopped half
 // way leaves its results half written. Stopping asks the calculation to end
-// at its next field store and closes the dialog.
+// at its next field store and closes the dialog; the calculation command
+// registers the dialog as its document's calculation progress.
 #pragma once
 
+#include "framework/model/CQvCalcProgress.h"
 #include "framework/ui/CQvDialog.h"
 
-class CQvCalcDialog : public CQvDialog {
+class CQvCalcDialog : public CQvDialog, public CQvCalcProgress {
     DECLARE_DYNCREATE(CQvCalcDialog)
 public:
     // Cancel allowed as the user's cancel mode says (2 or more); the

@@ -83,7 +83,10 @@ void CQvMDIFrameWnd::RestoreWindowPlacement()
 
 void CQvMDIFrameWnd::SaveWindowPlacement()
 {
-    CAppUserFile().SaveMainWindowPlacement(this);
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof(WINDOWPLACEMENT);
+    if (GetWindowPlacement(&placement))
+        CAppUserFile().WriteMainWindowPlacement(placement);
 }
 
 BOOL CQvMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)

@@ -18,7 +18,6 @@
 #include <unordered_map>
 #include <vector>
 
-class CDocument;
 class CFile;
 
 class CArchive {
@@ -97,7 +96,9 @@ public:
     UINT GetObjectSchema();
     void SetObjectSchema(UINT schema) { m_objectSchema = schema; }
 
-    CDocument* m_pDocument = nullptr;
+    // The document being read or written (a CDocument), for the objects
+    // that ask for it.
+    CObject* m_pDocument = nullptr;
 
     // Objects nest one inside the object that points to them, as deep as the
     // model's chains of records go. Reading and writing objects therefore run

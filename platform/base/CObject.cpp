@@ -2,7 +2,10 @@
 
 #include "platform/base/CArchive.h"
 #include "platform/base/CArchiveException.h"
+#include "platform/base/MessageBox.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -54,7 +57,23 @@ CRuntimeClass* CRuntimeClass::FromName(LPCSTR className)
 CObject* CRuntimeClass::CreateObject(LPCSTR className)
 {
     const CRuntimeClass* cls = FromName(className);
-    return cls ? cls->CreateObject() : nullptr;
+    if (!cls) {
+        ReportUnregisteredClass(className);
+        return nullptr;
+    }
+    return cls->CreateObject();
+}
+
+void CRuntimeClass::ReportUnregisteredClass(LPCSTR className)
+{
+    CString text;
+    text.Format("Programfeil: klassen %s er ikke med i programmet.", className ? className : "");
+#ifndef NDEBUG
+    std::fprintf(stderr, "%s\n", text.c_str());
+    std::abort();
+#else
+    AfxMessageBox(text, MB_OK | MB_ICONSTOP);
+#endif
 }
 
 void CRuntimeClass::Store(CArchive& ar) const

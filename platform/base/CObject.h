@@ -29,8 +29,13 @@ struct CRuntimeClass {
 
     // The registered class of this name, or null.
     static CRuntimeClass* FromName(LPCSTR className);
-    // A new object of the registered class of this name, or null.
+    // A new object of the registered class of this name; null for a class
+    // that cannot be created by name. A name no class is registered under
+    // is a fault of the program: the library that defines the class
+    // registers it at start-up. A debug build stops with the class's name;
+    // otherwise the user is told and the answer is null.
     static CObject* CreateObject(LPCSTR className);
+    static void ReportUnregisteredClass(LPCSTR className);
 
     // The class tag body in a document: 16-bit schema, 16-bit name length,
     // name. Load answers null for a name no class is registered under.

@@ -7,7 +7,7 @@
 #include "platform/gdi/CRgn.h"
 #include "platform/qt/DCImpl.h"
 #include "platform/qt/QtText.h"
-#include "platform/gdi/SysColor.h"
+#include "platform/base/SysColor.h"
 
 #include <QFontMetricsF>
 #include <QImage>

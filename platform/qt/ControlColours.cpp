@@ -9,7 +9,7 @@
 #include "platform/gdi/CClientDC.h"
 #include "platform/window/CWnd.h"
 #include "platform/qt/GdiObjectData.h"
-#include "platform/gdi/SysColor.h"
+#include "platform/gdi/SysColorBrush.h"
 #include "platform/window/WindowHandle.h"
 #include "platform/window/WindowPeer.h"
 

@@ -12,7 +12,7 @@
 #include "platform/qt/QtKeys.h"
 #include "platform/qt/QtText.h"
 #include "platform/base/StandardIds.h"
-#include "platform/gdi/SysColor.h"
+#include "platform/base/SysColor.h"
 #include "platform/window/WindowHandle.h"
 #include "platform/qt/WindowCanvasPixels.h"
 #include "platform/window/WindowPeer.h"

@@ -9,7 +9,7 @@
 #include "platform/gdi/CPaintDC.h"
 #include "platform/app/CWinApp.h"
 #include "platform/base/StandardIds.h"
-#include "platform/gdi/SysColor.h"
+#include "platform/gdi/SysColorBrush.h"
 #include "platform/window/WindowHandle.h"
 #include "platform/window/WindowPeer.h"
 

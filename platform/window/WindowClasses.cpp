@@ -1,7 +1,7 @@
 // The window classes the platform knows from the start: the class
 // library's generic windows, frames and bars, and the controls.
 #include "platform/window/CWnd.h"
-#include "platform/gdi/SysColor.h"
+#include "platform/gdi/SysColorBrush.h"
 #include "platform/window/WindowPeer.h"
 #include "platform/window/WindowHandle.h"
 

@@ -3,7 +3,7 @@
 // settings, the recent files that still exist), the program directory, the
 // user's initials and the help file, opening documents, colours and idle
 // time.
-#include "FileModel.h"
+#include "framework/app/testprogram/FileProgram.h"
 
 #include "framework/model/CQvDeletedRecords.h"
 #include "framework/model/CQvUndoList.h"

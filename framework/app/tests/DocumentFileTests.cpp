@@ -2,7 +2,7 @@
 // read back, files of the oldest format and of newer programs, files that
 // are no documents of the suite or belong to another program, and saving
 // that never loses the file already there.
-#include "FileModel.h"
+#include "framework/app/testprogram/FileProgram.h"
 
 #include "framework/model/CProjectIniFile.h"
 #include "framework/model/CQvRecordRef.h"

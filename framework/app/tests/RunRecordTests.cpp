@@ -2,7 +2,7 @@
 // the page values, a print font per text kind the layout lists (at least
 // seven, at most one per kind) and seven blank-line counts; the font and
 // blank-line records themselves.
-#include "FileModel.h"
+#include "framework/app/testprogram/FileProgram.h"
 
 #include "framework/model/CBlankeRecord.h"
 #include "framework/model/CProjectIniFile.h"

@@ -190,7 +190,7 @@ protected:
             PumpOneRoundOfMessages();
     }
     CString StatusText() { return m_main->GetStatusBar().GetPaneText(0); }
-    static CQvCalcDialog* Progress() { return DynamicDowncast<CQvCalcDialog>(CQvRecord::GetCalcProgress()); }
+    CQvCalcDialog* Progress() const { return dynamic_cast<CQvCalcDialog*>(m_doc->GetCalcProgress()); }
     // The calculation as the user starts it: from the menu.
     void Calculate() { m_main->SendMessage(WM_COMMAND, ID_QV_CALCULATE); }
 
@@ -213,7 +213,7 @@ TEST_F(CalcCommand, WithoutTheDialogTheStatusBarAndTheViewsFollowTheCalculation)
     int nesting = 0;
     m_doc->m_atStart = [&] {
         during = StatusText();
-        progress = CQvRecord::GetCalcProgress() != nullptr;
+        progress = m_doc->GetCalcProgress() != nullptr;
         suspended = undo.GetSuspendCount();
         nesting = undo.GetNestingCount();
         EXPECT_TRUE(m_doc->IsCalculationRunning());
@@ -289,7 +289,7 @@ TEST_F(CalcCommand, TheDialogWithoutCancelAsksBeforeItStopsTheCalculation)
     // No: the calculation went on to its end.
     EXPECT_EQ(m_doc->m_stored, kStores);
     EXPECT_EQ(m_doc->m_reported, std::vector<int>{0x6});
-    EXPECT_EQ(CQvRecord::GetCalcProgress(), nullptr);
+    EXPECT_EQ(m_doc->GetCalcProgress(), nullptr);
     EXPECT_TRUE(m_main->IsWindowEnabled());
     EXPECT_EQ(StatusText(), "Beregning ferdig!");
 
@@ -306,7 +306,7 @@ TEST_F(CalcCommand, TheDialogWithoutCancelAsksBeforeItStopsTheCalculation)
     EXPECT_EQ(m_doc->m_reported.back(), 0);
     EXPECT_EQ(StatusText(), "Beregning ferdig!");
     EXPECT_TRUE(m_main->IsWindowEnabled());
-    EXPECT_FALSE(CQvRecord::IsCalcCancelRequested());
+    EXPECT_EQ(m_doc->GetCalcProgress(), nullptr);
     EXPECT_EQ(m_doc->GetUndoList()->GetSuspendCount(), 0);
     EXPECT_EQ(m_doc->GetUndoList()->GetNestingCount(), 0);
 }
@@ -344,7 +344,7 @@ TEST_F(CalcCommand, AFailureEndsAsACancelDoes)
     EXPECT_EQ(m_doc->m_reported, std::vector<int>{0});
     EXPECT_EQ(m_doc->GetCalcState(), 0);
     EXPECT_TRUE(m_main->IsWindowEnabled());
-    EXPECT_EQ(CQvRecord::GetCalcProgress(), nullptr);
+    EXPECT_EQ(m_doc->GetCalcProgress(), nullptr);
 
     // Without it the failure goes on to the command's caller, but the end
     // of the calculation is as always: undo back, status, views told.

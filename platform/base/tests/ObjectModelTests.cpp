@@ -3,6 +3,8 @@
 #include "platform/base/CList.h"
 #include "platform/base/CObject.h"
 
+#include "platform/testsupport/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -48,12 +50,25 @@ TEST(ObjectModel, ClassesAreFoundAndCreatedByName)
     EXPECT_EQ(DynamicDowncast<CObList>(made.get()), nullptr);
 
     EXPECT_EQ(CRuntimeClass::FromName("CNoSuchClass"), nullptr);
-    EXPECT_EQ(CRuntimeClass::CreateObject("CNoSuchClass"), nullptr);
     EXPECT_EQ(CRuntimeClass::CreateObject("CObjectModelAbstract"), nullptr); // not creatable by name
     const CObjectModelAbstract plain;
     EXPECT_FALSE(plain.IsSerializable());
     EXPECT_EQ(CRuntimeClass::FromName("CObList")->GetSchema(), 0u);
 }
+
+#ifdef NDEBUG
+TEST(ObjectModel, CreatingAClassNobodyRegisteredTellsTheUser)
+{
+    EXPECT_EQ(CRuntimeClass::CreateObject("CNoSuchClass"), nullptr);
+    ASSERT_EQ(TestResponder().Texts().size(), 1u);
+    EXPECT_EQ(TestResponder().Texts()[0], "Programfeil: klassen CNoSuchClass er ikke med i programmet.");
+}
+#else
+TEST(ObjectModelDeathTest, CreatingAClassNobodyRegisteredStopsADebugBuild)
+{
+    EXPECT_DEATH(CRuntimeClass::CreateObject("CNoSuchClass"), "CNoSuchClass");
+}
+#endif
 
 TEST(ObjectModel, ExceptionsKeepTheirKindWhenCaught)
 {

@@ -20,7 +20,7 @@
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtWindow.h"
 #include "platform/app/Resources.h"
-#include "platform/gdi/SysColor.h"
+#include "platform/base/SysColor.h"
 #include "platform/testsupport/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The field protocol of records: validation, store with undo, post hook,
 // notification, the document's modified flag and calculation state, and the
 // display texts of fields.
-#include "TestModel.h"
+#include "framework/model/testmodel/TestModel.h"
 
 #include "framework/model/CQvCountrySettings.h"
 #include "framework/model/CQvIntlSource.h"

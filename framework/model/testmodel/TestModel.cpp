@@ -1,4 +1,4 @@
-#include "TestModel.h"
+#include "framework/model/testmodel/TestModel.h"
 
 #include "framework/model/CQvUndoList.h"
 
@@ -14,6 +14,23 @@ IMPLEMENT_DYNAMIC(CTestRoot, CQvRecord)
 IMPLEMENT_FIELD_MAP(CTestRoot)
 
 int CTestItem::s_keptCalcState = 0;
+
+CTestDocument::~CTestDocument()
+{
+    DeleteModel();
+}
+
+LRESULT CTestDocument::SendToViews(UINT message, WPARAM wParam, LPARAM lParam, CObject*)
+{
+    messages.push_back({message, wParam, lParam});
+    return 0;
+}
+
+int CTestDocument::GetFileFormatFlags(int& flags)
+{
+    flags = m_nDataVersion == 0 ? QV_FILE_OLDEST_FORMAT : 0;
+    return m_nDataVersion >= 0 ? 1 : 0;
+}
 
 int CTestDocument::CountOf(UINT message) const
 {

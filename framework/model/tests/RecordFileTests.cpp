@@ -1,7 +1,8 @@
 // Records in the document file: the order of the field values, which
 // follows the field map (bucket by bucket, the newest id of a bucket
 // first), and fields that older files lack.
-#include "FileModel.h"
+#include "framework/model/testmodel/FileModel.h"
+#include "framework/model/testmodel/TestModel.h"
 
 #include "platform/base/CArchive.h"
 #include "platform/base/CMemFile.h"
@@ -84,7 +85,7 @@ std::vector<int> WrittenValues(CQvRecord& record, int count)
 }
 
 // A document of a given data version.
-class CVersionDoc : public CFileDoc {
+class CVersionDoc : public CTestDocument {
 public:
     explicit CVersionDoc(int version) { m_nDataVersion = version; }
 };

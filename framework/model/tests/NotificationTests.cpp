@@ -1,6 +1,6 @@
 // Change notification: the destinations registered per field id and for all
 // fields, the layouts bound to sources, and the project-tree descriptors.
-#include "TestModel.h"
+#include "framework/model/testmodel/TestModel.h"
 
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/CQvSpreadInfo.h"

@@ -1,4 +1,6 @@
-#include "FileModel.h"
+#include "framework/model/testmodel/FileModel.h"
+
+#include "framework/model/QvProgram.h"
 
 IMPLEMENT_SERIAL(CFileSpan, CQvRecord, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_FIELD_MAP(CFileSpan)
@@ -6,7 +8,6 @@ IMPLEMENT_SERIAL(CFileLoad, CQvRecord, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_FIELD_MAP(CFileLoad)
 IMPLEMENT_DYNCREATE(CFileRun, CKjoringRecord)
 IMPLEMENT_FIELD_MAP(CFileRun)
-IMPLEMENT_DYNCREATE(CFileDoc, CVrkDocument)
 
 bool CFileLoad::s_refuse = false;
 
@@ -27,8 +28,7 @@ int CFileSpan::GetFileFormatFlags(int& flags)
 {
     const int version = GetFileDataVersion();
     if (version > kSpanFormatVersion) {
-        const CQvWinApp* app = QvGetApp();
-        if ((app ? app->GetProgramVersion() : QV_PROGRAM_VERSION) < version)
+        if (QvProgramVersion() < version)
             return 0;
         return CQvRecord::GetFileFormatFlags(flags);
     }
@@ -99,19 +99,4 @@ CFileLoad* CFileRun::AddLoad(float value, CFileSpan* span, int loadCase)
     load->PutRecordPtr(span, kLoadSpan);
     load->PutInt(loadCase, kLoadCase);
     return load;
-}
-
-CFileDoc::CFileDoc()
-{
-    auto* run = new CFileRun;
-    run->SetDocument(this);
-    run->Initialize();
-    SetRootRecord(run);
-}
-
-CFileApp::CFileApp(int moduleId) : CVrkWinApp(moduleId, 1, 4)
-{
-    SetUserInitials("KLNX");
-    m_pTemplate = new CQvMultiDocTemplate(kTemplate, RUNTIME_CLASS(CFileDoc), nullptr, nullptr);
-    AddDocTemplate(m_pTemplate);
 }

@@ -2,7 +2,6 @@
 // and drawings ask for by index.
 #pragma once
 
-#include "platform/base/GdiHandles.h"
 #include "platform/base/WinTypes.h"
 
 constexpr int COLOR_SCROLLBAR = 0;
@@ -36,6 +35,3 @@ constexpr int COLOR_3DHIGHLIGHT = COLOR_BTNHIGHLIGHT;
 
 // The colour of the index; 0 (black) for an index outside the table.
 COLORREF GetSysColor(int index);
-// A solid brush of the colour of the index, owned by the system (deleting it
-// does nothing); null for an index outside the table.
-HBRUSH GetSysColorBrush(int index);

@@ -1,13 +1,10 @@
-// A small program for the document-file tests: an application of module 3
-// with its template, a document whose run record holds a list of loads and
-// then a list of spans (a load points to its span), and record classes that
-// show the order of fields in the file and the answers of older files.
+// The records of a small program for the document-file tests: a run record
+// that holds a list of loads and then a list of spans (a load points to its
+// span), and record classes that show the order of fields in the file and
+// the answers of older files.
 #pragma once
 
 #include "framework/model/CKjoringRecord.h"
-#include "framework/app/CQvMultiDocTemplate.h"
-#include "framework/app/CVrkDocument.h"
-#include "framework/app/CVrkWinApp.h"
 
 // Field ids of a span.
 enum SpanField : int { kSpanLength = 0, kSpanName = 1, kSpanSupports = 2, kSpanFixed = 3, kSpanKind = 4,
@@ -72,23 +69,4 @@ public:
     int m_count = 0;
     CQvRecordList* m_loads = nullptr;
     CQvRecordList* m_spans = nullptr;
-};
-
-class CFileDoc : public CVrkDocument {
-    DECLARE_DYNCREATE(CFileDoc)
-public:
-    // Makes its run record, as a program's document does.
-    CFileDoc();
-    CFileRun* Run() { return static_cast<CFileRun*>(GetRootRecord()); }
-};
-
-class CFileApp : public CVrkWinApp {
-public:
-    static constexpr UINT kTemplate = 3;
-    explicit CFileApp(int moduleId = 3);
-    CQvMultiDocTemplate* Template() const { return m_pTemplate; }
-    CFileDoc* NewDocument() { return static_cast<CFileDoc*>(m_pTemplate->OpenDocumentFile(nullptr)); }
-
-private:
-    CQvMultiDocTemplate* m_pTemplate;
 };

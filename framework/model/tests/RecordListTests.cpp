@@ -1,6 +1,6 @@
 // Record lists: insertion kinds, the position cache, removal, searching,
 // stable sorting and unique names.
-#include "TestModel.h"
+#include "framework/model/testmodel/TestModel.h"
 
 #include "framework/model/CQvSpreadInfo.h"
 #include "framework/model/CQvUndoList.h"

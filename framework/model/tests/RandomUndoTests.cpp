@@ -1,7 +1,7 @@
 // Random editing: many actions of inserts, removals, field changes and kind
 // changes; undoing them all gives back the starting model, redoing them all
 // the final one.
-#include "TestModel.h"
+#include "framework/model/testmodel/TestModel.h"
 
 #include "framework/model/CQvRecordRef.h"
 #include "framework/model/CQvUndoList.h"

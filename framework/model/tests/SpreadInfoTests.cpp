@@ -2,16 +2,16 @@
 // of the record a row points to and of a choice from a list; cell values by
 // type; the texts that size a column; the layout's window; and the rows on
 // the clipboard.
-#include "TestModel.h"
+#include "framework/model/testmodel/TestModel.h"
 
 #include "framework/model/CQvSpreadInfo.h"
+#include "framework/model/IQvLayoutWindow.h"
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/CoreStrings.h"
 #include "framework/model/QvClipboardHelpers.h"
 #include "framework/model/QvWindowMessages.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CArchiveException.h"
-#include "platform/dialog/CDialog.h"
 #include "platform/base/CMemFile.h"
 #include "platform/base/COleDataObject.h"
 #include "platform/base/COleDataSource.h"
@@ -344,9 +344,9 @@ TEST(SpreadInfo, InsertRowPutsARecordBeforeTheRowOrAtTheEnd)
 
 namespace {
 
-class CLayoutWindow : public CWnd {
+class CLayoutWindow : public IQvLayoutWindow {
 public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    LRESULT SendLayoutMessage(UINT message, WPARAM, LPARAM lParam) override
     {
         if (message == WM_QV_SOURCE_GONE) {
             gone.push_back(reinterpret_cast<CQvDisconnectSourceData*>(lParam)->m_pSource);
@@ -357,7 +357,7 @@ public:
             replaced.push_back(data->m_pNewSource);
             return answer;
         }
-        return CWnd::WindowProc(message, wParam, lParam);
+        return 0;
     }
 
     std::vector<CQvDataSource*> gone;
@@ -367,28 +367,6 @@ public:
 
 } // namespace
 
-TEST(SpreadInfo, TheWindowIsTheControlsViewOrDialogOrElseTheControl)
-{
-    CDialog dialog;
-    ASSERT_TRUE(dialog.CreateEx(0, nullptr, "Tabell", WS_POPUP, CRect(0, 0, 200, 100), nullptr, 0));
-    CWnd plain;
-    ASSERT_TRUE(plain.CreateEx(0, nullptr, "Ramme", WS_POPUP, CRect(0, 0, 200, 100), nullptr, 0));
-    CWnd inDialog;
-    ASSERT_TRUE(inDialog.Create(nullptr, "", WS_CHILD, CRect(0, 0, 50, 20), &dialog, 101));
-    CWnd inPlain;
-    ASSERT_TRUE(inPlain.Create(nullptr, "", WS_CHILD, CRect(0, 0, 50, 20), &plain, 102));
-
-    CQvSpreadInfo layout;
-    layout.SetWindowFromControl(&inDialog);
-    EXPECT_EQ(layout.GetWindow(), &dialog);
-    layout.SetWindowFromControl(&inPlain);
-    EXPECT_EQ(layout.GetWindow(), &inPlain);
-    inDialog.DestroyWindow();
-    inPlain.DestroyWindow();
-    dialog.DestroyWindow();
-    plain.DestroyWindow();
-}
-
 TEST(SpreadInfo, AReplacedRecordOfAnotherClassGoesToTheWindowFirst)
 {
     for (const LRESULT answer : {LRESULT{0}, LRESULT{1}}) {
@@ -396,7 +374,6 @@ TEST(SpreadInfo, AReplacedRecordOfAnotherClassGoesToTheWindowFirst)
         TestModel model;
         CTestItem* item = model.AddItem();
         CLayoutWindow window;
-        ASSERT_TRUE(window.CreateEx(0, nullptr, "Skjema", WS_POPUP, CRect(0, 0, 50, 50), nullptr, 0));
         window.answer = answer;
         CQvSpreadInfo form;
         form.SetWindow(&window);
@@ -423,7 +400,6 @@ TEST(SpreadInfo, AReplacedRecordOfAnotherClassGoesToTheWindowFirst)
         }
         form.SetWindow(nullptr);
         form.ReleaseAll();
-        window.DestroyWindow();
     }
 }
 

@@ -462,7 +462,6 @@ TEST_F(SettingsTest, WindowPlacementsNeedAllElevenNumbers)
     EXPECT_FALSE(settings.ReadWindowPlacement(0, 0, read));
     EXPECT_EQ(CAppUserFile::FormatWindowPlacement(read), "44,0,1,-1,-1,-1,-1,5,6,7,8");
     EXPECT_FALSE(settings.ReadWindowPlacement(1, 0, read));
-    EXPECT_FALSE(settings.SaveMainWindowPlacement(nullptr));
 
     EXPECT_EQ(CAppUserFile::MakeSetupSectionName(1), "Oppsett1");
     EXPECT_EQ(CAppUserFile::MakeWindowKeyName(0), "Vindu1");

@@ -1,7 +1,7 @@
-// A small model for the record-model tests: a document that records what it
-// sends to its views, a root record with two lists, item records of two
-// kinds with fields of every type, and a destination that counts what it
-// hears.
+// A small model for the record-model tests: a document without windows that
+// records what it sends to its views, a root record with two lists, item
+// records of two kinds with fields of every type, and a destination that
+// counts what it hears.
 #pragma once
 
 #include "framework/model/CQvDataCell.h"
@@ -9,7 +9,8 @@
 #include "framework/model/CQvNotifications.h"
 #include "framework/model/CQvRecord.h"
 #include "framework/model/CQvRecordList.h"
-#include "framework/app/CVrkDocument.h"
+#include "framework/model/CQvRecordDocument.h"
+#include "framework/model/QvProgram.h"
 #include "framework/model/QvWindowMessages.h"
 
 #include <climits>
@@ -30,7 +31,9 @@ enum TestField : int {
     kKindBExtra = 10 // int of the kind-1 records only
 };
 
-class CTestDocument : public CVrkDocument {
+// A document without windows: it keeps what it would send to its views. It
+// is an object, as a program's document is, so that archives can carry it.
+class CTestDocument : public CObject, public CQvRecordDocument {
 public:
     struct Message {
         UINT message;
@@ -38,16 +41,19 @@ public:
         LPARAM lParam;
     };
 
-    LRESULT SendToViews(UINT message, WPARAM wParam, LPARAM lParam, CObject*) override
-    {
-        messages.push_back({message, wParam, lParam});
-        return 0;
-    }
-    void UpdateAllViews(CObject*, LPARAM hint, CObject*) override { hints.push_back(hint); }
+    ~CTestDocument() override;
+    LRESULT SendToViews(UINT message, WPARAM wParam, LPARAM lParam, CObject*) override;
+    BOOL IsModified() override { return m_bModified; }
+    void SetModifiedFlag(BOOL bModified = TRUE) override { m_bModified = bModified; }
+    int GetFileDataVersion() const override { return m_nDataVersion; }
+    // Like a document's: 16-bit values in the oldest format (version 0);
+    // a version below 0 is refused.
+    int GetFileFormatFlags(int& flags) override;
     int CountOf(UINT message) const;
 
     std::vector<Message> messages;
-    std::vector<LPARAM> hints;
+    BOOL m_bModified = FALSE;
+    int m_nDataVersion = QV_PROGRAM_VERSION;
 };
 
 class CTestItem : public CQvRecord {

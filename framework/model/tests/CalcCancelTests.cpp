@@ -1,8 +1,9 @@
-// A running calculation with its progress window: every field store lets one
-// pending message through, and a cancel request unwinds the calculation at
-// the next store.
-#include "TestModel.h"
+// A running calculation with its progress window: every field store of the
+// document's records lets one pending message through, and a cancel request
+// unwinds the calculation at the next store.
+#include "framework/model/testmodel/TestModel.h"
 
+#include "framework/model/CQvCalcProgress.h"
 #include "framework/model/CQvUndoAction.h"
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/CoreStrings.h"
@@ -15,12 +16,13 @@ namespace {
 
 int g_pumped = 0;
 int g_cancelAtPump = -1; // the pump that brings the user's cancel
+CQvCalcProgress* g_progress = nullptr;
 
 bool CountingPump()
 {
     ++g_pumped;
     if (g_pumped == g_cancelAtPump)
-        CQvRecord::RequestCalcCancel(); // the user pressed "Avbryt"
+        g_progress->RequestCancel(); // the user pressed "Avbryt"
     return true;
 }
 
@@ -30,19 +32,21 @@ protected:
     {
         g_pumped = 0;
         g_cancelAtPump = -1;
+        g_progress = &progress;
         previous = SetPendingMessagePump(&CountingPump);
         item = model.AddItem();
     }
     ~CalcCancel() override
     {
-        CQvRecord::SetCalcProgress(nullptr);
+        model.doc.SetCalcProgress(nullptr);
         SetPendingMessagePump(previous);
+        g_progress = nullptr;
     }
 
     PendingMessagePump previous = nullptr;
     TestModel model;
     CTestItem* item = nullptr;
-    CQvDocument progressWindow; // stands for the progress dialog
+    CQvCalcProgress progress; // stands for the progress dialog
 };
 
 } // namespace
@@ -51,11 +55,11 @@ TEST_F(CalcCancel, StoresPumpOnlyWhileAProgressWindowIsRegistered)
 {
     item->PutInt(1, kValue);
     EXPECT_EQ(g_pumped, 0);
-    CQvRecord::SetCalcProgress(&progressWindow);
+    model.doc.SetCalcProgress(&progress);
     item->PutInt(2, kValue);
     item->PutFloat(1.0f, kLength);
     EXPECT_EQ(g_pumped, 2);
-    CQvRecord::SetCalcProgress(nullptr);
+    model.doc.SetCalcProgress(nullptr);
     item->PutInt(3, kValue);
     EXPECT_EQ(g_pumped, 2);
 }
@@ -64,7 +68,7 @@ TEST_F(CalcCancel, CancelUnwindsWithTheSilentExceptionAndLeavesNoHalfMadeAction)
 {
     item->PutInt(10, kValue);
     item->PutString("før", kName);
-    CQvRecord::SetCalcProgress(&progressWindow);
+    model.doc.SetCalcProgress(&progress);
     g_cancelAtPump = 2;
     int stores = 0;
     try {
@@ -86,18 +90,29 @@ TEST_F(CalcCancel, CancelUnwindsWithTheSilentExceptionAndLeavesNoHalfMadeAction)
     // The action's changes were rolled back, without a new cancel on the way.
     EXPECT_EQ(item->m_value, 10);
     EXPECT_EQ(item->m_name, "før");
-    EXPECT_TRUE(CQvRecord::IsCalcCancelRequested());
+    EXPECT_TRUE(progress.IsCancelRequested());
 
     // Registering the next calculation clears the request.
-    CQvRecord::SetCalcProgress(&progressWindow);
-    EXPECT_FALSE(CQvRecord::IsCalcCancelRequested());
+    model.doc.SetCalcProgress(&progress);
+    EXPECT_FALSE(progress.IsCancelRequested());
     item->PutInt(5, kValue);
     EXPECT_EQ(item->m_value, 5);
 }
 
+TEST_F(CalcCancel, OnlyTheCalculatingDocumentsRecordsPump)
+{
+    TestModel other;
+    CTestItem* elsewhere = other.AddItem();
+    model.doc.SetCalcProgress(&progress);
+    elsewhere->PutInt(1, kValue);
+    EXPECT_EQ(g_pumped, 0);
+    item->PutInt(1, kValue);
+    EXPECT_EQ(g_pumped, 1);
+}
+
 TEST_F(CalcCancel, SuspendedRecordingLeavesNothingBehindAndEndsItsSuspension)
 {
-    CQvRecord::SetCalcProgress(&progressWindow);
+    model.doc.SetCalcProgress(&progress);
     g_cancelAtPump = 1;
     try {
         CQvUndoSuspend suspended(model.doc.GetUndoList());

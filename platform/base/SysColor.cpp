@@ -1,8 +1,4 @@
-#include "platform/gdi/SysColor.h"
-
-#include "platform/qt/GdiObjectData.h"
-
-#include <array>
+#include "platform/base/SysColor.h"
 
 COLORREF GetSysColor(int index)
 {
@@ -36,20 +32,4 @@ COLORREF GetSysColor(int index)
     if (index < 0 || index >= static_cast<int>(sizeof(colors) / sizeof(colors[0])))
         return 0;
     return colors[index];
-}
-
-HBRUSH GetSysColorBrush(int index)
-{
-    constexpr int count = COLOR_INFOBK + 1;
-    static std::array<HBRUSH, count> brushes{};
-    if (index < 0 || index >= count)
-        return nullptr;
-    if (!brushes[static_cast<std::size_t>(index)]) {
-        GdiObjectData data;
-        data.kind = GdiKind::brush;
-        data.stock = true;
-        data.brush = LOGBRUSH{BS_SOLID, GetSysColor(index), 0};
-        brushes[static_cast<std::size_t>(index)] = GdiRegister(std::move(data));
-    }
-    return brushes[static_cast<std::size_t>(index)];
 }

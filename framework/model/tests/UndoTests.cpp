@@ -1,7 +1,7 @@
 // Undo and redo of user actions: the stacks, the removal and replacement of
 // records, the document's state, the Edit menu texts, and the store of
 // deleted records.
-#include "TestModel.h"
+#include "framework/model/testmodel/TestModel.h"
 
 #include "framework/model/CQvDeletedRecords.h"
 #include "framework/model/CQvSpreadInfo.h"
@@ -294,35 +294,6 @@ TEST_F(Undo, ExchangedChildListsChangeBackOnUndo)
     EXPECT_EQ(before->GetOwnerRecord(), model.root);
     EXPECT_EQ(spare->GetOwnerRecord(), other);
     EXPECT_EQ(other->GetChildLists()->GetHead(), spare);
-}
-
-TEST_F(Undo, EditMenuTextsNameTheActionOrSayThereIsNone)
-{
-    CString text;
-    EXPECT_FALSE(model.doc.GetUndoCommandText(text));
-    EXPECT_EQ(text, "Kan ikke Angre\tCtrl+Z");
-    EXPECT_FALSE(model.doc.GetRedoCommandText(text));
-    EXPECT_EQ(text, "Kan ikke Gjenopprett\tCtrl+Y");
-
-    List().BeginAction(IDS_QV_ACTION_INSERT);
-    model.AddItem();
-    List().EndAction();
-    EXPECT_TRUE(model.doc.GetUndoCommandText(text));
-    EXPECT_EQ(text, "Angre Sett inn\tCtrl+Z");
-
-    model.doc.messages.clear();
-    model.doc.OnEditUndo();
-    EXPECT_TRUE(model.doc.GetRedoCommandText(text));
-    EXPECT_EQ(text, "Gjenopprett Sett inn\tCtrl+Y");
-    EXPECT_FALSE(model.doc.GetUndoCommandText(text));
-    ASSERT_GE(model.doc.messages.size(), 3u);
-    EXPECT_EQ(model.doc.messages.front().message, WM_QV_CHANGE_BEGINS);
-    EXPECT_EQ(model.doc.messages.back().message, WM_QV_CHANGE_ENDS);
-    EXPECT_EQ(model.doc.hints, std::vector<LPARAM>{QV_HINT_AFTER_UNDO});
-
-    model.doc.OnEditRedo();
-    EXPECT_EQ(model.Items().GetCount(), 1);
-    EXPECT_TRUE(model.doc.GetUndoCommandText(text));
 }
 
 TEST_F(Undo, ClearingEmptiesBothStacks)

@@ -1,0 +1,73 @@
+#include "framework/model/CQvRecordDocument.h"
+
+#include "framework/model/CKjoringRecord.h"
+#include "framework/model/CQvCalcProgress.h"
+#include "framework/model/CQvChangeView.h"
+#include "framework/model/CQvDeletedRecords.h"
+#include "framework/model/CQvUndoList.h"
+#include "framework/model/QvWindowMessages.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/StringTable.h"
+
+#include <utility>
+
+CQvRecordDocument::CQvRecordDocument() : m_pUndoList(new CQvUndoList)
+{
+    m_pUndoList->SetDocument(this);
+}
+
+CQvRecordDocument::~CQvRecordDocument()
+{
+    DeleteModel();
+}
+
+void CQvRecordDocument::DeleteModel()
+{
+    delete std::exchange(m_pUndoList, nullptr);
+    delete std::exchange(m_pRootRecord, nullptr);
+    delete std::exchange(m_pChangeViewHead, nullptr);
+    CQvDeletedRecords::Instance().DeleteRecordsOf(this);
+}
+
+CKjoringRecord* CQvRecordDocument::GetRunRecord() const
+{
+    return DynamicDowncast<CKjoringRecord>(m_pRootRecord);
+}
+
+int CQvRecordDocument::SetCalcState(int bits)
+{
+    if (bits == m_nCalcState)
+        return bits;
+    m_nCalcState = bits;
+    SendToViews(WM_QV_CALC_STATE_CHANGED, static_cast<WPARAM>(bits), 0, nullptr);
+    SendToViews(WM_QV_REFRESH, 1, 0, nullptr);
+    return bits;
+}
+
+void CQvRecordDocument::WarnOnce(int bit, bool asError, int index)
+{
+    if (!m_bWarnings || index < 0)
+        return;
+    if (index >= m_shownWarnings.GetSize())
+        m_shownWarnings.SetSize(index + 1);
+    const UINT mask = static_cast<UINT>(bit);
+    if (m_shownWarnings[index] & mask)
+        return;
+    const int textId = GetCalcStepText(bit, index);
+    if (textId <= 0)
+        return;
+    AfxMessageBox(LoadStringText(static_cast<UINT>(textId)), MB_OK | (asError ? MB_ICONERROR : MB_ICONINFORMATION));
+    m_shownWarnings[index] |= mask;
+}
+
+int CQvRecordDocument::GetCalcStepText(int, int)
+{
+    return 0;
+}
+
+void CQvRecordDocument::SetCalcProgress(CQvCalcProgress* progress)
+{
+    m_pCalcProgress = progress;
+    if (progress)
+        progress->ClearCancel();
+}
