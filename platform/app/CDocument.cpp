@@ -15,6 +15,7 @@
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 
+#include <cerrno>
 #include <memory>
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
@@ -123,6 +124,12 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName)
         DeleteContents();
         ReportSaveLoadException(lpszPathName, &e, FALSE, AFX_IDP_FAILED_TO_OPEN_DOC);
         return FALSE;
+    } catch (...) {
+        // Not the platform's own: the file is let go all the same.
+        if (file)
+            ReleaseFile(file, TRUE);
+        DeleteContents();
+        throw;
     }
     SetModifiedFlag(FALSE);
     return TRUE;
@@ -150,6 +157,12 @@ BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName)
             ReleaseFile(file, TRUE);
         ReportSaveLoadException(lpszPathName, &e, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
         return FALSE;
+    } catch (...) {
+        // Not the platform's own: the half-written new file goes all the
+        // same, and the old one stays.
+        if (file)
+            ReleaseFile(file, TRUE);
+        throw;
     }
     SetModifiedFlag(FALSE);
     return TRUE;
@@ -305,7 +318,11 @@ void CDocument::ReportSaveLoadException(LPCTSTR lpszPathName, CException* e, BOO
     } else if (CFileException* file = DynamicDowncast<CFileException>(e)) {
         if (!file->m_strFileName.IsEmpty())
             fileName = file->m_strFileName;
-        switch (file->m_cause) {
+        // A folder is no file of any kind: it is named as a folder.
+        const int cause = file->m_lOsError == EISDIR ? CFileException::none : file->m_cause;
+        if (file->m_lOsError == EISDIR)
+            prompt = VKALO_IDP_PATH_IS_FOLDER;
+        switch (cause) {
         case CFileException::fileNotFound:
         case CFileException::badPath:
             prompt = AFX_IDP_FAILED_INVALID_PATH;
@@ -367,7 +384,9 @@ BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
 
 BOOL CDocument::DoFileSave()
 {
-    if (m_strPathName.IsEmpty() || (VkaloFileExists(m_strPathName) && !VkaloFileIsWritable(m_strPathName)))
+    // A read-only file is not replaced: saving it is refused with the
+    // access message, and Save As remains.
+    if (m_strPathName.IsEmpty())
         return DoSave(nullptr);
     return DoSave(m_strPathName);
 }

@@ -11,6 +11,7 @@
 #include "platform/base/Environment.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -105,11 +106,12 @@ bool WriteIfChanged(const std::filesystem::path& file, const std::string& conten
 
 std::filesystem::path DesktopDataFolder()
 {
-    const CString configured = VkaloGetEnvironment("XDG_DATA_HOME");
-    if (!configured.IsEmpty())
-        return std::filesystem::path(Cp1252ToUtf8(configured.str()));
-    const CString home = VkaloGetEnvironment("HOME");
-    return std::filesystem::path(Cp1252ToUtf8(home.str())) / ".local" / "share";
+    // The system's own bytes: the folder is never the programs' text.
+    const char* configured = std::getenv("XDG_DATA_HOME");
+    if (configured && *configured)
+        return std::filesystem::path(configured);
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home && *home ? home : ".") / ".local" / "share";
 }
 
 std::string DocumentMimeType(LPCTSTR fileTypeId)

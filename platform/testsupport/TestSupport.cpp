@@ -80,7 +80,7 @@ CString TestOutputFolder()
 
 std::vector<unsigned char> ReadFileBytes(LPCTSTR path)
 {
-    std::ifstream in(VkaloNativePath(path).c_str(), std::ios::binary);
+    std::ifstream in(VkaloSystemPath(path), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
