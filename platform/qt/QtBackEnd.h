@@ -6,5 +6,6 @@ namespace vkalo::qt {
 
 void InstallScreenMessageBoxes();
 void InstallDesktopClipboard();
+void InstallNorwegianQtTexts();
 
 } // namespace vkalo::qt
