@@ -72,10 +72,12 @@ CString MakeTestFolder()
 
 CString TestOutputFolder()
 {
+    // The build's own folder, wherever the test program is started from.
     const char* configured = std::getenv("VKALO_TEST_OUTPUT");
-    const std::string folder = configured && *configured ? configured : (std::filesystem::current_path() / "test-output").string();
+    const std::string folder = configured && *configured ? configured : VKALO_BUILD_TEST_OUTPUT;
     std::filesystem::create_directories(folder);
-    return CString(folder);
+    CString path;
+    return VkaloPathFromSystem(folder, path) ? path : VkaloPathForMessage(folder);
 }
 
 std::vector<unsigned char> ReadFileBytes(LPCTSTR path)

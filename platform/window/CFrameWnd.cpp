@@ -54,8 +54,9 @@ BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwSt
     if (lpszMenuName && IS_INTRESOURCE(lpszMenuName))
         menu = ::LoadMenu(nullptr, static_cast<UINT>(reinterpret_cast<std::uintptr_t>(lpszMenuName)));
     m_strTitle = lpszWindowName ? lpszWindowName : "";
-    if (!CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top, rect.right - rect.left,
-                  rect.bottom - rect.top, pParentWnd ? pParentWnd->m_hWnd : nullptr, menu, pContext)) {
+    if (!CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top,
+                  CreateExtent(rect.left, rect.right), CreateExtent(rect.top, rect.bottom),
+                  pParentWnd ? pParentWnd->m_hWnd : nullptr, menu, pContext)) {
         if (menu)
             ::DestroyMenu(menu);
         return FALSE;

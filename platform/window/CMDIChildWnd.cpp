@@ -60,7 +60,8 @@ BOOL CMDIChildWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD d
     m_strTitle = lpszWindowName ? lpszWindowName : "";
     const BOOL visible = (dwStyle & WS_VISIBLE) != 0;
     if (!CreateEx(0, lpszClassName, lpszWindowName, (dwStyle | WS_CHILD) & ~WS_VISIBLE, rect.left, rect.top,
-                  rect.right - rect.left, rect.bottom - rect.top, pParentWnd->m_hWndMDIClient, nullptr, pContext))
+                  CreateExtent(rect.left, rect.right), CreateExtent(rect.top, rect.bottom), pParentWnd->m_hWndMDIClient,
+                  nullptr, pContext))
         return FALSE;
     if (visible)
         ShowWindow(SW_SHOW);

@@ -176,17 +176,19 @@ TEST(Desktop, ASiblingProgramStartsWithTheDocumentAsItsOneArgument)
     const CString folder = MakeTestFolder();
     const CString program = folder + "/skriv-argument";
     const CString result = folder + "/argument.txt";
+    const CString done = folder + "/argument.ferdig";
     {
-        std::ofstream script(VkaloNativePath(program).c_str());
-        script << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" << VkaloNativePath(result).c_str() << "'\n";
+        // The script writes what it got, then a marker that it is done.
+        std::ofstream script(VkaloSystemPath(program));
+        script << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" << VkaloSystemPath(result) << "'\ntouch '"
+               << VkaloSystemPath(done) << "'\n";
     }
-    ::chmod(VkaloNativePath(program).c_str(), 0700);
-    const CString document = folder + "/bjelke med mellomrom; $(rm -rf x).qv3";
+    ::chmod(VkaloSystemPath(program).c_str(), 0700);
+    const CString document = folder + "/bjelke med mellomrom; $(rm -rf x) æøå.qv3";
     ASSERT_TRUE(StartProgramWithDocument(program, document));
-    for (int i = 0; i < 200 && !VkaloFileExists(result); ++i)
+    for (int i = 0; i < 500 && !VkaloFileExists(done); ++i)
         QThread::msleep(10);
-    QThread::msleep(20);
-    EXPECT_EQ(FileText(VkaloNativePath(result).c_str()), "1|" + std::string(VkaloNativePath(document).c_str()));
+    EXPECT_EQ(FileText(VkaloSystemPath(result)), "1|" + VkaloSystemPath(document));
     EXPECT_FALSE(StartProgramWithDocument(folder + "/finnes-ikke", document));
 }
 
