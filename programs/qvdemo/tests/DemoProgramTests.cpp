@@ -131,6 +131,23 @@ TEST_F(DemoProgram, StartsWithTheDocumentNamedOnItsCommandLine)
     EXPECT_EQ(ActiveDocument()->GetPathName(), path);
 }
 
+TEST_F(DemoProgram, ADocumentOnTheCommandLineOfAFirstStartHasItsTitle)
+{
+    ASSERT_TRUE(Start());
+    const CString path = SaveNewBeam("første bjelke.qvz");
+    Stop();
+    // As at the very first start: no window placement kept, so the main
+    // window shows only after the document has opened.
+    ASSERT_TRUE(CAppUserFile().WriteString("Oppsett", "Vindu", ""));
+
+    ASSERT_TRUE(Start({VkaloSystemPath(path)}));
+    ASSERT_NE(ActiveDocument(), nullptr);
+    CString title;
+    MainFrame()->MDIGetActive()->GetWindowText(title);
+    EXPECT_EQ(title, "første bjelke.qvz");
+    EXPECT_TRUE(TestResponder().Shown().empty());
+}
+
 TEST_F(DemoProgram, StartsWithTheMostRecentFileWhenNoneIsNamed)
 {
     ASSERT_TRUE(Start());
