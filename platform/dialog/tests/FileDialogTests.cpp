@@ -63,12 +63,17 @@ void Settle(QFileDialog& dialog)
 
 // Types the name into the dialog's name field and accepts the dialog, as
 // its Open or Save button does.
-void Choose(QFileDialog& dialog, const QString& name)
+// Then, once the dialog has gone, after runs.
+void Choose(QFileDialog& dialog, const QString& name, const std::function<void()>& after = {})
 {
     auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
     ASSERT_NE(edit, nullptr);
     edit->setText(name);
-    QTimer::singleShot(0, &dialog, [&dialog] { static_cast<QDialog&>(dialog).accept(); });
+    QTimer::singleShot(0, &dialog, [&dialog, after] {
+        static_cast<QDialog&>(dialog).accept();
+        if (after)
+            after();
+    });
 }
 
 std::string Utf8(const char8_t* text)
@@ -126,26 +131,27 @@ TEST(ScreenFileDialog, ANameTheProgramsCannotHoldIsRefusedAndAskedAgain)
     }
     CFileDialog dialog(TRUE, "qvz", folder + "/", OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, "QvDemo-dokument (*.qvz)|*.qvz||");
     int shown = 0;
+    bool chosen = false; // a name is on its way into the dialog
     IFileDialogPresenter* previous = SetFileDialogPresenter(nullptr);
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [&] {
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QFileDialog* visible = nullptr;
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* visible = qobject_cast<QFileDialog*>(widget);
-            if (!visible || !visible->isVisible())
-                continue;
-            // The first time the name the programs cannot hold, then one
-            // they can.
-            ++shown;
-            Choose(*visible, shown == 1 ? QString::fromUtf8("bjelke \xC5\x82.qvz") : QStringLiteral("bjelke.qvz"));
-            if (shown == 2) {
-                poll->stop();
-                poll->deleteLater();
-            }
-            return;
+            if (auto* candidate = qobject_cast<QFileDialog*>(widget); candidate && candidate->isVisible())
+                visible = candidate;
         }
+        if (!visible || chosen)
+            return;
+        // The first time the name the programs cannot hold, then one they
+        // can; each time once, until the dialog has taken it.
+        chosen = true;
+        ++shown;
+        Choose(*visible, shown == 1 ? QString::fromUtf8("bjelke \xC5\x82.qvz") : QStringLiteral("bjelke.qvz"),
+               [&chosen] { chosen = false; });
     });
-    poll->start(10);
+    poll.start(10);
     const int answer = dialog.DoModal();
+    poll.stop();
     SetFileDialogPresenter(previous);
     EXPECT_EQ(answer, IDOK);
     EXPECT_EQ(dialog.GetPathName(), path);
