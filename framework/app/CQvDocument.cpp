@@ -1,7 +1,9 @@
 #include "framework/app/CQvDocument.h"
 
+#include "framework/app/IQvDocumentDialog.h"
 #include "framework/model/CQvCountrySettings.h"
 #include "framework/model/CoreStrings.h"
+#include "framework/model/QvCommandIds.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CArchiveException.h"
 #include "platform/base/CException.h"
@@ -13,10 +15,29 @@
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 
+#include "platform/dialog/CDialog.h"
+
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 
 IMPLEMENT_DYNCREATE(CQvDocument, CDocument)
+
+BEGIN_MESSAGE_MAP(CQvDocument, CDocument)
+    ON_COMMAND(ID_QV_DOCUMENT_INFO, OnDocumentInfo)
+END_MESSAGE_MAP()
+
+void CQvDocument::OnDocumentInfo()
+{
+    // The dialog belongs to the user interface, which makes it by name.
+    std::unique_ptr<CObject> object(CRuntimeClass::CreateObject("CDocumentInfoDialog"));
+    CDialog* dialog = DynamicDowncast<CDialog>(object.get());
+    auto* onDocument = dynamic_cast<IQvDocumentDialog*>(object.get());
+    if (!dialog || !onDocument)
+        return;
+    onDocument->SetDialogDocument(this);
+    dialog->DoModal();
+}
 
 namespace {
 

@@ -116,6 +116,11 @@ protected:
     int m_nDataVersion = QV_PROGRAM_VERSION;
     bool m_bHeaderRead = false; // the last open read a header
 
+    // "Dokument informasjon", modal, for this document.
+    void OnDocumentInfo();
+
+    DECLARE_MESSAGE_MAP()
+
 private:
     // Asks the question of the text id with the name; on Yes hands over.
     void OfferHandOver(UINT questionId, const CString& name);

@@ -26,6 +26,10 @@ enum QvFrameKind : int {
     QV_FRAME_MAIN = 5       // the main frame
 };
 
+// Option bit of the application's flags: focused controls show their
+// status texts (every program of the suite sets it).
+constexpr int QV_APP_STATUS_TEXTS = 0x04;
+
 class CQvWinApp : public CWinApp {
     DECLARE_DYNAMIC(CQvWinApp)
 public:

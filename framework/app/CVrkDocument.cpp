@@ -308,14 +308,14 @@ void CVrkDocument::RunUndoCommand(bool redo)
 {
     if (!GetUndoList() || (redo ? GetUndoList()->GetRedoCount() : GetUndoList()->GetUndoCount()) == 0)
         return;
-    SendToViews(WM_QV_CHANGE_BEGINS, 0, 0, nullptr);
+    SendToViews(WM_QV_BEGINCHANGE, 0, 0, nullptr);
     if (redo)
         GetUndoList()->Redo();
     else
         GetUndoList()->Undo();
-    UpdateAllViews(nullptr, QV_HINT_AFTER_UNDO, nullptr);
-    SendToViews(WM_QV_REFRESH, 1, 0, nullptr);
-    SendToViews(WM_QV_CHANGE_ENDS, 0, 0, nullptr);
+    UpdateAllViews(nullptr, WM_QV_UNDONE, nullptr);
+    SendToViews(WM_QV_REFRESHTREE, 1, 0, nullptr);
+    SendToViews(WM_QV_ENDCHANGE, 0, 0, nullptr);
 }
 
 void CVrkDocument::OnEditUndo()
@@ -423,12 +423,12 @@ public:
     explicit CalcStatusScope(CQvDocument& document) : m_document(document)
     {
         ShowStatus(IDS_QV_CALCULATING);
-        m_document.SendToViews(WM_QV_CALC_BEGINS, 0, 0, nullptr);
+        m_document.SendToViews(WM_QV_SUSPENDUPDATES, 0, 0, nullptr);
     }
     ~CalcStatusScope()
     {
         try {
-            m_document.SendToViews(WM_QV_CALC_ENDS, 0, 0, nullptr);
+            m_document.SendToViews(WM_QV_RESUMEUPDATES, 0, 0, nullptr);
             ShowStatus(IDS_QV_CALCULATED);
             m_document.SendToViews(WM_QV_RELOAD, 0, 0, nullptr);
         } catch (...) {

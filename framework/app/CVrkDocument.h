@@ -42,6 +42,10 @@ public:
     void SetModifiedFlag(BOOL bModified = TRUE) override { CQvDocument::SetModifiedFlag(bModified); }
     int GetFileDataVersion() const override { return CQvDocument::GetFileDataVersion(); }
     int GetFileFormatFlags(int& flags) override { return CQvDocument::GetFileFormatFlags(flags); }
+    void BroadcastHint(LPARAM hint, CObject* hintObject) override
+    {
+        CQvDocument::UpdateAllViews(nullptr, hint, hintObject);
+    }
 
     // Reads only the header of a file, checking its origin when asked;
     // false (after telling the user) when it was not accepted.

@@ -214,7 +214,7 @@ void CVrkWinApp::OnColors()
         return;
     // The main frame makes its field brushes again; every view repaints.
     if (m_pMainWnd && IsWindow(m_pMainWnd->m_hWnd))
-        m_pMainWnd->SendMessage(WM_QV_COLORS_CHANGED);
+        m_pMainWnd->SendMessage(WM_QV_COLORSCHANGED);
     CDocTemplate* mainTemplate = GetMainTemplate();
     if (!mainTemplate)
         return;
@@ -223,7 +223,7 @@ void CVrkWinApp::OnColors()
         for (POSITION viewPos = document->GetFirstViewPosition(); viewPos;) {
             CView* view = document->GetNextView(viewPos);
             if (view->GetSafeHwnd())
-                view->SendMessage(WM_QV_COLORS_CHANGED);
+                view->SendMessage(WM_QV_COLORSCHANGED);
         }
     }
 }

@@ -8,5 +8,5 @@ void CBlankeRecord::DefineFields(CQvDataExchange& dx)
     CQvRecord::DefineFields(dx);
     // The layout of a report does not touch any result.
     SetRecordInfoFlags(dx, QV_INFO_KEEPS_CALC_STATE);
-    DefineIntField(dx, m_count, BL_COUNT, 0, 0, nullptr, 0, 0, 0, 0, 0);
+    DefineIntField(dx, m_count, BL_COUNT);
 }

@@ -37,22 +37,22 @@ void CKjoringRecord::DefineFields(CQvDataExchange& dx)
 {
     CQvRecord::DefineFields(dx);
     SetRecordInfoFlags(dx, QV_INFO_KEEPS_CALC_STATE);
-    DefineLongField(dx, m_pageFlags, KJ_PAGE_FLAGS, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineFloatField(dx, m_topMargin, KJ_TOP_MARGIN, 0, 0, "%.1f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    DefineFloatField(dx, m_bottomMargin, KJ_BOTTOM_MARGIN, 0, 0, "%.1f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    DefineFloatField(dx, m_leftMargin, KJ_LEFT_MARGIN, 0, 0, "%.1f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    DefineFloatField(dx, m_rightMargin, KJ_RIGHT_MARGIN, 0, 0, "%.1f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    DefineFloatField(dx, m_penWidth1, KJ_PEN_WIDTH_1, 0, 0, "%.2f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    DefineFloatField(dx, m_penWidth2, KJ_PEN_WIDTH_2, 0, 0, "%.2f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    DefineIntField(dx, m_firstPageNumber, KJ_FIRST_PAGE_NUMBER, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineStringField(dx, m_pageNumberPrefix, KJ_PAGE_NUMBER_PREFIX, 0, 0, nullptr);
-    DefineStringField(dx, m_signature, KJ_SIGNATURE, 0, 0, nullptr);
-    DefineStringField(dx, m_heading, KJ_HEADING, 0, 0, nullptr);
-    DefineStringField(dx, m_footer, KJ_FOOTER, 0, 0, nullptr);
-    DefineStringField(dx, m_firstPageHeading, KJ_FIRST_PAGE_HEADING, 0, 0, nullptr);
-    DefineStringField(dx, m_lastPageText, KJ_LAST_PAGE_TEXT, 0, 0, nullptr);
-    DefineStringField(dx, m_headerText, KJ_HEADER_TEXT, 0, 0, nullptr);
-    DefineStringField(dx, m_firstPageText, KJ_FIRST_PAGE_TEXT, 0, 0, nullptr);
+    DefineLongField(dx, m_pageFlags, KJ_PAGE_FLAGS);
+    DefineFloatField(dx, m_topMargin, KJ_TOP_MARGIN, {.format = "%.1f"});
+    DefineFloatField(dx, m_bottomMargin, KJ_BOTTOM_MARGIN, {.format = "%.1f"});
+    DefineFloatField(dx, m_leftMargin, KJ_LEFT_MARGIN, {.format = "%.1f"});
+    DefineFloatField(dx, m_rightMargin, KJ_RIGHT_MARGIN, {.format = "%.1f"});
+    DefineFloatField(dx, m_penWidth1, KJ_PEN_WIDTH_1, {.format = "%.2f"});
+    DefineFloatField(dx, m_penWidth2, KJ_PEN_WIDTH_2, {.format = "%.2f"});
+    DefineIntField(dx, m_firstPageNumber, KJ_FIRST_PAGE_NUMBER);
+    DefineStringField(dx, m_pageNumberPrefix, KJ_PAGE_NUMBER_PREFIX);
+    DefineStringField(dx, m_signature, KJ_SIGNATURE);
+    DefineStringField(dx, m_heading, KJ_HEADING);
+    DefineStringField(dx, m_footer, KJ_FOOTER);
+    DefineStringField(dx, m_firstPageHeading, KJ_FIRST_PAGE_HEADING);
+    DefineStringField(dx, m_lastPageText, KJ_LAST_PAGE_TEXT);
+    DefineStringField(dx, m_headerText, KJ_HEADER_TEXT);
+    DefineStringField(dx, m_firstPageText, KJ_FIRST_PAGE_TEXT);
 }
 
 int CKjoringRecord::GetFileFormatFlags(int& flags)

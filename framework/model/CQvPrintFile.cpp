@@ -80,7 +80,7 @@ void CQvPrintFile::WriteFloat(float value)
     WriteInt(static_cast<int>(bits));
 }
 
-void CQvPrintFile::WriteShape(int op, std::initializer_list<float> values)
+void CQvPrintFile::WriteShape(QvSpoolOp op, std::initializer_list<float> values)
 {
     FlushPendingFigure();
     WriteOpcode(op);
@@ -93,7 +93,7 @@ void CQvPrintFile::WriteByte(BYTE value)
     WriteBytes(&value, 1);
 }
 
-void CQvPrintFile::WriteOpcode(int op)
+void CQvPrintFile::WriteOpcode(QvSpoolOp op)
 {
     if (op != m_lastOpcode && m_lastOpcode == SPOOL_TEXT)
         WriteByte(0); // ends the text run
@@ -548,69 +548,6 @@ void CQvPrintFile::EndFigure()
     WriteOpcode(SPOOL_END_FIGURE);
 }
 
-namespace {
-
-// The opcodes of the drawing operations, in the interface's slot order.
-enum DrawOp : int {
-    OP_PUSH_MAP_MODE = 55,
-    OP_POP_MAP_MODE,
-    OP_PUSH_VIEWPORT_ORG,
-    OP_POP_VIEWPORT_ORG,
-    OP_PUSH_TEXT_ALIGN,
-    OP_POP_TEXT_ALIGN,
-    OP_PUSH_TEXT_COLOR,
-    OP_POP_TEXT_COLOR,
-    OP_PUSH_BK_COLOR,
-    OP_POP_BK_COLOR,
-    OP_PUSH_BK_MODE,
-    OP_POP_BK_MODE,
-    OP_PUSH_FILL_MODE,
-    OP_POP_FILL_MODE,
-    OP_SET_TICK_SIZE,
-    OP_SET_ARROW_SIZE,
-    OP_PUSH_PEN_STYLE,
-    OP_PUSH_PEN,
-    OP_POP_PEN,
-    OP_PUSH_FONT_SPEC,
-    OP_PUSH_FONT,
-    OP_POP_FONT,
-    OP_PUSH_BRUSH,
-    OP_SET_BRUSH,
-    OP_POP_BRUSH,
-    OP_TEXT_OUT,
-    OP_DRAW_TEXT,
-    OP_MOVE_TO,
-    OP_LINE_TO,
-    OP_RECTANGLE,
-    OP_ROUND_RECT,
-    OP_ELLIPSE,
-    OP_CIRCLE,
-    OP_ARC,
-    OP_CHORD,
-    OP_PIE,
-    OP_POLYLINE,
-    OP_POLYGON,
-    OP_POLY_POLYGON,
-    OP_DRAW_PEN_LINE,
-    OP_DRAW_DIMENSION,
-    OP_DRAW_ARROW,
-    OP_DRAW_ARROW_LABEL,
-    OP_DRAW_SCALE,
-    OP_DRAW_SPECIAL_LINE,
-    OP_DRAW_NODE_MARK,
-    OP_BEGIN_PATH = 104,
-    OP_END_PATH,
-    OP_ARC_TO,
-    OP_FLATTEN_PATH,
-    OP_FILL_PATH,
-    OP_STROKE_PATH,
-    OP_STROKE_AND_FILL_PATH,
-    OP_SET_ARC_DIRECTION
-};
-static_assert(OP_DRAW_NODE_MARK == 100);
-
-} // namespace
-
 #define VKALO_RECORD_INT_PUSH(Name, Op, Type)                                                                          \
     void CQvPrintFile::Name(Type value, BOOL push)                                                                     \
     {                                                                                                                  \
@@ -626,29 +563,29 @@ static_assert(OP_DRAW_NODE_MARK == 100);
         WriteOpcode(Op);                                                                                               \
     }
 
-VKALO_RECORD_INT_PUSH(PushMapMode, OP_PUSH_MAP_MODE, int)
-VKALO_RECORD_POP(PopMapMode, OP_POP_MAP_MODE)
-VKALO_RECORD_POP(PopViewportOrg, OP_POP_VIEWPORT_ORG)
-VKALO_RECORD_INT_PUSH(PushTextAlign, OP_PUSH_TEXT_ALIGN, UINT)
-VKALO_RECORD_POP(PopTextAlign, OP_POP_TEXT_ALIGN)
-VKALO_RECORD_INT_PUSH(PushTextColor, OP_PUSH_TEXT_COLOR, COLORREF)
-VKALO_RECORD_POP(PopTextColor, OP_POP_TEXT_COLOR)
-VKALO_RECORD_INT_PUSH(PushBkColor, OP_PUSH_BK_COLOR, COLORREF)
-VKALO_RECORD_POP(PopBkColor, OP_POP_BK_COLOR)
-VKALO_RECORD_INT_PUSH(PushBkMode, OP_PUSH_BK_MODE, int)
-VKALO_RECORD_POP(PopBkMode, OP_POP_BK_MODE)
-VKALO_RECORD_INT_PUSH(PushPolyFillMode, OP_PUSH_FILL_MODE, int)
-VKALO_RECORD_POP(PopPolyFillMode, OP_POP_FILL_MODE)
-VKALO_RECORD_POP(PopPen, OP_POP_PEN)
-VKALO_RECORD_POP(PopFont, OP_POP_FONT)
-VKALO_RECORD_INT_PUSH(PushBrush, OP_PUSH_BRUSH, COLORREF)
-VKALO_RECORD_POP(PopBrush, OP_POP_BRUSH)
-VKALO_RECORD_POP(BeginPath, OP_BEGIN_PATH)
-VKALO_RECORD_POP(EndPath, OP_END_PATH)
-VKALO_RECORD_POP(FlattenPath, OP_FLATTEN_PATH)
-VKALO_RECORD_POP(FillPath, OP_FILL_PATH)
-VKALO_RECORD_POP(StrokePath, OP_STROKE_PATH)
-VKALO_RECORD_POP(StrokeAndFillPath, OP_STROKE_AND_FILL_PATH)
+VKALO_RECORD_INT_PUSH(PushMapMode, SPOOL_PUSH_MAP_MODE, int)
+VKALO_RECORD_POP(PopMapMode, SPOOL_POP_MAP_MODE)
+VKALO_RECORD_POP(PopViewportOrg, SPOOL_POP_VIEWPORT_ORG)
+VKALO_RECORD_INT_PUSH(PushTextAlign, SPOOL_PUSH_TEXT_ALIGN, UINT)
+VKALO_RECORD_POP(PopTextAlign, SPOOL_POP_TEXT_ALIGN)
+VKALO_RECORD_INT_PUSH(PushTextColor, SPOOL_PUSH_TEXT_COLOR, COLORREF)
+VKALO_RECORD_POP(PopTextColor, SPOOL_POP_TEXT_COLOR)
+VKALO_RECORD_INT_PUSH(PushBkColor, SPOOL_PUSH_BK_COLOR, COLORREF)
+VKALO_RECORD_POP(PopBkColor, SPOOL_POP_BK_COLOR)
+VKALO_RECORD_INT_PUSH(PushBkMode, SPOOL_PUSH_BK_MODE, int)
+VKALO_RECORD_POP(PopBkMode, SPOOL_POP_BK_MODE)
+VKALO_RECORD_INT_PUSH(PushPolyFillMode, SPOOL_PUSH_FILL_MODE, int)
+VKALO_RECORD_POP(PopPolyFillMode, SPOOL_POP_FILL_MODE)
+VKALO_RECORD_POP(PopPen, SPOOL_POP_PEN)
+VKALO_RECORD_POP(PopFont, SPOOL_POP_FONT)
+VKALO_RECORD_INT_PUSH(PushBrush, SPOOL_PUSH_BRUSH, COLORREF)
+VKALO_RECORD_POP(PopBrush, SPOOL_POP_BRUSH)
+VKALO_RECORD_POP(BeginPath, SPOOL_BEGIN_PATH)
+VKALO_RECORD_POP(EndPath, SPOOL_END_PATH)
+VKALO_RECORD_POP(FlattenPath, SPOOL_FLATTEN_PATH)
+VKALO_RECORD_POP(FillPath, SPOOL_FILL_PATH)
+VKALO_RECORD_POP(StrokePath, SPOOL_STROKE_PATH)
+VKALO_RECORD_POP(StrokeAndFillPath, SPOOL_STROKE_AND_FILL_PATH)
 
 #undef VKALO_RECORD_INT_PUSH
 #undef VKALO_RECORD_POP
@@ -656,7 +593,7 @@ VKALO_RECORD_POP(StrokeAndFillPath, OP_STROKE_AND_FILL_PATH)
 void CQvPrintFile::PushViewportOrg(int x, int y, BOOL push)
 {
     FlushPendingFigure();
-    WriteOpcode(OP_PUSH_VIEWPORT_ORG);
+    WriteOpcode(SPOOL_PUSH_VIEWPORT_ORG);
     WriteInt(x);
     WriteInt(y);
     WriteInt(push);
@@ -665,7 +602,7 @@ void CQvPrintFile::PushViewportOrg(int x, int y, BOOL push)
 void CQvPrintFile::SetTickSize(int size)
 {
     FlushPendingFigure();
-    WriteOpcode(OP_SET_TICK_SIZE);
+    WriteOpcode(SPOOL_SET_TICK_SIZE);
     WriteInt(size);
     CQvDrawing::SetTickSize(size);
 }
@@ -673,7 +610,7 @@ void CQvPrintFile::SetTickSize(int size)
 void CQvPrintFile::SetArrowSize(int size)
 {
     FlushPendingFigure();
-    WriteOpcode(OP_SET_ARROW_SIZE);
+    WriteOpcode(SPOOL_SET_ARROW_SIZE);
     WriteInt(size);
     CQvDrawing::SetArrowSize(size);
 }
@@ -681,7 +618,7 @@ void CQvPrintFile::SetArrowSize(int size)
 void CQvPrintFile::PushPenStyle(int style, int width, COLORREF color, BOOL push)
 {
     FlushPendingFigure();
-    WriteOpcode(OP_PUSH_PEN_STYLE);
+    WriteOpcode(SPOOL_PUSH_PEN_STYLE);
     WriteInt(style);
     WriteInt(width);
     WriteInt(static_cast<int>(color));
@@ -691,7 +628,7 @@ void CQvPrintFile::PushPenStyle(int style, int width, COLORREF color, BOOL push)
 void CQvPrintFile::PushPen(const LOGPEN* pen, BOOL push)
 {
     FlushPendingFigure();
-    WriteOpcode(OP_PUSH_PEN);
+    WriteOpcode(SPOOL_PUSH_PEN);
     const LOGPEN none{};
     const LOGPEN& p = pen ? *pen : none;
     WriteInt(static_cast<int>(p.lopnStyle));
@@ -706,7 +643,7 @@ void CQvPrintFile::PushFontSpec(int height, int width, int escapement, int orien
                                 BYTE quality, BYTE pitchAndFamily, const char* faceName, BOOL push)
 {
     FlushPendingFigure();
-    WriteOpcode(OP_PUSH_FONT_SPEC);
+    WriteOpcode(SPOOL_PUSH_FONT_SPEC);
     for (const int v : {height, width, escapement, orientation, weight})
         WriteInt(v);
     for (const BYTE b : {italic, underline, strikeOut, charSet, outPrecision, clipPrecision, quality, pitchAndFamily})
@@ -718,7 +655,7 @@ void CQvPrintFile::PushFontSpec(int height, int width, int escapement, int orien
 void CQvPrintFile::PushFont(const LOGFONT* font, BOOL push)
 {
     FlushPendingFigure();
-    WriteOpcode(OP_PUSH_FONT);
+    WriteOpcode(SPOOL_PUSH_FONT);
     const LOGFONT none{};
     WriteBytes(font ? font : &none, sizeof(LOGFONT));
     WriteInt(push);
@@ -727,7 +664,7 @@ void CQvPrintFile::PushFont(const LOGFONT* font, BOOL push)
 void CQvPrintFile::SetBrush(int hatch, COLORREF color, BOOL push)
 {
     FlushPendingFigure();
-    WriteOpcode(OP_SET_BRUSH);
+    WriteOpcode(SPOOL_SET_BRUSH);
     WriteInt(hatch);
     WriteInt(static_cast<int>(color));
     WriteInt(push);
@@ -736,7 +673,7 @@ void CQvPrintFile::SetBrush(int hatch, COLORREF color, BOOL push)
 void CQvPrintFile::TextOut(float x, float y, const char* text)
 {
     FlushPendingFigure();
-    WriteOpcode(OP_TEXT_OUT);
+    WriteOpcode(SPOOL_TEXT_OUT);
     WriteFloat(x);
     WriteFloat(y);
     WriteString(text);
@@ -745,7 +682,7 @@ void CQvPrintFile::TextOut(float x, float y, const char* text)
 void CQvPrintFile::DrawText(const char* text, float x1, float y1, float x2, float y2, UINT format)
 {
     FlushPendingFigure();
-    WriteOpcode(OP_DRAW_TEXT);
+    WriteOpcode(SPOOL_DRAW_TEXT);
     WriteString(text);
     for (const float v : {x1, y1, x2, y2})
         WriteFloat(v);
@@ -755,7 +692,7 @@ void CQvPrintFile::DrawText(const char* text, float x1, float y1, float x2, floa
 void CQvPrintFile::MoveTo(float x, float y)
 {
     FlushPendingFigure();
-    WriteOpcode(OP_MOVE_TO);
+    WriteOpcode(SPOOL_MOVE_TO);
     WriteFloat(x);
     WriteFloat(y);
 }
@@ -763,30 +700,30 @@ void CQvPrintFile::MoveTo(float x, float y)
 void CQvPrintFile::LineTo(float x, float y)
 {
     FlushPendingFigure();
-    WriteOpcode(OP_LINE_TO);
+    WriteOpcode(SPOOL_LINE_TO);
     WriteFloat(x);
     WriteFloat(y);
 }
 
 void CQvPrintFile::Rectangle(float x1, float y1, float x2, float y2)
 {
-    WriteShape(OP_RECTANGLE, {x1, y1, x2, y2});
+    WriteShape(SPOOL_RECTANGLE, {x1, y1, x2, y2});
 }
 
 void CQvPrintFile::RoundRect(float x1, float y1, float x2, float y2, float cornerWidth, float cornerHeight)
 {
-    WriteShape(OP_ROUND_RECT, {x1, y1, x2, y2, cornerWidth, cornerHeight});
+    WriteShape(SPOOL_ROUND_RECT, {x1, y1, x2, y2, cornerWidth, cornerHeight});
 }
 
 void CQvPrintFile::Ellipse(float x1, float y1, float x2, float y2)
 {
-    WriteShape(OP_ELLIPSE, {x1, y1, x2, y2});
+    WriteShape(SPOOL_ELLIPSE, {x1, y1, x2, y2});
 }
 
 void CQvPrintFile::Circle(float cx, float cy, int width, int height)
 {
     FlushPendingFigure();
-    WriteOpcode(OP_CIRCLE);
+    WriteOpcode(SPOOL_CIRCLE);
     WriteFloat(cx);
     WriteFloat(cy);
     WriteInt(width);
@@ -795,42 +732,42 @@ void CQvPrintFile::Circle(float cx, float cy, int width, int height)
 
 void CQvPrintFile::Arc(float x1, float y1, float x2, float y2, float xs, float ys, float xe, float ye)
 {
-    WriteShape(OP_ARC, {x1, y1, x2, y2, xs, ys, xe, ye});
+    WriteShape(SPOOL_ARC, {x1, y1, x2, y2, xs, ys, xe, ye});
 }
 
 void CQvPrintFile::Chord(float x1, float y1, float x2, float y2, float xs, float ys, float xe, float ye)
 {
-    WriteShape(OP_CHORD, {x1, y1, x2, y2, xs, ys, xe, ye});
+    WriteShape(SPOOL_CHORD, {x1, y1, x2, y2, xs, ys, xe, ye});
 }
 
 void CQvPrintFile::Pie(float x1, float y1, float x2, float y2, float xs, float ys, float xe, float ye)
 {
-    WriteShape(OP_PIE, {x1, y1, x2, y2, xs, ys, xe, ye});
+    WriteShape(SPOOL_PIE, {x1, y1, x2, y2, xs, ys, xe, ye});
 }
 
 void CQvPrintFile::ArcTo(float x1, float y1, float x2, float y2, float xs, float ys, float xe, float ye)
 {
-    WriteShape(OP_ARC_TO, {x1, y1, x2, y2, xs, ys, xe, ye});
+    WriteShape(SPOOL_ARC_TO, {x1, y1, x2, y2, xs, ys, xe, ye});
 }
 
 void CQvPrintFile::Polyline(const CQvPoint* points, int count)
 {
     FlushPendingFigure();
-    WriteOpcode(OP_POLYLINE);
+    WriteOpcode(SPOOL_POLYLINE);
     WritePoints(points, count);
 }
 
 void CQvPrintFile::Polygon(const CQvPoint* points, int count)
 {
     FlushPendingFigure();
-    WriteOpcode(OP_POLYGON);
+    WriteOpcode(SPOOL_POLYGON);
     WritePoints(points, count);
 }
 
 void CQvPrintFile::PolyPolygon(const CQvPoint* points, const int* counts, int polygons)
 {
     FlushPendingFigure();
-    WriteOpcode(OP_POLY_POLYGON);
+    WriteOpcode(SPOOL_POLY_POLYGON);
     const int k = counts && polygons > 0 ? polygons : 0;
     WriteInt(k);
     int total = 0;
@@ -843,27 +780,27 @@ void CQvPrintFile::PolyPolygon(const CQvPoint* points, const int* counts, int po
 
 void CQvPrintFile::DrawPenLine(float x1, float y1, float x2, float y2, COLORREF color, int width)
 {
-    WriteShape(OP_DRAW_PEN_LINE, {x1, y1, x2, y2});
+    WriteShape(SPOOL_DRAW_PEN_LINE, {x1, y1, x2, y2});
     WriteInt(static_cast<int>(color));
     WriteInt(width);
 }
 
 void CQvPrintFile::DrawDimension(float x1, float y1, float x2, float y2, float value, const char* format, int flags)
 {
-    WriteShape(OP_DRAW_DIMENSION, {x1, y1, x2, y2, value});
+    WriteShape(SPOOL_DRAW_DIMENSION, {x1, y1, x2, y2, value});
     WriteString(format ? format : "%.0f");
     WriteInt(flags);
 }
 
 void CQvPrintFile::DrawArrow(float x1, float y1, float x2, float y2, int flags)
 {
-    WriteShape(OP_DRAW_ARROW, {x1, y1, x2, y2});
+    WriteShape(SPOOL_DRAW_ARROW, {x1, y1, x2, y2});
     WriteInt(flags);
 }
 
 void CQvPrintFile::DrawArrowLabel(float x1, float y1, float x2, float y2, const char* text, int flags)
 {
-    WriteShape(OP_DRAW_ARROW_LABEL, {x1, y1, x2, y2});
+    WriteShape(SPOOL_DRAW_ARROW_LABEL, {x1, y1, x2, y2});
     WriteString(text);
     WriteInt(flags);
 }
@@ -871,21 +808,21 @@ void CQvPrintFile::DrawArrowLabel(float x1, float y1, float x2, float y2, const 
 void CQvPrintFile::DrawScale(float x1, float y1, float x2, float y2, float from, float to, const char* format,
                              int flags)
 {
-    WriteShape(OP_DRAW_SCALE, {x1, y1, x2, y2, from, to});
+    WriteShape(SPOOL_DRAW_SCALE, {x1, y1, x2, y2, from, to});
     WriteString(format);
     WriteInt(flags);
 }
 
 void CQvPrintFile::DrawSpecialLine(float x1, float y1, float x2, float y2)
 {
-    WriteShape(OP_DRAW_SPECIAL_LINE, {x1, y1, x2, y2});
+    WriteShape(SPOOL_DRAW_SPECIAL_LINE, {x1, y1, x2, y2});
 }
 
 void CQvPrintFile::DrawNodeMark(float x, float y, COLORREF color, COLORREF textColor, int diameter, int number,
                                 int flags)
 {
     FlushPendingFigure();
-    WriteOpcode(OP_DRAW_NODE_MARK);
+    WriteOpcode(SPOOL_DRAW_NODE_MARK);
     WriteFloat(x);
     WriteFloat(y);
     for (const int v : {static_cast<int>(color), static_cast<int>(textColor), diameter, number, flags})
@@ -895,7 +832,7 @@ void CQvPrintFile::DrawNodeMark(float x, float y, COLORREF color, COLORREF textC
 void CQvPrintFile::SetArcDirection(int direction)
 {
     FlushPendingFigure();
-    WriteOpcode(OP_SET_ARC_DIRECTION);
+    WriteOpcode(SPOOL_SET_ARC_DIRECTION);
     WriteInt(direction);
     m_arcDirection = direction;
 }

@@ -11,57 +11,11 @@
 #include <initializer_list>
 
 #include "framework/model/CQvDrawing.h"
+#include "framework/model/QvSpoolOps.h"
 #include "platform/base/CArray.h"
 #include "platform/base/CString.h"
 
 class CFile;
-
-// Opcodes of the spool records.
-enum SpoolOp : int {
-    SPOOL_END = 0,
-    SPOOL_TEXT = 1,
-    SPOOL_DEFINE_REGION = 2,
-    SPOOL_DEFINE_TAB = 5,
-    SPOOL_DEFINE_DECIMAL_TAB = 6,
-    SPOOL_DELETE_TAB = 7,
-    SPOOL_DEFINE_FONT = 9,
-    SPOOL_CONTENTS = 10,
-    SPOOL_CHAPTER_PAGE_BREAK = 11,
-    SPOOL_MARGIN = 13,
-    SPOOL_FIRST_PAGE_NUMBER = 14,
-    SPOOL_PAGE_NUMBER_PREFIX = 15,
-    SPOOL_SELECT_LAYOUT = 16,
-    SPOOL_ALIGNMENT = 19,
-    SPOOL_SELECT_FONT = 20,
-    SPOOL_MARK = 23,
-    SPOOL_END_REPEAT = 24,
-    SPOOL_CLEAR_MARK = 25,
-    SPOOL_BEGIN_HEADER = 26,
-    SPOOL_END_HEADER = 27,
-    SPOOL_BEGIN_FOOTER = 28,
-    SPOOL_END_FOOTER = 29,
-    SPOOL_BEGIN_KEEP = 30,
-    SPOOL_END_KEEP = 31,
-    SPOOL_BEGIN_FIGURE = 32,
-    SPOOL_END_FIGURE = 33,
-    SPOOL_NEW_LINES = 37,
-    SPOOL_NEW_PAGE = 39,
-    SPOOL_COMMENT = 42,
-    SPOOL_PAGE_NUMBER = 43,
-    SPOOL_HEADING = 49,
-    SPOOL_HEADING_AT_TAB = 50,
-    SPOOL_CELL = 51,
-    SPOOL_RESET_WIDTH = 52,
-    SPOOL_MEASURE_TEXT = 53,
-    SPOOL_MEASURE_TAB_SPAN = 54,
-    SPOOL_RULE = 101,
-    SPOOL_PAGE_FRAME = 103,
-    SPOOL_LAST = 111
-};
-
-constexpr int SPOOL_FILE_MARK = 19940930;
-constexpr int SPOOL_FORMAT_WORD = 500;
-constexpr int SPOOL_HEADER_SIZE = 20;
 
 // Mode flags of Open.
 constexpr int SPOOL_IN_MEMORY = 0x01;
@@ -194,7 +148,7 @@ public:
     void WriteEnd();
 
     // ---- Record building ----
-    void WriteOpcode(int op);
+    void WriteOpcode(QvSpoolOp op);
     void WriteString(const char* text);
     void WritePoints(const CQvPoint* points, int count);
     void WriteHeader();
@@ -219,7 +173,7 @@ protected:
     void WriteFloat(float value);
     // A drawing record of coordinates: the opcode after the pending figure,
     // then the values as floats.
-    void WriteShape(int op, std::initializer_list<float> values);
+    void WriteShape(QvSpoolOp op, std::initializer_list<float> values);
     void WriteByte(BYTE value);
     void WriteBytes(const void* data, UINT count);
     CString HeadingNumber(int level);
@@ -229,7 +183,7 @@ protected:
     int m_nextTabId = 0;
     int m_nextFontIndex = 0;
     int m_nextRuleId = 0;
-    int m_lastOpcode = 0;
+    QvSpoolOp m_lastOpcode = SPOOL_END;
     BOOL m_closed = FALSE;
     BOOL m_headingNumbering = FALSE;
     CFile* m_store = nullptr;

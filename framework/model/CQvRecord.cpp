@@ -6,6 +6,7 @@
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/CQvCalcProgress.h"
 #include "framework/model/CQvRecordDocument.h"
+#include "framework/model/QvFieldKind.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CException.h"
 #include "platform/base/CList.h"
@@ -232,35 +233,12 @@ void CQvRecord::CopyFieldsFrom(CQvRecord* source, int count, bool notify)
             break;
         if ((to->GetFlags() | from->GetFlags()) & QV_FIELD_KIND)
             continue;
-        void* target = FieldAddress(to);
-        const void* value = source->FieldAddress(from);
-        switch (to->GetType()) {
-        case QV_TYPE_BYTE:
-            *static_cast<BYTE*>(target) = *static_cast<const BYTE*>(value);
-            break;
-        case QV_TYPE_BOOL:
-        case QV_TYPE_INT:
-        case QV_TYPE_LONG:
-            *static_cast<int*>(target) = *static_cast<const int*>(value);
-            break;
-        case QV_TYPE_FLOAT:
-            *static_cast<float*>(target) = *static_cast<const float*>(value);
-            break;
-        case QV_TYPE_DOUBLE:
-            *static_cast<double*>(target) = *static_cast<const double*>(value);
-            break;
-        case QV_TYPE_STRING:
-            *static_cast<CString*>(target) = *static_cast<const CString*>(value);
-            break;
-        case QV_TYPE_TIME:
-            *static_cast<CTime*>(target) = *static_cast<const CTime*>(value);
-            break;
-        case QV_TYPE_PTR:
-            PutRecordPtr(static_cast<const CQvRecordPtr*>(value)->m_pTarget, myId);
-            break;
-        default:
-            break;
-        }
+        VisitFieldType(to->GetType(), [&]<class Kind>(Kind) {
+            if constexpr (QvValueKind<Kind>)
+                FieldValue<typename Kind::Type>(to) = source->FieldValue<typename Kind::Type>(from);
+            else if constexpr (std::same_as<Kind, QvPtrKind>)
+                PutRecordPtr(source->FieldValue<CQvRecordPtr>(from).m_pTarget, myId);
+        });
         if (notify)
             Notify(this, 0, nullptr, myId, -1, 0);
     }
@@ -283,101 +261,90 @@ Info* CQvRecord::Declare(CQvDataExchange& dx, int fieldId, int offset, WORD flag
     return static_cast<Info*>(info);
 }
 
-#define QV_DEFINE_NUMERIC(Group, Info, T, defaultFormat)                                                           \
+#define QV_DEFINE_NUMERIC(Group, defaultFormat)                                                                    \
     if (!info)                                                                                                     \
         return;                                                                                                    \
-    info->SetDisplayFormat(format ? format : defaultFormat);                                                       \
-    info->Set##Group##Default(defaultValue);                                                                       \
-    info->Set##Group##LowerLimit(lower);                                                                           \
-    info->Set##Group##UpperLimit(upper);                                                                           \
-    info->Set##Group##UserLowerLimit(userLower);                                                                   \
-    info->Set##Group##UserUpperLimit(userUpper);
+    info->SetDisplayFormat(spec.format ? spec.format : defaultFormat);                                             \
+    info->Set##Group##Default(spec.initial);                                                                       \
+    info->Set##Group##LowerLimit(spec.lower);                                                                      \
+    info->Set##Group##UpperLimit(spec.upper);                                                                      \
+    info->Set##Group##UserLowerLimit(spec.userLower);                                                              \
+    info->Set##Group##UserUpperLimit(spec.userUpper);
 
-void CQvRecord::DefineByteField(CQvDataExchange& dx, BYTE& member, int fieldId, WORD flags, WORD mask,
-                                LPCTSTR format, BYTE defaultValue, BYTE lower, BYTE upper, BYTE userLower,
-                                BYTE userUpper)
+void CQvRecord::DefineByteField(CQvDataExchange& dx, BYTE& member, int fieldId, const QvFieldSpec<BYTE>& spec)
 {
-    CQvColInfo* info = Declare<CQvByteColInfo>(dx, fieldId, OffsetOf(&member), flags, mask);
-    QV_DEFINE_NUMERIC(Byte, CQvByteColInfo, BYTE, "%i")
+    CQvColInfo* info = Declare<CQvByteColInfo>(dx, fieldId, OffsetOf(&member), spec.flags, spec.mask);
+    QV_DEFINE_NUMERIC(Byte, "%i")
 }
 
-void CQvRecord::DefineIntField(CQvDataExchange& dx, int& member, int fieldId, WORD flags, WORD mask, LPCTSTR format,
-                               int defaultValue, int lower, int upper, int userLower, int userUpper)
+void CQvRecord::DefineIntField(CQvDataExchange& dx, int& member, int fieldId, const QvFieldSpec<int>& spec)
 {
-    CQvColInfo* info = Declare<CQvIntColInfo>(dx, fieldId, OffsetOf(&member), flags, mask);
-    QV_DEFINE_NUMERIC(Int, CQvIntColInfo, int, "%i")
+    CQvColInfo* info = Declare<CQvIntColInfo>(dx, fieldId, OffsetOf(&member), spec.flags, spec.mask);
+    QV_DEFINE_NUMERIC(Int, "%i")
 }
 
-void CQvRecord::DefineLongField(CQvDataExchange& dx, LONG& member, int fieldId, WORD flags, WORD mask,
-                                LPCTSTR format, LONG defaultValue, LONG lower, LONG upper, LONG userLower,
-                                LONG userUpper)
+void CQvRecord::DefineLongField(CQvDataExchange& dx, LONG& member, int fieldId, const QvFieldSpec<LONG>& spec)
 {
-    CQvColInfo* info = Declare<CQvLongColInfo>(dx, fieldId, OffsetOf(&member), flags, mask);
-    QV_DEFINE_NUMERIC(Long, CQvLongColInfo, LONG, "%li")
+    CQvColInfo* info = Declare<CQvLongColInfo>(dx, fieldId, OffsetOf(&member), spec.flags, spec.mask);
+    QV_DEFINE_NUMERIC(Long, "%li")
 }
 
-void CQvRecord::DefineFloatField(CQvDataExchange& dx, float& member, int fieldId, WORD flags, WORD mask,
-                                 LPCTSTR format, float defaultValue, float lower, float upper, float userLower,
-                                 float userUpper)
+void CQvRecord::DefineFloatField(CQvDataExchange& dx, float& member, int fieldId, const QvFieldSpec<float>& spec)
 {
-    CQvColInfo* info = Declare<CQvFloatColInfo>(dx, fieldId, OffsetOf(&member), flags, mask);
-    QV_DEFINE_NUMERIC(Float, CQvFloatColInfo, float, "%f")
+    CQvColInfo* info = Declare<CQvFloatColInfo>(dx, fieldId, OffsetOf(&member), spec.flags, spec.mask);
+    QV_DEFINE_NUMERIC(Float, "%f")
 }
 
-void CQvRecord::DefineDoubleField(CQvDataExchange& dx, double& member, int fieldId, WORD flags, WORD mask,
-                                  LPCTSTR format, double defaultValue, double lower, double upper, double userLower,
-                                  double userUpper)
+void CQvRecord::DefineDoubleField(CQvDataExchange& dx, double& member, int fieldId, const QvFieldSpec<double>& spec)
 {
-    CQvColInfo* info = Declare<CQvDoubleColInfo>(dx, fieldId, OffsetOf(&member), flags, mask);
-    QV_DEFINE_NUMERIC(Double, CQvDoubleColInfo, double, "%lf")
+    CQvColInfo* info = Declare<CQvDoubleColInfo>(dx, fieldId, OffsetOf(&member), spec.flags, spec.mask);
+    QV_DEFINE_NUMERIC(Double, "%lf")
 }
 
-void CQvRecord::RedefineIntField(CQvDataExchange& dx, int fieldId, WORD flags, WORD mask, LPCTSTR format,
-                                 int defaultValue, int lower, int upper, int userLower, int userUpper)
+void CQvRecord::RedefineIntField(CQvDataExchange& dx, int fieldId, const QvFieldSpec<int>& spec)
 {
-    CQvColInfo* info = Declare<CQvIntColInfo>(dx, fieldId, -1, flags, mask);
-    QV_DEFINE_NUMERIC(Int, CQvIntColInfo, int, "%i")
+    CQvColInfo* info = Declare<CQvIntColInfo>(dx, fieldId, -1, spec.flags, spec.mask);
+    QV_DEFINE_NUMERIC(Int, "%i")
 }
 
-void CQvRecord::RedefineFloatField(CQvDataExchange& dx, int fieldId, WORD flags, WORD mask, LPCTSTR format,
-                                   float defaultValue, float lower, float upper, float userLower, float userUpper)
+void CQvRecord::RedefineFloatField(CQvDataExchange& dx, int fieldId, const QvFieldSpec<float>& spec)
 {
-    CQvColInfo* info = Declare<CQvFloatColInfo>(dx, fieldId, -1, flags, mask);
-    QV_DEFINE_NUMERIC(Float, CQvFloatColInfo, float, "%f")
+    CQvColInfo* info = Declare<CQvFloatColInfo>(dx, fieldId, -1, spec.flags, spec.mask);
+    QV_DEFINE_NUMERIC(Float, "%f")
 }
 
 #undef QV_DEFINE_NUMERIC
 
-void CQvRecord::DefineBoolField(CQvDataExchange& dx, int& member, int fieldId, WORD flags, WORD mask,
-                                int defaultValue)
+void CQvRecord::DefineBoolField(CQvDataExchange& dx, int& member, int fieldId, const QvFieldSpec<bool>& spec)
 {
-    if (CQvColInfo* info = Declare<CQvBoolColInfo>(dx, fieldId, OffsetOf(&member), flags, mask))
-        info->SetBoolDefault(defaultValue);
+    if (CQvColInfo* info = Declare<CQvBoolColInfo>(dx, fieldId, OffsetOf(&member), spec.flags, spec.mask))
+        info->SetBoolDefault(spec.initial);
 }
 
-void CQvRecord::DefineStringField(CQvDataExchange& dx, CString& member, int fieldId, WORD flags, WORD mask,
-                                  LPCTSTR defaultText)
+void CQvRecord::DefineStringField(CQvDataExchange& dx, CString& member, int fieldId,
+                                  const QvFieldSpec<CString>& spec)
 {
-    CQvColInfo* info = Declare<CQvStringColInfo>(dx, fieldId, OffsetOf(&member), flags, mask);
-    if (info && defaultText)
-        info->SetStringDefault(defaultText);
+    CQvColInfo* info = Declare<CQvStringColInfo>(dx, fieldId, OffsetOf(&member), spec.flags, spec.mask);
+    if (info && spec.initial)
+        info->SetStringDefault(spec.initial);
 }
 
-void CQvRecord::RedefineStringField(CQvDataExchange& dx, int fieldId, WORD flags, WORD mask, LPCTSTR defaultText)
+void CQvRecord::RedefineStringField(CQvDataExchange& dx, int fieldId, const QvFieldSpec<CString>& spec)
 {
-    CQvColInfo* info = Declare<CQvStringColInfo>(dx, fieldId, -1, flags, mask);
-    if (info && defaultText)
-        info->SetStringDefault(defaultText);
+    CQvColInfo* info = Declare<CQvStringColInfo>(dx, fieldId, -1, spec.flags, spec.mask);
+    if (info && spec.initial)
+        info->SetStringDefault(spec.initial);
 }
 
-void CQvRecord::DefineTimeField(CQvDataExchange& dx, CTime& member, int fieldId, WORD flags, WORD mask)
+void CQvRecord::DefineTimeField(CQvDataExchange& dx, CTime& member, int fieldId, const QvFieldSpec<CTime>& spec)
 {
-    Declare<CQvTimeColInfo>(dx, fieldId, OffsetOf(&member), flags, mask);
+    Declare<CQvTimeColInfo>(dx, fieldId, OffsetOf(&member), spec.flags, spec.mask);
 }
 
-void CQvRecord::DefinePtrField(CQvDataExchange& dx, CQvRecordPtr& member, int fieldId, WORD flags)
+void CQvRecord::DefinePtrField(CQvDataExchange& dx, CQvRecordPtr& member, int fieldId,
+                               const QvFieldSpec<CQvRecordPtr>& spec)
 {
-    if (Declare<CQvPtrColInfo>(dx, fieldId, OffsetOf(&member), flags, 0))
+    if (Declare<CQvPtrColInfo>(dx, fieldId, OffsetOf(&member), spec.flags, 0))
         dx.m_pInfo->AddPtrFieldId(fieldId);
 }
 

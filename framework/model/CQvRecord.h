@@ -13,6 +13,7 @@
 #include "framework/model/CQvRecordInfo.h"
 #include "framework/model/CQvRecordPtr.h"
 #include "framework/model/QvChangeFlags.h"
+#include "framework/model/QvFieldSpec.h"
 #include "platform/base/CString.h"
 #include "platform/base/CTime.h"
 
@@ -89,13 +90,29 @@ public:
     {
         return reinterpret_cast<const char*>(this) + info->GetOffset();
     }
+    // The member of a declared field as the type its kind keeps it in.
+    template <class T>
+    T& FieldValue(const CQvColInfo* info)
+    {
+        return *static_cast<T*>(FieldAddress(info));
+    }
+    template <class T>
+    const T& FieldValue(const CQvColInfo* info) const
+    {
+        return *static_cast<const T*>(FieldAddress(info));
+    }
 
     // Readers; a field the class did not declare reads as 0 or empty.
-    BYTE GetByte(int fieldId) const;
-    int GetInt(int fieldId) const; // int, bool and long fields
+    // A number field read as T (BYTE, int, float or double): byte, bool,
+    // int and long fields are read by every T, float and double fields by
+    // the real ones only; other fields read as 0.
+    template <class T>
+    T GetNumber(int fieldId) const;
+    BYTE GetByte(int fieldId) const { return GetNumber<BYTE>(fieldId); }
+    int GetInt(int fieldId) const { return GetNumber<int>(fieldId); } // byte, bool, int and long fields
     LONG GetLong(int fieldId) const { return GetInt(fieldId); }
-    float GetFloat(int fieldId) const;
-    double GetDouble(int fieldId) const;
+    float GetFloat(int fieldId) const { return GetNumber<float>(fieldId); }
+    double GetDouble(int fieldId) const { return GetNumber<double>(fieldId); }
     CString GetString(int fieldId) const;
     CTime GetTime(int fieldId) const;
     // The target; an unresolved pointer is resolved through GetRelatedRecord.
@@ -119,7 +136,8 @@ public:
     // Setters: validation (0x800), store, post hook (0x1000), notification.
     // False when the change was refused and nothing was stored.
     bool SetByte(BYTE value, UINT flags, CObject* sender, int fieldId);
-    bool SetInt(int value, UINT flags, CObject* sender, int fieldId); // int and bool fields
+    // Int and bool fields; byte and long fields are passed on to their own setters.
+    bool SetInt(int value, UINT flags, CObject* sender, int fieldId);
     bool SetLong(LONG value, UINT flags, CObject* sender, int fieldId);
     bool SetFloat(float value, UINT flags, CObject* sender, int fieldId);
     bool SetDouble(double value, UINT flags, CObject* sender, int fieldId);
@@ -191,28 +209,21 @@ public:
 
 protected:
     // Declarations, called inside DefineFields; the member's place in the
-    // record is kept.
-    void DefineByteField(CQvDataExchange& dx, BYTE& member, int fieldId, WORD flags, WORD mask, LPCTSTR format,
-                         BYTE defaultValue, BYTE lower, BYTE upper, BYTE userLower, BYTE userUpper);
-    void DefineIntField(CQvDataExchange& dx, int& member, int fieldId, WORD flags, WORD mask, LPCTSTR format,
-                        int defaultValue, int lower, int upper, int userLower, int userUpper);
-    void DefineLongField(CQvDataExchange& dx, LONG& member, int fieldId, WORD flags, WORD mask, LPCTSTR format,
-                         LONG defaultValue, LONG lower, LONG upper, LONG userLower, LONG userUpper);
-    void DefineFloatField(CQvDataExchange& dx, float& member, int fieldId, WORD flags, WORD mask, LPCTSTR format,
-                          float defaultValue, float lower, float upper, float userLower, float userUpper);
-    void DefineDoubleField(CQvDataExchange& dx, double& member, int fieldId, WORD flags, WORD mask, LPCTSTR format,
-                           double defaultValue, double lower, double upper, double userLower, double userUpper);
+    // record is kept. What the field spec leaves out is 0 or null.
+    void DefineByteField(CQvDataExchange& dx, BYTE& member, int fieldId, const QvFieldSpec<BYTE>& spec = {});
+    void DefineIntField(CQvDataExchange& dx, int& member, int fieldId, const QvFieldSpec<int>& spec = {});
+    void DefineLongField(CQvDataExchange& dx, LONG& member, int fieldId, const QvFieldSpec<LONG>& spec = {});
+    void DefineFloatField(CQvDataExchange& dx, float& member, int fieldId, const QvFieldSpec<float>& spec = {});
+    void DefineDoubleField(CQvDataExchange& dx, double& member, int fieldId, const QvFieldSpec<double>& spec = {});
     // A base class's field declared again with new flags, format and limits.
-    void RedefineIntField(CQvDataExchange& dx, int fieldId, WORD flags, WORD mask, LPCTSTR format, int defaultValue,
-                          int lower, int upper, int userLower, int userUpper);
-    void RedefineFloatField(CQvDataExchange& dx, int fieldId, WORD flags, WORD mask, LPCTSTR format,
-                            float defaultValue, float lower, float upper, float userLower, float userUpper);
-    void DefineBoolField(CQvDataExchange& dx, int& member, int fieldId, WORD flags, WORD mask, int defaultValue);
-    void DefineStringField(CQvDataExchange& dx, CString& member, int fieldId, WORD flags, WORD mask,
-                           LPCTSTR defaultText);
-    void RedefineStringField(CQvDataExchange& dx, int fieldId, WORD flags, WORD mask, LPCTSTR defaultText);
-    void DefineTimeField(CQvDataExchange& dx, CTime& member, int fieldId, WORD flags, WORD mask);
-    void DefinePtrField(CQvDataExchange& dx, CQvRecordPtr& member, int fieldId, WORD flags);
+    void RedefineIntField(CQvDataExchange& dx, int fieldId, const QvFieldSpec<int>& spec = {});
+    void RedefineFloatField(CQvDataExchange& dx, int fieldId, const QvFieldSpec<float>& spec = {});
+    void DefineBoolField(CQvDataExchange& dx, int& member, int fieldId, const QvFieldSpec<bool>& spec = {});
+    void DefineStringField(CQvDataExchange& dx, CString& member, int fieldId, const QvFieldSpec<CString>& spec = {});
+    void RedefineStringField(CQvDataExchange& dx, int fieldId, const QvFieldSpec<CString>& spec = {});
+    void DefineTimeField(CQvDataExchange& dx, CTime& member, int fieldId, const QvFieldSpec<CTime>& spec = {});
+    void DefinePtrField(CQvDataExchange& dx, CQvRecordPtr& member, int fieldId,
+                        const QvFieldSpec<CQvRecordPtr>& spec = {});
     static void SetRecordInfoFlags(CQvDataExchange& dx, WORD flags);
 
     // After every store: the message pump and cancel of a calculation that
@@ -262,3 +273,9 @@ private:
     CObList* m_pChildLists = nullptr; // CQvRecordList, in the order they were added
     CObList* m_pBackRefs = nullptr;   // CQvRecordRef
 };
+
+// The readers of number fields that there are.
+extern template BYTE CQvRecord::GetNumber<BYTE>(int fieldId) const;
+extern template int CQvRecord::GetNumber<int>(int fieldId) const;
+extern template float CQvRecord::GetNumber<float>(int fieldId) const;
+extern template double CQvRecord::GetNumber<double>(int fieldId) const;

@@ -39,8 +39,8 @@ int CQvRecordDocument::SetCalcState(int bits)
     if (bits == m_nCalcState)
         return bits;
     m_nCalcState = bits;
-    SendToViews(WM_QV_CALC_STATE_CHANGED, static_cast<WPARAM>(bits), 0, nullptr);
-    SendToViews(WM_QV_REFRESH, 1, 0, nullptr);
+    SendToViews(WM_QV_CALCSTATECHANGED, static_cast<WPARAM>(bits), 0, nullptr);
+    SendToViews(WM_QV_REFRESHTREE, 1, 0, nullptr);
     return bits;
 }
 

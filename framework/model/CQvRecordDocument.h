@@ -65,6 +65,14 @@ public:
     // The format flags of the file being read (1: the oldest format);
     // answers 0 when the file is not accepted.
     virtual int GetFileFormatFlags(int& flags) = 0;
+    // Tells every view of the document to update itself with the hint and
+    // its object (a framework message number and, say, the control that
+    // stored a value); nothing without views.
+    virtual void BroadcastHint(LPARAM hint, CObject* hintObject)
+    {
+        (void)hint;
+        (void)hintObject;
+    }
 
 protected:
     // Deletes the undo list, the root record with the model, the

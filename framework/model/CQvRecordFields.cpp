@@ -5,11 +5,12 @@
 #include "framework/model/CQvUndoItem.h"
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/CQvRecordDocument.h"
+#include "framework/model/QvFieldKind.h"
 #include "platform/base/StringTable.h"
 
-#include <cfloat>
-#include <climits>
 #include <cmath>
+#include <limits>
+#include <type_traits>
 
 namespace {
 
@@ -38,69 +39,24 @@ CQvRecordPtr* CQvRecord::PtrMember(int fieldId) const
 
 // Readers.
 
-BYTE CQvRecord::GetByte(int fieldId) const
+template <class T>
+T CQvRecord::GetNumber(int fieldId) const
 {
     const CQvColInfo* info = GetRecordInfo()->GetColInfo(fieldId);
     if (!info)
-        return 0;
-    switch (info->GetType()) {
-    case QV_TYPE_BYTE:
-        return *static_cast<const BYTE*>(FieldAddress(info));
-    case QV_TYPE_BOOL:
-    case QV_TYPE_INT:
-    case QV_TYPE_LONG:
-        return static_cast<BYTE>(*static_cast<const int*>(FieldAddress(info)));
-    default:
-        return 0;
-    }
+        return T();
+    return VisitFieldType(info->GetType(), [&]<class Kind>(Kind) -> T {
+        if constexpr (QvWholeKind<Kind> || (QvRealKind<Kind> && std::is_floating_point_v<T>))
+            return static_cast<T>(FieldValue<typename Kind::Type>(info));
+        else
+            return T();
+    });
 }
 
-int CQvRecord::GetInt(int fieldId) const
-{
-    const CQvColInfo* info = GetRecordInfo()->GetColInfo(fieldId);
-    if (!info)
-        return 0;
-    switch (info->GetType()) {
-    case QV_TYPE_BYTE:
-        return *static_cast<const BYTE*>(FieldAddress(info));
-    case QV_TYPE_BOOL:
-    case QV_TYPE_INT:
-    case QV_TYPE_LONG:
-        return *static_cast<const int*>(FieldAddress(info));
-    default:
-        return 0;
-    }
-}
-
-float CQvRecord::GetFloat(int fieldId) const
-{
-    const CQvColInfo* info = GetRecordInfo()->GetColInfo(fieldId);
-    if (!info)
-        return 0.0f;
-    switch (info->GetType()) {
-    case QV_TYPE_FLOAT:
-        return *static_cast<const float*>(FieldAddress(info));
-    case QV_TYPE_DOUBLE:
-        return static_cast<float>(*static_cast<const double*>(FieldAddress(info)));
-    default:
-        return static_cast<float>(GetInt(fieldId));
-    }
-}
-
-double CQvRecord::GetDouble(int fieldId) const
-{
-    const CQvColInfo* info = GetRecordInfo()->GetColInfo(fieldId);
-    if (!info)
-        return 0.0;
-    switch (info->GetType()) {
-    case QV_TYPE_DOUBLE:
-        return *static_cast<const double*>(FieldAddress(info));
-    case QV_TYPE_FLOAT:
-        return *static_cast<const float*>(FieldAddress(info));
-    default:
-        return GetInt(fieldId);
-    }
-}
+template BYTE CQvRecord::GetNumber<BYTE>(int fieldId) const;
+template int CQvRecord::GetNumber<int>(int fieldId) const;
+template float CQvRecord::GetNumber<float>(int fieldId) const;
+template double CQvRecord::GetNumber<double>(int fieldId) const;
 
 CString CQvRecord::GetString(int fieldId) const
 {
@@ -393,20 +349,14 @@ bool CQvRecord::IsAboveOneValue(int fieldId) const
 {
     if (!(GetFieldFlags(fieldId) & QV_FIELD_ABOVE_ONE) || !IsCalcStateValid(fieldId))
         return false;
-    switch (GetFieldType(fieldId)) {
-    case QV_TYPE_INT: {
-        const int value = GetInt(fieldId);
-        return value > 1 && value != INT_MAX;
-    }
-    case QV_TYPE_FLOAT: {
-        const float value = GetFloat(fieldId);
-        return value > 1.0f && value != FLT_MAX;
-    }
-    case QV_TYPE_DOUBLE: {
-        const double value = GetDouble(fieldId);
-        return value > 1.0 && value != DBL_MAX;
-    }
-    default:
-        return false;
-    }
+    // Int, float and double fields; their largest value stands for no value.
+    return VisitFieldType(GetFieldType(fieldId), [&]<class Kind>(Kind) {
+        if constexpr (std::same_as<Kind, QvIntKind> || QvRealKind<Kind>) {
+            using T = typename Kind::Type;
+            const T value = GetNumber<T>(fieldId);
+            return value > T(1) && value != std::numeric_limits<T>::max();
+        } else {
+            return false;
+        }
+    });
 }

@@ -3,6 +3,7 @@
 #include "framework/model/CAppUserFile.h"
 #include "framework/model/CQvColInfo.h"
 #include "framework/model/CQvRecord.h"
+#include "framework/model/QvFieldKind.h"
 #include "platform/base/CArchive.h"
 
 #include <vector>
@@ -67,16 +68,12 @@ int CQvRecordInfo::GetIntDefault(int fieldId) const
     const CQvColInfo* info = GetColInfo(fieldId);
     if (!info)
         return 0;
-    switch (info->GetType()) {
-    case QV_TYPE_BYTE:
-        return info->GetByteInitialValue();
-    case QV_TYPE_BOOL:
-        return info->GetBoolInitialValue();
-    case QV_TYPE_LONG:
-        return info->GetLongInitialValue();
-    default:
-        return info->GetIntInitialValue();
-    }
+    return VisitFieldType(info->GetType(), [&]<class Kind>(Kind) -> int {
+        if constexpr (QvWholeKind<Kind>)
+            return Kind::InitialValue(*info);
+        else
+            return 0;
+    });
 }
 
 float CQvRecordInfo::GetFloatDefault(int fieldId) const
@@ -95,111 +92,45 @@ namespace {
 
 void ApplyDefault(CQvRecord* record, const CQvColInfo* info)
 {
-    void* member = record->FieldAddress(info);
-    switch (info->GetType()) {
-    case QV_TYPE_BYTE:
-        *static_cast<BYTE*>(member) = info->GetByteInitialValue();
-        break;
-    case QV_TYPE_BOOL:
-        *static_cast<int*>(member) = info->GetBoolInitialValue();
-        break;
-    case QV_TYPE_INT:
-        *static_cast<int*>(member) = info->GetIntInitialValue();
-        break;
-    case QV_TYPE_LONG:
-        *static_cast<LONG*>(member) = info->GetLongInitialValue();
-        break;
-    case QV_TYPE_FLOAT:
-        *static_cast<float*>(member) = info->GetFloatInitialValue();
-        break;
-    case QV_TYPE_DOUBLE:
-        *static_cast<double*>(member) = info->GetDoubleInitialValue();
-        break;
-    case QV_TYPE_STRING:
-        *static_cast<CString*>(member) = info->GetStringInitialValue();
-        break;
-    case QV_TYPE_TIME:
-        *static_cast<CTime*>(member) = CTime(0);
-        break;
-    default: // pointer fields stay as they are
-        break;
-    }
+    VisitFieldType(info->GetType(), [&]<class Kind>(Kind) {
+        if constexpr (QvValueKind<Kind>)
+            record->FieldValue<typename Kind::Type>(info) = Kind::InitialValue(*info);
+        // pointer fields stay as they are
+    });
 }
 
 void StoreField(CArchive& ar, CQvRecord* record, const CQvColInfo* info)
 {
-    void* member = record->FieldAddress(info);
-    switch (info->GetType()) {
-    case QV_TYPE_BYTE:
-        ar << *static_cast<BYTE*>(member);
-        break;
-    case QV_TYPE_BOOL:
-    case QV_TYPE_INT:
-    case QV_TYPE_LONG:
-        ar << *static_cast<int*>(member);
-        break;
-    case QV_TYPE_FLOAT:
-        ar << *static_cast<float*>(member);
-        break;
-    case QV_TYPE_DOUBLE:
-        ar << *static_cast<double*>(member);
-        break;
-    case QV_TYPE_STRING:
-        ar << *static_cast<CString*>(member);
-        break;
-    case QV_TYPE_TIME:
-        ar << *static_cast<CTime*>(member);
-        break;
-    case QV_TYPE_PTR:
-        static_cast<CQvRecordPtr*>(member)->Serialize(ar);
-        break;
-    default:
-        break;
-    }
+    VisitFieldType(info->GetType(), [&]<class Kind>(Kind) {
+        if constexpr (QvValueKind<Kind>)
+            ar << record->FieldValue<typename Kind::Type>(info);
+        else if constexpr (std::same_as<Kind, QvPtrKind>)
+            record->FieldValue<CQvRecordPtr>(info).Serialize(ar);
+    });
 }
 
 void LoadField(CArchive& ar, CQvRecord* record, int fieldId, const CQvColInfo* info, bool oldestFormat)
 {
-    void* member = record->FieldAddress(info);
-    switch (info->GetType()) {
-    case QV_TYPE_BYTE:
-        ar >> *static_cast<BYTE*>(member);
-        break;
-    case QV_TYPE_BOOL:
-    case QV_TYPE_INT:
-        if (oldestFormat) {
-            short value = 0;
-            ar >> value;
-            *static_cast<int*>(member) = value;
-        } else {
-            ar >> *static_cast<int*>(member);
+    VisitFieldType(info->GetType(), [&]<class Kind>(Kind) {
+        if constexpr (std::same_as<Kind, QvBoolKind> || std::same_as<Kind, QvIntKind>) {
+            // The oldest files hold bool and int fields in 16 bits.
+            int& value = record->FieldValue<int>(info);
+            if (oldestFormat) {
+                short narrow = 0;
+                ar >> narrow;
+                value = narrow;
+            } else {
+                ar >> value;
+            }
+        } else if constexpr (QvValueKind<Kind>) {
+            ar >> record->FieldValue<typename Kind::Type>(info);
+        } else if constexpr (std::same_as<Kind, QvPtrKind>) {
+            auto& ptr = record->FieldValue<CQvRecordPtr>(info);
+            ptr.Serialize(ar);
+            ptr.m_pOwner = record;
+            ptr.m_nFieldId = fieldId;
         }
-        break;
-    case QV_TYPE_LONG:
-        ar >> *static_cast<int*>(member);
-        break;
-    case QV_TYPE_FLOAT:
-        ar >> *static_cast<float*>(member);
-        break;
-    case QV_TYPE_DOUBLE:
-        ar >> *static_cast<double*>(member);
-        break;
-    case QV_TYPE_STRING:
-        ar >> *static_cast<CString*>(member);
-        break;
-    case QV_TYPE_TIME:
-        ar >> *static_cast<CTime*>(member);
-        break;
-    case QV_TYPE_PTR: {
-        auto* ptr = static_cast<CQvRecordPtr*>(member);
-        ptr->Serialize(ar);
-        ptr->m_pOwner = record;
-        ptr->m_nFieldId = fieldId;
-        break;
-    }
-    default:
-        break;
-    }
+    });
 }
 
 } // namespace

@@ -173,7 +173,7 @@ void CQvRecordList::OnRecordInserted(CQvRecord* record, POSITION position, int k
                 layout->OnRecordInserted(row);
         }
         CQvSpreadInfo::UpdateTreesForList(m_pDocument, this, 1);
-        SendToViews(WM_QV_REFRESH, 1, 0);
+        SendToViews(WM_QV_REFRESHTREE, 1, 0);
     }
     if (record->GetRecordInfo()->GetRecordInfoFlags() & QV_INFO_VALIDATE_PARENTS)
         CQvRecord::ValidateUpChain(m_pOwnerRecord, nullptr, flags | QV_CHANGE_CHILD_INSERTED, sender, -1);
@@ -343,7 +343,7 @@ void CQvRecordList::OnRecordsRemoved(int index, int count, UINT, CObject*)
             layout->OnRecordsRemoved(range);
     }
     CQvSpreadInfo::UpdateTreesForList(m_pDocument, this, 0);
-    SendToViews(WM_QV_REFRESH, 1, 0);
+    SendToViews(WM_QV_REFRESHTREE, 1, 0);
 }
 
 void CQvRecordList::OnRecordRemoved(int index, int count, UINT flags, CObject* sender)
@@ -514,16 +514,16 @@ CQvRecord* CQvRecordList::AddRecord(bool atTail, UINT flags, CObject* sender)
 
 void CQvRecordList::DeleteAtIndex(int index, UINT flags, CObject* sender)
 {
-    SendToViews(WM_QV_CHANGE_BEGINS, 1, 8);
+    SendToViews(WM_QV_BEGINCHANGE, 1, 8);
     RemoveAtIndex(index, flags, sender);
-    SendToViews(WM_QV_CHANGE_ENDS, 1, 8);
+    SendToViews(WM_QV_ENDCHANGE, 1, 8);
 }
 
 void CQvRecordList::DeleteRange(int index, int count, UINT flags, CObject* sender)
 {
-    SendToViews(WM_QV_CHANGE_BEGINS, 1, 8);
+    SendToViews(WM_QV_BEGINCHANGE, 1, 8);
     RemoveRangeAtIndex(index, count, flags, sender);
-    SendToViews(WM_QV_CHANGE_ENDS, 1, 8);
+    SendToViews(WM_QV_ENDCHANGE, 1, 8);
 }
 
 void CQvRecordList::NotifySelection(int first, int count, bool option1, bool option2, bool option3,

@@ -4,6 +4,7 @@
 #include "framework/model/CQvRecord.h"
 #include "framework/model/CQvSpreadInfo.h"
 #include "framework/model/CoreStrings.h"
+#include "framework/model/QvFieldKind.h"
 #include "platform/base/MessageBox.h"
 
 #include <vector>
@@ -85,37 +86,32 @@ int Sign(T difference)
 
 int CQvRecordList::CompareByField(const CQvRecord* a, const CQvRecord* b, int fieldId)
 {
-    switch (a->GetFieldType(fieldId)) {
-    case QV_TYPE_BYTE:
-    case QV_TYPE_BOOL:
-    case QV_TYPE_INT:
-    case QV_TYPE_LONG: {
-        const int x = a->GetInt(fieldId);
-        const int y = b->GetInt(fieldId);
-        return x > y ? 1 : (x < y ? -1 : 0);
-    }
-    case QV_TYPE_FLOAT:
-        return Sign(a->GetFloat(fieldId) - b->GetFloat(fieldId));
-    case QV_TYPE_DOUBLE:
-        return Sign(a->GetDouble(fieldId) - b->GetDouble(fieldId));
-    case QV_TYPE_STRING:
-        return Sign(a->GetString(fieldId).Compare(b->GetString(fieldId)));
-    case QV_TYPE_TIME:
-        return Sign(a->GetTime(fieldId).GetTime() - b->GetTime(fieldId).GetTime());
-    case QV_TYPE_PTR: {
-        const CQvRecord* x = a->GetRecordPtr(fieldId);
-        const CQvRecord* y = b->GetRecordPtr(fieldId);
-        if (x == y)
+    return VisitFieldType(a->GetFieldType(fieldId), [&]<class Kind>(Kind) -> int {
+        if constexpr (QvWholeKind<Kind>) {
+            const int x = a->GetInt(fieldId);
+            const int y = b->GetInt(fieldId);
+            return x > y ? 1 : (x < y ? -1 : 0);
+        } else if constexpr (QvRealKind<Kind>) {
+            using T = typename Kind::Type;
+            return Sign(a->GetNumber<T>(fieldId) - b->GetNumber<T>(fieldId));
+        } else if constexpr (std::same_as<Kind, QvStringKind>) {
+            return Sign(a->GetString(fieldId).Compare(b->GetString(fieldId)));
+        } else if constexpr (std::same_as<Kind, QvTimeKind>) {
+            return Sign(a->GetTime(fieldId).GetTime() - b->GetTime(fieldId).GetTime());
+        } else if constexpr (std::same_as<Kind, QvPtrKind>) {
+            const CQvRecord* x = a->GetRecordPtr(fieldId);
+            const CQvRecord* y = b->GetRecordPtr(fieldId);
+            if (x == y)
+                return 0;
+            if (!x)
+                return -1;
+            if (!y)
+                return 1;
+            return Sign(x->GetIndexInList() - y->GetIndexInList());
+        } else {
             return 0;
-        if (!x)
-            return -1;
-        if (!y)
-            return 1;
-        return Sign(x->GetIndexInList() - y->GetIndexInList());
-    }
-    default:
-        return 0;
-    }
+        }
+    });
 }
 
 void CQvRecordList::SortRun(int fieldId, bool ascending, POSITION first, int count)

@@ -12,7 +12,7 @@ CQvRecord* CQvRecord::ChangeKind(int newKind, int fieldId)
 {
     CQvRecordDocument* document = m_pDocument;
     if (document)
-        document->SendToViews(WM_QV_CHANGE_BEGINS, 0, 8, nullptr);
+        document->SendToViews(WM_QV_BEGINCHANGE, 0, 8, nullptr);
     CQvRecord* holder = this;
     const int oldKind = GetInt(fieldId);
     if (newKind != oldKind) {
@@ -34,7 +34,7 @@ CQvRecord* CQvRecord::ChangeKind(int newKind, int fieldId)
         }
     }
     if (document)
-        document->SendToViews(WM_QV_CHANGE_ENDS, 0, 8, nullptr);
+        document->SendToViews(WM_QV_ENDCHANGE, 0, 8, nullptr);
     return holder;
 }
 

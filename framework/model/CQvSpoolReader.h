@@ -26,7 +26,7 @@ struct CQvSpoolField {
 };
 
 struct CQvSpoolRecord {
-    int op = 0;
+    int op = 0; // a QvSpoolOp, as the file holds it
     CString text; // op 1: the characters of the run
     std::vector<CQvSpoolField> fields;
 

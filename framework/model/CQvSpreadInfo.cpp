@@ -78,7 +78,7 @@ LRESULT CQvSpreadInfo::DisconnectWindow(CQvDataSource* source)
     if (!m_pWnd)
         return 0;
     CQvDisconnectSourceData data(this, source);
-    return m_pWnd->SendLayoutMessage(WM_QV_SOURCE_GONE, 0, reinterpret_cast<LPARAM>(&data));
+    return m_pWnd->SendLayoutMessage(WM_QV_SOURCEDISCONNECTED, 0, reinterpret_cast<LPARAM>(&data));
 }
 
 CQvRecord* CQvSpreadInfo::GetLinkedRecord(int column, CQvRecord* rowRecord)
@@ -333,7 +333,7 @@ void CQvSpreadInfo::ReplaceRecordInViews(CQvRecordDocument* document, CQvRecord*
             LRESULT taken = 0;
             if (layout->m_pWnd) {
                 CQvReplaceMainSourceData data(layout, newRecord, slot);
-                taken = layout->m_pWnd->SendLayoutMessage(WM_QV_REPLACE_SOURCE, 0, reinterpret_cast<LPARAM>(&data));
+                taken = layout->m_pWnd->SendLayoutMessage(WM_QV_REPLACESOURCE, 0, reinterpret_cast<LPARAM>(&data));
             }
             if (!taken && StillExists(layout))
                 layout->OnSourceReplaced(newRecord, slot);

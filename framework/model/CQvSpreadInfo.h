@@ -158,7 +158,11 @@ public:
     void SetRowHandler(CQvDataDestination* handler);
     void ReleaseRowHandler();
     void ReleaseAll();
+    // Set when a cell's record was reached through GetLinkedRecord: other
+    // cells may show other values after a store; a control clears it once
+    // it asked the views to show their values again.
     bool HasFoundLinkedRecord() const { return m_bLinkedRecord != 0; }
+    void ClearFoundLinkedRecord() { m_bLinkedRecord = 0; }
 
     // A data source that is being destroyed tells the layouts bound to it.
     void OnSourceGone(CQvDataSource* source);

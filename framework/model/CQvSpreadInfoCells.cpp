@@ -7,12 +7,13 @@
 #include "framework/model/CQvRecord.h"
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/CoreStrings.h"
+#include "framework/model/QvFieldKind.h"
 #include "platform/base/StringTable.h"
 
-#include <cfloat>
-#include <climits>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <type_traits>
 
 // The cells of a column.
 
@@ -278,35 +279,38 @@ namespace {
 
 // The value a row gives for ordering; none for the values that stand for
 // an empty cell.
-std::optional<double> OrderingValue(const CQvRecord& record, int fieldId, int type)
+// A number's largest value (and a NaN) stands for no value.
+template <class T>
+bool StandsForNoValue(T value)
 {
-    switch (type) {
-    case QV_TYPE_BYTE:
-        return record.GetByte(fieldId);
-    case QV_TYPE_INT:
-    case QV_TYPE_LONG: {
-        const int value = record.GetInt(fieldId);
-        return value == INT_MAX ? std::nullopt : std::optional<double>(value);
-    }
-    case QV_TYPE_FLOAT: {
-        const float value = record.GetFloat(fieldId);
-        return value == FLT_MAX || std::isnan(value) ? std::nullopt : std::optional<double>(value);
-    }
-    case QV_TYPE_DOUBLE: {
-        const double value = record.GetDouble(fieldId);
-        return value == DBL_MAX || std::isnan(value) ? std::nullopt : std::optional<double>(value);
-    }
-    case QV_TYPE_TIME:
-        return static_cast<double>(record.GetTime(fieldId).GetTime());
-    case QV_TYPE_PTR: {
-        const CQvRecord* target = record.GetRecordPtr(fieldId);
-        return target ? std::optional<double>(target->GetIndexInList()) : std::nullopt;
-    }
-    default:
-        return std::nullopt;
-    }
+    if constexpr (std::is_floating_point_v<T>)
+        return value == std::numeric_limits<T>::max() || std::isnan(value);
+    else
+        return value == std::numeric_limits<T>::max();
 }
 
+std::optional<double> OrderingValue(const CQvRecord& record, int fieldId, int type)
+{
+    return VisitFieldType(type, [&]<class Kind>(Kind) -> std::optional<double> {
+        if constexpr (std::same_as<Kind, QvByteKind>) {
+            return record.GetByte(fieldId); // every byte is a value
+        } else if constexpr (QvNumberKind<Kind> && !std::same_as<Kind, QvBoolKind>) {
+            using T = typename Kind::Type;
+            const T value = record.GetNumber<T>(fieldId);
+            return StandsForNoValue(value) ? std::nullopt : std::optional<double>(value);
+        } else if constexpr (std::same_as<Kind, QvTimeKind>) {
+            return static_cast<double>(record.GetTime(fieldId).GetTime());
+        } else if constexpr (std::same_as<Kind, QvPtrKind>) {
+            const CQvRecord* target = record.GetRecordPtr(fieldId);
+            return target ? std::optional<double>(target->GetIndexInList()) : std::nullopt;
+        } else {
+            return std::nullopt; // bool and string fields have no ordering value
+        }
+    });
+}
+
+// Each type code has a formatter of its own (int and long fields, for one,
+// mark a missing value differently).
 void FormatOrderedValue(const CQvRecord& record, int fieldId, int type, int flags, CString& text)
 {
     const int grouping = flags & QV_FORMAT_GROUP;

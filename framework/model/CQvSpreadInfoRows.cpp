@@ -17,6 +17,7 @@
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/CQvRecordDocument.h"
 #include "framework/model/CoreStrings.h"
+#include "framework/model/QvFieldKind.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CArchiveException.h"
 
@@ -96,40 +97,23 @@ void CQvSpreadInfo::CopyRows(CArchive& ar)
 
 void CQvSpreadInfo::WriteValue(CArchive& ar, int column, CQvRecord* record, int fieldId, int type)
 {
-    switch (type) {
-    case QV_TYPE_BYTE:
-        ar << record->GetByte(fieldId);
-        break;
-    case QV_TYPE_BOOL:
-    case QV_TYPE_INT:
-    case QV_TYPE_LONG:
-        ar << record->GetInt(fieldId);
-        break;
-    case QV_TYPE_FLOAT:
-        ar << record->GetFloat(fieldId);
-        break;
-    case QV_TYPE_DOUBLE:
-        ar << record->GetDouble(fieldId);
-        break;
-    case QV_TYPE_STRING:
-        ar << record->GetString(fieldId);
-        break;
-    case QV_TYPE_TIME:
-        ar << record->GetTime(fieldId);
-        break;
-    case QV_TYPE_PTR: {
-        const CQvRecord* target = record->GetRecordPtr(fieldId);
-        int position = -1;
-        if (const CQvRecordList* list = GetColumnList(column); list && target)
-            position = list->IndexOf(target);
-        else if (target && target->GetOwnerList())
-            position = target->GetOwnerList()->IndexOf(target);
-        ar << position;
-        break;
-    }
-    default:
-        break;
-    }
+    VisitFieldType(type, [&]<class Kind>(Kind) {
+        if constexpr (QvNumberKind<Kind>) {
+            ar << record->GetNumber<typename Kind::Type>(fieldId);
+        } else if constexpr (std::same_as<Kind, QvStringKind>) {
+            ar << record->GetString(fieldId);
+        } else if constexpr (std::same_as<Kind, QvTimeKind>) {
+            ar << record->GetTime(fieldId);
+        } else if constexpr (std::same_as<Kind, QvPtrKind>) {
+            const CQvRecord* target = record->GetRecordPtr(fieldId);
+            int position = -1;
+            if (const CQvRecordList* list = GetColumnList(column); list && target)
+                position = list->IndexOf(target);
+            else if (target && target->GetOwnerList())
+                position = target->GetOwnerList()->IndexOf(target);
+            ar << position;
+        }
+    });
 }
 
 // Reading the payload.
@@ -200,43 +184,29 @@ CQvSpreadInfo::PastedValue CQvSpreadInfo::ReadValue(CArchive& ar, int type)
 {
     PastedValue value;
     value.type = type;
-    switch (type) {
-    case QV_TYPE_BYTE: {
-        BYTE byte = 0;
-        ar >> byte;
-        value.whole = byte;
-        break;
-    }
-    case QV_TYPE_BOOL:
-    case QV_TYPE_INT:
-    case QV_TYPE_LONG:
-        ar >> value.whole;
-        break;
-    case QV_TYPE_FLOAT: {
-        float real = 0;
-        ar >> real;
-        value.real = real;
-        break;
-    }
-    case QV_TYPE_DOUBLE:
-        ar >> value.real;
-        break;
-    case QV_TYPE_STRING:
-        ar >> value.text;
-        break;
-    case QV_TYPE_TIME:
-        ar >> value.time;
-        break;
-    case QV_TYPE_PTR:
-        ar >> value.whole;
-        // A copy writes a position or -1; anything else is not a payload
-        // of this layout.
-        if (value.whole < -1)
-            AfxThrowArchiveException(CArchiveException::badIndex);
-        break;
-    default:
-        AfxThrowArchiveException(CArchiveException::generic);
-    }
+    VisitFieldType(type, [&]<class Kind>(Kind) {
+        if constexpr (QvWholeKind<Kind>) {
+            typename Kind::Type whole{};
+            ar >> whole;
+            value.whole = whole;
+        } else if constexpr (QvRealKind<Kind>) {
+            typename Kind::Type real{};
+            ar >> real;
+            value.real = real;
+        } else if constexpr (std::same_as<Kind, QvStringKind>) {
+            ar >> value.text;
+        } else if constexpr (std::same_as<Kind, QvTimeKind>) {
+            ar >> value.time;
+        } else if constexpr (std::same_as<Kind, QvPtrKind>) {
+            ar >> value.whole;
+            // A copy writes a position or -1; anything else is not a payload
+            // of this layout.
+            if (value.whole < -1)
+                AfxThrowArchiveException(CArchiveException::badIndex);
+        } else {
+            AfxThrowArchiveException(CArchiveException::generic);
+        }
+    });
     return value;
 }
 
@@ -298,35 +268,20 @@ void CQvSpreadInfo::SetPastedValue(CQvRecord* record, int fieldId, int column, c
     const int type = record->GetFieldType(fieldId);
     if (type != value.type)
         return; // read for another kind of record; its bytes mean nothing here
-    switch (type) {
-    case QV_TYPE_BYTE:
-        record->SetByte(static_cast<BYTE>(value.whole), flags, nullptr, fieldId);
-        break;
-    case QV_TYPE_BOOL:
-    case QV_TYPE_INT:
-        record->SetInt(value.whole, flags, nullptr, fieldId);
-        break;
-    case QV_TYPE_LONG:
-        record->SetLong(value.whole, flags, nullptr, fieldId);
-        break;
-    case QV_TYPE_FLOAT:
-        record->SetFloat(static_cast<float>(value.real), flags, nullptr, fieldId);
-        break;
-    case QV_TYPE_DOUBLE:
-        record->SetDouble(value.real, flags, nullptr, fieldId);
-        break;
-    case QV_TYPE_STRING:
-        record->SetString(value.text, flags, nullptr, fieldId);
-        break;
-    case QV_TYPE_TIME:
-        record->SetTime(value.time, flags, nullptr, fieldId);
-        break;
-    case QV_TYPE_PTR:
-        record->SetRecordPtr(PastedTarget(record, fieldId, column, value.whole), flags, nullptr, fieldId);
-        break;
-    default:
-        break;
-    }
+    VisitFieldType(type, [&]<class Kind>(Kind) {
+        if constexpr (QvWholeKind<Kind>) // SetInt passes byte and long fields on to their setters
+            record->SetInt(value.whole, flags, nullptr, fieldId);
+        else if constexpr (std::same_as<Kind, QvFloatKind>)
+            record->SetFloat(static_cast<float>(value.real), flags, nullptr, fieldId);
+        else if constexpr (std::same_as<Kind, QvDoubleKind>)
+            record->SetDouble(value.real, flags, nullptr, fieldId);
+        else if constexpr (std::same_as<Kind, QvStringKind>)
+            record->SetString(value.text, flags, nullptr, fieldId);
+        else if constexpr (std::same_as<Kind, QvTimeKind>)
+            record->SetTime(value.time, flags, nullptr, fieldId);
+        else if constexpr (std::same_as<Kind, QvPtrKind>)
+            record->SetRecordPtr(PastedTarget(record, fieldId, column, value.whole), flags, nullptr, fieldId);
+    });
 }
 
 CQvRecord* CQvSpreadInfo::PastedTarget(CQvRecord* record, int fieldId, int column, int position) const

@@ -10,22 +10,22 @@ void CSkriftRecord::DefineFields(CQvDataExchange& dx)
     CQvRecord::DefineFields(dx);
     // A font change does not touch any result.
     SetRecordInfoFlags(dx, QV_INFO_KEEPS_CALC_STATE);
-    DefineIntField(dx, m_height, SK_HEIGHT, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineIntField(dx, m_width, SK_WIDTH, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineIntField(dx, m_escapement, SK_ESCAPEMENT, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineIntField(dx, m_orientation, SK_ORIENTATION, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineIntField(dx, m_weight, SK_WEIGHT, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineByteField(dx, m_italic, SK_ITALIC, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineByteField(dx, m_underline, SK_UNDERLINE, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineByteField(dx, m_strikeOut, SK_STRIKE_OUT, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineByteField(dx, m_charSet, SK_CHAR_SET, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineByteField(dx, m_outPrecision, SK_OUT_PRECISION, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineByteField(dx, m_clipPrecision, SK_CLIP_PRECISION, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineByteField(dx, m_quality, SK_QUALITY, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineByteField(dx, m_pitchAndFamily, SK_PITCH_AND_FAMILY, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineStringField(dx, m_faceName, SK_FACE_NAME, 0, 0, nullptr);
-    DefineIntField(dx, m_pointSize, SK_POINT_SIZE, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineLongField(dx, m_color, SK_COLOR, 0, 0, nullptr, 0, 0, 0, 0, 0);
+    DefineIntField(dx, m_height, SK_HEIGHT);
+    DefineIntField(dx, m_width, SK_WIDTH);
+    DefineIntField(dx, m_escapement, SK_ESCAPEMENT);
+    DefineIntField(dx, m_orientation, SK_ORIENTATION);
+    DefineIntField(dx, m_weight, SK_WEIGHT);
+    DefineByteField(dx, m_italic, SK_ITALIC);
+    DefineByteField(dx, m_underline, SK_UNDERLINE);
+    DefineByteField(dx, m_strikeOut, SK_STRIKE_OUT);
+    DefineByteField(dx, m_charSet, SK_CHAR_SET);
+    DefineByteField(dx, m_outPrecision, SK_OUT_PRECISION);
+    DefineByteField(dx, m_clipPrecision, SK_CLIP_PRECISION);
+    DefineByteField(dx, m_quality, SK_QUALITY);
+    DefineByteField(dx, m_pitchAndFamily, SK_PITCH_AND_FAMILY);
+    DefineStringField(dx, m_faceName, SK_FACE_NAME);
+    DefineIntField(dx, m_pointSize, SK_POINT_SIZE);
+    DefineLongField(dx, m_color, SK_COLOR);
 }
 
 void CSkriftRecord::GetFontSpec(LOGFONT& font, int& pointSize, LONG& color) const

@@ -7,6 +7,7 @@
 #include "framework/model/IQvLayoutWindow.h"
 #include "platform/base/WinHandles.h"
 
+class CQvSpreadInfo;
 class CWnd;
 
 class CQvLayoutWindow : public IQvLayoutWindow {
@@ -20,6 +21,11 @@ public:
 
     // The window that answers for the control.
     static CWnd* WindowOfControl(CWnd* control);
+    // The one layout window of a window, kept for the rest of the program
+    // (it answers nothing once its window is gone); null for no window.
+    static CQvLayoutWindow* OfWindow(CWnd* window);
+    // The window a layout sends its messages to; null when none or gone.
+    static CWnd* WindowOfLayout(const CQvSpreadInfo* layout);
 
 private:
     HWND m_hWnd = nullptr;

@@ -7,6 +7,8 @@
 #include "framework/ui/CQvStatusBar.h"
 #include "platform/window/CMDIFrameWnd.h"
 
+class IQvHelpPane;
+
 class CQvMDIFrameWnd : public CMDIFrameWnd {
     DECLARE_DYNCREATE(CQvMDIFrameWnd)
 public:
@@ -26,6 +28,10 @@ public:
     // The status bar with the panes given (ID_SEPARATOR for the message pane).
     BOOL CreateStatusBar(const UINT* indicators, int count);
     CQvStatusBar& GetStatusBar() { return m_wndStatusBar; }
+    // The help pane that shows the drawing descriptions of dialogs and
+    // views (not owned); null when the frame has none.
+    IQvHelpPane* GetHelpPane() const { return m_pHelpPane; }
+    void SetHelpPane(IQvHelpPane* pane) { m_pHelpPane = pane; }
 
     // The main window's placement from the user's settings (a missing or
     // incomplete entry changes nothing), and back.
@@ -42,6 +48,7 @@ protected:
     void OnClose();
 
     CQvStatusBar m_wndStatusBar;
+    IQvHelpPane* m_pHelpPane = nullptr;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -1,7 +1,11 @@
 #include "framework/ui/UiResources.h"
 
+#include "framework/model/CoreStrings.h"
+#include "framework/ui/CDocumentInfoDialog.h"
 #include "framework/ui/CQvCalcDialog.h"
 #include "framework/ui/CQvMDIChildWnd.h"
+#include "framework/ui/CTegneInfo.h"
+#include "framework/ui/CVrkListNode.h"
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/StandardIds.h"
@@ -12,6 +16,22 @@ namespace {
 
 const StringTableEntry kUiStrings[] = {
     {AFX_IDS_IDLEMESSAGE, "Trykk F1 for hjelp"},
+    {27062, "Svar bekreftende, lukk vinduet og lagre eventuelle endringer"},
+    {27063, "Lukk vinduet og forkast eventuelle endringer"},
+    {27064, "Avbryt handlingen"},
+    {27065, "Gjenta handlingen"},
+    {27066, "Ignorer feil"},
+    {IDS_QV_CANNOT_CONVERT, "Kan ikke konvertere \"%s\" til %s."},
+    {IDS_QV_WHOLE_NUMBER, "heltall"},
+    {IDS_QV_REAL_NUMBER, "flyttall"},
+    {IDS_QV_LIMITS_ARE, "Grensene for gyldige verdier er %s og %s."},
+    {IDS_QV_CHANGE_LIMITS_QUESTION, "Ønsker du å endre grensene?"},
+    {IDS_QV_CANNOT_CHANGE_LIMITS, "Kan ikke endre grensene for dette feltet."},
+    {IDS_QV_FIXED_LOWER_ABOVE_UPPER, "Fast nedre grense kan ikke være større enn fast øvre grense."},
+    {IDS_QV_USER_LOWER_ABOVE_UPPER, "Brukerstyrt nedre grense kan ikke være større enn brukerstyrt øvre grense."},
+    {IDS_QV_USER_LOWER_BELOW_FIXED, "Brukerstyrt nedre grense kan ikke være mindre enn fast nedre grense."},
+    {IDS_QV_USER_UPPER_ABOVE_FIXED, "Brukerstyrt øvre grense kan ikke være større enn fast øvre grense."},
+    {IDS_QV_DEFAULT_OUTSIDE_LIMITS, "Defaultverdi ligger utenfor grensene."},
 };
 
 const DialogItemTemplate kCalcItems[] = {
@@ -30,16 +50,84 @@ const DialogTemplate kCalcDialog{WS_POPUP | WS_CAPTION | DS_MODALFRAME,
                                  kCalcItems,
                                  sizeof kCalcItems / sizeof kCalcItems[0]};
 
+constexpr DWORD kBox = WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
+constexpr DWORD kNumber = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT;
+
+const DialogItemTemplate kLimitsItems[] = {
+    {"Button", "Fast nedre grense:", IDC_QV_FIXED_LOWER_BOX, kBox | WS_GROUP, 7, 8, 112, 10},
+    {"Edit", nullptr, IDC_QV_FIXED_LOWER, kNumber, 122, 7, 66, 12},
+    {"Button", "Fast øvre grense:", IDC_QV_FIXED_UPPER_BOX, kBox, 7, 23, 112, 10},
+    {"Edit", nullptr, IDC_QV_FIXED_UPPER, kNumber, 122, 22, 66, 12},
+    {"Button", "Brukerstyrt nedre grense:", IDC_QV_USER_LOWER_BOX, kBox, 7, 38, 112, 10},
+    {"Edit", nullptr, IDC_QV_USER_LOWER, kNumber, 122, 37, 66, 12},
+    {"Button", "Brukerstyrt øvre grense:", IDC_QV_USER_UPPER_BOX, kBox, 7, 53, 112, 10},
+    {"Edit", nullptr, IDC_QV_USER_UPPER, kNumber, 122, 52, 66, 12},
+    {"Button", "Defaultverdi:", IDC_QV_DEFAULT_BOX, kBox, 7, 68, 112, 10},
+    {"Edit", nullptr, IDC_QV_DEFAULT, kNumber, 122, 67, 66, 12},
+    {"Button", "OK", IDOK, WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 84, 88, 50, 14},
+    {"Button", "Avbryt", IDCANCEL, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 138, 88, 50, 14},
+};
+
+const DialogTemplate kLimitsDialog{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                                   0,
+                                   0,
+                                   195,
+                                   109,
+                                   "Endre grenser",
+                                   "MS Sans Serif",
+                                   8,
+                                   kLimitsItems,
+                                   sizeof kLimitsItems / sizeof kLimitsItems[0]};
+
+constexpr DWORD kLabel = WS_VISIBLE | SS_LEFT;
+
+const DialogItemTemplate kDocumentInfoItems[] = {
+    {"Static", "Opprettet:", IDC_STATIC, kLabel, 7, 8, 62, 8},
+    {"Static", "", IDC_QV_DOC_CREATED, kLabel, 72, 8, 178, 8},
+    {"Static", "Sist endret:", IDC_STATIC, kLabel, 7, 21, 62, 8},
+    {"Static", "", IDC_QV_DOC_SAVED, kLabel, 72, 21, 178, 8},
+    {"Static", "Tilhører modul:", IDC_STATIC, kLabel, 7, 34, 62, 8},
+    {"Static", "", IDC_QV_DOC_MODULE, kLabel, 72, 34, 178, 8},
+    {"Static", "Språk:", IDC_STATIC, kLabel, 7, 47, 62, 8},
+    {"Static", "", IDC_QV_DOC_LANGUAGE, kLabel, 72, 47, 178, 8},
+    {"Static", "Norm:", IDC_STATIC, kLabel, 7, 60, 62, 8},
+    {"Static", "", IDC_QV_DOC_NORM, kLabel, 72, 60, 178, 8},
+    {"Static", "&Innhold:", IDC_STATIC, kLabel, 7, 75, 62, 8},
+    {"Edit", nullptr, IDC_QV_DOC_CONTENTS,
+     WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, 72, 73, 178,
+     44},
+    {"Button", "OK", IDOK, WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 146, 124, 50, 14},
+    {"Button", "Avbryt", IDCANCEL, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 200, 124, 50, 14},
+};
+
+const DialogTemplate kDocumentInfoDialog{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                                         0,
+                                         0,
+                                         257,
+                                         145,
+                                         "Dokument informasjon",
+                                         "MS Sans Serif",
+                                         8,
+                                         kDocumentInfoItems,
+                                         sizeof kDocumentInfoItems / sizeof kDocumentInfoItems[0]};
+
 } // namespace
 
 void RegisterFrameworkUiResources()
 {
     static const bool registered = [] {
+        RegisterCoreStrings();
         CStringTableRegistry::Register(kUiStrings);
         RegisterDialogResource(IDD_QV_CALC_DIALOG, kCalcDialog);
-        // The model names these classes only by name: they must be part of
-        // every program whose main frame is the framework's.
-        for (const CRuntimeClass* namedClass : {RUNTIME_CLASS(CQvCalcDialog), RUNTIME_CLASS(CQvMDIChildWnd)})
+        RegisterDialogResource(IDD_QV_LIMITS_DIALOG, kLimitsDialog);
+        RegisterDialogResource(IDD_QV_DOCUMENT_INFO, kDocumentInfoDialog);
+        // The model and the framework's documents name these classes only
+        // by name: they must be part of every program whose main frame is
+        // the framework's.
+        for (const CRuntimeClass* namedClass :
+             {RUNTIME_CLASS(CQvCalcDialog), RUNTIME_CLASS(CQvMDIChildWnd), RUNTIME_CLASS(CDocumentInfoDialog),
+              RUNTIME_CLASS(CTegneInfo), RUNTIME_CLASS(CVrkTreeNode), RUNTIME_CLASS(CVrkListItemNode),
+              RUNTIME_CLASS(CVrkListNode)})
             (void)CRuntimeClass::FromName(namedClass->m_lpszClassName);
         return true;
     }();

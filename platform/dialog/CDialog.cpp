@@ -18,6 +18,8 @@
 
 #include "platform/base/CString.h"
 
+using namespace vkalo::peer;
+
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)

@@ -3,15 +3,13 @@
 #include "platform/base/CFile.h"
 #include "platform/window/CWnd.h"
 #include "platform/base/MessageBox.h"
+#include "platform/dialog/DialogPeer.h"
 
 namespace {
 
 IFileDialogPresenter* g_presenter = nullptr;
 
 } // namespace
-
-// The screen's dialog, defined with the Qt parts of the platform.
-IFileDialogPresenter& ScreenFileDialogPresenter();
 
 IFileDialogPresenter* SetFileDialogPresenter(IFileDialogPresenter* presenter)
 {
@@ -79,7 +77,7 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszF
 
 int CFileDialog::DoModal()
 {
-    IFileDialogPresenter& presenter = g_presenter ? *g_presenter : ScreenFileDialogPresenter();
+    IFileDialogPresenter& presenter = g_presenter ? *g_presenter : vkalo::peer::ScreenFileDialogPresenter();
     CString path = presenter.Show(m_request);
     if (path.IsEmpty())
         return IDCANCEL;

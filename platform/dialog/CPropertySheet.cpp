@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+using namespace vkalo::peer;
+
 IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
 
 BEGIN_MESSAGE_MAP(CPropertySheet, CWnd)

@@ -3,6 +3,10 @@
 
 #include "platform/base/WinHandles.h"
 
+class IFileDialogPresenter;
+
+namespace vkalo::peer {
+
 // Gives a dialog its font; controls take it from the dialog.
 void PeerSetDialogFont(HWND dialog, LPCTSTR fontName, int pointSize);
 // A modal dialog blocks input to the program's other windows.
@@ -12,3 +16,7 @@ void* PeerNewModalLoop();
 void PeerRunModalLoop(void* loop);
 void PeerEndModalLoop(void* loop);
 void PeerDeleteModalLoop(void* loop);
+// The screen's file dialog.
+IFileDialogPresenter& ScreenFileDialogPresenter();
+
+} // namespace vkalo::peer

@@ -4,6 +4,8 @@
 #include "platform/window/CWnd.h"
 #include "platform/dialog/DialogPeer.h"
 
+using namespace vkalo::peer;
+
 CWnd* ModalOwnerFor(CWnd* parent)
 {
     CWnd* owner = parent ? parent->GetTopLevelParent() : AfxGetMainWnd();

@@ -3,6 +3,7 @@
 // dry, one round of pending events for a long calculation, and the end of
 // the loop.
 #include "platform/app/AppMessageLoop.h"
+#include "platform/app/DesktopRegistration.h"
 
 #include "platform/app/CWinApp.h"
 #include "platform/window/CWnd.h"
@@ -20,6 +21,9 @@
 #include <deque>
 #include <memory>
 
+using namespace vkalo::qt;
+
+namespace vkalo::qt {
 namespace {
 
 const QEvent::Type kPostedMessage = static_cast<QEvent::Type>(QEvent::User + 0x3A1);
@@ -157,7 +161,21 @@ MessageDispatcher* Dispatcher()
 int g_exitCode = 0;
 bool g_running = false;
 
+int RunMessageLoop()
+{
+    if (!QCoreApplication::instance())
+        return g_exitCode;
+    auto idle = std::make_unique<IdleDriver>();
+    QCoreApplication::instance()->installEventFilter(idle.get());
+    g_running = true;
+    const int code = QCoreApplication::exec();
+    g_running = false;
+    QCoreApplication::instance()->removeEventFilter(idle.get());
+    return code;
+}
+
 } // namespace
+} // namespace vkalo::qt
 
 BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -193,19 +211,6 @@ void AfxPostQuitMessage(int nExitCode)
         QCoreApplication::exit(nExitCode);
 }
 
-int RunMessageLoop()
-{
-    if (!QCoreApplication::instance())
-        return g_exitCode;
-    auto idle = std::make_unique<IdleDriver>();
-    QCoreApplication::instance()->installEventFilter(idle.get());
-    g_running = true;
-    const int code = QCoreApplication::exec();
-    g_running = false;
-    QCoreApplication::instance()->removeEventFilter(idle.get());
-    return code;
-}
-
 int CWinApp::Run()
 {
     if (!m_pMainWnd || !IsWindow(m_pMainWnd->m_hWnd)) {
@@ -228,6 +233,9 @@ int AfxWinMain(int argc, char** argv)
     if (!app)
         return 1;
     app->SetCommandLine(argc, argv);
+    // The program's windows carry the name of its desktop entry, so that
+    // the desktop shows them with the entry's name and icon.
+    QGuiApplication::setDesktopFileName(QString::fromStdString(DesktopEntryName(app->m_pszExeName)));
     if (!app->InitApplication() || !app->InitInstance()) {
         if (app->m_pMainWnd && IsWindow(app->m_pMainWnd->m_hWnd))
             app->m_pMainWnd->DestroyWindow();

@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using namespace vkalo::qt;
+
+namespace vkalo::qt {
 namespace {
 
 DWORD KindOf(HWND hWnd)
@@ -238,6 +241,9 @@ LRESULT ButtonProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 } // namespace
+} // namespace vkalo::qt
+
+namespace vkalo::peer {
 
 WNDPROC ButtonWindowProc()
 {
@@ -248,3 +254,5 @@ WidgetFactory ButtonWidgetFactory()
 {
     return &CreateButton;
 }
+
+} // namespace vkalo::peer

@@ -6,8 +6,11 @@
 
 #include <cstdlib>
 
+using namespace vkalo::qt;
+
 IMPLEMENT_DYNAMIC(CBitmap, CGdiObject)
 
+namespace vkalo::qt {
 namespace {
 
 HBITMAP NewBitmap(int width, int height, const void* bits)
@@ -30,6 +33,7 @@ HBITMAP NewBitmap(int width, int height, const void* bits)
 }
 
 } // namespace
+} // namespace vkalo::qt
 
 BOOL CBitmap::CreateBitmap(int width, int height, UINT, UINT, const void* bits)
 {

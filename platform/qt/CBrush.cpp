@@ -3,6 +3,8 @@
 #include "platform/base/CException.h"
 #include "platform/qt/GdiObjectData.h"
 
+using namespace vkalo::qt;
+
 IMPLEMENT_DYNAMIC(CBrush, CGdiObject)
 
 HBRUSH CreateBrushIndirect(const LOGBRUSH* logBrush)

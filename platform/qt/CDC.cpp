@@ -16,8 +16,11 @@
 #include <cstring>
 #include <vector>
 
+using namespace vkalo::qt;
+
 IMPLEMENT_DYNAMIC(CDC, CObject)
 
+namespace vkalo::qt {
 namespace {
 
 QPainterPath LinePath(QPoint a, QPoint b)
@@ -102,6 +105,7 @@ std::vector<QString> LayOutLines(QString text, UINT format, double width, const 
 }
 
 } // namespace
+} // namespace vkalo::qt
 
 CDC::CDC() : m_impl(std::make_unique<Impl>())
 {
@@ -546,6 +550,7 @@ int CDC::GetArcDirection() const
 
 // ---- Clipping ----
 
+namespace vkalo::qt {
 namespace {
 
 QRegion DeviceArea(const CDC::Impl& d)
@@ -563,6 +568,7 @@ int KindOf(const QRegion& region)
 }
 
 } // namespace
+} // namespace vkalo::qt
 
 int CDC::IntersectClipRect(int left, int top, int right, int bottom)
 {
@@ -728,6 +734,7 @@ BOOL CDC::Pie(int left, int top, int right, int bottom, int xStart, int yStart, 
     return TRUE;
 }
 
+namespace vkalo::qt {
 namespace {
 
 std::vector<QPoint> DevicePoints(const CDC::Impl& d, const POINT* points, int count)
@@ -740,6 +747,7 @@ std::vector<QPoint> DevicePoints(const CDC::Impl& d, const POINT* points, int co
 }
 
 } // namespace
+} // namespace vkalo::qt
 
 BOOL CDC::Polyline(const POINT* points, int count)
 {
@@ -782,6 +790,7 @@ BOOL CDC::PolyPolygon(const POINT* points, const int* counts, int polygons)
     return TRUE;
 }
 
+namespace vkalo::qt {
 namespace {
 
 // Fills a device rectangle with a colour, untouched by the mixing mode.
@@ -814,6 +823,7 @@ QPainterPath AreaOf(const QRect& r)
 }
 
 } // namespace
+} // namespace vkalo::qt
 
 void CDC::FillSolidRect(LPCRECT rect, COLORREF color)
 {
@@ -1003,6 +1013,7 @@ BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop)
     }
 }
 
+namespace vkalo::qt {
 namespace {
 
 BOOL Blit(CDC::Impl& d, const QRect& target, const CDC::Impl& source, const QRect& from, DWORD rop)
@@ -1028,6 +1039,7 @@ BOOL Blit(CDC::Impl& d, const QRect& target, const CDC::Impl& source, const QRec
 }
 
 } // namespace
+} // namespace vkalo::qt
 
 BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource, DWORD rop)
 {
@@ -1102,6 +1114,7 @@ BOOL CDC::FlattenPath()
     return TRUE;
 }
 
+namespace vkalo::qt {
 namespace {
 
 BOOL PaintPath(CDC::Impl& d, bool fill, bool stroke)
@@ -1116,6 +1129,7 @@ BOOL PaintPath(CDC::Impl& d, bool fill, bool stroke)
 }
 
 } // namespace
+} // namespace vkalo::qt
 
 BOOL CDC::FillPath()
 {

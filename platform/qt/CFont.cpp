@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+using namespace vkalo::qt;
+
 IMPLEMENT_DYNAMIC(CFont, CGdiObject)
 
 HFONT CreateFontIndirect(const LOGFONT* logFont)

@@ -11,8 +11,11 @@
 #include <map>
 #include <unordered_map>
 
+using namespace vkalo::qt;
+
 IMPLEMENT_DYNAMIC(CGdiObject, CObject)
 
+namespace vkalo::qt {
 namespace {
 
 std::unordered_map<HGDIOBJ, GdiObjectPtr>& LiveObjects()
@@ -123,6 +126,8 @@ GdiObjectPtr GdiLookup(HGDIOBJ handle)
     const auto it = LiveObjects().find(handle);
     return it == LiveObjects().end() ? nullptr : it->second;
 }
+
+} // namespace vkalo::qt
 
 HGDIOBJ GetStockObject(int index)
 {

@@ -4,6 +4,8 @@
 #include "platform/qt/DCImpl.h"
 #include "platform/qt/QtText.h"
 
+using namespace vkalo::qt;
+
 IMPLEMENT_DYNAMIC(CImageDC, CDC)
 
 CImageDC::CImageDC(int width, int height, int dotsPerInch)

@@ -6,6 +6,9 @@
 #include "platform/window/WindowHandle.h"
 #include "platform/window/WindowPeer.h"
 
+using namespace vkalo::qt;
+using namespace vkalo::peer;
+
 IMPLEMENT_DYNAMIC(CPaintDC, CDC)
 
 CPaintDC::CPaintDC(CWnd* wnd) : m_hWnd(wnd ? wnd->GetSafeHwnd() : nullptr)

@@ -3,6 +3,8 @@
 #include "platform/base/CException.h"
 #include "platform/qt/GdiObjectData.h"
 
+using namespace vkalo::qt;
+
 IMPLEMENT_DYNAMIC(CPen, CGdiObject)
 
 HPEN CreatePenIndirect(const LOGPEN* logPen)

@@ -9,6 +9,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+using namespace vkalo::qt;
+
 IMPLEMENT_DYNAMIC(CPrinterDC, CDC)
 
 struct CPrinterDC::Printer {

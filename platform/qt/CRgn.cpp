@@ -2,8 +2,11 @@
 
 #include "platform/qt/GdiObjectData.h"
 
+using namespace vkalo::qt;
+
 IMPLEMENT_DYNAMIC(CRgn, CGdiObject)
 
+namespace vkalo::qt {
 namespace {
 
 int RegionKind(const QRegion& region)
@@ -14,6 +17,7 @@ int RegionKind(const QRegion& region)
 }
 
 } // namespace
+} // namespace vkalo::qt
 
 BOOL CRgn::CreateRectRgn(int left, int top, int right, int bottom)
 {

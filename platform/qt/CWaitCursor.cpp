@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 
+namespace vkalo::qt {
 namespace {
 
 int g_depth = 0;
@@ -13,6 +14,9 @@ bool HaveScreen()
 }
 
 } // namespace
+} // namespace vkalo::qt
+
+using namespace vkalo::qt;
 
 void AfxDoWaitCursor(int code)
 {

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+using namespace vkalo::qt;
+
 CWindowCanvas::CWindowCanvas(int dotsPerInch) : m_pixels(std::make_unique<Pixels>()), m_dotsPerInch(dotsPerInch)
 {
     Resize(1, 1);
@@ -48,6 +50,7 @@ CRect CWindowCanvas::ClientRect() const
     return CRect(0, 0, size.cx, size.cy);
 }
 
+namespace vkalo::qt {
 namespace {
 
 QRect ToQRect(const CRect& rect)
@@ -62,6 +65,7 @@ CRect BoundsOf(const QRegion& region)
 }
 
 } // namespace
+} // namespace vkalo::qt
 
 void CWindowCanvas::SetInvalid(const QRegion& region)
 {

@@ -1,8 +1,9 @@
 // The "ComboBox" control in its kinds by style & 3: drop-down list (no
 // typing), drop-down and simple (typing allowed, with an "Edit" child of id
-// 1001). Items carry a data value each; CBS_SORT keeps them sorted. The
-// parent hears of the user's choices (CBN_SELCHANGE, CBN_SELENDOK), of the
-// list opening and closing, of typing and of focus.
+// 1001, which takes the focus given to the combo box). Items carry a data
+// value each; CBS_SORT keeps them sorted. The parent hears of the user's
+// choices (CBN_SELCHANGE, CBN_SELENDOK), of the list opening and closing,
+// of typing and of focus.
 #include "platform/qt/ControlSupport.h"
 #include "platform/dialog/CEdit.h"
 #include "platform/window/CWnd.h"
@@ -13,6 +14,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+using namespace vkalo::qt;
+
+namespace vkalo::qt {
 namespace {
 
 constexpr int kEditId = 1001;
@@ -271,8 +275,17 @@ LRESULT ComboProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         return CB_OKAY;
     case WM_SETFOCUS:
         NotifyParent(hWnd, CBN_SETFOCUS);
+        // A combo box the user types into passes the focus on to its edit,
+        // which then hears of it and of its loss.
+        if (HWND edit = ::GetDlgItem(hWnd, kEditId); edit && IsEditable(hWnd)) {
+            ::SetFocus(edit);
+            return 0;
+        }
         break;
     case WM_KILLFOCUS:
+        // The focus going to the combo box's own edit stays in the box.
+        if (reinterpret_cast<HWND>(wParam) == ::GetDlgItem(hWnd, kEditId) && IsEditable(hWnd))
+            return 0;
         NotifyParent(hWnd, CBN_KILLFOCUS);
         break;
     case WM_CUT:
@@ -298,6 +311,18 @@ QWidget* CreateComboBox(HWND hWnd, QWidget* parent)
 
 } // namespace
 
+HWND KeyWindowOf(HWND hWnd)
+{
+    if (!ControlWidget<ComboWidget>(hWnd) || !IsEditable(hWnd))
+        return hWnd;
+    HWND edit = ::GetDlgItem(hWnd, kEditId);
+    return edit ? edit : hWnd;
+}
+
+} // namespace vkalo::qt
+
+namespace vkalo::peer {
+
 WNDPROC ComboBoxWindowProc()
 {
     return &ComboProc;
@@ -307,3 +332,5 @@ WidgetFactory ComboBoxWidgetFactory()
 {
     return &CreateComboBox;
 }
+
+} // namespace vkalo::peer

@@ -16,6 +16,10 @@
 #include <QVariant>
 #include <QWidget>
 
+using namespace vkalo::qt;
+using namespace vkalo::peer;
+
+namespace vkalo::qt {
 namespace {
 
 const char* const kColouredProperty = "vkaloControlColours";
@@ -138,3 +142,5 @@ void AskControlColours(HWND hWnd)
     else
         Apply(hWnd->widget, hWnd, asked);
 }
+
+} // namespace vkalo::qt

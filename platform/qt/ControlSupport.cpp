@@ -10,6 +10,8 @@
 #include <cstring>
 #include <set>
 
+namespace vkalo::qt {
+
 namespace {
 
 QPointer<QWidget> g_adopted;
@@ -98,3 +100,5 @@ bool NotificationBlocker::IsBlocked(HWND control)
 {
     return Blocked().count(control) != 0;
 }
+
+} // namespace vkalo::qt

@@ -9,6 +9,8 @@
 
 class QWidget;
 
+namespace vkalo::qt {
+
 // WM_COMMAND with a notification code to the control's parent.
 void NotifyParent(HWND control, UINT code);
 // WM_NOTIFY to the parent; answers the parent's answer.
@@ -46,3 +48,14 @@ private:
     HWND m_control;
     bool m_previous;
 };
+
+// The window that takes the keys typed into a control: the edit of a
+// combo box the user types into (whose widget forwards the keys to it),
+// else the control itself.
+HWND KeyWindowOf(HWND hWnd);
+
+// One step of an up-down control, up or down, as its arrows make it (for
+// tests and the keyboard).
+void StepUpDown(HWND hWnd, bool up);
+
+} // namespace vkalo::qt

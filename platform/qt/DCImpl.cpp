@@ -12,6 +12,9 @@
 #include <cstring>
 #include <unordered_map>
 
+using namespace vkalo::qt;
+
+namespace vkalo::qt {
 namespace {
 
 // The contexts that draw on each device. Never destroyed, so that contexts
@@ -145,6 +148,8 @@ QFont MakeQtFont(const LOGFONT& logFont, int emPixels)
     return font;
 }
 
+} // namespace vkalo::qt
+
 CDC::Impl::Impl()
 {
     state.pen = GetStockObject(BLACK_PEN);
@@ -203,6 +208,8 @@ void CDC::Impl::SetDevice(QPaintDevice* newDevice)
         DeviceUsers().emplace(device, this);
 }
 
+namespace vkalo::qt {
+
 void EndPaintingOn(QPaintDevice* device)
 {
     ForEachUser(device, [](CDC::Impl& user) { user.EndPainting(); });
@@ -212,6 +219,8 @@ void DetachPaintDevice(QPaintDevice* device)
 {
     ForEachUser(device, [](CDC::Impl& user) { user.SetDevice(nullptr); });
 }
+
+} // namespace vkalo::qt
 
 QImage* CDC::Impl::RasterImage() const
 {

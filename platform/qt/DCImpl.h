@@ -14,6 +14,8 @@
 #include <functional>
 #include <vector>
 
+namespace vkalo::qt {
+
 struct DeviceMetrics {
     int horzRes = 0;
     int vertRes = 0;
@@ -63,15 +65,17 @@ struct DCState {
 // Qt's font for a logical font at a character height in device pixels.
 QFont MakeQtFont(const LOGFONT& logFont, int emPixels);
 
+} // namespace vkalo::qt
+
 struct CDC::Impl {
     Impl();
     ~Impl();
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
 
-    DeviceMetrics metrics;
-    DCState state;
-    std::vector<DCState> saved;
+    vkalo::qt::DeviceMetrics metrics;
+    vkalo::qt::DCState state;
+    std::vector<vkalo::qt::DCState> saved;
 
     // Where painting goes: the device of the context, or the bitmap
     // selected into a memory context.
@@ -132,9 +136,13 @@ struct CDC::Impl {
     double TextWidth(const QString& text) const;
 };
 
+namespace vkalo::qt {
+
 // Ends the painters of all contexts on the device (before its pixels are
 // replaced).
 void EndPaintingOn(QPaintDevice* device);
 // Leaves every context on the device without a device (the device is going
 // away); they draw nothing from then on.
 void DetachPaintDevice(QPaintDevice* device);
+
+} // namespace vkalo::qt

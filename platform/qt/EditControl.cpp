@@ -13,6 +13,9 @@
 
 #include <cstring>
 
+using namespace vkalo::qt;
+
+namespace vkalo::qt {
 namespace {
 
 QString ToMultiline(const CString& text)
@@ -336,6 +339,9 @@ QWidget* CreateEdit(HWND hWnd, QWidget* parent)
 }
 
 } // namespace
+} // namespace vkalo::qt
+
+namespace vkalo::peer {
 
 WNDPROC EditWindowProc()
 {
@@ -346,3 +352,5 @@ WidgetFactory EditWidgetFactory()
 {
     return &CreateEdit;
 }
+
+} // namespace vkalo::peer

@@ -11,10 +11,15 @@
 
 #include <memory>
 
+namespace vkalo::qt {
+
 enum class GdiKind { pen, brush, font, bitmap, region };
 
+} // namespace vkalo::qt
+
+// The record a handle points at (the handle types name it).
 struct GdiObjectData {
-    GdiKind kind = GdiKind::pen;
+    vkalo::qt::GdiKind kind = vkalo::qt::GdiKind::pen;
     bool stock = false;
     LOGPEN pen{};
     LOGBRUSH brush{};
@@ -23,9 +28,13 @@ struct GdiObjectData {
     QRegion region; // regions, in the units they were made in
 };
 
+namespace vkalo::qt {
+
 using GdiObjectPtr = std::shared_ptr<GdiObjectData>;
 
 // Registers a new object and answers its handle.
 HGDIOBJ GdiRegister(GdiObjectData data);
 // The object of a live handle, or null.
 GdiObjectPtr GdiLookup(HGDIOBJ handle);
+
+} // namespace vkalo::qt

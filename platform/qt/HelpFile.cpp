@@ -11,6 +11,9 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+using namespace vkalo::qt;
+
+namespace vkalo::qt {
 namespace {
 
 bool OpenWithDesktop(LPCTSTR path)
@@ -21,6 +24,7 @@ bool OpenWithDesktop(LPCTSTR path)
 HelpFileOpener g_opener = &OpenWithDesktop;
 
 } // namespace
+} // namespace vkalo::qt
 
 HelpFileOpener SetHelpFileOpener(HelpFileOpener opener)
 {

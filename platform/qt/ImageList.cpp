@@ -11,6 +11,8 @@
 #include <unordered_set>
 #include <vector>
 
+using namespace vkalo::qt;
+
 IMPLEMENT_DYNCREATE(CImageList, CObject)
 
 struct HIMAGELIST__ {
@@ -21,6 +23,7 @@ struct HIMAGELIST__ {
     std::unique_ptr<CImageList> wrapper;
 };
 
+namespace vkalo::qt {
 namespace {
 
 std::unordered_set<HIMAGELIST>& LiveLists()
@@ -66,6 +69,7 @@ QImage BitmapResourceImage(UINT id)
 }
 
 } // namespace
+} // namespace vkalo::qt
 
 HIMAGELIST ImageList_Create(int cx, int cy, UINT, int, int grow)
 {
@@ -140,6 +144,7 @@ BOOL ImageList_Remove(HIMAGELIST himl, int index)
     return TRUE;
 }
 
+namespace vkalo::qt {
 namespace {
 
 QImage BitmapImage(HBITMAP bitmap)
@@ -160,6 +165,7 @@ int AddPictures(HIMAGELIST himl, const std::vector<QPixmap>& pictures)
 }
 
 } // namespace
+} // namespace vkalo::qt
 
 int ImageList_Add(HIMAGELIST himl, HBITMAP hbmImage, HBITMAP hbmMask)
 {
@@ -194,6 +200,8 @@ int CImageList::Add(CBitmap* pbmImage, COLORREF crMask)
     return ImageList_AddMasked(m_hImageList, pbmImage ? pbmImage->m_hObject : nullptr, crMask);
 }
 
+namespace vkalo::qt {
+
 QPixmap ImageListPixmap(HIMAGELIST himl, int index)
 {
     if (!IsImageList(himl) || index < 0 || index >= static_cast<int>(himl->images.size()))
@@ -208,6 +216,8 @@ int ImageListAddPixmap(HIMAGELIST himl, const QPixmap& picture)
     himl->images.push_back(picture);
     return static_cast<int>(himl->images.size()) - 1;
 }
+
+} // namespace vkalo::qt
 
 CImageList::~CImageList()
 {

@@ -5,7 +5,11 @@
 
 #include <QPixmap>
 
+namespace vkalo::qt {
+
 // The picture of an image, or a null pixmap.
 QPixmap ImageListPixmap(HIMAGELIST himl, int index);
 // Adds a picture; answers its index, or -1.
 int ImageListAddPixmap(HIMAGELIST himl, const QPixmap& picture);
+
+} // namespace vkalo::qt

@@ -8,6 +8,9 @@
 
 #include <QListWidget>
 
+using namespace vkalo::qt;
+
+namespace vkalo::qt {
 namespace {
 
 class ListWidget : public QListWidget {
@@ -214,6 +217,9 @@ QWidget* CreateListBox(HWND hWnd, QWidget* parent)
 }
 
 } // namespace
+} // namespace vkalo::qt
+
+namespace vkalo::peer {
 
 WNDPROC ListBoxWindowProc()
 {
@@ -224,3 +230,5 @@ WidgetFactory ListBoxWidgetFactory()
 {
     return &CreateListBox;
 }
+
+} // namespace vkalo::peer

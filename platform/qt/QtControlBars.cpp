@@ -25,6 +25,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
+using namespace vkalo::qt;
+
+namespace vkalo::qt {
 namespace {
 
 class StatusBarWidget : public QStatusBar {
@@ -118,6 +121,9 @@ QIcon ButtonIcon(const QImage& strip, int index, CSize size)
 }
 
 } // namespace
+} // namespace vkalo::qt
+
+namespace vkalo::peer {
 
 QWidget* CreateStatusBarWidget(HWND, QWidget* parent)
 {
@@ -339,3 +345,5 @@ bool PeerLoadBarState(HWND frame, const CString& state)
         return false;
     return main->restoreState(QByteArray::fromHex(QByteArray(state.c_str())));
 }
+
+} // namespace vkalo::peer

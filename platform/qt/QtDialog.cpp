@@ -16,6 +16,10 @@
 
 #include <cmath>
 
+using namespace vkalo::qt;
+using namespace vkalo::peer;
+
+namespace vkalo::qt {
 namespace {
 
 // The dialog font of a template: the face it names, or a sans-serif face of
@@ -38,6 +42,7 @@ QFont DialogFont(LPCTSTR fontName, int pointSize)
 }
 
 } // namespace
+} // namespace vkalo::qt
 
 CSize DialogBaseUnits(LPCTSTR fontName, int pointSize)
 {
@@ -49,6 +54,8 @@ CSize DialogBaseUnits(LPCTSTR fontName, int pointSize)
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     return CSize((width / 26 + 1) / 2, metrics.height());
 }
+
+namespace vkalo::peer {
 
 void PeerSetDialogFont(HWND dialog, LPCTSTR fontName, int pointSize)
 {
@@ -83,3 +90,5 @@ void PeerDeleteModalLoop(void* loop)
 {
     delete static_cast<QEventLoop*>(loop);
 }
+
+} // namespace vkalo::peer

@@ -2,6 +2,8 @@
 
 #include "platform/window/WinMessages.h"
 
+namespace vkalo::qt {
+
 namespace {
 
 struct KeyPair {
@@ -70,3 +72,5 @@ int VirtualKeyToQtKey(UINT virtualKey)
     }
     return 0;
 }
+
+} // namespace vkalo::qt

@@ -6,7 +6,11 @@
 
 #include <Qt>
 
+namespace vkalo::qt {
+
 // The virtual-key code of a Qt key, 0 for a key without one.
 UINT QtKeyToVirtualKey(int key, Qt::KeyboardModifiers modifiers);
 // The Qt key of a virtual-key code, 0 for none.
 int VirtualKeyToQtKey(UINT virtualKey);
+
+} // namespace vkalo::qt

@@ -11,6 +11,9 @@
 
 #include <algorithm>
 
+using namespace vkalo::qt;
+
+namespace vkalo::qt {
 namespace {
 
 class MdiArea : public QMdiArea {
@@ -74,6 +77,9 @@ void Cascade(QMdiArea& area)
 }
 
 } // namespace
+} // namespace vkalo::qt
+
+namespace vkalo::peer {
 
 QWidget* CreateMDIClientWidget(HWND, QWidget* parent)
 {
@@ -116,3 +122,5 @@ void MDIArrange(HWND mdiClient, UINT message)
     default: break;
     }
 }
+
+} // namespace vkalo::peer

@@ -17,6 +17,9 @@
 #include <QMenuBar>
 #include <QPointer>
 
+using namespace vkalo::qt;
+
+namespace vkalo::qt {
 namespace {
 
 const char* const kMenuProperty = "vkaloMenu";
@@ -100,6 +103,9 @@ void ConnectPopup(QMenu* popup, HMENU menu, HWND owner, UINT index)
 }
 
 } // namespace
+} // namespace vkalo::qt
+
+namespace vkalo::peer {
 
 void PeerMenuChanged(HWND hWnd)
 {
@@ -139,6 +145,10 @@ void PeerMenuChanged(HWND hWnd)
     }
 }
 
+} // namespace vkalo::peer
+
+namespace vkalo::qt {
+
 QMenuBar* QtMenuBarOf(HWND hWnd)
 {
     if (!IsLiveWindow(hWnd) || !hWnd->mainWindow)
@@ -146,6 +156,10 @@ QMenuBar* QtMenuBarOf(HWND hWnd)
     auto* main = static_cast<QMainWindow*>(hWnd->mainWindow);
     return main->menuWidget() ? main->menuBar() : nullptr;
 }
+
+} // namespace vkalo::qt
+
+namespace vkalo::peer {
 
 UINT PeerTrackPopupMenu(HMENU menu, int x, int y, HWND owner)
 {
@@ -163,3 +177,5 @@ UINT PeerTrackPopupMenu(HMENU menu, int x, int y, HWND owner)
         ::SendMessage(owner, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
     return chosen ? chosen->data().toUInt() : 0;
 }
+
+} // namespace vkalo::peer

@@ -6,6 +6,8 @@
 class QMenu;
 class QMenuBar;
 
+namespace vkalo::qt {
+
 // Fills a Qt menu with the items of a menu; chosen items send WM_COMMAND to
 // the owner.
 void FillQtMenu(QMenu* target, HMENU menu, HWND owner);
@@ -14,3 +16,5 @@ void FillQtMenu(QMenu* target, HMENU menu, HWND owner);
 void PrepareQtPopup(QMenu* popup, HWND owner, UINT index);
 // The menu bar of a frame, or null.
 QMenuBar* QtMenuBarOf(HWND hWnd);
+
+} // namespace vkalo::qt

@@ -10,6 +10,9 @@
 
 #include <algorithm>
 
+using namespace vkalo::qt;
+
+namespace vkalo::qt {
 namespace {
 
 QSplitter* SplitterOf(HWND hWnd)
@@ -18,6 +21,9 @@ QSplitter* SplitterOf(HWND hWnd)
 }
 
 } // namespace
+} // namespace vkalo::qt
+
+namespace vkalo::peer {
 
 QWidget* CreateSplitterWidget(HWND, QWidget* parent)
 {
@@ -83,3 +89,5 @@ int PeerSplitterLength(HWND splitter, bool down)
     QSplitter* widget = SplitterOf(splitter);
     return widget ? (down ? widget->height() : widget->width()) : 0;
 }
+
+} // namespace vkalo::peer

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+namespace vkalo::qt {
+
 QString ToQString(const char* text)
 {
     QString out;
@@ -36,3 +38,5 @@ bool FromQStringExact(const QString& text, CString& out)
     out = CString(std::move(converted));
     return true;
 }
+
+} // namespace vkalo::qt

@@ -13,6 +13,8 @@ class CWnd;
 class QRegion;
 class QWidget;
 
+namespace vkalo::qt {
+
 QWidget* QtWidgetOf(HWND hWnd);
 QWidget* QtWidgetOf(const CWnd* wnd);
 QWidget* QtOuterWidgetOf(HWND hWnd);
@@ -35,3 +37,5 @@ const QRegion* QtPaintRegion(HWND hWnd);
 // A widget of one of the platform's window classes: a plain widget whose
 // painting comes to the window as WM_PAINT.
 QWidget* CreateClientWidget(HWND hWnd, QWidget* parent);
+
+} // namespace vkalo::qt

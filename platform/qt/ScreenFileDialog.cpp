@@ -18,6 +18,9 @@
 
 #include <algorithm>
 
+using namespace vkalo::qt;
+
+namespace vkalo::qt {
 namespace {
 
 QString FilterText(const FileDialogFilter& filter)
@@ -105,9 +108,14 @@ public:
 };
 
 } // namespace
+} // namespace vkalo::qt
+
+namespace vkalo::peer {
 
 IFileDialogPresenter& ScreenFileDialogPresenter()
 {
     static ScreenFileDialogs presenter;
     return presenter;
 }
+
+} // namespace vkalo::peer

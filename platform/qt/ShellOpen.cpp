@@ -9,6 +9,8 @@
 #include <QStringList>
 
 
+using namespace vkalo::qt;
+
 CString SiblingProgramPath(LPCTSTR programName)
 {
     const CString running = VkaloRunningProgramPath();

@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+using namespace vkalo::qt;
+
+namespace vkalo::qt {
 namespace {
 
 DWORD KindOf(HWND hWnd)
@@ -124,6 +127,9 @@ LRESULT StaticProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 } // namespace
+} // namespace vkalo::qt
+
+namespace vkalo::peer {
 
 WNDPROC StaticWindowProc()
 {
@@ -135,8 +141,14 @@ WidgetFactory StaticWidgetFactory()
     return &CreateStatic;
 }
 
+} // namespace vkalo::peer
+
+namespace vkalo::qt {
+
 void SetStaticPicture(HWND hWnd, const QPixmap& picture)
 {
     if (auto* label = ControlWidget<QLabel>(hWnd))
         label->setPixmap(picture);
 }
+
+} // namespace vkalo::qt

@@ -4,6 +4,8 @@
 
 #include <array>
 
+using namespace vkalo::qt;
+
 HBRUSH GetSysColorBrush(int index)
 {
     constexpr int count = COLOR_INFOBK + 1;

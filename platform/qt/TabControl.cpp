@@ -8,6 +8,9 @@
 
 #include <QTabBar>
 
+using namespace vkalo::qt;
+
+namespace vkalo::qt {
 namespace {
 
 class TabBar : public QTabBar {
@@ -104,6 +107,9 @@ QWidget* CreateTabControl(HWND hWnd, QWidget* parent)
 }
 
 } // namespace
+} // namespace vkalo::qt
+
+namespace vkalo::peer {
 
 WNDPROC TabControlWindowProc()
 {
@@ -114,3 +120,5 @@ WidgetFactory TabControlWidgetFactory()
 {
     return &CreateTabControl;
 }
+
+} // namespace vkalo::peer

@@ -26,6 +26,9 @@
 #include <cstring>
 #include <unordered_set>
 
+using namespace vkalo::qt;
+
+namespace vkalo::qt {
 namespace {
 
 class TreeItem : public QTreeWidgetItem {
@@ -853,6 +856,9 @@ QWidget* CreateTreeView(HWND hWnd, QWidget* parent)
 }
 
 } // namespace
+} // namespace vkalo::qt
+
+namespace vkalo::peer {
 
 WNDPROC TreeViewWindowProc()
 {
@@ -863,3 +869,5 @@ WidgetFactory TreeViewWidgetFactory()
 {
     return &CreateTreeView;
 }
+
+} // namespace vkalo::peer

@@ -19,6 +19,9 @@
 #include <cstdlib>
 #include <vector>
 
+using namespace vkalo::qt;
+
+namespace vkalo::qt {
 namespace {
 
 class UpDownWidget : public QWidget {
@@ -263,6 +266,9 @@ QWidget* CreateUpDown(HWND hWnd, QWidget* parent)
 }
 
 } // namespace
+} // namespace vkalo::qt
+
+namespace vkalo::peer {
 
 WNDPROC UpDownWindowProc()
 {
@@ -274,6 +280,10 @@ WidgetFactory UpDownWidgetFactory()
     return &CreateUpDown;
 }
 
+} // namespace vkalo::peer
+
+namespace vkalo::qt {
+
 // For tests and the keyboard: one step of an up-down control.
 void StepUpDown(HWND hWnd, bool up)
 {
@@ -282,3 +292,5 @@ void StepUpDown(HWND hWnd, bool up)
         updown->EndScroll();
     }
 }
+
+} // namespace vkalo::qt

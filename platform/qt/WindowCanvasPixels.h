@@ -16,6 +16,8 @@ struct CWindowCanvas::Pixels {
     QRegion painting; // what the last painting begun paints
 };
 
+namespace vkalo::qt {
+
 // A window's device context has the metrics of the screen, as on Windows
 // (HORZRES is the screen's width, not the window's), at the canvas's
 // resolution; its fixed mapping modes take the logical inch as an inch, so
@@ -46,3 +48,5 @@ inline void EndPaintOnCanvas(CDC::Impl& d, CWindowCanvas& canvas, const CRect& a
     d.SetDevice(nullptr);
     canvas.Changed(area);
 }
+
+} // namespace vkalo::qt

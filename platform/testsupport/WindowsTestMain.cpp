@@ -3,14 +3,20 @@
 #include "platform/testsupport/WindowsTestSupport.h"
 
 #include "platform/app/AppMessageLoop.h"
+#include "platform/app/IconResource.h"
+#include "platform/qt/QtBackEnd.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtWindow.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
 #include <cstdio>
+
+using namespace vkalo::qt;
 
 namespace {
 
@@ -42,6 +48,22 @@ bool SaveWindowPicture(HWND window, LPCTSTR path)
 {
     QWidget* widget = QtOuterWidgetOf(window);
     return widget && widget->grab().save(ToQString(path), "PNG");
+}
+
+bool SaveIconPicture(UINT iconId, int size, LPCTSTR path)
+{
+    const IconResource* icon = FindIconResource(iconId);
+    return icon && vkalo::qt::IconImage(*icon, size).save(ToQString(path), "PNG");
+}
+
+bool WindowShowsIcon(HWND window, UINT iconId)
+{
+    const IconResource* icon = FindIconResource(iconId);
+    QWidget* widget = QtOuterWidgetOf(window);
+    if (!icon || !widget || widget->windowIcon().isNull())
+        return false;
+    const QImage shown = widget->windowIcon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return shown == vkalo::qt::IconImage(*icon, 32);
 }
 
 int main(int argc, char** argv)

@@ -6,9 +6,29 @@
 #include "platform/dialog/CFileDialog.h"
 #include "platform/testsupport/TestSupport.h"
 
+#include <functional>
+
 // The responder installed for the file dialogs; reset for each test.
 CFileDialogResponder& TestFileDialogs();
 
 // Saves what a window shows, with its frame's bars, as a PNG picture;
 // answers whether it was saved.
 bool SaveWindowPicture(HWND window, LPCTSTR path);
+
+// Saves a registered icon, drawn at the size in pixels given, as a PNG
+// picture; answers whether it was saved.
+bool SaveIconPicture(UINT iconId, int size, LPCTSTR path);
+// Whether the window shows the registered icon of that id.
+bool WindowShowsIcon(HWND window, UINT iconId);
+
+// The user's keys as the screen gives them to the window's widget: a key
+// (a virtual-key code) pressed and released with the modifiers asked, and
+// a text typed character by character. They pass the application's and
+// the dialogs' key handling as real keys do.
+void PressTestKey(HWND window, UINT virtualKey, bool shift = false, bool control = false, bool alt = false);
+void TypeTestText(HWND window, LPCTSTR text);
+// Runs the work once the next modal loop runs (a modal dialog that is
+// about to be shown), before the user could do anything in it.
+void WhenModalLoopRuns(std::function<void()> work);
+// Lets the events waiting on the screen happen.
+void ProcessTestEvents();

@@ -5,6 +5,8 @@
 #include "platform/window/ViewPaint.h"
 #include "platform/window/WindowHandle.h"
 
+using namespace vkalo::peer;
+
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
 
 BEGIN_MESSAGE_MAP(CControlBar, CWnd)

@@ -6,6 +6,8 @@
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/window/WindowHandle.h"
 
+using namespace vkalo::peer;
+
 IMPLEMENT_DYNAMIC(CFormView, CScrollView)
 
 BEGIN_MESSAGE_MAP(CFormView, CScrollView)

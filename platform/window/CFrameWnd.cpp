@@ -14,6 +14,9 @@
 #include "platform/app/Resources.h"
 #include "platform/base/StringTable.h"
 #include "platform/window/WindowHandle.h"
+#include "platform/window/WindowPeer.h"
+
+using namespace vkalo::peer;
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 
@@ -72,6 +75,9 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     LoadAccelTable(nIDResource);
     if (!Create(nullptr, title, dwDefaultStyle, rectDefault, pParentWnd, MAKEINTRESOURCE(nIDResource), 0, pContext))
         return FALSE;
+    // The icon of the same id; a program's main window gives it to the
+    // program's every window.
+    vkalo::peer::PeerSetIcon(m_hWnd, nIDResource, !(GetStyle() & WS_CHILD));
     m_hMenuDefault = IsLiveWindow(m_hWnd) ? m_hWnd->menu : nullptr;
     if (!pContext)
         SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE);

@@ -1,4 +1,5 @@
 #include "platform/window/CMDIChildWnd.h"
+#include "platform/window/WindowPeer.h"
 
 #include "platform/app/CCreateContext.h"
 #include "platform/app/CDocument.h"
@@ -8,7 +9,6 @@
 #include "platform/app/CWinApp.h"
 #include "platform/base/StringTable.h"
 #include "platform/window/WindowHandle.h"
-#include "platform/window/WindowPeer.h"
 
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
 
@@ -81,8 +81,12 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pPare
     if (!m_hAccelTable)
         LoadAccelTable(nIDResource);
     // The frame shows when its document's views are ready (InitialUpdateFrame).
-    return Create(nullptr, m_strTitle, dwDefaultStyle & ~WS_VISIBLE, rectDefault,
-                  DynamicDowncast<CMDIFrameWnd>(pParentWnd), pContext);
+    if (!Create(nullptr, m_strTitle, dwDefaultStyle & ~WS_VISIBLE, rectDefault,
+                DynamicDowncast<CMDIFrameWnd>(pParentWnd), pContext))
+        return FALSE;
+    // The document's icon, when the template's id has one.
+    vkalo::peer::PeerSetIcon(m_hWnd, nIDResource, false);
+    return TRUE;
 }
 
 CMDIFrameWnd* CMDIChildWnd::GetMDIFrame() const

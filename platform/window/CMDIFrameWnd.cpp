@@ -8,6 +8,8 @@
 #include "platform/window/WindowHandle.h"
 #include "platform/window/WindowPeer.h"
 
+using namespace vkalo::peer;
+
 IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMDIFrameWnd, CFrameWnd)

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <unordered_set>
 
+using namespace vkalo::peer;
+
 IMPLEMENT_DYNCREATE(CMenu, CObject)
 
 namespace {

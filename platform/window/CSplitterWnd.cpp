@@ -6,6 +6,8 @@
 #include "platform/window/SplitterPeer.h"
 #include "platform/window/WindowHandle.h"
 
+using namespace vkalo::peer;
+
 IMPLEMENT_DYNAMIC(CSplitterWnd, CWnd)
 
 BOOL CSplitterWnd::CreateStatic(CWnd* pParentWnd, int nRows, int nCols, DWORD dwStyle, UINT nID)

@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+using namespace vkalo::peer;
+
 IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
 
 BEGIN_MESSAGE_MAP(CStatusBar, CControlBar)

@@ -5,6 +5,8 @@
 #include "platform/window/ControlBarPeer.h"
 #include "platform/app/Resources.h"
 
+using namespace vkalo::peer;
+
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
 
 BEGIN_MESSAGE_MAP(CToolBar, CControlBar)

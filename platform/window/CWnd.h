@@ -221,6 +221,9 @@ public:
     // A message box owned by this window (caption: the program's title).
     int MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption = nullptr, UINT nType = MB_OK);
     void DragAcceptFiles(BOOL bAccept = TRUE);
+    // The window's child controls show tool tips: when the mouse rests on
+    // one, the window is asked for the text with WM_NOTIFY TTN_NEEDTEXT
+    // (the tool named by its window handle, TTF_IDISHWND).
     void EnableToolTips(BOOL bEnable = TRUE);
     // Help for this window's program (HELP_CONTEXT and friends).
     virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace vkalo::peer {
+
 // The width of a text in pixels, in the window's font.
 int PeerTextWidth(HWND hWnd, LPCTSTR text);
 
@@ -24,3 +26,5 @@ bool PeerIsBarFloating(HWND bar);
 // The places of a frame's bars, as text for the profile, and back.
 CString PeerSaveBarState(HWND frame);
 bool PeerLoadBarState(HWND frame, const CString& state);
+
+} // namespace vkalo::peer

@@ -1,9 +1,14 @@
 #include "platform/window/DropFiles.h"
 
 #include "platform/base/CString.h"
+#include "platform/window/CWnd.h"
+#include "platform/window/WindowHandle.h"
+#include "platform/window/WindowPeer.h"
 
 #include <algorithm>
 #include <cstring>
+
+using namespace vkalo::peer;
 
 struct HDROP__ {
     std::vector<CString> paths;
@@ -36,4 +41,16 @@ UINT DragQueryFile(HDROP hDrop, UINT iFile, LPTSTR lpszFile, UINT cch)
 void DragFinish(HDROP hDrop)
 {
     delete hDrop;
+}
+
+void CWnd::DragAcceptFiles(BOOL bAccept)
+{
+    if (!IsLiveWindow(m_hWnd))
+        return;
+    m_hWnd->acceptsFiles = bAccept != FALSE;
+    if (bAccept)
+        m_hWnd->exStyle |= WS_EX_ACCEPTFILES;
+    else
+        m_hWnd->exStyle &= ~WS_EX_ACCEPTFILES;
+    PeerAcceptFiles(m_hWnd);
 }

@@ -25,6 +25,10 @@ struct HMENU__ {
     std::uint64_t version = 0;
 };
 
+namespace vkalo::peer {
+
 // Shows a popup menu at a screen point with the owner's update handlers
 // run when it opens; answers the chosen command, 0 when none.
 UINT PeerTrackPopupMenu(HMENU menu, int x, int y, HWND owner);
+
+} // namespace vkalo::peer

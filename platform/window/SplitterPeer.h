@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace vkalo::peer {
+
 // One direction: across for several columns, down for several rows.
 void PeerSetupSplitter(HWND splitter, int rows, int cols);
 // Puts a pane at its place among the panes (the order of their ids).
@@ -13,3 +15,5 @@ void PeerLayOutSplitter(HWND splitter, const std::vector<int>& ideal, const std:
 int PeerSplitterPaneSize(HWND splitter, int index);
 // The splitter's size across (false) or down (true).
 int PeerSplitterLength(HWND splitter, bool down);
+
+} // namespace vkalo::peer

@@ -2,31 +2,11 @@
 // library's generic windows, frames and bars, and the controls.
 #include "platform/window/CWnd.h"
 #include "platform/gdi/SysColorBrush.h"
+#include "platform/window/WindowClassPeer.h"
 #include "platform/window/WindowPeer.h"
 #include "platform/window/WindowHandle.h"
 
-// Factories and procedures of the platform's Qt sources.
-QWidget* CreateFrameWidget(HWND hWnd, QWidget* parent);
-QWidget* CreateMDIClientWidget(HWND hWnd, QWidget* parent);
-QWidget* CreateStatusBarWidget(HWND hWnd, QWidget* parent);
-QWidget* CreateToolBarWidget(HWND hWnd, QWidget* parent);
-WNDPROC EditWindowProc();
-WidgetFactory EditWidgetFactory();
-WNDPROC ButtonWindowProc();
-WidgetFactory ButtonWidgetFactory();
-WNDPROC StaticWindowProc();
-WidgetFactory StaticWidgetFactory();
-WNDPROC ComboBoxWindowProc();
-WidgetFactory ComboBoxWidgetFactory();
-WNDPROC ListBoxWindowProc();
-WidgetFactory ListBoxWidgetFactory();
-WNDPROC UpDownWindowProc();
-WidgetFactory UpDownWidgetFactory();
-WNDPROC TreeViewWindowProc();
-WidgetFactory TreeViewWidgetFactory();
-WNDPROC TabControlWindowProc();
-QWidget* CreateSplitterWidget(HWND hWnd, QWidget* parent);
-WidgetFactory TabControlWidgetFactory();
+using namespace vkalo::peer;
 
 namespace {
 

@@ -82,6 +82,7 @@ struct HWND__ {
     ScrollBarState scroll[2];
     bool destroying = false;
     bool acceptsFiles = false;
+    bool toolTips = false;             // its child controls show tool tips it gives (TTN_NEEDTEXT)
     bool redraw = true;
     bool adopted = false;              // the widget belongs to another control (a combo box's edit)
     QWidget* widget = nullptr;         // the widget that shows the client area
@@ -95,6 +96,12 @@ HWND NewWindowHandle();
 void FreeWindowHandle(HWND hWnd);
 void AddTopLevelWindow(HWND hWnd);
 void RemoveTopLevelWindow(HWND hWnd);
+// A window's place in the tree: the last child of its parent, or a
+// top-level window without one.
+void LinkChild(HWND parent, HWND child);
+void UnlinkChild(HWND child);
+// Whether a window of the style is a child window (WS_CHILD).
+bool IsChildStyle(DWORD style);
 // A handle is valid from NewWindowHandle until the window is destroyed.
 bool IsLiveWindow(HWND hWnd);
 // Handle plus serial, for a message that may outlive its window.
@@ -118,6 +125,8 @@ const MSG* CurrentMessageOf(HWND hWnd);
 // Focus and capture as the platform keeps them.
 void NotifyFocusChanged(HWND newFocus);
 void NotifyCaptureLost(HWND lost);
+// A window going away no longer has the focus or the capture (no messages).
+void ForgetFocusAndCapture(HWND hWnd);
 
 // The screen offset of a window's client area.
 CPoint ClientOriginOnScreen(HWND hWnd);

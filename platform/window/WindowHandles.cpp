@@ -1,9 +1,7 @@
-// The handles of windows, their classes, and the state the system keeps
-// for all windows of the program: focus, capture and keys.
+// The handles of windows and their classes.
 #include "platform/window/WindowHandle.h"
 
 #include "platform/window/CWnd.h"
-#include "platform/window/WindowPeer.h"
 
 #include <algorithm>
 #include <map>
@@ -36,10 +34,6 @@ std::map<CString, std::unique_ptr<WindowClass>, NoCase>& Classes()
     return classes;
 }
 
-HWND g_focus = nullptr;
-HWND g_capture = nullptr;
-bool g_keyDown[256] = {};
-
 } // namespace
 
 HWND NewWindowHandle()
@@ -55,10 +49,7 @@ void FreeWindowHandle(HWND hWnd)
     LiveWindows().erase(hWnd);
     auto& tops = TopLevels();
     tops.erase(std::remove(tops.begin(), tops.end(), hWnd), tops.end());
-    if (g_focus == hWnd)
-        g_focus = nullptr;
-    if (g_capture == hWnd)
-        g_capture = nullptr;
+    ForgetFocusAndCapture(hWnd);
     delete hWnd;
 }
 
@@ -128,90 +119,4 @@ BOOL AfxRegisterClass(LPCTSTR lpszClassName, UINT nClassStyle, WNDPROC lpfnWndPr
     windowClass.proc = lpfnWndProc ? lpfnWndProc : ::DefWindowProc;
     RegisterWindowClass(windowClass);
     return TRUE;
-}
-
-HWND GetFocus()
-{
-    return IsLiveWindow(g_focus) ? g_focus : nullptr;
-}
-
-void NotifyFocusChanged(HWND newFocus)
-{
-    if (newFocus && !IsLiveWindow(newFocus))
-        newFocus = nullptr;
-    HWND old = GetFocus();
-    if (old == newFocus)
-        return;
-    g_focus = newFocus;
-    if (old)
-        DeliverMessage(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(newFocus), 0);
-    if (newFocus && g_focus == newFocus)
-        DeliverMessage(newFocus, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
-}
-
-HWND SetFocus(HWND hWnd)
-{
-    HWND old = GetFocus();
-    if (hWnd && !IsLiveWindow(hWnd))
-        return old;
-    NotifyFocusChanged(hWnd);
-    if (hWnd)
-        PeerSetFocus(hWnd);
-    return old;
-}
-
-HWND GetCapture()
-{
-    return IsLiveWindow(g_capture) ? g_capture : nullptr;
-}
-
-HWND SetCapture(HWND hWnd)
-{
-    HWND old = GetCapture();
-    if (!IsLiveWindow(hWnd) || old == hWnd)
-        return old;
-    g_capture = hWnd;
-    if (old) {
-        PeerReleaseCapture(old);
-        DeliverMessage(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(hWnd));
-    }
-    PeerSetCapture(hWnd);
-    return old;
-}
-
-BOOL ReleaseCapture()
-{
-    HWND old = GetCapture();
-    g_capture = nullptr;
-    if (old) {
-        PeerReleaseCapture(old);
-        DeliverMessage(old, WM_CAPTURECHANGED, 0, 0);
-    }
-    return TRUE;
-}
-
-void NotifyCaptureLost(HWND lost)
-{
-    if (lost && lost == GetCapture()) {
-        g_capture = nullptr;
-        DeliverMessage(lost, WM_CAPTURECHANGED, 0, 0);
-    }
-}
-
-void SetKeyDown(UINT virtualKey, bool down)
-{
-    if (virtualKey < 256)
-        g_keyDown[virtualKey] = down;
-}
-
-SHORT GetKeyState(int nVirtKey)
-{
-    if (nVirtKey < 0 || nVirtKey >= 256)
-        return 0;
-    return g_keyDown[nVirtKey] ? static_cast<SHORT>(0x8000) : 0;
-}
-
-SHORT GetAsyncKeyState(int nVirtKey)
-{
-    return GetKeyState(nVirtKey);
 }

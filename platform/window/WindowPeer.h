@@ -6,6 +6,8 @@
 #include "platform/base/CRect.h"
 #include "platform/base/WinHandles.h"
 
+namespace vkalo::peer {
+
 // Whether windows get Qt widgets (a QApplication exists).
 bool PeerHaveScreen();
 
@@ -44,6 +46,9 @@ void PeerScrollBarsChanged(HWND hWnd);
 void PeerScroll(HWND hWnd, int dx, int dy);
 void PeerMenuChanged(HWND hWnd);
 void PeerAcceptFiles(HWND hWnd);
+// Shows the icon resource of that id on the window (nothing when there is
+// none); a program's main window gives it to every window of the program.
+void PeerSetIcon(HWND hWnd, UINT iconId, bool forWholeProgram);
 
 bool PeerSetTimer(HWND hWnd, UINT_PTR id, UINT elapse);
 bool PeerKillTimer(HWND hWnd, UINT_PTR id);
@@ -59,8 +64,14 @@ bool PeerCursorPos(POINT& onScreen);
 CRect PeerScreenRect();
 CSize PeerScreenPixelsPerInch();
 
+// Tells the widget's event that the window class's default procedure got
+// the input message it delivers (the widget then handles the event itself).
+void PeerNoteDefaultReached(HWND hWnd, UINT message);
+
 // The MDI area.
 HWND MDIActiveChild(HWND mdiClient);
 void MDISetActiveChild(HWND mdiClient, HWND child);
 // WM_MDICASCADE or WM_MDITILE.
 void MDIArrange(HWND mdiClient, UINT message);
+
+} // namespace vkalo::peer

@@ -6,7 +6,7 @@ IMPLEMENT_FIELD_MAP(CDemoResult)
 void CDemoResult::DefineFields(CQvDataExchange& dx)
 {
     CQvRecord::DefineFields(dx);
-    DefineFloatField(dx, m_total, DR_TOTAL, 0, DEMO_CALC_REACTIONS, "%.1f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    DefineFloatField(dx, m_reactionA, DR_REACTION_A, 0, DEMO_CALC_REACTIONS, "%.1f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    DefineFloatField(dx, m_reactionB, DR_REACTION_B, 0, DEMO_CALC_REACTIONS, "%.1f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    DefineFloatField(dx, m_total, DR_TOTAL, {.mask = DEMO_CALC_REACTIONS, .format = "%.1f"});
+    DefineFloatField(dx, m_reactionA, DR_REACTION_A, {.mask = DEMO_CALC_REACTIONS, .format = "%.1f"});
+    DefineFloatField(dx, m_reactionB, DR_REACTION_B, {.mask = DEMO_CALC_REACTIONS, .format = "%.1f"});
 }

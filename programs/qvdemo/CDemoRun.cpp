@@ -23,8 +23,8 @@ void CDemoRun::Initialize()
 void CDemoRun::DefineFields(CQvDataExchange& dx)
 {
     CKjoringRecord::DefineFields(dx);
-    DefineFloatField(dx, m_span, DEMO_SPAN, QV_FIELD_HAS_DEFAULT | QV_FIELD_HAS_LOWER | QV_FIELD_HAS_UPPER, 0, "%.0f",
-                     6000.0f, 0.0f, 100000.0f, 0.0f, 0.0f);
+    DefineFloatField(dx, m_span, DEMO_SPAN, {.flags = QV_FIELD_HAS_DEFAULT | QV_FIELD_HAS_LOWER | QV_FIELD_HAS_UPPER,
+                                             .format = "%.0f", .initial = 6000.0f, .lower = 0.0f, .upper = 100000.0f});
 }
 
 CQvRecord* CDemoRun::CreateChild(CQvRecordList* list, int kind, int fieldId)

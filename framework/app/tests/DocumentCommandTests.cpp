@@ -58,9 +58,9 @@ TEST(DocumentCommands, EditMenuTextsNameTheActionOrSayThereIsNone)
     EXPECT_EQ(text, "Gjenopprett Sett inn\tCtrl+Y");
     EXPECT_FALSE(doc.GetUndoCommandText(text));
     ASSERT_GE(doc.messages.size(), 3u);
-    EXPECT_EQ(doc.messages.front(), WM_QV_CHANGE_BEGINS);
-    EXPECT_EQ(doc.messages.back(), WM_QV_CHANGE_ENDS);
-    EXPECT_EQ(doc.hints, std::vector<LPARAM>{QV_HINT_AFTER_UNDO});
+    EXPECT_EQ(doc.messages.front(), WM_QV_BEGINCHANGE);
+    EXPECT_EQ(doc.messages.back(), WM_QV_ENDCHANGE);
+    EXPECT_EQ(doc.hints, std::vector<LPARAM>{WM_QV_UNDONE});
 
     doc.OnEditRedo();
     EXPECT_EQ(doc.root->m_items->GetCount(), 1);

@@ -14,14 +14,14 @@ bool CFileLoad::s_refuse = false;
 void CFileSpan::DefineFields(CQvDataExchange& dx)
 {
     CQvRecord::DefineFields(dx);
-    DefineFloatField(dx, m_length, kSpanLength, 0, 0, "%.0f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    DefineStringField(dx, m_name, kSpanName, 0, 0, nullptr);
-    DefineIntField(dx, m_supports, kSpanSupports, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineBoolField(dx, m_fixed, kSpanFixed, 0, 0, 0);
-    DefineByteField(dx, m_kind, kSpanKind, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineDoubleField(dx, m_factor, kSpanFactor, 0, 0, nullptr, 0.0, 0.0, 0.0, 0.0, 0.0);
-    DefineTimeField(dx, m_checked, kSpanChecked, 0, 0);
-    DefineStringField(dx, m_note, kSpanNote, QV_FIELD_HAS_DEFAULT, 0, "uten merknad");
+    DefineFloatField(dx, m_length, kSpanLength, {.format = "%.0f"});
+    DefineStringField(dx, m_name, kSpanName);
+    DefineIntField(dx, m_supports, kSpanSupports);
+    DefineBoolField(dx, m_fixed, kSpanFixed);
+    DefineByteField(dx, m_kind, kSpanKind);
+    DefineDoubleField(dx, m_factor, kSpanFactor);
+    DefineTimeField(dx, m_checked, kSpanChecked);
+    DefineStringField(dx, m_note, kSpanNote, {.flags = QV_FIELD_HAS_DEFAULT, .initial = "uten merknad"});
 }
 
 int CFileSpan::GetFileFormatFlags(int& flags)
@@ -46,9 +46,9 @@ bool CFileSpan::IsFieldInFile(int fieldId) const
 void CFileLoad::DefineFields(CQvDataExchange& dx)
 {
     CQvRecord::DefineFields(dx);
-    DefineFloatField(dx, m_value, kLoadValue, 0, 0, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    DefinePtrField(dx, m_span, kLoadSpan, 0);
-    DefineIntField(dx, m_case, kLoadCase, 0, 0, nullptr, 0, 0, 0, 0, 0);
+    DefineFloatField(dx, m_value, kLoadValue);
+    DefinePtrField(dx, m_span, kLoadSpan);
+    DefineIntField(dx, m_case, kLoadCase);
 }
 
 int CFileLoad::GetFileFormatFlags(int& flags)
@@ -72,7 +72,7 @@ void CFileRun::Initialize()
 void CFileRun::DefineFields(CQvDataExchange& dx)
 {
     CKjoringRecord::DefineFields(dx);
-    DefineIntField(dx, m_count, kRunCount, 0, 0, nullptr, 0, 0, 0, 0, 0);
+    DefineIntField(dx, m_count, kRunCount);
 }
 
 CQvRecord* CFileRun::CreateChild(CQvRecordList* list, int, int)

@@ -12,15 +12,15 @@ IMPLEMENT_FIELD_MAP(CLinkedRun)
 
 void CLinkedNode::DefineFields(CQvDataExchange& dx)
 {
-    DefineByteField(dx, m_byte, kNodeByte, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineBoolField(dx, m_bool, kNodeBool, 0, 0, 0);
-    DefineIntField(dx, m_int, kNodeInt, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineLongField(dx, m_long, kNodeLong, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineFloatField(dx, m_float, kNodeFloat, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineDoubleField(dx, m_double, kNodeDouble, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineStringField(dx, m_string, kNodeText, QV_FIELD_HAS_DEFAULT, 0, "node");
-    DefineTimeField(dx, m_time, kNodeTime, 0, 0);
-    DefinePtrField(dx, m_next, kNodeNext, 0);
+    DefineByteField(dx, m_byte, kNodeByte);
+    DefineBoolField(dx, m_bool, kNodeBool);
+    DefineIntField(dx, m_int, kNodeInt);
+    DefineLongField(dx, m_long, kNodeLong);
+    DefineFloatField(dx, m_float, kNodeFloat);
+    DefineDoubleField(dx, m_double, kNodeDouble);
+    DefineStringField(dx, m_string, kNodeText, {.flags = QV_FIELD_HAS_DEFAULT, .initial = "node"});
+    DefineTimeField(dx, m_time, kNodeTime);
+    DefinePtrField(dx, m_next, kNodeNext);
 }
 
 CLinkedMember::~CLinkedMember()
@@ -38,10 +38,10 @@ void CLinkedMember::Initialize()
 
 void CLinkedMember::DefineFields(CQvDataExchange& dx)
 {
-    DefinePtrField(dx, m_start, kMemberStart, 0);
-    DefinePtrField(dx, m_end, kMemberEnd, 0);
-    DefineFloatField(dx, m_length, kMemberLength, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineIntField(dx, m_kind, kMemberKind, 0, 0, nullptr, 0, 0, 0, 0, 0);
+    DefinePtrField(dx, m_start, kMemberStart);
+    DefinePtrField(dx, m_end, kMemberEnd);
+    DefineFloatField(dx, m_length, kMemberLength);
+    DefineIntField(dx, m_kind, kMemberKind);
 }
 
 int CLinkedMember::GetFileFormatFlags(int& flags)
@@ -86,7 +86,7 @@ void CLinkedRun::Initialize()
 void CLinkedRun::DefineFields(CQvDataExchange& dx)
 {
     CKjoringRecord::DefineFields(dx);
-    DefineIntField(dx, m_count, kLinkedRunCount, 0, 0, nullptr, 0, 0, 0, 0, 0);
+    DefineIntField(dx, m_count, kLinkedRunCount);
 }
 
 CQvRecord* CLinkedRun::CreateChild(CQvRecordList* list, int, int)

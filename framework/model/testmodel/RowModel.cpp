@@ -7,16 +7,16 @@ IMPLEMENT_DYNAMIC(CRowRoot, CQvRecord)
 void CRowRecord::DefineFields(CQvDataExchange& dx)
 {
     CQvRecord::DefineFields(dx);
-    DefineByteField(dx, m_byte, 0, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineBoolField(dx, m_bool, 1, 0, 0, 0);
-    DefineIntField(dx, m_int, 2, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineLongField(dx, m_long, 3, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineFloatField(dx, m_float, 4, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineDoubleField(dx, m_double, 5, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineStringField(dx, m_string, 6, 0, 0, nullptr);
-    DefineTimeField(dx, m_time, 7, 0, 0);
-    DefinePtrField(dx, m_choice, 8, 0);
-    DefinePtrField(dx, m_own, 9, 0);
+    DefineByteField(dx, m_byte, 0);
+    DefineBoolField(dx, m_bool, 1);
+    DefineIntField(dx, m_int, 2);
+    DefineLongField(dx, m_long, 3);
+    DefineFloatField(dx, m_float, 4);
+    DefineDoubleField(dx, m_double, 5);
+    DefineStringField(dx, m_string, 6);
+    DefineTimeField(dx, m_time, 7);
+    DefinePtrField(dx, m_choice, 8);
+    DefinePtrField(dx, m_own, 9);
 }
 
 void CRowRoot::Initialize()

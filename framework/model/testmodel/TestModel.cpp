@@ -41,17 +41,17 @@ int CTestDocument::CountOf(UINT message) const
 void CTestItem::DefineFields(CQvDataExchange& dx)
 {
     CQvRecord::DefineFields(dx);
-    DefineIntField(dx, m_value, kValue, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineFloatField(dx, m_length, kLength, QV_FIELD_HAS_LOWER | QV_FIELD_HAS_UPPER, 0, "%.1f", 0.0f, 0.0f, 1e6f,
-                     0.0f, 0.0f);
-    DefineStringField(dx, m_name, kName, QV_FIELD_HAS_DEFAULT, 0, "A");
-    DefinePtrField(dx, m_link, kLink, 0);
-    DefineIntField(dx, m_kind, kKind, QV_FIELD_KIND, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineByteField(dx, m_count, kCount, QV_FIELD_HAS_LOWER | QV_FIELD_HAS_UPPER, 0, nullptr, 0, 1, 9, 0, 0);
-    DefineBoolField(dx, m_active, kActive, QV_FIELD_HAS_DEFAULT, 0, 1);
-    DefineIntField(dx, m_moment, kMoment, QV_FIELD_NEGATED, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineFloatField(dx, m_util, kUtil, QV_FIELD_ABOVE_ONE, 0x2, "%.2f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    DefineDoubleField(dx, m_amount, kAmount, 0, 0, "%.3lf", 0.0, 0.0, 0.0, 0.0, 0.0);
+    DefineIntField(dx, m_value, kValue);
+    DefineFloatField(dx, m_length, kLength, {.flags = QV_FIELD_HAS_LOWER | QV_FIELD_HAS_UPPER, .format = "%.1f",
+                                             .lower = 0.0f, .upper = 1e6f});
+    DefineStringField(dx, m_name, kName, {.flags = QV_FIELD_HAS_DEFAULT, .initial = "A"});
+    DefinePtrField(dx, m_link, kLink);
+    DefineIntField(dx, m_kind, kKind, {.flags = QV_FIELD_KIND});
+    DefineByteField(dx, m_count, kCount, {.flags = QV_FIELD_HAS_LOWER | QV_FIELD_HAS_UPPER, .lower = 1, .upper = 9});
+    DefineBoolField(dx, m_active, kActive, {.flags = QV_FIELD_HAS_DEFAULT, .initial = 1});
+    DefineIntField(dx, m_moment, kMoment, {.flags = QV_FIELD_NEGATED});
+    DefineFloatField(dx, m_util, kUtil, {.flags = QV_FIELD_ABOVE_ONE, .mask = 0x2, .format = "%.2f"});
+    DefineDoubleField(dx, m_amount, kAmount, {.format = "%.3lf"});
 }
 
 bool CTestItem::OnChanged(void* value, UINT flags, CObject*, int fieldId)
@@ -82,21 +82,21 @@ bool CTestItem::CanBeRemoved(int, UINT flags, CObject*)
 void CTestItemB::DefineFields(CQvDataExchange& dx)
 {
     CTestItem::DefineFields(dx);
-    DefineIntField(dx, m_extra, kKindBExtra, QV_FIELD_HAS_DEFAULT, 0, nullptr, 7, 0, 0, 0, 0);
+    DefineIntField(dx, m_extra, kKindBExtra, {.flags = QV_FIELD_HAS_DEFAULT, .initial = 7});
 }
 
 void CTestChild::DefineFields(CQvDataExchange& dx)
 {
     CQvRecord::DefineFields(dx);
     SetRecordInfoFlags(dx, QV_INFO_VALIDATE_PARENTS);
-    DefineIntField(dx, m_value, 0, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DefineIntField(dx, m_gapped, 5, 0, 0, nullptr, 0, 0, 0, 0, 0);
+    DefineIntField(dx, m_value, 0);
+    DefineIntField(dx, m_gapped, 5);
 }
 
 void CTestRoot::DefineFields(CQvDataExchange& dx)
 {
     CQvRecord::DefineFields(dx);
-    DefineIntField(dx, m_total, 0, 0, 0, nullptr, 0, 0, 0, 0, 0);
+    DefineIntField(dx, m_total, 0);
 }
 
 void CTestRoot::Initialize()

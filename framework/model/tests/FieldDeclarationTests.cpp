@@ -19,13 +19,15 @@ public:
     {
         CQvRecord::DefineFields(dx);
         const WORD limits = QV_FIELD_HAS_LOWER | QV_FIELD_HAS_UPPER; // 0x0006
-        DefineIntField(dx, m_positive, 0, limits, 0, nullptr, 0, 5, 10, 0, 0);
-        DefineIntField(dx, m_negative, 1, limits, 0, nullptr, 0, -10, -2, 0, 0);
-        DefineIntField(dx, m_around, 2, limits, 0, nullptr, 0, -5, 5, 0, 0);
-        DefineByteField(dx, m_byte, 3, QV_FIELD_HAS_USER_LOWER | QV_FIELD_HAS_USER_UPPER, 0, nullptr, 0, 0, 0, 3, 9);
-        DefineIntField(dx, m_defaulted, 4, limits | QV_FIELD_HAS_DEFAULT, 0, nullptr, 50, 0, 10, 0, 0);
-        DefineFloatField(dx, m_upperOnly, 5, QV_FIELD_HAS_UPPER, 0, nullptr, 0.0f, 0.0f, -1.5f, 0.0f, 0.0f);
-        DefineFloatField(dx, m_free, 6, 0, 0, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+        DefineIntField(dx, m_positive, 0, {.flags = limits, .lower = 5, .upper = 10});
+        DefineIntField(dx, m_negative, 1, {.flags = limits, .lower = -10, .upper = -2});
+        DefineIntField(dx, m_around, 2, {.flags = limits, .lower = -5, .upper = 5});
+        DefineByteField(dx, m_byte, 3, {.flags = QV_FIELD_HAS_USER_LOWER | QV_FIELD_HAS_USER_UPPER, .userLower = 3,
+                                        .userUpper = 9});
+        DefineIntField(dx, m_defaulted, 4,
+                       {.flags = limits | QV_FIELD_HAS_DEFAULT, .initial = 50, .lower = 0, .upper = 10});
+        DefineFloatField(dx, m_upperOnly, 5, {.flags = QV_FIELD_HAS_UPPER, .upper = -1.5f});
+        DefineFloatField(dx, m_free, 6);
     }
 
     int m_positive = 99;
@@ -47,11 +49,11 @@ public:
     void DefineFields(CQvDataExchange& dx) override
     {
         CQvRecord::DefineFields(dx);
-        DefineIntField(dx, m_limited, 4, QV_FIELD_HAS_LOWER | QV_FIELD_HAS_UPPER, 0, nullptr, 0, 0, 10, 0, 0);
-        DefineIntField(dx, m_garbled, 5, QV_FIELD_HAS_LOWER, 0, nullptr, 0, 3, 0, 0, 0);
-        DefineStringField(dx, m_text, 6, 0, 0, nullptr);
-        DefineFloatField(dx, m_float, 7, 0, 0, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-        DefineByteField(dx, m_byte, 8, 0, 0, nullptr, 0, 0, 0, 0, 0);
+        DefineIntField(dx, m_limited, 4, {.flags = QV_FIELD_HAS_LOWER | QV_FIELD_HAS_UPPER, .lower = 0, .upper = 10});
+        DefineIntField(dx, m_garbled, 5, {.flags = QV_FIELD_HAS_LOWER, .lower = 3});
+        DefineStringField(dx, m_text, 6);
+        DefineFloatField(dx, m_float, 7);
+        DefineByteField(dx, m_byte, 8);
     }
 
     int m_limited = 0;
@@ -70,9 +72,9 @@ public:
     void DefineFields(CQvDataExchange& dx) override
     {
         CQvRecord::DefineFields(dx);
-        DefineFloatField(dx, m_width, 1, QV_FIELD_HAS_LOWER | QV_FIELD_HAS_UPPER, 0, "%.0f", 0.0f, 0.0f, 10.0f, 0.0f,
-                         0.0f);
-        DefineIntField(dx, m_count, 2, 0, 0, nullptr, 0, 0, 0, 0, 0);
+        DefineFloatField(dx, m_width, 1, {.flags = QV_FIELD_HAS_LOWER | QV_FIELD_HAS_UPPER, .format = "%.0f",
+                                          .lower = 0.0f, .upper = 10.0f});
+        DefineIntField(dx, m_count, 2);
     }
 
     float m_width = 0.0f;
@@ -88,8 +90,8 @@ public:
     void DefineFields(CQvDataExchange& dx) override
     {
         CBaseGeometry::DefineFields(dx);
-        RedefineFloatField(dx, 1, QV_FIELD_HAS_LOWER | QV_FIELD_HAS_UPPER | QV_FIELD_HAS_DEFAULT, 0x4, "%.2f", 3.0f,
-                           2.0f, 5.0f, 0.0f, 0.0f);
+        RedefineFloatField(dx, 1, {.flags = QV_FIELD_HAS_LOWER | QV_FIELD_HAS_UPPER | QV_FIELD_HAS_DEFAULT, .mask = 0x4,
+                                   .format = "%.2f", .initial = 3.0f, .lower = 2.0f, .upper = 5.0f});
     }
 };
 IMPLEMENT_DYNAMIC(CNarrowGeometry, CBaseGeometry)

@@ -159,7 +159,7 @@ TEST(Notification, ATableLayoutHearsChangesOfEveryRowAndInsertedRows)
     EXPECT_EQ(handler->removed, std::vector<int>{1});
     model.Items().NotifySelection(0, 2, true, false, true, nullptr);
     EXPECT_EQ(handler->selections, 1);
-    EXPECT_GT(model.doc.CountOf(WM_QV_REFRESH), 0);
+    EXPECT_GT(model.doc.CountOf(WM_QV_REFRESHTREE), 0);
 }
 
 TEST(Notification, ALayoutOfOneRecordIgnoresOtherRecordsOfItsLinkedColumn)

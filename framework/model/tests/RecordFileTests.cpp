@@ -33,7 +33,7 @@ public:
     void DefineFields(CQvDataExchange& dx) override
     {
         for (int i = 0; i < 21; ++i)
-            DefineIntField(dx, m_values[i], i, 0, 0, nullptr, 0, 0, 0, 0, 0);
+            DefineIntField(dx, m_values[i], i);
     }
     int m_values[21];
 };
@@ -48,8 +48,8 @@ class CBaseRecord : public CQvRecord {
 public:
     void DefineFields(CQvDataExchange& dx) override
     {
-        DefineIntField(dx, m_three, 3, 0, 0, nullptr, 0, 0, 0, 0, 0);
-        DefineIntField(dx, m_sixteen, 16, 0, 0, nullptr, 0, 0, 0, 0, 0);
+        DefineIntField(dx, m_three, 3);
+        DefineIntField(dx, m_sixteen, 16);
     }
     int m_three = 3;
     int m_sixteen = 16;
@@ -64,8 +64,8 @@ public:
     void DefineFields(CQvDataExchange& dx) override
     {
         CBaseRecord::DefineFields(dx);
-        DefineIntField(dx, m_five, 5, 0, 0, nullptr, 0, 0, 0, 0, 0);
-        DefineIntField(dx, m_big, 288, 0, 0, nullptr, 0, 0, 0, 0, 0);
+        DefineIntField(dx, m_five, 5);
+        DefineIntField(dx, m_big, 288);
     }
     int m_five = 5;
     int m_big = 288;

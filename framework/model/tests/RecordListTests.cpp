@@ -233,12 +233,12 @@ TEST_F(RecordLists, ListChangesMarkTheDocumentAndLowerItsState)
     // While change tracking is off nothing is marked or told.
     model.doc.SetCalcState(0x6);
     model.doc.SetModifiedFlag(false);
-    const int refreshes = model.doc.CountOf(WM_QV_REFRESH);
+    const int refreshes = model.doc.CountOf(WM_QV_REFRESHTREE);
     {
         CQvChangeTrackingOff off;
         model.AddItem();
     }
     EXPECT_FALSE(model.doc.IsModified());
     EXPECT_EQ(model.doc.GetCalcState(), 0x6);
-    EXPECT_EQ(model.doc.CountOf(WM_QV_REFRESH), refreshes);
+    EXPECT_EQ(model.doc.CountOf(WM_QV_REFRESHTREE), refreshes);
 }

@@ -348,11 +348,11 @@ class CLayoutWindow : public IQvLayoutWindow {
 public:
     LRESULT SendLayoutMessage(UINT message, WPARAM, LPARAM lParam) override
     {
-        if (message == WM_QV_SOURCE_GONE) {
+        if (message == WM_QV_SOURCEDISCONNECTED) {
             gone.push_back(reinterpret_cast<CQvDisconnectSourceData*>(lParam)->m_pSource);
             return 0;
         }
-        if (message == WM_QV_REPLACE_SOURCE) {
+        if (message == WM_QV_REPLACESOURCE) {
             const auto* data = reinterpret_cast<CQvReplaceMainSourceData*>(lParam);
             replaced.push_back(data->m_pNewSource);
             return answer;

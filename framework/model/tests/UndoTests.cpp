@@ -236,8 +236,8 @@ TEST_F(Undo, AKindChangeReplacesTheRecordAndUndoPutsTheOldOneBack)
     EXPECT_EQ(referrer->GetRecordPtr(kLink), replacement);
     EXPECT_EQ(form.GetSource(), replacement); // the form shows the new record
     EXPECT_EQ(old->GetOwnerList(), nullptr);
-    EXPECT_EQ(model.doc.CountOf(WM_QV_CHANGE_BEGINS), 1);
-    EXPECT_EQ(model.doc.CountOf(WM_QV_CHANGE_ENDS), 1);
+    EXPECT_EQ(model.doc.CountOf(WM_QV_BEGINCHANGE), 1);
+    EXPECT_EQ(model.doc.CountOf(WM_QV_ENDCHANGE), 1);
 
     List().Undo();
     EXPECT_EQ(model.Item(1), old);

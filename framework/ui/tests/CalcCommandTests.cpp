@@ -77,7 +77,7 @@ public:
     {
         CKjoringRecord::DefineFields(dx);
         for (int i = 0; i < kStores; ++i)
-            DefineIntField(dx, m_values[i], 40 + i, 0, 0, nullptr, 0, 0, 0, 0, 0);
+            DefineIntField(dx, m_values[i], 40 + i);
     }
     int m_values[kStores] = {};
 };
@@ -135,7 +135,7 @@ class CCalcView : public CView {
 public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
-        if (message >= WM_QV_RELOAD && message <= WM_QV_REFRESH)
+        if (message >= WM_QV_RELOAD && message <= WM_QV_REFRESHTREE)
             m_messages.push_back(message);
         return CView::WindowProc(message, wParam, lParam);
     }
@@ -229,8 +229,8 @@ TEST_F(CalcCommand, WithoutTheDialogTheStatusBarAndTheViewsFollowTheCalculation)
     EXPECT_EQ(m_doc->m_reported, std::vector<int>{0x6});
     EXPECT_EQ(m_doc->GetCalcState(), 0x6);
     EXPECT_EQ(m_doc->Run()->m_values[kStores - 1], kStores);
-    const std::vector<UINT> told = {WM_QV_CALC_BEGINS, WM_QV_CALC_ENDS, WM_QV_RELOAD, WM_QV_CALC_STATE_CHANGED,
-                                    WM_QV_REFRESH};
+    const std::vector<UINT> told = {WM_QV_SUSPENDUPDATES, WM_QV_RESUMEUPDATES, WM_QV_RELOAD, WM_QV_CALCSTATECHANGED,
+                                    WM_QV_REFRESHTREE};
     EXPECT_EQ(m_view->m_messages, told);
     EXPECT_EQ(undo.GetSuspendCount(), 1);
     EXPECT_EQ(undo.GetNestingCount(), 0);
@@ -355,8 +355,8 @@ TEST_F(CalcCommand, AFailureEndsAsACancelDoes)
     EXPECT_EQ(m_doc->m_reported.size(), 1u);
     EXPECT_EQ(m_doc->GetCalcState(), 0);
     EXPECT_EQ(StatusText(), "Beregning ferdig!");
-    EXPECT_EQ(m_view->m_messages.front(), WM_QV_CALC_BEGINS);
-    EXPECT_NE(std::find(m_view->m_messages.begin(), m_view->m_messages.end(), WM_QV_CALC_ENDS),
+    EXPECT_EQ(m_view->m_messages.front(), WM_QV_SUSPENDUPDATES);
+    EXPECT_NE(std::find(m_view->m_messages.begin(), m_view->m_messages.end(), WM_QV_RESUMEUPDATES),
               m_view->m_messages.end());
     EXPECT_FALSE(m_doc->IsCalculationRunning());
     EXPECT_EQ(m_doc->GetUndoList()->GetSuspendCount(), 0);

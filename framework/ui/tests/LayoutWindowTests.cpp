@@ -13,7 +13,7 @@ class CAnsweringWindow : public CWnd {
 public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
-        if (message == WM_QV_REPLACE_SOURCE)
+        if (message == WM_QV_REPLACESOURCE)
             return 7;
         return CWnd::WindowProc(message, wParam, lParam);
     }
@@ -49,8 +49,8 @@ TEST(LayoutWindow, MessagesReachTheWindowWhileItExists)
     ASSERT_TRUE(answering.CreateEx(0, nullptr, "Skjema", WS_POPUP, CRect(0, 0, 50, 50), nullptr, 0));
     CQvLayoutWindow window;
     window.SetWindow(&answering);
-    EXPECT_EQ(window.SendLayoutMessage(WM_QV_REPLACE_SOURCE, 0, 0), 7);
+    EXPECT_EQ(window.SendLayoutMessage(WM_QV_REPLACESOURCE, 0, 0), 7);
     answering.DestroyWindow();
     EXPECT_EQ(window.GetWnd(), nullptr);
-    EXPECT_EQ(window.SendLayoutMessage(WM_QV_REPLACE_SOURCE, 0, 0), 0);
+    EXPECT_EQ(window.SendLayoutMessage(WM_QV_REPLACESOURCE, 0, 0), 0);
 }

@@ -13,12 +13,13 @@
 #include "platform/window/CWnd.h"
 #include "platform/base/Clipboard.h"
 #include "platform/app/DesktopRegistration.h"
+#include "platform/app/IconResource.h"
 #include "platform/app/HelpFile.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/MessagePump.h"
 #include "platform/app/ShellOpen.h"
 #include "platform/base/StringTable.h"
-#include "platform/testsupport/TestSupport.h"
+#include "platform/testsupport/WindowsTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -129,6 +131,72 @@ TEST(Desktop, DocumentTypesAreRegisteredBelowTheUsersDataFolder)
     EXPECT_NE(entry.find("MimeType=application/x-vkalomodul3;\n"), std::string::npos);
     EXPECT_NE(entry.find("Exec=\""), std::string::npos);
     EXPECT_NE(entry.find("\" %f\n"), std::string::npos);
+}
+
+namespace {
+
+// Sets PATH for one test and puts it back afterwards.
+class ScopedPath {
+public:
+    explicit ScopedPath(const std::string& first) : m_old(std::getenv("PATH") ? std::getenv("PATH") : "")
+    {
+        ::setenv("PATH", (first + ":" + m_old).c_str(), 1);
+    }
+    ~ScopedPath() { ::setenv("PATH", m_old.c_str(), 1); }
+    ScopedPath(const ScopedPath&) = delete;
+    ScopedPath& operator=(const ScopedPath&) = delete;
+
+private:
+    std::string m_old;
+};
+
+const float kIconSquare[] = {4, 4, 44, 44};
+const IconShape kTestIcon[] = {{IconShape::Rectangle, RGB(30, 90, 160), CLR_INVALID, 0, kIconSquare, 4, 6}};
+
+} // namespace
+
+TEST(Desktop, IconsOfTheProgramAndItsDocumentsAndTheDesktopsCaches)
+{
+    // The desktop's tools, as stand-ins that note how they were run.
+    const CString tools = MakeTestFolder();
+    const std::string ran = VkaloSystemPath(tools + "/kjort.txt");
+    for (const char* tool : {"update-mime-database", "update-desktop-database"}) {
+        const std::string path = VkaloSystemPath(tools + "/" + tool);
+        std::ofstream(path) << "#!/bin/sh\nprintf '%s\\n' \"${0##*/}\" \"$@\" >> '" << ran << "'\n";
+        ::chmod(path.c_str(), 0755);
+    }
+    const ScopedPath path(VkaloSystemPath(tools));
+    RegisterIconResource(900, kTestIcon);
+    RegisterIconResource(901, kTestIcon);
+
+    const DocumentType type{".qv3", "VkaloModul3", "QvBeam-dokument", 901};
+    ASSERT_TRUE(RegisterDocumentTypes({type}, DesktopProgram{"qvbeam", "Betongbjelke", "/opt/vkalo/qvbeam", 900}));
+    const std::filesystem::path data = DesktopDataFolder();
+    const std::string programIcon = FileText(data / "icons" / "hicolor" / "scalable" / "apps" / "vkalo-qvbeam.svg");
+    EXPECT_NE(programIcon.find("<svg xmlns=\"http://www.w3.org/2000/svg\""), std::string::npos);
+    EXPECT_NE(programIcon.find("<rect x=\"4\" y=\"4\" width=\"40\" height=\"40\" rx=\"6\" fill=\"#1e5aa0\""),
+              std::string::npos);
+    EXPECT_EQ(FileText(data / "icons" / "hicolor" / "scalable" / "mimetypes" / "application-x-vkalomodul3.svg"),
+              programIcon);
+    const std::string mime = FileText(data / "mime" / "packages" / "vkalo-vkalomodul3.xml");
+    EXPECT_NE(mime.find("<comment>QvBeam-dokument</comment>"), std::string::npos);
+    EXPECT_NE(mime.find("<icon name=\"application-x-vkalomodul3\"/>"), std::string::npos);
+    const std::string entry = FileText(data / "applications" / "vkalo-qvbeam.desktop");
+    EXPECT_NE(entry.find("Icon=vkalo-qvbeam\n"), std::string::npos);
+    EXPECT_NE(entry.find("Exec=\"/opt/vkalo/qvbeam\" %f\n"), std::string::npos);
+    EXPECT_NE(entry.find("StartupWMClass=qvbeam\n"), std::string::npos);
+    EXPECT_EQ(DesktopEntryName("QvBeam"), "vkalo-qvbeam");
+
+    // The caches are refreshed once, each tool given its folder.
+    EXPECT_EQ(FileText(ran), "update-mime-database\n" + (data / "mime").string() + "\nupdate-desktop-database\n-q\n" +
+                                 (data / "applications").string() + "\n");
+    // When nothing changed, nothing is run again.
+    std::filesystem::remove(ran);
+    ASSERT_TRUE(RegisterDocumentTypes({type}, DesktopProgram{"qvbeam", "Betongbjelke", "/opt/vkalo/qvbeam", 900}));
+    EXPECT_FALSE(std::filesystem::exists(ran));
+
+    // A look at the icons of the suite's own pictures.
+    EXPECT_TRUE(SaveIconPicture(900, 64, TestOutputFolder() + "/icon-test.png"));
 }
 
 namespace {

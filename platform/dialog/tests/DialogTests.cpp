@@ -10,6 +10,7 @@
 #include "platform/app/CWinApp.h"
 #include "platform/dialog/CommonControls.h"
 #include "platform/dialog/DialogTemplate.h"
+#include "platform/qt/ControlSupport.h"
 #include "platform/qt/QtWindow.h"
 #include "platform/testsupport/TestSupport.h"
 
@@ -17,14 +18,18 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
+#include <QToolTip>
 #include <QWidget>
 
 #include <functional>
 #include <string>
 #include <vector>
+
+using namespace vkalo::qt;
 
 namespace {
 
@@ -344,7 +349,6 @@ TEST_F(Dialogs, ModelessDialogIsCentredOverItsOwnerAndAsksItsParentBeforeSteppin
 
     // The arrows ask the dialog, then step the buddy's number.
     CSpinButtonCtrl* spin = static_cast<CSpinButtonCtrl*>(dialog.GetDlgItem(IDC_LENGTH_SPIN));
-    void StepUpDown(HWND, bool);
     StepUpDown(spin->m_hWnd, true);
     StepUpDown(spin->m_hWnd, false);
     StepUpDown(spin->m_hWnd, false);
@@ -357,4 +361,159 @@ TEST_F(Dialogs, ModelessDialogIsCentredOverItsOwnerAndAsksItsParentBeforeSteppin
     QtOuterWidgetOf(dialog.m_hWnd)->grab().save(QString::fromStdString(picture.str()));
     dialog.DestroyWindow();
     EXPECT_EQ(dialog.m_hWnd, nullptr);
+}
+
+namespace {
+
+// A dialog whose name field keeps the focus while its text is empty, and
+// whose controls show tool tips that the dialog gives.
+class CKeeperEdit : public CEdit {
+public:
+    int m_kept = 0;
+
+protected:
+    void OnKillFocus(CWnd* pNewWnd)
+    {
+        CEdit::OnKillFocus(pNewWnd);
+        CString text;
+        GetWindowText(text);
+        if (text.IsEmpty()) {
+            ++m_kept;
+            SetFocus();
+        }
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CKeeperEdit, CEdit)
+    ON_WM_KILLFOCUS()
+END_MESSAGE_MAP()
+
+class CTipDialog : public CDialog {
+public:
+    explicit CTipDialog(CWnd* parent) : CDialog(IDD_BEAM, parent) {}
+    std::vector<int> m_asked;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        EnableToolTips(TRUE);
+        return TRUE;
+    }
+    BOOL OnTip(UINT, NMHDR* header, LRESULT*)
+    {
+        auto* tip = reinterpret_cast<TOOLTIPTEXT*>(header);
+        const int id = ::GetDlgCtrlID(reinterpret_cast<HWND>(header->idFrom));
+        m_asked.push_back((tip->uFlags & TTF_IDISHWND) ? id : -id);
+        if (id == IDC_LENGTH)
+            tip->lpszText = const_cast<char*>("Lengden i millimeter, større enn 100");
+        return TRUE;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CTipDialog, CDialog)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXT, 0, 0xFFFFFFFF, OnTip)
+END_MESSAGE_MAP()
+
+} // namespace
+
+TEST_F(Dialogs, AFieldThatTakesTheFocusBackWhileLosingItKeepsIt)
+{
+    CBeamDialog dialog(&m_owner);
+    ASSERT_TRUE(dialog.Create(IDD_BEAM, &m_owner));
+    dialog.ShowWindow(SW_SHOW);
+    CKeeperEdit keeper;
+    ASSERT_TRUE(keeper.SubclassDlgItem(IDC_NAME, &dialog));
+    dialog.SetDlgItemText(IDC_NAME, "");
+    keeper.SetFocus();
+    Process();
+    ASSERT_EQ(CWnd::GetFocus(), &keeper);
+
+    PressKey(keeper.m_hWnd, Qt::Key_Tab);
+    Process();
+    EXPECT_EQ(keeper.m_kept, 1);
+    EXPECT_EQ(CWnd::GetFocus(), &keeper);
+    EXPECT_EQ(QApplication::focusWidget(), QtWidgetOf(keeper.m_hWnd));
+
+    // With a text the field lets the focus go.
+    dialog.SetDlgItemText(IDC_NAME, "B1");
+    PressKey(keeper.m_hWnd, Qt::Key_Tab);
+    Process();
+    EXPECT_EQ(keeper.m_kept, 1);
+    EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(IDC_LENGTH));
+    keeper.UnsubclassWindow();
+    dialog.DestroyWindow();
+}
+
+TEST_F(Dialogs, ToolTipsOfTheControlsAreTheDialogsTexts)
+{
+    CTipDialog dialog(&m_owner);
+    ASSERT_TRUE(dialog.Create(IDD_BEAM, &m_owner));
+    dialog.ShowWindow(SW_SHOW);
+    Process();
+    const auto askFor = [&](int id) {
+        QWidget* widget = QtWidgetOf(dialog.GetDlgItem(id)->m_hWnd);
+        QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(widget, &event);
+        return QToolTip::text();
+    };
+    EXPECT_EQ(askFor(IDC_NAME), QString()); // no text: no tip
+    EXPECT_EQ(askFor(IDC_LENGTH), QString::fromUtf16(u"Lengden i millimeter, større enn 100"));
+    EXPECT_EQ(dialog.m_asked, (std::vector<int>{IDC_NAME, IDC_LENGTH}));
+    QToolTip::hideText();
+    dialog.DestroyWindow();
+}
+
+namespace {
+
+// An edit that keeps the characters it is given.
+class CCharProbe : public CEdit {
+public:
+    std::string m_chars;
+
+protected:
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
+    {
+        m_chars += static_cast<char>(nChar);
+        CEdit::OnChar(nChar, nRepCnt, nFlags);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CCharProbe, CEdit)
+    ON_WM_CHAR()
+END_MESSAGE_MAP()
+
+} // namespace
+
+TEST_F(Dialogs, TheFocusAndTheKeysOfATypedComboBoxGoToItsEdit)
+{
+    const DialogItemTemplate items[] = {
+        {"ComboBox", nullptr, IDC_GRADE, WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWN, 7, 7, 100, 60},
+        {"Edit", nullptr, IDC_NAME, WS_VISIBLE | WS_BORDER | WS_TABSTOP, 7, 30, 100, 12},
+    };
+    const DialogTemplate typed{WS_POPUP | WS_CAPTION, 0, 0, 120, 50, "Kvalitet", "MS Sans Serif", 8, items,
+                               std::size(items)};
+    CDialog dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(&typed, &m_owner));
+    dialog.ShowWindow(SW_SHOW);
+    CWnd* combo = dialog.GetDlgItem(IDC_GRADE);
+    HWND edit = ::GetDlgItem(combo->m_hWnd, 1001);
+    ASSERT_NE(edit, nullptr);
+    combo->SetFocus();
+    EXPECT_EQ(::GetFocus(), edit);
+    // The keys reach the combo box's widget, which hands them to its edit:
+    // the edit's window gets them as messages first.
+    CCharProbe probe;
+    ASSERT_TRUE(probe.SubclassWindow(edit));
+    QKeyEvent seven(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+    QCoreApplication::sendEvent(QtWidgetOf(combo->m_hWnd), &seven);
+    EXPECT_EQ(probe.m_chars, "7");
+    EXPECT_EQ(TextOf(combo), "7");
+    // From the edit the Tab goes on to the dialog's next control.
+    PressKey(edit, Qt::Key_Tab);
+    EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(IDC_NAME));
+    probe.UnsubclassWindow();
+    dialog.DestroyWindow();
 }

@@ -27,53 +27,67 @@
 
 namespace {
 
-// Runs the screen's dialog of the request; once it shows, act does what the
-// user would (and answers false to cancel).
-CString RunScreenDialog(CFileDialog& dialog, const std::function<void(QFileDialog&)>& act)
+// The file dialog on the screen, or null.
+QFileDialog* ShownFileDialog()
 {
-    IFileDialogPresenter* previous = SetFileDialogPresenter(nullptr);
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, &act] {
-        QFileDialog* shown = nullptr;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* candidate = qobject_cast<QFileDialog*>(widget); candidate && candidate->isVisible())
-                shown = candidate;
-        }
-        if (!shown)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        act(*shown);
-    });
-    poll->start(10);
-    const int answer = dialog.DoModal();
-    SetFileDialogPresenter(previous);
-    return answer == IDOK ? dialog.GetPathName() : CString();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
 }
 
 // Lets the dialog read its folder.
-void Settle(QFileDialog& dialog)
+void Settle()
 {
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < 500)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
-    (void)dialog;
 }
 
-// Types the name into the dialog's name field and accepts the dialog, as
-// its Open or Save button does.
-// Then, once the dialog has gone, after runs.
-void Choose(QFileDialog& dialog, const QString& name, const std::function<void()>& after = {})
+// Runs the screen's dialog. Each time it shows, act does what the user
+// would: it answers the name to type into the name field and accept, or an
+// empty name to cancel. A dialog still up after 30 seconds (one that asks
+// what the test did not foresee) is closed and the test fails.
+int RunScreenDialog(CFileDialog& dialog, const std::function<QString(QFileDialog&)>& act)
 {
-    auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
-    ASSERT_NE(edit, nullptr);
-    edit->setText(name);
-    QTimer::singleShot(0, &dialog, [&dialog, after] {
-        static_cast<QDialog&>(dialog).accept();
-        if (after)
-            after();
+    IFileDialogPresenter* previous = SetFileDialogPresenter(nullptr);
+    QFileDialog* handled = nullptr; // the showing being answered
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QFileDialog* shown = ShownFileDialog();
+        if (!shown || shown == handled)
+            return;
+        handled = shown;
+        Settle();
+        const QString name = act(*shown);
+        auto* edit = shown->findChild<QLineEdit*>("fileNameEdit");
+        if (name.isEmpty() || !edit) {
+            shown->reject();
+            return;
+        }
+        edit->setFocus();
+        edit->setText(name);
+        QTimer::singleShot(0, shown, [shown, &handled] {
+            static_cast<QDialog*>(shown)->accept();
+            handled = nullptr; // a dialog shown again is a new showing
+        });
     });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        ADD_FAILURE() << "a dialog was left waiting";
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* waiting = qobject_cast<QDialog*>(widget); waiting && waiting->isVisible())
+                waiting->reject();
+        }
+    });
+    poll.start(10);
+    watchdog.start(30000);
+    const int answer = dialog.DoModal();
+    SetFileDialogPresenter(previous);
+    return answer;
 }
 
 std::string Utf8(const char8_t* text)
@@ -94,8 +108,7 @@ TEST(ScreenFileDialog, AChosenNameWithNorwegianLettersIsThatFile)
     }
     CFileDialog dialog(TRUE, "qvz", folder + "/", OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, "QvDemo-dokument (*.qvz)|*.qvz||");
     QStringList heads;
-    const CString chosen = RunScreenDialog(dialog, [&](QFileDialog& shown) {
-        Settle(shown);
+    const int answer = RunScreenDialog(dialog, [&](QFileDialog& shown) {
         if (auto* tree = shown.findChild<QTreeView*>()) {
             for (int column = 0; column < tree->header()->count(); ++column) {
                 heads << tree->model()->headerData(column, Qt::Horizontal).toString();
@@ -106,9 +119,11 @@ TEST(ScreenFileDialog, AChosenNameWithNorwegianLettersIsThatFile)
                 }
             }
         }
-        shown.grab().save(ToQString(TestOutputFolder() + "/file-dialog-open.png"), "PNG");
-        Choose(shown, QString::fromUtf8(Utf8(u8"bjelke æøå.qvz").c_str()));
+        shown.grab().save(vkalo::qt::ToQString(TestOutputFolder() + "/file-dialog-open.png"), "PNG");
+        return QString::fromUtf8(Utf8(u8"bjelke æøå.qvz").c_str());
     });
+    ASSERT_EQ(answer, IDOK);
+    const CString chosen = dialog.GetPathName();
     EXPECT_EQ(chosen, path);
     CFile opened;
     EXPECT_TRUE(opened.Open(chosen, CFile::modeRead));
@@ -131,28 +146,11 @@ TEST(ScreenFileDialog, ANameTheProgramsCannotHoldIsRefusedAndAskedAgain)
     }
     CFileDialog dialog(TRUE, "qvz", folder + "/", OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, "QvDemo-dokument (*.qvz)|*.qvz||");
     int shown = 0;
-    bool chosen = false; // a name is on its way into the dialog
-    IFileDialogPresenter* previous = SetFileDialogPresenter(nullptr);
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QFileDialog* visible = nullptr;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* candidate = qobject_cast<QFileDialog*>(widget); candidate && candidate->isVisible())
-                visible = candidate;
-        }
-        if (!visible || chosen)
-            return;
-        // The first time the name the programs cannot hold, then one they
-        // can; each time once, until the dialog has taken it.
-        chosen = true;
+    // The first time the name the programs cannot hold, then one they can.
+    const int answer = RunScreenDialog(dialog, [&](QFileDialog&) {
         ++shown;
-        Choose(*visible, shown == 1 ? QString::fromUtf8("bjelke \xC5\x82.qvz") : QStringLiteral("bjelke.qvz"),
-               [&chosen] { chosen = false; });
+        return shown == 1 ? QString::fromUtf8("bjelke \xC5\x82.qvz") : QStringLiteral("bjelke.qvz");
     });
-    poll.start(10);
-    const int answer = dialog.DoModal();
-    poll.stop();
-    SetFileDialogPresenter(previous);
     EXPECT_EQ(answer, IDOK);
     EXPECT_EQ(dialog.GetPathName(), path);
     EXPECT_EQ(shown, 2);

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+using namespace vkalo::qt;
+
 namespace {
 
 constexpr UINT IDB_TREE = 338;

@@ -41,6 +41,8 @@
 #include <string>
 #include <vector>
 
+using namespace vkalo::qt;
+
 namespace {
 
 constexpr UINT IDR_MAINFRAME = 2;

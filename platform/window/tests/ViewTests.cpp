@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+using namespace vkalo::qt;
+
 namespace {
 
 void Process()

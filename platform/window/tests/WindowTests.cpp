@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+using namespace vkalo::qt;
+
 namespace {
 
 constexpr UINT WM_PROBE_OUTER = WM_APP + 1;

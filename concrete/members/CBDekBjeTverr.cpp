@@ -1,0 +1,3 @@
+#include "concrete/members/CBDekBjeTverr.h"
+
+IMPLEMENT_SERIAL(CBDekBjeTverr, CZavudaTverr, 510 | VERSIONABLE_SCHEMA)

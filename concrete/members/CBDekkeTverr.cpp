@@ -1,0 +1,3 @@
+#include "concrete/members/CBDekkeTverr.h"
+
+IMPLEMENT_SERIAL(CBDekkeTverr, CBDekBjeTverr, 510 | VERSIONABLE_SCHEMA)

@@ -1,0 +1,3 @@
+#include "concrete/members/CBRBjeTverr.h"
+
+IMPLEMENT_SERIAL(CBRBjeTverr, CBBjelkeTverr, 510 | VERSIONABLE_SCHEMA)

@@ -1,0 +1,47 @@
+#include "concrete/members/CBTBjeStav.h"
+
+#include "concrete/members/CBTBjeTverr.h"
+#include "concrete/members/ConcreteListTypes.h"
+#include "statics/model/StaticsFileVersions.h"
+
+IMPLEMENT_SERIAL(CBTBjeStav, CBBjeStav, 510 | VERSIONABLE_SCHEMA)
+
+CQvTverrElem* CBTBjeStav::CreateSection()
+{
+    return new CBTBjeTverr;
+}
+
+namespace {
+
+// The data version in which the format of a T-beam bar last changed, and
+// the first that holds its flange bar data.
+constexpr int kLastChange = 612;
+constexpr int kVersionWithFlangeBars = 613;
+constexpr int kOldFormatFlag = 0x10;
+
+} // namespace
+
+std::vector<int> CBTBjeStav::GetOwnListTypes() const
+{
+    std::vector<int> types = CBBjeStav::GetOwnListTypes();
+    types.push_back(CM_LIST_FLANGE_BAR_DATA);
+    return types;
+}
+
+CQvRecordList** CBTBjeStav::GetChildList(int typeId)
+{
+    return typeId == CM_LIST_FLANGE_BAR_DATA ? &m_flangeBarData : CBBjeStav::GetChildList(typeId);
+}
+
+int CBTBjeStav::GetFileFormatFlags(int& flags)
+{
+    return VersionedFormatFlags(GetFileDataVersion(), kLastChange, kOldFormatFlag, flags,
+                                [this](int& f) { return CBBjeStav::GetFileFormatFlags(f); });
+}
+
+bool CBTBjeStav::IsMemberInFile(CObject* member) const
+{
+    if (member && member == m_flangeBarData && GetFileDataVersion() < kVersionWithFlangeBars)
+        return false;
+    return CBBjeStav::IsMemberInFile(member);
+}

@@ -1,0 +1,22 @@
+// The bar of a T-beam (kind 6): it owns the flange bar data (304), which
+// files before data version 613 do not hold.
+#pragma once
+
+#include "concrete/members/CBBjeStav.h"
+
+class CBTBjeStav : public CBBjeStav {
+    DECLARE_SERIAL(CBTBjeStav)
+public:
+    CBTBjeStav() { m_nKindCode = 6; }
+
+    CQvRecordList* GetFlangeBarData() const { return m_flangeBarData; }
+    CQvRecordList** GetChildList(int typeId) override;
+    int GetFileFormatFlags(int& flags) override;
+    bool IsMemberInFile(CObject* member) const override;
+
+protected:
+    CQvTverrElem* CreateSection() override;
+    std::vector<int> GetOwnListTypes() const override;
+
+    CQvRecordList* m_flangeBarData = nullptr; // 304
+};

@@ -1,0 +1,3 @@
+#include "concrete/members/CBTBjeTverr.h"
+
+IMPLEMENT_SERIAL(CBTBjeTverr, CBBjelkeTverr, 510 | VERSIONABLE_SCHEMA)

@@ -1,0 +1,32 @@
+// The concrete bar element (kind 1): a span of a concrete member. Its
+// stations are concrete sections, and besides the lists of a bar it owns
+// its flange list (333). The concrete bar kinds derive from it, each with
+// its kind code, the section kind it creates and lists of its own, all made
+// by the run record's list factory.
+#pragma once
+
+#include "statics/model/CStavQvElem.h"
+
+#include <vector>
+
+class CBetStavQvElem : public CStavQvElem {
+    DECLARE_SERIAL(CBetStavQvElem)
+public:
+    CBetStavQvElem() { m_nKindCode = 1; }
+
+    CQvRecordList* GetFlanges() const { return m_flanges; }
+
+    void Initialize() override;
+    CQvRecordList** GetChildList(int typeId) override;
+    int GetChildListType(CQvRecordList* list) const override;
+    // The bar's fields and lists, and the lists of its own kind.
+    void CopyFrom(CQvRecord* other) override;
+
+protected:
+    CQvTverrElem* CreateSection() override;
+    // The record-type ids of the lists of the kind, in the order the bar
+    // makes them (after those of every bar).
+    virtual std::vector<int> GetOwnListTypes() const;
+
+    CQvRecordList* m_flanges = nullptr; // 333
+};

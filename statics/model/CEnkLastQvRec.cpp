@@ -1,0 +1,77 @@
+#include "statics/model/CEnkLastQvRec.h"
+
+#include "statics/model/CLastQvRec.h"
+#include "statics/model/CTekKjoringRec.h"
+#include "statics/model/StaticsLinks.h"
+#include "statics/model/StaticsListTypes.h"
+
+IMPLEMENT_SERIAL(CEnkLastQvRec, CQvRecord, 510 | VERSIONABLE_SCHEMA)
+IMPLEMENT_FIELD_MAP(CEnkLastQvRec)
+
+void CEnkLastQvRec::DefineFields(CQvDataExchange& dx)
+{
+    CQvRecord::DefineFields(dx);
+    DefineIntField(dx, m_type, EL_TYPE, {.flags = QV_FIELD_KIND});
+    DefinePtrField(dx, m_span, EL_SPAN);
+    DefineIntField(dx, m_value2, EL_VALUE_2);
+    DefineIntField(dx, m_value3, EL_VALUE_3);
+    DefineFloatField(dx, m_x1, EL_X1);
+    DefineFloatField(dx, m_length, EL_LENGTH);
+    DefineFloatField(dx, m_q1, EL_Q1);
+    DefineFloatField(dx, m_q2, EL_Q2);
+    if (CTekKjoringRec* run = CTekKjoringRec::Of(this))
+        run->DefineChildFields(dx, this, ST_LIST_LOADS);
+}
+
+CQvRecord* CEnkLastQvRec::GetRelatedRecord(int kind, int index)
+{
+    if (kind == EL_SPAN)
+        return RunListRecordAt(this, ST_LIST_SPANS, index);
+    return CQvRecord::GetRelatedRecord(kind, index);
+}
+
+int CEnkLastQvRec::FixedEndForces(int, float, CQvEndKreftRec*)
+{
+    return 1;
+}
+
+int CEnkLastQvRec::SectionForcesAt(int, float, float, CTLastSnittRec*)
+{
+    return 1;
+}
+
+int CEnkLastQvRec::ShearReductionAt(int, float, float, CTLastSnittRec*)
+{
+    return 1;
+}
+
+void CEnkLastQvRec::SplitAtSpanEnd(float, CEnkLastQvRec*& first, int)
+{
+    first = nullptr;
+}
+
+void CEnkLastQvRec::ClearSplitLoads(CEnkLastQvRec* first)
+{
+    if (!first)
+        return;
+    if (auto* loadCase = dynamic_cast<CLastQvRec*>(GetParentRecord())) {
+        if (CQvRecordList* parts = loadCase->GetSplitLoads())
+            parts->RemoveAll();
+    }
+}
+
+void CEnkLastQvRec::ResetState(bool loading)
+{
+    CQvRecord::ResetState(loading);
+    if (m_nTypeCode >= 0 && m_type != m_nTypeCode)
+        PutInt(m_nTypeCode, EL_TYPE);
+}
+
+void CEnkLastQvRec::TakeOverLoad(CQvRecord* other, std::initializer_list<int> unusedFields)
+{
+    if (!other || GetDocumentOperation() == QV_DOCOP_UNDO_REDO)
+        return;
+    CopyFieldsFrom(other, -1, false);
+    for (const int fieldId : unusedFields)
+        SetFloat(0.0f, 0, nullptr, fieldId);
+}

@@ -1,0 +1,32 @@
+// The span forces of one combination or envelope: 1 position of the
+// smallest moment (mm), 2 smallest moment, 3 moment and 4 shear at the left
+// end, 5 moment and 6 shear at the right end, 7 a mark "**" when the
+// largest moment lies inside the span.
+#pragma once
+
+#include "statics/model/CFeltKreftQvRec.h"
+
+class CFeltKreftKBRec : public CFeltKreftQvRec {
+    DECLARE_SERIAL(CFeltKreftKBRec)
+    DECLARE_FIELD_MAP()
+public:
+    CFeltKreftKBRec() = default;
+
+    // The value of field id (1 to 6).
+    float GetValue(int fieldId) const { return m_values[fieldId - 1]; }
+
+    // Fields 1 and 3 to 6 to 0; the smallest moment (2) starts at +1e20 for
+    // a calculated combination or an envelope, else at 0.
+    int Reset() override;
+    void DefineFields(CQvDataExchange& dx) override;
+
+protected:
+    float m_values[6] = {};
+    CString m_mark;
+    // While the record is filled, not stored: the moment of the previous
+    // station, the largest interior peak so far, and whether the moment
+    // rises.
+    float m_previousMoment = 0.0f;
+    float m_peak = 0.0f;
+    bool m_bRising = false;
+};

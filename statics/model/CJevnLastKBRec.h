@@ -1,0 +1,16 @@
+// A uniform load ("Jevn last") over the whole span: intensity q (field 6,
+// kN/m).
+#pragma once
+
+#include "statics/model/CEnkLastQvRec.h"
+#include "statics/model/CLoadTypes.h"
+
+class CJevnLastKBRec : public CEnkLastQvRec {
+    DECLARE_SERIAL(CJevnLastKBRec)
+public:
+    CJevnLastKBRec() { m_nTypeCode = LT_UNIFORM; }
+
+    // The values of the load whose type changed, without those this type
+    // does not use.
+    void CopyFrom(CQvRecord* other) override;
+};

@@ -1,0 +1,16 @@
+// A moment load ("Momentlast"): position x1 (field 4, mm) and moment M
+// (field 6, kNm).
+#pragma once
+
+#include "statics/model/CEnkLastQvRec.h"
+#include "statics/model/CLoadTypes.h"
+
+class CMomentLastKBRec : public CEnkLastQvRec {
+    DECLARE_SERIAL(CMomentLastKBRec)
+public:
+    CMomentLastKBRec() { m_nTypeCode = LT_MOMENT; }
+
+    // The values of the load whose type changed, without those this type
+    // does not use.
+    void CopyFrom(CQvRecord* other) override;
+};

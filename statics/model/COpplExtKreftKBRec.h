@@ -1,0 +1,21 @@
+// The support-force envelope of a node: the four sets of a combination
+// record with the extremes over the combinations.
+#pragma once
+
+#include "statics/model/COpplExtKreftRec.h"
+
+class COpplExtKreftKBRec : public COpplExtKreftRec {
+    DECLARE_SERIAL(COpplExtKreftKBRec)
+    DECLARE_FIELD_MAP()
+public:
+    COpplExtKreftKBRec() = default;
+
+    // The value of field id (1 to 20).
+    float GetValue(int fieldId) const { return m_values[fieldId - 1]; }
+
+    void Reset() override;
+    void DefineFields(CQvDataExchange& dx) override;
+
+protected:
+    float m_values[20] = {};
+};

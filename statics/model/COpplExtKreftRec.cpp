@@ -1,0 +1,3 @@
+#include "statics/model/COpplExtKreftRec.h"
+
+IMPLEMENT_SERIAL(COpplExtKreftRec, COpplKKreftRec, 510 | VERSIONABLE_SCHEMA)

@@ -1,0 +1,23 @@
+// The support forces of a node for one combination (list 138), linked to
+// the combination by pointer field 0.
+#pragma once
+
+#include "framework/model/CQvRecord.h"
+#include "statics/model/CQvCombinationResult.h"
+
+class COpplKKreftRec : public CQvRecord, public CQvCombinationResult {
+    DECLARE_SERIAL(COpplKKreftRec)
+    DECLARE_FIELD_MAP()
+public:
+    COpplKKreftRec() = default;
+
+    // The combination the record belongs to (field 0).
+    CQvRecord* GetLink() { return GetRecordPtr(0); }
+
+    void DefineFields(CQvDataExchange& dx) override;
+    // A link read as an index: combination number index of the combination list.
+    CQvRecord* GetRelatedRecord(int kind, int index) override;
+
+protected:
+    CQvRecordPtr m_link;
+};

@@ -1,0 +1,16 @@
+// A point load ("Punktlast"): position x1 (field 4, mm) and force P (field
+// 6, kN).
+#pragma once
+
+#include "statics/model/CEnkLastQvRec.h"
+#include "statics/model/CLoadTypes.h"
+
+class CPunktLastKBRec : public CEnkLastQvRec {
+    DECLARE_SERIAL(CPunktLastKBRec)
+public:
+    CPunktLastKBRec() { m_nTypeCode = LT_POINT; }
+
+    // The values of the load whose type changed, without those this type
+    // does not use.
+    void CopyFrom(CQvRecord* other) override;
+};

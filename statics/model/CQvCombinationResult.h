@@ -1,0 +1,34 @@
+// What the result records of a combination share (the section forces of a
+// station, the displacements and the support forces of a node): a
+// combination evaluates itself by adding its load cases or other
+// combinations into them. The bases answer 1 and keep nothing; the beam
+// statics' records add the values.
+#pragma once
+
+#include "platform/base/WinTypes.h"
+
+class CEnkKombQvRec;
+class CQvRecord;
+
+class CQvCombinationResult {
+public:
+    virtual ~CQvCombinationResult() = default;
+
+    virtual void Reset() {}
+    // Adds another combination's record of the same owner.
+    virtual int AddScaled(CQvRecord* source, float factor, UINT flags);
+    // Adds a load case's record with the entry's criterion as kind.
+    virtual int AddLoadCase(CQvRecord* loadCaseRecord, int kind, float factor, UINT flags);
+    // Takes the result of a generated span-wise combination.
+    virtual int AddSpanwiseCombination(CQvRecord* generatedRecord, CEnkKombQvRec* entry, UINT flags);
+    // Adds a load case's record by a combination entry.
+    virtual int AddLoadCaseEntry(CQvRecord* loadCaseRecord, CEnkKombQvRec* entry, UINT flags);
+};
+
+// The envelope records keep the extremes of the combinations' records.
+class CQvEnvelopeResult {
+public:
+    virtual ~CQvEnvelopeResult() = default;
+
+    virtual int GatherEnvelope(CQvRecord* combinationRecord);
+};

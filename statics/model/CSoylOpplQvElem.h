@@ -1,0 +1,46 @@
+// A column geometry: a column under or over a support, which the node turns
+// into a rotational spring. The kind, the shape and the section values give
+// its second moment of area; with its length, modulus and the fixity of its
+// far end it gives the spring.
+#pragma once
+
+#include "statics/model/CQvElemData.h"
+
+// Field ids.
+enum SoylField : int {
+    SO_NAME = 0,           // string
+    SO_KIND = 1,           // int: 0 rectangular, 1 circular, 2 wall, 3 general
+    SO_LENGTH = 2,         // float, mm
+    SO_INERTIA = 3,        // float, mm4
+    SO_FIXITY = 4,         // float, fixity factor at the far end, 0 to 1
+    SO_E = 5,              // float, MPa
+    SO_WIDTH = 6,          // float, mm
+    SO_DEPTH = 7,          // float, mm (wall thickness)
+    SO_OUTER_DIAMETER = 8, // float, mm
+    SO_INNER_DIAMETER = 9  // float, mm
+};
+
+class CSoylOpplQvElem : public CQvElemData {
+    DECLARE_SERIAL(CSoylOpplQvElem)
+    DECLARE_FIELD_MAP()
+public:
+    CSoylOpplQvElem() = default;
+
+    // 12 Es Is / ((4 - ks) Ls), Nmm per radian: 3 Es Is / Ls for a pinned
+    // far end, 4 Es Is / Ls for a fixed one.
+    double GetRotationalStiffness() const;
+
+    void DefineFields(CQvDataExchange& dx) override;
+
+protected:
+    CString m_name;
+    int m_kind = 0;
+    float m_length = 0.0f;
+    float m_inertia = 0.0f;
+    float m_fixity = 0.0f;
+    float m_e = 0.0f;
+    float m_width = 0.0f;
+    float m_depth = 0.0f;
+    float m_outerDiameter = 0.0f;
+    float m_innerDiameter = 0.0f;
+};

@@ -1,0 +1,169 @@
+// The run record of the continuous-beam statics: the root record of a
+// beam-statics document and the base of the beam design program's root
+// record. It owns the lists of the beam model (materials, section
+// geometries, spans, nodes with their supports, column geometries, load
+// cases and combinations, and the two lists the solver fills while it runs),
+// makes their lists, records and administrators by record-type id, tells
+// every span and node of model-wide changes, and keeps the chain of spans
+// and nodes consistent when spans and nodes are added and removed.
+#pragma once
+
+#include "statics/model/CTekKjoringRec.h"
+
+#include <vector>
+
+class CKnuteOpplKBElem;
+class CKnuteQvElem;
+class CStaBjeUtsRec;
+class CStavKBList;
+class CStavQvElem;
+class CTGeomQvRec;
+class CTverrGeomKBList;
+
+// Field ids (besides those of the page layout).
+enum StatBjelkField : int {
+    RB_MODEL_KIND = 14,         // int, selects the record's kind: 0 statics, 1 concrete beam, 2 concrete slab
+    RB_RELIABILITY_CLASS = 15   // int, NS 3490, 1 to 4 (files from data version 617)
+};
+
+class CStatBjelkQvRec : public CTekKjoringRec {
+    DECLARE_DYNCREATE(CStatBjelkQvRec)
+    DECLARE_FIELD_MAP()
+public:
+    CStatBjelkQvRec() = default;
+
+    // The record itself when it is a beam run record, else null.
+    static CStatBjelkQvRec* AsStatBjelkRec(CQvRecord* record);
+
+    int GetModelKind() const { return m_modelKind; }
+    CQvRecordList* GetCalcOptionsList() const { return m_calcOptions; }
+    CQvRecordList* GetPrintOptionsList() const { return m_printOptions; }
+    CQvRecordList* GetMaterials() const { return m_materials; }
+    CTverrGeomKBList* GetSectionGeometries() const;
+    CStavKBList* GetSpans() const;
+    CQvRecordList* GetNodes() const { return m_nodes; }
+    CQvRecordList* GetColumns() const { return m_columns; }
+    CQvRecordList* GetLoadCases() const { return m_loadCases; }
+    CQvRecordList* GetCombinations() const { return m_combinations; }
+    CQvRecordList* GetTemporaryLoadCases() const { return m_temporaryLoadCases; }
+    CQvRecordList* GetGeneratedCombinations() const { return m_generatedCombinations; }
+    // The print contents (first record of list 1212), null without one.
+    CStaBjeUtsRec* GetPrintOptions() const;
+    // The first material, null in an empty list.
+    CQvRecord* GetFirstMaterial() const;
+
+    // Prepares the record for a model kind: field 14, one calculation and one
+    // print-options record, one material, and a first node when there is
+    // none.
+    virtual void ResetForKind(int kind);
+    virtual int UsesConcreteSections() { return 0; }
+    // Whether the model is a concrete model (the combination entries then
+    // show their serviceability values); never in the statics.
+    virtual int IsConcreteModel() { return 0; }
+    virtual int HasCrackCombinations() { return 0; }
+    virtual int GetSpanSectionKind(int spanIndex) { (void)spanIndex; return 0; }
+    // The error box of a failed inversion: 1860 for a zero pivot, 1861
+    // otherwise.
+    virtual void ReportInversionError(int code);
+    int HasUlsCombinations() const;
+    int HasSlsCombinations() const;
+
+    // Removal guards of the lists.
+    virtual int OnSectionGeometryRemoved(CTGeomQvRec* geometry);
+    virtual int RemoveLoadsOnSpan(CQvRecord* span);
+
+    // The standard section: the first geometry marked so, else the first
+    // geometry, else null.
+    CTGeomQvRec* FindStandardSection() const;
+    void ClearOtherStandardSections(CTGeomQvRec* geometry);
+    // The span at the index takes the standard section; the views hear of it.
+    void ApplyStandardSection(int index);
+
+    // The chain of spans and nodes: span i runs from node i to node i + 1,
+    // and node i's span to the right is span i. Each answers 0 without doing
+    // anything while an operation of its kind runs already.
+    // The end node of the span and of every later span takes the position
+    // that the span lengths give.
+    int UpdateNodePositions(CStavQvElem* span, UINT flags);
+    // After a span was put into the span list: a new node and the links.
+    int LinkInsertedSpan(CStavQvElem* span, UINT flags);
+    // After a node was put into the node list (not at its start): a new
+    // span and the links.
+    int LinkInsertedNode(CKnuteOpplKBElem* node, UINT flags);
+    // A span that goes takes its end node with it.
+    int UnlinkRemovedSpan(CStavQvElem* span, UINT flags);
+    // A node that goes takes the span to its left with it.
+    int UnlinkRemovedNode(CKnuteOpplKBElem* node, UINT flags);
+    bool IsUpdatingNodePositions() const { return m_bUpdatingPositions; }
+    bool IsConverting() const { return m_bConverting; }
+
+    // Marks a record conversion for the life of the object.
+    class ConversionScope {
+    public:
+        explicit ConversionScope(CStatBjelkQvRec* run);
+        ~ConversionScope();
+        ConversionScope(const ConversionScope&) = delete;
+        ConversionScope& operator=(const ConversionScope&) = delete;
+
+    private:
+        CStatBjelkQvRec* m_pRun;
+        bool m_bPrevious;
+    };
+
+    // Technical run record.
+    void DefineChildFields(CQvDataExchange& dx, CQvRecord* record, int typeId) override;
+    CQvRecordList* CreateList(int typeId) override;
+    CAppAdministrator* CreateAdministrator(int typeId) override;
+    CQvRecord* GetNextSpan(CQvRecord* span) override;
+    void OnLoadCaseAdded(CLastQvRec* loadCase, int index) override;
+    void OnLoadCaseRemoved(CLastQvRec* loadCase, int index) override;
+    void OnAllLoadCasesRemoved() override;
+    void OnCombinationAdded(CKombQvRec* combination, int index) override;
+    void OnCombinationKindChanged(CKombQvRec* combination, int kind, int index) override;
+    void OnCombinationRemoved(CKombQvRec* combination, int index) override;
+    void OnAllCombinationsRemoved() override;
+    void PrepareLoadCaseSections(CLastQvRec* loadCase) override;
+    void ResetLoadCaseEndForces(CLastQvRec* loadCase) override;
+    void ResetLoadCaseSections(CLastQvRec* loadCase) override;
+    void ResetCombination(CKombQvRec* combination, int index) override;
+    int AddCombinationToCombination(CKombQvRec* target, CKombQvRec* source, float factor, UINT flags) override;
+    int AddLoadCaseToCombination(CKombQvRec* target, CLastQvRec* loadCase, int kind, float factor,
+                                 UINT flags) override;
+    int AddSpanwiseCombination(CKombQvRec* target, CKombQvRec* generated, CEnkKombQvRec* entry,
+                               UINT flags) override;
+    int AddLoadCaseEntry(CKombQvRec* target, CLastQvRec* loadCase, CEnkKombQvRec* entry, UINT flags) override;
+
+    // Record hooks.
+    void DefineFields(CQvDataExchange& dx) override;
+    void Initialize() override;
+    CQvRecordList** GetChildList(int typeId) override;
+    int GetChildListType(CQvRecordList* list) const override;
+    CQvRecord* CreateChild(CQvRecordList* list, int kind, int fieldId) override;
+    int GetFileFormatFlags(int& flags) override;
+    bool IsFieldInFile(int fieldId) const override;
+
+protected:
+    std::vector<CStavQvElem*> SpanRecords() const;
+    std::vector<CKnuteQvElem*> NodeRecords() const;
+
+    int m_modelKind = 0;
+    int m_reliabilityClass = 0;
+
+    CQvRecordList* m_calcOptions = nullptr;           // 1211
+    CQvRecordList* m_printOptions = nullptr;          // 1212
+    CQvRecordList* m_materials = nullptr;             // 114
+    CQvRecordList* m_geometries = nullptr;            // 112
+    CQvRecordList* m_spans = nullptr;                 // 111
+    CQvRecordList* m_nodes = nullptr;                 // 115
+    CQvRecordList* m_columns = nullptr;               // 1235
+    CQvRecordList* m_loadCases = nullptr;             // 117
+    CQvRecordList* m_combinations = nullptr;          // 119
+    CQvRecordList* m_temporaryLoadCases = nullptr;    // 1261
+    CQvRecordList* m_generatedCombinations = nullptr; // 1262
+
+    // Not stored: the guards of the chain's bookkeeping and the mark of a
+    // record conversion.
+    bool m_bUpdatingPositions = false;
+    bool m_bRelinking = false;
+    bool m_bConverting = false;
+};

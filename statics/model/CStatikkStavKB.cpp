@@ -1,0 +1,93 @@
+#include "statics/model/CStatikkStavKB.h"
+
+#include "statics/model/CGenMatQvRec.h"
+#include "statics/model/CKnuteOpplKBElem.h"
+#include "statics/model/CQvStivhetRec.h"
+#include "statics/model/CStavQvElem.h"
+#include "statics/model/CTGeomQvRec.h"
+#include "statics/model/StaticsStrings.h"
+
+IMPLEMENT_SERIAL(CStatikkStavKB, CStatikkStav, 510 | VERSIONABLE_SCHEMA)
+IMPLEMENT_FIELD_MAP(CStatikkStavKB)
+
+void CStatikkStavKB::DefineFields(CQvDataExchange& dx)
+{
+    CStatikkStav::DefineFields(dx);
+    DefineFloatField(dx, m_offset, SK_OFFSET, {.flags = QV_FIELD_HAS_DEFAULT | QV_FIELD_HAS_LOWER | QV_FIELD_HAS_UPPER,
+                                               .format = "%.0f", .lower = -10000.0f, .upper = 10000.0f});
+}
+
+int CStatikkStavKB::ComputeStiffness(CStavQvElem* bar, CQvRecordList* stiffnessList, int)
+{
+    auto* record = stiffnessList ? dynamic_cast<CQvStivhetRec*>(stiffnessList->GetAt(0)) : nullptr;
+    if (!bar || !record)
+        return 0;
+    CTGeomQvRec* section = bar->FindSectionAt(0.0f, true);
+    auto* material = dynamic_cast<CGenMatQvRec*>(bar->GetRecordPtr(SB_MATERIAL));
+    if (!section || !material)
+        return 0;
+    return record->Compute(bar->GetLength(), section->GetInertia(), material->GetEModulus());
+}
+
+int CStatikkStavKB::CheckBarData(CStavQvElem* bar)
+{
+    if (!bar->GetStartNode() || !bar->GetEndNode())
+        return IDS_ST_MISSING_NODE;
+    if (!bar->GetRecordPtr(SB_MATERIAL))
+        return IDS_ST_MISSING_MATERIAL;
+    if (!bar->FindSectionAt(0.0f, false))
+        return IDS_ST_MISSING_GEOMETRY;
+    return 0;
+}
+
+namespace {
+
+struct Support {
+    float x = 0.0f;
+    float offset = 0.0f;
+    float width = 0.0f;
+};
+
+Support SupportOf(CKnuteQvElem* node)
+{
+    Support support;
+    if (!node)
+        return support;
+    support.x = node->GetX();
+    if (auto* supported = dynamic_cast<CKnuteOpplKBElem*>(node)) {
+        support.offset = supported->GetFloat(KO_OFFSET);
+        support.width = supported->GetFloat(KO_WIDTH);
+    }
+    return support;
+}
+
+} // namespace
+
+float CStatikkStavKB::StartPosition(int flags) const
+{
+    CStavQvElem* bar = GetBar();
+    const Support start = SupportOf(bar ? bar->GetStartNode() : nullptr);
+    float d = 0.0f;
+    if (flags & SK_WITH_OFFSET)
+        d = start.offset;
+    else if (flags & SK_OUTER_FACE)
+        d = -start.width / 2.0f;
+    else if (flags & SK_INNER_FACE)
+        d = start.width / 2.0f;
+    return (flags & SK_ALONG_BEAM) ? start.x + d : d;
+}
+
+float CStatikkStavKB::EndPosition(int flags) const
+{
+    CStavQvElem* bar = GetBar();
+    const Support end = SupportOf(bar ? bar->GetEndNode() : nullptr);
+    const Support start = SupportOf(bar ? bar->GetStartNode() : nullptr);
+    float d = 0.0f;
+    if (flags & SK_WITH_OFFSET)
+        d = end.offset;
+    else if (flags & SK_OUTER_FACE)
+        d = end.width / 2.0f;
+    else if (flags & SK_INNER_FACE)
+        d = -end.width / 2.0f;
+    return (flags & SK_ALONG_BEAM) ? end.x + d : end.x - start.x + d;
+}

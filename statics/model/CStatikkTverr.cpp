@@ -1,0 +1,3 @@
+#include "statics/model/CStatikkTverr.h"
+
+IMPLEMENT_SERIAL(CStatikkTverr, CStatikkObject, 510 | VERSIONABLE_SCHEMA)

@@ -1,0 +1,3 @@
+#include "statics/model/CStavAvsnittRec.h"
+
+IMPLEMENT_SERIAL(CStavAvsnittRec, CQvElemData, 510 | VERSIONABLE_SCHEMA)

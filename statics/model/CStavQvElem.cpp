@@ -1,0 +1,514 @@
+#include "statics/model/CStavQvElem.h"
+
+#include "statics/model/CFeltKreftQvRec.h"
+#include "statics/model/CGenForskyFeltRec.h"
+#include "statics/model/CKSnittDelRec.h"
+#include "statics/model/CKnuteQvElem.h"
+#include "statics/model/CKombQvRec.h"
+#include "statics/model/CLastQvRec.h"
+#include "statics/model/CQvEndKreftRec.h"
+#include "statics/model/CQvStivhetRec.h"
+#include "statics/model/CQvTverrElem.h"
+#include "statics/model/CStatikkStav.h"
+#include "statics/model/CStavAvsPrismRec.h"
+#include "statics/model/CTGeomQvRec.h"
+#include "statics/model/CTLastSnittRec.h"
+#include "statics/model/CTekKjoringRec.h"
+#include "statics/model/StaticsFieldRules.h"
+#include "statics/model/StaticsLinks.h"
+#include "statics/model/StaticsListTypes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+IMPLEMENT_SERIAL(CStavQvElem, CQvElemData, 510 | VERSIONABLE_SCHEMA)
+IMPLEMENT_FIELD_MAP(CStavQvElem)
+
+namespace {
+
+// The lists of a bar, in the order the bar makes them (and the file holds
+// them).
+constexpr int kBarLists[] = {ST_LIST_STATIONS,   ST_LIST_SEGMENTS,          ST_LIST_STIFFNESS,
+                             ST_LIST_END_FORCES, ST_LIST_SPAN_FORCES,       ST_LIST_SPAN_DISPLACEMENTS,
+                             ST_LIST_SUBDIVISION, ST_LIST_COMPANION};
+
+// Station counts of a generation.
+constexpr int kFewestStations = 3;
+constexpr int kMostStations = 21;
+// A station this close to a load is close enough (mm), and where the
+// stations around a load go (mm).
+constexpr float kCloseToLoad = 0.4f;
+constexpr float kBesideLoad = 0.3f;
+// Span forces of the two envelopes come first in list 124.
+constexpr int kSpanForceEnvelopes = 2;
+
+std::vector<CQvTverrElem*> StationsOf(const CQvRecordList* list)
+{
+    std::vector<CQvTverrElem*> stations;
+    if (!list)
+        return stations;
+    for (POSITION pos = list->GetHeadPosition(); pos;) {
+        if (auto* station = dynamic_cast<CQvTverrElem*>(list->GetNextRecord(pos)))
+            stations.push_back(station);
+    }
+    return stations;
+}
+
+} // namespace
+
+void CStavQvElem::DefineFields(CQvDataExchange& dx)
+{
+    CQvElemData::DefineFields(dx);
+    DefinePtrField(dx, m_material, SB_MATERIAL);
+    DefineIntField(dx, m_kind, SB_KIND, {.flags = QV_FIELD_KIND});
+    DefineFloatField(dx, m_length, SB_LENGTH, {.format = "%.0f"});
+    DefineFloatField(dx, m_factor3, SB_FACTOR_3, {.flags = QV_FIELD_HAS_DEFAULT, .format = "%.0f", .initial = 1.0f});
+    DefineFloatField(dx, m_factor4, SB_FACTOR_4, {.flags = QV_FIELD_HAS_DEFAULT, .format = "%.0f", .initial = 1.0f});
+    DefineFloatField(dx, m_factor5, SB_FACTOR_5, {.flags = QV_FIELD_HAS_DEFAULT, .format = "%.0f", .initial = 1.0f});
+    DefinePtrField(dx, m_startNode, SB_START_NODE);
+    DefinePtrField(dx, m_endNode, SB_END_NODE);
+    DefineAdministeredFields(dx);
+}
+
+void CStavQvElem::Initialize()
+{
+    CQvElemData::Initialize();
+    TakeAdministrator(ST_LIST_SPANS);
+    for (const int typeId : kBarLists)
+        MakeList(typeId);
+}
+
+CQvRecordList** CStavQvElem::GetChildList(int typeId)
+{
+    switch (typeId) {
+    case ST_LIST_STATIONS:
+        return &m_stations;
+    case ST_LIST_SEGMENTS:
+        return &m_segments;
+    case ST_LIST_STIFFNESS:
+        return &m_stiffness;
+    case ST_LIST_END_FORCES:
+        return &m_endForces;
+    case ST_LIST_SPAN_FORCES:
+        return &m_spanForces;
+    case ST_LIST_SPAN_DISPLACEMENTS:
+        return &m_displacements;
+    case ST_LIST_SUBDIVISION:
+        return &m_subdivision;
+    case ST_LIST_COMPANION:
+        return &m_companion;
+    default:
+        return CQvElemData::GetChildList(typeId);
+    }
+}
+
+int CStavQvElem::GetChildListType(CQvRecordList* list) const
+{
+    if (!list)
+        return 0;
+    for (const int typeId : kBarLists) {
+        if (*const_cast<CStavQvElem*>(this)->GetChildList(typeId) == list)
+            return typeId;
+    }
+    return CQvElemData::GetChildListType(list);
+}
+
+CQvRecord* CStavQvElem::CreateChild(CQvRecordList* list, int kind, int fieldId)
+{
+    if (CQvRecord* record = CQvElemData::CreateChild(list, kind, fieldId))
+        return record;
+    switch (GetChildListType(list)) {
+    case ST_LIST_STATIONS:
+        return CreateSection();
+    case ST_LIST_SEGMENTS:
+        return new CStavAvsPrismRec;
+    case ST_LIST_STIFFNESS:
+        return new CQvStivhetRec;
+    case ST_LIST_END_FORCES:
+        return new CQvEndKreftRec;
+    case ST_LIST_SPAN_FORCES:
+        return new CFeltKreftQvRec;
+    case ST_LIST_SPAN_DISPLACEMENTS:
+        return new CGenForskyFeltRec;
+    case ST_LIST_SUBDIVISION:
+        return new CKSnittDelRec;
+    case ST_LIST_COMPANION:
+        return new CStatikkStav;
+    default:
+        return nullptr;
+    }
+}
+
+CQvTverrElem* CStavQvElem::CreateSection()
+{
+    return new CQvTverrElem;
+}
+
+void CStavQvElem::ResetState(bool loading)
+{
+    if (!loading)
+        PutInt(m_nKindCode, SB_KIND);
+    CQvElemData::ResetState(loading);
+    if (loading)
+        return;
+    FillList(m_stiffness, 1);
+    FillList(m_spanForces, kSpanForceEnvelopes);
+    FillList(m_displacements, 1);
+    CTekKjoringRec* run = GetRunRecord();
+    if (!run)
+        return;
+    if (CQvRecordList* loadCases = *run->GetChildList(ST_LIST_LOAD_CASES)) {
+        for (POSITION pos = loadCases->GetHeadPosition(); pos;)
+            AddLoadCase(dynamic_cast<CLastQvRec*>(loadCases->GetNextRecord(pos)), -1);
+    }
+    if (CQvRecordList* combinations = *run->GetChildList(ST_LIST_COMBINATIONS)) {
+        for (POSITION pos = combinations->GetHeadPosition(); pos;)
+            AddCombination(dynamic_cast<CKombQvRec*>(combinations->GetNextRecord(pos)), -1);
+    }
+}
+
+bool CStavQvElem::OnChanged(void* value, UINT flags, CObject* sender, int fieldId)
+{
+    if (const int answer = AskAdministrator(value, flags, sender, fieldId))
+        return answer != 0;
+    constexpr UINT kLinkChanges = QV_CHANGE_CHILD_REMOVED | QV_CHANGE_CHILD_INSERTED | QV_CHANGE_ECHO;
+    if ((fieldId == SB_START_NODE || fieldId == SB_END_NODE) && IsStoredChangeWith(flags, kLinkChanges))
+        ComputeLengthFromNodes();
+    return CQvElemData::OnChanged(value, flags, sender, fieldId);
+}
+
+void CStavQvElem::CopyFrom(CQvRecord* other)
+{
+    CQvElemData::CopyFrom(other);
+    if (!dynamic_cast<CStavQvElem*>(other))
+        return;
+    CopyFieldsFrom(other, -1, false);
+    for (const int typeId : kBarLists)
+        CopyListFrom(other, *GetChildList(typeId));
+    if (m_stations)
+        m_stations->RemoveAll();
+}
+
+CKnuteQvElem* CStavQvElem::GetStartNode()
+{
+    return dynamic_cast<CKnuteQvElem*>(GetRecordPtr(SB_START_NODE));
+}
+
+CKnuteQvElem* CStavQvElem::GetEndNode()
+{
+    return dynamic_cast<CKnuteQvElem*>(GetRecordPtr(SB_END_NODE));
+}
+
+CQvTverrElem* CStavQvElem::GetStation(int index) const
+{
+    return m_stations ? dynamic_cast<CQvTverrElem*>(m_stations->GetAt(index)) : nullptr;
+}
+
+CStatikkStav* CStavQvElem::GetStaticsBar() const
+{
+    return m_companion ? dynamic_cast<CStatikkStav*>(m_companion->GetAt(0)) : nullptr;
+}
+
+bool CStavQvElem::GetStartPoint(float& x, float& y, float& z)
+{
+    if (CStatikkStav* companion = GetStaticsBar())
+        return companion->GetStartNodeCoordinates(0, x, y, z) != 0;
+    CKnuteQvElem* node = GetStartNode();
+    return node && node->GetCoordinates(x, y, z);
+}
+
+bool CStavQvElem::GetEndPoint(float& x, float& y, float& z)
+{
+    if (CStatikkStav* companion = GetStaticsBar())
+        return companion->GetEndNodeCoordinates(0, x, y, z) != 0;
+    CKnuteQvElem* node = GetEndNode();
+    return node && node->GetCoordinates(x, y, z);
+}
+
+namespace {
+
+float Distance(float x0, float y0, float z0, float x1, float y1, float z1)
+{
+    const double dx = x1 - x0, dy = y1 - y0, dz = z1 - z0;
+    return static_cast<float>(std::sqrt(dx * dx + dy * dy + dz * dz));
+}
+
+} // namespace
+
+int CStavQvElem::ComputeLengthFromEnds(int)
+{
+    float x0 = 0, y0 = 0, z0 = 0, x1 = 0, y1 = 0, z1 = 0;
+    if (!GetStartPoint(x0, y0, z0) || !GetEndPoint(x1, y1, z1))
+        return 0;
+    const float length = Distance(x0, y0, z0, x1, y1, z1);
+    if (length > 0.0f)
+        SetFloat(length, QV_CHANGE_POST_HOOK, nullptr, SB_LENGTH);
+    return 1;
+}
+
+int CStavQvElem::ComputeLengthFromNodes()
+{
+    CKnuteQvElem* start = GetStartNode();
+    CKnuteQvElem* end = GetEndNode();
+    if (!start || !end || start == end)
+        return 0;
+    float x0 = 0, y0 = 0, z0 = 0, x1 = 0, y1 = 0, z1 = 0;
+    start->GetCoordinates(x0, y0, z0);
+    end->GetCoordinates(x1, y1, z1);
+    const float length = Distance(x0, y0, z0, x1, y1, z1);
+    if (length > 0.0f)
+        SetFloat(length, QV_CHANGE_POST_HOOK, nullptr, SB_LENGTH);
+    return 1;
+}
+
+CTGeomQvRec* CStavQvElem::FindSectionAt(float x, bool preferNext)
+{
+    if (!m_segments)
+        return nullptr;
+    for (POSITION pos = m_segments->GetHeadPosition(); pos;) {
+        auto* segment = dynamic_cast<CStavAvsnittRec*>(m_segments->GetNextRecord(pos));
+        CTGeomQvRec* section = segment ? segment->GetSection(x) : nullptr;
+        if (!section)
+            continue;
+        if (preferNext && pos) {
+            auto* next = dynamic_cast<CStavAvsnittRec*>(m_segments->GetRecordAt(pos));
+            if (CTGeomQvRec* nextSection = next ? next->GetSection(x) : nullptr)
+                return nextSection;
+        }
+        return section;
+    }
+    return nullptr;
+}
+
+void CStavQvElem::GenerateSections(float spacing)
+{
+    if (spacing <= 0.0f) {
+        CTGeomQvRec* section = FindSectionAt(0.0f, true);
+        spacing = 0.7f * static_cast<float>(section ? section->GetHeight() : 0.0);
+    }
+    if (m_stations)
+        m_stations->RemoveAll();
+    const float length = m_length;
+    int count = kMostStations;
+    if (spacing > 0.0f) {
+        const double wanted = std::floor(static_cast<double>(length) / spacing) + 1.0;
+        count = static_cast<int>(std::clamp(wanted, double(kFewestStations), double(kMostStations)));
+    }
+    const float step = count % 2 == 1 ? length / static_cast<float>(count - 1) : length / static_cast<float>(count);
+    for (float x = 0.0f; x < length + step / 2.0f; x += step)
+        InsertSectionAt(x, FindSectionAt(x, true));
+
+    if (m_subdivision) {
+        if (auto* subdivision = dynamic_cast<CKSnittDelRec*>(m_subdivision->GetAt(0)))
+            subdivision->ApplyToStations(this);
+    }
+    if (CTekKjoringRec* run = GetRunRecord()) {
+        if (CQvRecordList* loadCases = *run->GetChildList(ST_LIST_LOAD_CASES)) {
+            for (POSITION pos = loadCases->GetHeadPosition(); pos;) {
+                if (auto* loadCase = dynamic_cast<CLastQvRec*>(loadCases->GetNextRecord(pos)))
+                    loadCase->AddLoadStations(this, step / 7.0f, 0);
+            }
+        }
+    }
+    if (CStatikkStav* companion = GetStaticsBar())
+        companion->OnStationsBuilt(this);
+}
+
+CQvTverrElem* CStavQvElem::InsertSectionAt(float x, CTGeomQvRec* geometry)
+{
+    if (!m_stations)
+        return nullptr;
+    POSITION pos = m_stations->GetHeadPosition();
+    POSITION beyond = nullptr;
+    while (pos) {
+        const POSITION at = pos;
+        auto* station = dynamic_cast<CQvTverrElem*>(m_stations->GetNextRecord(pos));
+        if (station && station->GetPosition() > x) {
+            beyond = at;
+            break;
+        }
+    }
+    const POSITION inserted = beyond ? m_stations->InsertBefore(beyond, nullptr) : m_stations->AddTail(nullptr);
+    auto* section = inserted ? dynamic_cast<CQvTverrElem*>(m_stations->GetRecordAt(inserted)) : nullptr;
+    if (!section)
+        return nullptr;
+    section->PutFloat(x, TV_POSITION);
+    section->PutBool(1, TV_GENERATED);
+    section->SetRecordPtr(geometry ? geometry : FindSectionAt(x, true), QV_CHANGE_POST_HOOK, nullptr, TV_GEOMETRY);
+    return section;
+}
+
+void CStavQvElem::RemoveSectionAt(int index)
+{
+    if (m_stations && index >= 0 && index < m_stations->GetCount())
+        m_stations->RemoveAtIndex(index);
+}
+
+void CStavQvElem::SplitSectionsAt(float x, float gap, CTGeomQvRec* geometry)
+{
+    CQvTverrElem* before = nullptr;
+    CQvTverrElem* after = nullptr;
+    for (CQvTverrElem* station : StationsOf(m_stations)) {
+        if (station->GetPosition() <= x)
+            before = station;
+        else if (!after)
+            after = station;
+    }
+    const float e = before ? before->GetPosition() : -1000.0f;
+    const bool hasAfter = after != nullptr;
+    const float f = hasAfter ? after->GetPosition() : 0.0f;
+    if (e >= x - kCloseToLoad && hasAfter && f <= x + kCloseToLoad)
+        return;
+    const bool afterBeyondGap = !hasAfter || f > x + gap;
+    if (x - gap > e && afterBeyondGap) {
+        InsertSectionAt(x - kBesideLoad, geometry);
+        InsertSectionAt(x + kBesideLoad, geometry);
+    } else if (!afterBeyondGap) {
+        after->PutFloat(x + kBesideLoad, TV_POSITION);
+        InsertSectionAt(x - kBesideLoad, geometry);
+    } else {
+        if (before)
+            before->PutFloat(x - kBesideLoad, TV_POSITION);
+        InsertSectionAt(x + kBesideLoad, geometry);
+    }
+}
+
+int CStavQvElem::UpdateStiffness(int flag)
+{
+    CStatikkStav* companion = GetStaticsBar();
+    return companion ? companion->ComputeStiffness(this, m_stiffness, flag) : 0;
+}
+
+void CStavQvElem::SetSingleSegment(CQvRecord* source, int)
+{
+    if (!m_segments)
+        return;
+    if (m_segments->GetCount() != 1) {
+        m_segments->RemoveAll();
+        m_segments->AddTail(nullptr);
+    }
+    if (auto* segment = dynamic_cast<CStavAvsnittRec*>(m_segments->GetAt(0)))
+        segment->SetSection(source);
+}
+
+void CStavQvElem::AddLoadCase(CLastQvRec* loadCase, int index)
+{
+    AddLinkedRecord(m_endForces, loadCase, index);
+    for (CQvTverrElem* station : StationsOf(m_stations))
+        station->AddLoadCaseResult(loadCase, index);
+}
+
+void CStavQvElem::RemoveLoadCase(CLastQvRec* loadCase, int index)
+{
+    RemoveLinkedRecord(m_endForces, loadCase, index);
+    for (CQvTverrElem* station : StationsOf(m_stations))
+        station->RemoveLoadCaseResult(loadCase, index);
+}
+
+void CStavQvElem::ClearLoadCases()
+{
+    if (m_endForces)
+        m_endForces->RemoveAll();
+    for (CQvTverrElem* station : StationsOf(m_stations))
+        station->ClearLoadCaseResults();
+}
+
+void CStavQvElem::AddCombination(CKombQvRec* combination, int index)
+{
+    for (CQvTverrElem* station : StationsOf(m_stations))
+        station->AddCombinationResult(combination, index);
+    // The two envelopes stay first.
+    AddLinkedRecord(m_spanForces, combination, index < 0 ? -1 : index + kSpanForceEnvelopes);
+}
+
+void CStavQvElem::ChangeCombinationKind(CKombQvRec* combination, int kind, int index)
+{
+    for (CQvTverrElem* station : StationsOf(m_stations))
+        station->ChangeCombinationKind(combination, kind, index);
+}
+
+void CStavQvElem::RemoveCombination(CKombQvRec* combination, int index)
+{
+    for (CQvTverrElem* station : StationsOf(m_stations))
+        station->RemoveCombinationResult(combination, index);
+    RemoveLinkedRecord(m_spanForces, combination, index < 0 ? -1 : index + kSpanForceEnvelopes);
+}
+
+void CStavQvElem::ClearCombinations()
+{
+    for (CQvTverrElem* station : StationsOf(m_stations))
+        station->ClearCombinationResults();
+    if (!m_spanForces)
+        return;
+    // The envelopes (no combination) stay.
+    while (m_spanForces->GetCount() > kSpanForceEnvelopes)
+        m_spanForces->RemoveAtIndex(m_spanForces->GetCount() - 1);
+}
+
+int CStavQvElem::GetEndCodes()
+{
+    CKnuteQvElem* start = GetStartNode();
+    CKnuteQvElem* end = GetEndNode();
+    const int left = start ? start->GetSupportType() : 0;
+    const int right = end ? end->GetSupportType() : 0;
+    return left + SB_END_CODE_FACTOR * right;
+}
+
+int CStavQvElem::ReadBarEndData(float& length, int& codes)
+{
+    length = m_length;
+    codes = GetEndCodes();
+    return m_stations ? m_stations->GetCount() : 0;
+}
+
+CQvEndKreftRec* CStavQvElem::GetLoadCaseRecord(float& length, int& codes, CLastQvRec* loadCase)
+{
+    ReadBarEndData(length, codes);
+    return dynamic_cast<CQvEndKreftRec*>(FindLinkedRecord(m_endForces, loadCase));
+}
+
+CQvMatrise* CStavQvElem::GetElementMatrix(float& length, int& codes, CLastQvRec* loadCase, int)
+{
+    CQvEndKreftRec* record = GetLoadCaseRecord(length, codes, loadCase);
+    return record ? record->GetMatrix() : nullptr;
+}
+
+CQvMatrise* CStavQvElem::GetRotationalStiffness()
+{
+    auto* record = m_stiffness ? dynamic_cast<CQvStivhetRec*>(m_stiffness->GetAt(0)) : nullptr;
+    return record ? record->GetStiffness() : nullptr;
+}
+
+CTLastSnittRec* CStavQvElem::GetSectionLoadCaseResult(float& x, CLastQvRec* loadCase, int index)
+{
+    CQvTverrElem* station = GetStation(index);
+    return station ? station->FindLoadCaseResult(x, loadCase) : nullptr;
+}
+
+void CStavQvElem::EvaluateSectionsForLoadCase(CLastQvRec* loadCase)
+{
+    auto* endForces = dynamic_cast<CQvEndKreftRec*>(FindLinkedRecord(m_endForces, loadCase));
+    for (CQvTverrElem* station : StationsOf(m_stations))
+        station->EvaluateLoadCaseResult(endForces, loadCase);
+}
+
+bool CStavQvElem::EvaluateCombination(CKombQvRec* combination, int index)
+{
+    CQvRecord* record = index < 0 ? FindLinkedRecord(m_spanForces, combination)
+                                  : (m_spanForces ? m_spanForces->GetAt(index) : nullptr);
+    auto* spanForces = dynamic_cast<CFeltKreftQvRec*>(record);
+    if (!spanForces)
+        return false;
+    spanForces->Reset();
+    if (combination && !combination->IsCalculated())
+        return true;
+    const std::vector<CQvTverrElem*> stations = StationsOf(m_stations);
+    const int count = static_cast<int>(stations.size());
+    for (int i = 0; i < count; ++i) {
+        CQvRecord* result = stations[i]->GetCombinationResult(combination, index);
+        if (!spanForces->AddStation(result, i, count, stations[i]->GetPosition()))
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,30 @@
+#include "statics/model/CTGeomKBRec.h"
+
+#include "statics/model/CStatBjelkQvRec.h"
+#include "statics/model/StaticsFieldRules.h"
+
+IMPLEMENT_SERIAL(CTGeomKBRec, CTGeomQvRec, 510 | VERSIONABLE_SCHEMA)
+
+namespace {
+
+// The fields a geometry takes over from another: ids 0 to 8.
+constexpr int kCopiedFields = 9;
+
+} // namespace
+
+bool CTGeomKBRec::OnChanged(void* value, UINT flags, CObject* sender, int fieldId)
+{
+    if (fieldId == TG_NAME && !CheckUniqueName(*this, fieldId, value, flags))
+        return false;
+    if (fieldId == TG_STANDARD && (flags & QV_CHANGE_POST_HOOK) && m_standard != 0) {
+        if (CStatBjelkQvRec* run = CStatBjelkQvRec::AsStatBjelkRec(GetRootRecord()))
+            run->ClearOtherStandardSections(this);
+    }
+    return CTGeomQvRec::OnChanged(value, flags, sender, fieldId);
+}
+
+void CTGeomKBRec::CopyFrom(CQvRecord* other)
+{
+    CTGeomQvRec::CopyFrom(other);
+    CopyFieldsFrom(other, kCopiedFields, false);
+}

@@ -1,0 +1,33 @@
+// The section forces of one load case at a station (list 133), linked to
+// the load case by pointer field 0. The beam statics' record keeps the
+// values (CTLastKBSnittRec); here the operations keep nothing.
+#pragma once
+
+#include "framework/model/CQvRecord.h"
+
+class CQvEndKreftRec;
+
+class CTLastSnittRec : public CQvRecord {
+    DECLARE_SERIAL(CTLastSnittRec)
+    DECLARE_FIELD_MAP()
+public:
+    CTLastSnittRec() = default;
+
+    // The load case the record belongs to (field 0).
+    CQvRecord* GetLink() { return GetRecordPtr(0); }
+
+    // The station starts from the span's end forces of the load case.
+    virtual void StartFromEndForces(CQvEndKreftRec* endForces, float x) { (void)endForces; (void)x; }
+    virtual void Reset() {}
+    // Adds a row (moment, shear, deductible shear).
+    virtual void Accumulate(const double row[3]) { (void)row; }
+    // Adds a row without passing 0.
+    virtual void AccumulateTowardsZero(const double row[3]) { (void)row; }
+
+    void DefineFields(CQvDataExchange& dx) override;
+    // A link read as an index: load case number index of the load-case list.
+    CQvRecord* GetRelatedRecord(int kind, int index) override;
+
+protected:
+    CQvRecordPtr m_link;
+};

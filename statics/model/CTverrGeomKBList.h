@@ -1,0 +1,25 @@
+// The section geometries of the beam model (list 112). It holds the kind
+// that its next new record gets, and finds the first geometry of a kind.
+#pragma once
+
+#include "framework/model/CQvRecordList.h"
+
+class CTGeomQvRec;
+
+class CTverrGeomKBList : public CQvRecordList {
+    DECLARE_SERIAL(CTverrGeomKBList)
+public:
+    CTverrGeomKBList() = default;
+
+    int GetPendingKind() const { return m_nPendingKind; }
+    void SetPendingKind(int kind) { m_nPendingKind = kind; }
+    // The first geometry whose kind (field 1) is the given one; null when
+    // there is none.
+    CTGeomQvRec* FindFirstOfKind(int kind) const;
+
+    // With no kind asked for, the pending kind when one is set.
+    CQvRecord* CreateRecord(int kind = -1, int fieldId = -1) override;
+
+private:
+    int m_nPendingKind = -1; // not stored
+};

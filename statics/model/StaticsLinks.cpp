@@ -1,0 +1,54 @@
+#include "statics/model/StaticsLinks.h"
+
+#include "framework/model/CQvRecord.h"
+#include "framework/model/CQvRecordList.h"
+#include "statics/model/CTekKjoringRec.h"
+
+CQvRecord* RunListRecordAt(const CQvDataSource* source, int typeId, int index)
+{
+    CTekKjoringRec* run = CTekKjoringRec::Of(source);
+    if (!run || index < 0)
+        return nullptr;
+    CQvRecordList* list = *run->GetChildList(typeId);
+    return list ? list->GetAt(index) : nullptr;
+}
+
+CQvRecord* FindLinkedRecord(const CQvRecordList* list, const CQvRecord* target)
+{
+    if (!list || !target)
+        return nullptr;
+    POSITION pos = list->GetHeadPosition();
+    return list->FindNextByRecordPtr(0, target, pos);
+}
+
+CQvRecord* AddLinkedRecord(CQvRecordList* list, CQvRecord* target, int index)
+{
+    if (!list)
+        return nullptr;
+    const POSITION pos = index < 0 || index >= list->GetCount() ? list->AddTail(nullptr)
+                                                                 : list->InsertBeforeIndex(index, nullptr);
+    if (!pos)
+        return nullptr;
+    CQvRecord* record = list->GetRecordAt(pos);
+    record->PutRecordPtr(target, 0);
+    return record;
+}
+
+bool RemoveLinkedRecord(CQvRecordList* list, const CQvRecord* target, int index)
+{
+    if (!list)
+        return false;
+    if (index >= 0) {
+        if (index >= list->GetCount())
+            return false;
+        list->RemoveAtIndex(index);
+        return true;
+    }
+    if (!target)
+        return false;
+    POSITION pos = list->FindPosByRecordPtr(0, target, nullptr);
+    if (!pos)
+        return false;
+    list->Remove(pos);
+    return true;
+}

@@ -1,0 +1,36 @@
+#include "statics/model/StaticsStrings.h"
+
+#include "platform/base/StringTable.h"
+
+namespace {
+
+const StringTableEntry kStaticsStrings[] = {
+    {1043, "Utkrager"},
+    {1044, "Fri"},
+    {1045, "Fjær"},
+    {1046, "Søyle under"},
+    {1047, "Søyle over"},
+    {1048, "Søyle under/over"},
+    {1049, "Innspent"},
+    {1805, "Noen staver mangler start- eller sluttknutepunkt."},
+    {1806, "Noen staver mangler materialdata."},
+    {1807, "Noen staver mangler geometridata."},
+    {1808, "Noen knutepunkter mangler stav til høyre."},
+    {1809, "Noen søyleopplegg mangler søyle-ID:er."},
+    {1860, "Feil ved matriseinvertering - Ett pivotelement er null."},
+    {1861, "Feil ved matriseinvertering - Matrisen er nesten singulær\n"
+           "(sannsynligvis fordi forskjellen i stavstivheter er for stor)"},
+    {1871, "Navn på tverrsnittsgeometri"},
+    {1900, "Generell"},
+    {2576, "Dette tverrsnitt er i bruk. Skal disse feltene slettes?"},
+    {2577, "Dette feltet har laster. Skall disse lastene slettes?"},
+    {5171, "Kan ikke ha utkrager eller fast innspent her."},
+};
+
+} // namespace
+
+void RegisterStaticsStrings()
+{
+    static const bool registered = (CStringTableRegistry::Register(kStaticsStrings), true);
+    (void)registered;
+}

@@ -1,0 +1,22 @@
+// The texts of the statics model, by string-table id.
+#pragma once
+
+#include "platform/base/WinTypes.h"
+
+// Registers the statics model's string table (once; later calls do
+// nothing). Everything in the model that shows or loads a text calls it.
+void RegisterStaticsStrings();
+
+constexpr UINT IDS_ST_MISSING_NODE = 1805;        // a span lacks its start or end node
+constexpr UINT IDS_ST_MISSING_MATERIAL = 1806;    // a span lacks its material
+constexpr UINT IDS_ST_MISSING_GEOMETRY = 1807;    // a span lacks its section geometry
+constexpr UINT IDS_ST_ZERO_PIVOT = 1860;          // inversion: a pivot is zero
+constexpr UINT IDS_ST_NEARLY_SINGULAR = 1861;     // inversion: nearly singular
+constexpr UINT IDS_ST_GEOMETRY_NAME = 1871;       // the default name of a section geometry
+constexpr UINT IDS_ST_SECTION_KIND_GENERAL = 1900; // the section kind of the statics
+constexpr UINT IDS_ST_SUPPORT_TYPE = 1043;        // + support type 0 .. 6
+constexpr UINT IDS_ST_GEOMETRY_IN_USE = 2576;     // a section geometry that spans use is removed
+constexpr UINT IDS_ST_SPAN_HAS_LOADS = 2577;      // a span that carries loads is removed
+constexpr UINT IDS_ST_NO_SPAN_RIGHT = 1808;       // a node lacks the span to its right
+constexpr UINT IDS_ST_MISSING_COLUMN = 1809;      // a column support lacks its column
+constexpr UINT IDS_ST_END_TYPE_INSIDE = 5171;     // a cantilever end or fixed support inside the beam

@@ -1,0 +1,192 @@
+// The records of the beam model as a new document makes them: the section
+// geometry and the material with the beam statics' descriptors, and the
+// factories of the run record and the element administrators for every
+// record-type id.
+#include "BeamModel.h"
+
+#include "statics/model/CAppAdministrator.h"
+#include "statics/model/CGenMatKBRec.h"
+#include "statics/model/CKombQvRec.h"
+#include "statics/model/CQvTverrElem.h"
+#include "statics/model/CStaBjeUtsRec.h"
+#include "statics/model/StaticsListTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+std::string ClassOf(const CObject* object)
+{
+    return object ? object->GetRuntimeClass()->m_lpszClassName : "(none)";
+}
+
+// The class of the record the list makes for the kind, made and dropped.
+std::string RecordClassOf(CQvRecordList* list, int kind = -1, int fieldId = -1)
+{
+    std::unique_ptr<CQvRecord> record(list ? list->CreateRecord(kind, fieldId) : nullptr);
+    return ClassOf(record.get());
+}
+
+} // namespace
+
+TEST(ModelRecords, NewSectionGeometryHasTheStaticsDefaults)
+{
+    BeamModel model;
+    CTGeomKBRec* geometry = model.AddGeometry();
+    EXPECT_EQ(geometry->GetString(TG_NAME), CString("Navn på tverrsnittsgeometri"));
+    EXPECT_EQ(geometry->GetFloat(TG_AREA), 180000.0f);
+    EXPECT_EQ(geometry->GetFloat(TG_INERTIA), 5400000000.0f);
+    EXPECT_EQ(geometry->IsStandardSection(), 0);
+    EXPECT_EQ(geometry->GetInt(TG_KIND), 0);
+
+    const CQvColInfo* area = geometry->GetRecordInfo()->GetColInfo(TG_AREA);
+    EXPECT_EQ(area->GetDisplayFormat(), CString("%.2e"));
+    EXPECT_FALSE(area->IsFloatValid(99.0f));
+    EXPECT_TRUE(area->IsFloatValid(100000000.0f));
+    EXPECT_FALSE(area->IsFloatValid(1.5e8f));
+    const CQvColInfo* inertia = geometry->GetRecordInfo()->GetColInfo(TG_INERTIA);
+    EXPECT_FALSE(inertia->IsFloatValid(2e15f));
+}
+
+TEST(ModelRecords, StandardSectionIsOneGeometryAtATime)
+{
+    BeamModel model;
+    CTGeomKBRec* first = model.AddGeometry();
+    CTGeomKBRec* second = model.AddGeometry();
+    EXPECT_EQ(model.run->FindStandardSection(), first); // none marked: the first
+    second->SetInt(1, kTyped, nullptr, TG_STANDARD);
+    EXPECT_EQ(model.run->FindStandardSection(), second);
+    first->SetInt(1, kTyped, nullptr, TG_STANDARD);
+    EXPECT_EQ(second->IsStandardSection(), 0);
+    EXPECT_EQ(model.run->FindStandardSection(), first);
+}
+
+TEST(ModelRecords, MaterialRefusesAModulusOutsideItsLimits)
+{
+    BeamModel model;
+    auto* material = static_cast<CGenMatKBRec*>(model.run->GetFirstMaterial());
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->GetEModulus(), 20000.0f);
+    EXPECT_EQ(material->GetSpecificWeight(), 2500.0f);
+
+    struct Case {
+        float value;
+        bool taken;
+    };
+    for (const Case c : {Case{0.5f, false}, Case{1.0f, true}, Case{1000000.0f, true}, Case{1000001.0f, false},
+                         Case{-5.0f, false}, Case{30000.0f, true}}) {
+        material->PutFloat(20000.0f, GM_E);
+        EXPECT_EQ(material->SetFloat(c.value, kTyped, nullptr, GM_E), c.taken) << c.value;
+        EXPECT_EQ(material->GetEModulus(), c.taken ? c.value : 20000.0f) << c.value;
+    }
+    EXPECT_FALSE(material->SetFloat(50.0f, kTyped, nullptr, GM_WEIGHT));
+}
+
+TEST(ModelRecords, NameOfASectionGeometryIsUniqueInItsList)
+{
+    BeamModel model;
+    CTGeomKBRec* first = model.AddGeometry();
+    CTGeomKBRec* second = model.AddGeometry();
+    first->PutString("HEB 300", TG_NAME);
+    TestResponder().Answer(IDOK);
+    EXPECT_FALSE(second->SetString("HEB 300", kTyped, nullptr, TG_NAME));
+    EXPECT_EQ(TestResponder().Texts(), std::vector<CString>{"Dette navnet er allerede i bruk"});
+    EXPECT_TRUE(second->SetString("HEB 400", kTyped, nullptr, TG_NAME));
+}
+
+TEST(ModelRecords, FactoriesMakeTheListsRecordsAndAdministratorsOfEveryType)
+{
+    BeamModel model;
+    model.AddGeometry();
+    CStavQvElem* span = model.AppendSpan(6000.0f);
+    span->GenerateSections(0.0f);
+    CLastKBRec* loadCase = model.AddLoadCase("G");
+    CKombKBRec* combination = model.AddCombination(0);
+    auto* station = span->GetStation(0);
+    CKnuteOpplKBElem* node = model.Node(0);
+    CStaBjeUtsRec* print = model.run->GetPrintOptions();
+    ASSERT_TRUE(station && print);
+
+    struct Row {
+        int typeId;
+        CQvRecord* owner;
+        const char* listClass;
+        const char* recordClass;
+        const char* administrator;
+    };
+    const Row rows[] = {
+        {111, model.run, "CStavKBList", "CStavQvElem", "CAppAdmKBStav"},
+        {112, model.run, "CTverrGeomKBList", "CTGeomKBRec", "(none)"},
+        {113, span, "CTverrKBList", "CQvTverrElem", "CAppAdmKBTverr"},
+        {114, model.run, "CQvRecordList", "CGenMatKBRec", "(none)"},
+        {115, model.run, "CKnuteOpplKBList", "CKnuteOpplKBElem", "(none)"},
+        {117, model.run, "CLasterKBList", "CLastKBRec", "(none)"},
+        {118, loadCase, "CEnkLastKBList", "CJevnLastKBRec", "(none)"},
+        {119, model.run, "CKombinasjonerKBList", "CKombKBRec", "(none)"},
+        {120, combination, "CQvRecordList", "CEnkKombQvRec", "(none)"},
+        {121, span, "CQvRecordList", "CStavAvsPrismKBRec", "(none)"},
+        {123, span, "CQvRecordList", "CKSnittDelKBRec", "(none)"},
+        {124, span, "CQvRecordList", "CFeltKreftKBRec", "(none)"},
+        {131, span, "CQvRecordList", "CQvKStivhetRec", "(none)"},
+        {132, span, "CQvRecordList", "CQvKEndKreftRec", "(none)"},
+        {133, station, "CQvRecordList", "CTLastKBSnittRec", "(none)"},
+        {134, station, "CQvRecordList", "CTKombKBSnittRec", "(none)"},
+        {137, node, "CQvRecordList", "COpplLKreftKBRec", "(none)"},
+        {138, node, "CQvRecordList", "COpplKKreftKBRec", "(none)"},
+        {139, node, "CQvRecordList", "CKnutLForskyKBRec", "(none)"},
+        {140, node, "CQvRecordList", "CKnutKForskyKBRec", "(none)"},
+        {141, station, "CQvRecordList", "CTExtrKBSnittRec", "(none)"},
+        {142, node, "CQvRecordList", "COpplExtKreftKBRec", "(none)"},
+        {143, node, "CQvRecordList", "CKnutExtForskyKBRec", "(none)"},
+        {144, station, "CQvRecordList", "CTverrForskyKBRec", "(none)"},
+        {145, span, "CQvRecordList", "CForskyFeltKBRec", "(none)"},
+        {146, span, "CQvRecordList", "CStatikkStavKB", "(none)"},
+        {146, station, "CQvRecordList", "CStatikkTverr", "(none)"},
+        {147, station, "CQvRecordList", "CTverrForskyExtKBRec", "(none)"},
+        {151, loadCase, "CEnkLastKBList", "CJevnLastKBRec", "(none)"},
+        {1211, model.run, "CQvRecordList", "CStaBjeBerRec", "(none)"},
+        {1212, model.run, "CQvRecordList", "CStaBjeUtsRec", "(none)"},
+        {1213, print, "CQvRecordList", "CFeltValgRec", "(none)"},
+        {1214, print, "CQvRecordList", "CKombValgRec", "(none)"},
+        {1235, model.run, "CSoyleGeomKBList", "CSoylOpplQvElem", "(none)"},
+        {1261, model.run, "CQvRecordList", "CLastKBRec", "(none)"},
+        {1262, model.run, "CQvRecordList", "CKombKBRec", "(none)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typeId);
+        CQvRecordList* list = *row.owner->GetChildList(row.typeId);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(row.owner->GetChildListType(list), row.typeId);
+        EXPECT_EQ(ClassOf(list), row.listClass);
+        EXPECT_EQ(RecordClassOf(list), row.recordClass);
+        std::unique_ptr<CAppAdministrator> administrator(model.run->CreateAdministrator(row.typeId));
+        EXPECT_EQ(ClassOf(administrator.get()), row.administrator);
+        // The list came from the owner's administrator, else from the run
+        // record's list factory.
+        auto* element = dynamic_cast<CQvElemData*>(row.owner);
+        CAppAdministrator* owners = element ? element->GetAdministrator() : nullptr;
+        std::unique_ptr<CQvRecordList> made(owners ? owners->CreateList(row.typeId) : model.run->CreateList(row.typeId));
+        EXPECT_EQ(ClassOf(made.get()), row.listClass);
+    }
+
+    // The loads by their type; any other type is a uniform load.
+    CQvRecordList* loads = loadCase->GetLoads();
+    EXPECT_EQ(RecordClassOf(loads, 1, 0), "CPunktLastKBRec");
+    EXPECT_EQ(RecordClassOf(loads, 2, 0), "CMomentLastKBRec");
+    EXPECT_EQ(RecordClassOf(loads, 3, 0), "CTrapesLastKBRec");
+    EXPECT_EQ(RecordClassOf(loads, 7, 0), "CJevnLastKBRec");
+
+    // What the beam statics does not make: node loads, the concrete
+    // stations' check lists and a node's companion.
+    for (const int typeId : {125, 135, 136}) {
+        std::unique_ptr<CQvRecordList> none(model.run->CreateList(typeId));
+        EXPECT_EQ(none.get(), nullptr) << typeId;
+    }
+    EXPECT_EQ(loadCase->GetNodeLoads(), nullptr);
+    EXPECT_EQ(*station->GetChildList(135), nullptr);
+    EXPECT_EQ(*node->GetChildList(146), nullptr);
+    EXPECT_EQ(node->GetAdministrator(), nullptr);
+}
