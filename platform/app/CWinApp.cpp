@@ -11,6 +11,7 @@
 #include "platform/window/CWnd.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/MessagePump.h"
+#include "platform/base/PrivateProfile.h"
 #include "platform/base/ProgramStarter.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
@@ -95,6 +96,12 @@ CWinApp::~CWinApp()
 
 BOOL CWinApp::InitApplication()
 {
+    // Settings in a folder the programs cannot name are not kept: say so.
+    if (VkaloConfigFolder().IsEmpty()) {
+        CString text;
+        AfxFormatString1(text, VKALO_IDP_NAME_NOT_HELD, VkaloPathForMessage(VkaloSystemConfigFolder()));
+        AfxMessageBox(text, MB_ICONEXCLAMATION);
+    }
     if (m_strAppName.IsEmpty()) {
         m_strAppName = LoadStringText(AFX_IDS_APP_TITLE);
         if (m_strAppName.IsEmpty())

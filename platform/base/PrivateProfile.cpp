@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-CString VkaloConfigFolder()
+std::string VkaloSystemConfigFolder()
 {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     std::string base;
@@ -20,8 +20,13 @@ CString VkaloConfigFolder()
     }
     while (base.size() > 1 && base.back() == '/')
         base.pop_back();
+    return base + "/vkalo";
+}
+
+CString VkaloConfigFolder()
+{
     CString folder;
-    if (!VkaloPathFromSystem(base + "/vkalo", folder))
+    if (!VkaloPathFromSystem(VkaloSystemConfigFolder(), folder))
         return CString(); // a folder the programs cannot name
     return folder;
 }

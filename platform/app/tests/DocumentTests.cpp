@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -296,6 +297,20 @@ TEST_F(Documents, TheCommandLineAndTheRecentFilesNameTheFileWithItsLetters)
     EXPECT_EQ(TestResponder().Texts(),
               std::vector<CString>{"Navnet " + folder +
                                    "/bjelke ?.qv3 har tegn som programmet ikke kan bruke i filnavn. Gi filen eller "
+                                   "mappen et navn uten slike tegn."});
+}
+
+TEST(Settings, AFolderTheProgramsCannotNameIsReportedAtStart)
+{
+    const CString base = MakeTestFolder();
+    const std::string old = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
+    ::setenv("XDG_CONFIG_HOME", (VkaloSystemPath(base) + "/\xC5\x82ukasz").c_str(), 1);
+    CWinApp app("Innstillinger");
+    app.InitApplication();
+    ::setenv("XDG_CONFIG_HOME", old.c_str(), 1);
+    EXPECT_EQ(TestResponder().Texts(),
+              std::vector<CString>{"Navnet " + base +
+                                   "/?ukasz/vkalo har tegn som programmet ikke kan bruke i filnavn. Gi filen eller "
                                    "mappen et navn uten slike tegn."});
 }
 
