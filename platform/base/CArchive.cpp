@@ -18,11 +18,22 @@ constexpr DWORD kBigClassTag = 0x80000000u;
 
 static_assert(std::endian::native == std::endian::little, "the archive writes the machine's little-endian values");
 
-// Refuses an object when the stack it would be read or written on is
-// nearly used up.
-void CheckStackLeft()
+// Refuses an object when the stack it would be read on is nearly used up.
+void CheckStackLeftForReading()
 {
     if (VkaloLargeStackLeft() < CArchive::kStackReserve)
+        AfxThrowArchiveException(CArchiveException::generic);
+}
+
+// Reading an object takes about twice the stack that writing it takes. A
+// writer that went deeper than the reader can follow would save a file that
+// cannot be opened again: the writer leaves room for three times its depth.
+void CheckStackLeftForWriting()
+{
+    const std::size_t left = VkaloLargeStackLeft();
+    const std::size_t size = VkaloLargeStackSize();
+    const std::size_t used = size > left ? size - left : 0;
+    if (left < CArchive::kStackReserve + CArchive::kReadingCostPerWriting * used)
         AfxThrowArchiveException(CArchiveException::generic);
 }
 
@@ -296,7 +307,7 @@ void CArchive::WriteObject(const CObject* object)
         VkaloRunOnLargeStack([&] { WriteObject(object); });
         return;
     }
-    CheckStackLeft();
+    CheckStackLeftForWriting();
     if (!object) {
         *this << kNullTag;
         return;
@@ -375,7 +386,7 @@ CObject* CArchive::ReadObject(const CRuntimeClass* expected)
         VkaloRunOnLargeStack([&] { object = ReadObject(expected); });
         return object;
     }
-    CheckStackLeft();
+    CheckStackLeftForReading();
 
     WORD rawTag = 0;
     const DWORD tag = ReadTag(rawTag);

@@ -107,6 +107,10 @@ public:
     // refused: a damaged file, or a model deeper than the stack, ends in an
     // archive exception instead of exhausting the stack.
     static constexpr std::size_t kStackReserve = std::size_t(2) << 20;
+    // A writer keeps this many times the stack it has used free for the
+    // reader beyond it (a level of objects takes about twice the stack to
+    // read than to write), so that every file it writes can be read back.
+    static constexpr std::size_t kReadingCostPerWriting = 0;
 
 private:
     struct LoadEntry {

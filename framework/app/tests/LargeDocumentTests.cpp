@@ -155,3 +155,35 @@ TEST_F(LargeDocument, ModelDeeperThanTheStackFailsToSaveAndKeepsTheOldFile)
     EXPECT_EQ(TestResponder().Texts(), std::vector<CString>{"Kunne ikke lagre dokumentet."});
     EXPECT_EQ(ReadFileBytes(path), before);
 }
+
+TEST_F(LargeDocument, TheDeepestModelThatSavesOpensAgain)
+{
+    // On a stack of 16 MB: the longest chain the program saves, found by
+    // halving, opens again on the same stack.
+    const std::size_t size = VkaloSetLargeStackSize(std::size_t(16) << 20);
+    const CString path = m_folder + "/grense.qv3";
+    auto saves = [&](int records) {
+        CLinkedDoc* doc = m_app.NewDocument();
+        const std::vector<CLinkedNode*> nodes = AddNodes(doc->Run(), records);
+        for (int i = 0; i + 1 < records; ++i)
+            nodes[i]->PutRecordPtr(nodes[i + 1], kNodeNext);
+        const BOOL saved = doc->DoSave(path);
+        doc->OnCloseDocument();
+        TestResponder().Reset();
+        return saved != FALSE;
+    };
+    int saved = 1000;
+    int refused = 200000;
+    ASSERT_TRUE(saves(saved));
+    ASSERT_FALSE(saves(refused));
+    while (refused - saved > 1) {
+        const int middle = saved + (refused - saved) / 2;
+        (saves(middle) ? saved : refused) = middle;
+    }
+    ASSERT_TRUE(saves(saved));
+    CLinkedDoc* doc = static_cast<CLinkedDoc*>(m_app.OpenDocumentFile(path));
+    VkaloSetLargeStackSize(size);
+    ASSERT_NE(doc, nullptr) << saved << " records saved but did not open";
+    EXPECT_EQ(doc->Run()->m_nodes->GetCount(), saved);
+    EXPECT_TRUE(TestResponder().Texts().empty());
+}
