@@ -5,7 +5,8 @@
 # suite is built and run a second time under the address and
 # undefined-behaviour sanitizers, in build-sanitize/ (or $SANITIZE_BUILD_DIR):
 # a leak, an overflow or a bad cast fails the test that made it. ccache is
-# shared between checkouts in other folders.
+# shared between checkouts in other folders. $CTEST_PARALLEL_LEVEL, when set, is
+# the number of tests run at once (else one per core).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
@@ -15,7 +16,7 @@ run_suite() {
   local folder="$1"
   shift
   BUILD_DIR="$folder" VKALO_CMAKE_OPTIONS="$*" "$root/tools/build.sh"
-  (cd "$folder" && ctest --no-tests=error --output-on-failure -j "$(nproc)" --timeout 900)
+  (cd "$folder" && ctest --no-tests=error --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout 900)
 }
 
 if [ "${CI:-}" = true ]; then

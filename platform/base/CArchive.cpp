@@ -25,9 +25,10 @@ void CheckStackLeftForReading()
         AfxThrowArchiveException(CArchiveException::generic);
 }
 
-// Reading an object takes about twice the stack that writing it takes. A
-// writer that went deeper than the reader can follow would save a file that
-// cannot be opened again: the writer leaves room for three times its depth.
+// Reading an object takes up to about twice the stack that writing it
+// takes. A writer that went deeper than the reader can follow would save a
+// file that cannot be opened again: the writer stops where what is left
+// holds less than the reserve and twice the depth it has used.
 void CheckStackLeftForWriting()
 {
     const std::size_t left = VkaloLargeStackLeft();

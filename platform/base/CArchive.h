@@ -107,10 +107,11 @@ public:
     // refused: a damaged file, or a model deeper than the stack, ends in an
     // archive exception instead of exhausting the stack.
     static constexpr std::size_t kStackReserve = std::size_t(2) << 20;
-    // A writer keeps this many times the stack it has used free for the
-    // reader beyond it (a level of objects takes about twice the stack to
-    // read than to write), so that every file it writes can be read back.
-    static constexpr std::size_t kReadingCostPerWriting = 0;
+    // A writer keeps this many times the stack it has used free beyond the
+    // reserve: reading a level of objects takes up to about twice the stack
+    // that writing it takes, so every file a writer finishes can be read
+    // back on a stack of the same size.
+    static constexpr std::size_t kReadingCostPerWriting = 2;
 
 private:
     struct LoadEntry {
