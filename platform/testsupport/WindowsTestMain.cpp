@@ -34,6 +34,8 @@ void QuietOffscreen(QtMsgType type, const QMessageLogContext&, const QString& me
 void ResetFileDialogs()
 {
     TestFileDialogs().Reset();
+    TestPrintDialogs().Reset();
+    TestFontDialogs().Reset();
 }
 
 } // namespace
@@ -41,6 +43,18 @@ void ResetFileDialogs()
 CFileDialogResponder& TestFileDialogs()
 {
     static CFileDialogResponder responder;
+    return responder;
+}
+
+CPrintDialogResponder& TestPrintDialogs()
+{
+    static CPrintDialogResponder responder;
+    return responder;
+}
+
+CFontDialogResponder& TestFontDialogs()
+{
+    static CFontDialogResponder responder;
     return responder;
 }
 
@@ -73,7 +87,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     InstallDesktopServices();
     SetFileDialogPresenter(&TestFileDialogs());
+    SetPrintDialogPresenter(&TestPrintDialogs());
+    SetFontDialogPresenter(&TestFontDialogs());
     const int result = RunTestProgram(argc, argv, &ResetFileDialogs);
+    SetFontDialogPresenter(nullptr);
+    SetPrintDialogPresenter(nullptr);
     SetFileDialogPresenter(nullptr);
     return result;
 }
