@@ -254,7 +254,9 @@ TEST(Desktop, ASiblingProgramStartsWithTheDocumentAsItsOneArgument)
     ::chmod(VkaloSystemPath(program).c_str(), 0700);
     const CString document = folder + "/bjelke med mellomrom; $(rm -rf x) æøå.qv3";
     ASSERT_TRUE(StartProgramWithDocument(program, document));
-    for (int i = 0; i < 500 && !VkaloFileExists(done); ++i)
+    // Up to 30 seconds: a loaded machine, or one running the sanitizers,
+    // may take a while to start the script.
+    for (int i = 0; i < 3000 && !VkaloFileExists(done); ++i)
         QThread::msleep(10);
     EXPECT_EQ(FileText(VkaloSystemPath(result)), "1|" + VkaloSystemPath(document));
     EXPECT_FALSE(StartProgramWithDocument(folder + "/finnes-ikke", document));
