@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test; fails when a test fails or none ran.
 #
-# For continuous integration (CI=true) warnings are errors, and the tests of
-# the libraries that need no windows (no Qt: the platform's base, the
-# framework's model and the model libraries) are built and run a second time
-# under the address and undefined-behaviour sanitizers, in build-sanitize/
-# (or $SANITIZE_BUILD_DIR): a leak, an overflow or a bad cast fails the test
-# that made it. With VKALO_SANITIZE_ALL=true the whole suite runs under the
-# sanitizers; on two cores and a cold cache that takes a CI run past its
-# time. ccache is shared between checkouts in other folders. $CTEST_PARALLEL_LEVEL, when set, is
-# the number of tests run at once (else one per core).
+# For continuous integration (CI=true) warnings are errors in the build of
+# the whole suite, and the tests of the libraries that need no windows (no
+# Qt: the platform's base, the framework's model and the model libraries)
+# are built and run a second time under the address and undefined-behaviour
+# sanitizers, in build-sanitize/ (or $SANITIZE_BUILD_DIR): a leak, an
+# overflow or a bad cast fails the test that made it. With
+# VKALO_SANITIZE_ALL=true the whole suite runs under the sanitizers, which
+# takes a two-core run with a cold ccache to about 45 minutes instead of
+# about 30. ccache is shared between checkouts in other folders.
+# $CMAKE_BUILD_PARALLEL_LEVEL and $CTEST_PARALLEL_LEVEL, when set, are the
+# numbers of build jobs and of tests run at once (else one per core).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
@@ -35,7 +37,10 @@ windowless_tests=(
 # the whole suite) under the sanitizers.
 run_sanitized() {
   local folder="${SANITIZE_BUILD_DIR:-$root/build-sanitize}"
-  local options="-DVKALO_SANITIZE=ON -DVKALO_WARNINGS_AS_ERRORS=ON"
+  # Warnings are errors in the first build of the same sources; under the
+  # sanitizers GCC's flow analysis sees instrumented code and warns falsely
+  # (an optional's payload "may be used uninitialized").
+  local options="-DVKALO_SANITIZE=ON"
   export ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   if [ "${VKALO_SANITIZE_ALL:-}" = true ]; then
     run_suite "$folder" $options

@@ -1,5 +1,6 @@
-// Opening a document of about 10 MB against reading its bytes: what the
-// record tree costs on top of the disk. The document holds the linked
+// Opening a document of about 10 MB (and of about 0.8 MB, to show how
+// the cost grows with the size) against reading its bytes: what the record tree
+// costs on top of the disk. The document holds the linked
 // model, nodes with a field of every type in a chain and members between
 // them, so the file nests its records as deep as the model goes.
 //
@@ -11,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <vector>
 
 namespace {
@@ -36,16 +38,17 @@ CLinkedApp& App()
     return app;
 }
 
-// The saved document: nodes in a chain, each with a text of 40 characters,
-// and a member between each two.
-const CString& DocumentPath()
+// The saved document of that many nodes (57 500 make about 10 MB): nodes in
+// a chain, each with a text of 40 characters, and a member between each two.
+const CString& DocumentPath(int nodeCount)
 {
-    static const CString path = [] {
+    static std::map<int, CString> paths;
+    CString& path = paths[nodeCount];
+    if (path.IsEmpty()) {
         CLinkedDoc* doc = App().NewDocument();
         CLinkedRun* run = doc->Run();
-        constexpr int kNodes = 57500; // about 10 MB
         std::vector<CLinkedNode*> nodes;
-        for (int i = 0; i < kNodes; ++i) {
+        for (int i = 0; i < nodeCount; ++i) {
             CLinkedNode* node = run->AddNode();
             node->m_int = i;
             node->m_double = i * 0.25;
@@ -55,21 +58,21 @@ const CString& DocumentPath()
             node->m_string = text;
             nodes.push_back(node);
         }
-        for (int i = 0; i + 1 < kNodes; ++i) {
+        for (int i = 0; i + 1 < nodeCount; ++i) {
             nodes[i]->PutRecordPtr(nodes[i + 1], kNodeNext);
             run->AddMember(nodes[i], nodes[i + 1]);
         }
         const CString saved = MakeTestFolder() + "/stor modell.qv3";
         doc->DoSave(saved);
         doc->OnCloseDocument();
-        return saved;
-    }();
+        path = saved;
+    }
     return path;
 }
 
 void ReadTheBytes(benchmark::State& state)
 {
-    const CString& path = DocumentPath();
+    const CString& path = DocumentPath(static_cast<int>(state.range(0)));
     std::vector<char> bytes;
     for (auto _ : state) {
         CFile file(path, CFile::modeRead | CFile::shareDenyWrite);
@@ -79,11 +82,11 @@ void ReadTheBytes(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
     state.counters["MB"] = static_cast<double>(bytes.size()) / 1e6;
 }
-BENCHMARK(ReadTheBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadTheBytes)->Arg(5750)->Arg(57500)->Unit(benchmark::kMillisecond);
 
 void OpenTheDocument(benchmark::State& state)
 {
-    const CString& path = DocumentPath();
+    const CString& path = DocumentPath(static_cast<int>(state.range(0)));
     CFileStatus status;
     CFile::GetStatus(path, status);
     for (auto _ : state) {
@@ -99,7 +102,7 @@ void OpenTheDocument(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * status.m_size);
     state.counters["MB"] = status.m_size / 1e6;
 }
-BENCHMARK(OpenTheDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenTheDocument)->Arg(5750)->Arg(57500)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
