@@ -1,8 +1,8 @@
-// Opening a document of about 10 MB (and of about 0.8 MB, to show how
-// the cost grows with the size) against reading its bytes: what the record tree
-// costs on top of the disk. The document holds the linked
-// model, nodes with a field of every type in a chain and members between
-// them, so the file nests its records as deep as the model goes.
+// Opening a document of about 10 MB (and of about 0.8 MB, to show how the
+// cost grows with the size) against reading its bytes: what the record tree
+// costs on top of the disk. The document holds the linked model, nodes with a
+// field of every type in a chain and members between them, so the file nests
+// its records as deep as the model goes.
 //
 //   cmake -DVKALO_BUILD_BENCH=ON ... && framework/app/vkalo_framework_app_bench
 #include "framework/app/testprogram/FileProgram.h"
