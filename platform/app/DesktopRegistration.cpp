@@ -9,6 +9,7 @@
 #include "platform/app/CWinApp.h"
 #include "platform/base/Cp1252.h"
 #include "platform/app/IconResource.h"
+#include "platform/app/ProgramIcon.h"
 #include "platform/window/CFrameWnd.h"
 
 #include <algorithm>
@@ -168,6 +169,27 @@ bool RunTool(const char* name, const std::vector<std::string>& arguments)
     return false;
 }
 
+// The desktop entry that starts the program, with a file when it opens
+// document types; it names the program's icon when there is one.
+bool WriteProgramEntry(const DesktopProgram& program, const std::string& mimeTypes, bool hasIcon, bool& changed)
+{
+    const std::string path = program.path && *program.path ? Cp1252ToUtf8(program.path) : ExecutablePath();
+    const std::string entryName = DesktopEntryName(program.id);
+    std::ostringstream entry;
+    entry << "[Desktop Entry]\n"
+          << "Type=Application\n"
+          << "Name=" << EntryValue(Cp1252ToUtf8(program.title && *program.title ? program.title : "V-KALO")) << "\n";
+    if (hasIcon)
+        entry << "Icon=" << entryName << "\n";
+    entry << "Exec=" << ExecArgument(path) << (mimeTypes.empty() ? "" : " %f") << "\n";
+    if (!mimeTypes.empty())
+        entry << "MimeType=" << mimeTypes << "\n";
+    entry << "StartupWMClass=" << EntryValue(std::filesystem::path(path).filename().string()) << "\n"
+          << "Terminal=false\n"
+          << "Categories=Science;Engineering;\n";
+    return WriteIfChanged(DesktopDataFolder() / "applications" / (entryName + ".desktop"), entry.str(), changed);
+}
+
 } // namespace
 
 std::filesystem::path DesktopDataFolder()
@@ -228,27 +250,33 @@ bool RegisterDocumentTypes(const std::vector<DocumentType>& types, const Desktop
             ok = WriteIfChanged(icons / "mimetypes" / (iconName + ".svg"), IconSvgText(*icon), entryChanged) && ok;
         mimeTypes += mime + ";";
     }
-    const std::string path = program.path && *program.path ? Cp1252ToUtf8(program.path) : ExecutablePath();
     const IconResource* icon = program.iconId ? FindIconResource(program.iconId) : nullptr;
-    std::ostringstream entry;
-    entry << "[Desktop Entry]\n"
-          << "Type=Application\n"
-          << "Name=" << EntryValue(Cp1252ToUtf8(program.title && *program.title ? program.title : "V-KALO")) << "\n";
-    if (icon)
-        entry << "Icon=" << entryName << "\n";
-    entry << "Exec=" << ExecArgument(path) << (mimeTypes.empty() ? "" : " %f") << "\n";
-    if (!mimeTypes.empty())
-        entry << "MimeType=" << mimeTypes << "\n";
-    entry << "StartupWMClass=" << EntryValue(std::filesystem::path(path).filename().string()) << "\n"
-          << "Terminal=false\n"
-          << "Categories=Science;Engineering;\n";
-    ok = WriteIfChanged(data / "applications" / (entryName + ".desktop"), entry.str(), entryChanged) && ok;
+    ok = WriteProgramEntry(program, mimeTypes, icon != nullptr, entryChanged) && ok;
     if (icon)
         ok = WriteIfChanged(icons / "apps" / (entryName + ".svg"), IconSvgText(*icon), entryChanged) && ok;
     // The desktop reads its caches: they learn of what changed.
     if (mimeChanged)
         RunTool("update-mime-database", {(data / "mime").string()});
     if (mimeChanged || entryChanged)
+        RunTool("update-desktop-database", {"-q", (data / "applications").string()});
+    return ok;
+}
+
+bool RegisterProgramEntry(LPCTSTR programId, LPCTSTR programTitle, LPCTSTR programPath)
+{
+    const std::filesystem::path data = DesktopDataFolder();
+    const std::string entryName = DesktopEntryName(programId);
+    bool ok = true;
+    const bool hasIcon = GetProgramIcon(nullptr) != nullptr;
+    if (hasIcon) {
+        const std::filesystem::path icon = data / "icons" / "hicolor" / "48x48" / "apps" / (entryName + ".png");
+        std::error_code error;
+        std::filesystem::create_directories(icon.parent_path(), error);
+        ok = SaveProgramIconAsPng(icon, 48);
+    }
+    bool changed = false;
+    ok = WriteProgramEntry(DesktopProgram{programId, programTitle, programPath, 0}, std::string(), hasIcon, changed) && ok;
+    if (changed)
         RunTool("update-desktop-database", {"-q", (data / "applications").string()});
     return ok;
 }

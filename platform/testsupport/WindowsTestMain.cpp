@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 
@@ -61,7 +62,18 @@ CFontDialogResponder& TestFontDialogs()
 bool SaveWindowPicture(HWND window, LPCTSTR path)
 {
     QWidget* widget = QtOuterWidgetOf(window);
-    return widget && widget->grab().save(ToQString(path), "PNG");
+    if (!widget)
+        return false;
+    QPixmap picture = widget->grab();
+    // A list or menu open over the window is a window of its own.
+    const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+    QPainter painter(&picture);
+    for (QWidget* popup : QApplication::topLevelWidgets()) {
+        if (popup->isVisible() && (popup->windowFlags() & Qt::Popup) == Qt::Popup)
+            painter.drawPixmap(popup->mapToGlobal(QPoint(0, 0)) - origin, popup->grab());
+    }
+    painter.end();
+    return picture.save(ToQString(path), "PNG");
 }
 
 bool SaveIconPicture(UINT iconId, int size, LPCTSTR path)
