@@ -40,7 +40,7 @@ run_sanitized() {
   # Warnings are errors in the first build of the same sources; under the
   # sanitizers GCC's flow analysis sees instrumented code and warns falsely
   # (an optional's payload "may be used uninitialized").
-  local options="-DVKALO_SANITIZE=ON"
+  local options="-DVKALO_SANITIZE=ON -DVKALO_WARNINGS_AS_ERRORS=OFF"
   export ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   if [ "${VKALO_SANITIZE_ALL:-}" = true ]; then
     run_suite "$folder" $options
