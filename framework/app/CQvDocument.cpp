@@ -69,7 +69,8 @@ CString AbsolutePath(const CString& path)
 {
     if (path.IsEmpty() || path[0] == '/' || path[0] == '\\')
         return path;
-    return VkaloCurrentFolder() + "/" + path;
+    const CString folder = VkaloCurrentFolder();
+    return folder.IsEmpty() ? path : folder + "/" + path;
 }
 
 // The folder of a path with its last separator; empty when the path has

@@ -241,7 +241,10 @@ void CVrkDocument::UpdateFrameCounts()
     std::vector<CFrameWnd*> frames;
     for (POSITION pos = GetFirstViewPosition(); pos;) {
         CView* view = GetNextView(pos);
-        if (!view->IsWindowVisible())
+        // A view shown in its frame counts even while the program's main
+        // window is not on the screen yet (a document opened at start-up):
+        // its frame must have its title when the main window shows.
+        if (!(view->GetStyle() & WS_VISIBLE))
             continue;
         if (CFrameWnd* frame = view->GetParentFrame()) {
             frame->m_nWindow = -1;

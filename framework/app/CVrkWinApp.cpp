@@ -32,10 +32,13 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// The path without the double quotes around it.
+// A path that starts with a double quote without the double quotes at its
+// start and end; any other path as it is (a name may end in a quote).
 CString WithoutQuotes(LPCTSTR path)
 {
     CString text(path ? path : "");
+    if (text.IsEmpty() || text[0] != '"')
+        return text;
     int first = 0;
     int last = text.GetLength();
     while (first < last && text[first] == '"')
@@ -51,7 +54,8 @@ CString FullPath(const CString& path)
 {
     if (path.IsEmpty() || path[0] == '/' || path[0] == '\\')
         return path;
-    return VkaloCurrentFolder() + "/" + path;
+    const CString folder = VkaloCurrentFolder();
+    return folder.IsEmpty() ? path : folder + "/" + path;
 }
 
 // The open document of a file, or null.

@@ -637,6 +637,16 @@ void CDCDrawing::DrawDimension(float x1, float y1, float x2, float y2, float val
 
 void CDCDrawing::ArrowHead(const CQvLine& line, int flags)
 {
+    // A filled head is filled in the colour of the pen it is drawn with,
+    // whatever brush the context holds.
+    CBrush fill;
+    CBrush* previousBrush = nullptr;
+    if (flags & ARROW_FILLED) {
+        LOGPEN pen{};
+        const CPen* current = m_dc->GetCurrentPen();
+        if (current && current->GetLogPen(&pen) && fill.CreateSolidBrush(pen.lopnColor))
+            previousBrush = m_dc->SelectObject(&fill);
+    }
     const Segment head = ClipToLength(line, m_arrowSize, 1);
     const CQvPoint& base = head.worldFrom;
     if (flags & ARROW_ROUND_HEAD) {
@@ -666,6 +676,8 @@ void CDCDrawing::ArrowHead(const CQvLine& line, int flags)
             DeviceLine(t, q);
         }
     }
+    if (previousBrush)
+        m_dc->SelectObject(previousBrush);
     if (flags & ARROW_TWO_HEADS) {
         // The second head sits directly behind the first.
         ArrowHead(CQvLine(line.m_p1, base), flags & ~ARROW_TWO_HEADS);

@@ -237,6 +237,10 @@ int Opposite(int value)
 {
     return static_cast<int>(0u - static_cast<unsigned>(value));
 }
+BYTE Opposite(BYTE value)
+{
+    return static_cast<BYTE>(0u - value); // in the byte's eight bits
+}
 float Opposite(float value) { return -value; }
 double Opposite(double value) { return -value; }
 
@@ -244,12 +248,7 @@ double Opposite(double value) { return -value; }
 
 bool CQvRecord::SetByte(BYTE value, UINT flags, CObject* sender, int fieldId)
 {
-    if (!ColInfoOfType(fieldId, QV_TYPE_BYTE))
-        return false;
-    return RunSetter(&value, flags, sender, fieldId, QV_CHANGE_BYTE, [&] {
-        PutByte(value, fieldId);
-        return this;
-    });
+    return SetNumber<BYTE>(value, QV_TYPE_BYTE, QV_CHANGE_BYTE, &CQvRecord::PutByte, flags, sender, fieldId);
 }
 
 bool CQvRecord::SetInt(int value, UINT flags, CObject* sender, int fieldId)

@@ -387,10 +387,32 @@ bool CQvRecordList::ReplaceRecord(CQvRecord* oldRecord, CQvRecord* newRecord, in
 
 int CQvRecordList::IndexOf(const CQvRecord* record) const
 {
+    // Records are asked for mostly in their order (a file writes the index
+    // of every record a pointer holds): at, after or before the cached one.
+    if (m_posCache) {
+        if (m_records.GetAt(m_posCache) == record)
+            return m_nCacheIndex;
+        POSITION next = m_posCache;
+        m_records.GetNext(next);
+        if (next && m_records.GetAt(next) == record) {
+            m_posCache = next;
+            return ++m_nCacheIndex;
+        }
+        POSITION previous = m_posCache;
+        m_records.GetPrev(previous);
+        if (previous && m_records.GetAt(previous) == record) {
+            m_posCache = previous;
+            return --m_nCacheIndex;
+        }
+    }
     int index = 0;
     for (POSITION pos = m_records.GetHeadPosition(); pos; ++index) {
-        if (m_records.GetNext(pos) == record)
+        const POSITION at = pos;
+        if (m_records.GetNext(pos) == record) {
+            m_posCache = at;
+            m_nCacheIndex = index;
             return index;
+        }
     }
     return -1;
 }

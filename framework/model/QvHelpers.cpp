@@ -47,20 +47,27 @@ void GetTempDirectory(CString& out)
 {
     std::error_code error;
     const std::string folder = std::filesystem::temp_directory_path(error).string();
-    out = CString(error ? std::string("/tmp") : folder).Left(99);
+    CString text;
+    if (error || !VkaloPathFromSystem(folder, text))
+        text = "/tmp"; // a folder the programs cannot name is not used
+    out = text.Left(99);
 }
 
 bool MakeTempFileName(CString& out)
 {
     CString folder;
     GetTempDirectory(folder);
-    std::string pattern = std::string(folder.c_str()) + "/~qvXXXXXX";
+    std::string pattern = VkaloSystemPath(folder) + "/~qvXXXXXX";
     const int handle = ::mkstemp(pattern.data());
     if (handle < 0) {
         out.Empty();
         return false;
     }
     ::close(handle);
-    out = CString(pattern);
+    if (!VkaloPathFromSystem(pattern, out)) {
+        ::unlink(pattern.c_str());
+        out.Empty();
+        return false;
+    }
     return true;
 }

@@ -5,6 +5,7 @@
 #include "platform/app/CDocTemplate.h"
 #include "platform/base/CFile.h"
 #include "platform/base/CFileException.h"
+#include "platform/base/LargeStack.h"
 #include "platform/window/CFrameWnd.h"
 #include "platform/window/CView.h"
 #include "platform/window/CWaitCursor.h"
@@ -14,6 +15,7 @@
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 
+#include <cerrno>
 #include <memory>
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
@@ -109,8 +111,9 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName)
         CWaitCursor wait;
         CArchive archive(file, CArchive::load | CArchive::bNoFlushOnDelete);
         archive.m_pDocument = this;
+        // The records nest as deep as the model's chains go: on the large stack.
         if (file->GetLength() != 0)
-            Serialize(archive);
+            VkaloRunOnLargeStack([&] { Serialize(archive); });
         archive.Close();
         CFile* done = file;
         file = nullptr; // released, even when releasing fails
@@ -121,6 +124,12 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName)
         DeleteContents();
         ReportSaveLoadException(lpszPathName, &e, FALSE, AFX_IDP_FAILED_TO_OPEN_DOC);
         return FALSE;
+    } catch (...) {
+        // Not the platform's own: the file is let go all the same.
+        if (file)
+            ReleaseFile(file, TRUE);
+        DeleteContents();
+        throw;
     }
     SetModifiedFlag(FALSE);
     return TRUE;
@@ -138,7 +147,7 @@ BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName)
         CWaitCursor wait;
         CArchive archive(file, CArchive::store | CArchive::bNoFlushOnDelete);
         archive.m_pDocument = this;
-        Serialize(archive);
+        VkaloRunOnLargeStack([&] { Serialize(archive); });
         archive.Close();
         CFile* done = file;
         file = nullptr; // released, even when putting it in place fails
@@ -148,6 +157,12 @@ BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName)
             ReleaseFile(file, TRUE);
         ReportSaveLoadException(lpszPathName, &e, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
         return FALSE;
+    } catch (...) {
+        // Not the platform's own: the half-written new file goes all the
+        // same, and the old one stays.
+        if (file)
+            ReleaseFile(file, TRUE);
+        throw;
     }
     SetModifiedFlag(FALSE);
     return TRUE;
@@ -303,7 +318,11 @@ void CDocument::ReportSaveLoadException(LPCTSTR lpszPathName, CException* e, BOO
     } else if (CFileException* file = DynamicDowncast<CFileException>(e)) {
         if (!file->m_strFileName.IsEmpty())
             fileName = file->m_strFileName;
-        switch (file->m_cause) {
+        // A folder is no file of any kind: it is named as a folder.
+        const int cause = file->m_lOsError == EISDIR ? CFileException::none : file->m_cause;
+        if (file->m_lOsError == EISDIR)
+            prompt = VKALO_IDP_PATH_IS_FOLDER;
+        switch (cause) {
         case CFileException::fileNotFound:
         case CFileException::badPath:
             prompt = AFX_IDP_FAILED_INVALID_PATH;
@@ -365,7 +384,9 @@ BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
 
 BOOL CDocument::DoFileSave()
 {
-    if (m_strPathName.IsEmpty() || (VkaloFileExists(m_strPathName) && !VkaloFileIsWritable(m_strPathName)))
+    // A read-only file is not replaced: saving it is refused with the
+    // access message, and Save As remains.
+    if (m_strPathName.IsEmpty())
         return DoSave(nullptr);
     return DoSave(m_strPathName);
 }

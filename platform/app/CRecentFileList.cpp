@@ -2,6 +2,7 @@
 
 #include "platform/base/AppProfile.h"
 #include "platform/app/CCmdUI.h"
+#include "platform/base/CFile.h"
 #include "platform/window/CMenu.h"
 
 #include <algorithm>
@@ -10,9 +11,10 @@
 CString VkaloCurrentFolder()
 {
     char buffer[4096] = {};
-    if (!::getcwd(buffer, sizeof buffer))
-        return CString();
-    return CString(buffer);
+    CString folder;
+    if (!::getcwd(buffer, sizeof buffer) || !VkaloPathFromSystem(buffer, folder))
+        return CString(); // relative paths name the same files without it
+    return folder;
 }
 
 CRecentFileList::CRecentFileList(UINT nStart, LPCTSTR lpszSection, LPCTSTR lpszEntryFormat, int nSize,

@@ -41,5 +41,6 @@ private:
     std::vector<CString> m_arrNames;
 };
 
-// The current folder of the process.
+// The current folder of the process; empty when it has a character
+// Windows-1252 has no place for (relative paths name its files all the same).
 CString VkaloCurrentFolder();

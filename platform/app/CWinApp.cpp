@@ -11,6 +11,8 @@
 #include "platform/window/CWnd.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/MessagePump.h"
+#include "platform/base/PrivateProfile.h"
+#include "platform/base/ProgramStarter.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 
@@ -29,12 +31,6 @@ namespace {
 CWinApp* g_app = nullptr;
 PendingMessagePump g_previousPump = nullptr;
 
-CString ExecutablePath()
-{
-    char buffer[4096] = {};
-    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    return length > 0 ? CString(buffer, static_cast<int>(length)) : CString();
-}
 
 } // namespace
 
@@ -100,6 +96,12 @@ CWinApp::~CWinApp()
 
 BOOL CWinApp::InitApplication()
 {
+    // Settings in a folder the programs cannot name are not kept: say so.
+    if (VkaloConfigFolder().IsEmpty()) {
+        CString text;
+        AfxFormatString1(text, VKALO_IDP_NAME_NOT_HELD, VkaloPathForMessage(VkaloSystemConfigFolder()));
+        AfxMessageBox(text, MB_ICONEXCLAMATION);
+    }
     if (m_strAppName.IsEmpty()) {
         m_strAppName = LoadStringText(AFX_IDS_APP_TITLE);
         if (m_strAppName.IsEmpty())
@@ -108,7 +110,7 @@ BOOL CWinApp::InitApplication()
     }
     if (m_strHelpFilePath.IsEmpty()) {
         // The help file is the program file with the extension ".HLP".
-        CString path = ExecutablePath();
+        CString path = VkaloRunningProgramPath();
         const int dot = path.ReverseFind('.');
         const int slash = path.ReverseFind('/');
         if (dot > slash)
@@ -297,14 +299,28 @@ void CWinApp::SetCommandLine(int argc, char** argv)
     m_argc = argc;
     m_argv = argv;
     if (argc > 0 && argv && argv[0]) {
-        m_strExeName = VkaloFileTitle(argv[0]);
+        m_strExeName = VkaloFileTitle(VkaloPathForMessage(argv[0]));
         m_pszExeName = m_strExeName;
     }
+    // The arguments come from the system in UTF-8. One that Windows-1252
+    // cannot hold names no file the program can open: the user is told, and
+    // the program starts as without a command line.
+    m_args.clear();
     m_lpCmdLine.Empty();
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc && argv; ++i) {
+        CString argument;
+        if (!VkaloPathFromSystem(argv[i], argument)) {
+            CString text;
+            AfxFormatString1(text, VKALO_IDP_NAME_NOT_HELD, VkaloPathForMessage(argv[i]));
+            AfxMessageBox(text, MB_ICONEXCLAMATION);
+            m_args.clear();
+            m_lpCmdLine.Empty();
+            return;
+        }
+        m_args.push_back(argument);
         if (i > 1)
             m_lpCmdLine += ' ';
-        m_lpCmdLine += argv[i];
+        m_lpCmdLine += argument;
     }
 }
 
@@ -315,10 +331,10 @@ CString CWinApp::GetCommandLineText() const
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
 {
-    for (int i = 1; i < m_argc; ++i) {
-        const char* param = m_argv[i];
+    for (std::size_t i = 0; i < m_args.size(); ++i) {
+        const char* param = m_args[i];
         const bool flag = param[0] == '-' && param[1] != '\0';
-        rCmdInfo.ParseParam(flag ? param + 1 : param, flag, i + 1 == m_argc);
+        rCmdInfo.ParseParam(flag ? param + 1 : param, flag, i + 1 == m_args.size());
     }
 }
 

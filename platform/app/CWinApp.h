@@ -10,6 +10,8 @@
 #include "platform/base/CString.h"
 #include "platform/base/WinHandles.h"
 
+#include <vector>
+
 class CDocManager;
 class CDocTemplate;
 class CDocument;
@@ -129,6 +131,7 @@ protected:
     CString m_strRecentFileEntry = "File%d";
     int m_argc = 0;
     char** m_argv = nullptr;
+    std::vector<CString> m_args; // the arguments after the program's name, as text
     int m_nExitCode = 0;
 
     DECLARE_MESSAGE_MAP()

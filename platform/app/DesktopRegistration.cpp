@@ -7,15 +7,22 @@
 #include "platform/app/CDocManager.h"
 #include "platform/app/CDocTemplate.h"
 #include "platform/app/CWinApp.h"
-#include "platform/app/ProgramIcon.h"
 #include "platform/base/Cp1252.h"
-#include "platform/base/Environment.h"
+#include "platform/app/IconResource.h"
+#include "platform/app/ProgramIcon.h"
+#include "platform/window/CFrameWnd.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -79,7 +86,9 @@ std::string ExecutablePath()
     return length > 0 ? std::string(buffer, static_cast<std::size_t>(length)) : std::string();
 }
 
-bool WriteIfChanged(const std::filesystem::path& file, const std::string& contents)
+// Writes the file unless it holds the contents already; answers whether it
+// holds them now, and sets changed when it was written.
+bool WriteIfChanged(const std::filesystem::path& file, const std::string& contents, bool& changed)
 {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
@@ -99,48 +108,98 @@ bool WriteIfChanged(const std::filesystem::path& file, const std::string& conten
             return false;
     }
     std::filesystem::rename(temporary, file, error);
+    changed = changed || !error;
     return !error;
 }
 
-// The desktop entry of the program: it starts the program, with a file
-// when it opens document types, and shows the program's icon, which is
-// written beside it.
-bool WriteDesktopEntry(LPCTSTR programId, LPCTSTR programTitle, LPCTSTR programPath, const std::string& mimeTypes)
+// The full path of a program of that name in the folders of $PATH, or empty.
+std::string FindTool(const char* name)
 {
-    const std::filesystem::path data = DesktopDataFolder();
-    const std::string program = "vkalo-" + LowerIdentifier(Cp1252ToUtf8(programId && *programId ? programId : "vkalo"));
-    bool ok = true;
-    const bool hasIcon = GetProgramIcon(nullptr) != nullptr;
-    if (hasIcon) {
-        const std::filesystem::path icon = data / "icons" / "hicolor" / "48x48" / "apps" / (program + ".png");
-        std::error_code error;
-        std::filesystem::create_directories(icon.parent_path(), error);
-        ok = SaveProgramIconAsPng(icon, 48);
+    const char* path = std::getenv("PATH");
+    std::string folders = path ? path : "/usr/local/bin:/usr/bin:/bin";
+    std::size_t at = 0;
+    while (at <= folders.size()) {
+        const std::size_t end = std::min(folders.find(':', at), folders.size());
+        const std::string folder = folders.substr(at, end - at);
+        const std::string candidate = (folder.empty() ? std::string(".") : folder) + "/" + name;
+        if (::access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        at = end + 1;
     }
-    const std::string path = programPath && *programPath ? Cp1252ToUtf8(programPath) : ExecutablePath();
+    return std::string();
+}
+
+// Runs a tool of the desktop on a folder, directly (no shell), quietly, and
+// waits a little while for it; answers whether it ran and succeeded.
+bool RunTool(const char* name, const std::vector<std::string>& arguments)
+{
+    const std::string program = FindTool(name);
+    if (program.empty())
+        return false;
+    std::vector<std::string> words{program};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        const int quiet = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+        if (quiet >= 0) {
+            ::dup2(quiet, 0);
+            ::dup2(quiet, 1);
+            ::dup2(quiet, 2);
+        }
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    for (int waited = 0; waited < 3000; ++waited) { // 30 seconds at most
+        const pid_t done = ::waitpid(child, &status, WNOHANG);
+        if (done == child)
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (done < 0 && errno != EINTR)
+            return false;
+        ::usleep(10000);
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    return false;
+}
+
+// The desktop entry that starts the program, with a file when it opens
+// document types; it names the program's icon when there is one.
+bool WriteProgramEntry(const DesktopProgram& program, const std::string& mimeTypes, bool hasIcon, bool& changed)
+{
+    const std::string path = program.path && *program.path ? Cp1252ToUtf8(program.path) : ExecutablePath();
+    const std::string entryName = DesktopEntryName(program.id);
     std::ostringstream entry;
     entry << "[Desktop Entry]\n"
           << "Type=Application\n"
-          << "Name=" << EntryValue(Cp1252ToUtf8(programTitle && *programTitle ? programTitle : "V-KALO")) << "\n"
-          << "Exec=" << ExecArgument(path) << (mimeTypes.empty() ? "" : " %f") << "\n";
+          << "Name=" << EntryValue(Cp1252ToUtf8(program.title && *program.title ? program.title : "V-KALO")) << "\n";
+    if (hasIcon)
+        entry << "Icon=" << entryName << "\n";
+    entry << "Exec=" << ExecArgument(path) << (mimeTypes.empty() ? "" : " %f") << "\n";
     if (!mimeTypes.empty())
         entry << "MimeType=" << mimeTypes << "\n";
-    if (hasIcon)
-        entry << "Icon=" << program << "\n";
-    entry << "Terminal=false\n"
+    entry << "StartupWMClass=" << EntryValue(std::filesystem::path(path).filename().string()) << "\n"
+          << "Terminal=false\n"
           << "Categories=Science;Engineering;\n";
-    return WriteIfChanged(data / "applications" / (program + ".desktop"), entry.str()) && ok;
+    return WriteIfChanged(DesktopDataFolder() / "applications" / (entryName + ".desktop"), entry.str(), changed);
 }
 
 } // namespace
 
 std::filesystem::path DesktopDataFolder()
 {
-    const CString configured = VkaloGetEnvironment("XDG_DATA_HOME");
-    if (!configured.IsEmpty())
-        return std::filesystem::path(Cp1252ToUtf8(configured.str()));
-    const CString home = VkaloGetEnvironment("HOME");
-    return std::filesystem::path(Cp1252ToUtf8(home.str())) / ".local" / "share";
+    // The system's own bytes: the folder is never the programs' text.
+    const char* configured = std::getenv("XDG_DATA_HOME");
+    if (configured && *configured)
+        return std::filesystem::path(configured);
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home && *home ? home : ".") / ".local" / "share";
 }
 
 std::string DocumentMimeType(LPCTSTR fileTypeId)
@@ -148,36 +207,78 @@ std::string DocumentMimeType(LPCTSTR fileTypeId)
     return "application/x-" + LowerIdentifier(Cp1252ToUtf8(fileTypeId ? fileTypeId : ""));
 }
 
-bool RegisterDocumentTypes(const std::vector<DocumentType>& types, LPCTSTR programId, LPCTSTR programTitle,
-                           LPCTSTR programPath)
+std::string DesktopEntryName(LPCTSTR programId)
+{
+    return "vkalo-" + LowerIdentifier(Cp1252ToUtf8(programId && *programId ? programId : "vkalo"));
+}
+
+std::string DocumentIconName(LPCTSTR fileTypeId)
+{
+    std::string name = DocumentMimeType(fileTypeId);
+    name[name.find('/')] = '-';
+    return name;
+}
+
+bool RegisterDocumentTypes(const std::vector<DocumentType>& types, const DesktopProgram& program)
 {
     const std::filesystem::path data = DesktopDataFolder();
+    const std::filesystem::path icons = data / "icons" / "hicolor" / "scalable";
+    const std::string entryName = DesktopEntryName(program.id);
     std::string mimeTypes;
     bool ok = true;
+    bool mimeChanged = false;
+    bool entryChanged = false;
     for (const DocumentType& type : types) {
         if (type.extension.IsEmpty() || type.fileTypeId.IsEmpty())
             continue;
         const std::string mime = DocumentMimeType(type.fileTypeId);
+        const IconResource* icon = type.iconId ? FindIconResource(type.iconId) : nullptr;
+        const std::string iconName = DocumentIconName(type.fileTypeId);
         std::ostringstream xml;
         xml << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             << "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
             << "  <mime-type type=\"" << XmlEscaped(mime) << "\">\n"
-            << "    <comment>" << XmlEscaped(Cp1252ToUtf8(type.fileTypeName.str())) << "</comment>\n"
-            << "    <glob pattern=\"*" << XmlEscaped(Cp1252ToUtf8(type.extension.str())) << "\"/>\n"
+            << "    <comment>" << XmlEscaped(Cp1252ToUtf8(type.fileTypeName.str())) << "</comment>\n";
+        if (icon)
+            xml << "    <icon name=\"" << XmlEscaped(iconName) << "\"/>\n";
+        xml << "    <glob pattern=\"*" << XmlEscaped(Cp1252ToUtf8(type.extension.str())) << "\"/>\n"
             << "  </mime-type>\n"
             << "</mime-info>\n";
         ok = WriteIfChanged(data / "mime" / "packages" / ("vkalo-" + LowerIdentifier(mime.substr(14)) + ".xml"),
-                            xml.str()) && ok;
+                            xml.str(), mimeChanged) && ok;
+        if (icon)
+            ok = WriteIfChanged(icons / "mimetypes" / (iconName + ".svg"), IconSvgText(*icon), entryChanged) && ok;
         mimeTypes += mime + ";";
     }
-    if (mimeTypes.empty())
-        return ok;
-    return WriteDesktopEntry(programId, programTitle, programPath, mimeTypes) && ok;
+    const IconResource* icon = program.iconId ? FindIconResource(program.iconId) : nullptr;
+    ok = WriteProgramEntry(program, mimeTypes, icon != nullptr, entryChanged) && ok;
+    if (icon)
+        ok = WriteIfChanged(icons / "apps" / (entryName + ".svg"), IconSvgText(*icon), entryChanged) && ok;
+    // The desktop reads its caches: they learn of what changed.
+    if (mimeChanged)
+        RunTool("update-mime-database", {(data / "mime").string()});
+    if (mimeChanged || entryChanged)
+        RunTool("update-desktop-database", {"-q", (data / "applications").string()});
+    return ok;
 }
 
 bool RegisterProgramEntry(LPCTSTR programId, LPCTSTR programTitle, LPCTSTR programPath)
 {
-    return WriteDesktopEntry(programId, programTitle, programPath, std::string());
+    const std::filesystem::path data = DesktopDataFolder();
+    const std::string entryName = DesktopEntryName(programId);
+    bool ok = true;
+    const bool hasIcon = GetProgramIcon(nullptr) != nullptr;
+    if (hasIcon) {
+        const std::filesystem::path icon = data / "icons" / "hicolor" / "48x48" / "apps" / (entryName + ".png");
+        std::error_code error;
+        std::filesystem::create_directories(icon.parent_path(), error);
+        ok = SaveProgramIconAsPng(icon, 48);
+    }
+    bool changed = false;
+    ok = WriteProgramEntry(DesktopProgram{programId, programTitle, programPath, 0}, std::string(), hasIcon, changed) && ok;
+    if (changed)
+        RunTool("update-desktop-database", {"-q", (data / "applications").string()});
+    return ok;
 }
 
 void CDocManager::RegisterShellFileTypes(BOOL)
@@ -189,6 +290,7 @@ void CDocManager::RegisterShellFileTypes(BOOL)
         docTemplate->GetDocString(type.extension, CDocTemplate::filterExt);
         docTemplate->GetDocString(type.fileTypeId, CDocTemplate::regFileTypeId);
         docTemplate->GetDocString(type.fileTypeName, CDocTemplate::regFileTypeName);
+        type.iconId = docTemplate->GetResourceId();
         // Extensions with wild cards name several types, not one.
         if (type.extension.Find('?') >= 0 || type.extension.Find('*') >= 0)
             continue;
@@ -197,5 +299,7 @@ void CDocManager::RegisterShellFileTypes(BOOL)
     CWinApp* app = AfxGetApp();
     const CString id = app && app->m_pszExeName ? CString(app->m_pszExeName) : CString();
     const CString title = app && app->m_pszAppName ? CString(app->m_pszAppName) : CString();
-    RegisterDocumentTypes(types, id, title, nullptr);
+    // The program's icon is its main frame's.
+    const auto* frame = app ? DynamicDowncast<CFrameWnd>(app->m_pMainWnd) : nullptr;
+    RegisterDocumentTypes(types, DesktopProgram{id, title, nullptr, frame ? frame->m_nIDHelp : 0});
 }

@@ -2,6 +2,7 @@
 
 #include "platform/base/CArchiveException.h"
 #include "platform/base/CFile.h"
+#include "platform/base/LargeStack.h"
 
 #include <algorithm>
 #include <bit>
@@ -17,23 +18,25 @@ constexpr DWORD kBigClassTag = 0x80000000u;
 
 static_assert(std::endian::native == std::endian::little, "the archive writes the machine's little-endian values");
 
-// Keeps the nesting depth of object reads.
-class NestingGuard {
-public:
-    explicit NestingGuard(int& depth) : m_depth(depth)
-    {
-        if (++m_depth > CArchive::kMaxObjectNesting) {
-            --m_depth;
-            AfxThrowArchiveException(CArchiveException::generic);
-        }
-    }
-    ~NestingGuard() { --m_depth; }
-    NestingGuard(const NestingGuard&) = delete;
-    NestingGuard& operator=(const NestingGuard&) = delete;
+// Refuses an object when the stack it would be read on is nearly used up.
+void CheckStackLeftForReading()
+{
+    if (VkaloLargeStackLeft() < CArchive::kStackReserve)
+        AfxThrowArchiveException(CArchiveException::generic);
+}
 
-private:
-    int& m_depth;
-};
+// Reading an object takes up to about twice the stack that writing it
+// takes. A writer that went deeper than the reader can follow would save a
+// file that cannot be opened again: the writer stops where what is left
+// holds less than the reserve and twice the depth it has used.
+void CheckStackLeftForWriting()
+{
+    const std::size_t left = VkaloLargeStackLeft();
+    const std::size_t size = VkaloLargeStackSize();
+    const std::size_t used = size > left ? size - left : 0;
+    if (left < CArchive::kStackReserve + CArchive::kReadingCostPerWriting * used)
+        AfxThrowArchiveException(CArchiveException::generic);
+}
 
 } // namespace
 
@@ -301,6 +304,11 @@ void CArchive::WriteObject(const CObject* object)
 {
     if (m_loading)
         AfxThrowArchiveException(CArchiveException::readOnly);
+    if (!VkaloOnLargeStack()) {
+        VkaloRunOnLargeStack([&] { WriteObject(object); });
+        return;
+    }
+    CheckStackLeftForWriting();
     if (!object) {
         *this << kNullTag;
         return;
@@ -374,7 +382,12 @@ CObject* CArchive::ReadObject(const CRuntimeClass* expected)
 {
     if (!m_loading)
         AfxThrowArchiveException(CArchiveException::writeOnly);
-    NestingGuard guard(m_nesting);
+    if (!VkaloOnLargeStack()) {
+        CObject* object = nullptr;
+        VkaloRunOnLargeStack([&] { object = ReadObject(expected); });
+        return object;
+    }
+    CheckStackLeftForReading();
 
     WORD rawTag = 0;
     const DWORD tag = ReadTag(rawTag);

@@ -13,6 +13,7 @@
 #include "platform/base/CString.h"
 #include "platform/base/CTime.h"
 
+#include <cstddef>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -99,9 +100,18 @@ public:
     // that ask for it.
     CObject* m_pDocument = nullptr;
 
-    // Deepest nesting of objects read inside objects; deeper files are
-    // damaged (or made to exhaust the stack) and are refused.
-    static constexpr int kMaxObjectNesting = 2000;
+    // Objects nest one inside the object that points to them, as deep as the
+    // model's chains of records go. Reading and writing objects therefore run
+    // on the thread's large stack (platform/base/LargeStack.h), and an object
+    // that would leave less than this much of it to the objects it holds is
+    // refused: a damaged file, or a model deeper than the stack, ends in an
+    // archive exception instead of exhausting the stack.
+    static constexpr std::size_t kStackReserve = std::size_t(2) << 20;
+    // A writer keeps this many times the stack it has used free beyond the
+    // reserve: reading a level of objects takes up to about twice the stack
+    // that writing it takes, so every file a writer finishes can be read
+    // back on a stack of the same size.
+    static constexpr std::size_t kReadingCostPerWriting = 2;
 
 private:
     struct LoadEntry {
@@ -124,7 +134,6 @@ private:
     DWORD m_fileLeft = 0;   // bytes of the file not yet in the buffer (loading)
 
     UINT m_objectSchema = static_cast<UINT>(-1);
-    int m_nesting = 0;
     DWORD m_mapCount = 1; // index 0 is the null object
     std::unordered_map<const void*, DWORD> m_storeMap;
     std::vector<LoadEntry> m_loadArray;

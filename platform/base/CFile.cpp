@@ -1,5 +1,7 @@
 #include "platform/base/CFile.h"
 
+#include "platform/base/Cp1252.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -9,6 +11,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 IMPLEMENT_DYNAMIC(CFile, CObject)
 
@@ -42,6 +45,25 @@ CString VkaloNativePath(LPCTSTR path)
     return p;
 }
 
+std::string VkaloSystemPath(LPCTSTR path)
+{
+    return Cp1252ToUtf8(VkaloNativePath(path).str());
+}
+
+bool VkaloPathFromSystem(std::string_view systemPath, CString& path)
+{
+    std::string text;
+    if (!Utf8ToCp1252Exact(systemPath, text))
+        return false;
+    path = CString(std::move(text));
+    return true;
+}
+
+CString VkaloPathForMessage(std::string_view systemPath)
+{
+    return CString(Utf8ToCp1252(systemPath));
+}
+
 CString VkaloFileName(LPCTSTR path)
 {
     const CString p(path);
@@ -64,12 +86,12 @@ CString VkaloFolderOf(LPCTSTR path)
 bool VkaloFileExists(LPCTSTR path)
 {
     struct stat st {};
-    return ::stat(VkaloNativePath(path), &st) == 0 && S_ISREG(st.st_mode);
+    return ::stat(VkaloSystemPath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool VkaloFileIsWritable(LPCTSTR path)
 {
-    return ::access(VkaloNativePath(path), W_OK) == 0;
+    return ::access(VkaloSystemPath(path).c_str(), W_OK) == 0;
 }
 
 CFile::CFile(LPCTSTR fileName, UINT openFlags)
@@ -100,10 +122,10 @@ bool CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error)
         mode |= O_CREAT | ((openFlags & modeNoTruncate) ? 0 : O_TRUNC);
     mode |= O_CLOEXEC;
 
-    const CString path = VkaloNativePath(fileName);
+    const std::string path = VkaloSystemPath(fileName);
     const int lock = LockFor(openFlags);
     // Truncation waits until the lock is held, so a refused open changes nothing.
-    const int fd = ::open(path, mode & ~O_TRUNC, 0644);
+    const int fd = ::open(path.c_str(), mode & ~O_TRUNC, 0644);
     if (fd < 0) {
         if (error)
             *error = CFileException(CFileException::OsErrorToException(errno), errno, fileName);
@@ -237,8 +259,8 @@ CString CFile::GetFileTitle() const
 bool CFile::GetStatus(LPCTSTR fileName, CFileStatus& status)
 {
     struct stat st {};
-    const CString path = VkaloNativePath(fileName);
-    if (::stat(path, &st) != 0)
+    const std::string path = VkaloSystemPath(fileName);
+    if (::stat(path.c_str(), &st) != 0)
         return false;
     status.m_ctime = CTime(static_cast<std::int64_t>(st.st_ctime));
     status.m_mtime = CTime(static_cast<std::int64_t>(st.st_mtime));
@@ -246,19 +268,21 @@ bool CFile::GetStatus(LPCTSTR fileName, CFileStatus& status)
     status.m_size = static_cast<LONG>(std::min<off_t>(st.st_size, INT32_MAX));
     status.m_attribute = S_ISDIR(st.st_mode) ? 0x10 : 0;
     char full[PATH_MAX];
-    const char* resolved = ::realpath(path, full);
-    std::snprintf(status.m_szFullName, sizeof status.m_szFullName, "%s", resolved ? resolved : path.c_str());
+    CString fullName(fileName);
+    if (!::realpath(path.c_str(), full) || !VkaloPathFromSystem(full, fullName))
+        fullName = fileName;
+    std::snprintf(status.m_szFullName, sizeof status.m_szFullName, "%s", fullName.c_str());
     return true;
 }
 
 void CFile::Rename(LPCTSTR oldName, LPCTSTR newName)
 {
-    if (std::rename(VkaloNativePath(oldName), VkaloNativePath(newName)) != 0)
+    if (std::rename(VkaloSystemPath(oldName).c_str(), VkaloSystemPath(newName).c_str()) != 0)
         CFileException::ThrowOsError(errno, oldName);
 }
 
 void CFile::Remove(LPCTSTR fileName)
 {
-    if (std::remove(VkaloNativePath(fileName)) != 0)
+    if (std::remove(VkaloSystemPath(fileName).c_str()) != 0)
         CFileException::ThrowOsError(errno, fileName);
 }

@@ -7,6 +7,9 @@
 #include "platform/base/CString.h"
 #include "platform/base/CTime.h"
 
+#include <string>
+#include <string_view>
+
 struct CFileStatus {
     CTime m_ctime;
     CTime m_mtime;
@@ -74,6 +77,17 @@ protected:
 
 // A path with the folders of a Windows path turned into '/'.
 CString VkaloNativePath(LPCTSTR path);
+// The bytes of a path as the operating system takes them: UTF-8, folders
+// separated by '/'. Every path reaches the system through this, so a name
+// with æ, ø or å is the same file in the programs and on the disk.
+std::string VkaloSystemPath(LPCTSTR path);
+// A path the system gave (UTF-8) as the programs' text. False, with the path
+// untouched, when it holds a character Windows-1252 has no place for: such
+// a name is refused, as it would otherwise come back as another file.
+bool VkaloPathFromSystem(std::string_view systemPath, CString& path);
+// The path of the system as far as Windows-1252 holds it, every other
+// character a '?': for messages about a name that cannot be used.
+CString VkaloPathForMessage(std::string_view systemPath);
 // The name after the last '/' or '\' of a path.
 CString VkaloFileName(LPCTSTR path);
 // The name of a path without folders and without its extension.

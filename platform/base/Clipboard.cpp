@@ -72,18 +72,65 @@ bool g_join = true;
 bool g_changed = false;
 ClipboardContents g_pending;
 
-// Blocks handed out by GetClipboardData, freed when the clipboard changes.
-std::vector<HGLOBAL>& Handed()
-{
-    static std::vector<HGLOBAL> blocks;
-    return blocks;
-}
+// The blocks GetClipboardData hands out: one per format, the same block
+// while the clipboard holds the same bytes, freed when the clipboard changes
+// and at the end of the program. So pasting again and again holds no more
+// than one block of each format.
+class CHandedBlocks {
+public:
+    CHandedBlocks() = default;
+    CHandedBlocks(const CHandedBlocks&) = delete;
+    CHandedBlocks& operator=(const CHandedBlocks&) = delete;
+    ~CHandedBlocks() { FreeAll(); }
 
-void FreeHanded()
+    // The block of the format holding these bytes.
+    HGLOBAL Hand(UINT format, const void* bytes, std::size_t size)
+    {
+        for (auto& [handedFormat, block] : m_blocks) {
+            if (handedFormat != format)
+                continue;
+            if (GlobalSize(block) == size && (size == 0 || std::memcmp(GlobalLock(block), bytes, size) == 0)) {
+                GlobalUnlock(block);
+                return block;
+            }
+            GlobalFree(block);
+            block = BlockOf(bytes, size);
+            return block;
+        }
+        HGLOBAL block = BlockOf(bytes, size);
+        if (block)
+            m_blocks.emplace_back(format, block);
+        return block;
+    }
+
+    void FreeAll()
+    {
+        for (const auto& [format, block] : m_blocks)
+            GlobalFree(block);
+        m_blocks.clear();
+    }
+
+private:
+    static HGLOBAL BlockOf(const void* bytes, std::size_t size)
+    {
+        HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
+        if (!block)
+            return nullptr;
+        if (void* data = GlobalLock(block)) {
+            if (size)
+                std::memcpy(data, bytes, size);
+            GlobalUnlock(block);
+        }
+        return block;
+    }
+
+    std::vector<std::pair<UINT, HGLOBAL>> m_blocks;
+};
+
+CHandedBlocks& Handed()
 {
-    for (HGLOBAL block : Handed())
-        GlobalFree(block);
-    Handed().clear();
+    static CHandedBlocks blocks;
+    return blocks;
 }
 
 bool IsText(UINT format)
@@ -154,19 +201,6 @@ std::u16string Utf8ToUtf16(const std::string& text)
     }
     out += u'\0';
     return out;
-}
-
-HGLOBAL BlockOf(const void* bytes, std::size_t size)
-{
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
-    if (!block)
-        return nullptr;
-    if (void* data = GlobalLock(block)) {
-        if (size)
-            std::memcpy(data, bytes, size);
-        GlobalUnlock(block);
-    }
-    return block;
 }
 
 } // namespace
@@ -260,7 +294,7 @@ BOOL CloseClipboard()
         return FALSE;
     g_open = false;
     if (g_changed) {
-        FreeHanded();
+        Handed().FreeAll();
         Store().Put(g_pending, g_join);
     }
     g_pending = ClipboardContents();
@@ -279,18 +313,14 @@ HGLOBAL GetClipboardData(UINT uFormat)
 {
     if (!IsClipboardFormatAvailable(uFormat))
         return nullptr;
-    HGLOBAL block = nullptr;
     if (uFormat == CF_TEXT || uFormat == CF_OEMTEXT) {
         const std::string text = Utf8ToCp1252(Store().Text());
-        block = BlockOf(text.c_str(), text.size() + 1);
-    } else if (uFormat == CF_UNICODETEXT) {
-        const std::u16string text = Utf8ToUtf16(Store().Text());
-        block = BlockOf(text.data(), text.size() * sizeof(char16_t));
-    } else {
-        const std::string bytes = Store().Data(RegisteredName(uFormat));
-        block = BlockOf(bytes.data(), bytes.size());
+        return Handed().Hand(uFormat, text.c_str(), text.size() + 1);
     }
-    if (block)
-        Handed().push_back(block);
-    return block;
+    if (uFormat == CF_UNICODETEXT) {
+        const std::u16string text = Utf8ToUtf16(Store().Text());
+        return Handed().Hand(uFormat, text.data(), text.size() * sizeof(char16_t));
+    }
+    const std::string bytes = Store().Data(RegisteredName(uFormat));
+    return Handed().Hand(uFormat, bytes.data(), bytes.size());
 }

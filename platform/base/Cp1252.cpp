@@ -1,5 +1,7 @@
 #include "platform/base/Cp1252.h"
 
+#include <utility>
+
 namespace {
 
 // Code points of the bytes 0x80 to 0x9F; the rest equal their byte.
@@ -27,32 +29,44 @@ void AppendUtf8(std::string& out, char32_t cp)
     }
 }
 
-// Decodes one UTF-8 sequence; a malformed byte stands for itself as Latin-1.
-char32_t NextCodePoint(std::string_view text, std::size_t& i)
+// Decodes one UTF-8 sequence; a malformed byte stands for itself as Latin-1
+// and, when asked, is reported through malformed.
+char32_t NextCodePoint(std::string_view text, std::size_t& i, bool* malformed = nullptr)
 {
     const auto lead = static_cast<unsigned char>(text[i++]);
     int extra = 0;
     char32_t cp = lead;
-    if (lead >= 0xF0 && lead < 0xF8) {
+    auto bad = [&] {
+        if (malformed)
+            *malformed = true;
+        return static_cast<char32_t>(lead);
+    };
+    if (lead < 0x80)
+        return lead;
+    if (lead >= 0xF8 || lead < 0xC0)
+        return bad();
+    if (lead >= 0xF0) {
         extra = 3;
         cp = lead & 0x07;
     } else if (lead >= 0xE0) {
         extra = 2;
         cp = lead & 0x0F;
-    } else if (lead >= 0xC0) {
+    } else {
         extra = 1;
         cp = lead & 0x1F;
-    } else {
-        return lead;
     }
     if (i + static_cast<std::size_t>(extra) > text.size())
-        return lead;
+        return bad();
     for (int k = 0; k < extra; ++k) {
         const auto c = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
         if ((c & 0xC0) != 0x80)
-            return lead;
+            return bad();
         cp = (cp << 6) | (c & 0x3F);
     }
+    // Overlong forms and surrogates are no characters.
+    static constexpr char32_t kLeast[4] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kLeast[extra] || (cp >= 0xD800 && cp < 0xE000) || cp > 0x10FFFF)
+        return bad();
     i += static_cast<std::size_t>(extra);
     return cp;
 }
@@ -94,4 +108,20 @@ std::string Utf8ToCp1252(std::string_view text)
         out += byte || cp == 0 ? static_cast<char>(byte) : '?';
     }
     return out;
+}
+
+bool Utf8ToCp1252Exact(std::string_view text, std::string& out)
+{
+    std::string converted;
+    converted.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        bool malformed = false;
+        const char32_t cp = NextCodePoint(text, i, &malformed);
+        const int byte = CodePointToCp1252(cp);
+        if (malformed || (byte == 0 && cp != 0))
+            return false;
+        converted += static_cast<char>(byte);
+    }
+    out = std::move(converted);
+    return true;
 }

@@ -1,4 +1,6 @@
-// Environment variables of the process, as Windows-1252 text.
+// Environment variables of the process, as Windows-1252 text. A value with
+// a character that Windows-1252 has no place for counts as not set: a
+// folder named so would otherwise come back as another folder.
 #pragma once
 
 #include "platform/base/CString.h"

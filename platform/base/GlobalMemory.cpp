@@ -1,11 +1,18 @@
 #include "platform/base/GlobalMemory.h"
 
+#include <atomic>
 #include <new>
 #include <vector>
 
 struct GlobalBlock {
     std::vector<BYTE> bytes;
 };
+
+namespace {
+
+std::atomic<std::size_t> g_blocksInUse{0};
+
+} // namespace
 
 HGLOBAL GlobalAlloc(UINT, std::size_t bytes)
 {
@@ -18,6 +25,7 @@ HGLOBAL GlobalAlloc(UINT, std::size_t bytes)
         delete block;
         return nullptr;
     }
+    ++g_blocksInUse;
     return block;
 }
 
@@ -50,6 +58,13 @@ std::size_t GlobalSize(HGLOBAL block)
 
 HGLOBAL GlobalFree(HGLOBAL block)
 {
+    if (block)
+        --g_blocksInUse;
     delete block;
     return nullptr;
+}
+
+std::size_t VkaloGlobalBlocksInUse()
+{
+    return g_blocksInUse.load();
 }

@@ -18,3 +18,6 @@ void* GlobalLock(HGLOBAL block);
 bool GlobalUnlock(HGLOBAL block);
 std::size_t GlobalSize(HGLOBAL block);
 HGLOBAL GlobalFree(HGLOBAL block);
+
+// For tests: the blocks allocated and not yet freed.
+std::size_t VkaloGlobalBlocksInUse();

@@ -5,16 +5,19 @@
 #include "platform/base/SafeSaveFile.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-void MakeFolders(const CString& folder)
+void MakeFolders(const std::string& folder)
 {
     std::string path;
-    for (const char ch : folder.str()) {
+    for (const char ch : folder) {
         path += ch;
         if (ch == '/' && path.size() > 1)
             ::mkdir(path.c_str(), 0755);
@@ -23,13 +26,71 @@ void MakeFolders(const CString& folder)
         ::mkdir(path.c_str(), 0755);
 }
 
+// The lock of a folder's settings files while one program changes one of
+// them. The folder itself is locked: no lock file is left beside the files.
+class CFolderLock {
+public:
+    CFolderLock(const std::string& folder, LPCTSTR path)
+    {
+        m_fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (m_fd < 0)
+            CFileException::ThrowOsError(errno, path);
+        // Another program holds it only for the moment of one change.
+        for (int attempt = 0; ::flock(m_fd, LOCK_EX | LOCK_NB) != 0; ++attempt) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) || attempt == 2000) {
+                const int error = errno;
+                ::close(m_fd);
+                AfxThrowFileException(CFileException::sharingViolation, error, path);
+            }
+            ::usleep(5000);
+        }
+    }
+    ~CFolderLock() { ::close(m_fd); }
+    CFolderLock(const CFolderLock&) = delete;
+    CFolderLock& operator=(const CFolderLock&) = delete;
+
+private:
+    int m_fd = -1;
+};
+
+bool HasLineBreak(const CString& text)
+{
+    return text.Find('\r') >= 0 || text.Find('\n') >= 0;
+}
+
+bool HasBlankEnds(const CString& text)
+{
+    CString trimmed = text;
+    trimmed.TrimLeft();
+    trimmed.TrimRight();
+    return trimmed.GetLength() != text.GetLength();
+}
+
 } // namespace
+
+bool CIniFileData::IsSectionName(LPCTSTR section)
+{
+    const CString name(section);
+    return !name.IsEmpty() && name.Find(']') < 0 && !HasLineBreak(name) && !HasBlankEnds(name);
+}
+
+bool CIniFileData::IsKeyName(LPCTSTR key)
+{
+    const CString name(key);
+    return !name.IsEmpty() && name.Find('=') < 0 && name[0] != '[' && name[0] != ';' && !HasLineBreak(name) &&
+           !HasBlankEnds(name);
+}
+
+bool CIniFileData::IsValueText(LPCTSTR value)
+{
+    return !HasLineBreak(CString(value));
+}
 
 bool CIniFileData::Load(LPCTSTR path)
 {
     m_leading.clear();
     m_sections.clear();
-    std::ifstream in(VkaloNativePath(path).c_str(), std::ios::binary);
+    std::ifstream in(VkaloSystemPath(path), std::ios::binary);
     if (!in)
         return false;
     std::string raw;
@@ -81,14 +142,26 @@ void CIniFileData::Save(LPCTSTR path) const
     }
     const std::string bytes = out.str();
 
-    const CString target = VkaloNativePath(path);
-    MakeFolders(VkaloFolderOf(target));
+    MakeFolders(Cp1252ToUtf8(VkaloFolderOf(VkaloNativePath(path)).str()));
     CSafeSaveFile file;
     CFileException error;
-    if (!file.Open(target, CFile::modeCreate | CFile::modeWrite, &error))
+    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite, &error))
         throw error;
     file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
     file.Commit();
+}
+
+void CIniFileData::Update(LPCTSTR path, const std::function<bool(CIniFileData&)>& change)
+{
+    if (!path || !*path)
+        AfxThrowFileException(CFileException::badPath, ENOENT, path);
+    const std::string folder = Cp1252ToUtf8(VkaloFolderOf(VkaloNativePath(path)).str());
+    MakeFolders(folder);
+    const CFolderLock lock(folder, path);
+    CIniFileData data;
+    data.Load(path);
+    if (change(data))
+        data.Save(path);
 }
 
 CIniFileData::Section* CIniFileData::FindSection(LPCTSTR name)

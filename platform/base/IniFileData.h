@@ -6,6 +6,7 @@
 
 #include "platform/base/CString.h"
 
+#include <functional>
 #include <vector>
 
 class CIniFileData {
@@ -15,6 +16,23 @@ public:
     // Writes the contents safely in place of the file (creating its folder);
     // throws CFileException when that fails.
     void Save(LPCTSTR path) const;
+
+    // Changes a file that several programs may change at once: under a lock
+    // on the file's folder, which every program of the suite takes for it,
+    // the file is read, change alters the contents and answers whether they
+    // are to be written, and they are written safely in place of the file.
+    // So no program's change is lost to another's, and a program that stops
+    // half-way leaves the file as it was. Throws CFileException when the
+    // folder cannot be locked within a few seconds or the file not written.
+    static void Update(LPCTSTR path, const std::function<bool(CIniFileData&)>& change);
+
+    // Names and values that read back as they were written: a section name
+    // without ']' and line breaks, a key without '=' and line breaks that
+    // does not start as a section or a comment, neither of them empty or
+    // with blanks at their ends, and a value without line breaks.
+    static bool IsSectionName(LPCTSTR section);
+    static bool IsKeyName(LPCTSTR key);
+    static bool IsValueText(LPCTSTR value);
 
     bool HasSection(LPCTSTR section) const;
     // The value as written after '=', with surrounding blanks removed.

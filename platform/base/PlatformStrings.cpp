@@ -45,6 +45,8 @@ const StringTableEntry kPlatformTexts[] = {
     {AFX_IDP_FAILED_IO_ERROR_READ, "Det oppstod en feil under lesing av %1."},
     {AFX_IDP_FAILED_IO_ERROR_WRITE, "Det oppstod en feil under skriving av %1."},
     {AFX_IDS_HELP_FILE_MISSING, "Finner ikke hjelpefilen %1."},
+    {VKALO_IDP_PATH_IS_FOLDER, "%1 er en mappe, ikke en fil."},
+    {VKALO_IDP_NAME_NOT_HELD, "Navnet %1 har tegn som programmet ikke kan bruke i filnavn. Gi filen eller mappen et navn uten slike tegn."},
 };
 
 } // namespace

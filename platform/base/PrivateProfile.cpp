@@ -8,24 +8,33 @@
 #include <cstdlib>
 #include <cstring>
 
-CString VkaloConfigFolder()
+std::string VkaloSystemConfigFolder()
 {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    CString base;
+    std::string base;
     if (xdg && *xdg) {
-        base = CString(Utf8ToCp1252(xdg));
+        base = xdg;
     } else {
         const char* home = std::getenv("HOME");
-        base = CString(Utf8ToCp1252(home && *home ? home : ".")) + "/.config";
+        base = std::string(home && *home ? home : ".") + "/.config";
     }
-    base.TrimRight('/');
+    while (base.size() > 1 && base.back() == '/')
+        base.pop_back();
     return base + "/vkalo";
+}
+
+CString VkaloConfigFolder()
+{
+    CString folder;
+    if (!VkaloPathFromSystem(VkaloSystemConfigFolder(), folder))
+        return CString(); // a folder the programs cannot name
+    return folder;
 }
 
 UINT GetWindowsDirectory(LPTSTR buffer, UINT size)
 {
     const CString folder = VkaloConfigFolder();
-    if (!buffer || static_cast<UINT>(folder.GetLength()) >= size)
+    if (!buffer || folder.IsEmpty() || static_cast<UINT>(folder.GetLength()) >= size)
         return 0;
     std::memcpy(buffer, folder.c_str(), static_cast<std::size_t>(folder.GetLength()) + 1);
     return static_cast<UINT>(folder.GetLength());
@@ -36,7 +45,8 @@ CString ProfileFilePath(LPCTSTR fileName)
     const CString name = VkaloNativePath(fileName);
     if (name.Find('/') >= 0)
         return name;
-    return VkaloConfigFolder() + "/" + name;
+    const CString folder = VkaloConfigFolder();
+    return folder.IsEmpty() ? CString() : folder + "/" + name;
 }
 
 namespace {
@@ -114,17 +124,20 @@ BOOL WritePrivateProfileString(LPCTSTR section, LPCTSTR key, LPCTSTR value, LPCT
         return TRUE; // nothing is cached: every write reaches the file at once
     if (!section || !fileName)
         return FALSE;
-    const CString path = ProfileFilePath(fileName);
-    CIniFileData data;
-    data.Load(path);
-    if (!key)
-        data.RemoveSection(section);
-    else if (!value)
-        data.RemoveKey(section, key);
-    else
-        data.Set(section, key, value);
+    // What would not read back as written is refused.
+    if (!CIniFileData::IsSectionName(section) || (key && !CIniFileData::IsKeyName(key)) ||
+        (value && !CIniFileData::IsValueText(value)))
+        return FALSE;
     try {
-        data.Save(path);
+        CIniFileData::Update(ProfileFilePath(fileName), [&](CIniFileData& data) {
+            if (!key)
+                data.RemoveSection(section);
+            else if (!value)
+                data.RemoveKey(section, key);
+            else
+                data.Set(section, key, value);
+            return true;
+        });
     } catch (const CFileException&) {
         return FALSE;
     }

@@ -6,8 +6,14 @@
 
 #include "platform/base/CString.h"
 
-// $XDG_CONFIG_HOME/vkalo (or ~/.config/vkalo), without a trailing '/'.
+#include <string>
+
+// $XDG_CONFIG_HOME/vkalo (or ~/.config/vkalo), without a trailing '/';
+// empty when the folder's name has a character Windows-1252 cannot hold (the
+// settings are then not kept, rather than kept in another folder).
 CString VkaloConfigFolder();
+// The same folder as the system names it (UTF-8).
+std::string VkaloSystemConfigFolder();
 // The Windows directory: the suite's configuration folder. Answers the
 // length of the path copied (0 when the buffer is too small).
 UINT GetWindowsDirectory(LPTSTR buffer, UINT size);

@@ -1,6 +1,7 @@
 #include "platform/base/ProgramStarter.h"
 
 #include "platform/base/CFile.h"
+#include "platform/base/Cp1252.h"
 
 #include <cerrno>
 #include <climits>
@@ -8,6 +9,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <string>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -19,15 +22,18 @@ class CSystemProgramStarter : public IProgramStarter {
 public:
     bool Start(const ProgramStartRequest& request) override
     {
-        const CString program = VkaloNativePath(request.program);
-        const CString folder = VkaloNativePath(request.folder);
+        // The system takes paths in UTF-8, and so does the program started.
+        const std::string program = VkaloSystemPath(request.program);
+        const std::string folder = request.folder.IsEmpty() ? std::string() : VkaloSystemPath(request.folder);
+        std::string argument = Cp1252ToUtf8(request.argument.str());
         struct stat st {};
-        if (::stat(program, &st) != 0 || !S_ISREG(st.st_mode) || ::access(program, X_OK) != 0)
+        if (program.empty() || ::stat(program.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+            ::access(program.c_str(), X_OK) != 0)
             return false;
         // Everything the new process needs is ready before the fork: after it
         // only calls that are safe in a copy of a threaded process are made.
-        char* const argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(request.argument.c_str()),
-                              nullptr};
+        std::string programCopy = program;
+        char* const argv[] = {programCopy.data(), argument.data(), nullptr};
         int report[2];
         if (::pipe2(report, O_CLOEXEC) != 0)
             return false;
@@ -42,7 +48,7 @@ public:
             ::setsid();
             if (::fork() != 0)
                 ::_exit(0);
-            if (!folder.IsEmpty() && ::chdir(folder) != 0) {
+            if (!folder.empty() && ::chdir(folder.c_str()) != 0) {
                 const int error = errno;
                 (void)!::write(report[1], &error, sizeof error);
                 ::_exit(127);
@@ -77,7 +83,10 @@ bool IsPlainFileName(const CString& name)
 CString CanonicalPath(const CString& path)
 {
     char resolved[PATH_MAX] = {};
-    return ::realpath(VkaloNativePath(path), resolved) ? CString(resolved) : CString(path);
+    CString canonical = path;
+    if (::realpath(VkaloSystemPath(path).c_str(), resolved))
+        VkaloPathFromSystem(resolved, canonical);
+    return canonical;
 }
 
 } // namespace
@@ -99,12 +108,18 @@ CString VkaloRunningProgramPath()
 {
     char buffer[PATH_MAX] = {};
     const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    return length > 0 ? CString(buffer, static_cast<int>(length)) : CString();
+    CString path;
+    if (length <= 0 || !VkaloPathFromSystem(std::string_view(buffer, static_cast<std::size_t>(length)), path))
+        return CString(); // a folder the programs cannot name
+    return path;
 }
 
 CString VkaloSiblingProgramPath(LPCTSTR programName)
 {
-    return VkaloFolderOf(VkaloRunningProgramPath()) + (programName ? programName : "");
+    const CString running = VkaloRunningProgramPath();
+    if (running.IsEmpty())
+        return CString();
+    return VkaloFolderOf(running) + (programName ? programName : "");
 }
 
 bool VkaloStartSiblingProgram(LPCTSTR programName, LPCTSTR argument, LPCTSTR workingFolder)
@@ -113,7 +128,7 @@ bool VkaloStartSiblingProgram(LPCTSTR programName, LPCTSTR argument, LPCTSTR wor
     if (!IsPlainFileName(name))
         return false;
     const CString program = VkaloSiblingProgramPath(name);
-    if (CanonicalPath(program) == CanonicalPath(VkaloRunningProgramPath()))
+    if (program.IsEmpty() || CanonicalPath(program) == CanonicalPath(VkaloRunningProgramPath()))
         return false; // the same program would only be asked the same again
     ProgramStartRequest request{program, argument ? argument : "", workingFolder ? workingFolder : ""};
     IProgramStarter& starter = g_starter ? *g_starter : SystemProgramStarter();

@@ -30,7 +30,8 @@ IProgramStarter* SetProgramStarter(IProgramStarter* starter);
 // The operating system's starter, whatever is installed.
 IProgramStarter& SystemProgramStarter();
 
-// The full path of the running program's executable.
+// The full path of the running program's executable; empty when its folder
+// has a character Windows-1252 has no place for.
 CString VkaloRunningProgramPath();
 // The path of the executable of that name in the running program's folder.
 CString VkaloSiblingProgramPath(LPCTSTR programName);

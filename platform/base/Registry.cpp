@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 struct RegistryKey {
     CString path; // whole path, "HKEY_CURRENT_USER\..."
@@ -127,14 +128,26 @@ CIniFileData LoadRegistry()
     return data;
 }
 
-LONG SaveRegistry(const CIniFileData& data)
+// Changes the registry file under its lock (see CIniFileData::Update);
+// change answers ERROR_SUCCESS to have its change written.
+LONG UpdateRegistry(const std::function<LONG(CIniFileData&)>& change)
 {
+    LONG result = ERROR_SUCCESS;
     try {
-        data.Save(RegistryFilePath());
+        CIniFileData::Update(RegistryFilePath(), [&](CIniFileData& data) {
+            result = change(data);
+            return result == ERROR_SUCCESS;
+        });
     } catch (const CFileException&) {
         return ERROR_CANTWRITE;
     }
-    return ERROR_SUCCESS;
+    return result;
+}
+
+// A key's whole path that reads back from the file as written.
+bool IsKeyPath(const CString& path)
+{
+    return CIniFileData::IsSectionName(path);
 }
 
 } // namespace
@@ -145,7 +158,8 @@ const HKEY HKEY_LOCAL_MACHINE = &g_localMachine;
 
 CString RegistryFilePath()
 {
-    return VkaloConfigFolder() + "/registry.ini";
+    const CString folder = VkaloConfigFolder();
+    return folder.IsEmpty() ? CString() : folder + "/registry.ini";
 }
 
 LONG RegOpenKeyEx(HKEY parent, LPCTSTR subKey, DWORD, REGSAM, HKEY* result)
@@ -167,14 +181,18 @@ LONG RegCreateKeyEx(HKEY parent, LPCTSTR subKey, DWORD, LPTSTR, DWORD, REGSAM, v
         return ERROR_INVALID_HANDLE;
     *result = nullptr;
     const CString path = Join(parent, subKey);
-    CIniFileData data = LoadRegistry();
-    const bool existed = data.HasSection(path);
+    if (!IsKeyPath(path))
+        return ERROR_INVALID_PARAMETER;
+    const bool existed = LoadRegistry().HasSection(path);
     if (!existed) {
-        // Every key on the way is made too, as the registry does.
-        for (int at = path.Find('\\', parent->path.GetLength() + 1); at > 0; at = path.Find('\\', at + 1))
-            data.AddSection(path.Left(at));
-        data.AddSection(path);
-        if (const LONG error = SaveRegistry(data))
+        const LONG error = UpdateRegistry([&](CIniFileData& data) {
+            // Every key on the way is made too, as the registry does.
+            for (int at = path.Find('\\', parent->path.GetLength() + 1); at > 0; at = path.Find('\\', at + 1))
+                data.AddSection(path.Left(at));
+            data.AddSection(path);
+            return ERROR_SUCCESS;
+        });
+        if (error != ERROR_SUCCESS)
             return error;
     }
     if (disposition)
@@ -225,19 +243,23 @@ LONG RegSetValueEx(HKEY key, LPCTSTR valueName, DWORD, DWORD type, const BYTE* d
 {
     if (!IsValid(key))
         return ERROR_INVALID_HANDLE;
-    CIniFileData registry = LoadRegistry();
-    registry.Set(key->path, ValueKey(valueName), EncodeValue(type, data, data ? size : 0));
-    return SaveRegistry(registry);
+    const CString name = ValueKey(valueName);
+    if (!IsKeyPath(key->path) || !CIniFileData::IsKeyName(name))
+        return ERROR_INVALID_PARAMETER;
+    const CString text = EncodeValue(type, data, data ? size : 0);
+    return UpdateRegistry([&](CIniFileData& registry) {
+        registry.Set(key->path, name, text);
+        return ERROR_SUCCESS;
+    });
 }
 
 LONG RegDeleteValue(HKEY key, LPCTSTR valueName)
 {
     if (!IsValid(key))
         return ERROR_INVALID_HANDLE;
-    CIniFileData registry = LoadRegistry();
-    if (!registry.RemoveKey(key->path, ValueKey(valueName)))
-        return ERROR_FILE_NOT_FOUND;
-    return SaveRegistry(registry);
+    return UpdateRegistry([&](CIniFileData& registry) {
+        return registry.RemoveKey(key->path, ValueKey(valueName)) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+    });
 }
 
 LONG RegDeleteKey(HKEY parent, LPCTSTR subKey)
@@ -245,12 +267,13 @@ LONG RegDeleteKey(HKEY parent, LPCTSTR subKey)
     if (!IsValid(parent))
         return ERROR_INVALID_HANDLE;
     const CString path = Join(parent, subKey);
-    CIniFileData registry = LoadRegistry();
-    if (!registry.HasSection(path))
-        return ERROR_FILE_NOT_FOUND;
-    registry.RemoveSection(path);
-    registry.RemoveSectionsStartingWith(path + "\\");
-    return SaveRegistry(registry);
+    return UpdateRegistry([&](CIniFileData& registry) {
+        if (!registry.HasSection(path))
+            return ERROR_FILE_NOT_FOUND;
+        registry.RemoveSection(path);
+        registry.RemoveSectionsStartingWith(path + "\\");
+        return ERROR_SUCCESS;
+    });
 }
 
 LONG RegEnumKey(HKEY key, DWORD index, LPTSTR name, DWORD size)

@@ -1,11 +1,14 @@
-// printf as the original C runtime printed it. The one difference from the
-// C library that the suite's texts show is the exponent: it has at least three
-// digits ("1.50E-004"). Integer conversions with the 'l' modifier take a
+// printf as the original C runtime printed it. The differences from the C
+// library that the suite's texts show: the exponent has at least three
+// digits ("1.50E-004"), and a value exactly half-way between two results
+// rounds away from zero (2.25 with one decimal is "2.3", where the C library
+// gives the even "2.2"). Integer conversions with the 'l' modifier take a
 // 32-bit value, as long is 32 bits wide there.
 #include "platform/base/CString.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -129,8 +132,46 @@ void Pad(std::string& text, const Conversion& conv)
     }
 }
 
+// Whether the value lies exactly half-way between the two results of the
+// conversion: its exact decimal digits (a double has at most 767 significant
+// ones) go on after the last digit shown as a 5 and zeros only.
+bool IsExactTie(const Conversion& conv, double value)
+{
+    const int precision = conv.precision < 0 ? 6 : conv.precision;
+    std::string digits;
+    std::size_t last = 0; // digits shown after the first significant one, or after the point
+    if (conv.conversion == 'f' || conv.conversion == 'F') {
+        digits = CFormat("%.1100f", std::fabs(value));
+        last = digits.find('.') + static_cast<std::size_t>(precision);
+    } else {
+        // %e shows precision digits after the first; %g precision digits in all.
+        const int shown = (conv.conversion == 'g' || conv.conversion == 'G') ? std::max(precision, 1) - 1 : precision;
+        digits = CFormat("%.800e", std::fabs(value));
+        digits.resize(digits.find('e'));
+        last = 1 + static_cast<std::size_t>(shown); // "d." before the decimals
+    }
+    if (last + 1 >= digits.size() || digits[last + 1] != '5')
+        return false;
+    return digits.find_first_not_of('0', last + 2) == std::string::npos;
+}
+
+// The value that the C library rounds as the original runtime rounded this
+// one: at an exact tie the next double away from zero, which lies between
+// the tie and the next result and so rounds away from zero.
+double TiesAwayFromZero(const Conversion& conv, double value)
+{
+    if (!std::isfinite(value) || value == 0.0)
+        return value;
+    const double next = std::nextafter(value, value > 0 ? HUGE_VAL : -HUGE_VAL);
+    const std::string format = SubFormat(conv, false, "");
+    if (CFormat(format.c_str(), value) == CFormat(format.c_str(), next))
+        return value; // no result lies between them: no tie to settle
+    return IsExactTie(conv, value) ? next : value;
+}
+
 std::string FormatFloating(const Conversion& conv, double value)
 {
+    value = TiesAwayFromZero(conv, value);
     Conversion bare = conv;
     bare.flags.erase(std::remove(bare.flags.begin(), bare.flags.end(), '-'), bare.flags.end());
     bare.flags.erase(std::remove(bare.flags.begin(), bare.flags.end(), '0'), bare.flags.end());
@@ -170,6 +211,7 @@ std::string FormatOne(const Conversion& conv, va_list& args)
         return FormatFloating(conv, va_arg(args, double));
     case 'f':
     case 'F':
+        return CFormat(SubFormat(conv, true, "").c_str(), TiesAwayFromZero(conv, va_arg(args, double)));
     case 'a':
     case 'A':
         return CFormat(SubFormat(conv, true, "").c_str(), va_arg(args, double));

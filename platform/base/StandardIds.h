@@ -129,3 +129,6 @@ constexpr UINT AFX_IDP_FAILED_IO_ERROR_READ = 0xF125;
 constexpr UINT AFX_IDP_FAILED_IO_ERROR_WRITE = 0xF126;
 // The suite's own: the help file cannot be found ("%1" is its path).
 constexpr UINT AFX_IDS_HELP_FILE_MISSING = 0xF130;
+// The platform's own messages about names of files.
+constexpr UINT VKALO_IDP_PATH_IS_FOLDER = 0xF140;    // 61760
+constexpr UINT VKALO_IDP_NAME_NOT_HELD = 0xF141;     // 61761

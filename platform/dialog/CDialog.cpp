@@ -1,6 +1,13 @@
 #include "platform/dialog/CDialog.h"
 
 #include "platform/app/CWinApp.h"
+#include "platform/dialog/CButton.h"
+#include "platform/dialog/CComboBox.h"
+#include "platform/dialog/CEdit.h"
+#include "platform/dialog/CListBox.h"
+#include "platform/dialog/CSpinButtonCtrl.h"
+#include "platform/dialog/CStatic.h"
+#include "platform/dialog/CTreeCtrl.h"
 #include "platform/dialog/CommonControls.h"
 #include "platform/dialog/DialogPeer.h"
 #include "platform/dialog/ModalRun.h"
@@ -64,6 +71,33 @@ char MnemonicOf(const CString& text)
 
 } // namespace
 
+namespace {
+
+// The object of a control made from a template: of the class that wraps its
+// window class, so that GetDlgItem answers a CComboBox for a combo box, as
+// the programs take it.
+CWnd* NewControlObject(LPCTSTR className)
+{
+    const CString name(className ? className : "");
+    if (name.CompareNoCase("ComboBox") == 0)
+        return new CComboBox;
+    if (name.CompareNoCase("Edit") == 0)
+        return new CEdit;
+    if (name.CompareNoCase("Button") == 0)
+        return new CButton;
+    if (name.CompareNoCase("ListBox") == 0)
+        return new CListBox;
+    if (name.CompareNoCase("Static") == 0)
+        return new CStatic;
+    if (name.CompareNoCase("msctls_updown32") == 0)
+        return new CSpinButtonCtrl;
+    if (name.CompareNoCase("SysTreeView32") == 0)
+        return new CTreeCtrl;
+    return new CWnd;
+}
+
+} // namespace
+
 void CreateDialogControls(CWnd* host, const DialogTemplate* pTemplate, CSize baseUnits, UINT* defaultId)
 {
     for (std::size_t i = 0; i < pTemplate->count; ++i) {
@@ -72,7 +106,7 @@ void CreateDialogControls(CWnd* host, const DialogTemplate* pTemplate, CSize bas
                        (item.y + item.cy) * baseUnits.cy / 8);
         if (!FindWindowClass(item.className))
             AfxRegisterClass(item.className, 0, nullptr); // a class of its own: a plain window
-        auto* control = new CWnd;
+        CWnd* control = NewControlObject(item.className);
         if (!control->CreateEx(item.exStyle, item.className, item.text, (item.style | WS_CHILD) & ~WS_POPUP, itemRect,
                                host, static_cast<UINT>(item.id))) {
             delete control;

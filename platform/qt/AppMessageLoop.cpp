@@ -3,6 +3,7 @@
 // dry, one round of pending events for a long calculation, and the end of
 // the loop.
 #include "platform/app/AppMessageLoop.h"
+#include "platform/app/DesktopRegistration.h"
 
 #include "platform/app/CWinApp.h"
 #include "platform/window/CWnd.h"
@@ -232,6 +233,9 @@ int AfxWinMain(int argc, char** argv)
     if (!app)
         return 1;
     app->SetCommandLine(argc, argv);
+    // The program's windows carry the name of its desktop entry, so that
+    // the desktop shows them with the entry's name and icon.
+    QGuiApplication::setDesktopFileName(QString::fromStdString(DesktopEntryName(app->m_pszExeName)));
     if (!app->InitApplication() || !app->InitInstance()) {
         if (app->m_pMainWnd && IsWindow(app->m_pMainWnd->m_hWnd))
             app->m_pMainWnd->DestroyWindow();

@@ -5,4 +5,5 @@ void InstallDesktopServices()
 {
     vkalo::qt::InstallScreenMessageBoxes();
     vkalo::qt::InstallDesktopClipboard();
+    vkalo::qt::InstallNorwegianQtTexts();
 }

@@ -1,10 +1,21 @@
-// The services the back end gives the platform's base (platform sources
-// only).
+// The services the back end gives the platform's base, and the icons of
+// the programs' resources on the screen (platform sources only).
 #pragma once
+
+#include <QIcon>
+#include <QImage>
+
+struct IconResource;
 
 namespace vkalo::qt {
 
 void InstallScreenMessageBoxes();
 void InstallDesktopClipboard();
+void InstallNorwegianQtTexts();
+
+// An icon resource drawn at a size in pixels, and at every size a window
+// or the desktop may ask for.
+QImage IconImage(const IconResource& icon, int size);
+QIcon IconOf(const IconResource& icon);
 
 } // namespace vkalo::qt

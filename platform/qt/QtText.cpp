@@ -25,4 +25,18 @@ CString FromQString(const QString& text)
     return CString(std::move(out));
 }
 
+bool FromQStringExact(const QString& text, CString& out)
+{
+    std::string converted;
+    converted.reserve(static_cast<std::size_t>(text.size()));
+    for (const char32_t cp : text.toUcs4()) {
+        const int byte = CodePointToCp1252(cp);
+        if (byte == 0 && cp != 0)
+            return false;
+        converted += static_cast<char>(byte);
+    }
+    out = CString(std::move(converted));
+    return true;
+}
+
 } // namespace vkalo::qt

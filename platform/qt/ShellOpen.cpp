@@ -1,25 +1,23 @@
 #include "platform/app/ShellOpen.h"
 
 #include "platform/base/CFile.h"
+#include "platform/base/ProgramStarter.h"
 #include "platform/qt/QtText.h"
 
 #include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
 
-#include <unistd.h>
 
 using namespace vkalo::qt;
 
 CString SiblingProgramPath(LPCTSTR programName)
 {
-    char buffer[4096] = {};
-    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (length <= 0 || !programName || !*programName)
+    const CString running = VkaloRunningProgramPath();
+    if (running.IsEmpty() || !programName || !*programName)
         return CString();
     // The name only: a path in it would reach outside the program's folder.
-    return VkaloFolderOf(FromQString(QString::fromLocal8Bit(buffer, static_cast<qsizetype>(length)))) +
-           VkaloFileName(programName);
+    return VkaloFolderOf(running) + VkaloFileName(programName);
 }
 
 BOOL StartProgramWithDocument(LPCTSTR programPath, LPCTSTR documentPath)

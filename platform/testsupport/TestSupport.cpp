@@ -72,15 +72,17 @@ CString MakeTestFolder()
 
 CString TestOutputFolder()
 {
+    // The build's own folder, wherever the test program is started from.
     const char* configured = std::getenv("VKALO_TEST_OUTPUT");
-    const std::string folder = configured && *configured ? configured : (std::filesystem::current_path() / "test-output").string();
+    const std::string folder = configured && *configured ? configured : VKALO_BUILD_TEST_OUTPUT;
     std::filesystem::create_directories(folder);
-    return CString(folder);
+    CString path;
+    return VkaloPathFromSystem(folder, path) ? path : VkaloPathForMessage(folder);
 }
 
 std::vector<unsigned char> ReadFileBytes(LPCTSTR path)
 {
-    std::ifstream in(VkaloNativePath(path).c_str(), std::ios::binary);
+    std::ifstream in(VkaloSystemPath(path), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 

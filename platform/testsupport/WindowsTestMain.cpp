@@ -3,10 +3,14 @@
 #include "platform/testsupport/WindowsTestSupport.h"
 
 #include "platform/app/AppMessageLoop.h"
+#include "platform/app/IconResource.h"
+#include "platform/qt/QtBackEnd.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtWindow.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
@@ -70,6 +74,22 @@ bool SaveWindowPicture(HWND window, LPCTSTR path)
     }
     painter.end();
     return picture.save(ToQString(path), "PNG");
+}
+
+bool SaveIconPicture(UINT iconId, int size, LPCTSTR path)
+{
+    const IconResource* icon = FindIconResource(iconId);
+    return icon && vkalo::qt::IconImage(*icon, size).save(ToQString(path), "PNG");
+}
+
+bool WindowShowsIcon(HWND window, UINT iconId)
+{
+    const IconResource* icon = FindIconResource(iconId);
+    QWidget* widget = QtOuterWidgetOf(window);
+    if (!icon || !widget || widget->windowIcon().isNull())
+        return false;
+    const QImage shown = widget->windowIcon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return shown == vkalo::qt::IconImage(*icon, 32);
 }
 
 int main(int argc, char** argv)

@@ -22,6 +22,12 @@ CFontDialogResponder& TestFontDialogs();
 // open over it, as a PNG picture; answers whether it was saved.
 bool SaveWindowPicture(HWND window, LPCTSTR path);
 
+// Saves a registered icon, drawn at the size in pixels given, as a PNG
+// picture; answers whether it was saved.
+bool SaveIconPicture(UINT iconId, int size, LPCTSTR path);
+// Whether the window shows the registered icon of that id.
+bool WindowShowsIcon(HWND window, UINT iconId);
+
 // The user's keys as the screen gives them to the window's widget: a key
 // (a virtual-key code) pressed and released with the modifiers asked, and
 // a text typed character by character. They pass the application's and

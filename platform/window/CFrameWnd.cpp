@@ -14,6 +14,7 @@
 #include "platform/app/Resources.h"
 #include "platform/base/StringTable.h"
 #include "platform/window/WindowHandle.h"
+#include "platform/window/WindowPeer.h"
 
 using namespace vkalo::peer;
 
@@ -56,8 +57,9 @@ BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwSt
     if (lpszMenuName && IS_INTRESOURCE(lpszMenuName))
         menu = ::LoadMenu(nullptr, static_cast<UINT>(reinterpret_cast<std::uintptr_t>(lpszMenuName)));
     m_strTitle = lpszWindowName ? lpszWindowName : "";
-    if (!CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top, rect.right - rect.left,
-                  rect.bottom - rect.top, pParentWnd ? pParentWnd->m_hWnd : nullptr, menu, pContext)) {
+    if (!CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top,
+                  CreateExtent(rect.left, rect.right), CreateExtent(rect.top, rect.bottom),
+                  pParentWnd ? pParentWnd->m_hWnd : nullptr, menu, pContext)) {
         if (menu)
             ::DestroyMenu(menu);
         return FALSE;
@@ -73,6 +75,9 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     LoadAccelTable(nIDResource);
     if (!Create(nullptr, title, dwDefaultStyle, rectDefault, pParentWnd, MAKEINTRESOURCE(nIDResource), 0, pContext))
         return FALSE;
+    // The icon of the same id; a program's main window gives it to the
+    // program's every window.
+    vkalo::peer::PeerSetIcon(m_hWnd, nIDResource, !(GetStyle() & WS_CHILD));
     m_hMenuDefault = IsLiveWindow(m_hWnd) ? m_hWnd->menu : nullptr;
     if (!pContext)
         SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE);

@@ -1,4 +1,5 @@
 #include "platform/window/CMDIChildWnd.h"
+#include "platform/window/WindowPeer.h"
 
 #include "platform/app/CCreateContext.h"
 #include "platform/app/CDocument.h"
@@ -59,7 +60,8 @@ BOOL CMDIChildWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD d
     m_strTitle = lpszWindowName ? lpszWindowName : "";
     const BOOL visible = (dwStyle & WS_VISIBLE) != 0;
     if (!CreateEx(0, lpszClassName, lpszWindowName, (dwStyle | WS_CHILD) & ~WS_VISIBLE, rect.left, rect.top,
-                  rect.right - rect.left, rect.bottom - rect.top, pParentWnd->m_hWndMDIClient, nullptr, pContext))
+                  CreateExtent(rect.left, rect.right), CreateExtent(rect.top, rect.bottom), pParentWnd->m_hWndMDIClient,
+                  nullptr, pContext))
         return FALSE;
     if (visible)
         ShowWindow(SW_SHOW);
@@ -79,8 +81,12 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pPare
     if (!m_hAccelTable)
         LoadAccelTable(nIDResource);
     // The frame shows when its document's views are ready (InitialUpdateFrame).
-    return Create(nullptr, m_strTitle, dwDefaultStyle & ~WS_VISIBLE, rectDefault,
-                  DynamicDowncast<CMDIFrameWnd>(pParentWnd), pContext);
+    if (!Create(nullptr, m_strTitle, dwDefaultStyle & ~WS_VISIBLE, rectDefault,
+                DynamicDowncast<CMDIFrameWnd>(pParentWnd), pContext))
+        return FALSE;
+    // The document's icon, when the template's id has one.
+    vkalo::peer::PeerSetIcon(m_hWnd, nIDResource, false);
+    return TRUE;
 }
 
 CMDIFrameWnd* CMDIChildWnd::GetMDIFrame() const

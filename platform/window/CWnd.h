@@ -19,11 +19,20 @@
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinStyles.h"
 
+#include <cstdint>
+
 class CDC;
 class CMenu;
 
 // The position or size a new top-level window takes when it has none.
 constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000);
+// The width or height of a rectangle as the system takes it when a window is
+// made: the difference in 32-bit arithmetic that wraps, so that the default
+// rectangle (from CW_USEDEFAULT to 0) gives the default size, CW_USEDEFAULT.
+constexpr int CreateExtent(LONG from, LONG to)
+{
+    return static_cast<int>(static_cast<std::uint32_t>(to) - static_cast<std::uint32_t>(from));
+}
 class CFrameWnd;
 class CScrollBar;
 class CDataExchange;

@@ -46,6 +46,9 @@ void PeerScrollBarsChanged(HWND hWnd);
 void PeerScroll(HWND hWnd, int dx, int dy);
 void PeerMenuChanged(HWND hWnd);
 void PeerAcceptFiles(HWND hWnd);
+// Shows the icon resource of that id on the window (nothing when there is
+// none); a program's main window gives it to every window of the program.
+void PeerSetIcon(HWND hWnd, UINT iconId, bool forWholeProgram);
 
 bool PeerSetTimer(HWND hWnd, UINT_PTR id, UINT elapse);
 bool PeerKillTimer(HWND hWnd, UINT_PTR id);

@@ -27,6 +27,11 @@ COLORREF CDemoApp::GetDefaultColor(int index) const
     return index >= 0 && index < m_nColorCount ? kDefaultColors[index] : 0;
 }
 
+void CDemoApp::GetAppTitle(CString& text) const
+{
+    text = "QvDemo-dokument";
+}
+
 BOOL CDemoApp::InitInstance()
 {
     // The program's own settings, with four recent files.

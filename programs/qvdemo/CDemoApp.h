@@ -11,6 +11,8 @@ public:
 
     BOOL InitInstance() override;
     COLORREF GetDefaultColor(int index) const override;
+    // Its documents are "QvDemo-dokument" on the desktop.
+    void GetAppTitle(CString& text) const override;
 
 private:
     // The document template and the main window.

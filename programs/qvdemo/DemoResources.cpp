@@ -2,6 +2,7 @@
 
 #include "framework/model/QvCommandIds.h"
 #include "platform/base/MessageBox.h"
+#include "platform/app/IconResource.h"
 #include "platform/app/Resources.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
@@ -70,6 +71,50 @@ const ACCEL kKeys[] = {
     {FVIRTKEY | FCONTROL, 'Y', ID_EDIT_REDO}, {FVIRTKEY, VK_F9, ID_QV_CALCULATE},
 };
 
+// The program's icon: a simply supported beam under two point loads.
+constexpr COLORREF kBlue = RGB(30, 90, 160);
+constexpr COLORREF kInk = RGB(20, 40, 70);
+constexpr COLORREF kRed = RGB(225, 60, 45);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+const float kBackground[] = {2, 2, 46, 46};
+const float kBeam[] = {6, 26, 42, 31};
+const float kFixedSupport[] = {10, 31, 5.5f, 39, 14.5f, 39};
+const float kRollerSupport[] = {38, 31, 33.5f, 37.5f, 42.5f, 37.5f};
+const float kRollerGround[] = {33, 40.5f, 43, 40.5f};
+const float kLeftShaft[] = {17, 7, 17, 19};
+const float kLeftHead[] = {12.5f, 18, 21.5f, 18, 17, 25};
+const float kRightShaft[] = {30, 11, 30, 19};
+const float kRightHead[] = {25.5f, 18, 34.5f, 18, 30, 25};
+const IconShape kProgramIcon[] = {
+    {IconShape::Rectangle, kBlue, CLR_INVALID, 0, kBackground, 4, 8},
+    {IconShape::Rectangle, RGB(236, 236, 232), kInk, 1, kBeam, 4, 1},
+    {IconShape::Polygon, kWhite, kInk, 1, kFixedSupport, 6, 0},
+    {IconShape::Polygon, kWhite, kInk, 1, kRollerSupport, 6, 0},
+    {IconShape::Polyline, CLR_INVALID, kWhite, 1.5f, kRollerGround, 4, 0},
+    {IconShape::Polyline, CLR_INVALID, kRed, 2.5f, kLeftShaft, 4, 0},
+    {IconShape::Polygon, kRed, kRed, 1, kLeftHead, 6, 0},
+    {IconShape::Polyline, CLR_INVALID, kRed, 2.5f, kRightShaft, 4, 0},
+    {IconShape::Polygon, kRed, kRed, 1, kRightHead, 6, 0},
+};
+
+// Its documents' icon: a page with the beam on it.
+const float kPage[] = {9, 3, 30, 3, 39, 12, 39, 45, 9, 45};
+const float kFold[] = {30, 3, 30, 12, 39, 12};
+const float kPageBeam[] = {13, 30, 35, 33};
+const float kPageLeftSupport[] = {15, 33, 12, 38, 18, 38};
+const float kPageRightSupport[] = {33, 33, 30, 38, 36, 38};
+const float kPageShaft[] = {24, 15, 24, 25};
+const float kPageHead[] = {20.5f, 24, 27.5f, 24, 24, 29.5f};
+const IconShape kDocumentIcon[] = {
+    {IconShape::Polygon, kWhite, RGB(90, 90, 90), 1.5f, kPage, 10, 0},
+    {IconShape::Polygon, RGB(215, 215, 215), RGB(90, 90, 90), 1, kFold, 6, 0},
+    {IconShape::Rectangle, kBlue, CLR_INVALID, 0, kPageBeam, 4, 0.5f},
+    {IconShape::Polygon, kBlue, CLR_INVALID, 0, kPageLeftSupport, 6, 0},
+    {IconShape::Polygon, kBlue, CLR_INVALID, 0, kPageRightSupport, 6, 0},
+    {IconShape::Polyline, CLR_INVALID, kRed, 2, kPageShaft, 4, 0},
+    {IconShape::Polygon, kRed, kRed, 1, kPageHead, 6, 0},
+};
+
 } // namespace
 
 void RegisterDemoResources()
@@ -80,6 +125,8 @@ void RegisterDemoResources()
         RegisterMenuResource(IDR_DEMOTYPE, kDocumentMenu);
         RegisterAcceleratorResource(IDR_MAINFRAME, kKeys);
         RegisterAcceleratorResource(IDR_DEMOTYPE, kKeys);
+        RegisterIconResource(IDR_MAINFRAME, kProgramIcon);
+        RegisterIconResource(IDR_DEMOTYPE, kDocumentIcon);
         return true;
     }();
     (void)registered;

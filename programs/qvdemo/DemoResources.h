@@ -1,4 +1,4 @@
-// The resources of QvDemo: its texts, menus and keys.
+// The resources of QvDemo: its texts, menus, keys and icons.
 #pragma once
 
 #include "platform/base/WinTypes.h"

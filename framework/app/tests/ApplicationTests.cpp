@@ -202,6 +202,14 @@ TEST_F(Application, DocumentsOpenOnceAndWithoutTheirQuotes)
     EXPECT_EQ(opened->GetPathName(), path);
     EXPECT_EQ(m_app.OpenDocumentFile(path), opened);
     EXPECT_EQ(m_app.GetOpenDocumentCount(), 1);
+    opened->OnCloseDocument();
+
+    // A name that ends in a quote keeps it when it does not start with one.
+    const CString quoted = SaveDocument("bjelke 12\".qv3\"");
+    opened = m_app.OpenDocumentFile(quoted);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->GetPathName(), quoted);
+    EXPECT_TRUE(TestResponder().Shown().empty());
 
     // A document of another module is offered to its program, not opened.
     opened->OnCloseDocument();

@@ -2,6 +2,7 @@
 // stacks, and the composite marks drawn at their printed sizes. The device
 // is a recording context of 10 pixels per millimetre (254 dpi).
 #include "framework/graphics/CClientDCDrawing.h"
+#include "framework/graphics/QvScreenHelpers.h"
 #include "framework/model/CoreServices.h"
 #include "platform/gdi/CClientDC.h"
 #include "platform/gdi/CPen.h"
@@ -331,4 +332,23 @@ TEST(DrawingSurface, PaintsOnARealWindowEvenOfNoSize)
     EXPECT_EQ(dc.GetPixel(150, 99), RGB(0, 0, 0));
     EXPECT_EQ(dc.GetPixel(150, 98), RGB(255, 255, 255));
     window.DestroyWindow();
+}
+
+TEST(ScreenHelpers, PointsToPixelsUsesTheScreensVerticalResolution)
+{
+    CClientDC screen(nullptr);
+    const int dpi = screen.GetDeviceCaps(LOGPIXELSY);
+    ASSERT_GT(dpi, 0);
+    for (const int points : {0, 1, 2, 8, 9, 10, 12, 72, -2, -9, 1000}) {
+        // Halves away from zero, as the system's multiply-divide rounds.
+        const long long product = static_cast<long long>(points) * dpi;
+        const long long expected = product >= 0 ? (product + 36) / 72 : -((-product + 36) / 72);
+        EXPECT_EQ(PointsToPixels(points), expected) << points;
+    }
+    if (dpi == 96) {
+        EXPECT_EQ(PointsToPixels(12), 16);
+        EXPECT_EQ(PointsToPixels(2), 3);
+        EXPECT_EQ(PointsToPixels(-2), -3);
+        EXPECT_EQ(PointsToPixels(9), 12);
+    }
 }

@@ -150,3 +150,30 @@ TEST(FigurePicture, SamplePageOnScreenAndOnPaper)
     ASSERT_GT(bytes.size(), 1000u);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "%PDF");
 }
+
+TEST(FigurePicture, AFilledArrowHeadIsFilledWithThePensColour)
+{
+    // Arrows of 60 mm on a page at 96 dpi, heads of 8 mm; the context's
+    // own brush is white, as on a new page.
+    CImageDC image(400, 400, 96);
+    CClientDCDrawing figure;
+    figure.AttachDC(&image, FALSE);
+    figure.SetPosition(0, 0, TRUE);
+    figure.SetArea(1000, 1000, TRUE);
+    figure.BeginFigure(1000, 1000, 0, 0, 0, 0, 1000, 1000, 0);
+    figure.SetArrowSize(80);
+    figure.PushPenStyle(PS_SOLID, 1, RGB(200, 0, 0), TRUE);
+    figure.DrawArrow(200, 900, 200, 300, ARROW_CLOSED | ARROW_FILLED);
+    figure.DrawArrow(600, 900, 600, 300, ARROW_CLOSED);
+    figure.DrawArrow(800, 900, 800, 300, ARROW_ROUND_HEAD | ARROW_FILLED);
+    figure.PopPen();
+    figure.EndFigure();
+    EXPECT_TRUE(image.SaveAsPng(TestOutputFolder() + "/filled-arrows.png"));
+
+    // Inside each head, a little behind its tip (the round head's middle).
+    // Beside the shaft, which runs to the tip.
+    const int y = figure.ToDeviceY(300 + 50);
+    EXPECT_EQ(image.GetDevicePixel(figure.ToDeviceX(200) + 3, y), RGB(200, 0, 0));
+    EXPECT_EQ(image.GetDevicePixel(figure.ToDeviceX(600) + 3, y), RGB(255, 255, 255)); // closed, not filled
+    EXPECT_EQ(image.GetDevicePixel(figure.ToDeviceX(800) + 3, figure.ToDeviceY(300 + 40)), RGB(200, 0, 0));
+}

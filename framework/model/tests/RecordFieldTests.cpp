@@ -67,6 +67,56 @@ TEST_F(RecordFields, NegatedFieldStoresTheOppositeSignAndShowsWhatWasEntered)
     EXPECT_EQ(Shown(item, kMoment), "-5");
 }
 
+namespace {
+
+// A number field of every type, each shown and entered with the opposite
+// sign.
+class CNegatedRecord : public CQvRecord {
+    DECLARE_SERIAL(CNegatedRecord)
+    DECLARE_FIELD_MAP()
+public:
+    void DefineFields(CQvDataExchange& dx) override
+    {
+        DefineByteField(dx, m_byte, 0, {.flags = QV_FIELD_NEGATED});
+        DefineIntField(dx, m_int, 1, {.flags = QV_FIELD_NEGATED});
+        DefineLongField(dx, m_long, 2, {.flags = QV_FIELD_NEGATED});
+        DefineFloatField(dx, m_float, 3, {.flags = QV_FIELD_NEGATED});
+        DefineDoubleField(dx, m_double, 4, {.flags = QV_FIELD_NEGATED});
+    }
+    BYTE m_byte = 0;
+    int m_int = 0;
+    LONG m_long = 0;
+    float m_float = 0;
+    double m_double = 0;
+};
+IMPLEMENT_SERIAL(CNegatedRecord, CQvRecord, 510 | VERSIONABLE_SCHEMA)
+IMPLEMENT_FIELD_MAP(CNegatedRecord)
+
+} // namespace
+
+TEST(NegatedFields, EveryNumberTypeStoresTheOppositeOfAnEchoedValue)
+{
+    CNegatedRecord record;
+    EXPECT_TRUE(record.SetByte(5, QV_CHANGE_ECHO, nullptr, 0));
+    EXPECT_TRUE(record.SetInt(5, QV_CHANGE_ECHO, nullptr, 1));
+    EXPECT_TRUE(record.SetLong(5, QV_CHANGE_ECHO, nullptr, 2));
+    EXPECT_TRUE(record.SetFloat(2.5f, QV_CHANGE_ECHO, nullptr, 3));
+    EXPECT_TRUE(record.SetDouble(2.5, QV_CHANGE_ECHO, nullptr, 4));
+    EXPECT_EQ(record.m_byte, 251); // -5 in the byte's eight bits
+    EXPECT_EQ(record.m_int, -5);
+    EXPECT_EQ(record.m_long, -5);
+    EXPECT_EQ(record.m_float, -2.5f);
+    EXPECT_EQ(record.m_double, -2.5);
+    // Through the int setter, as a byte field is also set.
+    EXPECT_TRUE(record.SetInt(7, QV_CHANGE_ECHO, nullptr, 0));
+    EXPECT_EQ(record.m_byte, 249);
+    // Without the echo flag the values are stored as given.
+    EXPECT_TRUE(record.SetByte(5, 0, nullptr, 0));
+    EXPECT_TRUE(record.SetDouble(2.5, 0, nullptr, 4));
+    EXPECT_EQ(record.m_byte, 5);
+    EXPECT_EQ(record.m_double, 2.5);
+}
+
 TEST_F(RecordFields, RefusedChangeStoresNothingLeavesNoUndoAndTellsOnlyTheSender)
 {
     Watch(kValue);

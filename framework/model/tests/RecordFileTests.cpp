@@ -4,12 +4,17 @@
 #include "framework/model/testmodel/FileModel.h"
 #include "framework/model/testmodel/TestModel.h"
 
+#include "framework/model/CQvRecordList.h"
+#include "framework/model/CQvRecordRef.h"
+#include "framework/model/CQvRecordTree.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CMemFile.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -155,4 +160,147 @@ TEST(RecordFile, FieldAbsentFromAnOlderFileTakesItsInitialValue)
         EXPECT_EQ(read.m_name, "Felt") << version;
         EXPECT_EQ(read.m_supports, -2) << version;
     }
+}
+
+namespace {
+
+// A root record of two lists, loads and then spans, and nothing else.
+class CTreeRoot : public CQvRecord {
+    DECLARE_DYNAMIC(CTreeRoot)
+public:
+    void Initialize() override
+    {
+        CQvRecord::Initialize();
+        for (CQvRecordList** list : {&m_loads, &m_spans}) {
+            *list = new CQvRecordList;
+            (*list)->SetOwned(true);
+            (*list)->SetMaxCount(50);
+            AddChildList(*list);
+        }
+    }
+    CQvRecord* CreateChild(CQvRecordList* list, int, int) override
+    {
+        if (list == m_loads)
+            return new CFileLoad;
+        return new CFileSpan;
+    }
+    CQvRecordList* m_loads = nullptr;
+    CQvRecordList* m_spans = nullptr;
+};
+IMPLEMENT_DYNAMIC(CTreeRoot, CQvRecord)
+
+void Append(Bytes& bytes, std::initializer_list<int> values)
+{
+    for (const int value : values)
+        bytes.push_back(static_cast<unsigned char>(value));
+}
+
+void AppendText(Bytes& bytes, const char* text)
+{
+    bytes.insert(bytes.end(), text, text + std::strlen(text));
+}
+
+// The bytes of the small tree, value by value as the file layout gives
+// them: the root's fields (none) and back-references (none), then its lists
+// in order. The load comes first with its class tag; its pointer writes the
+// span, which is not written yet, in its place, with the span's
+// back-reference to the load; the spans list then names the span by its
+// index.
+Bytes ExpectedTree()
+{
+    Bytes b;
+    Append(b, {0x00, 0x00});             // root: no back-references
+    Append(b, {50, 0, 0, 0, 1, 0, 0, 0}); // loads: maximum count, owned
+    Append(b, {0x01, 0x00});             // one record
+    Append(b, {0xFF, 0xFF, 0xFE, 0x01, 0x09, 0x00});
+    AppendText(b, "CFileLoad");          // class 1, the load object 2
+    Append(b, {0xFD, 0xFF, 0xFF, 0xFF}); //   field 2, case: -3
+    //   field 1, the pointer: its target, a new object of a new class
+    Append(b, {0xFF, 0xFF, 0xFE, 0x01, 0x09, 0x00});
+    AppendText(b, "CFileSpan");          //   class 3, the span object 4
+    Append(b, {0x01, 'N'});              //     field 7, note
+    Append(b, {0x00, 0xCA, 0x9A, 0x3B}); //     field 6, checked: 1000000000
+    Append(b, {0, 0, 0, 0, 0, 0, 0xF8, 0x3F}); // field 5, factor: 1.5
+    Append(b, {0x07});                   //     field 4, kind (a byte)
+    Append(b, {0x01, 0x00, 0x00, 0x00}); //     field 3, fixed (a bool)
+    Append(b, {0x02, 0x00, 0x00, 0x00}); //     field 2, supports
+    Append(b, {0x06});
+    AppendText(b, "Felt 2");             //     field 1, name
+    Append(b, {0x00, 0x80, 0xBB, 0x45}); //     field 0, length: 6000
+    Append(b, {0xFF, 0xFF, 0x00, 0x00, 0x07, 0x00});
+    AppendText(b, "CObList");            //     back-references: class 5, object 6
+    Append(b, {0x01, 0x00});             //       one entry
+    Append(b, {0xFF, 0xFF, 0xFE, 0x01, 0x0C, 0x00});
+    AppendText(b, "CQvRecordRef");       //       class 7, object 8
+    Append(b, {0x02, 0x00});             //         the referring record: object 2, the load
+    Append(b, {0x01, 0x00});             //         its field 1
+    Append(b, {0x00, 0x00, 0x00, 0x00}); //   the pointer's index: the span is first of its list
+    Append(b, {0x00, 0x00, 0x48, 0x41}); //   field 0, value: 12.5
+    Append(b, {0x00, 0x00});             //   the load: no back-references
+    Append(b, {50, 0, 0, 0, 1, 0, 0, 0}); // spans: maximum count, owned
+    Append(b, {0x01, 0x00});             // one record
+    Append(b, {0x04, 0x00});             //   object 4, the span
+    return b;
+}
+
+} // namespace
+
+TEST(RecordFile, ASmallTreeIsWrittenAndReadByteForByteAsTheLayoutGivesIt)
+{
+    CTreeRoot root;
+    root.Initialize();
+    auto* span = static_cast<CFileSpan*>(root.m_spans->GetRecordAt(root.m_spans->AddTail(nullptr)));
+    auto* load = static_cast<CFileLoad*>(root.m_loads->GetRecordAt(root.m_loads->AddTail(nullptr)));
+    span->m_note = "N";
+    span->m_checked = CTime(std::int64_t(1000000000));
+    span->m_factor = 1.5;
+    span->m_kind = 7;
+    span->m_fixed = 1;
+    span->m_supports = 2;
+    span->m_name = "Felt 2";
+    span->m_length = 6000.0f;
+    load->m_case = -3;
+    load->m_value = 12.5f;
+    load->PutRecordPtr(span, kLoadSpan);
+
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        root.Serialize(ar);
+        ar.Close();
+    }
+    const Bytes expected = ExpectedTree();
+    EXPECT_EQ(file.Detach(), expected);
+
+    // Read from the bytes of the layout, not from what the writer made.
+    CTestDocument doc;
+    CTreeRoot read;
+    read.Initialize();
+    CMemFile in(expected.data(), static_cast<UINT>(expected.size()));
+    CArchive ar(&in, CArchive::load);
+    ar.m_pDocument = &doc;
+    CQvRecordTree::Load(ar, &read);
+    EXPECT_EQ(ar.GetBytesLeft(), 0u);
+    ASSERT_EQ(read.m_loads->GetCount(), 1);
+    ASSERT_EQ(read.m_spans->GetCount(), 1);
+    auto* readLoad = static_cast<CFileLoad*>(read.m_loads->GetAt(0));
+    auto* readSpan = static_cast<CFileSpan*>(read.m_spans->GetAt(0));
+    EXPECT_EQ(readLoad->m_case, -3);
+    EXPECT_EQ(readLoad->m_value, 12.5f);
+    EXPECT_EQ(readLoad->GetRecordPtr(kLoadSpan), readSpan);
+    EXPECT_EQ(readSpan->m_note, "N");
+    EXPECT_EQ(readSpan->m_checked.GetTime(), 1000000000);
+    EXPECT_EQ(readSpan->m_factor, 1.5);
+    EXPECT_EQ(readSpan->m_kind, 7);
+    EXPECT_EQ(readSpan->m_fixed, 1);
+    EXPECT_EQ(readSpan->m_supports, 2);
+    EXPECT_EQ(readSpan->m_name, "Felt 2");
+    EXPECT_EQ(readSpan->m_length, 6000.0f);
+    const CObList* refs = readSpan->GetBackReferences();
+    ASSERT_NE(refs, nullptr);
+    ASSERT_EQ(refs->GetCount(), 1);
+    const auto* ref = static_cast<const CQvRecordRef*>(refs->GetHead());
+    EXPECT_EQ(ref->m_pRecord, readLoad);
+    EXPECT_EQ(ref->m_wFieldId, kLoadSpan);
+    EXPECT_EQ(readLoad->GetBackReferences(), nullptr);
 }

@@ -14,6 +14,8 @@
 #include "framework/ui/CEditComboBox.h"
 #include "framework/ui/CListComboBox.h"
 #include "framework/ui/CQvButton.h"
+#include "platform/dialog/CButton.h"
+#include "platform/dialog/CStatic.h"
 #include "framework/ui/CQvEdit.h"
 #include "framework/ui/CQvListBox.h"
 #include "framework/ui/CRadioButton.h"
@@ -87,10 +89,13 @@ TEST_F(BoundDialog, EveryChildGetsTheControlClassOfItsKind)
         EXPECT_EQ(control->GetRuntimeClass(), expected.controlClass) << expected.id;
         EXPECT_EQ(m_dialog.GetFormData().FindControlById(expected.id), control) << expected.id;
     }
-    // Group boxes and statics stay as they are.
-    for (const int id : {IDC_SUPPORT_BOX, IDC_HEADING, IDC_UNNAMED}) {
-        EXPECT_EQ(Item(id)->GetRuntimeClass(), RUNTIME_CLASS(CWnd)) << id;
-        EXPECT_EQ(m_dialog.GetFormData().FindControlById(id), nullptr) << id;
+    // Group boxes and statics stay the platform's own controls.
+    const Expected unwrapped[] = {{IDC_SUPPORT_BOX, RUNTIME_CLASS(CButton)},
+                                  {IDC_HEADING, RUNTIME_CLASS(CStatic)},
+                                  {IDC_UNNAMED, RUNTIME_CLASS(CStatic)}};
+    for (const Expected& expected : unwrapped) {
+        EXPECT_EQ(Item(expected.id)->GetRuntimeClass(), expected.controlClass) << expected.id;
+        EXPECT_EQ(m_dialog.GetFormData().FindControlById(expected.id), nullptr) << expected.id;
     }
     // The edit part of the typed combo boxes is a framework edit that
     // answers for its combo box.

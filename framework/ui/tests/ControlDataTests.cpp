@@ -113,7 +113,8 @@ TEST(EditData, OwnLimitsCheckValuesAndFormatInTheLocale)
     EXPECT_FALSE(data.IsFloatValid(2.6f));
     EXPECT_FALSE(data.IsFloatValid(std::nanf(""))); // not at least the lower limit
     const char separator = CQvCountrySettings::Instance().GetDecimalSeparator();
-    EXPECT_EQ(data.FormatFloat(1.25f), CString("1") + (separator ? separator : '.') + "2");
+    // 1.25 lies exactly half-way: it rounds away from zero.
+    EXPECT_EQ(data.FormatFloat(1.25f), CString("1") + (separator ? separator : '.') + "3");
 
     // Outside: the limits in a plain error box, and the value refused.
     CQvDataCell none;

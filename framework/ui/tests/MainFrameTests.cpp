@@ -97,7 +97,8 @@ TEST_F(MainFrame, FramesAreFoundByKind)
     auto* child = new CQvMDIChildWnd;
     ASSERT_TRUE(child->Create(nullptr, "Barn", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault,
                               m_main));
-    auto* pane = new CWnd;
+    CWnd paneWindow; // a plain window's object is its owner's to free
+    CWnd* pane = &paneWindow;
     ASSERT_TRUE(pane->Create(nullptr, "Rute", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), child, AFX_IDW_PANE_FIRST));
 
     EXPECT_EQ(CQvWinApp::FindFrameOfKind(pane, QV_FRAME_SELF), pane);

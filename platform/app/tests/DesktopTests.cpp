@@ -13,13 +13,14 @@
 #include "platform/window/CWnd.h"
 #include "platform/base/Clipboard.h"
 #include "platform/app/DesktopRegistration.h"
+#include "platform/app/IconResource.h"
 #include "platform/app/HelpFile.h"
 #include "platform/app/ProgramIcon.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/MessagePump.h"
 #include "platform/app/ShellOpen.h"
 #include "platform/base/StringTable.h"
-#include "platform/testsupport/TestSupport.h"
+#include "platform/testsupport/WindowsTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -171,6 +173,72 @@ TEST(Desktop, TheProgramsIconIsOnItsWindowsAndItsEntry)
 
 namespace {
 
+// Sets PATH for one test and puts it back afterwards.
+class ScopedPath {
+public:
+    explicit ScopedPath(const std::string& first) : m_old(std::getenv("PATH") ? std::getenv("PATH") : "")
+    {
+        ::setenv("PATH", (first + ":" + m_old).c_str(), 1);
+    }
+    ~ScopedPath() { ::setenv("PATH", m_old.c_str(), 1); }
+    ScopedPath(const ScopedPath&) = delete;
+    ScopedPath& operator=(const ScopedPath&) = delete;
+
+private:
+    std::string m_old;
+};
+
+const float kIconSquare[] = {4, 4, 44, 44};
+const IconShape kTestIcon[] = {{IconShape::Rectangle, RGB(30, 90, 160), CLR_INVALID, 0, kIconSquare, 4, 6}};
+
+} // namespace
+
+TEST(Desktop, IconsOfTheProgramAndItsDocumentsAndTheDesktopsCaches)
+{
+    // The desktop's tools, as stand-ins that note how they were run.
+    const CString tools = MakeTestFolder();
+    const std::string ran = VkaloSystemPath(tools + "/kjort.txt");
+    for (const char* tool : {"update-mime-database", "update-desktop-database"}) {
+        const std::string path = VkaloSystemPath(tools + "/" + tool);
+        std::ofstream(path) << "#!/bin/sh\nprintf '%s\\n' \"${0##*/}\" \"$@\" >> '" << ran << "'\n";
+        ::chmod(path.c_str(), 0755);
+    }
+    const ScopedPath path(VkaloSystemPath(tools));
+    RegisterIconResource(900, kTestIcon);
+    RegisterIconResource(901, kTestIcon);
+
+    const DocumentType type{".qv3", "VkaloModul3", "QvBeam-dokument", 901};
+    ASSERT_TRUE(RegisterDocumentTypes({type}, DesktopProgram{"qvbeam", "Betongbjelke", "/opt/vkalo/qvbeam", 900}));
+    const std::filesystem::path data = DesktopDataFolder();
+    const std::string programIcon = FileText(data / "icons" / "hicolor" / "scalable" / "apps" / "vkalo-qvbeam.svg");
+    EXPECT_NE(programIcon.find("<svg xmlns=\"http://www.w3.org/2000/svg\""), std::string::npos);
+    EXPECT_NE(programIcon.find("<rect x=\"4\" y=\"4\" width=\"40\" height=\"40\" rx=\"6\" fill=\"#1e5aa0\""),
+              std::string::npos);
+    EXPECT_EQ(FileText(data / "icons" / "hicolor" / "scalable" / "mimetypes" / "application-x-vkalomodul3.svg"),
+              programIcon);
+    const std::string mime = FileText(data / "mime" / "packages" / "vkalo-vkalomodul3.xml");
+    EXPECT_NE(mime.find("<comment>QvBeam-dokument</comment>"), std::string::npos);
+    EXPECT_NE(mime.find("<icon name=\"application-x-vkalomodul3\"/>"), std::string::npos);
+    const std::string entry = FileText(data / "applications" / "vkalo-qvbeam.desktop");
+    EXPECT_NE(entry.find("Icon=vkalo-qvbeam\n"), std::string::npos);
+    EXPECT_NE(entry.find("Exec=\"/opt/vkalo/qvbeam\" %f\n"), std::string::npos);
+    EXPECT_NE(entry.find("StartupWMClass=qvbeam\n"), std::string::npos);
+    EXPECT_EQ(DesktopEntryName("QvBeam"), "vkalo-qvbeam");
+
+    // The caches are refreshed once, each tool given its folder.
+    EXPECT_EQ(FileText(ran), "update-mime-database\n" + (data / "mime").string() + "\nupdate-desktop-database\n-q\n" +
+                                 (data / "applications").string() + "\n");
+    // When nothing changed, nothing is run again.
+    std::filesystem::remove(ran);
+    ASSERT_TRUE(RegisterDocumentTypes({type}, DesktopProgram{"qvbeam", "Betongbjelke", "/opt/vkalo/qvbeam", 900}));
+    EXPECT_FALSE(std::filesystem::exists(ran));
+
+    // A look at the icons of the suite's own pictures.
+    EXPECT_TRUE(SaveIconPicture(900, 64, TestOutputFolder() + "/icon-test.png"));
+}
+
+namespace {
+
 std::vector<CString>& Opened()
 {
     static std::vector<CString> opened;
@@ -214,17 +282,21 @@ TEST(Desktop, ASiblingProgramStartsWithTheDocumentAsItsOneArgument)
     const CString folder = MakeTestFolder();
     const CString program = folder + "/skriv-argument";
     const CString result = folder + "/argument.txt";
+    const CString done = folder + "/argument.ferdig";
     {
-        std::ofstream script(VkaloNativePath(program).c_str());
-        script << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" << VkaloNativePath(result).c_str() << "'\n";
+        // The script writes what it got, then a marker that it is done.
+        std::ofstream script(VkaloSystemPath(program));
+        script << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" << VkaloSystemPath(result) << "'\ntouch '"
+               << VkaloSystemPath(done) << "'\n";
     }
-    ::chmod(VkaloNativePath(program).c_str(), 0700);
-    const CString document = folder + "/bjelke med mellomrom; $(rm -rf x).qv3";
+    ::chmod(VkaloSystemPath(program).c_str(), 0700);
+    const CString document = folder + "/bjelke med mellomrom; $(rm -rf x) æøå.qv3";
     ASSERT_TRUE(StartProgramWithDocument(program, document));
-    for (int i = 0; i < 200 && !VkaloFileExists(result); ++i)
+    // Up to 30 seconds: a loaded machine, or one running the sanitizers,
+    // may take a while to start the script.
+    for (int i = 0; i < 3000 && !VkaloFileExists(done); ++i)
         QThread::msleep(10);
-    QThread::msleep(20);
-    EXPECT_EQ(FileText(VkaloNativePath(result).c_str()), "1|" + std::string(VkaloNativePath(document).c_str()));
+    EXPECT_EQ(FileText(VkaloSystemPath(result)), "1|" + VkaloSystemPath(document));
     EXPECT_FALSE(StartProgramWithDocument(folder + "/finnes-ikke", document));
 }
 

@@ -17,8 +17,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
+#include <sys/stat.h>
 
 namespace {
 
@@ -38,6 +42,8 @@ public:
             ar << m_note << m_count;
         else
             ar >> m_note >> m_count;
+        if (m_foreignFailure)
+            throw std::runtime_error("ikke plattformens egen");
     }
     void DeleteContents() override
     {
@@ -48,6 +54,7 @@ public:
     CString m_note;
     int m_count = 0;
     int m_deleted = 0;
+    bool m_foreignFailure = false; // fails with an exception that is not the platform's
 };
 
 IMPLEMENT_DYNCREATE(CNoteDocument, CDocument)
@@ -190,6 +197,121 @@ TEST_F(Documents, FilesThatCannotBeReadAreReportedAndLeaveNoDocument)
     EXPECT_EQ(TestResponder().Shown()[1].text,
               "Finner ikke " + missing + ".\nKontroller at stien og filnavnet er riktige.");
     EXPECT_EQ(m_app.GetOpenDocumentCount(), 0);
+}
+
+TEST_F(Documents, AFolderGivenAsADocumentIsNamedAsAFolder)
+{
+    const CString folder = PathOf("Bjørvika");
+    ASSERT_EQ(::mkdir(VkaloSystemPath(folder).c_str(), 0755), 0);
+    EXPECT_EQ(m_app.OpenDocumentFile(folder), nullptr);
+    CNoteDocument* document = NewDocument();
+    EXPECT_FALSE(document->DoSave(folder));
+    EXPECT_EQ(TestResponder().Texts(),
+              (std::vector<CString>{folder + " er en mappe, ikke en fil.", folder + " er en mappe, ikke en fil."}));
+    document->OnCloseDocument();
+}
+
+TEST_F(Documents, SaveRefusesAReadOnlyFileWithTheAccessMessage)
+{
+    CNoteDocument* document = NewDocument();
+    document->m_note = "første";
+    const CString path = PathOf("låst.qv3");
+    ASSERT_TRUE(document->DoSave(path));
+    const std::vector<unsigned char> before = ReadFileBytes(path);
+    ::chmod(VkaloSystemPath(path).c_str(), 0444);
+
+    document->m_note = "endret";
+    document->SetModifiedFlag();
+    EXPECT_FALSE(document->DoFileSave());
+    EXPECT_EQ(TestResponder().Texts(),
+              std::vector<CString>{"Kan ikke skrive til " + path +
+                                   ": filen er skrivebeskyttet, åpen i et annet program, eller du mangler tilgang."});
+    EXPECT_TRUE(TestFileDialogs().Shown().empty());
+    EXPECT_EQ(ReadFileBytes(path), before);
+    EXPECT_TRUE(document->IsModified());
+    document->OnCloseDocument();
+}
+
+TEST_F(Documents, AForeignExceptionWhileSavingLeavesNoNewFile)
+{
+    CNoteDocument* document = NewDocument();
+    document->m_note = "første";
+    const CString path = PathOf("notat.qv3");
+    ASSERT_TRUE(document->DoSave(path));
+    const std::vector<unsigned char> before = ReadFileBytes(path);
+
+    document->m_note = "endret";
+    document->m_foreignFailure = true;
+    EXPECT_THROW(document->DoSave(path), std::runtime_error);
+    EXPECT_EQ(ReadFileBytes(path), before);
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(VkaloSystemPath(m_folder)))
+        ++files;
+    EXPECT_EQ(files, 1u);
+    document->m_foreignFailure = false;
+    document->OnCloseDocument();
+}
+
+TEST_F(Documents, TheCommandLineAndTheRecentFilesNameTheFileWithItsLetters)
+{
+    const CString folder = PathOf("Bjørvika");
+    ASSERT_EQ(::mkdir(VkaloSystemPath(folder).c_str(), 0755), 0);
+    const CString path = folder + "/bjelke æøå.qv3";
+    CNoteDocument* document = NewDocument();
+    document->m_count = 11;
+    ASSERT_TRUE(document->DoSave(path));
+    document->OnCloseDocument();
+
+    // The system gives the program its arguments in UTF-8.
+    std::string program = "qvdemo";
+    std::string argument = VkaloSystemPath(path);
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    m_app.SetCommandLine(2, argv);
+    EXPECT_EQ(m_app.GetCommandLineText(), path);
+    CCommandLineInfo info;
+    m_app.ParseCommandLine(info);
+    EXPECT_EQ(info.m_nShellCommand, CCommandLineInfo::FileOpen);
+    EXPECT_EQ(info.m_strFileName, path);
+    ASSERT_TRUE(m_app.ProcessShellCommand(info));
+    ASSERT_EQ(m_app.GetOpenDocumentCount(), 1);
+    m_app.CloseAllDocuments(FALSE);
+
+    // The recent-file list keeps the name through the settings.
+    m_app.SaveStdProfileSettings();
+    m_app.LoadStdProfileSettings(4);
+    EXPECT_EQ((*m_app.m_pRecentFileList)[0], path);
+    EXPECT_TRUE(m_app.OnOpenRecentFile(ID_FILE_MRU_FILE1));
+    EXPECT_EQ(m_app.GetOpenDocumentCount(), 1);
+    m_app.CloseAllDocuments(FALSE);
+    EXPECT_TRUE(TestResponder().Shown().empty());
+
+    // A name Windows-1252 cannot hold is refused with a message, not opened
+    // as another file.
+    std::string foreign = VkaloSystemPath(folder) + "/bjelke \xC5\x82.qv3";
+    char* foreignArgv[] = {program.data(), foreign.data(), nullptr};
+    m_app.SetCommandLine(2, foreignArgv);
+    EXPECT_EQ(m_app.GetCommandLineText(), "");
+    CCommandLineInfo none;
+    m_app.ParseCommandLine(none);
+    EXPECT_EQ(none.m_nShellCommand, CCommandLineInfo::FileNew);
+    EXPECT_EQ(TestResponder().Texts(),
+              std::vector<CString>{"Navnet " + folder +
+                                   "/bjelke ?.qv3 har tegn som programmet ikke kan bruke i filnavn. Gi filen eller "
+                                   "mappen et navn uten slike tegn."});
+}
+
+TEST(Settings, AFolderTheProgramsCannotNameIsReportedAtStart)
+{
+    const CString base = MakeTestFolder();
+    const std::string old = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
+    ::setenv("XDG_CONFIG_HOME", (VkaloSystemPath(base) + "/\xC5\x82ukasz").c_str(), 1);
+    CWinApp app("Innstillinger");
+    app.InitApplication();
+    ::setenv("XDG_CONFIG_HOME", old.c_str(), 1);
+    EXPECT_EQ(TestResponder().Texts(),
+              std::vector<CString>{"Navnet " + base +
+                                   "/?ukasz/vkalo har tegn som programmet ikke kan bruke i filnavn. Gi filen eller "
+                                   "mappen et navn uten slike tegn."});
 }
 
 TEST_F(Documents, SaveModifiedAsksOnlyForAModifiedDocument)

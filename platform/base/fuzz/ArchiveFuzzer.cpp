@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the archive's object reader: it must end in an
-// archive exception or an object, never in a crash, a hang or an allocation
-// of a size taken from the bytes.
+// archive exception or an object, never in a crash, a hang, a leak or an
+// allocation of a size taken from the bytes.
 #include "platform/base/CArchive.h"
 #include "platform/base/CArchiveException.h"
 #include "platform/base/CArray.h"
@@ -9,13 +9,6 @@
 
 #include <cstddef>
 #include <cstdint>
-
-extern "C" const char* __asan_default_options()
-{
-    // Lists do not own what they hold, so objects read into them are left
-    // behind on purpose; the readers of documents own theirs.
-    return "detect_leaks=0";
-}
 
 namespace {
 
@@ -44,11 +37,10 @@ IMPLEMENT_SERIAL(CFuzzItem, CObject, VERSIONABLE_SCHEMA | 510)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     CMemFile file(data, static_cast<UINT>(size));
+    CArchive ar(&file, CArchive::load);
     try {
-        CArchive ar(&file, CArchive::load);
         while (ar.GetBytesLeft() > 0) {
-            CObject* object = ar.ReadObject(nullptr);
-            (void)object;
+            ar.ReadObject(nullptr);
             CWordArray words;
             words.Serialize(ar);
             CStringList texts;
@@ -56,5 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     } catch (const CArchiveException&) {
     }
+    // Lists do not own what they hold: every object the input made, alone or
+    // in a list, is freed here, once, as the readers of documents free theirs.
+    for (CObject* object : ar.GetLoadedObjects())
+        delete object;
     return 0;
 }

@@ -4,11 +4,13 @@
 #include "platform/base/CArchiveException.h"
 #include "platform/base/CList.h"
 #include "platform/base/CMemFile.h"
+#include "platform/base/LargeStack.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -75,7 +77,8 @@ Bytes ClassTag(const char* name, WORD schema)
 {
     Bytes tag = {0xFF, 0xFF, static_cast<BYTE>(schema & 0xFF), static_cast<BYTE>(schema >> 8),
                  static_cast<BYTE>(std::strlen(name)), 0};
-    tag.insert(tag.end(), name, name + std::strlen(name));
+    for (const char* p = name; *p; ++p)
+        tag.push_back(static_cast<BYTE>(*p));
     return tag;
 }
 
@@ -87,11 +90,17 @@ void Load(const Bytes& bytes, Body body)
     body(ar);
 }
 
+// The cause a reader of the bytes fails with (-1: none); what it read
+// before the failure is freed.
 int LoadFailureCause(const Bytes& bytes)
 {
+    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+    CArchive ar(&file, CArchive::load);
     try {
-        Load(bytes, [](CArchive& ar) { delete ar.ReadObject(nullptr); });
+        delete ar.ReadObject(nullptr);
     } catch (const CArchiveException& e) {
+        for (CObject* object : ar.GetLoadedObjects())
+            delete object;
         return e.m_cause;
     }
     return -1;
@@ -294,14 +303,60 @@ TEST(ArchiveObjects, ObjectsMadeBeforeAFailureAreHandedToTheReader)
         delete object;
 }
 
-TEST(ArchiveObjects, DeepNestingIsRefusedNotOverflowingTheStack)
+TEST(ArchiveObjects, NestingDeeperThanTheStackIsRefusedNotOverflowingIt)
 {
-    // A chain of links, each a new object inside the one before.
+    // A chain of a million links, each a new object inside the one before,
+    // read on a stack of 16 MB.
     Bytes bytes = ClassTag("CArchiveTestLink", 1);
-    for (int i = 0; i < CArchive::kMaxObjectNesting + 10; ++i)
+    for (int i = 0; i < 1000000; ++i)
         bytes.insert(bytes.end(), {0x01, 0x80});
     bytes.insert(bytes.end(), {0x00, 0x00});
-    EXPECT_EQ(LoadFailureCause(bytes), CArchiveException::generic);
+    const std::size_t size = VkaloSetLargeStackSize(std::size_t(16) << 20);
+    const int cause = LoadFailureCause(bytes);
+    VkaloSetLargeStackSize(size);
+    EXPECT_EQ(cause, CArchiveException::generic);
+}
+
+TEST(ArchiveObjects, ObjectsNestAsDeepAsTheModelGoes)
+{
+    // 100 000 links, each holding the next, written and read back.
+    std::vector<std::unique_ptr<CArchiveTestLink>> links;
+    for (int i = 0; i < 100000; ++i)
+        links.push_back(std::make_unique<CArchiveTestLink>());
+    for (std::size_t i = 0; i + 1 < links.size(); ++i)
+        links[i]->m_target = links[i + 1].get();
+    const Bytes bytes = Store([&](CArchive& ar) { ar.WriteObject(links.front().get()); });
+    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+    CArchive ar(&file, CArchive::load);
+    CObject* first = ar.ReadObject(RUNTIME_CLASS(CArchiveTestLink));
+    const std::vector<CObject*> loaded = ar.GetLoadedObjects();
+    EXPECT_EQ(loaded.size(), links.size());
+    EXPECT_EQ(loaded.front(), first);
+    for (std::size_t i = 0; i + 1 < loaded.size(); ++i)
+        EXPECT_EQ(static_cast<CArchiveTestLink*>(loaded[i])->m_target, loaded[i + 1]);
+    for (CObject* object : loaded)
+        delete object;
+}
+
+TEST(LargeStack, WorkRunsThereAndItsExceptionComesOut)
+{
+    EXPECT_FALSE(VkaloOnLargeStack());
+    EXPECT_EQ(VkaloLargeStackLeft(), 0u);
+    std::size_t left = 0;
+    bool inside = false;
+    VkaloRunOnLargeStack([&] {
+        inside = VkaloOnLargeStack();
+        left = VkaloLargeStackLeft();
+        // Work started there runs there directly.
+        VkaloRunOnLargeStack([&] { EXPECT_LT(VkaloLargeStackLeft(), left); });
+    });
+    EXPECT_TRUE(inside);
+    EXPECT_GT(left, VkaloLargeStackSize() - (std::size_t(1) << 20));
+    EXPECT_FALSE(VkaloOnLargeStack());
+    EXPECT_THROW(VkaloRunOnLargeStack([] { AfxThrowArchiveException(CArchiveException::badIndex); }),
+                 CArchiveException);
+    EXPECT_THROW(VkaloRunOnLargeStack([] { throw std::runtime_error("fremmed"); }), std::runtime_error);
+    EXPECT_FALSE(VkaloOnLargeStack());
 }
 
 TEST(ArchiveValues, LittleEndianPrimitives)

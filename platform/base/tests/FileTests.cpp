@@ -7,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,7 +32,7 @@ std::string ReadText(LPCTSTR path)
 std::size_t FilesIn(LPCTSTR folder)
 {
     std::size_t n = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder))
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(VkaloSystemPath(folder)))
         ++n;
     return n;
 }
@@ -159,4 +163,110 @@ TEST(SafeSaving, FolderThatCanNotBeWrittenFailsOpen)
     CFileException error;
     EXPECT_FALSE(file.Open(MakeTestFolder() + "/missing/bjelke.qv3", CFile::modeCreate | CFile::modeWrite, &error));
     EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
+}
+
+TEST(SafeSaving, EveryNameTheFileSystemTakesSaves)
+{
+    const CString folder = MakeTestFolder();
+    // Names of 248 to 255 bytes, the longest the file system takes.
+    for (int length = 248; length <= 255; ++length) {
+        const CString path = folder + "/" + CString('n', length - 4) + ".qv3";
+        CSafeSaveFile file;
+        ASSERT_TRUE(file.Open(path)) << length;
+        file.Write("ny", 2);
+        file.Commit();
+        EXPECT_EQ(ReadText(path), "ny") << length;
+    }
+    // 255 bytes of UTF-8 with two-byte letters: the temporary name is cut
+    // between letters.
+    const CString letters = folder + "/" + CString('ø', 126) + "abc";
+    CSafeSaveFile file;
+    ASSERT_TRUE(file.Open(letters));
+    file.Write("øre", 3);
+    file.Commit();
+    EXPECT_EQ(ReadText(letters), "øre");
+    EXPECT_EQ(FilesIn(folder), 9u);
+}
+
+TEST(SafeSaving, ALinkKeepsPointingToItsTargetWhichGetsTheNewContents)
+{
+    const CString folder = MakeTestFolder();
+    ASSERT_EQ(::mkdir(VkaloSystemPath(folder + "/data").c_str(), 0755), 0);
+    const CString target = folder + "/data/bjelke.qv3";
+    WriteText(target, "gammel");
+    ASSERT_EQ(::symlink("data/bjelke.qv3", VkaloSystemPath(folder + "/lenke.qv3").c_str()), 0);
+    ASSERT_EQ(::symlink((VkaloSystemPath(folder) + "/lenke.qv3").c_str(), VkaloSystemPath(folder + "/lenke2.qv3").c_str()), 0);
+    auto save = [](const CString& path, const char* text) {
+        CSafeSaveFile file;
+        CFileException error;
+        if (!file.Open(path, CFile::modeCreate | CFile::modeWrite, &error))
+            return error.m_cause;
+        file.Write(text, static_cast<UINT>(std::strlen(text)));
+        file.Commit();
+        return static_cast<int>(CFileException::none);
+    };
+
+    EXPECT_EQ(save(folder + "/lenke.qv3", "ny"), CFileException::none);
+    EXPECT_TRUE(std::filesystem::is_symlink((folder + "/lenke.qv3").c_str()));
+    EXPECT_EQ(ReadText(target), "ny");
+    // A link to a link.
+    EXPECT_EQ(save(folder + "/lenke2.qv3", "tredje"), CFileException::none);
+    EXPECT_TRUE(std::filesystem::is_symlink((folder + "/lenke2.qv3").c_str()));
+    EXPECT_EQ(ReadText(target), "tredje");
+    EXPECT_EQ(FilesIn(folder + "/data"), 1u);
+    // A link whose target is not there yet makes the target.
+    ASSERT_EQ(::symlink("data/ny.qv3", VkaloSystemPath(folder + "/framtidig.qv3").c_str()), 0);
+    EXPECT_EQ(save(folder + "/framtidig.qv3", "første"), CFileException::none);
+    EXPECT_TRUE(std::filesystem::is_symlink((folder + "/framtidig.qv3").c_str()));
+    EXPECT_EQ(ReadText(folder + "/data/ny.qv3"), "første");
+    // Links in a circle are a bad path.
+    ASSERT_EQ(::symlink("b.qv3", VkaloSystemPath(folder + "/a.qv3").c_str()), 0);
+    ASSERT_EQ(::symlink("a.qv3", VkaloSystemPath(folder + "/b.qv3").c_str()), 0);
+    EXPECT_EQ(save(folder + "/a.qv3", "x"), CFileException::badPath);
+    EXPECT_EQ(FilesIn(folder), 6u); // data and the five links: no temporary file
+}
+
+TEST(SafeSaving, PermissionsStayAndReadOnlyFilesAndFoldersAreRefused)
+{
+    const CString folder = MakeTestFolder();
+    const CString path = folder + "/bjelke.qv3";
+    WriteText(path, "gammel");
+    auto save = [&](const char* text) {
+        CSafeSaveFile file;
+        CFileException error;
+        if (!file.Open(path, CFile::modeCreate | CFile::modeWrite, &error))
+            return error;
+        file.Write(text, static_cast<UINT>(std::strlen(text)));
+        file.Commit();
+        return CFileException();
+    };
+    auto mode = [&] {
+        struct stat st {};
+        ::stat(VkaloSystemPath(path).c_str(), &st);
+        return st.st_mode & 07777;
+    };
+    const mode_t mask = ::umask(077);
+    for (const mode_t kept : {mode_t(0640), mode_t(0755), mode_t(0604)}) {
+        ::chmod(VkaloSystemPath(path).c_str(), kept);
+        EXPECT_EQ(save("ny").m_cause, CFileException::none);
+        EXPECT_EQ(mode(), kept);
+    }
+    ::umask(mask);
+
+    // Read-only: refused, whoever saves (the owner may be the system's
+    // administrator), and the file stays.
+    ::chmod(VkaloSystemPath(path).c_str(), 0444);
+    const CFileException refused = save("endret");
+    EXPECT_EQ(refused.m_cause, CFileException::accessDenied);
+    EXPECT_EQ(refused.m_strFileName, path);
+    EXPECT_EQ(ReadText(path), "ny");
+    EXPECT_EQ(mode(), 0444u);
+
+    // A folder is no file to save.
+    CSafeSaveFile file;
+    CFileException error;
+    EXPECT_FALSE(file.Open(folder, CFile::modeCreate | CFile::modeWrite, &error));
+    EXPECT_EQ(error.m_cause, CFileException::accessDenied);
+    EXPECT_EQ(error.m_lOsError, EISDIR);
+    EXPECT_EQ(FilesIn(folder), 1u);
 }

@@ -5,6 +5,7 @@
 #include "platform/base/Environment.h"
 #include "platform/base/PrivateProfile.h"
 #include "platform/base/Registry.h"
+#include "platform/base/SafeSaveFile.h"
 #include "platform/testsupport/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,7 +28,7 @@ CString ReadIni(LPCTSTR section, LPCTSTR key, LPCTSTR defaultText, LPCTSTR file,
 
 std::string FileText(LPCTSTR path)
 {
-    std::ifstream in(path);
+    std::ifstream in(VkaloSystemPath(path));
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
@@ -197,4 +200,162 @@ TEST(Environment, ReadsVariables)
     ::unsetenv("VKALOUSER");
     EXPECT_FALSE(VkaloHasEnvironment("VKALOUSER"));
     EXPECT_EQ(GetEnvironmentVariable("VKALOUSER", enough, sizeof enough), 0u);
+}
+
+namespace {
+
+// Runs writer(i) for i in [0, count) in a process of its own, as another
+// program would; answers when it has ended.
+template <class Writer>
+pid_t WriteInAnotherProcess(int count, Writer writer)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        int failed = 0;
+        for (int i = 0; i < count; ++i)
+            failed += writer(i) ? 0 : 1;
+        ::_exit(failed == 0 ? 0 : 1);
+    }
+    return child;
+}
+
+bool Ended(pid_t child)
+{
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
+TEST(PrivateProfile, TwoProgramsWritingOneFileKeepEachOthersValues)
+{
+    const CString file = MakeTestFolder() + "/delt.ini";
+    auto writer = [&](const char* section) {
+        return [=](int i) {
+            CString key;
+            key.Format("Nøkkel%d", i);
+            CString value;
+            value.Format("%s %d", section, i);
+            return WritePrivateProfileString(section, key, value, file) != FALSE;
+        };
+    };
+    const pid_t first = WriteInAnotherProcess(200, writer("Bjelke"));
+    const pid_t second = WriteInAnotherProcess(200, writer("Søyle"));
+    ASSERT_TRUE(Ended(first));
+    ASSERT_TRUE(Ended(second));
+    int kept = 0;
+    for (const char* section : {"Bjelke", "Søyle"}) {
+        for (int i = 0; i < 200; ++i) {
+            CString key;
+            key.Format("Nøkkel%d", i);
+            CString expected;
+            expected.Format("%s %d", section, i);
+            kept += ReadIni(section, key, "", file) == expected ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(kept, 400);
+}
+
+TEST(Registry, TwoProgramsWritingTheRegistryKeepEachOthersValues)
+{
+    auto writer = [](const char* keyPath) {
+        return [=](int i) {
+            HKEY key = nullptr;
+            if (RegCreateKeyEx(HKEY_CURRENT_USER, keyPath, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
+                ERROR_SUCCESS)
+                return false;
+            const DWORD value = static_cast<DWORD>(i);
+            CString name;
+            name.Format("Verdi%d", i);
+            const LONG result = RegSetValueEx(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), 4);
+            RegCloseKey(key);
+            return result == ERROR_SUCCESS;
+        };
+    };
+    const pid_t first = WriteInAnotherProcess(200, writer("Software\\KLN\\QVBEAM_32"));
+    const pid_t second = WriteInAnotherProcess(200, writer("Software\\KLN\\QVSOIL_32"));
+    ASSERT_TRUE(Ended(first));
+    ASSERT_TRUE(Ended(second));
+    int kept = 0;
+    for (const char* keyPath : {"Software\\KLN\\QVBEAM_32", "Software\\KLN\\QVSOIL_32"}) {
+        HKEY key = nullptr;
+        ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, keyPath, 0, KEY_READ, &key), ERROR_SUCCESS);
+        for (int i = 0; i < 200; ++i) {
+            CString name;
+            name.Format("Verdi%d", i);
+            DWORD value = 0;
+            DWORD size = 4;
+            if (RegQueryValueEx(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size) == ERROR_SUCCESS &&
+                value == static_cast<DWORD>(i))
+                ++kept;
+        }
+        RegCloseKey(key);
+    }
+    EXPECT_EQ(kept, 400);
+}
+
+TEST(PrivateProfile, AFailedWriteLeavesTheFileAsItWas)
+{
+    const CString folder = MakeTestFolder();
+    const CString file = folder + "/prosjekt.vrb";
+    ASSERT_TRUE(WritePrivateProfileString("PageLayout", "Flag", "1", file));
+    const std::string before = FileText(file);
+    CSafeSaveFile::FailWritesAfter(5); // the program stops half-way through the file
+    EXPECT_FALSE(WritePrivateProfileString("PageLayout", "Header", "Side", file));
+    CSafeSaveFile::FailWritesAfter(-1);
+    EXPECT_EQ(FileText(file), before);
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.c_str()))
+        ++entries;
+    EXPECT_EQ(entries, 1u);
+}
+
+TEST(PrivateProfile, WhatWouldNotReadBackIsRefused)
+{
+    const CString file = MakeTestFolder() + "/prosjekt.vrb";
+    ASSERT_TRUE(WritePrivateProfileString("PageLayout", "Header", "Side", file));
+    const std::string before = FileText(file);
+    const struct {
+        const char* section;
+        const char* key;
+        const char* value;
+    } refused[] = {
+        {"PageLayout", "Header", "Side\n[Fonts]\nFont1=Courier"}, // a value that makes a section
+        {"PageLayout", "Header", "Side\r\nFooter=x"},
+        {"PageLayout", "a=b", "1"},
+        {"PageLayout", "[Fonts]", "1"},
+        {"PageLayout", ";kommentar", "1"},
+        {"PageLayout", " Header", "1"},
+        {"PageLayout", "Header ", "1"},
+        {"PageLayout", "", "1"},
+        {"PageLayout", "Linje\nskift", "1"},
+        {"Page]Layout", "Header", "1"},
+        {" PageLayout", "Header", "1"},
+        {"Page\nLayout", "Header", "1"},
+        {"", "Header", "1"},
+    };
+    for (const auto& c : refused) {
+        EXPECT_FALSE(WritePrivateProfileString(c.section, c.key, c.value, file)) << c.section << "|" << c.key;
+        EXPECT_EQ(FileText(file), before) << c.section << "|" << c.key;
+    }
+    EXPECT_EQ(ReadIni("PageLayout", "Header", "", file), "Side");
+    // Names with '=', '[' or blanks inside are fine.
+    EXPECT_TRUE(WritePrivateProfileString("Page Layout", "Font [1] og 2", "a = b [c]", file));
+    EXPECT_EQ(ReadIni("Page Layout", "Font [1] og 2", "", file), "a = b [c]");
+}
+
+TEST(Registry, NamesThatWouldNotReadBackAreRefused)
+{
+    HKEY key = nullptr;
+    EXPECT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\KLN]\n[X", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                             nullptr),
+              ERROR_INVALID_PARAMETER);
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\KLN", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    const DWORD value = 1;
+    for (const char* name : {"a=b", "[x]", " Navn", "Navn ", "Linje\nskift", ";x"})
+        EXPECT_EQ(RegSetValueEx(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), 4),
+                  ERROR_INVALID_PARAMETER)
+            << name;
+    RegCloseKey(key);
 }

@@ -70,7 +70,7 @@ TEST(CStringFormat, ExponentsHaveThreeDigits)
         {"%12.2e", 180000.0, "   1.80e+005"},
         {"%-12.2e|", 180000.0, "1.80e+005   |"},
         {"%012.2e", -180000.0, "-001.80e+005"},
-        {"%.0f", 2.5, "2"},
+        {"%.0f", 2.5, "3"}, // an exact tie rounds away from zero (see below)
         {"%.3f", -0.0005, "-0.001"},
         {"%lf", 1.0 / 3.0, "0.333333"},
     };
@@ -78,6 +78,49 @@ TEST(CStringFormat, ExponentsHaveThreeDigits)
         CString text;
         text.Format(c.format, c.value);
         EXPECT_EQ(text, c.expected) << c.format;
+    }
+}
+
+TEST(CStringFormat, ExactTiesRoundAwayFromZero)
+{
+    // A value exactly half-way between two results rounds away from zero, as
+    // the original runtime printed it and as a report is read; a value a
+    // little off the half-way point (most decimals are not exact in binary)
+    // rounds to the nearer result.
+    const struct {
+        const char* format;
+        double value;
+        const char* expected;
+    } cases[] = {
+        {"%.1f", 2.25, "2.3"},
+        {"%.1f", -2.25, "-2.3"},
+        {"%.2e", 112500.0, "1.13e+005"},
+        {"%.2E", -112500.0, "-1.13E+005"},
+        {"%.0f", 0.5, "1"},
+        {"%.0f", 1.5, "2"},
+        {"%.0f", -0.5, "-1"},
+        {"%.2f", 0.125, "0.13"},
+        {"%.2f", 0.375, "0.38"},
+        {"%8.1f|", 2.25, "     2.3|"},
+        {"%-8.1f|", 2.25, "2.3     |"},
+        {"%+.1f", 2.25, "+2.3"},
+        {"%f", 0.0078125, "0.007813"}, // 2 to the power of -7
+        {"%.3g", 112500.0, "1.13e+005"},
+        {"%.2g", 2.25, "2.3"},
+        {"%.1e", 0.25, "2.5e-001"},
+        {"%.0e", 2.5, "3e+000"},
+        // Near ties that are not exact stay with the nearer result.
+        {"%.1f", 2.35, "2.4"},  // 2.35000000000000008882
+        {"%.1f", 2.45, "2.5"},  // 2.45000000000000017764
+        {"%.1f", 0.15, "0.1"},  // 0.14999999999999999445
+        {"%.2f", 1.005, "1.00"}, // 1.00499999999999989342
+        {"%.1f", 2.2499999999999996, "2.2"},
+        {"%.2e", 112499.99999999999, "1.12e+005"},
+    };
+    for (const auto& c : cases) {
+        CString text;
+        text.Format(c.format, c.value);
+        EXPECT_EQ(text, c.expected) << c.format << " " << c.value;
     }
 }
 

@@ -14,8 +14,9 @@ TEST(UserName, TheAccountsNameWithRoomForItsEnd)
     DWORD size = sizeof name;
     ASSERT_TRUE(GetUserName(name, &size));
     EXPECT_EQ(size, std::strlen(name) + 1);
-    if (const passwd* account = getpwuid(geteuid()))
+    if (const passwd* account = getpwuid(geteuid())) {
         EXPECT_STREQ(name, account->pw_name);
+    }
 
     // Too little room: nothing is copied, and the room needed is told.
     char small[2] = {'x', 'y'};

@@ -19,7 +19,7 @@
 #include "platform/app/Resources.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
-#include "platform/testsupport/TestSupport.h"
+#include "platform/testsupport/WindowsTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -486,4 +486,37 @@ TEST_F(MDIProgram, RecentFilesShowAtMostFourOnTheFileMenu)
     m_app.RunIdle();
     Process();
     MainWindow()->grab().save(QString::fromStdString(picture.str()));
+}
+
+TEST_F(MDIProgram, CascadeStacksTheDocumentWindowsAtAUsableSize)
+{
+    for (int i = 0; i < 3; ++i)
+        ASSERT_NE(NewDocument(), nullptr);
+    CMDIChildWnd* active = m_main->MDIGetActive();
+    m_main->SendMessage(WM_COMMAND, ID_WINDOW_CASCADE);
+    Process();
+    SaveWindowPicture(m_main->m_hWnd, TestOutputFolder() + "/mdi-cascade.png");
+
+    QMdiArea* area = MainWindow()->findChild<QMdiArea*>();
+    ASSERT_NE(area, nullptr);
+    const QList<QMdiSubWindow*> windows = area->subWindowList(QMdiArea::StackingOrder);
+    ASSERT_EQ(windows.size(), 3);
+    const QSize room = area->viewport()->size();
+    for (int i = 0; i < windows.size(); ++i) {
+        const QRect frame = windows[i]->geometry();
+        // Each a window to work in, not a bare title bar, and inside the area.
+        EXPECT_GE(frame.width(), room.width() / 2) << i;
+        EXPECT_GE(frame.height(), room.height() / 2) << i;
+        EXPECT_LE(frame.right(), room.width()) << i;
+        EXPECT_LE(frame.bottom(), room.height()) << i;
+        EXPECT_TRUE(windows[i]->widget()->isVisible()) << i;
+        // Each stands below and right of the one behind it, by its title bar.
+        if (i > 0) {
+            EXPECT_GT(frame.top(), windows[i - 1]->geometry().top()) << i;
+            EXPECT_GT(frame.left(), windows[i - 1]->geometry().left()) << i;
+        }
+    }
+    // The active document stays active, on top.
+    EXPECT_EQ(m_main->MDIGetActive(), active);
+    EXPECT_EQ(HwndOfWidget(windows.back()), active->m_hWnd);
 }

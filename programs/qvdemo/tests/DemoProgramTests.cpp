@@ -10,7 +10,9 @@
 #include "programs/qvdemo/CDemoResult.h"
 #include "programs/qvdemo/CDemoRun.h"
 #include "programs/qvdemo/CDemoView.h"
+#include "programs/qvdemo/DemoResources.h"
 #include "platform/app/AppMessageLoop.h"
+#include "platform/app/DesktopRegistration.h"
 #include "platform/base/CFile.h"
 #include "platform/gdi/CImageDC.h"
 #include "platform/window/CMDIChildWnd.h"
@@ -22,11 +24,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
+
+std::string FileText(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 class DemoProgram : public testing::Test {
 protected:
@@ -129,6 +139,49 @@ TEST_F(DemoProgram, StartsWithTheDocumentNamedOnItsCommandLine)
     ASSERT_TRUE(Start({"\"" + path.str() + "\""}));
     ASSERT_NE(ActiveDocument(), nullptr);
     EXPECT_EQ(ActiveDocument()->GetPathName(), path);
+}
+
+TEST_F(DemoProgram, ADocumentOnTheCommandLineOfAFirstStartHasItsTitle)
+{
+    ASSERT_TRUE(Start());
+    const CString path = SaveNewBeam("første bjelke.qvz");
+    Stop();
+    // As at the very first start: no window placement kept, so the main
+    // window shows only after the document has opened.
+    ASSERT_TRUE(CAppUserFile().WriteString("Oppsett", "Vindu", ""));
+
+    ASSERT_TRUE(Start({VkaloSystemPath(path)}));
+    ASSERT_NE(ActiveDocument(), nullptr);
+    CString title;
+    MainFrame()->MDIGetActive()->GetWindowText(title);
+    EXPECT_EQ(title, "første bjelke.qvz");
+    EXPECT_TRUE(TestResponder().Shown().empty());
+}
+
+TEST_F(DemoProgram, ItsWindowsAndTheDesktopShowItsIconsAndItsDocumentType)
+{
+    ASSERT_TRUE(Start());
+    MainFrame()->SendMessage(WM_COMMAND, ID_FILE_NEW);
+    Process();
+    ASSERT_NE(MainFrame()->MDIGetActive(), nullptr);
+    EXPECT_TRUE(WindowShowsIcon(MainFrame()->m_hWnd, IDR_MAINFRAME));
+    EXPECT_TRUE(WindowShowsIcon(MainFrame()->MDIGetActive()->m_hWnd, IDR_DEMOTYPE));
+    EXPECT_TRUE(SaveIconPicture(IDR_MAINFRAME, 128, TestOutputFolder() + "/qvdemo-icon.png"));
+    EXPECT_TRUE(SaveIconPicture(IDR_DEMOTYPE, 128, TestOutputFolder() + "/qvdemo-document-icon.png"));
+
+    // On the desktop: the documents' type by its name, with its icon, and
+    // the program's entry with its own.
+    const std::filesystem::path data = DesktopDataFolder();
+    const std::string mime = FileText(data / "mime" / "packages" / "vkalo-vkalomodul35.xml");
+    EXPECT_NE(mime.find("<comment>QvDemo-dokument</comment>"), std::string::npos);
+    EXPECT_NE(mime.find("<glob pattern=\"*.qvz\"/>"), std::string::npos);
+    EXPECT_NE(mime.find("<icon name=\"application-x-vkalomodul35\"/>"), std::string::npos);
+    const std::string entry = FileText(data / "applications" / "vkalo-qvdemo.desktop");
+    EXPECT_NE(entry.find("Name=QvDemo\n"), std::string::npos);
+    EXPECT_NE(entry.find("Icon=vkalo-qvdemo\n"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(data / "icons/hicolor/scalable/apps/vkalo-qvdemo.svg"));
+    EXPECT_TRUE(std::filesystem::exists(data / "icons/hicolor/scalable/mimetypes/application-x-vkalomodul35.svg"));
+
 }
 
 TEST_F(DemoProgram, StartsWithTheMostRecentFileWhenNoneIsNamed)

@@ -98,7 +98,8 @@ TEST_F(RozezudDocument, ADocumentSavedAndOpenedAgainKeepsItsData)
     ASSERT_TRUE(frame->DoSave(framePath));
     Stop();
 
-    ASSERT_TRUE(Start({corbelPath.str()}));
+    // The command line holds the name as the system writes it (UTF-8).
+    ASSERT_TRUE(Start({VkaloSystemPath(corbelPath)}));
     ASSERT_EQ(m_app->GetOpenDocumentCount(), 2);
     CInputDoc* reopened = nullptr;
     for (POSITION pos = m_app->m_pDocTemplate->GetFirstDocPosition(); pos;) {

@@ -1,0 +1,118 @@
+// Opening a document of about 10 MB (and of about 0.8 MB, to show how the
+// cost grows with the size) against reading its bytes: what the record tree
+// costs on top of the disk. The document holds the linked model, nodes with a
+// field of every type in a chain and members between them, so the file nests
+// its records as deep as the model goes.
+//
+//   cmake -DVKALO_BUILD_BENCH=ON ... && framework/app/vkalo_framework_app_bench
+#include "framework/app/testprogram/FileProgram.h"
+#include "framework/model/CQvRecordList.h"
+#include "platform/base/CFile.h"
+#include "platform/testsupport/TestSupport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+// A program whose documents hold the linked model.
+class CLinkedApp : public CVrkWinApp {
+public:
+    CLinkedApp() : CVrkWinApp(3, 1, 4)
+    {
+        SetUserInitials("KLNX");
+        m_pTemplate = new CQvMultiDocTemplate(3, RUNTIME_CLASS(CLinkedDoc), nullptr, nullptr);
+        AddDocTemplate(m_pTemplate);
+    }
+    CLinkedDoc* NewDocument() { return static_cast<CLinkedDoc*>(m_pTemplate->OpenDocumentFile(nullptr)); }
+
+private:
+    CQvMultiDocTemplate* m_pTemplate;
+};
+
+CLinkedApp& App()
+{
+    static CLinkedApp app;
+    return app;
+}
+
+// The saved document of that many nodes (57 500 make about 10 MB): nodes in
+// a chain, each with a text of 40 characters, and a member between each two.
+const CString& DocumentPath(int nodeCount)
+{
+    static std::map<int, CString> paths;
+    CString& path = paths[nodeCount];
+    if (path.IsEmpty()) {
+        CLinkedDoc* doc = App().NewDocument();
+        CLinkedRun* run = doc->Run();
+        std::vector<CLinkedNode*> nodes;
+        for (int i = 0; i < nodeCount; ++i) {
+            CLinkedNode* node = run->AddNode();
+            node->m_int = i;
+            node->m_double = i * 0.25;
+            node->m_float = static_cast<float>(i);
+            CString text;
+            text.Format("Knutepunkt %06d på søyleaksen, etasje %3d", i, i % 200);
+            node->m_string = text;
+            nodes.push_back(node);
+        }
+        for (int i = 0; i + 1 < nodeCount; ++i) {
+            nodes[i]->PutRecordPtr(nodes[i + 1], kNodeNext);
+            run->AddMember(nodes[i], nodes[i + 1]);
+        }
+        const CString saved = MakeTestFolder() + "/stor modell.qv3";
+        doc->DoSave(saved);
+        doc->OnCloseDocument();
+        path = saved;
+    }
+    return path;
+}
+
+void ReadTheBytes(benchmark::State& state)
+{
+    const CString& path = DocumentPath(static_cast<int>(state.range(0)));
+    std::vector<char> bytes;
+    for (auto _ : state) {
+        CFile file(path, CFile::modeRead | CFile::shareDenyWrite);
+        bytes.resize(file.GetLength());
+        benchmark::DoNotOptimize(file.Read(bytes.data(), static_cast<UINT>(bytes.size())));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
+    state.counters["MB"] = static_cast<double>(bytes.size()) / 1e6;
+}
+BENCHMARK(ReadTheBytes)->Arg(5750)->Arg(57500)->Unit(benchmark::kMillisecond);
+
+void OpenTheDocument(benchmark::State& state)
+{
+    const CString& path = DocumentPath(static_cast<int>(state.range(0)));
+    CFileStatus status;
+    CFile::GetStatus(path, status);
+    for (auto _ : state) {
+        CDocument* doc = App().OpenDocumentFile(path);
+        if (!doc) {
+            state.SkipWithError("the document did not open");
+            break;
+        }
+        state.PauseTiming();
+        doc->OnCloseDocument();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * status.m_size);
+    state.counters["MB"] = status.m_size / 1e6;
+}
+BENCHMARK(OpenTheDocument)->Arg(5750)->Arg(57500)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    PrepareTestEnvironment();
+    SetMessageBoxPresenter(&TestResponder());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    SetMessageBoxPresenter(nullptr);
+    return TestResponder().Shown().empty() ? 0 : 1;
+}
