@@ -156,6 +156,7 @@ public:
     void UnbindSource();
     void UnbindAllColumns();
     void SetRowHandler(CQvDataDestination* handler);
+    CQvDataDestination* GetRowHandler() const { return m_pRowHandler; }
     void ReleaseRowHandler();
     void ReleaseAll();
     // Set when a cell's record was reached through GetLinkedRecord: other

@@ -3,6 +3,7 @@
 
 #include "platform/base/WinHandles.h"
 
+class IColorDialogPresenter;
 class IFileDialogPresenter;
 
 namespace vkalo::peer {
@@ -18,5 +19,7 @@ void PeerEndModalLoop(void* loop);
 void PeerDeleteModalLoop(void* loop);
 // The screen's file dialog.
 IFileDialogPresenter& ScreenFileDialogPresenter();
+// The screen's colour dialog.
+IColorDialogPresenter& ScreenColorDialogPresenter();
 
 } // namespace vkalo::peer

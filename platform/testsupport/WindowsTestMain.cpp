@@ -27,9 +27,10 @@ void QuietOffscreen(QtMsgType type, const QMessageLogContext&, const QString& me
         std::abort();
 }
 
-void ResetFileDialogs()
+void ResetDialogs()
 {
     TestFileDialogs().Reset();
+    TestColorDialogs().Reset();
 }
 
 } // namespace
@@ -37,6 +38,12 @@ void ResetFileDialogs()
 CFileDialogResponder& TestFileDialogs()
 {
     static CFileDialogResponder responder;
+    return responder;
+}
+
+CColorDialogResponder& TestColorDialogs()
+{
+    static CColorDialogResponder responder;
     return responder;
 }
 
@@ -53,7 +60,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     InstallDesktopServices();
     SetFileDialogPresenter(&TestFileDialogs());
-    const int result = RunTestProgram(argc, argv, &ResetFileDialogs);
+    SetColorDialogPresenter(&TestColorDialogs());
+    const int result = RunTestProgram(argc, argv, &ResetDialogs);
+    SetColorDialogPresenter(nullptr);
     SetFileDialogPresenter(nullptr);
     return result;
 }

@@ -47,6 +47,7 @@ struct WindowClass {
     // The brush that erases the background: a brush handle, a system colour
     // index + 1 (as classes name them), or null for none.
     HBRUSH background = nullptr;
+    HCURSOR cursor = nullptr;   // shown by the default handling of WM_SETCURSOR; null: the arrow
 };
 
 // The brush of a class's background, or null.
