@@ -175,8 +175,10 @@ BOOL CQvFigure::RemovePart(CQvFigureObject* part)
     const auto found = std::find(m_parts.begin(), m_parts.end(), part);
     if (found == m_parts.end())
         return FALSE;
+    // The part's pieces leave the selection while the part still belongs
+    // to the figure; then it leaves the list.
     delete part;
-    m_parts.erase(std::find(m_parts.begin(), m_parts.end(), part));
+    m_parts.erase(found);
     return TRUE;
 }
 

@@ -309,6 +309,17 @@ TEST(FigureObject, PiecesGoInAtTheirPlacesAndAPartCopiesItsPieces)
     EXPECT_TRUE(copy->GetPiece(1)->IsKindOf(RUNTIME_CLASS(CQvDrawObject)));
     EXPECT_EQ(copy->GetPiece(2)->GetClientRect(), CRect(5, 6, 7, 8));
     EXPECT_EQ(copy->GetBounds(), CRect(5, 6, 7, 8));
+
+    // Removing a part deletes it, and its selected piece leaves the
+    // selection even without a view; a part of no figure is refused.
+    figure.SelectPiece(copy->GetPiece(2), FALSE, FALSE);
+    EXPECT_TRUE(figure.RemovePart(copy));
+    EXPECT_EQ(figure.GetPartCount(), 1);
+    EXPECT_EQ(figure.IndexOfPart(part), 0);
+    EXPECT_TRUE(figure.GetSelection().empty());
+    EXPECT_EQ(figure.GetCurrentPiece(), nullptr);
+    CQvFigureObject stranger;
+    EXPECT_FALSE(figure.RemovePart(&stranger));
 }
 
 TEST(Figure, TheGridIsDrawnOnTheScreenButNeverIntoThePrintFile)
