@@ -73,6 +73,15 @@ TEST_F(DrawView, ZoomStepsByHalfThroughOneAndStopsAtTheLimits)
     // The scroll area follows the zoom: a world of 1000 units at zoom 2.
     view->SetZoom(2.0f);
     EXPECT_EQ(view->GetTotalLogicalSize().cx, 2 * static_cast<LONG>(view->GetWorldSize().cx));
+
+    // A world too wide for the scroll range ends at the range's end, and
+    // zooming in is refused there.
+    view->SetZoom(1.0f);
+    view->SetScale(3.0e9f, 1000.0f, 1.0f, MM_LOMETRIC);
+    EXPECT_EQ(view->GetTotalLogicalSize().cx, INT32_MAX);
+    EXPECT_GT(view->GetTotalLogicalSize().cy, 0);
+    EXPECT_FALSE(Enabled(view, ID_QV_DRAW_ZOOM_IN));
+    EXPECT_TRUE(Enabled(view, ID_QV_DRAW_ZOOM_OUT));
 }
 
 TEST_F(DrawView, SnappingTakesTheNearerGridLineAndOnlyTheAxesTheViewHasLinesFor)
