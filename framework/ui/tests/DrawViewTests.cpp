@@ -381,6 +381,24 @@ TEST_F(DrawView, TheCrosshairFollowsTheMouseAndGoesWhenTheMouseLeaves)
     EXPECT_NE(CClientDC(view).GetPixel(100, 40), before);
     view->HideCrosshair();
     EXPECT_EQ(CClientDC(view).GetPixel(100, 40), before);
+
+    // Minimised, the window is painted afresh: the marks are forgotten, not
+    // inverted once more when the mouse comes back.
+    SendTestMouse(view->m_hWnd, TestMouse::Move, CPoint(100, 80));
+    ASSERT_EQ(view->GetCrosshairPosition(), CPoint(100, 80));
+    frame->ShowWindow(SW_MINIMIZE);
+    ProcessTestEvents();
+    EXPECT_EQ(view->GetCrosshairPosition(), CPoint(-1, -1));
+    EXPECT_EQ(frame->GetHorzRuler()->GetMarker(), -1);
+    EXPECT_EQ(frame->GetVertRuler()->GetMarker(), -1);
+    frame->ShowWindow(SW_RESTORE);
+    ProcessTestEvents();
+    view->Invalidate(FALSE);
+    view->UpdateWindow();
+    const COLORREF restored = CClientDC(view).GetPixel(100, 40);
+    SendTestMouse(view->m_hWnd, TestMouse::Move, CPoint(100, 80));
+    view->HideCrosshair();
+    EXPECT_EQ(CClientDC(view).GetPixel(100, 40), restored);
 }
 
 TEST_F(DrawView, RulerTicksStandOnTheMultiplesOfTheStepWithinTheVisibleModelArea)
