@@ -1,6 +1,7 @@
 #include "concrete/members/CBBjeStav.h"
 
 #include "concrete/members/CBBjelkeTverr.h"
+#include "concrete/members/CKLArmBQvRec.h"
 #include "concrete/members/ConcreteListTypes.h"
 
 IMPLEMENT_SERIAL(CBBjeStav, CBDeBjStavQvElem, 510 | VERSIONABLE_SCHEMA)
@@ -20,4 +21,9 @@ std::vector<int> CBBjeStav::GetOwnListTypes() const
 CQvRecordList** CBBjeStav::GetChildList(int typeId)
 {
     return typeId == CM_LIST_STIRRUP_DATA ? &m_stirrupData : CBDeBjStavQvElem::GetChildList(typeId);
+}
+
+CQvRecord* CBBjeStav::CreateOwnChild(int typeId)
+{
+    return typeId == CM_LIST_STIRRUP_DATA ? new CKLArmBQvRec : CBDeBjStavQvElem::CreateOwnChild(typeId);
 }

@@ -15,6 +15,7 @@ public:
 protected:
     CQvTverrElem* CreateSection() override;
     std::vector<int> GetOwnListTypes() const override;
+    CQvRecord* CreateOwnChild(int typeId) override;
 
     CQvRecordList* m_stirrupData = nullptr; // 301
 };

@@ -1,6 +1,8 @@
 #include "concrete/members/CBDeBjStavQvElem.h"
 
 #include "concrete/members/CBDekBjeTverr.h"
+#include "concrete/members/CKLArmSQvListe.h"
+#include "concrete/members/CKLArmSQvRec.h"
 #include "concrete/members/ConcreteListTypes.h"
 
 IMPLEMENT_SERIAL(CBDeBjStavQvElem, CBetStavQvElem, 510 | VERSIONABLE_SCHEMA)
@@ -24,4 +26,20 @@ CQvRecordList** CBDeBjStavQvElem::GetChildList(int typeId)
     if (typeId == CM_LIST_BOTTOM_BAR_DATA)
         return &m_bottomBarData;
     return CBetStavQvElem::GetChildList(typeId);
+}
+
+CQvRecord* CBDeBjStavQvElem::CreateOwnChild(int typeId)
+{
+    if (typeId == CM_LIST_TOP_BAR_DATA || typeId == CM_LIST_BOTTOM_BAR_DATA)
+        return new CKLArmSQvRec;
+    return CBetStavQvElem::CreateOwnChild(typeId);
+}
+
+void CBDeBjStavQvElem::ResetState(bool loading)
+{
+    if (auto* top = dynamic_cast<CKLArmSQvListe*>(m_topBarData))
+        top->SetFaceFlag(0);
+    if (auto* bottom = dynamic_cast<CKLArmSQvListe*>(m_bottomBarData))
+        bottom->SetFaceFlag(1);
+    CBetStavQvElem::ResetState(loading);
 }

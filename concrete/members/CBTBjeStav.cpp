@@ -1,6 +1,8 @@
 #include "concrete/members/CBTBjeStav.h"
 
 #include "concrete/members/CBTBjeTverr.h"
+#include "concrete/members/CKLArmSQvListe.h"
+#include "concrete/members/CKLArmSQvRec.h"
 #include "concrete/members/ConcreteListTypes.h"
 #include "statics/model/StaticsFileVersions.h"
 
@@ -44,4 +46,18 @@ bool CBTBjeStav::IsMemberInFile(CObject* member) const
     if (member && member == m_flangeBarData && GetFileDataVersion() < kVersionWithFlangeBars)
         return false;
     return CBBjeStav::IsMemberInFile(member);
+}
+
+CQvRecord* CBTBjeStav::CreateOwnChild(int typeId)
+{
+    return typeId == CM_LIST_FLANGE_BAR_DATA ? new CKLArmSQvRec : CBBjeStav::CreateOwnChild(typeId);
+}
+
+void CBTBjeStav::ResetState(bool loading)
+{
+    if (auto* flange = dynamic_cast<CKLArmSQvListe*>(m_flangeBarData)) {
+        flange->SetFaceFlag(0);
+        flange->SetFlangeFlag(1);
+    }
+    CBBjeStav::ResetState(loading);
 }

@@ -1,6 +1,8 @@
 #include "concrete/members/CBetStavQvElem.h"
 
+#include "concrete/members/CKFlensQvRec.h"
 #include "concrete/members/CZavudaTverr.h"
+#include "concrete/members/ConcreteFieldRules.h"
 #include "concrete/members/ConcreteListTypes.h"
 
 IMPLEMENT_SERIAL(CBetStavQvElem, CStavQvElem, 510 | VERSIONABLE_SCHEMA)
@@ -9,7 +11,7 @@ void CBetStavQvElem::Initialize()
 {
     CStavQvElem::Initialize();
     for (const int typeId : GetOwnListTypes())
-        MakeFactoryList(typeId);
+        MakeConcreteList(*this, typeId);
 }
 
 std::vector<int> CBetStavQvElem::GetOwnListTypes() const
@@ -38,6 +40,18 @@ void CBetStavQvElem::CopyFrom(CQvRecord* other)
     CStavQvElem::CopyFrom(other);
     for (const int typeId : GetOwnListTypes())
         CopyListFrom(other, *GetChildList(typeId));
+}
+
+CQvRecord* CBetStavQvElem::CreateChild(CQvRecordList* list, int kind, int fieldId)
+{
+    if (CQvRecord* record = CStavQvElem::CreateChild(list, kind, fieldId))
+        return record;
+    return CreateOwnChild(GetChildListType(list));
+}
+
+CQvRecord* CBetStavQvElem::CreateOwnChild(int typeId)
+{
+    return typeId == CM_LIST_FLANGES ? new CKFlensQvRec : nullptr;
 }
 
 CQvTverrElem* CBetStavQvElem::CreateSection()

@@ -1,8 +1,8 @@
 // The concrete bar element (kind 1): a span of a concrete member. Its
 // stations are concrete sections, and besides the lists of a bar it owns
 // its flange list (333). The concrete bar kinds derive from it, each with
-// its kind code, the section kind it creates and lists of its own, all made
-// by the run record's list factory.
+// its kind code, the section kind it creates and lists of its own, made by
+// the run record's list factory (or the library's own lists).
 #pragma once
 
 #include "statics/model/CStavQvElem.h"
@@ -19,6 +19,8 @@ public:
     void Initialize() override;
     CQvRecordList** GetChildList(int typeId) override;
     int GetChildListType(CQvRecordList* list) const override;
+    // The records of the lists of the kind: flange records here.
+    CQvRecord* CreateChild(CQvRecordList* list, int kind, int fieldId) override;
     // The bar's fields and lists, and the lists of its own kind.
     void CopyFrom(CQvRecord* other) override;
 
@@ -27,6 +29,8 @@ protected:
     // The record-type ids of the lists of the kind, in the order the bar
     // makes them (after those of every bar).
     virtual std::vector<int> GetOwnListTypes() const;
+    // A record of one of the kind's own lists; null for another list.
+    virtual CQvRecord* CreateOwnChild(int typeId);
 
     CQvRecordList* m_flanges = nullptr; // 333
 };

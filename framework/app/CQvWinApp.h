@@ -120,6 +120,13 @@ public:
     const CString& GetHelpFilePath() const { return m_strHelpPath; }
     // At most three characters.
     const CString& GetUserInitials() const { return m_strUserInitials; }
+    // The colour of a kind of drawn thing that the model's drawings ask
+    // for; black here.
+    virtual COLORREF GetDrawingColor(int kind) const
+    {
+        (void)kind;
+        return 0;
+    }
     void SetUserInitials(LPCTSTR user);
 
     // Shows a string-table text in the main frame's status bar, repainted

@@ -36,6 +36,7 @@ public:
     virtual void UpdateMainCaption(int unused = 0);
     // The colour of a drawing kind; here the first colour of the table.
     virtual COLORREF GetColor(int kind) const;
+    COLORREF GetDrawingColor(int kind) const override { return GetColor(kind); }
     // The default of a colour of the table.
     virtual COLORREF GetDefaultColor(int index) const
     {

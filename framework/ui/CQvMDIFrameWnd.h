@@ -7,7 +7,13 @@
 #include "framework/ui/CQvStatusBar.h"
 #include "platform/window/CMDIFrameWnd.h"
 
+class CDocument;
+class CQvPrintFile;
+class CQvPrintView;
 class IQvHelpPane;
+
+// The control id of the hidden print view.
+constexpr UINT IDW_QV_PRINT_VIEW = 59903;
 
 class CQvMDIFrameWnd : public CMDIFrameWnd {
     DECLARE_DYNCREATE(CQvMDIFrameWnd)
@@ -33,6 +39,18 @@ public:
     IQvHelpPane* GetHelpPane() const { return m_pHelpPane; }
     void SetHelpPane(IQvHelpPane* pane) { m_pHelpPane = pane; }
 
+    // Printing. Before a report is built the program may ask for its
+    // options (here none: value 0); answering FALSE cancels the print.
+    virtual BOOL AskPrintOptions(int& value);
+    // Has the program write the document's report into a print file; here
+    // no file (nothing is printed). Answers whether it went well.
+    virtual BOOL BuildPrintFile(CDocument* document, CQvPrintFile*& file);
+    // Prints or previews the document through the hidden print view (made
+    // on first use).
+    void PrintDocument(CDocument* document);
+    void PreviewDocument(CDocument* document);
+    CQvPrintView* GetPrintView() const { return m_pPrintView; }
+
     // The main window's placement from the user's settings (a missing or
     // incomplete entry changes nothing), and back.
     void RestoreWindowPlacement();
@@ -49,6 +67,10 @@ protected:
 
     CQvStatusBar m_wndStatusBar;
     IQvHelpPane* m_pHelpPane = nullptr;
+    CQvPrintView* m_pPrintView = nullptr; // a child window of the frame: it goes with it
+
+private:
+    CQvPrintView* PrintViewFor(CDocument* document);
 
     DECLARE_MESSAGE_MAP()
 };

@@ -4,6 +4,8 @@
 #include "framework/ui/CDocumentInfoDialog.h"
 #include "framework/ui/CQvCalcDialog.h"
 #include "framework/ui/CQvMDIChildWnd.h"
+#include "framework/ui/CQvPrintView.h"
+#include "framework/ui/CSideOppsettSheet.h"
 #include "framework/ui/CTegneInfo.h"
 #include "framework/ui/CVrkListNode.h"
 #include "framework/ui/DrawResources.h"
@@ -129,7 +131,7 @@ void RegisterFrameworkUiResources()
         for (const CRuntimeClass* namedClass :
              {RUNTIME_CLASS(CQvCalcDialog), RUNTIME_CLASS(CQvMDIChildWnd), RUNTIME_CLASS(CDocumentInfoDialog),
               RUNTIME_CLASS(CTegneInfo), RUNTIME_CLASS(CVrkTreeNode), RUNTIME_CLASS(CVrkListItemNode),
-              RUNTIME_CLASS(CVrkListNode)})
+              RUNTIME_CLASS(CVrkListNode), RUNTIME_CLASS(CSideOppsettSheet), RUNTIME_CLASS(CQvPrintView)})
             (void)CRuntimeClass::FromName(namedClass->m_lpszClassName);
         return true;
     }();

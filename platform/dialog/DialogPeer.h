@@ -5,6 +5,8 @@
 
 class IColorDialogPresenter;
 class IFileDialogPresenter;
+class IFontDialogPresenter;
+class IPrintDialogPresenter;
 
 namespace vkalo::peer {
 
@@ -21,5 +23,9 @@ void PeerDeleteModalLoop(void* loop);
 IFileDialogPresenter& ScreenFileDialogPresenter();
 // The screen's colour dialog.
 IColorDialogPresenter& ScreenColorDialogPresenter();
+// The system's print dialog.
+IPrintDialogPresenter& ScreenPrintDialogPresenter();
+// The screen's font dialog.
+IFontDialogPresenter& ScreenFontDialogPresenter();
 
 } // namespace vkalo::peer

@@ -31,6 +31,8 @@ void ResetDialogs()
 {
     TestFileDialogs().Reset();
     TestColorDialogs().Reset();
+    TestPrintDialogs().Reset();
+    TestFontDialogs().Reset();
 }
 
 } // namespace
@@ -44,6 +46,18 @@ CFileDialogResponder& TestFileDialogs()
 CColorDialogResponder& TestColorDialogs()
 {
     static CColorDialogResponder responder;
+    return responder;
+}
+
+CPrintDialogResponder& TestPrintDialogs()
+{
+    static CPrintDialogResponder responder;
+    return responder;
+}
+
+CFontDialogResponder& TestFontDialogs()
+{
+    static CFontDialogResponder responder;
     return responder;
 }
 
@@ -61,7 +75,11 @@ int main(int argc, char** argv)
     InstallDesktopServices();
     SetFileDialogPresenter(&TestFileDialogs());
     SetColorDialogPresenter(&TestColorDialogs());
+    SetPrintDialogPresenter(&TestPrintDialogs());
+    SetFontDialogPresenter(&TestFontDialogs());
     const int result = RunTestProgram(argc, argv, &ResetDialogs);
+    SetFontDialogPresenter(nullptr);
+    SetPrintDialogPresenter(nullptr);
     SetColorDialogPresenter(nullptr);
     SetFileDialogPresenter(nullptr);
     return result;

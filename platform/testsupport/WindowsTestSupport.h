@@ -1,17 +1,22 @@
 // What test programs of windows share besides the rest of the test support:
-// the responder of the file dialogs and pictures of windows.
+// the responders of the file, print and font dialogs and pictures of
+// windows.
 #pragma once
 
 #include "platform/base/WinHandles.h"
 #include "platform/dialog/CColorDialog.h"
 #include "platform/dialog/CFileDialog.h"
+#include "platform/dialog/CFontDialog.h"
+#include "platform/dialog/CPrintDialog.h"
 #include "platform/testsupport/TestSupport.h"
 
 #include <functional>
-#include <memory>
 
-// The responder installed for the file dialogs; reset for each test.
+// The responders installed for the file, print and font dialogs; reset
+// for each test.
 CFileDialogResponder& TestFileDialogs();
+CPrintDialogResponder& TestPrintDialogs();
+CFontDialogResponder& TestFontDialogs();
 // The responder installed for the colour dialogs; reset for each test.
 CColorDialogResponder& TestColorDialogs();
 
@@ -43,18 +48,3 @@ void DoubleClickTestMouse(HWND window, POINT point, bool shift = false, bool con
 void WhenModalLoopRuns(std::function<void()> work);
 // Lets the events waiting on the screen happen.
 void ProcessTestEvents();
-
-// The offscreen screen for a program of windows that is no test program (a
-// benchmark): a QApplication made with the program's arguments, the
-// desktop services and the test environment, for the object's life.
-class CTestScreen {
-public:
-    CTestScreen(int& argc, char** argv);
-    ~CTestScreen();
-    CTestScreen(const CTestScreen&) = delete;
-    CTestScreen& operator=(const CTestScreen&) = delete;
-
-private:
-    struct Impl;
-    std::unique_ptr<Impl> m_impl;
-};

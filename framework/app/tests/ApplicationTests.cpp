@@ -9,6 +9,7 @@
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/CAppUserFile.h"
 #include "framework/model/CVkaloCfgFile.h"
+#include "framework/model/QvProgram.h"
 #include "platform/base/CFile.h"
 #include "platform/app/CRecentFileList.h"
 #include "platform/base/Registry.h"
@@ -241,6 +242,8 @@ TEST_F(Application, ColoursAreTheUsersElseTheDefaults)
     EXPECT_EQ(m_app.GetTableColor(1), RGB(1, 2, 3));
     EXPECT_EQ(m_app.GetTableColor(2), RGB(30, 0, 0));
     EXPECT_EQ(m_app.GetColor(7), RGB(10, 0, 0));
+    // The model's drawings ask the running program for the same colours.
+    EXPECT_EQ(QvDrawingColor(7), RGB(10, 0, 0));
 
     m_app.SetTableColor(2, RGB(9, 9, 9));
     m_app.SaveColors();

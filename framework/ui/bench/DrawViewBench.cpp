@@ -13,7 +13,7 @@
 #include "platform/base/StandardIds.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CClientDC.h"
-#include "platform/testsupport/WindowsTestSupport.h"
+#include "platform/testsupport/OffscreenScreen.h"
 #include "platform/window/CFrameWnd.h"
 
 #include <benchmark/benchmark.h>
@@ -134,7 +134,7 @@ BENCHMARK(HitTest)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    CTestScreen screen(argc, argv);
+    COffscreenScreen screen(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,0 +1,3 @@
+#include "concrete/members/CKLArmSQvListe.h"
+
+IMPLEMENT_SERIAL(CKLArmSQvListe, CQvRecordList, 510 | VERSIONABLE_SCHEMA)

@@ -1,0 +1,13 @@
+// The two bar functions that the minimum-reinforcement rules share.
+#pragma once
+
+// d x d x pi / 4 x 1000 / a: with a an area per metre the spacing of bars of
+// diameter d that provide it; with a a spacing the area per metre.
+double BarAreaPerMetre(double a, double d);
+
+// The bars of diameter d that provide the area: rounded up unless the
+// excess is below 0.005 of a bar; 0 without a diameter.
+int BarsForArea(double area, double d);
+
+// The area of one bar of diameter d.
+double BarArea(double d);
