@@ -5,6 +5,7 @@
 
 #include "framework/model/CAppUserFile.h"
 #include "framework/model/CQvUndoList.h"
+#include "framework/model/testmodel/CRecordingDrawing.h"
 #include "framework/ui/CCoorDrawTool.h"
 #include "framework/ui/CCoorPropDlg.h"
 #include "framework/ui/CGrafikkFargerDialog.h"
@@ -269,6 +270,28 @@ TEST_F(DrawDialogs, OnePointDrawsNoPolygonAndTwoPointsDrawTheSegmentThereAndBack
     EXPECT_EQ(dc.GetCalls("LineTo").size(), 2u);
     EXPECT_EQ(dc.GetCalls("LineTo")[1].args[0], figure->ModelToClient(CQvPoint(0, 0)).x);
     EXPECT_EQ(dc.GetCalls("Ellipse").size(), 2u);
+}
+
+TEST_F(DrawDialogs, OnPaperThePolygonIsClosedInModelUnitsAndEachPointIsANumberedNodeMark)
+{
+    CPointsView* view = OpenPoints({{0, 0}, {300, 0}, {300, 200}});
+    CCoorFigure* figure = view->Figure();
+    const CRect onScreen = figure->GetMark(1)->GetClientRect();
+    CRecordingDrawing paper;
+    figure->DrawAll(&paper);
+    EXPECT_EQ(paper.Names(),
+              (std::vector<std::string>{"PushMapMode", "PushViewportOrg", "PushPenStyle", "MoveTo", "LineTo", "LineTo",
+                                        "LineTo", "PopPen", "DrawNodeMark", "DrawNodeMark", "DrawNodeMark",
+                                        "PopMapMode", "PopViewportOrg"}));
+    EXPECT_EQ(paper.CallsOf("PushMapMode")[0].values, (std::vector<double>{MM_TEXT, 1}));
+    EXPECT_EQ(paper.CallsOf("PushPenStyle")[0].values, (std::vector<double>{PS_SOLID, 1, 0x000000, 1}));
+    EXPECT_EQ(paper.CallsOf("LineTo")[2].values, (std::vector<double>{0, 0})); // back to the first
+    // Point 3 at (300, 200): red, its number in black, 2 mm, outlined,
+    // filled and numbered.
+    EXPECT_EQ(paper.CallsOf("DrawNodeMark")[2].values,
+              (std::vector<double>{300, 200, 0x0000FF, 0x000000, -1, 3, 0x1D}));
+    // Printing leaves the marks' places on the screen as they were.
+    EXPECT_EQ(figure->GetMark(1)->GetClientRect(), onScreen);
 }
 
 TEST_F(DrawDialogs, TheFigureFollowsTheListAndIgnoresChangesUntilItsRebuild)
