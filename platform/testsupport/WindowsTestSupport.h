@@ -11,6 +11,7 @@
 #include "platform/testsupport/TestSupport.h"
 
 #include <functional>
+#include <vector>
 
 // The responders installed for the file, print and font dialogs; reset
 // for each test.
@@ -20,8 +21,8 @@ CFontDialogResponder& TestFontDialogs();
 // The responder installed for the colour dialogs; reset for each test.
 CColorDialogResponder& TestColorDialogs();
 
-// Saves what a window shows, with its frame's bars, as a PNG picture;
-// answers whether it was saved.
+// Saves what a window shows, with its frame's bars and the lists and menus
+// open over it, as a PNG picture; answers whether it was saved.
 bool SaveWindowPicture(HWND window, LPCTSTR path);
 
 // The user's keys as the screen gives them to the window's widget: a key
@@ -30,6 +31,29 @@ bool SaveWindowPicture(HWND window, LPCTSTR path);
 // the dialogs' key handling as real keys do.
 void PressTestKey(HWND window, UINT virtualKey, bool shift = false, bool control = false, bool alt = false);
 void TypeTestText(HWND window, LPCTSTR text);
+// The user's mouse on the widget the screen shows at a point of the
+// window's client area: a click (press and release) of the left or the
+// right button with the modifiers asked, a double click, and a drag with
+// the left button from one point to another.
+void ClickTestMouse(HWND window, POINT point, bool shift = false, bool control = false, bool right = false);
+void DoubleClickTestMouse(HWND window, POINT point);
+void DragTestMouse(HWND window, POINT from, POINT to, bool shift = false, bool control = false);
+// The desktop's clipboard as another program sees it: its text, and text
+// another program puts there (in the program's Windows-1252 here, as
+// Unicode on the desktop).
+CString DesktopClipboardText();
+void SetDesktopClipboardText(LPCTSTR text);
+// The user's mouse: a left click at the middle of a window, or at a point
+// of it (client coordinates); a click on a tab of a tab control; the list of
+// a combo box opened and one of its items clicked. The last two answer
+// whether the tab or item is there.
+void ClickTestWindow(HWND window);
+void ClickTestWindowAt(HWND window, POINT point);
+bool ClickTestTab(HWND tabControl, int index);
+bool ChooseTestComboItem(HWND combo, int index);
+// Whether a label, button, check box or radio button has the room to show
+// all of its text (any other window: true).
+bool TestTextFits(HWND window);
 // The user's mouse on a window's client area (client pixels), as the screen
 // gives it to the window's widget: the left button pressed, moved with,
 // released, double-clicked (the second press of a double click), and the
@@ -37,14 +61,25 @@ void TypeTestText(HWND window, LPCTSTR text);
 // release, so moves between them drag.
 enum class TestMouse { Press, Move, Release, DoubleClick };
 void SendTestMouse(HWND window, TestMouse action, POINT point, bool shift = false, bool control = false);
-// A press and a release at the point.
-void ClickTestMouse(HWND window, POINT point, bool shift = false, bool control = false);
-// A press at from, moves in the given number of steps, a release at to.
-void DragTestMouse(HWND window, POINT from, POINT to, int steps = 4, bool shift = false, bool control = false);
-// A double click: press, release, the double click, release.
-void DoubleClickTestMouse(HWND window, POINT point, bool shift = false, bool control = false);
+// The same in steps with the events that each step causes (messages the
+// window posts itself) let happen before the next: a press and a release at
+// the point; a press at from, moves in the given number of steps and a
+// release at to; a double click (press, release, the double click, release).
+void ClickTestMouseInSteps(HWND window, POINT point, bool shift = false, bool control = false);
+void DragTestMouseInSteps(HWND window, POINT from, POINT to, int steps = 4, bool shift = false, bool control = false);
+void DoubleClickTestMouseInSteps(HWND window, POINT point, bool shift = false, bool control = false);
 // Runs the work once the next modal loop runs (a modal dialog that is
 // about to be shown), before the user could do anything in it.
 void WhenModalLoopRuns(std::function<void()> work);
+// The popup menu the user sees open (a context menu in its modal loop):
+// its items, separators left out, and closing it, with the item of the id
+// chosen as the user chooses it (0: nothing chosen).
+struct TestMenuItem {
+    UINT id;
+    CString text;
+    bool enabled;
+};
+std::vector<TestMenuItem> OpenTestMenuItems();
+void CloseTestMenu(UINT chosenId = 0);
 // Lets the events waiting on the screen happen.
 void ProcessTestEvents();

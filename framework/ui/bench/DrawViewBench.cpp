@@ -3,7 +3,9 @@
 // it to the window; a hit test asks every piece for its rectangle.
 //
 //   cmake -DVKALO_BUILD_BENCH=ON -DCMAKE_BUILD_TYPE=Release ... &&
-//   framework/ui/vkalo_framework_ui_bench
+//   framework/ui/vkalo_framework_ui_bench --benchmark_filter='Repaint|PaintOffScreen|HitTest'
+//
+// The program's main, on the offscreen screen, is the grid benchmark's.
 #include "framework/graphics/CQvDrawObject.h"
 #include "framework/graphics/CQvFigure.h"
 #include "framework/graphics/CQvFigureObject.h"
@@ -13,7 +15,6 @@
 #include "platform/base/StandardIds.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CClientDC.h"
-#include "platform/testsupport/OffscreenScreen.h"
 #include "platform/window/CFrameWnd.h"
 
 #include <benchmark/benchmark.h>
@@ -131,12 +132,3 @@ void HitTest(benchmark::State& state)
 BENCHMARK(HitTest)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    COffscreenScreen screen(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -184,7 +184,7 @@ TEST_F(DrawDialogs, TheInsertToolTakesTheSnappedFirstPointAndThenInsertsAfterThe
     view->SetTool(new CCoorDrawTool, TRUE);
     CCoorFigure* figure = view->Figure();
     const CPoint click = figure->ModelToClient(CQvPoint(130, 260));
-    ClickTestMouse(view->m_hWnd, click);
+    ClickTestMouseInSteps(view->m_hWnd, click);
     ASSERT_EQ(m_doc->Root()->m_points->GetCount(), 1);
     EXPECT_FLOAT_EQ(Point(0)->m_x, 100.0f); // snapped to the grid of 100
     EXPECT_FLOAT_EQ(Point(0)->m_y, 300.0f);
@@ -193,15 +193,15 @@ TEST_F(DrawDialogs, TheInsertToolTakesTheSnappedFirstPointAndThenInsertsAfterThe
 
     // Five points; the second chosen, a click inserts the new third.
     for (const auto& [x, y] : {std::pair{300.0f, 0.0f}, {300.0f, 300.0f}, {0.0f, 300.0f}, {-300.0f, 0.0f}})
-        ClickTestMouse(view->m_hWnd, figure->ModelToClient(CQvPoint(x, y)));
+        ClickTestMouseInSteps(view->m_hWnd, figure->ModelToClient(CQvPoint(x, y)));
     ASSERT_EQ(m_doc->Root()->m_points->GetCount(), 5);
     // With a point selected every click inserts; without, a click chooses
     // the point after which the next goes.
     figure->ResetSelection(FALSE);
-    ClickTestMouse(view->m_hWnd, figure->GetMark(1)->GetClientRect().CenterPoint());
+    ClickTestMouseInSteps(view->m_hWnd, figure->GetMark(1)->GetClientRect().CenterPoint());
     EXPECT_EQ(m_doc->Root()->m_points->GetCount(), 5);
     EXPECT_EQ(figure->GetCurrentPiece(), figure->GetMark(1));
-    ClickTestMouse(view->m_hWnd, figure->ModelToClient(CQvPoint(500, 100)));
+    ClickTestMouseInSteps(view->m_hWnd, figure->ModelToClient(CQvPoint(500, 100)));
     ASSERT_EQ(m_doc->Root()->m_points->GetCount(), 6);
     ASSERT_EQ(figure->GetPartCount(), 6);
     EXPECT_FLOAT_EQ(Point(2)->m_x, 500.0f);
@@ -217,7 +217,7 @@ TEST_F(DrawDialogs, AClickWhereNoPointMayGoAndOnNoPointAsksForThePointFirst)
     view->SetTool(new CCoorDrawTool, TRUE);
     view->Figure()->ResetSelection(FALSE);
     TestResponder().Answer(IDOK);
-    ClickTestMouse(view->m_hWnd, CPoint(3, 3));
+    ClickTestMouseInSteps(view->m_hWnd, CPoint(3, 3));
     EXPECT_EQ(TestResponder().Texts(),
               (std::vector<CString>{"Vennligst klikk på det punktet som neste punkt skal legges inn bak."}));
     EXPECT_EQ(m_doc->Root()->m_points->GetCount(), 2);
@@ -230,7 +230,7 @@ TEST_F(DrawDialogs, APointDraggedOnlyAlongXWritesOnlyX)
     CCoorFigure* figure = view->Figure();
     Point(1)->m_y = 0.25f; // off the grid: a write of y would show
     const CPoint from = figure->GetMark(1)->GetClientRect().CenterPoint();
-    DragTestMouse(view->m_hWnd, from, from + CSize(40, 0));
+    DragTestMouseInSteps(view->m_hWnd, from, from + CSize(40, 0));
     EXPECT_GT(Point(1)->m_x, 300.0f);
     EXPECT_FLOAT_EQ(Point(1)->m_y, 0.25f);
     // The one action holds the x value only.
@@ -244,7 +244,7 @@ TEST_F(DrawDialogs, APointDraggedOnlyAlongXWritesOnlyX)
     view->SetSnap(TRUE);
     const CPoint again = figure->GetMark(1)->GetClientRect().CenterPoint();
     const CSize step = figure->ModelSizeToClient(CQvSize(100, 100));
-    DragTestMouse(view->m_hWnd, again, again + step);
+    DragTestMouseInSteps(view->m_hWnd, again, again + step);
     EXPECT_FLOAT_EQ(Point(1)->m_x, 400.0f);
     EXPECT_FLOAT_EQ(Point(1)->m_y, 100.0f);
     undo.Undo();
@@ -316,7 +316,7 @@ TEST_F(DrawDialogs, ThePointDialogStoresBothValuesAsOneAction)
 {
     CPointsView* view = OpenPoints({{0, 0}, {300, 0}});
     CCoorFigure* figure = view->Figure();
-    ClickTestMouse(view->m_hWnd, figure->GetMark(1)->GetClientRect().CenterPoint());
+    ClickTestMouseInSteps(view->m_hWnd, figure->GetMark(1)->GetClientRect().CenterPoint());
     CString caption;
     CString shownX;
     WhenModalLoopRuns([&]() {

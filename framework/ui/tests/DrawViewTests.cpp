@@ -131,7 +131,7 @@ TEST_F(DrawView, AMouseEditIsOneUndoActionAndALostCaptureRollsItBack)
     undo.Clear();
 
     // A drag that is released is one action "Grafisk endring av data".
-    DragTestMouse(view->m_hWnd, from, from + CSize(20, 0));
+    DragTestMouseInSteps(view->m_hWnd, from, from + CSize(20, 0));
     EXPECT_NE(box->m_x, -200.0f);
     EXPECT_EQ(undo.GetUndoCount(), 1);
     EXPECT_EQ(undo.GetUndoNameId(), 27426);
@@ -160,12 +160,12 @@ TEST_F(DrawView, AClickSelectsCtrlAddsAndEmptySpaceClears)
     CBoxFigure* figure = view->Figure();
     CQvDrawObject* left = Piece(view, 0);
     CQvDrawObject* right = Piece(view, 1);
-    ClickTestMouse(view->m_hWnd, Centre(left));
+    ClickTestMouseInSteps(view->m_hWnd, Centre(left));
     EXPECT_EQ(figure->GetSelection(), (std::vector<CQvDrawObject*>{left}));
-    ClickTestMouse(view->m_hWnd, Centre(right), false, true);
+    ClickTestMouseInSteps(view->m_hWnd, Centre(right), false, true);
     EXPECT_EQ(figure->GetSelection(), (std::vector<CQvDrawObject*>{left, right}));
     EXPECT_EQ(figure->GetCurrentPiece(), right);
-    ClickTestMouse(view->m_hWnd, CPoint(5, 5), false, true);
+    ClickTestMouseInSteps(view->m_hWnd, CPoint(5, 5), false, true);
     EXPECT_TRUE(figure->GetSelection().empty());
 }
 
@@ -182,11 +182,11 @@ TEST_F(DrawView, TheRubberBandIsNormalisedAndSelectsWhatItMeetsEitherWay)
     const CRect second = Piece(view, 1)->GetClientRect();
     const CPoint topLeft(first.left - 10, first.top - 10);
     const CPoint bottomRight(second.right + 10, second.bottom + 10);
-    DragTestMouse(view->m_hWnd, topLeft, bottomRight);
+    DragTestMouseInSteps(view->m_hWnd, topLeft, bottomRight);
     EXPECT_EQ(figure->GetSelection(), (std::vector<CQvDrawObject*>{Piece(view, 0), Piece(view, 1)}));
-    ClickTestMouse(view->m_hWnd, CPoint(2, 2));
+    ClickTestMouseInSteps(view->m_hWnd, CPoint(2, 2));
     EXPECT_TRUE(figure->GetSelection().empty());
-    DragTestMouse(view->m_hWnd, bottomRight, topLeft);
+    DragTestMouseInSteps(view->m_hWnd, bottomRight, topLeft);
     EXPECT_EQ(figure->GetSelection(), (std::vector<CQvDrawObject*>{Piece(view, 0), Piece(view, 1)}));
 }
 
@@ -195,9 +195,9 @@ TEST_F(DrawView, DraggingAHandleOfTheOneSelectedPieceResizesIt)
     CBoxesView* view = OpenBoxes({{-200, -100, 200, 100}});
     CDrawRecord* box = static_cast<CDrawRecord*>(m_doc->Root()->m_boxes->GetAt(0));
     CQvDrawObject* piece = Piece(view, 0);
-    ClickTestMouse(view->m_hWnd, Centre(piece));
+    ClickTestMouseInSteps(view->m_hWnd, Centre(piece));
     const CRect handle = piece->GetHandleRect(3); // right middle
-    DragTestMouse(view->m_hWnd, handle.CenterPoint(), handle.CenterPoint() + CSize(40, 9));
+    DragTestMouseInSteps(view->m_hWnd, handle.CenterPoint(), handle.CenterPoint() + CSize(40, 9));
     EXPECT_FLOAT_EQ(box->m_x, -200.0f);
     EXPECT_FLOAT_EQ(box->m_y, -100.0f);
     EXPECT_FLOAT_EQ(box->m_height, 200.0f);
@@ -208,7 +208,7 @@ TEST_F(DrawView, ShiftDoubleClickDeselectsAndOnlyAPlainDoubleClickOpensTheProper
 {
     CBoxesView* view = OpenBoxes({{-200, -100, 200, 100}});
     CQvDrawObject* piece = Piece(view, 0);
-    DoubleClickTestMouse(view->m_hWnd, Centre(piece));
+    DoubleClickTestMouseInSteps(view->m_hWnd, Centre(piece));
     EXPECT_EQ(CBoxPiece::s_propertiesShown, 1);
     EXPECT_TRUE(view->Figure()->IsSelected(piece));
 
@@ -227,7 +227,7 @@ TEST_F(DrawView, EnterInsertAndDeleteActOnlyWithoutCtrlShiftOrAlt)
     PressTestKey(view->m_hWnd, VK_DELETE);
     EXPECT_EQ(m_doc->Root()->m_boxes->GetCount(), 2);
 
-    ClickTestMouse(view->m_hWnd, Centre(Piece(view, 0)));
+    ClickTestMouseInSteps(view->m_hWnd, Centre(Piece(view, 0)));
     PressTestKey(view->m_hWnd, VK_RETURN, false, true);
     PressTestKey(view->m_hWnd, VK_RETURN, true);
     PressTestKey(view->m_hWnd, VK_RETURN, false, false, true);
@@ -267,7 +267,7 @@ TEST_F(DrawView, CopyAndPasteAreDisabledAndCutDeletesTheSelection)
     EXPECT_FALSE(Enabled(view, ID_EDIT_COPY));
     EXPECT_FALSE(Enabled(view, ID_EDIT_PASTE));
     EXPECT_FALSE(Enabled(view, ID_EDIT_CUT));
-    ClickTestMouse(view->m_hWnd, Centre(Piece(view, 1)));
+    ClickTestMouseInSteps(view->m_hWnd, Centre(Piece(view, 1)));
     EXPECT_FALSE(Enabled(view, ID_EDIT_COPY));
     EXPECT_TRUE(SendEnabledCommand(view, ID_EDIT_CUT));
     EXPECT_EQ(m_doc->Root()->m_boxes->GetCount(), 1);
@@ -286,7 +286,7 @@ TEST_F(DrawView, TheContextMenuGreysWhatCannotBeDoneAtTheClick)
     empty.GetMenuString(ID_QV_DRAW_DELETE, text, MF_BYCOMMAND);
     EXPECT_EQ(text, "Slett markerte objekter");
 
-    ClickTestMouse(view->m_hWnd, Centre(Piece(view, 0)));
+    ClickTestMouseInSteps(view->m_hWnd, Centre(Piece(view, 0)));
     CMenu selected;
     selected.CreatePopupMenu();
     view->BuildContextMenu(selected);
