@@ -48,6 +48,8 @@ public:
     void LoadColors();
     void SaveColors();
     int GetColorCount() const { return m_nColorCount; }
+    // The string id of the first slot's name; the names follow it.
+    int GetColorNameId() const { return m_nColorNameId; }
     const CDWordArray& GetColors() const { return m_colors; }
     COLORREF GetTableColor(int index) const;
     void SetTableColor(int index, COLORREF color);
@@ -64,6 +66,7 @@ protected:
     void OnUpdateAlwaysEnabled(CCmdUI* pCmdUI);
 
     int m_nColorCount = 0;
+    int m_nColorNameId = 0;
     int m_nProgramValue = 0;
     CDWordArray m_colors;
     int m_bOpenRunning = 0;

@@ -145,6 +145,8 @@ public:
     const RECT& GetLastRect() const { return m_lastRect; }
 
     void SetLastRect(int left, int top, int right, int bottom);
+    // Whether anything was drawn since the extents were last reset.
+    bool HasExtents() const { return !m_extentsEmpty; }
     void GetExtents(RECT& extents) const;
     void ResetExtents();
     void AddToExtents(const RECT& rect);

@@ -8,6 +8,7 @@
 #include "framework/ui/CSideOppsettSheet.h"
 #include "framework/ui/CTegneInfo.h"
 #include "framework/ui/CVrkListNode.h"
+#include "framework/ui/DrawResources.h"
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/StandardIds.h"
@@ -124,6 +125,7 @@ void RegisterFrameworkUiResources()
         RegisterDialogResource(IDD_QV_CALC_DIALOG, kCalcDialog);
         RegisterDialogResource(IDD_QV_LIMITS_DIALOG, kLimitsDialog);
         RegisterDialogResource(IDD_QV_DOCUMENT_INFO, kDocumentInfoDialog);
+        RegisterDrawUiResources();
         // The model and the framework's documents name these classes only
         // by name: they must be part of every program whose main frame is
         // the framework's.

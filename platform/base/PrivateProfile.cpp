@@ -143,3 +143,8 @@ BOOL WritePrivateProfileString(LPCTSTR section, LPCTSTR key, LPCTSTR value, LPCT
     }
     return TRUE;
 }
+
+UINT GetProfileInt(LPCTSTR section, LPCTSTR key, int defaultValue)
+{
+    return GetPrivateProfileInt(section, key, defaultValue, "WIN.INI");
+}

@@ -27,6 +27,9 @@ UINT GetWindowsDirectory(LPTSTR buffer, UINT size);
 DWORD GetPrivateProfileString(LPCTSTR section, LPCTSTR key, LPCTSTR defaultText, LPTSTR buffer, DWORD size,
                               LPCTSTR fileName);
 UINT GetPrivateProfileInt(LPCTSTR section, LPCTSTR key, int defaultValue, LPCTSTR fileName);
+// The system's own profile (WIN.INI in the Windows directory): settings such
+// as [windows] oleinplaceborderwidth.
+UINT GetProfileInt(LPCTSTR section, LPCTSTR key, int defaultValue);
 // Writes a value; a null value removes the key, a null key the section.
 // With everything null the (absent) cache of the file is flushed.
 BOOL WritePrivateProfileString(LPCTSTR section, LPCTSTR key, LPCTSTR value, LPCTSTR fileName);

@@ -3,6 +3,7 @@
 
 #include "platform/base/WinHandles.h"
 
+class IColorDialogPresenter;
 class IFileDialogPresenter;
 class IFontDialogPresenter;
 class IPrintDialogPresenter;
@@ -20,6 +21,8 @@ void PeerEndModalLoop(void* loop);
 void PeerDeleteModalLoop(void* loop);
 // The screen's file dialog.
 IFileDialogPresenter& ScreenFileDialogPresenter();
+// The screen's colour dialog.
+IColorDialogPresenter& ScreenColorDialogPresenter();
 // The system's print dialog.
 IPrintDialogPresenter& ScreenPrintDialogPresenter();
 // The screen's font dialog.

@@ -299,10 +299,16 @@ void PeerPlaceBar(HWND frame, HWND bar, UINT side, bool dockable, CSize size)
         const Qt::DockWidgetArea area = DockArea(side);
         main->addDockWidget(area, dock);
         const bool horizontal = area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea;
-        if (horizontal && size.cy > 0 && !dockable)
-            bar->widget->setFixedHeight(size.cy);
-        else if (!horizontal && size.cx > 0 && !dockable)
-            bar->widget->setFixedWidth(size.cx);
+        // The thickness holds for what the dock shows: a plain window's box
+        // with its client area, which has no size of its own to offer.
+        QWidget* content = dock->widget() ? dock->widget() : bar->widget;
+        if (horizontal && size.cy > 0 && !dockable) {
+            content->setFixedHeight(size.cy);
+            content->setMinimumWidth(1);
+        } else if (!horizontal && size.cx > 0 && !dockable) {
+            content->setFixedWidth(size.cx);
+            content->setMinimumHeight(1);
+        }
         if (dockable && size.cx > 0 && size.cx < 4000 && size.cy > 0 && size.cy < 4000)
             main->resizeDocks({dock}, {horizontal ? size.cy : size.cx}, horizontal ? Qt::Vertical : Qt::Horizontal);
     }

@@ -111,9 +111,9 @@ public:
         case QEvent::WindowStateChange:
             if (widget == hWnd->outer) {
                 const Qt::WindowStates state = hWnd->outer->windowState();
-                hWnd->showState = (state & Qt::WindowMaximized)   ? SW_SHOWMAXIMIZED
-                                  : (state & Qt::WindowMinimized) ? SW_SHOWMINIMIZED
-                                                                  : SW_SHOWNORMAL;
+                TakeShowStateFromScreen(hWnd, (state & Qt::WindowMaximized)   ? SW_SHOWMAXIMIZED
+                                              : (state & Qt::WindowMinimized) ? SW_SHOWMINIMIZED
+                                                                              : SW_SHOWNORMAL);
             }
             return false;
         case QEvent::Leave:

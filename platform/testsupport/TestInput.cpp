@@ -180,6 +180,82 @@ void DragTestMouse(HWND window, POINT from, POINT to, bool shift, bool control)
         SendMouse(target, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton, modifiers);
 }
 
+namespace {
+
+// Whether the left button is down between a press and its release.
+bool g_leftDown = false;
+
+} // namespace
+
+void SendTestMouse(HWND window, TestMouse action, POINT point, bool shift, bool control)
+{
+    QWidget* widget = QtWidgetOf(window);
+    if (!widget)
+        return;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    if (shift)
+        modifiers |= Qt::ShiftModifier;
+    if (control)
+        modifiers |= Qt::ControlModifier;
+    const QPointF local(point.x, point.y);
+    const QPointF global = widget->mapToGlobal(local);
+    QEvent::Type type = QEvent::MouseMove;
+    Qt::MouseButton button = Qt::NoButton;
+    switch (action) {
+    case TestMouse::Press:
+        type = QEvent::MouseButtonPress;
+        button = Qt::LeftButton;
+        g_leftDown = true;
+        break;
+    case TestMouse::DoubleClick:
+        type = QEvent::MouseButtonDblClick;
+        button = Qt::LeftButton;
+        g_leftDown = true;
+        break;
+    case TestMouse::Release:
+        type = QEvent::MouseButtonRelease;
+        button = Qt::LeftButton;
+        g_leftDown = false;
+        break;
+    case TestMouse::Move:
+        break;
+    }
+    const Qt::MouseButtons buttons = g_leftDown ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, local, local, global, button, buttons, modifiers);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+void ClickTestMouseInSteps(HWND window, POINT point, bool shift, bool control)
+{
+    SendTestMouse(window, TestMouse::Press, point, shift, control);
+    ProcessTestEvents();
+    SendTestMouse(window, TestMouse::Release, point, shift, control);
+    ProcessTestEvents();
+}
+
+void DragTestMouseInSteps(HWND window, POINT from, POINT to, int steps, bool shift, bool control)
+{
+    SendTestMouse(window, TestMouse::Press, from, shift, control);
+    ProcessTestEvents();
+    const int count = steps > 0 ? steps : 1;
+    for (int i = 1; i <= count; ++i) {
+        const POINT at{from.x + (to.x - from.x) * i / count, from.y + (to.y - from.y) * i / count};
+        SendTestMouse(window, TestMouse::Move, at, shift, control);
+    }
+    ProcessTestEvents();
+    SendTestMouse(window, TestMouse::Release, to, shift, control);
+    ProcessTestEvents();
+}
+
+void DoubleClickTestMouseInSteps(HWND window, POINT point, bool shift, bool control)
+{
+    ClickTestMouseInSteps(window, point, shift, control);
+    SendTestMouse(window, TestMouse::DoubleClick, point, shift, control);
+    ProcessTestEvents();
+    SendTestMouse(window, TestMouse::Release, point, shift, control);
+    ProcessTestEvents();
+}
+
 CString DesktopClipboardText()
 {
     const QMimeData* data = QApplication::clipboard()->mimeData();

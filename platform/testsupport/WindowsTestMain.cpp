@@ -32,9 +32,10 @@ void QuietOffscreen(QtMsgType type, const QMessageLogContext&, const QString& me
         std::abort();
 }
 
-void ResetFileDialogs()
+void ResetDialogs()
 {
     TestFileDialogs().Reset();
+    TestColorDialogs().Reset();
     TestPrintDialogs().Reset();
     TestFontDialogs().Reset();
 }
@@ -44,6 +45,12 @@ void ResetFileDialogs()
 CFileDialogResponder& TestFileDialogs()
 {
     static CFileDialogResponder responder;
+    return responder;
+}
+
+CColorDialogResponder& TestColorDialogs()
+{
+    static CColorDialogResponder responder;
     return responder;
 }
 
@@ -99,11 +106,13 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     InstallDesktopServices();
     SetFileDialogPresenter(&TestFileDialogs());
+    SetColorDialogPresenter(&TestColorDialogs());
     SetPrintDialogPresenter(&TestPrintDialogs());
     SetFontDialogPresenter(&TestFontDialogs());
-    const int result = RunTestProgram(argc, argv, &ResetFileDialogs);
+    const int result = RunTestProgram(argc, argv, &ResetDialogs);
     SetFontDialogPresenter(nullptr);
     SetPrintDialogPresenter(nullptr);
+    SetColorDialogPresenter(nullptr);
     SetFileDialogPresenter(nullptr);
     return result;
 }

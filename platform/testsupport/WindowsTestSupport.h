@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/base/WinHandles.h"
+#include "platform/dialog/CColorDialog.h"
 #include "platform/dialog/CFileDialog.h"
 #include "platform/dialog/CFontDialog.h"
 #include "platform/dialog/CPrintDialog.h"
@@ -17,6 +18,8 @@
 CFileDialogResponder& TestFileDialogs();
 CPrintDialogResponder& TestPrintDialogs();
 CFontDialogResponder& TestFontDialogs();
+// The responder installed for the colour dialogs; reset for each test.
+CColorDialogResponder& TestColorDialogs();
 
 // Saves what a window shows, with its frame's bars and the lists and menus
 // open over it, as a PNG picture; answers whether it was saved.
@@ -57,6 +60,20 @@ bool ChooseTestComboItem(HWND combo, int index);
 // Whether a label, button, check box or radio button has the room to show
 // all of its text (any other window: true).
 bool TestTextFits(HWND window);
+// The user's mouse on a window's client area (client pixels), as the screen
+// gives it to the window's widget: the left button pressed, moved with,
+// released, double-clicked (the second press of a double click), and the
+// mouse moved without a button. The button stays down from a press to its
+// release, so moves between them drag.
+enum class TestMouse { Press, Move, Release, DoubleClick };
+void SendTestMouse(HWND window, TestMouse action, POINT point, bool shift = false, bool control = false);
+// The same in steps with the events that each step causes (messages the
+// window posts itself) let happen before the next: a press and a release at
+// the point; a press at from, moves in the given number of steps and a
+// release at to; a double click (press, release, the double click, release).
+void ClickTestMouseInSteps(HWND window, POINT point, bool shift = false, bool control = false);
+void DragTestMouseInSteps(HWND window, POINT from, POINT to, int steps = 4, bool shift = false, bool control = false);
+void DoubleClickTestMouseInSteps(HWND window, POINT point, bool shift = false, bool control = false);
 // Runs the work once the next modal loop runs (a modal dialog that is
 // about to be shown), before the user could do anything in it.
 void WhenModalLoopRuns(std::function<void()> work);

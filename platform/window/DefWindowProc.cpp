@@ -5,6 +5,7 @@
 #include "platform/gdi/CBrush.h"
 #include "platform/gdi/CPaintDC.h"
 #include "platform/gdi/SysColorBrush.h"
+#include "platform/window/Cursors.h"
 #include "platform/window/WindowHandle.h"
 #include "platform/window/WindowPeer.h"
 
@@ -112,6 +113,10 @@ LRESULT DefWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETCURSOR:
         if (IsChildStyle(hWnd->style) && hWnd->parent && SendMessage(hWnd->parent, message, wParam, lParam))
             return TRUE;
+        // A plain window over its client area shows its class's cursor.
+        if (LOWORD(lParam) == HTCLIENT && reinterpret_cast<HWND>(wParam) == hWnd && hWnd->windowClass &&
+            hWnd->windowClass->kind == WidgetKind::Generic)
+            ::SetCursor(hWnd->windowClass->cursor ? hWnd->windowClass->cursor : ::LoadCursor(nullptr, IDC_ARROW));
         return FALSE;
     case WM_CONTEXTMENU:
     case WM_HELP:

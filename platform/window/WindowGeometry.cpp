@@ -100,9 +100,9 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int x, int y, int cx, int cy,
         PeerRaise(hWnd, pos.hwndInsertAfter != HWND_BOTTOM);
     }
     if (pos.flags & SWP_SHOWWINDOW)
-        ShowWindow(hWnd, SW_SHOWNA);
+        ShowWindowWithoutPosMessages(hWnd, SW_SHOWNA);
     if (pos.flags & SWP_HIDEWINDOW)
-        ShowWindow(hWnd, SW_HIDE);
+        ShowWindowWithoutPosMessages(hWnd, SW_HIDE);
     if (pos.flags & SWP_FRAMECHANGED)
         PeerInvalidate(hWnd, nullptr);
     SendMessage(hWnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));

@@ -48,6 +48,7 @@ struct WindowClass {
     // The brush that erases the background: a brush handle, a system colour
     // index + 1 (as classes name them), or null for none.
     HBRUSH background = nullptr;
+    HCURSOR cursor = nullptr;   // shown by the default handling of WM_SETCURSOR; null: the arrow
 };
 
 // The brush of a class's background, or null.
@@ -128,6 +129,15 @@ void NotifyFocusChanged(HWND newFocus);
 void NotifyCaptureLost(HWND lost);
 // A window going away no longer has the focus or the capture (no messages).
 void ForgetFocusAndCapture(HWND hWnd);
+
+// A change of a window's show state (shown, hidden, minimised, maximised,
+// restored) is told to it as a position change that neither moves nor
+// sizes it: WM_WINDOWPOSCHANGING before, WM_WINDOWPOSCHANGED after.
+// ShowWindow without these two messages, for SetWindowPos that sends its own.
+BOOL ShowWindowWithoutPosMessages(HWND hWnd, int nCmdShow);
+// The show state the user gave the window on the screen (SW_SHOWNORMAL,
+// SW_SHOWMAXIMIZED or SW_SHOWMINIMIZED).
+void TakeShowStateFromScreen(HWND hWnd, int showState);
 
 // The screen offset of a window's client area.
 CPoint ClientOriginOnScreen(HWND hWnd);

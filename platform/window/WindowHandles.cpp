@@ -105,6 +105,7 @@ LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackgro
     windowClass.style = nClassStyle;
     windowClass.proc = ::DefWindowProc;
     windowClass.background = hbrBackground;
+    windowClass.cursor = hCursor;
     RegisterWindowClass(windowClass);
     return FindWindowClass(name)->name.c_str();
 }

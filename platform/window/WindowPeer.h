@@ -61,6 +61,8 @@ COLORREF PeerFaceColour();
 HBRUSH PeerFaceBrush();
 
 bool PeerCursorPos(POINT& onScreen);
+// Shows a standard cursor (its IDC_ number; 0 the arrow) over the window.
+void PeerSetCursor(HWND hWnd, UINT standardCursor);
 CRect PeerScreenRect();
 CSize PeerScreenPixelsPerInch();
 

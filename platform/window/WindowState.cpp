@@ -46,7 +46,32 @@ BOOL EnableWindow(HWND hWnd, BOOL bEnable)
     return wasDisabled;
 }
 
-BOOL ShowWindow(HWND hWnd, int nCmdShow)
+namespace {
+
+// The show state a show command leaves the window in.
+int ShowStateAfter(int current, int nCmdShow)
+{
+    switch (nCmdShow) {
+    case SW_SHOWMAXIMIZED: return SW_SHOWMAXIMIZED;
+    case SW_MINIMIZE:
+    case SW_SHOWMINIMIZED:
+    case SW_SHOWMINNOACTIVE: return SW_SHOWMINIMIZED;
+    case SW_RESTORE:
+    case SW_SHOWNORMAL: return SW_SHOWNORMAL;
+    default: return current;
+    }
+}
+
+WINDOWPOS ShowStatePos(HWND hWnd, bool show)
+{
+    return WINDOWPOS{hWnd, nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE |
+                         static_cast<UINT>(show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW)};
+}
+
+} // namespace
+
+BOOL ShowWindowWithoutPosMessages(HWND hWnd, int nCmdShow)
 {
     if (!IsLiveWindow(hWnd))
         return FALSE;
@@ -64,15 +89,7 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow)
         hWnd->style |= WS_VISIBLE;
     else
         hWnd->style &= ~WS_VISIBLE;
-    switch (nCmdShow) {
-    case SW_SHOWMAXIMIZED: hWnd->showState = SW_SHOWMAXIMIZED; break;
-    case SW_MINIMIZE:
-    case SW_SHOWMINIMIZED:
-    case SW_SHOWMINNOACTIVE: hWnd->showState = SW_SHOWMINIMIZED; break;
-    case SW_RESTORE:
-    case SW_SHOWNORMAL: hWnd->showState = SW_SHOWNORMAL; break;
-    default: break;
-    }
+    hWnd->showState = ShowStateAfter(hWnd->showState, nCmdShow);
     PeerShow(hWnd, nCmdShow);
     if (!show) {
         HWND focus = GetFocus();
@@ -80,6 +97,34 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow)
             NotifyFocusChanged(nullptr);
     }
     return wasVisible;
+}
+
+BOOL ShowWindow(HWND hWnd, int nCmdShow)
+{
+    if (!IsLiveWindow(hWnd))
+        return FALSE;
+    const bool show = nCmdShow != SW_HIDE;
+    const bool changes = show != ((hWnd->style & WS_VISIBLE) != 0) ||
+                         ShowStateAfter(hWnd->showState, nCmdShow) != hWnd->showState;
+    WINDOWPOS pos = ShowStatePos(hWnd, show);
+    if (changes)
+        SendMessage(hWnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
+    const BOOL wasVisible = ShowWindowWithoutPosMessages(hWnd, nCmdShow);
+    if (changes && IsLiveWindow(hWnd))
+        SendMessage(hWnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+    return wasVisible;
+}
+
+void TakeShowStateFromScreen(HWND hWnd, int showState)
+{
+    if (!IsLiveWindow(hWnd) || hWnd->showState == showState)
+        return;
+    WINDOWPOS pos = ShowStatePos(hWnd, (hWnd->style & WS_VISIBLE) != 0);
+    SendMessage(hWnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
+    if (!IsLiveWindow(hWnd))
+        return;
+    hWnd->showState = showState;
+    SendMessage(hWnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
 }
 
 LONG_PTR GetWindowLongPtr(HWND hWnd, int nIndex)

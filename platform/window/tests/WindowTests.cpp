@@ -363,3 +363,46 @@ TEST_F(Windows, ExceptionsLeavingAHandlerAreReportedExceptTheSilentOne)
     ASSERT_EQ(TestResponder().Shown().size(), 1u);
     EXPECT_EQ(TestResponder().Shown()[0].text, "Intern programfeil.");
 }
+
+TEST(WindowShowState, AChangeOfTheShowStateComesAsAPositionChangeThatNeitherMovesNorSizes)
+{
+    // Notes each position change with whether the window was minimised then.
+    class CStateWnd : public CWnd {
+    public:
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+        {
+            if (message == WM_WINDOWPOSCHANGING || message == WM_WINDOWPOSCHANGED) {
+                const auto* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
+                const bool still = (pos->flags & (SWP_NOMOVE | SWP_NOSIZE)) == (SWP_NOMOVE | SWP_NOSIZE);
+                heard.push_back(Text("%s %s%s", message == WM_WINDOWPOSCHANGING ? "changing" : "changed",
+                                     IsIconic() ? "minimised" : "normal", still ? "" : " moved"));
+            }
+            return CWnd::WindowProc(message, wParam, lParam);
+        }
+        std::vector<std::string> heard;
+    };
+    CStateWnd window;
+    ASSERT_TRUE(window.CreateEx(0, AfxRegisterWndClass(0), "Vindu", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200),
+                                nullptr, 0));
+    struct Case {
+        int command;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {SW_SHOW, {"changing normal", "changed normal"}},
+        {SW_SHOW, {}}, // already shown
+        {SW_MINIMIZE, {"changing normal", "changed minimised"}},
+        {SW_RESTORE, {"changing minimised", "changed normal"}},
+        {SW_HIDE, {"changing normal", "changed normal"}},
+    };
+    for (const Case& c : cases) {
+        window.heard.clear();
+        window.ShowWindow(c.command);
+        EXPECT_EQ(window.heard, c.heard) << c.command;
+    }
+    // A move is one position change, not two.
+    window.heard.clear();
+    window.SetWindowPos(nullptr, 10, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
+    EXPECT_EQ(window.heard, (std::vector<std::string>{"changing normal moved", "changed normal moved"}));
+    window.DestroyWindow();
+}

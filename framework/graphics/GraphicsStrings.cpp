@@ -1,0 +1,21 @@
+#include "framework/graphics/GraphicsStrings.h"
+
+#include "framework/graphics/CQvFigure.h"
+#include "platform/base/StringTable.h"
+
+namespace {
+
+const StringTableEntry kGraphicsStrings[] = {
+    {IDS_QV_MIXED_SELECTION, "Kan ikke markere objekter av ulik type."},
+};
+
+} // namespace
+
+void RegisterGraphicsStrings()
+{
+    static const bool registered = [] {
+        CStringTableRegistry::Register(kGraphicsStrings);
+        return true;
+    }();
+    (void)registered;
+}

@@ -1,0 +1,5 @@
+// The texts of the figures.
+#pragma once
+
+// Registers them (once).
+void RegisterGraphicsStrings();
