@@ -11,3 +11,4 @@ constexpr UINT ID_QV_CALCULATE = 26080;      // "B&eregning..."
 constexpr UINT ID_QV_DELETE_LINE = 26016;    // delete the selected lines of a table
 constexpr UINT ID_QV_INSERT_LINE = 26017;    // insert a line into a table
 constexpr UINT ID_QV_EDIT_LIMITS = 26018;    // change the limits of the focused field
+constexpr UINT ID_QV_HELP_PANE = 26020;      // "&Hjelpevindu"
