@@ -1,7 +1,11 @@
 #include "framework/ui/UiResources.h"
 
 #include "framework/model/CoreStrings.h"
+#include "framework/ui/C3WaySplitterFrame.h"
 #include "framework/ui/CAboutDialog.h"
+#include "framework/ui/CHelpAllView.h"
+#include "framework/ui/CHelpDockingWnd.h"
+#include "framework/ui/CTreeViewEx.h"
 #include "framework/ui/CDocumentInfoDialog.h"
 #include "framework/ui/CFirmaDataDialog.h"
 #include "framework/ui/CQvCalcDialog.h"
@@ -167,6 +171,13 @@ const DialogTemplate kCompanyDialog{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODA
                                     kCompanyItems,
                                     sizeof kCompanyItems / sizeof kCompanyItems[0]};
 
+
+const DialogItemTemplate kHelpRowItems[] = {
+    {"Static", "", IDC_QV_HELP_TEXT, WS_VISIBLE | SS_LEFT, 0, 0, 100, 40},
+};
+
+const DialogTemplate kHelpRowDialog{WS_CHILD, 0, 0, 100, 40, "", "Arial", 10, kHelpRowItems, 1};
+
 } // namespace
 
 void RegisterFrameworkUiResources()
@@ -179,11 +190,14 @@ void RegisterFrameworkUiResources()
         RegisterDialogResource(IDD_QV_DOCUMENT_INFO, kDocumentInfoDialog);
         RegisterDialogResource(IDD_QV_ABOUT, kAboutDialog);
         RegisterDialogResource(IDD_QV_COMPANY_DATA, kCompanyDialog);
+        RegisterDialogResource(IDD_QV_HELP_ROW, kHelpRowDialog);
         // The model and the framework's documents name these classes only
         // by name: they must be part of every program whose main frame is
         // the framework's.
         for (const CRuntimeClass* namedClass :
              {RUNTIME_CLASS(CQvCalcDialog), RUNTIME_CLASS(CQvMDIChildWnd), RUNTIME_CLASS(CDocumentInfoDialog), RUNTIME_CLASS(CAboutDialog), RUNTIME_CLASS(CFirmaDataDialog),
+              RUNTIME_CLASS(C3WaySplitterFrame), RUNTIME_CLASS(CTreeViewEx), RUNTIME_CLASS(CHelpDockingWnd),
+              RUNTIME_CLASS(CHelpGraphicView), RUNTIME_CLASS(CHelpAlfaCView), RUNTIME_CLASS(CHelpAlfaVView),
               RUNTIME_CLASS(CTegneInfo), RUNTIME_CLASS(CVrkTreeNode), RUNTIME_CLASS(CVrkListItemNode),
               RUNTIME_CLASS(CVrkListNode)})
             (void)CRuntimeClass::FromName(namedClass->m_lpszClassName);
