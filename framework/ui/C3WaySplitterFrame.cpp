@@ -152,17 +152,26 @@ BOOL C3WaySplitterFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pCo
 
 // Showing, closing and saving.
 
+void C3WaySplitterFrame::ActivateFrame(int nCmdShow)
+{
+    // The first three-pane frame of the run shows itself as the saved one
+    // was (for instance maximised); the show command must be known before
+    // the window is shown, or the showing would undo it.
+    const bool first = m_bFirstOfRun || (m_bShowPending && s_nShownFrames == 0);
+    WINDOWPLACEMENT placement{};
+    if (first && CAppUserFile().ReadWindowPlacement(m_nFrameNumber, 0, placement))
+        nCmdShow = static_cast<int>(placement.showCmd);
+    CQvMDIChildWnd::ActivateFrame(nCmdShow);
+    m_bFirstOfRun = FALSE;
+}
+
 void C3WaySplitterFrame::OnShowWindow(BOOL bShow, UINT nStatus)
 {
     CQvMDIChildWnd::OnShowWindow(bShow, nStatus);
-    if (!m_bShowPending)
+    if (!m_bShowPending || !bShow)
         return;
     m_bShowPending = FALSE;
-    if (++s_nShownFrames != 1)
-        return;
-    WINDOWPLACEMENT placement{};
-    if (CAppUserFile().ReadWindowPlacement(m_nFrameNumber, 0, placement))
-        ShowWindow(static_cast<int>(placement.showCmd));
+    m_bFirstOfRun = ++s_nShownFrames == 1;
 }
 
 void C3WaySplitterFrame::OnClose()

@@ -78,6 +78,7 @@ public:
     void SendKeyToTree(UINT key);
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    void ActivateFrame(int nCmdShow = -1) override;
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
@@ -107,6 +108,9 @@ protected:
     CWnd* m_pLowerPane = nullptr;
     CFrameWnd* m_pEmbeddedFrame = nullptr;
     BOOL m_bShowPending = FALSE;
+    // Shown first of its kind in this run; its activation takes the saved
+    // show command.
+    bool m_bFirstOfRun = false;
 
     static int s_nShownFrames;
 

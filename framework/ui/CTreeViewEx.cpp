@@ -165,7 +165,7 @@ void CTreeViewEx::OnSelChanged(CTreeItemRef oldItem, CTreeItemRef newItem)
         auto* upper = DynamicDowncast<CQvFormView>(frame->GetFirstRightView());
         if (upper)
             upper->SetChangeViewIndex(view->GetIndexInSource());
-        if (view->GetFlags() & QV_ITEM_TELL_VIEW) {
+        if (view->GetExtraFlags() & QV_ITEM_TELL_VIEW) {
             if (upper) {
                 upper->SetChangeView(view->GetSource());
                 upper->SendMessage(WM_QV_RELOAD, 0, 0);
@@ -203,8 +203,10 @@ void CTreeViewEx::OnSelChanging(NMHDR* header, LRESULT* result)
 {
     auto* info = reinterpret_cast<NMTREEVIEW*>(header);
     *result = 0;
-    if (m_nKeyRepeat >= 2) {
-        *result = 1; // a held key moves the selection at most twice
+    // A held key moves the selection at most twice. The count already holds
+    // the press that is being carried out.
+    if (m_nKeyRepeat > 2) {
+        *result = 1;
         return;
     }
     CTreeItemRef d = m_tree.Item(info->itemNew.hItem);
@@ -354,7 +356,7 @@ void CTreeViewEx::OnBeginLabelEdit(NMHDR* header, LRESULT* result)
 {
     auto* info = reinterpret_cast<NMTVDISPINFO*>(header);
     const CQvChangeView* view = m_tree.Item(info->item.hItem).GetDescriptor();
-    *result = view && (view->GetFlags() & QV_ITEM_EDIT_LABEL) ? 0 : 1;
+    *result = view && (view->GetExtraFlags() & QV_ITEM_EDIT_LABEL) ? 0 : 1;
 }
 
 void CTreeViewEx::OnEndLabelEdit(NMHDR* header, LRESULT* result)

@@ -21,6 +21,8 @@ bool SaveWindowPicture(HWND window, LPCTSTR path);
 // the dialogs' key handling as real keys do.
 void PressTestKey(HWND window, UINT virtualKey, bool shift = false, bool control = false, bool alt = false);
 void TypeTestText(HWND window, LPCTSTR text);
+// A key held down: the press, presses - 1 repeats, then the release.
+void HoldTestKey(HWND window, UINT virtualKey, int presses);
 // Runs the work once the next modal loop runs (a modal dialog that is
 // about to be shown), before the user could do anything in it.
 void WhenModalLoopRuns(std::function<void()> work);
