@@ -267,6 +267,8 @@ void C3WaySplitterFrame::SwapPane(CWnd* oldWindow, CWnd* newWindow, UINT paneId,
     if (oldWindow) {
         oldWindow->SetDlgCtrlID(static_cast<int>(tempId));
         oldWindow->ShowWindow(SW_HIDE);
+        // Out of the panes' order until it is gone.
+        m_wndInner.PlacePane(oldWindow);
     }
     newWindow->SetDlgCtrlID(static_cast<int>(paneId));
     newWindow->ShowWindow(SW_SHOW);

@@ -156,6 +156,12 @@ TEST_F(ThreePane, TheUpperPaneIsRebuiltOnlyForAnotherClassOrWhenForced)
     EXPECT_EQ(frame->GetInnerSplitter().GetPane(0, 0), rebuilt);
     EXPECT_TRUE(frame->ReplaceUpperPane(RUNTIME_CLASS(CSpanView), FALSE));
     EXPECT_TRUE(frame->GetFirstRightView()->IsKindOf(RUNTIME_CLASS(CSpanView)));
+    // The lower pane keeps its row.
+    ProcessTestEvents();
+    int lower = 0;
+    int least = 0;
+    frame->GetInnerSplitter().GetRowInfo(1, lower, least);
+    EXPECT_GT(lower, 10);
     // A class that is no view leaves the pane as it was.
     CWnd* before = frame->GetFirstRightView();
     EXPECT_FALSE(frame->ReplaceUpperPane(RUNTIME_CLASS(CGraphicPaneFrame), FALSE));
