@@ -66,6 +66,16 @@ function(vkalo_library name)
     target_include_directories(${name}_tests PRIVATE ${PROJECT_BINARY_DIR}/include-roots/${name})
   endif()
 
+  # The benchmarks of bench/ beside them: one program, <name>_bench.
+  file(GLOB bench_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp)
+  if(VKALO_BUILD_BENCH AND bench_sources)
+    add_executable(${name}_bench ${bench_sources})
+    target_link_libraries(${name}_bench PRIVATE ${name} vkalo_testsupport ${ARG_TEST_DEPENDS} benchmark::benchmark)
+    if(ARG_PRIVATE_HEADERS)
+      target_include_directories(${name}_bench PRIVATE ${PROJECT_BINARY_DIR}/include-roots/${name})
+    endif()
+  endif()
+
   file(GLOB fuzz_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/*.cpp)
   if(VKALO_BUILD_FUZZERS)
     foreach(fuzz_source ${fuzz_sources})

@@ -16,6 +16,7 @@
 #include "platform/base/StringTable.h"
 
 #include "platform/dialog/CDialog.h"
+#include "platform/dialog/CPropertySheet.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -25,6 +26,7 @@ IMPLEMENT_DYNCREATE(CQvDocument, CDocument)
 
 BEGIN_MESSAGE_MAP(CQvDocument, CDocument)
     ON_COMMAND(ID_QV_DOCUMENT_INFO, OnDocumentInfo)
+    ON_COMMAND(ID_FILE_PAGE_SETUP, OnPageSetup)
 END_MESSAGE_MAP()
 
 void CQvDocument::OnDocumentInfo()
@@ -37,6 +39,19 @@ void CQvDocument::OnDocumentInfo()
         return;
     onDocument->SetDialogDocument(this);
     dialog->DoModal();
+}
+
+void CQvDocument::OnPageSetup()
+{
+    // The page setup belongs to the user interface, which makes it by name.
+    std::unique_ptr<CObject> object(CRuntimeClass::CreateObject("CSideOppsettSheet"));
+    CPropertySheet* sheet = DynamicDowncast<CPropertySheet>(object.get());
+    auto* onDocument = dynamic_cast<IQvDocumentDialog*>(object.get());
+    if (!sheet || !onDocument)
+        return;
+    onDocument->SetDialogDocument(this);
+    if (sheet->DoModal() == IDOK)
+        onDocument->OnDialogAccepted();
 }
 
 namespace {

@@ -118,6 +118,8 @@ protected:
 
     // "Dokument informasjon", modal, for this document.
     void OnDocumentInfo();
+    // "U&tskriftsformat...": the page setup of the document's reports.
+    void OnPageSetup();
 
     DECLARE_MESSAGE_MAP()
 

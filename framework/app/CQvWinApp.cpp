@@ -57,6 +57,8 @@ public:
     explicit CProgramAnswers(const CQvWinApp& app) : m_app(app) {}
     int GetProgramVersion() const override { return m_app.GetProgramVersion(); }
     CString GetUserInitials() const override { return m_app.GetUserInitials(); }
+    // Values above 1 are printed on the colour of fields of the other kind.
+    COLORREF GetReportHighlightColor() const override { return m_app.GetUiColor3(); }
     COLORREF GetDrawingColor(int kind) const override { return m_app.GetDrawingColor(kind); }
 
 private:

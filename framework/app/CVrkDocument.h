@@ -42,6 +42,7 @@ public:
     void SetModifiedFlag(BOOL bModified = TRUE) override { CQvDocument::SetModifiedFlag(bModified); }
     int GetFileDataVersion() const override { return CQvDocument::GetFileDataVersion(); }
     int GetFileFormatFlags(int& flags) override { return CQvDocument::GetFileFormatFlags(flags); }
+    CString GetDocumentPath() const override { return GetPathName(); }
     void BroadcastHint(LPARAM hint, CObject* hintObject) override
     {
         CQvDocument::UpdateAllViews(nullptr, hint, hintObject);

@@ -9,4 +9,6 @@ class IQvDocumentDialog {
 public:
     virtual ~IQvDocumentDialog() = default;
     virtual void SetDialogDocument(CQvDocument* document) = 0;
+    // The user closed the dialog with OK; nothing by default.
+    virtual void OnDialogAccepted() {}
 };

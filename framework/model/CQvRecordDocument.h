@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/base/CArray.h"
+#include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
 
 class CKjoringRecord;
@@ -65,6 +66,9 @@ public:
     // The format flags of the file being read (1: the oldest format);
     // answers 0 when the file is not accepted.
     virtual int GetFileFormatFlags(int& flags) = 0;
+    // The path of the document's file, as reports print it; empty while
+    // the document has none.
+    virtual CString GetDocumentPath() const { return CString(); }
     // Tells every view of the document to update itself with the hint and
     // its object (a framework message number and, say, the control that
     // stored a value); nothing without views.

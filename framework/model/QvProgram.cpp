@@ -28,6 +28,16 @@ CString QvUserInitials()
     return g_program ? g_program->GetUserInitials() : CString();
 }
 
+COLORREF QvReportCellColor()
+{
+    return g_program ? g_program->GetReportCellColor() : RGB(255, 255, 255);
+}
+
+COLORREF QvReportHighlightColor()
+{
+    return g_program ? g_program->GetReportHighlightColor() : RGB(255, 127, 255);
+}
+
 COLORREF QvDrawingColor(int kind)
 {
     return g_program ? g_program->GetDrawingColor(kind) : 0;

@@ -5,6 +5,7 @@
 #include "framework/app/CVrkDocument.h"
 #include "framework/model/CQvCountrySettings.h"
 #include "framework/model/QvCommandIds.h"
+#include "framework/ui/CQvPrintView.h"
 #include "framework/ui/IQvHelpPane.h"
 #include "framework/ui/UiResources.h"
 #include "platform/app/CDocument.h"
@@ -81,6 +82,44 @@ LRESULT CQvMDIFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam)
     if (wParam && lParam == 1)
         m_nIDLastMessage = lastMessage;
     return result;
+}
+
+BOOL CQvMDIFrameWnd::AskPrintOptions(int& value)
+{
+    value = 0;
+    return TRUE;
+}
+
+BOOL CQvMDIFrameWnd::BuildPrintFile(CDocument*, CQvPrintFile*& file)
+{
+    file = nullptr;
+    return TRUE;
+}
+
+CQvPrintView* CQvMDIFrameWnd::PrintViewFor(CDocument* document)
+{
+    if (!m_pPrintView || !m_pPrintView->GetSafeHwnd()) {
+        auto* view = new CQvPrintView;
+        if (!view->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 0, 0), this, IDW_QV_PRINT_VIEW)) {
+            delete view;
+            return nullptr; // the command does nothing
+        }
+        m_pPrintView = view;
+    }
+    m_pPrintView->SetPrintDocument(document);
+    return m_pPrintView;
+}
+
+void CQvMDIFrameWnd::PrintDocument(CDocument* document)
+{
+    if (CQvPrintView* view = PrintViewFor(document))
+        view->SendMessage(WM_COMMAND, ID_FILE_PRINT, 0);
+}
+
+void CQvMDIFrameWnd::PreviewDocument(CDocument* document)
+{
+    if (CQvPrintView* view = PrintViewFor(document))
+        view->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
 }
 
 void CQvMDIFrameWnd::RestoreWindowPlacement()

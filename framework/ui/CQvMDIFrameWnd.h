@@ -9,7 +9,13 @@
 #include "platform/window/CMDIFrameWnd.h"
 
 class CControlBar;
+class CDocument;
+class CQvPrintFile;
+class CQvPrintView;
 class IQvHelpPane;
+
+// The control id of the hidden print view.
+constexpr UINT IDW_QV_PRINT_VIEW = 59903;
 
 class CQvMDIFrameWnd : public CMDIFrameWnd {
     DECLARE_DYNCREATE(CQvMDIFrameWnd)
@@ -34,6 +40,18 @@ public:
     // views (not owned); null when the frame has none.
     IQvHelpPane* GetHelpPane() const { return m_pHelpPane; }
     void SetHelpPane(IQvHelpPane* pane) { m_pHelpPane = pane; }
+
+    // Printing. Before a report is built the program may ask for its
+    // options (here none: value 0); answering FALSE cancels the print.
+    virtual BOOL AskPrintOptions(int& value);
+    // Has the program write the document's report into a print file; here
+    // no file (nothing is printed). Answers whether it went well.
+    virtual BOOL BuildPrintFile(CDocument* document, CQvPrintFile*& file);
+    // Prints or previews the document through the hidden print view (made
+    // on first use).
+    void PrintDocument(CDocument* document);
+    void PreviewDocument(CDocument* document);
+    CQvPrintView* GetPrintView() const { return m_pPrintView; }
 
     // The main window's placement from the user's settings (a missing or
     // incomplete entry changes nothing), and back.
@@ -81,6 +99,10 @@ protected:
     CBrush* m_pHelpTextBrush = nullptr;
     CBrush* m_pFieldBrush = nullptr;
     CBrush* m_pAltFieldBrush = nullptr;
+    CQvPrintView* m_pPrintView = nullptr; // a child window of the frame: it goes with it
+
+private:
+    CQvPrintView* PrintViewFor(CDocument* document);
 
     DECLARE_MESSAGE_MAP()
 };

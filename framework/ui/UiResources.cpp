@@ -10,6 +10,8 @@
 #include "framework/ui/CFirmaDataDialog.h"
 #include "framework/ui/CQvCalcDialog.h"
 #include "framework/ui/CQvMDIChildWnd.h"
+#include "framework/ui/CQvPrintView.h"
+#include "framework/ui/CSideOppsettSheet.h"
 #include "framework/ui/CTegneInfo.h"
 #include "framework/ui/CVrkListNode.h"
 #include "platform/dialog/DialogTemplate.h"
@@ -199,7 +201,7 @@ void RegisterFrameworkUiResources()
               RUNTIME_CLASS(C3WaySplitterFrame), RUNTIME_CLASS(CTreeViewEx), RUNTIME_CLASS(CHelpDockingWnd),
               RUNTIME_CLASS(CHelpGraphicView), RUNTIME_CLASS(CHelpAlfaCView), RUNTIME_CLASS(CHelpAlfaVView),
               RUNTIME_CLASS(CTegneInfo), RUNTIME_CLASS(CVrkTreeNode), RUNTIME_CLASS(CVrkListItemNode),
-              RUNTIME_CLASS(CVrkListNode)})
+              RUNTIME_CLASS(CVrkListNode), RUNTIME_CLASS(CSideOppsettSheet), RUNTIME_CLASS(CQvPrintView)})
             (void)CRuntimeClass::FromName(namedClass->m_lpszClassName);
         return true;
     }();

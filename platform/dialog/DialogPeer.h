@@ -4,6 +4,8 @@
 #include "platform/base/WinHandles.h"
 
 class IFileDialogPresenter;
+class IFontDialogPresenter;
+class IPrintDialogPresenter;
 
 namespace vkalo::peer {
 
@@ -18,5 +20,9 @@ void PeerEndModalLoop(void* loop);
 void PeerDeleteModalLoop(void* loop);
 // The screen's file dialog.
 IFileDialogPresenter& ScreenFileDialogPresenter();
+// The system's print dialog.
+IPrintDialogPresenter& ScreenPrintDialogPresenter();
+// The screen's font dialog.
+IFontDialogPresenter& ScreenFontDialogPresenter();
 
 } // namespace vkalo::peer

@@ -20,8 +20,19 @@ public:
     // A context on a printer of the system by name (the default printer
     // for an empty name); null when there is no such printer.
     static std::unique_ptr<CPrinterDC> ForPrinter(LPCTSTR printerName);
+    // The default printer of the system; without one an A4 page of a PDF
+    // file not yet named (for its metrics: a preview, a font list).
+    static std::unique_ptr<CPrinterDC> ForDefaultPrinter();
 
+    // The printer's name, or the PDF file's path.
+    CString GetDeviceName() const;
+    bool IsPdf() const;
+
+    // Platform sources: the printer behind the context, and its metrics
+    // taken again after its settings changed (in the print dialog).
     struct Printer;
+    Printer& GetPrinterData() const { return *m_printer; }
+    void RefreshMetrics() { TakeMetrics(); }
 
 private:
     CPrinterDC();

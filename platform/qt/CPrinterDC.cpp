@@ -2,6 +2,7 @@
 
 #include "platform/base/CFile.h"
 #include "platform/qt/DCImpl.h"
+#include "platform/qt/PrinterData.h"
 #include "platform/qt/QtText.h"
 
 #include <QPageLayout>
@@ -12,10 +13,6 @@
 using namespace vkalo::qt;
 
 IMPLEMENT_DYNAMIC(CPrinterDC, CDC)
-
-struct CPrinterDC::Printer {
-    QPrinter printer{QPrinter::HighResolution};
-};
 
 CPrinterDC::CPrinterDC() : m_printer(std::make_unique<Printer>()) {}
 
@@ -50,6 +47,31 @@ std::unique_ptr<CPrinterDC> CPrinterDC::ForPrinter(LPCTSTR printerName)
     dc->m_printer->printer.setPrinterName(info.printerName());
     dc->TakeMetrics();
     return dc;
+}
+
+std::unique_ptr<CPrinterDC> CPrinterDC::ForDefaultPrinter()
+{
+    if (auto printer = ForPrinter(""))
+        return printer;
+    std::unique_ptr<CPrinterDC> dc(new CPrinterDC());
+    QPrinter& printer = dc->m_printer->printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QPageSize size(QPageSize::A4);
+    printer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    printer.setFullPage(false);
+    dc->TakeMetrics();
+    return dc;
+}
+
+CString CPrinterDC::GetDeviceName() const
+{
+    const QPrinter& printer = m_printer->printer;
+    return FromQString(printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : printer.printerName());
+}
+
+bool CPrinterDC::IsPdf() const
+{
+    return m_printer->printer.outputFormat() == QPrinter::PdfFormat;
 }
 
 void CPrinterDC::TakeMetrics()

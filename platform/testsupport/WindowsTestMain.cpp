@@ -30,6 +30,8 @@ void QuietOffscreen(QtMsgType type, const QMessageLogContext&, const QString& me
 void ResetFileDialogs()
 {
     TestFileDialogs().Reset();
+    TestPrintDialogs().Reset();
+    TestFontDialogs().Reset();
 }
 
 } // namespace
@@ -37,6 +39,18 @@ void ResetFileDialogs()
 CFileDialogResponder& TestFileDialogs()
 {
     static CFileDialogResponder responder;
+    return responder;
+}
+
+CPrintDialogResponder& TestPrintDialogs()
+{
+    static CPrintDialogResponder responder;
+    return responder;
+}
+
+CFontDialogResponder& TestFontDialogs()
+{
+    static CFontDialogResponder responder;
     return responder;
 }
 
@@ -53,7 +67,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     InstallDesktopServices();
     SetFileDialogPresenter(&TestFileDialogs());
+    SetPrintDialogPresenter(&TestPrintDialogs());
+    SetFontDialogPresenter(&TestFontDialogs());
     const int result = RunTestProgram(argc, argv, &ResetFileDialogs);
+    SetFontDialogPresenter(nullptr);
+    SetPrintDialogPresenter(nullptr);
     SetFileDialogPresenter(nullptr);
     return result;
 }

@@ -1,15 +1,21 @@
 // What test programs of windows share besides the rest of the test support:
-// the responder of the file dialogs and pictures of windows.
+// the responders of the file, print and font dialogs and pictures of
+// windows.
 #pragma once
 
 #include "platform/base/WinHandles.h"
 #include "platform/dialog/CFileDialog.h"
+#include "platform/dialog/CFontDialog.h"
+#include "platform/dialog/CPrintDialog.h"
 #include "platform/testsupport/TestSupport.h"
 
 #include <functional>
 
-// The responder installed for the file dialogs; reset for each test.
+// The responders installed for the file, print and font dialogs; reset
+// for each test.
 CFileDialogResponder& TestFileDialogs();
+CPrintDialogResponder& TestPrintDialogs();
+CFontDialogResponder& TestFontDialogs();
 
 // Saves what a window shows, with its frame's bars, as a PNG picture;
 // answers whether it was saved.

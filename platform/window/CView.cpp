@@ -3,6 +3,7 @@
 #include "platform/app/CCreateContext.h"
 #include "platform/app/CDocument.h"
 #include "platform/window/CFrameWnd.h"
+#include "platform/window/CPrintInfo.h"
 #include "platform/window/ViewPaint.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
@@ -101,8 +102,11 @@ void CView::OnActivateFrame(UINT, CFrameWnd*)
 {
 }
 
-void CView::OnPrepareDC(CDC*, CPrintInfo*)
+void CView::OnPrepareDC(CDC*, CPrintInfo* pInfo)
 {
+    // A view that does not know its pages prints one.
+    if (pInfo && pInfo->GetMaxPage() == 0xFFFF)
+        pInfo->m_bContinuePrinting = pInfo->m_nCurPage == 1;
 }
 
 void CView::OnDraw(CDC*)

@@ -7,6 +7,7 @@
 
 class CDC;
 class CDocument;
+class CPreviewWnd;
 class CPrintInfo;
 
 class CView : public CWnd {
@@ -33,6 +34,18 @@ public:
     virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
     virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
     virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // The print command: OnPreparePrinting (which shows the print dialog
+    // through DoPreparePrinting), then the pages asked for on the printer
+    // chosen while OnPrepareDC lets printing go on.
+    void OnFilePrint();
+    // The preview command: OnPreparePrinting (on the default printer, no
+    // dialog), then a preview window that asks for pages as it shows them.
+    void OnFilePrintPreview();
+    // The print dialog, or for a preview the default printer; FALSE when
+    // the user cancelled.
+    BOOL DoPreparePrinting(CPrintInfo* pInfo);
+    // The preview window closed; by default nothing.
+    virtual void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewWnd* pView);
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;

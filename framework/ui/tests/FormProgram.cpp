@@ -250,14 +250,14 @@ BOOL CFormDialog::OnInitDialog()
     return TRUE;
 }
 
-FormProgram::FormProgram()
+FormProgram::FormProgram(CQvMDIFrameWnd* main)
 {
     CStringTableRegistry::Register(kTexts);
     RegisterMenuResource(IDR_MAINFRAME, kMenu);
     RegisterMenuResource(IDR_FORMTYPE, kMenu);
     CFormRecord::ResetCountLimits();
     m_app.InitApplication();
-    m_main = new CQvMDIFrameWnd;
+    m_main = main ? main : new CQvMDIFrameWnd;
     m_main->LoadFrame(IDR_MAINFRAME);
     m_main->CreateStatusBar(kIndicators, 1);
     m_app.m_pMainWnd = m_main;

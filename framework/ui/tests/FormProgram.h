@@ -130,7 +130,8 @@ protected:
 // one document.
 class FormProgram {
 public:
-    FormProgram();
+    // The main frame given (a program's own), else the framework's.
+    explicit FormProgram(CQvMDIFrameWnd* main = nullptr);
     ~FormProgram();
     FormProgram(const FormProgram&) = delete;
     FormProgram& operator=(const FormProgram&) = delete;

@@ -1,0 +1,3 @@
+#include "framework/graphics/CQvTabData.h"
+
+IMPLEMENT_DYNAMIC(CQvTabData, CObject)

@@ -1,0 +1,23 @@
+#include "platform/testsupport/OffscreenScreen.h"
+
+#include "platform/app/AppMessageLoop.h"
+#include "platform/testsupport/TestSupport.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+
+struct COffscreenScreen::Data {
+    Data(int& argc, char** argv) : app(argc, argv) {}
+    QApplication app;
+};
+
+COffscreenScreen::COffscreenScreen(int& argc, char** argv)
+{
+    PrepareTestEnvironment();
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    m_data = std::make_unique<Data>(argc, argv);
+    InstallDesktopServices();
+}
+
+COffscreenScreen::~COffscreenScreen() = default;
