@@ -22,3 +22,7 @@ constexpr UINT ID_QV_NAV_NEXT = 26045;       // "Neste"
 // Keys sent to the project tree from a record pane.
 constexpr UINT ID_QV_TREE_PAGE_UP = 26032;
 constexpr UINT ID_QV_TREE_DOWN = 26039;
+// The help menu.
+constexpr UINT ID_QV_HELP_SEARCH = 26048;    // "&Søk etter hjelp om..."
+constexpr UINT ID_QV_HELP_USING = 26050;     // how the program is used
+constexpr UINT ID_QV_HELP_SUITE = 26051;     // "&V-KALO"

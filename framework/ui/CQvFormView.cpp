@@ -47,6 +47,8 @@ BEGIN_MESSAGE_MAP(CQvFormView, CFormView)
     ON_MESSAGE(WM_QV_ENDCHANGE, OnEndChange)
     ON_MESSAGE(WM_QV_SUSPENDUPDATES, OnSuspendUpdates)
     ON_MESSAGE(WM_QV_RESUMEUPDATES, OnResumeUpdates)
+    ON_MESSAGE(WM_HELPHITTEST, OnHelpHitTest)
+    ON_MESSAGE(WM_COMMANDHELP, OnCommandHelp)
 END_MESSAGE_MAP()
 
 namespace {
@@ -312,6 +314,19 @@ LRESULT CQvFormView::OnResumeUpdates(WPARAM, LPARAM)
 {
     m_formData.SendToControls(WM_QV_RESUMEUPDATES, 0, 0);
     return 0;
+}
+
+LRESULT CQvFormView::OnHelpHitTest(WPARAM, LPARAM)
+{
+    return m_nHelpContextId;
+}
+
+LRESULT CQvFormView::OnCommandHelp(WPARAM, LPARAM)
+{
+    if (m_nHelpContextId == 0)
+        return 0;
+    WinHelp(m_nHelpContextId, HELP_CONTEXT);
+    return 1;
 }
 
 CQvRecord* GetViewDocumentRoot(CView* view)

@@ -78,6 +78,9 @@ protected:
     LRESULT OnEndChange(WPARAM wParam, LPARAM lParam);
     LRESULT OnSuspendUpdates(WPARAM wParam, LPARAM lParam);
     LRESULT OnResumeUpdates(WPARAM wParam, LPARAM lParam);
+    // Help: the view's help context, and that context opened.
+    LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCommandHelp(WPARAM wParam, LPARAM lParam);
     LRESULT OnHintMessage(WPARAM wParam, LPARAM lParam);
 
     CQvFormData m_formData;

@@ -13,6 +13,8 @@
 #include "platform/window/CMDIChildWnd.h"
 #include "platform/app/CCmdUI.h"
 #include "platform/app/CWinApp.h"
+#include "platform/app/HelpFile.h"
+#include "platform/base/CFile.h"
 #include "platform/base/StringTable.h"
 
 IMPLEMENT_DYNCREATE(CQvMDIFrameWnd, CMDIFrameWnd)
@@ -28,6 +30,13 @@ BEGIN_MESSAGE_MAP(CQvMDIFrameWnd, CMDIFrameWnd)
     ON_UPDATE_COMMAND_UI_RANGE(ID_WINDOW_TILE_HORZ, ID_WINDOW_TILE_VERT, OnUpdateArrange)
     ON_COMMAND(ID_QV_HELP_PANE, OnHelpPane)
     ON_UPDATE_COMMAND_UI(ID_QV_HELP_PANE, OnUpdateHelpPane)
+    ON_COMMAND(ID_QV_HELP_SEARCH, OnHelpSearch)
+    ON_COMMAND(ID_QV_HELP_USING, OnHelpUsing)
+    ON_COMMAND(ID_QV_HELP_SUITE, OnHelpSuite)
+    ON_UPDATE_COMMAND_UI(ID_QV_HELP_SEARCH, OnUpdateHelpCommand)
+    ON_UPDATE_COMMAND_UI(ID_QV_HELP_USING, OnUpdateHelpCommand)
+    ON_UPDATE_COMMAND_UI(ID_QV_HELP_SUITE, OnUpdateHelpCommand)
+    ON_UPDATE_COMMAND_UI(ID_HELP_INDEX, OnUpdateHelpCommand)
 END_MESSAGE_MAP()
 
 namespace {
@@ -276,4 +285,52 @@ void CQvMDIFrameWnd::OnUpdateHelpPane(CCmdUI* pCmdUI)
     auto* bar = dynamic_cast<CControlBar*>(m_pHelpPane);
     pCmdUI->Enable(bar != nullptr);
     pCmdUI->SetCheck(bar && bar->IsWindowVisible());
+}
+
+// Help.
+
+namespace {
+
+// The help file of the running program; empty without an application.
+CString ProgramHelpFile()
+{
+    const CWinApp* app = AfxGetApp();
+    return app && app->m_pszHelpFilePath ? CString(app->m_pszHelpFilePath) : CString();
+}
+
+// The suite's overview help file, which the application keeps.
+CString SuiteHelpFile()
+{
+    const CQvWinApp* app = QvGetApp();
+    return app ? app->GetHelpFilePath() : CString();
+}
+
+bool Exists(const CString& path)
+{
+    CFileStatus status;
+    return !path.IsEmpty() && CFile::GetStatus(path, status);
+}
+
+} // namespace
+
+void CQvMDIFrameWnd::OnHelpSearch()
+{
+    WinHelp(reinterpret_cast<DWORD_PTR>(""), HELP_PARTIALKEY);
+}
+
+void CQvMDIFrameWnd::OnHelpUsing()
+{
+    WinHelp(0, HELP_CONTEXT);
+}
+
+void CQvMDIFrameWnd::OnHelpSuite()
+{
+    const CString path = SuiteHelpFile();
+    if (Exists(path))
+        ShowHelpFile(path);
+}
+
+void CQvMDIFrameWnd::OnUpdateHelpCommand(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(Exists(pCmdUI->m_nID == ID_QV_HELP_SUITE ? SuiteHelpFile() : ProgramHelpFile()));
 }

@@ -92,6 +92,11 @@ protected:
     void OnUpdateArrange(CCmdUI* pCmdUI);
     void OnHelpPane();
     void OnUpdateHelpPane(CCmdUI* pCmdUI);
+    void OnHelpSearch();
+    void OnHelpUsing();
+    void OnHelpSuite();
+    // The help commands wait for their help file.
+    void OnUpdateHelpCommand(CCmdUI* pCmdUI);
 
     CQvStatusBar m_wndStatusBar;
     IQvHelpPane* m_pHelpPane = nullptr;

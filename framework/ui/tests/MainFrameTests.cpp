@@ -4,6 +4,7 @@
 #include "framework/model/CAppUserFile.h"
 #include "framework/model/CQvCountrySettings.h"
 #include "framework/model/CQvIntlSource.h"
+#include "framework/model/QvCommandIds.h"
 #include "platform/app/CCmdUI.h"
 #include "platform/gdi/CBrush.h"
 #include "platform/window/WinMessages.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -272,4 +274,20 @@ TEST_F(MainFrame, FieldBrushesTakeTheApplicationsColours)
     EXPECT_NE(m_main->GetFieldBrush(), nullptr);
     m_main->DeleteFieldBrushes();
     EXPECT_NE(m_main->GetAltFieldBrush(), nullptr);
+}
+
+TEST_F(MainFrame, HelpCommandsWaitForTheirHelpFile)
+{
+    const CString path = TestOutputFolder() + "/hovedvindu-hjelp.hlp";
+    std::remove(path);
+    m_app.m_pszHelpFilePath = path;
+    for (UINT id : {ID_QV_HELP_SEARCH, ID_QV_HELP_USING, ID_HELP_INDEX})
+        EXPECT_FALSE(Enabled(id)) << id;
+    std::FILE* file = std::fopen(path, "w");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+    for (UINT id : {ID_QV_HELP_SEARCH, ID_QV_HELP_USING, ID_HELP_INDEX})
+        EXPECT_TRUE(Enabled(id)) << id;
+    m_app.m_pszHelpFilePath = nullptr;
+    std::remove(path);
 }

@@ -373,3 +373,30 @@ TEST_F(ThreePane, UndoWithNothingToTakeBackInTheFieldGoesToTheDocument)
     m_panes.m_frame->SendMessage(WM_COMMAND, ID_EDIT_UNDO);
     EXPECT_EQ(span->m_name, "Felt 2");
 }
+
+TEST_F(ThreePane, ADataWindowCommandIsTickedWhileItsPlaceIsSelected)
+{
+    struct Probe : CCmdUI {
+        void Enable(BOOL on) override { m_enabled = on != FALSE; }
+        void SetCheck(int check) override { m_check = check; }
+        bool m_enabled = false;
+        int m_check = -1;
+    };
+    m_panes.Item("Felt 2").Select();
+    ProcessTestEvents();
+    const struct {
+        CQvDataSource* source;
+        bool enabled;
+        int check;
+    } cases[] = {
+        {m_panes.Spans().GetAt(1), true, 1},
+        {m_panes.Spans().GetAt(0), true, 0},
+        {nullptr, false, 0},
+    };
+    for (const auto& c : cases) {
+        Probe probe;
+        m_panes.m_frame->UpdateViewCommand(&probe, c.source, 0);
+        EXPECT_EQ(probe.m_enabled, c.enabled);
+        EXPECT_EQ(probe.m_check, c.check);
+    }
+}
