@@ -26,6 +26,7 @@ constexpr int kSettingsKind = 1;
 constexpr LPCTSTR kHeightsKey = "Deling";
 // The bar's width beside the frame.
 constexpr int kBarWidth = 260;
+constexpr int kBarHeight = 400;
 
 std::vector<int> ParseHeights(const CString& text)
 {
@@ -58,6 +59,8 @@ CSize CHelpDockingWnd::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
     CSize size = CControlBar::CalcFixedLayout(bStretch, bHorz);
     if (!bHorz && size.cx <= 0)
         size.cx = kBarWidth;
+    if (!bHorz && size.cy <= 0)
+        size.cy = kBarHeight;
     return size;
 }
 

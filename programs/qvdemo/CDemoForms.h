@@ -16,7 +16,8 @@ constexpr int IDC_DEMO_LOAD_POSITION = 4313;
 class CDemoRunView : public CVrkAlfaFormView {
     DECLARE_DYNCREATE(CDemoRunView)
 public:
-    CDemoRunView() : CVrkAlfaFormView(IDD_DEMO_RUN) {}
+    // The help pane shows the form's title and the focused field's text.
+    CDemoRunView();
     void OnInitialUpdate() override;
     CQvSpreadInfo* GetSpreadInfo() override { return &m_layout; }
 
@@ -27,7 +28,7 @@ protected:
 class CDemoLoadView : public CObjectItemView {
     DECLARE_DYNCREATE(CDemoLoadView)
 public:
-    CDemoLoadView() : CObjectItemView(IDD_DEMO_LOAD) {}
+    CDemoLoadView();
     // The load of the selected tree item.
     int SetChangeView(CQvDataSource* source) override;
     CQvSpreadInfo* GetSpreadInfo() override { return m_layout.GetSource() ? &m_layout : nullptr; }

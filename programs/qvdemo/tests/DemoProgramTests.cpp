@@ -18,6 +18,8 @@
 #include "platform/base/Registry.h"
 #include "platform/base/StandardIds.h"
 #include "framework/ui/C3WaySplitterFrame.h"
+#include "framework/ui/CHelpAllView.h"
+#include "framework/ui/CHelpDockingWnd.h"
 #include "framework/ui/UiResources.h"
 #include "programs/qvdemo/CDemoForms.h"
 #include "programs/qvdemo/CDemoFrame.h"
@@ -246,6 +248,18 @@ TEST_F(DemoProgram, ABeamOpensWithItsTreeTheFormOfTheSelectedItemAndItsLoads)
     EXPECT_NE(title.Find(" - Laster: " + selected.GetText()), -1) << title.c_str();
     // The loads and reactions below.
     EXPECT_NE(ActiveView(), nullptr);
+
+    // The help pane names the form, and the field that has the focus.
+    form->GetDlgItem(IDC_DEMO_LOAD_VALUE)->SetFocus();
+    Process();
+    auto* help = dynamic_cast<CHelpDockingWnd*>(MainFrame()->GetHelpPane());
+    ASSERT_NE(help, nullptr);
+    CString helpText;
+    CString helpTitle;
+    help->GetRowView(1)->GetDlgItemText(IDC_QV_HELP_TEXT, helpText);
+    help->GetRowView(2)->GetDlgItemText(IDC_QV_HELP_TEXT, helpTitle);
+    EXPECT_EQ(helpText, "Lastens størrelse i kN, nedover positiv");
+    EXPECT_EQ(helpTitle, "Punktlast: navn, størrelse og avstand fra venstre opplager.");
 
     MainFrame()->MoveWindow(20, 20, 900, 620);
     frame->MDIMaximize();
