@@ -1,5 +1,6 @@
 # One static library per folder: its sources are the folder's .cpp files,
-# its tests the .cpp files of tests/ beside them.
+# its tests the .cpp files of tests/ beside them, its benchmarks (with
+# VKALO_BUILD_BENCH) those of bench/.
 #
 #   vkalo_library(<name> [WINDOWS] [DEPENDS lib...] [PRIVATE_DEPENDS lib...]
 #                 [TEST_DEPENDS lib...] [PRIVATE_HEADERS])

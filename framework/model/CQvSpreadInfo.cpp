@@ -134,6 +134,13 @@ void CQvSpreadInfo::OnSourceNotify(LPARAM argument)
         m_pRowHandler->OnSourceNotify(argument);
 }
 
+int CQvSpreadInfo::IsCellLocked(int column, int row)
+{
+    (void)column;
+    (void)row;
+    return 0;
+}
+
 void CQvSpreadInfo::ReloadRows()
 {
     OnSourceNotify(0);

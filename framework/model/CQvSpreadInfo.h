@@ -90,6 +90,9 @@ public:
     // is no list or no record could be made.
     virtual int InsertRow(UINT flags, int row, CQvRecord* record, CObject* sender);
     virtual void OnSourceNotify(LPARAM argument);
+    // Whether the cell may not be edited in a table (non-zero locks it);
+    // no cell is locked in the base.
+    virtual int IsCellLocked(int column, int row);
     // The rows of the source changed their order: the host shows them
     // again. Without a host the row handler hears a general notice.
     virtual void ReloadRows();
@@ -156,6 +159,7 @@ public:
     void UnbindSource();
     void UnbindAllColumns();
     void SetRowHandler(CQvDataDestination* handler);
+    CQvDataDestination* GetRowHandler() const { return m_pRowHandler; }
     void ReleaseRowHandler();
     void ReleaseAll();
     // Set when a cell's record was reached through GetLinkedRecord: other

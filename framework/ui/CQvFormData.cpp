@@ -11,6 +11,7 @@
 #include "framework/ui/CQvLayoutWindow.h"
 #include "framework/ui/CQvListBox.h"
 #include "framework/ui/CRadioButton.h"
+#include "framework/ui/CSpreadControl.h"
 #include "framework/ui/CSpinButton.h"
 #include "framework/ui/QvCharFilters.h"
 #include "platform/base/StandardIds.h"
@@ -173,8 +174,18 @@ BOOL CQvFormData::BindControls(CWnd* form)
         else
             m_controls.AddTail(object);
     }
-    if (!isDialog && m_grids.GetCount() == 1 && m_controls.IsEmpty())
+    if (!isDialog && m_grids.GetCount() == 1 && m_controls.IsEmpty()) {
+        // A view with one grid and nothing else: the grid fills the view.
         SetFlag(QV_FORM_ONE_GRID, TRUE);
+        WORD gridId = 0;
+        CObject* grid = nullptr;
+        POSITION pos = m_grids.GetStartPosition();
+        m_grids.GetNextAssoc(pos, gridId, grid);
+        if (auto* host = dynamic_cast<CSpreadControl*>(grid)) {
+            host->SetExactResize(TRUE);
+            host->SetLongProperty(SSP_AUTOSIZE, 3);
+        }
+    }
     SetFlag(QV_FORM_BIND_PENDING, FALSE);
     return TRUE;
 }
@@ -211,6 +222,15 @@ CObject* CQvFormData::CreateControlObject(CWnd* child, int id)
         return Attached(new CQvListBox, id, form);
     case QvControlKind::UpDown:
         return Attached(new CSpinButton(kFormSpinOptions), id, form);
+    case QvControlKind::Grid: {
+        auto* grid = new CSpreadControl;
+        if (!grid->SubclassControl(static_cast<UINT>(id), form)) {
+            delete grid;
+            return nullptr;
+        }
+        grid->InitColumns(HasFlag(QV_FORM_GRID_OPTION));
+        return grid;
+    }
     case QvControlKind::TextStatic: {
         // A static whose id names a text shows that text.
         CString text;
@@ -219,8 +239,8 @@ CObject* CQvFormData::CreateControlObject(CWnd* child, int id)
         return nullptr;
     }
     default:
-        // Grids and trees get their objects from the classes that host
-        // them; the rest is left as it is.
+        // Trees get their objects from the classes that host them; the
+        // rest is left as it is.
         return nullptr;
     }
 }

@@ -1,5 +1,7 @@
 #include "framework/ui/QvCharFilters.h"
 
+#include "framework/model/CQvCountrySettings.h"
+
 #include <cstring>
 
 namespace {
@@ -99,4 +101,10 @@ bool CheckFloatChar(UINT ch, int caret, LPCTSTR text, char decimalSeparator)
         return !(separator && separator - safe >= caret);
     }
     return false;
+}
+
+char QvDecimalSeparator()
+{
+    const char separator = CQvCountrySettings::Instance().GetDecimalSeparator();
+    return separator ? separator : '.';
 }

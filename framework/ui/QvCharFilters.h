@@ -28,3 +28,6 @@ bool CheckSignedNumberChar(UINT ch, int caret, LPCTSTR text);
 // A real number: sign first, digits, one decimal separator, an exponent
 // mark ("e" or "E") followed by a signed integer.
 bool CheckFloatChar(UINT ch, int caret, LPCTSTR text, char decimalSeparator);
+// The decimal separator of the user's regional settings; '.' when they
+// name none.
+char QvDecimalSeparator();

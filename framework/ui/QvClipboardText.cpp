@@ -63,3 +63,34 @@ CString QvFirstClipboardCell(const CString& text)
         end = lineBreak;
     return text.Left(end);
 }
+
+std::vector<std::vector<CString>> QvSplitPastedTable(const CString& text)
+{
+    std::vector<std::vector<CString>> rows;
+    std::vector<CString> cells;
+    CString cell;
+    const int length = text.GetLength();
+    const auto endCell = [&]() {
+        if (!cell.IsEmpty())
+            cells.push_back(cell);
+        cell.Empty();
+    };
+    for (int i = 0; i < length; ++i) {
+        const char ch = text.GetAt(i);
+        if (ch == '\t') {
+            endCell();
+        } else if (ch == '\n' || (ch == '\r' && i + 1 < length && text.GetAt(i + 1) == '\n')) {
+            if (ch == '\r')
+                ++i;
+            endCell();
+            rows.push_back(cells);
+            cells.clear();
+        } else {
+            cell += ch;
+        }
+    }
+    endCell();
+    if (!cells.empty())
+        rows.push_back(cells);
+    return rows;
+}

@@ -3,6 +3,8 @@
 
 #include "platform/base/CString.h"
 
+#include <vector>
+
 // Whether the clipboard holds text.
 bool QvHasClipboardText();
 // The clipboard's text; false (and an empty text) when it holds none.
@@ -11,3 +13,8 @@ bool QvGetClipboardText(CString& text);
 bool QvSetClipboardText(LPCTSTR text);
 // The first cell of a table's text: up to the first TAB or line break.
 CString QvFirstClipboardCell(const CString& text);
+// The rows and cells of a table pasted into a grid: a row ends at CR LF
+// (or at LF alone, as the desktop's spreadsheet programs write it), a cell
+// at TAB; an empty cell takes no column; the line break at the end of the
+// text ends the last row.
+std::vector<std::vector<CString>> QvSplitPastedTable(const CString& text);

@@ -40,6 +40,7 @@ const StringTableEntry kUiStrings[] = {
     {IDS_QV_USER_LOWER_BELOW_FIXED, "Brukerstyrt nedre grense kan ikke være mindre enn fast nedre grense."},
     {IDS_QV_USER_UPPER_ABOVE_FIXED, "Brukerstyrt øvre grense kan ikke være større enn fast øvre grense."},
     {IDS_QV_DEFAULT_OUTSIDE_LIMITS, "Defaultverdi ligger utenfor grensene."},
+    {IDS_QV_MENU_COPY, "Kopier"},
 };
 
 const DialogItemTemplate kCalcItems[] = {

@@ -21,6 +21,8 @@ constexpr UINT IDS_QV_REAL_NUMBER = 27139;    // "flyttall"
 constexpr UINT IDS_QV_LIMITS_ARE = 27152;     // "Grensene for gyldige verdier er %s og %s."
 constexpr UINT IDS_QV_CHANGE_LIMITS_QUESTION = 27153;
 constexpr UINT IDS_QV_CANNOT_CHANGE_LIMITS = 27154;
+// The grid's context menu: "Kopier" beside the action names of the model.
+constexpr UINT IDS_QV_MENU_COPY = 27454;
 // The checks of the change-limits dialog, in the order it makes them.
 constexpr UINT IDS_QV_FIXED_LOWER_ABOVE_UPPER = 27155;
 constexpr UINT IDS_QV_USER_LOWER_ABOVE_UPPER = 27156;

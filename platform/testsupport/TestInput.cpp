@@ -7,9 +7,14 @@
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtWindow.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QTimer>
+#include <QPointer>
 #include <QWidget>
 
 using namespace vkalo::qt;
@@ -94,14 +99,113 @@ void HoldTestKey(HWND window, UINT virtualKey, int presses)
 
 void TypeTestText(HWND window, LPCTSTR text)
 {
-    QWidget* widget = KeyWidget(window);
-    if (!widget || !text)
+    if (!text)
         return;
     for (const char* ch = text; *ch; ++ch) {
+        // Each character goes where the keys go now: a character may open
+        // an editor that takes the next ones.
+        QWidget* widget = KeyWidget(window);
+        if (!widget)
+            return;
         const char single[2] = {*ch, '\0'};
         const bool upper = *ch >= 'A' && *ch <= 'Z';
         SendKey(widget, KeyOfCharacter(*ch), upper ? Qt::ShiftModifier : Qt::NoModifier, ToQString(single));
     }
+}
+
+namespace {
+
+// The widget at a point of the window's client area, and the point in it.
+QWidget* MouseTarget(HWND window, POINT point, QPoint& local)
+{
+    QWidget* client = QtWidgetOf(window);
+    if (!client)
+        return nullptr;
+    const QPoint at(point.x, point.y);
+    QWidget* target = client->childAt(at);
+    if (!target)
+        target = client;
+    local = target->mapFrom(client, at);
+    return target;
+}
+
+void SendMouse(QWidget* target, QEvent::Type type, const QPoint& local, Qt::MouseButton button,
+               Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+{
+    const QPointF at(local);
+    QMouseEvent event(type, at, target->mapToGlobal(at), button, buttons, modifiers);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+Qt::KeyboardModifiers Modifiers(bool shift, bool control)
+{
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    if (shift)
+        modifiers |= Qt::ShiftModifier;
+    if (control)
+        modifiers |= Qt::ControlModifier;
+    return modifiers;
+}
+
+} // namespace
+
+void ClickTestMouse(HWND window, POINT point, bool shift, bool control, bool right)
+{
+    QPoint local;
+    QWidget* target = MouseTarget(window, point, local);
+    if (!target)
+        return;
+    const Qt::MouseButton button = right ? Qt::RightButton : Qt::LeftButton;
+    const Qt::KeyboardModifiers modifiers = Modifiers(shift, control);
+    QPointer<QWidget> alive(target);
+    SendMouse(target, QEvent::MouseButtonPress, local, button, button, modifiers);
+    if (alive)
+        SendMouse(target, QEvent::MouseButtonRelease, local, button, Qt::NoButton, modifiers);
+}
+
+void DoubleClickTestMouse(HWND window, POINT point)
+{
+    QPoint local;
+    QWidget* target = MouseTarget(window, point, local);
+    if (!target)
+        return;
+    QPointer<QWidget> alive(target);
+    SendMouse(target, QEvent::MouseButtonPress, local, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    if (alive)
+        SendMouse(target, QEvent::MouseButtonRelease, local, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    if (alive)
+        SendMouse(target, QEvent::MouseButtonDblClick, local, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    if (alive)
+        SendMouse(target, QEvent::MouseButtonRelease, local, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+}
+
+void DragTestMouse(HWND window, POINT from, POINT to, bool shift, bool control)
+{
+    QPoint start;
+    QWidget* target = MouseTarget(window, from, start);
+    if (!target)
+        return;
+    const Qt::KeyboardModifiers modifiers = Modifiers(shift, control);
+    QPointer<QWidget> alive(target);
+    SendMouse(target, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton, modifiers);
+    const QPoint end = start + QPoint(to.x - from.x, to.y - from.y);
+    if (alive)
+        SendMouse(target, QEvent::MouseMove, end, Qt::NoButton, Qt::LeftButton, modifiers);
+    if (alive)
+        SendMouse(target, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton, modifiers);
+}
+
+CString DesktopClipboardText()
+{
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    return data && data->hasText() ? FromQString(data->text()) : CString();
+}
+
+void SetDesktopClipboardText(LPCTSTR text)
+{
+    auto* data = new QMimeData;
+    data->setText(ToQString(text ? text : ""));
+    QApplication::clipboard()->setMimeData(data);
 }
 
 void WhenModalLoopRuns(std::function<void()> work)

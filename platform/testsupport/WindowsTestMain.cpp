@@ -7,6 +7,7 @@
 #include "platform/qt/QtWindow.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 
@@ -57,7 +58,18 @@ CFontDialogResponder& TestFontDialogs()
 bool SaveWindowPicture(HWND window, LPCTSTR path)
 {
     QWidget* widget = QtOuterWidgetOf(window);
-    return widget && widget->grab().save(ToQString(path), "PNG");
+    if (!widget)
+        return false;
+    QPixmap picture = widget->grab();
+    // A list or menu open over the window is a window of its own.
+    const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+    QPainter painter(&picture);
+    for (QWidget* popup : QApplication::topLevelWidgets()) {
+        if (popup->isVisible() && (popup->windowFlags() & Qt::Popup) == Qt::Popup)
+            painter.drawPixmap(popup->mapToGlobal(QPoint(0, 0)) - origin, popup->grab());
+    }
+    painter.end();
+    return picture.save(ToQString(path), "PNG");
 }
 
 int main(int argc, char** argv)

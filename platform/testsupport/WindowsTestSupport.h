@@ -10,6 +10,7 @@
 #include "platform/testsupport/TestSupport.h"
 
 #include <functional>
+#include <vector>
 
 // The responders installed for the file, print and font dialogs; reset
 // for each test.
@@ -17,8 +18,8 @@ CFileDialogResponder& TestFileDialogs();
 CPrintDialogResponder& TestPrintDialogs();
 CFontDialogResponder& TestFontDialogs();
 
-// Saves what a window shows, with its frame's bars, as a PNG picture;
-// answers whether it was saved.
+// Saves what a window shows, with its frame's bars and the lists and menus
+// open over it, as a PNG picture; answers whether it was saved.
 bool SaveWindowPicture(HWND window, LPCTSTR path);
 
 // The user's keys as the screen gives them to the window's widget: a key
@@ -29,8 +30,30 @@ void PressTestKey(HWND window, UINT virtualKey, bool shift = false, bool control
 void TypeTestText(HWND window, LPCTSTR text);
 // A key held down: the press, presses - 1 repeats, then the release.
 void HoldTestKey(HWND window, UINT virtualKey, int presses);
+// The user's mouse on the widget the screen shows at a point of the
+// window's client area: a click (press and release) of the left or the
+// right button with the modifiers asked, a double click, and a drag with
+// the left button from one point to another.
+void ClickTestMouse(HWND window, POINT point, bool shift = false, bool control = false, bool right = false);
+void DoubleClickTestMouse(HWND window, POINT point);
+void DragTestMouse(HWND window, POINT from, POINT to, bool shift = false, bool control = false);
+// The desktop's clipboard as another program sees it: its text, and text
+// another program puts there (in the program's Windows-1252 here, as
+// Unicode on the desktop).
+CString DesktopClipboardText();
+void SetDesktopClipboardText(LPCTSTR text);
 // Runs the work once the next modal loop runs (a modal dialog that is
 // about to be shown), before the user could do anything in it.
 void WhenModalLoopRuns(std::function<void()> work);
+// The popup menu the user sees open (a context menu in its modal loop):
+// its items, separators left out, and closing it, with the item of the id
+// chosen as the user chooses it (0: nothing chosen).
+struct TestMenuItem {
+    UINT id;
+    CString text;
+    bool enabled;
+};
+std::vector<TestMenuItem> OpenTestMenuItems();
+void CloseTestMenu(UINT chosenId = 0);
 // Lets the events waiting on the screen happen.
 void ProcessTestEvents();

@@ -29,5 +29,7 @@ WNDPROC TreeViewWindowProc();
 WidgetFactory TreeViewWidgetFactory();
 WNDPROC TabControlWindowProc();
 WidgetFactory TabControlWidgetFactory();
+WNDPROC SpreadSheetWindowProc();
+WidgetFactory SpreadSheetWidgetFactory();
 
 } // namespace vkalo::peer

@@ -50,6 +50,8 @@ void RegisterBuiltInWindowClasses()
         {"msctls_updown32", 0, UpDownWindowProc(), WidgetKind::UpDown, UpDownWidgetFactory()},
         {"SysTreeView32", CS_DBLCLKS, TreeViewWindowProc(), WidgetKind::TreeView, TreeViewWidgetFactory()},
         {"SysTabControl32", 0, TabControlWindowProc(), WidgetKind::TabControl, TabControlWidgetFactory()},
+        {"SPR32X30_SpreadSheet", CS_DBLCLKS, SpreadSheetWindowProc(), WidgetKind::SpreadSheet,
+         SpreadSheetWidgetFactory()},
         {"AfxSplitter", CS_DBLCLKS, ::DefWindowProc, WidgetKind::Splitter, &CreateSplitterWidget},
     };
     for (const WindowClass& windowClass : classes)

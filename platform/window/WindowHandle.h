@@ -28,6 +28,7 @@ enum class WidgetKind {
     UpDown,
     TreeView,
     TabControl,
+    SpreadSheet,
     StatusBar,
     ToolBar,
     ScrollBar,

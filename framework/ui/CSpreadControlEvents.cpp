@@ -1,0 +1,182 @@
+// The grid host's answers to the grid's events: the cell leave (the
+// commit), the rows (in CSpreadControlRows.cpp), the keys, the advance past
+// the last cell, selected blocks, clicks, the cell editor and tool tips.
+#include "framework/ui/CSpreadControl.h"
+
+#include "framework/model/CQvSpreadInfo.h"
+#include "framework/model/QvWindowMessages.h"
+#include "framework/ui/QvCharFilters.h"
+#include "platform/base/CException.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/StringTable.h"
+
+void CSpreadControl::OnSheetLeaveCell(long column, long row, long newColumn, long newRow, BOOL* cancel)
+{
+    LeaveCell(column, row, newColumn, newRow, cancel);
+}
+
+void CSpreadControl::OnSheetKeyPress(short* character)
+{
+    if (IsReadOnly()) {
+        *character = 0;
+        return;
+    }
+    const UINT ch = static_cast<unsigned char>(*character);
+    const CSpreadControlColData* data = GetActiveColData();
+    if (ch < 32 || !data || (data->m_wFlags & QV_GRIDCOL_NO_CHAR_CHECK))
+        return;
+    // The text the character goes into: the editor's without its selection.
+    CString text;
+    int caret = 0;
+    if (GetEditMode()) {
+        text = GetActiveCellText();
+        caret = static_cast<int>(GetLongProperty(SSP_SELSTART));
+        const int length = static_cast<int>(GetLongProperty(SSP_SELLENGTH));
+        text.Delete(caret, length);
+    }
+    bool accepted = true;
+    switch (data->m_editData.GetType()) {
+    case QV_EDIT_TEXT:
+        accepted = CheckCharClass(ch, data->m_editData.GetCharClasses());
+        break;
+    case QV_EDIT_INT:
+    case QV_EDIT_LONG:
+        accepted = CheckSignedNumberChar(ch, caret, text);
+        break;
+    case QV_EDIT_FLOAT:
+    case QV_EDIT_DOUBLE:
+        accepted = CheckFloatChar(ch, caret, text, QvDecimalSeparator());
+        break;
+    case QV_EDIT_DATE:
+    case QV_EDIT_TIME:
+        AfxThrowUserException();
+    default:
+        break;
+    }
+    if (accepted)
+        return;
+    *character = 0;
+    CWnd* parent = GetParent();
+    if (!parent || !parent->SendMessage(WM_QV_BEEP))
+        MessageBeep(0xFFFFFFFF);
+}
+
+void CSpreadControl::OnSheetKeyDown(short* keyCode, short shift)
+{
+    // Control and F1: the limits of the active cell's field.
+    if (*keyCode == VK_F1 && shift == 2) {
+        *keyCode = 0;
+        EditLimits();
+    }
+}
+
+void CSpreadControl::OnSheetAdvance(BOOL forward)
+{
+    const long column = GetActiveCol();
+    const long row = GetActiveRow();
+    if (!forward || !CanInsertLine(static_cast<int>(row) - 1) || row != GetNeededRowCount() || GetMaxCols() != 1)
+        return;
+    BOOL cancel = FALSE;
+    LeaveCell(column, row, column, row + 1, &cancel);
+    if (cancel || GetNeededRowCount() < row + 1)
+        return;
+    const long oldColumn = GetCol();
+    const long oldRow = GetRow();
+    SetCol(column);
+    SetRow(row + 1);
+    DoAction(SSA_ACTIVATECELL);
+    RestoreAddress(oldColumn, oldRow);
+}
+
+void CSpreadControl::OnSheetBlockSelected(long, long, long, long)
+{
+    if (!IsBound() || m_bBlockEcho)
+        return;
+    const long oldColumn = GetCol();
+    const long oldRow = GetRow();
+    const long oldColumn2 = GetCol2();
+    const long oldRow2 = GetRow2();
+    const long blocks = EnumerateBlocks();
+    for (long i = 0; i < blocks; ++i) {
+        long column = 0;
+        long row = 0;
+        long lastColumn = 0;
+        long lastRow = 0;
+        GetBlock(i, column, row, lastColumn, lastRow);
+        if (column > 0 || lastColumn != -1)
+            continue;
+        // Rows of records only: the blank last row holds none.
+        row = std::max(1L, row);
+        if (lastRow == -1 || lastRow > GetRecordCount())
+            lastRow = GetRecordCount();
+        if (row > lastRow)
+            continue;
+        m_pSpreadInfo->SelectRange(static_cast<int>(row) - 1, static_cast<int>(lastRow - row + 1), i > 0, i == 0,
+                                   i == blocks - 1);
+    }
+    SetCol2(oldColumn2);
+    SetRow2(oldRow2);
+    RestoreAddress(oldColumn, oldRow);
+}
+
+long CSpreadControl::EnumerateBlocks()
+{
+    DoAction(SSA_ENUMBLOCKS);
+    return GetLongProperty(SSP_SELBLOCKCOUNT);
+}
+
+void CSpreadControl::GetBlock(long index, long& column, long& row, long& lastColumn, long& lastRow)
+{
+    SetLongProperty(SSP_SELBLOCKINDEX, index);
+    column = GetCol();
+    row = GetRow();
+    lastColumn = GetCol2();
+    lastRow = GetRow2();
+}
+
+void CSpreadControl::OnSheetChange(long, long)
+{
+    m_bCellChanged = TRUE;
+}
+
+void CSpreadControl::OnSheetEditMode(long column, long row, short mode, BOOL changeMade)
+{
+    if (mode) {
+        m_nEditCol = column;
+        m_nEditRow = row;
+        return;
+    }
+    m_nEditCol = -1;
+    m_nEditRow = -1;
+    if (changeMade && !IsReadOnly())
+        m_bCellChanged = TRUE;
+}
+
+void CSpreadControl::OnSheetClick(long column, long row)
+{
+    OnCellClicked(static_cast<int>(column), static_cast<int>(row));
+}
+
+void CSpreadControl::OnCellClicked(int, int)
+{
+    // With option 0x20 a click shows the clicked record in the other panes
+    // of a three-pane child frame; the framework has no such frame yet, so
+    // there is no pane to tell.
+}
+
+void CSpreadControl::OnSheetToolTip(long column, long, CString& text, BOOL* show)
+{
+    *show = TRUE;
+    const CSpreadControlColData* data = GetColData(static_cast<int>(column) - 1);
+    if (column <= 0 || !data) {
+        *show = FALSE;
+        return;
+    }
+    text = data->m_nHelpId > 0 ? LoadStringText(static_cast<UINT>(data->m_nHelpId)) : CString();
+}
+
+void CSpreadControl::OnSheetRightClick(short, long, long, long, long)
+{
+    if (CWnd::GetFocus() == this)
+        ShowContextMenu();
+}
