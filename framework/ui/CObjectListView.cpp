@@ -6,8 +6,11 @@
 #include "framework/model/CQvSpreadInfo.h"
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/QvCommandIds.h"
+#include "framework/ui/CSpreadControl.h"
 #include "platform/app/CCmdUI.h"
 #include "platform/window/WinMessages.h"
+
+#include <algorithm>
 
 IMPLEMENT_DYNAMIC(CObjectListView, CListOrItemView)
 
@@ -28,6 +31,13 @@ CQvUndoList* UndoListOf(CQvRecordList* list)
 } // namespace
 
 CObjectListView::CObjectListView(UINT nIDTemplate) : CListOrItemView(nIDTemplate) {}
+
+int CObjectListView::GetCurrentRow()
+{
+    if (auto* grid = DynamicDowncast<CSpreadControl>(GetGrid()))
+        return std::max(grid->GetActiveRowIndex(), 0);
+    return m_nCurrentRow;
+}
 
 CQvRecordList* CObjectListView::GetBoundList()
 {

@@ -15,10 +15,9 @@ class CObjectListView : public CListOrItemView {
 public:
     explicit CObjectListView(UINT nIDTemplate);
 
-    virtual CWnd* GetGrid() { return GetDlgItem(IDC_QV_LIST_GRID); }
-    // The grid's active row (0-based); the grid reports it when a row is
-    // entered.
-    virtual int GetCurrentRow() const { return m_nCurrentRow; }
+    virtual CWnd* GetGrid() { return GetSafeHwnd() ? GetDlgItem(IDC_QV_LIST_GRID) : nullptr; }
+    // The grid's active row (0-based); without a grid the row set last.
+    virtual int GetCurrentRow();
     void SetCurrentRow(int row) { m_nCurrentRow = row; }
 
     void OnUpdateNavigation(CCmdUI* pCmdUI) override;

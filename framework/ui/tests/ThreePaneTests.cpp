@@ -11,6 +11,7 @@
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/QvCommandIds.h"
 #include "framework/model/QvWindowMessages.h"
+#include "framework/ui/CObjectListView.h"
 #include "platform/app/CCmdUI.h"
 #include "platform/app/CCreateContext.h"
 #include "platform/base/COleDataObject.h"
@@ -52,6 +53,19 @@ BEGIN_MESSAGE_MAP(CGraphicPaneFrame, CFrameWnd)
     ON_COMMAND(ID_ZOOM, OnZoom)
 END_MESSAGE_MAP()
 int CGraphicPaneFrame::s_zooms = 0;
+
+// All spans in one list view (without a grid its row is set by the test).
+class CSpanListView : public CObjectListView {
+public:
+    explicit CSpanListView(CQvRecordList* spans) : CObjectListView(IDD_PANE_FORM)
+    {
+        m_layout.SetMainSource(spans);
+        m_layout.SetSource(spans);
+        m_layout.SetColumn(0, 0);
+    }
+    CQvSpreadInfo* GetSpreadInfo() override { return &m_layout; }
+    CQvSpreadInfo m_layout;
+};
 
 // Whether the target's update handlers enable the command.
 bool Enabled(CCmdTarget* target, UINT id)
@@ -399,4 +413,34 @@ TEST_F(ThreePane, ADataWindowCommandIsTickedWhileItsPlaceIsSelected)
         EXPECT_EQ(probe.m_enabled, c.enabled);
         EXPECT_EQ(probe.m_check, c.check);
     }
+}
+
+TEST_F(ThreePane, TheListViewsNavigationFollowsTheActiveRow)
+{
+    CSpanListView view(&m_panes.Spans());
+    const UINT commands[] = {ID_QV_NAV_PREVIOUS, ID_QV_NAV_OVERVIEW, ID_QV_NAV_NEW,
+                             ID_QV_NAV_EDIT,     ID_QV_NAV_DELETE,   ID_QV_NAV_NEXT};
+    auto states = [&]() {
+        std::vector<bool> enabled;
+        for (UINT id : commands) {
+            struct Probe : CCmdUI {
+                void Enable(BOOL on) override { m_enabled = on != FALSE; }
+                bool m_enabled = true;
+            } probe;
+            probe.m_nID = id;
+            view.OnUpdateNavigation(&probe);
+            enabled.push_back(probe.m_enabled);
+        }
+        return enabled;
+    };
+    // Forrige, Oversikt, Ny, Editere, Slette, Neste.
+    view.SetCurrentRow(0);
+    EXPECT_EQ(states(), (std::vector<bool>{false, false, true, true, true, true}));
+    view.SetCurrentRow(3);
+    EXPECT_EQ(states(), (std::vector<bool>{true, false, true, true, true, false}));
+    // An empty list: only "Ny".
+    m_panes.Spans().RemoveAll();
+    ASSERT_EQ(m_panes.Spans().GetCount(), 0);
+    view.SetCurrentRow(0);
+    EXPECT_EQ(states(), (std::vector<bool>{false, false, true, false, false, false}));
 }
