@@ -5,7 +5,8 @@
 #
 # Each folder of the table may include the folders it names ("<folder>/*"
 # takes its sub-folders too). Its tests/, fuzz/ and bench/ folders may also
-# include the test support, and the platform's tests the back end.
+# include the test support and their own helpers, and the platform's tests
+# the back end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -90,7 +91,8 @@ while IFS= read -r hit; do
     qt_allowed=0
     case "$owner" in platform/qt | platform/testsupport) qt_allowed=1 ;; esac
     if [ $testing -eq 1 ]; then
-      rules="$rules $test_extras"
+      # A folder's tests also share helpers of their own.
+      rules="$rules $test_extras $dir"
       case "$owner" in platform/*) rules="$rules platform/qt"; qt_allowed=1 ;; esac
     fi
   fi

@@ -7,6 +7,7 @@
 #include "platform/app/CDocManager.h"
 #include "platform/app/CDocTemplate.h"
 #include "platform/app/CWinApp.h"
+#include "platform/app/ProgramIcon.h"
 #include "platform/base/Cp1252.h"
 #include "platform/base/Environment.h"
 
@@ -101,6 +102,36 @@ bool WriteIfChanged(const std::filesystem::path& file, const std::string& conten
     return !error;
 }
 
+// The desktop entry of the program: it starts the program, with a file
+// when it opens document types, and shows the program's icon, which is
+// written beside it.
+bool WriteDesktopEntry(LPCTSTR programId, LPCTSTR programTitle, LPCTSTR programPath, const std::string& mimeTypes)
+{
+    const std::filesystem::path data = DesktopDataFolder();
+    const std::string program = "vkalo-" + LowerIdentifier(Cp1252ToUtf8(programId && *programId ? programId : "vkalo"));
+    bool ok = true;
+    const bool hasIcon = GetProgramIcon(nullptr) != nullptr;
+    if (hasIcon) {
+        const std::filesystem::path icon = data / "icons" / "hicolor" / "48x48" / "apps" / (program + ".png");
+        std::error_code error;
+        std::filesystem::create_directories(icon.parent_path(), error);
+        ok = SaveProgramIconAsPng(icon, 48);
+    }
+    const std::string path = programPath && *programPath ? Cp1252ToUtf8(programPath) : ExecutablePath();
+    std::ostringstream entry;
+    entry << "[Desktop Entry]\n"
+          << "Type=Application\n"
+          << "Name=" << EntryValue(Cp1252ToUtf8(programTitle && *programTitle ? programTitle : "V-KALO")) << "\n"
+          << "Exec=" << ExecArgument(path) << (mimeTypes.empty() ? "" : " %f") << "\n";
+    if (!mimeTypes.empty())
+        entry << "MimeType=" << mimeTypes << "\n";
+    if (hasIcon)
+        entry << "Icon=" << program << "\n";
+    entry << "Terminal=false\n"
+          << "Categories=Science;Engineering;\n";
+    return WriteIfChanged(data / "applications" / (program + ".desktop"), entry.str()) && ok;
+}
+
 } // namespace
 
 std::filesystem::path DesktopDataFolder()
@@ -121,7 +152,6 @@ bool RegisterDocumentTypes(const std::vector<DocumentType>& types, LPCTSTR progr
                            LPCTSTR programPath)
 {
     const std::filesystem::path data = DesktopDataFolder();
-    const std::string program = LowerIdentifier(Cp1252ToUtf8(programId && *programId ? programId : "vkalo"));
     std::string mimeTypes;
     bool ok = true;
     for (const DocumentType& type : types) {
@@ -142,17 +172,12 @@ bool RegisterDocumentTypes(const std::vector<DocumentType>& types, LPCTSTR progr
     }
     if (mimeTypes.empty())
         return ok;
-    const std::string path = programPath && *programPath ? Cp1252ToUtf8(programPath) : ExecutablePath();
-    std::ostringstream entry;
-    entry << "[Desktop Entry]\n"
-          << "Type=Application\n"
-          << "Name=" << EntryValue(Cp1252ToUtf8(programTitle && *programTitle ? programTitle : "V-KALO")) << "\n"
-          << "Exec=" << ExecArgument(path) << " %f\n"
-          << "MimeType=" << mimeTypes << "\n"
-          << "Terminal=false\n"
-          << "Categories=Science;Engineering;\n";
-    ok = WriteIfChanged(data / "applications" / ("vkalo-" + program + ".desktop"), entry.str()) && ok;
-    return ok;
+    return WriteDesktopEntry(programId, programTitle, programPath, mimeTypes) && ok;
+}
+
+bool RegisterProgramEntry(LPCTSTR programId, LPCTSTR programTitle, LPCTSTR programPath)
+{
+    return WriteDesktopEntry(programId, programTitle, programPath, std::string());
 }
 
 void CDocManager::RegisterShellFileTypes(BOOL)

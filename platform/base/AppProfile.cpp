@@ -13,7 +13,11 @@ CAppProfile& CAppProfile::Instance()
 
 CString CAppProfile::GetAppKeyPath() const
 {
-    return "Software\\" + m_registryKey + "\\" + m_profileName;
+    // A key given with a backslash at its end ("KLN\VKALO\KRNX\") names
+    // the same key as without.
+    CString key = m_registryKey;
+    key.TrimRight('\\');
+    return "Software\\" + key + "\\" + m_profileName;
 }
 
 CString CAppProfile::GetProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR defaultText) const

@@ -17,4 +17,16 @@ public:
     UINT GetButtonStyle() const { return GetStyle() & 0xFFFF; }
     void SetButtonStyle(UINT nStyle, BOOL bRedraw = TRUE) { ::SendMessage(m_hWnd, BM_SETSTYLE, nStyle, bRedraw); }
     void Click() { ::SendMessage(m_hWnd, BM_CLICK, 0, 0); }
+    // The bitmap a BS_BITMAP button shows instead of its text (kept by
+    // handle: the bitmap must live while the button shows it); answers the
+    // one it showed before.
+    HBITMAP SetBitmap(HBITMAP hBitmap)
+    {
+        return reinterpret_cast<HBITMAP>(
+            ::SendMessage(m_hWnd, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(hBitmap)));
+    }
+    HBITMAP GetBitmap() const
+    {
+        return reinterpret_cast<HBITMAP>(::SendMessage(m_hWnd, BM_GETIMAGE, IMAGE_BITMAP, 0));
+    }
 };

@@ -297,6 +297,11 @@ BOOL CPropertySheet::SetActivePage(int nPage)
         return TRUE;
     }
     CPropertyPage* current = GetActivePage();
+    if (current && nPage == m_nActive && current->m_hWnd) {
+        // The page shown already stays as it is: it is only fitted again.
+        LayOut();
+        return TRUE;
+    }
     if (current && nPage != m_nActive && current->m_hWnd && !current->OnKillActive())
         return FALSE;
     if (!ActivatePage(nPage))

@@ -4,14 +4,17 @@
 // click tells the parent BN_CLICKED; an automatic button first takes its
 // new state as the system's buttons do.
 #include "platform/qt/ControlSupport.h"
+#include "platform/qt/GdiObjectData.h"
 #include "platform/window/CWnd.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtWindow.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVariant>
 
 using namespace vkalo::qt;
 
@@ -167,6 +170,31 @@ QWidget* CreateButton(HWND hWnd, QWidget* parent)
     return push;
 }
 
+// The property of a button's widget that keeps the bitmap it shows.
+constexpr const char* kBitmapProperty = "vkaloBitmap";
+
+// A BS_BITMAP button shows the bitmap instead of its text, at the bitmap's
+// size; answers the bitmap it showed before.
+LRESULT SetBitmapImage(HWND hWnd, QAbstractButton* button, HGDIOBJ bitmap)
+{
+    if (!button)
+        return 0;
+    const auto previous = static_cast<LRESULT>(button->property(kBitmapProperty).value<quintptr>());
+    const GdiObjectPtr data = bitmap ? GdiLookup(bitmap) : nullptr;
+    if (!data || data->kind != GdiKind::bitmap) {
+        button->setProperty(kBitmapProperty, QVariant::fromValue<quintptr>(0));
+        button->setIcon(QIcon());
+        button->setText(ToQString(hWnd->text));
+        return previous;
+    }
+    button->setProperty(kBitmapProperty, QVariant::fromValue(reinterpret_cast<quintptr>(bitmap)));
+    button->setIcon(QIcon(QPixmap::fromImage(data->image)));
+    button->setIconSize(data->image.size());
+    if (hWnd->style & BS_BITMAP)
+        button->setText(QString());
+    return previous;
+}
+
 LRESULT ButtonProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto* button = ControlWidget<QAbstractButton>(hWnd);
@@ -213,6 +241,12 @@ LRESULT ButtonProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (button && button->isEnabled())
             button->click();
         return 0;
+    case BM_SETIMAGE:
+        return wParam == IMAGE_BITMAP ? SetBitmapImage(hWnd, button, reinterpret_cast<HGDIOBJ>(lParam)) : 0;
+    case BM_GETIMAGE:
+        return wParam == IMAGE_BITMAP && button
+                   ? static_cast<LRESULT>(button->property(kBitmapProperty).value<quintptr>())
+                   : 0;
     case BM_SETSTYLE: {
         const DWORD newKind = static_cast<DWORD>(wParam) & BS_TYPEMASK;
         hWnd->style = (hWnd->style & ~0xFFFFu) | (static_cast<DWORD>(wParam) & 0xFFFFu);

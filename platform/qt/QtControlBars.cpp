@@ -343,7 +343,18 @@ bool PeerLoadBarState(HWND frame, const CString& state)
     QMainWindow* main = MainWindowOf(frame);
     if (!main || state.IsEmpty())
         return false;
-    return main->restoreState(QByteArray::fromHex(QByteArray(state.c_str())));
+    if (!main->restoreState(QByteArray::fromHex(QByteArray(state.c_str()))))
+        return false;
+    // A bar the state hides or shows is hidden or shown as a window too.
+    for (HWND child : frame->children) {
+        if (!IsLiveWindow(child) || !(qobject_cast<QToolBar*>(child->outer) || qobject_cast<QDockWidget*>(child->outer)))
+            continue;
+        if (child->outer->isHidden())
+            child->style &= ~WS_VISIBLE;
+        else
+            child->style |= WS_VISIBLE;
+    }
+    return true;
 }
 
 } // namespace vkalo::peer

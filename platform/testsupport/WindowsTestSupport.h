@@ -42,6 +42,17 @@ void DragTestMouse(HWND window, POINT from, POINT to, bool shift = false, bool c
 // Unicode on the desktop).
 CString DesktopClipboardText();
 void SetDesktopClipboardText(LPCTSTR text);
+// The user's mouse: a left click at the middle of a window, or at a point
+// of it (client coordinates); a click on a tab of a tab control; the list of
+// a combo box opened and one of its items clicked. The last two answer
+// whether the tab or item is there.
+void ClickTestWindow(HWND window);
+void ClickTestWindowAt(HWND window, POINT point);
+bool ClickTestTab(HWND tabControl, int index);
+bool ChooseTestComboItem(HWND combo, int index);
+// Whether a label, button, check box or radio button has the room to show
+// all of its text (any other window: true).
+bool TestTextFits(HWND window);
 // Runs the work once the next modal loop runs (a modal dialog that is
 // about to be shown), before the user could do anything in it.
 void WhenModalLoopRuns(std::function<void()> work);

@@ -6,6 +6,9 @@
 #include "platform/window/SplitterPeer.h"
 #include "platform/window/WindowHandle.h"
 
+#include <algorithm>
+#include <vector>
+
 using namespace vkalo::peer;
 
 IMPLEMENT_DYNAMIC(CSplitterWnd, CWnd)
@@ -140,24 +143,58 @@ void CSplitterWnd::SetActivePane(int row, int col, CWnd* pWnd)
         pane->SetFocus();
 }
 
+namespace {
+
+// The outermost splitter of nested ones.
+CSplitterWnd* OutermostSplitter(CSplitterWnd* splitter)
+{
+    while (auto* parent = DynamicDowncast<CSplitterWnd>(splitter->GetParent()))
+        splitter = parent;
+    return splitter;
+}
+
+// The panes that are not splitters themselves, in pane order, depth first.
+void CollectPanes(CSplitterWnd* splitter, std::vector<CWnd*>& panes)
+{
+    for (int row = 0; row < splitter->GetRowCount(); ++row) {
+        for (int col = 0; col < splitter->GetColumnCount(); ++col) {
+            CWnd* pane = splitter->GetPane(row, col);
+            if (auto* nested = DynamicDowncast<CSplitterWnd>(pane))
+                CollectPanes(nested, panes);
+            else if (pane)
+                panes.push_back(pane);
+        }
+    }
+}
+
+} // namespace
+
 BOOL CSplitterWnd::CanActivateNext(BOOL)
 {
-    return GetRowCount() * GetColumnCount() > 1;
+    std::vector<CWnd*> panes;
+    CollectPanes(OutermostSplitter(this), panes);
+    return panes.size() > 1;
 }
 
 void CSplitterWnd::ActivateNext(BOOL bPrev)
 {
+    std::vector<CWnd*> panes;
+    CollectPanes(OutermostSplitter(this), panes);
+    if (panes.size() < 2)
+        return;
+    CWnd* active = nullptr;
+    if (CFrameWnd* frame = GetParentFrame())
+        active = frame->GetActiveView();
+    if (!active)
+        active = CWnd::GetFocus();
+    const auto it = std::find(panes.begin(), panes.end(), active);
+    const auto count = static_cast<std::ptrdiff_t>(panes.size());
+    std::ptrdiff_t index = it == panes.end() ? (bPrev ? 0 : -1) : it - panes.begin();
+    index = (index + (bPrev ? count - 1 : 1)) % count;
+    CWnd* next = panes[static_cast<std::size_t>(index)];
+    auto* splitter = DynamicDowncast<CSplitterWnd>(next->GetParent());
     int row = 0;
     int col = 0;
-    if (!GetActivePane(&row, &col))
-        return;
-    const int count = GetRowCount() * GetColumnCount();
-    int index = row * GetColumnCount() + col;
-    for (int step = 0; step < count; ++step) {
-        index = (index + (bPrev ? count - 1 : 1)) % count;
-        if (CWnd* pane = GetPane(index / GetColumnCount(), index % GetColumnCount())) {
-            SetActivePane(index / GetColumnCount(), index % GetColumnCount(), pane);
-            return;
-        }
-    }
+    if (splitter && splitter->IsChildPane(next, &row, &col))
+        splitter->SetActivePane(row, col, next);
 }

@@ -41,6 +41,9 @@ public:
     // The frame's active view when it is a pane here, else the focused pane.
     virtual CWnd* GetActivePane(int* pRow = nullptr, int* pCol = nullptr);
     virtual void SetActivePane(int row, int col, CWnd* pWnd = nullptr);
+    // The next (previous) pane among all the panes of this splitter and of
+    // the splitters nested in it or around it, in pane order, after the
+    // frame's active view; the last one is followed by the first.
     virtual BOOL CanActivateNext(BOOL bPrev = FALSE);
     virtual void ActivateNext(BOOL bPrev = FALSE);
 

@@ -1,9 +1,12 @@
 #include "platform/window/CView.h"
 
+#include "platform/app/CCmdUI.h"
 #include "platform/app/CCreateContext.h"
 #include "platform/app/CDocument.h"
+#include "platform/base/StandardIds.h"
 #include "platform/window/CFrameWnd.h"
 #include "platform/window/CPrintInfo.h"
+#include "platform/window/CSplitterWnd.h"
 #include "platform/window/ViewPaint.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
@@ -14,7 +17,20 @@ BEGIN_MESSAGE_MAP(CView, CWnd)
     ON_WM_PAINT()
     ON_WM_MOUSEACTIVATE()
     ON_MESSAGE(WM_INITIALUPDATE, OnInitialUpdateMessage)
+    ON_COMMAND_EX(ID_NEXT_PANE, OnNextPaneCmd)
+    ON_COMMAND_EX(ID_PREV_PANE, OnNextPaneCmd)
+    ON_UPDATE_COMMAND_UI(ID_NEXT_PANE, OnUpdateNextPaneMenu)
+    ON_UPDATE_COMMAND_UI(ID_PREV_PANE, OnUpdateNextPaneMenu)
 END_MESSAGE_MAP()
+
+namespace {
+
+CSplitterWnd* ParentSplitter(const CWnd* view)
+{
+    return DynamicDowncast<CSplitterWnd>(view->GetParent());
+}
+
+} // namespace
 
 CView::~CView()
 {
@@ -50,6 +66,21 @@ void CView::OnDestroy()
     if (frame && frame->GetActiveView() == this)
         frame->SetActiveView(nullptr);
     CWnd::OnDestroy();
+}
+
+BOOL CView::OnNextPaneCmd(UINT nID)
+{
+    CSplitterWnd* splitter = ParentSplitter(this);
+    if (!splitter)
+        return FALSE;
+    splitter->ActivateNext(nID == ID_PREV_PANE);
+    return TRUE;
+}
+
+void CView::OnUpdateNextPaneMenu(CCmdUI* pCmdUI)
+{
+    CSplitterWnd* splitter = ParentSplitter(this);
+    pCmdUI->Enable(splitter && splitter->CanActivateNext(pCmdUI->m_nID == ID_PREV_PANE));
 }
 
 void CView::OnPaint()

@@ -60,6 +60,9 @@ protected:
     void OnPaint();
     int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
     LRESULT OnInitialUpdateMessage(WPARAM wParam, LPARAM lParam);
+    // F6 and Shift+F6: the next (previous) pane of the view's splitters.
+    BOOL OnNextPaneCmd(UINT nID);
+    void OnUpdateNextPaneMenu(CCmdUI* pCmdUI);
 
     CDocument* m_pDocument = nullptr;
     friend class CDocument;

@@ -144,6 +144,9 @@ constexpr UINT BM_SETSTYLE = 0x00F4;
 constexpr UINT BM_CLICK = 0x00F5;
 constexpr UINT BM_GETIMAGE = 0x00F6;
 constexpr UINT BM_SETIMAGE = 0x00F7;
+// The kinds of image of BM_SETIMAGE and STM_SETIMAGE.
+constexpr WPARAM IMAGE_BITMAP = 0;
+constexpr WPARAM IMAGE_ICON = 1;
 constexpr UINT BN_CLICKED = 0;
 constexpr UINT BN_PAINT = 1;
 constexpr UINT BN_DOUBLECLICKED = 5;

@@ -56,6 +56,10 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow)
         SendMessage(hWnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
     if (!IsLiveWindow(hWnd))
         return wasVisible;
+    // A handler of the message that showed or hid the window itself (with a
+    // placement it keeps, say) has the last word.
+    if (show != static_cast<bool>(wasVisible) && static_cast<bool>(hWnd->style & WS_VISIBLE) == show)
+        return wasVisible;
     if (show)
         hWnd->style |= WS_VISIBLE;
     else

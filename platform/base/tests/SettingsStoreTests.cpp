@@ -172,6 +172,20 @@ TEST(AppProfile, ValuesLiveBelowTheProgramsKey)
     EXPECT_EQ(profile.GetProfileInt("Oppsett", "AvbrytBeregning", 1), 1u);
 }
 
+TEST(AppProfile, AKeyWithABackslashAtItsEndNamesTheSameKey)
+{
+    CAppProfile profile;
+    profile.SetRegistryKey("KLN\\VKALO\\KRNX\\");
+    profile.SetProfileName("Design");
+    EXPECT_EQ(profile.GetAppKeyPath(), "Software\\KLN\\VKALO\\KRNX\\Design");
+    ASSERT_TRUE(profile.WriteProfileString("Main", "Position", "0,1,-1,-1,-1,-1,10,20,810,620"));
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\KLN\\VKALO\\KRNX\\Design\\Main", 0, KEY_READ, &key),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+    EXPECT_TRUE(profile.WriteProfileString("Main", nullptr, nullptr));
+}
+
 TEST(Environment, ReadsVariables)
 {
     ::setenv("VKALOUSER", "ABCDEF", 1);

@@ -1,0 +1,109 @@
+#include "programs/rozezud/shell/CInputDoc.h"
+
+#include "programs/rozezud/calculation/NumberText.h"
+#include "programs/rozezud/calculation/RozezudStrings.h"
+#include "programs/rozezud/shell/CProjDlg.h"
+#include "programs/rozezud/shell/CRozezudApp.h"
+#include "programs/rozezud/shell/RozezudIds.h"
+
+#include "platform/app/CWinApp.h"
+#include "platform/base/CArchive.h"
+#include "platform/base/CFile.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/StandardIds.h"
+#include "platform/base/UserName.h"
+
+IMPLEMENT_DYNCREATE(CInputDoc, CDocument)
+
+BEGIN_MESSAGE_MAP(CInputDoc, CDocument)
+    ON_COMMAND(ID_CALCULATE, OnCalculate)
+    ON_COMMAND(ID_PROJECT, OnProject)
+END_MESSAGE_MAP()
+
+namespace {
+
+// The user name is asked for with room for 29 characters and the end.
+constexpr DWORD kUserNameBuffer = 30;
+
+} // namespace
+
+CInputDoc::CInputDoc()
+{
+    m_diskDoc.m_nElementType = g_nNewElementType;
+}
+
+void CInputDoc::ModifyAndUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
+{
+    SetModifiedFlag(TRUE);
+    UpdateAllViews(pSender, lHint, pHint);
+}
+
+BOOL CInputDoc::OnNewDocument()
+{
+    if (!CDocument::OnNewDocument())
+        return FALSE;
+    const CRozezudApp* app = CRozezudApp::Get();
+    CString title;
+    if (m_diskDoc.m_nElementType == ELEMENT_TYPE_CORBEL)
+        title = "Rozezud beregning " + IntToText(app ? app->m_nCorbelCount : 0);
+    else if (m_diskDoc.m_nElementType == ELEMENT_TYPE_FRAME_CORNER)
+        title = "Rammeknute beregning " + IntToText(app ? app->m_nFrameCornerCount : 0);
+    if (!title.IsEmpty()) {
+        SetTitle(title);
+        m_diskDoc.m_strProject = title;
+    }
+    char name[kUserNameBuffer] = {};
+    DWORD size = kUserNameBuffer;
+    if (GetUserName(name, &size))
+        m_diskDoc.m_strDoneBy = name;
+    return TRUE;
+}
+
+BOOL CInputDoc::OnOpenDocument(LPCTSTR lpszPathName)
+{
+    // An empty file holds no design: it is refused as any other file that
+    // does not begin with the document number.
+    CFileStatus status;
+    if (CFile::GetStatus(lpszPathName, status) && status.m_size == 0) {
+        RegisterRozezudStrings();
+        AfxMessageBox(IDS_RZ_NOT_A_ROZEZUD_FILE);
+        AfxMessageBox(AFX_IDP_FAILED_TO_OPEN_DOC);
+        return FALSE;
+    }
+    return CDocument::OnOpenDocument(lpszPathName);
+}
+
+void CInputDoc::Serialize(CArchive& ar)
+{
+    m_diskDoc.Serialize(ar);
+    if (ar.IsLoading()) {
+        RestoreGradeName(m_diskDoc);
+        ModifyAndUpdate(nullptr, HINT_LOADED);
+    } else {
+        SetModifiedFlag(FALSE);
+    }
+}
+
+void CInputDoc::OnCalculate()
+{
+    m_diskDoc.Calculate();
+    ModifyAndUpdate(nullptr, HINT_CALCULATED);
+}
+
+void CInputDoc::OnProject()
+{
+    CProjDlg dialog(&m_diskDoc, AfxGetMainWnd());
+    dialog.DoModal();
+    ModifyAndUpdate(nullptr, HINT_CALCULATED);
+}
+
+void RestoreGradeName(CDiskDoc& data)
+{
+    CRmat& steel = data.GetMaterial().GetRmat();
+    if (steel.Grade == 500)
+        steel.Name = data.m_bBBK94 ? "K500" : "B500C";
+    else if (steel.Grade == 400)
+        steel.Name = "K400TE";
+    else if (steel.Grade == 60)
+        steel.Name = "Ks60S";
+}

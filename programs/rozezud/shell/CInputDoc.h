@@ -1,0 +1,52 @@
+// The one document of rozezud: the document data of one corbel or frame
+// corner (CDiskDoc, held by value) bound to its .vrz file. New documents are
+// numbered per element type; every change of the data passes through
+// ModifyAndUpdate, which marks the document modified and tells the views
+// with an update hint. Carries the calculate and project commands.
+#pragma once
+
+#include "programs/rozezud/calculation/CDiskDoc.h"
+
+#include "platform/app/CDocument.h"
+
+class CCmdUI;
+class CView;
+
+// What changed, as the views hear it.
+constexpr LPARAM HINT_LOADED = 0;         // all data new
+constexpr LPARAM HINT_GEOMETRY = 1;
+constexpr LPARAM HINT_MATERIAL = 2;
+constexpr LPARAM HINT_REINFORCEMENT = 3;
+constexpr LPARAM HINT_LOADS = 4;
+constexpr LPARAM HINT_OPTIONS = 5;
+constexpr LPARAM HINT_CALCULATED = 6;     // results or project data changed
+
+class CInputDoc : public CDocument {
+    DECLARE_DYNCREATE(CInputDoc)
+public:
+    // The document data with its defaults, of the element type of the next
+    // new document.
+    CInputDoc();
+
+    CDiskDoc* GetDiskDoc() { return &m_diskDoc; }
+
+    // Marks the document modified and tells every view but the sender.
+    void ModifyAndUpdate(CView* pSender, LPARAM lHint, CObject* pHint = nullptr);
+
+    BOOL OnNewDocument() override;
+    BOOL OnOpenDocument(LPCTSTR lpszPathName) override;
+    void Serialize(CArchive& ar) override;
+
+protected:
+    void OnCalculate();
+    void OnProject();
+
+    CDiskDoc m_diskDoc;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+// The name of the reinforcement grade that the file does not hold, from the
+// grade and the design standard: 500 "B500C" (NS 3473) or "K500" (BBK 94),
+// 400 "K400TE", 60 "Ks60S"; any other grade keeps the name it has.
+void RestoreGradeName(CDiskDoc& data);

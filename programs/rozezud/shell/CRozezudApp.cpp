@@ -1,0 +1,136 @@
+#include "programs/rozezud/shell/CRozezudApp.h"
+
+#include "programs/rozezud/shell/CAboutDlg.h"
+#include "programs/rozezud/shell/CInputDoc.h"
+#include "programs/rozezud/shell/CInputFrame.h"
+#include "programs/rozezud/shell/CInputView.h"
+#include "programs/rozezud/shell/CMainFrame.h"
+#include "programs/rozezud/shell/RozezudIcon.h"
+#include "programs/rozezud/shell/RozezudIds.h"
+#include "programs/rozezud/shell/RozezudResources.h"
+
+#include "platform/app/CCmdUI.h"
+#include "platform/app/CMultiDocTemplate.h"
+#include "platform/app/DesktopRegistration.h"
+#include "platform/app/ProgramIcon.h"
+#include "platform/base/StandardIds.h"
+
+int g_nNewElementType = ELEMENT_TYPE_CORBEL;
+
+BEGIN_MESSAGE_MAP(CRozezudApp, CWinApp)
+    ON_COMMAND(ID_NEW_CORBEL, OnNewCorbel)
+    ON_UPDATE_COMMAND_UI(ID_NEW_CORBEL, OnUpdateNewCorbel)
+    ON_COMMAND(ID_NEW_FRAME_CORNER, OnNewFrameCorner)
+    ON_UPDATE_COMMAND_UI(ID_NEW_FRAME_CORNER, OnUpdateNewFrameCorner)
+    ON_COMMAND(ID_FILE_NEW, OnFileNew)
+    ON_COMMAND(ID_FILE_OPEN, CWinApp::OnFileOpen)
+    ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+END_MESSAGE_MAP()
+
+namespace {
+
+// The registry key of the profile (with its trailing backslash) and the
+// length of the recent-file list.
+constexpr const char* kRegistryKey = "KLN\\VKALO\\KRNX\\";
+constexpr UINT kRecentFiles = 4;
+
+// The main window's style: an overlapped window whose caption adds the
+// active document's title.
+constexpr DWORD kMainFrameStyle = 0xCF8000;
+
+// The program's name on the desktop.
+constexpr const char* kProgramId = "rozezud";
+constexpr const char* kProgramTitle = "V-KALO Design";
+
+} // namespace
+
+CRozezudApp::CRozezudApp()
+{
+    RegisterRozezudResources();
+}
+
+CRozezudApp* CRozezudApp::Get()
+{
+    return DynamicDowncast<CRozezudApp>(AfxGetApp());
+}
+
+BOOL CRozezudApp::InitInstance()
+{
+    // Control containment, OLE and the 3-D look of dialogs need nothing on
+    // this platform.
+    SetRegistryKey(kRegistryKey);
+    LoadStdProfileSettings(kRecentFiles);
+
+    m_pDocTemplate = new CMultiDocTemplate(IDR_ROZEZUD_TYPE, RUNTIME_CLASS(CInputDoc), RUNTIME_CLASS(CInputFrame),
+                                           RUNTIME_CLASS(CInputView));
+    AddDocTemplate(m_pDocTemplate);
+
+    // The program's icon on every window, and on the desktop's entry that
+    // starts the program (an entry for no file type).
+    const std::vector<unsigned char>& icon = RozezudIconFile();
+    SetProgramIcon(icon.data(), icon.size());
+    RegisterProgramEntry(kProgramId, kProgramTitle, nullptr);
+
+    auto* mainFrame = new CMainFrame;
+    if (!mainFrame->LoadFrame(IDR_MAINFRAME, kMainFrameStyle)) {
+        if (!mainFrame->GetSafeHwnd())
+            delete mainFrame;
+        return FALSE;
+    }
+    m_pMainWnd = mainFrame;
+
+    // A file named on the command line opens; no file asks for nothing here,
+    // since a new frame corner comes in any case below.
+    CCommandLineInfo commandLine;
+    ParseCommandLine(commandLine);
+    if (commandLine.m_nShellCommand == CCommandLineInfo::FileNew)
+        commandLine.m_nShellCommand = CCommandLineInfo::FileNothing;
+    if (!ProcessShellCommand(commandLine))
+        return FALSE;
+
+    mainFrame->ShowWindow(m_nCmdShow);
+    mainFrame->UpdateWindow();
+    OnFileNew();
+    return TRUE;
+}
+
+CDocument* CRozezudApp::NewDocument(int elementType)
+{
+    g_nNewElementType = elementType;
+    return m_pDocTemplate ? m_pDocTemplate->OpenDocumentFile(nullptr) : nullptr;
+}
+
+void CRozezudApp::OnNewCorbel()
+{
+    ++m_nCorbelCount;
+    NewDocument(ELEMENT_TYPE_CORBEL);
+    m_nLastNewType = ELEMENT_TYPE_CORBEL;
+}
+
+void CRozezudApp::OnUpdateNewCorbel(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(m_nLastNewType == ELEMENT_TYPE_CORBEL);
+}
+
+void CRozezudApp::OnNewFrameCorner()
+{
+    ++m_nFrameCornerCount;
+    NewDocument(ELEMENT_TYPE_FRAME_CORNER);
+    m_nLastNewType = ELEMENT_TYPE_FRAME_CORNER;
+}
+
+void CRozezudApp::OnUpdateNewFrameCorner(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(m_nLastNewType == ELEMENT_TYPE_FRAME_CORNER);
+}
+
+void CRozezudApp::OnFileNew()
+{
+    OnNewFrameCorner();
+}
+
+void CRozezudApp::OnAppAbout()
+{
+    CAboutDlg about;
+    about.DoModal();
+}

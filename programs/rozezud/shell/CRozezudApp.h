@@ -1,0 +1,43 @@
+// The application object of rozezud: brings the program up (its profile in
+// the registry, the one document template, the main frame, a first frame
+// corner), decides the element type of the next new document, numbers new
+// documents per element type, and handles the program's own commands: new
+// corbel, new frame corner, File New (a frame corner), About.
+#pragma once
+
+#include "platform/app/CWinApp.h"
+
+class CMultiDocTemplate;
+
+// The element type of the next new document (1 corbel, 2 frame corner). The
+// new-document commands set it before the document is made; opening a file
+// leaves it as it is.
+extern int g_nNewElementType;
+
+class CRozezudApp : public CWinApp {
+public:
+    CRozezudApp();
+
+    // The running program's application object.
+    static CRozezudApp* Get();
+
+    BOOL InitInstance() override;
+    // A new untitled, visible document of the element type; null when it
+    // could not be made.
+    CDocument* NewDocument(int elementType);
+
+    CMultiDocTemplate* m_pDocTemplate = nullptr;
+    int m_nLastNewType = 0;      // element type of the last new document; drives the check marks
+    int m_nCorbelCount = 0;      // corbels made so far with the new-corbel command
+    int m_nFrameCornerCount = 0; // frame corners made so far (new frame corner, File New)
+
+protected:
+    void OnNewCorbel();
+    void OnUpdateNewCorbel(CCmdUI* pCmdUI);
+    void OnNewFrameCorner();
+    void OnUpdateNewFrameCorner(CCmdUI* pCmdUI);
+    void OnFileNew();
+    void OnAppAbout();
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,591 @@
+// rozezud's input pages as the engineer uses them: what a new document
+// shows, what each keystroke, choice and click stores, what it refuses and
+// says, and which update hint each change sends to the views.
+#include "programs/rozezud/shell/tests/RozezudProgram.h"
+
+#include "programs/rozezud/calculation/CDiskDoc.h"
+#include "programs/rozezud/calculation/NumberText.h"
+#include "programs/rozezud/shell/CInputPage.h"
+#include "programs/rozezud/shell/RozezudIds.h"
+
+#include "platform/dialog/CButton.h"
+#include "platform/dialog/CComboBox.h"
+
+#include <algorithm>
+
+namespace {
+
+// A view without a window that writes down the hints it hears.
+class CHintListener : public CView {
+public:
+    void OnUpdate(CView*, LPARAM lHint, CObject*) override { hints.push_back(lHint); }
+    void OnDraw(CDC*) override {}
+    std::vector<LPARAM> hints;
+};
+
+std::vector<CString> ComboItems(CWnd* page, int id)
+{
+    auto* combo = DynamicDowncast<CComboBox>(page->GetDlgItem(id));
+    std::vector<CString> items;
+    for (int i = 0; combo && i < combo->GetCount(); ++i) {
+        CString item;
+        combo->GetLBText(i, item);
+        items.push_back(item);
+    }
+    return items;
+}
+
+} // namespace
+
+class RozezudInputPages : public RozezudProgram {
+protected:
+    // A new document of the element type, listened to from now on.
+    void StartWith(int elementType)
+    {
+        ASSERT_TRUE(Start());
+        if (elementType == ELEMENT_TYPE_CORBEL)
+            Command(ID_NEW_CORBEL);
+        m_document = ActiveDocument();
+        ASSERT_NE(m_document, nullptr);
+        m_data = m_document->GetDiskDoc();
+        m_document->AddView(&m_listener);
+        Forget();
+    }
+    void TearDown() override
+    {
+        if (m_document)
+            m_document->RemoveView(&m_listener);
+    }
+    // Forgets what was heard and said so far, and marks the document saved.
+    void Forget()
+    {
+        m_listener.hints.clear();
+        TestResponder().Reset();
+        m_document->SetModifiedFlag(FALSE);
+    }
+    // What the change told: the hints heard and whether the document is
+    // marked modified.
+    void ExpectTold(std::vector<LPARAM> hints, const char* what)
+    {
+        EXPECT_EQ(m_listener.hints, hints) << what;
+        EXPECT_EQ(m_document->IsModified() != FALSE, !hints.empty()) << what;
+    }
+    std::vector<CString> Said() const { return TestResponder().Texts(); }
+    // Results standing as if calculated, to see a change clear them.
+    void MarkCorbelResults() { m_data->GetKonsRes()->AsTot = 123; }
+    bool CorbelResultsCleared() const { return m_data->GetKonsRes()->AsTot == 0; }
+    struct ShownText {
+        int id;
+        const char* text;
+    };
+    void ExpectShown(CWnd* page, std::initializer_list<ShownText> texts) const
+    {
+        for (const ShownText& shown : texts)
+            EXPECT_EQ(ControlText(page, shown.id), shown.text) << "control " << shown.id;
+    }
+    bool IsChecked(CWnd* page, int id) const { return page->IsDlgButtonChecked(id) != 0; }
+    bool IsEnabled(CWnd* page, int id) const { return page->GetDlgItem(id)->IsWindowEnabled() != FALSE; }
+    bool IsVisible(CWnd* page, int id) const { return (page->GetDlgItem(id)->GetStyle() & WS_VISIBLE) != 0; }
+
+    CHintListener m_listener;
+    CInputDoc* m_document = nullptr;
+    CDiskDoc* m_data = nullptr;
+};
+
+TEST_F(RozezudInputPages, CorbelGeometry)
+{
+    StartWith(ELEMENT_TYPE_CORBEL);
+    CInputPage* page = ShowTab(0);
+    ExpectShown(page, {{IDC_GEO_H, "600"}, {IDC_GEO_H1, "450"}, {IDC_GEO_L, "500"}, {IDC_GEO_B, "400"},
+                 {IDC_GEO_T, "20"}, {IDC_GEO_L1, "200"}, {IDC_GEO_L2, "300"}, {IDC_GEO_LS, "500"}});
+    CKonsDoc& corbel = *m_data->GetKonsDoc();
+
+    // Minus five typed into an emptied dimension: the lone minus reads as
+    // 0 and stores the least dimension, the five is refused.
+    ClearControl(page, IDC_GEO_H);
+    EXPECT_EQ(corbel.h, 0.1);
+    ExpectTold({HINT_GEOMETRY}, "cleared");
+    Forget();
+    MarkCorbelResults();
+    TypeInto(page, IDC_GEO_H, "-", false);
+    EXPECT_EQ(corbel.h, 0.1);
+    ExpectTold({HINT_GEOMETRY}, "minus");
+    EXPECT_TRUE(CorbelResultsCleared());
+    Forget();
+    MarkCorbelResults();
+    TypeInto(page, IDC_GEO_H, "5", false);
+    EXPECT_EQ(Said(), std::vector<CString>{"dimensjon har negativ verdi"});
+    EXPECT_EQ(ControlText(page, IDC_GEO_H), "-");
+    EXPECT_EQ(corbel.h, 0.1);
+    EXPECT_TRUE(CorbelResultsCleared()); // a refused entry clears them all the same
+    ExpectTold({}, "refused");
+
+    struct Entry {
+        int id;
+        const char* text;
+        double CKonsDoc::*field;
+        double stored;
+    };
+    const Entry entries[] = {
+        {IDC_GEO_T, "0", &CKonsDoc::t, 0.1},       {IDC_GEO_T, "0,05", &CKonsDoc::t, 0.1},
+        {IDC_GEO_H1, "12,5", &CKonsDoc::h1, 12.5}, {IDC_GEO_H1, "12abc", &CKonsDoc::h1, 12},
+        {IDC_GEO_LS, "350", &CKonsDoc::ls, 350},   {IDC_GEO_L2, "12,6", &CKonsDoc::l2, 12.6},
+    };
+    for (const Entry& entry : entries) {
+        Forget();
+        TypeInto(page, entry.id, entry.text);
+        EXPECT_EQ(corbel.*entry.field, entry.stored) << entry.text;
+        EXPECT_EQ(ControlText(page, entry.id), entry.text);
+        EXPECT_EQ(m_listener.hints.back(), HINT_GEOMETRY) << entry.text;
+        EXPECT_TRUE(Said().empty()) << entry.text;
+    }
+    // Back on the page, the record's values with no decimals.
+    ShowTab(1);
+    page = ShowTab(0);
+    ExpectShown(page, {{IDC_GEO_L2, "13"}, {IDC_GEO_H1, "12"}, {IDC_GEO_T, "0"}, {IDC_GEO_H, "0"}});
+}
+
+TEST_F(RozezudInputPages, PictureBoxesFollowThePageAndKeepTheirLeastSize)
+{
+    struct PicturePage {
+        int elementType;
+        int tab;
+        int placeholder;
+        int reference;
+        int margin;
+        bool largerBottom;
+    };
+    const PicturePage pages[] = {
+        {ELEMENT_TYPE_FRAME_CORNER, 1, IDC_FGEO_PICTURE, IDC_FGEO_UNIT, 0, false},
+        {ELEMENT_TYPE_FRAME_CORNER, 4, IDC_LOAD_PICTURE, IDC_LOAD_N1B, 0, true},
+        {ELEMENT_TYPE_CORBEL, 0, IDC_GEO_PICTURE, IDC_GEO_LS, 30, false},
+        {ELEMENT_TYPE_CORBEL, 3, IDC_LOAD_PICTURE, IDC_LOAD_HB, 80, false},
+    };
+    ASSERT_TRUE(Start()); // a frame corner
+    for (const PicturePage& expected : pages) {
+        SCOPED_TRACE(testing::Message() << "element " << expected.elementType << " tab " << expected.tab);
+        if (expected.elementType != ActiveDocument()->GetDiskDoc()->m_nElementType)
+            Command(ID_NEW_CORBEL);
+        CInputPage* page = ShowTab(expected.tab);
+        ASSERT_NE(page, nullptr);
+        CWnd* placeholder = page->GetDlgItem(expected.placeholder);
+        ASSERT_NE(placeholder, nullptr);
+        EXPECT_FALSE(IsVisible(page, expected.placeholder));
+        CRect reference;
+        page->GetDlgItem(expected.reference)->GetWindowRect(&reference);
+        page->ScreenToClient(&reference);
+        const auto boxFor = [&](int cx, int cy) {
+            const int pageBottom = std::max(cy, 150) - 8;
+            const int below = reference.bottom + expected.margin;
+            return CRect(reference.right + 10, 8, std::max(cx, 200) - 8,
+                         expected.largerBottom ? std::max(pageBottom, below) : std::min(pageBottom, below));
+        };
+        CRect client;
+        page->GetClientRect(&client);
+        EXPECT_EQ(page->GetPictureBox(), boxFor(client.Width(), client.Height()));
+        // A page shrunk below 200 x 150 keeps the box computed for that.
+        page->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(60, 40));
+        EXPECT_EQ(page->GetPictureBox(), boxFor(200, 150));
+        CRect moved;
+        placeholder->GetWindowRect(&moved);
+        page->ScreenToClient(&moved);
+        EXPECT_EQ(moved, page->GetPictureBox());
+        page->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.Width(), client.Height()));
+    }
+}
+
+TEST_F(RozezudInputPages, CorbelMaterial)
+{
+    StartWith(ELEMENT_TYPE_CORBEL);
+    CInputPage* page = ShowTab(1);
+    ExpectShown(page, {{IDC_MAT_CONCRETE, "C35"}, {IDC_MAT_STEEL, "B500C"}, {IDC_MAT_GMC, "1.400"},
+                 {IDC_MAT_GMS, "1.250"}, {IDC_MAT_EPM, "10.000"}});
+    EXPECT_TRUE(IsChecked(page, IDC_MAT_ENV_NA));
+    EXPECT_FALSE(IsChecked(page, IDC_MAT_ENV_MA) || IsChecked(page, IDC_MAT_ENV_LA));
+    EXPECT_EQ(ComboItems(page, IDC_MAT_CONCRETE).size(), 19u);
+    EXPECT_EQ(ComboItems(page, IDC_MAT_STEEL), (std::vector<CString>{"B500C", "K400TE"}));
+    CMaterial& material = m_data->GetMaterial();
+
+    ChooseItem(page, IDC_MAT_CONCRETE, "C50");
+    EXPECT_EQ(material.Cmat.Class, 50);
+    CMaterial expected;
+    expected.SetConcreteNS3473(50, 1.0, 1.0);
+    EXPECT_EQ(material.Cmat.fcn, expected.Cmat.fcn);
+    EXPECT_EQ(ControlText(page, IDC_MAT_FCN), DoubleToText(expected.Cmat.fcn, 3));
+    ExpectTold({HINT_MATERIAL}, "concrete");
+    Forget();
+    ChooseItem(page, IDC_MAT_STEEL, "K400TE");
+    EXPECT_EQ(material.Rmat.Grade, 400);
+    EXPECT_EQ(material.Rmat.Name, "K400TE");
+    ExpectTold({HINT_MATERIAL}, "steel");
+
+    // The environment class is stored without marking the document.
+    Forget();
+    MarkCorbelResults();
+    Click(page, IDC_MAT_ENV_LA);
+    EXPECT_EQ(material.Exposure, 3);
+    EXPECT_TRUE(CorbelResultsCleared());
+    ExpectTold({}, "environment");
+
+    Forget();
+    TypeInto(page, IDC_MAT_GMC, "0");
+    EXPECT_EQ(Said(), std::vector<CString>{"materialfaktor har ulovelig verdi"});
+    EXPECT_EQ(ControlText(page, IDC_MAT_GMC), "1.400");
+    EXPECT_EQ(material.Cmat.gc, 1.4);
+    ExpectTold({}, "refused factor");
+    Forget();
+    TypeInto(page, IDC_MAT_EPM, "12");
+    EXPECT_DOUBLE_EQ(material.Rmat.epm, 0.012);
+    ExpectTold({HINT_MATERIAL, HINT_MATERIAL}, "strain"); // "1", then "12"
+    Forget();
+    TypeInto(page, IDC_MAT_EPM, "0");
+    EXPECT_EQ(Said(), std::vector<CString>{"tillatt tøyning har ulovelig verdi"});
+    EXPECT_DOUBLE_EQ(material.Rmat.epm, 0.012);
+    // An emptied factor stores 0 and tells nobody.
+    Forget();
+    ClearControl(page, IDC_MAT_GMS);
+    EXPECT_EQ(material.Rmat.gs, 0);
+    ExpectTold({}, "emptied factor");
+
+    // Leaving the page stores the factors through their texts.
+    TypeInto(page, IDC_MAT_GMS, "1,15");
+    material.Cmat.gc = 1.23456;
+    ShowTab(2);
+    EXPECT_DOUBLE_EQ(material.Rmat.gs, 1.15);
+    EXPECT_DOUBLE_EQ(material.Cmat.gc, 1.4);
+    page = ShowTab(1);
+    ExpectShown(page, {{IDC_MAT_CONCRETE, "C50"}, {IDC_MAT_STEEL, "K400TE"}, {IDC_MAT_GMS, "1.150"}});
+    EXPECT_TRUE(IsChecked(page, IDC_MAT_ENV_LA));
+}
+
+TEST_F(RozezudInputPages, FrameCornerStandardAndMaterial)
+{
+    StartWith(ELEMENT_TYPE_FRAME_CORNER);
+    CInputPage* options = ShowTab(0);
+    EXPECT_TRUE(IsChecked(options, IDC_CALC_NS3473));
+    EXPECT_FALSE(IsChecked(options, IDC_CALC_BBK94));
+    EXPECT_FALSE(IsVisible(options, IDC_CALC_CRACK));
+    CMaterial& material = m_data->GetMaterial();
+
+    CInputPage* page = ShowTab(2);
+    ExpectShown(page, {{IDC_MAT_CONCRETE, "C35"}, {IDC_MAT_STEEL, "B500C"}, {IDC_MAT_FCN_LABEL, "fcn ="}});
+    EXPECT_FALSE(IsVisible(page, IDC_MAT_GN));
+    EXPECT_FALSE(IsVisible(page, IDC_MAT_ENV_NA));
+    ChooseItem(page, IDC_MAT_CONCRETE, "C45");
+    EXPECT_EQ(material.Cmat.Class, 45);
+
+    // A click on the standard already chosen keeps it and the material.
+    options = ShowTab(0);
+    Forget();
+    Click(options, IDC_CALC_NS3473);
+    EXPECT_EQ(m_data->m_bNS3473, 1);
+    EXPECT_TRUE(IsChecked(options, IDC_CALC_NS3473));
+    EXPECT_EQ(material.Cmat.Class, 45);
+    ExpectTold({}, "NS3473 again");
+
+    Click(options, IDC_CALC_BBK94);
+    EXPECT_EQ(m_data->m_bBBK94, 1);
+    EXPECT_EQ(m_data->m_bNS3473, 0);
+    EXPECT_TRUE(IsChecked(options, IDC_CALC_BBK94));
+    EXPECT_FALSE(IsChecked(options, IDC_CALC_NS3473));
+    EXPECT_EQ(material.Cmat.Class, 35);
+    EXPECT_EQ(material.Rmat.Name, "K500");
+    ExpectTold({HINT_OPTIONS}, "BBK94");
+
+    Forget();
+    page = ShowTab(2);
+    EXPECT_EQ(ComboItems(page, IDC_MAT_CONCRETE),
+              (std::vector<CString>{"K16", "K20", "K25", "K30", "K35", "K40", "K45", "K50", "K55", "K60", "K70",
+                                    "K80"}));
+    EXPECT_EQ(ComboItems(page, IDC_MAT_STEEL), (std::vector<CString>{"K500", "Ks60S"}));
+    ExpectShown(page, {{IDC_MAT_CONCRETE, "K35"}, {IDC_MAT_STEEL, "K500"}, {IDC_MAT_FCN_LABEL, "fck = "},
+                 {IDC_MAT_GN_NOTE, "gn = koeff. for sikkerhetsklasse "}, {IDC_MAT_GN_LABEL, "gn = "},
+                 {IDC_MAT_GMC_LABEL, "n*gm = "}, {IDC_MAT_GMS_LABEL, "n*gm = "}, {IDC_MAT_GN, "1.000"}});
+    EXPECT_TRUE(IsVisible(page, IDC_MAT_GN));
+    EXPECT_EQ(material.Exposure, -2);
+    ExpectTold({}, "showing the page");
+
+    // Ks60S: its strength follows the primary bar diameter.
+    ChooseItem(page, IDC_MAT_STEEL, "Ks60S");
+    EXPECT_EQ(material.Rmat.Grade, 60);
+    EXPECT_EQ(material.Rmat.fsy, 620); // 12 mm bars
+    ExpectTold({HINT_MATERIAL}, "Ks60S");
+    CInputPage* bars = ShowTab(3);
+    ChooseItem(bars, IDC_ARM_PRIMARY, "20");
+    EXPECT_EQ(material.Rmat.fsy, 590);
+    ChooseItem(bars, IDC_ARM_PRIMARY, "16");
+    EXPECT_EQ(material.Rmat.fsy, 620);
+    EXPECT_EQ(m_data->GetOptions().PrimaryDiameter, 16);
+    Forget();
+    page = ShowTab(2);
+    TypeInto(page, IDC_MAT_GN, "0");
+    EXPECT_EQ(Said(), std::vector<CString>{"sikkerhetsfaktor har ulovelig verdi"});
+    TypeInto(page, IDC_MAT_GN, "1,1");
+    EXPECT_DOUBLE_EQ(material.Gn, 1.1);
+    ChooseItem(page, IDC_MAT_CONCRETE, "K50");
+    EXPECT_EQ(material.Cmat.Class, 50);
+
+    // Back to NS 3473 and again to BBK94: the standard's defaults each time.
+    options = ShowTab(0);
+    Forget();
+    Click(options, IDC_CALC_NS3473);
+    EXPECT_EQ(m_data->m_bNS3473, 1);
+    EXPECT_EQ(m_data->m_bBBK94, 0);
+    EXPECT_EQ(material.Cmat.Class, 35);
+    EXPECT_EQ(material.Rmat.Name, "B500C");
+    EXPECT_EQ(material.Rmat.Grade, 500);
+    ExpectTold({HINT_OPTIONS}, "NS3473");
+    page = ShowTab(2);
+    ExpectShown(page, {{IDC_MAT_CONCRETE, "C35"}, {IDC_MAT_STEEL, "B500C"}, {IDC_MAT_FCN_LABEL, "fcn ="}});
+    EXPECT_EQ(ComboItems(page, IDC_MAT_CONCRETE).size(), 19u);
+    EXPECT_FALSE(IsVisible(page, IDC_MAT_GN));
+    EXPECT_EQ(material.Exposure, -1);
+    options = ShowTab(0);
+    Click(options, IDC_CALC_BBK94);
+    page = ShowTab(2);
+    ExpectShown(page, {{IDC_MAT_CONCRETE, "K35"}, {IDC_MAT_STEEL, "K500"}});
+}
+
+TEST_F(RozezudInputPages, Reinforcement)
+{
+    for (int elementType : {ELEMENT_TYPE_CORBEL, ELEMENT_TYPE_FRAME_CORNER}) {
+        SCOPED_TRACE(elementType);
+        StartWith(elementType);
+        CInputPage* page = ShowTab(elementType == ELEMENT_TYPE_CORBEL ? 2 : 3);
+        ExpectShown(page, {{IDC_ARM_PRIMARY, "12"}, {IDC_ARM_SECONDARY, "10"}, {IDC_ARM_COVER, "25"}});
+        CArmOptions& options = m_data->GetOptions();
+
+        ChooseItem(page, IDC_ARM_SECONDARY, "8");
+        EXPECT_EQ(options.SecondaryDiameter, 8);
+        ExpectTold({HINT_REINFORCEMENT}, "secondary");
+        // Minus five into an emptied cover: the lone minus stores 0, the
+        // five is refused and stays in the edit.
+        Forget();
+        ClearControl(page, IDC_ARM_COVER);
+        EXPECT_EQ(options.Cover, 0);
+        ExpectTold({}, "emptied cover");
+        TypeInto(page, IDC_ARM_COVER, "-", false);
+        EXPECT_EQ(options.Cover, 0);
+        TypeInto(page, IDC_ARM_COVER, "5", false);
+        EXPECT_EQ(Said(), std::vector<CString>{"Overdekning har negativ verdi"});
+        EXPECT_EQ(ControlText(page, IDC_ARM_COVER), "-5");
+        EXPECT_EQ(options.Cover, 0);
+        ExpectTold({HINT_REINFORCEMENT}, "minus, then five"); // the minus alone was a value
+        Forget();
+        TypeInto(page, IDC_ARM_COVER, "30");
+        EXPECT_EQ(options.Cover, 30);
+        ExpectTold({HINT_REINFORCEMENT, HINT_REINFORCEMENT}, "cover");
+        m_document->RemoveView(&m_listener);
+        m_document = nullptr;
+        Stop();
+    }
+}
+
+TEST_F(RozezudInputPages, CorbelAnchorageButtons)
+{
+    StartWith(ELEMENT_TYPE_CORBEL);
+    CInputPage* page = ShowTab(2);
+    const int buttons[] = {IDC_ARM_LOOP, IDC_ARM_HOOP, IDC_ARM_PLATE, IDC_ARM_S_HOOP};
+    const auto pressed = [&] {
+        std::vector<int> ids;
+        for (int id : buttons)
+            if (IsChecked(page, id))
+                ids.push_back(id);
+        return ids;
+    };
+    EXPECT_EQ(pressed(), std::vector<int>{IDC_ARM_HOOP});
+    for (int type = 1; type <= 4; ++type) {
+        Forget();
+        MarkCorbelResults();
+        Click(page, buttons[type - 1]);
+        EXPECT_EQ(m_data->GetOptions().AnchorageType, type);
+        EXPECT_EQ(pressed(), std::vector<int>{buttons[type - 1]});
+        EXPECT_TRUE(CorbelResultsCleared());
+        ExpectTold({HINT_REINFORCEMENT}, "anchorage");
+    }
+    // The pressed button clicked again stays pressed.
+    Click(page, IDC_ARM_S_HOOP);
+    EXPECT_EQ(pressed(), std::vector<int>{IDC_ARM_S_HOOP});
+    // A record changed elsewhere shows at the next activation.
+    m_data->GetOptions().AnchorageType = 3;
+    ShowTab(0);
+    page = ShowTab(2);
+    EXPECT_EQ(pressed(), std::vector<int>{IDC_ARM_PLATE});
+}
+
+TEST_F(RozezudInputPages, CorbelLoads)
+{
+    StartWith(ELEMENT_TYPE_CORBEL);
+    CInputPage* page = ShowTab(3);
+    ExpectShown(page, {{IDC_LOAD_F, "500.000"}, {IDC_LOAD_H, "100.000"}, {IDC_LOAD_A, "250.000"},
+                 {IDC_LOAD_E, "40.000"}, {IDC_LOAD_FB, "350.000"}, {IDC_LOAD_HB, "70.000"}});
+    CKonsDoc& corbel = *m_data->GetKonsDoc();
+    struct Entry {
+        int id;
+        const char* text;
+        double CKonsDoc::*field;
+        double stored;
+        const char* refusal; // what is said, or null
+        bool tells;
+    };
+    const Entry entries[] = {
+        {IDC_LOAD_F, "-1", &CKonsDoc::F, 500, "Vertikallasten kan ikke være negativ", false},
+        {IDC_LOAD_A, "-1", &CKonsDoc::a, 250, "Avsett har negativ verdi", false},
+        {IDC_LOAD_E, "-1", &CKonsDoc::e, 40, "Eksentrisiteten må gis med positiv verdi", false},
+        {IDC_LOAD_FB, "-1", &CKonsDoc::Fb, 350, "Vertikallasten kan ikke være negativ", false},
+        {IDC_LOAD_H, "-80", &CKonsDoc::H, -80, nullptr, true},
+        {IDC_LOAD_F, "450,5", &CKonsDoc::F, 450.5, nullptr, true},
+        {IDC_LOAD_FB, "300", &CKonsDoc::Fb, 300, nullptr, false},
+        {IDC_LOAD_HB, "-60", &CKonsDoc::Hb, -60, nullptr, false},
+    };
+    for (const Entry& entry : entries) {
+        Forget();
+        // Typed as one paste, so that the field sees only the whole text.
+        page->SetDlgItemText(entry.id, entry.text);
+        Process();
+        EXPECT_EQ(corbel.*entry.field, entry.stored) << entry.text;
+        if (entry.refusal)
+            EXPECT_EQ(Said(), std::vector<CString>{entry.refusal}) << entry.id;
+        else
+            EXPECT_TRUE(Said().empty()) << entry.id;
+        ExpectTold(entry.tells ? std::vector<LPARAM>{HINT_LOADS} : std::vector<LPARAM>{}, entry.text);
+    }
+    // Emptied: 0 stored; the vertical load tells, the serviceability load
+    // does not.
+    Forget();
+    ClearControl(page, IDC_LOAD_A);
+    EXPECT_EQ(corbel.a, 0);
+    ExpectTold({HINT_LOADS}, "emptied a");
+    Forget();
+    ClearControl(page, IDC_LOAD_HB);
+    EXPECT_EQ(corbel.Hb, 0);
+    ExpectTold({}, "emptied Hb");
+    // Leaving the page stores all six texts again, quietly.
+    corbel.H = 1;
+    ShowTab(4);
+    EXPECT_EQ(corbel.H, -80);
+    ExpectTold({}, "left");
+}
+
+TEST_F(RozezudInputPages, FrameCornerLoadsFillOnlyOnce)
+{
+    StartWith(ELEMENT_TYPE_FRAME_CORNER);
+    CInputPage* page = ShowTab(4);
+    ExpectShown(page, {{IDC_LOAD_M1, "220"}, {IDC_LOAD_V1, "70"}, {IDC_LOAD_N1, "80"}});
+    EXPECT_FALSE(IsVisible(page, IDC_LOAD_M1B));
+    CRammeDoc& corner = *m_data->GetRammeDoc();
+    page->SetDlgItemText(IDC_LOAD_M1, "-12,5");
+    Process();
+    EXPECT_EQ(corner.M1, -12.5);
+    ExpectTold({HINT_LOADS}, "M1");
+    Forget();
+    ClearControl(page, IDC_LOAD_N1);
+    EXPECT_EQ(corner.N1, 0);
+    ExpectTold({HINT_LOADS}, "emptied N1");
+    corner.V1 = 99;
+    ShowTab(0);
+    page = ShowTab(4);
+    ExpectShown(page, {{IDC_LOAD_M1, "-12,5"}, {IDC_LOAD_V1, "70"}, {IDC_LOAD_N1, ""}});
+    EXPECT_EQ(corner.V1, 99);
+    EXPECT_TRUE(Said().empty());
+}
+
+TEST_F(RozezudInputPages, CorbelCalculationOptions)
+{
+    StartWith(ELEMENT_TYPE_CORBEL);
+    CInputPage* page = ShowTab(4);
+    EXPECT_FALSE(IsChecked(page, IDC_CALC_CRACK) || IsChecked(page, IDC_CALC_THEORETICAL));
+    EXPECT_TRUE(IsEnabled(page, IDC_CALC_CRACK) && IsEnabled(page, IDC_CALC_THEORETICAL));
+    ExpectShown(page, {{IDC_CALC_SECTIONS, "2"}, {IDC_CALC_SPACING, "36"}});
+    EXPECT_FALSE(IsEnabled(page, IDC_CALC_SECTIONS) || IsEnabled(page, IDC_CALC_SPACING));
+
+    Click(page, IDC_CALC_THEORETICAL);
+    EXPECT_EQ(m_data->m_bTheoretical, 1);
+    EXPECT_TRUE(IsEnabled(page, IDC_CALC_SECTIONS) && IsEnabled(page, IDC_CALC_SPACING));
+    EXPECT_FALSE(IsEnabled(page, IDC_CALC_CRACK));
+    ExpectTold({HINT_OPTIONS}, "theoretical");
+
+    Forget();
+    TypeInto(page, IDC_CALC_SECTIONS, "1");
+    EXPECT_EQ(Said(), std::vector<CString>{"Max antall snitt har for lav verdi"});
+    EXPECT_EQ(ControlText(page, IDC_CALC_SECTIONS), "2");
+    EXPECT_EQ(m_data->m_nMaxSections, 2);
+    ExpectTold({}, "one section");
+    // After an emptied count (0 stored), a refused 1 leaves the edit at 2,
+    // and the document holds the 2 the edit shows.
+    ClearControl(page, IDC_CALC_SECTIONS);
+    EXPECT_EQ(m_data->m_nMaxSections, 0);
+    Forget();
+    TypeInto(page, IDC_CALC_SECTIONS, "1", false);
+    EXPECT_EQ(Said(), std::vector<CString>{"Max antall snitt har for lav verdi"});
+    EXPECT_EQ(ControlText(page, IDC_CALC_SECTIONS), "2");
+    EXPECT_EQ(m_data->m_nMaxSections, 2);
+    ExpectTold({HINT_OPTIONS}, "one section after none");
+    // A 1 typed before the 2 the edit shows makes 12.
+    Forget();
+    page->GetDlgItem(IDC_CALC_SECTIONS)->SendMessage(EM_SETSEL, 0, 0);
+    TypeInto(page, IDC_CALC_SECTIONS, "1", false);
+    EXPECT_EQ(ControlText(page, IDC_CALC_SECTIONS), "12");
+    EXPECT_EQ(m_data->m_nMaxSections, 12);
+    EXPECT_TRUE(Said().empty());
+    ExpectTold({HINT_OPTIONS}, "twelve sections");
+    Forget();
+    page->SetDlgItemText(IDC_CALC_SPACING, "-3");
+    Process();
+    EXPECT_EQ(Said(), std::vector<CString>{"Senteravstand har negativ verdi"});
+    EXPECT_EQ(m_data->m_dLayerSpacing, 36);
+    page->SetDlgItemText(IDC_CALC_SPACING, "40");
+    Process();
+    EXPECT_EQ(m_data->m_dLayerSpacing, 40);
+
+    Forget();
+    Click(page, IDC_CALC_THEORETICAL);
+    EXPECT_EQ(m_data->m_bTheoretical, 0);
+    EXPECT_TRUE(IsEnabled(page, IDC_CALC_CRACK));
+    EXPECT_FALSE(IsEnabled(page, IDC_CALC_SECTIONS));
+    Click(page, IDC_CALC_CRACK);
+    EXPECT_EQ(m_data->m_bCrackCheck, 1);
+    EXPECT_FALSE(IsEnabled(page, IDC_CALC_THEORETICAL));
+    ExpectTold({HINT_OPTIONS, HINT_OPTIONS}, "crack check");
+}
+
+TEST_F(RozezudInputPages, FrameCornerGeometry)
+{
+    StartWith(ELEMENT_TYPE_FRAME_CORNER);
+    CInputPage* page = ShowTab(1);
+    ExpectShown(page, {{IDC_FGEO_B, "1000"}, {IDC_FGEO_HX, "350"}, {IDC_FGEO_HY, "300"}});
+    EXPECT_TRUE(IsChecked(page, IDC_FGEO_L_JOINT));
+    EXPECT_FALSE(IsChecked(page, IDC_FGEO_T_JOINT));
+    EXPECT_FALSE(IsEnabled(page, IDC_FGEO_T_JOINT));
+    EXPECT_FALSE(IsVisible(page, IDC_FGEO_BS));
+    CRammeDoc& corner = *m_data->GetRammeDoc();
+
+    m_data->GetRammeRes()->Itres.PolygonCount = 5;
+    Click(page, IDC_FGEO_L_JOINT);
+    EXPECT_TRUE(IsChecked(page, IDC_FGEO_L_JOINT));
+    EXPECT_EQ(corner.JointType, 1);
+    EXPECT_EQ(m_data->GetRammeRes()->Itres.PolygonCount, 0);
+    ExpectTold({HINT_GEOMETRY}, "L joint");
+
+    Forget();
+    TypeInto(page, IDC_FGEO_HX, "0");
+    EXPECT_EQ(corner.hx, 0.1);
+    ExpectTold({HINT_GEOMETRY}, "hx");
+    Forget();
+    TypeInto(page, IDC_FGEO_HY, "-");
+    TypeInto(page, IDC_FGEO_HY, "2", false);
+    EXPECT_EQ(Said(), std::vector<CString>{"dimensjon har negativ verdi"});
+    EXPECT_EQ(ControlText(page, IDC_FGEO_HY), "-");
+    EXPECT_EQ(corner.hy, 0.1);
+}
+
+TEST_F(RozezudInputPages, AFrameCornerWithATJointShowsItPressed)
+{
+    ASSERT_TRUE(Start());
+    // As read from a file, before the page is first shown.
+    ActiveDocument()->GetDiskDoc()->GetRammeDoc()->JointType = 2;
+    CInputPage* page = ShowTab(1);
+    EXPECT_TRUE(IsChecked(page, IDC_FGEO_T_JOINT));
+    EXPECT_FALSE(IsChecked(page, IDC_FGEO_L_JOINT));
+    EXPECT_FALSE(IsEnabled(page, IDC_FGEO_T_JOINT));
+}

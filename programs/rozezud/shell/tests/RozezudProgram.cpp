@@ -1,0 +1,209 @@
+#include "programs/rozezud/shell/tests/RozezudProgram.h"
+
+#include "programs/rozezud/shell/CInputPage.h"
+#include "programs/rozezud/shell/RozezudIds.h"
+
+#include "platform/app/AppMessageLoop.h"
+#include "platform/app/CMultiDocTemplate.h"
+#include "platform/app/CCmdUI.h"
+#include "platform/base/Registry.h"
+#include "platform/dialog/CComboBox.h"
+#include "platform/dialog/CommonControls.h"
+
+namespace {
+
+// The state of a command's user-interface items, as its update handler
+// leaves it.
+class CProbeCmdUI : public CCmdUI {
+public:
+    void Enable(BOOL bOn) override
+    {
+        m_enabled = bOn != FALSE;
+        m_bEnableChanged = TRUE;
+    }
+    void SetCheck(int nCheck) override { m_checked = nCheck != 0; }
+    void SetRadio(BOOL bOn) override { m_checked = bOn != FALSE; }
+    void SetText(LPCTSTR) override {}
+
+    bool m_enabled = true;
+    bool m_checked = false;
+};
+
+CProbeCmdUI Probe(CMainFrame* frame, UINT id)
+{
+    CProbeCmdUI probe;
+    probe.m_nID = id;
+    probe.DoUpdate(frame, TRUE);
+    return probe;
+}
+
+} // namespace
+
+RozezudProgram::RozezudProgram() : m_folder(MakeTestFolder())
+{
+    RegDeleteKey(HKEY_CURRENT_USER, "Software\\KLN");
+    g_nNewElementType = ELEMENT_TYPE_CORBEL; // as in a fresh program
+}
+
+RozezudProgram::~RozezudProgram()
+{
+    Stop();
+    RegDeleteKey(HKEY_CURRENT_USER, "Software\\KLN");
+}
+
+bool RozezudProgram::Start(std::vector<std::string> arguments)
+{
+    m_arguments = {"rozezud"};
+    m_arguments.insert(m_arguments.end(), arguments.begin(), arguments.end());
+    m_argv.clear();
+    for (std::string& argument : m_arguments)
+        m_argv.push_back(argument.data());
+    m_app = std::make_unique<CRozezudApp>();
+    m_app->SetCommandLine(static_cast<int>(m_argv.size()), m_argv.data());
+    const bool started = m_app->InitApplication() && m_app->InitInstance();
+    m_app->RunIdle();
+    Process();
+    return started;
+}
+
+void RozezudProgram::Stop()
+{
+    if (!m_app)
+        return;
+    if (m_app->m_pMainWnd && m_app->m_pMainWnd->GetSafeHwnd()) {
+        // Every document closes without being saved.
+        for (POSITION pos = m_app->m_pDocTemplate ? m_app->m_pDocTemplate->GetFirstDocPosition() : nullptr; pos;)
+            m_app->m_pDocTemplate->GetNextDoc(pos)->SetModifiedFlag(FALSE);
+        m_app->m_pMainWnd->SendMessage(WM_CLOSE);
+    }
+    m_app->ExitInstance();
+    Process();
+    m_app.reset();
+}
+
+void RozezudProgram::Process()
+{
+    for (int i = 0; i < 5; ++i)
+        PumpOneRoundOfMessages();
+}
+
+CMainFrame* RozezudProgram::MainFrame() const
+{
+    return m_app ? DynamicDowncast<CMainFrame>(m_app->m_pMainWnd) : nullptr;
+}
+
+CInputFrame* RozezudProgram::ActiveFrame() const
+{
+    CMainFrame* main = MainFrame();
+    return main ? DynamicDowncast<CInputFrame>(main->MDIGetActive()) : nullptr;
+}
+
+CInputDoc* RozezudProgram::ActiveDocument() const
+{
+    CInputFrame* frame = ActiveFrame();
+    return frame ? DynamicDowncast<CInputDoc>(frame->GetActiveDocument()) : nullptr;
+}
+
+CInputView* RozezudProgram::ActiveInputView() const
+{
+    CInputFrame* frame = ActiveFrame();
+    return frame ? frame->GetInputPane() : nullptr;
+}
+
+CPropertySheet* RozezudProgram::ActiveSheet() const
+{
+    CInputView* view = ActiveInputView();
+    return view ? view->GetSheet() : nullptr;
+}
+
+CInputPage* RozezudProgram::ActivePage() const
+{
+    CPropertySheet* sheet = ActiveSheet();
+    return sheet ? DynamicDowncast<CInputPage>(sheet->GetActivePage()) : nullptr;
+}
+
+CInputPage* RozezudProgram::ShowTab(int index) const
+{
+    CPropertySheet* sheet = ActiveSheet();
+    if (!sheet)
+        return nullptr;
+    EXPECT_TRUE(ClickTestTab(sheet->GetTabControl()->GetSafeHwnd(), index));
+    Process();
+    EXPECT_EQ(sheet->GetActiveIndex(), index);
+    return ActivePage();
+}
+
+void RozezudProgram::Command(UINT id) const
+{
+    MainFrame()->SendMessage(WM_COMMAND, id);
+    Process();
+}
+
+bool RozezudProgram::CommandEnabled(UINT id) const
+{
+    return Probe(MainFrame(), id).m_enabled;
+}
+
+bool RozezudProgram::CommandChecked(UINT id) const
+{
+    return Probe(MainFrame(), id).m_checked;
+}
+
+void RozezudProgram::TypeInto(CWnd* page, int controlId, LPCTSTR text, bool replace) const
+{
+    CWnd* control = page->GetDlgItem(controlId);
+    ASSERT_NE(control, nullptr);
+    control->SetFocus();
+    if (replace)
+        control->SendMessage(EM_SETSEL, 0, -1);
+    TypeTestText(control->GetSafeHwnd(), text);
+    Process();
+}
+
+void RozezudProgram::ClearControl(CWnd* page, int controlId) const
+{
+    CWnd* control = page->GetDlgItem(controlId);
+    ASSERT_NE(control, nullptr);
+    control->SetFocus();
+    control->SendMessage(EM_SETSEL, 0, -1);
+    PressTestKey(control->GetSafeHwnd(), VK_DELETE);
+    Process();
+}
+
+void RozezudProgram::Click(CWnd* page, int controlId) const
+{
+    CWnd* control = page->GetDlgItem(controlId);
+    ASSERT_NE(control, nullptr);
+    ClickTestWindow(control->GetSafeHwnd());
+    Process();
+}
+
+void RozezudProgram::ChooseItem(CWnd* page, int controlId, LPCTSTR item) const
+{
+    auto* combo = DynamicDowncast<CComboBox>(page->GetDlgItem(controlId));
+    ASSERT_NE(combo, nullptr);
+    const int index = combo->FindStringExact(-1, item);
+    ASSERT_GE(index, 0) << item;
+    EXPECT_TRUE(ChooseTestComboItem(combo->GetSafeHwnd(), index));
+    Process();
+}
+
+CString RozezudProgram::ControlText(CWnd* page, int controlId) const
+{
+    CString text;
+    page->GetDlgItemText(controlId, text);
+    return text;
+}
+
+CWnd* RozezudProgram::ModalWindow()
+{
+    CWnd* window = CWnd::GetFocus();
+    while (window && (window->GetStyle() & WS_CHILD))
+        window = window->GetParent();
+    return window;
+}
+
+void RozezudProgram::Picture(CWnd* window, const char* name) const
+{
+    EXPECT_TRUE(SaveWindowPicture(window->GetSafeHwnd(), TestOutputFolder() + "/" + name + ".png")) << name;
+}
