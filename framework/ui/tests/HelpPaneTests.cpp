@@ -138,17 +138,16 @@ TEST_F(HelpPane, SavedRowHeightsAreAppliedOnceAndKeptWhenThePaneGoes)
     CAppUserFile().WriteString("Oppsett1", "Deling", "150,30,120");
     m_pane->RestoreRowHeights();
     ProcessTestEvents();
-    const int total = RowHeight(0) + RowHeight(1) + RowHeight(2);
-    ASSERT_GT(total, 0);
-    // The pane fills its height in the saved proportions.
-    EXPECT_NEAR(RowHeight(0) * 300.0 / total, 150, 3);
-    EXPECT_NEAR(RowHeight(1) * 300.0 / total, 30, 3);
-    EXPECT_NEAR(RowHeight(2) * 300.0 / total, 120, 3);
+    // The saved heights; the last row takes what the pane has beyond them.
+    EXPECT_EQ(RowHeight(0), 150);
+    EXPECT_EQ(RowHeight(1), 30);
+    EXPECT_GE(RowHeight(2), 120 - 3);
     // Only once.
     CAppUserFile().WriteString("Oppsett1", "Deling", "10,10,280");
     m_pane->RestoreRowHeights();
     ProcessTestEvents();
-    EXPECT_NEAR(RowHeight(0) * 300.0 / total, 150, 3);
+    EXPECT_EQ(RowHeight(0), 150);
+    EXPECT_EQ(RowHeight(1), 30);
 
     const int heights[3] = {RowHeight(0), RowHeight(1), RowHeight(2)};
     m_pane->DestroyWindow();
