@@ -36,6 +36,7 @@ declare -A allowed=(
   [framework/graphics]="$graphics"
   [framework/ui]="$ui"
   [statics/model]="$statics"
+  [statics]="$statics"
   [concrete/members]="$members"
   [concrete/plates]="$plates"
   [statics/ui]="$programs"

@@ -1,6 +1,9 @@
 #include "concrete/members/CBBjelkeTverr.h"
 
 #include "concrete/members/CBTArmBQvRec.h"
+#include "concrete/members/CBTArmBoyleRec.h"
+#include "concrete/members/CBTTorResult.h"
+#include "concrete/members/CTTorBDSnittRec.h"
 #include "concrete/members/CBTMinArmBjelkeRec.h"
 #include "concrete/members/ConcreteFieldRules.h"
 #include "concrete/members/ConcreteListTypes.h"
@@ -10,7 +13,7 @@ IMPLEMENT_SERIAL(CBBjelkeTverr, CBDekBjeTverr, 510 | VERSIONABLE_SCHEMA)
 std::vector<int> CBBjelkeTverr::GetOwnListTypes() const
 {
     std::vector<int> types = CBDekBjeTverr::GetOwnListTypes();
-    types.insert(types.end(), {CM_LIST_REQUIRED_STIRRUPS, CM_LIST_GIVEN_STIRRUPS});
+    types.insert(types.end(), {CM_LIST_REQUIRED_STIRRUPS, CM_LIST_GIVEN_STIRRUPS, CM_LIST_TORSION_RESULTS});
     return types;
 }
 
@@ -21,6 +24,8 @@ CQvRecordList** CBBjelkeTverr::GetChildList(int typeId)
         return &m_requiredStirrups;
     case CM_LIST_GIVEN_STIRRUPS:
         return &m_givenStirrups;
+    case CM_LIST_TORSION_RESULTS:
+        return &m_torsionResults;
     default:
         return CBDekBjeTverr::GetChildList(typeId);
     }
@@ -33,6 +38,11 @@ CQvRecord* CBBjelkeTverr::CreateChild(CQvRecordList* list, int kind, int fieldId
         if (CQvRecord* record = CQvElemData::CreateChild(list, kind, fieldId))
             return record;
         return new CBTArmBQvRec;
+    }
+    if (typeId == CM_LIST_TORSION_RESULTS) {
+        if (CQvRecord* record = CQvElemData::CreateChild(list, kind, fieldId))
+            return record;
+        return new CBTTorResult;
     }
     return CBDekBjeTverr::CreateChild(list, kind, fieldId);
 }
@@ -49,4 +59,11 @@ void CBBjelkeTverr::ResetState(bool loading)
         FillConcreteList(m_requiredStirrups, 1);
         FillConcreteList(m_givenStirrups, 1);
     }
+    if (!m_activeStirrups)
+        m_activeStirrups = dynamic_cast<CBTArmBoyleRec*>(m_givenStirrups);
+}
+
+CQvRecord* CBBjelkeTverr::CreateCapacitySection()
+{
+    return new CTTorBDSnittRec;
 }

@@ -7,4 +7,7 @@ class CBRBjeTverr : public CBBjelkeTverr {
     DECLARE_SERIAL(CBRBjeTverr)
 public:
     CBRBjeTverr() { m_nKindCode = 5; }
+
+protected:
+    bool DrawReinforcement(CQvDrawing& drawing) override { return DrawBarsAndStirrups(drawing); }
 };

@@ -1,10 +1,22 @@
 #include "concrete/members/CBTArmBQvRec.h"
 
+#include "concrete/members/CBetTGQvRec.h"
+#include "concrete/members/CKGenArmQvRec.h"
+#include "concrete/members/CZavudaTverr.h"
 #include "concrete/members/ConcreteFieldRules.h"
 #include "concrete/members/ConcreteListTypes.h"
+#include "concrete/members/ConcreteStrings.h"
+#include "concrete/members/ReinforcementBars.h"
+#include "statics/model/CTGeomQvRec.h"
 
 IMPLEMENT_SERIAL(CBTArmBQvRec, CQvRecord, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_FIELD_MAP(CBTArmBQvRec)
+
+namespace {
+
+constexpr int kArbitraryKind = 7;
+
+} // namespace
 
 void CBTArmBQvRec::DefineFields(CQvDataExchange& dx)
 {
@@ -14,4 +26,69 @@ void CBTArmBQvRec::DefineFields(CQvDataExchange& dx)
     DefineFloatField(dx, m_spacing, BQ_SPACING, {.format = "%.0f"});
     DefineIntField(dx, m_legs, BQ_LEGS, {.format = "%i"});
     AdjustFieldsForType(dx, *this, CM_LIST_GIVEN_STIRRUPS);
+}
+
+CZavudaTverr* CBTArmBQvRec::GetSection() const
+{
+    return dynamic_cast<CZavudaTverr*>(GetParentRecord());
+}
+
+CKGenArmQvRec* CBTArmBQvRec::GetReinforcementData() const
+{
+    const CZavudaTverr* section = GetSection();
+    return section ? section->GetReinforcementData() : nullptr;
+}
+
+int CBTArmBQvRec::LegsForSection() const
+{
+    const CZavudaTverr* section = GetSection();
+    CBetTGQvRec* geometry = section ? section->GetGeometry() : nullptr;
+    if (!geometry)
+        return 0;
+    const double width = geometry->GetWidth();
+    const double height = geometry->GetHeight();
+    if (geometry->GetInt(TG_KIND) == kArbitraryKind || width <= height || !(height > 0.0))
+        return 2;
+    const int ratio = static_cast<int>(width / height);
+    return (ratio - 1) / 2 * 2 + 2;
+}
+
+void CBTArmBQvRec::ResetState(bool loading)
+{
+    if (!loading) {
+        if (const CKGenArmQvRec* data = GetReinforcementData()) {
+            PutFloat(data->GetFloat(GA_STIRRUP_DIAMETER), BQ_DIAMETER);
+            PutFloat(data->GetFloat(GA_BOTTOM_COVER) - data->GetFloat(GA_STIRRUP_DIAMETER), BQ_COVER);
+        }
+        PutInt(LegsForSection(), BQ_LEGS);
+    }
+    CQvRecord::ResetState(loading);
+}
+
+bool CBTArmBQvRec::OnChanged(void* value, UINT flags, CObject* sender, int fieldId)
+{
+    CKGenArmQvRec* data = GetReinforcementData();
+    if (IsStoredUserChange(flags) && data && data->AcceptsSectionEdits()) {
+        if (fieldId == BQ_DIAMETER) {
+            data->SetFloat(m_diameter, QV_CHANGE_POST_HOOK, nullptr, GA_STIRRUP_DIAMETER);
+        } else if (fieldId == BQ_COVER) {
+            const float cover = m_cover + data->GetFloat(GA_STIRRUP_DIAMETER);
+            for (const int id : {GA_BOTTOM_COVER, GA_TOP_COVER, GA_SIDE_COVER})
+                data->SetFloat(cover, 0, nullptr, id);
+        }
+    }
+    return CQvRecord::OnChanged(value, flags, sender, fieldId);
+}
+
+double CBTArmBQvRec::SpacingForArea(double required, int& status)
+{
+    const double area = m_legs * BarArea(m_diameter);
+    if (!(area > 0.0)) {
+        status = IDS_CM_NO_STIRRUP_DIAMETER;
+        return m_spacing;
+    }
+    status = 0;
+    const double spacing = required > 0.0 ? area / required : m_spacing;
+    SetFloat(static_cast<float>(spacing), 0, nullptr, BQ_SPACING);
+    return spacing;
 }

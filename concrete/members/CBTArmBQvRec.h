@@ -1,8 +1,13 @@
 // The stirrups of a concrete section (lists 257 and 258): diameter, cover,
-// spacing and legs.
+// spacing and legs. A new record takes the stirrup diameter and cover of
+// the general reinforcement data and the legs that the section's width
+// asks for; a diameter or cover the user gives goes back to those data.
 #pragma once
 
 #include "framework/model/CQvRecord.h"
+
+class CKGenArmQvRec;
+class CZavudaTverr;
 
 // Field ids.
 enum BTArmBField : int {
@@ -18,7 +23,18 @@ class CBTArmBQvRec : public CQvRecord {
 public:
     CBTArmBQvRec() = default;
 
+    CZavudaTverr* GetSection() const;
+    CKGenArmQvRec* GetReinforcementData() const;
+    // legs x pi/4 x d x d / required into the spacing (with undo); status 0,
+    // or 20007 and nothing stored without diameter or legs. Answers the
+    // spacing.
+    double SpacingForArea(double required, int& status);
+    // The legs of stirrups in the section: 2, or more for wide sections.
+    int LegsForSection() const;
+
     void DefineFields(CQvDataExchange& dx) override;
+    void ResetState(bool loading) override;
+    bool OnChanged(void* value, UINT flags, CObject* sender, int fieldId) override;
 
 private:
     float m_diameter = 0.0f;

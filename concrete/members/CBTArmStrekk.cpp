@@ -2,6 +2,7 @@
 
 #include "concrete/members/CBTArmSQvRec.h"
 #include "concrete/members/CBetTGQvRec.h"
+#include "concrete/members/ConcreteStrings.h"
 #include "statics/model/CTGeomQvRec.h"
 
 #include <algorithm>
@@ -14,6 +15,8 @@ IMPLEMENT_SERIAL(CBTArmStrekk, CBTArmeringRec, 510 | VERSIONABLE_SCHEMA)
 namespace {
 
 constexpr double kStartCount = 0.05;
+// An area this close to the total counts as reached, mm2.
+constexpr double kAreaTolerance = 1.0;
 constexpr double kNoSpacing = 1e19;
 // The geometry kinds whose bars are given per metre, and the circular one.
 bool IsPerMetreKind(int kind)
@@ -24,15 +27,6 @@ constexpr int kCircularKind = 10;
 constexpr int kDiameterField = 10;
 
 } // namespace
-
-template <class Visit>
-void CBTArmStrekk::ForEachGroup(Visit visit) const
-{
-    for (POSITION pos = GetHeadPosition(); pos;) {
-        if (auto* group = dynamic_cast<CBTArmSQvRec*>(GetNextRecord(pos)))
-            visit(*group);
-    }
-}
 
 double CBTArmStrekk::TotalArea()
 {
@@ -135,4 +129,16 @@ double CBTArmStrekk::BarCentreSpacing(CBTArmSQvRec* group, CBetTGQvRec* geometry
     if (IsPerMetreKind(kind))
         return std::min(width / n, static_cast<double>(group->GetFloat(BA_SPACING)));
     return std::min(width / n, kNoSpacing);
+}
+
+int CBTArmStrekk::PlaceArea(double area, CBetTGQvRec*, CBMatQvRec*, bool)
+{
+    return area > 0.0 ? IDS_CM_BARS_DO_NOT_FIT : 0;
+}
+
+int CBTArmStrekk::TopUpArea(double total, CBetTGQvRec* geometry, CBMatQvRec* material, bool barsMode)
+{
+    if (TotalArea() >= total - kAreaTolerance)
+        return 0;
+    return PlaceArea(total - TotalArea(), geometry, material, barsMode);
 }

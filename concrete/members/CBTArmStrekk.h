@@ -3,10 +3,13 @@
 // cover, the bars near a level and the centre spacing of a group's layer.
 #pragma once
 
+#include "concrete/members/CBTArmSQvRec.h"
 #include "concrete/members/CBTArmeringRec.h"
 
-class CBTArmSQvRec;
+class CBMatQvRec;
 class CBetTGQvRec;
+class CQvDrawing;
+class CZavudaTverr;
 
 class CBTArmStrekk : public CBTArmeringRec {
     DECLARE_SERIAL(CBTArmStrekk)
@@ -34,9 +37,33 @@ public:
     // The centre distance of the bars in the group's layer.
     double BarCentreSpacing(CBTArmSQvRec* group, CBetTGQvRec* geometry, double sideCover) const;
 
-private:
+    // Adds the area to the bars: whole bars (barsMode) or a spacing per
+    // metre; 0 or a message id. A list of given bars takes nothing (20006).
+    virtual int PlaceArea(double area, CBetTGQvRec* geometry, CBMatQvRec* material, bool barsMode);
+    // Adds what is missing to reach the total (1 mm2 short counts as
+    // reached); 0 or a message id.
+    virtual int TopUpArea(double total, CBetTGQvRec* geometry, CBMatQvRec* material, bool barsMode);
+
+    // The bars in a section drawing whose left edge lies at x, and their
+    // labels.
+    void DrawInSection(CQvDrawing& drawing, double x, CBetTGQvRec* geometry, CZavudaTverr* section);
+    // Flange bars on both sides of the web, the left overhang given.
+    void DrawFlangeBars(CQvDrawing& drawing, double leftOverhang, CBetTGQvRec* geometry);
+    // The bars of a circular section on their circle.
+    void DrawOnCircle(CQvDrawing& drawing, double x, CBetTGQvRec* geometry);
+
+protected:
+    // Every bar group of the list, in order.
     template <class Visit>
-    void ForEachGroup(Visit visit) const;
+    void ForEachGroup(Visit visit) const
+    {
+        for (POSITION pos = GetHeadPosition(); pos;) {
+            if (auto* group = dynamic_cast<CBTArmSQvRec*>(GetNextRecord(pos)))
+                visit(*group);
+        }
+    }
+
+private:
 
     int m_face = 1;   // not stored
     int m_flange = 0; // not stored

@@ -58,3 +58,56 @@ CQvTverrElem* CBetStavQvElem::CreateSection()
 {
     return new CZavudaTverr;
 }
+
+template <class Visit>
+bool CBetStavQvElem::ForEachSection(Visit visit) const
+{
+    CQvRecordList* stations = GetStations();
+    for (POSITION pos = stations ? stations->GetHeadPosition() : nullptr; pos;) {
+        auto* section = dynamic_cast<CZavudaTverr*>(stations->GetNextRecord(pos));
+        if (section && !visit(*section))
+            return false;
+    }
+    return true;
+}
+
+void CBetStavQvElem::GenerateSections(float spacing)
+{
+    CStavQvElem::GenerateSections(spacing);
+    ForEachSection([](CZavudaTverr& section) { return section.SelectBarLists(1); });
+}
+
+bool CBetStavQvElem::DesignSections(CQvRecord* key, int mode)
+{
+    return ForEachSection([&](CZavudaTverr& section) {
+        return section.SelectBarLists(1) && section.DesignUltimate(key, mode) != 0;
+    });
+}
+
+bool CBetStavQvElem::CheckSectionCapacities(CQvRecord* key, int mode)
+{
+    return ForEachSection([&](CZavudaTverr& section) {
+        section.SelectBarLists(4);
+        return section.CheckCapacity(key, mode) != 0;
+    });
+}
+
+bool CBetStavQvElem::CheckSectionCracks(CQvRecord* key, int mode)
+{
+    return ForEachSection([&](CZavudaTverr& section) {
+        section.SelectBarLists(4);
+        return section.CheckCracks(key, mode) != 0;
+    });
+}
+
+bool CBetStavQvElem::ClearFirstPairs()
+{
+    return ForEachSection([](CZavudaTverr& section) { return section.ClearFirstPair(); });
+}
+
+int CBetStavQvElem::SuppressCapacityWarnings()
+{
+    CQvRecordList* stations = GetStations();
+    auto* first = stations ? dynamic_cast<CZavudaTverr*>(stations->GetAt(0)) : nullptr;
+    return first ? first->SuppressCapacityWarnings() : 0;
+}

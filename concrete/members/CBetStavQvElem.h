@@ -24,8 +24,24 @@ public:
     // The bar's fields and lists, and the lists of its own kind.
     void CopyFrom(CQvRecord* other) override;
 
+    // The design sections, each with the lists of the design active.
+    void GenerateSections(float spacing) override;
+    // Each section in turn; the first that fails ends the walk (false).
+    // The design makes the lists of the design active, the checks those of
+    // the given bars.
+    virtual bool DesignSections(CQvRecord* key, int mode);
+    bool CheckSectionCapacities(CQvRecord* key, int mode);
+    bool CheckSectionCracks(CQvRecord* key, int mode);
+    bool ClearFirstPairs();
+    // The first section's answer; 0 without sections.
+    int SuppressCapacityWarnings();
+
 protected:
     CQvTverrElem* CreateSection() override;
+    // Every concrete section of the bar, in order, while the visit answers
+    // true; false when one answered false.
+    template <class Visit>
+    bool ForEachSection(Visit visit) const;
     // The record-type ids of the lists of the kind, in the order the bar
     // makes them (after those of every bar).
     virtual std::vector<int> GetOwnListTypes() const;

@@ -5,13 +5,17 @@
 // reinforcement data (the material's).
 #pragma once
 
+#include "concrete/members/CBTToynQvRec.h"
 #include "statics/model/CQvTverrElem.h"
 
 #include <vector>
 
 class CBMatQvRec;
+class CBTArmBoyleRec;
+class CBTArmStrekk;
 class CBTMinArmQvRec;
 class CBetTGQvRec;
+class CQvDrawing;
 class CKGenArmQvRec;
 
 class CZavudaTverr : public CQvTverrElem {
@@ -28,12 +32,62 @@ public:
     CBTMinArmQvRec* GetMinReinforcement() const;
     // The material's general reinforcement data; null without them.
     CKGenArmQvRec* GetReinforcementData() const;
+    // The strain state of the section's analyses.
+    CBTToynQvRec& GetStrainState() { return m_strain; }
+
+    // The design and the checks of the section: 1 when they passed (a
+    // section without reinforcement has nothing to do), 0 after a failure
+    // that went to the report. Mode 0 takes every capacity or crack
+    // section, mode -1 (1 for cracks) the one of the key.
+    virtual int DesignUltimate(CQvRecord* key, int mode);
+    virtual int CheckCapacity(CQvRecord* key, int mode);
+    virtual int CheckCracks(CQvRecord* key, int mode);
+    // Kind 1 makes the lists of the design active, any other kind those of
+    // the checks; true when the lists are sorted.
+    virtual bool SelectBarLists(int kind);
+    virtual bool SortBarLists() { return true; }
+    virtual bool ClearFirstPair() { return true; }
+    virtual int SuppressCapacityWarnings() { return 1; }
+    // The minimum for the section in the face case k.
+    virtual bool ComputeMinReinforcement(int faceCase);
+    // The minimum and the starting reinforcement of a design; 0 or a
+    // message id (1 for a section without reinforcement).
+    virtual int PrepareReinforcement(int faceCase, bool reset, bool longOnly);
+    // The active bar list of the bottom face (flag) or of the top face.
+    virtual CBTArmStrekk* GetBarList(bool bottom) const;
+    virtual CBTArmBoyleRec* GetStirrupList() const { return nullptr; }
+    // Stirrups for the required area per length (mm2 per mm), spacing
+    // capped at the maximum when above 0; 0 or a message id.
+    virtual int DesignStirrups(double required, double maxSpacing);
+    // The actual cover of the face's tension bars.
+    virtual double StirrupCover(bool bottom);
+
+    // Whether the capacity carries the design moment: design / capacity in
+    // [0, 1.001], never for a capacity below 1.
+    static bool IsCapacitySufficient(double capacity, double design);
+    // a / b, except that a ratio that shows as the limit at the decimals
+    // given is not reported above it.
+    static double UtilizationRatio(double a, double b, int decimals);
+    // Hands the failure and the section's reinforcement to the program.
+    void ReportReinforcement(UINT status, UINT flags);
+    // The 1-based number of the bar of the section in its list.
+    int BarNumber() const;
+
+    // The geometry's outline and, in mode 1, the given reinforcement in the
+    // reinforcement colours.
+    void DrawSection(CQvDrawing& drawing, int mode);
 
     void Initialize() override;
     void ResetState(bool loading) override;
     CQvRecordList** GetChildList(int typeId) override;
     int GetChildListType(CQvRecordList* list) const override;
     CQvRecord* CreateChild(CQvRecordList* list, int kind, int fieldId) override;
+    // A newer file is refused from data version 613 on; older files report
+    // their lists changed after reading.
+    int GetFileFormatFlags(int& flags) override;
+    // A minimum record of another class than the kind asks for (from an
+    // older file) gives way to one of the kind's class with its values.
+    void OnChildListChanged(CQvRecordList* list) override;
 
 protected:
     // The minimum record of the section kind.
@@ -41,6 +95,14 @@ protected:
     // The record-type ids of the lists of the kind, in the order the
     // section makes them.
     virtual std::vector<int> GetOwnListTypes() const;
+    // The given reinforcement of the kind in a section drawing; false when
+    // the kind draws none.
+    virtual bool DrawReinforcement(CQvDrawing& drawing)
+    {
+        (void)drawing;
+        return false;
+    }
 
     CQvRecordList* m_minimum = nullptr; // 261
+    CBTToynQvRec m_strain;               // not stored
 };

@@ -1,7 +1,9 @@
 #include "concrete/members/ConcreteFieldRules.h"
 
+#include "concrete/members/CBTArmBoyleRec.h"
+#include "concrete/members/CBTArmNodvBoyle.h"
+#include "concrete/members/CBTArmNodvStrekk.h"
 #include "concrete/members/CBTArmStrekk.h"
-#include "concrete/members/CBTArmeringRec.h"
 #include "concrete/members/CKLArmSQvListe.h"
 #include "concrete/members/ConcreteListTypes.h"
 #include "framework/model/CQvRecord.h"
@@ -23,14 +25,16 @@ CQvRecordList* CreateConcreteList(int typeId)
         return new CKLArmSQvListe;
     case CM_LIST_REQUIRED_BOTTOM:
     case CM_LIST_REQUIRED_TOP:
+    case CM_LIST_REQUIRED_FLANGE:
+        return new CBTArmNodvStrekk;
     case CM_LIST_GIVEN_BOTTOM:
     case CM_LIST_GIVEN_TOP:
-    case CM_LIST_REQUIRED_FLANGE:
     case CM_LIST_GIVEN_FLANGE:
         return new CBTArmStrekk;
     case CM_LIST_REQUIRED_STIRRUPS:
+        return new CBTArmNodvBoyle;
     case CM_LIST_GIVEN_STIRRUPS:
-        return new CBTArmeringRec;
+        return new CBTArmBoyleRec;
     default:
         return new CQvRecordList;
     }

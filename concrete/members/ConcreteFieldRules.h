@@ -32,7 +32,8 @@ inline bool IsStoredChange(UINT flags)
 bool PassesFieldLimits(const CQvRecord& record, UINT flags, int fieldId, const void* value);
 
 // The default list class of a concrete list id: the bar-data lists of a
-// span, the bar lists of a section, plain record lists for the rest.
+// span, the bar and stirrup lists of a section (those of the first pair
+// take required reinforcement), plain record lists for the rest.
 CQvRecordList* CreateConcreteList(int typeId);
 
 // Makes the child list of the id: the run record's list factory first, the

@@ -15,6 +15,9 @@ enum ConcreteListType : int {
     CM_LIST_REQUIRED_FLANGE = 259,   // T-beam section: flange bars, first list
     CM_LIST_GIVEN_FLANGE = 260,      // T-beam section: flange bars, second list
     CM_LIST_SECTION_MINIMUM = 261,   // concrete section: its minimum-reinforcement record
+    CM_LIST_CAPACITY_RESULTS = 275,  // slab-beam section: results of the ultimate checks
+    CM_LIST_CRACK_RESULTS = 276,     // slab-beam section: results of the crack checks
+    CM_LIST_TORSION_RESULTS = 277,   // beam section: results of the torsion checks
     CM_LIST_BEAM_MINIMUM = 291,      // beam geometry: minimum of the longitudinal bars
     CM_LIST_STIRRUP_MINIMUM = 292,   // beam geometry: minimum of the stirrups
     CM_LIST_SLAB_MINIMUM = 293,      // slab geometry: minimum of the bars and their spacings
@@ -35,6 +38,9 @@ enum ConcreteRecordType : int {
     CM_TYPE_SLAB_SECTION_MINIMUM = 263, // section minimum of a slab
     CM_TYPE_BEAM_SECTION_MINIMUM = 264, // section minimum of a beam
     CM_TYPE_TBEAM_SECTION_MINIMUM = 265, // section minimum of a T-beam
+    CM_TYPE_CAPACITY_SECTION = 283,     // capacity section of a slab-beam section (list 135)
+    CM_TYPE_CRACK_SECTION = 284,        // crack section of a slab-beam section (list 136)
+    CM_TYPE_TORSION_SECTION = 285,      // capacity section of a beam section, with torsion (list 135)
     CM_TYPE_TBEAM_MINIMUM = 294,        // minimum of a T-beam geometry
     CM_TYPE_BEAM_REINFORCEMENT_DATA = 336 // general reinforcement data of a beam
 };

@@ -7,6 +7,16 @@ namespace {
 const StringTableEntry kConcreteStrings[] = {
     {20000, "For stor zavudatøyning"},
     {20001, "For stor ståltøyning"},
+    {20002, "Flyting i hele tverrsnittet"},
+    {20003, "Iterasjonen konvergerer ikke"},
+    {20004, "Strekkarmering mangler"},
+    {20005, "Dekker kan ikke ha bøylearmering"},
+    {20006, "Nødvendig armering rommes ikke"},
+    {20007, "Programmet mangler diameter for bøylene"},
+    {20008, "Strekkarmeringen ligger delvis utenfor bjelken"},
+    {20025, "For stor midlere tøyning i tverrsnittet (> (epscu + epsc0)/2)"},
+    {20041, "Determinanten er lik null for beskjedne krefter"},
+    {20042, "Iterasjonen konvergerer ikke for beskjedne krefter"},
     {20044, "For stor trykkfasthet for zavuda med lett tilslag."},
 };
 

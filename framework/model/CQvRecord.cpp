@@ -1,5 +1,6 @@
 #include "framework/model/CQvRecord.h"
 
+#include "framework/model/CQvBackRefIndex.h"
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/CQvRecordRef.h"
 #include "framework/model/CQvUndoItem.h"
@@ -35,6 +36,7 @@ CQvRecord::~CQvRecord()
     // The pointer members of the derived class are gone by now; each took
     // its back-reference from its target as it went.
     Unlink(false);
+    DropBackRefIndex();
     m_pOwnerList = nullptr;
 }
 
@@ -151,6 +153,7 @@ void CQvRecord::ClearReferrers()
         if (ptr && ptr->m_pTarget == this)
             referrer->PutRecordPtr(nullptr, fieldId);
     }
+    DropBackRefIndex();
     if (m_pBackRefs) {
         for (POSITION pos = m_pBackRefs->GetHeadPosition(); pos;)
             delete m_pBackRefs->GetNext(pos);
@@ -370,33 +373,63 @@ WORD CQvRecord::GetCalcMask(int fieldId) const
 
 // Back-references.
 
-CQvRecordRef* CQvRecord::FindReference(const CQvRecord* referrer, int fieldId) const
+namespace {
+
+// A list of back-references this long is searched through an index.
+constexpr int kIndexedBackRefs = 16;
+
+} // namespace
+
+void CQvRecord::DropBackRefIndex() const
+{
+    delete m_pBackRefIndex;
+    m_pBackRefIndex = nullptr;
+}
+
+POSITION CQvRecord::FindReferencePosition(const CQvRecord* referrer, int fieldId) const
 {
     if (!m_pBackRefs)
         return nullptr;
+    if (!m_pBackRefIndex && m_pBackRefs->GetCount() >= kIndexedBackRefs)
+        m_pBackRefIndex = new CQvBackRefIndex(*m_pBackRefs);
+    if (m_pBackRefIndex && m_pBackRefIndex->IsUsable())
+        return m_pBackRefIndex->Find(referrer, static_cast<WORD>(fieldId));
     for (POSITION pos = m_pBackRefs->GetHeadPosition(); pos;) {
-        auto* ref = static_cast<CQvRecordRef*>(m_pBackRefs->GetNext(pos));
+        const POSITION at = pos;
+        const auto* ref = static_cast<const CQvRecordRef*>(m_pBackRefs->GetNext(pos));
         if (ref->m_pRecord == referrer && ref->m_wFieldId == static_cast<WORD>(fieldId))
-            return ref;
+            return at;
     }
     return nullptr;
+}
+
+CQvRecordRef* CQvRecord::FindReference(const CQvRecord* referrer, int fieldId) const
+{
+    const POSITION pos = FindReferencePosition(referrer, fieldId);
+    return pos ? static_cast<CQvRecordRef*>(m_pBackRefs->GetAt(pos)) : nullptr;
 }
 
 void CQvRecord::AddReference(CQvRecord* referrer, int fieldId)
 {
     if (!m_pBackRefs)
         m_pBackRefs = new CObList;
-    m_pBackRefs->AddTail(new CQvRecordRef(referrer, static_cast<WORD>(fieldId)));
+    const POSITION pos = m_pBackRefs->AddTail(new CQvRecordRef(referrer, static_cast<WORD>(fieldId)));
+    if (m_pBackRefIndex)
+        m_pBackRefIndex->Added(referrer, static_cast<WORD>(fieldId), pos);
 }
 
 void CQvRecord::RemoveReference(const CQvRecord* referrer, int fieldId)
 {
-    CQvRecordRef* ref = FindReference(referrer, fieldId);
-    if (!ref)
+    const POSITION pos = FindReferencePosition(referrer, fieldId);
+    if (!pos)
         return;
-    m_pBackRefs->RemoveAt(m_pBackRefs->Find(ref));
+    auto* ref = static_cast<CQvRecordRef*>(m_pBackRefs->GetAt(pos));
+    m_pBackRefs->RemoveAt(pos);
+    if (m_pBackRefIndex)
+        m_pBackRefIndex->Removed(referrer, static_cast<WORD>(fieldId));
     delete ref;
     if (m_pBackRefs->IsEmpty()) {
+        DropBackRefIndex();
         delete m_pBackRefs;
         m_pBackRefs = nullptr;
     }
@@ -428,6 +461,7 @@ void CQvRecord::TakeOverReferrers(CQvRecord* oldRecord)
         if (ptr && ptr->m_pTarget == oldRecord)
             referrer->PutRecordPtr(this, fieldId);
     }
+    oldRecord->DropBackRefIndex();
     if (oldRecord->m_pBackRefs) {
         for (POSITION pos = oldRecord->m_pBackRefs->GetHeadPosition(); pos;)
             delete oldRecord->m_pBackRefs->GetNext(pos);

@@ -17,6 +17,7 @@
 #include "platform/base/CString.h"
 #include "platform/base/CTime.h"
 
+class CQvBackRefIndex;
 class CQvRecordRef;
 class CQvUndoItem;
 class CQvUndoList;
@@ -264,6 +265,12 @@ private:
     // to it.
     void Unlink(bool withOwnPointers);
     void ClearOwnPointers();
+    // The position of the first back-reference of the referrer's field;
+    // null when there is none. A long list is searched through its index.
+    POSITION FindReferencePosition(const CQvRecord* referrer, int fieldId) const;
+    // Forgets the index of the back-references; whoever changes the list
+    // other than by AddReference and RemoveReference calls it.
+    void DropBackRefIndex() const;
 
     static CQvRecordInfo* s_pClassInfo;
 
@@ -272,6 +279,7 @@ private:
     mutable CQvRecordInfo* m_pRecordInfo = nullptr;
     CObList* m_pChildLists = nullptr; // CQvRecordList, in the order they were added
     CObList* m_pBackRefs = nullptr;   // CQvRecordRef
+    mutable CQvBackRefIndex* m_pBackRefIndex = nullptr; // of a long m_pBackRefs, made when asked
 };
 
 // The readers of number fields that there are.

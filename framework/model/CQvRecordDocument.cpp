@@ -60,6 +60,20 @@ void CQvRecordDocument::WarnOnce(int bit, bool asError, int index)
     m_shownWarnings[index] |= mask;
 }
 
+void CQvRecordDocument::MarkWarningsShown(UINT bits, int index)
+{
+    if (!m_bWarnings || index < 0)
+        return;
+    if (index >= m_shownWarnings.GetSize())
+        m_shownWarnings.SetSize(index + 1);
+    m_shownWarnings[index] |= bits;
+}
+
+UINT CQvRecordDocument::GetShownWarnings(int index) const
+{
+    return index >= 0 && index < m_shownWarnings.GetSize() ? m_shownWarnings[index] : 0;
+}
+
 int CQvRecordDocument::GetCalcStepText(int, int)
 {
     return 0;

@@ -46,6 +46,11 @@ public:
     // Shows the warning of the bit once per document and index.
     void WarnOnce(int bit, bool asError, int index);
     void EnableWarnings(bool on) { m_bWarnings = on ? 1 : 0; }
+    // Marks the warnings of the bits as shown without showing them, so that
+    // they do not appear (only while warnings are on).
+    void MarkWarningsShown(UINT bits, int index);
+    // The bits of the warnings of the index shown so far.
+    UINT GetShownWarnings(int index) const;
     // The string id of the warning of a bit and index; 0: none.
     virtual int GetCalcStepText(int bit, int index);
 

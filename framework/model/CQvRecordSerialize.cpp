@@ -61,6 +61,7 @@ void CQvRecord::LoadBackReferences(CArchive& ar)
     }
     if (m_pBackRefs)
         ClearReferrers();
+    DropBackRefIndex();
     m_pBackRefs = refs;
 }
 
@@ -76,6 +77,7 @@ void CQvRecord::ForgetLinks()
             }
         }
     }
+    DropBackRefIndex();
     m_pBackRefs = nullptr;
     m_pOwnerList = nullptr;
     if (m_pChildLists) {

@@ -87,6 +87,7 @@ void CQvRecordTree::Settle(const std::vector<CObject*>& loaded, CQvRecord* root)
         CObList* refs = record->m_pBackRefs;
         if (!refs)
             continue;
+        record->DropBackRefIndex();
         std::set<std::pair<const CQvRecord*, WORD>> seen;
         for (POSITION pos = refs->GetHeadPosition(); pos;) {
             const POSITION at = pos;
@@ -134,8 +135,10 @@ void CQvRecordTree::Discard(const std::vector<CObject*>& loaded, CQvRecord* root
                 ptr->m_pTarget = nullptr;
         }
     }
-    if (made.count(root->m_pBackRefs))
+    if (made.count(root->m_pBackRefs)) {
+        root->DropBackRefIndex();
         root->m_pBackRefs = nullptr;
+    }
     if (const CObList* lists = root->GetChildLists()) {
         for (POSITION pos = lists->GetHeadPosition(); pos;) {
             auto* list = static_cast<CQvRecordList*>(lists->GetNext(pos));

@@ -1,6 +1,13 @@
 #include "statics/model/CEnkLastQvRec.h"
 
+#include "statics/model/CKnuteOpplKBElem.h"
 #include "statics/model/CLastQvRec.h"
+#include "statics/model/CQvKEndKreftRec.h"
+#include "statics/model/CQvTverrElem.h"
+#include "statics/model/CStavQvElem.h"
+#include "statics/model/CTLastSnittRec.h"
+#include "statics/model/LoadFormulas.h"
+#include "statics/model/StaticsStrings.h"
 #include "statics/model/CTekKjoringRec.h"
 #include "statics/model/StaticsLinks.h"
 #include "statics/model/StaticsListTypes.h"
@@ -74,4 +81,67 @@ void CEnkLastQvRec::TakeOverLoad(CQvRecord* other, std::initializer_list<int> un
     CopyFieldsFrom(other, -1, false);
     for (const int fieldId : unusedFields)
         SetFloat(0.0f, 0, nullptr, fieldId);
+}
+
+CStavQvElem* CEnkLastQvRec::GetBar()
+{
+    return dynamic_cast<CStavQvElem*>(GetSpan());
+}
+
+void CEnkLastQvRec::AddEndForces(CQvEndKreftRec* endForces, const SpanEndForces& forces)
+{
+    if (!endForces)
+        return;
+    CQvMatrise matrix(2, 3);
+    matrix.At(0, 0) = forces.ML;
+    matrix.At(0, 1) = forces.VL;
+    matrix.At(1, 0) = forces.MR;
+    matrix.At(1, 1) = forces.VR;
+    endForces->Add(EK_MATRIX_END_FORCES, matrix);
+}
+
+void CEnkLastQvRec::AddSectionForces(CTLastSnittRec* record, const SectionContribution& contribution)
+{
+    if (!record)
+        return;
+    const double row[3] = {contribution.M, contribution.V, 0.0};
+    record->Accumulate(row);
+}
+
+void CEnkLastQvRec::AddDeductibleShear(CTLastSnittRec* record, double w)
+{
+    if (!record)
+        return;
+    const double row[3] = {0.0, 0.0, w};
+    record->Accumulate(row);
+}
+
+namespace {
+
+float SupportWidth(CKnuteQvElem* node)
+{
+    auto* support = dynamic_cast<CKnuteOpplKBElem*>(node);
+    return support ? support->GetFloat(KO_WIDTH) : 0.0f;
+}
+
+} // namespace
+
+ShearZones CEnkLastQvRec::ZonesAt(CTLastSnittRec* record, int endCodes, float L)
+{
+    auto* station = record ? dynamic_cast<CQvTverrElem*>(record->GetParentRecord()) : nullptr;
+    CStavQvElem* bar = station ? station->GetParent() : nullptr;
+    const double depth = station ? station->GetEffectiveDepth(1) : 0.0;
+    const double leftFace = bar ? SupportWidth(bar->GetStartNode()) / 2.0 : 0.0;
+    const double rightFace = static_cast<double>(L) - (bar ? SupportWidth(bar->GetEndNode()) / 2.0 : 0.0);
+    return ShearZones(depth, leftFace, rightFace, endCodes);
+}
+
+int CEnkLastQvRec::CheckSpanAndPosition(bool placed)
+{
+    CStavQvElem* bar = GetBar();
+    if (!bar)
+        return IDS_ST_LOAD_SPAN_MISSING;
+    if (placed && m_x1 > bar->GetLength())
+        return IDS_ST_LOAD_OUTSIDE_SPAN;
+    return 0;
 }

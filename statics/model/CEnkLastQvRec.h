@@ -9,7 +9,11 @@
 #include <initializer_list>
 
 class CQvEndKreftRec;
+class CStavQvElem;
 class CTLastSnittRec;
+struct SpanEndForces;
+struct SectionContribution;
+struct ShearZones;
 
 // Field ids.
 enum EnkLastField : int {
@@ -30,6 +34,7 @@ public:
     CEnkLastQvRec() = default;
 
     CQvRecord* GetSpan() { return GetRecordPtr(EL_SPAN); }
+    CStavQvElem* GetBar();
 
     // Adds the fixed-end forces of the load on a span of length L with the
     // end codes to the span's end-force record of the load case.
@@ -55,6 +60,29 @@ public:
     void ResetState(bool loading) override;
 
 protected:
+    // The values in the units of the formulas: x1 and the length in mm, a
+    // distributed load in N/mm (the kN/m of the input as they are), a force
+    // in N, a moment in Nmm.
+    double A() const { return m_x1; }
+    double C() const { return m_length; }
+    double Q1() const { return m_q1; }
+    double Q2() const { return m_q2; }
+    double Force() const { return 1000.0 * static_cast<double>(m_q1); }
+    double Moment() const { return 1000.0 * 1000.0 * static_cast<double>(m_q1); }
+
+    // Adds the fixed-end forces, rows (ML, VL, 0) and (MR, VR, 0), to the
+    // span's end-force record.
+    static void AddEndForces(CQvEndKreftRec* endForces, const SpanEndForces& forces);
+    // Adds (M, V, 0) or (0, 0, w) to a station's record.
+    static void AddSectionForces(CTLastSnittRec* record, const SectionContribution& contribution);
+    static void AddDeductibleShear(CTLastSnittRec* record, double w);
+    // The zones of deductible shear at the station that owns the record:
+    // its effective depth and the inner faces of the supports of its span.
+    static ShearZones ZonesAt(CTLastSnittRec* record, int endCodes, float L);
+    // 1810 without a span; 1811 when x1 lies beyond the span's end (for the
+    // loads placed at x1); else 0.
+    int CheckSpanAndPosition(bool placed);
+
     // Takes over every value of another load (the load whose type changed),
     // then sets the fields this type does not use to 0 with notification;
     // nothing while an undo or redo runs.

@@ -1,6 +1,6 @@
 // The material of the beam statics: the modulus of elasticity of the beam
 // ("Bjelkens E-modul") and its specific weight ("Bjelkens spesifikke
-// tyngde").
+// tyngde"), which gives the self weight of every span.
 #pragma once
 
 #include "statics/model/CGenMatQvRec.h"
@@ -9,4 +9,7 @@ class CGenMatKBRec : public CGenMatQvRec {
     DECLARE_SERIAL(CGenMatKBRec)
 public:
     CGenMatKBRec() = default;
+
+    // A new specific weight makes the self-weight loads again.
+    bool OnChanged(void* value, UINT flags, CObject* sender, int fieldId) override;
 };

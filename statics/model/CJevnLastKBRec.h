@@ -13,4 +13,9 @@ public:
     // The values of the load whose type changed, without those this type
     // does not use.
     void CopyFrom(CQvRecord* other) override;
+
+    int FixedEndForces(int endCodes, float L, CQvEndKreftRec* endForces) override;
+    int SectionForcesAt(int endCodes, float L, float x, CTLastSnittRec* record) override;
+    int ShearReductionAt(int endCodes, float L, float x, CTLastSnittRec* record) override;
+    int Check() override;
 };

@@ -7,6 +7,9 @@
 
 #include "statics/model/CLastQvRec.h"
 
+#include <unordered_map>
+#include <vector>
+
 // Field ids (0 to 2: CLastQvRec).
 enum LastKBField : int {
     LK_KEPT = 3,      // int
@@ -27,6 +30,22 @@ public:
     // removes them, No keeps them, Cancel answers 0 (the span stays).
     int RemoveLoadsOnSpan(CQvRecord* span, bool& asked, bool& remove);
 
+    // Stations 0.3 mm either side of every point and moment load on the bar,
+    // so that the jumps of the section forces show (step: the tolerance of
+    // the bar's station insertion; each station takes the section geometry
+    // at its position).
+    void AddLoadStations(CStavQvElem* bar, float step, int flag) override;
+    // While the solver rebuilds the stations of every span, the positions of
+    // the point and moment loads of this load case are kept by span, so that
+    // each span finds its own without a walk over every load of the case
+    // (the loads do not change meanwhile).
+    void IndexConcentratedLoads();
+    void ForgetConcentratedLoads();
+
+    // Row 0 of every span's end forces of this load case to the span's start
+    // node, row 1 to its end node, as support forces; 1.
+    int AddBarEndForcesToNodes() override;
+
     void DefineFields(CQvDataExchange& dx) override;
     // A load of the type asked for (uniform for any other).
     CQvRecord* CreateChild(CQvRecordList* list, int kind, int fieldId) override;
@@ -35,6 +54,10 @@ public:
 
 protected:
     int m_kept = 0;
+    // Not stored: the positions of the point and moment loads by span, while
+    // indexed.
+    std::unordered_map<const CQvRecord*, std::vector<float>> m_concentrated;
+    bool m_bIndexed = false;
     int m_category = 0;
     int m_dominant = 0;
 };

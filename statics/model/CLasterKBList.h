@@ -1,10 +1,36 @@
-// The load cases of the beam model (list 117).
+// The load cases of the beam model (list 117). It holds at most one
+// self-weight case, which the commands "Beregne egenvekt" and "Slett
+// egenvekt" add and remove, and keeps that case's loads up to date for the
+// run record when spans, section geometries or the material change.
 #pragma once
 
 #include "framework/model/CQvRecordList.h"
+
+class CEgenLastKBRec;
+class CTGeomQvRec;
 
 class CLasterKBList : public CQvRecordList {
     DECLARE_SERIAL(CLasterKBList)
 public:
     CLasterKBList() = default;
+
+    // The first self-weight case of the list, null when there is none.
+    CEgenLastKBRec* FindSelfWeightCase() const;
+    int HasSelfWeightCase() const { return FindSelfWeightCase() != nullptr; }
+    // A self-weight case named "Beregnet egenvekt" with a load on every span,
+    // as one undoable action "Sett inn"; 1 when it was made. Nothing is left
+    // when there is one already or its loads cannot be made (no specific
+    // weight, a span without a section).
+    int AddSelfWeightCase();
+    // Removes the self-weight case as one undoable action "Slett"; 1 when
+    // there was one.
+    int RemoveSelfWeightCase();
+
+    // Each answers 0 without a self-weight case, else the case's answer.
+    // Every load of the case made again from the weight read now: 1 only when
+    // the weight is valid and every span got its load.
+    int UpdateSelfWeight();
+    int UpdateSelfWeightForSection(CTGeomQvRec* geometry);
+    int UpdateSelfWeightForSpan(CQvRecord* span);
+    int SetSelfWeightOnSpan(CQvRecord* span, int add);
 };

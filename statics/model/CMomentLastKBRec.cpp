@@ -1,9 +1,28 @@
 #include "statics/model/CMomentLastKBRec.h"
 
+#include "statics/model/LoadFormulas.h"
+
 IMPLEMENT_SERIAL(CMomentLastKBRec, CEnkLastQvRec, 510 | VERSIONABLE_SCHEMA)
 
 void CMomentLastKBRec::CopyFrom(CQvRecord* other)
 {
     CEnkLastQvRec::CopyFrom(other);
     TakeOverLoad(other, {EL_LENGTH, EL_Q2});
+}
+
+int CMomentLastKBRec::FixedEndForces(int endCodes, float L, CQvEndKreftRec* endForces)
+{
+    AddEndForces(endForces, MomentEndForces(Moment(), A(), L, SpanEndsOf(endCodes)));
+    return 1;
+}
+
+int CMomentLastKBRec::SectionForcesAt(int, float, float x, CTLastSnittRec* record)
+{
+    AddSectionForces(record, MomentSectionForces(Moment(), A(), x));
+    return 1;
+}
+
+int CMomentLastKBRec::Check()
+{
+    return CheckSpanAndPosition(true);
 }

@@ -15,6 +15,11 @@ public:
     float GetValue(int fieldId) const { return m_values[fieldId - 1]; }
 
     void Reset() override;
+    // With the factors (c0, ...) and an end row of a span (M, V, ...) at the
+    // node: moment += c0 M, reaction += c0 V, and c0 M shared out by the
+    // node's spring shares (all of it to the column below at a node without
+    // any spring). The kind is not used.
+    int Accumulate(int kind, const double row[3], const double factors[3]) override;
     void DefineFields(CQvDataExchange& dx) override;
 
 protected:

@@ -177,17 +177,23 @@ void CQvMatrise::ScaleRow(int row, double factor)
         At(row, c) *= factor;
 }
 
+bool CQvMatrise::LosesDiagonal(double d, double e)
+{
+    if (d >= e)
+        return e != 0.0 && e < kCancellationRatio * d;
+    return d != 0.0 && d < kCancellationRatio * e;
+}
+
+bool CQvMatrise::IsZeroPivot(double pivot)
+{
+    return std::fabs(pivot) < kSmallestPivot;
+}
+
 int CQvMatrise::SubtractScaledRow(int target, int source, double factor)
 {
     // d is the diagonal term of the target row, e the term the step removes.
-    const double d = std::fabs(At(target, target));
-    const double e = std::fabs(factor * At(source, source));
-    if (d >= e) {
-        if (e != 0.0 && e < kCancellationRatio * d)
-            return 0;
-    } else if (d != 0.0 && d < kCancellationRatio * e) {
+    if (LosesDiagonal(std::fabs(At(target, target)), std::fabs(factor * At(source, source))))
         return 0;
-    }
     for (int c = 0; c < m_nColumns; ++c)
         At(target, c) -= factor * At(source, c);
     return 1;
@@ -205,7 +211,7 @@ int CQvMatrise::InvertGaussJordan(CQvMatrise& result) const
     // Down: each row loses its term left of the diagonal to the row above.
     for (int i = 0; i + 1 < n; ++i) {
         const double pivot = work.At(i, i);
-        if (std::fabs(pivot) < kSmallestPivot)
+        if (IsZeroPivot(pivot))
             return QV_INVERT_ZERO_PIVOT;
         if (!work.SubtractScaledRow(i + 1, i, work.At(i + 1, i) / pivot))
             return QV_INVERT_CANCELLATION;
@@ -213,14 +219,14 @@ int CQvMatrise::InvertGaussJordan(CQvMatrise& result) const
     // Up: each row loses its term right of the diagonal to the row below.
     for (int a = n - 1; a >= 1; --a) {
         const double pivot = work.At(a, a);
-        if (std::fabs(pivot) < kSmallestPivot)
+        if (IsZeroPivot(pivot))
             return QV_INVERT_ZERO_PIVOT;
         if (!work.SubtractScaledRow(a - 1, a, work.At(a - 1, a) / pivot))
             return QV_INVERT_CANCELLATION;
     }
     for (int i = n - 1; i >= 0; --i) {
         const double pivot = work.At(i, i);
-        if (std::fabs(pivot) < kSmallestPivot)
+        if (IsZeroPivot(pivot))
             return QV_INVERT_ZERO_PIVOT;
         work.ScaleRow(i, 1.0 / pivot);
     }

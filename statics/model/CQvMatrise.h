@@ -84,6 +84,12 @@ public:
     // target row and the element the step removes differ by more than ten
     // orders of magnitude (neither 0); answers 1, or 0 without change.
     int SubtractScaledRow(int target, int source, double factor);
+    // Whether a step that removes the term e from a row whose diagonal term
+    // is d (both magnitudes) is refused: the two differ by more than ten
+    // orders of magnitude and neither is 0.
+    static bool LosesDiagonal(double d, double e);
+    // A pivot too small to divide by.
+    static bool IsZeroPivot(double pivot);
     // Expansion along the first column; 0 for a matrix that is not square.
     double Determinant() const;
 

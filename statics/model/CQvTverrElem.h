@@ -37,6 +37,10 @@ public:
 
     // The bar that owns the section.
     virtual CStavQvElem* GetParent() const;
+    // The effective depth of the section (mm) that gives the zones of
+    // deductible shear near the supports (flag 1: to the bottom
+    // reinforcement); 0 for a station of the statics, which has none.
+    virtual double GetEffectiveDepth(int flag) { (void)flag; return 0.0; }
     // A record in list 133 at the end (index -1) or before the index,
     // linked to the load case.
     virtual void AddLoadCaseResult(CLastQvRec* loadCase, int index);

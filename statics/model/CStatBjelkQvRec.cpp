@@ -29,6 +29,7 @@
 #include "statics/model/CTLastSnittRec.h"
 #include "statics/model/CTverrGeomKBList.h"
 #include "statics/model/CTverrKBList.h"
+#include "statics/model/RecordsOf.h"
 #include "statics/model/StaticsFieldRules.h"
 #include "statics/model/StaticsFileVersions.h"
 #include "statics/model/StaticsListTypes.h"
@@ -67,19 +68,6 @@ public:
 private:
     bool& m_flag;
 };
-
-template <class T>
-std::vector<T*> RecordsOf(const CQvRecordList* list)
-{
-    std::vector<T*> records;
-    if (!list)
-        return records;
-    for (POSITION pos = list->GetHeadPosition(); pos;) {
-        if (auto* record = dynamic_cast<T*>(list->GetNextRecord(pos)))
-            records.push_back(record);
-    }
-    return records;
-}
 
 CQvRecord* AppendNew(CQvRecordList* list)
 {
@@ -395,6 +383,37 @@ int CStatBjelkQvRec::HasSlsCombinations() const
             return 1;
     }
     return 0;
+}
+
+CLasterKBList* CStatBjelkQvRec::GetLoadCaseList() const
+{
+    return dynamic_cast<CLasterKBList*>(m_loadCases);
+}
+
+// The self-weight loads.
+
+int CStatBjelkQvRec::UpdateSelfWeight()
+{
+    CLasterKBList* loadCases = GetLoadCaseList();
+    return loadCases && !m_bConverting ? loadCases->UpdateSelfWeight() : 0;
+}
+
+int CStatBjelkQvRec::UpdateSelfWeightForSection(CTGeomQvRec* geometry)
+{
+    CLasterKBList* loadCases = GetLoadCaseList();
+    return loadCases && !m_bConverting ? loadCases->UpdateSelfWeightForSection(geometry) : 0;
+}
+
+int CStatBjelkQvRec::UpdateSelfWeightForSpan(CQvRecord* span)
+{
+    CLasterKBList* loadCases = GetLoadCaseList();
+    return loadCases && !m_bConverting ? loadCases->UpdateSelfWeightForSpan(span) : 0;
+}
+
+int CStatBjelkQvRec::SetSelfWeightOnSpan(CQvRecord* span, int add)
+{
+    CLasterKBList* loadCases = GetLoadCaseList();
+    return loadCases && !m_bConverting ? loadCases->SetSelfWeightOnSpan(span, add) : 0;
 }
 
 int CStatBjelkQvRec::OnSectionGeometryRemoved(CTGeomQvRec* geometry)

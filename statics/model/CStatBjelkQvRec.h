@@ -14,6 +14,8 @@
 
 class CKnuteOpplKBElem;
 class CKnuteQvElem;
+class CLasterKBList;
+class CQvTridiagonalSystem;
 class CStaBjeUtsRec;
 class CStavKBList;
 class CStavQvElem;
@@ -44,6 +46,7 @@ public:
     CQvRecordList* GetNodes() const { return m_nodes; }
     CQvRecordList* GetColumns() const { return m_columns; }
     CQvRecordList* GetLoadCases() const { return m_loadCases; }
+    CLasterKBList* GetLoadCaseList() const;
     CQvRecordList* GetCombinations() const { return m_combinations; }
     CQvRecordList* GetTemporaryLoadCases() const { return m_temporaryLoadCases; }
     CQvRecordList* GetGeneratedCombinations() const { return m_generatedCombinations; }
@@ -67,6 +70,40 @@ public:
     virtual void ReportInversionError(int code);
     int HasUlsCombinations() const;
     int HasSlsCombinations() const;
+
+    // The statics solution: for every load case the rotations of the
+    // supported nodes by the stiffness method, the end forces of every span,
+    // the section forces at every station, the support forces and the node
+    // rotations; then every combination and the two envelopes (0 over the
+    // ultimate, 1 over the serviceability combinations) and the span forces.
+    // 1 when every step succeeded; a failed step shows its message and the
+    // steps that depend on it are skipped.
+    int SolveStiffness();
+    // One load case against the eliminated node matrix: the rotations, the
+    // end forces, the section forces and the support forces; 1. The span
+    // count is passed along and not used.
+    virtual int SolveLoadCase(CLastQvRec* loadCase, int spanCount, int dofCount, const CQvTridiagonalSystem& nodes);
+    // A combination entry "Variabel feltvis": the load case's loads span by
+    // span, each as a temporary load case, gathered in a generated
+    // combination that takes each span's load where it is unfavourable; 1
+    // when all were solved.
+    int SolveSpanwiseEntry(CLastQvRec* loadCase, int spanCount, int dofCount, CEnkKombQvRec* entry,
+                           const CQvTridiagonalSystem& nodes);
+    // The input checks before a run by groups (code 0 every group, 2 every
+    // group without showing, else the groups of the code; index: the one
+    // geometry, load case or combination of codes 20, 32 and 38). With code
+    // 0 every message found is shown in its own error box. 1 when no check
+    // found a fault.
+    int CheckState(int code, int index);
+    // The messages of the checks as CheckState finds them (not shown).
+    std::vector<UINT> CollectStateMessages(int code, int index);
+
+    // The self-weight loads: forwarded to the load-case list; 0 while a
+    // record is converted to another kind.
+    int UpdateSelfWeight();
+    int UpdateSelfWeightForSection(CTGeomQvRec* geometry);
+    int UpdateSelfWeightForSpan(CQvRecord* span);
+    int SetSelfWeightOnSpan(CQvRecord* span, int add);
 
     // Removal guards of the lists.
     virtual int OnSectionGeometryRemoved(CTGeomQvRec* geometry);
@@ -144,6 +181,21 @@ public:
 
 protected:
     std::vector<CStavQvElem*> SpanRecords() const;
+    // Every span rebuilds its stations, with those at the point and moment
+    // loads of every load case.
+    void GenerateAllSections();
+    // Envelope record number index of every station and every node gathers
+    // the combination; 1 when all succeeded.
+    int GatherEnvelope(CKombQvRec* combination, int index);
+    // Every span's span-force records of the two envelopes and of every
+    // combination, from its stations; 1 when all succeeded.
+    int BuildSpanForces();
+    // The node matrix: every span's stiffness and every node's spring, with
+    // the number of spans that added theirs; 0 when a span has no stiffness.
+    int AssembleNodeMatrix(CQvTridiagonalSystem& nodes, int& spanCount);
+    // The generated span-wise combinations go and the load cases forget
+    // them.
+    void RemoveGeneratedCombinations();
     std::vector<CKnuteQvElem*> NodeRecords() const;
 
     int m_modelKind = 0;

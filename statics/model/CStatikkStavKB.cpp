@@ -33,10 +33,17 @@ int CStatikkStavKB::CheckBarData(CStavQvElem* bar)
 {
     if (!bar->GetStartNode() || !bar->GetEndNode())
         return IDS_ST_MISSING_NODE;
-    if (!bar->GetRecordPtr(SB_MATERIAL))
+    // A span needs a stiffness: a material with a modulus, a section with a
+    // second moment of area, and a length. Without them its flexibility has
+    // no inverse, and a span of length 0 has no stations either.
+    auto* material = dynamic_cast<CGenMatQvRec*>(bar->GetRecordPtr(SB_MATERIAL));
+    if (!material || !(material->GetEModulus() > 0.0f))
         return IDS_ST_MISSING_MATERIAL;
-    if (!bar->FindSectionAt(0.0f, false))
+    CTGeomQvRec* section = bar->FindSectionAt(0.0f, false);
+    if (!section || !(section->GetInertia() > 0.0f))
         return IDS_ST_MISSING_GEOMETRY;
+    if (!(bar->GetLength() > 0.0f))
+        return IDS_ST_ZERO_LENGTH;
     return 0;
 }
 

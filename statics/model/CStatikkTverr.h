@@ -15,4 +15,11 @@ public:
     // Whether the station is the first of the first span or the last of the
     // last span.
     virtual int IsAtBeamEnd() { return 0; }
+    // The actual cover of the stirrups at the face (bottom or top); 0: the
+    // section's own.
+    virtual double StirrupCover(bool bottom)
+    {
+        (void)bottom;
+        return 0.0;
+    }
 };

@@ -1,5 +1,6 @@
 #include "statics/model/CStavAvsPrismKBRec.h"
 
+#include "statics/model/CStatBjelkQvRec.h"
 #include "statics/model/CTGeomQvRec.h"
 
 IMPLEMENT_SERIAL(CStavAvsPrismKBRec, CStavAvsPrismRec, 510 | VERSIONABLE_SCHEMA)
@@ -12,6 +13,10 @@ bool CStavAvsPrismKBRec::OnChanged(void* value, UINT flags, CObject* sender, int
             m_previousKind = present ? present->GetInt(TG_KIND) : -1;
         } else if (flags & QV_CHANGE_POST_HOOK) {
             m_previousKind = -1;
+            // The span's self weight follows its new section.
+            CStatBjelkQvRec* run = CStatBjelkQvRec::AsStatBjelkRec(GetRootRecord());
+            if (run && GetParentRecord())
+                run->UpdateSelfWeightForSpan(GetParentRecord());
         }
     }
     return CStavAvsPrismRec::OnChanged(value, flags, sender, fieldId);

@@ -30,6 +30,15 @@ int CStavKBList::FindSpanAt(float x, float& local) const
     return -1;
 }
 
+void CStavKBList::OnListChanged(CQvRecord* record, bool inserted, UINT flags, CObject* sender)
+{
+    CQvRecordList::OnListChanged(record, inserted, flags, sender);
+    if (flags & QV_CHANGE_UNDO)
+        return;
+    if (CStatBjelkQvRec* run = CStatBjelkQvRec::AsStatBjelkRec(GetRootRecord()))
+        run->SetSelfWeightOnSpan(record, inserted ? 1 : 0);
+}
+
 bool CStavKBList::CanRemoveRecord(CQvRecord* record) const
 {
     CStatBjelkQvRec* run = CStatBjelkQvRec::AsStatBjelkRec(GetRootRecord());

@@ -32,6 +32,10 @@ public:
     CStavQvElem* ConvertAndCopy(CStavQvElem* span, CTGeomQvRec* geometry);
     CStavQvElem* ApplyToIndex(int index, CTGeomQvRec* geometry);
 
+    // A span that comes gets its self-weight load, a span that goes takes it
+    // along (not while an undo or redo step runs, which brings the loads
+    // back itself).
+    void OnListChanged(CQvRecord* record, bool inserted, UINT flags, CObject* sender) override;
     // The loads on a span go with it (the load cases ask).
     bool CanRemoveRecord(CQvRecord* record) const override;
     bool CanEditRow(int row, CQvDataCell* cell) const override;

@@ -20,7 +20,13 @@ bool CTGeomKBRec::OnChanged(void* value, UINT flags, CObject* sender, int fieldI
         if (CStatBjelkQvRec* run = CStatBjelkQvRec::AsStatBjelkRec(GetRootRecord()))
             run->ClearOtherStandardSections(this);
     }
-    return CTGeomQvRec::OnChanged(value, flags, sender, fieldId);
+    const bool accepted = CTGeomQvRec::OnChanged(value, flags, sender, fieldId);
+    // A new area gives the spans of this section their self weight again.
+    if (accepted && fieldId == TG_AREA && (flags & QV_CHANGE_POST_HOOK)) {
+        if (CStatBjelkQvRec* run = CStatBjelkQvRec::AsStatBjelkRec(GetRootRecord()))
+            run->UpdateSelfWeightForSection(this);
+    }
+    return accepted;
 }
 
 void CTGeomKBRec::CopyFrom(CQvRecord* other)

@@ -1,6 +1,10 @@
 #include "statics/model/CTLastKBSnittRec.h"
 
+#include "statics/model/CQvEndKreftRec.h"
+#include "statics/model/CQvMatrise.h"
 #include "statics/model/StaticsFieldMasks.h"
+
+#include <algorithm>
 
 IMPLEMENT_SERIAL(CTLastKBSnittRec, CTLastSnittRec, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_FIELD_MAP(CTLastKBSnittRec)
@@ -16,4 +20,39 @@ void CTLastKBSnittRec::Reset()
 {
     for (int id = 1; id <= 3; ++id)
         PutFloat(0.0f, id);
+}
+
+void CTLastKBSnittRec::StartFromEndForces(CQvEndKreftRec* endForces, float x)
+{
+    const CQvMatrise* matrix = endForces ? endForces->GetMatrix() : nullptr;
+    if (!matrix || matrix->GetRows() < 1 || matrix->GetColumns() < 2)
+        return;
+    const double ML = matrix->At(0, 0);
+    const double VL = matrix->At(0, 1);
+    const double row[3] = {ML - VL * x, VL, 0.0};
+    Accumulate(row);
+}
+
+void CTLastKBSnittRec::Accumulate(const double row[3])
+{
+    for (int id = 1; id <= 3; ++id) {
+        if (row[id - 1] != 0.0)
+            PutFloat(static_cast<float>(m_values[id - 1] + row[id - 1]), id);
+    }
+}
+
+void CTLastKBSnittRec::AccumulateTowardsZero(const double row[3])
+{
+    for (int id = 1; id <= 3; ++id) {
+        const double p = m_values[id - 1];
+        const double a = row[id - 1];
+        double value = p;
+        if (p == 0.0)
+            value = a;
+        else if (p > 0.0)
+            value = a > 0.0 ? p : std::max(p + a, 0.0);
+        else
+            value = a < 0.0 ? p : std::min(p + a, 0.0);
+        PutFloat(static_cast<float>(value), id);
+    }
 }

@@ -1,5 +1,8 @@
 // The section forces of one load case at a station of the continuous beam:
-// 1 moment (Nmm), 2 shear (N), 3 deductible shear near supports (N).
+// 1 moment (Nmm), 2 shear (N), 3 deductible shear near supports (N). The
+// solver starts them from the span's end forces and each load of the span
+// adds its own part; the values are added in double precision and kept in
+// single precision.
 #pragma once
 
 #include "statics/model/CTLastSnittRec.h"
@@ -14,6 +17,14 @@ public:
     float GetValue(int fieldId) const { return m_values[fieldId - 1]; }
 
     void Reset() override;
+    // Moment += ML - VL x, shear += VL, with ML and VL the left end's moment
+    // and shear of the span's end forces of the load case.
+    void StartFromEndForces(CQvEndKreftRec* endForces, float x) override;
+    // Fields 1 to 3 += the row.
+    void Accumulate(const double row[3]) override;
+    // Each field takes the added value towards 0 but never past it: from 0
+    // it takes the value, a value of the same sign leaves it.
+    void AccumulateTowardsZero(const double row[3]) override;
     void DefineFields(CQvDataExchange& dx) override;
 
 protected:

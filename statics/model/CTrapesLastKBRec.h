@@ -14,4 +14,14 @@ public:
     // The values of the load whose type changed, without those this type
     // does not use.
     void CopyFrom(CQvRecord* other) override;
+
+    int FixedEndForces(int endCodes, float L, CQvEndKreftRec* endForces) override;
+    int SectionForcesAt(int endCodes, float L, float x, CTLastSnittRec* record) override;
+    int ShearReductionAt(int endCodes, float L, float x, CTLastSnittRec* record) override;
+    int Check() override;
+    // Cut at the end of its span when it runs past it: the pieces go to the
+    // load case's split list, each on its own span, the intensity at a cut
+    // interpolated. With copy set the load itself stays as it is and both
+    // pieces are new; without it the load is the first piece.
+    void SplitAtSpanEnd(float L, CEnkLastQvRec*& first, int copy) override;
 };

@@ -13,10 +13,26 @@ CQvRecord* RunListRecordAt(const CQvDataSource* source, int typeId, int index)
     return list ? list->GetAt(index) : nullptr;
 }
 
+namespace {
+
+// Owner lists up to this long are asked where the target stands.
+constexpr int kShortList = 256;
+
+} // namespace
+
 CQvRecord* FindLinkedRecord(const CQvRecordList* list, const CQvRecord* target)
 {
     if (!list || !target)
         return nullptr;
+    // The result lists keep a record per load case or combination in the
+    // order of their lists, so the record is looked for first where the
+    // target stands in its own list.
+    const CQvRecordList* owner = target->GetOwnerList();
+    if (owner && owner->GetCount() <= kShortList) {
+        CQvRecord* candidate = list->GetAt(owner->IndexOf(target));
+        if (candidate && candidate->GetRecordPtr(0) == target)
+            return candidate;
+    }
     POSITION pos = list->GetHeadPosition();
     return list->FindNextByRecordPtr(0, target, pos);
 }

@@ -13,7 +13,9 @@ class CQvRecordList;
 CQvRecord* RunListRecordAt(const CQvDataSource* source, int typeId, int index);
 
 // The record of the list whose pointer field 0 points to the target; null
-// without list or record.
+// without list or record. The result lists hold one record per load case or
+// combination, so the record at the target's own index in its list is taken
+// when it points to the target; otherwise the first in list order.
 CQvRecord* FindLinkedRecord(const CQvRecordList* list, const CQvRecord* target);
 
 // A new record at the end of the list (index -1) or before the record at the

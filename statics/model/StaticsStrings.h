@@ -7,12 +7,25 @@
 // nothing). Everything in the model that shows or loads a text calls it.
 void RegisterStaticsStrings();
 
+constexpr UINT IDS_ST_NO_MATERIAL = 1800;        // the input holds no material
+constexpr UINT IDS_ST_NO_GEOMETRY = 1801;        // the input holds no section geometry
+constexpr UINT IDS_ST_NO_SPANS = 1802;           // the input holds no supports or spans
+constexpr UINT IDS_ST_NO_LOAD_CASES = 1803;      // the input holds no load case
+constexpr UINT IDS_ST_NO_COMBINATIONS = 1804;    // the input holds no combination
 constexpr UINT IDS_ST_MISSING_NODE = 1805;        // a span lacks its start or end node
 constexpr UINT IDS_ST_MISSING_MATERIAL = 1806;    // a span lacks its material
 constexpr UINT IDS_ST_MISSING_GEOMETRY = 1807;    // a span lacks its section geometry
+constexpr UINT IDS_ST_LOAD_SPAN_MISSING = 1810;   // a load lies on a span that was removed
+constexpr UINT IDS_ST_LOAD_OUTSIDE_SPAN = 1811;   // a load lies beyond the end of its span
+constexpr UINT IDS_ST_TRAPEZOID_BEYOND_BEAM = 1812; // a trapezoid ends beyond the end of the beam
+constexpr UINT IDS_ST_COMBINATION_FAULTS = 1813;  // combinations with removed load cases or contrary factors
+constexpr UINT IDS_ST_UNSTABLE = 1814;            // fewer than two restraints
+constexpr UINT IDS_ST_SUPPORTS_OVERLAP = 1815;    // supports overlap
+constexpr UINT IDS_ST_ZERO_LENGTH = 1817;         // a span of length 0
 constexpr UINT IDS_ST_ZERO_PIVOT = 1860;          // inversion: a pivot is zero
 constexpr UINT IDS_ST_NEARLY_SINGULAR = 1861;     // inversion: nearly singular
 constexpr UINT IDS_ST_GEOMETRY_NAME = 1871;       // the default name of a section geometry
+constexpr UINT IDS_ST_SELF_WEIGHT_NAME = 1874;    // the name of the self-weight load case
 constexpr UINT IDS_ST_SECTION_KIND_GENERAL = 1900; // the section kind of the statics
 constexpr UINT IDS_ST_SUPPORT_TYPE = 1043;        // + support type 0 .. 6
 constexpr UINT IDS_ST_GEOMETRY_IN_USE = 2576;     // a section geometry that spans use is removed

@@ -36,7 +36,7 @@ struct SpanModel {
         span->GenerateSections(1000.0f);
     }
     CBDekBjeTverr* Section(int index) const { return dynamic_cast<CBDekBjeTverr*>(span->GetStation(index)); }
-    CBTArmStrekk* Bars(int index, int typeId) const { return Section(index)->GetBarList(typeId); }
+    CBTArmStrekk* Bars(int index, int typeId) const { return Section(index)->GetBarListById(typeId); }
     CBTArmSQvRec* AddGroup(int index, int typeId, float diameter, int bars, float cover) const
     {
         CBTArmStrekk* list = Bars(index, typeId);
@@ -97,15 +97,15 @@ TEST(BarGroups, NewGroupTakesTheFaceDataOfTheSection)
 {
     SpanModel beam(5);
     CBDekBjeTverr* section = beam.Section(0);
-    EXPECT_EQ(section->GetBarList(CM_LIST_GIVEN_BOTTOM)->GetFaceFlag(), 1);
-    EXPECT_EQ(section->GetBarList(CM_LIST_REQUIRED_BOTTOM)->GetFaceFlag(), 1);
-    EXPECT_EQ(section->GetBarList(CM_LIST_GIVEN_TOP)->GetFaceFlag(), 0);
-    EXPECT_EQ(section->GetBarList(CM_LIST_REQUIRED_TOP)->GetFaceFlag(), 0);
+    EXPECT_EQ(section->GetBarListById(CM_LIST_GIVEN_BOTTOM)->GetFaceFlag(), 1);
+    EXPECT_EQ(section->GetBarListById(CM_LIST_REQUIRED_BOTTOM)->GetFaceFlag(), 1);
+    EXPECT_EQ(section->GetBarListById(CM_LIST_GIVEN_TOP)->GetFaceFlag(), 0);
+    EXPECT_EQ(section->GetBarListById(CM_LIST_REQUIRED_TOP)->GetFaceFlag(), 0);
     CKGenArmQvRec* data = section->GetReinforcementData();
     ASSERT_NE(data, nullptr);
     data->PutFloat(20.0f, GA_TOP_DIAMETER);
     data->PutFloat(50.0f, GA_TOP_COVER);
-    CBTArmStrekk* top = section->GetBarList(CM_LIST_GIVEN_TOP);
+    CBTArmStrekk* top = section->GetBarListById(CM_LIST_GIVEN_TOP);
     auto* group = dynamic_cast<CBTArmSQvRec*>(top->GetRecordAt(top->AddTail(nullptr)));
     EXPECT_FALSE(group->IsBottom());
     EXPECT_EQ(group->BarDiameter(), 20.0f);
@@ -192,7 +192,7 @@ TEST(BarGroups, TBeamTopAndFlangeBarsFitTheirWidths)
     EXPECT_EQ(top->BarsThatFit(tbeam.geometry, false, material), 6);
     // Flange bars are laid beside the web: 1000 wide, or 1000 - 90 - 20.
     auto* section = dynamic_cast<CBDekBjeTverr*>(tbeam.Section(0));
-    CBTArmStrekk* flange = section->GetBarList(CM_LIST_GIVEN_FLANGE);
+    CBTArmStrekk* flange = section->GetBarListById(CM_LIST_GIVEN_FLANGE);
     ASSERT_NE(flange, nullptr);
     EXPECT_EQ(flange->GetFaceFlag(), 0);
     EXPECT_EQ(flange->GetFlangeFlag(), 1);

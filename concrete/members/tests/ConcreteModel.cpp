@@ -13,6 +13,7 @@
 #include "platform/base/CMemFile.h"
 #include "statics/model/CStavKBList.h"
 #include "statics/model/CTverrGeomKBList.h"
+#include "statics/model/StaticsListTypes.h"
 
 #include <cstdio>
 
@@ -43,6 +44,13 @@ CQvRecord* CConcreteRun::CreateChild(CQvRecordList* list, int kind, int fieldId)
         }
     }
     return CStatBjelkQvRec::CreateChild(list, kind, fieldId);
+}
+
+CQvRecordList* CConcreteRun::CreateList(int typeId)
+{
+    if (typeId == ST_LIST_CAPACITY_SECTIONS || typeId == ST_LIST_CRACK_SECTIONS)
+        return new CQvRecordList;
+    return CStatBjelkQvRec::CreateList(typeId);
 }
 
 ConcreteModel::ConcreteModel() : run(new CConcreteRun)

@@ -20,6 +20,20 @@ constexpr UINT kTyped = QV_CHANGE_VALIDATE | QV_CHANGE_POST_HOOK | QV_CHANGE_ECH
 class CConcreteRun : public CStatBjelkQvRec {
 public:
     CQvRecord* CreateChild(CQvRecordList* list, int kind, int fieldId) override;
+    // The stations' lists of capacity and crack sections, as the concrete
+    // programs give them.
+    CQvRecordList* CreateList(int typeId) override;
+};
+
+// A document with a text for every calculation warning, so that a warning
+// raised shows once and then counts as shown.
+class CConcreteTestDocument : public CTestDocument {
+public:
+    int GetCalcStepText(int bit, int index) override
+    {
+        (void)bit;
+        return index == 0 ? 20003 : 0;
+    }
 };
 
 struct ConcreteModel {
@@ -39,7 +53,7 @@ struct ConcreteModel {
     static bool Type(CQvRecord* record, int fieldId, float value);
     static bool TypeInt(CQvRecord* record, int fieldId, int value);
 
-    CTestDocument doc;
+    CConcreteTestDocument doc;
     CConcreteRun* run;
 };
 

@@ -105,7 +105,7 @@ void BuildModel(ConcreteModel& model)
             section->GetMinReinforcement()->SetBottomBarDiameter(20.0f);
         if (auto* section = dynamic_cast<CBDekBjeTverr*>(span->GetStation(2))) {
             auto* circle = new CBTArmSSQvRec;
-            section->GetBarList(CM_LIST_REQUIRED_BOTTOM)->AddTail(circle);
+            section->GetBarListById(CM_LIST_REQUIRED_BOTTOM)->AddTail(circle);
             circle->PutInt(8, BA_BARS);
         }
     }
@@ -158,19 +158,19 @@ TEST(ConcreteModelFile, EveryRecordReadsBackAndSavesTheSameBytes)
     EXPECT_EQ(dynamic_cast<CKLArmSQvRec*>(flangeData->GetAt(0))->GetFlangeFlag(), 1);
     auto* section = dynamic_cast<CBBjelkeTverr*>(tspan->GetStation(1));
     ASSERT_NE(section, nullptr);
-    EXPECT_EQ(section->GetBarList(CM_LIST_GIVEN_TOP)->GetFaceFlag(), 0);
-    CBTArmStrekk* flange = section->GetBarList(CM_LIST_GIVEN_FLANGE);
+    EXPECT_EQ(section->GetBarListById(CM_LIST_GIVEN_TOP)->GetFaceFlag(), 0);
+    CBTArmStrekk* flange = section->GetBarListById(CM_LIST_GIVEN_FLANGE);
     ASSERT_EQ(flange->GetCount(), 1);
     EXPECT_EQ(flange->GetFlangeFlag(), 1);
     EXPECT_EQ(flange->GetAt(0)->GetFloat(BA_DIAMETER), 18.0f);
     // At the start of the bars their start governs the anchorage.
     auto* first = dynamic_cast<CBBjelkeTverr*>(tspan->GetStation(0));
-    EXPECT_EQ(first->GetBarList(CM_LIST_GIVEN_BOTTOM)->GetAt(0)->GetFloat(BA_ANCHORAGE_FACTOR), 0.3f);
+    EXPECT_EQ(first->GetBarListById(CM_LIST_GIVEN_BOTTOM)->GetAt(0)->GetFloat(BA_ANCHORAGE_FACTOR), 0.3f);
     EXPECT_EQ(section->GetStirrupList(CM_LIST_GIVEN_STIRRUPS)->GetAt(0)->GetInt(BQ_LEGS), 4);
     EXPECT_EQ(dynamic_cast<CBTMinArmBjelkeRec*>(section->GetMinReinforcement())->GetBottomDiameter(), 20.0f);
     EXPECT_EQ((*tspan->GetChildList(CM_LIST_FLANGES))->GetAt(0)->GetFloat(FL_VALUE), 800.0f);
     auto* circle = dynamic_cast<CBTArmSSQvRec*>(
-        dynamic_cast<CBDekBjeTverr*>(tspan->GetStation(2))->GetBarList(CM_LIST_REQUIRED_BOTTOM)->GetAt(0));
+        dynamic_cast<CBDekBjeTverr*>(tspan->GetStation(2))->GetBarListById(CM_LIST_REQUIRED_BOTTOM)->GetAt(0));
     ASSERT_NE(circle, nullptr);
     EXPECT_EQ(circle->GetInt(BA_BARS), 8);
 }

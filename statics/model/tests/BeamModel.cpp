@@ -2,6 +2,10 @@
 
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/CoreStrings.h"
+#include "statics/model/CQvEndKreftRec.h"
+#include "statics/model/CQvTverrElem.h"
+
+#include <cmath>
 
 namespace {
 
@@ -13,7 +17,9 @@ T* Append(CQvRecordList* list)
 
 } // namespace
 
-BeamModel::BeamModel() : run(new CStatBjelkQvRec)
+BeamModel::BeamModel() : BeamModel(new CStatBjelkQvRec) {}
+
+BeamModel::BeamModel(CStatBjelkQvRec* root) : run(root)
 {
     run->SetDocument(&doc);
     doc.SetRootRecord(run);
@@ -48,6 +54,32 @@ CLastKBRec* BeamModel::AddLoadCase(LPCTSTR name)
     return loadCase;
 }
 
+CEnkLastQvRec* BeamModel::AddLoad(CLastKBRec* loadCase, int type, int span, float x1, float length, float q1,
+                                  float q2)
+{
+    CQvRecordList* loads = loadCase->GetLoads();
+    auto* load = static_cast<CEnkLastQvRec*>(loads->CreateRecord(type, EL_TYPE));
+    loads->AddTail(load);
+    load->PutRecordPtr(Span(span), EL_SPAN);
+    load->PutFloat(x1, EL_X1);
+    load->PutFloat(length, EL_LENGTH);
+    load->PutFloat(q1, EL_Q1);
+    load->PutFloat(q2, EL_Q2);
+    return load;
+}
+
+CEnkKombQvRec* BeamModel::AddEntry(CKombKBRec* combination, CLastKBRec* loadCase, int criterion, float maxFactor,
+                                   float minFactor, float psi)
+{
+    auto* entry = Append<CEnkKombQvRec>(combination->GetEntries());
+    entry->PutRecordPtr(loadCase, EK_LOAD_CASE);
+    entry->PutInt(criterion, EK_CRITERION);
+    entry->PutFloat(maxFactor, EK_MAX_FACTOR);
+    entry->PutFloat(minFactor, EK_MIN_FACTOR);
+    entry->PutFloat(psi, EK_PSI);
+    return entry;
+}
+
 CKombKBRec* BeamModel::AddCombination(int kind)
 {
     auto* combination = Append<CKombKBRec>(run->GetCombinations());
@@ -71,4 +103,46 @@ void BeamModel::BeginAction()
 void BeamModel::EndAction()
 {
     doc.GetUndoList()->EndAction();
+}
+
+float BeamModel::Rotation(int node, CLastQvRec* loadCase) const
+{
+    CQvRecord* record = Node(node)->GetLoadCaseRecord(loadCase);
+    return record ? record->GetFloat(1) : NAN;
+}
+
+float BeamModel::SupportForce(int node, CLastQvRec* loadCase, int fieldId) const
+{
+    CQvRecord* record = Node(node)->GetLoadCaseSupportForces(loadCase);
+    return record ? record->GetFloat(fieldId) : NAN;
+}
+
+CTLastKBSnittRec* BeamModel::Station(int span, float x, CLastQvRec* loadCase) const
+{
+    CQvRecordList* stations = Span(span)->GetStations();
+    for (POSITION pos = stations->GetHeadPosition(); pos;) {
+        auto* station = static_cast<CQvTverrElem*>(stations->GetNextRecord(pos));
+        float at = 0.0f;
+        CTLastSnittRec* record = station->FindLoadCaseResult(at, loadCase);
+        if (std::fabs(at - x) <= 0.01f)
+            return dynamic_cast<CTLastKBSnittRec*>(record);
+    }
+    return nullptr;
+}
+
+const CQvMatrise* BeamModel::EndForces(int span, CLastQvRec* loadCase) const
+{
+    float length = 0.0f;
+    int codes = 0;
+    CQvEndKreftRec* record = Span(span)->GetLoadCaseRecord(length, codes, loadCase);
+    return record ? record->GetMatrix() : nullptr;
+}
+
+std::vector<float> BeamModel::StationPositions(int span) const
+{
+    std::vector<float> positions;
+    CQvRecordList* stations = Span(span)->GetStations();
+    for (POSITION pos = stations->GetHeadPosition(); pos;)
+        positions.push_back(static_cast<CQvTverrElem*>(stations->GetNextRecord(pos))->GetPosition());
+    return positions;
 }

@@ -8,6 +8,8 @@
 #include "platform/base/MessageBox.h"
 #include "platform/testsupport/TestSupport.h"
 #include "statics/model/CTverrGeomKBList.h"
+#include "statics/model/CEnkKombQvRec.h"
+#include "statics/model/CEnkLastQvRec.h"
 #include "statics/model/CKnuteOpplKBElem.h"
 #include "statics/model/CKombKBRec.h"
 #include "statics/model/CLastKBRec.h"
@@ -15,6 +17,7 @@
 #include "statics/model/CStavKBList.h"
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/CTGeomKBRec.h"
+#include "statics/model/CTLastKBSnittRec.h"
 
 #include <vector>
 
@@ -23,6 +26,8 @@ constexpr UINT kTyped = QV_CHANGE_VALIDATE | QV_CHANGE_POST_HOOK | QV_CHANGE_ECH
 
 struct BeamModel {
     BeamModel();
+    // A model whose root is the given run record (of a derived class).
+    explicit BeamModel(CStatBjelkQvRec* root);
     BeamModel(const BeamModel&) = delete;
     BeamModel& operator=(const BeamModel&) = delete;
 
@@ -37,7 +42,25 @@ struct BeamModel {
     // A span inserted before the span at the index.
     CStavQvElem* InsertSpan(int index, float length);
     CLastKBRec* AddLoadCase(LPCTSTR name);
+    // A load of the type on span number span (values as typed: mm, kN/m, kN,
+    // kNm).
+    CEnkLastQvRec* AddLoad(CLastKBRec* loadCase, int type, int span, float x1, float length, float q1,
+                           float q2 = 0.0f);
+    // An entry of the combination for the load case.
+    CEnkKombQvRec* AddEntry(CKombKBRec* combination, CLastKBRec* loadCase, int criterion, float maxFactor,
+                            float minFactor, float psi = 1.0f);
     CKombKBRec* AddCombination(int kind);
+    // What the solver left for a load case: the rotation of a node (rad),
+    // its support-force field (1 moment Nmm, 2 reaction N, 3 to 5 the moment
+    // shares), the load-case record of the station of a span at x (null
+    // when no station lies within 0.01 mm of x), a span's end forces.
+    float Rotation(int node, CLastQvRec* loadCase) const;
+    float SupportForce(int node, CLastQvRec* loadCase, int fieldId) const;
+    CTLastKBSnittRec* Station(int span, float x, CLastQvRec* loadCase) const;
+    const CQvMatrise* EndForces(int span, CLastQvRec* loadCase) const;
+    // The positions of a span's stations.
+    std::vector<float> StationPositions(int span) const;
+
     // The node positions, left to right.
     std::vector<float> NodePositions() const;
 

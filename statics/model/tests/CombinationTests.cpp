@@ -76,8 +76,8 @@ TEST(Combinations, CheckEntryReportsTheFaultOfAnEntry)
         entry->PutInt(c.criterion, EK_CRITERION);
         EXPECT_EQ(entry->CheckEntry(), c.code) << c.minFactor << " " << c.criterion;
     }
-    // The combination answers the first fault of its entries.
-    EXPECT_EQ(combination->CheckEntries(), EK_CHECK_NO_LOAD_CASE);
+    // The generic combination answers the first fault of its entries.
+    EXPECT_EQ(combination->CKombQvRec::CheckEntries(), EK_CHECK_NO_LOAD_CASE);
 }
 
 TEST(Combinations, EntryKeepsItsFieldsConsistent)

@@ -197,3 +197,47 @@ TEST(ResultRecords, PointersHeldAsAnIndexFindTheirTargetInTheRunRecordsLists)
         EXPECT_EQ(c.record->GetRecordPtr(c.fieldId), c.target);
     }
 }
+
+TEST(ResultRecords, LoadCaseStationRecordAddsItsValues)
+{
+    BeamModel model;
+    model.AddGeometry();
+    CStavQvElem* span = model.AppendSpan(6000.0f);
+    CLastKBRec* loadCase = model.AddLoadCase("G");
+    span->GenerateSections(0.0f);
+    CTLastKBSnittRec* record = model.Station(0, 0.0f, loadCase);
+    ASSERT_NE(record, nullptr);
+
+    // From the end forces: moment ML - VL x, shear VL.
+    float length = 0.0f;
+    int codes = 0;
+    CQvEndKreftRec* endForces = span->GetLoadCaseRecord(length, codes, loadCase);
+    ASSERT_NE(endForces, nullptr);
+    CQvMatrise forces(2, 3);
+    forces.At(0, 0) = 2e6;
+    forces.At(0, 1) = 3000.0;
+    endForces->Add(EK_MATRIX_END_FORCES, forces);
+    record->StartFromEndForces(endForces, 1000.0f);
+    EXPECT_EQ(record->GetValue(1), -1e6f);
+    EXPECT_EQ(record->GetValue(2), 3000.0f);
+    const double row[3] = {5e5, -500.0, 20.0};
+    record->Accumulate(row);
+    EXPECT_EQ(record->GetValue(1), -5e5f);
+    EXPECT_EQ(record->GetValue(2), 2500.0f);
+    EXPECT_EQ(record->GetValue(3), 20.0f);
+
+    // Towards 0 but never past it.
+    struct Case {
+        float present, added, result;
+    };
+    for (const Case c : {Case{5, -8, 0}, Case{-5, 3, -2}, Case{5, 3, 5}, Case{0, 4, 4}, Case{-5, -3, -5},
+                         Case{-5, 8, 0}, Case{5, -2, 3}}) {
+        record->Reset();
+        const double start[3] = {c.present, c.present, c.present};
+        record->Accumulate(start);
+        const double added[3] = {c.added, c.added, c.added};
+        record->AccumulateTowardsZero(added);
+        for (int id = 1; id <= 3; ++id)
+            EXPECT_EQ(record->GetValue(id), c.result) << c.present << " + " << c.added;
+    }
+}

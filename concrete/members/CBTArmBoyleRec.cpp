@@ -1,0 +1,108 @@
+#include "concrete/members/CBTArmBoyleRec.h"
+
+#include "concrete/members/CBTArmBQvRec.h"
+#include "concrete/members/CBetTGQvRec.h"
+#include "concrete/members/ConcreteStrings.h"
+#include "concrete/members/ReinforcementBars.h"
+#include "concrete/members/ReinforcementDrawing.h"
+#include "framework/model/CQvDrawing.h"
+#include "statics/model/CTGeomQvRec.h"
+
+IMPLEMENT_SERIAL(CBTArmBoyleRec, CBTArmeringRec, 510 | VERSIONABLE_SCHEMA)
+
+namespace {
+
+// The corner radius of a stirrup, as a share of its diameter.
+constexpr double kCornerRadius = 1.25;
+// The height of the stirrup label, as a share of the section height.
+constexpr double kLabelHeight = 5.0 / 9.0;
+// Geometry kinds whose stirrup labels give no spacing; the first is drawn
+// turned by a quarter.
+constexpr int kTurnedKind = 9;
+constexpr int kCircularKind = 10;
+
+} // namespace
+
+CBTArmBQvRec* CBTArmBoyleRec::GetFirstStirrup() const
+{
+    return dynamic_cast<CBTArmBQvRec*>(GetAt(0));
+}
+
+double CBTArmBoyleRec::StirrupAreaPerLength() const
+{
+    const CBTArmBQvRec* first = GetFirstStirrup();
+    if (!first)
+        return 0.0;
+    const double spacing = first->GetFloat(BQ_SPACING);
+    if (!(spacing > 0.0))
+        return 0.0;
+    return first->GetInt(BQ_LEGS) * BarArea(first->GetFloat(BQ_DIAMETER)) / spacing;
+}
+
+double CBTArmBoyleRec::StirrupCover() const
+{
+    const CBTArmBQvRec* only = GetCount() == 1 ? GetFirstStirrup() : nullptr;
+    return only ? only->GetFloat(BQ_COVER) : 0.0;
+}
+
+int CBTArmBoyleRec::CopyStirrupsFrom(CBTArmeringRec* other)
+{
+    CQvRecord* source = other ? other->GetAt(0) : nullptr;
+    CQvRecord* target = GetAt(0);
+    if (source && target && source != target)
+        target->CopyFieldsFrom(source, -1, false);
+    return 1;
+}
+
+int CBTArmBoyleRec::PlaceStirrups(double)
+{
+    return IDS_CM_BARS_DO_NOT_FIT;
+}
+
+void CBTArmBoyleRec::DrawStirrupsInSection(CQvDrawing& drawing, double x, CBetTGQvRec* geometry)
+{
+    const CBTArmBQvRec* first = GetFirstStirrup();
+    if (!first || !geometry)
+        return;
+    const double d = first->GetFloat(BQ_DIAMETER);
+    const double c = first->GetFloat(BQ_COVER);
+    const double s = first->GetFloat(BQ_SPACING);
+    const int legs = first->GetInt(BQ_LEGS);
+    const double b = geometry->GetWidth();
+    const double h = geometry->GetHeight();
+    const int kind = geometry->GetInt(TG_KIND);
+    const SectionAxes axes{kind == kTurnedKind};
+
+    // Closed stirrups over the legs: with more than two legs each spans
+    // half of them.
+    const double legSpacing = legs > 2 ? (b - 2.0 * c) / (legs - 1) : b - 2.0 * c;
+    const int stirrups = legs > 2 ? legs / 2 : 1;
+    const double span = legs > 2 ? legSpacing * (legs / 2) : b - 2.0 * c;
+    const double corner = 2.0 * kCornerRadius * d;
+    for (int j = 0; j < stirrups; ++j) {
+        const double left = x + c + j * legSpacing;
+        for (const double inset : {0.0, d}) {
+            double x1 = left + inset;
+            double y1 = h - c - inset;
+            double x2 = left + span - inset;
+            double y2 = c + inset;
+            axes.Map(x1, y1);
+            axes.Map(x2, y2);
+            drawing.RoundRect(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
+                              static_cast<float>(y2), static_cast<float>(corner), static_cast<float>(corner));
+        }
+    }
+
+    CString label;
+    if (legs < 3) {
+        if (kind == kTurnedKind || kind == kCircularKind)
+            label.Format("BØ%.0f", d);
+        else
+            label.Format("BØ%.0fcc%.0f", d, s);
+    } else {
+        label.Format("%ixBØ%.0fcc%.0f", legs / 2, d, s);
+    }
+    const double y = kLabelHeight * h;
+    const double rightLeg = x + b - c - d / 2.0;
+    DrawLabel(drawing, axes, rightLeg, y, x + b + 0.2 * h, y, label, CM_LABEL_LAST);
+}

@@ -1,0 +1,206 @@
+// The bars of a bar list in a section drawing: the layers of a beam or a
+// slab, the flange bars of a T-beam and the bars of a circular section,
+// each with its label.
+#include "concrete/members/CBTArmStrekk.h"
+
+#include "concrete/members/CBMatQvRec.h"
+#include "concrete/members/CBTArmSQvRec.h"
+#include "concrete/members/CBetTGQvRec.h"
+#include "concrete/members/CKGenArmQvRec.h"
+#include "concrete/members/CZavudaTverr.h"
+#include "concrete/members/ReinforcementDrawing.h"
+#include "statics/model/CTGeomQvRec.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+constexpr int kTBeamKind = 6;
+constexpr int kArbitraryKind = 7;
+constexpr int kTurnedKind = 9;
+// The reach of a label arrow beyond its bar, as a share of the height.
+constexpr double kLabelReach = 0.2;
+
+bool IsDrawnPerMetre(int kind)
+{
+    return kind == 3 || kind == 13 || kind == 14;
+}
+
+bool IsDrawnTurned(int kind)
+{
+    return kind == kTurnedKind || kind == 13 || kind == 14;
+}
+
+// The groups of a list that lie at one level.
+struct Layer {
+    double level = 0.0;
+    double tolerance = 0.0;
+    std::vector<CBTArmSQvRec*> groups;
+};
+
+CString LayerLabel(const Layer& layer, bool perMetre, const std::vector<double>& spacings)
+{
+    CString label;
+    for (size_t i = 0; i < layer.groups.size(); ++i) {
+        const CBTArmSQvRec& group = *layer.groups[i];
+        const int bundle = std::max(1, group.GetIntField4());
+        const CString text = perMetre ? BarSpacingLabel(bundle, group.BarDiameter(), spacings[i])
+                                      : BarGroupLabel(group.GetInt(BA_BARS), bundle, group.BarDiameter());
+        if (i > 0)
+            label += " + ";
+        label += text;
+    }
+    return label;
+}
+
+} // namespace
+
+void CBTArmStrekk::DrawInSection(CQvDrawing& drawing, double x, CBetTGQvRec* geometry, CZavudaTverr* section)
+{
+    if (!geometry)
+        return;
+    const int kind = geometry->GetInt(TG_KIND);
+    const SectionAxes axes{IsDrawnTurned(kind)};
+    const CKGenArmQvRec* data = section ? section->GetReinforcementData() : nullptr;
+    const double side = data ? data->GetFloat(GA_SIDE_COVER) : 0.0;
+    const CBMatQvRec* material = section ? section->GetMaterial() : nullptr;
+    const double height = geometry->GetHeight();
+    const bool perMetre = IsDrawnPerMetre(kind);
+
+    std::vector<Layer> layers;
+    ForEachGroup([&](CBTArmSQvRec& group) {
+        const double level = group.LevelAboveBottom(geometry, -1);
+        for (Layer& layer : layers) {
+            if (std::fabs(level - layer.level) < layer.tolerance) {
+                layer.groups.push_back(&group);
+                return;
+            }
+        }
+        layers.push_back({level, std::max(group.EquivalentBundleDiameter(), 1e-9), {&group}});
+    });
+
+    for (const Layer& layer : layers) {
+        const double level = layer.level;
+        const double width = geometry->WidthAt(level);
+        double lastX = x;
+        std::vector<double> spacings;
+        if (perMetre) {
+            for (CBTArmSQvRec* group : layer.groups) {
+                const double d = group->BarDiameter();
+                const double spacing = BarCentreSpacing(group, geometry, side);
+                spacings.push_back(group->GetFloat(BA_SPACING));
+                if (!(spacing > 0.0) || spacing >= 1e18)
+                    continue;
+                const int count = static_cast<int>((width - 2.0 * d) / spacing + 1.0);
+                for (int i = 0; i < count; ++i) {
+                    lastX = x + d + i * spacing;
+                    DrawBarBundle(drawing, axes, lastX, level, d, group->GetIntField4());
+                }
+            }
+        } else {
+            const CBTArmSQvRec& first = *layer.groups.front();
+            const double d = first.BarDiameter();
+            const int bundle = first.GetIntField4();
+            const int n = static_cast<int>(CountBarsNearLevel(geometry, level, layer.tolerance, false));
+            const double bundleWidth = bundle > 1 ? d : 0.0;
+            double available = width - 2.0 * side - d - bundleWidth;
+            double start = x + (width - available) / 2.0;
+            double gap = n > 1 ? available / (n - 1) : 0.0;
+            if (n == 1)
+                start = x + width / 2.0;
+            const double web = geometry->GetWidth();
+            if (n > 1 && ((kind == kTBeamKind && width > web + 1.0) || kind == kArbitraryKind)) {
+                // Bars beyond the web: the web takes as many as fit at the
+                // smallest centre distance, the rest go out on both sides.
+                const double inner = (kind == kTBeamKind ? web : width) - 2.0 * side - d - bundleWidth;
+                const double distance = first.MinBarCentreDistance(material);
+                int fit = distance > 0.0 ? static_cast<int>(inner / distance + 1.0) : n;
+                fit = std::max(fit, 2);
+                if (fit > 3 && fit % 2 != n % 2)
+                    --fit;
+                if (fit < n) {
+                    gap = inner / (fit - 1);
+                    start = x + side + (d + bundleWidth) / 2.0 - ((n - fit) / 2) * gap;
+                } else if (kind == kTBeamKind) {
+                    available = inner;
+                    gap = available / (n - 1);
+                    start = x + side + (d + bundleWidth) / 2.0;
+                }
+            }
+            int position = 0;
+            for (CBTArmSQvRec* group : layer.groups) {
+                const int bars = group->GetInt(BA_BARS);
+                for (int i = 0; i < bars; ++i, ++position) {
+                    lastX = start + position * gap;
+                    DrawBarBundle(drawing, axes, lastX, level, group->BarDiameter(), group->GetIntField4());
+                }
+            }
+        }
+        DrawLabel(drawing, axes, lastX, level, lastX + kLabelReach * height, level,
+                  LayerLabel(layer, perMetre, spacings), CM_LABEL_LAST);
+    }
+}
+
+void CBTArmStrekk::DrawFlangeBars(CQvDrawing& drawing, double leftOverhang, CBetTGQvRec* geometry)
+{
+    if (!geometry)
+        return;
+    const double web = geometry->GetWidth();
+    const double height = geometry->GetHeight();
+    const SectionAxes axes;
+    const int count = GetCount();
+    int index = 0;
+    ForEachGroup([&](CBTArmSQvRec& group) {
+        ++index;
+        const double level = group.LevelAboveBottom(geometry, -1);
+        const double width = geometry->WidthAt(level);
+        const double overhangs = width - web;
+        const int bars = group.GetInt(BA_BARS);
+        const double d = group.BarDiameter();
+        const int left = overhangs > 0.0 ? static_cast<int>(leftOverhang * bars / overhangs + 0.49) : (bars + 1) / 2;
+        const int right = bars - left;
+        const double rightOverhang = std::max(0.0, overhangs - leftOverhang);
+        double lastX = 0.0;
+        for (int j = 0; j < left; ++j) {
+            lastX = (j + 0.5) * leftOverhang / left;
+            DrawBarBundle(drawing, axes, lastX, level, d, group.GetIntField4());
+        }
+        for (int j = 0; j < right; ++j) {
+            lastX = leftOverhang + web + (j + 0.5) * rightOverhang / right;
+            DrawBarBundle(drawing, axes, lastX, level, d, group.GetIntField4());
+        }
+        const CString label = BarGroupLabel(bars, std::max(1, group.GetIntField4()), d);
+        DrawLabel(drawing, axes, lastX, level, width + kLabelReach * height, level, label,
+                  index < count ? CM_LABEL_MORE_FOLLOW : CM_LABEL_LAST);
+    });
+}
+
+void CBTArmStrekk::DrawOnCircle(CQvDrawing& drawing, double x, CBetTGQvRec* geometry)
+{
+    if (!geometry)
+        return;
+    const double h = geometry->GetHeight();
+    const SectionAxes axes;
+    ForEachGroup([&](CBTArmSQvRec& group) {
+        const int bars = group.GetInt(BA_BARS);
+        if (bars <= 0)
+            return;
+        const double d = group.BarDiameter();
+        const int bundle = group.GetIntField4();
+        const double allowance = bundle == 3 ? CM_BUNDLE3_RADIUS * d : bundle == 4 ? CM_BUNDLE4_RADIUS * d : 0.0;
+        const double radius = h / 2.0 - group.GetFloat(BA_COVER) - d / 2.0 - allowance;
+        const double step = 2.0 * std::numbers::pi / bars;
+        double lastX = x + h / 2.0;
+        double lastY = h / 2.0;
+        for (int i = 0; i < bars; ++i) {
+            lastX = x + h / 2.0 + radius * std::cos(i * step);
+            lastY = h / 2.0 + radius * std::sin(i * step);
+            DrawBarBundle(drawing, axes, lastX, lastY, d, bundle);
+        }
+        DrawLabel(drawing, axes, lastX, lastY, x + h + kLabelReach * h, lastY,
+                  BarGroupLabel(bars, std::max(1, bundle), d), CM_LABEL_CIRCLE);
+    });
+}

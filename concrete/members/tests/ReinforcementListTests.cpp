@@ -1,0 +1,180 @@
+// The bar and stirrup lists of a section: required bars placed layer by
+// layer, the stirrups' legs, spacing and area, the bar count near a level,
+// and the bars and stirrups in a section drawing.
+#include "ConcreteModel.h"
+
+#include "concrete/members/CBBjelkeTverr.h"
+#include "concrete/members/CBRBjeTGQvRec.h"
+#include "concrete/members/CBTArmBQvRec.h"
+#include "concrete/members/CBTArmBoyleRec.h"
+#include "concrete/members/CBTArmNodvBoyle.h"
+#include "concrete/members/CBTArmSQvRec.h"
+#include "concrete/members/CBTArmStrekk.h"
+#include "concrete/members/ConcreteListTypes.h"
+#include "concrete/members/ConcreteStrings.h"
+#include "framework/model/testmodel/CRecordingDrawing.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numbers>
+
+namespace {
+
+struct Beam {
+    Beam()
+    {
+        geometry = model.AddGeometry(5);
+        CStavQvElem* span = model.AppendSpan(5, 6000.0f);
+        span->GenerateSections(1000.0f);
+        section = dynamic_cast<CBBjelkeTverr*>(span->GetStation(0));
+    }
+    CBTArmSQvRec* AddGroup(CBTArmStrekk* list, float diameter, int bars, float cover) const
+    {
+        auto* group = dynamic_cast<CBTArmSQvRec*>(list->GetRecordAt(list->AddTail(nullptr)));
+        group->PutFloat(diameter, BA_DIAMETER);
+        group->PutInt(bars, BA_BARS);
+        group->PutInt(1, BA_BUNDLE);
+        group->PutFloat(cover, BA_COVER);
+        return group;
+    }
+    ConcreteModel model;
+    CBetTGQvRec* geometry = nullptr;
+    CBBjelkeTverr* section = nullptr;
+};
+
+} // namespace
+
+TEST(RequiredBars, FullLayerOpensTheNextOneInsideAndStopsAtHalfTheHeight)
+{
+    Beam beam;
+    CBTArmStrekk* bars = beam.section->GetBarListById(CM_LIST_REQUIRED_BOTTOM);
+    CBTArmSQvRec* first = beam.AddGroup(bars, 25.0f, 0, 40.0f);
+    const int fit = first->BarsThatFit(beam.geometry, true, beam.model.Material());
+    ASSERT_GT(fit, 1);
+    first->PutInt(fit, BA_BARS);
+    // 1 mm2 asks for a whole bar, which the full layer has no room for.
+    ASSERT_EQ(bars->PlaceArea(1.0, beam.geometry, beam.model.Material(), true), 0);
+    ASSERT_EQ(bars->GetCount(), 2);
+    EXPECT_EQ(bars->GetAt(1)->GetFloat(BA_COVER), 40.0f + 25.0f + 25.0f);
+    EXPECT_EQ(bars->GetAt(1)->GetFloat(BA_DIAMETER), 25.0f);
+    EXPECT_EQ(bars->GetAt(1)->GetInt(BA_BARS), 1);
+    EXPECT_EQ(first->GetInt(BA_BARS), fit);
+
+    // In a low section the third layer would lie beyond half the height:
+    // 20006, and the two layers stay.
+    ASSERT_TRUE(ConcreteModel::Type(beam.geometry, RT_HEIGHT, 250.0f));
+    bars->GetAt(1)->PutInt(fit, BA_BARS);
+    EXPECT_EQ(bars->PlaceArea(1.0, beam.geometry, beam.model.Material(), true),
+              static_cast<int>(IDS_CM_BARS_DO_NOT_FIT));
+    EXPECT_EQ(bars->GetCount(), 2);
+    // The given bars take nothing; a total within 1 mm2 needs nothing.
+    CBTArmStrekk* given = beam.section->GetBarListById(CM_LIST_GIVEN_BOTTOM);
+    EXPECT_EQ(given->PlaceArea(100.0, beam.geometry, beam.model.Material(), true),
+              static_cast<int>(IDS_CM_BARS_DO_NOT_FIT));
+    EXPECT_EQ(bars->TopUpArea(bars->TotalArea() + 0.5, beam.geometry, beam.model.Material(), true), 0);
+    EXPECT_EQ(bars->GetCount(), 2);
+}
+
+TEST(RequiredBars, BarsNearALevel)
+{
+    Beam beam;
+    CBTArmStrekk* bars = beam.section->GetBarListById(CM_LIST_GIVEN_BOTTOM);
+    EXPECT_DOUBLE_EQ(bars->CountBarsNearLevel(beam.geometry, 50.0, 20.0, false), 0.05);
+    beam.AddGroup(bars, 20.0f, 3, 40.0f);
+    beam.AddGroup(bars, 16.0f, 2, 42.0f);
+    beam.AddGroup(bars, 20.0f, 2, 85.0f);
+    EXPECT_DOUBLE_EQ(bars->CountBarsNearLevel(beam.geometry, 50.0, 20.0, false), 5.05);
+    EXPECT_DOUBLE_EQ(bars->CountBarsNearLevel(beam.geometry, 95.0, 20.0, false), 2.05);
+}
+
+TEST(Stirrups, LegsSpacingAndArea)
+{
+    const struct {
+        float width;
+        int legs;
+    } widths[] = {{300.0f, 2}, {1200.0f, 2}, {1800.0f, 4}, {3000.0f, 6}};
+    for (const auto& w : widths) {
+        SCOPED_TRACE(w.width);
+        Beam beam;
+        ASSERT_TRUE(ConcreteModel::Type(beam.geometry, RT_WIDTH, w.width));
+        auto* stirrups = dynamic_cast<CBTArmBoyleRec*>(beam.section->GetStirrupList(CM_LIST_REQUIRED_STIRRUPS));
+        EXPECT_EQ(stirrups->GetFirstStirrup()->LegsForSection(), w.legs);
+    }
+    Beam beam;
+    auto* stirrups = dynamic_cast<CBTArmNodvBoyle*>(beam.section->GetStirrupList(CM_LIST_REQUIRED_STIRRUPS));
+    ASSERT_NE(stirrups, nullptr);
+    CBTArmBQvRec* first = stirrups->GetFirstStirrup();
+    first->PutFloat(10.0f, BQ_DIAMETER);
+    first->PutInt(2, BQ_LEGS);
+    first->PutFloat(300.0f, BQ_SPACING);
+    const double legArea = std::numbers::pi / 4.0 * 100.0;
+    EXPECT_NEAR(stirrups->StirrupAreaPerLength(), 2.0 * legArea / 300.0, 1e-12);
+    // Enough already: nothing changes; more: the spacing for the area.
+    EXPECT_EQ(stirrups->PlaceStirrups(0.4), 0);
+    EXPECT_EQ(first->GetFloat(BQ_SPACING), 300.0f);
+    EXPECT_EQ(stirrups->PlaceStirrups(1.0), 0);
+    EXPECT_NEAR(first->GetFloat(BQ_SPACING), 2.0 * legArea, 1e-3);
+    // Without legs there is no spacing to find.
+    first->PutInt(0, BQ_LEGS);
+    EXPECT_EQ(stirrups->PlaceStirrups(2.0), static_cast<int>(IDS_CM_NO_STIRRUP_DIAMETER));
+    // A beam's design caps the spacing at the largest allowed.
+    first->PutInt(2, BQ_LEGS);
+    beam.section->SelectBarLists(1);
+    EXPECT_EQ(beam.section->DesignStirrups(0.1, 120.0), 0);
+    EXPECT_EQ(first->GetFloat(BQ_SPACING), 120.0f);
+    // The given stirrups take no required area.
+    auto* given = dynamic_cast<CBTArmBoyleRec*>(beam.section->GetStirrupList(CM_LIST_GIVEN_STIRRUPS));
+    EXPECT_EQ(given->PlaceStirrups(1.0), static_cast<int>(IDS_CM_BARS_DO_NOT_FIT));
+}
+
+TEST(ReinforcementDrawing, BarsAndStirrupsWithTheirLabels)
+{
+    Beam beam;
+    CBTArmStrekk* bars = beam.section->GetBarListById(CM_LIST_GIVEN_BOTTOM);
+    beam.AddGroup(bars, 20.0f, 3, 40.0f);
+    CRecordingDrawing drawing;
+    bars->DrawInSection(drawing, 0.0, beam.geometry, beam.section);
+    const auto circles = drawing.CallsOf("Ellipse");
+    ASSERT_EQ(circles.size(), 3u);
+    for (const auto& circle : circles) {
+        EXPECT_NEAR(circle.values[2] - circle.values[0], 20.0, 1e-3); // the bar diameter
+        EXPECT_NEAR((circle.values[1] + circle.values[3]) / 2.0, 50.0, 1e-3); // at the bar level
+    }
+    const auto labels = drawing.CallsOf("DrawArrowLabel");
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0].text, "3Ø20");
+
+    drawing.Clear();
+    auto* stirrups = dynamic_cast<CBTArmBoyleRec*>(beam.section->GetStirrupList(CM_LIST_GIVEN_STIRRUPS));
+    CBTArmBQvRec* first = stirrups->GetFirstStirrup();
+    first->PutFloat(10.0f, BQ_DIAMETER);
+    first->PutFloat(30.0f, BQ_COVER);
+    first->PutFloat(200.0f, BQ_SPACING);
+    first->PutInt(2, BQ_LEGS);
+    stirrups->DrawStirrupsInSection(drawing, 0.0, beam.geometry);
+    EXPECT_EQ(drawing.CallsOf("RoundRect").size(), 2u); // outer and inner face of one stirrup
+    const auto stirrupLabels = drawing.CallsOf("DrawArrowLabel");
+    ASSERT_EQ(stirrupLabels.size(), 1u);
+    EXPECT_EQ(stirrupLabels[0].text, "BØ10cc200");
+}
+
+TEST(ReinforcementDrawing, SectionDrawsItsGivenBarsAndStirrupsInMode1)
+{
+    Beam beam;
+    beam.AddGroup(beam.section->GetBarListById(CM_LIST_GIVEN_BOTTOM), 20.0f, 3, 40.0f);
+    beam.AddGroup(beam.section->GetBarListById(CM_LIST_REQUIRED_BOTTOM), 25.0f, 5, 40.0f); // not drawn
+    CRecordingDrawing drawing;
+    beam.section->DrawSection(drawing, 0);
+    EXPECT_TRUE(drawing.CallsOf("Ellipse").empty());
+    EXPECT_FALSE(drawing.Names().empty()); // the outline
+
+    drawing.Clear();
+    beam.section->DrawSection(drawing, 1);
+    EXPECT_EQ(drawing.CallsOf("Ellipse").size(), 3u);
+    EXPECT_EQ(drawing.CallsOf("RoundRect").size(), 2u);
+    const auto names = drawing.Names();
+    const int pushes = static_cast<int>(std::count(names.begin(), names.end(), "PushPenStyle"));
+    const int pops = static_cast<int>(std::count(names.begin(), names.end(), "PopPen"));
+    EXPECT_EQ(pushes, pops);
+}

@@ -1,0 +1,150 @@
+// The back-references of a record: a record that many others point to keeps
+// its list of referrers in the order they came (the order its file holds),
+// and finds and drops one of them by referrer and field, also once the list
+// is long enough to be searched through an index, also when a referrer's
+// field stands in it twice.
+#include "framework/model/testmodel/TestModel.h"
+
+#include "framework/model/CQvRecordRef.h"
+#include "framework/model/CQvUndoList.h"
+#include "framework/model/CoreStrings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Ref = std::pair<const CQvRecord*, WORD>;
+
+std::vector<Ref> ListOf(const CQvRecord& target)
+{
+    std::vector<Ref> refs;
+    if (const CObList* list = target.GetBackReferences()) {
+        for (POSITION pos = list->GetHeadPosition(); pos;) {
+            const auto* ref = static_cast<const CQvRecordRef*>(list->GetNext(pos));
+            refs.emplace_back(ref->m_pRecord, ref->m_wFieldId);
+        }
+    }
+    return refs;
+}
+
+// What the record must answer: the first reference of the referrer's field
+// in list order.
+const CQvRecordRef* ExpectedFind(const CQvRecord& target, const CQvRecord* referrer, WORD fieldId)
+{
+    if (const CObList* list = target.GetBackReferences()) {
+        for (POSITION pos = list->GetHeadPosition(); pos;) {
+            const auto* ref = static_cast<const CQvRecordRef*>(list->GetNext(pos));
+            if (ref->m_pRecord == referrer && ref->m_wFieldId == fieldId)
+                return ref;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST(BackReferences, ManyAddsAndRemovalsKeepTheOrderAndFindTheRightReference)
+{
+    // Random adds and removals against a plain list of what must be there,
+    // through short and long lists, removals from the head, the middle and
+    // the tail, and a few fields that stand twice.
+    std::array<CTestItem, 300> referrers;
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        CTestItem target;
+        std::vector<Ref> expected;
+        std::mt19937 random(seed);
+        for (int step = 0; step < 6000; ++step) {
+            const auto* referrer = &referrers[random() % referrers.size()];
+            const auto field = static_cast<WORD>(random() % 3);
+            const unsigned action = random() % 10;
+            // The list grows to some hundreds, then shrinks to nothing again.
+            const bool growing = step % 2000 < 1300;
+            if (action < (growing ? 6u : 2u)) {
+                // A field already in the list stands twice now and then.
+                if (ExpectedFind(target, referrer, field) && random() % 8 != 0)
+                    continue;
+                target.AddReference(const_cast<CTestItem*>(referrer), field);
+                expected.emplace_back(referrer, field);
+            } else if (!expected.empty()) {
+                const Ref removed = action == 9 ? expected.front() : expected[random() % expected.size()];
+                target.RemoveReference(removed.first, removed.second);
+                expected.erase(std::find(expected.begin(), expected.end(), removed));
+            }
+            ASSERT_EQ(ListOf(target), expected) << "seed " << seed << ", step " << step;
+            for (int probe = 0; probe < 3; ++probe) {
+                const auto* asked = &referrers[random() % referrers.size()];
+                const auto askedField = static_cast<WORD>(random() % 3);
+                ASSERT_EQ(target.FindReference(asked, askedField), ExpectedFind(target, asked, askedField))
+                    << "seed " << seed << ", step " << step;
+            }
+        }
+        while (!expected.empty()) {
+            target.RemoveReference(expected.back().first, expected.back().second);
+            expected.pop_back();
+        }
+        EXPECT_EQ(target.GetBackReferences(), nullptr);
+    }
+}
+
+// The references that point to the target, sorted.
+std::vector<Ref> PointingTo(TestModel& model, const CQvRecord* target)
+{
+    std::vector<Ref> pointing;
+    for (POSITION pos = model.Items().GetHeadPosition(); pos;) {
+        CQvRecord* item = model.Items().GetNextRecord(pos);
+        if (item->GetRecordPtr(kLink) == target)
+            pointing.emplace_back(item, static_cast<WORD>(kLink));
+    }
+    std::sort(pointing.begin(), pointing.end());
+    return pointing;
+}
+
+std::vector<Ref> SortedListOf(const CQvRecord& target)
+{
+    std::vector<Ref> listed = ListOf(target);
+    std::sort(listed.begin(), listed.end());
+    return listed;
+}
+
+TEST(BackReferences, PointersOfManyRecordsToOneTargetComeAndGoWithUndo)
+{
+    // Many items point to one; a stretch of them is pointed elsewhere in one
+    // action, which is undone and redone: the target lists exactly those
+    // that point to it, and finds each.
+    TestModel model;
+    CTestItem* target = model.AddItem();
+    CTestItem* other = model.AddItem();
+    for (int i = 0; i < 60; ++i)
+        model.AddItem()->PutRecordPtr(target, kLink);
+    for (int i = 2; i < 62; i += 4)
+        model.Item(i)->PutRecordPtr(other, kLink);
+    const std::vector<Ref> before = PointingTo(model, target);
+    EXPECT_EQ(before.size(), 45u);
+    EXPECT_EQ(SortedListOf(*target), before);
+
+    model.Undo().BeginAction(IDS_QV_ACTION_WRITE_DATA);
+    for (int i = 20; i < 50; ++i)
+        model.Item(i)->PutRecordPtr(i % 2 ? other : nullptr, kLink);
+    model.Undo().EndAction();
+    const std::vector<Ref> after = PointingTo(model, target);
+    EXPECT_EQ(after.size(), 22u);
+
+    const auto check = [&](const std::vector<Ref>& expected, bool item21Points) {
+        EXPECT_EQ(SortedListOf(*target), expected);
+        EXPECT_EQ(PointingTo(model, target), expected);
+        for (const Ref& ref : expected)
+            EXPECT_NE(target->FindReference(ref.first, kLink), nullptr);
+        EXPECT_EQ(target->FindReference(model.Item(21), kLink) != nullptr, item21Points);
+    };
+    check(after, false);
+    model.Undo().Undo();
+    check(before, true);
+    model.Undo().Redo();
+    check(after, false);
+}

@@ -1,0 +1,400 @@
+// The statics solver of the run record: the stiffness method on the
+// rotations of the supported nodes of the continuous beam.
+//
+// Units inside the solver: N, mm, Nmm; E in N/mm2, I in mm4, so the
+// stiffnesses are Nmm per radian and the rotations radians (positive
+// clockwise). The unknowns are the rotations of the nodes whose support
+// type is not 0 ("Utkrager"), numbered in node order; span i adds its
+// 2 x 2 rotational stiffness (EI/L)[[4, 2], [2, 4]] at its two end nodes
+// when neither end is free, so the node matrix is tridiagonal. The load
+// vector holds the fixed-end moments of the loads at the nodes; the end
+// moments of a span are its fixed-end moments less its stiffness times the
+// rotations of its ends.
+#include "statics/model/CStatBjelkQvRec.h"
+
+#include "statics/model/CEnkKombQvRec.h"
+#include "statics/model/CKnuteOpplElem.h"
+#include "statics/model/CKnuteOpplKBElem.h"
+#include "statics/model/CKombQvRec.h"
+#include "statics/model/CLastKBRec.h"
+#include "statics/model/CLastQvRec.h"
+#include "statics/model/CQvCombinationResult.h"
+#include "statics/model/CQvEndKreftRec.h"
+#include "statics/model/CQvMatrise.h"
+#include "statics/model/CQvTridiagonalSystem.h"
+#include "statics/model/CQvTverrElem.h"
+#include "statics/model/CStavQvElem.h"
+#include "statics/model/LoadFormulas.h"
+#include "statics/model/RecordsOf.h"
+#include "statics/model/StaticsListTypes.h"
+
+#include <cmath>
+
+namespace {
+
+bool BothEndsHeld(int endCodes)
+{
+    return LeftEndCode(endCodes) != 0 && RightEndCode(endCodes) != 0;
+}
+
+// The number of unknowns: the nodes with a support type other than 0.
+int CountUnknowns(const std::vector<CKnuteQvElem*>& nodes)
+{
+    int n = 0;
+    for (CKnuteQvElem* node : nodes) {
+        if (node->GetSupportType() != ST_CANTILEVER_END)
+            ++n;
+    }
+    return n;
+}
+
+void AddAt(std::vector<double>& vector, int index, double value)
+{
+    if (index >= 0 && index < static_cast<int>(vector.size()))
+        vector[index] += value;
+}
+
+double At(const std::vector<double>& vector, int index)
+{
+    return index >= 0 && index < static_cast<int>(vector.size()) ? vector[index] : 0.0;
+}
+
+bool AllFinite(const std::vector<double>& values)
+{
+    for (const double value : values) {
+        if (!std::isfinite(value))
+            return false;
+    }
+    return true;
+}
+
+// The end-force matrix of the span for the load case, null when the span
+// keeps none.
+CQvMatrise* EndForcesOf(CStavQvElem* span, CLastQvRec* loadCase, float& length, int& codes)
+{
+    CQvEndKreftRec* record = span->GetLoadCaseRecord(length, codes, loadCase);
+    CQvMatrise* matrix = record ? record->GetMatrix() : nullptr;
+    return matrix && matrix->GetRows() == 2 && matrix->GetColumns() == 3 ? matrix : nullptr;
+}
+
+// The node's results of the load case start again from 0.
+void ResetNodeLoadCase(CKnuteQvElem* node, CLastQvRec* loadCase)
+{
+    node->ResetLoadCase(loadCase);
+    if (auto* supported = dynamic_cast<CKnuteOpplElem*>(node))
+        supported->ResetLoadCaseSupportForces(loadCase);
+}
+
+// The envelope a combination of the kind goes into, -1 for none.
+int EnvelopeOfKind(int kind)
+{
+    if (kind == KB_KIND_ULS)
+        return ST_ENVELOPE_ULS;
+    if (kind == KB_KIND_SLS || kind == KB_KIND_DISPLACEMENTS_ONLY)
+        return ST_ENVELOPE_SLS;
+    return -1;
+}
+
+} // namespace
+
+int CStatBjelkQvRec::AssembleNodeMatrix(CQvTridiagonalSystem& nodes, int& spanCount)
+{
+    int result = 1;
+    int j = 0;
+    for (CStavQvElem* span : SpanRecords()) {
+        // A span whose stiffness cannot be computed has shown why (or the
+        // input check has); its former stiffness is no result.
+        if (!span->UpdateStiffness(1)) {
+            result = 0;
+            continue;
+        }
+        if (!BothEndsHeld(span->GetEndCodes()))
+            continue;
+        if (const CQvMatrise* k = span->GetRotationalStiffness())
+            nodes.AddBlock(j, *k);
+        ++j;
+    }
+    spanCount = j;
+    j = 0;
+    for (CKnuteQvElem* node : NodeRecords()) {
+        const int type = node->GetSupportType();
+        if (type == ST_CANTILEVER_END)
+            continue;
+        if (j < nodes.GetSize()) {
+            if (auto* support = dynamic_cast<CKnuteOpplKBElem*>(node))
+                nodes.AddToDiagonal(j, support->GetSpringValue());
+            if (type == ST_FIXED)
+                nodes.Hold(j);
+        }
+        ++j;
+    }
+    return result;
+}
+
+int CStatBjelkQvRec::SolveStiffness()
+{
+    if (m_generatedCombinations)
+        m_generatedCombinations->RemoveAll();
+    GenerateAllSections();
+    const std::vector<CLastQvRec*> loadCases = RecordsOf<CLastQvRec>(m_loadCases);
+    const std::vector<CKombQvRec*> combinations = RecordsOf<CKombQvRec>(m_combinations);
+    for (CLastQvRec* loadCase : loadCases) {
+        ResetLoadCaseEndForces(loadCase);
+        ResetLoadCaseSections(loadCase);
+        for (CKnuteQvElem* node : NodeRecords())
+            ResetNodeLoadCase(node, loadCase);
+    }
+    for (CKombQvRec* combination : combinations)
+        ResetCombination(combination, -1);
+
+    const int n = CountUnknowns(NodeRecords());
+    CQvTridiagonalSystem nodes(n);
+    int spanCount = 0;
+    int result = AssembleNodeMatrix(nodes, spanCount);
+    if (result) {
+        if (const int code = nodes.Factor()) {
+            ReportInversionError(code);
+            result = 0;
+        }
+    }
+
+    for (CLastQvRec* loadCase : loadCases) {
+        loadCase->PutRecordPtr(nullptr, LCF_GENERATED);
+        loadCase->PutRecordPtr(nullptr, LCF_SOURCE);
+        if (result)
+            result = SolveLoadCase(loadCase, spanCount, n, nodes);
+    }
+    for (CKombQvRec* combination : combinations) {
+        if (!combination->IsCalculated())
+            continue;
+        for (CEnkKombQvRec* entry : RecordsOf<CEnkKombQvRec>(combination->GetEntries())) {
+            float factor = 0.0f;
+            int criterion = 0;
+            CLastQvRec* loadCase = entry->GetTerm(factor, criterion);
+            if (criterion == EK_VARIABLE_SPANWISE && result)
+                result = SolveSpanwiseEntry(loadCase, spanCount, n, entry, nodes);
+        }
+        if (!combination->Evaluate(0))
+            result = 0;
+        RemoveGeneratedCombinations();
+    }
+
+    ResetCombination(nullptr, ST_ENVELOPE_ULS);
+    ResetCombination(nullptr, ST_ENVELOPE_SLS);
+    for (CKombQvRec* combination : combinations) {
+        const int envelope = EnvelopeOfKind(combination->GetKind());
+        if (envelope >= 0 && result)
+            result = GatherEnvelope(combination, envelope);
+    }
+    if (!BuildSpanForces())
+        result = 0;
+    return result;
+}
+
+void CStatBjelkQvRec::GenerateAllSections()
+{
+    // Each span asks every load case for its point and moment loads; the
+    // load cases keep them by span meanwhile.
+    const std::vector<CLastKBRec*> loadCases = RecordsOf<CLastKBRec>(m_loadCases);
+    for (CLastKBRec* loadCase : loadCases)
+        loadCase->IndexConcentratedLoads();
+    try {
+        for (CStavQvElem* span : SpanRecords())
+            span->GenerateSections(0.0f);
+    } catch (...) {
+        for (CLastKBRec* loadCase : loadCases)
+            loadCase->ForgetConcentratedLoads();
+        throw;
+    }
+    for (CLastKBRec* loadCase : loadCases)
+        loadCase->ForgetConcentratedLoads();
+}
+
+int CStatBjelkQvRec::SolveLoadCase(CLastQvRec* loadCase, int, int dofCount, const CQvTridiagonalSystem& nodes)
+{
+    if (!loadCase)
+        return 0;
+    std::vector<double> R(static_cast<size_t>(dofCount > 0 ? dofCount : 0), 0.0);
+    loadCase->ComputeEndForces();
+    const std::vector<CStavQvElem*> spans = SpanRecords();
+    const std::vector<CKnuteQvElem*> nodeRecords = NodeRecords();
+
+    // The fixed-end moments at the unknowns.
+    int j = 0;
+    for (CStavQvElem* span : spans) {
+        float length = 0.0f;
+        int codes = 0;
+        const CQvMatrise* F = EndForcesOf(span, loadCase, length, codes);
+        if (BothEndsHeld(codes)) {
+            if (F) {
+                AddAt(R, j, F->At(0, 0));
+                AddAt(R, j + 1, F->At(1, 0));
+            }
+            ++j;
+        } else if (F && LeftEndCode(codes) == 0) {
+            AddAt(R, j, F->At(1, 0));
+        } else if (F) {
+            AddAt(R, j, F->At(0, 0));
+        }
+    }
+    j = 0;
+    for (CKnuteQvElem* node : nodeRecords) {
+        const int type = node->GetSupportType();
+        if (type == ST_CANTILEVER_END)
+            continue;
+        if (type == ST_FIXED && j < dofCount)
+            R[j] = 0.0;
+        ++j;
+    }
+
+    const std::vector<double> D = nodes.Solve(R);
+    if (!AllFinite(D)) {
+        ReportInversionError(QV_INVERT_CANCELLATION);
+        return 0;
+    }
+
+    // The rotations, in single precision.
+    j = 0;
+    for (CKnuteQvElem* node : nodeRecords) {
+        if (node->GetSupportType() == ST_CANTILEVER_END)
+            continue;
+        if (CQvRecord* record = node->GetLoadCaseRecord(loadCase))
+            record->PutFloat(static_cast<float>(At(D, j)), 1);
+        ++j;
+    }
+
+    // The end forces: the fixed-end forces less the span's stiffness times
+    // its end rotations, and the shear that balances the two end moments.
+    j = 0;
+    for (CStavQvElem* span : spans) {
+        float length = 0.0f;
+        int codes = 0;
+        CQvMatrise* F = EndForcesOf(span, loadCase, length, codes);
+        if (!BothEndsHeld(codes))
+            continue; // a span with a free end keeps its cantilever forces
+        const CQvMatrise* k = span->GetRotationalStiffness();
+        if (F && k && length > 0.0f) {
+            const double d0 = At(D, j);
+            const double d1 = At(D, j + 1);
+            const double b0 = k->At(0, 0) * d0 + k->At(0, 1) * d1;
+            const double b1 = k->At(1, 0) * d0 + k->At(1, 1) * d1;
+            const double v = (b0 + b1) / length;
+            F->At(0, 0) -= b0;
+            F->At(1, 0) -= b1;
+            F->At(0, 1) -= v;
+            F->At(0, 2) = F->At(0, 1);
+            F->At(1, 1) += v;
+            F->At(1, 2) = -F->At(1, 1);
+        }
+        ++j;
+    }
+
+    loadCase->ComputeSections();
+    loadCase->AddBarEndForcesToNodes();
+    return 1;
+}
+
+int CStatBjelkQvRec::SolveSpanwiseEntry(CLastQvRec* loadCase, int spanCount, int dofCount, CEnkKombQvRec* entry,
+                                        const CQvTridiagonalSystem& nodes)
+{
+    if (!loadCase || !entry || !m_generatedCombinations || !m_temporaryLoadCases)
+        return 0;
+    // Another entry of the combination has used the load case already.
+    if (loadCase->GetRecordPtr(LCF_GENERATED))
+        return 1;
+    const POSITION at = m_generatedCombinations->AddTail(nullptr);
+    auto* generated = at ? dynamic_cast<CKombQvRec*>(m_generatedCombinations->GetRecordAt(at)) : nullptr;
+    if (!generated || !generated->GetEntries())
+        return 0;
+    loadCase->PutRecordPtr(generated, LCF_GENERATED);
+    generated->PutInt(KB_KIND_SPANWISE, KB_KIND);
+
+    constexpr int kCopiedValues[] = {EK_MAX_FACTOR, EK_MIN_FACTOR, EK_PSI, EK_LONG_TERM, EK_CRACK_LOAD};
+    float values[5] = {};
+    for (int i = 0; i < 5; ++i)
+        values[i] = entry->GetFloat(kCopiedValues[i]);
+    m_temporaryLoadCases->RemoveAll();
+
+    // One temporary load case per span with the loads on that span, each an
+    // entry "Variabel total" of the generated combination.
+    std::vector<CLastQvRec*> parts;
+    const std::vector<CKnuteQvElem*> nodeRecords = NodeRecords();
+    for (CStavQvElem* span : SpanRecords()) {
+        const POSITION pos = m_temporaryLoadCases->AddTail(nullptr);
+        auto* part = pos ? dynamic_cast<CLastQvRec*>(m_temporaryLoadCases->GetRecordAt(pos)) : nullptr;
+        if (!part)
+            return 0;
+        loadCase->CopyLoadsOnSpan(span, part);
+        CQvRecordList* entries = generated->GetEntries();
+        const POSITION entryAt = entries->AddTail(nullptr);
+        if (CQvRecord* term = entryAt ? entries->GetRecordAt(entryAt) : nullptr) {
+            term->PutRecordPtr(part, EK_LOAD_CASE);
+            term->PutInt(EK_VARIABLE_TOTAL, EK_CRITERION);
+            for (int i = 0; i < 5; ++i)
+                term->PutFloat(values[i], kCopiedValues[i]);
+        }
+        for (CKnuteQvElem* node : nodeRecords)
+            ResetNodeLoadCase(node, part);
+        parts.push_back(part);
+    }
+    for (CKnuteQvElem* node : nodeRecords)
+        node->ResetCombination(generated, -1);
+
+    int result = 1;
+    for (CLastQvRec* part : parts) {
+        if (!result)
+            break;
+        result = SolveLoadCase(part, spanCount, dofCount, nodes);
+    }
+    if (!generated->Evaluate(0))
+        result = 0;
+    m_temporaryLoadCases->RemoveAll();
+    return result;
+}
+
+void CStatBjelkQvRec::RemoveGeneratedCombinations()
+{
+    for (CLastQvRec* loadCase : RecordsOf<CLastQvRec>(m_loadCases)) {
+        CQvRecord* generated = loadCase->GetRecordPtr(LCF_GENERATED);
+        if (!generated)
+            continue;
+        loadCase->PutRecordPtr(nullptr, LCF_GENERATED);
+        const int index = m_generatedCombinations ? m_generatedCombinations->IndexOf(generated) : -1;
+        if (index >= 0)
+            m_generatedCombinations->RemoveAtIndex(index);
+    }
+}
+
+int CStatBjelkQvRec::GatherEnvelope(CKombQvRec* combination, int index)
+{
+    for (CStavQvElem* span : SpanRecords()) {
+        for (CQvTverrElem* station : RecordsOf<CQvTverrElem>(span->GetStations())) {
+            auto* envelope = dynamic_cast<CQvEnvelopeResult*>(station->GetCombinationResult(nullptr, index));
+            CQvRecord* gathered = station->GetCombinationResult(combination, -1);
+            if (!envelope || !gathered || !envelope->GatherEnvelope(gathered))
+                return 0;
+        }
+    }
+    for (CKnuteQvElem* node : NodeRecords()) {
+        if (!node->GatherEnvelope(index, combination))
+            return 0;
+    }
+    return 1;
+}
+
+int CStatBjelkQvRec::BuildSpanForces()
+{
+    int result = 1;
+    const std::vector<CKombQvRec*> combinations = RecordsOf<CKombQvRec>(m_combinations);
+    for (CStavQvElem* span : SpanRecords()) {
+        for (const int envelope : {ST_ENVELOPE_ULS, ST_ENVELOPE_SLS}) {
+            if (!span->EvaluateCombination(nullptr, envelope))
+                result = 0;
+        }
+        for (CKombQvRec* combination : combinations) {
+            if (!span->EvaluateCombination(combination, -1))
+                result = 0;
+        }
+    }
+    return result;
+}

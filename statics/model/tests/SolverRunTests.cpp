@@ -1,0 +1,366 @@
+// The run of the statics solver: what a failed elimination, a singular
+// system or a span without stiffness leaves (its message, results at 0,
+// never a number that is not finite), a fixed support, the stations at
+// concentrated loads, results that start from 0 on every run, the shares of
+// a support moment, and the span-wise combination entry with its temporary
+// load cases.
+#include "BeamModel.h"
+
+#include "statics/model/CGenMatQvRec.h"
+#include "statics/model/CLoadTypes.h"
+#include "statics/model/CQvMatrise.h"
+#include "statics/model/CQvTverrElem.h"
+#include "statics/model/CTverrKBList.h"
+#include "statics/model/StaticsListTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+constexpr LPCTSTR kZeroPivot = "Feil ved matriseinvertering - Ett pivotelement er null.";
+constexpr LPCTSTR kNearlySingular = "Feil ved matriseinvertering - Matrisen er nesten singulær\n"
+                                    "(sannsynligvis fordi forskjellen i stavstivheter er for stor)";
+
+// Every result of the load case is 0: the stations, the end forces, the
+// node rotations and support forces.
+void ExpectResultsAtZero(const BeamModel& model, CLastQvRec* loadCase)
+{
+    for (int s = 0; s < model.SpanCount(); ++s) {
+        for (float x : model.StationPositions(s)) {
+            CTLastKBSnittRec* station = model.Station(s, x, loadCase);
+            ASSERT_NE(station, nullptr);
+            for (int id = 1; id <= 3; ++id)
+                EXPECT_EQ(station->GetValue(id), 0.0f) << s << " " << x << " " << id;
+        }
+        const CQvMatrise* end = model.EndForces(s, loadCase);
+        ASSERT_NE(end, nullptr);
+        for (int r = 0; r < 2; ++r) {
+            for (int c = 0; c < 3; ++c)
+                EXPECT_EQ(end->At(r, c), 0.0) << s << r << c;
+        }
+    }
+    for (int n = 0; n < model.NodeCount(); ++n) {
+        EXPECT_EQ(model.Rotation(n, loadCase), 0.0f) << n;
+        for (int id = 1; id <= 5; ++id)
+            EXPECT_EQ(model.SupportForce(n, loadCase, id), 0.0f) << n << " " << id;
+    }
+}
+
+// A section geometry with a height, as the concrete geometries have.
+class CHighGeometry : public CTGeomKBRec {
+public:
+    explicit CHighGeometry(double height) : m_height(height) {}
+    double GetHeight() override { return m_height; }
+
+private:
+    double m_height;
+};
+
+void BuildBeam(BeamModel& model, const std::vector<float>& lengths, const std::vector<int>& types)
+{
+    model.AddGeometry();
+    for (float length : lengths)
+        model.AppendSpan(length);
+    for (size_t i = 0; i < types.size(); ++i)
+        model.Node(static_cast<int>(i))->PutInt(types[i], KO_TYPE);
+}
+
+} // namespace
+
+TEST(SolverRun, StiffnessesTenOrdersOfMagnitudeApartAreRefused)
+{
+    // Two spans of 6000 mm on three supports: the first refused step
+    // compares the middle diagonal term with the coupling 2EI/L of the
+    // weaker span.
+    struct Case {
+        float weakInertia;
+        int result;
+        std::vector<CString> texts;
+    };
+    for (const Case& c : {Case{1e5f, 0, {kNearlySingular}}, Case{1e6f, 1, {}}}) {
+        SCOPED_TRACE(c.weakInertia);
+        BeamModel model;
+        BuildBeam(model, {6000.0f, 6000.0f}, {});
+        model.run->FindStandardSection()->PutFloat(1e15f, TG_INERTIA);
+        CTGeomKBRec* weak = model.AddGeometry();
+        weak->PutFloat(c.weakInertia, TG_INERTIA);
+        model.Span(1)->SetSingleSegment(weak, 1);
+        CLastKBRec* q = model.AddLoadCase("q");
+        model.AddLoad(q, LT_UNIFORM, 0, 0.0f, 0.0f, 10.0f);
+        model.AddLoad(q, LT_UNIFORM, 1, 0.0f, 0.0f, 10.0f);
+
+        EXPECT_EQ(model.run->SolveStiffness(), c.result);
+        EXPECT_EQ(TestResponder().Texts(), c.texts);
+        if (c.result == 0)
+            ExpectResultsAtZero(model, q);
+        else
+            EXPECT_GT(model.SupportForce(1, q, 2), 0.0f);
+        TestResponder().Reset();
+    }
+}
+
+TEST(SolverRun, ASystemWithoutStiffnessEndsInItsMessageWithResultsAtZero)
+{
+    struct Case {
+        const char* name;
+        std::vector<float> lengths;
+        std::vector<int> types;
+        std::function<void(BeamModel&)> change;
+        std::vector<CString> texts; // shown by the run
+        std::vector<UINT> checks;   // found by the input check
+    };
+    const Case cases[] = {
+        // One pinned support and a cantilever: the one unknown has no
+        // stiffness.
+        {"a cantilever on a pin", {3000.0f}, {ST_FREE, ST_CANTILEVER_END}, nullptr, {kZeroPivot}, {1814}},
+        // No unknown at all: a span free at both ends.
+        {"a span free at both ends", {3000.0f}, {ST_CANTILEVER_END, ST_CANTILEVER_END}, nullptr, {kZeroPivot}, {1814}},
+        // A span of length 0 between supports without width: no stations,
+        // a flexibility of 0; the input check names it.
+        {"a span of length 0",
+         {6000.0f, 0.0f, 6000.0f},
+         {},
+         [](BeamModel& m) {
+             for (int n = 0; n < m.NodeCount(); ++n)
+                 m.Node(n)->PutFloat(0.0f, KO_WIDTH);
+         },
+         {kZeroPivot},
+         {1817}},
+        // A material without modulus: the span has no stiffness; the run
+        // stops instead of going on with the stiffness of the last run.
+        {"a span without modulus",
+         {6000.0f, 6000.0f},
+         {},
+         [](BeamModel& m) { m.run->GetFirstMaterial()->PutFloat(0.0f, GM_E); },
+         {},
+         {1806}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BeamModel model;
+        BuildBeam(model, c.lengths, c.types);
+        CLastKBRec* q = model.AddLoadCase("q");
+        for (int s = 0; s < model.SpanCount(); ++s)
+            model.AddLoad(q, LT_UNIFORM, s, 0.0f, 0.0f, 10.0f);
+        // The span-wise entry is not solved, but the combination is still
+        // formed and the generated records go.
+        CKombKBRec* combination = model.AddCombination(KB_KIND_ULS);
+        model.AddEntry(combination, q, EK_VARIABLE_SPANWISE, 1.5f, 0.0f);
+        if (c.change) {
+            // A first run gives every span a stiffness the failed run must
+            // not use.
+            model.run->SolveStiffness();
+            TestResponder().Reset();
+            c.change(model);
+        }
+
+        EXPECT_EQ(model.run->CollectStateMessages(14, 0), c.checks);
+        EXPECT_EQ(model.run->SolveStiffness(), 0);
+        EXPECT_EQ(TestResponder().Texts(), c.texts);
+        ExpectResultsAtZero(model, q);
+        EXPECT_EQ(model.run->GetTemporaryLoadCases()->GetCount(), 0);
+        EXPECT_EQ(model.run->GetGeneratedCombinations()->GetCount(), 0);
+        EXPECT_EQ(q->GetRecordPtr(LCF_GENERATED), nullptr);
+        TestResponder().Reset();
+    }
+}
+
+TEST(SolverRun, AFixedSupportKeepsItsRotationAtExactlyZero)
+{
+    BeamModel model;
+    BuildBeam(model, {5000.0f, 7000.0f}, {ST_FIXED, ST_SPRING, ST_FIXED});
+    model.Node(1)->PutFloat(3e10f, KO_SPRING);
+    CLastKBRec* q = model.AddLoadCase("q");
+    model.AddLoad(q, LT_UNIFORM, 0, 0.0f, 0.0f, 10.0f);
+    model.AddLoad(q, LT_POINT, 1, 2500.0f, 0.0f, 80.0f);
+    ASSERT_EQ(model.run->SolveStiffness(), 1);
+    EXPECT_EQ(model.Rotation(0, q), 0.0f);
+    EXPECT_EQ(model.Rotation(2, q), 0.0f);
+    EXPECT_NE(model.Rotation(1, q), 0.0f);
+}
+
+TEST(SolverRun, PointAndMomentLoadsGetStationsBesideThem)
+{
+    // A span of 10000 mm with a section 500 mm high: 21 stations at 500 mm,
+    // and two more 0.3 mm either side of the point load at 1234 mm; the
+    // moment load at 6000 mm moves the station there and adds one.
+    BeamModel model;
+    model.run->GetSectionGeometries()->AddTail(new CHighGeometry(500.0));
+    model.AppendSpan(10000.0f);
+    CLastKBRec* loads = model.AddLoadCase("P");
+    model.AddLoad(loads, LT_POINT, 0, 1234.0f, 0.0f, 20.0f);
+    model.AddLoad(loads, LT_MOMENT, 0, 6000.0f, 0.0f, 10.0f);
+    model.AddLoad(loads, LT_UNIFORM, 0, 0.0f, 0.0f, 5.0f);
+    ASSERT_EQ(model.run->SolveStiffness(), 1);
+
+    const std::vector<float> positions = model.StationPositions(0);
+    EXPECT_EQ(positions.size(), 24u);
+    for (float x : {1233.7f, 1234.3f, 5999.7f, 6000.3f, 0.0f, 10000.0f})
+        EXPECT_NE(model.Station(0, x, loads), nullptr) << x;
+    EXPECT_EQ(model.Station(0, 6000.0f, loads), nullptr);
+
+    // The shear jumps by the point load between its two stations.
+    const float before = model.Station(0, 1233.7f, loads)->GetValue(2);
+    const float after = model.Station(0, 1234.3f, loads)->GetValue(2);
+    EXPECT_NEAR(before - after, 20000.0 + 5.0 * 0.6, 0.05);
+    // And the moment by the moment load between its two (besides what the
+    // shear there adds over 0.6 mm).
+    const float left = model.Station(0, 5999.7f, loads)->GetValue(1);
+    const float right = model.Station(0, 6000.3f, loads)->GetValue(1);
+    const double shear = model.Station(0, 5999.7f, loads)->GetValue(2);
+    EXPECT_NEAR(right - left, 10e6 - shear * 0.6 + 5.0 * 0.6 * 0.6 / 2, 10.0);
+}
+
+TEST(SolverRun, EveryRunStartsItsResultsFromZero)
+{
+    BeamModel model;
+    BuildBeam(model, {6000.0f, 4000.0f}, {});
+    CLastKBRec* q = model.AddLoadCase("q");
+    model.AddLoad(q, LT_UNIFORM, 0, 0.0f, 0.0f, 10.0f);
+    model.AddLoad(q, LT_TRAPEZOID, 0, 1000.0f, 7000.0f, 2.0f, 6.0f);
+    ASSERT_EQ(model.run->SolveStiffness(), 1);
+    std::vector<float> first;
+    for (int n = 0; n < 3; ++n) {
+        first.push_back(model.Rotation(n, q));
+        first.push_back(model.SupportForce(n, q, 1));
+        first.push_back(model.SupportForce(n, q, 2));
+    }
+    const float moment = model.Station(1, 2000.0f, q)->GetValue(1);
+
+    ASSERT_EQ(model.run->SolveStiffness(), 1);
+    std::vector<float> second;
+    for (int n = 0; n < 3; ++n) {
+        second.push_back(model.Rotation(n, q));
+        second.push_back(model.SupportForce(n, q, 1));
+        second.push_back(model.SupportForce(n, q, 2));
+    }
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(model.Station(1, 2000.0f, q)->GetValue(1), moment);
+    // The trapezoid over both spans was cut for the run only.
+    EXPECT_EQ(q->GetLoads()->GetCount(), 2);
+    EXPECT_EQ(q->GetSplitLoads()->GetCount(), 0);
+}
+
+TEST(SolverRun, ASupportMomentIsSharedByTheSprings)
+{
+    // The spring at the middle support takes the whole support moment
+    // (field 3); a support without any spring gives it to field 4.
+    BeamModel model;
+    BuildBeam(model, {6000.0f, 6000.0f}, {ST_FIXED, ST_SPRING, ST_FREE});
+    model.Node(1)->PutFloat(2e10f, KO_SPRING);
+    CLastKBRec* q = model.AddLoadCase("q");
+    model.AddLoad(q, LT_UNIFORM, 0, 0.0f, 0.0f, 10.0f);
+    ASSERT_EQ(model.run->SolveStiffness(), 1);
+
+    const float spring = model.SupportForce(1, q, 1);
+    EXPECT_GT(std::fabs(spring), 1e5f);
+    // The spring's moment is its stiffness times the node rotation.
+    EXPECT_NEAR(spring, 2e10 * model.Rotation(1, q), 1e-5 * std::fabs(spring));
+    EXPECT_EQ(model.SupportForce(1, q, 3), spring);
+    EXPECT_EQ(model.SupportForce(1, q, 4), 0.0f);
+    EXPECT_EQ(model.SupportForce(1, q, 5), 0.0f);
+    const float fixed = model.SupportForce(0, q, 1);
+    EXPECT_GT(fixed, 1e6f);
+    EXPECT_EQ(model.SupportForce(0, q, 3), 0.0f);
+    EXPECT_EQ(model.SupportForce(0, q, 4), fixed);
+}
+
+namespace {
+
+// A run record that looks at the span-wise entry while it is solved.
+class CSpanwiseProbe : public CStatBjelkQvRec {
+public:
+    struct Call {
+        CLastQvRec* loadCase;
+        int temporaryCount;
+        int generatedCount;
+        int loadCount;
+        std::vector<float> rotations;
+    };
+
+    int SolveLoadCase(CLastQvRec* loadCase, int spanCount, int dofCount, const CQvTridiagonalSystem& nodes) override
+    {
+        const int answer = CStatBjelkQvRec::SolveLoadCase(loadCase, spanCount, dofCount, nodes);
+        Call call{loadCase, GetTemporaryLoadCases()->GetCount(), GetGeneratedCombinations()->GetCount(),
+                  loadCase->GetLoads()->GetCount(), {}};
+        for (POSITION pos = GetNodes()->GetHeadPosition(); pos;) {
+            auto* node = static_cast<CKnuteQvElem*>(GetNodes()->GetNextRecord(pos));
+            call.rotations.push_back(node->GetLoadCaseRecord(loadCase)->GetFloat(1));
+        }
+        calls.push_back(call);
+        if (calls.size() == 2) {
+            // The generated combination as it stands while its parts are
+            // solved.
+            auto* generated = static_cast<CKombQvRec*>(GetGeneratedCombinations()->GetAt(0));
+            generatedKind = generated->GetKind();
+            for (POSITION pos = generated->GetEntries()->GetHeadPosition(); pos;) {
+                CQvRecord* entry = generated->GetEntries()->GetNextRecord(pos);
+                entryCriteria.push_back(entry->GetInt(EK_CRITERION));
+                entryFactors.push_back(entry->GetFloat(EK_MAX_FACTOR));
+                entryCases.push_back(entry->GetRecordPtr(EK_LOAD_CASE));
+            }
+        }
+        return answer;
+    }
+
+    std::vector<Call> calls;
+    int generatedKind = -1;
+    std::vector<int> entryCriteria;
+    std::vector<float> entryFactors;
+    std::vector<CQvRecord*> entryCases;
+};
+
+} // namespace
+
+TEST(SolverRun, ASpanwiseEntrySolvesTheLoadOfEachSpanAsATemporaryLoadCase)
+{
+    auto* probe = new CSpanwiseProbe;
+    BeamModel model(probe);
+    BuildBeam(model, {5000.0f, 6000.0f, 4000.0f}, {});
+    CLastKBRec* q = model.AddLoadCase("Nyttelast");
+    model.AddLoad(q, LT_UNIFORM, 0, 0.0f, 0.0f, 10.0f);
+    model.AddLoad(q, LT_POINT, 2, 1000.0f, 0.0f, 30.0f);
+    CKombKBRec* combination = model.AddCombination(KB_KIND_ULS);
+    model.AddEntry(combination, q, EK_VARIABLE_SPANWISE, 1.5f, 0.0f, 0.7f);
+    // A second entry of the same load case uses the parts already made.
+    model.AddEntry(combination, q, EK_VARIABLE_SPANWISE, 1.5f, 0.0f, 0.7f);
+    ASSERT_EQ(model.run->SolveStiffness(), 1);
+
+    // The load case itself, then one temporary load case per span (the
+    // middle one without loads), each with the three parts in list 1261 and
+    // the one generated combination in list 1262.
+    ASSERT_EQ(probe->calls.size(), 4u);
+    EXPECT_EQ(probe->calls[0].loadCase, q);
+    const int loads[] = {1, 0, 1};
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NE(probe->calls[i].loadCase, q);
+        EXPECT_EQ(probe->calls[i].temporaryCount, 3);
+        EXPECT_EQ(probe->calls[i].generatedCount, 1);
+        EXPECT_EQ(probe->calls[i].loadCount, loads[i - 1]);
+    }
+    EXPECT_EQ(probe->generatedKind, KB_KIND_SPANWISE);
+    EXPECT_EQ(probe->entryCriteria, (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(probe->entryFactors, (std::vector<float>{1.5f, 1.5f, 1.5f}));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(probe->entryCases[i], probe->calls[i + 1].loadCase);
+
+    // The parts add up to the whole load case.
+    for (int n = 0; n < 4; ++n) {
+        double sum = 0.0;
+        for (int i = 1; i <= 3; ++i)
+            sum += probe->calls[i].rotations[n];
+        EXPECT_NEAR(sum, probe->calls[0].rotations[n], 1e-6 * std::fabs(probe->calls[0].rotations[0])) << n;
+    }
+
+    // Afterwards nothing of it is left.
+    EXPECT_EQ(model.run->GetTemporaryLoadCases()->GetCount(), 0);
+    EXPECT_EQ(model.run->GetGeneratedCombinations()->GetCount(), 0);
+    EXPECT_EQ(q->GetRecordPtr(LCF_GENERATED), nullptr);
+    // Nor the records the spans and nodes made for the temporary cases.
+    EXPECT_EQ(model.Span(0)->GetEndForces()->GetCount(), 1);
+    EXPECT_EQ(model.Node(1)->GetList(ST_LIST_LOAD_CASE_SUPPORTS)->GetCount(), 1);
+}
