@@ -1,5 +1,6 @@
 // The child frames of the framework's programs. The application hears of a
-// child frame before it is activated.
+// child frame before it is activated, and cascading the main frame's
+// windows moves a child frame without resizing it.
 #pragma once
 
 #include "platform/window/CMDIChildWnd.h"
@@ -13,4 +14,9 @@ public:
 
     // The frame's saved window index; -1 for none.
     int m_nWindowIndex = -1;
+
+protected:
+    void OnWindowPosChanging(WINDOWPOS* lpwndpos);
+
+    DECLARE_MESSAGE_MAP()
 };

@@ -1,11 +1,20 @@
 #include "framework/ui/CQvMDIFrameWnd.h"
 
 #include "framework/model/CAppUserFile.h"
+#include "framework/app/CQvWinApp.h"
 #include "framework/app/CVrkDocument.h"
+#include "framework/model/CQvCountrySettings.h"
+#include "framework/model/QvCommandIds.h"
 #include "framework/ui/CQvPrintView.h"
+#include "framework/ui/IQvHelpPane.h"
 #include "framework/ui/UiResources.h"
+#include "platform/app/CDocument.h"
+#include "platform/window/CControlBar.h"
+#include "platform/window/CMDIChildWnd.h"
 #include "platform/app/CCmdUI.h"
 #include "platform/app/CWinApp.h"
+#include "platform/app/HelpFile.h"
+#include "platform/base/CFile.h"
 #include "platform/base/StringTable.h"
 
 IMPLEMENT_DYNCREATE(CQvMDIFrameWnd, CMDIFrameWnd)
@@ -13,6 +22,21 @@ IMPLEMENT_DYNCREATE(CQvMDIFrameWnd, CMDIFrameWnd)
 BEGIN_MESSAGE_MAP(CQvMDIFrameWnd, CMDIFrameWnd)
     ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
     ON_WM_CLOSE()
+    ON_WM_DESTROY()
+    ON_WM_WININICHANGE()
+    ON_COMMAND_EX_RANGE(ID_WINDOW_ARRANGE, ID_WINDOW_TILE_VERT, OnArrangeCommand)
+    ON_UPDATE_COMMAND_UI(ID_WINDOW_ARRANGE, OnUpdateArrange)
+    ON_UPDATE_COMMAND_UI(ID_WINDOW_CASCADE, OnUpdateCascade)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_WINDOW_TILE_HORZ, ID_WINDOW_TILE_VERT, OnUpdateArrange)
+    ON_COMMAND(ID_QV_HELP_PANE, OnHelpPane)
+    ON_UPDATE_COMMAND_UI(ID_QV_HELP_PANE, OnUpdateHelpPane)
+    ON_COMMAND(ID_QV_HELP_SEARCH, OnHelpSearch)
+    ON_COMMAND(ID_QV_HELP_USING, OnHelpUsing)
+    ON_COMMAND(ID_QV_HELP_SUITE, OnHelpSuite)
+    ON_UPDATE_COMMAND_UI(ID_QV_HELP_SEARCH, OnUpdateHelpCommand)
+    ON_UPDATE_COMMAND_UI(ID_QV_HELP_USING, OnUpdateHelpCommand)
+    ON_UPDATE_COMMAND_UI(ID_QV_HELP_SUITE, OnUpdateHelpCommand)
+    ON_UPDATE_COMMAND_UI(ID_HELP_INDEX, OnUpdateHelpCommand)
 END_MESSAGE_MAP()
 
 namespace {
@@ -144,4 +168,169 @@ void CQvMDIFrameWnd::OnClose()
     if (CVrkDocument::GetRunningCalculations() > 0)
         return; // the calculation ends first
     CMDIFrameWnd::OnClose();
+}
+
+void CQvMDIFrameWnd::OnDestroy()
+{
+    DeleteFieldBrushes();
+    CMDIFrameWnd::OnDestroy();
+}
+
+void CQvMDIFrameWnd::ShowBar(CControlBar* bar, BOOL show)
+{
+    if (bar)
+        ShowControlBar(bar, show, FALSE);
+}
+
+// Brushes.
+
+HBRUSH CQvMDIFrameWnd::GetHelpTextBrush()
+{
+    if (!m_pHelpTextBrush)
+        CreateFieldBrushes();
+    return m_pHelpTextBrush ? static_cast<HBRUSH>(*m_pHelpTextBrush) : nullptr;
+}
+
+HBRUSH CQvMDIFrameWnd::GetFieldBrush()
+{
+    if (!m_pFieldBrush)
+        CreateFieldBrushes();
+    return m_pFieldBrush ? static_cast<HBRUSH>(*m_pFieldBrush) : nullptr;
+}
+
+HBRUSH CQvMDIFrameWnd::GetAltFieldBrush()
+{
+    if (!m_pAltFieldBrush)
+        CreateFieldBrushes();
+    return m_pAltFieldBrush ? static_cast<HBRUSH>(*m_pAltFieldBrush) : nullptr;
+}
+
+BOOL CQvMDIFrameWnd::CreateFieldBrushes()
+{
+    DeleteFieldBrushes();
+    const CQvWinApp* app = QvGetApp();
+    auto make = [](COLORREF color) {
+        auto* brush = new CBrush;
+        if (!brush->CreateSolidBrush(color)) {
+            delete brush;
+            return static_cast<CBrush*>(nullptr);
+        }
+        return brush;
+    };
+    m_pHelpTextBrush = make(app ? app->GetUiColor5() : RGB(255, 255, 147));
+    m_pFieldBrush = make(app ? app->GetUiColor6() : RGB(255, 255, 147));
+    m_pAltFieldBrush = make(app ? app->GetUiColor3() : RGB(255, 127, 255));
+    return m_pHelpTextBrush && m_pFieldBrush && m_pAltFieldBrush;
+}
+
+void CQvMDIFrameWnd::DeleteFieldBrushes()
+{
+    for (CBrush** brush : {&m_pHelpTextBrush, &m_pFieldBrush, &m_pAltFieldBrush}) {
+        delete *brush;
+        *brush = nullptr;
+    }
+}
+
+void CQvMDIFrameWnd::UpdateColors()
+{
+    CreateFieldBrushes();
+    if (m_pHelpPane)
+        m_pHelpPane->Refresh();
+}
+
+// Regional settings.
+
+void CQvMDIFrameWnd::OnWinIniChange(LPCTSTR lpszSection)
+{
+    CMDIFrameWnd::OnWinIniChange(lpszSection);
+    if (!CQvCountrySettings::Instance().Reload(lpszSection))
+        return;
+    CMDIChildWnd* child = MDIGetActive();
+    if (CDocument* document = child ? child->GetActiveDocument() : nullptr)
+        document->UpdateAllViews(nullptr, 0, nullptr);
+}
+
+// The window menu.
+
+BOOL CQvMDIFrameWnd::OnArrangeCommand(UINT nID)
+{
+    m_nArrangeCommand = nID;
+    const BOOL handled = OnMDIWindowCmd(nID);
+    m_nArrangeCommand = 0;
+    return handled;
+}
+
+void CQvMDIFrameWnd::OnUpdateArrange(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+}
+
+void CQvMDIFrameWnd::OnUpdateCascade(CCmdUI* pCmdUI)
+{
+    BOOL maximised = FALSE;
+    MDIGetActive(&maximised);
+    pCmdUI->Enable(!maximised);
+}
+
+// The help pane.
+
+void CQvMDIFrameWnd::OnHelpPane()
+{
+    if (auto* bar = dynamic_cast<CControlBar*>(m_pHelpPane))
+        ShowBar(bar, !bar->IsWindowVisible());
+}
+
+void CQvMDIFrameWnd::OnUpdateHelpPane(CCmdUI* pCmdUI)
+{
+    auto* bar = dynamic_cast<CControlBar*>(m_pHelpPane);
+    pCmdUI->Enable(bar != nullptr);
+    pCmdUI->SetCheck(bar && bar->IsWindowVisible());
+}
+
+// Help.
+
+namespace {
+
+// The help file of the running program; empty without an application.
+CString ProgramHelpFile()
+{
+    const CWinApp* app = AfxGetApp();
+    return app && app->m_pszHelpFilePath ? CString(app->m_pszHelpFilePath) : CString();
+}
+
+// The suite's overview help file, which the application keeps.
+CString SuiteHelpFile()
+{
+    const CQvWinApp* app = QvGetApp();
+    return app ? app->GetHelpFilePath() : CString();
+}
+
+bool Exists(const CString& path)
+{
+    CFileStatus status;
+    return !path.IsEmpty() && CFile::GetStatus(path, status);
+}
+
+} // namespace
+
+void CQvMDIFrameWnd::OnHelpSearch()
+{
+    WinHelp(reinterpret_cast<DWORD_PTR>(""), HELP_PARTIALKEY);
+}
+
+void CQvMDIFrameWnd::OnHelpUsing()
+{
+    WinHelp(0, HELP_CONTEXT);
+}
+
+void CQvMDIFrameWnd::OnHelpSuite()
+{
+    const CString path = SuiteHelpFile();
+    if (Exists(path))
+        ShowHelpFile(path);
+}
+
+void CQvMDIFrameWnd::OnUpdateHelpCommand(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(Exists(pCmdUI->m_nID == ID_QV_HELP_SUITE ? SuiteHelpFile() : ProgramHelpFile()));
 }

@@ -5,8 +5,10 @@
 #pragma once
 
 #include "framework/ui/CQvStatusBar.h"
+#include "platform/gdi/CBrush.h"
 #include "platform/window/CMDIFrameWnd.h"
 
+class CControlBar;
 class CDocument;
 class CQvPrintFile;
 class CQvPrintView;
@@ -56,6 +58,24 @@ public:
     void RestoreWindowPlacement();
     void SaveWindowPlacement();
 
+    // Shows or hides a control bar at once.
+    void ShowBar(CControlBar* bar, BOOL show);
+
+    // The brushes behind the help pane's texts and behind read-only fields
+    // of the two kinds, made from the application's colours on first use.
+    HBRUSH GetHelpTextBrush();
+    HBRUSH GetFieldBrush();
+    HBRUSH GetAltFieldBrush();
+    // Makes the three brushes afresh; TRUE when all three exist.
+    BOOL CreateFieldBrushes();
+    void DeleteFieldBrushes();
+    // After the user changed the colours: new brushes, and the help pane
+    // repaints with them.
+    void UpdateColors();
+
+    // The window-menu command being carried out, 0 otherwise.
+    UINT GetArrangeCommand() const { return m_nArrangeCommand; }
+
     // The document name does not go into the main window's title.
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     // While a calculation runs no command runs, and all show disabled.
@@ -64,9 +84,26 @@ public:
 protected:
     LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
     void OnClose();
+    void OnDestroy();
+    // The regional settings changed: numbers and dates are shown anew.
+    void OnWinIniChange(LPCTSTR lpszSection);
+    BOOL OnArrangeCommand(UINT nID);
+    void OnUpdateCascade(CCmdUI* pCmdUI);
+    void OnUpdateArrange(CCmdUI* pCmdUI);
+    void OnHelpPane();
+    void OnUpdateHelpPane(CCmdUI* pCmdUI);
+    void OnHelpSearch();
+    void OnHelpUsing();
+    void OnHelpSuite();
+    // The help commands wait for their help file.
+    void OnUpdateHelpCommand(CCmdUI* pCmdUI);
 
     CQvStatusBar m_wndStatusBar;
     IQvHelpPane* m_pHelpPane = nullptr;
+    UINT m_nArrangeCommand = 0;
+    CBrush* m_pHelpTextBrush = nullptr;
+    CBrush* m_pFieldBrush = nullptr;
+    CBrush* m_pAltFieldBrush = nullptr;
     CQvPrintView* m_pPrintView = nullptr; // a child window of the frame: it goes with it
 
 private:

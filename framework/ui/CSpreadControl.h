@@ -13,6 +13,7 @@
 // The object deletes itself when its window is destroyed.
 #pragma once
 
+#include "framework/model/QvCommandIds.h"
 #include "framework/ui/CSpreadControlColData.h"
 #include "platform/dialog/CSpreadSheet.h"
 
@@ -37,10 +38,9 @@ constexpr DWORD QV_GRID_SHOW_CLICKED = 0x20;
 constexpr UINT QV_FROM_GRID_CELL = 0x83800;
 constexpr UINT QV_FROM_GRID_LINE = 0x82000;
 
-// The commands of the grid's lines and of the limits.
+// The commands of the grid's lines and of the limits (ID_QV_INSERT_LINE
+// and ID_QV_EDIT_LIMITS are the framework's).
 constexpr UINT ID_QV_DELETE_LINES = 26016;
-constexpr UINT ID_QV_INSERT_LINE = 26017;
-constexpr UINT ID_QV_EDIT_LIMITS = 26018;
 
 class CSpreadControl : public CSpreadSheet {
     DECLARE_DYNAMIC(CSpreadControl)

@@ -13,4 +13,6 @@ public:
     virtual void ShowDrawingInfo(CTegneInfo* info, UINT templateId, int titleId, int focusedId, int helpId) = 0;
     // The description is being destroyed.
     virtual void ForgetDrawingInfo(CTegneInfo* info) = 0;
+    // Repaints the whole pane at once (after the colours changed).
+    virtual void Refresh() {}
 };

@@ -1,7 +1,13 @@
 #include "framework/ui/UiResources.h"
 
 #include "framework/model/CoreStrings.h"
+#include "framework/ui/C3WaySplitterFrame.h"
+#include "framework/ui/CAboutDialog.h"
+#include "framework/ui/CHelpAllView.h"
+#include "framework/ui/CHelpDockingWnd.h"
+#include "framework/ui/CTreeViewEx.h"
 #include "framework/ui/CDocumentInfoDialog.h"
+#include "framework/ui/CFirmaDataDialog.h"
 #include "framework/ui/CQvCalcDialog.h"
 #include "framework/ui/CQvMDIChildWnd.h"
 #include "framework/ui/CQvPrintView.h"
@@ -115,6 +121,67 @@ const DialogTemplate kDocumentInfoDialog{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS
                                          kDocumentInfoItems,
                                          sizeof kDocumentInfoItems / sizeof kDocumentInfoItems[0]};
 
+
+const DialogItemTemplate kAboutItems[] = {
+    {"Static", nullptr, IDC_STATIC, WS_VISIBLE | SS_BITMAP, 2, 2, 132, 38},
+    {"Button", "OK", IDOK, WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 205, 14, 32, 14},
+    {"Static", "", IDC_QV_ABOUT_PRODUCT, kLabel, 97, 16, 104, 10},
+    {"Static", "", IDC_QV_ABOUT_PROGRAM, kLabel, 5, 43, 232, 10},
+    {"Static", "", IDC_QV_ABOUT_PURPOSE, kLabel, 5, 59, 232, 17},
+    {"Static", "", IDC_QV_ABOUT_MODULE, kLabel, 5, 83, 232, 10},
+    {"Static", "Språk:", IDC_STATIC, kLabel, 5, 99, 30, 8},
+    {"Static", "", IDC_QV_ABOUT_LANGUAGE, kLabel, 44, 99, 193, 10},
+    {"Static", "Norm:", IDC_STATIC, kLabel, 5, 115, 30, 8},
+    {"Static", "", IDC_QV_ABOUT_NORM, kLabel, 44, 115, 193, 17},
+    {"Static", nullptr, IDC_QV_ABOUT_ICON, WS_VISIBLE | SS_ICON, 216, 177, 21, 20},
+};
+
+const DialogTemplate kAboutDialog{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                                  0,
+                                  0,
+                                  241,
+                                  203,
+                                  "Om %s",
+                                  "MS Sans Serif",
+                                  8,
+                                  kAboutItems,
+                                  sizeof kAboutItems / sizeof kAboutItems[0]};
+
+constexpr DWORD kText = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
+
+const DialogItemTemplate kCompanyItems[] = {
+    {"Static", "Firmanavn", IDC_STATIC, kLabel, 7, 15, 38, 8},
+    {"Edit", nullptr, IDC_QV_COMPANY_NAME, kText | WS_GROUP, 47, 13, 137, 13},
+    {"Static", "Adresse", IDC_STATIC, kLabel, 7, 37, 38, 8},
+    {"Edit", nullptr, IDC_QV_COMPANY_ADDRESS, kText, 47, 35, 137, 13},
+    {"Static", "Poststed", IDC_STATIC, kLabel, 7, 59, 38, 8},
+    {"Edit", nullptr, IDC_QV_COMPANY_PLACE, kText, 47, 57, 137, 13},
+    {"Static", "Telefon", IDC_STATIC, kLabel, 7, 81, 38, 8},
+    {"Edit", nullptr, IDC_QV_COMPANY_PHONE, kText, 47, 79, 137, 13},
+    {"Static", "Telefaks", IDC_STATIC, kLabel, 7, 103, 38, 8},
+    {"Edit", nullptr, IDC_QV_COMPANY_FAX, kText, 47, 101, 137, 13},
+    {"Button", "OK", IDOK, WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 198, 15, 50, 14},
+    {"Button", "Avbryt", IDCANCEL, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 198, 32, 50, 14},
+};
+
+const DialogTemplate kCompanyDialog{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                                    0,
+                                    0,
+                                    255,
+                                    125,
+                                    "Firmaopplysninger",
+                                    "MS Sans Serif",
+                                    8,
+                                    kCompanyItems,
+                                    sizeof kCompanyItems / sizeof kCompanyItems[0]};
+
+
+const DialogItemTemplate kHelpRowItems[] = {
+    {"Static", "", IDC_QV_HELP_TEXT, WS_VISIBLE | SS_LEFT, 0, 0, 100, 40},
+};
+
+const DialogTemplate kHelpRowDialog{WS_CHILD, 0, 0, 100, 40, "", "Arial", 10, kHelpRowItems, 1};
+
 } // namespace
 
 void RegisterFrameworkUiResources()
@@ -126,11 +193,16 @@ void RegisterFrameworkUiResources()
         RegisterDialogResource(IDD_QV_LIMITS_DIALOG, kLimitsDialog);
         RegisterDialogResource(IDD_QV_DOCUMENT_INFO, kDocumentInfoDialog);
         RegisterDrawUiResources();
+        RegisterDialogResource(IDD_QV_ABOUT, kAboutDialog);
+        RegisterDialogResource(IDD_QV_COMPANY_DATA, kCompanyDialog);
+        RegisterDialogResource(IDD_QV_HELP_ROW, kHelpRowDialog);
         // The model and the framework's documents name these classes only
         // by name: they must be part of every program whose main frame is
         // the framework's.
         for (const CRuntimeClass* namedClass :
-             {RUNTIME_CLASS(CQvCalcDialog), RUNTIME_CLASS(CQvMDIChildWnd), RUNTIME_CLASS(CDocumentInfoDialog),
+             {RUNTIME_CLASS(CQvCalcDialog), RUNTIME_CLASS(CQvMDIChildWnd), RUNTIME_CLASS(CDocumentInfoDialog), RUNTIME_CLASS(CAboutDialog), RUNTIME_CLASS(CFirmaDataDialog),
+              RUNTIME_CLASS(C3WaySplitterFrame), RUNTIME_CLASS(CTreeViewEx), RUNTIME_CLASS(CHelpDockingWnd),
+              RUNTIME_CLASS(CHelpGraphicView), RUNTIME_CLASS(CHelpAlfaCView), RUNTIME_CLASS(CHelpAlfaVView),
               RUNTIME_CLASS(CTegneInfo), RUNTIME_CLASS(CVrkTreeNode), RUNTIME_CLASS(CVrkListItemNode),
               RUNTIME_CLASS(CVrkListNode), RUNTIME_CLASS(CSideOppsettSheet), RUNTIME_CLASS(CQvPrintView)})
             (void)CRuntimeClass::FromName(namedClass->m_lpszClassName);

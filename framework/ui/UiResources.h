@@ -51,3 +51,26 @@ constexpr int IDC_QV_DOC_CREATED = 23225;
 constexpr int IDC_QV_DOC_SAVED = 23226;
 constexpr int IDC_QV_DOC_LANGUAGE = 23227;
 constexpr int IDC_QV_DOC_NORM = 23228;
+
+// The About box: the program's strings it shows and their controls.
+constexpr UINT IDD_QV_ABOUT = 900;
+constexpr UINT IDB_QV_PRODUCT = 108;
+constexpr UINT IDS_QV_ABOUT_PRODUCT = 27008;  // "V-KALO Zavuda "
+constexpr UINT IDS_QV_ABOUT_PROGRAM = 27009;  // title and version
+constexpr UINT IDS_QV_ABOUT_PURPOSE = 27010;  // what the program does
+constexpr UINT IDS_QV_ABOUT_MODULE = 27014;   // "Modul nummer %i"
+constexpr int IDC_QV_ABOUT_ICON = 23152;
+constexpr int IDC_QV_ABOUT_PRODUCT = 23153;
+constexpr int IDC_QV_ABOUT_PROGRAM = 23154;
+constexpr int IDC_QV_ABOUT_PURPOSE = 23155;
+constexpr int IDC_QV_ABOUT_MODULE = 23156;
+constexpr int IDC_QV_ABOUT_LANGUAGE = 23157;
+constexpr int IDC_QV_ABOUT_NORM = 23158;
+
+// "Firmaopplysninger": the five fields of the firm.
+constexpr UINT IDD_QV_COMPANY_DATA = 920;
+constexpr int IDC_QV_COMPANY_NAME = 23138;
+constexpr int IDC_QV_COMPANY_ADDRESS = 23139;
+constexpr int IDC_QV_COMPANY_PLACE = 23140;
+constexpr int IDC_QV_COMPANY_PHONE = 23141;
+constexpr int IDC_QV_COMPANY_FAX = 23142;

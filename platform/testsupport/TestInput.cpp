@@ -82,6 +82,21 @@ void PressTestKey(HWND window, UINT virtualKey, bool shift, bool control, bool a
     SendKey(widget, key, modifiers, QString());
 }
 
+void HoldTestKey(HWND window, UINT virtualKey, int presses)
+{
+    QWidget* widget = KeyWidget(window);
+    if (!widget)
+        return;
+    const int key = VirtualKeyToQtKey(virtualKey);
+    for (int i = 0; i < presses; ++i) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), i > 0);
+        QCoreApplication::sendEvent(widget, &press);
+        QCoreApplication::processEvents();
+    }
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString());
+    QCoreApplication::sendEvent(widget, &release);
+}
+
 void TypeTestText(HWND window, LPCTSTR text)
 {
     if (!text)

@@ -37,6 +37,8 @@ bool WindowShowsIcon(HWND window, UINT iconId);
 // the dialogs' key handling as real keys do.
 void PressTestKey(HWND window, UINT virtualKey, bool shift = false, bool control = false, bool alt = false);
 void TypeTestText(HWND window, LPCTSTR text);
+// A key held down: the press, presses - 1 repeats, then the release.
+void HoldTestKey(HWND window, UINT virtualKey, int presses);
 // The user's mouse on the widget the screen shows at a point of the
 // window's client area: a click (press and release) of the left or the
 // right button with the modifiers asked, a double click, and a drag with

@@ -8,6 +8,9 @@
 #include "platform/window/WindowHandle.h"
 #include "platform/window/WindowPeer.h"
 
+#include <algorithm>
+#include <vector>
+
 using namespace vkalo::peer;
 
 IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
@@ -69,7 +72,24 @@ void CMDIFrameWnd::MDIActivate(CWnd* pWndActivate)
 
 void CMDIFrameWnd::MDICascade()
 {
-    MDIArrange(m_hWndMDIClient, WM_MDICASCADE);
+    if (!IsLiveWindow(m_hWndMDIClient))
+        return;
+    // Each child moves one caption lower and to the right of the one above
+    // it, at two thirds of the area; the children are told of every move
+    // (WM_WINDOWPOSCHANGING), so a child may keep its size.
+    constexpr int kStep = 24;
+    const CRect area(0, 0, m_hWndMDIClient->rect.Width(), m_hWndMDIClient->rect.Height());
+    const int width = std::max(area.Width() * 2 / 3, 100);
+    const int height = std::max(area.Height() * 2 / 3, 60);
+    std::vector<HWND> children;
+    for (HWND child : m_hWndMDIClient->children)
+        if (IsLiveWindow(child) && ::IsWindowVisible(child) && child->showState != SW_SHOWMINIMIZED)
+            children.push_back(child);
+    int offset = 0;
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        ::SetWindowPos(*child, nullptr, offset, offset, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+        offset += kStep;
+    }
 }
 
 void CMDIFrameWnd::MDITile()

@@ -49,6 +49,12 @@ BOOL CSplitterWnd::CreateView(int row, int col, CRuntimeClass* pViewClass, SIZE 
     return TRUE;
 }
 
+void CSplitterWnd::PlacePane(CWnd* pane)
+{
+    if (pane && pane->GetSafeHwnd())
+        PeerPlacePane(m_hWnd, pane->m_hWnd);
+}
+
 void CSplitterWnd::GetRowInfo(int row, int& cyCur, int& cyMin) const
 {
     if (row < 0 || row >= GetRowCount())

@@ -32,6 +32,9 @@ public:
     void SetColumnInfo(int col, int cxIdeal, int cxMin);
     CWnd* GetPane(int row, int col) const;
     BOOL IsChildPane(CWnd* pWnd, int* pRow, int* pCol);
+    // Puts a child window (made with a pane id) in its place among the
+    // panes, after it was made or took another pane's id.
+    void PlacePane(CWnd* pane);
     int IdFromRowCol(int row, int col) const { return static_cast<int>(AFX_IDW_PANE_FIRST) + row * 16 + col; }
     // Places the panes at their ideal sizes (the minimum ones kept).
     virtual void RecalcLayout();

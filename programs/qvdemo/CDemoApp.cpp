@@ -1,8 +1,9 @@
 #include "programs/qvdemo/CDemoApp.h"
 
 #include "framework/app/CQvMultiDocTemplate.h"
-#include "framework/ui/CQvMDIChildWnd.h"
 #include "programs/qvdemo/CDemoDoc.h"
+#include "programs/qvdemo/CDemoForms.h"
+#include "programs/qvdemo/CDemoFrame.h"
 #include "programs/qvdemo/CDemoMainFrame.h"
 #include "programs/qvdemo/CDemoView.h"
 #include "programs/qvdemo/DemoResources.h"
@@ -18,6 +19,7 @@ const COLORREF kDefaultColors[] = {RGB(255, 255, 255), RGB(0, 0, 0)};
 CDemoApp::CDemoApp() : CVrkWinApp(DEMO_MODULE_ID, 1, 4)
 {
     RegisterDemoResources();
+    RegisterDemoForms();
     SetProgramVersion(622);
     m_nColorCount = 2;
 }
@@ -59,8 +61,10 @@ BOOL CDemoApp::InitInstance()
 
 BOOL CDemoApp::MakeTemplatesAndMainFrame()
 {
-    AddDocTemplate(new CQvMultiDocTemplate(IDR_DEMOTYPE, RUNTIME_CLASS(CDemoDoc), RUNTIME_CLASS(CQvMDIChildWnd),
-                                           RUNTIME_CLASS(CDemoView)));
+    // A beam opens in three panes: the tree, the form of its selected item
+    // and the beam's loads and reactions.
+    AddDocTemplate(new CQvMultiDocTemplate(IDR_DEMOTYPE, RUNTIME_CLASS(CDemoDoc), RUNTIME_CLASS(CDemoFrame),
+                                           RUNTIME_CLASS(CDemoTreeView)));
     auto* mainFrame = new CDemoMainFrame;
     if (!mainFrame->LoadFrame(IDR_MAINFRAME)) {
         if (!mainFrame->GetSafeHwnd())

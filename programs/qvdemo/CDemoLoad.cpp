@@ -1,5 +1,7 @@
 #include "programs/qvdemo/CDemoLoad.h"
 
+#include "framework/ui/CVrkListNode.h"
+
 IMPLEMENT_SERIAL(CDemoLoad, CQvRecord, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_FIELD_MAP(CDemoLoad)
 
@@ -11,4 +13,9 @@ void CDemoLoad::DefineFields(CQvDataExchange& dx)
                                              .lower = -100000.0f, .upper = 100000.0f});
     DefineFloatField(dx, m_position, DL_POSITION, {.flags = QV_FIELD_HAS_LOWER | QV_FIELD_HAS_UPPER, .format = "%.0f",
                                                    .lower = 0.0f, .upper = 100000.0f});
+}
+
+CObject* CDemoLoad::CreateTreeNode(CQvChangeView*)
+{
+    return new CVrkListItemNode;
 }

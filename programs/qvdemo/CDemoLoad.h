@@ -15,6 +15,8 @@ class CDemoLoad : public CQvRecord {
 public:
     CDemoLoad() = default;
     void DefineFields(CQvDataExchange& dx) override;
+    // Its tree item is labelled with its name, which the user may edit.
+    CObject* CreateTreeNode(CQvChangeView* view) override;
 
 private:
     CString m_name;

@@ -2,6 +2,7 @@
 // back where the user left it.
 #pragma once
 
+#include "framework/ui/CHelpDockingWnd.h"
 #include "framework/ui/CQvMDIFrameWnd.h"
 
 class CDemoMainFrame : public CQvMDIFrameWnd {
@@ -12,6 +13,9 @@ public:
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnClose();
+
+    // The help pane beside the documents.
+    CHelpDockingWnd m_wndHelpPane;
 
     DECLARE_MESSAGE_MAP()
 };

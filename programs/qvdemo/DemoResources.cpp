@@ -19,6 +19,11 @@ const StringTableEntry kDemoStrings[] = {
     {IDS_DEMO_LOADS, "Punktlaster på en fritt opplagt bjelke"},
     {IDS_DEMO_RESULTS, "Opplagerkrefter"},
     {IDS_DEMO_NOT_CALCULATED, "****"},
+    // The About box.
+    {27008, "V-KALO Zavuda "},
+    {27009, "QvDemo versjon 6.22.0"},
+    {27010, "Opplagerkrefter for en fritt opplagt bjelke med punktlaster"},
+    {27014, "Modul nummer %i"},
     {27055, "QvDemo"},
     {AFX_IDS_APP_TITLE, "QvDemo"},
     {ID_FILE_NEW, "Lag et nytt dokument\nNytt"},

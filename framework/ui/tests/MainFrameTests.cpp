@@ -2,6 +2,12 @@
 // line feed, texts from the string table and given directly, the frames
 // the application finds by kind, and the window placement.
 #include "framework/model/CAppUserFile.h"
+#include "framework/model/CQvCountrySettings.h"
+#include "framework/model/CQvIntlSource.h"
+#include "framework/model/QvCommandIds.h"
+#include "platform/app/CCmdUI.h"
+#include "platform/gdi/CBrush.h"
+#include "platform/window/WinMessages.h"
 #include "framework/app/CVrkWinApp.h"
 #include "framework/ui/CQvMDIChildWnd.h"
 #include "framework/ui/CQvMDIFrameWnd.h"
@@ -10,8 +16,12 @@
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 #include "platform/testsupport/TestSupport.h"
+#include "platform/testsupport/WindowsTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -50,6 +60,29 @@ protected:
     }
 
     CString Pane() { return m_main->GetStatusBar().GetPaneText(0); }
+
+    CQvMDIChildWnd* NewChild(const CRect& rect)
+    {
+        auto* child = new CQvMDIChildWnd;
+        EXPECT_TRUE(child->Create(nullptr, "Barn", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, rect, m_main));
+        return child;
+    }
+
+    // Whether the main frame's update handler enables the command.
+    bool Enabled(UINT id)
+    {
+        struct Probe : CCmdUI {
+            void Enable(BOOL on) override
+            {
+                CCmdUI::Enable(on);
+                m_enabled = on != FALSE;
+            }
+            bool m_enabled = true;
+        } probe;
+        probe.m_nID = id;
+        probe.DoUpdate(m_main, TRUE);
+        return probe.m_enabled;
+    }
 
     CVrkWinApp m_app{3, 1, 4};
     CQvMDIFrameWnd* m_main = nullptr;
@@ -133,4 +166,129 @@ TEST_F(MainFrame, PlacementIsKeptInTheUserSettings)
     m_app.m_nCmdShow = SW_SHOWNORMAL;
     m_main->RestoreWindowPlacement();
     EXPECT_EQ(m_app.m_nCmdShow, SW_SHOWNORMAL);
+}
+
+TEST_F(MainFrame, AWindowSavedMinimisedComesBackAsItWasBefore)
+{
+    WINDOWPLACEMENT saved{};
+    saved.length = sizeof saved;
+    saved.rcNormalPosition = {10, 20, 610, 420};
+    const struct {
+        UINT flags;
+        UINT expected;
+    } cases[] = {{WPF_RESTORETOMAXIMIZED, SW_SHOWMAXIMIZED}, {0, SW_RESTORE}};
+    for (const auto& c : cases) {
+        saved.showCmd = SW_SHOWMINIMIZED;
+        saved.flags = c.flags;
+        CAppUserFile().WriteMainWindowPlacement(saved);
+        m_app.m_nCmdShow = SW_SHOWNORMAL;
+        m_main->RestoreWindowPlacement();
+        EXPECT_EQ(m_app.m_nCmdShow, static_cast<int>(c.expected)) << c.flags;
+    }
+    // A show command given at start-up stays.
+    m_app.m_nCmdShow = SW_SHOWMINIMIZED;
+    m_main->RestoreWindowPlacement();
+    EXPECT_EQ(m_app.m_nCmdShow, SW_SHOWMINIMIZED);
+}
+
+TEST_F(MainFrame, CascadingMovesTheChildrenAndKeepsTheirSizes)
+{
+    m_main->MoveWindow(0, 0, 1000, 700);
+    m_main->ShowWindow(SW_SHOW);
+    CQvMDIChildWnd* first = NewChild(CRect(300, 200, 600, 400));
+    CQvMDIChildWnd* second = NewChild(CRect(100, 150, 350, 300));
+    CRect before1;
+    CRect before2;
+    first->GetWindowRect(&before1);
+    second->GetWindowRect(&before2);
+    EXPECT_TRUE(Enabled(ID_WINDOW_CASCADE));
+    m_main->SendMessage(WM_COMMAND, ID_WINDOW_CASCADE);
+    EXPECT_EQ(m_main->GetArrangeCommand(), 0u);
+    CRect after1;
+    CRect after2;
+    first->GetWindowRect(&after1);
+    second->GetWindowRect(&after2);
+    EXPECT_EQ(after1.Size(), before1.Size());
+    EXPECT_EQ(after2.Size(), before2.Size());
+    EXPECT_NE(after1.TopLeft(), before1.TopLeft());
+    EXPECT_EQ(std::abs(after1.left - after2.left), 24);
+
+    // Other moves resize as asked.
+    first->MoveWindow(0, 0, 200, 100);
+    first->GetWindowRect(&after1);
+    EXPECT_EQ(after1.Size(), CSize(200, 100));
+
+    // "&Overlappet" waits while a child is maximised; the others do not.
+    m_main->MDIActivate(second);
+    m_main->MDIMaximize(second);
+    ProcessTestEvents();
+    EXPECT_FALSE(Enabled(ID_WINDOW_CASCADE));
+    EXPECT_TRUE(Enabled(ID_WINDOW_TILE_HORZ));
+    EXPECT_TRUE(Enabled(ID_WINDOW_ARRANGE));
+    m_main->MDIRestore(second);
+    EXPECT_TRUE(Enabled(ID_WINDOW_CASCADE));
+    second->DestroyWindow();
+    first->DestroyWindow();
+}
+
+TEST_F(MainFrame, ChangedRegionalSettingsReloadTheNumberFormat)
+{
+    CQvFixedIntlSource regional;
+    regional.Set("sDecimal", ",");
+    CQvCountrySettings& country = CQvCountrySettings::Instance();
+    country.SetSource(&regional);
+    ASSERT_EQ(country.GetDecimalSeparator(), ',');
+
+    regional.Set("sDecimal", ".");
+    m_main->SendMessage(WM_WININICHANGE, 0, reinterpret_cast<LPARAM>("Windows"));
+    EXPECT_EQ(country.GetDecimalSeparator(), ',');
+    m_main->SendMessage(WM_WININICHANGE, 0, reinterpret_cast<LPARAM>("Intl"));
+    EXPECT_EQ(country.GetDecimalSeparator(), '.');
+    regional.Set("sDecimal", ",");
+    m_main->SendMessage(WM_WININICHANGE, 0, 0);
+    EXPECT_EQ(country.GetDecimalSeparator(), ',');
+    country.SetSource(nullptr);
+}
+
+TEST_F(MainFrame, FieldBrushesTakeTheApplicationsColours)
+{
+    const struct {
+        HBRUSH (CQvMDIFrameWnd::*brush)();
+        COLORREF color;
+    } cases[] = {
+        {&CQvMDIFrameWnd::GetHelpTextBrush, m_app.GetUiColor5()},
+        {&CQvMDIFrameWnd::GetFieldBrush, m_app.GetUiColor6()},
+        {&CQvMDIFrameWnd::GetAltFieldBrush, m_app.GetUiColor3()},
+    };
+    for (const auto& c : cases) {
+        const HBRUSH handle = (m_main->*c.brush)();
+        ASSERT_NE(handle, nullptr);
+        LOGBRUSH logBrush{};
+        CBrush::FromHandle(handle)->GetLogBrush(&logBrush);
+        EXPECT_EQ(logBrush.lbColor, c.color);
+        EXPECT_EQ(logBrush.lbStyle, static_cast<UINT>(BS_SOLID));
+    }
+    EXPECT_EQ(m_app.GetUiColor5(), RGB(255, 255, 147));
+    EXPECT_EQ(m_app.GetUiColor3(), RGB(255, 127, 255));
+    // Made again: new brushes, all three there.
+    EXPECT_TRUE(m_main->CreateFieldBrushes());
+    EXPECT_NE(m_main->GetFieldBrush(), nullptr);
+    m_main->DeleteFieldBrushes();
+    EXPECT_NE(m_main->GetAltFieldBrush(), nullptr);
+}
+
+TEST_F(MainFrame, HelpCommandsWaitForTheirHelpFile)
+{
+    const CString path = TestOutputFolder() + "/hovedvindu-hjelp.hlp";
+    std::remove(path);
+    m_app.m_pszHelpFilePath = path;
+    for (UINT id : {ID_QV_HELP_SEARCH, ID_QV_HELP_USING, ID_HELP_INDEX})
+        EXPECT_FALSE(Enabled(id)) << id;
+    std::FILE* file = std::fopen(path, "w");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+    for (UINT id : {ID_QV_HELP_SEARCH, ID_QV_HELP_USING, ID_HELP_INDEX})
+        EXPECT_TRUE(Enabled(id)) << id;
+    m_app.m_pszHelpFilePath = nullptr;
+    std::remove(path);
 }

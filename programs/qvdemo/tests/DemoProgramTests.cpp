@@ -19,6 +19,12 @@
 #include "platform/app/CRecentFileList.h"
 #include "platform/base/Registry.h"
 #include "platform/base/StandardIds.h"
+#include "framework/ui/C3WaySplitterFrame.h"
+#include "framework/ui/CHelpAllView.h"
+#include "framework/ui/CHelpDockingWnd.h"
+#include "framework/ui/UiResources.h"
+#include "programs/qvdemo/CDemoForms.h"
+#include "programs/qvdemo/CDemoFrame.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -86,8 +92,9 @@ protected:
     CDemoDoc* ActiveDocument() const { return DynamicDowncast<CDemoDoc>(m_app->GetActiveDocument()); }
     CDemoView* ActiveView() const
     {
-        CMDIChildWnd* child = MainFrame()->MDIGetActive();
-        return child ? DynamicDowncast<CDemoView>(child->GetActiveView()) : nullptr;
+        // The beam's lines stand in the lower pane of the document window.
+        auto* child = DynamicDowncast<C3WaySplitterFrame>(MainFrame()->MDIGetActive());
+        return child ? DynamicDowncast<CDemoView>(child->GetSecondRightView()) : nullptr;
     }
     // A beam saved by the program under the name given.
     CString SaveNewBeam(LPCTSTR name)
@@ -259,4 +266,71 @@ TEST_F(DemoProgram, CalculatesTheReactionsOfTheOpenedBeam)
     }
     EXPECT_GT(inked, 500);
     EXPECT_TRUE(image.SaveAsPng(TestOutputFolder() + "/qvdemo-view.png"));
+}
+
+TEST_F(DemoProgram, ABeamOpensWithItsTreeTheFormOfTheSelectedItemAndItsLoads)
+{
+    ASSERT_TRUE(Start());
+    MainFrame()->SendMessage(WM_COMMAND, ID_FILE_NEW);
+    Process();
+    auto* frame = DynamicDowncast<CDemoFrame>(MainFrame()->MDIGetActive());
+    ASSERT_NE(frame, nullptr);
+    CTreeViewEx* tree = frame->GetTreeView();
+    ASSERT_NE(tree, nullptr);
+    CTreeCtrlEx& items = tree->GetTreeCtrlEx();
+    // The beam first, shown in its form.
+    EXPECT_EQ(items.GetSelectedItem().GetText(), "Bjelke");
+    CWnd* form = frame->GetFirstRightView();
+    ASSERT_TRUE(form && form->IsKindOf(RUNTIME_CLASS(CDemoRunView)));
+    CString span;
+    form->GetDlgItemText(IDC_DEMO_SPAN, span);
+    EXPECT_EQ(span, "6000");
+    // The loads' heading passes on to the first load, whose form shows it.
+    items.FindItemByText("Laster").Select();
+    Process();
+    CTreeItemRef selected = items.GetSelectedItem();
+    CDemoRun* run = ActiveDocument()->Run();
+    EXPECT_EQ(selected.GetText(), run->Loads().GetAt(0)->GetString(DL_NAME)) << items.GetSelectedItem().GetParent().GetText().c_str() << "/" << run->Loads().GetCount();
+    form = frame->GetFirstRightView();
+    ASSERT_TRUE(form && form->IsKindOf(RUNTIME_CLASS(CDemoLoadView)));
+    CString value;
+    form->GetDlgItemText(IDC_DEMO_LOAD_VALUE, value);
+    EXPECT_FALSE(value.IsEmpty());
+    CString title;
+    frame->GetWindowText(title);
+    EXPECT_NE(title.Find(" - Laster: " + selected.GetText()), -1) << title.c_str();
+    // The loads and reactions below.
+    EXPECT_NE(ActiveView(), nullptr);
+
+    // The help pane names the form, and the field that has the focus.
+    form->GetDlgItem(IDC_DEMO_LOAD_VALUE)->SetFocus();
+    Process();
+    auto* help = dynamic_cast<CHelpDockingWnd*>(MainFrame()->GetHelpPane());
+    ASSERT_NE(help, nullptr);
+    CString helpText;
+    CString helpTitle;
+    help->GetRowView(1)->GetDlgItemText(IDC_QV_HELP_TEXT, helpText);
+    help->GetRowView(2)->GetDlgItemText(IDC_QV_HELP_TEXT, helpTitle);
+    EXPECT_EQ(helpText, "Lastens størrelse i kN, nedover positiv");
+    EXPECT_EQ(helpTitle, "Punktlast: navn, størrelse og avstand fra venstre opplager.");
+
+    MainFrame()->MoveWindow(20, 20, 900, 620);
+    frame->MDIMaximize();
+    m_app->RunIdle();
+    Process();
+    EXPECT_TRUE(SaveWindowPicture(MainFrame()->m_hWnd, TestOutputFolder() + "/qvdemo-three-panes.png"));
+
+    // The About box names the program.
+    CString caption;
+    CString module;
+    WhenModalLoopRuns([&]() {
+        CWnd* dialog = CWnd::GetFocus()->GetParent();
+        dialog->GetWindowText(caption);
+        dialog->GetDlgItemText(IDC_QV_ABOUT_MODULE, module);
+        SaveWindowPicture(dialog->m_hWnd, TestOutputFolder() + "/qvdemo-about.png");
+        dialog->SendMessage(WM_COMMAND, IDOK);
+    });
+    MainFrame()->SendMessage(WM_COMMAND, ID_APP_ABOUT);
+    EXPECT_EQ(caption, "Om QvDemo");
+    EXPECT_EQ(module, "Modul nummer 35");
 }

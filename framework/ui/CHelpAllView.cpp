@@ -1,0 +1,92 @@
+#include "framework/ui/CHelpAllView.h"
+
+#include "framework/ui/CHelpDockingWnd.h"
+#include "framework/ui/CQvMDIFrameWnd.h"
+#include "framework/ui/CTegneInfo.h"
+#include "platform/gdi/CDC.h"
+#include "platform/gdi/CPaintDC.h"
+#include "platform/window/WinMessages.h"
+
+IMPLEMENT_DYNAMIC(CHelpAllView, CQvFormView)
+IMPLEMENT_DYNCREATE(CHelpGraphicView, CHelpAllView)
+IMPLEMENT_DYNCREATE(CHelpAlfaCView, CHelpAllView)
+IMPLEMENT_DYNCREATE(CHelpAlfaVView, CHelpAllView)
+
+BEGIN_MESSAGE_MAP(CHelpAllView, CQvFormView)
+    ON_WM_PAINT()
+    ON_WM_SIZE()
+    ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
+
+BEGIN_MESSAGE_MAP(CHelpGraphicView, CHelpAllView)
+    ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+namespace {
+
+// The text window fills a view more than this high.
+constexpr int kLeastHeight = 10;
+
+} // namespace
+
+CHelpAllView::CHelpAllView() : CQvFormView(IDD_QV_HELP_ROW, FALSE) {}
+
+CHelpDockingWnd* CHelpAllView::GetHelpPane() const
+{
+    CWnd* splitter = GetParent();
+    return splitter ? DynamicDowncast<CHelpDockingWnd>(splitter->GetParent()) : nullptr;
+}
+
+void CHelpAllView::OnPaint()
+{
+    {
+        CPaintDC dc(this);
+        OnPrepareDC(&dc);
+        OnDraw(&dc);
+    }
+    CHelpDockingWnd* pane = GetHelpPane();
+    if (CTegneInfo* info = pane ? pane->GetDescription() : nullptr)
+        ShowContent(info);
+}
+
+void CHelpAllView::OnSize(UINT nType, int cx, int cy)
+{
+    CQvFormView::OnSize(nType, cx, cy);
+    CWnd* text = GetTextWindow();
+    if (text && cy > kLeastHeight)
+        text->SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+HBRUSH CHelpAllView::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
+{
+    CQvMDIFrameWnd* main = CQvMDIFrameWnd::GetMainFrame();
+    if (nCtlColor == CTLCOLOR_STATIC && pWnd != this && main) {
+        if (const HBRUSH brush = main->GetHelpTextBrush()) {
+            pDC->SetBkMode(TRANSPARENT);
+            return brush;
+        }
+    }
+    return CQvFormView::OnCtlColor(pDC, pWnd, nCtlColor);
+}
+
+void CHelpGraphicView::ShowContent(CTegneInfo* info)
+{
+    info->Draw(GetTextWindow());
+}
+
+void CHelpGraphicView::OnSize(UINT nType, int cx, int cy)
+{
+    CHelpAllView::OnSize(nType, cx, cy);
+    Invalidate();
+    UpdateWindow();
+}
+
+void CHelpAlfaCView::ShowContent(CTegneInfo* info)
+{
+    info->ShowHelpText(GetTextWindow());
+}
+
+void CHelpAlfaVView::ShowContent(CTegneInfo* info)
+{
+    info->ShowTitle(GetTextWindow());
+}

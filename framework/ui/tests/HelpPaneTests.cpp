@@ -1,0 +1,170 @@
+// The help pane: the rows a focus change repaints, the proportions of the
+// rows when the pane is resized, the saved row heights, and a description
+// that goes while it is shown.
+#include "FormProgram.h"
+
+#include "framework/model/CAppUserFile.h"
+#include "framework/model/QvCommandIds.h"
+#include "framework/ui/CHelpAllView.h"
+#include "framework/ui/CHelpDockingWnd.h"
+#include "framework/ui/CTegneInfo.h"
+#include "platform/testsupport/WindowsTestSupport.h"
+#include "platform/window/WinStyles.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// A description that notes which rows asked it for their content.
+class CCountingInfo : public CTegneInfo {
+public:
+    void ShowTitle(CWnd* window) override
+    {
+        m_calls += "T";
+        CTegneInfo::ShowTitle(window);
+    }
+    void ShowHelpText(CWnd* window) override
+    {
+        m_calls += "H";
+        CTegneInfo::ShowHelpText(window);
+    }
+    void Draw(CWnd*) override { m_calls += "D"; }
+    std::string m_calls;
+};
+
+constexpr UINT IDW_HELP_PANE = 0xE820;
+
+class HelpPane : public testing::Test {
+protected:
+    HelpPane()
+    {
+        m_pane = new CHelpDockingWnd;
+        EXPECT_TRUE(m_pane->Create(m_program.m_main, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, IDW_HELP_PANE));
+        m_pane->m_bAutoDelete = TRUE;
+        m_program.m_main->SetHelpPane(m_pane);
+        m_program.m_main->MoveWindow(0, 0, 900, 700);
+        m_pane->MoveWindow(0, 0, 260, 600);
+        ProcessTestEvents();
+    }
+    ~HelpPane() override { m_program.m_main->SetHelpPane(nullptr); }
+
+    int RowHeight(int row)
+    {
+        int height = 0;
+        int least = 0;
+        m_pane->GetSplitter().GetRowInfo(row, height, least);
+        return height;
+    }
+
+    FormProgram m_program;
+    CHelpDockingWnd* m_pane = nullptr;
+};
+
+} // namespace
+
+TEST_F(HelpPane, TheSameDescriptionRepaintsSketchAndTextAndANewOneEverything)
+{
+    CCountingInfo first;
+    ShowDrawingInfo(&first, 400, 4015, 4001, -1);
+    EXPECT_EQ(m_pane->GetDescription(), &first);
+    EXPECT_EQ(m_pane->GetTemplateId(), 400u);
+    EXPECT_EQ(first.GetOwner(), m_pane);
+    EXPECT_EQ(first.m_calls, "DHT");
+    // Another field of the same form.
+    first.m_calls.clear();
+    ShowDrawingInfo(&first, 400, 4015, 4002, 17);
+    EXPECT_EQ(first.m_calls, "DH");
+    EXPECT_EQ(first.GetFocusId(), 4002);
+    EXPECT_EQ(first.GetHelpId(), 17);
+    // Another form's description.
+    CCountingInfo second;
+    ShowDrawingInfo(&second, 401, 4015, 4001, -1);
+    EXPECT_EQ(second.m_calls, "DHT");
+    EXPECT_EQ(m_pane->GetDescription(), &second);
+    // The texts came from the description.
+    CString title;
+    m_pane->GetRowView(2)->GetDlgItemText(IDC_QV_HELP_TEXT, title);
+    EXPECT_EQ(title, "Bjelke på to søyler: æ ø å og Æ Ø Å");
+    ProcessTestEvents();
+    SaveWindowPicture(m_program.m_main->m_hWnd, TestOutputFolder() + "/help-pane.png");
+}
+
+TEST_F(HelpPane, ADescriptionThatGoesIsForgotten)
+{
+    auto* info = new CCountingInfo;
+    ShowDrawingInfo(info, 400, 4015, 4001, -1);
+    ASSERT_EQ(m_pane->GetDescription(), info);
+    delete info;
+    EXPECT_EQ(m_pane->GetDescription(), nullptr);
+    EXPECT_EQ(m_pane->GetTemplateId(), 0u);
+    // Repainting afterwards touches nothing that went.
+    m_pane->Refresh();
+    // Another description is not forgotten for it.
+    CCountingInfo other;
+    ShowDrawingInfo(&other, 402, 4015, 4001, -1);
+    m_pane->ForgetDescription(info);
+    EXPECT_EQ(m_pane->GetDescription(), &other);
+    // A null description forgets without repainting.
+    other.m_calls.clear();
+    m_pane->ShowDrawingInfo(nullptr, 0, 0, 0, 0);
+    EXPECT_EQ(m_pane->GetDescription(), nullptr);
+    EXPECT_EQ(other.m_calls, "");
+}
+
+TEST(HelpPaneRows, ResizedRowsKeepTheirProportions)
+{
+    const struct {
+        int current[3];
+        int total;
+        int expected[3];
+    } cases[] = {
+        {{300, 20, 80}, 800, {600, 40, 160}},
+        {{300, 20, 80}, 200, {150, 10, 40}},
+        {{0, 0, 0}, 600, {400, 40, 160}},
+        {{0, 0, 0}, 30, {20, 10, 10}},
+    };
+    for (const auto& c : cases) {
+        int heights[3] = {};
+        CHelpDockingWnd::ProportionalHeights(c.current, c.total, heights);
+        for (int row = 0; row < 3; ++row)
+            EXPECT_EQ(heights[row], c.expected[row]) << c.total << " row " << row;
+    }
+}
+
+TEST_F(HelpPane, SavedRowHeightsAreAppliedOnceAndKeptWhenThePaneGoes)
+{
+    CAppUserFile().WriteString("Oppsett1", "Deling", "150,30,120");
+    m_pane->RestoreRowHeights();
+    ProcessTestEvents();
+    // The saved heights; the last row takes what the pane has beyond them.
+    EXPECT_EQ(RowHeight(0), 150);
+    EXPECT_EQ(RowHeight(1), 30);
+    EXPECT_GE(RowHeight(2), 120 - 3);
+    // Only once.
+    CAppUserFile().WriteString("Oppsett1", "Deling", "10,10,280");
+    m_pane->RestoreRowHeights();
+    ProcessTestEvents();
+    EXPECT_EQ(RowHeight(0), 150);
+    EXPECT_EQ(RowHeight(1), 30);
+
+    const int heights[3] = {RowHeight(0), RowHeight(1), RowHeight(2)};
+    m_pane->DestroyWindow();
+    CString saved;
+    CAppUserFile().ReadString("Oppsett1", "Deling", "", saved);
+    CString expected;
+    expected.Format("%d,%d,%d", heights[0], heights[1], heights[2]);
+    EXPECT_EQ(saved, expected);
+    m_pane = nullptr;
+    m_program.m_main->SetHelpPane(nullptr);
+}
+
+TEST_F(HelpPane, TheHelpPaneCommandShowsAndHidesThePane)
+{
+    EXPECT_TRUE(m_pane->IsWindowVisible());
+    m_program.m_main->SendMessage(WM_COMMAND, ID_QV_HELP_PANE);
+    EXPECT_FALSE(m_pane->IsWindowVisible());
+    m_program.m_main->SendMessage(WM_COMMAND, ID_QV_HELP_PANE);
+    EXPECT_TRUE(m_pane->IsWindowVisible());
+}
