@@ -123,4 +123,19 @@ void MDIArrange(HWND mdiClient, UINT message)
     }
 }
 
+std::vector<HWND> MDIChildrenBottomToTop(HWND mdiClient)
+{
+    std::vector<HWND> children;
+    if (!IsLiveWindow(mdiClient))
+        return children;
+    auto* area = qobject_cast<QMdiArea*>(mdiClient->widget);
+    if (!area)
+        return children;
+    for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::StackingOrder))
+        for (HWND child : mdiClient->children)
+            if (child->outer == sub)
+                children.push_back(child);
+    return children;
+}
+
 } // namespace vkalo::peer

@@ -81,13 +81,11 @@ void CMDIFrameWnd::MDICascade()
     const CRect area(0, 0, m_hWndMDIClient->rect.Width(), m_hWndMDIClient->rect.Height());
     const int width = std::max(area.Width() * 2 / 3, 100);
     const int height = std::max(area.Height() * 2 / 3, 60);
-    std::vector<HWND> children;
-    for (HWND child : m_hWndMDIClient->children)
-        if (IsLiveWindow(child) && ::IsWindowVisible(child) && child->showState != SW_SHOWMINIMIZED)
-            children.push_back(child);
     int offset = 0;
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        ::SetWindowPos(*child, nullptr, offset, offset, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    for (HWND child : vkalo::peer::MDIChildrenBottomToTop(m_hWndMDIClient)) {
+        if (!IsLiveWindow(child) || !::IsWindowVisible(child) || child->showState == SW_SHOWMINIMIZED)
+            continue;
+        ::SetWindowPos(child, nullptr, offset, offset, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
         offset += kStep;
     }
 }

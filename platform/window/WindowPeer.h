@@ -6,6 +6,8 @@
 #include "platform/base/CRect.h"
 #include "platform/base/WinHandles.h"
 
+#include <vector>
+
 namespace vkalo::peer {
 
 // Whether windows get Qt widgets (a QApplication exists).
@@ -75,5 +77,7 @@ HWND MDIActiveChild(HWND mdiClient);
 void MDISetActiveChild(HWND mdiClient, HWND child);
 // WM_MDICASCADE or WM_MDITILE.
 void MDIArrange(HWND mdiClient, UINT message);
+// The document windows as the area stacks them, the bottom one first.
+std::vector<HWND> MDIChildrenBottomToTop(HWND mdiClient);
 
 } // namespace vkalo::peer

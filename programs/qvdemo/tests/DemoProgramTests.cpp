@@ -161,7 +161,8 @@ TEST_F(DemoProgram, ADocumentOnTheCommandLineOfAFirstStartHasItsTitle)
     ASSERT_NE(ActiveDocument(), nullptr);
     CString title;
     MainFrame()->MDIGetActive()->GetWindowText(title);
-    EXPECT_EQ(title, "første bjelke.qvz");
+    // The three-pane window names the document, then the item chosen in its tree.
+    EXPECT_EQ(title, "første bjelke.qvz - Bjelke");
     EXPECT_TRUE(TestResponder().Shown().empty());
 }
 
