@@ -267,87 +267,87 @@ Info* CQvRecord::Declare(CQvDataExchange& dx, int fieldId, int offset, WORD flag
 #define QV_DEFINE_NUMERIC(Group, defaultFormat)                                                                    \
     if (!info)                                                                                                     \
         return;                                                                                                    \
-    info->SetDisplayFormat(spec.format ? spec.format : defaultFormat);                                             \
-    info->Set##Group##Default(spec.initial);                                                                       \
-    info->Set##Group##LowerLimit(spec.lower);                                                                      \
-    info->Set##Group##UpperLimit(spec.upper);                                                                      \
-    info->Set##Group##UserLowerLimit(spec.userLower);                                                              \
-    info->Set##Group##UserUpperLimit(spec.userUpper);
+    info->SetDisplayFormat(options.format ? options.format : defaultFormat);                                             \
+    info->Set##Group##Default(options.initial);                                                                       \
+    info->Set##Group##LowerLimit(options.lower);                                                                      \
+    info->Set##Group##UpperLimit(options.upper);                                                                      \
+    info->Set##Group##UserLowerLimit(options.userLower);                                                              \
+    info->Set##Group##UserUpperLimit(options.userUpper);
 
-void CQvRecord::DefineByteField(CQvDataExchange& dx, BYTE& member, int fieldId, const QvFieldSpec<BYTE>& spec)
+void CQvRecord::DefineByteField(CQvDataExchange& dx, BYTE& member, int fieldId, const QvFieldOptions<BYTE>& options)
 {
-    CQvColInfo* info = Declare<CQvByteColInfo>(dx, fieldId, OffsetOf(&member), spec.flags, spec.mask);
+    CQvColInfo* info = Declare<CQvByteColInfo>(dx, fieldId, OffsetOf(&member), options.flags, options.mask);
     QV_DEFINE_NUMERIC(Byte, "%i")
 }
 
-void CQvRecord::DefineIntField(CQvDataExchange& dx, int& member, int fieldId, const QvFieldSpec<int>& spec)
+void CQvRecord::DefineIntField(CQvDataExchange& dx, int& member, int fieldId, const QvFieldOptions<int>& options)
 {
-    CQvColInfo* info = Declare<CQvIntColInfo>(dx, fieldId, OffsetOf(&member), spec.flags, spec.mask);
+    CQvColInfo* info = Declare<CQvIntColInfo>(dx, fieldId, OffsetOf(&member), options.flags, options.mask);
     QV_DEFINE_NUMERIC(Int, "%i")
 }
 
-void CQvRecord::DefineLongField(CQvDataExchange& dx, LONG& member, int fieldId, const QvFieldSpec<LONG>& spec)
+void CQvRecord::DefineLongField(CQvDataExchange& dx, LONG& member, int fieldId, const QvFieldOptions<LONG>& options)
 {
-    CQvColInfo* info = Declare<CQvLongColInfo>(dx, fieldId, OffsetOf(&member), spec.flags, spec.mask);
+    CQvColInfo* info = Declare<CQvLongColInfo>(dx, fieldId, OffsetOf(&member), options.flags, options.mask);
     QV_DEFINE_NUMERIC(Long, "%li")
 }
 
-void CQvRecord::DefineFloatField(CQvDataExchange& dx, float& member, int fieldId, const QvFieldSpec<float>& spec)
+void CQvRecord::DefineFloatField(CQvDataExchange& dx, float& member, int fieldId, const QvFieldOptions<float>& options)
 {
-    CQvColInfo* info = Declare<CQvFloatColInfo>(dx, fieldId, OffsetOf(&member), spec.flags, spec.mask);
+    CQvColInfo* info = Declare<CQvFloatColInfo>(dx, fieldId, OffsetOf(&member), options.flags, options.mask);
     QV_DEFINE_NUMERIC(Float, "%f")
 }
 
-void CQvRecord::DefineDoubleField(CQvDataExchange& dx, double& member, int fieldId, const QvFieldSpec<double>& spec)
+void CQvRecord::DefineDoubleField(CQvDataExchange& dx, double& member, int fieldId, const QvFieldOptions<double>& options)
 {
-    CQvColInfo* info = Declare<CQvDoubleColInfo>(dx, fieldId, OffsetOf(&member), spec.flags, spec.mask);
+    CQvColInfo* info = Declare<CQvDoubleColInfo>(dx, fieldId, OffsetOf(&member), options.flags, options.mask);
     QV_DEFINE_NUMERIC(Double, "%lf")
 }
 
-void CQvRecord::RedefineIntField(CQvDataExchange& dx, int fieldId, const QvFieldSpec<int>& spec)
+void CQvRecord::RedefineIntField(CQvDataExchange& dx, int fieldId, const QvFieldOptions<int>& options)
 {
-    CQvColInfo* info = Declare<CQvIntColInfo>(dx, fieldId, -1, spec.flags, spec.mask);
+    CQvColInfo* info = Declare<CQvIntColInfo>(dx, fieldId, -1, options.flags, options.mask);
     QV_DEFINE_NUMERIC(Int, "%i")
 }
 
-void CQvRecord::RedefineFloatField(CQvDataExchange& dx, int fieldId, const QvFieldSpec<float>& spec)
+void CQvRecord::RedefineFloatField(CQvDataExchange& dx, int fieldId, const QvFieldOptions<float>& options)
 {
-    CQvColInfo* info = Declare<CQvFloatColInfo>(dx, fieldId, -1, spec.flags, spec.mask);
+    CQvColInfo* info = Declare<CQvFloatColInfo>(dx, fieldId, -1, options.flags, options.mask);
     QV_DEFINE_NUMERIC(Float, "%f")
 }
 
 #undef QV_DEFINE_NUMERIC
 
-void CQvRecord::DefineBoolField(CQvDataExchange& dx, int& member, int fieldId, const QvFieldSpec<bool>& spec)
+void CQvRecord::DefineBoolField(CQvDataExchange& dx, int& member, int fieldId, const QvFieldOptions<bool>& options)
 {
-    if (CQvColInfo* info = Declare<CQvBoolColInfo>(dx, fieldId, OffsetOf(&member), spec.flags, spec.mask))
-        info->SetBoolDefault(spec.initial);
+    if (CQvColInfo* info = Declare<CQvBoolColInfo>(dx, fieldId, OffsetOf(&member), options.flags, options.mask))
+        info->SetBoolDefault(options.initial);
 }
 
 void CQvRecord::DefineStringField(CQvDataExchange& dx, CString& member, int fieldId,
-                                  const QvFieldSpec<CString>& spec)
+                                  const QvFieldOptions<CString>& options)
 {
-    CQvColInfo* info = Declare<CQvStringColInfo>(dx, fieldId, OffsetOf(&member), spec.flags, spec.mask);
-    if (info && spec.initial)
-        info->SetStringDefault(spec.initial);
+    CQvColInfo* info = Declare<CQvStringColInfo>(dx, fieldId, OffsetOf(&member), options.flags, options.mask);
+    if (info && options.initial)
+        info->SetStringDefault(options.initial);
 }
 
-void CQvRecord::RedefineStringField(CQvDataExchange& dx, int fieldId, const QvFieldSpec<CString>& spec)
+void CQvRecord::RedefineStringField(CQvDataExchange& dx, int fieldId, const QvFieldOptions<CString>& options)
 {
-    CQvColInfo* info = Declare<CQvStringColInfo>(dx, fieldId, -1, spec.flags, spec.mask);
-    if (info && spec.initial)
-        info->SetStringDefault(spec.initial);
+    CQvColInfo* info = Declare<CQvStringColInfo>(dx, fieldId, -1, options.flags, options.mask);
+    if (info && options.initial)
+        info->SetStringDefault(options.initial);
 }
 
-void CQvRecord::DefineTimeField(CQvDataExchange& dx, CTime& member, int fieldId, const QvFieldSpec<CTime>& spec)
+void CQvRecord::DefineTimeField(CQvDataExchange& dx, CTime& member, int fieldId, const QvFieldOptions<CTime>& options)
 {
-    Declare<CQvTimeColInfo>(dx, fieldId, OffsetOf(&member), spec.flags, spec.mask);
+    Declare<CQvTimeColInfo>(dx, fieldId, OffsetOf(&member), options.flags, options.mask);
 }
 
 void CQvRecord::DefinePtrField(CQvDataExchange& dx, CQvRecordPtr& member, int fieldId,
-                               const QvFieldSpec<CQvRecordPtr>& spec)
+                               const QvFieldOptions<CQvRecordPtr>& options)
 {
-    if (Declare<CQvPtrColInfo>(dx, fieldId, OffsetOf(&member), spec.flags, 0))
+    if (Declare<CQvPtrColInfo>(dx, fieldId, OffsetOf(&member), options.flags, 0))
         dx.m_pInfo->AddPtrFieldId(fieldId);
 }
 

@@ -13,7 +13,7 @@
 #include "framework/model/CQvRecordInfo.h"
 #include "framework/model/CQvRecordPtr.h"
 #include "framework/model/QvChangeFlags.h"
-#include "framework/model/QvFieldSpec.h"
+#include "framework/model/QvFieldOptions.h"
 #include "platform/base/CString.h"
 #include "platform/base/CTime.h"
 
@@ -210,21 +210,21 @@ public:
 
 protected:
     // Declarations, called inside DefineFields; the member's place in the
-    // record is kept. What the field spec leaves out is 0 or null.
-    void DefineByteField(CQvDataExchange& dx, BYTE& member, int fieldId, const QvFieldSpec<BYTE>& spec = {});
-    void DefineIntField(CQvDataExchange& dx, int& member, int fieldId, const QvFieldSpec<int>& spec = {});
-    void DefineLongField(CQvDataExchange& dx, LONG& member, int fieldId, const QvFieldSpec<LONG>& spec = {});
-    void DefineFloatField(CQvDataExchange& dx, float& member, int fieldId, const QvFieldSpec<float>& spec = {});
-    void DefineDoubleField(CQvDataExchange& dx, double& member, int fieldId, const QvFieldSpec<double>& spec = {});
+    // record is kept. What the field options leave out is 0 or null.
+    void DefineByteField(CQvDataExchange& dx, BYTE& member, int fieldId, const QvFieldOptions<BYTE>& options = {});
+    void DefineIntField(CQvDataExchange& dx, int& member, int fieldId, const QvFieldOptions<int>& options = {});
+    void DefineLongField(CQvDataExchange& dx, LONG& member, int fieldId, const QvFieldOptions<LONG>& options = {});
+    void DefineFloatField(CQvDataExchange& dx, float& member, int fieldId, const QvFieldOptions<float>& options = {});
+    void DefineDoubleField(CQvDataExchange& dx, double& member, int fieldId, const QvFieldOptions<double>& options = {});
     // A base class's field declared again with new flags, format and limits.
-    void RedefineIntField(CQvDataExchange& dx, int fieldId, const QvFieldSpec<int>& spec = {});
-    void RedefineFloatField(CQvDataExchange& dx, int fieldId, const QvFieldSpec<float>& spec = {});
-    void DefineBoolField(CQvDataExchange& dx, int& member, int fieldId, const QvFieldSpec<bool>& spec = {});
-    void DefineStringField(CQvDataExchange& dx, CString& member, int fieldId, const QvFieldSpec<CString>& spec = {});
-    void RedefineStringField(CQvDataExchange& dx, int fieldId, const QvFieldSpec<CString>& spec = {});
-    void DefineTimeField(CQvDataExchange& dx, CTime& member, int fieldId, const QvFieldSpec<CTime>& spec = {});
+    void RedefineIntField(CQvDataExchange& dx, int fieldId, const QvFieldOptions<int>& options = {});
+    void RedefineFloatField(CQvDataExchange& dx, int fieldId, const QvFieldOptions<float>& options = {});
+    void DefineBoolField(CQvDataExchange& dx, int& member, int fieldId, const QvFieldOptions<bool>& options = {});
+    void DefineStringField(CQvDataExchange& dx, CString& member, int fieldId, const QvFieldOptions<CString>& options = {});
+    void RedefineStringField(CQvDataExchange& dx, int fieldId, const QvFieldOptions<CString>& options = {});
+    void DefineTimeField(CQvDataExchange& dx, CTime& member, int fieldId, const QvFieldOptions<CTime>& options = {});
     void DefinePtrField(CQvDataExchange& dx, CQvRecordPtr& member, int fieldId,
-                        const QvFieldSpec<CQvRecordPtr>& spec = {});
+                        const QvFieldOptions<CQvRecordPtr>& options = {});
     static void SetRecordInfoFlags(CQvDataExchange& dx, WORD flags);
 
     // After every store: the message pump and cancel of a calculation that

@@ -40,11 +40,11 @@ int CQvSideOppsettInfo::Load()
     m_fonts.clear();
     CKjoringRecord& record = const_cast<CKjoringRecord&>(*run);
     for (int i = 0; i < record.GetFontList().GetCount(); ++i) {
-        QvFontSpec spec;
+        QvFontChoice fontChoice;
         LONG color = 0;
-        record.GetFontOfKind(i, spec.font, spec.pointSize, color);
-        spec.color = static_cast<COLORREF>(color);
-        m_fonts.push_back(spec);
+        record.GetFontOfKind(i, fontChoice.font, fontChoice.pointSize, color);
+        fontChoice.color = static_cast<COLORREF>(color);
+        m_fonts.push_back(fontChoice);
     }
     m_blanks.clear();
     for (int i = 0; i < record.GetBlankLineList().GetCount(); ++i)
@@ -115,8 +115,8 @@ void CQvSideOppsettInfo::ReadSettings(const CProjectIniFile& store)
     if (static_cast<int>(m_fonts.size()) < fonts)
         m_fonts.resize(static_cast<std::size_t>(fonts));
     for (int i = 0; i < fonts; ++i) {
-        QvFontSpec& spec = m_fonts[static_cast<std::size_t>(i)];
-        store.ReadFontSpec(i, spec.font, spec.pointSize, spec.color);
+        QvFontChoice& fontChoice = m_fonts[static_cast<std::size_t>(i)];
+        store.ReadFontSpec(i, fontChoice.font, fontChoice.pointSize, fontChoice.color);
     }
     const int blanks = std::clamp(store.GetBlankCount(), 0, CProjectIniFile::BLANK_KIND_COUNT);
     if (static_cast<int>(m_blanks.size()) < blanks)

@@ -14,7 +14,7 @@ class CKjoringRecord;
 class CProjectIniFile;
 
 // One print font: the logical font, its size in tenths of a point and its colour.
-struct QvFontSpec {
+struct QvFontChoice {
     LOGFONT font{};
     int pointSize = 0;
     COLORREF color = 0;
@@ -54,6 +54,6 @@ public:
     CString m_headerProject;
     CString m_headerDocument;    // the document's own
     CString m_footer;
-    std::vector<QvFontSpec> m_fonts;
+    std::vector<QvFontChoice> m_fonts;
     std::vector<WORD> m_blanks;
 };

@@ -31,11 +31,11 @@ constexpr int kScreenDpi = 96;
 
 } // namespace
 
-void CFontSample::Show(const QvFontSpec& spec)
+void CFontSample::Show(const QvFontChoice& fontChoice)
 {
-    m_spec = spec;
-    LOGFONT font = spec.font;
-    font.lfHeight = -MulDiv(spec.pointSize, kScreenDpi, 720);
+    m_spec = fontChoice;
+    LOGFONT font = fontChoice.font;
+    font.lfHeight = -MulDiv(fontChoice.pointSize, kScreenDpi, 720);
     font.lfWidth = 0;
     m_font.DeleteObject();
     m_font.CreateFontIndirect(&font);
@@ -109,12 +109,12 @@ void CSkriftPage::ShowSample()
     const int kind = GetSelectedKind();
     if (kind < 0)
         return;
-    QvFontSpec spec;
+    QvFontChoice fontChoice;
     if (kind < static_cast<int>(m_fonts.size()))
-        spec = m_fonts[static_cast<std::size_t>(kind)];
+        fontChoice = m_fonts[static_cast<std::size_t>(kind)];
     else
-        CProjectIniFile::GetDefaultFont(kind, spec.font, spec.pointSize, spec.color);
-    m_sample.Show(spec);
+        CProjectIniFile::GetDefaultFont(kind, fontChoice.font, fontChoice.pointSize, fontChoice.color);
+    m_sample.Show(fontChoice);
 }
 
 void CSkriftPage::OnEditFont()
@@ -122,14 +122,14 @@ void CSkriftPage::OnEditFont()
     const int kind = GetSelectedKind();
     if (kind < 0 || kind >= static_cast<int>(m_fonts.size()))
         return;
-    QvFontSpec& spec = m_fonts[static_cast<std::size_t>(kind)];
-    CFontDialog dialog(&spec.font, CF_EFFECTS | CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT, m_printer.get(), this);
-    dialog.SetSize(spec.pointSize);
-    dialog.SetColor(spec.color);
+    QvFontChoice& fontChoice = m_fonts[static_cast<std::size_t>(kind)];
+    CFontDialog dialog(&fontChoice.font, CF_EFFECTS | CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT, m_printer.get(), this);
+    dialog.SetSize(fontChoice.pointSize);
+    dialog.SetColor(fontChoice.color);
     if (dialog.DoModal() != IDOK)
         return;
-    dialog.GetCurrentFont(&spec.font);
-    spec.pointSize = dialog.GetSize();
-    spec.color = dialog.GetColor();
+    dialog.GetCurrentFont(&fontChoice.font);
+    fontChoice.pointSize = dialog.GetSize();
+    fontChoice.color = dialog.GetColor();
     ShowSample();
 }

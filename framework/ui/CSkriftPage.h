@@ -14,14 +14,14 @@ class CPrinterDC;
 // The sample: the text centred on one line, in a font and colour, on white.
 class CFontSample : public CWnd {
 public:
-    void Show(const QvFontSpec& spec);
-    const QvFontSpec& Shown() const { return m_spec; }
+    void Show(const QvFontChoice& fontChoice);
+    const QvFontChoice& Shown() const { return m_spec; }
     CFont* GetSampleFont() { return &m_font; }
 
 protected:
     void OnPaint();
 
-    QvFontSpec m_spec;
+    QvFontChoice m_spec;
     CFont m_font;
 
     DECLARE_MESSAGE_MAP()
@@ -42,13 +42,13 @@ public:
     void OnEditFont();
     int GetSelectedKind() const;
     CFontSample& GetSample() { return m_sample; }
-    const std::vector<QvFontSpec>& GetFonts() const { return m_fonts; }
+    const std::vector<QvFontChoice>& GetFonts() const { return m_fonts; }
 
 protected:
     void OnSelectionChanged();
     void ShowSample();
 
-    std::vector<QvFontSpec> m_fonts;
+    std::vector<QvFontChoice> m_fonts;
     bool m_filled = false;
     std::unique_ptr<CPrinterDC> m_printer;
     CFontSample m_sample;

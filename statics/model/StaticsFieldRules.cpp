@@ -41,33 +41,33 @@ void Adjust(CQvDataExchange& dx, int fieldId, WORD flags, LPCTSTR format, SetVal
 
 } // namespace
 
-void AdjustFloatField(CQvDataExchange& dx, int fieldId, const QvFieldSpec<float>& spec)
+void AdjustFloatField(CQvDataExchange& dx, int fieldId, const QvFieldOptions<float>& options)
 {
-    Adjust(dx, fieldId, spec.flags, spec.format, [&](CQvColInfo& info) {
-        info.SetFloatDefault(spec.initial);
-        info.SetFloatLowerLimit(spec.lower);
-        info.SetFloatUpperLimit(spec.upper);
-        info.SetFloatUserLowerLimit(spec.userLower);
-        info.SetFloatUserUpperLimit(spec.userUpper);
+    Adjust(dx, fieldId, options.flags, options.format, [&](CQvColInfo& info) {
+        info.SetFloatDefault(options.initial);
+        info.SetFloatLowerLimit(options.lower);
+        info.SetFloatUpperLimit(options.upper);
+        info.SetFloatUserLowerLimit(options.userLower);
+        info.SetFloatUserUpperLimit(options.userUpper);
     });
 }
 
-void AdjustIntField(CQvDataExchange& dx, int fieldId, const QvFieldSpec<int>& spec)
+void AdjustIntField(CQvDataExchange& dx, int fieldId, const QvFieldOptions<int>& options)
 {
-    Adjust(dx, fieldId, spec.flags, spec.format, [&](CQvColInfo& info) {
-        info.SetIntDefault(spec.initial);
-        info.SetIntLowerLimit(spec.lower);
-        info.SetIntUpperLimit(spec.upper);
-        info.SetIntUserLowerLimit(spec.userLower);
-        info.SetIntUserUpperLimit(spec.userUpper);
+    Adjust(dx, fieldId, options.flags, options.format, [&](CQvColInfo& info) {
+        info.SetIntDefault(options.initial);
+        info.SetIntLowerLimit(options.lower);
+        info.SetIntUpperLimit(options.upper);
+        info.SetIntUserLowerLimit(options.userLower);
+        info.SetIntUserUpperLimit(options.userUpper);
     });
 }
 
-void AdjustStringField(CQvDataExchange& dx, int fieldId, const QvFieldSpec<CString>& spec)
+void AdjustStringField(CQvDataExchange& dx, int fieldId, const QvFieldOptions<CString>& options)
 {
-    Adjust(dx, fieldId, spec.flags, nullptr, [&](CQvColInfo& info) {
-        if (spec.initial)
-            info.SetStringDefault(spec.initial);
+    Adjust(dx, fieldId, options.flags, nullptr, [&](CQvColInfo& info) {
+        if (options.initial)
+            info.SetStringDefault(options.initial);
     });
 }
 

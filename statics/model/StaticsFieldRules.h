@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/model/QvChangeFlags.h"
-#include "framework/model/QvFieldSpec.h"
+#include "framework/model/QvFieldOptions.h"
 
 class CQvDataExchange;
 class CQvRecord;
@@ -25,13 +25,13 @@ inline bool IsStoredChangeWith(UINT flags, UINT any)
 }
 
 // Gives a field declared before new flags, format, default and limits (the
-// spec's mask is not used: the field keeps its calculation mask), as a
+// options's mask is not used: the field keeps its calculation mask), as a
 // program adjusts the fields of a record kind after the record's own
 // declarations (the run record's and the administrators' descriptors). The
 // field keeps its place in the declarations.
-void AdjustFloatField(CQvDataExchange& dx, int fieldId, const QvFieldSpec<float>& spec);
-void AdjustIntField(CQvDataExchange& dx, int fieldId, const QvFieldSpec<int>& spec);
-void AdjustStringField(CQvDataExchange& dx, int fieldId, const QvFieldSpec<CString>& spec);
+void AdjustFloatField(CQvDataExchange& dx, int fieldId, const QvFieldOptions<float>& options);
+void AdjustIntField(CQvDataExchange& dx, int fieldId, const QvFieldOptions<int>& options);
+void AdjustStringField(CQvDataExchange& dx, int fieldId, const QvFieldOptions<CString>& options);
 
 // The rule of names that are unique in their list (section geometries,
 // load cases, combinations): a name typed in (validation together with

@@ -223,7 +223,7 @@ TEST(PageSetup, TheSampleShowsTheChosenFont)
     chosen.lfHeight = -19;
     chosen.lfWeight = 700;
     TestFontDialogs().AnswerFont(chosen, 140, RGB(200, 0, 0));
-    QvFontSpec shown;
+    QvFontChoice shown;
     setup.Run([&] {
         setup.sheet->SetActivePage(5);
         auto* page = static_cast<CSkriftPage*>(setup.Page(5));

@@ -16,7 +16,7 @@ class CQvRecordPtr;
 
 // A number field (byte, int, long, float, double).
 template <class T>
-struct QvFieldSpec {
+struct QvFieldOptions {
     WORD flags = 0;           // QV_FIELD_...
     WORD mask = 0;            // calculation mask; 0 for an input field
     LPCTSTR format = nullptr; // display format; null for the type's own
@@ -29,7 +29,7 @@ struct QvFieldSpec {
 
 // A bool field: its member is an int, 0 or not 0.
 template <>
-struct QvFieldSpec<bool> {
+struct QvFieldOptions<bool> {
     WORD flags = 0;
     WORD mask = 0;
     int initial = 0; // the default, used with QV_FIELD_HAS_DEFAULT
@@ -37,7 +37,7 @@ struct QvFieldSpec<bool> {
 
 // A string field.
 template <>
-struct QvFieldSpec<CString> {
+struct QvFieldOptions<CString> {
     WORD flags = 0;
     WORD mask = 0;
     LPCTSTR initial = nullptr; // the default text, used with QV_FIELD_HAS_DEFAULT; null keeps the one there is
@@ -45,13 +45,13 @@ struct QvFieldSpec<CString> {
 
 // A time field: no default, cleared to 0.
 template <>
-struct QvFieldSpec<CTime> {
+struct QvFieldOptions<CTime> {
     WORD flags = 0;
     WORD mask = 0;
 };
 
 // A record-pointer field: never a result, so no calculation mask.
 template <>
-struct QvFieldSpec<CQvRecordPtr> {
+struct QvFieldOptions<CQvRecordPtr> {
     WORD flags = 0;
 };
