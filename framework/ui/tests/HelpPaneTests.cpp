@@ -101,10 +101,11 @@ TEST_F(HelpPane, ADescriptionThatGoesIsForgotten)
     EXPECT_EQ(m_pane->GetTemplateId(), 0u);
     // Repainting afterwards touches nothing that went.
     m_pane->Refresh();
-    // Another description is not forgotten for it.
+    // A description is not forgotten for another one that goes.
     CCountingInfo other;
     ShowDrawingInfo(&other, 402, 4015, 4001, -1);
-    m_pane->ForgetDescription(info);
+    CCountingInfo stranger;
+    m_pane->ForgetDescription(&stranger);
     EXPECT_EQ(m_pane->GetDescription(), &other);
     // A null description forgets without repainting.
     other.m_calls.clear();
