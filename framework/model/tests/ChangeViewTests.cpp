@@ -184,9 +184,11 @@ TEST(ChangeView, ClipboardNeedsAFormatWhateverTheSourceAllows)
     EXPECT_EQ(view->GetClipboardFormat(1), 0u);
     // A source that allows nothing stays closed with formats too.
     TestModel model;
-    CQvChangeView* closed = model.AddItem()->GetChangeView(0, false);
+    CQvDataSource* item = model.AddItem();
+    CQvChangeView* closed = item->GetChangeView(0, false);
     closed->AddClipboardFormat(0xC010);
     EXPECT_FALSE(closed->IsCopyEnabled());
+    item->RemoveAllChangeViews(true);
     // Without a source everything answers 0.
     CQvChangeView loose;
     loose.AddClipboardFormat(0xC010);
@@ -199,6 +201,8 @@ TEST(ChangeView, ClipboardNeedsAFormatWhateverTheSourceAllows)
     EXPECT_TRUE(view->ShowsItself());
     view->SetFlags(QV_VIEW_PASS_THROUGH, TRUE);
     EXPECT_FALSE(view->ShowsItself());
+    // The sources do not own their change views: the tree that asked does.
+    source.RemoveAllChangeViews(true);
 }
 
 TEST(ChangeView, NodesShowItsImageAndForgetItWhenItGoes)
