@@ -23,6 +23,29 @@ class CLastKBRec : public CLastQvRec {
 public:
     CLastKBRec() = default;
 
+    // The reduction factors of NS 3490 appendix E by load category; 1.0 for
+    // every category outside 2 to 12.
+    static float Psi0ByLoadKind(int category);
+    static float Psi1ByLoadKind(int category);
+    static float Psi2ByLoadKind(int category);
+
+    int GetCategory() const { return m_category; }
+    bool IsDominant() const { return m_dominant != 0; }
+
+    // The factors of this case in an ultimate-limit-state combination with
+    // the reliability class and the dominant case (null: none): 1, or 0
+    // without touching the out-values for category 0.
+    int UlsLoadFactors(int reliabilityClass, const CLastKBRec* dominant, float& maxFactor, float& minFactor,
+                       float& psi, int& criterion) const;
+    // The same in a serviceability combination, characteristic (1) or
+    // frequent and quasi-permanent (0); psi and the long-term share are the
+    // same value. The reliability class is not used.
+    int SlsLoadFactors(int reliabilityClass, const CLastKBRec* dominant, int characteristic, float& maxFactor,
+                       float& minFactor, float& psi, float& longTerm, int& criterion) const;
+
+    // A name another load case of the list has is refused when typed in.
+    bool OnChanged(void* value, UINT flags, CObject* sender, int fieldId) override;
+
     // 1 for the self-weight case only.
     virtual int IsSelfWeightCase() const { return 0; }
     // Before a span goes: the loads on it, with one question for the whole

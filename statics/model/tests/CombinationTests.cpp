@@ -136,7 +136,9 @@ TEST(Combinations, EvaluationWalksTheEntriesAndStopsAtTheFirstFailure)
     CEnkKombQvRec* spanwise = AddEntry(combination, live);
     spanwise->PutInt(EK_VARIABLE_SPANWISE, EK_CRITERION);
     EXPECT_EQ(combination->Evaluate(0), 1);
-    EXPECT_EQ(combination->EvaluateByFactor(0), 1);
+    // By plain factors the span-wise criterion is no kind a load case can
+    // be added with.
+    EXPECT_EQ(combination->EvaluateByFactor(0), 0);
 
     // The span-wise entry takes the generated combination of its load case.
     CQvRecordList* generated = model.run->GetGeneratedCombinations();
@@ -145,6 +147,7 @@ TEST(Combinations, EvaluationWalksTheEntriesAndStopsAtTheFirstFailure)
     EXPECT_EQ(live->GetGeneratedCombination(EK_VARIABLE_SPANWISE), g);
     EXPECT_EQ(live->GetGeneratedCombination(EK_VARIABLE_TOTAL), nullptr);
     EXPECT_EQ(combination->Evaluate(0), 1);
+    EXPECT_EQ(combination->EvaluateByFactor(0), 1);
 
     // An entry whose load case is gone fails the evaluation.
     AddEntry(combination, nullptr);
