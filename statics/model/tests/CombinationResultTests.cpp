@@ -276,3 +276,53 @@ TEST(CombinationResults, MarkOfTheLargestMomentInsideTheSpan)
         EXPECT_STREQ(LPCTSTR(envelope->GetString(7)), c.mark) << c.q;
     }
 }
+
+TEST(CombinationResults, LongTermShareOfTheVariablePartInAServiceabilityCombination)
+{
+    // Mid-span of a 6 m span, each case -45 kNm: G permanent; Q psi 0.6 with
+    // long-term share 0.3; R psi 1.0 with long-term share 0.5. The smallest
+    // moment takes -45, then -27 with share 0.3, then -45 with share 0.5:
+    // (27 * 0.3 + 45 * 0.5) / 72 = 0.425. The largest moment has no
+    // variable part (factor 0): its share stays 1.
+    struct Case {
+        int kind;
+        float smallestShare, smallestCrack;
+    };
+    for (const Case c : {Case{KB_KIND_SLS, 0.425f, 0.655f}, Case{KB_KIND_ULS, 1.0f, 1.0f}}) {
+        SCOPED_TRACE(c.kind);
+        BeamModel model;
+        BuildBeam(model, {6000.0f});
+        CKombKBRec* combination = model.AddCombination(c.kind);
+        struct Term {
+            LPCTSTR name;
+            int criterion;
+            float minFactor, psi, longTerm;
+        };
+        for (const Term t : {Term{"G", EK_PERMANENT, 1.0f, 1.0f, 1.0f}, Term{"Q", EK_VARIABLE_TOTAL, 0.0f, 0.6f, 0.3f},
+                             Term{"R", EK_VARIABLE_TOTAL, 0.0f, 1.0f, 0.5f}}) {
+            CLastKBRec* loadCase = model.AddLoadCase(t.name);
+            model.AddLoad(loadCase, LT_UNIFORM, 0, 0.0f, 0.0f, 10.0f);
+            model.AddEntry(combination, loadCase, t.criterion, 1.0f, t.minFactor, t.psi)
+                ->PutFloat(t.longTerm, EK_LONG_TERM);
+        }
+        ASSERT_EQ(model.run->SolveStiffness(), 1);
+        auto* mid = StationResult<CTKombKBSnittRec>(model, 0, 3000.0f, combination);
+        ASSERT_NE(mid, nullptr);
+        EXPECT_NEAR(mid->GetValue(4), -45.0 - 27.0 - 45.0, 1e-3);
+        EXPECT_NEAR(mid->GetValue(1), -45.0, 1e-3);
+        EXPECT_NEAR(mid->GetValue(13), -45.0, 1e-3);
+        EXPECT_NEAR(mid->GetValue(15), 1.0, 1e-6);
+        EXPECT_NEAR(mid->GetValue(16), 1.0, 1e-6);
+        EXPECT_NEAR(mid->GetValue(17), c.smallestShare, 1e-6);
+        EXPECT_NEAR(mid->GetValue(18), c.smallestCrack, 1e-6);
+        // The serviceability envelope takes the share with the smallest
+        // moment.
+        if (c.kind == KB_KIND_SLS) {
+            auto* envelope = StationResult<CTExtrKBSnittRec>(model, 0, 3000.0f, nullptr, ST_ENVELOPE_SLS);
+            ASSERT_NE(envelope, nullptr);
+            EXPECT_NEAR(envelope->GetValue(4), -117.0, 1e-3);
+            EXPECT_NEAR(envelope->GetValue(15), c.smallestShare, 1e-6);
+            EXPECT_NEAR(envelope->GetValue(16), c.smallestCrack, 1e-6);
+        }
+    }
+}
