@@ -1,6 +1,10 @@
 #include "statics/model/CKombKBRec.h"
 
 #include "statics/model/CEnkKombQvRec.h"
+#include "statics/model/CKombKBInfo.h"
+#include "statics/model/StaticsClipboard.h"
+#include "framework/model/QvClipboardHelpers.h"
+#include "platform/base/COleDataSource.h"
 #include "statics/model/CStatBjelkQvRec.h"
 #include "statics/model/RecordsOf.h"
 #include "statics/model/StaticsFieldRules.h"
@@ -140,4 +144,30 @@ void CKombKBRec::ApplyKindToEntries(int kind)
     const bool serviceability = kind == KB_KIND_SLS || kind == KB_KIND_DISPLACEMENTS_ONLY;
     for (CEnkKombQvRec* entry : RecordsOf<CEnkKombQvRec>(m_entries))
         entry->UpdateServiceValues(serviceability && entry->GetCriterion() != EK_PERMANENT ? 1 : 0, true);
+}
+
+void CKombKBRec::WriteToArchive(CArchive& ar)
+{
+    CKombKBInfo own;
+    own.SetMainSource(this);
+    own.CopyRows(ar);
+    CEnkKombKBInfo entries;
+    entries.SetMainSource(this);
+    entries.CopyRows(ar);
+}
+
+void CKombKBRec::ReadFromArchive(CArchive& ar)
+{
+    CKombKBInfo own;
+    own.SetMainSource(this);
+    own.PasteRowsOver(ar);
+    CEnkKombKBInfo entries;
+    entries.SetMainSource(this);
+    entries.PasteRows(ar);
+}
+
+COleDataSource* CKombKBRec::CopyToClipboard()
+{
+    return QvCreateClipboardData(StaticsClipboardFormat(ST_CLIP_ONE_COMBINATION),
+                                 [this](CArchive& ar) { WriteToArchive(ar); });
 }

@@ -27,6 +27,14 @@ public:
     // coefficient are then put back to their declared defaults.
     int CheckEntries() override;
 
+    // The combination's row and its entries' rows through its layouts, and
+    // back into this combination (its entries replaced).
+    void WriteToArchive(CArchive& ar);
+    void ReadFromArchive(CArchive& ar);
+    // The combination alone for the clipboard ("VRKS DozeRovez En
+    // Kombinasjon"); null when it could not be written.
+    COleDataSource* CopyToClipboard() override;
+
     bool IsGenerated() const { return m_generated != 0; }
     // The text of a kind ("Brudd", "Bruks", ...); kind 1 reads "Bruks
     // (riss+nedb.)" in a concrete model.

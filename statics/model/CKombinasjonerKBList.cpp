@@ -1,6 +1,15 @@
 #include "statics/model/CKombinasjonerKBList.h"
 
+#include "framework/model/CQvRecordDocument.h"
+#include "framework/model/CQvUndoList.h"
+#include "framework/model/QvClipboardHelpers.h"
+#include "platform/base/CArchive.h"
+#include "platform/base/CArchiveException.h"
+#include "platform/base/CMemFile.h"
+#include "platform/base/COleDataObject.h"
+#include "platform/base/COleDataSource.h"
 #include "platform/base/MessageBox.h"
+#include "statics/model/StaticsClipboard.h"
 #include "platform/base/StringTable.h"
 #include "statics/model/CEnkKombQvRec.h"
 #include "statics/model/CKombKBRec.h"
@@ -215,4 +224,108 @@ int CKombinasjonerKBList::RemoveCaseFromCombinations(CQvRecord* loadCase)
             return 0;
     }
     return 1;
+}
+
+COleDataSource* CKombinasjonerKBList::CopyToClipboard()
+{
+    return QvCreateClipboardData(StaticsClipboardFormat(ST_CLIP_ALL_COMBINATIONS), [this](CArchive& ar) {
+        const std::vector<CKombKBRec*> combinations = RecordsOf<CKombKBRec>(this);
+        ar << static_cast<int>(combinations.size());
+        for (CKombKBRec* combination : combinations)
+            combination->WriteToArchive(ar);
+    });
+}
+
+namespace {
+
+// Reads the combinations of the bytes (an int32 count first when whole, else
+// one) appended to the list; answers how many. An exception leaves the list
+// as it was and goes on to the caller.
+int ReadInto(CQvRecordList& list, const std::vector<BYTE>& bytes, bool whole)
+{
+    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+    CArchive ar(&file, CArchive::load);
+    int count = 1;
+    if (whole) {
+        ar >> count;
+        // Each combination takes at least its two row counts.
+        if (count < 0 || static_cast<unsigned long long>(count) * 8 > ar.GetBytesLeft())
+            AfxThrowArchiveException(CArchiveException::badIndex);
+    }
+    const int present = list.GetCount();
+    try {
+        for (int i = 0; i < count; ++i) {
+            const POSITION at = list.AddTail(nullptr);
+            auto* combination = at ? dynamic_cast<CKombKBRec*>(list.GetRecordAt(at)) : nullptr;
+            if (!combination)
+                AfxThrowArchiveException(CArchiveException::generic);
+            combination->ReadFromArchive(ar);
+        }
+    } catch (...) {
+        while (list.GetCount() > present)
+            list.RemoveAtIndex(list.GetCount() - 1);
+        throw;
+    }
+    return count;
+}
+
+} // namespace
+
+void CKombinasjonerKBList::ReadCombinations(CArchive& ar, bool whole)
+{
+    std::vector<BYTE> bytes(ar.GetBytesLeft());
+    if (!bytes.empty() && ar.Read(bytes.data(), static_cast<UINT>(bytes.size())) != bytes.size())
+        AfxThrowArchiveException(CArchiveException::endOfFile);
+    // The payload is read once into scratch combinations (the run record's
+    // list of generated combinations, empty outside a calculation), so that
+    // a payload that cannot be read changes nothing here.
+    CStatBjelkQvRec* run = CStatBjelkQvRec::AsStatBjelkRec(GetRootRecord());
+    if (CQvRecordList* scratch = run ? run->GetGeneratedCombinations() : nullptr) {
+        CQvUndoSuspend suspend(GetDocument() ? GetDocument()->GetUndoList() : nullptr);
+        try {
+            ReadInto(*scratch, bytes, whole);
+        } catch (...) {
+            scratch->RemoveAll();
+            throw;
+        }
+        scratch->RemoveAll();
+    }
+    if (whole && GetCount() > 0)
+        RemoveRangeAtIndex(0, GetCount());
+    const int count = ReadInto(*this, bytes, whole);
+    for (int i = GetCount() - count; i < GetCount(); ++i) {
+        if (auto* combination = dynamic_cast<CKombKBRec*>(GetAt(i)))
+            combination->CheckEntries();
+    }
+}
+
+void CKombinasjonerKBList::PasteFromClipboard(COleDataObject* data)
+{
+    if (data)
+        Paste(*data);
+}
+
+bool CKombinasjonerKBList::Paste(const COleDataObject& data)
+{
+    QvPasteResult result = QvReadClipboardData(data, StaticsClipboardFormat(ST_CLIP_ALL_COMBINATIONS),
+                                               [this](CArchive& ar) { ReadCombinations(ar, true); });
+    if (result == QvPasteResult::kNoData)
+        result = QvReadClipboardData(data, StaticsClipboardFormat(ST_CLIP_ONE_COMBINATION),
+                                     [this](CArchive& ar) { ReadCombinations(ar, false); });
+    return result == QvPasteResult::kPasted;
+}
+
+bool CKombinasjonerKBList::PasteOne(const BYTE* data, UINT size)
+{
+    if (!data)
+        return false;
+    CMemFile file(data, size);
+    try {
+        CArchive ar(&file, CArchive::load);
+        ReadCombinations(ar, false);
+        ar.Close();
+    } catch (const CException&) {
+        return false;
+    }
+    return true;
 }

@@ -8,6 +8,9 @@
 
 #include "framework/model/CQvRecordList.h"
 
+class COleDataObject;
+class COleDataSource;
+
 class CKombKBRec;
 class CLastKBRec;
 
@@ -29,7 +32,27 @@ public:
     // it; 0 when the user cancelled.
     int RemoveCaseFromCombinations(CQvRecord* loadCase);
 
+    // The whole list for the clipboard ("VRKS DozeRovez Alle
+    // Kombinasjoner": an int32 count, then each combination); null when it
+    // could not be written.
+    COleDataSource* CopyToClipboard() override;
+    // The whole list from the data replaces the combinations, or one
+    // combination is appended. A payload that cannot be read shows "Dette
+    // gikk til @&* @@£$!" and leaves the list as it was. Paste answers false
+    // when nothing was pasted.
+    bool CanPaste() override { return true; }
+    void PasteFromClipboard(COleDataObject* data) override;
+    bool Paste(const COleDataObject& data);
+    // One combination in its archive form appended; false (and the list as
+    // it was) when the bytes cannot be read.
+    bool PasteOne(const BYTE* data, UINT size);
+
 private:
+    // Reads the combinations (an int32 count first when whole, else one)
+    // and appends them, after the present ones went when whole. The payload
+    // is read in full before the list changes: an exception leaves the list
+    // as it was and goes on to the caller.
+    void ReadCombinations(CArchive& ar, bool whole);
     // Removes the generated combinations of the kinds.
     void RemoveGenerated(bool serviceability);
     // A new combination at the tail, named, of the kind, marked generated;
