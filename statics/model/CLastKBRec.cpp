@@ -1,6 +1,10 @@
 #include "statics/model/CLastKBRec.h"
 
+#include "framework/model/QvClipboardHelpers.h"
+#include "platform/base/CArchive.h"
 #include "platform/base/MessageBox.h"
+#include "statics/model/CLastKBInfo.h"
+#include "statics/model/StaticsClipboard.h"
 #include "statics/model/CEnkLastQvRec.h"
 #include "statics/model/CKnuteOpplElem.h"
 #include "statics/model/CLoadTypes.h"
@@ -270,4 +274,36 @@ bool CLastKBRec::OnChanged(void* value, UINT flags, CObject* sender, int fieldId
     if (fieldId == LCF_NAME && !CheckUniqueName(*this, fieldId, value, flags))
         return false;
     return CLastQvRec::OnChanged(value, flags, sender, fieldId);
+}
+
+void CLastKBRec::WriteToArchive(CArchive& ar)
+{
+    const int selfWeight = IsSelfWeightCase();
+    ar << selfWeight;
+    CLastKBInfo own;
+    own.SetMainSource(this);
+    own.CopyRows(ar);
+    if (selfWeight)
+        return;
+    CEnkLastKBInfo loads;
+    loads.SetMainSource(this);
+    loads.CopyRows(ar);
+}
+
+void CLastKBRec::ReadFromArchive(CArchive& ar)
+{
+    CLastKBInfo own;
+    own.SetMainSource(this);
+    own.PasteRowsOver(ar);
+    if (IsSelfWeightCase())
+        return;
+    CEnkLastKBInfo loads;
+    loads.SetMainSource(this);
+    loads.PasteRows(ar);
+}
+
+COleDataSource* CLastKBRec::CopyToClipboard()
+{
+    return QvCreateClipboardData(StaticsClipboardFormat(ST_CLIP_ONE_LOAD_CASE),
+                                 [this](CArchive& ar) { WriteToArchive(ar); });
 }

@@ -7,6 +7,9 @@
 
 #include "statics/model/CLastQvRec.h"
 
+class CArchive;
+class COleDataSource;
+
 #include <unordered_map>
 #include <vector>
 
@@ -45,6 +48,15 @@ public:
 
     // A name another load case of the list has is refused when typed in.
     bool OnChanged(void* value, UINT flags, CObject* sender, int fieldId) override;
+
+    // The self-weight flag (int32), the load case's row and, for an
+    // ordinary case, its loads' rows through its layouts; read back into
+    // this load case (its loads replaced), the flag read by the list.
+    void WriteToArchive(CArchive& ar);
+    void ReadFromArchive(CArchive& ar);
+    // The load case alone for the clipboard ("VRKS DozeRovez Et
+    // Lasttilfelle"); null when it could not be written.
+    COleDataSource* CopyToClipboard() override;
 
     // 1 for the self-weight case only.
     virtual int IsSelfWeightCase() const { return 0; }
