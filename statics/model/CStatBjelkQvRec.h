@@ -79,6 +79,10 @@ public:
     // 1 when every step succeeded; a failed step shows its message and the
     // steps that depend on it are skipped.
     int SolveStiffness();
+    // The span displacements of the serviceability combinations from the
+    // statics results, called by the calculation run after the statics;
+    // 1 when they were computed. Nothing to compute yet: 1.
+    virtual int ComputeDisplacements();
     // One load case against the eliminated node matrix: the rotations, the
     // end forces, the section forces and the support forces; 1. The span
     // count is passed along and not used. While SolveStiffness solves the
