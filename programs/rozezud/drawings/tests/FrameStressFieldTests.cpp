@@ -496,3 +496,39 @@ TEST(FrameStressFieldReport, NothingWithoutAResultOrForATJoint)
         EXPECT_EQ(!dc.GetCalls("Polygon").empty(), c.drawn) << c.beamLength << " " << c.joint;
     }
 }
+
+TEST(FrameStressFieldPlot, DrawsOnlyADesignedFrameCorner)
+{
+    const struct {
+        int element;
+        double beamLength;
+        int joint;
+        bool drawn;
+    } cases[] = {{ELEMENT_FRAME_CORNER, 1000, 1, true},
+                 {ELEMENT_FRAME_CORNER, 0.05, 1, false},
+                 {ELEMENT_FRAME_CORNER, 1000, 2, true},
+                 {ELEMENT_CORBEL, 1000, 1, false}};
+    for (const auto& c : cases) {
+        CDiskDoc doc;
+        FillResult(doc, 0);
+        doc.m_nElementType = c.element;
+        doc.GetRammeRes()->Itres.NodeValues[CItres::kExtent1] = c.beamLength;
+        doc.GetRammeDoc()->JointType = c.joint;
+        CRecordingDC dc(1000, 1000);
+        Draw(dc, [&](CTestDrawing& o) { FrameStressField::DrawPlot(o, doc); });
+        const std::vector<Polygon> polygons = Polygons(dc);
+        ASSERT_EQ(!polygons.empty(), c.drawn) << c.element << " " << c.beamLength << " " << c.joint;
+        // The joint at s = 800 / model size from (400, 300): the beam part
+        // 1000 x 350 mm; the T-joint's size is 4360.
+        if (c.drawn) {
+            EXPECT_EQ(Text(polygons[0].points[2]), c.joint == 1 ? "1140,559" : "583,364");
+        }
+    }
+    // A fresh frame corner has no result and shows nothing.
+    CDiskDoc fresh;
+    fresh.m_nElementType = ELEMENT_FRAME_CORNER;
+    CRecordingDC dc(1000, 1000);
+    Draw(dc, [&](CTestDrawing& o) { FrameStressField::DrawPlot(o, fresh); });
+    EXPECT_TRUE(Polygons(dc).empty());
+    EXPECT_TRUE(Segments(dc).empty());
+}
