@@ -532,3 +532,38 @@ TEST(FrameStressFieldPlot, DrawsOnlyADesignedFrameCorner)
     EXPECT_TRUE(Polygons(dc).empty());
     EXPECT_TRUE(Segments(dc).empty());
 }
+
+TEST(FrameStressFieldLoop, BendNodeOfEachSignCase)
+{
+    // The circular segment from the loop's inner corner C along the quarter
+    // circle of radius |A - C| / sqrt 2 to the end of the bend A, filled in
+    // region 1's colour. Point k at (20 k, 40 k) from the origin.
+    const struct {
+        int signCase;
+        double s;
+        bool report;
+        const char* first;
+        const char* last;
+    } cases[] = {
+        {4, 1, false, "80,160", "175,65"},     // C = P4, A = P7, r 94.9
+        {5, 1, false, "160,320", "192,288"},   // C = P8, A = P7, r 31.6
+        {6, 1, false, "80,160", "112,128"},    // C = P4, A = P3
+        {4, -1, true, "80,-160", "175,-65"},   // on the page, above C again
+    };
+    for (const auto& c : cases) {
+        CDiskDoc doc;
+        FillResult(doc, c.signCase);
+        doc.GetRammeRes()->Itres.StressShares[2] = 0.5;
+        CRecordingDC dc(1000, 1000);
+        Draw(dc, [&](CTestDrawing& o) {
+            FrameStressField(o, doc, c.report).DrawBendNode(*doc.GetRammeRes(), c.s, 0, 0);
+        });
+        const std::vector<Polygon> polygons = Polygons(dc);
+        ASSERT_EQ(polygons.size(), 1u) << c.signCase;
+        ASSERT_EQ(polygons[0].points.size(), 12u);
+        EXPECT_EQ(Text(polygons[0].points[0]), c.first) << c.signCase;
+        EXPECT_EQ(Text(polygons[0].points[1]), c.first) << c.signCase;
+        EXPECT_EQ(Text(polygons[0].points[11]), c.last) << c.signCase;
+        EXPECT_EQ(polygons[0].brush, CDrawObject::StressColor(0.5));
+    }
+}
