@@ -438,27 +438,47 @@ TEST(FrameStressFieldLoop, CutRegionsAndJointRegionByCase)
     EXPECT_THAT(outlines(4, 2), Contains(CString("900 0 920 40")));
 }
 
-TEST(FrameStressFieldLoop, BeamPieceForceArrow)
+TEST(FrameStressFieldLoop, PieceForceArrows)
 {
-    // Q1.x 800 and Fcx = Fmax = 100 kN with Lref 50 on the screen: the arrow
-    // from (750, y) to (800, y), its label fh left of the arrow and fh below.
-    CDiskDoc doc;
-    FillResult(doc, 4);
-    doc.GetRammeRes()->Itres.NodeValues[CItres::kExtent2] = 1000;
-    SetForce(doc, "Fcx", 100);
-    POINT Q[FrameStressField::kPoints] = {};
-    Q[1] = {800, 100};
-    Q[17] = {0, 180};
-    Q[18] = {0, 220};
-    CRecordingDC dc(1000, 1000);
-    int fh = 0;
-    Draw(dc, [&](CTestDrawing& o) {
-        FrameStressField field(o, doc, false);
-        fh = field.TextHeight(0.25);
-        field.DrawPieceForces(*doc.GetRammeRes(), 0.25, Q, 2);
-    });
-    EXPECT_THAT(Segments(dc), Contains(CString("750 200 800 200")));
-    EXPECT_THAT(PlacedTexts(dc), Contains("Fcx=100.0kN@" + Text(POINT{750 - fh, 200 + fh})));
+    // Lref 50 on the screen (s 0.25, both lengths 1000) and one force of
+    // 100 kN = Fmax at a time. The beam piece's section face is its left
+    // end (Q1.x 800), the column piece's its top (Q10.y 500): compression
+    // points at the face, a tie away from it. The Fcx label stands fh left
+    // of the arrow and fh below.
+    const struct {
+        int piece;
+        const char* force;
+        const char* shaft;
+    } cases[] = {
+        {2, "Fcx", "750 200 800 200"}, {2, "Fsx", "800 300 750 300"},
+        {1, "Fcy", "120 450 120 500"}, {1, "Fsy", "60 500 60 450"},
+    };
+    for (const auto& c : cases) {
+        CDiskDoc doc;
+        FillResult(doc, 4);
+        doc.GetRammeRes()->Itres.NodeValues[CItres::kExtent2] = 1000;
+        SetForce(doc, c.force, 100);
+        POINT Q[FrameStressField::kPoints] = {};
+        Q[1] = {800, 100};
+        Q[17] = {0, 180};
+        Q[18] = {0, 220};
+        Q[29] = {0, 300};
+        Q[8] = {60, 0};
+        Q[10] = {0, 500};
+        Q[13] = {100, 0};
+        Q[14] = {140, 0};
+        CRecordingDC dc(1000, 1000);
+        int fh = 0;
+        Draw(dc, [&](CTestDrawing& o) {
+            FrameStressField field(o, doc, false);
+            fh = field.TextHeight(0.25);
+            field.DrawPieceForces(*doc.GetRammeRes(), 0.25, Q, c.piece);
+        });
+        EXPECT_THAT(Segments(dc), Contains(CString(c.shaft))) << c.force;
+        if (CString(c.force) == "Fcx") {
+            EXPECT_THAT(PlacedTexts(dc), Contains("Fcx=100.0kN@" + Text(POINT{750 - fh, 200 + fh})));
+        }
+    }
 }
 
 TEST(FrameStressFieldReport, ScaleByBoxAndSignCase)
