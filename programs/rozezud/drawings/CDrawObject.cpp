@@ -376,10 +376,17 @@ void CDrawObject::DrawLoadArrow(double x1, double y1, double x2, double y2, cons
     }
 }
 
-void CDrawObject::DrawFrameLoadArrow(double x1, double y1, double x2, double y2, const CString& kind)
+void CDrawObject::DrawFrameLoadArrow(double x1, double y1, double x2, double y2, const CString& kind,
+                                     bool reportForm)
 {
     if (!m_pDC)
         return;
+    if (reportForm) {
+        const double top = std::trunc(y1);
+        y1 = y2;
+        y2 = top;
+    }
+    const double factor = reportForm ? 0.1 : 0.15;
     const double ex = x1 - x2;
     const double ey = y1 - y2;
     const double dy = y2 - y1;
@@ -387,19 +394,22 @@ void CDrawObject::DrawFrameLoadArrow(double x1, double y1, double x2, double y2,
         SetPenWidth(2);
         DrawLine(x1, y1, x2, y2);
         SetPenWidth(1);
-        DrawArrowHead(x2, y2, ex, ey, 0.15);
+        DrawArrowHead(x2, y2, ex, ey, factor);
         if (kind == "moment")
             DrawArrowHead(x2 + 0.3 * ex, y2 + 0.3 * ey, ex, ey, 0.1);
     } else if (kind == "T") {
         const double ym = y1 + dy / 2;
-        const double q = 0.15 * dy;
+        const double q = factor * dy;
         const POINT head[3] = {Truncated(x1, ym), Truncated(x1 - q, ym - q), Truncated(x1 + q, ym - q)};
         DrawPolygon(head, 3);
         DrawTurningArrow(x1, y1, x2, y2);
     } else if (kind == "-T") {
+        // The head at the arc's start; on the page it points the other way along x.
         const double xm = x1 + (x2 - x1) / 2;
-        const double q = 0.15 * dy;
-        const POINT head[3] = {Truncated(xm, y2), Truncated(xm + q, y2 + q), Truncated(xm + q, y2 - q)};
+        const double q = factor * dy;
+        const double side = reportForm ? -1 : 1;
+        const POINT head[3] = {Truncated(xm, y2), Truncated(xm + side * q, y2 + side * q),
+                               Truncated(xm + side * q, y2 - side * q)};
         DrawPolygon(head, 3);
         DrawTurningArrow(x1, y1, x2, y2);
     }

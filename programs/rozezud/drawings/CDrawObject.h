@@ -94,8 +94,11 @@ public:
                        double g);
     // "force", "moment" or "T" (a turning arrow) from the tail to the tip.
     void DrawLoadArrow(double x1, double y1, double x2, double y2, const CString& kind);
-    // The same with the heads of the frame-corner pictures, and "-T".
-    void DrawFrameLoadArrow(double x1, double y1, double x2, double y2, const CString& kind);
+    // The same with the heads of the frame-corner pictures, and "-T". The
+    // report form mirrors the arrow for a page whose y grows upward (the two
+    // y exchanged) and draws every head with the factor 0.1.
+    void DrawFrameLoadArrow(double x1, double y1, double x2, double y2, const CString& kind,
+                            bool reportForm = false);
     // n strokes of the length at right angles to the line, spread from its
     // first point to its second (one stroke at the middle).
     void DrawTicks(double x1, double y1, double x2, double y2, int n, double length);
