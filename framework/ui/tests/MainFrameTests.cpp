@@ -253,18 +253,17 @@ TEST_F(MainFrame, ChangedRegionalSettingsReloadTheNumberFormat)
 TEST_F(MainFrame, FieldBrushesTakeTheApplicationsColours)
 {
     const struct {
-        HBRUSH (CQvMDIFrameWnd::*brush)();
+        HBRUSH handle;
         COLORREF color;
     } cases[] = {
-        {&CQvMDIFrameWnd::GetHelpTextBrush, m_app.GetUiColor5()},
-        {&CQvMDIFrameWnd::GetFieldBrush, m_app.GetUiColor6()},
-        {&CQvMDIFrameWnd::GetAltFieldBrush, m_app.GetUiColor3()},
+        {m_main->GetHelpTextBrush(), m_app.GetUiColor5()},
+        {m_main->GetFieldBrush(), m_app.GetUiColor6()},
+        {m_main->GetAltFieldBrush(), m_app.GetUiColor3()},
     };
     for (const auto& c : cases) {
-        const HBRUSH handle = (m_main->*c.brush)();
-        ASSERT_NE(handle, nullptr);
+        ASSERT_NE(c.handle, nullptr);
         LOGBRUSH logBrush{};
-        CBrush::FromHandle(handle)->GetLogBrush(&logBrush);
+        CBrush::FromHandle(c.handle)->GetLogBrush(&logBrush);
         EXPECT_EQ(logBrush.lbColor, c.color);
         EXPECT_EQ(logBrush.lbStyle, static_cast<UINT>(BS_SOLID));
     }

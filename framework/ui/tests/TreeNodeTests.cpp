@@ -24,10 +24,12 @@ constexpr int kLabelColumn = 5;
 // project tree deletes them) until the test has looked at them.
 class CTreeHost : public CWnd {
 public:
-    ~CTreeHost() override
+    ~CTreeHost() override { DeleteNodes(); }
+    void DeleteNodes()
     {
         for (CObject* node : m_deleted)
             delete node;
+        m_deleted.clear();
     }
     std::vector<CObject*> m_deleted;
 
@@ -58,6 +60,15 @@ protected:
         m_tree.DeleteAllItems();
         m_tree.DestroyWindow();
         m_host.DestroyWindow();
+        // The nodes go, then the places the test and the tree asked for
+        // (the sources do not own them): the records', then the list's
+        // with those of the removed records under it.
+        m_host.DeleteNodes();
+        for (int i = 0; i < Spans().GetCount(); ++i)
+            Span(i)->RemoveAllChangeViews(true);
+        if (CQvChangeView* list = Spans().GetChangeView(0, true))
+            list->SetOwnsChildren(TRUE);
+        Spans().RemoveAllChangeViews(true);
     }
 
     CQvRecordList& Spans() { return *m_program.Form().m_spansList; }
