@@ -7,9 +7,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QStyle>
 
-#include <algorithm>
+#include <vector>
 
 using namespace vkalo::qt;
 
@@ -44,37 +43,6 @@ private:
             DeliverMessage(now, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(before), reinterpret_cast<LPARAM>(now));
     }
 };
-
-// Cascades the document windows as the system does: from the top left of
-// the area, each a title bar lower and further right than the one behind it,
-// all of one size that keeps the stack inside the area (at least two thirds
-// of it; a deeper stack starts again at the top left). Maximized windows come
-// back to this size; the active window stays on top.
-void Cascade(QMdiArea& area)
-{
-    QList<QMdiSubWindow*> windows;
-    for (QMdiSubWindow* sub : area.subWindowList(QMdiArea::StackingOrder)) {
-        if (sub->isVisible() && !sub->isMinimized())
-            windows << sub;
-    }
-    if (windows.isEmpty())
-        return;
-    const QSize room = area.viewport()->size();
-    QStyle* style = windows.first()->style();
-    const int step = std::max(8, style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.first()) +
-                                     style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, windows.first()));
-    const int least = std::min(room.width(), room.height()) / 3;
-    const int perStack = std::max(1, least / step + 1);
-    const int stacked = std::min(static_cast<int>(windows.size()), perStack);
-    const QSize size(room.width() - step * (stacked - 1), room.height() - step * (stacked - 1));
-    for (int i = 0; i < windows.size(); ++i) {
-        QMdiSubWindow* sub = windows[i];
-        if (sub->isMaximized())
-            sub->showNormal();
-        const int at = step * (i % perStack);
-        sub->setGeometry(QRect(QPoint(at, at), size));
-    }
-}
 
 } // namespace
 } // namespace vkalo::qt
@@ -116,11 +84,8 @@ void MDIArrange(HWND mdiClient, UINT message)
     auto* area = qobject_cast<QMdiArea*>(mdiClient->widget);
     if (!area)
         return;
-    switch (message) {
-    case WM_MDICASCADE: Cascade(*area); break;
-    case WM_MDITILE: area->tileSubWindows(); break;
-    default: break;
-    }
+    if (message == WM_MDITILE)
+        area->tileSubWindows();
 }
 
 std::vector<HWND> MDIChildrenBottomToTop(HWND mdiClient)

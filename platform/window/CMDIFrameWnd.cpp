@@ -75,8 +75,10 @@ void CMDIFrameWnd::MDICascade()
     if (!IsLiveWindow(m_hWndMDIClient))
         return;
     // Each child moves one caption lower and to the right of the one above
-    // it, at two thirds of the area; the children are told of every move
-    // (WM_WINDOWPOSCHANGING), so a child may keep its size.
+    // it, at two thirds of the area; a deeper stack starts again at the top
+    // left, so that every child stays inside the area. The children are
+    // told of every move (WM_WINDOWPOSCHANGING), so a child may keep its
+    // size.
     constexpr int kStep = 24;
     const CRect area(0, 0, m_hWndMDIClient->rect.Width(), m_hWndMDIClient->rect.Height());
     const int width = std::max(area.Width() * 2 / 3, 100);
@@ -85,6 +87,8 @@ void CMDIFrameWnd::MDICascade()
     for (HWND child : vkalo::peer::MDIChildrenBottomToTop(m_hWndMDIClient)) {
         if (!IsLiveWindow(child) || !::IsWindowVisible(child) || child->showState == SW_SHOWMINIMIZED)
             continue;
+        if (offset > 0 && (offset + width > area.Width() || offset + height > area.Height()))
+            offset = 0;
         ::SetWindowPos(child, nullptr, offset, offset, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
         offset += kStep;
     }

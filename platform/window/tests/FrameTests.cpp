@@ -490,33 +490,44 @@ TEST_F(MDIProgram, RecentFilesShowAtMostFourOnTheFileMenu)
 
 TEST_F(MDIProgram, CascadeStacksTheDocumentWindowsAtAUsableSize)
 {
-    for (int i = 0; i < 3; ++i)
-        ASSERT_NE(NewDocument(), nullptr);
-    CMDIChildWnd* active = m_main->MDIGetActive();
-    m_main->SendMessage(WM_COMMAND, ID_WINDOW_CASCADE);
-    Process();
-    SaveWindowPicture(m_main->m_hWnd, TestOutputFolder() + "/mdi-cascade.png");
+    // Three windows make one stack; thirty make a stack deeper than the
+    // area, which starts again at the top left.
+    for (const int count : {3, 30}) {
+        m_app.CloseAllDocuments(FALSE);
+        for (int i = 0; i < count; ++i)
+            ASSERT_NE(NewDocument(), nullptr);
+        CMDIChildWnd* active = m_main->MDIGetActive();
+        m_main->SendMessage(WM_COMMAND, ID_WINDOW_CASCADE);
+        Process();
+        if (count == 3)
+            SaveWindowPicture(m_main->m_hWnd, TestOutputFolder() + "/mdi-cascade.png");
 
-    QMdiArea* area = MainWindow()->findChild<QMdiArea*>();
-    ASSERT_NE(area, nullptr);
-    const QList<QMdiSubWindow*> windows = area->subWindowList(QMdiArea::StackingOrder);
-    ASSERT_EQ(windows.size(), 3);
-    const QSize room = area->viewport()->size();
-    for (int i = 0; i < windows.size(); ++i) {
-        const QRect frame = windows[i]->geometry();
-        // Each a window to work in, not a bare title bar, and inside the area.
-        EXPECT_GE(frame.width(), room.width() / 2) << i;
-        EXPECT_GE(frame.height(), room.height() / 2) << i;
-        EXPECT_LE(frame.right(), room.width()) << i;
-        EXPECT_LE(frame.bottom(), room.height()) << i;
-        EXPECT_TRUE(windows[i]->widget()->isVisible()) << i;
-        // Each stands below and right of the one behind it, by its title bar.
-        if (i > 0) {
-            EXPECT_GT(frame.top(), windows[i - 1]->geometry().top()) << i;
-            EXPECT_GT(frame.left(), windows[i - 1]->geometry().left()) << i;
+        QMdiArea* area = MainWindow()->findChild<QMdiArea*>();
+        ASSERT_NE(area, nullptr);
+        const QList<QMdiSubWindow*> windows = area->subWindowList(QMdiArea::StackingOrder);
+        ASSERT_EQ(windows.size(), count);
+        const QSize room = area->viewport()->size();
+        int restarts = 0;
+        for (int i = 0; i < windows.size(); ++i) {
+            const QRect frame = windows[i]->geometry();
+            // Each a window to work in, not a bare title bar, and inside the area.
+            EXPECT_GE(frame.width(), room.width() / 2) << count << " " << i;
+            EXPECT_GE(frame.height(), room.height() / 2) << count << " " << i;
+            EXPECT_LE(frame.right(), room.width()) << count << " " << i;
+            EXPECT_LE(frame.bottom(), room.height()) << count << " " << i;
+            EXPECT_TRUE(windows[i]->widget()->isVisible()) << count << " " << i;
+            // Each stands below and right of the one behind it, by its title
+            // bar, or starts a new stack at the top left.
+            if (i > 0 && frame.topLeft() == QPoint(0, 0)) {
+                ++restarts;
+            } else if (i > 0) {
+                EXPECT_GT(frame.top(), windows[i - 1]->geometry().top()) << count << " " << i;
+                EXPECT_GT(frame.left(), windows[i - 1]->geometry().left()) << count << " " << i;
+            }
         }
+        EXPECT_EQ(restarts > 0, count == 30);
+        // The active document stays active, on top.
+        EXPECT_EQ(m_main->MDIGetActive(), active);
+        EXPECT_EQ(HwndOfWidget(windows.back()), active->m_hWnd);
     }
-    // The active document stays active, on top.
-    EXPECT_EQ(m_main->MDIGetActive(), active);
-    EXPECT_EQ(HwndOfWidget(windows.back()), active->m_hWnd);
 }
