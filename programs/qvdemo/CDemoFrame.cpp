@@ -3,6 +3,7 @@
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/QvWindowMessages.h"
 #include "framework/ui/CVrkListNode.h"
+#include "framework/ui/DocumentPlaces.h"
 #include "programs/qvdemo/CDemoDoc.h"
 #include "programs/qvdemo/CDemoForms.h"
 #include "programs/qvdemo/CDemoLoad.h"
@@ -33,10 +34,12 @@ void CDemoTreeView::OnInitialUpdate()
     ModifyStyle(0, TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_EDITLABELS);
     CQvChangeView* beam = run->GetChangeView(0, false);
     beam->SetViewClass(RUNTIME_CLASS(CDemoRunView), 0);
+    LinkTopLevelPlace(document, beam);
     const CTreeItemRef beamItem = tree.InsertItem("Bjelke", 0, 0, beam, TVI_ROOT);
 
     CQvChangeView* loads = run->Loads().GetChangeView(0, false);
     loads->SetViewClass(RUNTIME_CLASS(CDemoLoadView), QV_VIEW_PASS_THROUGH);
+    LinkTopLevelPlace(document, loads);
     auto* list = new CVrkListNode;
     list->SetChangeView(loads);
     TVINSERTSTRUCT insert{};

@@ -4,6 +4,7 @@
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/QvWindowMessages.h"
 #include "framework/ui/CVrkListNode.h"
+#include "framework/ui/DocumentPlaces.h"
 #include "platform/app/CCreateContext.h"
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/testsupport/WindowsTestSupport.h"
@@ -84,11 +85,13 @@ void CProjectTree::OnInitialUpdate()
     CFormRecord* form = document->Form();
     CQvChangeView* run = form->GetChangeView(0, false);
     run->SetViewClass(RUNTIME_CLASS(CRunView), 0);
+    LinkTopLevelPlace(document, run);
     tree.InsertItem("Bjelke", 0, 0, run, TVI_ROOT);
 
     CQvRecordList* spans = form->m_spansList;
     CQvChangeView* heading = spans->GetChangeView(0, false);
     heading->SetViewClass(RUNTIME_CLASS(CSpanView), QV_VIEW_PASS_THROUGH);
+    LinkTopLevelPlace(document, heading);
     auto* list = new CVrkListNode;
     list->SetChangeView(heading);
     TVINSERTSTRUCT insert{};
@@ -107,9 +110,11 @@ void CProjectTree::OnInitialUpdate()
 
     CQvChangeView* loads = form->GetChangeView(1, false);
     loads->SetViewClass(RUNTIME_CLASS(CRunView), QV_VIEW_PASS_THROUGH);
+    LinkTopLevelPlace(document, loads);
     tree.InsertItem("Laster", 0, 0, loads, TVI_ROOT);
     CQvChangeView* results = form->GetChangeView(2, false);
     results->SetViewClass(RUNTIME_CLASS(CRunView), 0);
+    LinkTopLevelPlace(document, results);
     tree.InsertItem("Resultat", 0, 0, results, TVI_ROOT);
 }
 
