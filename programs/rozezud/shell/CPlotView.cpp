@@ -3,6 +3,7 @@
 #include "programs/rozezud/shell/CInputFrame.h"
 
 #include "programs/rozezud/drawings/CDrawing.h"
+#include "programs/rozezud/drawings/CDrawingRamme.h"
 
 #include "platform/app/CCmdUI.h"
 #include "platform/base/Clipboard.h"
@@ -193,11 +194,17 @@ void CPlotView::OnInitialUpdate()
 {
     CView::OnInitialUpdate();
     auto* doc = dynamic_cast<CInputDoc*>(GetDocument());
-    if (!doc || doc->GetDiskDoc()->m_nElementType != ELEMENT_CORBEL)
+    if (!doc)
+        return;
+    const int element = doc->GetDiskDoc()->m_nElementType;
+    if (element != ELEMENT_CORBEL && element != ELEMENT_FRAME_CORNER)
         return;
     if (m_pDrawObject)
         m_pDrawObject->AttachToView(nullptr);
-    m_pOwnedDrawing = std::make_unique<CDrawing>(doc->GetDiskDoc());
+    if (element == ELEMENT_CORBEL)
+        m_pOwnedDrawing = std::make_unique<CDrawing>(doc->GetDiskDoc());
+    else
+        m_pOwnedDrawing = std::make_unique<CDrawingRamme>(doc->GetDiskDoc());
     m_pOwnedDrawing->AttachToView(this);
 }
 

@@ -2,10 +2,14 @@
 // pane, zooms about a point, the pan, the rectangle zoom and its limits, a
 // resize that keeps the picture's top-left corner, the rubber rectangles of
 // the mouse tools, the marked rectangle copied to the clipboard, and the
-// print of what the pane shows.
+// print of what the pane shows; a frame corner's plot in its four modes.
 #include "programs/rozezud/shell/tests/RozezudProgram.h"
 
 #include "programs/rozezud/drawings/CDrawing.h"
+#include "programs/rozezud/drawings/CDrawingRamme.h"
+
+#include "programs/rozezud/calculation/CDiskDoc.h"
+#include "programs/rozezud/shell/CInputDoc.h"
 #include "programs/rozezud/shell/CPlotView.h"
 #include "programs/rozezud/shell/CTableView.h"
 #include "programs/rozezud/shell/RozezudIds.h"
@@ -360,4 +364,36 @@ TEST_F(RozezudPlotView, PicturesOfTheCorbelInEveryPlotMode)
         Process();
         Picture(plot, m.name);
     }
+}
+
+// A frame corner's plot pane draws its own drawing in all four modes; the
+// loads, reinforcement and stress field of an L-shaped corner follow a
+// calculation. The pictures are for a look at each mode.
+TEST_F(RozezudPlotView, TheFrameCornerPlotInItsFourModes)
+{
+    ASSERT_TRUE(Start());
+    MainFrame()->MoveWindow(0, 0, 1200, 900);
+    ActiveFrame()->MDIMaximize();
+    Process();
+    CPlotView* plot = ActiveFrame()->GetPlotPane();
+    ASSERT_NE(plot, nullptr);
+    ASSERT_NE(dynamic_cast<CDrawingRamme*>(plot->GetDrawObject()), nullptr);
+    for (double M1 : {220.0, -220.0}) {
+        ActiveDocument()->GetDiskDoc()->GetRammeDoc()->M1 = M1;
+        Command(ID_CALCULATE);
+        Process();
+        const CRammeRes& r = *ActiveDocument()->GetDiskDoc()->GetRammeRes();
+        ASSERT_GE(r.Itres.NodeValues[CItres::kExtent1], 0.1) << M1;
+        EXPECT_EQ(r.SignCase >= 4, M1 < 0);
+        const UINT modes[] = {ID_PLOT_GEOMETRY, ID_PLOT_LOADS, ID_PLOT_REINFORCEMENT, ID_PLOT_STRESS_FIELD};
+        for (int mode = 1; mode <= 4; ++mode) {
+            Command(modes[mode - 1]);
+            Process();
+            EXPECT_EQ(plot->m_nPlotMode, mode);
+            CString name;
+            name.Format("rozezud-rammeknute-plot-%d-%s", mode, M1 > 0 ? "positiv" : "negativ");
+            Picture(plot, name);
+        }
+    }
+    TestResponder().Reset();
 }
