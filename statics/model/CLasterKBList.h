@@ -6,6 +6,9 @@
 
 #include "framework/model/CQvRecordList.h"
 
+class COleDataObject;
+class COleDataSource;
+
 class CEgenLastKBRec;
 class CTGeomQvRec;
 
@@ -33,4 +36,24 @@ public:
     int UpdateSelfWeightForSection(CTGeomQvRec* geometry);
     int UpdateSelfWeightForSpan(CQvRecord* span);
     int SetSelfWeightOnSpan(CQvRecord* span, int add);
+
+    // The whole list for the clipboard ("VRKS DozeRovez Alle
+    // Lasttilfeller": an int32 count, then each load case); null when it
+    // could not be written.
+    COleDataSource* CopyToClipboard() override;
+    // The whole list from the data replaces the load cases, or one load case
+    // is appended; a pasted self-weight case gets its loads from the model.
+    // A payload that cannot be read shows "Dette gikk til @&* @@£$!" and
+    // leaves the list as it was. Paste answers false when nothing was
+    // pasted.
+    bool CanPaste() override { return true; }
+    void PasteFromClipboard(COleDataObject* data) override;
+    bool Paste(const COleDataObject& data);
+
+private:
+    // Reads the load cases (an int32 count first when whole, else one) and
+    // appends them, after the present ones went when whole. The payload is
+    // read in full before the list changes: an exception leaves the list as
+    // it was and goes on to the caller.
+    void ReadLoadCases(CArchive& ar, bool whole);
 };

@@ -490,3 +490,37 @@ int CDrawObject::RoundToNearest(double value)
         whole -= 1;
     return static_cast<int>(whole);
 }
+
+void CDrawObject::DrawShadedQuad(const POINT corners[4], int n, double vs, double ve)
+{
+    const POINT& C0 = corners[0];
+    const POINT& C1 = corners[1];
+    const POINT& C2 = corners[2];
+    const POINT& C3 = corners[3];
+    auto length = [](const POINT& a, const POINT& b) { return std::hypot(double(b.x - a.x), double(b.y - a.y)); };
+    if (!m_pDC || n < 1 || (length(C0, C1) == 0 && length(C3, C2) == 0))
+        return;
+    if (length(C0, C3) < 0.01 && length(C1, C2) < 0.01)
+        return;
+    const double dAx = double(C1.x - C0.x) / n, dAy = double(C1.y - C0.y) / n;
+    const double dBx = double(C2.x - C3.x) / n, dBy = double(C2.y - C3.y) / n;
+    POINT a = C0, b = C3;
+    for (int i = 1; i <= n; ++i) {
+        const POINT a2{C0.x + RoundToNearest(i * dAx), C0.y + RoundToNearest(i * dAy)};
+        const POINT b2{C3.x + RoundToNearest(i * dBx), C3.y + RoundToNearest(i * dBy)};
+        const double v = n < 2 ? vs : vs + (ve - vs) * (i - 1) / (n - 1);
+        const COLORREF color = StressColor(v);
+        SetBrushColor(color);
+        SetPenColor(color);
+        const POINT strip[4] = {a, a2, b2, b};
+        DrawPolygon(strip, 4);
+        a = a2;
+        b = b2;
+    }
+    SetPenColor(RGB(0, 0, 0));
+    SetPenWidth(1);
+    DrawLine(C0.x, C0.y, C1.x, C1.y);
+    DrawLine(C1.x, C1.y, C2.x, C2.y);
+    DrawLine(C2.x, C2.y, C3.x, C3.y);
+    DrawLine(C3.x, C3.y, C0.x, C0.y);
+}

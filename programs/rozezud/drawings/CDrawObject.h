@@ -109,6 +109,10 @@ public:
     void DrawColorLegend(double x, double y, double size, double first, double last, bool reportForm = false);
     // Halves away from zero.
     static int RoundToNearest(double value);
+    // Fills the quadrilateral C0 C1 C2 C3 with n strips from the edge C0-C3
+    // to the edge C1-C2, coloured from the stress ratio vs to ve, each strip
+    // outlined in its own colour; then the whole outlined in black, width 1.
+    void DrawShadedQuad(const POINT corners[4], int n, double vs, double ve);
 
 protected:
     CDC* GetDC() const { return m_pDC; }
