@@ -375,6 +375,8 @@ TEST_F(RozezudPlotView, TheFrameCornerPlotInItsFourModes)
     MainFrame()->MoveWindow(0, 0, 1200, 900);
     ActiveFrame()->MDIMaximize();
     Process();
+    Command(ID_PLOT_SHOW_ALL);
+    Process();
     CPlotView* plot = ActiveFrame()->GetPlotPane();
     ASSERT_NE(plot, nullptr);
     ASSERT_NE(dynamic_cast<CDrawingRamme*>(plot->GetDrawObject()), nullptr);
