@@ -170,6 +170,17 @@ TEST(CombinationClipboard, DamagedBytesChangeNothing)
         EXPECT_EQ(Describe(model), before);
         EXPECT_EQ(model.run->GetGeneratedCombinations()->GetCount(), 0);
     }
+    // One combination from a memory block: the first of the good bytes
+    // appends; cut short, it changes nothing.
+    const std::vector<BYTE> one(good.begin() + 4, good.end());
+    TestResponder().Reset();
+    EXPECT_FALSE(Combinations(model)->PasteOne(one.data(), 20));
+    EXPECT_EQ(Describe(model), before);
+    ASSERT_TRUE(Combinations(model)->PasteOne(one.data(), static_cast<UINT>(one.size())));
+    ASSERT_EQ(Describe(model).size(), 3u);
+    EXPECT_EQ(Describe(model)[2], before[0]);
+    model.run->GetCombinations()->RemoveAtIndex(2);
+
     // The good bytes paste.
     PutOnClipboard(ST_CLIP_ALL_COMBINATIONS, good);
     EXPECT_TRUE(Paste(model));
