@@ -4,6 +4,7 @@
 #include "programs/rozezud/drawings/FrameCornerLoads.h"
 #include "programs/rozezud/drawings/FrameCornerOutline.h"
 #include "programs/rozezud/drawings/FrameCornerResults.h"
+#include "programs/rozezud/drawings/FrameStressField.h"
 #include "programs/rozezud/drawings/IPlotWindow.h"
 
 #include "programs/rozezud/calculation/CDiskDoc.h"
@@ -65,17 +66,10 @@ void CDrawingRamme::Draw()
         DrawReinforcementNegativeMoment(*r, s, kX0, kY0);
         DrawReinforcementPositiveMoment(*r, s, kX0, kY0);
         break;
-    case 4: {
-        if (!results)
-            break;
-        DrawResultOutline(*d, *r, s, points);
-        // The colour legend in MPa below the column, as long as the column's
-        // part below the beam and a third more.
-        const double depth = points[4].y - points[2].y;
-        DrawColorLegend(points[2].x, points[4].y + depth, 1.3 * depth, r->Itres.ScaleMin * 0.000001,
-                        r->Itres.ScaleMax * 0.000001);
+    case 4:
+        if (results)
+            FrameStressField(*this, *m_pDoc, false).DrawPicture(s, kX0, kY0);
         break;
-    }
     default:
         break;
     }

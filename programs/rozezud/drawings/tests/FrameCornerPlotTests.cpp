@@ -136,9 +136,10 @@ TEST(FrameCornerPlot, StressFieldLegendBelowTheColumn)
     r.Itres.ScaleMax = 5e6;
     CRecordingDC dc(1000, 1000);
     Plot(doc, 4, dc);
-    // The legend's labels run from -20 to 5 MPa.
+    // The legend's labels run from -20 to 5 MPa: the eleven last texts,
+    // after those of the stress field.
     const auto texts = TextsOf(dc);
-    ASSERT_FALSE(texts.empty());
-    EXPECT_EQ(texts.front(), "-20.00");
+    ASSERT_GE(texts.size(), 11u);
+    EXPECT_EQ(texts[texts.size() - 11], "-20.00");
     EXPECT_EQ(texts.back(), "5.00");
 }
