@@ -1,10 +1,14 @@
 // The values of a frame-corner result that the pictures read, by the names
 // the drawings use for them: the joint's lengths, the bars of the beam (x)
-// and of the column (y), their bends and their stirrups. All of them live
-// in the result arrays of the frame-node analysis, in output units.
+// and of the column (y), their bends and their stirrups, and the stress
+// field with its forces. All of them live in the result arrays of the
+// frame-node analysis, in output units; this is the one place that says
+// which entry a picture reads.
 #pragma once
 
 #include "programs/rozezud/calculation/CRammeRes.h"
+
+#include "platform/base/GdiTypes.h"
 
 namespace FrameResults {
 
@@ -33,5 +37,66 @@ inline double SecondarySpacingX(const CRammeRes& r) { return r.Itres.ColumnValue
 inline double SecondarySpacingY(const CRammeRes& r) { return r.Itres.ColumnValues[CItres::kccsy]; }
 inline double SubsidiarySpacingX(const CRammeRes& r) { return r.Itres.ColumnValues[CItres::kccSubsX]; }
 inline double SubsidiarySpacingY(const CRammeRes& r) { return r.Itres.ColumnValues[CItres::kccSubsY]; }
+
+// The stress field: its regions, shear ties, section forces and stresses.
+// Forces are in N, lever arms in m and stresses in N/m2.
+
+// Corners of the stress-field regions, region after region (4 a region).
+inline POINT StressPoint(const CRammeRes& r, int k)
+{
+    if (k < 0 || k >= CItres::kStressPoints)
+        return POINT{0, 0};
+    return POINT{r.Itres.StressPoints[k][0], r.Itres.StressPoints[k][1]};
+}
+// End points of the two shear ties of a closing moment: 0-1 and 2-3.
+inline POINT TiePoint(const CRammeRes& r, int k)
+{
+    if (k < 0 || k >= CItres::kFanPoints)
+        return POINT{0, 0};
+    return POINT{r.Itres.FanPoints[k][0], r.Itres.FanPoints[k][1]};
+}
+inline int RegionCount(const CRammeRes& r) { return r.Itres.PolygonCount; }
+inline int RegionPointCount(const CRammeRes& r, int j) { return r.Itres.PolyCounts[j]; }
+// The stress ratio of region j at its first edge (points 0-3) and at its
+// second edge (points 1-2).
+inline double RegionStressFirst(const CRammeRes& r, int j) { return r.Itres.StressShares[2 * j]; }
+inline double RegionStressSecond(const CRammeRes& r, int j) { return r.Itres.StressShares[2 * j + 1]; }
+// The range of the colour legend.
+inline double StressMin(const CRammeRes& r) { return r.Itres.ScaleMin; }
+inline double StressMax(const CRammeRes& r) { return r.Itres.ScaleMax; }
+
+// The beam side (x): lever arms, forces, node stresses.
+inline double zx(const CRammeRes& r) { return r.Itres.NodeValues[CItres::kzxRes]; }
+inline double zvx(const CRammeRes& r) { return r.Itres.NodeValues[CItres::kzvx]; }
+inline double Fcx(const CRammeRes& r) { return r.Itres.NodeValues[CItres::kCx]; }
+inline double T45(const CRammeRes& r) { return r.Itres.NodeValues[CItres::kF45]; }
+inline double Fsvx(const CRammeRes& r) { return r.Itres.NodeValues[CItres::kFsvx]; }
+// The section's tie (Fsx) and the tie in the node (Fsdx).
+inline double Fsx(const CRammeRes& r) { return r.Itres.NodeValues[CItres::kTx1]; }
+inline double Fsdx(const CRammeRes& r) { return r.Itres.NodeValues[CItres::kTieX]; }
+// The shear truss's 45-degree diagonal at the section: with the
+// compression and the tie it balances the section's normal and shear force.
+inline double Fdx(const CRammeRes& r) { return r.Itres.NodeValues[CItres::kTrussDiagonalX]; }
+// Strut stress of a node-method beam side, resultant strut stress of a
+// strut-angle one.
+inline double NodeStress1a(const CRammeRes& r) { return r.Itres.NodeValues[CItres::kStrutStressX]; }
+inline double NodeStress1b(const CRammeRes& r) { return r.Itres.NodeValues[CItres::kResultantStressX]; }
+// An opening moment: the stress under the bend of the loop, and the node
+// stress where the diagonal strut meets the inner corner.
+inline double LoopNodeStressA(const CRammeRes& r) { return r.Itres.NodeValues[CItres::kSc]; }
+inline double LoopNodeStressB(const CRammeRes& r) { return r.Itres.NodeValues[CItres::kNodeStressX]; }
+inline int NsubX(const CRammeRes& r) { return r.Itres.NsSubsX; }
+
+// The column side (y), the counterparts.
+inline double zy(const CRammeRes& r) { return r.Itres.BeamValues[CItres::kzyRes]; }
+inline double zvy(const CRammeRes& r) { return r.Itres.BeamValues[CItres::kzvy]; }
+inline double Fcy(const CRammeRes& r) { return r.Itres.BeamValues[CItres::kCy]; }
+inline double Fsvy(const CRammeRes& r) { return r.Itres.BeamValues[CItres::kFsvy]; }
+inline double Fsy(const CRammeRes& r) { return r.Itres.BeamValues[CItres::kTy1]; }
+inline double Fsdy(const CRammeRes& r) { return r.Itres.BeamValues[CItres::kTieY]; }
+inline double Fdy(const CRammeRes& r) { return r.Itres.BeamValues[CItres::kTrussDiagonalY]; }
+inline double NodeStress2a(const CRammeRes& r) { return r.Itres.BeamValues[CItres::kStrutStressY]; }
+inline double NodeStress2b(const CRammeRes& r) { return r.Itres.BeamValues[CItres::kResultantStressY]; }
+inline int NsubY(const CRammeRes& r) { return r.Itres.NsSubsY; }
 
 } // namespace FrameResults
