@@ -8,6 +8,7 @@
 #include "platform/base/CArchiveException.h"
 #include "platform/base/CMemFile.h"
 #include "platform/base/COleDataObject.h"
+#include "statics/model/CKombinasjonerKBList.h"
 #include "statics/model/CLastKBRec.h"
 #include "statics/model/RecordsOf.h"
 #include "statics/model/StaticsClipboard.h"
@@ -199,4 +200,13 @@ bool CLasterKBList::Paste(const COleDataObject& data)
         result = QvReadClipboardData(data, StaticsClipboardFormat(ST_CLIP_ONE_LOAD_CASE),
                                      [this](CArchive& ar) { ReadLoadCases(ar, false); });
     return result == QvPasteResult::kPasted;
+}
+
+bool CLasterKBList::CanRemoveRecord(CQvRecord* record) const
+{
+    CStatBjelkQvRec* run = CStatBjelkQvRec::AsStatBjelkRec(GetRootRecord());
+    auto* combinations = run ? dynamic_cast<CKombinasjonerKBList*>(run->GetCombinations()) : nullptr;
+    if (combinations && !combinations->RemoveCaseFromCombinations(record))
+        return false;
+    return CQvRecordList::CanRemoveRecord(record);
 }

@@ -1,5 +1,5 @@
 #include "programs/rozezud/drawings/CDrawStressFRamme.h"
-#include "programs/rozezud/drawings/FrameCornerResults.h"
+#include "programs/rozezud/drawings/FrameResultFields.h"
 #include "programs/rozezud/drawings/FrameStressField.h"
 
 #include "programs/rozezud/calculation/CDiskDoc.h"
@@ -15,7 +15,7 @@ double CDrawStressFRamme::Scale() const
     const CRammeRes* result = m_pDoc->GetRammeRes();
     if (!result || result->SignCase < 4 || result->SignCase > 6)
         return 0.9 * m / size;
-    const bool subsidiary = FrameResults::NsubX(*result) > 0 || FrameResults::NsubY(*result) > 0;
+    const bool subsidiary = FrameResult::NsubX(*result) > 0 || FrameResult::NsubY(*result) > 0;
     return (subsidiary ? 0.6 : 0.75) * m / size;
 }
 

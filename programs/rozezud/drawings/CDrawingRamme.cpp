@@ -3,7 +3,7 @@
 #include "programs/rozezud/drawings/FrameCornerGeometry.h"
 #include "programs/rozezud/drawings/FrameCornerLoads.h"
 #include "programs/rozezud/drawings/FrameCornerOutline.h"
-#include "programs/rozezud/drawings/FrameCornerResults.h"
+#include "programs/rozezud/drawings/FrameResultFields.h"
 #include "programs/rozezud/drawings/FrameStressField.h"
 #include "programs/rozezud/drawings/IPlotWindow.h"
 
@@ -40,7 +40,7 @@ void CDrawingRamme::Draw()
     if (m_pDoc->m_nElementType != ELEMENT_FRAME_CORNER || !d || d->hy < 0.2 || d->hx < 0.2 || d->b < 0.2)
         return;
     const CRammeRes* r = m_pDoc->GetRammeRes();
-    const bool results = FrameResults::HasJoint(r);
+    const bool results = FrameResult::HasJoint(r);
     POINT points[kFrameOutlinePoints];
     switch (mode) {
     case 1:
@@ -51,8 +51,8 @@ void CDrawingRamme::Draw()
         break;
     case 2:
         if (d->JointType == 1 && results) {
-            DrawResultOutline(*d, *r, s, points);
-            DrawLoadsL(*d, s, kX0, kY0, 6, points);
+            const int count = DrawStressOutline(*d, *r, s, true, points);
+            DrawLoadsL(*d, s, kX0, kY0, count, points);
         } else if (d->JointType == 2) {
             const int count = TOutlinePoints(*d, s, kX0, kY0, points);
             DrawFrameOutline(*this, points, count);
@@ -62,11 +62,13 @@ void CDrawingRamme::Draw()
     case 3:
         if (!results)
             break;
-        DrawResultOutline(*d, *r, s, points);
+        DrawStressOutline(*d, *r, s, false, points);
         DrawReinforcementNegativeMoment(*r, s, kX0, kY0);
         DrawReinforcementPositiveMoment(*r, s, kX0, kY0);
         break;
     case 4:
+        // The outline with its lengths, the shaded regions, the legend, and
+        // for an opening moment the loop and the detached pieces.
         if (results)
             FrameStressField(*this, *m_pDoc, false).DrawPicture(s, kX0, kY0);
         break;
@@ -75,9 +77,14 @@ void CDrawingRamme::Draw()
     }
 }
 
-void CDrawingRamme::DrawResultOutline(const CRammeDoc& d, const CRammeRes& r, double s, POINT* points)
+int CDrawingRamme::DrawStressOutline(const CRammeDoc& d, const CRammeRes& r, double s, bool dimensions,
+                                     POINT* points)
 {
-    DrawFrameOutline(*this, points, JointOutlinePoints(d, r, s, kX0, kY0, points));
+    int count = 0;
+    POINT J[6] = {};
+    FrameStressField(*this, *m_pDoc, false).DrawStressOutline(d, r, s, kX0, kY0, count, J, dimensions);
+    std::copy(J, J + 6, points);
+    return count;
 }
 
 void CDrawingRamme::DrawGeometryL(const CRammeDoc& d, double s, double x0, double y0)

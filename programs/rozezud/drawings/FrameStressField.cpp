@@ -1,6 +1,6 @@
 #include "programs/rozezud/drawings/FrameStressField.h"
 #include "programs/rozezud/drawings/CDrawObject.h"
-#include "programs/rozezud/drawings/FrameCornerResults.h"
+#include "programs/rozezud/drawings/FrameResultFields.h"
 
 #include "programs/rozezud/calculation/CDiskDoc.h"
 #include "programs/rozezud/calculation/NumberText.h"
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace FrameResults;
+using namespace FrameResult;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The loop and the detached member pieces of an opening corner moment
 // (sign cases 4 to 6).
 #include "programs/rozezud/drawings/CDrawObject.h"
-#include "programs/rozezud/drawings/FrameCornerResults.h"
+#include "programs/rozezud/drawings/FrameResultFields.h"
 #include "programs/rozezud/drawings/FrameStressField.h"
 
 #include "programs/rozezud/calculation/CDiskDoc.h"
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace FrameResults;
+using namespace FrameResult;
 
 namespace {
 

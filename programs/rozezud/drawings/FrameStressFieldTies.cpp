@@ -1,6 +1,6 @@
 // The ties and forces of a closing corner moment (sign cases 0 to 3).
 #include "programs/rozezud/drawings/CDrawObject.h"
-#include "programs/rozezud/drawings/FrameCornerResults.h"
+#include "programs/rozezud/drawings/FrameResultFields.h"
 #include "programs/rozezud/drawings/FrameStressField.h"
 
 #include "programs/rozezud/calculation/CDiskDoc.h"
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace FrameResults;
+using namespace FrameResult;
 
 namespace {
 

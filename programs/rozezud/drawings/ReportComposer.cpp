@@ -74,7 +74,7 @@ void DrawPicture(const ReportPicture& picture, const CDiskDoc* doc, CDC* dc)
         reinforcement.DrawOn(dc);
         break;
     }
-    case ReportPicture::FrameStressField: {
+    case ReportPicture::FrameStressPicture: {
         const RECT& b = picture.box;
         CDrawStressFRamme field(b.left, b.top, b.right, b.bottom, doc);
         field.DrawOn(dc);
@@ -114,7 +114,7 @@ std::vector<ReportPicture> CReportComposer::FrameCornerPictures(const RECT& b, i
         };
     auto right = [&](double f) { return static_cast<int>(f * b.right); };
     if (page == 2)
-        return {{ReportPicture::FrameStressField, RECT{right(0.2), Down(b, 0.45), right(0.8), Down(b, 0.95)}}};
+        return {{ReportPicture::FrameStressPicture, RECT{right(0.2), Down(b, 0.45), right(0.8), Down(b, 0.95)}}};
     return {};
 }
 

@@ -32,7 +32,7 @@ struct ReportPicture {
         FrameGeometry,
         FrameLoads,
         FrameReinforcement,
-        FrameStressField
+        FrameStressPicture
     };
     Kind kind;
     RECT box;

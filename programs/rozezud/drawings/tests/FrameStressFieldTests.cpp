@@ -622,7 +622,7 @@ TEST(FrameStressFieldPlot, PlotModeFourAndReportPageTwoShowTheStressField)
         const RECT text{1971, -986, 11869, -16240};
         const std::vector<ReportPicture> pictures = CReportComposer::FrameCornerPictures(text, 2);
         ASSERT_EQ(pictures.size(), 1u);
-        EXPECT_EQ(pictures[0].kind, ReportPicture::FrameStressField);
+        EXPECT_EQ(pictures[0].kind, ReportPicture::FrameStressPicture);
         const RECT box = pictures[0].box;
         EXPECT_EQ(box.left, int(0.2 * 11869));
         EXPECT_EQ(box.right, int(0.8 * 11869));

@@ -2,7 +2,7 @@
 // and opening moments, in the plot pane and in a box of a report page. The
 // pictures land in the test output folder to be looked at.
 #include "programs/rozezud/drawings/CDrawStressFRamme.h"
-#include "programs/rozezud/drawings/FrameCornerResults.h"
+#include "programs/rozezud/drawings/FrameResultFields.h"
 #include "programs/rozezud/drawings/FrameStressField.h"
 #include "DrawingTestSupport.h"
 
@@ -48,7 +48,7 @@ TEST(FrameStressPictures, DesignedCornersOfBothSignGroups)
             // normal force is the tie less the compression and the shear
             // diagonal's horizontal part, and the column's normal force is
             // the beam's shear in the same way.
-            using namespace FrameResults;
+            using namespace FrameResult;
             const CRammeRes& r = *doc.GetRammeRes();
             EXPECT_NEAR(Fsx(r) - Fcx(r) - 0.707107 * Fdx(r), c.N1 * 1000, 1) << c.name;
             EXPECT_NEAR(Fsy(r) - Fcy(r) - 0.707107 * Fdy(r), c.V1 * 1000, 1) << c.name;

@@ -1,45 +1,17 @@
-// The values of a frame-corner result that the pictures read, by the names
-// the drawings use for them: the joint's lengths, the bars of the beam (x)
-// and of the column (y), their bends and their stirrups, and the stress
-// field with its forces. All of them live in the result arrays of the
-// frame-node analysis, in output units; this is the one place that says
-// which entry a picture reads.
+// The results of a frame-corner design under the names its pictures use.
+// The design keeps them in the result arrays of the node analysis; this is
+// the one place that says which array entry a picture reads.
+//
+// Points are whole millimetres in the joint's model coordinates (outer
+// corner at the origin, x along the beam, y along the column); forces are
+// in N, lever arms in m and stresses in N/m2.
 #pragma once
 
 #include "programs/rozezud/calculation/CRammeRes.h"
 
 #include "platform/base/GdiTypes.h"
 
-namespace FrameResults {
-
-// Lengths of the beam and the column parts of the joint from the outer corner (mm).
-inline double BeamLength(const CRammeRes& r) { return r.Itres.NodeValues[CItres::kExtent1]; }
-inline double ColumnLength(const CRammeRes& r) { return r.Itres.NodeValues[CItres::kExtent2]; }
-// A result worth drawing: both joint lengths at least 0.1 mm.
-inline bool HasJoint(const CRammeRes* r) { return r && BeamLength(*r) >= 0.1 && ColumnLength(*r) >= 0.1; }
-
-inline int StressPointX(const CRammeRes& r, int k) { return r.Itres.StressPoints[k][0]; }
-inline int StressPointY(const CRammeRes& r, int k) { return r.Itres.StressPoints[k][1]; }
-// The points of the regions in use: the sum of their counts (at most all points).
-inline int UsedStressPoints(const CRammeRes& r)
-{
-    int n = 0;
-    for (int i = 0; i < r.Itres.PolygonCount && i < CItres::kPolygons; ++i)
-        n += r.Itres.PolyCounts[i];
-    return n < 0 ? 0 : (n > CItres::kStressPoints ? CItres::kStressPoints : n);
-}
-
-inline double MandrelDiameter(const CRammeRes& r) { return r.Itres.ColumnValues[CItres::kD]; }
-inline double BendBarDiameter(const CRammeRes& r) { return r.Itres.ColumnValues[CItres::kdBend]; }
-inline double StraightLegX(const CRammeRes& r) { return r.Itres.BeamValues[CItres::kLegX]; }
-inline double StraightLegY(const CRammeRes& r) { return r.Itres.ColumnValues[CItres::kLegY]; }
-inline double SecondarySpacingX(const CRammeRes& r) { return r.Itres.ColumnValues[CItres::kccsx]; }
-inline double SecondarySpacingY(const CRammeRes& r) { return r.Itres.ColumnValues[CItres::kccsy]; }
-inline double SubsidiarySpacingX(const CRammeRes& r) { return r.Itres.ColumnValues[CItres::kccSubsX]; }
-inline double SubsidiarySpacingY(const CRammeRes& r) { return r.Itres.ColumnValues[CItres::kccSubsY]; }
-
-// The stress field: its regions, shear ties, section forces and stresses.
-// Forces are in N, lever arms in m and stresses in N/m2.
+namespace FrameResult {
 
 // Corners of the stress-field regions, region after region (4 a region).
 inline POINT StressPoint(const CRammeRes& r, int k)
@@ -64,6 +36,32 @@ inline double RegionStressSecond(const CRammeRes& r, int j) { return r.Itres.Str
 // The range of the colour legend.
 inline double StressMin(const CRammeRes& r) { return r.Itres.ScaleMin; }
 inline double StressMax(const CRammeRes& r) { return r.Itres.ScaleMax; }
+// The drawn lengths of the beam and the column part, from the outer corner (mm).
+inline double BeamLength(const CRammeRes& r) { return r.Itres.NodeValues[CItres::kExtent1]; }
+inline double ColumnLength(const CRammeRes& r) { return r.Itres.NodeValues[CItres::kExtent2]; }
+
+// A result worth drawing: both joint lengths at least 0.1 mm.
+inline bool HasJoint(const CRammeRes* r) { return r && BeamLength(*r) >= 0.1 && ColumnLength(*r) >= 0.1; }
+// The points of the regions in use: the sum of their counts (at most all points).
+inline int UsedStressPoints(const CRammeRes& r)
+{
+    int n = 0;
+    for (int i = 0; i < r.Itres.PolygonCount && i < CItres::kPolygons; ++i)
+        n += r.Itres.PolyCounts[i];
+    return n < 0 ? 0 : (n > CItres::kStressPoints ? CItres::kStressPoints : n);
+}
+
+// The bars of the reinforcement picture: the mandrel diameter of the bends,
+// the bar drawn inside each bend, the straight legs after the bends and the
+// spacings of the stirrups and the subsidiary stirrups (mm).
+inline double MandrelDiameter(const CRammeRes& r) { return r.Itres.ColumnValues[CItres::kD]; }
+inline double BendBarDiameter(const CRammeRes& r) { return r.Itres.ColumnValues[CItres::kdBend]; }
+inline double StraightLegX(const CRammeRes& r) { return r.Itres.BeamValues[CItres::kLegX]; }
+inline double StraightLegY(const CRammeRes& r) { return r.Itres.ColumnValues[CItres::kLegY]; }
+inline double SecondarySpacingX(const CRammeRes& r) { return r.Itres.ColumnValues[CItres::kccsx]; }
+inline double SecondarySpacingY(const CRammeRes& r) { return r.Itres.ColumnValues[CItres::kccsy]; }
+inline double SubsidiarySpacingX(const CRammeRes& r) { return r.Itres.ColumnValues[CItres::kccSubsX]; }
+inline double SubsidiarySpacingY(const CRammeRes& r) { return r.Itres.ColumnValues[CItres::kccSubsY]; }
 
 // The beam side (x): lever arms, forces, node stresses.
 inline double zx(const CRammeRes& r) { return r.Itres.NodeValues[CItres::kzxRes]; }
@@ -99,4 +97,4 @@ inline double NodeStress2a(const CRammeRes& r) { return r.Itres.BeamValues[CItre
 inline double NodeStress2b(const CRammeRes& r) { return r.Itres.BeamValues[CItres::kResultantStressY]; }
 inline int NsubY(const CRammeRes& r) { return r.Itres.NsSubsY; }
 
-} // namespace FrameResults
+} // namespace FrameResult
