@@ -37,8 +37,8 @@ bool FrameStressField::HasPicture(const CDiskDoc& doc)
 {
     const CRammeDoc* input = doc.GetRammeDoc();
     const CRammeRes* result = doc.GetRammeRes();
-    return doc.m_nElementType == ELEMENT_FRAME_CORNER && input && result && input->hy >= 0.2 &&
-           input->hx >= 0.2 && input->b >= 0.2 && BeamLength(*result) >= 0.1 && ColumnLength(*result) >= 0.1;
+    return doc.m_nElementType == ELEMENT_FRAME_CORNER && input && input->hy >= 0.2 && input->hx >= 0.2 &&
+           input->b >= 0.2 && HasJoint(result);
 }
 
 void FrameStressField::DrawPlot(CDrawObject& object, const CDiskDoc& doc)

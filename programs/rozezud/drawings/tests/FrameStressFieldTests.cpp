@@ -3,7 +3,10 @@
 // moment and the loop and detached pieces of an opening one, on the screen
 // (y downward) and on the report page (y upward).
 #include "programs/rozezud/drawings/CDrawStressFRamme.h"
+#include "programs/rozezud/drawings/CDrawingRamme.h"
 #include "programs/rozezud/drawings/FrameStressField.h"
+#include "programs/rozezud/drawings/IPlotWindow.h"
+#include "programs/rozezud/drawings/ReportComposer.h"
 #include "DrawingTestSupport.h"
 
 #include "programs/rozezud/calculation/CDiskDoc.h"
@@ -585,5 +588,59 @@ TEST(FrameStressFieldLoop, BendNodeOfEachSignCase)
         EXPECT_EQ(Text(polygons[0].points[1]), c.first) << c.signCase;
         EXPECT_EQ(Text(polygons[0].points[11]), c.last) << c.signCase;
         EXPECT_EQ(polygons[0].brush, CDrawObject::StressColor(0.5));
+    }
+}
+
+TEST(FrameStressFieldPlot, PlotModeFourAndReportPageTwoShowTheStressField)
+{
+    class ModeFour : public IPlotWindow {
+    public:
+        void SetDrawObject(CDrawObject*) override {}
+        void FitToObject() override {}
+        int GetPlotMode() const override { return 4; }
+    } view;
+    for (int signCase : {0, 4}) {
+        CDiskDoc doc;
+        FillResult(doc, signCase);
+        doc.GetRammeRes()->Itres.BeamValues[CItres::kCy] = 50000;
+        // The plot's stress-field mode draws the whole picture: the same
+        // calls as the stress field alone at the plot's scale and origin.
+        CDrawingRamme plot(&doc);
+        plot.AttachToView(&view);
+        CRecordingDC dc(1000, 1000);
+        const std::vector<CString> drawn = Record(plot, dc);
+        Draw(dc, [&](CTestDrawing& o) { FrameStressField::DrawPlot(o, doc); });
+        EXPECT_EQ(drawn, dc.GetLines()) << signCase;
+        EXPECT_TRUE(AnyStartsWith(TextsOnly(dc), signCase == 0 ? "Fcy=" : "Fsvx=")) << signCase;
+        EXPECT_EQ(dc.GetCalls("Arc").size(), signCase == 4 ? 1u : 0u);
+
+        // Page 2 of the report shows it in the lower box; a joint of the
+        // default corner's size (about 540 x 530 mm) stands inside.
+        CItres& i = doc.GetRammeRes()->Itres;
+        i.NodeValues[CItres::kExtent1] = 540;
+        i.NodeValues[CItres::kExtent2] = 530;
+        const RECT text{1971, -986, 11869, -16240};
+        const std::vector<ReportPicture> pictures = CReportComposer::FrameCornerPictures(text, 2);
+        ASSERT_EQ(pictures.size(), 1u);
+        EXPECT_EQ(pictures[0].kind, ReportPicture::FrameStressPicture);
+        const RECT box = pictures[0].box;
+        EXPECT_EQ(box.left, int(0.2 * 11869));
+        EXPECT_EQ(box.right, int(0.8 * 11869));
+        EXPECT_EQ(box.top, -986 - int(0.45 * 15254));
+        EXPECT_EQ(box.bottom, -986 - int(0.95 * 15254));
+        CString table;
+        dc.ClearCalls();
+        CReportComposer::ComposePage(&doc, CReportComposer::kReportMode, text, &dc, 2, ReportFonts(), table);
+        int outlines = 0;
+        for (const Polygon& p : Polygons(dc)) {
+            if (p.points.size() != 6 || p.brush != RGB(192, 192, 192))
+                continue;
+            ++outlines;
+            for (const POINT& q : p.points) {
+                EXPECT_TRUE(q.x >= box.left && q.x <= box.right && q.y <= box.top && q.y >= box.bottom)
+                    << Text(q);
+            }
+        }
+        EXPECT_EQ(outlines, 1) << signCase;
     }
 }
