@@ -3,10 +3,15 @@
 #include "framework/model/CQvRecordDocument.h"
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/CoreStrings.h"
+#include "platform/base/CArchive.h"
+#include "platform/base/CArchiveException.h"
 #include "platform/base/StringTable.h"
 #include "statics/model/CEgenLastKBRec.h"
 #include "statics/model/CStatBjelkQvRec.h"
 #include "statics/model/CStavKBList.h"
+#include "statics/model/LoadCaseClipboard.h"
+#include "statics/model/RecordsOf.h"
+#include "statics/model/StaticsClipboard.h"
 #include "statics/model/StaticsStrings.h"
 
 IMPLEMENT_SERIAL(CLasterKBList, CQvRecordList, 510 | VERSIONABLE_SCHEMA)
@@ -96,4 +101,38 @@ int CLasterKBList::SetSelfWeightOnSpan(CQvRecord* span, int add)
 {
     CEgenLastKBRec* selfWeight = FindSelfWeightCase();
     return selfWeight ? selfWeight->SetBarLoad(span, add) : 0;
+}
+
+COleDataSource* CLasterKBList::CopyToClipboard()
+{
+    return CreateStaticsData(StaticsFormat::kAllLoadCases, [this](CArchive& ar) {
+        const std::vector<CLastKBRec*> loadCases = RecordsOf<CLastKBRec>(this);
+        ar << static_cast<int>(loadCases.size());
+        for (CLastKBRec* loadCase : loadCases)
+            WriteLoadCaseRecord(ar, loadCase);
+    });
+}
+
+QvPasteResult CLasterKBList::Paste(const COleDataObject& data)
+{
+    if (IsStaticsDataAvailable(data, StaticsFormat::kAllLoadCases)) {
+        return PasteStaticsData(GetDocument(), data, StaticsFormat::kAllLoadCases, [this](CArchive& ar) {
+            int count = 0;
+            ar >> count;
+            if (count < 0 || static_cast<DWORD>(count) > ar.GetBytesLeft())
+                AfxThrowArchiveException(CArchiveException::badIndex);
+            if (GetCount() > 0)
+                RemoveAll();
+            for (int i = 0; i < count; ++i)
+                ReadLoadCaseRecord(ar, this);
+        });
+    }
+    return PasteStaticsData(GetDocument(), data, StaticsFormat::kOneLoadCase,
+                            [this](CArchive& ar) { ReadLoadCaseRecord(ar, this); });
+}
+
+void CLasterKBList::PasteFromClipboard(COleDataObject* data)
+{
+    if (data)
+        Paste(*data);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "framework/model/CQvRecordList.h"
+#include "framework/model/QvClipboardHelpers.h"
 
 class CEgenLastKBRec;
 class CTGeomQvRec;
@@ -33,4 +34,15 @@ public:
     int UpdateSelfWeightForSection(CTGeomQvRec* geometry);
     int UpdateSelfWeightForSpan(CQvRecord* span);
     int SetSelfWeightOnSpan(CQvRecord* span, int add);
+
+    // Every load case with its loads on the clipboard ("VRKS DozeRovez Alle
+    // Lasttilfeller"): the count, then each case.
+    COleDataSource* CopyToClipboard() override;
+    bool CanCopy() override { return true; }
+    // The whole list in the data replaces the present load cases; else one
+    // load case in the data ("VRKS DozeRovez Et Lasttilfelle") is appended.
+    // A payload that cannot be read changes nothing.
+    QvPasteResult Paste(const COleDataObject& data);
+    void PasteFromClipboard(COleDataObject* data) override;
+    bool CanPaste() override { return true; }
 };

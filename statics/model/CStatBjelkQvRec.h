@@ -89,6 +89,13 @@ public:
     // when all were solved.
     int SolveSpanwiseEntry(CLastQvRec* loadCase, int spanCount, int dofCount, CEnkKombQvRec* entry,
                            const CQvTridiagonalSystem& nodes);
+    // The displacements of every span for every serviceability combination
+    // (kinds 1 and 8), from the section forces the statics left: the
+    // curvature integration of every span, the free-end correction of the
+    // first and the last span, then every span's displacement records and
+    // the stations' envelopes. 1 when every step succeeded; a failed span
+    // ends its step. No serviceability combination counts as a failure.
+    virtual int ComputeDisplacements();
     // The input checks before a run by groups (code 0 every group, 2 every
     // group without showing, else the groups of the code; index: the one
     // geometry, load case or combination of codes 20, 32 and 38). With code
@@ -108,6 +115,7 @@ public:
     // Removal guards of the lists.
     virtual int OnSectionGeometryRemoved(CTGeomQvRec* geometry);
     virtual int RemoveLoadsOnSpan(CQvRecord* span);
+    virtual int OnColumnRemoved(CQvRecord* column);
 
     // The standard section: the first geometry marked so, else the first
     // geometry, else null.

@@ -1,5 +1,6 @@
 #include "statics/model/CTverrGeomKBList.h"
 
+#include "statics/model/CStatBjelkQvRec.h"
 #include "statics/model/CTGeomQvRec.h"
 
 IMPLEMENT_SERIAL(CTverrGeomKBList, CQvRecordList, 510 | VERSIONABLE_SCHEMA)
@@ -15,4 +16,13 @@ CQvRecord* CTverrGeomKBList::CreateRecord(int kind, int fieldId)
     if (kind == -1 && m_nPendingKind != -1)
         return CQvRecordList::CreateRecord(m_nPendingKind, TG_KIND);
     return CQvRecordList::CreateRecord(kind, fieldId);
+}
+
+bool CTverrGeomKBList::CanRemoveRecord(CQvRecord* record) const
+{
+    CStatBjelkQvRec* run = CStatBjelkQvRec::AsStatBjelkRec(GetRootRecord());
+    auto* geometry = dynamic_cast<CTGeomQvRec*>(record);
+    if (run && geometry && !run->OnSectionGeometryRemoved(geometry))
+        return false;
+    return CQvRecordList::CanRemoveRecord(record);
 }

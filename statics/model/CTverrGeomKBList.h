@@ -19,6 +19,8 @@ public:
 
     // With no kind asked for, the pending kind when one is set.
     CQvRecord* CreateRecord(int kind = -1, int fieldId = -1) override;
+    // The run record asks the spans that use the geometry.
+    bool CanRemoveRecord(CQvRecord* record) const override;
 
 private:
     int m_nPendingKind = -1; // not stored

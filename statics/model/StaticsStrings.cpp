@@ -39,6 +39,7 @@ const StringTableEntry kStaticsStrings[] = {
     {1900, "Generell"},
     {2576, "Dette tverrsnitt er i bruk. Skal disse feltene slettes?"},
     {2577, "Dette feltet har laster. Skall disse lastene slettes?"},
+    {2582, "Denne søylegeomtri er i bruk. Skal disse oppleggene endres til Fri?"},
     {5171, "Kan ikke ha utkrager eller fast innspent her."},
 };
 
