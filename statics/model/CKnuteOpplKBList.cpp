@@ -147,3 +147,9 @@ void CKnuteOpplKBList::PasteFromClipboard(COleDataObject* data)
     if (data)
         Paste(*data);
 }
+
+int CKnuteOpplKBList::GetCalcStateVirtual() const
+{
+    CStatBjelkQvRec* run = CStatBjelkQvRec::AsStatBjelkRec(GetRootRecord());
+    return run ? run->CheckState(14, -1) : CQvRecordList::GetCalcStateVirtual();
+}

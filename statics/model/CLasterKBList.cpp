@@ -136,3 +136,20 @@ void CLasterKBList::PasteFromClipboard(COleDataObject* data)
     if (data)
         Paste(*data);
 }
+
+int CLasterKBList::GetCalcStateVirtual() const
+{
+    CStatBjelkQvRec* run = CStatBjelkQvRec::AsStatBjelkRec(GetRootRecord());
+    return run ? run->CheckState(29, -1) : CQvRecordList::GetCalcStateVirtual();
+}
+
+int CLasterKBList::RemoveLoadsOnSpan(CQvRecord* span)
+{
+    bool asked = false;
+    bool remove = false;
+    for (CLastKBRec* loadCase : RecordsOf<CLastKBRec>(this)) {
+        if (!loadCase->RemoveLoadsOnSpan(span, asked, remove))
+            return 0;
+    }
+    return 1;
+}

@@ -35,6 +35,10 @@ public:
     int UpdateSelfWeightForSpan(CQvRecord* span);
     int SetSelfWeightOnSpan(CQvRecord* span, int add);
 
+    // Before a span goes: every load case in turn is asked about its loads
+    // on the span, with one question for all; 0 as soon as one says no.
+    int RemoveLoadsOnSpan(CQvRecord* span);
+
     // Every load case with its loads on the clipboard ("VRKS DozeRovez Alle
     // Lasttilfeller"): the count, then each case.
     COleDataSource* CopyToClipboard() override;
@@ -45,4 +49,7 @@ public:
     QvPasteResult Paste(const COleDataObject& data);
     void PasteFromClipboard(COleDataObject* data) override;
     bool CanPaste() override { return true; }
+    // Complete (non-zero) when the run record's input check of the list
+    // finds no fault.
+    int GetCalcStateVirtual() const override;
 };

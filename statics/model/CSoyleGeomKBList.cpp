@@ -63,3 +63,9 @@ void CSoyleGeomKBList::PasteFromClipboard(COleDataObject* data)
     if (data)
         Paste(*data);
 }
+
+int CSoyleGeomKBList::GetCalcStateVirtual() const
+{
+    CStatBjelkQvRec* run = CStatBjelkQvRec::AsStatBjelkRec(GetRootRecord());
+    return run ? run->CheckState(23, -1) : CQvRecordList::GetCalcStateVirtual();
+}

@@ -22,4 +22,7 @@ public:
     QvPasteResult Paste(const COleDataObject& data);
     void PasteFromClipboard(COleDataObject* data) override;
     bool CanPaste() override { return true; }
+    // Complete (non-zero) when the run record's input check of the list
+    // finds no fault.
+    int GetCalcStateVirtual() const override;
 };

@@ -431,13 +431,8 @@ int CStatBjelkQvRec::OnColumnRemoved(CQvRecord* column)
 
 int CStatBjelkQvRec::RemoveLoadsOnSpan(CQvRecord* span)
 {
-    bool asked = false;
-    bool remove = false;
-    for (CLastKBRec* loadCase : RecordsOf<CLastKBRec>(m_loadCases)) {
-        if (!loadCase->RemoveLoadsOnSpan(span, asked, remove))
-            return 0;
-    }
-    return 1;
+    CLasterKBList* loadCases = GetLoadCaseList();
+    return loadCases ? loadCases->RemoveLoadsOnSpan(span) : 1;
 }
 
 // The displacements.

@@ -10,6 +10,7 @@
 #include "platform/base/COleDataObject.h"
 #include "platform/base/COleDataSource.h"
 #include "statics/model/CEgenLastKBRec.h"
+#include "statics/model/CGenMatKBRec.h"
 #include "statics/model/CKnuteOpplKBList.h"
 #include "statics/model/CLasterKBList.h"
 #include "statics/model/CLoadTypes.h"
@@ -97,14 +98,45 @@ CString ColumnGeometries(const BeamModel& model)
     return text;
 }
 
+CString SectionGeometries(const BeamModel& model)
+{
+    CString text;
+    CQvRecordList* geometries = model.run->GetSectionGeometries();
+    for (int i = 0; i < geometries->GetCount(); ++i) {
+        CQvRecord* geometry = geometries->GetAt(i);
+        CString line;
+        line.Format("%s kind %d A %g I %g standard %d\n", static_cast<LPCTSTR>(geometry->GetString(TG_NAME)),
+                    geometry->GetInt(TG_KIND), geometry->GetFloat(TG_AREA), geometry->GetFloat(TG_INERTIA),
+                    geometry->GetInt(TG_STANDARD));
+        text += line;
+    }
+    return text;
+}
+
+CString Material(const BeamModel& model)
+{
+    CString text;
+    CQvRecord* material = model.run->GetFirstMaterial();
+    text.Format("E %g weight %g", material->GetFloat(GM_E), material->GetFloat(GM_WEIGHT));
+    return text;
+}
+
 CString LoadCases(const BeamModel& model)
 {
     CString text;
     CQvRecordList* loadCases = model.run->GetLoadCases();
     for (int i = 0; i < loadCases->GetCount(); ++i) {
         auto* loadCase = static_cast<CLastKBRec*>(loadCases->GetAt(i));
-        text += loadCase->GetString(LCF_NAME) + (loadCase->IsSelfWeightCase() ? " (self weight)\n" : "\n");
         CQvRecordList* loads = loadCase->GetLoads();
+        if (loadCase->IsSelfWeightCase()) {
+            // Its loads belong to the model's own spans and material.
+            CString line;
+            line.Format("%s (self weight, %d loads)\n", static_cast<LPCTSTR>(loadCase->GetString(LCF_NAME)),
+                        loads->GetCount());
+            text += line;
+            continue;
+        }
+        text += loadCase->GetString(LCF_NAME) + "\n";
         for (int l = 0; l < loads->GetCount(); ++l) {
             CQvRecord* load = loads->GetAt(l);
             CString line;
@@ -126,6 +158,11 @@ void BuildSource(BeamModel& model)
     model.AddGeometry();
     CTGeomKBRec* second = model.AddGeometry();
     second->PutString("B2", TG_NAME);
+    second->PutFloat(250000.0f, TG_AREA);
+    second->PutFloat(8.0e9f, TG_INERTIA);
+    second->PutBool(1, TG_STANDARD);
+    model.run->GetFirstMaterial()->PutFloat(30000.0f, GM_E);
+    model.run->GetFirstMaterial()->PutFloat(2400.0f, GM_WEIGHT);
     for (float length : {5000.0f, 6000.0f, 4000.0f})
         model.AppendSpan(length);
     model.run->GetSpans()->ApplyToIndex(1, second);
@@ -154,8 +191,8 @@ void BuildSource(BeamModel& model)
 // geometries and columns at the same places, other load cases.
 void BuildTarget(BeamModel& model)
 {
-    model.AddGeometry();
-    model.AddGeometry();
+    model.AddGeometry()->PutString("T1", TG_NAME);
+    model.AddGeometry()->PutString("T2", TG_NAME);
     for (int i = 0; i < 3; ++i)
         model.AppendSpan(1000.0f);
     AddColumn(model, "A", 2000.0f);
@@ -220,6 +257,15 @@ std::vector<Payload> Payloads()
         {"load cases", StaticsFormat::kAllLoadCases,
          [](BeamModel& m) { return ToClipboard(m.run->GetLoadCaseList()->CopyToClipboard()); },
          [](BeamModel& m) { return m.run->GetLoadCaseList()->Paste(Clipboard()); }, LoadCases},
+        {"section geometries", StaticsFormat::kAllSectionGeometries,
+         [](BeamModel& m) { return ToClipboard(m.run->GetSectionGeometries()->CopyToClipboard()); },
+         [](BeamModel& m) { return m.run->GetSectionGeometries()->Paste(Clipboard()); }, SectionGeometries},
+        {"material", StaticsFormat::kMaterial,
+         [](BeamModel& m) { return ToClipboard(m.run->GetFirstMaterial()->CopyToClipboard()); },
+         [](BeamModel& m) {
+             return static_cast<CGenMatKBRec*>(m.run->GetFirstMaterial())->Paste(Clipboard());
+         },
+         Material},
     };
 }
 
@@ -265,11 +311,13 @@ TEST(Clipboard, ThePastedModelHasItsOwnPositionsAndSelfWeight)
     ASSERT_EQ(target.run->GetLoadCaseList()->Paste(Clipboard()), QvPasteResult::kPasted);
     auto* selfWeight = dynamic_cast<CEgenLastKBRec*>(target.run->GetLoadCases()->GetAt(1));
     ASSERT_NE(selfWeight, nullptr);
-    EXPECT_EQ(selfWeight->GetLoads()->GetCount(), 3);
+    ASSERT_EQ(selfWeight->GetLoads()->GetCount(), 3);
     EXPECT_EQ(selfWeight->GetLoads()->GetAt(2)->GetRecordPtr(EL_SPAN), target.Span(2));
+    // 2500 kg/m3 over the target's 180000 mm2.
+    EXPECT_FLOAT_EQ(selfWeight->GetLoads()->GetAt(2)->GetFloat(EL_Q1), 4.5f);
 }
 
-TEST(Clipboard, OneColumnOrLoadCaseIsAppended)
+TEST(Clipboard, OneColumnGeometryOrSectionGeometryIsAppended)
 {
     BeamModel source;
     BuildSource(source);
@@ -286,6 +334,13 @@ TEST(Clipboard, OneColumnOrLoadCaseIsAppended)
     auto* first = static_cast<CSoylOpplQvElem*>(target.run->GetColumns()->GetAt(0));
     EXPECT_EQ(first->Paste(Clipboard()), QvPasteResult::kPasted);
     EXPECT_EQ(first->GetFloat(SO_LENGTH), 3500.0f);
+
+    auto* b2 = static_cast<CTGeomKBRec*>(source.run->GetSectionGeometries()->GetAt(1));
+    ASSERT_TRUE(ToClipboard(b2->CopyToClipboard()));
+    EXPECT_EQ(target.run->GetSectionGeometries()->Paste(Clipboard()), QvPasteResult::kPasted);
+    ASSERT_EQ(target.run->GetSectionGeometries()->GetCount(), 3);
+    EXPECT_EQ(target.run->GetSectionGeometries()->GetAt(2)->GetString(TG_NAME), "B2");
+    EXPECT_EQ(target.run->GetSectionGeometries()->GetAt(2)->GetFloat(TG_INERTIA), 8.0e9f);
 }
 
 TEST(Clipboard, APayloadThatCannotBeReadChangesNothing)

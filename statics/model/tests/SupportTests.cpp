@@ -287,3 +287,23 @@ TEST(Columns, RemovingAColumnThatSupportsUseAsksOnce)
     EXPECT_TRUE(model.run->GetColumns()->CanRemoveRecord(unused));
     EXPECT_TRUE(TestResponder().Shown().empty());
 }
+
+TEST(Supports, TheListsShowWhetherTheirInputIsComplete)
+{
+    BeamModel model;
+    CQvRecordList* geometries = model.run->GetSectionGeometries();
+    CQvRecordList* columns = model.run->GetColumns();
+    CQvRecordList* nodes = model.run->GetNodes();
+    CQvRecordList* loadCases = model.run->GetLoadCases();
+    EXPECT_EQ(geometries->GetCalcStateVirtual(), 0); // no section geometry
+    EXPECT_EQ(loadCases->GetCalcStateVirtual(), 0);  // no load case
+    EXPECT_NE(columns->GetCalcStateVirtual(), 0);    // columns are never checked
+    BuildBeam(model);
+    model.AddLoadCase("G");
+    EXPECT_NE(geometries->GetCalcStateVirtual(), 0);
+    EXPECT_NE(loadCases->GetCalcStateVirtual(), 0);
+    EXPECT_NE(nodes->GetCalcStateVirtual(), 0);
+    model.Node(1)->SetInt(ST_COLUMN_BELOW, kTyped, nullptr, KO_TYPE);
+    EXPECT_EQ(nodes->GetCalcStateVirtual(), 0); // the column support lacks its column
+    EXPECT_TRUE(TestResponder().Shown().empty());
+}
