@@ -114,11 +114,13 @@ bool CSoylOpplQvElem::OnChanged(void* value, UINT flags, CObject* sender, int fi
         return false;
     if (!CQvElemData::OnChanged(value, flags, sender, fieldId))
         return false;
-    if ((flags & QV_CHANGE_POST_HOOK) && !(flags & QV_CHANGE_MORE_FOLLOW) && ShapesInertia(fieldId)) {
-        if (fieldId == SO_KIND)
-            AdjustKind();
+    if (!(flags & QV_CHANGE_POST_HOOK))
+        return true;
+    if (fieldId == SO_KIND)
+        AdjustKind();
+    // A value of a batch that goes on leaves Is for the batch's last value.
+    if (ShapesInertia(fieldId) && !(flags & QV_CHANGE_MORE_FOLLOW))
         ComputeInertia();
-    }
     return true;
 }
 

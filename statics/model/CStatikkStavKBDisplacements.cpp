@@ -195,13 +195,14 @@ int CStatikkStavKB::GatherSpanDisplacements(CStavQvElem* bar, CKombQvRec* combin
         }
     }
     for (CKombQvRec* each : HandledCombinations(bar, combination, mode)) {
+        // The combination's record starts again, also when it was there:
+        // the extremes of an earlier computation are no longer valid.
         auto* record = dynamic_cast<CForskyFeltKBRec*>(FindLinkedRecord(spanRecords, each));
-        if (!record) {
+        if (!record)
             record = dynamic_cast<CForskyFeltKBRec*>(AddLinkedRecord(spanRecords, each, -1));
-            if (!record)
-                return 0;
-            record->ResetExtremes();
-        }
+        if (!record)
+            return 0;
+        record->ResetExtremes();
         for (CQvTverrElem* station : stations) {
             CQvRecord* stationRecord = station->FindDisplacementRecord(each);
             if (!record->MergeExtremes(stationRecord))

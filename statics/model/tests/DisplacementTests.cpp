@@ -8,6 +8,7 @@
 #include "statics/model/CForskyFeltKBRec.h"
 #include "statics/model/CLoadTypes.h"
 #include "statics/model/CQvTverrElem.h"
+#include "statics/model/CStatikkStavKB.h"
 #include "statics/model/CTKombKBSnittRec.h"
 #include "statics/model/CTverrForskyKBRec.h"
 #include "statics/model/StaticsListTypes.h"
@@ -134,6 +135,19 @@ TEST(Displacements, UniformCurvatureOverOneSpan)
     ASSERT_EQ(model.run->ComputeDisplacements(), 1);
     ASSERT_EQ(spanRecords->GetCount(), 2);
     ExpectRelative(Displacement(model, 0, 3, sls)->GetFloat(1), Curvature(m.largest) * L * L / 8, "again");
+
+    // One combination computed again on its own: its span record holds the
+    // new extremes, not the larger ones of before.
+    const Moments smaller{2.0f, -4.0f, -1.0f};
+    SetMoments(model, sls, smaller);
+    auto* statics = static_cast<CStatikkStavKB*>(model.Span(0)->GetStaticsBar());
+    ASSERT_EQ(statics->ComputeDisplacementCurvature(model.Span(0), sls, 0), 1);
+    ASSERT_EQ(statics->GatherSpanDisplacements(model.Span(0), sls, 0), 1);
+    ASSERT_EQ(spanRecords->GetCount(), 2);
+    auto* again = static_cast<CForskyFeltKBRec*>(spanRecords->GetAt(1));
+    ExpectRelative(again->GetValue(1), Curvature(smaller.largest) * L * L / 8, "largest, alone");
+    ExpectRelative(again->GetValue(3), Curvature(smaller.smallest) * L * L / 8, "smallest, alone");
+    EXPECT_EQ(statics->ComputeDisplacementCurvature(model.Span(0), uls, 0), 0);
 }
 
 TEST(Displacements, ACantileverTurnsWithItsNeighbouringSpan)

@@ -224,10 +224,14 @@ TEST(Columns, TheKindFitsTheModel)
         {2, SO_KIND_CIRCULAR, SO_KIND_WALL},       {2, SO_KIND_GENERAL, SO_KIND_GENERAL},
     };
     for (const Case& c : cases) {
-        BeamModel model;
-        CSoylOpplQvElem* column = AddColumnInModel(model, c.modelKind);
-        column->SetInt(c.typed, kTyped, nullptr, SO_KIND);
-        EXPECT_EQ(column->GetInt(SO_KIND), c.kept) << c.modelKind << " " << c.typed;
+        // Typed in, and pasted as a value of a row that goes on.
+        for (const UINT flags : {kTyped, QV_CHANGE_VALIDATE | QV_CHANGE_POST_HOOK | QV_CHANGE_PASTED |
+                                              QV_CHANGE_MORE_FOLLOW}) {
+            BeamModel model;
+            CSoylOpplQvElem* column = AddColumnInModel(model, c.modelKind);
+            column->SetInt(c.typed, flags, nullptr, SO_KIND);
+            EXPECT_EQ(column->GetInt(SO_KIND), c.kept) << c.modelKind << " " << c.typed << " " << flags;
+        }
     }
 }
 
