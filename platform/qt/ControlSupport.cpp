@@ -33,17 +33,34 @@ void NotifyParent(HWND control, UINT code)
         ::SendMessage(parent, WM_COMMAND, MAKEWPARAM(control->id, code), reinterpret_cast<LPARAM>(control));
 }
 
+namespace {
+
+LRESULT SendNotify(HWND control, HWND parent, NMHDR* header, UINT code)
+{
+    header->hwndFrom = control;
+    header->idFrom = static_cast<UINT_PTR>(control->id);
+    header->code = code;
+    return ::SendMessage(parent, WM_NOTIFY, static_cast<WPARAM>(control->id), reinterpret_cast<LPARAM>(header));
+}
+
+} // namespace
+
 LRESULT NotifyParent(HWND control, NMHDR* header, UINT code)
 {
     if (!IsWindow(control) || NotificationBlocker::IsBlocked(control))
         return 0;
-    header->hwndFrom = control;
-    header->idFrom = static_cast<UINT_PTR>(control->id);
-    header->code = code;
     HWND parent = ::GetParent(control);
-    return IsWindow(parent) ? ::SendMessage(parent, WM_NOTIFY, static_cast<WPARAM>(control->id),
-                                            reinterpret_cast<LPARAM>(header))
-                            : 0;
+    return IsWindow(parent) ? SendNotify(control, parent, header, code) : 0;
+}
+
+LRESULT NotifyParentEvenWhileDestroyed(HWND control, NMHDR* header, UINT code)
+{
+    // A window being destroyed is no window to IsWindow, but it and its
+    // parent exist until they are freed, the children first.
+    if (!IsLiveWindow(control) || NotificationBlocker::IsBlocked(control))
+        return 0;
+    HWND parent = ::GetParent(control);
+    return IsLiveWindow(parent) ? SendNotify(control, parent, header, code) : 0;
 }
 
 LRESULT CopyText(const CString& text, WPARAM size, LPARAM buffer)

@@ -15,6 +15,9 @@ namespace vkalo::qt {
 void NotifyParent(HWND control, UINT code);
 // WM_NOTIFY to the parent; answers the parent's answer.
 LRESULT NotifyParent(HWND control, NMHDR* header, UINT code);
+// WM_NOTIFY to the parent also while the control is being destroyed (the
+// items it deletes then): the parent frees what their data held.
+LRESULT NotifyParentEvenWhileDestroyed(HWND control, NMHDR* header, UINT code);
 
 // Copies a text into a WM_GETTEXT buffer; answers the characters copied.
 LRESULT CopyText(const CString& text, WPARAM size, LPARAM buffer);

@@ -269,13 +269,19 @@ public:
             SingleExpand(before, now);
     }
 
+    void DeleteAllItems()
+    {
+        while (topLevelItemCount() > 0)
+            DeleteItemTree(static_cast<TreeItem*>(topLevelItem(topLevelItemCount() - 1)));
+    }
+
     void DeleteItemTree(TreeItem* item)
     {
         while (item->childCount() > 0)
             DeleteItemTree(static_cast<TreeItem*>(item->child(item->childCount() - 1)));
         NMTREEVIEW notify{};
         notify.itemOld = Describe(item);
-        NotifyParent(hWnd, &notify.hdr, TVN_DELETEITEM);
+        NotifyParentEvenWhileDestroyed(hWnd, &notify.hdr, TVN_DELETEITEM);
         live.erase(item);
         if (dropHighlight == item)
             dropHighlight = nullptr;
@@ -630,11 +636,15 @@ LRESULT TreeProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
             tree->RefreshChildIndicator(static_cast<TreeItem*>(parentItem));
         return reinterpret_cast<LRESULT>(HandleOf(item));
     }
+    case WM_DESTROY:
+        // A tree deletes its items as it goes, telling the parent of each,
+        // so that whatever their data hold is freed with the window.
+        tree->DeleteAllItems();
+        break;
     case TVM_DELETEITEM: {
         HTREEITEM handle = reinterpret_cast<HTREEITEM>(lParam);
         if (!handle || handle == TVI_ROOT) {
-            while (tree->topLevelItemCount() > 0)
-                tree->DeleteItemTree(static_cast<TreeItem*>(tree->topLevelItem(tree->topLevelItemCount() - 1)));
+            tree->DeleteAllItems();
             return TRUE;
         }
         TreeItem* item = tree->Item(handle);

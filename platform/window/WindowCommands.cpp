@@ -105,8 +105,10 @@ BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
 
 BOOL CWnd::ReflectLastMsg(HWND hWndChild, LRESULT* pResult)
 {
+    // A child being destroyed still handles its notices (a tree's deleted
+    // items): its object is attached until the window is freed.
     const MSG* msg = GetCurrentMessage();
-    if (!IsWindow(hWndChild) || !hWndChild->wnd || !msg)
+    if (!IsLiveWindow(hWndChild) || !hWndChild->wnd || !msg)
         return FALSE;
     return hWndChild->wnd->OnChildNotify(msg->message, msg->wParam, msg->lParam, pResult);
 }

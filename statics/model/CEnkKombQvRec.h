@@ -41,6 +41,11 @@ public:
     virtual int CheckEntry();
     // The load case, with the largest factor and the criterion.
     CLastQvRec* GetTerm(float& factor, int& criterion);
+    float GetMaxFactor() const { return m_maxFactor; }
+    float GetMinFactor() const { return m_minFactor; }
+    float GetPsi() const { return m_psi; }
+    float GetLongTermShare() const { return m_longTerm; }
+    int GetCriterion() const { return m_criterion; }
     // Sets fields 5 and 6 to the values the program gives (request non-zero)
     // or to their declared defaults; written only when one differs, through
     // the setter with notification or stored directly.

@@ -18,6 +18,11 @@ public:
     // Fields 1 and 3 to 6 to 0; the smallest moment (2) starts at +1e20 for
     // a calculated combination or an envelope, else at 0.
     int Reset() override;
+    // Station index of count at the position, with its record of the
+    // combination or envelope: the end moments and shears, the smallest
+    // moment and where it lies, and the mark "**" when the largest moment
+    // peaks inside the span above both end values.
+    int AddStation(CQvRecord* stationRecord, int index, int count, float position) override;
     void DefineFields(CQvDataExchange& dx) override;
 
 protected:

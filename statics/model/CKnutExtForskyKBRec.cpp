@@ -1,5 +1,7 @@
 #include "statics/model/CKnutExtForskyKBRec.h"
 
+#include "statics/model/CKnutKForskyKBRec.h"
+#include "statics/model/ResultSets.h"
 #include "statics/model/StaticsFieldMasks.h"
 
 IMPLEMENT_SERIAL(CKnutExtForskyKBRec, CKnutExtForskyRec, 510 | VERSIONABLE_SCHEMA)
@@ -35,4 +37,19 @@ void CKnutExtForskyKBRec::Reset()
 {
     for (int id = 1; id <= 8; ++id)
         PutFloat(StartValue(id), id);
+}
+
+int CKnutExtForskyKBRec::GatherEnvelope(CQvRecord* combinationRecord)
+{
+    auto* combination = dynamic_cast<CKnutKForskyKBRec*>(combinationRecord);
+    if (!combination)
+        return 0;
+    double values[8], source[8];
+    LoadValues(m_values, values, 8);
+    for (int id = 1; id <= 8; ++id)
+        source[id - 1] = combination->GetValue(id);
+    GatherSets(values, ResultSetPair{1, 3, 2}, source);
+    GatherSets(values, ResultSetPair{5, 7, 2}, source);
+    StoreChanged(this, m_values, values, 8);
+    return 1;
 }

@@ -1,5 +1,7 @@
 #include "statics/model/CKnutKForskyKBRec.h"
 
+#include "statics/model/CKnutLForskyKBRec.h"
+#include "statics/model/ResultSets.h"
 #include "statics/model/StaticsFieldMasks.h"
 
 IMPLEMENT_SERIAL(CKnutKForskyKBRec, CKnutKForskyRec, 510 | VERSIONABLE_SCHEMA)
@@ -16,4 +18,82 @@ void CKnutKForskyKBRec::Reset()
 {
     for (int id = 1; id <= 8; ++id)
         PutFloat(0.0f, id);
+}
+
+namespace {
+
+constexpr int kCount = 8;
+constexpr ResultSetPair kFirstSets{1, 3, 2};
+constexpr ResultSetPair kSecondSets{5, 7, 2};
+
+// The load case's two values times the factor, led by the first and by the
+// second.
+bool LoadCaseValues(CQvRecord* record, double factor, double firstLed[2], double secondLed[2])
+{
+    auto* loadCase = dynamic_cast<CKnutLForskyKBRec*>(record);
+    if (!loadCase)
+        return false;
+    firstLed[0] = secondLed[1] = loadCase->GetValue(1) * factor;
+    firstLed[1] = secondLed[0] = loadCase->GetValue(2) * factor;
+    return true;
+}
+
+} // namespace
+
+int CKnutKForskyKBRec::AddScaled(CQvRecord* source, float factor, UINT)
+{
+    auto* other = dynamic_cast<CKnutKForskyKBRec*>(source);
+    if (!other)
+        return 0;
+    double values[kCount];
+    LoadValues(m_values, values, kCount);
+    for (int id = 1; id <= kCount; ++id)
+        values[id - 1] += static_cast<double>(factor) * other->GetValue(id);
+    StoreChanged(this, m_values, values, kCount);
+    return 1;
+}
+
+int CKnutKForskyKBRec::AddLoadCase(CQvRecord* loadCaseRecord, int kind, float factor, UINT)
+{
+    double firstLed[2], secondLed[2];
+    if (!LoadCaseValues(loadCaseRecord, factor, firstLed, secondLed))
+        return 0;
+    double values[kCount];
+    LoadValues(m_values, values, kCount);
+    if (!AddByKind(values, kFirstSets, firstLed, kind))
+        return 0;
+    AddByKind(values, kSecondSets, secondLed, kind);
+    StoreChanged(this, m_values, values, kCount);
+    return 1;
+}
+
+int CKnutKForskyKBRec::AddLoadCaseEntry(CQvRecord* loadCaseRecord, CEnkKombQvRec* entry, UINT)
+{
+    double firstLed[2], secondLed[2];
+    if (!entry || !LoadCaseValues(loadCaseRecord, 1.0, firstLed, secondLed))
+        return 0;
+    double fmax = 0.0, fmin = 0.0;
+    EntryFactors(*entry, false, fmax, fmin);
+    double values[kCount];
+    LoadValues(m_values, values, kCount);
+    AddByEntry(values, kFirstSets, firstLed, fmax, fmin);
+    AddByEntry(values, kSecondSets, secondLed, fmax, fmin);
+    StoreChanged(this, m_values, values, kCount);
+    return 1;
+}
+
+int CKnutKForskyKBRec::AddSpanwiseCombination(CQvRecord* generatedRecord, CEnkKombQvRec* entry, UINT)
+{
+    auto* generated = dynamic_cast<CKnutKForskyKBRec*>(generatedRecord);
+    if (!generated || !entry)
+        return 0;
+    double fmax = 0.0, fmin = 0.0;
+    EntryFactors(*entry, true, fmax, fmin);
+    double values[kCount], source[kCount];
+    LoadValues(m_values, values, kCount);
+    LoadValues(generated->m_values, source, kCount);
+    AddGenerated(values, kFirstSets, source, fmax, fmin);
+    AddGenerated(values, kSecondSets, source, fmax, fmin);
+    StoreChanged(this, m_values, values, kCount);
+    return 1;
 }

@@ -15,6 +15,17 @@ public:
     float GetValue(int fieldId) const { return m_values[fieldId - 1]; }
 
     void Reset() override;
+    // Fields += factor times the other combination's.
+    int AddScaled(CQvRecord* source, float factor, UINT flags) override;
+    // A load case's record with a kind: kind 0 into all four sets, kind 1
+    // into the sets its sign makes worse; 0 for any other kind.
+    int AddLoadCase(CQvRecord* loadCaseRecord, int kind, float factor, UINT flags) override;
+    // The record of a generated span-wise combination with the entry's
+    // factors (1.0 for a span-wise entry).
+    int AddSpanwiseCombination(CQvRecord* generatedRecord, CEnkKombQvRec* entry, UINT flags) override;
+    // A load case's record by an entry: the unfavourable set with largest
+    // factor times psi, the other with smallest factor times psi.
+    int AddLoadCaseEntry(CQvRecord* loadCaseRecord, CEnkKombQvRec* entry, UINT flags) override;
     void DefineFields(CQvDataExchange& dx) override;
 
 protected:

@@ -1,16 +1,21 @@
-// The layout of one load case: column 0 its name (field 2), column 1 its
-// field 3.
+// The layouts of a load case on the clipboard: the load case's own row (its
+// name, load category and dominant mark) and the rows of its loads (span,
+// load type, x1, q1, length, q2). Writing and reading through them gives
+// back the same field values.
 #pragma once
 
 #include "framework/model/CQvSpreadInfo.h"
 
-class CQvRecord;
-
 class CLastKBInfo : public CQvSpreadInfo {
-    DECLARE_DYNAMIC(CLastKBInfo)
 public:
-    CLastKBInfo() = default;
+    // Binds the columns to the load case.
+    void SetMainSource(CQvDataSource* source) override;
+    CQvRecord* CreateRowRecord(int column) override;
+};
 
-    // Shows the load case; the columns are bound the first time.
-    void BindRecord(CQvRecord* loadCase);
+class CEnkLastKBInfo : public CQvSpreadInfo {
+public:
+    // Binds the columns to the loads of the load case.
+    void SetMainSource(CQvDataSource* source) override;
+    CQvRecord* CreateRowRecord(int column) override;
 };

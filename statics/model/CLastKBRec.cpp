@@ -1,6 +1,10 @@
 #include "statics/model/CLastKBRec.h"
 
+#include "framework/model/QvClipboardHelpers.h"
+#include "platform/base/CArchive.h"
 #include "platform/base/MessageBox.h"
+#include "statics/model/CLastKBInfo.h"
+#include "statics/model/StaticsClipboard.h"
 #include "statics/model/CEnkLastQvRec.h"
 #include "statics/model/CKnuteOpplElem.h"
 #include "statics/model/CLoadTypes.h"
@@ -12,6 +16,8 @@
 #include "statics/model/StaticsFileVersions.h"
 #include "statics/model/StaticsListTypes.h"
 #include "statics/model/StaticsStrings.h"
+#include "statics/model/CEnkKombQvRec.h"
+#include "statics/model/StaticsFieldRules.h"
 
 #include <vector>
 
@@ -169,4 +175,135 @@ int CLastKBRec::AddBarEndForcesToNodes()
         AddEndRow(span->GetEndNode(), this, *endForces, 1);
     }
     return 1;
+}
+
+namespace {
+
+// psi0, psi1 and psi2 of the categories 2 to 12 (NS 3490 appendix E).
+struct PsiRow {
+    float psi0, psi1, psi2;
+};
+constexpr PsiRow kPsi[] = {
+    {0.7f, 0.5f, 0.3f}, // A: Boliger
+    {0.7f, 0.5f, 0.3f}, // B: Kontorer
+    {0.7f, 0.7f, 0.6f}, // C: Forsamlingslokaler
+    {0.7f, 0.7f, 0.6f}, // D: Butikker
+    {1.0f, 0.9f, 0.8f}, // E: Lager
+    {0.7f, 0.7f, 0.6f}, // F: Kjøretøy < 30 kN
+    {0.7f, 0.5f, 0.3f}, // G: Kjøretøy < 160 kN
+    {0.0f, 0.0f, 0.0f}, // H: Tak
+    {0.7f, 0.4f, 0.2f}, // Snølaster
+    {0.6f, 0.5f, 0.0f}, // Vindlaster
+    {0.6f, 0.5f, 0.0f}, // Temperaturlaster
+};
+
+const PsiRow* PsiOf(int category)
+{
+    return category >= 2 && category <= 12 ? &kPsi[category - 2] : nullptr;
+}
+
+constexpr int kNotGenerated = 0;
+constexpr int kPermanent = 1;
+
+} // namespace
+
+float CLastKBRec::Psi0ByLoadKind(int category)
+{
+    const PsiRow* row = PsiOf(category);
+    return row ? row->psi0 : 1.0f;
+}
+
+float CLastKBRec::Psi1ByLoadKind(int category)
+{
+    const PsiRow* row = PsiOf(category);
+    return row ? row->psi1 : 1.0f;
+}
+
+float CLastKBRec::Psi2ByLoadKind(int category)
+{
+    const PsiRow* row = PsiOf(category);
+    return row ? row->psi2 : 1.0f;
+}
+
+int CLastKBRec::UlsLoadFactors(int reliabilityClass, const CLastKBRec* dominant, float& maxFactor,
+                               float& minFactor, float& psi, int& criterion) const
+{
+    if (m_category == kNotGenerated)
+        return 0;
+    if (m_category == kPermanent) {
+        maxFactor = dominant ? 1.188f : 1.35f;
+        minFactor = 1.0f;
+        psi = 1.0f;
+        criterion = EK_PERMANENT;
+        return 1;
+    }
+    // Class 1 takes the single-precision value one step below the 1.35 of
+    // the permanent factor.
+    maxFactor = reliabilityClass == 1 ? 1.3499999f : 1.5f;
+    minFactor = 0.0f;
+    psi = dominant == this ? 1.0f : Psi0ByLoadKind(m_category);
+    criterion = EK_VARIABLE_TOTAL;
+    return 1;
+}
+
+int CLastKBRec::SlsLoadFactors(int, const CLastKBRec* dominant, int characteristic, float& maxFactor,
+                               float& minFactor, float& psi, float& longTerm, int& criterion) const
+{
+    if (m_category == kNotGenerated)
+        return 0;
+    if (m_category == kPermanent) {
+        maxFactor = minFactor = psi = longTerm = 1.0f;
+        criterion = EK_PERMANENT;
+        return 1;
+    }
+    const bool isDominant = dominant == this;
+    float value = 1.0f;
+    if (characteristic)
+        value = isDominant ? 1.0f : Psi0ByLoadKind(m_category);
+    else
+        value = isDominant ? Psi1ByLoadKind(m_category) : Psi2ByLoadKind(m_category);
+    maxFactor = 1.0f;
+    minFactor = 0.0f;
+    psi = longTerm = value;
+    criterion = EK_VARIABLE_TOTAL;
+    return 1;
+}
+
+bool CLastKBRec::OnChanged(void* value, UINT flags, CObject* sender, int fieldId)
+{
+    if (fieldId == LCF_NAME && !CheckUniqueName(*this, fieldId, value, flags))
+        return false;
+    return CLastQvRec::OnChanged(value, flags, sender, fieldId);
+}
+
+void CLastKBRec::WriteToArchive(CArchive& ar)
+{
+    const int selfWeight = IsSelfWeightCase();
+    ar << selfWeight;
+    CLastKBInfo own;
+    own.SetMainSource(this);
+    own.CopyRows(ar);
+    if (selfWeight)
+        return;
+    CEnkLastKBInfo loads;
+    loads.SetMainSource(this);
+    loads.CopyRows(ar);
+}
+
+void CLastKBRec::ReadFromArchive(CArchive& ar)
+{
+    CLastKBInfo own;
+    own.SetMainSource(this);
+    own.PasteRowsOver(ar);
+    if (IsSelfWeightCase())
+        return;
+    CEnkLastKBInfo loads;
+    loads.SetMainSource(this);
+    loads.PasteRows(ar);
+}
+
+COleDataSource* CLastKBRec::CopyToClipboard()
+{
+    return QvCreateClipboardData(StaticsClipboardFormat(ST_CLIP_ONE_LOAD_CASE),
+                                 [this](CArchive& ar) { WriteToArchive(ar); });
 }

@@ -7,6 +7,9 @@
 
 #include "statics/model/CLastQvRec.h"
 
+class CArchive;
+class COleDataSource;
+
 #include <unordered_map>
 #include <vector>
 
@@ -22,6 +25,38 @@ class CLastKBRec : public CLastQvRec {
     DECLARE_FIELD_MAP()
 public:
     CLastKBRec() = default;
+
+    // The reduction factors of NS 3490 appendix E by load category; 1.0 for
+    // every category outside 2 to 12.
+    static float Psi0ByLoadKind(int category);
+    static float Psi1ByLoadKind(int category);
+    static float Psi2ByLoadKind(int category);
+
+    int GetCategory() const { return m_category; }
+    bool IsDominant() const { return m_dominant != 0; }
+
+    // The factors of this case in an ultimate-limit-state combination with
+    // the reliability class and the dominant case (null: none): 1, or 0
+    // without touching the out-values for category 0.
+    int UlsLoadFactors(int reliabilityClass, const CLastKBRec* dominant, float& maxFactor, float& minFactor,
+                       float& psi, int& criterion) const;
+    // The same in a serviceability combination, characteristic (1) or
+    // frequent and quasi-permanent (0); psi and the long-term share are the
+    // same value. The reliability class is not used.
+    int SlsLoadFactors(int reliabilityClass, const CLastKBRec* dominant, int characteristic, float& maxFactor,
+                       float& minFactor, float& psi, float& longTerm, int& criterion) const;
+
+    // A name another load case of the list has is refused when typed in.
+    bool OnChanged(void* value, UINT flags, CObject* sender, int fieldId) override;
+
+    // The self-weight flag (int32), the load case's row and, for an
+    // ordinary case, its loads' rows through its layouts; read back into
+    // this load case (its loads replaced), the flag read by the list.
+    void WriteToArchive(CArchive& ar);
+    void ReadFromArchive(CArchive& ar);
+    // The load case alone for the clipboard ("VRKS DozeRovez Et
+    // Lasttilfelle"); null when it could not be written.
+    COleDataSource* CopyToClipboard() override;
 
     // 1 for the self-weight case only.
     virtual int IsSelfWeightCase() const { return 0; }

@@ -109,10 +109,11 @@ CQvRecord* CLastQvRec::GetGeneratedCombination(int criterion)
 
 void CLastQvRec::AddLoadStations(CStavQvElem*, float, int) {}
 
-void CLastQvRec::ForEachLoadPart(const std::function<void(CEnkLastQvRec*)>& visit)
+std::vector<CEnkLastQvRec*> CLastQvRec::CollectLoadParts()
 {
+    std::vector<CEnkLastQvRec*> parts;
     if (!m_loads)
-        return;
+        return parts;
     std::vector<CEnkLastQvRec*> loads;
     for (POSITION pos = m_loads->GetHeadPosition(); pos;) {
         if (auto* load = dynamic_cast<CEnkLastQvRec*>(m_loads->GetNextRecord(pos)))
@@ -125,18 +126,45 @@ void CLastQvRec::ForEachLoadPart(const std::function<void(CEnkLastQvRec*)>& visi
         float length = 0.0f;
         int codes = 0;
         span->ReadBarEndData(length, codes);
+        // The pieces of this load are those added behind the split list's
+        // present tail.
+        const POSITION tail = m_splitLoads ? m_splitLoads->GetTailPosition() : nullptr;
         CEnkLastQvRec* first = nullptr;
         load->SplitAtSpanEnd(length, first, 1);
         if (first && m_splitLoads) {
-            for (POSITION pos = m_splitLoads->GetHeadPosition(); pos;) {
+            POSITION pos = tail;
+            if (pos)
+                m_splitLoads->GetNextRecord(pos);
+            else
+                pos = m_splitLoads->GetHeadPosition();
+            while (pos) {
                 if (auto* part = dynamic_cast<CEnkLastQvRec*>(m_splitLoads->GetNextRecord(pos)))
-                    visit(part);
+                    parts.push_back(part);
             }
         } else {
-            visit(load);
+            parts.push_back(load);
         }
-        load->ClearSplitLoads(first);
     }
+    return parts;
+}
+
+void CLastQvRec::ForgetLoadParts()
+{
+    if (m_splitLoads)
+        m_splitLoads->RemoveAll();
+}
+
+void CLastQvRec::ForEachLoadPart(const std::function<void(CEnkLastQvRec*)>& visit)
+{
+    const std::vector<CEnkLastQvRec*> parts = CollectLoadParts();
+    try {
+        for (CEnkLastQvRec* part : parts)
+            visit(part);
+    } catch (...) {
+        ForgetLoadParts();
+        throw;
+    }
+    ForgetLoadParts();
 }
 
 int CLastQvRec::ComputeEndForces()

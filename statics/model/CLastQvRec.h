@@ -10,6 +10,7 @@
 #include "framework/model/CQvRecordList.h"
 
 #include <functional>
+#include <vector>
 
 class CEnkLastQvRec;
 class CStavQvElem;
@@ -53,6 +54,13 @@ public:
     // pass.
     virtual int CheckLoads();
 
+    // Each load of list 118 in order, or in its place the parts it splits
+    // into at its span end. The parts stay in the split list (151) until
+    // ForgetLoadParts, so that the loads of several load cases can be held
+    // at once.
+    std::vector<CEnkLastQvRec*> CollectLoadParts();
+    void ForgetLoadParts();
+
     void DefineFields(CQvDataExchange& dx) override;
     void Initialize() override;
     CQvRecordList** GetChildList(int typeId) override;
@@ -65,8 +73,8 @@ public:
     CQvRecord* GetRelatedRecord(int kind, int index) override;
 
 protected:
-    // Each load of list 118 in order, or in its place the parts it splits
-    // into at its span end; the split list is emptied after each load.
+    // Each load part in the order of CollectLoadParts; the split list is
+    // emptied afterwards.
     void ForEachLoadPart(const std::function<void(CEnkLastQvRec*)>& visit);
 
     CQvRecordPtr m_generated;

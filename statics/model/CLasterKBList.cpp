@@ -3,16 +3,21 @@
 #include "framework/model/CQvRecordDocument.h"
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/CoreStrings.h"
+#include "framework/model/QvClipboardHelpers.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CArchiveException.h"
+#include "platform/base/CMemFile.h"
+#include "platform/base/COleDataObject.h"
+#include "statics/model/CLastKBRec.h"
+#include "statics/model/RecordsOf.h"
+#include "statics/model/StaticsClipboard.h"
 #include "platform/base/StringTable.h"
 #include "statics/model/CEgenLastKBRec.h"
 #include "statics/model/CStatBjelkQvRec.h"
 #include "statics/model/CStavKBList.h"
-#include "statics/model/LoadCaseClipboard.h"
-#include "statics/model/RecordsOf.h"
-#include "statics/model/StaticsClipboard.h"
 #include "statics/model/StaticsStrings.h"
+
+#include <vector>
 
 IMPLEMENT_SERIAL(CLasterKBList, CQvRecordList, 510 | VERSIONABLE_SCHEMA)
 
@@ -105,30 +110,79 @@ int CLasterKBList::SetSelfWeightOnSpan(CQvRecord* span, int add)
 
 COleDataSource* CLasterKBList::CopyToClipboard()
 {
-    return CreateStaticsData(StaticsFormat::kAllLoadCases, [this](CArchive& ar) {
+    return QvCreateClipboardData(StaticsClipboardFormat(ST_CLIP_ALL_LOAD_CASES), [this](CArchive& ar) {
         const std::vector<CLastKBRec*> loadCases = RecordsOf<CLastKBRec>(this);
         ar << static_cast<int>(loadCases.size());
         for (CLastKBRec* loadCase : loadCases)
-            WriteLoadCaseRecord(ar, loadCase);
+            loadCase->WriteToArchive(ar);
     });
 }
 
-QvPasteResult CLasterKBList::Paste(const COleDataObject& data)
+namespace {
+
+// Reads the load cases of the bytes (an int32 count first when whole, else
+// one) appended to the list; answers how many. A second self-weight case
+// (besides the one the list keeps, when it keeps one) is refused. An
+// exception leaves the list as it was and goes on to the caller.
+int ReadInto(CQvRecordList& list, const std::vector<BYTE>& bytes, bool whole, bool keepsSelfWeight)
 {
-    if (IsStaticsDataAvailable(data, StaticsFormat::kAllLoadCases)) {
-        return PasteStaticsData(GetDocument(), data, StaticsFormat::kAllLoadCases, [this](CArchive& ar) {
-            int count = 0;
-            ar >> count;
-            if (count < 0 || static_cast<DWORD>(count) > ar.GetBytesLeft())
-                AfxThrowArchiveException(CArchiveException::badIndex);
-            if (GetCount() > 0)
-                RemoveAll();
-            for (int i = 0; i < count; ++i)
-                ReadLoadCaseRecord(ar, this);
-        });
+    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+    CArchive ar(&file, CArchive::load);
+    int count = 1;
+    if (whole) {
+        ar >> count;
+        // Each load case takes at least its flag and a row count.
+        if (count < 0 || static_cast<unsigned long long>(count) * 8 > ar.GetBytesLeft())
+            AfxThrowArchiveException(CArchiveException::badIndex);
     }
-    return PasteStaticsData(GetDocument(), data, StaticsFormat::kOneLoadCase,
-                            [this](CArchive& ar) { ReadLoadCaseRecord(ar, this); });
+    const int present = list.GetCount();
+    try {
+        for (int i = 0; i < count; ++i) {
+            int selfWeight = 0;
+            ar >> selfWeight;
+            if ((selfWeight != 0 && selfWeight != 1) || (selfWeight && keepsSelfWeight))
+                AfxThrowArchiveException(CArchiveException::generic);
+            keepsSelfWeight = keepsSelfWeight || selfWeight;
+            const POSITION at = selfWeight ? list.AddTail(new CEgenLastKBRec) : list.AddTail(nullptr);
+            auto* loadCase = at ? dynamic_cast<CLastKBRec*>(list.GetRecordAt(at)) : nullptr;
+            if (!loadCase)
+                AfxThrowArchiveException(CArchiveException::generic);
+            loadCase->ReadFromArchive(ar);
+        }
+    } catch (...) {
+        while (list.GetCount() > present)
+            list.RemoveAtIndex(list.GetCount() - 1);
+        throw;
+    }
+    return count;
+}
+
+} // namespace
+
+void CLasterKBList::ReadLoadCases(CArchive& ar, bool whole)
+{
+    std::vector<BYTE> bytes(ar.GetBytesLeft());
+    if (!bytes.empty() && ar.Read(bytes.data(), static_cast<UINT>(bytes.size())) != bytes.size())
+        AfxThrowArchiveException(CArchiveException::endOfFile);
+    // The payload is read once into scratch load cases (the run record's
+    // list of temporary load cases, empty outside a calculation), so that a
+    // payload that cannot be read changes nothing here.
+    const bool keepsSelfWeight = !whole && HasSelfWeightCase();
+    CStatBjelkQvRec* run = CStatBjelkQvRec::AsStatBjelkRec(GetRootRecord());
+    if (CQvRecordList* scratch = run ? run->GetTemporaryLoadCases() : nullptr) {
+        CQvUndoSuspend suspend(GetDocument() ? GetDocument()->GetUndoList() : nullptr);
+        try {
+            ReadInto(*scratch, bytes, whole, keepsSelfWeight);
+        } catch (...) {
+            scratch->RemoveAll();
+            throw;
+        }
+        scratch->RemoveAll();
+    }
+    if (whole && GetCount() > 0)
+        RemoveRangeAtIndex(0, GetCount());
+    ReadInto(*this, bytes, whole, keepsSelfWeight);
+    UpdateSelfWeight();
 }
 
 void CLasterKBList::PasteFromClipboard(COleDataObject* data)
@@ -137,10 +191,19 @@ void CLasterKBList::PasteFromClipboard(COleDataObject* data)
         Paste(*data);
 }
 
-int CLasterKBList::GetCalcStateVirtual() const
+bool CLasterKBList::Paste(const COleDataObject& data)
 {
-    CStatBjelkQvRec* run = CStatBjelkQvRec::AsStatBjelkRec(GetRootRecord());
-    return run ? run->CheckState(29, -1) : CQvRecordList::GetCalcStateVirtual();
+    // The paste is one action "Lim inn", as a table's paste is.
+    CQvRecordDocument* document = GetDocument();
+    CQvUndoActionScope action(document ? document->GetUndoList() : nullptr, IDS_QV_ACTION_PASTE);
+    QvPasteResult result = QvReadClipboardData(data, StaticsClipboardFormat(ST_CLIP_ALL_LOAD_CASES),
+                                               [this](CArchive& ar) { ReadLoadCases(ar, true); });
+    if (result == QvPasteResult::kNoData)
+        result = QvReadClipboardData(data, StaticsClipboardFormat(ST_CLIP_ONE_LOAD_CASE),
+                                     [this](CArchive& ar) { ReadLoadCases(ar, false); });
+    if (result == QvPasteResult::kPasted)
+        action.Commit();
+    return result == QvPasteResult::kPasted;
 }
 
 int CLasterKBList::RemoveLoadsOnSpan(CQvRecord* span)
@@ -152,4 +215,10 @@ int CLasterKBList::RemoveLoadsOnSpan(CQvRecord* span)
             return 0;
     }
     return 1;
+}
+
+int CLasterKBList::GetCalcStateVirtual() const
+{
+    CStatBjelkQvRec* run = CStatBjelkQvRec::AsStatBjelkRec(GetRootRecord());
+    return run ? run->CheckState(29, -1) : CQvRecordList::GetCalcStateVirtual();
 }

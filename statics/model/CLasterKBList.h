@@ -5,7 +5,9 @@
 #pragma once
 
 #include "framework/model/CQvRecordList.h"
-#include "framework/model/QvClipboardHelpers.h"
+
+class COleDataObject;
+class COleDataSource;
 
 class CEgenLastKBRec;
 class CTGeomQvRec;
@@ -38,18 +40,27 @@ public:
     // Before a span goes: every load case in turn is asked about its loads
     // on the span, with one question for all; 0 as soon as one says no.
     int RemoveLoadsOnSpan(CQvRecord* span);
-
-    // Every load case with its loads on the clipboard ("VRKS DozeRovez Alle
-    // Lasttilfeller"): the count, then each case.
-    COleDataSource* CopyToClipboard() override;
-    bool CanCopy() override { return true; }
-    // The whole list in the data replaces the present load cases; else one
-    // load case in the data ("VRKS DozeRovez Et Lasttilfelle") is appended.
-    // A payload that cannot be read changes nothing.
-    QvPasteResult Paste(const COleDataObject& data);
-    void PasteFromClipboard(COleDataObject* data) override;
-    bool CanPaste() override { return true; }
     // Complete (non-zero) when the run record's input check of the list
     // finds no fault.
     int GetCalcStateVirtual() const override;
+
+    // The whole list for the clipboard ("VRKS DozeRovez Alle
+    // Lasttilfeller": an int32 count, then each load case); null when it
+    // could not be written.
+    COleDataSource* CopyToClipboard() override;
+    // The whole list from the data replaces the load cases, or one load case
+    // is appended; a pasted self-weight case gets its loads from the model.
+    // A payload that cannot be read shows "Dette gikk til @&* @@£$!" and
+    // leaves the list as it was. Paste answers false when nothing was
+    // pasted.
+    bool CanPaste() override { return true; }
+    void PasteFromClipboard(COleDataObject* data) override;
+    bool Paste(const COleDataObject& data);
+
+private:
+    // Reads the load cases (an int32 count first when whole, else one) and
+    // appends them, after the present ones went when whole. The payload is
+    // read in full before the list changes: an exception leaves the list as
+    // it was and goes on to the caller.
+    void ReadLoadCases(CArchive& ar, bool whole);
 };

@@ -1,5 +1,7 @@
 #include "statics/model/COpplExtKreftKBRec.h"
 
+#include "statics/model/COpplKKreftKBRec.h"
+#include "statics/model/ResultSets.h"
 #include "statics/model/StaticsFieldMasks.h"
 
 IMPLEMENT_SERIAL(COpplExtKreftKBRec, COpplExtKreftRec, 510 | VERSIONABLE_SCHEMA)
@@ -51,4 +53,19 @@ void COpplExtKreftKBRec::Reset()
 {
     for (int id = 1; id <= 20; ++id)
         PutFloat(StartValue(id), id);
+}
+
+int COpplExtKreftKBRec::GatherEnvelope(CQvRecord* combinationRecord)
+{
+    auto* combination = dynamic_cast<COpplKKreftKBRec*>(combinationRecord);
+    if (!combination)
+        return 0;
+    double values[20], source[20];
+    LoadValues(m_values, values, 20);
+    for (int id = 1; id <= 20; ++id)
+        source[id - 1] = combination->GetValue(id);
+    GatherSets(values, ResultSetPair{1, 6, 5}, source);
+    GatherSets(values, ResultSetPair{11, 16, 5}, source);
+    StoreChanged(this, m_values, values, 20);
+    return 1;
 }

@@ -14,6 +14,9 @@ public:
     float GetValue(int fieldId) const { return m_values[fieldId - 1]; }
 
     void Reset() override;
+    // Takes each set of the combination's record whose key beats its own;
+    // ties keep the earlier combination.
+    int GatherEnvelope(CQvRecord* combinationRecord) override;
     void DefineFields(CQvDataExchange& dx) override;
 
 protected:

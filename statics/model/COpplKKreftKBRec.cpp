@@ -1,5 +1,7 @@
 #include "statics/model/COpplKKreftKBRec.h"
 
+#include "statics/model/COpplLKreftKBRec.h"
+#include "statics/model/ResultSets.h"
 #include "statics/model/StaticsFieldMasks.h"
 
 IMPLEMENT_SERIAL(COpplKKreftKBRec, COpplKKreftRec, 510 | VERSIONABLE_SCHEMA)
@@ -32,4 +34,90 @@ void COpplKKreftKBRec::Reset()
 {
     for (int id = 1; id <= 20; ++id)
         PutFloat(0.0f, id);
+}
+
+namespace {
+
+constexpr int kCount = 20;
+constexpr ResultSetPair kMomentSets{1, 6, 5};
+constexpr ResultSetPair kReactionSets{11, 16, 5};
+
+// The load case's values times the factor, moment-led and reaction-led (kN,
+// kNm).
+bool LoadCaseValues(CQvRecord* record, double factor, double momentLed[5], double reactionLed[5])
+{
+    auto* loadCase = dynamic_cast<COpplLKreftKBRec*>(record);
+    if (!loadCase)
+        return false;
+    const double m = loadCase->GetValue(1) * factor / 1e6;
+    const double r = loadCase->GetValue(2) * factor / 1000.0;
+    const double shares[3] = {loadCase->GetValue(3) * factor / 1e6, loadCase->GetValue(4) * factor / 1e6,
+                              loadCase->GetValue(5) * factor / 1e6};
+    momentLed[0] = m;
+    momentLed[1] = r;
+    reactionLed[0] = r;
+    reactionLed[1] = m;
+    for (int i = 0; i < 3; ++i)
+        momentLed[2 + i] = reactionLed[2 + i] = shares[i];
+    return true;
+}
+
+} // namespace
+
+int COpplKKreftKBRec::AddScaled(CQvRecord* source, float factor, UINT)
+{
+    auto* other = dynamic_cast<COpplKKreftKBRec*>(source);
+    if (!other)
+        return 0;
+    double values[kCount];
+    LoadValues(m_values, values, kCount);
+    for (int id = 1; id <= kCount; ++id)
+        values[id - 1] += static_cast<double>(factor) * other->GetValue(id);
+    StoreChanged(this, m_values, values, kCount);
+    return 1;
+}
+
+int COpplKKreftKBRec::AddLoadCase(CQvRecord* loadCaseRecord, int kind, float factor, UINT)
+{
+    double momentLed[5], reactionLed[5];
+    if (!LoadCaseValues(loadCaseRecord, factor, momentLed, reactionLed))
+        return 0;
+    double values[kCount];
+    LoadValues(m_values, values, kCount);
+    if (!AddByKind(values, kMomentSets, momentLed, kind))
+        return 0;
+    AddByKind(values, kReactionSets, reactionLed, kind);
+    StoreChanged(this, m_values, values, kCount);
+    return 1;
+}
+
+int COpplKKreftKBRec::AddLoadCaseEntry(CQvRecord* loadCaseRecord, CEnkKombQvRec* entry, UINT)
+{
+    double momentLed[5], reactionLed[5];
+    if (!entry || !LoadCaseValues(loadCaseRecord, 1.0, momentLed, reactionLed))
+        return 0;
+    double fmax = 0.0, fmin = 0.0;
+    EntryFactors(*entry, false, fmax, fmin);
+    double values[kCount];
+    LoadValues(m_values, values, kCount);
+    AddByEntry(values, kMomentSets, momentLed, fmax, fmin);
+    AddByEntry(values, kReactionSets, reactionLed, fmax, fmin);
+    StoreChanged(this, m_values, values, kCount);
+    return 1;
+}
+
+int COpplKKreftKBRec::AddSpanwiseCombination(CQvRecord* generatedRecord, CEnkKombQvRec* entry, UINT)
+{
+    auto* generated = dynamic_cast<COpplKKreftKBRec*>(generatedRecord);
+    if (!generated || !entry)
+        return 0;
+    double fmax = 0.0, fmin = 0.0;
+    EntryFactors(*entry, true, fmax, fmin);
+    double values[kCount], source[kCount];
+    LoadValues(m_values, values, kCount);
+    LoadValues(generated->m_values, source, kCount);
+    AddGenerated(values, kMomentSets, source, fmax, fmin);
+    AddGenerated(values, kReactionSets, source, fmax, fmin);
+    StoreChanged(this, m_values, values, kCount);
+    return 1;
 }

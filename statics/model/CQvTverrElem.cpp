@@ -211,6 +211,14 @@ CTLastSnittRec* CQvTverrElem::FindLoadCaseResult(float& x, CLastQvRec* loadCase)
     return dynamic_cast<CTLastSnittRec*>(FindLinkedRecord(m_caseResults, loadCase));
 }
 
+void CQvTverrElem::FindLoadCaseResults(const std::vector<LinkTarget>& loadCases,
+                                       std::vector<CTLastSnittRec*>& results) const
+{
+    results.assign(loadCases.size(), nullptr);
+    ForEachLinkedRecord(m_caseResults, loadCases,
+                        [&](size_t i, CQvRecord* record) { results[i] = dynamic_cast<CTLastSnittRec*>(record); });
+}
+
 CQvRecord* CQvTverrElem::GetCombinationResult(CKombQvRec* combination, int index) const
 {
     if (index < 0)

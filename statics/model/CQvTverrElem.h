@@ -7,6 +7,9 @@
 #pragma once
 
 #include "statics/model/CQvElemData.h"
+#include "statics/model/StaticsLinks.h"
+
+#include <vector>
 
 class CKombQvRec;
 class CLastQvRec;
@@ -60,6 +63,9 @@ public:
 
     // The position, and the result of list 133 linked to the load case.
     CTLastSnittRec* FindLoadCaseResult(float& x, CLastQvRec* loadCase) const;
+    // The results of list 133 linked to each of the load cases, in their
+    // order (null where there is none), found in one walk of the list.
+    void FindLoadCaseResults(const std::vector<LinkTarget>& loadCases, std::vector<CTLastSnittRec*>& results) const;
     // The combination's record of list 134 (index -1) or envelope record
     // number index of list 141.
     CQvRecord* GetCombinationResult(CKombQvRec* combination, int index) const;

@@ -18,6 +18,16 @@ class CStaBjeBerRec : public CQvRecord {
 public:
     CStaBjeBerRec() = default;
 
+    // The calculation bits this record sets in its document.
+    static constexpr int kStaticsBit = 2;
+    static constexpr int kDisplacementsBit = 4;
+
+    // The run: the input check, then the statics (field 0) and the span
+    // displacements (field 1) as chosen. Answers the bits reached (0, 2, 4
+    // or 6); a step not chosen repeats its bit from the document's present
+    // state. 0 when the input check or the statics failed.
+    virtual int Calculate();
+
     void DefineFields(CQvDataExchange& dx) override;
 
 protected:

@@ -81,7 +81,9 @@ public:
     int SolveStiffness();
     // One load case against the eliminated node matrix: the rotations, the
     // end forces, the section forces and the support forces; 1. The span
-    // count is passed along and not used.
+    // count is passed along and not used. While SolveStiffness solves the
+    // model's load cases, their section forces are left to it: it computes
+    // them for all load cases together, station by station.
     virtual int SolveLoadCase(CLastQvRec* loadCase, int spanCount, int dofCount, const CQvTridiagonalSystem& nodes);
     // A combination entry "Variabel feltvis": the load case's loads span by
     // span, each as a temporary load case, gathered in a generated
@@ -93,8 +95,9 @@ public:
     // (kinds 1 and 8), from the section forces the statics left: the
     // curvature integration of every span, the free-end correction of the
     // first and the last span, then every span's displacement records and
-    // the stations' envelopes. 1 when every step succeeded; a failed span
-    // ends its step. No serviceability combination counts as a failure.
+    // the stations' envelopes. The calculation run calls it after the
+    // statics. 1 when every step succeeded; a failed span ends its step. No
+    // serviceability combination counts as a failure.
     virtual int ComputeDisplacements();
     // The input checks before a run by groups (code 0 every group, 2 every
     // group without showing, else the groups of the code; index: the one
@@ -192,6 +195,12 @@ protected:
     // Every span rebuilds its stations, with those at the point and moment
     // loads of every load case.
     void GenerateAllSections();
+    // The section forces of the load cases at every station of every span,
+    // all load cases at a station before the next station (so that a
+    // station's records are walked once, while they are at hand); the load
+    // cases from number solvedCount on are only reset. The sums at a station
+    // are taken in the same order as a load case alone takes them.
+    void ComputeSectionsBySpan(const std::vector<CLastQvRec*>& loadCases, size_t solvedCount);
     // Envelope record number index of every station and every node gathers
     // the combination; 1 when all succeeded.
     int GatherEnvelope(CKombQvRec* combination, int index);
@@ -201,6 +210,12 @@ protected:
     // The node matrix: every span's stiffness and every node's spring, with
     // the number of spans that added theirs; 0 when a span has no stiffness.
     int AssembleNodeMatrix(CQvTridiagonalSystem& nodes, int& spanCount);
+    // The combination from its entries, as CKombQvRec::Evaluate takes them,
+    // but station by station: at each station the combination's record is
+    // reset and takes the entries in their order, so that the sums are
+    // those of the entries taken one by one over the whole beam; then the
+    // nodes. 0 at the first record that could not take an entry.
+    int EvaluateCombinationByStation(CKombQvRec* combination);
     // The generated span-wise combinations go and the load cases forget
     // them.
     void RemoveGeneratedCombinations();
@@ -226,4 +241,6 @@ protected:
     bool m_bUpdatingPositions = false;
     bool m_bRelinking = false;
     bool m_bConverting = false;
+    // SolveLoadCase leaves the section forces to SolveStiffness.
+    bool m_bSectionsBySpan = false;
 };

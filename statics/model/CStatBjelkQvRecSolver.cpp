@@ -13,6 +13,7 @@
 #include "statics/model/CStatBjelkQvRec.h"
 
 #include "statics/model/CEnkKombQvRec.h"
+#include "statics/model/CEnkLastQvRec.h"
 #include "statics/model/CKnuteOpplElem.h"
 #include "statics/model/CKnuteOpplKBElem.h"
 #include "statics/model/CKombQvRec.h"
@@ -24,11 +25,17 @@
 #include "statics/model/CQvTridiagonalSystem.h"
 #include "statics/model/CQvTverrElem.h"
 #include "statics/model/CStavQvElem.h"
+#include "statics/model/CTLastSnittRec.h"
 #include "statics/model/LoadFormulas.h"
 #include "statics/model/RecordsOf.h"
+#include "statics/model/StaticsLinks.h"
 #include "statics/model/StaticsListTypes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
+#include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -140,7 +147,6 @@ int CStatBjelkQvRec::SolveStiffness()
     const std::vector<CKombQvRec*> combinations = RecordsOf<CKombQvRec>(m_combinations);
     for (CLastQvRec* loadCase : loadCases) {
         ResetLoadCaseEndForces(loadCase);
-        ResetLoadCaseSections(loadCase);
         for (CKnuteQvElem* node : NodeRecords())
             ResetNodeLoadCase(node, loadCase);
     }
@@ -158,12 +164,25 @@ int CStatBjelkQvRec::SolveStiffness()
         }
     }
 
-    for (CLastQvRec* loadCase : loadCases) {
-        loadCase->PutRecordPtr(nullptr, LCF_GENERATED);
-        loadCase->PutRecordPtr(nullptr, LCF_SOURCE);
-        if (result)
-            result = SolveLoadCase(loadCase, spanCount, n, nodes);
+    // The load cases solved in turn, then their section forces together
+    // (the records of a load case not solved start again from 0).
+    size_t solved = 0;
+    m_bSectionsBySpan = true;
+    try {
+        for (CLastQvRec* loadCase : loadCases) {
+            loadCase->PutRecordPtr(nullptr, LCF_GENERATED);
+            loadCase->PutRecordPtr(nullptr, LCF_SOURCE);
+            if (result)
+                result = SolveLoadCase(loadCase, spanCount, n, nodes);
+            if (result)
+                ++solved;
+        }
+    } catch (...) {
+        m_bSectionsBySpan = false;
+        throw;
     }
+    m_bSectionsBySpan = false;
+    ComputeSectionsBySpan(loadCases, solved);
     for (CKombQvRec* combination : combinations) {
         if (!combination->IsCalculated())
             continue;
@@ -174,7 +193,7 @@ int CStatBjelkQvRec::SolveStiffness()
             if (criterion == EK_VARIABLE_SPANWISE && result)
                 result = SolveSpanwiseEntry(loadCase, spanCount, n, entry, nodes);
         }
-        if (!combination->Evaluate(0))
+        if (!EvaluateCombinationByStation(combination))
             result = 0;
         RemoveGeneratedCombinations();
     }
@@ -289,9 +308,58 @@ int CStatBjelkQvRec::SolveLoadCase(CLastQvRec* loadCase, int, int dofCount, cons
         ++j;
     }
 
-    loadCase->ComputeSections();
+    if (!m_bSectionsBySpan)
+        loadCase->ComputeSections();
     loadCase->AddBarEndForcesToNodes();
     return 1;
+}
+
+void CStatBjelkQvRec::ComputeSectionsBySpan(const std::vector<CLastQvRec*>& loadCases, size_t solvedCount)
+{
+    const std::vector<CStavQvElem*> spans = SpanRecords();
+    std::unordered_map<const CQvRecord*, size_t> spanIndex;
+    for (size_t s = 0; s < spans.size(); ++s)
+        spanIndex.emplace(spans[s], s);
+
+    // The load parts of the solved load cases by span, each span's by load
+    // case, each load case's in its own order.
+    std::vector<LinkTarget> targets;
+    std::vector<std::pair<size_t, BarLoadPart>> parts;
+    for (size_t c = 0; c < loadCases.size(); ++c) {
+        targets.push_back(LinkTargetOf(loadCases[c]));
+        if (c >= solvedCount)
+            continue;
+        for (CEnkLastQvRec* load : loadCases[c]->CollectLoadParts()) {
+            const auto at = spanIndex.find(load->GetSpan());
+            if (at != spanIndex.end())
+                parts.push_back({at->second, {c, load}});
+        }
+    }
+    std::stable_sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<BarLoadPart> sorted;
+    sorted.reserve(parts.size());
+    for (const auto& part : parts)
+        sorted.push_back(part.second);
+
+    auto forget = [&] {
+        for (size_t c = 0; c < solvedCount && c < loadCases.size(); ++c)
+            loadCases[c]->ForgetLoadParts();
+    };
+    try {
+        size_t begin = 0;
+        for (size_t s = 0; s < spans.size(); ++s) {
+            size_t end = begin;
+            while (end < parts.size() && parts[end].first == s)
+                ++end;
+            spans[s]->ComputeLoadCaseSections(targets, solvedCount,
+                                              std::span<const BarLoadPart>(sorted.data() + begin, end - begin));
+            begin = end;
+        }
+    } catch (...) {
+        forget();
+        throw;
+    }
+    forget();
 }
 
 int CStatBjelkQvRec::SolveSpanwiseEntry(CLastQvRec* loadCase, int spanCount, int dofCount, CEnkKombQvRec* entry,
@@ -350,6 +418,57 @@ int CStatBjelkQvRec::SolveSpanwiseEntry(CLastQvRec* loadCase, int spanCount, int
         result = 0;
     m_temporaryLoadCases->RemoveAll();
     return result;
+}
+
+int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination)
+{
+    // The terms of the entries: each entry's load case, or the combination
+    // generated for its span-wise load case.
+    struct Term {
+        CEnkKombQvRec* entry;
+        CLastQvRec* loadCase;
+        CKombQvRec* generated;
+    };
+    std::vector<Term> terms;
+    std::vector<LinkTarget> loadCases;
+    for (CEnkKombQvRec* entry : RecordsOf<CEnkKombQvRec>(combination->GetEntries())) {
+        float factor = 0.0f;
+        int criterion = 0;
+        CLastQvRec* loadCase = entry->GetTerm(factor, criterion);
+        auto* generated = loadCase ? dynamic_cast<CKombQvRec*>(loadCase->GetGeneratedCombination(criterion)) : nullptr;
+        terms.push_back({entry, loadCase, generated});
+        loadCases.push_back(generated ? LinkTarget{} : LinkTargetOf(loadCase));
+    }
+
+    std::vector<CTLastSnittRec*> caseResults;
+    for (CStavQvElem* span : SpanRecords()) {
+        for (CQvTverrElem* station : RecordsOf<CQvTverrElem>(span->GetStations())) {
+            auto* result = dynamic_cast<CQvCombinationResult*>(station->GetCombinationResult(combination, -1));
+            if (result)
+                result->Reset();
+            station->FindLoadCaseResults(loadCases, caseResults);
+            for (size_t i = 0; i < terms.size(); ++i) {
+                const Term& term = terms[i];
+                CQvRecord* added = term.generated ? station->GetCombinationResult(term.generated, -1) : caseResults[i];
+                if (!result || !added)
+                    return 0;
+                const int answer = term.generated ? result->AddSpanwiseCombination(added, term.entry, 0)
+                                                  : result->AddLoadCaseEntry(added, term.entry, 0);
+                if (!answer)
+                    return 0;
+            }
+        }
+    }
+    for (CKnuteQvElem* node : NodeRecords()) {
+        node->ResetCombination(combination, -1);
+        for (const Term& term : terms) {
+            const int answer = term.generated ? node->AddSpanwiseCombination(combination, term.generated, term.entry, 0)
+                                              : node->AddLoadCaseEntry(combination, term.loadCase, term.entry, 0);
+            if (!answer)
+                return 0;
+        }
+    }
+    return 1;
 }
 
 void CStatBjelkQvRec::RemoveGeneratedCombinations()

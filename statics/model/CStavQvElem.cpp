@@ -2,6 +2,7 @@
 
 #include "statics/model/CFeltKreftQvRec.h"
 #include "statics/model/CGenForskyFeltRec.h"
+#include "statics/model/CEnkLastQvRec.h"
 #include "statics/model/CKSnittDelRec.h"
 #include "statics/model/CKnuteQvElem.h"
 #include "statics/model/CKombQvRec.h"
@@ -491,6 +492,40 @@ void CStavQvElem::EvaluateSectionsForLoadCase(CLastQvRec* loadCase)
     auto* endForces = dynamic_cast<CQvEndKreftRec*>(FindLinkedRecord(m_endForces, loadCase));
     for (CQvTverrElem* station : StationsOf(m_stations))
         station->EvaluateLoadCaseResult(endForces, loadCase);
+}
+
+void CStavQvElem::ComputeLoadCaseSections(const std::vector<LinkTarget>& loadCases, size_t solvedCount,
+                                          std::span<const BarLoadPart> parts)
+{
+    float length = 0.0f;
+    int codes = 0;
+    ReadBarEndData(length, codes);
+    std::vector<CQvEndKreftRec*> endForces(loadCases.size(), nullptr);
+    ForEachLinkedRecord(m_endForces, loadCases,
+                        [&](size_t i, CQvRecord* record) { endForces[i] = dynamic_cast<CQvEndKreftRec*>(record); });
+    // Where the parts of each load case begin.
+    std::vector<size_t> first(loadCases.size() + 1, parts.size());
+    for (size_t i = parts.size(); i-- > 0;)
+        first[parts[i].loadCase] = i;
+    for (size_t c = loadCases.size(); c-- > 0;)
+        first[c] = std::min(first[c], first[c + 1]);
+
+    std::vector<CTLastSnittRec*> results;
+    for (CQvTverrElem* station : StationsOf(m_stations)) {
+        station->FindLoadCaseResults(loadCases, results);
+        const float x = station->GetPosition();
+        for (size_t c = 0; c < loadCases.size(); ++c) {
+            CTLastSnittRec* result = results[c];
+            if (!result)
+                continue;
+            result->Reset();
+            if (c >= solvedCount)
+                continue;
+            result->StartFromEndForces(endForces[c], x);
+            for (size_t i = first[c]; i < first[c + 1]; ++i)
+                parts[i].load->SectionForcesAt(codes, length, x, result);
+        }
+    }
 }
 
 bool CStavQvElem::EvaluateCombination(CKombQvRec* combination, int index)

@@ -10,7 +10,13 @@
 #pragma once
 
 #include "statics/model/CQvElemData.h"
+#include "statics/model/StaticsLinks.h"
 
+#include <cstddef>
+#include <span>
+#include <vector>
+
+class CEnkLastQvRec;
 class CKnuteQvElem;
 class CKombQvRec;
 class CLastQvRec;
@@ -36,6 +42,12 @@ enum StavField : int {
 // The end codes of a bar: the left node's support type + 256 x the right
 // node's.
 constexpr int SB_END_CODE_FACTOR = 256;
+
+// A load (or a piece of one) on a bar, of load case number loadCase.
+struct BarLoadPart {
+    size_t loadCase = 0;
+    CEnkLastQvRec* load = nullptr;
+};
 
 class CStavQvElem : public CQvElemData {
     DECLARE_SERIAL(CStavQvElem)
@@ -112,6 +124,14 @@ public:
     // Every station's result of the load case starts from the bar's end
     // forces.
     void EvaluateSectionsForLoadCase(CLastQvRec* loadCase);
+    // The section forces of several load cases, station by station: at each
+    // station the result of every load case is reset, starts from the bar's
+    // end forces of the load case and takes the load parts on this bar in
+    // their order (parts sorted by load case, a load case being its index
+    // in loadCases). The results of the load cases from number solvedCount
+    // on are only reset.
+    void ComputeLoadCaseSections(const std::vector<LinkTarget>& loadCases, size_t solvedCount,
+                                 std::span<const BarLoadPart> parts);
     // The span-force record of the combination (index -1) or number index
     // is reset and, unless the combination is not calculated, takes every
     // station's result in turn; false when a station was not taken.

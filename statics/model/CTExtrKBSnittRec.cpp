@@ -1,5 +1,7 @@
 #include "statics/model/CTExtrKBSnittRec.h"
 
+#include "statics/model/CTKombKBSnittRec.h"
+#include "statics/model/ResultSets.h"
 #include "statics/model/StaticsFieldMasks.h"
 #include "statics/model/StaticsFileVersions.h"
 
@@ -65,4 +67,28 @@ bool CTExtrKBSnittRec::IsFieldInFile(int fieldId) const
     if (fieldId >= 13 && fieldId <= 16 && GetFileDataVersion() < 607)
         return false;
     return CTExtrBDSnittRec::IsFieldInFile(fieldId);
+}
+
+int CTExtrKBSnittRec::GatherEnvelope(CQvRecord* combinationRecord)
+{
+    auto* combination = dynamic_cast<CTKombKBSnittRec*>(combinationRecord);
+    if (!combination)
+        return 0;
+    double values[16];
+    double source[18];
+    LoadValues(m_values, values, 16);
+    for (int id = 1; id <= 18; ++id)
+        source[id - 1] = combination->GetValue(id);
+    if (source[0] > values[0]) {
+        values[12] = source[14];
+        values[13] = source[15];
+    }
+    if (source[3] < values[3]) {
+        values[14] = source[16];
+        values[15] = source[17];
+    }
+    GatherSets(values, ResultSetPair{1, 4, 3}, source);
+    GatherSets(values, ResultSetPair{7, 10, 3}, source);
+    StoreChanged(this, m_values, values, 16);
+    return 1;
 }

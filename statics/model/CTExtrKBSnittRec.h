@@ -17,6 +17,11 @@ public:
     float GetValue(int fieldId) const { return m_values[fieldId - 1]; }
 
     void Reset() override;
+    // Takes each set of the combination's station record whose key beats
+    // its own (ties keep the earlier combination); with the largest moment
+    // go its long-term share and crack-load coefficient (13, 14), with the
+    // smallest moment those of the smallest-moment set (15, 16).
+    int GatherEnvelope(CQvRecord* combinationRecord) override;
     void DefineFields(CQvDataExchange& dx) override;
     // Files up to data version 606 lack fields 13 to 16.
     int GetFileFormatFlags(int& flags) override;

@@ -1,7 +1,13 @@
 #include "statics/model/CTKombKBSnittRec.h"
 
+#include "statics/model/CEnkKombQvRec.h"
+#include "statics/model/CKombQvRec.h"
+#include "statics/model/CTLastKBSnittRec.h"
+#include "statics/model/ResultSets.h"
 #include "statics/model/StaticsFieldMasks.h"
 #include "statics/model/StaticsFileVersions.h"
+
+#include <algorithm>
 
 IMPLEMENT_SERIAL(CTKombKBSnittRec, CTKombSnittRec, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_FIELD_MAP(CTKombKBSnittRec)
@@ -64,4 +70,162 @@ bool CTKombKBSnittRec::IsFieldInFile(int fieldId) const
     if (fieldId >= 15 && fieldId <= 18 && GetFileDataVersion() < 607)
         return false;
     return CTKombSnittRec::IsFieldInFile(fieldId);
+}
+
+namespace {
+
+constexpr int kCount = 18;
+constexpr int kAlwaysMoment = 13;
+constexpr int kAlwaysShear = 14;
+constexpr int kShareLargest = 15;
+constexpr int kCrackLargest = 16;
+constexpr int kShareSmallest = 17;
+constexpr int kCrackSmallest = 18;
+constexpr ResultSetPair kMomentSets{1, 4, 3};
+constexpr ResultSetPair kShearSets{7, 10, 3};
+
+double& F(double* values, int fieldId)
+{
+    return values[fieldId - 1];
+}
+
+// The load case's values of a station in kN and kNm times the factor.
+bool LoadCaseValues(CQvRecord* record, double factor, double& m, double& v, double& r)
+{
+    auto* loadCase = dynamic_cast<CTLastKBSnittRec*>(record);
+    if (!loadCase)
+        return false;
+    m = loadCase->GetValue(1) * factor / 1e6;
+    v = loadCase->GetValue(2) * factor / 1000.0;
+    r = loadCase->GetValue(3) * factor / 1000.0;
+    return true;
+}
+
+void AddToBothSetPairs(double* values, double m, double v, double r, double fmax, double fmin)
+{
+    const double momentLed[3] = {m, v, r};
+    const double shearLed[3] = {v, m, r};
+    AddByEntry(values, kMomentSets, momentLed, fmax, fmin);
+    AddByEntry(values, kShearSets, shearLed, fmax, fmin);
+}
+
+// The share of a variable entry's load that is long-term, relative to psi
+// for the largest-moment set. An entry whose psi is 0 adds nothing (its
+// weight is 0), so its ratio is taken as 1 and the share keeps its value.
+double RelativeShare(const CEnkKombQvRec& entry)
+{
+    const double psi = entry.GetPsi();
+    const double share = entry.GetLongTermShare();
+    if (psi == 0.0)
+        return 1.0;
+    return std::min(share / psi, 1.0);
+}
+
+} // namespace
+
+int CTKombKBSnittRec::CombinationKind()
+{
+    auto* combination = dynamic_cast<CKombQvRec*>(GetLink());
+    return combination ? combination->GetKind() : 0;
+}
+
+int CTKombKBSnittRec::AddScaled(CQvRecord* source, float factor, UINT)
+{
+    auto* other = dynamic_cast<CTKombKBSnittRec*>(source);
+    if (!other)
+        return 0;
+    double values[kCount];
+    LoadValues(m_values, values, kCount);
+    for (int id = 1; id <= kAlwaysShear; ++id)
+        F(values, id) += static_cast<double>(factor) * other->GetValue(id);
+    StoreChanged(this, m_values, values, kCount);
+    return 1;
+}
+
+int CTKombKBSnittRec::AddLoadCase(CQvRecord* loadCaseRecord, int kind, float factor, UINT)
+{
+    double m = 0.0, v = 0.0, r = 0.0;
+    if (!LoadCaseValues(loadCaseRecord, factor, m, v, r))
+        return 0;
+    double values[kCount];
+    LoadValues(m_values, values, kCount);
+    const double momentLed[3] = {m, v, r};
+    const double shearLed[3] = {v, m, r};
+    if (!AddByKind(values, kMomentSets, momentLed, kind))
+        return 0;
+    AddByKind(values, kShearSets, shearLed, kind);
+    if (kind == 0) {
+        F(values, kAlwaysMoment) += m;
+        F(values, kAlwaysShear) += v;
+    }
+    StoreChanged(this, m_values, values, kCount);
+    return 1;
+}
+
+int CTKombKBSnittRec::AddLoadCaseEntry(CQvRecord* loadCaseRecord, CEnkKombQvRec* entry, UINT)
+{
+    double m = 0.0, v = 0.0, r = 0.0;
+    if (!entry || !LoadCaseValues(loadCaseRecord, 1.0, m, v, r))
+        return 0;
+    const double psi = entry->GetPsi();
+    const double fmax = entry->GetMaxFactor() * psi;
+    const double fmin = entry->GetMinFactor() * psi;
+    double values[kCount];
+    LoadValues(m_values, values, kCount);
+
+    // The long-term shares first, from the sums before this load case.
+    if (entry->GetCriterion() != EK_PERMANENT && CombinationKind() != KB_KIND_ULS) {
+        const double always = F(values, kAlwaysMoment);
+        F(values, kShareLargest) = WeightedShare(F(values, kShareLargest), F(values, 1) - always,
+                                                 RelativeShare(*entry), m * (m > 0.0 ? fmax : fmin), 0.0, 1.0);
+        F(values, kShareSmallest) = WeightedShare(F(values, kShareSmallest), F(values, 4) - always,
+                                                  entry->GetLongTermShare(), m * (m > 0.0 ? fmin : fmax), 0.0, 1.0);
+    }
+    F(values, kCrackLargest) = CrackLoadCoefficient(F(values, kShareLargest));
+    F(values, kCrackSmallest) = CrackLoadCoefficient(F(values, kShareSmallest));
+
+    AddToBothSetPairs(values, m, v, r, fmax, fmin);
+    if (fmin > 0.0) {
+        F(values, kAlwaysMoment) += m * fmin;
+        F(values, kAlwaysShear) += v * fmin;
+    }
+    StoreChanged(this, m_values, values, kCount);
+    return 1;
+}
+
+int CTKombKBSnittRec::AddSpanwiseCombination(CQvRecord* generatedRecord, CEnkKombQvRec* entry, UINT)
+{
+    auto* generated = dynamic_cast<CTKombKBSnittRec*>(generatedRecord);
+    if (!generated || !entry)
+        return 0;
+    double fmax = 1.0, fmin = 1.0;
+    if (entry->GetCriterion() != EK_VARIABLE_SPANWISE) {
+        fmax = entry->GetMaxFactor() * entry->GetPsi();
+        fmin = entry->GetMinFactor() * entry->GetPsi();
+    }
+    double values[kCount];
+    double source[kCount];
+    LoadValues(m_values, values, kCount);
+    LoadValues(generated->m_values, source, kCount);
+
+    if (entry->GetCriterion() != EK_PERMANENT) {
+        const double W = F(values, 1) - F(values, kAlwaysMoment);
+        const double w = (F(source, 1) - F(source, kAlwaysMoment)) * fmax;
+        const double U = F(values, 4) - F(values, kAlwaysMoment);
+        const double u = (F(source, 4) - F(source, kAlwaysMoment)) * fmin;
+        F(values, kShareLargest) = WeightedShare(F(values, kShareLargest), W, F(source, kShareLargest), w, 0.0, 1.0);
+        F(values, kCrackLargest) = WeightedShare(F(values, kCrackLargest), W, F(source, kCrackLargest), w, 0.5, 1.0);
+        F(values, kShareSmallest) =
+            WeightedShare(F(values, kShareSmallest), U, F(source, kShareSmallest), u, 0.0, 1.0);
+        F(values, kCrackSmallest) =
+            WeightedShare(F(values, kCrackSmallest), U, F(source, kCrackSmallest), u, 0.5, 1.0);
+    }
+    AddGenerated(values, kMomentSets, source, fmax, fmin);
+    AddGenerated(values, kShearSets, source, fmax, fmin);
+    if (fmin > 0.0) {
+        F(values, kAlwaysMoment) += F(source, kAlwaysMoment) * fmin;
+        F(values, kAlwaysShear) += F(source, kAlwaysShear) * fmin;
+    }
+    StoreChanged(this, m_values, values, kCount);
+    return 1;
 }

@@ -19,11 +19,28 @@ public:
     float GetValue(int fieldId) const { return m_values[fieldId - 1]; }
 
     void Reset() override;
+    // Fields 1 to 14 += factor times the other combination's.
+    int AddScaled(CQvRecord* source, float factor, UINT flags) override;
+    // A load case's station record (Nmm, N) in kN and kNm with the factor:
+    // kind 0 into all four sets and the always-acting part, kind 1 into the
+    // sets its sign makes worse; 0 for any other kind.
+    int AddLoadCase(CQvRecord* loadCaseRecord, int kind, float factor, UINT flags) override;
+    // The station record of a generated span-wise combination: its
+    // long-term values merged, its sets added with the entry's factors (1.0
+    // for a span-wise entry).
+    int AddSpanwiseCombination(CQvRecord* generatedRecord, CEnkKombQvRec* entry, UINT flags) override;
+    // A load case's station record by an entry: the unfavourable set with
+    // largest factor times psi, the other with smallest factor times psi,
+    // and the long-term share of the variable part.
+    int AddLoadCaseEntry(CQvRecord* loadCaseRecord, CEnkKombQvRec* entry, UINT flags) override;
     void DefineFields(CQvDataExchange& dx) override;
     // Files up to data version 606 lack fields 15 to 18.
     int GetFileFormatFlags(int& flags) override;
     bool IsFieldInFile(int fieldId) const override;
 
 protected:
+    // The kind of the record's combination; 0 without one.
+    int CombinationKind();
+
     float m_values[18] = {};
 };

@@ -26,6 +26,11 @@ constexpr LPCTSTR kFormatNames[] = {
 
 } // namespace
 
+UINT StaticsClipboardFormat(LPCTSTR name)
+{
+    return RegisterClipboardFormat(name);
+}
+
 UINT StaticsClipboardFormat(StaticsFormat format)
 {
     static const std::vector<UINT> ids = [] {

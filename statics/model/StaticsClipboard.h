@@ -1,7 +1,8 @@
-// The clipboard formats of the beam statics, registered by name in their
-// fixed order (the same name always gives the same id), and the paste of a
-// payload that changes several records: it is one undoable action, and a
-// payload that cannot be read to its end changes nothing.
+// The clipboard formats of the beam statics, by name; the statics
+// application registers them in their fixed order at its start, and the
+// same name always gives the same id. A paste that changes several records
+// is one undoable action, and a payload that cannot be read to its end
+// changes nothing.
 #pragma once
 
 #include "framework/model/QvClipboardHelpers.h"
@@ -14,6 +15,15 @@ class COleDataObject;
 class COleDataSource;
 class CQvRecordDocument;
 
+constexpr LPCTSTR ST_CLIP_ALL_LOAD_CASES = "VRKS DozeRovez Alle Lasttilfeller";
+constexpr LPCTSTR ST_CLIP_ONE_LOAD_CASE = "VRKS DozeRovez Et Lasttilfelle";
+constexpr LPCTSTR ST_CLIP_ALL_COMBINATIONS = "VRKS DozeRovez Alle Kombinasjoner";
+constexpr LPCTSTR ST_CLIP_ONE_COMBINATION = "VRKS DozeRovez En Kombinasjon";
+
+// The id of the format.
+UINT StaticsClipboardFormat(LPCTSTR name);
+
+// The formats in the order of their registration.
 enum class StaticsFormat {
     kMaterial,               // "VRKS DozeRovez Materialdata"
     kMainGeometry,           // "VRKS DozeRovez Hovedgeometri": spans and nodes

@@ -20,16 +20,24 @@ constexpr int kShortList = 256;
 
 } // namespace
 
+LinkTarget LinkTargetOf(const CQvRecord* target)
+{
+    // The result lists keep a record per load case or combination in the
+    // order of their lists, so the record is looked for first where the
+    // target stands in its own list.
+    const CQvRecordList* owner = target ? target->GetOwnerList() : nullptr;
+    if (!owner || owner->GetCount() > kShortList)
+        return {target, -1};
+    return {target, owner->IndexOf(target)};
+}
+
 CQvRecord* FindLinkedRecord(const CQvRecordList* list, const CQvRecord* target)
 {
     if (!list || !target)
         return nullptr;
-    // The result lists keep a record per load case or combination in the
-    // order of their lists, so the record is looked for first where the
-    // target stands in its own list.
-    const CQvRecordList* owner = target->GetOwnerList();
-    if (owner && owner->GetCount() <= kShortList) {
-        CQvRecord* candidate = list->GetAt(owner->IndexOf(target));
+    const int index = LinkTargetOf(target).index;
+    if (index >= 0) {
+        CQvRecord* candidate = list->GetAt(index);
         if (candidate && candidate->GetRecordPtr(0) == target)
             return candidate;
     }

@@ -4,9 +4,13 @@
 // combination in a list of its owner.
 #pragma once
 
+#include "framework/model/CQvRecord.h"
+#include "framework/model/CQvRecordList.h"
+
+#include <cstddef>
+#include <vector>
+
 class CQvDataSource;
-class CQvRecord;
-class CQvRecordList;
 
 // Record number index of the run record's list of the type; null for an
 // index outside the list (-1 among them) or a model without that list.
@@ -17,6 +21,41 @@ CQvRecord* RunListRecordAt(const CQvDataSource* source, int typeId, int index);
 // combination, so the record at the target's own index in its list is taken
 // when it points to the target; otherwise the first in list order.
 CQvRecord* FindLinkedRecord(const CQvRecordList* list, const CQvRecord* target);
+
+// A record that result records point to, with the index at which
+// FindLinkedRecord looks first (-1: none, the record is looked for in list
+// order).
+struct LinkTarget {
+    const CQvRecord* record = nullptr;
+    int index = -1;
+};
+LinkTarget LinkTargetOf(const CQvRecord* target);
+
+// The record of the list linked to each target in turn, as FindLinkedRecord
+// answers it (null where there is none): visit(i, record) for target i. The
+// list is walked once while the targets' indices rise, so the records of a
+// station for every load case in order cost one pass over its list.
+template <class Visit>
+void ForEachLinkedRecord(const CQvRecordList* list, const std::vector<LinkTarget>& targets, Visit visit)
+{
+    POSITION pos = list ? list->GetHeadPosition() : nullptr;
+    int at = 0; // the index of the record at pos
+    for (size_t i = 0; i < targets.size(); ++i) {
+        const LinkTarget& target = targets[i];
+        CQvRecord* found = nullptr;
+        if (list && target.record && target.index >= at) {
+            for (; pos && at < target.index; ++at)
+                list->GetNextRecord(pos);
+            CQvRecord* candidate = list->GetRecordAt(pos);
+            found = candidate && candidate->GetRecordPtr(0) == target.record
+                        ? candidate
+                        : FindLinkedRecord(list, target.record);
+        } else if (list && target.record) {
+            found = FindLinkedRecord(list, target.record);
+        }
+        visit(i, found);
+    }
+}
 
 // A new record at the end of the list (index -1) or before the record at the
 // index, with its pointer field 0 set to the target; null when the list

@@ -205,6 +205,18 @@ TEST_F(Trees, ItemsKeepTextImagesDataAndTheirPlaces)
     EXPECT_EQ(Heard(), (std::vector<std::string>{"deleted 3", "deleted 1"}));
 }
 
+TEST_F(Trees, ADestroyedTreeTellsOfEachItemItHeld)
+{
+    // The parent frees what the items' data hold; a tree that went without
+    // telling left it pointing at a freed tree.
+    HTREEITEM model = Insert("Modell", 1);
+    Insert("Felt 1", 2, Insert("Felter", 3, model));
+    m_tree.SelectItem(model);
+    Heard().clear();
+    m_tree.DestroyWindow();
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"deleted 2", "deleted 3", "deleted 1"}));
+}
+
 TEST_F(Trees, SelectionMovesOnlyWithTheParentsConsent)
 {
     HTREEITEM model = Insert("Modell", 1);
@@ -301,11 +313,16 @@ protected:
     {
         Heard().push_back("view saw " + std::to_string(reinterpret_cast<NMTREEVIEW*>(header)->itemNew.lParam));
     }
+    void OnDeleteItem(NMHDR* header, LRESULT*)
+    {
+        Heard().push_back("view deleted " + std::to_string(reinterpret_cast<NMTREEVIEW*>(header)->itemOld.lParam));
+    }
     DECLARE_MESSAGE_MAP()
 };
 IMPLEMENT_DYNCREATE(CProjectTreeView, CTreeView)
 BEGIN_MESSAGE_MAP(CProjectTreeView, CTreeView)
     ON_NOTIFY_REFLECT(TVN_SELCHANGED, OnSelChanged)
+    ON_NOTIFY_REFLECT(TVN_DELETEITEM, OnDeleteItem)
 END_MESSAGE_MAP()
 
 } // namespace
@@ -325,5 +342,7 @@ TEST(TreeViews, TheViewGetsItsTreesNotificationsBack)
     HTREEITEM item = tree.InsertItem(TVIF_TEXT | TVIF_PARAM, "Bjelke", 0, 0, 0, 0, 42, TVI_ROOT, TVI_LAST);
     EXPECT_TRUE(tree.SelectItem(item));
     EXPECT_EQ(Heard(), (std::vector<std::string>{"view saw 42"}));
+    // The view hears of its items going with its frame as well.
     frame->DestroyWindow(); // the frame and its view delete themselves
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"view saw 42", "view deleted 42"}));
 }

@@ -376,10 +376,17 @@ void CDrawObject::DrawLoadArrow(double x1, double y1, double x2, double y2, cons
     }
 }
 
-void CDrawObject::DrawFrameLoadArrow(double x1, double y1, double x2, double y2, const CString& kind)
+void CDrawObject::DrawFrameLoadArrow(double x1, double y1, double x2, double y2, const CString& kind,
+                                     bool reportForm)
 {
     if (!m_pDC)
         return;
+    if (reportForm) {
+        const double top = std::trunc(y1);
+        y1 = y2;
+        y2 = top;
+    }
+    const double factor = reportForm ? 0.1 : 0.15;
     const double ex = x1 - x2;
     const double ey = y1 - y2;
     const double dy = y2 - y1;
@@ -387,19 +394,22 @@ void CDrawObject::DrawFrameLoadArrow(double x1, double y1, double x2, double y2,
         SetPenWidth(2);
         DrawLine(x1, y1, x2, y2);
         SetPenWidth(1);
-        DrawArrowHead(x2, y2, ex, ey, 0.15);
+        DrawArrowHead(x2, y2, ex, ey, factor);
         if (kind == "moment")
             DrawArrowHead(x2 + 0.3 * ex, y2 + 0.3 * ey, ex, ey, 0.1);
     } else if (kind == "T") {
         const double ym = y1 + dy / 2;
-        const double q = 0.15 * dy;
+        const double q = factor * dy;
         const POINT head[3] = {Truncated(x1, ym), Truncated(x1 - q, ym - q), Truncated(x1 + q, ym - q)};
         DrawPolygon(head, 3);
         DrawTurningArrow(x1, y1, x2, y2);
     } else if (kind == "-T") {
+        // The head at the arc's start; on the page it points the other way along x.
         const double xm = x1 + (x2 - x1) / 2;
-        const double q = 0.15 * dy;
-        const POINT head[3] = {Truncated(xm, y2), Truncated(xm + q, y2 + q), Truncated(xm + q, y2 - q)};
+        const double q = factor * dy;
+        const double side = reportForm ? -1 : 1;
+        const POINT head[3] = {Truncated(xm, y2), Truncated(xm + side * q, y2 + side * q),
+                               Truncated(xm + side * q, y2 - side * q)};
         DrawPolygon(head, 3);
         DrawTurningArrow(x1, y1, x2, y2);
     }
@@ -479,4 +489,38 @@ int CDrawObject::RoundToNearest(double value)
     else if (fraction <= -0.5)
         whole -= 1;
     return static_cast<int>(whole);
+}
+
+void CDrawObject::DrawShadedQuad(const POINT corners[4], int n, double vs, double ve)
+{
+    const POINT& C0 = corners[0];
+    const POINT& C1 = corners[1];
+    const POINT& C2 = corners[2];
+    const POINT& C3 = corners[3];
+    auto length = [](const POINT& a, const POINT& b) { return std::hypot(double(b.x - a.x), double(b.y - a.y)); };
+    if (!m_pDC || n < 1 || (length(C0, C1) == 0 && length(C3, C2) == 0))
+        return;
+    if (length(C0, C3) < 0.01 && length(C1, C2) < 0.01)
+        return;
+    const double dAx = double(C1.x - C0.x) / n, dAy = double(C1.y - C0.y) / n;
+    const double dBx = double(C2.x - C3.x) / n, dBy = double(C2.y - C3.y) / n;
+    POINT a = C0, b = C3;
+    for (int i = 1; i <= n; ++i) {
+        const POINT a2{C0.x + RoundToNearest(i * dAx), C0.y + RoundToNearest(i * dAy)};
+        const POINT b2{C3.x + RoundToNearest(i * dBx), C3.y + RoundToNearest(i * dBy)};
+        const double v = n < 2 ? vs : vs + (ve - vs) * (i - 1) / (n - 1);
+        const COLORREF color = StressColor(v);
+        SetBrushColor(color);
+        SetPenColor(color);
+        const POINT strip[4] = {a, a2, b2, b};
+        DrawPolygon(strip, 4);
+        a = a2;
+        b = b2;
+    }
+    SetPenColor(RGB(0, 0, 0));
+    SetPenWidth(1);
+    DrawLine(C0.x, C0.y, C1.x, C1.y);
+    DrawLine(C1.x, C1.y, C2.x, C2.y);
+    DrawLine(C2.x, C2.y, C3.x, C3.y);
+    DrawLine(C3.x, C3.y, C0.x, C0.y);
 }

@@ -94,8 +94,11 @@ public:
                        double g);
     // "force", "moment" or "T" (a turning arrow) from the tail to the tip.
     void DrawLoadArrow(double x1, double y1, double x2, double y2, const CString& kind);
-    // The same with the heads of the frame-corner pictures, and "-T".
-    void DrawFrameLoadArrow(double x1, double y1, double x2, double y2, const CString& kind);
+    // The same with the heads of the frame-corner pictures, and "-T". The
+    // report form mirrors the arrow for a page whose y grows upward (the two
+    // y exchanged) and draws every head with the factor 0.1.
+    void DrawFrameLoadArrow(double x1, double y1, double x2, double y2, const CString& kind,
+                            bool reportForm = false);
     // n strokes of the length at right angles to the line, spread from its
     // first point to its second (one stroke at the middle).
     void DrawTicks(double x1, double y1, double x2, double y2, int n, double length);
@@ -106,6 +109,10 @@ public:
     void DrawColorLegend(double x, double y, double size, double first, double last, bool reportForm = false);
     // Halves away from zero.
     static int RoundToNearest(double value);
+    // Fills the quadrilateral C0 C1 C2 C3 with n strips from the edge C0-C3
+    // to the edge C1-C2, coloured from the stress ratio vs to ve, each strip
+    // outlined in its own colour; then the whole outlined in black, width 1.
+    void DrawShadedQuad(const POINT corners[4], int n, double vs, double ve);
 
 protected:
     CDC* GetDC() const { return m_pDC; }

@@ -1,6 +1,9 @@
 #include "programs/rozezud/drawings/ReportComposer.h"
 #include "programs/rozezud/drawings/CDrawForce.h"
 #include "programs/rozezud/drawings/CDrawGeo.h"
+#include "programs/rozezud/drawings/CDrawGeoFrame.h"
+#include "programs/rozezud/drawings/CDrawRammeForce.h"
+#include "programs/rozezud/drawings/CDrawRammeReinfr.h"
 #include "programs/rozezud/drawings/CDrawReinfr.h"
 #include "programs/rozezud/drawings/CDrawStressField.h"
 #include "programs/rozezud/drawings/CDrawText.h"
@@ -54,6 +57,22 @@ void DrawPicture(const ReportPicture& picture, const CDiskDoc* doc, CDC* dc)
         model.DrawOn(dc);
         break;
     }
+    case ReportPicture::FrameGeometry: {
+        CDrawGeoFramer geometry(picture.box, doc);
+        geometry.DrawOn(dc);
+        break;
+    }
+    case ReportPicture::FrameLoads: {
+        CDrawRammeForcer loads(picture.box, doc);
+        loads.DrawOn(dc);
+        break;
+    }
+    case ReportPicture::FrameReinforcement: {
+        const RECT& b = picture.box;
+        CDrawRammeReinfr reinforcement(b.left, b.top, b.right, b.bottom, doc);
+        reinforcement.DrawOn(dc);
+        break;
+    }
     }
 }
 
@@ -73,6 +92,18 @@ std::vector<ReportPicture> CReportComposer::CorbelPictures(const RECT& b, int pa
         return {
             {ReportPicture::SecondaryReinforcement, RECT{right(0.65), Down(b, 0.1), right(0.9), Down(b, 0.4)}},
             {ReportPicture::StrutAndTie, RECT{right(0.1), Down(b, 0.6), right(0.7), Down(b, 0.95)}},
+        };
+    return {};
+}
+
+std::vector<ReportPicture> CReportComposer::FrameCornerPictures(const RECT& b, int page)
+{
+    auto middle = [&](double f) { return static_cast<int>(f * (b.left + b.right)); };
+    if (page == 1)
+        return {
+            {ReportPicture::FrameGeometry, RECT{middle(0.55), Down(b, 0.08), b.right, Down(b, 0.28)}},
+            {ReportPicture::FrameLoads, RECT{middle(0.52), Down(b, 0.25), b.right, Down(b, 0.6)}},
+            {ReportPicture::FrameReinforcement, RECT{middle(0.53), Down(b, 0.55), b.right, Down(b, 0.9)}},
         };
     return {};
 }
@@ -117,6 +148,9 @@ int CReportComposer::ComposePage(const CDiskDoc* doc, int mode, const RECT& box,
     }
     if (doc->m_nElementType == ELEMENT_CORBEL)
         for (const ReportPicture& picture : CorbelPictures(box, page))
+            DrawPicture(picture, doc, dc);
+    else if (doc->m_nElementType == ELEMENT_FRAME_CORNER)
+        for (const ReportPicture& picture : FrameCornerPictures(box, page))
             DrawPicture(picture, doc, dc);
     return 2;
 }

@@ -23,7 +23,16 @@ struct ReportFonts {
 
 // A picture of a report page and its box.
 struct ReportPicture {
-    enum Kind { Geometry, Loads, PrimaryReinforcement, SecondaryReinforcement, StrutAndTie };
+    enum Kind {
+        Geometry,
+        Loads,
+        PrimaryReinforcement,
+        SecondaryReinforcement,
+        StrutAndTie,
+        FrameGeometry,
+        FrameLoads,
+        FrameReinforcement
+    };
     Kind kind;
     RECT box;
 };
@@ -40,4 +49,6 @@ public:
 
     // The corbel pictures of a report page, in the order they are drawn.
     static std::vector<ReportPicture> CorbelPictures(const RECT& textBox, int page);
+    // The frame-corner pictures of a report page, in the order they are drawn.
+    static std::vector<ReportPicture> FrameCornerPictures(const RECT& textBox, int page);
 };

@@ -2,6 +2,7 @@
 #include "programs/rozezud/shell/CInputDoc.h"
 
 #include "programs/rozezud/drawings/CDrawing.h"
+#include "programs/rozezud/drawings/CDrawingRamme.h"
 
 #include "platform/gdi/CDC.h"
 
@@ -129,11 +130,17 @@ void CPlotView::OnInitialUpdate()
 {
     CView::OnInitialUpdate();
     auto* doc = dynamic_cast<CInputDoc*>(GetDocument());
-    if (!doc || doc->GetDiskDoc()->m_nElementType != ELEMENT_CORBEL)
+    if (!doc)
+        return;
+    const int element = doc->GetDiskDoc()->m_nElementType;
+    if (element != ELEMENT_CORBEL && element != ELEMENT_FRAME_CORNER)
         return;
     if (m_pDrawObject)
         m_pDrawObject->AttachToView(nullptr);
-    m_pOwnedDrawing = std::make_unique<CDrawing>(doc->GetDiskDoc());
+    if (element == ELEMENT_CORBEL)
+        m_pOwnedDrawing = std::make_unique<CDrawing>(doc->GetDiskDoc());
+    else
+        m_pOwnedDrawing = std::make_unique<CDrawingRamme>(doc->GetDiskDoc());
     m_pOwnedDrawing->AttachToView(this);
 }
 

@@ -1,5 +1,6 @@
 // The plot pane of a document window (upper right): it shows the drawing of
-// the document's element (a corbel's CDrawing) in the plot mode the frame's
+// the document's element (a corbel's CDrawing, a frame corner's
+// CDrawingRamme) in the plot mode the frame's
 // Plot commands set, fitted to the pane, and zooms about a clicked point,
 // pans and zooms to a dragged rectangle with the mouse tools.
 //

@@ -1,5 +1,7 @@
 #include "programs/rozezud/shell/CPropGeoRamme.h"
 
+#include "programs/rozezud/drawings/CDrawGeoFrame.h"
+
 #include "programs/rozezud/calculation/CDiskDoc.h"
 #include "programs/rozezud/calculation/NumberText.h"
 #include "programs/rozezud/shell/CInputDoc.h"
@@ -116,4 +118,10 @@ void CPropGeoRamme::OnJoint(UINT nID)
     ResetResults();
     TellDocument(HINT_GEOMETRY);
     InvalidatePicture(FALSE);
+}
+
+void CPropGeoRamme::DrawPicture(CDC* pDC, const CRect& box)
+{
+    CDrawGeoFrame picture(box, m_pInputDoc ? m_pInputDoc->GetDiskDoc() : nullptr);
+    picture.DrawOn(pDC);
 }

@@ -34,6 +34,8 @@ public:
     int m_nVariant = 1;
 
 protected:
+    // The frame corner drawn afresh in the picture box on every paint.
+    void DrawPicture(CDC* pDC, const CRect& box) override;
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnChangeDimension(UINT nID);

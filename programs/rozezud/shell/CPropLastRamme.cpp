@@ -1,5 +1,7 @@
 #include "programs/rozezud/shell/CPropLastRamme.h"
 
+#include "programs/rozezud/drawings/CDrawRammeForce.h"
+
 #include "programs/rozezud/calculation/CDiskDoc.h"
 #include "programs/rozezud/calculation/NumberText.h"
 #include "programs/rozezud/shell/CInputDoc.h"
@@ -83,4 +85,10 @@ void CPropLastRamme::OnChangeLoad(UINT nID)
         if (field.id == static_cast<int>(nID))
             OnNumericEdit(field.id, *field.buffer, field.value, kSectionForce);
     }
+}
+
+void CPropLastRamme::DrawPicture(CDC* pDC, const CRect& box)
+{
+    CDrawRammeForce picture(box, m_pInputDoc ? m_pInputDoc->GetDiskDoc() : nullptr);
+    picture.DrawOn(pDC);
 }

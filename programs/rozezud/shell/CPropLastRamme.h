@@ -24,6 +24,8 @@ public:
     CString m_strV1b;
 
 protected:
+    // The frame corner and its loads drawn afresh in the picture box on every paint.
+    void DrawPicture(CDC* pDC, const CRect& box) override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnChangeLoad(UINT nID);
 

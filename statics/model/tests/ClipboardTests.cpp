@@ -256,7 +256,10 @@ std::vector<Payload> Payloads()
          [](BeamModel& m) { return Columns(m)->Paste(Clipboard()); }, ColumnGeometries},
         {"load cases", StaticsFormat::kAllLoadCases,
          [](BeamModel& m) { return ToClipboard(m.run->GetLoadCaseList()->CopyToClipboard()); },
-         [](BeamModel& m) { return m.run->GetLoadCaseList()->Paste(Clipboard()); }, LoadCases},
+         [](BeamModel& m) {
+             return m.run->GetLoadCaseList()->Paste(Clipboard()) ? QvPasteResult::kPasted : QvPasteResult::kFailed;
+         },
+         LoadCases},
         {"section geometries", StaticsFormat::kAllSectionGeometries,
          [](BeamModel& m) { return ToClipboard(m.run->GetSectionGeometries()->CopyToClipboard()); },
          [](BeamModel& m) { return m.run->GetSectionGeometries()->Paste(Clipboard()); }, SectionGeometries},
@@ -308,7 +311,7 @@ TEST(Clipboard, ThePastedModelHasItsOwnPositionsAndSelfWeight)
 
     // The self-weight case gets its loads from the target's spans.
     ASSERT_TRUE(ToClipboard(source.run->GetLoadCaseList()->CopyToClipboard()));
-    ASSERT_EQ(target.run->GetLoadCaseList()->Paste(Clipboard()), QvPasteResult::kPasted);
+    ASSERT_TRUE(target.run->GetLoadCaseList()->Paste(Clipboard()));
     auto* selfWeight = dynamic_cast<CEgenLastKBRec*>(target.run->GetLoadCases()->GetAt(1));
     ASSERT_NE(selfWeight, nullptr);
     ASSERT_EQ(selfWeight->GetLoads()->GetCount(), 3);

@@ -136,7 +136,9 @@ TEST(Combinations, EvaluationWalksTheEntriesAndStopsAtTheFirstFailure)
     CEnkKombQvRec* spanwise = AddEntry(combination, live);
     spanwise->PutInt(EK_VARIABLE_SPANWISE, EK_CRITERION);
     EXPECT_EQ(combination->Evaluate(0), 1);
-    EXPECT_EQ(combination->EvaluateByFactor(0), 1);
+    // By plain factors the span-wise criterion is no kind a load case can
+    // be added with.
+    EXPECT_EQ(combination->EvaluateByFactor(0), 0);
 
     // The span-wise entry takes the generated combination of its load case.
     CQvRecordList* generated = model.run->GetGeneratedCombinations();
@@ -145,6 +147,7 @@ TEST(Combinations, EvaluationWalksTheEntriesAndStopsAtTheFirstFailure)
     EXPECT_EQ(live->GetGeneratedCombination(EK_VARIABLE_SPANWISE), g);
     EXPECT_EQ(live->GetGeneratedCombination(EK_VARIABLE_TOTAL), nullptr);
     EXPECT_EQ(combination->Evaluate(0), 1);
+    EXPECT_EQ(combination->EvaluateByFactor(0), 1);
 
     // An entry whose load case is gone fails the evaluation.
     AddEntry(combination, nullptr);
@@ -202,4 +205,45 @@ TEST(Combinations, LoadOfAnotherTypeKeepsOnlyWhatItUses)
     CQvRecord* uniform = point->ChangeKind(LT_UNIFORM, EL_TYPE);
     EXPECT_EQ(uniform->GetFloat(EL_X1), 0.0f);
     EXPECT_EQ(uniform->GetFloat(EL_Q1), 4.0f);
+}
+
+TEST(Combinations, KindChangeBetweenLimitStatesSetsTheLongTermValuesAgain)
+{
+    // A program that gives its own long-term values (as the concrete data
+    // of the beam design program do).
+    class CServiceRun : public CStatBjelkQvRec {
+    public:
+        bool GetEntryServiceValues(float& share, float& crack) override
+        {
+            share = 0.4f;
+            crack = 0.64f;
+            return true;
+        }
+    };
+    BeamModel model(new CServiceRun);
+    CKombKBRec* combination = model.AddCombination(KB_KIND_ULS);
+    CEnkKombQvRec* permanent = AddEntry(combination, model.AddLoadCase("G"));
+    CEnkKombQvRec* variable = AddEntry(combination, model.AddLoadCase("Q"));
+    variable->PutInt(EK_VARIABLE_TOTAL, EK_CRITERION);
+    for (CEnkKombQvRec* entry : {permanent, variable}) {
+        entry->PutFloat(0.3f, EK_LONG_TERM);
+        entry->PutFloat(0.58f, EK_CRACK_LOAD);
+    }
+    struct Case {
+        int kind;
+        float variableShare, permanentShare;
+    };
+    // 0 -> 1: the program's values for the variable entry, the defaults for
+    // the permanent one; 1 -> 8 stays within the serviceability kinds; 8 ->
+    // 0 the defaults.
+    for (const Case c : {Case{KB_KIND_SLS, 0.4f, 1.0f}, Case{KB_KIND_DISPLACEMENTS_ONLY, 0.4f, 1.0f},
+                         Case{KB_KIND_ULS, 1.0f, 1.0f}}) {
+        if (c.kind == KB_KIND_DISPLACEMENTS_ONLY)
+            variable->PutFloat(0.2f, EK_LONG_TERM); // a value of the user's that stays
+        combination->SetInt(c.kind, kTyped, nullptr, KB_KIND);
+        const float expected = c.kind == KB_KIND_DISPLACEMENTS_ONLY ? 0.2f : c.variableShare;
+        EXPECT_FLOAT_EQ(variable->GetFloat(EK_LONG_TERM), expected) << c.kind;
+        EXPECT_FLOAT_EQ(permanent->GetFloat(EK_LONG_TERM), c.permanentShare) << c.kind;
+    }
+    EXPECT_FLOAT_EQ(variable->GetFloat(EK_CRACK_LOAD), 1.0f);
 }

@@ -212,25 +212,18 @@ TEST(Displacements, NothingToComputeWithoutServiceabilityCombinations)
 
 TEST(Displacements, ASimplySupportedSpanUnderAUniformLoad)
 {
-    // 10 kN/m over 6000 mm: 5 q L^4 / (384 EI) = 1.5625 mm downward, which
-    // the curvature lumped at 21 stations gives within 0.3 %. The
-    // combination takes the load case's moments (N mm) in kNm.
+    // 10 kN/m over 6000 mm as a permanent load: 5 q L^4 / (384 EI) =
+    // 1.5625 mm downward in every pass, which the curvature lumped at 21
+    // stations gives within 0.3 %.
     BeamModel model;
     model.AddGeometry();
     model.AppendSpan(6000.0f);
     CLastKBRec* q = model.AddLoadCase("q");
     model.AddLoad(q, LT_UNIFORM, 0, 0.0f, 0.0f, 10.0f);
     CKombKBRec* sls = model.AddCombination(KB_KIND_SLS);
+    model.AddEntry(sls, q, 0, 1.0f, 1.0f);
     ASSERT_EQ(model.run->SolveStiffness(), 1);
-    CQvRecordList* stations = model.Span(0)->GetStations();
-    ASSERT_EQ(stations->GetCount(), 21);
-    for (int i = 0; i < stations->GetCount(); ++i) {
-        CQvTverrElem* station = model.Span(0)->GetStation(i);
-        const float moment = model.Station(0, station->GetPosition(), q)->GetValue(1) / 1.0e6f;
-        CQvRecord* result = station->GetCombinationResult(sls, -1);
-        for (const int fieldId : {1, 4, 13})
-            result->PutFloat(moment, fieldId);
-    }
+    ASSERT_EQ(model.Span(0)->GetStations()->GetCount(), 21);
     ASSERT_EQ(model.run->ComputeDisplacements(), 1);
 
     const double expected = -5.0 * 10.0 * std::pow(6000.0, 4) / (384.0 * kEI);
@@ -240,5 +233,6 @@ TEST(Displacements, ASimplySupportedSpanUnderAUniformLoad)
         EXPECT_NEAR(mid->GetFloat(fieldId), expected, 0.003 * std::fabs(expected)) << fieldId;
     auto* span = static_cast<CForskyFeltKBRec*>(model.Span(0)->GetList(ST_LIST_SPAN_DISPLACEMENTS)->GetAt(1));
     EXPECT_NEAR(span->GetValue(3), expected, 0.003 * std::fabs(expected));
+    EXPECT_NEAR(span->GetValue(2), expected, 0.003 * std::fabs(expected));
     EXPECT_NEAR(span->GetValue(1), 0.0, 1e-6);
 }

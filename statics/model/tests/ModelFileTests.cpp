@@ -8,7 +8,10 @@
 #include "platform/base/CMemFile.h"
 #include "statics/model/CEnkKombQvRec.h"
 #include "statics/model/CEnkLastQvRec.h"
+#include "statics/model/CFeltKreftKBRec.h"
 #include "statics/model/CGenForskyFeltRec.h"
+#include "statics/model/CKombinasjonerKBList.h"
+#include "statics/model/CStaBjeBerRec.h"
 #include "statics/model/CLoadTypes.h"
 #include "statics/model/CQvKEndKreftRec.h"
 #include "statics/model/CQvKStivhetRec.h"
@@ -192,6 +195,34 @@ TEST(ModelFile, SavedModelReadsBackWithEveryRecordAndPointerAndSavesTheSameBytes
     auto* added = static_cast<CStavQvElem*>(readSpans->GetRecordAt(readSpans->AddTail(nullptr)));
     EXPECT_EQ(added->GetStartNode(), nodes->GetAt(3));
     EXPECT_EQ(nodes->GetCount(), 5);
+}
+
+TEST(ModelFile, CalculatedModelReopenedAndCalculatedAgainGivesTheSameResults)
+{
+    BeamModel model;
+    BuildModel(model);
+    auto* combinations = dynamic_cast<CKombinasjonerKBList*>(model.run->GetCombinations());
+    ASSERT_NE(combinations, nullptr);
+    EXPECT_EQ(combinations->GenerateUlsCombinations(), 2);
+    EXPECT_EQ(combinations->GenerateSlsCombinations(), 3);
+    // As the calculation command does: the run's bits become the
+    // document's.
+    auto* options = dynamic_cast<CStaBjeBerRec*>(model.run->GetCalcOptionsList()->GetAt(0));
+    ASSERT_NE(options, nullptr);
+    ASSERT_EQ(model.doc.SetCalcState(options->Calculate()), 6);
+    EXPECT_TRUE(TestResponder().Shown().empty());
+    auto* envelope = dynamic_cast<CFeltKreftKBRec*>(
+        static_cast<CStavQvElem*>(model.run->GetSpans()->GetAt(1))->GetSpanForces()->GetAt(ST_ENVELOPE_ULS));
+    ASSERT_NE(envelope, nullptr);
+    EXPECT_LT(envelope->GetValue(2), -10.0f);
+    const Bytes saved = Store(*model.run, model.doc);
+
+    ReadModel read(saved);
+    EXPECT_EQ(Store(*read.run, read.doc), saved);
+    auto* readOptions = dynamic_cast<CStaBjeBerRec*>(read.run->GetCalcOptionsList()->GetAt(0));
+    ASSERT_NE(readOptions, nullptr);
+    ASSERT_EQ(read.doc.SetCalcState(readOptions->Calculate()), 6);
+    EXPECT_EQ(Store(*read.run, read.doc), saved);
 }
 
 namespace {

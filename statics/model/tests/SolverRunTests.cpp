@@ -10,6 +10,7 @@
 #include "statics/model/CLoadTypes.h"
 #include "statics/model/CQvMatrise.h"
 #include "statics/model/CQvTverrElem.h"
+#include "statics/model/CTKombKBSnittRec.h"
 #include "statics/model/CTverrKBList.h"
 #include "statics/model/StaticsListTypes.h"
 
@@ -363,4 +364,75 @@ TEST(SolverRun, ASpanwiseEntrySolvesTheLoadOfEachSpanAsATemporaryLoadCase)
     // Nor the records the spans and nodes made for the temporary cases.
     EXPECT_EQ(model.Span(0)->GetEndForces()->GetCount(), 1);
     EXPECT_EQ(model.Node(1)->GetList(ST_LIST_LOAD_CASE_SUPPORTS)->GetCount(), 1);
+}
+
+namespace {
+
+// Every value of every station's load-case and combination records, span
+// by span in station order.
+std::vector<float> AllStationValues(const BeamModel& model)
+{
+    std::vector<float> values;
+    for (int s = 0; s < model.SpanCount(); ++s) {
+        CQvRecordList* stations = model.Span(s)->GetStations();
+        for (POSITION pos = stations->GetHeadPosition(); pos;) {
+            auto* station = static_cast<CQvTverrElem*>(stations->GetNextRecord(pos));
+            for (POSITION at = station->GetLoadCaseResults()->GetHeadPosition(); at;) {
+                auto* record = dynamic_cast<CTLastKBSnittRec*>(station->GetLoadCaseResults()->GetNextRecord(at));
+                for (int id = 1; id <= 3; ++id)
+                    values.push_back(record ? record->GetValue(id) : -1.0f);
+            }
+            for (POSITION at = station->GetCombinationResults()->GetHeadPosition(); at;) {
+                auto* record = dynamic_cast<CTKombKBSnittRec*>(station->GetCombinationResults()->GetNextRecord(at));
+                for (int id = 1; id <= 18; ++id)
+                    values.push_back(record ? record->GetValue(id) : -1.0f);
+            }
+        }
+    }
+    return values;
+}
+
+} // namespace
+
+TEST(SolverRun, AllLoadCasesTogetherGiveTheSectionForcesOfEachAlone)
+{
+    // The run computes the section forces of all load cases station by
+    // station, and the combinations station by station; each load case
+    // computed alone and each combination evaluated entry by entry over
+    // the whole beam must give the very same numbers.
+    BeamModel model;
+    BuildBeam(model, {5000.0f, 6000.0f, 4000.0f, 5500.0f}, {ST_FIXED});
+    model.Node(2)->PutInt(ST_SPRING, KO_TYPE);
+    model.Node(2)->PutFloat(3e10f, KO_SPRING);
+    CLastKBRec* g = model.AddLoadCase("g");
+    for (int s = 0; s < 4; ++s)
+        model.AddLoad(g, LT_UNIFORM, s, 0.0f, 0.0f, 4.0f + s);
+    model.AddLoad(g, LT_TRAPEZOID, 0, 3500.0f, 4000.0f, 2.0f, 7.0f); // over the end of span 0
+    CLastKBRec* p = model.AddLoadCase("p");
+    model.AddLoad(p, LT_POINT, 1, 1234.0f, 0.0f, 30.0f);
+    model.AddLoad(p, LT_MOMENT, 2, 2500.0f, 0.0f, 12.0f);
+    model.AddLoad(p, LT_POINT, 3, 4000.0f, 0.0f, 18.0f);
+    model.AddLoad(p, LT_UNIFORM, 1, 500.0f, 3000.0f, 6.0f);
+    CLastKBRec* t = model.AddLoadCase("t");
+    model.AddLoad(t, LT_TRAPEZOID, 1, 7000.0f, 1500.0f, 3.0f, 9.0f); // lies on span 2
+    model.AddLoad(t, LT_TRAPEZOID, 1, 5000.0f, 6000.0f, 8.0f, 1.0f); // over two span ends
+    for (const int kind : {KB_KIND_ULS, KB_KIND_SLS}) {
+        CKombKBRec* combination = model.AddCombination(kind);
+        model.AddEntry(combination, g, EK_PERMANENT, 1.2f, 1.0f);
+        model.AddEntry(combination, p, EK_VARIABLE_TOTAL, 1.5f, 0.0f, 0.7f);
+        model.AddEntry(combination, t, EK_VARIABLE_TOTAL, 1.5f, 0.0f, 0.5f);
+        model.AddEntry(combination, p, EK_VARIABLE_TOTAL, 1.1f, 0.0f, 0.3f);
+    }
+    ASSERT_EQ(model.run->SolveStiffness(), 1);
+    const std::vector<float> together = AllStationValues(model);
+    EXPECT_NE(model.Station(2, 0.0f, t)->GetValue(2), 0.0f);
+    EXPECT_NE(model.Station(3, 0.0f, t)->GetValue(2), 0.0f);
+
+    for (CLastKBRec* loadCase : {g, p, t})
+        loadCase->ComputeSections();
+    for (int i = 0; i < model.run->GetCombinations()->GetCount(); ++i)
+        ASSERT_EQ(static_cast<CKombQvRec*>(model.run->GetCombinations()->GetAt(i))->Evaluate(0), 1);
+    EXPECT_EQ(AllStationValues(model), together);
+    EXPECT_EQ(g->GetSplitLoads()->GetCount(), 0);
+    EXPECT_EQ(t->GetSplitLoads()->GetCount(), 0);
 }

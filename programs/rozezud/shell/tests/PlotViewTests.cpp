@@ -4,6 +4,10 @@
 #include "programs/rozezud/shell/tests/RozezudProgram.h"
 
 #include "programs/rozezud/drawings/CDrawing.h"
+#include "programs/rozezud/drawings/CDrawingRamme.h"
+
+#include "programs/rozezud/calculation/CDiskDoc.h"
+#include "programs/rozezud/shell/CInputDoc.h"
 #include "programs/rozezud/shell/CPlotView.h"
 #include "programs/rozezud/shell/RozezudIds.h"
 
@@ -104,4 +108,36 @@ TEST_F(RozezudPlotView, ResizingKeepsTheTopLeftCorner)
     EXPECT_EQ(plot->GetOffset(), offset);
     EXPECT_EQ(plot->GetScale(), scale);
     EXPECT_EQ(plot->GetViewportSize(), CSize(int(300 * scale), int(200 * scale)));
+}
+
+// A frame corner's plot pane draws its own drawing in all four modes; the
+// loads, reinforcement and stress field of an L-shaped corner follow a
+// calculation. The pictures are for a look at each mode.
+TEST_F(RozezudPlotView, TheFrameCornerPlotInItsFourModes)
+{
+    ASSERT_TRUE(Start());
+    MainFrame()->MoveWindow(0, 0, 1200, 900);
+    ActiveFrame()->MDIMaximize();
+    Process();
+    CPlotView* plot = ActiveFrame()->GetPlotPane();
+    ASSERT_NE(plot, nullptr);
+    ASSERT_NE(dynamic_cast<CDrawingRamme*>(plot->GetDrawObject()), nullptr);
+    for (double M1 : {220.0, -220.0}) {
+        ActiveDocument()->GetDiskDoc()->GetRammeDoc()->M1 = M1;
+        Command(ID_CALCULATE);
+        Process();
+        const CRammeRes& r = *ActiveDocument()->GetDiskDoc()->GetRammeRes();
+        ASSERT_GE(r.Itres.NodeValues[CItres::kExtent1], 0.1) << M1;
+        EXPECT_EQ(r.SignCase >= 4, M1 < 0);
+        const UINT modes[] = {ID_PLOT_GEOMETRY, ID_PLOT_LOADS, ID_PLOT_REINFORCEMENT, ID_PLOT_STRESS_FIELD};
+        for (int mode = 1; mode <= 4; ++mode) {
+            Command(modes[mode - 1]);
+            Process();
+            EXPECT_EQ(plot->m_nPlotMode, mode);
+            CString name;
+            name.Format("rozezud-rammeknute-plot-%d-%s", mode, M1 > 0 ? "positiv" : "negativ");
+            Picture(plot, name);
+        }
+    }
+    TestResponder().Reset();
 }

@@ -1,0 +1,117 @@
+#include "programs/rozezud/drawings/CDrawingRamme.h"
+#include "programs/rozezud/drawings/FrameCornerBars.h"
+#include "programs/rozezud/drawings/FrameCornerGeometry.h"
+#include "programs/rozezud/drawings/FrameCornerLoads.h"
+#include "programs/rozezud/drawings/FrameCornerOutline.h"
+#include "programs/rozezud/drawings/FrameCornerResults.h"
+#include "programs/rozezud/drawings/IPlotWindow.h"
+
+#include "programs/rozezud/calculation/CDiskDoc.h"
+
+#include <algorithm>
+#include <cmath>
+
+CDrawingRamme::CDrawingRamme(const CDiskDoc* doc) : m_pDoc(doc)
+{
+    SetSize(1000, 1000);
+    SetOrigin(500, 500);
+}
+
+int CDrawingRamme::PlotMode() const { return GetView() ? GetView()->GetPlotMode() : 0; }
+
+int CDrawingRamme::TextHeight(double s) const
+{
+    const double E0 = std::max(std::trunc(m_pDoc->GetModelHeight(0)), std::trunc(m_pDoc->GetModelWidth(0)));
+    return static_cast<int>(E0 * m_pDoc->m_dTextScale * s * 0.05);
+}
+
+void CDrawingRamme::Draw()
+{
+    SetPenColor(RGB(0, 0, 0));
+    SetPenWidth(1);
+    SetPenStyle(0);
+    if (!m_pDoc)
+        return;
+    const int mode = PlotMode();
+    const int f = mode == 1 ? 1 : 0;
+    const double s = 800 / std::max(m_pDoc->GetModelHeight(f), m_pDoc->GetModelWidth(f));
+    const CRammeDoc* d = m_pDoc->GetRammeDoc();
+    if (m_pDoc->m_nElementType != ELEMENT_FRAME_CORNER || !d || d->hy < 0.2 || d->hx < 0.2 || d->b < 0.2)
+        return;
+    const CRammeRes* r = m_pDoc->GetRammeRes();
+    const bool results = FrameResults::HasJoint(r);
+    POINT points[kFrameOutlinePoints];
+    switch (mode) {
+    case 1:
+        if (d->JointType == 1)
+            DrawGeometryL(*d, s, kX0, kY0);
+        else if (d->JointType == 2)
+            DrawGeometryT(*d, s, kX0, kY0);
+        break;
+    case 2:
+        if (d->JointType == 1 && results) {
+            DrawResultOutline(*d, *r, s, points);
+            DrawLoadsL(*d, s, kX0, kY0, 6, points);
+        } else if (d->JointType == 2) {
+            const int count = TOutlinePoints(*d, s, kX0, kY0, points);
+            DrawFrameOutline(*this, points, count);
+            DrawLoadsT(*d, s, kX0, kY0, count, points);
+        }
+        break;
+    case 3:
+        if (!results)
+            break;
+        DrawResultOutline(*d, *r, s, points);
+        DrawReinforcementNegativeMoment(*r, s, kX0, kY0);
+        DrawReinforcementPositiveMoment(*r, s, kX0, kY0);
+        break;
+    case 4: {
+        if (!results)
+            break;
+        DrawResultOutline(*d, *r, s, points);
+        // The colour legend in MPa below the column, as long as the column's
+        // part below the beam and a third more.
+        const double depth = points[4].y - points[2].y;
+        DrawColorLegend(points[2].x, points[4].y + depth, 1.3 * depth, r->Itres.ScaleMin * 0.000001,
+                        r->Itres.ScaleMax * 0.000001);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CDrawingRamme::DrawResultOutline(const CRammeDoc& d, const CRammeRes& r, double s, POINT* points)
+{
+    DrawFrameOutline(*this, points, JointOutlinePoints(d, r, s, kX0, kY0, points));
+}
+
+void CDrawingRamme::DrawGeometryL(const CRammeDoc& d, double s, double x0, double y0)
+{
+    DrawFrameGeometryL(*this, d, s, x0, y0, TextHeight(s), FrameGeometryForm::Plot);
+}
+
+void CDrawingRamme::DrawGeometryT(const CRammeDoc& d, double s, double x0, double y0)
+{
+    DrawFrameGeometryT(*this, d, s, x0, y0, TextHeight(s), FrameGeometryForm::Plot);
+}
+
+void CDrawingRamme::DrawLoadsL(const CRammeDoc& d, double s, double, double, int count, const POINT* points)
+{
+    DrawFrameLoadsL(*this, d, s, points, count, FrameLoadForm{0.5, TextHeight(s), false});
+}
+
+void CDrawingRamme::DrawLoadsT(const CRammeDoc& d, double s, double, double, int count, const POINT* points)
+{
+    DrawFrameLoadsT(*this, d, s, points, count, FrameLoadForm{0.5, TextHeight(s), false});
+}
+
+void CDrawingRamme::DrawReinforcementNegativeMoment(const CRammeRes& r, double s, double x0, double y0)
+{
+    FrameCornerBars(*this, *m_pDoc, r, s, x0, y0, false).DrawNegativeMoment();
+}
+
+void CDrawingRamme::DrawReinforcementPositiveMoment(const CRammeRes& r, double s, double x0, double y0)
+{
+    FrameCornerBars(*this, *m_pDoc, r, s, x0, y0, false).DrawPositiveMoment();
+}

@@ -1,0 +1,92 @@
+#include "statics/model/ResultSets.h"
+
+#include "framework/model/CQvRecord.h"
+#include "statics/model/CEnkKombQvRec.h"
+
+#include <algorithm>
+
+void AddToSet(double* fields, int first, const double* values, int count, double factor)
+{
+    for (int i = 0; i < count; ++i)
+        fields[first - 1 + i] += values[i] * factor;
+}
+
+bool AddByKind(double* fields, const ResultSetPair& pair, const double* values, int kind)
+{
+    if (kind == 0) {
+        AddToSet(fields, pair.largest, values, pair.count, 1.0);
+        AddToSet(fields, pair.smallest, values, pair.count, 1.0);
+        return true;
+    }
+    if (kind != 1)
+        return false;
+    if (values[0] > 0.0)
+        AddToSet(fields, pair.largest, values, pair.count, 1.0);
+    else if (values[0] < 0.0)
+        AddToSet(fields, pair.smallest, values, pair.count, 1.0);
+    return true;
+}
+
+void AddByEntry(double* fields, const ResultSetPair& pair, const double* values, double fmax, double fmin)
+{
+    const bool rising = values[0] > 0.0;
+    const int worse = rising ? pair.largest : pair.smallest;
+    const int better = rising ? pair.smallest : pair.largest;
+    AddToSet(fields, worse, values, pair.count, fmax);
+    if (fmin != 0.0)
+        AddToSet(fields, better, values, pair.count, fmin);
+}
+
+void AddGenerated(double* fields, const ResultSetPair& pair, const double* source, double fmax, double fmin)
+{
+    const double* largest = source + pair.largest - 1;
+    const double* smallest = source + pair.smallest - 1;
+    AddToSet(fields, pair.largest, largest, pair.count, largest[0] > 0.0 ? fmax : fmin);
+    AddToSet(fields, pair.smallest, smallest, pair.count, smallest[0] > 0.0 ? fmin : fmax);
+}
+
+void GatherSets(double* fields, const ResultSetPair& pair, const double* source)
+{
+    if (source[pair.largest - 1] > fields[pair.largest - 1])
+        std::copy_n(source + pair.largest - 1, pair.count, fields + pair.largest - 1);
+    if (source[pair.smallest - 1] < fields[pair.smallest - 1])
+        std::copy_n(source + pair.smallest - 1, pair.count, fields + pair.smallest - 1);
+}
+
+double WeightedShare(double a, double W, double b, double w, double lower, double upper)
+{
+    const double weight = W + w;
+    if (weight == 0.0)
+        return a;
+    return std::clamp((W * a + w * b) / weight, lower, upper);
+}
+
+double CrackLoadCoefficient(double share)
+{
+    return std::clamp(0.6 * share + 0.4, 0.5, 1.0);
+}
+
+void LoadValues(const float* kept, double* values, int count)
+{
+    std::copy_n(kept, count, values);
+}
+
+void StoreChanged(CQvRecord* record, const float* kept, const double* values, int count)
+{
+    for (int id = 1; id <= count; ++id) {
+        const float value = static_cast<float>(values[id - 1]);
+        if (value != kept[id - 1])
+            record->PutFloat(value, id);
+    }
+}
+
+void EntryFactors(const CEnkKombQvRec& entry, bool generated, double& fmax, double& fmin)
+{
+    if (generated && entry.GetCriterion() == EK_VARIABLE_SPANWISE) {
+        fmax = 1.0;
+        fmin = 1.0;
+        return;
+    }
+    fmax = static_cast<double>(entry.GetMaxFactor()) * entry.GetPsi();
+    fmin = static_cast<double>(entry.GetMinFactor()) * entry.GetPsi();
+}

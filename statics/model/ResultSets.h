@@ -1,0 +1,54 @@
+// The value sets of the combination and envelope records. Each quantity
+// that leads (moment, shear, reaction, a node value) has two sets: the one
+// where it is largest and the one where it is smallest, each a run of
+// consecutive fields whose first field is the key and whose others hold the
+// values that accompany it. The operations work on the record's values
+// (index = field id - 1) in double precision.
+#pragma once
+
+// Two sets led by the same key: the first field of each and their length.
+struct ResultSetPair {
+    int largest;
+    int smallest;
+    int count;
+};
+
+// Adds values (key first, in set order) times factor to the set.
+void AddToSet(double* fields, int first, const double* values, int count, double factor);
+
+// A load case with a kind: kind 0 adds to both sets, kind 1 to the largest
+// when the key is above 0 and to the smallest when it is below. False for
+// any other kind.
+bool AddByKind(double* fields, const ResultSetPair& pair, const double* values, int kind);
+
+// A load case by an entry: the set the key makes worse (the largest when the
+// key is above 0, else the smallest) takes it with fmax, the other with fmin
+// when fmin is not 0.
+void AddByEntry(double* fields, const ResultSetPair& pair, const double* values, double fmax, double fmin);
+
+// The sets of a generated span-wise combination's record: the largest set
+// with fmax when the source's key there is above 0 (else fmin), the smallest
+// set with fmin when the source's key there is above 0 (else fmax).
+void AddGenerated(double* fields, const ResultSetPair& pair, const double* source, double fmax, double fmin);
+
+// The envelope takes a set when the combination's key beats its own; ties
+// keep what the envelope has.
+void GatherSets(double* fields, const ResultSetPair& pair, const double* source);
+
+// (W a + w b) / (W + w) limited to lower .. upper; a when W + w is 0.
+double WeightedShare(double a, double W, double b, double w, double lower, double upper);
+// 0.6 s + 0.4, limited to 0.5 .. 1.0.
+double CrackLoadCoefficient(double share);
+
+class CQvRecord;
+
+// The record's values (fields 1 to count) as doubles.
+void LoadValues(const float* kept, double* values, int count);
+// Stores the fields (1 to count) whose value differs from what is kept.
+void StoreChanged(CQvRecord* record, const float* kept, const double* values, int count);
+
+class CEnkKombQvRec;
+
+// The factors of an entry: largest and smallest factor times psi; for a
+// generated span-wise combination 1.0 and 1.0 when the entry is span-wise.
+void EntryFactors(const CEnkKombQvRec& entry, bool generated, double& fmax, double& fmin);

@@ -1,0 +1,328 @@
+// What the combinations and envelopes keep at the stations, supports and
+// spans after a run: the factors of the entries on the unfavourable and the
+// favourable set, the span-wise entry that puts each span's load where it is
+// unfavourable, the envelopes that keep the first of equal values, and the
+// span forces with the mark of an interior peak.
+#include "BeamModel.h"
+
+#include "statics/model/CFeltKreftKBRec.h"
+#include "statics/model/CLoadTypes.h"
+#include "statics/model/COpplKKreftKBRec.h"
+#include "statics/model/COpplExtKreftKBRec.h"
+#include "statics/model/CKnutExtForskyKBRec.h"
+#include "statics/model/CKnutKForskyKBRec.h"
+#include "statics/model/CQvTverrElem.h"
+#include "statics/model/CTExtrKBSnittRec.h"
+#include "statics/model/CTKombKBSnittRec.h"
+#include "statics/model/StaticsListTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+void BuildBeam(BeamModel& model, std::initializer_list<float> lengths)
+{
+    model.AddGeometry();
+    for (float length : lengths)
+        model.AppendSpan(length);
+    for (int i = 0; i < model.NodeCount(); ++i)
+        model.Node(i)->PutInt(ST_FREE, KO_TYPE);
+}
+
+CQvTverrElem* StationAt(const BeamModel& model, int span, float x)
+{
+    CQvRecordList* stations = model.Span(span)->GetStations();
+    for (POSITION pos = stations->GetHeadPosition(); pos;) {
+        auto* station = static_cast<CQvTverrElem*>(stations->GetNextRecord(pos));
+        if (std::fabs(station->GetPosition() - x) <= 0.01f)
+            return station;
+    }
+    return nullptr;
+}
+
+// The combination's (or with a null combination the envelope's) record at
+// the station of the span at x.
+template <class T>
+T* StationResult(const BeamModel& model, int span, float x, CKombQvRec* combination, int envelope = -1)
+{
+    CQvTverrElem* station = StationAt(model, span, x);
+    return station ? dynamic_cast<T*>(station->GetCombinationResult(combination, envelope)) : nullptr;
+}
+
+CFeltKreftKBRec* SpanForces(const BeamModel& model, int span, CKombQvRec* combination)
+{
+    CQvRecordList* list = model.Span(span)->GetSpanForces();
+    for (POSITION pos = list->GetHeadPosition(); pos;) {
+        auto* record = dynamic_cast<CFeltKreftKBRec*>(list->GetNextRecord(pos));
+        if (record && record->GetLink() == combination)
+            return record;
+    }
+    return nullptr;
+}
+
+// The node's record of the combination in the list of the type, or with a
+// null combination envelope record number envelope.
+template <class T>
+T* NodeResult(const BeamModel& model, int node, int listType, CKombQvRec* combination, int envelope = -1)
+{
+    CQvRecordList* list = model.Node(node)->GetList(listType);
+    if (!list)
+        return nullptr;
+    if (!combination)
+        return dynamic_cast<T*>(list->GetAt(envelope));
+    for (POSITION pos = list->GetHeadPosition(); pos;) {
+        CQvRecord* record = list->GetNextRecord(pos);
+        if (record->GetRecordPtr(0) == combination)
+            return dynamic_cast<T*>(record);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST(CombinationResults, EntryFactorsGoToTheUnfavourableAndTheFavourableSet)
+{
+    // A simply supported span of 6 m under 10 kN/m: -45 kNm at mid-span,
+    // 30 kN at each support.
+    struct Case {
+        int criterion;
+        float maxFactor, minFactor, psi;
+        float largest, smallest, always; // fields 1, 4 and 13 at mid-span (kNm)
+        float reactionLargest, reactionSmallest; // support fields 11 and 16 (kN)
+    };
+    const Case cases[] = {
+        {EK_VARIABLE_TOTAL, 1.5f, 0.0f, 1.0f, 0.0f, -67.5f, 0.0f, 45.0f, 0.0f},
+        {EK_PERMANENT, 1.35f, 1.0f, 1.0f, -45.0f, -60.75f, -45.0f, 40.5f, 30.0f},
+        {EK_VARIABLE_TOTAL, 1.5f, 0.0f, 0.7f, 0.0f, -47.25f, 0.0f, 31.5f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.maxFactor);
+        SCOPED_TRACE(c.psi);
+        BeamModel model;
+        BuildBeam(model, {6000.0f});
+        CLastKBRec* q = model.AddLoadCase("q");
+        model.AddLoad(q, LT_UNIFORM, 0, 0.0f, 0.0f, 10.0f);
+        CKombKBRec* combination = model.AddCombination(KB_KIND_ULS);
+        model.AddEntry(combination, q, c.criterion, c.maxFactor, c.minFactor, c.psi);
+        ASSERT_EQ(model.run->SolveStiffness(), 1);
+
+        auto* mid = StationResult<CTKombKBSnittRec>(model, 0, 3000.0f, combination);
+        ASSERT_NE(mid, nullptr);
+        EXPECT_NEAR(mid->GetValue(1), c.largest, 1e-3);
+        EXPECT_NEAR(mid->GetValue(4), c.smallest, 1e-3);
+        EXPECT_NEAR(mid->GetValue(13), c.always, 1e-3);
+        EXPECT_NEAR(mid->GetValue(2), 0.0, 1e-3); // no shear at mid-span
+        auto* support = NodeResult<COpplKKreftKBRec>(model, 0, ST_LIST_COMBINATION_SUPPORTS, combination);
+        ASSERT_NE(support, nullptr);
+        EXPECT_NEAR(support->GetValue(11), c.reactionLargest, 1e-3);
+        EXPECT_NEAR(support->GetValue(16), c.reactionSmallest, 1e-3);
+
+        // The span forces: the smallest moment at mid-span, no interior peak
+        // of the largest moment.
+        CFeltKreftKBRec* forces = SpanForces(model, 0, combination);
+        ASSERT_NE(forces, nullptr);
+        EXPECT_NEAR(forces->GetValue(2), c.smallest, 1e-3);
+        EXPECT_FLOAT_EQ(forces->GetValue(1), 3000.0f);
+        EXPECT_STREQ(LPCTSTR(forces->GetString(7)), "  ");
+    }
+}
+
+TEST(CombinationResults, SpanwiseEntryLoadsEachSpanWhereItIsUnfavourable)
+{
+    // Three spans of 6 m on four simple supports under 10 kN/m, factor 1.5.
+    // By the three-moment equation a load on span 1 alone gives the moments
+    // -qL2/15 at B and +qL2/60 at C (sagging positive), a load on span 2
+    // alone -qL2/20 at B and C. In span 1 (x in m, kNm, sagging positive):
+    // span 1 loaded 26x - 5x2, span 2 loaded -3x, span 3 loaded +x.
+    BeamModel model;
+    BuildBeam(model, {6000.0f, 6000.0f, 6000.0f});
+    CLastKBRec* q = model.AddLoadCase("Nyttelast");
+    for (int span = 0; span < 3; ++span)
+        model.AddLoad(q, LT_UNIFORM, span, 0.0f, 0.0f, 10.0f);
+    CKombKBRec* spanwise = model.AddCombination(KB_KIND_ULS);
+    model.AddEntry(spanwise, q, EK_VARIABLE_SPANWISE, 1.5f, 0.0f, 1.0f);
+    CKombKBRec* total = model.AddCombination(KB_KIND_ULS);
+    model.AddEntry(total, q, EK_VARIABLE_TOTAL, 1.5f, 0.0f, 1.0f);
+    ASSERT_EQ(model.run->SolveStiffness(), 1);
+
+    // Mid-span of span 1: sagging from spans 1 and 3, hogging from span 2.
+    auto* mid = StationResult<CTKombKBSnittRec>(model, 0, 3000.0f, spanwise);
+    ASSERT_NE(mid, nullptr);
+    EXPECT_NEAR(mid->GetValue(4), -1.5 * (33.0 + 3.0), 1e-3);
+    EXPECT_NEAR(mid->GetValue(1), 1.5 * 9.0, 1e-3);
+    // Support B: spans 1 and 2 loaded give the largest support moment
+    // (qL2/15 + qL2/20 = 42 kNm), span 3 alone the sagging 6 kNm.
+    auto* overB = StationResult<CTKombKBSnittRec>(model, 0, 6000.0f, spanwise);
+    ASSERT_NE(overB, nullptr);
+    EXPECT_NEAR(overB->GetValue(1), 1.5 * 42.0, 1e-3);
+    EXPECT_NEAR(overB->GetValue(4), -1.5 * 6.0, 1e-3);
+
+    // The largest span moment of span 1 is that of spans 1 and 3 loaded,
+    // -1.5 (27x - 5x2), at most 1.5 * 36.45 at x = 2.7 m; loading every
+    // span gives only 1.5 * 28.8.
+    CFeltKreftKBRec* forces = SpanForces(model, 0, spanwise);
+    ASSERT_NE(forces, nullptr);
+    const double x = forces->GetValue(1) / 1000.0;
+    EXPECT_NEAR(forces->GetValue(2), -1.5 * (27.0 * x - 5.0 * x * x), 1e-3);
+    EXPECT_LE(forces->GetValue(2), -1.5 * 36.0);
+    EXPECT_GE(forces->GetValue(2), -1.5 * 36.45 - 1e-3);
+    EXPECT_NEAR(forces->GetValue(5), 1.5 * 42.0, 1e-3);
+    CFeltKreftKBRec* loadedEverywhere = SpanForces(model, 0, total);
+    ASSERT_NE(loadedEverywhere, nullptr);
+    EXPECT_GE(loadedEverywhere->GetValue(2), -1.5 * 28.8 - 1e-3);
+    EXPECT_NEAR(StationResult<CTKombKBSnittRec>(model, 0, 6000.0f, total)->GetValue(1), 1.5 * 36.0, 1e-3);
+
+    // The reaction at A: 26 kN from span 1 loaded, -3 kN from span 2, +1 kN
+    // from span 3.
+    auto* support = NodeResult<COpplKKreftKBRec>(model, 0, ST_LIST_COMBINATION_SUPPORTS, spanwise);
+    ASSERT_NE(support, nullptr);
+    EXPECT_NEAR(support->GetValue(11), 1.5 * 27.0, 1e-3);
+    EXPECT_NEAR(support->GetValue(16), -1.5 * 3.0, 1e-3);
+
+    // Nothing of the span-wise parts is left.
+    EXPECT_EQ(model.run->GetTemporaryLoadCases()->GetCount(), 0);
+    EXPECT_EQ(model.run->GetGeneratedCombinations()->GetCount(), 0);
+}
+
+TEST(CombinationResults, EnvelopesKeepTheFirstOfEqualValues)
+{
+    BeamModel model;
+    BuildBeam(model, {6000.0f});
+    CLastKBRec* q = model.AddLoadCase("q");
+    CKombKBRec* first = model.AddCombination(KB_KIND_ULS);
+    CKombKBRec* second = model.AddCombination(KB_KIND_ULS);
+    model.Span(0)->GenerateSections(0.0f);
+    (void)q;
+
+    auto* envelope = StationResult<CTExtrKBSnittRec>(model, 0, 0.0f, nullptr, ST_ENVELOPE_ULS);
+    auto* a = StationResult<CTKombKBSnittRec>(model, 0, 0.0f, first);
+    auto* b = StationResult<CTKombKBSnittRec>(model, 0, 0.0f, second);
+    ASSERT_TRUE(envelope && a && b);
+    // Each set's key: equal in both combinations, the values beside it not.
+    struct Case {
+        int key, companion;
+        float keyValue;
+    };
+    for (const Case c : {Case{1, 2, 10.0f}, Case{4, 5, -10.0f}, Case{7, 8, 4.0f}, Case{10, 11, -4.0f}}) {
+        SCOPED_TRACE(c.key);
+        envelope->Reset();
+        a->Reset();
+        b->Reset();
+        a->PutFloat(c.keyValue, c.key);
+        b->PutFloat(c.keyValue, c.key);
+        a->PutFloat(1.0f, c.companion);
+        b->PutFloat(2.0f, c.companion);
+        a->PutFloat(0.3f, 15);
+        b->PutFloat(0.6f, 15);
+        a->PutFloat(0.3f, 17);
+        b->PutFloat(0.6f, 17);
+        ASSERT_EQ(envelope->GatherEnvelope(a), 1);
+        ASSERT_EQ(envelope->GatherEnvelope(b), 1);
+        EXPECT_EQ(envelope->GetValue(c.key), c.keyValue);
+        EXPECT_EQ(envelope->GetValue(c.companion), 1.0f);
+        if (c.key == 1)
+            EXPECT_EQ(envelope->GetValue(13), 0.3f);
+        if (c.key == 4)
+            EXPECT_EQ(envelope->GetValue(15), 0.3f);
+        // A larger key wins.
+        b->PutFloat(c.key == 1 || c.key == 7 ? c.keyValue + 1 : c.keyValue - 1, c.key);
+        ASSERT_EQ(envelope->GatherEnvelope(b), 1);
+        EXPECT_EQ(envelope->GetValue(c.companion), 2.0f);
+    }
+
+    // Supports and nodes likewise.
+    auto* supportEnvelope = NodeResult<COpplExtKreftKBRec>(model, 0, ST_LIST_SUPPORT_ENVELOPES, nullptr, ST_ENVELOPE_ULS);
+    auto* sa = NodeResult<COpplKKreftKBRec>(model, 0, ST_LIST_COMBINATION_SUPPORTS, first);
+    auto* sb = NodeResult<COpplKKreftKBRec>(model, 0, ST_LIST_COMBINATION_SUPPORTS, second);
+    ASSERT_TRUE(supportEnvelope && sa && sb);
+    supportEnvelope->Reset();
+    for (int key : {1, 11}) {
+        sa->PutFloat(7.0f, key);
+        sb->PutFloat(7.0f, key);
+        sa->PutFloat(1.0f, key + 1);
+        sb->PutFloat(2.0f, key + 1);
+    }
+    supportEnvelope->GatherEnvelope(sa);
+    supportEnvelope->GatherEnvelope(sb);
+    EXPECT_EQ(supportEnvelope->GetValue(2), 1.0f);
+    EXPECT_EQ(supportEnvelope->GetValue(12), 1.0f);
+    EXPECT_EQ(supportEnvelope->GetValue(6), 0.0f); // smallest moment of the first: 0
+}
+
+TEST(CombinationResults, MarkOfTheLargestMomentInsideTheSpan)
+{
+    // An upward load makes the largest moment peak at mid-span: "**"; a
+    // downward one leaves both ends the largest: two blanks.
+    struct Case {
+        float q;
+        LPCTSTR mark;
+    };
+    for (const Case c : {Case{10.0f, "  "}, Case{-10.0f, "**"}}) {
+        BeamModel model;
+        BuildBeam(model, {6000.0f});
+        CLastKBRec* g = model.AddLoadCase("g");
+        model.AddLoad(g, LT_UNIFORM, 0, 0.0f, 0.0f, c.q);
+        CKombKBRec* combination = model.AddCombination(KB_KIND_ULS);
+        model.AddEntry(combination, g, EK_PERMANENT, 1.35f, 1.0f);
+        ASSERT_EQ(model.run->SolveStiffness(), 1);
+        CFeltKreftKBRec* forces = SpanForces(model, 0, combination);
+        ASSERT_NE(forces, nullptr);
+        EXPECT_STREQ(LPCTSTR(forces->GetString(7)), c.mark) << c.q;
+        // The envelope's span forces carry the same mark.
+        auto* envelope = dynamic_cast<CFeltKreftKBRec*>(model.Span(0)->GetSpanForces()->GetAt(ST_ENVELOPE_ULS));
+        ASSERT_NE(envelope, nullptr);
+        EXPECT_STREQ(LPCTSTR(envelope->GetString(7)), c.mark) << c.q;
+    }
+}
+
+TEST(CombinationResults, LongTermShareOfTheVariablePartInAServiceabilityCombination)
+{
+    // Mid-span of a 6 m span, each case -45 kNm: G permanent; Q psi 0.6 with
+    // long-term share 0.3; R psi 1.0 with long-term share 0.5. The smallest
+    // moment takes -45, then -27 with share 0.3, then -45 with share 0.5:
+    // (27 * 0.3 + 45 * 0.5) / 72 = 0.425. The largest moment has no
+    // variable part (factor 0): its share stays 1.
+    struct Case {
+        int kind;
+        float smallestShare, smallestCrack;
+    };
+    for (const Case c : {Case{KB_KIND_SLS, 0.425f, 0.655f}, Case{KB_KIND_ULS, 1.0f, 1.0f}}) {
+        SCOPED_TRACE(c.kind);
+        BeamModel model;
+        BuildBeam(model, {6000.0f});
+        CKombKBRec* combination = model.AddCombination(c.kind);
+        struct Term {
+            LPCTSTR name;
+            int criterion;
+            float minFactor, psi, longTerm;
+        };
+        for (const Term t : {Term{"G", EK_PERMANENT, 1.0f, 1.0f, 1.0f}, Term{"Q", EK_VARIABLE_TOTAL, 0.0f, 0.6f, 0.3f},
+                             Term{"R", EK_VARIABLE_TOTAL, 0.0f, 1.0f, 0.5f}}) {
+            CLastKBRec* loadCase = model.AddLoadCase(t.name);
+            model.AddLoad(loadCase, LT_UNIFORM, 0, 0.0f, 0.0f, 10.0f);
+            model.AddEntry(combination, loadCase, t.criterion, 1.0f, t.minFactor, t.psi)
+                ->PutFloat(t.longTerm, EK_LONG_TERM);
+        }
+        ASSERT_EQ(model.run->SolveStiffness(), 1);
+        auto* mid = StationResult<CTKombKBSnittRec>(model, 0, 3000.0f, combination);
+        ASSERT_NE(mid, nullptr);
+        EXPECT_NEAR(mid->GetValue(4), -45.0 - 27.0 - 45.0, 1e-3);
+        EXPECT_NEAR(mid->GetValue(1), -45.0, 1e-3);
+        EXPECT_NEAR(mid->GetValue(13), -45.0, 1e-3);
+        EXPECT_NEAR(mid->GetValue(15), 1.0, 1e-6);
+        EXPECT_NEAR(mid->GetValue(16), 1.0, 1e-6);
+        EXPECT_NEAR(mid->GetValue(17), c.smallestShare, 1e-6);
+        EXPECT_NEAR(mid->GetValue(18), c.smallestCrack, 1e-6);
+        // The serviceability envelope takes the share with the smallest
+        // moment.
+        if (c.kind == KB_KIND_SLS) {
+            auto* envelope = StationResult<CTExtrKBSnittRec>(model, 0, 3000.0f, nullptr, ST_ENVELOPE_SLS);
+            ASSERT_NE(envelope, nullptr);
+            EXPECT_NEAR(envelope->GetValue(4), -117.0, 1e-3);
+            EXPECT_NEAR(envelope->GetValue(15), c.smallestShare, 1e-6);
+            EXPECT_NEAR(envelope->GetValue(16), c.smallestCrack, 1e-6);
+        }
+    }
+}
