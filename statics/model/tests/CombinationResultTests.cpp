@@ -222,10 +222,12 @@ TEST(CombinationResults, EnvelopesKeepTheFirstOfEqualValues)
         ASSERT_EQ(envelope->GatherEnvelope(b), 1);
         EXPECT_EQ(envelope->GetValue(c.key), c.keyValue);
         EXPECT_EQ(envelope->GetValue(c.companion), 1.0f);
-        if (c.key == 1)
+        if (c.key == 1) {
             EXPECT_EQ(envelope->GetValue(13), 0.3f);
-        if (c.key == 4)
+        }
+        if (c.key == 4) {
             EXPECT_EQ(envelope->GetValue(15), 0.3f);
+        }
         // A larger key wins.
         b->PutFloat(c.key == 1 || c.key == 7 ? c.keyValue + 1 : c.keyValue - 1, c.key);
         ASSERT_EQ(envelope->GatherEnvelope(b), 1);
