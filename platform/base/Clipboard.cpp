@@ -28,6 +28,8 @@ public:
         const std::string* bytes = Find(formatName);
         return bytes ? *bytes : std::string();
     }
+    bool HasImage() override { return m_contents.hasImage; }
+    ClipboardImage Image() override { return m_contents.image; }
     void Put(const ClipboardContents& contents, bool join) override
     {
         if (!join) {
@@ -37,6 +39,10 @@ public:
         if (contents.hasText) {
             m_contents.hasText = true;
             m_contents.text = contents.text;
+        }
+        if (contents.hasImage) {
+            m_contents.hasImage = true;
+            m_contents.image = contents.image;
         }
         for (const auto& [name, bytes] : contents.data) {
             if (std::string* existing = Find(name))
@@ -288,6 +294,23 @@ HGLOBAL SetClipboardData(UINT uFormat, HGLOBAL hMem)
     return hMem;
 }
 
+BOOL SetClipboardImage(const ClipboardImage& image)
+{
+    const bool complete = image.width > 0 && image.height > 0 &&
+                          image.pixels.size() == std::size_t(image.width) * std::size_t(image.height);
+    if (!g_open || !complete)
+        return FALSE;
+    g_pending.hasImage = true;
+    g_pending.image = image;
+    g_changed = true;
+    return TRUE;
+}
+
+ClipboardImage GetClipboardImage()
+{
+    return Store().HasImage() ? Store().Image() : ClipboardImage();
+}
+
 BOOL CloseClipboard()
 {
     if (!g_open)
@@ -305,13 +328,16 @@ BOOL IsClipboardFormatAvailable(UINT format)
 {
     if (IsText(format))
         return Store().HasText();
+    if (format == CF_BITMAP)
+        return Store().HasImage();
     const CString name = RegisteredName(format);
     return !name.IsEmpty() && Store().HasData(name);
 }
 
 HGLOBAL GetClipboardData(UINT uFormat)
 {
-    if (!IsClipboardFormatAvailable(uFormat))
+    // Pictures are no memory blocks: GetClipboardImage reads them.
+    if (uFormat == CF_BITMAP || !IsClipboardFormatAvailable(uFormat))
         return nullptr;
     if (uFormat == CF_TEXT || uFormat == CF_OEMTEXT) {
         const std::string text = Utf8ToCp1252(Store().Text());

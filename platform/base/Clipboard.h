@@ -8,6 +8,7 @@
 #include "platform/base/GlobalMemory.h"
 #include "platform/base/WinHandles.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,13 +35,30 @@ HGLOBAL SetClipboardData(UINT uFormat, HGLOBAL hMem);
 HGLOBAL GetClipboardData(UINT uFormat);
 BOOL IsClipboardFormatAvailable(UINT format);
 
-// What the clipboard holds: text (UTF-8) and the bytes of the program's own
-// formats by name.
+// A picture on the clipboard (the bitmap format): its pixels as rows of
+// 0x00RRGGBB values from the top.
+struct ClipboardImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+// What the clipboard holds: text (UTF-8), a picture, and the bytes of the
+// program's own formats by name.
 struct ClipboardContents {
     bool hasText = false;
     std::string text;
+    bool hasImage = false;
+    ClipboardImage image;
     std::vector<std::pair<CString, std::string>> data;
 };
+
+// The clipboard takes a picture in the bitmap format (between OpenClipboard
+// and CloseClipboard); FALSE when it is not open or the picture is empty.
+// The device contexts' layer hands bitmaps over through it.
+BOOL SetClipboardImage(const ClipboardImage& image);
+// The picture the clipboard holds; empty (0 x 0) without one.
+ClipboardImage GetClipboardImage();
 
 // Where the clipboard's contents live. Without a screen they stay in the
 // program; the platform's back end installs the desktop's clipboard.
@@ -51,6 +69,9 @@ public:
     virtual std::string Text() = 0;
     virtual bool HasData(const CString& formatName) = 0;
     virtual std::string Data(const CString& formatName) = 0;
+    // A store that holds no pictures answers none.
+    virtual bool HasImage() { return false; }
+    virtual ClipboardImage Image() { return {}; }
     // Puts the contents on the clipboard; with join, what is there and is
     // not replaced stays.
     virtual void Put(const ClipboardContents& contents, bool join) = 0;

@@ -24,3 +24,10 @@ public:
 
     static CBitmap* FromHandle(HBITMAP handle);
 };
+
+// The clipboard takes a bitmap in the format CF_BITMAP (between
+// OpenClipboard and CloseClipboard) with its pixels as they are, and owns it
+// from then on: the bitmap is deleted, and its CBitmap holds no handle any
+// more. Answers the handle taken, or null when the clipboard is not open or
+// the format is another (the caller keeps the bitmap then).
+HBITMAP SetClipboardData(UINT format, HBITMAP bitmap);

@@ -2,6 +2,7 @@
 
 #include "platform/qt/GdiObjectData.h"
 #include "platform/app/Resources.h"
+#include "platform/base/Clipboard.h"
 #include "platform/base/WinHandles.h"
 
 #include <cstdlib>
@@ -90,4 +91,25 @@ CSize CBitmap::GetSize() const
 CBitmap* CBitmap::FromHandle(HBITMAP handle)
 {
     return static_cast<CBitmap*>(CGdiObject::FromHandle(handle));
+}
+
+HBITMAP SetClipboardData(UINT format, HBITMAP bitmap)
+{
+    const GdiObjectPtr object = GdiLookup(bitmap);
+    if (format != CF_BITMAP || !object || object->kind != GdiKind::bitmap)
+        return nullptr;
+    const QImage image = object->image.convertToFormat(QImage::Format_RGB32);
+    ClipboardImage picture;
+    picture.width = image.width();
+    picture.height = image.height();
+    picture.pixels.reserve(std::size_t(picture.width) * std::size_t(picture.height));
+    for (int y = 0; y < picture.height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < picture.width; ++x)
+            picture.pixels.push_back(row[x] & 0xFFFFFFu);
+    }
+    if (!SetClipboardImage(picture))
+        return nullptr;
+    DeleteObject(bitmap);
+    return bitmap;
 }

@@ -2,8 +2,10 @@
 // cases, results at every station, two combinations formed and the
 // envelopes gathered. The time per span must stay about the same as the
 // beam grows: time(1000 spans) / time(100 spans) at most 12 (the node
-// matrix is eliminated as a band, and no step walks the whole beam for each
-// span).
+// matrix is eliminated as a band, no step walks the whole beam for each
+// span, and the section forces of all load cases and the combinations are
+// taken station by station, so that a station's records are walked once
+// while they are at hand rather than once per load case and entry).
 //
 //   cmake -DCMAKE_BUILD_TYPE=Release -DVKALO_BUILD_BENCH=ON ... && statics/bench/vkalo_statics_bench
 #include "framework/model/testmodel/TestModel.h"
@@ -21,7 +23,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -128,7 +132,8 @@ void SolveBeam(benchmark::State& state)
 
 } // namespace
 
-// Five repetitions each on a machine that others share: compare the medians.
+// Five repetitions each on a machine that others share: compare the medians;
+// the least time of the five shows the run least disturbed by the others.
 BENCHMARK(SolveBeam)
     ->Arg(10)
     ->Arg(100)
@@ -136,4 +141,5 @@ BENCHMARK(SolveBeam)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
     ->Complexity(benchmark::oN);

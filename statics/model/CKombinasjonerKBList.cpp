@@ -329,3 +329,9 @@ bool CKombinasjonerKBList::PasteOne(const BYTE* data, UINT size)
     }
     return true;
 }
+
+int CKombinasjonerKBList::GetCalcStateVirtual() const
+{
+    CStatBjelkQvRec* run = CStatBjelkQvRec::AsStatBjelkRec(GetRootRecord());
+    return run ? run->CheckState(35, -1) : 0;
+}

@@ -32,6 +32,10 @@ public:
     // it; 0 when the user cancelled.
     int RemoveCaseFromCombinations(CQvRecord* loadCase);
 
+    // What the list's views show as its state: 1 when every combination
+    // passes the run record's check, else 0.
+    int GetCalcStateVirtual() const override;
+
     // The whole list for the clipboard ("VRKS DozeRovez Alle
     // Kombinasjoner": an int32 count, then each combination); null when it
     // could not be written.

@@ -307,3 +307,8 @@ COleDataSource* CLastKBRec::CopyToClipboard()
     return QvCreateClipboardData(StaticsClipboardFormat(ST_CLIP_ONE_LOAD_CASE),
                                  [this](CArchive& ar) { WriteToArchive(ar); });
 }
+
+int CLastKBRec::GetCalcStateVirtual() const
+{
+    return const_cast<CLastKBRec*>(this)->CheckLoads() == 0 ? 1 : 0;
+}

@@ -46,6 +46,10 @@ public:
     int SlsLoadFactors(int reliabilityClass, const CLastKBRec* dominant, int characteristic, float& maxFactor,
                        float& minFactor, float& psi, float& longTerm, int& criterion) const;
 
+    // What the load case's view shows as its state: 1 when its loads pass
+    // their checks, else 0.
+    int GetCalcStateVirtual() const override;
+
     // A name another load case of the list has is refused when typed in.
     bool OnChanged(void* value, UINT flags, CObject* sender, int fieldId) override;
 

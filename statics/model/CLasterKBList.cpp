@@ -8,6 +8,7 @@
 #include "platform/base/CArchiveException.h"
 #include "platform/base/CMemFile.h"
 #include "platform/base/COleDataObject.h"
+#include "statics/model/CKombinasjonerKBList.h"
 #include "statics/model/CLastKBRec.h"
 #include "statics/model/RecordsOf.h"
 #include "statics/model/StaticsClipboard.h"
@@ -221,4 +222,13 @@ int CLasterKBList::GetCalcStateVirtual() const
 {
     CStatBjelkQvRec* run = CStatBjelkQvRec::AsStatBjelkRec(GetRootRecord());
     return run ? run->CheckState(29, -1) : CQvRecordList::GetCalcStateVirtual();
+}
+
+bool CLasterKBList::CanRemoveRecord(CQvRecord* record) const
+{
+    CStatBjelkQvRec* run = CStatBjelkQvRec::AsStatBjelkRec(GetRootRecord());
+    auto* combinations = run ? dynamic_cast<CKombinasjonerKBList*>(run->GetCombinations()) : nullptr;
+    if (combinations && !combinations->RemoveCaseFromCombinations(record))
+        return false;
+    return CQvRecordList::CanRemoveRecord(record);
 }

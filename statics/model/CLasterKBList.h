@@ -54,6 +54,10 @@ public:
     // leaves the list as it was. Paste answers false when nothing was
     // pasted.
     bool CanPaste() override { return true; }
+    // A load case that combinations hold goes only when the user does not
+    // cancel the question (Yes takes it out of the combinations, No leaves
+    // their entries without it).
+    bool CanRemoveRecord(CQvRecord* record) const override;
     void PasteFromClipboard(COleDataObject* data) override;
     bool Paste(const COleDataObject& data);
 

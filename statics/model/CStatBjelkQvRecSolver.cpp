@@ -321,31 +321,32 @@ void CStatBjelkQvRec::ComputeSectionsBySpan(const std::vector<CLastQvRec*>& load
     for (size_t s = 0; s < spans.size(); ++s)
         spanIndex.emplace(spans[s], s);
 
-    // The load parts of the solved load cases by span, each span's by load
-    // case, each load case's in its own order.
-    std::vector<LinkTarget> targets;
-    std::vector<std::pair<size_t, BarLoadPart>> parts;
-    for (size_t c = 0; c < loadCases.size(); ++c) {
-        targets.push_back(LinkTargetOf(loadCases[c]));
-        if (c >= solvedCount)
-            continue;
-        for (CEnkLastQvRec* load : loadCases[c]->CollectLoadParts()) {
-            const auto at = spanIndex.find(load->GetSpan());
-            if (at != spanIndex.end())
-                parts.push_back({at->second, {c, load}});
-        }
-    }
-    std::stable_sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<BarLoadPart> sorted;
-    sorted.reserve(parts.size());
-    for (const auto& part : parts)
-        sorted.push_back(part.second);
-
     auto forget = [&] {
         for (size_t c = 0; c < solvedCount && c < loadCases.size(); ++c)
             loadCases[c]->ForgetLoadParts();
     };
     try {
+        // The load parts of the solved load cases by span, each span's by
+        // load case, each load case's in its own order.
+        std::vector<LinkTarget> targets;
+        std::vector<std::pair<size_t, BarLoadPart>> parts;
+        for (size_t c = 0; c < loadCases.size(); ++c) {
+            targets.push_back(LinkTargetOf(loadCases[c]));
+            if (c >= solvedCount)
+                continue;
+            for (CEnkLastQvRec* load : loadCases[c]->CollectLoadParts()) {
+                const auto at = spanIndex.find(load->GetSpan());
+                if (at != spanIndex.end())
+                    parts.push_back({at->second, {c, load}});
+            }
+        }
+        std::stable_sort(parts.begin(), parts.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<BarLoadPart> sorted;
+        sorted.reserve(parts.size());
+        for (const auto& part : parts)
+            sorted.push_back(part.second);
+
         size_t begin = 0;
         for (size_t s = 0; s < spans.size(); ++s) {
             size_t end = begin;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 TEST(Clipboard, PastingAgainAndAgainHoldsNoMoreMemory)
@@ -49,4 +50,35 @@ TEST(Clipboard, PastingAgainAndAgainHoldsNoMoreMemory)
     CloseClipboard();
     EXPECT_EQ(GetClipboardData(format), nullptr);
     EXPECT_LT(VkaloGlobalBlocksInUse(), held);
+}
+
+TEST(Clipboard, APictureStaysBesideTextAndGoesWhenTheClipboardIsEmptied)
+{
+    ClipboardImage picture{2, 1, {0x123456, 0xFFFFFF}};
+    ASSERT_FALSE(SetClipboardImage(picture)); // the clipboard is not open
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    ASSERT_TRUE(EmptyClipboard());
+    EXPECT_FALSE(SetClipboardImage(ClipboardImage{2, 2, {1, 2, 3}})); // pixels missing
+    EXPECT_TRUE(SetClipboardImage(picture));
+    ASSERT_TRUE(CloseClipboard());
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_BITMAP));
+    EXPECT_EQ(GetClipboardData(CF_BITMAP), nullptr); // not a memory block
+
+    // Text added later joins the picture.
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    HGLOBAL text = GlobalAlloc(GMEM_MOVEABLE, 4);
+    std::memcpy(GlobalLock(text), "Bro", 4);
+    GlobalUnlock(text);
+    SetClipboardData(CF_TEXT, text);
+    ASSERT_TRUE(CloseClipboard());
+    const ClipboardImage kept = GetClipboardImage();
+    EXPECT_EQ(kept.width, 2);
+    EXPECT_EQ(kept.height, 1);
+    EXPECT_EQ(kept.pixels, picture.pixels);
+
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    CloseClipboard();
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_BITMAP));
+    EXPECT_EQ(GetClipboardImage().width, 0);
 }

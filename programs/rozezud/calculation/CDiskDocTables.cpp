@@ -144,13 +144,15 @@ void CorbelAnchorageLines(CString& text, const CKonsRes& res, int anchorage)
             Value(text, "Forankringslengde          lf = ", res.AnchorLength, 0);
     }
     if (anchorage == 4) {
-        Value(text, "Dordiameter ved søyle      Ds = ", res.Do, 0);
-        Value(text, "Dordiameter ved opplegg    Do = ", res.Do, 0);
+        // S-hoops have no bend down into the column: both lines show the
+        // bends across the width.
+        Value(text, "Dordiameter ved søyle      Ds = ", res.SupportBendDiameter(), 0);
+        Value(text, "Dordiameter ved opplegg    Do = ", res.SupportBendDiameter(), 0);
         return;
     }
-    Value(text, "Dordiameter ved søyle      Ds = ", res.Ds, 0);
+    Value(text, "Dordiameter ved søyle      Ds = ", res.ColumnBendDiameter(), 0);
     if (anchorage != 3)
-        Value(text, "Dordiameter ved opplegg    Do = ", res.Do, 0);
+        Value(text, "Dordiameter ved opplegg    Do = ", res.SupportBendDiameter(), 0);
 }
 
 void FramePrimaryTable(CString& text, const CItres& i, int signCase, int diameter)

@@ -16,6 +16,13 @@ public:
     // texts empty.
     void Reset();
 
+    // The mandrel diameters by where the bends are: Do is the bend down into
+    // the column or wall (the hook leg AnchorExtension holds Do / 2), Ds the
+    // bends across the width at the support that join neighbouring bar
+    // positions, which the design sets phi + Ds apart.
+    double ColumnBendDiameter() const { return Do; }
+    double SupportBendDiameter() const { return Ds; }
+
     double AsReq;                      // required primary area
     double AsTot;                      // area of the chosen primary bars
     int BarsInLayer[kMaxLayers];       // sections (bar legs) in each layer

@@ -1,7 +1,7 @@
 #include "programs/rozezud/drawings/CDrawRammeForce.h"
 #include "programs/rozezud/drawings/FrameCornerLoads.h"
 #include "programs/rozezud/drawings/FrameCornerOutline.h"
-#include "programs/rozezud/drawings/FrameCornerResults.h"
+#include "programs/rozezud/drawings/FrameResultFields.h"
 
 #include "programs/rozezud/calculation/CDiskDoc.h"
 
@@ -32,7 +32,7 @@ void CDrawRammeForce::Draw()
     if (!d || d->hy < 0.2 || d->hx < 0.2 || d->b < 0.2)
         return;
     const CRammeRes* r = m_pDoc->GetRammeRes();
-    if (m_bReport && !FrameResults::HasJoint(r))
+    if (m_bReport && !FrameResult::HasJoint(r))
         return;
     POINT points[kFrameOutlinePoints];
     if (d->JointType == 1) {

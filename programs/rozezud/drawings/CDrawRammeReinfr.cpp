@@ -1,7 +1,7 @@
 #include "programs/rozezud/drawings/CDrawRammeReinfr.h"
 #include "programs/rozezud/drawings/FrameCornerBars.h"
 #include "programs/rozezud/drawings/FrameCornerOutline.h"
-#include "programs/rozezud/drawings/FrameCornerResults.h"
+#include "programs/rozezud/drawings/FrameResultFields.h"
 
 #include "programs/rozezud/calculation/CDiskDoc.h"
 
@@ -21,7 +21,7 @@ void CDrawRammeReinfr::Draw()
     const double s = 0.9 * std::min(w, h) / std::max(m_pDoc->GetModelHeight(0), m_pDoc->GetModelWidth(0));
     const CRammeDoc* d = m_pDoc->GetRammeDoc();
     const CRammeRes* r = m_pDoc->GetRammeRes();
-    if (!d || d->hy < 0.2 || d->hx < 0.2 || d->b < 0.2 || !FrameResults::HasJoint(r) || d->JointType != 1)
+    if (!d || d->hy < 0.2 || d->hx < 0.2 || d->b < 0.2 || !FrameResult::HasJoint(r) || d->JointType != 1)
         return;
     POINT points[kFrameOutlinePoints];
     DrawJointOutline(*this, *m_pDoc, *d, *r, s, x0, y0, points);

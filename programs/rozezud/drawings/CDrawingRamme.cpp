@@ -3,7 +3,8 @@
 #include "programs/rozezud/drawings/FrameCornerGeometry.h"
 #include "programs/rozezud/drawings/FrameCornerLoads.h"
 #include "programs/rozezud/drawings/FrameCornerOutline.h"
-#include "programs/rozezud/drawings/FrameCornerResults.h"
+#include "programs/rozezud/drawings/FrameResultFields.h"
+#include "programs/rozezud/drawings/FrameStressField.h"
 #include "programs/rozezud/drawings/IPlotWindow.h"
 
 #include "programs/rozezud/calculation/CDiskDoc.h"
@@ -39,7 +40,7 @@ void CDrawingRamme::Draw()
     if (m_pDoc->m_nElementType != ELEMENT_FRAME_CORNER || !d || d->hy < 0.2 || d->hx < 0.2 || d->b < 0.2)
         return;
     const CRammeRes* r = m_pDoc->GetRammeRes();
-    const bool results = FrameResults::HasJoint(r);
+    const bool results = FrameResult::HasJoint(r);
     POINT points[kFrameOutlinePoints];
     switch (mode) {
     case 1:
@@ -50,8 +51,8 @@ void CDrawingRamme::Draw()
         break;
     case 2:
         if (d->JointType == 1 && results) {
-            DrawResultOutline(*d, *r, s, points);
-            DrawLoadsL(*d, s, kX0, kY0, 6, points);
+            const int count = DrawStressOutline(*d, *r, s, true, points);
+            DrawLoadsL(*d, s, kX0, kY0, count, points);
         } else if (d->JointType == 2) {
             const int count = TOutlinePoints(*d, s, kX0, kY0, points);
             DrawFrameOutline(*this, points, count);
@@ -61,29 +62,29 @@ void CDrawingRamme::Draw()
     case 3:
         if (!results)
             break;
-        DrawResultOutline(*d, *r, s, points);
+        DrawStressOutline(*d, *r, s, false, points);
         DrawReinforcementNegativeMoment(*r, s, kX0, kY0);
         DrawReinforcementPositiveMoment(*r, s, kX0, kY0);
         break;
-    case 4: {
-        if (!results)
-            break;
-        DrawResultOutline(*d, *r, s, points);
-        // The colour legend in MPa below the column, as long as the column's
-        // part below the beam and a third more.
-        const double depth = points[4].y - points[2].y;
-        DrawColorLegend(points[2].x, points[4].y + depth, 1.3 * depth, r->Itres.ScaleMin * 0.000001,
-                        r->Itres.ScaleMax * 0.000001);
+    case 4:
+        // The outline with its lengths, the shaded regions, the legend, and
+        // for an opening moment the loop and the detached pieces.
+        if (results)
+            FrameStressField(*this, *m_pDoc, false).DrawPicture(s, kX0, kY0);
         break;
-    }
     default:
         break;
     }
 }
 
-void CDrawingRamme::DrawResultOutline(const CRammeDoc& d, const CRammeRes& r, double s, POINT* points)
+int CDrawingRamme::DrawStressOutline(const CRammeDoc& d, const CRammeRes& r, double s, bool dimensions,
+                                     POINT* points)
 {
-    DrawFrameOutline(*this, points, JointOutlinePoints(d, r, s, kX0, kY0, points));
+    int count = 0;
+    POINT J[6] = {};
+    FrameStressField(*this, *m_pDoc, false).DrawStressOutline(d, r, s, kX0, kY0, count, J, dimensions);
+    std::copy(J, J + 6, points);
+    return count;
 }
 
 void CDrawingRamme::DrawGeometryL(const CRammeDoc& d, double s, double x0, double y0)

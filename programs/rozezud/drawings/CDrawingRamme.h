@@ -35,8 +35,9 @@ private:
     int PlotMode() const;
     // The text height of the plot's geometry and loads.
     int TextHeight(double s) const;
-    // The joint region of the results with the six points of its outline.
-    void DrawResultOutline(const CRammeDoc& d, const CRammeRes& r, double s, POINT* points);
+    // The joint region of the results, with its lengths as dimensions or
+    // without; answers the six points of its outline.
+    int DrawStressOutline(const CRammeDoc& d, const CRammeRes& r, double s, bool dimensions, POINT* points);
 
     const CDiskDoc* m_pDoc;
 };

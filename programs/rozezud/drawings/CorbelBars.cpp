@@ -124,7 +124,7 @@ void CorbelBars::DrawElevation(int anchorage)
         const double yi = Y(depth);
         if (anchorage == 3) {
             const double x1 = m_XN - m_u * m_dP / 2;
-            const double xb = x1 - m_r.BarLength * m_u + (3 * i * m_dP + m_r.Ds / 2) * m_u;
+            const double xb = x1 - m_r.BarLength * m_u + (3 * i * m_dP + m_r.ColumnBendDiameter() / 2) * m_u;
             m_o.DrawLine(x1, yi, xb, yi);
             DrawHook(xb, yi, i, anchorage);
             continue;
@@ -148,7 +148,7 @@ void CorbelBars::DrawElevation(int anchorage)
             continue;
         const double r = std::max(Rem(depth) - m_r.CoverPrim2, 0.0);
         const double w = depth - Depth(1);
-        const double xb = x1 - (m_r.BarLength - r) * m_u + (m_r.Ds / 2 + w) * m_u;
+        const double xb = x1 - (m_r.BarLength - r) * m_u + (m_r.ColumnBendDiameter() / 2 + w) * m_u;
         m_o.DrawLine(x1, yi, xb, yi);
         DrawHook(xb, yi, i, anchorage);
     }
@@ -164,7 +164,7 @@ void CorbelBars::DrawElevation(int anchorage)
 
 void CorbelBars::DrawHook(double xb, double yi, int layer, int anchorage)
 {
-    const double Ds = m_r.Ds;
+    const double Ds = m_r.ColumnBendDiameter();
     const double Q = Ds * m_u / 2;
     m_o.DrawArc(Whole(xb - Q), Whole(yi), Whole(xb + Q), Whole(yi + m_s * Ds), Whole(xb), Whole(yi), Whole(xb - Q),
                 Whole(yi + m_s * Ds / 2));
@@ -253,8 +253,8 @@ void CorbelBars::DrawPlan(int anchorage)
 void CorbelBars::DrawLoopsInPlan()
 {
     const double XS = m_XN - (m_r.CoverPrim2 + m_r.BarLength) * m_u;
-    const double xd = m_XN - (m_r.Do / 2 + m_r.CoverPrim2) * m_u;
-    const double Q = m_u * m_r.Do / 2;
+    const double xd = m_XN - (m_r.SupportBendDiameter() / 2 + m_r.CoverPrim2) * m_u;
+    const double Q = m_u * m_r.SupportBendDiameter() / 2;
     for (int j = 0; j < m_r.BarsInLayer[0] / 2; ++j) {
         const double ya = PlanY(j), yb = PlanY(j + 1);
         m_o.DrawLine(XS, ya, xd, ya);
@@ -270,7 +270,7 @@ void CorbelBars::DrawHoopsInPlan()
     const double x0 = m_XN - m_u * m_r.CoverPrim2;
     const double hb = m_u * m_dP / 2;
     for (int j = 0; j < N0 / 2; ++j) {
-        const double D = j == 0 ? 4.0 * m_dP : m_r.Do;
+        const double D = j == 0 ? 4.0 * m_dP : m_r.SupportBendDiameter();
         const double ya = PlanY(j == 0 ? 0 : 2 * j - 1);
         const double yb = PlanY(j == 0 ? N0 - 1 : 2 * j);
         const double xb = x0 - m_u * D / 2 - hb;
@@ -329,7 +329,7 @@ void CorbelBars::DrawSHoopsInPlan()
             m_o.DrawLine(xc, y2 - 2 * ry, xm, y2 - 2 * ry);
         } else {
             // A closed link from position j to position j + 1.
-            const double D = dP + m_r.Do;
+            const double D = dP + m_r.SupportBendDiameter();
             const double R = m_u * D / 2, ry = m_s * D / 2;
             const double xq2 = nose - R - dP * m_u, xp2 = XS + R + dP * m_u;
             const double ya = PlanY(j);

@@ -1,6 +1,6 @@
 #include "programs/rozezud/drawings/FrameCornerBars.h"
 #include "programs/rozezud/drawings/CDrawObject.h"
-#include "programs/rozezud/drawings/FrameCornerResults.h"
+#include "programs/rozezud/drawings/FrameResultFields.h"
 #include "programs/rozezud/drawings/PointArray.h"
 
 #include "programs/rozezud/calculation/CDiskDoc.h"
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace FrameResults;
+using namespace FrameResult;
 
 namespace {
 
@@ -76,7 +76,8 @@ bool FrameCornerBars::Begin(int highestPoint)
 
 FrameCornerBars::Pt FrameCornerBars::P(int k) const
 {
-    return {std::trunc(m_x0 + m_a * StressPointX(m_r, k)), std::trunc(m_y0 + m_s * StressPointY(m_r, k))};
+    const POINT p = StressPoint(m_r, k);
+    return {std::trunc(m_x0 + m_a * p.x), std::trunc(m_y0 + m_s * p.y)};
 }
 
 void FrameCornerBars::PrimaryPen()

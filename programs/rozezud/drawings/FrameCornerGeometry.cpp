@@ -115,6 +115,10 @@ void DrawFrameGeometryL(CDrawObject& o, const CRammeDoc& d, double s, double x0,
 void DrawFrameGeometryT(CDrawObject& o, const CRammeDoc& d, double s, double x0, double y0, int fh,
                         FrameGeometryForm form)
 {
+    // A T-joint read from a file may carry sizes the pages never store: no
+    // picture then, as for the L-shaped corner.
+    if (d.hy < 0.2 || d.hx < 0.2 || d.b < 0.2)
+        return;
     const double a = std::fabs(s);
     const double LB = a * (2.4 * d.hx + d.hy);
     const double LC = s * (1.2 * d.hy + d.hx);

@@ -1,6 +1,6 @@
 #include "programs/rozezud/drawings/FrameCornerOutline.h"
 #include "programs/rozezud/drawings/CDrawObject.h"
-#include "programs/rozezud/drawings/FrameCornerResults.h"
+#include "programs/rozezud/drawings/FrameResultFields.h"
 
 #include "programs/rozezud/calculation/CDiskDoc.h"
 
@@ -52,7 +52,7 @@ int TOutlinePoints(const CRammeDoc& d, double s, double x0, double y0, POINT* p)
 
 int JointOutlinePoints(const CRammeDoc& d, const CRammeRes& r, double s, double x0, double y0, POINT* points)
 {
-    return LPoints(d, s, x0, y0, std::fabs(s) * FrameResults::BeamLength(r), s * FrameResults::ColumnLength(r),
+    return LPoints(d, s, x0, y0, std::fabs(s) * FrameResult::BeamLength(r), s * FrameResult::ColumnLength(r),
                    points);
 }
 

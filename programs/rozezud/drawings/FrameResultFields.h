@@ -40,6 +40,29 @@ inline double StressMax(const CRammeRes& r) { return r.Itres.ScaleMax; }
 inline double BeamLength(const CRammeRes& r) { return r.Itres.NodeValues[CItres::kExtent1]; }
 inline double ColumnLength(const CRammeRes& r) { return r.Itres.NodeValues[CItres::kExtent2]; }
 
+// A result worth drawing: both joint lengths at least 0.1 mm.
+inline bool HasJoint(const CRammeRes* r) { return r && BeamLength(*r) >= 0.1 && ColumnLength(*r) >= 0.1; }
+// The points of the regions in use: the sum of their counts (at most all points).
+inline int UsedStressPoints(const CRammeRes& r)
+{
+    int n = 0;
+    for (int i = 0; i < r.Itres.PolygonCount && i < CItres::kPolygons; ++i)
+        n += r.Itres.PolyCounts[i];
+    return n < 0 ? 0 : (n > CItres::kStressPoints ? CItres::kStressPoints : n);
+}
+
+// The bars of the reinforcement picture: the mandrel diameter of the bends,
+// the bar drawn inside each bend, the straight legs after the bends and the
+// spacings of the stirrups and the subsidiary stirrups (mm).
+inline double MandrelDiameter(const CRammeRes& r) { return r.Itres.ColumnValues[CItres::kD]; }
+inline double BendBarDiameter(const CRammeRes& r) { return r.Itres.ColumnValues[CItres::kdBend]; }
+inline double StraightLegX(const CRammeRes& r) { return r.Itres.BeamValues[CItres::kLegX]; }
+inline double StraightLegY(const CRammeRes& r) { return r.Itres.ColumnValues[CItres::kLegY]; }
+inline double SecondarySpacingX(const CRammeRes& r) { return r.Itres.ColumnValues[CItres::kccsx]; }
+inline double SecondarySpacingY(const CRammeRes& r) { return r.Itres.ColumnValues[CItres::kccsy]; }
+inline double SubsidiarySpacingX(const CRammeRes& r) { return r.Itres.ColumnValues[CItres::kccSubsX]; }
+inline double SubsidiarySpacingY(const CRammeRes& r) { return r.Itres.ColumnValues[CItres::kccSubsY]; }
+
 // The beam side (x): lever arms, forces, node stresses.
 inline double zx(const CRammeRes& r) { return r.Itres.NodeValues[CItres::kzxRes]; }
 inline double zvx(const CRammeRes& r) { return r.Itres.NodeValues[CItres::kzvx]; }

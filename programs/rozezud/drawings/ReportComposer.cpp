@@ -5,6 +5,7 @@
 #include "programs/rozezud/drawings/CDrawRammeForce.h"
 #include "programs/rozezud/drawings/CDrawRammeReinfr.h"
 #include "programs/rozezud/drawings/CDrawReinfr.h"
+#include "programs/rozezud/drawings/CDrawStressFRamme.h"
 #include "programs/rozezud/drawings/CDrawStressField.h"
 #include "programs/rozezud/drawings/CDrawText.h"
 #include "programs/rozezud/drawings/CHeading.h"
@@ -73,6 +74,12 @@ void DrawPicture(const ReportPicture& picture, const CDiskDoc* doc, CDC* dc)
         reinforcement.DrawOn(dc);
         break;
     }
+    case ReportPicture::FrameStressPicture: {
+        const RECT& b = picture.box;
+        CDrawStressFRamme field(b.left, b.top, b.right, b.bottom, doc);
+        field.DrawOn(dc);
+        break;
+    }
     }
 }
 
@@ -105,6 +112,9 @@ std::vector<ReportPicture> CReportComposer::FrameCornerPictures(const RECT& b, i
             {ReportPicture::FrameLoads, RECT{middle(0.52), Down(b, 0.25), b.right, Down(b, 0.6)}},
             {ReportPicture::FrameReinforcement, RECT{middle(0.53), Down(b, 0.55), b.right, Down(b, 0.9)}},
         };
+    auto right = [&](double f) { return static_cast<int>(f * b.right); };
+    if (page == 2)
+        return {{ReportPicture::FrameStressPicture, RECT{right(0.2), Down(b, 0.45), right(0.8), Down(b, 0.95)}}};
     return {};
 }
 

@@ -31,7 +31,8 @@ struct ReportPicture {
         StrutAndTie,
         FrameGeometry,
         FrameLoads,
-        FrameReinforcement
+        FrameReinforcement,
+        FrameStressPicture
     };
     Kind kind;
     RECT box;

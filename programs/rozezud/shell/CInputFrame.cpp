@@ -8,6 +8,7 @@
 
 #include "platform/app/CCmdUI.h"
 #include "platform/app/CWinApp.h"
+#include "platform/base/StandardIds.h"
 
 IMPLEMENT_DYNCREATE(CInputFrame, CMDIChildWnd)
 
@@ -34,6 +35,10 @@ BEGIN_MESSAGE_MAP(CInputFrame, CMDIChildWnd)
     ON_UPDATE_COMMAND_UI(ID_PLOT_MARK_AREA, OnUpdatePlotTool)
     ON_COMMAND(ID_PLOT_SHOW_ALL, OnPlotShowAll)
     ON_UPDATE_COMMAND_UI(ID_PLOT_SHOW_ALL, OnUpdatePlotShowAll)
+    ON_COMMAND(ID_PLOT_PRINT, OnPlotPrint)
+    ON_COMMAND(ID_PLOT_PREVIEW, OnPlotPreview)
+    ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
     ON_COMMAND_EX(ID_TABLE_GEOMETRY, OnTableMode)
     ON_COMMAND_EX(ID_TABLE_MATERIAL, OnTableMode)
     ON_COMMAND_EX(ID_TABLE_LOADS, OnTableMode)
@@ -198,6 +203,35 @@ void CInputFrame::OnPlotShowAll()
 void CInputFrame::OnUpdatePlotShowAll(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(GetPlotPane() != nullptr);
+}
+
+void CInputFrame::OnPlotPrint()
+{
+    if (CPlotView* plot = GetPlotPane())
+        plot->OnFilePrint();
+}
+
+void CInputFrame::OnPlotPreview()
+{
+    m_bPlotPrintPending = TRUE;
+    if (CPlotView* plot = GetPlotPane())
+        plot->OnFilePrintPreview();
+}
+
+void CInputFrame::OnFilePrint()
+{
+    if (m_bPlotPrintPending) {
+        OnPlotPrint();
+        m_bPlotPrintPending = FALSE;
+    } else if (CTableView* table = GetTablePane()) {
+        table->OnFilePrint();
+    }
+}
+
+void CInputFrame::OnFilePrintPreview()
+{
+    if (CTableView* table = GetTablePane())
+        table->OnFilePrintPreview();
 }
 
 BOOL CInputFrame::OnTableMode(UINT nID)

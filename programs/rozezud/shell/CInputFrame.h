@@ -1,7 +1,8 @@
 // The document window of rozezud: its client area is split into the input
 // pages and the plot side by side above, and the report tables below. It
-// routes the Plot and Tabell commands to the panes that carry them and keeps
-// its placement in the profile (one placement for every document window).
+// routes the Plot and Tabell commands to the panes that carry them, decides
+// which pane the print commands print, and keeps its placement in the
+// profile (one placement for every document window).
 #pragma once
 
 #include "platform/base/WinHandles.h"
@@ -27,6 +28,12 @@ public:
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
+    // The print command as it reaches the frame (the input or the plot pane
+    // active): the plot after its preview was asked for, else the report.
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    bool IsPlotPrintPending() const { return m_bPlotPrintPending != FALSE; }
+
 protected:
     void OnShowWindow(BOOL bShow, UINT nStatus);
     void OnDestroy();
@@ -37,6 +44,8 @@ protected:
     void OnUpdatePlotTool(CCmdUI* pCmdUI);
     void OnPlotShowAll();
     void OnUpdatePlotShowAll(CCmdUI* pCmdUI);
+    void OnPlotPrint();
+    void OnPlotPreview();
     BOOL OnTableMode(UINT nID);
     void OnUpdateTableMode(CCmdUI* pCmdUI);
 
@@ -44,6 +53,7 @@ protected:
     CSplitterWnd m_wndTopSplitter;
     BOOL m_bPlacementPending = FALSE;
     WINDOWPLACEMENT m_placement{};
+    BOOL m_bPlotPrintPending = FALSE;
 
     DECLARE_MESSAGE_MAP()
 };

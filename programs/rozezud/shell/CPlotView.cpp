@@ -1,10 +1,17 @@
 #include "programs/rozezud/shell/CPlotView.h"
 #include "programs/rozezud/shell/CInputDoc.h"
+#include "programs/rozezud/shell/CInputFrame.h"
 
 #include "programs/rozezud/drawings/CDrawing.h"
 #include "programs/rozezud/drawings/CDrawingRamme.h"
 
+#include "platform/app/CCmdUI.h"
+#include "platform/base/Clipboard.h"
+#include "platform/base/StandardIds.h"
+#include "platform/gdi/CBitmap.h"
+#include "platform/gdi/CClientDC.h"
 #include "platform/gdi/CDC.h"
+#include "platform/window/CPrintInfo.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,6 +24,10 @@ BEGIN_MESSAGE_MAP(CPlotView, CView)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_RBUTTONDOWN()
+    ON_WM_MOUSEMOVE()
+    ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_COPY, OnUpdateEditCopy)
+    ON_COMMAND(ID_FILE_PRINT, OnFilePrintCommand)
 END_MESSAGE_MAP()
 
 CPlotView::~CPlotView()
@@ -58,8 +69,45 @@ void CPlotView::Redraw()
     UpdateWindow();
 }
 
+void CPlotView::SetTool(int tool)
+{
+    EraseMark();
+    m_nTool = tool;
+}
+
+void CPlotView::DrawRubberBand(CPoint from, CPoint to)
+{
+    // An empty rectangle (the first corner of a drag) shows nothing; were
+    // it drawn as a dot, the dot would stay behind, as nothing draws that
+    // rectangle a second time.
+    if (!GetSafeHwnd() || from.x == to.x || from.y == to.y)
+        return;
+    CClientDC dc(this);
+    dc.SetROP2(R2_NOTXORPEN);
+    dc.Rectangle(from.x, from.y, to.x, to.y);
+}
+
+void CPlotView::EraseMark()
+{
+    if (m_bMarkShown)
+        DrawRubberBand(m_ptStart, m_ptEnd);
+    m_bMarkShown = FALSE;
+}
+
+void CPlotView::DragRubberBand(CPoint point)
+{
+    DrawRubberBand(m_ptStart, m_ptEnd);
+    DrawRubberBand(m_ptStart, point);
+    if (!m_bCapture) {
+        SetCapture();
+        m_bCapture = TRUE;
+    }
+    m_ptEnd = point;
+}
+
 void CPlotView::FitToObject()
 {
+    EraseMark();
     if (!m_pDrawObject)
         return;
     const double byWidth = double(Width()) / m_pDrawObject->GetWidth();
@@ -116,6 +164,13 @@ void CPlotView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
         pDC->DPtoLP(&origin);
         m_ptWindowOrg = origin;
         pDC->SetWindowOrg(origin);
+    } else if (m_pDrawObject) {
+        // The page shows what the pane shows, scaled to the printable area
+        // from its top-left corner.
+        pDC->SetMapMode(MM_ISOTROPIC);
+        pDC->SetWindowExt(m_sizeWindow);
+        pDC->SetViewportExt(int(pDC->GetDeviceCaps(HORZRES) * m_dScale), int(pDC->GetDeviceCaps(VERTRES) * m_dScale));
+        pDC->SetWindowOrg(m_ptWindowOrg);
     }
     CView::OnPrepareDC(pDC, pInfo);
 }
@@ -124,6 +179,15 @@ void CPlotView::OnDraw(CDC* pDC)
 {
     if (m_pDrawObject)
         m_pDrawObject->DrawOn(pDC);
+    // A repaint covered the marked rectangle: it is shown again. Printing
+    // leaves the screen as it is.
+    if (m_bMarkShown && !pDC->IsPrinting())
+        DrawRubberBand(m_ptStart, m_ptEnd);
+}
+
+BOOL CPlotView::OnPreparePrinting(CPrintInfo* pInfo)
+{
+    return DoPreparePrinting(pInfo);
 }
 
 void CPlotView::OnInitialUpdate()
@@ -163,30 +227,88 @@ void CPlotView::OnSize(UINT nType, int cx, int cy)
 
 void CPlotView::OnLButtonDown(UINT nFlags, CPoint point)
 {
-    if (m_nTool == TOOL_ZOOM_IN)
+    EraseMark();
+    if (m_nTool == TOOL_ZOOM_IN) {
         ZoomAt(point, 1.2);
-    else if (m_nTool == TOOL_ZOOM_OUT)
+    } else if (m_nTool == TOOL_ZOOM_OUT) {
         ZoomAt(point, 0.8);
-    else if (m_nTool == TOOL_PAN)
+    } else if (m_nTool == TOOL_PAN) {
         PanTo(point);
-    else if (m_nTool == TOOL_ZOOM_AREA)
-        m_ptStart = point;
+    } else if (m_nTool == TOOL_ZOOM_AREA) {
+        m_ptStart = m_ptEnd = point;
+    } else if (m_nTool == TOOL_MARK_AREA) {
+        m_ptStart = m_ptEnd = point;
+        m_bMarkShown = TRUE;
+    }
     CView::OnLButtonDown(nFlags, point);
+}
+
+void CPlotView::OnMouseMove(UINT nFlags, CPoint point)
+{
+    if ((m_nTool == TOOL_ZOOM_AREA || m_nTool == TOOL_MARK_AREA) && nFlags == MK_LBUTTON)
+        DragRubberBand(point);
+    CView::OnMouseMove(nFlags, point);
 }
 
 void CPlotView::OnLButtonUp(UINT nFlags, CPoint point)
 {
-    if (m_nTool == TOOL_ZOOM_AREA)
+    m_ptRelease = point;
+    if (m_nTool == TOOL_ZOOM_AREA) {
         ZoomToRectangle(m_ptStart, point);
+    } else if (m_nTool == TOOL_MARK_AREA) {
+        m_rcMarked = MarkedArea{std::abs(point.x - m_ptStart.x), std::abs(point.y - m_ptStart.y),
+                                std::min(point.x, m_ptStart.x), std::min(point.y, m_ptStart.y)};
+    }
+    if (m_bCapture) {
+        ReleaseCapture();
+        m_bCapture = FALSE;
+    }
     CView::OnLButtonUp(nFlags, point);
 }
 
 void CPlotView::OnRButtonDown(UINT nFlags, CPoint point)
 {
+    EraseMark();
     // The right button zooms the other way of the zoom tools.
     if (m_nTool == TOOL_ZOOM_IN)
         ZoomAt(point, 0.8);
     else if (m_nTool == TOOL_ZOOM_OUT)
         ZoomAt(point, 1.2);
     CView::OnRButtonDown(nFlags, point);
+}
+
+void CPlotView::OnEditCopy()
+{
+    const MarkedArea& area = m_rcMarked;
+    if (!m_pDrawObject || !m_bMarkShown || area.width <= 1 || area.height <= 1)
+        return;
+    // The pixels as the pane shows them, the rectangle's outline with them.
+    CClientDC screen(this);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&screen, area.width, area.height);
+    CDC memory;
+    memory.CreateCompatibleDC(&screen);
+    CBitmap* previous = memory.SelectObject(&bitmap);
+    memory.BitBlt(0, 0, area.width, area.height, &screen, area.left, area.top, SRCCOPY);
+    memory.SelectObject(previous);
+    if (OpenClipboard(GetSafeHwnd())) {
+        if (EmptyClipboard() && SetClipboardData(CF_BITMAP, static_cast<HBITMAP>(bitmap)))
+            bitmap.Detach();
+        CloseClipboard();
+    }
+    EraseMark();
+}
+
+void CPlotView::OnUpdateEditCopy(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_bMarkShown);
+}
+
+void CPlotView::OnFilePrintCommand()
+{
+    // The document window decides what the print command prints.
+    if (auto* frame = DynamicDowncast<CInputFrame>(GetParentFrame()))
+        frame->OnFilePrint();
+    else
+        OnFilePrint();
 }

@@ -2,7 +2,13 @@
 // the document's element (a corbel's CDrawing, a frame corner's
 // CDrawingRamme) in the plot mode the frame's
 // Plot commands set, fitted to the pane, and zooms about a clicked point,
-// pans and zooms to a dragged rectangle with the mouse tools.
+// pans and zooms to a dragged rectangle with the mouse tools. A marked
+// rectangle of the pane is copied to the clipboard as a bitmap; printing
+// puts what the pane shows on one page.
+//
+// Dragged rectangles are rubber bands: drawn with the inverting NOT XOR pen
+// and a white brush, so that drawing the same rectangle again removes it
+// without repainting the drawing.
 //
 // A logical point p of the drawing is shown at device position
 // p x scale - offset: the mapping keeps the window extent at the pane's size
@@ -15,6 +21,7 @@
 
 #include <memory>
 
+class CCmdUI;
 class CDrawObject;
 
 // The plot modes.
@@ -36,8 +43,18 @@ public:
     CPlotView() = default;
     ~CPlotView() override;
 
-    void SetTool(int tool) { m_nTool = tool; }
+    // Chooses a mouse tool; a marked rectangle goes.
+    void SetTool(int tool);
     int GetTool() const { return m_nTool; }
+    // Removes the marked rectangle from the screen; nothing is marked then.
+    void EraseMark();
+    bool IsMarkShown() const { return m_bMarkShown != FALSE; }
+    // The marked screen area: left, top, width and height in pixels.
+    CRect GetMarkedArea() const
+    {
+        return CRect(m_rcMarked.left, m_rcMarked.top, m_rcMarked.left + m_rcMarked.width,
+                     m_rcMarked.top + m_rcMarked.height);
+    }
 
     // The drawing shown; the view owns it from its initial update on.
     void SetDrawObject(CDrawObject* object) override;
@@ -64,6 +81,7 @@ public:
     void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -71,6 +89,10 @@ protected:
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
     void OnRButtonDown(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnEditCopy();
+    void OnUpdateEditCopy(CCmdUI* pCmdUI);
+    void OnFilePrintCommand();
     DECLARE_MESSAGE_MAP()
 
     int m_nTool = TOOL_ZOOM_IN;
@@ -78,6 +100,10 @@ protected:
 private:
     void ResetMapping();
     void Redraw();
+    // A rubber rectangle between two client points, on the pane's screen.
+    void DrawRubberBand(CPoint from, CPoint to);
+    // The rectangle being dragged follows the mouse.
+    void DragRubberBand(CPoint point);
     int Width() const { return m_rcClient.right; }
     int Height() const { return m_rcClient.bottom; }
 
@@ -88,6 +114,16 @@ private:
     CPoint m_ptOffset;
     CPoint m_ptWindowOrg;
     CPoint m_ptStart;
+    CPoint m_ptEnd;
+    CPoint m_ptRelease;
+    struct MarkedArea {
+        int width = 0;
+        int height = 0;
+        int left = 0;
+        int top = 0;
+    } m_rcMarked;
+    BOOL m_bCapture = FALSE;
+    BOOL m_bMarkShown = FALSE;
     CDrawObject* m_pDrawObject = nullptr;
     std::unique_ptr<CDrawObject> m_pOwnedDrawing;
 };

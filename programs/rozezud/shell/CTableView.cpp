@@ -5,6 +5,7 @@
 #include "programs/rozezud/drawings/CDrawFrame.h"
 #include "programs/rozezud/drawings/ReportComposer.h"
 
+#include "platform/base/StandardIds.h"
 #include "platform/base/SysColor.h"
 #include "platform/gdi/CDC.h"
 #include "platform/window/CPrintInfo.h"
@@ -23,6 +24,8 @@ BEGIN_MESSAGE_MAP(CTableView, CView)
     ON_WM_HSCROLL()
     ON_WM_VSCROLL()
     ON_WM_ERASEBKGND()
+    ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
 END_MESSAGE_MAP()
 
 namespace {

@@ -98,3 +98,18 @@ TEST(CalculationRun, TemporaryListsAreEmptyAfterARun)
     EXPECT_EQ(model.run->GetTemporaryLoadCases()->GetCount(), 0);
     EXPECT_EQ(model.run->GetGeneratedCombinations()->GetCount(), 0);
 }
+
+TEST(CalculationRun, ViewStatesOfTheCombinationListAndOfALoadCase)
+{
+    BeamModel model;
+    BuildModel(model, {KB_KIND_ULS});
+    auto* loadCase = static_cast<CLastKBRec*>(model.run->GetLoadCases()->GetAt(0));
+    EXPECT_EQ(model.run->GetCombinations()->GetCalcStateVirtual(), 1);
+    EXPECT_EQ(loadCase->GetCalcStateVirtual(), 1);
+    // An entry without its load case; a load beyond its span.
+    model.AddEntry(model.AddCombination(KB_KIND_SLS), nullptr, EK_PERMANENT, 1.0f, 1.0f);
+    model.AddLoad(loadCase, LT_POINT, 0, 7000.0f, 0.0f, 10.0f);
+    EXPECT_EQ(model.run->GetCombinations()->GetCalcStateVirtual(), 0);
+    EXPECT_EQ(loadCase->GetCalcStateVirtual(), 0);
+    EXPECT_TRUE(TestResponder().Shown().empty());
+}

@@ -242,7 +242,8 @@ TEST(Generation, RemovingALoadCaseAsksOnceForAllCombinations)
             model.AddEntry(combination, q, EK_VARIABLE_TOTAL, 1.5f, 0.0f);
         }
         TestResponder().Answer(c.answer);
-        EXPECT_EQ(Combinations(model)->RemoveCaseFromCombinations(q), c.result);
+        // As the load-case list asks before the load case goes.
+        EXPECT_EQ(model.run->GetLoadCases()->CanRemoveRecord(q), c.result == 1);
         ASSERT_EQ(TestResponder().Shown().size(), 1u);
         EXPECT_STREQ(TestResponder().Shown()[0].text, "Denne lasten ingår i kombinasjoner. Skal de fjernes fra disse?");
         for (int i = 0; i < 3; ++i) {

@@ -1,6 +1,7 @@
 // The report tables of a document: every line, label and number format, for
 // a corbel and a frame corner with hand-filled results.
 #include "programs/rozezud/calculation/CDiskDoc.h"
+#include "CorbelTestSupport.h"
 
 #include "platform/testsupport/TestSupport.h"
 
@@ -136,8 +137,8 @@ TEST(ReportTables, CorbelPrimaryProposalWithLayersAndCrackCheck)
     EXPECT_STREQ(text, "Primærarmering (kN, MPa, mm)\r\n"
                        "Forankringstype            Bøyle\r\n"
                        "Forankringslengde          lf = 412\r\n"
-                       "Dordiameter ved søyle      Ds = 96\r\n"
-                       "Dordiameter ved opplegg    Do = 60\r\n"
+                       "Dordiameter ved søyle      Ds = 60\r\n"
+                       "Dordiameter ved opplegg    Do = 96\r\n"
                        "Effektiv høyde             d  = 540\r\n"
                        "Strekkraft                 T  = 275.46\r\n"
                        "Strekkspenning             sp = 434.78\r\n"
@@ -165,13 +166,13 @@ TEST(ReportTables, CorbelPrimaryHeadByAnchorageAndTheory)
     } cases[] = {
         {1, 0,
          "Forankringstype            Sløyfe\r\nForankringslengde          lf = 412\r\n"
-         "Dordiameter ved søyle      Ds = 96\r\nDordiameter ved opplegg    Do = 60\r\n"},
+         "Dordiameter ved søyle      Ds = 60\r\nDordiameter ved opplegg    Do = 96\r\n"},
         {3, 0, "Forankringstype            Plate\r\nForankringslengde          lf = 412\r\n"
-               "Dordiameter ved søyle      Ds = 96\r\n"},
+               "Dordiameter ved søyle      Ds = 60\r\n"},
         {4, 0,
          "Forankringstype            S-bøyle\r\nNødv. trykk i søyle/vegg      = 12.35\r\n"
-         "Dordiameter ved søyle      Ds = 60\r\nDordiameter ved opplegg    Do = 60\r\n"},
-        {7, 0, "Dordiameter ved søyle      Ds = 96\r\nDordiameter ved opplegg    Do = 60\r\n"},
+         "Dordiameter ved søyle      Ds = 96\r\nDordiameter ved opplegg    Do = 96\r\n"},
+        {7, 0, "Dordiameter ved søyle      Ds = 60\r\nDordiameter ved opplegg    Do = 96\r\n"},
         {3, 1, "Teoretisk løsning\r\n"},
     };
     for (const auto& c : cases) {
@@ -434,4 +435,33 @@ TEST(ReportTables, ReportPagesEmptyTheirTextsFirst)
     CString primary;
     doc.PrimaryReinforcementTable(primary);
     EXPECT_STREQ(primary, "Primærarmering (kN, MPa, mm)\r\n");
+}
+
+// The design keeps the mandrel of the bend down into the column in Do and
+// that of the bends across the width at the support in Ds (0 for an end
+// plate); S-hoops have no column bend (Do 0). The table shows each bend's
+// own diameter, none of them 0.
+TEST(ReportTables, DesignedCorbelShowsTheMandrelOfEachBend)
+{
+    for (int anchorage = 1; anchorage <= 4; ++anchorage) {
+        SCOPED_TRACE(anchorage);
+        CDiskDoc doc;
+        MakeCorbel(doc);
+        doc.GetOptions().AnchorageType = anchorage;
+        DesignCorbel(doc);
+        const CKonsRes& r = *doc.GetKonsRes();
+        ASSERT_GT(r.LayerCount, 0);
+        const double column = anchorage == 4 ? r.Ds : r.Do;
+        EXPECT_GT(column, 0);
+        CString text;
+        doc.PrimaryReinforcementTable(text);
+        CString line;
+        line.Format("Dordiameter ved søyle      Ds = %.0f\r\n", column);
+        EXPECT_NE(text.Find(line), -1) << text.c_str();
+        if (anchorage != 3) {
+            EXPECT_GT(r.Ds, 0);
+            line.Format("Dordiameter ved opplegg    Do = %.0f\r\n", r.Ds);
+            EXPECT_NE(text.Find(line), -1) << text.c_str();
+        }
+    }
 }

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -264,4 +266,46 @@ TEST(CorbelReinforcement, ReportFormOfTheStirrups)
         }
     }
     EXPECT_EQ(Count(texts, "942"), 1);
+}
+
+// S-shaped hoops in plan: the design sets the middle bar positions phi + Ds
+// apart and stores no mandrel diameter Do for them; each closed link joins
+// two neighbouring positions, so its bends span exactly that distance.
+TEST(CorbelReinforcement, TheLinksOfSShapedHoopsJoinNeighbouringPositions)
+{
+    CDiskDoc doc;
+    FillPrimary(doc, 4, 2);
+    CKonsRes& r = *doc.GetKonsRes();
+    r.Ds = 50;
+    r.Do = 0;
+    r.BendCount = 8;
+    const double p0 = 40, phi = 12;
+    const double positions[8] = {p0, p0 + phi, p0 + 5 * phi, p0 + 5 * phi + 62, p0 + 5 * phi + 124,
+                                 p0 + 5 * phi + 186, p0 + 5 * phi + 186 + 4 * phi, p0 + 5 * phi + 186 + 5 * phi};
+    std::copy(std::begin(positions), std::end(positions), r.BarPos);
+
+    CDrawing drawing(&doc);
+    ModeThreeWindow view;
+    drawing.AttachToView(&view);
+    CRecordingDC dc(1000, 1000);
+    Record(drawing, dc);
+    std::vector<long> levels; // the heights of the horizontal lines
+    for (const CString& segment : Segments(dc)) {
+        long x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        ASSERT_EQ(std::sscanf(segment.c_str(), "%ld %ld %ld %ld", &x1, &y1, &x2, &y2), 4);
+        if (y1 == y2)
+            levels.push_back(y1);
+    }
+    auto onALine = [&](long y) {
+        return std::any_of(levels.begin(), levels.end(), [&](long level) { return std::labs(level - y) <= 1; });
+    };
+    int halfCircles = 0;
+    for (const CDCCall& arc : dc.GetCalls("Arc")) {
+        ASSERT_EQ(arc.args.size(), 8u);
+        if (arc.args[4] != arc.args[6])
+            continue; // a quarter bend
+        ++halfCircles;
+        EXPECT_TRUE(onALine(arc.args[5]) && onALine(arc.args[7])) << arc.ToString().c_str();
+    }
+    EXPECT_GE(halfCircles, 2 * 3 + 4); // three links, two S-bars
 }

@@ -68,11 +68,16 @@ TEST(FrameCornerGeometryPicture, SymbolsOfEachForm)
 
 TEST(FrameCornerGeometryPicture, ThinMembersLeaveTheFramedBoxEmpty)
 {
-    for (int which = 0; which < 3; ++which) {
+    for (int which = 0; which < 4; ++which) {
         CDiskDoc doc;
         MakeFrameCorner(doc);
         CRammeDoc& d = *doc.GetRammeDoc();
-        (which == 0 ? d.b : which == 1 ? d.hx : d.hy) = 0.1;
+        if (which == 3) { // a T-joint of nothing but zeros, as a file may hold it
+            d.JointType = 2;
+            d.b = d.bs = d.hx = d.hy = 0;
+        } else {
+            (which == 0 ? d.b : which == 1 ? d.hx : d.hy) = 0.1;
+        }
         CDrawGeoFrame picture(RECT{0, 0, 300, 200}, &doc);
         CRecordingDC dc(400, 300);
         Record(picture, dc);

@@ -26,6 +26,26 @@ void PlotLoads(CDiskDoc& doc, CRecordingDC& dc)
     drawing.AttachToView(nullptr);
 }
 
+// The texts of the loads: all but the joint's lengths of 1000 and 1200 mm.
+std::vector<CString> LoadTexts(const CRecordingDC& dc)
+{
+    std::vector<CString> texts;
+    for (const CString& text : TextsOf(dc))
+        if (text != "1000" && text != "1200")
+            texts.push_back(text);
+    return texts;
+}
+
+// The lines of the loads, in their blue.
+std::vector<PenSegment> LoadArrows(const CRecordingDC& dc)
+{
+    std::vector<PenSegment> arrows;
+    for (const PenSegment& g : PenSegments(dc))
+        if (g.color == RGB(0, 0, 255))
+            arrows.push_back(g);
+    return arrows;
+}
+
 int Sign(long v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
 } // namespace
@@ -69,10 +89,10 @@ TEST(FrameCornerLoads, ArrowsAndMomentsOfAnLShapedCornerInThePlot)
         CRecordingDC dc(1400, 1400);
         PlotLoads(doc, dc);
         const CString what = DoubleToText(c.N1, 0) + " " + DoubleToText(c.V1, 0) + " " + DoubleToText(c.M1, 6);
-        EXPECT_THAT(TextsOf(dc), ElementsAreArray(c.texts)) << what;
+        EXPECT_THAT(LoadTexts(dc), ElementsAreArray(c.texts)) << what;
 
-        // Only the force arrows are lines here, N before V.
-        const auto segments = PenSegments(dc);
+        // The force arrows, N before V.
+        const auto segments = LoadArrows(dc);
         ASSERT_EQ(segments.size(), c.n.size() + c.v.size()) << what;
         const double s = 800.0 / 1080;
         const double Lmax = 0.5 * s * 350;
@@ -106,7 +126,8 @@ TEST(FrameCornerLoads, ArrowsStandAtTheJointTheBeamEndAndBelowTheColumn)
     PlotLoads(doc, dc);
     // The joint region at s = 800/1080: beam end x 1140, column end y 1188;
     // the anchors lie a tenth of the drawn beam beyond the ends.
-    const auto segments = PenSegments(dc);
+    const auto segments = LoadArrows(dc);
+    EXPECT_THAT(TextsOf(dc), testing::IsSupersetOf({CString("1000"), CString("1200")}));
     ASSERT_EQ(segments.size(), 6u);
     EXPECT_NEAR((segments[0].x1 + segments[0].x2) / 2.0, 511, 1); // N1 at the joint's centre
     EXPECT_EQ(segments[0].y1, 429);

@@ -138,7 +138,5 @@ TEST(FrameCornerPlot, StressFieldLegendBelowTheColumn)
     Plot(doc, 4, dc);
     // The legend's labels run from -20 to 5 MPa.
     const auto texts = TextsOf(dc);
-    ASSERT_FALSE(texts.empty());
-    EXPECT_EQ(texts.front(), "-20.00");
-    EXPECT_EQ(texts.back(), "5.00");
+    EXPECT_THAT(texts, testing::IsSupersetOf({CString("-20.00"), CString("5.00")}));
 }

@@ -210,12 +210,13 @@ TEST(FrameCornerReinforcement, SubsidiaryStirrupsOfSignCaseFour)
 TEST(FrameCornerReinforcement, OnlyTheRoutineOfTheSignGroupDraws)
 {
     // Each routine sets its font before drawing; the other one of a known
-    // sign case returns before that.
+    // sign case returns before that. The joint's outline sets the same font
+    // first.
     const struct {
         int signCase;
         size_t fonts;
         bool bars;
-    } cases[] = {{0, 1, true}, {3, 1, true}, {4, 1, true}, {6, 1, true}, {7, 2, false}, {-1, 2, false}};
+    } cases[] = {{0, 2, true}, {3, 2, true}, {4, 2, true}, {6, 2, true}, {7, 3, false}, {-1, 3, false}};
     for (const auto& c : cases) {
         CDiskDoc doc;
         Calculated(doc, c.signCase);

@@ -35,7 +35,33 @@ TEST(FrameCornerReport, PictureBoxesOfPageOne)
     EXPECT_EQ(page1[2].box.left, int(0.53 * (1971 + 11869)));
     EXPECT_EQ(page1[2].box.top, -986 - int(0.55 * 15254));
     EXPECT_EQ(page1[2].box.bottom, -986 - int(0.9 * 15254));
+    const auto page2 = CReportComposer::FrameCornerPictures(kBox, 2);
+    ASSERT_EQ(page2.size(), 1u);
+    EXPECT_EQ(page2[0].kind, ReportPicture::FrameStressPicture);
+    EXPECT_EQ(page2[0].box.left, int(0.2 * 11869));
+    EXPECT_EQ(page2[0].box.top, -986 - int(0.45 * 15254));
+    EXPECT_EQ(page2[0].box.right, int(0.8 * 11869));
+    EXPECT_EQ(page2[0].box.bottom, -986 - int(0.95 * 15254));
     EXPECT_TRUE(CReportComposer::FrameCornerPictures(kBox, 3).empty());
+}
+
+TEST(FrameCornerReport, PageTwoDrawsTheStressFieldOfACalculatedCorner)
+{
+    for (bool calculated : {true, false}) {
+        CDiskDoc doc;
+        MakeFrameCorner(doc);
+        if (calculated)
+            FillJoint(*doc.GetRammeRes(), 0);
+        CRecordingDC dc;
+        CString table;
+        CReportComposer::ComposePage(&doc, CReportComposer::kReportMode, kBox, &dc, 2, ReportFonts(), table);
+        const RECT box = CReportComposer::FrameCornerPictures(kBox, 2)[0].box;
+        int outlines = 0;
+        for (const auto& polygon : Polygons(dc))
+            if (polygon.size() == 6 && Inside(polygon[0], box))
+                ++outlines;
+        EXPECT_EQ(outlines, calculated ? 1 : 0);
+    }
 }
 
 TEST(FrameCornerReport, PageOneDrawsTheThreePicturesOfACalculatedCorner)

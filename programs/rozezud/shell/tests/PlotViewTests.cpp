@@ -1,6 +1,8 @@
 // The plot pane of a corbel's document window: the drawing fitted to the
-// pane, zooms about a point, the pan, the rectangle zoom and its limits,
-// and a resize that keeps the picture's top-left corner.
+// pane, zooms about a point, the pan, the rectangle zoom and its limits, a
+// resize that keeps the picture's top-left corner, the rubber rectangles of
+// the mouse tools, the marked rectangle copied to the clipboard, and the
+// print of what the pane shows; a frame corner's plot in its four modes.
 #include "programs/rozezud/shell/tests/RozezudProgram.h"
 
 #include "programs/rozezud/drawings/CDrawing.h"
@@ -9,13 +11,51 @@
 #include "programs/rozezud/calculation/CDiskDoc.h"
 #include "programs/rozezud/shell/CInputDoc.h"
 #include "programs/rozezud/shell/CPlotView.h"
+#include "programs/rozezud/shell/CTableView.h"
 #include "programs/rozezud/shell/RozezudIds.h"
 
+#include "platform/base/CFile.h"
+#include "platform/base/Clipboard.h"
+#include "platform/base/StandardIds.h"
+#include "platform/gdi/CClientDC.h"
+#include "platform/gdi/CPrinterDC.h"
+#include "platform/window/CPreviewWnd.h"
+#include "platform/window/CPrintInfo.h"
 #include "platform/window/CWnd.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The pixels of a pane's client area as the screen shows them, row by row.
+std::vector<COLORREF> PanePixels(CWnd* pane, const CRect& area)
+{
+    CClientDC dc(pane);
+    std::vector<COLORREF> pixels;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            pixels.push_back(dc.GetPixel(x, y));
+    return pixels;
+}
+
+// The pages of a PDF file, by its page objects.
+int PdfPages(const CString& path)
+{
+    const std::vector<unsigned char> bytes = ReadFileBytes(path);
+    const std::string text(bytes.begin(), bytes.end());
+    int pages = 0;
+    for (std::size_t at = text.find("/Type /Page"); at != std::string::npos; at = text.find("/Type /Page", at + 1)) {
+        if (text.compare(at, 12, "/Type /Pages") != 0)
+            ++pages;
+    }
+    return pages;
+}
+
+} // namespace
 
 class RozezudPlotView : public RozezudProgram {
 protected:
@@ -24,6 +64,30 @@ protected:
         Command(ID_NEW_CORBEL);
         Process();
         return ActiveFrame()->GetPlotPane();
+    }
+
+    // The plot pane active, fitted and painted, with a tool chosen.
+    CPlotView* ActivePlot(UINT toolCommand)
+    {
+        CPlotView* plot = CorbelPlot();
+        ActiveFrame()->SetActiveView(plot);
+        plot->MoveWindow(0, 0, 400, 300); // a pane as a user would size it
+        Process();
+        Command(ID_PLOT_SHOW_ALL);
+        Command(toolCommand);
+        Process();
+        return plot;
+    }
+
+    // The user drags with the left button from one point to another.
+    static void Drag(CPlotView* plot, CPoint from, CPoint to, bool release = true)
+    {
+        SendTestMouse(plot->GetSafeHwnd(), TestMouse::Press, from);
+        SendTestMouse(plot->GetSafeHwnd(), TestMouse::Move, CPoint((from.x + to.x) / 2, (from.y + to.y) / 2));
+        SendTestMouse(plot->GetSafeHwnd(), TestMouse::Move, to);
+        if (release)
+            SendTestMouse(plot->GetSafeHwnd(), TestMouse::Release, to);
+        Process();
     }
 };
 
@@ -110,6 +174,198 @@ TEST_F(RozezudPlotView, ResizingKeepsTheTopLeftCorner)
     EXPECT_EQ(plot->GetViewportSize(), CSize(int(300 * scale), int(200 * scale)));
 }
 
+TEST_F(RozezudPlotView, AMarkedRectangleGoesWithAnotherToolAndCopyIsDisabled)
+{
+    ASSERT_TRUE(Start());
+    CPlotView* plot = ActivePlot(ID_PLOT_MARK_AREA);
+    const CRect area(120, 40, 301, 201); // over the corbel's elevation
+    const CRect inside(140, 60, 280, 180);
+    const std::vector<COLORREF> before = PanePixels(plot, area);
+    const std::vector<COLORREF> insideBefore = PanePixels(plot, inside);
+    EXPECT_FALSE(CommandEnabled(ID_EDIT_COPY));
+
+    Drag(plot, area.TopLeft(), CPoint(300, 200));
+    EXPECT_TRUE(plot->IsMarkShown());
+    EXPECT_EQ(plot->GetMarkedArea(), CRect(120, 40, 300, 200));
+    EXPECT_TRUE(CommandEnabled(ID_EDIT_COPY));
+    // The outline inverts the picture, the inside stays as it was.
+    const std::vector<COLORREF> marked = PanePixels(plot, area);
+    EXPECT_NE(marked, before);
+    EXPECT_EQ(PanePixels(plot, inside), insideBefore);
+    // A repaint shows the rectangle again.
+    plot->Invalidate(TRUE);
+    plot->UpdateWindow();
+    Process();
+    EXPECT_EQ(PanePixels(plot, area), marked);
+
+    Command(ID_PLOT_ZOOM_IN);
+    EXPECT_FALSE(plot->IsMarkShown());
+    EXPECT_FALSE(CommandEnabled(ID_EDIT_COPY));
+    EXPECT_EQ(PanePixels(plot, area), before);
+}
+
+TEST_F(RozezudPlotView, TheZoomRectangleFollowsTheMouseUntilItIsReleased)
+{
+    ASSERT_TRUE(Start());
+    CPlotView* plot = ActivePlot(ID_PLOT_ZOOM_AREA);
+    const CRect area(10, 10, 91, 61);
+    const CRect farEdges(60, 45, 91, 61); // beyond a rectangle to (50, 40)
+    const std::vector<COLORREF> before = PanePixels(plot, area);
+    const std::vector<COLORREF> farBefore = PanePixels(plot, farEdges);
+    const double scale = plot->GetScale();
+    Drag(plot, CPoint(10, 10), CPoint(90, 60), false);
+    EXPECT_NE(PanePixels(plot, area), before);
+    EXPECT_NE(PanePixels(plot, farEdges), farBefore);
+    // Dragged back to a smaller rectangle: the larger one is gone.
+    SendTestMouse(plot->GetSafeHwnd(), TestMouse::Move, CPoint(50, 40));
+    Process();
+    EXPECT_EQ(PanePixels(plot, farEdges), farBefore);
+    SendTestMouse(plot->GetSafeHwnd(), TestMouse::Release, CPoint(50, 40));
+    Process();
+    CRect client;
+    plot->GetClientRect(&client);
+    EXPECT_DOUBLE_EQ(plot->GetScale(), scale * std::min(client.Width() / 40.0, client.Height() / 30.0));
+    EXPECT_FALSE(plot->IsMarkShown());
+}
+
+TEST_F(RozezudPlotView, CopyPutsThePixelsOfTheMarkedRectangleOnTheClipboard)
+{
+    ASSERT_TRUE(Start());
+    CPlotView* plot = ActivePlot(ID_PLOT_MARK_AREA);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    CloseClipboard();
+    // A rectangle of one pixel copies nothing and stays marked.
+    Drag(plot, CPoint(30, 30), CPoint(31, 31));
+    Command(ID_EDIT_COPY);
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_BITMAP));
+    EXPECT_TRUE(plot->IsMarkShown());
+
+    Drag(plot, CPoint(250, 160), CPoint(150, 100)); // dragged up and to the left
+    EXPECT_EQ(plot->GetMarkedArea(), CRect(150, 100, 250, 160));
+    const std::vector<COLORREF> shown = PanePixels(plot, plot->GetMarkedArea());
+    Command(ID_EDIT_COPY);
+    const ClipboardImage picture = GetClipboardImage();
+    ASSERT_EQ(picture.width, 100);
+    ASSERT_EQ(picture.height, 60);
+    // The pixels as the pane showed them, the inverted outline with them.
+    std::vector<COLORREF> copied;
+    for (std::uint32_t rgb : picture.pixels)
+        copied.push_back(RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
+    EXPECT_EQ(copied, shown);
+    EXPECT_FALSE(plot->IsMarkShown());
+    EXPECT_FALSE(CommandEnabled(ID_EDIT_COPY));
+}
+
+TEST_F(RozezudPlotView, PrintingPutsWhatThePaneShowsOnOnePage)
+{
+    ASSERT_TRUE(Start());
+    CPlotView* plot = ActivePlot(ID_PLOT_ZOOM_IN);
+    plot->ZoomAt(CPoint(120, 90), 1.2);
+    Process();
+    CRect client;
+    plot->GetClientRect(&client);
+    const int W = client.Width(), H = client.Height();
+    CPoint shownAt;
+    {
+        CClientDC screen(plot);
+        plot->OnPrepareDC(&screen);
+        shownAt = screen.GetWindowOrg();
+    }
+    // The pane's top-left corner at the printable area's, its region scaled
+    // by the tighter of the two directions.
+    CPrinterDC page(MakeTestFolder() + "/mapping.pdf");
+    CPrintInfo info;
+    plot->OnPrepareDC(&page, &info);
+    EXPECT_EQ(page.GetMapMode(), MM_ISOTROPIC);
+    EXPECT_EQ(page.GetWindowOrg(), shownAt);
+    CPoint corners[2] = {shownAt, shownAt + CSize(W, H)};
+    page.LPtoDP(corners, 2);
+    const double s = plot->GetScale();
+    const double k = std::min(int(page.GetDeviceCaps(HORZRES) * s) / double(W),
+                              int(page.GetDeviceCaps(VERTRES) * s) / double(H));
+    EXPECT_EQ(corners[0], CPoint(0, 0));
+    EXPECT_NEAR(corners[1].x, W * k, 2);
+    EXPECT_NEAR(corners[1].y, H * k, 2);
+
+    const CString path = TestOutputFolder() + "/rozezud-plot.pdf";
+    TestPrintDialogs().AnswerPdf(path);
+    Command(ID_PLOT_PRINT);
+    EXPECT_EQ(TestPrintDialogs().Shown().size(), 1u);
+    EXPECT_EQ(PdfPages(path), 1);
+    // A cancelled dialog prints nothing and says nothing.
+    TestPrintDialogs().AnswerCancel();
+    Command(ID_PLOT_PRINT);
+    EXPECT_TRUE(TestResponder().Shown().empty());
+}
+
+TEST_F(RozezudPlotView, AfterThePlotsPreviewThePrintCommandPrintsThePlotOnce)
+{
+    ASSERT_TRUE(Start());
+    CPlotView* plot = ActivePlot(ID_PLOT_ZOOM_IN);
+    CInputFrame* frame = ActiveFrame();
+    CTableView* table = frame->GetTablePane();
+    ASSERT_EQ(table->m_nTableMode, TABLE_REPORT);
+    table->Invalidate(FALSE);
+    table->UpdateWindow(); // the report composed: two pages
+    Process();
+    ASSERT_EQ(table->GetPageCount(), 2);
+    const CString folder = MakeTestFolder();
+    struct Step {
+        bool preview;         // the plot's preview first
+        bool printFromIt;     // its Print button, else closed and Ctrl+P with the input pane active
+        int pages;            // 1: the plot, 2: the report
+    };
+    const Step steps[] = {{true, true, 1}, {false, false, 2}, {true, false, 1}, {false, false, 2}};
+    int n = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(n);
+        const CString path = folder + "/" + std::to_string(++n).c_str() + ".pdf";
+        TestPrintDialogs().AnswerPdf(path);
+        if (step.preview) {
+            frame->SetActiveView(plot);
+            Command(ID_PLOT_PREVIEW);
+            EXPECT_TRUE(frame->IsPlotPrintPending());
+            CPreviewWnd* preview = CPreviewWnd::ForView(plot);
+            ASSERT_NE(preview, nullptr);
+            if (step.printFromIt) {
+                preview->Print();
+                Process();
+                EXPECT_EQ(PdfPages(path), step.pages);
+                EXPECT_FALSE(frame->IsPlotPrintPending());
+                continue;
+            }
+            preview->Close();
+            Process();
+        }
+        frame->SetActiveView(ActiveInputView());
+        Command(ID_FILE_PRINT);
+        EXPECT_EQ(PdfPages(path), step.pages);
+        EXPECT_FALSE(frame->IsPlotPrintPending());
+    }
+}
+
+TEST_F(RozezudPlotView, PicturesOfTheCorbelInEveryPlotMode)
+{
+    ASSERT_TRUE(Start());
+    CPlotView* plot = ActivePlot(ID_PLOT_ZOOM_IN);
+    Command(ID_CALCULATE);
+    const struct {
+        UINT command;
+        int mode;
+        const char* name;
+    } modes[] = {{ID_PLOT_GEOMETRY, PLOT_GEOMETRY, "rozezud-plot-1-geometri"},
+                 {ID_PLOT_LOADS, PLOT_LOADS, "rozezud-plot-2-laster"},
+                 {ID_PLOT_REINFORCEMENT, PLOT_REINFORCEMENT, "rozezud-plot-3-armering"},
+                 {ID_PLOT_STRESS_FIELD, PLOT_STRESS_FIELD, "rozezud-plot-4-stavmodell"}};
+    for (const auto& m : modes) {
+        Command(m.command);
+        EXPECT_EQ(plot->m_nPlotMode, m.mode);
+        Process();
+        Picture(plot, m.name);
+    }
+}
+
 // A frame corner's plot pane draws its own drawing in all four modes; the
 // loads, reinforcement and stress field of an L-shaped corner follow a
 // calculation. The pictures are for a look at each mode.
@@ -118,6 +374,8 @@ TEST_F(RozezudPlotView, TheFrameCornerPlotInItsFourModes)
     ASSERT_TRUE(Start());
     MainFrame()->MoveWindow(0, 0, 1200, 900);
     ActiveFrame()->MDIMaximize();
+    Process();
+    Command(ID_PLOT_SHOW_ALL);
     Process();
     CPlotView* plot = ActiveFrame()->GetPlotPane();
     ASSERT_NE(plot, nullptr);

@@ -1,13 +1,21 @@
 // The table pane of a corbel's document window: the report's second page
-// drawn once it is scrolled into view, and the scroll steps and offsets.
+// drawn once it is scrolled into view, the scroll steps and offsets, and
+// the printed pages.
 #include "programs/rozezud/shell/tests/RozezudProgram.h"
 
+#include "programs/rozezud/shell/CPlotView.h"
 #include "programs/rozezud/shell/CTableView.h"
 #include "programs/rozezud/shell/RozezudIds.h"
 
+#include "platform/base/CFile.h"
+#include "platform/base/StandardIds.h"
+#include "platform/window/CPreviewWnd.h"
 #include "platform/window/CWnd.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 class RozezudTableView : public RozezudProgram {
 protected:
@@ -90,4 +98,43 @@ TEST_F(RozezudTableView, ScrollStepsAndOffsets)
     Scroll(table, WM_HSCROLL, SB_LINELEFT);
     EXPECT_EQ(table->GetHScrollPos(), -40);
     EXPECT_EQ(table->GetXOffset(), -40 * 12240 / 200);
+}
+
+TEST_F(RozezudTableView, ATablePrintsOnePageAndTheReportTwo)
+{
+    ASSERT_TRUE(Start());
+    CTableView* table = CorbelTables();
+    Command(ID_CALCULATE);
+    // The plot's preview asked for, closed without printing.
+    CInputFrame* frame = ActiveFrame();
+    frame->SetActiveView(frame->GetPlotPane());
+    Command(ID_PLOT_PREVIEW);
+    ASSERT_NE(CPreviewWnd::ForView(frame->GetPlotPane()), nullptr);
+    CPreviewWnd::ForView(frame->GetPlotPane())->Close();
+    Process();
+    frame->SetActiveView(table);
+    struct Case {
+        UINT command;
+        const char* file;
+        int pages;
+    };
+    const Case cases[] = {{ID_TABLE_GEOMETRY, "rozezud-tabell-geometri.pdf", 1},
+                          {ID_TABLE_CONCRETE, "rozezud-tabell-betong.pdf", 1},
+                          {ID_TABLE_REPORT, "rozezud-rapport.pdf", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Command(c.command);
+        Paint(table);
+        const CString path = TestOutputFolder() + "/" + c.file;
+        TestPrintDialogs().AnswerPdf(path);
+        // With the table pane active the table prints whatever the plot asked.
+        Command(ID_FILE_PRINT);
+        const std::vector<unsigned char> bytes = ReadFileBytes(path);
+        const std::string text(bytes.begin(), bytes.end());
+        int pages = 0;
+        for (std::size_t at = text.find("/Type /Page"); at != std::string::npos; at = text.find("/Type /Page", at + 1))
+            pages += text.compare(at, 12, "/Type /Pages") != 0;
+        EXPECT_EQ(pages, c.pages);
+    }
+    EXPECT_TRUE(frame->IsPlotPrintPending());
 }
