@@ -65,8 +65,9 @@ TEST(CalculationRun, BitsAndMessagesOfTheSteps)
         BeamModel model;
         BuildModel(model, c.kinds);
         // Statics that count as valid have been computed.
-        if (c.presentState & 2)
+        if (c.presentState & 2) {
             ASSERT_EQ(model.run->SolveStiffness(), 1);
+        }
         model.doc.SetCalcState(c.presentState);
         EXPECT_EQ(Options(model, c.statics, c.displacements)->Calculate(), c.bits);
         if (!c.message) {
