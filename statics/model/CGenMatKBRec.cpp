@@ -1,6 +1,9 @@
 #include "statics/model/CGenMatKBRec.h"
 
+#include "platform/base/CArchive.h"
+#include "statics/model/CGenMatKBInfo.h"
 #include "statics/model/CStatBjelkQvRec.h"
+#include "statics/model/StaticsClipboard.h"
 
 IMPLEMENT_SERIAL(CGenMatKBRec, CGenMatQvRec, 510 | VERSIONABLE_SCHEMA)
 
@@ -13,4 +16,30 @@ bool CGenMatKBRec::OnChanged(void* value, UINT flags, CObject* sender, int field
             run->UpdateSelfWeight();
     }
     return true;
+}
+
+COleDataSource* CGenMatKBRec::CopyToClipboard()
+{
+    return CreateStaticsData(StaticsFormat::kMaterial, [this](CArchive& ar) {
+        CGenMatKBInfo layout;
+        layout.BindRecord(this);
+        layout.CopyRows(ar);
+        layout.SetSource(nullptr);
+    });
+}
+
+QvPasteResult CGenMatKBRec::Paste(const COleDataObject& data)
+{
+    return PasteStaticsData(GetDocument(), data, StaticsFormat::kMaterial, [this](CArchive& ar) {
+        CGenMatKBInfo layout;
+        layout.BindRecord(this);
+        layout.PasteRowsOver(ar);
+        layout.SetSource(nullptr);
+    });
+}
+
+void CGenMatKBRec::PasteFromClipboard(COleDataObject* data)
+{
+    if (data)
+        Paste(*data);
 }

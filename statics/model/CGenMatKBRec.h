@@ -3,6 +3,7 @@
 // tyngde"), which gives the self weight of every span.
 #pragma once
 
+#include "framework/model/QvClipboardHelpers.h"
 #include "statics/model/CGenMatQvRec.h"
 
 class CGenMatKBRec : public CGenMatQvRec {
@@ -12,4 +13,12 @@ public:
 
     // A new specific weight makes the self-weight loads again.
     bool OnChanged(void* value, UINT flags, CObject* sender, int fieldId) override;
+
+    // The material for the clipboard ("VRKS DozeRovez Materialdata").
+    COleDataSource* CopyToClipboard() override;
+    bool CanCopy() override { return true; }
+    // The material takes the values of the material in the data.
+    QvPasteResult Paste(const COleDataObject& data);
+    void PasteFromClipboard(COleDataObject* data) override;
+    bool CanPaste() override { return true; }
 };

@@ -3,9 +3,31 @@
 #pragma once
 
 #include "framework/model/CQvRecordList.h"
+#include "framework/model/QvClipboardHelpers.h"
 
 class CKnuteOpplKBList : public CQvRecordList {
     DECLARE_SERIAL(CKnuteOpplKBList)
 public:
     CKnuteOpplKBList() = default;
+
+    // Before a column geometry goes: for the supports that stand on it or
+    // carry it, one question; Yes makes them all free supports, No leaves
+    // them, Cancel answers 0 (the column stays).
+    int OnColumnRemoved(CQvRecord* column);
+
+    // The main geometry on the clipboard ("VRKS DozeRovez Hovedgeometri"):
+    // the spans with, per span, the position of its section geometry and of
+    // the span its start node points to; then the node count and every
+    // node. Null when nothing could be written.
+    COleDataSource* CopyToClipboard() override;
+    bool CanCopy() override { return true; }
+    // Reads the main geometry into the present spans and nodes, row by row;
+    // rows beyond the model's are left out. A payload that cannot be read
+    // changes nothing.
+    QvPasteResult Paste(const COleDataObject& data);
+    void PasteFromClipboard(COleDataObject* data) override;
+    bool CanPaste() override { return true; }
+    // Complete (non-zero) when the run record's input check of the list
+    // finds no fault.
+    int GetCalcStateVirtual() const override;
 };

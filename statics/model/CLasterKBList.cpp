@@ -194,12 +194,34 @@ void CLasterKBList::PasteFromClipboard(COleDataObject* data)
 
 bool CLasterKBList::Paste(const COleDataObject& data)
 {
+    // The paste is one action "Lim inn", as a table's paste is.
+    CQvRecordDocument* document = GetDocument();
+    CQvUndoActionScope action(document ? document->GetUndoList() : nullptr, IDS_QV_ACTION_PASTE);
     QvPasteResult result = QvReadClipboardData(data, StaticsClipboardFormat(ST_CLIP_ALL_LOAD_CASES),
                                                [this](CArchive& ar) { ReadLoadCases(ar, true); });
     if (result == QvPasteResult::kNoData)
         result = QvReadClipboardData(data, StaticsClipboardFormat(ST_CLIP_ONE_LOAD_CASE),
                                      [this](CArchive& ar) { ReadLoadCases(ar, false); });
+    if (result == QvPasteResult::kPasted)
+        action.Commit();
     return result == QvPasteResult::kPasted;
+}
+
+int CLasterKBList::RemoveLoadsOnSpan(CQvRecord* span)
+{
+    bool asked = false;
+    bool remove = false;
+    for (CLastKBRec* loadCase : RecordsOf<CLastKBRec>(this)) {
+        if (!loadCase->RemoveLoadsOnSpan(span, asked, remove))
+            return 0;
+    }
+    return 1;
+}
+
+int CLasterKBList::GetCalcStateVirtual() const
+{
+    CStatBjelkQvRec* run = CStatBjelkQvRec::AsStatBjelkRec(GetRootRecord());
+    return run ? run->CheckState(29, -1) : CQvRecordList::GetCalcStateVirtual();
 }
 
 bool CLasterKBList::CanRemoveRecord(CQvRecord* record) const

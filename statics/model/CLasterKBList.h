@@ -37,6 +37,13 @@ public:
     int UpdateSelfWeightForSpan(CQvRecord* span);
     int SetSelfWeightOnSpan(CQvRecord* span, int add);
 
+    // Before a span goes: every load case in turn is asked about its loads
+    // on the span, with one question for all; 0 as soon as one says no.
+    int RemoveLoadsOnSpan(CQvRecord* span);
+    // Complete (non-zero) when the run record's input check of the list
+    // finds no fault.
+    int GetCalcStateVirtual() const override;
+
     // The whole list for the clipboard ("VRKS DozeRovez Alle
     // Lasttilfeller": an int32 count, then each load case); null when it
     // could not be written.

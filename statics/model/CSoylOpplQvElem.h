@@ -4,7 +4,18 @@
 // far end it gives the spring.
 #pragma once
 
+#include "framework/model/QvClipboardHelpers.h"
 #include "statics/model/CQvElemData.h"
+
+class CArchive;
+
+// Column kinds (field 1).
+enum SoylKind : int {
+    SO_KIND_RECTANGULAR = 0, // "Rektangulær": Is from b and h
+    SO_KIND_CIRCULAR = 1,    // "Sirkulær": Is from the outer and inner diameter
+    SO_KIND_WALL = 2,        // "Vegg": a strip 1000 mm wide of thickness h
+    SO_KIND_GENERAL = 3      // "Generell": Is as the user gives it
+};
 
 // Field ids.
 enum SoylField : int {
@@ -29,8 +40,28 @@ public:
     // 12 Es Is / ((4 - ks) Ls), Nmm per radian: 3 Es Is / Ls for a pinned
     // far end, 4 Es Is / Ls for a fixed one.
     double GetRotationalStiffness() const;
+    // Is from the shape of the kind (nothing for the general kind), stored
+    // with the post-change hook only. Answers 1.
+    int ComputeInertia();
+    // The kind that the model allows: in the statics model only the general
+    // kind, in a beam model no wall, in a slab model no rectangular or
+    // circular column. Stored without notification.
+    void AdjustKind();
+
+    // The column's fields through its layout, and back.
+    void WriteToArchive(CArchive& ar);
+    void ReadFromArchive(CArchive& ar);
+    // The column alone for the clipboard ("VRKS DozeRovez En Søylegeometri").
+    COleDataSource* CopyToClipboard() override;
+    bool CanCopy() override { return true; }
+    // The column takes the values of a column in the data.
+    QvPasteResult Paste(const COleDataObject& data);
+    void PasteFromClipboard(COleDataObject* data) override;
+    bool CanPaste() override { return true; }
 
     void DefineFields(CQvDataExchange& dx) override;
+    // Unique names; a new kind or shape gives Is again.
+    bool OnChanged(void* value, UINT flags, CObject* sender, int fieldId) override;
 
 protected:
     CString m_name;

@@ -2,9 +2,27 @@
 #pragma once
 
 #include "framework/model/CQvRecordList.h"
+#include "framework/model/QvClipboardHelpers.h"
 
 class CSoyleGeomKBList : public CQvRecordList {
     DECLARE_SERIAL(CSoyleGeomKBList)
 public:
     CSoyleGeomKBList() = default;
+
+    // The run record asks the supports that use the column.
+    bool CanRemoveRecord(CQvRecord* record) const override;
+
+    // Every column on the clipboard ("VRKS DozeRovez Alle Søylegeometrier"):
+    // the count, then each column.
+    COleDataSource* CopyToClipboard() override;
+    bool CanCopy() override { return true; }
+    // The whole list in the data replaces the present columns; else one
+    // column in the data is appended. A payload that cannot be read changes
+    // nothing.
+    QvPasteResult Paste(const COleDataObject& data);
+    void PasteFromClipboard(COleDataObject* data) override;
+    bool CanPaste() override { return true; }
+    // Complete (non-zero) when the run record's input check of the list
+    // finds no fault.
+    int GetCalcStateVirtual() const override;
 };

@@ -23,6 +23,7 @@
 #include "statics/model/CSoyleGeomKBList.h"
 #include "statics/model/CStaBjeBerRec.h"
 #include "statics/model/CStaBjeUtsRec.h"
+#include "statics/model/CStatikkStavKB.h"
 #include "statics/model/CStavKBList.h"
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/CTGeomKBRec.h"
@@ -422,15 +423,46 @@ int CStatBjelkQvRec::OnSectionGeometryRemoved(CTGeomQvRec* geometry)
     return spans ? spans->OnSectionGeometryRemoved(geometry) : 1;
 }
 
+int CStatBjelkQvRec::OnColumnRemoved(CQvRecord* column)
+{
+    auto* nodes = dynamic_cast<CKnuteOpplKBList*>(m_nodes);
+    return nodes ? nodes->OnColumnRemoved(column) : 1;
+}
+
 int CStatBjelkQvRec::RemoveLoadsOnSpan(CQvRecord* span)
 {
-    bool asked = false;
-    bool remove = false;
-    for (CLastKBRec* loadCase : RecordsOf<CLastKBRec>(m_loadCases)) {
-        if (!loadCase->RemoveLoadsOnSpan(span, asked, remove))
-            return 0;
+    CLasterKBList* loadCases = GetLoadCaseList();
+    return loadCases ? loadCases->RemoveLoadsOnSpan(span) : 1;
+}
+
+// The displacements.
+
+int CStatBjelkQvRec::ComputeDisplacements()
+{
+    const std::vector<CStavQvElem*> spans = SpanRecords();
+    const auto companion = [](CStavQvElem* span) { return dynamic_cast<CStatikkStavKB*>(span->GetStaticsBar()); };
+    int result = 1;
+    for (CStavQvElem* span : spans) {
+        CStatikkStavKB* statics = companion(span);
+        if (!statics || !statics->ComputeDisplacementCurvature(span, nullptr, 1)) {
+            result = 0;
+            break;
+        }
     }
-    return 1;
+    if (!spans.empty()) {
+        if (CStatikkStavKB* first = companion(spans.front()))
+            first->CorrectFreeEnd(spans.front(), 1, nullptr, 1);
+        if (CStatikkStavKB* last = companion(spans.back()))
+            last->CorrectFreeEnd(spans.back(), 0, nullptr, 1);
+    }
+    for (CStavQvElem* span : spans) {
+        CStatikkStavKB* statics = companion(span);
+        if (!statics || !statics->GatherSpanDisplacements(span, nullptr, 1)) {
+            result = 0;
+            break;
+        }
+    }
+    return result;
 }
 
 // The standard section.

@@ -79,10 +79,6 @@ public:
     // 1 when every step succeeded; a failed step shows its message and the
     // steps that depend on it are skipped.
     int SolveStiffness();
-    // The span displacements of the serviceability combinations from the
-    // statics results, called by the calculation run after the statics;
-    // 1 when they were computed. Nothing to compute yet: 1.
-    virtual int ComputeDisplacements();
     // One load case against the eliminated node matrix: the rotations, the
     // end forces, the section forces and the support forces; 1. The span
     // count is passed along and not used. While SolveStiffness solves the
@@ -95,6 +91,14 @@ public:
     // when all were solved.
     int SolveSpanwiseEntry(CLastQvRec* loadCase, int spanCount, int dofCount, CEnkKombQvRec* entry,
                            const CQvTridiagonalSystem& nodes);
+    // The displacements of every span for every serviceability combination
+    // (kinds 1 and 8), from the section forces the statics left: the
+    // curvature integration of every span, the free-end correction of the
+    // first and the last span, then every span's displacement records and
+    // the stations' envelopes. The calculation run calls it after the
+    // statics. 1 when every step succeeded; a failed span ends its step. No
+    // serviceability combination counts as a failure.
+    virtual int ComputeDisplacements();
     // The input checks before a run by groups (code 0 every group, 2 every
     // group without showing, else the groups of the code; index: the one
     // geometry, load case or combination of codes 20, 32 and 38). With code
@@ -114,6 +118,7 @@ public:
     // Removal guards of the lists.
     virtual int OnSectionGeometryRemoved(CTGeomQvRec* geometry);
     virtual int RemoveLoadsOnSpan(CQvRecord* span);
+    virtual int OnColumnRemoved(CQvRecord* column);
 
     // The standard section: the first geometry marked so, else the first
     // geometry, else null.

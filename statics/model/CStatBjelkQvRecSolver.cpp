@@ -485,11 +485,6 @@ void CStatBjelkQvRec::RemoveGeneratedCombinations()
     }
 }
 
-int CStatBjelkQvRec::ComputeDisplacements()
-{
-    return 1;
-}
-
 int CStatBjelkQvRec::GatherEnvelope(CKombQvRec* combination, int index)
 {
     for (CStavQvElem* span : SpanRecords()) {

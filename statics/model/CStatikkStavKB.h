@@ -31,6 +31,25 @@ public:
     int CheckBarData(CStavQvElem* bar) override;
     virtual int GetDisplacementPasses() { return 3; }
 
+    // The span's displacements by the conjugate-beam method: with mode 1 for
+    // every serviceability combination (kinds 1 and 8) in list order, else
+    // for the given one when it is such. Every station's record of the
+    // combination takes its curvatures, then per pass the displacements of
+    // the span as if simply supported and its end rotations. 0 when a
+    // station lacks its record or its curvature, or no combination was
+    // handled.
+    int ComputeDisplacementCurvature(CStavQvElem* bar, CKombQvRec* combination, int mode) override;
+    // A span with a cantilever's free start (which end 1) or free end (0)
+    // turns rigidly with the neighbouring span at its support: every station
+    // adds the difference of the end rotations times its distance from the
+    // support. 0 when that end of the span is not free.
+    int CorrectFreeEnd(CStavQvElem* bar, int whichEnd, CKombQvRec* combination, int mode);
+    // The span's displacement records (list 145): with mode 1 the list is
+    // built again with the envelope first and the stations' envelopes start
+    // again; every combination's record takes the extremes of the stations.
+    // 0 when a merge failed.
+    int GatherSpanDisplacements(CStavQvElem* bar, CKombQvRec* combination, int mode) override;
+
     // The position of the span start or end by the flags.
     float StartPosition(int flags) const;
     float EndPosition(int flags) const;

@@ -1,6 +1,8 @@
 #include "statics/model/CTGeomKBRec.h"
 
 #include "statics/model/CStatBjelkQvRec.h"
+#include "statics/model/GeometryClipboard.h"
+#include "statics/model/StaticsClipboard.h"
 #include "statics/model/StaticsFieldRules.h"
 
 IMPLEMENT_SERIAL(CTGeomKBRec, CTGeomQvRec, 510 | VERSIONABLE_SCHEMA)
@@ -33,4 +35,22 @@ void CTGeomKBRec::CopyFrom(CQvRecord* other)
 {
     CTGeomQvRec::CopyFrom(other);
     CopyFieldsFrom(other, kCopiedFields, false);
+}
+
+COleDataSource* CTGeomKBRec::CopyToClipboard()
+{
+    return CreateStaticsData(StaticsFormat::kOneSectionGeometry,
+                             [this](CArchive& ar) { WriteGeometryRecord(ar, this); });
+}
+
+QvPasteResult CTGeomKBRec::Paste(const COleDataObject& data)
+{
+    return PasteStaticsData(GetDocument(), data, StaticsFormat::kOneSectionGeometry,
+                            [this](CArchive& ar) { ReadGeometryInto(ar, this); });
+}
+
+void CTGeomKBRec::PasteFromClipboard(COleDataObject* data)
+{
+    if (data)
+        Paste(*data);
 }

@@ -3,6 +3,7 @@
 // every other geometry; its name is unique in the list.
 #pragma once
 
+#include "framework/model/QvClipboardHelpers.h"
 #include "statics/model/CTGeomQvRec.h"
 
 class CTGeomKBRec : public CTGeomQvRec {
@@ -13,4 +14,13 @@ public:
     bool OnChanged(void* value, UINT flags, CObject* sender, int fieldId) override;
     // The first nine fields of another geometry.
     void CopyFrom(CQvRecord* other) override;
+
+    // The geometry alone for the clipboard ("VRKS DozeRovez En
+    // Tverrsnittsgeometri").
+    COleDataSource* CopyToClipboard() override;
+    bool CanCopy() override { return true; }
+    // The geometry takes the values of a geometry of its kind in the data.
+    QvPasteResult Paste(const COleDataObject& data);
+    void PasteFromClipboard(COleDataObject* data) override;
+    bool CanPaste() override { return true; }
 };

@@ -36,3 +36,16 @@ int CTverrForskyExtKBRec::Reset()
         PutFloat(StartValue(id), id);
     return 1;
 }
+
+int CTverrForskyExtKBRec::GatherEnvelope(CQvRecord* combinationRecord)
+{
+    if (!combinationRecord)
+        return 1;
+    const float largest = combinationRecord->GetFloat(1);
+    const float smallest = combinationRecord->GetFloat(2);
+    if (largest > m_values[0])
+        PutFloat(largest, 1);
+    if (smallest < m_values[1])
+        PutFloat(smallest, 2);
+    return 1;
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/model/CQvRecordList.h"
+#include "framework/model/QvClipboardHelpers.h"
 
 class CTGeomQvRec;
 
@@ -19,6 +20,22 @@ public:
 
     // With no kind asked for, the pending kind when one is set.
     CQvRecord* CreateRecord(int kind = -1, int fieldId = -1) override;
+    // The run record asks the spans that use the geometry.
+    bool CanRemoveRecord(CQvRecord* record) const override;
+
+    // Every geometry for the clipboard ("VRKS DozeRovez Alle
+    // Tverrsnittsgeometrier"): the count, then each geometry.
+    COleDataSource* CopyToClipboard() override;
+    bool CanCopy() override { return true; }
+    // The whole list in the data replaces the present geometries; else one
+    // geometry in the data ("VRKS DozeRovez En Tverrsnittsgeometri") is
+    // appended. A payload that cannot be read changes nothing.
+    QvPasteResult Paste(const COleDataObject& data);
+    void PasteFromClipboard(COleDataObject* data) override;
+    bool CanPaste() override { return true; }
+    // Complete (non-zero) when the run record's input check of the list
+    // finds no fault.
+    int GetCalcStateVirtual() const override;
 
 private:
     int m_nPendingKind = -1; // not stored

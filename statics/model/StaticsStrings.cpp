@@ -67,6 +67,7 @@ const StringTableEntry kStaticsStrings[] = {
     {2574, " er dominerende. Karakteristisk"},
     {2575, " er dominerende. Ofte forekommende."},
     {2578, "Denne lasten ingår i kombinasjoner. Skal de fjernes fra disse?"},
+    {2582, "Denne søylegeomtri er i bruk. Skal disse oppleggene endres til Fri?"},
     {5185, "Lastkombinasjoner"},
     {5171, "Kan ikke ha utkrager eller fast innspent her."},
 };

@@ -42,6 +42,7 @@ constexpr UINT IDS_ST_SECTION_KIND_GENERAL = 1900; // the section kind of the st
 constexpr UINT IDS_ST_SUPPORT_TYPE = 1043;        // + support type 0 .. 6
 constexpr UINT IDS_ST_GEOMETRY_IN_USE = 2576;     // a section geometry that spans use is removed
 constexpr UINT IDS_ST_SPAN_HAS_LOADS = 2577;      // a span that carries loads is removed
+constexpr UINT IDS_ST_COLUMN_IN_USE = 2582;       // a column geometry that supports use is removed
 constexpr UINT IDS_ST_NO_SPAN_RIGHT = 1808;       // a node lacks the span to its right
 constexpr UINT IDS_ST_MISSING_COLUMN = 1809;      // a column support lacks its column
 constexpr UINT IDS_ST_END_TYPE_INSIDE = 5171;     // a cantilever end or fixed support inside the beam

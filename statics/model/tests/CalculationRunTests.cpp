@@ -64,6 +64,10 @@ TEST(CalculationRun, BitsAndMessagesOfTheSteps)
         TestResponder().Reset();
         BeamModel model;
         BuildModel(model, c.kinds);
+        // Statics that count as valid have been computed.
+        if (c.presentState & 2) {
+            ASSERT_EQ(model.run->SolveStiffness(), 1);
+        }
         model.doc.SetCalcState(c.presentState);
         EXPECT_EQ(Options(model, c.statics, c.displacements)->Calculate(), c.bits);
         if (!c.message) {
