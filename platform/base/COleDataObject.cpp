@@ -24,7 +24,8 @@ HGLOBAL COleDataObject::GetGlobalData(CLIPFORMAT cfFormat) const
         return nullptr;
     const std::size_t size = GlobalSize(kept);
     HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, size);
-    if (copy) {
+    // An empty block has no memory to lock or copy.
+    if (copy && size > 0) {
         std::memcpy(GlobalLock(copy), GlobalLock(kept), size);
         GlobalUnlock(kept);
         GlobalUnlock(copy);

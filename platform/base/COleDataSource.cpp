@@ -42,9 +42,12 @@ void COleDataSource::SetClipboard()
             const std::size_t size = GlobalSize(entry.second);
             HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, size);
             if (copy) {
-                std::memcpy(GlobalLock(copy), GlobalLock(entry.second), size);
-                GlobalUnlock(entry.second);
-                GlobalUnlock(copy);
+                // An empty block has no memory to lock or copy.
+                if (size > 0) {
+                    std::memcpy(GlobalLock(copy), GlobalLock(entry.second), size);
+                    GlobalUnlock(entry.second);
+                    GlobalUnlock(copy);
+                }
                 SetClipboardData(entry.first, copy);
             }
         }

@@ -82,3 +82,21 @@ TEST(Clipboard, APictureStaysBesideTextAndGoesWhenTheClipboardIsEmptied)
     EXPECT_FALSE(IsClipboardFormatAvailable(CF_BITMAP));
     EXPECT_EQ(GetClipboardImage().width, 0);
 }
+
+// An empty block (a payload of no bytes) goes onto the clipboard and comes
+// back empty: nothing is copied from or into memory that is not there.
+TEST(Clipboard, AnEmptyBlockGoesOnAndComesBackEmpty)
+{
+    const UINT format = RegisterClipboardFormat("CF_QV_TOM");
+    CSharedFile store;
+    auto* source = new COleDataSource;
+    source->CacheGlobalData(static_cast<CLIPFORMAT>(format), store.Detach());
+    source->SetClipboard();
+
+    COleDataObject data;
+    ASSERT_TRUE(data.AttachClipboard());
+    HGLOBAL block = data.GetGlobalData(static_cast<CLIPFORMAT>(format));
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(GlobalSize(block), 0u);
+    GlobalFree(block);
+}
