@@ -207,3 +207,15 @@ void RozezudProgram::Picture(CWnd* window, const char* name) const
 {
     EXPECT_TRUE(SaveWindowPicture(window->GetSafeHwnd(), TestOutputFolder() + "/" + name + ".png")) << name;
 }
+
+int RozezudProgram::PdfPages(const CString& path)
+{
+    const std::vector<unsigned char> bytes = ReadFileBytes(path);
+    const std::string text(bytes.begin(), bytes.end());
+    int pages = 0;
+    for (std::size_t at = text.find("/Type /Page"); at != std::string::npos; at = text.find("/Type /Page", at + 1)) {
+        if (text.compare(at, 12, "/Type /Pages") != 0)
+            ++pages;
+    }
+    return pages;
+}

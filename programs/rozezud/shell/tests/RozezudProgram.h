@@ -69,6 +69,8 @@ protected:
 
     // Saves a picture of a window into the test pictures.
     void Picture(CWnd* window, const char* name) const;
+    // The pages of a printed PDF file, by its page objects.
+    static int PdfPages(const CString& path);
 
     CString m_folder;
     std::unique_ptr<CRozezudApp> m_app;

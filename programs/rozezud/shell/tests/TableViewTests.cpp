@@ -129,12 +129,7 @@ TEST_F(RozezudTableView, ATablePrintsOnePageAndTheReportTwo)
         TestPrintDialogs().AnswerPdf(path);
         // With the table pane active the table prints whatever the plot asked.
         Command(ID_FILE_PRINT);
-        const std::vector<unsigned char> bytes = ReadFileBytes(path);
-        const std::string text(bytes.begin(), bytes.end());
-        int pages = 0;
-        for (std::size_t at = text.find("/Type /Page"); at != std::string::npos; at = text.find("/Type /Page", at + 1))
-            pages += text.compare(at, 12, "/Type /Pages") != 0;
-        EXPECT_EQ(pages, c.pages);
+        EXPECT_EQ(PdfPages(path), c.pages);
     }
     EXPECT_TRUE(frame->IsPlotPrintPending());
 }

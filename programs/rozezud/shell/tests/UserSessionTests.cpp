@@ -20,23 +20,6 @@
 
 #include <string>
 
-namespace {
-
-// The pages of a PDF file, by its page objects.
-int PdfPages(const CString& path)
-{
-    const std::vector<unsigned char> bytes = ReadFileBytes(path);
-    const std::string text(bytes.begin(), bytes.end());
-    int pages = 0;
-    for (std::size_t at = text.find("/Type /Page"); at != std::string::npos; at = text.find("/Type /Page", at + 1)) {
-        if (text.compare(at, 12, "/Type /Pages") != 0)
-            ++pages;
-    }
-    return pages;
-}
-
-} // namespace
-
 class RozezudUserSession : public RozezudProgram {
 protected:
     // The plot in each of its modes, a picture of each.
