@@ -142,6 +142,33 @@ TEST_F(RozezudDocument, ADocumentSavedAndOpenedAgainKeepsItsData)
     EXPECT_TRUE(TestResponder().Shown().empty());
 }
 
+TEST_F(RozezudDocument, AReopenedDocumentKeepsItsNumberedProjectText)
+{
+    // The third new corbel is "Rozezud beregning 3"; saved and opened again
+    // it is titled by its file and keeps the project text.
+    ASSERT_TRUE(Start());
+    for (int i = 0; i < 3; ++i)
+        Command(ID_NEW_CORBEL);
+    CInputDoc* corbel = ActiveDocument();
+    EXPECT_EQ(corbel->GetTitle(), "Rozezud beregning 3");
+    EXPECT_EQ(corbel->GetDiskDoc()->m_strProject, "Rozezud beregning 3");
+    const CString path = m_folder + "/tredje.vrz";
+    ASSERT_TRUE(corbel->DoSave(path));
+    EXPECT_EQ(corbel->GetTitle(), "tredje.vrz");
+    Stop();
+
+    ASSERT_TRUE(Start({VkaloSystemPath(path)}));
+    CInputDoc* reopened = nullptr;
+    for (POSITION pos = m_app->m_pDocTemplate->GetFirstDocPosition(); pos;) {
+        auto* document = static_cast<CInputDoc*>(m_app->m_pDocTemplate->GetNextDoc(pos));
+        if (document->GetPathName() == path)
+            reopened = document;
+    }
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetTitle(), "tredje.vrz");
+    EXPECT_EQ(reopened->GetDiskDoc()->m_strProject, "Rozezud beregning 3");
+}
+
 TEST_F(RozezudDocument, AFileOfAnotherKindIsRefusedAndNothingOpens)
 {
     ASSERT_TRUE(Start());

@@ -100,6 +100,31 @@ TEST_F(RozezudTableView, ScrollStepsAndOffsets)
     EXPECT_EQ(table->GetXOffset(), -40 * 12240 / 200);
 }
 
+TEST_F(RozezudTableView, EachHintRepaintsOnlyTheTablesThatShowWhatItChanged)
+{
+    // Hints: 1 geometry, 2 material, 3 reinforcement options, 4 loads,
+    // 5 calculation options, 6 calculated; 0 and others nothing. Modes:
+    // 1 geometry, 2 material, 3 loads, 4 reinforcement, 5 concrete,
+    // 6 report.
+    ASSERT_TRUE(Start());
+    CTableView* table = CorbelTables();
+    CInputDoc* document = ActiveDocument();
+    const char* repaints[] = {
+        // hints 0 to 7, one row per mode 1 to 6
+        "01000000", "01100000", "01001000", "01111110", "01111110", "01111110",
+    };
+    for (int mode = TABLE_GEOMETRY; mode <= TABLE_REPORT; ++mode) {
+        table->m_nTableMode = mode;
+        for (int hint = 0; hint <= 7; ++hint) {
+            Paint(table);
+            document->UpdateAllViews(nullptr, hint);
+            CRect dirty;
+            const bool repainted = table->GetUpdateRect(&dirty) && !dirty.IsRectEmpty();
+            EXPECT_EQ(repainted, repaints[mode - 1][hint] == '1') << "mode " << mode << ", hint " << hint;
+        }
+    }
+}
+
 TEST_F(RozezudTableView, ATablePrintsOnePageAndTheReportTwo)
 {
     ASSERT_TRUE(Start());
