@@ -8,6 +8,7 @@
 #include "concrete/members/CKGenArmQvRec.h"
 #include "concrete/members/ConcreteListTypes.h"
 #include "concrete/plates/CBTMinArmSoyleRec.h"
+#include "concrete/plates/CBTMinArmR_SoyRec.h"
 #include "concrete/plates/CTKapSSnittRec.h"
 #include "concrete/plates/PlateListTypes.h"
 
@@ -55,6 +56,11 @@ CBTArmSQvRec* OneGroup(CBTArmStrekk& list)
 }
 
 } // namespace
+
+CBTMinArmQvRec* CBRSoylTverr::CreateMinimumRecord()
+{
+    return new CBTMinArmR_SoyRec;
+}
 
 std::vector<std::pair<int, int>> CBRSoylTverr::GetColumnLists() const
 {

@@ -35,6 +35,7 @@ public:
     CQvRecord* CreateChild(CQvRecordList* list, int kind, int fieldId) override;
 
 protected:
+    CBTMinArmQvRec* CreateMinimumRecord() override;
     std::vector<std::pair<int, int>> GetColumnLists() const override;
     CBTArmStrekk* GetEngineBottomList() const override { return m_activeBottom; }
     CBTArmStrekk* GetEngineTopList() const override { return m_activeTop; }

@@ -10,6 +10,7 @@
 #include "concrete/members/ReinforcementDrawing.h"
 #include "concrete/plates/CBSSoyTGQvRec.h"
 #include "concrete/plates/CBTMinArmSoyleRec.h"
+#include "concrete/plates/CBTMinArmS_SoyRec.h"
 #include "concrete/plates/PlateListTypes.h"
 #include "framework/model/CQvDrawing.h"
 
@@ -38,6 +39,11 @@ double Segment(double r, double t)
 }
 
 } // namespace
+
+CBTMinArmQvRec* CBSSoylTverr::CreateMinimumRecord()
+{
+    return new CBTMinArmS_SoyRec;
+}
 
 std::vector<std::pair<int, int>> CBSSoylTverr::GetColumnLists() const
 {

@@ -34,6 +34,7 @@ public:
     CQvRecord* CreateChild(CQvRecordList* list, int kind, int fieldId) override;
 
 protected:
+    CBTMinArmQvRec* CreateMinimumRecord() override;
     std::vector<std::pair<int, int>> GetColumnLists() const override;
     CBTArmStrekk* GetEngineBottomList() const override { return m_activeBars; }
     void SelectBars(bool required) override;
