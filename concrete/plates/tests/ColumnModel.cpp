@@ -9,6 +9,7 @@
 #include "concrete/members/CBetTGQvRec.h"
 #include "concrete/members/ConcreteGeometries.h"
 #include "concrete/members/ConcreteListTypes.h"
+#include "concrete/plates/CBRSoyStav.h"
 #include "concrete/plates/CBRSoyTGQvRec.h"
 #include "concrete/plates/CBSSoyTGQvRec.h"
 #include "concrete/plates/CTKapSSnittRec.h"
@@ -22,6 +23,16 @@
 #include "statics/model/CTverrGeomKBList.h"
 #include "statics/model/StaticsListTypes.h"
 
+namespace {
+
+// A rectangular column member whose section counts its strain solutions.
+class CCountingMember : public CBRSoyStav {
+protected:
+    CQvTverrElem* CreateSection() override { return new CCountingSection; }
+};
+
+} // namespace
+
 CQvRecord* CColumnRun::CreateChild(CQvRecordList* list, int kind, int fieldId)
 {
     if (list == GetMaterials())
@@ -32,6 +43,8 @@ CQvRecord* CColumnRun::CreateChild(CQvRecordList* list, int kind, int fieldId)
         return CreateConcreteGeometry(kind <= 0 ? 5 : kind);
     }
     if (list == m_spans) {
+        if (countingSections && kind == CP_KIND_RECT_COLUMN)
+            return new CCountingMember;
         if (CQvRecord* column = CreateColumnMember(kind))
             return column;
     }
@@ -67,9 +80,10 @@ bool CColumnRun::GetCrackLoadFactors(float& longTermShare, float& crackLoadFacto
     return givesShares;
 }
 
-ColumnModel::ColumnModel(int kind, std::set<int> withoutLists) : run(new CColumnRun)
+ColumnModel::ColumnModel(int kind, std::set<int> withoutLists, bool counting) : run(new CColumnRun)
 {
     run->withoutLists = std::move(withoutLists);
+    run->countingSections = counting;
     run->SetDocument(&doc);
     doc.SetRootRecord(run);
     run->Initialize();

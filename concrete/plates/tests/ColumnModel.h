@@ -8,7 +8,7 @@
 
 #include "concrete/members/CBMatQvRec.h"
 #include "concrete/members/ConcreteRunServices.h"
-#include "concrete/plates/CBSoyleTverr.h"
+#include "concrete/plates/CBRSoylTverr.h"
 #include "framework/model/testmodel/TestModel.h"
 #include "statics/model/CStatBjelkQvRec.h"
 
@@ -44,13 +44,38 @@ public:
         UINT flags;
     };
     std::vector<Report> reports;     // what the sections reported
+    bool countingSections = false;   // rectangular members make counting sections
+};
+
+// A document with a text for every calculation warning, so that a warning
+// raised shows once and then counts as shown.
+class CColumnTestDocument : public CTestDocument {
+public:
+    int GetCalcStepText(int bit, int index) override
+    {
+        (void)bit;
+        return index == 0 ? 20003 : 0;
+    }
+};
+
+// A rectangular column section that counts its strain solutions.
+class CCountingSection : public CBRSoylTverr {
+public:
+    int SolveColumnStrainState(bool ulsMode, bool longOnly, double mLong, double nLong, double mShort, double nShort,
+                               double creep, bool withSlenderness) override
+    {
+        ++solves;
+        return CBRSoylTverr::SolveColumnStrainState(ulsMode, longOnly, mLong, nLong, mShort, nShort, creep,
+                                                    withSlenderness);
+    }
+    int solves = 0;
 };
 
 struct ColumnModel {
     // A column member of the kind (9 rectangular, 10 circular) with one
     // section, its geometry of the same kind, in a model of B35 with fsk
     // 500, the material factors 1.4 and 1.25, no creep and no shrinkage.
-    explicit ColumnModel(int kind = 9, std::set<int> withoutLists = {});
+    explicit ColumnModel(int kind = 9, std::set<int> withoutLists = {}, bool counting = false);
     ColumnModel(const ColumnModel&) = delete;
     ColumnModel& operator=(const ColumnModel&) = delete;
 
@@ -75,7 +100,7 @@ struct ColumnModel {
                              float crackLoad = 0.0f);
     CQvRecordList* List(int typeId) const { return *section->GetChildList(typeId); }
 
-    CTestDocument doc;
+    CColumnTestDocument doc;
     CColumnRun* run;
     CBetTGQvRec* geometry = nullptr;
     CStavQvElem* member = nullptr;
