@@ -12,6 +12,7 @@
 #include "framework/model/testmodel/TestModel.h"
 #include "statics/model/CStatBjelkQvRec.h"
 
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -58,9 +59,18 @@ public:
     }
 };
 
-// A rectangular column section that counts its strain solutions.
+// A rectangular column section that counts its strain solutions, and
+// whose moment capacity fails at the axial forces a test names.
 class CCountingSection : public CBRSoylTverr {
 public:
+    int FindMomentCapacity(double creep, double n, int direction, double& m) override
+    {
+        for (const double failing : failAt) {
+            if (std::fabs(n - failing) < 1.0)
+                return 20003;
+        }
+        return CBRSoylTverr::FindMomentCapacity(creep, n, direction, m);
+    }
     int SolveColumnStrainState(bool ulsMode, bool longOnly, double mLong, double nLong, double mShort, double nShort,
                                double creep, bool withSlenderness) override
     {
@@ -69,6 +79,7 @@ public:
                                                     withSlenderness);
     }
     int solves = 0;
+    std::vector<double> failAt; // N
 };
 
 struct ColumnModel {
