@@ -153,7 +153,7 @@ TEST(ColumnResults, DiagramWithEccentricityAndGaps)
         const double n = point->GetFloat(NM_AXIAL) * 1000.0;
         EXPECT_GT(std::fabs(n - nmax * 0.75), 1000.0);
         EXPECT_GT(std::fabs(n - nmax * 0.5), 1000.0);
-        EXPECT_NEAR(point->GetFloat(NM_ECCENTRICITY), -n * 20.0 / 1e9, 0.01);
+        EXPECT_NEAR(point->GetFloat(NM_ECCENTRICITY), -n * 20.0 / 1e6, 0.01);
         EXPECT_NEAR(point->GetFloat(NM_SECTION_MOMENT),
                     point->GetFloat(NM_MOMENT) + point->GetFloat(NM_ECCENTRICITY) + point->GetFloat(NM_SECOND_ORDER),
                     0.01);
