@@ -46,22 +46,26 @@ void CBRSoyTGQvRec::ComputeStrips(double (&strips)[kStrips], const Shape& shape)
     std::fill(std::begin(strips), std::end(strips), 0.05 * shape.area);
 }
 
+// A column section is drawn turned by a quarter, as its bars and stirrups
+// are: its height h runs across the figure, from the bottom side at the
+// left to the top side at the right, and its width b upwards.
+
 void CBRSoyTGQvRec::BeginFigure(CQvDrawing& drawing, int mode)
 {
-    BeginColumnFrame(drawing, m_b, m_h, mode != 1);
+    BeginColumnFrame(drawing, m_h, m_b, mode != 1);
 }
 
 void CBRSoyTGQvRec::DrawFigure(CQvDrawing& drawing, bool outlineOnly)
 {
     PushOutlinePen(drawing);
-    drawing.Rectangle(0.0f, m_h, m_b, 0.0f);
+    drawing.Rectangle(0.0f, m_b, m_h, 0.0f);
     drawing.PopPen();
     if (outlineOnly)
         return;
     const float m = 0.1f * std::max(m_b, m_h);
     PushDimensionPen(drawing);
-    // The height beside the section, the width in the room below it.
-    drawing.DrawDimension(-0.5f * m, 0.0f, -0.5f * m, m_h, m_h, "h = %.0f", CM_SECTION_DIMENSION_FLAGS);
-    drawing.DrawDimension(0.0f, -1.5f * m, m_b, -1.5f * m, m_b, "b = %.0f", CM_SECTION_DIMENSION_FLAGS);
+    // The width beside the section, the height in the room below it.
+    drawing.DrawDimension(-0.5f * m, 0.0f, -0.5f * m, m_b, m_b, "b = %.0f", CM_SECTION_DIMENSION_FLAGS);
+    drawing.DrawDimension(0.0f, -1.5f * m, m_h, -1.5f * m, m_h, "h = %.0f", CM_SECTION_DIMENSION_FLAGS);
     PopDimensionPen(drawing);
 }

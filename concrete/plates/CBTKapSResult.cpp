@@ -25,7 +25,7 @@ void CBTKapSResult::DefineFields(CQvDataExchange& dx)
     DefinePtrField(dx, m_combination, SR_COMBINATION);
     for (int id = SR_ECCENTRICITY_M; id <= SR_CONCRETE_SHEAR; ++id)
         DefineFloatField(dx, m_values[id - 1], id, {.format = kFormats[id - 1]});
-    AdjustFieldsForType(dx, *this, CP_MAKE_CAPACITY_RESULTS);
+    AdjustFieldsForType(dx, *this, CP_LIST_CAPACITY_RESULTS);
 }
 
 CQvRecord* CBTKapSResult::GetRelatedRecord(int kind, int index)

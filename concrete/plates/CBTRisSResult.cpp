@@ -20,7 +20,7 @@ void CBTRisSResult::DefineFields(CQvDataExchange& dx)
                                                   {SW_SHRINKAGE, "%.2f"}};
     for (const auto& [id, format] : fields)
         DefineFloatField(dx, m_values[id - 1], id, {.format = format});
-    AdjustFieldsForType(dx, *this, CP_MAKE_CRACK_RESULTS);
+    AdjustFieldsForType(dx, *this, CP_LIST_CRACK_RESULTS);
 }
 
 CQvRecord* CBTRisSResult::GetRelatedRecord(int kind, int index)

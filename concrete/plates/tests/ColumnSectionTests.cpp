@@ -29,7 +29,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 TEST(ColumnSection, MembersMakeTheSectionsOfTheirKind)
 {
@@ -226,19 +228,41 @@ TEST(ColumnSection, UnequalFacesWarnWhenTheLargerBarsAreCompressed)
 
 TEST(ColumnSection, DrawingsOfGeometriesAndSections)
 {
+    // A rectangular column is drawn turned, as its bars are: 300 wide and
+    // 500 high, its height across.
     ColumnModel model;
+    ASSERT_TRUE(ColumnModel::Type(model.geometry, RS_WIDTH, 300.0f));
+    ASSERT_TRUE(ColumnModel::Type(model.geometry, RS_HEIGHT, 500.0f));
     CRecordingDrawing drawing;
     model.geometry->BeginFigure(drawing, 0);
     model.geometry->DrawFigure(drawing, false);
     auto frames = drawing.CallsOf("BeginFigure");
     ASSERT_EQ(frames.size(), 1u);
-    EXPECT_EQ(frames[0].values[4], 40.0);  // a tenth of 400 beside
-    EXPECT_EQ(frames[0].values[5], 120.0); // three tenths below, for the dimensions
+    EXPECT_EQ(frames[0].values[4], 50.0);  // a tenth of 500 beside
+    EXPECT_EQ(frames[0].values[5], 150.0); // three tenths below, for the dimensions
+    EXPECT_EQ(frames[0].values[6], 550.0);
+    EXPECT_EQ(frames[0].values[7], 350.0);
     auto dimensions = drawing.CallsOf("DrawDimension");
     ASSERT_EQ(dimensions.size(), 2u);
-    EXPECT_EQ(dimensions[0].text, "h = %.0f");
-    EXPECT_EQ(dimensions[1].text, "b = %.0f");
-    ASSERT_EQ(drawing.CallsOf("Rectangle").size(), 1u);
+    EXPECT_EQ(dimensions[0].text, "b = %.0f");
+    EXPECT_EQ(dimensions[1].text, "h = %.0f");
+    EXPECT_EQ(dimensions[1].values[4], 500.0);
+    const auto outline = drawing.CallsOf("Rectangle");
+    ASSERT_EQ(outline.size(), 1u);
+    EXPECT_EQ(outline[0].values, (std::vector<double>{0.0, 300.0, 500.0, 0.0}));
+    // The bottom bars at the left, 50 mm from that side.
+    ColumnModel::AddBars(model.section->GetBarList(true), 20.0f, 2, 50.0f);
+    drawing.Clear();
+    model.section->Draw(drawing, 1);
+    bool left = false;
+    for (const CRecordedCall& call : drawing.CallsOf("Ellipse"))
+        left = left || std::abs((call.values[0] + call.values[2]) / 2.0 - 50.0) < 1e-3;
+    for (const CRecordedCall& call : drawing.CallsOf("Circle"))
+        left = left || std::abs(call.values[0] - 50.0) < 1e-3;
+    EXPECT_TRUE(left);
+    ASSERT_TRUE(ColumnModel::Type(model.geometry, RS_WIDTH, 400.0f));
+    ASSERT_TRUE(ColumnModel::Type(model.geometry, RS_HEIGHT, 400.0f));
+    model.section->GetBarList(true)->RemoveAll();
 
     // The section in mode 1: the outline, the bars of set 2, the stirrups.
     model.AddStandardBars();
