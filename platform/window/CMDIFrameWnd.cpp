@@ -21,7 +21,36 @@ BEGIN_MESSAGE_MAP(CMDIFrameWnd, CFrameWnd)
     ON_COMMAND(ID_WINDOW_NEW, OnWindowNew)
     ON_UPDATE_COMMAND_UI(ID_WINDOW_NEW, OnUpdateMDIWindowCmd)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+    ON_WM_INITMENUPOPUP()
+    ON_COMMAND_EX_RANGE(AFX_IDM_FIRST_MDICHILD, AFX_IDM_LAST_MDICHILD, OnWindowListed)
 END_MESSAGE_MAP()
+
+namespace {
+
+bool IsWindowCommand(UINT id)
+{
+    return id >= AFX_IDM_WINDOW_FIRST && id <= AFX_IDM_WINDOW_LAST;
+}
+
+bool IsListedWindow(UINT id)
+{
+    return id >= AFX_IDM_FIRST_MDICHILD && id <= AFX_IDM_LAST_MDICHILD;
+}
+
+// The Window menu of a menu bar: its popup with the window commands.
+HMENU WindowMenuOf(HMENU bar)
+{
+    for (int i = 0; i < ::GetMenuItemCount(bar); ++i) {
+        HMENU popup = ::GetSubMenu(bar, i);
+        for (int j = 0; j < ::GetMenuItemCount(popup); ++j) {
+            if (IsWindowCommand(CMenu::FromHandle(popup)->GetMenuItemID(j)))
+                return popup;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
 
 BOOL CMDIFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
 {
@@ -193,6 +222,77 @@ BOOL CMDIFrameWnd::OnMDIWindowCmd(UINT nID)
 void CMDIFrameWnd::OnUpdateMDIWindowCmd(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(MDIGetActive() != nullptr);
+}
+
+std::vector<CMDIChildWnd*> CMDIFrameWnd::ListedChildren() const
+{
+    std::vector<CMDIChildWnd*> listed;
+    if (!IsLiveWindow(m_hWndMDIClient))
+        return listed;
+    for (HWND child : m_hWndMDIClient->children) {
+        auto* frame = DynamicDowncast<CMDIChildWnd>(CWnd::FromHandlePermanent(child));
+        if (frame && ::IsWindowVisible(child) && listed.size() <= AFX_IDM_LAST_MDICHILD - AFX_IDM_FIRST_MDICHILD)
+            listed.push_back(frame);
+    }
+    return listed;
+}
+
+void CMDIFrameWnd::UpdateWindowList(CMenu* pWindowMenu)
+{
+    // The open windows follow the menu's own items, after a separator:
+    // "&1 title", "&2 title"..., in the order they were opened, the active
+    // one checked.
+    int first = -1;
+    for (int i = 0; i < static_cast<int>(pWindowMenu->GetMenuItemCount()); ++i) {
+        if (IsListedWindow(pWindowMenu->GetMenuItemID(i))) {
+            first = i;
+            break;
+        }
+    }
+    if (first > 0 && pWindowMenu->GetMenuItemID(first - 1) == 0)
+        --first;
+    if (first >= 0) {
+        while (static_cast<int>(pWindowMenu->GetMenuItemCount()) > first)
+            pWindowMenu->DeleteMenu(static_cast<UINT>(first), MF_BYPOSITION);
+    }
+    const std::vector<CMDIChildWnd*> listed = ListedChildren();
+    if (listed.empty())
+        return;
+    CMDIChildWnd* active = MDIGetActive();
+    pWindowMenu->AppendMenu(MF_SEPARATOR);
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        CString title;
+        listed[i]->GetWindowText(title);
+        CString text;
+        text.Format(i < 9 ? "&%d %s" : "%d %s", static_cast<int>(i + 1), title.c_str());
+        pWindowMenu->AppendMenu(MF_STRING | (listed[i] == active ? MF_CHECKED : MF_UNCHECKED),
+                                AFX_IDM_FIRST_MDICHILD + i, text);
+    }
+}
+
+void CMDIFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
+{
+    if (pPopupMenu && !bSysMenu && pPopupMenu->m_hMenu == WindowMenuOf(m_hWnd->menu))
+        UpdateWindowList(pPopupMenu);
+    CFrameWnd::OnInitMenuPopup(pPopupMenu, nIndex, bSysMenu);
+}
+
+BOOL CMDIFrameWnd::OnWindowListed(UINT nID)
+{
+    const std::vector<CMDIChildWnd*> listed = ListedChildren();
+    const std::size_t index = nID - AFX_IDM_FIRST_MDICHILD;
+    if (index >= listed.size())
+        return FALSE;
+    CMDIChildWnd* child = listed[index];
+    if (child->IsIconic())
+        MDIRestore(child);
+    MDIActivate(child);
+    return TRUE;
+}
+
+void CMDIFrameWnd::GetMessageString(UINT nID, CString& rMessage) const
+{
+    CFrameWnd::GetMessageString(IsListedWindow(nID) ? AFX_IDS_MDICHILD : nID, rMessage);
 }
 
 void CMDIFrameWnd::OnWindowNew()
