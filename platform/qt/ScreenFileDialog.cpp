@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
@@ -52,8 +53,8 @@ QString FilterText(const FileDialogFilter& filter)
     return name + part;
 }
 
-// The list of files with the time a file was changed as a Norwegian
-// desktop shows it, day first and without month names.
+// The list of files with a file's size and the time it was changed as a
+// Norwegian desktop shows them: "2,0 kB", the day first and no month names.
 class NorwegianFileList : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
@@ -61,8 +62,13 @@ public:
     QVariant data(const QModelIndex& index, int role) const override
     {
         const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
-        if (files && index.column() == 3 && role == Qt::DisplayRole)
-            return files->lastModified(mapToSource(index)).toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+        if (!files || role != Qt::DisplayRole)
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex file = mapToSource(index);
+        if (index.column() == 1 && !files->isDir(file))
+            return QLocale().formattedDataSize(files->size(file), 1, QLocale::DataSizeTraditionalFormat);
+        if (index.column() == 3)
+            return files->lastModified(file).toString(QStringLiteral("dd.MM.yyyy HH:mm"));
         return QIdentityProxyModel::data(index, role);
     }
 };

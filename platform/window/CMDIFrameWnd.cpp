@@ -184,6 +184,11 @@ void CMDIFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
         UpdateFrameTitleForDocument(document->GetTitle());
         return;
     }
+    if (child && child->IsZoomed()) {
+        // The MDI area adds the maximised child's title: "Program - [title]".
+        UpdateFrameTitleForDocument(nullptr);
+        return;
+    }
     CString childTitle = child ? child->GetTitle() : CString();
     if (bAddToTitle && child && document)
         childTitle = document->GetTitle();

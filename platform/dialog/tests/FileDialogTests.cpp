@@ -194,6 +194,7 @@ TEST(ScreenFileDialog, FilesAndFoldersAreDescribedInNorwegian)
     ASSERT_TRUE(rows.contains("Prosjekter"));
     ASSERT_TRUE(rows.contains("data.ukjentformat"));
     EXPECT_EQ(rows["Prosjekter"].value(1), QStringLiteral("Mappe"));
+    EXPECT_EQ(rows["data.ukjentformat"].value(0), QStringLiteral("4 byte"));
     EXPECT_EQ(rows["data.ukjentformat"].value(1), QStringLiteral("ukjent"));
     // The time changed: day, month and year in numbers.
     const QDateTime changed = QFileInfo(vkalo::qt::ToQString(folder + "/data.ukjentformat")).lastModified();

@@ -550,9 +550,13 @@ TEST_F(MDIProgram, DocumentWindowFrameMinimisesMaximisesMovesAndSizesWithTheMous
     ClickTestFrame(window, TestFramePart::MaximizeBox);
     Process();
     EXPECT_TRUE(child->IsZoomed());
+    m_app.RunIdle();
+    EXPECT_EQ(MainWindow()->windowTitle(), QStringLiteral("Bjelkeprogram - [qvdok1]"));
     ClickTestFrame(window, TestFramePart::RestoreBox);
     Process();
     EXPECT_FALSE(child->IsZoomed());
+    m_app.RunIdle();
+    EXPECT_EQ(MainWindow()->windowTitle(), QStringLiteral("Bjelkeprogram - qvdok1"));
     DoubleClickTestFrame(window, TestFramePart::Caption);
     Process();
     EXPECT_TRUE(child->IsZoomed());
