@@ -45,8 +45,6 @@ constexpr UINT ID_WINDOW_CASCADE = 0xE132;   // 57650
 constexpr UINT ID_WINDOW_TILE_HORZ = 0xE133; // 57651
 constexpr UINT ID_WINDOW_TILE_VERT = 0xE134; // 57652
 constexpr UINT ID_WINDOW_SPLIT = 0xE135;
-constexpr UINT AFX_IDM_WINDOW_FIRST = 0xE130;
-constexpr UINT AFX_IDM_WINDOW_LAST = 0xE13F;
 // The open document windows listed on the Window menu.
 constexpr UINT AFX_IDM_FIRST_MDICHILD = 0xFF00;
 constexpr UINT AFX_IDM_LAST_MDICHILD = 0xFFFE;

@@ -27,9 +27,10 @@ END_MESSAGE_MAP()
 
 namespace {
 
+// New window, arrange, cascade, tile: the commands of the Window menu.
 bool IsWindowCommand(UINT id)
 {
-    return id >= AFX_IDM_WINDOW_FIRST && id <= AFX_IDM_WINDOW_LAST;
+    return id >= ID_WINDOW_NEW && id <= ID_WINDOW_TILE_VERT;
 }
 
 bool IsListedWindow(UINT id)
@@ -48,6 +49,22 @@ HMENU WindowMenuOf(HMENU bar)
         }
     }
     return nullptr;
+}
+
+// Takes the list of windows, with the separator before it, off the menu.
+void RemoveWindowList(CMenu* menu)
+{
+    int first = -1;
+    for (int i = 0; i < static_cast<int>(menu->GetMenuItemCount()) && first < 0; ++i) {
+        if (IsListedWindow(menu->GetMenuItemID(i)))
+            first = i;
+    }
+    if (first < 0)
+        return;
+    if (first > 0 && menu->GetMenuItemID(first - 1) == 0)
+        --first;
+    while (static_cast<int>(menu->GetMenuItemCount()) > first)
+        menu->DeleteMenu(static_cast<UINT>(first), MF_BYPOSITION);
 }
 
 } // namespace
@@ -247,19 +264,7 @@ void CMDIFrameWnd::UpdateWindowList(CMenu* pWindowMenu)
     // The open windows follow the menu's own items, after a separator:
     // "&1 title", "&2 title"..., in the order they were opened, the active
     // one checked.
-    int first = -1;
-    for (int i = 0; i < static_cast<int>(pWindowMenu->GetMenuItemCount()); ++i) {
-        if (IsListedWindow(pWindowMenu->GetMenuItemID(i))) {
-            first = i;
-            break;
-        }
-    }
-    if (first > 0 && pWindowMenu->GetMenuItemID(first - 1) == 0)
-        --first;
-    if (first >= 0) {
-        while (static_cast<int>(pWindowMenu->GetMenuItemCount()) > first)
-            pWindowMenu->DeleteMenu(static_cast<UINT>(first), MF_BYPOSITION);
-    }
+    RemoveWindowList(pWindowMenu);
     const std::vector<CMDIChildWnd*> listed = ListedChildren();
     if (listed.empty())
         return;
