@@ -607,12 +607,13 @@ TEST_F(MDIProgram, DocumentWindowCloseBoxClosesThroughTheFramesCloseAskingToSave
         ASSERT_NE(document, nullptr);
         document->SetModifiedFlag(TRUE);
         CMDIChildWnd* child = m_main->MDIGetActive();
+        const HWND window = child->m_hWnd;
         const CString title = document->GetTitle();
         TestResponder().Answer(entry.answer);
-        ClickTestFrame(child->m_hWnd, TestFramePart::CloseBox);
+        ClickTestFrame(window, TestFramePart::CloseBox);
         Process();
         EXPECT_EQ(TestResponder().Texts(), std::vector<CString>{"Save changes to " + title + "?"}) << entry.answer;
-        EXPECT_EQ(IsWindow(child->m_hWnd) != FALSE, !entry.closed) << entry.answer;
+        EXPECT_EQ(IsWindow(window) != FALSE, !entry.closed) << entry.answer;
         EXPECT_EQ(m_main->MDIGetActive() == child, !entry.closed) << entry.answer;
     }
 }
