@@ -8,7 +8,12 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTabBar>
 #include <QWidget>
 
@@ -65,4 +70,124 @@ bool ChooseTestComboItem(HWND combo, int index)
     if (list->isVisible())
         box->hidePopup();
     return true;
+}
+
+namespace {
+
+// The title bar of an MDI child's frame, as its style lays it out.
+QStyleOptionTitleBar TitleBarOption(QMdiSubWindow* frame)
+{
+    QStyleOptionTitleBar option;
+    option.initFrom(frame);
+    option.subControls = QStyle::SC_All;
+    option.titleBarFlags = frame->windowFlags();
+    option.titleBarState = frame->windowState();
+    option.text = frame->windowTitle();
+    // Inside the frame's border, as high as the style's title bar.
+    const int border = 4;
+    const int height = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, frame);
+    option.rect = QRect(border, border, frame->width() - 2 * border, height);
+    return option;
+}
+
+// Where a part of a document window's frame is on the screen: a widget
+// and a point of it.
+struct FrameSpot {
+    QPointer<QWidget> widget;
+    QPoint at;
+};
+
+FrameSpot SpotOf(HWND window, TestFramePart part)
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(QtOuterWidgetOf(window));
+    if (!frame)
+        return {};
+    if (part == TestFramePart::BottomRightCorner)
+        return {frame, QPoint(frame->width() - 2, frame->height() - 2)};
+    QWidget* boxes = frame->maximizedButtonsWidget();
+    if (frame->isMaximized() && boxes && boxes->isVisible() && part != TestFramePart::Caption) {
+        QStyleOptionComplex option;
+        option.initFrom(boxes);
+        option.subControls = QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
+        const QStyle::SubControl control = part == TestFramePart::MinimizeBox ? QStyle::SC_MdiMinButton
+                                           : part == TestFramePart::CloseBox  ? QStyle::SC_MdiCloseButton
+                                                                              : QStyle::SC_MdiNormalButton;
+        return {boxes, boxes->style()->subControlRect(QStyle::CC_MdiControls, &option, control, boxes).center()};
+    }
+    QStyle::SubControl control = QStyle::SC_TitleBarLabel;
+    switch (part) {
+    case TestFramePart::MinimizeBox: control = QStyle::SC_TitleBarMinButton; break;
+    case TestFramePart::MaximizeBox: control = QStyle::SC_TitleBarMaxButton; break;
+    case TestFramePart::RestoreBox: control = QStyle::SC_TitleBarNormalButton; break;
+    case TestFramePart::CloseBox: control = QStyle::SC_TitleBarCloseButton; break;
+    default: break;
+    }
+    const QStyleOptionTitleBar option = TitleBarOption(frame);
+    return {frame, frame->style()->subControlRect(QStyle::CC_TitleBar, &option, control, frame).center()};
+}
+
+void SendFrameMouse(const FrameSpot& spot, QEvent::Type type, const QPoint& onScreen, Qt::MouseButton button,
+                    Qt::MouseButtons buttons)
+{
+    if (!spot.widget)
+        return;
+    const QPointF local(spot.widget->mapFromGlobal(onScreen));
+    QMouseEvent event(type, local, QPointF(onScreen), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(spot.widget, &event);
+}
+
+// The mouse comes over the point, as a real one does, in steps within the
+// part: the frame sees where it is before the button goes down.
+void HoverFrame(const FrameSpot& spot, const QPoint& onScreen)
+{
+    for (const int dx : {2, 1, 0})
+        SendFrameMouse(spot, QEvent::MouseMove, onScreen + QPoint(dx, 0), Qt::NoButton, Qt::NoButton);
+}
+
+} // namespace
+
+void ClickTestFrame(HWND window, TestFramePart part)
+{
+    const FrameSpot spot = SpotOf(window, part);
+    if (!spot.widget)
+        return;
+    const QPoint onScreen = spot.widget->mapToGlobal(spot.at);
+    HoverFrame(spot, onScreen);
+    SendFrameMouse(spot, QEvent::MouseButtonPress, onScreen, Qt::LeftButton, Qt::LeftButton);
+    SendFrameMouse(spot, QEvent::MouseButtonRelease, onScreen, Qt::LeftButton, Qt::NoButton);
+}
+
+void DoubleClickTestFrame(HWND window, TestFramePart part)
+{
+    const FrameSpot spot = SpotOf(window, part);
+    if (!spot.widget)
+        return;
+    const QPoint onScreen = spot.widget->mapToGlobal(spot.at);
+    HoverFrame(spot, onScreen);
+    SendFrameMouse(spot, QEvent::MouseButtonPress, onScreen, Qt::LeftButton, Qt::LeftButton);
+    SendFrameMouse(spot, QEvent::MouseButtonRelease, onScreen, Qt::LeftButton, Qt::NoButton);
+    SendFrameMouse(spot, QEvent::MouseButtonDblClick, onScreen, Qt::LeftButton, Qt::LeftButton);
+    SendFrameMouse(spot, QEvent::MouseButtonRelease, onScreen, Qt::LeftButton, Qt::NoButton);
+}
+
+void DragTestFrame(HWND window, TestFramePart part, SIZE by)
+{
+    const FrameSpot spot = SpotOf(window, part);
+    if (!spot.widget)
+        return;
+    // The frame moves under the mouse: the mouse's place on the screen
+    // goes to it in its coordinates of the moment.
+    const QPoint start = spot.widget->mapToGlobal(spot.at);
+    const QPoint end = start + QPoint(by.cx, by.cy);
+    HoverFrame(spot, start);
+    SendFrameMouse(spot, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    for (int step = 1; step <= 4; ++step)
+        SendFrameMouse(spot, QEvent::MouseMove, start + (end - start) * step / 4, Qt::NoButton, Qt::LeftButton);
+    SendFrameMouse(spot, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
+    // The frame settles in its new place and size (the user's next click
+    // comes later): it finds its boxes anew a moment after a change.
+    QElapsedTimer settling;
+    settling.start();
+    while (settling.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }

@@ -38,6 +38,7 @@ void ResetDialogs()
     TestColorDialogs().Reset();
     TestPrintDialogs().Reset();
     TestFontDialogs().Reset();
+    SetLastFileDialogFolder(""); // each test starts as a program just started
 }
 
 } // namespace

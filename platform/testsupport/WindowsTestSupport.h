@@ -46,6 +46,15 @@ void HoldTestKey(HWND window, UINT virtualKey, int presses);
 void ClickTestMouse(HWND window, POINT point, bool shift = false, bool control = false, bool right = false);
 void DoubleClickTestMouse(HWND window, POINT point);
 void DragTestMouse(HWND window, POINT from, POINT to, bool shift = false, bool control = false);
+// The user's mouse on the frame the MDI area draws around a document
+// window (an MDI child frame): a click, a double click, and a left-button
+// drag by an offset, on a part of the frame. A maximised window's boxes
+// are on its main window's menu bar, as the desktop shows them. The mouse
+// first moves over the part, as a real one does.
+enum class TestFramePart { Caption, MinimizeBox, MaximizeBox, RestoreBox, CloseBox, BottomRightCorner };
+void ClickTestFrame(HWND window, TestFramePart part);
+void DoubleClickTestFrame(HWND window, TestFramePart part);
+void DragTestFrame(HWND window, TestFramePart part, SIZE by);
 // The desktop's clipboard as another program sees it: its text, and text
 // another program puts there (in the program's Windows-1252 here, as
 // Unicode on the desktop).
