@@ -51,6 +51,10 @@ public:
     // it was) when the bytes cannot be read.
     bool PasteOne(const BYTE* data, UINT size);
 
+    // Its places in the project tree, and the list node of their items.
+    CQvChangeView* GetChangeView(int index, bool lookupOnly) override;
+    CObject* CreateTreeNode(CQvChangeView* view) override;
+
 private:
     // Reads the combinations (an int32 count first when whole, else one)
     // and appends them, after the present ones went when whole. The payload

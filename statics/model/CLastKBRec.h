@@ -62,6 +62,11 @@ public:
     // Lasttilfelle"); null when it could not be written.
     COleDataSource* CopyToClipboard() override;
 
+    // Its place in the project tree (index 0).
+    CQvChangeView* GetChangeView(int index, bool lookupOnly) override;
+    // Its tree items follow its name.
+    CObject* CreateTreeNode(CQvChangeView* view) override;
+
     // 1 for the self-weight case only.
     virtual int IsSelfWeightCase() const { return 0; }
     // Before a span goes: the loads on it, with one question for the whole

@@ -61,6 +61,12 @@ public:
     void PasteFromClipboard(COleDataObject* data) override;
     bool Paste(const COleDataObject& data);
 
+    // Its places in the project tree, and the list node of their items.
+    CQvChangeView* GetChangeView(int index, bool lookupOnly) override;
+    CObject* CreateTreeNode(CQvChangeView* view) override;
+    // The run-time class name of the table of one load case.
+    virtual LPCSTR GetLoadCaseViewName() const { return "CLastKBAlfaView"; }
+
 private:
     // Reads the load cases (an int32 count first when whole, else one) and
     // appends them, after the present ones went when whole. The payload is
