@@ -193,6 +193,9 @@ public:
                                UINT flags) override;
     int AddLoadCaseEntry(CKombQvRec* target, CLastQvRec* loadCase, CEnkKombQvRec* entry, UINT flags) override;
 
+    // A new model's fields take their defaults (the reliability class 3).
+    void InitNewModel() override;
+
     // Record hooks.
     void DefineFields(CQvDataExchange& dx) override;
     void Initialize() override;

@@ -3,6 +3,7 @@
 #include "framework/app/CVrkDocument.h"
 #include "framework/ui/CQvFormData.h"
 #include "platform/gdi/CClientDC.h"
+#include "platform/base/SysColor.h"
 #include "platform/gdi/CPen.h"
 #include "statics/model/CStatBjelkQvRec.h"
 
@@ -68,6 +69,12 @@ void CBjeBerDial::PaintMark(int controlId, bool shown)
         return;
     control->Invalidate();
     control->UpdateWindow();
+    {
+        CRect client;
+        control->GetClientRect(&client);
+        CClientDC dc(control);
+        dc.FillSolidRect(&client, GetSysColor(COLOR_BTNFACE));
+    }
     if (shown)
         DrawCheckMark(controlId);
 }

@@ -10,6 +10,7 @@
 #include "statics/ui/CBjelkeDocument.h"
 #include "statics/ui/CKSnittDelKBDial.h"
 #include "statics/ui/StaticsGraphicWindows.h"
+#include "statics/ui/StaticsTableViews.h"
 #include "statics/ui/StaticsUiResources.h"
 
 IMPLEMENT_DYNCREATE(CStatBjelk3WaySplitter, C3WaySplitterFrame)
@@ -86,6 +87,16 @@ CStatBjelkQvRec* CStatBjelk3WaySplitter::GetStatBjelkRec() const
 CKnuteOpplKBGrafFrame* CStatBjelk3WaySplitter::GetMainGeometryFrame() const
 {
     return DynamicDowncast<CKnuteOpplKBGrafFrame>(GetEmbeddedFrame());
+}
+
+CRuntimeClass* CStatBjelk3WaySplitter::GetUpperPaneClass()
+{
+    return RUNTIME_CLASS(CKnuteOpplKBAlfaView);
+}
+
+CRuntimeClass* CStatBjelk3WaySplitter::GetLowerPaneClass()
+{
+    return RUNTIME_CLASS(CKnuteOpplKBGrafView);
 }
 
 BOOL CStatBjelk3WaySplitter::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)

@@ -23,6 +23,9 @@ public:
     CStatBjelkQvRec* GetStatBjelkRec() const;
     // The embedded frame when it is a main-geometry window; null otherwise.
     CKnuteOpplKBGrafFrame* GetMainGeometryFrame() const;
+    // The record panes at first: the main geometry's table and drawing.
+    CRuntimeClass* GetUpperPaneClass() override;
+    CRuntimeClass* GetLowerPaneClass() override;
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 

@@ -35,6 +35,7 @@ BEGIN_MESSAGE_MAP(CStatBjelkeTreeControlView, CTreeViewEx)
     ON_UPDATE_COMMAND_UI(ID_BJ_DELETE_GROUP, OnUpdateDeleteGroup)
     ON_MESSAGE(WM_QV_CALCSTATECHANGED, OnCalcStateChanged)
     ON_NOTIFY_REFLECT(TVN_ITEMEXPANDING, OnExpanding)
+    ON_NOTIFY_REFLECT(TVN_SELCHANGING, OnSelecting)
 END_MESSAGE_MAP()
 
 CBjelkeDocument* CStatBjelkeTreeControlView::GetBjelkeDocument() const
@@ -57,6 +58,7 @@ void CStatBjelkeTreeControlView::OnInitialUpdate()
     if (root.IsNull())
         return;
     m_nResultState = document->BuildResultTree(&tree, 0);
+    ExpandResults();
     // The branches open; the root's place shows once every pane has had
     // its first update.
     for (CTreeItemRef item = root.GetChild(); !item.IsNull(); item = item.GetNextSibling())
@@ -87,11 +89,25 @@ LRESULT CStatBjelkeTreeControlView::OnCalcStateChanged(WPARAM wParam, LPARAM)
     const int state = static_cast<int>(wParam);
     if (state != 0) {
         m_nResultState = document->BuildResultTree(&GetTreeCtrlEx(), m_nResultState);
+        ExpandResults();
     } else {
         document->RemoveResultTree(&GetTreeCtrlEx());
         m_nResultState = 0;
     }
     return 0;
+}
+
+void CStatBjelkeTreeControlView::ExpandResults()
+{
+    CBjelkeDocument* document = GetBjelkeDocument();
+    CQvChangeView* place = document ? document->GetResultsChangeView() : nullptr;
+    CTreeCtrlEx& tree = GetTreeCtrlEx();
+    const CTreeItemRef results = place ? tree.FindItemByChangeView(place) : CTreeItemRef();
+    if (results.IsNull())
+        return;
+    tree.Expand(results.GetHandle(), TVE_EXPAND);
+    for (CTreeItemRef item = results.GetChild(); !item.IsNull(); item = item.GetNextSibling())
+        tree.Expand(item.GetHandle(), TVE_EXPAND);
 }
 
 void CStatBjelkeTreeControlView::OnExpanding(NMHDR* header, LRESULT* result)
@@ -103,6 +119,14 @@ void CStatBjelkeTreeControlView::OnExpanding(NMHDR* header, LRESULT* result)
     CTreeCtrlEx& tree = GetTreeCtrlEx();
     if (auto* node = dynamic_cast<CStatKombItemNode*>(tree.Item(info->itemNew.hItem).GetNode()))
         node->Fill(TRUE);
+}
+
+void CStatBjelkeTreeControlView::OnSelecting(NMHDR* header, LRESULT* result)
+{
+    const auto* info = reinterpret_cast<NMTREEVIEW*>(header);
+    if (auto* node = dynamic_cast<CStatKombItemNode*>(GetTreeCtrlEx().Item(info->itemNew.hItem).GetNode()))
+        node->Fill(TRUE);
+    CTreeViewEx::OnSelChanging(header, result);
 }
 
 // New records and deleting them.

@@ -38,6 +38,8 @@ protected:
     // Appends a new default record to the list as one undo action "Sett
     // inn", then selects its item and starts the editing of its label.
     void AppendRecord(CQvRecordList* list);
+    // The result branch opens with its extremes and its combinations.
+    void ExpandResults();
     // Selects the item of the record's place and starts editing its label.
     void SelectToRename(CQvRecord* record);
 
@@ -50,8 +52,10 @@ protected:
     void OnUpdateDeleteGroup(CCmdUI* pCmdUI);
     // The document's calculation state changed (wParam the new state).
     LRESULT OnCalcStateChanged(WPARAM wParam, LPARAM lParam);
-    // A combination among the results is filled as it opens.
+    // A combination among the results is filled as it opens, or before it
+    // is selected (its selection passes on to its span forces).
     void OnExpanding(NMHDR* header, LRESULT* result);
+    void OnSelecting(NMHDR* header, LRESULT* result);
 
     int m_nResultState = 0;
     CImageList m_images;

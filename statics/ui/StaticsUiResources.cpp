@@ -6,6 +6,7 @@
 #include "platform/base/StringTable.h"
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/dialog/SpreadSheetIds.h"
+#include "platform/window/CWnd.h"
 #include "platform/window/WinStyles.h"
 #include "statics/model/StaticsStrings.h"
 #include "statics/ui/CStatKombItemNode.h"
@@ -88,13 +89,15 @@ constexpr DWORD kFirstRadio = WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_AUTORADIOB
 constexpr DWORD kRadio = WS_VISIBLE | BS_AUTORADIOBUTTON;
 constexpr DWORD kOk = WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON;
 constexpr DWORD kCancel = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
-constexpr DWORD kMark = WS_VISIBLE | SS_LEFT;
+// The marks beside the calculation steps are drawn by the dialog.
+constexpr const char* kMarkClass = "BjBeregningMerke";
+constexpr DWORD kMark = WS_VISIBLE;
 
 const DialogItemTemplate kCalculationItems[] = {
     {"Button", "Beregn", IDC_STATIC, WS_VISIBLE | BS_GROUPBOX, 7, 4, 112, 46},
-    {"Static", "", IDC_BJ_MARK_STATICS, kMark, 14, 17, 10, 10},
+    {kMarkClass, nullptr, IDC_BJ_MARK_STATICS, kMark, 14, 17, 10, 10},
     {"Button", "&Statikk", IDC_BJ_CALC_STATICS, kCheck | WS_GROUP, 28, 17, 84, 10},
-    {"Static", "", IDC_BJ_MARK_DISPLACEMENTS, kMark, 14, 32, 10, 10},
+    {kMarkClass, nullptr, IDC_BJ_MARK_DISPLACEMENTS, kMark, 14, 32, 10, 10},
     {"Button", "&Forskyvning", IDC_BJ_CALC_DISPLACEMENTS, kCheck, 28, 32, 84, 10},
     {"Button", "OK", IDOK, kOk, 127, 8, 50, 14},
     {"Button", "Avbryt", IDCANCEL, kCancel, 127, 26, 50, 14},
@@ -162,6 +165,7 @@ void RegisterStaticsUi()
         RegisterFrameworkUiResources();
         RegisterStaticsStrings();
         CStringTableRegistry::Register(kStaticsUiStrings);
+        AfxRegisterClass(kMarkClass, 0, nullptr);
         RegisterDialogResource(IDD_BJ_CALCULATIONS, kCalculationDialog);
         RegisterDialogResource(IDD_BJ_SECTION_DIVISION, kDivisionDialog);
         RegisterDialogResource(IDD_BJ_SECTION_KIND, kSectionKindDialog);
