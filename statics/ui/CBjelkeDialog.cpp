@@ -3,7 +3,8 @@
 #include "framework/app/CVrkDocument.h"
 #include "framework/ui/CQvFormData.h"
 #include "platform/gdi/CClientDC.h"
-#include "platform/base/SysColor.h"
+#include "platform/gdi/CBrush.h"
+#include "platform/window/WinMessages.h"
 #include "platform/gdi/CPen.h"
 #include "statics/model/CStatBjelkQvRec.h"
 
@@ -70,10 +71,14 @@ void CBjeBerDial::PaintMark(int controlId, bool shown)
     control->Invalidate();
     control->UpdateWindow();
     {
+        // The background the dialog gives its statics.
         CRect client;
         control->GetClientRect(&client);
         CClientDC dc(control);
-        dc.FillSolidRect(&client, GetSysColor(COLOR_BTNFACE));
+        const auto brush = reinterpret_cast<HBRUSH>(
+            SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(control->m_hWnd)));
+        if (brush)
+            dc.FillRect(&client, CBrush::FromHandle(brush));
     }
     if (shown)
         DrawCheckMark(controlId);

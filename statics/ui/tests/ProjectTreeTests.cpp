@@ -15,6 +15,7 @@
 #include "statics/model/CStavKBList.h"
 #include "statics/model/CStavQvElem.h"
 #include "statics/ui/CBjelkeDocument.h"
+#include "statics/ui/CBjelkeMainFrame.h"
 #include "statics/ui/CStatBjelk3WaySplitter.h"
 #include "statics/ui/CStatBjelkeTreeControlView.h"
 
@@ -181,6 +182,18 @@ TEST_F(ProjectTree, ACombinationOpensIntoItsOwnResultsByItsKind)
         EXPECT_EQ(Items().GetSelectedItem(), forces);
         item = item.GetNextSibling();
     }
+
+    // The workspace with both branches, for a look.
+    for (const char* branch : {"Geometri", "Laster"}) {
+        const CTreeItemRef input = Find({"Statikk for kontinuerlig bjelke", branch});
+        for (CTreeItemRef list = input.GetChild(); !list.IsNull(); list = list.GetNextSibling())
+            Items().Expand(list.GetHandle(), TVE_EXPAND);
+    }
+    Items().EnsureVisible(Root().GetHandle());
+    Command(ID_BJ_SPAN_FORCES);
+    m_app->RunIdle();
+    Process();
+    EXPECT_TRUE(SaveWindowPicture(MainFrame()->m_hWnd, TestOutputFolder() + "/statics-arbeidsvindu.png"));
 }
 
 TEST_F(ProjectTree, AnotherWindowOfTheDocumentShowsTheSameTreeWithTheSamePlaces)
