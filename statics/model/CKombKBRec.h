@@ -34,6 +34,8 @@ public:
     // The combination alone for the clipboard ("VRKS DozeRovez En
     // Kombinasjon"); null when it could not be written.
     COleDataSource* CopyToClipboard() override;
+    // Copied from its input's place only (index 0), not from its results'.
+    bool IsCopyEnabled(CQvChangeView* view) override;
     // Its places in the project tree: 0 its input, 1 its results, 3 to 5
     // its span forces, displacements and support forces; and the nodes of
     // their items.

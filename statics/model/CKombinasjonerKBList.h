@@ -40,6 +40,7 @@ public:
     // Kombinasjoner": an int32 count, then each combination); null when it
     // could not be written.
     COleDataSource* CopyToClipboard() override;
+    bool CanCopy() override { return true; }
     // The whole list from the data replaces the combinations, or one
     // combination is appended. A payload that cannot be read shows "Dette
     // gikk til @&* @@£$!" and leaves the list as it was. Paste answers false

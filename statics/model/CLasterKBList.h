@@ -48,6 +48,7 @@ public:
     // Lasttilfeller": an int32 count, then each load case); null when it
     // could not be written.
     COleDataSource* CopyToClipboard() override;
+    bool CanCopy() override { return true; }
     // The whole list from the data replaces the load cases, or one load case
     // is appended; a pasted self-weight case gets its loads from the model.
     // A payload that cannot be read shows "Dette gikk til @&* @@£$!" and

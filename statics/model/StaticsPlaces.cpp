@@ -214,6 +214,11 @@ CQvChangeView* CKombKBRec::GetChangeView(int index, bool lookupOnly)
     return GetStaticsPlace(this, index, lookupOnly, place);
 }
 
+bool CKombKBRec::IsCopyEnabled(CQvChangeView* view)
+{
+    return PlaceIndex(view) == 0;
+}
+
 CObject* CKombKBRec::CreateTreeNode(CQvChangeView* view)
 {
     switch (PlaceIndex(view)) {

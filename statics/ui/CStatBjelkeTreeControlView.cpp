@@ -51,6 +51,8 @@ void CStatBjelkeTreeControlView::OnInitialUpdate()
     if (!document || tree.GetCount() > 0)
         return;
     ModifyStyle(0, TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_EDITLABELS);
+    // Records of other documents may be dragged onto the tree.
+    RegisterDropTarget();
     if (CreateStaticsTreeImages(m_images))
         tree.SetImageList(&m_images, TVSIL_NORMAL);
     document->BuildInputTree(&tree);

@@ -224,3 +224,34 @@ TEST(StaticsPlaces, TheNodesOfTheTreeItemsByPlace)
         delete node;
     }
 }
+
+TEST(StaticsPlaces, PlacesWithFormatsOfferCopyingAndTakeDrops)
+{
+    SolvedModel model;
+    struct Row {
+        const char* name;
+        CQvDataSource* source;
+        int index;
+        bool copies;
+    };
+    const Row rows[] = {
+        {"material", model.run->GetFirstMaterial(), 0, true},
+        {"main geometry", model.run->GetNodes(), 0, true},
+        {"sections", model.run->GetSectionGeometries(), 0, true},
+        {"one section", model.section, 0, true},
+        {"columns", model.run->GetColumns(), 0, true},
+        {"load cases", model.run->GetLoadCases(), 0, true},
+        {"one load case", model.loadCase, 0, true},
+        {"combinations", model.run->GetCombinations(), 0, true},
+        {"one combination", model.combination, 0, true},
+        {"a combination's results", model.combination, 1, false},
+        {"spans", model.run->GetSpans(), 0, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CQvChangeView* view = row.source->GetChangeView(row.index, false);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->IsCopyEnabled() != FALSE, row.copies);
+        EXPECT_EQ(view->IsPasteEnabled() != FALSE, row.copies);
+    }
+}
