@@ -245,3 +245,24 @@ TEST_F(WorkspaceWindow, ClosingTheMainWindowKeepsItsToolBarUnderMainToolBar)
     ASSERT_TRUE(Start());
     EXPECT_FALSE(MainFrame()->GetMainToolBar()->IsWindowVisible());
 }
+
+TEST_F(WorkspaceWindow, TheTreesContextMenuMakesAndDeletesDataGroups)
+{
+    std::vector<TestMenuItem> items;
+    WhenModalLoopRuns([&] {
+        items = OpenTestMenuItems();
+        CloseTestMenu(ID_BJ_NEW_LOAD_CASE);
+    });
+    CRect client;
+    Tree()->GetClientRect(&client);
+    ClickTestMouse(Tree()->m_hWnd, client.CenterPoint(), false, false, true);
+    Process();
+    ASSERT_EQ(items.size(), 5u);
+    const char* const texts[] = {"Nytt &tverrsnitt", "Ny &søyle", "&Nytt lasttilfelle", "Ny &kombinasjon",
+                                 "&Slett datagruppe"};
+    for (size_t i = 0; i < items.size(); ++i)
+        EXPECT_EQ(items[i].text, texts[i]);
+    EXPECT_FALSE(items[4].enabled);
+    ASSERT_EQ(Run()->GetLoadCases()->GetCount(), 1);
+    EXPECT_EQ(Items().GetSelectedItem(), ItemOf(Run()->GetLoadCases()->GetAt(0)));
+}
