@@ -40,6 +40,7 @@ declare -A allowed=(
   [concrete/members]="$members"
   [concrete/plates]="$plates"
   [statics/ui]="$programs"
+  [statics/ui/testprogram]="$programs statics/ui/testprogram"
   [programs/vkalo]="$face programs/vkalo"
   [programs/qvdemo]="$programs programs/qvdemo"
   [programs/qvbeam]="$programs programs/qvbeam"
@@ -53,7 +54,7 @@ declare -A allowed=(
 )
 
 # What the tests, fuzz targets and benchmarks of a folder may use besides.
-test_extras="platform/testsupport framework/model/testmodel framework/app/testprogram"
+test_extras="platform/testsupport framework/model/testmodel framework/app/testprogram statics/ui/testprogram"
 
 may_include() { # <allowed folders> <included folder>
   local folder

@@ -3,6 +3,7 @@
 // windows.
 #pragma once
 
+#include "platform/base/DragDrop.h"
 #include "platform/base/WinHandles.h"
 #include "platform/dialog/CColorDialog.h"
 #include "platform/dialog/CFileDialog.h"
@@ -20,6 +21,38 @@ CPrintDialogResponder& TestPrintDialogs();
 CFontDialogResponder& TestFontDialogs();
 // The responder installed for the colour dialogs; reset for each test.
 CColorDialogResponder& TestColorDialogs();
+
+// The drags the program starts with the mouse, in place of the screen's:
+// each is kept with its data and effects. A drop planned before the drag
+// starts (a window and a point of its client area) is carried out there:
+// the window's widget hears the drag enter and, when it takes the data, the
+// drag move and the drop; else the drag ends over a window that shows the
+// no-drop cursor. Without a plan the user gives the drag up.
+class CTestDragDrops : public IDragDropService {
+public:
+    struct Drag {
+        ClipboardContents contents;
+        DROPEFFECT allowed = DROPEFFECT_NONE;
+        DROPEFFECT entered = DROPEFFECT_NONE; // the window's answer on entering
+        DROPEFFECT done = DROPEFFECT_NONE;    // what the drop did
+    };
+
+    void Reset();
+    // The next drag ends at the point of the window.
+    void DropAt(HWND window, POINT point);
+    DROPEFFECT DoDragDrop(const ClipboardContents& contents, DROPEFFECT allowed) override;
+    const std::vector<Drag>& Drags() const { return m_drags; }
+
+private:
+    void Carry(Drag& drag);
+
+    std::vector<Drag> m_drags;
+    HWND m_dropWindow = nullptr;
+    POINT m_dropPoint{};
+    bool m_hasDrop = false;
+};
+// The drag installed for the test programs; reset for each test.
+CTestDragDrops& TestDragDrops();
 
 // Saves what a window shows, with its frame's bars and the lists and menus
 // open over it, as a PNG picture; answers whether it was saved.

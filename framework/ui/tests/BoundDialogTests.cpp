@@ -330,6 +330,18 @@ TEST_F(BoundDialog, ButtonsStoreTheirStateWithTheFlagsOfTheirKind)
     EXPECT_EQ(m_dialog.IsDlgButtonChecked(IDC_FIXED), 1u);
     EXPECT_EQ(Form().m_selfWeight, 1);
     EXPECT_EQ(Form().m_support, 7);
+    // Validating the form (its OK) stores what the buttons show, each with
+    // the flags of its kind and in one step.
+    const int steps = m_program.m_doc->GetUndoList()->GetUndoCount();
+    EXPECT_TRUE(m_dialog.GetFormData().ValidateControls(FALSE));
+    EXPECT_EQ(Form().m_selfWeight, 0);
+    EXPECT_EQ(Form().m_support, 1);
+    EXPECT_EQ(Form().FlagsOf(kSupport), 0xB800u);
+    EXPECT_EQ(Form().FlagsOf(kSelfWeight), 0x7800u);
+    EXPECT_EQ(m_program.m_doc->GetUndoList()->GetUndoCount(), steps + 2);
+    // What the record holds already is not stored again.
+    EXPECT_TRUE(m_dialog.GetFormData().ValidateControls(FALSE));
+    EXPECT_EQ(m_program.m_doc->GetUndoList()->GetUndoCount(), steps + 2);
 }
 
 TEST_F(BoundDialog, ABoolListComboInIndexModeStoresOneForEveryItemButTheFirst)

@@ -310,6 +310,23 @@ TEST_F(Dialogs, EscapeCancelsEvenWithoutACancelButtonAndTheOwnerWaits)
     }
 }
 
+TEST_F(Dialogs, TheOwnersWindowThatHadTheFocusHasItAgainAfterTheDialog)
+{
+    CEdit first;
+    CEdit second;
+    ASSERT_TRUE(first.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 200, 30), &m_owner, 101));
+    ASSERT_TRUE(second.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 40, 200, 60), &m_owner, 102));
+    m_owner.SetActiveWindow();
+    second.SetFocus();
+    Process();
+    ASSERT_EQ(CWnd::GetFocus(), &second);
+    CBeamDialog dialog(&m_owner);
+    WhileModal([&]() { dialog.SendMessage(WM_COMMAND, IDCANCEL, 0); });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    Process();
+    EXPECT_EQ(CWnd::GetFocus(), &second);
+}
+
 TEST_F(Dialogs, KeysMoveBetweenControlsAndEnterPressesTheDefaultButton)
 {
     CBeamDialog dialog(&m_owner);

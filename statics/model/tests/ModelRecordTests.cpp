@@ -276,3 +276,15 @@ TEST(ModelRecords, FactoriesMakeTheListsRecordsAndAdministratorsOfEveryType)
     EXPECT_EQ(*node->GetChildList(146), nullptr);
     EXPECT_EQ(node->GetAdministrator(), nullptr);
 }
+
+TEST(ModelRecords, ANewModelStartsWithReliabilityClassThree)
+{
+    // The run record is the root of its document, in no list.
+    CTestDocument doc;
+    auto* run = new CStatBjelkQvRec;
+    run->SetDocument(&doc);
+    doc.SetRootRecord(run);
+    run->Initialize();
+    run->InitNewModel();
+    EXPECT_EQ(run->GetInt(RB_RELIABILITY_CLASS), 3);
+}
