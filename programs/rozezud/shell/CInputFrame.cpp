@@ -1,5 +1,6 @@
 #include "programs/rozezud/shell/CInputFrame.h"
 
+#include "programs/rozezud/shell/CInputDoc.h"
 #include "programs/rozezud/shell/CInputView.h"
 #include "programs/rozezud/shell/CPlotView.h"
 #include "programs/rozezud/shell/CTableView.h"
@@ -164,11 +165,25 @@ void CInputFrame::OnDestroy()
     CMDIChildWnd::OnDestroy();
 }
 
+namespace {
+
+// A pane turned to results shows those of the input: they are made first
+// when they are not.
+void CalculateFor(CView* pane)
+{
+    if (auto* doc = dynamic_cast<CInputDoc*>(pane->GetDocument()))
+        doc->EnsureCalculated();
+}
+
+} // namespace
+
 BOOL CInputFrame::OnPlotMode(UINT nID)
 {
     if (CPlotView* plot = GetPlotPane()) {
         plot->m_nPlotMode = ValueOf(kPlotModes, nID);
         plot->Invalidate(TRUE);
+        if (plot->ShowsResults())
+            CalculateFor(plot);
     }
     return TRUE;
 }
@@ -239,6 +254,8 @@ BOOL CInputFrame::OnTableMode(UINT nID)
     if (CTableView* table = GetTablePane()) {
         table->m_nTableMode = ValueOf(kTableModes, nID);
         table->Invalidate(TRUE);
+        if (table->ShowsResults())
+            CalculateFor(table);
     }
     return TRUE;
 }

@@ -11,6 +11,7 @@
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CClientDC.h"
 #include "platform/gdi/CDC.h"
+#include "platform/gdi/CFont.h"
 #include "platform/window/CPrintInfo.h"
 
 #include <algorithm>
@@ -175,9 +176,48 @@ void CPlotView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
     CView::OnPrepareDC(pDC, pInfo);
 }
 
+namespace {
+
+// The size of the note, in points.
+constexpr int kNotePoints = 10;
+
+// The note of a plot mode that shows results while the document has none of
+// its input, at the top left of the pane or page, in device units.
+void DrawNotCalculated(CDC* pDC)
+{
+    const int saved = pDC->SaveDC();
+    pDC->SetMapMode(MM_TEXT);
+    pDC->SetWindowOrg(0, 0);
+    pDC->SetViewportOrg(0, 0);
+    const int dpi = pDC->GetDeviceCaps(LOGPIXELSY);
+    CFont font;
+    font.CreateFont(-std::max(dpi * kNotePoints / 72, 8), 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0,
+                    "Arial");
+    pDC->SelectObject(&font);
+    pDC->SetBkMode(TRANSPARENT);
+    pDC->SetTextColor(RGB(0, 0, 0));
+    const int margin = std::max(dpi / 8, 4);
+    pDC->TextOut(margin, margin, kPlotNotCalculated);
+    pDC->RestoreDC(saved);
+}
+
+} // namespace
+
+bool CPlotView::ShowsResults() const
+{
+    auto* doc = dynamic_cast<CInputDoc*>(GetDocument());
+    if (!doc)
+        return false;
+    const int element = doc->GetDiskDoc()->m_nElementType;
+    return m_nPlotMode >= (element == ELEMENT_FRAME_CORNER ? PLOT_LOADS : PLOT_REINFORCEMENT);
+}
+
 void CPlotView::OnDraw(CDC* pDC)
 {
-    if (m_pDrawObject)
+    auto* doc = dynamic_cast<CInputDoc*>(GetDocument());
+    if (doc && ShowsResults() && !doc->HasCurrentResults())
+        DrawNotCalculated(pDC);
+    else if (m_pDrawObject)
         m_pDrawObject->DrawOn(pDC);
     // A repaint covered the marked rectangle: it is shown again. Printing
     // leaves the screen as it is.
@@ -187,6 +227,10 @@ void CPlotView::OnDraw(CDC* pDC)
 
 BOOL CPlotView::OnPreparePrinting(CPrintInfo* pInfo)
 {
+    // No plot goes to paper with results of other input than its own.
+    auto* doc = dynamic_cast<CInputDoc*>(GetDocument());
+    if (doc && ShowsResults())
+        doc->EnsureCalculated();
     return DoPreparePrinting(pInfo);
 }
 
@@ -210,7 +254,11 @@ void CPlotView::OnInitialUpdate()
 
 void CPlotView::OnUpdate(CView*, LPARAM lHint, CObject*)
 {
-    if (lHint == 1 || lHint == 4 || lHint == 6 || ((lHint == 2 || lHint == 3) && m_nPlotMode > 2))
+    // Every change of the input takes the results away: a mode that shows
+    // them is repainted whatever changed.
+    const bool changed = lHint >= HINT_GEOMETRY && lHint <= HINT_OPTIONS;
+    if (lHint == 1 || lHint == 4 || lHint == 6 || ((lHint == 2 || lHint == 3) && m_nPlotMode > 2) ||
+        (changed && ShowsResults()))
         Invalidate(TRUE);
 }
 

@@ -30,6 +30,10 @@ constexpr int PLOT_LOADS = 2;
 constexpr int PLOT_REINFORCEMENT = 3;
 constexpr int PLOT_STRESS_FIELD = 4; // the stress field of a frame corner, the strut-and-tie model of a corbel
 
+// What a mode that shows results says while the document has no results of
+// its input.
+constexpr const char* kPlotNotCalculated = "Ikke beregnet. Velg «Utfør Beregning» i menyen «Beregn».";
+
 // The mouse tools.
 constexpr int TOOL_ZOOM_IN = 0;
 constexpr int TOOL_ZOOM_OUT = 1;
@@ -62,6 +66,11 @@ public:
     // Fits the drawing's extent to the pane, centred on its origin.
     void FitToObject() override;
     int GetPlotMode() const override { return m_nPlotMode; }
+    // Whether the plot mode draws results of the calculation: the
+    // reinforcement and the strut-and-tie model or stress field, and the
+    // loads of a frame corner, which stand on the joint of its results.
+    // Without results of its input such a mode shows only a note.
+    bool ShowsResults() const;
 
     // The mouse tools' steps: the point moves to the pane's centre and the
     // picture grows or shrinks by the factor about it; the pan moves the

@@ -216,8 +216,17 @@ void CTableView::OnUpdate(CView*, LPARAM lHint, CObject*)
         Invalidate(TRUE);
 }
 
+bool CTableView::ShowsResults() const
+{
+    return m_nTableMode >= TABLE_LOADS;
+}
+
 BOOL CTableView::OnPreparePrinting(CPrintInfo* pInfo)
 {
+    // No page goes to paper with results of other input than its own.
+    auto* doc = dynamic_cast<CInputDoc*>(GetDocument());
+    if (doc && ShowsResults())
+        doc->EnsureCalculated();
     pInfo->SetMaxPage(m_nPageCount);
     return DoPreparePrinting(pInfo);
 }

@@ -31,8 +31,14 @@ public:
     int ScrollOffset(int position, int range, int size) const;
     // The three fonts from their descriptions.
     void InitFonts();
+    // Whether the mode shows results of the calculation (the load table
+    // holds the section forces and the eccentricity factor).
+    bool ShowsResults() const;
 
     int GetPageCount() const { return m_nPageCount; }
+    // The table text of the last composition (a single table's mode, or the
+    // report's material table on page 1).
+    const CString& GetTableText() const { return m_strTable; }
     int GetXOffset() const { return m_nXOffset; }
     int GetYOffset() const { return m_nYOffset; }
     int GetVScrollPos() const { return m_nVScrollPos; }

@@ -139,7 +139,13 @@ TEST_F(RozezudDocument, ADocumentSavedAndOpenedAgainKeepsItsData)
     EXPECT_EQ(frameRead.GetMaterial().Rmat.Name, "Ks60S");
     EXPECT_EQ(frameRead.GetMaterial().Rmat.fsy, 590);
     EXPECT_FALSE(opened->IsModified());
-    EXPECT_TRUE(TestResponder().Shown().empty());
+    // Its results are made as it opens, with the warnings of its design.
+    EXPECT_TRUE(static_cast<CInputDoc*>(opened)->HasCurrentResults());
+    const std::vector<CString> warnings = TestResponder().Texts();
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(warnings[0].Find("Nødvendig forankringslengde iht. aktuell standard for stor i bjelkesnitt"), 0);
+    EXPECT_EQ(warnings[1].Find("Nødvendig forankringslengde iht. aktuell standard for stor i søylesnitt"), 0);
+    TestResponder().Reset();
 }
 
 TEST_F(RozezudDocument, AFileOfAnotherKindIsRefusedAndNothingOpens)
