@@ -133,3 +133,35 @@ TEST_F(RozezudTableView, ATablePrintsOnePageAndTheReportTwo)
     }
     EXPECT_TRUE(frame->IsPlotPrintPending());
 }
+
+TEST_F(RozezudTableView, ThePreviewShowsBothPagesOfTheReportAndOneOfATable)
+{
+    ASSERT_TRUE(Start());
+    MainFrame()->MoveWindow(0, 0, 1280, 960);
+    CTableView* table = CorbelTables();
+    Command(ID_CALCULATE);
+    ActiveFrame()->SetActiveView(table);
+    struct Case {
+        UINT command;
+        int pages;
+    };
+    for (const Case c : {Case{ID_TABLE_REPORT, 2}, Case{ID_TABLE_GEOMETRY, 1}}) {
+        SCOPED_TRACE(c.pages);
+        Command(c.command);
+        Paint(table);
+        Command(ID_FILE_PRINT_PREVIEW);
+        CPreviewWnd* preview = CPreviewWnd::ForView(table);
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(preview->HasPage(2), c.pages == 2);
+        EXPECT_FALSE(preview->HasPage(3));
+        // "To sider" shows both, "Neste side" goes to the second.
+        preview->SetPagesShown(2);
+        EXPECT_EQ(preview->GetPageText(), c.pages == 2 ? "Side 1 - 2" : "Side 1");
+        if (c.pages == 2)
+            Picture(preview, "rozezud-forhandsvisning-to-sider");
+        preview->SetPagesShown(1);
+        EXPECT_EQ(preview->NextPage() != FALSE, c.pages == 2);
+        preview->Close();
+        Process();
+    }
+}
