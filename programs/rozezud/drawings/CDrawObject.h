@@ -73,7 +73,8 @@ public:
     BOOL DrawLine(double x1, double y1, double x2, double y2);
     void DrawPolygon(const POINT* points, int count);
     void FillRect(const RECT& rect, COLORREF color);
-    // Fills the region (device units) with the current brush.
+    // Fills the region (logical units, as the context fills a region) with
+    // the current brush.
     void FillRegion(CRgn* region);
     void DrawEllipse(int left, int top, int right, int bottom);
     void DrawArc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);

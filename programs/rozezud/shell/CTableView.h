@@ -58,6 +58,11 @@ public:
     void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     BOOL OnEraseBkgnd(CDC* pDC);
+    // The wheel moves the pages by a line a notch, up as far as down; the
+    // keys step as the scroll bars do: the arrows a line, Page Up and Page
+    // Down a window height, Home and End to the ends.
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
 
 protected:
     DECLARE_MESSAGE_MAP()
@@ -86,4 +91,5 @@ private:
     LOGFONT m_lfLine{};
     LOGFONT m_lfHeading{};
     int m_nPagesDrawn = 0;
+    int m_nWheelDelta = 0; // the wheel's turn not yet scrolled
 };

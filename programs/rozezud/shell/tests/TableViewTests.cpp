@@ -165,3 +165,66 @@ TEST_F(RozezudTableView, ThePreviewShowsBothPagesOfTheReportAndOneOfATable)
         Process();
     }
 }
+
+TEST_F(RozezudTableView, ThePaneScrollsWithTheWheelTheKeysAndItsScrollBars)
+{
+    ASSERT_TRUE(Start());
+    MainFrame()->MoveWindow(0, 0, 1280, 960);
+    ActiveFrame()->MDIMaximize();
+    CTableView* table = CorbelTables();
+    ActiveFrame()->MDIMaximize();
+    ActiveFrame()->GetOuterSplitter().SetRowInfo(0, 300, 50);
+    ActiveFrame()->GetOuterSplitter().RecalcLayout();
+    Process();
+    Paint(table);
+    const HWND pane = table->GetSafeHwnd();
+    CRect client;
+    table->GetClientRect(&client);
+    ASSERT_GT(client.Height(), 200);
+
+    // The wheel: two notches down and back up again.
+    TurnTestWheel(pane, POINT{100, 100}, -2);
+    Process();
+    EXPECT_EQ(table->GetVScrollPos(), 40);
+    EXPECT_EQ(table->GetYOffset(), 2 * 40 * 15840 / 1000);
+    TurnTestWheel(pane, POINT{100, 100}, 2);
+    Process();
+    EXPECT_EQ(table->GetVScrollPos(), 0);
+
+    // The keys, with the pane clicked first.
+    ClickTestMouse(pane, POINT{100, 100});
+    Process();
+    EXPECT_EQ(ActiveFrame()->GetActiveView(), table);
+    PressTestKey(pane, VK_NEXT);
+    const int page = table->GetVScrollPos();
+    EXPECT_GT(page, 60); // a window height of paper
+    PressTestKey(pane, VK_HOME);
+    EXPECT_EQ(table->GetVScrollPos(), 0);
+    PressTestKey(pane, VK_DOWN);
+    EXPECT_EQ(table->GetVScrollPos(), 60);
+    PressTestKey(pane, VK_UP);
+    EXPECT_EQ(table->GetVScrollPos(), 40);
+    PressTestKey(pane, VK_END);
+    EXPECT_EQ(table->GetVScrollPos(), 1000);
+    PressTestKey(pane, VK_HOME);
+    PressTestKey(pane, VK_RIGHT);
+    EXPECT_EQ(table->GetHScrollPos(), 10);
+
+    // The scroll bars: an arrow, the track, the thumb.
+    Paint(table);
+    ASSERT_TRUE(ClickTestScrollBar(pane, SB_VERT, TestScrollPart::LineDown));
+    Process();
+    EXPECT_EQ(table->GetVScrollPos(), 60);
+    ASSERT_TRUE(ClickTestScrollBar(pane, SB_VERT, TestScrollPart::PageDown));
+    Process();
+    EXPECT_EQ(table->GetVScrollPos(), 60 + page);
+    EXPECT_EQ(table->GetYOffset(), 2 * (60 + page) * 15840 / 1000);
+    ASSERT_TRUE(DragTestScrollThumb(pane, SB_VERT, 40));
+    Process();
+    EXPECT_GT(table->GetVScrollPos(), 60 + page);
+    ASSERT_TRUE(ClickTestScrollBar(pane, SB_HORZ, TestScrollPart::LineDown));
+    Process();
+    EXPECT_EQ(table->GetHScrollPos(), 20);
+    Paint(table);
+    Picture(table, "rozezud-tabell-rullet");
+}
