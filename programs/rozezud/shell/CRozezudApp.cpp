@@ -79,18 +79,21 @@ BOOL CRozezudApp::InitInstance()
     }
     m_pMainWnd = mainFrame;
 
-    // A file named on the command line opens; no file asks for nothing here,
-    // since a new frame corner comes in any case below.
+    // A file named on the command line opens alone; without one the program
+    // starts with a new frame corner. A file that cannot be opened has told
+    // why (the document layer's messages), and the program goes on without
+    // a document.
     CCommandLineInfo commandLine;
     ParseCommandLine(commandLine);
-    if (commandLine.m_nShellCommand == CCommandLineInfo::FileNew)
+    const bool fileNamed = commandLine.m_nShellCommand != CCommandLineInfo::FileNew;
+    if (!fileNamed)
         commandLine.m_nShellCommand = CCommandLineInfo::FileNothing;
-    if (!ProcessShellCommand(commandLine))
-        return FALSE;
+    ProcessShellCommand(commandLine);
 
     mainFrame->ShowWindow(m_nCmdShow);
     mainFrame->UpdateWindow();
-    OnFileNew();
+    if (!fileNamed)
+        OnFileNew();
     return TRUE;
 }
 
