@@ -9,8 +9,10 @@
 #include "programs/rozezud/shell/RozezudIds.h"
 
 #include "platform/app/CMultiDocTemplate.h"
+#include "platform/app/HelpFile.h"
 #include "platform/app/Resources.h"
 #include "platform/base/AppProfile.h"
+#include "platform/base/CFile.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 #include "platform/dialog/CListBox.h"
@@ -252,6 +254,45 @@ TEST_F(RozezudMainFrame, StatusPromptsAndToolTipsComeFromThePromptStrings)
     // The program's own commands have none.
     EXPECT_TRUE(LoadStringText(ID_CALCULATE).IsEmpty());
     EXPECT_TRUE(LoadStringText(ID_NEW_CORBEL).IsEmpty());
+}
+
+namespace {
+
+CString g_helpOpened;
+
+bool NoteHelpOpened(LPCTSTR path)
+{
+    g_helpOpened = path;
+    return true;
+}
+
+} // namespace
+
+// As the framework's programs: without its help file the program offers no
+// help; with it "Teori" opens it.
+TEST_F(RozezudMainFrame, TheoryIsOfferedOnlyWithItsHelpFile)
+{
+    ASSERT_TRUE(Start());
+    static CString help;
+    help = m_folder + "/rozezud.HLP";
+    m_app->m_pszHelpFilePath = help;
+    EXPECT_FALSE(CommandEnabled(ID_HELP_THEORY));
+    m_app->RunIdle();
+    Command(ID_HELP_THEORY);
+    EXPECT_TRUE(TestResponder().Shown().empty());
+
+    {
+        CFile file;
+        ASSERT_TRUE(file.Open(help, CFile::modeCreate | CFile::modeWrite));
+        file.Write("Teori", 5);
+    }
+    EXPECT_TRUE(CommandEnabled(ID_HELP_THEORY));
+    const HelpFileOpener previous = SetHelpFileOpener(&NoteHelpOpened);
+    g_helpOpened.Empty();
+    Command(ID_HELP_THEORY);
+    SetHelpFileOpener(previous);
+    EXPECT_EQ(g_helpOpened, help);
+    EXPECT_TRUE(TestResponder().Shown().empty());
 }
 
 TEST_F(RozezudMainFrame, PlacementsAreKeptAsTenNumbers)
