@@ -45,7 +45,7 @@ std::vector<std::string> MenuLines(CMenu* menu)
 
 const std::vector<std::string> kNoDocumentMenu = {
     "&Fil: 57600 &Ny\tCtrl+N",          "&Fil: 57601 &Åpne..\tCtrl+O", "&Fil: -",
-    "&Fil: 57606 &Printer Oppsett...", "&Fil: -",                     "&Fil: 57616 Recent File",
+    "&Fil: 57606 &Printer Oppsett...", "&Fil: -",                     "&Fil: 57616 Siste fil",
     "&Fil: -",                         "&Fil: 57665 Avslutt",         "V&is: 59392 &Verktøylinje",
     "V&is: 59393 &Statuslinje",        "&Hjelp: 57664 &Om konsoll...",
 };
@@ -62,7 +62,7 @@ const std::vector<std::string> kDocumentMenu = {
     "&Fil: 57607 Skriv &ut...\tCtrl+P",
     "&Fil: 57606 &Printer Oppsett...",
     "&Fil: -",
-    "&Fil: 57616 Recent File",
+    "&Fil: 57616 Siste fil",
     "&Fil: -",
     "&Fil: 57665 &Avslutt",
     "&Rediger: 57635 Klipp &ut\tCtrl+X",
@@ -125,6 +125,9 @@ TEST_F(RozezudMainFrame, MenusFollowTheActiveDocument)
     ASSERT_EQ(m_app->GetOpenDocumentCount(), 0);
     m_app->RunIdle();
     EXPECT_EQ(MenuLines(MainFrame()->GetMenu()), kNoDocumentMenu);
+    // An empty recent-file list is a grey "Siste fil", as in the other
+    // programs.
+    EXPECT_FALSE(CommandEnabled(ID_FILE_MRU_FILE1));
     // The project and calculate commands belong to a document.
     EXPECT_FALSE(CommandEnabled(ID_PROJECT));
     EXPECT_FALSE(CommandEnabled(ID_CALCULATE));
