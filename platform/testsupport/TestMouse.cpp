@@ -1,20 +1,24 @@
 // The user's mouse for tests of windows, given to the widgets as the screen
 // would give it: a left click on a window, on a tab of a tab control, on an
-// item of a combo box's opened list, on a window's scroll bar, and the
-// wheel.
+// item of a combo box's opened list, on a window's scroll bar, the wheel,
+// and the mouse resting on a tool bar button.
 #include "platform/testsupport/WindowsTestSupport.h"
 
+#include "platform/qt/QtText.h"
 #include "platform/qt/QtWindow.h"
 #include "platform/window/WinMessages.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEnterEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTabBar>
+#include <QToolBar>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -109,6 +113,46 @@ bool DragTestScrollThumb(HWND window, int bar, int pixels)
     QCoreApplication::sendEvent(scrollBar, &end);
     SendButton(scrollBar, QEvent::MouseButtonRelease, from + step);
     return true;
+}
+
+namespace {
+
+// The button of a command on a tool bar, and its action.
+QWidget* ToolBarButton(HWND toolBar, UINT id, QAction** found)
+{
+    auto* bar = qobject_cast<QToolBar*>(QtWidgetOf(toolBar));
+    if (!bar)
+        return nullptr;
+    for (QAction* action : bar->actions()) {
+        if (action->data().toUInt() == id) {
+            *found = action;
+            return bar->widgetForAction(action);
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+CString HoverTestToolBarButton(HWND toolBar, UINT id)
+{
+    QAction* action = nullptr;
+    QWidget* button = ToolBarButton(toolBar, id, &action);
+    if (!button)
+        return CString();
+    const QPointF centre(button->rect().center());
+    QEnterEvent enter(centre, centre, button->mapToGlobal(centre));
+    QCoreApplication::sendEvent(button, &enter);
+    return FromQString(action->toolTip());
+}
+
+void LeaveTestToolBarButton(HWND toolBar, UINT id)
+{
+    QAction* action = nullptr;
+    if (QWidget* button = ToolBarButton(toolBar, id, &action)) {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(button, &leave);
+    }
 }
 
 void TurnTestWheel(HWND window, POINT point, int notches)

@@ -86,6 +86,11 @@ bool DragTestScrollThumb(HWND window, int bar, int pixels);
 // The mouse wheel turned over a point of a window's client area by a number
 // of notches, away from the user (up) for a positive number.
 void TurnTestWheel(HWND window, POINT point, int notches);
+// The user's mouse resting on the button of a command on a tool bar, as
+// the mouse enters it: answers the tool tip the button shows, empty when the
+// bar has no button of that command. Leaving the button takes it away.
+CString HoverTestToolBarButton(HWND toolBar, UINT id);
+void LeaveTestToolBarButton(HWND toolBar, UINT id);
 // Runs the work once the next modal loop runs (a modal dialog that is
 // about to be shown), before the user could do anything in it.
 void WhenModalLoopRuns(std::function<void()> work);

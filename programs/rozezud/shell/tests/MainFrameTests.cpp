@@ -254,9 +254,42 @@ TEST_F(RozezudMainFrame, StatusPromptsAndToolTipsComeFromThePromptStrings)
     }
     MainFrame()->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
     EXPECT_EQ(status.GetPaneText(0), "Klar");
-    // The program's own commands have none.
-    EXPECT_TRUE(LoadStringText(ID_CALCULATE).IsEmpty());
-    EXPECT_TRUE(LoadStringText(ID_NEW_CORBEL).IsEmpty());
+
+    // Every button of the three bars, the mouse resting on it: its tool tip
+    // and its prompt in the status bar; the program's own commands take
+    // their menu items' texts.
+    const struct {
+        UINT id;
+        const char* text;
+    } own[] = {{ID_CALCULATE, "Utfør Beregning"},     {ID_NEW_CORBEL, "Ny konsoll"},
+               {ID_TABLE_GEOMETRY, "Tabell: Geometri"}, {ID_PLOT_GEOMETRY, "Plot: Geometri"},
+               {ID_PLOT_ZOOM_AREA, "Zoom Område"},      {ID_PLOT_STRESS_FIELD, "Plot: Spenningsfelt"}};
+    CToolBarManager* bars = MainFrame()->GetToolBarManager();
+    int buttons = 0;
+    for (int b = 0; b < bars->GetBarCount(); ++b) {
+        CToolBar* bar = bars->GetBar(b);
+        for (const UINT id : ButtonIds(bar)) {
+            if (id == ID_SEPARATOR)
+                continue;
+            ++buttons;
+            SCOPED_TRACE(id);
+            const CString tip = HoverTestToolBarButton(bar->GetSafeHwnd(), id);
+            EXPECT_FALSE(tip.IsEmpty());
+            EXPECT_EQ(tip, LoadStringLine(id, 1));
+            const CString prompt = status.GetPaneText(0);
+            EXPECT_FALSE(prompt.IsEmpty());
+            EXPECT_NE(prompt, "Klar");
+            EXPECT_EQ(prompt, LoadStringLine(id, 0));
+            for (const auto& o : own)
+                if (o.id == id) {
+                    EXPECT_EQ(tip, o.text);
+                    EXPECT_EQ(prompt, o.text);
+                }
+            LeaveTestToolBarButton(bar->GetSafeHwnd(), id);
+            EXPECT_EQ(status.GetPaneText(0), "Klar");
+        }
+    }
+    EXPECT_EQ(buttons, 27);
 }
 
 namespace {
