@@ -2,6 +2,7 @@
 #include "programs/rozezud/shell/RozezudResources.h"
 
 #include "programs/rozezud/calculation/RozezudStrings.h"
+#include "programs/rozezud/shell/RozezudIcon.h"
 #include "programs/rozezud/shell/RozezudIds.h"
 
 #include "platform/app/Resources.h"
@@ -169,6 +170,7 @@ void RegisterRozezudResources()
         RegisterMenuResource(IDR_ROZEZUD_TYPE, kDocumentMenu);
         RegisterAcceleratorResource(IDR_MAINFRAME, kKeys);
         RegisterRozezudDialogs();
+        RegisterRozezudIcons();
         return true;
     }();
     (void)registered;
