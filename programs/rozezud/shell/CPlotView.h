@@ -63,8 +63,14 @@ public:
     // The drawing shown; the view owns it from its initial update on.
     void SetDrawObject(CDrawObject* object) override;
     CDrawObject* GetDrawObject() const { return m_pDrawObject; }
-    // Fits the drawing's extent to the pane, centred on its origin.
+    // Fits the drawing to the pane: its extent centred on its origin, or,
+    // when something is drawn beyond the extent, everything drawn.
     void FitToObject() override;
+    // What the drawing draws, in its logical units, when the pane shows it
+    // at the scale (empty: nothing).
+    CRect DrawnBounds(double scale);
+    // The part of the drawing the pane shows, in its logical units.
+    CRect VisibleRegion() const;
     int GetPlotMode() const override { return m_nPlotMode; }
     // Whether the plot mode draws results of the calculation: the
     // reinforcement and the strut-and-tie model or stress field, and the
@@ -113,6 +119,9 @@ private:
     void DrawRubberBand(CPoint from, CPoint to);
     // The rectangle being dragged follows the mouse.
     void DragRubberBand(CPoint point);
+    CRect ExtentSquare() const;
+    // The scale at which the region fills the pane in its tighter direction.
+    double ScaleToShow(const CRect& region) const;
     int Width() const { return m_rcClient.right; }
     int Height() const { return m_rcClient.bottom; }
 
@@ -133,6 +142,7 @@ private:
     } m_rcMarked;
     BOOL m_bCapture = FALSE;
     BOOL m_bMarkShown = FALSE;
+    BOOL m_bShown = FALSE; // the pane has shown its drawing
     CDrawObject* m_pDrawObject = nullptr;
     std::unique_ptr<CDrawObject> m_pOwnedDrawing;
 };
