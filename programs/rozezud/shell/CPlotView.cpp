@@ -270,6 +270,7 @@ void CPlotView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
         CRect shown;
         if (!drawn.IsRectEmpty() && shown.IntersectRect(region, drawn))
             region = shown;
+        region.InflateRect(region.Width() / 50 + 1, region.Height() / 50 + 1); // room to the edges
         const int pageWidth = pDC->GetDeviceCaps(HORZRES), pageHeight = pDC->GetDeviceCaps(VERTRES);
         const double scale = std::min(pageWidth / double(std::max<LONG>(region.Width(), 1)),
                                       pageHeight / double(std::max<LONG>(region.Height(), 1)));

@@ -332,6 +332,7 @@ TEST_F(RozezudPlotView, PrintingPutsWhatThePaneShowsOnOnePage)
     // tighter direction, in its middle, the same scale both ways.
     CRect shown;
     ASSERT_TRUE(shown.IntersectRect(plot->VisibleRegion(), plot->DrawnBounds(plot->GetScale())));
+    shown.InflateRect(shown.Width() / 50 + 1, shown.Height() / 50 + 1); // with room to the edges
     CPrinterDC page(MakeTestFolder() + "/mapping.pdf");
     CPrintInfo info;
     plot->OnPrepareDC(&page, &info);
