@@ -244,7 +244,7 @@ void CTableView::OnUpdate(CView*, LPARAM lHint, CObject*)
     case 2: repaint = mode != 1 && mode != 3; break;
     case 3:
     case 5:
-    case 6: repaint = mode >= 4; break;
+    case 6: repaint = mode >= TABLE_LOADS; break; // the load table holds results too
     case 4: repaint = mode >= 3; break;
     default: break;
     }

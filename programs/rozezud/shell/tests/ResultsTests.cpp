@@ -203,6 +203,25 @@ TEST_F(RozezudResults, ResultModesAndThePlotsPrintMakeTheResultsFirst)
     EXPECT_TRUE(TestResponder().Shown().empty());
 }
 
+// The load table holds the section forces: a calculation, or a change of an
+// option that takes the results away, repaints it.
+TEST_F(RozezudResults, TheLoadTableFollowsTheResults)
+{
+    ASSERT_TRUE(Start());
+    CTableView* table = Tables();
+    Command(ID_TABLE_LOADS);
+    Process();
+    EXPECT_NE(table->GetTableText().Find("M(x) = 192.58"), -1) << table->GetTableText().c_str();
+    CInputPage* reinforcement = ShowTab(3);
+    TypeInto(reinforcement, IDC_ARM_COVER, "30");
+    Process();
+    EXPECT_NE(table->GetTableText().Find("M(x) = -"), -1) << table->GetTableText().c_str();
+    Command(ID_CALCULATE);
+    Process();
+    EXPECT_EQ(table->GetTableText().Find("M(x) = -"), -1) << table->GetTableText().c_str();
+    EXPECT_TRUE(HasNumberAfterEquals(table->GetTableText()));
+}
+
 TEST_F(RozezudResults, ACalculationThatFailsPrintsNoResultNumbers)
 {
     ASSERT_TRUE(Start());
