@@ -57,11 +57,12 @@ void DrawNotCalculated(CDC* pDC)
     CFont font;
     font.CreateFont(-std::max(dpi * kNotePoints / 72, 8), 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0,
                     "Arial");
-    pDC->SelectObject(&font);
+    CFont* previous = pDC->SelectObject(&font);
     pDC->SetBkMode(TRANSPARENT);
     pDC->SetTextColor(RGB(0, 0, 0));
     const int margin = std::max(dpi / 8, 4);
     pDC->TextOut(margin, margin, kPlotNotCalculated);
+    pDC->SelectObject(previous);
     pDC->RestoreDC(saved);
 }
 

@@ -4,7 +4,9 @@
 // Plot commands set, fitted to the pane, and zooms about a clicked point,
 // pans and zooms to a dragged rectangle with the mouse tools. A marked
 // rectangle of the pane is copied to the clipboard as a bitmap; printing
-// puts what the pane shows on one page.
+// puts what the pane shows of the drawing on one page, as large as the page
+// takes it. A mode that shows results says so while the document has none
+// of its input.
 //
 // Dragged rectangles are rubber bands: drawn with the inverting NOT XOR pen
 // and a white brush, so that drawing the same rectangle again removes it
