@@ -118,6 +118,21 @@ void SendTestMouse(HWND window, TestMouse action, POINT point, bool shift = fals
 void ClickTestMouseInSteps(HWND window, POINT point, bool shift = false, bool control = false);
 void DragTestMouseInSteps(HWND window, POINT from, POINT to, int steps = 4, bool shift = false, bool control = false);
 void DoubleClickTestMouseInSteps(HWND window, POINT point, bool shift = false, bool control = false);
+// The user's mouse on a window's own scroll bar (SB_VERT or SB_HORZ): a
+// click on an arrow or on the track beside the thumb, and the thumb dragged
+// by a number of pixels along the bar. They answer whether the window shows
+// that bar.
+enum class TestScrollPart { LineUp, LineDown, PageUp, PageDown };
+bool ClickTestScrollBar(HWND window, int bar, TestScrollPart part);
+bool DragTestScrollThumb(HWND window, int bar, int pixels);
+// The mouse wheel turned over a point of a window's client area by a number
+// of notches, away from the user (up) for a positive number.
+void TurnTestWheel(HWND window, POINT point, int notches);
+// The user's mouse resting on the button of a command on a tool bar, as
+// the mouse enters it: answers the tool tip the button shows, empty when the
+// bar has no button of that command. Leaving the button takes it away.
+CString HoverTestToolBarButton(HWND toolBar, UINT id);
+void LeaveTestToolBarButton(HWND toolBar, UINT id);
 // Runs the work once the next modal loop runs (a modal dialog that is
 // about to be shown), before the user could do anything in it.
 void WhenModalLoopRuns(std::function<void()> work);

@@ -637,6 +637,7 @@ TEST(FrameStressFieldPlot, PlotModeFourAndReportPageTwoShowTheStressField)
         EXPECT_EQ(box.bottom, -986 - int(0.95 * 15254));
         CString table;
         dc.ClearCalls();
+        doc.MarkResultsCurrent();
         CReportComposer::ComposePage(&doc, CReportComposer::kReportMode, text, &dc, 2, ReportFonts(), table);
         int outlines = 0;
         for (const Polygon& p : Polygons(dc)) {
