@@ -105,13 +105,14 @@ TEST_F(RozezudTableView, EachHintRepaintsOnlyTheTablesThatShowWhatItChanged)
     // Hints: 1 geometry, 2 material, 3 reinforcement options, 4 loads,
     // 5 calculation options, 6 calculated; 0 and others nothing. Modes:
     // 1 geometry, 2 material, 3 loads, 4 reinforcement, 5 concrete,
-    // 6 report.
+    // 6 report. The load table shows the joint forces of the results too, so
+    // whatever changes or makes results repaints it.
     ASSERT_TRUE(Start());
     CTableView* table = CorbelTables();
     CInputDoc* document = ActiveDocument();
     const char* repaints[] = {
         // hints 0 to 7, one row per mode 1 to 6
-        "01000000", "01100000", "01001000", "01111110", "01111110", "01111110",
+        "01000000", "01100000", "01011110", "01111110", "01111110", "01111110",
     };
     for (int mode = TABLE_GEOMETRY; mode <= TABLE_REPORT; ++mode) {
         table->m_nTableMode = mode;
