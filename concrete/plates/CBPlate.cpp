@@ -48,8 +48,9 @@ CBPlateTverr* Nearest(const CQvRecordList* list, double key, double tolerance)
         auto* section = dynamic_cast<CBPlateTverr*>(list->GetNextRecord(pos));
         if (!section)
             continue;
+        // The first of equally near sections.
         const double distance = std::fabs(section->GetPosition() - key);
-        if (distance <= best) {
+        if (nearest ? distance < best : distance <= best) {
             best = distance;
             nearest = section;
         }

@@ -19,10 +19,13 @@ constexpr double kClearSpacing = 40.0;
 // More units than any side can hold; keeps the count an int.
 constexpr double kMostUnits = 1e6;
 
+// A spacing this close below a whole step counts as the step.
+constexpr double kStepNoise = 1e-9;
+
 double RoundSpacingDown(double spacing)
 {
     const double step = spacing <= kFineRoundingLimit ? 10.0 : 25.0;
-    return std::floor(spacing / step) * step;
+    return std::floor(spacing / step + kStepNoise) * step;
 }
 
 } // namespace

@@ -1,0 +1,106 @@
+// The punching run of the worked plate, derived by hand from the engine's
+// laws. The plate: B35 (ftn 2.00, ftk 2.90, fcn 27.3), gamma_c 1.4,
+// gamma_s 1.25, fsw 500; d = 200 both ways; top bars 12 at 150 (754
+// mm2/m) both ways; a 300 x 300 column at the origin; no edges.
+//
+// Perimeters at t = d, 2d, 3d: squares of side 300 + 2t = 700, 1100, 1500;
+// the own perimeter 4 x 300. kv = 1.5 - 0.2 = 1.3; ftd = 2.00 / 1.4.
+// A side of length L: w = 200 L, As = 0.754 L = Am (r = 1), p = 100 As /
+// 2.00 = 37.70 L; Vc = kv 0.3 ftd (w + p):
+//   L 700: 0.55714 x 166389 = 92.70 kN; 1100: 145.68; 1500: 198.65.
+// V 300 kN: a quarter on each side, 75 kN: 0.809, 0.515, 0.378; per
+// length at 1 d 75000 / 700 = 107.1 kN/m; the capacity without kv 92.70 /
+// 1.3 / 0.7 = 101.9, with kv 132.4; the upper 2 w kv 0.3 ftd / L = 222.9;
+// the largest bar area that counts 0.01 ftn w / L 1000 = 4000 mm2/m.
+// Own perimeter: Vmax = 300 x 0.3 x 27.3 / 1.4 x 0.9 x 200 = 315.9 kN a
+// side; 75 / 315.9 = 0.237.
+//
+// V 450 kN: 112.5 kN a side at 1 d exceeds 92.70. No bars may be added
+// (no smallest spacing is given), so Vcs = 0.3 ftd (w + p) = 71.31 kN and
+// Asw = max(1.25 (112.5 - 71.31) / 500 = 103.0 mm2 by the force,
+// 0.2 x 2.90 x 140000 / 500 = 162.4 mm2 the minimum) = 162.4 mm2; two
+// two-legged 10 mm bars (157.1 mm2 each, trunc(162.4 / 157.1 + 0.99) =
+// 2) give Vs = 314.2 x 500 / 1.25 = 125.66 kN: 112.5 / (71.31 + 125.66)
+// = 0.571; 162.4 / 0.7 = 232 mm2/m. 2 d: 112.5 / 145.68 = 0.772; 3 d:
+// 0.566; own: 112.5 / 315.9 = 0.356.
+//
+// V 300 kN with 30 kNm about z, at 1 d: Jx = 2 x 700 x 350^2 + 2 x 700^3 /
+// 12 = 228.7e6 mm3; Dm = 30e6 / (700 / 700 + 1) = 15e6; a = Dm / Jx =
+// 0.06560 N/mm2. The right side: 107.14 + 0.0656 x 350 = 130.1 kN/m over
+// 700 mm: 91.07 kN, 0.982; the left 84.18 kN/m, 58.9 kN, 0.636; top and
+// bottom the larger end mean over 2 d = 400 mm: (130.10 + 103.86) / 2 =
+// 116.98 kN/m, 81.9 kN, 0.883.
+#include "PlateModel.h"
+
+#include "concrete/plates/CBPlate.h"
+#include "concrete/plates/CBPlateTverr.h"
+#include "concrete/plates/CBTArmNodvSkjaer.h"
+#include "concrete/plates/CBTArmSkjaerRec.h"
+#include "concrete/plates/CTGPResult.h"
+#include "platform/testsupport/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PunchingRun : public ::testing::Test {
+protected:
+    void SetUp() override { TestResponder().Reset(); }
+    PlateModel m;
+};
+
+// The first result of the section with the name.
+CTGPResult* Named(const std::vector<CTGPResult*>& results, const char* name)
+{
+    for (CTGPResult* result : results) {
+        if (result->GetString(PR_NAME) == name)
+            return result;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(PunchingRun, MaterialOfTheWorkedPlate)
+{
+    EXPECT_NEAR(m.Material()->GetFloat(BM_FTN), 2.00, 0.005);
+    EXPECT_NEAR(m.Material()->GetFloat(BM_FTK), 2.90, 0.005);
+    EXPECT_NEAR(m.Material()->GetFloat(BM_FCN), 27.3, 0.05);
+    EXPECT_NEAR(m.plate->GetEffectiveDepth(), 200.0, 1e-3);
+}
+
+TEST_F(PunchingRun, WorkedColumnWithoutReinforcement)
+{
+    m.AddLoad(300.0f);
+    ASSERT_EQ(m.Calculate(), 1);
+    EXPECT_TRUE(TestResponder().Shown().empty());
+    const struct {
+        double x;
+        const char* name;
+        double length;
+        double capacityKv; // kN a side
+        double utilisation;
+    } sides[] = {{350.0, "1 * d, høyre", 700.0, 92.70, 0.809},
+                 {-550.0, "2 * d, venstre", 1100.0, 145.68, 0.515},
+                 {750.0, "3 * d, høyre", 1500.0, 198.65, 0.378}};
+    for (const auto& side : sides) {
+        SCOPED_TRACE(side.name);
+        CTGPResult* result = Named(m.Results(m.XSection(side.x)), side.name);
+        ASSERT_NE(result, nullptr);
+        EXPECT_NEAR(result->GetFloat(PR_SIDE_LENGTH), side.length, 1e-3);
+        EXPECT_NEAR(result->GetFloat(PR_CAPACITY_KV) * side.length / 1000.0, side.capacityKv, 0.01);
+        EXPECT_NEAR(result->GetFloat(PR_UTILISATION), side.utilisation, 0.0005);
+        EXPECT_FLOAT_EQ(result->GetFloat(PR_REQUIRED_AREA), 0.0f);
+    }
+    CTGPResult* first = Named(m.Results(m.ZSection(-350.0)), "1 * d, over");
+    ASSERT_NE(first, nullptr);
+    EXPECT_NEAR(first->GetFloat(PR_FORCE_PER_LENGTH), 107.1, 0.05);
+    EXPECT_NEAR(first->GetFloat(PR_CAPACITY), 101.9, 0.05);
+    EXPECT_NEAR(first->GetFloat(PR_CAPACITY_KV), 132.4, 0.05);
+    EXPECT_NEAR(first->GetFloat(PR_UPPER_CAPACITY), 222.9, 0.05);
+    EXPECT_NEAR(first->GetFloat(PR_LARGEST_BAR_AREA), 4000.0, 0.5);
+    CTGPResult* own = Named(m.Results(m.XSection(-150.0)), "0 * d, venstre");
+    ASSERT_NE(own, nullptr);
+    EXPECT_NEAR(own->GetFloat(PR_COMPRESSION_CAPACITY) * 0.3, 315.9, 0.05);
+    EXPECT_NEAR(own->GetFloat(PR_COMPRESSION_RATIO), 0.237, 0.0005);
+}
