@@ -32,14 +32,22 @@
 // 116.98 kN/m, 81.9 kN, 0.883.
 #include "PlateModel.h"
 
+#include "concrete/plates/CBGjenLinjeList.h"
 #include "concrete/plates/CBPlate.h"
 #include "concrete/plates/CBPlateTverr.h"
 #include "concrete/plates/CBTArmNodvSkjaer.h"
 #include "concrete/plates/CBTArmSkjaerRec.h"
+#include "concrete/plates/CQvGeoFlate.h"
+#include "concrete/plates/CQvLastflateRec.h"
 #include "concrete/plates/CTGPResult.h"
+#include "concrete/plates/PlateListTypes.h"
 #include "platform/testsupport/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <utility>
 
 namespace {
 
@@ -103,4 +111,97 @@ TEST_F(PunchingRun, WorkedColumnWithoutReinforcement)
     ASSERT_NE(own, nullptr);
     EXPECT_NEAR(own->GetFloat(PR_COMPRESSION_CAPACITY) * 0.3, 315.9, 0.05);
     EXPECT_NEAR(own->GetFloat(PR_COMPRESSION_RATIO), 0.237, 0.0005);
+}
+
+TEST_F(PunchingRun, WorkedColumnNeedsTheMinimumPunchingReinforcement)
+{
+    m.AddLoad(450.0f);
+    ASSERT_EQ(m.Calculate(), 1);
+    EXPECT_TRUE(TestResponder().Shown().empty());
+    for (CBPlateTverr* section : {m.XSection(350.0), m.XSection(-350.0), m.ZSection(350.0), m.ZSection(-350.0)}) {
+        ASSERT_NE(section, nullptr);
+        const std::vector<CTGPResult*> results = m.Results(section);
+        ASSERT_EQ(results.size(), 2u); // with and without moments
+        for (CTGPResult* result : results) {
+            EXPECT_NEAR(result->GetFloat(PR_FORCE_PER_LENGTH), 112500.0 / 700.0, 0.01);
+            EXPECT_NEAR(result->GetFloat(PR_REQUIRED_AREA), 162.4, 0.05);
+            EXPECT_NEAR(result->GetFloat(PR_UTILISATION), 0.571, 0.0005);
+            EXPECT_NEAR(result->GetFloat(PR_REQUIRED_PER_METRE), 232.0, 0.05);
+        }
+        // Two two-legged bars of 10 at 90 degrees, required and then chosen.
+        for (CBTArmSkjaer* list : {static_cast<CBTArmSkjaer*>(section->GetRequiredPunching()),
+                                   section->GetGivenPunching()}) {
+            ASSERT_EQ(list->GetCount(), 1);
+            EXPECT_EQ(list->GetFirstGroup()->GetInt(SK_COUNT), 2);
+            EXPECT_FLOAT_EQ(list->GetFirstGroup()->GetFloat(SK_DIAMETER), 10.0f);
+            EXPECT_FLOAT_EQ(list->GetFirstGroup()->GetFloat(SK_ANGLE), 90.0f);
+        }
+    }
+    for (const auto& [x, utilisation] : {std::pair{550.0, 0.772}, std::pair{-750.0, 0.566}}) {
+        const std::vector<CTGPResult*> results = m.Results(m.XSection(x));
+        ASSERT_FALSE(results.empty());
+        EXPECT_NEAR(results[0]->GetFloat(PR_UTILISATION), utilisation, 0.0005);
+        EXPECT_FLOAT_EQ(results[0]->GetFloat(PR_REQUIRED_AREA), 0.0f);
+    }
+    // The own perimeter: the bars at 90 degrees add nothing (cot 90 = 0).
+    const std::vector<CTGPResult*> own = m.Results(m.XSection(150.0));
+    ASSERT_FALSE(own.empty());
+    EXPECT_NEAR(own[0]->GetFloat(PR_COMPRESSION_RATIO), 0.356, 0.0005);
+    EXPECT_DOUBLE_EQ(m.plate->GetSideAngle(0), 90.0);
+}
+
+TEST_F(PunchingRun, MomentAboutZMakesTheShearVaryAlongX)
+{
+    m.AddLoad(300.0f, 0.0f, 30.0f);
+    ASSERT_EQ(m.Calculate(), 1);
+    const struct {
+        const char* side;
+        CBPlateTverr* section;
+        double perLength; // kN/m at the governing end
+        double force;     // kN on the side
+        double utilisation;
+    } sides[] = {{"right", m.XSection(350.0), 130.1, 91.07, 0.982},
+                 {"left", m.XSection(-350.0), 84.18, 58.93, 0.636},
+                 {"top", m.ZSection(-350.0), 116.98, 81.89, 0.883},
+                 {"bottom", m.ZSection(350.0), 116.98, 81.89, 0.883}};
+    for (const auto& side : sides) {
+        SCOPED_TRACE(side.side);
+        ASSERT_NE(side.section, nullptr);
+        const std::vector<CTGPResult*> results = m.Results(side.section);
+        ASSERT_EQ(results.size(), 2u);
+        // First with the moment, then the force alone.
+        EXPECT_NEAR(results[0]->GetFloat(PR_FORCE_PER_LENGTH), side.perLength, 0.01);
+        EXPECT_NEAR(results[0]->GetFloat(PR_FORCE_PER_LENGTH) * 0.7, side.force, 0.01);
+        EXPECT_NEAR(results[0]->GetFloat(PR_UTILISATION), side.utilisation, 0.0005);
+        EXPECT_NEAR(results[1]->GetFloat(PR_UTILISATION), 0.809, 0.0005);
+    }
+}
+
+TEST_F(PunchingRun, TheGoverningPerimeterIsThatOfTheMostReinforcement)
+{
+    m.AddLoad(300.0f);
+    m.AddLoad(450.0f);
+    ASSERT_EQ(m.Calculate(), 1);
+    CBGjenLinjeList* governing = m.plate->GetPerimeters(CP_LIST_PERIMETER_GOVERNING);
+    ASSERT_EQ(governing->GetCount(), 4);
+    EXPECT_NEAR(governing->TotalLength(), 2800.0, 1e-3);
+    double v0 = 0.0, a = 0.0, b = 0.0;
+    governing->GetGoverningDistribution(v0, a, b);
+    EXPECT_NEAR(v0, 450000.0 / 2800.0, 1e-3); // the 450 kN load
+    EXPECT_EQ(governing->GetGoverningLoad(), m.area->GetLoads()->GetAt(1));
+}
+
+TEST_F(PunchingRun, ACircularColumnCountsAsItsSquares)
+{
+    // Diameter 300: the own perimeter at the square of equal area (side
+    // 265.9), the others at the circumscribed square (300 + 2 t).
+    m.area->SetShape(GF_CIRCLE, 300.0, 0.0, 0.0, 0.0);
+    m.AddLoad(300.0f);
+    ASSERT_EQ(m.Calculate(), 1);
+    const double half = std::sqrt(std::numbers::pi / 4.0) * 300.0 / 2.0;
+    EXPECT_FALSE(m.Results(m.XSection(half)).empty());
+    EXPECT_FALSE(m.Results(m.ZSection(-half)).empty());
+    EXPECT_EQ(m.XSection(150.0), nullptr);
+    EXPECT_FALSE(m.Results(m.XSection(350.0)).empty());
+    EXPECT_NEAR(m.Results(m.XSection(350.0))[0]->GetFloat(PR_SIDE_LENGTH), 700.0, 1e-3);
 }
