@@ -209,6 +209,8 @@ CBPlateTverr* CBPlate::FindDiagonalSection(double position, double tolerance) co
 
 double CBPlate::GetEffectiveDepth() const
 {
+    if (m_depth > 0.0)
+        return m_depth;
     const CQvLastflateRec* area = GetLoadArea();
     double xL = 0.0, zL = 0.0;
     if (area)

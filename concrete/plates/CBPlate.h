@@ -52,7 +52,7 @@ public:
     void SetLoadArea(CQvLastflateRec* area) { m_loadArea = area; }
     // The mean of the effective depths, for the model's direction, of the X
     // section at the load area's x and the Z section at its z; 0 without
-    // either.
+    // either. A run takes it once per load area.
     double GetEffectiveDepth() const;
     // sqrt(Ax Az) of the areas of the top bars (255) of those sections,
     // mm2/m.
@@ -134,6 +134,7 @@ protected:
         double force = 0.0;       // per length, kN/m
     };
     CQvLastflateRec* m_loadArea = nullptr;
+    double m_depth = 0.0;         // d at the load area of the run; 0 outside a run
     double m_sideAngles[4] = {};
     Governing m_governing[2];     // rectangular, diagonal
     bool m_foundGoverning = false; // in the perimeter being checked

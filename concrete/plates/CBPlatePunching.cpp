@@ -98,6 +98,7 @@ int CBPlate::CalculatePunching()
             break;
     }
     m_loadArea = nullptr;
+    m_depth = 0.0;
     if (status) {
         ShowMessage(status, true);
         return 0;
@@ -109,6 +110,7 @@ int CBPlate::CheckLoadArea(CQvLastflateRec& area)
 {
     // 2. The sections at the centre take their minimum.
     m_loadArea = &area;
+    m_depth = 0.0;
     double xL = 0.0, zL = 0.0;
     area.GetPosition(xL, zL);
     CBPlateTverr* xSection = FindInSectionList(xL, kSectionTolerance);
@@ -116,6 +118,7 @@ int CBPlate::CheckLoadArea(CQvLastflateRec& area)
     if (!xSection || !zSection)
         return IDS_CP_NO_CENTRE_SECTIONS;
     const double d = GetEffectiveDepth();
+    m_depth = d; // the sections at the centre keep their bars up to the diagonals
     xSection->ComputeMinReinforcement(CM_TENSION_AT_TOP);
     zSection->ComputeMinReinforcement(CM_TENSION_AT_TOP);
     if (CBGjenLinjeList* governing = GetPerimeters(CP_LIST_PERIMETER_GOVERNING))
@@ -128,6 +131,9 @@ int CBPlate::CheckLoadArea(CQvLastflateRec& area)
     }
     CheckControlLines(0, 0.0, false); // its answer is not checked
     GetModel()->BeginDiagonalChecks();
+    // The program may have given the sections at the centre other bars.
+    m_depth = 0.0;
+    m_depth = GetEffectiveDepth();
 
     // 5. The diagonal perimeters.
     if (CBGjenLinjeList* governing = GetPerimeters(CP_LIST_DIAGONAL_GOVERNING))
