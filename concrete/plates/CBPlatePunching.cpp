@@ -118,6 +118,8 @@ int CBPlate::CheckLoadArea(CQvLastflateRec& area)
     if (!xSection || !zSection)
         return IDS_CP_NO_CENTRE_SECTIONS;
     const double d = GetEffectiveDepth();
+    if (!(d > 0.0))
+        return IDS_CP_NO_PUNCHING; // no depth: no perimeters, no capacity
     m_depth = d; // the sections at the centre keep their bars up to the diagonals
     xSection->ComputeMinReinforcement(CM_TENSION_AT_TOP);
     zSection->ComputeMinReinforcement(CM_TENSION_AT_TOP);

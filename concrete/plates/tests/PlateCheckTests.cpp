@@ -148,6 +148,18 @@ TEST_F(PlateChecks, NoPerimeterAt1DEndsTheRun)
     EXPECT_EQ(m.model->GetSections()->GetCount(), 1);
 }
 
+TEST_F(PlateChecks, APlateWithoutDepthHasNoPerimeters)
+{
+    // Top bars whose cover exceeds the slab leave d below 0.
+    for (CBPlateTverr* section : {m.xBase, m.zBase})
+        SetTopBars(*section, 12.0f, 150.0f, 300.0f);
+    ASSERT_LT(m.plate->GetEffectiveDepth(), 0.0);
+    m.AddLoad(300.0f);
+    EXPECT_EQ(m.plate->CalculatePunching(), 0);
+    EXPECT_EQ(Shown(), std::vector<CString>{Text(20050)});
+    EXPECT_EQ(m.plate->GetStations()->GetCount(), 1);
+}
+
 TEST_F(PlateChecks, PunchingReinforcementAtNoAngleIsRefused)
 {
     // 450 kN need punching reinforcement at 1 d: sin 0 would divide by 0.

@@ -37,6 +37,7 @@
 #include "concrete/plates/CBPlateTverr.h"
 #include "concrete/plates/CBTArmNodvSkjaer.h"
 #include "concrete/plates/CBTArmSkjaerRec.h"
+#include "concrete/plates/CKGenArmSkjRec.h"
 #include "concrete/plates/CQvGeoFlate.h"
 #include "concrete/plates/CQvLastflateRec.h"
 #include "concrete/plates/CTGPResult.h"
@@ -204,4 +205,39 @@ TEST_F(PunchingRun, ACircularColumnCountsAsItsSquares)
     EXPECT_EQ(m.XSection(150.0), nullptr);
     EXPECT_FALSE(m.Results(m.XSection(350.0)).empty());
     EXPECT_NEAR(m.Results(m.XSection(350.0))[0]->GetFloat(PR_SIDE_LENGTH), 700.0, 1e-3);
+}
+
+TEST_F(PunchingRun, TheDistributedLoadInsideAPerimeterIsTakenOff)
+{
+    // q = -10 kN/m2 over the perimeter's square: at 1 d 0.7 x 0.7 x 10 =
+    // 4.9 kN, at 2 d 12.1 kN: a side carries (300 - 4.9) / 4 = 73.78 kN,
+    // 0.796, and (300 - 12.1) / 4 = 71.98 kN, 0.494.
+    m.AddLoad(300.0f, 0.0f, 0.0f, -10.0f);
+    ASSERT_EQ(m.Calculate(), 1);
+    const std::vector<CTGPResult*> first = m.Results(m.XSection(350.0));
+    const std::vector<CTGPResult*> second = m.Results(m.XSection(550.0));
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    EXPECT_NEAR(first[0]->GetFloat(PR_FORCE_PER_LENGTH) * 0.7, 73.775, 0.001);
+    EXPECT_NEAR(first[0]->GetFloat(PR_UTILISATION), 0.796, 0.0005);
+    EXPECT_NEAR(second[0]->GetFloat(PR_FORCE_PER_LENGTH) * 1.1, 71.975, 0.001);
+    EXPECT_NEAR(second[0]->GetFloat(PR_UTILISATION), 0.494, 0.0005);
+}
+
+TEST_F(PunchingRun, InclinedReinforcementCarriesByTheSineOfItsAngle)
+{
+    // At 30 degrees the force asks for 103.0 / sin 30 = 206.0 mm2, above
+    // the minimum of 162.4: two bars again (314.2 mm2), Vs = 314.2 x 0.5 x
+    // 500 / 1.25 = 62.83 kN, 112.5 / (71.31 + 62.83) = 0.839.
+    m.PunchingData()->PutFloat(30.0f, GS_PUNCHING_ANGLE);
+    m.AddLoad(450.0f);
+    ASSERT_EQ(m.Calculate(), 1);
+    const std::vector<CTGPResult*> results = m.Results(m.XSection(350.0));
+    ASSERT_FALSE(results.empty());
+    EXPECT_NEAR(results[0]->GetFloat(PR_REQUIRED_AREA), 206.0, 0.05);
+    EXPECT_NEAR(results[0]->GetFloat(PR_UTILISATION), 0.839, 0.0005);
+    // The own perimeter takes cot 30 only up to 0.5: 112.5 / (1.5 x 315.9).
+    const std::vector<CTGPResult*> own = m.Results(m.XSection(150.0));
+    ASSERT_FALSE(own.empty());
+    EXPECT_NEAR(own[0]->GetFloat(PR_COMPRESSION_RATIO), 112.5 / (1.5 * 315.9), 0.0005);
 }
