@@ -1,7 +1,6 @@
 #include "programs/qvbeam/model/BeamReinforcement.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -13,11 +12,6 @@ float RoundDownToTen(double value, double added)
 }
 
 } // namespace
-
-double BarArea(double diameter)
-{
-    return std::numbers::pi / 4.0 * diameter * diameter;
-}
 
 float RoundGeneratedSpacing(float spacing)
 {

@@ -1,6 +1,6 @@
 // What the reinforcement lists of the beam share: the kinds by which the
 // lists are put into the spans and sections, the steel density, the area
-// of a bar and the rounding of the values the reinforcement generation
+// and the rounding of the values the reinforcement generation
 // stores.
 #pragma once
 
@@ -13,9 +13,6 @@ constexpr int QB_REINFORCE_FLANGE = 10;
 
 // The density of reinforcing steel, kg per mm3.
 constexpr double QB_STEEL_DENSITY = 7.85e-6;
-
-// The area of a bar of the diameter, mm2.
-double BarArea(double diameter);
 
 // The rounding of generated values: a spacing down to whole 10 mm after
 // adding 0.8 mm, a start after adding 2 mm, an end after adding 8 mm.

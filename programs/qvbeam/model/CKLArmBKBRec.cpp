@@ -3,6 +3,7 @@
 #include "concrete/members/CKGenArmQvRec.h"
 #include "concrete/members/CBetTGQvRec.h"
 #include "concrete/members/ConcreteFieldRules.h"
+#include "concrete/members/ReinforcementBars.h"
 #include "framework/model/CQvRecordDocument.h"
 #include "framework/model/CQvUndoItem.h"
 #include "framework/model/CQvUndoList.h"

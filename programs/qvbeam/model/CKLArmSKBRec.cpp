@@ -2,6 +2,7 @@
 
 #include "concrete/members/CKGenArmBjeQvRec.h"
 #include "concrete/members/ConcreteFieldRules.h"
+#include "concrete/members/ReinforcementBars.h"
 #include "framework/model/CQvRecordDocument.h"
 #include "framework/model/CQvUndoItem.h"
 #include "framework/model/CQvUndoList.h"
