@@ -117,6 +117,7 @@ CBetBjelkeQvRec* CBetBjelkeQvRec::Of(const CQvDataSource* source)
 
 void CBetBjelkeQvRec::Initialize()
 {
+    RegisterBeamStrings();
     CStatBjelkQvRec::Initialize();
     for (const int typeId : kBeamLists) {
         CQvRecordList* list = CreateList(typeId);
