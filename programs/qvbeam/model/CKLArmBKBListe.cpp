@@ -119,9 +119,12 @@ bool CKLArmBKBListe::CheckCoverage()
         const int index = span && spanList ? spanList->IndexOf(span) + 1 : 0;
         if (index <= 0 || index > previousSpan + 1)
             return SpanWithoutStirrups();
+        // Spans after the last one with stirrups have none either.
+        const bool last = r + 1 == records.size();
+        if (last && index < static_cast<int>(spans.size()))
+            return SpanWithoutStirrups();
         const float left = SpanStart(span, SK_ALONG_BEAM);
-        const bool missingEnd =
-            r + 1 == records.size() && std::fabs(beamEnd - (record->GetEnd() + left)) > kTolerance;
+        const bool missingEnd = last && std::fabs(beamEnd - (record->GetEnd() + left)) > kTolerance;
         if (std::fabs(previousEnd - (record->GetStart() + left)) > kTolerance || missingEnd) {
             if (!asked) {
                 RegisterBeamStrings();
@@ -145,9 +148,6 @@ bool CKLArmBKBListe::CheckCoverage()
         if (missingEnd)
             record->PutFloat(spanEnd, BO_END);
     }
-    // Spans after the last one with stirrups have none either.
-    if (previousSpan < static_cast<int>(spans.size()))
-        return SpanWithoutStirrups();
     return true;
 }
 
