@@ -2,6 +2,13 @@
 
 #include "concrete/members/CBetTGQvRec.h"
 #include "framework/model/CQvRecordTree.h"
+#include "framework/model/CQvSpoolReader.h"
+#include "framework/model/CVrkPrintFile.h"
+#include "framework/model/QvSpoolOps.h"
+#include "platform/base/COleDataObject.h"
+#include "platform/base/COleDataSource.h"
+#include "platform/base/CMemFile.h"
+#include "programs/qvbeam/model/BeamClipboard.h"
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/CoreStrings.h"
 #include "platform/base/CArchive.h"
@@ -125,4 +132,84 @@ ReadBeamModel::ReadBeamModel(const std::vector<BYTE>& bytes, int dataVersion) : 
     ar.m_pDocument = &doc;
     CQvRecordTree::Load(ar, run);
     run->ResolveLinks("");
+}
+
+int PrintedReport::Find(const std::string& text) const
+{
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (texts[i] == text)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int PrintedReport::FindOp(int op) const
+{
+    for (size_t i = 0; i < ops.size(); ++i) {
+        if (ops[i] == op)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+PrintedReport PrintReport(BeamModel& model, const std::function<void(CVrkPrintFile&)>& print)
+{
+    model.run->LoadDefaultPageLayout();
+    CVrkPrintFile file;
+    file.SetRunRecord(model.run);
+    PrintedReport report;
+    if (!file.Open(nullptr, SPOOL_IN_MEMORY | SPOOL_DELETE_WHEN_DONE))
+        return report;
+    print(file);
+    file.WriteEnd();
+    CFile& store = *file.GetFile();
+    store.SeekToBegin();
+    CQvSpoolReader reader(store);
+    if (!reader.ReadHeader())
+        return report;
+    CQvSpoolRecord record;
+    while (reader.ReadRecord(record)) {
+        const size_t index = report.ops.size();
+        report.ops.push_back(record.op);
+        if (record.op == SPOOL_TEXT) {
+            report.texts.emplace_back(record.text.c_str());
+            report.textRecord.push_back(index);
+        }
+        for (size_t k = 0; k < record.fields.size(); ++k) {
+            if (const char* text = record.Text(k); text && *text) {
+                report.texts.emplace_back(text);
+                report.textRecord.push_back(index);
+            }
+        }
+    }
+    return report;
+}
+
+bool ToClipboard(COleDataSource* data)
+{
+    if (!data)
+        return false;
+    data->SetClipboard();
+    return true;
+}
+
+std::vector<BYTE> ClipboardBytes(BeamFormat format)
+{
+    COleDataObject data;
+    data.AttachClipboard();
+    CFile* file = data.GetFileData(static_cast<CLIPFORMAT>(BeamClipboardFormat(format)));
+    std::vector<BYTE> bytes(file ? file->GetLength() : 0);
+    if (file && !bytes.empty())
+        file->Read(bytes.data(), static_cast<UINT>(bytes.size()));
+    delete file;
+    return bytes;
+}
+
+void PutBytes(BeamFormat format, const std::vector<BYTE>& bytes)
+{
+    CSharedFile file;
+    file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+    auto* data = new COleDataSource;
+    data->CacheGlobalData(static_cast<CLIPFORMAT>(BeamClipboardFormat(format)), file.Detach());
+    data->SetClipboard();
 }

@@ -11,9 +11,15 @@
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
 #include "statics/model/CStavQvElem.h"
 
+#include <functional>
+#include <string>
 #include <vector>
 
 class CBetTGQvRec;
+class COleDataSource;
+class CVrkPrintFile;
+struct CQvSpoolRecord;
+enum class BeamFormat;
 class CKLArmBKBRec;
 class CKLArmSKBRec;
 class CQvTverrElem;
@@ -68,3 +74,23 @@ struct ReadBeamModel {
     CTestDocument doc;
     CBetBjelkeQvRec* run;
 };
+
+// A report printed into a print file in memory with the model's page
+// layout: the texts written, in order (runs of text, cells and headings),
+// and the records of the file.
+struct PrintedReport {
+    std::vector<std::string> texts;
+    std::vector<int> ops;                 // the op of every record
+    std::vector<size_t> textRecord;       // the record index of each text
+    // The index of the first text equal to the given one; -1 when none.
+    int Find(const std::string& text) const;
+    // The record index of the first record of the op; -1 when none.
+    int FindOp(int op) const;
+};
+PrintedReport PrintReport(BeamModel& model, const std::function<void(CVrkPrintFile&)>& print);
+
+// The clipboard: a data source put on it, the bytes of a format on it, and
+// bytes put on it under a format.
+bool ToClipboard(COleDataSource* data);
+std::vector<BYTE> ClipboardBytes(BeamFormat format);
+void PutBytes(BeamFormat format, const std::vector<BYTE>& bytes);
