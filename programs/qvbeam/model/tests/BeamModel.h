@@ -9,6 +9,8 @@
 #include "platform/testsupport/TestSupport.h"
 #include "programs/qvbeam/model/BeamListTypes.h"
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
+#include "programs/qvbeam/model/CKLArmBKBListe.h"
+#include "programs/qvbeam/model/CKLArmSKBListe.h"
 #include "statics/model/CStavQvElem.h"
 
 #include <functional>
