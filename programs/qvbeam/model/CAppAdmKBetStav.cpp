@@ -6,11 +6,11 @@
 #include "framework/model/CQvRecordDocument.h"
 #include "programs/qvbeam/model/BeamListTypes.h"
 #include "programs/qvbeam/model/BeamViews.h"
+#include "programs/qvbeam/model/CBetTverrKBList.h"
 #include "programs/qvbeam/model/CForskyFeltKBetRec.h"
 #include "programs/qvbeam/model/CKFlensKBRec.h"
 #include "programs/qvbeam/model/CStatikkBetStavKB.h"
 #include "statics/model/CQvElemData.h"
-#include "statics/model/CTekKjoringRec.h"
 #include "statics/model/StaticsListTypes.h"
 
 IMPLEMENT_DYNCREATE(CAppAdmKBetStav, CAppAdmKBStav)
@@ -86,9 +86,7 @@ CQvRecordList* CAppAdmKBetStav::CreateList(int typeId)
         return new CKLArmSQvListe;
     case ST_LIST_STATIONS:
         // The concrete sections' list, as the root record makes it.
-        if (CTekKjoringRec* run = GetRunRecord())
-            return run->CreateList(typeId);
-        return CAppAdmKBStav::CreateList(typeId);
+        return new CBetTverrKBList;
     default:
         return CAppAdmKBStav::CreateList(typeId);
     }
