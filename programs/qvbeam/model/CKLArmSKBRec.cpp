@@ -133,6 +133,11 @@ bool CKLArmSKBRec::OnChanged(void* value, UINT flags, CObject* sender, int field
     }
     if (!(flags & QV_CHANGE_POST_HOOK))
         return true;
+    // A pasted row brings every field as it was copied: nothing follows.
+    if (flags & QV_CHANGE_PASTED) {
+        m_savedDiameter = -1.0f;
+        return true;
+    }
     if (fieldId == LA_DIAMETER && m_savedDiameter >= 0.0f) {
         // The bars keep their cover: the centre line moves by half the
         // change of the diameter, up in the bottom face, down in the top.

@@ -9,6 +9,7 @@
 #include "platform/base/COleDataSource.h"
 #include "platform/base/CMemFile.h"
 #include "programs/qvbeam/model/BeamClipboard.h"
+#include "programs/qvbeam/model/CKMengdeKBRec.h"
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/CoreStrings.h"
 #include "platform/base/CArchive.h"
@@ -212,4 +213,47 @@ void PutBytes(BeamFormat format, const std::vector<BYTE>& bytes)
     auto* data = new COleDataSource;
     data->CacheGlobalData(static_cast<CLIPFORMAT>(BeamClipboardFormat(format)), file.Detach());
     data->SetClipboard();
+}
+
+namespace {
+
+class COldBeamRoot : public CBetBjelkeQvRec {
+    DECLARE_DYNAMIC(COldBeamRoot)
+    DECLARE_FIELD_MAP()
+public:
+    explicit COldBeamRoot(std::vector<int> absentLists) : m_absent(std::move(absentLists)) {}
+
+    void DefineFields(CQvDataExchange& dx) override
+    {
+        CTekKjoringRec::DefineFields(dx);
+        DefineIntField(dx, m_modelKind, RB_MODEL_KIND, {.flags = QV_FIELD_KIND | QV_FIELD_HAS_DEFAULT});
+    }
+    void Initialize() override
+    {
+        CBetBjelkeQvRec::Initialize();
+        for (const int typeId : m_absent) {
+            CQvRecordList** slot = GetChildList(typeId);
+            RemoveChildList(*slot); // deletes the owned list
+            *slot = nullptr;
+        }
+    }
+
+private:
+    std::vector<int> m_absent;
+};
+
+IMPLEMENT_DYNAMIC(COldBeamRoot, CBetBjelkeQvRec)
+IMPLEMENT_FIELD_MAP(COldBeamRoot)
+
+} // namespace
+
+std::vector<BYTE> OldFile(std::vector<int> absentLists, const std::function<void(BeamModel&)>& build)
+{
+    BeamModel old(new COldBeamRoot(std::move(absentLists)), QB_MODEL_BEAM);
+    for (CQvRecordList* list : {old.run->GetCalcOptionsList(), old.run->GetPrintOptionsList(),
+                                old.run->GetMaterials(), old.run->GetNodes()})
+        list->RemoveAll();
+    old.run->GetQuantities()->PutFloat(12.5f, QM_VOLUME);
+    build(old);
+    return StoreModel(old);
 }

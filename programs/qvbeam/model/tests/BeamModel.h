@@ -96,3 +96,9 @@ PrintedReport PrintReport(BeamModel& model, const std::function<void(CVrkPrintFi
 bool ToClipboard(COleDataSource* data);
 std::vector<BYTE> ClipboardBytes(BeamFormat format);
 void PutBytes(BeamFormat format, const std::vector<BYTE>& bytes);
+
+// The document file of a beam model of an older program, whose root record
+// lacks the reliability class of the statics (files up to data version 616
+// lack it) and the lists of the types given: the root record's own lists,
+// the statics lists empty, and what the builder adds.
+std::vector<BYTE> OldFile(std::vector<int> absentLists, const std::function<void(BeamModel&)>& build);

@@ -10,6 +10,8 @@
 #include "concrete/members/CKLArmSQvRec.h"
 #include "concrete/members/ConcreteListTypes.h"
 #include "framework/model/CQvUndoList.h"
+#include "platform/base/COleDataObject.h"
+#include "programs/qvbeam/model/BeamClipboard.h"
 #include "programs/qvbeam/model/CKLArmBKBListe.h"
 #include "programs/qvbeam/model/CKLArmBKBRec.h"
 #include "programs/qvbeam/model/CKLArmSKBListe.h"
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -275,4 +278,60 @@ TEST(BeamBars, TheGroupsGoIntoTheSpansTheyReach)
     // Stirrups without a span fail it.
     model.AddStirrups(nullptr, 0, 100);
     EXPECT_EQ(model.run->DistributeReinforcement(1, 0), 0);
+}
+
+TEST(BeamBars, TheListsGoThroughTheClipboardAndADamagedPayloadChangesNothing)
+{
+    Beam from;
+    CKLArmSKBRec* group = from.AddBars(from.run->GetBottomBars(), 0, 0);
+    group->SetFromGenerator(20, 4, 550, 0, 500, 9000, 1, 0.5f, 1.0f);
+    from.AddStirrups(from.Span(1), 0, 5000)->SetFromGenerator(from.Span(1), 12, 4, 30, 150, 0, 5000);
+    ASSERT_TRUE(ToClipboard(from.run->GetBottomBars()->CopyToClipboard()));
+    const std::vector<BYTE> bars = ClipboardBytes(BeamFormat::kBottomBeamBars);
+    ASSERT_TRUE(ToClipboard(from.run->GetStirrups()->CopyToClipboard()));
+    const std::vector<BYTE> stirrups = ClipboardBytes(BeamFormat::kStirrups);
+
+    Beam to;
+    to.AddBars(to.run->GetBottomBars(), 100, 200);
+    PutBytes(BeamFormat::kBottomBeamBars, bars);
+    COleDataObject data;
+    data.AttachClipboard();
+    EXPECT_EQ(to.run->GetBottomBars()->Paste(data), QvPasteResult::kPasted);
+    ASSERT_EQ(to.run->GetBottomBars()->GetCount(), 1);
+    const CQvRecord* pasted = to.run->GetBottomBars()->GetAt(0);
+    for (const int fieldId : {LA_DIAMETER, LA_DEPTH, LA_START, LA_END, LA_LENGTH, LA_END_FACTOR})
+        EXPECT_EQ(pasted->GetFloat(fieldId), group->GetFloat(fieldId)) << fieldId;
+    EXPECT_EQ(pasted->GetInt(LA_BARS), 4);
+    PutBytes(BeamFormat::kStirrups, stirrups);
+    data.AttachClipboard();
+    EXPECT_EQ(to.run->GetStirrups()->Paste(data), QvPasteResult::kPasted);
+    ExpectRanges(StirrupRanges(to), {{1, 0, 5000}});
+    EXPECT_EQ(to.run->GetStirrups()->GetAt(0)->GetInt(BO_LEGS), 4);
+
+    // Cut short, a payload leaves each list as it was.
+    struct Damaged {
+        BeamFormat format;
+        std::vector<BYTE> bytes;
+        CQvRecordList* list;
+        int endField;
+        std::function<QvPasteResult(const COleDataObject&)> paste;
+    };
+    const Damaged damaged[] = {
+        {BeamFormat::kBottomBeamBars, {bars.begin(), bars.end() - 5}, to.run->GetBottomBars(), LA_END,
+         [&](const COleDataObject& d) { return to.run->GetBottomBars()->Paste(d); }},
+        {BeamFormat::kStirrups, {stirrups.begin(), stirrups.end() - 5}, to.run->GetStirrups(), BO_END,
+         [&](const COleDataObject& d) { return to.run->GetStirrups()->Paste(d); }},
+    };
+    for (const Damaged& d : damaged) {
+        TestResponder().Reset();
+        PutBytes(d.format, d.bytes);
+        data.AttachClipboard();
+        const float before = d.list->GetAt(0)->GetFloat(d.endField);
+        to.BeginAction();
+        EXPECT_EQ(d.paste(data), QvPasteResult::kFailed);
+        to.EndAction();
+        ASSERT_EQ(d.list->GetCount(), 1);
+        EXPECT_EQ(d.list->GetAt(0)->GetFloat(d.endField), before);
+        EXPECT_EQ(TestResponder().Shown().size(), 1u);
+    }
 }

@@ -172,61 +172,13 @@ TEST(BeamRootRecord, AnswersTheFileRulesOfEachDataVersion)
     }
 }
 
-namespace {
-
-// The root record of an older program: without the reliability class of
-// the statics (files up to data version 616 lack it) and without the lists
-// that the files of its data version lack.
-class COldBeamRoot : public CBetBjelkeQvRec {
-    DECLARE_DYNAMIC(COldBeamRoot)
-    DECLARE_FIELD_MAP()
-public:
-    explicit COldBeamRoot(std::vector<int> absentLists) : m_absent(std::move(absentLists)) {}
-
-    void DefineFields(CQvDataExchange& dx) override
-    {
-        CTekKjoringRec::DefineFields(dx);
-        DefineIntField(dx, m_modelKind, RB_MODEL_KIND, {.flags = QV_FIELD_KIND | QV_FIELD_HAS_DEFAULT});
-    }
-    void Initialize() override
-    {
-        CBetBjelkeQvRec::Initialize();
-        for (const int typeId : m_absent) {
-            CQvRecordList** slot = GetChildList(typeId);
-            RemoveChildList(*slot); // deletes the owned list
-            *slot = nullptr;
-        }
-    }
-
-private:
-    std::vector<int> m_absent;
-};
-
-IMPLEMENT_DYNAMIC(COldBeamRoot, CBetBjelkeQvRec)
-IMPLEMENT_FIELD_MAP(COldBeamRoot)
-
-// The document file of a beam model of an older program: the root record
-// with its own lists, the statics lists empty.
-std::vector<BYTE> OldFile(std::vector<int> absentLists, float hairpinLimit)
-{
-    BeamModel old(new COldBeamRoot(std::move(absentLists)), QB_MODEL_BEAM);
-    for (CQvRecordList* list : {old.run->GetCalcOptionsList(), old.run->GetPrintOptionsList(),
-                                old.run->GetMaterials(), old.run->GetNodes()})
-        list->RemoveAll();
-    old.run->GetQuantities()->PutFloat(12.5f, QM_VOLUME);
-    if (CBoyeListeKonvRec* options = old.run->GetBendingOptions())
-        options->PutFloat(hairpinLimit, BL_HAIRPIN_LIMIT);
-    return StoreModel(old);
-}
-
-} // namespace
 
 TEST(BeamRootRecord, ReadsTheListsThatFilesOfOlderVersionsHold)
 {
     {
         // Version 611 holds neither the bending-schedule options nor the
         // flange bars nor the reinforcement sections.
-        ReadBeamModel read(OldFile({1315, 1327, 1316}, 0.0f), 611);
+        ReadBeamModel read(OldFile({1315, 1327, 1316}, [](BeamModel&) {}), 611);
         EXPECT_FLOAT_EQ(read.run->GetQuantities()->GetFloat(QM_VOLUME), 12.5f);
         ASSERT_EQ(read.run->GetBendingOptionsList()->GetCount(), 1);
         EXPECT_FLOAT_EQ(read.run->GetBendingOptions()->GetFloat(BL_HAIRPIN_LIMIT), 0.5f);
@@ -235,7 +187,10 @@ TEST(BeamRootRecord, ReadsTheListsThatFilesOfOlderVersionsHold)
     }
     {
         // Version 612 holds the options, not the other two.
-        ReadBeamModel read(OldFile({1327, 1316}, 0.3f), 612);
+        ReadBeamModel read(OldFile({1327, 1316}, [](BeamModel& old) {
+            old.run->GetBendingOptions()->PutFloat(0.3f, BL_HAIRPIN_LIMIT);
+        }),
+                           612);
         ASSERT_EQ(read.run->GetBendingOptionsList()->GetCount(), 1);
         EXPECT_FLOAT_EQ(read.run->GetBendingOptions()->GetFloat(BL_HAIRPIN_LIMIT), 0.3f);
         EXPECT_FLOAT_EQ(read.run->GetQuantities()->GetFloat(QM_VOLUME), 12.5f);
