@@ -44,6 +44,7 @@ declare -A allowed=(
   [programs/vkalo]="$face programs/vkalo"
   [programs/qvdemo]="$programs programs/qvdemo"
   [programs/qvbeam]="$programs programs/qvbeam"
+  [programs/qvbeam/model]="$members programs/qvbeam/model"
   [programs/qvsoil]="$programs programs/qvsoil"
   [programs/qvsect]="$programs programs/qvsect"
   [programs/qvstat]="$programs programs/qvstat"

@@ -216,6 +216,9 @@ protected:
     // cases from number solvedCount on are only reset. The sums at a station
     // are taken in the same order as a load case alone takes them.
     void ComputeSectionsBySpan(const std::vector<CLastQvRec*>& loadCases, size_t solvedCount);
+    // After the section forces of a load case that SolveStiffness solved
+    // were computed station by station; nothing here.
+    virtual void OnLoadCaseSectionsComputed(CLastQvRec* loadCase) { (void)loadCase; }
     // Envelope record number index of every station and every node gathers
     // the combination; 1 when all succeeded.
     int GatherEnvelope(CKombQvRec* combination, int index);
