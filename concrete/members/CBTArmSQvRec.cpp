@@ -136,6 +136,15 @@ void CBTArmSQvRec::RaiseEffectiveCover(float value, bool onlyIfLarger)
         data->PutFloat(value, fieldId);
 }
 
+int CBTArmSQvRec::PassToReinforcementData()
+{
+    if (!GetReinforcementData())
+        return 0;
+    SetFaceDiameter(m_diameter);
+    RaiseEffectiveCover(m_cover, true);
+    return 1;
+}
+
 int CBTArmSQvRec::GetFileFormatFlags(int& flags)
 {
     return VersionedFormatFlags(GetFileDataVersion(), kVersionWithBundles - 1, QV_FILE_ASK_FIELDS, flags,

@@ -79,6 +79,11 @@ public:
     // general reinforcement data.
     void SetFaceDiameter(float value);
     void RaiseEffectiveCover(float value, bool onlyIfLarger);
+    // The group's diameter becomes the face's diameter of the general
+    // reinforcement data, and the face's cover there rises to the group's
+    // cover where that is larger (a document that was read passes its first
+    // groups on so). 1 when the section has the data, else 0.
+    int PassToReinforcementData();
 
     void DefineFields(CQvDataExchange& dx) override;
     // The face of its list; a new group takes the face's diameter and cover
