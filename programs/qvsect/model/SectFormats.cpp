@@ -189,6 +189,7 @@ Formats CheckSectionFormats(int typeId)
         AddShares(f, {5, 6});
         break;
     case CM_TYPE_TORSION_SECTION:
+        f = CheckSectionFormats(CM_TYPE_CAPACITY_SECTION);
         AddForces(f, {10});
         break;
     default:
@@ -197,17 +198,20 @@ Formats CheckSectionFormats(int typeId)
     return f;
 }
 
+// The general reinforcement data; those of a beam with the flange too.
 Formats ReinforcementDataFormats(int typeId)
 {
-    if (typeId == CM_LIST_REINFORCEMENT_DATA) {
-        return {{0, "%.1f", kLowerAndUser, 0, 12.0, 1.0, 3.0, 40.0},
-                {1, "%.1f", kLowerAndUser, 0, 12.0, 1.0, 3.0, 40.0},
-                {2, "%.0f", kLowerAndUser, 0, 10.0, 1.0, 3.0, 40.0},
-                {3, "%.0f", kLimited, 0, 35.0, 10.0, 15.0, 500.0},
-                {4, "%.0f", kLimited, 0, 35.0, 10.0, 15.0, 500.0},
-                {5, "%.0f", kLimited, 0, 35.0, 10.0, 15.0, 500.0}};
+    Formats f = {{0, "%.1f", kLowerAndUser, 0, 12.0, 1.0, 3.0, 40.0},
+                 {1, "%.1f", kLowerAndUser, 0, 12.0, 1.0, 3.0, 40.0},
+                 {2, "%.0f", kLowerAndUser, 0, 10.0, 1.0, 3.0, 40.0},
+                 {3, "%.0f", kLimited, 0, 35.0, 10.0, 15.0, 500.0},
+                 {4, "%.0f", kLimited, 0, 35.0, 10.0, 15.0, 500.0},
+                 {5, "%.0f", kLimited, 0, 35.0, 10.0, 15.0, 500.0}};
+    if (typeId == CM_TYPE_BEAM_REINFORCEMENT_DATA) {
+        f.push_back({7, "%.1f", kLimited, 0, 10.0, 1.0, 3.0, 40.0});
+        f.push_back({8, "%.0f", kLimited, 0, 35.0, 10.0, 15.0, 500.0});
     }
-    return {{7, "%.1f", kLimited, 0, 10.0, 1.0, 3.0, 40.0}, {8, "%.0f", kLimited, 0, 35.0, 10.0, 15.0, 500.0}};
+    return f;
 }
 
 } // namespace

@@ -24,8 +24,10 @@ struct SectFieldFormat {
 
 // The fields of the record type as the element kind has them (the kinds
 // differ in the default diameter and cover of the groups only); none for a
-// type whose fields the program takes as they are. The minimum records of
-// a kind take those of the records they derive from first.
+// type whose fields the program takes as they are. A type that the record
+// of a derived class declares (the minimum records of a kind, the torsion
+// section, the beam's general reinforcement) takes the fields of its base
+// type first, since those records hand over only their own type.
 std::vector<SectFieldFormat> SectFieldFormats(int typeId, int kind);
 
 // The record-info flags the program adds to the type.
