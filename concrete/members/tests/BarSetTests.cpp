@@ -187,6 +187,29 @@ TEST(BarGroups, FirstGroupAndStirrupPassTheirDataOnAsADocumentThatWasRead)
     EXPECT_EQ(looseStirrup.PassToReinforcementData(), 0);
 }
 
+TEST(BarGroups, FlangeBarsLeaveTheDataOfTheTopFaceAlone)
+{
+    SpanModel tbeam(6);
+    auto* section = dynamic_cast<CBDekBjeTverr*>(tbeam.Section(0));
+    CKGenArmQvRec* data = section->GetReinforcementData();
+    data->PutFloat(20.0f, GA_TOP_DIAMETER);
+    data->PutFloat(50.0f, GA_TOP_COVER);
+    CBTArmStrekk* flange = section->GetBarListById(CM_LIST_GIVEN_FLANGE);
+    auto* bars = dynamic_cast<CBTArmSQvRec*>(flange->GetRecordAt(flange->AddTail(nullptr)));
+    ASSERT_NE(bars, nullptr);
+    // The user's flange bars, and what a document that was read passes on.
+    ASSERT_TRUE(ConcreteModel::Type(bars, BA_DIAMETER, 10.0f));
+    ASSERT_TRUE(ConcreteModel::Type(bars, BA_COVER, 30.0f));
+    bars->PutFloat(70.0f, BA_COVER);
+    bars->PassToReinforcementData();
+    EXPECT_EQ(data->GetFloat(GA_TOP_DIAMETER), 20.0f);
+    EXPECT_EQ(data->GetFloat(GA_TOP_COVER), 50.0f);
+    // The top bars still give theirs.
+    CBTArmSQvRec* top = tbeam.AddGroup(0, CM_LIST_GIVEN_TOP, 25.0f, 2, 40.0f);
+    ASSERT_TRUE(ConcreteModel::Type(top, BA_DIAMETER, 25.0f));
+    EXPECT_EQ(data->GetFloat(GA_TOP_DIAMETER), 25.0f);
+}
+
 TEST(BarGroups, SmallestCentreDistanceAndTheBarsThatFit)
 {
     SpanModel beam(5);
