@@ -8,6 +8,7 @@
 #include "concrete/members/CBMatQvRec.h"
 #include "concrete/members/CBTGPunktQvRec.h"
 #include "concrete/members/CBVBjeTGQvRec.h"
+#include "concrete/members/CKGenArmBjeQvRec.h"
 #include "concrete/members/CKGenArmQvRec.h"
 #include "concrete/members/ConcreteChoices.h"
 #include "concrete/members/ConcreteListTypes.h"
@@ -172,11 +173,13 @@ TEST(Geometries, TheArbitraryBeamPrintsItsCornersAndTravelsWithThem)
 TEST(Geometries, TreeEntriesNameTheirViews)
 {
     SectModel beam(SK_ARBITRARY_BEAM);
+    const TreeEntriesOf beamEntries(beam.run->GetGeometry());
     CQvChangeView* view = beam.run->GetGeometry()->GetChangeView(0, false);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->GetViewFlags(), 0x3Fu);
     ASSERT_EQ(view->GetClipboardFormatCount(), 1);
     SectModel wall(SK_SINGLE_WALL);
+    const TreeEntriesOf wallEntries(wall.run->GetGeometry());
     CQvChangeView* wallView = wall.run->GetGeometry()->GetChangeView(0, false);
     EXPECT_EQ(wallView->GetViewFlags(), 0u);
     EXPECT_EQ(wallView->GetClipboardFormatCount(), 1);
@@ -242,6 +245,8 @@ TEST(Materials, TheMaterialTravelsThroughTheClipboardAndNamesItsViews)
     EXPECT_EQ(pasted->GetFloat(BM_TOLERANCE), 15.0f);
 
     SectModel arbitrary(SK_ARBITRARY_BEAM);
+    const TreeEntriesOf arbitraryEntries(arbitrary.run->GetMaterial());
+    const TreeEntriesOf targetEntries(target.run->GetMaterial());
     EXPECT_EQ(arbitrary.run->GetMaterial()->GetChangeView(0, false)->GetViewFlags(), 0x3Fu);
     EXPECT_EQ(target.run->GetMaterial()->GetChangeView(0, false)->GetViewFlags(), 0u);
 }
@@ -257,6 +262,7 @@ TEST(GeneralReinforcement, EachKindHasItsRecord)
             kind == SK_T_BEAM ? RUNTIME_CLASS(CKGenArmTBjeB1Rec) : RUNTIME_CLASS(CKGenArmB1Rec);
         EXPECT_EQ(data->GetRuntimeClass(), expected);
         EXPECT_TRUE(data->CanCopy());
+        const TreeEntriesOf entries(data);
         CQvChangeView* view = data->GetChangeView(0, false);
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->GetClipboardFormatCount(), 1);
@@ -291,4 +297,30 @@ TEST(GeneralReinforcement, TheOneLayerOfASingleWallStaysInTheMiddle)
     CKGenArmQvRec* faces = twoFaces.run->GetGeneralReinforcement();
     ASSERT_TRUE(SectModel::Type(twoFaces.run->GetGeometry(), VG_THICKNESS, 400.0f));
     EXPECT_LT(faces->GetFloat(GA_BOTTOM_COVER), 94.0f);
+}
+
+TEST(GeneralReinforcement, TheDataTravelThroughTheClipboard)
+{
+    SectModel source(SK_RECT_COLUMN);
+    CKGenArmQvRec* data = source.run->GetGeneralReinforcement();
+    ASSERT_TRUE(SectModel::Type(data, GA_BOTTOM_DIAMETER, 25.0f));
+    ASSERT_TRUE(SectModel::Type(data, GA_TOP_DIAMETER, 20.0f));
+    data->CopyToClipboard()->SetClipboard();
+    SectModel target(SK_DOUBLE_WALL);
+    auto* pasted = dynamic_cast<CKGenArmB1Rec*>(target.run->GetGeneralReinforcement());
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(pasted->Paste(Clipboard()), QvPasteResult::kPasted);
+    EXPECT_EQ(pasted->GetFloat(GA_BOTTOM_DIAMETER), 25.0f);
+    EXPECT_EQ(pasted->GetFloat(GA_TOP_DIAMETER), 20.0f);
+    EXPECT_EQ(pasted->GetFloat(GA_STIRRUP_DIAMETER), 10.0f);
+    // The T-beam's data have a format of their own.
+    SectModel tBeam(SK_T_BEAM);
+    auto* flange = dynamic_cast<CKGenArmTBjeB1Rec*>(tBeam.run->GetGeneralReinforcement());
+    EXPECT_EQ(flange->Paste(Clipboard()), QvPasteResult::kNoData);
+    ASSERT_TRUE(SectModel::Type(flange, GA_FLANGE_DIAMETER, 12.0f));
+    flange->CopyToClipboard()->SetClipboard();
+    SectModel other(SK_T_BEAM);
+    auto* otherFlange = dynamic_cast<CKGenArmTBjeB1Rec*>(other.run->GetGeneralReinforcement());
+    EXPECT_EQ(otherFlange->Paste(Clipboard()), QvPasteResult::kPasted);
+    EXPECT_EQ(otherFlange->GetFloat(GA_FLANGE_DIAMETER), 12.0f);
 }

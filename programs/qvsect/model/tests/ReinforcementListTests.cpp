@@ -162,6 +162,7 @@ TEST(ReinforcementLists, EachKindHasItsListsAndLayouts)
         EXPECT_EQ(layout.GetColumnCount(), 0);
 
         // The tree entry names the reinforcement drawing and the format.
+        const TreeEntriesOf entries(groups);
         CQvChangeView* entry = groups->GetChangeView(1, false);
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->GetFlags(), 2u);
@@ -296,8 +297,9 @@ TEST(ReinforcementLists, TheSetOfABeamCarriesItsStirrups)
     CQvRecord* stirrup = source.List(CM_LIST_GIVEN_STIRRUPS)->GetAt(0);
     SectModel::Type(stirrup, BQ_DIAMETER, 8.0f);
     SectModel::Type(stirrup, BQ_SPACING, 150.0f);
-    ASSERT_NE(dynamic_cast<CBTArmSB1List*>(source.List(CM_LIST_GIVEN_BOTTOM))->CopyToClipboard(), nullptr);
-    dynamic_cast<CBTArmSB1List*>(source.List(CM_LIST_GIVEN_BOTTOM))->CopyToClipboard()->SetClipboard();
+    COleDataSource* copied = dynamic_cast<CBTArmSB1List*>(source.List(CM_LIST_GIVEN_BOTTOM))->CopyToClipboard();
+    ASSERT_NE(copied, nullptr);
+    copied->SetClipboard();
 
     SectModel target(SK_T_BEAM);
     EXPECT_EQ(dynamic_cast<CBTArmSB1List*>(target.List(CM_LIST_GIVEN_TOP))->Paste(Clipboard()),

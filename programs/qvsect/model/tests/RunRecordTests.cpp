@@ -248,6 +248,7 @@ TEST(RunRecord, TreeEntryNamesTheGeometryViewOfTheKind)
     for (const int kind : kSectKinds) {
         SCOPED_TRACE(kind);
         SectModel model(kind);
+        const TreeEntriesOf entries(model.run);
         EXPECT_EQ(model.run->GetChangeView(1, false), nullptr);
         CQvChangeView* view = model.run->GetChangeView(0, false);
         ASSERT_NE(view, nullptr);
@@ -274,4 +275,32 @@ TEST(UnmetMinimum, AShortfallIsOneRowThatKeepsTheCalculationState)
     EXPECT_EQ(row->GetFieldText(UM_REQUIREMENT), "Underkantarmeringen har for liten overdekning");
     EXPECT_EQ(model.doc.GetCalcState(), 0x2F);
     EXPECT_EQ(list->GetCalcStateVirtual(), 0);
+}
+
+TEST(RunRecord, CheckListsOfEachKindKeepTheirCalculationSteps)
+{
+    const struct {
+        int kind;
+        int capacityKept;
+        int crackKept;
+    } cases[] = {
+        {SK_SLAB, 0x27, 0x1F},         {SK_T_BEAM, 0x27, 0x1F},        {SK_RECT_COLUMN, 0xE7, 0xCF},
+        {SK_ROUND_COLUMN, 0xE7, 0xCF}, {SK_DOUBLE_WALL, 0x27, 0xCF}, {SK_SINGLE_WALL, 0x27, 0xCF},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        SectModel model(c.kind);
+        EXPECT_EQ(model.run->GetCapacityList()->GetKeptCalcState(-1), c.capacityKept);
+        EXPECT_EQ(model.run->GetCrackList()->GetKeptCalcState(-1), c.crackKept);
+        // An edit of a capacity section leaves only the kept steps valid.
+        CQvRecordList* capacity = model.run->GetCapacityList();
+        CQvRecord* row = capacity->GetRecordAt(capacity->AddTail(nullptr));
+        model.doc.SetCalcState(0xFF);
+        ASSERT_TRUE(SectModel::Type(row, 3, 12.0f));
+        EXPECT_EQ(model.doc.GetCalcState(), c.capacityKept);
+    }
+    SectModel column(SK_RECT_COLUMN);
+    column.doc.SetCalcState(0x4A);
+    EXPECT_EQ(column.run->GetNMList()->GetCalcStateVirtual(), 0x40);
+    EXPECT_EQ(column.run->GetStiffnessList()->GetCalcStateVirtual(), 0);
 }

@@ -37,6 +37,19 @@ struct SectModel {
     CZavudaa1QvRec* run;
 };
 
+// The change views a test asks a source for, which the project tree of a
+// program would own: deleted with the source's others when the test ends.
+class TreeEntriesOf {
+public:
+    explicit TreeEntriesOf(CQvDataSource* source) : m_source(source) {}
+    ~TreeEntriesOf() { m_source->RemoveAllChangeViews(true); }
+    TreeEntriesOf(const TreeEntriesOf&) = delete;
+    TreeEntriesOf& operator=(const TreeEntriesOf&) = delete;
+
+private:
+    CQvDataSource* m_source;
+};
+
 // The run record in the document file, and a model read back from it as a
 // file of the data version.
 std::vector<BYTE> StoreModel(SectModel& model);
