@@ -22,6 +22,7 @@ class CKGenArmQvRec;
 class CMinMangelB1Liste;
 class CStavQvElem;
 class CZavudaTverr;
+struct SectFieldFormat;
 
 // Field ids (besides those of the run record base).
 enum ZavudaRunField : int {
@@ -117,7 +118,7 @@ private:
     void ApplyKindDefaults();
     // Declares a field of the record kind anew with the program's flags,
     // mask, format, default and limits (by the type the field has).
-    void RedeclareField(CQvDataExchange& dx, const struct SectFieldFormat& format);
+    void RedeclareField(CQvDataExchange& dx, const SectFieldFormat& format);
 
     int m_kind = 0;
 
