@@ -24,6 +24,7 @@ class CQvControlSource;
 class CQvDataCell;
 class CQvRecord;
 class CQvRecordDocument;
+class CQvRecordList;
 class CQvSpreadInfo;
 class CQvUndoList;
 
@@ -210,6 +211,14 @@ protected:
     LRESULT OnRedoInput(WPARAM wParam, LPARAM lParam);
     void OnSetFocus(CWnd* pOldWnd);
     void OnKillFocus(CWnd* pNewWnd);
+
+    // The record a click on the cell shows: the column's, else that of
+    // layout column 0 in the row; null outside the records.
+    CQvRecord* ClickedRecord(int column, int row);
+    // The value a choice column shows for the cell.
+    int ChoiceValueOf(const CSpreadControlColData* data, const CQvDataCell& cell) const;
+    // Whether the parent form view handles a change of the list itself.
+    BOOL ViewHandlesListChange(CQvRecordList* list);
 
     // Helpers of the rows.
     CQvRecordDocument* GetDocument() const;

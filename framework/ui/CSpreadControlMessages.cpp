@@ -11,6 +11,7 @@
 #include "framework/model/CQvSpreadInfo.h"
 #include "framework/model/QvWindowMessages.h"
 #include "framework/ui/CQvControlSource.h"
+#include "framework/ui/CQvFormView.h"
 #include "framework/ui/CQvUpdateData.h"
 #include "framework/ui/CQvWndDestination.h"
 
@@ -54,6 +55,8 @@ LRESULT CSpreadControl::OnRecordChanged(WPARAM, LPARAM lParam)
     CQvDataCell& cell = update->m_cell;
     CQvDataSource* list = m_pSpreadInfo->GetSource();
     CQvRecord* record = cell.GetRecord();
+    if (record && ViewHandlesListChange(record->GetOwnerList()))
+        return 1;
     int row = 0;
     if (record && (record->GetOwnerList() == list || static_cast<CQvDataSource*>(record) == list)) {
         row = cell.GetRow();
@@ -87,15 +90,28 @@ LRESULT CSpreadControl::OnStore(WPARAM, LPARAM)
     return 0;
 }
 
-LRESULT CSpreadControl::OnRecordInserted(WPARAM, LPARAM)
+BOOL CSpreadControl::ViewHandlesListChange(CQvRecordList* list)
 {
-    if (!m_bInserting)
-        ReloadSheet();
+    auto* view = DynamicDowncast<CQvFormView>(GetParent());
+    return list && view && view->OnBoundListChanged(list, this) ? TRUE : FALSE;
+}
+
+LRESULT CSpreadControl::OnRecordInserted(WPARAM, LPARAM lParam)
+{
+    if (m_bInserting)
+        return 1;
+    const auto* row = reinterpret_cast<CQvRecordRow*>(lParam);
+    if (row && row->m_pRecord && ViewHandlesListChange(row->m_pRecord->GetOwnerList()))
+        return 1;
+    ReloadSheet();
     return 1;
 }
 
-LRESULT CSpreadControl::OnRecordsRemoved(WPARAM, LPARAM)
+LRESULT CSpreadControl::OnRecordsRemoved(WPARAM, LPARAM lParam)
 {
+    const auto* range = reinterpret_cast<CQvRecordRange*>(lParam);
+    if (range && ViewHandlesListChange(range->m_pList))
+        return 1;
     ReloadSheet();
     return 1;
 }

@@ -224,6 +224,18 @@ void CSpreadControl::ShowCell(long column, long row, CQvDataCell& cell)
     ColourCell(column, row, aboveOne);
 }
 
+int CSpreadControl::ChoiceValueOf(const CSpreadControlColData* data, const CQvDataCell& cell) const
+{
+    // A choice of a record of a list shows the record's place in the list,
+    // from 1 (0 for none).
+    if (m_pSpreadInfo && data->IsBound() && m_pSpreadInfo->IsListChoiceColumn(data->m_nLayoutColumn)) {
+        const CQvRecordList* choices = m_pSpreadInfo->GetColumnList(data->m_nLayoutColumn);
+        const CQvRecord* target = cell.GetRecord() ? cell.GetRecord()->GetRecordPtr(cell.GetFieldId()) : nullptr;
+        return choices && target ? choices->IndexOf(target) + 1 : 0;
+    }
+    return cell.GetInt();
+}
+
 void CSpreadControl::ShowCellValue(CString& text, int column, int row, CQvDataCell& cell, BOOL& aboveOne)
 {
     text.Empty();
@@ -232,7 +244,7 @@ void CSpreadControl::ShowCellValue(CString& text, int column, int row, CQvDataCe
         return;
     CSpreadControlColData* data = GetColData(column);
     if (data && data->IsChoice()) {
-        const int value = cell.GetInt();
+        const int value = ChoiceValueOf(data, cell);
         SetCol(column + 1);
         SetRow(row + 1);
         if (data->m_pStringMap && (data->m_wFlags & QV_GRIDCOL_HAS_MAP)) {
