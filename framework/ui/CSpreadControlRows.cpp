@@ -95,6 +95,11 @@ void CSpreadControl::FillFromRecords()
         const int layoutColumn = data->m_nLayoutColumn;
         m_pSpreadInfo->SetColumnDestination(layoutColumn, new CQvSpreadDestination(this, column - 1, -1));
         CQvRecord* prototype = m_pSpreadInfo->CreateRowRecord(layoutColumn);
+        // The prototype belongs to the document before it says anything of
+        // its fields: a record class declares its fields once, as the first
+        // record of it finds its document.
+        if (prototype)
+            prototype->SetDocument(m_pSpreadInfo->GetDocument());
         CQvDataCell cell;
         if (prototype) {
             cell = CQvDataCell(prototype, m_pSpreadInfo->GetFieldIdOfColumn(layoutColumn), 0);
@@ -120,6 +125,8 @@ void CSpreadControl::FillFromRecords()
             }
         }
         if (prototype) {
+            // It never was part of the document: it goes without telling it.
+            prototype->SetDocument(nullptr);
             prototype->CloseOnce();
             delete prototype;
         }

@@ -491,6 +491,11 @@ void CStatBjelkQvRec::ClearOtherStandardSections(CTGeomQvRec* geometry)
     }
 }
 
+std::vector<std::pair<int, UINT>> CStatBjelkQvRec::GetSectionKindChoices() const
+{
+    return {{0, IDS_ST_SECTION_KIND_GENERAL}};
+}
+
 void CStatBjelkQvRec::ApplyStandardSection(int index)
 {
     if (CStavKBList* spans = GetSpans())
