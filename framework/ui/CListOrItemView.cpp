@@ -7,6 +7,9 @@
 #include "platform/dialog/CommonControls.h"
 #include "platform/window/WinStyles.h"
 
+#include <algorithm>
+#include <iterator>
+
 IMPLEMENT_DYNAMIC(CListOrItemView, CVrkAlfaFormView)
 
 BEGIN_MESSAGE_MAP(CListOrItemView, CVrkAlfaFormView)
@@ -56,7 +59,9 @@ BOOL CListOrItemView::CreateNavigationBar()
     }
     const CSize size = m_wndNavigationBar.CalcFixedLayout(FALSE, TRUE);
     const int height = size.cy + kExtraHeight;
-    m_wndNavigationBar.SetWindowPos(nullptr, rect.left, rect.bottom - height, size.cx, height,
+    // The buttons' room, or the place's when the screen's buttons need more.
+    const int width = std::max<int>(size.cx, rect.Width());
+    m_wndNavigationBar.SetWindowPos(nullptr, rect.left, rect.bottom - height, width, height,
                                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     return TRUE;
 }

@@ -71,8 +71,18 @@ void CObjectListView::OnUpdateNavigation(CCmdUI* pCmdUI)
 void CObjectListView::SendKeyToGrid(UINT key)
 {
     CWnd* grid = GetGrid();
-    if (grid && GetBoundList())
-        grid->SendMessage(WM_KEYDOWN, key, kKeyData);
+    if (!grid || !GetBoundList())
+        return;
+    auto* sheet = DynamicDowncast<CSpreadSheet>(grid);
+    const long before = sheet ? sheet->GetActiveRow() : 0;
+    grid->SendMessage(WM_KEYDOWN, key, kKeyData);
+    // A grid that leaves the key message to its keyboard moves its active
+    // row here.
+    if (!sheet || sheet->GetActiveRow() != before)
+        return;
+    const long target = before + (key == VK_DOWN ? 1 : -1);
+    if (target >= 1 && target <= sheet->GetMaxRows())
+        sheet->SetLongProperty(SSP_ACTIVEROW, target);
 }
 
 void CObjectListView::OnPrevious()

@@ -205,7 +205,7 @@ const DialogItemTemplate kMaterialItems[] = {
 
 const DialogItemTemplate kMainGeometryItems[] = {
     {SPREADSHEET_CLASS, "MaxCols=6 MaxRows=1", IDC_BJ_SUPPORT_GRID, kGrid, 4, 4, 226, 150},
-    {SPREADSHEET_CLASS, "MaxCols=4 MaxRows=1", IDC_BJ_SPAN_GRID, kGrid, 234, 4, 150, 150},
+    {SPREADSHEET_CLASS, "MaxCols=4 MaxRows=1", IDC_BJ_SPAN_GRID, kGrid, 234, 4, 178, 150},
 };
 
 const DialogItemTemplate kSectionItems[] = {
@@ -328,7 +328,7 @@ void RegisterStaticsTableResources()
     static const bool registered = [] {
         CStringTableRegistry::Register(kTableStrings);
         static const DialogTemplate forms[] = {
-            Form(150, 45, kMaterialItems),       Form(388, 158, kMainGeometryItems),
+            Form(150, 45, kMaterialItems),       Form(416, 158, kMainGeometryItems),
             Form(170, 92, kSectionItems),        Form(170, 162, kColumnItems),
             Form(310, 156, kLoadCaseItems),      Form(340, 156, kCombinationItems),
             Form(240, 136, kCombinationListItems), Form(240, 136, kLoadCaseListItems),

@@ -6,6 +6,7 @@
 #include "framework/ui/CQvFormView.h"
 #include "framework/ui/CSpreadControl.h"
 #include "platform/dialog/CEdit.h"
+#include "platform/dialog/DialogTemplate.h"
 #include "platform/window/CView.h"
 #include "platform/window/WinMessages.h"
 #include "statics/model/CStatBjelkQvRec.h"
@@ -42,10 +43,24 @@ bool FocusDefaultName(CWnd* form, int editId, CQvRecord* record, int nameField)
 
 void StretchGridWithView(CQvFormView& view, CSpreadControl* grid)
 {
-    if (grid)
-        grid->SetExactResize(FALSE);
     view.GetFormData().SetFlag(QV_FORM_ONE_GRID, FALSE);
     view.GetFormData().SetFlag(QV_FORM_STRETCH_WIDTH | QV_FORM_STRETCH_HEIGHT, TRUE);
+    if (grid) {
+        // Back in the template's place, whatever a form of one grid made of
+        // it.
+        grid->SetExactResize(FALSE);
+        grid->SetLongProperty(SSP_AUTOSIZE, 0);
+        if (const DialogTemplate* form = FindDialogResource(view.m_nIDTemplate)) {
+            for (std::size_t i = 0; i < form->count; ++i) {
+                const DialogItemTemplate& item = form->items[i];
+                if (item.id != grid->GetDlgCtrlID())
+                    continue;
+                CRect place(item.x, item.y, item.x + item.cx, item.y + item.cy);
+                view.MapDialogRect(&place);
+                grid->MoveWindow(&place);
+            }
+        }
+    }
     CRect client;
     view.GetClientRect(&client);
     if (client.Width() > 0 && client.Height() > 0)
