@@ -14,6 +14,8 @@
 #include "framework/ui/CQvFormView.h"
 #include "framework/ui/CQvUpdateData.h"
 #include "framework/ui/CQvWndDestination.h"
+#include "platform/window/CFrameWnd.h"
+#include "platform/window/CView.h"
 
 namespace {
 
@@ -221,6 +223,14 @@ LRESULT CSpreadControl::OnRedoInput(WPARAM, LPARAM)
 
 void CSpreadControl::OnSetFocus(CWnd* pOldWnd)
 {
+    // The grid of a view makes that view its frame's active view, as a
+    // click on the view does: the frame's commands and their states (the
+    // edit menu, the grid's context menu) then go through the view to the
+    // grid.
+    if (auto* view = DynamicDowncast<CView>(GetParent())) {
+        if (CFrameWnd* frame = view->GetParentFrame(); frame && frame->GetActiveView() != view)
+            frame->SetActiveView(view, FALSE);
+    }
     ShowColumnStatus(GetActiveCol());
     CSpreadSheet::OnSetFocus(pOldWnd);
 }

@@ -258,16 +258,26 @@ TEST_F(ListGrids, AClickShowsTheRecordInTheOtherPanesWithTheOption)
     view.Grid().SetOptionBit32(TRUE);
     ClickTestMouse(view.Grid().m_hWnd, CellPoint(view.Grid(), 1, 3));
     ProcessTestEvents();
-    // The lower pane and the tree, not the grid's own view.
-    ASSERT_EQ(CProbePaneView::Received().size(), 2u);
-    EXPECT_EQ(CProbePaneView::Received()[0].first, m_panes.m_frame->GetSecondRightView());
-    EXPECT_EQ(CProbePaneView::Received()[1].first, m_panes.Tree());
+    // The lower pane and the tree hear of it (of the cell entered and of
+    // the click), the grid's own view does not.
+    int lower = 0;
+    int tree = 0;
+    for (const auto& [window, message] : CProbePaneView::Received()) {
+        EXPECT_EQ(message, WM_QV_SHOWRECORD);
+        lower += window == m_panes.m_frame->GetSecondRightView() ? 1 : 0;
+        tree += window == m_panes.Tree() ? 1 : 0;
+    }
+    EXPECT_GE(lower, 1);
+    EXPECT_EQ(tree, lower);
+    EXPECT_EQ(lower + tree, static_cast<int>(CProbePaneView::Received().size()));
 }
 
 TEST_F(ListGrids, TheViewHandlesTheChangesOfAListItsGridHearsOf)
 {
     CSpanGridView& view = Show<CSpanGridView>(false);
     CQvRecordList* spans = &m_panes.Spans();
+    // Four spans and the blank line.
+    ASSERT_EQ(view.Grid().GetMaxRows(), 5);
     // Handled by the view: the grid leaves its rows.
     view.m_handled = spans;
     Span(1)->SetString("Andre felt", 0x800, nullptr, 0);
@@ -276,15 +286,15 @@ TEST_F(ListGrids, TheViewHandlesTheChangesOfAListItsGridHearsOf)
     EXPECT_EQ(view.m_changes, (std::vector<CQvRecordList*>{spans, spans}));
     EXPECT_EQ(view.m_grid, &view.Grid());
     EXPECT_EQ(view.Grid().GetCellText(1, 2), "Felt 2");
-    EXPECT_EQ(view.Grid().GetRecordCount(), 4);
+    EXPECT_EQ(view.Grid().GetMaxRows(), 5);
     // Left to the grid: it shows the change.
     view.m_handled = nullptr;
     Span(1)->SetString("Felt B", 0x800, nullptr, 0);
-    m_panes.Spans().RemoveAtIndex(4, 0, nullptr);
+    m_panes.Spans().AddTail(nullptr, 0, nullptr);
     ProcessTestEvents();
     EXPECT_EQ(view.m_changes.size(), 4u);
     EXPECT_EQ(view.Grid().GetCellText(1, 2), "Felt B");
-    EXPECT_EQ(view.Grid().GetRecordCount(), 4);
+    EXPECT_EQ(view.Grid().GetMaxRows(), 7);
 }
 
 TEST_F(ListGrids, TheContextMenuIsEnabledByTheGridThroughItsView)
@@ -357,4 +367,17 @@ TEST_F(ListGrids, AGridsPrototypeRecordLearnsItsFieldsInTheDocument)
     lines.AddTail(line, 0, nullptr);
     EXPECT_FLOAT_EQ(line->m_value, 7.5f);
     grid->DestroyWindow();
+}
+
+TEST_F(ListGrids, AColumnWithoutHelpTextLeavesTheStatusLineAsItIs)
+{
+    CSpanGridView& view = Show<CSpanGridView>(false);
+    ASSERT_EQ(view.Grid().GetColData(0)->m_nHelpId, 0);
+    m_panes.Tree()->SetFocus();
+    ProcessTestEvents();
+    const CString before = m_panes.m_program.StatusText();
+    ClickTestMouse(view.Grid().m_hWnd, CellPoint(view.Grid(), 1, 2));
+    ProcessTestEvents();
+    EXPECT_EQ(CWnd::GetFocus(), &view.Grid());
+    EXPECT_EQ(m_panes.m_program.StatusText(), before);
 }
