@@ -61,8 +61,10 @@ void CKBResultInfo::BindColumns(int rowField, std::initializer_list<int> resultF
 CQvRecord* CKBResultInfo::InList(CQvRecordList* list, CQvRecordList* extremes, int place) const
 {
     if (m_nResultSet == ST_RESULT_COMBINATION) {
-        POSITION position = nullptr;
-        return list && m_pCombination ? list->FindNextByRecordPtr(kLinkField, m_pCombination, position) : nullptr;
+        if (!list || !m_pCombination)
+            return nullptr;
+        POSITION position = list->GetHeadPosition();
+        return list->FindNextByRecordPtr(kLinkField, m_pCombination, position);
     }
     return extremes ? extremes->GetAt(place) : nullptr;
 }

@@ -1,6 +1,8 @@
 #include "statics/ui/StaticsListViews.h"
 
 #include "framework/model/CQvRecordDocument.h"
+#include "framework/model/CQvSpreadInfo.h"
+#include "framework/ui/C3WaySplitterFrame.h"
 #include "framework/model/QvCommandIds.h"
 #include "framework/model/QvWindowMessages.h"
 #include "framework/ui/CTegneInfo.h"
@@ -16,6 +18,7 @@
 #include "statics/ui/StaticsViewSupport.h"
 
 IMPLEMENT_DYNAMIC(CNodeListControlGeom, CNodeListControlStatic)
+IMPLEMENT_DYNAMIC(CNodeListControlKombResult, CNodeListControlStatic)
 IMPLEMENT_DYNAMIC(CStaticsListView, CObjectListView)
 IMPLEMENT_DYNCREATE(CGenGeomListView, CStaticsListView)
 IMPLEMENT_DYNCREATE(CSoylGeomListView, CStaticsListView)
@@ -40,6 +43,8 @@ constexpr double kNameWidth = 30.0;
 constexpr double kKindWidth = 12.0;
 // The places of a combination list shown as results.
 constexpr int kResultPlaces[] = {1, 2};
+// A combination's item among the results.
+constexpr int kCombinationResultsPlace = 1;
 
 const StaticsGridColumn kSectionColumns[] = {
     {1, 0, 1871, 1871, kNameWidth, SS_CELL_STATICTEXT},
@@ -50,6 +55,19 @@ const StaticsGridColumn kLoadCaseColumns[] = {{1, 0, 1108, 1108, kNameWidth, SS_
 const StaticsGridColumn kCombinationColumns[] = {{1, 0, 1160, 1160, kNameWidth, SS_CELL_STATICTEXT}};
 
 } // namespace
+
+// The combinations' results grid.
+
+void CNodeListControlKombResult::OnSheetDblClick(long, long row)
+{
+    CQvSpreadInfo* layout = GetSpreadInfo();
+    auto* frame = DynamicDowncast<C3WaySplitterFrame>(GetParentFrame());
+    CQvRecord* combination = layout && row > 0 ? layout->RecordAt(0, static_cast<int>(row) - 1) : nullptr;
+    if (!frame || !combination)
+        return;
+    if (!frame->SelectSourceInTree(combination, GetChangeViewIndex()))
+        frame->SelectSourceInTree(combination, kCombinationResultsPlace);
+}
 
 // The base.
 

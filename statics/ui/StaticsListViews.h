@@ -115,8 +115,20 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
+// The list grid of the combinations as results: a double click opens the
+// combination's section forces (its place 3), through the combination's
+// item among the results while that item was not opened yet.
+class CNodeListControlKombResult : public CNodeListControlStatic {
+    DECLARE_DYNAMIC(CNodeListControlKombResult)
+public:
+    CNodeListControlKombResult() : CNodeListControlStatic(3) {}
+
+protected:
+    void OnSheetDblClick(long column, long row) override;
+};
+
 // The combinations as results: a row opens the combination's section
-// forces (its place 3).
+// forces.
 class CKombResultKBListView : public CKombinasjonerKBListView {
     DECLARE_DYNCREATE(CKombResultKBListView)
 public:
@@ -124,4 +136,5 @@ public:
 
 protected:
     int GetRowChangeViewIndex() const override { return 3; }
+    CNodeListControlStatic* CreateListGrid() override { return new CNodeListControlKombResult; }
 };

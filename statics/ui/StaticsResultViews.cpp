@@ -114,8 +114,10 @@ CQvRecord* SpanResultFor(CQvRecord* span, const CQvRecord* combination)
 {
     auto* bar = dynamic_cast<CStavQvElem*>(span);
     CQvRecordList* forces = bar ? bar->GetSpanForces() : nullptr;
-    POSITION position = nullptr;
-    return forces && combination ? forces->FindNextByRecordPtr(0, combination, position) : nullptr;
+    if (!forces || !combination)
+        return nullptr;
+    POSITION position = forces->GetHeadPosition();
+    return forces->FindNextByRecordPtr(0, combination, position);
 }
 
 // The combination a place's source shows: the source itself, or the
@@ -300,8 +302,17 @@ void CFeltKreftKBAlfaView::SelectCombination(int step)
     if (!combinations)
         return;
     const int index = combinations->IndexOf(m_pCombination) + step;
-    if (index >= 0 && index < combinations->GetCount())
-        SelectPlace(this, combinations->GetAt(index), GetChangeViewIndex());
+    if (index < 0 || index >= combinations->GetCount())
+        return;
+    // The same place of the next combination; before its item was opened,
+    // its item among the combinations' results, which leads on to its
+    // section forces; else here.
+    CQvRecord* next = combinations->GetAt(index);
+    if (SelectPlace(this, next, GetChangeViewIndex()))
+        return;
+    SelectPlace(this, next, kCombinationResults);
+    if (m_pCombination != next)
+        Show(ST_RESULT_COMBINATION, next);
 }
 
 void CFeltKreftKBAlfaView::OnPrevious()
