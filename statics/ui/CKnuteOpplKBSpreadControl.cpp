@@ -58,6 +58,14 @@ BOOL CStavKBSpreadControl::StoreCellValue(CQvDataCell& cell, int column, int row
     return TRUE;
 }
 
+BOOL CStavKBSpreadControl::HasRecordCell(int column, int row)
+{
+    if (column != kSectionColumn)
+        return CSpreadControl::HasRecordCell(column, row);
+    const CStatBjelkQvRec* run = RunOf(GetSpreadInfo());
+    return run && row >= 1 && row <= run->GetSpans()->GetCount();
+}
+
 void CStavKBSpreadControl::ShowCellValue(CString& text, int column, int row, CQvDataCell& cell, BOOL& aboveOne)
 {
     if (column + 1 != kSectionColumn) {

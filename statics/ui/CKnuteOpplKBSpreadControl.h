@@ -3,7 +3,9 @@
 //
 // The span grid shows each span's section by name and takes a typed name:
 // when a section geometry has that name the span takes it (and the views
-// hear that the spans' sections changed), else nothing changes. Moving to
+// hear that the spans' sections changed), else nothing changes. A span
+// that has no section yet takes one in its own row, which is not the blank
+// row of a new span for that. Moving to
 // another row selects the same span in the workspace's graphic window.
 #pragma once
 
@@ -24,6 +26,7 @@ public:
     static constexpr int kSectionColumn = 3;
 
     BOOL StoreCellValue(CQvDataCell& cell, int column, int row, UINT flags, CObject* destination) override;
+    BOOL HasRecordCell(int column, int row) override;
     void ShowCellValue(CString& text, int column, int row, CQvDataCell& cell, BOOL& aboveOne) override;
     void OnActiveRowEntered(long oldRow, long newRow) override;
 

@@ -180,6 +180,38 @@ TEST_F(InputTables, ASectionIsChosenByItsTypedName)
     delete probe;
 }
 
+TEST_F(InputTables, ASpanWithoutASectionTakesOneInItsOwnRow)
+{
+    // The spans come before any section geometry.
+    CSpreadControl& spans = *GridOf(MainGeometry(), IDC_BJ_SPAN_GRID);
+    for (const auto& [row, length] : std::vector<std::pair<long, const char*>>{{1, "4500"}, {2, "6000"}, {3, "5000"}})
+        Type(spans, 1, row, length);
+    ASSERT_EQ(Run()->GetSpans()->GetCount(), 3);
+    ASSERT_EQ(Span(0)->FindSectionAt(0.0f, false), nullptr);
+    CTGeomKBRec* section = AddSection();
+    section->SetString("B300", kTyped, nullptr, TG_NAME);
+    Process();
+
+    Type(spans, 3, 2, "B300");
+    ASSERT_EQ(Run()->GetSpans()->GetCount(), 3);
+    struct Row {
+        float length;
+        const CTGeomQvRec* section;
+        const char* shown;
+    };
+    const Row rows[] = {{4500.0f, nullptr, ""}, {6000.0f, section, "B300"}, {5000.0f, nullptr, ""}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Span(i)->GetLength(), rows[i].length);
+        EXPECT_EQ(Span(i)->FindSectionAt(0.0f, false), rows[i].section);
+        EXPECT_EQ(spans.GetCellText(3, i + 1), rows[i].shown);
+    }
+    // The blank row still makes a new span with the section typed.
+    Type(spans, 3, 4, "B300");
+    ASSERT_EQ(Run()->GetSpans()->GetCount(), 4);
+    EXPECT_EQ(Span(3)->FindSectionAt(0.0f, false), section);
+}
+
 TEST_F(InputTables, ASupportInsertedInFrontOfAnotherTakesItsPlaceAndKeepsTheSpans)
 {
     AddSection();
