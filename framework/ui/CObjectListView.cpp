@@ -61,7 +61,9 @@ void CObjectListView::OnUpdateNavigation(CCmdUI* pCmdUI)
     case ID_QV_NAV_PREVIOUS: enabled = row > 0; break;
     case ID_QV_NAV_NEW: enabled = list->CanAdd(row); break;
     case ID_QV_NAV_EDIT: enabled = row < count; break;
-    case ID_QV_NAV_DELETE: enabled = row < count && list->CanRemoveAt(row); break;
+    // The list's own permission: a list that asks the user before a
+    // removal asks when the command comes, not whenever the bar is shown.
+    case ID_QV_NAV_DELETE: enabled = row < count && list->CanRemove(row); break;
     case ID_QV_NAV_NEXT: enabled = row < count - 1; break;
     default: break;
     }

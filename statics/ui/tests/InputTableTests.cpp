@@ -511,3 +511,42 @@ TEST_F(InputTables, ARecordWithItsDefaultNameIsNamedFirst)
     ASSERT_TRUE(Show(Run()->GetLoadCases()->GetAt(0)));
     EXPECT_NE(CWnd::GetFocus(), Workspace()->GetFirstRightView()->GetDlgItem(IDC_BJ_LOAD_CASE_NAME));
 }
+
+TEST_F(InputTables, ARecordInUseIsAskedAboutOnlyWhenTheDeleteCommandComes)
+{
+    BuildThreeSpanBeam(true, false);
+    CQvRecordList* loadCases = Run()->GetLoadCases();
+    CQvRecordList* sections = Run()->GetSectionGeometries();
+    struct Case {
+        const char* name;
+        CQvDataSource* shown;
+        CQvRecordList* list;
+        const char* question;
+    };
+    // The load cases are in the combination, the section is the spans'.
+    const Case cases[] = {
+        {"a load case", loadCases->GetAt(1), loadCases,
+         "Denne lasten ingår i kombinasjoner. Skal de fjernes fra disse?"},
+        {"the load cases", loadCases, loadCases, "Denne lasten ingår i kombinasjoner. Skal de fjernes fra disse?"},
+        {"a section", sections->GetAt(0), sections, "Dette tverrsnitt er i bruk. Skal disse feltene slettes?"},
+        {"the sections", sections, sections, "Dette tverrsnitt er i bruk. Skal disse feltene slettes?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Show(c.shown));
+        const int count = c.list->GetCount();
+        TestResponder().Reset();
+        // The bar is brought up to date while the program waits.
+        for (int i = 0; i < 3; ++i) {
+            AfxGetApp()->OnIdle(0);
+            Process();
+        }
+        EXPECT_TRUE(Enabled(ID_QV_NAV_DELETE));
+        EXPECT_TRUE(TestResponder().Shown().empty());
+        // The command asks once; cancelled, nothing goes.
+        TestResponder().Answer(IDCANCEL);
+        Command(ID_QV_NAV_DELETE);
+        EXPECT_EQ(TestResponder().Texts(), std::vector<CString>{c.question});
+        EXPECT_EQ(c.list->GetCount(), count);
+    }
+}
