@@ -41,7 +41,6 @@ TEST_F(TablePictures, TheViewsOfACalculatedBeam)
 {
     BuildThreeSpanBeam(true, true);
     const std::vector<Picture> pictures = {
-        {"statics-main-geometry.png", {kModel}, RUNTIME_CLASS(CKnuteOpplKBAlfaView)},
         {"statics-load-case.png", {kModel, "Laster", "Lasttilfelle", "Nyttelast"}, RUNTIME_CLASS(CLastKBAlfaView)},
         {"statics-combination.png", {kModel, "Laster", "Lastkombinasjon", "Brudd 1"}, RUNTIME_CLASS(CKombKBAlfaView)},
         {"statics-summary.png",
@@ -56,6 +55,7 @@ TEST_F(TablePictures, TheViewsOfACalculatedBeam)
         {"statics-support-forces.png",
          {kModel, "Statikkresultater", "Ekstremverdier", "Oppleggskrefter Bruddkombinasjoner"},
          RUNTIME_CLASS(COpplKKreftKBAlfaView)},
+        {"statics-main-geometry.png", {kModel}, RUNTIME_CLASS(CKnuteOpplKBAlfaView)},
     };
     for (const Picture& p : pictures) {
         SCOPED_TRACE(p.file);
