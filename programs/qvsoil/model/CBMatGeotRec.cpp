@@ -143,6 +143,15 @@ int CBMatGeotRec::GetKeptCalcState(int) const
     return kKeptByMaterial;
 }
 
+bool CBMatGeotRec::OnChanged(void* value, UINT flags, CObject* sender, int fieldId)
+{
+    if (flags & QV_CHANGE_VALIDATE)
+        return CBMatQvRec::OnChanged(value, flags, sender, fieldId);
+    // The material's own store has lowered the state as far as it goes.
+    const CQvChangeTrackingOff followingValues;
+    return CBMatQvRec::OnChanged(value, flags, sender, fieldId);
+}
+
 // The printout.
 
 void CBMatGeotRec::Print(CVrkPrintFile& file)

@@ -44,6 +44,10 @@ public:
     CQvRecord* CreateChild(CQvRecordList* list, int kind, int fieldId) override;
     // Statics, stability and bearing capacity stay valid.
     int GetKeptCalcState(int fieldId) const override;
+    // The values that follow from a stored change (derived values, crack
+    // data, covers, the long-term records of the sections) are part of the
+    // change of the material: they leave the same results valid.
+    bool OnChanged(void* value, UINT flags, CObject* sender, int fieldId) override;
     // "VRKS Geotek Materialdata".
     COleDataSource* CopyToClipboard() override;
     void PasteFromClipboard(COleDataObject* data) override;

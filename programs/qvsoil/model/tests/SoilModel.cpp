@@ -1,6 +1,7 @@
 #include "SoilModel.h"
 
 #include "framework/model/CQvSpoolReader.h"
+#include "framework/model/QvSpoolOps.h"
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/CVrkPrintFile.h"
 #include "framework/model/CoreStrings.h"
@@ -83,4 +84,31 @@ TestPrintFile::TestPrintFile(SoilModel& model) : file(new CVrkPrintFile)
 TestPrintFile::~TestPrintFile()
 {
     delete file;
+}
+
+std::string PrintedBody(CVrkPrintFile& file)
+{
+    if (!file.IsClosed())
+        file.WriteEnd();
+    CFile& store = *file.GetFile();
+    store.SeekToBegin();
+    CQvSpoolReader reader(store);
+    std::string joined;
+    if (!reader.ReadHeader())
+        return joined;
+    CQvSpoolRecord record;
+    while (reader.ReadRecord(record)) {
+        // What the layout measures is not printed.
+        if (record.op == SPOOL_MEASURE_TEXT || record.op == SPOOL_MEASURE_TAB_SPAN)
+            continue;
+        if (!record.text.IsEmpty())
+            joined += std::string(record.text.c_str()) + "\n";
+        for (const CQvSpoolField& field : record.fields) {
+            if (field.kind == 's' && !field.isNull && !field.text.IsEmpty() &&
+                std::string(field.text.c_str()) != "Dette er en V-KALO printer fil.")
+                joined += std::string(field.text.c_str()) + "\n";
+        }
+    }
+    store.SeekToBegin();
+    return joined;
 }

@@ -54,6 +54,8 @@ private:
 // in order; and those texts joined by new lines.
 std::vector<std::string> PrintedTexts(CVrkPrintFile& file);
 std::string PrintedText(CVrkPrintFile& file);
+// The texts after the page decorations that opening the file wrote.
+std::string PrintedBody(CVrkPrintFile& file);
 // A print file on a memory file of the model's document.
 struct TestPrintFile {
     explicit TestPrintFile(SoilModel& model);
