@@ -74,7 +74,7 @@ bool CGeotekProblem::CalculateCombinations()
             continue;
         PrepareCombinationLoads(combination, kind);
         SetCombinationFactors(combination, kind);
-        POSITION pos = nullptr;
+        POSITION pos = m_stability ? m_stability->GetHeadPosition() : nullptr;
         CQvRecord* result = m_stability ? m_stability->FindNextByRecordPtr(0, combination, pos) : nullptr;
         ok = ok && InitCombinationResult(result);
         AddCalculatedLoadToResult(GT_CASE_CORRECTION, 1.0f, result, nullptr);
@@ -109,13 +109,13 @@ bool CGeotekProblem::SplitStabilityResults()
 
 CQvRecord* CGeotekProblem::FindStabilityResult(CKombQvRec* combination) const
 {
-    POSITION pos = nullptr;
     const int kind = combination ? combination->GetKind() : -1;
     if ((kind == GT_COMBINATION_STABILITY || kind == GT_COMBINATION_BEARING) && m_stabilityChecks) {
+        POSITION pos = m_stabilityChecks->GetHeadPosition();
         if (CQvRecord* result = m_stabilityChecks->FindNextByRecordPtr(0, combination, pos))
             return result;
     }
-    pos = nullptr;
+    POSITION pos = m_stability ? m_stability->GetHeadPosition() : nullptr;
     return m_stability ? m_stability->FindNextByRecordPtr(0, combination, pos) : nullptr;
 }
 
@@ -192,7 +192,7 @@ CLastGeoRec* CGeotekProblem::FindCalculatedLoadCase(int textId, bool findOnly)
 {
     if (!m_calculatedCases)
         return nullptr;
-    POSITION pos = nullptr;
+    POSITION pos = m_calculatedCases->GetHeadPosition();
     if (auto* found = dynamic_cast<CLastGeoRec*>(m_calculatedCases->FindNextByInt(LG_TEXT_ID, textId, pos)))
         return found;
     if (findOnly)
