@@ -244,6 +244,7 @@ TEST_F(SoilViews, TheSafetyFactorTypedForRockIsTheMaterialFactorOfTheSoil)
     ASSERT_FALSE(TestResponder().Texts().empty());
     EXPECT_EQ(TestResponder().Texts().front(), "Materialkoeffisienten må være større enn 0.");
     EXPECT_FLOAT_EQ(Foundation()->GetFloat(GJ_MATERIAL_FACTOR), 1.8f);
+    EXPECT_EQ(ControlText(*view, IDC_UNDER_SAFETY), Number("1", "80"));
 }
 
 TEST_F(SoilViews, TheFootingViewOffersSandAndClayAndShowsTheirControls)
