@@ -7,6 +7,7 @@
 #include "framework/model/QvWindowMessages.h"
 #include "framework/ui/CTegneInfo.h"
 #include "platform/app/CCmdUI.h"
+#include "platform/base/MessageBox.h"
 #include "platform/base/StringTable.h"
 #include "platform/dialog/SpreadSheetIds.h"
 #include "statics/model/CLasterKBList.h"
@@ -175,8 +176,8 @@ void CLasterKBListView::OnSelfWeight()
         return;
     if (loadCases->HasSelfWeightCase())
         loadCases->RemoveSelfWeightCase();
-    else
-        loadCases->AddSelfWeightCase();
+    else if (!loadCases->AddSelfWeightCase())
+        AfxMessageBox(LoadStringText(IDS_BJ_SELF_WEIGHT_FAILED), MB_OK | MB_ICONINFORMATION);
     UpdateSelfWeightButton();
     if (CQvRecordDocument* document = run->GetDocument())
         document->SendToViews(WM_QV_SETMODIFIED, 1, reinterpret_cast<LPARAM>(GetDlgItem(IDC_BJ_SELF_WEIGHT)), this);

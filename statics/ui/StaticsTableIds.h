@@ -112,6 +112,7 @@ constexpr int IDC_BJ_SPAN_LENGTH = 1036;
 // Texts.
 constexpr UINT IDS_BJ_CALCULATE_SELF_WEIGHT = 1872; // "Beregne egenvekt"
 constexpr UINT IDS_BJ_DELETE_SELF_WEIGHT = 1873;    // "Slett egenvekt"
+constexpr UINT IDS_BJ_SELF_WEIGHT_FAILED = 1889;    // why no self-weight case could be made
 constexpr UINT IDS_BJ_ULS_EXTREMES = 1310;          // "Ekstremverdier fra alle bruddkombinasjoner"
 constexpr UINT IDS_BJ_SLS_EXTREMES = 1314;          // "Ekstremverdier fra alle brukskombinasjoner"
 

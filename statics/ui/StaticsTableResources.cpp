@@ -97,6 +97,8 @@ const StringTableEntry kTableStrings[] = {
     {1870, "Navn på søyledata"},
     {IDS_BJ_CALCULATE_SELF_WEIGHT, "Beregne egenvekt"},
     {IDS_BJ_DELETE_SELF_WEIGHT, "Slett egenvekt"},
+    {IDS_BJ_SELF_WEIGHT_FAILED,
+     "Egenvekten kan ikke beregnes: materialet må ha en egenvekt over 0, og hvert felt et tverrsnitt ved sin start."},
     {static_cast<UINT>(IDC_BJ_GENERATE), "Generer kombinasjoner"},
     // One section geometry and one column geometry.
     {static_cast<UINT>(IDC_BJ_SECTION_INERTIA), "Treghetsmoment (mm4)"},

@@ -348,9 +348,13 @@ TEST_F(InputTables, TheLoadCasesButtonAddsAndRemovesTheSelfWeight)
     ASSERT_TRUE(loadCases->HasSelfWeightCase());
     EXPECT_EQ(text(), "Slett egenvekt");
     EXPECT_EQ(view->GetListGrid()->GetMaxRows(), 2);
+    // It is shown by its own name, in the list and in the tree.
+    CQvRecord* selfWeight = loadCases->FindSelfWeightCase();
+    const long selfWeightRow = Run()->GetLoadCases()->IndexOf(selfWeight) + 1;
+    EXPECT_EQ(view->GetListGrid()->GetCellText(1, selfWeightRow), "Beregnet egenvekt");
+    EXPECT_FALSE(Find({"Statikk for kontinuerlig bjelke", "Laster", "Lasttilfelle", "Beregnet egenvekt"}).IsNull());
 
     // Its loads are the model's: shown, not edited.
-    CQvRecord* selfWeight = loadCases->FindSelfWeightCase();
     ASSERT_TRUE(Show(selfWeight));
     auto* loads = Upper<CLastKBAlfaView>();
     ASSERT_NE(loads, nullptr);
@@ -375,6 +379,31 @@ TEST_F(InputTables, TheLoadCasesButtonAddsAndRemovesTheSelfWeight)
     CString shown;
     view->GetDlgItem(IDC_BJ_SELF_WEIGHT)->GetWindowText(shown);
     EXPECT_EQ(shown, "Beregne egenvekt");
+}
+
+TEST_F(InputTables, ASelfWeightThatCannotBeCalculatedIsExplained)
+{
+    // A span without a section has no weight to give.
+    CSpreadControl& spans = *GridOf(MainGeometry(), IDC_BJ_SPAN_GRID);
+    Type(spans, 1, 1, "5000");
+    ASSERT_EQ(Run()->GetSpans()->GetCount(), 1);
+    ASSERT_EQ(Span(0)->FindSectionAt(0.0f, false), nullptr);
+    Command(ID_BJ_LOAD_CASES);
+    auto* view = Upper<CLasterKBListView>();
+    ASSERT_NE(view, nullptr);
+    const int undoCount = ActiveDocument()->GetUndoList()->GetUndoCount();
+    TestResponder().Reset();
+    ClickTestWindow(view->GetDlgItem(IDC_BJ_SELF_WEIGHT)->m_hWnd);
+    Process();
+    EXPECT_EQ(TestResponder().Texts(),
+              std::vector<CString>{"Egenvekten kan ikke beregnes: materialet må ha en egenvekt over 0, og hvert felt et "
+                                   "tverrsnitt ved sin start."});
+    EXPECT_FALSE(Run()->GetLoadCaseList()->HasSelfWeightCase());
+    EXPECT_EQ(Run()->GetLoadCases()->GetCount(), 0);
+    EXPECT_EQ(ActiveDocument()->GetUndoList()->GetUndoCount(), undoCount);
+    CString text;
+    view->GetDlgItem(IDC_BJ_SELF_WEIGHT)->GetWindowText(text);
+    EXPECT_EQ(text, "Beregne egenvekt");
 }
 
 TEST_F(InputTables, AColumnGeometryShowsTheDimensionsOfItsType)
