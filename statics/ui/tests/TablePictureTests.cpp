@@ -67,6 +67,13 @@ TEST_F(TablePictures, TheViewsOfACalculatedBeam)
         // its turn.
         for (int i = 0; i < 4; ++i)
             Process();
+        CRect shown;
+        view->GetWindowRect(&shown);
         EXPECT_TRUE(SaveWindowPicture(MainFrame()->GetSafeHwnd(), TestOutputFolder() + "/" + p.file));
+        // The picture is of the pane as it stands.
+        CRect after;
+        view->GetWindowRect(&after);
+        EXPECT_EQ(after.Height(), shown.Height());
+        EXPECT_GT(shown.Height(), 300);
     }
 }
