@@ -75,9 +75,91 @@ protected:
     }
     CStavQvElem* Span(int index) const { return static_cast<CStavQvElem*>(Run()->GetSpans()->GetAt(index)); }
     CQvRecord* Combination(int index) const { return Run()->GetCombinations()->GetAt(index); }
+
+    // The result table the tree item opens shows the columns given, every
+    // cell static text, under a header row of 12.5 points.
+    template <class View>
+    void ExpectResultColumns(std::initializer_list<const char*> path, int gridId,
+                             std::span<const ExpectedColumn> columns)
+    {
+        ASSERT_TRUE(Select(path));
+        auto* view = Upper<View>();
+        ASSERT_NE(view, nullptr);
+        CSpreadControl* grid = GridOf(view, gridId);
+        ASSERT_NE(grid, nullptr);
+        EXPECT_TRUE(grid->IsReadOnly());
+        ExpectColumns(*grid, columns, 12.5);
+    }
 };
 
+constexpr long kStatic = SS_CELL_STATICTEXT;
+
 } // namespace
+
+TEST_F(ResultTables, TheSummaryShowsTheSpanForcesColumnByColumn)
+{
+    BuildThreeSpanBeam(true, false);
+    const ExpectedColumn columns[] = {
+        {0, -1, 0, "Felt", 3.27, 0},
+        {1, 1, 1424, "x(mm)", 6.54, kStatic},
+        {2, 2, 1428, "Mf(kNm)", 6.54, kStatic},
+        {3, 4, 1432, "Vv(kN)", 6.54, kStatic},
+        {4, 3, 1436, "Mv(kNm)", 6.54, kStatic},
+        {5, 6, 1440, "Vh(kN)", 6.54, kStatic},
+        {6, 5, 1444, "Mh(kNm)", 6.54, kStatic},
+        {7, 7, 1448, "Mmin i kant", 7.76, kStatic},
+    };
+    ExpectResultColumns<CFeltKreftKBAlfaView>({kModel, "Statikkresultater", "Ekstremverdier", "Snittkrefter"},
+                                              IDC_BJ_SPAN_FORCE_GRID, columns);
+}
+
+TEST_F(ResultTables, ASpansSectionForcesShowTheirColumnsWithoutRowHeaders)
+{
+    BuildThreeSpanBeam(true, false);
+    const ExpectedColumn columns[] = {
+        {0, -1, 0, nullptr, 0.0, 0},
+        {1, 0, 1490, "x(mm)", 6.54, kStatic},
+        {2, 1, 1494, "V1(kN)", 6.54, kStatic},
+        {3, 2, 1498, "M1(kNm)", 6.54, kStatic},
+        {4, 3, 1502, "V2(kN)", 6.54, kStatic},
+        {5, 4, 1506, "M2(kNm)", 6.54, kStatic},
+        {6, 5, 1510, "V3(kN)", 6.54, kStatic},
+        {7, 6, 1514, "M3(kNm)", 6.54, kStatic},
+        {8, 7, 1518, "V4(kN)", 6.54, kStatic},
+        {9, 8, 1522, "M4(kNm)", 6.54, kStatic},
+    };
+    ExpectResultColumns<CTKombKBSnittAlfaView>(
+        {kModel, "Statikkresultater", "Ekstremverdier", "Snittkrefter", "Feltnummer: 1"}, IDC_BJ_SECTION_FORCE_GRID,
+        columns);
+}
+
+TEST_F(ResultTables, TheDisplacementsShowTheirColumns)
+{
+    BuildThreeSpanBeam(false, true);
+    const ExpectedColumn columns[] = {
+        {0, -1, 0, "Felt", 3.27, 0},
+        {1, 0, 1260, "fg(mm)", 6.54, kStatic},
+        {2, 1, 1264, "fmax(mm)", 6.54, kStatic},
+        {3, 2, 1268, "fmin(mm)", 6.54, kStatic},
+    };
+    ExpectResultColumns<CForskyFeltKBAlfaView>({kModel, "Statikkresultater", "Ekstremverdier", "Forskyvning"},
+                                               IDC_BJ_DISPLACEMENT_GRID, columns);
+}
+
+TEST_F(ResultTables, TheSupportForcesShowTheirColumns)
+{
+    BuildThreeSpanBeam(true, false);
+    const ExpectedColumn columns[] = {
+        {0, -1, 0, "Oppl", 4.09, 0},
+        {1, 0, 1332, "N1", 5.52, kStatic},   {2, 1, 1336, "M1U", 5.52, kStatic},  {3, 2, 1340, "M1O", 5.52, kStatic},
+        {4, 3, 1344, "N2", 5.52, kStatic},   {5, 4, 1348, "M2U", 5.52, kStatic},  {6, 5, 1352, "M2O", 5.52, kStatic},
+        {7, 9, 1356, "N3", 5.52, kStatic},   {8, 10, 1360, "M3U", 5.52, kStatic}, {9, 11, 1364, "M3O", 5.52, kStatic},
+        {10, 6, 1368, "N4", 5.52, kStatic},  {11, 7, 1372, "M4U", 5.52, kStatic}, {12, 8, 1376, "M4O", 5.52, kStatic},
+    };
+    ExpectResultColumns<COpplKKreftKBAlfaView>(
+        {kModel, "Statikkresultater", "Ekstremverdier", "Oppleggskrefter Bruddkombinasjoner"},
+        IDC_BJ_SUPPORT_FORCE_GRID, columns);
+}
 
 TEST_F(ResultTables, WithUltimateCombinationsOnlyTheExtremesAreTheUltimate)
 {

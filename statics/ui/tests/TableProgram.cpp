@@ -142,15 +142,16 @@ int TableProgram::PixelWidth(double characters, bool rowHeaders)
     if (!probe)
         return -1;
     CRect cell;
+    bool shown = false;
     if (rowHeaders) {
         probe->SetColWidth(0, characters);
-        probe->GetCellRect(0, 1, cell);
+        shown = probe->GetCellRect(0, 1, cell);
     } else {
         probe->SetColWidth(1, characters);
-        probe->GetCellRect(1, 0, cell);
+        shown = probe->GetCellRect(1, 0, cell);
     }
     probe->DestroyWindow();
-    return cell.Width();
+    return shown ? cell.Width() : 0;
 }
 
 int TableProgram::PixelHeight(double points)
@@ -172,8 +173,10 @@ void TableProgram::ExpectColumns(CSpreadControl& grid, std::span<const ExpectedC
         SCOPED_TRACE(testing::Message() << "column " << expected.column);
         CRect cell;
         if (expected.column == 0) {
-            ASSERT_TRUE(grid.GetCellRect(0, 1, cell));
-            EXPECT_EQ(cell.Width(), PixelWidth(expected.width, true));
+            // Row headers of no width are hidden: no cell to show.
+            if (!grid.GetCellRect(0, 1, cell))
+                cell.SetRectEmpty();
+            EXPECT_EQ(cell.Width(), expected.width > 0.0 ? PixelWidth(expected.width, true) : 0);
             if (expected.header) {
                 EXPECT_EQ(grid.GetCellText(0, 0), expected.header);
             }
