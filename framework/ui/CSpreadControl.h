@@ -80,6 +80,9 @@ public:
     BOOL TestOption(DWORD mask) const { return (m_dwOptions & mask) != 0; }
     void SetLineEditing(BOOL on) { SetOption(QV_GRID_LINE_EDITING, on); }
     void SetReadOnly(BOOL on) { SetOption(QV_GRID_READ_ONLY, on); }
+    // The columns coloured again as input or as fields shown only, after
+    // their cell types or the read-only state changed once they were set up.
+    void UpdateColColors();
     void SetExactResize(BOOL on) { SetOption(QV_GRID_EXACT_RESIZE, on); }
     void SetOptionBit16(BOOL on) { SetOption(QV_GRID_OPTION_16, on); }
     void SetOptionBit32(BOOL on) { SetOption(QV_GRID_SHOW_CLICKED, on); }
@@ -229,7 +232,6 @@ protected:
     void ShowCell(long column, long row, CQvDataCell& cell);
     void ColourCell(long column, long row, BOOL aboveOne);
     void ApplyLockRule(long column, long row);
-    void UpdateColColors();
     void Lock();
     void Unlock();
     // The column's help text in the status line.

@@ -126,9 +126,9 @@ void CLastKBAlfaView::ApplyEditing(CSpreadControl& grid)
         if (spec.column > 0 && spec.column != kTypeColumn)
             grid.SetColCellType(m_bEditable ? spec.cellType : SS_CELL_STATICTEXT, spec.column, TRUE);
     }
-    // The grid sets its columns up again for the new load case: read-only
-    // when no column takes input.
+    // Read-only when no column takes input; the columns coloured so.
     grid.SetReadOnly(!m_bEditable);
+    grid.UpdateColColors();
 }
 
 int CLastKBAlfaView::OnBoundListChanged(CQvRecordList* list, CSpreadControl* grid)

@@ -11,6 +11,7 @@
 #include "platform/dialog/CComboBox.h"
 #include "platform/dialog/CEdit.h"
 #include "platform/base/StandardIds.h"
+#include "platform/base/SysColor.h"
 #include "statics/model/CEgenLastKBRec.h"
 #include "statics/model/CEnkKombQvRec.h"
 #include "statics/model/CEnkLastQvRec.h"
@@ -370,6 +371,18 @@ TEST_F(InputTables, TheLoadCasesButtonAddsAndRemovesTheSelfWeight)
     EXPECT_TRUE(loads->IsEditable());
     EXPECT_FALSE(grid.IsReadOnly());
     EXPECT_EQ(CellType(grid, 2), SS_CELL_COMBOBOX);
+    // A new load case after the self-weight: its blank row takes the first
+    // load, coloured as input and not as the self-weight's loads were.
+    ASSERT_TRUE(Show(Run()->GetLoadCaseList()->FindSelfWeightCase()));
+    CQvRecord* empty = AppendRecord<CQvRecord>(Run()->GetLoadCases());
+    Process();
+    ASSERT_TRUE(Show(empty));
+    EXPECT_EQ(grid.GetMaxRows(), 1);
+    for (long column = 1; column <= grid.GetMaxCols(); ++column) {
+        grid.SetCol(column);
+        grid.SetRow(1);
+        EXPECT_EQ(grid.GetBackColour(), GetSysColor(COLOR_WINDOW)) << column;
+    }
 
     Command(ID_BJ_LOAD_CASES);
     view = Upper<CLasterKBListView>();
