@@ -128,7 +128,7 @@ std::vector<CQvRecord*> RecordsOf(const CQvRecordList* list)
     return records;
 }
 
-std::vector<BYTE> StoreRecord(CQvRecord& record, CTestDocument& doc)
+std::vector<BYTE> StoreRecord(CObject& record, CTestDocument& doc)
 {
     CMemFile file;
     CArchive ar(&file, CArchive::store);

@@ -72,7 +72,7 @@ std::vector<CQvRecord*> RecordsOf(const CQvRecordList* list);
 
 // The run record in the document file, and a model read back from it as a
 // file of the data version.
-std::vector<BYTE> StoreRecord(CQvRecord& record, CTestDocument& doc);
+std::vector<BYTE> StoreRecord(CObject& record, CTestDocument& doc);
 struct ReadPunchModel {
     explicit ReadPunchModel(const std::vector<BYTE>& bytes, int dataVersion = QV_PROGRAM_VERSION);
     CPunchTestDocument doc;
