@@ -4,8 +4,8 @@
 // CQvGjennomKjorRun.cpp.
 #include "programs/qvpunch/model/CQvGjennomKjor.h"
 
-#include "concrete/members/CBToveisTGQvRec.h"
 #include "concrete/members/CBTArmNodvStrekk.h"
+#include "concrete/members/CBToveisTGQvRec.h"
 #include "concrete/members/CBetTGQvRec.h"
 #include "concrete/members/ConcreteListTypes.h"
 #include "concrete/plates/CBGjenLinjeList.h"
@@ -16,6 +16,7 @@
 #include "concrete/plates/CKGenArmSkjRec.h"
 #include "concrete/plates/CQvLastflateRec.h"
 #include "concrete/plates/PlateListTypes.h"
+#include "platform/base/COleDataObject.h"
 #include "programs/qvpunch/model/CAAStavGjen.h"
 #include "programs/qvpunch/model/CBMatGjenRec.h"
 #include "programs/qvpunch/model/CBTArmSGjenList.h"
@@ -23,7 +24,6 @@
 #include "programs/qvpunch/model/CStatGjenPlate.h"
 #include "programs/qvpunch/model/CTGjenSnittList.h"
 #include "programs/qvpunch/model/CbGjenUtsparList.h"
-#include "platform/base/COleDataObject.h"
 #include "programs/qvpunch/model/PunchClipboard.h"
 #include "programs/qvpunch/model/PunchStrings.h"
 #include "programs/qvpunch/model/PunchTypes.h"
