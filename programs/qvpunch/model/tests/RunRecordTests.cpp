@@ -24,6 +24,7 @@
 #include "concrete/plates/PlateListTypes.h"
 #include "framework/model/CQvColInfo.h"
 #include "framework/model/CQvRecordInfo.h"
+#include "platform/base/StringTable.h"
 #include "platform/testsupport/TestSupport.h"
 #include "programs/qvpunch/model/CAAStavGjen.h"
 #include "programs/qvpunch/model/CBMatGjenRec.h"
@@ -33,6 +34,7 @@
 #include "programs/qvpunch/model/CStatGjenPlate.h"
 #include "programs/qvpunch/model/CTGjenSnittList.h"
 #include "programs/qvpunch/model/CbGjenUtsparList.h"
+#include "programs/qvpunch/model/PunchStrings.h"
 #include "programs/qvpunch/model/PunchTypes.h"
 #include "statics/model/StaticsListTypes.h"
 
@@ -57,6 +59,7 @@ TEST(RunRecord, ANewDocumentHoldsItsDefaultRecords)
     EXPECT_FLOAT_EQ(data->GetFloat(GS_PUNCHING_DIAMETER), 16.0f);
     EXPECT_FLOAT_EQ(data->GetFloat(GS_PUNCHING_ANGLE), 45.0f);
     EXPECT_EQ(data->GetInt(GS_SINGLE_LEG), 1);
+    EXPECT_EQ(LoadStringText(IDS_QP_SHEAR_TYPE_TEXTS + data->GetInt(GS_SINGLE_LEG)), "Oppbøyde jern");
     EXPECT_FALSE(m.run->UsesStirrups());
     EXPECT_NEAR(m.run->GetMaterial()->GetFloat(BM_FTN), 1.80, 0.005);
     EXPECT_NE(m.run->GetSectionMaterial(), nullptr);
