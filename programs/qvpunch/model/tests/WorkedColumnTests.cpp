@@ -135,6 +135,28 @@ TEST_F(WorkedColumn, TheSideRecordsHoldTheGoverningCapacities)
     }
 }
 
+TEST_F(WorkedColumn, TheMinimumGovernsASmallExcessOverTheCapacity)
+{
+    // N = 480 kN: 120 kN a side at 1 d, above Vc = 115.5 kN; the bars
+    // needed, 1.25 (120 - 89.44) / (sin 45 x 500) = 108.1 mm2, fall short
+    // of the minimum 181.2 mm2: one bar (201.1 mm2, Vs = 56.87 kN), Uss =
+    // 120 / (89.44 + 56.87) = 0.82, Asv1 = 181.2 / 0.818 = 221.5 mm2/m.
+    m.AddLoad(480.0f);
+    ASSERT_TRUE(m.run->Calculate());
+    for (const int kind : {QP_KIND_X, QP_KIND_Z}) {
+        SCOPED_TRACE(kind);
+        const CQvRecord* first = SummaryAt(m.run->GetShearReinforcement(kind), 409.0f);
+        ASSERT_NE(first, nullptr);
+        EXPECT_NEAR(first->GetFloat(PS_REQUIRED_AREA), 181.2, 0.05);
+        EXPECT_EQ(first->GetInt(PS_COUNT), 1);
+        EXPECT_NEAR(first->GetFloat(PS_UTILISATION), 0.82, 0.005);
+        EXPECT_NEAR(first->GetFloat(PS_REQUIRED_PER_METRE), 221.5, 0.5);
+        const CQvRecord* second = SummaryAt(m.run->GetShearReinforcement(kind), 618.0f);
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(second->GetInt(PS_COUNT), 0);
+    }
+}
+
 TEST_F(WorkedColumn, ADistributedLoadTakesItsShareInsideThePerimeter)
 {
     m.AddLoad(600.0f, 0.0f, 0.0f, -10.0f);
