@@ -290,10 +290,13 @@ TEST_F(ResultTables, ASpanOfACombinationsSummaryOpensWithThatCombination)
                     POSITION position = results->GetHeadPosition();
                     return results->FindNextByRecordPtr(0, Combination(0), position);
                 });
-    // Its overview is the combination's section forces.
+    // Its overview is the combination's section forces (in a summary made
+    // anew: the span's table took the pane of the first).
     Command(ID_QV_NAV_OVERVIEW);
-    EXPECT_EQ(Upper<CFeltKreftKBAlfaView>(), summary);
-    EXPECT_EQ(TitleOf(summary), "Brudd 1");
+    auto* overview = Upper<CFeltKreftKBAlfaView>();
+    ASSERT_NE(overview, nullptr);
+    EXPECT_EQ(overview->GetCombination(), Combination(0));
+    EXPECT_EQ(TitleOf(overview), "Brudd 1");
 }
 
 TEST_F(ResultTables, TheCombinationsAsResultsOpenTheirSectionForces)
