@@ -41,7 +41,9 @@ float LengthOf(const CQvRecord* member)
 
 double CGJordBakRec::GetDesignFriction() const
 {
-    return double(m_friction) / m_materialFactor;
+    // In single precision, as the fields are: a slope typed as the design
+    // friction is that friction.
+    return m_friction / m_materialFactor;
 }
 
 void CGJordBakRec::FrontMoments(CLastGeoRec* loadCase, CGStotteProblem* wall, double& positive, double& negative)

@@ -73,6 +73,13 @@ bool CStabilToveisRec::IsFieldInFile(int fieldId) const
     return CStabilEnveisRec::IsFieldInFile(fieldId);
 }
 
+bool CStabilEnveisRec::CalcStateCovers(int fieldId, int mask, int state) const
+{
+    if (fieldId == SR_WIDTH || fieldId == SR_PRESSURE || fieldId == SR_WIDTH_Z)
+        return (state & (GT_STATE_STABILITY | GT_STATE_BEARING)) != 0;
+    return CQvRecord::CalcStateCovers(fieldId, mask, state);
+}
+
 // The sums.
 
 bool CStabilEnveisRec::ResetResult()

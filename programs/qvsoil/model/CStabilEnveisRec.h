@@ -104,6 +104,9 @@ public:
     // than the program are refused.
     int GetFileFormatFlags(int& flags) override;
     bool IsFieldInFile(int fieldId) const override;
+    // The widths and the ground pressure are current after a stability or
+    // a bearing calculation; every other value after all steps of its mask.
+    bool CalcStateCovers(int fieldId, int mask, int state) const override;
 
 protected:
     float Field(int fieldId) const { return m_values[fieldId - 1]; }
