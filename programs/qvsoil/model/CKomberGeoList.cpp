@@ -138,7 +138,9 @@ void CKomberGeoList::SplitOldCombinations()
         if (!split)
             continue;
         combination->SplitInto(split);
-        if (CTekKjoringRec* run = CTekKjoringRec::Of(this))
+        // While a document opens, a new record does not announce itself.
+        CTekKjoringRec* run = CTekKjoringRec::Of(this);
+        if (run && !split->GetStabilityResult())
             run->OnCombinationAdded(split, -1);
     }
 }
