@@ -137,6 +137,9 @@ public:
     // 913 and 914; 1.
     bool SplitStabilityResults();
     CQvRecord* FindStabilityResult(CKombQvRec* combination) const;
+    // The 911 result of the combination, searched from the cursor on (then
+    // from the head); the cursor moves past it.
+    CQvRecord* NextStabilityResult(CKombQvRec* combination, POSITION& cursor) const;
     // The calculated load case of the text id (made when missing unless
     // only asked to find it).
     CLastGeoRec* FindCalculatedLoadCase(int textId, bool findOnly);
