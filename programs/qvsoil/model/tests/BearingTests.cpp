@@ -215,6 +215,15 @@ TEST(Bearing, RockNeedsAnAnchorOnlyWhereTheWallTipsAndNoneOnANarrowBase)
         double anchor;
     } cases[] = {{50.0, -100.0, 0.0},                    // 1.4 x 50 below 100
                  {100.0, -100.0, (1.4 * 100.0 - 100.0) / 1.9}};
+    // Even when the resultant acts upwards, the anchor leaves the sums.
+    CStabilEnveisRec* upwards = wall.Result();
+    upwards->ResetResult();
+    const StabilityLoad lifted = {100.0, -10.0, 0.0, 0.0, 200.0, 0.0};
+    upwards->AddLoad(lifted, 1.0);
+    EXPECT_EQ(rock->CheckBearingOneWay(0.0f, 2000.0f, 0.0f, upwards, GT_COMBINATION_STABILITY, message, passive), 0);
+    EXPECT_EQ(message, IDS_GT_UPWARDS);
+    for (std::size_t i = 0; i < lifted.size(); ++i)
+        EXPECT_NEAR(upwards->GetSums()[i], lifted[i], 1e-9);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.over);
         CStabilEnveisRec* result = wall.Result();
