@@ -235,6 +235,30 @@ TEST(Combinations, NDistinctTermsRunTwoToTheNSetsAndLeaveEverySumAtNothing)
     }
 }
 
+TEST(Combinations, TheTermWiseEvaluationTakesTheCalculatedTermsToo)
+{
+    // A section with a moment of 10 kNm from one case and -4 kNm from
+    // another: the user's term and a calculated term, each on the side it
+    // makes worse.
+    CombinationWall wall;
+    ASSERT_TRUE(wall.Wall()->BuildStaticsModel());
+    CStavQvElem* stem = wall.Wall()->GetMember(GS_MEMBER_STEM);
+    auto* section = static_cast<CQvTverrElem*>(stem->GetStations()->GetRecordAt(stem->GetStations()->AddTail(nullptr)));
+    CLastGeoRec* user = wall.AddLoadCase(0.0f, 0.0f, 0.0f, 0.0f);
+    CLastGeoRec* calculated = wall.AddLoadCase(0.0f, 0.0f, 0.0f, 0.0f);
+    float x = 0.0f;
+    section->FindLoadCaseResult(x, user)->PutFloat(10.0e6f, LS_MOMENT);
+    section->FindLoadCaseResult(x, calculated)->PutFloat(-4.0e6f, LS_MOMENT);
+    CKombGeoRec* combination = wall.AddCombination(GT_COMBINATION_CAPACITY);
+    wall.AddTerm(combination, user, 1.5f, 0.0f);
+    combination->EnsureCalculatedTerm(calculated, 1.35f, 1.0f, 1.0f);
+    EXPECT_EQ(combination->Evaluate(0), 1);
+    auto* envelope = dynamic_cast<CKombSnittGeoRec*>(section->GetCombinationResult(combination, -1));
+    ASSERT_NE(envelope, nullptr);
+    EXPECT_FLOAT_EQ(envelope->GetValue(KS_MOMENT_MAX), 15.0f - 4.0f);
+    EXPECT_FLOAT_EQ(envelope->GetValue(KS_MOMENT_MIN), -4.0f * 1.35f);
+}
+
 TEST(Combinations, AFailedStepEndsTheRun)
 {
     CombinationWall wall;

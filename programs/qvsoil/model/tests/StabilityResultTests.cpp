@@ -5,12 +5,14 @@
 #include "WallModel.h"
 
 #include "platform/testsupport/TestSupport.h"
+#include "programs/qvsoil/model/CGJordUnderRec.h"
 #include "programs/qvsoil/model/ModelLoadCases.h"
 #include "statics/model/StaticsListTypes.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <memory>
 
 namespace {
 
@@ -274,4 +276,44 @@ TEST(StabilityResult, OnlyTheFirstWarningOfACalculationRunIsShown)
         EXPECT_EQ(TestResponder().Texts()[0], "Veltende moment er større enn stabiliserende moment.\nIkke stå foran muren!");
         EXPECT_EQ(TestResponder().Shown()[0].type & MB_ICONEXCLAMATION, static_cast<UINT>(MB_ICONEXCLAMATION));
     }
+}
+
+TEST(StabilityResult, TheTablesOfTheResultsByKind)
+{
+    const struct {
+        int model;
+        int columns;
+    } models[] = {{GT_MODEL_WALL, 11}, {GT_MODEL_FOOTING, 17}};
+    for (const auto& m : models) {
+        SCOPED_TRACE(m.model);
+        SoilModel model(m.model);
+        CGeotekProblem* problem = model.Problem();
+        std::unique_ptr<CStabilEnveisInfo> layout(m.model == GT_MODEL_FOOTING ? new CStabilToveisInfo
+                                                                              : new CStabilEnveisInfo);
+        const struct {
+            int kind;
+            CQvRecordList* list;
+        } kinds[] = {{GT_COMBINATION_STABILITY, problem->GetStabilityCheckResults()},
+                     {GT_COMBINATION_BEARING, problem->GetBearingResults()},
+                     {GT_COMBINATION_CAPACITY, problem->GetStabilityResults()}};
+        for (const auto& k : kinds) {
+            layout->BindByKind(model.run, k.kind);
+            EXPECT_EQ(layout->GetSource(), k.list) << k.kind;
+            EXPECT_EQ(layout->GetColumnCount(), m.columns);
+            EXPECT_TRUE(layout->IsListChoiceColumn(0));
+            EXPECT_EQ(layout->GetColumnList(0), problem->GetCombinations());
+        }
+        EXPECT_EQ(std::unique_ptr<CQvRecord>(layout->CreateRowRecord(0)), nullptr);
+        EXPECT_FALSE(layout->SkipsBearingCapacity());
+        layout->UnbindAllColumns();
+        layout->SetSource(nullptr);
+    }
+    // A wall on rock has no bearing check.
+    WallModel wall;
+    ASSERT_TRUE(SoilModel::TypeInt(wall.Wall()->GetFoundationSoil(), GJ_KIND, GJ_ROCK));
+    CStabilEnveisInfo layout;
+    layout.BindByKind(wall.run, GT_COMBINATION_STABILITY);
+    EXPECT_TRUE(layout.SkipsBearingCapacity());
+    layout.UnbindAllColumns();
+    layout.SetSource(nullptr);
 }
