@@ -74,6 +74,12 @@ UINT CQvRecordDocument::GetShownWarnings(int index) const
     return index >= 0 && index < m_shownWarnings.GetSize() ? m_shownWarnings[index] : 0;
 }
 
+void CQvRecordDocument::ForgetShownWarnings()
+{
+    if (m_bWarnings)
+        m_shownWarnings.RemoveAll();
+}
+
 int CQvRecordDocument::GetCalcStepText(int, int)
 {
     return 0;

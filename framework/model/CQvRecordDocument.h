@@ -51,6 +51,9 @@ public:
     void MarkWarningsShown(UINT bits, int index);
     // The bits of the warnings of the index shown so far.
     UINT GetShownWarnings(int index) const;
+    // Forgets every warning shown (only while warnings are on), so that a
+    // new calculation shows them again.
+    void ForgetShownWarnings();
     // The string id of the warning of a bit and index; 0: none.
     virtual int GetCalcStepText(int bit, int index);
 
