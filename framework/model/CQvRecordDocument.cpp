@@ -74,6 +74,14 @@ UINT CQvRecordDocument::GetShownWarnings(int index) const
     return index >= 0 && index < m_shownWarnings.GetSize() ? m_shownWarnings[index] : 0;
 }
 
+bool CQvRecordDocument::ForgetShownWarnings()
+{
+    if (!m_bWarnings)
+        return false;
+    m_shownWarnings.RemoveAll();
+    return true;
+}
+
 int CQvRecordDocument::GetCalcStepText(int, int)
 {
     return 0;

@@ -52,6 +52,10 @@ public:
     // Each material is asked for its check; the first message is shown as
     // an error and the answer is false.
     bool CheckMaterials();
+    // The check of the given reinforcement against the minimum
+    // requirements of the kind: list 331 is emptied and gets a row for
+    // every requirement not met; true when it stays empty.
+    bool CheckUnmetMinimum();
     // Fields 14 and 26 of the first material; false without one.
     bool GetMaterialFactors(float& longTermShare, float& crackLoad) const;
 
