@@ -172,7 +172,12 @@ int CBVeggTverr::UpdateSlenderness(double n, bool report)
 int CBVeggTverr::FindRequiredReinforcement(CTKapSSnittRec& combination)
 {
     const ColumnLoads loads = ColumnLoads::Of(combination);
+    // The strains between which a failed solution is one of modest forces,
+    // which more bars do not mend: beyond the limit strain of the material
+    // section and below the yield strain of the steel.
     const double limit = ShrinkageStrain();
+    const CBMatQvRec* material = GetMaterial();
+    const double yield = material ? material->GetFloat(BM_FSK) / material->GetFloat(BM_ES) : 0.0;
     CBTToynQvRec& state = GetStrainState();
     // Every turn that fails adds bars; the layers end at half the
     // thickness, so the turns end with a solution or with bars that find no
@@ -185,8 +190,8 @@ int CBVeggTverr::FindRequiredReinforcement(CTKapSSnittRec& combination)
         const double face = state.TensionFaceStrain(false);
         const double steel = state.TensionSteelStrain(false);
         state.FreeBuffers();
-        const bool beyond = face > limit && steel > limit;
-        if (beyond && (status == static_cast<int>(IDS_CM_YIELDING_SECTION) ||
+        const bool modest = face > limit && face < yield && steel > limit && steel < yield;
+        if (modest && (status == static_cast<int>(IDS_CM_YIELDING_SECTION) ||
                        status == static_cast<int>(IDS_CM_NO_CONVERGENCE)))
             return IDS_CM_SMALL_FORCE_NO_CONVERGENCE;
         if (int added = AddReinforcementStep())

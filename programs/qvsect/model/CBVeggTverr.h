@@ -48,8 +48,9 @@ public:
     // is slender (it must be taken as a column).
     int UpdateSlenderness(double n, bool report) override;
     // The design of one capacity section: the strain state for the loads,
-    // and 50 mm2 more bars as long as it fails, without the minimum first;
-    // 20042 when it fails beyond the limit strain.
+    // and 50 mm2 more bars per metre as long as it fails, without the
+    // minimum first; 20042 when it fails under modest strains (beyond the
+    // limit strain of the material section, below the yield strain).
     int FindRequiredReinforcement(CTKapSSnittRec& combination) override;
     // The bars of a list of the active set per metre of wall; 20006 for
     // another list.

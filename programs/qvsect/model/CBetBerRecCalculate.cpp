@@ -11,6 +11,7 @@
 #include "concrete/members/CZavudaTverr.h"
 #include "concrete/plates/CBSoyleTverr.h"
 #include "framework/model/CQvRecordDocument.h"
+#include "framework/model/CQvUndoList.h"
 #include "programs/qvsect/model/CZavudaa1QvRec.h"
 #include "programs/qvsect/model/SectKinds.h"
 #include "programs/qvsect/model/SectTypes.h"
@@ -173,4 +174,16 @@ int CBetBerRec::Calculate()
         result |= QS_CALC_STIFFNESS;
     }
     return result;
+}
+
+int CZavudaa1QvRec::RunCalculation()
+{
+    CQvRecordDocument* document = GetDocument();
+    if (CQvUndoList* undo = document ? document->GetUndoList() : nullptr)
+        undo->Clear();
+    CBetBerRec* options = GetOptions();
+    const int bits = options ? options->Calculate() : 0;
+    if (document)
+        document->AddCalcState(bits);
+    return bits;
 }

@@ -49,6 +49,12 @@ public:
     // reinforcement, and the member with its cross-section at position 0.
     void SetUpModel(int kind);
 
+    // The calculation of the document: its undo and redo history goes (an
+    // edit before it cannot be undone after it), the options run their
+    // steps, and the bits of the steps that completed join the document's
+    // calculation state. Answers those bits (0 when none completed).
+    int RunCalculation();
+
     // Each material is asked for its check; the first message is shown as
     // an error and the answer is false.
     bool CheckMaterials();
