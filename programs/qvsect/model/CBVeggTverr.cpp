@@ -121,6 +121,28 @@ std::vector<CBTArmStrekk*> CBVeggTverr::ActiveBarLists() const
     return lists;
 }
 
+int CBVeggTverr::FindTensionFaces()
+{
+    CBetTGQvRec* geometry = GetGeometry();
+    const double h = geometry ? geometry->GetHeight() : 0.0;
+    if (!(h > 0.0))
+        return 0;
+    bool left = false;
+    bool right = false;
+    for (CTKapSSnittRec* combination : CapacityRange(nullptr, 0)) {
+        const double n = (static_cast<double>(combination->GetFloat(SC_PERMANENT_N)) +
+                          combination->GetFloat(SC_VARIABLE_N)) *
+                         1e3;
+        const double edge = 6.0 *
+                            (static_cast<double>(combination->GetFloat(SC_PERMANENT_M)) +
+                             combination->GetFloat(SC_VARIABLE_M)) *
+                            1e6 / h;
+        left = left || n + edge > -kTiny;
+        right = right || n - edge > -kTiny;
+    }
+    return (left ? 1 : 0) + (right ? 2 : 0);
+}
+
 bool CBVeggTverr::SelectReinforcementSet(int kind)
 {
     const bool holdsBars = CBSoyleTverr::SelectReinforcementSet(kind);
@@ -190,13 +212,19 @@ int CBVeggTverr::FindRequiredReinforcement(CTKapSSnittRec& combination)
         const double face = state.TensionFaceStrain(false);
         const double steel = state.TensionSteelStrain(false);
         state.FreeBuffers();
-        const bool modest = face > limit && face < yield && steel > limit && steel < yield;
-        if (modest && (status == static_cast<int>(IDS_CM_YIELDING_SECTION) ||
-                       status == static_cast<int>(IDS_CM_NO_CONVERGENCE)))
+        if (IsModestFailure(status, face, steel, limit, yield))
             return IDS_CM_SMALL_FORCE_NO_CONVERGENCE;
         if (int added = AddReinforcementStep())
             return added;
     }
+}
+
+bool CBVeggTverr::IsModestFailure(int status, double faceStrain, double steelStrain, double limit, double yield)
+{
+    const bool failed = status == static_cast<int>(IDS_CM_YIELDING_SECTION) ||
+                        status == static_cast<int>(IDS_CM_NO_CONVERGENCE);
+    const auto modest = [&](double strain) { return strain > limit && strain < yield; };
+    return failed && modest(faceStrain) && modest(steelStrain);
 }
 
 int CBVeggTverr::PlaceBars(double area, CBTArmStrekk* list)

@@ -23,6 +23,11 @@ public:
 
     // The bar lists of the set that the checks and the design work on.
     CBTArmStrekk* GetBarListById(int typeId) const;
+    // The faces that some capacity section puts in tension, as the wall's
+    // minimum counts them: 1 the left face (N + 6 M / h not below 0; a
+    // positive moment pulls the left face), 2 the right face (N - 6 M / h),
+    // 3 both, 0 none.
+    int FindTensionFaces() override;
     // The section's wall minimum record (the first of list 261); null
     // without one.
     CBTMinArmVeggRec* GetWallMinimum() const;
@@ -52,6 +57,11 @@ public:
     // minimum first; 20042 when it fails under modest strains (beyond the
     // limit strain of the material section, below the yield strain).
     int FindRequiredReinforcement(CTKapSSnittRec& combination) override;
+    // Whether a strain solution that failed with the status (the section
+    // yielding, 20002, or no convergence, 20003) at the strains of the
+    // tension face and the tension steel failed under modest strains:
+    // both beyond the limit strain and below the yield strain.
+    static bool IsModestFailure(int status, double faceStrain, double steelStrain, double limit, double yield);
     // The bars of a list of the active set per metre of wall; 20006 for
     // another list.
     int PlaceBars(double area, CBTArmStrekk* list) override;

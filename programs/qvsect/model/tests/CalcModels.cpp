@@ -23,6 +23,12 @@ int ShownBoxes::Count(const char* text) const
     return count;
 }
 
+SectPrintFile::SectPrintFile(SectModel& model)
+{
+    file.SetRunRecord(model.run);
+    EXPECT_TRUE(file.Open(nullptr, SPOOL_IN_MEMORY | SPOOL_DELETE_WHEN_DONE));
+}
+
 CString Shown(const CQvRecord* record, int fieldId)
 {
     CString text;

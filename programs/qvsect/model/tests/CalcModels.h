@@ -11,6 +11,7 @@
 #include "concrete/members/CBTArmSQvRec.h"
 #include "concrete/members/CTTorBDSnittRec.h"
 #include "concrete/members/ConcreteListTypes.h"
+#include "framework/model/CVrkPrintFile.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/StringTable.h"
 #include "programs/qvsect/model/CBetBerRec.h"
@@ -33,6 +34,12 @@ public:
 private:
     CMessageBoxResponder m_responder;
     IMessageBoxPresenter* m_previous;
+};
+
+// A report's print file in memory for the model.
+struct SectPrintFile {
+    explicit SectPrintFile(SectModel& model);
+    CVrkPrintFile file;
 };
 
 // The field as its record shows it (in its format, with its calculation
