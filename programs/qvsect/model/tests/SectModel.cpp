@@ -117,6 +117,23 @@ std::vector<std::string> PrintedTexts(CVrkPrintFile& file)
     return texts;
 }
 
+std::vector<int> PrintedOps(CVrkPrintFile& file)
+{
+    if (!file.IsClosed())
+        file.WriteEnd();
+    CFile& store = *file.GetFile();
+    store.SeekToBegin();
+    CQvSpoolReader reader(store);
+    std::vector<int> ops;
+    CQvSpoolRecord record;
+    if (reader.ReadHeader()) {
+        while (reader.ReadRecord(record))
+            ops.push_back(record.op);
+    }
+    store.SeekToBegin();
+    return ops;
+}
+
 bool HasText(const std::vector<std::string>& texts, const std::string& text)
 {
     return std::find(texts.begin(), texts.end(), text) != texts.end();

@@ -75,5 +75,7 @@ struct ReadSectModel {
 // The texts a print file holds: every text run, cell and string argument,
 // in order.
 std::vector<std::string> PrintedTexts(CVrkPrintFile& file);
+// The opcodes of the records of a print file, in order.
+std::vector<int> PrintedOps(CVrkPrintFile& file);
 // Whether the texts hold the text.
 bool HasText(const std::vector<std::string>& texts, const std::string& text);
