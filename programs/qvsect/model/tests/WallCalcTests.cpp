@@ -17,6 +17,7 @@
 #include "programs/qvsect/model/SectMinimumRecords.h"
 #include "programs/qvsect/model/SectStrings.h"
 #include "programs/qvsect/model/SectTypes.h"
+#include "statics/model/CStavQvElem.h"
 
 #include <gtest/gtest.h>
 
@@ -268,4 +269,25 @@ TEST(WallCalculation, TheWallsMinimumTablePrints)
         for (const char* head : c.heads)
             EXPECT_TRUE(HasText(texts, head)) << head;
     }
+}
+
+TEST(WallCalculation, ASlenderWallMustBeTakenAsAColumn)
+{
+    // t 200: i = 57.7 mm; lk 4000 gives lambda 69, and under 500 kN/m the
+    // load-dependent slenderness passes 10 (but not 45): the capacity
+    // check ends with 20028.
+    ShownBoxes boxes;
+    WallCalcModel wall(SK_DOUBLE_WALL, 200.0f);
+    ASSERT_TRUE(SectModel::Type(wall.model.run->GetMember(), SB_LENGTH, 4000.0f));
+    ASSERT_NE(wall.model.AddGroup(CM_LIST_GIVEN_BOTTOM, 10.0f, 200.0f, 30.0f), nullptr);
+    ASSERT_NE(wall.model.AddGroup(CM_LIST_GIVEN_TOP, 10.0f, 200.0f, 30.0f), nullptr);
+    wall.AddLoad(-500.0f, 5.0f);
+    ASSERT_TRUE(SectModel::TypeInt(wall.model.Options(), BB_MODE, 1));
+    wall.Choose({BB_CAPACITY});
+    EXPECT_EQ(wall.model.Calculate(), 0);
+    EXPECT_EQ(boxes.Count("Lastavhengig slankhet > 10. Må regnes som søyle."), 1);
+    // Short, it passes.
+    ASSERT_TRUE(SectModel::Type(wall.model.run->GetMember(), SB_LENGTH, 1000.0f));
+    EXPECT_EQ(wall.model.Calculate(), QS_CALC_CAPACITY);
+    EXPECT_EQ(boxes.Count("Lastavhengig slankhet > 10. Må regnes som søyle."), 1);
 }
