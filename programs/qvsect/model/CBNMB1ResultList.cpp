@@ -27,8 +27,9 @@ constexpr int kFigureSize = 1000;
 constexpr int kFigureMargin = 40;
 constexpr double kMarginShare = 0.1;
 constexpr int kFigureFlags = 52;
-// The scale marks of the axes: ticks at both ends.
-constexpr int kScaleFlags = 1 | 2;
+// The scale marks of the axes: labelled ticks at both ends, and ticks at
+// the decades of the range between them.
+constexpr int kScaleFlags = SCALE_TICK_FROM | SCALE_TICK_TO | SCALE_LABEL_FROM | SCALE_LABEL_TO | SCALE_MAJOR;
 
 } // namespace
 
@@ -73,7 +74,8 @@ bool CBNMB1ResultList::FindRanges(Ranges& ranges) const
         const CQvRecord* point = GetNextRecord(pos);
         if (!point)
             continue;
-        const double force = -static_cast<double>(point->GetFloat(NM_AXIAL));
+        // Compression upwards; a force of 0 stays 0, not -0, on the scale.
+        const double force = 0.0 - static_cast<double>(point->GetFloat(NM_AXIAL));
         const double low = std::min(point->GetFloat(NM_MOMENT), point->GetFloat(NM_SECTION_MOMENT));
         const double high = std::max(point->GetFloat(NM_MOMENT), point->GetFloat(NM_SECTION_MOMENT));
         if (!any) {
@@ -145,13 +147,19 @@ bool CBNMB1ResultList::DrawFigure(CQvDrawing& drawing)
     drawing.PopPen();
     drawing.PushPenStyle(PS_SOLID, 0, QvDrawingColor(CM_COLOR_AXIS), TRUE);
     drawing.PushTextColor(QvDrawingColor(CM_COLOR_AXIS_TEXT), TRUE);
+    // The axes through the origin, over the ranges, with their scales.
     const auto x0 = static_cast<float>(m_scale * ranges.momentLow);
     const auto x1 = static_cast<float>(m_scale * ranges.momentHigh);
+    const auto y0 = static_cast<float>(ranges.forceLow);
+    const auto y1 = static_cast<float>(ranges.forceHigh);
+    drawing.MoveTo(x0, 0.0f);
+    drawing.LineTo(x1, 0.0f);
     drawing.DrawScale(x0, 0.0f, x1, 0.0f, static_cast<float>(ranges.momentLow), static_cast<float>(ranges.momentHigh),
                       "%.0f", kScaleFlags);
     drawing.TextOut(static_cast<float>(right), 0.0f, LoadStringText(IDS_QS_AXIS_M));
-    drawing.DrawScale(0.0f, static_cast<float>(ranges.forceLow), 0.0f, static_cast<float>(ranges.forceHigh),
-                      static_cast<float>(ranges.forceLow), static_cast<float>(ranges.forceHigh), "%.0f", kScaleFlags);
+    drawing.MoveTo(0.0f, y0);
+    drawing.LineTo(0.0f, y1);
+    drawing.DrawScale(0.0f, y0, 0.0f, y1, y0, y1, "%.0f", kScaleFlags);
     drawing.TextOut(0.0f, static_cast<float>(top), LoadStringText(IDS_QS_AXIS_N));
     drawing.PopTextColor();
     drawing.PopPen();

@@ -33,7 +33,7 @@ namespace {
 // The figures of the report: the geometry alone, the section with its bars.
 constexpr int kGeometryView = 0;
 constexpr int kReinforcementView = 1;
-constexpr int kHeadingLevel = 1;
+constexpr int kHeadingLevel = 0; // the report's one numbered heading
 
 // The lists of groups the report prints for the kind, in order.
 std::vector<int> GroupListsOf(int kind)

@@ -116,7 +116,7 @@ UINT CTKapBDB1SnittList::GetRowHead() const
 
 void CTKapBDB1SnittList::PrintTorsion(CVrkPrintFile& file)
 {
-    CTTorB1SnittInfo layout;
+    CTTorBDB1SnittInfo layout;
     layout.Bind(CZavudaa1QvRec::Of(this), false);
     PrintResultTable(file, layout, IDS_QS_TORSION, IDS_QS_CASE_ROW);
 }

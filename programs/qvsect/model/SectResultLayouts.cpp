@@ -10,13 +10,16 @@
 #include "programs/qvsect/model/CZavudaa1QvRec.h"
 #include "programs/qvsect/model/SectStrings.h"
 
+#include <set>
+#include <string>
+
 IMPLEMENT_DYNAMIC(CSectResultInfo, CQvSpreadInfo)
 IMPLEMENT_DYNAMIC(CTKapBB1SnittInfo, CSectResultInfo)
 IMPLEMENT_DYNAMIC(CTKapSB1SnittInfo, CSectResultInfo)
 IMPLEMENT_DYNAMIC(CTKapVB1SnittInfo, CTKapSB1SnittInfo)
 IMPLEMENT_DYNAMIC(CTRisBDB1SnittInfo, CSectResultInfo)
 IMPLEMENT_DYNAMIC(CTRisSB1SnittInfo, CSectResultInfo)
-IMPLEMENT_DYNAMIC(CTTorB1SnittInfo, CSectResultInfo)
+IMPLEMENT_DYNAMIC(CTTorBDB1SnittInfo, CSectResultInfo)
 IMPLEMENT_DYNAMIC(CBNMB1ResultInfo, CSectResultInfo)
 IMPLEMENT_DYNAMIC(CBStiB1ResultInfo, CSectResultInfo)
 IMPLEMENT_DYNAMIC(CMinMangelB1Info, CSectResultInfo)
@@ -58,17 +61,18 @@ enum HeadId : UINT {
     H_EPS_CS = 6220,
     H_NG = 6224,
     H_NP = 6228,
-    H_TORSION = 6232,
-    H_T_UTIL = 6236,
-    H_ATS = 6240,
-    H_NTS = 6244,
-    H_ATU = 6248,
-    H_NTU = 6252,
-    H_ATO = 6256,
-    H_NTO = 6260,
-    H_ATB = 6264,
-    H_CCB = 6268,
-    H_CCMAX = 6272,
+    // The torsion columns keep the ids of their grid.
+    H_TORSION = 1412,
+    H_T_UTIL = 1416,
+    H_ATS = 1420,
+    H_NTS = 1424,
+    H_ATU = 1428,
+    H_NTU = 1432,
+    H_ATO = 1436,
+    H_NTO = 1440,
+    H_ATB = 1444,
+    H_CCB = 1356,
+    H_CCMAX = 1448,
     H_NM_N = 6276,
     H_NM_M = 6280,
     H_NM_ME = 6284,
@@ -148,25 +152,25 @@ const StringTableEntry kResultHeads[] = {
     {H_NP + 2, "Np (kN)"},
     {H_TORSION, "Torsjonsmoment"},
     {H_TORSION + 2, "Mt (kNm)"},
-    {H_T_UTIL, "Utnyttelse av trykkbruddkapasiteten for skjær og torsjon"},
+    {H_T_UTIL, "Kapasitetsutnyttelse for trykkbrudd"},
     {H_T_UTIL + 2, "Vf/Vdt"},
     {H_ATS, "Langsgående armeringsareal per side"},
     {H_ATS + 2, "ATS (mm2)"},
-    {H_NTS, "Antall jern per side"},
+    {H_NTS, "Langsgående armeringsstenger per side"},
     {H_NTS + 2, "nTS"},
     {H_ATU, "Langsgående armeringsareal i underkant"},
     {H_ATU + 2, "ATU (mm2)"},
-    {H_NTU, "Antall jern i underkant"},
+    {H_NTU, "Langsgående armeringsstenger i underkant"},
     {H_NTU + 2, "nTU"},
     {H_ATO, "Langsgående armeringsareal i overkant"},
     {H_ATO + 2, "ATO (mm2)"},
-    {H_NTO, "Antall jern i overkant"},
+    {H_NTO, "Langsgående armeringsstenger i overkant"},
     {H_NTO + 2, "nTO"},
-    {H_ATB, "Nødvendig bøyleareal for torsjon"},
+    {H_ATB, "Nødvendig bøyleareal"},
     {H_ATB + 2, "ATb (mm2/m)"},
     {H_CCB, "Statisk nødvendig senteravstand for bøyler"},
     {H_CCB + 2, "ccb (mm)"},
-    {H_CCMAX, "Største tillatte senteravstand for bøyler"},
+    {H_CCMAX, "Største tillatte senteravstand"},
     {H_CCMAX + 2, "ccmaks (mm)"},
     {H_NM_N, "Normalkraft"},
     {H_NM_N + 2, "Nf (kN)"},
@@ -186,10 +190,50 @@ const StringTableEntry kResultHeads[] = {
     {H_EI + 2, "EI (kNm2)"},
 };
 
+// A head with a unit in parentheses prints on two rows, its symbol above
+// its unit, so that the wide tables keep within the page: the symbol at the
+// head's id - 1, the unit at its id + 1 (kResultHeads holds pairs of a
+// description and its head).
+struct SplitHeads {
+    SplitHeads()
+    {
+        constexpr std::size_t count = sizeof kResultHeads / sizeof kResultHeads[0];
+        std::vector<UINT> ids;
+        for (std::size_t i = 1; i < count; i += 2) {
+            const std::string head = kResultHeads[i].text;
+            const std::size_t unit = head.find(" (");
+            if (unit == std::string::npos || unit == 0)
+                continue;
+            heads.insert(kResultHeads[i].id);
+            ids.push_back(kResultHeads[i].id - 1);
+            texts.push_back(head.substr(0, unit));
+            ids.push_back(kResultHeads[i].id + 1);
+            texts.push_back(head.substr(unit + 1));
+        }
+        // The entries point into the texts, which grow no more.
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            entries.push_back({ids[i], texts[i].c_str()});
+    }
+    std::set<UINT> heads;
+    std::vector<std::string> texts;
+    std::vector<StringTableEntry> entries;
+};
+
+const SplitHeads& TwoRowHeads()
+{
+    static const SplitHeads split;
+    return split;
+}
+
 void RegisterResultHeads()
 {
     RegisterSectStrings();
-    static const bool registered = (CStringTableRegistry::Register(kResultHeads), true);
+    static const bool registered = [] {
+        CStringTableRegistry::Register(kResultHeads);
+        const SplitHeads& split = TwoRowHeads();
+        CStringTableRegistry::Register(split.entries.data(), split.entries.size());
+        return true;
+    }();
     (void)registered;
 }
 
@@ -255,9 +299,13 @@ void PrintResultTable(CVrkPrintFile& file, CSectResultInfo& layout, UINT title, 
     if (!source || source->GetCount() == 0)
         return;
     const int table = file.AddTable(&layout, title, 1, rowHead, 0, 0, rowHead ? TABLE_ROW_NUMBERS : 0);
-    for (const SectResultColumn& column : layout.GetBoundColumns())
-        file.AddTableColumn(table, column.column, column.description, CSectResultInfo::HeadOf(column.description),
-                            0, 0, 0, 0, 0);
+    for (const SectResultColumn& column : layout.GetBoundColumns()) {
+        const UINT head = CSectResultInfo::HeadOf(column.description);
+        if (TwoRowHeads().heads.count(head))
+            file.AddTableColumn(table, column.column, column.description, head - 1, head + 1, 0, 0, 0, 0);
+        else
+            file.AddTableColumn(table, column.column, column.description, head, 0, 0, 0, 0, 0);
+    }
     file.WriteTables();
 }
 
@@ -325,23 +373,23 @@ std::vector<SectResultColumn> CTRisSB1SnittInfo::GetColumns() const
 
 // Torsion.
 
-CQvRecordList* CTTorB1SnittInfo::FindList(CQvDataSource* root) const
+CQvRecordList* CTTorBDB1SnittInfo::FindList(CQvDataSource* root) const
 {
     const CZavudaa1QvRec* run = dynamic_cast<CZavudaa1QvRec*>(root);
     return run && run->GetTorsionMemberList() ? run->GetCapacityList() : nullptr;
 }
 
-std::vector<SectResultColumn> CTTorB1SnittInfo::GetColumns() const
+std::vector<SectResultColumn> CTTorBDB1SnittInfo::GetColumns() const
 {
-    return {{0, KS_MOMENT, false, H_MF}, {1, KS_TORSION, false, H_TORSION},
-            {2, TR_STRUT_UTIL, true, H_T_UTIL}, {3, TR_SIDE_AREA, true, H_ATS},
-            {4, TR_SIDE_BARS, true, H_NTS},     {5, TR_BOTTOM_AREA, true, H_ATU},
-            {6, TR_BOTTOM_BARS, true, H_NTU},   {7, TR_TOP_AREA, true, H_ATO},
-            {8, TR_TOP_BARS, true, H_NTO},      {9, TR_STIRRUP_AREA, true, H_ATB},
-            {10, TR_STIRRUP_SPACING, true, H_CCB}, {11, TR_LARGEST_SPACING, true, H_CCMAX}};
+    return {{0, KS_TORSION, false, H_TORSION},    {1, TR_STRUT_UTIL, true, H_T_UTIL},
+            {2, TR_SIDE_AREA, true, H_ATS},         {3, TR_SIDE_BARS, true, H_NTS},
+            {4, TR_BOTTOM_AREA, true, H_ATU},       {5, TR_BOTTOM_BARS, true, H_NTU},
+            {6, TR_TOP_AREA, true, H_ATO},          {7, TR_TOP_BARS, true, H_NTO},
+            {8, TR_STIRRUP_AREA, true, H_ATB},      {9, TR_STIRRUP_SPACING, true, H_CCB},
+            {10, TR_LARGEST_SPACING, true, H_CCMAX}};
 }
 
-int CTTorB1SnittInfo::GetLinkField() const
+int CTTorBDB1SnittInfo::GetLinkField() const
 {
     return KS_TORSION_RESULT;
 }

@@ -88,9 +88,11 @@ protected:
     std::vector<SectResultColumn> GetColumns() const override;
 };
 
-// The torsion of the capacity sections of beams (results in 277).
-class CTTorB1SnittInfo : public CSectResultInfo {
-    DECLARE_DYNAMIC(CTTorB1SnittInfo)
+// The torsion of the capacity sections of beams: column 0 the torsion
+// moment of the section, columns 1 to 10 the fields 1 to 10 of its torsion
+// result (list 277).
+class CTTorBDB1SnittInfo : public CSectResultInfo {
+    DECLARE_DYNAMIC(CTTorBDB1SnittInfo)
 protected:
     CQvRecordList* FindList(CQvDataSource* root) const override;
     std::vector<SectResultColumn> GetColumns() const override;

@@ -1,6 +1,7 @@
-// The report of a beam section on paper: the beam of the hand derivation
-// checked and printed, every page into a PDF file (for the eye: tables,
-// titles and the section drawn).
+// The reports of sections on paper, every page into a PDF file (for the
+// eye: tables within the page, titles, the section and the N-M diagram
+// drawn): the beam of the hand derivation checked, and a column with its
+// diagram and stiffnesses.
 #include "SectUiProgram.h"
 
 #include "concrete/members/CBMatQvRec.h"
@@ -11,6 +12,9 @@
 #include "concrete/members/CTRisBDSnittRec.h"
 #include "concrete/members/CTTorBDSnittRec.h"
 #include "concrete/members/ConcreteListTypes.h"
+#include "concrete/plates/CBRSoyTGQvRec.h"
+#include "concrete/plates/CTKapSSnittRec.h"
+#include "concrete/plates/CTRisSSnittRec.h"
 #include "framework/graphics/CQvPrinter.h"
 #include "framework/model/CVrkPrintFile.h"
 #include "platform/gdi/CPrinterDC.h"
@@ -26,6 +30,7 @@
 
 #include <memory>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -100,5 +105,38 @@ TEST(SectReportOnPaper, TheBeamOfTheHandDerivation)
     ASSERT_NE(file, nullptr);
     const CString pdf = TestOutputFolder() + "/qvsect-rapport-bjelke.pdf";
     EXPECT_GE(PrintToPdf(*file, pdf), 1);
+    document->OnCloseDocument();
+}
+
+TEST(SectReportOnPaper, AColumnWithItsDiagram)
+{
+    SectUiProgram program;
+    CQvSectDoc* document = program.NewDocument(SK_RECT_COLUMN);
+    CZavudaa1QvRec* run = document->GetRunRecord();
+    run->GetGeometry()->SetFloat(400.0f, kTyped, nullptr, RS_WIDTH);
+    run->GetGeometry()->SetFloat(400.0f, kTyped, nullptr, RS_HEIGHT);
+    for (const int typeId : {CM_LIST_GIVEN_BOTTOM, CM_LIST_GIVEN_TOP}) {
+        CQvRecord* group = Append(run->GetSectionList(typeId));
+        group->SetFloat(20.0f, kTyped, nullptr, BA_DIAMETER);
+        group->SetInt(3, kTyped, nullptr, BA_BARS);
+        group->SetFloat(50.0f, kTyped, nullptr, BA_COVER);
+    }
+    for (const auto& [n, m] : {std::pair{-800.0f, 60.0f}, std::pair{-1500.0f, 120.0f}}) {
+        CQvRecord* load = Append(run->GetCapacityList());
+        load->SetFloat(n, kTyped, nullptr, SC_PERMANENT_N);
+        load->SetFloat(m, kTyped, nullptr, SC_PERMANENT_M);
+        load->SetFloat(40.0f, kTyped, nullptr, SC_SHEAR);
+    }
+    CQvRecord* crack = Append(run->GetCrackList());
+    crack->SetFloat(-600.0f, kTyped, nullptr, SC_PERMANENT_N);
+    crack->SetFloat(50.0f, kTyped, nullptr, SC_PERMANENT_M);
+    run->GetOptions()->SetInt(1, kTyped, nullptr, BB_MODE);
+    const int state = document->Calculate();
+    EXPECT_EQ(state & 0xE8, 0xE8) << state;
+
+    auto* contents = dynamic_cast<CBetUtsRec*>(run->GetPrintContents());
+    std::unique_ptr<CVrkPrintFile> file = contents->WritePrintFile();
+    ASSERT_NE(file, nullptr);
+    EXPECT_GE(PrintToPdf(*file, TestOutputFolder() + "/qvsect-rapport-soyle.pdf"), 1);
     document->OnCloseDocument();
 }

@@ -17,6 +17,7 @@
 #include "programs/qvsect/model/CBNMB1ResultList.h"
 #include "programs/qvsect/model/CMinMangelB1Liste.h"
 #include "programs/qvsect/model/SectCheckLists.h"
+#include "programs/qvsect/model/SectResultLayouts.h"
 #include "programs/qvsect/model/SectSupport.h"
 #include "programs/qvsect/model/SectTypes.h"
 
@@ -38,14 +39,26 @@ std::vector<std::string> PrintedTable(SectModel& model, CSectCheckList& list)
     return PrintedTexts(print.file);
 }
 
+// Whether the table holds the head: the result tables print a head with a
+// unit in parentheses on two rows, the symbol above the unit ("Mf" over
+// "(kNm)"), so that their many columns keep within the page; other tables
+// print their heads whole.
+bool HasHead(const std::vector<std::string>& texts, const std::string& head)
+{
+    const std::size_t unit = head.find(" (");
+    if (unit == std::string::npos || unit == 0)
+        return HasText(texts, head);
+    return HasText(texts, head) || (HasText(texts, head.substr(0, unit)) && HasText(texts, head.substr(unit + 1)));
+}
+
 // The heads that a table holds and does not hold.
 void ExpectHeads(const std::vector<std::string>& texts, std::initializer_list<const char*> present,
                  std::initializer_list<const char*> absent)
 {
     for (const char* text : present)
-        EXPECT_TRUE(HasText(texts, text)) << text;
+        EXPECT_TRUE(HasHead(texts, text)) << text;
     for (const char* text : absent)
-        EXPECT_FALSE(HasText(texts, text)) << text;
+        EXPECT_FALSE(HasHead(texts, text)) << text;
 }
 
 } // namespace
@@ -84,7 +97,11 @@ TEST(ResultLists, CapacityTablesByKind)
         auto* list = dynamic_cast<CSectCheckList*>(model.run->GetCapacityList());
         ASSERT_NE(list, nullptr);
         EXPECT_STREQ(list->GetRuntimeClass()->m_lpszClassName, c.listClass);
-        ExpectHeads(PrintedTable(model, *list), c.heads, c.absent);
+        const std::vector<std::string> texts = PrintedTable(model, *list);
+        ExpectHeads(texts, c.heads, c.absent);
+        // The symbols above their units.
+        EXPECT_FALSE(HasText(texts, "Mfg (kNm)"));
+        EXPECT_FALSE(HasText(texts, "Mf (kNm)"));
         EXPECT_STREQ(list->GetViewName(), c.view);
         EXPECT_STREQ(list->GetGraphicViewName(), "CBArmTGB1GrafView");
         TreeEntriesOf entries(list);
@@ -136,7 +153,21 @@ TEST(ResultLists, CrackTorsionAndColumnTables)
         ExpectHeads(PrintedTexts(print.file),
                     {"Torsjonskontroll", "Mt (kNm)", "Vf/Vdt", "ATS (mm2)", "nTS", "ATU (mm2)", "nTU", "ATO (mm2)",
                      "nTO", "ATb (mm2/m)", "ccb (mm)", "ccmaks (mm)"},
-                    {});
+                    {"Mf (kNm)"});
+        // The torsion moment and the ten results, described as in the grid.
+        CTTorBDB1SnittInfo torsion;
+        torsion.Bind(beam.run, false);
+        EXPECT_EQ(torsion.GetColumnCount(), 11);
+        const struct {
+            int column;
+            const char* description;
+        } descriptions[] = {{0, "Torsjonsmoment"},
+                            {1, "Kapasitetsutnyttelse for trykkbrudd"},
+                            {3, "Langsgående armeringsstenger per side"},
+                            {9, "Statisk nødvendig senteravstand for bøyler"},
+                            {10, "Største tillatte senteravstand"}};
+        for (const auto& d : descriptions)
+            EXPECT_EQ(LoadStringText(torsion.GetDescription(d.column)), d.description) << d.column;
     }
     SectModel column(SK_ROUND_COLUMN);
     auto* cracks = dynamic_cast<CSectCheckList*>(column.run->GetCrackList());
@@ -250,7 +281,20 @@ TEST(ResultLists, TheNMFigure)
     EXPECT_EQ(drawing.CallsOf("BeginFigure").size(), 1u);
     EXPECT_EQ(drawing.CallsOf("EndFigure").size(), 1u);
     EXPECT_EQ(drawing.CallsOf("Polyline").size(), 4u); // two strokes of each curve
-    EXPECT_EQ(drawing.CallsOf("DrawScale").size(), 2u);
+    // The axes through the origin over the ranges, each with its scale
+    // labelled at its ends: M from 0 to 300 (drawn 2000 long), N from 0 to
+    // 2000.
+    const auto lines = drawing.CallsOf("LineTo");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NEAR(lines[0].values[0], 2000.0, 1e-2);
+    EXPECT_NEAR(lines[1].values[1], 2000.0, 1e-2);
+    const auto scales = drawing.CallsOf("DrawScale");
+    ASSERT_EQ(scales.size(), 2u);
+    EXPECT_NEAR(scales[0].values[5], 300.0, 1e-3);
+    EXPECT_NEAR(scales[1].values[5], 2000.0, 1e-3);
+    for (const CRecordedCall& scale : scales)
+        EXPECT_EQ(static_cast<int>(scale.values.back()) & (SCALE_LABEL_FROM | SCALE_LABEL_TO),
+                  SCALE_LABEL_FROM | SCALE_LABEL_TO);
     bool labelM = false;
     bool labelN = false;
     for (const CRecordedCall& call : drawing.CallsOf("TextOut")) {
