@@ -20,6 +20,13 @@ void CQvGeoFlate::DefineFields(CQvDataExchange& dx)
     AdjustFieldsForType(dx, *this, CP_TYPE_SHAPE);
 }
 
+void CQvGeoFlate::CopyFrom(CQvRecord* other)
+{
+    CQvElemData::CopyFrom(other);
+    if (dynamic_cast<CQvGeoFlate*>(other))
+        CopyFieldsFrom(other, -1, false);
+}
+
 void CQvGeoFlate::ResetState(bool loading)
 {
     if (!loading)

@@ -49,6 +49,9 @@ public:
     virtual double GapRadius() const { return 0.0; }
 
     void DefineFields(CQvDataExchange& dx) override;
+    // A shape of another kind that takes this one's place keeps its centre
+    // and sizes.
+    void CopyFrom(CQvRecord* other) override;
     // A new shape takes the kind of its class.
     void ResetState(bool loading) override;
 

@@ -324,6 +324,12 @@ void CQvRecord::DefineBoolField(CQvDataExchange& dx, int& member, int fieldId, c
         info->SetBoolDefault(options.initial);
 }
 
+void CQvRecord::RedefineBoolField(CQvDataExchange& dx, int fieldId, const QvFieldOptions<bool>& options)
+{
+    if (CQvColInfo* info = Declare<CQvBoolColInfo>(dx, fieldId, -1, options.flags, options.mask))
+        info->SetBoolDefault(options.initial);
+}
+
 void CQvRecord::DefineStringField(CQvDataExchange& dx, CString& member, int fieldId,
                                   const QvFieldOptions<CString>& options)
 {

@@ -229,6 +229,7 @@ protected:
     void RedefineIntField(CQvDataExchange& dx, int fieldId, const QvFieldOptions<int>& options = {});
     void RedefineFloatField(CQvDataExchange& dx, int fieldId, const QvFieldOptions<float>& options = {});
     void DefineBoolField(CQvDataExchange& dx, int& member, int fieldId, const QvFieldOptions<bool>& options = {});
+    void RedefineBoolField(CQvDataExchange& dx, int fieldId, const QvFieldOptions<bool>& options = {});
     void DefineStringField(CQvDataExchange& dx, CString& member, int fieldId, const QvFieldOptions<CString>& options = {});
     void RedefineStringField(CQvDataExchange& dx, int fieldId, const QvFieldOptions<CString>& options = {});
     void DefineTimeField(CQvDataExchange& dx, CTime& member, int fieldId, const QvFieldOptions<CTime>& options = {});

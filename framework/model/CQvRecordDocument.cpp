@@ -74,12 +74,10 @@ UINT CQvRecordDocument::GetShownWarnings(int index) const
     return index >= 0 && index < m_shownWarnings.GetSize() ? m_shownWarnings[index] : 0;
 }
 
-bool CQvRecordDocument::ForgetShownWarnings()
+void CQvRecordDocument::ForgetShownWarnings()
 {
-    if (!m_bWarnings)
-        return false;
-    m_shownWarnings.RemoveAll();
-    return true;
+    if (m_bWarnings)
+        m_shownWarnings.RemoveAll();
 }
 
 int CQvRecordDocument::GetCalcStepText(int, int)

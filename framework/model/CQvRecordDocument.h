@@ -51,9 +51,9 @@ public:
     void MarkWarningsShown(UINT bits, int index);
     // The bits of the warnings of the index shown so far.
     UINT GetShownWarnings(int index) const;
-    // While warnings are on, every warning may be shown once more; answers
-    // whether the record of shown warnings was emptied.
-    bool ForgetShownWarnings();
+    // Forgets every warning shown (only while warnings are on), so that a
+    // new calculation shows them again.
+    void ForgetShownWarnings();
     // The string id of the warning of a bit and index; 0: none.
     virtual int GetCalcStepText(int bit, int index);
 

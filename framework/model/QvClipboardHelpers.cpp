@@ -1,5 +1,11 @@
 #include "framework/model/QvClipboardHelpers.h"
 
+#include "framework/model/CQvDataSource.h"
+#include "framework/model/CQvRecordDocument.h"
+#include "framework/model/CQvSpreadInfo.h"
+#include "framework/model/CQvUndoList.h"
+#include "framework/model/CoreStrings.h"
+
 #include "platform/base/CArchive.h"
 #include "platform/base/CException.h"
 #include "platform/base/CMemFile.h"
@@ -52,4 +58,28 @@ QvPasteResult QvReadClipboardData(const COleDataObject& data, UINT format,
     }
     AfxMessageBox(kPasteFailed, MB_OK);
     return QvPasteResult::kFailed;
+}
+
+COleDataSource* QvCopyLayoutRows(UINT format, const std::vector<CQvSpreadInfo*>& layouts)
+{
+    return QvCreateClipboardData(format, [&](CArchive& ar) {
+        for (CQvSpreadInfo* layout : layouts)
+            layout->CopyRows(ar);
+    });
+}
+
+QvPasteResult QvPasteLayoutRows(CQvDataSource& source, const COleDataObject& data, UINT format,
+                                const std::vector<CQvSpreadInfo*>& layouts)
+{
+    if (!data.IsDataAvailable(static_cast<CLIPFORMAT>(format)))
+        return QvPasteResult::kNoData;
+    CQvRecordDocument* document = source.GetDocument();
+    CQvUndoActionScope action(document ? document->GetUndoList() : nullptr, IDS_QV_ACTION_PASTE);
+    const QvPasteResult result = QvReadClipboardData(data, format, [&](CArchive& ar) {
+        for (CQvSpreadInfo* layout : layouts)
+            layout->PasteRows(ar);
+    });
+    if (result == QvPasteResult::kPasted)
+        action.Commit();
+    return result; // a failed paste is taken back as the action ends
 }

@@ -93,8 +93,10 @@ void CKombGenererDial::SetUpGrid()
     grid.SetColNoCharCheck(kDominantColumn, TRUE);
     grid.SetColWidthChars(0, 4.27);
     grid.SetColWidthChars(kNameColumn, 12.54);
-    grid.SetColWidthChars(kCategoryColumn, 16.54);
-    grid.SetColWidthChars(kDominantColumn, 8.54);
+    // Wide enough for the longest category, "Ikke med i generering", and
+    // the header "Dominerende" beside their drop-down buttons.
+    grid.SetColWidthChars(kCategoryColumn, 21.5);
+    grid.SetColWidthChars(kDominantColumn, 12.5);
     grid.SetRowHeight(0, 12.5);
     grid.ReloadSheet();
 }

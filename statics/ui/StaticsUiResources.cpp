@@ -126,7 +126,7 @@ const DialogItemTemplate kSectionKindItems[] = {
 const DialogItemTemplate kGenerationItems[] = {
     {"Static", "Lasttilfellenes kategori og dominerende last:", IDC_STATIC, WS_VISIBLE | SS_LEFT, 7, 6, 200, 9},
     {SPREADSHEET_CLASS, "MaxCols=3 MaxRows=1", IDC_BJ_LOAD_CASE_GRID, WS_VISIBLE | WS_BORDER | WS_TABSTOP, 7, 17,
-     214, 106},
+     254, 106},
     {"Static", "&Pålitelighetsklasse:", IDC_STATIC, WS_VISIBLE | SS_LEFT | WS_GROUP, 7, 132, 70, 9},
     {"Edit", nullptr, IDC_BJ_RELIABILITY_CLASS, WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT, 80,
      130, 28, 12},
@@ -134,8 +134,8 @@ const DialogItemTemplate kGenerationItems[] = {
      108, 130, 9, 12},
     {"Button", "Lag &bruddgrensekombinasjoner", IDC_BJ_MAKE_ULS, kCheck | WS_GROUP, 7, 149, 150, 10},
     {"Button", "Lag b&ruksgrensekombinasjoner", IDC_BJ_MAKE_SLS, kCheck, 7, 162, 150, 10},
-    {"Button", "OK", IDOK, kOk, 171, 140, 50, 14},
-    {"Button", "Avbryt", IDCANCEL, kCancel, 171, 158, 50, 14},
+    {"Button", "OK", IDOK, kOk, 211, 140, 50, 14},
+    {"Button", "Avbryt", IDCANCEL, kCancel, 211, 158, 50, 14},
 };
 
 const DialogTemplate kCalculationDialog{kDialog, 0, 0, 184, 56, "Beregninger", "MS Sans Serif", 8,
@@ -144,7 +144,7 @@ const DialogTemplate kDivisionDialog{kDialog, 0, 0, 200, 86, "Snittinndeling", "
                                      std::size(kDivisionItems)};
 const DialogTemplate kSectionKindDialog{kDialog, 0, 0, 192, 92, "Velg tverrsnittstype", "MS Sans Serif", 8,
                                         kSectionKindItems, std::size(kSectionKindItems)};
-const DialogTemplate kGenerationDialog{kDialog, 0, 0, 228, 180, "Generering kombinasjoner", "MS Sans Serif", 8,
+const DialogTemplate kGenerationDialog{kDialog, 0, 0, 268, 180, "Generering kombinasjoner", "MS Sans Serif", 8,
                                        kGenerationItems, std::size(kGenerationItems)};
 
 const MenuTemplateItem kTreeMenu[] = {

@@ -192,3 +192,19 @@ TEST(PlateShapes, AnAreaChangesItsShapeByKind)
     EXPECT_DOUBLE_EQ(m.area->GetSideLength(GF_SIDE_BOTTOM, GF_SIZE_CENTRE), 100.0);
     EXPECT_EQ(m.area->GetShape()->GetInt(GF_KIND), GF_RECTANGLE);
 }
+
+TEST(PlateShapes, AShapeOfAnotherKindKeepsTheCentreAndTheSizes)
+{
+    // The kind typed into a table: the new shape takes the old one's
+    // values, the opening stays where it was.
+    PlateModel m;
+    CBPlateUtsparing* opening = m.AddOpening(GF_RECTANGLE, 300.0, 200.0, 800.0, -150.0);
+    opening->GetShape()->PutFloat(250.0f, GF_DIAMETER);
+    CQvRecord* circle = opening->GetShape()->ChangeKind(GF_CIRCLE, GF_KIND);
+    ASSERT_NE(dynamic_cast<CQvGeoflateSirk*>(circle), nullptr);
+    ASSERT_EQ(opening->GetShape(), circle);
+    for (const auto& [field, value] : {std::pair{GF_X, 800.0f}, {GF_Z, -150.0f}, {GF_WIDTH, 300.0f},
+                                       {GF_LENGTH, 200.0f}, {GF_DIAMETER, 250.0f}})
+        EXPECT_EQ(circle->GetFloat(field), value) << field;
+    EXPECT_EQ(circle->GetInt(GF_KIND), GF_CIRCLE);
+}

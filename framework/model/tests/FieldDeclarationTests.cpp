@@ -103,6 +103,35 @@ class CPlainGeometry : public CBaseGeometry {
 };
 IMPLEMENT_DYNAMIC(CPlainGeometry, CBaseGeometry)
 
+// A bool field, and a class that declares it again with a default.
+class CFlagRecord : public CQvRecord {
+    DECLARE_DYNAMIC(CFlagRecord)
+    DECLARE_FIELD_MAP()
+public:
+    void DefineFields(CQvDataExchange& dx) override
+    {
+        CQvRecord::DefineFields(dx);
+        DefineBoolField(dx, m_flag, 0);
+    }
+
+    int m_flag = 0;
+};
+IMPLEMENT_DYNAMIC(CFlagRecord, CQvRecord)
+IMPLEMENT_FIELD_MAP(CFlagRecord)
+
+class CFlagOnRecord : public CFlagRecord {
+    DECLARE_DYNAMIC(CFlagOnRecord)
+    DECLARE_FIELD_MAP()
+public:
+    void DefineFields(CQvDataExchange& dx) override
+    {
+        CFlagRecord::DefineFields(dx);
+        RedefineBoolField(dx, 0, {.flags = QV_FIELD_HAS_DEFAULT, .mask = 0x2, .initial = 1});
+    }
+};
+IMPLEMENT_DYNAMIC(CFlagOnRecord, CFlagRecord)
+IMPLEMENT_FIELD_MAP(CFlagOnRecord)
+
 } // namespace
 
 TEST(FieldDeclarations, InitialValueFollowsTheLimitsWithoutADefault)
@@ -224,4 +253,18 @@ TEST(FieldDeclarations, RedeclaredFieldKeepsPlaceAndTypeAndTakesNewLimits)
 
     CPlainGeometry plain;
     EXPECT_EQ(plain.GetRecordInfo(), base.GetRecordInfo());
+}
+
+TEST(FieldDeclarations, ABoolFieldDeclaredAgainTakesItsDefaultAndMask)
+{
+    CFlagRecord plain;
+    CFlagOnRecord on;
+    plain.GetRecordInfo()->ApplyDefaults(&plain);
+    on.GetRecordInfo()->ApplyDefaults(&on);
+    EXPECT_EQ(plain.m_flag, 0);
+    EXPECT_EQ(on.m_flag, 1);
+    const CQvColInfo* redeclared = on.GetRecordInfo()->GetColInfo(0);
+    EXPECT_EQ(redeclared->GetType(), QV_TYPE_BOOL);
+    EXPECT_EQ(redeclared->GetOffset(), plain.GetRecordInfo()->GetColInfo(0)->GetOffset());
+    EXPECT_EQ(redeclared->GetCalcMask(), 0x2);
 }
