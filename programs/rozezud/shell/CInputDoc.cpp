@@ -2,6 +2,7 @@
 
 #include "programs/rozezud/calculation/NumberText.h"
 #include "programs/rozezud/calculation/RozezudStrings.h"
+#include "programs/rozezud/shell/CInputView.h"
 #include "programs/rozezud/shell/CProjDlg.h"
 #include "programs/rozezud/shell/CRozezudApp.h"
 #include "programs/rozezud/shell/RozezudIds.h"
@@ -86,6 +87,12 @@ void CInputDoc::Serialize(CArchive& ar)
 
 void CInputDoc::OnCalculate()
 {
+    // The fields show what the design uses: a field still being typed in
+    // is settled first.
+    for (POSITION pos = GetFirstViewPosition(); pos;) {
+        if (auto* input = DynamicDowncast<CInputView>(GetNextView(pos)))
+            input->SettleFields();
+    }
     m_diskDoc.Calculate();
     ModifyAndUpdate(nullptr, HINT_CALCULATED);
 }

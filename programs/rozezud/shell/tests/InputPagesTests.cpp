@@ -799,8 +799,8 @@ TEST_F(RozezudInputPages, ListsTakeATypedItemAndRefuseAnyOtherText)
     EXPECT_EQ(m_data->GetOptions().PrimaryDiameter, 16);
 }
 
-// A field left unfinished is settled when another tab is chosen; when its
-// window closes with the document nothing is said.
+// A field left unfinished is settled when another tab is chosen and before
+// the design; when its window closes with the document nothing is said.
 TEST_F(RozezudInputPages, AnUnfinishedFieldIsSettledOnAnotherTabAndQuietWhenItsWindowCloses)
 {
     StartWith(ELEMENT_TYPE_CORBEL);
@@ -812,6 +812,15 @@ TEST_F(RozezudInputPages, AnUnfinishedFieldIsSettledOnAnotherTabAndQuietWhenItsW
     page = ShowTab(0);
     EXPECT_EQ(ControlText(page, IDC_GEO_B), "400");
     EXPECT_EQ(m_data->GetKonsDoc()->b, 400);
+
+    // The design settles the field first: it shows the width it uses.
+    Forget();
+    TypeInto(page, IDC_GEO_B, "-");
+    Command(ID_CALCULATE);
+    ASSERT_FALSE(Said().empty());
+    EXPECT_EQ(Said()[0], kNoNumber);
+    EXPECT_EQ(ControlText(page, IDC_GEO_B), "400");
+    EXPECT_NE(m_data->GetKonsRes()->ResultCode, 0);
 
     Forget();
     TypeInto(page, IDC_GEO_B, "-");
