@@ -139,12 +139,12 @@ void DrawOrTrap(const CDiskDoc& doc)
     DrawEveryPicture(doc, dc);
 }
 
-// Seeds: a corbel and a frame corner as new documents make them, and
-// designs that reach the theoretical solution, the crack check, S-shaped
-// hoops, BBK 94 and a negative moment.
+// Seeds: corbels with each anchorage type, in the horizontal and the vertical
+// stirrup model, with a crack check and with the theoretical solution; frame
+// corners of each sign case, and one to BBK 94.
 void WriteSeeds(const char* folder)
 {
-    const auto write = [&](const char* name, CDiskDoc& doc) {
+    const auto write = [&](const std::string& name, CDiskDoc& doc) {
         const Bytes bytes = Store(doc);
         const std::string path = std::string(folder) + "/" + name;
         if (FILE* out = std::fopen(path.c_str(), "wb")) {
@@ -152,36 +152,52 @@ void WriteSeeds(const char* folder)
             std::fclose(out);
         }
     };
-    {
-        CDiskDoc corbel;
-        corbel.m_nElementType = ELEMENT_CORBEL;
-        write("corbel", corbel);
-        corbel.m_bCrackCheck = 1;
-        corbel.GetOptions().AnchorageType = 4;
-        corbel.GetOptions().PrimaryDiameter = 10;
-        corbel.GetMaterial().Exposure = 3;
-        write("corbel-s-hoops-crack-check", corbel);
-        corbel.m_bCrackCheck = 0;
-        corbel.m_bTheoretical = 1;
-        corbel.m_nMaxSections = 4;
-        corbel.GetKonsDoc()->F = 1500;
-        write("corbel-theoretical", corbel);
+    for (int anchorage = 1; anchorage <= 4; ++anchorage) {
+        for (const double a : {400.0, 600.0}) {
+            CDiskDoc corbel;
+            corbel.m_nElementType = ELEMENT_CORBEL;
+            CKonsDoc& k = *corbel.GetKonsDoc();
+            k.l = 800;
+            k.a = a;
+            k.h = 700;
+            k.h1 = 500;
+            k.F = 300;
+            corbel.GetOptions().AnchorageType = anchorage;
+            if (anchorage == 4)
+                corbel.GetOptions().PrimaryDiameter = 10;
+            corbel.m_bCrackCheck = a > 500;
+            corbel.GetMaterial().Exposure = anchorage <= 3 ? anchorage : 2;
+            write("corbel-" + std::to_string(anchorage) + "-" + std::to_string(static_cast<int>(a)), corbel);
+        }
     }
-    CDiskDoc corner;
-    corner.m_nElementType = ELEMENT_FRAME_CORNER;
-    write("frame-corner", corner);
-    corner.GetRammeDoc()->M1 = -150;
-    corner.GetRammeDoc()->N1 = -40;
-    write("frame-corner-negative", corner);
-    corner.m_bNS3473 = 0;
-    corner.m_bBBK94 = 1;
-    corner.GetMaterial().SetConcreteBBK94(40, 1.0, 1.0);
-    corner.GetMaterial().SetSteelBBK94(60, 1.0, 1.0, 20);
-    corner.GetMaterial().Exposure = -2;
-    corner.GetMaterial().Gn = 1.1;
-    corner.GetRammeDoc()->M1 = 300;
-    corner.GetRammeDoc()->V1 = -90;
-    write("frame-corner-bbk94", corner);
+    CDiskDoc theoretical;
+    theoretical.m_nElementType = ELEMENT_CORBEL;
+    theoretical.m_bTheoretical = 1;
+    theoretical.m_nMaxSections = 4;
+    theoretical.GetKonsDoc()->F = 1500;
+    write("corbel-theoretical", theoretical);
+
+    const double forces[7][3] = {{220, 70, 80},   {220, 70, -80},   {220, -70, 80}, {220, -70, -80},
+                                 {-220, 70, -80}, {-220, 70, 80},   {-220, -70, -80}};
+    for (int signCase = 0; signCase < 7; ++signCase) {
+        CDiskDoc corner;
+        corner.m_nElementType = ELEMENT_FRAME_CORNER;
+        corner.GetRammeDoc()->M1 = forces[signCase][0];
+        corner.GetRammeDoc()->V1 = forces[signCase][1];
+        corner.GetRammeDoc()->N1 = forces[signCase][2];
+        write("frame-corner-" + std::to_string(signCase), corner);
+    }
+    CDiskDoc bbk;
+    bbk.m_nElementType = ELEMENT_FRAME_CORNER;
+    bbk.m_bNS3473 = 0;
+    bbk.m_bBBK94 = 1;
+    bbk.GetMaterial().SetConcreteBBK94(40, 1.0, 1.0);
+    bbk.GetMaterial().SetSteelBBK94(60, 1.0, 1.0, 20);
+    bbk.GetMaterial().Exposure = -2;
+    bbk.GetMaterial().Gn = 1.1;
+    bbk.GetRammeDoc()->M1 = 300;
+    bbk.GetRammeDoc()->V1 = -90;
+    write("frame-corner-bbk94", bbk);
 }
 
 } // namespace
