@@ -117,8 +117,11 @@ bool CInputPage::JudgeNumericEdit(int editId, CString& buffer, const NumericEdit
 {
     // Every change clears the results, also one that is refused.
     ResetResults();
-    if (m_nWaitingEdit == editId)
-        m_nWaitingEdit = 0;
+    // Another field left unfinished without the page hearing of it (the
+    // focus went away from the program in between) is settled first.
+    if (m_nWaitingEdit != editId)
+        SettleEdit();
+    m_nWaitingEdit = 0;
     const CString text = ControlText(editId);
     CString message;
     switch (Judge(text, rule, false, value, message)) {

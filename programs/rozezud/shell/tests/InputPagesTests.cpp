@@ -813,6 +813,16 @@ TEST_F(RozezudInputPages, AnUnfinishedFieldIsSettledOnAnotherTabAndQuietWhenItsW
     EXPECT_EQ(ControlText(page, IDC_GEO_B), "400");
     EXPECT_EQ(m_data->GetKonsDoc()->b, 400);
 
+    // A field waiting while another changes (the focus having left the
+    // program in between, so that the first never heard it go) is settled.
+    Forget();
+    TypeInto(page, IDC_GEO_B, "-");
+    page->SetDlgItemText(IDC_GEO_L, "510");
+    Process();
+    EXPECT_EQ(Said(), std::vector<CString>{kNoNumber});
+    EXPECT_EQ(ControlText(page, IDC_GEO_B), "400");
+    EXPECT_EQ(m_data->GetKonsDoc()->b, 400);
+
     // The design settles the field first: it shows the width it uses.
     Forget();
     TypeInto(page, IDC_GEO_B, "-");
