@@ -24,7 +24,8 @@ const char kBeamTheoryMessage[] =
 } // namespace
 
 CBeregnRozezud::CBeregnRozezud(CDiskDoc* doc)
-    : m_pDoc(doc->GetKonsDoc()),
+    : m_pDiskDoc(doc),
+      m_pDoc(doc->GetKonsDoc()),
       m_pRes(doc->GetKonsRes()),
       m_pCmat(&doc->GetMaterial().GetCmat()),
       m_pRmat(&doc->GetMaterial().GetRmat()),
@@ -39,22 +40,28 @@ CBeregnRozezud::CBeregnRozezud(CDiskDoc* doc)
 
 void CBeregnRozezud::Design()
 {
+    m_pRes->Calculated = false;
     if (!CheckInput())
         return;
     Prepare();
     if (!ClassifyFirst())
         return;
     if (m_bTheoretical) {
-        if (DesignTheoretical())
-            DetailTheoretical();
+        if (!DesignTheoretical())
+            return;
+        DetailTheoretical();
     } else {
-        if (DesignStandard())
-            DetailStandard();
+        if (!DesignStandard())
+            return;
+        DetailStandard();
     }
     // A design whose numbers run beyond a double or whose counts were cut
     // to the largest the design works with is no design.
-    if (m_pRes->ResultCode != 0 && !CorbelResultsAreSound(*m_pRes))
+    if (m_pRes->ResultCode != 0 && !CorbelResultsAreSound(*m_pRes)) {
         Fail(kUnsoundResultsMessage);
+        return;
+    }
+    m_pDiskDoc->MarkResultsCurrent();
 }
 
 bool CBeregnRozezud::Fail(LPCTSTR message)

@@ -35,8 +35,22 @@ CInputDoc::CInputDoc()
 
 void CInputDoc::ModifyAndUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
 {
+    if (lHint != HINT_CALCULATED)
+        m_bCalculationFailed = false;
     SetModifiedFlag(TRUE);
     UpdateAllViews(pSender, lHint, pHint);
+}
+
+bool CInputDoc::EnsureCalculated()
+{
+    if (m_diskDoc.HasResults())
+        return true;
+    if (m_bCalculationFailed)
+        return false;
+    SettleInputFields();
+    m_bCalculationFailed = !m_diskDoc.Calculate();
+    UpdateAllViews(nullptr, HINT_CALCULATED);
+    return !m_bCalculationFailed;
 }
 
 BOOL CInputDoc::OnNewDocument()
@@ -71,7 +85,12 @@ BOOL CInputDoc::OnOpenDocument(LPCTSTR lpszPathName)
         AfxMessageBox(AFX_IDP_FAILED_TO_OPEN_DOC);
         return FALSE;
     }
-    return CDocument::OnOpenDocument(lpszPathName);
+    if (!CDocument::OnOpenDocument(lpszPathName))
+        return FALSE;
+    // The file holds the input only: the results are made anew, as the
+    // report shows them at once.
+    EnsureCalculated();
+    return TRUE;
 }
 
 void CInputDoc::Serialize(CArchive& ar)
@@ -85,15 +104,18 @@ void CInputDoc::Serialize(CArchive& ar)
     }
 }
 
-void CInputDoc::OnCalculate()
+void CInputDoc::SettleInputFields()
 {
-    // The fields show what the design uses: a field still being typed in
-    // is settled first.
     for (POSITION pos = GetFirstViewPosition(); pos;) {
         if (auto* input = DynamicDowncast<CInputView>(GetNextView(pos)))
             input->SettleFields();
     }
-    m_diskDoc.Calculate();
+}
+
+void CInputDoc::OnCalculate()
+{
+    SettleInputFields();
+    m_bCalculationFailed = !m_diskDoc.Calculate();
     ModifyAndUpdate(nullptr, HINT_CALCULATED);
 }
 

@@ -800,7 +800,7 @@ TEST_F(RozezudInputPages, ListsTakeATypedItemAndRefuseAnyOtherText)
 }
 
 // A field left unfinished is settled when another tab is chosen and before
-// the design; when its window closes with the document nothing is said.
+// the design, also one made to show or print results; when its window closes with the document nothing is said.
 TEST_F(RozezudInputPages, AnUnfinishedFieldIsSettledOnAnotherTabAndQuietWhenItsWindowCloses)
 {
     StartWith(ELEMENT_TYPE_CORBEL);
@@ -831,6 +831,16 @@ TEST_F(RozezudInputPages, AnUnfinishedFieldIsSettledOnAnotherTabAndQuietWhenItsW
     EXPECT_EQ(Said()[0], kNoNumber);
     EXPECT_EQ(ControlText(page, IDC_GEO_B), "400");
     EXPECT_NE(m_data->GetKonsRes()->ResultCode, 0);
+    // So does the design made before results are shown or printed.
+    for (const UINT command : {UINT(ID_TABLE_REPORT), UINT(ID_PLOT_REINFORCEMENT)}) {
+        Forget();
+        TypeInto(page, IDC_GEO_B, "-");
+        Command(command);
+        ASSERT_FALSE(Said().empty()) << command;
+        EXPECT_EQ(Said()[0], kNoNumber) << command;
+        EXPECT_EQ(ControlText(page, IDC_GEO_B), "400") << command;
+        EXPECT_TRUE(m_document->HasCurrentResults()) << command;
+    }
 
     Forget();
     TypeInto(page, IDC_GEO_B, "-");
