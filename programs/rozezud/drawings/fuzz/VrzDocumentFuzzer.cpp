@@ -105,11 +105,14 @@ void DrawEveryPicture(const CDiskDoc& doc, CDC& dc)
     }
 }
 
-// The design leaves sound results or none.
+// The design leaves sound results or none, and counts as done only with
+// sound results.
 void DesignOrTrap(CDiskDoc& doc)
 {
-    doc.Calculate();
-    if (doc.m_nElementType == ELEMENT_CORBEL && doc.GetKonsRes()->ResultCode != 0 &&
+    const bool done = doc.Calculate();
+    if (done != doc.HasResults())
+        __builtin_trap();
+    if (doc.m_nElementType == ELEMENT_CORBEL && (done || doc.GetKonsRes()->ResultCode != 0) &&
         !CorbelResultsAreSound(*doc.GetKonsRes()))
         __builtin_trap();
     if (doc.m_nElementType == ELEMENT_FRAME_CORNER && !FrameCornerResultsAreSound(doc.GetRammeRes()->Itres))
