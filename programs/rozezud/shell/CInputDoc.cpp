@@ -2,6 +2,7 @@
 
 #include "programs/rozezud/calculation/NumberText.h"
 #include "programs/rozezud/calculation/RozezudStrings.h"
+#include "programs/rozezud/shell/CInputView.h"
 #include "programs/rozezud/shell/CProjDlg.h"
 #include "programs/rozezud/shell/CRozezudApp.h"
 #include "programs/rozezud/shell/RozezudIds.h"
@@ -46,6 +47,7 @@ bool CInputDoc::EnsureCalculated()
         return true;
     if (m_bCalculationFailed)
         return false;
+    SettleInputFields();
     m_bCalculationFailed = !m_diskDoc.Calculate();
     UpdateAllViews(nullptr, HINT_CALCULATED);
     return !m_bCalculationFailed;
@@ -102,8 +104,17 @@ void CInputDoc::Serialize(CArchive& ar)
     }
 }
 
+void CInputDoc::SettleInputFields()
+{
+    for (POSITION pos = GetFirstViewPosition(); pos;) {
+        if (auto* input = DynamicDowncast<CInputView>(GetNextView(pos)))
+            input->SettleFields();
+    }
+}
+
 void CInputDoc::OnCalculate()
 {
+    SettleInputFields();
     m_bCalculationFailed = !m_diskDoc.Calculate();
     ModifyAndUpdate(nullptr, HINT_CALCULATED);
 }

@@ -303,3 +303,40 @@ TEST_F(RozezudDocument, AFileGetsThePagesOfTheElementItHolds)
     EXPECT_EQ(ActiveInputView()->GetPageElementType(), ELEMENT_TYPE_CORBEL);
     EXPECT_EQ(ActiveSheet()->GetPage(0)->GetCaption(), "Geometri");
 }
+
+// A file that holds what the program never writes (here a corbel anchored by
+// a type it does not know, which once divided by zero) is refused as a file
+// that ends early is, and nothing opens.
+TEST_F(RozezudDocument, AFileWithValuesTheProgramNeverWritesIsRefusedAsADamagedFile)
+{
+    ASSERT_TRUE(Start());
+    Command(ID_NEW_CORBEL);
+    CInputDoc* corbel = ActiveDocument();
+    const CString goodPath = m_folder + "/konsoll.vrz";
+    const CString cutPath = m_folder + "/avkuttet.vrz";
+    const CString badPath = m_folder + "/forankring 0.vrz";
+    ASSERT_TRUE(corbel->DoSave(goodPath));
+    CFile saved;
+    ASSERT_TRUE(saved.Open(goodPath, CFile::modeRead));
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(saved.GetLength()));
+    saved.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+    saved.Close();
+    WriteBytes(cutPath, std::vector<unsigned char>(bytes.begin(), bytes.end() - 4));
+    // The options end the file: the anchorage type, two diameters, the cover.
+    const std::size_t anchorage = bytes.size() - 8 - 3 * 4;
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(anchorage),
+              bytes.begin() + static_cast<std::ptrdiff_t>(anchorage) + 4, 0);
+    WriteBytes(badPath, bytes);
+    const int open = m_app->GetOpenDocumentCount();
+
+    TestResponder().Reset();
+    EXPECT_EQ(m_app->OpenDocumentFile(cutPath), nullptr);
+    Process();
+    const std::vector<CString> damaged = TestResponder().Texts();
+    ASSERT_EQ(damaged.size(), 1u);
+    TestResponder().Reset();
+    EXPECT_EQ(m_app->OpenDocumentFile(badPath), nullptr);
+    Process();
+    EXPECT_EQ(TestResponder().Texts(), damaged);
+    EXPECT_EQ(m_app->GetOpenDocumentCount(), open);
+}
