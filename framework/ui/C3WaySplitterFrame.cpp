@@ -13,6 +13,7 @@
 #include "platform/app/CDocument.h"
 #include "platform/app/CWinApp.h"
 #include "platform/window/CView.h"
+#include "platform/window/PlacementOnScreen.h"
 #include "platform/window/WinMessages.h"
 
 #include <algorithm>
@@ -63,6 +64,16 @@ std::vector<int> ParseNumbers(LPCTSTR text)
     return numbers;
 }
 
+// The placement of the frames of this number as the user settings keep it,
+// fitted to the screens.
+bool ReadPlacement(int frameNumber, WINDOWPLACEMENT& placement)
+{
+    if (!CAppUserFile().ReadWindowPlacement(frameNumber, 0, placement))
+        return false;
+    FitWindowPlacement(placement);
+    return true;
+}
+
 CRect WindowRectOf(const CWnd* window)
 {
     CRect rect;
@@ -78,9 +89,9 @@ CRect WindowRectOf(const CWnd* window)
 void C3WaySplitterFrame::GetInitialSize(CREATESTRUCT& cs)
 {
     WINDOWPLACEMENT placement{};
-    if (CAppUserFile().ReadWindowPlacement(m_nFrameNumber, 0, placement)) {
-        cs.cx = placement.rcNormalPosition.right - placement.rcNormalPosition.left;
-        cs.cy = placement.rcNormalPosition.bottom - placement.rcNormalPosition.top;
+    if (ReadPlacement(m_nFrameNumber, placement) && !CRect(placement.rcNormalPosition).IsRectEmpty()) {
+        cs.cx = CRect(placement.rcNormalPosition).Width();
+        cs.cy = CRect(placement.rcNormalPosition).Height();
         return;
     }
     const CRect main = WindowRectOf(AfxGetMainWnd());
@@ -159,7 +170,7 @@ void C3WaySplitterFrame::ActivateFrame(int nCmdShow)
     // the window is shown, or the showing would undo it.
     const bool first = m_bFirstOfRun || (m_bShowPending && s_nShownFrames == 0);
     WINDOWPLACEMENT placement{};
-    if (first && CAppUserFile().ReadWindowPlacement(m_nFrameNumber, 0, placement))
+    if (first && ReadPlacement(m_nFrameNumber, placement))
         nCmdShow = static_cast<int>(placement.showCmd);
     CQvMDIChildWnd::ActivateFrame(nCmdShow);
     m_bFirstOfRun = FALSE;
