@@ -76,6 +76,28 @@ TEST(PrivateProfile, QuotesKeepBlanks)
     EXPECT_EQ(ReadIni("Project", "Header", "", file), "Side  ");
 }
 
+TEST(PrivateProfile, LinesItDoesNotUnderstandStayAsTheyStood)
+{
+    const CString file = MakeTestFolder() + "/oppsett.ini";
+    const std::string lines = "; kommentar\n"
+                              "[Oppsett]\n"
+                              "  =Vindu=44,0,1\n"
+                              "\t=Farge=3\n"
+                              "=tom\n"
+                              "uten likhetstegn\n"
+                              "Navn=\xc3\x85s\n";
+    {
+        std::ofstream out(VkaloSystemPath(file));
+        out << lines;
+    }
+    ASSERT_TRUE(WritePrivateProfileString("Oppsett", "Ny", "1", file));
+    // The lines keep their place and their words; none becomes a key.
+    EXPECT_EQ(FileText(file), lines + "Ny=1\n");
+    for (const char* key : {"Vindu", "Farge", "tom", "uten likhetstegn"})
+        EXPECT_EQ(ReadIni("Oppsett", key, "ingen", file), "ingen") << key;
+    EXPECT_EQ(ReadIni("Oppsett", "Navn", "", file), "Ås");
+}
+
 TEST(PrivateProfile, NamesWithoutFolderLiveInTheConfigurationFolder)
 {
     ASSERT_TRUE(WritePrivateProfileString("VKALO", "Vkalo", "/opt/vkalo", "VKALO.CFG"));
