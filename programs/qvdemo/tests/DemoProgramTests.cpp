@@ -18,6 +18,7 @@
 #include "platform/window/CMDIChildWnd.h"
 #include "platform/app/CRecentFileList.h"
 #include "platform/base/Registry.h"
+#include "platform/base/SafeSaveFile.h"
 #include "platform/base/StandardIds.h"
 #include "framework/ui/C3WaySplitterFrame.h"
 #include "framework/ui/CHelpAllView.h"
@@ -443,4 +444,34 @@ TEST_F(DemoProgram, ABeamsWindowMaximisesMinimisesAndClosesWithTheBoxesOfItsFram
     EXPECT_EQ(TestResponder().Texts(), std::vector<CString>{"Save changes to " + title + "?"});
     EXPECT_FALSE(IsWindow(window));
     EXPECT_NE(MainFrame()->MDIGetActive(), nullptr);
+}
+
+TEST_F(DemoProgram, AFailedSaveKeepsTheBeamModifiedForCloseToAskAbout)
+{
+    ASSERT_TRUE(Start());
+    const CString path = SaveNewBeam("bjelke.qv3");
+    const std::string saved = FileText(VkaloSystemPath(path));
+    ASSERT_FALSE(saved.empty());
+    CDemoDoc* document = ActiveDocument();
+    ASSERT_NE(document, nullptr);
+
+    // The disk fills up with the file's last byte, once the whole beam was stored.
+    document->Run()->SetFloat(4500.0f, 0x800, nullptr, DEMO_SPAN);
+    ASSERT_TRUE(document->IsModified());
+    CSafeSaveFile::FailWritesAfter(static_cast<long>(saved.size()) - 1);
+    MainFrame()->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+    CSafeSaveFile::FailWritesAfter(-1);
+    Process();
+    EXPECT_EQ(TestResponder().Texts(), std::vector<CString>{"Disken er full."});
+    EXPECT_EQ(FileText(VkaloSystemPath(path)), saved);
+    EXPECT_TRUE(document->IsModified());
+
+    // Close asks; the user cancels and the beam stays open as changed.
+    TestResponder().Reset();
+    TestResponder().Answer(IDCANCEL);
+    MainFrame()->SendMessage(WM_COMMAND, ID_FILE_CLOSE);
+    Process();
+    EXPECT_EQ(TestResponder().Texts(), std::vector<CString>{"Save changes to " + path + "?"});
+    ASSERT_EQ(ActiveDocument(), document);
+    EXPECT_FLOAT_EQ(document->Run()->GetFloat(DEMO_SPAN), 4500.0f);
 }
