@@ -17,6 +17,7 @@
 #include "platform/window/WinMessages.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <vector>
 
@@ -55,10 +56,10 @@ std::vector<int> ParseNumbers(LPCTSTR text)
         if (!*p)
             break;
         char* end = nullptr;
-        const long value = std::strtol(p, &end, 10);
+        const long long value = std::strtoll(p, &end, 10);
         if (end == p)
             break;
-        numbers.push_back(static_cast<int>(value));
+        numbers.push_back(static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)));
         p = end;
     }
     return numbers;
@@ -110,10 +111,15 @@ QvPaneSizes C3WaySplitterFrame::ComputePaneSizes(LPCTSTR saved, int width, int h
     QvPaneSizes sizes;
     const std::vector<int> numbers = ParseNumbers(saved);
     if (numbers.size() >= 4) {
-        sizes.tree = numbers[0];
-        sizes.right = std::min(numbers[1], width - numbers[0]);
-        sizes.upper = numbers[2];
-        sizes.lower = std::min(numbers[3], height - numbers[2]);
+        // The tree and the upper pane leave room for the pane beside them,
+        // which gets at most the rest of the frame.
+        const auto within = [](int size, int most) {
+            return std::clamp(size, kMinimumPane, std::max(most, kMinimumPane));
+        };
+        sizes.tree = within(numbers[0], width - kMinimumPane);
+        sizes.right = within(numbers[1], width - sizes.tree);
+        sizes.upper = within(numbers[2], height - kMinimumPane);
+        sizes.lower = within(numbers[3], height - sizes.upper);
     } else {
         sizes.tree = static_cast<int>(0.2 * width);
         sizes.right = static_cast<int>(0.8 * width);

@@ -106,6 +106,10 @@ TEST(ThreePaneSizes, SavedSplittersAreKeptInsideTheFrame)
         {"1,2,3", 800, 500, {160, 640, 250, 250}},
         {"0,0,0,0", 800, 500, {10, 10, 10, 10}},
         {"300,900,200,400,77", 1000, 500, {300, 700, 200, 300}},
+        // Numbers no frame has, as the settings may hold them.
+        {"100000,100000,100000,100000", 1000, 500, {990, 10, 490, 10}},
+        {"-2147483648,2147483647,-2147483648,2147483647", 1000, 500, {10, 990, 10, 490}},
+        {"99999999999,-99999999999,4294967596,1", 1000, 500, {990, 10, 490, 10}},
     };
     for (const auto& c : cases) {
         const QvPaneSizes sizes = C3WaySplitterFrame::ComputePaneSizes(c.saved, c.width, c.height);
