@@ -95,12 +95,12 @@ BOOL CInputDoc::OnOpenDocument(LPCTSTR lpszPathName)
 
 void CInputDoc::Serialize(CArchive& ar)
 {
+    // Storing leaves the modified flag alone: the document counts as saved
+    // only once the new file is in its place (CDocument::OnSaveDocument).
     m_diskDoc.Serialize(ar);
     if (ar.IsLoading()) {
         RestoreGradeName(m_diskDoc);
         ModifyAndUpdate(nullptr, HINT_LOADED);
-    } else {
-        SetModifiedFlag(FALSE);
     }
 }
 
