@@ -52,6 +52,11 @@ public:
     // without a span to the right at a node that is not the last, 1809 for
     // a column support without its column; else 0.
     int CheckNode() override;
+    // Whether the position, the width, the deviation, the spring and the
+    // stiffness values of the columns that the support type takes are
+    // numbers their fields allow (a file or a program may have stored
+    // others).
+    bool HasValidValues();
     // 1 for the first and the last node of the list.
     int IsEndNode() const;
     // At a node inside the beam of type 0 or 6: 1 with fix 0; with fix not

@@ -462,6 +462,11 @@ int CStatBjelkQvRec::ComputeDisplacements()
             break;
         }
     }
+    if (result && !HoldFiniteResults({ST_LIST_STATION_DISPLACEMENTS, ST_LIST_STATION_ENVELOPE},
+                                     {ST_LIST_SPAN_DISPLACEMENTS}, {})) {
+        ReportInversionError(QV_INVERT_CANCELLATION);
+        result = 0;
+    }
     return result;
 }
 
