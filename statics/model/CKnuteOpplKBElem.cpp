@@ -151,6 +151,8 @@ int CKnuteOpplKBElem::CheckNode()
 
 bool CKnuteOpplKBElem::HasValidValues()
 {
+    if (m_type < ST_CANTILEVER_END || m_type > ST_FIXED)
+        return false;
     if (!std::isfinite(GetX()) || !HoldValidNumbers(*this, {KO_SPRING, KO_OFFSET, KO_WIDTH}))
         return false;
     for (const int field : {KO_COLUMN_BELOW, KO_COLUMN_ABOVE}) {

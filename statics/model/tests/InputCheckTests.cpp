@@ -247,6 +247,7 @@ TEST(InputChecks, ValuesOutsideTheirFieldsAreFaults)
         {"a trapezoid of 3e38 kN/m", load(LT_TRAPEZOID, 1000.0f, 1000.0f, 3e38f, 3e38f), {1818}},
         {"a uniform load without a value", load(LT_UNIFORM, 0.0f, 0.0f, nan), {1818}},
         {"a point load of -10000 kN", load(LT_POINT, 1000.0f, 0.0f, -10000.0f), {1818}},
+        {"a support type no support has", [](CheckedModel& m) { m.Node(1)->PutInt(16777215, KO_TYPE); }, {1819}},
         {"an infinite spring", node(KO_SPRING, inf), {1819}},
         {"a negative spring", node(KO_SPRING, -1.0f), {1819}},
         {"a support without a width", node(KO_WIDTH, nan), {1819}},
