@@ -140,8 +140,9 @@ struct Model {
     CStatBjelkQvRec* run;
 };
 
-// A record's fields: numbers by their bits, texts, and a pointer as the
-// place of its target in the target's list.
+// A record's fields: numbers by their bits (but 0 and -0, which compare
+// equal, so that setting one over the other makes no change to take back),
+// texts, and a pointer as the place of its target in the target's list.
 void DescribeRecord(std::string& text, const CQvRecord& record)
 {
     const CQvRecordInfo* info = record.GetRecordInfo();
@@ -151,14 +152,14 @@ void DescribeRecord(std::string& text, const CQvRecord& record)
         const int id = fieldIds[i];
         switch (info->GetFieldType(id)) {
         case QV_TYPE_FLOAT: {
-            const float number = record.GetFloat(id);
+            const float number = record.GetFloat(id) == 0.0f ? 0.0f : record.GetFloat(id);
             std::uint32_t bits = 0;
             std::memcpy(&bits, &number, sizeof bits);
             std::snprintf(value, sizeof value, " %x", bits);
             break;
         }
         case QV_TYPE_DOUBLE: {
-            const double number = record.GetDouble(id);
+            const double number = record.GetDouble(id) == 0.0 ? 0.0 : record.GetDouble(id);
             std::uint64_t bits = 0;
             std::memcpy(&bits, &number, sizeof bits);
             std::snprintf(value, sizeof value, " %llx", static_cast<unsigned long long>(bits));
