@@ -115,8 +115,9 @@ void CheckSupports(const CStatBjelkQvRec& run, Messages& messages)
         messages.push_back(IDS_ST_UNSTABLE);
 }
 
-// A position, a width, a spring or a column whose numbers their fields do
-// not allow (left by a file or a program) is reported once.
+// A support type no support has, or a position, a width, a spring or a
+// column whose numbers their fields do not allow (left by a file, a paste
+// or a program), is reported once.
 void CheckSupportValues(const CStatBjelkQvRec& run, Messages& messages)
 {
     for (auto* node : RecordsOf<CKnuteOpplKBElem>(run.GetNodes())) {
