@@ -40,11 +40,15 @@ declare -A allowed=(
   [concrete/members]="$members"
   [concrete/plates]="$plates"
   [statics/ui]="$programs"
+  [statics/ui/testprogram]="$programs statics/ui/testprogram"
   [programs/vkalo]="$face programs/vkalo"
   [programs/qvdemo]="$programs programs/qvdemo"
   [programs/qvbeam]="$programs programs/qvbeam"
-  [programs/qvsoil]="$programs programs/qvsoil"
-  [programs/qvsect]="$programs programs/qvsect"
+  [programs/qvbeam/model]="$members programs/qvbeam/model"
+  [programs/qvsoil]="$programs programs/qvsoil/model programs/qvsoil"
+  [programs/qvsoil/model]="$plates programs/qvsoil/model"
+  [programs/qvsect]="$programs programs/qvsect/model programs/qvsect"
+  [programs/qvsect/model]="$plates programs/qvsect/model"
   [programs/qvstat]="$programs programs/qvstat"
   [programs/qvpunch]="$programs programs/qvpunch"
   [programs/rozezud/calculation]="$base programs/rozezud/calculation"
@@ -53,7 +57,7 @@ declare -A allowed=(
 )
 
 # What the tests, fuzz targets and benchmarks of a folder may use besides.
-test_extras="platform/testsupport framework/model/testmodel framework/app/testprogram"
+test_extras="platform/testsupport framework/model/testmodel framework/app/testprogram statics/ui/testprogram"
 
 may_include() { # <allowed folders> <included folder>
   local folder

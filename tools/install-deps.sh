@@ -2,7 +2,7 @@
 # Installs what the build needs on Debian 12, when it is missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ ccache qt6-base-dev libgl-dev libgtest-dev libgmock-dev fonts-liberation2)
+packages=(cmake ninja-build g++ ccache qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev libgmock-dev fonts-liberation2)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -41,6 +41,9 @@ public:
     }
 
     void ResetState(bool loading) override;
+    // From a section that is not a beam's, the capacity sections copied
+    // give way to records of the beam's own class with their values.
+    void CopyFrom(CQvRecord* other) override;
     CQvRecordList** GetChildList(int typeId) override;
     CQvRecord* CreateChild(CQvRecordList* list, int kind, int fieldId) override;
 

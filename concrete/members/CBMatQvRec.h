@@ -57,8 +57,10 @@ public:
 
     CQvRecordList* GetReinforcementDataList() const { return m_reinforcementData; }
     CQvRecordList* GetCrackDataList() const { return m_crackData; }
-    // The first record of list 334 or 338; null when the list is empty.
-    CKGenArmQvRec* GetGeneralReinforcement() const;
+    // The first record of list 334 or 338; null when the list is empty. A
+    // program whose members take their data from other records of list 334
+    // answers none for the general reinforcement data.
+    virtual CKGenArmQvRec* GetGeneralReinforcement() const;
     CRissdataQvRec* GetCrackData() const;
 
     // 20044 when the strength class is too high for the density (also when
@@ -76,7 +78,7 @@ public:
     // Every section geometry refreshes its long-term record of this material.
     void ApplyToSections(bool force);
     // The general reinforcement data recompute their covers.
-    void UpdateCovers();
+    virtual void UpdateCovers();
     // Placing tolerance plus the minimum cover of the crack data.
     float MinimumCover() const;
     // Crack width limit, required cover (with the tolerance), crack width

@@ -87,6 +87,35 @@ bool CBTArmBQvRec::OnChanged(void* value, UINT flags, CObject* sender, int field
     return CQvRecord::OnChanged(value, flags, sender, fieldId);
 }
 
+int CBTArmBQvRec::SetStirrupDiameter(float diameter)
+{
+    CKGenArmQvRec* data = GetReinforcementData();
+    if (!data)
+        return 0;
+    data->SetFloat(diameter, 0, nullptr, GA_STIRRUP_DIAMETER);
+    return 1;
+}
+
+int CBTArmBQvRec::RaiseCoversByStirrup(float value, bool onlyIfLarger)
+{
+    CKGenArmQvRec* data = GetReinforcementData();
+    if (!data)
+        return 0;
+    const float cover = value + data->GetFloat(GA_STIRRUP_DIAMETER);
+    for (const int id : {GA_BOTTOM_COVER, GA_TOP_COVER, GA_SIDE_COVER}) {
+        if (!onlyIfLarger || cover > data->GetFloat(id))
+            data->SetFloat(cover, 0, nullptr, id);
+    }
+    return 1;
+}
+
+int CBTArmBQvRec::PassToReinforcementData()
+{
+    const int diameter = SetStirrupDiameter(m_diameter);
+    const int covers = RaiseCoversByStirrup(m_cover, true);
+    return diameter == 1 && covers == 1 ? 1 : 0;
+}
+
 double CBTArmBQvRec::SpacingForArea(double required, int& status)
 {
     const double area = m_legs * BarArea(m_diameter);

@@ -31,6 +31,17 @@ public:
     double SpacingForArea(double required, int& status);
     // The legs of stirrups in the section: 2, or more for wide sections.
     int LegsForSection() const;
+    // The general reinforcement data take the diameter as their stirrup
+    // diameter; 1, or 0 without the data.
+    int SetStirrupDiameter(float diameter);
+    // The covers of the general reinforcement data (bottom, top and side)
+    // become the value plus their stirrup diameter, with the flag each only
+    // where that is larger; 1, or 0 without the data.
+    int RaiseCoversByStirrup(float value, bool onlyIfLarger);
+    // The stirrup's diameter and cover go to the general reinforcement data
+    // as the two operations above pass them (the covers only where they
+    // rise); 1 when both took them.
+    int PassToReinforcementData();
 
     void DefineFields(CQvDataExchange& dx) override;
     void ResetState(bool loading) override;

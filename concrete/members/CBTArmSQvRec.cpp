@@ -90,6 +90,14 @@ bool CBTArmSQvRec::IsFirstOfList() const
     return list && list->GetAt(0) == this;
 }
 
+bool CBTArmSQvRec::KeepsFaceData() const
+{
+    // Flange bars lie at the top face too, but the face's data are those of
+    // its main bars.
+    const auto* list = dynamic_cast<const CBTArmStrekk*>(GetOwnerList());
+    return IsFirstOfList() && !(list && list->GetFlangeFlag());
+}
+
 // Life and edits.
 
 void CBTArmSQvRec::ResetState(bool loading)
@@ -122,18 +130,27 @@ bool CBTArmSQvRec::OnChanged(void* value, UINT flags, CObject* sender, int field
 void CBTArmSQvRec::SetFaceDiameter(float value)
 {
     CKGenArmQvRec* data = GetReinforcementData();
-    if (data && IsFirstOfList())
+    if (data && KeepsFaceData())
         data->SetFloat(value, QV_CHANGE_POST_HOOK, nullptr, IsBottom() ? GA_BOTTOM_DIAMETER : GA_TOP_DIAMETER);
 }
 
 void CBTArmSQvRec::RaiseEffectiveCover(float value, bool onlyIfLarger)
 {
     CKGenArmQvRec* data = GetReinforcementData();
-    if (!data || !IsFirstOfList())
+    if (!data || !KeepsFaceData())
         return;
     const int fieldId = IsBottom() ? GA_BOTTOM_COVER : GA_TOP_COVER;
     if (!onlyIfLarger || value > data->GetFloat(fieldId))
         data->PutFloat(value, fieldId);
+}
+
+int CBTArmSQvRec::PassToReinforcementData()
+{
+    if (!GetReinforcementData())
+        return 0;
+    SetFaceDiameter(m_diameter);
+    RaiseEffectiveCover(m_cover, true);
+    return 1;
 }
 
 int CBTArmSQvRec::GetFileFormatFlags(int& flags)

@@ -75,10 +75,15 @@ public:
     // Adds an area per metre through a smaller spacing as far as the
     // smallest centre distance allows; answers the area that did not fit.
     double AddAreaPerMetre(double area, CBetTGQvRec* geometry, bool reduce, const CBMatQvRec* material);
-    // The first group of a list keeps the face's diameter and cover of the
-    // general reinforcement data.
+    // The first group of a list of a face's main bars (not of a flange)
+    // keeps the face's diameter and cover of the general reinforcement data.
     void SetFaceDiameter(float value);
     void RaiseEffectiveCover(float value, bool onlyIfLarger);
+    // The group's diameter becomes the face's diameter of the general
+    // reinforcement data, and the face's cover there rises to the group's
+    // cover where that is larger (a document that was read passes its first
+    // groups on so). 1 when the section has the data, else 0.
+    int PassToReinforcementData();
 
     void DefineFields(CQvDataExchange& dx) override;
     // The face of its list; a new group takes the face's diameter and cover
@@ -92,6 +97,9 @@ public:
 
 protected:
     bool IsFirstOfList() const;
+    // Whether the group gives the face's diameter and cover to the general
+    // reinforcement data: the first group of a list of a face's main bars.
+    bool KeepsFaceData() const;
 
     float m_diameter = 0.0f;
     float m_cover = 0.0f;

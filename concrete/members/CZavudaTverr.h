@@ -44,7 +44,7 @@ public:
     virtual int CheckCracks(CQvRecord* key, int mode);
     // Kind 1 makes the lists of the design active, any other kind those of
     // the checks; true when the lists are sorted.
-    virtual bool SelectBarLists(int kind);
+    bool SelectBarLists(int kind) override;
     virtual bool SortBarLists() { return true; }
     virtual bool ClearFirstPair() { return true; }
     virtual int SuppressCapacityWarnings() { return 1; }

@@ -114,7 +114,7 @@ BOOL CQvChangeView::Paste(COleDataObject* data)
 
 int CQvChangeView::GetCalcState() const
 {
-    return m_pSource ? m_pSource->GetCalcStateVirtual() : 0;
+    return m_pSource ? m_pSource->GetViewCalcState(this) : 0;
 }
 
 BOOL CQvChangeView::ShowsItself() const

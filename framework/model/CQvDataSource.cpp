@@ -18,6 +18,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/StringTable.h"
 
+#include <utility>
 #include <vector>
 
 IMPLEMENT_SERIAL(CQvDataSource, CObject, 510 | VERSIONABLE_SCHEMA)
@@ -41,10 +42,15 @@ CQvDataSource::CQvDataSource()
 
 CQvDataSource::~CQvDataSource()
 {
+    // A place that hangs in no tree of places has no other owner: it goes
+    // with its source. The others stay with their tree, without a source.
     for (CQvChangeView*& view : m_changeViews) {
-        if (view)
-            view->SetSource(nullptr);
-        view = nullptr;
+        CQvChangeView* place = std::exchange(view, nullptr);
+        if (!place)
+            continue;
+        place->SetSource(nullptr);
+        if (!place->GetParent() && !place->GetFirstChild())
+            delete place;
     }
     m_changeViews.RemoveAll();
     DetachSpreadBindings();

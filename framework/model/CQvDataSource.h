@@ -157,6 +157,10 @@ public:
     virtual void PasteFromClipboard(COleDataObject* data);
     virtual CQvDataSource* GetOwner() const { return nullptr; }
     virtual int GetCalcStateVirtual() const { return GetCalcState(); }
+    // The calculation state that decides whether the change view shows
+    // current values; the source's own state unless the source tells its
+    // views apart.
+    virtual int GetViewCalcState(const CQvChangeView* view) const { (void)view; return GetCalcStateVirtual(); }
     virtual int GetCalcState() const;
     virtual int ReturnZeroHook(int value);
     // Called by every undo step with its item and kind code.

@@ -118,6 +118,9 @@ public:
     CTime GetTime(int fieldId) const;
     // The target; an unresolved pointer is resolved through GetRelatedRecord.
     CQvRecord* GetRecordPtr(int fieldId) const;
+    // The target the pointer holds now; an index read from a file and not
+    // yet resolved is not looked up (null).
+    CQvRecord* PeekRecordPtr(int fieldId) const;
     // A byte or int field: the text of the string id it holds; a string
     // field: its text; else empty.
     CString GetFieldText(int fieldId) const;

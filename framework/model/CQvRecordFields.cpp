@@ -70,6 +70,12 @@ CTime CQvRecord::GetTime(int fieldId) const
     return info ? *static_cast<const CTime*>(FieldAddress(info)) : CTime(0);
 }
 
+CQvRecord* CQvRecord::PeekRecordPtr(int fieldId) const
+{
+    const CQvRecordPtr* ptr = PtrMember(fieldId);
+    return ptr ? ptr->m_pTarget : nullptr;
+}
+
 CQvRecord* CQvRecord::GetRecordPtr(int fieldId) const
 {
     CQvRecordPtr* ptr = PtrMember(fieldId);

@@ -9,6 +9,7 @@ BEGIN_MESSAGE_MAP(CCheckBox, CQvButton)
     ON_MESSAGE(WM_QV_RELOAD, OnReload)
     ON_MESSAGE(WM_QV_CALCSTATECHANGED, OnReload)
     ON_MESSAGE(WM_QV_FIELDCHANGED, OnFieldChanged)
+    ON_MESSAGE(WM_QV_STORE, OnStore)
     ON_CONTROL_REFLECT_EX(BN_CLICKED, OnClicked)
     ON_WM_SETFOCUS()
 END_MESSAGE_MAP()
@@ -42,6 +43,14 @@ LRESULT CCheckBox::OnReload(WPARAM, LPARAM)
 LRESULT CCheckBox::OnFieldChanged(WPARAM, LPARAM lParam)
 {
     return FieldChanged(lParam);
+}
+
+LRESULT CCheckBox::OnStore(WPARAM, LPARAM)
+{
+    const int state = GetCheck();
+    if (!(m_bOptions & QV_CHECK_CLICK_NO_STORE) && (state == BST_UNCHECKED || state == BST_CHECKED))
+        StoreShownValue(state, QV_FROM_CHECK_BOX);
+    return 0;
 }
 
 BOOL CCheckBox::OnClicked()

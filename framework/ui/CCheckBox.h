@@ -21,6 +21,8 @@ public:
 protected:
     LRESULT OnReload(WPARAM wParam, LPARAM lParam);
     LRESULT OnFieldChanged(WPARAM wParam, LPARAM lParam);
+    // Stores the check state shown (0 or 1); answers 0.
+    LRESULT OnStore(WPARAM wParam, LPARAM lParam);
     BOOL OnClicked();
     void OnSetFocus(CWnd* pOldWnd);
 

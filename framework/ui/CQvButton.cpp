@@ -67,6 +67,19 @@ void CQvButton::StoreClick(int value, UINT flags)
     m_pSource->Refresh();
 }
 
+void CQvButton::StoreShownValue(int value, UINT flags)
+{
+    int stored = 0;
+    if (!m_pSource || (m_pSource->GetInt(stored) && stored == value))
+        return;
+    CQvRecordDocument* document = m_pSource->GetLayout()->GetDocument();
+    CQvUndoActionScope action(document ? document->GetUndoList() : nullptr, IDS_QV_ACTION_WRITE_DATA);
+    CQvWndDestination sender(this, m_pSource->GetColumn());
+    m_pSource->SetInt(value, flags, &sender);
+    action.Commit();
+    m_pSource->Refresh();
+}
+
 LRESULT CQvButton::OnBind(WPARAM wParam, LPARAM lParam)
 {
     delete m_pSource;

@@ -28,6 +28,11 @@ protected:
     // The store of a click: suspended by the container, or into the field
     // inside the undo action "Skrive data" with the change flags.
     void StoreClick(int value, UINT flags);
+    // The container validates and stores all its controls (OK of a dialog
+    // whose controls store nothing until then): the value shown goes into
+    // the field when it differs from the stored one, inside the undo action
+    // "Skrive data". Nothing for a button that is not bound.
+    void StoreShownValue(int value, UINT flags);
 
     LRESULT OnBind(WPARAM wParam, LPARAM lParam);
     LRESULT OnUnbind(WPARAM wParam, LPARAM lParam);

@@ -291,13 +291,6 @@ void CQvMDIFrameWnd::OnUpdateHelpPane(CCmdUI* pCmdUI)
 
 namespace {
 
-// The help file of the running program; empty without an application.
-CString ProgramHelpFile()
-{
-    const CWinApp* app = AfxGetApp();
-    return app && app->m_pszHelpFilePath ? CString(app->m_pszHelpFilePath) : CString();
-}
-
 // The suite's overview help file, which the application keeps.
 CString SuiteHelpFile()
 {
@@ -332,5 +325,6 @@ void CQvMDIFrameWnd::OnHelpSuite()
 
 void CQvMDIFrameWnd::OnUpdateHelpCommand(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(Exists(pCmdUI->m_nID == ID_QV_HELP_SUITE ? SuiteHelpFile() : ProgramHelpFile()));
+    const CWinApp* app = AfxGetApp();
+    pCmdUI->Enable(pCmdUI->m_nID == ID_QV_HELP_SUITE ? Exists(SuiteHelpFile()) : app && app->HasHelpFile());
 }

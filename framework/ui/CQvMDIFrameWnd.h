@@ -40,6 +40,8 @@ public:
     // views (not owned); null when the frame has none.
     IQvHelpPane* GetHelpPane() const { return m_pHelpPane; }
     void SetHelpPane(IQvHelpPane* pane) { m_pHelpPane = pane; }
+    // The program's main tool bar; none here.
+    virtual CControlBar* GetMainToolBar() { return nullptr; }
 
     // Printing. Before a report is built the program may ask for its
     // options (here none: value 0); answering FALSE cancels the print.

@@ -9,6 +9,7 @@ BEGIN_MESSAGE_MAP(CRadioButton, CQvButton)
     ON_MESSAGE(WM_QV_RELOAD, OnReload)
     ON_MESSAGE(WM_QV_CALCSTATECHANGED, OnReload)
     ON_MESSAGE(WM_QV_FIELDCHANGED, OnFieldChanged)
+    ON_MESSAGE(WM_QV_STORE, OnStore)
     ON_CONTROL_REFLECT_EX(BN_CLICKED, OnClicked)
     ON_WM_SETFOCUS()
 END_MESSAGE_MAP()
@@ -87,6 +88,14 @@ LRESULT CRadioButton::OnReload(WPARAM, LPARAM)
 LRESULT CRadioButton::OnFieldChanged(WPARAM, LPARAM lParam)
 {
     return FieldChanged(lParam);
+}
+
+LRESULT CRadioButton::OnStore(WPARAM, LPARAM)
+{
+    const int position = m_pLeader == this ? GetGroupValue() : -1;
+    if (position >= 0)
+        StoreShownValue(position, QV_FROM_RADIO_GROUP);
+    return 0;
 }
 
 BOOL CRadioButton::OnClicked()

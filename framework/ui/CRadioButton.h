@@ -30,6 +30,8 @@ public:
 protected:
     LRESULT OnReload(WPARAM wParam, LPARAM lParam);
     LRESULT OnFieldChanged(WPARAM wParam, LPARAM lParam);
+    // The group's leader stores the checked position; answers 0.
+    LRESULT OnStore(WPARAM wParam, LPARAM lParam);
     BOOL OnClicked();
     void OnSetFocus(CWnd* pOldWnd);
 

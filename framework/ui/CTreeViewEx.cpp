@@ -59,7 +59,7 @@ constexpr int IDS_QV_UNDO_WRITE = 27446; // "Skrive data"
 constexpr int IDS_QV_UNDO_PASTE = 27455; // "Lim inn"
 constexpr int IDS_QV_UNDO_CUT = 27458;   // "Klipp ut"
 constexpr LPARAM kKeyData = 0x1000001;
-constexpr DWORD kDropCopy = 1; // DROPEFFECT_COPY
+constexpr DWORD kDropCopy = DROPEFFECT_COPY;
 
 bool IsNavigationKey(UINT key)
 {
@@ -475,8 +475,31 @@ void CTreeViewEx::OnBeginDrag(NMHDR* header, LRESULT* result)
     COleDataSource* data = view ? view->CopyToClipboard() : nullptr;
     if (!data)
         return;
+    // No tree of this document takes the records while they are dragged.
     s_pDragSource = GetDocument();
+    data->DoDragDrop(kDropCopy);
+    s_pDragSource = nullptr;
     delete data;
+}
+
+BOOL CTreeViewEx::RegisterDropTarget()
+{
+    return m_dropTarget.Register(this);
+}
+
+DROPEFFECT CTreeViewEx::CTreeDropTarget::OnDragEnter(CWnd*, COleDataObject* pDataObject, DWORD, CPoint)
+{
+    return m_view.OnDragEnter(pDataObject);
+}
+
+DROPEFFECT CTreeViewEx::CTreeDropTarget::OnDragOver(CWnd*, COleDataObject* pDataObject, DWORD, CPoint)
+{
+    return m_view.OnDragOver(pDataObject);
+}
+
+BOOL CTreeViewEx::CTreeDropTarget::OnDrop(CWnd*, COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint)
+{
+    return m_view.OnDrop(pDataObject, dropEffect);
 }
 
 DWORD CTreeViewEx::OnDragEnter(COleDataObject* data)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "framework/ui/CTreeCtrlEx.h"
+#include "platform/window/COleDropTarget.h"
 #include "platform/window/CTreeView.h"
 
 class CMenu;
@@ -33,7 +34,11 @@ public:
     virtual DWORD OnDragEnter(COleDataObject* data);
     virtual DWORD OnDragOver(COleDataObject* data);
     virtual BOOL OnDrop(COleDataObject* data, DWORD dropEffect);
-    // The document whose tree started the last drag.
+    // The tree takes data dragged onto it from now on; the program's tree
+    // view registers itself once its window exists.
+    BOOL RegisterDropTarget();
+    // The document whose tree started the drag under way; null while none
+    // runs.
     static CDocument* GetDragSourceDocument() { return s_pDragSource; }
     static void SetDragSourceDocument(CDocument* document) { s_pDragSource = document; }
 
@@ -81,7 +86,21 @@ protected:
     void Lock() { ++m_nUpdateLock; }
     void Unlock();
 
+    // The drop target of the tree: the screen's drag events reach the
+    // view's drag handlers through it.
+    class CTreeDropTarget : public COleDropTarget {
+    public:
+        explicit CTreeDropTarget(CTreeViewEx& view) : m_view(view) {}
+        DROPEFFECT OnDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
+        DROPEFFECT OnDragOver(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
+        BOOL OnDrop(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point) override;
+
+    private:
+        CTreeViewEx& m_view;
+    };
+
     CTreeCtrlEx m_tree; // the view's own window, seen as a project tree
+    CTreeDropTarget m_dropTarget{*this};
     int m_nUpdateLock = 0;
     DWORD m_nDropAnswer = 0;
     UINT m_nNavigationKey = 0;

@@ -94,6 +94,9 @@ public:
     // Help: opens the help file when it exists; otherwise says that it
     // cannot be found.
     virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
+    // Whether the program's help file (m_pszHelpFilePath) is there: the
+    // programs offer their help commands only then.
+    bool HasHelpFile() const;
     virtual void DoWaitCursor(int nCode);
     virtual int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt);
     void HideApplication();

@@ -9,7 +9,6 @@
 #include "platform/app/CWinApp.h"
 #include "platform/base/Cp1252.h"
 #include "platform/app/IconResource.h"
-#include "platform/app/ProgramIcon.h"
 #include "platform/window/CFrameWnd.h"
 
 #include <algorithm>
@@ -262,25 +261,6 @@ bool RegisterDocumentTypes(const std::vector<DocumentType>& types, const Desktop
     return ok;
 }
 
-bool RegisterProgramEntry(LPCTSTR programId, LPCTSTR programTitle, LPCTSTR programPath)
-{
-    const std::filesystem::path data = DesktopDataFolder();
-    const std::string entryName = DesktopEntryName(programId);
-    bool ok = true;
-    const bool hasIcon = GetProgramIcon(nullptr) != nullptr;
-    if (hasIcon) {
-        const std::filesystem::path icon = data / "icons" / "hicolor" / "48x48" / "apps" / (entryName + ".png");
-        std::error_code error;
-        std::filesystem::create_directories(icon.parent_path(), error);
-        ok = SaveProgramIconAsPng(icon, 48);
-    }
-    bool changed = false;
-    ok = WriteProgramEntry(DesktopProgram{programId, programTitle, programPath, 0}, std::string(), hasIcon, changed) && ok;
-    if (changed)
-        RunTool("update-desktop-database", {"-q", (data / "applications").string()});
-    return ok;
-}
-
 void CDocManager::RegisterShellFileTypes(BOOL)
 {
     std::vector<DocumentType> types;
@@ -298,8 +278,11 @@ void CDocManager::RegisterShellFileTypes(BOOL)
     }
     CWinApp* app = AfxGetApp();
     const CString id = app && app->m_pszExeName ? CString(app->m_pszExeName) : CString();
-    const CString title = app && app->m_pszAppName ? CString(app->m_pszAppName) : CString();
-    // The program's icon is its main frame's.
+    // The program's name and icon on the desktop are its main frame's (its
+    // title, else the application's).
     const auto* frame = app ? DynamicDowncast<CFrameWnd>(app->m_pMainWnd) : nullptr;
+    CString title = frame ? frame->GetTitle() : CString();
+    if (title.IsEmpty() && app && app->m_pszAppName)
+        title = app->m_pszAppName;
     RegisterDocumentTypes(types, DesktopProgram{id, title, nullptr, frame ? frame->m_nIDHelp : 0});
 }

@@ -40,8 +40,3 @@ std::string DocumentIconName(LPCTSTR fileTypeId);
 // tools where they are installed (run directly, no shell). Answers whether
 // all was written.
 bool RegisterDocumentTypes(const std::vector<DocumentType>& types, const DesktopProgram& program);
-// Writes the entry that starts the program, with no document types, and the
-// program's own icon (platform/app/ProgramIcon.h), when it has one, as
-// icons/hicolor/48x48/apps/<DesktopEntryName>.png; answers whether all was
-// written.
-bool RegisterProgramEntry(LPCTSTR programId, LPCTSTR programTitle, LPCTSTR programPath);

@@ -1,9 +1,12 @@
-// Data on the clipboard, read by format: whether a format is there, its
-// block (a copy the caller frees) or a memory file over it (which the
-// caller deletes).
+// Data on the clipboard, or dropped on a window, read by format: whether a
+// format is there, its block (a copy the caller frees) or a memory file
+// over it (which the caller deletes).
 #pragma once
 
 #include "platform/base/Clipboard.h"
+
+#include <optional>
+#include <string>
 
 class CFile;
 
@@ -13,11 +16,18 @@ public:
     ~COleDataObject() = default;
 
     BOOL AttachClipboard();
-    void Release() { m_attached = false; }
+    // The data being dragged or dropped, instead of the clipboard's.
+    void AttachContents(const ClipboardContents& contents);
+    void Release();
     BOOL IsDataAvailable(CLIPFORMAT cfFormat) const;
     HGLOBAL GetGlobalData(CLIPFORMAT cfFormat) const;
     CFile* GetFileData(CLIPFORMAT cfFormat) const;
 
 private:
+    // The bytes of the program's format in the attached contents; null
+    // when they hold none.
+    const std::string* FindDropped(CLIPFORMAT cfFormat) const;
+
     bool m_attached = false;
+    std::optional<ClipboardContents> m_dropped;
 };

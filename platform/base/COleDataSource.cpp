@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 IMPLEMENT_DYNAMIC(COleDataSource, CObject)
 
@@ -55,6 +56,34 @@ void COleDataSource::SetClipboard()
     }
     if (ClipboardOwner().get() != this)
         ClipboardOwner().reset(this);
+}
+
+ClipboardContents COleDataSource::GetContents() const
+{
+    ClipboardContents contents;
+    for (const auto& [format, block] : m_cache) {
+        const std::size_t size = GlobalSize(block);
+        std::string bytes(size, '\0');
+        if (size > 0) {
+            std::memcpy(bytes.data(), GlobalLock(block), size);
+            GlobalUnlock(block);
+        }
+        if (format == CF_TEXT || format == CF_OEMTEXT) {
+            contents.hasText = true;
+            contents.text = bytes.c_str(); // up to its end mark
+            continue;
+        }
+        char name[256] = {};
+        if (GetClipboardFormatName(format, name, static_cast<int>(sizeof name)) > 0)
+            contents.data.emplace_back(CString(name), std::move(bytes));
+    }
+    return contents;
+}
+
+DROPEFFECT COleDataSource::DoDragDrop(DROPEFFECT allowed)
+{
+    IDragDropService* service = GetDragDropService();
+    return service ? service->DoDragDrop(GetContents(), allowed) : DROPEFFECT_NONE;
 }
 
 COleDataSource* COleDataSource::GetClipboardOwner()

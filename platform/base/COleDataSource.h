@@ -6,6 +6,7 @@
 
 #include "platform/base/CObject.h"
 #include "platform/base/Clipboard.h"
+#include "platform/base/DragDrop.h"
 
 #include <utility>
 #include <vector>
@@ -25,6 +26,12 @@ public:
     void SetClipboard();
     // The data source now on the clipboard, if it is one of these.
     static COleDataSource* GetClipboardOwner();
+    // Drags the data with the mouse until they are dropped; answers what the
+    // target did with them, DROPEFFECT_NONE when nothing took them. The
+    // source keeps its data.
+    DROPEFFECT DoDragDrop(DROPEFFECT allowed = DROPEFFECT_COPY | DROPEFFECT_MOVE);
+    // The data as the clipboard and a drag carry them.
+    ClipboardContents GetContents() const;
 
 private:
     std::vector<std::pair<CLIPFORMAT, HGLOBAL>> m_cache;

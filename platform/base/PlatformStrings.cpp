@@ -11,6 +11,7 @@ namespace {
 
 const StringTableEntry kPlatformTexts[] = {
     {AFX_IDS_IDLEMESSAGE, "Klar"},
+    {AFX_IDS_MDICHILD, "Aktiver dette vinduet"},
     {ID_INDICATOR_EXT, "EXT"},
     {ID_INDICATOR_CAPS, "CAP"},
     {ID_INDICATOR_NUM, "NUM"},

@@ -45,7 +45,9 @@ constexpr UINT ID_WINDOW_CASCADE = 0xE132;   // 57650
 constexpr UINT ID_WINDOW_TILE_HORZ = 0xE133; // 57651
 constexpr UINT ID_WINDOW_TILE_VERT = 0xE134; // 57652
 constexpr UINT ID_WINDOW_SPLIT = 0xE135;
+// The open document windows listed on the Window menu.
 constexpr UINT AFX_IDM_FIRST_MDICHILD = 0xFF00;
+constexpr UINT AFX_IDM_LAST_MDICHILD = 0xFFFE;
 
 // Application and Help menus.
 constexpr UINT ID_APP_ABOUT = 0xE140;     // 57664
@@ -96,6 +98,7 @@ constexpr UINT AFX_IDS_APP_TITLE = 0xE000;        // 57344
 constexpr UINT AFX_IDS_IDLEMESSAGE = 0xE001;      // 57345
 constexpr UINT AFX_IDS_HELPMODEMESSAGE = 0xE002;
 constexpr UINT AFX_IDS_APP_TITLE_EMBEDDING = 0xE003;
+constexpr UINT AFX_IDS_MDICHILD = 0xEF1F; // the prompt of a listed document window
 constexpr UINT AFX_IDS_OPENFILE = 0xF000;
 constexpr UINT AFX_IDS_SAVEFILE = 0xF001;
 constexpr UINT AFX_IDS_ALLFILTER = 0xF002;

@@ -127,6 +127,13 @@ void GotoDialogControl(HWND control)
         SendMessage(control, EM_SETSEL, 0, -1);
 }
 
+bool CDialog::StillAt(CPoint topLeft) const
+{
+    CRect now;
+    GetWindowRect(&now);
+    return now.TopLeft() == topLeft;
+}
+
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
     : m_nIDTemplate(nIDTemplate), m_nIDHelp(nIDTemplate), m_pParentWnd(pParentWnd)
 {
@@ -198,6 +205,8 @@ BOOL CDialog::CreateFromTemplate(const DialogTemplate* pTemplate, CWnd* pParentW
         return FALSE;
     if (!child && (pTemplate->style & DS_CENTER))
         CenterWindow();
+    else if (!child && pTemplate->x == 0 && pTemplate->y == 0 && StillAt(rect.TopLeft()))
+        CenterWindow(); // a dialog given no place of its own shows over the middle of its owner
     if ((pTemplate->style & WS_VISIBLE) && !m_bEndRequested)
         ShowWindow(SW_SHOWNORMAL);
     return TRUE;

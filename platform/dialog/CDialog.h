@@ -54,6 +54,9 @@ protected:
 
     // Makes the dialog's window and its controls from the template.
     BOOL CreateFromTemplate(const DialogTemplate* pTemplate, CWnd* pParentWnd, bool modal);
+    // Whether the window's top-left corner is still at that point (its
+    // initialisation did not move it).
+    bool StillAt(CPoint topLeft) const;
 
     CSize m_baseUnits{6, 13};
     UINT m_nDefID = IDOK;

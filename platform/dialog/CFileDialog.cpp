@@ -8,8 +8,19 @@
 namespace {
 
 IFileDialogPresenter* g_presenter = nullptr;
+CString g_lastFolder;
 
 } // namespace
+
+CString LastFileDialogFolder()
+{
+    return g_lastFolder;
+}
+
+void SetLastFileDialogFolder(LPCTSTR folder)
+{
+    g_lastFolder = folder ? folder : "";
+}
 
 IFileDialogPresenter* SetFileDialogPresenter(IFileDialogPresenter* presenter)
 {
@@ -78,6 +89,7 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszF
 int CFileDialog::DoModal()
 {
     IFileDialogPresenter& presenter = g_presenter ? *g_presenter : vkalo::peer::ScreenFileDialogPresenter();
+    m_request.initialFolder = g_lastFolder;
     CString path = presenter.Show(m_request);
     if (path.IsEmpty())
         return IDCANCEL;
@@ -85,6 +97,7 @@ int CFileDialog::DoModal()
     if (!m_request.open && !m_request.defaultExtension.IsEmpty() && VkaloFileName(path).Find('.') < 0)
         path += "." + m_request.defaultExtension;
     m_path = path;
+    g_lastFolder = GetFolderPath();
     return IDOK;
 }
 

@@ -36,6 +36,10 @@ struct FileDialogRequest {
     int filterIndex = 0;       // 0-based
     CString defaultExtension;  // without the dot
     CString initialPath;       // folder and/or file name
+    // Where the dialog opens when the initial path names no folder: the
+    // folder of the file chosen last; empty before the first, when the
+    // dialog opens in the user's documents or home folder.
+    CString initialFolder;
     DWORD flags = 0;
     HWND owner = nullptr;
 };
@@ -46,6 +50,11 @@ public:
     // Answers the chosen path, or empty when the user cancelled.
     virtual CString Show(const FileDialogRequest& request) = 0;
 };
+
+// The folder of the file chosen last in a file dialog of the program, where
+// the next dialog opens unless it is given one; empty before the first.
+CString LastFileDialogFolder();
+void SetLastFileDialogFolder(LPCTSTR folder);
 
 // Installs the presenter of every file dialog; answers the one it replaces.
 // Null returns to the screen's Qt dialog.

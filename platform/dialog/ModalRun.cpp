@@ -16,6 +16,10 @@ bool RunModalWindow(CWnd& window, CWnd* owner, const std::function<bool()>& crea
                     void*& modalLoop)
 {
     const bool enableOwner = owner && owner->IsWindowEnabled();
+    // The window that had the focus in the owner gets it back: disabling
+    // the owner takes it away, and the owner would otherwise give it (and
+    // with it the active document window) to a window of its own choice.
+    const HWND focus = ::GetFocus();
     if (enableOwner)
         owner->EnableWindow(FALSE);
     if (!create()) {
@@ -36,6 +40,8 @@ bool RunModalWindow(CWnd& window, CWnd* owner, const std::function<bool()>& crea
     if (enableOwner && IsWindow(owner->m_hWnd)) {
         owner->EnableWindow(TRUE);
         owner->SetActiveWindow();
+        if (focus && IsWindow(focus) && ::IsChild(owner->m_hWnd, focus))
+            ::SetFocus(focus);
     }
     if (window.m_hWnd)
         window.DestroyWindow();

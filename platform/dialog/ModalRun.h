@@ -1,6 +1,7 @@
 // Running a dialog window modally over its owner: the owner takes no input
 // while the window runs and gets it back, active, afterwards; the window is
-// hidden and destroyed when its loop ends.
+// hidden and destroyed when its loop ends, and the window of the owner that
+// had the focus has it again.
 #pragma once
 
 #include <functional>

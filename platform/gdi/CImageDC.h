@@ -14,6 +14,10 @@ public:
     CSize GetImageSize() const { return m_bitmap.GetSize(); }
     // The pixel at a device position (CLR_INVALID outside).
     COLORREF GetDevicePixel(int x, int y) const;
+    // The smallest rectangle of device pixels (right and bottom outside)
+    // that holds every pixel of another colour than the one given: what was
+    // drawn on a background of that colour. Empty when there is none.
+    CRect GetBoundsOtherThan(COLORREF background) const;
     // Saves the image as a PNG file; false when it can not be written.
     bool SaveAsPng(LPCTSTR path);
 

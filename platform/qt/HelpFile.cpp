@@ -55,3 +55,8 @@ void CWinApp::WinHelp(DWORD_PTR, UINT nCmd)
         return;
     ShowHelpFile(m_pszHelpFilePath);
 }
+
+bool CWinApp::HasHelpFile() const
+{
+    return m_pszHelpFilePath && *m_pszHelpFilePath && VkaloFileExists(m_pszHelpFilePath);
+}

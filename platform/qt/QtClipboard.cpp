@@ -2,6 +2,7 @@
 // type of its own, text is the desktop's text.
 #include "platform/base/Clipboard.h"
 #include "platform/qt/QtBackEnd.h"
+#include "platform/qt/QtDragDrop.h"
 #include "platform/qt/QtText.h"
 
 #include <QApplication>
@@ -11,12 +12,13 @@
 #include <QUrl>
 
 namespace vkalo::qt {
-namespace {
 
-QString MimeTypeOf(const CString& formatName)
+QString ProgramMimeType(const CString& formatName)
 {
     return QStringLiteral("application/x-vkalo-") + QString::fromLatin1(QUrl::toPercentEncoding(ToQString(formatName)));
 }
+
+namespace {
 
 QImage ImageOf(const ClipboardImage& picture)
 {
@@ -51,13 +53,13 @@ public:
     bool HasData(const CString& formatName) override
     {
         const QMimeData* data = Current();
-        return data && data->hasFormat(MimeTypeOf(formatName));
+        return data && data->hasFormat(ProgramMimeType(formatName));
     }
 
     std::string Data(const CString& formatName) override
     {
         const QMimeData* data = Current();
-        return data ? data->data(MimeTypeOf(formatName)).toStdString() : std::string();
+        return data ? data->data(ProgramMimeType(formatName)).toStdString() : std::string();
     }
 
     bool HasImage() override
@@ -98,7 +100,7 @@ public:
         if (contents.hasImage)
             mime->setImageData(ImageOf(contents.image));
         for (const auto& [name, bytes] : contents.data)
-            mime->setData(MimeTypeOf(name), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+            mime->setData(ProgramMimeType(name), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
         QApplication::clipboard()->setMimeData(mime.release());
     }
 };

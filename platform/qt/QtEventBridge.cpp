@@ -52,6 +52,16 @@ void OnMoved(HWND hWnd)
         hWnd->normalRect = hWnd->rect;
 }
 
+// The frame around a window's client area: an MDI child's title bar,
+// buttons and edges, the separators of a frame's bars. The mouse there is
+// Qt's, as the non-client area is the system's on the desktop: it moves,
+// sizes, minimises, maximises and closes the window.
+bool IsFrameAroundClient(HWND hWnd, const QWidget* widget)
+{
+    return widget != hWnd->widget && hWnd->outer != hWnd->widget &&
+           (widget == hWnd->outer || widget == hWnd->mainWindow);
+}
+
 class EventBridge : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -76,6 +86,8 @@ public:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseMove:
+            if (IsFrameAroundClient(hWnd, widget))
+                return false;
             return DeliverMouseEvent(hWnd, widget, static_cast<QMouseEvent*>(event));
         case QEvent::Wheel:
             return DeliverWheelEvent(hWnd, static_cast<QWheelEvent*>(event));

@@ -1,5 +1,6 @@
 // The MDI area of an MDI main frame: child frames are its sub-windows, and
-// activating one tells the children (WM_MDIACTIVATE).
+// activating one tells the children (WM_MDIACTIVATE). The area scrolls to
+// a child that runs past its edges.
 #include "platform/window/CWnd.h"
 #include "platform/qt/QtWindow.h"
 #include "platform/window/WindowHandle.h"
@@ -20,6 +21,9 @@ public:
     explicit MdiArea(QWidget* parent) : QMdiArea(parent)
     {
         setActivationOrder(QMdiArea::ActivationHistoryOrder);
+        // A window past the area's edge can be scrolled to.
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         QObject::connect(this, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) { OnActivated(sub); });
     }
 

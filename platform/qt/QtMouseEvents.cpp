@@ -1,6 +1,7 @@
 // Mouse events of the windows' widgets as the mouse messages.
 #include "platform/qt/QtInput.h"
 
+#include "platform/qt/QtWindowWidgets.h"
 #include "platform/window/CWnd.h"
 #include "platform/window/WindowHandle.h"
 
@@ -49,6 +50,15 @@ bool DeliverMouseEvent(HWND hWnd, QWidget* widget, QMouseEvent* event)
 {
     NoteModifiers(event->modifiers());
     NoteButtons(event->buttons());
+    if (const int hit = widget != hWnd->widget ? WindowBoxScrollBarHit(widget) : HTNOWHERE) {
+        // A window's own scroll bar is not its client area: the bar takes
+        // the mouse and tells the window with WM_VSCROLL or WM_HSCROLL; a
+        // press activates the window as a click on a scroll bar does.
+        if (event->type() == QEvent::MouseButtonPress)
+            DeliverMessage(hWnd, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(TopLevelOf(hWnd)),
+                           MAKELPARAM(hit, WM_LBUTTONDOWN));
+        return false;
+    }
     QWidget* client = hWnd->widget ? hWnd->widget : widget;
     const QPoint local = client->mapFromGlobal(event->globalPosition().toPoint());
     const LPARAM position = MAKELPARAM(local.x(), local.y());

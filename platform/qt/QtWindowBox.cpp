@@ -135,6 +135,14 @@ void MakeWindowBox(HWND hWnd, QWidget* parent)
     MapWidgetToWindow(box->horizontal, hWnd);
 }
 
+int WindowBoxScrollBarHit(const QWidget* widget)
+{
+    auto* box = widget ? dynamic_cast<WindowBox*>(widget->parentWidget()) : nullptr;
+    if (!box)
+        return HTNOWHERE;
+    return widget == box->vertical ? HTVSCROLL : widget == box->horizontal ? HTHSCROLL : HTNOWHERE;
+}
+
 bool ArrangeWindowBox(QWidget* outer)
 {
     auto* box = dynamic_cast<WindowBox*>(outer);

@@ -42,6 +42,9 @@ void SetTopLevelFlags(QWidget* outer, HWND hWnd);
 void MakeWindowBox(HWND hWnd, QWidget* parent);
 // Lays out a window box's client area and bars; false for another widget.
 bool ArrangeWindowBox(QWidget* outer);
+// The hit-test answer of a widget of a window box: HTVSCROLL or HTHSCROLL
+// for one of its scroll bars, HTNOWHERE for any other widget.
+int WindowBoxScrollBarHit(const QWidget* widget);
 
 // The first pane of a frame fills the frame's client area.
 void LayOutFrameClient(HWND frame);

@@ -1,7 +1,8 @@
 // The file dialogs on the screen: the desktop's own file dialog (Qt's own
 // on the test screen, or where the desktop offers none) with the filters,
 // the default extension and, for Save As, the question before a file is
-// replaced.
+// replaced. A dialog given no folder opens where the last file was chosen,
+// else in the user's documents.
 #include "platform/dialog/CFileDialog.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/StandardIds.h"
@@ -9,10 +10,17 @@
 #include "platform/qt/QtWindow.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTreeView>
 
@@ -23,16 +31,47 @@ using namespace vkalo::qt;
 namespace vkalo::qt {
 namespace {
 
+// Whether a filter's name shows patterns of its own: "Dokument (*.qv3)",
+// "Alle filer (*.*)".
+bool ShowsPatterns(const QString& name)
+{
+    static const QRegularExpression patterns(QStringLiteral("\\([^()]*[*?][^()]*\\)"));
+    return name.contains(patterns);
+}
+
+// A filter as the dialog takes it: the name as it is shown, then the
+// patterns the dialog filters by, whose part the dialog hides. A name that
+// shows no patterns shows those it filters by.
 QString FilterText(const FileDialogFilter& filter)
 {
-    QString name = ToQString(filter.name);
+    QString name = ToQString(filter.name).trimmed();
     QString patterns = ToQString(filter.pattern);
     patterns.replace(';', ' ');
-    // Qt takes the patterns from the parentheses of the name.
-    if (!name.contains('(') || !name.contains(patterns))
-        name += QStringLiteral(" (") + patterns + QStringLiteral(")");
-    return name;
+    const QString part = QStringLiteral(" (") + patterns + QStringLiteral(")");
+    if (!ShowsPatterns(name))
+        name += part;
+    return name + part;
 }
+
+// The list of files with a file's size and the time it was changed as a
+// Norwegian desktop shows them: "2,0 kB", the day first and no month names.
+class NorwegianFileList : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (!files || role != Qt::DisplayRole)
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex file = mapToSource(index);
+        if (index.column() == 1 && !files->isDir(file))
+            return QLocale().formattedDataSize(files->size(file), 1, QLocale::DataSizeTraditionalFormat);
+        if (index.column() == 3)
+            return files->lastModified(file).toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+        return QIdentityProxyModel::data(index, role);
+    }
+};
 
 // Qt's own dialog, where it is used: columns as wide as what they show, the
 // name taking the rest.
@@ -48,20 +87,37 @@ void FitColumns(QFileDialog& dialog)
     dialog.resize(std::max(dialog.width(), 760), std::max(dialog.height(), 460));
 }
 
-// Where the dialog starts: a folder, or a file in its folder.
-void StartAt(QFileDialog& dialog, const CString& initialPath)
+// The user's documents folder, or the home folder where there is none.
+QString DocumentsFolder()
 {
-    const QString initial = ToQString(initialPath);
-    if (initial.isEmpty() || initial.contains('*'))
-        return;
-    const QFileInfo info(initial);
-    if (initial.endsWith('/') || info.isDir()) {
-        dialog.setDirectory(initial);
-        return;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+// Where the dialog starts: the folder of the initial path (a folder, or a
+// file in its folder), else the folder used last, else the documents.
+void StartAt(QFileDialog& dialog, const FileDialogRequest& request)
+{
+    const QString initial = ToQString(request.initialPath);
+    QString folder;
+    QString name;
+    if (!initial.isEmpty() && !initial.contains('*')) {
+        const QFileInfo info(initial);
+        if (initial.endsWith('/') || info.isDir()) {
+            folder = initial;
+        } else {
+            if (initial.contains('/'))
+                folder = info.path();
+            name = info.fileName();
+        }
     }
-    if (!info.path().isEmpty() && info.path() != QStringLiteral("."))
-        dialog.setDirectory(info.path());
-    dialog.selectFile(info.fileName());
+    if (folder.isEmpty() && !request.initialFolder.IsEmpty() && QFileInfo(ToQString(request.initialFolder)).isDir())
+        folder = ToQString(request.initialFolder);
+    dialog.setDirectory(folder.isEmpty() ? DocumentsFolder() : folder);
+    if (!name.isEmpty())
+        dialog.selectFile(name);
 }
 
 class ScreenFileDialogs : public IFileDialogPresenter {
@@ -76,6 +132,8 @@ public:
         dialog.setOption(QFileDialog::DontConfirmOverwrite, !(request.flags & OFN_OVERWRITEPROMPT));
         // The desktop's own dialog for the user; Qt's own on the test screen.
         dialog.setOption(QFileDialog::DontUseNativeDialog, QGuiApplication::platformName() == QStringLiteral("offscreen"));
+        dialog.setProxyModel(new NorwegianFileList(&dialog));
+        dialog.setOption(QFileDialog::HideNameFilterDetails, true);
         QStringList filters;
         for (const FileDialogFilter& filter : request.filters)
             filters << FilterText(filter);
@@ -84,7 +142,7 @@ public:
             dialog.selectNameFilter(filters.at(request.filterIndex));
         if (!request.defaultExtension.IsEmpty())
             dialog.setDefaultSuffix(ToQString(request.defaultExtension));
-        StartAt(dialog, request.initialPath);
+        StartAt(dialog, request);
         dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Søk i:"));
         dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Filnavn:"));
         dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Filtype:"));

@@ -38,6 +38,8 @@ void ResetDialogs()
     TestColorDialogs().Reset();
     TestPrintDialogs().Reset();
     TestFontDialogs().Reset();
+    TestDragDrops().Reset();
+    SetLastFileDialogFolder(""); // each test starts as a program just started
 }
 
 } // namespace
@@ -109,7 +111,9 @@ int main(int argc, char** argv)
     SetColorDialogPresenter(&TestColorDialogs());
     SetPrintDialogPresenter(&TestPrintDialogs());
     SetFontDialogPresenter(&TestFontDialogs());
+    IDragDropService* screenDrag = SetDragDropService(&TestDragDrops());
     const int result = RunTestProgram(argc, argv, &ResetDialogs);
+    SetDragDropService(screenDrag);
     SetFontDialogPresenter(nullptr);
     SetPrintDialogPresenter(nullptr);
     SetColorDialogPresenter(nullptr);

@@ -3,6 +3,7 @@
 // windows.
 #pragma once
 
+#include "platform/base/DragDrop.h"
 #include "platform/base/WinHandles.h"
 #include "platform/dialog/CColorDialog.h"
 #include "platform/dialog/CFileDialog.h"
@@ -20,6 +21,38 @@ CPrintDialogResponder& TestPrintDialogs();
 CFontDialogResponder& TestFontDialogs();
 // The responder installed for the colour dialogs; reset for each test.
 CColorDialogResponder& TestColorDialogs();
+
+// The drags the program starts with the mouse, in place of the screen's:
+// each is kept with its data and effects. A drop planned before the drag
+// starts (a window and a point of its client area) is carried out there:
+// the window's widget hears the drag enter and, when it takes the data, the
+// drag move and the drop; else the drag ends over a window that shows the
+// no-drop cursor. Without a plan the user gives the drag up.
+class CTestDragDrops : public IDragDropService {
+public:
+    struct Drag {
+        ClipboardContents contents;
+        DROPEFFECT allowed = DROPEFFECT_NONE;
+        DROPEFFECT entered = DROPEFFECT_NONE; // the window's answer on entering
+        DROPEFFECT done = DROPEFFECT_NONE;    // what the drop did
+    };
+
+    void Reset();
+    // The next drag ends at the point of the window.
+    void DropAt(HWND window, POINT point);
+    DROPEFFECT DoDragDrop(const ClipboardContents& contents, DROPEFFECT allowed) override;
+    const std::vector<Drag>& Drags() const { return m_drags; }
+
+private:
+    void Carry(Drag& drag);
+
+    std::vector<Drag> m_drags;
+    HWND m_dropWindow = nullptr;
+    POINT m_dropPoint{};
+    bool m_hasDrop = false;
+};
+// The drag installed for the test programs; reset for each test.
+CTestDragDrops& TestDragDrops();
 
 // Saves what a window shows, with its frame's bars and the lists and menus
 // open over it, as a PNG picture; answers whether it was saved.
@@ -46,6 +79,15 @@ void HoldTestKey(HWND window, UINT virtualKey, int presses);
 void ClickTestMouse(HWND window, POINT point, bool shift = false, bool control = false, bool right = false);
 void DoubleClickTestMouse(HWND window, POINT point);
 void DragTestMouse(HWND window, POINT from, POINT to, bool shift = false, bool control = false);
+// The user's mouse on the frame the MDI area draws around a document
+// window (an MDI child frame): a click, a double click, and a left-button
+// drag by an offset, on a part of the frame. A maximised window's boxes
+// are on its main window's menu bar, as the desktop shows them. The mouse
+// first moves over the part, as a real one does.
+enum class TestFramePart { Caption, MinimizeBox, MaximizeBox, RestoreBox, CloseBox, BottomRightCorner };
+void ClickTestFrame(HWND window, TestFramePart part);
+void DoubleClickTestFrame(HWND window, TestFramePart part);
+void DragTestFrame(HWND window, TestFramePart part, SIZE by);
 // The desktop's clipboard as another program sees it: its text, and text
 // another program puts there (in the program's Windows-1252 here, as
 // Unicode on the desktop).
@@ -76,6 +118,21 @@ void SendTestMouse(HWND window, TestMouse action, POINT point, bool shift = fals
 void ClickTestMouseInSteps(HWND window, POINT point, bool shift = false, bool control = false);
 void DragTestMouseInSteps(HWND window, POINT from, POINT to, int steps = 4, bool shift = false, bool control = false);
 void DoubleClickTestMouseInSteps(HWND window, POINT point, bool shift = false, bool control = false);
+// The user's mouse on a window's own scroll bar (SB_VERT or SB_HORZ): a
+// click on an arrow or on the track beside the thumb, and the thumb dragged
+// by a number of pixels along the bar. They answer whether the window shows
+// that bar.
+enum class TestScrollPart { LineUp, LineDown, PageUp, PageDown };
+bool ClickTestScrollBar(HWND window, int bar, TestScrollPart part);
+bool DragTestScrollThumb(HWND window, int bar, int pixels);
+// The mouse wheel turned over a point of a window's client area by a number
+// of notches, away from the user (up) for a positive number.
+void TurnTestWheel(HWND window, POINT point, int notches);
+// The user's mouse resting on the button of a command on a tool bar, as
+// the mouse enters it: answers the tool tip the button shows, empty when the
+// bar has no button of that command. Leaving the button takes it away.
+CString HoverTestToolBarButton(HWND toolBar, UINT id);
+void LeaveTestToolBarButton(HWND toolBar, UINT id);
 // Runs the work once the next modal loop runs (a modal dialog that is
 // about to be shown), before the user could do anything in it.
 void WhenModalLoopRuns(std::function<void()> work);

@@ -21,7 +21,53 @@ BEGIN_MESSAGE_MAP(CMDIFrameWnd, CFrameWnd)
     ON_COMMAND(ID_WINDOW_NEW, OnWindowNew)
     ON_UPDATE_COMMAND_UI(ID_WINDOW_NEW, OnUpdateMDIWindowCmd)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+    ON_WM_INITMENUPOPUP()
+    ON_COMMAND_EX_RANGE(AFX_IDM_FIRST_MDICHILD, AFX_IDM_LAST_MDICHILD, OnWindowListed)
 END_MESSAGE_MAP()
+
+namespace {
+
+// New window, arrange, cascade, tile: the commands of the Window menu.
+bool IsWindowCommand(UINT id)
+{
+    return id >= ID_WINDOW_NEW && id <= ID_WINDOW_TILE_VERT;
+}
+
+bool IsListedWindow(UINT id)
+{
+    return id >= AFX_IDM_FIRST_MDICHILD && id <= AFX_IDM_LAST_MDICHILD;
+}
+
+// The Window menu of a menu bar: its popup with the window commands.
+HMENU WindowMenuOf(HMENU bar)
+{
+    for (int i = 0; i < ::GetMenuItemCount(bar); ++i) {
+        HMENU popup = ::GetSubMenu(bar, i);
+        for (int j = 0; j < ::GetMenuItemCount(popup); ++j) {
+            if (IsWindowCommand(CMenu::FromHandle(popup)->GetMenuItemID(j)))
+                return popup;
+        }
+    }
+    return nullptr;
+}
+
+// Takes the list of windows, with the separator before it, off the menu.
+void RemoveWindowList(CMenu* menu)
+{
+    int first = -1;
+    for (int i = 0; i < static_cast<int>(menu->GetMenuItemCount()) && first < 0; ++i) {
+        if (IsListedWindow(menu->GetMenuItemID(i)))
+            first = i;
+    }
+    if (first < 0)
+        return;
+    if (first > 0 && menu->GetMenuItemID(first - 1) == 0)
+        --first;
+    while (static_cast<int>(menu->GetMenuItemCount()) > first)
+        menu->DeleteMenu(static_cast<UINT>(first), MF_BYPOSITION);
+}
+
+} // namespace
 
 BOOL CMDIFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
 {
@@ -155,6 +201,11 @@ void CMDIFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
         UpdateFrameTitleForDocument(document->GetTitle());
         return;
     }
+    if (child && child->IsZoomed()) {
+        // The MDI area adds the maximised child's title: "Program - [title]".
+        UpdateFrameTitleForDocument(nullptr);
+        return;
+    }
     CString childTitle = child ? child->GetTitle() : CString();
     if (bAddToTitle && child && document)
         childTitle = document->GetTitle();
@@ -193,6 +244,65 @@ BOOL CMDIFrameWnd::OnMDIWindowCmd(UINT nID)
 void CMDIFrameWnd::OnUpdateMDIWindowCmd(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(MDIGetActive() != nullptr);
+}
+
+std::vector<CMDIChildWnd*> CMDIFrameWnd::ListedChildren() const
+{
+    std::vector<CMDIChildWnd*> listed;
+    if (!IsLiveWindow(m_hWndMDIClient))
+        return listed;
+    for (HWND child : m_hWndMDIClient->children) {
+        auto* frame = DynamicDowncast<CMDIChildWnd>(CWnd::FromHandlePermanent(child));
+        if (frame && ::IsWindowVisible(child) && listed.size() <= AFX_IDM_LAST_MDICHILD - AFX_IDM_FIRST_MDICHILD)
+            listed.push_back(frame);
+    }
+    return listed;
+}
+
+void CMDIFrameWnd::UpdateWindowList(CMenu* pWindowMenu)
+{
+    // The open windows follow the menu's own items, after a separator:
+    // "&1 title", "&2 title"..., in the order they were opened, the active
+    // one checked.
+    RemoveWindowList(pWindowMenu);
+    const std::vector<CMDIChildWnd*> listed = ListedChildren();
+    if (listed.empty())
+        return;
+    CMDIChildWnd* active = MDIGetActive();
+    pWindowMenu->AppendMenu(MF_SEPARATOR);
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        CString title;
+        listed[i]->GetWindowText(title);
+        CString text;
+        text.Format(i < 9 ? "&%d %s" : "%d %s", static_cast<int>(i + 1), title.c_str());
+        pWindowMenu->AppendMenu(MF_STRING | (listed[i] == active ? MF_CHECKED : MF_UNCHECKED),
+                                AFX_IDM_FIRST_MDICHILD + i, text);
+    }
+}
+
+void CMDIFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
+{
+    if (pPopupMenu && !bSysMenu && pPopupMenu->m_hMenu == WindowMenuOf(m_hWnd->menu))
+        UpdateWindowList(pPopupMenu);
+    CFrameWnd::OnInitMenuPopup(pPopupMenu, nIndex, bSysMenu);
+}
+
+BOOL CMDIFrameWnd::OnWindowListed(UINT nID)
+{
+    const std::vector<CMDIChildWnd*> listed = ListedChildren();
+    const std::size_t index = nID - AFX_IDM_FIRST_MDICHILD;
+    if (index >= listed.size())
+        return FALSE;
+    CMDIChildWnd* child = listed[index];
+    if (child->IsIconic())
+        MDIRestore(child);
+    MDIActivate(child);
+    return TRUE;
+}
+
+void CMDIFrameWnd::GetMessageString(UINT nID, CString& rMessage) const
+{
+    CFrameWnd::GetMessageString(IsListedWindow(nID) ? AFX_IDS_MDICHILD : nID, rMessage);
 }
 
 void CMDIFrameWnd::OnWindowNew()

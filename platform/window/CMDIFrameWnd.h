@@ -8,6 +8,8 @@
 
 #include "platform/window/CFrameWnd.h"
 
+#include <vector>
+
 class CMDIChildWnd;
 
 class CMDIFrameWnd : public CFrameWnd {
@@ -38,12 +40,19 @@ public:
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
     void OnUpdateFrameMenu(HMENU hMenuAlt) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    void GetMessageString(UINT nID, CString& rMessage) const override;
 
 protected:
     BOOL OnMDIWindowCmd(UINT nID);
     void OnUpdateMDIWindowCmd(CCmdUI* pCmdUI);
     void OnWindowNew();
     LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    // The Window menu lists the open document windows (ids from
+    // AFX_IDM_FIRST_MDICHILD); choosing one activates it.
+    void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+    BOOL OnWindowListed(UINT nID);
+    void UpdateWindowList(CMenu* pWindowMenu);
+    std::vector<CMDIChildWnd*> ListedChildren() const;
 
     DECLARE_MESSAGE_MAP()
 };

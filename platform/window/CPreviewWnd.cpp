@@ -120,8 +120,12 @@ int CPreviewWnd::PagePicture(UINT page)
     m_pView->OnPrint(m_dc.get(), m_info.get());
     const int picture = m_dc->EndPagePicture();
     ++m_rendered;
-    const bool beyond = m_info->GetMaxPage() != 0xFFFF && page > m_info->GetMaxPage();
-    m_pictures[page] = m_info->m_bContinuePrinting && !beyond ? picture : -1;
+    // A view that gave its page count has every page up to it, also the
+    // last, where its printing says it is done; a view that did not ends
+    // its pages by stopping the printing on a page that is not there.
+    const bool counted = m_info->GetMaxPage() != 0xFFFF;
+    const bool beyond = counted && page > m_info->GetMaxPage();
+    m_pictures[page] = (m_info->m_bContinuePrinting || counted) && !beyond ? picture : -1;
     return m_pictures[page];
 }
 

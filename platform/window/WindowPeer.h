@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class COleDropTarget;
+
 namespace vkalo::peer {
 
 // Whether windows get Qt widgets (a QApplication exists).
@@ -48,6 +50,9 @@ void PeerScrollBarsChanged(HWND hWnd);
 void PeerScroll(HWND hWnd, int dx, int dy);
 void PeerMenuChanged(HWND hWnd);
 void PeerAcceptFiles(HWND hWnd);
+// The window takes dragged data through the target from now on (null:
+// no more).
+void PeerSetDropTarget(HWND hWnd, COleDropTarget* target);
 // Shows the icon resource of that id on the window (nothing when there is
 // none); a program's main window gives it to every window of the program.
 void PeerSetIcon(HWND hWnd, UINT iconId, bool forWholeProgram);

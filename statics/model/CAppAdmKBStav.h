@@ -24,6 +24,10 @@ public:
     // A length changed by the user or a calculation moves the later nodes;
     // answers 1.
     int OnFieldChanged(CQvRecord* record, void* value, UINT flags, CObject* sender, int fieldId) override;
+    // A span's place under the extremes' span forces (index 0) and the
+    // node of its item.
+    void SetupChangeView(CQvRecord* record, CQvChangeView* view, int index, bool lookupOnly) override;
+    CObject* CreateTreeNode(CQvRecord* record, CQvChangeView* view) override;
 
 private:
     void TakeSection(CStavQvElem* span);

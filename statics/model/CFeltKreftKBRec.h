@@ -24,6 +24,8 @@ public:
     // peaks inside the span above both end values.
     int AddStation(CQvRecord* stationRecord, int index, int count, float position) override;
     void DefineFields(CQvDataExchange& dx) override;
+    // Its place under a combination's span forces (index 0).
+    CQvChangeView* GetChangeView(int index, bool lookupOnly) override;
 
 protected:
     float m_values[6] = {};

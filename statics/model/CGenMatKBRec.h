@@ -21,4 +21,7 @@ public:
     QvPasteResult Paste(const COleDataObject& data);
     void PasteFromClipboard(COleDataObject* data) override;
     bool CanPaste() override { return true; }
+
+    // Its place in the project tree (index 0).
+    CQvChangeView* GetChangeView(int index, bool lookupOnly) override;
 };

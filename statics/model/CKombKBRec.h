@@ -34,6 +34,13 @@ public:
     // The combination alone for the clipboard ("VRKS DozeRovez En
     // Kombinasjon"); null when it could not be written.
     COleDataSource* CopyToClipboard() override;
+    // Copied from its input's place only (index 0), not from its results'.
+    bool IsCopyEnabled(CQvChangeView* view) override;
+    // Its places in the project tree: 0 its input, 1 its results, 3 to 5
+    // its span forces, displacements and support forces; and the nodes of
+    // their items.
+    CQvChangeView* GetChangeView(int index, bool lookupOnly) override;
+    CObject* CreateTreeNode(CQvChangeView* view) override;
 
     bool IsGenerated() const { return m_generated != 0; }
     // The text of a kind ("Brudd", "Bruks", ...); kind 1 reads "Bruks

@@ -40,6 +40,7 @@ public:
     // Kombinasjoner": an int32 count, then each combination); null when it
     // could not be written.
     COleDataSource* CopyToClipboard() override;
+    bool CanCopy() override { return true; }
     // The whole list from the data replaces the combinations, or one
     // combination is appended. A payload that cannot be read shows "Dette
     // gikk til @&* @@£$!" and leaves the list as it was. Paste answers false
@@ -50,6 +51,10 @@ public:
     // One combination in its archive form appended; false (and the list as
     // it was) when the bytes cannot be read.
     bool PasteOne(const BYTE* data, UINT size);
+
+    // Its places in the project tree, and the list node of their items.
+    CQvChangeView* GetChangeView(int index, bool lookupOnly) override;
+    CObject* CreateTreeNode(CQvChangeView* view) override;
 
 private:
     // Reads the combinations (an int32 count first when whole, else one)

@@ -61,6 +61,12 @@ public:
     // The load case alone for the clipboard ("VRKS DozeRovez Et
     // Lasttilfelle"); null when it could not be written.
     COleDataSource* CopyToClipboard() override;
+    bool CanCopy() override { return true; }
+
+    // Its place in the project tree (index 0).
+    CQvChangeView* GetChangeView(int index, bool lookupOnly) override;
+    // Its tree items follow its name.
+    CObject* CreateTreeNode(CQvChangeView* view) override;
 
     // 1 for the self-weight case only.
     virtual int IsSelfWeightCase() const { return 0; }

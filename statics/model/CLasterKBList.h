@@ -48,6 +48,7 @@ public:
     // Lasttilfeller": an int32 count, then each load case); null when it
     // could not be written.
     COleDataSource* CopyToClipboard() override;
+    bool CanCopy() override { return true; }
     // The whole list from the data replaces the load cases, or one load case
     // is appended; a pasted self-weight case gets its loads from the model.
     // A payload that cannot be read shows "Dette gikk til @&* @@£$!" and
@@ -60,6 +61,12 @@ public:
     bool CanRemoveRecord(CQvRecord* record) const override;
     void PasteFromClipboard(COleDataObject* data) override;
     bool Paste(const COleDataObject& data);
+
+    // Its places in the project tree, and the list node of their items.
+    CQvChangeView* GetChangeView(int index, bool lookupOnly) override;
+    CObject* CreateTreeNode(CQvChangeView* view) override;
+    // The run-time class name of the table of one load case.
+    virtual LPCSTR GetLoadCaseViewName() const { return "CLastKBAlfaView"; }
 
 private:
     // Reads the load cases (an int32 count first when whole, else one) and

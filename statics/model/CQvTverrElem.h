@@ -44,6 +44,10 @@ public:
     // deductible shear near the supports (flag 1: to the bottom
     // reinforcement); 0 for a station of the statics, which has none.
     virtual double GetEffectiveDepth(int flag) { (void)flag; return 0.0; }
+    // Makes one of the section's sets of reinforcement active: kind 1 the
+    // set of the design, any other kind the set of the checks; false when
+    // the section cannot. A station of the statics has none and agrees.
+    virtual bool SelectBarLists(int kind) { (void)kind; return true; }
     // A record in list 133 at the end (index -1) or before the index,
     // linked to the load case.
     virtual void AddLoadCaseResult(CLastQvRec* loadCase, int index);

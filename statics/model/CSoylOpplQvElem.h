@@ -62,6 +62,10 @@ public:
     void PasteFromClipboard(COleDataObject* data) override;
     bool CanPaste() override { return true; }
 
+    // Its place in the project tree (index 0), and its items follow its name.
+    CQvChangeView* GetChangeView(int index, bool lookupOnly) override;
+    CObject* CreateTreeNode(CQvChangeView* view) override;
+
     void DefineFields(CQvDataExchange& dx) override;
     // Unique names; a new kind or shape gives Is again.
     bool OnChanged(void* value, UINT flags, CObject* sender, int fieldId) override;

@@ -25,4 +25,8 @@ public:
     // Complete (non-zero) when the run record's input check of the list
     // finds no fault.
     int GetCalcStateVirtual() const override;
+
+    // Its places in the project tree, and the list node of their items.
+    CQvChangeView* GetChangeView(int index, bool lookupOnly) override;
+    CObject* CreateTreeNode(CQvChangeView* view) override;
 };

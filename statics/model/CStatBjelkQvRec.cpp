@@ -1,6 +1,7 @@
 #include "statics/model/CStatBjelkQvRec.h"
 
 #include "framework/model/CQvRecordDocument.h"
+#include "framework/model/CQvRecordInfo.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/StringTable.h"
 #include "statics/model/CAppAdmKBStav.h"
@@ -359,6 +360,12 @@ CQvRecord* CStatBjelkQvRec::GetNextSpan(CQvRecord* span)
 }
 
 // The model kind, messages and questions.
+
+void CStatBjelkQvRec::InitNewModel()
+{
+    // A root record is in no list, where records get their defaults.
+    GetRecordInfo()->ApplyDefaults(this);
+}
 
 void CStatBjelkQvRec::ResetForKind(int kind)
 {

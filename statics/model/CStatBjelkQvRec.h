@@ -66,6 +66,18 @@ public:
     virtual int IsConcreteModel() { return 0; }
     virtual int HasCrackCombinations() { return 0; }
     virtual int GetSpanSectionKind(int spanIndex) { (void)spanIndex; return 0; }
+    // The places of the run record in the project tree: 0 the tree's root,
+    // 1 the loads, 2 to 4 the results and their extremes.
+    CQvChangeView* GetChangeView(int index, bool lookupOnly) override;
+    // The clipboard formats a new place of the section-geometry list (112)
+    // or of the column list (1235) offers: the whole list and one record.
+    virtual void AddListFormats(CQvChangeView* view, int listType);
+    // The run-time class name of the table of a combination's displacements.
+    virtual LPCSTR GetDisplacementViewName() const { return "CForskyFeltKBAlfaView"; }
+    // Whether results beyond those of the combinations exist; none here.
+    virtual int HasExtraResults() const { return 0; }
+    // Whether the model is designed beyond its statics; not here.
+    virtual int HasDesignModel() const { return 0; }
     // The error box of a failed inversion: 1860 for a zero pivot, 1861
     // otherwise.
     virtual void ReportInversionError(int code);
@@ -182,6 +194,9 @@ public:
                                UINT flags) override;
     int AddLoadCaseEntry(CKombQvRec* target, CLastQvRec* loadCase, CEnkKombQvRec* entry, UINT flags) override;
 
+    // A new model's fields take their defaults (the reliability class 3).
+    void InitNewModel() override;
+
     // Record hooks.
     void DefineFields(CQvDataExchange& dx) override;
     void Initialize() override;
@@ -202,6 +217,9 @@ protected:
     // cases from number solvedCount on are only reset. The sums at a station
     // are taken in the same order as a load case alone takes them.
     void ComputeSectionsBySpan(const std::vector<CLastQvRec*>& loadCases, size_t solvedCount);
+    // After the section forces of a load case that SolveStiffness solved
+    // were computed station by station; nothing here.
+    virtual void OnLoadCaseSectionsComputed(CLastQvRec* loadCase) { (void)loadCase; }
     // Envelope record number index of every station and every node gathers
     // the combination; 1 when all succeeded.
     int GatherEnvelope(CKombQvRec* combination, int index);

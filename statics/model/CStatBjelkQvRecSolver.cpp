@@ -184,6 +184,8 @@ int CStatBjelkQvRec::SolveStiffness()
     }
     m_bSectionsBySpan = false;
     ComputeSectionsBySpan(loadCases, solved);
+    for (size_t c = 0; c < solved && c < loadCases.size(); ++c)
+        OnLoadCaseSectionsComputed(loadCases[c]);
     for (CKombQvRec* combination : combinations) {
         if (!combination->IsCalculated())
             continue;

@@ -6,6 +6,7 @@
 #include "statics/model/CStatikkObject.h"
 
 class CKombQvRec;
+class CQvMatrise;
 class CQvRecordList;
 class CStavQvElem;
 
@@ -29,6 +30,9 @@ public:
     virtual int GatherSpanDisplacements(CStavQvElem* bar, CKombQvRec* combination, int mode);
     // The message id of the bar's data check; 0: no message.
     virtual int CheckBarData(CStavQvElem* bar);
+    // The rotation from the global axes to the bar's own (3 x 3, for row
+    // vectors); null when the companion gives none, as here.
+    virtual CQvMatrise* GetTransform() { return nullptr; }
 
 private:
     int GetNodeCoordinates(int fieldId, float& x, float& y, float& z) const;

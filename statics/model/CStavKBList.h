@@ -40,6 +40,10 @@ public:
     bool CanRemoveRecord(CQvRecord* record) const override;
     bool CanEditRow(int row, CQvDataCell* cell) const override;
 
+    // Its places in the project tree, and the list node of their items.
+    CQvChangeView* GetChangeView(int index, bool lookupOnly) override;
+    CObject* CreateTreeNode(CQvChangeView* view) override;
+
 private:
     CQvRecordList* m_pRowList = nullptr;
 };

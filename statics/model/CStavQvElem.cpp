@@ -213,6 +213,21 @@ CStatikkStav* CStavQvElem::GetStaticsBar() const
     return m_companion ? dynamic_cast<CStatikkStav*>(m_companion->GetAt(0)) : nullptr;
 }
 
+bool CStavQvElem::SelectSectionSets(int mode)
+{
+    for (CQvTverrElem* station : StationsOf(m_stations)) {
+        if (!station->SelectBarLists(mode))
+            return false;
+    }
+    return true;
+}
+
+CQvMatrise* CStavQvElem::GetStaticsTransform() const
+{
+    CStatikkStav* companion = GetStaticsBar();
+    return companion ? companion->GetTransform() : nullptr;
+}
+
 bool CStavQvElem::GetStartPoint(float& x, float& y, float& z)
 {
     if (CStatikkStav* companion = GetStaticsBar())

@@ -98,6 +98,13 @@ public:
 
     // The first record of the companion list.
     CStatikkStav* GetStaticsBar() const;
+    // Each station in order makes the set of reinforcement of the mode
+    // active (CQvTverrElem::SelectBarLists); the first that refuses ends
+    // the walk with false. True without stations.
+    bool SelectSectionSets(int mode);
+    // The global-to-local rotation of the bar: its companion's; null when
+    // the companion gives none.
+    CQvMatrise* GetStaticsTransform() const;
     // The bar's end points: the companion's answer, else the coordinates of
     // the nodes; false when missing.
     bool GetStartPoint(float& x, float& y, float& z);

@@ -23,4 +23,9 @@ public:
     QvPasteResult Paste(const COleDataObject& data);
     void PasteFromClipboard(COleDataObject* data) override;
     bool CanPaste() override { return true; }
+
+    // Its place in the project tree (index 0).
+    CQvChangeView* GetChangeView(int index, bool lookupOnly) override;
+    // Its tree items follow its name.
+    CObject* CreateTreeNode(CQvChangeView* view) override;
 };

@@ -1,11 +1,15 @@
 #include "statics/model/CTverrGeomKBList.h"
 
+#include "framework/model/CQvRecordDocument.h"
+#include "framework/model/CQvUndoList.h"
+#include "framework/model/CoreStrings.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CArchiveException.h"
 #include "statics/model/CStatBjelkQvRec.h"
 #include "statics/model/CTGeomQvRec.h"
 #include "statics/model/GeometryClipboard.h"
 #include "statics/model/RecordsOf.h"
+#include "statics/model/SectionKindChoice.h"
 #include "statics/model/StaticsClipboard.h"
 
 IMPLEMENT_SERIAL(CTverrGeomKBList, CQvRecordList, 510 | VERSIONABLE_SCHEMA)
@@ -14,6 +18,53 @@ CTGeomQvRec* CTverrGeomKBList::FindFirstOfKind(int kind) const
 {
     POSITION pos = GetHeadPosition();
     return dynamic_cast<CTGeomQvRec*>(FindNextByInt(TG_KIND, kind, pos));
+}
+
+namespace {
+
+// Section kinds a new geometry gets without asking, and the one the user's
+// choice starts from.
+constexpr int kGeneralSection = 0;
+constexpr int kSlabSection = 3;
+constexpr int kRectangularBeam = 5;
+// A new geometry's insertion: validated and a row change.
+constexpr UINT kInsertFlags = 0x12000;
+
+// Clears the pending kind when it goes.
+class PendingKindScope {
+public:
+    explicit PendingKindScope(CTverrGeomKBList& list) : m_list(list) {}
+    ~PendingKindScope() { m_list.SetPendingKind(-1); }
+    PendingKindScope(const PendingKindScope&) = delete;
+    PendingKindScope& operator=(const PendingKindScope&) = delete;
+
+private:
+    CTverrGeomKBList& m_list;
+};
+
+} // namespace
+
+CQvRecord* CTverrGeomKBList::CreateNewGeometry()
+{
+    PendingKindScope pending(*this);
+    CStatBjelkQvRec* run = CStatBjelkQvRec::AsStatBjelkRec(GetRootRecord());
+    const int modelKind = run ? run->GetModelKind() : 0;
+    if (modelKind == 0) {
+        m_nPendingKind = kGeneralSection;
+    } else if (modelKind == 2) {
+        m_nPendingKind = kSlabSection;
+    } else {
+        ISectionKindChoice* choice = GetSectionKindChoice();
+        if (!choice || !choice->AskSectionKind(this, kRectangularBeam))
+            return nullptr;
+    }
+    CQvRecordDocument* document = GetDocument();
+    CQvUndoActionScope action(document ? document->GetUndoList() : nullptr, IDS_QV_ACTION_INSERT);
+    POSITION position = AddTail(nullptr, kInsertFlags, nullptr);
+    CQvRecord* made = position ? GetRecordAt(position) : nullptr;
+    if (made)
+        action.Commit();
+    return made;
 }
 
 CQvRecord* CTverrGeomKBList::CreateRecord(int kind, int fieldId)

@@ -18,6 +18,12 @@ public:
     // there is none.
     CTGeomQvRec* FindFirstOfKind(int kind) const;
 
+    // A new section geometry at the end of the list, as one undoable action
+    // "Sett inn". The model kind decides its kind: a general section in the
+    // statics, a slab in a concrete slab, else the kind the user picks
+    // (rectangular beam first). Null when the user cancelled or no record
+    // could be made; the pending kind is cleared either way.
+    CQvRecord* CreateNewGeometry();
     // With no kind asked for, the pending kind when one is set.
     CQvRecord* CreateRecord(int kind = -1, int fieldId = -1) override;
     // The run record asks the spans that use the geometry.
@@ -36,6 +42,10 @@ public:
     // Complete (non-zero) when the run record's input check of the list
     // finds no fault.
     int GetCalcStateVirtual() const override;
+
+    // Its places in the project tree, and the list node of their items.
+    CQvChangeView* GetChangeView(int index, bool lookupOnly) override;
+    CObject* CreateTreeNode(CQvChangeView* view) override;
 
 private:
     int m_nPendingKind = -1; // not stored

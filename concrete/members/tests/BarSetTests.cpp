@@ -140,6 +140,76 @@ TEST(BarGroups, EditsOfTheFirstGroupGoToTheReinforcementData)
     EXPECT_EQ(data->GetFloat(GA_BOTTOM_COVER), 40.0f);
 }
 
+TEST(BarGroups, FirstGroupAndStirrupPassTheirDataOnAsADocumentThatWasRead)
+{
+    SpanModel beam(5);
+    auto* section = dynamic_cast<CBBjelkeTverr*>(beam.Section(1));
+    ASSERT_NE(section, nullptr);
+    CKGenArmQvRec* data = section->GetReinforcementData();
+    data->PutFloat(16.0f, GA_BOTTOM_DIAMETER);
+    data->PutFloat(10.0f, GA_STIRRUP_DIAMETER);
+    for (const int id : {GA_BOTTOM_COVER, GA_TOP_COVER, GA_SIDE_COVER})
+        data->PutFloat(45.0f, id);
+    CBTArmSQvRec* first = beam.AddGroup(1, CM_LIST_GIVEN_BOTTOM, 25.0f, 3, 40.0f);
+    CBTArmSQvRec* second = beam.AddGroup(1, CM_LIST_GIVEN_BOTTOM, 32.0f, 2, 90.0f);
+
+    // A cover below the data's is not passed on; the diameter always is,
+    // and only the first group of a face passes anything.
+    EXPECT_EQ(second->PassToReinforcementData(), 1);
+    EXPECT_EQ(data->GetFloat(GA_BOTTOM_DIAMETER), 16.0f);
+    EXPECT_EQ(data->GetFloat(GA_BOTTOM_COVER), 45.0f);
+    EXPECT_EQ(first->PassToReinforcementData(), 1);
+    EXPECT_EQ(data->GetFloat(GA_BOTTOM_DIAMETER), 25.0f);
+    EXPECT_EQ(data->GetFloat(GA_BOTTOM_COVER), 45.0f);
+    first->PutFloat(60.0f, BA_COVER);
+    first->PassToReinforcementData();
+    EXPECT_EQ(data->GetFloat(GA_BOTTOM_COVER), 60.0f);
+    EXPECT_EQ(data->GetFloat(GA_TOP_COVER), 45.0f);
+
+    // The stirrup: its diameter as given, the covers its cover plus that
+    // diameter where they rise.
+    auto* stirrup = dynamic_cast<CBTArmBQvRec*>(section->GetStirrupList(CM_LIST_GIVEN_STIRRUPS)->GetAt(0));
+    ASSERT_NE(stirrup, nullptr);
+    stirrup->PutFloat(12.0f, BQ_DIAMETER);
+    stirrup->PutFloat(40.0f, BQ_COVER);
+    EXPECT_EQ(stirrup->PassToReinforcementData(), 1);
+    EXPECT_EQ(data->GetFloat(GA_STIRRUP_DIAMETER), 12.0f);
+    EXPECT_EQ(data->GetFloat(GA_BOTTOM_COVER), 60.0f);
+    EXPECT_EQ(data->GetFloat(GA_TOP_COVER), 52.0f);
+    EXPECT_EQ(data->GetFloat(GA_SIDE_COVER), 52.0f);
+    EXPECT_EQ(stirrup->RaiseCoversByStirrup(20.0f, false), 1);
+    EXPECT_EQ(data->GetFloat(GA_BOTTOM_COVER), 32.0f);
+
+    // Without general reinforcement data nothing is passed.
+    CBTArmSQvRec loose;
+    EXPECT_EQ(loose.PassToReinforcementData(), 0);
+    CBTArmBQvRec looseStirrup;
+    EXPECT_EQ(looseStirrup.PassToReinforcementData(), 0);
+}
+
+TEST(BarGroups, FlangeBarsLeaveTheDataOfTheTopFaceAlone)
+{
+    SpanModel tbeam(6);
+    auto* section = dynamic_cast<CBDekBjeTverr*>(tbeam.Section(0));
+    CKGenArmQvRec* data = section->GetReinforcementData();
+    data->PutFloat(20.0f, GA_TOP_DIAMETER);
+    data->PutFloat(50.0f, GA_TOP_COVER);
+    CBTArmStrekk* flange = section->GetBarListById(CM_LIST_GIVEN_FLANGE);
+    auto* bars = dynamic_cast<CBTArmSQvRec*>(flange->GetRecordAt(flange->AddTail(nullptr)));
+    ASSERT_NE(bars, nullptr);
+    // The user's flange bars, and what a document that was read passes on.
+    ASSERT_TRUE(ConcreteModel::Type(bars, BA_DIAMETER, 10.0f));
+    ASSERT_TRUE(ConcreteModel::Type(bars, BA_COVER, 30.0f));
+    bars->PutFloat(70.0f, BA_COVER);
+    bars->PassToReinforcementData();
+    EXPECT_EQ(data->GetFloat(GA_TOP_DIAMETER), 20.0f);
+    EXPECT_EQ(data->GetFloat(GA_TOP_COVER), 50.0f);
+    // The top bars still give theirs.
+    CBTArmSQvRec* top = tbeam.AddGroup(0, CM_LIST_GIVEN_TOP, 25.0f, 2, 40.0f);
+    ASSERT_TRUE(ConcreteModel::Type(top, BA_DIAMETER, 25.0f));
+    EXPECT_EQ(data->GetFloat(GA_TOP_DIAMETER), 25.0f);
+}
+
 TEST(BarGroups, SmallestCentreDistanceAndTheBarsThatFit)
 {
     SpanModel beam(5);

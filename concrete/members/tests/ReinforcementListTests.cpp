@@ -12,11 +12,13 @@
 #include "concrete/members/CBTArmStrekk.h"
 #include "concrete/members/ConcreteListTypes.h"
 #include "concrete/members/ConcreteStrings.h"
+#include "concrete/members/ReinforcementDrawing.h"
 #include "framework/model/testmodel/CRecordingDrawing.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace {
@@ -157,6 +159,34 @@ TEST(ReinforcementDrawing, BarsAndStirrupsWithTheirLabels)
     const auto stirrupLabels = drawing.CallsOf("DrawArrowLabel");
     ASSERT_EQ(stirrupLabels.size(), 1u);
     EXPECT_EQ(stirrupLabels[0].text, "BØ10cc200");
+}
+
+TEST(ReinforcementDrawing, BarsOfABundleLieOnTheirCircle)
+{
+    // Two bars side by side, d/2 from the bundle's centre; three on a circle
+    // of 0.5813953 d from -30 degrees; four on 0.7092199 d from 45 degrees;
+    // each a circle of the bar diameter.
+    const double d = 100.0;
+    const struct {
+        int bundle;
+        double radius;        // as a share of d
+        double firstDegrees;  // the angle of the first bar
+    } cases[] = {{1, 0.0, 0.0}, {2, 0.5, 180.0}, {3, 0.5813953, -30.0}, {4, 0.7092199, 45.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bundle);
+        CRecordingDrawing drawing;
+        DrawBarBundle(drawing, SectionAxes{}, 0.0, 0.0, d, c.bundle);
+        const auto circles = drawing.CallsOf("Ellipse");
+        ASSERT_EQ(circles.size(), static_cast<size_t>(c.bundle));
+        for (int i = 0; i < c.bundle; ++i) {
+            const auto& v = circles[static_cast<size_t>(i)].values;
+            EXPECT_NEAR(v[2] - v[0], d, 1e-4);
+            EXPECT_NEAR(v[1] - v[3], d, 1e-4);
+            const double angle = (c.firstDegrees + 360.0 * i / c.bundle) * std::numbers::pi / 180.0;
+            EXPECT_NEAR((v[0] + v[2]) / 2.0, c.radius * d * std::cos(angle), 1e-5) << i;
+            EXPECT_NEAR((v[1] + v[3]) / 2.0, c.radius * d * std::sin(angle), 1e-5) << i;
+        }
+    }
 }
 
 TEST(ReinforcementDrawing, SectionDrawsItsGivenBarsAndStirrupsInMode1)

@@ -81,28 +81,52 @@ struct Station {
 
 TEST(SectionShear, WorkedBeamNeedsStirrupsAndShiftsItsMomentLine)
 {
-    Station s;
-    s.AddBars(true, 20.0f, 4, 40.0f); // 1256.6 mm2 at the level 50
-    CTKapBDSnittRec* record = s.AddCapacitySection(-100.0f, 150.0f);
-    CBTKapBDResult* result = record->GetResult();
-    ASSERT_NE(result, nullptr);
-    EXPECT_DOUBLE_EQ(s.section->EffectiveDepthFor(*record), 550.0);
+    // 300 x 600, B30: d 550, z 495, V 150 kN, bottom bars wholly anchored
+    // at the level 50. By hand, with ftd = 1.80 / 1.4 and fskb z / gs =
+    // 500 x 495 / 1.25 = 198000 N/mm:
+    //   Vcd = 0.3 ftd (300 x 550 + 100 As / 1.80) (kv = 1.0),
+    //   Asw = (150000 - Vcd) / 198000, Vs = 198000 Asw,
+    //   shift = 495 (150000 - Vs / 2).
+    // The bar area 1256.6 mm2 as printed gives Vcd 90.570 kN and Asw
+    // 300.1515 mm2/m (shown 300.2); four bars of 20 mm (1256.637 mm2) give
+    // Vcd 90.571 kN and 300.1475 mm2/m (shown 300.1).
+    const struct {
+        const char* name;
+        float diameter;
+        double concreteShear; // kN
+        double required;      // mm2 per m
+        double shift;         // kNm, with the designed stirrups
+    } cases[] = {
+        {"1256.6 mm2", static_cast<float>(std::sqrt(1256.6 / std::numbers::pi)), 90.5700, 300.1515, 59.5411},
+        {"4 x 20 mm", 20.0f, 90.5708, 300.1475, 59.5413},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Station s;
+        s.AddBars(true, c.diameter, 4, 50.0f - c.diameter / 2.0f);
+        CTKapBDSnittRec* record = s.AddCapacitySection(-100.0f, 150.0f);
+        CBTKapBDResult* result = record->GetResult();
+        ASSERT_NE(result, nullptr);
+        EXPECT_NEAR(s.section->EffectiveDepthFor(*record), 550.0, 1e-5);
 
-    // No stirrups yet: the whole shear shifts the line, z |V| = 74.25 kNm.
-    auto* stirrups = s.section->GetStirrupList()->GetFirstStirrup();
-    stirrups->PutFloat(0.0f, BQ_SPACING);
-    EXPECT_NEAR(s.section->DesignMoment(*record) / 1e6, -100.0 - 74.25, 1e-6);
+        // No stirrups yet: the whole shear shifts the line, z |V| = 74.25 kNm.
+        auto* stirrups = s.section->GetStirrupList()->GetFirstStirrup();
+        stirrups->PutFloat(0.0f, BQ_SPACING);
+        EXPECT_NEAR(s.section->DesignMoment(*record) / 1e6, -100.0 - 74.25, 1e-6);
 
-    double vcd = 0.0;
-    ASSERT_EQ(s.section->ShearCheck(*record, *result, SC_DESIGN, vcd), 0);
-    EXPECT_NEAR(result->GetFloat(KR_STRUT_UTIL), 0.198, 0.0005);
-    EXPECT_NEAR(vcd / 1000.0, 90.6, 0.05);
-    EXPECT_NEAR(result->GetFloat(KR_CONCRETE_SHEAR), 90.6f, 0.05f);
-    EXPECT_NEAR(result->GetFloat(KR_REQUIRED_STIRRUPS), 300.2f, 0.1f);
-    EXPECT_NEAR(result->GetFloat(KR_SHEAR_UTIL), 1.0f, 1e-5f);
-    // The stirrups were designed for it: Vs = 59.4 kN, the shift 59.54 kNm.
-    EXPECT_NEAR(s.section->StirrupAreaPerLength(), 0.3002, 0.0001);
-    EXPECT_NEAR(s.section->DesignMoment(*record) / 1e6, -100.0 - 59.54, 0.01);
+        double vcd = 0.0;
+        ASSERT_EQ(s.section->ShearCheck(*record, *result, SC_DESIGN, vcd), 0);
+        EXPECT_NEAR(result->GetFloat(KR_STRUT_UTIL), 0.198, 0.0005);
+        EXPECT_NEAR(vcd / 1000.0, c.concreteShear, 0.0002);
+        EXPECT_NEAR(result->GetFloat(KR_CONCRETE_SHEAR), c.concreteShear, 0.0002);
+        EXPECT_NEAR(result->GetFloat(KR_REQUIRED_STIRRUPS), c.required, 0.001);
+        EXPECT_NEAR(result->GetFloat(KR_REQUIRED_STIRRUPS) / 1000.0, 0.300, 0.0005);
+        EXPECT_NEAR(result->GetFloat(KR_SHEAR_UTIL), 1.0f, 1e-5f);
+        // The stirrups were designed for it: Vs = 59.4 kN, the shift 59.54 kNm.
+        EXPECT_NEAR(s.section->StirrupAreaPerLength(), c.required / 1000.0, 1e-6);
+        EXPECT_NEAR(s.section->StirrupAreaPerLength() * 198000.0 / 1000.0, 59.4, 0.05);
+        EXPECT_NEAR(s.section->DesignMoment(*record) / 1e6, -100.0 - c.shift, 0.0005);
+    }
 }
 
 TEST(SectionShear, ConcreteFactorFollowsTheEffectiveDepth)

@@ -178,32 +178,83 @@ TEST(StrainState, ServiceCurvatureOfACrackedSection)
 
 namespace {
 
-// A strain state whose evaluation never moves: the load iteration keeps
-// stepping towards its target.
+// A strain state whose evaluation does not move until its evaluation number
+// reachedAt (never by default), which answers the target moment: the load
+// iteration keeps stepping towards its target until then.
 class CStuckState : public CBTToynQvRec {
 public:
     int IntegrateForces(double& moment, double& axial) override
     {
         ++evaluations;
-        moment = axial = 0.0;
+        moment = evaluations == reachedAt ? target : 0.0;
+        axial = 0.0;
         return 0;
     }
     int evaluations = 0;
+    int reachedAt = 0;
+    double target = 0.0;
 };
 
 } // namespace
 
 TEST(StrainState, LoadIterationStopsAfterTwentySteps)
 {
+    // Each evaluation is followed by a Newton step; the step after the
+    // evaluation that meets the target converges. A 20th step that
+    // converges passes; needing a 21st gives 20003, or 20042 under small
+    // forces.
     BeamSection beam;
     beam.AddGroup(CM_LIST_GIVEN_BOTTOM, 20.0f, 4, 40.0f);
-    for (const bool smallForces : {false, true}) {
+    const struct {
+        int reachedAt;
+        bool smallForces;
+        UINT status;
+        int evaluations;
+    } cases[] = {
+        {0, false, IDS_CM_NO_CONVERGENCE, 21},
+        {0, true, IDS_CM_SMALL_FORCE_NO_CONVERGENCE, 21},
+        {20, false, 0, 20},
+        {20, true, 0, 20},
+        {21, false, IDS_CM_NO_CONVERGENCE, 21},
+        {21, true, IDS_CM_SMALL_FORCE_NO_CONVERGENCE, 21},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "target met at evaluation " << c.reachedAt << ", small forces "
+                                        << c.smallForces);
         CStuckState state;
         ASSERT_EQ(state.Setup(beam.model.Material(), beam.geometry, beam.List(CM_LIST_GIVEN_BOTTOM), nullptr, false,
                               false, -10e6, 0.0, 0.0, 0.0, TM_ELASTIC, 0.0),
                   0);
-        EXPECT_EQ(state.IterateLoad(-10e6, 0.0, smallForces),
-                  static_cast<int>(smallForces ? IDS_CM_SMALL_FORCE_NO_CONVERGENCE : IDS_CM_NO_CONVERGENCE));
-        EXPECT_EQ(state.evaluations, 21); // 20 steps, the 21st fails
+        state.evaluations = 0;
+        state.reachedAt = c.reachedAt;
+        state.target = -10e6;
+        EXPECT_EQ(state.IterateLoad(-10e6, 0.0, c.smallForces), static_cast<int>(c.status));
+        EXPECT_EQ(state.evaluations, c.evaluations);
+    }
+}
+
+TEST(StrainState, OnlyTheSecondPassOfALongTermSolutionFailsUnderSmallForces)
+{
+    // A second load far beyond the capacity leaves no stiffness in the
+    // section: in the second pass of a long-term solution that is 20041
+    // (the small-force form of 20002, as 20042 is of 20003); short-term it
+    // is 20002 itself, and the first pass keeps its own status in either.
+    BeamSection beam;
+    beam.AddGroup(CM_LIST_GIVEN_BOTTOM, 20.0f, 4, 40.0f);
+    beam.section->SelectBarLists(4);
+    const struct {
+        double m1, m2;
+        bool longTerm;
+        UINT status;
+    } cases[] = {
+        {-10e6, -500e6, false, IDS_CM_YIELDING_SECTION},
+        {-10e6, -500e6, true, IDS_CM_SMALL_FORCE_SINGULAR},
+        {-900e6, 0.0, true, IDS_CM_YIELDING_SECTION},
+        {-10e6, -100e6, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.m1 << " " << c.m2 << " long-term " << c.longTerm);
+        EXPECT_EQ(beam.section->SolveStrainState(c.m1, c.m2, c.longTerm ? 2.0 : 0.0, c.longTerm),
+                  static_cast<int>(c.status));
     }
 }

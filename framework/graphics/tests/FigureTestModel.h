@@ -24,7 +24,7 @@ public:
         bool actionOpen; // whether an undo action was open when it was sent
     };
 
-    CWnd* GetViewWnd() override { return nullptr; }
+    CWnd* GetViewWnd() override { return window; }
     CQvRecordDocument* GetRecordDocument() override { return document; }
     IQvLayoutWindow* GetLayoutWindow() override { return nullptr; }
     DWORD GetViewFlags() const override { return flags; }
@@ -51,6 +51,8 @@ public:
     void ScrollToLogical(POINT position) override { scrolledTo.push_back(CPoint(position)); }
     void NotifyDocument(UINT message, WPARAM wParam, LPARAM lParam, BOOL includeSelf) override;
 
+    // The view's window, when a test gives it one.
+    CWnd* window = nullptr;
     // A world of 2000 by 2000 shown on 1000 by 1000 pixels.
     CQvRect visible{0, 2000, 2000, 0};
     CSize client{1000, 1000};

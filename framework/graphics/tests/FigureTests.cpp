@@ -15,6 +15,7 @@
 #include "framework/model/QvWindowMessages.h"
 #include "platform/gdi/CRecordingDC.h"
 #include "platform/testsupport/TestSupport.h"
+#include "platform/window/CWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -148,9 +149,22 @@ TEST(Figure, AMixedKindSelectionIsRefusedAndTheSelectionStays)
     CFakeView view;
     CQvFigure figure;
     figure.SetView(&view);
+    // The view's window notes the mouse releases it is sent.
+    class CReleaseLog : public CWnd {
+    public:
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+        {
+            if (message == WM_LBUTTONUP)
+                releases.push_back(lParam);
+            return CWnd::WindowProc(message, wParam, lParam);
+        }
+        std::vector<LPARAM> releases;
+    } window;
+    ASSERT_TRUE(window.CreateEx(0, "AfxWnd", "", WS_POPUP, CRect(0, 0, 300, 200), nullptr, 0));
+    view.window = &window;
     auto* first = new CKeptPiece;
     auto* second = new CKeptPiece;
-    auto* other = new COtherPiece;
+    auto* other = new COtherPiece(QV_PIECE_SELECTABLE | QV_PIECE_MOVABLE, RECT{40, 20, 80, 60});
     AddPart(figure, {first, second, other});
     figure.SelectPiece(first, FALSE, FALSE);
     figure.SelectPiece(second, TRUE, FALSE);
@@ -158,6 +172,8 @@ TEST(Figure, AMixedKindSelectionIsRefusedAndTheSelectionStays)
     figure.SelectPiece(other, TRUE, FALSE);
     ASSERT_EQ(TestResponder().Shown().size(), 1u);
     EXPECT_EQ(TestResponder().Shown()[0].text, "Kan ikke markere objekter av ulik type.");
+    // A drag in progress ends: the button goes up at the piece's centre.
+    EXPECT_EQ(window.releases, std::vector<LPARAM>{MAKELPARAM(60, 40)});
     EXPECT_EQ(figure.GetSelection(), (std::vector<CQvDrawObject*>{first, second}));
     EXPECT_EQ(figure.GetCurrentPiece(), second);
     // Without adding the other kind is taken alone.
@@ -167,6 +183,8 @@ TEST(Figure, AMixedKindSelectionIsRefusedAndTheSelectionStays)
     figure.GetPart(0)->DeletePiece(2);
     EXPECT_TRUE(figure.GetSelection().empty());
     EXPECT_EQ(figure.GetCurrentPiece(), nullptr);
+    view.window = nullptr;
+    window.DestroyWindow();
 }
 
 TEST(Figure, ADragOffsetIsFilteredByEachPiecesMoveFlagsAndStaysFiltered)

@@ -300,6 +300,26 @@ TEST(Printer, ARunWithLineFeedsAcrossThePageBottomGoesOnOnTheNextPage)
     EXPECT_EQ(replay.Page(2), pages[1]);
 }
 
+TEST(Printer, AFontPrintsAtItsPointSizeWhateverItsStoredHeight)
+{
+    // Size 90 (tenths of a point) prints at 9 points: on 254 dots an inch
+    // a height of 9 / 72 x 254 = 31.75, that is 32 dots, not the 40 stored.
+    Report report;
+    LOGFONT font;
+    CProjectIniFile::InitDefaultLogFont(font);
+    font.lfHeight = -40;
+    const int nine = report.file.DefineFont(&font, 90, 0);
+    report.file.SelectFont(nine);
+    report.Line("Ni punkter");
+    Replay replay(report.file);
+    ASSERT_TRUE(Contains(replay.Page(1), "Ni punkter"));
+    std::vector<long> heights;
+    for (const CDCCall& call : replay.dc.GetCalls("SelectFont"))
+        heights.push_back(call.args[0]);
+    EXPECT_NE(std::find(heights.begin(), heights.end(), -32L), heights.end());
+    EXPECT_EQ(std::find(heights.begin(), heights.end(), -40L), heights.end());
+}
+
 TEST(Printer, RecordsThatReferToNothingDefinedDoNotStopThePrint)
 {
     // Text before any region, an unknown region and font, and drawing

@@ -233,3 +233,22 @@ TEST(ChangeView, NodesShowItsImageAndForgetItWhenItGoes)
     delete first;
     delete second;
 }
+
+TEST(ChangeView, APlaceThatHangsNowhereGoesWithItsSource)
+{
+    g_deleted = 0;
+    CQvChangeView root;
+    root.SetOwnsChildren(TRUE);
+    auto* shown = new CCountedView;
+    {
+        CCopyableSource source;
+        // A place asked for (a command's state, say) but never shown.
+        source.SetChangeView(new CCountedView, 0);
+        source.SetChangeView(shown, 1);
+        root.InsertAfter(shown, nullptr);
+    }
+    // The place in the tree stays with the tree, without its source.
+    EXPECT_EQ(g_deleted, 1);
+    EXPECT_EQ(shown->GetSource(), nullptr);
+    EXPECT_EQ(Children(root), (std::vector<CQvChangeView*>{shown}));
+}

@@ -129,6 +129,27 @@ TEST_F(BoundDialog, StatusLineShowsThePromptOfTheFocusedControl)
     EXPECT_EQ(m_program.StatusText(), "Trykk F1 for hjelp");
     Item(IDCANCEL)->SetFocus();
     EXPECT_EQ(m_program.StatusText(), "Lukk vinduet og forkast eventuelle endringer");
+
+    // The prompts of the seven standard buttons, a text id of its own, and
+    // an id without a text, which shows the idle prompt.
+    const struct {
+        WPARAM kind;
+        const char* text;
+    } prompts[] = {
+        {IDOK, "Svar bekreftende, lukk vinduet og lagre eventuelle endringer"},
+        {IDCANCEL, "Lukk vinduet og forkast eventuelle endringer"},
+        {IDABORT, "Avbryt handlingen"},
+        {IDRETRY, "Gjenta handlingen"},
+        {IDIGNORE, "Ignorer feil"},
+        {IDYES, "Svar ja på spørsmålet"},
+        {IDNO, "Svar nei på spørsmålet"},
+        {IDC_COUNT, "Antall staver i bjelken"},
+        {IDC_NO_PROMPT, "Trykk F1 for hjelp"},
+    };
+    for (const auto& prompt : prompts) {
+        CQvDialog::ShowStatusMessage(prompt.kind, 1);
+        EXPECT_EQ(m_program.StatusText(), prompt.text) << prompt.kind;
+    }
 }
 
 TEST_F(BoundDialog, EditsTakeOnlyTheCharactersOfTheirType)
@@ -309,6 +330,18 @@ TEST_F(BoundDialog, ButtonsStoreTheirStateWithTheFlagsOfTheirKind)
     EXPECT_EQ(m_dialog.IsDlgButtonChecked(IDC_FIXED), 1u);
     EXPECT_EQ(Form().m_selfWeight, 1);
     EXPECT_EQ(Form().m_support, 7);
+    // Validating the form (its OK) stores what the buttons show, each with
+    // the flags of its kind and in one step.
+    const int steps = m_program.m_doc->GetUndoList()->GetUndoCount();
+    EXPECT_TRUE(m_dialog.GetFormData().ValidateControls(FALSE));
+    EXPECT_EQ(Form().m_selfWeight, 0);
+    EXPECT_EQ(Form().m_support, 1);
+    EXPECT_EQ(Form().FlagsOf(kSupport), 0xB800u);
+    EXPECT_EQ(Form().FlagsOf(kSelfWeight), 0x7800u);
+    EXPECT_EQ(m_program.m_doc->GetUndoList()->GetUndoCount(), steps + 2);
+    // What the record holds already is not stored again.
+    EXPECT_TRUE(m_dialog.GetFormData().ValidateControls(FALSE));
+    EXPECT_EQ(m_program.m_doc->GetUndoList()->GetUndoCount(), steps + 2);
 }
 
 TEST_F(BoundDialog, ABoolListComboInIndexModeStoresOneForEveryItemButTheFirst)

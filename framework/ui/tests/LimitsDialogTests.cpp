@@ -167,6 +167,55 @@ TEST_F(Limits, BoxesThatAreOffCheckNothingAndCancelChangesNothing)
     EXPECT_EQ(info->GetIntEffectiveUpperLimit(), 1000);
 }
 
+TEST_F(Limits, WhenSeveralChecksFailTheFirstInItsOrderIsShown)
+{
+    // The field's fixed limits are 0 and 1000. Every press of OK below
+    // breaks all the checks that are still broken; the first of them in
+    // the order of the checks is shown, with the focus on its edit.
+    CQvDataCell cell(&m_program.Form(), kCount);
+    for (int i = 0; i < 5; ++i)
+        TestResponder().Answer(IDOK);
+    std::vector<int> focusAfter;
+    WhenModalLoopRuns([&]() {
+        CWnd* limits = ActiveDialog();
+        ASSERT_NE(limits, nullptr);
+        Click(limits, IDC_QV_USER_LOWER_BOX);
+        Click(limits, IDC_QV_DEFAULT_BOX);
+        // The fixed upper below the fixed lower, the user upper below the
+        // user lower, the user lower below the fixed lower, the user upper
+        // above the fixed upper, the default above the upper limits.
+        Set(limits, IDC_QV_FIXED_LOWER, "2000");
+        Set(limits, IDC_QV_USER_LOWER, "1500");
+        Set(limits, IDC_QV_USER_UPPER, "1200");
+        Set(limits, IDC_QV_DEFAULT, "5000");
+        focusAfter.push_back(PressOk(limits));
+        Set(limits, IDC_QV_FIXED_LOWER, "0");
+        focusAfter.push_back(PressOk(limits));
+        Set(limits, IDC_QV_USER_LOWER, "-5");
+        focusAfter.push_back(PressOk(limits));
+        Set(limits, IDC_QV_USER_LOWER, "0");
+        focusAfter.push_back(PressOk(limits));
+        Set(limits, IDC_QV_USER_UPPER, "20");
+        focusAfter.push_back(PressOk(limits));
+        Set(limits, IDC_QV_DEFAULT, "20");
+        PressOk(limits);
+    });
+    EXPECT_TRUE(CQvEditData::EditLimits(cell));
+    EXPECT_EQ(TestResponder().Texts(),
+              (std::vector<CString>{"Fast nedre grense kan ikke være større enn fast øvre grense.",
+                                    "Brukerstyrt nedre grense kan ikke være større enn brukerstyrt øvre grense.",
+                                    "Brukerstyrt nedre grense kan ikke være mindre enn fast nedre grense.",
+                                    "Brukerstyrt øvre grense kan ikke være større enn fast øvre grense.",
+                                    "Defaultverdi ligger utenfor grensene."}));
+    EXPECT_EQ(focusAfter, (std::vector<int>{IDC_QV_FIXED_LOWER, IDC_QV_USER_LOWER, IDC_QV_USER_LOWER,
+                                            IDC_QV_USER_UPPER, IDC_QV_DEFAULT}));
+    // A default equal to a limit passes.
+    CQvColInfo* info = CountInfo();
+    EXPECT_EQ(info->GetIntUserLowerLimit(), 0);
+    EXPECT_EQ(info->GetIntUserUpperLimit(), 20);
+    EXPECT_EQ(info->GetIntStoredDefault(), 20);
+}
+
 TEST_F(Limits, OnlyTheLimitsOfANumberFieldCanBeChanged)
 {
     CQvDataCell text(&m_program.Form(), kName);

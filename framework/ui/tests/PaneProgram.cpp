@@ -75,6 +75,19 @@ LRESULT CProjectTree::OnShowRecord(WPARAM, LPARAM)
     return 7;
 }
 
+std::vector<KeyMessage>& CProjectTree::Keys()
+{
+    static std::vector<KeyMessage> keys;
+    return keys;
+}
+
+LRESULT CProjectTree::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_KEYDOWN || message == WM_KEYUP)
+        Keys().push_back({message, wParam, lParam});
+    return CTreeViewEx::WindowProc(message, wParam, lParam);
+}
+
 void CProjectTree::OnInitialUpdate()
 {
     CTreeViewEx::OnInitialUpdate();

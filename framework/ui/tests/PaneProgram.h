@@ -47,11 +47,22 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
+// A key message as a window received it.
+struct KeyMessage {
+    UINT message;
+    WPARAM key;
+    LPARAM data;
+    bool operator==(const KeyMessage&) const = default;
+};
+
 class CProjectTree : public CTreeViewEx {
     DECLARE_DYNCREATE(CProjectTree)
 public:
     void OnInitialUpdate() override;
     LRESULT OnShowRecord(WPARAM wParam, LPARAM lParam);
+    // The key-down and key-up messages the tree received.
+    static std::vector<KeyMessage>& Keys();
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
     DECLARE_MESSAGE_MAP()

@@ -289,6 +289,40 @@ TEST_F(ThreePane, AHeldKeyMovesTheSelectionOnlyTwice)
     EXPECT_EQ(m_panes.SelectedText(), "Felt 4");
 }
 
+TEST_F(ThreePane, KeysSentByTheFrameAndTheListViewAreOneExtendedKeyStroke)
+{
+    // Repeat count 1 and the extended-key flag: 0x1000001.
+    constexpr LPARAM kOneExtendedKey = 0x1000001;
+    CProjectTree::Keys().clear();
+    m_panes.m_frame->SendKeyToTree(VK_DOWN);
+    EXPECT_EQ(CProjectTree::Keys(), (std::vector<KeyMessage>{{WM_KEYDOWN, VK_DOWN, kOneExtendedKey},
+                                                             {WM_KEYUP, VK_DOWN, kOneExtendedKey}}));
+
+    // The list view's Forrige and Neste move the grid's active row.
+    class CKeyLog : public CWnd {
+    public:
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+        {
+            if (message == WM_KEYDOWN || message == WM_KEYUP)
+                keys.push_back({message, wParam, lParam});
+            return CWnd::WindowProc(message, wParam, lParam);
+        }
+        std::vector<KeyMessage> keys;
+    } grid;
+    ASSERT_TRUE(grid.CreateEx(0, nullptr, "", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    class CGridListView : public CSpanListView {
+    public:
+        CGridListView(CQvRecordList* spans, CWnd* grid) : CSpanListView(spans), m_grid(grid) {}
+        CWnd* GetGrid() override { return m_grid; }
+        CWnd* m_grid;
+    } view(&m_panes.Spans(), &grid);
+    view.OnNext();
+    view.OnPrevious();
+    EXPECT_EQ(grid.keys, (std::vector<KeyMessage>{{WM_KEYDOWN, VK_DOWN, kOneExtendedKey},
+                                                  {WM_KEYDOWN, VK_UP, kOneExtendedKey}}));
+    grid.DestroyWindow();
+}
+
 TEST_F(ThreePane, ALabelEditRenamesTheRecordAsOneUndoStep)
 {
     CTreeItemRef item = m_panes.Item("Felt 2");

@@ -15,7 +15,6 @@
 #include "platform/app/DesktopRegistration.h"
 #include "platform/app/IconResource.h"
 #include "platform/app/HelpFile.h"
-#include "platform/app/ProgramIcon.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/MessagePump.h"
 #include "platform/app/ShellOpen.h"
@@ -133,42 +132,6 @@ TEST(Desktop, DocumentTypesAreRegisteredBelowTheUsersDataFolder)
     EXPECT_NE(entry.find("MimeType=application/x-vkalomodul3;\n"), std::string::npos);
     EXPECT_NE(entry.find("Exec=\""), std::string::npos);
     EXPECT_NE(entry.find("\" %f\n"), std::string::npos);
-}
-
-// A 2 x 2 picture as a 24-bit bitmap file: rows of 6 bytes padded to 8.
-const unsigned char kTinyBitmap[] = {
-    'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,                   // file header
-    40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 16, 0, 0, 0, // info header
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-    0, 0, 255, 255, 255, 255, 0, 0, // blue-green-red: red, white
-    255, 0, 0, 0, 0, 0, 0, 0};      // blue, black
-
-TEST(Desktop, TheProgramsIconIsOnItsWindowsAndItsEntry)
-{
-    const std::filesystem::path data = DesktopDataFolder();
-    SetProgramIcon(kTinyBitmap, sizeof kTinyBitmap);
-    EXPECT_FALSE(QApplication::windowIcon().isNull());
-    ASSERT_TRUE(RegisterProgramEntry("rozezud", "V-KALO Design", "/opt/vkalo/rozezud"));
-    std::string entry = FileText(data / "applications" / "vkalo-rozezud.desktop");
-    EXPECT_NE(entry.find("Name=V-KALO Design\n"), std::string::npos);
-    EXPECT_NE(entry.find("Exec=\"/opt/vkalo/rozezud\"\n"), std::string::npos); // no file to open
-    EXPECT_NE(entry.find("Icon=vkalo-rozezud\n"), std::string::npos);
-    EXPECT_EQ(entry.find("MimeType="), std::string::npos);
-    const std::string icon = FileText(data / "icons" / "hicolor" / "48x48" / "apps" / "vkalo-rozezud.png");
-    EXPECT_EQ(icon.substr(0, 4), "\x89PNG");
-
-    // Bytes that are no picture: no icon on the windows, and the entry is
-    // written all the same but reported as not all written.
-    const unsigned char garbage[] = {1, 2, 3};
-    SetProgramIcon(garbage, sizeof garbage);
-    EXPECT_TRUE(QApplication::windowIcon().isNull());
-    EXPECT_FALSE(RegisterProgramEntry("rozezud", "V-KALO Design", "/opt/vkalo/rozezud"));
-
-    SetProgramIcon(nullptr, 0);
-    EXPECT_TRUE(QApplication::windowIcon().isNull());
-    ASSERT_TRUE(RegisterProgramEntry("rozezud", "V-KALO Design", "/opt/vkalo/rozezud"));
-    entry = FileText(data / "applications" / "vkalo-rozezud.desktop");
-    EXPECT_EQ(entry.find("Icon="), std::string::npos);
 }
 
 namespace {

@@ -5,12 +5,14 @@
 #include "platform/base/COleDataObject.h"
 #include "platform/base/COleDataSource.h"
 #include "platform/base/Clipboard.h"
+#include "platform/base/DragDrop.h"
 #include "platform/base/GlobalMemory.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 TEST(Clipboard, PastingAgainAndAgainHoldsNoMoreMemory)
 {
@@ -99,4 +101,61 @@ TEST(Clipboard, AnEmptyBlockGoesOnAndComesBackEmpty)
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(GlobalSize(block), 0u);
     GlobalFree(block);
+}
+
+namespace {
+
+// A drag that keeps what it was given and answers as told.
+class CKeptDrag : public IDragDropService {
+public:
+    DROPEFFECT DoDragDrop(const ClipboardContents& contents, DROPEFFECT allowed) override
+    {
+        m_contents = contents;
+        m_allowed = allowed;
+        return m_answer;
+    }
+    ClipboardContents m_contents;
+    DROPEFFECT m_allowed = DROPEFFECT_NONE;
+    DROPEFFECT m_answer = DROPEFFECT_COPY;
+};
+
+} // namespace
+
+TEST(DragAndDrop, TheDataGoWithTheDragByFormatNameAndAreReadOnTheOtherSide)
+{
+    const UINT format = RegisterClipboardFormat("VRKS Dratt Data");
+    const UINT other = RegisterClipboardFormat("VRKS Annet");
+    const char bytes[] = "ab\0cd";
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof bytes);
+    std::memcpy(GlobalLock(block), bytes, sizeof bytes);
+    GlobalUnlock(block);
+    COleDataSource source;
+    source.CacheGlobalData(static_cast<CLIPFORMAT>(format), block);
+
+    // Without a drag of the screen nothing happens.
+    IDragDropService* previous = SetDragDropService(nullptr);
+    EXPECT_EQ(source.DoDragDrop(DROPEFFECT_COPY), DROPEFFECT_NONE);
+    CKeptDrag drag;
+    SetDragDropService(&drag);
+    EXPECT_EQ(source.DoDragDrop(DROPEFFECT_COPY), DROPEFFECT_COPY);
+    SetDragDropService(previous);
+    EXPECT_EQ(drag.m_allowed, DROPEFFECT_COPY);
+    ASSERT_EQ(drag.m_contents.data.size(), 1u);
+    EXPECT_EQ(drag.m_contents.data[0].first, "VRKS Dratt Data");
+    EXPECT_EQ(drag.m_contents.data[0].second, std::string(bytes, sizeof bytes));
+
+    // Where they are dropped, the data object reads them, whatever the
+    // clipboard holds.
+    COleDataObject dropped;
+    dropped.AttachContents(drag.m_contents);
+    EXPECT_TRUE(dropped.IsDataAvailable(static_cast<CLIPFORMAT>(format)));
+    EXPECT_FALSE(dropped.IsDataAvailable(static_cast<CLIPFORMAT>(other)));
+    HGLOBAL copy = dropped.GetGlobalData(static_cast<CLIPFORMAT>(format));
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(GlobalSize(copy), sizeof bytes);
+    EXPECT_EQ(std::memcmp(GlobalLock(copy), bytes, sizeof bytes), 0);
+    GlobalUnlock(copy);
+    GlobalFree(copy);
+    dropped.Release();
+    EXPECT_FALSE(dropped.IsDataAvailable(static_cast<CLIPFORMAT>(format)));
 }

@@ -310,6 +310,23 @@ TEST_F(Dialogs, EscapeCancelsEvenWithoutACancelButtonAndTheOwnerWaits)
     }
 }
 
+TEST_F(Dialogs, TheOwnersWindowThatHadTheFocusHasItAgainAfterTheDialog)
+{
+    CEdit first;
+    CEdit second;
+    ASSERT_TRUE(first.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 200, 30), &m_owner, 101));
+    ASSERT_TRUE(second.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 40, 200, 60), &m_owner, 102));
+    m_owner.SetActiveWindow();
+    second.SetFocus();
+    Process();
+    ASSERT_EQ(CWnd::GetFocus(), &second);
+    CBeamDialog dialog(&m_owner);
+    WhileModal([&]() { dialog.SendMessage(WM_COMMAND, IDCANCEL, 0); });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    Process();
+    EXPECT_EQ(CWnd::GetFocus(), &second);
+}
+
 TEST_F(Dialogs, KeysMoveBetweenControlsAndEnterPressesTheDefaultButton)
 {
     CBeamDialog dialog(&m_owner);
@@ -333,6 +350,58 @@ TEST_F(Dialogs, KeysMoveBetweenControlsAndEnterPressesTheDefaultButton)
     EXPECT_EQ(visited, (std::vector<int>{IDC_NAME, IDC_LENGTH, IDC_SELF_WEIGHT, IDC_FIXED, IDC_FREE, IDC_GRADE,
                                          IDC_GRADE, IDC_FREE}));
     EXPECT_EQ(dialog.m_support, 0);
+}
+
+TEST_F(Dialogs, DialogGivenNoPlaceShowsOverTheMiddleOfItsOwnerAndOneGivenAPlaceStaysThere)
+{
+    // Without DS_CENTER: a template at 0,0 has no place of its own; one
+    // with a place counts it from the owner's client area; a dialog that
+    // places itself while it starts stays where it put itself.
+    constexpr UINT IDD_PLACED = 221;
+    const struct {
+        short x;
+        short y;
+        bool placesItself;
+        bool centred;
+    } cases[] = {{0, 0, false, true}, {10, 20, false, false}, {0, 0, true, false}};
+    for (const auto& entry : cases) {
+        DialogTemplate placed = kBeamDialog;
+        placed.style &= ~DS_CENTER;
+        placed.x = entry.x;
+        placed.y = entry.y;
+        RegisterDialogResource(IDD_PLACED, placed);
+        class CPlacedDialog : public CDialog {
+        public:
+            CPlacedDialog(CWnd* owner, bool placesItself) : CDialog(IDD_PLACED, owner), m_placesItself(placesItself) {}
+            BOOL OnInitDialog() override
+            {
+                if (m_placesItself)
+                    SetWindowPos(nullptr, 30, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+                return TRUE;
+            }
+            bool m_placesItself;
+        } dialog(&m_owner, entry.placesItself);
+        CRect own;
+        CRect place(0, 0, entry.x, entry.y);
+        WhileModal([&]() {
+            dialog.GetWindowRect(&own);
+            dialog.MapDialogRect(&place);
+            dialog.EndDialog(IDCANCEL);
+        });
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        CRect owner;
+        m_owner.GetWindowRect(&owner);
+        const bool centred = std::abs(own.CenterPoint().x - owner.CenterPoint().x) <= 1 &&
+                             std::abs(own.CenterPoint().y - owner.CenterPoint().y) <= 1;
+        EXPECT_EQ(centred, entry.centred) << entry.x << " " << entry.placesItself;
+        if (entry.placesItself) {
+            EXPECT_EQ(own.TopLeft(), CPoint(30, 40));
+        } else if (!entry.centred) {
+            CPoint origin(0, 0);
+            m_owner.ClientToScreen(&origin);
+            EXPECT_EQ(own.TopLeft(), origin + place.Size());
+        }
+    }
 }
 
 TEST_F(Dialogs, ModelessDialogIsCentredOverItsOwnerAndAsksItsParentBeforeStepping)

@@ -10,11 +10,17 @@
 #include <QAbstractItemModel>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMap>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTreeView>
 
@@ -24,6 +30,7 @@
 #include <string>
 #include <vector>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -158,4 +165,105 @@ TEST(ScreenFileDialog, ANameTheProgramsCannotHoldIsRefusedAndAskedAgain)
               std::vector<CString>{"Navnet " + folder +
                                    "/bjelke ?.qvz har tegn som programmet ikke kan bruke i filnavn. Gi filen eller mappen "
                                    "et navn uten slike tegn."});
+}
+
+TEST(ScreenFileDialog, FilesAndFoldersAreDescribedInNorwegian)
+{
+    const CString folder = MakeTestFolder();
+    ASSERT_EQ(::mkdir(VkaloSystemPath(folder + "/Prosjekter").c_str(), 0755), 0);
+    {
+        CFile file(folder + "/data.ukjentformat", CFile::modeCreate | CFile::modeWrite);
+        file.Write("\x01\x02\x03\x04", 4);
+    }
+    CFileDialog dialog(TRUE, nullptr, folder + "/", OFN_HIDEREADONLY, "Alle filer (*.*)|*.*||");
+    QMap<QString, QStringList> rows;
+    RunScreenDialog(dialog, [&](QFileDialog& shown) {
+        auto* tree = shown.findChild<QTreeView*>();
+        if (!tree)
+            return QString();
+        const QModelIndex root = tree->rootIndex();
+        for (int row = 0; row < tree->model()->rowCount(root); ++row) {
+            QStringList columns;
+            for (int column = 1; column < 4; ++column)
+                columns << tree->model()->index(row, column, root).data().toString();
+            rows.insert(tree->model()->index(row, 0, root).data().toString(), columns);
+        }
+        shown.grab().save(vkalo::qt::ToQString(TestOutputFolder() + "/file-dialog-norwegian.png"), "PNG");
+        return QString();
+    });
+    ASSERT_TRUE(rows.contains("Prosjekter"));
+    ASSERT_TRUE(rows.contains("data.ukjentformat"));
+    EXPECT_EQ(rows["Prosjekter"].value(1), QStringLiteral("Mappe"));
+    EXPECT_EQ(rows["data.ukjentformat"].value(0), QStringLiteral("4 byte"));
+    EXPECT_EQ(rows["data.ukjentformat"].value(1), QStringLiteral("ukjent"));
+    // The time changed: day, month and year in numbers.
+    const QDateTime changed = QFileInfo(vkalo::qt::ToQString(folder + "/data.ukjentformat")).lastModified();
+    EXPECT_EQ(rows["data.ukjentformat"].value(2), changed.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+}
+
+TEST(ScreenFileDialog, AFilterShowsItsPatternOnceAndFiltersByIt)
+{
+    const CString folder = MakeTestFolder();
+    for (const char* name : {"ramme.vrz", "notatvrz", "bjelke.qv3"}) {
+        CFile file(folder + "/" + name, CFile::modeCreate | CFile::modeWrite);
+    }
+    // A name that shows a pattern of its own keeps it alone; a name that
+    // shows none shows the patterns the filter has.
+    CFileDialog dialog(TRUE, "vrz", folder + "/", OFN_HIDEREADONLY,
+                       "V-KALO Design filer (*vrz)|*.vrz|Dokument|*.qv3|Alle filer (*.*)|*.*||");
+    QStringList shownFilters;
+    QStringList listed;
+    RunScreenDialog(dialog, [&](QFileDialog& shown) {
+        if (auto* types = shown.findChild<QComboBox*>("fileTypeCombo")) {
+            for (int i = 0; i < types->count(); ++i)
+                shownFilters << types->itemText(i);
+        }
+        if (auto* tree = shown.findChild<QTreeView*>()) {
+            const QModelIndex root = tree->rootIndex();
+            for (int row = 0; row < tree->model()->rowCount(root); ++row)
+                listed << tree->model()->index(row, 0, root).data().toString();
+        }
+        return QString();
+    });
+    EXPECT_EQ(shownFilters,
+              (QStringList{"V-KALO Design filer (*vrz)", "Dokument (*.qv3)", "Alle filer (*.*)"}));
+    EXPECT_EQ(listed, QStringList{"ramme.vrz"});
+}
+
+TEST(ScreenFileDialog, OpensWhereTheLastFileWasChosenElseInTheDocumentsNotWhereTheProgramStarted)
+{
+    // The program was started in a folder of its own.
+    const CString started = MakeTestFolder();
+    char previous[4096] = {};
+    ASSERT_NE(::getcwd(previous, sizeof previous), nullptr);
+    ASSERT_EQ(::chdir(VkaloSystemPath(started).c_str()), 0);
+    const CString chosenFolder = MakeTestFolder() + "/Bjørvika";
+    ASSERT_EQ(::mkdir(VkaloSystemPath(chosenFolder).c_str(), 0755), 0);
+    {
+        CFile file(chosenFolder + "/bjelke.qvz", CFile::modeCreate | CFile::modeWrite);
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString expectedFirst = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+
+    // The first dialog, given no folder, opens in the documents; the file
+    // chosen there is in another folder.
+    QString firstFolder;
+    CFileDialog first(TRUE, "qvz", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, "QvDemo-dokument (*.qvz)|*.qvz||");
+    EXPECT_EQ(RunScreenDialog(first,
+                              [&](QFileDialog& shown) {
+                                  firstFolder = shown.directory().absolutePath();
+                                  return vkalo::qt::ToQString(chosenFolder + "/bjelke.qvz");
+                              }),
+              IDOK);
+    // The next, given a name and no folder, opens where that file was.
+    QString secondFolder;
+    CFileDialog second(FALSE, "qvz", "qvdok1.qvz", OFN_HIDEREADONLY, "QvDemo-dokument (*.qvz)|*.qvz||");
+    RunScreenDialog(second, [&](QFileDialog& shown) {
+        secondFolder = shown.directory().absolutePath();
+        return QString();
+    });
+    ASSERT_EQ(::chdir(previous), 0);
+    EXPECT_EQ(firstFolder, QDir(expectedFirst).absolutePath());
+    EXPECT_NE(firstFolder, vkalo::qt::ToQString(started));
+    EXPECT_EQ(secondFolder, vkalo::qt::ToQString(chosenFolder));
 }

@@ -373,3 +373,18 @@ TEST(DeviceContext, CoordinatesAtTheEndsOfTheIntegerRangeDrawWithoutHarm)
     dc.LineTo(INT32_MAX, INT32_MIN);
     SUCCEED();
 }
+
+TEST(ImageContext, TheBoundsOfWhatWasDrawnOnItsBackground)
+{
+    CImageDC dc(200, 100);
+    EXPECT_TRUE(dc.GetBoundsOtherThan(RGB(255, 255, 255)).IsRectEmpty());
+    dc.FillSolidRect(20, 10, 30, 5, RGB(0, 0, 255));
+    dc.SetPixel(150, 80, RGB(1, 1, 1));
+    EXPECT_EQ(dc.GetBoundsOtherThan(RGB(255, 255, 255)), CRect(20, 10, 151, 81));
+    EXPECT_EQ(dc.GetBoundsOtherThan(RGB(255, 255, 255)), InkBox(dc));
+    // On a blue background only the rest counts.
+    CImageDC blue(40, 40);
+    blue.FillSolidRect(0, 0, 40, 40, RGB(0, 0, 255));
+    blue.FillSolidRect(5, 6, 2, 3, RGB(255, 0, 0));
+    EXPECT_EQ(blue.GetBoundsOtherThan(RGB(0, 0, 255)), CRect(5, 6, 7, 9));
+}

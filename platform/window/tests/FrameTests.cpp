@@ -35,6 +35,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -530,4 +531,157 @@ TEST_F(MDIProgram, CascadeStacksTheDocumentWindowsAtAUsableSize)
         EXPECT_EQ(m_main->MDIGetActive(), active);
         EXPECT_EQ(HwndOfWidget(windows.back()), active->m_hWnd);
     }
+}
+
+TEST_F(MDIProgram, DocumentWindowFrameMinimisesMaximisesMovesAndSizesWithTheMouse)
+{
+    ASSERT_NE(NewDocument(), nullptr);
+    CMDIChildWnd* child = m_main->MDIGetActive();
+    ASSERT_NE(child, nullptr);
+    const HWND window = child->m_hWnd;
+    auto frameRect = [&] {
+        CRect rect;
+        child->GetWindowRect(&rect);
+        return rect;
+    };
+
+    // The maximise box fills the area and the restore box brings the
+    // window back; a double click on the title maximises too.
+    ClickTestFrame(window, TestFramePart::MaximizeBox);
+    Process();
+    EXPECT_TRUE(child->IsZoomed());
+    m_app.RunIdle();
+    EXPECT_EQ(MainWindow()->windowTitle(), QStringLiteral("Bjelkeprogram - [qvdok1]"));
+    ClickTestFrame(window, TestFramePart::RestoreBox);
+    Process();
+    EXPECT_FALSE(child->IsZoomed());
+    m_app.RunIdle();
+    EXPECT_EQ(MainWindow()->windowTitle(), QStringLiteral("Bjelkeprogram - qvdok1"));
+    DoubleClickTestFrame(window, TestFramePart::Caption);
+    Process();
+    EXPECT_TRUE(child->IsZoomed());
+    ClickTestFrame(window, TestFramePart::RestoreBox);
+    Process();
+    ASSERT_FALSE(child->IsZoomed());
+
+    // Dragging the title moves the window; dragging its corner sizes it,
+    // the view with it.
+    const CRect before = frameRect();
+    DragTestFrame(window, TestFramePart::Caption, CSize(30, 20));
+    Process();
+    const CRect moved = frameRect();
+    EXPECT_EQ(moved.TopLeft(), before.TopLeft() + CSize(30, 20));
+    EXPECT_EQ(moved.Size(), before.Size());
+    DragTestFrame(window, TestFramePart::BottomRightCorner, CSize(-40, -30));
+    Process();
+    const CRect sized = frameRect();
+    EXPECT_EQ(sized.TopLeft(), moved.TopLeft());
+    EXPECT_EQ(sized.Size(), moved.Size() - CSize(40, 30));
+    CRect view;
+    child->GetActiveView()->GetWindowRect(&view);
+    EXPECT_LE(view.right, sized.right);
+    EXPECT_LE(view.bottom, sized.bottom);
+    EXPECT_GE(view.Width(), sized.Width() - 20);
+
+    // The minimise box leaves the title; its restore box brings the window
+    // back at its size.
+    ClickTestFrame(window, TestFramePart::MinimizeBox);
+    Process();
+    EXPECT_TRUE(child->IsIconic());
+    ClickTestFrame(window, TestFramePart::RestoreBox);
+    Process();
+    EXPECT_FALSE(child->IsIconic());
+    EXPECT_EQ(frameRect().Size(), sized.Size());
+}
+
+TEST_F(MDIProgram, DocumentWindowCloseBoxClosesThroughTheFramesCloseAskingToSaveChanges)
+{
+    // The user's answer to "Save changes?" decides; Cancel keeps the window.
+    const struct {
+        int answer;
+        bool closed;
+    } cases[] = {{IDCANCEL, false}, {IDNO, true}};
+    for (const auto& entry : cases) {
+        TestResponder().Reset();
+        CBeamDoc* document = NewDocument();
+        ASSERT_NE(document, nullptr);
+        document->SetModifiedFlag(TRUE);
+        CMDIChildWnd* child = m_main->MDIGetActive();
+        const HWND window = child->m_hWnd;
+        const CString title = document->GetTitle();
+        TestResponder().Answer(entry.answer);
+        ClickTestFrame(window, TestFramePart::CloseBox);
+        Process();
+        EXPECT_EQ(TestResponder().Texts(), std::vector<CString>{"Save changes to " + title + "?"}) << entry.answer;
+        EXPECT_EQ(IsWindow(window) != FALSE, !entry.closed) << entry.answer;
+        EXPECT_EQ(m_main->MDIGetActive() == child, !entry.closed) << entry.answer;
+    }
+}
+
+TEST_F(MDIProgram, WindowMenuListsTheOpenWindowsAndActivatesTheOneChosen)
+{
+    ASSERT_NE(NewDocument(), nullptr);
+    ASSERT_NE(NewDocument(), nullptr);
+    CMDIChildWnd* second = m_main->MDIGetActive();
+    ASSERT_NE(NewDocument(), nullptr);
+    CMDIChildWnd* third = m_main->MDIGetActive();
+
+    auto listed = [&] {
+        QStringList items;
+        QMenu* window = OpenedPopup(QStringLiteral("&Vindu"));
+        if (!window)
+            return items;
+        for (QAction* action : window->actions()) {
+            if (action->isSeparator())
+                items << QStringLiteral("-");
+            else
+                items << action->text() + (action->isChecked() ? QStringLiteral(" *") : QString());
+        }
+        return items;
+    };
+    EXPECT_EQ(listed(), (QStringList{"&Overlappet", "&Side ved side", "-", "&1 qvdok1", "&2 qvdok2", "&3 qvdok3 *"}));
+
+    // Choosing one activates it, a minimised one restored.
+    second->ShowWindow(SW_MINIMIZE);
+    Process();
+    QAction* chosen = FindAction(OpenedPopup(QStringLiteral("&Vindu")), AFX_IDM_FIRST_MDICHILD + 1);
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_TRUE(chosen->isEnabled());
+    chosen->trigger();
+    Process();
+    EXPECT_EQ(m_main->MDIGetActive(), second);
+    EXPECT_FALSE(second->IsIconic());
+    EXPECT_EQ(listed(), (QStringList{"&Overlappet", "&Side ved side", "-", "&1 qvdok1", "&2 qvdok2 *", "&3 qvdok3"}));
+
+    // A closed window leaves the list, the others numbered again; the
+    // status bar tells what an entry does.
+    m_main->SendMessage(WM_COMMAND, ID_FILE_CLOSE);
+    Process();
+    EXPECT_EQ(listed(), (QStringList{"&Overlappet", "&Side ved side", "-", "&1 qvdok1", "&2 qvdok3 *"}));
+    EXPECT_EQ(m_main->MDIGetActive(), third);
+    m_main->SendMessage(WM_SETMESSAGESTRING, AFX_IDM_FIRST_MDICHILD);
+    EXPECT_EQ(m_main->m_statusBar.GetPaneText(0), "Aktiver dette vinduet");
+}
+
+TEST_F(MDIProgram, DocumentAreaScrollsToAWindowPastItsEdge)
+{
+    ASSERT_NE(NewDocument(), nullptr);
+    QMdiArea* area = MainWindow()->findChild<QMdiArea*>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+
+    // A small main window: the document runs past the area's right and
+    // bottom edges, and the area scrolls to show all of it.
+    m_main->MoveWindow(40, 40, 420, 320);
+    CMDIChildWnd* child = m_main->MDIGetActive();
+    child->MoveWindow(150, 100, 400, 300);
+    Process();
+    EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    Process();
+    const QRect shown = area->viewport()->rect();
+    EXPECT_TRUE(shown.contains(QtOuterWidgetOf(child->m_hWnd)->geometry().bottomRight()));
 }

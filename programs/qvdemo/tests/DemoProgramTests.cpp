@@ -335,3 +335,40 @@ TEST_F(DemoProgram, ABeamOpensWithItsTreeTheFormOfTheSelectedItemAndItsLoads)
     EXPECT_EQ(caption, "Om QvDemo");
     EXPECT_EQ(module, "Modul nummer 35");
 }
+
+TEST_F(DemoProgram, ABeamsWindowMaximisesMinimisesAndClosesWithTheBoxesOfItsFrame)
+{
+    ASSERT_TRUE(Start());
+    MainFrame()->MoveWindow(20, 20, 900, 620);
+    MainFrame()->SendMessage(WM_COMMAND, ID_FILE_NEW);
+    MainFrame()->SendMessage(WM_COMMAND, ID_FILE_NEW);
+    Process();
+    CMDIChildWnd* frame = MainFrame()->MDIGetActive();
+    ASSERT_NE(frame, nullptr);
+    const HWND window = frame->m_hWnd;
+
+    ClickTestFrame(window, TestFramePart::MaximizeBox);
+    Process();
+    EXPECT_TRUE(frame->IsZoomed());
+    ClickTestFrame(window, TestFramePart::RestoreBox);
+    Process();
+    EXPECT_FALSE(frame->IsZoomed());
+    ClickTestFrame(window, TestFramePart::MinimizeBox);
+    Process();
+    EXPECT_TRUE(frame->IsIconic());
+    ClickTestFrame(window, TestFramePart::RestoreBox);
+    Process();
+    EXPECT_FALSE(frame->IsIconic());
+
+    // A changed beam asks before its window closes.
+    CDemoDoc* document = ActiveDocument();
+    ASSERT_NE(document, nullptr);
+    document->SetModifiedFlag(TRUE);
+    const CString title = document->GetTitle();
+    TestResponder().Answer(IDNO);
+    ClickTestFrame(window, TestFramePart::CloseBox);
+    Process();
+    EXPECT_EQ(TestResponder().Texts(), std::vector<CString>{"Save changes to " + title + "?"});
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_NE(MainFrame()->MDIGetActive(), nullptr);
+}

@@ -19,7 +19,8 @@
 #include <cmath>
 
 CBeregnRamme::CBeregnRamme(CDiskDoc* doc)
-    : m_pDoc(doc->GetRammeDoc()),
+    : m_pDiskDoc(doc),
+      m_pDoc(doc->GetRammeDoc()),
       m_pRes(doc->GetRammeRes()),
       m_pCmat(&doc->GetMaterial().GetCmat()),
       m_pRmat(&doc->GetMaterial().GetRmat()),
@@ -64,6 +65,7 @@ std::unique_ptr<CStatikk> CBeregnRamme::MakeAnalysis(int signCase)
 
 void CBeregnRamme::Design()
 {
+    m_pRes->Calculated = false;
     if (!CheckInput())
         return;
     m_nSignCase = SignCaseOf(m_pDoc->M1, m_pDoc->V1, m_pDoc->N1);
@@ -78,6 +80,10 @@ void CBeregnRamme::Design()
             Anchorage(0);
     }
     StoreResults();
+    // A combination of forces outside the model or an analysis that gave
+    // up leaves no results to show.
+    if (m_nSignCase != kInvalidSignCase && m_pRes->Itres.Failed == 0)
+        m_pDiskDoc->MarkResultsCurrent();
 }
 
 // A failed check leaves the results as they were.

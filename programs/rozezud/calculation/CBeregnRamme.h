@@ -7,7 +7,9 @@
 // design tool, runs the stress-field analysis of the sign case, computes
 // the anchorage lengths of the bars and writes the results into the result
 // record in the units of the report: mm, mm2, kN, kNm and degrees.
-// Failures and warnings are message boxes.
+// Failures and warnings are message boxes. Only a design that ran to its
+// end with a valid sign case and a successful analysis marks its results as
+// those of the input (CDiskDoc::HasResults).
 #pragma once
 
 #include "programs/rozezud/calculation/CItres.h"
@@ -62,6 +64,7 @@ private:
     void StoreResults();
     void Show(LPCTSTR text) const;
 
+    CDiskDoc* m_pDiskDoc;
     CRammeDoc* m_pDoc;
     CRammeRes* m_pRes;
     CCmat* m_pCmat;

@@ -23,7 +23,8 @@ const char kBeamTheoryMessage[] =
 } // namespace
 
 CBeregnRozezud::CBeregnRozezud(CDiskDoc* doc)
-    : m_pDoc(doc->GetKonsDoc()),
+    : m_pDiskDoc(doc),
+      m_pDoc(doc->GetKonsDoc()),
       m_pRes(doc->GetKonsRes()),
       m_pCmat(&doc->GetMaterial().GetCmat()),
       m_pRmat(&doc->GetMaterial().GetRmat()),
@@ -38,18 +39,22 @@ CBeregnRozezud::CBeregnRozezud(CDiskDoc* doc)
 
 void CBeregnRozezud::Design()
 {
+    m_pRes->Calculated = false;
     if (!CheckInput())
         return;
     Prepare();
     if (!ClassifyFirst())
         return;
     if (m_bTheoretical) {
-        if (DesignTheoretical())
-            DetailTheoretical();
+        if (!DesignTheoretical())
+            return;
+        DetailTheoretical();
     } else {
-        if (DesignStandard())
-            DetailStandard();
+        if (!DesignStandard())
+            return;
+        DetailStandard();
     }
+    m_pDiskDoc->MarkResultsCurrent();
 }
 
 bool CBeregnRozezud::Fail(LPCTSTR message)

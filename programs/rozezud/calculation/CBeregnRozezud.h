@@ -11,7 +11,8 @@
 // the node under the load plate and the crack-control stress, and writes
 // everything into the corbel result record. It works in m, N and Pa and
 // stores mm, kN and MPa. Failures and warnings are message boxes; a failure
-// after the input check resets the result record.
+// after the input check resets the result record. Only a design that ran to
+// its end marks its results as those of the input (CDiskDoc::HasResults).
 #pragma once
 
 #include "platform/base/WinTypes.h"
@@ -106,6 +107,7 @@ private:
     void DetailTheoretical();
 
     // The records.
+    CDiskDoc* m_pDiskDoc;
     CKonsDoc* m_pDoc;
     CKonsRes* m_pRes;
     const CCmat* m_pCmat;

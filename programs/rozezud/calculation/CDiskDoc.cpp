@@ -30,7 +30,7 @@ CDiskDoc::~CDiskDoc()
     m_pRammeRes.reset();
 }
 
-void CDiskDoc::Calculate()
+bool CDiskDoc::Calculate()
 {
     if (m_nElementType == ELEMENT_CORBEL) {
         CBeregnRozezud design(this);
@@ -39,6 +39,26 @@ void CDiskDoc::Calculate()
         CBeregnRamme design(this);
         design.Design();
     }
+    return HasResults();
+}
+
+bool CDiskDoc::HasResults() const
+{
+    bool calculated = false;
+    if (m_nElementType == ELEMENT_CORBEL)
+        calculated = m_pKonsRes->Calculated;
+    else if (m_nElementType == ELEMENT_FRAME_CORNER)
+        calculated = m_pRammeRes->Calculated;
+    return calculated && CalculationInput() == m_calculatedInput;
+}
+
+void CDiskDoc::MarkResultsCurrent()
+{
+    if (m_nElementType == ELEMENT_CORBEL)
+        m_pKonsRes->Calculated = true;
+    else if (m_nElementType == ELEMENT_FRAME_CORNER)
+        m_pRammeRes->Calculated = true;
+    m_calculatedInput = CalculationInput();
 }
 
 double CDiskDoc::GetModelHeight(int variant) const

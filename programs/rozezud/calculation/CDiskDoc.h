@@ -19,6 +19,7 @@
 #include "platform/base/CString.h"
 
 #include <memory>
+#include <vector>
 
 class CArchive;
 
@@ -47,8 +48,19 @@ public:
     // Runs the design of the element: a corbel by its strut-and-tie model, a
     // frame corner by the stress field of its node; any other element type
     // calculates nothing. The results stay in the result record of the
-    // element; the design shows its own messages.
-    void Calculate();
+    // element; the design shows its own messages. Answers whether the
+    // element has results of its input now (HasResults).
+    bool Calculate();
+
+    // Whether the result record of the element holds the results of the
+    // input as it is now: a design ran to its end, and neither the record
+    // was reset nor anything the calculation reads (every number and switch
+    // of the file, not the project texts) changed since. The report and the
+    // plots show no result of a document without them.
+    bool HasResults() const;
+    // The last step of a design that ran to its end: the element's results
+    // belong to the input as it is now.
+    void MarkResultsCurrent();
 
     // The extents of the element (mm, as absolute values) from which every
     // drawing chooses its scale; variant 1 asks a frame corner for the room of
@@ -96,6 +108,9 @@ public:
 private:
     void Store(CArchive& ar) const;
     void Load(CArchive& ar);
+    // What the calculation reads: the file's contents without the project
+    // texts.
+    std::vector<BYTE> CalculationInput() const;
 
     std::unique_ptr<CKonsDoc> m_pKonsDoc;
     std::unique_ptr<CRammeDoc> m_pRammeDoc;
@@ -103,4 +118,5 @@ private:
     std::unique_ptr<CRammeRes> m_pRammeRes;
     CMaterial m_Material;
     CArmOptions m_Options;
+    std::vector<BYTE> m_calculatedInput; // the input of the results, when they were made
 };

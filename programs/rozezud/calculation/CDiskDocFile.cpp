@@ -7,6 +7,7 @@
 
 #include "platform/base/CArchive.h"
 #include "platform/base/CArchiveException.h"
+#include "platform/base/CMemFile.h"
 #include "platform/base/MessageBox.h"
 
 namespace {
@@ -103,6 +104,20 @@ void CDiskDoc::Store(CArchive& ar) const
                          *m_pRammeDoc, m_Material, m_Options};
     ar << VRZ_FILE_MAGIC;
     ExchangeContents(ar, contents);
+}
+
+std::vector<BYTE> CDiskDoc::CalculationInput() const
+{
+    VrzContents contents{m_nElementType, m_dTextScale, m_bCrackCheck, m_bTheoretical, m_nMaxSections,
+                         m_dLayerSpacing, CString(), CString(), m_bNS3473, m_bBBK94, *m_pKonsDoc,
+                         *m_pRammeDoc, m_Material, m_Options};
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        ExchangeContents(ar, contents);
+        ar.Close();
+    }
+    return file.Detach();
 }
 
 void CDiskDoc::Load(CArchive& ar)

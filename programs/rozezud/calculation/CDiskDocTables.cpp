@@ -33,6 +33,19 @@ void Count(CString& text, LPCTSTR label, int value)
 void EmptyLine(CString& text) { text += kEnd; }
 void SpaceLine(CString& text) { Line(text, " "); }
 
+// What a result table holds in place of its numbers while the document has
+// no results of its input.
+const char* const kNotCalculated = "Ikke beregnet.";
+
+// A result value, or a dash while there are no results.
+void Result(CString& text, LPCTSTR label, double value, int decimals, bool calculated)
+{
+    if (calculated)
+        Value(text, label, value, decimals);
+    else
+        Line(text, CString(label) + "-");
+}
+
 bool HasDiagonal(int signCase) { return signCase >= 0 && signCase <= 3; }
 
 } // namespace
@@ -89,7 +102,7 @@ void CDiskDoc::LoadTable(CString& text) const
         EmptyLine(text);
         Value(text, "Vertikallast               F  = ", k.F, 2);
         Value(text, "Horisontallast             H  = ", k.H, 2);
-        Value(text, "Eksentrisitetsfaktor       psi= ", m_pKonsRes->psi, 2);
+        Result(text, "Eksentrisitetsfaktor       psi= ", m_pKonsRes->psi, 2, HasResults());
         Value(text, "Eksentrisitet              e  = ", k.e, 2);
         Value(text, "Avstand angrepspunkt       a  = ", k.a, 2);
         Line(text, "Bruksgrenselast");
@@ -98,17 +111,18 @@ void CDiskDoc::LoadTable(CString& text) const
     } else if (m_nElementType == ELEMENT_FRAME_CORNER) {
         const CRammeDoc& r = *m_pRammeDoc;
         const CItres& i = m_pRammeRes->Itres;
+        const bool calculated = HasResults();
         Line(text, "Belastning (kN, mm)");
         EmptyLine(text);
         Value(text, "Moment                   M1 = ", r.M1, 2);
         Value(text, "Skjærkraft               V1 = ", r.V1, 2);
         Value(text, "Normalkraft              N1 = ", r.N1, 2);
-        Value(text, "Moment i bjelke        M(x) = ", i.BeamValues[CItres::kMxSec], 2);
-        Value(text, "Skjærkraft i bjelke    V(x) = ", i.BeamValues[CItres::kVxSec], 2);
-        Value(text, "Normalkraft i bjelke   N(x) = ", i.BeamValues[CItres::kNxSec], 2);
-        Value(text, "Moment i søyle         M(y) = ", i.ColumnValues[CItres::kMySec], 2);
-        Value(text, "Skjærkraft i søyle     V(y) = ", i.ColumnValues[CItres::kVySec], 2);
-        Value(text, "Normalkraft i søyle    N(y) = ", i.ColumnValues[CItres::kNySec], 2);
+        Result(text, "Moment i bjelke        M(x) = ", i.BeamValues[CItres::kMxSec], 2, calculated);
+        Result(text, "Skjærkraft i bjelke    V(x) = ", i.BeamValues[CItres::kVxSec], 2, calculated);
+        Result(text, "Normalkraft i bjelke   N(x) = ", i.BeamValues[CItres::kNxSec], 2, calculated);
+        Result(text, "Moment i søyle         M(y) = ", i.ColumnValues[CItres::kMySec], 2, calculated);
+        Result(text, "Skjærkraft i søyle     V(y) = ", i.ColumnValues[CItres::kVySec], 2, calculated);
+        Result(text, "Normalkraft i søyle    N(y) = ", i.ColumnValues[CItres::kNySec], 2, calculated);
     }
 }
 
@@ -194,6 +208,11 @@ void FramePrimaryTable(CString& text, const CItres& i, int signCase, int diamete
 void CDiskDoc::PrimaryReinforcementTable(CString& text) const
 {
     Line(text, "Primærarmering (kN, MPa, mm)");
+    if ((m_nElementType == ELEMENT_CORBEL || m_nElementType == ELEMENT_FRAME_CORNER) && !HasResults()) {
+        Line(text, kNotCalculated);
+        SpaceLine(text);
+        return;
+    }
     if (m_nElementType == ELEMENT_FRAME_CORNER) {
         FramePrimaryTable(text, m_pRammeRes->Itres, m_pRammeRes->SignCase, m_Options.PrimaryDiameter);
         return;
@@ -226,6 +245,12 @@ void CDiskDoc::PrimaryReinforcementTable(CString& text) const
 
 void CDiskDoc::SecondaryReinforcementTable(CString& text) const
 {
+    if ((m_nElementType == ELEMENT_CORBEL || m_nElementType == ELEMENT_FRAME_CORNER) && !HasResults()) {
+        Line(text, "Sekundærarmering (kN, MPa, mm)");
+        Line(text, kNotCalculated);
+        SpaceLine(text);
+        return;
+    }
     if (m_nElementType == ELEMENT_CORBEL) {
         const CKonsRes& res = *m_pKonsRes;
         Line(text, "Sekundærarmering (kN, MPa, mm)");
@@ -279,6 +304,11 @@ void CDiskDoc::ReinforcementTables(CString& text) const
 
 void CDiskDoc::ConcreteTable(CString& text) const
 {
+    if ((m_nElementType == ELEMENT_CORBEL || m_nElementType == ELEMENT_FRAME_CORNER) && !HasResults()) {
+        Line(text, m_nElementType == ELEMENT_CORBEL ? "Zavuda (kN, mm)" : "Fagverksmodell (kN, mm, MPa):");
+        Line(text, kNotCalculated);
+        return;
+    }
     if (m_nElementType == ELEMENT_CORBEL) {
         const CKonsRes& res = *m_pKonsRes;
         Line(text, "Zavuda (kN, mm)");

@@ -41,4 +41,5 @@ void CKonsRes::Reset()
     ResultCode = 0;
     psi = e = 0;
     Message.Empty();
+    Calculated = false;
 }

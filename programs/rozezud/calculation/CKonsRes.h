@@ -13,7 +13,7 @@ public:
     virtual ~CKonsRes() = default;
 
     // Clears every result: numbers 0, no layers, Valid and SecOk 1, spbt 1,
-    // texts empty.
+    // texts empty, not calculated.
     void Reset();
 
     // The mandrel diameters by where the bends are: Do is the bend down into
@@ -87,4 +87,7 @@ public:
     double psi;                        // eccentricity factor
     double e;                          // eccentricity
     CString Message;
+    // The record holds the results of a design that ran to its end (set by
+    // the design when it is done, see CDiskDoc::HasResults).
+    bool Calculated;
 };

@@ -12,4 +12,5 @@ void CRammeRes::Reset()
     Itres = CItres();
     Itres.MandrelFits = 1;
     SignCase = 0;
+    Calculated = false;
 }

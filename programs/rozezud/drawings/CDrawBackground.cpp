@@ -1,6 +1,5 @@
 #include "programs/rozezud/drawings/CDrawBackground.h"
 
-#include "platform/gdi/CDC.h"
 #include "platform/gdi/CRgn.h"
 
 CDrawBackground::CDrawBackground(const RECT& client, const RECT& page, COLORREF color)
@@ -15,10 +14,10 @@ CDrawBackground::CDrawBackground(const RECT& client, const RECT& page1, const RE
 
 namespace {
 
-// Regions are made in device units.
-void MakeRegion(CDC* dc, CRgn& region, RECT rect)
+// A region of a rectangle in the logical units of the context, as a region
+// is filled in.
+void MakeRegion(CRgn& region, const RECT& rect)
 {
-    dc->LPtoDP(&rect);
     region.CreateRectRgnIndirect(&rect);
 }
 
@@ -27,13 +26,12 @@ void MakeRegion(CDC* dc, CRgn& region, RECT rect)
 void CDrawBackground::Draw()
 {
     SetBrushColor(m_Color);
-    CDC* dc = GetDC();
     CRgn area, page1, page2;
-    MakeRegion(dc, area, m_Client);
-    MakeRegion(dc, page1, m_Page1);
+    MakeRegion(area, m_Client);
+    MakeRegion(page1, m_Page1);
     area.CombineRgn(&area, &page1, RGN_DIFF);
     if (m_bTwoPages) {
-        MakeRegion(dc, page2, m_Page2);
+        MakeRegion(page2, m_Page2);
         area.CombineRgn(&area, &page2, RGN_DIFF);
     }
     FillRegion(&area);

@@ -80,7 +80,7 @@ void CDrawObject::DrawOn(CDC* dc)
     m_pDC = dc;
     MakePen();
     m_pFont = std::make_unique<CFont>();
-    const LOGFONT font = FontOf(m_nFontHeight, m_nEscapement, m_nOrientation, m_nWeightIndex, 0, 0, "Arial");
+    const LOGFONT font = Readable(FontOf(m_nFontHeight, m_nEscapement, m_nOrientation, m_nWeightIndex, 0, 0, "Arial"));
     m_pFont->CreateFontIndirect(&font);
     m_pOldFont = dc->SelectObject(m_pFont.get());
     MakeBrush();
@@ -137,11 +137,30 @@ void CDrawObject::ReleaseFont()
     m_pOldFont = nullptr;
 }
 
+LOGFONT CDrawObject::Readable(LOGFONT font) const
+{
+    if (m_nLeastTextPoints <= 0 || !m_pDC || font.lfHeight == 0)
+        return font;
+    // The device pixels of a logical length, measured on a long one.
+    constexpr int kProbe = 10000;
+    POINT probe[2] = {{0, 0}, {0, kProbe}};
+    m_pDC->LPtoDP(probe, 2);
+    const double pixelsPerUnit = std::abs(probe[1].y - probe[0].y) / double(kProbe);
+    const double least = m_nLeastTextPoints * m_pDC->GetDeviceCaps(LOGPIXELSY) / 72.0;
+    const double shown = std::abs(font.lfHeight) * pixelsPerUnit;
+    if (pixelsPerUnit <= 0 || shown >= least)
+        return font;
+    const LONG height = static_cast<LONG>(std::ceil(least / pixelsPerUnit));
+    font.lfHeight = font.lfHeight < 0 ? -height : height;
+    return font;
+}
+
 void CDrawObject::SelectNewFont(const LOGFONT& font)
 {
     m_pDC->SelectObject(m_pOldFont);
     m_pFont = std::make_unique<CFont>();
-    m_pFont->CreateFontIndirect(&font);
+    const LOGFONT readable = Readable(font);
+    m_pFont->CreateFontIndirect(&readable);
     m_pOldFont = m_pDC->SelectObject(m_pFont.get());
 }
 
@@ -455,7 +474,12 @@ void CDrawObject::DrawColorLegend(double x, double y, double size, double first,
     const double step = size * 0.05;
     SetPenWidth(2);
     SetPenStyle(0);
+    // The labels stand as far apart as they are high: the least text height
+    // would lay them over each other, so the legend is read zoomed in.
+    const int least = m_nLeastTextPoints;
+    m_nLeastTextPoints = 0;
     SetFont(static_cast<int>(2 * step), 0, 0, 1, 0, 0, "Arial");
+    m_nLeastTextPoints = least;
     // A last value of 0 gives no ratio of the first to it: the scale starts
     // at the colour of 0.
     const double h = last != 0 ? first / last : 0;

@@ -63,6 +63,10 @@ public:
                  LPCTSTR faceName);
     // Replaces the font while drawing; does nothing outside a pass.
     void SetFontIndirect(const LOGFONT& font);
+    // The least height of the text on the context, in points of its
+    // resolution (0: as the fonts ask): a font that the mapping would show
+    // lower is made this high. The plot keeps its texts readable so.
+    void SetLeastTextPoints(int points) { m_nLeastTextPoints = points; }
 
     COLORREF GetPenColor() const { return m_PenColor; }
     int GetPenWidth() const { return m_nPenWidth; }
@@ -73,7 +77,8 @@ public:
     BOOL DrawLine(double x1, double y1, double x2, double y2);
     void DrawPolygon(const POINT* points, int count);
     void FillRect(const RECT& rect, COLORREF color);
-    // Fills the region (device units) with the current brush.
+    // Fills the region (logical units, as the context fills a region) with
+    // the current brush.
     void FillRegion(CRgn* region);
     void DrawEllipse(int left, int top, int right, int bottom);
     void DrawArc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
@@ -124,6 +129,8 @@ private:
     void ReleaseBrush();
     void ReleaseFont();
     void SelectNewFont(const LOGFONT& font);
+    // The font, made as high as the least text height asks.
+    LOGFONT Readable(LOGFONT font) const;
     void DrawArrowHead(double tipX, double tipY, double ex, double ey, double factor);
     void DrawTurningArrow(double x1, double y1, double x2, double y2);
 
@@ -138,6 +145,7 @@ private:
     std::unique_ptr<CFont> m_pFont;
     CFont* m_pOldFont = nullptr;
     int m_nFontHeight = 10;
+    int m_nLeastTextPoints = 0;
     int m_nEscapement = 0;
     int m_nOrientation = 0;
     int m_nWeightIndex = 0;

@@ -31,8 +31,24 @@ void DrawTexts(const RECT& box, CDC* dc, const ReportFonts& fonts, const CString
     text.DrawOn(dc);
 }
 
+// The pictures drawn from the results of the calculation.
+bool ShowsResults(ReportPicture::Kind kind)
+{
+    switch (kind) {
+    case ReportPicture::Geometry:
+    case ReportPicture::Loads:
+    case ReportPicture::FrameGeometry:
+        return false;
+    default:
+        return true;
+    }
+}
+
 void DrawPicture(const ReportPicture& picture, const CDiskDoc* doc, CDC* dc)
 {
+    // No picture shows results that are not those of the input.
+    if (ShowsResults(picture.kind) && !doc->HasResults())
+        return;
     switch (picture.kind) {
     case ReportPicture::Geometry: {
         CDrawGeor geometry(picture.box, doc);

@@ -44,7 +44,9 @@ public:
 
     // Draws one page of the mode on the context; answers the number of pages
     // of the mode and leaves the text of a single table (or the report's
-    // material table on page 1) in table.
+    // material table on page 1) in table. The pictures drawn from results
+    // are left out while the document has no results of its input (the
+    // tables then say so).
     static int ComposePage(const CDiskDoc* doc, int mode, const RECT& textBox, CDC* dc, int page,
                            const ReportFonts& fonts, CString& table);
 

@@ -34,8 +34,21 @@ CInputDoc::CInputDoc()
 
 void CInputDoc::ModifyAndUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
 {
+    if (lHint != HINT_CALCULATED)
+        m_bCalculationFailed = false;
     SetModifiedFlag(TRUE);
     UpdateAllViews(pSender, lHint, pHint);
+}
+
+bool CInputDoc::EnsureCalculated()
+{
+    if (m_diskDoc.HasResults())
+        return true;
+    if (m_bCalculationFailed)
+        return false;
+    m_bCalculationFailed = !m_diskDoc.Calculate();
+    UpdateAllViews(nullptr, HINT_CALCULATED);
+    return !m_bCalculationFailed;
 }
 
 BOOL CInputDoc::OnNewDocument()
@@ -70,7 +83,12 @@ BOOL CInputDoc::OnOpenDocument(LPCTSTR lpszPathName)
         AfxMessageBox(AFX_IDP_FAILED_TO_OPEN_DOC);
         return FALSE;
     }
-    return CDocument::OnOpenDocument(lpszPathName);
+    if (!CDocument::OnOpenDocument(lpszPathName))
+        return FALSE;
+    // The file holds the input only: the results are made anew, as the
+    // report shows them at once.
+    EnsureCalculated();
+    return TRUE;
 }
 
 void CInputDoc::Serialize(CArchive& ar)
@@ -86,7 +104,7 @@ void CInputDoc::Serialize(CArchive& ar)
 
 void CInputDoc::OnCalculate()
 {
-    m_diskDoc.Calculate();
+    m_bCalculationFailed = !m_diskDoc.Calculate();
     ModifyAndUpdate(nullptr, HINT_CALCULATED);
 }
 

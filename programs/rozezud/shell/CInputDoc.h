@@ -33,6 +33,16 @@ public:
     // Marks the document modified and tells every view but the sender.
     void ModifyAndUpdate(CView* pSender, LPARAM lHint, CObject* pHint = nullptr);
 
+    // Whether the results are those of the input as it is now; the report
+    // and the plots show no results otherwise.
+    bool HasCurrentResults() const { return m_diskDoc.HasResults(); }
+    // Before the results are printed or shown: calculates when they are not
+    // those of the input, unless the calculation of this input has failed
+    // already (its messages were shown then), and tells the views. The
+    // document is not marked modified, as its file holds no results.
+    // Answers whether the results are current now.
+    bool EnsureCalculated();
+
     BOOL OnNewDocument() override;
     BOOL OnOpenDocument(LPCTSTR lpszPathName) override;
     void Serialize(CArchive& ar) override;
@@ -42,6 +52,9 @@ protected:
     void OnProject();
 
     CDiskDoc m_diskDoc;
+    // The calculation of the input as it is failed; a change of the input
+    // lets it run again.
+    bool m_bCalculationFailed = false;
 
     DECLARE_MESSAGE_MAP()
 };

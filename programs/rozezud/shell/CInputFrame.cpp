@@ -1,5 +1,6 @@
 #include "programs/rozezud/shell/CInputFrame.h"
 
+#include "programs/rozezud/shell/CInputDoc.h"
 #include "programs/rozezud/shell/CInputView.h"
 #include "programs/rozezud/shell/CPlotView.h"
 #include "programs/rozezud/shell/CTableView.h"
@@ -10,11 +11,14 @@
 #include "platform/app/CWinApp.h"
 #include "platform/base/StandardIds.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNCREATE(CInputFrame, CMDIChildWnd)
 
 BEGIN_MESSAGE_MAP(CInputFrame, CMDIChildWnd)
     ON_WM_SHOWWINDOW()
     ON_WM_DESTROY()
+    ON_WM_SIZE()
     ON_COMMAND_EX(ID_PLOT_GEOMETRY, OnPlotMode)
     ON_COMMAND_EX(ID_PLOT_LOADS, OnPlotMode)
     ON_COMMAND_EX(ID_PLOT_REINFORCEMENT, OnPlotMode)
@@ -69,6 +73,8 @@ constexpr int kLowerRowHeight = 100;
 constexpr int kLowerRowLeast = 10;
 constexpr int kColumnWidth = 400;
 constexpr int kColumnLeast = 50;
+// The report below wants this much of a window too low for both rows.
+constexpr int kTableRoom = 200;
 
 struct CommandValue {
     UINT command;
@@ -90,6 +96,11 @@ constexpr CommandValue kTableModes[] = {{ID_TABLE_GEOMETRY, TABLE_GEOMETRY},
                                         {ID_TABLE_REINFORCEMENT, TABLE_REINFORCEMENT},
                                         {ID_TABLE_CONCRETE, TABLE_CONCRETE},
                                         {ID_TABLE_REPORT, TABLE_REPORT}};
+
+int UpperRowHeight(int frameHeight)
+{
+    return std::min(kUpperRowHeight, std::max(frameHeight - kTableRoom, frameHeight / 2));
+}
 
 template <std::size_t N>
 int ValueOf(const CommandValue (&table)[N], UINT command)
@@ -143,7 +154,20 @@ BOOL CInputFrame::PreCreateWindow(CREATESTRUCT& cs)
     const CString text = AfxGetApp()->GetProfileString(kPlacementSection, kPlacementEntry);
     if (ParsePlacement(text, m_placement))
         m_bPlacementPending = TRUE;
-    return CMDIChildWnd::PreCreateWindow(cs);
+    const bool placedByDefault = cs.x == CW_USEDEFAULT || cs.cx == CW_USEDEFAULT;
+    if (!CMDIChildWnd::PreCreateWindow(cs))
+        return FALSE;
+    // Without a placement of its own the window takes the document area
+    // from where the new windows cascade, down to its right and bottom
+    // edges: the input, the plot and the report want all the room there is.
+    CWnd* area = cs.hwndParent ? CWnd::FromHandle(cs.hwndParent) : nullptr;
+    if (placedByDefault && !m_bPlacementPending && area) {
+        CRect room;
+        area->GetClientRect(&room);
+        cs.cx = std::max(room.Width() - cs.x, cs.cx);
+        cs.cy = std::max(room.Height() - cs.y, cs.cy);
+    }
+    return TRUE;
 }
 
 void CInputFrame::OnShowWindow(BOOL bShow, UINT nStatus)
@@ -152,6 +176,23 @@ void CInputFrame::OnShowWindow(BOOL bShow, UINT nStatus)
     if (bShow && m_bPlacementPending) {
         m_bPlacementPending = FALSE;
         SetWindowPlacement(&m_placement);
+    }
+}
+
+void CInputFrame::OnSize(UINT nType, int cx, int cy)
+{
+    CMDIChildWnd::OnSize(nType, cx, cy);
+    // A window too low for the full upper row and the report below shares
+    // its height between them; one high enough gets the full upper row
+    // back, and then keeps its rows (the user's bar too) while it stays
+    // high enough.
+    if (cy < 2 * kUpperRowLeast || !m_wndSplitter.GetSafeHwnd())
+        return;
+    const int upper = UpperRowHeight(cy);
+    if (upper < kUpperRowHeight || m_bRowsShared) {
+        m_bRowsShared = upper < kUpperRowHeight;
+        m_wndSplitter.SetRowInfo(0, upper, kUpperRowLeast);
+        m_wndSplitter.RecalcLayout();
     }
 }
 
@@ -164,11 +205,25 @@ void CInputFrame::OnDestroy()
     CMDIChildWnd::OnDestroy();
 }
 
+namespace {
+
+// A pane turned to results shows those of the input: they are made first
+// when they are not.
+void CalculateFor(CView* pane)
+{
+    if (auto* doc = dynamic_cast<CInputDoc*>(pane->GetDocument()))
+        doc->EnsureCalculated();
+}
+
+} // namespace
+
 BOOL CInputFrame::OnPlotMode(UINT nID)
 {
     if (CPlotView* plot = GetPlotPane()) {
         plot->m_nPlotMode = ValueOf(kPlotModes, nID);
         plot->Invalidate(TRUE);
+        if (plot->ShowsResults())
+            CalculateFor(plot);
     }
     return TRUE;
 }
@@ -239,6 +294,8 @@ BOOL CInputFrame::OnTableMode(UINT nID)
     if (CTableView* table = GetTablePane()) {
         table->m_nTableMode = ValueOf(kTableModes, nID);
         table->Invalidate(TRUE);
+        if (table->ShowsResults())
+            CalculateFor(table);
     }
     return TRUE;
 }

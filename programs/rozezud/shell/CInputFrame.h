@@ -37,6 +37,7 @@ public:
 protected:
     void OnShowWindow(BOOL bShow, UINT nStatus);
     void OnDestroy();
+    void OnSize(UINT nType, int cx, int cy);
 
     BOOL OnPlotMode(UINT nID);
     void OnUpdatePlotMode(CCmdUI* pCmdUI);
@@ -54,6 +55,7 @@ protected:
     BOOL m_bPlacementPending = FALSE;
     WINDOWPLACEMENT m_placement{};
     BOOL m_bPlotPrintPending = FALSE;
+    BOOL m_bRowsShared = FALSE; // the window is too low for the full upper row: the rows share its height
 
     DECLARE_MESSAGE_MAP()
 };

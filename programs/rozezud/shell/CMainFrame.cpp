@@ -5,6 +5,7 @@
 #include "programs/rozezud/shell/RozezudIds.h"
 #include "programs/rozezud/shell/WindowPlacementText.h"
 
+#include "platform/app/CCmdUI.h"
 #include "platform/app/CWinApp.h"
 #include "platform/base/StandardIds.h"
 
@@ -15,6 +16,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_WM_SHOWWINDOW()
     ON_WM_DESTROY()
     ON_COMMAND(ID_HELP_THEORY, OnHelpTheory)
+    ON_UPDATE_COMMAND_UI(ID_HELP_THEORY, OnUpdateHelpTheory)
     ON_COMMAND(ID_CUSTOMIZE_TOOLBARS, OnCustomizeToolbars)
 END_MESSAGE_MAP()
 
@@ -86,6 +88,13 @@ void CMainFrame::OnDestroy()
 void CMainFrame::OnHelpTheory()
 {
     WinHelp(0, HELP_FINDER);
+}
+
+void CMainFrame::OnUpdateHelpTheory(CCmdUI* pCmdUI)
+{
+    // Without its help file the program offers no help.
+    const CWinApp* app = AfxGetApp();
+    pCmdUI->Enable(app && app->HasHelpFile());
 }
 
 void CMainFrame::OnCustomizeToolbars()

@@ -8,6 +8,7 @@
 #include "platform/window/CMDIFrameWnd.h"
 #include "platform/window/CStatusBar.h"
 
+class CCmdUI;
 class CToolBarManager;
 
 class CMainFrame : public CMDIFrameWnd {
@@ -26,6 +27,7 @@ protected:
     void OnShowWindow(BOOL bShow, UINT nStatus);
     void OnDestroy();
     void OnHelpTheory();
+    void OnUpdateHelpTheory(CCmdUI* pCmdUI);
     void OnCustomizeToolbars();
 
     CStatusBar m_wndStatusBar;

@@ -11,9 +11,12 @@
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CClientDC.h"
 #include "platform/gdi/CDC.h"
+#include "platform/gdi/CFont.h"
+#include "platform/gdi/CImageDC.h"
 #include "platform/window/CPrintInfo.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 IMPLEMENT_DYNCREATE(CPlotView, CView)
@@ -29,6 +32,41 @@ BEGIN_MESSAGE_MAP(CPlotView, CView)
     ON_UPDATE_COMMAND_UI(ID_EDIT_COPY, OnUpdateEditCopy)
     ON_COMMAND(ID_FILE_PRINT, OnFilePrintCommand)
 END_MESSAGE_MAP()
+
+namespace {
+
+// The size of the note, in points.
+constexpr int kNotePoints = 10;
+// The least height of the plot's texts, in points: readable on the screen
+// and on paper.
+constexpr int kPlotLeastTextPoints = 8;
+// The largest side of the image on which the drawn bounds are found, in
+// pixels, and the extents of a mapping of a fractional scale.
+constexpr int kMeasurePixels = 900;
+constexpr int kMappingUnits = 10000;
+
+// The note of a plot mode that shows results while the document has none of
+// its input, at the top left of the pane or page, in device units.
+void DrawNotCalculated(CDC* pDC)
+{
+    const int saved = pDC->SaveDC();
+    pDC->SetMapMode(MM_TEXT);
+    pDC->SetWindowOrg(0, 0);
+    pDC->SetViewportOrg(0, 0);
+    const int dpi = pDC->GetDeviceCaps(LOGPIXELSY);
+    CFont font;
+    font.CreateFont(-std::max(dpi * kNotePoints / 72, 8), 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0,
+                    "Arial");
+    CFont* previous = pDC->SelectObject(&font);
+    pDC->SetBkMode(TRANSPARENT);
+    pDC->SetTextColor(RGB(0, 0, 0));
+    const int margin = std::max(dpi / 8, 4);
+    pDC->TextOut(margin, margin, kPlotNotCalculated);
+    pDC->SelectObject(previous);
+    pDC->RestoreDC(saved);
+}
+
+} // namespace
 
 CPlotView::~CPlotView()
 {
@@ -105,18 +143,79 @@ void CPlotView::DragRubberBand(CPoint point)
     m_ptEnd = point;
 }
 
+CRect CPlotView::ExtentSquare() const
+{
+    const int width = m_pDrawObject->GetWidth(), height = m_pDrawObject->GetHeight();
+    const int left = m_pDrawObject->GetOriginX() - width / 2, top = m_pDrawObject->GetOriginY() - height / 2;
+    return CRect(left, top, left + width, top + height);
+}
+
+CRect CPlotView::DrawnBounds(double scale)
+{
+    if (!m_pDrawObject || scale <= 0)
+        return CRect();
+    // The drawing on an image of three times its extent each way, at the
+    // scale asked or less, its texts as high as the pane shows them there.
+    const CRect square = ExtentSquare();
+    CRect area = square;
+    area.InflateRect(square.Width(), square.Height());
+    const double imageScale = std::min(scale, kMeasurePixels / double(std::max(area.Width(), area.Height())));
+    int screenDpi = 96;
+    if (GetSafeHwnd()) {
+        CClientDC screen(this);
+        screenDpi = screen.GetDeviceCaps(LOGPIXELSY);
+    }
+    const int dpi = std::max(1, int(std::lround(screenDpi * imageScale / scale)));
+    CImageDC image(int(area.Width() * imageScale) + 1, int(area.Height() * imageScale) + 1, dpi);
+    image.SetMapMode(MM_ISOTROPIC);
+    image.SetWindowExt(kMappingUnits, kMappingUnits);
+    const int viewport = std::max(1, int(std::lround(kMappingUnits * imageScale)));
+    image.SetViewportExt(viewport, viewport);
+    image.SetWindowOrg(area.left, area.top);
+    m_pDrawObject->DrawOn(&image);
+    CRect drawn = image.GetBoundsOtherThan(RGB(255, 255, 255));
+    if (drawn.IsRectEmpty())
+        return CRect();
+    image.DPtoLP(&drawn);
+    drawn.NormalizeRect();
+    return drawn;
+}
+
 void CPlotView::FitToObject()
 {
     EraseMark();
     if (!m_pDrawObject)
         return;
-    const double byWidth = double(Width()) / m_pDrawObject->GetWidth();
-    const double byHeight = double(Height()) / m_pDrawObject->GetHeight();
-    m_dScale = std::min(byWidth, byHeight);
+    // A drawing within its extent is fitted by the extent; one that draws
+    // beyond it (a detached piece, the captions below a picture) by all it
+    // draws, with a little room to the pane's edges.
+    const CRect square = ExtentSquare();
+    CRect fitted = square;
+    for (int round = 0; round < 3; ++round) {
+        CRect drawn = DrawnBounds(ScaleToShow(fitted));
+        CRect all;
+        if (drawn.IsRectEmpty() || (all.UnionRect(square, drawn) && all == square)) {
+            drawn = square;
+        } else {
+            drawn.InflateRect(drawn.Width() / 40 + 1, drawn.Height() / 40 + 1);
+        }
+        if (drawn == fitted)
+            break;
+        fitted = drawn;
+    }
+    m_dScale = ScaleToShow(fitted);
     m_sizeViewport = CSize(int(Width() * m_dScale), int(Height() * m_dScale));
-    m_ptOffset = CPoint(int(m_pDrawObject->GetOriginX() * m_dScale) - Width() / 2,
-                        int(m_pDrawObject->GetOriginY() * m_dScale) - Height() / 2);
+    const CPoint centre = fitted == square ? CPoint(m_pDrawObject->GetOriginX(), m_pDrawObject->GetOriginY())
+                                           : fitted.CenterPoint();
+    m_ptOffset = CPoint(int(centre.x * m_dScale) - Width() / 2, int(centre.y * m_dScale) - Height() / 2);
     Redraw();
+}
+
+double CPlotView::ScaleToShow(const CRect& region) const
+{
+    const double byWidth = double(Width()) / std::max<LONG>(region.Width(), 1);
+    const double byHeight = double(Height()) / std::max<LONG>(region.Height(), 1);
+    return std::min(byWidth, byHeight);
 }
 
 void CPlotView::ZoomAt(CPoint point, double factor)
@@ -165,19 +264,51 @@ void CPlotView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
         m_ptWindowOrg = origin;
         pDC->SetWindowOrg(origin);
     } else if (m_pDrawObject) {
-        // The page shows what the pane shows, scaled to the printable area
-        // from its top-left corner.
+        // The page shows what the pane shows of the drawing, as large as the
+        // printable area takes it and in its middle.
+        CRect region = VisibleRegion();
+        const CRect drawn = DrawnBounds(m_dScale);
+        CRect shown;
+        if (!drawn.IsRectEmpty() && shown.IntersectRect(region, drawn))
+            region = shown;
+        region.InflateRect(region.Width() / 50 + 1, region.Height() / 50 + 1); // room to the edges
+        const int pageWidth = pDC->GetDeviceCaps(HORZRES), pageHeight = pDC->GetDeviceCaps(VERTRES);
+        const double scale = std::min(pageWidth / double(std::max<LONG>(region.Width(), 1)),
+                                      pageHeight / double(std::max<LONG>(region.Height(), 1)));
         pDC->SetMapMode(MM_ISOTROPIC);
-        pDC->SetWindowExt(m_sizeWindow);
-        pDC->SetViewportExt(int(pDC->GetDeviceCaps(HORZRES) * m_dScale), int(pDC->GetDeviceCaps(VERTRES) * m_dScale));
-        pDC->SetWindowOrg(m_ptWindowOrg);
+        pDC->SetWindowExt(kMappingUnits, kMappingUnits);
+        const int viewport = std::max(1, int(std::lround(kMappingUnits * scale)));
+        pDC->SetViewportExt(viewport, viewport);
+        pDC->SetWindowOrg(region.CenterPoint());
+        pDC->SetViewportOrg(pageWidth / 2, pageHeight / 2);
     }
     CView::OnPrepareDC(pDC, pInfo);
 }
 
+bool CPlotView::ShowsResults() const
+{
+    auto* doc = dynamic_cast<CInputDoc*>(GetDocument());
+    if (!doc)
+        return false;
+    const int element = doc->GetDiskDoc()->m_nElementType;
+    return m_nPlotMode >= (element == ELEMENT_FRAME_CORNER ? PLOT_LOADS : PLOT_REINFORCEMENT);
+}
+
+CRect CPlotView::VisibleRegion() const
+{
+    const double s = m_dScale > 0 ? m_dScale : 1.0;
+    return CRect(int(std::floor(m_ptOffset.x / s)), int(std::floor(m_ptOffset.y / s)),
+                 int(std::ceil((m_ptOffset.x + Width()) / s)), int(std::ceil((m_ptOffset.y + Height()) / s)));
+}
+
 void CPlotView::OnDraw(CDC* pDC)
 {
-    if (m_pDrawObject)
+    if (!pDC->IsPrinting())
+        m_bShown = TRUE;
+    auto* doc = dynamic_cast<CInputDoc*>(GetDocument());
+    if (doc && ShowsResults() && !doc->HasCurrentResults())
+        DrawNotCalculated(pDC);
+    else if (m_pDrawObject)
         m_pDrawObject->DrawOn(pDC);
     // A repaint covered the marked rectangle: it is shown again. Printing
     // leaves the screen as it is.
@@ -187,6 +318,10 @@ void CPlotView::OnDraw(CDC* pDC)
 
 BOOL CPlotView::OnPreparePrinting(CPrintInfo* pInfo)
 {
+    // No plot goes to paper with results of other input than its own.
+    auto* doc = dynamic_cast<CInputDoc*>(GetDocument());
+    if (doc && ShowsResults())
+        doc->EnsureCalculated();
     return DoPreparePrinting(pInfo);
 }
 
@@ -205,12 +340,17 @@ void CPlotView::OnInitialUpdate()
         m_pOwnedDrawing = std::make_unique<CDrawing>(doc->GetDiskDoc());
     else
         m_pOwnedDrawing = std::make_unique<CDrawingRamme>(doc->GetDiskDoc());
+    m_pOwnedDrawing->SetLeastTextPoints(kPlotLeastTextPoints);
     m_pOwnedDrawing->AttachToView(this);
 }
 
 void CPlotView::OnUpdate(CView*, LPARAM lHint, CObject*)
 {
-    if (lHint == 1 || lHint == 4 || lHint == 6 || ((lHint == 2 || lHint == 3) && m_nPlotMode > 2))
+    // Every change of the input takes the results away: a mode that shows
+    // them is repainted whatever changed.
+    const bool changed = lHint >= HINT_GEOMETRY && lHint <= HINT_OPTIONS;
+    if (lHint == 1 || lHint == 4 || lHint == 6 || ((lHint == 2 || lHint == 3) && m_nPlotMode > 2) ||
+        (changed && ShowsResults()))
         Invalidate(TRUE);
 }
 
@@ -223,6 +363,10 @@ void CPlotView::OnSize(UINT nType, int cx, int cy)
     m_rcClient.bottom = cy;
     m_sizeWindow = CSize(cx, cy);
     m_sizeViewport = CSize(int(cx * m_dScale), int(cy * m_dScale));
+    // Until the pane is first shown its drawing is fitted to its size as it
+    // comes; from then on a resize keeps the picture's top-left corner.
+    if (!m_bShown && m_pDrawObject)
+        FitToObject();
 }
 
 void CPlotView::OnLButtonDown(UINT nFlags, CPoint point)

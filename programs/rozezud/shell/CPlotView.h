@@ -4,7 +4,9 @@
 // Plot commands set, fitted to the pane, and zooms about a clicked point,
 // pans and zooms to a dragged rectangle with the mouse tools. A marked
 // rectangle of the pane is copied to the clipboard as a bitmap; printing
-// puts what the pane shows on one page.
+// puts what the pane shows of the drawing on one page, as large as the page
+// takes it. A mode that shows results says so while the document has none
+// of its input.
 //
 // Dragged rectangles are rubber bands: drawn with the inverting NOT XOR pen
 // and a white brush, so that drawing the same rectangle again removes it
@@ -29,6 +31,10 @@ constexpr int PLOT_GEOMETRY = 1;
 constexpr int PLOT_LOADS = 2;
 constexpr int PLOT_REINFORCEMENT = 3;
 constexpr int PLOT_STRESS_FIELD = 4; // the stress field of a frame corner, the strut-and-tie model of a corbel
+
+// What a mode that shows results says while the document has no results of
+// its input.
+constexpr const char* kPlotNotCalculated = "Ikke beregnet. Velg «Utfør Beregning» i menyen «Beregn».";
 
 // The mouse tools.
 constexpr int TOOL_ZOOM_IN = 0;
@@ -59,9 +65,20 @@ public:
     // The drawing shown; the view owns it from its initial update on.
     void SetDrawObject(CDrawObject* object) override;
     CDrawObject* GetDrawObject() const { return m_pDrawObject; }
-    // Fits the drawing's extent to the pane, centred on its origin.
+    // Fits the drawing to the pane: its extent centred on its origin, or,
+    // when something is drawn beyond the extent, everything drawn.
     void FitToObject() override;
+    // What the drawing draws, in its logical units, when the pane shows it
+    // at the scale (empty: nothing).
+    CRect DrawnBounds(double scale);
+    // The part of the drawing the pane shows, in its logical units.
+    CRect VisibleRegion() const;
     int GetPlotMode() const override { return m_nPlotMode; }
+    // Whether the plot mode draws results of the calculation: the
+    // reinforcement and the strut-and-tie model or stress field, and the
+    // loads of a frame corner, which stand on the joint of its results.
+    // Without results of its input such a mode shows only a note.
+    bool ShowsResults() const;
 
     // The mouse tools' steps: the point moves to the pane's centre and the
     // picture grows or shrinks by the factor about it; the pan moves the
@@ -104,6 +121,9 @@ private:
     void DrawRubberBand(CPoint from, CPoint to);
     // The rectangle being dragged follows the mouse.
     void DragRubberBand(CPoint point);
+    CRect ExtentSquare() const;
+    // The scale at which the region fills the pane in its tighter direction.
+    double ScaleToShow(const CRect& region) const;
     int Width() const { return m_rcClient.right; }
     int Height() const { return m_rcClient.bottom; }
 
@@ -124,6 +144,7 @@ private:
     } m_rcMarked;
     BOOL m_bCapture = FALSE;
     BOOL m_bMarkShown = FALSE;
+    BOOL m_bShown = FALSE; // the pane has shown its drawing
     CDrawObject* m_pDrawObject = nullptr;
     std::unique_ptr<CDrawObject> m_pOwnedDrawing;
 };

@@ -5,14 +5,11 @@
 #include "programs/rozezud/shell/CInputFrame.h"
 #include "programs/rozezud/shell/CInputView.h"
 #include "programs/rozezud/shell/CMainFrame.h"
-#include "programs/rozezud/shell/RozezudIcon.h"
 #include "programs/rozezud/shell/RozezudIds.h"
 #include "programs/rozezud/shell/RozezudResources.h"
 
 #include "platform/app/CCmdUI.h"
 #include "platform/app/CMultiDocTemplate.h"
-#include "platform/app/DesktopRegistration.h"
-#include "platform/app/ProgramIcon.h"
 #include "platform/base/StandardIds.h"
 
 int g_nNewElementType = ELEMENT_TYPE_CORBEL;
@@ -38,10 +35,6 @@ constexpr UINT kRecentFiles = 4;
 // active document's title.
 constexpr DWORD kMainFrameStyle = 0xCF8000;
 
-// The program's name on the desktop.
-constexpr const char* kProgramId = "rozezud";
-constexpr const char* kProgramTitle = "V-KALO Design";
-
 } // namespace
 
 CRozezudApp::CRozezudApp()
@@ -65,12 +58,6 @@ BOOL CRozezudApp::InitInstance()
                                            RUNTIME_CLASS(CInputView));
     AddDocTemplate(m_pDocTemplate);
 
-    // The program's icon on every window, and on the desktop's entry that
-    // starts the program (an entry for no file type).
-    const std::vector<unsigned char>& icon = RozezudIconFile();
-    SetProgramIcon(icon.data(), icon.size());
-    RegisterProgramEntry(kProgramId, kProgramTitle, nullptr);
-
     auto* mainFrame = new CMainFrame;
     if (!mainFrame->LoadFrame(IDR_MAINFRAME, kMainFrameStyle)) {
         if (!mainFrame->GetSafeHwnd())
@@ -79,18 +66,26 @@ BOOL CRozezudApp::InitInstance()
     }
     m_pMainWnd = mainFrame;
 
-    // A file named on the command line opens; no file asks for nothing here,
-    // since a new frame corner comes in any case below.
+    // The desktop opens .vrz files with the program: their file type, with
+    // the documents' icon, and the program's entry with its own.
+    EnableShellOpen();
+    RegisterShellFileTypes(FALSE);
+
+    // A file named on the command line opens alone; without one the program
+    // starts with a new frame corner. A file that cannot be opened has told
+    // why (the document layer's messages), and the program goes on without
+    // a document.
     CCommandLineInfo commandLine;
     ParseCommandLine(commandLine);
-    if (commandLine.m_nShellCommand == CCommandLineInfo::FileNew)
+    const bool fileNamed = commandLine.m_nShellCommand != CCommandLineInfo::FileNew;
+    if (!fileNamed)
         commandLine.m_nShellCommand = CCommandLineInfo::FileNothing;
-    if (!ProcessShellCommand(commandLine))
-        return FALSE;
+    ProcessShellCommand(commandLine);
 
     mainFrame->ShowWindow(m_nCmdShow);
     mainFrame->UpdateWindow();
-    OnFileNew();
+    if (!fileNamed)
+        OnFileNew();
     return TRUE;
 }
 

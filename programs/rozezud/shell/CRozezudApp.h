@@ -1,6 +1,6 @@
 // The application object of rozezud: brings the program up (its profile in
-// the registry, the one document template, the main frame, a first frame
-// corner), decides the element type of the next new document, numbers new
+// the registry, the one document template, the main frame, the file named on
+// the command line or else a first frame corner), decides the element type of the next new document, numbers new
 // documents per element type, and handles the program's own commands: new
 // corbel, new frame corner, File New (a frame corner), About.
 #pragma once

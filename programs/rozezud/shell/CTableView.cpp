@@ -24,6 +24,8 @@ BEGIN_MESSAGE_MAP(CTableView, CView)
     ON_WM_HSCROLL()
     ON_WM_VSCROLL()
     ON_WM_ERASEBKGND()
+    ON_WM_MOUSEWHEEL()
+    ON_WM_KEYDOWN()
     ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
 END_MESSAGE_MAP()
@@ -56,6 +58,11 @@ LOGFONT FontFrom(const char* description)
     std::strncpy(font.lfFaceName, field.c_str(), LF_FACESIZE - 1);
     return font;
 }
+
+// The lowest scroll position of the line steps, and the positions a notch
+// of the wheel moves.
+constexpr int kLowestPosition = -40;
+constexpr int kWheelLine = 20;
 
 } // namespace
 
@@ -160,7 +167,7 @@ void CTableView::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
     const int s = m_nHLineStep;
     bool changed = true;
     switch (nSBCode) {
-    case SB_LINELEFT: p = std::max(p - s, -40); break;
+    case SB_LINELEFT: p = std::max(p - s, kLowestPosition); break;
     case SB_LINERIGHT: p = std::min(p + s, m_nHScrollMax); break;
     case SB_PAGELEFT: p -= 2 * s; break;
     case SB_PAGERIGHT: p += 2 * s; break;
@@ -183,7 +190,7 @@ void CTableView::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
                          std::max(m_nPageCount * m_nPageHeight, 1);
     bool changed = true;
     switch (nSBCode) {
-    case SB_LINEUP: p = std::max(p - 20, -40); m_nVLineStep = 20; break;
+    case SB_LINEUP: p = std::max(p - 20, kLowestPosition); m_nVLineStep = 20; break;
     case SB_LINEDOWN: p = p + 60 > m_nVScrollMax ? m_nVScrollMax : p + 60; m_nVLineStep = 20; break;
     case SB_PAGEUP: p -= pageStep; m_nVLineStep = pageStep; break;
     case SB_PAGEDOWN: p += pageStep; m_nVLineStep = pageStep; break;
@@ -199,6 +206,35 @@ void CTableView::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
     CView::OnVScroll(nSBCode, nPos, pScrollBar);
 }
 
+BOOL CTableView::OnMouseWheel(UINT, short zDelta, CPoint)
+{
+    // A notch is a line up, and as far down: the lowest and highest
+    // positions are those of the line steps.
+    m_nWheelDelta += zDelta;
+    const int notches = m_nWheelDelta / WHEEL_DELTA;
+    m_nWheelDelta -= notches * WHEEL_DELTA;
+    if (notches != 0) {
+        const int position = std::clamp(m_nVScrollPos - notches * kWheelLine, kLowestPosition, m_nVScrollMax);
+        OnVScroll(SB_THUMBPOSITION, static_cast<UINT>(position), nullptr);
+    }
+    return TRUE;
+}
+
+void CTableView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    switch (nChar) {
+    case VK_UP: OnVScroll(SB_LINEUP, 0, nullptr); break;
+    case VK_DOWN: OnVScroll(SB_LINEDOWN, 0, nullptr); break;
+    case VK_PRIOR: OnVScroll(SB_PAGEUP, 0, nullptr); break;
+    case VK_NEXT: OnVScroll(SB_PAGEDOWN, 0, nullptr); break;
+    case VK_HOME: OnVScroll(SB_THUMBPOSITION, 0, nullptr); break;
+    case VK_END: OnVScroll(SB_THUMBPOSITION, static_cast<UINT>(m_nVScrollMax), nullptr); break;
+    case VK_LEFT: OnHScroll(SB_LINELEFT, 0, nullptr); break;
+    case VK_RIGHT: OnHScroll(SB_LINERIGHT, 0, nullptr); break;
+    default: CView::OnKeyDown(nChar, nRepCnt, nFlags); break;
+    }
+}
+
 void CTableView::OnUpdate(CView*, LPARAM lHint, CObject*)
 {
     const int mode = m_nTableMode;
@@ -208,7 +244,7 @@ void CTableView::OnUpdate(CView*, LPARAM lHint, CObject*)
     case 2: repaint = mode != 1 && mode != 3; break;
     case 3:
     case 5:
-    case 6: repaint = mode >= 4; break;
+    case 6: repaint = mode >= TABLE_LOADS; break; // the load table holds results too
     case 4: repaint = mode >= 3; break;
     default: break;
     }
@@ -216,8 +252,17 @@ void CTableView::OnUpdate(CView*, LPARAM lHint, CObject*)
         Invalidate(TRUE);
 }
 
+bool CTableView::ShowsResults() const
+{
+    return m_nTableMode >= TABLE_LOADS;
+}
+
 BOOL CTableView::OnPreparePrinting(CPrintInfo* pInfo)
 {
+    // No page goes to paper with results of other input than its own.
+    auto* doc = dynamic_cast<CInputDoc*>(GetDocument());
+    if (doc && ShowsResults())
+        doc->EnsureCalculated();
     pInfo->SetMaxPage(m_nPageCount);
     return DoPreparePrinting(pInfo);
 }

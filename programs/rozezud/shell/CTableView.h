@@ -31,8 +31,14 @@ public:
     int ScrollOffset(int position, int range, int size) const;
     // The three fonts from their descriptions.
     void InitFonts();
+    // Whether the mode shows results of the calculation (the load table
+    // holds the section forces and the eccentricity factor).
+    bool ShowsResults() const;
 
     int GetPageCount() const { return m_nPageCount; }
+    // The table text of the last composition (a single table's mode, or the
+    // report's material table on page 1).
+    const CString& GetTableText() const { return m_strTable; }
     int GetXOffset() const { return m_nXOffset; }
     int GetYOffset() const { return m_nYOffset; }
     int GetVScrollPos() const { return m_nVScrollPos; }
@@ -52,6 +58,11 @@ public:
     void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     BOOL OnEraseBkgnd(CDC* pDC);
+    // The wheel moves the pages by a line a notch, up as far as down; the
+    // keys step as the scroll bars do: the arrows a line, Page Up and Page
+    // Down a window height, Home and End to the ends.
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
 
 protected:
     DECLARE_MESSAGE_MAP()
@@ -80,4 +91,5 @@ private:
     LOGFONT m_lfLine{};
     LOGFONT m_lfHeading{};
     int m_nPagesDrawn = 0;
+    int m_nWheelDelta = 0; // the wheel's turn not yet scrolled
 };

@@ -1,8 +1,8 @@
-// rozezud's own icon: a corbel on its column with its reinforcement and
-// the load on it, 32 x 32 pixels.
+// rozezud's own icons, drawn: the program's, a corbel on its column with
+// its tie and its load, and its documents', a page with the corbel. The
+// windows show them and the desktop's entry and file type name them.
 #pragma once
 
-#include <vector>
-
-// The bytes of the icon's bitmap file.
-const std::vector<unsigned char>& RozezudIconFile();
+// Registers them under the main frame's and the document template's ids
+// (part of the resources).
+void RegisterRozezudIcons();

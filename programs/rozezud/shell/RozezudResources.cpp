@@ -2,6 +2,7 @@
 #include "programs/rozezud/shell/RozezudResources.h"
 
 #include "programs/rozezud/calculation/RozezudStrings.h"
+#include "programs/rozezud/shell/RozezudIcon.h"
 #include "programs/rozezud/shell/RozezudIds.h"
 
 #include "platform/app/Resources.h"
@@ -36,6 +37,32 @@ const StringTableEntry kStrings[] = {
     {ID_APP_ABOUT, "Vis informasjon om programmet og versjonen\nOm"},
     {ID_VIEW_TOOLBAR, "Vis eller skjul verktøylinjen\nToggle ToolBar"},
     {ID_VIEW_STATUS_BAR, "Vis eller skjul statuslinjen"},
+    // The program's own commands: the text of the menu item, with its menu
+    // where two menus have an item of that name.
+    {ID_NEW_CORBEL, "Ny konsoll\nNy konsoll"},
+    {ID_NEW_FRAME_CORNER, "Ny rammeknute\nNy rammeknute"},
+    {ID_CALCULATE, "Utfør Beregning\nUtfør Beregning"},
+    {ID_PROJECT, "Prosjekt\nProsjekt"},
+    {ID_CUSTOMIZE_TOOLBARS, "Verktøylinjer\nVerktøylinjer"},
+    {ID_HELP_THEORY, "Teori\nTeori"},
+    {ID_TABLE_GEOMETRY, "Tabell: Geometri\nTabell: Geometri"},
+    {ID_TABLE_MATERIAL, "Tabell: Materiale\nTabell: Materiale"},
+    {ID_TABLE_LOADS, "Tabell: Belastning\nTabell: Belastning"},
+    {ID_TABLE_REINFORCEMENT, "Tabell: Armering\nTabell: Armering"},
+    {ID_TABLE_CONCRETE, "Tabell: Betong\nTabell: Betong"},
+    {ID_TABLE_REPORT, "Tabell: Rapport\nTabell: Rapport"},
+    {ID_PLOT_GEOMETRY, "Plot: Geometri\nPlot: Geometri"},
+    {ID_PLOT_LOADS, "Plot: Belastning\nPlot: Belastning"},
+    {ID_PLOT_REINFORCEMENT, "Plot: Armering\nPlot: Armering"},
+    {ID_PLOT_STRESS_FIELD, "Plot: Spenningsfelt\nPlot: Spenningsfelt"},
+    {ID_PLOT_SHOW_ALL, "Vis alt\nVis alt"},
+    {ID_PLOT_ZOOM_IN, "Zoom Inn\nZoom Inn"},
+    {ID_PLOT_ZOOM_OUT, "Zoom Ut\nZoom Ut"},
+    {ID_PLOT_PAN, "Flytt\nFlytt"},
+    {ID_PLOT_ZOOM_AREA, "Zoom Område\nZoom Område"},
+    {ID_PLOT_MARK_AREA, "Marker Område\nMarker Område"},
+    {ID_PLOT_PREVIEW, "Plot: Forhåndsvisning\nPlot: Forhåndsvisning"},
+    {ID_PLOT_PRINT, "Plot: Skriv ut\nPlot: Skriv ut"},
 };
 
 // Menu 128: while no document is open.
@@ -46,7 +73,7 @@ const MenuTemplateItem kMainMenu[] = {
     {1, MF_SEPARATOR, 0, nullptr},
     {1, 0, ID_FILE_PRINT_SETUP, "&Printer Oppsett..."},
     {1, MF_SEPARATOR, 0, nullptr},
-    {1, MF_GRAYED, ID_FILE_MRU_FILE1, "Recent File"},
+    {1, MF_GRAYED, ID_FILE_MRU_FILE1, "Siste fil"},
     {1, MF_SEPARATOR, 0, nullptr},
     {1, 0, ID_APP_EXIT, "Avslutt"},
     {0, MF_POPUP, 0, "V&is"},
@@ -70,7 +97,7 @@ const MenuTemplateItem kDocumentMenu[] = {
     {1, 0, ID_FILE_PRINT, "Skriv &ut...\tCtrl+P"},
     {1, 0, ID_FILE_PRINT_SETUP, "&Printer Oppsett..."},
     {1, MF_SEPARATOR, 0, nullptr},
-    {1, MF_GRAYED, ID_FILE_MRU_FILE1, "Recent File"},
+    {1, MF_GRAYED, ID_FILE_MRU_FILE1, "Siste fil"},
     {1, MF_SEPARATOR, 0, nullptr},
     {1, 0, ID_APP_EXIT, "&Avslutt"},
     {0, MF_POPUP, 0, "&Rediger"},
@@ -143,6 +170,7 @@ void RegisterRozezudResources()
         RegisterMenuResource(IDR_ROZEZUD_TYPE, kDocumentMenu);
         RegisterAcceleratorResource(IDR_MAINFRAME, kKeys);
         RegisterRozezudDialogs();
+        RegisterRozezudIcons();
         return true;
     }();
     (void)registered;

@@ -204,6 +204,44 @@ TEST(LoadTypes, TheirOwnSectionForcesAtAStation)
     }
 }
 
+TEST(LoadTypes, ATrapezoidCarriesNothingOnlyBelowItsShortestLength)
+{
+    // Below 1e-19 mm a trapezoid adds neither end forces nor station
+    // forces; from there on it carries its resultant q1 c, however small.
+    // Fixed at the left and free at the right, its end forces are the
+    // resultant and its moment about the held end; a station beyond it
+    // takes the resultant as shear.
+    BeamModel model;
+    model.AddGeometry();
+    model.AppendSpan(6000.0f);
+    CLastKBRec* loadCase = model.AddLoadCase("Last");
+    model.Span(0)->GenerateSections(0.0f);
+    float length = 0.0f;
+    int codes = 0;
+    CQvEndKreftRec* end = model.Span(0)->GetLoadCaseRecord(length, codes, loadCase);
+    CTLastKBSnittRec* station = model.Station(0, 0.0f, loadCase);
+    ASSERT_TRUE(end && station);
+    const struct {
+        float length;
+        bool carries;
+    } cases[] = {{9e-20f, false}, {2e-19f, true}, {1e-18f, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        CEnkLastQvRec* load = model.AddLoad(loadCase, LT_TRAPEZOID, 0, 2500.0f, c.length, 7.0f, 7.0f);
+        end->Reset();
+        station->Reset();
+        EXPECT_EQ(load->FixedEndForces(kLeftHeld, 6000.0f, end), 1);
+        EXPECT_EQ(load->SectionForcesAt(kBothHeld, 6000.0f, 4000.0f, station), 1);
+        const double resultant = c.carries ? 7.0 * static_cast<double>(c.length) : 0.0;
+        const CQvMatrise& m = *end->GetMatrix();
+        EXPECT_NEAR(m.At(0, 1), resultant, 1e-6 * resultant);
+        EXPECT_NEAR(m.At(0, 0), resultant * 2500.0, 1e-6 * resultant * 2500.0);
+        EXPECT_NEAR(station->GetValue(2), -resultant, 1e-6 * resultant);
+        EXPECT_EQ(m.At(0, 1) != 0.0, c.carries);
+        loadCase->GetLoads()->RemoveAll();
+    }
+}
+
 namespace {
 
 // The deductible shear by its definition: the load within the zone of a

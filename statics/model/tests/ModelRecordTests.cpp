@@ -8,11 +8,14 @@
 #include "statics/model/CGenMatKBRec.h"
 #include "statics/model/CKombQvRec.h"
 #include "statics/model/CQvTverrElem.h"
+#include "statics/model/CSoylOpplQvElem.h"
 #include "statics/model/CStaBjeUtsRec.h"
 #include "statics/model/StaticsListTypes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -49,6 +52,89 @@ TEST(ModelRecords, NewSectionGeometryHasTheStaticsDefaults)
     EXPECT_FALSE(area->IsFloatValid(1.5e8f));
     const CQvColInfo* inertia = geometry->GetRecordInfo()->GetColInfo(TG_INERTIA);
     EXPECT_FALSE(inertia->IsFloatValid(2e15f));
+}
+
+TEST(ModelRecords, NumberFieldsHaveTheirFormatsDefaultsAndLimits)
+{
+    // A record of every kind the user types numbers into, as a new document
+    // makes it: each float field's format, starting value and limits, and
+    // that the limits themselves are taken and the next value beyond them
+    // is refused.
+    BeamModel model;
+    CTGeomKBRec* geometry = model.AddGeometry();
+    CStavQvElem* span = model.AppendSpan(6000.0f);
+    CLastKBRec* loadCase = model.AddLoadCase("Q");
+    CQvRecordList* loads = loadCase->GetLoads();
+    auto* fresh = static_cast<CEnkLastQvRec*>(loads->GetRecordAt(loads->AddTail(nullptr)));
+    CEnkKombQvRec* entry = model.AddEntry(model.AddCombination(0), loadCase, 1, 1.0f, 1.0f);
+    CQvRecordList* columns = model.run->GetColumns();
+    CQvRecord* column = columns->GetRecordAt(columns->AddTail(nullptr));
+    CQvRecord* node = model.Node(0);
+    CQvRecord* material = model.run->GetFirstMaterial();
+    ASSERT_TRUE(span && fresh && entry && column && node && material);
+
+    struct Field {
+        const char* name;
+        CQvRecord* record;
+        int id;
+        const char* format;
+        float initial;
+        float lower;
+        float upper;
+    };
+    const Field fields[] = {
+        {"section A", geometry, TG_AREA, "%.2e", 180000.0f, 100.0f, 1e8f},
+        {"section I", geometry, TG_INERTIA, "%.2e", 5400000000.0f, 100.0f, 1e15f},
+        {"material E", material, GM_E, "%.0f", 20000.0f, 1.0f, 1000000.0f},
+        {"material weight", material, GM_WEIGHT, "%.0f", 2500.0f, 100.0f, 9000.0f},
+        {"load x1", fresh, EL_X1, "%.0f", 0.0f, 0.0f, 99000.0f},
+        {"load length", fresh, EL_LENGTH, "%.0f", 0.0f, 0.0f, 99000.0f},
+        {"load q1", fresh, EL_Q1, "%.1f", 0.0f, -9000.0f, 9000.0f},
+        {"load q2", fresh, EL_Q2, "%.1f", 0.0f, -9000.0f, 9000.0f},
+        {"entry max factor", entry, EK_MAX_FACTOR, "%.2f", 1.0f, -3.0f, 3.0f},
+        {"entry min factor", entry, EK_MIN_FACTOR, "%.2f", 1.0f, -3.0f, 3.0f},
+        {"entry psi", entry, EK_PSI, "%.2f", 1.0f, -1.0f, 1.0f},
+        {"column length", column, SO_LENGTH, "%.0f", 2500.0f, 100.0f, 30000.0f},
+        {"column Is", column, SO_INERTIA, "%.2e", 675000000.0f, 100.0f, 1e15f},
+        {"column ks", column, SO_FIXITY, "%.2f", 0.0f, 0.0f, 1.0f},
+        {"column E", column, SO_E, "%.0f", 20000.0f, 100.0f, 1000000.0f},
+        {"column b", column, SO_WIDTH, "%.0f", 300.0f, 60.0f, 10000.0f},
+        {"column h", column, SO_DEPTH, "%.0f", 300.0f, 60.0f, 10000.0f},
+        {"column dy", column, SO_OUTER_DIAMETER, "%.0f", 300.0f, 60.0f, 10000.0f},
+        {"column di", column, SO_INNER_DIAMETER, "%.0f", 0.0f, 0.0f, 10000.0f},
+        {"node spring", node, KO_SPRING, "%.0f", 0.0f, 0.0f, 1e19f},
+        {"node deviation", node, KO_OFFSET, "%.0f", 0.0f, -5000.0f, 5000.0f},
+        {"node width", node, KO_WIDTH, "%.0f", 300.0f, 0.0f, 10000.0f},
+    };
+    for (const Field& f : fields) {
+        SCOPED_TRACE(f.name);
+        const CQvColInfo* info = f.record->GetRecordInfo()->GetColInfo(f.id);
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->GetDisplayFormat(), CString(f.format));
+        EXPECT_EQ(f.record->GetFloat(f.id), f.initial);
+        EXPECT_EQ(info->GetFloatEffectiveLowerLimit(), f.lower);
+        EXPECT_EQ(info->GetFloatEffectiveUpperLimit(), f.upper);
+        EXPECT_TRUE(info->IsFloatValid(f.lower));
+        EXPECT_TRUE(info->IsFloatValid(f.upper));
+        const float step = std::max(std::fabs(f.lower) * 1e-3f, 0.01f);
+        EXPECT_FALSE(info->IsFloatValid(f.lower - step));
+        EXPECT_FALSE(info->IsFloatValid(f.upper + std::max(f.upper * 1e-3f, 0.01f)));
+    }
+    // The whole numbers of a load start at 1; the statics limits no
+    // serviceability value of an entry.
+    EXPECT_EQ(fresh->GetInt(EL_VALUE_2), 1);
+    EXPECT_EQ(fresh->GetInt(EL_VALUE_3), 1);
+    EXPECT_TRUE(entry->GetRecordInfo()->GetColInfo(EK_LONG_TERM)->IsFloatValid(7.0f));
+    EXPECT_EQ(column->GetInt(SO_KIND), SO_KIND_GENERAL);
+    EXPECT_EQ(node->GetInt(KO_TYPE), ST_FREE);
+
+    // A section's A and I show in the exponent form, with three exponent
+    // digits as every number of the system in that form.
+    CString text;
+    geometry->FormatField(text, TG_AREA, 0, 0);
+    EXPECT_EQ(text, "1,80e+005");
+    geometry->FormatField(text, TG_INERTIA, 0, 0);
+    EXPECT_EQ(text, "5,40e+009");
 }
 
 TEST(ModelRecords, StandardSectionIsOneGeometryAtATime)
@@ -189,4 +275,16 @@ TEST(ModelRecords, FactoriesMakeTheListsRecordsAndAdministratorsOfEveryType)
     EXPECT_EQ(*station->GetChildList(135), nullptr);
     EXPECT_EQ(*node->GetChildList(146), nullptr);
     EXPECT_EQ(node->GetAdministrator(), nullptr);
+}
+
+TEST(ModelRecords, ANewModelStartsWithReliabilityClassThree)
+{
+    // The run record is the root of its document, in no list.
+    CTestDocument doc;
+    auto* run = new CStatBjelkQvRec;
+    run->SetDocument(&doc);
+    doc.SetRootRecord(run);
+    run->Initialize();
+    run->InitNewModel();
+    EXPECT_EQ(run->GetInt(RB_RELIABILITY_CLASS), 3);
 }

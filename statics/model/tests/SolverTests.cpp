@@ -113,6 +113,17 @@ TEST(Solver, TwoEqualSpansUnderOneUniformLoad)
     EXPECT_NEAR(model.Rotation(1, q), 0.0, 1e-6 * theta);
     EXPECT_NEAR(model.Rotation(2, q), -theta, 1e-6 * theta);
 
+    // The load vector the rotations answer: R = K D = (qL^2/12, 0,
+    // -qL^2/12), the fixed-end moments gathered at the unknowns.
+    const double fixedEnd = w * L * L / 12;
+    const double R[3] = {fixedEnd, 0.0, -fixedEnd};
+    for (int r = 0; r < 3; ++r) {
+        double sum = 0.0;
+        for (int c = 0; c < 3; ++c)
+            sum += full.At(r, c) * model.Rotation(c, q);
+        EXPECT_NEAR(sum, R[r], 1e-6 * fixedEnd) << r;
+    }
+
     // End forces: first span (0, 3qL/8, 3qL/8) and (-qL^2/8, 5qL/8,
     // -5qL/8); second span (qL^2/8, 5qL/8, 5qL/8) and (0, 3qL/8, -3qL/8).
     const double M = w * L * L / 8;

@@ -40,6 +40,13 @@ TEST(CorbelEquilibrium, DefaultCorbelByHand)
     const double u0 = Fd / (fcd1 * b);
     EXPECT_NEAR(res.u0, u0, 1e-9);
     EXPECT_NEAR(Fd / (b * res.u0), fcd1, 1e-9);
+    // The same in figures: psi = 0.04 / 0.36 + 1, Fd = 555555.56 N, u0 =
+    // Fd / (17.6 MPa x 400 mm) = 78.914 mm; the node of the hooks at
+    // 0.9 fcd = 14.4 MPa: u1 = 96.451 mm.
+    EXPECT_DOUBLE_EQ(res.psi, 1.1111111111111112);
+    EXPECT_NEAR(res.u0 * fcd1 * b, 555555.5555555556, 1e-6);
+    EXPECT_NEAR(res.u0, 78.91414141414141, 1e-9);
+    EXPECT_NEAR(res.u1, 96.45061728395062, 1e-9);
 
     // The results of the model, in N and mm.
     const double d = res.d;

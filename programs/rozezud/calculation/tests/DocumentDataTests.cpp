@@ -138,3 +138,50 @@ TEST(DocumentData, CalculateRunsTheCorbelOnlyForACorbel)
     doc.Calculate();
     EXPECT_EQ(doc.GetKonsRes()->ResultCode, 3);
 }
+
+// The results belong to the input they were calculated from: resetting the
+// record or changing anything the calculation reads takes them away, the
+// project texts do not; a design that fails leaves none.
+TEST(DocumentData, ResultsAreThoseOfTheInputTheyWereCalculatedFrom)
+{
+    const struct {
+        const char* change;
+        void (*apply)(CDiskDoc&);
+        bool current;
+    } cases[] = {
+        {"nothing", [](CDiskDoc&) {}, true},
+        {"project texts", [](CDiskDoc& d) { d.m_strProject = "Bru"; d.m_strDoneBy = "Åse"; }, true},
+        {"result record reset", [](CDiskDoc& d) { d.GetKonsRes()->Reset(); }, false},
+        {"load", [](CDiskDoc& d) { d.GetKonsDoc()->F = 400; }, false},
+        {"crack check", [](CDiskDoc& d) { d.m_bCrackCheck = 1; }, false},
+        {"concrete", [](CDiskDoc& d) { d.GetMaterial().SetConcreteNS3473(45, 1.0, 1.0); }, false},
+        {"cover", [](CDiskDoc& d) { d.GetOptions().Cover = 30; }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        CDiskDoc doc;
+        doc.m_nElementType = ELEMENT_CORBEL;
+        EXPECT_FALSE(doc.HasResults());
+        TestResponder().Reset();
+        EXPECT_TRUE(doc.Calculate());
+        EXPECT_TRUE(doc.HasResults());
+        c.apply(doc);
+        EXPECT_EQ(doc.HasResults(), c.current);
+    }
+    // A design that fails: a corbel without a load, a frame corner whose
+    // members cannot hold their bars.
+    CDiskDoc corbel;
+    corbel.m_nElementType = ELEMENT_CORBEL;
+    corbel.GetKonsDoc()->F = 0;
+    TestResponder().Reset();
+    EXPECT_FALSE(corbel.Calculate());
+    EXPECT_FALSE(corbel.HasResults());
+    CDiskDoc frame;
+    frame.m_nElementType = ELEMENT_FRAME_CORNER;
+    EXPECT_TRUE(frame.Calculate());
+    frame.GetRammeDoc()->hx = 20;
+    EXPECT_FALSE(frame.Calculate());
+    EXPECT_FALSE(frame.HasResults());
+    EXPECT_EQ(TestResponder().Shown().size(), 2u);
+    TestResponder().Reset();
+}

@@ -76,6 +76,7 @@ TEST(ReportTables, CorbelGeometryAndLoads)
 {
     CDiskDoc doc;
     FillCorbel(doc);
+    doc.MarkResultsCurrent();
     EXPECT_STREQ(Table(doc, &CDiskDoc::GeometryTable),
                  "before\r\n"
                  "Geometridata (mm)\r\n"
@@ -132,6 +133,7 @@ TEST(ReportTables, CorbelPrimaryProposalWithLayersAndCrackCheck)
     CDiskDoc doc;
     FillCorbel(doc);
     doc.m_bCrackCheck = 1;
+    doc.MarkResultsCurrent();
     CString text;
     doc.PrimaryReinforcementTable(text);
     EXPECT_STREQ(text, "Primærarmering (kN, MPa, mm)\r\n"
@@ -180,6 +182,7 @@ TEST(ReportTables, CorbelPrimaryHeadByAnchorageAndTheory)
         FillCorbel(doc);
         doc.GetOptions().AnchorageType = c.anchorage;
         doc.m_bTheoretical = c.theoretical;
+        doc.MarkResultsCurrent();
         CString text;
         doc.PrimaryReinforcementTable(text);
         const CString expectedStart = CString("Primærarmering (kN, MPa, mm)\r\n") + c.head +
@@ -208,6 +211,7 @@ TEST(ReportTables, CorbelSecondaryCountsTwoLegsAsOneStirrup)
         FillCorbel(doc);
         doc.GetKonsRes()->StirrupLegs = c.legs;
         doc.GetKonsRes()->Stirrups = c.layers;
+        doc.MarkResultsCurrent();
         CString text;
         doc.SecondaryReinforcementTable(text);
         EXPECT_STREQ(text, CString("Sekundærarmering (kN, MPa, mm)\r\n"
@@ -230,6 +234,7 @@ TEST(ReportTables, CorbelConcreteTable)
 {
     CDiskDoc doc;
     FillCorbel(doc);
+    doc.MarkResultsCurrent();
     CString text;
     doc.ConcreteTable(text);
     EXPECT_STREQ(text, "Zavuda (kN, mm)\r\n"
@@ -306,6 +311,7 @@ TEST(ReportTables, FrameCornerGeometryAndLoads)
 {
     CDiskDoc doc;
     FillFrameCorner(doc, 0);
+    doc.MarkResultsCurrent();
     CString text;
     doc.GeometryTable(text);
     doc.LoadTable(text);
@@ -381,6 +387,7 @@ TEST(ReportTables, FrameCornerReinforcementBySignCase)
         CDiskDoc doc;
         FillFrameCorner(doc, c.signCase);
         doc.GetRammeRes()->Itres.NsSubsY = c.subsidiaryCount;
+        doc.MarkResultsCurrent();
         CString text;
         doc.ReinforcementTables(text);
         const CString expected = CString(primary) + (c.diagonal ? diagonal : "") + " \r\n" + secondary +
@@ -393,6 +400,7 @@ TEST(ReportTables, FrameCornerConcreteTableConvertsStressesAndForces)
 {
     CDiskDoc doc;
     FillFrameCorner(doc, 2);
+    doc.MarkResultsCurrent();
     const CString head = "Fagverksmodell (kN, mm, MPa):\r\n"
                          "Overdekning                 c = 25\r\n"
                          "\r\n"
@@ -464,4 +472,34 @@ TEST(ReportTables, DesignedCorbelShowsTheMandrelOfEachBend)
             EXPECT_NE(text.Find(line), -1) << text.c_str();
         }
     }
+}
+
+// Results that are not those of the input never reach a table: the result
+// tables say so and the result values of the load table are dashes.
+TEST(ReportTables, WithoutResultsOfItsInputNoTableShowsAResultNumber)
+{
+    CDiskDoc corbel;
+    FillCorbel(corbel);
+    corbel.MarkResultsCurrent();
+    corbel.GetKonsDoc()->F = 400; // changed after the calculation
+    EXPECT_STREQ(Table(corbel, &CDiskDoc::PrimaryReinforcementTable),
+                 "before\r\nPrimærarmering (kN, MPa, mm)\r\nIkke beregnet.\r\n \r\n");
+    EXPECT_STREQ(Table(corbel, &CDiskDoc::SecondaryReinforcementTable),
+                 "before\r\nSekundærarmering (kN, MPa, mm)\r\nIkke beregnet.\r\n \r\n");
+    EXPECT_STREQ(Table(corbel, &CDiskDoc::ConcreteTable), "before\r\nZavuda (kN, mm)\r\nIkke beregnet.\r\n");
+    EXPECT_NE(Table(corbel, &CDiskDoc::LoadTable).Find("Eksentrisitetsfaktor       psi= -\r\n"), -1);
+
+    CDiskDoc frame;
+    FillFrameCorner(frame, 0); // filled, never calculated
+    CString loads;
+    frame.LoadTable(loads);
+    EXPECT_NE(loads.Find("Moment                   M1 = 220.00\r\n"), -1) << loads.c_str();
+    for (const char* label : {"M(x)", "V(x)", "N(x)", "M(y)", "V(y)", "N(y)"})
+        EXPECT_NE(loads.Find(CString(label) + " = -\r\n"), -1) << label;
+    EXPECT_STREQ(Table(frame, &CDiskDoc::ConcreteTable),
+                 "before\r\nFagverksmodell (kN, mm, MPa):\r\nIkke beregnet.\r\n");
+    CString tables;
+    frame.ReinforcementTables(tables);
+    EXPECT_STREQ(tables, "Primærarmering (kN, MPa, mm)\r\nIkke beregnet.\r\n \r\n"
+                         "Sekundærarmering (kN, MPa, mm)\r\nIkke beregnet.\r\n \r\n");
 }

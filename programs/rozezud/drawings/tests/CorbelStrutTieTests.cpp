@@ -142,19 +142,62 @@ TEST(CorbelStrutTie, ForceLabelsAndZonesOfBothModels)
 
 TEST(CorbelStrutTie, LargestForceGetsTheLongestArrow)
 {
-    CDiskDoc doc;
-    FillModel(doc, 2);
-    CRecordingDC dc(1000, 1000);
-    double k = 0;
-    CTestDrawing object([&](CTestDrawing& o) {
-        CorbelStrutTie tie(o, doc, 1, 500, 500, false);
-        tie.DrawVertical();
-        k = tie.GetForceScale();
-    });
-    Record(object, dc);
-    // Lmax = the largest of 20, h/2 = 300 and l/2 = 250; the largest force
-    // is D = 450.
-    EXPECT_DOUBLE_EQ(k, 300.0 / 450.0);
+    // Lmax = the largest of 20, h |s| / 2 and l |s| / 2; the largest force
+    // is D = 450, whose arrow is Lmax long.
+    const struct {
+        double s;
+        double length; // l
+        double lmax;
+    } cases[] = {
+        {1, 500, 300},     // h / 2 = 300, l / 2 = 250
+        {0.05, 480, 20},   // 15 and 12: the least length
+        {0.05, 6000, 150}, // 15 and 150
+    };
+    for (const auto& c : cases) {
+        CDiskDoc doc;
+        FillModel(doc, 2);
+        doc.GetKonsDoc()->l = c.length;
+        CRecordingDC dc(1000, 1000);
+        double k = 0;
+        CTestDrawing object([&](CTestDrawing& o) {
+            CorbelStrutTie tie(o, doc, c.s, 500, 500, false);
+            tie.DrawVertical();
+            k = tie.GetForceScale();
+        });
+        Record(object, dc);
+        EXPECT_DOUBLE_EQ(k, c.lmax / 450.0) << c.s << " " << c.length;
+    }
+}
+
+TEST(CorbelStrutTie, LoadShareLabelsKeepClearOfEachOther)
+{
+    // On the screen (s = 1, h 600, t 20) the top of the plate lies at
+    // yTop = 800 - 620 = 180 and fh = 60. "F1=" stands fh above the point
+    // L1 above yTop, "F2=" 1.1 fh above the point L2 above it. F1 = psi F -
+    // F2 = 500 - Fc.
+    const struct {
+        double fc;    // F2
+        double scale; // k = 300 / Fmax
+        double f1Top; // y of "F1="
+        double f2Top; // y of "F2="
+    } cases[] = {
+        // 2 F1 > F2: L2 = 1.4 F2 k; L1 = F1 k.
+        {200, 300.0 / 450, 180 - 300 * 300.0 / 450 - 60, 180 - 1.4 * 200 * 300.0 / 450 - 66},
+        // 8 F1 < F2: L1 = F2 k / 2, halfway up the F2 arrow; L2 = F2 k.
+        {460, 300.0 / 460, 180 - 460 * 300.0 / 460 / 2 - 60, 180 - 460 * 300.0 / 460 - 66},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fc);
+        CDiskDoc doc;
+        FillModel(doc, 2);
+        doc.GetKonsRes()->Fc = c.fc;
+        const Drawn drawn = DrawModel(doc, 1, false, 2);
+        const CDCCall* f1 = TextStarting(drawn, "F1=");
+        const CDCCall* f2 = TextStarting(drawn, "F2=");
+        ASSERT_TRUE(f1 && f2);
+        EXPECT_NEAR(f1->args[1], c.f1Top, 1.0);
+        EXPECT_NEAR(f2->args[1], c.f2Top, 1.0);
+    }
 }
 
 TEST(CorbelStrutTie, PlotAndReportDrawTheModelOfTheDesign)

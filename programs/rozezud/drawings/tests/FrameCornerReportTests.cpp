@@ -50,8 +50,10 @@ TEST(FrameCornerReport, PageTwoDrawsTheStressFieldOfACalculatedCorner)
     for (bool calculated : {true, false}) {
         CDiskDoc doc;
         MakeFrameCorner(doc);
-        if (calculated)
+        if (calculated) {
             FillJoint(*doc.GetRammeRes(), 0);
+            doc.MarkResultsCurrent();
+        }
         CRecordingDC dc;
         CString table;
         CReportComposer::ComposePage(&doc, CReportComposer::kReportMode, kBox, &dc, 2, ReportFonts(), table);
@@ -74,6 +76,7 @@ TEST(FrameCornerReport, PageOneDrawsTheThreePicturesOfACalculatedCorner)
             FillJoint(r, 0);
             r.Itres.ColumnValues[CItres::kD] = 160;
             r.Itres.ColumnValues[CItres::kdBend] = 12;
+            doc.MarkResultsCurrent();
         }
         CRecordingDC dc;
         CString table;

@@ -297,6 +297,13 @@ TEST(FrameStressFieldTies, SmallForcesAreRaisedNodeStressesByCase)
     EXPECT_THAT(Segments(dc), Contains(CString("400 550 460 550")));
     EXPECT_THAT(PlacedTexts(dc), Contains(CString("Fsx=10.0kN@413,556")));
     EXPECT_THAT(PlacedTexts(dc), Contains(CString("Fcx=100.0kN@413,317")));
+    // A force of 0.000005 kN is not raised: its arrow is 0.000005 / 100 of
+    // Lref, and its label takes the exponent form.
+    SetForce(doc, "Fsx", 0.000005);
+    DrawRegions(dc, doc, 0.5, false);
+    EXPECT_THAT(Segments(dc), testing::Not(Contains(CString("400 550 460 550"))));
+    EXPECT_THAT(TextsOnly(dc), Contains(CString("Fsx=5.00E-006kN")));
+    SetForce(doc, "Fsx", 10);
 
     CItres& i = doc.GetRammeRes()->Itres;
     i.NodeValues[CItres::kStrutStressX] = 1e6;
@@ -630,6 +637,7 @@ TEST(FrameStressFieldPlot, PlotModeFourAndReportPageTwoShowTheStressField)
         EXPECT_EQ(box.bottom, -986 - int(0.95 * 15254));
         CString table;
         dc.ClearCalls();
+        doc.MarkResultsCurrent();
         CReportComposer::ComposePage(&doc, CReportComposer::kReportMode, text, &dc, 2, ReportFonts(), table);
         int outlines = 0;
         for (const Polygon& p : Polygons(dc)) {

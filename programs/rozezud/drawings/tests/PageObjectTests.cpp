@@ -126,4 +126,18 @@ TEST(PageObjects, BackgroundLeavesThePagesUnpainted)
     Record(onePage, dc);
     EXPECT_EQ(dc.GetPixel(250, 50), grey);
     EXPECT_EQ(dc.GetPixel(50, 50), RGB(255, 255, 255));
+
+    // In the table pane's twips, y upward: the workspace above and beside a
+    // page is painted, whatever stood there before.
+    CRecordingDC twips(400, 300);
+    twips.FillSolidRect(0, 0, 400, 300, RGB(255, 255, 255));
+    twips.SetMapMode(MM_TWIPS);
+    CRect client(0, 0, 400, 300);
+    twips.DPtoLP(&client);
+    CDrawBackground workspace(client, RECT{1000, -400, 4000, -3000}, grey);
+    Record(workspace, twips);
+    EXPECT_EQ(twips.GetDevicePixel(100, 100), RGB(255, 255, 255)); // inside the page
+    EXPECT_EQ(twips.GetDevicePixel(100, 10), grey);                 // above it
+    EXPECT_EQ(twips.GetDevicePixel(350, 100), grey);                // right of it
+    EXPECT_EQ(twips.GetDevicePixel(20, 100), grey);                 // left of it
 }

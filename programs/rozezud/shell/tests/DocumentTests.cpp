@@ -100,7 +100,7 @@ TEST_F(RozezudDocument, ADocumentSavedAndOpenedAgainKeepsItsData)
 
     // The command line holds the name as the system writes it (UTF-8).
     ASSERT_TRUE(Start({VkaloSystemPath(corbelPath)}));
-    ASSERT_EQ(m_app->GetOpenDocumentCount(), 2);
+    ASSERT_EQ(m_app->GetOpenDocumentCount(), 1); // the file alone
     CInputDoc* reopened = nullptr;
     for (POSITION pos = m_app->m_pDocTemplate->GetFirstDocPosition(); pos;) {
         auto* document = static_cast<CInputDoc*>(m_app->m_pDocTemplate->GetNextDoc(pos));
@@ -125,7 +125,12 @@ TEST_F(RozezudDocument, ADocumentSavedAndOpenedAgainKeepsItsData)
     EXPECT_EQ(read.m_strProject, "Brygge æøå");
     EXPECT_EQ(read.m_strDoneBy, "ÆØÅ");
     EXPECT_EQ(reopened->GetTitle(), "konsoll æøå.vrz");
-    // The start's own frame corner comes as well, number 1.
+    EXPECT_EQ(ActiveDocument(), reopened);
+    CString caption;
+    MainFrame()->GetWindowText(caption);
+    EXPECT_EQ(caption, "V-KALO Design - konsoll æøå.vrz");
+    // The first new frame corner is still number 1.
+    Command(ID_FILE_NEW);
     EXPECT_EQ(ActiveDocument()->GetTitle(), "Rammeknute beregning 1");
 
     // The frame corner opened from the file keeps its standard and grade,
@@ -139,7 +144,40 @@ TEST_F(RozezudDocument, ADocumentSavedAndOpenedAgainKeepsItsData)
     EXPECT_EQ(frameRead.GetMaterial().Rmat.Name, "Ks60S");
     EXPECT_EQ(frameRead.GetMaterial().Rmat.fsy, 590);
     EXPECT_FALSE(opened->IsModified());
-    EXPECT_TRUE(TestResponder().Shown().empty());
+    // Its results are made as it opens, with the warnings of its design.
+    EXPECT_TRUE(static_cast<CInputDoc*>(opened)->HasCurrentResults());
+    const std::vector<CString> warnings = TestResponder().Texts();
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(warnings[0].Find("Nødvendig forankringslengde iht. aktuell standard for stor i bjelkesnitt"), 0);
+    EXPECT_EQ(warnings[1].Find("Nødvendig forankringslengde iht. aktuell standard for stor i søylesnitt"), 0);
+    TestResponder().Reset();
+}
+
+TEST_F(RozezudDocument, AReopenedDocumentKeepsItsNumberedProjectText)
+{
+    // The third new corbel is "Rozezud beregning 3"; saved and opened again
+    // it is titled by its file and keeps the project text.
+    ASSERT_TRUE(Start());
+    for (int i = 0; i < 3; ++i)
+        Command(ID_NEW_CORBEL);
+    CInputDoc* corbel = ActiveDocument();
+    EXPECT_EQ(corbel->GetTitle(), "Rozezud beregning 3");
+    EXPECT_EQ(corbel->GetDiskDoc()->m_strProject, "Rozezud beregning 3");
+    const CString path = m_folder + "/tredje.vrz";
+    ASSERT_TRUE(corbel->DoSave(path));
+    EXPECT_EQ(corbel->GetTitle(), "tredje.vrz");
+    Stop();
+
+    ASSERT_TRUE(Start({VkaloSystemPath(path)}));
+    CInputDoc* reopened = nullptr;
+    for (POSITION pos = m_app->m_pDocTemplate->GetFirstDocPosition(); pos;) {
+        auto* document = static_cast<CInputDoc*>(m_app->m_pDocTemplate->GetNextDoc(pos));
+        if (document->GetPathName() == path)
+            reopened = document;
+    }
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetTitle(), "tredje.vrz");
+    EXPECT_EQ(reopened->GetDiskDoc()->m_strProject, "Rozezud beregning 3");
 }
 
 TEST_F(RozezudDocument, AFileOfAnotherKindIsRefusedAndNothingOpens)
@@ -160,11 +198,20 @@ TEST_F(RozezudDocument, AFileOfAnotherKindIsRefusedAndNothingOpens)
             EXPECT_EQ(box.caption, "Design");
         EXPECT_EQ(m_app->GetOpenDocumentCount(), 1);
     }
-    // A file named on the command line that cannot be opened ends the start.
+    // A file named on the command line that cannot be opened says so, and
+    // the program goes on without a document.
     Stop();
     TestResponder().Reset();
-    EXPECT_FALSE(Start({foreign.str()}));
-    EXPECT_EQ(TestResponder().Texts().size(), 2u);
+    EXPECT_TRUE(Start({foreign.str()}));
+    EXPECT_EQ(TestResponder().Texts(),
+              (std::vector<CString>{"Dette er ikke en V-KALO Rozezud fil.", "Failed to open document."}));
+    ASSERT_NE(MainFrame(), nullptr);
+    EXPECT_TRUE(MainFrame()->IsWindowVisible());
+    EXPECT_EQ(m_app->GetOpenDocumentCount(), 0);
+    EXPECT_TRUE(CommandEnabled(ID_FILE_NEW));
+    Command(ID_FILE_NEW);
+    EXPECT_EQ(ActiveDocument()->GetTitle(), "Rammeknute beregning 1");
+    TestResponder().Reset();
 }
 
 TEST_F(RozezudDocument, ChangesReachEveryViewButTheSender)

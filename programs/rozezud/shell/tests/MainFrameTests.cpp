@@ -9,8 +9,10 @@
 #include "programs/rozezud/shell/RozezudIds.h"
 
 #include "platform/app/CMultiDocTemplate.h"
+#include "platform/app/HelpFile.h"
 #include "platform/app/Resources.h"
 #include "platform/base/AppProfile.h"
+#include "platform/base/CFile.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 #include "platform/dialog/CListBox.h"
@@ -43,7 +45,7 @@ std::vector<std::string> MenuLines(CMenu* menu)
 
 const std::vector<std::string> kNoDocumentMenu = {
     "&Fil: 57600 &Ny\tCtrl+N",          "&Fil: 57601 &Åpne..\tCtrl+O", "&Fil: -",
-    "&Fil: 57606 &Printer Oppsett...", "&Fil: -",                     "&Fil: 57616 Recent File",
+    "&Fil: 57606 &Printer Oppsett...", "&Fil: -",                     "&Fil: 57616 Siste fil",
     "&Fil: -",                         "&Fil: 57665 Avslutt",         "V&is: 59392 &Verktøylinje",
     "V&is: 59393 &Statuslinje",        "&Hjelp: 57664 &Om konsoll...",
 };
@@ -60,7 +62,7 @@ const std::vector<std::string> kDocumentMenu = {
     "&Fil: 57607 Skriv &ut...\tCtrl+P",
     "&Fil: 57606 &Printer Oppsett...",
     "&Fil: -",
-    "&Fil: 57616 Recent File",
+    "&Fil: 57616 Siste fil",
     "&Fil: -",
     "&Fil: 57665 &Avslutt",
     "&Rediger: 57635 Klipp &ut\tCtrl+X",
@@ -123,6 +125,9 @@ TEST_F(RozezudMainFrame, MenusFollowTheActiveDocument)
     ASSERT_EQ(m_app->GetOpenDocumentCount(), 0);
     m_app->RunIdle();
     EXPECT_EQ(MenuLines(MainFrame()->GetMenu()), kNoDocumentMenu);
+    // An empty recent-file list is a grey "Siste fil", as in the other
+    // programs.
+    EXPECT_FALSE(CommandEnabled(ID_FILE_MRU_FILE1));
     // The project and calculate commands belong to a document.
     EXPECT_FALSE(CommandEnabled(ID_PROJECT));
     EXPECT_FALSE(CommandEnabled(ID_CALCULATE));
@@ -249,9 +254,81 @@ TEST_F(RozezudMainFrame, StatusPromptsAndToolTipsComeFromThePromptStrings)
     }
     MainFrame()->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
     EXPECT_EQ(status.GetPaneText(0), "Klar");
-    // The program's own commands have none.
-    EXPECT_TRUE(LoadStringText(ID_CALCULATE).IsEmpty());
-    EXPECT_TRUE(LoadStringText(ID_NEW_CORBEL).IsEmpty());
+
+    // Every button of the three bars, the mouse resting on it: its tool tip
+    // and its prompt in the status bar; the program's own commands take
+    // their menu items' texts.
+    const struct {
+        UINT id;
+        const char* text;
+    } own[] = {{ID_CALCULATE, "Utfør Beregning"},     {ID_NEW_CORBEL, "Ny konsoll"},
+               {ID_TABLE_GEOMETRY, "Tabell: Geometri"}, {ID_PLOT_GEOMETRY, "Plot: Geometri"},
+               {ID_PLOT_ZOOM_AREA, "Zoom Område"},      {ID_PLOT_STRESS_FIELD, "Plot: Spenningsfelt"}};
+    CToolBarManager* bars = MainFrame()->GetToolBarManager();
+    int buttons = 0;
+    for (int b = 0; b < bars->GetBarCount(); ++b) {
+        CToolBar* bar = bars->GetBar(b);
+        for (const UINT id : ButtonIds(bar)) {
+            if (id == ID_SEPARATOR)
+                continue;
+            ++buttons;
+            SCOPED_TRACE(id);
+            const CString tip = HoverTestToolBarButton(bar->GetSafeHwnd(), id);
+            EXPECT_FALSE(tip.IsEmpty());
+            EXPECT_EQ(tip, LoadStringLine(id, 1));
+            const CString prompt = status.GetPaneText(0);
+            EXPECT_FALSE(prompt.IsEmpty());
+            EXPECT_NE(prompt, "Klar");
+            EXPECT_EQ(prompt, LoadStringLine(id, 0));
+            for (const auto& o : own)
+                if (o.id == id) {
+                    EXPECT_EQ(tip, o.text);
+                    EXPECT_EQ(prompt, o.text);
+                }
+            LeaveTestToolBarButton(bar->GetSafeHwnd(), id);
+            EXPECT_EQ(status.GetPaneText(0), "Klar");
+        }
+    }
+    EXPECT_EQ(buttons, 27);
+}
+
+namespace {
+
+CString g_helpOpened;
+
+bool NoteHelpOpened(LPCTSTR path)
+{
+    g_helpOpened = path;
+    return true;
+}
+
+} // namespace
+
+// As the framework's programs: without its help file the program offers no
+// help; with it "Teori" opens it.
+TEST_F(RozezudMainFrame, TheoryIsOfferedOnlyWithItsHelpFile)
+{
+    ASSERT_TRUE(Start());
+    static CString help;
+    help = m_folder + "/rozezud.HLP";
+    m_app->m_pszHelpFilePath = help;
+    EXPECT_FALSE(CommandEnabled(ID_HELP_THEORY));
+    m_app->RunIdle();
+    Command(ID_HELP_THEORY);
+    EXPECT_TRUE(TestResponder().Shown().empty());
+
+    {
+        CFile file;
+        ASSERT_TRUE(file.Open(help, CFile::modeCreate | CFile::modeWrite));
+        file.Write("Teori", 5);
+    }
+    EXPECT_TRUE(CommandEnabled(ID_HELP_THEORY));
+    const HelpFileOpener previous = SetHelpFileOpener(&NoteHelpOpened);
+    g_helpOpened.Empty();
+    Command(ID_HELP_THEORY);
+    SetHelpFileOpener(previous);
+    EXPECT_EQ(g_helpOpened, help);
+    EXPECT_TRUE(TestResponder().Shown().empty());
 }
 
 TEST_F(RozezudMainFrame, PlacementsAreKeptAsTenNumbers)

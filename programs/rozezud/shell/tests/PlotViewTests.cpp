@@ -1,14 +1,16 @@
 // The plot pane of a corbel's document window: the drawing fitted to the
-// pane, zooms about a point, the pan, the rectangle zoom and its limits, a
-// resize that keeps the picture's top-left corner, the rubber rectangles of
-// the mouse tools, the marked rectangle copied to the clipboard, and the
-// print of what the pane shows; a frame corner's plot in its four modes.
+// pane, all it draws shown by "Vis alt", its texts readable, zooms about a
+// point, the pan, the rectangle zoom and its limits, a resize that keeps the
+// picture's top-left corner, the rubber rectangles of the mouse tools, the
+// marked rectangle copied to the clipboard, and the print of what the pane
+// shows filling the page; a frame corner's plot in its four modes.
 #include "programs/rozezud/shell/tests/RozezudProgram.h"
 
 #include "programs/rozezud/drawings/CDrawing.h"
 #include "programs/rozezud/drawings/CDrawingRamme.h"
 
 #include "programs/rozezud/calculation/CDiskDoc.h"
+#include "programs/rozezud/calculation/CRammeDoc.h"
 #include "programs/rozezud/shell/CInputDoc.h"
 #include "programs/rozezud/shell/CPlotView.h"
 #include "programs/rozezud/shell/CTableView.h"
@@ -19,6 +21,7 @@
 #include "platform/base/StandardIds.h"
 #include "platform/gdi/CClientDC.h"
 #include "platform/gdi/CPrinterDC.h"
+#include "platform/gdi/CRecordingDC.h"
 #include "platform/window/CPreviewWnd.h"
 #include "platform/window/CPrintInfo.h"
 #include "platform/window/CWnd.h"
@@ -26,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -94,6 +98,80 @@ TEST_F(RozezudPlotView, TheCorbelIsFittedToThePaneAndCentred)
     EXPECT_EQ(plot->GetOffset(), CPoint(int(500 * s) - W / 2, int(500 * s) - H / 2));
     EXPECT_EQ(plot->GetViewportSize(), CSize(int(W * s), int(H * s)));
     Picture(plot, "rozezud-plot-pane");
+}
+
+// "Vis alt" shows all that is drawn: the detached pieces of a frame corner
+// under an opening moment, the captions under a corbel's reinforcement.
+TEST_F(RozezudPlotView, ShowAllShowsEverythingDrawn)
+{
+    ASSERT_TRUE(Start());
+    MainFrame()->MoveWindow(0, 0, 1200, 900);
+    ActiveFrame()->MDIMaximize();
+    Process();
+    ActiveDocument()->GetDiskDoc()->GetRammeDoc()->M1 = -220;
+    Command(ID_CALCULATE);
+    const struct {
+        UINT newElement;
+        UINT mode;
+        const char* picture;
+    } cases[] = {{0, ID_PLOT_STRESS_FIELD, "rozezud-vis-alt-rammeknute"},
+                 {ID_NEW_CORBEL, ID_PLOT_REINFORCEMENT, "rozezud-vis-alt-konsoll"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        if (c.newElement) {
+            Command(c.newElement);
+            ActiveFrame()->MDIMaximize();
+            Process();
+            Command(ID_CALCULATE);
+        }
+        CPlotView* plot = ActiveFrame()->GetPlotPane();
+        ActiveFrame()->SetActiveView(plot);
+        Command(c.mode);
+        Command(ID_PLOT_SHOW_ALL);
+        Process();
+        const CRect drawn = plot->DrawnBounds(plot->GetScale());
+        const CRect visible = plot->VisibleRegion();
+        CRect both;
+        both.UnionRect(drawn, visible);
+        EXPECT_EQ(both, visible) << drawn.left << " " << drawn.top << " " << drawn.right << " " << drawn.bottom;
+        // Everything drawn, not the drawing's square: it fills the pane in
+        // one direction.
+        const double filled = std::max(drawn.Width() / double(visible.Width()), drawn.Height() / double(visible.Height()));
+        EXPECT_GT(filled, 0.9);
+        Picture(plot, c.picture);
+    }
+    TestResponder().Reset();
+}
+
+// The first plot shown is fitted to its pane as the window opens, and its
+// texts are at least 8 points high.
+TEST_F(RozezudPlotView, TheFirstPlotIsFittedToItsPaneAndItsTextsAreReadable)
+{
+    ASSERT_TRUE(Start());
+    CPlotView* plot = ActiveFrame()->GetPlotPane();
+    CRect client;
+    plot->GetClientRect(&client);
+    CRect both;
+    const CRect visible = plot->VisibleRegion();
+    both.UnionRect(visible, plot->DrawnBounds(plot->GetScale()));
+    EXPECT_EQ(both, visible);
+    EXPECT_GE(plot->GetScale(), std::min(client.Width(), client.Height()) / 1000.0 * 0.95);
+    CRecordingDC dc(client.Width(), client.Height(), 96);
+    plot->OnPrepareDC(&dc);
+    plot->OnDraw(&dc);
+    const std::vector<CDCCall> fonts = dc.GetCalls("SelectFont");
+    ASSERT_FALSE(fonts.empty());
+    const double leastPixels = 8 * 96 / 72.0;
+    for (const CDCCall& font : fonts) {
+        // The context's own font, put back between the drawing's fonts,
+        // writes nothing.
+        if (font.args[0] == 0 || font.text == "System")
+            continue;
+        CPoint height[2] = {CPoint(0, 0), CPoint(0, std::abs(font.args[0]))};
+        dc.LPtoDP(height, 2);
+        EXPECT_GE(std::abs(height[1].y - height[0].y), leastPixels - 1) << font.args[0];
+    }
+    Picture(plot, "rozezud-forste-plot");
 }
 
 TEST_F(RozezudPlotView, ZoomsAboutAPointAccumulate)
@@ -250,30 +328,25 @@ TEST_F(RozezudPlotView, PrintingPutsWhatThePaneShowsOnOnePage)
     CPlotView* plot = ActivePlot(ID_PLOT_ZOOM_IN);
     plot->ZoomAt(CPoint(120, 90), 1.2);
     Process();
-    CRect client;
-    plot->GetClientRect(&client);
-    const int W = client.Width(), H = client.Height();
-    CPoint shownAt;
-    {
-        CClientDC screen(plot);
-        plot->OnPrepareDC(&screen);
-        shownAt = screen.GetWindowOrg();
-    }
-    // The pane's top-left corner at the printable area's, its region scaled
-    // by the tighter of the two directions.
+    // What the pane shows of the drawing fills the printable area in its
+    // tighter direction, in its middle, the same scale both ways.
+    CRect shown;
+    ASSERT_TRUE(shown.IntersectRect(plot->VisibleRegion(), plot->DrawnBounds(plot->GetScale())));
+    shown.InflateRect(shown.Width() / 50 + 1, shown.Height() / 50 + 1); // with room to the edges
     CPrinterDC page(MakeTestFolder() + "/mapping.pdf");
     CPrintInfo info;
     plot->OnPrepareDC(&page, &info);
     EXPECT_EQ(page.GetMapMode(), MM_ISOTROPIC);
-    EXPECT_EQ(page.GetWindowOrg(), shownAt);
-    CPoint corners[2] = {shownAt, shownAt + CSize(W, H)};
+    CPoint corners[2] = {shown.TopLeft(), shown.BottomRight()};
     page.LPtoDP(corners, 2);
-    const double s = plot->GetScale();
-    const double k = std::min(int(page.GetDeviceCaps(HORZRES) * s) / double(W),
-                              int(page.GetDeviceCaps(VERTRES) * s) / double(H));
-    EXPECT_EQ(corners[0], CPoint(0, 0));
-    EXPECT_NEAR(corners[1].x, W * k, 2);
-    EXPECT_NEAR(corners[1].y, H * k, 2);
+    const int width = page.GetDeviceCaps(HORZRES), height = page.GetDeviceCaps(VERTRES);
+    const CRect printed(corners[0], corners[1]);
+    const double k = std::min(width / double(shown.Width()), height / double(shown.Height()));
+    EXPECT_NEAR(printed.Width(), shown.Width() * k, 3);
+    EXPECT_NEAR(printed.Height(), shown.Height() * k, 3);
+    EXPECT_TRUE(std::abs(printed.Width() - width) <= 3 || std::abs(printed.Height() - height) <= 3) << printed.Width();
+    EXPECT_NEAR(printed.CenterPoint().x, width / 2, k + 1); // within a unit of the drawing
+    EXPECT_NEAR(printed.CenterPoint().y, height / 2, k + 1);
 
     const CString path = TestOutputFolder() + "/rozezud-plot.pdf";
     TestPrintDialogs().AnswerPdf(path);

@@ -3,13 +3,11 @@
 // buttons, and a document named on the command line.
 #include "programs/rozezud/shell/tests/RozezudProgram.h"
 
-#include "programs/rozezud/shell/RozezudIcon.h"
 #include "programs/rozezud/shell/RozezudIds.h"
 
 #include "platform/app/CMultiDocTemplate.h"
 #include "platform/app/CRecentFileList.h"
 #include "platform/app/DesktopRegistration.h"
-#include "platform/app/ProgramIcon.h"
 #include "platform/base/Registry.h"
 #include "platform/base/StandardIds.h"
 
@@ -18,6 +16,12 @@
 #include <iterator>
 
 namespace {
+
+std::string FileText(const std::filesystem::path& path)
+{
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
 
 std::vector<CString> DocumentTitles(CRozezudApp& app)
 {
@@ -51,20 +55,31 @@ TEST_F(RozezudStart, AStartWithoutArgumentsOpensTheFirstFrameCorner)
     EXPECT_TRUE(TestResponder().Shown().empty());
 }
 
-TEST_F(RozezudStart, TheProgramsIconIsOnItsWindowsAndItsDesktopEntry)
+// The desktop opens .vrz files with the program: their file type with the
+// documents' drawn icon, and the program's entry with its own, as SVG.
+TEST_F(RozezudStart, TheDesktopOpensItsFilesWithTheProgramAndShowsItsIcons)
 {
     ASSERT_TRUE(Start());
-    std::size_t size = 0;
-    ASSERT_NE(GetProgramIcon(&size), nullptr);
-    EXPECT_EQ(size, RozezudIconFile().size());
+    EXPECT_TRUE(WindowShowsIcon(MainFrame()->GetSafeHwnd(), IDR_MAINFRAME));
     const std::filesystem::path data = DesktopDataFolder();
-    std::ifstream entryFile(data / "applications" / "vkalo-rozezud.desktop");
-    const std::string entry((std::istreambuf_iterator<char>(entryFile)), std::istreambuf_iterator<char>());
-    EXPECT_NE(entry.find("Name=V-KALO Design\n"), std::string::npos);
+    const std::string entry = FileText(data / "applications" / "vkalo-rozezud.desktop");
+    EXPECT_NE(entry.find("Name=V-KALO Design\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("Icon=vkalo-rozezud\n"), std::string::npos);
-    // The start registers no file types.
-    EXPECT_EQ(entry.find("MimeType="), std::string::npos);
-    EXPECT_TRUE(std::filesystem::exists(data / "icons" / "hicolor" / "48x48" / "apps" / "vkalo-rozezud.png"));
+    EXPECT_NE(entry.find("\" %f\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("MimeType=application/x-rozezud.document;\n"), std::string::npos) << entry;
+    const std::string mime = FileText(data / "mime" / "packages" / "vkalo-rozezud.document.xml");
+    EXPECT_NE(mime.find("<glob pattern=\"*.vrz\"/>"), std::string::npos) << mime;
+    EXPECT_NE(mime.find("<comment>Konsol Document</comment>"), std::string::npos);
+    EXPECT_NE(mime.find("<icon name=\"application-x-rozezud.document\"/>"), std::string::npos);
+    const std::filesystem::path icons = data / "icons" / "hicolor" / "scalable";
+    EXPECT_NE(FileText(icons / "apps" / "vkalo-rozezud.svg").find("<svg"), std::string::npos);
+    EXPECT_NE(FileText(icons / "mimetypes" / "application-x-rozezud.document.svg").find("<svg"), std::string::npos);
+    // No picture of the program in another form.
+    EXPECT_FALSE(std::filesystem::exists(data / "icons" / "hicolor" / "48x48"));
+    for (const UINT id : {IDR_MAINFRAME, IDR_ROZEZUD_TYPE}) {
+        const CString picture = TestOutputFolder() + (id == IDR_MAINFRAME ? "/rozezud-ikon.png" : "/rozezud-dokumentikon.png");
+        EXPECT_TRUE(SaveIconPicture(id, 64, picture));
+    }
 }
 
 TEST_F(RozezudStart, NewDocumentsAreNumberedPerElementType)

@@ -100,6 +100,32 @@ TEST_F(RozezudTableView, ScrollStepsAndOffsets)
     EXPECT_EQ(table->GetXOffset(), -40 * 12240 / 200);
 }
 
+TEST_F(RozezudTableView, EachHintRepaintsOnlyTheTablesThatShowWhatItChanged)
+{
+    // Hints: 1 geometry, 2 material, 3 reinforcement options, 4 loads,
+    // 5 calculation options, 6 calculated; 0 and others nothing. Modes:
+    // 1 geometry, 2 material, 3 loads, 4 reinforcement, 5 concrete,
+    // 6 report. The load table shows the joint forces of the results too, so
+    // whatever changes or makes results repaints it.
+    ASSERT_TRUE(Start());
+    CTableView* table = CorbelTables();
+    CInputDoc* document = ActiveDocument();
+    const char* repaints[] = {
+        // hints 0 to 7, one row per mode 1 to 6
+        "01000000", "01100000", "01011110", "01111110", "01111110", "01111110",
+    };
+    for (int mode = TABLE_GEOMETRY; mode <= TABLE_REPORT; ++mode) {
+        table->m_nTableMode = mode;
+        for (int hint = 0; hint <= 7; ++hint) {
+            Paint(table);
+            document->UpdateAllViews(nullptr, hint);
+            CRect dirty;
+            const bool repainted = table->GetUpdateRect(&dirty) && !dirty.IsRectEmpty();
+            EXPECT_EQ(repainted, repaints[mode - 1][hint] == '1') << "mode " << mode << ", hint " << hint;
+        }
+    }
+}
+
 TEST_F(RozezudTableView, ATablePrintsOnePageAndTheReportTwo)
 {
     ASSERT_TRUE(Start());
@@ -132,4 +158,99 @@ TEST_F(RozezudTableView, ATablePrintsOnePageAndTheReportTwo)
         EXPECT_EQ(PdfPages(path), c.pages);
     }
     EXPECT_TRUE(frame->IsPlotPrintPending());
+}
+
+TEST_F(RozezudTableView, ThePreviewShowsBothPagesOfTheReportAndOneOfATable)
+{
+    ASSERT_TRUE(Start());
+    MainFrame()->MoveWindow(0, 0, 1280, 960);
+    CTableView* table = CorbelTables();
+    Command(ID_CALCULATE);
+    ActiveFrame()->SetActiveView(table);
+    struct Case {
+        UINT command;
+        int pages;
+    };
+    for (const Case c : {Case{ID_TABLE_REPORT, 2}, Case{ID_TABLE_GEOMETRY, 1}}) {
+        SCOPED_TRACE(c.pages);
+        Command(c.command);
+        Paint(table);
+        Command(ID_FILE_PRINT_PREVIEW);
+        CPreviewWnd* preview = CPreviewWnd::ForView(table);
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(preview->HasPage(2), c.pages == 2);
+        EXPECT_FALSE(preview->HasPage(3));
+        // "To sider" shows both, "Neste side" goes to the second.
+        preview->SetPagesShown(2);
+        EXPECT_EQ(preview->GetPageText(), c.pages == 2 ? "Side 1 - 2" : "Side 1");
+        if (c.pages == 2)
+            Picture(preview, "rozezud-forhandsvisning-to-sider");
+        preview->SetPagesShown(1);
+        EXPECT_EQ(preview->NextPage() != FALSE, c.pages == 2);
+        preview->Close();
+        Process();
+    }
+}
+
+TEST_F(RozezudTableView, ThePaneScrollsWithTheWheelTheKeysAndItsScrollBars)
+{
+    ASSERT_TRUE(Start());
+    MainFrame()->MoveWindow(0, 0, 1280, 960);
+    ActiveFrame()->MDIMaximize();
+    CTableView* table = CorbelTables();
+    ActiveFrame()->MDIMaximize();
+    ActiveFrame()->GetOuterSplitter().SetRowInfo(0, 300, 50);
+    ActiveFrame()->GetOuterSplitter().RecalcLayout();
+    Process();
+    Paint(table);
+    const HWND pane = table->GetSafeHwnd();
+    CRect client;
+    table->GetClientRect(&client);
+    ASSERT_GT(client.Height(), 200);
+
+    // The wheel: two notches down and back up again.
+    TurnTestWheel(pane, POINT{100, 100}, -2);
+    Process();
+    EXPECT_EQ(table->GetVScrollPos(), 40);
+    EXPECT_EQ(table->GetYOffset(), 2 * 40 * 15840 / 1000);
+    TurnTestWheel(pane, POINT{100, 100}, 2);
+    Process();
+    EXPECT_EQ(table->GetVScrollPos(), 0);
+
+    // The keys, with the pane clicked first.
+    ClickTestMouse(pane, POINT{100, 100});
+    Process();
+    EXPECT_EQ(ActiveFrame()->GetActiveView(), table);
+    PressTestKey(pane, VK_NEXT);
+    const int page = table->GetVScrollPos();
+    EXPECT_GT(page, 60); // a window height of paper
+    PressTestKey(pane, VK_HOME);
+    EXPECT_EQ(table->GetVScrollPos(), 0);
+    PressTestKey(pane, VK_DOWN);
+    EXPECT_EQ(table->GetVScrollPos(), 60);
+    PressTestKey(pane, VK_UP);
+    EXPECT_EQ(table->GetVScrollPos(), 40);
+    PressTestKey(pane, VK_END);
+    EXPECT_EQ(table->GetVScrollPos(), 1000);
+    PressTestKey(pane, VK_HOME);
+    PressTestKey(pane, VK_RIGHT);
+    EXPECT_EQ(table->GetHScrollPos(), 10);
+
+    // The scroll bars: an arrow, the track, the thumb.
+    Paint(table);
+    ASSERT_TRUE(ClickTestScrollBar(pane, SB_VERT, TestScrollPart::LineDown));
+    Process();
+    EXPECT_EQ(table->GetVScrollPos(), 60);
+    ASSERT_TRUE(ClickTestScrollBar(pane, SB_VERT, TestScrollPart::PageDown));
+    Process();
+    EXPECT_EQ(table->GetVScrollPos(), 60 + page);
+    EXPECT_EQ(table->GetYOffset(), 2 * (60 + page) * 15840 / 1000);
+    ASSERT_TRUE(DragTestScrollThumb(pane, SB_VERT, 40));
+    Process();
+    EXPECT_GT(table->GetVScrollPos(), 60 + page);
+    ASSERT_TRUE(ClickTestScrollBar(pane, SB_HORZ, TestScrollPart::LineDown));
+    Process();
+    EXPECT_EQ(table->GetHScrollPos(), 20);
+    Paint(table);
+    Picture(table, "rozezud-tabell-rullet");
 }

@@ -1,0 +1,18 @@
+// The displacements of a span of the concrete beam (list 145): besides the
+// long-term extremes of the statics (fields 1 to 3), the short-term ones
+// (4 largest, 5 smallest from permanent load, 6 smallest).
+#pragma once
+
+#include "statics/model/CForskyFeltKBRec.h"
+
+class CForskyFeltKBetRec : public CForskyFeltKBRec {
+    DECLARE_SERIAL(CForskyFeltKBetRec)
+    DECLARE_FIELD_MAP()
+public:
+    CForskyFeltKBetRec() = default;
+
+    void DefineFields(CQvDataExchange& dx) override;
+
+private:
+    float m_shortTerm[3] = {};
+};

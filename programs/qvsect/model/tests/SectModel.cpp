@@ -1,0 +1,99 @@
+#include "SectModel.h"
+
+#include "concrete/members/CBTArmSQvRec.h"
+#include "framework/model/CQvRecordTree.h"
+#include "framework/model/CQvSpoolReader.h"
+#include "framework/model/CVrkPrintFile.h"
+#include "platform/base/CArchive.h"
+#include "platform/base/CFile.h"
+#include "platform/base/CMemFile.h"
+#include "programs/qvsect/model/SectKinds.h"
+
+#include <algorithm>
+
+SectModel::SectModel(int kind) : run(new CZavudaa1QvRec)
+{
+    run->SetDocument(&doc);
+    doc.SetRootRecord(run);
+    run->Initialize();
+    if (kind != 0)
+        run->SetUpModel(kind);
+}
+
+bool SectModel::Type(CQvRecord* record, int fieldId, float value)
+{
+    return record->SetFloat(value, kTyped, nullptr, fieldId);
+}
+
+bool SectModel::TypeInt(CQvRecord* record, int fieldId, int value)
+{
+    return record->SetInt(value, kTyped, nullptr, fieldId);
+}
+
+CBTArmSQvRec* SectModel::AddGroup(int typeId, float diameter, float count, float cover)
+{
+    CQvRecordList* list = List(typeId);
+    const POSITION pos = list ? list->AddTail(nullptr) : nullptr;
+    auto* group = pos ? dynamic_cast<CBTArmSQvRec*>(list->GetRecordAt(pos)) : nullptr;
+    if (!group)
+        return nullptr;
+    Type(group, BA_DIAMETER, diameter);
+    if (CountsBySpacing(run->GetKind()))
+        Type(group, BA_SPACING, count);
+    else
+        TypeInt(group, BA_BARS, static_cast<int>(count));
+    Type(group, BA_COVER, cover);
+    return group;
+}
+
+std::vector<BYTE> StoreModel(SectModel& model)
+{
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    ar.m_pDocument = &model.doc;
+    model.run->Serialize(ar);
+    ar.Close();
+    return file.Detach();
+}
+
+ReadSectModel::ReadSectModel(const std::vector<BYTE>& bytes, int dataVersion) : run(new CZavudaa1QvRec)
+{
+    doc.m_nDataVersion = dataVersion;
+    CQvDocumentOperationScope opening(QV_DOCOP_OPENING);
+    run->SetDocument(&doc);
+    doc.SetRootRecord(run);
+    run->Initialize();
+    CMemFile file(const_cast<BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
+    CArchive ar(&file, CArchive::load);
+    ar.m_pDocument = &doc;
+    CQvRecordTree::Load(ar, run);
+    run->ResolveLinks("");
+}
+
+std::vector<std::string> PrintedTexts(CVrkPrintFile& file)
+{
+    if (!file.IsClosed())
+        file.WriteEnd();
+    CFile& store = *file.GetFile();
+    store.SeekToBegin();
+    CQvSpoolReader reader(store);
+    std::vector<std::string> texts;
+    if (!reader.ReadHeader())
+        return texts;
+    CQvSpoolRecord record;
+    while (reader.ReadRecord(record)) {
+        if (!record.text.IsEmpty())
+            texts.emplace_back(record.text.c_str());
+        for (const CQvSpoolField& field : record.fields) {
+            if (field.kind == 's' && !field.isNull && !field.text.IsEmpty())
+                texts.emplace_back(field.text.c_str());
+        }
+    }
+    store.SeekToBegin();
+    return texts;
+}
+
+bool HasText(const std::vector<std::string>& texts, const std::string& text)
+{
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}

@@ -1,0 +1,71 @@
+#include "programs/qvsoil/model/CAAStavGeo.h"
+
+#include "concrete/members/CKLArmSQvListe.h"
+#include "concrete/members/ConcreteListTypes.h"
+#include "concrete/plates/PlateListTypes.h"
+#include "programs/qvsoil/model/CGeoEndKreftRec.h"
+#include "programs/qvsoil/model/CGeotekProblem.h"
+#include "programs/qvsoil/model/CQvGeotekKjor.h"
+#include "programs/qvsoil/model/CStatikkStavGeo.h"
+#include "programs/qvsoil/model/SoilListTypes.h"
+#include "statics/model/CLastQvRec.h"
+#include "statics/model/CStavQvElem.h"
+#include "statics/model/RecordsOf.h"
+#include "statics/model/StaticsListTypes.h"
+
+IMPLEMENT_DYNCREATE(CAAStavGeo, CAppAdministrator)
+
+namespace {
+
+bool IsFootingColumn(const CQvRecord* member)
+{
+    if (!member || CQvGeotekKjor::ModelOf(member) != GT_MODEL_FOOTING)
+        return false;
+    const int kind = member->GetInt(SB_KIND);
+    return kind == CP_KIND_RECT_COLUMN || kind == CP_KIND_ROUND_COLUMN;
+}
+
+} // namespace
+
+void CAAStavGeo::OnInitialize(CQvRecord* record, bool loading)
+{
+    CAppAdministrator::OnInitialize(record, loading);
+    auto* member = dynamic_cast<CStavQvElem*>(record);
+    if (loading || !member)
+        return;
+    if (CQvRecordList* statics = *member->GetChildList(ST_LIST_COMPANION); statics && statics->GetCount() == 0)
+        statics->AddTail(nullptr);
+    const CQvGeotekKjor* run = CQvGeotekKjor::Of(member);
+    const CGeotekProblem* problem = run ? run->GetProblem() : nullptr;
+    for (CLastQvRec* loadCase : RecordsOf<CLastQvRec>(problem ? problem->GetCalculatedCases() : nullptr))
+        member->AddLoadCase(loadCase, -1);
+}
+
+CQvRecord* CAAStavGeo::CreateChild(int typeId, int, int)
+{
+    switch (typeId) {
+    case ST_LIST_END_FORCES:
+        if (IsFootingColumn(m_pRecord))
+            return new CGeoEndKreft2Rec;
+        return new CGeoEndKreft1Rec;
+    case ST_LIST_COMPANION:
+        return new CStatikkStavGeo;
+    default:
+        return nullptr;
+    }
+}
+
+CQvRecordList* CAAStavGeo::CreateList(int typeId)
+{
+    switch (typeId) {
+    case ST_LIST_STATIONS:
+    case ST_LIST_END_FORCES:
+    case ST_LIST_COMPANION:
+        return new CQvRecordList;
+    case CM_LIST_BOTTOM_BAR_DATA:
+    case CM_LIST_TOP_BAR_DATA:
+        return new CKLArmSQvListe;
+    default:
+        return nullptr;
+    }
+}

@@ -1,0 +1,78 @@
+#include "programs/qvsoil/model/CAATverrGeo.h"
+
+#include "concrete/members/ConcreteListTypes.h"
+#include "concrete/plates/PlateListTypes.h"
+#include "framework/model/QvProgram.h"
+#include "programs/qvsoil/model/CGeotekProblem.h"
+#include "programs/qvsoil/model/CLastSnittGeoRec.h"
+#include "programs/qvsoil/model/CQvGeotekKjor.h"
+#include "programs/qvsoil/model/SoilListTypes.h"
+#include "statics/model/CLastQvRec.h"
+#include "statics/model/CQvTverrElem.h"
+#include "statics/model/RecordsOf.h"
+#include "statics/model/StaticsListTypes.h"
+
+IMPLEMENT_DYNCREATE(CAATverrGeo, CAppAdministrator)
+
+namespace {
+
+bool IsFootingColumnSection(const CQvRecord* section)
+{
+    if (!section || CQvGeotekKjor::ModelOf(section) != GT_MODEL_FOOTING)
+        return false;
+    const int kind = section->GetInt(TV_KIND);
+    return kind == CP_KIND_RECT_COLUMN || kind == CP_KIND_ROUND_COLUMN;
+}
+
+} // namespace
+
+void CAATverrGeo::OnInitialize(CQvRecord* record, bool loading)
+{
+    CAppAdministrator::OnInitialize(record, loading);
+    auto* section = dynamic_cast<CQvTverrElem*>(record);
+    if (loading || !section)
+        return;
+    const CQvGeotekKjor* run = CQvGeotekKjor::Of(section);
+    const CGeotekProblem* problem = run ? run->GetProblem() : nullptr;
+    for (CLastQvRec* loadCase : RecordsOf<CLastQvRec>(problem ? problem->GetCalculatedCases() : nullptr))
+        section->AddLoadCaseResult(loadCase, -1);
+}
+
+CQvRecord* CAATverrGeo::CreateChild(int typeId, int, int)
+{
+    if (typeId != ST_LIST_LOAD_CASE_SECTIONS)
+        return nullptr;
+    if (IsFootingColumnSection(m_pRecord))
+        return new CLastSnitt2GeoRec;
+    return new CLastSnittGeoRec;
+}
+
+CQvRecordList* CAATverrGeo::CreateList(int typeId)
+{
+    if (typeId == ST_LIST_LOAD_CASE_SECTIONS || typeId == ST_LIST_COMBINATION_SECTIONS)
+        return new CQvRecordList;
+    return nullptr;
+}
+
+bool CAATverrGeo::GetFileFormatFlags(CQvRecord* record, int& flags)
+{
+    const int version = record ? record->GetFileDataVersion() : 0;
+    if (version < GT_VERSION_604) {
+        flags |= GT_FILE_ASK_LISTS;
+        return true;
+    }
+    return version <= QV_PROGRAM_VERSION;
+}
+
+bool CAATverrGeo::IsMemberInFile(const CQvRecord* record, CObject* member) const
+{
+    if (!record || record->GetFileDataVersion() >= GT_VERSION_604)
+        return true;
+    auto* section = const_cast<CQvRecord*>(record);
+    for (const int typeId : {int(ST_LIST_CRACK_SECTIONS), int(CM_LIST_CRACK_RESULTS), int(CP_LIST_CRACK_RESULTS)}) {
+        CQvRecordList** slot = section->GetChildList(typeId);
+        if (member && slot && *slot == member)
+            return false;
+    }
+    return true;
+}

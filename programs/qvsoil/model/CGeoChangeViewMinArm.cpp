@@ -1,0 +1,3 @@
+#include "programs/qvsoil/model/CGeoChangeViewMinArm.h"
+
+IMPLEMENT_DYNAMIC(CGeoChangeViewMinArm, CQvChangeView)

@@ -1,0 +1,48 @@
+// The calculation choices of a geotechnics document (the one record of the
+// run record's list 1011): which steps a calculation runs and whether the
+// reinforcement is computed, checked as given, or left out. Changing a
+// choice keeps the calculation state.
+#pragma once
+
+#include "framework/model/CQvRecord.h"
+
+// Field ids.
+enum GeotekBerField : int {
+    GB_STABILITY = 0,         // bool
+    GB_BEARING = 1,           // bool (files from data version 604)
+    GB_REINFORCEMENT = 2,     // bool, compute the reinforcement (set from field 7)
+    GB_CAPACITY = 3,          // bool
+    GB_CRACKS = 4,            // bool (files from data version 604)
+    GB_COLUMN = 5,            // bool
+    GB_PUNCHING = 6,          // bool
+    GB_REINFORCEMENT_MODE = 7 // int: 0 compute, 1 check the given, 2 statics only (files from 520)
+};
+
+class CGeotekBerRec : public CQvRecord {
+    DECLARE_SERIAL(CGeotekBerRec)
+    DECLARE_FIELD_MAP()
+public:
+    CGeotekBerRec() = default;
+
+    // Runs the chosen steps; the calculation-state bits now valid. The
+    // steps come with the calculation driver: none runs yet.
+    int Calculate();
+
+    void DefineFields(CQvDataExchange& dx) override;
+    // Files up to data version 603 are read field by field; newer files
+    // than the program are refused.
+    int GetFileFormatFlags(int& flags) override;
+    bool IsFieldInFile(int fieldId) const override;
+    // A file without field 7 derives it from field 2.
+    void ResetState(bool loading) override;
+
+private:
+    int m_stability = 1;
+    int m_bearing = 1;
+    int m_reinforcement = 1;
+    int m_capacity = 1;
+    int m_cracks = 1;
+    int m_column = 1;
+    int m_punching = 1;
+    int m_mode = 0;
+};

@@ -1,0 +1,202 @@
+// The problem: the record of one geotechnical model, the retaining wall,
+// the rectangular footing or the strip footing, each of which derives from
+// it. It owns the lists of the model (material, members, nodes, section
+// geometries, load cases, combinations, calculated load cases and the
+// result lists) in the order a document stores them, and carries what is
+// the same in every model: the loop over the combinations that gives one
+// stability result per combination, the choice of which combinations a
+// calculation needs, the load-case results and section forces of the
+// members, and the statics model's notices to every member and node.
+// Everything that depends on the model's geometry is a virtual step that
+// the models fill in.
+#pragma once
+
+#include "framework/model/CQvRecord.h"
+#include "framework/model/CQvRecordList.h"
+
+#include <vector>
+
+class CBMatGeotRec;
+class CEnkKombQvRec;
+class CKnuteQvElem;
+class CKombGeoRec;
+class CKombQvRec;
+class CLastGeoRec;
+class CLastQvRec;
+class CStavQvElem;
+class CVrkPrintFile;
+
+// Field id.
+enum GeotekProblemField : int {
+    GP_KIND = 0 // int, selects the record's kind: 0 retaining wall, 1 rectangular footing, 2 strip footing
+};
+
+class CGeotekProblem : public CQvRecord {
+    DECLARE_SERIAL(CGeotekProblem)
+    DECLARE_FIELD_MAP()
+public:
+    CGeotekProblem() = default;
+
+    int GetKind() const { return m_kind; }
+
+    // The lists of the model.
+    CQvRecordList* GetMaterials() const { return m_materials; }
+    CQvRecordList* GetMembers() const { return m_members; }
+    CQvRecordList* GetNodes() const { return m_nodes; }
+    CQvRecordList* GetGeometries() const { return m_geometries; }
+    CQvRecordList* GetLoadCases() const { return m_loadCases; }
+    CQvRecordList* GetCombinations() const { return m_combinations; }
+    CQvRecordList* GetStabilityResults() const { return m_stability; }
+    CQvRecordList* GetCapacityResults() const { return m_capacity; }
+    CQvRecordList* GetCalculatedCases() const { return m_calculatedCases; }
+    CQvRecordList* GetBearingResults() const { return m_bearing; }
+    CQvRecordList* GetStabilityCheckResults() const { return m_stabilityChecks; }
+    CQvRecordList* GetCrackResults() const { return m_cracks; }
+    CBMatGeotRec* GetMaterial() const;
+
+    // Warnings of a calculation run: only the first is shown. Messages with
+    // ids below 3420 are errors, shown every time.
+    bool IsWarningShown() const { return m_bWarningShown; }
+    void SetWarningShown() { m_bWarningShown = true; }
+    // Shows the message of the id as an error, or as a warning while no
+    // warning of this run was shown; answers the message box's answer (0
+    // when a warning was suppressed).
+    int ShowCalculationMessage(UINT messageId);
+
+    // The steps of a calculation that are the same in every model.
+    virtual bool CalculateCombinations();
+    virtual bool GenerateLoadCases();
+    virtual void PrepareCombinationLoads(CKombGeoRec* combination, int kind);
+    virtual bool CalculateLoads();
+    virtual bool CalculateLoadCaseResults();
+    virtual void SetCombinationFactors(CKombGeoRec* combination, int kind);
+    virtual bool InitCombinationResult(CQvRecord* result);
+    virtual bool AddLoadToResult(CLastGeoRec* loadCase, float factor, CQvRecord* result);
+    virtual bool AddCalculatedLoadToResult(int textId, float factor, CQvRecord* result, CKombGeoRec* combination);
+    virtual bool EvaluateCombination(CQvRecord* result, CKombGeoRec* combination);
+    virtual bool ApplyCombinationSurcharge(CKombGeoRec* combination);
+    virtual bool CalculateSectionForces();
+    virtual bool ApplyGroundPressure(CQvRecord* result, CKombGeoRec* combination);
+    virtual bool CalculateGroundPressure(CQvRecord* result, CKombGeoRec* combination, int flag);
+    virtual bool DesignReinforcement();
+    // The calculation-state bits of the checks that were completed.
+    virtual int CheckCapacity();
+    virtual void EndCalculation();
+    // Empties the members, nodes and section geometries; false when a list
+    // is missing. The models build their statics model after it.
+    virtual bool BuildStaticsModel();
+    virtual bool FillSelfWeightLoadCase(CLastGeoRec* loadCase);
+    virtual bool CalculateMinimumReinforcement();
+    virtual bool PrintGeometryTable(CVrkPrintFile& file);
+    virtual bool PrintFigure(CVrkPrintFile& file, int figureKind, int flag);
+    virtual bool PrintReinforcement(CVrkPrintFile& file);
+    virtual bool PrintSoil(CVrkPrintFile& file);
+    virtual bool PrintMinimumReinforcement(CVrkPrintFile& file);
+    virtual bool PrintRemarks(CVrkPrintFile& file);
+    // The name of statics member number index (the load tables show it).
+    virtual CString GetMemberName(int index) const;
+    virtual bool CheckInput();
+    virtual bool SkipsBearingCapacity() const;
+    virtual bool HasGivenReinforcement() const;
+    // Empties the node or member list and appends count default records;
+    // true when every append succeeded.
+    virtual bool ResetNodes(int count);
+    virtual bool ResetMembers(int count);
+    virtual CQvRecordList* GetPunchingList(int sectionKind, int flag) const;
+    virtual int GetPunchingSectionKind(CQvRecordList* list) const;
+    virtual double GetReinforcementMaterialValue(int flag) const;
+
+    // The statics model's notices, to every member and node.
+    void OnLoadCaseAdded(CLastQvRec* loadCase, int index);
+    void OnLoadCaseRemoved(CLastQvRec* loadCase, int index);
+    void OnAllLoadCasesRemoved();
+    void OnCombinationAdded(CKombQvRec* combination, int index);
+    void OnCombinationRemoved(CKombQvRec* combination, int index);
+    void OnAllCombinationsRemoved();
+    // The four evaluations of a load case or combination over the members.
+    void PrepareLoadCaseSections(CLastQvRec* loadCase);
+    void ResetLoadCaseEndForces(CLastQvRec* loadCase);
+    void ResetLoadCaseSections(CLastQvRec* loadCase);
+    void ResetCombination(CKombQvRec* combination, int index);
+    // The combinations' requests: every section of every member adds into
+    // its record of the target; 1 when all did (also without members).
+    int AddCombinationToCombination(CKombQvRec* target, CKombQvRec* source, float factor, UINT flags);
+    int AddLoadCaseToCombination(CKombQvRec* target, CLastQvRec* loadCase, int kind, float factor, UINT flags);
+    int AddSpanwiseCombination(CKombQvRec* target, CKombQvRec* generated, CEnkKombQvRec* entry, UINT flags);
+    int AddLoadCaseEntry(CKombQvRec* target, CLastQvRec* loadCase, CEnkKombQvRec* entry, UINT flags);
+
+    // Which combinations a calculation needs.
+    bool IsCombinationKindNeeded(int kind) const;
+    bool HasCombinationOfKind(int kind) const;
+    // The 911 results of bearing and stability combinations copied into
+    // 913 and 914; 1.
+    bool SplitStabilityResults();
+    CQvRecord* FindStabilityResult(CKombQvRec* combination) const;
+    // The calculated load case of the text id (made when missing unless
+    // only asked to find it).
+    CLastGeoRec* FindCalculatedLoadCase(int textId, bool findOnly);
+    CLastGeoRec* FindCombinationLoadCase(int textId, CKombGeoRec* combination, bool findOnly);
+    // 3409, 3411 and 3410 in this order, each shown as an error; true
+    // when none was shown.
+    bool CheckLoadInput(bool allowEmpty);
+    CKnuteQvElem* GetNode(int index) const;
+    CStavQvElem* GetMember(int index) const;
+    // The density of the material plus 100 (kg/m3).
+    float GetReinforcedConcreteDensity() const;
+    // The bottom or top cover of the general reinforcement data that serve
+    // the reinforcement list type.
+    float GetCoverForListType(int listType) const;
+    // Every member selects the sets of its sections for the mode and clears
+    // its design cases; then the column data of the material are aligned.
+    bool PrepareMemberSections(int mode);
+    bool CheckMembers();
+    bool PrintGeometry(CVrkPrintFile& file, bool table, bool figure);
+    bool PrintLoads(CVrkPrintFile& file);
+
+    // Record hooks.
+    void DefineFields(CQvDataExchange& dx) override;
+    // The twelve lists, made by the run record's list factory.
+    void Initialize() override;
+    // A new problem gets its material and a section geometry.
+    void ResetState(bool loading) override;
+    CQvRecord* CreateChild(CQvRecordList* list, int kind, int fieldId) override;
+    CQvRecordList** GetChildList(int typeId) override;
+    int GetChildListType(CQvRecordList* list) const override;
+    // Files of data version 603 and below are asked list by list (flag
+    // 0x10); a file newer than the program is refused.
+    int GetFileFormatFlags(int& flags) override;
+    // Files below data version 604 hold neither calculated load cases nor
+    // the bearing, stability-check and crack results.
+    bool IsMemberInFile(CObject* member) const override;
+
+protected:
+    // Makes the list of the id by the run record's factory, owned and
+    // registered as a child list.
+    void MakeOwnList(int typeId);
+    std::vector<CStavQvElem*> MemberRecords() const;
+    std::vector<CKnuteQvElem*> NodeRecords() const;
+    // The first message of the two lists, in the model's order; the
+    // messages shown as errors.
+    int ShowError(UINT messageId);
+
+    int m_nModelKind = -1; // the kind of the model's class
+    int m_kind = -1;
+    bool m_bWarningShown = false; // not stored
+
+    CQvRecordList* m_materials = nullptr;       // 114
+    CQvRecordList* m_members = nullptr;         // 111
+    CQvRecordList* m_nodes = nullptr;           // 115
+    CQvRecordList* m_geometries = nullptr;      // 112
+    CQvRecordList* m_loadCases = nullptr;       // 117
+    CQvRecordList* m_combinations = nullptr;    // 119
+    CQvRecordList* m_stability = nullptr;       // 911
+    CQvRecordList* m_capacity = nullptr;        // 1025
+    CQvRecordList* m_calculatedCases = nullptr; // 1029
+    CQvRecordList* m_bearing = nullptr;         // 913
+    CQvRecordList* m_stabilityChecks = nullptr; // 914
+    CQvRecordList* m_cracks = nullptr;          // 1032
+};
+
+// File-format flag of a problem read from a document of data version 603
+// or below: each child list is asked whether the file holds it.
+constexpr int GT_FILE_ASK_LISTS = 0x10;

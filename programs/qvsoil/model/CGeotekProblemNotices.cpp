@@ -1,0 +1,189 @@
+// The statics model's notices to the members and nodes of the problem, the
+// evaluations of a load case, and the combinations' requests to every
+// section of every member.
+#include "programs/qvsoil/model/CGeotekProblem.h"
+
+#include "programs/qvsoil/model/CKombGeoRec.h"
+#include "programs/qvsoil/model/SoilListTypes.h"
+#include "statics/model/CKnuteQvElem.h"
+#include "statics/model/CKombQvRec.h"
+#include "statics/model/CLastQvRec.h"
+#include "statics/model/CQvCombinationResult.h"
+#include "statics/model/CQvEndKreftRec.h"
+#include "statics/model/CQvTverrElem.h"
+#include "statics/model/CStavQvElem.h"
+#include "statics/model/CTLastSnittRec.h"
+#include "statics/model/RecordsOf.h"
+
+namespace {
+
+// Each section of every member while the operation succeeds; 1 when all
+// succeeded (also without members).
+template <class Operation>
+int ForEverySection(const std::vector<CStavQvElem*>& members, Operation operation)
+{
+    for (CStavQvElem* member : members) {
+        for (CQvTverrElem* section : RecordsOf<CQvTverrElem>(member->GetStations())) {
+            if (!operation(section))
+                return 0;
+        }
+    }
+    return 1;
+}
+
+CQvCombinationResult* SectionResult(CQvTverrElem* section, CKombQvRec* combination)
+{
+    return dynamic_cast<CQvCombinationResult*>(section->GetCombinationResult(combination, -1));
+}
+
+CQvRecord* SectionLoadCaseRecord(CQvTverrElem* section, CLastQvRec* loadCase)
+{
+    float x = 0.0f;
+    return section->FindLoadCaseResult(x, loadCase);
+}
+
+} // namespace
+
+void CGeotekProblem::OnLoadCaseAdded(CLastQvRec* loadCase, int index)
+{
+    for (CStavQvElem* member : MemberRecords())
+        member->AddLoadCase(loadCase, index);
+    for (CKnuteQvElem* node : NodeRecords())
+        node->AddLoadCaseRecords(loadCase, index);
+}
+
+void CGeotekProblem::OnLoadCaseRemoved(CLastQvRec* loadCase, int index)
+{
+    for (CStavQvElem* member : MemberRecords())
+        member->RemoveLoadCase(loadCase, index);
+    for (CKnuteQvElem* node : NodeRecords())
+        node->RemoveLoadCaseRecords(loadCase, index);
+}
+
+void CGeotekProblem::OnAllLoadCasesRemoved()
+{
+    for (CStavQvElem* member : MemberRecords())
+        member->ClearLoadCases();
+    for (CKnuteQvElem* node : NodeRecords())
+        node->RemoveAllLoadCaseRecords();
+}
+
+void CGeotekProblem::OnCombinationAdded(CKombQvRec* combination, int index)
+{
+    for (CStavQvElem* member : MemberRecords())
+        member->AddCombination(combination, index);
+    for (CKnuteQvElem* node : NodeRecords())
+        node->AddCombinationRecords(combination, index);
+    if (!m_stability)
+        return;
+    const POSITION pos = index < 0 ? m_stability->AddTail(nullptr) : m_stability->InsertBeforeIndex(index, nullptr);
+    if (CQvRecord* result = pos ? m_stability->GetRecordAt(pos) : nullptr)
+        result->PutRecordPtr(combination, 0);
+}
+
+void CGeotekProblem::OnCombinationRemoved(CKombQvRec* combination, int index)
+{
+    for (CStavQvElem* member : MemberRecords())
+        member->RemoveCombination(combination, index);
+    for (CKnuteQvElem* node : NodeRecords())
+        node->RemoveCombinationRecords(combination, index);
+    if (m_stability) {
+        if (index >= 0) {
+            m_stability->RemoveAtIndex(index);
+        } else if (const POSITION pos = m_stability->FindPosByRecordPtr(0, combination, nullptr)) {
+            m_stability->Remove(pos);
+        }
+    }
+    if (auto* geoCombination = dynamic_cast<CKombGeoRec*>(combination))
+        geoCombination->ClearCalculatedCases();
+}
+
+void CGeotekProblem::OnAllCombinationsRemoved()
+{
+    for (CStavQvElem* member : MemberRecords())
+        member->ClearCombinations();
+    for (CKnuteQvElem* node : NodeRecords())
+        node->RemoveAllCombinationRecords();
+    if (m_stability)
+        m_stability->RemoveAll();
+    if (!m_calculatedCases)
+        return;
+    for (CLastQvRec* loadCase : RecordsOf<CLastQvRec>(m_calculatedCases))
+        OnLoadCaseRemoved(loadCase, -1);
+    m_calculatedCases->RemoveAll();
+}
+
+void CGeotekProblem::PrepareLoadCaseSections(CLastQvRec* loadCase)
+{
+    for (CStavQvElem* member : MemberRecords())
+        member->EvaluateSectionsForLoadCase(loadCase);
+}
+
+void CGeotekProblem::ResetLoadCaseEndForces(CLastQvRec* loadCase)
+{
+    for (CStavQvElem* member : MemberRecords()) {
+        float length = 0.0f;
+        int codes = 0;
+        if (CQvEndKreftRec* endForces = member->GetLoadCaseRecord(length, codes, loadCase))
+            endForces->Reset();
+    }
+}
+
+void CGeotekProblem::ResetLoadCaseSections(CLastQvRec* loadCase)
+{
+    ForEverySection(MemberRecords(), [loadCase](CQvTverrElem* section) {
+        float x = 0.0f;
+        if (CTLastSnittRec* record = section->FindLoadCaseResult(x, loadCase))
+            record->Reset();
+        return true;
+    });
+}
+
+void CGeotekProblem::ResetCombination(CKombQvRec* combination, int index)
+{
+    ForEverySection(MemberRecords(), [&](CQvTverrElem* section) {
+        if (auto* result = dynamic_cast<CQvCombinationResult*>(section->GetCombinationResult(combination, index)))
+            result->Reset();
+        return true;
+    });
+    for (CKnuteQvElem* node : NodeRecords())
+        node->ResetCombination(combination, index);
+}
+
+int CGeotekProblem::AddCombinationToCombination(CKombQvRec* target, CKombQvRec* source, float factor, UINT flags)
+{
+    return ForEverySection(MemberRecords(), [&](CQvTverrElem* section) {
+        CQvCombinationResult* result = SectionResult(section, target);
+        CQvRecord* added = section->GetCombinationResult(source, -1);
+        return result && added && result->AddScaled(added, factor, flags) != 0;
+    });
+}
+
+int CGeotekProblem::AddLoadCaseToCombination(CKombQvRec* target, CLastQvRec* loadCase, int kind, float factor,
+                                             UINT flags)
+{
+    return ForEverySection(MemberRecords(), [&](CQvTverrElem* section) {
+        CQvCombinationResult* result = SectionResult(section, target);
+        CQvRecord* added = SectionLoadCaseRecord(section, loadCase);
+        return result && added && result->AddLoadCase(added, kind, factor, flags) != 0;
+    });
+}
+
+int CGeotekProblem::AddSpanwiseCombination(CKombQvRec* target, CKombQvRec* generated, CEnkKombQvRec* entry,
+                                           UINT flags)
+{
+    return ForEverySection(MemberRecords(), [&](CQvTverrElem* section) {
+        CQvCombinationResult* result = SectionResult(section, target);
+        CQvRecord* added = section->GetCombinationResult(generated, -1);
+        return result && added && result->AddSpanwiseCombination(added, entry, flags) != 0;
+    });
+}
+
+int CGeotekProblem::AddLoadCaseEntry(CKombQvRec* target, CLastQvRec* loadCase, CEnkKombQvRec* entry, UINT flags)
+{
+    return ForEverySection(MemberRecords(), [&](CQvTverrElem* section) {
+        CQvCombinationResult* result = SectionResult(section, target);
+        CQvRecord* added = SectionLoadCaseRecord(section, loadCase);
+        return result && added && result->AddLoadCaseEntry(added, entry, flags) != 0;
+    });
+}

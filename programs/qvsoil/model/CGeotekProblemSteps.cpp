@@ -1,0 +1,373 @@
+// The calculation steps of the problem that are the same in every model,
+// and the defaults of the steps the models fill in.
+#include "programs/qvsoil/model/CGeotekProblem.h"
+
+#include "programs/qvsoil/model/CBMatGeotRec.h"
+#include "programs/qvsoil/model/CGeotekBerRec.h"
+#include "programs/qvsoil/model/CKombGeoRec.h"
+#include "programs/qvsoil/model/CLastGeoRec.h"
+#include "programs/qvsoil/model/CQvGeotekKjor.h"
+#include "programs/qvsoil/model/CStatikkStavGeo.h"
+#include "programs/qvsoil/model/SoilListTypes.h"
+#include "programs/qvsoil/model/SoilStrings.h"
+#include "statics/model/CStavQvElem.h"
+#include "statics/model/CQvTverrElem.h"
+#include "statics/model/RecordsOf.h"
+
+namespace {
+
+// The calculation choices of the problem's document; null without them.
+const CGeotekBerRec* OptionsOf(const CGeotekProblem* problem)
+{
+    const CQvGeotekKjor* run = CQvGeotekKjor::Of(problem);
+    return run ? run->GetOptions() : nullptr;
+}
+
+CStatikkStavGeo* StaticsOf(CStavQvElem* member)
+{
+    return member ? dynamic_cast<CStatikkStavGeo*>(member->GetStaticsBar()) : nullptr;
+}
+
+} // namespace
+
+// Which combinations a calculation needs.
+
+bool CGeotekProblem::IsCombinationKindNeeded(int kind) const
+{
+    const CGeotekBerRec* options = OptionsOf(this);
+    if (!options)
+        return false;
+    switch (kind) {
+    case GT_COMBINATION_CAPACITY:
+        return options->GetInt(GB_CAPACITY) != 0;
+    case GT_COMBINATION_CRACKS:
+        return options->GetInt(GB_CRACKS) != 0;
+    case GT_COMBINATION_STABILITY:
+        return options->GetInt(GB_STABILITY) != 0;
+    case GT_COMBINATION_BEARING:
+        return options->GetInt(GB_BEARING) != 0 && !SkipsBearingCapacity();
+    default:
+        return false;
+    }
+}
+
+bool CGeotekProblem::HasCombinationOfKind(int kind) const
+{
+    for (const CKombGeoRec* combination : RecordsOf<CKombGeoRec>(m_combinations)) {
+        if (combination->GetKind() == kind)
+            return true;
+    }
+    return false;
+}
+
+// The loop over the combinations.
+
+bool CGeotekProblem::CalculateCombinations()
+{
+    m_bWarningShown = false;
+    if (!GenerateLoadCases())
+        return false;
+    bool ok = CalculateLoads() && CalculateLoadCaseResults();
+    for (CKombGeoRec* combination : RecordsOf<CKombGeoRec>(m_combinations)) {
+        const int kind = combination->GetKind();
+        if (!IsCombinationKindNeeded(kind))
+            continue;
+        PrepareCombinationLoads(combination, kind);
+        SetCombinationFactors(combination, kind);
+        POSITION pos = m_stability ? m_stability->GetHeadPosition() : nullptr;
+        CQvRecord* result = m_stability ? m_stability->FindNextByRecordPtr(0, combination, pos) : nullptr;
+        ok = ok && InitCombinationResult(result);
+        AddCalculatedLoadToResult(GT_CASE_CORRECTION, 1.0f, result, nullptr);
+        ok = ok && combination->RunFactorCombinations(this, result);
+        AddCalculatedLoadToResult(GT_CASE_CORRECTION, -1.0f, result, nullptr);
+        if (ok && (kind == GT_COMBINATION_CAPACITY || kind == GT_COMBINATION_CRACKS))
+            ok = CalculateGroundPressure(result, combination, 1);
+    }
+    return ok && SplitStabilityResults();
+}
+
+bool CGeotekProblem::SplitStabilityResults()
+{
+    for (CQvRecordList* list : {m_bearing, m_stabilityChecks}) {
+        if (list)
+            list->RemoveAll();
+    }
+    for (CQvRecord* result : RecordsOf<CQvRecord>(m_stability)) {
+        const auto* combination = dynamic_cast<CKombQvRec*>(result->GetRecordPtr(0));
+        const int kind = combination ? combination->GetKind() : -1;
+        CQvRecordList* target = nullptr;
+        if (kind == GT_COMBINATION_BEARING && !SkipsBearingCapacity())
+            target = m_bearing;
+        else if (kind == GT_COMBINATION_STABILITY)
+            target = m_stabilityChecks;
+        const POSITION pos = target ? target->AddTail(nullptr) : nullptr;
+        if (CQvRecord* copy = pos ? target->GetRecordAt(pos) : nullptr)
+            copy->CopyFieldsFrom(result, -1, true);
+    }
+    return true;
+}
+
+CQvRecord* CGeotekProblem::FindStabilityResult(CKombQvRec* combination) const
+{
+    const int kind = combination ? combination->GetKind() : -1;
+    if ((kind == GT_COMBINATION_STABILITY || kind == GT_COMBINATION_BEARING) && m_stabilityChecks) {
+        POSITION pos = m_stabilityChecks->GetHeadPosition();
+        if (CQvRecord* result = m_stabilityChecks->FindNextByRecordPtr(0, combination, pos))
+            return result;
+    }
+    POSITION pos = m_stability ? m_stability->GetHeadPosition() : nullptr;
+    return m_stability ? m_stability->FindNextByRecordPtr(0, combination, pos) : nullptr;
+}
+
+bool CGeotekProblem::CalculateLoadCaseResults()
+{
+    if (!IsCombinationKindNeeded(GT_COMBINATION_CAPACITY) && !IsCombinationKindNeeded(GT_COMBINATION_CRACKS))
+        return true;
+    bool ok = PrepareMemberSections(4);
+    const auto calculate = [&ok](CLastQvRec* loadCase) {
+        ok = ok && loadCase->ComputeEndForces() && loadCase->ComputeSections() && loadCase->AddShearReductions();
+    };
+    for (CLastQvRec* loadCase : RecordsOf<CLastQvRec>(m_loadCases))
+        calculate(loadCase);
+    for (CLastGeoRec* loadCase : RecordsOf<CLastGeoRec>(m_calculatedCases)) {
+        if (!loadCase->IsCombinationCase())
+            calculate(loadCase);
+    }
+    return ok;
+}
+
+bool CGeotekProblem::CalculateSectionForces()
+{
+    const bool capacity = IsCombinationKindNeeded(GT_COMBINATION_CAPACITY);
+    const bool cracks = IsCombinationKindNeeded(GT_COMBINATION_CRACKS);
+    bool ok = true;
+    for (CKombGeoRec* combination : RecordsOf<CKombGeoRec>(m_combinations)) {
+        const int kind = combination->GetKind();
+        const bool cases = (kind == GT_COMBINATION_CAPACITY && capacity) || (kind == GT_COMBINATION_CRACKS && cracks);
+        if (!cases)
+            continue;
+        for (CStavQvElem* member : MemberRecords()) {
+            CStatikkStavGeo* statics = StaticsOf(member);
+            if (!statics)
+                continue;
+            const int answer = kind == GT_COMBINATION_CAPACITY ? statics->AddCapacityCases(combination, -1)
+                                                               : statics->AddCrackCases(combination, -1);
+            ok = ok && answer != 0;
+        }
+    }
+    return ok;
+}
+
+bool CGeotekProblem::PrepareMemberSections(int mode)
+{
+    bool ok = true;
+    for (CStavQvElem* member : MemberRecords()) {
+        if (!ok)
+            break;
+        ok = member->SelectSectionSets(mode);
+        if (CStatikkStavGeo* statics = StaticsOf(member)) {
+            statics->ClearCapacityCases();
+            statics->ClearCrackCases();
+        }
+    }
+    if (CBMatGeotRec* material = GetMaterial())
+        material->AlignColumnBarData();
+    return ok;
+}
+
+bool CGeotekProblem::CheckMembers()
+{
+    // A member without design sections cannot be checked; the sections of
+    // slabs, walls and columns have nothing more to check here.
+    for (CStavQvElem* member : MemberRecords()) {
+        if (!member->GetStation(0))
+            return false;
+    }
+    return true;
+}
+
+// The calculated load cases.
+
+CLastGeoRec* CGeotekProblem::FindCalculatedLoadCase(int textId, bool findOnly)
+{
+    if (!m_calculatedCases)
+        return nullptr;
+    POSITION pos = m_calculatedCases->GetHeadPosition();
+    if (auto* found = dynamic_cast<CLastGeoRec*>(m_calculatedCases->FindNextByInt(LG_TEXT_ID, textId, pos)))
+        return found;
+    if (findOnly)
+        return nullptr;
+    const POSITION added = m_calculatedCases->AddTail(nullptr);
+    auto* loadCase = added ? dynamic_cast<CLastGeoRec*>(m_calculatedCases->GetRecordAt(added)) : nullptr;
+    if (!loadCase)
+        return nullptr;
+    loadCase->PutInt(textId, LG_TEXT_ID);
+    loadCase->SetString(LoadSoilText(static_cast<UINT>(textId)), 0, nullptr, LCF_NAME);
+    return loadCase;
+}
+
+CLastGeoRec* CGeotekProblem::FindCombinationLoadCase(int textId, CKombGeoRec* combination, bool findOnly)
+{
+    CQvRecordList* cases = combination ? combination->GetCalculatedCases() : nullptr;
+    if (!cases)
+        return nullptr;
+    for (CLastGeoRec* loadCase : RecordsOf<CLastGeoRec>(cases)) {
+        if (loadCase->GetInt(LG_TEXT_ID) == textId && loadCase->PeekRecordPtr(LG_COMBINATION) == combination)
+            return loadCase;
+    }
+    if (findOnly)
+        return nullptr;
+    const POSITION added = cases->AddTail(nullptr);
+    auto* loadCase = added ? dynamic_cast<CLastGeoRec*>(cases->GetRecordAt(added)) : nullptr;
+    if (!loadCase)
+        return nullptr;
+    loadCase->PutInt(textId, LG_TEXT_ID);
+    loadCase->PutRecordPtr(combination, LG_COMBINATION);
+    loadCase->SetString(LoadSoilText(static_cast<UINT>(textId)), 0, nullptr, LCF_NAME);
+    if (textId == GT_CASE_GROUND_PRESSURE)
+        loadCase->SetGraphicViewClass("CGeotekStabilResultGrafView");
+    return loadCase;
+}
+
+// The defaults of the model steps.
+
+bool CGeotekProblem::GenerateLoadCases()
+{
+    return false;
+}
+
+void CGeotekProblem::PrepareCombinationLoads(CKombGeoRec*, int) {}
+
+bool CGeotekProblem::CalculateLoads()
+{
+    return false;
+}
+
+void CGeotekProblem::SetCombinationFactors(CKombGeoRec*, int) {}
+
+bool CGeotekProblem::InitCombinationResult(CQvRecord*)
+{
+    return false;
+}
+
+bool CGeotekProblem::AddLoadToResult(CLastGeoRec*, float, CQvRecord*)
+{
+    return false;
+}
+
+bool CGeotekProblem::AddCalculatedLoadToResult(int, float, CQvRecord*, CKombGeoRec*)
+{
+    return true;
+}
+
+bool CGeotekProblem::EvaluateCombination(CQvRecord*, CKombGeoRec*)
+{
+    return false;
+}
+
+bool CGeotekProblem::ApplyCombinationSurcharge(CKombGeoRec*)
+{
+    return true;
+}
+
+bool CGeotekProblem::ApplyGroundPressure(CQvRecord*, CKombGeoRec*)
+{
+    return true;
+}
+
+bool CGeotekProblem::CalculateGroundPressure(CQvRecord*, CKombGeoRec*, int)
+{
+    return true;
+}
+
+bool CGeotekProblem::DesignReinforcement()
+{
+    return false;
+}
+
+int CGeotekProblem::CheckCapacity()
+{
+    return 0;
+}
+
+void CGeotekProblem::EndCalculation() {}
+
+bool CGeotekProblem::BuildStaticsModel()
+{
+    if (!m_members || !m_nodes || !m_geometries)
+        return false;
+    m_members->RemoveAll();
+    m_nodes->RemoveAll();
+    m_geometries->RemoveAll();
+    return true;
+}
+
+bool CGeotekProblem::FillSelfWeightLoadCase(CLastGeoRec*)
+{
+    return false;
+}
+
+bool CGeotekProblem::CalculateMinimumReinforcement()
+{
+    return false;
+}
+
+CString CGeotekProblem::GetMemberName(int) const
+{
+    return CString();
+}
+
+bool CGeotekProblem::CheckInput()
+{
+    return true;
+}
+
+bool CGeotekProblem::SkipsBearingCapacity() const
+{
+    return false;
+}
+
+bool CGeotekProblem::HasGivenReinforcement() const
+{
+    return false;
+}
+
+namespace {
+
+bool RefillList(CQvRecordList* list, int count)
+{
+    if (!list)
+        return false;
+    list->RemoveAll();
+    bool ok = true;
+    for (int i = 0; i < count; ++i)
+        ok = list->AddTail(nullptr) != nullptr && ok;
+    return ok;
+}
+
+} // namespace
+
+bool CGeotekProblem::ResetNodes(int count)
+{
+    return RefillList(m_nodes, count);
+}
+
+bool CGeotekProblem::ResetMembers(int count)
+{
+    return RefillList(m_members, count);
+}
+
+CQvRecordList* CGeotekProblem::GetPunchingList(int, int) const
+{
+    return nullptr;
+}
+
+int CGeotekProblem::GetPunchingSectionKind(CQvRecordList*) const
+{
+    return 0;
+}
+
+double CGeotekProblem::GetReinforcementMaterialValue(int) const
+{
+    return 0.0;
+}

@@ -1,0 +1,133 @@
+#include "programs/qvsoil/model/CLasterGeoList.h"
+
+#include "framework/model/CVrkPrintFile.h"
+#include "platform/base/CArchive.h"
+#include "platform/base/CArchiveException.h"
+#include "platform/base/CException.h"
+#include "programs/qvsoil/model/CLastGeoRec.h"
+#include "programs/qvsoil/model/CQvGeotekKjor.h"
+#include "programs/qvsoil/model/LoadLayouts.h"
+#include "programs/qvsoil/model/SoilFormats.h"
+#include "programs/qvsoil/model/SoilListTypes.h"
+#include "programs/qvsoil/model/SoilStrings.h"
+#include "programs/qvsoil/model/SoilSupport.h"
+#include "statics/model/RecordsOf.h"
+
+#include <memory>
+
+IMPLEMENT_SERIAL(CLasterGeoList, CQvRecordList, 510 | VERSIONABLE_SCHEMA)
+
+namespace {
+
+// The least a case's row takes in a payload: its row count.
+constexpr std::uint64_t kSmallestRow = sizeof(int);
+
+} // namespace
+
+const char* CLasterGeoList::AllCasesFormat() const
+{
+    switch (CQvGeotekKjor::ModelOf(this)) {
+    case GT_MODEL_WALL:
+        return GT_CLIP_LOADS_WALL;
+    case GT_MODEL_FOOTING:
+        return GT_CLIP_LOADS_FOOTING;
+    default:
+        return GT_CLIP_LOADS_STRIP;
+    }
+}
+
+const char* CLasterGeoList::OneCaseFormat() const
+{
+    switch (CQvGeotekKjor::ModelOf(this)) {
+    case GT_MODEL_WALL:
+        return GT_CLIP_LOAD_WALL;
+    case GT_MODEL_FOOTING:
+        return GT_CLIP_LOAD_FOOTING;
+    default:
+        return GT_CLIP_LOAD_STRIP;
+    }
+}
+
+COleDataSource* CLasterGeoList::CopyToClipboard()
+{
+    const std::unique_ptr<CLastGeoInfo> layout(CreateLoadCaseLayout(CQvGeotekKjor::ModelOf(this)));
+    return CreateSoilData(AllCasesFormat(), [&](CArchive& ar) {
+        const std::vector<CLastGeoRec*> cases = RecordsOf<CLastGeoRec>(this);
+        ar << static_cast<int>(cases.size());
+        for (CLastGeoRec* loadCase : cases) {
+            layout->BindRecord(loadCase);
+            layout->CopyRows(ar);
+        }
+        layout->UnbindAllColumns();
+        layout->SetSource(nullptr);
+    });
+}
+
+COleDataSource* CLasterGeoList::CopyOneCase(CLastGeoRec* loadCase)
+{
+    const std::unique_ptr<CLastGeoInfo> layout(CreateLoadCaseLayout(CQvGeotekKjor::ModelOf(this)));
+    layout->BindRecord(loadCase);
+    COleDataSource* data = CopyLayoutsToClipboard(OneCaseFormat(), {layout.get()});
+    layout->UnbindAllColumns();
+    layout->SetSource(nullptr);
+    return data;
+}
+
+void CLasterGeoList::ReadCases(CArchive& ar, int count)
+{
+    const std::unique_ptr<CLastGeoInfo> layout(CreateLoadCaseLayout(CQvGeotekKjor::ModelOf(this)));
+    try {
+        for (int i = 0; i < count; ++i) {
+            const POSITION pos = AddTail(nullptr);
+            CQvRecord* loadCase = pos ? GetRecordAt(pos) : nullptr;
+            if (!loadCase)
+                AfxThrowArchiveException(CArchiveException::generic);
+            layout->BindRecord(loadCase);
+            layout->PasteRows(ar);
+        }
+    } catch (...) {
+        layout->UnbindAllColumns();
+        layout->SetSource(nullptr);
+        throw;
+    }
+    layout->UnbindAllColumns();
+    layout->SetSource(nullptr);
+}
+
+QvPasteResult CLasterGeoList::Paste(const COleDataObject& data)
+{
+    const QvPasteResult result = PasteSoilData(*this, data, AllCasesFormat(), [this](CArchive& ar) {
+        const int count = ReadRecordCount(ar);
+        // A count the payload cannot hold is refused before anything goes.
+        if (static_cast<std::uint64_t>(count) * kSmallestRow > ar.GetBytesLeft())
+            AfxThrowArchiveException(CArchiveException::endOfFile);
+        if (GetCount() > 0)
+            RemoveAll();
+        ReadCases(ar, count);
+    });
+    if (result != QvPasteResult::kNoData)
+        return result;
+    return PasteOne(data);
+}
+
+QvPasteResult CLasterGeoList::PasteOne(const COleDataObject& data)
+{
+    return PasteSoilData(*this, data, OneCaseFormat(), [this](CArchive& ar) { ReadCases(ar, 1); });
+}
+
+void CLasterGeoList::PasteFromClipboard(COleDataObject* data)
+{
+    if (data)
+        Paste(*data);
+}
+
+bool CLasterGeoList::Print(CVrkPrintFile& file, int mode)
+{
+    RegisterSoilStrings();
+    file.WriteHeadingId(mode == 0 ? IDS_GT_LOAD_CASES : IDS_GT_CALCULATED_CASES, 1);
+    file.NewLines(1);
+    bool ok = true;
+    for (CLastGeoRec* loadCase : RecordsOf<CLastGeoRec>(this))
+        ok = loadCase->Print(file) && ok;
+    return ok;
+}

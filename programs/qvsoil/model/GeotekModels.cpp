@@ -1,0 +1,237 @@
+#include "programs/qvsoil/model/GeotekModels.h"
+
+#include "concrete/members/CBDekStav.h"
+#include "concrete/plates/CBPlate.h"
+#include "concrete/plates/CBRSoyStav.h"
+#include "concrete/plates/CBSSoyStav.h"
+#include "concrete/plates/CBTArmSkGjRec.h"
+#include "concrete/plates/PlateListTypes.h"
+#include "programs/qvsoil/model/CGJordBakRec.h"
+#include "programs/qvsoil/model/CGJordUnderRec.h"
+#include "programs/qvsoil/model/CGeoKapBDResult.h"
+#include "programs/qvsoil/model/CKnuteOpplGeoElem.h"
+#include "programs/qvsoil/model/CLArmSGeoRec.h"
+#include "programs/qvsoil/model/CLastGeoRec.h"
+#include "programs/qvsoil/model/CStabilEnveisRec.h"
+#include "programs/qvsoil/model/ModelLoadCases.h"
+#include "programs/qvsoil/model/ReinforcementLists.h"
+#include "programs/qvsoil/model/SoilListTypes.h"
+#include "statics/model/CTekKjoringRec.h"
+#include "statics/model/StaticsListTypes.h"
+
+IMPLEMENT_SERIAL(CGeotekModelProblem, CGeotekProblem, 510 | VERSIONABLE_SCHEMA)
+IMPLEMENT_SERIAL(CGStotteProblem, CGeotekModelProblem, 510 | VERSIONABLE_SCHEMA)
+IMPLEMENT_SERIAL(CGFundProblem, CGeotekModelProblem, 510 | VERSIONABLE_SCHEMA)
+IMPLEMENT_SERIAL(CGStripeProblem, CGeotekModelProblem, 510 | VERSIONABLE_SCHEMA)
+
+CGeotekProblem* CreateGeotekProblem(int kind)
+{
+    switch (kind) {
+    case GT_MODEL_WALL:
+        return new CGStotteProblem;
+    case GT_MODEL_FOOTING:
+        return new CGFundProblem;
+    case GT_MODEL_STRIP:
+        return new CGStripeProblem;
+    default:
+        return nullptr;
+    }
+}
+
+namespace {
+
+bool IsSoilList(int typeId)
+{
+    return typeId == GT_LIST_BACKFILL || typeId == GT_LIST_FOUNDATION_SOIL;
+}
+
+} // namespace
+
+// What the models share.
+
+void CGeotekModelProblem::Initialize()
+{
+    CGeotekProblem::Initialize();
+    CTekKjoringRec* run = CTekKjoringRec::Of(this);
+    const std::vector<int> types = GetOwnListTypes();
+    m_ownLists.reserve(types.size()); // the slots GetChildList hands out stay where they are
+    for (const int typeId : types) {
+        CQvRecordList* list = run ? run->CreateList(typeId) : nullptr;
+        if (!list)
+            continue;
+        list->SetOwned(true);
+        if (auto* bars = dynamic_cast<CLArmSGeoListe*>(list))
+            bars->SetFaceFlag(IsTopList(typeId) ? 0 : 1);
+        m_ownLists.emplace_back(typeId, list);
+        AddChildList(list);
+    }
+}
+
+void CGeotekModelProblem::ResetState(bool loading)
+{
+    CGeotekProblem::ResetState(loading);
+    if (loading)
+        return;
+    for (const auto& [typeId, list] : m_ownLists) {
+        if (IsSoilList(typeId) && list->GetCount() == 0)
+            list->AddTail(CreateModelChild(typeId, 0));
+    }
+}
+
+bool CGeotekModelProblem::IsTopList(int typeId) const
+{
+    return typeId == GT_LIST_TOP_X || typeId == GT_LIST_TOP_Z || typeId == GT_LIST_BASE_TOP ||
+           typeId == GT_LIST_STEM_FRONT;
+}
+
+CQvRecordList** CGeotekModelProblem::GetChildList(int typeId)
+{
+    for (auto& [type, list] : m_ownLists) {
+        if (type == typeId)
+            return &list;
+    }
+    return CGeotekProblem::GetChildList(typeId);
+}
+
+int CGeotekModelProblem::GetChildListType(CQvRecordList* list) const
+{
+    for (const auto& [type, own] : m_ownLists) {
+        if (list && own == list)
+            return type;
+    }
+    return CGeotekProblem::GetChildListType(list);
+}
+
+CQvRecord* CGeotekModelProblem::CreateChild(CQvRecordList* list, int kind, int fieldId)
+{
+    if (CQvRecord* record = CreateModelChild(GetChildListType(list), kind))
+        return record;
+    return CGeotekProblem::CreateChild(list, kind, fieldId);
+}
+
+CQvRecord* CGeotekModelProblem::CreateModelChild(int typeId, int kind)
+{
+    switch (typeId) {
+    case ST_LIST_NODES:
+        return new CKnuteOpplGeoElem;
+    case ST_LIST_SPANS:
+        return new CBDekStav;
+    case GT_LIST_STABILITY:
+    case GT_LIST_BEARING:
+    case GT_LIST_STABILITY_CHECKS:
+        return new CStabilEnveisRec;
+    case GT_LIST_FOUNDATION_SOIL:
+        return CreateFoundationSoil(kind, false);
+    default:
+        return nullptr;
+    }
+}
+
+// The retaining wall.
+
+bool CGStotteProblem::SkipsBearingCapacity() const
+{
+    const CQvRecordList* soils = *const_cast<CGStotteProblem*>(this)->GetChildList(GT_LIST_FOUNDATION_SOIL);
+    const CQvRecord* soil = soils ? soils->GetAt(0) : nullptr;
+    return soil && soil->GetInt(GJ_KIND) == GJ_ROCK;
+}
+
+std::vector<int> CGStotteProblem::GetOwnListTypes() const
+{
+    return {GT_LIST_BASE_BOTTOM, GT_LIST_BASE_TOP, GT_LIST_STEM_BACK, GT_LIST_STEM_FRONT, GT_LIST_BACKFILL,
+            GT_LIST_FOUNDATION_SOIL};
+}
+
+CQvRecord* CGStotteProblem::CreateModelChild(int typeId, int kind)
+{
+    switch (typeId) {
+    case ST_LIST_LOAD_CASES:
+        return new CLastStotteRec;
+    case GT_LIST_CALCULATED_CASES:
+        return new CBerLastStotteRec;
+    case GT_LIST_BASE_BOTTOM:
+    case GT_LIST_BASE_TOP:
+    case GT_LIST_STEM_BACK:
+    case GT_LIST_STEM_FRONT:
+        return new CLArmSGeoRec;
+    case GT_LIST_BACKFILL:
+        return CreateBackfill(kind);
+    case GT_LIST_FOUNDATION_SOIL:
+        return CreateFoundationSoil(kind, true);
+    default:
+        return CGeotekModelProblem::CreateModelChild(typeId, kind);
+    }
+}
+
+// The rectangular footing.
+
+std::vector<int> CGFundProblem::GetOwnListTypes() const
+{
+    return {GT_LIST_BOTTOM_X,    GT_LIST_TOP_X,           GT_LIST_BOTTOM_Z,     GT_LIST_TOP_Z,
+            GT_LIST_COLUMN_BARS, GT_LIST_COLUMN_BARS_2,   GT_LIST_FOUNDATION_SOIL, GT_LIST_COLUMN_CAPACITY,
+            GT_LIST_PUNCHING,    CP_LIST_PUNCHING_SUMMARY, GT_LIST_PUNCHING_1054, GT_LIST_PUNCHING_1055,
+            GT_LIST_PUNCHING_1056};
+}
+
+CQvRecord* CGFundProblem::CreateModelChild(int typeId, int kind)
+{
+    switch (typeId) {
+    case ST_LIST_SPANS:
+        if (kind == CP_KIND_RECT_COLUMN)
+            return new CBRSoyStav;
+        if (kind == CP_KIND_ROUND_COLUMN)
+            return new CBSSoyStav;
+        if (kind == CP_KIND_PLATE)
+            return new CBPlate;
+        return new CBDekStav;
+    case ST_LIST_NODES:
+        return new CKnuteOpplGeo2Elem;
+    case ST_LIST_LOAD_CASES:
+        return new CLastFundRec;
+    case GT_LIST_CALCULATED_CASES:
+        return new CBerLastFundRec;
+    case GT_LIST_STABILITY:
+    case GT_LIST_BEARING:
+    case GT_LIST_STABILITY_CHECKS:
+        return new CStabilToveisRec;
+    case GT_LIST_BOTTOM_X:
+    case GT_LIST_TOP_X:
+    case GT_LIST_BOTTOM_Z:
+    case GT_LIST_TOP_Z:
+        return new CLArmFGeoRec;
+    case GT_LIST_COLUMN_BARS:
+    case GT_LIST_COLUMN_BARS_2:
+        return new CSArmSGeoRec;
+    case GT_LIST_COLUMN_CAPACITY:
+        return new CGeoKapSResult;
+    case CP_LIST_PUNCHING_SUMMARY:
+    case GT_LIST_PUNCHING_1054:
+    case GT_LIST_PUNCHING_1055:
+    case GT_LIST_PUNCHING_1056:
+        return new CBTArmSkGjRec;
+    default:
+        return CGeotekModelProblem::CreateModelChild(typeId, kind);
+    }
+}
+
+// The strip footing.
+
+std::vector<int> CGStripeProblem::GetOwnListTypes() const
+{
+    return {GT_LIST_BOTTOM_X, GT_LIST_TOP_X, GT_LIST_FOUNDATION_SOIL};
+}
+
+CQvRecord* CGStripeProblem::CreateModelChild(int typeId, int kind)
+{
+    switch (typeId) {
+    case ST_LIST_LOAD_CASES:
+        return new CLastStripeRec;
+    case GT_LIST_CALCULATED_CASES:
+        return new CBerLastStripeRec;
+    case GT_LIST_BOTTOM_X:
+    case GT_LIST_TOP_X:
+        return new CLArmSGeoRec;
+    default:
+        return CGeotekModelProblem::CreateModelChild(typeId, kind);
+    }
+}

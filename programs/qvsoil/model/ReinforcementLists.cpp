@@ -1,0 +1,6 @@
+#include "programs/qvsoil/model/ReinforcementLists.h"
+
+IMPLEMENT_SERIAL(CLArmSGeoListe, CQvRecordList, 510 | VERSIONABLE_SCHEMA)
+IMPLEMENT_SERIAL(CLArmFGeoListe, CLArmSGeoListe, 510 | VERSIONABLE_SCHEMA)
+IMPLEMENT_SERIAL(CSArmSGeoListe, CQvRecordList, 510 | VERSIONABLE_SCHEMA)
+IMPLEMENT_SERIAL(CGeoGenArmListe, CQvRecordList, 510 | VERSIONABLE_SCHEMA)

@@ -1,0 +1,186 @@
+#include "SoilViewProgram.h"
+
+#include "framework/app/CQvWinApp.h"
+#include "framework/model/CQvUndoList.h"
+#include "framework/ui/CQvMDIChildWnd.h"
+#include "platform/app/AppMessageLoop.h"
+#include "platform/app/Resources.h"
+#include "platform/base/StandardIds.h"
+#include "platform/base/StringTable.h"
+#include "platform/testsupport/TestSupport.h"
+#include "platform/testsupport/WindowsTestSupport.h"
+#include "platform/window/WinMessages.h"
+#include "programs/qvsoil/CBMatGeotView.h"
+#include "programs/qvsoil/CGJordStotteView.h"
+#include "programs/qvsoil/SoilViewResources.h"
+
+IMPLEMENT_DYNCREATE(CSoilViewDoc, CVrkDocument)
+
+namespace {
+
+constexpr UINT IDR_MAINFRAME = 2;
+constexpr UINT IDR_WALL_TYPE = 3;
+constexpr UINT IDR_FOOTING_TYPE = 4;
+constexpr UINT IDR_MATERIAL_TYPE = 5;
+
+const StringTableEntry kTexts[] = {
+    {AFX_IDS_APP_TITLE, "Geoteknikk"},
+    {IDR_MAINFRAME, "Geoteknikk"},
+    {IDR_WALL_TYPE, "\ngeo\nGeo"},
+    {IDR_FOOTING_TYPE, "\ngeo\nGeo"},
+    {IDR_MATERIAL_TYPE, "\ngeo\nGeo"},
+};
+
+const MenuTemplateItem kMenu[] = {
+    {0, MF_POPUP, 0, "&Fil"},
+    {1, 0, ID_FILE_NEW, "&Ny"},
+};
+
+const UINT kIndicators[] = {ID_SEPARATOR};
+
+void PumpMessages()
+{
+    for (int i = 0; i < 5; ++i)
+        PumpOneRoundOfMessages();
+}
+
+} // namespace
+
+int CSoilViewDoc::s_newModel = 0;
+
+CSoilViewDoc::CSoilViewDoc()
+{
+    auto* run = new CQvGeotekKjor;
+    run->SetDocument(this);
+    run->Initialize();
+    SetRootRecord(run);
+}
+
+BOOL CSoilViewDoc::OnNewDocument()
+{
+    if (!CVrkDocument::OnNewDocument())
+        return FALSE;
+    Run()->SetModel(s_newModel);
+    GetUndoList()->Clear();
+    SetModifiedFlag(FALSE);
+    return OpenNewFrame();
+}
+
+CSoilViewApp::CSoilViewApp() : CVrkWinApp(8, 1, QV_APP_STATUS_TEXTS)
+{
+    SetUserInitials("KLNX");
+    const std::pair<UINT, CRuntimeClass*> templates[] = {
+        {IDR_WALL_TYPE, RUNTIME_CLASS(CGJordStotteView)},
+        {IDR_FOOTING_TYPE, RUNTIME_CLASS(CGJordFundView)},
+        {IDR_MATERIAL_TYPE, RUNTIME_CLASS(CBMat2GeotView)},
+    };
+    for (const auto& [id, view] : templates) {
+        auto* docTemplate =
+            new CQvMultiDocTemplate(id, RUNTIME_CLASS(CSoilViewDoc), RUNTIME_CLASS(CQvMDIChildWnd), view);
+        AddDocTemplate(docTemplate);
+        m_templates.push_back(docTemplate);
+    }
+}
+
+CSoilViewDoc* CSoilViewApp::NewDocument(SoilView view, int model)
+{
+    CSoilViewDoc::s_newModel = model;
+    return static_cast<CSoilViewDoc*>(m_templates[static_cast<std::size_t>(view)]->OpenDocumentFile(nullptr));
+}
+
+SoilViewProgram::SoilViewProgram()
+{
+    RegisterSoilViewResources();
+    CStringTableRegistry::Register(kTexts);
+    RegisterMenuResource(IDR_MAINFRAME, kMenu);
+    RegisterMenuResource(IDR_WALL_TYPE, kMenu);
+    RegisterMenuResource(IDR_FOOTING_TYPE, kMenu);
+    RegisterMenuResource(IDR_MATERIAL_TYPE, kMenu);
+    m_app.InitApplication();
+    m_main = new CQvMDIFrameWnd;
+    m_main->LoadFrame(IDR_MAINFRAME);
+    m_main->CreateStatusBar(kIndicators, 1);
+    m_app.m_pMainWnd = m_main;
+    m_main->MoveWindow(0, 0, 1000, 760);
+    m_main->ShowWindow(SW_SHOW);
+    PumpMessages();
+}
+
+SoilViewProgram::~SoilViewProgram()
+{
+    if (m_app.m_pMainWnd) {
+        m_app.CloseAllDocuments(FALSE);
+        m_app.m_pMainWnd->DestroyWindow();
+    }
+    PumpMessages();
+    CStringTableRegistry::Unregister(kTexts);
+}
+
+CVrkAlfaFormView* SoilViewProgram::Open(SoilView view, int model)
+{
+    m_doc = m_app.NewDocument(view, model);
+    if (!m_doc)
+        return nullptr;
+    PumpMessages();
+    POSITION pos = m_doc->GetFirstViewPosition();
+    auto* form = dynamic_cast<CVrkAlfaFormView*>(m_doc->GetNextView(pos));
+    if (form && form->GetParentFrame())
+        form->GetParentFrame()->ShowWindow(SW_SHOWMAXIMIZED);
+    PumpMessages();
+    return form;
+}
+
+bool ShowsControl(CWnd& form, int id)
+{
+    CWnd* control = form.GetDlgItem(id);
+    return control && (control->GetStyle() & WS_VISIBLE) != 0;
+}
+
+std::string ControlText(CWnd& form, int id)
+{
+    CString text;
+    if (CWnd* control = form.GetDlgItem(id))
+        control->GetWindowText(text);
+    return std::string(text.c_str());
+}
+
+std::vector<std::string> ComboItems(CWnd& form, int id)
+{
+    std::vector<std::string> items;
+    CWnd* combo = form.GetDlgItem(id);
+    if (!combo)
+        return items;
+    const auto count = static_cast<int>(combo->SendMessage(CB_GETCOUNT));
+    for (int i = 0; i < count; ++i) {
+        const auto length = static_cast<int>(combo->SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(i)));
+        CString text;
+        combo->SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(i),
+                           reinterpret_cast<LPARAM>(text.GetBufferSetLength(length)));
+        text.ReleaseBuffer(length);
+        items.emplace_back(text.c_str());
+    }
+    return items;
+}
+
+bool ChooseItem(CWnd& form, int id, int index)
+{
+    CWnd* combo = form.GetDlgItem(id);
+    const bool chosen = combo && ChooseTestComboItem(combo->m_hWnd, index);
+    PumpMessages();
+    return chosen;
+}
+
+std::vector<int> TextsThatDoNotFit(CWnd& form)
+{
+    std::vector<int> ids;
+    for (CWnd* child = form.GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
+        if (!TestTextFits(child->m_hWnd))
+            ids.push_back(child->GetDlgCtrlID());
+    }
+    return ids;
+}
+
+void SaveViewPicture(CWnd& view, const char* name)
+{
+    SaveWindowPicture(view.m_hWnd, TestOutputFolder() + "/" + name);
+}

@@ -1,0 +1,72 @@
+// A small geotechnics program for the tests of the soil and material views:
+// an application of the program's module, its main frame, and a document
+// template per view, whose new document takes the model the test names and
+// opens in a child frame that shows the view.
+#pragma once
+
+#include "framework/app/CQvMultiDocTemplate.h"
+#include "framework/app/CVrkDocument.h"
+#include "framework/app/CVrkWinApp.h"
+#include "framework/ui/CQvMDIFrameWnd.h"
+#include "framework/ui/CVrkAlfaFormView.h"
+#include "programs/qvsoil/model/CQvGeotekKjor.h"
+
+#include <string>
+#include <vector>
+
+class CSoilViewDoc : public CVrkDocument {
+    DECLARE_DYNCREATE(CSoilViewDoc)
+public:
+    CSoilViewDoc();
+    CQvGeotekKjor* Run() { return static_cast<CQvGeotekKjor*>(GetRootRecord()); }
+    // The model chosen, the undo list cleared, then the frame opened.
+    BOOL OnNewDocument() override;
+
+    // The model of the next new document.
+    static int s_newModel;
+};
+
+// The views the program's templates show.
+enum class SoilView { Wall, Footing, Material };
+
+class CSoilViewApp : public CVrkWinApp {
+public:
+    CSoilViewApp();
+    CSoilViewDoc* NewDocument(SoilView view, int model);
+
+private:
+    std::vector<CQvMultiDocTemplate*> m_templates;
+};
+
+class SoilViewProgram {
+public:
+    SoilViewProgram();
+    ~SoilViewProgram();
+    SoilViewProgram(const SoilViewProgram&) = delete;
+    SoilViewProgram& operator=(const SoilViewProgram&) = delete;
+
+    // A new document of the model in a frame showing the view, the frame
+    // filling the main frame.
+    CVrkAlfaFormView* Open(SoilView view, int model);
+    CSoilViewDoc* Document() { return m_doc; }
+    CQvGeotekKjor* Run() { return m_doc->Run(); }
+
+    CSoilViewApp m_app;
+    CQvMDIFrameWnd* m_main = nullptr;
+    CSoilViewDoc* m_doc = nullptr;
+};
+
+// Whether the child of the id is visible; false when there is none.
+bool ShowsControl(CWnd& form, int id);
+// The text of the child of the id.
+std::string ControlText(CWnd& form, int id);
+// The texts of a combo box's items.
+std::vector<std::string> ComboItems(CWnd& form, int id);
+// Chooses the item of a combo box as the user does, then lets the
+// messages run.
+bool ChooseItem(CWnd& form, int id, int index);
+// The labels, buttons and check boxes of the form whose text does not fit
+// them, by id.
+std::vector<int> TextsThatDoNotFit(CWnd& form);
+// Saves the picture of the view under the test output folder.
+void SaveViewPicture(CWnd& view, const char* name);

@@ -1,0 +1,55 @@
+#include "statics/ui/CBjelkeMainFrame.h"
+
+#include "framework/app/CVrkDocument.h"
+#include "framework/model/CQvPrintFile.h"
+#include "framework/model/CVrkPrintFile.h"
+#include "framework/model/QvMessageHelpers.h"
+#include "platform/base/CException.h"
+#include "platform/base/StringTable.h"
+#include "statics/model/CStaBjeUtsRec.h"
+#include "statics/model/CStatBjelkQvRec.h"
+#include "statics/ui/CBjelkeDocument.h"
+#include "statics/ui/StaticsUiResources.h"
+
+#include <memory>
+
+IMPLEMENT_DYNCREATE(CBjelkeMainFrame, CQvMDIFrameWnd)
+
+BEGIN_MESSAGE_MAP(CBjelkeMainFrame, CQvMDIFrameWnd)
+    ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+BOOL CBjelkeMainFrame::BuildPrintFile(CDocument* document, CQvPrintFile*& file)
+{
+    file = nullptr;
+    auto* statics = dynamic_cast<CBjelkeDocument*>(document);
+    CStatBjelkQvRec* run = statics ? statics->GetStatBjelkRec() : nullptr;
+    CStaBjeUtsRec* contents = run ? run->GetPrintOptions() : nullptr;
+    if (!contents)
+        return FALSE;
+    auto printFile = std::make_unique<CVrkPrintFile>();
+    printFile->SetRunRecord(run);
+    try {
+        if (!printFile->Open(nullptr, SPOOL_IN_MEMORY | SPOOL_DELETE_WHEN_DONE))
+            return FALSE;
+        WritePrintout(*contents, *printFile);
+        printFile->WriteEnd();
+    } catch (const CException& exception) {
+        ReportException(exception);
+        return FALSE;
+    }
+    file = printFile.release();
+    return TRUE;
+}
+
+void CBjelkeMainFrame::WritePrintout(CStaBjeUtsRec&, CVrkPrintFile&) {}
+
+void CBjelkeMainFrame::OnClose()
+{
+    if (CVrkDocument::GetRunningCalculations() == 0) {
+        if (m_wndMainToolBar.GetSafeHwnd())
+            SaveBarState(LoadStringText(IDS_BJ_MAIN_TOOLBAR));
+        SaveWindowPlacement();
+    }
+    CQvMDIFrameWnd::OnClose();
+}

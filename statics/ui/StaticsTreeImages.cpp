@@ -1,0 +1,240 @@
+#include "statics/ui/StaticsTreeImages.h"
+
+#include "platform/gdi/CBitmap.h"
+#include "platform/gdi/CImageList.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int kSize = 16;
+constexpr int kCount = 48;
+// The transparent colour of the strip.
+constexpr std::uint32_t kClear = 0xFF00FF;
+constexpr std::uint32_t kInk = 0x303840;
+constexpr std::uint32_t kBeam = 0x5A6E82;
+constexpr std::uint32_t kSupport = 0x8C8C8C;
+constexpr std::uint32_t kFolder = 0xE8B84A;
+constexpr std::uint32_t kFolderDark = 0xB8862A;
+constexpr std::uint32_t kLoad = 0x80208A;
+constexpr std::uint32_t kResult = 0x1E5AB4;
+constexpr std::uint32_t kConcrete = 0xB0B0A8;
+constexpr std::uint32_t kComplete = 0x28A040;
+constexpr std::uint32_t kIncomplete = 0xD83C2C;
+constexpr std::uint32_t kSelected = 0x2060C8;
+
+// The kinds of item by the first of their three pictures.
+enum Kind {
+    kModel = 0,
+    kGroup = 3,
+    kSpare = 6,
+    kMaterial = 9,
+    kMainGeometry = 12,
+    kSections = 15,
+    kSection = 18,
+    kColumns = 21,
+    kColumn = 24,
+    kLoadCases = 27,
+    kLoadCase = 30,
+    kCombinations = 33,
+    kCombination = 36,
+    kSpanForces = 39,
+    kDisplacements = 42,
+    kSupportForces = 45
+};
+
+class Picture {
+public:
+    explicit Picture(std::vector<std::uint32_t>& strip, int index) : m_strip(strip), m_left(index * kSize) {}
+
+    void Dot(int x, int y, std::uint32_t colour)
+    {
+        if (x >= 0 && x < kSize && y >= 0 && y < kSize)
+            m_strip[static_cast<size_t>(y) * kSize * kCount + static_cast<size_t>(m_left + x)] = colour;
+    }
+    void Fill(int left, int top, int right, int bottom, std::uint32_t colour)
+    {
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x)
+                Dot(x, y, colour);
+    }
+    void Frame(int left, int top, int right, int bottom, std::uint32_t colour)
+    {
+        Line(left, top, right, top, colour);
+        Line(left, bottom, right, bottom, colour);
+        Line(left, top, left, bottom, colour);
+        Line(right, top, right, bottom, colour);
+    }
+    void Line(int x0, int y0, int x1, int y1, std::uint32_t colour)
+    {
+        const int dx = std::abs(x1 - x0);
+        const int dy = -std::abs(y1 - y0);
+        const int sx = x0 < x1 ? 1 : -1;
+        const int sy = y0 < y1 ? 1 : -1;
+        int error = dx + dy;
+        for (;;) {
+            Dot(x0, y0, colour);
+            if (x0 == x1 && y0 == y1)
+                break;
+            const int twice = 2 * error;
+            if (twice >= dy) {
+                error += dy;
+                x0 += sx;
+            }
+            if (twice <= dx) {
+                error += dx;
+                y0 += sy;
+            }
+        }
+    }
+    // A triangle standing on its base, apex at (x, top).
+    void Support(int x, int top, int height, std::uint32_t colour)
+    {
+        for (int row = 0; row < height; ++row)
+            Line(x - row, top + row, x + row, top + row, colour);
+    }
+    void ArrowDown(int x, int top, int bottom, std::uint32_t colour)
+    {
+        Line(x, top, x, bottom, colour);
+        Line(x - 2, bottom - 2, x, bottom, colour);
+        Line(x + 2, bottom - 2, x, bottom, colour);
+    }
+
+private:
+    std::vector<std::uint32_t>& m_strip;
+    int m_left;
+};
+
+void DrawBeam(Picture& p)
+{
+    p.Fill(1, 6, 14, 8, kBeam);
+    p.Support(3, 9, 4, kSupport);
+    p.Support(12, 9, 4, kSupport);
+}
+
+void DrawKind(Picture& p, int kind)
+{
+    switch (kind) {
+    case kModel:
+        DrawBeam(p);
+        p.ArrowDown(7, 0, 5, kLoad);
+        break;
+    case kGroup:
+    case kSpare:
+        p.Fill(1, 4, 14, 13, kFolder);
+        p.Fill(1, 3, 6, 4, kFolderDark);
+        p.Frame(1, 4, 14, 13, kFolderDark);
+        break;
+    case kMaterial:
+        p.Fill(2, 5, 11, 13, kConcrete);
+        p.Frame(2, 5, 11, 13, kInk);
+        p.Line(2, 5, 5, 2, kInk);
+        p.Line(11, 5, 14, 2, kInk);
+        p.Line(5, 2, 14, 2, kInk);
+        p.Line(14, 2, 14, 10, kInk);
+        p.Line(11, 13, 14, 10, kInk);
+        break;
+    case kMainGeometry:
+        DrawBeam(p);
+        break;
+    case kSections:
+        p.Frame(5, 1, 13, 9, kInk);
+        p.Fill(2, 5, 10, 14, kConcrete);
+        p.Frame(2, 5, 10, 14, kInk);
+        break;
+    case kSection:
+        p.Fill(4, 2, 11, 13, kConcrete);
+        p.Frame(4, 2, 11, 13, kInk);
+        break;
+    case kColumns:
+        p.Fill(3, 1, 6, 14, kConcrete);
+        p.Frame(3, 1, 6, 14, kInk);
+        p.Fill(9, 1, 12, 14, kConcrete);
+        p.Frame(9, 1, 12, 14, kInk);
+        break;
+    case kColumn:
+        p.Fill(5, 1, 10, 14, kConcrete);
+        p.Frame(5, 1, 10, 14, kInk);
+        break;
+    case kLoadCases:
+        for (int x : {3, 7, 11})
+            p.ArrowDown(x, 1, 10, kLoad);
+        p.Line(1, 13, 14, 13, kBeam);
+        break;
+    case kLoadCase:
+        p.ArrowDown(7, 1, 10, kLoad);
+        p.Line(1, 13, 14, 13, kBeam);
+        break;
+    case kCombinations:
+        p.Line(3, 4, 9, 4, kLoad);
+        p.Line(6, 1, 6, 7, kLoad);
+        p.Line(7, 10, 13, 10, kLoad);
+        p.Line(10, 7, 10, 13, kLoad);
+        break;
+    case kCombination:
+        p.Line(3, 7, 12, 7, kLoad);
+        p.Line(3, 8, 12, 8, kLoad);
+        p.Line(7, 3, 7, 12, kLoad);
+        p.Line(8, 3, 8, 12, kLoad);
+        break;
+    case kSpanForces:
+        p.Line(1, 3, 14, 3, kInk);
+        for (int x = 1; x <= 14; ++x) {
+            const int depth = (x - 1) * (14 - x) / 5;
+            p.Line(x, 3, x, 3 + depth, kResult);
+        }
+        break;
+    case kDisplacements:
+        p.Line(1, 4, 14, 4, kInk);
+        for (int x = 1; x < 14; ++x) {
+            const int y0 = 4 + (x - 1) * (14 - x) / 6;
+            const int y1 = 4 + x * (13 - x) / 6;
+            p.Line(x, y0, x + 1, y1, kResult);
+        }
+        break;
+    case kSupportForces:
+        p.Fill(1, 2, 14, 3, kBeam);
+        p.Support(7, 4, 4, kSupport);
+        p.Line(7, 9, 7, 15, kResult);
+        p.Line(5, 11, 7, 9, kResult);
+        p.Line(9, 11, 7, 9, kResult);
+        break;
+    default:
+        break;
+    }
+}
+
+// The mark of the state at the lower right corner.
+void DrawMark(Picture& p, std::uint32_t colour)
+{
+    p.Fill(11, 11, 15, 15, colour);
+    p.Frame(11, 11, 15, 15, 0xFFFFFF);
+}
+
+} // namespace
+
+BOOL CreateStaticsTreeImages(CImageList& images)
+{
+    std::vector<std::uint32_t> strip(static_cast<size_t>(kSize) * kSize * kCount, kClear);
+    for (int kind = 0; kind < kCount; kind += 3) {
+        Picture complete(strip, kind);
+        DrawKind(complete, kind);
+        DrawMark(complete, kComplete);
+        Picture incomplete(strip, kind + 1);
+        DrawKind(incomplete, kind);
+        DrawMark(incomplete, kIncomplete);
+        Picture selected(strip, kind + 2);
+        DrawKind(selected, kind);
+        selected.Frame(0, 0, kSize - 1, kSize - 1, kSelected);
+    }
+    CBitmap bitmap;
+    if (!bitmap.CreateBitmap(kSize * kCount, kSize, 1, 32, strip.data()))
+        return FALSE;
+    images.DeleteImageList();
+    if (!images.Create(kSize, kSize, ILC_COLOR24 | ILC_MASK, kCount, 0))
+        return FALSE;
+    return images.Add(&bitmap, RGB(255, 0, 255)) == 0;
+}

@@ -1,0 +1,183 @@
+#include "statics/ui/StaticsUiResources.h"
+
+#include "framework/ui/UiResources.h"
+#include "platform/app/Resources.h"
+#include "platform/base/StandardIds.h"
+#include "platform/base/StringTable.h"
+#include "platform/dialog/DialogTemplate.h"
+#include "platform/dialog/SpreadSheetIds.h"
+#include "platform/window/CWnd.h"
+#include "platform/window/WinStyles.h"
+#include "statics/model/StaticsStrings.h"
+#include "statics/ui/CStatKombItemNode.h"
+#include "statics/ui/CVelgGeomDial.h"
+#include "statics/ui/CVrkFeltNode.h"
+#include "statics/ui/StaticsGraphicWindows.h"
+#include "statics/ui/StaticsTableViews.h"
+
+#include <iterator>
+
+namespace {
+
+const StringTableEntry kStaticsUiStrings[] = {
+    {IDS_BJ_MODEL_NAME, "Statikk for kontinuerlig bjelke"},
+    {IDS_BJ_MODEL_NAME + 1, "Dimensjonering av rarizevideza"},
+    {IDS_BJ_MODEL_NAME + 2, "Dimensjonering av zavudadekke"},
+    {IDS_BJ_MODEL_NAME + 3, "Arbeidstegninger for rarizevideza"},
+    {IDS_BJ_FIRST_COLOR_NAME + 0, "Grid-linjer"},
+    {IDS_BJ_FIRST_COLOR_NAME + 1, "Hjelpelinjer"},
+    {IDS_BJ_FIRST_COLOR_NAME + 2, "Målelinje-streker"},
+    {IDS_BJ_FIRST_COLOR_NAME + 3, "Målelinje-tekst"},
+    {IDS_BJ_FIRST_COLOR_NAME + 4, "Aksekors-streker"},
+    {IDS_BJ_FIRST_COLOR_NAME + 5, "Aksekors-tekst"},
+    {IDS_BJ_FIRST_COLOR_NAME + 6, "Koordinat-punkter"},
+    {IDS_BJ_FIRST_COLOR_NAME + 7, "Koordinat-tekst"},
+    {IDS_BJ_FIRST_COLOR_NAME + 8, "Streker i tverrsnitts-omriss"},
+    {IDS_BJ_FIRST_COLOR_NAME + 9, "Felt i dekke/bjelke"},
+    {IDS_BJ_FIRST_COLOR_NAME + 10, "Opplegg"},
+    {IDS_BJ_FIRST_COLOR_NAME + 11, "Punktlast"},
+    {IDS_BJ_FIRST_COLOR_NAME + 12, "Momentlast"},
+    {IDS_BJ_FIRST_COLOR_NAME + 13, "Jevn last"},
+    {IDS_BJ_FIRST_COLOR_NAME + 14, "Trapeslast"},
+    {IDS_BJ_FIRST_COLOR_NAME + 15, "Armeringsjern"},
+    {IDS_BJ_FIRST_COLOR_NAME + 16, "Armeringstekst"},
+    {IDS_BJ_FIRST_COLOR_NAME + 17, "Kapasitet"},
+    {IDS_BJ_FIRST_COLOR_NAME + 18, "Nødvendig kapasitet"},
+    {IDS_BJ_FIRST_COLOR_NAME + 19, "Overskridelser"},
+    {IDS_BJ_FIRST_COLOR_NAME + 20, "Max. opptredende kraft/forskyvning"},
+    {IDS_BJ_FIRST_COLOR_NAME + 21, "Min. opptredende kraft/forskyvning"},
+    {IDS_BJ_FIRST_COLOR_NAME + 22, "Annen tekst"},
+    {IDS_BJ_FIRST_COLOR_NAME + 23, "Markert tegneobjekt"},
+    {IDS_BJ_FIRST_COLOR_NAME + 24, "Vindu med hjelpeinformasjon"},
+    {IDS_BJ_FIRST_COLOR_NAME + 25, "Felter med resultater"},
+    {IDS_BJ_CALC_FAILED, "Kunne ikke utføre beregning."},
+    {IDS_BJ_SPAN_NUMBER, "Feltnummer: %i"},
+    {IDS_BJ_MAIN_TOOLBAR, "MainToolBar"},
+    {IDR_BJ_MAIN_GEOMETRY_GRAPHICS, "Hovedgeometri grafisk"},
+    {IDR_BJ_SECTION_FORCE_GRAPHICS, "Snittkrefter grafisk"},
+    // Prompts and tool tips of the commands.
+    {ID_BJ_STATICS_MODULE, "Lag et nytt dokument for statikk for kontinuerlig bjelke\nStatikk"},
+    {ID_BJ_NEW_SECTION, "Lag en ny tverrsnittsgeometri\nNytt tverrsnitt"},
+    {ID_BJ_NEW_COLUMN, "Lag en ny søylegeometri\nNy søyle"},
+    {ID_BJ_NEW_LOAD_CASE, "Lag et nytt lasttilfelle\nNytt lasttilfelle"},
+    {ID_BJ_NEW_COMBINATION, "Lag en ny lastkombinasjon\nNy kombinasjon"},
+    {ID_BJ_DELETE_GROUP, "Slett den valgte datagruppen\nSlett datagruppe"},
+    {ID_BJ_MATERIAL, "Vis materialdata\nMaterialdata"},
+    {ID_BJ_MAIN_GEOMETRY, "Vis felt og opplegg\nHovedgeometri"},
+    {ID_BJ_SECTIONS, "Vis tverrsnittsgeometriene\nTverrsnittsgeometri"},
+    {ID_BJ_COLUMNS, "Vis søylegeometriene\nSøyledata"},
+    {ID_BJ_OPENINGS, "Legg inn plassering av utsparinger\nUtsparinger"},
+    {ID_BJ_LOAD_CASES, "Vis lasttilfellene\nLasttilfeller"},
+    {ID_BJ_COMBINATIONS, "Vis lastkombinasjonene\nLastkombinasjoner"},
+    {ID_BJ_SECTION_DIVISION, "Velg hvilke snitt tabellene viser\nSnittinndeling"},
+    {ID_BJ_SPAN_FORCES, "Vis sammendrag av snittkreftene\nSnittkrefter"},
+    {ID_BJ_DISPLACEMENTS, "Vis forskyvningene\nForskyvninger"},
+    {ID_BJ_SUPPORT_FORCES, "Vis oppleggskreftene\nOppleggskrefter"},
+    {ID_BJ_MOMENT_SHEAR, "Vis moment og skjær i første felt\nMoment/skjær"},
+    // The generation grid.
+    {IDS_BJ_LOAD_CASE_NAME_HELP, "Navn på lasttilfelle"},
+    {IDS_BJ_LOAD_CASE_NAME_HEADER, "LTnavn"},
+    {IDS_BJ_CATEGORY_HELP, "Lastkategori (Tillegg E i NS3490)"},
+    {IDS_BJ_CATEGORY_HEADER, "Kategori"},
+    {IDS_BJ_DOMINANT_HELP, "Bruk som dominerende last ved generering"},
+    {IDS_BJ_DOMINANT_HEADER, "Dominerende"},
+};
+
+constexpr DWORD kDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+constexpr DWORD kCheck = WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
+constexpr DWORD kFirstRadio = WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_AUTORADIOBUTTON;
+constexpr DWORD kRadio = WS_VISIBLE | BS_AUTORADIOBUTTON;
+constexpr DWORD kOk = WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON;
+constexpr DWORD kCancel = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+// The marks beside the calculation steps are drawn by the dialog.
+constexpr const char* kMarkClass = "BjBeregningMerke";
+constexpr DWORD kMark = WS_VISIBLE;
+
+const DialogItemTemplate kCalculationItems[] = {
+    {"Button", "Beregn", IDC_STATIC, WS_VISIBLE | BS_GROUPBOX, 7, 4, 112, 46},
+    {kMarkClass, nullptr, IDC_BJ_MARK_STATICS, kMark, 14, 17, 10, 10},
+    {"Button", "&Statikk", IDC_BJ_CALC_STATICS, kCheck | WS_GROUP, 28, 17, 84, 10},
+    {kMarkClass, nullptr, IDC_BJ_MARK_DISPLACEMENTS, kMark, 14, 32, 10, 10},
+    {"Button", "&Forskyvning", IDC_BJ_CALC_DISPLACEMENTS, kCheck, 28, 32, 84, 10},
+    {"Button", "OK", IDOK, kOk, 127, 8, 50, 14},
+    {"Button", "Avbryt", IDCANCEL, kCancel, 127, 26, 50, 14},
+};
+
+const DialogItemTemplate kDivisionItems[] = {
+    {"Button", "Snitt i tabellene", IDC_STATIC, WS_VISIBLE | BS_GROUPBOX, 7, 4, 186, 56},
+    {"Button", "Alle snitt", IDC_BJ_ALL_SECTIONS, kFirstRadio, 14, 17, 172, 10},
+    {"Button", "Annethvert snitt", IDC_BJ_EVERY_SECOND, kRadio, 14, 30, 172, 10},
+    {"Button", "Annethvert snitt + ekstra snitt mot opplegg", IDC_BJ_EVERY_SECOND_EXTRA, kRadio, 14, 43, 172, 10},
+    {"Button", "OK", IDOK, kOk, 87, 66, 50, 14},
+    {"Button", "Avbryt", IDCANCEL, kCancel, 143, 66, 50, 14},
+};
+
+const DialogItemTemplate kSectionKindItems[] = {
+    {"Button", "Tverrsnittstype", IDC_STATIC, WS_VISIBLE | BS_GROUPBOX, 7, 4, 120, 82},
+    {"Button", "&Dekke", IDC_BJ_KIND_SLAB, kFirstRadio, 14, 17, 106, 10},
+    {"Button", "&Rektangulær bjelke", IDC_BJ_KIND_RECTANGLE, kRadio, 14, 30, 106, 10},
+    {"Button", "&T-bjelke", IDC_BJ_KIND_T_BEAM, kRadio, 14, 43, 106, 10},
+    {"Button", "&Vilkårlig tverrsnitt", IDC_BJ_KIND_ANY, kRadio, 14, 56, 106, 10},
+    {"Button", "&Generelt tverrsnitt", IDC_BJ_KIND_GENERAL, kRadio, 14, 69, 106, 10},
+    {"Button", "OK", IDOK, kOk, 135, 8, 50, 14},
+    {"Button", "Avbryt", IDCANCEL, kCancel, 135, 26, 50, 14},
+};
+
+const DialogItemTemplate kGenerationItems[] = {
+    {"Static", "Lasttilfellenes kategori og dominerende last:", IDC_STATIC, WS_VISIBLE | SS_LEFT, 7, 6, 200, 9},
+    {SPREADSHEET_CLASS, "MaxCols=3 MaxRows=1", IDC_BJ_LOAD_CASE_GRID, WS_VISIBLE | WS_BORDER | WS_TABSTOP, 7, 17,
+     214, 106},
+    {"Static", "&Pålitelighetsklasse:", IDC_STATIC, WS_VISIBLE | SS_LEFT | WS_GROUP, 7, 132, 70, 9},
+    {"Edit", nullptr, IDC_BJ_RELIABILITY_CLASS, WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT, 80,
+     130, 28, 12},
+    {"msctls_updown32", nullptr, IDC_BJ_RELIABILITY_SPIN, WS_VISIBLE | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS,
+     108, 130, 9, 12},
+    {"Button", "Lag &bruddgrensekombinasjoner", IDC_BJ_MAKE_ULS, kCheck | WS_GROUP, 7, 149, 150, 10},
+    {"Button", "Lag b&ruksgrensekombinasjoner", IDC_BJ_MAKE_SLS, kCheck, 7, 162, 150, 10},
+    {"Button", "OK", IDOK, kOk, 171, 140, 50, 14},
+    {"Button", "Avbryt", IDCANCEL, kCancel, 171, 158, 50, 14},
+};
+
+const DialogTemplate kCalculationDialog{kDialog, 0, 0, 184, 56, "Beregninger", "MS Sans Serif", 8,
+                                       kCalculationItems, std::size(kCalculationItems)};
+const DialogTemplate kDivisionDialog{kDialog, 0, 0, 200, 86, "Snittinndeling", "MS Sans Serif", 8, kDivisionItems,
+                                     std::size(kDivisionItems)};
+const DialogTemplate kSectionKindDialog{kDialog, 0, 0, 192, 92, "Velg tverrsnittstype", "MS Sans Serif", 8,
+                                        kSectionKindItems, std::size(kSectionKindItems)};
+const DialogTemplate kGenerationDialog{kDialog, 0, 0, 228, 180, "Generering kombinasjoner", "MS Sans Serif", 8,
+                                       kGenerationItems, std::size(kGenerationItems)};
+
+const MenuTemplateItem kTreeMenu[] = {
+    {0, MF_POPUP, 0, "Tremenu"},
+    {1, 0, ID_BJ_NEW_SECTION, "Nytt &tverrsnitt"},
+    {1, 0, ID_BJ_NEW_COLUMN, "Ny &søyle"},
+    {1, 0, ID_BJ_NEW_LOAD_CASE, "&Nytt lasttilfelle"},
+    {1, 0, ID_BJ_NEW_COMBINATION, "Ny &kombinasjon"},
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, ID_BJ_DELETE_GROUP, "&Slett datagruppe"},
+};
+
+} // namespace
+
+void RegisterStaticsUi()
+{
+    static const bool registered = [] {
+        RegisterFrameworkUiResources();
+        RegisterStaticsStrings();
+        CStringTableRegistry::Register(kStaticsUiStrings);
+        AfxRegisterClass(kMarkClass, 0, nullptr);
+        RegisterDialogResource(IDD_BJ_CALCULATIONS, kCalculationDialog);
+        RegisterDialogResource(IDD_BJ_SECTION_DIVISION, kDivisionDialog);
+        RegisterDialogResource(IDD_BJ_SECTION_KIND, kSectionKindDialog);
+        RegisterDialogResource(IDD_BJ_GENERATE_COMBINATIONS, kGenerationDialog);
+        RegisterMenuResource(IDR_BJ_TREE_MENU, kTreeMenu);
+        // The statics model names these classes by name.
+        for (const CRuntimeClass* namedClass : {RUNTIME_CLASS(CVrkFeltNode), RUNTIME_CLASS(CStatKombItemNode)})
+            (void)CRuntimeClass::FromName(namedClass->m_lpszClassName);
+        RegisterStaticsTableViews();
+        RegisterStaticsGraphicWindows();
+        RegisterSectionKindDialog();
+        return true;
+    }();
+    (void)registered;
+}

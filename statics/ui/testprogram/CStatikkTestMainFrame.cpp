@@ -1,0 +1,70 @@
+#include "statics/ui/testprogram/CStatikkTestMainFrame.h"
+
+#include "framework/model/QvCommandIds.h"
+#include "platform/base/StandardIds.h"
+#include "platform/base/StringTable.h"
+#include "platform/window/WinStyles.h"
+#include "statics/ui/StaticsUiResources.h"
+#include "statics/ui/testprogram/StatikkTestResources.h"
+
+#include <iterator>
+
+IMPLEMENT_DYNCREATE(CStatikkTestMainFrame, CBjelkeMainFrame)
+
+BEGIN_MESSAGE_MAP(CStatikkTestMainFrame, CBjelkeMainFrame)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+namespace {
+
+const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM};
+
+struct ToolButton {
+    UINT id;
+    const char* text;
+};
+
+const ToolButton kButtons[] = {
+    {ID_FILE_NEW, "Ny"},
+    {ID_FILE_OPEN, "Åpne"},
+    {ID_FILE_SAVE, "Lagre"},
+    {ID_SEPARATOR, nullptr},
+    {ID_BJ_MAIN_GEOMETRY, "Hovedgeometri"},
+    {ID_BJ_LOAD_CASES, "Lasttilfeller"},
+    {ID_BJ_COMBINATIONS, "Kombinasjoner"},
+    {ID_SEPARATOR, nullptr},
+    {ID_QV_CALCULATE, "Beregn"},
+    {ID_BJ_SPAN_FORCES, "Snittkrefter"},
+};
+
+} // namespace
+
+int CStatikkTestMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CBjelkeMainFrame::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    if (!CreateStatusBar(kIndicators, std::size(kIndicators)))
+        return -1;
+    EnableDocking(CBRS_ALIGN_ANY);
+    if (!m_wndMainToolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS, IDW_STATIKK_TOOLBAR))
+        return -1;
+    UINT ids[std::size(kButtons)];
+    for (std::size_t i = 0; i < std::size(kButtons); ++i)
+        ids[i] = kButtons[i].id;
+    m_wndMainToolBar.SetButtons(ids, static_cast<int>(std::size(ids)));
+    for (std::size_t i = 0; i < std::size(kButtons); ++i) {
+        if (kButtons[i].text)
+            m_wndMainToolBar.SetButtonText(static_cast<int>(i), kButtons[i].text);
+    }
+    m_wndMainToolBar.SetWindowText("Standard");
+    m_wndMainToolBar.EnableDocking(CBRS_ALIGN_ANY);
+    DockControlBar(&m_wndMainToolBar, AFX_IDW_DOCKBAR_TOP);
+    if (m_wndHelpPane.Create(this, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, IDW_STATIKK_HELP_PANE)) {
+        m_wndHelpPane.EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
+        DockControlBar(&m_wndHelpPane, AFX_IDW_DOCKBAR_RIGHT);
+        SetHelpPane(&m_wndHelpPane);
+        m_wndHelpPane.RestoreRowHeights();
+    }
+    LoadBarState(LoadStringText(IDS_BJ_MAIN_TOOLBAR));
+    return 0;
+}
