@@ -53,6 +53,9 @@ public:
     CQvRecordList* GetStabilityCheckResults() const { return m_stabilityChecks; }
     CQvRecordList* GetCrackResults() const { return m_cracks; }
     CBMatGeotRec* GetMaterial() const;
+    // The calculated load cases (1029), then the own calculated cases
+    // (1030) of every combination, in the order of the combinations.
+    std::vector<CLastQvRec*> GetAllCalculatedCases() const;
 
     // Warnings of a calculation run: only the first is shown. Messages with
     // ids below 3420 are errors, shown every time.
