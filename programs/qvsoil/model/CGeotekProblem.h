@@ -106,6 +106,9 @@ public:
     virtual bool ResetNodes(int count);
     virtual bool ResetMembers(int count);
     virtual CQvRecordList* GetPunchingList(int sectionKind, int flag) const;
+    // The column's splice bars of the kind (3: the other sides, 1053; any
+    // other: 1052); null in a model without a column.
+    virtual CQvRecordList* GetColumnBarList(int kind) const;
     virtual int GetPunchingSectionKind(CQvRecordList* list) const;
     virtual double GetReinforcementMaterialValue(int flag) const;
 

@@ -381,6 +381,11 @@ CQvRecordList* CGeotekProblem::GetPunchingList(int, int) const
     return nullptr;
 }
 
+CQvRecordList* CGeotekProblem::GetColumnBarList(int) const
+{
+    return nullptr;
+}
+
 int CGeotekProblem::GetPunchingSectionKind(CQvRecordList*) const
 {
     return 0;
