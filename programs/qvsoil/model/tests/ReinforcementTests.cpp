@@ -328,9 +328,14 @@ TEST(Reinforcement, ThePrintedTables)
     SoilModel wall(GT_MODEL_WALL);
     AddGroup(wall, GT_LIST_BASE_BOTTOM, 12, 200, 0, 1500);
     AddGroup(wall, GT_LIST_STEM_BACK, 16, 150, 100, 2900);
+    AddGroup(wall, GT_LIST_STEM_FRONT, 10, 300, 0, 1000);
     SoilModel footing(GT_MODEL_FOOTING);
     dynamic_cast<CLArmFGeoRec*>(AddGroup(footing, GT_LIST_BOTTOM_Z))
         ->SetValues(20.0f, 0, 60.0f, 250.0f, -500.0f, 1500.0f, 0, 0.25f, 1.0f, 0.0f, 1200.0f);
+    dynamic_cast<CLArmFGeoRec*>(AddGroup(footing, GT_LIST_TOP_Z))
+        ->SetValues(12.0f, 0, 40.0f, 200.0f, 0.0f, 1000.0f, 0, 1.0f, 1.0f, -600.0f, 600.0f);
+    dynamic_cast<CLArmFGeoRec*>(AddGroup(footing, GT_LIST_TOP_X))
+        ->SetValues(12.0f, 0, 40.0f, 200.0f, 0.0f, 1000.0f, 0, 1.0f, 1.0f, -600.0f, 600.0f);
     CQvRecord* splice = footing.Append(GT_LIST_COLUMN_BARS_2);
     splice->PutFloat(25.0f, SA_DIAMETER);
     splice->PutInt(6, SA_COUNT);
@@ -358,6 +363,24 @@ TEST(Reinforcement, ThePrintedTables)
          },
          "0.0.1\nArmering i underkant lengderetningen\nØ (mm)\ncc (mm)\nc (mm)\nZ1 (mm)\nZ2 (mm)\nZ3 (mm)\nX1 (mm)\n"
          "X2 (mm)\nF1\nF2\n20,0\n250\n60\n-500\n1 500\n2 000\n0\n1 200\n0,25\n1,00\n"},
+        {&wall,
+         [&](CVrkPrintFile& file) {
+             return static_cast<CLArmSGeoListe*>(wall.List(GT_LIST_STEM_FRONT))->Print(file, 0);
+         },
+         "0.0.1\nArmering i forkant mur\nØ (mm)\ncc (mm)\nc (mm)\nY1 (mm)\nY2 (mm)\nY3 (mm)\nF1\nF2\n"
+         "10,0\n300\n30\n0\n1 000\n1 000\n0,50\n1,00\n"},
+        {&footing,
+         [&](CVrkPrintFile& file) {
+             return static_cast<CLArmSGeoListe*>(footing.List(GT_LIST_TOP_Z))->Print(file, 0);
+         },
+         "0.0.1\nArmering i overkant lengderetningen \nØ (mm)\ncc (mm)\nc (mm)\nZ1 (mm)\nZ2 (mm)\nZ3 (mm)\nX1 (mm)\n"
+         "X2 (mm)\nF1\nF2\n12,0\n200\n40\n0\n1 000\n1 000\n-600\n600\n1,00\n1,00\n"},
+        {&footing,
+         [&](CVrkPrintFile& file) {
+             return static_cast<CLArmSGeoListe*>(footing.List(GT_LIST_TOP_X))->Print(file, 0);
+         },
+         "0.0.1\nArmering i overkant bredderetningen\nØ (mm)\ncc (mm)\nc (mm)\nX1 (mm)\nX2 (mm)\nX3 (mm)\nZ1 (mm)\n"
+         "Z2 (mm)\nF1\nF2\n12,0\n200\n40\n0\n1 000\n1 000\n-600\n600\n1,00\n1,00\n"},
         {&footing,
          [&](CVrkPrintFile& file) {
              return static_cast<CSArmSGeoListe*>(footing.List(GT_LIST_COLUMN_BARS_2))->Print(file, 3, true);
