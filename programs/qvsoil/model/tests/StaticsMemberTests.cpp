@@ -10,6 +10,7 @@
 #include "concrete/plates/CBRSoyStav.h"
 #include "concrete/plates/CBSSoyStav.h"
 #include "concrete/plates/CTKapSSnittRec.h"
+#include "programs/qvsoil/model/CGeotekBerRec.h"
 #include "programs/qvsoil/model/CStatikkSoyleGeo.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "statics/model/StaticsListTypes.h"
@@ -418,4 +419,47 @@ TEST(StaticsMembers, TheFootingsColumnWritesItsCasesFromTheEnvelopesOfItsSection
     EXPECT_DOUBLE_EQ(e.m2, 0);
     EXPECT_DOUBLE_EQ(e.mMax, 50);
     EXPECT_DOUBLE_EQ(e.mMin, 10);
+}
+
+TEST(StaticsMembers, TheProblemWritesTheCasesOfItsMembersUntilOneFails)
+{
+    MemberModel model(GT_MODEL_WALL, {0, 0, 0}, {2000, 0, 0});
+    model.run->GetOptions()->PutBool(1, GB_CAPACITY);
+    model.run->GetOptions()->PutBool(1, GB_CRACKS);
+    CKombGeoRec* uls = model.AddCombination(GT_COMBINATION_CAPACITY);
+    CKombGeoRec* sls = model.AddCombination(GT_COMBINATION_CRACKS);
+    model.AddCombination(GT_COMBINATION_STABILITY);
+    CQvTverrElem* first = model.AddSection(500.0f);
+    for (CKombGeoRec* combination : {uls, sls})
+        model.SetEnvelope(first, combination, {{KS_MOMENT_MAX, 30}, {KS_MOMENT_MIN, -20}});
+    // A second member whose statics member writes no cases.
+    auto* second = static_cast<CStavQvElem*>(model.Append(ST_LIST_SPANS));
+    CQvRecordList* companions = *second->GetChildList(ST_LIST_COMPANION);
+    companions->RemoveAll();
+    companions->AddTail(new CStatikkStav);
+    const POSITION pos = second->GetStations()->AddTail(nullptr);
+    auto* other = static_cast<CQvTverrElem*>(second->GetStations()->GetRecordAt(pos));
+    // Capacity and cracks: each kind's combination into its list.
+    auto* problem = model.Problem();
+    EXPECT_FALSE(problem->CalculateSectionForces());
+    EXPECT_EQ(model.CaseCount(first, ST_LIST_CAPACITY_SECTIONS), 2);
+    // The failure of the second member ended the run at the first
+    // combination.
+    EXPECT_EQ(model.CaseCount(first, ST_LIST_CRACK_SECTIONS), 0);
+    EXPECT_EQ(model.CaseCount(other, ST_LIST_CAPACITY_SECTIONS), 0);
+    // Without it both kinds are written; the stability combination writes
+    // nothing.
+    companions->RemoveAll();
+    companions->AddTail(nullptr);
+    EXPECT_TRUE(problem->PrepareMemberSections(4));
+    EXPECT_EQ(model.CaseCount(first, ST_LIST_CAPACITY_SECTIONS), 0);
+    EXPECT_TRUE(problem->CalculateSectionForces());
+    EXPECT_EQ(model.CaseCount(first, ST_LIST_CAPACITY_SECTIONS), 2);
+    EXPECT_EQ(model.CaseCount(first, ST_LIST_CRACK_SECTIONS), 2);
+    // Without the crack check only the capacity cases.
+    model.run->GetOptions()->PutBool(0, GB_CRACKS);
+    problem->PrepareMemberSections(4);
+    EXPECT_TRUE(problem->CalculateSectionForces());
+    EXPECT_EQ(model.CaseCount(first, ST_LIST_CAPACITY_SECTIONS), 2);
+    EXPECT_EQ(model.CaseCount(first, ST_LIST_CRACK_SECTIONS), 0);
 }
