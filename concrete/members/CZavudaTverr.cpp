@@ -91,7 +91,8 @@ void CZavudaTverr::OnChildListChanged(CQvRecordList* list)
     CQvRecord* old = list->GetAt(0);
     if (!old)
         return;
-    CQvRecord* replacement = CreateChild(list, -1, -1);
+    // The list's own factory, which a program may give its own records.
+    CQvRecord* replacement = list->CreateRecord(-1, -1);
     if (!replacement)
         return;
     if (replacement->GetRuntimeClass() == old->GetRuntimeClass()) {

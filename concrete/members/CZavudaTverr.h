@@ -42,6 +42,14 @@ public:
     virtual int DesignUltimate(CQvRecord* key, int mode);
     virtual int CheckCapacity(CQvRecord* key, int mode);
     virtual int CheckCracks(CQvRecord* key, int mode);
+    // The torsion check of the torsion sections of the capacity list (mode
+    // 0 every one, -1 the key itself) on the active stirrups and bottom
+    // bars, into their torsion results: a thin-walled section on the outer
+    // dimensions or on the stirrup centrelines, its capacity, the
+    // stirrups and the longitudinal bars it needs. 1; 0 after a failure
+    // that went to the report (no stirrup or bottom group, or stirrups
+    // that leave the wall no core).
+    int CheckTorsion(CQvRecord* key, int mode);
     // Kind 1 makes the lists of the design active, any other kind those of
     // the checks; true when the lists are sorted.
     bool SelectBarLists(int kind) override;

@@ -28,6 +28,7 @@ BEGIN_MESSAGE_MAP(C3WaySplitterFrame, CQvMDIChildWnd)
     ON_COMMAND_RANGE(ID_QV_TREE_PAGE_UP, ID_QV_TREE_DOWN, OnTreeKey)
     ON_UPDATE_COMMAND_UI_RANGE(ID_QV_TREE_PAGE_UP, ID_QV_TREE_DOWN, OnUpdateTreeKey)
     ON_UPDATE_COMMAND_UI_RANGE(ID_QV_NAV_PREVIOUS, ID_QV_NAV_NEXT, OnUpdateNavigation)
+    ON_COMMAND_RANGE(ID_QV_NAV_PREVIOUS, ID_QV_NAV_NEXT, OnNavigation)
 END_MESSAGE_MAP()
 
 int C3WaySplitterFrame::s_nShownFrames = 0;
@@ -434,6 +435,14 @@ void C3WaySplitterFrame::OnTreeKey(UINT nID)
 void C3WaySplitterFrame::OnUpdateTreeKey(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(TRUE);
+}
+
+void C3WaySplitterFrame::OnNavigation(UINT nID)
+{
+    // The record pane's navigation bar: its commands go to that pane also
+    // while another pane is the active view.
+    if (m_pUpperPane && m_pUpperPane->GetSafeHwnd())
+        m_pUpperPane->OnCmdMsg(nID, CN_COMMAND, nullptr, nullptr);
 }
 
 void C3WaySplitterFrame::OnUpdateNavigation(CCmdUI* pCmdUI)

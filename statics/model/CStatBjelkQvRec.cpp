@@ -34,6 +34,7 @@
 #include "statics/model/RecordsOf.h"
 #include "statics/model/StaticsFieldRules.h"
 #include "statics/model/StaticsFileVersions.h"
+#include "statics/model/StaticsHints.h"
 #include "statics/model/StaticsListTypes.h"
 #include "statics/model/StaticsStrings.h"
 
@@ -54,8 +55,6 @@ constexpr int kRunLists[] = {ST_LIST_CALC_OPTIONS, ST_LIST_PRINT_OPTIONS, ST_LIS
 
 // The data version up to which files lack the reliability class.
 constexpr int kVersionWithoutReliabilityClass = 616;
-// The hint the views get when the spans took the standard section.
-constexpr UINT kStandardSectionApplied = 32871;
 // A support width below this counts as none.
 constexpr float kNoWidth = 1e-19f;
 
@@ -492,12 +491,17 @@ void CStatBjelkQvRec::ClearOtherStandardSections(CTGeomQvRec* geometry)
     }
 }
 
+std::vector<std::pair<int, UINT>> CStatBjelkQvRec::GetSectionKindChoices() const
+{
+    return {{0, IDS_ST_SECTION_KIND_GENERAL}};
+}
+
 void CStatBjelkQvRec::ApplyStandardSection(int index)
 {
     if (CStavKBList* spans = GetSpans())
         spans->ApplyToIndex(index, FindStandardSection());
     if (CQvRecordDocument* document = GetDocument())
-        document->SendToViews(kStandardSectionApplied, 0, 0, nullptr);
+        document->SendToViews(ST_HINT_SECTIONS_CHANGED, 0, 0, nullptr);
 }
 
 // The chain of spans and nodes.

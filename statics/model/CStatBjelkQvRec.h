@@ -10,6 +10,7 @@
 
 #include "statics/model/CTekKjoringRec.h"
 
+#include <utility>
 #include <vector>
 
 class CKnuteOpplKBElem;
@@ -71,6 +72,9 @@ public:
     // The clipboard formats a new place of the section-geometry list (112)
     // or of the column list (1235) offers: the whole list and one record.
     virtual void AddListFormats(CQvChangeView* view, int listType);
+    // The section kinds the tables offer, each with the id of its text: the
+    // general section of the statics here.
+    virtual std::vector<std::pair<int, UINT>> GetSectionKindChoices() const;
     // The run-time class name of the table of a combination's displacements.
     virtual LPCSTR GetDisplacementViewName() const { return "CForskyFeltKBAlfaView"; }
     // Whether results beyond those of the combinations exist; none here.
