@@ -97,8 +97,7 @@ void CSArmSGeoListe::ReadFromSection(bool circular, CQvTverrElem* section)
 {
     Empty(this);
     const int typeId = circular ? int(CP_LIST_GIVEN_BARS) : int(CM_LIST_GIVEN_BOTTOM);
-    CQvRecordList* groups = section ? *section->GetChildList(typeId)
-                                    : nullptr;
+    CQvRecordList* groups = section ? *section->GetChildList(typeId) : nullptr;
     for (const CQvRecord* group : RecordsOf<CQvRecord>(groups)) {
         const POSITION pos = AddTail(nullptr);
         CQvRecord* bars = pos ? GetRecordAt(pos) : nullptr;
