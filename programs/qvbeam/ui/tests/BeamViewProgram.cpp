@@ -181,6 +181,9 @@ void TypeInto(CWnd& form, int id, const std::string& text)
     CWnd* edit = form.GetDlgItem(id);
     if (!edit)
         return;
+    // The edit of a combo box that takes typed text.
+    if (CWnd* inner = edit->GetWindow(GW_CHILD))
+        edit = inner;
     edit->SetFocus();
     edit->SendMessage(EM_SETSEL, 0, -1);
     TypeTestText(edit->m_hWnd, text.c_str());
