@@ -26,10 +26,11 @@ const std::pair<int, int> kDerivedBindings[] = {
 };
 
 // The long-term values per section: the name, the long-term modulus and
-// the creep number; the header column narrow.
+// the creep number; the header column narrow. The header row holds two
+// lines, so that "EcL (MPa)" wraps within its column.
 constexpr double kColumnWidth = 6.54;
 constexpr double kHeaderWidth = 4.09;
-constexpr double kHeaderHeight = 12.5;
+constexpr double kHeaderHeight = 21.0;
 const StaticsGridColumn kSectionColumns[] = {
     {0, -1, 0, 0, kHeaderWidth, SS_CELL_EDIT},
     {1, 0, IDS_QB_SECTION_ID_TEXT, IDS_QB_SECTION_ID, kColumnWidth, SS_CELL_STATICTEXT},
