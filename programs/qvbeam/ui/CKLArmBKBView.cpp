@@ -6,6 +6,8 @@
 #include "framework/ui/CTegneInfo.h"
 #include "platform/dialog/SpreadSheetIds.h"
 #include "programs/qvbeam/model/BeamStrings.h"
+#include "programs/qvbeam/model/CBetBjelkeQvRec.h"
+#include "statics/model/CStavKBList.h"
 #include "programs/qvbeam/model/CKLArmBKBRec.h"
 #include "programs/qvbeam/ui/BeamUiResources.h"
 #include "statics/ui/StaticsGridSetup.h"
@@ -70,7 +72,19 @@ void CKLArmBKBView::UpdateForm()
         return;
     m_bSetUp = true;
     SetUpGrid(*grid);
+    // The spans reach the grid, whose view then shows the stirrups again.
+    m_spans.SetMainSource(GetViewDocumentRoot(this));
+    m_formData.BindSpreadInfo(IDC_QB_STIRRUP_GRID, &m_spans, SKI_LENGTH);
     m_formData.BroadcastUpdate();
+}
+
+int CKLArmBKBView::OnBoundListChanged(CQvRecordList* list, CSpreadControl* grid)
+{
+    const CBetBjelkeQvRec* run = CBetBjelkeQvRec::AsBeamRecord(GetViewDocumentRoot(this));
+    if (!run || !grid || list != run->GetSpans())
+        return 0;
+    grid->ReloadSheet();
+    return 1;
 }
 
 void CKLArmBKBView::SetUpGrid(CSpreadControl& grid)

@@ -4,6 +4,7 @@
 
 #include "framework/ui/CVrkAlfaFormView.h"
 #include "programs/qvbeam/model/CKLArmBKBInfo.h"
+#include "statics/model/CStavKBInfo.h"
 
 class CSpreadControl;
 
@@ -23,6 +24,8 @@ public:
     // Binds the stirrups of the document's root record and sets the grid
     // up, once.
     void UpdateForm() override;
+    // A change of the spans shows the stirrups' span numbers again.
+    int OnBoundListChanged(CQvRecordList* list, CSpreadControl* grid) override;
 
 protected:
     void SetUpGrid(CSpreadControl& grid);
@@ -31,6 +34,7 @@ protected:
     LRESULT OnShowRecord(WPARAM wParam, LPARAM lParam);
 
     CKLArmBKBInfo m_layout;
+    CStavKBInfo m_spans;
     bool m_bSetUp = false;
 
     DECLARE_MESSAGE_MAP()

@@ -4,9 +4,12 @@
 #include "BeamViewProgram.h"
 
 #include "concrete/members/CBRBjeTGQvRec.h"
+#include "framework/model/CQvUndoList.h"
+#include "framework/model/CoreStrings.h"
 #include "framework/model/QvChangeFlags.h"
 #include "framework/model/QvWindowMessages.h"
 #include "framework/ui/CSpreadControl.h"
+#include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 #include "platform/dialog/SpreadSheetIds.h"
 #include "platform/testsupport/WindowsTestSupport.h"
@@ -204,4 +207,25 @@ TEST_F(StirrupView, TheViewSelectsTheStirrupGroupItIsAskedToShowAndNoOtherRecord
     EXPECT_EQ(m_view->SendMessage(WM_QV_SHOWRECORD, reinterpret_cast<WPARAM>(m_program.Run()->GetSpans()->GetAt(1)), 0),
               0);
     EXPECT_EQ(m_grid->GetActiveRow(), 1);
+}
+
+TEST_F(StirrupView, TheSpanColumnFollowsTheSpanList)
+{
+    // A span put in front of the others: the stirrups' spans are now the
+    // second and the third.
+    CStavKBList* spans = m_program.Run()->GetSpans();
+    CQvUndoList* undo = m_program.Document()->GetUndoList();
+    undo->BeginAction(IDS_QV_ACTION_WRITE_DATA);
+    spans->InsertAtIndex(0, nullptr);
+    undo->EndAction();
+    ProcessTestEvents();
+    ASSERT_EQ(spans->GetCount(), 3);
+    EXPECT_STREQ(m_grid->GetCellText(1, 1).c_str(), "2");
+    EXPECT_STREQ(m_grid->GetCellText(1, 2).c_str(), "3");
+    // Undone, they are the first and the second again.
+    m_view->GetParentFrame()->SendMessage(WM_COMMAND, ID_EDIT_UNDO, 0);
+    ProcessTestEvents();
+    ASSERT_EQ(spans->GetCount(), 2);
+    EXPECT_STREQ(m_grid->GetCellText(1, 1).c_str(), "1");
+    EXPECT_STREQ(m_grid->GetCellText(1, 2).c_str(), "2");
 }
