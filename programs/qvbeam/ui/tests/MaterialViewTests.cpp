@@ -295,6 +295,13 @@ TEST_F(MaterialView, TheGridShowsTheLongTermValuesOfEverySection)
         EXPECT_STREQ(grid->GetCellText(2, row).c_str(), modulus.c_str());
         EXPECT_STREQ(grid->GetCellText(3, row).c_str(), creep.c_str());
     }
+    // A new section is a new row.
+    CQvRecord* added = geometries->GetRecordAt(geometries->AddTail(geometries->CreateRecord(5, TG_KIND)));
+    added->SetString("Ny", kTyped, nullptr, TG_NAME);
+    ProcessTestEvents();
+    ASSERT_EQ(grid->GetRecordCount(), 3);
+    EXPECT_STREQ(grid->GetCellText(1, 3).c_str(), "Ny");
+
     // A new C class, density, humidity or age shows the long-term values
     // again (the calculation derives them).
     ClickCheckBox(*m_view, IDC_QB_NEW_EDITION);
