@@ -328,3 +328,15 @@ TEST_F(MaterialView, TheGridShowsTheLongTermValuesOfEverySection)
     TypeInto(*m_view, IDC_QB_GAMMA_C, Number("1", "4"));
     EXPECT_STRNE(grid->GetCellText(2, 1).c_str(), "9999");
 }
+
+TEST_F(MaterialView, TheViewTellsTheHelpPaneTheBeamProgramsMaterialText)
+{
+    // The statics has a material text of the same id; the beam program's
+    // own is the one shown.
+    EXPECT_EQ(m_view->GetDrawingTitleId(), static_cast<int>(IDS_QB_HELP_MATERIAL));
+    ASSERT_NE(m_view->GetDrawingInfo(), nullptr);
+    CString text;
+    ASSERT_TRUE(AfxLoadString(IDS_QB_HELP_MATERIAL, text));
+    EXPECT_STREQ(text.c_str(), "\tMaterialdata\n\nSpesifikk tyngde blir benyttet ved beregning av egenvekt.");
+    EXPECT_EQ(m_view->GetHelpContextId(), HID_QB_MATERIAL);
+}
