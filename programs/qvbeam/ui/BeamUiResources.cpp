@@ -12,11 +12,14 @@
 #include "platform/window/CWnd.h"
 #include "platform/window/WinStyles.h"
 #include "programs/qvbeam/model/BeamStrings.h"
+#include "programs/qvbeam/ui/CArmGrafFrame.h"
 #include "programs/qvbeam/ui/CBDekkAlfaView.h"
 #include "programs/qvbeam/ui/CBRBjeAlfaView.h"
 #include "programs/qvbeam/ui/CBetMat2View.h"
+#include "programs/qvbeam/ui/CGeomGraphView.h"
 #include "programs/qvbeam/ui/CKLArmBKBView.h"
 #include "programs/qvbeam/ui/CKMengdeBjeView.h"
+#include "statics/ui/StaticsGraphicWindows.h"
 #include "statics/ui/StaticsTableIds.h"
 #include "statics/ui/StaticsUiResources.h"
 
@@ -341,6 +344,7 @@ void RegisterBeamUiResources()
         // texts of the same ids are asked before theirs.
         RegisterStaticsUi();
         RegisterStaticsTableResources();
+        RegisterStaticsGraphicWindows();
         RegisterBeamStrings();
         CStringTableRegistry::Register(kViewTexts);
         static const DialogTemplate forms[] = {
@@ -360,7 +364,8 @@ void RegisterBeamUiResources()
         // them in every program that registers the resources.
         for (const CRuntimeClass* view :
              {RUNTIME_CLASS(CBDekkAlfaView), RUNTIME_CLASS(CBRBjeAlfaView), RUNTIME_CLASS(CBetMat2View),
-              RUNTIME_CLASS(CKMengdeBjeView), RUNTIME_CLASS(CKMengdeDekView), RUNTIME_CLASS(CKLArmBKBView)})
+              RUNTIME_CLASS(CKMengdeBjeView), RUNTIME_CLASS(CKMengdeDekView), RUNTIME_CLASS(CKLArmBKBView),
+              RUNTIME_CLASS(CGeomGraphView), RUNTIME_CLASS(CArmGrafFrame)})
             (void)view;
         return true;
     }();

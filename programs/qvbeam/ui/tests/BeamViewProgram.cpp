@@ -15,6 +15,7 @@
 #include "programs/qvbeam/ui/CBDekkAlfaView.h"
 #include "programs/qvbeam/ui/CBRBjeAlfaView.h"
 #include "programs/qvbeam/ui/CBetMat2View.h"
+#include "programs/qvbeam/ui/CGeomGraphView.h"
 #include "programs/qvbeam/ui/CKLArmBKBView.h"
 #include "programs/qvbeam/ui/CKMengdeBjeView.h"
 
@@ -29,7 +30,7 @@ const StringTableEntry kTexts[] = {
     {AFX_IDS_APP_TITLE, "Bjelke"},  {IDR_MAINFRAME, "Bjelke"},       {IDR_FIRST_TYPE, "\nbjelke\nBjelke"},
     {IDR_FIRST_TYPE + 1, "\nbjelke\nBjelke"}, {IDR_FIRST_TYPE + 2, "\nbjelke\nBjelke"},
     {IDR_FIRST_TYPE + 3, "\nbjelke\nBjelke"}, {IDR_FIRST_TYPE + 4, "\nbjelke\nBjelke"},
-    {IDR_FIRST_TYPE + 5, "\nbjelke\nBjelke"},
+    {IDR_FIRST_TYPE + 5, "\nbjelke\nBjelke"}, {IDR_FIRST_TYPE + 6, "\nbjelke\nBjelke"},
 };
 
 const MenuTemplateItem kMenu[] = {
@@ -75,7 +76,8 @@ CBeamViewApp::CBeamViewApp() : CVrkWinApp(3, 1, QV_APP_STATUS_TEXTS)
     SetUserInitials("KLNX");
     const CRuntimeClass* views[] = {RUNTIME_CLASS(CBDekkAlfaView),  RUNTIME_CLASS(CBRBjeAlfaView),
                                     RUNTIME_CLASS(CBetMat2View),    RUNTIME_CLASS(CKMengdeBjeView),
-                                    RUNTIME_CLASS(CKMengdeDekView), RUNTIME_CLASS(CKLArmBKBView)};
+                                    RUNTIME_CLASS(CKMengdeDekView), RUNTIME_CLASS(CKLArmBKBView),
+                                    RUNTIME_CLASS(CGeomGraphView)};
     UINT id = IDR_FIRST_TYPE;
     for (const CRuntimeClass* view : views) {
         auto* docTemplate = new CQvMultiDocTemplate(id++, RUNTIME_CLASS(CBeamViewDoc), RUNTIME_CLASS(CQvMDIChildWnd),
@@ -96,7 +98,7 @@ BeamViewProgram::BeamViewProgram()
     RegisterBeamUiResources();
     CStringTableRegistry::Register(kTexts);
     RegisterMenuResource(IDR_MAINFRAME, kMenu);
-    for (UINT id = IDR_FIRST_TYPE; id < IDR_FIRST_TYPE + 6; ++id)
+    for (UINT id = IDR_FIRST_TYPE; id < IDR_FIRST_TYPE + 7; ++id)
         RegisterMenuResource(id, kMenu);
     m_app.InitApplication();
     m_main = new CQvMDIFrameWnd;
@@ -122,6 +124,11 @@ BeamViewProgram::~BeamViewProgram()
 CVrkAlfaFormView* BeamViewProgram::Open(BeamView view, int modelKind,
                                         const std::function<void(CBetBjelkeQvRec&)>& build)
 {
+    return dynamic_cast<CVrkAlfaFormView*>(OpenView(view, modelKind, build));
+}
+
+CView* BeamViewProgram::OpenView(BeamView view, int modelKind, const std::function<void(CBetBjelkeQvRec&)>& build)
+{
     CBeamViewDoc::s_build = build;
     m_doc = m_app.NewDocument(view, modelKind);
     CBeamViewDoc::s_build = nullptr;
@@ -129,11 +136,11 @@ CVrkAlfaFormView* BeamViewProgram::Open(BeamView view, int modelKind,
         return nullptr;
     PumpMessages();
     POSITION pos = m_doc->GetFirstViewPosition();
-    auto* form = dynamic_cast<CVrkAlfaFormView*>(m_doc->GetNextView(pos));
-    if (form && form->GetParentFrame())
-        form->GetParentFrame()->ShowWindow(SW_SHOWMAXIMIZED);
+    CView* shown = m_doc->GetNextView(pos);
+    if (shown && shown->GetParentFrame())
+        shown->GetParentFrame()->ShowWindow(SW_SHOWMAXIMIZED);
     PumpMessages();
-    return form;
+    return shown;
 }
 
 bool ShowsControl(CWnd& form, int id)

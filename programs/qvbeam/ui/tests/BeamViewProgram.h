@@ -32,7 +32,7 @@ public:
 };
 
 // The views the program's templates show.
-enum class BeamView { SlabSection, RectangleSection, Material, BeamQuantities, SlabQuantities, Stirrups };
+enum class BeamView { SlabSection, RectangleSection, Material, BeamQuantities, SlabQuantities, Stirrups, Geometry };
 
 class CBeamViewApp : public CVrkWinApp {
 public:
@@ -54,6 +54,8 @@ public:
     // frame filling the main frame; the builder makes its records first.
     CVrkAlfaFormView* Open(BeamView view, int modelKind,
                            const std::function<void(CBetBjelkeQvRec&)>& build = nullptr);
+    // The same for a view that is not a form; its first view.
+    CView* OpenView(BeamView view, int modelKind, const std::function<void(CBetBjelkeQvRec&)>& build = nullptr);
     CBeamViewDoc* Document() { return m_doc; }
     CBetBjelkeQvRec* Run() { return m_doc->Run(); }
 
