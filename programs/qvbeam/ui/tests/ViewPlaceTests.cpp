@@ -4,6 +4,8 @@
 #include "BeamViewProgram.h"
 
 #include "framework/model/CQvChangeView.h"
+#include "framework/model/CQvRecordList.h"
+#include "framework/ui/CVrkListNode.h"
 #include "framework/model/QvChangeFlags.h"
 #include "platform/testsupport/TestSupport.h"
 #include "programs/qvbeam/model/CBMatKBRec.h"
@@ -24,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -81,4 +84,17 @@ TEST(BeamViewPlaces, EachRecordsPlaceShowsItsView)
         EXPECT_EQ(place->GetViewFlags(), c.flags);
         EXPECT_EQ(TestResponder().Texts(), std::vector<CString>());
     }
+}
+
+TEST(BeamViewPlaces, ASectionsTreeNodeIsAListItemOfTheProgram)
+{
+    BeamViewProgram program;
+    CQvRecord* section = nullptr;
+    ASSERT_NE(program.Open(BeamView::Material, QB_MODEL_BEAM,
+                           [&](CBetBjelkeQvRec& run) { section = AddSection(run, QB_KIND_RECTANGLE); }),
+              nullptr);
+    std::unique_ptr<CObject> item(section->CreateTreeNode(section->GetChangeView(0, false)));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->IsKindOf(RUNTIME_CLASS(CVrkListItemNode)));
+    EXPECT_EQ(TestResponder().Texts(), std::vector<CString>());
 }
