@@ -12,6 +12,7 @@ IMPLEMENT_DYNCREATE(CGjennomGraphicsView, CQvDrawView)
 IMPLEMENT_DYNCREATE(CGjenGrafiskView, CGjennomGraphicsView)
 
 BEGIN_MESSAGE_MAP(CGjenGrafiskView, CGjennomGraphicsView)
+    ON_WM_SIZE()
     ON_MESSAGE(WM_QV_SETMODIFIED, OnControlChanged)
     ON_MESSAGE(WM_QV_UNDONE, OnRebuild)
     ON_MESSAGE(WM_QV_TREEEDITED, OnRebuild)
@@ -54,6 +55,16 @@ void CGjenGrafiskView::OnInitialUpdate()
     }
     CGjennomGraphicsView::OnInitialUpdate();
     m_pGjenFigure->GrowToExtents();
+    m_pGjenFigure->EnsureVisible(CQvPoint(0, 0), QV_ANCHOR_CENTRE);
+}
+
+void CGjenGrafiskView::OnSize(UINT nType, int cx, int cy)
+{
+    CGjennomGraphicsView::OnSize(nType, cx, cy);
+    if (m_bCentred || cx <= 0 || cy <= 0 || !m_pGjenFigure)
+        return;
+    m_bCentred = true;
+    UpdateVisibleArea();
     m_pGjenFigure->EnsureVisible(CQvPoint(0, 0), QV_ANCHOR_CENTRE);
 }
 

@@ -40,12 +40,16 @@ public:
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
 
 protected:
+    // The first size the window gets shows the load area's centre in the
+    // middle.
+    void OnSize(UINT nType, int cx, int cy);
     LRESULT OnControlChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnRebuild(WPARAM wParam, LPARAM lParam);
     LRESULT OnShowRecord(WPARAM wParam, LPARAM lParam);
 
     CGjenFigure* m_pGjenFigure = nullptr; // owned by the view as its figure
     DWORD m_dwModeValue = 0;
+    bool m_bCentred = false;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -2,10 +2,12 @@
 
 #include "concrete/plates/CQvGeoFlate.h"
 #include "concrete/plates/CQvLastflateRec.h"
+#include "framework/app/CQvWinApp.h"
 #include "framework/app/CVrkDocument.h"
 #include "framework/graphics/CClientDCDrawing.h"
 #include "framework/model/CQvDrawing.h"
 #include "platform/base/StringTable.h"
+#include "platform/gdi/CDC.h"
 #include "platform/window/CWnd.h"
 #include "programs/qvpunch/CQvPunchApp.h"
 #include "programs/qvpunch/model/CQvGjennomKjor.h"
@@ -54,11 +56,17 @@ void CGjenTegneInfo::Draw(CWnd* window)
 {
     if (!window || !window->GetSafeHwnd())
         return;
-    window->Invalidate(TRUE);
-    window->UpdateWindow();
     CRect client;
     window->GetClientRect(&client);
+    if (client.IsRectEmpty())
+        return;
     CClientDCDrawing drawing(window);
+    // The window's picture goes first: the sketch is drawn afresh, also
+    // while the window paints itself.
+    if (CDC* dc = drawing.GetDC()) {
+        const CQvWinApp* app = QvGetApp();
+        dc->FillSolidRect(&client, app ? app->GetUiColor5() : RGB(255, 255, 255));
+    }
     DrawSketch(drawing, client.Width() >= client.Height());
 }
 

@@ -15,8 +15,8 @@ class CGjenTegneInfo : public CTegneInfo {
 public:
     CGjenTegneInfo() = default;
 
-    // Erases and repaints the window, then draws the sketch on its client
-    // area.
+    // Erases the window's client area to the help window's colour and
+    // draws the sketch on it.
     void Draw(CWnd* window) override;
     // The sketch on a surface, in the wide or the tall layout.
     void DrawSketch(CQvDrawing& drawing, bool wide);
