@@ -6,6 +6,8 @@
 #include "programs/qvpunch/CGjenTegneInfo.h"
 #include "programs/qvpunch/PunchForms.h"
 #include "programs/qvpunch/PunchResources.h"
+#include "programs/qvpunch/model/CBMatGjenRec.h"
+#include "programs/qvpunch/model/CQvGjennomKjor.h"
 
 #include <utility>
 
@@ -13,6 +15,7 @@ IMPLEMENT_DYNCREATE(CBMat2GjenView, CBMatGjenView)
 
 BEGIN_MESSAGE_MAP(CBMat2GjenView, CBMatGjenView)
     ON_MESSAGE(WM_QV_FIELDCHANGED, OnSettingChanged)
+    ON_MESSAGE(WM_QP_RELOADFORM, OnReloadForm)
 END_MESSAGE_MAP()
 
 namespace {
@@ -23,9 +26,6 @@ const std::pair<int, int> kDerivedBindings[] = {
     {IDC_QP_EPS_CN, MG_COL_EPS_CN}, {IDC_QP_EPS_C0, MG_COL_EPS_C0}, {IDC_QP_EPS_CU, MG_COL_EPS_CU},
     {IDC_QP_FTK, MG_COL_FTK},       {IDC_QP_FTN, MG_COL_FTN},       {IDC_QP_FCN, MG_COL_FCN},
 };
-
-// The columns whose change may change which controls the view shows.
-constexpr int kSettingColumns[] = {MG_COL_DENSITY, MG_COL_ENVIRONMENT, MG_COL_SIXTH_EDITION, MG_COL_EXPOSURE};
 
 // Light-weight concrete is lighter than this, kg/m3.
 constexpr float kLightweightDensity = 2200.0f;
@@ -43,10 +43,8 @@ void CBMat2GjenView::BindControls()
     CBMatGjenView::BindControls();
     for (const auto& [id, column] : kDerivedBindings)
         m_formData.BindSpreadInfo(id, &m_layout, column);
-    m_watch.UnbindAllColumns();
-    m_watch.SetMainSource(GetViewDocumentRoot(this));
-    for (const int column : kSettingColumns)
-        m_watch.SetColumnDestination(column, new CQvWndDestination(this, column));
+    const CQvGjennomKjor* run = CQvGjennomKjor::Of(GetViewDocumentRoot(this));
+    WatchSources(m_watch, this, {run ? run->GetMaterial() : nullptr});
     SetControls();
 }
 
@@ -78,8 +76,19 @@ void CBMat2GjenView::SetControls()
 
 LRESULT CBMat2GjenView::OnSettingChanged(WPARAM, LPARAM)
 {
-    SetControls();
+    if (!m_bReloadPosted) {
+        m_bReloadPosted = true;
+        PostMessage(WM_QP_RELOADFORM, 0, 0);
+    }
     return 1;
+}
+
+LRESULT CBMat2GjenView::OnReloadForm(WPARAM, LPARAM)
+{
+    m_bReloadPosted = false;
+    m_formData.BroadcastUpdate();
+    SetControls();
+    return 0;
 }
 
 void CBMat2GjenView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)

@@ -18,12 +18,14 @@ public:
 
 protected:
     void BindControls() override;
-    // A change of the density, the environment, the edition or the
-    // exposure class, from whatever window, decides the controls again.
+    // A change of the material, from whatever window (a paste, an undo),
+    // shows the values again and decides the controls again.
     LRESULT OnSettingChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnReloadForm(WPARAM wParam, LPARAM lParam);
 
-    // The fields that decide which controls show, watched for changes.
-    CBMatGjenInfo m_watch;
+    // The material, watched for changes.
+    CQvSpreadInfo m_watch;
+    bool m_bReloadPosted = false;
 
     DECLARE_MESSAGE_MAP()
 };

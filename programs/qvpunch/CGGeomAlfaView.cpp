@@ -8,6 +8,10 @@
 #include "programs/qvpunch/CGjenTegneInfo.h"
 #include "programs/qvpunch/PunchForms.h"
 #include "programs/qvpunch/PunchResources.h"
+#include "concrete/members/CBetTGQvRec.h"
+#include "concrete/plates/CQvLastflateRec.h"
+#include "programs/qvpunch/model/CQvGjennomKjor.h"
+#include "programs/qvpunch/model/CStatGjenPlate.h"
 #include "programs/qvpunch/model/PunchStrings.h"
 
 #include <utility>
@@ -17,6 +21,7 @@ IMPLEMENT_DYNCREATE(CGGeomAlfaView, CVrkAlfaFormView)
 BEGIN_MESSAGE_MAP(CGGeomAlfaView, CVrkAlfaFormView)
     ON_MESSAGE(WM_QV_FIELDCHANGED, OnSettingChanged)
     ON_MESSAGE(WM_QV_DATAREPLACED, OnReloadKind)
+    ON_MESSAGE(WM_QP_RELOADFORM, OnReloadForm)
 END_MESSAGE_MAP()
 
 namespace {
@@ -32,9 +37,6 @@ const std::pair<int, int> kBindings[] = {
 // The edges' check boxes and distances, in the order X1, X2, Z1, Z2.
 const std::pair<int, int> kEdges[] = {
     {IDC_QP_HAS_X1, IDC_QP_X1}, {IDC_QP_HAS_X2, IDC_QP_X2}, {IDC_QP_HAS_Z1, IDC_QP_Z1}, {IDC_QP_HAS_Z2, IDC_QP_Z2}};
-
-// The watched columns: the shape and the edges' flags.
-constexpr int kWatched[] = {PG_COL_SHAPE, PG_COL_HAS_X1, PG_COL_HAS_X1 + 1, PG_COL_HAS_X1 + 2, PG_COL_HAS_X1 + 3};
 
 // What 0x8029 asks to reload.
 constexpr WPARAM kReloadFields = 1;
@@ -76,10 +78,10 @@ void CGGeomAlfaView::OnInitialUpdate()
         SetGridChoices(*m_pGrid, 1, IDS_QP_OPENING_SHAPE_TEXTS, 2);
         m_pGrid->ReloadSheet();
     }
-    m_watch.UnbindAllColumns();
-    m_watch.SetMainSource(root);
-    for (const int column : kWatched)
-        m_watch.SetColumnDestination(column, new CQvWndDestination(this, column));
+    const CQvGjennomKjor* run = CQvGjennomKjor::Of(root);
+    CStatGjenPlate* model = run ? run->GetPlateModel() : nullptr;
+    CQvLastflateRec* area = model ? model->GetLoadArea() : nullptr;
+    WatchSources(m_watch, this, {area ? area->GetShape() : nullptr, model, run ? run->GetSectionGeometry() : nullptr});
     m_formData.BroadcastUpdate();
     SetControls();
 }
@@ -103,8 +105,19 @@ void CGGeomAlfaView::SetControls()
 
 LRESULT CGGeomAlfaView::OnSettingChanged(WPARAM, LPARAM)
 {
-    SetControls();
+    if (!m_bReloadPosted) {
+        m_bReloadPosted = true;
+        PostMessage(WM_QP_RELOADFORM, 0, 0);
+    }
     return 1;
+}
+
+LRESULT CGGeomAlfaView::OnReloadForm(WPARAM, LPARAM)
+{
+    m_bReloadPosted = false;
+    m_formData.BroadcastUpdate();
+    SetControls();
+    return 0;
 }
 
 LRESULT CGGeomAlfaView::OnReloadKind(WPARAM wParam, LPARAM)

@@ -34,15 +34,19 @@ public:
     void ShowDrawingInfo(CTegneInfo* info, UINT templateId, int titleId, int focusedId, int helpId) override;
 
 protected:
-    // A watched field changed (the shape or an edge's flag).
+    // A watched record changed (the load area's shape, the plate model
+    // object, the section geometry): the values and controls are shown
+    // again.
     LRESULT OnSettingChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnReloadForm(WPARAM wParam, LPARAM lParam);
     // Data to reload: 1 the load area's fields and their controls, 2 the
     // openings table.
     LRESULT OnReloadKind(WPARAM wParam, LPARAM lParam);
 
     CStatGjenPlateInfo m_plate;
     CbGjenUtsparInfo m_openings;
-    CStatGjenPlateInfo m_watch;
+    CQvSpreadInfo m_watch;
+    bool m_bReloadPosted = false;
     CSpreadControl* m_pGrid = nullptr; // a child control; it deletes itself
     CGjenTegneInfoUtsp* m_pOpeningsInfo = nullptr; // owned
 

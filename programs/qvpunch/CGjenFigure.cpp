@@ -14,6 +14,7 @@
 #include "framework/ui/CQvDrawView.h"
 #include "concrete/plates/CQvFlateRec.h"
 #include "concrete/plates/CQvGeoFlate.h"
+#include "concrete/plates/CQvLastflateRec.h"
 #include "programs/qvpunch/CLastflateDrawObject.h"
 #include "programs/qvpunch/CPlatekantDrawObject.h"
 #include "programs/qvpunch/CPlatekanterFigObj.h"
@@ -53,6 +54,7 @@ CGjenFigure::~CGjenFigure()
     m_bClosing = TRUE;
     DeleteParts();
     m_openings.ReleaseRowHandler();
+    m_shapeWatch.ReleaseAll();
 }
 
 // Binding.
@@ -86,6 +88,16 @@ void CGjenFigure::BindToModel(CStatGjenPlate& model)
 
 void CGjenFigure::WatchColumns()
 {
+    CQvGjennomKjor* run = GetRun();
+    CStatGjenPlate* model = run ? run->GetPlateModel() : nullptr;
+    CQvLastflateRec* area = model ? model->GetLoadArea() : nullptr;
+    m_shapeWatch.UnbindAllColumns();
+    m_shapeWatch.SetMainSource(run);
+    m_shapeWatch.SetSource(area ? area->GetShape() : nullptr);
+    for (int column = 0; column < kLoadAreaColumns; ++column) {
+        m_shapeWatch.SetColumn(column, GF_KIND + column);
+        m_shapeWatch.SetColumnDestination(column, new CQvFigDestination(this, column));
+    }
     for (int column = 0; column < kPlateColumns; ++column)
         m_plate.SetColumnDestination(column, new CQvFigDestination(this, column));
     for (int column = 0; column < kOpeningColumns; ++column)

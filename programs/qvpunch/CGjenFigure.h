@@ -153,6 +153,9 @@ private:
 
     CStatGjenPlateInfo m_plate;
     CbGjenUtsparInfo m_openings;
+    // The load area's shape itself (the plate layout reaches it through
+    // the load area, which tells nothing of its changes): columns 0-3.
+    CQvSpreadInfo m_shapeWatch;
     CPlatekanterFigObj* m_pEdgesPart = nullptr;       // owned by the figure as a part
     CQvFigureObject* m_pLoadAreaPart = nullptr;       // owned by the figure as a part
     CQvFigureObject* m_pOpeningsPart = nullptr;       // owned by the figure as a part

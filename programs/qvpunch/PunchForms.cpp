@@ -2,6 +2,8 @@
 
 #include "framework/ui/CQvComboBox.h"
 #include "framework/ui/CQvFormData.h"
+#include "framework/model/CQvSpreadInfo.h"
+#include "framework/ui/CQvWndDestination.h"
 #include "framework/ui/CSpreadControl.h"
 #include "platform/base/StringTable.h"
 #include "platform/dialog/CommonControls.h"
@@ -36,7 +38,8 @@ CSpreadControl* SetUpPunchGrid(CQvFormData& form, int gridId, CQvSpreadInfo& lay
     grid->SetSheetFont(nullptr, kGridFontSize, 0, FALSE, FALSE, FALSE, FALSE);
     grid->SetRowHeight(0, kHeaderHeight);
     if (readOnly) {
-        grid->SetReadOnly(TRUE);
+        // Cells of static text only: the grid makes itself read-only.
+        grid->SetColCellType(SS_CELL_STATICTEXT, -1, TRUE);
         grid->SetLineEditing(FALSE);
     }
     grid->SetColWidthChars(-1, -1.0);
@@ -91,6 +94,28 @@ void SetComboCommonValues(CWnd& form, int id, std::span<const char* const> texts
 std::span<const char* const> PunchBarDiameters()
 {
     return kBarDiameters;
+}
+
+void WatchSources(CQvSpreadInfo& watch, CWnd* window, std::initializer_list<CQvDataSource*> sources)
+{
+    // Every field of a source.
+    constexpr int kAllFields = 0x7fffffff;
+    watch.UnbindAllColumns();
+    int column = 0;
+    for (CQvDataSource* source : sources) {
+        if (source) {
+            // The first source is the row, so that a record replaced by one
+            // of another kind passes the watch on.
+            if (column == 0) {
+                watch.SetSource(source);
+                watch.SetColumn(column, kAllFields);
+            } else {
+                watch.SetColumnInSource(column, kAllFields, source);
+            }
+            watch.SetColumnDestination(column, new CQvWndDestination(window, column));
+        }
+        ++column;
+    }
 }
 
 void ShowPunchControls(CWnd& form, std::initializer_list<int> ids, bool show)

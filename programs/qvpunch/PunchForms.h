@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <span>
 
+class CQvDataSource;
 class CQvFormData;
 class CQvSpreadInfo;
 class CSpreadControl;
@@ -40,6 +41,12 @@ void SetComboCommonValues(CWnd& form, int id, std::span<const char* const> texts
 
 // The bar diameters offered: 6, 8, 10, 12, 14, 16, 20, 25, 32 and 40 mm.
 std::span<const char* const> PunchBarDiameters();
+
+// The window hears (as WM_QV_FIELDCHANGED) of every change of the fields
+// of the sources, through the layout, which it keeps (column i the source
+// i; a null source is left out). A record replaced by one of another kind
+// passes the watch on.
+void WatchSources(CQvSpreadInfo& watch, CWnd* window, std::initializer_list<CQvDataSource*> sources);
 
 // Shows or hides, enables or disables the form's children of the ids.
 void ShowPunchControls(CWnd& form, std::initializer_list<int> ids, bool show);

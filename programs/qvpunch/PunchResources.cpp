@@ -2,7 +2,15 @@
 // program's shell; the dialog templates and bitmaps have files of their own.
 #include "programs/qvpunch/PunchResources.h"
 
+#include "concrete/members/ConcreteStrings.h"
+#include "concrete/plates/PlateStrings.h"
+#include "framework/graphics/GraphicsStrings.h"
+#include "framework/model/CoreStrings.h"
 #include "framework/model/QvCommandIds.h"
+#include "framework/model/ReportStrings.h"
+#include "framework/ui/DrawResources.h"
+#include "framework/ui/PageSetupResources.h"
+#include "framework/ui/UiResources.h"
 #include "framework/ui/CDrawMDIChildWnd.h"
 #include "framework/ui/CQvDrawTool.h"
 #include "framework/ui/CQvDrawView.h"
@@ -15,6 +23,7 @@
 #include "programs/qvpunch/PunchBitmaps.h"
 #include "programs/qvpunch/PunchDialogTemplates.h"
 #include "programs/qvpunch/model/PunchStrings.h"
+#include "statics/model/StaticsStrings.h"
 
 namespace {
 
@@ -283,6 +292,17 @@ const UINT* PunchToolBarButtons(UINT toolBarId, int& count)
 void RegisterPunchResources()
 {
     static const bool registered = [] {
+        // The framework's and the libraries' tables first, so that the
+        // program's texts of the same ids win.
+        RegisterCoreStrings();
+        RegisterReportStrings();
+        RegisterFrameworkUiResources();
+        RegisterDrawUiResources();
+        RegisterPageSetupResources();
+        RegisterGraphicsStrings();
+        RegisterStaticsStrings();
+        RegisterConcreteStrings();
+        RegisterPlateStrings();
         RegisterPunchStrings();
         CStringTableRegistry::Register(kShellStrings);
         RegisterMenuResource(IDR_MAINFRAME, kMainMenu);

@@ -47,9 +47,9 @@ constexpr UINT IDS_QP_EDGE_QUESTION = 5088;      // + side: "Vil du endre plasse
 constexpr UINT IDS_QP_XU_LABEL = 5082;           // "Xu"
 constexpr UINT IDS_QP_ZUR_LABEL = 5083;          // "Zur"
 constexpr UINT IDS_QP_ZUS_LABEL = 5084;          // "Zus"
-constexpr UINT IDS_QP_SHEAR_CAPTION_X = 5092;    // "Skjærarmering i X-retningen"
-constexpr UINT IDS_QP_SHEAR_CAPTION_Z = 5093;
-constexpr UINT IDS_QP_SHEAR_CAPTION_OBLIQUE = 5094;
+constexpr UINT IDS_QP_SHEAR_CAPTION_X = 5230;    // "Skjærarmering i X-retningen"
+constexpr UINT IDS_QP_SHEAR_CAPTION_Z = 5231;
+constexpr UINT IDS_QP_SHEAR_CAPTION_OBLIQUE = 5232;
 // The status panes of the graphic window.
 constexpr UINT ID_QP_INDICATOR_X_LABEL = 5024;   // "X-koord:"
 constexpr UINT ID_QP_INDICATOR_X = 5025;         // "000000"
@@ -197,3 +197,8 @@ constexpr int IDC_QP_P_COLUMN = 1376;
 // The buttons of a tool bar (IDR_MAINFRAME or IDR_GRAPHICS_TOOLBAR), gaps
 // as ID_SEPARATOR, and their count.
 const UINT* PunchToolBarButtons(UINT toolBarId, int& count);
+
+// The program's own window message: a form shows its values and controls
+// again after the records it watches changed (posted once for a burst of
+// changes).
+constexpr UINT WM_QP_RELOADFORM = 0x8066;
