@@ -120,7 +120,12 @@ void CGjenGrafiskFrame::UpdateRulers(UINT flags, int x, int y)
     CQvFigure* figure = view ? view->GetFirstFigure() : nullptr;
     if (!bar || !bar->GetSafeHwnd() || !(bar->GetStyle() & WS_VISIBLE) || !figure)
         return;
-    const CQvPoint model = figure->ClientToModel(CPoint(x, y));
+    CQvPoint model = figure->ClientToModel(CPoint(x, y));
+    // The position the tools would take: on the grid while the view snaps.
+    if (view->IsSnapOn()) {
+        model.x = view->SnapValue(model.x);
+        model.y = view->SnapValue(model.y);
+    }
     CString text;
     text.Format("%.0f", static_cast<double>(model.x));
     FixNegativeZero(text);

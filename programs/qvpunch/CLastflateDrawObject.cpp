@@ -47,6 +47,12 @@ GjenResize ResizeSymmetric(bool circle, float h, float b, float d, const CQvSize
     }
     result.width = SizeOf(halfWidth, figure);
     result.height = SizeOf(halfHeight, figure);
+    // A circle has one size, d, whichever side moved.
+    if (circle) {
+        const float d = result.widthChanged ? result.width : result.height;
+        result.width = d;
+        result.height = d;
+    }
     return result;
 }
 
