@@ -3,7 +3,9 @@
 #include "concrete/plates/CQvGeoFlate.h"
 #include "framework/model/CQvRecord.h"
 #include "framework/model/QvWindowMessages.h"
+#include "framework/ui/CQvMDIFrameWnd.h"
 #include "framework/ui/CQvWndDestination.h"
+#include "framework/ui/IQvHelpPane.h"
 #include "framework/ui/CSpreadControl.h"
 #include "programs/qvpunch/CGjenTegneInfo.h"
 #include "programs/qvpunch/PunchForms.h"
@@ -94,6 +96,13 @@ void CGGeomAlfaView::SetControls()
     ShowPunchControls(*this, {IDC_QP_H_LABEL, IDC_QP_H, IDC_QP_H_UNIT, IDC_QP_B_LABEL2, IDC_QP_B, IDC_QP_B_UNIT2},
                       shape == GF_RECTANGLE);
     ShowPunchControls(*this, {IDC_QP_D_LABEL, IDC_QP_D, IDC_QP_D_UNIT}, shape == GF_CIRCLE);
+    // The sketch shows the sizes of the shape: drawn again for another one.
+    if (shape != m_nSketchShape) {
+        m_nSketchShape = shape;
+        const CQvMDIFrameWnd* main = CQvMDIFrameWnd::GetMainFrame();
+        if (IQvHelpPane* pane = main ? main->GetHelpPane() : nullptr)
+            pane->Refresh();
+    }
     int edge = 0;
     for (const auto& [check, distance] : kEdges) {
         int present = 0;

@@ -47,6 +47,8 @@ protected:
     CbGjenUtsparInfo m_openings;
     CQvSpreadInfo m_watch;
     bool m_bReloadPosted = false;
+    // The load area's shape the sketch was last drawn for.
+    int m_nSketchShape = -1;
     CSpreadControl* m_pGrid = nullptr; // a child control; it deletes itself
     CGjenTegneInfoUtsp* m_pOpeningsInfo = nullptr; // owned
 

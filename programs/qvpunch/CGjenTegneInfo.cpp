@@ -67,7 +67,7 @@ void CGjenTegneInfo::Draw(CWnd* window)
         const CQvWinApp* app = QvGetApp();
         dc->FillSolidRect(&client, app ? app->GetUiColor5() : RGB(255, 255, 255));
     }
-    DrawSketch(drawing, client.Width() >= client.Height());
+    DrawSketch(drawing, IsWide(client.Width(), client.Height()));
 }
 
 void CGjenTegneInfo::DrawSketch(CQvDrawing& drawing, bool wide)

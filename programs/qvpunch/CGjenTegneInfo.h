@@ -18,6 +18,9 @@ public:
     // Erases the window's client area to the help window's colour and
     // draws the sketch on it.
     void Draw(CWnd* window) override;
+    // Whether a window of the size gets the wide layout: when it is at
+    // least as wide as high.
+    static bool IsWide(int width, int height) { return width >= height; }
     // The sketch on a surface, in the wide or the tall layout.
     void DrawSketch(CQvDrawing& drawing, bool wide);
     // The elements of the subclass; the two extents of the figure.

@@ -57,11 +57,18 @@ void CGjennomDekkGrafView::OnInitialUpdate()
     CQvRecord* shape = area ? area->GetShape() : nullptr;
     CreateLayout(run, shape);
     if (CQvSpreadInfo* layout = GetLayout()) {
+        // Openings added or removed come to the rows' handler.
+        layout->SetRowHandler(new CQvWndDestination(this, -1));
         CQvDataSource* watched[] = {shape, model, run ? run->GetOpenings() : nullptr};
         for (int column = 0; column < 3; ++column) {
             if (!watched[column])
                 continue;
-            layout->SetColumnInSource(column, kAllFields, watched[column]);
+            // The shape is the layout's row, so that a shape replaced by
+            // one of the other kind passes the watch on.
+            if (column == 0)
+                layout->SetColumn(column, kAllFields);
+            else
+                layout->SetColumnInSource(column, kAllFields, watched[column]);
             layout->SetColumnDestination(column, new CQvWndDestination(this, column));
         }
     }

@@ -17,6 +17,12 @@ constexpr int kLabelAtEnd = 256;
 constexpr UINT kXAxisLabel = 1282;
 constexpr UINT kZAxisLabel = 1286;
 
+// An axis label with the unit of its string, e.g. "Xu (mm)".
+CString AxisLabel(UINT label)
+{
+    return LoadStringText(label) + " (" + LoadStringText(label + 1) + ")";
+}
+
 } // namespace
 
 CGjenFigure* CPlatekanterFigObj::GetGjenFigure() const
@@ -53,9 +59,9 @@ void CPlatekanterFigObj::DrawAxisCross(CQvDrawing& drawing)
     const GjenFigureFrame& frame = figure->GetPrintFrame();
     PushLayerPen(drawing, PS_SOLID, QP_LAYER_AXIS_LINES);
     drawing.PushTextColor(PunchLayerColour(QP_LAYER_AXIS_TEXT), TRUE);
-    drawing.DrawArrowLabel(axis.x, axis.y, static_cast<float>(frame.right), axis.y, LoadStringText(kXAxisLabel),
+    drawing.DrawArrowLabel(axis.x, axis.y, static_cast<float>(frame.right), axis.y, AxisLabel(kXAxisLabel),
                            kLabelAtEnd);
-    drawing.DrawArrowLabel(axis.x, axis.y, axis.x, static_cast<float>(-frame.bottom), LoadStringText(kZAxisLabel),
+    drawing.DrawArrowLabel(axis.x, axis.y, axis.x, static_cast<float>(-frame.bottom), AxisLabel(kZAxisLabel),
                            kLabelAtEnd);
     drawing.PopTextColor();
     drawing.PopPen();

@@ -11,6 +11,13 @@ constexpr int kTickFlags = 34;
 constexpr int kDimensionFlags = 35;
 constexpr const char* kFormat = "%.0f";
 
+// The z of a drawing's y: minus y, a zero never negative (so that its
+// label is never "-0").
+float ZOf(float y)
+{
+    return y == 0.0f ? 0.0f : -y;
+}
+
 } // namespace
 
 void PushLayerPen(CQvDrawing& drawing, int style, int layer)
@@ -37,7 +44,7 @@ void DrawXTick(CQvDrawing& drawing, const CQvPoint& axis, float x, float y)
 void DrawZTick(CQvDrawing& drawing, const CQvPoint& axis, float x, float y)
 {
     PushLayerPen(drawing, PS_SOLID, QP_LAYER_DIMENSION_LINES);
-    drawing.DrawScale(axis.x, axis.y, axis.x, y, -axis.y, -y, kFormat, kTickFlags);
+    drawing.DrawScale(axis.x, axis.y, axis.x, y, ZOf(axis.y), ZOf(y), kFormat, kTickFlags);
     drawing.PopPen();
     PushLayerPen(drawing, PS_DASH, QP_LAYER_DIMENSION_LINES);
     drawing.MoveTo(axis.x, y);

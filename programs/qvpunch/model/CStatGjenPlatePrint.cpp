@@ -163,11 +163,12 @@ void CStatGjenPlate::DrawGeometry(CQvDrawing& drawing, bool results, int line)
     const double margin = kMarginShare * std::max(width, height);
     const int figureWidth = width >= height ? kFigureSize : static_cast<int>(std::lround(kFigureSize * width / height));
     const int figureHeight = width >= height ? static_cast<int>(std::lround(kFigureSize * height / width)) : kFigureSize;
-    // 3. The figure of the geometry (in a printout dropped when nothing
-    // draws in it).
+    // 3. The figure of the geometry, centred, the text going on below it
+    // (in a printout dropped when nothing draws in it).
+    constexpr int flags = FIGURE_CENTRED | FIGURE_TEXT_BELOW | FIGURE_HOLD_BACK;
     drawing.BeginFigure(figureWidth, figureHeight, kFigureMargin, kFigureMargin, static_cast<float>(margin - e.left),
                         static_cast<float>(margin + e.bottom), static_cast<float>(width + 2.0 * margin),
-                        static_cast<float>(height + 2.0 * margin), FIGURE_CENTRED | FIGURE_HOLD_BACK);
+                        static_cast<float>(height + 2.0 * margin), flags);
     if (IGjenProgram* program = GetGjenProgram())
         program->DrawGeometryFigure(drawing, *this, GjenFigureFrame{e.left, e.top, e.right, e.bottom}, line);
     // 4. The results: the critical failure line, then the shear along it.

@@ -299,7 +299,7 @@ std::string CellText(CSpreadControl& grid, int column, int row)
     return std::string(grid.GetCellText(column, row).c_str());
 }
 
-void TypeIntoCell(CSpreadControl& grid, int column, int row, const char* text)
+void TypeIntoCell(CSpreadControl& grid, int column, int row, const char* text, UINT key)
 {
     grid.SetFocus();
     CRect cell;
@@ -307,7 +307,7 @@ void TypeIntoCell(CSpreadControl& grid, int column, int row, const char* text)
     ClickTestMouse(grid.m_hWnd, POINT{cell.CenterPoint().x, cell.CenterPoint().y});
     ProcessTestEvents();
     TypeTestText(grid.m_hWnd, text);
-    PressTestKey(grid.m_hWnd, VK_RETURN);
+    PressTestKey(grid.m_hWnd, key);
     ProcessTestEvents();
 }
 
