@@ -16,6 +16,7 @@
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSplitter>
 #include <QPixmap>
 #include <QWidget>
 #include <QWindow>
@@ -161,6 +162,10 @@ void PeerDestroy(HWND hWnd)
         if (QMdiArea* area = sub->mdiArea())
             area->removeSubWindow(sub);
     }
+    // A pane leaves its splitter at once: until it is deleted it would
+    // still hold a place among the panes and shift the others.
+    if (qobject_cast<QSplitter*>(outer->parentWidget()))
+        outer->setParent(nullptr);
     // Children still in the widget tree go with it; nothing of it is
     // reached any more through the map.
     outer->deleteLater();

@@ -29,6 +29,8 @@ void CGjenMinArmView::OnInitialUpdate()
                                                {5, IDS_QP_CHOSEN_SPACING, 4},
                                                {6, IDS_QP_CHOSEN_AREA, 5},
                                                {7, IDS_QP_MIN_ASV, 6}},
-                                              true))
+                                              true)) {
         grid->ReloadSheet();
+        grid->SetColWidthChars(-1, -1.0);
+    }
 }

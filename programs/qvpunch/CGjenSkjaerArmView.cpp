@@ -96,12 +96,16 @@ void CGjenSkjaerArmView::ShowKind(int kind)
         SetDlgItemText(IDC_QP_SHEAR_CAPTION, LoadStringText(CaptionOf(kind)));
     if (auto* sketch = dynamic_cast<CGjenTegneInfoSkjarm*>(GetDrawingInfo()))
         sketch->SetModeFlag(kind == QP_KIND_X);
+    // The columns fitted to the texts of the rows shown.
     if (m_pSections) {
         m_pSections->SetColBinding(kCountColumn, static_cast<int>(GetCountDescription()), 2);
         m_pSections->FullReload();
+        m_pSections->SetColWidthChars(-1, -1.0);
     }
-    if (m_pSides)
+    if (m_pSides) {
         m_pSides->FullReload();
+        m_pSides->SetColWidthChars(-1, -1.0);
+    }
 }
 
 void CGjenSkjaerArmView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)

@@ -69,7 +69,7 @@ constexpr DialogItemTemplate Grid(int id, const char* size, short x, short y, sh
 }
 constexpr DialogItemTemplate Button(int id, const char* text, short x, short y, bool isDefault = false)
 {
-    return {"Button", text, id, WS_VISIBLE | WS_TABSTOP | (isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), x, y, 50, 14};
+    return {"Button", text, id, WS_VISIBLE | WS_TABSTOP | (isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), x, y, 56, 14};
 }
 
 template <std::size_t N>
@@ -311,9 +311,9 @@ void RegisterPunchDialogTemplates()
         Form(234, 110, kForcesItems),
         Form(414, 197, kShearItems),
         Form(344, 99, kMinimumItems),
-        Dialog(197, 50, "Lastflate egenskaper", kLoadAreaItems),
+        Dialog(197, 84, "Lastflate egenskaper", kLoadAreaItems),
         Dialog(182, 48, "Platekant egenskaper", kEdgeItems),
-        Dialog(197, 104, "Utsparing egenskaper", kOpeningItems),
+        Dialog(197, 116, "Utsparing egenskaper", kOpeningItems),
         Dialog(245, 164, "Utskrift", kPrintItems),
     };
     const UINT ids[] = {IDD_QP_MATERIAL,      IDD_QP_GEOMETRY,  IDD_QP_TENSION,      IDD_QP_FORCES,

@@ -177,3 +177,24 @@ TEST_F(Calculation, TheEditModesNeedAGraphicPane)
         EXPECT_FALSE(Enabled(id)) << id;
     Command(ID_QP_MODE_SELECT); // nothing happens
 }
+
+TEST_F(Calculation, TheGraphicPaneTakesItsRowAgainAfterAResultWindow)
+{
+    // Geometry, a result window, the material: the graphic window comes
+    // back below the form, as large as before.
+    ASSERT_TRUE(SelectItem({"Gjennomlokking", "Geometri"}));
+    ASSERT_NE(GraphicFrame(), nullptr);
+    CRect first;
+    GraphicFrame()->GetWindowRect(&first);
+    ASSERT_GT(first.Height(), 100);
+    ASSERT_TRUE(SelectItem({"Gjennomlokking", "Resultater", "Minimumsarmering"}));
+    EXPECT_EQ(GraphicFrame(), nullptr);
+    ASSERT_TRUE(SelectItem({"Gjennomlokking", "Materialdata"}));
+    ASSERT_NE(GraphicFrame(), nullptr);
+    CRect again;
+    GraphicFrame()->GetWindowRect(&again);
+    EXPECT_EQ(again, first);
+    CRect upper;
+    UpperView()->GetWindowRect(&upper);
+    EXPECT_LT(upper.bottom, again.top);
+}
