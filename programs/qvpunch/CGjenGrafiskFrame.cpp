@@ -138,8 +138,10 @@ void CGjenGrafiskFrame::UpdateRulers(UINT flags, int x, int y)
 void CGjenGrafiskFrame::ActivateFrame(int nCmdShow)
 {
     CGjennomGraphicsFrame::ActivateFrame(nCmdShow);
-    if (CQvDrawView* view = GetView()) {
-        if (CQvFigure* figure = view->GetFirstFigure())
+    if (auto* view = DynamicDowncast<CGjenGrafiskView>(GetView()))
+        view->CentreOnLoadArea();
+    else if (CQvDrawView* other = GetView()) {
+        if (CQvFigure* figure = other->GetFirstFigure())
             figure->EnsureVisible(CQvPoint(0, 0), QV_ANCHOR_CENTRE);
     }
 }

@@ -55,17 +55,32 @@ void CGjenGrafiskView::OnInitialUpdate()
     }
     CGjennomGraphicsView::OnInitialUpdate();
     m_pGjenFigure->GrowToExtents();
+    CentreOnLoadArea();
+}
+
+void CGjenGrafiskView::CentreOnLoadArea()
+{
+    if (!m_pGjenFigure)
+        return;
+    m_bCentring = true;
+    UpdateVisibleArea();
     m_pGjenFigure->EnsureVisible(CQvPoint(0, 0), QV_ANCHOR_CENTRE);
+    m_bCentring = false;
 }
 
 void CGjenGrafiskView::OnSize(UINT nType, int cx, int cy)
 {
     CGjennomGraphicsView::OnSize(nType, cx, cy);
-    if (m_bCentred || cx <= 0 || cy <= 0 || !m_pGjenFigure)
-        return;
-    m_bCentred = true;
-    UpdateVisibleArea();
-    m_pGjenFigure->EnsureVisible(CQvPoint(0, 0), QV_ANCHOR_CENTRE);
+    if (!m_bMovedByUser && cx > 0 && cy > 0)
+        CentreOnLoadArea();
+}
+
+BOOL CGjenGrafiskView::OnScrollBy(CSize sizeScroll, BOOL bDoScroll)
+{
+    const BOOL scrolled = CGjennomGraphicsView::OnScrollBy(sizeScroll, bDoScroll);
+    if (scrolled && bDoScroll && !m_bCentring)
+        m_bMovedByUser = true;
+    return scrolled;
 }
 
 void CGjenGrafiskView::RefreshForControl(CWnd* control)

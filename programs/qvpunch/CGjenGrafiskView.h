@@ -34,14 +34,19 @@ public:
     void SetModeValue(DWORD value) { m_dwModeValue = value; }
     // Re-reads the value a control of the forms shows into the figure.
     void RefreshForControl(CWnd* control);
+    // Scrolls the load area's centre to the middle of the window.
+    void CentreOnLoadArea();
+    // Whether the user has scrolled or zoomed the window himself.
+    bool IsMovedByUser() const { return m_bMovedByUser; }
+    BOOL OnScrollBy(CSize sizeScroll, BOOL bDoScroll = TRUE) override;
 
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
 
 protected:
-    // The first size the window gets shows the load area's centre in the
-    // middle.
+    // Until the user scrolls or zooms, every size the window gets shows the
+    // load area's centre in the middle.
     void OnSize(UINT nType, int cx, int cy);
     LRESULT OnControlChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnRebuild(WPARAM wParam, LPARAM lParam);
@@ -49,7 +54,8 @@ protected:
 
     CGjenFigure* m_pGjenFigure = nullptr; // owned by the view as its figure
     DWORD m_dwModeValue = 0;
-    bool m_bCentred = false;
+    bool m_bCentring = false;    // the window scrolls itself to the load area
+    bool m_bMovedByUser = false; // scrolled or zoomed by the user
 
     DECLARE_MESSAGE_MAP()
 };

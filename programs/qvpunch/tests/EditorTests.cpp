@@ -30,6 +30,8 @@
 #include "programs/qvpunch/model/CQvGjennomKjor.h"
 #include "programs/qvpunch/model/CStatGjenPlate.h"
 #include "programs/qvpunch/model/CbGjenUtsparList.h"
+#include "platform/gdi/CClientDC.h"
+#include "programs/qvpunch/CMainFrame.h"
 
 namespace {
 
@@ -401,4 +403,41 @@ TEST_F(Editor, AFormsChangeUpdatesItsObjectWithoutRebuildingTheOthers)
     ASSERT_NE(Figure()->GetEdge(QP_EDGE_Z2), nullptr);
     EXPECT_FLOAT_EQ(Figure()->GetEdge(QP_EDGE_Z2)->GetDistance(), 900.0f);
     EXPECT_EQ(Figure()->GetOpening(0), opening);
+}
+
+// The graphic window of a workspace that starts small and is then
+// maximised, as the user's first document.
+class GraphicWindow : public PunchProgram {};
+
+TEST_F(GraphicWindow, TheLoadAreaStaysInTheMiddleAndIsDrawnWhereItsCoordinatesSay)
+{
+    ASSERT_TRUE(Start());
+    MainFrame()->MoveWindow(0, 0, 1200, 750);
+    ASSERT_NE(NewDocument(), nullptr);
+    ASSERT_TRUE(SelectItem({"Gjennomlokking", "Geometri"}));
+    Workspace()->MDIMaximize();
+    Process();
+    const COLORREF area = PunchLayerColour(QP_LAYER_LOAD_AREAS);
+    // The same window for each input item; its view grew with the
+    // workspace and may have scrolled on the way.
+    for (const char* item : {"Geometri", "Armering", "Krefter", "Materialdata"}) {
+        SCOPED_TRACE(item);
+        ASSERT_TRUE(SelectItem({"Gjennomlokking", item}));
+        Process();
+        ASSERT_NE(Figure(), nullptr);
+        CRect client;
+        GraphicView()->GetClientRect(&client);
+        const CPoint centre = Figure()->ModelToClient(CQvPoint(0, 0));
+        // The plan is narrower than the window and taller: it scrolls
+        // upwards and downwards only.
+        EXPECT_NEAR(centre.y, client.Height() / 2, 2);
+        EXPECT_EQ(CClientDC(GraphicView()).GetPixel(centre.x, centre.y), area);
+    }
+    // Once the user has scrolled, the window stays where he put it.
+    GraphicView()->OnScrollBy(CSize(0, 40));
+    ASSERT_TRUE(GraphicView()->IsMovedByUser());
+    const CPoint moved = Figure()->ModelToClient(CQvPoint(0, 0));
+    MainFrame()->MoveWindow(0, 0, 1300, 800);
+    Process();
+    EXPECT_EQ(Figure()->ModelToClient(CQvPoint(0, 0)).y, moved.y);
 }
