@@ -204,7 +204,7 @@ TEST_F(EndToEnd, TheWorkedColumnFromTheFormsToTheReport)
     ASSERT_NE(forces, nullptr);
     CSpreadControl* loads = Grid(*forces, IDC_QP_FORCES_GRID);
     ASSERT_NE(loads, nullptr);
-    TypeIntoCell(*loads, 1, 1, "600", VK_TAB);
+    TypeIntoCell(*loads, 1, 1, "600");
     ASSERT_EQ(Run()->GetLoads()->GetCount(), 1);
 
     // "Beregning".

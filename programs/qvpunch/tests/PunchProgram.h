@@ -92,8 +92,7 @@ std::vector<std::string> ComboItems(CWnd& form, int id);
 // The text of a grid cell (columns and rows from 1; row 0 the header).
 std::string CellText(CSpreadControl& grid, int column, int row);
 // Types the text into a grid cell and leaves it with the key, as the user
-// does (Enter at the last row leaves the cell in the grid's editing only:
-// Tab goes on to the next cell).
+// does.
 void TypeIntoCell(CSpreadControl& grid, int column, int row, const char* text, UINT key = VK_RETURN);
 // Saves the picture of a window under the test output folder.
 void SavePicture(CWnd& window, const char* name);
