@@ -8,6 +8,7 @@
 
 #include "concrete/members/CBMatQvRec.h"
 #include "concrete/plates/CBStatikkPlate.h"
+#include "concrete/members/CBDekkTGQvRec.h"
 #include "concrete/plates/CKGenArmSkjRec.h"
 #include "concrete/plates/CQvGeoFlate.h"
 #include "concrete/plates/CQvLastflateRec.h"
@@ -30,6 +31,7 @@
 #include "programs/qvpunch/CGjenSkjaerArmView.h"
 #include "programs/qvpunch/CGjenStrekkArmView.h"
 #include "programs/qvpunch/CGjenTegneInfo.h"
+#include "programs/qvpunch/CGjenTreeControlView.h"
 #include "programs/qvpunch/CGjenUtsDlg.h"
 #include "programs/qvpunch/CGjenUtsparProp.h"
 #include "programs/qvpunch/CMainFrame.h"
@@ -484,4 +486,25 @@ TEST_F(Views, ThePrintDialogChecksItsTreeAndStoresTheChecksOnOK)
         EXPECT_NE(contents->GetInt(field), 0) << field;
     // The menu command opens it.
     EXPECT_TRUE(Enabled(26001));
+}
+
+TEST_F(Views, AClickIntoAFieldOfAFormWhileTheTreeHasTheFocusGoesToThatField)
+{
+    auto* geometry = Show<CGGeomAlfaView>({"Gjennomlokking", "Geometri"});
+    ASSERT_NE(geometry, nullptr);
+    Tree()->SetFocus();
+    Process();
+    CWnd* thickness = geometry->GetDlgItem(IDC_QP_T);
+    ASSERT_NE(thickness, nullptr);
+    CRect field;
+    thickness->GetClientRect(&field);
+    ClickTestMouse(thickness->m_hWnd, field.CenterPoint());
+    Process();
+    EXPECT_EQ(CWnd::GetFocus(), thickness);
+    // What the user types goes into it.
+    thickness->SendMessage(EM_SETSEL, 0, -1);
+    TypeTestText(thickness->m_hWnd, "250");
+    PressTestKey(thickness->m_hWnd, VK_TAB);
+    Process();
+    EXPECT_FLOAT_EQ(Run()->GetSectionGeometry()->GetFloat(DT_THICKNESS), 250.0f);
 }
