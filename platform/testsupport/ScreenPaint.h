@@ -5,12 +5,39 @@
 
 #include "platform/base/WinHandles.h"
 
-// Lets the screen's events happen until the window (or a window inside it)
-// has painted once, at most the milliseconds given; whether it painted.
-bool WaitUntilPainted(HWND window, int milliseconds = 10000);
+#include <memory>
+#include <vector>
 
-// A bare main window of the toolkit, with a menu bar of one menu, a tool bar
-// of one button, a status bar and an empty client area, shown at the size
-// given and kept until it has painted once, then closed; whether it
-// painted.
-bool ShowBareMainWindowUntilPainted(int width, int height);
+// Notes, from its construction on, which top-level windows have painted.
+class CScreenPaintWatch {
+public:
+    CScreenPaintWatch();
+    ~CScreenPaintWatch();
+    CScreenPaintWatch(const CScreenPaintWatch&) = delete;
+    CScreenPaintWatch& operator=(const CScreenPaintWatch&) = delete;
+
+    // Lets the screen's events happen until the top-level window of the
+    // window has painted (at once when it already has), at most the
+    // milliseconds given; whether it painted.
+    bool WaitUntilPainted(HWND window, int milliseconds = 10000);
+
+private:
+    struct Data;
+    std::unique_ptr<Data> m_data;
+};
+
+// What a bare main window of the toolkit holds.
+struct BareMainWindowShape {
+    int width = 1000;
+    int height = 700;
+    int menus = 1;                     // menus of the menu bar
+    int itemsPerMenu = 1;              // items of each menu
+    std::vector<int> toolBars = {1};   // buttons of each tool bar (16 x 16 images)
+    int statusPanes = 0;               // panes of the status bar besides its message
+    int dockPanes = 0;                 // stacked panes of a window docked at the side
+    bool documentArea = false;         // a client area for document windows
+};
+
+// The main window of the shape built with the toolkit alone, shown and kept
+// until it has painted once, then closed; whether it painted.
+bool ShowBareMainWindowUntilPainted(const BareMainWindowShape& shape);

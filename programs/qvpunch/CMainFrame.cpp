@@ -71,10 +71,11 @@ BOOL CMainFrame::CreateToolBar(CToolBar& bar, UINT id, UINT resource, UINT title
 {
     if (!bar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS, id))
         return FALSE;
+    // The images first: the buttons are then made once, with them.
     int count = 0;
     const UINT* buttons = PunchToolBarButtons(resource, count);
-    bar.SetButtons(buttons, count);
     bar.LoadBitmap(resource);
+    bar.SetButtons(buttons, count);
     bar.SetWindowText(LoadStringText(titleId));
     bar.EnableDocking(CBRS_ALIGN_ANY);
     DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP);

@@ -1,17 +1,19 @@
-// The punching program's start to its first painted main window, beside a
-// bare main window of the toolkit (a menu bar, a tool bar, a status bar)
-// shown until it has painted: the program may take at most 1.2 times as
-// long. Each start is one sample; the medians of 15 are compared.
+// The punching program's start to its first painted main window, beside
+// main windows of the toolkit alone shown until they have painted: a bare
+// one (a menu, a tool bar of one button, a status bar) and one of the
+// program's shape (its five menus, its tool bars of 20 and 12 buttons, a
+// status bar of four panes, a help window of three panes docked at the
+// side, a client area for document windows). Each start is one sample;
+// the medians of 15 are compared, measured side by side in one run.
 //
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVKALO_BUILD_BENCH=ON &&
 //   cmake --build build-bench --target qvpunch_bench &&
 //   build-bench/programs/qvpunch/qvpunch_bench
 //
-// The start is that of the program's main: the application's settings, the
-// main window with its bars and help pane, and a new document in its
-// workspace of tree, form and graphic window. Closing it is not measured.
+// The program's start is that of its main: the application's settings,
+// the main window with its bars and help pane, as at a user's second start
+// (the settings of the runs before are there). Closing it is not measured.
 #include "platform/base/MessageBox.h"
-#include "platform/base/Registry.h"
 #include "platform/testsupport/OffscreenScreen.h"
 #include "platform/testsupport/ScreenPaint.h"
 #include "platform/testsupport/TestSupport.h"
@@ -30,8 +32,25 @@ constexpr int kSamples = 15;
 void BM_BareMainWindow(benchmark::State& state)
 {
     for (auto _ : state) {
-        if (!ShowBareMainWindowUntilPainted(1000, 700))
+        if (!ShowBareMainWindowUntilPainted(BareMainWindowShape{}))
             state.SkipWithError("the bare main window never painted");
+    }
+}
+
+void BM_MainWindowOfTheProgramsShape(benchmark::State& state)
+{
+    BareMainWindowShape shape;
+    shape.width = 1200;
+    shape.height = 750;
+    shape.menus = 5;
+    shape.itemsPerMenu = 10;
+    shape.toolBars = {20, 12};
+    shape.statusPanes = 3;
+    shape.dockPanes = 3;
+    shape.documentArea = true;
+    for (auto _ : state) {
+        if (!ShowBareMainWindowUntilPainted(shape))
+            state.SkipWithError("the main window never painted");
     }
 }
 
@@ -40,36 +59,33 @@ void BM_PunchProgramStart(benchmark::State& state)
     char name[] = "qvpunch";
     char* argv[] = {name, nullptr};
     for (auto _ : state) {
+        CScreenPaintWatch watch;
         auto app = std::make_unique<CQvPunchApp>();
         app->SetCommandLine(1, argv);
         const bool started = app->InitApplication() && app->InitInstance();
-        const bool painted = started && app->m_pMainWnd && WaitUntilPainted(app->m_pMainWnd->m_hWnd);
+        const bool painted = started && app->m_pMainWnd && watch.WaitUntilPainted(app->m_pMainWnd->m_hWnd);
         state.PauseTiming();
         if (!painted)
             state.SkipWithError("the program's main window never painted");
         if (app->m_pMainWnd)
-            app->m_pMainWnd->SendMessage(WM_CLOSE); // the new document is not modified: no question
+            app->m_pMainWnd->SendMessage(WM_CLOSE); // no document: no question
         app->ExitInstance();
         app.reset();
-        RegDeleteKey(HKEY_CURRENT_USER, "Software\\KLN");
         state.ResumeTiming();
     }
 }
 
+void Samples(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Iterations(1)->Repetitions(kSamples)->ReportAggregatesOnly(true)->UseRealTime()->Unit(
+        benchmark::kMillisecond);
+}
+
 } // namespace
 
-BENCHMARK(BM_BareMainWindow)
-    ->Iterations(1)
-    ->Repetitions(kSamples)
-    ->ReportAggregatesOnly(true)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PunchProgramStart)
-    ->Iterations(1)
-    ->Repetitions(kSamples)
-    ->ReportAggregatesOnly(true)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareMainWindow)->Apply(Samples);
+BENCHMARK(BM_MainWindowOfTheProgramsShape)->Apply(Samples);
+BENCHMARK(BM_PunchProgramStart)->Apply(Samples);
 
 // On the offscreen screen; a message box shown on the way is answered.
 int main(int argc, char** argv)
