@@ -6,7 +6,13 @@
 #include "concrete/members/ReinforcementBars.h"
 #include "concrete/members/ReinforcementDrawing.h"
 #include "framework/model/CQvDrawing.h"
+#include "framework/model/CQvPoint.h"
 #include "statics/model/CTGeomQvRec.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
 
 IMPLEMENT_SERIAL(CBTArmBoyleRec, CBTArmeringRec, 510 | VERSIONABLE_SCHEMA)
 
@@ -20,6 +26,34 @@ constexpr double kLabelHeight = 5.0 / 9.0;
 // turned by a quarter.
 constexpr int kTurnedKind = 9;
 constexpr int kCircularKind = 10;
+// The straight pieces of each rounded corner of a stirrup.
+constexpr int kCornerSteps = 8;
+
+// One face of a stirrup: the closed outline of the rectangle with rounded
+// corners of the radius, as a line (the bar bent round, no area filled).
+void DrawRoundedOutline(CQvDrawing& drawing, const SectionAxes& axes, double left, double bottom, double right,
+                        double top, double radius)
+{
+    const double r = std::clamp(radius, 0.0, std::min(right - left, top - bottom) / 2.0);
+    const struct {
+        double cx, cy, from;
+    } corners[] = {{right - r, top - r, 0.0},
+                   {left + r, top - r, 90.0},
+                   {left + r, bottom + r, 180.0},
+                   {right - r, bottom + r, 270.0}};
+    std::vector<CQvPoint> points;
+    for (const auto& corner : corners) {
+        for (int i = 0; i <= kCornerSteps; ++i) {
+            const double angle = (corner.from + 90.0 * i / kCornerSteps) * std::numbers::pi / 180.0;
+            double px = corner.cx + r * std::cos(angle);
+            double py = corner.cy + r * std::sin(angle);
+            axes.Map(px, py);
+            points.emplace_back(static_cast<float>(px), static_cast<float>(py));
+        }
+    }
+    points.push_back(points.front());
+    drawing.Polyline(points.data(), static_cast<int>(points.size()));
+}
 
 } // namespace
 
@@ -78,19 +112,11 @@ void CBTArmBoyleRec::DrawStirrupsInSection(CQvDrawing& drawing, double x, CBetTG
     const double legSpacing = legs > 2 ? (b - 2.0 * c) / (legs - 1) : b - 2.0 * c;
     const int stirrups = legs > 2 ? legs / 2 : 1;
     const double span = legs > 2 ? legSpacing * (legs / 2) : b - 2.0 * c;
-    const double corner = 2.0 * kCornerRadius * d;
+    const double radius = kCornerRadius * d;
     for (int j = 0; j < stirrups; ++j) {
         const double left = x + c + j * legSpacing;
-        for (const double inset : {0.0, d}) {
-            double x1 = left + inset;
-            double y1 = h - c - inset;
-            double x2 = left + span - inset;
-            double y2 = c + inset;
-            axes.Map(x1, y1);
-            axes.Map(x2, y2);
-            drawing.RoundRect(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
-                              static_cast<float>(y2), static_cast<float>(corner), static_cast<float>(corner));
-        }
+        for (const double inset : {0.0, d})
+            DrawRoundedOutline(drawing, axes, left + inset, c + inset, left + span - inset, h - c - inset, radius);
     }
 
     CString label;

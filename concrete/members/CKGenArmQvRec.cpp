@@ -86,6 +86,11 @@ void CKGenArmQvRec::ComputeCovers(CBMatQvRec* material)
     SetFloat(cover, 0, nullptr, GA_SIDE_COVER);
 }
 
+void CKGenArmQvRec::RecomputeFrom(CQvRecord* parent)
+{
+    ComputeCovers(dynamic_cast<CBMatQvRec*>(parent));
+}
+
 float CKGenArmQvRec::BarCentreDistance(bool bottom) const
 {
     return bottom ? m_bottomCover + m_bottomDiameter / 2.0f : m_topCover + m_topDiameter / 2.0f;

@@ -37,6 +37,8 @@ public:
     virtual void SetDefaults();
     // The covers from the material's requirement and the stirrup diameter.
     virtual void ComputeCovers(CBMatQvRec* material);
+    // The covers anew from the material that owns the data.
+    void RecomputeFrom(CQvRecord* parent) override;
     // From the face (bottom when true) to the centre of its bars.
     float BarCentreDistance(bool bottom) const;
     // The cover of the stirrups at the bottom face.

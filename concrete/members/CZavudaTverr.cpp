@@ -19,6 +19,7 @@
 #include "concrete/members/ConcreteListTypes.h"
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/StaticsFileVersions.h"
+#include "statics/model/StaticsStrings.h"
 
 #include <cmath>
 
@@ -91,7 +92,8 @@ void CZavudaTverr::OnChildListChanged(CQvRecordList* list)
     CQvRecord* old = list->GetAt(0);
     if (!old)
         return;
-    CQvRecord* replacement = CreateChild(list, -1, -1);
+    // The list's own factory, which a program may give its own records.
+    CQvRecord* replacement = list->CreateRecord(-1, -1);
     if (!replacement)
         return;
     if (replacement->GetRuntimeClass() == old->GetRuntimeClass()) {
@@ -207,6 +209,12 @@ int CZavudaTverr::BarNumber() const
     return bar ? bar->GetIndexInList() + 1 : 0;
 }
 
+UINT CZavudaTverr::CheckSizes() const
+{
+    CBetTGQvRec* geometry = GetGeometry();
+    return geometry && geometry->HasValidSizes() ? 0 : IDS_ST_MISSING_GEOMETRY;
+}
+
 void CZavudaTverr::ReportReinforcement(UINT status, UINT flags)
 {
     double values[4] = {};
@@ -221,6 +229,7 @@ void CZavudaTverr::ReportReinforcement(UINT status, UINT flags)
         return;
     }
     RegisterConcreteStrings();
+    RegisterStaticsStrings(); // the input checks' messages
     AfxMessageBox(LoadStringText(status), MB_OK | MB_ICONERROR);
 }
 

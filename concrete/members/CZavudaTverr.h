@@ -42,6 +42,14 @@ public:
     virtual int DesignUltimate(CQvRecord* key, int mode);
     virtual int CheckCapacity(CQvRecord* key, int mode);
     virtual int CheckCracks(CQvRecord* key, int mode);
+    // The torsion check of the torsion sections of the capacity list (mode
+    // 0 every one, -1 the key itself) on the active stirrups and bottom
+    // bars, into their torsion results: a thin-walled section on the outer
+    // dimensions or on the stirrup centrelines, its capacity, the
+    // stirrups and the longitudinal bars it needs. 1; 0 after a failure
+    // that went to the report (no stirrup or bottom group, or stirrups
+    // that leave the wall no core).
+    int CheckTorsion(CQvRecord* key, int mode);
     // Kind 1 makes the lists of the design active, any other kind those of
     // the checks; true when the lists are sorted.
     bool SelectBarLists(int kind) override;
@@ -70,6 +78,11 @@ public:
     static double UtilizationRatio(double a, double b, int decimals);
     // Hands the failure and the section's reinforcement to the program.
     void ReportReinforcement(UINT status, UINT flags);
+    // 0 when the section's geometry has sizes a design can work with;
+    // "Noen staver mangler geometridata." (1807) without a geometry or for
+    // sizes that no field allows (left by a file or a program), which the
+    // design and the checks report before they begin.
+    UINT CheckSizes() const;
     // The 1-based number of the bar of the section in its list.
     int BarNumber() const;
 

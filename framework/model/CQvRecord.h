@@ -210,6 +210,12 @@ public:
     virtual bool OnChanged(void* value, UINT flags, CObject* sender, int fieldId);
     virtual void CopyFrom(CQvRecord* other);
     virtual void FormatField(CString& text, int fieldId, int flags, int baseId) const;
+    // Recomputes what the record derives from the record that owns its
+    // list (after that record changed); nothing here.
+    virtual void RecomputeFrom(CQvRecord* parent) { (void)parent; }
+    // RecomputeFrom with the record that owns this record's list (null
+    // without one).
+    void RecomputeFromParent() { RecomputeFrom(GetParentRecord()); }
 
 protected:
     // Declarations, called inside DefineFields; the member's place in the

@@ -113,7 +113,8 @@ void CQvRecord::FormatFloat(CString& text, int fieldId, int flags) const
         text = kNotShown;
         return;
     }
-    if (GetFieldFlags(fieldId) & QV_FIELD_NEGATED)
+    // A zero shows without a sign, whichever way it is turned.
+    if ((GetFieldFlags(fieldId) & QV_FIELD_NEGATED) && value != 0.0f)
         value = -value;
     CQvCountrySettings::Instance().FormatFloat(value, text, GetRecordInfo()->GetFieldFormat(fieldId),
                                                (flags & QV_FORMAT_GROUP) != 0, 0);
@@ -126,7 +127,7 @@ void CQvRecord::FormatDouble(CString& text, int fieldId, int flags) const
         text = kNotShown;
         return;
     }
-    if (GetFieldFlags(fieldId) & QV_FIELD_NEGATED)
+    if ((GetFieldFlags(fieldId) & QV_FIELD_NEGATED) && value != 0.0)
         value = -value;
     CQvCountrySettings::Instance().FormatDouble(value, text, GetRecordInfo()->GetFieldFormat(fieldId),
                                                 (flags & QV_FORMAT_GROUP) != 0, 0);

@@ -13,6 +13,10 @@ class CVrkAlfaFormView : public CQvFormView {
 public:
     explicit CVrkAlfaFormView(UINT nIDTemplate);
 
+    // The view's help context in the program's help file (0x20000 + the
+    // template id unless set).
+    void SetHelpId(UINT id) { m_nHelpContextId = id; }
+
     // Fills the form's controls from the records; nothing here.
     virtual void UpdateForm() {}
     // The state of the navigation commands; disabled here.

@@ -155,7 +155,32 @@ TEST(ReinforcementDrawing, BarsAndStirrupsWithTheirLabels)
     first->PutFloat(200.0f, BQ_SPACING);
     first->PutInt(2, BQ_LEGS);
     stirrups->DrawStirrupsInSection(drawing, 0.0, beam.geometry);
-    EXPECT_EQ(drawing.CallsOf("RoundRect").size(), 2u); // outer and inner face of one stirrup
+    // The outer and the inner face of one stirrup, each a closed line round
+    // it (a bent bar, nothing filled): the outer face at the cover, the
+    // inner one a diameter further in.
+    for (const char* filled : {"RoundRect", "Rectangle", "Polygon", "Ellipse"})
+        EXPECT_TRUE(drawing.CallsOf(filled).empty()) << filled;
+    const auto faces = drawing.CallsOf("Polyline");
+    ASSERT_EQ(faces.size(), 2u);
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        SCOPED_TRACE(i);
+        const std::vector<double>& v = faces[i].values;
+        ASSERT_GE(v.size(), 10u);
+        EXPECT_EQ(v[0], v[v.size() - 2]);
+        EXPECT_EQ(v[1], v.back());
+        double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
+        for (std::size_t k = 0; k + 1 < v.size(); k += 2) {
+            left = std::min(left, v[k]);
+            right = std::max(right, v[k]);
+            bottom = std::min(bottom, v[k + 1]);
+            top = std::max(top, v[k + 1]);
+        }
+        const double inset = 30.0 + 10.0 * static_cast<double>(i);
+        EXPECT_NEAR(left, inset, 1e-3);
+        EXPECT_NEAR(right, beam.geometry->GetWidth() - inset, 1e-3);
+        EXPECT_NEAR(bottom, inset, 1e-3);
+        EXPECT_NEAR(top, beam.geometry->GetHeight() - inset, 1e-3);
+    }
     const auto stirrupLabels = drawing.CallsOf("DrawArrowLabel");
     ASSERT_EQ(stirrupLabels.size(), 1u);
     EXPECT_EQ(stirrupLabels[0].text, "BØ10cc200");
@@ -202,7 +227,8 @@ TEST(ReinforcementDrawing, SectionDrawsItsGivenBarsAndStirrupsInMode1)
     drawing.Clear();
     beam.section->DrawSection(drawing, 1);
     EXPECT_EQ(drawing.CallsOf("Ellipse").size(), 3u);
-    EXPECT_EQ(drawing.CallsOf("RoundRect").size(), 2u);
+    EXPECT_TRUE(drawing.CallsOf("RoundRect").empty());
+    EXPECT_GE(drawing.CallsOf("Polyline").size(), 2u); // the faces of the stirrup
     const auto names = drawing.Names();
     const int pushes = static_cast<int>(std::count(names.begin(), names.end(), "PushPenStyle"));
     const int pops = static_cast<int>(std::count(names.begin(), names.end(), "PopPen"));

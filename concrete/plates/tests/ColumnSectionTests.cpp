@@ -270,7 +270,8 @@ TEST(ColumnSection, DrawingsOfGeometriesAndSections)
     model.section->Draw(drawing, 1);
     EXPECT_EQ(drawing.CallsOf("Rectangle").size(), 1u);
     EXPECT_TRUE(drawing.CallsOf("DrawDimension").empty());
-    EXPECT_EQ(drawing.CallsOf("RoundRect").size(), 2u);
+    EXPECT_TRUE(drawing.CallsOf("RoundRect").empty());
+    EXPECT_EQ(drawing.CallsOf("Polyline").size(), 2u); // the faces of the stirrup
     EXPECT_GE(drawing.CallsOf("Ellipse").size() + drawing.CallsOf("Circle").size(), 8u);
 
     ColumnModel circle(CP_KIND_ROUND_COLUMN);

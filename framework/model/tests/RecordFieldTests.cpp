@@ -117,6 +117,21 @@ TEST(NegatedFields, EveryNumberTypeStoresTheOppositeOfAnEchoedValue)
     EXPECT_EQ(record.m_double, 2.5);
 }
 
+TEST(NegatedFields, AZeroShowsWithoutASign)
+{
+    CNegatedRecord record;
+    for (const int field : {3, 4}) {
+        CString text;
+        record.FormatField(text, field, 0, 0);
+        EXPECT_FALSE(text.IsEmpty());
+        EXPECT_NE(text[0], '-') << text.c_str();
+    }
+    record.m_float = -1.5f;
+    CString text;
+    record.FormatField(text, 3, 0, 0);
+    EXPECT_EQ(text[0], '1') << text.c_str();
+}
+
 TEST_F(RecordFields, RefusedChangeStoresNothingLeavesNoUndoAndTellsOnlyTheSender)
 {
     Watch(kValue);

@@ -1,6 +1,5 @@
 #include "programs/qvsect/model/CBEVegTGB1Rec.h"
 
-#include "concrete/members/CBMatQvRec.h"
 #include "concrete/members/CKGenArmQvRec.h"
 #include "programs/qvsect/model/CZavudaa1QvRec.h"
 
@@ -33,7 +32,7 @@ bool CBEVegTGB1Rec::OnChanged(void* value, UINT flags, CObject* sender, int fiel
         const CZavudaa1QvRec* run = CZavudaa1QvRec::Of(this);
         CKGenArmQvRec* data = run ? run->GetGeneralReinforcement() : nullptr;
         if (data)
-            data->ComputeCovers(data->GetMaterial());
+            data->RecomputeFromParent();
     }
     return true;
 }

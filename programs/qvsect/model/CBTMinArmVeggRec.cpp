@@ -40,6 +40,11 @@ int CBTMinArmVeggDobbelRec::GetFormatTypeId() const
     return QS_TYPE_DOUBLE_WALL_MINIMUM;
 }
 
+void CBTMinArmVeggDobbelRec::SetLeftDiameter(float diameter)
+{
+    SetFloat(diameter, QV_CHANGE_POST_HOOK, nullptr, WD_LEFT_DIAMETER);
+}
+
 void CBTMinArmVeggDobbelRec::SetRightDiameter(float diameter)
 {
     SetFloat(diameter, QV_CHANGE_POST_HOOK, nullptr, WD_RIGHT_DIAMETER);
@@ -75,6 +80,11 @@ void CBTMinArmVeggEnkelRec::DeclareFields(CQvDataExchange& dx)
 int CBTMinArmVeggEnkelRec::GetFormatTypeId() const
 {
     return QS_TYPE_SINGLE_WALL_MINIMUM;
+}
+
+void CBTMinArmVeggEnkelRec::SetDiameter(float diameter)
+{
+    SetFloat(diameter, QV_CHANGE_POST_HOOK, nullptr, WE_DIAMETER);
 }
 
 void CBTMinArmVeggEnkelRec::Compute(CBetTGQvRec* geometry, CBMatQvRec* material, int, int tensionSides)

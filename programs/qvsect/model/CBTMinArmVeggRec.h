@@ -17,6 +17,9 @@ public:
     // face's centre distance give (none for a distance below 1 mm), less
     // 0.3 mm2 for the rounding of the distance; 0 here.
     virtual double MinimumArea(int face) const;
+    // The bar diameters the rules take, chosen by the program before the
+    // section computes its minimum; nothing here.
+    virtual void ChooseDiameters() {}
 };
 
 class CBTMinArmVeggDobbelRec : public CBTMinArmVeggRec {
@@ -27,7 +30,8 @@ public:
 
     CBTMinArmVeggDobbelRec() = default;
 
-    // Field 5 with notification.
+    // Field 2 and field 5 with notification.
+    void SetLeftDiameter(float diameter);
     void SetRightDiameter(float diameter);
     // The left face in tension for the tension-side codes 1 and 3, the
     // right face for 2 and 3; the values are stored without notification.
@@ -51,6 +55,8 @@ public:
 
     CBTMinArmVeggEnkelRec() = default;
 
+    // Field 2 with notification.
+    void SetDiameter(float diameter);
     // The layer in tension for the codes 1, 2 and 3.
     void Compute(CBetTGQvRec* geometry, CBMatQvRec* material, int kind, int tensionSides) override;
     double MinimumArea(int face) const override;

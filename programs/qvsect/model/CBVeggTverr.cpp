@@ -1,13 +1,23 @@
 #include "programs/qvsect/model/CBVeggTverr.h"
 
+#include "concrete/members/CBMatQvRec.h"
 #include "concrete/members/CBTArmSQvRec.h"
 #include "concrete/members/CBTArmStrekk.h"
+#include "concrete/members/CBetTGQvRec.h"
+#include "concrete/members/CKGenArmQvRec.h"
 #include "concrete/members/ConcreteListTypes.h"
+#include "concrete/members/ConcreteStrings.h"
+#include "concrete/plates/CTKapSSnittRec.h"
+#include "concrete/plates/CTRisSSnittRec.h"
 #include "programs/qvsect/model/CBTMinArmVeggRec.h"
+#include "programs/qvsect/model/CBVeggTGQvRec.h"
 #include "programs/qvsect/model/CMinArmVeggDobbRec.h"
 #include "programs/qvsect/model/CMinArmVeggEnkRec.h"
+#include "programs/qvsect/model/SectStrings.h"
+#include "programs/qvsect/model/WallMinimumFields.h"
 
 #include <algorithm>
+#include <cmath>
 
 IMPLEMENT_SERIAL(CBVeggTverr, CBSoyleTverr, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_SERIAL(CBVeggDobbelTverr, CBVeggTverr, 510 | VERSIONABLE_SCHEMA)
@@ -18,12 +28,68 @@ namespace {
 // The face flags of the bar lists.
 constexpr int kLeftFace = 1;
 constexpr int kRightFace = 0;
+// The area of one step of the design, mm2 per metre.
+constexpr double kDesignStep = 50.0;
+// A diameter of the minimum record above this is taken, mm.
+constexpr double kSmallestDiameter = 1.0;
+// The centre distance a group of the design starts with, mm.
+constexpr float kStartSpacing = 1000.0f;
+constexpr double kTiny = 1e-19;
+// The tension-side codes of the minimum: bit 1 the left face, bit 2 the
+// right face; 0 neither.
+constexpr int kNoTension = 0;
+// Areas of the two faces that differ by more than this, mm2 per metre, are
+// unequal; moments above this, N mm, put a face in tension.
+constexpr double kUnequalArea = 10.0;
+constexpr double kSideMoment = 1000.0;
+
+// The list cut to one group (made when it has none).
+CBTArmSQvRec* OneGroup(CBTArmStrekk& list)
+{
+    while (list.GetCount() > 1)
+        list.RemoveAtIndex(list.GetCount() - 1);
+    if (list.GetCount() == 0)
+        list.AddTail(nullptr);
+    return dynamic_cast<CBTArmSQvRec*>(list.GetAt(0));
+}
+
+// The area-weighted mean level of the list's bars above the left face;
+// false without bar area.
+bool MeanBarLevel(CBTArmStrekk* list, CBetTGQvRec* geometry, double& level)
+{
+    double area = 0.0;
+    double moment = 0.0;
+    for (POSITION pos = list ? list->GetHeadPosition() : nullptr; pos;) {
+        if (auto* group = dynamic_cast<CBTArmSQvRec*>(list->GetNextRecord(pos))) {
+            const double a = group->Area(-1);
+            area += a;
+            moment += a * group->LevelAboveBottom(geometry, -1);
+        }
+    }
+    if (!(area > 0.0))
+        return false;
+    level = moment / area;
+    return true;
+}
+
+// The list copied into the other; the answer of the copy (0 without them).
+int CopyList(CBTArmStrekk* to, CBTArmStrekk* from)
+{
+    return to ? to->CopyFromList(from) : 0;
+}
 
 } // namespace
+
+// The wall base.
 
 CBTArmStrekk* CBVeggTverr::GetBarListById(int typeId) const
 {
     return dynamic_cast<CBTArmStrekk*>(*const_cast<CBVeggTverr*>(this)->GetChildList(typeId));
+}
+
+CBTMinArmVeggRec* CBVeggTverr::GetWallMinimum() const
+{
+    return dynamic_cast<CBTMinArmVeggRec*>(GetMinReinforcement());
 }
 
 std::vector<std::pair<int, int>> CBVeggTverr::GetColumnLists() const
@@ -43,6 +109,191 @@ CQvRecord* CBVeggTverr::CreateChild(CQvRecordList* list, int kind, int fieldId)
     if (std::find(bars.begin(), bars.end(), typeId) != bars.end())
         return new CBTArmSQvRec;
     return CBSoyleTverr::CreateChild(list, kind, fieldId);
+}
+
+std::vector<CBTArmStrekk*> CBVeggTverr::ActiveBarLists() const
+{
+    std::vector<CBTArmStrekk*> lists;
+    for (CBTArmStrekk* list : {GetEngineBottomList(), GetEngineTopList()}) {
+        if (list)
+            lists.push_back(list);
+    }
+    return lists;
+}
+
+int CBVeggTverr::FindTensionFaces()
+{
+    CBetTGQvRec* geometry = GetGeometry();
+    const double h = geometry ? geometry->GetHeight() : 0.0;
+    if (!(h > 0.0))
+        return 0;
+    bool left = false;
+    bool right = false;
+    for (CTKapSSnittRec* combination : CapacityRange(nullptr, 0)) {
+        const double n = (static_cast<double>(combination->GetFloat(SC_PERMANENT_N)) +
+                          combination->GetFloat(SC_VARIABLE_N)) *
+                         1e3;
+        const double edge = 6.0 *
+                            (static_cast<double>(combination->GetFloat(SC_PERMANENT_M)) +
+                             combination->GetFloat(SC_VARIABLE_M)) *
+                            1e6 / h;
+        left = left || n + edge > -kTiny;
+        right = right || n - edge > -kTiny;
+    }
+    return (left ? 1 : 0) + (right ? 2 : 0);
+}
+
+bool CBVeggTverr::SelectReinforcementSet(int kind)
+{
+    const bool holdsBars = CBSoyleTverr::SelectReinforcementSet(kind);
+    m_activeStirrups = nullptr; // a wall has none
+    return holdsBars;
+}
+
+bool CBVeggTverr::SelectBarLists(int kind)
+{
+    SelectReinforcementSet(kind);
+    for (CBTArmStrekk* list : ActiveBarLists()) {
+        if (list->GetCount() > 1)
+            list->SortGroups();
+    }
+    return true;
+}
+
+int CBVeggTverr::DesignStirrups(CQvRecord*, int)
+{
+    return 1;
+}
+
+int CBVeggTverr::CheckStirrups(CQvRecord*, int)
+{
+    return 1;
+}
+
+int CBVeggTverr::SetStirrups(double, double)
+{
+    RegisterSectStrings();
+    return IDS_QS_WALL_STIRRUPS;
+}
+
+int CBVeggTverr::UpdateSlenderness(double n, bool report)
+{
+    double area = 0.0;
+    for (CBTArmStrekk* list : ActiveBarLists())
+        area += list->TotalArea();
+    int message = 0;
+    m_slender = CheckSlenderness(n, area, report, message);
+    if (!report)
+        return 0;
+    if (message)
+        return message;
+    RegisterSectStrings();
+    return m_slender ? static_cast<int>(IDS_QS_WALL_SLENDER) : 0;
+}
+
+int CBVeggTverr::FindRequiredReinforcement(CTKapSSnittRec& combination)
+{
+    const ColumnLoads loads = ColumnLoads::Of(combination);
+    // The strains between which a failed solution is one of modest forces,
+    // which more bars do not mend: beyond the limit strain of the material
+    // section and below the yield strain of the steel.
+    const double limit = ShrinkageStrain();
+    const CBMatQvRec* material = GetMaterial();
+    const double yield = material ? material->GetFloat(BM_FSK) / material->GetFloat(BM_ES) : 0.0;
+    CBTToynQvRec& state = GetStrainState();
+    // Every turn that fails adds bars; the layers end at half the
+    // thickness, so the turns end with a solution or with bars that find no
+    // room.
+    for (;;) {
+        const int status = SolveColumnStrainState(true, false, loads.mLong, loads.nLong, loads.mShort, loads.nShort,
+                                                  m_creep, true);
+        if (!status)
+            return 0;
+        const double face = state.TensionFaceStrain(false);
+        const double steel = state.TensionSteelStrain(false);
+        state.FreeBuffers();
+        if (IsModestFailure(status, face, steel, limit, yield))
+            return IDS_CM_SMALL_FORCE_NO_CONVERGENCE;
+        if (int added = AddReinforcementStep())
+            return added;
+    }
+}
+
+bool CBVeggTverr::IsModestFailure(int status, double faceStrain, double steelStrain, double limit, double yield)
+{
+    const bool failed = status == static_cast<int>(IDS_CM_YIELDING_SECTION) ||
+                        status == static_cast<int>(IDS_CM_NO_CONVERGENCE);
+    const auto modest = [&](double strain) { return strain > limit && strain < yield; };
+    return failed && modest(faceStrain) && modest(steelStrain);
+}
+
+int CBVeggTverr::PlaceBars(double area, CBTArmStrekk* list)
+{
+    const std::vector<CBTArmStrekk*> active = ActiveBarLists();
+    if (!list || std::find(active.begin(), active.end(), list) == active.end())
+        return IDS_CM_BARS_DO_NOT_FIT;
+    return list->PlaceArea(area, GetGeometry(), GetMaterial(), false);
+}
+
+int CBVeggTverr::SetUpFace(CBTArmStrekk* list, double diameter, double cover, double minimum, bool reset)
+{
+    if (!list)
+        return IDS_CM_BARS_DO_NOT_FIT;
+    if (reset) {
+        if (CBTArmSQvRec* group = OneGroup(*list)) {
+            if (diameter > kSmallestDiameter)
+                group->PutFloat(static_cast<float>(diameter), BA_DIAMETER);
+            group->PutInt(0, BA_BARS);
+            group->PutFloat(kStartSpacing, BA_SPACING);
+            group->PutInt(1, BA_BUNDLE);
+            group->PutFloat(static_cast<float>(cover), BA_COVER);
+        }
+    }
+    return PlaceBars(minimum - list->TotalArea(), list);
+}
+
+// Cracks.
+
+double CBVeggTverr::BarLevel(int)
+{
+    CBetTGQvRec* geometry = GetGeometry();
+    return geometry ? geometry->GetHeight() / 2.0 : 0.0;
+}
+
+double CBVeggTverr::EffectiveZoneDepth(int side, const CrackZone& zone)
+{
+    CBetTGQvRec* geometry = GetGeometry();
+    const double h = geometry ? geometry->GetHeight() : 0.0;
+    return std::min(2.5 * (h - BarLevel(side)), zone.x);
+}
+
+void CBVeggTverr::EffectiveTensionArea(const CrackZone& zone, double& area, double& bond)
+{
+    area = 0.0;
+    bond = zone.bars ? zone.bars->BondPerimeterSum() : 0.0;
+    CBetTGQvRec* geometry = GetGeometry();
+    if (!geometry || !zone.bars)
+        return;
+    const double h = geometry->GetHeight();
+    const bool topFace = zone.face > 0.0;
+    const double level = topFace ? h - zone.a : zone.a;
+    const double bars = std::floor(zone.bars->CountBarsNearLevel(geometry, level, zone.diameter, true) + 0.5);
+    const double width = std::min(QS_WALL_STRIP, 15.0 * bars * zone.diameter);
+    const double band = topFace ? geometry->AreaBetween(h - zone.depth, h) : geometry->AreaBetween(0.0, zone.depth);
+    area = std::min(band, zone.depth * width);
+}
+
+bool CBVeggTverr::DrawReinforcement(CQvDrawing& drawing)
+{
+    CBetTGQvRec* geometry = GetGeometry();
+    for (const int typeId : {CM_LIST_GIVEN_BOTTOM, CM_LIST_GIVEN_TOP}) {
+        const std::vector<int> bars = GetBarListTypes();
+        if (std::find(bars.begin(), bars.end(), typeId) == bars.end())
+            continue;
+        if (CBTArmStrekk* list = GetBarListById(typeId))
+            list->DrawInSection(drawing, 0.0, geometry, this);
+    }
+    return true;
 }
 
 // The double-reinforced wall.
@@ -101,6 +352,132 @@ double CBVeggDobbelTverr::GetMinBarDiameter(int side) const
     return 0.0;
 }
 
+int CBVeggDobbelTverr::CopySetTwoToOne()
+{
+    CopyList(GetBarListById(CM_LIST_REQUIRED_TOP), GetBarListById(CM_LIST_GIVEN_TOP));
+    return CopyList(GetBarListById(CM_LIST_REQUIRED_BOTTOM), GetBarListById(CM_LIST_GIVEN_BOTTOM));
+}
+
+int CBVeggDobbelTverr::CopySetOneToTwo()
+{
+    CopyList(GetBarListById(CM_LIST_GIVEN_TOP), GetBarListById(CM_LIST_REQUIRED_TOP));
+    return CopyList(GetBarListById(CM_LIST_GIVEN_BOTTOM), GetBarListById(CM_LIST_REQUIRED_BOTTOM));
+}
+
+int CBVeggDobbelTverr::ClearSetOne()
+{
+    for (const int typeId : {CM_LIST_REQUIRED_TOP, CM_LIST_REQUIRED_BOTTOM}) {
+        if (CBTArmStrekk* list = GetBarListById(typeId))
+            list->RemoveAll();
+    }
+    return 1;
+}
+
+void CBVeggDobbelTverr::TransformedProperties(double& inertia, double& centroid, double& area)
+{
+    CBSoyleTverr::TransformedProperties(inertia, centroid, area);
+    CBetTGQvRec* geometry = GetGeometry();
+    const CBMatQvRec* material = GetMaterial();
+    if (!geometry || !material)
+        return;
+    const double added = material->GetFloat(BM_ES) / material->GetFloat(BM_ECK) - 1.0;
+    const double zc = centroid;
+    const double concrete = area;
+    double bars = 0.0;
+    double first = 0.0;
+    const auto visit = [&](auto add) {
+        for (CBTArmStrekk* list : {m_activeRight, m_activeLeft}) {
+            for (POSITION pos = list ? list->GetHeadPosition() : nullptr; pos;) {
+                if (auto* group = dynamic_cast<CBTArmSQvRec*>(list->GetNextRecord(pos)))
+                    add(added * group->Area(-1), group->LevelAboveBottom(geometry, -1));
+            }
+        }
+    };
+    visit([&](double a, double z) {
+        bars += a;
+        first += a * (z - zc);
+    });
+    centroid = zc + first / (concrete + bars);
+    inertia += concrete * (centroid - zc) * (centroid - zc);
+    visit([&](double a, double z) { inertia += a * (z - centroid) * (z - centroid); });
+    area = concrete + bars;
+}
+
+CBTArmStrekk* CBVeggDobbelTverr::GetTensionBars(const CQvRecord& combination, int& side) const
+{
+    const double m = static_cast<double>(combination.GetFloat(SC_PERMANENT_M)) +
+                     0.6 * combination.GetFloat(SC_VARIABLE_M);
+    side = m > 0.0 ? 0 : 1;
+    return side == 0 ? m_activeLeft : m_activeRight;
+}
+
+bool CBVeggDobbelTverr::ComputeMinReinforcement(int faces)
+{
+    if (CBTMinArmVeggRec* minimum = GetWallMinimum()) {
+        minimum->ChooseDiameters();
+        minimum->Compute(GetGeometry(), GetMaterial(), m_nKindCode, faces);
+    }
+    return true;
+}
+
+int CBVeggDobbelTverr::PrepareReinforcement(int faces, bool reset, bool)
+{
+    ComputeMinReinforcement(faces);
+    const CBTMinArmVeggRec* minimum = GetWallMinimum();
+    const CKGenArmQvRec* data = GetReinforcementData();
+    const struct {
+        int typeId;
+        int side;
+        int coverField;
+        int face;
+    } faceSetUps[] = {{CM_LIST_REQUIRED_BOTTOM, 1, GA_BOTTOM_COVER, 0}, {CM_LIST_REQUIRED_TOP, 2, GA_TOP_COVER, 1}};
+    for (const auto& face : faceSetUps) {
+        const double cover = data ? data->GetFloat(face.coverField) : 0.0;
+        const double area = minimum ? minimum->MinimumArea(face.face) : 0.0;
+        if (int status = SetUpFace(GetBarListById(face.typeId), GetMinBarDiameter(face.side), cover, area, reset))
+            return status;
+    }
+    return 0;
+}
+
+int CBVeggDobbelTverr::AddReinforcementStep()
+{
+    if (int status = PlaceBars(kDesignStep, m_activeRight))
+        return status;
+    return PlaceBars(kDesignStep, m_activeLeft);
+}
+
+bool CBVeggDobbelTverr::HasUnequalFaces() const
+{
+    const double left = m_activeLeft ? m_activeLeft->TotalArea() : 0.0;
+    const double right = m_activeRight ? m_activeRight->TotalArea() : 0.0;
+    return std::fabs(left - right) > kUnequalArea;
+}
+
+void CBVeggDobbelTverr::CheckUnequalFaces(double m)
+{
+    const double left = m_activeLeft ? m_activeLeft->TotalArea() : 0.0;
+    const double right = m_activeRight ? m_activeRight->TotalArea() : 0.0;
+    if ((left - right > kUnequalArea && m < -kSideMoment) || (right - left > kUnequalArea && m > kSideMoment))
+        WarnOnce(CW_UNEQUAL_FACES);
+}
+
+CBTArmStrekk* CBVeggDobbelTverr::CrackBars(int side) const
+{
+    return side == 1 ? m_activeRight : m_activeLeft;
+}
+
+double CBVeggDobbelTverr::BarLevel(int side)
+{
+    CBetTGQvRec* geometry = GetGeometry();
+    if (!geometry)
+        return 0.0;
+    double level = 0.0;
+    if (!MeanBarLevel(side == 1 ? m_activeRight : m_activeLeft, geometry, level))
+        return geometry->GetCentroidHeight();
+    return side == 1 ? level : geometry->GetHeight() - level;
+}
+
 // The single-reinforced wall.
 
 std::vector<int> CBVeggEnkelTverr::GetBarListTypes() const
@@ -143,4 +520,150 @@ double CBVeggEnkelTverr::GetMinBarDiameter(int) const
 {
     const CBTMinArmQvRec* minimum = GetMinReinforcement();
     return minimum ? minimum->GetFloat(WE_DIAMETER) : 0.0;
+}
+
+int CBVeggEnkelTverr::CopySetTwoToOne()
+{
+    return CopyList(GetBarListById(CM_LIST_REQUIRED_BOTTOM), GetBarListById(CM_LIST_GIVEN_BOTTOM));
+}
+
+int CBVeggEnkelTverr::CopySetOneToTwo()
+{
+    return CopyList(GetBarListById(CM_LIST_GIVEN_BOTTOM), GetBarListById(CM_LIST_REQUIRED_BOTTOM));
+}
+
+int CBVeggEnkelTverr::ClearSetOne()
+{
+    if (CBTArmStrekk* list = GetBarListById(CM_LIST_REQUIRED_BOTTOM))
+        list->RemoveAll();
+    return 1;
+}
+
+void CBVeggEnkelTverr::TransformedProperties(double& inertia, double& centroid, double& area)
+{
+    CBSoyleTverr::TransformedProperties(inertia, centroid, area);
+    CBetTGQvRec* geometry = GetGeometry();
+    const CBMatQvRec* material = GetMaterial();
+    if (!geometry || !material || !m_activeLayer)
+        return;
+    const double added = material->GetFloat(BM_ES) / material->GetFloat(BM_ECK) - 1.0;
+    const double zc = centroid;
+    const double concrete = area;
+    const double concreteInertia = inertia;
+    double transformed = concrete;
+    double first = 0.0;
+    for (POSITION pos = m_activeLayer->GetHeadPosition(); pos;) {
+        if (auto* group = dynamic_cast<CBTArmSQvRec*>(m_activeLayer->GetNextRecord(pos))) {
+            const double a = added * group->Area(-1);
+            transformed += a;
+            first += a * (group->LevelAboveBottom(geometry, -1) - zc);
+        }
+    }
+    const double shift = first / transformed;
+    centroid = zc + shift;
+    inertia = concreteInertia + concrete * shift * shift;
+    for (POSITION pos = m_activeLayer->GetHeadPosition(); pos;) {
+        if (auto* group = dynamic_cast<CBTArmSQvRec*>(m_activeLayer->GetNextRecord(pos))) {
+            const double z = centroid - group->LevelAboveBottom(geometry, -1);
+            inertia += added * group->Area(-1) * z * z;
+        }
+    }
+    area = transformed;
+}
+
+CBTArmStrekk* CBVeggEnkelTverr::GetTensionBars(const CQvRecord&, int& side) const
+{
+    side = 1;
+    return m_activeLayer;
+}
+
+bool CBVeggEnkelTverr::ComputeMinReinforcement(int)
+{
+    if (CBTMinArmVeggRec* minimum = GetWallMinimum()) {
+        minimum->ChooseDiameters();
+        minimum->Compute(GetGeometry(), GetMaterial(), m_nKindCode, kNoTension);
+    }
+    return true;
+}
+
+int CBVeggEnkelTverr::PrepareReinforcement(int, bool reset, bool)
+{
+    ComputeMinReinforcement(kNoTension);
+    const CBTMinArmVeggRec* minimum = GetWallMinimum();
+    const CKGenArmQvRec* data = GetReinforcementData();
+    const double cover = data ? data->GetFloat(GA_BOTTOM_COVER) : 0.0;
+    const double area = minimum ? minimum->MinimumArea(0) : 0.0;
+    return SetUpFace(GetBarListById(CM_LIST_REQUIRED_BOTTOM), GetMinBarDiameter(1), cover, area, reset);
+}
+
+int CBVeggEnkelTverr::AddReinforcementStep()
+{
+    return PlaceBars(kDesignStep, m_activeLayer);
+}
+
+bool CBVeggEnkelTverr::IsWhollyCompressed(const CQvRecord& combination) const
+{
+    CBetTGQvRec* geometry = GetGeometry();
+    const double h = geometry ? geometry->GetHeight() : 0.0;
+    if (!(h > 0.0))
+        return false;
+    const double m = (static_cast<double>(combination.GetFloat(SC_PERMANENT_M)) +
+                      combination.GetFloat(SC_VARIABLE_M)) *
+                     1e6;
+    const double n = (static_cast<double>(combination.GetFloat(SC_PERMANENT_N)) +
+                      combination.GetFloat(SC_VARIABLE_N)) *
+                     1e3;
+    const double edge = 6.0 * m / h;
+    return n + edge <= -kTiny && n - edge <= -kTiny;
+}
+
+int CBVeggEnkelTverr::DesignReinforcement(CQvRecord* key, int mode)
+{
+    const int faces = FindTensionFaces();
+    int status = PrepareReinforcement(kNoTension, true, false);
+    if (!status && faces != 0) {
+        RegisterSectStrings();
+        status = IDS_QS_WALL_COMPRESSION;
+    }
+    if (!status) {
+        for (CTKapSSnittRec* combination : CapacityRange(key, mode)) {
+            if ((status = FindRequiredReinforcement(*combination)) != 0)
+                break;
+        }
+    }
+    return status ? EndRunWith(static_cast<UINT>(status)) : 1;
+}
+
+int CBVeggEnkelTverr::CalculateCapacity(CTKapSSnittRec& combination, CBTKapSResult& result)
+{
+    if (!IsWhollyCompressed(combination)) {
+        RegisterSectStrings();
+        return IDS_QS_WALL_COMPRESSION;
+    }
+    return CBVeggTverr::CalculateCapacity(combination, result);
+}
+
+int CBVeggEnkelTverr::CrackCheck(CTRisSSnittRec& combination, CBTRisSResult& result)
+{
+    if (!IsWhollyCompressed(combination)) {
+        RegisterSectStrings();
+        return IDS_QS_WALL_COMPRESSION;
+    }
+    return CBVeggTverr::CrackCheck(combination, result);
+}
+
+CBTArmStrekk* CBVeggEnkelTverr::CrackBars(int) const
+{
+    return m_activeLayer;
+}
+
+double CBVeggEnkelTverr::TensionFaceHeight(int) const
+{
+    return 0.0;
+}
+
+double CBVeggEnkelTverr::BarLevel(int)
+{
+    CBetTGQvRec* geometry = GetGeometry();
+    return geometry ? geometry->GetHeight() / 2.0 : 0.0;
 }

@@ -24,6 +24,13 @@ class CBetBerRec : public CQvRecord {
 public:
     CBetBerRec() = default;
 
+    // The calculation of the model of the document in its steps (those
+    // chosen, in a fixed order) through the engines of its cross-section;
+    // the calculation-state bits of the steps that completed, 0 when none
+    // could be done. A step that fails ends the run with the bits before
+    // it; its engine has told the user why.
+    int Calculate();
+
     void DefineFields(CQvDataExchange& dx) override;
     // Files before data version 520 hold no field 7: once read, it becomes
     // the opposite of field 1.

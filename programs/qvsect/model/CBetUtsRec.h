@@ -5,6 +5,10 @@
 
 #include "framework/model/CQvRecord.h"
 
+#include <memory>
+
+class CVrkPrintFile;
+
 // Field ids, all bool.
 enum BetUtsField : int {
     BU_MATERIAL_INPUT = 0,      // material data, input
@@ -31,6 +35,20 @@ public:
     static constexpr int kFieldCount = 15;
 
     CBetUtsRec() = default;
+
+    // The group of the report a part belongs to: 0 the small report
+    // (material input, geometry drawing, reinforcement drawing, capacity,
+    // cracks, the N-M drawing, the unmet requirements), 1 the rest of the
+    // full report; -1 for the reserved field.
+    static int GetGroup(int fieldId);
+
+    // The report of the model of the document: a print file made, opened
+    // and written with the parts that are on, in their order, with a
+    // status text before each; a file that does not open comes back
+    // unwritten. The caller ends it.
+    std::unique_ptr<CVrkPrintFile> WritePrintFile();
+    // The parts that are on, written on the open file.
+    void WriteParts(CVrkPrintFile& file);
 
     void DefineFields(CQvDataExchange& dx) override;
     // Files up to data version 616 are read field by field: field 5 came

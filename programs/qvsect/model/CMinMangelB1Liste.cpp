@@ -1,8 +1,10 @@
 #include "programs/qvsect/model/CMinMangelB1Liste.h"
 
 #include "framework/model/CQvRecord.h"
+#include "programs/qvsect/model/SectResultLayouts.h"
+#include "programs/qvsect/model/SectStrings.h"
 
-IMPLEMENT_SERIAL(CMinMangelB1Liste, CQvRecordList, 510 | VERSIONABLE_SCHEMA)
+IMPLEMENT_SERIAL(CMinMangelB1Liste, CSectCheckList, 510 | VERSIONABLE_SCHEMA)
 
 int CMinMangelB1Liste::AddShortfall(UINT textId, int span, float distance, float value)
 {
@@ -20,4 +22,19 @@ int CMinMangelB1Liste::AddShortfall(UINT textId, int span, float distance, float
 int CMinMangelB1Liste::GetCalcStateVirtual() const
 {
     return GetCount() == 0 ? 1 : 0;
+}
+
+std::unique_ptr<CSectResultInfo> CMinMangelB1Liste::CreateLayout() const
+{
+    return std::make_unique<CMinMangelB1Info>();
+}
+
+const char* CMinMangelB1Liste::GetViewName() const
+{
+    return "CMinMangelB1View";
+}
+
+UINT CMinMangelB1Liste::GetTitle() const
+{
+    return IDS_QS_UNMET_TITLE;
 }

@@ -1,10 +1,10 @@
 // The unmet minimum requirements of a section document (list 331 of its
 // run record): one row per requirement that the given reinforcement does
 // not meet, written by the check of the calculation. Its rows never lower
-// the calculation state.
+// the calculation state; the list counts as valid while it holds no row.
 #pragma once
 
-#include "framework/model/CQvRecordList.h"
+#include "programs/qvsect/model/SectCheckLists.h"
 
 // Field ids of a row (a simple minimum record).
 enum UnmetMinimumField : int {
@@ -14,7 +14,7 @@ enum UnmetMinimumField : int {
     UM_VALUE = 3        // float, the value compared with
 };
 
-class CMinMangelB1Liste : public CQvRecordList {
+class CMinMangelB1Liste : public CSectCheckList {
     DECLARE_SERIAL(CMinMangelB1Liste)
 public:
     CMinMangelB1Liste() = default;
@@ -26,4 +26,8 @@ public:
 
     // Valid (1) while the list holds no row.
     int GetCalcStateVirtual() const override;
+
+    std::unique_ptr<CSectResultInfo> CreateLayout() const override;
+    const char* GetViewName() const override;
+    UINT GetTitle() const override;
 };

@@ -12,6 +12,7 @@
 #include "concrete/members/ConcreteListTypes.h"
 #include "concrete/plates/PlateListTypes.h"
 #include "programs/qvsect/model/CBTArmBB1List.h"
+#include "programs/qvsect/model/CBNMB1ResultList.h"
 #include "programs/qvsect/model/CBTArmSB1List.h"
 #include "programs/qvsect/model/CBetBerRec.h"
 #include "programs/qvsect/model/CBetUtsRec.h"

@@ -49,9 +49,19 @@ public:
     // reinforcement, and the member with its cross-section at position 0.
     void SetUpModel(int kind);
 
+    // The calculation of the document: its undo and redo history goes (an
+    // edit before it cannot be undone after it), the options run their
+    // steps, and the bits of the steps that completed join the document's
+    // calculation state. Answers those bits (0 when none completed).
+    int RunCalculation();
+
     // Each material is asked for its check; the first message is shown as
     // an error and the answer is false.
     bool CheckMaterials();
+    // The check of the given reinforcement against the minimum
+    // requirements of the kind: list 331 is emptied and gets a row for
+    // every requirement not met; true when it stays empty.
+    bool CheckUnmetMinimum();
     // Fields 14 and 26 of the first material; false without one.
     bool GetMaterialFactors(float& longTermShare, float& crackLoad) const;
 

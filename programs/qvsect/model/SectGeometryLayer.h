@@ -40,8 +40,16 @@ QvPasteResult Paste(CQvDataSource& source, const COleDataObject& data, const cha
 
 } // namespace SectGeometry
 
+// What the report asks of the geometry of every kind.
+class ISectGeometryPrint {
+public:
+    virtual ~ISectGeometryPrint() = default;
+    // The block "Geometri" of the report.
+    virtual void PrintGeometry(CVrkPrintFile& file) = 0;
+};
+
 template <class Base, class Layout>
-class SectGeometryLayer : public Base {
+class SectGeometryLayer : public Base, public ISectGeometryPrint {
 public:
     // The clipboard format of the kind and the view of its table.
     virtual const char* GetFormatName() const = 0;
@@ -50,8 +58,7 @@ public:
     virtual const char* GetGraphicViewName() const { return "CBDekkTGB1GrafView"; }
     virtual DWORD GetGraphicViewFlags() const { return 0; }
 
-    // The block "Geometri" of the report.
-    virtual void PrintGeometry(CVrkPrintFile& file)
+    void PrintGeometry(CVrkPrintFile& file) override
     {
         Layout layout;
         layout.SetMainSource(SectGeometry::RootOf(*this));

@@ -27,6 +27,51 @@ constexpr UINT IDS_QS_ROUND_COLUMN = 6009;  // "Sirkulær søylearmering"
 constexpr UINT IDS_QS_FLANGE = 6010;        // "Flensarmering"
 constexpr UINT IDS_QS_STIRRUPS = 6011;      // "Bøylearmering"
 
+// Titles of the results and of the report's parts.
+constexpr UINT IDS_QS_REINFORCEMENT = 1244;  // "Armering"
+constexpr UINT IDS_QS_MINIMUM = 1248;        // "Minimumsarmering"
+constexpr UINT IDS_QS_CAPACITY = 1312;       // "Kapasitetskontroll"
+constexpr UINT IDS_QS_CASE_ROW = 1313;       // "Tilf."
+constexpr UINT IDS_QS_TORSION = 1408;        // "Torsjonskontroll"
+constexpr UINT IDS_QS_CRACK = 1452;          // "Risskontroll"
+constexpr UINT IDS_QS_NM_DIAGRAM = 1520;     // "N/M-diagram"
+constexpr UINT IDS_QS_STIFFNESS = 1560;      // "Søylestivheter"
+constexpr UINT IDS_QS_UNMET_TITLE = 1820;    // "Minimumskrav til armering som ikke er oppfylt"
+// The items of the print contents, by field (1665 to 1670 the fields 0 to
+// 5), and the branch of the results.
+constexpr UINT IDS_QS_PRINT_FIRST_ITEM = 1665; // "Materiadata inndata"
+constexpr UINT IDS_QS_PRINT_NM_DRAWING = 1671; // "NM-diagram grafisk"
+constexpr UINT IDS_QS_PRINT_RESULTS = 1672;    // "Resultater"
+constexpr UINT IDS_QS_PRINT_UNMET = 1673;      // "Minimumsarmering ikke oppfylt."
+// The status texts of the report, 5024 to 5034 in the order of its parts.
+constexpr UINT IDS_QS_STATUS_MATERIAL = 5024;
+constexpr UINT IDS_QS_STATUS_GEOMETRY = 5025;
+constexpr UINT IDS_QS_STATUS_GEOMETRY_DRAWING = 5026;
+constexpr UINT IDS_QS_STATUS_REINFORCEMENT = 5027;
+constexpr UINT IDS_QS_STATUS_MINIMUM = 5028;
+constexpr UINT IDS_QS_STATUS_CAPACITY = 5029;
+constexpr UINT IDS_QS_STATUS_TORSION = 5030;
+constexpr UINT IDS_QS_STATUS_CRACK = 5031;
+constexpr UINT IDS_QS_STATUS_NM = 5032;
+constexpr UINT IDS_QS_STATUS_NM_DRAWING = 5033;
+constexpr UINT IDS_QS_STATUS_STIFFNESS = 5034;
+constexpr UINT IDS_QS_CALC_FAILED = 5058;     // "Kunne ikke utføre beregning"
+constexpr UINT IDS_QS_AXIS_N = 5104;          // "N"
+constexpr UINT IDS_QS_AXIS_M = 5105;          // "M"
+// The messages of the section engines that the program adds.
+constexpr UINT IDS_QS_MOMENT_EXCEEDED = 20022;
+constexpr UINT IDS_QS_SHEAR_EXCEEDED = 20023;
+constexpr UINT IDS_QS_CRACK_EXCEEDED = 20024;
+constexpr UINT IDS_QS_SAME_SIGN = 20026;
+constexpr UINT IDS_QS_TENSION_NO_SHEAR = 20027;
+constexpr UINT IDS_QS_WALL_SLENDER = 20028;     // "Lastavhengig slankhet > 10. Må regnes som søyle."
+constexpr UINT IDS_QS_WALL_STIRRUPS = 20029;    // "Vegger kan ikke ha bøylearmering..."
+constexpr UINT IDS_QS_WALL_COMPRESSION = 20030; // "Programmet forutsetter trykk i hele tverrsnittet ..."
+constexpr UINT IDS_QS_LARGER_COMPRESSION_BARS = 20043;
+// The heads of the result tables: the description at the id, the head at
+// id + 2 (as SectTextRow).
+constexpr UINT IDS_QS_RESULT_HEADS = 6100;
+
 // A row of a printed block or a column of a printed table: the description
 // at the id, its symbol at id + 2 and its unit at id + 3.
 struct SectTextRow {

@@ -27,6 +27,10 @@ enum SectCalcBit : int {
     QS_CALC_STIFFNESS = 0x80
 };
 
+// The program's colour of the curves of the N-M diagram ("Kurve i
+// NM-diagram").
+constexpr int QS_COLOR_NM_CURVE = 10;
+
 // The format flag of files that are asked, list by list, whether they hold
 // a list.
 constexpr int QS_FILE_ASK_LISTS = 0x10;

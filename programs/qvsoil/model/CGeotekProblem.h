@@ -53,6 +53,9 @@ public:
     CQvRecordList* GetStabilityCheckResults() const { return m_stabilityChecks; }
     CQvRecordList* GetCrackResults() const { return m_cracks; }
     CBMatGeotRec* GetMaterial() const;
+    // The calculated load cases (1029), then the own calculated cases
+    // (1030) of every combination, in the order of the combinations.
+    std::vector<CLastQvRec*> GetAllCalculatedCases() const;
 
     // Warnings of a calculation run: only the first is shown. Messages with
     // ids below 3420 are errors, shown every time.
@@ -103,6 +106,9 @@ public:
     virtual bool ResetNodes(int count);
     virtual bool ResetMembers(int count);
     virtual CQvRecordList* GetPunchingList(int sectionKind, int flag) const;
+    // The column's splice bars of the kind (3: the other sides, 1053; any
+    // other: 1052); null in a model without a column.
+    virtual CQvRecordList* GetColumnBarList(int kind) const;
     virtual int GetPunchingSectionKind(CQvRecordList* list) const;
     virtual double GetReinforcementMaterialValue(int flag) const;
 
@@ -124,6 +130,11 @@ public:
     int AddLoadCaseToCombination(CKombQvRec* target, CLastQvRec* loadCase, int kind, float factor, UINT flags);
     int AddSpanwiseCombination(CKombQvRec* target, CKombQvRec* generated, CEnkKombQvRec* entry, UINT flags);
     int AddLoadCaseEntry(CKombQvRec* target, CLastQvRec* loadCase, CEnkKombQvRec* entry, UINT flags);
+    // The running sums of the target's records while the combination runs
+    // through its factor sets.
+    int ResetSectionResults(CKombQvRec* target, int flag);
+    int AccumulateLoadCase(CKombQvRec* target, CLastQvRec* loadCase, float factor, int flag);
+    int UpdateSectionEnvelopes(CKombQvRec* target);
 
     // Which combinations a calculation needs.
     bool IsCombinationKindNeeded(int kind) const;
@@ -132,6 +143,9 @@ public:
     // 913 and 914; 1.
     bool SplitStabilityResults();
     CQvRecord* FindStabilityResult(CKombQvRec* combination) const;
+    // The 911 result of the combination, searched from the cursor on (then
+    // from the head); the cursor moves past it.
+    CQvRecord* NextStabilityResult(CKombQvRec* combination, POSITION& cursor) const;
     // The calculated load case of the text id (made when missing unless
     // only asked to find it).
     CLastGeoRec* FindCalculatedLoadCase(int textId, bool findOnly);

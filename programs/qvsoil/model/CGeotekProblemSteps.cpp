@@ -7,7 +7,7 @@
 #include "programs/qvsoil/model/CKombGeoRec.h"
 #include "programs/qvsoil/model/CLastGeoRec.h"
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
-#include "programs/qvsoil/model/CStatikkStavGeo.h"
+#include "statics/model/CStatikkStav.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "programs/qvsoil/model/SoilStrings.h"
 #include "statics/model/CStavQvElem.h"
@@ -23,9 +23,9 @@ const CGeotekBerRec* OptionsOf(const CGeotekProblem* problem)
     return run ? run->GetOptions() : nullptr;
 }
 
-CStatikkStavGeo* StaticsOf(CStavQvElem* member)
+CStatikkStav* StaticsOf(CStavQvElem* member)
 {
-    return member ? dynamic_cast<CStatikkStavGeo*>(member->GetStaticsBar()) : nullptr;
+    return member ? member->GetStaticsBar() : nullptr;
 }
 
 } // namespace
@@ -68,14 +68,16 @@ bool CGeotekProblem::CalculateCombinations()
     if (!GenerateLoadCases())
         return false;
     bool ok = CalculateLoads() && CalculateLoadCaseResults();
+    // The results stand in the order of their combinations: the search for
+    // the next goes on from the last one found.
+    POSITION cursor = m_stability ? m_stability->GetHeadPosition() : nullptr;
     for (CKombGeoRec* combination : RecordsOf<CKombGeoRec>(m_combinations)) {
         const int kind = combination->GetKind();
         if (!IsCombinationKindNeeded(kind))
             continue;
         PrepareCombinationLoads(combination, kind);
         SetCombinationFactors(combination, kind);
-        POSITION pos = m_stability ? m_stability->GetHeadPosition() : nullptr;
-        CQvRecord* result = m_stability ? m_stability->FindNextByRecordPtr(0, combination, pos) : nullptr;
+        CQvRecord* result = NextStabilityResult(combination, cursor);
         ok = ok && InitCombinationResult(result);
         AddCalculatedLoadToResult(GT_CASE_CORRECTION, 1.0f, result, nullptr);
         ok = ok && combination->RunFactorCombinations(this, result);
@@ -105,6 +107,21 @@ bool CGeotekProblem::SplitStabilityResults()
             copy->CopyFieldsFrom(result, -1, true);
     }
     return true;
+}
+
+CQvRecord* CGeotekProblem::NextStabilityResult(CKombQvRec* combination, POSITION& cursor) const
+{
+    if (!m_stability)
+        return nullptr;
+    POSITION pos = cursor;
+    CQvRecord* result = pos ? m_stability->FindNextByRecordPtr(0, combination, pos) : nullptr;
+    if (!result) {
+        pos = m_stability->GetHeadPosition();
+        result = m_stability->FindNextByRecordPtr(0, combination, pos);
+    }
+    // Where the search stopped: after the one found, or the end.
+    cursor = pos;
+    return result;
 }
 
 CQvRecord* CGeotekProblem::FindStabilityResult(CKombQvRec* combination) const
@@ -140,22 +157,23 @@ bool CGeotekProblem::CalculateSectionForces()
 {
     const bool capacity = IsCombinationKindNeeded(GT_COMBINATION_CAPACITY);
     const bool cracks = IsCombinationKindNeeded(GT_COMBINATION_CRACKS);
-    bool ok = true;
+    const std::vector<CStavQvElem*> members = MemberRecords();
     for (CKombGeoRec* combination : RecordsOf<CKombGeoRec>(m_combinations)) {
         const int kind = combination->GetKind();
         const bool cases = (kind == GT_COMBINATION_CAPACITY && capacity) || (kind == GT_COMBINATION_CRACKS && cracks);
         if (!cases)
             continue;
-        for (CStavQvElem* member : MemberRecords()) {
-            CStatikkStavGeo* statics = StaticsOf(member);
+        for (CStavQvElem* member : members) {
+            CStatikkStav* statics = StaticsOf(member);
             if (!statics)
                 continue;
-            const int answer = kind == GT_COMBINATION_CAPACITY ? statics->AddCapacityCases(combination, -1)
-                                                               : statics->AddCrackCases(combination, -1);
-            ok = ok && answer != 0;
+            const int answer = kind == GT_COMBINATION_CAPACITY ? statics->AddCapacityCases(combination)
+                                                               : statics->AddCrackCases(combination);
+            if (answer == 0)
+                return false;
         }
     }
-    return ok;
+    return true;
 }
 
 bool CGeotekProblem::PrepareMemberSections(int mode)
@@ -165,7 +183,7 @@ bool CGeotekProblem::PrepareMemberSections(int mode)
         if (!ok)
             break;
         ok = member->SelectSectionSets(mode);
-        if (CStatikkStavGeo* statics = StaticsOf(member)) {
+        if (CStatikkStav* statics = StaticsOf(member)) {
             statics->ClearCapacityCases();
             statics->ClearCrackCases();
         }
@@ -211,8 +229,9 @@ CLastGeoRec* CGeotekProblem::FindCombinationLoadCase(int textId, CKombGeoRec* co
     CQvRecordList* cases = combination ? combination->GetCalculatedCases() : nullptr;
     if (!cases)
         return nullptr;
-    for (CLastGeoRec* loadCase : RecordsOf<CLastGeoRec>(cases)) {
-        if (loadCase->GetInt(LG_TEXT_ID) == textId && loadCase->PeekRecordPtr(LG_COMBINATION) == combination)
+    for (POSITION pos = cases->GetHeadPosition(); pos;) {
+        auto* loadCase = dynamic_cast<CLastGeoRec*>(cases->GetNextRecord(pos));
+        if (loadCase && loadCase->GetTextId() == textId && loadCase->PeekRecordPtr(LG_COMBINATION) == combination)
             return loadCase;
     }
     if (findOnly)
@@ -358,6 +377,11 @@ bool CGeotekProblem::ResetMembers(int count)
 }
 
 CQvRecordList* CGeotekProblem::GetPunchingList(int, int) const
+{
+    return nullptr;
+}
+
+CQvRecordList* CGeotekProblem::GetColumnBarList(int) const
 {
     return nullptr;
 }

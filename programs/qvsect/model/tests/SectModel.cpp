@@ -7,6 +7,8 @@
 #include "platform/base/CArchive.h"
 #include "platform/base/CFile.h"
 #include "platform/base/CMemFile.h"
+#include "programs/qvsect/model/CBetBerRec.h"
+#include "programs/qvsect/model/SectCalcErrors.h"
 #include "programs/qvsect/model/SectKinds.h"
 
 #include <algorithm>
@@ -18,6 +20,28 @@ SectModel::SectModel(int kind) : run(new CZavudaa1QvRec)
     run->Initialize();
     if (kind != 0)
         run->SetUpModel(kind);
+}
+
+int CSectTestDocument::GetCalcStepText(int bit, int index)
+{
+    return static_cast<int>(SectCalcErrorText(bit, index != 0));
+}
+
+CQvRecord* SectModel::AddRow(int typeId)
+{
+    CQvRecordList* list = List(typeId);
+    const POSITION pos = list ? list->AddTail(nullptr) : nullptr;
+    return pos ? list->GetRecordAt(pos) : nullptr;
+}
+
+CBetBerRec* SectModel::Options() const
+{
+    return run->GetOptions();
+}
+
+int SectModel::Calculate()
+{
+    return run->RunCalculation();
 }
 
 bool SectModel::Type(CQvRecord* record, int fieldId, float value)
@@ -91,6 +115,23 @@ std::vector<std::string> PrintedTexts(CVrkPrintFile& file)
     }
     store.SeekToBegin();
     return texts;
+}
+
+std::vector<int> PrintedOps(CVrkPrintFile& file)
+{
+    if (!file.IsClosed())
+        file.WriteEnd();
+    CFile& store = *file.GetFile();
+    store.SeekToBegin();
+    CQvSpoolReader reader(store);
+    std::vector<int> ops;
+    CQvSpoolRecord record;
+    if (reader.ReadHeader()) {
+        while (reader.ReadRecord(record))
+            ops.push_back(record.op);
+    }
+    store.SeekToBegin();
+    return ops;
 }
 
 bool HasText(const std::vector<std::string>& texts, const std::string& text)

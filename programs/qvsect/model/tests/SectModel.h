@@ -12,7 +12,15 @@
 #include <vector>
 
 class CBTArmSQvRec;
+class CBetBerRec;
 class CVrkPrintFile;
+
+// A test document that shows the program's messages of the error bits of
+// the engines once, as the program's document does.
+class CSectTestDocument : public CTestDocument {
+public:
+    int GetCalcStepText(int bit, int index) override;
+};
 
 // The flags a value typed into a table carries.
 constexpr UINT kTyped = QV_CHANGE_VALIDATE | QV_CHANGE_POST_HOOK | QV_CHANGE_ECHO;
@@ -32,8 +40,13 @@ struct SectModel {
     CBTArmSQvRec* AddGroup(int typeId, float diameter, float count, float cover);
     // The section's list of the type.
     CQvRecordList* List(int typeId) const { return run->GetSectionList(typeId); }
+    // A new row at the end of the section's list of the type.
+    CQvRecord* AddRow(int typeId);
+    CBetBerRec* Options() const;
+    // The calculation of the document as the program runs it.
+    int Calculate();
 
-    CTestDocument doc;
+    CSectTestDocument doc;
     CZavudaa1QvRec* run;
 };
 
@@ -62,5 +75,7 @@ struct ReadSectModel {
 // The texts a print file holds: every text run, cell and string argument,
 // in order.
 std::vector<std::string> PrintedTexts(CVrkPrintFile& file);
+// The opcodes of the records of a print file, in order.
+std::vector<int> PrintedOps(CVrkPrintFile& file);
 // Whether the texts hold the text.
 bool HasText(const std::vector<std::string>& texts, const std::string& text);

@@ -1,0 +1,142 @@
+// The reports of sections on paper, every page into a PDF file (for the
+// eye: tables within the page, titles, the section and the N-M diagram
+// drawn): the beam of the hand derivation checked, and a column with its
+// diagram and stiffnesses.
+#include "SectUiProgram.h"
+
+#include "concrete/members/CBMatQvRec.h"
+#include "concrete/members/CBRBjeTGQvRec.h"
+#include "concrete/members/CBTArmBQvRec.h"
+#include "concrete/members/CBTArmBoyleRec.h"
+#include "concrete/members/CBTArmSQvRec.h"
+#include "concrete/members/CTRisBDSnittRec.h"
+#include "concrete/members/CTTorBDSnittRec.h"
+#include "concrete/members/ConcreteListTypes.h"
+#include "concrete/plates/CBRSoyTGQvRec.h"
+#include "concrete/plates/CTKapSSnittRec.h"
+#include "concrete/plates/CTRisSSnittRec.h"
+#include "framework/graphics/CQvPrinter.h"
+#include "framework/model/CVrkPrintFile.h"
+#include "platform/gdi/CPrinterDC.h"
+#include "platform/testsupport/WindowsTestSupport.h"
+#include "platform/window/CPrintInfo.h"
+#include "programs/qvsect/model/CBetBerRec.h"
+#include "programs/qvsect/model/CBetUtsRec.h"
+#include "programs/qvsect/model/CZavudaa1QvRec.h"
+#include "programs/qvsect/model/SectKinds.h"
+#include "statics/model/StaticsListTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <tuple>
+#include <utility>
+
+namespace {
+
+constexpr UINT kTyped = QV_CHANGE_VALIDATE | QV_CHANGE_POST_HOOK | QV_CHANGE_ECHO;
+
+CQvRecord* Append(CQvRecordList* list)
+{
+    return list->GetRecordAt(list->AddTail(nullptr));
+}
+
+// Every page of the file into the PDF file; the number of pages.
+int PrintToPdf(CVrkPrintFile& file, const CString& path)
+{
+    if (!file.IsClosed())
+        file.WriteEnd();
+    CPrinterDC paper(path);
+    CPrintInfo info;
+    CQvPrinter printer;
+    EXPECT_TRUE(printer.AttachPrintFile(&file));
+    EXPECT_GT(paper.StartDoc("Rapport"), 0);
+    printer.BeginPrinting(&paper, &info);
+    int pages = 0;
+    for (int page = 1; page < 50; ++page) {
+        info.m_nCurPage = static_cast<UINT>(page);
+        paper.StartPage();
+        const BOOL printed = printer.PrintPage(&paper, &info);
+        paper.EndPage();
+        if (!printed)
+            break;
+        ++pages;
+        if (page >= printer.GetLastPage())
+            break;
+    }
+    printer.EndPrinting(&paper, &info);
+    paper.EndDoc();
+    return pages;
+}
+
+} // namespace
+
+TEST(SectReportOnPaper, TheBeamOfTheHandDerivation)
+{
+    SectUiProgram program;
+    CQvSectDoc* document = program.NewDocument(SK_RECT_BEAM);
+    CZavudaa1QvRec* run = document->GetRunRecord();
+    run->GetMaterial()->SetFloat(30.0f, kTyped, nullptr, BM_B_CLASS);
+    run->GetGeometry()->SetFloat(300.0f, kTyped, nullptr, RT_WIDTH);
+    run->GetGeometry()->SetFloat(600.0f, kTyped, nullptr, RT_HEIGHT);
+    for (const auto& [typeId, diameter, bars] :
+         {std::tuple{CM_LIST_GIVEN_BOTTOM, 20.0f, 4}, std::tuple{CM_LIST_GIVEN_TOP, 12.0f, 2}}) {
+        CQvRecord* group = Append(run->GetSectionList(typeId));
+        group->SetFloat(diameter, kTyped, nullptr, BA_DIAMETER);
+        group->SetInt(bars, kTyped, nullptr, BA_BARS);
+        group->SetFloat(45.0f, kTyped, nullptr, BA_COVER);
+    }
+    CBTArmBQvRec* stirrup = run->GetStirrupList()->GetFirstStirrup();
+    stirrup->SetFloat(35.0f, kTyped, nullptr, BQ_COVER);
+    stirrup->SetFloat(200.0f, kTyped, nullptr, BQ_SPACING);
+    CQvRecord* section = Append(run->GetCapacityList());
+    section->SetFloat(200.0f, kTyped, nullptr, KS_MOMENT);
+    section->SetFloat(150.0f, kTyped, nullptr, KS_STRUT_SHEAR);
+    section->SetFloat(150.0f, kTyped, nullptr, KS_STIRRUP_SHEAR);
+    section->SetFloat(20.0f, kTyped, nullptr, KS_TORSION);
+    CQvRecord* crack = Append(run->GetCrackList());
+    crack->SetFloat(80.0f, kTyped, nullptr, RS_PERMANENT);
+    crack->SetFloat(40.0f, kTyped, nullptr, RS_VARIABLE);
+    run->GetOptions()->SetInt(1, kTyped, nullptr, BB_MODE);
+    ASSERT_EQ(document->Calculate(), 0x3A);
+
+    auto* contents = dynamic_cast<CBetUtsRec*>(run->GetPrintContents());
+    std::unique_ptr<CVrkPrintFile> file = contents->WritePrintFile();
+    ASSERT_NE(file, nullptr);
+    const CString pdf = TestOutputFolder() + "/qvsect-rapport-bjelke.pdf";
+    EXPECT_GE(PrintToPdf(*file, pdf), 1);
+    document->OnCloseDocument();
+}
+
+TEST(SectReportOnPaper, AColumnWithItsDiagram)
+{
+    SectUiProgram program;
+    CQvSectDoc* document = program.NewDocument(SK_RECT_COLUMN);
+    CZavudaa1QvRec* run = document->GetRunRecord();
+    run->GetGeometry()->SetFloat(400.0f, kTyped, nullptr, RS_WIDTH);
+    run->GetGeometry()->SetFloat(400.0f, kTyped, nullptr, RS_HEIGHT);
+    for (const int typeId : {CM_LIST_GIVEN_BOTTOM, CM_LIST_GIVEN_TOP}) {
+        CQvRecord* group = Append(run->GetSectionList(typeId));
+        group->SetFloat(20.0f, kTyped, nullptr, BA_DIAMETER);
+        group->SetInt(3, kTyped, nullptr, BA_BARS);
+        group->SetFloat(50.0f, kTyped, nullptr, BA_COVER);
+    }
+    for (const auto& [n, m] : {std::pair{-800.0f, 60.0f}, std::pair{-1500.0f, 120.0f}}) {
+        CQvRecord* load = Append(run->GetCapacityList());
+        load->SetFloat(n, kTyped, nullptr, SC_PERMANENT_N);
+        load->SetFloat(m, kTyped, nullptr, SC_PERMANENT_M);
+        load->SetFloat(40.0f, kTyped, nullptr, SC_SHEAR);
+    }
+    CQvRecord* crack = Append(run->GetCrackList());
+    crack->SetFloat(-600.0f, kTyped, nullptr, SC_PERMANENT_N);
+    crack->SetFloat(50.0f, kTyped, nullptr, SC_PERMANENT_M);
+    run->GetOptions()->SetInt(1, kTyped, nullptr, BB_MODE);
+    const int state = document->Calculate();
+    EXPECT_EQ(state & 0xE8, 0xE8) << state;
+
+    auto* contents = dynamic_cast<CBetUtsRec*>(run->GetPrintContents());
+    std::unique_ptr<CVrkPrintFile> file = contents->WritePrintFile();
+    ASSERT_NE(file, nullptr);
+    EXPECT_GE(PrintToPdf(*file, TestOutputFolder() + "/qvsect-rapport-soyle.pdf"), 1);
+    document->OnCloseDocument();
+}

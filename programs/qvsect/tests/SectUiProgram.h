@@ -1,0 +1,43 @@
+// A small section program for the tests of its windows: the application
+// (module 1) with a template of section documents, the main frame with its
+// status bar, and new documents of an element kind.
+#pragma once
+
+#include "framework/app/CVrkWinApp.h"
+#include "framework/ui/CQvMDIFrameWnd.h"
+#include "programs/qvsect/CQvSectDoc.h"
+
+class CSectUiApp : public CVrkWinApp {
+public:
+    CSectUiApp();
+};
+
+class SectUiProgram {
+public:
+    SectUiProgram();
+    ~SectUiProgram();
+    SectUiProgram(const SectUiProgram&) = delete;
+    SectUiProgram& operator=(const SectUiProgram&) = delete;
+
+    // A new document with the model of the kind.
+    CQvSectDoc* NewDocument(int kind);
+    CString StatusText();
+
+    CSectUiApp m_app;
+    CQvMDIFrameWnd* m_main = nullptr;
+};
+
+// The modal dialog the user sees, when it is of the class.
+template <class T>
+T* OpenDialog()
+{
+    for (CWnd* window = CWnd::GetFocus(); window; window = window->GetParent()) {
+        if (auto* dialog = dynamic_cast<T*>(window))
+            return dialog;
+    }
+    return nullptr;
+}
+
+// Saves the dialog's picture under the name and tells whether every text
+// fits.
+void DialogPicture(CWnd* dialog, const char* name);
