@@ -198,3 +198,39 @@ TEST_F(Calculation, TheGraphicPaneTakesItsRowAgainAfterAResultWindow)
     UpperView()->GetWindowRect(&upper);
     EXPECT_LT(upper.bottom, again.top);
 }
+
+TEST_F(Calculation, TheResultTableComesInTheWindowOfTheDocumentCalculated)
+{
+    // Two documents; the focus in the form of the second when its run
+    // replaces that form: the second stays the active one, its result table
+    // taking the focus (a window losing the focus hands it on to the next
+    // that takes it, in any document).
+    CQvPunchDoc* second = NewDocument();
+    ASSERT_NE(second, nullptr);
+    Enlarge();
+    CGjen3WaySplitter* workspace = Workspace();
+    TypeWorkedColumn();
+    ASSERT_TRUE(SelectItem({"Gjennomlokking", "Armering"}));
+    CWnd* angle = UpperView()->GetDlgItem(IDC_QP_SHEAR_ANGLE);
+    ASSERT_NE(angle, nullptr);
+    CRect field;
+    angle->GetClientRect(&field);
+    ClickTestMouse(angle->m_hWnd, field.CenterPoint());
+    Process();
+    ASSERT_EQ(CWnd::GetFocus(), angle);
+    Calculate();
+    Process();
+    ASSERT_EQ(second->GetCalcState(), 1);
+    EXPECT_EQ(Workspace(), workspace);
+    EXPECT_EQ(ActiveDocument(), second);
+    ASSERT_NE(DynamicDowncast<CGjenSkjaerArmView>(UpperView()), nullptr);
+    CWnd* focus = CWnd::GetFocus();
+    EXPECT_TRUE(focus && (focus == UpperView() || UpperView()->IsChild(focus)));
+    // A button of the tool bar, which takes no focus, replaces the table
+    // that has it: the new form takes it.
+    Command(ID_QP_MATERIAL);
+    Process();
+    EXPECT_EQ(Workspace(), workspace);
+    focus = CWnd::GetFocus();
+    EXPECT_TRUE(focus && (focus == UpperView() || UpperView()->IsChild(focus)));
+}
