@@ -8,6 +8,8 @@
 #include "programs/qvpunch/CGjenGrafiskFrame.h"
 #include "programs/qvpunch/PunchResources.h"
 
+#include <cmath>
+
 IMPLEMENT_DYNCREATE(CGjennomGraphicsView, CQvDrawView)
 IMPLEMENT_DYNCREATE(CGjenGrafiskView, CGjennomGraphicsView)
 
@@ -64,6 +66,13 @@ void CGjenGrafiskView::CentreOnLoadArea()
         return;
     m_bCentring = true;
     UpdateVisibleArea();
+    // A window wider or taller than the plan: the plan grows to it, so that
+    // the load area's centre can come into its middle.
+    const CQvRect visible = m_pGjenFigure->WorldToModelRect(GetVisibleArea());
+    const float halfWidth = std::fabs(visible.m_p2.x - visible.m_p1.x) / 2;
+    const float halfHeight = std::fabs(visible.m_p2.y - visible.m_p1.y) / 2;
+    if (halfWidth > 0 && halfHeight > 0)
+        m_pGjenFigure->SetExtents(-halfWidth, halfWidth, -halfHeight, halfHeight, FALSE);
     m_pGjenFigure->EnsureVisible(CQvPoint(0, 0), QV_ANCHOR_CENTRE);
     m_bCentring = false;
 }

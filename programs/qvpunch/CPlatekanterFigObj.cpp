@@ -7,6 +7,8 @@
 #include "programs/qvpunch/CQvPunchApp.h"
 #include "programs/qvpunch/GjenFigureDrawing.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CPlatekanterFigObj, CQvFigureObject)
 
 namespace {
@@ -40,6 +42,16 @@ void CPlatekanterFigObj::GetPlateExtents(float& left, float& right, float& botto
     bottom = static_cast<float>(-frame.bottom);
     if (!figure)
         return;
+    if (figure->HasWindow()) {
+        // In the window a side without an edge goes on to the end of the
+        // plan, however far the plan has grown.
+        const CQvPoint& origin = figure->GetModelOrigin();
+        const CQvSize& extent = figure->GetModelExtent();
+        left = std::min(left, -origin.x);
+        right = std::max(right, extent.cx - origin.x);
+        top = std::max(top, origin.y);
+        bottom = std::min(bottom, origin.y - extent.cy);
+    }
     if (const CPlatekantDrawObject* edge = figure->GetEdge(QP_EDGE_X1))
         left = edge->GetDistance();
     if (const CPlatekantDrawObject* edge = figure->GetEdge(QP_EDGE_X2))
@@ -72,8 +84,6 @@ void CPlatekanterFigObj::Draw(CQvDrawing* surface)
     if (!surface)
         return;
     const CGjenFigure* figure = GetGjenFigure();
-    if (figure && !figure->HasWindow())
-        DrawAxisCross(*surface);
     float left = 0, right = 0, bottom = 0, top = 0;
     GetPlateExtents(left, right, bottom, top);
     PushLayerPen(*surface, PS_NULL, QP_LAYER_SLAB);
@@ -81,5 +91,9 @@ void CPlatekanterFigObj::Draw(CQvDrawing* surface)
     surface->Rectangle(left, top, right, bottom);
     surface->PopBrush();
     surface->PopPen();
+    // The axis cross over the plate: its labels stand at the plate's
+    // corners and would be covered by it.
+    if (figure && !figure->HasWindow())
+        DrawAxisCross(*surface);
     CQvFigureObject::Draw(surface);
 }

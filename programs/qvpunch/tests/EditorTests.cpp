@@ -428,10 +428,14 @@ TEST_F(GraphicWindow, TheLoadAreaStaysInTheMiddleAndIsDrawnWhereItsCoordinatesSa
         CRect client;
         GraphicView()->GetClientRect(&client);
         const CPoint centre = Figure()->ModelToClient(CQvPoint(0, 0));
-        // The plan is narrower than the window and taller: it scrolls
-        // upwards and downwards only.
+        // The plan, narrower than the window at first, grows to it: the
+        // load area's centre in the middle both ways.
+        EXPECT_NEAR(centre.x, client.Width() / 2, 2);
         EXPECT_NEAR(centre.y, client.Height() / 2, 2);
         EXPECT_EQ(CClientDC(GraphicView()).GetPixel(centre.x, centre.y), area);
+        // A plate without edges fills the window to its sides.
+        for (const int x : {4, client.Width() - 4})
+            EXPECT_EQ(CClientDC(GraphicView()).GetPixel(x, centre.y), PunchLayerColour(QP_LAYER_SLAB)) << x;
     }
     // Once the user has scrolled, the window stays where he put it.
     GraphicView()->OnScrollBy(CSize(0, 40));

@@ -372,3 +372,19 @@ TEST_F(Sketches, AResultWindowRepaintsWhenTheGeometryChangesWithoutACalculation)
         EXPECT_NE(Pixels(*view), before);
     }
 }
+
+// The printed geometry: the plate first, then the axis cross whose labels
+// stand at the plate's corners, so that the plate does not cover "Zu (mm)".
+TEST_F(Sketches, TheAxisLabelsOfThePrintedGeometryStandOverThePlate)
+{
+    m_drawing.Clear();
+    Run()->GetPlateModel()->DrawGeometry(m_drawing, false, 0);
+    const int plate = IndexOf("Rectangle", "");
+    const int xAxis = IndexOf("DrawArrowLabel", "Xu (mm)");
+    const int zAxis = IndexOf("DrawArrowLabel", "Zu (mm)");
+    ASSERT_GE(plate, 0);
+    ASSERT_GE(xAxis, 0);
+    ASSERT_GE(zAxis, 0);
+    EXPECT_GT(xAxis, plate);
+    EXPECT_GT(zAxis, plate);
+}
