@@ -293,11 +293,11 @@ const DialogItemTemplate kOpeningItems[] = {
 // 114: the print contents.
 const DialogItemTemplate kPrintItems[] = {
     {"SysTreeView32", nullptr, IDC_QP_PRINT_TREE,
-     WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT, 7, 7, 160, 150},
-    Button(IDOK, "OK", 176, 7, true),
-    Button(IDCANCEL, "Avbryt", 176, 25),
-    {"Button", "&Full utskrift", IDC_QP_PRINT_ALL, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 176, 53, 62, 14},
-    {"Button", "Inge&n utskrift", IDC_QP_PRINT_NONE, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 176, 71, 62, 14},
+     WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT, 7, 7, 190, 150},
+    Button(IDOK, "OK", 206, 7, true),
+    Button(IDCANCEL, "Avbryt", 206, 25),
+    {"Button", "&Full utskrift", IDC_QP_PRINT_ALL, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 206, 53, 62, 14},
+    {"Button", "Inge&n utskrift", IDC_QP_PRINT_NONE, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 206, 71, 62, 14},
 };
 
 } // namespace
@@ -314,7 +314,7 @@ void RegisterPunchDialogTemplates()
         Dialog(197, 84, "Lastflate egenskaper", kLoadAreaItems),
         Dialog(182, 48, "Platekant egenskaper", kEdgeItems),
         Dialog(197, 116, "Utsparing egenskaper", kOpeningItems),
-        Dialog(245, 164, "Utskrift", kPrintItems),
+        Dialog(275, 164, "Utskrift", kPrintItems),
     };
     const UINT ids[] = {IDD_QP_MATERIAL,      IDD_QP_GEOMETRY,  IDD_QP_TENSION,      IDD_QP_FORCES,
                         IDD_QP_SHEAR,         IDD_QP_MINIMUM,   IDD_QP_LOAD_AREA_PROP, IDD_QP_EDGE_PROP,

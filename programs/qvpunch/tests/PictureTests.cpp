@@ -10,6 +10,7 @@
 #include "framework/ui/CQvPrintView.h"
 #include "framework/ui/CSpreadControl.h"
 #include "platform/app/DesktopRegistration.h"
+#include "platform/dialog/CTreeCtrl.h"
 #include "platform/window/CPreviewWnd.h"
 #include "programs/qvpunch/CGGeomAlfaView.h"
 #include "programs/qvpunch/CGjen3WaySplitter.h"
@@ -149,6 +150,20 @@ TEST_F(Pictures, EveryDialog)
     CGjenUtsDlg contents(MainFrame());
     contents.SetDocument(ActiveDocument());
     look(contents, "qvpunch-dialog-utskrift.png");
+    // Every node of the print tree shows its whole text.
+    RunDialog(contents, [&](CDialog& d) {
+        auto* tree = dynamic_cast<CTreeCtrl*>(d.GetDlgItem(IDC_QP_PRINT_TREE));
+        ASSERT_NE(tree, nullptr);
+        CRect client;
+        tree->GetClientRect(&client);
+        int nodes = 0;
+        for (HTREEITEM item = tree->GetRootItem(); item; item = tree->GetNextVisibleItem(item), ++nodes) {
+            CRect text;
+            ASSERT_TRUE(tree->GetItemRect(item, &text, TRUE));
+            EXPECT_LE(text.right, client.right) << tree->GetItemText(item).c_str();
+        }
+        EXPECT_EQ(nodes, 12);
+    });
 }
 
 TEST_F(Pictures, TheGraphicWindowInEachMode)
