@@ -107,6 +107,9 @@ public:
     virtual void SaveViewSettings();
     virtual BOOL SetChangeView() { return TRUE; }
     virtual void OnBecameLowerPane() {}
+    // The value the vertical ruler shows for a model y: y itself, or the
+    // program's own coordinate where that runs the other way.
+    virtual double VerticalRulerValue(double modelY) const { return modelY; }
 
     // The options of the view and its frame in the options dialog.
     void RunOptionsDialog();

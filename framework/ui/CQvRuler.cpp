@@ -424,7 +424,7 @@ std::vector<std::pair<int, double>> CVertRuler::MajorTicks()
         return ticks;
     const double perUnit = client.cy / std::fabs(bottom - top);
     for (const double v : TickValuesDown(top, bottom, m_pView->GetRulerSize().cx))
-        ticks.emplace_back(static_cast<int>((top - v) * perUnit) + ViewStart(false), v);
+        ticks.emplace_back(static_cast<int>((top - v) * perUnit) + ViewStart(false), m_pView->VerticalRulerValue(v));
     return ticks;
 }
 

@@ -126,5 +126,7 @@ public:
     void DrawScale(CDC* dc) override;
     void DrawMarker(CDC* dc, int position, BOOL force, int rasterOperation) override;
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+    // The labelled ticks from the top down: their place in the ruler and
+    // the value they show (the view's vertical ruler value).
     std::vector<std::pair<int, double>> MajorTicks();
 };

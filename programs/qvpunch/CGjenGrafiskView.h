@@ -39,6 +39,9 @@ public:
     // Whether the user has scrolled or zoomed the window himself.
     bool IsMovedByUser() const { return m_bMovedByUser; }
     BOOL OnScrollBy(CSize sizeScroll, BOOL bDoScroll = TRUE) override;
+    // The vertical ruler shows z, which runs against the drawing's y, as the
+    // cursor's coordinates in the status bar do.
+    double VerticalRulerValue(double modelY) const override { return -modelY; }
 
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;

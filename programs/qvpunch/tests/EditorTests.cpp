@@ -11,6 +11,7 @@
 #include "concrete/plates/CQvLastflateRec.h"
 #include "framework/graphics/CQvFigureObject.h"
 #include "framework/model/CQvUndoList.h"
+#include "framework/ui/CQvRuler.h"
 #include "framework/model/QvCommandIds.h"
 #include "framework/ui/CQvDrawTool.h"
 #include "framework/ui/CQvStatusBar.h"
@@ -32,6 +33,8 @@
 #include "programs/qvpunch/model/CbGjenUtsparList.h"
 #include "platform/gdi/CClientDC.h"
 #include "programs/qvpunch/CMainFrame.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -437,6 +440,13 @@ TEST_F(GraphicWindow, TheLoadAreaStaysInTheMiddleAndIsDrawnWhereItsCoordinatesSa
         for (const int x : {4, client.Width() - 4})
             EXPECT_EQ(CClientDC(GraphicView()).GetPixel(x, centre.y), PunchLayerColour(QP_LAYER_SLAB)) << x;
     }
+    // The vertical ruler shows z as the status bar does: growing downwards,
+    // 0 at the load area's centre.
+    ASSERT_NE(GraphicFrame()->GetVertRuler(), nullptr);
+    const auto rows = GraphicFrame()->GetVertRuler()->MajorTicks();
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_LT(rows[0].second, rows[1].second);
+    EXPECT_NE(std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row.second == 0.0; }), rows.end());
     // Once the user has scrolled, the window stays where he put it.
     GraphicView()->OnScrollBy(CSize(0, 40));
     ASSERT_TRUE(GraphicView()->IsMovedByUser());
