@@ -12,6 +12,7 @@
 #include "platform/base/COleDataObject.h"
 #include "platform/base/COleDataSource.h"
 #include "platform/testsupport/TestSupport.h"
+#include "programs/qvsoil/model/CGeotekUtsRec.h"
 #include "programs/qvsoil/model/CKombGeoRec.h"
 #include "programs/qvsoil/model/CKnuteOpplGeoElem.h"
 #include "programs/qvsoil/model/CLasterGeoList.h"
@@ -358,5 +359,41 @@ TEST(LoadCases, ADamagedPasteOfLoadCasesChangesNothing)
         EXPECT_EQ(cases->GetAt(0)->GetString(LCF_NAME), "Egenlast");
         EXPECT_EQ(cases->GetAt(1)->GetString(LCF_NAME), "Nyttelast");
         EXPECT_EQ(model.doc.GetUndoList()->GetUndoCount(), undoBefore);
+    }
+}
+
+TEST(LoadCases, TheLoadsArePrintedAsEnteredAndAsCalculated)
+{
+    // A wall with a load case the user entered and a calculated case with a
+    // point load, printed under the loads chapter; without the print choice
+    // of calculated loads only the user's case.
+    SoilModel model(GT_MODEL_WALL);
+    TestPrintFile empty(model);
+    EXPECT_TRUE(model.Problem()->PrintLoads(*empty));
+    EXPECT_EQ(PrintedBody(*empty), "");
+
+    CLastGeoRec* wind = AddCase(model);
+    wind->SetString("Vind", kTyped, nullptr, LCF_NAME);
+    ASSERT_TRUE(SoilModel::Type(wind, LG_N, 50.0f));
+    ASSERT_TRUE(SoilModel::Type(wind, LG_H, 10.0f));
+    CLastGeoRec* weight = model.Problem()->FindCalculatedLoadCase(GT_CASE_SELF_WEIGHT, false);
+    ASSERT_NE(weight, nullptr);
+    ASSERT_NE(weight->AddLoad(GT_LOAD_POINT, nullptr, GT_DIRECTION_Y, GT_AXES_GLOBAL, 1500, 0, -12.5f, 0), nullptr);
+    model.doc.SetCalcState(GT_STATE_STATICS | GT_STATE_STABILITY);
+    // H is printed as typed; the calculated point load with its values.
+    const std::string entered = "1.\nLASTER\n1.1\nLasttilfeller\n1.1.1\nVind\n"
+                                "Normalkraft på støttemuren\nN\nkN/m\n50\n"
+                                "Moment på støttemuren\nM\nkNm/m\n0\n"
+                                "Horisontalkraft på støttemuren\nH\nkN/m\n10\n"
+                                "Utbredd last på terreng bak støttemuren\np\nkN/m2\n0\n";
+    const std::string calculated = "1.2\nBeregnete lasttilfeller\nEgenvekt fundament\n"
+                                   "Felt\nLtype\nRetn\nx1 (mm)\nq1/P/M\nx2 (mm)\nq2(kN/m)\n"
+                                   "Punktlast\nY\n1 500\n-12,5\n0\n0,0\n";
+    for (const bool withCalculated : {true, false}) {
+        SCOPED_TRACE(withCalculated);
+        model.run->GetPrintContents()->PutBool(withCalculated ? 1 : 0, GU_CALCULATED_LOADS);
+        TestPrintFile file(model);
+        EXPECT_TRUE(model.Problem()->PrintLoads(*file));
+        EXPECT_EQ(PrintedBody(*file), withCalculated ? entered + calculated : entered);
     }
 }
