@@ -305,6 +305,23 @@ TEST(LoadCases, TheLoadCasesGoToTheClipboardAllOrOne)
     ASSERT_EQ(cases->GetCount(), 3);
     EXPECT_EQ(cases->GetAt(2)->GetString(LCF_NAME), "Egenlast");
     EXPECT_EQ(cases->GetAt(2)->GetFloat(LG_N), 100.0f);
+
+    // A case copies itself, and a paste onto a case appends the copy to the
+    // list; the list's format pasted onto a case does nothing.
+    cases->GetAt(1)->CopyToClipboard()->SetClipboard();
+    {
+        COleDataObject data = Clipboard();
+        cases->GetAt(0)->PasteFromClipboard(&data);
+    }
+    ASSERT_EQ(cases->GetCount(), 4);
+    EXPECT_EQ(cases->GetAt(3)->GetString(LCF_NAME), "Nyttelast");
+    EXPECT_EQ(cases->GetAt(3)->GetFloat(LW_SURCHARGE), 4.0f);
+    list->CopyToClipboard()->SetClipboard();
+    {
+        COleDataObject data = Clipboard();
+        cases->GetAt(0)->PasteFromClipboard(&data);
+    }
+    EXPECT_EQ(cases->GetCount(), 4);
 }
 
 TEST(LoadCases, ADamagedPasteOfLoadCasesChangesNothing)
