@@ -74,7 +74,11 @@ public:
     // A calculated case shows in the read-only view of calculated cases,
     // with the figure of the stability result for the ground pressure of a
     // combination and the model's figure otherwise.
+    // A user's case is edited in its model's load view, copied under the
+    // model's one-case format; a calculated case shows its loads.
     CQvChangeView* GetChangeView(int index, bool lookupOnly) override;
+    // One item of the load cases in the project tree.
+    CObject* CreateTreeNode(CQvChangeView* view) override;
 
     // The calculation steps over the single loads: each answers false when
     // a load could not be put into its member's axes.
@@ -101,6 +105,8 @@ public:
     bool CanPaste() override { return true; }
 
 protected:
+    // The model's load view, its figure and the one-case format.
+    void SetUpUserView(CQvChangeView* view);
     // The single loads in list order.
     std::vector<CEnkLastGeoRec*> SingleLoads() const;
     // Every single load with its member's length and end codes; false when
