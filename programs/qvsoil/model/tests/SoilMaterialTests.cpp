@@ -281,6 +281,33 @@ TEST(Soils, TheSoilsOfTheWallGoToTheClipboardTogetherAndADamagedPasteChangesNoth
     EXPECT_EQ(Backfill(model)->GetFloat(JB_FRICTION), 0.6f);
 }
 
+TEST(Soils, TheSoilUnderAFootingGoesToTheClipboardAlone)
+{
+    SoilModel model(GT_MODEL_STRIP);
+    ASSERT_TRUE(SoilModel::TypeInt(FoundationSoil(model), GJ_KIND, GJ_CLAY));
+    ASSERT_TRUE(SoilModel::Type(FoundationSoil(model), JU_SHEAR_STRENGTH, 35.0f));
+    ASSERT_TRUE(SoilModel::Type(FoundationSoil(model), GJ_UNIT_WEIGHT, 19.0f));
+    COleDataSource* copied = FoundationSoil(model)->CopyToClipboard();
+    ASSERT_NE(copied, nullptr);
+    copied->SetClipboard();
+    {
+        COleDataObject data = Clipboard();
+        EXPECT_TRUE(data.IsDataAvailable(SoilClipboardFormat("VRKS Geotek Jorddata Fundament")));
+        EXPECT_FALSE(data.IsDataAvailable(SoilClipboardFormat("VRKS Geotek Jorddata Støttemur")));
+    }
+    ASSERT_TRUE(SoilModel::TypeInt(FoundationSoil(model), GJ_KIND, GJ_SAND));
+    ASSERT_TRUE(SoilModel::Type(FoundationSoil(model), GJ_UNIT_WEIGHT, 21.0f));
+    TestResponder().Reset();
+    {
+        COleDataObject data = Clipboard();
+        FoundationSoil(model)->PasteFromClipboard(&data);
+    }
+    EXPECT_TRUE(TestResponder().Shown().empty());
+    EXPECT_EQ(FoundationSoil(model)->GetKind(), GJ_CLAY);
+    EXPECT_EQ(FoundationSoil(model)->GetFloat(JU_SHEAR_STRENGTH), 35.0f);
+    EXPECT_EQ(FoundationSoil(model)->GetFloat(GJ_UNIT_WEIGHT), 19.0f);
+}
+
 TEST(Material, EachModelHasItsGeneralReinforcementData)
 {
     const struct {
