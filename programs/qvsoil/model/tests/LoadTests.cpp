@@ -267,6 +267,41 @@ TEST(LoadCases, MomentsAndForcesAreSummedAboutTheNodes)
     EXPECT_FLOAT_EQ(loadCase->GetFloat(LG_H), 10.0f);
 }
 
+TEST(LoadCases, AFootingSumsItsMomentsInTheOtherPlaneAndItsForcesAcross)
+{
+    // A column of 1000 mm along y from (0, 0, 0), the loads at its top; the
+    // nodes c at (0, 0, 0) and d at (0, 0, 500).
+    SoilModel model(GT_MODEL_FOOTING);
+    auto* foot = static_cast<CKnuteOpplGeoElem*>(model.Append(ST_LIST_NODES));
+    auto* top = static_cast<CKnuteOpplGeoElem*>(model.Append(ST_LIST_NODES));
+    auto* d = static_cast<CKnuteOpplGeoElem*>(model.Append(ST_LIST_NODES));
+    top->PutFloat(1000.0f, KN_Y);
+    d->PutFloat(500.0f, KN_Z);
+    auto* column = static_cast<CStavQvElem*>(model.Append(ST_LIST_SPANS));
+    column->PutRecordPtr(foot, SB_START_NODE);
+    column->PutRecordPtr(top, SB_END_NODE);
+    column->PutFloat(1000.0f, SB_LENGTH);
+    auto* loadCase = dynamic_cast<CLastFundRec*>(AddCase(model));
+    ASSERT_NE(loadCase, nullptr);
+    const float values[] = {600, 20, 30, 40, 50};
+    const int fields[] = {LG_N, LF_MX, LG_M, LG_H, LF_HZ};
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(SoilModel::Type(loadCase, fields[i], values[i]));
+    loadCase->CreateLoads(column, foot, foot, foot, d, 1000.0f);
+    // About c: Hz 50 kN with lever 1000 mm gives 50 kNm, Mx 20 kNm; N and Hx
+    // have no lever (zero counts as positive). About d: the same, and N
+    // -600 kN with lever 500 mm gives -300 kNm.
+    const FootingLoadSums sums = loadCase->GetFootingSums();
+    EXPECT_DOUBLE_EQ(sums.positiveC, 70.0);
+    EXPECT_DOUBLE_EQ(sums.negativeC, 0.0);
+    EXPECT_DOUBLE_EQ(sums.positiveD, 70.0);
+    EXPECT_DOUBLE_EQ(sums.negativeD, -300.0);
+    loadCase->SumMoments(foot, foot, foot, d, false, true);
+    EXPECT_DOUBLE_EQ(loadCase->GetFootingSums().horizontalZ, 50.0);
+    EXPECT_FLOAT_EQ(loadCase->GetFloat(LG_N), 600.0f);
+    EXPECT_FLOAT_EQ(loadCase->GetFloat(LG_H), 40.0f);
+}
+
 TEST(LoadCases, TheLoadCasesGoToTheClipboardAllOrOne)
 {
     SoilModel model(GT_MODEL_WALL);
