@@ -8,6 +8,10 @@
 
 #include "framework/model/testmodel/CRecordingDrawing.h"
 
+#include <functional>
+
+class CDialog;
+
 class CBeamFigObj;
 class CBeamFigure;
 class CKnuteOpplKBGrafFrame;
@@ -56,6 +60,12 @@ protected:
     static CRecordingDrawing Record(CQvFigure* figure);
     // The texts of the message boxes shown since the last call.
     std::vector<CString> Messages();
+    // The modal dialog now running (from the window with the focus up, else
+    // the active window); null when there is none.
+    static CDialog* RunningDialog();
+    // Runs the work on the next modal dialog, then closes it with the
+    // button.
+    static void WhenDialogRuns(std::function<void(CDialog&)> work, int button = IDOK);
     // Undo of the document's last action.
     void Undo();
     // A number as the user's settings write it (the decimal separator of
