@@ -31,9 +31,12 @@ std::vector<Part*> CBeamFigure::SelectedParts() const
 
 BOOL CBeamFigure::CanShowProperties()
 {
+    // Several supports, or several spans (the span page copies its values
+    // to every selected span).
     if (m_selection.size() <= 1)
         return TRUE;
-    return SelectedParts<CSupportFigObj>().size() == m_selection.size();
+    return SelectedParts<CSupportFigObj>().size() == m_selection.size() ||
+           SelectedParts<CBeamFigObj>().size() == m_selection.size();
 }
 
 void CBeamFigure::ShowProperties()

@@ -1,5 +1,7 @@
 #include "statics/ui/CEnkLastKBProp.h"
 
+#include "framework/model/CQvNotifications.h"
+#include "framework/model/QvWindowMessages.h"
 #include "framework/ui/CListComboBox.h"
 #include "framework/ui/CQvEdit.h"
 #include "framework/ui/CQvFormData.h"
@@ -18,6 +20,7 @@ IMPLEMENT_DYNAMIC(CEnkLastKBProp, CBjelkePropertyPage)
 
 BEGIN_MESSAGE_MAP(CEnkLastKBProp, CBjelkePropertyPage)
     ON_CBN_SELCHANGE(IDC_BJ_LOAD_TYPE, OnTypeChanged)
+    ON_MESSAGE(WM_QV_REPLACESOURCE, OnReplaceSource)
 END_MESSAGE_MAP()
 
 namespace {
@@ -101,6 +104,16 @@ void CEnkLastKBProp::OnTypeChanged()
     ApplyEnabling();
 }
 
+LRESULT CEnkLastKBProp::OnReplaceSource(WPARAM, LPARAM lParam)
+{
+    auto* data = reinterpret_cast<CQvReplaceMainSourceData*>(lParam);
+    if (!data || data->m_pLayout != &m_layout)
+        return 0;
+    m_layout.SetSource(data->m_pNewSource);
+    m_pRecord = dynamic_cast<CQvRecord*>(data->m_pNewSource);
+    return 1;
+}
+
 void CEnkLastKBProp::OnOK()
 {
     BeginAction();
@@ -119,7 +132,15 @@ void CEnkLastKBProp::OnOK()
             SetDlgItemText(IDC_BJ_LOAD_X1, "0");
         if (type != LT_TRAPEZOID)
             SetDlgItemText(IDC_BJ_LOAD_Q2, "0");
-        StoreControls();
+        // The values go in before the type: a new type puts a record of its
+        // kind in the load's place, which takes the load's values along.
+        LRESULT refused = 0;
+        for (const int id : {IDC_BJ_LOAD_X1, IDC_BJ_LOAD_Q1, IDC_BJ_LOAD_EXTENT, IDC_BJ_LOAD_Q2}) {
+            if (CWnd* control = GetDlgItem(id))
+                refused |= control->SendMessage(WM_QV_STORE, 0, 0);
+        }
+        if (!refused)
+            StoreControls();
     }
     if (!m_bMultiEdit)
         EndAction();

@@ -21,6 +21,9 @@ protected:
     int SelectedType() const;
     int CountSpans() const;
     void OnTypeChanged();
+    // A new type put a record of its kind in the load's place: the page
+    // goes on with it.
+    LRESULT OnReplaceSource(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 };

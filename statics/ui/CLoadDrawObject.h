@@ -43,6 +43,8 @@ public:
     BOOL CanShowProperties() override { return TRUE; }
     void ShowProperties() override;
 
+    // Loads of every type are of one kind: they are selected together.
+    const CRuntimeClass* GetObjectClass() const override { return RUNTIME_CLASS(CLoadDrawObject); }
     // Before a handle drag: nothing here.
     virtual void PrepareResize() {}
 

@@ -1,5 +1,6 @@
 #include "statics/ui/CStavQvProp.h"
 
+#include "framework/model/CQvRecordDocument.h"
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/IQvLayoutWindow.h"
 #include "framework/model/QvWindowMessages.h"
@@ -12,6 +13,7 @@
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/CTGeomQvRec.h"
 #include "statics/model/CTverrGeomKBList.h"
+#include "statics/model/StaticsHints.h"
 #include "statics/ui/StaticsDrawingInfos.h"
 #include "statics/ui/StaticsEditorResources.h"
 
@@ -49,6 +51,9 @@ void CStavQvProp::ApplySection(CQvRecord* span, CQvRecord* geometry)
     } else if (CQvRecord* segment = bar->GetSegments() ? bar->GetSegments()->GetAt(0) : nullptr) {
         segment->SetRecordPtr(nullptr, kSectionChange, nullptr, 0);
     }
+    // The tables show the span's section at once.
+    if (CQvRecordDocument* document = spans->GetDocument())
+        document->BroadcastHint(ST_HINT_SECTIONS_CHANGED, nullptr);
 }
 
 void CStavQvProp::InitDialogData()

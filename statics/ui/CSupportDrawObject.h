@@ -26,6 +26,8 @@ public:
     CQvRecord* GetSourceRecord() override;
     // Along the beam only (the support's position).
     void MoveBy(const CQvSize& modelSize) override;
+    // Supports of every type are of one kind: they are selected together.
+    const CRuntimeClass* GetObjectClass() const override { return RUNTIME_CLASS(CSupportDrawObject); }
 
     float GetX() const { return m_x; }
     float GetY() const { return m_y; }
