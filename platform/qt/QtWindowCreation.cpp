@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
+#include <QSplitter>
 #include <QWidget>
 #include <QWindow>
 
@@ -161,6 +162,10 @@ void PeerDestroy(HWND hWnd)
         if (QMdiArea* area = sub->mdiArea())
             area->removeSubWindow(sub);
     }
+    // A pane leaves its splitter at once: the pane that takes its place is
+    // laid out before the widget is gone.
+    if (qobject_cast<QSplitter*>(outer->parentWidget()))
+        outer->setParent(nullptr);
     // Children still in the widget tree go with it; nothing of it is
     // reached any more through the map.
     outer->deleteLater();

@@ -52,6 +52,18 @@ CQvRecordList* StationsOf(CQvRecord* span)
     return bar ? bar->GetStations() : nullptr;
 }
 
+// A value that shows as zero shows without a minus sign ("-0.0" is "0.0").
+void DropMinusOfZero(CString& text)
+{
+    if (text.IsEmpty() || text[0] != '-')
+        return;
+    for (int i = 1; i < text.GetLength(); ++i) {
+        if (text[i] >= '1' && text[i] <= '9')
+            return;
+    }
+    text = text.Mid(1);
+}
+
 float DistanceOf(const CQvRecord* station)
 {
     return station->GetFloat(TV_POSITION);
@@ -264,11 +276,10 @@ void CMinMaxFigure::DrawExtremeLabels(CQvDrawing* surface, const std::vector<CMi
     surface->PushBkMode(TRANSPARENT, TRUE);
     for (const CMinMaxPoint& point : points) {
         surface->PushTextAlign(point.m_value >= 0.0f ? kAbove : kBelow, FALSE);
-        float shown = m_reversed && !m_utilisation ? -point.m_value : point.m_value;
-        if (shown == 0.0f)
-            shown = 0.0f; // no "-0.0"
+        const float shown = m_reversed && !m_utilisation ? -point.m_value : point.m_value;
         CString text;
         CQvCountrySettings::Instance().FormatFloat(shown, text, format, false, m_utilisation ? 2 : 1);
+        DropMinusOfZero(text);
         surface->TextOut(point.m_x, s * point.m_value, text);
     }
     surface->PopTextColor();

@@ -125,8 +125,12 @@ TEST_F(ResultCurves, ANegativeMomentIsLabelledWithoutItsSignBelowTheAxis)
     const CQvRecordList* stations = static_cast<CStavQvElem*>(Run()->GetSpans()->GetAt(0))->GetStations();
     const int middle = stations->GetCount() / 2;
     Envelope(0, middle, 0)->PutFloat(-35.2f, 1);
+    // A greatest moment that shows as 0 shows without a minus sign.
+    Envelope(0, middle, 0)->PutFloat(0.01f, 4);
     CMinMaxFigure* moments = Curve(view, 141, 0, 4, 1, 0, 1, 0);
     const CRecordingDrawing surface = Record(moments);
+    ASSERT_EQ(moments->GetFirstExtremes().size(), 3u);
+    EXPECT_EQ(Texts(surface)[1], Number("0.0"));
     // The smallest moment's curve: (0, 0), the minimum, the last station.
     const std::vector<CMinMaxPoint>& points = moments->GetSecondExtremes();
     ASSERT_EQ(points.size(), 3u);
