@@ -59,6 +59,10 @@ void TableProgram::Widen()
     Process();
     Workspace()->GetOuterSplitter().SetColumnInfo(0, 200, 10);
     Workspace()->GetOuterSplitter().RecalcLayout();
+    // The tables high enough to show all their rows, the graphic window
+    // below them.
+    Workspace()->GetInnerSplitter().SetRowInfo(0, 700, 10);
+    Workspace()->GetInnerSplitter().RecalcLayout();
     Process();
 }
 
