@@ -89,7 +89,10 @@ void CBeamFigure::AddSpan(float x, int type)
         float local = 0.0f;
         const int index = run->GetSpans()->FindSpanAt(x, local);
         if (index >= 0 && GetSpanPart(index)) {
-            InsertSupportInSpan(type, local, index);
+            // Both parts must be spans: a click on a support splits nothing.
+            const float length = GetSpanPart(index)->GetLength();
+            if (IsValidSpan(0.0f, local) && IsValidSpan(local, length))
+                InsertSupportInSpan(type, local, index);
             append = false;
         } else if (index >= 0 && !GetSupportPart(index)) {
             append = false;

@@ -140,6 +140,10 @@ TEST_F(BeamEditor, AClickInsideASpanSplitsItAndTheLeftPartTakesTheStandardSectio
     // One undo gives the one span back.
     Undo();
     EXPECT_EQ(SpanLengths(), (Lengths{6000.0f}));
+    // A split at a span's end would leave a span of no length.
+    Beam()->AddSpan(6000.0f, ST_FREE);
+    EXPECT_EQ(Messages(), (Texts{"Ugyldig feltlengde."}));
+    EXPECT_EQ(SpanLengths(), (Lengths{6000.0f}));
 }
 
 TEST_F(BeamEditor, ASplitKeepsTheSupportsBesideItAsTheyWere)
