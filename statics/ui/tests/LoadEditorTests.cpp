@@ -15,6 +15,7 @@
 #include "statics/ui/CLoadFigure.h"
 #include "statics/ui/StaticsEditorResources.h"
 #include "statics/ui/StaticsGraphicWindows.h"
+#include "platform/testsupport/WindowsTestSupport.h"
 
 #include <cmath>
 
@@ -234,4 +235,50 @@ TEST_F(LoadEditor, WithoutALoadCaseShownALoadHasNowhereToGo)
     EXPECT_EQ(Messages(), (Texts{"Har ikke noe lasttilfelle å legge lasten i."}));
     // Nor may the loads be edited there.
     EXPECT_FALSE(Loads()->CanDraw());
+}
+
+TEST_F(LoadEditor, StretchingATrapezoidShowsItsExtentAndStretchingAUniformLoadCopiesIt)
+{
+    BuildSpans({4000.0f, 4000.0f, 4000.0f});
+    CLastKBRec* loadCase = NewLoadCase();
+    AddLoad(loadCase, LT_TRAPEZOID, 0, 1000.0f, 5.0f, 2000.0f, 5.0f);
+    AddLoad(loadCase, LT_UNIFORM, 1, 0.0f, 3.0f);
+    ShowLoads(loadCase);
+    UseTool(ID_BJ_TOOL_SELECT);
+    CQvUndoList& undo = *ActiveDocument()->GetUndoList();
+    undo.Clear();
+    // The trapezoid's right handle, 1000 further: the extent grows to 3000
+    // and the status bar shows it while the button is down.
+    Paint();
+    ClickTestMouseInSteps(GraphView()->m_hWnd, Loads()->GetLoadPiece(0)->GetClientRect().CenterPoint());
+    Process();
+    Paint();
+    const CPoint handle = Loads()->GetLoadPiece(0)->GetHandleRect(3).CenterPoint();
+    const CPoint to = handle + Loads()->ModelSizeToClient(CQvSize(1000.0f, 0.0f));
+    SendTestMouse(GraphView()->m_hWnd, TestMouse::Press, handle);
+    Process();
+    SendTestMouse(GraphView()->m_hWnd, TestMouse::Move, handle + CSize(3, 0));
+    SendTestMouse(GraphView()->m_hWnd, TestMouse::Move, to);
+    const float extent = loadCase->GetLoads()->GetAt(0)->GetFloat(EL_LENGTH);
+    EXPECT_NEAR(extent, 3000.0f, 30.0f);
+    CString shown;
+    shown.Format("%.0f", extent);
+    EXPECT_EQ(GraphFrame()->GetExtentText(), shown);
+    SendTestMouse(GraphView()->m_hWnd, TestMouse::Release, to);
+    Process();
+    EXPECT_EQ(GraphFrame()->GetExtentText(), "");
+    EXPECT_EQ(undo.GetUndoCount(), 1);
+    // The uniform load's right handle past the middle of the next span: a
+    // copy there; the load itself stays on its span.
+    ClickTestMouseInSteps(GraphView()->m_hWnd, Loads()->GetLoadPiece(1)->GetClientRect().CenterPoint());
+    Process();
+    Paint();
+    const CPoint edge = Loads()->GetLoadPiece(1)->GetHandleRect(3).CenterPoint();
+    DragPixels(edge, edge + Loads()->ModelSizeToClient(CQvSize(2500.0f, 0.0f)));
+    CQvRecordList* loads = loadCase->GetLoads();
+    ASSERT_EQ(loads->GetCount(), 3);
+    EXPECT_EQ(loads->GetAt(1)->GetRecordPtr(EL_SPAN), Run()->GetSpans()->GetAt(1));
+    EXPECT_EQ(loads->GetAt(2)->GetInt(EL_TYPE), LT_UNIFORM);
+    EXPECT_EQ(loads->GetAt(2)->GetRecordPtr(EL_SPAN), Run()->GetSpans()->GetAt(2));
+    EXPECT_EQ(loads->GetAt(2)->GetFloat(EL_Q1), 3.0f);
 }
