@@ -13,9 +13,11 @@
 #include "platform/app/CDocument.h"
 #include "platform/app/CWinApp.h"
 #include "platform/window/CView.h"
+#include "platform/window/PlacementOnScreen.h"
 #include "platform/window/WinMessages.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <vector>
 
@@ -55,13 +57,23 @@ std::vector<int> ParseNumbers(LPCTSTR text)
         if (!*p)
             break;
         char* end = nullptr;
-        const long value = std::strtol(p, &end, 10);
+        const long long value = std::strtoll(p, &end, 10);
         if (end == p)
             break;
-        numbers.push_back(static_cast<int>(value));
+        numbers.push_back(static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)));
         p = end;
     }
     return numbers;
+}
+
+// The placement of the frames of this number as the user settings keep it,
+// fitted to the screens.
+bool ReadPlacement(int frameNumber, WINDOWPLACEMENT& placement)
+{
+    if (!CAppUserFile().ReadWindowPlacement(frameNumber, 0, placement))
+        return false;
+    FitWindowPlacement(placement);
+    return true;
 }
 
 CRect WindowRectOf(const CWnd* window)
@@ -79,9 +91,9 @@ CRect WindowRectOf(const CWnd* window)
 void C3WaySplitterFrame::GetInitialSize(CREATESTRUCT& cs)
 {
     WINDOWPLACEMENT placement{};
-    if (CAppUserFile().ReadWindowPlacement(m_nFrameNumber, 0, placement)) {
-        cs.cx = placement.rcNormalPosition.right - placement.rcNormalPosition.left;
-        cs.cy = placement.rcNormalPosition.bottom - placement.rcNormalPosition.top;
+    if (ReadPlacement(m_nFrameNumber, placement) && !CRect(placement.rcNormalPosition).IsRectEmpty()) {
+        cs.cx = CRect(placement.rcNormalPosition).Width();
+        cs.cy = CRect(placement.rcNormalPosition).Height();
         return;
     }
     const CRect main = WindowRectOf(AfxGetMainWnd());
@@ -100,10 +112,15 @@ QvPaneSizes C3WaySplitterFrame::ComputePaneSizes(LPCTSTR saved, int width, int h
     QvPaneSizes sizes;
     const std::vector<int> numbers = ParseNumbers(saved);
     if (numbers.size() >= 4) {
-        sizes.tree = numbers[0];
-        sizes.right = std::min(numbers[1], width - numbers[0]);
-        sizes.upper = numbers[2];
-        sizes.lower = std::min(numbers[3], height - numbers[2]);
+        // The tree and the upper pane leave room for the pane beside them,
+        // which gets at most the rest of the frame.
+        const auto within = [](int size, int most) {
+            return std::clamp(size, kMinimumPane, std::max(most, kMinimumPane));
+        };
+        sizes.tree = within(numbers[0], width - kMinimumPane);
+        sizes.right = within(numbers[1], width - sizes.tree);
+        sizes.upper = within(numbers[2], height - kMinimumPane);
+        sizes.lower = within(numbers[3], height - sizes.upper);
     } else {
         sizes.tree = static_cast<int>(0.2 * width);
         sizes.right = static_cast<int>(0.8 * width);
@@ -160,7 +177,7 @@ void C3WaySplitterFrame::ActivateFrame(int nCmdShow)
     // the window is shown, or the showing would undo it.
     const bool first = m_bFirstOfRun || (m_bShowPending && s_nShownFrames == 0);
     WINDOWPLACEMENT placement{};
-    if (first && CAppUserFile().ReadWindowPlacement(m_nFrameNumber, 0, placement))
+    if (first && ReadPlacement(m_nFrameNumber, placement))
         nCmdShow = static_cast<int>(placement.showCmd);
     CQvMDIChildWnd::ActivateFrame(nCmdShow);
     m_bFirstOfRun = FALSE;

@@ -162,6 +162,16 @@ int CStatBjelkQvRec::GetChildListType(CQvRecordList* list) const
     return CTekKjoringRec::GetChildListType(list);
 }
 
+namespace {
+
+// Kind 0, or no kind asked for.
+bool IsPlainKind(int kind)
+{
+    return kind == 0 || kind == -1;
+}
+
+} // namespace
+
 CQvRecord* CStatBjelkQvRec::CreateChild(CQvRecordList* list, int kind, int fieldId)
 {
     switch (GetChildListType(list)) {
@@ -172,10 +182,11 @@ CQvRecord* CStatBjelkQvRec::CreateChild(CQvRecordList* list, int kind, int field
     case ST_LIST_MATERIALS:
         return new CGenMatKBRec;
     case ST_LIST_SECTION_GEOMETRIES:
-        // The statics has one kind of section geometry.
-        return kind <= 0 ? new CTGeomKBRec : nullptr;
+        // The statics has one kind of section geometry and of span; a kind
+        // field set to any other value (by a damaged paste) asks for none.
+        return IsPlainKind(kind) ? new CTGeomKBRec : nullptr;
     case ST_LIST_SPANS:
-        return kind <= 0 ? new CStavQvElem : nullptr;
+        return IsPlainKind(kind) ? new CStavQvElem : nullptr;
     case ST_LIST_NODES:
         return new CKnuteOpplKBElem;
     case ST_LIST_COLUMNS:
@@ -467,6 +478,11 @@ int CStatBjelkQvRec::ComputeDisplacements()
             result = 0;
             break;
         }
+    }
+    if (result && !HoldFiniteResults({ST_LIST_STATION_DISPLACEMENTS, ST_LIST_STATION_ENVELOPE},
+                                     {ST_LIST_SPAN_DISPLACEMENTS}, {})) {
+        ReportInversionError(QV_INVERT_CANCELLATION);
+        result = 0;
     }
     return result;
 }

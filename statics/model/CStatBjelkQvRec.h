@@ -10,6 +10,7 @@
 
 #include "statics/model/CTekKjoringRec.h"
 
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -246,6 +247,11 @@ protected:
     // them.
     void RemoveGeneratedCombinations();
     std::vector<CKnuteQvElem*> NodeRecords() const;
+    // Whether the records of the lists of these types that the stations,
+    // the spans and the nodes own hold finite numbers only; a result that
+    // is not is no result to show.
+    bool HoldFiniteResults(std::initializer_list<int> stationLists, std::initializer_list<int> spanLists,
+                           std::initializer_list<int> nodeLists) const;
 
     int m_modelKind = 0;
     int m_reliabilityClass = 0;
