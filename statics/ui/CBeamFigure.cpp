@@ -18,6 +18,7 @@
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/CTGeomQvRec.h"
 #include "statics/ui/CBeamFigureParts.h"
+#include "statics/ui/CBjelkeFigure.h"
 #include "statics/ui/CLoadFigure.h"
 #include "statics/ui/CRectDrawObject.h"
 #include "statics/ui/CSupportDrawObject.h"
@@ -243,6 +244,11 @@ void CBeamFigure::Invalidate()
     CWnd* window = m_pView ? m_pView->GetViewWnd() : nullptr;
     if (window && window->GetSafeHwnd())
         window->Invalidate(FALSE);
+}
+
+void CBeamFigure::OnZoomed(const CQvRect& oldVisibleArea)
+{
+    ScrollToArea(*this, oldVisibleArea);
 }
 
 void CBeamFigure::DrawAll(CQvDrawing* surface)

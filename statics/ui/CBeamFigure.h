@@ -59,6 +59,9 @@ public:
     void OnRecordsRemoved(CQvRecordRange& range) override;
     // Whether the selection may be deleted.
     BOOL CanDelete(int row) override;
+    // After a zoom the centre of the area seen before stays in the middle
+    // of the view.
+    void OnZoomed(const CQvRect& oldVisibleArea) override;
     // With at most one selected piece, or with several supports.
     BOOL CanShowProperties() override;
     // The property page of the support or the span under the cursor; with

@@ -57,10 +57,15 @@ void CBjelkeFigure::DrawSpan(CQvDrawing*, CQvRecord*, int, const CQvRect&)
 {
 }
 
-void CBjelkeFigure::ScrollToArea(const RECT& area)
+void ScrollToArea(CQvFigure& figure, const CQvRect& area)
 {
-    const CRect rect(area);
-    EnsureVisible(ClientToModel(rect.CenterPoint()), QV_ANCHOR_CENTRE);
+    const CQvPoint centre((area.m_p1.x + area.m_p2.x) / 2.0f, (area.m_p1.y + area.m_p2.y) / 2.0f);
+    figure.EnsureVisible(figure.WorldToModel(centre), QV_ANCHOR_CENTRE);
+}
+
+void CBjelkeFigure::OnZoomed(const CQvRect& oldVisibleArea)
+{
+    ScrollToArea(*this, oldVisibleArea);
 }
 
 void CBjelkeFigure::InvalidateView()

@@ -12,6 +12,10 @@ class CQvRecord;
 class CStatBjelkQvRec;
 class CStavKBList;
 
+// The centre of a world area (the view's visible area before a zoom) in
+// the middle of the figure's view.
+void ScrollToArea(CQvFigure& figure, const CQvRect& area);
+
 class CBjelkeFigure : public CQvFigure {
     DECLARE_DYNAMIC(CBjelkeFigure)
 public:
@@ -28,9 +32,9 @@ public:
     // nothing here.
     virtual void DrawSpan(CQvDrawing* surface, CQvRecord* span, int index, const CQvRect& rect);
 
-    // Scrolls the centre of the view rectangle (client pixels) into the
-    // middle of the view.
-    void ScrollToArea(const RECT& area);
+    // After a zoom the centre of the area seen before stays in the middle
+    // of the view.
+    void OnZoomed(const CQvRect& oldVisibleArea) override;
 
     void CreateObjects() override {}
     void DrawAll(CQvDrawing* surface) override;

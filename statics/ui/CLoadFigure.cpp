@@ -20,6 +20,7 @@
 #include "statics/model/CStavKBList.h"
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/SpanPositions.h"
+#include "statics/ui/CBjelkeFigure.h"
 #include "statics/ui/CEnkLastKBProp.h"
 #include "statics/ui/CLoadDrawObject.h"
 #include "statics/ui/StaticsGraphicWindows.h"
@@ -352,6 +353,11 @@ void CLoadFigure::ShowExtent(float extent)
 }
 
 // Drawing.
+
+void CLoadFigure::OnZoomed(const CQvRect& oldVisibleArea)
+{
+    ScrollToArea(*this, oldVisibleArea);
+}
 
 void CLoadFigure::DrawAll(CQvDrawing* surface)
 {

@@ -53,6 +53,9 @@ public:
     void OnRecordsRemoved(CQvRecordRange& range) override;
     void OnHandleDragBegin(CQvDrawObject* piece) override;
     void OnHandleDragEnd(CQvDrawObject* piece, int handle, POINT point) override;
+    // After a zoom the centre of the area seen before stays in the middle
+    // of the view.
+    void OnZoomed(const CQvRect& oldVisibleArea) override;
     BOOL CanShowProperties() override { return TRUE; }
     void ShowProperties() override;
 

@@ -6,15 +6,19 @@
 
 #include "framework/graphics/CQvDrawObject.h"
 #include "framework/model/CQvUndoList.h"
+#include "framework/model/testmodel/CRecordingDrawing.h"
+#include "framework/model/testmodel/TestModel.h"
 #include "framework/ui/CQvCommandState.h"
 #include "framework/ui/CQvDrawTool.h"
 #include "statics/model/CKnuteOpplKBElem.h"
+#include "statics/model/CStatBjelkQvRec.h"
 #include "statics/model/CStavKBList.h"
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/CTGeomKBRec.h"
 #include "statics/ui/CBeamFigure.h"
 #include "statics/ui/CBeamFigureParts.h"
 #include "statics/ui/CKnuteOpplKBAlfaView.h"
+#include "statics/ui/CLoadFigure.h"
 #include "statics/ui/StaticsEditorResources.h"
 #include "statics/ui/StaticsGraphicWindows.h"
 
@@ -260,4 +264,68 @@ TEST_F(BeamEditor, DeletingASupportJoinsItsSpansAndTheFirstSupportNeverGoes)
     EXPECT_EQ(Beam()->GetSupportPartCount(), 1);
     Undo();
     EXPECT_EQ(SpanLengths(), (Lengths{9000.0f}));
+}
+
+namespace {
+
+// A run record whose spans have sections of an arbitrary beam (kind 7).
+class CArbitrarySectionRun : public CStatBjelkQvRec {
+public:
+    int GetSpanSectionKind(int) override { return 7; }
+};
+
+} // namespace
+
+TEST(BeamFigure, TheSymbolOfAnArbitrarySectionGrowsWholeWithTheBeamInTheReport)
+{
+    CTestDocument doc;
+    auto* run = new CArbitrarySectionRun;
+    run->SetDocument(&doc);
+    doc.SetRootRecord(run);
+    run->Initialize();
+    run->ResetForKind(0);
+    for (const float length : {8000.0f, 12000.0f}) {
+        CStavKBList* spans = run->GetSpans();
+        spans->GetRecordAt(spans->AddTail(nullptr))->SetFloat(length, kTyped, nullptr, SB_LENGTH);
+    }
+    // The report's figure: the symbols scale by the beam's length (f = 2).
+    CBeamFigure figure(5000.0f, 50000.0f, 500.0f, 1);
+    figure.SetDocument(&doc);
+    figure.AttachToRunRecord();
+    figure.CreateObjects();
+    ASSERT_FLOAT_EQ(figure.GetSymbolFactor(), 2.0f);
+    CRecordingDrawing surface;
+    figure.DrawAll(&surface);
+    // The supports are triangles; the sections' symbols are quadrilaterals.
+    std::vector<CRecordedCall> symbols;
+    for (const CRecordedCall& call : surface.CallsOf("Polygon"))
+        if (call.values.size() == 8)
+            symbols.push_back(call);
+    ASSERT_EQ(symbols.size(), 2u);
+    // The first span's symbol: c = 4000 - 250 f; every offset times f.
+    const double c = 4000.0 - 500.0;
+    EXPECT_EQ(symbols[0].values, (std::vector<double>{c + 250.0, -350.0, c + 250.0, -475.0, c - 250.0, -850.0,
+                                                      c - 250.0, -475.0}));
+}
+
+TEST_F(BeamEditor, AZoomKeepsWhatLayInTheMiddleOfTheViewInItsMiddle)
+{
+    BuildSpans({6000.0f, 6000.0f});
+    ShowMainGeometry();
+    // Zoomed in, a place far along the beam can take the middle of the view.
+    GraphView()->SetZoom(2.0f);
+    const CQvPoint place(25000.0f, -75.0f);
+    Beam()->EnsureVisible(place, QV_ANCHOR_CENTRE);
+    Process();
+    CRect client;
+    GraphView()->GetClientRect(&client);
+    ASSERT_NEAR(Beam()->ModelToClient(place).x, client.CenterPoint().x, 3);
+    for (const float zoom : {4.0f, 1.5f}) {
+        GraphView()->SetZoom(zoom);
+        // A scroll bar that comes or goes moves the middle of the view.
+        GraphView()->GetClientRect(&client);
+        Process();
+        EXPECT_NEAR(Beam()->ModelToClient(place).x, client.CenterPoint().x, 3) << "zoom " << zoom;
+        EXPECT_NEAR(Loads()->ModelToClient(place).x, client.CenterPoint().x, 3) << "zoom " << zoom;
+    }
 }
