@@ -114,8 +114,10 @@ std::vector<double> CQvRuler::TickValues(double low, double high, double step)
     if (step <= 0)
         return values;
     const double last = std::floor(high / step) * step + 0.1 * step;
+    // Adding 0 makes the zero that ceil gives for a start a little left of
+    // it (-0) an ordinary 0, labelled "0" and not "-0".
     for (double v = std::ceil(low / step) * step; v <= last && values.size() < 100000; v += step)
-        values.push_back(v);
+        values.push_back(v + 0.0);
     return values;
 }
 
@@ -126,7 +128,7 @@ std::vector<double> CQvRuler::TickValuesDown(double top, double bottom, double s
         return values;
     const double last = std::floor(bottom / step) * step - 0.1 * step;
     for (double v = std::ceil(top / step) * step; v >= last && values.size() < 100000; v -= step)
-        values.push_back(v);
+        values.push_back(v + 0.0);
     return values;
 }
 

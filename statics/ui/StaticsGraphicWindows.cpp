@@ -63,6 +63,9 @@ constexpr float kFigureWidth = 5000.0f;
 constexpr float kModelWidth = 50000.0f;
 constexpr float kOriginX = 500.0f;
 constexpr float kGridStep = 50.0f;
+// The ruler's labelled and short ticks (mm).
+constexpr float kRulerMajorStep = 2000.0f;
+constexpr float kRulerMinorStep = 500.0f;
 constexpr UINT HID_BJ_MAIN_GEOMETRY_GRAPHICS = 0x20006;
 constexpr UINT HID_BJ_SECTION_FORCE_GRAPHICS = 0x20013;
 
@@ -114,6 +117,11 @@ DWORD EditStyleOf(const IQvFigureView* view)
 }
 
 // The views.
+
+CBjelkeGraphicsView::CBjelkeGraphicsView()
+{
+    SetRulerSize(CQvSize(kRulerMajorStep, kRulerMinorStep));
+}
 
 void CBjelkeGraphicsView::ShowPlace(CQvChangeView* place)
 {

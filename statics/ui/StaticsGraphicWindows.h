@@ -31,7 +31,10 @@ DWORD EditStyleOf(const IQvFigureView* view);
 class CBjelkeGraphicsView : public CQvDrawView {
     DECLARE_DYNCREATE(CBjelkeGraphicsView)
 public:
-    CBjelkeGraphicsView() = default;
+    // The ruler labels every 2 m with ticks every 0.5 m: a whole beam of
+    // some 30 m shows at zoom 1, where labels every 100 mm would run
+    // into one another.
+    CBjelkeGraphicsView();
 
     DWORD GetEditStyle() const { return m_dwEditStyle; }
     void SetEditStyle(DWORD style) { m_dwEditStyle = style & BJ_STYLE_MASK; }

@@ -19,6 +19,7 @@
 #include "platform/window/CMenu.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -408,6 +409,10 @@ TEST_F(DrawView, RulerTicksStandOnTheMultiplesOfTheStepWithinTheVisibleModelArea
     // Downwards from above the top to below the bottom: ticks just outside
     // stand off the ruler.
     EXPECT_EQ(CQvRuler::TickValuesDown(1250, 250, 500), (std::vector<double>{1500, 1000, 500, 0}));
+    // The zero of a scale that starts a little left of or below it has no
+    // sign (its label reads "0", not "-0").
+    EXPECT_FALSE(std::signbit(CQvRuler::TickValues(-250, 1250, 500).front()));
+    EXPECT_FALSE(std::signbit(CQvRuler::TickValuesDown(-250, -1250, 500).front()));
 
     CDrawDoc* doc = m_program.OpenPoints();
     auto* view = static_cast<CPointsView*>(DrawProgram::ViewOf(doc));

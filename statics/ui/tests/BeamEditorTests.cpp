@@ -10,6 +10,7 @@
 #include "framework/model/testmodel/TestModel.h"
 #include "framework/ui/CQvCommandState.h"
 #include "framework/ui/CQvDrawTool.h"
+#include "framework/ui/CQvRuler.h"
 #include "statics/model/CKnuteOpplKBElem.h"
 #include "statics/model/CStatBjelkQvRec.h"
 #include "statics/model/CStavKBList.h"
@@ -327,5 +328,22 @@ TEST_F(BeamEditor, AZoomKeepsWhatLayInTheMiddleOfTheViewInItsMiddle)
         Process();
         EXPECT_NEAR(Beam()->ModelToClient(place).x, client.CenterPoint().x, 3) << "zoom " << zoom;
         EXPECT_NEAR(Loads()->ModelToClient(place).x, client.CenterPoint().x, 3) << "zoom " << zoom;
+    }
+}
+
+TEST_F(BeamEditor, TheRulerLabelsTheBeamInMetresThatCanBeRead)
+{
+    BuildSpans({6000.0f, 6000.0f});
+    ShowMainGeometry();
+    CHorzRuler* ruler = GraphFrame()->GetHorzRuler();
+    ASSERT_NE(ruler, nullptr);
+    for (const float zoom : {1.0f, 4.0f}) {
+        GraphView()->SetZoom(zoom);
+        Process();
+        const std::vector<std::pair<int, double>> ticks = ruler->MajorTicks();
+        ASSERT_GE(ticks.size(), 2u) << "zoom " << zoom;
+        EXPECT_EQ(ticks[1].second - ticks[0].second, 2000.0) << "zoom " << zoom;
+        // Room for a label such as "24000" between two ticks.
+        EXPECT_GE(ticks[1].first - ticks[0].first, 40) << "zoom " << zoom;
     }
 }
