@@ -179,6 +179,8 @@ protected:
     void OnKillFocus(CWnd* pNewWnd);
     void OnCaptureChanged(CWnd* pWnd);
     LRESULT OnMouseData(WPARAM wParam, LPARAM lParam);
+    void PressButton(UINT flags, CPoint point);
+    void ReleaseButton(UINT flags, CPoint point);
     LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
     LRESULT OnReload(WPARAM wParam, LPARAM lParam);
     LRESULT OnRedraw(WPARAM wParam, LPARAM lParam);
@@ -239,6 +241,14 @@ protected:
     CString m_rulerFormat = "%.0f";
     int m_nHelpContext = 0;
     BOOL m_bChanging = FALSE;
+    // Presses posted and not yet handled; of them, those that came with a
+    // double click and are none of their own.
+    int m_nPressesWaiting = 0;
+    int m_nPressesDropped = 0;
+    // A release that came before its press was handled waits for it.
+    BOOL m_bReleaseWaiting = FALSE;
+    UINT m_nReleaseFlags = 0;
+    CPoint m_releasePoint;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -14,6 +14,7 @@
 #include "platform/gdi/CClientDC.h"
 #include "platform/window/CMenu.h"
 
+#include <algorithm>
 #include <memory>
 
 BEGIN_MESSAGE_MAP(CQvDrawView, CScrollView)
@@ -113,6 +114,7 @@ void CQvDrawView::OnLButtonDown(UINT nFlags, CPoint point)
 {
     // Handled once the messages already queued (the focus change of the
     // click that activates the window) are done.
+    ++m_nPressesWaiting;
     PostMessage(WM_QV_MOUSEDATA, 0, reinterpret_cast<LPARAM>(new CQvMouseData(nFlags, point.x, point.y)));
 }
 
@@ -121,7 +123,20 @@ LRESULT CQvDrawView::OnMouseData(WPARAM, LPARAM lParam)
     const std::unique_ptr<CQvMouseData> data(reinterpret_cast<CQvMouseData*>(lParam));
     if (!data)
         return 0;
-    const CPoint point(data->m_x, data->m_y);
+    m_nPressesWaiting = std::max(0, m_nPressesWaiting - 1);
+    if (m_nPressesDropped > 0)
+        --m_nPressesDropped;
+    else
+        PressButton(data->m_nFlags, CPoint(data->m_x, data->m_y));
+    if (m_bReleaseWaiting && m_nPressesWaiting == 0) {
+        m_bReleaseWaiting = FALSE;
+        ReleaseButton(m_nReleaseFlags, m_releasePoint);
+    }
+    return 0;
+}
+
+void CQvDrawView::PressButton(UINT flags, CPoint point)
+{
     m_lastMouse = point;
     m_bChanging = TRUE;
     SetCurrentFigureAt(point);
@@ -134,10 +149,9 @@ LRESULT CQvDrawView::OnMouseData(WPARAM, LPARAM lParam)
             figure->ResetSelection(FALSE);
     }
     if (CDrawMDIChildWnd* frame = GetDrawFrame())
-        frame->OnViewButtonDown(data->m_nFlags, point.x, point.y);
+        frame->OnViewButtonDown(flags, point.x, point.y);
     if (m_pTool)
-        m_pTool->OnButtonDown(data->m_nFlags, point);
-    return 0;
+        m_pTool->OnButtonDown(flags, point);
 }
 
 void CQvDrawView::EndChange(BOOL rollBack)
@@ -157,9 +171,20 @@ void CQvDrawView::EndChange(BOOL rollBack)
 
 void CQvDrawView::OnLButtonUp(UINT nFlags, CPoint point)
 {
+    if (m_nPressesWaiting > 0) {
+        m_bReleaseWaiting = TRUE;
+        m_nReleaseFlags = nFlags;
+        m_releasePoint = point;
+        return;
+    }
+    ReleaseButton(nFlags, point);
+}
+
+void CQvDrawView::ReleaseButton(UINT flags, CPoint point)
+{
     m_lastMouse = point;
     if (m_pTool)
-        m_pTool->OnButtonUp(nFlags, point);
+        m_pTool->OnButtonUp(flags, point);
     EndChange(FALSE);
     if (GetCapture() == this)
         ReleaseCapture();
@@ -167,6 +192,12 @@ void CQvDrawView::OnLButtonUp(UINT nFlags, CPoint point)
 
 void CQvDrawView::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
+    // The toolkit sends the second press of a double click before the
+    // double click itself; the double click stands for that press (else the
+    // press, handled while the properties run, would hold the mouse and an
+    // open change after them).
+    if (m_nPressesWaiting > m_nPressesDropped)
+        ++m_nPressesDropped;
     m_lastMouse = point;
     EndChange(TRUE);
     if (m_pTool)

@@ -155,6 +155,34 @@ TEST_F(DrawView, AMouseEditIsOneUndoActionAndALostCaptureRollsItBack)
     EXPECT_FLOAT_EQ(box->m_x, moved);
 }
 
+TEST_F(DrawView, AQuickClickAndADoubleClickLeaveTheMouseFreeAndNoChangeOpen)
+{
+    CBoxesView* view = OpenBoxes({{-400, -100, -200, 100}, {0, -100, 200, 100}});
+    CBoxFigure* figure = view->Figure();
+    CQvDrawObject* left = Piece(view, 0);
+    CQvUndoList& undo = *m_doc->GetUndoList();
+    // A release that comes before its press is handled waits for it.
+    SendTestMouse(view->m_hWnd, TestMouse::Press, Centre(left));
+    SendTestMouse(view->m_hWnd, TestMouse::Release, Centre(left));
+    ProcessTestEvents();
+    EXPECT_EQ(figure->GetSelection(), (std::vector<CQvDrawObject*>{left}));
+    EXPECT_NE(CWnd::GetCapture(), view);
+    EXPECT_FALSE(view->IsChanging());
+    EXPECT_FALSE(undo.IsActionOpen());
+    // The toolkit's double click: a press and at once the double click. The
+    // press is the double click's own; its release may never come (a dialog
+    // the double click opens takes it).
+    SendTestMouse(view->m_hWnd, TestMouse::Press, Centre(left));
+    SendTestMouse(view->m_hWnd, TestMouse::DoubleClick, Centre(left));
+    ProcessTestEvents();
+    EXPECT_NE(CWnd::GetCapture(), view);
+    EXPECT_FALSE(view->IsChanging());
+    EXPECT_FALSE(undo.IsActionOpen());
+    SendTestMouse(view->m_hWnd, TestMouse::Release, Centre(left));
+    ProcessTestEvents();
+    EXPECT_EQ(figure->GetSelection(), (std::vector<CQvDrawObject*>{left}));
+}
+
 TEST_F(DrawView, AClickSelectsCtrlAddsAndEmptySpaceClears)
 {
     CBoxesView* view = OpenBoxes({{-400, -100, -200, 100}, {0, -100, 200, 100}});

@@ -312,3 +312,30 @@ TEST_F(PropertyPages, TheSpanPageGivesTheSectionByNameOrTakesItAway)
     OpenProperties({SpanPiece(0)});
     EXPECT_EQ(first->FindSectionAt(0.0f, false), nullptr);
 }
+
+TEST_F(PropertyPages, ADoubleClickOpensThePageAndLeavesTheMouseFreeAfterIt)
+{
+    BuildSpans({3000.0f, 4000.0f});
+    ShowMainGeometry();
+    UseTool(ID_BJ_TOOL_SELECT);
+    Paint();
+    CQvUndoList& undo = *ActiveDocument()->GetUndoList();
+    undo.Clear();
+    const CPoint point = SpanPiece(1)->GetClientRect().CenterPoint();
+    ClickTestMouseInSteps(GraphView()->m_hWnd, point);
+    Process();
+    WhenDialogRuns([&](CDialog& page) { page.SetDlgItemText(IDC_BJ_SPAN_LENGTH, "4500"); });
+    // The second click of a double click comes as a press and at once the
+    // double click; its release goes to the page while it is open.
+    SendTestMouse(GraphView()->m_hWnd, TestMouse::Press, point);
+    SendTestMouse(GraphView()->m_hWnd, TestMouse::DoubleClick, point);
+    Process();
+    EXPECT_EQ(SpanLengths(), (std::vector<float>{3000.0f, 4500.0f}));
+    EXPECT_EQ(undo.GetUndoCount(), 1);
+    // The view has let go of the mouse and left no change open.
+    EXPECT_NE(CWnd::GetCapture(), GraphView());
+    EXPECT_FALSE(undo.IsActionOpen());
+    EXPECT_FALSE(GraphView()->IsChanging());
+    SendTestMouse(GraphView()->m_hWnd, TestMouse::Release, point);
+    Process();
+}
