@@ -124,8 +124,10 @@ void CEnkLastKBProp::OnOK()
         CStatBjelkQvRec* run = GetStatBjelkRec();
         if (count > 0 && run) {
             number = std::clamp(number, 1, count);
+            // Stored with notice of the change, so that the load table
+            // shows the span at once.
             if (CQvRecord* load = GetRecord())
-                load->PutRecordPtr(run->GetSpans()->GetAt(number - 1), EL_SPAN);
+                load->SetRecordPtr(run->GetSpans()->GetAt(number - 1), QV_CHANGE_POST_HOOK, nullptr, EL_SPAN);
         }
         const int type = SelectedType();
         if (type == LT_UNIFORM)

@@ -86,9 +86,17 @@ TEST_F(PropertyPages, TheLoadPageShowsTheSpanNumberAndKeepsItWithinTheSpans)
     EXPECT_EQ(title, "Last egenskaper");
     EXPECT_EQ(shown, "3");
     EXPECT_EQ(load->GetRecordPtr(EL_SPAN), Run()->GetSpans()->GetAt(3));
+    // The load table shows the span at once, and an undo takes it back.
+    CSpreadControl* grid = GridOf(Upper<CQvFormView>(), IDC_BJ_LOAD_GRID);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetCellText(1, 1), "4");
+    Undo();
+    EXPECT_EQ(load->GetRecordPtr(EL_SPAN), Run()->GetSpans()->GetAt(2));
+    EXPECT_EQ(grid->GetCellText(1, 1), "3");
     WhenDialogRuns([&](CDialog& page) { page.SetDlgItemText(IDC_BJ_LOAD_SPAN, "0"); });
     OpenProperties({LoadPiece(0)});
     EXPECT_EQ(load->GetRecordPtr(EL_SPAN), Run()->GetSpans()->GetAt(0));
+    EXPECT_EQ(grid->GetCellText(1, 1), "1");
     // A span number that is no number keeps the page open; Cancel closes it.
     WhenDialogRuns(
         [&](CDialog& page) {
