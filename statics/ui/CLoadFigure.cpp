@@ -325,7 +325,8 @@ void CLoadFigure::OnRecordsRemoved(CQvRecordRange& range)
 void CLoadFigure::DeletePiece(CQvDrawObject* piece)
 {
     CQvDataSource* loads = m_layout.GetSource();
-    if (!HasLoadList() || !piece)
+    // Only where the loads may be edited.
+    if (!HasLoadList() || !piece || !CanDraw())
         return;
     BeginViewUpdate();
     CQvFigDestination originator(this, -1);

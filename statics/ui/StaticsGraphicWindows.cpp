@@ -125,6 +125,10 @@ CBjelkeGraphicsView::CBjelkeGraphicsView()
 
 void CBjelkeGraphicsView::ShowPlace(CQvChangeView* place)
 {
+    // What was selected at the place shown before is not selected here
+    // (where the loads are not drawn, no handles and no Delete for them).
+    for (int index = 0; index < GetFigureCount(); ++index)
+        GetFigure(index)->ResetSelection(FALSE);
     SetEditStyle(place ? place->GetViewFlags() : 0);
     ShowChangeView(place);
     if (auto* frame = dynamic_cast<CBjelkeGraphicsFrame*>(GetParentFrame()))

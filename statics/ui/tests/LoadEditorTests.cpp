@@ -6,6 +6,8 @@
 
 #include "framework/graphics/CQvDrawObject.h"
 #include "framework/model/CQvUndoList.h"
+#include "framework/ui/CQvDrawTool.h"
+#include "platform/dialog/CDialog.h"
 #include "framework/ui/CQvFormView.h"
 #include "statics/model/CEnkLastQvRec.h"
 #include "statics/model/CLastKBRec.h"
@@ -13,6 +15,7 @@
 #include "statics/model/CStavKBList.h"
 #include "statics/ui/CLoadDrawObject.h"
 #include "statics/ui/CLoadFigure.h"
+#include "statics/ui/CBeamFigure.h"
 #include "statics/ui/StaticsEditorResources.h"
 #include "statics/ui/StaticsGraphicWindows.h"
 #include "platform/testsupport/WindowsTestSupport.h"
@@ -281,4 +284,40 @@ TEST_F(LoadEditor, StretchingATrapezoidShowsItsExtentAndStretchingAUniformLoadCo
     EXPECT_EQ(loads->GetAt(2)->GetInt(EL_TYPE), LT_UNIFORM);
     EXPECT_EQ(loads->GetAt(2)->GetRecordPtr(EL_SPAN), Run()->GetSpans()->GetAt(2));
     EXPECT_EQ(loads->GetAt(2)->GetFloat(EL_Q1), 3.0f);
+}
+
+TEST_F(LoadEditor, ALoadSelectedInItsLoadCaseIsNoLongerSelectedWhereTheLoadsDoNotShow)
+{
+    BuildSpans({4000.0f, 4000.0f});
+    CLastKBRec* loadCase = NewLoadCase();
+    AddLoad(loadCase, LT_POINT, 0, 2000.0f, 10.0f);
+    ShowLoads(loadCase);
+    UseTool(ID_BJ_TOOL_SELECT);
+    ClickAt(Loads(), 2000.0f, Loads()->GetPointBase() + 500.0f);
+    ASSERT_EQ(Loads()->GetSelection().size(), 1u);
+    CKnuteOpplKBGrafView* view = GraphView();
+    // Its page puts it on the second span.
+    EditorProgram::WhenDialogRuns([&](CDialog& page) { page.SetDlgItemText(IDC_BJ_LOAD_SPAN, "2"); });
+    PressTestKey(GraphView()->m_hWnd, VK_RETURN);
+    Process();
+    ASSERT_EQ(Loads()->GetSelection().size(), 1u);
+    // The mouse leaves over the beam, which becomes the view's current
+    // figure.
+    SendTestMouse(GraphView()->m_hWnd, TestMouse::Move, At(Beam(), 2000.0f, -75.0f));
+    Process();
+    ASSERT_EQ(GraphView()->GetCurrentFigure(), static_cast<CQvFigure*>(Beam()));
+    // The combinations show the beam without loads: no handles of a load
+    // that is not drawn, and nothing there for Delete to take.
+    ASSERT_TRUE(Show(Run()->GetCombinations()));
+    Process();
+    ASSERT_EQ(GraphView(), view);
+    EXPECT_TRUE(Loads()->GetSelection().empty());
+    GraphView()->SendMessage(WM_COMMAND, ID_QV_DRAW_DELETE, 0);
+    Process();
+    EXPECT_EQ(loadCase->GetLoads()->GetCount(), 1);
+    // Nor does a load selected there go.
+    Loads()->SelectPiece(Loads()->GetLoadPiece(0), FALSE, FALSE);
+    GraphView()->SendMessage(WM_COMMAND, ID_QV_DRAW_DELETE, 0);
+    Process();
+    EXPECT_EQ(loadCase->GetLoads()->GetCount(), 1);
 }
