@@ -35,6 +35,7 @@ IMPLEMENT_DYNCREATE(CTKombKBSnittGrafFrame, CBjelkeGraphicsFrame)
 
 BEGIN_MESSAGE_MAP(CKnuteOpplKBGrafView, CBjelkeGraphicsView)
     ON_MESSAGE(WM_QV_SHOWRECORD, OnShowRecord)
+    ON_MESSAGE(ST_HINT_SECTIONS_CHANGED, OnSectionsChanged)
 END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CTKombKBSnittGrafView, CBjelkeGraphicsView)
@@ -196,6 +197,12 @@ void CKnuteOpplKBGrafView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint
         return;
     }
     CBjelkeGraphicsView::OnUpdate(pSender, lHint, pHint);
+}
+
+LRESULT CKnuteOpplKBGrafView::OnSectionsChanged(WPARAM, LPARAM)
+{
+    Invalidate(FALSE);
+    return 0;
 }
 
 LRESULT CKnuteOpplKBGrafView::OnShowRecord(WPARAM wParam, LPARAM lParam)

@@ -66,6 +66,9 @@ protected:
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     // A row of a table was activated: the record's piece is selected.
     LRESULT OnShowRecord(WPARAM wParam, LPARAM lParam);
+    // The model gave spans other sections (the standard-section tool): the
+    // beam is drawn again with the sections' names.
+    LRESULT OnSectionsChanged(WPARAM wParam, LPARAM lParam);
 
     CLoadFigure* m_pLoadFigure = nullptr; // owned by the view as a figure
     CBeamFigure* m_pBeamFigure = nullptr; // owned by the view as a figure

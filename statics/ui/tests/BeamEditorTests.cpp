@@ -347,3 +347,16 @@ TEST_F(BeamEditor, TheRulerLabelsTheBeamInMetresThatCanBeRead)
         EXPECT_GE(ticks[1].first - ticks[0].first, 40) << "zoom " << zoom;
     }
 }
+
+TEST_F(BeamEditor, AStandardSectionGivenToASpanIsDrawnAtOnce)
+{
+    BuildSpans({6000.0f});
+    ShowMainGeometry();
+    Paint();
+    CRect dirty;
+    ASSERT_FALSE(GraphView()->GetUpdateRect(&dirty) && !dirty.IsRectEmpty());
+    // What the standard-section tool does to the span it meets: the beam
+    // is drawn again, with the section's name under the span.
+    Beam()->ApplyStandardSection(0);
+    EXPECT_TRUE(GraphView()->GetUpdateRect(&dirty) && !dirty.IsRectEmpty());
+}
