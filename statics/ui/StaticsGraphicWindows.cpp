@@ -499,6 +499,9 @@ int CTKombKBSnittGrafFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     CreatePanes(kSectionForcePanes, static_cast<int>(std::size(kSectionForcePanes)));
     CreateHorzRuler();
+    // A new window starts with the diagram tool: a click on the curves
+    // shows the station's forces.
+    OnDiagramTool();
     return 0;
 }
 

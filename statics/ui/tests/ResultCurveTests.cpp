@@ -14,6 +14,7 @@
 #include "statics/model/CStavKBList.h"
 #include "statics/model/CStavQvElem.h"
 #include "statics/ui/CMinMaxFigure.h"
+#include "statics/ui/CMinMaxTool.h"
 #include "statics/ui/StaticsEditorResources.h"
 #include "statics/ui/StaticsGraphicWindows.h"
 
@@ -198,6 +199,26 @@ TEST_F(ResultCurves, OneSpanUnderUniformLoadTracksTheStartItsExtremeAndTheLastSt
     EXPECT_NEAR(std::fabs(points[1].m_value), 67.5f, 0.05f);
     EXPECT_EQ(points[2].m_x, 6000.0f);
     EXPECT_NEAR(points[2].m_value, 0.0f, 0.05f);
+}
+
+TEST_F(ResultCurves, ANewSectionForceWindowStartsWithTheDiagramTool)
+{
+    BuildOneSpan();
+    CTKombKBSnittGrafView* view = ShowSectionForces();
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(dynamic_cast<CMinMaxTool*>(view->GetTool()), nullptr);
+    // A click on the curves opens the station's dialog without choosing
+    // the tool first.
+    auto* moments = dynamic_cast<CMinMaxFigure*>(view->GetFigure(0));
+    ASSERT_NE(moments, nullptr);
+    view->Invalidate(FALSE);
+    view->UpdateWindow();
+    Process();
+    CString title;
+    WhenDialogRuns([&](CDialog& dialog) { dialog.GetWindowText(title); });
+    ClickTestMouseInSteps(view->m_hWnd, moments->ModelToClient(CQvPoint(2900.0f, 500.0f)));
+    Process();
+    EXPECT_EQ(title, "Snittkrefter");
 }
 
 TEST_F(ResultCurves, AClickShowsTheNearestStationUnlessItIsNearerTheSpansStartThanItsFirstStation)
