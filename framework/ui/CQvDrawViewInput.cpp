@@ -14,7 +14,6 @@
 #include "platform/gdi/CClientDC.h"
 #include "platform/window/CMenu.h"
 
-#include <algorithm>
 #include <memory>
 
 BEGIN_MESSAGE_MAP(CQvDrawView, CScrollView)
@@ -110,32 +109,46 @@ void CQvDrawView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pD
 
 // The mouse.
 
+namespace {
+
+// What a posted WM_QV_MOUSEDATA carries.
+constexpr WPARAM kPress = 0;
+constexpr WPARAM kRelease = 1;
+constexpr WPARAM kDoubleClick = 2;
+
+} // namespace
+
 void CQvDrawView::OnLButtonDown(UINT nFlags, CPoint point)
 {
     // Handled once the messages already queued (the focus change of the
     // click that activates the window) are done.
-    ++m_nPressesWaiting;
-    PostMessage(WM_QV_MOUSEDATA, 0, reinterpret_cast<LPARAM>(new CQvMouseData(nFlags, point.x, point.y)));
+    ++m_nQueuedButtons;
+    PostMessage(WM_QV_MOUSEDATA, kPress, reinterpret_cast<LPARAM>(new CQvMouseData(nFlags, point.x, point.y)));
 }
 
-LRESULT CQvDrawView::OnMouseData(WPARAM, LPARAM lParam)
+LRESULT CQvDrawView::OnMouseData(WPARAM wParam, LPARAM lParam)
 {
     const std::unique_ptr<CQvMouseData> data(reinterpret_cast<CQvMouseData*>(lParam));
+    if (m_nQueuedButtons > 0)
+        --m_nQueuedButtons;
     if (!data)
         return 0;
-    m_nPressesWaiting = std::max(0, m_nPressesWaiting - 1);
-    if (m_nPressesDropped > 0)
-        --m_nPressesDropped;
-    else
-        PressButton(data->m_nFlags, CPoint(data->m_x, data->m_y));
-    if (m_bReleaseWaiting && m_nPressesWaiting == 0) {
-        m_bReleaseWaiting = FALSE;
-        ReleaseButton(m_nReleaseFlags, m_releasePoint);
+    const CPoint point(data->m_x, data->m_y);
+    switch (wParam) {
+    case kRelease:
+        ReleaseNow(data->m_nFlags, point);
+        break;
+    case kDoubleClick:
+        DoubleClickNow(data->m_nFlags, point);
+        break;
+    default:
+        PressNow(data->m_nFlags, point);
+        break;
     }
     return 0;
 }
 
-void CQvDrawView::PressButton(UINT flags, CPoint point)
+void CQvDrawView::PressNow(UINT nFlags, CPoint point)
 {
     m_lastMouse = point;
     m_bChanging = TRUE;
@@ -149,9 +162,9 @@ void CQvDrawView::PressButton(UINT flags, CPoint point)
             figure->ResetSelection(FALSE);
     }
     if (CDrawMDIChildWnd* frame = GetDrawFrame())
-        frame->OnViewButtonDown(flags, point.x, point.y);
+        frame->OnViewButtonDown(nFlags, point.x, point.y);
     if (m_pTool)
-        m_pTool->OnButtonDown(flags, point);
+        m_pTool->OnButtonDown(nFlags, point);
 }
 
 void CQvDrawView::EndChange(BOOL rollBack)
@@ -171,20 +184,19 @@ void CQvDrawView::EndChange(BOOL rollBack)
 
 void CQvDrawView::OnLButtonUp(UINT nFlags, CPoint point)
 {
-    if (m_nPressesWaiting > 0) {
-        m_bReleaseWaiting = TRUE;
-        m_nReleaseFlags = nFlags;
-        m_releasePoint = point;
+    if (m_nQueuedButtons > 0) {
+        ++m_nQueuedButtons;
+        PostMessage(WM_QV_MOUSEDATA, kRelease, reinterpret_cast<LPARAM>(new CQvMouseData(nFlags, point.x, point.y)));
         return;
     }
-    ReleaseButton(nFlags, point);
+    ReleaseNow(nFlags, point);
 }
 
-void CQvDrawView::ReleaseButton(UINT flags, CPoint point)
+void CQvDrawView::ReleaseNow(UINT nFlags, CPoint point)
 {
     m_lastMouse = point;
     if (m_pTool)
-        m_pTool->OnButtonUp(flags, point);
+        m_pTool->OnButtonUp(nFlags, point);
     EndChange(FALSE);
     if (GetCapture() == this)
         ReleaseCapture();
@@ -192,14 +204,25 @@ void CQvDrawView::ReleaseButton(UINT flags, CPoint point)
 
 void CQvDrawView::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
-    // The toolkit sends the second press of a double click before the
-    // double click itself; the double click stands for that press (else the
-    // press, handled while the properties run, would hold the mouse and an
-    // open change after them).
-    if (m_nPressesWaiting > m_nPressesDropped)
-        ++m_nPressesDropped;
+    if (m_nQueuedButtons > 0) {
+        ++m_nQueuedButtons;
+        PostMessage(WM_QV_MOUSEDATA, kDoubleClick,
+                    reinterpret_cast<LPARAM>(new CQvMouseData(nFlags, point.x, point.y)));
+        return;
+    }
+    DoubleClickNow(nFlags, point);
+}
+
+void CQvDrawView::DoubleClickNow(UINT nFlags, CPoint point)
+{
     m_lastMouse = point;
     EndChange(TRUE);
+    // The toolkit sends the second press of a double click before the
+    // double click; the mouse that press took is let go here, as its
+    // release may never reach the view (a dialog the double click opens
+    // takes it), and the next click elsewhere would come here.
+    if (GetCapture() == this)
+        ReleaseCapture();
     if (m_pTool)
         m_pTool->OnLButtonDblClk(nFlags, point);
 }
@@ -214,7 +237,9 @@ void CQvDrawView::OnMouseMove(UINT nFlags, CPoint point)
     }
     if (CDrawMDIChildWnd* frame = GetDrawFrame())
         frame->UpdateRulers(nFlags, point.x, point.y);
-    if (m_pTool)
+    // While a button waits in the queue the tool would see the mouse before
+    // the button: it sees the moves after it.
+    if (m_pTool && m_nQueuedButtons == 0)
         m_pTool->OnMouseMove(nFlags, point);
 }
 

@@ -16,8 +16,8 @@
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPixmap>
 #include <QSplitter>
+#include <QPixmap>
 #include <QWidget>
 #include <QWindow>
 
@@ -162,10 +162,10 @@ void PeerDestroy(HWND hWnd)
         if (QMdiArea* area = sub->mdiArea())
             area->removeSubWindow(sub);
     }
-    // A pane leaves its splitter at once: the pane that takes its place is
-    // laid out before the widget is gone.
-    if (qobject_cast<QSplitter*>(outer->parentWidget()))
-        outer->setParent(nullptr);
+    // A pane of a splitter goes behind the other panes at once: until it is
+    // deleted it would still hold a place among them and shift them.
+    if (auto* splitter = qobject_cast<QSplitter*>(outer->parentWidget()))
+        splitter->insertWidget(splitter->count() - 1, outer);
     // Children still in the widget tree go with it; nothing of it is
     // reached any more through the map.
     outer->deleteLater();

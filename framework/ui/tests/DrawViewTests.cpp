@@ -19,7 +19,6 @@
 #include "platform/window/CMenu.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -155,22 +154,15 @@ TEST_F(DrawView, AMouseEditIsOneUndoActionAndALostCaptureRollsItBack)
     EXPECT_FLOAT_EQ(box->m_x, moved);
 }
 
-TEST_F(DrawView, AQuickClickAndADoubleClickLeaveTheMouseFreeAndNoChangeOpen)
+TEST_F(DrawView, TheToolkitsDoubleClickLeavesTheMouseFreeAndNoChangeOpen)
 {
     CBoxesView* view = OpenBoxes({{-400, -100, -200, 100}, {0, -100, 200, 100}});
     CBoxFigure* figure = view->Figure();
     CQvDrawObject* left = Piece(view, 0);
     CQvUndoList& undo = *m_doc->GetUndoList();
-    // A release that comes before its press is handled waits for it.
-    SendTestMouse(view->m_hWnd, TestMouse::Press, Centre(left));
-    SendTestMouse(view->m_hWnd, TestMouse::Release, Centre(left));
-    ProcessTestEvents();
-    EXPECT_EQ(figure->GetSelection(), (std::vector<CQvDrawObject*>{left}));
-    EXPECT_NE(CWnd::GetCapture(), view);
-    EXPECT_FALSE(view->IsChanging());
-    EXPECT_FALSE(undo.IsActionOpen());
-    // The toolkit's double click: a press and at once the double click. The
-    // press is the double click's own; its release may never come (a dialog
+    ClickTestMouseInSteps(view->m_hWnd, Centre(left));
+    // The toolkit sends the second click of a double click as a press and
+    // at once the double click; its release may never come (a dialog that
     // the double click opens takes it).
     SendTestMouse(view->m_hWnd, TestMouse::Press, Centre(left));
     SendTestMouse(view->m_hWnd, TestMouse::DoubleClick, Centre(left));
@@ -230,6 +222,32 @@ TEST_F(DrawView, DraggingAHandleOfTheOneSelectedPieceResizesIt)
     EXPECT_FLOAT_EQ(box->m_x, -200.0f);
     EXPECT_FLOAT_EQ(box->m_y, -100.0f);
     EXPECT_FLOAT_EQ(box->m_height, 200.0f);
+    EXPECT_GT(box->m_width, 400.0f);
+}
+
+TEST_F(DrawView, AQuickClickIsOneClickThoughItsReleaseCameBeforeItsPressWasHandled)
+{
+    // The press waits in the queue behind what the click's activation
+    // brought; the release comes at once, as a quick click on a screen.
+    CBoxesView* view = OpenBoxes({{-200, -100, 200, 100}});
+    CDrawRecord* box = static_cast<CDrawRecord*>(m_doc->Root()->m_boxes->GetAt(0));
+    CQvDrawObject* piece = Piece(view, 0);
+    m_doc->GetUndoList()->Clear();
+    SendTestMouse(view->m_hWnd, TestMouse::Press, Centre(piece));
+    SendTestMouse(view->m_hWnd, TestMouse::Release, Centre(piece));
+    ProcessTestEvents();
+    EXPECT_EQ(view->Figure()->GetSelection(), (std::vector<CQvDrawObject*>{piece}));
+    EXPECT_FALSE(view->IsChanging());
+    EXPECT_NE(CWnd::GetCapture(), view);
+    EXPECT_EQ(m_doc->GetUndoList()->GetUndoCount(), 0);
+    // The mouse goes on to a handle without a button: nothing is dragged,
+    // and the handle then drags as it should.
+    const CRect handle = piece->GetHandleRect(3);
+    SendTestMouse(view->m_hWnd, TestMouse::Move, handle.CenterPoint());
+    ProcessTestEvents();
+    EXPECT_EQ(view->Figure()->GetSelection(), (std::vector<CQvDrawObject*>{piece}));
+    DragTestMouseInSteps(view->m_hWnd, handle.CenterPoint(), handle.CenterPoint() + CSize(40, 0));
+    EXPECT_FLOAT_EQ(box->m_x, -200.0f);
     EXPECT_GT(box->m_width, 400.0f);
 }
 
@@ -437,10 +455,9 @@ TEST_F(DrawView, RulerTicksStandOnTheMultiplesOfTheStepWithinTheVisibleModelArea
     // Downwards from above the top to below the bottom: ticks just outside
     // stand off the ruler.
     EXPECT_EQ(CQvRuler::TickValuesDown(1250, 250, 500), (std::vector<double>{1500, 1000, 500, 0}));
-    // The zero of a scale that starts a little left of or below it has no
-    // sign (its label reads "0", not "-0").
-    EXPECT_FALSE(std::signbit(CQvRuler::TickValues(-250, 1250, 500).front()));
-    EXPECT_FALSE(std::signbit(CQvRuler::TickValuesDown(-250, -1250, 500).front()));
+    // A tick a rounding below 0 reads 0, never -0.
+    EXPECT_EQ(CQvRuler::LabelText("%.0f", -1e-9), "0");
+    EXPECT_EQ(CQvRuler::LabelText("%.0f", -500.0), "-500");
 
     CDrawDoc* doc = m_program.OpenPoints();
     auto* view = static_cast<CPointsView*>(DrawProgram::ViewOf(doc));
