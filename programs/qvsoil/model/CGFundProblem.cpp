@@ -11,7 +11,9 @@
 #include "concrete/plates/CBTArmSkGjRec.h"
 #include "concrete/plates/PlateListTypes.h"
 #include "platform/base/MessageBox.h"
+#include "framework/model/QvProgram.h"
 #include "programs/qvsoil/model/CBMatGeotRec.h"
+#include "programs/qvsoil/model/CGFundProblemInfo.h"
 #include "programs/qvsoil/model/CGJordUnderRec.h"
 #include "programs/qvsoil/model/CGeoKapBDResult.h"
 #include "programs/qvsoil/model/CGeotekBerRec.h"
@@ -20,8 +22,10 @@
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 #include "programs/qvsoil/model/CStabilEnveisRec.h"
 #include "programs/qvsoil/model/ModelLoadCases.h"
+#include "programs/qvsoil/model/SoilFormats.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "programs/qvsoil/model/SoilStrings.h"
+#include "programs/qvsoil/model/SoilSupport.h"
 #include "statics/model/CQvTverrElem.h"
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/StaticsListTypes.h"
@@ -129,7 +133,7 @@ std::vector<int> CGFundProblem::GetOwnListTypes() const
 {
     return {GT_LIST_BOTTOM_X,    GT_LIST_TOP_X,           GT_LIST_BOTTOM_Z,     GT_LIST_TOP_Z,
             GT_LIST_COLUMN_BARS, GT_LIST_COLUMN_BARS_2,   GT_LIST_FOUNDATION_SOIL, GT_LIST_COLUMN_CAPACITY,
-            GT_LIST_PUNCHING,    CP_LIST_PUNCHING_SUMMARY, GT_LIST_PUNCHING_1054, GT_LIST_PUNCHING_1055,
+            GT_LIST_PUNCHING,    CP_LIST_PUNCHING_SUMMARY, GT_LIST_PUNCHING_1054, int(GT_LIST_PUNCHING_1055),
             GT_LIST_PUNCHING_1056};
 }
 
@@ -207,6 +211,46 @@ bool CGFundProblem::ResetMembers(int count)
     add(m_columnKind == 0 ? CP_KIND_RECT_COLUMN : CP_KIND_ROUND_COLUMN);
     add(CP_KIND_PLATE);
     return ok;
+}
+
+// Files and the clipboard.
+
+int CGFundProblem::GetFileFormatFlags(int& flags)
+{
+    const int answer = CGeotekModelProblem::GetFileFormatFlags(flags);
+    if (answer && GetFileDataVersion() <= GT_VERSION_604)
+        flags |= GT_FILE_ASK_LISTS;
+    return answer;
+}
+
+bool CGFundProblem::IsMemberInFile(CObject* member) const
+{
+    if (member && GetFileDataVersion() < GT_VERSION_605) {
+        auto* self = const_cast<CGFundProblem*>(this);
+        for (const int typeId : {int(CP_LIST_PUNCHING_SUMMARY), int(GT_LIST_PUNCHING_1054), int(GT_LIST_PUNCHING_1055),
+                                 int(GT_LIST_PUNCHING_1056)}) {
+            if (member == *self->GetChildList(typeId))
+                return false;
+        }
+    }
+    return CGeotekModelProblem::IsMemberInFile(member);
+}
+
+COleDataSource* CGFundProblem::CopyToClipboard()
+{
+    CGFundProblemInfo layout;
+    layout.SetMainSource(GetRootRecord());
+    return CopyLayoutsToClipboard(GT_CLIP_GEOMETRY_FOOTING, {&layout});
+}
+
+void CGFundProblem::PasteFromClipboard(COleDataObject* data)
+{
+    CQvDataSource* root = GetRootRecord();
+    if (!data || !root)
+        return;
+    CGFundProblemInfo layout;
+    layout.SetMainSource(root);
+    PasteLayoutsFromClipboard(*root, *data, GT_CLIP_GEOMETRY_FOOTING, {&layout});
 }
 
 // The input check before a calculation.

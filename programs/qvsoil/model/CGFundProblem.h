@@ -101,6 +101,15 @@ public:
     // punching plate.
     bool ResetMembers(int count) override;
     CQvRecord* CreateChild(CQvRecordList* list, int kind, int fieldId) override;
+    // Files of data version 604 and below are asked list by list; the
+    // punching reinforcement lists came with 605.
+    int GetFileFormatFlags(int& flags) override;
+    bool IsMemberInFile(CObject* member) const override;
+    // The geometry's row under "VRKS Geotek Geometri Fundament".
+    COleDataSource* CopyToClipboard() override;
+    void PasteFromClipboard(COleDataObject* data) override;
+    bool CanCopy() override { return true; }
+    bool CanPaste() override { return true; }
 
     // The calculation.
     bool CheckInput() override;

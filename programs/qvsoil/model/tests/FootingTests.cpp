@@ -8,6 +8,9 @@
 #include "concrete/plates/CBPlate.h"
 #include "concrete/plates/CBStatikkPlate.h"
 #include "concrete/plates/PlateListTypes.h"
+#include "framework/model/QvProgram.h"
+#include "platform/base/COleDataObject.h"
+#include "platform/base/COleDataSource.h"
 #include "platform/testsupport/TestSupport.h"
 #include "programs/qvsoil/model/CBMatGeotRec.h"
 #include "programs/qvsoil/model/CEnkLastGeoRec.h"
@@ -84,6 +87,13 @@ std::vector<Terms> TermsOf(const CKombGeoRec* combination)
         terms.push_back({loadCase ? loadCase->GetTextId() : 0, term->GetMaxFactor(), term->GetMinFactor()});
     }
     return terms;
+}
+
+COleDataObject Clipboard()
+{
+    COleDataObject data;
+    EXPECT_TRUE(data.AttachClipboard());
+    return data;
 }
 
 } // namespace
@@ -441,4 +451,41 @@ TEST(Footing, AResultantOutsideTheFootingWritesNoGroundPressure)
     EXPECT_FALSE(f->CalculateGroundPressure(&result, capacity, 0));
     EXPECT_EQ(pressure->GetLoads()->GetCount(), 0);
     EXPECT_EQ(ShownTexts(), std::vector<std::string>{Text(IDS_GT_OVERTURNING_MOMENT)});
+}
+
+TEST(Footing, TheGeometryGoesOverTheClipboardAndOlderFilesLackThePunchingLists)
+{
+    FootingModel source;
+    source.Set(FD_COLUMN_X, 700.0f);
+    source.Footing()->PutInt(1, FD_COLUMN_KIND);
+    source.Set(FD_WATER_LEVEL, -250.0f);
+    COleDataSource* data = source.Footing()->CopyToClipboard();
+    ASSERT_NE(data, nullptr);
+    data->SetClipboard();
+    FootingModel target;
+    COleDataObject clipboard = Clipboard();
+    target.Footing()->PasteFromClipboard(&clipboard);
+    for (int id = FD_WIDTH; id <= FD_THICKNESS; ++id) {
+        if (id != FD_COLUMN_KIND) {
+            EXPECT_EQ(target.Footing()->GetFloat(id), source.Footing()->GetFloat(id)) << id;
+        }
+    }
+    EXPECT_EQ(target.Footing()->GetInt(FD_COLUMN_KIND), 1);
+
+    const struct {
+        int version;
+        bool punchingLists;
+        bool asksLists;
+    } cases[] = {{603, false, true}, {604, false, true}, {605, true, false}, {622, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        target.doc.m_nDataVersion = c.version;
+        for (const int typeId : {325, 1054, 1055, 1056})
+            EXPECT_EQ(target.Footing()->IsMemberInFile(target.List(typeId)), c.punchingLists) << typeId;
+        EXPECT_TRUE(target.Footing()->IsMemberInFile(target.List(GT_LIST_PUNCHING)));
+        int flags = 0;
+        EXPECT_NE(target.Footing()->GetFileFormatFlags(flags), 0);
+        EXPECT_EQ((flags & GT_FILE_ASK_LISTS) != 0, c.asksLists);
+    }
+    target.doc.m_nDataVersion = QV_PROGRAM_VERSION;
 }
