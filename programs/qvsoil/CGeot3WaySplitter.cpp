@@ -2,6 +2,7 @@
 
 #include "framework/app/CVrkDocument.h"
 #include "framework/model/QvCommandIds.h"
+#include "framework/ui/CQvOutputView.h"
 #include "platform/app/CCmdUI.h"
 #include "programs/qvsoil/SoilShellIds.h"
 #include "programs/qvsoil/model/CBMatGeotRec.h"
@@ -47,6 +48,16 @@ BEGIN_MESSAGE_MAP(CGeot3WaySplitter, C3WaySplitterFrame)
     ON_UPDATE_COMMAND_UI_RANGE(ID_GT_PUNCHING, ID_GT_PUNCHING, OnUpdateShowCommand)
     ON_UPDATE_COMMAND_UI_RANGE(ID_QV_NAV_PREVIOUS, ID_QV_NAV_NEXT, OnUpdateListCommand)
 END_MESSAGE_MAP()
+
+CRuntimeClass* CGeot3WaySplitter::GetUpperPaneClass()
+{
+    return RUNTIME_CLASS(CQvOutputView);
+}
+
+CRuntimeClass* CGeot3WaySplitter::GetLowerPaneClass()
+{
+    return RUNTIME_CLASS(CQvOutputView);
+}
 
 CQvGeotekKjor* CGeot3WaySplitter::GetRunRecord() const
 {

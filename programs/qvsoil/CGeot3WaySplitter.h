@@ -16,6 +16,10 @@ class CGeot3WaySplitter : public C3WaySplitterFrame {
 public:
     CGeot3WaySplitter() = default;
 
+    // Plain panes until the tree's first item shows its place.
+    CRuntimeClass* GetUpperPaneClass() override;
+    CRuntimeClass* GetLowerPaneClass() override;
+
     // The run record of the frame's document; null without one.
     CQvGeotekKjor* GetRunRecord() const;
     // The record or list of a workspace command and the place it shows;
