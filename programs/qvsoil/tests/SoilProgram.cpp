@@ -129,3 +129,19 @@ std::vector<std::string> SoilProgram::TreeTexts() const
         Walk(tree->GetTreeCtrlEx().GetRootItem(), 0, texts);
     return texts;
 }
+
+void WindowPicture(CWnd* window, const char* name)
+{
+    window->UpdateWindow();
+    ProcessTestEvents();
+    EXPECT_TRUE(SaveWindowPicture(window->m_hWnd, TestOutputFolder() + "/" + name + ".png"));
+    for (CWnd* child = window->GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
+        if (child->GetDlgCtrlID() == IDOK || child->GetDlgCtrlID() == IDCANCEL)
+            continue;
+        CString text;
+        child->GetWindowText(text);
+        if (!text.IsEmpty()) {
+            EXPECT_TRUE(TestTextFits(child->m_hWnd)) << text.c_str();
+        }
+    }
+}

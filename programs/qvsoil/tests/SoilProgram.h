@@ -14,6 +14,21 @@
 #include <string>
 #include <vector>
 
+// The modal dialog the user sees, when it is of the class.
+template <class T>
+T* OpenDialog()
+{
+    for (CWnd* window = CWnd::GetFocus(); window; window = window->GetParent()) {
+        if (auto* dialog = dynamic_cast<T*>(window))
+            return dialog;
+    }
+    return nullptr;
+}
+
+// Saves the window's picture under the name (in the test output) and tells
+// whether every text of its children fits.
+void WindowPicture(CWnd* window, const char* name);
+
 class CGeot3WaySplitter;
 class CGeotTreeControlView;
 
