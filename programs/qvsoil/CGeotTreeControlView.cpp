@@ -76,8 +76,14 @@ void CGeotTreeControlView::AppendRecord(CQvRecordList* list)
     if (undo)
         undo->EndAction();
     CQvRecord* record = position ? list->GetRecordAt(position) : nullptr;
+    // The list's item opens to show its new record.
+    CTreeCtrlEx& tree = GetTreeCtrlEx();
+    CQvChangeView* listPlace = list->GetChangeView(0, true);
+    const CTreeItemRef listItem = listPlace ? tree.FindItemByChangeView(listPlace) : CTreeItemRef();
+    if (!listItem.IsNull())
+        tree.Expand(listItem.GetHandle(), TVE_EXPAND);
     CQvChangeView* place = record ? record->GetChangeView(0, false) : nullptr;
-    CTreeItemRef item = place ? GetTreeCtrlEx().FindItemByChangeView(place) : CTreeItemRef();
+    CTreeItemRef item = place ? tree.FindItemByChangeView(place) : CTreeItemRef();
     if (item.IsNull())
         return;
     item.Select();

@@ -4,6 +4,7 @@
 #include "framework/model/CQvUndoList.h"
 #include "framework/ui/C3WaySplitterFrame.h"
 #include "framework/ui/CTreeCtrlEx.h"
+#include "framework/ui/CVrkListNode.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/StringTable.h"
@@ -21,6 +22,7 @@
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "statics/model/CKombQvRec.h"
+#include "statics/model/CLastQvRec.h"
 #include "statics/model/StaticsListTypes.h"
 #include "statics/ui/StaticsTreeItems.h"
 
@@ -73,7 +75,26 @@ void AddListNode(CTreeCtrlEx& tree, UINT textId, int image, CQvChangeView* place
 {
     if (parent.IsNull() || !place || !setup.list)
         return;
-    InsertListItem(tree, LoadStringText(textId), image, image + 1, place, parent, setup);
+    if (!place->GetParent()) {
+        if (CQvChangeView* parentPlace = parent.GetDescriptor())
+            parentPlace->InsertAfter(place, nullptr);
+    }
+    auto* node = new CVrkListNode;
+    node->SetChangeView(place);
+    const CString text = LoadStringText(textId);
+    TVINSERTSTRUCT insert{};
+    insert.hParent = parent.GetHandle();
+    insert.hInsertAfter = TVI_LAST;
+    insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
+    insert.item.pszText = const_cast<LPTSTR>(static_cast<LPCTSTR>(text));
+    insert.item.iImage = image;
+    insert.item.iSelectedImage = image + 1;
+    insert.item.lParam = reinterpret_cast<LPARAM>(static_cast<CObject*>(node));
+    if (tree.InsertItemStruct(&insert, place).IsNull())
+        return;
+    node->CreateLayout(setup.mainSource, setup.list);
+    node->SetLabelColumn(setup.labelField, 0);
+    node->Setup(setup.childImage, setup.createPlaces, setup.childIndex, setup.childFlags);
 }
 
 // Texts of the tree.
@@ -192,8 +213,10 @@ void CQvSoilDoc::BuildInputTree(CObject* treeObject)
     AddNode(*tree, kMinimum, 7, PlaceOf(run, 2, lookupOnly), bars);
 
     const CTreeItemRef loads = AddNode(*tree, kLoads, 4, PlaceOf(run, 1, lookupOnly), root);
-    AddNode(*tree, kLoadCases, 28, PlaceOf(problem->GetLoadCases(), 0, lookupOnly), loads);
-    const ListItemSetup combinations{run, problem->GetCombinations(), KB_NAME, 38, 0, 0, !lookupOnly};
+    // The load cases and the combinations show each of theirs.
+    const ListItemSetup loadCases{run, problem->GetLoadCases(), LCF_NAME, 32, 0, QV_ITEM_EDIT_LABEL, !lookupOnly};
+    AddListNode(*tree, kLoadCases, 28, PlaceOf(problem->GetLoadCases(), 0, lookupOnly), loads, loadCases);
+    const ListItemSetup combinations{run, problem->GetCombinations(), KB_NAME, 38, 0, QV_ITEM_EDIT_LABEL, !lookupOnly};
     AddListNode(*tree, kCombinations, 34, PlaceOf(problem->GetCombinations(), 0, lookupOnly), loads, combinations);
 
     const CTreeItemRef results = AddNode(*tree, kResults, 4, PlaceOf(problem->GetStabilityResults(), 1, lookupOnly), root);

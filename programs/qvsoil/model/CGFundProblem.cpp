@@ -120,6 +120,16 @@ CQvRecordList* CGFundProblem::GetColumnBarList(int kind) const
     return *const_cast<CGFundProblem*>(this)->GetChildList(kind == 3 ? GT_LIST_COLUMN_BARS_2 : GT_LIST_COLUMN_BARS);
 }
 
+CQvRecordList* CGFundProblem::GetPunchingList(int sectionKind, int flag) const
+{
+    int typeId = 0;
+    if (sectionKind == 0)
+        typeId = flag ? int(GT_LIST_PUNCHING_1055) : int(CP_LIST_PUNCHING_SUMMARY);
+    else if (sectionKind == 3)
+        typeId = flag ? GT_LIST_PUNCHING_1056 : GT_LIST_PUNCHING_1054;
+    return typeId ? *const_cast<CGFundProblem*>(this)->GetChildList(typeId) : nullptr;
+}
+
 CString CGFundProblem::GetMemberName(int index) const
 {
     if (index < FD_MEMBER_LEFT || index > FD_MEMBER_PLATE)

@@ -94,6 +94,10 @@ public:
     CQvRecord* GetFirstGeometry() const;
 
     CQvRecordList* GetColumnBarList(int kind) const override;
+    // The punching list of the control-section kind: kind 0 list 1055
+    // (with flag) or 325, kind 3 list 1056 (with flag) or 1054; none for
+    // another kind.
+    CQvRecordList* GetPunchingList(int sectionKind, int flag) const override;
     CString GetMemberName(int index) const override;
     int GetCalcState() const override;
     void DefineFields(CQvDataExchange& dx) override;

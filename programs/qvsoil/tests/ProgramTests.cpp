@@ -179,7 +179,7 @@ TEST_F(SoilProgram, EachModelsTreeNodeByNode)
         {ID_QVSOIL_MODEL_FOOTING, "Rektangulært fundament",
          {"    Strekkarmering i bredderetningen", "    Strekkarmering i lengderetningen",
           "    Strekkarmering i søylen", "    Minimumsarmering"},
-         {"    Søyleberegning"}},
+         {"    Søyleberegning", "    Gjennomlokking X-retn.", "    Gjennomlokking Z-retn."}},
         {ID_QVSOIL_MODEL_STRIP, "Stripefundament", {"    Strekkarmering i sålen", "    Minimumsarmering"}, {}},
     };
     for (const auto& c : cases) {
