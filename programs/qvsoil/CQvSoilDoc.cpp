@@ -265,17 +265,28 @@ void CQvSoilDoc::OnCalculated(int bits)
         AfxMessageBox(LoadStringText(IDS_QVSOIL_CALC_FAILED), MB_OK);
         return;
     }
+    // The result window opens once the calculation has ended (commands
+    // wait while one runs).
     if (CWnd* main = AfxGetMainWnd())
-        main->SendMessage(WM_COMMAND, GetResultCommand(), 0);
+        main->PostMessage(WM_COMMAND, GetResultCommand(), 0);
 }
 
 BOOL CQvSoilDoc::CheckInput()
 {
+    // The geometry of the problem, at least one load case, and
+    // combinations that are each complete.
     const CGeotekProblem* problem = GetProblem();
-    if (!problem || !problem->GetLoadCases() || !problem->GetCombinations())
+    const CQvRecordList* loadCases = problem ? problem->GetLoadCases() : nullptr;
+    const CQvRecordList* combinations = problem ? problem->GetCombinations() : nullptr;
+    if (!problem || problem->GetCalcState() == 0 || !loadCases || loadCases->GetCount() == 0 || !combinations ||
+        combinations->GetCount() == 0)
         return FALSE;
-    return problem->GetCalcState() != 0 && problem->GetLoadCases()->GetCalcState() != 0 &&
-           problem->GetCombinations()->GetCalcState() != 0;
+    for (int i = 0; i < combinations->GetCount(); ++i) {
+        const CQvRecord* combination = combinations->GetAt(i);
+        if (!combination || combination->GetCalcState() == 0)
+            return FALSE;
+    }
+    return TRUE;
 }
 
 int CQvSoilDoc::GetCalcStepText(int bit, int index)

@@ -37,7 +37,8 @@ public:
     int Calculate() override;
     // 0: "Kunne ikke utføre beregning"; else the result window.
     void OnCalculated(int bits) override;
-    // The problem, its load cases and its combinations are complete.
+    // The problem's geometry holds, it has load cases, and each of its
+    // combinations is complete.
     BOOL CheckInput() override;
     // The capacity warnings of the bits, shown once per document.
     int GetCalcStepText(int bit, int index) override;
