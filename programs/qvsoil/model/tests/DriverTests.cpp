@@ -3,6 +3,7 @@
 #include "SoilModel.h"
 
 #include "framework/model/CQvRecordDocument.h"
+#include "framework/model/QvProgram.h"
 #include "platform/testsupport/TestSupport.h"
 #include "programs/qvsoil/model/CGeotekBerRec.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
@@ -156,4 +157,23 @@ TEST(Driver, InvalidInputRunsNothing)
     driver.problem->inputValid = false;
     EXPECT_EQ(driver.Run(kEverything), 0);
     EXPECT_EQ(driver.problem->steps, Steps{"input"});
+}
+
+TEST(Driver, AnOldDocumentWithoutComputedReinforcementChecksTheGiven)
+{
+    const struct {
+        int version;
+        int reinforcement;
+        int mode;
+    } cases[] = {{515, 0, 1}, {515, 1, 0}, {520, 0, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version * 10 + c.reinforcement);
+        Driver driver;
+        driver.options->PutInt(2, GB_REINFORCEMENT_MODE);
+        driver.options->PutBool(c.reinforcement, GB_REINFORCEMENT);
+        driver.doc.m_nDataVersion = c.version;
+        driver.options->ResetState(true);
+        EXPECT_EQ(driver.options->GetInt(GB_REINFORCEMENT_MODE), c.mode);
+        driver.doc.m_nDataVersion = QV_PROGRAM_VERSION;
+    }
 }

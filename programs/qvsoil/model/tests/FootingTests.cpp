@@ -163,6 +163,16 @@ TEST(Footing, TheStaticsModelHasSixNodesAndSixMembers)
         EXPECT_FLOAT_EQ(statics->GetFloat(SP_LEFT + i), edges[i]);
     }
     EXPECT_EQ(f->GetPunchingPlate()->GetModel()->GetLoadAreas()->GetCount(), 1);
+    // The punching lists by control-section kind.
+    const struct {
+        int kind;
+        int flag;
+        int list;
+    } lists[] = {{0, 0, 325}, {0, 1, 1055}, {3, 0, 1054}, {3, 1, 1056}, {1, 0, 0}};
+    for (const auto& l : lists) {
+        CQvRecordList* expected = l.list ? footing.List(l.list) : nullptr;
+        EXPECT_EQ(f->GetPunchingList(l.kind, l.flag), expected) << l.kind << l.flag;
+    }
 }
 
 TEST(Footing, TheColumnSectionsByItsKind)
