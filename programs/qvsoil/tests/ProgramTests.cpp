@@ -4,6 +4,7 @@
 #include "SoilProgram.h"
 
 #include "framework/model/CQvUndoList.h"
+#include "platform/app/DesktopRegistration.h"
 #include "platform/base/StringTable.h"
 #include "platform/testsupport/TestSupport.h"
 #include "platform/testsupport/WindowsTestSupport.h"
@@ -17,11 +18,19 @@
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "programs/qvsoil/model/SoilSupport.h"
 
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 
 namespace {
 
 using Texts = std::vector<std::string>;
+
+std::string FileText(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 std::string Text(UINT id)
 {
@@ -202,4 +211,25 @@ TEST_F(SoilProgram, EachModelsTreeNodeByNode)
         Process();
         WindowPicture(MainFrame(), (std::string("qvsoil-tre-") + c.root).c_str());
     }
+}
+
+TEST_F(SoilProgram, ItsWindowsAndTheDesktopShowItsIconsAndItsDocumentType)
+{
+    ASSERT_TRUE(Start());
+    Command(ID_QVSOIL_MODEL_FOOTING);
+    ASSERT_NE(MainFrame()->MDIGetActive(), nullptr);
+    EXPECT_TRUE(WindowShowsIcon(MainFrame()->m_hWnd, IDR_QVSOIL_MAINFRAME));
+    EXPECT_TRUE(WindowShowsIcon(MainFrame()->MDIGetActive()->m_hWnd, IDR_QVSOIL_TYPE));
+    EXPECT_TRUE(SaveIconPicture(IDR_QVSOIL_MAINFRAME, 128, TestOutputFolder() + "/qvsoil-icon.png"));
+    EXPECT_TRUE(SaveIconPicture(IDR_QVSOIL_TYPE, 128, TestOutputFolder() + "/qvsoil-document-icon.png"));
+    const std::filesystem::path data = DesktopDataFolder();
+    const std::string mime = FileText(data / "mime" / "packages" / "vkalo-vkalomodul8.xml");
+    EXPECT_NE(mime.find("<comment>Qvsoil-dokument</comment>"), std::string::npos);
+    EXPECT_NE(mime.find("<glob pattern=\"*.qv8\"/>"), std::string::npos);
+    EXPECT_NE(mime.find("<icon name=\"application-x-vkalomodul8\"/>"), std::string::npos);
+    const std::string entry = FileText(data / "applications" / "vkalo-qvsoil.desktop");
+    EXPECT_NE(entry.find("Name=Qvsoil\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("Icon=vkalo-qvsoil\n"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(data / "icons/hicolor/scalable/apps/vkalo-qvsoil.svg"));
+    EXPECT_TRUE(std::filesystem::exists(data / "icons/hicolor/scalable/mimetypes/application-x-vkalomodul8.svg"));
 }
