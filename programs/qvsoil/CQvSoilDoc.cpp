@@ -20,7 +20,9 @@
 #include "programs/qvsoil/model/CGeotekBerRec.h"
 #include "programs/qvsoil/model/CGeotekProblem.h"
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
+#include "programs/qvsoil/model/SoilFormats.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
+#include "programs/qvsoil/model/SoilSupport.h"
 #include "statics/model/CKombQvRec.h"
 #include "statics/model/CLastQvRec.h"
 #include "statics/model/StaticsListTypes.h"
@@ -59,6 +61,18 @@ private:
 CQvChangeView* PlaceOf(CQvDataSource* source, int index, bool lookupOnly)
 {
     return source ? source->GetChangeView(index, lookupOnly) : nullptr;
+}
+
+// A place's view class (when the program has it) and the clipboard format
+// of its record group, set when the tree is first built.
+void SetUpPlace(CQvChangeView* place, const char* viewClass, const char* format)
+{
+    if (!place)
+        return;
+    if (CRuntimeClass* view = SoilViewClass(viewClass))
+        place->SetViewClass(view, place->GetFlags());
+    if (format)
+        place->AddClipboardFormat(SoilClipboardFormat(format));
 }
 
 // A node under the parent, none without the parent or its place.
@@ -188,6 +202,8 @@ void CQvSoilDoc::BuildInputTree(CObject* treeObject)
         return;
     const bool lookupOnly = m_pRootChangeView != nullptr;
     const int model = run->GetModel();
+    if (!lookupOnly)
+        SetUpPlaces(*run);
     CQvChangeView* rootPlace = run->GetChangeView(0, lookupOnly);
     const CString rootText = model >= 0 && model <= 2 ? CQvSoilApp::GetModelTitle(model) : CString();
     const CTreeItemRef root = InsertPlaceItem(*tree, this, rootText, 1, 2, rootPlace, CTreeItemRef());
@@ -233,6 +249,27 @@ void CQvSoilDoc::BuildInputTree(CObject* treeObject)
         AddNode(*tree, kPunchingX, 52, PlaceOf(problem->GetPunchingList(0, 0), 0, lookupOnly), results);
         AddNode(*tree, kPunchingZ, 52, PlaceOf(problem->GetPunchingList(3, 0), 0, lookupOnly), results);
     }
+}
+
+void CQvSoilDoc::SetUpPlaces(CQvGeotekKjor& run)
+{
+    const int model = run.GetModel();
+    CBMatGeotRec* material = run.GetMaterial();
+    for (const int index : {0, 1})
+        SetUpPlace(PlaceOf(material, index, false), "CBMat2GeotView", GT_CLIP_MATERIAL);
+    const bool wall = model == GT_MODEL_WALL;
+    SetUpPlace(PlaceOf(run.GetSoilRecord(-1), 0, false), wall ? "CGJordStotteView" : "CGJordFundView",
+               wall ? GT_CLIP_WALL_SOILS : GT_CLIP_FOUNDATION_SOIL);
+    const char* general[] = {"CGStotArmView", "CGFundArmView", "CGStriArmView"};
+    const char* generalFormat[] = {GT_CLIP_GENERAL_WALL, GT_CLIP_GENERAL_FOOTING, GT_CLIP_GENERAL_STRIP};
+    if (model >= 0 && model <= 2)
+        SetUpPlace(PlaceOf(run.GetGeneralReinforcementList(), 0, false), general[model], generalFormat[model]);
+    if (model == GT_MODEL_FOOTING)
+        SetUpPlace(PlaceOf(run.GetTensionReinforcementList(false), 0, false), "CLArmSGeoFundLenView",
+                   GT_CLIP_BARS_FOOTING_LENGTH);
+    if (CQvRecordList* extra = run.GetExtraReinforcementList())
+        SetUpPlace(PlaceOf(extra, 0, false), wall ? "CLArmSGeoStotMurView" : "CSArmSGeoView",
+                   wall ? GT_CLIP_BARS_STEM : GT_CLIP_COLUMN_BARS);
 }
 
 // The calculation.

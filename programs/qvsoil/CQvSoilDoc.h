@@ -50,5 +50,9 @@ public:
     UINT ResultCommandOfChoices() const;
 
 private:
+    // The view classes and clipboard formats of the input places, the
+    // first time the tree is built.
+    void SetUpPlaces(CQvGeotekKjor& run);
+
     CQvChangeView* m_pRootChangeView = nullptr; // the run record's, kept for a rebuilt tree
 };

@@ -181,6 +181,11 @@ TEST_F(SoilProgram, TheHandFootingIsCalculatedInItsWindowSteps)
     ASSERT_GT(document->GetUndoList()->GetUndoCount(), 0);
     ASSERT_TRUE(document->CheckInput());
     EXPECT_TRUE(IsEnabled(ID_QV_CALCULATE));
+    // The material's form in view would choose the capacity results; the
+    // soil's form chooses none, so the first step chosen decides.
+    EXPECT_EQ(document->GetResultCommand(), ID_GT_CAPACITY);
+    Command(ID_GT_SOIL);
+    EXPECT_EQ(document->GetResultCommand(), ID_GT_BEARING);
     WhenModalLoopRuns([] {
         auto* dialog = OpenDialog<CGeotekFundBerDial>();
         ASSERT_NE(dialog, nullptr);
@@ -212,6 +217,8 @@ TEST_F(SoilProgram, TheHandFootingIsCalculatedInItsWindowSteps)
     // Saved and opened again: the same results, still valid.
     const CString path = m_folder + "/fundament på Ås.qv8";
     ASSERT_TRUE(document->DoSave(path));
+    // A copy for trying the program by hand.
+    WriteBytes(CString((TestOutputFolder() + "/qvsoil-fundament.qv8").c_str()), ReadBytes(path));
     Stop();
     ASSERT_TRUE(Start({VkaloSystemPath(path)}));
     CQvSoilDoc* again = ActiveDocument();
