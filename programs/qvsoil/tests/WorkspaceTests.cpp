@@ -112,3 +112,4 @@ TEST_F(SoilProgram, TheMainFrameHasItsBars)
     Stop();
     EXPECT_FALSE(CAppProfile::Instance().GetProfileString("MainToolBar", "Bars", "").IsEmpty());
 }
+
