@@ -7,6 +7,7 @@
 #include "platform/base/CException.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
+#include "platform/window/CMenu.h"
 #include "platform/window/WinStyles.h"
 #include "programs/qvsoil/SoilShellIds.h"
 #include "programs/qvsoil/SoilShellResources.h"
@@ -19,6 +20,7 @@ IMPLEMENT_DYNCREATE(CMainFrame, CQvMDIFrameWnd)
 BEGIN_MESSAGE_MAP(CMainFrame, CQvMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace {
@@ -51,7 +53,6 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     DockControlBar(&m_wndHelpPane, AFX_IDW_DOCKBAR_RIGHT);
     SetHelpPane(&m_wndHelpPane);
     m_wndHelpPane.RestoreRowHeights();
-    RestoreWindowPlacement();
     LoadBarState(LoadStringText(IDS_QVSOIL_MAIN_TOOLBAR));
     return 0;
 }
@@ -64,6 +65,15 @@ void CMainFrame::OnClose()
         SaveWindowPlacement();
     }
     CQvMDIFrameWnd::OnClose();
+}
+
+void CMainFrame::OnDestroy()
+{
+    HMENU menu = m_hMenuDefault;
+    m_hMenuDefault = nullptr;
+    CQvMDIFrameWnd::OnDestroy();
+    if (menu && ::IsMenu(menu))
+        ::DestroyMenu(menu);
 }
 
 BOOL CMainFrame::BuildPrintFile(CDocument* document, CQvPrintFile*& file)

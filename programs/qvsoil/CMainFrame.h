@@ -25,6 +25,8 @@ public:
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnClose();
+    // The main frame's own menu goes with it.
+    void OnDestroy();
 
     CToolBar m_wndToolBar;
     CHelpDockingWnd m_wndHelpPane;

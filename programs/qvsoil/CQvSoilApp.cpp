@@ -117,6 +117,7 @@ BOOL CQvSoilApp::InitInstance()
         return FALSE;
     }
     m_pMainWnd = mainFrame;
+    mainFrame->RestoreWindowPlacement();
     InitHelpAndDirectories();
     EnableShellOpen();
     RegisterShellFileTypes(FALSE);

@@ -140,6 +140,19 @@ TEST_F(SoilProgram, FileNewAsksTheModelAndTheContents)
     EXPECT_TRUE(TestResponder().Shown().empty());
 }
 
+TEST_F(SoilProgram, ADocumentWithoutAChosenModelIsAWall)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(m_app->GetNewModel(), -1);
+    m_app->NewDocument(false);
+    Process();
+    CQvSoilDoc* document = ActiveDocument();
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->GetRunRecord()->GetModel(), GT_MODEL_WALL);
+    EXPECT_NE(document->GetProblem(), nullptr);
+    EXPECT_FALSE(TreeTexts().empty());
+}
+
 TEST_F(SoilProgram, AModelCommandOpensANewDocumentAndMarksTheActiveModel)
 {
     ASSERT_TRUE(Start());
