@@ -11,6 +11,7 @@
 #include "concrete/plates/CBTArmSkGjRec.h"
 #include "concrete/plates/PlateListTypes.h"
 #include "platform/base/MessageBox.h"
+#include "framework/model/CQvChangeView.h"
 #include "framework/model/QvProgram.h"
 #include "programs/qvsoil/model/CBMatGeotRec.h"
 #include "programs/qvsoil/model/CGFundProblemInfo.h"
@@ -244,6 +245,18 @@ bool CGFundProblem::IsMemberInFile(CObject* member) const
         }
     }
     return CGeotekModelProblem::IsMemberInFile(member);
+}
+
+CQvChangeView* CGFundProblem::GetChangeView(int index, bool lookupOnly)
+{
+    const bool made = !lookupOnly && index == 0 && !CGeotekModelProblem::GetChangeView(index, true);
+    CQvChangeView* view = CGeotekModelProblem::GetChangeView(index, lookupOnly);
+    if (!view || !made)
+        return view;
+    view->SetViewClass(SoilViewClass("CGFundamentProblemView"), view->GetFlags());
+    view->AddClipboardFormat(SoilClipboardFormat(GT_CLIP_GEOMETRY_FOOTING));
+    view->SetGraphicView(SoilViewClass("CGeotekGrafView"), view->GetViewFlags());
+    return view;
 }
 
 COleDataSource* CGFundProblem::CopyToClipboard()

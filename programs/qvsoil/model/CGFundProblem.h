@@ -109,6 +109,9 @@ public:
     // punching reinforcement lists came with 605.
     int GetFileFormatFlags(int& flags) override;
     bool IsMemberInFile(CObject* member) const override;
+    // 0: the footing's input view with its clipboard format and the
+    // model's graphic view.
+    CQvChangeView* GetChangeView(int index, bool lookupOnly) override;
     // The geometry's row under "VRKS Geotek Geometri Fundament".
     COleDataSource* CopyToClipboard() override;
     void PasteFromClipboard(COleDataObject* data) override;

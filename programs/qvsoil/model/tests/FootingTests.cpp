@@ -17,7 +17,10 @@
 #include "programs/qvsoil/model/CGJordUnderRec.h"
 #include "programs/qvsoil/model/CGeotekBerRec.h"
 #include "programs/qvsoil/model/CKnuteOpplGeoElem.h"
+#include "framework/model/CQvChangeView.h"
+#include "programs/qvsoil/model/SoilFormats.h"
 #include "programs/qvsoil/model/SoilStrings.h"
+#include "programs/qvsoil/model/SoilSupport.h"
 #include "statics/model/CEnkKombQvRec.h"
 #include "statics/model/CQvTverrElem.h"
 #include "statics/model/CStavQvElem.h"
@@ -481,6 +484,14 @@ TEST(Footing, TheGeometryGoesOverTheClipboardAndOlderFilesLackThePunchingLists)
         }
     }
     EXPECT_EQ(target.Footing()->GetInt(FD_COLUMN_KIND), 1);
+    // The tree offers the format at the footing's place.
+    CQvChangeView* place = target.Footing()->GetChangeView(0, false);
+    ASSERT_NE(place, nullptr);
+    ASSERT_EQ(place->GetClipboardFormatCount(), 1);
+    EXPECT_EQ(place->GetClipboardFormat(0), SoilClipboardFormat(GT_CLIP_GEOMETRY_FOOTING));
+    EXPECT_EQ(target.Footing()->GetChangeView(0, false), place);
+    EXPECT_EQ(place->GetClipboardFormatCount(), 1);
+    TreeEntriesOf entries(target.Footing());
 
     const struct {
         int version;
