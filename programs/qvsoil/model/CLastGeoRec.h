@@ -6,6 +6,7 @@
 // moments about nodes and, for a calculated case, their forces.
 #pragma once
 
+#include "programs/qvsoil/model/SoilListTypes.h"
 #include "statics/model/CLastQvRec.h"
 
 class CEnkLastGeoRec;
@@ -102,7 +103,9 @@ public:
     COleDataSource* CopyToClipboard() override;
     void PasteFromClipboard(COleDataObject* data) override;
     bool CanCopy() override { return true; }
-    bool CanPaste() override { return true; }
+    // Only a case of the user takes a paste (and may be deleted as one);
+    // the calculated cases belong to the calculation.
+    bool CanPaste() override { return m_textId == GT_CASE_USER; }
 
 protected:
     // The model's load view, its figure and the one-case format.

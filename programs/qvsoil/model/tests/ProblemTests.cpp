@@ -416,7 +416,8 @@ TEST(Problem, TheRunRecordsTreeEntriesAndAccessorsFollowTheModel)
                   model.List(c.model == GT_MODEL_WALL ? GT_LIST_BACKFILL : GT_LIST_FOUNDATION_SOIL)->GetAt(0));
         EXPECT_EQ(run->GetSoilRecord(GT_MODEL_FOOTING), model.List(GT_LIST_FOUNDATION_SOIL)->GetAt(0));
         EXPECT_EQ(run->GetMaterial(), model.List(114)->GetAt(0));
-        EXPECT_EQ(run->GetFootingList(0, 0), nullptr);
+        // The footing's punching list of the section kind; none in the others.
+        EXPECT_EQ(run->GetFootingList(0, 0), c.model == GT_MODEL_FOOTING ? model.List(325) : nullptr);
         EXPECT_EQ(model.Problem()->GetReinforcedConcreteDensity(), 2500.0f);
         float share = 0.0f;
         float crack = 0.0f;
