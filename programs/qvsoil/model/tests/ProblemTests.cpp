@@ -274,6 +274,9 @@ public:
         return true;
     }
     bool EvaluateCombination(CQvRecord*, CKombGeoRec*) override { return true; }
+    // The ground pressure of each factor set is the models' own; this loop
+    // only notes the pressure of the combination's result.
+    bool ApplyGroundPressure(CQvRecord*, CKombGeoRec*) override { return true; }
     bool CalculateGroundPressure(CQvRecord*, CKombGeoRec* combination, int) override
     {
         Note("ground", combination);
