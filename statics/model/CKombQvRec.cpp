@@ -105,6 +105,24 @@ int CKombQvRec::AddLoadCaseEntry(CLastQvRec* loadCase, CEnkKombQvRec* entry, UIN
     return run ? run->AddLoadCaseEntry(this, loadCase, entry, flags) : 0;
 }
 
+int CKombQvRec::ResetSectionResults(int flag)
+{
+    CTekKjoringRec* run = CTekKjoringRec::Of(this);
+    return run ? run->ResetSectionResults(this, flag) : 0;
+}
+
+int CKombQvRec::AccumulateLoadCase(CLastQvRec* loadCase, float factor, int flag)
+{
+    CTekKjoringRec* run = CTekKjoringRec::Of(this);
+    return run ? run->AccumulateLoadCase(this, loadCase, factor, flag) : 0;
+}
+
+int CKombQvRec::UpdateSectionEnvelopes()
+{
+    CTekKjoringRec* run = CTekKjoringRec::Of(this);
+    return run ? run->UpdateSectionEnvelopes(this) : 0;
+}
+
 namespace {
 
 std::vector<CEnkKombQvRec*> EntriesOf(const CQvRecordList* list)

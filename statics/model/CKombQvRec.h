@@ -46,6 +46,12 @@ public:
     virtual int AddLoadCaseToCombination(CLastQvRec* loadCase, int kind, float factor, UINT flags);
     virtual int AddSpanwiseCombination(CKombQvRec* generated, CEnkKombQvRec* entry, UINT flags);
     virtual int AddLoadCaseEntry(CLastQvRec* loadCase, CEnkKombQvRec* entry, UINT flags);
+    // The running sums of a combination that runs through every set of its
+    // factors: reset (with the flag also the extremes), a load case added
+    // with a factor, the extremes updated by a complete set.
+    virtual int ResetSectionResults(int flag);
+    virtual int AccumulateLoadCase(CLastQvRec* loadCase, float factor, int flag);
+    virtual int UpdateSectionEnvelopes();
     // The first non-zero check code of the entries, else 0.
     virtual int CheckEntries();
 

@@ -20,6 +20,23 @@ int CQvCombinationResult::AddLoadCaseEntry(CQvRecord*, CEnkKombQvRec*, UINT)
     return 1;
 }
 
+int CQvCombinationResult::ResetSectionResults(int flag)
+{
+    if (flag)
+        Reset();
+    return 1;
+}
+
+int CQvCombinationResult::AccumulateLoadCase(CQvRecord*, float, int)
+{
+    return 1;
+}
+
+int CQvCombinationResult::UpdateSectionEnvelopes()
+{
+    return 1;
+}
+
 int CQvEnvelopeResult::GatherEnvelope(CQvRecord*)
 {
     return 1;

@@ -23,6 +23,14 @@ public:
     virtual int AddSpanwiseCombination(CQvRecord* generatedRecord, CEnkKombQvRec* entry, UINT flags);
     // Adds a load case's record by a combination entry.
     virtual int AddLoadCaseEntry(CQvRecord* loadCaseRecord, CEnkKombQvRec* entry, UINT flags);
+    // A combination that runs through every set of its factors: before the
+    // first set the running sums start from nothing (and with the flag the
+    // extremes from their start values); each term's load-case record is
+    // accumulated with its factor; each complete set updates the extremes.
+    // The base resets with the flag and keeps nothing.
+    virtual int ResetSectionResults(int flag);
+    virtual int AccumulateLoadCase(CQvRecord* loadCaseRecord, float factor, int flag);
+    virtual int UpdateSectionEnvelopes();
 };
 
 // The envelope records keep the extremes of the combinations' records.

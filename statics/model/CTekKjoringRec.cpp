@@ -60,6 +60,21 @@ int CTekKjoringRec::AddLoadCaseEntry(CKombQvRec*, CLastQvRec*, CEnkKombQvRec*, U
     return 0;
 }
 
+int CTekKjoringRec::ResetSectionResults(CKombQvRec*, int)
+{
+    return 0;
+}
+
+int CTekKjoringRec::AccumulateLoadCase(CKombQvRec*, CLastQvRec*, float, int)
+{
+    return 0;
+}
+
+int CTekKjoringRec::UpdateSectionEnvelopes(CKombQvRec*)
+{
+    return 0;
+}
+
 int CTekKjoringRec::ShowMessage(UINT messageId, UINT style)
 {
     RegisterStaticsStrings();

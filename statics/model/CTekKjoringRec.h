@@ -55,6 +55,11 @@ public:
     virtual int AddSpanwiseCombination(CKombQvRec* target, CKombQvRec* generated, CEnkKombQvRec* entry,
                                        UINT flags);
     virtual int AddLoadCaseEntry(CKombQvRec* target, CLastQvRec* loadCase, CEnkKombQvRec* entry, UINT flags);
+    // The running sums of a combination that runs through every set of its
+    // factors (reset, a load case added, the extremes updated).
+    virtual int ResetSectionResults(CKombQvRec* target, int flag);
+    virtual int AccumulateLoadCase(CKombQvRec* target, CLastQvRec* loadCase, float factor, int flag);
+    virtual int UpdateSectionEnvelopes(CKombQvRec* target);
 
     // The message box with the text of the string id (help id -1).
     virtual int ShowMessage(UINT messageId, UINT style);

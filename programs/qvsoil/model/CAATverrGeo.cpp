@@ -4,6 +4,7 @@
 #include "concrete/plates/PlateListTypes.h"
 #include "framework/model/QvProgram.h"
 #include "programs/qvsoil/model/CGeotekProblem.h"
+#include "programs/qvsoil/model/CKombSnittGeoRec.h"
 #include "programs/qvsoil/model/CLastSnittGeoRec.h"
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
@@ -40,11 +41,12 @@ void CAATverrGeo::OnInitialize(CQvRecord* record, bool loading)
 
 CQvRecord* CAATverrGeo::CreateChild(int typeId, int, int)
 {
-    if (typeId != ST_LIST_LOAD_CASE_SECTIONS)
-        return nullptr;
-    if (IsFootingColumnSection(m_pRecord))
-        return new CLastSnitt2GeoRec;
-    return new CLastSnittGeoRec;
+    const bool column = IsFootingColumnSection(m_pRecord);
+    if (typeId == ST_LIST_LOAD_CASE_SECTIONS)
+        return column ? new CLastSnitt2GeoRec : new CLastSnittGeoRec;
+    if (typeId == ST_LIST_COMBINATION_SECTIONS)
+        return column ? new CKombSnitt2GeoRec : new CKombSnittGeoRec;
+    return nullptr;
 }
 
 CQvRecordList* CAATverrGeo::CreateList(int typeId)

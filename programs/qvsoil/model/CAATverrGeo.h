@@ -12,7 +12,8 @@ public:
     CAATverrGeo() = default;
 
     void OnInitialize(CQvRecord* record, bool loading) override;
-    // Section loads (133): six values in the footing's columns, else four.
+    // Section loads (133) and the combinations' envelopes (134): with the
+    // second axis in the rectangular footing's columns.
     CQvRecord* CreateChild(int typeId, int kind, int fieldId) override;
     // 133 and 134 plain lists.
     CQvRecordList* CreateList(int typeId) override;

@@ -1,5 +1,8 @@
 #include "programs/qvsoil/model/CBeregneteLasterGeoList.h"
 
+#include "framework/model/CQvChangeView.h"
+#include "programs/qvsoil/model/SoilSupport.h"
+
 IMPLEMENT_SERIAL(CBeregneteLasterGeoList, CLasterGeoList, 510 | VERSIONABLE_SCHEMA)
 
 bool CBeregneteLasterGeoList::CanAdd(int) const
@@ -10,4 +13,14 @@ bool CBeregneteLasterGeoList::CanAdd(int) const
 bool CBeregneteLasterGeoList::CanRemove(int) const
 {
     return false;
+}
+
+CQvChangeView* CBeregneteLasterGeoList::GetChangeView(int index, bool lookupOnly)
+{
+    CQvChangeView* view = CLasterGeoList::GetChangeView(index, lookupOnly);
+    if (!view || lookupOnly || index != 0)
+        return view;
+    view->SetViewClass(SoilViewClass("CBerLastListView"), view->GetFlags());
+    view->SetGraphicView(SoilViewClass("CGeotekGrafView"), view->GetViewFlags());
+    return view;
 }

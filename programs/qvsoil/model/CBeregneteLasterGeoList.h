@@ -17,4 +17,6 @@ public:
     bool CanPaste() override { return false; }
     COleDataSource* CopyToClipboard() override { return nullptr; }
     void PasteFromClipboard(COleDataObject*) override {}
+    // The list of calculated cases with the model's figure.
+    CQvChangeView* GetChangeView(int index, bool lookupOnly) override;
 };

@@ -124,6 +124,11 @@ public:
     int AddLoadCaseToCombination(CKombQvRec* target, CLastQvRec* loadCase, int kind, float factor, UINT flags);
     int AddSpanwiseCombination(CKombQvRec* target, CKombQvRec* generated, CEnkKombQvRec* entry, UINT flags);
     int AddLoadCaseEntry(CKombQvRec* target, CLastQvRec* loadCase, CEnkKombQvRec* entry, UINT flags);
+    // The running sums of the target's records while the combination runs
+    // through its factor sets.
+    int ResetSectionResults(CKombQvRec* target, int flag);
+    int AccumulateLoadCase(CKombQvRec* target, CLastQvRec* loadCase, float factor, int flag);
+    int UpdateSectionEnvelopes(CKombQvRec* target);
 
     // Which combinations a calculation needs.
     bool IsCombinationKindNeeded(int kind) const;
@@ -132,6 +137,9 @@ public:
     // 913 and 914; 1.
     bool SplitStabilityResults();
     CQvRecord* FindStabilityResult(CKombQvRec* combination) const;
+    // The 911 result of the combination, searched from the cursor on (then
+    // from the head); the cursor moves past it.
+    CQvRecord* NextStabilityResult(CKombQvRec* combination, POSITION& cursor) const;
     // The calculated load case of the text id (made when missing unless
     // only asked to find it).
     CLastGeoRec* FindCalculatedLoadCase(int textId, bool findOnly);

@@ -187,3 +187,28 @@ int CGeotekProblem::AddLoadCaseEntry(CKombQvRec* target, CLastQvRec* loadCase, C
         return result && added && result->AddLoadCaseEntry(added, entry, flags) != 0;
     });
 }
+
+int CGeotekProblem::ResetSectionResults(CKombQvRec* target, int flag)
+{
+    return ForEverySection(MemberRecords(), [&](CQvTverrElem* section) {
+        CQvCombinationResult* result = SectionResult(section, target);
+        return result && result->ResetSectionResults(flag) != 0;
+    });
+}
+
+int CGeotekProblem::AccumulateLoadCase(CKombQvRec* target, CLastQvRec* loadCase, float factor, int flag)
+{
+    return ForEverySection(MemberRecords(), [&](CQvTverrElem* section) {
+        CQvCombinationResult* result = SectionResult(section, target);
+        CQvRecord* added = SectionLoadCaseRecord(section, loadCase);
+        return result && added && result->AccumulateLoadCase(added, factor, flag) != 0;
+    });
+}
+
+int CGeotekProblem::UpdateSectionEnvelopes(CKombQvRec* target)
+{
+    return ForEverySection(MemberRecords(), [&](CQvTverrElem* section) {
+        CQvCombinationResult* result = SectionResult(section, target);
+        return result && result->UpdateSectionEnvelopes() != 0;
+    });
+}

@@ -68,14 +68,16 @@ bool CGeotekProblem::CalculateCombinations()
     if (!GenerateLoadCases())
         return false;
     bool ok = CalculateLoads() && CalculateLoadCaseResults();
+    // The results stand in the order of their combinations: the search for
+    // the next goes on from the last one found.
+    POSITION cursor = m_stability ? m_stability->GetHeadPosition() : nullptr;
     for (CKombGeoRec* combination : RecordsOf<CKombGeoRec>(m_combinations)) {
         const int kind = combination->GetKind();
         if (!IsCombinationKindNeeded(kind))
             continue;
         PrepareCombinationLoads(combination, kind);
         SetCombinationFactors(combination, kind);
-        POSITION pos = m_stability ? m_stability->GetHeadPosition() : nullptr;
-        CQvRecord* result = m_stability ? m_stability->FindNextByRecordPtr(0, combination, pos) : nullptr;
+        CQvRecord* result = NextStabilityResult(combination, cursor);
         ok = ok && InitCombinationResult(result);
         AddCalculatedLoadToResult(GT_CASE_CORRECTION, 1.0f, result, nullptr);
         ok = ok && combination->RunFactorCombinations(this, result);
@@ -105,6 +107,21 @@ bool CGeotekProblem::SplitStabilityResults()
             copy->CopyFieldsFrom(result, -1, true);
     }
     return true;
+}
+
+CQvRecord* CGeotekProblem::NextStabilityResult(CKombQvRec* combination, POSITION& cursor) const
+{
+    if (!m_stability)
+        return nullptr;
+    POSITION pos = cursor;
+    CQvRecord* result = pos ? m_stability->FindNextByRecordPtr(0, combination, pos) : nullptr;
+    if (!result) {
+        pos = m_stability->GetHeadPosition();
+        result = m_stability->FindNextByRecordPtr(0, combination, pos);
+    }
+    // Where the search stopped: after the one found, or the end.
+    cursor = pos;
+    return result;
 }
 
 CQvRecord* CGeotekProblem::FindStabilityResult(CKombQvRec* combination) const
@@ -211,8 +228,9 @@ CLastGeoRec* CGeotekProblem::FindCombinationLoadCase(int textId, CKombGeoRec* co
     CQvRecordList* cases = combination ? combination->GetCalculatedCases() : nullptr;
     if (!cases)
         return nullptr;
-    for (CLastGeoRec* loadCase : RecordsOf<CLastGeoRec>(cases)) {
-        if (loadCase->GetInt(LG_TEXT_ID) == textId && loadCase->PeekRecordPtr(LG_COMBINATION) == combination)
+    for (POSITION pos = cases->GetHeadPosition(); pos;) {
+        auto* loadCase = dynamic_cast<CLastGeoRec*>(cases->GetNextRecord(pos));
+        if (loadCase && loadCase->GetTextId() == textId && loadCase->PeekRecordPtr(LG_COMBINATION) == combination)
             return loadCase;
     }
     if (findOnly)

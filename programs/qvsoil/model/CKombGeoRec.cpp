@@ -1,7 +1,12 @@
 #include "programs/qvsoil/model/CKombGeoRec.h"
 
+#include "framework/model/CQvChangeView.h"
 #include "platform/base/StringTable.h"
+#include "programs/qvsoil/model/CGeotekProblem.h"
 #include "programs/qvsoil/model/CLastGeoRec.h"
+#include "programs/qvsoil/model/CQvGeotekKjor.h"
+#include "programs/qvsoil/model/SoilFormats.h"
+#include "programs/qvsoil/model/SoilSupport.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "programs/qvsoil/model/SoilStrings.h"
 #include "statics/model/CEnkKombQvRec.h"
@@ -106,11 +111,6 @@ bool CKombGeoRec::IncludesLoadCase(int mode, const CQvRecord* loadCase) const
     return true;
 }
 
-bool CKombGeoRec::RunFactorCombinations(CGeotekProblem*, CQvRecord*)
-{
-    return false;
-}
-
 int CKombGeoRec::CheckEntries()
 {
     for (CEnkKombQvRec* term : RecordsOf<CEnkKombQvRec>(m_entries)) {
@@ -119,4 +119,115 @@ int CKombGeoRec::CheckEntries()
             return IDS_GT_TERM_FAULT;
     }
     return 0;
+}
+
+int CKombGeoRec::GetCalcState() const
+{
+    const bool wall = CQvGeotekKjor::ModelOf(this) == GT_MODEL_WALL;
+    const std::vector<CEnkKombQvRec*> terms = RecordsOf<CEnkKombQvRec>(m_entries);
+    if (terms.empty() && !wall)
+        return 0;
+    for (CEnkKombQvRec* term : terms) {
+        const int code = term->CheckEntry();
+        if (code != 0 && code != EK_CHECK_LONG_TERM)
+            return 0;
+    }
+    return 1;
+}
+
+CQvChangeView* CKombGeoRec::GetChangeView(int index, bool lookupOnly)
+{
+    CQvChangeView* view = CKombQvRec::GetChangeView(index, lookupOnly);
+    if (!view || lookupOnly || (index != 0 && index != 1))
+        return view;
+    view->SetViewClass(SoilViewClass(index == 0 ? "CKombGeoAlfaView" : "CKombGeoResultView"), view->GetFlags());
+    view->SetGraphicView(SoilViewClass("CGeotekGrafView"), 0);
+    view->SetViewFlags(0, FALSE);
+    if (index == 0) {
+        const UINT format = SoilClipboardFormat(GT_CLIP_COMBINATION);
+        bool listed = false;
+        for (int i = 0; i < view->GetClipboardFormatCount(); ++i)
+            listed = listed || view->GetClipboardFormat(i) == format;
+        if (!listed)
+            view->AddClipboardFormat(format);
+    }
+    return view;
+}
+
+// The calculated terms.
+
+CEnkKombQvRec* CKombGeoRec::FindCalculatedTerm(const CQvRecord* loadCase) const
+{
+    if (!m_calculatedTerms || !loadCase)
+        return nullptr;
+    POSITION pos = m_calculatedTerms->GetHeadPosition();
+    return dynamic_cast<CEnkKombQvRec*>(m_calculatedTerms->FindNextByRecordPtr(EK_LOAD_CASE, loadCase, pos));
+}
+
+int CKombGeoRec::GetCalculatedTermFactors(const CQvRecord* loadCase, float& largest, float& smallest,
+                                          float& psi) const
+{
+    const CEnkKombQvRec* term = FindCalculatedTerm(loadCase);
+    if (!term)
+        return 0;
+    largest = term->GetMaxFactor();
+    smallest = term->GetMinFactor();
+    psi = term->GetPsi();
+    return 1;
+}
+
+int CKombGeoRec::SetCalculatedTermFactors(const CQvRecord* loadCase, float largest, float smallest, float psi)
+{
+    CEnkKombQvRec* term = FindCalculatedTerm(loadCase);
+    if (!term)
+        return 0;
+    term->SetFloat(largest, QV_CHANGE_VALIDATE, nullptr, EK_MAX_FACTOR);
+    term->SetFloat(smallest, QV_CHANGE_VALIDATE, nullptr, EK_MIN_FACTOR);
+    term->SetFloat(psi, QV_CHANGE_VALIDATE, nullptr, EK_PSI);
+    return 1;
+}
+
+int CKombGeoRec::EnsureCalculatedTerm(CQvRecord* loadCase, float largest, float smallest, float psi)
+{
+    if (FindCalculatedTerm(loadCase))
+        return 1;
+    const POSITION pos = m_calculatedTerms ? m_calculatedTerms->AddTail(nullptr) : nullptr;
+    CQvRecord* term = pos ? m_calculatedTerms->GetRecordAt(pos) : nullptr;
+    if (!term)
+        return 0;
+    term->PutRecordPtr(loadCase, EK_LOAD_CASE);
+    term->PutInt(EK_PERMANENT, EK_CRITERION);
+    term->PutFloat(largest, EK_MAX_FACTOR);
+    term->PutFloat(smallest, EK_MIN_FACTOR);
+    term->PutFloat(psi, EK_PSI);
+    return 0;
+}
+
+CQvRecord* CKombGeoRec::GetStabilityResult() const
+{
+    const CQvGeotekKjor* run = CQvGeotekKjor::Of(this);
+    const CGeotekProblem* problem = run ? run->GetProblem() : nullptr;
+    return problem ? problem->FindStabilityResult(const_cast<CKombGeoRec*>(this)) : nullptr;
+}
+
+// Older documents.
+
+void CKombGeoRec::SplitInto(CKombGeoRec* other)
+{
+    if (!other)
+        return;
+    RegisterSoilStrings();
+    other->CopyFieldsFrom(this, -1, false);
+    const CQvGeotekKjor* run = CQvGeotekKjor::Of(this);
+    const CGeotekProblem* problem = run ? run->GetProblem() : nullptr;
+    const bool stability = problem && problem->SkipsBearingCapacity();
+    other->PutInt(stability ? GT_COMBINATION_STABILITY : GT_COMBINATION_BEARING, KB_KIND);
+    other->PutString(m_name + LoadSoilText(stability ? IDS_GT_STABILITY_SUFFIX : IDS_GT_BEARING_SUFFIX), KB_NAME);
+    PutString(m_name + LoadSoilText(IDS_GT_CAPACITY_SUFFIX), KB_NAME);
+    CQvRecordList* copies = other->GetEntries();
+    for (CEnkKombQvRec* term : RecordsOf<CEnkKombQvRec>(m_entries)) {
+        const POSITION pos = copies ? copies->AddTail(nullptr) : nullptr;
+        if (CQvRecord* copy = pos ? copies->GetRecordAt(pos) : nullptr)
+            copy->CopyFieldsFrom(term, -1, false);
+    }
 }

@@ -81,6 +81,17 @@ void CLastGeoRec::SetGraphicViewClass(const char* name)
         view->SetGraphicView(SoilViewClass(name), view->GetViewFlags());
 }
 
+CQvChangeView* CLastGeoRec::GetChangeView(int index, bool lookupOnly)
+{
+    CQvChangeView* view = CLastQvRec::GetChangeView(index, lookupOnly);
+    if (!view || lookupOnly || index != 0 || m_textId <= 0)
+        return view;
+    view->SetViewClass(SoilViewClass("CBerLastGeoAlfaView"), view->GetFlags());
+    const char* figure = m_textId == GT_CASE_GROUND_PRESSURE ? "CGeotekStabilResultGrafView" : "CGeotekGrafView";
+    view->SetGraphicView(SoilViewClass(figure), view->GetViewFlags());
+    return view;
+}
+
 bool CLastGeoRec::CalcStateCovers(int, int, int state) const
 {
     const auto any = [state](int bits) { return (state & bits) != 0; };
@@ -152,6 +163,12 @@ CEnkLastGeoRec* CLastGeoRec::AddLoad(int kind, CQvRecord* member, int direction,
     load->PutFloat(q1, EL_Q1);
     load->PutFloat(q2, EL_Q2);
     return load;
+}
+
+void CLastGeoRec::RemoveLoads()
+{
+    if (m_loads && m_loads->GetCount() > 0)
+        m_loads->RemoveAll();
 }
 
 std::vector<CEnkLastGeoRec*> CLastGeoRec::SingleLoads() const

@@ -58,6 +58,8 @@ public:
     // and no q2; a uniform load starts at 0.
     CEnkLastGeoRec* AddLoad(int kind, CQvRecord* member, int direction, int axes, float x1, float x2, float q1,
                             float q2);
+    // Empties list 118.
+    void RemoveLoads();
     // Sums the moments of the single loads about node a (and b) and, with
     // forces, overwrites N and H with their resultants; 1.
     virtual int SumMoments(CKnuteQvElem* a, CKnuteQvElem* b, bool moments, bool forces);
@@ -69,6 +71,10 @@ public:
     int GetTextId() const { return m_textId; }
     // Change view 0 names the graphic view class.
     void SetGraphicViewClass(const char* name);
+    // A calculated case shows in the read-only view of calculated cases,
+    // with the figure of the stability result for the ground pressure of a
+    // combination and the model's figure otherwise.
+    CQvChangeView* GetChangeView(int index, bool lookupOnly) override;
 
     // The calculation steps over the single loads: each answers false when
     // a load could not be put into its member's axes.

@@ -28,6 +28,8 @@ public:
 
     // The number of values (4, or 6 with the other plane).
     virtual int GetValueCount() const { return 4; }
+    // The value of field id (1 to the number of values), 0 beyond them.
+    float GetValue(int fieldId) const { return fieldId >= 1 && fieldId <= GetValueCount() ? m_values[fieldId - 1] : 0.0f; }
     // From row 0 (the start) of the end forces at the distance x: the axial
     // force, the start moment less the start shear times x, the start shear.
     virtual void AddFromEndForces(const CQvMatrise& endForces, double x);

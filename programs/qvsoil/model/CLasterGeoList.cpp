@@ -124,8 +124,11 @@ void CLasterGeoList::PasteFromClipboard(COleDataObject* data)
 bool CLasterGeoList::Print(CVrkPrintFile& file, int mode)
 {
     RegisterSoilStrings();
-    file.WriteHeadingId(mode == 0 ? IDS_GT_LOAD_CASES : IDS_GT_CALCULATED_CASES, 1);
-    file.NewLines(1);
+    // Mode 2: a combination's own cases under the combination's heading.
+    if (mode != 2) {
+        file.WriteHeadingId(mode == 0 ? IDS_GT_LOAD_CASES : IDS_GT_CALCULATED_CASES, 1);
+        file.NewLines(1);
+    }
     bool ok = true;
     for (CLastGeoRec* loadCase : RecordsOf<CLastGeoRec>(this))
         ok = loadCase->Print(file) && ok;

@@ -27,7 +27,8 @@ public:
     bool CanCopy() override { return true; }
     bool CanPaste() override { return true; }
 
-    // The cases under the heading of user (mode 0) or calculated cases.
+    // The cases under the heading of user (mode 0) or calculated cases (1),
+    // or without a heading (2, the cases of a combination).
     virtual bool Print(CVrkPrintFile& file, int mode);
 
 protected:

@@ -449,3 +449,21 @@ int CQvGeotekKjor::AddLoadCaseEntry(CKombQvRec* target, CLastQvRec* loadCase, CE
     CGeotekProblem* problem = GetProblem();
     return problem ? problem->AddLoadCaseEntry(target, loadCase, entry, flags) : 0;
 }
+
+int CQvGeotekKjor::ResetSectionResults(CKombQvRec* target, int flag)
+{
+    CGeotekProblem* problem = GetProblem();
+    return problem ? problem->ResetSectionResults(target, flag) : 0;
+}
+
+int CQvGeotekKjor::AccumulateLoadCase(CKombQvRec* target, CLastQvRec* loadCase, float factor, int flag)
+{
+    CGeotekProblem* problem = GetProblem();
+    return problem ? problem->AccumulateLoadCase(target, loadCase, factor, flag) : 0;
+}
+
+int CQvGeotekKjor::UpdateSectionEnvelopes(CKombQvRec* target)
+{
+    CGeotekProblem* problem = GetProblem();
+    return problem ? problem->UpdateSectionEnvelopes(target) : 0;
+}

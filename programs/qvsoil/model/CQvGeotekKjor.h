@@ -122,6 +122,9 @@ public:
     int AddSpanwiseCombination(CKombQvRec* target, CKombQvRec* generated, CEnkKombQvRec* entry,
                                UINT flags) override;
     int AddLoadCaseEntry(CKombQvRec* target, CLastQvRec* loadCase, CEnkKombQvRec* entry, UINT flags) override;
+    int ResetSectionResults(CKombQvRec* target, int flag) override;
+    int AccumulateLoadCase(CKombQvRec* target, CLastQvRec* loadCase, float factor, int flag) override;
+    int UpdateSectionEnvelopes(CKombQvRec* target) override;
 
 private:
     void RedeclareField(CQvDataExchange& dx, const SoilFieldFormat& format);

@@ -1,5 +1,7 @@
 #include "programs/qvsoil/model/GeotekModels.h"
 
+#include "programs/qvsoil/model/CGStotteProblem.h"
+
 #include "concrete/members/CBDekStav.h"
 #include "concrete/plates/CBPlate.h"
 #include "concrete/plates/CBRSoyStav.h"
@@ -20,7 +22,6 @@
 #include "statics/model/StaticsListTypes.h"
 
 IMPLEMENT_SERIAL(CGeotekModelProblem, CGeotekProblem, 510 | VERSIONABLE_SCHEMA)
-IMPLEMENT_SERIAL(CGStotteProblem, CGeotekModelProblem, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_SERIAL(CGFundProblem, CGeotekModelProblem, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_SERIAL(CGStripeProblem, CGeotekModelProblem, 510 | VERSIONABLE_SCHEMA)
 
@@ -124,42 +125,6 @@ CQvRecord* CGeotekModelProblem::CreateModelChild(int typeId, int kind)
         return CreateFoundationSoil(kind, false);
     default:
         return nullptr;
-    }
-}
-
-// The retaining wall.
-
-bool CGStotteProblem::SkipsBearingCapacity() const
-{
-    const CQvRecordList* soils = *const_cast<CGStotteProblem*>(this)->GetChildList(GT_LIST_FOUNDATION_SOIL);
-    const CQvRecord* soil = soils ? soils->GetAt(0) : nullptr;
-    return soil && soil->GetInt(GJ_KIND) == GJ_ROCK;
-}
-
-std::vector<int> CGStotteProblem::GetOwnListTypes() const
-{
-    return {GT_LIST_BASE_BOTTOM, GT_LIST_BASE_TOP, GT_LIST_STEM_BACK, GT_LIST_STEM_FRONT, GT_LIST_BACKFILL,
-            GT_LIST_FOUNDATION_SOIL};
-}
-
-CQvRecord* CGStotteProblem::CreateModelChild(int typeId, int kind)
-{
-    switch (typeId) {
-    case ST_LIST_LOAD_CASES:
-        return new CLastStotteRec;
-    case GT_LIST_CALCULATED_CASES:
-        return new CBerLastStotteRec;
-    case GT_LIST_BASE_BOTTOM:
-    case GT_LIST_BASE_TOP:
-    case GT_LIST_STEM_BACK:
-    case GT_LIST_STEM_FRONT:
-        return new CLArmSGeoRec;
-    case GT_LIST_BACKFILL:
-        return CreateBackfill(kind);
-    case GT_LIST_FOUNDATION_SOIL:
-        return CreateFoundationSoil(kind, true);
-    default:
-        return CGeotekModelProblem::CreateModelChild(typeId, kind);
     }
 }
 

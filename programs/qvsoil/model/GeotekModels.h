@@ -1,8 +1,9 @@
 // The three models of the program, each a problem with the lists of its
 // own (its soils and the reinforcement lists of its concrete parts) and the
 // record factory that gives the lists of the problem the model's classes:
-// the retaining wall, the rectangular footing and the strip footing. Their
-// geometry, statics model and calculation steps are the models' own.
+// the retaining wall (CGStotteProblem.h), the rectangular footing and the
+// strip footing. Their geometry, statics model and calculation steps are
+// the models' own.
 #pragma once
 
 #include "programs/qvsoil/model/CGeotekProblem.h"
@@ -40,19 +41,6 @@ protected:
 private:
     // Owned lists of the model, by record-type id.
     std::vector<std::pair<int, CQvRecordList*>> m_ownLists;
-};
-
-class CGStotteProblem : public CGeotekModelProblem {
-    DECLARE_SERIAL(CGStotteProblem)
-public:
-    CGStotteProblem() { m_nModelKind = m_kind = 0; }
-
-    // True when the foundation soil is rock.
-    bool SkipsBearingCapacity() const override;
-
-protected:
-    std::vector<int> GetOwnListTypes() const override;
-    CQvRecord* CreateModelChild(int typeId, int kind) override;
 };
 
 class CGFundProblem : public CGeotekModelProblem {

@@ -22,7 +22,7 @@
 #include "programs/qvsoil/model/CLastSnittGeoRec.h"
 #include "programs/qvsoil/model/CStabilEnveisRec.h"
 #include "programs/qvsoil/model/GeoLoadKinds.h"
-#include "programs/qvsoil/model/GeotekModels.h"
+#include "programs/qvsoil/model/CGStotteProblem.h"
 #include "programs/qvsoil/model/ModelLoadCases.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "statics/model/CEnkKombQvRec.h"

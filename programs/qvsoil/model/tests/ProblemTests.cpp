@@ -15,7 +15,7 @@
 #include "programs/qvsoil/model/CGeotekBerRec.h"
 #include "programs/qvsoil/model/CKombGeoRec.h"
 #include "programs/qvsoil/model/CLastGeoRec.h"
-#include "programs/qvsoil/model/GeotekModels.h"
+#include "programs/qvsoil/model/CGStotteProblem.h"
 #include "programs/qvsoil/model/ResultLists.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "statics/model/CEnkKombQvRec.h"

@@ -33,7 +33,7 @@
 #include "programs/qvsoil/model/CLArmSGeoRec.h"
 #include "programs/qvsoil/model/CLasterGeoList.h"
 #include "programs/qvsoil/model/GeoLoadKinds.h"
-#include "programs/qvsoil/model/GeotekModels.h"
+#include "programs/qvsoil/model/CGStotteProblem.h"
 #include "programs/qvsoil/model/ReinforcementLists.h"
 #include "programs/qvsoil/model/ResultLists.h"
 #include "programs/qvsoil/model/SoilListTypes.h"

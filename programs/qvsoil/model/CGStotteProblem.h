@@ -1,0 +1,118 @@
+// The retaining wall: a stem of height H on a base slab of width B (toe b
+// in front of the stem, heel behind it), with the backfill behind the wall
+// up to a slope tan beta, soil in front up to D above the underside of the
+// base, groundwater hw above the underside, and the foundation soil under
+// the base. Per metre of wall it is a plane bar model of four nodes and
+// three members (toe, heel and stem, plate strips 1 m wide).
+//
+// The backfill turns the geometry into earth-pressure load cases; each
+// stability and bearing combination gets its own surcharge earth pressure;
+// the foundation soil checks every factor set, and the earth pressure may
+// be raised from active towards at rest by the share the equilibrium
+// needs.
+#pragma once
+
+#include "programs/qvsoil/model/GeotekModels.h"
+
+class CGJordBakRec;
+class CGJordUnderRec;
+class CStabilEnveisRec;
+
+// Field ids (after the problem's field 0). Lengths in mm.
+enum GStotteField : int {
+    GS_HEIGHT = 1,          // float, WallHeight, H: underside of the base to the wall top
+    GS_FRONT_TERRAIN = 2,   // float, FrontTerrainHeight, D: ground in front above the underside
+    GS_WATER_LEVEL = 3,     // float, WaterLevel, hw: groundwater above the underside
+    GS_BASE_WIDTH = 4,      // float, BaseWidth, B
+    GS_TOE_LENGTH = 5,      // float, ToeLength, b
+    GS_STEM_FOOT = 6,       // float, StemThicknessFoot, c
+    GS_STEM_TOP = 7,        // float, StemThicknessTop, ct
+    GS_BASE_THICKNESS = 8,  // float, BaseThickness, t
+    GS_BACKFILL_SLOPE = 9   // float, BackfillSlope, tan beta
+};
+
+// The nodes and members of the wall's bar model.
+enum WallNode : int { GS_NODE_AXIS = 0, GS_NODE_TOE = 1, GS_NODE_HEEL = 2, GS_NODE_TOP = 3 };
+enum WallMember : int { GS_MEMBER_TOE = 0, GS_MEMBER_HEEL = 1, GS_MEMBER_STEM = 2 };
+
+// The geometry of the wall as its fields hold it.
+struct WallGeometry {
+    float H = 0.0f;
+    float D = 0.0f;
+    float hw = 0.0f;
+    float B = 0.0f;
+    float b = 0.0f;
+    float c = 0.0f;
+    float ct = 0.0f;
+    float t = 0.0f;
+    float tanBeta = 0.0f;
+
+    // B - b - c.
+    float Heel() const { return B - b - c; }
+    // The backfill surface above the underside at the back end of the base.
+    float BackfillHeight() const { return H + Heel() * tanBeta; }
+};
+
+// Messages of the wall.
+constexpr UINT IDS_GT_WALL_OUTSIDE_BASE = 3407; // "Muren ligger utenfor sålen"
+
+class CGStotteProblem : public CGeotekModelProblem {
+    DECLARE_SERIAL(CGStotteProblem)
+    DECLARE_FIELD_MAP()
+public:
+    CGStotteProblem() { m_nModelKind = m_kind = 0; }
+
+    WallGeometry GetGeometry() const;
+    CGJordBakRec* GetBackfill() const;
+    CGJordUnderRec* GetFoundationSoil() const;
+    // The surcharge of the load cases summed for the factor set being
+    // evaluated (not stored).
+    float GetSurchargeSum() const { return m_surchargeSum; }
+    // The geometry test: b >= 0, B - b - c >= 0 and t <= H.
+    bool IsGeometryValid() const;
+
+    // True when the foundation soil is rock.
+    bool SkipsBearingCapacity() const override;
+    CString GetMemberName(int index) const override;
+    void DefineFields(CQvDataExchange& dx) override;
+
+    // The calculation (the bar model, the earth-pressure cases, the loads,
+    // and per combination its cases, factors, sums and the soil check).
+    bool BuildStaticsModel() override;
+    bool GenerateLoadCases() override;
+    bool FillSelfWeightLoadCase(CLastGeoRec* loadCase) override;
+    bool CalculateLoads() override;
+    void PrepareCombinationLoads(CKombGeoRec* combination, int kind) override;
+    void SetCombinationFactors(CKombGeoRec* combination, int kind) override;
+    bool InitCombinationResult(CQvRecord* result) override;
+    bool AddLoadToResult(CLastGeoRec* loadCase, float factor, CQvRecord* result) override;
+    bool AddCalculatedLoadToResult(int textId, float factor, CQvRecord* result, CKombGeoRec* combination) override;
+    bool ApplyCombinationSurcharge(CKombGeoRec* combination) override;
+    bool EvaluateCombination(CQvRecord* result, CKombGeoRec* combination) override;
+
+protected:
+    std::vector<int> GetOwnListTypes() const override;
+    CQvRecord* CreateModelChild(int typeId, int kind) override;
+
+private:
+    // The calculated case of the id: the combination's own when one is
+    // given, else the problem's; null when there is none.
+    CLastGeoRec* FindCase(int textId, CKombGeoRec* combination);
+    // Sums the moments and forces of a calculated case about the toe end
+    // and the heel end.
+    bool SumCase(CLastGeoRec* loadCase);
+    // The soil check of one factor set, with the passive correction.
+    bool CheckSoil(CStabilEnveisRec* result, CKombGeoRec* combination);
+
+    float m_height = 2000.0f;
+    float m_frontTerrain = 500.0f;
+    float m_waterLevel = 0.0f;
+    float m_baseWidth = 1000.0f;
+    float m_toeLength = 300.0f;
+    float m_stemFoot = 300.0f;
+    float m_stemTop = 300.0f;
+    float m_baseThickness = 500.0f;
+    float m_backfillSlope = 0.0f;
+
+    float m_surchargeSum = 0.0f; // not stored
+};

@@ -1,0 +1,179 @@
+// The retaining wall's stability and bearing calculation: its calculated
+// load cases and their terms, the results of a wall by hand, the
+// groundwater in the bearing check, and the correction of the earth
+// pressure that the equilibrium needs.
+#include "WallModel.h"
+
+#include "platform/testsupport/TestSupport.h"
+#include "programs/qvsoil/model/CGJordUnderRec.h"
+#include "programs/qvsoil/model/CLastGeoRec.h"
+#include "statics/model/CEnkKombQvRec.h"
+#include "statics/model/RecordsOf.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <vector>
+
+namespace {
+
+std::vector<int> TextIdsOf(const CQvRecordList* cases)
+{
+    std::vector<int> ids;
+    for (const CLastGeoRec* loadCase : RecordsOf<CLastGeoRec>(cases))
+        ids.push_back(loadCase->GetTextId());
+    return ids;
+}
+
+struct Factors {
+    int textId;
+    float largest;
+    float smallest;
+};
+
+std::vector<Factors> TermsOf(const CKombGeoRec* combination)
+{
+    std::vector<Factors> terms;
+    for (const CEnkKombQvRec* term : RecordsOf<CEnkKombQvRec>(combination->GetCalculatedTerms())) {
+        const auto* loadCase = dynamic_cast<const CLastGeoRec*>(term->GetRecordPtr(EK_LOAD_CASE));
+        terms.push_back({loadCase ? loadCase->GetTextId() : 0, term->GetMaxFactor(), term->GetMinFactor()});
+    }
+    return terms;
+}
+
+} // namespace
+
+TEST(WallCalculation, TheCalculatedCasesAndTheirTermsByKind)
+{
+    WallModel wall;
+    CKombGeoRec* stability = wall.AddCombination(GT_COMBINATION_STABILITY);
+    CKombGeoRec* bearing = wall.AddCombination(GT_COMBINATION_BEARING);
+    ASSERT_TRUE(wall.Calculate());
+    EXPECT_EQ(TextIdsOf(wall.Wall()->GetCalculatedCases()),
+              (std::vector<int>{GT_CASE_SELF_WEIGHT, GT_CASE_ACTIVE, GT_CASE_SOIL_WEIGHT, GT_CASE_AT_REST,
+                                GT_CASE_CORRECTION}));
+    for (CKombGeoRec* combination : {stability, bearing}) {
+        SCOPED_TRACE(combination->GetKind());
+        EXPECT_EQ(TextIdsOf(combination->GetCalculatedCases()),
+                  (std::vector<int>{GT_CASE_COMBINATION_ACTIVE, GT_CASE_COMBINATION_CORRECTION}));
+        for (const CLastGeoRec* loadCase : RecordsOf<CLastGeoRec>(combination->GetCalculatedCases())) {
+            EXPECT_TRUE(loadCase->IsCombinationCase());
+            EXPECT_EQ(loadCase->GetRecordPtr(LG_COMBINATION), combination);
+        }
+        const float largest = combination == stability ? 1.2f : 1.0f;
+        const float smallest = combination == stability ? 0.9f : 1.0f;
+        const std::vector<Factors> terms = TermsOf(combination);
+        ASSERT_EQ(terms.size(), 6u);
+        const int order[] = {GT_CASE_SELF_WEIGHT, GT_CASE_SOIL_WEIGHT, GT_CASE_ACTIVE, GT_CASE_COMBINATION_ACTIVE,
+                             GT_CASE_COMBINATION_CORRECTION, GT_CASE_CORRECTION};
+        for (std::size_t i = 0; i < terms.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(terms[i].textId, order[i]);
+            const bool correction = i >= 4;
+            EXPECT_EQ(terms[i].largest, correction ? 0.0f : largest);
+            EXPECT_EQ(terms[i].smallest, correction ? 0.0f : smallest);
+        }
+    }
+    // A combination of capacity gets the ground pressure and the pressure
+    // at rest of its surcharge instead.
+    stability->SetInt(GT_COMBINATION_CRACKS, 0, nullptr, KB_KIND);
+    ASSERT_TRUE(wall.Calculate());
+    EXPECT_EQ(TextIdsOf(stability->GetCalculatedCases()),
+              (std::vector<int>{GT_CASE_GROUND_PRESSURE, GT_CASE_COMBINATION_AT_REST}));
+    std::vector<int> ids;
+    for (const Factors& term : TermsOf(stability))
+        ids.push_back(term.textId);
+    EXPECT_EQ(ids, (std::vector<int>{GT_CASE_SELF_WEIGHT, GT_CASE_SOIL_WEIGHT, GT_CASE_AT_REST, GT_CASE_GROUND_PRESSURE,
+                                     GT_CASE_COMBINATION_AT_REST}));
+}
+
+TEST(WallCalculation, StabilityAndBearingOfAWallByHand)
+{
+    // H 3000, D 400, B 2000, b 500, c = ct 300, t 400, level backfill of
+    // sand (gamma 20, tan phi 0.8, gamma_m 1.4), sand under it, concrete of
+    // 2500 kg/m3 with the reinforcement.
+    WallModel wall;
+    CKombGeoRec* stability = wall.AddCombination(GT_COMBINATION_STABILITY);
+    CKombGeoRec* bearing = wall.AddCombination(GT_COMBINATION_BEARING);
+    TestResponder().Reset();
+    ASSERT_TRUE(wall.Calculate());
+    EXPECT_TRUE(TestResponder().Texts().empty());
+    // Stability: the weights with 0.9 and the earth pressure with 1.2
+    // govern: 36.4 kNm/m overturn about the toe, -108.0 stabilise.
+    const CStabilEnveisRec* s = wall.ResultOf(stability);
+    EXPECT_NEAR(s->GetFloat(SR_MOMENT_OVER), 36.4f, 0.05f);
+    EXPECT_NEAR(s->GetFloat(SR_MOMENT_STAB), -108.0f, 0.05f);
+    EXPECT_NEAR(s->GetFloat(SR_OVERTURNING), 0.47f, 0.005f);
+    EXPECT_NEAR(s->GetFloat(SR_WIDTH), 1563.0f, 0.5f);
+    EXPECT_NEAR(s->GetFloat(SR_PRESSURE), 58.7f, 0.05f);
+    EXPECT_EQ(s->GetFloat(SR_BEARING), FLT_MAX);
+    // Bearing: V 101.9 kN/m at 119 mm in front of the middle; 125.2 kN/m2
+    // of drained capacity against 57.9.
+    const CStabilEnveisRec* b = wall.ResultOf(bearing);
+    EXPECT_NEAR(b->GetFloat(SR_ECCENTRICITY), 119.0f, 0.5f);
+    EXPECT_NEAR(b->GetFloat(SR_WIDTH), 1761.0f, 0.5f);
+    EXPECT_NEAR(b->GetFloat(SR_PRESSURE), 57.9f, 0.05f);
+    EXPECT_NEAR(b->GetFloat(SR_RESISTANCE), 125.2f, 0.05f);
+    EXPECT_NEAR(b->GetFloat(SR_BEARING), 0.46f, 0.005f);
+    EXPECT_EQ(b->GetFloat(SR_OVERTURNING), FLT_MAX);
+    // The copies of the results by kind.
+    ASSERT_EQ(wall.Wall()->GetStabilityCheckResults()->GetCount(), 1);
+    ASSERT_EQ(wall.Wall()->GetBearingResults()->GetCount(), 1);
+    EXPECT_EQ(wall.Wall()->GetBearingResults()->GetAt(0)->GetFloat(SR_RESISTANCE), b->GetFloat(SR_RESISTANCE));
+}
+
+TEST(WallCalculation, TheBearingCheckTakesTheGroundwaterAsEntered)
+{
+    // Water 1 m below the base leaves the soil under it half dry: more
+    // capacity than water at the base. The loads are the same (no uplift).
+    double capacity[2] = {};
+    float widths[2] = {};
+    const float levels[2] = {0.0f, -1000.0f};
+    for (int i = 0; i < 2; ++i) {
+        WallModel wall;
+        wall.Set(GS_WATER_LEVEL, levels[i]);
+        CKombGeoRec* bearing = wall.AddCombination(GT_COMBINATION_BEARING);
+        ASSERT_TRUE(wall.Calculate());
+        capacity[i] = wall.ResultOf(bearing)->GetFloat(SR_RESISTANCE);
+        widths[i] = wall.ResultOf(bearing)->GetFloat(SR_WIDTH);
+    }
+    EXPECT_EQ(widths[0], widths[1]);
+    WallModel wall;
+    UINT message = 0;
+    auto* sand = dynamic_cast<CGSandUnderRec*>(wall.Wall()->GetFoundationSoil());
+    ASSERT_NE(sand, nullptr);
+    const CGSandUnderRec::Factors factors = sand->BearingFactors(widths[1], -101.9, 30.31, message);
+    const double gammaE = 20.0 - 10.0 * (1.0 - 1000.0 / widths[1]);
+    EXPECT_NEAR(capacity[1], gammaE * widths[1] * factors.Ngamma / 2000.0 + 8.0 * factors.Nq, 0.1);
+    EXPECT_GT(capacity[1], capacity[0] + 20.0);
+}
+
+TEST(WallCalculation, AResultantBehindTheMiddleRaisesTheEarthPressureTowardsRest)
+{
+    // A force at the wall top towards the backfill puts the resultant
+    // behind the middle: the corrected earth pressure with the share that
+    // the equilibrium needs goes into the terms of the governing set.
+    WallModel wall;
+    CLastGeoRec* backwards = wall.AddLoadCase(0.0f, 0.0f, 5.0f, 0.0f);
+    CKombGeoRec* bearing = wall.AddCombination(GT_COMBINATION_BEARING);
+    wall.AddTerm(bearing, backwards, 1.0f, 1.0f, 1.0f, EK_PERMANENT);
+    TestResponder().Reset();
+    ASSERT_TRUE(wall.Calculate());
+    CLastGeoRec* correction = wall.Wall()->FindCalculatedLoadCase(GT_CASE_CORRECTION, true);
+    CLastGeoRec* own = wall.Wall()->FindCombinationLoadCase(GT_CASE_COMBINATION_CORRECTION, bearing, true);
+    float largest = 0.0f, smallest = 0.0f, psi = 0.0f;
+    ASSERT_EQ(bearing->GetCalculatedTermFactors(correction, largest, smallest, psi), 1);
+    EXPECT_GT(largest, 0.0f);
+    EXPECT_LT(largest, 1.0f); // a share of it suffices
+    EXPECT_EQ(largest, smallest);
+    ASSERT_EQ(bearing->GetCalculatedTermFactors(own, smallest, smallest, psi), 1);
+    EXPECT_EQ(smallest, largest);
+    // With the share the resultant stands at the middle.
+    EXPECT_NEAR(wall.ResultOf(bearing)->GetFloat(SR_ECCENTRICITY), 0.0f, 0.5f);
+    EXPECT_NEAR(wall.ResultOf(bearing)->GetFloat(SR_WIDTH), 2000.0f, 1.0f);
+    // The next calculation starts the corrections from nothing again.
+    backwards->PutFloat(0.0f, LG_H);
+    ASSERT_TRUE(wall.Calculate());
+    bearing->GetCalculatedTermFactors(correction, largest, smallest, psi);
+    EXPECT_EQ(largest, 0.0f);
+}
