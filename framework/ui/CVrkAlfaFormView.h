@@ -19,6 +19,8 @@ public:
     virtual void OnUpdateNavigation(CCmdUI* pCmdUI);
     // The view's layout; none here.
     virtual CQvSpreadInfo* GetSpreadInfo() { return nullptr; }
+    // The help context of the view in place of the template's.
+    void SetHelpId(UINT id) { m_nHelpContextId = id; }
 
     void OnInitialUpdate() override;
 };
