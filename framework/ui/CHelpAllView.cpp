@@ -29,7 +29,7 @@ constexpr int kLeastHeight = 10;
 
 } // namespace
 
-CHelpAllView::CHelpAllView() : CQvFormView(IDD_QV_HELP_ROW, FALSE) {}
+CHelpAllView::CHelpAllView(UINT templateId) : CQvFormView(templateId, FALSE) {}
 
 CHelpDockingWnd* CHelpAllView::GetHelpPane() const
 {

@@ -10,11 +10,14 @@ class CHelpDockingWnd;
 
 constexpr UINT IDD_QV_HELP_ROW = 919;
 constexpr int IDC_QV_HELP_TEXT = 919;
+// The sketch row: its window (also id 919) is a plain window that keeps
+// what is drawn on it, not a text.
+constexpr UINT IDD_QV_HELP_SKETCH_ROW = 918;
 
 class CHelpAllView : public CQvFormView {
     DECLARE_DYNAMIC(CHelpAllView)
 public:
-    CHelpAllView();
+    explicit CHelpAllView(UINT templateId = IDD_QV_HELP_ROW);
 
     CWnd* GetTextWindow() { return GetDlgItem(IDC_QV_HELP_TEXT); }
     // The pane the view stands in (the parent of its splitter).
@@ -34,6 +37,9 @@ protected:
 // Row 0: the sketch.
 class CHelpGraphicView : public CHelpAllView {
     DECLARE_DYNCREATE(CHelpGraphicView)
+public:
+    CHelpGraphicView() : CHelpAllView(IDD_QV_HELP_SKETCH_ROW) {}
+
 protected:
     void ShowContent(CTegneInfo* info) override;
     void OnSize(UINT nType, int cx, int cy);
