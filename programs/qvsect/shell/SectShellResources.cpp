@@ -2,6 +2,7 @@
 
 #include "framework/model/QvCommandIds.h"
 #include "framework/ui/CQvDrawView.h"
+#include "framework/ui/UiResources.h"
 #include "platform/app/IconResource.h"
 #include "platform/app/Resources.h"
 #include "platform/base/MessageBox.h"
@@ -13,6 +14,7 @@
 #include "programs/qvsect/CBVBjeTGB1GrafFrame.h"
 #include "programs/qvsect/CBetan3WaySplitter.h"
 #include "programs/qvsect/SectUiIds.h"
+#include "programs/qvsect/SectViewIds.h"
 #include "programs/qvsect/shell/CQvSectApp.h"
 #include "programs/qvsect/shell/CVelgModellDialog.h"
 #include "programs/qvsect/shell/SectToolBarImages.h"
@@ -313,6 +315,10 @@ const IconShape kDocumentIcon[] = {
 void RegisterSectShellResources()
 {
     static const bool registered = [] {
+        // The framework's texts first: the program's own (its colours'
+        // names among them) go before them.
+        RegisterFrameworkUiResources();
+        RegisterSectViews();
         CStringTableRegistry::Register(kShellStrings);
         static const std::vector<MenuTemplateItem> mainMenu = MainMenu();
         static const std::vector<MenuTemplateItem> documentMenu = DocumentMenu();
