@@ -3,6 +3,8 @@
 // the last cell, selected blocks, clicks, the cell editor and tool tips.
 #include "framework/ui/CSpreadControl.h"
 
+#include "framework/app/CQvWinApp.h"
+#include "framework/graphics/IQvPaneBroadcast.h"
 #include "framework/model/CQvSpreadInfo.h"
 #include "framework/model/QvWindowMessages.h"
 #include "framework/ui/QvCharFilters.h"
@@ -157,11 +159,20 @@ void CSpreadControl::OnSheetClick(long column, long row)
     OnCellClicked(static_cast<int>(column), static_cast<int>(row));
 }
 
-void CSpreadControl::OnCellClicked(int, int)
+void CSpreadControl::OnCellClicked(int, int row)
 {
     // With option 0x20 a click shows the clicked record in the other panes
-    // of a three-pane child frame; the framework has no such frame yet, so
-    // there is no pane to tell.
+    // of the three-pane child frame: they are sent the record and the
+    // grid's id (the form the grid stands in is not).
+    if (!TestOption(QV_GRID_SHOW_CLICKED) || m_bClickGuard || !IsBound() || row < 1)
+        return;
+    CQvRecord* record = m_pSpreadInfo->RecordAt(0, row - 1);
+    auto* frame = dynamic_cast<IQvPaneBroadcast*>(CQvWinApp::FindFrameOfKind(this, QV_FRAME_THREE_PANE));
+    if (!record || !frame)
+        return;
+    m_bClickGuard = TRUE;
+    frame->BroadcastToPanes(WM_QV_SHOWRECORD, reinterpret_cast<WPARAM>(record), GetDlgCtrlID(), GetParent());
+    m_bClickGuard = FALSE;
 }
 
 void CSpreadControl::OnSheetToolTip(long column, long, CString& text, BOOL* show)

@@ -39,6 +39,11 @@ public:
     CBTGPunkterB1Info& GetCornerLayout() { return m_corners; }
 
 protected:
+    // Until the corners were first fitted into the window (about 80 % of
+    // it, in its middle): with corners they are, else the point (-100,
+    // -100) comes into view.
+    void OnSize(UINT nType, int cx, int cy);
+    void PlaceFigure();
     // A corner chosen in the corner grid (2000): its piece is selected
     // (none: the selection is cleared); answers whether a piece was.
     // Other grids: 1, nothing done; another record: 0.
@@ -46,6 +51,7 @@ protected:
 
     CBTGPunkterB1Info m_corners;
     CCoorFigure* m_pFigure = nullptr; // owned by the view's figures
+    bool m_bFitted = false;
 
     DECLARE_MESSAGE_MAP()
 };
