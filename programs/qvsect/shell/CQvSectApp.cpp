@@ -17,6 +17,7 @@
 #include "programs/qvsect/model/CZavudaa1QvRec.h"
 #include "programs/qvsect/model/SectKinds.h"
 #include "programs/qvsect/model/SectStrings.h"
+#include "programs/qvsect/model/SectTypes.h"
 #include "programs/qvsect/shell/CMainFrame.h"
 #include "programs/qvsect/shell/CVelgModellDialog.h"
 #include "programs/qvsect/shell/SectShellResources.h"
@@ -84,8 +85,6 @@ int TableEntryOfKind(int kind)
         return QS_OUTLINE;
     }
 }
-// The kinds from which a drawing names the place in the table.
-constexpr int kTableKinds = 100;
 
 const char* const kFormatNames[] = {
     "VRKS Ruvoze Materialdata",
@@ -170,8 +169,8 @@ COLORREF CQvSectApp::GetDefaultColor(int index) const
 
 COLORREF CQvSectApp::GetDrawingColor(int kind) const
 {
-    if (kind >= kTableKinds)
-        return GetTableColor(kind - kTableKinds);
+    if (kind >= QS_COLOR_TABLE)
+        return GetTableColor(kind - QS_COLOR_TABLE);
     return GetTableColor(TableEntryOfKind(kind));
 }
 

@@ -120,6 +120,14 @@ CQvSectDoc* SectProgram::NewDocument(int kind)
     return ActiveDocument();
 }
 
+void SectProgram::Maximise()
+{
+    MainFrame()->MoveWindow(0, 0, 1400, 900);
+    if (C3WaySplitterFrame* frame = ActiveFrame())
+        MainFrame()->MDIMaximize(frame);
+    Process();
+}
+
 void SectProgram::Command(UINT id)
 {
     MainFrame()->SendMessage(WM_COMMAND, id, 0);
@@ -187,9 +195,11 @@ void SectProgram::TypeInto(int id, const char* text)
     ASSERT_NE(control, nullptr) << id;
     control->SetFocus();
     Process();
-    control->SendMessage(EM_SETSEL, 0, -1);
-    TypeTestText(control->m_hWnd, text);
-    PressTestKey(control->m_hWnd, VK_TAB);
+    // A combo box types into its edit, which takes the focus.
+    CWnd* edit = CWnd::GetFocus() && control->IsChild(CWnd::GetFocus()) ? CWnd::GetFocus() : control;
+    edit->SendMessage(EM_SETSEL, 0, -1);
+    TypeTestText(edit->m_hWnd, text);
+    PressTestKey(edit->m_hWnd, VK_TAB);
     Process();
 }
 
@@ -208,7 +218,7 @@ void SectProgram::TypeIntoCell(int gridId, long column, long row, const char* te
     ClickTestMouse(grid->m_hWnd, POINT{cell.CenterPoint().x, cell.CenterPoint().y});
     Process();
     TypeTestText(grid->m_hWnd, text);
-    PressTestKey(grid->m_hWnd, VK_RETURN);
+    PressTestKey(grid->m_hWnd, VK_TAB);
     Process();
 }
 

@@ -37,6 +37,9 @@ protected:
     CZavudaa1QvRec* Run() const;
     // A new document of the kind through its Modell command.
     CQvSectDoc* NewDocument(int kind);
+    // The main window at 1400 x 900 with the active document window
+    // maximised in it: the size a user works in.
+    void Maximise();
     // The command through the main window, as a menu or a button gives it.
     void Command(UINT id);
     // Whether the command is enabled (and checked) for the active window.
@@ -63,7 +66,7 @@ protected:
     // The grid of the upper form.
     CSpreadControl* Grid(int id) const;
     // Typing into a grid's cell (columns and rows from 1): click, text,
-    // Enter.
+    // Tab.
     void TypeIntoCell(int gridId, long column, long row, const char* text);
     CString CellText(int gridId, long column, long row) const;
     COLORREF CellColour(int gridId, long column, long row) const;
