@@ -165,8 +165,9 @@ void CQvSectDoc::DrawCrossSection(CView* view, CDC* dc)
     CRect client;
     view->GetClientRect(&client);
     CClientDCDrawing drawing(dc, FALSE, client.Width(), client.Height());
+    // The section's outline and its bars and stirrups; the dimensions are
+    // the geometry drawing's.
     geometry->BeginFigure(drawing, 1);
-    geometry->DrawFigure(drawing, false);
     section->DrawSection(drawing, 1);
 }
 

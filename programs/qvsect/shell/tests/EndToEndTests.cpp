@@ -227,6 +227,10 @@ TEST_F(SectEndToEnd, ARectangularColumnsNMDiagramHas21PointsEndingAtNZero)
     // From the axial capacity (within a hundredth of the engine's worked
     // 4076 kN) down to pure bending, in steps of a twentieth.
     EXPECT_NEAR(points->GetAt(0)->GetFloat(NM_AXIAL) / -4076.0f, 1.0f, 0.01f);
+    // The last row, once in view.
+    ASSERT_NE(Grid(IDC_QS_NM_GRID), nullptr);
+    Grid(IDC_QS_NM_GRID)->SetLongProperty(SSP_ACTIVEROW, 21);
+    Process();
     EXPECT_EQ(CellText(IDC_QS_NM_GRID, 1, 21), "0,0");
     EXPECT_FLOAT_EQ(points->GetAt(20)->GetFloat(NM_AXIAL), 0.0f);
     // Drawn in "Kurve i NM-diagram".

@@ -7,6 +7,7 @@
 
 #include "concrete/members/CBTArmBQvRec.h"
 #include "concrete/members/CBTArmBoyleRec.h"
+#include "concrete/members/CBTArmSQvRec.h"
 #include "concrete/members/CBTGPunktQvRec.h"
 #include "concrete/members/CBVBjeTGQvRec.h"
 #include "concrete/members/ConcreteListTypes.h"
@@ -80,7 +81,9 @@ TEST_F(SectGraphics, AStirrupEditRepaintsTheBarsView)
     // So does a group added to the bottom list, and the section's height.
     Process();
     CQvRecordList* bottom = Run()->GetSectionList(CM_LIST_GIVEN_BOTTOM);
-    bottom->AddTail(nullptr);
+    CQvRecord* group = bottom->GetRecordAt(bottom->AddTail(nullptr));
+    ASSERT_NE(group, nullptr);
+    group->SetFloat(20.0f, kTyped, nullptr, BA_DIAMETER);
     EXPECT_TRUE(view->GetUpdateRect(nullptr));
 }
 

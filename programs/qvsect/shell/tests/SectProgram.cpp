@@ -67,6 +67,10 @@ bool SectProgram::Start(std::vector<std::string> arguments)
     m_app = std::make_unique<CQvSectApp>();
     m_app->SetCommandLine(static_cast<int>(m_argv.size()), m_argv.data());
     const bool started = m_app->InitApplication() && m_app->InitInstance();
+    // The main window of a user's screen, in which the document windows
+    // open at their first size.
+    if (started && MainFrame())
+        MainFrame()->MoveWindow(0, 0, 1400, 900);
     m_app->RunIdle();
     Process();
     return started;
@@ -122,7 +126,6 @@ CQvSectDoc* SectProgram::NewDocument(int kind)
 
 void SectProgram::Maximise()
 {
-    MainFrame()->MoveWindow(0, 0, 1400, 900);
     if (C3WaySplitterFrame* frame = ActiveFrame())
         MainFrame()->MDIMaximize(frame);
     Process();

@@ -37,8 +37,8 @@ protected:
     CZavudaa1QvRec* Run() const;
     // A new document of the kind through its Modell command.
     CQvSectDoc* NewDocument(int kind);
-    // The main window at 1400 x 900 with the active document window
-    // maximised in it: the size a user works in.
+    // The active document window maximised in the main window (1400 x
+    // 900 from the start): the size a user works in.
     void Maximise();
     // The command through the main window, as a menu or a button gives it.
     void Command(UINT id);
