@@ -119,5 +119,7 @@ TEST_F(SectPictures, TheCornerEditorWithItsRulers)
     ASSERT_TRUE(SelectTreeItem("Vilkårlig bjelketverrsnitt"));
     auto* editor = dynamic_cast<CBVBjeTGB1GrafFrame*>(ActiveFrame()->GetEmbeddedFrame());
     ASSERT_NE(editor, nullptr);
+    editor->ActivateFrame();
+    Process();
     Picture(ActiveFrame(), "qvsect-hjorneredigering");
 }
