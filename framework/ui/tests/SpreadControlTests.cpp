@@ -20,6 +20,7 @@
 #include "framework/ui/UiResources.h"
 #include "platform/base/StringTable.h"
 #include "platform/base/SysColor.h"
+#include "platform/dialog/CEdit.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "platform/window/CFormView.h"
 
@@ -92,6 +93,32 @@ TEST_F(Grid, TypingIntoTheBlankRowMakesARecordAndKeepsTheText)
     PressTestKey(Window(), VK_RETURN);
     EXPECT_EQ(m_grid.Line(0)->m_name, "Felt ø");
     EXPECT_EQ(Sheet().GetActiveRow(), 2);
+}
+
+TEST_F(Grid, WhatIsTypedIsStoredWhenTheFocusGoesToAnotherControl)
+{
+    // Typed into the blank last row and left with Enter (past the last
+    // row: the editor closes, the cell keeps the text), then the user goes
+    // on in another control: the line is made as if the cell were left.
+    // The same with the editor still open over a line's cell.
+    CEdit other;
+    ASSERT_TRUE(other.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 160, 100, 180), m_grid.m_dialog, 4300));
+    m_grid.Activate(1, 4);
+    TypeTestText(Window(), "7");
+    PressTestKey(Window(), VK_RETURN);
+    EXPECT_EQ(m_grid.LineCount(), 3);
+    other.SetFocus();
+    ProcessTestEvents();
+    ASSERT_EQ(m_grid.LineCount(), 4);
+    EXPECT_EQ(m_grid.Line(3)->m_count, 7);
+
+    m_grid.Activate(3, 1);
+    TypeTestText(Window(), "Felt å");
+    other.SetFocus();
+    ProcessTestEvents();
+    EXPECT_EQ(m_grid.Line(0)->m_name, "Felt å");
+    EXPECT_EQ(m_grid.m_program.m_doc->GetUndoList()->GetUndoNameId(), IDS_QV_ACTION_WRITE_DATA);
+    other.DestroyWindow();
 }
 
 TEST_F(Grid, AValueBeyondTheLimitsAsksAndNoKeepsTheCell)
