@@ -77,6 +77,20 @@ public:
         Grow(static_cast<short>(x + kSymbolWidth + kControlWidth + kUnitWidth + (m_descriptions ? kDescriptionWidth : 0)));
         m_y = static_cast<short>(m_y + kRow);
     }
+    // A row whose edit has its spin buttons beside it, in the control's
+    // room.
+    void SpinRow(int id, int spinId, short x)
+    {
+        constexpr short kSpinWidth = 10;
+        const short top = m_y;
+        Row(id, FormField::Edit, x);
+        for (DialogItemTemplate& item : m_items) {
+            if (item.id == id)
+                item.cx = static_cast<short>(kControlWidth - kSpinWidth);
+        }
+        Add({"msctls_updown32", nullptr, spinId, WS_VISIBLE | UDS_ARROWKEYS,
+             static_cast<short>(x + kSymbolWidth + kControlWidth - kSpinWidth), top, kSpinWidth, 12});
+    }
     void Rows(std::initializer_list<int> ids, FormField kind)
     {
         for (const int id : ids)
@@ -289,12 +303,8 @@ void RegisterMaterialForm()
               kControlWidth, kDropHeight});
     form.SetY(static_cast<short>(classRow + kRow));
     form.Row(IDC_QS_DENSITY, F::Edit, left);
-    for (const auto& [edit, spin] : {std::pair{IDC_QS_FSK, IDC_QS_FSK_SPIN}, std::pair{IDC_QS_FSKB, IDC_QS_FSKB_SPIN}}) {
-        const short y = form.Y();
-        form.Row(edit, F::Edit, left);
-        form.Add({"msctls_updown32", nullptr, spin, WS_VISIBLE | UDS_ARROWKEYS,
-                  static_cast<short>(left + kSymbolWidth + kControlWidth - 9), y, 9, 12});
-    }
+    form.SpinRow(IDC_QS_FSK, IDC_QS_FSK_SPIN, left);
+    form.SpinRow(IDC_QS_FSKB, IDC_QS_FSKB_SPIN, left);
     form.Row(1112, F::Edit, left);
     form.Row(IDC_QS_HUMIDITY, F::Drop, left);
     form.Row(1032, F::Edit, left);

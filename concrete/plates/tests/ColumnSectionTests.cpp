@@ -238,10 +238,23 @@ TEST(ColumnSection, DrawingsOfGeometriesAndSections)
     model.geometry->DrawFigure(drawing, false);
     auto frames = drawing.CallsOf("BeginFigure");
     ASSERT_EQ(frames.size(), 1u);
-    EXPECT_EQ(frames[0].values[4], 50.0);  // a tenth of 500 beside
-    EXPECT_EQ(frames[0].values[5], 150.0); // three tenths below, for the dimensions
-    EXPECT_EQ(frames[0].values[6], 550.0);
-    EXPECT_EQ(frames[0].values[7], 350.0);
+    // The window from (-50, -150) over 600 x 500: a tenth of 500 on either
+    // side and above, three tenths below for the dimensions.
+    EXPECT_EQ(frames[0].values[4], 50.0);
+    EXPECT_EQ(frames[0].values[5], 150.0);
+    EXPECT_EQ(frames[0].values[6], 600.0);
+    EXPECT_EQ(frames[0].values[7], 500.0);
+    // With its bars: two and a half tenths above for their labels.
+    drawing.Clear();
+    model.geometry->BeginFigure(drawing, 1);
+    frames = drawing.CallsOf("BeginFigure");
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].values[5], 50.0);
+    EXPECT_EQ(frames[0].values[6], 600.0);
+    EXPECT_EQ(frames[0].values[7], 300.0 + 50.0 + 125.0);
+    drawing.Clear();
+    model.geometry->BeginFigure(drawing, 0);
+    model.geometry->DrawFigure(drawing, false);
     auto dimensions = drawing.CallsOf("DrawDimension");
     ASSERT_EQ(dimensions.size(), 2u);
     EXPECT_EQ(dimensions[0].text, "b = %.0f");
