@@ -1,5 +1,7 @@
 #include "programs/qvsect/shell/CMainFrame.h"
 
+#include "framework/ui/C3WaySplitterFrame.h"
+
 #include "framework/app/CVrkDocument.h"
 #include "framework/model/CVrkPrintFile.h"
 #include "framework/model/QvMessageHelpers.h"
@@ -115,21 +117,34 @@ BOOL CMainFrame::BuildPrintFile(CDocument* document, CQvPrintFile*& file)
     return TRUE;
 }
 
+CQvSectDoc* CMainFrame::ActiveSectDocument()
+{
+    // The document of the active document window: of its active pane, else
+    // the one its tree shows.
+    CFrameWnd* frame = GetActiveFrame();
+    if (!frame || frame == this)
+        return nullptr;
+    if (auto* document = dynamic_cast<CQvSectDoc*>(frame->GetActiveDocument()))
+        return document;
+    auto* workspace = dynamic_cast<C3WaySplitterFrame*>(frame);
+    return workspace ? dynamic_cast<CQvSectDoc*>(workspace->GetTreeDocument()) : nullptr;
+}
+
 void CMainFrame::OnFilePrint()
 {
-    if (CDocument* document = GetActiveDocument())
+    if (CQvSectDoc* document = ActiveSectDocument())
         PrintDocument(document);
 }
 
 void CMainFrame::OnFilePreview()
 {
-    if (CDocument* document = GetActiveDocument())
+    if (CQvSectDoc* document = ActiveSectDocument())
         PreviewDocument(document);
 }
 
 void CMainFrame::OnUpdateDocumentCommand(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(dynamic_cast<CQvSectDoc*>(GetActiveDocument()) != nullptr);
+    pCmdUI->Enable(ActiveSectDocument() != nullptr);
 }
 
 void CMainFrame::OnHelpOnHelp()

@@ -9,6 +9,8 @@
 #include "framework/ui/CQvMDIFrameWnd.h"
 #include "platform/window/CToolBar.h"
 
+class CQvSectDoc;
+
 class CMainFrame : public CQvMDIFrameWnd {
     DECLARE_DYNCREATE(CMainFrame)
 public:
@@ -23,6 +25,8 @@ public:
     CHelpDockingWnd& GetHelpPaneWindow() { return m_wndHelpPane; }
     // The saved placement of the window and the saved layout of its bars.
     void RestoreLayout();
+    // The section document of the active document window; null for none.
+    CQvSectDoc* ActiveSectDocument();
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);

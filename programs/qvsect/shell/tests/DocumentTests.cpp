@@ -10,6 +10,7 @@
 #include "platform/base/StringTable.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "platform/window/WinMessages.h"
+#include "framework/ui/CTreeViewEx.h"
 #include "programs/qvsect/CBetan3WaySplitter.h"
 #include "programs/qvsect/SectResultViews.h"
 #include "programs/qvsect/SectUiIds.h"
@@ -181,6 +182,29 @@ TEST_F(SectDocuments, TheDataAndResultCommandsShowTheirPartsWhereTheKindHasThem)
     // beam's editor.
     EXPECT_FALSE(IsEnabled(2064));
     EXPECT_FALSE(IsEnabled(2065));
+}
+
+TEST_F(SectDocuments, PrintAndPreviewWorkOnTheDocumentOfTheActiveWindow)
+{
+    // Whichever pane of the document window is active, its tree or a form
+    // or grid; without a document window there is nothing to print.
+    ASSERT_TRUE(Start());
+    const UINT commands[] = {ID_FILE_PRINT, ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW};
+    for (const UINT command : commands)
+        EXPECT_FALSE(IsEnabled(command)) << command;
+    NewDocument(SK_RECT_COLUMN);
+    for (const UINT part : {ID_QS_GEOMETRY, ID_QS_CAPACITY_RESULTS, ID_QS_REINFORCEMENT}) {
+        Command(part);
+        for (const bool treeActive : {false, true}) {
+            if (treeActive)
+                ActiveFrame()->SetActiveView(ActiveFrame()->GetTreeView());
+            else if (auto* pane = dynamic_cast<CView*>(UpperPane()))
+                ActiveFrame()->SetActiveView(pane);
+            Process();
+            for (const UINT command : commands)
+                EXPECT_TRUE(IsEnabled(command)) << part << " " << command << " " << treeActive;
+        }
+    }
 }
 
 TEST_F(SectDocuments, AFileOfVersion612OrOlderKeepsNoMinimumReinforcement)
