@@ -120,6 +120,9 @@ public:
     const CString& GetRulerFormat() const { return m_rulerFormat; }
     void SetRulerFormat(LPCTSTR format) { m_rulerFormat = format; }
     BOOL IsChanging() const { return m_bChanging; }
+    // A press that ends where it began (a message shown on the press takes
+    // the button's release): the change ends and the mouse is let go.
+    void EndPress();
     CDrawMDIChildWnd* GetDrawFrame() const;
     // The pane mode the three-pane frame put the view in.
     int m_nPaneMode = 0;
@@ -239,6 +242,12 @@ protected:
     CString m_rulerFormat = "%.0f";
     int m_nHelpContext = 0;
     BOOL m_bChanging = FALSE;
+    // Presses posted and not yet handled, and the release that came before
+    // its press was handled (a quick click), kept for after it.
+    int m_nPendingPresses = 0;
+    BOOL m_bReleasePending = FALSE;
+    UINT m_nReleaseFlags = 0;
+    CPoint m_releasePoint;
 
     DECLARE_MESSAGE_MAP()
 };

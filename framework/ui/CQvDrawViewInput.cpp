@@ -113,12 +113,15 @@ void CQvDrawView::OnLButtonDown(UINT nFlags, CPoint point)
 {
     // Handled once the messages already queued (the focus change of the
     // click that activates the window) are done.
+    ++m_nPendingPresses;
     PostMessage(WM_QV_MOUSEDATA, 0, reinterpret_cast<LPARAM>(new CQvMouseData(nFlags, point.x, point.y)));
 }
 
 LRESULT CQvDrawView::OnMouseData(WPARAM, LPARAM lParam)
 {
     const std::unique_ptr<CQvMouseData> data(reinterpret_cast<CQvMouseData*>(lParam));
+    if (m_nPendingPresses > 0)
+        --m_nPendingPresses;
     if (!data)
         return 0;
     const CPoint point(data->m_x, data->m_y);
@@ -137,7 +140,19 @@ LRESULT CQvDrawView::OnMouseData(WPARAM, LPARAM lParam)
         frame->OnViewButtonDown(data->m_nFlags, point.x, point.y);
     if (m_pTool)
         m_pTool->OnButtonDown(data->m_nFlags, point);
+    // The button let go before its press was handled: the release now.
+    if (m_bReleasePending && m_nPendingPresses == 0) {
+        m_bReleasePending = FALSE;
+        OnLButtonUp(m_nReleaseFlags, m_releasePoint);
+    }
     return 0;
+}
+
+void CQvDrawView::EndPress()
+{
+    EndChange(FALSE);
+    if (GetCapture() == this)
+        ReleaseCapture();
 }
 
 void CQvDrawView::EndChange(BOOL rollBack)
@@ -157,6 +172,12 @@ void CQvDrawView::EndChange(BOOL rollBack)
 
 void CQvDrawView::OnLButtonUp(UINT nFlags, CPoint point)
 {
+    if (m_nPendingPresses > 0) {
+        m_bReleasePending = TRUE;
+        m_nReleaseFlags = nFlags;
+        m_releasePoint = point;
+        return;
+    }
     m_lastMouse = point;
     if (m_pTool)
         m_pTool->OnButtonUp(nFlags, point);
