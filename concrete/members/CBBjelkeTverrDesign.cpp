@@ -174,7 +174,9 @@ int CBBjelkeTverr::DesignUltimate(CQvRecord* key, int mode)
         }
         return 0;
     };
-    int status = PrepareReinforcement(signCase, true, false);
+    int status = static_cast<int>(CheckSizes());
+    if (!status)
+        status = PrepareReinforcement(signCase, true, false);
     if (!status) {
         for (CTKapBDSnittRec* record : range) {
             if ((status = BendingDesign(*record)) != 0)
@@ -193,6 +195,8 @@ int CBBjelkeTverr::DesignUltimate(CQvRecord* key, int mode)
         status = PrepareReinforcement(signCase, true, true);
     if (!status)
         status = designAll(true);
+    if (!status)
+        status = CheckFiniteResults(range);
     if (status) {
         GetStrainState().FreeBuffers();
         ReportReinforcement(static_cast<UINT>(status), kReportFlags);

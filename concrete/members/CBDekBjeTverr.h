@@ -131,6 +131,11 @@ protected:
 
     // The bar area of both active lists.
     double PlacedArea() const;
+    // 0 when the results of the capacity sections of the range, the active
+    // bar lists and the stirrups hold finite numbers only; else "Iterasjonen
+    // konvergerer ikke" (20003): a design or check that left a number
+    // beyond the range of the numbers has found no answer.
+    int CheckFiniteResults(const std::vector<CTKapBDSnittRec*>& range) const;
     // One iteration towards the moment; 0 or a message id.
     int IterateLoad(double moment, bool smallForces);
 

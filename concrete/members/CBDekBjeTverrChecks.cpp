@@ -12,11 +12,15 @@
 #include "concrete/members/CBetTGQvRec.h"
 #include "concrete/members/CTKapBDSnittRec.h"
 #include "concrete/members/CTRisBDSnittRec.h"
+#include "concrete/members/CTTorBDSnittRec.h"
+#include "concrete/members/CBTArmBoyleRec.h"
+#include "concrete/members/CBTTorResult.h"
 #include "concrete/members/ConcreteRunServices.h"
 #include "concrete/members/ConcreteStrings.h"
 #include "framework/model/CQvRecordDocument.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/StringTable.h"
+#include "statics/model/StaticsFieldRules.h"
 #include "statics/model/StaticsListTypes.h"
 
 #include <algorithm>
@@ -30,11 +34,47 @@ constexpr int kWarnCrack = 4096;
 constexpr UINT kReportFlags = 16;
 constexpr double kTiny = 1e-19;
 
+// A failed design or check: the buffers go and the program hears of it.
+int Fail(CBDekBjeTverr& section, int status)
+{
+    section.GetStrainState().FreeBuffers();
+    section.ReportReinforcement(static_cast<UINT>(status), kReportFlags);
+    return 0;
+}
+
+bool ListHoldsFiniteNumbers(const CQvRecordList* list)
+{
+    for (POSITION pos = list ? list->GetHeadPosition() : nullptr; pos;) {
+        const CQvRecord* record = list->GetNextRecord(pos);
+        if (record && !HoldsFiniteNumbers(*record))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+int CBDekBjeTverr::CheckFiniteResults(const std::vector<CTKapBDSnittRec*>& range) const
+{
+    bool finite = ListHoldsFiniteNumbers(GetBarList(true)) && ListHoldsFiniteNumbers(GetBarList(false)) &&
+                  ListHoldsFiniteNumbers(GetStirrupList());
+    for (const CTKapBDSnittRec* record : range) {
+        const CBTKapBDResult* result = record->GetResult();
+        finite = finite && (!result || HoldsFiniteNumbers(*result));
+        if (const auto* torsion = dynamic_cast<const CTTorBDSnittRec*>(record)) {
+            const CBTTorResult* torsionResult = torsion->GetTorsionResult();
+            finite = finite && (!torsionResult || HoldsFiniteNumbers(*torsionResult));
+        }
+    }
+    return finite ? 0 : static_cast<int>(IDS_CM_NO_CONVERGENCE);
+}
 
 int CBDekBjeTverr::CheckCapacity(CQvRecord* key, int mode)
 {
-    for (CTKapBDSnittRec* record : CapacityRange(key, mode)) {
+    const std::vector<CTKapBDSnittRec*> range = CapacityRange(key, mode);
+    if (const UINT sizes = CheckSizes())
+        return Fail(*this, static_cast<int>(sizes));
+    for (CTKapBDSnittRec* record : range) {
         const double design = DesignMoment(*record);
         double capacity = 0.0;
         int status = CapacityMoment(capacity, design);
@@ -57,31 +97,33 @@ int CBDekBjeTverr::CheckCapacity(CQvRecord* key, int mode)
             double vcd = 0.0;
             status = ShearCheck(*record, *result, SC_CHECK, vcd);
         }
-        if (status) {
-            GetStrainState().FreeBuffers();
-            ReportReinforcement(static_cast<UINT>(status), kReportFlags);
-            return 0;
-        }
+        if (status)
+            return Fail(*this, status);
     }
+    if (const int status = CheckFiniteResults(range))
+        return Fail(*this, status);
     return 1;
 }
 
 int CBDekBjeTverr::DesignUltimate(CQvRecord* key, int mode)
 {
-    int status = PrepareReinforcement(MomentSignCase(), true, false);
-    if (status == 1)
-        status = 0; // a kind without a preparation of its own has nothing to prepare
+    const std::vector<CTKapBDSnittRec*> range = CapacityRange(key, mode);
+    int status = static_cast<int>(CheckSizes());
     if (!status) {
-        for (CTKapBDSnittRec* record : CapacityRange(key, mode)) {
+        status = PrepareReinforcement(MomentSignCase(), true, false);
+        if (status == 1)
+            status = 0; // a kind without a preparation of its own has nothing to prepare
+    }
+    if (!status) {
+        for (CTKapBDSnittRec* record : range) {
             if ((status = BendingDesign(*record)) != 0)
                 break;
         }
     }
-    if (status) {
-        GetStrainState().FreeBuffers();
-        ReportReinforcement(static_cast<UINT>(status), kReportFlags);
-        return 0;
-    }
+    if (!status)
+        status = CheckFiniteResults(range);
+    if (status)
+        return Fail(*this, status);
     return 1;
 }
 
@@ -128,11 +170,21 @@ int CBDekBjeTverr::CrackCheck(const CTRisBDSnittRec& record, CBTRisBDResult& res
     CBetTGQvRec* geometry = GetGeometry();
     if (!material || !geometry)
         return IDS_CM_NO_TENSION_BARS;
+    if (const UINT sizes = CheckSizes())
+        return static_cast<int>(sizes);
     const double permanent = record.GetFloat(RS_PERMANENT) * 1e6;
     const double variable = record.GetFloat(RS_VARIABLE) * 1e6;
     const double share = record.GetFloat(RS_LONG_TERM_SHARE);
     const double crackLoad = record.GetFloat(RS_CRACK_LOAD);
     const double total = permanent + variable;
+    if (!std::isfinite(total) || !std::isfinite(share) || !std::isfinite(crackLoad))
+        return IDS_CM_NO_CONVERGENCE;
+    // A moment that the section cannot carry at all, short-term and without
+    // partial factors, has no crack width: its strain state fails. The long
+    // analysis below would report that failure as a shortfall under small
+    // forces and let the check pass.
+    if (int status = SolveStrainState(total, 0.0, 0.0, false))
+        return status;
     const bool tensionAtBottom = total < 0.0;
     const double h = geometry->GetHeight();
 
@@ -190,6 +242,11 @@ int CBDekBjeTverr::CrackCheck(const CTRisBDSnittRec& record, CBTRisBDResult& res
                                              {RR_UTILISATION, util},  {RR_WIDTH_W1K, w1k},
                                              {RR_ALLOWED_WIDTH, allowed}, {RR_SHRINKAGE, shrinkage},
                                              {RR_COVER_RATIO, coverRatio}};
+    // A width that is no finite number is no result: nothing is stored.
+    for (const auto& [field, value] : values) {
+        if (!std::isfinite(static_cast<float>(value)))
+            return IDS_CM_NO_CONVERGENCE;
+    }
     for (const auto& [field, value] : values)
         result.SetFloat(static_cast<float>(value), QV_CHANGE_POST_HOOK, nullptr, field);
     return 0;

@@ -9,12 +9,17 @@
 #include "concrete/members/ReinforcementBars.h"
 #include "statics/model/CTGeomQvRec.h"
 
+#include <algorithm>
+
 IMPLEMENT_SERIAL(CBTArmBQvRec, CQvRecord, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_FIELD_MAP(CBTArmBQvRec)
 
 namespace {
 
 constexpr int kArbitraryKind = 7;
+// The width over the height of the widest and lowest rectangle one may
+// type: 10000 mm by 60 mm.
+constexpr double kWidestRatio = 10000.0 / 60.0;
 
 } // namespace
 
@@ -47,9 +52,11 @@ int CBTArmBQvRec::LegsForSection() const
         return 0;
     const double width = geometry->GetWidth();
     const double height = geometry->GetHeight();
-    if (geometry->GetInt(TG_KIND) == kArbitraryKind || width <= height || !(height > 0.0))
+    if (geometry->GetInt(TG_KIND) == kArbitraryKind || !(width > height) || !(height > 0.0))
         return 2;
-    const int ratio = static_cast<int>(width / height);
+    // Sizes no field allows (from a file) give no count beyond that of the
+    // widest and lowest section one may type; the design refuses them.
+    const int ratio = static_cast<int>(std::min(width / height, kWidestRatio));
     return (ratio - 1) / 2 * 2 + 2;
 }
 

@@ -7,7 +7,9 @@
 #include "framework/model/CQvDrawing.h"
 #include "framework/model/CQvUndoItem.h"
 #include "framework/model/QvProgram.h"
+#include "framework/model/CQvRecordInfo.h"
 #include "statics/model/CTekKjoringRec.h"
+#include "statics/model/StaticsFieldRules.h"
 #include "statics/model/StaticsListTypes.h"
 
 #include <algorithm>
@@ -174,6 +176,22 @@ int CBetTGQvRec::ComputeStripTable()
     m_width = shape.width;
     ComputeStrips(m_strips, shape);
     return 1;
+}
+
+bool CBetTGQvRec::HasValidSizes()
+{
+    // Every size the kind declares, the area and I within their fields; h0
+    // is derived from them and may lie below the smallest h0 one may type.
+    const CQvRecordInfo* info = GetRecordInfo();
+    const CWordArray& fieldIds = info->GetDeclarationOrder();
+    for (int i = 0; i < fieldIds.GetSize(); ++i) {
+        const int fieldId = fieldIds[i];
+        if (fieldId != BG_NOTIONAL_SIZE && info->GetFieldType(fieldId) == QV_TYPE_FLOAT &&
+            !HoldsValidNumber(*this, fieldId))
+            return false;
+    }
+    const auto positive = [](double value) { return std::isfinite(value) && value > 0.0; };
+    return positive(m_height) && positive(m_width) && positive(m_sectionArea) && std::isfinite(m_centroid);
 }
 
 double CBetTGQvRec::GetStripArea(int strip) const

@@ -46,6 +46,12 @@ public:
     float GetNotionalSize() const { return m_notionalSize; }
     CQvRecordList* GetMaterialSections() const { return m_materialSections; }
 
+    // Whether the sizes the section is made of, its area and second moment
+    // are numbers their fields allow (a file or a program may have stored
+    // others) and the derived height, width and area are positive, so that
+    // the section can be designed.
+    bool HasValidSizes();
+
     // The derived values (after ComputeStripTable).
     double GetHeight() override { return m_height; }
     double GetStripArea(int strip) const;

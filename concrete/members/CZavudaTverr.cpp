@@ -19,6 +19,7 @@
 #include "concrete/members/ConcreteListTypes.h"
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/StaticsFileVersions.h"
+#include "statics/model/StaticsStrings.h"
 
 #include <cmath>
 
@@ -208,6 +209,12 @@ int CZavudaTverr::BarNumber() const
     return bar ? bar->GetIndexInList() + 1 : 0;
 }
 
+UINT CZavudaTverr::CheckSizes() const
+{
+    CBetTGQvRec* geometry = GetGeometry();
+    return geometry && geometry->HasValidSizes() ? 0 : IDS_ST_MISSING_GEOMETRY;
+}
+
 void CZavudaTverr::ReportReinforcement(UINT status, UINT flags)
 {
     double values[4] = {};
@@ -222,6 +229,7 @@ void CZavudaTverr::ReportReinforcement(UINT status, UINT flags)
         return;
     }
     RegisterConcreteStrings();
+    RegisterStaticsStrings(); // the input checks' messages
     AfxMessageBox(LoadStringText(status), MB_OK | MB_ICONERROR);
 }
 

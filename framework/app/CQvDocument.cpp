@@ -119,7 +119,25 @@ BOOL CQvDocument::OnOpenDocument(LPCTSTR lpszPathName)
 
 BOOL CQvDocument::OnSaveDocument(LPCTSTR lpszPathName)
 {
-    return CDocument::OnSaveDocument(lpszPathName);
+    // Storing stamps the header with this save; a save that fails leaves the
+    // stamp of the file on the disk, which the document information shows.
+    const CTime saved = m_timeSaved;
+    const CString saver = m_strSaver;
+    bool done = false;
+    const auto keepStamp = [&] {
+        if (!done) {
+            m_timeSaved = saved;
+            m_strSaver = saver;
+        }
+    };
+    try {
+        done = CDocument::OnSaveDocument(lpszPathName) != FALSE;
+    } catch (...) {
+        keepStamp();
+        throw;
+    }
+    keepStamp();
+    return done ? TRUE : FALSE;
 }
 
 void CQvDocument::Serialize(CArchive& ar)

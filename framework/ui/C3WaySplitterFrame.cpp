@@ -13,9 +13,11 @@
 #include "platform/app/CDocument.h"
 #include "platform/app/CWinApp.h"
 #include "platform/window/CView.h"
+#include "platform/window/PlacementOnScreen.h"
 #include "platform/window/WinMessages.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <vector>
 
@@ -28,6 +30,7 @@ BEGIN_MESSAGE_MAP(C3WaySplitterFrame, CQvMDIChildWnd)
     ON_COMMAND_RANGE(ID_QV_TREE_PAGE_UP, ID_QV_TREE_DOWN, OnTreeKey)
     ON_UPDATE_COMMAND_UI_RANGE(ID_QV_TREE_PAGE_UP, ID_QV_TREE_DOWN, OnUpdateTreeKey)
     ON_UPDATE_COMMAND_UI_RANGE(ID_QV_NAV_PREVIOUS, ID_QV_NAV_NEXT, OnUpdateNavigation)
+    ON_COMMAND_RANGE(ID_QV_NAV_PREVIOUS, ID_QV_NAV_NEXT, OnNavigation)
 END_MESSAGE_MAP()
 
 int C3WaySplitterFrame::s_nShownFrames = 0;
@@ -54,13 +57,23 @@ std::vector<int> ParseNumbers(LPCTSTR text)
         if (!*p)
             break;
         char* end = nullptr;
-        const long value = std::strtol(p, &end, 10);
+        const long long value = std::strtoll(p, &end, 10);
         if (end == p)
             break;
-        numbers.push_back(static_cast<int>(value));
+        numbers.push_back(static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)));
         p = end;
     }
     return numbers;
+}
+
+// The placement of the frames of this number as the user settings keep it,
+// fitted to the screens.
+bool ReadPlacement(int frameNumber, WINDOWPLACEMENT& placement)
+{
+    if (!CAppUserFile().ReadWindowPlacement(frameNumber, 0, placement))
+        return false;
+    FitWindowPlacement(placement);
+    return true;
 }
 
 CRect WindowRectOf(const CWnd* window)
@@ -78,9 +91,9 @@ CRect WindowRectOf(const CWnd* window)
 void C3WaySplitterFrame::GetInitialSize(CREATESTRUCT& cs)
 {
     WINDOWPLACEMENT placement{};
-    if (CAppUserFile().ReadWindowPlacement(m_nFrameNumber, 0, placement)) {
-        cs.cx = placement.rcNormalPosition.right - placement.rcNormalPosition.left;
-        cs.cy = placement.rcNormalPosition.bottom - placement.rcNormalPosition.top;
+    if (ReadPlacement(m_nFrameNumber, placement) && !CRect(placement.rcNormalPosition).IsRectEmpty()) {
+        cs.cx = CRect(placement.rcNormalPosition).Width();
+        cs.cy = CRect(placement.rcNormalPosition).Height();
         return;
     }
     const CRect main = WindowRectOf(AfxGetMainWnd());
@@ -99,10 +112,15 @@ QvPaneSizes C3WaySplitterFrame::ComputePaneSizes(LPCTSTR saved, int width, int h
     QvPaneSizes sizes;
     const std::vector<int> numbers = ParseNumbers(saved);
     if (numbers.size() >= 4) {
-        sizes.tree = numbers[0];
-        sizes.right = std::min(numbers[1], width - numbers[0]);
-        sizes.upper = numbers[2];
-        sizes.lower = std::min(numbers[3], height - numbers[2]);
+        // The tree and the upper pane leave room for the pane beside them,
+        // which gets at most the rest of the frame.
+        const auto within = [](int size, int most) {
+            return std::clamp(size, kMinimumPane, std::max(most, kMinimumPane));
+        };
+        sizes.tree = within(numbers[0], width - kMinimumPane);
+        sizes.right = within(numbers[1], width - sizes.tree);
+        sizes.upper = within(numbers[2], height - kMinimumPane);
+        sizes.lower = within(numbers[3], height - sizes.upper);
     } else {
         sizes.tree = static_cast<int>(0.2 * width);
         sizes.right = static_cast<int>(0.8 * width);
@@ -159,7 +177,7 @@ void C3WaySplitterFrame::ActivateFrame(int nCmdShow)
     // the window is shown, or the showing would undo it.
     const bool first = m_bFirstOfRun || (m_bShowPending && s_nShownFrames == 0);
     WINDOWPLACEMENT placement{};
-    if (first && CAppUserFile().ReadWindowPlacement(m_nFrameNumber, 0, placement))
+    if (first && ReadPlacement(m_nFrameNumber, placement))
         nCmdShow = static_cast<int>(placement.showCmd);
     CQvMDIChildWnd::ActivateFrame(nCmdShow);
     m_bFirstOfRun = FALSE;
@@ -434,6 +452,14 @@ void C3WaySplitterFrame::OnTreeKey(UINT nID)
 void C3WaySplitterFrame::OnUpdateTreeKey(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(TRUE);
+}
+
+void C3WaySplitterFrame::OnNavigation(UINT nID)
+{
+    // The record pane's navigation bar: its commands go to that pane also
+    // while another pane is the active view.
+    if (m_pUpperPane && m_pUpperPane->GetSafeHwnd())
+        m_pUpperPane->OnCmdMsg(nID, CN_COMMAND, nullptr, nullptr);
 }
 
 void C3WaySplitterFrame::OnUpdateNavigation(CCmdUI* pCmdUI)

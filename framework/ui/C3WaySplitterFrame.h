@@ -101,6 +101,7 @@ protected:
     void OnDestroy();
     void OnTreeKey(UINT nID);
     void OnUpdateTreeKey(CCmdUI* pCmdUI);
+    void OnNavigation(UINT nID);
     void OnUpdateNavigation(CCmdUI* pCmdUI);
 
     CViewExSplitWnd m_wndOuter;

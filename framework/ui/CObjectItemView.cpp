@@ -50,7 +50,9 @@ void CObjectItemView::OnUpdateNavigation(CCmdUI* pCmdUI)
     case ID_QV_NAV_OVERVIEW: enabled = true; break;
     case ID_QV_NAV_NEW: enabled = list->CanAdd(index); break;
     case ID_QV_NAV_EDIT: enabled = false; break;
-    case ID_QV_NAV_DELETE: enabled = index < count && list->CanRemoveAt(index); break;
+    // The list's own permission: a list that asks the user before a
+    // removal asks when the command comes, not whenever the bar is shown.
+    case ID_QV_NAV_DELETE: enabled = index < count && list->CanRemove(index); break;
     case ID_QV_NAV_NEXT: enabled = index < count - 1; break;
     default: break;
     }

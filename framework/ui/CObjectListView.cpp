@@ -61,7 +61,9 @@ void CObjectListView::OnUpdateNavigation(CCmdUI* pCmdUI)
     case ID_QV_NAV_PREVIOUS: enabled = row > 0; break;
     case ID_QV_NAV_NEW: enabled = list->CanAdd(row); break;
     case ID_QV_NAV_EDIT: enabled = row < count; break;
-    case ID_QV_NAV_DELETE: enabled = row < count && list->CanRemoveAt(row); break;
+    // The list's own permission: a list that asks the user before a
+    // removal asks when the command comes, not whenever the bar is shown.
+    case ID_QV_NAV_DELETE: enabled = row < count && list->CanRemove(row); break;
     case ID_QV_NAV_NEXT: enabled = row < count - 1; break;
     default: break;
     }
@@ -71,8 +73,18 @@ void CObjectListView::OnUpdateNavigation(CCmdUI* pCmdUI)
 void CObjectListView::SendKeyToGrid(UINT key)
 {
     CWnd* grid = GetGrid();
-    if (grid && GetBoundList())
-        grid->SendMessage(WM_KEYDOWN, key, kKeyData);
+    if (!grid || !GetBoundList())
+        return;
+    auto* sheet = DynamicDowncast<CSpreadSheet>(grid);
+    const long before = sheet ? sheet->GetActiveRow() : 0;
+    grid->SendMessage(WM_KEYDOWN, key, kKeyData);
+    // A grid that leaves the key message to its keyboard moves its active
+    // row here.
+    if (!sheet || sheet->GetActiveRow() != before)
+        return;
+    const long target = before + (key == VK_DOWN ? 1 : -1);
+    if (target >= 1 && target <= sheet->GetMaxRows())
+        sheet->SetLongProperty(SSP_ACTIVEROW, target);
 }
 
 void CObjectListView::OnPrevious()

@@ -222,15 +222,8 @@ CObject* CQvFormData::CreateControlObject(CWnd* child, int id)
         return Attached(new CQvListBox, id, form);
     case QvControlKind::UpDown:
         return Attached(new CSpinButton(kFormSpinOptions), id, form);
-    case QvControlKind::Grid: {
-        auto* grid = new CSpreadControl;
-        if (!grid->SubclassControl(static_cast<UINT>(id), form)) {
-            delete grid;
-            return nullptr;
-        }
-        grid->InitColumns(HasFlag(QV_FORM_GRID_OPTION));
-        return grid;
-    }
+    case QvControlKind::Grid:
+        return AttachGrid(new CSpreadControl, id, form);
     case QvControlKind::TextStatic: {
         // A static whose id names a text shows that text.
         CString text;
@@ -243,6 +236,18 @@ CObject* CQvFormData::CreateControlObject(CWnd* child, int id)
         // rest is left as it is.
         return nullptr;
     }
+}
+
+CObject* CQvFormData::AttachGrid(CSpreadControl* grid, int id, CWnd* form)
+{
+    if (!form)
+        form = m_pFormWnd;
+    if (!grid || !form || !grid->SubclassControl(static_cast<UINT>(id), form)) {
+        delete grid;
+        return nullptr;
+    }
+    grid->InitColumns(HasFlag(QV_FORM_GRID_OPTION));
+    return grid;
 }
 
 void CQvFormData::ReleaseControls()

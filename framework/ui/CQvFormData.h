@@ -14,6 +14,7 @@
 #include "platform/base/WinTypes.h"
 
 class CQvSpreadInfo;
+class CSpreadControl;
 class CWnd;
 
 // Form flags.
@@ -70,6 +71,10 @@ public:
     // child that gets none (a text static whose id names a string shows
     // that string instead).
     CObject* CreateControlObject(CWnd* child, int id);
+    // Attaches the grid object to the grid of the id in the form (the bound
+    // window when none is given) and sets its columns up; the object, or
+    // null (the object deleted) when it could not be attached.
+    CObject* AttachGrid(CSpreadControl* grid, int id, CWnd* form = nullptr);
     // Destroys the controls' windows and deletes their objects; the form
     // may bind again afterwards.
     void ReleaseControls();

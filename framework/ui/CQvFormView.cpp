@@ -104,9 +104,14 @@ void CQvFormView::FocusIfChild()
         SetFocus();
 }
 
-int CQvFormView::OnBoundListChanged(LPARAM)
+int CQvFormView::OnBoundListChanged(CQvRecordList*, CSpreadControl*)
 {
     return 0;
+}
+
+CSpreadControl* CQvFormView::CreateGridObject(int)
+{
+    return nullptr;
 }
 
 int CQvFormView::FocusedControlId(int otherwise) const
@@ -228,8 +233,13 @@ LRESULT CQvFormView::OnReload(WPARAM, LPARAM)
 
 LRESULT CQvFormView::OnSubclassControl(WPARAM wParam, LPARAM lParam)
 {
-    return reinterpret_cast<LRESULT>(
-        m_formData.CreateControlObject(CWnd::FromHandle(reinterpret_cast<HWND>(lParam)), static_cast<int>(wParam)));
+    CWnd* child = CWnd::FromHandle(reinterpret_cast<HWND>(lParam));
+    const int id = static_cast<int>(wParam);
+    if (CQvFormData::KindOf(child) == QvControlKind::Grid) {
+        if (CSpreadControl* grid = CreateGridObject(id))
+            return reinterpret_cast<LRESULT>(m_formData.AttachGrid(grid, id));
+    }
+    return reinterpret_cast<LRESULT>(m_formData.CreateControlObject(child, id));
 }
 
 LRESULT CQvFormView::OnCommitQuery(WPARAM, LPARAM lParam)

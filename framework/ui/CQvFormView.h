@@ -12,6 +12,8 @@
 class CCmdUI;
 class CQvDataSource;
 class CQvRecord;
+class CQvRecordList;
+class CSpreadControl;
 class CTegneInfo;
 
 class CQvFormView : public CFormView {
@@ -42,8 +44,14 @@ public:
     // Moves the focus from a control of the view to the view, so that a
     // pending edit is stored.
     virtual void FocusIfChild();
-    // Whether the view handles a change of a grid's bound list itself.
-    virtual int OnBoundListChanged(LPARAM notice);
+    // A grid heard that a record of the list changed, or that records were
+    // inserted into it or removed from it: non-zero when the view handles
+    // that itself (a list whose names a column offers, say), and the grid
+    // then does nothing more. 0 here.
+    virtual int OnBoundListChanged(CQvRecordList* list, CSpreadControl* grid);
+    // The grid object of a grid in the form's template; null gives the
+    // framework's plain grid. A view names its own grid classes here.
+    virtual CSpreadControl* CreateGridObject(int id);
 
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;

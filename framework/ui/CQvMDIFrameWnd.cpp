@@ -11,6 +11,7 @@
 #include "platform/app/CDocument.h"
 #include "platform/window/CControlBar.h"
 #include "platform/window/CMDIChildWnd.h"
+#include "platform/window/PlacementOnScreen.h"
 #include "platform/app/CCmdUI.h"
 #include "platform/app/CWinApp.h"
 #include "platform/app/HelpFile.h"
@@ -136,6 +137,7 @@ void CQvMDIFrameWnd::RestoreWindowPlacement()
     WINDOWPLACEMENT placement{};
     if (!CAppUserFile().ReadMainWindowPlacement(placement))
         return;
+    FitWindowPlacement(placement);
     if (placement.showCmd == SW_SHOWMINIMIZED)
         placement.showCmd = placement.flags == WPF_RESTORETOMAXIMIZED ? SW_SHOWMAXIMIZED : SW_RESTORE;
     SetWindowPlacement(&placement);

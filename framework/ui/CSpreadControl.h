@@ -24,6 +24,7 @@ class CQvControlSource;
 class CQvDataCell;
 class CQvRecord;
 class CQvRecordDocument;
+class CQvRecordList;
 class CQvSpreadInfo;
 class CQvUndoList;
 
@@ -79,6 +80,9 @@ public:
     BOOL TestOption(DWORD mask) const { return (m_dwOptions & mask) != 0; }
     void SetLineEditing(BOOL on) { SetOption(QV_GRID_LINE_EDITING, on); }
     void SetReadOnly(BOOL on) { SetOption(QV_GRID_READ_ONLY, on); }
+    // The columns coloured again as input or as fields shown only, after
+    // their cell types or the read-only state changed once they were set up.
+    void UpdateColColors();
     void SetExactResize(BOOL on) { SetOption(QV_GRID_EXACT_RESIZE, on); }
     void SetOptionBit16(BOOL on) { SetOption(QV_GRID_OPTION_16, on); }
     void SetOptionBit32(BOOL on) { SetOption(QV_GRID_SHOW_CLICKED, on); }
@@ -211,6 +215,14 @@ protected:
     void OnSetFocus(CWnd* pOldWnd);
     void OnKillFocus(CWnd* pNewWnd);
 
+    // The record a click on the cell shows: the column's, else that of
+    // layout column 0 in the row; null outside the records.
+    CQvRecord* ClickedRecord(int column, int row);
+    // The value a choice column shows for the cell.
+    int ChoiceValueOf(const CSpreadControlColData* data, const CQvDataCell& cell) const;
+    // Whether the parent form view handles a change of the list itself.
+    BOOL ViewHandlesListChange(CQvRecordList* list);
+
     // Helpers of the rows.
     CQvRecordDocument* GetDocument() const;
     CQvUndoList* GetUndoList() const;
@@ -220,7 +232,6 @@ protected:
     void ShowCell(long column, long row, CQvDataCell& cell);
     void ColourCell(long column, long row, BOOL aboveOne);
     void ApplyLockRule(long column, long row);
-    void UpdateColColors();
     void Lock();
     void Unlock();
     // The column's help text in the status line.

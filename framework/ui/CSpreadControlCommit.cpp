@@ -93,7 +93,9 @@ void CSpreadControl::ShowColumnStatus(long column)
 {
     const CSpreadControlColData* data = GetColData(static_cast<int>(column) - 1);
     CWnd* parent = GetParent();
-    if (data && parent)
+    // A column without a help text has nothing to tell: its id 0 would ask
+    // the status line for a text at the address of the second value.
+    if (data && parent && data->m_nHelpId > 0)
         parent->SendMessage(WM_QV_CONTROLFOCUS, static_cast<WPARAM>(data->m_nHelpId), 1);
 }
 

@@ -3,10 +3,9 @@
 // the last cell, selected blocks, clicks, the cell editor and tool tips.
 #include "framework/ui/CSpreadControl.h"
 
-#include "framework/app/CQvWinApp.h"
-#include "framework/graphics/IQvPaneBroadcast.h"
 #include "framework/model/CQvSpreadInfo.h"
 #include "framework/model/QvWindowMessages.h"
+#include "framework/ui/C3WaySplitterFrame.h"
 #include "framework/ui/QvCharFilters.h"
 #include "platform/base/CException.h"
 #include "platform/base/MessageBox.h"
@@ -159,17 +158,27 @@ void CSpreadControl::OnSheetClick(long column, long row)
     OnCellClicked(static_cast<int>(column), static_cast<int>(row));
 }
 
-void CSpreadControl::OnCellClicked(int, int row)
+CQvRecord* CSpreadControl::ClickedRecord(int column, int row)
 {
-    // With option 0x20 a click shows the clicked record in the other panes
-    // of the three-pane child frame: they are sent the record and the
-    // grid's id (the form the grid stands in is not).
-    if (!TestOption(QV_GRID_SHOW_CLICKED) || m_bClickGuard || !IsBound() || row < 1)
+    if (!IsBound() || row < 1 || row > GetRecordCount())
+        return nullptr;
+    CQvRecord* record = nullptr;
+    const CSpreadControlColData* data = GetColData(column - 1);
+    if (column >= 1 && column <= GetMaxCols() && data && data->IsBound())
+        record = m_pSpreadInfo->RecordAt(data->m_nLayoutColumn, row - 1);
+    return record ? record : m_pSpreadInfo->RecordAt(0, row - 1);
+}
+
+void CSpreadControl::OnCellClicked(int column, int row)
+{
+    // With option 0x20 the other panes of the three-pane frame show the
+    // clicked record (or nothing, for a cell without one).
+    if (!TestOption(QV_GRID_SHOW_CLICKED) || m_bClickGuard)
         return;
-    CQvRecord* record = m_pSpreadInfo->RecordAt(0, row - 1);
-    auto* frame = dynamic_cast<IQvPaneBroadcast*>(CQvWinApp::FindFrameOfKind(this, QV_FRAME_THREE_PANE));
-    if (!record || !frame)
+    auto* frame = DynamicDowncast<C3WaySplitterFrame>(GetParentFrame());
+    if (!frame)
         return;
+    CQvRecord* record = ClickedRecord(column, row);
     m_bClickGuard = TRUE;
     frame->BroadcastToPanes(WM_QV_SHOWRECORD, reinterpret_cast<WPARAM>(record), GetDlgCtrlID(), GetParent());
     m_bClickGuard = FALSE;

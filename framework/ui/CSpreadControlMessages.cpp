@@ -11,8 +11,11 @@
 #include "framework/model/CQvSpreadInfo.h"
 #include "framework/model/QvWindowMessages.h"
 #include "framework/ui/CQvControlSource.h"
+#include "framework/ui/CQvFormView.h"
 #include "framework/ui/CQvUpdateData.h"
 #include "framework/ui/CQvWndDestination.h"
+#include "platform/window/CFrameWnd.h"
+#include "platform/window/CView.h"
 
 namespace {
 
@@ -54,6 +57,8 @@ LRESULT CSpreadControl::OnRecordChanged(WPARAM, LPARAM lParam)
     CQvDataCell& cell = update->m_cell;
     CQvDataSource* list = m_pSpreadInfo->GetSource();
     CQvRecord* record = cell.GetRecord();
+    if (record && ViewHandlesListChange(record->GetOwnerList()))
+        return 1;
     int row = 0;
     if (record && (record->GetOwnerList() == list || static_cast<CQvDataSource*>(record) == list)) {
         row = cell.GetRow();
@@ -87,15 +92,28 @@ LRESULT CSpreadControl::OnStore(WPARAM, LPARAM)
     return 0;
 }
 
-LRESULT CSpreadControl::OnRecordInserted(WPARAM, LPARAM)
+BOOL CSpreadControl::ViewHandlesListChange(CQvRecordList* list)
 {
-    if (!m_bInserting)
-        ReloadSheet();
+    auto* view = DynamicDowncast<CQvFormView>(GetParent());
+    return list && view && view->OnBoundListChanged(list, this) ? TRUE : FALSE;
+}
+
+LRESULT CSpreadControl::OnRecordInserted(WPARAM, LPARAM lParam)
+{
+    if (m_bInserting)
+        return 1;
+    const auto* row = reinterpret_cast<CQvRecordRow*>(lParam);
+    if (row && row->m_pRecord && ViewHandlesListChange(row->m_pRecord->GetOwnerList()))
+        return 1;
+    ReloadSheet();
     return 1;
 }
 
-LRESULT CSpreadControl::OnRecordsRemoved(WPARAM, LPARAM)
+LRESULT CSpreadControl::OnRecordsRemoved(WPARAM, LPARAM lParam)
 {
+    const auto* range = reinterpret_cast<CQvRecordRange*>(lParam);
+    if (range && ViewHandlesListChange(range->m_pList))
+        return 1;
     ReloadSheet();
     return 1;
 }
@@ -205,6 +223,14 @@ LRESULT CSpreadControl::OnRedoInput(WPARAM, LPARAM)
 
 void CSpreadControl::OnSetFocus(CWnd* pOldWnd)
 {
+    // The grid of a view makes that view its frame's active view, as a
+    // click on the view does: the frame's commands and their states (the
+    // edit menu, the grid's context menu) then go through the view to the
+    // grid.
+    if (auto* view = DynamicDowncast<CView>(GetParent())) {
+        if (CFrameWnd* frame = view->GetParentFrame(); frame && frame->GetActiveView() != view)
+            frame->SetActiveView(view, FALSE);
+    }
     ShowColumnStatus(GetActiveCol());
     CSpreadSheet::OnSetFocus(pOldWnd);
 }

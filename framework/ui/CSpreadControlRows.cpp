@@ -95,6 +95,11 @@ void CSpreadControl::FillFromRecords()
         const int layoutColumn = data->m_nLayoutColumn;
         m_pSpreadInfo->SetColumnDestination(layoutColumn, new CQvSpreadDestination(this, column - 1, -1));
         CQvRecord* prototype = m_pSpreadInfo->CreateRowRecord(layoutColumn);
+        // The prototype belongs to the document before it says anything of
+        // its fields: a record class declares its fields once, as the first
+        // record of it finds its document.
+        if (prototype)
+            prototype->SetDocument(m_pSpreadInfo->GetDocument());
         CQvDataCell cell;
         if (prototype) {
             cell = CQvDataCell(prototype, m_pSpreadInfo->GetFieldIdOfColumn(layoutColumn), 0);
@@ -120,6 +125,8 @@ void CSpreadControl::FillFromRecords()
             }
         }
         if (prototype) {
+            // It never was part of the document: it goes without telling it.
+            prototype->SetDocument(nullptr);
             prototype->CloseOnce();
             delete prototype;
         }
@@ -224,6 +231,18 @@ void CSpreadControl::ShowCell(long column, long row, CQvDataCell& cell)
     ColourCell(column, row, aboveOne);
 }
 
+int CSpreadControl::ChoiceValueOf(const CSpreadControlColData* data, const CQvDataCell& cell) const
+{
+    // A choice of a record of a list shows the record's place in the list,
+    // from 1 (0 for none).
+    if (m_pSpreadInfo && data->IsBound() && m_pSpreadInfo->IsListChoiceColumn(data->m_nLayoutColumn)) {
+        const CQvRecordList* choices = m_pSpreadInfo->GetColumnList(data->m_nLayoutColumn);
+        const CQvRecord* target = cell.GetRecord() ? cell.GetRecord()->GetRecordPtr(cell.GetFieldId()) : nullptr;
+        return choices && target ? choices->IndexOf(target) + 1 : 0;
+    }
+    return cell.GetInt();
+}
+
 void CSpreadControl::ShowCellValue(CString& text, int column, int row, CQvDataCell& cell, BOOL& aboveOne)
 {
     text.Empty();
@@ -232,7 +251,7 @@ void CSpreadControl::ShowCellValue(CString& text, int column, int row, CQvDataCe
         return;
     CSpreadControlColData* data = GetColData(column);
     if (data && data->IsChoice()) {
-        const int value = cell.GetInt();
+        const int value = ChoiceValueOf(data, cell);
         SetCol(column + 1);
         SetRow(row + 1);
         if (data->m_pStringMap && (data->m_wFlags & QV_GRIDCOL_HAS_MAP)) {

@@ -13,14 +13,16 @@ class CVrkAlfaFormView : public CQvFormView {
 public:
     explicit CVrkAlfaFormView(UINT nIDTemplate);
 
+    // The view's help context in the program's help file (0x20000 + the
+    // template id unless set).
+    void SetHelpId(UINT id) { m_nHelpContextId = id; }
+
     // Fills the form's controls from the records; nothing here.
     virtual void UpdateForm() {}
     // The state of the navigation commands; disabled here.
     virtual void OnUpdateNavigation(CCmdUI* pCmdUI);
     // The view's layout; none here.
     virtual CQvSpreadInfo* GetSpreadInfo() { return nullptr; }
-    // The help context of the view in place of the template's.
-    void SetHelpId(UINT id) { m_nHelpContextId = id; }
 
     void OnInitialUpdate() override;
 };

@@ -1,6 +1,7 @@
 #include "framework/ui/UiResources.h"
 
 #include "framework/model/CoreStrings.h"
+#include "framework/model/QvCommandIds.h"
 #include "framework/ui/C3WaySplitterFrame.h"
 #include "framework/ui/CAboutDialog.h"
 #include "framework/ui/CHelpAllView.h"
@@ -15,6 +16,7 @@
 #include "framework/ui/CTegneInfo.h"
 #include "framework/ui/CVrkListNode.h"
 #include "framework/ui/DrawResources.h"
+#include "framework/ui/NavigationBarImages.h"
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/StandardIds.h"
@@ -42,6 +44,13 @@ const StringTableEntry kUiStrings[] = {
     {IDS_QV_USER_UPPER_ABOVE_FIXED, "Brukerstyrt øvre grense kan ikke være større enn fast øvre grense."},
     {IDS_QV_DEFAULT_OUTSIDE_LIMITS, "Defaultverdi ligger utenfor grensene."},
     {IDS_QV_MENU_COPY, "Kopier"},
+    // The navigation of the list and item views.
+    {ID_QV_NAV_PREVIOUS, "Velg forrige objekt\nForrige objekt"},
+    {ID_QV_NAV_OVERVIEW, "Velg oversikt over alle objekter\nOversikt"},
+    {ID_QV_NAV_NEW, "Velg nytt objekt av denne type\nNytt objekt"},
+    {ID_QV_NAV_EDIT, "Velg å editere/se på dette objekt\nEditere objekt "},
+    {ID_QV_NAV_DELETE, "Velg å slette dette objekt\nSlette objekt"},
+    {ID_QV_NAV_NEXT, "Velg neste objekt\nNeste objekt"},
 };
 
 const DialogItemTemplate kCalcItems[] = {
@@ -204,6 +213,7 @@ void RegisterFrameworkUiResources()
         RegisterDialogResource(IDD_QV_COMPANY_DATA, kCompanyDialog);
         RegisterDialogResource(IDD_QV_HELP_ROW, kHelpRowDialog);
         RegisterDialogResource(IDD_QV_HELP_SKETCH_ROW, kHelpSketchDialog);
+        RegisterNavigationBarImages();
         // The model and the framework's documents name these classes only
         // by name: they must be part of every program whose main frame is
         // the framework's.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -92,6 +93,11 @@ bool VkaloFileExists(LPCTSTR path)
 bool VkaloFileIsWritable(LPCTSTR path)
 {
     return ::access(VkaloSystemPath(path).c_str(), W_OK) == 0;
+}
+
+void VkaloLetWritesFailAtTheFileSizeLimit()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 CFile::CFile(LPCTSTR fileName, UINT openFlags)

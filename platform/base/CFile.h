@@ -96,3 +96,8 @@ CString VkaloFileTitle(LPCTSTR path);
 CString VkaloFolderOf(LPCTSTR path);
 bool VkaloFileExists(LPCTSTR path);
 bool VkaloFileIsWritable(LPCTSTR path);
+// Makes a write past the process's file-size limit (RLIMIT_FSIZE) fail with
+// EFBIG as any other failed write, for the save to report it and keep the
+// old file, instead of the system ending the program with every open
+// document (SIGXFSZ). The platform's start does it for every program.
+void VkaloLetWritesFailAtTheFileSizeLimit();

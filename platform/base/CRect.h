@@ -5,6 +5,8 @@
 #include "platform/base/WinTypes.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 struct POINT {
     LONG x;
@@ -67,12 +69,17 @@ public:
     operator LPRECT() { return this; }
     operator LPCRECT() const { return this; }
 
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
+    // Worked out wider and held to the range of int: a rectangle from a
+    // file or the settings may span more than int holds.
+    int Width() const { return Saturated(std::int64_t{right} - left); }
+    int Height() const { return Saturated(std::int64_t{bottom} - top); }
     CSize Size() const { return CSize(Width(), Height()); }
     CPoint TopLeft() const { return CPoint(left, top); }
     CPoint BottomRight() const { return CPoint(right, bottom); }
-    CPoint CenterPoint() const { return CPoint((left + right) / 2, (top + bottom) / 2); }
+    CPoint CenterPoint() const
+    {
+        return CPoint(static_cast<int>((std::int64_t{left} + right) / 2), static_cast<int>((std::int64_t{top} + bottom) / 2));
+    }
     bool IsRectEmpty() const { return Width() <= 0 || Height() <= 0; }
     bool IsRectNull() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
     bool PtInRect(POINT p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
@@ -119,4 +126,11 @@ public:
         return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
     }
     bool operator!=(const RECT& o) const { return !(*this == o); }
+
+private:
+    static int Saturated(std::int64_t value)
+    {
+        return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                         std::numeric_limits<int>::max()));
+    }
 };

@@ -110,12 +110,15 @@ bool CIniFileData::Load(LPCTSTR path)
             current = &m_sections.back();
             continue;
         }
+        // A key of blanks alone is no key: such a line is kept whole, as a
+        // line not understood, for it to be written back as it stood.
         Line entry;
         const int eq = line.Find('=');
-        if (eq > 0 && trimmed[0] != ';') {
-            entry.key = line.Left(eq);
-            entry.key.TrimLeft();
-            entry.key.TrimRight();
+        CString key = eq > 0 && trimmed[0] != ';' ? line.Left(eq) : CString();
+        key.TrimLeft();
+        key.TrimRight();
+        if (!key.IsEmpty()) {
+            entry.key = key;
             entry.text = line.Mid(eq + 1);
         } else {
             entry.text = line;

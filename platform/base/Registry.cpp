@@ -235,7 +235,8 @@ LONG RegQueryValueEx(HKEY key, LPCTSTR valueName, DWORD*, DWORD* type, BYTE* dat
         return ERROR_SUCCESS;
     if (room < needed)
         return ERROR_MORE_DATA;
-    std::memcpy(data, bytes.data(), needed);
+    if (needed > 0) // an empty value has no bytes to copy from
+        std::memcpy(data, bytes.data(), needed);
     return ERROR_SUCCESS;
 }
 

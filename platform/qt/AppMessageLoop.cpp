@@ -6,6 +6,7 @@
 #include "platform/app/DesktopRegistration.h"
 
 #include "platform/app/CWinApp.h"
+#include "platform/base/CFile.h"
 #include "platform/window/CWnd.h"
 #include "platform/qt/QtKeys.h"
 #include "platform/qt/QtWindow.h"
@@ -223,6 +224,7 @@ int CWinApp::Run()
 
 int AfxWinMain(int argc, char** argv)
 {
+    VkaloLetWritesFailAtTheFileSizeLimit();
     std::unique_ptr<QApplication> qtApp;
     if (!QCoreApplication::instance())
         qtApp = std::make_unique<QApplication>(argc, argv);

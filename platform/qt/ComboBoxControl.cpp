@@ -288,6 +288,16 @@ LRESULT ComboProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         NotifyParent(hWnd, CBN_KILLFOCUS);
         break;
+    case WM_COMMAND:
+        // The box's own edit losing the focus to a window outside the box:
+        // the box has lost it.
+        if (LOWORD(wParam) == kEditId && HIWORD(wParam) == EN_KILLFOCUS && IsEditable(hWnd)) {
+            HWND focus = ::GetFocus();
+            if (focus != hWnd && focus != ::GetDlgItem(hWnd, kEditId))
+                NotifyParent(hWnd, CBN_KILLFOCUS);
+            return 0;
+        }
+        break;
     case WM_CUT:
     case WM_COPY:
     case WM_PASTE:

@@ -24,8 +24,10 @@ public:
 
     void LayOut()
     {
+        // Only a frame's own client: one left behind by a destroyed frame
+        // (until it is deleted) must not lay out the window it sits in.
         HWND frame = HwndOfWidget(this);
-        if (!IsLiveWindow(frame))
+        if (!IsLiveWindow(frame) || frame->widget != this)
             return;
         HWND pane = ::GetDlgItem(frame, static_cast<int>(AFX_IDW_PANE_FIRST));
         if (!IsLiveWindow(pane) || !pane->outer)

@@ -68,6 +68,23 @@ CRect PeerScreenRect()
     return CRect(0, 0, 1024, 768);
 }
 
+std::vector<CRect> PeerScreenRects()
+{
+    std::vector<CRect> areas;
+    if (PeerHaveScreen()) {
+        QScreen* primary = QGuiApplication::primaryScreen();
+        if (primary)
+            areas.push_back(ToCRect(primary->availableGeometry()));
+        for (QScreen* screen : QGuiApplication::screens()) {
+            if (screen != primary)
+                areas.push_back(ToCRect(screen->availableGeometry()));
+        }
+    }
+    if (areas.empty())
+        areas.push_back(PeerScreenRect());
+    return areas;
+}
+
 CSize PeerScreenPixelsPerInch()
 {
     if (PeerHaveScreen()) {

@@ -7,6 +7,7 @@
 #include "platform/window/WindowHandle.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -541,12 +542,23 @@ void SpreadSheetView::ApplyFont()
         verticalHeader()->setDefaultSectionSize(QFontMetrics(sheet).height() + 4);
     if (m_editor)
         m_editor->setFont(sheet);
+    WrapHeadersThatFit();
+}
+
+void SpreadSheetView::WrapHeadersThatFit()
+{
+    QHeaderView* header = horizontalHeader();
+    const bool twoLines = header->height() >= 2 * QFontMetrics(header->font()).lineSpacing();
+    header->setDefaultAlignment(twoLines ? Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap) : Qt::AlignCenter);
 }
 
 namespace {
 
+// A width of no characters hides the column.
 int CharactersToPixels(const QFont& font, double characters)
 {
+    if (characters <= 0.0)
+        return 0;
     const QFontMetricsF metrics(font);
     return static_cast<int>(std::lround(characters * metrics.averageCharWidth() + 6.0));
 }
@@ -582,6 +594,7 @@ void SpreadSheetView::CallMethod(int method, SpreadMethodCall& call)
         const int pixels = static_cast<int>(std::lround(call.value * logicalDpiY() / 72.0));
         if (call.column == 0) {
             horizontalHeader()->setFixedHeight(pixels);
+            WrapHeadersThatFit();
         } else if (call.column == -1) {
             m_options[-SSX_SETROWHEIGHT] = pixels;
             verticalHeader()->setDefaultSectionSize(pixels);

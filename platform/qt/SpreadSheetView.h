@@ -135,6 +135,8 @@ private:
     LRESULT GetCellProperty(int property, SpreadValue& value);
     void SetFontProperty(int property, const SpreadValue& value);
     void ApplyFont();
+    // Header texts wrap onto a second line where the header row holds two.
+    void WrapHeadersThatFit();
 
     // Blocks made with the mouse or the keys.
     void BeginBlock(long column, long row, bool wholeRows, bool wholeColumns, bool add);

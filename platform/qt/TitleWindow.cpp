@@ -17,6 +17,7 @@ using namespace vkalo::qt;
 
 int RunTitleWindow(int argc, char** argv, LPCTSTR title, UINT iconId)
 {
+    VkaloLetWritesFailAtTheFileSizeLimit();
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     CString name = argc > 0 ? VkaloFileName(VkaloPathForMessage(argv[0])) : CString("vkalo");

@@ -4,6 +4,7 @@
 #include "platform/window/CWnd.h"
 
 #include "platform/app/CWinApp.h"
+#include "platform/window/PlacementOnScreen.h"
 #include "platform/window/WindowHandle.h"
 #include "platform/window/WindowPeer.h"
 
@@ -179,7 +180,8 @@ BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl)
 {
     if (!IsWindow(m_hWnd) || !lpwndpl)
         return FALSE;
-    const CRect normal(lpwndpl->rcNormalPosition);
+    // A placement from an earlier run may lie anywhere, or be of any size.
+    const CRect normal = FitWindowRect(lpwndpl->rcNormalPosition, IsChildStyle(m_hWnd->style) ? m_hWnd->parent : nullptr);
     if (!normal.IsRectEmpty()) {
         m_hWnd->normalRect = normal;
         if (m_hWnd->showState == SW_SHOWNORMAL)

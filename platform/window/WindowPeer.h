@@ -70,7 +70,10 @@ HBRUSH PeerFaceBrush();
 bool PeerCursorPos(POINT& onScreen);
 // Shows a standard cursor (its IDC_ number; 0 the arrow) over the window.
 void PeerSetCursor(HWND hWnd, UINT standardCursor);
+// The available area of the primary screen (without the desktop's panels),
+// and of every screen, the primary one first.
 CRect PeerScreenRect();
+std::vector<CRect> PeerScreenRects();
 CSize PeerScreenPixelsPerInch();
 
 // Tells the widget's event that the window class's default procedure got

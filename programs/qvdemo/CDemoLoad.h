@@ -15,8 +15,13 @@ class CDemoLoad : public CQvRecord {
 public:
     CDemoLoad() = default;
     void DefineFields(CQvDataExchange& dx) override;
+    // A position typed or pasted off the beam is refused with a message.
+    bool OnChanged(void* value, UINT flags, CObject* sender, int fieldId) override;
     // Its tree item is labelled with its name, which the user may edit.
     CObject* CreateTreeNode(CQvChangeView* view) override;
+
+    // Whether a load at this position (mm) stands on a beam of this span.
+    static bool StandsOnBeam(float position, float span);
 
 private:
     CString m_name;

@@ -6,6 +6,8 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/StringTable.h"
 
+#include <cmath>
+
 IMPLEMENT_DYNCREATE(CDemoRun, CKjoringRecord)
 IMPLEMENT_FIELD_MAP(CDemoRun)
 
@@ -61,12 +63,41 @@ CDemoResult* CDemoRun::GetResult()
     return static_cast<CDemoResult*>(m_results->GetAt(0));
 }
 
+CString CDemoRun::FormatLength(float length)
+{
+    CString text;
+    text.Format("%g", static_cast<double>(length));
+    return text;
+}
+
+bool CDemoRun::CheckLoads() const
+{
+    for (POSITION pos = m_loads->GetHeadPosition(); pos;) {
+        const CQvRecord* load = m_loads->GetNextRecord(pos);
+        const float position = load->GetFloat(DL_POSITION);
+        CString text;
+        if (!std::isfinite(load->GetFloat(DL_VALUE)) || !std::isfinite(position)) {
+            text.Format(LoadStringText(IDS_DEMO_LOAD_NOT_A_NUMBER).c_str(), load->GetString(DL_NAME).c_str());
+        } else if (!CDemoLoad::StandsOnBeam(position, m_span)) {
+            text.Format(LoadStringText(IDS_DEMO_LOAD_OFF_BEAM).c_str(), load->GetString(DL_NAME).c_str(),
+                        FormatLength(position).c_str(), FormatLength(m_span).c_str());
+        }
+        if (!text.IsEmpty()) {
+            AfxMessageBox(text, MB_OK | MB_ICONERROR);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool CDemoRun::Calculate()
 {
-    if (!(m_span > 0.0f)) {
+    if (!(std::isfinite(m_span) && m_span > 0.0f)) {
         AfxMessageBox(LoadStringText(IDS_DEMO_NO_SPAN), MB_OK | MB_ICONERROR);
         return false;
     }
+    if (!CheckLoads())
+        return false;
     CDemoResult* result = GetResult();
     // The sum of the loads, kept as it grows, and their moment about the
     // left support.

@@ -29,10 +29,18 @@ public:
     CDemoResult* GetResult();
 
     // The reactions of the supports from the loads; false (after telling
-    // the user) when the beam cannot be calculated.
+    // the user, and with the results as they were) when the beam cannot be
+    // calculated: a beam without a length, or a load that is no number or
+    // stands off the beam.
     bool Calculate();
 
+    // A length in mm as the messages give it.
+    static CString FormatLength(float length);
+
 private:
+    // Every load a number and on the beam; else false, after telling the user.
+    bool CheckLoads() const;
+
     float m_span = 6000.0f;
     CQvRecordList* m_loads = nullptr;
     CQvRecordList* m_results = nullptr;

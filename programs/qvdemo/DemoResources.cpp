@@ -19,6 +19,9 @@ const StringTableEntry kDemoStrings[] = {
     {IDS_DEMO_LOADS, "Punktlaster på en fritt opplagt bjelke"},
     {IDS_DEMO_RESULTS, "Opplagerkrefter"},
     {IDS_DEMO_NOT_CALCULATED, "****"},
+    {IDS_DEMO_POSITION_OFF_BEAM, "Lasten må stå på bjelken: avstanden x må ligge mellom 0 og %s mm."},
+    {IDS_DEMO_LOAD_OFF_BEAM, "Lasten %s står utenfor bjelken: x = %s mm, men bjelken er %s mm lang. Flytt lasten eller endre spennvidden."},
+    {IDS_DEMO_LOAD_NOT_A_NUMBER, "Lasten %s har ingen gyldig størrelse eller avstand."},
     // The About box.
     {27008, "V-KALO Zavuda "},
     {27009, "QvDemo versjon 6.22.0"},

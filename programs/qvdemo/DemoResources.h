@@ -17,3 +17,6 @@ constexpr UINT IDS_DEMO_NO_SPAN = 5174;
 constexpr UINT IDS_DEMO_LOADS = 5175;
 constexpr UINT IDS_DEMO_RESULTS = 5176;
 constexpr UINT IDS_DEMO_NOT_CALCULATED = 5177;
+constexpr UINT IDS_DEMO_POSITION_OFF_BEAM = 5178; // %s: the span, mm
+constexpr UINT IDS_DEMO_LOAD_OFF_BEAM = 5179;     // %s: the load's name, its position and the span, mm
+constexpr UINT IDS_DEMO_LOAD_NOT_A_NUMBER = 5180; // %s: the load's name

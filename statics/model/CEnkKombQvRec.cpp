@@ -56,7 +56,10 @@ int CEnkKombQvRec::CheckEntry()
 {
     if (!GetRecordPtr(EK_LOAD_CASE))
         return EK_CHECK_NO_LOAD_CASE;
-    if (m_minFactor > m_maxFactor)
+    // A factor that its field does not allow (left by a file or a program)
+    // counts as contrary.
+    if (m_minFactor > m_maxFactor ||
+        !HoldValidNumbers(*this, {EK_MAX_FACTOR, EK_MIN_FACTOR, EK_PSI, EK_LONG_TERM, EK_CRACK_LOAD}))
         return EK_CHECK_FACTORS;
     if (m_longTerm > m_psi && m_criterion != EK_PERMANENT)
         return EK_CHECK_LONG_TERM;

@@ -23,7 +23,7 @@ enum EnkKombField : int {
 
 // Answers of CheckEntry.
 constexpr int EK_CHECK_NO_LOAD_CASE = -1;
-constexpr int EK_CHECK_FACTORS = -2;   // the smallest factor above the largest
+constexpr int EK_CHECK_FACTORS = -2;   // the smallest factor above the largest, or one its field does not allow
 constexpr int EK_CHECK_LONG_TERM = -3; // a variable entry's long-term share above psi
 
 // The criteria of an entry.

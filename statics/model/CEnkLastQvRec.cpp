@@ -7,6 +7,7 @@
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/CTLastSnittRec.h"
 #include "statics/model/LoadFormulas.h"
+#include "statics/model/StaticsFieldRules.h"
 #include "statics/model/StaticsStrings.h"
 #include "statics/model/CTekKjoringRec.h"
 #include "statics/model/StaticsLinks.h"
@@ -136,12 +137,17 @@ ShearZones CEnkLastQvRec::ZonesAt(CTLastSnittRec* record, int endCodes, float L)
     return ShearZones(depth, leftFace, rightFace, endCodes);
 }
 
-int CEnkLastQvRec::CheckSpanAndPosition(bool placed)
+int CEnkLastQvRec::CheckSpanAndPosition(bool placed, std::initializer_list<int> intensities)
 {
     CStavQvElem* bar = GetBar();
     if (!bar)
         return IDS_ST_LOAD_SPAN_MISSING;
-    if (placed && m_x1 > bar->GetLength())
+    if (placed && (m_x1 > bar->GetLength() || !HoldsValidNumber(*this, EL_X1)))
         return IDS_ST_LOAD_OUTSIDE_SPAN;
-    return 0;
+    return CheckIntensities(intensities);
+}
+
+int CEnkLastQvRec::CheckIntensities(std::initializer_list<int> intensities) const
+{
+    return HoldValidNumbers(*this, intensities) ? 0 : static_cast<int>(IDS_ST_LOAD_SIZE);
 }

@@ -79,9 +79,14 @@ protected:
     // The zones of deductible shear at the station that owns the record:
     // its effective depth and the inner faces of the supports of its span.
     static ShearZones ZonesAt(CTLastSnittRec* record, int endCodes, float L);
-    // 1810 without a span; 1811 when x1 lies beyond the span's end (for the
-    // loads placed at x1); else 0.
-    int CheckSpanAndPosition(bool placed);
+    // 1810 without a span; 1811 when x1 lies beyond the span's end or is a
+    // value its field does not allow (for the loads placed at x1); 1818
+    // when the intensities of the fields given are values their fields do
+    // not allow; else 0.
+    int CheckSpanAndPosition(bool placed, std::initializer_list<int> intensities = {EL_Q1});
+    // 1818 when one of the intensities is a value its field does not allow
+    // (left by a file or a program), else 0.
+    int CheckIntensities(std::initializer_list<int> intensities) const;
 
     // Takes over every value of another load (the load whose type changed),
     // then sets the fields this type does not use to 0 with notification;

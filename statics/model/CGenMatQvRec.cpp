@@ -1,6 +1,7 @@
 #include "statics/model/CGenMatQvRec.h"
 
 #include "statics/model/StaticsFieldRules.h"
+#include "statics/model/StaticsStrings.h"
 
 IMPLEMENT_SERIAL(CGenMatQvRec, CQvRecord, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_FIELD_MAP(CGenMatQvRec)
@@ -21,4 +22,9 @@ bool CGenMatQvRec::OnChanged(void* value, UINT flags, CObject* sender, int field
     if ((flags & QV_CHANGE_VALIDATE) && !IsWithinFieldLimits(*this, fieldId, value))
         return false;
     return CQvRecord::OnChanged(value, flags, sender, fieldId);
+}
+
+int CGenMatQvRec::Check()
+{
+    return HoldValidNumbers(*this, {GM_E, GM_WEIGHT}) ? 0 : static_cast<int>(IDS_ST_MISSING_MATERIAL);
 }

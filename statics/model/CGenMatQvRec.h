@@ -18,8 +18,10 @@ class CGenMatQvRec : public CQvRecord {
 public:
     CGenMatQvRec() = default;
 
-    // The material's input check: a message id, 0 for none.
-    virtual int Check() { return 0; }
+    // The material's input check: a message id, 0 for none. A modulus or a
+    // specific weight that its field does not allow (from a file or a
+    // program) gives "Noen staver mangler materialdata.".
+    virtual int Check();
     virtual float GetEModulus() { return m_e; }
     float GetSpecificWeight() const { return m_weight; }
 

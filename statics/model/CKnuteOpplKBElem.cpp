@@ -10,8 +10,11 @@
 #include "statics/model/CSoylOpplQvElem.h"
 #include "statics/model/CStatBjelkQvRec.h"
 #include "statics/model/StaticsLinks.h"
+#include "statics/model/StaticsFieldRules.h"
 #include "statics/model/StaticsListTypes.h"
 #include "statics/model/StaticsStrings.h"
+
+#include <cmath>
 
 IMPLEMENT_SERIAL(CKnuteOpplKBElem, CKnuteOpplElem, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_FIELD_MAP(CKnuteOpplKBElem)
@@ -144,6 +147,21 @@ int CKnuteOpplKBElem::CheckNode()
         (TakesColumnAbove(m_type) && !GetRecordPtr(KO_COLUMN_ABOVE)))
         return IDS_ST_MISSING_COLUMN;
     return 0;
+}
+
+bool CKnuteOpplKBElem::HasValidValues()
+{
+    if (m_type < ST_CANTILEVER_END || m_type > ST_FIXED)
+        return false;
+    if (!std::isfinite(GetX()) || !HoldValidNumbers(*this, {KO_SPRING, KO_OFFSET, KO_WIDTH}))
+        return false;
+    for (const int field : {KO_COLUMN_BELOW, KO_COLUMN_ABOVE}) {
+        const bool taken = field == KO_COLUMN_BELOW ? TakesColumnBelow(m_type) : TakesColumnAbove(m_type);
+        auto* column = taken ? dynamic_cast<CSoylOpplQvElem*>(GetRecordPtr(field)) : nullptr;
+        if (column && !column->HasValidStiffness())
+            return false;
+    }
+    return true;
 }
 
 void CKnuteOpplKBElem::ResetState(bool loading)

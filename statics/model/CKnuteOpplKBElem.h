@@ -52,6 +52,11 @@ public:
     // without a span to the right at a node that is not the last, 1809 for
     // a column support without its column; else 0.
     int CheckNode() override;
+    // Whether the support type is one of 0 to 6 and the position, the
+    // width, the deviation, the spring and the stiffness values of the
+    // columns that the type takes are numbers their fields allow (a file,
+    // a paste or a program may have stored others).
+    bool HasValidValues();
     // 1 for the first and the last node of the list.
     int IsEndNode() const;
     // At a node inside the beam of type 0 or 6: 1 with fix 0; with fix not

@@ -43,7 +43,9 @@ int CLasterKBList::AddSelfWeightCase()
     if (!AddTail(selfWeight))
         return 0;
     RegisterStaticsStrings();
-    selfWeight->PutString(LoadStringText(IDS_ST_SELF_WEIGHT_NAME), LCF_NAME);
+    // Named without the change hooks, but so that the lists and the tree
+    // that showed the new case by its default name hear of its own.
+    selfWeight->SetString(LoadStringText(IDS_ST_SELF_WEIGHT_NAME), 0, nullptr, LCF_NAME);
     if (UpdateSelfWeight()) {
         action.Commit();
         return 1;

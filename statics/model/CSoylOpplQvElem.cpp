@@ -39,6 +39,11 @@ double CSoylOpplQvElem::GetRotationalStiffness() const
     return 12.0 * m_e * m_inertia / ((4.0 - m_fixity) * m_length);
 }
 
+bool CSoylOpplQvElem::HasValidStiffness() const
+{
+    return HoldValidNumbers(*this, {SO_LENGTH, SO_INERTIA, SO_FIXITY, SO_E});
+}
+
 namespace {
 
 constexpr double kPi = 3.141592653589793;

@@ -40,6 +40,9 @@ public:
     // 12 Es Is / ((4 - ks) Ls), Nmm per radian: 3 Es Is / Ls for a pinned
     // far end, 4 Es Is / Ls for a fixed one.
     double GetRotationalStiffness() const;
+    // Whether length, Is, ks and Es are numbers their fields allow (a file
+    // or a program may have stored others).
+    bool HasValidStiffness() const;
     // Is from the shape of the kind (nothing for the general kind), stored
     // with the post-change hook only. Answers 1.
     int ComputeInertia();

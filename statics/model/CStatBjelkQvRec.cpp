@@ -34,6 +34,7 @@
 #include "statics/model/RecordsOf.h"
 #include "statics/model/StaticsFieldRules.h"
 #include "statics/model/StaticsFileVersions.h"
+#include "statics/model/StaticsHints.h"
 #include "statics/model/StaticsListTypes.h"
 #include "statics/model/StaticsStrings.h"
 
@@ -54,8 +55,6 @@ constexpr int kRunLists[] = {ST_LIST_CALC_OPTIONS, ST_LIST_PRINT_OPTIONS, ST_LIS
 
 // The data version up to which files lack the reliability class.
 constexpr int kVersionWithoutReliabilityClass = 616;
-// The hint the views get when the spans took the standard section.
-constexpr UINT kStandardSectionApplied = 32871;
 // A support width below this counts as none.
 constexpr float kNoWidth = 1e-19f;
 
@@ -163,6 +162,16 @@ int CStatBjelkQvRec::GetChildListType(CQvRecordList* list) const
     return CTekKjoringRec::GetChildListType(list);
 }
 
+namespace {
+
+// Kind 0, or no kind asked for.
+bool IsPlainKind(int kind)
+{
+    return kind == 0 || kind == -1;
+}
+
+} // namespace
+
 CQvRecord* CStatBjelkQvRec::CreateChild(CQvRecordList* list, int kind, int fieldId)
 {
     switch (GetChildListType(list)) {
@@ -173,10 +182,11 @@ CQvRecord* CStatBjelkQvRec::CreateChild(CQvRecordList* list, int kind, int field
     case ST_LIST_MATERIALS:
         return new CGenMatKBRec;
     case ST_LIST_SECTION_GEOMETRIES:
-        // The statics has one kind of section geometry.
-        return kind <= 0 ? new CTGeomKBRec : nullptr;
+        // The statics has one kind of section geometry and of span; a kind
+        // field set to any other value (by a damaged paste) asks for none.
+        return IsPlainKind(kind) ? new CTGeomKBRec : nullptr;
     case ST_LIST_SPANS:
-        return kind <= 0 ? new CStavQvElem : nullptr;
+        return IsPlainKind(kind) ? new CStavQvElem : nullptr;
     case ST_LIST_NODES:
         return new CKnuteOpplKBElem;
     case ST_LIST_COLUMNS:
@@ -469,6 +479,11 @@ int CStatBjelkQvRec::ComputeDisplacements()
             break;
         }
     }
+    if (result && !HoldFiniteResults({ST_LIST_STATION_DISPLACEMENTS, ST_LIST_STATION_ENVELOPE},
+                                     {ST_LIST_SPAN_DISPLACEMENTS}, {})) {
+        ReportInversionError(QV_INVERT_CANCELLATION);
+        result = 0;
+    }
     return result;
 }
 
@@ -492,12 +507,17 @@ void CStatBjelkQvRec::ClearOtherStandardSections(CTGeomQvRec* geometry)
     }
 }
 
+std::vector<std::pair<int, UINT>> CStatBjelkQvRec::GetSectionKindChoices() const
+{
+    return {{0, IDS_ST_SECTION_KIND_GENERAL}};
+}
+
 void CStatBjelkQvRec::ApplyStandardSection(int index)
 {
     if (CStavKBList* spans = GetSpans())
         spans->ApplyToIndex(index, FindStandardSection());
     if (CQvRecordDocument* document = GetDocument())
-        document->SendToViews(kStandardSectionApplied, 0, 0, nullptr);
+        document->SendToViews(ST_HINT_SECTIONS_CHANGED, 0, 0, nullptr);
 }
 
 // The chain of spans and nodes.

@@ -10,6 +10,8 @@
 
 #include "statics/model/CTekKjoringRec.h"
 
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 class CKnuteOpplKBElem;
@@ -71,6 +73,9 @@ public:
     // The clipboard formats a new place of the section-geometry list (112)
     // or of the column list (1235) offers: the whole list and one record.
     virtual void AddListFormats(CQvChangeView* view, int listType);
+    // The section kinds the tables offer, each with the id of its text: the
+    // general section of the statics here.
+    virtual std::vector<std::pair<int, UINT>> GetSectionKindChoices() const;
     // The run-time class name of the table of a combination's displacements.
     virtual LPCSTR GetDisplacementViewName() const { return "CForskyFeltKBAlfaView"; }
     // Whether results beyond those of the combinations exist; none here.
@@ -238,6 +243,11 @@ protected:
     // them.
     void RemoveGeneratedCombinations();
     std::vector<CKnuteQvElem*> NodeRecords() const;
+    // Whether the records of the lists of these types that the stations,
+    // the spans and the nodes own hold finite numbers only; a result that
+    // is not is no result to show.
+    bool HoldFiniteResults(std::initializer_list<int> stationLists, std::initializer_list<int> spanLists,
+                           std::initializer_list<int> nodeLists) const;
 
     int m_modelKind = 0;
     int m_reliabilityClass = 0;

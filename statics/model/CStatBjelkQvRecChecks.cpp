@@ -115,6 +115,19 @@ void CheckSupports(const CStatBjelkQvRec& run, Messages& messages)
         messages.push_back(IDS_ST_UNSTABLE);
 }
 
+// A support type no support has, or a position, a width, a spring or a
+// column whose numbers their fields do not allow (left by a file, a paste
+// or a program), is reported once.
+void CheckSupportValues(const CStatBjelkQvRec& run, Messages& messages)
+{
+    for (auto* node : RecordsOf<CKnuteOpplKBElem>(run.GetNodes())) {
+        if (!node->HasValidValues()) {
+            messages.push_back(IDS_ST_SUPPORT_VALUES);
+            return;
+        }
+    }
+}
+
 void CheckLoadCases(const CStatBjelkQvRec& run, int index, Messages& messages)
 {
     const CQvRecordList* loadCases = run.GetLoadCases();
@@ -151,12 +164,20 @@ std::vector<UINT> CStatBjelkQvRec::CollectStateMessages(int code, int index)
     if (RunsFor(code, {14})) {
         CheckSpans(*this, messages);
         CheckSupports(*this, messages);
+        CheckSupportValues(*this, messages);
     }
     if (RunsFor(code, {29, 32}))
         CheckLoadCases(*this, code == 32 ? index : -1, messages);
     if (RunsFor(code, {35, 38}))
         CheckCombinations(*this, code == 38 ? index : -1, messages);
-    return messages;
+    // A fault that two groups find (a material the spans cannot use) is
+    // shown once.
+    Messages once;
+    for (const UINT message : messages) {
+        if (std::find(once.begin(), once.end(), message) == once.end())
+            once.push_back(message);
+    }
+    return once;
 }
 
 int CStatBjelkQvRec::CheckState(int code, int index)

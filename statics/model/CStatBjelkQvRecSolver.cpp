@@ -28,6 +28,7 @@
 #include "statics/model/CTLastSnittRec.h"
 #include "statics/model/LoadFormulas.h"
 #include "statics/model/RecordsOf.h"
+#include "statics/model/StaticsFieldRules.h"
 #include "statics/model/StaticsLinks.h"
 #include "statics/model/StaticsListTypes.h"
 
@@ -209,7 +210,54 @@ int CStatBjelkQvRec::SolveStiffness()
     }
     if (!BuildSpanForces())
         result = 0;
+    // Values the input check lets through stay far from the range of the
+    // numbers; a result beyond it means the model could not be solved.
+    if (result &&
+        !HoldFiniteResults({ST_LIST_LOAD_CASE_SECTIONS, ST_LIST_COMBINATION_SECTIONS, ST_LIST_SECTION_ENVELOPES},
+                           {ST_LIST_SPAN_FORCES},
+                           {ST_LIST_LOAD_CASE_SUPPORTS, ST_LIST_COMBINATION_SUPPORTS, ST_LIST_LOAD_CASE_ROTATIONS,
+                            ST_LIST_COMBINATION_ROTATIONS, ST_LIST_SUPPORT_ENVELOPES, ST_LIST_ROTATION_ENVELOPES})) {
+        ReportInversionError(QV_INVERT_CANCELLATION);
+        result = 0;
+    }
     return result;
+}
+
+namespace {
+
+// Whether the records of the owner's lists of these types hold finite
+// numbers only.
+bool ListsHoldFiniteNumbers(CQvRecord* owner, std::initializer_list<int> typeIds)
+{
+    for (const int typeId : typeIds) {
+        CQvRecordList** list = owner->GetChildList(typeId);
+        for (POSITION pos = list && *list ? (*list)->GetHeadPosition() : nullptr; pos;) {
+            const CQvRecord* record = (*list)->GetNextRecord(pos);
+            if (record && !HoldsFiniteNumbers(*record))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool CStatBjelkQvRec::HoldFiniteResults(std::initializer_list<int> stationLists, std::initializer_list<int> spanLists,
+                                        std::initializer_list<int> nodeLists) const
+{
+    for (CStavQvElem* span : SpanRecords()) {
+        if (!ListsHoldFiniteNumbers(span, spanLists))
+            return false;
+        for (CQvTverrElem* station : RecordsOf<CQvTverrElem>(span->GetStations())) {
+            if (!ListsHoldFiniteNumbers(station, stationLists))
+                return false;
+        }
+    }
+    for (CKnuteQvElem* node : NodeRecords()) {
+        if (!ListsHoldFiniteNumbers(node, nodeLists))
+            return false;
+    }
+    return true;
 }
 
 void CStatBjelkQvRec::GenerateAllSections()

@@ -31,8 +31,24 @@ public:
     // The message id of the bar's data check; 0: no message.
     virtual int CheckBarData(CStavQvElem* bar);
     // The rotation from the global axes to the bar's own (3 x 3, for row
-    // vectors); null when the companion gives none, as here.
+    // vectors) and back; null when the companion gives none, as here.
     virtual CQvMatrise* GetTransform() { return nullptr; }
+    virtual CQvMatrise* GetInverseTransform() { return nullptr; }
+    // The design cases of the concrete checks in the bar's sections: emptied
+    // before a calculation, added per combination by the programs whose
+    // companions write them; 0 here.
+    virtual int ClearCapacityCases() { return 0; }
+    virtual int ClearCrackCases() { return 0; }
+    virtual int AddCapacityCases(CKombQvRec* combination)
+    {
+        (void)combination;
+        return 0;
+    }
+    virtual int AddCrackCases(CKombQvRec* combination)
+    {
+        (void)combination;
+        return 0;
+    }
 
 private:
     int GetNodeCoordinates(int fieldId, float& x, float& y, float& z) const;

@@ -3,8 +3,10 @@
 #include "statics/model/CGenMatQvRec.h"
 #include "statics/model/CKnuteOpplKBElem.h"
 #include "statics/model/CQvStivhetRec.h"
+#include "statics/model/CStavAvsnittRec.h"
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/CTGeomQvRec.h"
+#include "statics/model/StaticsFieldRules.h"
 #include "statics/model/StaticsStrings.h"
 
 IMPLEMENT_SERIAL(CStatikkStavKB, CStatikkStav, 510 | VERSIONABLE_SCHEMA)
@@ -29,21 +31,43 @@ int CStatikkStavKB::ComputeStiffness(CStavQvElem* bar, CQvRecordList* stiffnessL
     return record->Compute(bar->GetLength(), section->GetInertia(), material->GetEModulus());
 }
 
+namespace {
+
+// Whether the area and the second moment of area of the section of every
+// segment of the span lie within their fields.
+bool SectionsAreValid(CStavQvElem* bar)
+{
+    CQvRecordList* segments = bar->GetSegments();
+    for (POSITION pos = segments ? segments->GetHeadPosition() : nullptr; pos;) {
+        auto* segment = dynamic_cast<CStavAvsnittRec*>(segments->GetNextRecord(pos));
+        CTGeomQvRec* section = segment ? segment->GetSection(0.0f) : nullptr;
+        if (section && !HoldValidNumbers(*section, {TG_AREA, TG_INERTIA}))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int CStatikkStavKB::CheckBarData(CStavQvElem* bar)
 {
     if (!bar->GetStartNode() || !bar->GetEndNode())
         return IDS_ST_MISSING_NODE;
     // A span needs a stiffness: a material with a modulus, a section with a
     // second moment of area, and a length. Without them its flexibility has
-    // no inverse, and a span of length 0 has no stations either.
+    // no inverse, and a span of length 0 has no stations either. A section
+    // or a length that its field does not allow (left by a file or a
+    // program) counts as missing.
     auto* material = dynamic_cast<CGenMatQvRec*>(bar->GetRecordPtr(SB_MATERIAL));
     if (!material || !(material->GetEModulus() > 0.0f))
         return IDS_ST_MISSING_MATERIAL;
     CTGeomQvRec* section = bar->FindSectionAt(0.0f, false);
-    if (!section || !(section->GetInertia() > 0.0f))
+    if (!section || !(section->GetInertia() > 0.0f) || !SectionsAreValid(bar))
         return IDS_ST_MISSING_GEOMETRY;
-    if (!(bar->GetLength() > 0.0f))
+    if (bar->GetLength() == 0.0f)
         return IDS_ST_ZERO_LENGTH;
+    if (!HoldsValidNumber(*bar, SB_LENGTH))
+        return IDS_ST_MISSING_GEOMETRY;
     return 0;
 }
 

@@ -1,9 +1,11 @@
 #include "statics/model/CStavQvElem.h"
 
+
 #include "statics/model/CFeltKreftQvRec.h"
 #include "statics/model/CGenForskyFeltRec.h"
 #include "statics/model/CEnkLastQvRec.h"
 #include "statics/model/CKSnittDelRec.h"
+#include "statics/model/CKnuteOpplKBElem.h"
 #include "statics/model/CKnuteQvElem.h"
 #include "statics/model/CKombQvRec.h"
 #include "statics/model/CLastQvRec.h"
@@ -462,13 +464,23 @@ void CStavQvElem::ClearCombinations()
         m_spanForces->RemoveAtIndex(m_spanForces->GetCount() - 1);
 }
 
+namespace {
+
+// The code of a span end at the node: its support type; a type that no
+// support has (left by a file or a paste, which the input check reports)
+// counts as "Fri", as the solver treats it, so that the two codes keep
+// their places in the end codes.
+int EndCodeOf(CKnuteQvElem* node)
+{
+    const int type = node ? node->GetSupportType() : ST_CANTILEVER_END;
+    return type >= ST_CANTILEVER_END && type <= ST_FIXED ? type : ST_FREE;
+}
+
+} // namespace
+
 int CStavQvElem::GetEndCodes()
 {
-    CKnuteQvElem* start = GetStartNode();
-    CKnuteQvElem* end = GetEndNode();
-    const int left = start ? start->GetSupportType() : 0;
-    const int right = end ? end->GetSupportType() : 0;
-    return left + SB_END_CODE_FACTOR * right;
+    return EndCodeOf(GetStartNode()) + SB_END_CODE_FACTOR * EndCodeOf(GetEndNode());
 }
 
 int CStavQvElem::ReadBarEndData(float& length, int& codes)

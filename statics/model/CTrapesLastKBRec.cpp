@@ -6,6 +6,7 @@
 #include "statics/model/CTekKjoringRec.h"
 #include "statics/model/LoadFormulas.h"
 #include "statics/model/StaticsListTypes.h"
+#include "statics/model/StaticsFieldRules.h"
 #include "statics/model/StaticsStrings.h"
 
 IMPLEMENT_SERIAL(CTrapesLastKBRec, CEnkLastQvRec, 510 | VERSIONABLE_SCHEMA)
@@ -59,14 +60,19 @@ int CTrapesLastKBRec::Check()
     CStavQvElem* bar = GetBar();
     if (!bar || !bar->GetStartNode())
         return IDS_ST_LOAD_SPAN_MISSING;
-    if (m_x1 > bar->GetLength())
+    // A position or a length that its field does not allow (left by a file
+    // or a program) puts the load outside its span; a length that ends the
+    // load beyond the beam is reported as such.
+    if (m_x1 > bar->GetLength() || !HoldsValidNumber(*this, EL_X1) || !(m_length >= 0.0f))
         return IDS_ST_LOAD_OUTSIDE_SPAN;
     CTekKjoringRec* run = CTekKjoringRec::Of(this);
     CQvRecordList* nodes = run ? *run->GetChildList(ST_LIST_NODES) : nullptr;
     auto* last = nodes && nodes->GetCount() ? dynamic_cast<CKnuteQvElem*>(nodes->GetAt(nodes->GetCount() - 1)) : nullptr;
     if (last && bar->GetStartNode()->GetX() + m_x1 + m_length > last->GetX())
         return IDS_ST_TRAPEZOID_BEYOND_BEAM;
-    return 0;
+    if (!HoldsValidNumber(*this, EL_LENGTH))
+        return IDS_ST_LOAD_OUTSIDE_SPAN;
+    return CheckIntensities({EL_Q1, EL_Q2});
 }
 
 namespace {

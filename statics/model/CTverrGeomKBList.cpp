@@ -44,20 +44,27 @@ private:
 
 } // namespace
 
-CQvRecord* CTverrGeomKBList::CreateNewGeometry()
+bool CTverrGeomKBList::ChooseNewKind()
 {
-    PendingKindScope pending(*this);
     CStatBjelkQvRec* run = CStatBjelkQvRec::AsStatBjelkRec(GetRootRecord());
     const int modelKind = run ? run->GetModelKind() : 0;
     if (modelKind == 0) {
         m_nPendingKind = kGeneralSection;
-    } else if (modelKind == 2) {
-        m_nPendingKind = kSlabSection;
-    } else {
-        ISectionKindChoice* choice = GetSectionKindChoice();
-        if (!choice || !choice->AskSectionKind(this, kRectangularBeam))
-            return nullptr;
+        return true;
     }
+    if (modelKind == 2) {
+        m_nPendingKind = kSlabSection;
+        return true;
+    }
+    ISectionKindChoice* choice = GetSectionKindChoice();
+    return choice && choice->AskSectionKind(this, kRectangularBeam);
+}
+
+CQvRecord* CTverrGeomKBList::CreateNewGeometry()
+{
+    PendingKindScope pending(*this);
+    if (!ChooseNewKind())
+        return nullptr;
     CQvRecordDocument* document = GetDocument();
     CQvUndoActionScope action(document ? document->GetUndoList() : nullptr, IDS_QV_ACTION_INSERT);
     POSITION position = AddTail(nullptr, kInsertFlags, nullptr);

@@ -18,6 +18,11 @@ public:
     // there is none.
     CTGeomQvRec* FindFirstOfKind(int kind) const;
 
+    // The kind of the next new geometry, by the model kind: a general
+    // section in the statics, a slab in a concrete slab, else the kind the
+    // user picks (rectangular beam first); it becomes the pending kind.
+    // False when the user cancelled.
+    bool ChooseNewKind();
     // A new section geometry at the end of the list, as one undoable action
     // "Sett inn". The model kind decides its kind: a general section in the
     // statics, a slab in a concrete slab, else the kind the user picks

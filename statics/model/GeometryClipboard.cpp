@@ -10,12 +10,20 @@
 
 namespace {
 
-void ReadFields(CArchive& ar, CTGeomQvRec* geometry)
+// The fields of the layout's row. A row whose kind is not the kind the
+// record form named (a damaged payload) replaces the geometry in its list
+// by a new one of that kind, and the row's other fields go to the geometry
+// that left the list; such a row is refused, and the paste's action takes
+// the replacement back.
+void ReadFields(CArchive& ar, CTGeomQvRec* geometry, int kind)
 {
+    const CQvRecordList* list = geometry->GetOwnerList();
     CGenGeomInfo layout;
     layout.BindRecord(geometry);
     layout.PasteRowsOver(ar);
     layout.SetSource(nullptr);
+    if (geometry->GetOwnerList() != list || geometry->GetInt(TG_KIND) != kind)
+        AfxThrowArchiveException(CArchiveException::badClass);
 }
 
 } // namespace
@@ -40,7 +48,7 @@ CTGeomQvRec* ReadGeometryRecord(CArchive& ar, CTverrGeomKBList* geometries)
     auto* geometry = dynamic_cast<CTGeomQvRec*>(pos ? geometries->GetRecordAt(pos) : nullptr);
     if (!geometry)
         AfxThrowArchiveException(CArchiveException::generic);
-    ReadFields(ar, geometry);
+    ReadFields(ar, geometry, kind);
     return geometry;
 }
 
@@ -50,5 +58,5 @@ void ReadGeometryInto(CArchive& ar, CTGeomQvRec* geometry)
     ar >> kind;
     if (kind != geometry->GetInt(TG_KIND))
         AfxThrowArchiveException(CArchiveException::badClass);
-    ReadFields(ar, geometry);
+    ReadFields(ar, geometry, kind);
 }

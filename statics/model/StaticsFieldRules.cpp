@@ -4,6 +4,8 @@
 #include "framework/model/CQvRecordInfo.h"
 #include "framework/model/CQvRecordList.h"
 
+#include <cmath>
+
 bool IsWithinFieldLimits(const CQvRecord& record, int fieldId, const void* value)
 {
     const CQvColInfo* info = record.GetRecordInfo()->GetColInfo(fieldId);
@@ -23,6 +25,52 @@ bool IsWithinFieldLimits(const CQvRecord& record, int fieldId, const void* value
     default:
         return true;
     }
+}
+
+bool HoldsValidNumber(const CQvRecord& record, int fieldId)
+{
+    const CQvColInfo* info = record.GetRecordInfo()->GetColInfo(fieldId);
+    if (!info)
+        return true;
+    switch (info->GetType()) {
+    case QV_TYPE_INT: {
+        const int value = record.GetInt(fieldId);
+        return IsWithinFieldLimits(record, fieldId, &value);
+    }
+    case QV_TYPE_FLOAT: {
+        const float value = record.GetFloat(fieldId);
+        return std::isfinite(value) && IsWithinFieldLimits(record, fieldId, &value);
+    }
+    case QV_TYPE_DOUBLE: {
+        const double value = record.GetDouble(fieldId);
+        return std::isfinite(value) && IsWithinFieldLimits(record, fieldId, &value);
+    }
+    default:
+        return true;
+    }
+}
+
+bool HoldValidNumbers(const CQvRecord& record, std::initializer_list<int> fieldIds)
+{
+    for (const int fieldId : fieldIds) {
+        if (!HoldsValidNumber(record, fieldId))
+            return false;
+    }
+    return true;
+}
+
+bool HoldsFiniteNumbers(const CQvRecord& record)
+{
+    const CQvRecordInfo* info = record.GetRecordInfo();
+    const CWordArray& fieldIds = info->GetDeclarationOrder();
+    for (int i = 0; i < fieldIds.GetSize(); ++i) {
+        const int fieldId = fieldIds[i];
+        const int type = info->GetFieldType(fieldId);
+        if ((type == QV_TYPE_FLOAT && !std::isfinite(record.GetFloat(fieldId))) ||
+            (type == QV_TYPE_DOUBLE && !std::isfinite(record.GetDouble(fieldId))))
+            return false;
+    }
+    return true;
 }
 
 namespace {

@@ -4,6 +4,8 @@
 #include "framework/model/QvChangeFlags.h"
 #include "framework/model/QvFieldOptions.h"
 
+#include <initializer_list>
+
 class CQvDataExchange;
 class CQvRecord;
 
@@ -11,6 +13,15 @@ class CQvRecord;
 // field's effective limits (a value equal to a flagged default counts as
 // valid). Fields of other types always pass.
 bool IsWithinFieldLimits(const CQvRecord& record, int fieldId, const void* value);
+
+// Whether the number a field of the record holds is finite and lies within
+// the field's effective limits, as a value typed into it would have to; a
+// file or a program may have stored any number. Fields of other types pass.
+bool HoldsValidNumber(const CQvRecord& record, int fieldId);
+bool HoldValidNumbers(const CQvRecord& record, std::initializer_list<int> fieldIds);
+
+// Whether every number field of the record holds a finite number.
+bool HoldsFiniteNumbers(const CQvRecord& record);
 
 // The changes made by the user (0x2000) or by a paste or a calculation
 // (0x8000000), which the model's rules react to.

@@ -1,28 +1,10 @@
 #include "statics/ui/StaticsTableViews.h"
 
-#include "platform/gdi/CDC.h"
-
-IMPLEMENT_DYNCREATE(CStaticsTableView, CView)
-IMPLEMENT_DYNCREATE(CKnuteOpplKBAlfaView, CStaticsTableView)
-IMPLEMENT_DYNCREATE(CLasterKBListView, CStaticsTableView)
-IMPLEMENT_DYNCREATE(CLastKBAlfaView, CStaticsTableView)
-IMPLEMENT_DYNCREATE(CGenMatKBAlfaView, CStaticsTableView)
-IMPLEMENT_DYNCREATE(CGenGeomListView, CStaticsTableView)
-IMPLEMENT_DYNCREATE(CGenGeomView, CStaticsTableView)
-IMPLEMENT_DYNCREATE(CSoylGeomListView, CStaticsTableView)
-IMPLEMENT_DYNCREATE(CSoylOpplQvView, CStaticsTableView)
-IMPLEMENT_DYNCREATE(CKombinasjonerKBListView, CStaticsTableView)
-IMPLEMENT_DYNCREATE(CKombKBAlfaView, CStaticsTableView)
-IMPLEMENT_DYNCREATE(CKombResultKBListView, CStaticsTableView)
-IMPLEMENT_DYNCREATE(CFeltKreftKBAlfaView, CStaticsTableView)
-IMPLEMENT_DYNCREATE(CForskyFeltKBAlfaView, CStaticsTableView)
-IMPLEMENT_DYNCREATE(CTKombKBSnittAlfaView, CStaticsTableView)
-IMPLEMENT_DYNCREATE(COpplKKreftKBAlfaView, CStaticsTableView)
-
-void CStaticsTableView::OnDraw(CDC*) {}
+#include "statics/ui/StaticsTableIds.h"
 
 void RegisterStaticsTableViews()
 {
+    RegisterStaticsTableResources();
     for (const CRuntimeClass* viewClass :
          {RUNTIME_CLASS(CKnuteOpplKBAlfaView), RUNTIME_CLASS(CLasterKBListView), RUNTIME_CLASS(CLastKBAlfaView),
           RUNTIME_CLASS(CGenMatKBAlfaView), RUNTIME_CLASS(CGenGeomListView), RUNTIME_CLASS(CGenGeomView),

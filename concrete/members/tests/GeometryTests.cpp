@@ -1,7 +1,8 @@
 // The concrete section geometries: area, second moment, notional size,
 // centroid, width and the strip table of every kind, the queries on the
 // strips, the reactions to edits, the dimensioned figures drawn on a
-// recording surface, and the T-beam of older files.
+// recording surface, the T-beam of older files, and a pasted geometry
+// whose row names another kind than its record form.
 #include "ConcreteModel.h"
 
 #include "concrete/members/CBBjeTGQvRec.h"
@@ -20,12 +21,21 @@
 #include "framework/model/CoreStrings.h"
 #include "framework/model/QvProgram.h"
 #include "framework/model/testmodel/CRecordingDrawing.h"
+#include "platform/base/CArchive.h"
+#include "platform/base/CMemFile.h"
+#include "platform/base/COleDataObject.h"
+#include "platform/base/COleDataSource.h"
+#include "platform/testsupport/TestSupport.h"
+#include "statics/model/CGenGeomInfo.h"
+#include "statics/model/CTverrGeomKBList.h"
+#include "statics/model/StaticsClipboard.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -401,4 +411,36 @@ TEST(ConcreteGeometry, FiguresOfTheKindsWithTheirDimensions)
           Call("PopTextColor", {}), Call("PopPen", {})})
         expected.push_back(call);
     ExpectCalls(drawing.calls, expected);
+}
+
+TEST(ConcreteGeometry, APastedGeometryWhoseRowNamesAnotherKindIsRefused)
+{
+    // The record form of a rectangle whose row is that of a slab: the row's
+    // kind would replace the new rectangle by a slab and give the
+    // rectangle, out of the list, the row's values.
+    ConcreteModel model;
+    model.AddGeometry(5);
+    CBetTGQvRec* slab = model.AddGeometry(3);
+    CSharedFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        ar << 5;
+        CGenGeomInfo layout;
+        layout.BindRecord(slab);
+        layout.CopyRows(ar);
+        layout.SetSource(nullptr);
+    }
+    auto* data = new COleDataSource;
+    data->CacheGlobalData(static_cast<CLIPFORMAT>(StaticsClipboardFormat(StaticsFormat::kOneSectionGeometry)),
+                          file.Detach());
+    data->SetClipboard();
+    COleDataObject clipboard;
+    ASSERT_TRUE(clipboard.AttachClipboard());
+    CTverrGeomKBList* geometries = model.run->GetSectionGeometries();
+    TestResponder().Reset();
+    EXPECT_EQ(geometries->Paste(clipboard), QvPasteResult::kFailed);
+    EXPECT_EQ(TestResponder().Texts(), std::vector<CString>{"Dette gikk til @&* @@£$!"});
+    ASSERT_EQ(geometries->GetCount(), 2);
+    EXPECT_EQ(geometries->GetAt(1), slab);
+    EXPECT_EQ(model.doc.GetUndoList()->GetUndoCount(), 0);
 }

@@ -1,11 +1,16 @@
 // The checks and the design of slab and beam sections: the shear check and
 // the shift of the moment line, the effective depth, the bending design,
 // the capacity check, the slab's stirrups, the crack check of an uncracked
-// section and the records of the capacity, crack and torsion sections.
+// section and the records of the capacity, crack and torsion sections; and
+// what a file or a program may leave: sizes no field allows, a design that
+// ends without finite numbers, a moment the section cannot carry.
 #include "ConcreteModel.h"
 
 #include "concrete/members/CBBjelkeTverr.h"
 #include "concrete/members/CBDekBjeTverr.h"
+#include "concrete/members/CBDekkTGQvRec.h"
+#include "concrete/members/CBMatQvRec.h"
+#include "concrete/members/CBRBjeTGQvRec.h"
 #include "concrete/members/CBTArmBQvRec.h"
 #include "concrete/members/CBTArmBoyleRec.h"
 #include "concrete/members/CBTArmSQvRec.h"
@@ -27,6 +32,7 @@
 #include <cfloat>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -415,5 +421,128 @@ TEST(SectionShear, DesignMomentShiftAndLimit)
         record->PutFloat(c.limit, KS_LIMIT_MOMENT);
         record->PutFloat(c.added, KS_ADDED_MOMENT);
         EXPECT_NEAR(s.section->DesignMoment(*record) / 1e6, c.expected, 1e-6);
+    }
+}
+
+namespace {
+
+// A span of the kind whose geometry holds the value in the field, as a
+// file may hold it: the section is computed from it as reading computes
+// it. Its first station has a capacity section of no moment and a crack
+// section.
+struct ReadStation {
+    ReadStation(int kind, int field, float value)
+    {
+        CBetTGQvRec* geometry = model.AddGeometry(kind);
+        geometry->PutFloat(value, field);
+        geometry->ResetState(true);
+        CStavQvElem* span = model.AppendSpan(kind, 6000.0f);
+        span->GenerateSections(1000.0f);
+        section = dynamic_cast<CBDekBjeTverr*>(span->GetStation(0));
+        CQvRecordList* capacity = *section->GetChildList(ST_LIST_CAPACITY_SECTIONS);
+        capacityRecord = dynamic_cast<CTKapBDSnittRec*>(capacity->GetRecordAt(capacity->AddTail(nullptr)));
+        capacityRecord->PutFloat(1e13f, KS_LIMIT_MOMENT);
+        CQvRecordList* cracks = *section->GetChildList(ST_LIST_CRACK_SECTIONS);
+        crackRecord = dynamic_cast<CTRisBDSnittRec*>(cracks->GetRecordAt(cracks->AddTail(nullptr)));
+        crackRecord->PutFloat(-80.0f, RS_PERMANENT);
+        TestResponder().Reset();
+    }
+
+    ConcreteModel model;
+    CBDekBjeTverr* section = nullptr;
+    CTKapBDSnittRec* capacityRecord = nullptr;
+    CTRisBDSnittRec* crackRecord = nullptr;
+};
+
+bool AllZero(const CQvRecord& record, int fields)
+{
+    for (int field = 0; field < fields; ++field) {
+        if (record.GetFloat(field) != 0.0f)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(SectionDesign, SizesThatNoFieldAllowsAreRefusedBeforeTheDesign)
+{
+    const CString noGeometry = "Noen staver mangler geometridata.";
+    struct Case {
+        const char* name;
+        int kind, field;
+        float value;
+    };
+    const Case cases[] = {
+        {"a width without a value", 5, RT_WIDTH, std::nanf("")},
+        {"a width of 1e30 mm", 5, RT_WIDTH, 1e30f},
+        {"a width of 0", 5, RT_WIDTH, 0.0f},
+        {"a negative height", 5, RT_HEIGHT, -600.0f},
+        {"a slab without a thickness", 3, DT_THICKNESS, std::nanf("")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReadStation s(c.kind, c.field, c.value);
+        // The stirrups the new section got count their legs within the
+        // widest section one may type.
+        if (CBTArmBoyleRec* stirrups = s.section->GetStirrupList()) {
+            const int legs = stirrups->GetFirstStirrup()->GetInt(BQ_LEGS);
+            EXPECT_GE(legs, 2);
+            EXPECT_LE(legs, 168);
+        }
+        s.section->SelectBarLists(1);
+        EXPECT_EQ(s.section->DesignUltimate(nullptr, 0), 0);
+        s.section->SelectBarLists(4);
+        EXPECT_EQ(s.section->CheckCapacity(nullptr, 0), 0);
+        EXPECT_EQ(s.section->CheckCracks(nullptr, 1), 0);
+        EXPECT_EQ(TestResponder().Texts(), std::vector<CString>(3, noGeometry));
+        EXPECT_TRUE(AllZero(*s.capacityRecord->GetResult(), 12));
+        EXPECT_TRUE(AllZero(*s.crackRecord->GetResult(), 8));
+    }
+}
+
+TEST(SectionDesign, ADesignThatLeavesNoFiniteNumberIsNotDone)
+{
+    // A tensile strength of 0 or none, as a file may hold it, gives a shear
+    // check without a finite answer.
+    for (const float ftn : {0.0f, std::nanf("")}) {
+        SCOPED_TRACE(ftn);
+        Station s;
+        s.model.Material()->PutFloat(ftn, BM_FTN);
+        s.AddCapacitySection(-100.0f, 50.0f);
+        s.section->SelectBarLists(1);
+        EXPECT_EQ(s.section->DesignUltimate(nullptr, 0), 0);
+        EXPECT_EQ(TestResponder().Texts(), std::vector<CString>{"Iterasjonen konvergerer ikke"});
+    }
+}
+
+TEST(SectionCracks, AMomentTheSectionCannotCarryFailsWithItsMessage)
+{
+    struct Case {
+        const char* name;
+        float permanent, variable, share, crackLoad;
+        const char* message; // null: the check passes
+    };
+    const Case cases[] = {
+        {"a permanent moment of -1e9 kNm", -1e9f, 0.0f, 1.0f, 1.0f, "Flyting i hele tverrsnittet"},
+        // All of it in the part the long-term analysis adds as a small
+        // force, where a failure would count as a shortfall only.
+        {"a variable moment of -1e9 kNm", 0.0f, -1e9f, 0.0f, 0.0f, "Flyting i hele tverrsnittet"},
+        {"a moment without a value", std::nanf(""), -40.0f, 0.5f, 0.7f, "Iterasjonen konvergerer ikke"},
+        {"a moment the section carries", -80.0f, -40.0f, 0.5f, 0.7f, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Station s;
+        s.AddBars(true, 20.0f, 4, 40.0f);
+        CQvRecordList* list = s.List(ST_LIST_CRACK_SECTIONS);
+        auto* record = dynamic_cast<CTRisBDSnittRec*>(list->GetRecordAt(list->AddTail(nullptr)));
+        record->PutFloat(c.permanent, RS_PERMANENT);
+        record->PutFloat(c.variable, RS_VARIABLE);
+        record->PutFloat(c.share, RS_LONG_TERM_SHARE);
+        record->PutFloat(c.crackLoad, RS_CRACK_LOAD);
+        EXPECT_EQ(s.section->CheckCracks(nullptr, 1), c.message ? 0 : 1);
+        EXPECT_EQ(TestResponder().Texts(), c.message ? std::vector<CString>{c.message} : std::vector<CString>{});
+        EXPECT_EQ(AllZero(*record->GetResult(), 8), c.message != nullptr);
     }
 }

@@ -487,6 +487,38 @@ TEST_F(DocumentFile, FailedSaveLeavesThePreviousFileAndNoTemporaryFile)
     EXPECT_EQ(files, 1);
 }
 
+TEST_F(DocumentFile, ASaveThatFailsAtItsLastByteLeavesTheDocumentAsTheFileHasIt)
+{
+    // A file saved long ago by another user.
+    const CString path = SaveModel("gammel.qv3");
+    Bytes bytes = ReadFileBytes(path);
+    ASSERT_EQ(bytes[kSavedAt + 4], 3); // the saver's initials follow the time
+    PutInt(bytes, kSavedAt, 1000000000);
+    std::memcpy(bytes.data() + kSavedAt + 5, "OLA", 3);
+    WriteBytes(path, bytes);
+    CFileDoc* doc = Open(path);
+    ASSERT_TRUE(doc);
+
+    // The whole document is stored; the disk fills up with the last byte,
+    // which goes out when the archive is closed.
+    doc->Run()->Span(0)->PutFloat(7000.0f, kSpanLength);
+    CSafeSaveFile::FailWritesAfter(static_cast<long>(bytes.size()) - 1);
+    EXPECT_FALSE(doc->DoFileSave());
+    CSafeSaveFile::FailWritesAfter(-1);
+    EXPECT_EQ(TestResponder().Texts(), std::vector<CString>{"Disken er full."});
+    EXPECT_EQ(ReadFileBytes(path), bytes);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(doc->GetSavedTime().GetTime(), 1000000000);
+    EXPECT_EQ(doc->GetSaver(), "OLA");
+
+    // Close asks again; the user cancels and keeps the change.
+    TestResponder().Reset();
+    TestResponder().Answer(IDCANCEL);
+    EXPECT_FALSE(doc->SaveModified());
+    EXPECT_EQ(TestResponder().Texts(), std::vector<CString>{"Save changes to " + path + "?"});
+    EXPECT_FLOAT_EQ(doc->Run()->Span(0)->GetFloat(kSpanLength), 7000.0f);
+}
+
 TEST_F(DocumentFile, DamagedRecordTreesAreRefusedOrSetRight)
 {
     // A record that stands twice in its list.

@@ -12,6 +12,7 @@
 #include "framework/ui/CQvMDIChildWnd.h"
 #include "framework/ui/CQvMDIFrameWnd.h"
 #include "platform/window/CView.h"
+#include "platform/window/WindowPeer.h"
 #include "platform/app/Resources.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
@@ -166,6 +167,33 @@ TEST_F(MainFrame, PlacementIsKeptInTheUserSettings)
     m_app.m_nCmdShow = SW_SHOWNORMAL;
     m_main->RestoreWindowPlacement();
     EXPECT_EQ(m_app.m_nCmdShow, SW_SHOWNORMAL);
+}
+
+TEST_F(MainFrame, APlacementFromTheSettingsShowsTheWindowOnTheScreen)
+{
+    const CRect screen = vkalo::peer::PeerScreenRect();
+    const struct {
+        const char* saved;
+        int cmdShow;
+    } cases[] = {
+        {"44,0,1,0,0,0,0,100000,100000,300000,300000", SW_SHOWNORMAL},
+        {"44,0,0,0,0,0,0,-2147483648,-2147483648,2147483647,2147483647", SW_SHOWNORMAL}, // saved hidden
+        {"44,0,100000,0,0,0,0,-100000,50,-99000,650", SW_SHOWNORMAL},
+        {"44,0,3,0,0,0,0,100000,100000,300000,300000", SW_SHOWMAXIMIZED},
+    };
+    for (const auto& c : cases) {
+        CAppUserFile().WriteString("Oppsett", "Vindu", c.saved);
+        m_app.m_nCmdShow = SW_SHOWNORMAL;
+        m_main->RestoreWindowPlacement();
+        EXPECT_EQ(m_app.m_nCmdShow, c.cmdShow) << c.saved;
+        WINDOWPLACEMENT placement{};
+        ASSERT_TRUE(m_main->GetWindowPlacement(&placement));
+        const CRect normal(placement.rcNormalPosition);
+        CRect shared;
+        EXPECT_TRUE(shared.IntersectRect(normal, screen)) << c.saved;
+        EXPECT_LE(normal.Width(), screen.Width()) << c.saved;
+        EXPECT_LE(normal.Height(), screen.Height()) << c.saved;
+    }
 }
 
 TEST_F(MainFrame, AWindowSavedMinimisedComesBackAsItWasBefore)

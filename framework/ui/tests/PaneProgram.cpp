@@ -131,7 +131,7 @@ void CProjectTree::OnInitialUpdate()
     tree.InsertItem("Resultat", 0, 0, results, TVI_ROOT);
 }
 
-PaneProgram::PaneProgram()
+PaneProgram::PaneProgram(CQvMDIFrameWnd* main) : m_program(main)
 {
     RegisterDialogResource(IDD_PANE_FORM, kPaneForm);
     for (const char* name : {"Felt 1", "Felt 2", "Felt 3", "Felt 4"}) {

@@ -78,7 +78,8 @@ public:
 // The form program with its document shown in a three-pane frame.
 class PaneProgram {
 public:
-    PaneProgram();
+    // The main frame given (a test's own), else the framework's.
+    explicit PaneProgram(CQvMDIFrameWnd* main = nullptr);
     ~PaneProgram();
     PaneProgram(const PaneProgram&) = delete;
     PaneProgram& operator=(const PaneProgram&) = delete;

@@ -16,6 +16,7 @@
 #include "platform/app/CCreateContext.h"
 #include "platform/base/COleDataObject.h"
 #include "platform/base/StandardIds.h"
+#include "platform/window/WindowPeer.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,10 @@ TEST(ThreePaneSizes, SavedSplittersAreKeptInsideTheFrame)
         {"1,2,3", 800, 500, {160, 640, 250, 250}},
         {"0,0,0,0", 800, 500, {10, 10, 10, 10}},
         {"300,900,200,400,77", 1000, 500, {300, 700, 200, 300}},
+        // Numbers no frame has, as the settings may hold them.
+        {"100000,100000,100000,100000", 1000, 500, {990, 10, 490, 10}},
+        {"-2147483648,2147483647,-2147483648,2147483647", 1000, 500, {10, 990, 10, 490}},
+        {"99999999999,-99999999999,4294967596,1", 1000, 500, {990, 10, 490, 10}},
     };
     for (const auto& c : cases) {
         const QvPaneSizes sizes = C3WaySplitterFrame::ComputePaneSizes(c.saved, c.width, c.height);
@@ -153,6 +158,36 @@ TEST_F(ThreePane, OnlyTheFirstFrameOfTheRunTakesTheSavedShowCommand)
     EXPECT_EQ(C3WaySplitterFrame::GetShownFrameCount(), 2);
     second->DestroyWindow();
     first->DestroyWindow();
+    CAppUserFile().WriteString("Oppsett0", "Vindu1", "");
+}
+
+TEST_F(ThreePane, ASavedPlacementOpensTheFrameOnTheScreenAndShown)
+{
+    const CRect screen = vkalo::peer::PeerScreenRect();
+    m_panes.m_program.m_main->MoveWindow(0, 0, 600, 400);
+    const struct {
+        const char* saved;
+        CSize size;
+    } cases[] = {
+        {"44,0,1,0,0,0,0,100000,100000,300000,300000", screen.Size()},
+        {"44,0,1,0,0,0,0,-2147483648,-2147483648,2147483647,2147483647", screen.Size()},
+        {"44,0,1,0,0,0,0,2147483647,2147483647,-2147483648,-2147483648", CSize(480, 320)}, // none: the default
+    };
+    for (const auto& c : cases) {
+        CAppUserFile().WriteString("Oppsett0", "Vindu1", c.saved);
+        CREATESTRUCT cs{};
+        m_panes.m_frame->GetInitialSize(cs);
+        EXPECT_EQ(CSize(cs.cx, cs.cy), c.size) << c.saved;
+    }
+    // A frame saved hidden, or with a show command there is none of, shows.
+    for (const char* saved : {"44,0,0,0,0,0,0,10,20,610,420", "44,0,100000,0,0,0,0,10,20,610,420"}) {
+        CAppUserFile().WriteString("Oppsett0", "Vindu1", saved);
+        C3WaySplitterFrame::ResetShownFrameCount();
+        CPaneFrame* frame = m_panes.OpenFrame();
+        ASSERT_TRUE(frame) << saved;
+        EXPECT_TRUE(frame->IsWindowVisible()) << saved;
+        frame->DestroyWindow();
+    }
     CAppUserFile().WriteString("Oppsett0", "Vindu1", "");
 }
 

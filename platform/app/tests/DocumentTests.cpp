@@ -2,6 +2,7 @@
 // their template, the document manager and the application.
 #include "platform/base/AppProfile.h"
 #include "platform/base/CArchive.h"
+#include "platform/app/AppMessageLoop.h"
 #include "platform/app/CCmdUI.h"
 #include "platform/app/CDocManager.h"
 #include "platform/app/CDocument.h"
@@ -22,7 +23,10 @@
 #include <fstream>
 #include <memory>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -249,6 +253,55 @@ TEST_F(Documents, AForeignExceptionWhileSavingLeavesNoNewFile)
         ++files;
     EXPECT_EQ(files, 1u);
     document->m_foreignFailure = false;
+    document->OnCloseDocument();
+}
+
+TEST_F(Documents, ASaveBeyondTheFileSizeLimitEndsInItsMessageAndTheProgramGoesOn)
+{
+    CNoteDocument* document = NewDocument();
+    document->m_note = "første";
+    const CString path = PathOf("notat.qv3");
+    ASSERT_TRUE(document->DoSave(path));
+    const std::vector<unsigned char> before = ReadFileBytes(path);
+    document->m_note = CString('x', 100000);
+    document->SetModifiedFlag();
+    const auto filesInFolder = [this] {
+        int files = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(VkaloSystemPath(m_folder)))
+            ++files;
+        return files;
+    };
+
+    // A program of its own, started as every program starts, where files
+    // may grow to 20 000 bytes: the save fails with its message, the old
+    // file stays, the new one goes, and the program lives on.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        char name[] = "notater";
+        char* argv[] = {name, nullptr};
+        AfxWinMain(1, argv);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 20000;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        TestResponder().Reset();
+        int faults = 0;
+        faults |= document->DoFileSave() ? 1 : 0;
+        faults |= document->IsModified() ? 0 : 2;
+        faults |= TestResponder().Texts() == std::vector<CString>{"Det oppstod en feil under skriving av " + path + "."}
+                      ? 0
+                      : 4;
+        faults |= ReadFileBytes(path) == before ? 0 : 8;
+        faults |= filesInFolder() == 1 ? 0 : 16;
+        ::_exit(faults);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "the program ended with signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1 saved, 2 not modified, 4 another message, 8 old file changed, 16 files left";
+    EXPECT_EQ(ReadFileBytes(path), before);
+    EXPECT_EQ(filesInFolder(), 1);
     document->OnCloseDocument();
 }
 

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -75,6 +76,28 @@ TEST(PrivateProfile, QuotesKeepBlanks)
     EXPECT_EQ(ReadIni("Project", "Header", "", file), "Side  ");
 }
 
+TEST(PrivateProfile, LinesItDoesNotUnderstandStayAsTheyStood)
+{
+    const CString file = MakeTestFolder() + "/oppsett.ini";
+    const std::string lines = "; kommentar\n"
+                              "[Oppsett]\n"
+                              "  =Vindu=44,0,1\n"
+                              "\t=Farge=3\n"
+                              "=tom\n"
+                              "uten likhetstegn\n"
+                              "Navn=\xc3\x85s\n";
+    {
+        std::ofstream out(VkaloSystemPath(file));
+        out << lines;
+    }
+    ASSERT_TRUE(WritePrivateProfileString("Oppsett", "Ny", "1", file));
+    // The lines keep their place and their words; none becomes a key.
+    EXPECT_EQ(FileText(file), lines + "Ny=1\n");
+    for (const char* key : {"Vindu", "Farge", "tom", "uten likhetstegn"})
+        EXPECT_EQ(ReadIni("Oppsett", key, "ingen", file), "ingen") << key;
+    EXPECT_EQ(ReadIni("Oppsett", "Navn", "", file), "Ås");
+}
+
 TEST(PrivateProfile, NamesWithoutFolderLiveInTheConfigurationFolder)
 {
     ASSERT_TRUE(WritePrivateProfileString("VKALO", "Vkalo", "/opt/vkalo", "VKALO.CFG"));
@@ -132,6 +155,39 @@ TEST(Registry, KeysValuesAndRemoval)
     EXPECT_EQ(RegDeleteKey(HKEY_CURRENT_USER, "Software\\KLN\\VKALO"), ERROR_SUCCESS);
     EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\KLN\\VKALO\\Bruker", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
     EXPECT_TRUE(RegistryFilePath().Find(TestConfigFolder()) == 0);
+}
+
+TEST(Registry, ValuesOfEveryKindReadBackAsWritten)
+{
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\KLN\\Verdier", 0, nullptr, REG_OPTION_NON_VOLATILE,
+                             KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    const DWORD number = 0xC0FFEE;
+    const struct {
+        const char* name;
+        DWORD type;
+        std::vector<BYTE> bytes;
+    } cases[] = {
+        {"Tom", REG_BINARY, {}},
+        {"Bytes", REG_BINARY, {0x00, 0x7F, 0xFF}},
+        {"Tall", REG_DWORD, std::vector<BYTE>(reinterpret_cast<const BYTE*>(&number), reinterpret_cast<const BYTE*>(&number) + 4)},
+        {"Tekst", REG_SZ, {0xC6, 'r', 0xF8, 0}},
+        {"TomTekst", REG_SZ, {0}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(RegSetValueEx(key, c.name, 0, c.type, c.bytes.empty() ? nullptr : c.bytes.data(),
+                                static_cast<DWORD>(c.bytes.size())),
+                  ERROR_SUCCESS)
+            << c.name;
+        BYTE buffer[16] = {};
+        DWORD size = sizeof buffer;
+        DWORD type = REG_NONE;
+        ASSERT_EQ(RegQueryValueEx(key, c.name, nullptr, &type, buffer, &size), ERROR_SUCCESS) << c.name;
+        EXPECT_EQ(type, c.type) << c.name;
+        EXPECT_EQ(std::vector<BYTE>(buffer, buffer + size), c.bytes) << c.name;
+    }
+    RegCloseKey(key);
 }
 
 TEST(Registry, AnyTextKeepsToItsValue)

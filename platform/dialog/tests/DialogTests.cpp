@@ -25,6 +25,7 @@
 #include <QToolTip>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -584,5 +585,50 @@ TEST_F(Dialogs, TheFocusAndTheKeysOfATypedComboBoxGoToItsEdit)
     PressKey(edit, Qt::Key_Tab);
     EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(IDC_NAME));
     probe.UnsubclassWindow();
+    dialog.DestroyWindow();
+}
+
+namespace {
+
+// A dialog that writes down when its combo box gets and loses the focus.
+class CFocusNotes : public CDialog {
+public:
+    std::vector<std::string> notes;
+
+protected:
+    void OnGradeFocus() { notes.push_back("focus"); }
+    void OnGradeLeft() { notes.push_back("left"); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CFocusNotes, CDialog)
+    ON_CBN_SETFOCUS(IDC_GRADE, OnGradeFocus)
+    ON_CBN_KILLFOCUS(IDC_GRADE, OnGradeLeft)
+END_MESSAGE_MAP()
+
+} // namespace
+
+TEST_F(Dialogs, ATypedComboBoxTellsWhenTheFocusLeavesItsEdit)
+{
+    const DialogItemTemplate items[] = {
+        {"ComboBox", nullptr, IDC_GRADE, WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWN, 7, 7, 100, 60},
+        {"Edit", nullptr, IDC_NAME, WS_VISIBLE | WS_BORDER | WS_TABSTOP, 7, 30, 100, 12},
+    };
+    const DialogTemplate typed{WS_POPUP | WS_CAPTION, 0, 0, 120, 50, "Kvalitet", "MS Sans Serif", 8, items,
+                               std::size(items)};
+    CFocusNotes dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(&typed, &m_owner));
+    dialog.ShowWindow(SW_SHOW);
+    CWnd* combo = dialog.GetDlgItem(IDC_GRADE);
+    HWND edit = ::GetDlgItem(combo->m_hWnd, 1001);
+    ASSERT_NE(edit, nullptr);
+    const auto leavings = [&] { return std::count(dialog.notes.begin(), dialog.notes.end(), "left"); };
+    combo->SetFocus();
+    EXPECT_EQ(::GetFocus(), edit);
+    EXPECT_EQ(leavings(), 0); // the edit is the box's own
+    PressKey(edit, Qt::Key_Tab);
+    EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(IDC_NAME));
+    EXPECT_EQ(leavings(), 1);
+    EXPECT_EQ(dialog.notes.back(), "left");
     dialog.DestroyWindow();
 }

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -436,4 +437,71 @@ TEST_F(Grids, ALockedCellRefusesTypingCutAndPaste)
     m_sheet.SendMessage(WM_COMMAND, ID_EDIT_CUT);
     EXPECT_EQ(m_sheet.GetCellText(2, 1), "");
     EXPECT_EQ(ClipboardText(), "lim\r\n");
+}
+
+TEST_F(Grids, AColumnOfNoWidthIsHidden)
+{
+    m_sheet.SetColWidth(0, 4.0);
+    m_sheet.SetColWidth(-1, 8.0);
+    CRect header;
+    CRect first;
+    ASSERT_TRUE(m_sheet.GetCellRect(0, 1, header));
+    ASSERT_TRUE(m_sheet.GetCellRect(1, 1, first));
+    EXPECT_GT(header.Width(), 20);
+    // The row headers of no width: the first column starts where they did.
+    m_sheet.SetColWidth(0, 0.0);
+    CRect moved;
+    ASSERT_TRUE(m_sheet.GetCellRect(1, 1, moved));
+    EXPECT_EQ(moved.left, header.left);
+    // A column of no width: its neighbours meet at one grid line.
+    m_sheet.SetColWidth(2, 0.0);
+    CRect third;
+    ASSERT_TRUE(m_sheet.GetCellRect(1, 1, first));
+    ASSERT_TRUE(m_sheet.GetCellRect(3, 1, third));
+    EXPECT_LE(third.left - first.right, 1);
+}
+
+namespace {
+
+// The number of separate bands of dark pixels, one per line of text, in
+// the rectangle of the widget's picture.
+int TextLines(QWidget* widget, const QRect& area)
+{
+    const QImage picture = widget->grab().toImage();
+    int lines = 0;
+    bool inLine = false;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        bool dark = false;
+        for (int x = area.left() + 2; x < area.right() - 2 && !dark; ++x)
+            dark = qGray(picture.pixel(x, y)) < 100;
+        if (dark && !inLine)
+            ++lines;
+        inLine = dark;
+    }
+    return lines;
+}
+
+} // namespace
+
+TEST_F(Grids, AHeaderTooLongForItsColumnTakesASecondLineWhereTheRowHoldsTwo)
+{
+    m_sheet.SetMaxCols(3);
+    m_sheet.SetColWidth(-1, 6.54);
+    m_sheet.SetCellText(1, 0, "Max gamma");
+    QWidget* grid = QtWidgetOf(&m_sheet);
+    const auto headerLines = [&] {
+        ProcessTestEvents();
+        CRect cell;
+        m_sheet.GetCellRect(1, 0, cell);
+        return TextLines(grid, QRect(cell.left, cell.top, cell.Width(), cell.Height()));
+    };
+    struct Case {
+        double points;
+        int lines;
+    };
+    for (const Case& c : {Case{12.5, 1}, Case{21.0, 2}}) {
+        SCOPED_TRACE(c.points);
+        m_sheet.SetRowHeight(0, c.points);
+        EXPECT_EQ(headerLines(), c.lines);
+    }
 }

@@ -17,6 +17,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -258,6 +260,36 @@ TEST(Splitters, APaneSwappedForAnotherKeepsTheRowsSizes)
         EXPECT_EQ(inner.GetPane(row, 0), view);
         EXPECT_EQ(heights(), before);
     }
+    frame->DestroyWindow();
+}
+
+TEST(Splitters, AFrameDestroyedInAPaneLeavesTheOtherPanesAsTheyAre)
+{
+    auto* frame = new CWorkspaceFrame;
+    CCreateContext context;
+    ASSERT_TRUE(frame->Create(nullptr, "Arbeidsområde", WS_OVERLAPPEDWINDOW, CRect(10, 10, 640, 480), nullptr, nullptr, 0,
+                              &context));
+    frame->ShowWindow(SW_SHOW);
+    Process();
+    CWnd* top = frame->m_inner.GetPane(0, 0);
+    ASSERT_NE(top, nullptr);
+    CRect before;
+    top->GetWindowRect(&before);
+    ASSERT_GT(before.Height(), 20);
+    // A frame made in the right splitter, then destroyed: its widgets go
+    // only when the event loop comes round again, and may hear of a size
+    // meanwhile (a picture of the window sends what hidden widgets missed).
+    auto* embedded = new CFrameWnd;
+    ASSERT_TRUE(embedded->Create(nullptr, "Grafikk", WS_CHILD, CRect(0, 0, 400, 10), &frame->m_inner));
+    QPointer<QWidget> client = QtWidgetOf(embedded);
+    ASSERT_TRUE(client);
+    embedded->DestroyWindow();
+    ASSERT_TRUE(client);
+    QResizeEvent resized(QSize(400, 10), client->size());
+    QCoreApplication::sendEvent(client, &resized);
+    CRect after;
+    top->GetWindowRect(&after);
+    EXPECT_EQ(after, before);
     frame->DestroyWindow();
 }
 

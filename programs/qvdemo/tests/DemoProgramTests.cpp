@@ -18,6 +18,7 @@
 #include "platform/window/CMDIChildWnd.h"
 #include "platform/app/CRecentFileList.h"
 #include "platform/base/Registry.h"
+#include "platform/base/SafeSaveFile.h"
 #include "platform/base/StandardIds.h"
 #include "framework/ui/C3WaySplitterFrame.h"
 #include "framework/ui/CHelpAllView.h"
@@ -32,6 +33,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -336,6 +338,77 @@ TEST_F(DemoProgram, ABeamOpensWithItsTreeTheFormOfTheSelectedItemAndItsLoads)
     EXPECT_EQ(module, "Modul nummer 35");
 }
 
+TEST_F(DemoProgram, ALoadStandsOnTheBeamOrNothingIsCalculated)
+{
+    ASSERT_TRUE(Start());
+    MainFrame()->SendMessage(WM_COMMAND, ID_FILE_NEW);
+    Process();
+    auto* frame = DynamicDowncast<CDemoFrame>(MainFrame()->MDIGetActive());
+    ASSERT_NE(frame, nullptr);
+    frame->GetTreeView()->GetTreeCtrlEx().FindItemByText("Laster").Select();
+    Process();
+    CWnd* form = frame->GetFirstRightView();
+    ASSERT_TRUE(form && form->IsKindOf(RUNTIME_CLASS(CDemoLoadView)));
+    CDemoRun* run = ActiveDocument()->Run();
+    CQvRecord* first = run->Loads().GetAt(0);
+    CWnd* position = form->GetDlgItem(IDC_DEMO_LOAD_POSITION);
+    ASSERT_NE(position, nullptr);
+    const auto type = [&](LPCTSTR text) {
+        position->SetFocus();
+        position->SendMessage(EM_SETSEL, 0, -1);
+        TypeTestText(position->m_hWnd, text);
+        PressTestKey(position->m_hWnd, VK_TAB);
+        Process();
+    };
+
+    // Typed off the 6000 mm beam: refused, the stored position stays and shows.
+    for (LPCTSTR offBeam : {"9000", "6000.5"}) {
+        TestResponder().Reset();
+        type(offBeam);
+        EXPECT_EQ(TestResponder().Texts(),
+                  std::vector<CString>{"Lasten må stå på bjelken: avstanden x må ligge mellom 0 og 6000 mm."})
+            << offBeam;
+        EXPECT_FLOAT_EQ(first->GetFloat(DL_POSITION), 1500.0f) << offBeam;
+        CString shown;
+        form->GetDlgItemText(IDC_DEMO_LOAD_POSITION, shown);
+        EXPECT_EQ(shown, "1500") << offBeam;
+    }
+    // At the support it stands on the beam.
+    TestResponder().Reset();
+    type("6000");
+    EXPECT_TRUE(TestResponder().Shown().empty());
+    EXPECT_FLOAT_EQ(first->GetFloat(DL_POSITION), 6000.0f);
+
+    // A beam made shorter than where its loads stand, and a load that is no
+    // number (from a file): the calculation says so and computes nothing.
+    MainFrame()->SendMessage(WM_COMMAND, ID_QV_CALCULATE);
+    Process();
+    ASSERT_EQ(ActiveDocument()->GetCalcState(), DEMO_CALC_REACTIONS);
+    CDemoResult* result = run->GetResult();
+    const float reactionA = result->GetFloat(DR_REACTION_A);
+    const float reactionB = result->GetFloat(DR_REACTION_B);
+    const struct {
+        float span;
+        float value;
+        CString message;
+    } cases[] = {
+        {2500.0f, 20.0f, "Lasten P1 står utenfor bjelken: x = 6000 mm, men bjelken er 2500 mm lang. "
+                         "Flytt lasten eller endre spennvidden."},
+        {6000.0f, std::numeric_limits<float>::quiet_NaN(), "Lasten P1 har ingen gyldig størrelse eller avstand."},
+    };
+    for (const auto& c : cases) {
+        run->SetFloat(c.span, 0x800, nullptr, DEMO_SPAN);
+        first->PutFloat(c.value, DL_VALUE);
+        TestResponder().Reset();
+        MainFrame()->SendMessage(WM_COMMAND, ID_QV_CALCULATE);
+        Process();
+        EXPECT_EQ(TestResponder().Texts(), (std::vector<CString>{c.message, "Kunne ikke utføre beregning."}));
+        EXPECT_EQ(ActiveDocument()->GetCalcState(), 0);
+        EXPECT_FLOAT_EQ(result->GetFloat(DR_REACTION_A), reactionA);
+        EXPECT_FLOAT_EQ(result->GetFloat(DR_REACTION_B), reactionB);
+    }
+}
+
 TEST_F(DemoProgram, ABeamsWindowMaximisesMinimisesAndClosesWithTheBoxesOfItsFrame)
 {
     ASSERT_TRUE(Start());
@@ -371,4 +444,34 @@ TEST_F(DemoProgram, ABeamsWindowMaximisesMinimisesAndClosesWithTheBoxesOfItsFram
     EXPECT_EQ(TestResponder().Texts(), std::vector<CString>{"Save changes to " + title + "?"});
     EXPECT_FALSE(IsWindow(window));
     EXPECT_NE(MainFrame()->MDIGetActive(), nullptr);
+}
+
+TEST_F(DemoProgram, AFailedSaveKeepsTheBeamModifiedForCloseToAskAbout)
+{
+    ASSERT_TRUE(Start());
+    const CString path = SaveNewBeam("bjelke.qv3");
+    const std::string saved = FileText(VkaloSystemPath(path));
+    ASSERT_FALSE(saved.empty());
+    CDemoDoc* document = ActiveDocument();
+    ASSERT_NE(document, nullptr);
+
+    // The disk fills up with the file's last byte, once the whole beam was stored.
+    document->Run()->SetFloat(4500.0f, 0x800, nullptr, DEMO_SPAN);
+    ASSERT_TRUE(document->IsModified());
+    CSafeSaveFile::FailWritesAfter(static_cast<long>(saved.size()) - 1);
+    MainFrame()->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+    CSafeSaveFile::FailWritesAfter(-1);
+    Process();
+    EXPECT_EQ(TestResponder().Texts(), std::vector<CString>{"Disken er full."});
+    EXPECT_EQ(FileText(VkaloSystemPath(path)), saved);
+    EXPECT_TRUE(document->IsModified());
+
+    // Close asks; the user cancels and the beam stays open as changed.
+    TestResponder().Reset();
+    TestResponder().Answer(IDCANCEL);
+    MainFrame()->SendMessage(WM_COMMAND, ID_FILE_CLOSE);
+    Process();
+    EXPECT_EQ(TestResponder().Texts(), std::vector<CString>{"Save changes to " + path + "?"});
+    ASSERT_EQ(ActiveDocument(), document);
+    EXPECT_FLOAT_EQ(document->Run()->GetFloat(DEMO_SPAN), 4500.0f);
 }

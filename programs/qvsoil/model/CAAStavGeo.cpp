@@ -4,9 +4,10 @@
 #include "concrete/members/ConcreteListTypes.h"
 #include "concrete/plates/PlateListTypes.h"
 #include "programs/qvsoil/model/CGeoEndKreftRec.h"
+#include "programs/qvsoil/model/CGeoPlateStatikk.h"
 #include "programs/qvsoil/model/CGeotekProblem.h"
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
-#include "programs/qvsoil/model/CStatikkStavGeo.h"
+#include "programs/qvsoil/model/CStatikkSoyleGeo.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "statics/model/CLastQvRec.h"
 #include "statics/model/CStavQvElem.h"
@@ -17,11 +18,17 @@ IMPLEMENT_DYNCREATE(CAAStavGeo, CAppAdministrator)
 
 namespace {
 
-bool IsFootingColumn(const CQvRecord* member)
+// The member's kind where the model tells kinds apart (the rectangular
+// footing has columns and a punching plate); a slab strip elsewhere.
+int FootingKindOf(const CQvRecord* member)
 {
     if (!member || CQvGeotekKjor::ModelOf(member) != GT_MODEL_FOOTING)
-        return false;
-    const int kind = member->GetInt(SB_KIND);
+        return 0;
+    return member->GetInt(SB_KIND);
+}
+
+bool IsColumnKind(int kind)
+{
     return kind == CP_KIND_RECT_COLUMN || kind == CP_KIND_ROUND_COLUMN;
 }
 
@@ -37,18 +44,25 @@ void CAAStavGeo::OnInitialize(CQvRecord* record, bool loading)
         statics->AddTail(nullptr);
     const CQvGeotekKjor* run = CQvGeotekKjor::Of(member);
     const CGeotekProblem* problem = run ? run->GetProblem() : nullptr;
-    for (CLastQvRec* loadCase : RecordsOf<CLastQvRec>(problem ? problem->GetCalculatedCases() : nullptr))
+    if (!problem)
+        return;
+    for (CLastQvRec* loadCase : problem->GetAllCalculatedCases())
         member->AddLoadCase(loadCase, -1);
 }
 
 CQvRecord* CAAStavGeo::CreateChild(int typeId, int, int)
 {
+    const int kind = FootingKindOf(m_pRecord);
     switch (typeId) {
     case ST_LIST_END_FORCES:
-        if (IsFootingColumn(m_pRecord))
+        if (IsColumnKind(kind))
             return new CGeoEndKreft2Rec;
         return new CGeoEndKreft1Rec;
     case ST_LIST_COMPANION:
+        if (IsColumnKind(kind))
+            return new CStatikkSoyleGeo;
+        if (kind == CP_KIND_PLATE)
+            return new CGeoPlateStatikk;
         return new CStatikkStavGeo;
     default:
         return nullptr;

@@ -3,6 +3,8 @@
 #include "concrete/members/ConcreteListTypes.h"
 #include "concrete/plates/PlateListTypes.h"
 #include "framework/model/QvProgram.h"
+#include "programs/qvsoil/model/CBTArmSGeoRec.h"
+#include "programs/qvsoil/model/CBTMinArmGeoRec.h"
 #include "programs/qvsoil/model/CGeotekProblem.h"
 #include "programs/qvsoil/model/CKombSnittGeoRec.h"
 #include "programs/qvsoil/model/CLastSnittGeoRec.h"
@@ -35,18 +37,54 @@ void CAATverrGeo::OnInitialize(CQvRecord* record, bool loading)
         return;
     const CQvGeotekKjor* run = CQvGeotekKjor::Of(section);
     const CGeotekProblem* problem = run ? run->GetProblem() : nullptr;
-    for (CLastQvRec* loadCase : RecordsOf<CLastQvRec>(problem ? problem->GetCalculatedCases() : nullptr))
+    if (!problem)
+        return;
+    for (CLastQvRec* loadCase : problem->GetAllCalculatedCases())
         section->AddLoadCaseResult(loadCase, -1);
 }
+
+namespace {
+
+// The kind code of a slab strip's section.
+constexpr int kSlabKind = 3;
+
+CQvRecord* CreateMinimumRecord(int kind)
+{
+    switch (kind) {
+    case kSlabKind:
+        return new CBTMinArmDekkeGeoRec;
+    case CP_KIND_RECT_COLUMN:
+        return new CBTMinArmRSoylGeoRec;
+    case CP_KIND_ROUND_COLUMN:
+        return new CBTMinArmSSoylGeoRec;
+    case CP_KIND_PLATE:
+        return new CBTMinArmPlateGeoRec;
+    default:
+        return new CBTMinArmGeoRec;
+    }
+}
+
+} // namespace
 
 CQvRecord* CAATverrGeo::CreateChild(int typeId, int, int)
 {
     const bool column = IsFootingColumnSection(m_pRecord);
-    if (typeId == ST_LIST_LOAD_CASE_SECTIONS)
-        return column ? new CLastSnitt2GeoRec : new CLastSnittGeoRec;
-    if (typeId == ST_LIST_COMBINATION_SECTIONS)
-        return column ? new CKombSnitt2GeoRec : new CKombSnittGeoRec;
-    return nullptr;
+    const int kind = m_pRecord ? m_pRecord->GetInt(TV_KIND) : 0;
+    switch (typeId) {
+    case ST_LIST_LOAD_CASE_SECTIONS:
+        return column ? new CLastSnitt2GeoRec : static_cast<CQvRecord*>(new CLastSnittGeoRec);
+    case ST_LIST_COMBINATION_SECTIONS:
+        return column ? new CKombSnitt2GeoRec : static_cast<CQvRecord*>(new CKombSnittGeoRec);
+    case CM_LIST_REQUIRED_BOTTOM:
+    case CM_LIST_REQUIRED_TOP:
+    case CM_LIST_GIVEN_BOTTOM:
+    case CM_LIST_GIVEN_TOP:
+        return kind == CP_KIND_PLATE ? new CBTArmSkjGeoRec : static_cast<CQvRecord*>(new CBTArmSGeoRec);
+    case CM_LIST_SECTION_MINIMUM:
+        return CreateMinimumRecord(kind);
+    default:
+        return nullptr;
+    }
 }
 
 CQvRecordList* CAATverrGeo::CreateList(int typeId)

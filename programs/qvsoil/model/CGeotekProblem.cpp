@@ -12,6 +12,7 @@
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "programs/qvsoil/model/SoilStrings.h"
 #include "statics/model/CKnuteQvElem.h"
+#include "statics/model/CLastQvRec.h"
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/RecordsOf.h"
 #include "statics/model/StaticsListTypes.h"
@@ -172,6 +173,16 @@ bool CGeotekProblem::IsMemberInFile(CObject* member) const
 CBMatGeotRec* CGeotekProblem::GetMaterial() const
 {
     return m_materials ? dynamic_cast<CBMatGeotRec*>(m_materials->GetAt(0)) : nullptr;
+}
+
+std::vector<CLastQvRec*> CGeotekProblem::GetAllCalculatedCases() const
+{
+    std::vector<CLastQvRec*> cases = RecordsOf<CLastQvRec>(m_calculatedCases);
+    for (const CKombGeoRec* combination : RecordsOf<CKombGeoRec>(m_combinations)) {
+        const std::vector<CLastQvRec*> own = RecordsOf<CLastQvRec>(combination->GetCalculatedCases());
+        cases.insert(cases.end(), own.begin(), own.end());
+    }
+    return cases;
 }
 
 CKnuteQvElem* CGeotekProblem::GetNode(int index) const

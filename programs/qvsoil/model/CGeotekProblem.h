@@ -53,6 +53,9 @@ public:
     CQvRecordList* GetStabilityCheckResults() const { return m_stabilityChecks; }
     CQvRecordList* GetCrackResults() const { return m_cracks; }
     CBMatGeotRec* GetMaterial() const;
+    // The calculated load cases (1029), then the own calculated cases
+    // (1030) of every combination, in the order of the combinations.
+    std::vector<CLastQvRec*> GetAllCalculatedCases() const;
 
     // Warnings of a calculation run: only the first is shown. Messages with
     // ids below 3420 are errors, shown every time.
@@ -103,6 +106,9 @@ public:
     virtual bool ResetNodes(int count);
     virtual bool ResetMembers(int count);
     virtual CQvRecordList* GetPunchingList(int sectionKind, int flag) const;
+    // The column's splice bars of the kind (3: the other sides, 1053; any
+    // other: 1052); null in a model without a column.
+    virtual CQvRecordList* GetColumnBarList(int kind) const;
     virtual int GetPunchingSectionKind(CQvRecordList* list) const;
     virtual double GetReinforcementMaterialValue(int flag) const;
 

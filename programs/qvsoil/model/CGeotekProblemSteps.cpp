@@ -7,7 +7,7 @@
 #include "programs/qvsoil/model/CKombGeoRec.h"
 #include "programs/qvsoil/model/CLastGeoRec.h"
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
-#include "programs/qvsoil/model/CStatikkStavGeo.h"
+#include "statics/model/CStatikkStav.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "programs/qvsoil/model/SoilStrings.h"
 #include "statics/model/CStavQvElem.h"
@@ -23,9 +23,9 @@ const CGeotekBerRec* OptionsOf(const CGeotekProblem* problem)
     return run ? run->GetOptions() : nullptr;
 }
 
-CStatikkStavGeo* StaticsOf(CStavQvElem* member)
+CStatikkStav* StaticsOf(CStavQvElem* member)
 {
-    return member ? dynamic_cast<CStatikkStavGeo*>(member->GetStaticsBar()) : nullptr;
+    return member ? member->GetStaticsBar() : nullptr;
 }
 
 } // namespace
@@ -157,22 +157,23 @@ bool CGeotekProblem::CalculateSectionForces()
 {
     const bool capacity = IsCombinationKindNeeded(GT_COMBINATION_CAPACITY);
     const bool cracks = IsCombinationKindNeeded(GT_COMBINATION_CRACKS);
-    bool ok = true;
+    const std::vector<CStavQvElem*> members = MemberRecords();
     for (CKombGeoRec* combination : RecordsOf<CKombGeoRec>(m_combinations)) {
         const int kind = combination->GetKind();
         const bool cases = (kind == GT_COMBINATION_CAPACITY && capacity) || (kind == GT_COMBINATION_CRACKS && cracks);
         if (!cases)
             continue;
-        for (CStavQvElem* member : MemberRecords()) {
-            CStatikkStavGeo* statics = StaticsOf(member);
+        for (CStavQvElem* member : members) {
+            CStatikkStav* statics = StaticsOf(member);
             if (!statics)
                 continue;
-            const int answer = kind == GT_COMBINATION_CAPACITY ? statics->AddCapacityCases(combination, -1)
-                                                               : statics->AddCrackCases(combination, -1);
-            ok = ok && answer != 0;
+            const int answer = kind == GT_COMBINATION_CAPACITY ? statics->AddCapacityCases(combination)
+                                                               : statics->AddCrackCases(combination);
+            if (answer == 0)
+                return false;
         }
     }
-    return ok;
+    return true;
 }
 
 bool CGeotekProblem::PrepareMemberSections(int mode)
@@ -182,7 +183,7 @@ bool CGeotekProblem::PrepareMemberSections(int mode)
         if (!ok)
             break;
         ok = member->SelectSectionSets(mode);
-        if (CStatikkStavGeo* statics = StaticsOf(member)) {
+        if (CStatikkStav* statics = StaticsOf(member)) {
             statics->ClearCapacityCases();
             statics->ClearCrackCases();
         }
@@ -376,6 +377,11 @@ bool CGeotekProblem::ResetMembers(int count)
 }
 
 CQvRecordList* CGeotekProblem::GetPunchingList(int, int) const
+{
+    return nullptr;
+}
+
+CQvRecordList* CGeotekProblem::GetColumnBarList(int) const
 {
     return nullptr;
 }

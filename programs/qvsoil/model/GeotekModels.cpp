@@ -130,6 +130,11 @@ CQvRecord* CGeotekModelProblem::CreateModelChild(int typeId, int kind)
 
 // The rectangular footing.
 
+CQvRecordList* CGFundProblem::GetColumnBarList(int kind) const
+{
+    return *const_cast<CGFundProblem*>(this)->GetChildList(kind == 3 ? GT_LIST_COLUMN_BARS_2 : GT_LIST_COLUMN_BARS);
+}
+
 std::vector<int> CGFundProblem::GetOwnListTypes() const
 {
     return {GT_LIST_BOTTOM_X,    GT_LIST_TOP_X,           GT_LIST_BOTTOM_Z,     GT_LIST_TOP_Z,

@@ -48,6 +48,8 @@ class CGFundProblem : public CGeotekModelProblem {
 public:
     CGFundProblem() { m_nModelKind = m_kind = 1; }
 
+    CQvRecordList* GetColumnBarList(int kind) const override;
+
 protected:
     std::vector<int> GetOwnListTypes() const override;
     CQvRecord* CreateModelChild(int typeId, int kind) override;

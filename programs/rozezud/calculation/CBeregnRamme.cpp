@@ -12,6 +12,7 @@
 #include "programs/rozezud/calculation/Cppn.h"
 #include "programs/rozezud/calculation/Cppp.h"
 #include "programs/rozezud/calculation/DesignInputChecks.h"
+#include "programs/rozezud/calculation/InputRanges.h"
 
 #include "platform/base/MessageBox.h"
 
@@ -80,6 +81,14 @@ void CBeregnRamme::Design()
             Anchorage(0);
     }
     StoreResults();
+    // Numbers beyond a double, or counts cut to the largest the analysis
+    // works with, are no design; an analysis that failed has said so.
+    if (!FrameCornerResultsAreSound(m_pRes->Itres)) {
+        if (m_Itres.Failed == 0)
+            Show(kUnsoundResultsMessage);
+        m_pRes->Reset();
+        return;
+    }
     // A combination of forces outside the model or an analysis that gave
     // up leaves no results to show.
     if (m_nSignCase != kInvalidSignCase && m_pRes->Itres.Failed == 0)
@@ -103,8 +112,20 @@ bool CBeregnRamme::CheckInput()
         Show("Armeringsdiameter må være større enn 0!");
         return false;
     }
-    if (!MaterialIsUsable(*m_pCmat, *m_pRmat)) {
-        Show("Ugyldige materialdata!");
+    if (!IsUsableBarDiameter(o.PrimaryDiameter) || !IsUsableBarDiameter(o.SecondaryDiameter)) {
+        Show("Armeringsdiameter må ligge mellom 4 og 40 mm!");
+        return false;
+    }
+    const bool safetyClass = !m_bBBK94 || (std::isfinite(m_dGn) && kMaterialFactorRange.Holds(m_dGn));
+    if (!MaterialIsUsable(*m_pCmat, *m_pRmat) || !safetyClass) {
+        Show(kUnusableMaterialMessage);
+        return false;
+    }
+    // Sizes and a cover too small have their own message below.
+    const ValueRange sizeRange{-kDimensionRange.most, kDimensionRange.most};
+    if (!AllWithin(sizeRange, {in.b, in.hx, in.hy}) || !AllWithin(kLoadRange, {in.M1, in.V1, in.N1}) ||
+        o.Cover > kCoverRange.most) {
+        Show(kOutOfRangeMessage);
         return false;
     }
     // The depths hold the bars inside their cover and stirrups; so must the

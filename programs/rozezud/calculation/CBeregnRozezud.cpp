@@ -4,6 +4,7 @@
 
 #include "programs/rozezud/calculation/CDiskDoc.h"
 #include "programs/rozezud/calculation/DesignInputChecks.h"
+#include "programs/rozezud/calculation/InputRanges.h"
 
 #include "platform/base/MessageBox.h"
 
@@ -53,6 +54,12 @@ void CBeregnRozezud::Design()
         if (!DesignStandard())
             return;
         DetailStandard();
+    }
+    // A design whose numbers run beyond a double or whose counts were cut
+    // to the largest the design works with is no design.
+    if (m_pRes->ResultCode != 0 && !CorbelResultsAreSound(*m_pRes)) {
+        Fail(kUnsoundResultsMessage);
+        return;
     }
     m_pDiskDoc->MarkResultsCurrent();
 }
@@ -110,16 +117,22 @@ bool CBeregnRozezud::CheckInput()
     Fb = in.Fb * 1000;
     Hb = in.Hb * 1000;
 
-    if (b < 1e-6 || ls < 1e-6 || a < 1e-6) {
+    // The pages store a typed 0 as 0.1 mm: a size below 1 mm is none.
+    const auto none = [](double size) { return size < kLeastDesignSize; };
+    if (none(in.b) || none(in.ls) || none(in.a)) {
         Show("Mål b,ls eller a = 0");
         return false;
     }
-    if (h < 1e-6 || h1 < 1e-6 || l < 1e-6 || h < h1) {
+    if (none(in.h) || none(in.h1) || none(in.l) || h < h1) {
         Show("Mål h,h1 eller l = 0");
         return false;
     }
-    if (t < 1e-6 || l1 < 1e-6 || l2 < 1e-6) {
+    if (none(in.t) || none(in.l1) || none(in.l2)) {
         Show("Mål t,l1 eller l2 = 0");
+        return false;
+    }
+    if (in.l2 > in.b) {
+        Show("Lastflaten er bredere enn konsollen (l2 > b)!");
         return false;
     }
     // The ratio of the input lengths, so that e = 0.3 b is exact.
@@ -139,26 +152,52 @@ bool CBeregnRozezud::CheckInput()
 }
 
 // What the input pages never let through but a document file may hold:
-// numbers that are not finite, bar diameters that are not positive, a
-// material without strength, fewer than two sections per layer.
+// numbers that are not finite or beyond the pages' ranges, an anchorage
+// type or a bar diameter the program does not know, a material without
+// strength, fewer than two sections per layer, an exposure class the crack
+// check does not know.
 bool CBeregnRozezud::CheckDataOfFile()
 {
     const CKonsDoc& in = *m_pDoc;
+    const CArmOptions& o = *m_pOptions;
     if (!AllFinite({in.h, in.h1, in.l, in.b, in.t, in.l1, in.l2, in.ls, in.F, in.H, in.a, in.e, in.Fb, in.Hb,
-                    m_pOptions->Cover, m_dLayerSpacing})) {
+                    o.Cover, m_dLayerSpacing})) {
         Show("Ugyldig tallverdi i inndata!");
         return false;
     }
-    if (m_pOptions->PrimaryDiameter <= 0 || m_pOptions->SecondaryDiameter <= 0) {
+    if (o.AnchorageType < 1 || o.AnchorageType > 4) {
+        Show("Ukjent forankringstype for primærarmeringen!");
+        return false;
+    }
+    if (o.PrimaryDiameter <= 0 || o.SecondaryDiameter <= 0) {
         Show("Armeringsdiameter må være større enn 0!");
         return false;
     }
+    if (!IsUsableBarDiameter(o.PrimaryDiameter) || !IsUsableBarDiameter(o.SecondaryDiameter)) {
+        Show("Armeringsdiameter må ligge mellom 4 og 40 mm!");
+        return false;
+    }
     if (!MaterialIsUsable(*m_pCmat, *m_pRmat)) {
-        Show("Ugyldige materialdata!");
+        Show(kUnusableMaterialMessage);
         return false;
     }
     if (m_bTheoretical && m_nMaxBarsPerLayer < 2) {
         Show("Max antall snitt har for lav verdi");
+        return false;
+    }
+    // Sizes too small, and a vertical load that is not positive, have their
+    // own messages below.
+    const ValueRange sizeRange{-kDimensionRange.most, kDimensionRange.most};
+    const bool sizes = AllWithin(sizeRange, {in.h, in.h1, in.l, in.b, in.t, in.l1, in.l2, in.ls, in.a}) &&
+                       kDimensionRange.Holds(in.e) && kCoverRange.Holds(o.Cover);
+    const bool loads = AllWithin(kLoadRange, {in.F, in.H, in.Hb}) && kLoadRange.Holds(in.Fb) && in.Fb >= 0;
+    const bool spacing = !m_bTheoretical || kLayerSpacingRange.Holds(m_dLayerSpacing * 1000);
+    if (!sizes || !loads || !spacing) {
+        Show(kOutOfRangeMessage);
+        return false;
+    }
+    if (m_bCrackCheck && (m_nExposure < 1 || m_nExposure > 3)) {
+        Show("Ukjent miljøklasse for kontrollen av rissvidde!\nVelg miljøklasse MA, NA eller LA.");
         return false;
     }
     return true;

@@ -89,9 +89,12 @@ public:
 
     // Reads or writes the document file. Reading a file that does not begin
     // with the magic number shows string 1001 and throws the generic archive
-    // exception; a file that ends early throws the end-of-file exception.
-    // Either way the document keeps everything it held. A document read has
-    // no results.
+    // exception; a file that ends early throws the end-of-file exception,
+    // and one that holds what the program never writes (a number that is
+    // not finite, a text scale outside 0.1 to 10, an anchorage type other
+    // than 1 to 4, a bar diameter outside 4 to 40 mm, a joint type other
+    // than 1 or 2) the bad-schema exception. Either way the document keeps
+    // everything it held. A document read has no results.
     void Serialize(CArchive& ar);
 
     int m_nElementType = ELEMENT_CORBEL; // 1 corbel, 2 frame corner; set by the shell

@@ -3,6 +3,8 @@
 // input record of the document's element kind is stored, and no results.
 #include "programs/rozezud/calculation/CDiskDoc.h"
 
+#include "programs/rozezud/calculation/DesignInputChecks.h"
+#include "programs/rozezud/calculation/InputRanges.h"
 #include "programs/rozezud/calculation/RozezudStrings.h"
 
 #include "platform/base/CArchive.h"
@@ -74,6 +76,28 @@ void ExchangeOptions(CArchive& ar, CArmOptions& o)
     Exchange(ar, o.AnchorageType, o.PrimaryDiameter, o.SecondaryDiameter, o.Cover);
 }
 
+// What the program never writes and neither the designs nor the pictures
+// can work with: numbers that are not finite, a text scale far from 1, an
+// anchorage type, bar diameter or joint type the program does not know.
+bool IsSoundFile(const VrzContents& c)
+{
+    const CKonsDoc& k = c.corbel;
+    const CRammeDoc& r = c.frameCorner;
+    const CCmat& cm = c.material.Cmat;
+    const CRmat& rm = c.material.Rmat;
+    const CArmOptions& o = c.options;
+    const bool corbel = c.elementType == ELEMENT_CORBEL;
+    const bool finite =
+        AllFinite({c.textScale, c.layerSpacing, c.material.Gn, o.Cover}) &&
+        AllFinite({cm.fcn, cm.ftk, cm.ftn, cm.Ecn, cm.eco, cm.ecu, cm.ec06, cm.k, cm.kr, cm.gc, cm.gc2, cm.Eck, cm.eck,
+                   cm.gcs, cm.Factor, rm.Grade, rm.fsy, rm.Es, rm.gs, rm.epm, rm.Kfactor, rm.esu, rm.gss, rm.esy}) &&
+        (corbel ? AllFinite({k.h, k.h1, k.l, k.b, k.t, k.l1, k.l2, k.ls, k.F, k.H, k.a, k.e, k.Fb, k.Hb})
+                : AllFinite({r.b, r.hx, r.bs, r.hy, r.M1, r.V1, r.N1, r.M1s, r.V1s, r.N1s, r.zx, r.zy}));
+    const bool known = o.AnchorageType >= 1 && o.AnchorageType <= 4 && IsUsableBarDiameter(o.PrimaryDiameter) &&
+                       IsUsableBarDiameter(o.SecondaryDiameter) && (corbel || r.JointType == 1 || r.JointType == 2);
+    return finite && known && kTextScaleRange.Holds(c.textScale);
+}
+
 // Everything after the magic number.
 void ExchangeContents(CArchive& ar, VrzContents& c)
 {
@@ -132,6 +156,10 @@ void CDiskDoc::Load(CArchive& ar)
     VrzContents contents{0, 0, 0, 0, 0, 0, CString(), CString(), 0, 0, *m_pKonsDoc, *m_pRammeDoc, m_Material,
                          m_Options};
     ExchangeContents(ar, contents);
+    // A file with values the program never writes is damaged: refused as
+    // one that ends early is.
+    if (!IsSoundFile(contents))
+        AfxThrowArchiveException(CArchiveException::badSchema);
 
     m_nElementType = contents.elementType;
     m_dTextScale = contents.textScale;

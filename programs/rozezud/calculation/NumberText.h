@@ -5,6 +5,19 @@
 
 #include "platform/base/CString.h"
 
+// What a typed text is: a whole number, the start of one still being typed
+// (empty, a lone sign, a number whose exponent has no digits yet), or no
+// number at all.
+enum class TypedNumber { number, unfinished, notANumber };
+
+// Reads a typed text as TextToDouble does (the first comma, unless it opens
+// the text, is the decimal point), but only when the whole text is the
+// number: digits with at most one decimal point and an optional exponent,
+// blanks around it. Anything else after the number (letters, units, a second
+// comma, "inf", hexadecimal) makes it no number. value is set for a number
+// only; a number too large for a double reads as infinite.
+TypedNumber ReadTypedNumber(const CString& text, double& value);
+
 // The text as a number: the first comma, unless it opens the text, counts as
 // the decimal point; leading blanks are skipped and the longest number at
 // the start is read; a text without one reads as 0.

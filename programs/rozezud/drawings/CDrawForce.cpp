@@ -1,4 +1,5 @@
 #include "programs/rozezud/drawings/CDrawForce.h"
+#include "programs/rozezud/drawings/DeviceUnits.h"
 #include "programs/rozezud/drawings/CorbelOutline.h"
 
 #include "programs/rozezud/calculation/CDiskDoc.h"
@@ -25,7 +26,7 @@ int CDrawForce::TextHeight() const
     const int width = m_Box.right - m_Box.left;
     const int height = m_Box.bottom - m_Box.top;
     const int m = std::min(width, m_bReport ? std::abs(height) : height);
-    return static_cast<int>(m * m_pDoc->m_dTextScale * 0.06);
+    return DeviceUnits(m * m_pDoc->m_dTextScale * 0.06);
 }
 
 void CDrawForce::Draw()
@@ -64,8 +65,8 @@ void CDrawForce::DrawOutline(const CKonsDoc& k, double s, double* x0, double* y0
     DrawDimension(xm, ym, xm, ym + length, stroke, "e", -sigma * fh, 0.7 * fh);
 
     if (m_bReport)
-        DrawTextAt(static_cast<int>(X - k.ls * u),
-                   static_cast<int>(static_cast<int>(Y + s * (1.3 * k.h + k.b)) + sigma * 3 * stroke), "Belastning");
+        DrawTextAt(DeviceUnits(X - k.ls * u),
+                   DeviceUnits(DeviceUnits(Y + s * (1.3 * k.h + k.b)) + sigma * 3 * stroke), "Belastning");
 }
 
 void CDrawForce::DrawLoads(const CKonsDoc& k, double s, double x0, double y0)
@@ -102,9 +103,9 @@ void CDrawForce::DrawLoads(const CKonsDoc& k, double s, double x0, double y0)
         }
     }
     SetPenColor(RGB(255, 0, 0));
-    const int r = static_cast<int>(fh * 0.25);
-    const int x = static_cast<int>(xA);
-    const int y = static_cast<int>(y0 + s * (1.3 * k.h + k.b / 2 + k.e));
+    const int r = DeviceUnits(fh * 0.25);
+    const int x = DeviceUnits(xA);
+    const int y = DeviceUnits(y0 + s * (1.3 * k.h + k.b / 2 + k.e));
     DrawEllipse(x - r, y - r, x + r, y + r);
     SetPenColor(RGB(0, 0, 0));
 }

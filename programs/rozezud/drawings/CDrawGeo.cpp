@@ -1,4 +1,5 @@
 #include "programs/rozezud/drawings/CDrawGeo.h"
+#include "programs/rozezud/drawings/DeviceUnits.h"
 #include "programs/rozezud/drawings/CorbelOutline.h"
 
 #include "programs/rozezud/calculation/CDiskDoc.h"
@@ -30,7 +31,7 @@ void CDrawGeo::DrawGeometry(const CKonsDoc& k, double s, double x, double y)
     const int width = m_Box.right - m_Box.left;
     const int height = m_Box.bottom - m_Box.top;
     const int m = std::min(width, m_bReport ? std::abs(height) : height);
-    const int fh = static_cast<int>(m * m_pDoc->m_dTextScale * 0.06);
+    const int fh = DeviceUnits(m * m_pDoc->m_dTextScale * 0.06);
     SetFont(fh, 0, 0, 0, 0, 0, "Arial");
     if (m_bReport)
         DrawReportDimensions(k, s, x, y, fh);
@@ -82,5 +83,5 @@ void CDrawGeo::DrawReportDimensions(const CKonsDoc& k, double s, double X, doubl
     dim("l1", X + u * (k.a - k.l1 / 2), yl1, X + u * (k.a + k.l1 / 2), yl1, 0, 0.3 * fh);
     const double xt = X + 1.15 * u * k.l;
     dim("t", xt, Y - s * k.h / 2, xt, Y - s * (k.h / 2 + k.t), 0.5 * fh, -0.7 * fh);
-    DrawTextAt(static_cast<int>(X - u * k.ls), static_cast<int>(Y + s * (1.3 * k.h + k.b)) + 3 * a, "Geometri");
+    DrawTextAt(DeviceUnits(X - u * k.ls), DeviceUnits(Y + s * (1.3 * k.h + k.b)) + 3 * a, "Geometri");
 }

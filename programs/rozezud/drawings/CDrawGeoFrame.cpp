@@ -1,4 +1,5 @@
 #include "programs/rozezud/drawings/CDrawGeoFrame.h"
+#include "programs/rozezud/drawings/DeviceUnits.h"
 #include "programs/rozezud/drawings/FrameCornerGeometry.h"
 
 #include "programs/rozezud/calculation/CDiskDoc.h"
@@ -33,7 +34,7 @@ void CDrawGeoFrame::Draw()
 int CDrawGeoFrame::TextHeight() const
 {
     const int m = std::min(m_Box.right - m_Box.left, m_Box.bottom - m_Box.top);
-    return static_cast<int>(m * m_pDoc->m_dTextScale * 0.06);
+    return DeviceUnits(m * m_pDoc->m_dTextScale * 0.06);
 }
 
 void CDrawGeoFrame::DrawGeometryL(const CRammeDoc& d, double s, double x0, double y0)

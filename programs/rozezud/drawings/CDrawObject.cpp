@@ -1,4 +1,5 @@
 #include "programs/rozezud/drawings/CDrawObject.h"
+#include "programs/rozezud/drawings/DeviceUnits.h"
 #include "programs/rozezud/drawings/IPlotWindow.h"
 
 #include "programs/rozezud/calculation/NumberText.h"
@@ -42,9 +43,9 @@ LOGFONT FontOf(int height, int escapement, int orientation, int weightIndex, int
     return font;
 }
 
-POINT Truncated(double x, double y) { return POINT{static_cast<LONG>(x), static_cast<LONG>(y)}; }
+POINT Truncated(double x, double y) { return DevicePoint(x, y); }
 
-int Channel(double value) { return std::clamp(static_cast<int>(value), 0, 255); }
+int Channel(double value) { return std::clamp(DeviceUnits(value), 0, 255); }
 
 } // namespace
 
@@ -63,14 +64,14 @@ void CDrawObject::AttachToView(IPlotWindow* view)
 
 void CDrawObject::SetSize(double width, double height)
 {
-    m_nWidth = static_cast<int>(width);
-    m_nHeight = static_cast<int>(height);
+    m_nWidth = DeviceUnits(width);
+    m_nHeight = DeviceUnits(height);
 }
 
 void CDrawObject::SetOrigin(double x, double y)
 {
-    m_nOriginX = static_cast<int>(x);
-    m_nOriginY = static_cast<int>(y);
+    m_nOriginX = DeviceUnits(x);
+    m_nOriginY = DeviceUnits(y);
 }
 
 void CDrawObject::DrawOn(CDC* dc)
@@ -228,8 +229,8 @@ BOOL CDrawObject::DrawLine(double x1, double y1, double x2, double y2)
 {
     if (!m_pDC)
         return FALSE;
-    m_pDC->MoveTo(static_cast<int>(x1), static_cast<int>(y1));
-    return m_pDC->LineTo(static_cast<int>(x2), static_cast<int>(y2));
+    m_pDC->MoveTo(DeviceUnits(x1), DeviceUnits(y1));
+    return m_pDC->LineTo(DeviceUnits(x2), DeviceUnits(y2));
 }
 
 void CDrawObject::DrawPolygon(const POINT* points, int count)
@@ -279,7 +280,7 @@ void CDrawObject::ClipTo(const RECT& rect)
 void CDrawObject::DrawTextAt(double x, double y, const CString& text)
 {
     if (m_pDC)
-        m_pDC->TextOut(static_cast<int>(x), static_cast<int>(y), text);
+        m_pDC->TextOut(DeviceUnits(x), DeviceUnits(y), text);
 }
 
 CSize CDrawObject::GetTextSize(const CString& text) const
@@ -302,10 +303,10 @@ void CDrawObject::DrawBarDots(PointArray& xs, PointArray& ys, int count, int kin
     brushB.CreateSolidBrush(second);
     CGdiObject* oldPen = m_pDC->SelectObject(static_cast<CGdiObject*>(&pen));
     CGdiObject* oldBrush = m_pDC->SelectObject(static_cast<CGdiObject*>(&brushA));
-    const int r = static_cast<int>(diameter * 0.5);
+    const int r = DeviceUnits(diameter * 0.5);
     for (int i = 0; i < count; ++i) {
-        const int x = static_cast<int>(xs[i]);
-        const int y = static_cast<int>(ys[i]);
+        const int x = DeviceUnits(xs[i]);
+        const int y = DeviceUnits(ys[i]);
         if (kind < 0 || kind > 2)
             continue;
         m_pDC->Ellipse(x - r, y - r, x + r, y + r);
@@ -368,8 +369,8 @@ void CDrawObject::DrawTurningArrow(double x1, double y1, double x2, double y2)
     const double xm = x1 + (x2 - x1) / 2;
     const double ym = y1 + (y2 - y1) / 2;
     SetPenWidth(2);
-    DrawArc(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2),
-            static_cast<int>(xm), static_cast<int>(y2), static_cast<int>(x1), static_cast<int>(ym));
+    DrawArc(DeviceUnits(x1), DeviceUnits(y1), DeviceUnits(x2), DeviceUnits(y2),
+            DeviceUnits(xm), DeviceUnits(y2), DeviceUnits(x1), DeviceUnits(ym));
     SetPenWidth(1);
 }
 
@@ -478,7 +479,7 @@ void CDrawObject::DrawColorLegend(double x, double y, double size, double first,
     // would lay them over each other, so the legend is read zoomed in.
     const int least = m_nLeastTextPoints;
     m_nLeastTextPoints = 0;
-    SetFont(static_cast<int>(2 * step), 0, 0, 1, 0, 0, "Arial");
+    SetFont(DeviceUnits(2 * step), 0, 0, 1, 0, 0, "Arial");
     m_nLeastTextPoints = least;
     // A last value of 0 gives no ratio of the first to it: the scale starts
     // at the colour of 0.
@@ -486,7 +487,7 @@ void CDrawObject::DrawColorLegend(double x, double y, double size, double first,
     const double span = 1 - std::fabs(h);
     const int strokeStep = reportForm ? 5 : 1;
     const double labelX =
-        reportForm ? x + std::fabs(step) - static_cast<int>(step) : x + step + static_cast<int>(step);
+        reportForm ? x + std::fabs(step) - DeviceUnits(step) : x + step + DeviceUnits(step);
     for (int i = 0; i <= 20; ++i) {
         const COLORREF color = StressColor(h + span * i * 0.05);
         SetPenColor(color);
@@ -512,7 +513,7 @@ int CDrawObject::RoundToNearest(double value)
         whole += 1;
     else if (fraction <= -0.5)
         whole -= 1;
-    return static_cast<int>(whole);
+    return DeviceUnits(whole);
 }
 
 void CDrawObject::DrawShadedQuad(const POINT corners[4], int n, double vs, double ve)

@@ -1,4 +1,5 @@
 #include "programs/rozezud/drawings/CDrawRammeForce.h"
+#include "programs/rozezud/drawings/DeviceUnits.h"
 #include "programs/rozezud/drawings/FrameCornerLoads.h"
 #include "programs/rozezud/drawings/FrameCornerOutline.h"
 #include "programs/rozezud/drawings/FrameResultFields.h"
@@ -10,7 +11,7 @@
 int CDrawRammeForce::TextHeight(double factor) const
 {
     const int m = std::min(m_Box.right - m_Box.left, m_Box.bottom - m_Box.top);
-    return static_cast<int>(m * m_pDoc->m_dTextScale * factor);
+    return DeviceUnits(m * m_pDoc->m_dTextScale * factor);
 }
 
 void CDrawRammeForce::Draw()

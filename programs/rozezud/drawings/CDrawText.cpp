@@ -1,4 +1,5 @@
 #include "programs/rozezud/drawings/CDrawText.h"
+#include "programs/rozezud/drawings/DeviceUnits.h"
 
 #include <cstdlib>
 
@@ -56,7 +57,7 @@ void CDrawText::DrawTitleLine(double x, double y, const CString& line)
         SetFontIndirect(*m_pTitleFont);
     DrawTextAt(x, y, line);
     m_dEndX = x + GetTextSize(line).cx;
-    m_dNextY = y - static_cast<int>(1.1 * m_nLineHeight);
+    m_dNextY = y - DeviceUnits(1.1 * m_nLineHeight);
 }
 
 void CDrawText::DrawTextLine(double x, double y, const CString& line)
@@ -104,7 +105,7 @@ void CDrawText::Draw()
         m_dNextY = m_dY;
         DrawBlock(m_Texts[0], false);
         for (int i = 1; i < kTexts; ++i) {
-            m_dNextY -= static_cast<int>(0.7 * m_nLineHeight);
+            m_dNextY -= DeviceUnits(0.7 * m_nLineHeight);
             m_dX = x;
             DrawBlock(m_Texts[i], false);
         }

@@ -1,4 +1,5 @@
 #include "programs/rozezud/drawings/CDrawing.h"
+#include "programs/rozezud/drawings/DeviceUnits.h"
 #include "programs/rozezud/drawings/CorbelBars.h"
 #include "programs/rozezud/drawings/CorbelOutline.h"
 #include "programs/rozezud/drawings/CorbelStrutTie.h"
@@ -37,7 +38,7 @@ int CDrawing::PlotMode() const { return GetView() ? GetView()->GetPlotMode() : 0
 
 int CDrawing::TextHeight(const CKonsDoc& k, double s) const
 {
-    return std::max(static_cast<int>(m_pDoc->m_dTextScale * k.h * s * 0.1), 30);
+    return std::max(DeviceUnits(m_pDoc->m_dTextScale * k.h * s * 0.1), 30);
 }
 
 void CDrawing::Draw()
@@ -150,10 +151,10 @@ void CDrawing::DrawLoads(const CKonsDoc& k, double s, double X, double Y)
         }
     }
     SetPenColor(RGB(255, 0, 0));
-    const int r = static_cast<int>(0.25 * fh);
+    const int r = DeviceUnits(0.25 * fh);
     const double yl = Y + s * (1.3 * k.h + k.b / 2 + k.e);
-    DrawEllipse(static_cast<int>(xa) - r, static_cast<int>(yl) - r, static_cast<int>(xa) + r,
-                static_cast<int>(yl) + r);
+    DrawEllipse(DeviceUnits(xa) - r, DeviceUnits(yl) - r, DeviceUnits(xa) + r,
+                DeviceUnits(yl) + r);
     SetPenColor(RGB(0, 0, 0));
 
     const double aa = k.a < 0.0001 ? 0.0001 : k.a;
@@ -170,9 +171,9 @@ COLORREF CDrawing::ScaleColor(double value)
     const double c = std::clamp(value, -1.0, 1.0);
     int red = 0, blue = 0;
     if (value >= 0)
-        red = static_cast<int>(c * (510 - 255 * c));
+        red = DeviceUnits(c * (510 - 255 * c));
     else
-        blue = static_cast<int>(-255 * c * c - 510 * c);
-    const int green = static_cast<int>(200 - 200 * c * c);
+        blue = DeviceUnits(-255 * c * c - 510 * c);
+    const int green = DeviceUnits(200 - 200 * c * c);
     return RGB(std::clamp(red, 0, 255), std::clamp(green, 0, 255), std::clamp(blue, 0, 255));
 }

@@ -1,4 +1,5 @@
 #include "programs/rozezud/drawings/CDrawingRamme.h"
+#include "programs/rozezud/drawings/DeviceUnits.h"
 #include "programs/rozezud/drawings/FrameCornerBars.h"
 #include "programs/rozezud/drawings/FrameCornerGeometry.h"
 #include "programs/rozezud/drawings/FrameCornerLoads.h"
@@ -23,7 +24,7 @@ int CDrawingRamme::PlotMode() const { return GetView() ? GetView()->GetPlotMode(
 int CDrawingRamme::TextHeight(double s) const
 {
     const double E0 = std::max(std::trunc(m_pDoc->GetModelHeight(0)), std::trunc(m_pDoc->GetModelWidth(0)));
-    return static_cast<int>(E0 * m_pDoc->m_dTextScale * s * 0.05);
+    return DeviceUnits(E0 * m_pDoc->m_dTextScale * s * 0.05);
 }
 
 void CDrawingRamme::Draw()

@@ -1,4 +1,5 @@
 #include "programs/rozezud/drawings/CHeading.h"
+#include "programs/rozezud/drawings/DeviceUnits.h"
 
 #include "programs/rozezud/calculation/NumberText.h"
 
@@ -41,7 +42,7 @@ void CHeading::Draw()
     if (m_pFont)
         SetFontIndirect(*m_pFont);
     const RECT& b = m_Box;
-    const int t = static_cast<int>(0.07 * std::abs(b.bottom - b.top));
+    const int t = DeviceUnits(0.07 * std::abs(b.bottom - b.top));
     DrawLine(b.left, b.top, b.right, b.top);
     DrawLine(b.left, b.top - t, b.right, b.top - t);
     DrawLine(b.left, b.top, b.left, b.top - t);
@@ -57,5 +58,5 @@ void CHeading::Draw()
         const std::time_t now = std::time(nullptr);
         localtime_r(&now, &time);
     }
-    DrawTextAt(static_cast<int>(0.5 * (b.left + b.right)) - 4 * h, b.top, DateTimeText(time));
+    DrawTextAt(DeviceUnits(0.5 * (b.left + b.right)) - 4 * h, b.top, DateTimeText(time));
 }

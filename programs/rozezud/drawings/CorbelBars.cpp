@@ -1,4 +1,5 @@
 #include "programs/rozezud/drawings/CorbelBars.h"
+#include "programs/rozezud/drawings/DeviceUnits.h"
 #include "programs/rozezud/drawings/CDrawObject.h"
 
 #include "programs/rozezud/calculation/CDiskDoc.h"
@@ -16,7 +17,7 @@ const COLORREF kGreen = RGB(50, 150, 50);
 const COLORREF kBlack = RGB(0, 0, 0);
 const COLORREF kOuterHoop = RGB(0, 0, 180);
 
-int Whole(double v) { return static_cast<int>(v); }
+int Whole(double v) { return DeviceUnits(v); }
 
 } // namespace
 

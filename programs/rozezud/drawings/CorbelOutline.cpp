@@ -1,4 +1,5 @@
 #include "programs/rozezud/drawings/CorbelOutline.h"
+#include "programs/rozezud/drawings/DeviceUnits.h"
 #include "programs/rozezud/drawings/CDrawObject.h"
 
 #include "programs/rozezud/calculation/CKonsDoc.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-POINT At(double x, double y) { return POINT{static_cast<LONG>(x), static_cast<LONG>(y)}; }
+POINT At(double x, double y) { return DevicePoint(x, y); }
 
 const COLORREF kConcrete = RGB(192, 192, 192);
 const COLORREF kPlanConcrete = RGB(220, 220, 220);
@@ -22,8 +23,8 @@ CorbelPlanPlate CorbelPlanPlateAt(const CKonsDoc& k, double s, double X, double 
 {
     const double u = std::fabs(s);
     const double yp = Y + s * (1.3 * k.h + ext);
-    return CorbelPlanPlate{static_cast<long>(X + u * (k.a - k.l1 / 2)), static_cast<long>(X + u * (k.a + k.l1 / 2)),
-                           static_cast<long>(yp + s * (k.b - k.l2) / 2), static_cast<long>(yp + s * (k.b + k.l2) / 2)};
+    return CorbelPlanPlate{DeviceUnits(X + u * (k.a - k.l1 / 2)), DeviceUnits(X + u * (k.a + k.l1 / 2)),
+                           DeviceUnits(yp + s * (k.b - k.l2) / 2), DeviceUnits(yp + s * (k.b + k.l2) / 2)};
 }
 
 void DrawCorbelOutline(CDrawObject& o, const CKonsDoc& k, double s, double& x, double& y, double ext)
@@ -42,8 +43,8 @@ void DrawCorbelOutline(CDrawObject& o, const CKonsDoc& k, double s, double& x, d
     o.DrawPolygon(elevation, 8);
 
     o.SetBrushColor(kPlate);
-    const int yt = static_cast<int>(Y - s * k.h / 2);
-    const int dt = static_cast<int>(s * k.t);
+    const int yt = DeviceUnits(Y - s * k.h / 2);
+    const int dt = DeviceUnits(s * k.t);
     const double right = X + u * (k.a + k.l1 / 2);
     const double left = X + u * (k.a - k.l1 / 2);
     const POINT plate[4] = {At(right, yt), At(right, yt - dt), At(left, yt - dt), At(left, yt)};

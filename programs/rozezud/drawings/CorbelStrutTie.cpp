@@ -1,4 +1,5 @@
 #include "programs/rozezud/drawings/CorbelStrutTie.h"
+#include "programs/rozezud/drawings/DeviceUnits.h"
 #include "programs/rozezud/drawings/CDrawObject.h"
 
 #include "programs/rozezud/calculation/CDiskDoc.h"
@@ -23,7 +24,7 @@ LONG XAtHeight(const POINT& p, const POINT& q, double y)
 {
     if (q.y == p.y)
         return p.x;
-    return static_cast<LONG>(p.x + (q.x - p.x) * (y - p.y) / double(q.y - p.y));
+    return DeviceUnits(p.x + (q.x - p.x) * (y - p.y) / double(q.y - p.y));
 }
 
 } // namespace
@@ -37,7 +38,7 @@ CorbelStrutTie::CorbelStrutTie(CDrawObject& object, const CDiskDoc& doc, double 
 {
     const CKonsDoc& k = m_k0;
     m_yB = m_Y + k.h * m_s / 2;
-    m_fh = std::max(static_cast<int>(k.h * doc.m_dTextScale * m_u * 0.1), report ? 180 : 30);
+    m_fh = std::max(DeviceUnits(k.h * doc.m_dTextScale * m_u * 0.1), report ? 180 : 30);
     m_Lmax = std::max({20.0, k.h * m_u / 2, k.l * m_u / 2});
     m_Wb = m_r.u1;
     m_Wt = m_r.u0;
@@ -56,7 +57,7 @@ CorbelStrutTie::CorbelStrutTie(CDrawObject& object, const CDiskDoc& doc, double 
 
 POINT CorbelStrutTie::At(double u, double v) const
 {
-    return POINT{static_cast<LONG>(PX(u)), static_cast<LONG>(PY(v))};
+    return POINT{DeviceUnits(PX(u)), DeviceUnits(PY(v))};
 }
 
 void CorbelStrutTie::Polygon(const POINT* points, int count, COLORREF fill)
@@ -164,12 +165,12 @@ void CorbelStrutTie::DrawVertical()
     Polygon(strut, 4, kStrut);
     DrawTopNode();
 
-    const POINT G{XAtHeight(B, P, m_yT), static_cast<LONG>(m_yT)};
+    const POINT G{XAtHeight(B, P, m_yT), DeviceUnits(m_yT)};
     const POINT lower[4] = {B, At(-m_Wb, m_C2b), At(r.NodeV, m_C2b / 2 + r.z), G};
     Polygon(lower, 4, kField);
-    const double yK = static_cast<LONG>(m_yB) - static_cast<LONG>(m_C2b * m_s / 2);
-    const POINT K{XAtHeight(A, Q, yK), static_cast<LONG>(yK)};
-    const POINT K2{K.x + static_cast<LONG>(r.StirrupZone * m_u), K.y};
+    const double yK = DeviceUnits(m_yB) - DeviceUnits(m_C2b * m_s / 2);
+    const POINT K{XAtHeight(A, Q, yK), DeviceUnits(yK)};
+    const POINT K2{K.x + DeviceUnits(r.StirrupZone * m_u), K.y};
     const POINT upper[4] = {K, Q, At(m_uL + m_Wt, d - m_C2t / 2), K2};
     Polygon(upper, 4, kField);
 

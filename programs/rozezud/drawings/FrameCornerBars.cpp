@@ -1,4 +1,5 @@
 #include "programs/rozezud/drawings/FrameCornerBars.h"
+#include "programs/rozezud/drawings/DeviceUnits.h"
 #include "programs/rozezud/drawings/CDrawObject.h"
 #include "programs/rozezud/drawings/FrameResultFields.h"
 #include "programs/rozezud/drawings/PointArray.h"
@@ -53,7 +54,7 @@ FrameCornerBars::FrameCornerBars(CDrawObject& object, const CDiskDoc& doc, const
       m_sigma(report ? -1 : 1), m_bReport(report)
 {
     const double E = std::max(std::trunc(doc.GetModelHeight(0)), std::trunc(doc.GetModelWidth(0)));
-    m_fh = static_cast<int>(E * doc.m_dTextScale * m_a * 0.025);
+    m_fh = DeviceUnits(E * doc.m_dTextScale * m_a * 0.025);
     m_u = 0.04 * m_a * BeamLength(r);
     m_d1 = doc.GetOptions().PrimaryDiameter;
     m_d2 = doc.GetOptions().SecondaryDiameter;
@@ -104,7 +105,7 @@ void FrameCornerBars::Text(double x, double y, const CString& text) { m_o.DrawTe
 
 void FrameCornerBars::Arc(double l, double t, double r, double b, double xs, double ys, double xe, double ye)
 {
-    auto i = [](double v) { return static_cast<int>(v); };
+    auto i = [](double v) { return DeviceUnits(v); };
     m_o.DrawArc(i(l), i(t), i(r), i(b), i(xs), i(ys), i(xe), i(ye));
 }
 
@@ -112,7 +113,7 @@ void FrameCornerBars::BendBar(double x, double y)
 {
     const double least = m_bReport ? 5 : 3;
     const double scaled = m_a * m_phib;
-    const int diameter = scaled > least ? static_cast<int>(scaled) : static_cast<int>(least);
+    const int diameter = scaled > least ? DeviceUnits(scaled) : DeviceUnits(least);
     PointArray xs, ys;
     xs[0] = x;
     ys[0] = y;

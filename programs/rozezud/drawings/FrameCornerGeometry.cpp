@@ -1,4 +1,5 @@
 #include "programs/rozezud/drawings/FrameCornerGeometry.h"
+#include "programs/rozezud/drawings/DeviceUnits.h"
 #include "programs/rozezud/drawings/CDrawObject.h"
 
 #include "programs/rozezud/calculation/CRammeDoc.h"
@@ -10,7 +11,7 @@ namespace {
 
 const COLORREF kConcrete = RGB(192, 192, 192);
 
-POINT At(double x, double y) { return POINT{static_cast<LONG>(x), static_cast<LONG>(y)}; }
+POINT At(double x, double y) { return DevicePoint(x, y); }
 
 // A dimension's symbol and where its text stands, in text heights.
 struct Dimension {
@@ -63,10 +64,10 @@ void DrawSections(CDrawObject& o, const CRammeDoc& d, double s, double y0, doubl
     // report 2t inside it, on the page's T-joint left of the beam's section.
     const double side = form == FrameGeometryForm::Report ? -1 : 1;
 
-    const int X1 = static_cast<int>(xs);
-    const int X2 = static_cast<int>(X1 + a * d.b);
-    const int Y0 = static_cast<int>(y0);
-    const int Y1 = static_cast<int>(Y0 + s * d.hx);
+    const int X1 = DeviceUnits(xs);
+    const int X2 = DeviceUnits(X1 + a * d.b);
+    const int Y0 = DeviceUnits(y0);
+    const int Y1 = DeviceUnits(Y0 + s * d.hx);
     DrawRectangle(o, X1, Y0, X2, Y1);
     o.SetFont(fh, 0, 0, 0, 0, 0, "Arial");
     const double t = 0.07 * (Y1 - Y0);
@@ -77,10 +78,10 @@ void DrawSections(CDrawObject& o, const CRammeDoc& d, double s, double y0, doubl
                     dims.beamWidth.shift * fh);
 
     const double ys = y0 + LC + 0.5 * s * d.hy;
-    const int C1 = static_cast<int>(xc);
-    const int C2 = static_cast<int>(xc + a * d.hy);
-    const int R1 = static_cast<int>(ys);
-    const int R2 = static_cast<int>(ys + s * d.b);
+    const int C1 = DeviceUnits(xc);
+    const int C2 = DeviceUnits(xc + a * d.hy);
+    const int R1 = DeviceUnits(ys);
+    const int R2 = DeviceUnits(ys + s * d.b);
     DrawRectangle(o, C1, R1, C2, R2);
     const double xWidth = C2 + side * 2 * t;
     o.DrawDimension(xWidth, R1, xWidth, R2, t, text(dims.columnWidth, d.b), dims.columnWidth.offset * fh,
@@ -122,11 +123,11 @@ void DrawFrameGeometryT(CDrawObject& o, const CRammeDoc& d, double s, double x0,
     const double a = std::fabs(s);
     const double LB = a * (2.4 * d.hx + d.hy);
     const double LC = s * (1.2 * d.hy + d.hx);
-    const LONG XL = static_cast<LONG>(x0), YT = static_cast<LONG>(y0);
-    const LONG XR = static_cast<LONG>(x0 + LB), YB = static_cast<LONG>(y0 + s * d.hx);
-    const LONG XCR = static_cast<LONG>(x0 + 0.5 * (a * d.hy + LB));
-    const LONG YE = static_cast<LONG>(y0 + LC);
-    const LONG XCL = static_cast<LONG>(XCR - a * d.hy);
+    const LONG XL = DeviceUnits(x0), YT = DeviceUnits(y0);
+    const LONG XR = DeviceUnits(x0 + LB), YB = DeviceUnits(y0 + s * d.hx);
+    const LONG XCR = DeviceUnits(x0 + 0.5 * (a * d.hy + LB));
+    const LONG YE = DeviceUnits(y0 + LC);
+    const LONG XCL = DeviceUnits(XCR - a * d.hy);
     const POINT outline[8] = {{XL, YT}, {XR, YT}, {XR, YB}, {XCR, YB}, {XCR, YE}, {XCL, YE}, {XCL, YB}, {XL, YB}};
     o.SetBrushColor(kConcrete);
     o.DrawPolygon(outline, 8);

@@ -1,4 +1,5 @@
 #include "programs/rozezud/drawings/FrameCornerOutline.h"
+#include "programs/rozezud/drawings/DeviceUnits.h"
 #include "programs/rozezud/drawings/CDrawObject.h"
 #include "programs/rozezud/drawings/FrameResultFields.h"
 
@@ -9,7 +10,7 @@
 
 namespace {
 
-POINT At(double x, double y) { return POINT{static_cast<LONG>(x), static_cast<LONG>(y)}; }
+POINT At(double x, double y) { return DevicePoint(x, y); }
 
 // The six corners of an L whose beam is beam long and column column long (drawn units).
 int LPoints(const CRammeDoc& d, double s, double x0, double y0, double beam, double column, POINT* p)
@@ -66,7 +67,7 @@ int DrawJointOutline(CDrawObject& object, const CDiskDoc& doc, const CRammeDoc& 
                      double x0, double y0, POINT* points)
 {
     const double E0 = std::max(std::trunc(doc.GetModelHeight(0)), std::trunc(doc.GetModelWidth(0)));
-    object.SetFont(static_cast<int>(s * E0 * doc.m_dTextScale * 0.025), 0, 0, 0, 0, 0, "Arial");
+    object.SetFont(DeviceUnits(s * E0 * doc.m_dTextScale * 0.025), 0, 0, 0, 0, 0, "Arial");
     const int count = JointOutlinePoints(d, r, s, x0, y0, points);
     DrawFrameOutline(object, points, count);
     return count;

@@ -1,4 +1,5 @@
 #include "programs/rozezud/drawings/FrameStressField.h"
+#include "programs/rozezud/drawings/DeviceUnits.h"
 #include "programs/rozezud/drawings/CDrawObject.h"
 #include "programs/rozezud/drawings/FrameResultFields.h"
 
@@ -80,7 +81,7 @@ double FrameStressField::ModelSize() const
 int FrameStressField::TextHeight(double s) const
 {
     const double size = std::max(std::trunc(m_doc.GetModelHeight(0)), std::trunc(m_doc.GetModelWidth(0)));
-    return static_cast<int>(size * m_doc.m_dTextScale * std::fabs(s) * 0.025);
+    return DeviceUnits(size * m_doc.m_dTextScale * std::fabs(s) * 0.025);
 }
 
 double FrameStressField::Clearance(const CRammeRes& result, double s)
@@ -90,20 +91,20 @@ double FrameStressField::Clearance(const CRammeRes& result, double s)
 
 void FrameStressField::Font(double height)
 {
-    m_o.SetFont(static_cast<int>(height), 0, 0, 0, 0, 0, "Arial");
+    m_o.SetFont(DeviceUnits(height), 0, 0, 0, 0, 0, "Arial");
 }
 
 void FrameStressField::Transform(const CRammeRes& result, double s, double x0, double y0, POINT P[kPoints]) const
 {
     for (int k = 0; k < kPoints; ++k) {
         const POINT p = StressPoint(result, k);
-        P[k] = POINT{static_cast<LONG>(x0 + std::fabs(s) * p.x), static_cast<LONG>(y0 + s * p.y)};
+        P[k] = POINT{DeviceUnits(x0 + std::fabs(s) * p.x), DeviceUnits(y0 + s * p.y)};
     }
 }
 
 int FrameStressField::TiePen(int diameter) const
 {
-    return m_bReport ? static_cast<int>(2.0 * diameter + 18) : static_cast<int>(0.2 * diameter + 2);
+    return m_bReport ? DeviceUnits(2.0 * diameter + 18) : DeviceUnits(0.2 * diameter + 2);
 }
 
 void FrameStressField::Arrow(double x1, double y1, double x2, double y2)
@@ -125,9 +126,9 @@ void FrameStressField::DrawStressOutline(const CRammeDoc& input, const CRammeRes
     // Signed on purpose: on the page a negative height asks for the
     // character height.
     const double size = std::max(std::trunc(m_doc.GetModelHeight(0)), std::trunc(m_doc.GetModelWidth(0)));
-    const int fo = static_cast<int>(size * m_doc.m_dTextScale * s * 0.025);
+    const int fo = DeviceUnits(size * m_doc.m_dTextScale * s * 0.025);
     Font(fo);
-    auto at = [](double x, double y) { return POINT{static_cast<LONG>(x), static_cast<LONG>(y)}; };
+    auto at = [](double x, double y) { return DevicePoint(x, y); };
     J[0] = at(x0, y0);
     J[1] = at(x0 + beam, y0);
     J[2] = at(J[1].x, y0 + s * input.hx);
@@ -194,7 +195,7 @@ void FrameStressField::DrawBendNode(const CRammeRes& result, double s, double x0
     for (int i = 0; i <= 10; ++i) {
         const double phi = i * 0.15707963270000003;
         segment[i + 1] = POINT{C.x + CDrawObject::RoundToNearest((1 - std::cos(phi)) * r),
-                               static_cast<LONG>(C.y - Sigma() * CDrawObject::RoundToNearest(std::sin(phi) * r))};
+                               DeviceUnits(C.y - Sigma() * CDrawObject::RoundToNearest(std::sin(phi) * r))};
     }
     m_o.DrawPolygon(segment, 12);
 }

@@ -1,6 +1,7 @@
 // The loop and the detached member pieces of an opening corner moment
 // (sign cases 4 to 6).
 #include "programs/rozezud/drawings/CDrawObject.h"
+#include "programs/rozezud/drawings/DeviceUnits.h"
 #include "programs/rozezud/drawings/FrameResultFields.h"
 #include "programs/rozezud/drawings/FrameStressField.h"
 
@@ -44,7 +45,7 @@ const LoopCase& LoopCaseOf(int signCase)
 }
 
 
-POINT At(double x, double y) { return POINT{static_cast<LONG>(x), static_cast<LONG>(y)}; }
+POINT At(double x, double y) { return DevicePoint(x, y); }
 
 } // namespace
 
@@ -146,7 +147,7 @@ void FrameStressField::DrawMemberPiece(const CRammeRes& r, double s, double x0, 
             // point of the edge Q8-Q9 at that level.
             const POINT &Q8 = Q[8], &Q9 = Q[9], &Q10 = Q[10];
             const LONG xi = Q9.y != Q8.y
-                                ? static_cast<LONG>(Q8.x + (Q10.y - Q8.y) * double(Q9.x - Q8.x) / (Q9.y - Q8.y))
+                                ? DeviceUnits(Q8.x + (Q10.y - Q8.y) * double(Q9.x - Q8.x) / (Q9.y - Q8.y))
                                 : Q8.x;
             const POINT cut[4] = {{xi, Q10.y}, Q9, Q10, {xi, Q10.y}};
             shade(cut, 2, middle(2));
@@ -154,7 +155,7 @@ void FrameStressField::DrawMemberPiece(const CRammeRes& r, double s, double x0, 
             // Only the part of the region on the beam piece, from the edge
             // Q2-Q3 at the piece's end: a triangle fanning from that point.
             const POINT &Q0 = Q[0], &Q1 = Q[1], &Q2 = Q[2], &Q3 = Q[3];
-            const LONG yi = Q2.x != Q3.x ? static_cast<LONG>(Q1.y - ((Q2.y - Q3.y) - (Q1.x - Q0.x) *
+            const LONG yi = Q2.x != Q3.x ? DeviceUnits(Q1.y - ((Q2.y - Q3.y) - (Q1.x - Q0.x) *
                                                                                           double(Q2.y - Q3.y) /
                                                                                           (Q2.x - Q3.x)))
                                          : Q1.y;
@@ -174,7 +175,7 @@ void FrameStressField::DrawMemberPiece(const CRammeRes& r, double s, double x0, 
 
     // The primary tie at the bars' axis; both forms keep the screen's pen.
     const CArmOptions& options = m_doc.GetOptions();
-    m_o.SetPenWidth(static_cast<int>(0.2 * options.PrimaryDiameter + 2));
+    m_o.SetPenWidth(DeviceUnits(0.2 * options.PrimaryDiameter + 2));
     m_o.SetPenColor(kBlue);
     const double e = options.Cover + options.PrimaryDiameter / 2.0 + options.SecondaryDiameter;
     if (piece == 1) {

@@ -1,4 +1,5 @@
 #include "programs/rozezud/drawings/ReportComposer.h"
+#include "programs/rozezud/drawings/DeviceUnits.h"
 #include "programs/rozezud/drawings/CDrawForce.h"
 #include "programs/rozezud/drawings/CDrawGeo.h"
 #include "programs/rozezud/drawings/CDrawGeoFrame.h"
@@ -18,7 +19,7 @@ namespace {
 int Down(const RECT& box, double f)
 {
     const int H = box.top - box.bottom;
-    return box.top - static_cast<int>(f * H);
+    return box.top - DeviceUnits(f * H);
 }
 
 void DrawTexts(const RECT& box, CDC* dc, const ReportFonts& fonts, const CString& table,
@@ -103,8 +104,8 @@ void DrawPicture(const ReportPicture& picture, const CDiskDoc* doc, CDC* dc)
 
 std::vector<ReportPicture> CReportComposer::CorbelPictures(const RECT& b, int page)
 {
-    const int middle = static_cast<int>(0.5 * (b.left + b.right));
-    auto right = [&](double f) { return static_cast<int>(f * b.right); };
+    const int middle = DeviceUnits(0.5 * (b.left + b.right));
+    auto right = [&](double f) { return DeviceUnits(f * b.right); };
     if (page == 1)
         return {
             {ReportPicture::Geometry, RECT{middle, Down(b, 0.08), b.right, Down(b, 0.28)}},
@@ -121,14 +122,14 @@ std::vector<ReportPicture> CReportComposer::CorbelPictures(const RECT& b, int pa
 
 std::vector<ReportPicture> CReportComposer::FrameCornerPictures(const RECT& b, int page)
 {
-    auto middle = [&](double f) { return static_cast<int>(f * (b.left + b.right)); };
+    auto middle = [&](double f) { return DeviceUnits(f * (b.left + b.right)); };
     if (page == 1)
         return {
             {ReportPicture::FrameGeometry, RECT{middle(0.55), Down(b, 0.08), b.right, Down(b, 0.28)}},
             {ReportPicture::FrameLoads, RECT{middle(0.52), Down(b, 0.25), b.right, Down(b, 0.6)}},
             {ReportPicture::FrameReinforcement, RECT{middle(0.53), Down(b, 0.55), b.right, Down(b, 0.9)}},
         };
-    auto right = [&](double f) { return static_cast<int>(f * b.right); };
+    auto right = [&](double f) { return DeviceUnits(f * b.right); };
     if (page == 2)
         return {{ReportPicture::FrameStressPicture, RECT{right(0.2), Down(b, 0.45), right(0.8), Down(b, 0.95)}}};
     return {};

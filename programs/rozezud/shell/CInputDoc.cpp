@@ -2,6 +2,7 @@
 
 #include "programs/rozezud/calculation/NumberText.h"
 #include "programs/rozezud/calculation/RozezudStrings.h"
+#include "programs/rozezud/shell/CInputView.h"
 #include "programs/rozezud/shell/CProjDlg.h"
 #include "programs/rozezud/shell/CRozezudApp.h"
 #include "programs/rozezud/shell/RozezudIds.h"
@@ -46,6 +47,7 @@ bool CInputDoc::EnsureCalculated()
         return true;
     if (m_bCalculationFailed)
         return false;
+    SettleInputFields();
     m_bCalculationFailed = !m_diskDoc.Calculate();
     UpdateAllViews(nullptr, HINT_CALCULATED);
     return !m_bCalculationFailed;
@@ -93,17 +95,26 @@ BOOL CInputDoc::OnOpenDocument(LPCTSTR lpszPathName)
 
 void CInputDoc::Serialize(CArchive& ar)
 {
+    // Storing leaves the modified flag alone: the document counts as saved
+    // only once the new file is in its place (CDocument::OnSaveDocument).
     m_diskDoc.Serialize(ar);
     if (ar.IsLoading()) {
         RestoreGradeName(m_diskDoc);
         ModifyAndUpdate(nullptr, HINT_LOADED);
-    } else {
-        SetModifiedFlag(FALSE);
+    }
+}
+
+void CInputDoc::SettleInputFields()
+{
+    for (POSITION pos = GetFirstViewPosition(); pos;) {
+        if (auto* input = DynamicDowncast<CInputView>(GetNextView(pos)))
+            input->SettleFields();
     }
 }
 
 void CInputDoc::OnCalculate()
 {
+    SettleInputFields();
     m_bCalculationFailed = !m_diskDoc.Calculate();
     ModifyAndUpdate(nullptr, HINT_CALCULATED);
 }

@@ -50,6 +50,9 @@ public:
 protected:
     void OnCalculate();
     void OnProject();
+    // The fields show what the design uses: a field still being typed in
+    // is settled (refused and shown again) before a design.
+    void SettleInputFields();
 
     CDiskDoc m_diskDoc;
     // The calculation of the input as it is failed; a change of the input

@@ -4,17 +4,22 @@
 #include "programs/rozezud/shell/CInputDoc.h"
 
 #include "platform/base/MessageBox.h"
+#include "platform/base/StandardIds.h"
+#include "platform/dialog/CComboBox.h"
 #include "platform/gdi/CBrush.h"
 #include "platform/gdi/CPaintDC.h"
 #include "platform/gdi/CPen.h"
 
 #include <algorithm>
+#include <cmath>
 
 IMPLEMENT_DYNAMIC(CInputPage, CPropertyPage)
 
 BEGIN_MESSAGE_MAP(CInputPage, CPropertyPage)
     ON_WM_SIZE()
     ON_WM_PAINT()
+    ON_CONTROL_RANGE(EN_KILLFOCUS, 0, 0xFFFF, OnEditLeft)
+    ON_CONTROL_RANGE(CBN_KILLFOCUS, 0, 0xFFFF, OnChoiceLeft)
 END_MESSAGE_MAP()
 
 namespace {
@@ -26,13 +31,26 @@ constexpr int kLeastPageHeight = 150;
 constexpr int kBoxGapRight = 10;
 constexpr int kBoxInset = 8;
 
-bool Accepts(Acceptance acceptance, double value)
+// A bound as the user types it: the decimal comma, no needless decimals.
+CString BoundText(double value)
 {
-    switch (acceptance) {
-    case Acceptance::notNegative: return value >= 0;
-    case Acceptance::positive: return value > 0;
-    default: return true;
-    }
+    CString text;
+    text.Format("%g", value);
+    text.Replace('.', ',');
+    return text;
+}
+
+CString RangeMessage(const NumericEditRule& rule)
+{
+    CString text;
+    AfxFormatString2(text, rule.wholeNumber ? AFX_IDP_PARSE_INT_RANGE : AFX_IDP_PARSE_REAL_RANGE,
+                     BoundText(rule.range.least), BoundText(rule.range.most));
+    return text;
+}
+
+CString NoNumberMessage(const NumericEditRule& rule)
+{
+    return rule.wholeNumber ? CString("Skriv inn et heltall.") : CString("Skriv inn et tall, for eksempel 12,5.");
 }
 
 } // namespace
@@ -65,39 +83,164 @@ CString CInputPage::ControlText(int id) const
     return text;
 }
 
-void CInputPage::OnNumericEdit(int editId, CString& buffer, double* target, const NumericEditRule& rule)
+CInputPage::Verdict CInputPage::Judge(const CString& text, const NumericEditRule& rule, bool leaving, double& value,
+                                      CString& message) const
+{
+    switch (ReadTypedNumber(text, value)) {
+    case TypedNumber::notANumber:
+        message = NoNumberMessage(rule);
+        return Verdict::refused;
+    case TypedNumber::unfinished:
+        message = NoNumberMessage(rule);
+        return leaving ? Verdict::refused : Verdict::waiting;
+    case TypedNumber::number:
+        break;
+    }
+    if (rule.wholeNumber && value != std::floor(value)) {
+        message = NoNumberMessage(rule);
+        return Verdict::refused;
+    }
+    // A value not yet large enough may still be the start of one: 0 of 0,8.
+    const bool mayGrow = !leaving && value >= 0;
+    if (rule.own.strict ? !(value > rule.own.least) : !(value >= rule.own.least)) {
+        message = rule.own.message;
+        return mayGrow && rule.own.least >= 0 ? Verdict::waiting : Verdict::refused;
+    }
+    if (!rule.range.Holds(value)) {
+        message = RangeMessage(rule);
+        return mayGrow && value < rule.range.least ? Verdict::waiting : Verdict::refused;
+    }
+    return Verdict::accepted;
+}
+
+bool CInputPage::JudgeNumericEdit(int editId, CString& buffer, const NumericEditRule& rule, double& value)
 {
     // Every change clears the results, also one that is refused.
     ResetResults();
+    // Another field left unfinished without the page hearing of it (the
+    // focus went away from the program in between) is settled first.
+    if (m_nWaitingEdit != editId)
+        SettleEdit();
+    m_nWaitingEdit = 0;
     const CString text = ControlText(editId);
-    if (text.IsEmpty()) {
-        buffer = DoubleToText(0, rule.emptyDecimals);
-        if (!m_pInputDoc || !target)
-            return;
-        *target = rule.emptyValue;
-        if (rule.emptyTells)
-            TellDocument(rule.hint);
-        if (rule.emptyRedraws)
-            InvalidatePicture(rule.eraseForPicture);
-        return;
+    CString message;
+    switch (Judge(text, rule, false, value, message)) {
+    case Verdict::waiting:
+        m_nWaitingEdit = editId;
+        m_waitingRule = rule;
+        return false;
+    case Verdict::refused:
+        RefuseAndRestore(message);
+        return false;
+    case Verdict::accepted:
+        break;
     }
-    const double value = TextToDouble(text);
-    if (!Accepts(rule.acceptance, value)) {
-        if (rule.keepRefusedText)
-            UpdateData(TRUE);
-        Refuse(rule.message);
-        if (!rule.keepRefusedText)
-            UpdateData(FALSE); // the edit gets its last accepted text back
+    buffer = text;
+    return true;
+}
+
+void CInputPage::OnNumericEdit(int editId, CString& buffer, double* target, const NumericEditRule& rule)
+{
+    double value = 0;
+    if (!JudgeNumericEdit(editId, buffer, rule, value) || !m_pInputDoc || !target)
         return;
-    }
-    if (!m_pInputDoc || !target)
-        return;
-    UpdateData(TRUE);
     *target = std::max(value, rule.floor) * rule.scale;
-    if (rule.acceptedTells)
+    if (rule.tells)
         TellDocument(rule.hint);
-    if (rule.acceptedRedraws)
+    if (rule.redraws)
         InvalidatePicture(rule.eraseForPicture);
+}
+
+void CInputPage::RefuseAndRestore(const CString& message)
+{
+    m_bRefusing = true;
+    Refuse(message);
+    m_bRefusing = false;
+    UpdateData(FALSE); // the fields show what the record holds
+}
+
+void CInputPage::WatchChoiceList(int comboId, const CString* buffer)
+{
+    m_choiceLists.push_back(ChoiceList{comboId, buffer});
+}
+
+void CInputPage::SettleEdit()
+{
+    if (m_nWaitingEdit == 0 || !GetSafeHwnd())
+        return;
+    const int id = m_nWaitingEdit;
+    m_nWaitingEdit = 0;
+    double value = 0;
+    CString message;
+    if (Judge(ControlText(id), m_waitingRule, true, value, message) != Verdict::accepted)
+        RefuseAndRestore(message);
+}
+
+void CInputPage::SettleChoice(int comboId, const CString& buffer)
+{
+    auto* combo = DynamicDowncast<CComboBox>(GetDlgItem(comboId));
+    if (!combo)
+        return;
+    CString text = ControlText(comboId);
+    if (text == buffer)
+        return;
+    const int selected = combo->GetCurSel();
+    CString item;
+    if (selected >= 0) {
+        combo->GetLBText(selected, item);
+        if (item == text)
+            return;
+    }
+    text.TrimLeft();
+    text.TrimRight();
+    for (int i = 0; i < combo->GetCount(); ++i) {
+        combo->GetLBText(i, item);
+        if (item.CompareNoCase(text) == 0) {
+            // Typed as it stands in the list: chosen as if picked there.
+            combo->SetCurSel(i);
+            SendMessage(WM_COMMAND, MAKEWPARAM(comboId, CBN_SELENDOK), reinterpret_cast<LPARAM>(combo->GetSafeHwnd()));
+            return;
+        }
+    }
+    RefuseAndRestore(text.IsEmpty() ? CString("Velg en verdi fra listen.")
+                                    : "«" + text + "» finnes ikke i listen.\nVelg en verdi fra listen.");
+}
+
+void CInputPage::SettleFields()
+{
+    if (m_bRefusing)
+        return;
+    SettleEdit();
+    for (const ChoiceList& list : m_choiceLists)
+        SettleChoice(list.id, *list.buffer);
+}
+
+BOOL CInputPage::OnKillActive()
+{
+    SettleFields();
+    return CPropertyPage::OnKillActive();
+}
+
+bool CInputPage::FocusStaysInProgram() const
+{
+    CWnd* focus = CWnd::GetFocus();
+    return focus && focus->GetTopLevelParent() == GetTopLevelParent();
+}
+
+void CInputPage::OnEditLeft(UINT nID)
+{
+    if (static_cast<int>(nID) == m_nWaitingEdit && !m_bRefusing && FocusStaysInProgram())
+        SettleEdit();
+}
+
+void CInputPage::OnChoiceLeft(UINT nID)
+{
+    if (m_bRefusing || !FocusStaysInProgram())
+        return;
+    for (const ChoiceList& list : m_choiceLists) {
+        if (list.id == static_cast<int>(nID))
+            SettleChoice(list.id, *list.buffer);
+    }
 }
 
 void CInputPage::SetPictureLayout(int placeholderId, int referenceId, int margin, bool largerBottom)

@@ -11,31 +11,36 @@
 // page's size.
 #pragma once
 
+#include "programs/rozezud/calculation/InputRanges.h"
+
 #include "platform/base/CRect.h"
 #include "platform/dialog/CPropertyPage.h"
+
+#include <vector>
 
 class CDC;
 class CDiskDoc;
 class CInputDoc;
 
-// Which values a numeric edit accepts.
-enum class Acceptance { anyValue, notNegative, positive };
+// The field's own rule: a value below its least (or, when strict, at it) is
+// refused with the field's message.
+struct LeastValue {
+    double least;
+    bool strict;
+    const char* message;
+};
 
 // The rule of one numeric edit: what it accepts, what it says otherwise,
 // what it stores, and what it tells.
 struct NumericEditRule {
-    Acceptance acceptance;
-    const char* message;   // said when a value is refused
-    double floor;          // a stored value is at least this (-DBL_MAX: as typed)
-    double scale;          // the record holds the typed value times this
-    double emptyValue;     // what an emptied edit stores
-    int emptyDecimals;     // the buffer's text of an emptied edit: 0 with these decimals
-    bool emptyTells;       // an emptied edit tells the document
-    bool emptyRedraws;     // an emptied edit redraws the picture
-    bool acceptedTells;    // an accepted value tells the document
-    bool acceptedRedraws;  // an accepted value redraws the picture
-    bool eraseForPicture;  // the picture is redrawn on an erased background
-    bool keepRefusedText;  // a refused value stays in the edit (its text taken first)
+    LeastValue own;       // the field's own rule and message
+    ValueRange range;     // the values the field holds, as typed
+    bool wholeNumber;     // only whole numbers
+    double floor;         // a stored value is at least this (-DBL_MAX: as typed)
+    double scale;         // the record holds the typed value times this
+    bool tells;           // an accepted value tells the document
+    bool redraws;         // an accepted value redraws the picture
+    bool eraseForPicture; // the picture is redrawn on an erased background
     LPARAM hint;
 };
 
@@ -55,10 +60,27 @@ public:
     // without a picture).
     const CRect& GetPictureBox() const { return m_rcPicture; }
 
+    // Brings every field whose text the record does not hold back to what
+    // it holds, with a message: a numeric edit left with no number, or with
+    // one still too small, and a list whose typed text is none of its items
+    // (a text that names an item is chosen as if picked from the list).
+    void SettleFields();
+    BOOL OnKillActive() override;
+
 protected:
     // The handler of a numeric edit: judges the edit's text by the rule and
-    // stores it through target (null: the page has no record yet).
+    // stores it through target (null: the page has no record yet). A value
+    // is stored only when it is a whole number text within the rule; a text
+    // still being typed (empty, a lone sign, a value that more digits may
+    // bring into the range) waits until the field is left; anything else is
+    // refused at once, and the edit shows the value the record holds.
     void OnNumericEdit(int editId, CString& buffer, double* target, const NumericEditRule& rule);
+    // The same judgement, storing nothing: true with the value to store
+    // when the text is accepted.
+    bool JudgeNumericEdit(int editId, CString& buffer, const NumericEditRule& rule, double& value);
+    // A combo box whose text must be one of its items. The page's buffer of
+    // it holds the item the record holds.
+    void WatchChoiceList(int comboId, const CString* buffer);
     // Marks the document modified and tells its views.
     void TellDocument(LPARAM hint);
     // Shows a refusal: a message with only an OK button.
@@ -82,6 +104,28 @@ protected:
     CRect m_rcPicture;
 
 private:
+    enum class Verdict { accepted, waiting, refused };
+    Verdict Judge(const CString& text, const NumericEditRule& rule, bool leaving, double& value, CString& message) const;
+    void SettleEdit();
+    void SettleChoice(int comboId, const CString& buffer);
+    // Says why the field's text is refused and shows the buffers again.
+    void RefuseAndRestore(const CString& message);
+    void OnEditLeft(UINT nID);
+    void OnChoiceLeft(UINT nID);
+    // Whether the focus went to another window of the program's own (not to
+    // a message box, and not nowhere as when a window goes).
+    bool FocusStaysInProgram() const;
+
+    struct ChoiceList {
+        int id;
+        const CString* buffer;
+    };
+    std::vector<ChoiceList> m_choiceLists;
+    // The numeric edit whose text waits for the field to be left, and its rule.
+    int m_nWaitingEdit = 0;
+    NumericEditRule m_waitingRule{};
+    bool m_bRefusing = false;
+
     int m_nPlaceholderId = 0;
     int m_nReferenceId = 0;
     int m_nPictureMargin = 0;

@@ -46,6 +46,12 @@ CInputView::~CInputView()
     delete m_pBeregnRamme;
 }
 
+void CInputView::SettleFields()
+{
+    if (auto* page = m_pSheet ? DynamicDowncast<CInputPage>(m_pSheet->GetActivePage()) : nullptr)
+        page->SettleFields();
+}
+
 BOOL CInputView::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                         CWnd* pParentWnd, UINT nID, CCreateContext* pContext)
 {

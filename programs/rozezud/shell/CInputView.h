@@ -33,6 +33,9 @@ public:
     CPropertySheet* GetSheet() const { return m_pSheet; }
     // The element type whose pages the sheet holds (0 before they exist).
     int GetPageElementType() const { return m_nPageElementType; }
+    // Brings the fields of the page shown back to what the record holds
+    // where their text is unfinished or no item of their list.
+    void SettleFields();
 
     CPropertyGeometri* m_pGeometri = nullptr;
     CPropertyMaterial* m_pMaterial = nullptr;

@@ -35,6 +35,8 @@ int AnchorageOfButton(UINT id)
 
 CPropArmType::CPropArmType() : CInputPage(IDD_CORBEL_REINFORCEMENT)
 {
+    WatchChoiceList(IDC_ARM_PRIMARY, &m_strPrimary);
+    WatchChoiceList(IDC_ARM_SECONDARY, &m_strSecondary);
     MakeAnchoragePicture(m_bmpLoop, 1);
     MakeAnchoragePicture(m_bmpHoop, 2);
     MakeAnchoragePicture(m_bmpPlate, 3);
@@ -117,6 +119,7 @@ void CPropArmType::OnPrimaryChosen()
     if (!IsBarDiameter(diameter) || !m_pOptions)
         return;
     m_pOptions->PrimaryDiameter = diameter;
+    m_strPrimary = IntToText(diameter);
     ResetResults();
     TellDocument(HINT_REINFORCEMENT);
 }
@@ -127,6 +130,7 @@ void CPropArmType::OnSecondaryChosen()
     if (!IsBarDiameter(diameter) || !m_pOptions)
         return;
     m_pOptions->SecondaryDiameter = diameter;
+    m_strSecondary = IntToText(diameter);
     ResetResults();
     TellDocument(HINT_REINFORCEMENT);
 }

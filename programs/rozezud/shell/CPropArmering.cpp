@@ -26,6 +26,8 @@ constexpr double kKs60sThickStrength = 590;
 
 CPropArmering::CPropArmering() : CInputPage(IDD_FRAME_REINFORCEMENT)
 {
+    WatchChoiceList(IDC_ARM_PRIMARY, &m_strPrimary);
+    WatchChoiceList(IDC_ARM_SECONDARY, &m_strSecondary);
 }
 
 void CPropArmering::DoDataExchange(CDataExchange* pDX)
@@ -73,6 +75,7 @@ void CPropArmering::OnPrimaryChosen()
     if (!IsBarDiameter(diameter) || !m_pOptions)
         return;
     m_pOptions->PrimaryDiameter = diameter;
+    m_strPrimary = IntToText(diameter);
     CRmat& steel = m_pDiskDoc->GetMaterial().GetRmat();
     if (m_pDiskDoc->m_bBBK94 && steel.Name == "Ks60S")
         steel.fsy = diameter <= kKs60sThinBars ? kKs60sThinStrength : kKs60sThickStrength;
@@ -86,6 +89,7 @@ void CPropArmering::OnSecondaryChosen()
     if (!IsBarDiameter(diameter) || !m_pOptions)
         return;
     m_pOptions->SecondaryDiameter = diameter;
+    m_strSecondary = IntToText(diameter);
     ResetResults();
     TellDocument(HINT_REINFORCEMENT);
 }

@@ -8,7 +8,6 @@
 #include "platform/dialog/CDataExchange.h"
 
 #include <cfloat>
-#include <cstdlib>
 
 IMPLEMENT_DYNCREATE(CPropBeregning, CInputPage)
 
@@ -21,12 +20,27 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// The layer spacing: not negative; an emptied edit stores 0 and tells.
-const NumericEditRule kSpacingRule{Acceptance::notNegative, "Senteravstand har negativ verdi", -DBL_MAX, 1.0, 0.0, 0,
-                                   true, false, true, false, false, false, HINT_OPTIONS};
+// The layer spacing: not negative, at most 1 m.
+const NumericEditRule kSpacingRule{{0, false, "Senteravstand har negativ verdi"},
+                                   kLayerSpacingRange,
+                                   false,
+                                   -DBL_MAX,
+                                   1.0,
+                                   true,
+                                   false,
+                                   false,
+                                   HINT_OPTIONS};
 
 // The theoretical solution needs at least two bar sections in a layer.
-constexpr int kLeastSections = 2;
+const NumericEditRule kSectionsRule{{kSectionsRange.least, false, "Max antall snitt har for lav verdi"},
+                                    kSectionsRange,
+                                    true,
+                                    -DBL_MAX,
+                                    1.0,
+                                    true,
+                                    false,
+                                    false,
+                                    HINT_OPTIONS};
 
 } // namespace
 
@@ -104,32 +118,9 @@ void CPropBeregning::OnChangeSpacing()
 
 void CPropBeregning::OnChangeSections()
 {
-    ResetResults();
-    const CString text = ControlText(IDC_CALC_SECTIONS);
-    if (text.IsEmpty()) {
-        m_strSections = "0";
-        if (m_pDiskDoc) {
-            m_pDiskDoc->m_nMaxSections = 0;
-            TellDocument(HINT_OPTIONS);
-        }
+    double sections = 0;
+    if (!JudgeNumericEdit(IDC_CALC_SECTIONS, m_strSections, kSectionsRule, sections) || !m_pDiskDoc)
         return;
-    }
-    const int sections = std::atoi(text.c_str());
-    if (sections < kLeastSections) {
-        Refuse("Max antall snitt har for lav verdi");
-        // The edit shows the least count, and the document holds what the
-        // edit shows.
-        m_strSections = IntToText(kLeastSections);
-        UpdateData(FALSE);
-        if (m_pDiskDoc && m_pDiskDoc->m_nMaxSections != kLeastSections) {
-            m_pDiskDoc->m_nMaxSections = kLeastSections;
-            TellDocument(HINT_OPTIONS);
-        }
-        return;
-    }
-    if (!m_pDiskDoc)
-        return;
-    UpdateData(TRUE);
-    m_pDiskDoc->m_nMaxSections = sections;
+    m_pDiskDoc->m_nMaxSections = static_cast<int>(sections);
     TellDocument(HINT_OPTIONS);
 }

@@ -19,9 +19,9 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// Every value is a load: stored, told and drawn.
-const NumericEditRule kSectionForce{Acceptance::anyValue, "", -DBL_MAX, 1.0, 0.0, 3, true, true, true, true, true,
-                                    false, HINT_LOADS};
+// Every value is a load of either sign: stored, told and drawn.
+const NumericEditRule kSectionForce{{-DBL_MAX, false, ""}, kLoadRange, false, -DBL_MAX, 1.0, true, true, true,
+                                    HINT_LOADS};
 
 } // namespace
 

@@ -21,18 +21,22 @@ namespace {
 
 constexpr const char* kNegativeVerticalLoad = "Vertikallasten kan ikke være negativ";
 
-// A load of the ultimate limit state: stored, told and drawn.
-NumericEditRule UltimateLoad(Acceptance acceptance, const char* message, bool emptyRedraws)
+// A value that may have either sign.
+constexpr LeastValue kAnySign{-DBL_MAX, false, ""};
+// A vertical load: not negative.
+constexpr LeastValue kNotNegativeLoad{0, false, kNegativeVerticalLoad};
+constexpr ValueRange kVerticalLoadRange{0, kLoadRange.most};
+
+// A value of the ultimate limit state: stored, told and drawn.
+NumericEditRule UltimateValue(const LeastValue& own, const ValueRange& range)
 {
-    return NumericEditRule{acceptance, message, -DBL_MAX, 1.0, 0.0, 3, true, emptyRedraws, true, true, true, false,
-                           HINT_LOADS};
+    return NumericEditRule{own, range, false, -DBL_MAX, 1.0, true, true, true, HINT_LOADS};
 }
 
 // A serviceability load: only stored.
-NumericEditRule ServiceabilityLoad(Acceptance acceptance, const char* message)
+NumericEditRule ServiceabilityLoad(const LeastValue& own, const ValueRange& range)
 {
-    return NumericEditRule{acceptance, message, -DBL_MAX, 1.0, 0.0, 3, false, false, false, false, true, false,
-                           HINT_LOADS};
+    return NumericEditRule{own, range, false, -DBL_MAX, 1.0, false, false, true, HINT_LOADS};
 }
 
 } // namespace
@@ -94,6 +98,7 @@ BOOL CPropLoadcase::OnSetActive()
 
 BOOL CPropLoadcase::OnKillActive()
 {
+    SettleFields();
     if (m_pKonsDoc) {
         UpdateData(TRUE);
         StoreLoads(*m_pKonsDoc);
@@ -107,26 +112,25 @@ void CPropLoadcase::OnChangeLoad(UINT nID)
     switch (nID) {
     case IDC_LOAD_F:
         OnNumericEdit(IDC_LOAD_F, m_strF, record ? &record->F : nullptr,
-                      UltimateLoad(Acceptance::notNegative, kNegativeVerticalLoad, true));
+                      UltimateValue(kNotNegativeLoad, kVerticalLoadRange));
         break;
     case IDC_LOAD_H:
-        OnNumericEdit(IDC_LOAD_H, m_strH, record ? &record->H : nullptr, UltimateLoad(Acceptance::anyValue, "", true));
+        OnNumericEdit(IDC_LOAD_H, m_strH, record ? &record->H : nullptr, UltimateValue(kAnySign, kLoadRange));
         break;
     case IDC_LOAD_A:
         OnNumericEdit(IDC_LOAD_A, m_strA, record ? &record->a : nullptr,
-                      UltimateLoad(Acceptance::notNegative, "Avsett har negativ verdi", false));
+                      UltimateValue({0, false, "Avsett har negativ verdi"}, kDimensionRange));
         break;
     case IDC_LOAD_E:
         OnNumericEdit(IDC_LOAD_E, m_strE, record ? &record->e : nullptr,
-                      UltimateLoad(Acceptance::notNegative, "Eksentrisiteten må gis med positiv verdi", true));
+                      UltimateValue({0, false, "Eksentrisiteten må gis med positiv verdi"}, kDimensionRange));
         break;
     case IDC_LOAD_FB:
         OnNumericEdit(IDC_LOAD_FB, m_strFb, record ? &record->Fb : nullptr,
-                      ServiceabilityLoad(Acceptance::notNegative, kNegativeVerticalLoad));
+                      ServiceabilityLoad(kNotNegativeLoad, kVerticalLoadRange));
         break;
     case IDC_LOAD_HB:
-        OnNumericEdit(IDC_LOAD_HB, m_strHb, record ? &record->Hb : nullptr,
-                      ServiceabilityLoad(Acceptance::anyValue, ""));
+        OnNumericEdit(IDC_LOAD_HB, m_strHb, record ? &record->Hb : nullptr, ServiceabilityLoad(kAnySign, kLoadRange));
         break;
     default:
         break;

@@ -34,6 +34,8 @@ constexpr double kFallbackGrade = 500;
 
 CPropMaterial2::CPropMaterial2() : CInputPage(IDD_FRAME_MATERIAL)
 {
+    WatchChoiceList(IDC_MAT_CONCRETE, &m_strConcrete);
+    WatchChoiceList(IDC_MAT_STEEL, &m_strSteel);
 }
 
 void CPropMaterial2::DoDataExchange(CDataExchange* pDX)
@@ -183,6 +185,7 @@ BOOL CPropMaterial2::OnSetActive()
 
 BOOL CPropMaterial2::OnKillActive()
 {
+    SettleFields();
     if (m_pMaterial) {
         UpdateData(TRUE);
         StoreFactors(*m_pMaterial);
@@ -236,22 +239,22 @@ void CPropMaterial2::OnSteelChosen()
 void CPropMaterial2::OnChangeGmc()
 {
     OnNumericEdit(IDC_MAT_GMC, m_strGmc, m_pMaterial ? &m_pMaterial->Cmat.gc : nullptr,
-                  MaterialRule(kFactorMessage, 1.0));
+                  MaterialRule(kFactorMessage, kMaterialFactorRange, 1.0));
 }
 
 void CPropMaterial2::OnChangeGms()
 {
     OnNumericEdit(IDC_MAT_GMS, m_strGms, m_pMaterial ? &m_pMaterial->Rmat.gs : nullptr,
-                  MaterialRule(kFactorMessage, 1.0));
+                  MaterialRule(kFactorMessage, kMaterialFactorRange, 1.0));
 }
 
 void CPropMaterial2::OnChangeEpm()
 {
     OnNumericEdit(IDC_MAT_EPM, m_strEpm, m_pMaterial ? &m_pMaterial->Rmat.epm : nullptr,
-                  MaterialRule(kStrainMessage, kPerMille));
+                  MaterialRule(kStrainMessage, kSteelStrainRange, kPerMille));
 }
 
 void CPropMaterial2::OnChangeGn()
 {
-    OnNumericEdit(IDC_MAT_GN, m_strGn, m_pMaterial ? &m_pMaterial->Gn : nullptr, MaterialRule(kSafetyMessage, 1.0));
+    OnNumericEdit(IDC_MAT_GN, m_strGn, m_pMaterial ? &m_pMaterial->Gn : nullptr, MaterialRule(kSafetyMessage, kMaterialFactorRange, 1.0));
 }

@@ -18,18 +18,14 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// A dimension: not negative, and stored as at least 0.1 mm.
-const NumericEditRule kDimension{Acceptance::notNegative,
-                                 "dimensjon har negativ verdi",
+// A dimension: not negative, at most 100 m, and stored as at least 0.1 mm.
+const NumericEditRule kDimension{{0, false, "dimensjon har negativ verdi"},
+                                 kDimensionRange,
+                                 false,
                                  0.1,
                                  1.0,
-                                 0.1,
-                                 0,
-                                 true,
-                                 false,
                                  true,
                                  true,
-                                 false,
                                  false,
                                  HINT_GEOMETRY};
 

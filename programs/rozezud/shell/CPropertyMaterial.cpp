@@ -22,6 +22,8 @@ END_MESSAGE_MAP()
 
 CPropertyMaterial::CPropertyMaterial() : CInputPage(IDD_CORBEL_MATERIAL)
 {
+    WatchChoiceList(IDC_MAT_CONCRETE, &m_strConcrete);
+    WatchChoiceList(IDC_MAT_STEEL, &m_strSteel);
 }
 
 void CPropertyMaterial::DoDataExchange(CDataExchange* pDX)
@@ -113,6 +115,7 @@ BOOL CPropertyMaterial::OnSetActive()
 
 BOOL CPropertyMaterial::OnKillActive()
 {
+    SettleFields();
     if (m_pMaterial) {
         UpdateData(TRUE);
         StoreFactors(*m_pMaterial);
@@ -163,19 +166,19 @@ void CPropertyMaterial::OnSteelChosen()
 void CPropertyMaterial::OnChangeGmc()
 {
     OnNumericEdit(IDC_MAT_GMC, m_strGmc, m_pMaterial ? &m_pMaterial->Cmat.gc : nullptr,
-                  MaterialRule(kFactorMessage, 1.0));
+                  MaterialRule(kFactorMessage, kMaterialFactorRange, 1.0));
 }
 
 void CPropertyMaterial::OnChangeGms()
 {
     OnNumericEdit(IDC_MAT_GMS, m_strGms, m_pMaterial ? &m_pMaterial->Rmat.gs : nullptr,
-                  MaterialRule(kFactorMessage, 1.0));
+                  MaterialRule(kFactorMessage, kMaterialFactorRange, 1.0));
 }
 
 void CPropertyMaterial::OnChangeEpm()
 {
     OnNumericEdit(IDC_MAT_EPM, m_strEpm, m_pMaterial ? &m_pMaterial->Rmat.epm : nullptr,
-                  MaterialRule(kStrainMessage, kPerMille));
+                  MaterialRule(kStrainMessage, kSteelStrainRange, kPerMille));
 }
 
 void CPropertyMaterial::OnEnvironment(UINT nID)

@@ -6,12 +6,11 @@
 
 #include <cfloat>
 
-// A material factor or coefficient: above 0; an emptied edit stores 0 and
-// tells nobody.
-inline NumericEditRule MaterialRule(const char* message, double scale)
+// A material factor, coefficient or strain: above 0 (else the message) and
+// within its range.
+inline NumericEditRule MaterialRule(const char* message, const ValueRange& range, double scale)
 {
-    return NumericEditRule{Acceptance::positive, message, -DBL_MAX, scale, 0.0, 3, false, false, true, false,
-                           false, false, HINT_MATERIAL};
+    return NumericEditRule{{0, true, message}, range, false, -DBL_MAX, scale, true, false, false, HINT_MATERIAL};
 }
 
 constexpr const char* kFactorMessage = "materialfaktor har ulovelig verdi";

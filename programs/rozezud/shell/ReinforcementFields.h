@@ -19,7 +19,13 @@ inline bool IsBarDiameter(int diameter)
     return diameter > 3 && diameter <= 40;
 }
 
-// The cover: not negative; a refused value stays in the edit; an emptied
-// edit stores 0 and tells nobody.
-inline const NumericEditRule kCoverRule{Acceptance::notNegative, "Overdekning har negativ verdi", -DBL_MAX, 1.0, 0.0, 0,
-                                        false, false, true, false, false, true, HINT_REINFORCEMENT};
+// The cover: not negative and at most 1 m.
+inline const NumericEditRule kCoverRule{{0, false, "Overdekning har negativ verdi"},
+                                        kCoverRange,
+                                        false,
+                                        -DBL_MAX,
+                                        1.0,
+                                        true,
+                                        false,
+                                        false,
+                                        HINT_REINFORCEMENT};

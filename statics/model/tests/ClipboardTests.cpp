@@ -2,14 +2,17 @@
 // (spans and supports), the column geometries and the load cases with
 // their loads go from one model into another under their formats, one
 // column or load case is appended, and a payload that cannot be read to its
-// end changes nothing.
+// end, or that names one kind of section geometry in its record form and
+// another in its row, changes nothing.
 #include "BeamModel.h"
 
 #include "framework/model/CQvUndoList.h"
+#include "platform/base/CArchive.h"
 #include "platform/base/CMemFile.h"
 #include "platform/base/COleDataObject.h"
 #include "platform/base/COleDataSource.h"
 #include "statics/model/CEgenLastKBRec.h"
+#include "statics/model/CGenGeomInfo.h"
 #include "statics/model/CGenMatKBRec.h"
 #include "statics/model/CKnuteOpplKBList.h"
 #include "statics/model/CLasterKBList.h"
@@ -376,5 +379,61 @@ TEST(Clipboard, APayloadThatCannotBeReadChangesNothing)
             EXPECT_EQ(p.describe(target), before);
             EXPECT_EQ(target.doc.GetUndoList()->GetUndoCount(), undoCount);
         }
+    }
+}
+
+TEST(Clipboard, ASectionGeometryRowOfAKindNoGeometryHasKeepsTheGeometry)
+{
+    // The record form names kind 0, its row kind -5: a damaged payload, as
+    // a list of one or as one geometry. The geometry keeps its kind and
+    // takes the row's values.
+    BeamModel source;
+    CTGeomKBRec* other = source.AddGeometry();
+    other->PutString("X", TG_NAME);
+    other->PutFloat(7e9f, TG_INERTIA);
+    other->PutInt(-5, TG_KIND);
+    const auto payload = [other](bool whole) {
+        CSharedFile file;
+        CArchive ar(&file, CArchive::store);
+        if (whole)
+            ar << 1;
+        ar << 0;
+        CGenGeomInfo layout;
+        layout.BindRecord(other);
+        layout.CopyRows(ar);
+        layout.SetSource(nullptr);
+        ar.Close();
+        std::vector<BYTE> bytes(static_cast<size_t>(file.GetLength()));
+        file.SeekToBegin();
+        file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+        return bytes;
+    };
+    const struct {
+        const char* name;
+        StaticsFormat format;
+        std::vector<BYTE> payload;
+        int pasted; // the geometry that takes the row
+        std::function<QvPasteResult(BeamModel&)> paste;
+    } cases[] = {
+        {"the whole list", StaticsFormat::kAllSectionGeometries, payload(true), 0,
+         [](BeamModel& m) { return m.run->GetSectionGeometries()->Paste(Clipboard()); }},
+        {"one appended", StaticsFormat::kOneSectionGeometry, payload(false), 2,
+         [](BeamModel& m) { return m.run->GetSectionGeometries()->Paste(Clipboard()); }},
+        {"one over a geometry", StaticsFormat::kOneSectionGeometry, payload(false), 0,
+         [](BeamModel& m) {
+             return static_cast<CTGeomKBRec*>(m.run->GetSectionGeometries()->GetAt(0))->Paste(Clipboard());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BeamModel target;
+        BuildTarget(target);
+        PutBytes(c.format, c.payload);
+        EXPECT_EQ(c.paste(target), QvPasteResult::kPasted);
+        const CQvRecord* pasted = target.run->GetSectionGeometries()->GetAt(c.pasted);
+        ASSERT_NE(pasted, nullptr);
+        EXPECT_EQ(pasted->GetInt(TG_KIND), 0);
+        EXPECT_EQ(pasted->GetString(TG_NAME), "X");
+        EXPECT_EQ(pasted->GetFloat(TG_INERTIA), 7e9f);
     }
 }

@@ -5,10 +5,13 @@
 
 #include "statics/model/CGenMatQvRec.h"
 #include "statics/model/CLoadTypes.h"
+#include "statics/model/CSoylOpplQvElem.h"
+#include "statics/model/CStaBjeBerRec.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -182,4 +185,89 @@ TEST(InputChecks, CodeZeroShowsEachMessageInAnErrorBox)
                                                              "Det er ikke gitt inn noen kombinasjoner."}));
     for (const auto& shown : TestResponder().Shown())
         EXPECT_EQ(shown.type & MB_ICONMASK, static_cast<UINT>(MB_ICONERROR));
+}
+
+// Values that no field of the model allows, as a damaged file or a program
+// may leave them: each is a fault of the input with its message, and the
+// calculation stops before it computes anything.
+TEST(InputChecks, ValuesOutsideTheirFieldsAreFaults)
+{
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    // A span's length set as a program sets it: the nodes follow (to where
+    // they overlap, or to no position at all).
+    const auto length = [](float value) {
+        return [value](CheckedModel& m) { m.Span(0)->SetFloat(value, kTyped & ~QV_CHANGE_VALIDATE, nullptr, SB_LENGTH); };
+    };
+    const auto geometry = [](int field, float value) {
+        return [field, value](CheckedModel& m) { m.run->FindStandardSection()->PutFloat(value, field); };
+    };
+    const auto material = [](int field, float value) {
+        return [field, value](CheckedModel& m) { m.run->GetFirstMaterial()->PutFloat(value, field); };
+    };
+    const auto load = [](int type, float x1, float length, float q1, float q2 = 0.0f) {
+        return [=](CheckedModel& m) { m.AddLoad(m.loadCase, type, 0, x1, length, q1, q2); };
+    };
+    const auto node = [](int field, float value) {
+        return [field, value](CheckedModel& m) { m.Node(1)->PutFloat(value, field); };
+    };
+    const auto column = [](int field, float value) {
+        return [field, value](CheckedModel& m) {
+            CQvRecordList* columns = m.run->GetColumns();
+            CQvRecord* below = columns->GetRecordAt(columns->AddTail(nullptr));
+            below->PutFloat(value, field);
+            m.Node(1)->PutInt(ST_COLUMN_BELOW, KO_TYPE);
+            m.Node(1)->PutRecordPtr(below, KO_COLUMN_BELOW);
+        };
+    };
+    const auto entry = [](int field, float value) {
+        return [field, value](CheckedModel& m) { m.entry->PutFloat(value, field); };
+    };
+    struct Case {
+        const char* name;
+        std::function<void(CheckedModel&)> fault;
+        std::vector<UINT> messages;
+    };
+    const Case cases[] = {
+        {"a span of 1e20 mm", length(1e20f), {1807, 1815}},
+        {"a span without a length", length(nan), {1807, 1819}},
+        {"a span longer than its field allows", length(100001.0f), {1807}},
+        {"a span of negative length", length(-100.0f), {1807, 1815}},
+        {"I = 1e-30 mm4", geometry(TG_INERTIA, 1e-30f), {1807}},
+        {"I infinite", geometry(TG_INERTIA, inf), {1807}},
+        {"an area without a value", geometry(TG_AREA, nan), {1807}},
+        {"E without a value", material(GM_E, nan), {1806}},
+        {"E = 1e30", material(GM_E, 1e30f), {1806}},
+        {"a negative specific weight", material(GM_WEIGHT, -5.0f), {1806}},
+        {"a point load at -100 mm", load(LT_POINT, -100.0f, 0.0f, 10.0f), {1811}},
+        {"a moment load at no position", load(LT_MOMENT, nan, 0.0f, 10.0f), {1811}},
+        {"a trapezoid of negative length", load(LT_TRAPEZOID, 1000.0f, -500.0f, 1.0f, 1.0f), {1811}},
+        {"a trapezoid of no length", load(LT_TRAPEZOID, 1000.0f, nan, 1.0f, 1.0f), {1811}},
+        {"a trapezoid 3e38 mm long", load(LT_TRAPEZOID, 1000.0f, 3e38f, 1.0f, 1.0f), {1812}},
+        {"a trapezoid of 3e38 kN/m", load(LT_TRAPEZOID, 1000.0f, 1000.0f, 3e38f, 3e38f), {1818}},
+        {"a uniform load without a value", load(LT_UNIFORM, 0.0f, 0.0f, nan), {1818}},
+        {"a point load of -10000 kN", load(LT_POINT, 1000.0f, 0.0f, -10000.0f), {1818}},
+        {"a support type no support has", [](CheckedModel& m) { m.Node(1)->PutInt(16777215, KO_TYPE); }, {1819}},
+        {"an infinite spring", node(KO_SPRING, inf), {1819}},
+        {"a negative spring", node(KO_SPRING, -1.0f), {1819}},
+        {"a support without a width", node(KO_WIDTH, nan), {1819}},
+        {"a support at no position", node(KN_X, nan), {1819}},
+        {"a column of E 0", column(SO_E, 0.0f), {1819}},
+        {"a column of infinite length", column(SO_LENGTH, inf), {1819}},
+        {"a fixity factor of 4", column(SO_FIXITY, 4.0f), {1819}},
+        {"a load factor without a value", entry(EK_MAX_FACTOR, nan), {1813}},
+        {"a load factor of 1e9", entry(EK_MIN_FACTOR, -1e9f), {1813}},
+        {"an infinite psi", entry(EK_PSI, inf), {1813}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CheckedModel model;
+        model.AddEntry(model.AddCombination(KB_KIND_SLS), model.loadCase, EK_VARIABLE_TOTAL, 1.0f, 0.0f);
+        c.fault(model);
+        EXPECT_EQ(model.run->CollectStateMessages(0, 0), c.messages);
+        TestResponder().Reset();
+        auto* options = dynamic_cast<CStaBjeBerRec*>(model.run->GetCalcOptionsList()->GetAt(0));
+        EXPECT_EQ(options->Calculate(), 0);
+        EXPECT_EQ(TestResponder().Shown().size(), c.messages.size());
+    }
 }

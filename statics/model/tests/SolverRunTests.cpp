@@ -169,6 +169,45 @@ TEST(SolverRun, ASystemWithoutStiffnessEndsInItsMessageWithResultsAtZero)
     }
 }
 
+// Values the input check refuses, set in code and solved without it: a
+// span held at both ends needs no rotation, so its forces and displacements
+// come from the loads and the section alone. A result beyond the range of
+// the numbers is no result: the run ends in the message of a failed
+// solution.
+TEST(SolverRun, AResultThatIsNotAFiniteNumberEndsTheRun)
+{
+    struct Case {
+        const char* name;
+        float load;
+        float modulus, inertia;
+        int statics, displacements;
+    };
+    const Case cases[] = {
+        {"a load of 1e35 kN/m", 1e35f, 20000.0f, 5.4e9f, 0, 0},
+        {"a load of 3e38 kN/m", 3e38f, 20000.0f, 5.4e9f, 0, 0},
+        {"a load without a value", std::nanf(""), 20000.0f, 5.4e9f, 0, 0},
+        {"a section of almost no stiffness", 10.0f, 1e-25f, 1e-10f, 1, 0},
+        {"a valid beam", 10.0f, 20000.0f, 5.4e9f, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestResponder().Reset();
+        BeamModel model;
+        BuildBeam(model, {6000.0f}, {ST_FIXED, ST_FIXED});
+        model.run->GetFirstMaterial()->PutFloat(c.modulus, GM_E);
+        model.run->FindStandardSection()->PutFloat(c.inertia, TG_INERTIA);
+        CLastKBRec* q = model.AddLoadCase("q");
+        model.AddLoad(q, LT_UNIFORM, 0, 0.0f, 0.0f, c.load);
+        model.AddEntry(model.AddCombination(KB_KIND_SLS), q, EK_VARIABLE_TOTAL, 1.0f, 0.0f);
+        EXPECT_EQ(model.run->SolveStiffness(), c.statics);
+        if (c.statics) {
+            EXPECT_EQ(model.run->ComputeDisplacements(), c.displacements);
+        }
+        const bool failed = !c.statics || !c.displacements;
+        EXPECT_EQ(TestResponder().Texts(), failed ? std::vector<CString>{kNearlySingular} : std::vector<CString>{});
+    }
+}
+
 TEST(SolverRun, AFixedSupportKeepsItsRotationAtExactlyZero)
 {
     BeamModel model;

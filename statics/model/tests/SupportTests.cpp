@@ -53,6 +53,21 @@ TEST(Supports, CantileverEndsAndFixedSupportsStayAtTheBeamEnds)
     EXPECT_EQ(last->GetFloat(KO_WIDTH), 300.0f);
 }
 
+TEST(Supports, ATypeNoSupportHasCountsAsFreeInTheEndCodes)
+{
+    // A file or a paste may leave any number as the type; the codes of the
+    // span's two ends keep their places.
+    for (const int type : {7, 300, -1, 16777215, 1127297535}) {
+        SCOPED_TRACE(type);
+        BeamModel model;
+        BuildBeam(model);
+        model.Node(0)->PutInt(ST_FIXED, KO_TYPE);
+        model.Node(1)->PutInt(type, KO_TYPE);
+        EXPECT_EQ(model.Span(0)->GetEndCodes(), ST_FIXED + SB_END_CODE_FACTOR * ST_FREE);
+        EXPECT_EQ(model.Span(1)->GetEndCodes(), ST_FREE + SB_END_CODE_FACTOR * ST_FREE);
+    }
+}
+
 TEST(Supports, NodeCheckAndSpringOfTheColumns)
 {
     BeamModel model;

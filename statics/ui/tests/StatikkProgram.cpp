@@ -235,6 +235,11 @@ std::vector<CString> StatikkProgram::ChildTexts(const CTreeItemRef& item)
 
 CTreeItemRef StatikkProgram::Find(std::initializer_list<const char*> path) const
 {
+    return Find(std::vector<const char*>(path));
+}
+
+CTreeItemRef StatikkProgram::Find(const std::vector<const char*>& path) const
+{
     CTreeItemRef item = Items().GetRootItem();
     bool first = true;
     for (const char* text : path) {

@@ -76,6 +76,7 @@ protected:
     // of texts from the root (a null reference when there is none).
     static std::vector<CString> ChildTexts(const CTreeItemRef& item);
     CTreeItemRef Find(std::initializer_list<const char*> path) const;
+    CTreeItemRef Find(const std::vector<const char*>& path) const;
 
     CString m_folder;
     std::unique_ptr<CStatikkTestApp> m_app;

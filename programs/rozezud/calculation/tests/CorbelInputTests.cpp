@@ -29,6 +29,16 @@ TEST(CorbelInput, EachRefusalShowsItsMessageAndLeavesTheResults)
     const char* const kDimensionsHH1L = "Mål h,h1 eller l = 0";
     const char* const kDimensionsTL1L2 = "Mål t,l1 eller l2 = 0";
     const char* const kEccentricity = "For stor eksentrisitet for å kunne regne\nmed plan fagverksmodell, se teoribeskrivelse";
+    const char* const kUnusableMaterial =
+        "Ugyldige materialdata!\nMaterialfaktorer skal ligge mellom 0,5 og 5, tillatt tøyning mellom 1 og 100 promille.";
+    const char* const kOutOfRange = "Inndata utenfor gyldig område!\nMål høyst 100000 mm, overdekning og lagavstand "
+                                    "høyst 1000 mm,\nlaster mellom -100000 og 100000 kN.";
+    const char* const kAnchorage = "Ukjent forankringstype for primærarmeringen!";
+    const char* const kBarRange = "Armeringsdiameter må ligge mellom 4 og 40 mm!";
+    const char* const kExposure = "Ukjent miljøklasse for kontrollen av rissvidde!\nVelg miljøklasse MA, NA eller LA.";
+    // A theoretical solution, or a crack check, with the value.
+    const auto theoretical = [](CDiskDoc& d) { d.m_bTheoretical = 1; };
+    const auto crackCheck = [](CDiskDoc& d) { d.m_bCrackCheck = 1; };
     const struct {
         const char* name;
         std::function<void(CDiskDoc&)> change;
@@ -52,14 +62,73 @@ TEST(CorbelInput, EachRefusalShowsItsMessageAndLeavesTheResults)
         {"bar 0", [](CDiskDoc& d) { d.GetOptions().PrimaryDiameter = 0; }, "Armeringsdiameter må være større enn 0!"},
         {"stirrup -8", [](CDiskDoc& d) { d.GetOptions().SecondaryDiameter = -8; },
          "Armeringsdiameter må være større enn 0!"},
-        {"no steel", [](CDiskDoc& d) { d.GetMaterial().Rmat.fsy = 0; }, "Ugyldige materialdata!"},
-        {"no concrete", [](CDiskDoc& d) { d.GetMaterial().Cmat.gc = 0; }, "Ugyldige materialdata!"},
+        {"no steel", [](CDiskDoc& d) { d.GetMaterial().Rmat.fsy = 0; }, kUnusableMaterial},
+        {"no concrete", [](CDiskDoc& d) { d.GetMaterial().Cmat.gc = 0; }, kUnusableMaterial},
         {"one section",
          [](CDiskDoc& d) {
              d.m_bTheoretical = 1;
              d.m_nMaxSections = 1;
          },
          "Max antall snitt har for lav verdi"},
+        // A typed 0 is stored as 0.1 mm: no wall, no bearing plate.
+        {"ls 0", [](CDiskDoc& d) { d.GetKonsDoc()->ls = 0.1; }, kDimensionsBLsA},
+        {"t 0", [](CDiskDoc& d) { d.GetKonsDoc()->t = 0.1; }, kDimensionsTL1L2},
+        {"h 0", [](CDiskDoc& d) { d.GetKonsDoc()->h = 0.1; }, kDimensionsHH1L},
+        {"plate wider than the corbel", [](CDiskDoc& d) { d.GetKonsDoc()->l2 = 401; },
+         "Lastflaten er bredere enn konsollen (l2 > b)!"},
+        // What a file may hold beyond the pages' ranges.
+        {"anchorage 0", [](CDiskDoc& d) { d.GetOptions().AnchorageType = 0; }, kAnchorage},
+        {"anchorage 5", [](CDiskDoc& d) { d.GetOptions().AnchorageType = 5; }, kAnchorage},
+        {"anchorage -1 with small bars",
+         [](CDiskDoc& d) {
+             d.GetOptions().AnchorageType = -1;
+             d.GetOptions().PrimaryDiameter = 6;
+         },
+         kAnchorage},
+        {"bar 41", [](CDiskDoc& d) { d.GetOptions().PrimaryDiameter = 41; }, kBarRange},
+        {"stirrup 3", [](CDiskDoc& d) { d.GetOptions().SecondaryDiameter = 3; }, kBarRange},
+        {"steel 5e-315 MPa", [](CDiskDoc& d) { d.GetMaterial().Rmat.fsy = 5e-315; }, kUnusableMaterial},
+        {"steel factor 1e308", [](CDiskDoc& d) { d.GetMaterial().Rmat.gs = 1e308; }, kUnusableMaterial},
+        {"steel factor 1e9", [](CDiskDoc& d) { d.GetMaterial().Rmat.gs = 1e9; }, kUnusableMaterial},
+        {"strain 0.000001 per mille", [](CDiskDoc& d) { d.GetMaterial().Rmat.epm = 1e-9; }, kUnusableMaterial},
+        {"concrete factor 0.3", [](CDiskDoc& d) { d.GetMaterial().Cmat.gc = 0.3; }, kUnusableMaterial},
+        {"h 1e20", [](CDiskDoc& d) { d.GetKonsDoc()->h = 1e20; }, kOutOfRange},
+        {"l1 1e20", [](CDiskDoc& d) { d.GetKonsDoc()->l1 = 1e20; }, kOutOfRange},
+        {"plate 1e6 wide", [](CDiskDoc& d) { d.GetKonsDoc()->l2 = 1e6; }, kOutOfRange},
+        {"e negative", [](CDiskDoc& d) { d.GetKonsDoc()->e = -10; }, kOutOfRange},
+        {"cover 1e4", [](CDiskDoc& d) { d.GetOptions().Cover = 1e4; }, kOutOfRange},
+        {"F 1e6", [](CDiskDoc& d) { d.GetKonsDoc()->F = 1e6; }, kOutOfRange},
+        {"Fb negative", [](CDiskDoc& d) { d.GetKonsDoc()->Fb = -350; }, kOutOfRange},
+        {"Hb 1e305 with a crack check",
+         [&](CDiskDoc& d) {
+             crackCheck(d);
+             d.GetKonsDoc()->Hb = 1e305;
+         },
+         kOutOfRange},
+        {"layer spacing -36",
+         [&](CDiskDoc& d) {
+             theoretical(d);
+             d.m_dLayerSpacing = -36;
+         },
+         kOutOfRange},
+        {"exposure 0 with a crack check",
+         [&](CDiskDoc& d) {
+             crackCheck(d);
+             d.GetMaterial().Exposure = 0;
+         },
+         kExposure},
+        {"exposure 4 with a crack check",
+         [&](CDiskDoc& d) {
+             crackCheck(d);
+             d.GetMaterial().Exposure = 4;
+         },
+         kExposure},
+        {"exposure -7 with a crack check",
+         [&](CDiskDoc& d) {
+             crackCheck(d);
+             d.GetMaterial().Exposure = -7;
+         },
+         kExposure},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

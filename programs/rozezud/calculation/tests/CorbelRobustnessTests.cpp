@@ -2,6 +2,9 @@
 // gets a complete, finite result or no result at all.
 #include "CorbelTestSupport.h"
 
+#include "programs/rozezud/calculation/CorbelRules.h"
+#include "programs/rozezud/calculation/DesignInputChecks.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -104,4 +107,53 @@ TEST(CorbelRobustness, RandomCorbelsEndWithAFiniteResultOrNone)
         }
     }
     EXPECT_GT(designed, 300);
+}
+
+// A design counts as done only with finite numbers and counts below the
+// largest the designs work with.
+TEST(CorbelRobustness, ResultsBeyondADoubleOrAtTheCountLimitAreNoDesign)
+{
+    CDiskDoc doc;
+    MakeCorbel(doc);
+    ASSERT_TRUE(DesignCorbel(doc).empty());
+    const CKonsRes designed = *doc.GetKonsRes();
+    EXPECT_TRUE(CorbelResultsAreSound(designed));
+    const struct {
+        const char* what;
+        void (*spoil)(CKonsRes&);
+    } corbelCases[] = {
+        {"As infinite", [](CKonsRes& r) { r.AsReq = HUGE_VAL; }},
+        {"up not a number", [](CKonsRes& r) { r.up = std::nan(""); }},
+        {"a bar position", [](CKonsRes& r) { r.BarPos[99] = -HUGE_VAL; }},
+        {"stirrups at the limit", [](CKonsRes& r) { r.Stirrups = kCorbelMaxCount; }},
+        {"legs negative", [](CKonsRes& r) { r.StirrupLegs = -kCorbelMaxCount; }},
+        {"a layer at the limit", [](CKonsRes& r) { r.BarsInLayer[3] = kCorbelMaxCount; }},
+    };
+    for (const auto& c : corbelCases) {
+        CKonsRes res = designed;
+        c.spoil(res);
+        EXPECT_FALSE(CorbelResultsAreSound(res)) << c.what;
+    }
+
+    CDiskDoc corner;
+    corner.m_nElementType = ELEMENT_FRAME_CORNER;
+    corner.Calculate();
+    const CItres& analysed = corner.GetRammeRes()->Itres;
+    ASSERT_EQ(analysed.Failed, 0);
+    EXPECT_TRUE(FrameCornerResultsAreSound(analysed));
+    const struct {
+        const char* what;
+        void (*spoil)(CItres&);
+    } cornerCases[] = {
+        {"Ax infinite", [](CItres& r) { r.NodeValues[CItres::kAx] = HUGE_VAL; }},
+        {"a utilisation not a number", [](CItres& r) { r.BeamValues[CItres::kSx] = std::nan(""); }},
+        {"a stress share", [](CItres& r) { r.StressShares[0] = HUGE_VAL; }},
+        {"beam bars at the limit", [](CItres& r) { r.Nx = kCorbelMaxCount; }},
+        {"column stirrups at the limit", [](CItres& r) { r.Nsy = kCorbelMaxCount; }},
+    };
+    for (const auto& c : cornerCases) {
+        CItres res = analysed;
+        c.spoil(res);
+        EXPECT_FALSE(FrameCornerResultsAreSound(res)) << c.what;
+    }
 }

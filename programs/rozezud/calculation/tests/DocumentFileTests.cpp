@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -328,4 +329,65 @@ TEST(DocumentFile, AFileCutAtAnyByteFailsAndLeavesTheDocument)
         EXPECT_EQ(StoreBytes(doc), before);
         EXPECT_TRUE(TestResponder().Texts().empty());
     }
+}
+
+// A file that holds what the program never writes, and neither the designs
+// nor the pictures can work with, is refused as a damaged file: the
+// bad-schema exception, no message of its own, the document as it was.
+TEST(DocumentFile, AFileWithValuesTheProgramNeverWritesIsRefusedAndLeavesTheDocument)
+{
+    const struct {
+        const char* what;
+        int elementType;
+        void (*spoil)(CDiskDoc&);
+    } cases[] = {
+        {"anchorage 0", ELEMENT_CORBEL, [](CDiskDoc& d) { d.GetOptions().AnchorageType = 0; }},
+        {"anchorage 5", ELEMENT_CORBEL, [](CDiskDoc& d) { d.GetOptions().AnchorageType = 5; }},
+        {"anchorage -1", ELEMENT_FRAME_CORNER, [](CDiskDoc& d) { d.GetOptions().AnchorageType = -1; }},
+        {"bar -12", ELEMENT_CORBEL, [](CDiskDoc& d) { d.GetOptions().PrimaryDiameter = -12; }},
+        {"bar 41", ELEMENT_FRAME_CORNER, [](CDiskDoc& d) { d.GetOptions().PrimaryDiameter = 41; }},
+        {"stirrup 3", ELEMENT_CORBEL, [](CDiskDoc& d) { d.GetOptions().SecondaryDiameter = 3; }},
+        {"text scale 4e298", ELEMENT_CORBEL, [](CDiskDoc& d) { d.m_dTextScale = 4e298; }},
+        {"text scale 0", ELEMENT_FRAME_CORNER, [](CDiskDoc& d) { d.m_dTextScale = 0; }},
+        {"text scale not a number", ELEMENT_CORBEL, [](CDiskDoc& d) { d.m_dTextScale = std::nan(""); }},
+        {"h not a number", ELEMENT_CORBEL, [](CDiskDoc& d) { d.GetKonsDoc()->h = std::nan(""); }},
+        {"Hb infinite", ELEMENT_CORBEL, [](CDiskDoc& d) { d.GetKonsDoc()->Hb = HUGE_VAL; }},
+        {"lever arm infinite", ELEMENT_FRAME_CORNER, [](CDiskDoc& d) { d.GetRammeDoc()->zy = -HUGE_VAL; }},
+        {"layer spacing not a number", ELEMENT_CORBEL, [](CDiskDoc& d) { d.m_dLayerSpacing = std::nan(""); }},
+        {"cover infinite", ELEMENT_CORBEL, [](CDiskDoc& d) { d.GetOptions().Cover = HUGE_VAL; }},
+        {"fsy not a number", ELEMENT_CORBEL, [](CDiskDoc& d) { d.GetMaterial().Rmat.fsy = std::nan(""); }},
+        {"safety class infinite", ELEMENT_FRAME_CORNER, [](CDiskDoc& d) { d.GetMaterial().Gn = HUGE_VAL; }},
+        {"joint 0", ELEMENT_FRAME_CORNER, [](CDiskDoc& d) { d.GetRammeDoc()->JointType = 0; }},
+        {"joint 3", ELEMENT_FRAME_CORNER, [](CDiskDoc& d) { d.GetRammeDoc()->JointType = 3; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDiskDoc original;
+        original.m_nElementType = c.elementType;
+        c.spoil(original);
+        const Bytes bytes = StoreBytes(original);
+
+        CDiskDoc doc;
+        FillCorbel(doc);
+        const Bytes before = StoreBytes(doc);
+        TestResponder().Reset();
+        int cause = CArchiveException::none;
+        try {
+            LoadBytes(doc, bytes);
+        } catch (CArchiveException& e) {
+            cause = e.m_cause;
+        }
+        EXPECT_EQ(cause, CArchiveException::badSchema);
+        EXPECT_TRUE(TestResponder().Texts().empty());
+        EXPECT_EQ(StoreBytes(doc), before);
+    }
+    // What the program writes reads back: the edges of what it knows.
+    CDiskDoc edges;
+    edges.GetOptions().AnchorageType = 1;
+    edges.GetOptions().PrimaryDiameter = 40;
+    edges.GetOptions().SecondaryDiameter = 4;
+    edges.m_dTextScale = 0.1;
+    CDiskDoc read;
+    EXPECT_NO_THROW(LoadBytes(read, StoreBytes(edges)));
+    EXPECT_EQ(read.GetOptions().PrimaryDiameter, 40);
 }

@@ -100,6 +100,10 @@ TEST(FrameCornerDesign, AnInvalidCombinationOfForcesHasNoResult)
 
 TEST(FrameCornerDesign, TheInputCheckRefusesAndLeavesThePreviousResults)
 {
+    const char* const kUnusableMaterial =
+        "Ugyldige materialdata!\nMaterialfaktorer skal ligge mellom 0,5 og 5, tillatt tøyning mellom 1 og 100 promille.";
+    const char* const kOutOfRange = "Inndata utenfor gyldig område!\nMål høyst 100000 mm, overdekning og lagavstand "
+                                    "høyst 1000 mm,\nlaster mellom -100000 og 100000 kN.";
     struct Case {
         const char* what;
         void (*spoil)(CDiskDoc&);
@@ -117,7 +121,21 @@ TEST(FrameCornerDesign, TheInputCheckRefusesAndLeavesThePreviousResults)
         {"not a number", [](CDiskDoc& d) { d.GetRammeDoc()->M1 = std::nan(""); }, "Ugyldig tallverdi i inndata!"},
         {"no bar", [](CDiskDoc& d) { d.GetOptions().SecondaryDiameter = 0; },
          "Armeringsdiameter må være større enn 0!"},
-        {"no steel", [](CDiskDoc& d) { d.GetMaterial().GetRmat().fsy = 0; }, "Ugyldige materialdata!"},
+        {"no steel", [](CDiskDoc& d) { d.GetMaterial().GetRmat().fsy = 0; }, kUnusableMaterial},
+        {"steel 5e-315 MPa", [](CDiskDoc& d) { d.GetMaterial().GetRmat().fsy = 5e-315; }, kUnusableMaterial},
+        {"steel factor 1e9", [](CDiskDoc& d) { d.GetMaterial().GetRmat().gs = 1e9; }, kUnusableMaterial},
+        {"strain 0.000001 per mille", [](CDiskDoc& d) { d.GetMaterial().GetRmat().epm = 1e-9; }, kUnusableMaterial},
+        {"safety class 1e308 with BBK 94",
+         [](CDiskDoc& d) {
+             d.m_bNS3473 = 0;
+             d.m_bBBK94 = 1;
+             d.GetMaterial().Gn = 1e308;
+         },
+         kUnusableMaterial},
+        {"bar 41", [](CDiskDoc& d) { d.GetOptions().PrimaryDiameter = 41; }, "Armeringsdiameter må ligge mellom 4 og 40 mm!"},
+        {"hx 1e20", [](CDiskDoc& d) { d.GetRammeDoc()->hx = 1e20; }, kOutOfRange},
+        {"M1 1e20", [](CDiskDoc& d) { d.GetRammeDoc()->M1 = 1e20; }, kOutOfRange},
+        {"cover 1e4", [](CDiskDoc& d) { d.GetOptions().Cover = 1e4; }, kOutOfRange},
     };
     for (const Case& c : cases) {
         CDiskDoc doc;

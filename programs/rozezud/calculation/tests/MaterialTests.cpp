@@ -1,5 +1,6 @@
 // Concrete and steel of NS 3473 and BBK 94 by class and grade.
 #include "programs/rozezud/calculation/CMaterial.h"
+#include "programs/rozezud/calculation/DesignInputChecks.h"
 
 #include "platform/testsupport/TestSupport.h"
 
@@ -232,4 +233,37 @@ TEST(Material, SteelOfBothStandards)
     EXPECT_EQ(other.Rmat.Grade, 400);
     EXPECT_EQ(other.Rmat.fsy, 500);
     EXPECT_EQ(other.Rmat.gs, 1.15);
+}
+
+// Every class and grade the pages offer, with the factors and strains at the
+// edges of what the pages take, is a material the designs work with.
+TEST(Material, EveryMaterialThePagesMakeIsUsable)
+{
+    for (int concreteClass = 15; concreteClass <= 105; concreteClass += 5) {
+        for (double grade : {500.0, 400.0}) {
+            CMaterial m;
+            ASSERT_EQ(m.SetConcreteNS3473(concreteClass, 1.0, 1.0), 1);
+            m.SetSteelNS3473(grade, 1.0, 1.0);
+            EXPECT_TRUE(MaterialIsUsable(m.Cmat, m.Rmat)) << "C" << concreteClass << " " << grade;
+        }
+    }
+    for (int concreteClass : {16, 20, 25, 30, 35, 40, 45, 50, 55, 60, 70, 80}) {
+        for (double grade : {500.0, 60.0}) {
+            for (int diameter : {6, 40}) {
+                CMaterial m;
+                ASSERT_EQ(m.SetConcreteBBK94(concreteClass, 1.0, 1.0), 1);
+                m.SetSteelBBK94(grade, 1.0, 1.0, diameter);
+                EXPECT_TRUE(MaterialIsUsable(m.Cmat, m.Rmat)) << "K" << concreteClass << " " << grade;
+            }
+        }
+    }
+    for (double factor : {0.5, 5.0}) {
+        for (double strain : {0.001, 0.1}) {
+            CMaterial m;
+            m.Cmat.gc = factor;
+            m.Rmat.gs = factor;
+            m.Rmat.epm = strain;
+            EXPECT_TRUE(MaterialIsUsable(m.Cmat, m.Rmat)) << factor << " " << strain;
+        }
+    }
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 TEST(NumberText, DoubleToTextSmallValuesInExponentForm)
 {
     const struct {
@@ -34,6 +36,42 @@ TEST(NumberText, TextToDoubleTakesTheDecimalComma)
         EXPECT_EQ(TextToDouble(c.text), c.value) << c.text;
     EXPECT_STREQ(IntToText(-3), "-3");
     EXPECT_STREQ(IntToText(0), "0");
+}
+
+TEST(NumberText, ATypedTextIsANumberOnlyWhenAllOfItIs)
+{
+    const struct {
+        const char* text;
+        TypedNumber kind;
+        double value; // for a number
+    } cases[] = {
+        {"12", TypedNumber::number, 12},         {" 12,5 ", TypedNumber::number, 12.5},
+        {"-3,5e2", TypedNumber::number, -350},   {"+.5", TypedNumber::number, 0.5},
+        {"1.", TypedNumber::number, 1},          {"1,", TypedNumber::number, 1},
+        {"1.50E-004", TypedNumber::number, 0.00015}, {" ,5", TypedNumber::number, 0.5},
+        {"", TypedNumber::unfinished, 0},        {"  ", TypedNumber::unfinished, 0},
+        {"-", TypedNumber::unfinished, 0},       {"+", TypedNumber::unfinished, 0},
+        {".", TypedNumber::unfinished, 0},       {"-,", TypedNumber::unfinished, 0},
+        {"1e", TypedNumber::unfinished, 0},      {"2,5E-", TypedNumber::unfinished, 0},
+        {"abc", TypedNumber::notANumber, 0},     {"12abc", TypedNumber::notANumber, 0},
+        {"7,25 mm", TypedNumber::notANumber, 0}, {"1,2,3", TypedNumber::notANumber, 0},
+        {",5", TypedNumber::notANumber, 0},      {"inf", TypedNumber::notANumber, 0},
+        {"-infinity", TypedNumber::notANumber, 0}, {"nan", TypedNumber::notANumber, 0},
+        {"0x1A", TypedNumber::notANumber, 0},    {"1e5x", TypedNumber::notANumber, 0},
+        {"1 2", TypedNumber::notANumber, 0},     {"e5", TypedNumber::notANumber, 0},
+        {"1e ", TypedNumber::notANumber, 0},     {"--1", TypedNumber::notANumber, 0},
+    };
+    for (const auto& c : cases) {
+        double value = -99;
+        EXPECT_EQ(ReadTypedNumber(c.text, value), c.kind) << c.text;
+        if (c.kind == TypedNumber::number) {
+            EXPECT_EQ(value, c.value) << c.text;
+        }
+    }
+    // Too large for a double: a number, infinite, for the range to refuse.
+    double huge = 0;
+    EXPECT_EQ(ReadTypedNumber("1e400", huge), TypedNumber::number);
+    EXPECT_TRUE(std::isinf(huge));
 }
 
 TEST(NumberText, OffsetLinesOfASlopedUnderside)

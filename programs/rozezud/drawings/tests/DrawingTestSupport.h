@@ -2,7 +2,17 @@
 // gives it, and the recorded calls of one kind as text.
 #pragma once
 
+#include "programs/rozezud/drawings/CDrawForce.h"
+#include "programs/rozezud/drawings/CDrawGeo.h"
+#include "programs/rozezud/drawings/CDrawGeoFrame.h"
 #include "programs/rozezud/drawings/CDrawObject.h"
+#include "programs/rozezud/drawings/CDrawRammeForce.h"
+#include "programs/rozezud/drawings/CDrawing.h"
+#include "programs/rozezud/drawings/CDrawingRamme.h"
+#include "programs/rozezud/drawings/IPlotWindow.h"
+#include "programs/rozezud/drawings/ReportComposer.h"
+
+#include "programs/rozezud/calculation/CDiskDoc.h"
 
 #include "platform/gdi/CRecordingDC.h"
 
@@ -62,4 +72,50 @@ inline bool AnyStartsWith(const std::vector<CString>& lines, LPCTSTR prefix)
         if (line.Left(start.GetLength()) == start)
             return true;
     return false;
+}
+
+// A plot pane that only answers its mode.
+class CPlotModeWindow : public IPlotWindow {
+public:
+    explicit CPlotModeWindow(int mode) : m_mode(mode) {}
+    void SetDrawObject(CDrawObject*) override {}
+    void FitToObject() override {}
+    int GetPlotMode() const override { return m_mode; }
+
+private:
+    int m_mode;
+};
+
+// Draws every picture rozezud makes of the document on the context: the plot
+// in each mode, the pictures of the input pages and the pages of the table
+// pane in each mode.
+inline void DrawEveryPicture(const CDiskDoc& doc, CDC& dc)
+{
+    for (int mode = 1; mode <= 4; ++mode) {
+        CPlotModeWindow window(mode);
+        if (doc.m_nElementType == ELEMENT_FRAME_CORNER) {
+            CDrawingRamme plot(&doc);
+            plot.AttachToView(&window);
+            plot.DrawOn(&dc);
+            plot.AttachToView(nullptr);
+        } else {
+            CDrawing plot(&doc);
+            plot.AttachToView(&window);
+            plot.DrawOn(&dc);
+            plot.AttachToView(nullptr);
+        }
+    }
+    const RECT box{300, 20, 700, 300};
+    CDrawGeo(box, &doc).DrawOn(&dc);
+    CDrawForce(box, &doc).DrawOn(&dc);
+    CDrawGeoFrame(box, &doc).DrawOn(&dc);
+    CDrawRammeForce(box, &doc).DrawOn(&dc);
+    const RECT textBox{1134, -851, 11056, -16000};
+    for (int mode = 1; mode <= CReportComposer::kReportMode; ++mode) {
+        const int pages = mode == CReportComposer::kReportMode ? 2 : 1;
+        for (int page = 1; page <= pages; ++page) {
+            CString table;
+            CReportComposer::ComposePage(&doc, mode, textBox, &dc, page, ReportFonts(), table);
+        }
+    }
 }

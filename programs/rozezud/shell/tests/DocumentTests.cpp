@@ -12,6 +12,7 @@
 #include "platform/app/CRecentFileList.h"
 #include "platform/base/CFile.h"
 #include "platform/base/Registry.h"
+#include "platform/base/SafeSaveFile.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/UserName.h"
 
@@ -51,6 +52,18 @@ CString RegistryText(LPCTSTR key, LPCTSTR value)
     const LONG result = RegQueryValueEx(handle, value, nullptr, &type, reinterpret_cast<BYTE*>(text), &size);
     RegCloseKey(handle);
     return result == ERROR_SUCCESS ? CString(text) : CString("(none)");
+}
+
+std::vector<unsigned char> ReadBytes(LPCTSTR path)
+{
+    std::vector<unsigned char> bytes;
+    CFile file;
+    if (!file.Open(path, CFile::modeRead))
+        return bytes;
+    bytes.resize(static_cast<std::size_t>(file.GetLength()));
+    if (!bytes.empty())
+        bytes.resize(file.Read(bytes.data(), static_cast<UINT>(bytes.size())));
+    return bytes;
 }
 
 } // namespace
@@ -302,4 +315,79 @@ TEST_F(RozezudDocument, AFileGetsThePagesOfTheElementItHolds)
     ASSERT_EQ(ActiveDocument()->GetPathName(), path);
     EXPECT_EQ(ActiveInputView()->GetPageElementType(), ELEMENT_TYPE_CORBEL);
     EXPECT_EQ(ActiveSheet()->GetPage(0)->GetCaption(), "Geometri");
+}
+
+// A file that holds what the program never writes (here a corbel anchored by
+// a type it does not know, which once divided by zero) is refused as a file
+// that ends early is, and nothing opens.
+TEST_F(RozezudDocument, AFileWithValuesTheProgramNeverWritesIsRefusedAsADamagedFile)
+{
+    ASSERT_TRUE(Start());
+    Command(ID_NEW_CORBEL);
+    CInputDoc* corbel = ActiveDocument();
+    const CString goodPath = m_folder + "/konsoll.vrz";
+    const CString cutPath = m_folder + "/avkuttet.vrz";
+    const CString badPath = m_folder + "/forankring 0.vrz";
+    ASSERT_TRUE(corbel->DoSave(goodPath));
+    CFile saved;
+    ASSERT_TRUE(saved.Open(goodPath, CFile::modeRead));
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(saved.GetLength()));
+    saved.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+    saved.Close();
+    WriteBytes(cutPath, std::vector<unsigned char>(bytes.begin(), bytes.end() - 4));
+    // The options end the file: the anchorage type, two diameters, the cover.
+    const std::size_t anchorage = bytes.size() - 8 - 3 * 4;
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(anchorage),
+              bytes.begin() + static_cast<std::ptrdiff_t>(anchorage) + 4, 0);
+    WriteBytes(badPath, bytes);
+    const int open = m_app->GetOpenDocumentCount();
+
+    TestResponder().Reset();
+    EXPECT_EQ(m_app->OpenDocumentFile(cutPath), nullptr);
+    Process();
+    const std::vector<CString> damaged = TestResponder().Texts();
+    ASSERT_EQ(damaged.size(), 1u);
+    TestResponder().Reset();
+    EXPECT_EQ(m_app->OpenDocumentFile(badPath), nullptr);
+    Process();
+    EXPECT_EQ(TestResponder().Texts(), damaged);
+    EXPECT_EQ(m_app->GetOpenDocumentCount(), open);
+}
+
+TEST_F(RozezudDocument, AFailedSaveKeepsTheChangesForCloseToAskAbout)
+{
+    ASSERT_TRUE(Start());
+    CInputDoc* document = ActiveDocument();
+    const CString path = m_folder + "/ramme.vrz";
+    ASSERT_TRUE(document->DoSave(path));
+    const std::vector<unsigned char> saved = ReadBytes(path);
+    ASSERT_FALSE(saved.empty());
+
+    // The disk fills up with the last bytes of the file, which go out once
+    // the whole document has been stored.
+    document->GetDiskDoc()->GetRammeDoc()->M1 = -220;
+    document->ModifyAndUpdate(nullptr, HINT_LOADS);
+    CSafeSaveFile::FailWritesAfter(static_cast<long>(saved.size()) - 1);
+    Command(ID_FILE_SAVE);
+    CSafeSaveFile::FailWritesAfter(-1);
+    EXPECT_EQ(TestResponder().Texts(), std::vector<CString>{"Disken er full."});
+    EXPECT_EQ(ReadBytes(path), saved);
+    EXPECT_TRUE(document->IsModified());
+
+    // Close asks; the user cancels and keeps the document.
+    TestResponder().Reset();
+    TestResponder().Answer(IDCANCEL);
+    Command(ID_FILE_CLOSE);
+    EXPECT_EQ(TestResponder().Texts(), std::vector<CString>{"Save changes to " + path + "?"});
+    ASSERT_EQ(ActiveDocument(), document);
+    EXPECT_EQ(document->GetDiskDoc()->GetRammeDoc()->M1, -220);
+
+    // Saved with room on the disk, the document closes without a question.
+    TestResponder().Reset();
+    Command(ID_FILE_SAVE);
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_NE(ReadBytes(path), saved);
+    Command(ID_FILE_CLOSE);
+    EXPECT_TRUE(TestResponder().Shown().empty());
+    EXPECT_EQ(m_app->GetOpenDocumentCount(), 0);
 }

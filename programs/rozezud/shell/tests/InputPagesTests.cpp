@@ -8,12 +8,17 @@
 #include "programs/rozezud/shell/CInputPage.h"
 #include "programs/rozezud/shell/RozezudIds.h"
 
+#include "platform/base/CArchive.h"
+#include "platform/base/CMemFile.h"
 #include "platform/dialog/CButton.h"
 #include "platform/dialog/CComboBox.h"
 
 #include <algorithm>
 
 namespace {
+
+// What a numeric edit says to a text that is no number.
+const char* const kNoNumber = "Skriv inn et tall, for eksempel 12,5.";
 
 // A view without a window that writes down the hints it hears.
 class CHintListener : public CView {
@@ -100,23 +105,21 @@ TEST_F(RozezudInputPages, CorbelGeometry)
                  {IDC_GEO_T, "20"}, {IDC_GEO_L1, "200"}, {IDC_GEO_L2, "300"}, {IDC_GEO_LS, "500"}});
     CKonsDoc& corbel = *m_data->GetKonsDoc();
 
-    // Minus five typed into an emptied dimension: the lone minus reads as
-    // 0 and stores the least dimension, the five is refused.
-    ClearControl(page, IDC_GEO_H);
-    EXPECT_EQ(corbel.h, 0.1);
-    ExpectTold({HINT_GEOMETRY}, "cleared");
-    Forget();
+    // Minus five typed into an emptied dimension: the empty edit and the
+    // lone minus wait for the rest and store nothing; the five is refused and
+    // the edit shows the height the record holds.
     MarkCorbelResults();
+    ClearControl(page, IDC_GEO_H);
     TypeInto(page, IDC_GEO_H, "-", false);
-    EXPECT_EQ(corbel.h, 0.1);
-    ExpectTold({HINT_GEOMETRY}, "minus");
+    EXPECT_EQ(corbel.h, 600);
+    EXPECT_TRUE(Said().empty());
     EXPECT_TRUE(CorbelResultsCleared());
-    Forget();
+    ExpectTold({}, "cleared, then minus");
     MarkCorbelResults();
     TypeInto(page, IDC_GEO_H, "5", false);
     EXPECT_EQ(Said(), std::vector<CString>{"dimensjon har negativ verdi"});
-    EXPECT_EQ(ControlText(page, IDC_GEO_H), "-");
-    EXPECT_EQ(corbel.h, 0.1);
+    EXPECT_EQ(ControlText(page, IDC_GEO_H), "600");
+    EXPECT_EQ(corbel.h, 600);
     EXPECT_TRUE(CorbelResultsCleared()); // a refused entry clears them all the same
     ExpectTold({}, "refused");
 
@@ -128,8 +131,8 @@ TEST_F(RozezudInputPages, CorbelGeometry)
     };
     const Entry entries[] = {
         {IDC_GEO_T, "0", &CKonsDoc::t, 0.1},       {IDC_GEO_T, "0,05", &CKonsDoc::t, 0.1},
-        {IDC_GEO_H1, "12,5", &CKonsDoc::h1, 12.5}, {IDC_GEO_H1, "12abc", &CKonsDoc::h1, 12},
-        {IDC_GEO_LS, "350", &CKonsDoc::ls, 350},   {IDC_GEO_L2, "12,6", &CKonsDoc::l2, 12.6},
+        {IDC_GEO_H1, "12,5", &CKonsDoc::h1, 12.5}, {IDC_GEO_LS, "350", &CKonsDoc::ls, 350},
+        {IDC_GEO_L2, "12,6", &CKonsDoc::l2, 12.6},
     };
     for (const Entry& entry : entries) {
         Forget();
@@ -142,7 +145,7 @@ TEST_F(RozezudInputPages, CorbelGeometry)
     // Back on the page, the record's values with no decimals.
     ShowTab(1);
     page = ShowTab(0);
-    ExpectShown(page, {{IDC_GEO_L2, "13"}, {IDC_GEO_H1, "12"}, {IDC_GEO_T, "0"}, {IDC_GEO_H, "0"}});
+    ExpectShown(page, {{IDC_GEO_L2, "13"}, {IDC_GEO_H1, "13"}, {IDC_GEO_T, "0"}, {IDC_GEO_H, "600"}});
 }
 
 TEST_F(RozezudInputPages, PictureBoxesFollowThePageAndKeepTheirLeastSize)
@@ -227,32 +230,44 @@ TEST_F(RozezudInputPages, CorbelMaterial)
     EXPECT_TRUE(CorbelResultsCleared());
     ExpectTold({}, "environment");
 
+    // A 0 may begin 0,8: it waits, and is refused when the field is left.
     Forget();
     TypeInto(page, IDC_MAT_GMC, "0");
+    EXPECT_TRUE(Said().empty());
+    LeaveField(page, IDC_MAT_GMC);
     EXPECT_EQ(Said(), std::vector<CString>{"materialfaktor har ulovelig verdi"});
     EXPECT_EQ(ControlText(page, IDC_MAT_GMC), "1.400");
     EXPECT_EQ(material.Cmat.gc, 1.4);
     ExpectTold({}, "refused factor");
+    Forget();
+    TypeInto(page, IDC_MAT_GMC, "0,9");
+    EXPECT_EQ(material.Cmat.gc, 0.9);
+    EXPECT_TRUE(Said().empty());
+    ExpectTold({HINT_MATERIAL}, "factor typed from its 0");
     Forget();
     TypeInto(page, IDC_MAT_EPM, "12");
     EXPECT_DOUBLE_EQ(material.Rmat.epm, 0.012);
     ExpectTold({HINT_MATERIAL, HINT_MATERIAL}, "strain"); // "1", then "12"
     Forget();
     TypeInto(page, IDC_MAT_EPM, "0");
+    LeaveField(page, IDC_MAT_EPM);
     EXPECT_EQ(Said(), std::vector<CString>{"tillatt tøyning har ulovelig verdi"});
     EXPECT_DOUBLE_EQ(material.Rmat.epm, 0.012);
-    // An emptied factor stores 0 and tells nobody.
+    // An emptied factor stores nothing; left empty, it shows the factor again.
     Forget();
     ClearControl(page, IDC_MAT_GMS);
-    EXPECT_EQ(material.Rmat.gs, 0);
+    EXPECT_EQ(material.Rmat.gs, 1.25);
     ExpectTold({}, "emptied factor");
+    LeaveField(page, IDC_MAT_GMS);
+    EXPECT_EQ(Said(), std::vector<CString>{kNoNumber});
+    EXPECT_EQ(ControlText(page, IDC_MAT_GMS), "1.250");
 
     // Leaving the page stores the factors through their texts.
     TypeInto(page, IDC_MAT_GMS, "1,15");
     material.Cmat.gc = 1.23456;
     ShowTab(2);
     EXPECT_DOUBLE_EQ(material.Rmat.gs, 1.15);
-    EXPECT_DOUBLE_EQ(material.Cmat.gc, 1.4);
+    EXPECT_DOUBLE_EQ(material.Cmat.gc, 0.9); // as its edit shows it
     page = ShowTab(1);
     ExpectShown(page, {{IDC_MAT_CONCRETE, "C50"}, {IDC_MAT_STEEL, "K400TE"}, {IDC_MAT_GMS, "1.150"}});
     EXPECT_TRUE(IsChecked(page, IDC_MAT_ENV_LA));
@@ -319,6 +334,7 @@ TEST_F(RozezudInputPages, FrameCornerStandardAndMaterial)
     Forget();
     page = ShowTab(2);
     TypeInto(page, IDC_MAT_GN, "0");
+    LeaveField(page, IDC_MAT_GN);
     EXPECT_EQ(Said(), std::vector<CString>{"sikkerhetsfaktor har ulovelig verdi"});
     TypeInto(page, IDC_MAT_GN, "1,1");
     EXPECT_DOUBLE_EQ(material.Gn, 1.1);
@@ -358,19 +374,19 @@ TEST_F(RozezudInputPages, Reinforcement)
         ChooseItem(page, IDC_ARM_SECONDARY, "8");
         EXPECT_EQ(options.SecondaryDiameter, 8);
         ExpectTold({HINT_REINFORCEMENT}, "secondary");
-        // Minus five into an emptied cover: the lone minus stores 0, the
-        // five is refused and stays in the edit.
+        // Minus five into an emptied cover: the empty edit and the lone minus
+        // wait and store nothing, the five is refused, and the edit shows the
+        // cover the record holds.
         Forget();
         ClearControl(page, IDC_ARM_COVER);
-        EXPECT_EQ(options.Cover, 0);
-        ExpectTold({}, "emptied cover");
         TypeInto(page, IDC_ARM_COVER, "-", false);
-        EXPECT_EQ(options.Cover, 0);
+        EXPECT_EQ(options.Cover, 25);
+        ExpectTold({}, "emptied cover, then minus");
         TypeInto(page, IDC_ARM_COVER, "5", false);
         EXPECT_EQ(Said(), std::vector<CString>{"Overdekning har negativ verdi"});
-        EXPECT_EQ(ControlText(page, IDC_ARM_COVER), "-5");
-        EXPECT_EQ(options.Cover, 0);
-        ExpectTold({HINT_REINFORCEMENT}, "minus, then five"); // the minus alone was a value
+        EXPECT_EQ(ControlText(page, IDC_ARM_COVER), "25");
+        EXPECT_EQ(options.Cover, 25);
+        ExpectTold({}, "minus, then five");
         Forget();
         TypeInto(page, IDC_ARM_COVER, "30");
         EXPECT_EQ(options.Cover, 30);
@@ -450,16 +466,15 @@ TEST_F(RozezudInputPages, CorbelLoads)
             EXPECT_TRUE(Said().empty()) << entry.id;
         ExpectTold(entry.tells ? std::vector<LPARAM>{HINT_LOADS} : std::vector<LPARAM>{}, entry.text);
     }
-    // Emptied: 0 stored; the vertical load tells, the serviceability load
-    // does not.
+    // Emptied: nothing stored; left empty, the edit shows the record again.
     Forget();
     ClearControl(page, IDC_LOAD_A);
-    EXPECT_EQ(corbel.a, 0);
-    ExpectTold({HINT_LOADS}, "emptied a");
-    Forget();
-    ClearControl(page, IDC_LOAD_HB);
-    EXPECT_EQ(corbel.Hb, 0);
-    ExpectTold({}, "emptied Hb");
+    EXPECT_EQ(corbel.a, 250);
+    ExpectTold({}, "emptied a");
+    LeaveField(page, IDC_LOAD_A);
+    EXPECT_EQ(Said(), std::vector<CString>{kNoNumber});
+    EXPECT_EQ(ControlText(page, IDC_LOAD_A), "250.000");
+    ExpectTold({}, "left empty");
     // Leaving the page stores all six texts again, quietly.
     corbel.H = 1;
     ShowTab(4);
@@ -478,16 +493,17 @@ TEST_F(RozezudInputPages, FrameCornerLoadsFillOnlyOnce)
     Process();
     EXPECT_EQ(corner.M1, -12.5);
     ExpectTold({HINT_LOADS}, "M1");
+    // An emptied load stores nothing; the page left with it shows the load.
     Forget();
     ClearControl(page, IDC_LOAD_N1);
-    EXPECT_EQ(corner.N1, 0);
-    ExpectTold({HINT_LOADS}, "emptied N1");
+    EXPECT_EQ(corner.N1, 80);
+    ExpectTold({}, "emptied N1");
     corner.V1 = 99;
     ShowTab(0);
+    EXPECT_EQ(Said(), std::vector<CString>{kNoNumber});
     page = ShowTab(4);
-    ExpectShown(page, {{IDC_LOAD_M1, "-12,5"}, {IDC_LOAD_V1, "70"}, {IDC_LOAD_N1, ""}});
+    ExpectShown(page, {{IDC_LOAD_M1, "-12,5"}, {IDC_LOAD_V1, "70"}, {IDC_LOAD_N1, "80"}});
     EXPECT_EQ(corner.V1, 99);
-    EXPECT_TRUE(Said().empty());
 }
 
 TEST_F(RozezudInputPages, CorbelCalculationOptions)
@@ -505,30 +521,29 @@ TEST_F(RozezudInputPages, CorbelCalculationOptions)
     EXPECT_FALSE(IsEnabled(page, IDC_CALC_CRACK));
     ExpectTold({HINT_OPTIONS}, "theoretical");
 
+    // A 1 may begin 12: it waits, and is refused when the field is left.
     Forget();
     TypeInto(page, IDC_CALC_SECTIONS, "1");
+    EXPECT_TRUE(Said().empty());
+    LeaveField(page, IDC_CALC_SECTIONS);
     EXPECT_EQ(Said(), std::vector<CString>{"Max antall snitt har for lav verdi"});
     EXPECT_EQ(ControlText(page, IDC_CALC_SECTIONS), "2");
     EXPECT_EQ(m_data->m_nMaxSections, 2);
     ExpectTold({}, "one section");
-    // After an emptied count (0 stored), a refused 1 leaves the edit at 2,
-    // and the document holds the 2 the edit shows.
-    ClearControl(page, IDC_CALC_SECTIONS);
-    EXPECT_EQ(m_data->m_nMaxSections, 0);
     Forget();
-    TypeInto(page, IDC_CALC_SECTIONS, "1", false);
-    EXPECT_EQ(Said(), std::vector<CString>{"Max antall snitt har for lav verdi"});
-    EXPECT_EQ(ControlText(page, IDC_CALC_SECTIONS), "2");
-    EXPECT_EQ(m_data->m_nMaxSections, 2);
-    ExpectTold({HINT_OPTIONS}, "one section after none");
-    // A 1 typed before the 2 the edit shows makes 12.
-    Forget();
-    page->GetDlgItem(IDC_CALC_SECTIONS)->SendMessage(EM_SETSEL, 0, 0);
-    TypeInto(page, IDC_CALC_SECTIONS, "1", false);
+    TypeInto(page, IDC_CALC_SECTIONS, "12");
     EXPECT_EQ(ControlText(page, IDC_CALC_SECTIONS), "12");
     EXPECT_EQ(m_data->m_nMaxSections, 12);
     EXPECT_TRUE(Said().empty());
     ExpectTold({HINT_OPTIONS}, "twelve sections");
+    // An emptied count stores nothing; left empty, the edit shows 12 again.
+    Forget();
+    ClearControl(page, IDC_CALC_SECTIONS);
+    EXPECT_EQ(m_data->m_nMaxSections, 12);
+    LeaveField(page, IDC_CALC_SECTIONS);
+    EXPECT_EQ(Said(), std::vector<CString>{"Skriv inn et heltall."});
+    EXPECT_EQ(ControlText(page, IDC_CALC_SECTIONS), "12");
+    ExpectTold({}, "emptied count");
     Forget();
     page->SetDlgItemText(IDC_CALC_SPACING, "-3");
     Process();
@@ -575,8 +590,8 @@ TEST_F(RozezudInputPages, FrameCornerGeometry)
     TypeInto(page, IDC_FGEO_HY, "-");
     TypeInto(page, IDC_FGEO_HY, "2", false);
     EXPECT_EQ(Said(), std::vector<CString>{"dimensjon har negativ verdi"});
-    EXPECT_EQ(ControlText(page, IDC_FGEO_HY), "-");
-    EXPECT_EQ(corner.hy, 0.1);
+    EXPECT_EQ(ControlText(page, IDC_FGEO_HY), "300");
+    EXPECT_EQ(corner.hy, 300);
 }
 
 TEST_F(RozezudInputPages, AFrameCornerWithATJointShowsItPressed)
@@ -588,4 +603,251 @@ TEST_F(RozezudInputPages, AFrameCornerWithATJointShowsItPressed)
     EXPECT_TRUE(IsChecked(page, IDC_FGEO_T_JOINT));
     EXPECT_FALSE(IsChecked(page, IDC_FGEO_L_JOINT));
     EXPECT_FALSE(IsEnabled(page, IDC_FGEO_T_JOINT));
+}
+
+namespace {
+
+// The document data as its file holds it.
+std::vector<BYTE> DocumentBytes(CDiskDoc& data)
+{
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    data.Serialize(ar);
+    ar.Close();
+    return file.Data();
+}
+
+const char* const kDimensionRangeText = "Skriv inn et tall mellom 0 og 100000.";
+const char* const kFactorRangeText = "Skriv inn et tall mellom 0,5 og 5.";
+const char* const kStrainRangeText = "Skriv inn et tall mellom 1 og 100.";
+const char* const kLoadRangeText = "Skriv inn et tall mellom -100000 og 100000.";
+const char* const kVerticalLoadRangeText = "Skriv inn et tall mellom 0 og 100000.";
+
+} // namespace
+
+// Whatever is typed, a number field shows what the record holds: a text
+// that is no number, an infinity, or a value beyond the field's range is
+// refused with a message, the field gets its value back and the document is
+// unchanged; so is an emptied field that is left.
+TEST_F(RozezudInputPages, EveryNumberFieldRefusesWhatItCannotHoldAndShowsTheRecord)
+{
+    const struct {
+        int elementType;
+        int tab;
+        int id;
+        const char* tooLarge;
+        const char* rangeMessage;
+    } fields[] = {
+        {ELEMENT_TYPE_CORBEL, 0, IDC_GEO_H, "100001", kDimensionRangeText},
+        {ELEMENT_TYPE_CORBEL, 0, IDC_GEO_H1, "1e20", kDimensionRangeText},
+        {ELEMENT_TYPE_CORBEL, 0, IDC_GEO_L, "1e20", kDimensionRangeText},
+        {ELEMENT_TYPE_CORBEL, 0, IDC_GEO_B, "1e400", kDimensionRangeText},
+        {ELEMENT_TYPE_CORBEL, 0, IDC_GEO_T, "100000,5", kDimensionRangeText},
+        {ELEMENT_TYPE_CORBEL, 0, IDC_GEO_L1, "1e20", kDimensionRangeText},
+        {ELEMENT_TYPE_CORBEL, 0, IDC_GEO_L2, "1e20", kDimensionRangeText},
+        {ELEMENT_TYPE_CORBEL, 0, IDC_GEO_LS, "1e20", kDimensionRangeText},
+        {ELEMENT_TYPE_CORBEL, 1, IDC_MAT_GMC, "5,1", kFactorRangeText},
+        {ELEMENT_TYPE_CORBEL, 1, IDC_MAT_GMS, "1e9", kFactorRangeText},
+        {ELEMENT_TYPE_CORBEL, 1, IDC_MAT_EPM, "101", kStrainRangeText},
+        {ELEMENT_TYPE_CORBEL, 2, IDC_ARM_COVER, "1001", "Skriv inn et tall mellom 0 og 1000."},
+        {ELEMENT_TYPE_CORBEL, 3, IDC_LOAD_F, "100001", kVerticalLoadRangeText},
+        {ELEMENT_TYPE_CORBEL, 3, IDC_LOAD_H, "-100001", kLoadRangeText},
+        {ELEMENT_TYPE_CORBEL, 3, IDC_LOAD_A, "1e20", kDimensionRangeText},
+        {ELEMENT_TYPE_CORBEL, 3, IDC_LOAD_E, "1e20", kDimensionRangeText},
+        {ELEMENT_TYPE_CORBEL, 3, IDC_LOAD_FB, "1e6", kVerticalLoadRangeText},
+        {ELEMENT_TYPE_CORBEL, 3, IDC_LOAD_HB, "1e305", kLoadRangeText},
+        {ELEMENT_TYPE_CORBEL, 4, IDC_CALC_SPACING, "1001", "Skriv inn et tall mellom 0 og 1000."},
+        {ELEMENT_TYPE_CORBEL, 4, IDC_CALC_SECTIONS, "100", "Skriv inn et heltall mellom 2 og 99."},
+        {ELEMENT_TYPE_FRAME_CORNER, 1, IDC_FGEO_B, "1e20", kDimensionRangeText},
+        {ELEMENT_TYPE_FRAME_CORNER, 1, IDC_FGEO_HX, "1e20", kDimensionRangeText},
+        {ELEMENT_TYPE_FRAME_CORNER, 1, IDC_FGEO_HY, "100001", kDimensionRangeText},
+        {ELEMENT_TYPE_FRAME_CORNER, 2, IDC_MAT_GMC, "6", kFactorRangeText},
+        {ELEMENT_TYPE_FRAME_CORNER, 2, IDC_MAT_GMS, "1e308", kFactorRangeText},
+        {ELEMENT_TYPE_FRAME_CORNER, 2, IDC_MAT_EPM, "1000", kStrainRangeText},
+        {ELEMENT_TYPE_FRAME_CORNER, 3, IDC_ARM_COVER, "1e20", "Skriv inn et tall mellom 0 og 1000."},
+        {ELEMENT_TYPE_FRAME_CORNER, 4, IDC_LOAD_M1, "1e6", kLoadRangeText},
+        {ELEMENT_TYPE_FRAME_CORNER, 4, IDC_LOAD_V1, "-1e6", kLoadRangeText},
+        {ELEMENT_TYPE_FRAME_CORNER, 4, IDC_LOAD_N1, "100001", kLoadRangeText},
+    };
+    const char* const noNumbers[] = {"abc", "12abc", "inf", "-inf", "nan", "0x1A", "1,2,3", "7 mm"};
+    int started = 0;
+    for (const auto& field : fields) {
+        SCOPED_TRACE(testing::Message() << "element " << field.elementType << " control " << field.id);
+        if (started != field.elementType) {
+            if (m_document) {
+                m_document->RemoveView(&m_listener);
+                m_document = nullptr;
+                Stop();
+            }
+            StartWith(field.elementType);
+            started = field.elementType;
+            if (field.elementType == ELEMENT_TYPE_CORBEL)
+                Click(ShowTab(4), IDC_CALC_THEORETICAL); // the layer fields take input
+        }
+        CInputPage* page = ShowTab(field.tab);
+        const bool whole = field.id == IDC_CALC_SECTIONS;
+        const CString noNumber = whole ? "Skriv inn et heltall." : kNoNumber;
+        const CString shown = ControlText(page, field.id);
+        const std::vector<BYTE> held = DocumentBytes(*m_data);
+        const auto expectUnchanged = [&](const char* what) {
+            EXPECT_EQ(ControlText(page, field.id), shown) << what;
+            EXPECT_EQ(DocumentBytes(*m_data), held) << what;
+            ExpectTold({}, what);
+        };
+        for (const char* text : noNumbers) {
+            Forget();
+            page->SetDlgItemText(field.id, text); // pasted
+            Process();
+            EXPECT_EQ(Said(), std::vector<CString>{noNumber}) << text;
+            expectUnchanged(text);
+        }
+        Forget();
+        page->SetDlgItemText(field.id, field.tooLarge);
+        Process();
+        EXPECT_EQ(Said(), std::vector<CString>{field.rangeMessage});
+        expectUnchanged(field.tooLarge);
+        Forget();
+        ClearControl(page, field.id);
+        LeaveField(page, field.id);
+        EXPECT_EQ(Said(), std::vector<CString>{noNumber});
+        expectUnchanged("left empty");
+    }
+}
+
+// A value below a field's least may be the start of a larger one: it waits
+// until the field is left, and is refused then.
+TEST_F(RozezudInputPages, AValueTooSmallIsRefusedWhenTheFieldIsLeft)
+{
+    StartWith(ELEMENT_TYPE_CORBEL);
+    CInputPage* page = ShowTab(1);
+    CMaterial& material = m_data->GetMaterial();
+    const struct {
+        int id;
+        const char* text;
+        const char* message;
+    } entries[] = {
+        {IDC_MAT_GMC, "0,3", kFactorRangeText},
+        {IDC_MAT_GMS, "0,000001", kFactorRangeText},
+        {IDC_MAT_EPM, "0,000001", kStrainRangeText},
+        {IDC_MAT_EPM, "0,5", kStrainRangeText},
+    };
+    for (const auto& entry : entries) {
+        Forget();
+        TypeInto(page, entry.id, entry.text);
+        EXPECT_TRUE(Said().empty()) << entry.text;
+        LeaveField(page, entry.id);
+        EXPECT_EQ(Said(), std::vector<CString>{entry.message}) << entry.text;
+        ExpectTold({}, entry.text);
+    }
+    ExpectShown(page, {{IDC_MAT_GMC, "1.400"}, {IDC_MAT_GMS, "1.250"}, {IDC_MAT_EPM, "10.000"}});
+    EXPECT_EQ(material.Cmat.gc, 1.4);
+    EXPECT_EQ(material.Rmat.gs, 1.25);
+    EXPECT_EQ(material.Rmat.epm, 0.01);
+}
+
+// A text typed into a list is taken when it names one of the items, as if
+// the item were picked; any other text is refused when the list is left,
+// and the list shows what the record holds.
+TEST_F(RozezudInputPages, ListsTakeATypedItemAndRefuseAnyOtherText)
+{
+    StartWith(ELEMENT_TYPE_CORBEL);
+    CInputPage* page = ShowTab(1);
+    CMaterial& material = m_data->GetMaterial();
+    const std::vector<BYTE> held = DocumentBytes(*m_data);
+
+    TypeInto(page, IDC_MAT_CONCRETE, "C999");
+    EXPECT_TRUE(Said().empty()); // not before the list is left
+    LeaveField(page, IDC_MAT_CONCRETE);
+    EXPECT_EQ(Said(), std::vector<CString>{"«C999» finnes ikke i listen.\nVelg en verdi fra listen."});
+    EXPECT_EQ(ControlText(page, IDC_MAT_CONCRETE), "C35");
+    EXPECT_EQ(material.Cmat.Class, 35);
+    Forget();
+    ClearControl(page, IDC_MAT_STEEL);
+    LeaveField(page, IDC_MAT_STEEL);
+    EXPECT_EQ(Said(), std::vector<CString>{"Velg en verdi fra listen."});
+    EXPECT_EQ(ControlText(page, IDC_MAT_STEEL), "B500C");
+    EXPECT_EQ(DocumentBytes(*m_data), held);
+    ExpectTold({}, "refused");
+
+    Forget();
+    TypeInto(page, IDC_MAT_CONCRETE, " c50 ");
+    LeaveField(page, IDC_MAT_CONCRETE);
+    EXPECT_TRUE(Said().empty());
+    EXPECT_EQ(material.Cmat.Class, 50);
+    EXPECT_EQ(ControlText(page, IDC_MAT_CONCRETE), "C50");
+    ExpectTold({HINT_MATERIAL}, "typed C50");
+
+    // The bar lists alike; a list left on another tab is settled there.
+    page = ShowTab(2);
+    Forget();
+    TypeInto(page, IDC_ARM_PRIMARY, "13");
+    ShowTab(3);
+    EXPECT_EQ(Said(), std::vector<CString>{"«13» finnes ikke i listen.\nVelg en verdi fra listen."});
+    page = ShowTab(2);
+    EXPECT_EQ(ControlText(page, IDC_ARM_PRIMARY), "12");
+    EXPECT_EQ(m_data->GetOptions().PrimaryDiameter, 12);
+    Forget();
+    TypeInto(page, IDC_ARM_SECONDARY, "20");
+    LeaveField(page, IDC_ARM_SECONDARY);
+    EXPECT_EQ(m_data->GetOptions().SecondaryDiameter, 20);
+    ExpectTold({HINT_REINFORCEMENT}, "typed 20");
+    // A diameter picked from the list is what a refusal shows again.
+    ChooseItem(page, IDC_ARM_PRIMARY, "16");
+    TypeInto(page, IDC_ARM_PRIMARY, "17");
+    LeaveField(page, IDC_ARM_PRIMARY);
+    EXPECT_EQ(ControlText(page, IDC_ARM_PRIMARY), "16");
+    EXPECT_EQ(m_data->GetOptions().PrimaryDiameter, 16);
+}
+
+// A field left unfinished is settled when another tab is chosen and before
+// the design, also one made to show or print results; when its window closes with the document nothing is said.
+TEST_F(RozezudInputPages, AnUnfinishedFieldIsSettledOnAnotherTabAndQuietWhenItsWindowCloses)
+{
+    StartWith(ELEMENT_TYPE_CORBEL);
+    CInputPage* page = ShowTab(0);
+    TypeInto(page, IDC_GEO_B, "-");
+    EXPECT_TRUE(Said().empty());
+    ShowTab(1);
+    EXPECT_EQ(Said(), std::vector<CString>{kNoNumber});
+    page = ShowTab(0);
+    EXPECT_EQ(ControlText(page, IDC_GEO_B), "400");
+    EXPECT_EQ(m_data->GetKonsDoc()->b, 400);
+
+    // A field waiting while another changes (the focus having left the
+    // program in between, so that the first never heard it go) is settled.
+    Forget();
+    TypeInto(page, IDC_GEO_B, "-");
+    page->SetDlgItemText(IDC_GEO_L, "510");
+    Process();
+    EXPECT_EQ(Said(), std::vector<CString>{kNoNumber});
+    EXPECT_EQ(ControlText(page, IDC_GEO_B), "400");
+    EXPECT_EQ(m_data->GetKonsDoc()->b, 400);
+
+    // The design settles the field first: it shows the width it uses.
+    Forget();
+    TypeInto(page, IDC_GEO_B, "-");
+    Command(ID_CALCULATE);
+    ASSERT_FALSE(Said().empty());
+    EXPECT_EQ(Said()[0], kNoNumber);
+    EXPECT_EQ(ControlText(page, IDC_GEO_B), "400");
+    EXPECT_NE(m_data->GetKonsRes()->ResultCode, 0);
+    // So does the design made before results are shown or printed.
+    for (const UINT command : {UINT(ID_TABLE_REPORT), UINT(ID_PLOT_REINFORCEMENT)}) {
+        Forget();
+        TypeInto(page, IDC_GEO_B, "-");
+        Command(command);
+        ASSERT_FALSE(Said().empty()) << command;
+        EXPECT_EQ(Said()[0], kNoNumber) << command;
+        EXPECT_EQ(ControlText(page, IDC_GEO_B), "400") << command;
+        EXPECT_TRUE(m_document->HasCurrentResults()) << command;
+    }
+
+    Forget();
+    TypeInto(page, IDC_GEO_B, "-");
+    m_document->RemoveView(&m_listener);
+    m_document = nullptr;
+    const int open = m_app->GetOpenDocumentCount();
+    Command(ID_FILE_CLOSE);
+    EXPECT_EQ(m_app->GetOpenDocumentCount(), open - 1);
+    EXPECT_TRUE(Said().empty());
 }

@@ -18,6 +18,7 @@
 #include "platform/dialog/CListBox.h"
 #include "platform/window/CMenu.h"
 #include "platform/window/CToolBar.h"
+#include "platform/window/WindowPeer.h"
 
 namespace {
 
@@ -334,7 +335,7 @@ TEST_F(RozezudMainFrame, TheoryIsOfferedOnlyWithItsHelpFile)
 TEST_F(RozezudMainFrame, PlacementsAreKeptAsTenNumbers)
 {
     ASSERT_TRUE(Start());
-    MainFrame()->MoveWindow(30, 40, 900, 700);
+    MainFrame()->MoveWindow(30, 40, 700, 500); // within the test screen of 800 x 600
     ActiveFrame()->MoveWindow(5, 6, 600, 500);
     Process();
     Stop();
@@ -349,8 +350,8 @@ TEST_F(RozezudMainFrame, PlacementsAreKeptAsTenNumbers)
     EXPECT_EQ(numbers[1], SW_SHOWNORMAL);
     EXPECT_EQ(numbers[6], 30);
     EXPECT_EQ(numbers[7], 40);
-    EXPECT_EQ(numbers[8], 930);
-    EXPECT_EQ(numbers[9], 740);
+    EXPECT_EQ(numbers[8], 730);
+    EXPECT_EQ(numbers[9], 540);
     EXPECT_EQ(std::count(input.c_str(), input.c_str() + input.GetLength(), ','), 9) << input;
     (void)read;
 
@@ -359,7 +360,7 @@ TEST_F(RozezudMainFrame, PlacementsAreKeptAsTenNumbers)
     ASSERT_TRUE(Start());
     CRect rect;
     MainFrame()->GetWindowRect(&rect);
-    EXPECT_EQ(rect, CRect(30, 40, 930, 740));
+    EXPECT_EQ(rect, CRect(30, 40, 730, 540));
     MainFrame()->ShowWindow(SW_SHOWMAXIMIZED);
     ActiveFrame()->MDIMaximize();
     Process();
@@ -455,4 +456,43 @@ TEST_F(RozezudMainFrame, AToolBarHiddenStaysHiddenAtTheNextStart)
     ASSERT_TRUE(Start());
     EXPECT_FALSE(MainFrame()->GetToolBarManager()->GetBar(2)->IsWindowVisible());
     EXPECT_TRUE(MainFrame()->GetToolBarManager()->GetBar(0)->IsWindowVisible());
+}
+
+TEST_F(RozezudMainFrame, PlacementsFromTheSettingsComeOntoTheScreen)
+{
+    const CRect screen = vkalo::peer::PeerScreenRect();
+    const struct {
+        const char* main;
+        const char* input;
+    } kept[] = {
+        {"100000,100000,100000,100000,100000,100000,100000,100000,100000,100000",
+         "100000,100000,100000,100000,100000,100000,100000,100000,100000,100000"},
+        {"0,1,0,0,0,0,100000,100000,200000,200000", "0,1,-1,-1,-1,-1,-100000,-100000,100000,100000"},
+        {"0,1,-1,-1,-1,-1,-2147483648,-2147483648,2147483647,2147483647",
+         "0,1,-1,-1,-1,-1,2147483647,2147483647,-2147483648,-2147483648"},
+    };
+    for (const auto& placement : kept) {
+        CAppProfile::Instance().WriteProfileString("Main", "Position", placement.main);
+        CAppProfile::Instance().WriteProfileString("Input", "Position", placement.input);
+        ASSERT_TRUE(Start()) << placement.main;
+        CRect main;
+        MainFrame()->GetWindowRect(&main);
+        CRect shared;
+        EXPECT_TRUE(shared.IntersectRect(main, screen)) << placement.main;
+        EXPECT_LE(main.Width(), screen.Width()) << placement.main;
+        EXPECT_LE(main.Height(), screen.Height()) << placement.main;
+        EXPECT_TRUE(MainFrame()->IsWindowVisible()) << placement.main;
+
+        // The document window in the main window's client area.
+        CRect area;
+        CWnd::FromHandle(MainFrame()->m_hWndMDIClient)->GetClientRect(&area);
+        CRect input;
+        ActiveFrame()->GetWindowRect(&input);
+        CWnd::FromHandle(MainFrame()->m_hWndMDIClient)->ScreenToClient(&input);
+        EXPECT_TRUE(shared.IntersectRect(input, area)) << placement.input;
+        EXPECT_LE(input.Width(), screen.Width()) << placement.input;
+        EXPECT_LE(input.Height(), screen.Height()) << placement.input;
+        EXPECT_TRUE(ActiveFrame()->IsWindowVisible()) << placement.input;
+        Stop();
+    }
 }

@@ -29,6 +29,15 @@ public:
     bool m_checked = false;
 };
 
+// Selects the whole text of an edit, or of the edit of a combo box.
+void SelectAllText(CWnd* control)
+{
+    if (DynamicDowncast<CComboBox>(control))
+        control->SendMessage(CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+    else
+        control->SendMessage(EM_SETSEL, 0, -1);
+}
+
 CProbeCmdUI Probe(CMainFrame* frame, UINT id)
 {
     CProbeCmdUI probe;
@@ -155,7 +164,7 @@ void RozezudProgram::TypeInto(CWnd* page, int controlId, LPCTSTR text, bool repl
     ASSERT_NE(control, nullptr);
     control->SetFocus();
     if (replace)
-        control->SendMessage(EM_SETSEL, 0, -1);
+        SelectAllText(control);
     TypeTestText(control->GetSafeHwnd(), text);
     Process();
 }
@@ -165,8 +174,19 @@ void RozezudProgram::ClearControl(CWnd* page, int controlId) const
     CWnd* control = page->GetDlgItem(controlId);
     ASSERT_NE(control, nullptr);
     control->SetFocus();
-    control->SendMessage(EM_SETSEL, 0, -1);
+    SelectAllText(control);
     PressTestKey(control->GetSafeHwnd(), VK_DELETE);
+    Process();
+}
+
+void RozezudProgram::LeaveField(CWnd* page, int controlId) const
+{
+    CWnd* control = page->GetDlgItem(controlId);
+    ASSERT_NE(control, nullptr);
+    // A combo box the user types into has the focus in its edit.
+    CWnd* focus = CWnd::GetFocus();
+    ASSERT_TRUE(focus == control || (focus && control->IsChild(focus))) << "control " << controlId;
+    PressTestKey(focus->GetSafeHwnd(), VK_TAB);
     Process();
 }
 

@@ -56,6 +56,8 @@ protected:
     // there, everything in it selected first when asked.
     void TypeInto(CWnd* page, int controlId, LPCTSTR text, bool replace = true) const;
     void ClearControl(CWnd* page, int controlId) const;
+    // The user leaves a control of a page with the Tab key.
+    void LeaveField(CWnd* page, int controlId) const;
     // A click on a control of a page (button, check box, radio button).
     void Click(CWnd* page, int controlId) const;
     // Chooses the item of a combo box of a page with the keyboard, as the

@@ -1,0 +1,398 @@
+// Feeds arbitrary bytes to the paste commands of the beam statics: the
+// first byte chooses the command (material, main geometry, section
+// geometries, column geometries, load cases or combinations, as a whole
+// list, one record appended or one record pasted over), the rest is the
+// clipboard's payload under the command's format, pasted into a small model
+// of three spans. A paste must end in the pasted model or in a refusal that
+// leaves the model as it was, never in a crash, a hang, a leak or an
+// allocation of a size taken from the bytes. A pasted model is calculated
+// (the input check refuses what no field allows), and what was pasted must
+// copy and paste again into another such model.
+//
+// With VKALO_WRITE_SEEDS=<folder> in the environment the target writes its
+// seeds there, the payloads of the copy commands with their first byte, and
+// ends.
+#include "framework/model/CQvRecordInfo.h"
+#include "framework/model/testmodel/TestModel.h"
+#include "platform/base/CArchive.h"
+#include "platform/base/CFile.h"
+#include "platform/base/CMemFile.h"
+#include "platform/base/COleDataObject.h"
+#include "platform/base/COleDataSource.h"
+#include "platform/base/MessageBox.h"
+#include "statics/model/CEnkKombQvRec.h"
+#include "statics/model/CEnkLastQvRec.h"
+#include "statics/model/CGenMatKBRec.h"
+#include "statics/model/CKnuteOpplKBElem.h"
+#include "statics/model/CKnuteOpplKBList.h"
+#include "statics/model/CKombKBRec.h"
+#include "statics/model/CKombinasjonerKBList.h"
+#include "statics/model/CLastKBRec.h"
+#include "statics/model/CLasterKBList.h"
+#include "statics/model/CLoadTypes.h"
+#include "statics/model/CSoylOpplQvElem.h"
+#include "statics/model/CSoyleGeomKBList.h"
+#include "statics/model/CStaBjeBerRec.h"
+#include "statics/model/CStatBjelkQvRec.h"
+#include "statics/model/CStavKBList.h"
+#include "statics/model/CStavQvElem.h"
+#include "statics/model/CTGeomKBRec.h"
+#include "statics/model/CTverrGeomKBList.h"
+#include "statics/model/StaticsClipboard.h"
+#include "statics/model/StaticsListTypes.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<BYTE>;
+
+CMessageBoxResponder* g_boxes = nullptr;
+
+constexpr UINT kTyped = QV_CHANGE_VALIDATE | QV_CHANGE_POST_HOOK | QV_CHANGE_ECHO;
+
+template <class T>
+T* Append(CQvRecordList* list)
+{
+    return static_cast<T*>(list->GetRecordAt(list->AddTail(nullptr)));
+}
+
+// Three spans on a fixed support, a column support and two free supports,
+// two section geometries, two columns, a load case of each kind of load, a
+// self-weight case and a combination of each limit state.
+struct Model {
+    Model() : run(new CStatBjelkQvRec)
+    {
+        run->SetDocument(&doc);
+        doc.SetRootRecord(run);
+        run->Initialize();
+        run->ResetForKind(0);
+        Append<CTGeomKBRec>(run->GetSectionGeometries());
+        auto* second = Append<CTGeomKBRec>(run->GetSectionGeometries());
+        second->PutString("B2", TG_NAME);
+        second->PutFloat(8.0e9f, TG_INERTIA);
+        for (const float length : {5000.0f, 6000.0f, 4000.0f})
+            Append<CStavQvElem>(run->GetSpans())->SetFloat(length, kTyped, nullptr, SB_LENGTH);
+        run->GetSpans()->ApplyToIndex(1, second);
+        Append<CSoylOpplQvElem>(run->GetColumns())->PutString("S1", SO_NAME);
+        auto* column = Append<CSoylOpplQvElem>(run->GetColumns());
+        column->PutString("S2", SO_NAME);
+        column->PutFloat(1.0f, SO_FIXITY);
+        Node(0)->PutInt(ST_FIXED, KO_TYPE);
+        Node(1)->PutInt(ST_COLUMN_BOTH, KO_TYPE);
+        Node(1)->PutRecordPtr(column, KO_COLUMN_BELOW);
+        Node(1)->PutRecordPtr(run->GetColumns()->GetAt(0), KO_COLUMN_ABOVE);
+
+        auto* g = Append<CLastKBRec>(run->GetLoadCases());
+        g->PutString("G", LCF_NAME);
+        AddLoad(g, LT_UNIFORM, 0, 0.0f, 0.0f, 12.5f, 0.0f);
+        AddLoad(g, LT_POINT, 1, 2500.0f, 0.0f, 40.0f, 0.0f);
+        auto* q = Append<CLastKBRec>(run->GetLoadCases());
+        q->PutString("Q", LCF_NAME);
+        AddLoad(q, LT_MOMENT, 2, 1000.0f, 0.0f, 5.0f, 0.0f);
+        AddLoad(q, LT_TRAPEZOID, 0, 3000.0f, 4000.0f, 2.0f, 6.0f);
+        run->GetLoadCaseList()->AddSelfWeightCase();
+
+        auto* uls = Append<CKombKBRec>(run->GetCombinations());
+        uls->SetInt(KB_KIND_ULS, kTyped, nullptr, KB_KIND);
+        AddEntry(uls, g, EK_PERMANENT, 1.2f, 1.0f);
+        AddEntry(uls, q, EK_VARIABLE_SPANWISE, 1.5f, 0.0f);
+        auto* sls = Append<CKombKBRec>(run->GetCombinations());
+        sls->SetInt(KB_KIND_SLS, kTyped, nullptr, KB_KIND);
+        AddEntry(sls, g, EK_PERMANENT, 1.0f, 1.0f);
+        AddEntry(sls, q, EK_VARIABLE_TOTAL, 1.0f, 0.0f);
+    }
+    Model(const Model&) = delete;
+    Model& operator=(const Model&) = delete;
+
+    CKnuteOpplKBElem* Node(int index) const { return static_cast<CKnuteOpplKBElem*>(run->GetNodes()->GetAt(index)); }
+    void AddLoad(CLastKBRec* loadCase, int type, int span, float x1, float length, float q1, float q2) const
+    {
+        CQvRecordList* loads = loadCase->GetLoads();
+        CQvRecord* load = loads->CreateRecord(type, EL_TYPE);
+        loads->AddTail(load);
+        load->PutRecordPtr(run->GetSpans()->GetAt(span), EL_SPAN);
+        load->PutFloat(x1, EL_X1);
+        load->PutFloat(length, EL_LENGTH);
+        load->PutFloat(q1, EL_Q1);
+        load->PutFloat(q2, EL_Q2);
+    }
+    static void AddEntry(CKombKBRec* combination, CLastKBRec* loadCase, int criterion, float maxFactor,
+                         float minFactor)
+    {
+        CQvRecord* entry = Append<CQvRecord>(combination->GetEntries());
+        entry->PutRecordPtr(loadCase, EK_LOAD_CASE);
+        entry->PutInt(criterion, EK_CRITERION);
+        entry->PutFloat(maxFactor, EK_MAX_FACTOR);
+        entry->PutFloat(minFactor, EK_MIN_FACTOR);
+    }
+    CQvRecord* Last(CQvRecordList* list) const { return list->GetAt(list->GetCount() - 1); }
+
+    CTestDocument doc;
+    CStatBjelkQvRec* run;
+};
+
+// A record's fields: numbers by their bits (but 0 and -0, which compare
+// equal, so that setting one over the other makes no change to take back),
+// texts, and a pointer as the place of its target in the target's list.
+void DescribeRecord(std::string& text, const CQvRecord& record)
+{
+    const CQvRecordInfo* info = record.GetRecordInfo();
+    const CWordArray& fieldIds = info->GetDeclarationOrder();
+    char value[64];
+    for (int i = 0; i < fieldIds.GetSize(); ++i) {
+        const int id = fieldIds[i];
+        switch (info->GetFieldType(id)) {
+        case QV_TYPE_FLOAT: {
+            const float number = record.GetFloat(id) == 0.0f ? 0.0f : record.GetFloat(id);
+            std::uint32_t bits = 0;
+            std::memcpy(&bits, &number, sizeof bits);
+            std::snprintf(value, sizeof value, " %x", bits);
+            break;
+        }
+        case QV_TYPE_DOUBLE: {
+            const double number = record.GetDouble(id) == 0.0 ? 0.0 : record.GetDouble(id);
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, &number, sizeof bits);
+            std::snprintf(value, sizeof value, " %llx", static_cast<unsigned long long>(bits));
+            break;
+        }
+        case QV_TYPE_STRING:
+            text += " '" + std::string(static_cast<LPCTSTR>(record.GetString(id))) + "'";
+            continue;
+        case QV_TYPE_PTR: {
+            const CQvRecord* target = record.GetRecordPtr(id);
+            const CQvRecordList* list = target ? target->GetOwnerList() : nullptr;
+            std::snprintf(value, sizeof value, " @%d", list ? list->IndexOf(target) : target ? -2 : -1);
+            break;
+        }
+        case QV_TYPE_TIME:
+            continue;
+        default:
+            std::snprintf(value, sizeof value, " %d", record.GetInt(id));
+            break;
+        }
+        text += value;
+    }
+    text += '\n';
+}
+
+// The records of the list, and of the list of the type each of them owns.
+void DescribeList(std::string& text, CQvRecordList* list, int childList = 0)
+{
+    for (POSITION pos = list ? list->GetHeadPosition() : nullptr; pos;) {
+        CQvRecord* record = list->GetNextRecord(pos);
+        text += record->GetRuntimeClass()->m_lpszClassName;
+        DescribeRecord(text, *record);
+        if (childList) {
+            CQvRecordList** children = record->GetChildList(childList);
+            DescribeList(text, children ? *children : nullptr);
+        }
+    }
+    text += "--\n";
+}
+
+// The model as the user gave it: the records of the input lists with the
+// loads of the load cases, the entries of the combinations and the
+// segments of the spans. The results are left out: a calculation makes
+// them again.
+std::string Describe(const Model& model)
+{
+    const CStatBjelkQvRec& run = *model.run;
+    std::string text;
+    DescribeList(text, run.GetMaterials());
+    DescribeList(text, run.GetSectionGeometries());
+    DescribeList(text, run.GetSpans(), ST_LIST_SEGMENTS);
+    DescribeList(text, run.GetNodes());
+    DescribeList(text, run.GetColumns());
+    DescribeList(text, run.GetLoadCases(), ST_LIST_LOADS);
+    DescribeList(text, run.GetCombinations(), ST_LIST_ENTRIES);
+    return text;
+}
+
+bool Pasted(QvPasteResult result)
+{
+    return result == QvPasteResult::kPasted;
+}
+
+// A paste command: its format, what it pastes into, and what copies the
+// pasted records again.
+struct Command {
+    const char* name;
+    StaticsFormat format;
+    std::function<bool(Model&, const COleDataObject&)> paste;
+    std::function<COleDataSource*(Model&)> copy;
+};
+
+const std::vector<Command>& Commands()
+{
+    static const std::vector<Command> commands = {
+        {"material", StaticsFormat::kMaterial,
+         [](Model& m, const COleDataObject& d) {
+             return Pasted(static_cast<CGenMatKBRec*>(m.run->GetFirstMaterial())->Paste(d));
+         },
+         [](Model& m) { return m.run->GetFirstMaterial()->CopyToClipboard(); }},
+        {"main-geometry", StaticsFormat::kMainGeometry,
+         [](Model& m, const COleDataObject& d) {
+             return Pasted(static_cast<CKnuteOpplKBList*>(m.run->GetNodes())->Paste(d));
+         },
+         [](Model& m) { return m.run->GetNodes()->CopyToClipboard(); }},
+        {"section-geometries", StaticsFormat::kAllSectionGeometries,
+         [](Model& m, const COleDataObject& d) { return Pasted(m.run->GetSectionGeometries()->Paste(d)); },
+         [](Model& m) { return m.run->GetSectionGeometries()->CopyToClipboard(); }},
+        {"section-geometry", StaticsFormat::kOneSectionGeometry,
+         [](Model& m, const COleDataObject& d) { return Pasted(m.run->GetSectionGeometries()->Paste(d)); },
+         [](Model& m) { return m.Last(m.run->GetSectionGeometries())->CopyToClipboard(); }},
+        {"section-geometry-over", StaticsFormat::kOneSectionGeometry,
+         [](Model& m, const COleDataObject& d) {
+             return Pasted(static_cast<CTGeomKBRec*>(m.run->GetSectionGeometries()->GetAt(0))->Paste(d));
+         },
+         [](Model& m) { return m.run->GetSectionGeometries()->GetAt(0)->CopyToClipboard(); }},
+        {"column-geometries", StaticsFormat::kAllColumnGeometries,
+         [](Model& m, const COleDataObject& d) {
+             return Pasted(static_cast<CSoyleGeomKBList*>(m.run->GetColumns())->Paste(d));
+         },
+         [](Model& m) { return m.run->GetColumns()->CopyToClipboard(); }},
+        {"column-geometry", StaticsFormat::kOneColumnGeometry,
+         [](Model& m, const COleDataObject& d) {
+             return Pasted(static_cast<CSoyleGeomKBList*>(m.run->GetColumns())->Paste(d));
+         },
+         [](Model& m) { return m.Last(m.run->GetColumns())->CopyToClipboard(); }},
+        {"column-geometry-over", StaticsFormat::kOneColumnGeometry,
+         [](Model& m, const COleDataObject& d) {
+             return Pasted(static_cast<CSoylOpplQvElem*>(m.run->GetColumns()->GetAt(0))->Paste(d));
+         },
+         [](Model& m) { return m.run->GetColumns()->GetAt(0)->CopyToClipboard(); }},
+        {"load-cases", StaticsFormat::kAllLoadCases,
+         [](Model& m, const COleDataObject& d) { return m.run->GetLoadCaseList()->Paste(d); },
+         [](Model& m) { return m.run->GetLoadCaseList()->CopyToClipboard(); }},
+        {"load-case", StaticsFormat::kOneLoadCase,
+         [](Model& m, const COleDataObject& d) { return m.run->GetLoadCaseList()->Paste(d); },
+         [](Model& m) { return m.Last(m.run->GetLoadCases())->CopyToClipboard(); }},
+        {"combinations", StaticsFormat::kAllCombinations,
+         [](Model& m, const COleDataObject& d) {
+             return static_cast<CKombinasjonerKBList*>(m.run->GetCombinations())->Paste(d);
+         },
+         [](Model& m) { return m.run->GetCombinations()->CopyToClipboard(); }},
+        {"combination", StaticsFormat::kOneCombination,
+         [](Model& m, const COleDataObject& d) {
+             return static_cast<CKombinasjonerKBList*>(m.run->GetCombinations())->Paste(d);
+         },
+         [](Model& m) { return m.Last(m.run->GetCombinations())->CopyToClipboard(); }},
+    };
+    return commands;
+}
+
+// The bytes on the clipboard under the format.
+void Offer(StaticsFormat format, const BYTE* data, std::size_t size)
+{
+    CSharedFile file;
+    if (size)
+        file.Write(data, static_cast<UINT>(size));
+    auto* source = new COleDataSource;
+    source->CacheGlobalData(static_cast<CLIPFORMAT>(StaticsClipboardFormat(format)), file.Detach());
+    source->SetClipboard();
+}
+
+bool PasteFromClipboard(const Command& command, Model& model)
+{
+    COleDataObject data;
+    return data.AttachClipboard() && command.paste(model, data);
+}
+
+Bytes ClipboardBytes(StaticsFormat format)
+{
+    COleDataObject data;
+    data.AttachClipboard();
+    const std::unique_ptr<CFile> file(data.GetFileData(static_cast<CLIPFORMAT>(StaticsClipboardFormat(format))));
+    Bytes bytes(file ? static_cast<std::size_t>(file->GetLength()) : 0);
+    if (!bytes.empty())
+        file->Read(bytes.data(), static_cast<UINT>(bytes.size()));
+    return bytes;
+}
+
+void WriteSeed(const char* folder, const std::string& name, std::size_t command, COleDataSource* source)
+{
+    if (!source)
+        return;
+    source->SetClipboard();
+    Bytes bytes = ClipboardBytes(Commands()[command].format);
+    bytes.insert(bytes.begin(), static_cast<BYTE>(command));
+    const std::string path = std::string(folder) + "/" + name;
+    if (FILE* out = std::fopen(path.c_str(), "wb")) {
+        std::fwrite(bytes.data(), 1, bytes.size(), out);
+        std::fclose(out);
+    }
+}
+
+// What each copy command writes of the model; for one load case also an
+// ordinary one besides the self-weight case.
+void WriteSeeds(const char* folder)
+{
+    const std::vector<Command>& commands = Commands();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        Model model;
+        WriteSeed(folder, commands[i].name, i, commands[i].copy(model));
+        if (commands[i].format == StaticsFormat::kOneLoadCase)
+            WriteSeed(folder, std::string(commands[i].name) + "-ordinary", i,
+                      model.run->GetLoadCases()->GetAt(1)->CopyToClipboard());
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    ::setenv("XDG_CONFIG_HOME", "/tmp/vkalo-fuzz-config", 1);
+    static CMessageBoxResponder boxes;
+    g_boxes = &boxes;
+    SetMessageBoxPresenter(&boxes);
+    if (const char* folder = std::getenv("VKALO_WRITE_SEEDS")) {
+        WriteSeeds(folder);
+        std::exit(0);
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 1)
+        return 0;
+    const std::vector<Command>& commands = Commands();
+    const Command& command = commands[data[0] % commands.size()];
+    g_boxes->Reset();
+    Model model;
+    const std::string before = Describe(model);
+    Offer(command.format, data + 1, size - 1);
+    if (!PasteFromClipboard(command, model)) {
+        if (Describe(model) != before)
+            __builtin_trap(); // a refused paste changed the model
+        return 0;
+    }
+
+    // The pasted model is checked and calculated as the command would.
+    auto* options = static_cast<CStaBjeBerRec*>(model.run->GetCalcOptionsList()->GetAt(0));
+    options->Calculate();
+
+    // What was pasted copies, and the copy pastes into another model.
+    COleDataSource* copy = command.copy(model);
+    if (!copy)
+        __builtin_trap(); // the pasted records cannot be copied
+    copy->SetClipboard();
+    Model again;
+    if (!PasteFromClipboard(command, again))
+        __builtin_trap(); // the program refuses what it copied itself
+    if (OpenClipboard(nullptr)) {
+        EmptyClipboard();
+        CloseClipboard();
+    }
+    return 0;
+}
