@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -303,22 +304,43 @@ TEST(ColumnSection, DrawingsOfGeometriesAndSections)
     EXPECT_EQ(drawing.CallsOf("Ellipse").size(), 1u);
     EXPECT_EQ(drawing.CallsOf("DrawDimension").size(), 1u);
     // Its section: the stirrup's two circles (d - 2 c and d - 2 (c + 10))
-    // and its label.
+    // as closed lines, so that no area is filled over the bars inside,
+    // and its label at the end of a leader out past the face.
     circle.AddStandardBars();
     circle.SetStirrups(10.0f, 2, 200.0f, 30.0f);
     drawing.Clear();
     circle.section->Draw(drawing, 1);
-    bool outer = false;
-    bool inner = false;
+    std::vector<double> acrossStirrup;
+    for (const CRecordedCall& call : drawing.CallsOf("Polyline")) {
+        // x, y of each point: closed, and as wide as high.
+        const auto& v = call.values;
+        ASSERT_GE(v.size(), 8u);
+        EXPECT_NEAR(v[0], v[v.size() - 2], 1e-3);
+        EXPECT_NEAR(v[1], v[v.size() - 1], 1e-3);
+        double left = v[0], right = v[0], bottom = v[1], top = v[1];
+        for (std::size_t i = 0; i + 1 < v.size(); i += 2) {
+            left = std::min(left, v[i]);
+            right = std::max(right, v[i]);
+            bottom = std::min(bottom, v[i + 1]);
+            top = std::max(top, v[i + 1]);
+        }
+        EXPECT_NEAR(right - left, top - bottom, 1e-3);
+        EXPECT_NEAR((left + right) / 2.0, 200.0, 1e-3);
+        acrossStirrup.push_back(right - left);
+    }
+    EXPECT_EQ(acrossStirrup.size(), 2u);
+    EXPECT_NEAR(acrossStirrup.at(0), 340.0, 1e-3);
+    EXPECT_NEAR(acrossStirrup.at(1), 320.0, 1e-3);
     for (const CRecordedCall& call : drawing.CallsOf("Ellipse")) {
         const double across = call.values[2] - call.values[0];
-        outer = outer || std::abs(across - 340.0) < 1e-3;
-        inner = inner || std::abs(across - 320.0) < 1e-3;
+        EXPECT_TRUE(across < 50.0 || across == 400.0) << across; // the bars and the outline only
     }
-    EXPECT_TRUE(outer);
-    EXPECT_TRUE(inner);
     bool label = false;
-    for (const CRecordedCall& call : drawing.CallsOf("TextOut"))
-        label = label || call.text == "BØ10";
+    for (const CRecordedCall& call : drawing.CallsOf("DrawArrowLabel")) {
+        if (call.text != "BØ10")
+            continue;
+        label = true;
+        EXPECT_GT(call.values[2], 400.0); // the leader's end beyond the face
+    }
     EXPECT_TRUE(label);
 }
