@@ -271,3 +271,22 @@ TEST_F(SectEndToEnd, ValuesOutsideTheLimitsAreRefusedAndTheOldValueKept)
     EXPECT_EQ(TestResponder().Shown()[0].text.Left(32), "Grensene for gyldige verdier er ");
     EXPECT_FLOAT_EQ(group->GetFloat(BA_SPACING), spacing);
 }
+
+TEST_F(SectEndToEnd, TheCalculatedDocumentsWindowStaysActiveBesideAnother)
+{
+    // Another document open beside the beam: the run with its progress
+    // window and its message leaves the beam's window active, its results
+    // in view, and the focus in it.
+    CQvSectDoc* other = NewDocument(SK_RECT_BEAM);
+    TypeBeam();
+    CQvSectDoc* beam = ActiveDocument();
+    ASSERT_NE(beam, other);
+    C3WaySplitterFrame* frame = ActiveFrame();
+    Calculate({IDC_QS_MINIMUM, IDC_QS_CAPACITY, IDC_QS_TORSION});
+    Process();
+    EXPECT_EQ(ActiveDocument(), beam);
+    EXPECT_EQ(ActiveFrame(), frame);
+    CWnd* focus = CWnd::GetFocus();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(focus == frame || frame->IsChild(focus));
+}

@@ -335,3 +335,48 @@ TEST_F(SectViews, TheResultGridsOfColumnsWallsAndTorsion)
         EXPECT_EQ(Grid(id)->GetColumnCount(), 6);
     }
 }
+
+TEST_F(SectViews, AFormsScrollBarsFollowThePanesSize)
+{
+    // A form whose pane is lower than the form can be scrolled by just the
+    // part that lies outside, from the moment it is shown; one that fits
+    // cannot be scrolled: the geometry shown with a new window, the bars
+    // of a beam (with the stirrups' rows) shown from the tree, in a low
+    // and then in a maximised window.
+    const auto expectLimit = [](CWnd* pane) -> LONG {
+        auto* form = dynamic_cast<CQvFormView*>(pane);
+        EXPECT_NE(form, nullptr);
+        if (!form)
+            return -1;
+        CRect client;
+        form->GetClientRect(&client);
+        int mapMode = 0;
+        CSize total;
+        CSize page;
+        CSize line;
+        form->GetDeviceScrollSizes(mapMode, total, page, line);
+        const LONG limit = std::max<LONG>(0, total.cy - client.Height());
+        EXPECT_EQ(form->GetScrollLimit(SB_VERT), limit)
+            << form->GetRuntimeClass()->m_lpszClassName << " " << total.cy << " " << client.Height();
+        // The bar on the screen: shown when there is something to scroll
+        // to (a click on its upper arrow at the top moves nothing).
+        EXPECT_EQ(ClickTestScrollBar(form->m_hWnd, SB_VERT, TestScrollPart::LineUp), limit > 0)
+            << form->GetRuntimeClass()->m_lpszClassName << " " << total.cy << " " << client.Height();
+        return limit;
+    };
+    NewDocument(SK_RECT_BEAM);
+    EXPECT_EQ(expectLimit(UpperPane()), 0);
+    ActiveFrame()->MoveWindow(0, 0, 700, 300);
+    Process();
+    expectLimit(UpperPane());
+    ASSERT_TRUE(SelectTreeItem("Armering"));
+    ASSERT_TRUE(SelectTreeItem("Armering"));
+    EXPECT_GT(expectLimit(UpperPane()), 0);
+    Maximise();
+    expectLimit(UpperPane());
+    NewDocument(SK_RECT_BEAM);
+    expectLimit(UpperPane());
+    ASSERT_TRUE(SelectTreeItem("Armering"));
+    ASSERT_TRUE(SelectTreeItem("Armering"));
+    expectLimit(UpperPane());
+}
