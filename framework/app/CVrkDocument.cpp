@@ -467,7 +467,7 @@ public:
         CWnd* main = AfxGetMainWnd();
         if (main && IsWindow(main->m_hWnd) && main->IsWindowEnabled()) {
             m_pMain = main;
-            m_focus = ::GetFocus();
+            m_bMainHadFocus = HasFocusInside(*m_pMain);
             m_pMain->EnableWindow(FALSE);
         }
         m_pDialog = MakeProgressDialog();
@@ -482,9 +482,12 @@ public:
             m_pDialog->DestroyWindow();
         if (m_pMain && IsWindow(m_pMain->m_hWnd)) {
             m_pMain->EnableWindow(TRUE);
-            if (dialogHadFocus || !m_pDialog || !CWnd::GetFocus())
-                RestoreFocus();
-            else
+            // The focus back in the main window, in the active view of its
+            // active document, when the run took it from there: the window
+            // that had it may be gone with the views the run replaced.
+            if (dialogHadFocus || (m_bMainHadFocus && !HasFocusInside(*m_pMain)))
+                m_pMain->SetFocus();
+            else if (m_pDialog)
                 MessageBeep(0xFFFFFFFF);
         }
         delete m_pDialog;
@@ -493,27 +496,11 @@ public:
     CalcProgressScope& operator=(const CalcProgressScope&) = delete;
 
 private:
-    // The focus goes back where it was in the main window, or, when the
-    // run replaced that window, to the active view of the active document
-    // window: left to the main window, it would go to the first window
-    // that takes it, and with it another document's window would become
-    // the active one.
-    void RestoreFocus()
+    static bool HasFocusInside(CWnd& window)
     {
-        if (m_focus && IsWindow(m_focus) && ::IsChild(m_pMain->m_hWnd, m_focus) && ::IsWindowVisible(m_focus) &&
-            ::IsWindowEnabled(m_focus)) {
-            ::SetFocus(m_focus);
-            return;
-        }
-        auto* frame = DynamicDowncast<CFrameWnd>(m_pMain);
-        CFrameWnd* active = frame ? frame->GetActiveFrame() : nullptr;
-        CView* view = active ? active->GetActiveView() : nullptr;
-        if (view && IsWindow(view->m_hWnd))
-            view->SetFocus();
-        else
-            m_pMain->SetFocus();
+        CWnd* focus = CWnd::GetFocus();
+        return focus && (focus == &window || window.IsChild(focus));
     }
-
     bool DialogHasFocus() const
     {
         HWND dialog = m_pDialog ? m_pDialog->GetSafeHwnd() : nullptr;
@@ -524,7 +511,7 @@ private:
     CQvRecordDocument& m_document;
     CWnd* m_pMain = nullptr;
     CWnd* m_pDialog = nullptr;
-    HWND m_focus = nullptr;
+    bool m_bMainHadFocus = false;
 };
 
 int CurrentCancelMode()

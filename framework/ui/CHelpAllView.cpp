@@ -29,7 +29,7 @@ constexpr int kLeastHeight = 10;
 
 } // namespace
 
-CHelpAllView::CHelpAllView(UINT templateId) : CQvFormView(templateId, FALSE) {}
+CHelpAllView::CHelpAllView() : CQvFormView(IDD_QV_HELP_ROW, FALSE) {}
 
 CHelpDockingWnd* CHelpAllView::GetHelpPane() const
 {
@@ -71,7 +71,9 @@ HBRUSH CHelpAllView::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 
 void CHelpGraphicView::ShowContent(CTegneInfo* info)
 {
-    info->Draw(GetTextWindow());
+    if (CWnd* text = GetTextWindow(); text && (text->GetStyle() & WS_VISIBLE))
+        text->ShowWindow(SW_HIDE);
+    info->Draw(this);
 }
 
 void CHelpGraphicView::OnSize(UINT nType, int cx, int cy)

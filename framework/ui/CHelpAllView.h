@@ -10,14 +10,11 @@ class CHelpDockingWnd;
 
 constexpr UINT IDD_QV_HELP_ROW = 919;
 constexpr int IDC_QV_HELP_TEXT = 919;
-// The sketch row: its window (also id 919) is a plain window that keeps
-// what is drawn on it, not a text.
-constexpr UINT IDD_QV_HELP_SKETCH_ROW = 918;
 
 class CHelpAllView : public CQvFormView {
     DECLARE_DYNAMIC(CHelpAllView)
 public:
-    explicit CHelpAllView(UINT templateId = IDD_QV_HELP_ROW);
+    CHelpAllView();
 
     CWnd* GetTextWindow() { return GetDlgItem(IDC_QV_HELP_TEXT); }
     // The pane the view stands in (the parent of its splitter).
@@ -34,12 +31,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-// Row 0: the sketch.
+// Row 0: the sketch, drawn on the view itself (a text window has no
+// surface to draw on), whose text window stays hidden.
 class CHelpGraphicView : public CHelpAllView {
     DECLARE_DYNCREATE(CHelpGraphicView)
-public:
-    CHelpGraphicView() : CHelpAllView(IDD_QV_HELP_SKETCH_ROW) {}
-
 protected:
     void ShowContent(CTegneInfo* info) override;
     void OnSize(UINT nType, int cx, int cy);

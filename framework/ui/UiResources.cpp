@@ -191,13 +191,6 @@ const DialogItemTemplate kHelpRowItems[] = {
 
 const DialogTemplate kHelpRowDialog{WS_CHILD, 0, 0, 100, 40, "", "Arial", 10, kHelpRowItems, 1};
 
-// The sketch row: a plain window, so that a sketch drawn on it stays.
-const DialogItemTemplate kHelpSketchItems[] = {
-    {"AfxWnd", nullptr, IDC_QV_HELP_TEXT, WS_VISIBLE, 0, 0, 100, 40},
-};
-
-const DialogTemplate kHelpSketchDialog{WS_CHILD, 0, 0, 100, 40, "", "Arial", 10, kHelpSketchItems, 1};
-
 } // namespace
 
 void RegisterFrameworkUiResources()
@@ -212,7 +205,6 @@ void RegisterFrameworkUiResources()
         RegisterDialogResource(IDD_QV_ABOUT, kAboutDialog);
         RegisterDialogResource(IDD_QV_COMPANY_DATA, kCompanyDialog);
         RegisterDialogResource(IDD_QV_HELP_ROW, kHelpRowDialog);
-        RegisterDialogResource(IDD_QV_HELP_SKETCH_ROW, kHelpSketchDialog);
         RegisterNavigationBarImages();
         // The model and the framework's documents name these classes only
         // by name: they must be part of every program whose main frame is

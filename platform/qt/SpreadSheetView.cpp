@@ -193,30 +193,9 @@ SpreadSheetView::SpreadSheetView(HWND hWnd, QWidget* parent)
     m_model->SetColumnCount(4);
     m_model->SetRowCount(20);
     ApplyFont();
-    QObject::connect(qApp, &QApplication::focusChanged, this,
-                     [this](QWidget* old, QWidget* now) { FocusMoved(old, now); });
 }
 
 SpreadSheetView::~SpreadSheetView() = default;
-
-void SpreadSheetView::FocusMoved(QWidget* old, QWidget* now)
-{
-    if (!old || !now || m_leavingOnFocus || !IsAlive())
-        return;
-    const auto inside = [this](const QWidget* widget) {
-        return widget == this || isAncestorOf(widget) || (m_editor && (widget == m_editor || m_editor->isAncestorOf(widget)));
-    };
-    if (!inside(old) || inside(now) || now->window()->windowType() == Qt::Popup)
-        return;
-    m_leavingOnFocus = true;
-    QPointer<SpreadSheetView> self(this);
-    if (IsEditing())
-        CloseEditor(true);
-    if (self && IsAlive() && m_activeCol >= 1 && m_activeRow >= 1)
-        Fire(SSE_LEAVECELL, m_activeCol, m_activeRow, -1, -1, 0);
-    if (self)
-        m_leavingOnFocus = false;
-}
 
 bool SpreadSheetView::IsAlive() const
 {

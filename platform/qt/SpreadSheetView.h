@@ -109,11 +109,6 @@ protected:
     bool viewportEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
-    // The focus gone from the grid and its cell editor to another control:
-    // the edited cell is closed with its text and left (to column and row
-    // -1), as when the user moves to another cell, so that what was typed
-    // is committed. Lists the grid opens take the focus without leaving.
-    void FocusMoved(QWidget* old, QWidget* now);
     bool focusNextPrevChild(bool next) override;
 
 private:
@@ -183,7 +178,6 @@ private:
     long m_extentRow = 0;
 
     QPointer<QWidget> m_editor;
-    bool m_leavingOnFocus = false;
     QLineEdit* m_lineEdit = nullptr; // the editor's text, when it has one
     QComboBox* m_combo = nullptr;    // the editor as a combo box
     long m_editCol = 0;

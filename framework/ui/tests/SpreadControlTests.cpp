@@ -95,32 +95,6 @@ TEST_F(Grid, TypingIntoTheBlankRowMakesARecordAndKeepsTheText)
     EXPECT_EQ(Sheet().GetActiveRow(), 2);
 }
 
-TEST_F(Grid, WhatIsTypedIsStoredWhenTheFocusGoesToAnotherControl)
-{
-    // Typed into the blank last row and left with Enter (past the last
-    // row: the editor closes, the cell keeps the text), then the user goes
-    // on in another control: the line is made as if the cell were left.
-    // The same with the editor still open over a line's cell.
-    CEdit other;
-    ASSERT_TRUE(other.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 160, 100, 180), m_grid.m_dialog, 4300));
-    m_grid.Activate(1, 4);
-    TypeTestText(Window(), "7");
-    PressTestKey(Window(), VK_RETURN);
-    EXPECT_EQ(m_grid.LineCount(), 3);
-    other.SetFocus();
-    ProcessTestEvents();
-    ASSERT_EQ(m_grid.LineCount(), 4);
-    EXPECT_EQ(m_grid.Line(3)->m_count, 7);
-
-    m_grid.Activate(3, 1);
-    TypeTestText(Window(), "Felt å");
-    other.SetFocus();
-    ProcessTestEvents();
-    EXPECT_EQ(m_grid.Line(0)->m_name, "Felt å");
-    EXPECT_EQ(m_grid.m_program.m_doc->GetUndoList()->GetUndoNameId(), IDS_QV_ACTION_WRITE_DATA);
-    other.DestroyWindow();
-}
-
 TEST_F(Grid, AValueBeyondTheLimitsAsksAndNoKeepsTheCell)
 {
     m_grid.Activate(2, 1);
@@ -459,6 +433,47 @@ TEST_F(Grid, EnterInTheBlankRowOfAOneColumnGridMakesARecordAndMovesOn)
     EXPECT_EQ(grid->GetActiveRow(), 5);
     EXPECT_EQ(grid->GetMaxRows(), 5);
     grid->DestroyWindow();
+}
+
+TEST_F(Grid, EnterInTheBlankRowOfAGridOfSeveralColumnsMakesARecordAndMovesDown)
+{
+    m_grid.Activate(1, 4);
+    TypeTestText(Window(), "7");
+    PressTestKey(Window(), VK_RETURN);
+    ASSERT_EQ(m_grid.LineCount(), 4);
+    EXPECT_EQ(m_grid.Line(3)->m_count, 7);
+    EXPECT_EQ(Sheet().GetActiveRow(), 5);
+    EXPECT_EQ(Sheet().GetActiveCol(), 1);
+    EXPECT_EQ(Sheet().GetMaxRows(), 5);
+}
+
+TEST_F(Grid, AValueTypedIsStoredWhenTheFocusGoesToAnotherWindow)
+{
+    // Another window of the dialog: the user types into a cell, leaves it
+    // with Enter in the blank row or not at all, and clicks elsewhere.
+    CEdit other;
+    ASSERT_TRUE(other.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 60, 20), m_grid.m_dialog, 4301));
+    m_grid.Activate(1, 1);
+    TypeTestText(Window(), "9");
+    other.SetFocus();
+    ProcessTestEvents();
+    EXPECT_EQ(m_grid.Line(0)->m_count, 9);
+    EXPECT_EQ(m_grid.LineCount(), 3);
+    // Typed into the blank row: a new line.
+    m_grid.Activate(1, 4);
+    TypeTestText(Window(), "5");
+    other.SetFocus();
+    ProcessTestEvents();
+    ASSERT_EQ(m_grid.LineCount(), 4);
+    EXPECT_EQ(m_grid.Line(3)->m_count, 5);
+    // A text still in the cell's editor: stored as one change to undo.
+    m_grid.Activate(3, 1);
+    TypeTestText(Window(), "Felt å");
+    other.SetFocus();
+    ProcessTestEvents();
+    EXPECT_EQ(m_grid.Line(0)->m_name, "Felt å");
+    EXPECT_EQ(m_grid.m_program.m_doc->GetUndoList()->GetUndoNameId(), IDS_QV_ACTION_WRITE_DATA);
+    other.DestroyWindow();
 }
 
 TEST_F(Grid, UndoWhileTypingTakesBackTheTypingOnly)

@@ -1,23 +1,24 @@
-// The section program's start-up beside that of a bare main window of the
-// toolkit, both until their main window is first painted, in one run on the
-// offscreen screen, each timed alone and repeated 15 times (compare the
-// medians):
+// The section program's start-up beside main windows of the toolkit alone,
+// each until its main window is first painted, in one run on the offscreen
+// screen, each timed alone and repeated 15 times (compare the medians): a
+// bare main window (a menu, a tool bar of one button, a status bar) and one
+// of the program's shape (its four menus without a document, its tool bars
+// of 25 and 6 buttons, a status bar of four panes, a help window of three
+// panes docked at the side, a client area for document windows);
 // - as processes: this program started again to do only that start-up, from
 //   its start to its end once the window was painted (loading, the
-//   toolkit's application, the window); the bare window also with a word
-//   in its status line, which loads the toolkit's fonts as every window
-//   with text must;
+//   toolkit's application and fonts, the window);
 // - within this process, the toolkit's application already there: the
 //   section application made and started as its main starts it (registry
 //   key, framework start-up, document template, main frame with its tool
-//   bars and help pane, desktop types) against a toolkit main window made.
+//   bars and help pane, desktop types) against the toolkit's windows made.
 //
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVKALO_BUILD_BENCH=ON &&
 //   cmake --build build-bench --target qvsect_bench && build-bench/programs/qvsect/shell/qvsect_bench
 #include "platform/app/AppMessageLoop.h"
 #include "platform/base/MessageBox.h"
-#include "platform/testsupport/FirstPaint.h"
 #include "platform/testsupport/OffscreenScreen.h"
+#include "platform/testsupport/ScreenPaint.h"
 #include "platform/testsupport/TestSupport.h"
 #include "platform/window/CWnd.h"
 #include "platform/window/WinMessages.h"
@@ -40,9 +41,21 @@ extern char** environ;
 
 namespace {
 
-// The main window's size the program opens with when nothing was saved.
-constexpr int kWidth = 1200;
-constexpr int kHeight = 750;
+// The program's main window as it opens when nothing was saved, for the
+// toolkit's window of its shape.
+BareMainWindowShape ProgramShape()
+{
+    BareMainWindowShape shape;
+    shape.width = 1200;
+    shape.height = 750;
+    shape.menus = 4;
+    shape.itemsPerMenu = 10;
+    shape.toolBars = {25, 6};
+    shape.statusPanes = 3;
+    shape.dockPanes = 3;
+    shape.documentArea = true;
+    return shape;
+}
 
 void Settle()
 {
@@ -53,8 +66,19 @@ void Settle()
 void BM_BareMainWindowStart(benchmark::State& state)
 {
     for (auto _ : state) {
-        if (!ShowBareMainWindowUntilPainted(kWidth, kHeight))
+        if (!ShowBareMainWindowUntilPainted(BareMainWindowShape{}))
             state.SkipWithError("the bare main window was not painted");
+        state.PauseTiming();
+        Settle();
+        state.ResumeTiming();
+    }
+}
+
+void BM_MainWindowOfTheProgramsShapeStart(benchmark::State& state)
+{
+    for (auto _ : state) {
+        if (!ShowBareMainWindowUntilPainted(ProgramShape()))
+            state.SkipWithError("the main window of the program's shape was not painted");
         state.PauseTiming();
         Settle();
         state.ResumeTiming();
@@ -66,11 +90,11 @@ void BM_SectProgramStart(benchmark::State& state)
     char name[] = "qvsect";
     char* argv[] = {name, nullptr};
     for (auto _ : state) {
-        CFirstPaintWatch watch;
+        CScreenPaintWatch watch;
         auto app = std::make_unique<CQvSectApp>();
         app->SetCommandLine(1, argv);
         const bool started = app->InitApplication() && app->InitInstance();
-        if (!started || !app->m_pMainWnd || !watch.WaitFor(app->m_pMainWnd->m_hWnd))
+        if (!started || !app->m_pMainWnd || !watch.WaitUntilPainted(app->m_pMainWnd->m_hWnd))
             state.SkipWithError("the program's main window was not painted");
         state.PauseTiming();
         if (app->m_pMainWnd)
@@ -111,10 +135,10 @@ void BM_BareMainWindowProcess(benchmark::State& state)
         RunSelf(state, "bare");
 }
 
-void BM_BareMainWindowWithTextProcess(benchmark::State& state)
+void BM_MainWindowOfTheProgramsShapeProcess(benchmark::State& state)
 {
     for (auto _ : state)
-        RunSelf(state, "bare-text");
+        RunSelf(state, "shape");
 }
 
 void BM_SectProgramProcess(benchmark::State& state)
@@ -143,22 +167,23 @@ void WarmUp()
 int StartOnce(const char* what)
 {
     if (std::strcmp(what, "bare") == 0)
-        return ShowBareMainWindowUntilPainted(kWidth, kHeight) ? 0 : 1;
-    if (std::strcmp(what, "bare-text") == 0)
-        return ShowBareMainWindowUntilPainted(kWidth, kHeight, true) ? 0 : 1;
+        return ShowBareMainWindowUntilPainted(BareMainWindowShape{}) ? 0 : 1;
+    if (std::strcmp(what, "shape") == 0)
+        return ShowBareMainWindowUntilPainted(ProgramShape()) ? 0 : 1;
     char name[] = "qvsect";
     char* argv[] = {name, nullptr};
-    CFirstPaintWatch watch;
+    CScreenPaintWatch watch;
     CQvSectApp app;
     app.SetCommandLine(1, argv);
     const bool started = app.InitApplication() && app.InitInstance();
-    return started && app.m_pMainWnd && watch.WaitFor(app.m_pMainWnd->m_hWnd) ? 0 : 1;
+    return started && app.m_pMainWnd && watch.WaitUntilPainted(app.m_pMainWnd->m_hWnd) ? 0 : 1;
 }
 
 BENCHMARK(BM_BareMainWindowProcess)->Iterations(1)->Repetitions(15)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareMainWindowWithTextProcess)->Iterations(1)->Repetitions(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainWindowOfTheProgramsShapeProcess)->Iterations(1)->Repetitions(15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SectProgramProcess)->Iterations(1)->Repetitions(15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareMainWindowStart)->Iterations(1)->Repetitions(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainWindowOfTheProgramsShapeStart)->Iterations(1)->Repetitions(15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SectProgramStart)->Iterations(1)->Repetitions(15)->Unit(benchmark::kMillisecond);
 
 } // namespace
