@@ -50,6 +50,7 @@ declare -A allowed=(
   [programs/qvsoil/model]="$plates programs/qvsoil/model"
   [programs/qvsect]="$programs programs/qvsect/model programs/qvsect"
   [programs/qvsect/model]="$plates programs/qvsect/model"
+  [programs/qvsect/shell]="$programs programs/qvsect/model programs/qvsect programs/qvsect/shell"
   [programs/qvstat]="$programs programs/qvstat"
   [programs/qvpunch]="$programs programs/qvpunch/model programs/qvpunch"
   [programs/qvpunch/model]="$plates programs/qvpunch/model"

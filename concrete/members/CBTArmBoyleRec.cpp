@@ -130,5 +130,5 @@ void CBTArmBoyleRec::DrawStirrupsInSection(CQvDrawing& drawing, double x, CBetTG
     }
     const double y = kLabelHeight * h;
     const double rightLeg = x + b - c - d / 2.0;
-    DrawLabel(drawing, axes, rightLeg, y, x + b + 0.2 * h, y, label, CM_LABEL_LAST);
+    DrawLabel(drawing, axes, rightLeg, y, LabelEnd(drawing, x + b, x + b + 0.2 * h, label), y, label, CM_LABEL_LAST);
 }

@@ -139,8 +139,9 @@ void CBTArmStrekk::DrawInSection(CQvDrawing& drawing, double x, CBetTGQvRec* geo
                 }
             }
         }
-        DrawLabel(drawing, axes, lastX, level, lastX + kLabelReach * height, level,
-                  LayerLabel(layer, perMetre, spacings), CM_LABEL_LAST);
+        const CString label = LayerLabel(layer, perMetre, spacings);
+        DrawLabel(drawing, axes, lastX, level, LabelEnd(drawing, x + width, lastX + kLabelReach * height, label),
+                  level, label, CM_LABEL_LAST);
     }
 }
 
@@ -173,8 +174,8 @@ void CBTArmStrekk::DrawFlangeBars(CQvDrawing& drawing, double leftOverhang, CBet
             DrawBarBundle(drawing, axes, lastX, level, d, group.GetIntField4());
         }
         const CString label = BarGroupLabel(bars, std::max(1, group.GetIntField4()), d);
-        DrawLabel(drawing, axes, lastX, level, width + kLabelReach * height, level, label,
-                  index < count ? CM_LABEL_MORE_FOLLOW : CM_LABEL_LAST);
+        DrawLabel(drawing, axes, lastX, level, LabelEnd(drawing, width, width + kLabelReach * height, label), level,
+                  label, index < count ? CM_LABEL_MORE_FOLLOW : CM_LABEL_LAST);
     });
 }
 
@@ -200,7 +201,8 @@ void CBTArmStrekk::DrawOnCircle(CQvDrawing& drawing, double x, CBetTGQvRec* geom
             lastY = h / 2.0 + radius * std::sin(i * step);
             DrawBarBundle(drawing, axes, lastX, lastY, d, bundle);
         }
-        DrawLabel(drawing, axes, lastX, lastY, x + h + kLabelReach * h, lastY,
-                  BarGroupLabel(bars, std::max(1, bundle), d), CM_LABEL_CIRCLE);
+        const CString label = BarGroupLabel(bars, std::max(1, bundle), d);
+        DrawLabel(drawing, axes, lastX, lastY, LabelEnd(drawing, x + h, x + h + kLabelReach * h, label), lastY, label,
+                  CM_LABEL_CIRCLE);
     });
 }

@@ -2,6 +2,7 @@
 
 #include "framework/model/CQvDrawing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -72,6 +73,14 @@ CString BarSpacingLabel(int bundle, double diameter, double spacing)
     else
         text.Format("Ø%.0fcc%.0f", diameter, spacing);
     return text;
+}
+
+double LabelEnd(CQvDrawing& drawing, double face, double reach, const CString& text)
+{
+    // A little room between the face and the text's first character.
+    constexpr double kClearance = 1.15;
+    const double length = drawing.TextModelLength(text);
+    return std::max(reach, face + kClearance * length);
 }
 
 void DrawLabel(CQvDrawing& drawing, const SectionAxes& axes, double x1, double y1, double x2, double y2,

@@ -37,6 +37,12 @@ void DrawBarBundle(CQvDrawing& drawing, const SectionAxes& axes, double cx, doub
 CString BarGroupLabel(int bars, int bundle, double diameter);
 CString BarSpacingLabel(int bundle, double diameter, double spacing);
 
+// Where the leader of a label ends that runs from what it names out past
+// the section's face at `face`: at `reach`, or further out when the
+// label's text, which ends at the leader's end, would otherwise lie over
+// the face (the text's length on the surface decides).
+double LabelEnd(CQvDrawing& drawing, double face, double reach, const CString& text);
+
 // An arrow from the first point to the second with the text.
 void DrawLabel(CQvDrawing& drawing, const SectionAxes& axes, double x1, double y1, double x2, double y2,
                const CString& text, int flags);

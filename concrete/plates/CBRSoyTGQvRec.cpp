@@ -52,7 +52,8 @@ void CBRSoyTGQvRec::ComputeStrips(double (&strips)[kStrips], const Shape& shape)
 
 void CBRSoyTGQvRec::BeginFigure(CQvDrawing& drawing, int mode)
 {
-    BeginColumnFrame(drawing, m_h, m_b, mode != 1);
+    // Drawn turned: the labels of the bars run upwards.
+    BeginColumnFrame(drawing, m_h, m_b, mode != 1, false);
 }
 
 void CBRSoyTGQvRec::DrawFigure(CQvDrawing& drawing, bool outlineOnly)

@@ -94,7 +94,7 @@ void CBSSoyTGQvRec::ComputeStrips(double (&strips)[kStrips], const Shape&) const
 
 void CBSSoyTGQvRec::BeginFigure(CQvDrawing& drawing, int mode)
 {
-    BeginColumnFrame(drawing, m_d, m_d, mode != 1);
+    BeginColumnFrame(drawing, m_d, m_d, mode != 1, true);
 }
 
 void CBSSoyTGQvRec::DrawFigure(CQvDrawing& drawing, bool outlineOnly)

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 IMPLEMENT_SERIAL(CBSSoylTverr, CBSoyleTverr, 510 | VERSIONABLE_SCHEMA)
 
@@ -36,6 +37,26 @@ double AngleOf(double cosine)
 double Segment(double r, double t)
 {
     return r * r * (t - std::sin(t) * std::cos(t));
+}
+
+// Where the stirrup's label leaves it (radians from the right, clockwise
+// below) and how far past the face its leader reaches, as a share of d.
+constexpr double kStirrupLabelAngle = -std::numbers::pi / 4.0;
+constexpr double kStirrupLabelReach = 0.2;
+// The straight pieces of a drawn circle.
+constexpr int kCircleSteps = 72;
+
+// A circle as a closed line about (cx, cy).
+void DrawCircleOutline(CQvDrawing& drawing, double cx, double cy, double radius)
+{
+    std::vector<CQvPoint> points;
+    points.reserve(kCircleSteps + 1);
+    for (int i = 0; i <= kCircleSteps; ++i) {
+        const double angle = 2.0 * std::numbers::pi * i / kCircleSteps;
+        points.emplace_back(static_cast<float>(cx + radius * std::cos(angle)),
+                            static_cast<float>(cy + radius * std::sin(angle)));
+    }
+    drawing.Polyline(points.data(), static_cast<int>(points.size()));
 }
 
 } // namespace
@@ -258,17 +279,22 @@ bool CBSSoylTverr::DrawReinforcement(CQvDrawing& drawing)
     const CBTArmBQvRec* first = stirrups ? stirrups->GetFirstStirrup() : nullptr;
     if (!first || !geometry)
         return true;
-    // Two circles about the centre, the stirrup's outer and inner edge.
+    // Two circles about the centre, the stirrup's outer and inner edge, as
+    // lines (the bar bent round, no area filled over the bars inside).
     const double d = geometry->GetHeight();
     const double c = first->GetFloat(BQ_COVER);
     const double diameter = first->GetFloat(BQ_DIAMETER);
-    const float centre = static_cast<float>(d / 2.0);
-    for (const double across : {d - 2.0 * c, d - 2.0 * (c + diameter)}) {
-        const float half = static_cast<float>(across / 2.0);
-        drawing.Ellipse(centre - half, centre + half, centre + half, centre - half);
-    }
+    const double centre = d / 2.0;
+    for (const double across : {d - 2.0 * c, d - 2.0 * (c + diameter)})
+        DrawCircleOutline(drawing, centre, centre, across / 2.0);
+    // The label at the end of a leader from the stirrup's lower right out
+    // past the face, below the labels of the bars.
     CString label;
     label.Format("BØ%.0f", diameter);
-    drawing.TextOut(static_cast<float>(c), centre, label);
+    const double along = d / 2.0 - c - diameter / 2.0;
+    const double x = centre + along * std::cos(kStirrupLabelAngle);
+    const double y = centre + along * std::sin(kStirrupLabelAngle);
+    DrawLabel(drawing, SectionAxes{}, x, y, LabelEnd(drawing, d, d + kStirrupLabelReach * d, label), y, label,
+              CM_LABEL_LAST);
     return true;
 }

@@ -96,11 +96,19 @@ CQvRecord* CBSoyTGQvRec::GetMinimumRecord()
 
 // Figures.
 
-void CBSoyTGQvRec::BeginColumnFrame(CQvDrawing& drawing, double width, double height, bool dimensions)
+void CBSoyTGQvRec::BeginColumnFrame(CQvDrawing& drawing, double width, double height, bool dimensions,
+                                    bool labelsRight)
 {
+    // The drawing's window starts at (-m, -below) and is as wide and as
+    // high as the extent with its margins on both sides.
     const double m = 0.1 * std::max(width, height);
     const double below = dimensions ? 3.0 * m : m;
-    BeginFrame(drawing, 500, 40, m, below, width + m, height + m);
+    // The section with its bars has their labels beside it, as a beam's
+    // has: two and a half tenths on that side.
+    const double labels = dimensions ? m : 2.5 * m;
+    const double right = labelsRight ? labels : m;
+    const double above = labelsRight ? m : labels;
+    BeginFrame(drawing, 500, 40, m, below, width + m + right, height + below + above);
 }
 
 void CBSoyTGQvRec::PushOutlinePen(CQvDrawing& drawing)

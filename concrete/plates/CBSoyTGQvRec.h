@@ -34,8 +34,11 @@ protected:
     // The minimum record of the shape.
     virtual CMinArmSoyleRec* CreateColumnMinimum();
     // The frame of a figure of the given extent, with a margin of a tenth
-    // of the larger dimension (three tenths below with dimensions).
-    static void BeginColumnFrame(CQvDrawing& drawing, double width, double height, bool dimensions);
+    // of the larger dimension on every side (three tenths below with
+    // dimensions; without them two and a half tenths on the side of the bar
+    // labels: to the right, else above).
+    static void BeginColumnFrame(CQvDrawing& drawing, double width, double height, bool dimensions,
+                                 bool labelsRight);
     // The outline pen (colour 6) and the dimension pen and text (colour 2).
     static void PushOutlinePen(CQvDrawing& drawing);
     static void PushDimensionPen(CQvDrawing& drawing);

@@ -700,6 +700,21 @@ void CDCDrawing::DrawArrow(float x1, float y1, float x2, float y2, int flags)
     m_arrowSize = arrowSize;
 }
 
+float CDCDrawing::TextModelLength(const char* text)
+{
+    if (!m_dc || !text)
+        return 0.0f;
+    const LOGFONT lf = DefaultLogFont(0);
+    CFont font;
+    if (!font.CreateFontIndirect(&lf))
+        return 0.0f;
+    CFont* previous = m_dc->SelectObject(&font);
+    const CSize extent = m_dc->GetTextExtent(text, TextLength(text));
+    if (previous)
+        m_dc->SelectObject(previous);
+    return std::fabs(ToWorldX(extent.cx) - ToWorldX(0));
+}
+
 void CDCDrawing::DrawArrowLabel(float x1, float y1, float x2, float y2, const char* text, int flags)
 {
     DrawArrow(x1, y1, x2, y2, flags);

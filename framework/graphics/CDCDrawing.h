@@ -21,6 +21,7 @@ public:
     CDC* GetDC() override { return m_dc; }
     void AttachDC(CDC* dc, BOOL owns) override;
     BOOL IsDeviceDrawing() override { return TRUE; }
+    float TextModelLength(const char* text) override;
 
     void PushMapMode(int mode, BOOL push) override;
     void PopMapMode() override;

@@ -43,6 +43,11 @@ BOOL CQvDrawing::IsDeviceDrawing()
     return FALSE;
 }
 
+float CQvDrawing::TextModelLength(const char*)
+{
+    return 0.0f;
+}
+
 void CQvDrawing::BeginFigure(int, int, int, int, float, float, float, float, int) {}
 
 void CQvDrawing::EndFigure() {}

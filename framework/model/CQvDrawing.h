@@ -71,6 +71,10 @@ public:
     virtual CDC* GetDC();
     virtual void AttachDC(CDC* dc, BOOL owns);
     virtual BOOL IsDeviceDrawing();
+    // The length in model units that the text takes in the default font of
+    // the surface's labels, on a figure begun; 0 when the surface cannot
+    // tell. Labels are placed clear of what they name with it.
+    virtual float TextModelLength(const char* text);
     virtual void BeginFigure(int width, int height, int marginX, int marginY, float offsetX, float offsetY,
                              float worldWidth, float worldHeight, int flags);
     virtual void EndFigure();

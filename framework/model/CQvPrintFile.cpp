@@ -9,6 +9,7 @@
 #include "platform/base/StringTable.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include <cstring>
@@ -541,11 +542,28 @@ void CQvPrintFile::BeginFigure(int width, int height, int marginX, int marginY, 
     WriteFloat(worldWidth);
     WriteFloat(worldHeight);
     WriteInt(flags);
+    // The printer shrinks the figure to the model's aspect: the direction
+    // that needs more model units per tenth of a millimetre sets the scale.
+    const int usableWidth = width - 2 * marginX;
+    const int usableHeight = height - 2 * marginY;
+    m_figureScale = width > 0 && usableWidth > 0 && usableHeight > 0
+                        ? std::max(std::fabs(worldWidth) / static_cast<float>(usableWidth),
+                                   std::fabs(worldHeight) / static_cast<float>(usableHeight))
+                        : 0.0f;
 }
 
 void CQvPrintFile::EndFigure()
 {
     WriteOpcode(SPOOL_END_FIGURE);
+    m_figureScale = 0.0f;
+}
+
+float CQvPrintFile::TextModelLength(const char* text)
+{
+    // The printer's labels are 8 point Arial: an average character takes
+    // about 0.6 of the 28.2 tenths of a millimetre of its height.
+    constexpr float kAverageCharacterTenths = 17.0f;
+    return text ? kAverageCharacterTenths * static_cast<float>(std::strlen(text)) * m_figureScale : 0.0f;
 }
 
 #define VKALO_RECORD_INT_PUSH(Name, Op, Type)                                                                          \

@@ -33,6 +33,8 @@ public:
     void BeginFigure(int width, int height, int marginX, int marginY, float offsetX, float offsetY, float worldWidth,
                      float worldHeight, int flags) override;
     void EndFigure() override;
+    // Estimated from the figure's placement and the printer's label font.
+    float TextModelLength(const char* text) override;
     void PushMapMode(int mode, BOOL push) override;
     void PopMapMode() override;
     void PushViewportOrg(int x, int y, BOOL push) override;
@@ -191,6 +193,9 @@ protected:
     CWordArray m_headingCounters;
 
 private:
+    // Model units per tenth of a millimetre of the figure begun; 0 outside
+    // a figure or when the figure's width is the text column's.
+    float m_figureScale = 0.0f;
     int m_storageMode = 0;
     int m_blockSize = 1024;
 };

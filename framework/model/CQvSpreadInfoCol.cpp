@@ -12,9 +12,11 @@ void CQvSpreadInfoCol::OnFieldChanged(CQvDataCell& cell, CQvDataDestination* ski
     // A layout whose rows are a single record: a column that shows a linked
     // or fixed record hears only of that record. A table's layout, whose
     // source is a list, hears of every row, even when it was bound to the
-    // record that owns the list.
+    // record that owns the list; so does a column fixed to a list.
     const CQvDataSource* shown = m_pLayout->GetSource();
-    if (shown && shown->IsRecord()) {
+    const CQvSpreadInfoColData* data = m_pLayout->FindColumn(m_nColumn);
+    const bool ofList = data && data->m_pLinkedSource && !data->m_pLinkedSource->IsRecord();
+    if (shown && shown->IsRecord() && !ofList) {
         int fieldId = -1;
         if (m_pLayout->GetRecordForCell(m_nColumn, 0, fieldId) != cell.GetSource())
             return;

@@ -8,6 +8,7 @@
 // derives its frame and names the two first record-pane classes.
 #pragma once
 
+#include "framework/graphics/IQvPaneBroadcast.h"
 #include "framework/ui/CQvMDIChildWnd.h"
 #include "framework/ui/CViewExSplitWnd.h"
 
@@ -30,7 +31,7 @@ struct QvPaneSizes {
 // ReplaceLowerPane: the class is that of a graphic child frame.
 constexpr DWORD QV_LOWER_PANE_FRAME = 0x20;
 
-class C3WaySplitterFrame : public CQvMDIChildWnd {
+class C3WaySplitterFrame : public CQvMDIChildWnd, public IQvPaneBroadcast {
     DECLARE_DYNCREATE(C3WaySplitterFrame)
 public:
     C3WaySplitterFrame() = default;
@@ -74,7 +75,7 @@ public:
     void UpdateViewCommand(CCmdUI* pCmdUI, CQvDataSource* source, int index);
     // Sends the message to the upper, the lower and the tree pane, skipping
     // the sender; the tree's answer.
-    LRESULT BroadcastToPanes(UINT message, WPARAM wParam, LPARAM lParam, CWnd* sender);
+    LRESULT BroadcastToPanes(UINT message, WPARAM wParam, LPARAM lParam, CWnd* sender) override;
     void SendKeyToTree(UINT key);
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;

@@ -55,8 +55,11 @@ void CCoorDrawTool::OnButtonDown(UINT flags, CPoint point)
         auto* piece = dynamic_cast<CCoorDrawObject*>(m_pView->FindPieceAt(point));
         if (piece && !figure->IsSelected(piece))
             figure->SelectPiece(piece, FALSE, TRUE);
-        else if (!piece)
+        else if (!piece) {
+            // The message takes the button's release: the press ends here.
+            m_pView->EndPress();
             AfxMessageBox(IDS_QV_CLICK_POINT_FIRST, MB_OK);
+        }
     }
     CQvDrawTool::OnButtonDown(flags, point);
 }

@@ -123,6 +123,9 @@ public:
     const CString& GetRulerFormat() const { return m_rulerFormat; }
     void SetRulerFormat(LPCTSTR format) { m_rulerFormat = format; }
     BOOL IsChanging() const { return m_bChanging; }
+    // A press that ends where it began (a message shown on the press takes
+    // the button's release): the change ends and the mouse is let go.
+    void EndPress();
     CDrawMDIChildWnd* GetDrawFrame() const;
     // The pane mode the three-pane frame put the view in.
     int m_nPaneMode = 0;

@@ -167,6 +167,13 @@ void CQvDrawView::PressNow(UINT nFlags, CPoint point)
         m_pTool->OnButtonDown(nFlags, point);
 }
 
+void CQvDrawView::EndPress()
+{
+    EndChange(FALSE);
+    if (GetCapture() == this)
+        ReleaseCapture();
+}
+
 void CQvDrawView::EndChange(BOOL rollBack)
 {
     if (!m_bChanging)

@@ -7,6 +7,8 @@
 #include "platform/window/WinStyles.h"
 #include "platform/window/WindowHandle.h"
 
+#include <QChildEvent>
+#include <QMetaObject>
 #include <QResizeEvent>
 #include <QSplitter>
 
@@ -30,8 +32,11 @@ public:
         setHandleWidth(5);
         QObject::connect(this, &QSplitter::splitterMoved, this, [this](int, int) {
             const QList<int> current = sizes();
-            for (int i = 0; i < current.size() && i < static_cast<int>(m_ideal.size()); ++i)
-                m_ideal[static_cast<std::size_t>(i)] = current[i];
+            std::size_t k = 0;
+            for (int i = 0; i < current.size() && k < m_ideal.size(); ++i) {
+                if (!widget(i)->isHidden())
+                    m_ideal[k++] = current[i];
+            }
         });
     }
 
@@ -49,41 +54,73 @@ protected:
         LayOut();
     }
 
+    // A pane swapped for another (the old one hidden, then gone) or shown
+    // again makes the splitter share its room anew; the ideal sizes stand.
+    void childEvent(QChildEvent* event) override
+    {
+        QSplitter::childEvent(event);
+        if (event->removed())
+            QMetaObject::invokeMethod(this, [this] { LayOut(); }, Qt::QueuedConnection);
+    }
+
+    bool event(QEvent* event) override
+    {
+        const bool handled = QSplitter::event(event);
+        if (event->type() == QEvent::LayoutRequest)
+            LayOut();
+        return handled;
+    }
+
 private:
     void LayOut()
     {
-        const int count = std::min(this->count(), static_cast<int>(m_ideal.size()));
+        if (m_layingOut)
+            return;
+        // The panes that show, in their order; a hidden one (a pane being
+        // replaced) takes no room.
+        std::vector<int> shown;
+        for (int i = 0; i < this->count(); ++i) {
+            if (!widget(i)->isHidden())
+                shown.push_back(i);
+        }
+        const int count = std::min(static_cast<int>(shown.size()), static_cast<int>(m_ideal.size()));
         const bool across = orientation() == Qt::Horizontal;
         const int length = across ? width() : height();
         if (count == 0 || length <= 0)
             return;
+        m_layingOut = true;
         int room = length - handleWidth() * (count - 1);
-        QList<int> sizes;
-        for (int i = 0; i < count; ++i) {
+        QList<int> sizes(this->count(), 0);
+        int previous = -1;
+        for (int k = 0; k < count; ++k) {
+            const int i = shown[static_cast<std::size_t>(k)];
             QWidget* pane = widget(i);
-            const int least = i < static_cast<int>(m_minimum.size()) ? m_minimum[static_cast<std::size_t>(i)] : 10;
+            const int least = k < static_cast<int>(m_minimum.size()) ? m_minimum[static_cast<std::size_t>(k)] : 10;
             if (across)
                 pane->setMinimumWidth(least);
             else
                 pane->setMinimumHeight(least);
             setCollapsible(i, true);
-            setStretchFactor(i, i == count - 1 ? 1 : 0);
-            int size = i == count - 1 ? room : std::min(std::max(m_ideal[static_cast<std::size_t>(i)], 0), room);
+            setStretchFactor(i, k == count - 1 ? 1 : 0);
+            int size = k == count - 1 ? room : std::min(std::max(m_ideal[static_cast<std::size_t>(k)], 0), room);
             size = std::max(size, 0);
             if (size < least) {
                 // Too small to see: its room goes to the pane before it.
-                if (i > 0)
-                    sizes.back() += size;
+                if (previous >= 0)
+                    sizes[previous] += size;
                 size = 0;
             }
             room -= size;
-            sizes << size;
+            sizes[i] = size;
+            previous = i;
         }
         setSizes(sizes);
+        m_layingOut = false;
     }
 
     std::vector<int> m_ideal;
     std::vector<int> m_minimum;
+    bool m_layingOut = false;
 };
 
 QSplitter* SplitterOf(HWND hWnd)

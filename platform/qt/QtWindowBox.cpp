@@ -34,20 +34,29 @@ public:
         Arrange();
     }
 
-    // The client area takes what the scroll bars leave.
+    // The client area takes what the scroll bars leave. Sizing the client
+    // tells the window, which may show or hide its bars meanwhile (and
+    // arrange the box itself): the bars it asks for then are the ones that
+    // count, so the box is arranged again until they stay as they are.
     void Arrange()
     {
-        const bool showVertical = IsLiveWindow(m_hWnd) && (m_hWnd->style & WS_VSCROLL);
-        const bool showHorizontal = IsLiveWindow(m_hWnd) && (m_hWnd->style & WS_HSCROLL);
-        const int barWidth = vertical->sizeHint().width();
-        const int barHeight = horizontal->sizeHint().height();
-        const int clientWidth = std::max(width() - (showVertical ? barWidth : 0), 0);
-        const int clientHeight = std::max(height() - (showHorizontal ? barHeight : 0), 0);
-        client->setGeometry(0, 0, clientWidth, clientHeight);
-        vertical->setGeometry(clientWidth, 0, barWidth, clientHeight);
-        horizontal->setGeometry(0, clientHeight, clientWidth, barHeight);
-        vertical->setVisible(showVertical);
-        horizontal->setVisible(showHorizontal);
+        constexpr int kMostPasses = 3;
+        for (int pass = 0; pass < kMostPasses; ++pass) {
+            const bool showVertical = Wants(WS_VSCROLL);
+            const bool showHorizontal = Wants(WS_HSCROLL);
+            const int barWidth = vertical->sizeHint().width();
+            const int barHeight = horizontal->sizeHint().height();
+            const int clientWidth = std::max(width() - (showVertical ? barWidth : 0), 0);
+            const int clientHeight = std::max(height() - (showHorizontal ? barHeight : 0), 0);
+            client->setGeometry(0, 0, clientWidth, clientHeight);
+            if (showVertical != Wants(WS_VSCROLL) || showHorizontal != Wants(WS_HSCROLL))
+                continue;
+            vertical->setGeometry(clientWidth, 0, barWidth, clientHeight);
+            horizontal->setGeometry(0, clientHeight, clientWidth, barHeight);
+            vertical->setVisible(showVertical);
+            horizontal->setVisible(showHorizontal);
+            return;
+        }
     }
 
     void SyncBars()
@@ -61,6 +70,8 @@ public:
     QScrollBar* horizontal;
 
 private:
+    bool Wants(DWORD styleBit) const { return IsLiveWindow(m_hWnd) && (m_hWnd->style & styleBit); }
+
     void Sync(QScrollBar* bar, UINT index, DWORD styleBit)
     {
         if (!IsLiveWindow(m_hWnd))

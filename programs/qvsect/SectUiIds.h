@@ -36,7 +36,8 @@ constexpr int IDC_QS_PRINT_TREE = 2064;
 constexpr int IDC_QS_PRINT_FULL = 3;
 constexpr int IDC_QS_PRINT_SMALL = 4;
 constexpr int IDC_QS_PRINT_NONE = 5;
-// The pictures of the tree's items and of their check states.
+// The pictures of the tree's items (of the project tree too) and of their
+// check states.
 constexpr UINT IDB_QS_PRINT_ITEMS = 176;
 constexpr UINT IDB_QS_PRINT_STATES = 190;
 
@@ -53,3 +54,6 @@ constexpr UINT ID_QS_TORSION_RESULTS = 32785;   // "Snittkrefter for &torsjon"
 constexpr UINT ID_QS_CRACK_RESULTS = 32786;     // "Snittkrefter for &risskontroll"
 constexpr UINT ID_QS_NM_RESULTS = 32789;        // "N/M-diagram (alfa&numerisk)"
 constexpr UINT ID_QS_STIFFNESS_RESULTS = 32791; // "&Søylestivheter"
+
+// The context menu of the project tree.
+constexpr UINT IDR_QS_TREE_MENU = 178;

@@ -1,6 +1,7 @@
 #include "programs/qvsect/SectUiResources.h"
 
 #include "framework/ui/UiResources.h"
+#include "platform/app/Resources.h"
 #include "platform/base/StandardIds.h"
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/window/CWnd.h"
@@ -86,6 +87,14 @@ const DialogItemTemplate kPrintItems[] = {
 const DialogTemplate kPrintDialog{kDialog, 0, 0, 276, 204, "Utskrift", "MS Sans Serif", 8, kPrintItems,
                                   std::size(kPrintItems)};
 
+// The context menu of the project tree ("Tremenu").
+const MenuTemplateItem kTreeMenu[] = {
+    {0, MF_POPUP, 0, "Tremenu"},
+    {1, 0, ID_EDIT_CUT, "Klipp &ut\tCtrl+X"},
+    {1, 0, ID_EDIT_COPY, "&Kopier\tCtrl+C"},
+    {1, 0, ID_EDIT_PASTE, "&Lim inn\tCtrl+V"},
+};
+
 } // namespace
 
 void RegisterSectUi()
@@ -102,6 +111,7 @@ void RegisterSectUi()
         RegisterDialogResource(IDD_QS_CALC_BEAM, beam.dialog);
         RegisterDialogResource(IDD_QS_CALC_COLUMN, column.dialog);
         RegisterDialogResource(IDD_QS_PRINT_CONTENTS, kPrintDialog);
+        RegisterMenuResource(IDR_QS_TREE_MENU, kTreeMenu);
         return true;
     }();
     (void)registered;

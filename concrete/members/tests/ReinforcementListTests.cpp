@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <cstring>
 
 namespace {
 
@@ -184,6 +185,56 @@ TEST(ReinforcementDrawing, BarsAndStirrupsWithTheirLabels)
     const auto stirrupLabels = drawing.CallsOf("DrawArrowLabel");
     ASSERT_EQ(stirrupLabels.size(), 1u);
     EXPECT_EQ(stirrupLabels[0].text, "BØ10cc200");
+}
+
+namespace {
+
+// A surface on which a text takes 40 model units a character, as a report's
+// small figure gives it.
+class CLongTextDrawing : public CRecordingDrawing {
+public:
+    float TextModelLength(const char* text) override { return 40.0f * static_cast<float>(std::strlen(text)); }
+};
+
+} // namespace
+
+TEST(ReinforcementDrawing, ALabelsTextEndsAtItsLeaderClearOfTheSection)
+{
+    // Where the text is short on the surface the leader reaches a fifth of
+    // the height past the bar; where it is long, the leader goes on until
+    // the text, which ends at the leader's end, lies wholly beside the face.
+    Beam beam;
+    const double b = beam.geometry->GetWidth();
+    const double h = beam.geometry->GetHeight();
+    CBTArmStrekk* bars = beam.section->GetBarListById(CM_LIST_GIVEN_BOTTOM);
+    beam.AddGroup(bars, 20.0f, 3, 40.0f);
+    auto* stirrups = dynamic_cast<CBTArmBoyleRec*>(beam.section->GetStirrupList(CM_LIST_GIVEN_STIRRUPS));
+    CBTArmBQvRec* first = stirrups->GetFirstStirrup();
+    first->PutFloat(10.0f, BQ_DIAMETER);
+    first->PutFloat(30.0f, BQ_COVER);
+    first->PutFloat(200.0f, BQ_SPACING);
+    first->PutInt(2, BQ_LEGS);
+
+    CRecordingDrawing shortText;
+    bars->DrawInSection(shortText, 0.0, beam.geometry, beam.section);
+    stirrups->DrawStirrupsInSection(shortText, 0.0, beam.geometry);
+    const auto shortLabels = shortText.CallsOf("DrawArrowLabel");
+    ASSERT_EQ(shortLabels.size(), 2u);
+    EXPECT_NEAR(shortLabels[0].values[2] - shortLabels[0].values[0], 0.2 * h, 1e-3);
+    EXPECT_NEAR(shortLabels[1].values[2], b + 0.2 * h, 1e-3);
+
+    CLongTextDrawing longText;
+    bars->DrawInSection(longText, 0.0, beam.geometry, beam.section);
+    stirrups->DrawStirrupsInSection(longText, 0.0, beam.geometry);
+    const auto labels = longText.CallsOf("DrawArrowLabel");
+    ASSERT_EQ(labels.size(), 2u);
+    for (const auto& label : labels) {
+        SCOPED_TRACE(label.text);
+        const double start = label.values[2] - 40.0 * label.text.size();
+        EXPECT_GT(start, b);
+        EXPECT_LT(start, b + 0.25 * 40.0 * label.text.size());
+        EXPECT_EQ(label.values[1], label.values[3]); // level
+    }
 }
 
 TEST(ReinforcementDrawing, BarsOfABundleLieOnTheirCircle)

@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -238,10 +239,23 @@ TEST(ColumnSection, DrawingsOfGeometriesAndSections)
     model.geometry->DrawFigure(drawing, false);
     auto frames = drawing.CallsOf("BeginFigure");
     ASSERT_EQ(frames.size(), 1u);
-    EXPECT_EQ(frames[0].values[4], 50.0);  // a tenth of 500 beside
-    EXPECT_EQ(frames[0].values[5], 150.0); // three tenths below, for the dimensions
-    EXPECT_EQ(frames[0].values[6], 550.0);
-    EXPECT_EQ(frames[0].values[7], 350.0);
+    // The window from (-50, -150) over 600 x 500: a tenth of 500 on either
+    // side and above, three tenths below for the dimensions.
+    EXPECT_EQ(frames[0].values[4], 50.0);
+    EXPECT_EQ(frames[0].values[5], 150.0);
+    EXPECT_EQ(frames[0].values[6], 600.0);
+    EXPECT_EQ(frames[0].values[7], 500.0);
+    // With its bars: two and a half tenths above for their labels.
+    drawing.Clear();
+    model.geometry->BeginFigure(drawing, 1);
+    frames = drawing.CallsOf("BeginFigure");
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].values[5], 50.0);
+    EXPECT_EQ(frames[0].values[6], 600.0);
+    EXPECT_EQ(frames[0].values[7], 300.0 + 50.0 + 125.0);
+    drawing.Clear();
+    model.geometry->BeginFigure(drawing, 0);
+    model.geometry->DrawFigure(drawing, false);
     auto dimensions = drawing.CallsOf("DrawDimension");
     ASSERT_EQ(dimensions.size(), 2u);
     EXPECT_EQ(dimensions[0].text, "b = %.0f");
@@ -290,22 +304,43 @@ TEST(ColumnSection, DrawingsOfGeometriesAndSections)
     EXPECT_EQ(drawing.CallsOf("Ellipse").size(), 1u);
     EXPECT_EQ(drawing.CallsOf("DrawDimension").size(), 1u);
     // Its section: the stirrup's two circles (d - 2 c and d - 2 (c + 10))
-    // and its label.
+    // as closed lines, so that no area is filled over the bars inside,
+    // and its label at the end of a leader out past the face.
     circle.AddStandardBars();
     circle.SetStirrups(10.0f, 2, 200.0f, 30.0f);
     drawing.Clear();
     circle.section->Draw(drawing, 1);
-    bool outer = false;
-    bool inner = false;
+    std::vector<double> acrossStirrup;
+    for (const CRecordedCall& call : drawing.CallsOf("Polyline")) {
+        // x, y of each point: closed, and as wide as high.
+        const auto& v = call.values;
+        ASSERT_GE(v.size(), 8u);
+        EXPECT_NEAR(v[0], v[v.size() - 2], 1e-3);
+        EXPECT_NEAR(v[1], v[v.size() - 1], 1e-3);
+        double left = v[0], right = v[0], bottom = v[1], top = v[1];
+        for (std::size_t i = 0; i + 1 < v.size(); i += 2) {
+            left = std::min(left, v[i]);
+            right = std::max(right, v[i]);
+            bottom = std::min(bottom, v[i + 1]);
+            top = std::max(top, v[i + 1]);
+        }
+        EXPECT_NEAR(right - left, top - bottom, 1e-3);
+        EXPECT_NEAR((left + right) / 2.0, 200.0, 1e-3);
+        acrossStirrup.push_back(right - left);
+    }
+    EXPECT_EQ(acrossStirrup.size(), 2u);
+    EXPECT_NEAR(acrossStirrup.at(0), 340.0, 1e-3);
+    EXPECT_NEAR(acrossStirrup.at(1), 320.0, 1e-3);
     for (const CRecordedCall& call : drawing.CallsOf("Ellipse")) {
         const double across = call.values[2] - call.values[0];
-        outer = outer || std::abs(across - 340.0) < 1e-3;
-        inner = inner || std::abs(across - 320.0) < 1e-3;
+        EXPECT_TRUE(across < 50.0 || across == 400.0) << across; // the bars and the outline only
     }
-    EXPECT_TRUE(outer);
-    EXPECT_TRUE(inner);
     bool label = false;
-    for (const CRecordedCall& call : drawing.CallsOf("TextOut"))
-        label = label || call.text == "BØ10";
+    for (const CRecordedCall& call : drawing.CallsOf("DrawArrowLabel")) {
+        if (call.text != "BØ10")
+            continue;
+        label = true;
+        EXPECT_GT(call.values[2], 400.0); // the leader's end beyond the face
+    }
     EXPECT_TRUE(label);
 }

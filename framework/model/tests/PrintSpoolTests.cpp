@@ -436,3 +436,22 @@ TEST(PrintSpool, PolyPolygonCountsMustMatchItsPoints)
     EXPECT_EQ(record.op, 83);
     EXPECT_FLOAT_EQ(record.Float(1), 2);
 }
+
+TEST(PrintSpool, ATextsLengthOnAFigureFollowsItsScale)
+{
+    // A 50 mm figure with 4 mm margins shows 600 x 840 model units: 840 /
+    // 420 = 2 units a tenth of a millimetre. The label font's 17 tenths a
+    // character make 34 units a character there; outside a figure, and on
+    // a figure of the text column's width, nothing can be told.
+    CQvPrintFile spool;
+    ASSERT_TRUE(spool.Open(nullptr, SPOOL_IN_MEMORY | SPOOL_DELETE_WHEN_DONE));
+    EXPECT_EQ(spool.TextModelLength("4Ø20"), 0.0f);
+    spool.BeginFigure(500, 500, 40, 40, 150.0f, 120.0f, 600.0f, 840.0f, 52);
+    EXPECT_FLOAT_EQ(spool.TextModelLength("4Ø20"), 4 * 34.0f);
+    EXPECT_FLOAT_EQ(spool.TextModelLength(""), 0.0f);
+    spool.EndFigure();
+    EXPECT_EQ(spool.TextModelLength("4Ø20"), 0.0f);
+    spool.BeginFigure(0, 500, 40, 40, 0.0f, 0.0f, 600.0f, 840.0f, 52);
+    EXPECT_EQ(spool.TextModelLength("4Ø20"), 0.0f);
+    spool.EndFigure();
+}

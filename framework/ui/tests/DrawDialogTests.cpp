@@ -221,6 +221,23 @@ TEST_F(DrawDialogs, AClickWhereNoPointMayGoAndOnNoPointAsksForThePointFirst)
     EXPECT_EQ(TestResponder().Texts(),
               (std::vector<CString>{"Vennligst klikk på det punktet som neste punkt skal legges inn bak."}));
     EXPECT_EQ(m_doc->Root()->m_points->GetCount(), 2);
+    // The message took the release: the view lets the mouse go and the
+    // change is over, so that the next click elsewhere is not the view's.
+    EXPECT_NE(CWnd::GetCapture(), view);
+    EXPECT_FALSE(view->IsChanging());
+}
+
+TEST_F(DrawDialogs, AQuickClickWhoseReleaseComesBeforeItsPressIsHandledEndsTheChange)
+{
+    // The press is handled once the messages before it are done; a release
+    // that came in the meantime is handled after it.
+    CPointsView* view = OpenPoints({{0, 0}, {300, 0}});
+    CCoorFigure* figure = view->Figure();
+    ClickTestMouse(view->m_hWnd, figure->GetMark(1)->GetClientRect().CenterPoint());
+    ProcessTestEvents();
+    EXPECT_EQ(figure->GetCurrentPiece(), figure->GetMark(1));
+    EXPECT_NE(CWnd::GetCapture(), view);
+    EXPECT_FALSE(view->IsChanging());
 }
 
 TEST_F(DrawDialogs, APointDraggedOnlyAlongXWritesOnlyX)

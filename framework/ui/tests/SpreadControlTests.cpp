@@ -466,6 +466,13 @@ TEST_F(Grid, AValueTypedIsStoredWhenTheFocusGoesToAnotherWindow)
     ProcessTestEvents();
     ASSERT_EQ(m_grid.LineCount(), 4);
     EXPECT_EQ(m_grid.Line(3)->m_count, 5);
+    // A text still in the cell's editor: stored as one change to undo.
+    m_grid.Activate(3, 1);
+    TypeTestText(Window(), "Felt å");
+    other.SetFocus();
+    ProcessTestEvents();
+    EXPECT_EQ(m_grid.Line(0)->m_name, "Felt å");
+    EXPECT_EQ(m_grid.m_program.m_doc->GetUndoList()->GetUndoNameId(), IDS_QV_ACTION_WRITE_DATA);
     other.DestroyWindow();
 }
 

@@ -213,6 +213,56 @@ TEST(Splitters, NestedStaticSplittersHoldTheirPanesInOrder)
     frame->DestroyWindow();
 }
 
+TEST(Splitters, APaneSwappedForAnotherKeepsTheRowsSizes)
+{
+    // As a workspace swaps the view of a pane: the new view made under a
+    // spare id, the old one hidden and moved out of the panes' order, the
+    // new one given the pane's id, the old one destroyed, the layout done
+    // again. The rows keep their sizes, also once the old view is gone.
+    auto* frame = new CWorkspaceFrame;
+    CCreateContext context;
+    ASSERT_TRUE(frame->Create(nullptr, "Arbeidsområde", WS_OVERLAPPEDWINDOW, CRect(10, 10, 640, 480), nullptr, nullptr, 0,
+                              &context));
+    frame->ShowWindow(SW_SHOW);
+    Process();
+    CSplitterWnd& inner = frame->m_inner;
+    inner.SetRowInfo(0, 120, 10);
+    inner.SetRowInfo(1, 100, 10);
+    inner.RecalcLayout();
+    Process();
+    const auto heights = [&inner] {
+        CRect top;
+        CRect bottom;
+        inner.GetPane(0, 0)->GetWindowRect(&top);
+        inner.GetPane(1, 0)->GetWindowRect(&bottom);
+        return std::pair{top.Height(), bottom.Height()};
+    };
+    const auto before = heights();
+    ASSERT_EQ(before.first, 120);
+    ASSERT_GT(before.second, 100);
+    for (const int row : {1, 0, 1}) {
+        SCOPED_TRACE(row);
+        const UINT paneId = static_cast<UINT>(inner.IdFromRowCol(row, 0));
+        CWnd* old = inner.GetPane(row, 0);
+        auto* view = new CPlainView;
+        ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), &inner, paneId + 100,
+                                 &context));
+        old->SetDlgCtrlID(static_cast<int>(paneId + 200));
+        old->ShowWindow(SW_HIDE);
+        inner.PlacePane(old);
+        view->SetDlgCtrlID(static_cast<int>(paneId));
+        view->ShowWindow(SW_SHOW);
+        inner.PlacePane(view);
+        inner.RecalcLayout();
+        EXPECT_EQ(heights(), before);
+        old->DestroyWindow();
+        Process();
+        EXPECT_EQ(inner.GetPane(row, 0), view);
+        EXPECT_EQ(heights(), before);
+    }
+    frame->DestroyWindow();
+}
+
 TEST(Splitters, AFrameDestroyedInAPaneLeavesTheOtherPanesAsTheyAre)
 {
     auto* frame = new CWorkspaceFrame;

@@ -52,8 +52,11 @@ const char* GeometryViewOfKind(int kind)
         return "CBRSoyTGB1View";
     case SK_ROUND_COLUMN:
         return "CBSSoyTGB1View";
+    case SK_DOUBLE_WALL:
+    case SK_SINGLE_WALL:
+        return "CBVeggTGB1View";
     default:
-        return nullptr; // the walls' geometries name their own views
+        return nullptr;
     }
 }
 

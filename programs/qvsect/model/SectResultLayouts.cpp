@@ -225,6 +225,8 @@ const SplitHeads& TwoRowHeads()
     return split;
 }
 
+} // namespace
+
 void RegisterResultHeads()
 {
     RegisterSectStrings();
@@ -236,6 +238,8 @@ void RegisterResultHeads()
     }();
     (void)registered;
 }
+
+namespace {
 
 CQvRecordList* ListOf(CQvDataSource* root, CQvRecordList* (CZavudaa1QvRec::*get)() const)
 {

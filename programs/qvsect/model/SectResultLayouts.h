@@ -126,6 +126,10 @@ protected:
 
 class CVrkPrintFile;
 
+// Registers the descriptions and heads of the columns (once; the layouts
+// register them when they are bound).
+void RegisterResultHeads();
+
 // The titled table of the layout's rows (one row per record, numbered
 // under the row head), written at once; nothing for a list without rows.
 void PrintResultTable(CVrkPrintFile& file, CSectResultInfo& layout, UINT title, UINT rowHead);

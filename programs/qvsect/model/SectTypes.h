@@ -27,9 +27,12 @@ enum SectCalcBit : int {
     QS_CALC_STIFFNESS = 0x80
 };
 
-// The program's colour of the curves of the N-M diagram ("Kurve i
-// NM-diagram").
-constexpr int QS_COLOR_NM_CURVE = 10;
+// The drawing colours from this kind on name the entry of the program's
+// colour table (kind - QS_COLOR_TABLE); those below are the drawing kinds
+// the concrete library shares with the other programs.
+constexpr int QS_COLOR_TABLE = 100;
+// The colour of the curves of the N-M diagram ("Kurve i NM-diagram").
+constexpr int QS_COLOR_NM_CURVE = QS_COLOR_TABLE + 10;
 
 // The format flag of files that are asked, list by list, whether they hold
 // a list.

@@ -47,10 +47,8 @@ SectUiProgram::~SectUiProgram()
 
 CQvSectDoc* SectUiProgram::NewDocument(int kind)
 {
-    auto* document = dynamic_cast<CQvSectDoc*>(m_app.GetMainTemplate()->OpenDocumentFile(nullptr));
-    if (document)
-        document->GetRunRecord()->SetUpModel(kind);
-    return document;
+    m_app.m_nextKind = kind;
+    return dynamic_cast<CQvSectDoc*>(m_app.GetMainTemplate()->OpenDocumentFile(nullptr));
 }
 
 CString SectUiProgram::StatusText()

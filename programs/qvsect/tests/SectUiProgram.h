@@ -7,9 +7,13 @@
 #include "framework/ui/CQvMDIFrameWnd.h"
 #include "programs/qvsect/CQvSectDoc.h"
 
-class CSectUiApp : public CVrkWinApp {
+class CSectUiApp : public CVrkWinApp, public ISectModelChoice {
 public:
     CSectUiApp();
+    int GetNextKind() const override { return m_nextKind; }
+    CString GetNextContents() const override { return ""; }
+
+    int m_nextKind = 0;
 };
 
 class SectUiProgram {
@@ -19,7 +23,8 @@ public:
     SectUiProgram(const SectUiProgram&) = delete;
     SectUiProgram& operator=(const SectUiProgram&) = delete;
 
-    // A new document with the model of the kind.
+    // A new document with the model of the kind, as the application
+    // chooses it.
     CQvSectDoc* NewDocument(int kind);
     CString StatusText();
 

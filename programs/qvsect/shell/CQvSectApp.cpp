@@ -1,0 +1,307 @@
+#include "programs/qvsect/shell/CQvSectApp.h"
+
+#include "framework/app/CQvMultiDocTemplate.h"
+#include "platform/app/CCmdUI.h"
+#include "platform/app/CRecentFileList.h"
+#include "platform/base/Clipboard.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/StandardIds.h"
+#include "platform/base/StringTable.h"
+#include "platform/dialog/CPrintDialog.h"
+#include "platform/window/CWnd.h"
+#include "programs/qvsect/CBVBjeTGB1GrafFrame.h"
+#include "programs/qvsect/CBVBjeTGB1GrafView.h"
+#include "programs/qvsect/CBetan3WaySplitter.h"
+#include "programs/qvsect/CBetanTreeControlView.h"
+#include "programs/qvsect/SectViewIds.h"
+#include "programs/qvsect/model/CZavudaa1QvRec.h"
+#include "programs/qvsect/model/SectKinds.h"
+#include "programs/qvsect/model/SectStrings.h"
+#include "programs/qvsect/model/SectTypes.h"
+#include "programs/qvsect/shell/CMainFrame.h"
+#include "programs/qvsect/shell/CVelgModellDialog.h"
+#include "programs/qvsect/shell/SectShellResources.h"
+
+#include <iterator>
+
+BEGIN_MESSAGE_MAP(CQvSectApp, CVrkWinApp)
+    ON_COMMAND(ID_FILE_NEW, OnNewDocument)
+    ON_COMMAND(ID_FILE_PRINT_SETUP, OnFilePrintSetup)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_SETUP, OnUpdateAlwaysEnabled)
+    ON_COMMAND_RANGE(ID_QS_NEW_SLAB, ID_QS_NEW_ROUND_COLUMN, OnModel)
+    ON_COMMAND_RANGE(ID_QS_NEW_DOUBLE_WALL, ID_QS_NEW_SINGLE_WALL, OnModel)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_QS_NEW_SLAB, ID_QS_NEW_ROUND_COLUMN, OnUpdateModel)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_QS_NEW_DOUBLE_WALL, ID_QS_NEW_SINGLE_WALL, OnUpdateModel)
+END_MESSAGE_MAP()
+
+namespace {
+
+// The defaults of the colours (Windows colour references, 0x00BBGGRR),
+// named from string 5088 on.
+constexpr COLORREF kDefaultColours[QS_COLOUR_COUNT] = {
+    0xC0C0C0, // "Grid-linjer"
+    0x000000, // "Målelinje-streker"
+    0x000000, // "Målelinje-tekst"
+    0x808080, // "Aksekors-streker"
+    0x808080, // "Aksekors-tekst"
+    0x0000FF, // "Koordinat-punkter"
+    0x000000, // "Koordinat-tekst"
+    0x000000, // "Streker i tverrsnitts-omriss"
+    0x808080, // "Snittet zavuda"
+    0xC0C0C0, // "Zavuda i oppriss"
+    0x800080, // "Kurve i NM-diagram"
+    0x8080FF, // "Overskridelser"
+    0x004080, // "Armering"
+    0x0000FF, // "Markert tegneobjekt"
+    0x80FFFF, // "Vindu med hjelpe-informasjon"
+    0x80FFFF, // "Felter med resultater"
+};
+constexpr int kFirstColourName = 5088;
+
+// The kinds of the concrete library's drawings: dimension lines and text,
+// axes and their text, corner points and their numbers, outlines, bars and
+// their labels.
+int TableEntryOfKind(int kind)
+{
+    switch (kind) {
+    case 0:
+        return QS_DIMENSION_LINES;
+    case 1:
+        return QS_DIMENSION_TEXT;
+    case 2:
+        return QS_AXIS_LINES;
+    case 3:
+        return QS_AXIS_TEXT;
+    case 4:
+        return QS_COORDINATE_POINTS;
+    case 5:
+        return QS_COORDINATE_TEXT;
+    case 6:
+        return QS_OUTLINE;
+    case 9:
+    case 10:
+        return QS_REINFORCEMENT;
+    default:
+        return QS_OUTLINE;
+    }
+}
+
+const char* const kFormatNames[] = {
+    "VRKS Ruvoze Materialdata",
+    "VRKS Ruvoze Geometri Dekke",
+    "VRKS Ruvoze Geometri Rekt Bjelke",
+    "VRKS Ruvoze Geometri T Bjelke",
+    "VRKS Ruvoze Geometri Vilk Bjelke",
+    "VRKS Ruvoze Geometri Rekt Soyle",
+    "VRKS Ruvoze Geometri Sirk Soyle",
+    "VRKS Ruvoze Geometri Vegg",
+    "VRKS2 Ruvoze StrekkArmering Dekke",
+    "VRKS2 Ruvoze StrekkArmering Bjelke",
+    "VRKS2 Ruvoze StrekkArmering Rekt Soyle",
+    "VRKS2 Ruvoze StrekkArmering Sirk Soyle",
+    "VRKS2 Ruvoze StrekkArmering Flens",
+    "VRKS Ruvoze Strekkarmering Dobbel Vegg",
+    "VRKS Ruvoze Strekkarmering Enkel Vegg",
+    "VRKS Ruvoze Kapasitet Dekke/Bjelke",
+    "VRKS Ruvoze Kapasitet Soyle",
+    "VRKS Ruvoze Torsjon Bjelke",
+    "VRKS Ruvoze Riss Dekke/Bjelke",
+    "VRKS Ruvoze Riss Soyle",
+    "VRKS Ruvoze GenArmer Bjelke",
+    "VRKS Ruvoze GenArmer Dekke/Soyle",
+};
+// The formats' places in that order.
+enum FormatPlace : int {
+    F_MATERIAL = 0,
+    F_SLAB = 1,
+    F_RECT_BEAM = 2,
+    F_T_BEAM = 3,
+    F_ARBITRARY_BEAM = 4,
+    F_RECT_COLUMN = 5,
+    F_ROUND_COLUMN = 6,
+    F_WALL = 7,
+    F_SLAB_BARS = 8,
+    F_BEAM_BARS = 9,
+    F_ROUND_COLUMN_BARS = 11,
+    F_FLANGE_BARS = 12,
+    F_DOUBLE_WALL_BARS = 13,
+    F_SINGLE_WALL_BARS = 14,
+    F_SLAB_BEAM_CAPACITY = 15
+};
+
+struct ModelCommand {
+    UINT command;
+    int kind;
+};
+constexpr ModelCommand kModelCommands[] = {
+    {ID_QS_NEW_SLAB, SK_SLAB},
+    {ID_QS_NEW_RECT_BEAM, SK_RECT_BEAM},
+    {ID_QS_NEW_T_BEAM, SK_T_BEAM},
+    {ID_QS_NEW_ARBITRARY_BEAM, SK_ARBITRARY_BEAM},
+    {ID_QS_NEW_RECT_COLUMN, SK_RECT_COLUMN},
+    {ID_QS_NEW_ROUND_COLUMN, SK_ROUND_COLUMN},
+    {ID_QS_NEW_DOUBLE_WALL, SK_DOUBLE_WALL},
+    {ID_QS_NEW_SINGLE_WALL, SK_SINGLE_WALL},
+};
+
+// The main window's style.
+constexpr DWORD kMainFrameStyle = 0xCF8000;
+
+} // namespace
+
+CQvSectApp::CQvSectApp() : CVrkWinApp(1, 1, QV_APP_STATUS_TEXTS)
+{
+    RegisterSectShellResources();
+    m_nColorCount = QS_COLOUR_COUNT;
+    m_nColorNameId = kFirstColourName;
+    SetProgramVersion(622);
+    m_nNextKind = SK_RECT_BEAM;
+    for (const char* name : kFormatNames)
+        m_formats.push_back(RegisterClipboardFormat(name));
+}
+
+// Colours.
+
+COLORREF CQvSectApp::GetDefaultColor(int index) const
+{
+    return index >= 0 && index < QS_COLOUR_COUNT ? kDefaultColours[index] : 0;
+}
+
+COLORREF CQvSectApp::GetDrawingColor(int kind) const
+{
+    if (kind >= QS_COLOR_TABLE)
+        return GetTableColor(kind - QS_COLOR_TABLE);
+    return GetTableColor(TableEntryOfKind(kind));
+}
+
+// Clipboard formats.
+
+const std::vector<const char*>& CQvSectApp::ClipboardFormatNames()
+{
+    static const std::vector<const char*> names(std::begin(kFormatNames), std::end(kFormatNames));
+    return names;
+}
+
+UINT CQvSectApp::GetGroupClipboardFormat(int groupIndex) const
+{
+    static constexpr int kPlaceOfGroup[] = {F_SLAB,        F_RECT_BEAM,  F_T_BEAM,  F_ARBITRARY_BEAM,
+                                            F_RECT_COLUMN, F_ROUND_COLUMN, F_WALL,  F_SLAB_BARS,
+                                            F_BEAM_BARS,   F_FLANGE_BARS, F_RECT_BEAM};
+    const int place = groupIndex >= 0 && groupIndex < static_cast<int>(std::size(kPlaceOfGroup))
+                          ? kPlaceOfGroup[groupIndex]
+                          : F_MATERIAL;
+    return m_formats[static_cast<std::size_t>(place)];
+}
+
+UINT CQvSectApp::GetFurtherClipboardFormat(int hook) const
+{
+    static constexpr int kPlaceOfHook[] = {F_MATERIAL, F_ROUND_COLUMN_BARS, F_DOUBLE_WALL_BARS, F_SINGLE_WALL_BARS,
+                                           F_SLAB_BEAM_CAPACITY};
+    return hook >= 0 && hook < static_cast<int>(std::size(kPlaceOfHook))
+               ? m_formats[static_cast<std::size_t>(kPlaceOfHook[hook])]
+               : 0;
+}
+
+// The next new document.
+
+void CQvSectApp::SetNextModel(int kind, const CString& contents)
+{
+    m_nNextKind = kind;
+    m_strNextContents = contents;
+}
+
+UINT CQvSectApp::ModelCommandOf(int kind)
+{
+    for (const ModelCommand& model : kModelCommands) {
+        if (model.kind == kind)
+            return model.command;
+    }
+    return 0;
+}
+
+int CQvSectApp::KindOfModelCommand(UINT command)
+{
+    for (const ModelCommand& model : kModelCommands) {
+        if (model.command == command)
+            return model.kind;
+    }
+    return 0;
+}
+
+void CQvSectApp::NewDocumentOfNextModel()
+{
+    if (m_pMainTemplate)
+        m_pMainTemplate->OpenDocumentFile(nullptr);
+}
+
+void CQvSectApp::OnNewDocument()
+{
+    CVelgModellDialog dialog(m_nNextKind, m_strNextContents, m_pMainWnd);
+    if (dialog.DoModal() != IDOK)
+        return;
+    SetNextModel(dialog.GetKind(), dialog.GetContents());
+    NewDocumentOfNextModel();
+}
+
+void CQvSectApp::OnModel(UINT nID)
+{
+    const int kind = KindOfModelCommand(nID);
+    if (!kind)
+        return;
+    RegisterSectStrings();
+    SetNextModel(kind, LoadStringText(KindNameId(kind)));
+    NewDocumentOfNextModel();
+}
+
+void CQvSectApp::OnUpdateModel(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+    const auto* document = dynamic_cast<CQvSectDoc*>(GetActiveDocument());
+    const CZavudaa1QvRec* run = document ? document->GetRunRecord() : nullptr;
+    pCmdUI->SetCheck(run && ModelCommandOf(run->GetKind()) == pCmdUI->m_nID ? 1 : 0);
+}
+
+void CQvSectApp::OnFilePrintSetup()
+{
+    CPrintDialog dialog(TRUE);
+    dialog.DoModal();
+}
+
+// Start-up.
+
+BOOL CQvSectApp::InitInstance()
+{
+    SetRegistryKey(IDS_QS_REGISTRY_KEY);
+    LoadStdProfileSettings(4);
+    if (!m_pRecentFileList) {
+        AfxMessageBox("no recentfilelist");
+        return FALSE;
+    }
+    if (!CVrkWinApp::InitInstance())
+        return FALSE;
+    RegisterSectViews();
+    m_pMainTemplate = new CQvMultiDocTemplate(IDR_QS_SECTTYPE, RUNTIME_CLASS(CQvSectDoc),
+                                              RUNTIME_CLASS(CBetan3WaySplitter), RUNTIME_CLASS(CBetanTreeControlView));
+    AddDocTemplate(m_pMainTemplate);
+    m_pGeometryTemplate = new CQvMultiDocTemplate(IDR_QS_GEOMETRY_WINDOW, RUNTIME_CLASS(CQvSectDoc),
+                                                  RUNTIME_CLASS(CBVBjeTGB1GrafFrame),
+                                                  RUNTIME_CLASS(CBVBjeTGB1GrafView));
+    AddDocTemplate(m_pGeometryTemplate);
+    auto* mainFrame = new CMainFrame;
+    if (!mainFrame->LoadFrame(IDR_QS_MAINFRAME, kMainFrameStyle)) {
+        if (!mainFrame->GetSafeHwnd())
+            delete mainFrame;
+        return FALSE;
+    }
+    m_pMainWnd = mainFrame;
+    mainFrame->RestoreLayout();
+    InitHelpAndDirectories();
+    EnableShellOpen();
+    RegisterShellFileTypes(FALSE);
+    OnStarted();
+    OpenStartDocument();
+    m_pMainWnd->DragAcceptFiles();
+    m_pMainWnd->ShowWindow(m_nCmdShow);
+    m_pMainWnd->UpdateWindow();
+    return TRUE;
+}

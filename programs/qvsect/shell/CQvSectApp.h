@@ -1,0 +1,101 @@
+// The application of the section program (module 1, design code 1, data
+// version 622): its 16 drawing colours, its 22 clipboard formats, the
+// start-up of the program, and the element kind and content text of the
+// next new document, chosen by File New in "Nytt dokument" or by a command
+// of the Modell menu.
+#pragma once
+
+#include "framework/app/CVrkWinApp.h"
+#include "programs/qvsect/CQvSectDoc.h"
+
+#include <vector>
+
+class CCmdUI;
+class CQvMultiDocTemplate;
+
+// The program's colours, by their place in the table.
+enum SectColour : int {
+    QS_GRID_LINES = 0,
+    QS_DIMENSION_LINES = 1,
+    QS_DIMENSION_TEXT = 2,
+    QS_AXIS_LINES = 3,
+    QS_AXIS_TEXT = 4,
+    QS_COORDINATE_POINTS = 5,
+    QS_COORDINATE_TEXT = 6,
+    QS_OUTLINE = 7,
+    QS_SECTION = 8,
+    QS_ELEVATION = 9,
+    QS_NM_CURVE = 10,
+    QS_EXCEEDANCE = 11,
+    QS_REINFORCEMENT = 12,
+    QS_MARKED_OBJECT = 13,
+    QS_HELP_WINDOW = 14,
+    QS_RESULT_FIELDS = 15,
+    QS_COLOUR_COUNT = 16
+};
+
+// The Modell commands: a new document of a kind.
+constexpr UINT ID_QS_NEW_SLAB = 32771;
+constexpr UINT ID_QS_NEW_RECT_BEAM = 32772;
+constexpr UINT ID_QS_NEW_T_BEAM = 32773;
+constexpr UINT ID_QS_NEW_ARBITRARY_BEAM = 32774;
+constexpr UINT ID_QS_NEW_RECT_COLUMN = 32775;
+constexpr UINT ID_QS_NEW_ROUND_COLUMN = 32776;
+constexpr UINT ID_QS_NEW_DOUBLE_WALL = 32794;
+constexpr UINT ID_QS_NEW_SINGLE_WALL = 32795;
+
+class CQvSectApp : public CVrkWinApp, public ISectModelChoice {
+public:
+    CQvSectApp();
+
+    // The start-up: the registry key, four recent files (none: "no
+    // recentfilelist"), the framework's start-up, the templates, the main
+    // frame, the directories, the document types, the document named on
+    // the command line or the most recent one, and the main window shown.
+    BOOL InitInstance() override;
+
+    // Colours.
+    COLORREF GetDefaultColor(int index) const override;
+    // The drawings of the concrete library ask by their kinds; those of the
+    // program by their place in the table (kinds from 100).
+    COLORREF GetDrawingColor(int kind) const override;
+    COLORREF GetUiColor3() const override { return GetTableColor(QS_EXCEEDANCE); }
+    COLORREF GetUiColor4() const override { return GetTableColor(QS_MARKED_OBJECT); }
+    COLORREF GetUiColor5() const override { return GetTableColor(QS_HELP_WINDOW); }
+    COLORREF GetUiColor6() const override { return GetTableColor(QS_RESULT_FIELDS); }
+
+    // Clipboard formats: the 22 names in the order they are registered,
+    // the format of a record group by its index, and the five further
+    // hooks' formats (0 to 4).
+    static const std::vector<const char*>& ClipboardFormatNames();
+    UINT GetGroupClipboardFormat(int groupIndex) const;
+    UINT GetFurtherClipboardFormat(int hook) const;
+
+    // The next new document.
+    int GetNextKind() const override { return m_nNextKind; }
+    CString GetNextContents() const override { return m_strNextContents; }
+    void SetNextModel(int kind, const CString& contents);
+    // The Modell command of a kind, and back; 0 for none.
+    static UINT ModelCommandOf(int kind);
+    static int KindOfModelCommand(UINT command);
+
+    CQvMultiDocTemplate* GetMainDocTemplate() const { return m_pMainTemplate; }
+    CQvMultiDocTemplate* GetGeometryTemplate() const { return m_pGeometryTemplate; }
+
+protected:
+    // File New: "Nytt dokument", then the new document.
+    void OnNewDocument();
+    void OnModel(UINT nID);
+    void OnUpdateModel(CCmdUI* pCmdUI);
+    void OnFilePrintSetup();
+    // A new document of the next kind through the main template.
+    void NewDocumentOfNextModel();
+
+    int m_nNextKind = 5;
+    CString m_strNextContents;
+    std::vector<UINT> m_formats;
+    CQvMultiDocTemplate* m_pMainTemplate = nullptr;     // owned by the application
+    CQvMultiDocTemplate* m_pGeometryTemplate = nullptr; // owned by the application
+
+    DECLARE_MESSAGE_MAP()
+};

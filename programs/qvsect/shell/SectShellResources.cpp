@@ -1,0 +1,341 @@
+#include "programs/qvsect/shell/SectShellResources.h"
+
+#include "framework/model/QvCommandIds.h"
+#include "framework/ui/CQvDrawView.h"
+#include "framework/ui/UiResources.h"
+#include "platform/app/IconResource.h"
+#include "platform/app/Resources.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/StandardIds.h"
+#include "platform/base/StringTable.h"
+#include "platform/dialog/DialogTemplate.h"
+#include "platform/window/WinMessages.h"
+#include "platform/window/WinStyles.h"
+#include "programs/qvsect/CBVBjeTGB1GrafFrame.h"
+#include "programs/qvsect/CBetan3WaySplitter.h"
+#include "programs/qvsect/SectUiIds.h"
+#include "programs/qvsect/SectViewIds.h"
+#include "programs/qvsect/shell/CQvSectApp.h"
+#include "programs/qvsect/shell/CVelgModellDialog.h"
+#include "programs/qvsect/shell/SectToolBarImages.h"
+
+#include <iterator>
+
+const UINT kSectMainToolBar[31] = {
+    ID_FILE_NEW,           ID_FILE_OPEN,          ID_FILE_SAVE,           0,
+    ID_QV_PRINT_CONTENTS,  ID_FILE_PRINT_DIRECT,  ID_FILE_PRINT_PREVIEW,  0,
+    ID_EDIT_UNDO,          ID_EDIT_REDO,          0,                      ID_QS_NEW_SLAB,
+    ID_QS_NEW_RECT_BEAM,   ID_QS_NEW_T_BEAM,      ID_QS_NEW_ARBITRARY_BEAM, ID_QS_NEW_RECT_COLUMN,
+    ID_QS_NEW_ROUND_COLUMN, ID_QS_NEW_DOUBLE_WALL, ID_QS_NEW_SINGLE_WALL, 0,
+    ID_QV_CALCULATE,       0,                     ID_QS_MATERIAL,         ID_QS_GEOMETRY,
+    ID_QS_REINFORCEMENT,   ID_QS_CAPACITY_RESULTS, ID_QS_TORSION_RESULTS, ID_QS_CRACK_RESULTS,
+    0,                     ID_HELP_INDEX,         ID_CONTEXT_HELP};
+
+const UINT kSectGraphicsToolBar[7] = {ID_QS_EDIT_CORNERS, ID_QS_NEW_CORNERS, 0,
+                                      ID_QV_DRAW_ZOOM_IN, ID_QV_DRAW_ZOOM_OUT, ID_QV_DRAW_SHOW_GRID,
+                                      ID_QV_DRAW_SNAP};
+
+namespace {
+
+const StringTableEntry kShellStrings[] = {
+    {IDR_QS_MAINFRAME, "QvSect"},
+    {IDR_QS_SECTTYPE, "\nqvdok\nQvSect"},
+    {AFX_IDS_APP_TITLE, "QvSect"},
+    {IDS_QS_REGISTRY_KEY, "KLN\\VKALO\\Zavuda\\QVSECT_32"},
+    {IDS_QS_MAIN_TOOLBAR_STATE, "MainToolBar"},
+    {IDS_QS_PROGRAM_NAME, "QvSect"},
+    {IDS_QS_GRAPHICS_TOOLBAR, "Geometri grafisk"},
+    {IDD_QS_NEW_DOCUMENT, "\tNytt dokument\n\nVelg hva slags tverrsnitt dokumentet skal inneholde, og skriv en "
+                          "tekst som forteller hva det er."},
+    // The About box.
+    {27008, "V-KALO Zavuda "},
+    {27009, "QvSect versjon 6.22.0"},
+    {27010, "Kontroll av tverrsnitt i armert zavuda etter NS 3473"},
+    {27014, "Modul nummer %i"},
+    {27055, "QvSect"},
+    // The colours.
+    {5088, "Grid-linjer"},
+    {5089, "Målelinje-streker"},
+    {5090, "Målelinje-tekst"},
+    {5091, "Aksekors-streker"},
+    {5092, "Aksekors-tekst"},
+    {5093, "Koordinat-punkter"},
+    {5094, "Koordinat-tekst"},
+    {5095, "Streker i tverrsnitts-omriss"},
+    {5096, "Snittet zavuda"},
+    {5097, "Zavuda i oppriss"},
+    {5098, "Kurve i NM-diagram"},
+    {5099, "Overskridelser"},
+    {5100, "Armering"},
+    {5101, "Markert tegneobjekt"},
+    {5102, "Vindu med hjelpe-informasjon"},
+    {5103, "Felter med resultater"},
+    // The commands: the status text, then the tool tip.
+    {ID_QS_NEW_SLAB, "Data og beregninger er tilpasset dekketverrsnitt\nDekke"},
+    {ID_QS_NEW_RECT_BEAM, "Data og beregninger er tilpasset rektangulært bjelketverrsnitt\nRektangulær bjelke"},
+    {ID_QS_NEW_T_BEAM, "Data og beregninger er tilpasset T-formet bjelketverrsnitt\nT-bjelke"},
+    {ID_QS_NEW_ARBITRARY_BEAM, "Data og beregninger er tilpasset vilkårlig bjelketverrsnitt\nVilkårlig bjelke"},
+    {ID_QS_NEW_RECT_COLUMN, "Data og beregninger er tilpasset rektangulært søyletverrsnitt\nRektangulær søyle"},
+    {ID_QS_NEW_ROUND_COLUMN, "Data og beregninger er tilpasset sirkulært søyletverrsnitt\nSirkulær søyle"},
+    {ID_QS_NEW_DOUBLE_WALL, "Data og beregninger er tilpasset dobbelarmert vegg\nDobbelarmert vegg"},
+    {ID_QS_NEW_SINGLE_WALL, "Data og beregninger er tilpasset enkelarmert vegg\nEnkelarmert vegg"},
+    {ID_QS_MATERIAL, "Vis materialdata\nMaterialdata"},
+    {ID_QS_GEOMETRY, "Vis geometrien i tabellform\nGeometri"},
+    {ID_QS_REINFORCEMENT, "Vis armeringen\nArmering"},
+    {ID_QS_CAPACITY_RESULTS, "Vis snittkrefter for armering og kapasitetskontroll\nKapasitetskontroll"},
+    {ID_QS_TORSION_RESULTS, "Vis snittkrefter for torsjon\nTorsjon"},
+    {ID_QS_CRACK_RESULTS, "Vis snittkrefter for risskontroll\nRisskontroll"},
+    {ID_QS_MINIMUM, "Vis beregnet minimumsarmering\nMinimumsarmering"},
+    {ID_QS_UNMET_MINIMUM, "Vis minimumskrav til armering som ikke er oppfylt\nMin.arm. ikke oppfylt"},
+    {ID_QS_NM_RESULTS, "Vis punktene i N/M-diagrammet\nN/M-diagram"},
+    {ID_QS_STIFFNESS_RESULTS, "Vis søylestivhetene\nSøylestivheter"},
+    {ID_FILE_NEW, "Lag et nytt dokument\nNytt"},
+    {ID_FILE_OPEN, "Åpne et dokument som finnes\nÅpne"},
+    {ID_FILE_CLOSE, "Lukk dokumentet\nLukk"},
+    {ID_FILE_SAVE, "Lagre dokumentet\nLagre"},
+    {ID_FILE_SAVE_AS, "Lagre dokumentet under et nytt navn\nLagre som"},
+    {ID_QV_DOCUMENT_INFO, "Vis og endre opplysningene om dokumentet\nDokumentinformasjon"},
+    {ID_QV_COMPANY_DATA, "Firmaets navn og adresse i utskriftene\nFirmaopplysninger"},
+    {ID_FILE_PAGE_SETUP, "Marger, topptekst og skrifter i utskriften\nUtskriftsformat"},
+    {ID_QV_PRINT_CONTENTS, "Velg hva utskriften skal inneholde\nInnhold utskrift"},
+    {ID_FILE_PRINT_PREVIEW, "Vis utskriften side for side\nForhåndsvisning"},
+    {ID_FILE_PRINT, "Skriv ut dokumentet\nSkriv ut"},
+    {ID_FILE_PRINT_DIRECT, "Skriv ut dokumentet\nSkriv ut"},
+    {ID_FILE_PRINT_SETUP, "Velg skriver og skriveralternativer\nSkriveroppsett"},
+    {ID_APP_EXIT, "Avslutt programmet\nAvslutt"},
+    {ID_EDIT_UNDO, "Angre siste handling\nAngre"},
+    {ID_EDIT_REDO, "Gjør siste angrede handling på nytt\nGjenopprett"},
+    {ID_EDIT_CUT, "Klipp ut det merkede og legg det på utklippstavlen\nKlipp ut"},
+    {ID_EDIT_COPY, "Kopier det merkede til utklippstavlen\nKopier"},
+    {ID_EDIT_PASTE, "Lim inn fra utklippstavlen\nLim inn"},
+    {ID_QV_DELETE_LINE, "Slett de merkede linjene i tabellen\nSlett linjer"},
+    {ID_QV_INSERT_LINE, "Sett inn en linje i tabellen\nSett inn linje"},
+    {ID_QV_EDIT_LIMITS, "Endre grensene og standardverdien for feltet\nEndre grenser"},
+    {ID_VIEW_TOOLBAR, "Vis eller skjul verktøylinjen\nVerktøylinje"},
+    {ID_VIEW_STATUS_BAR, "Vis eller skjul statuslinjen\nStatuslinje"},
+    {ID_QV_HELP_PANE, "Vis eller skjul vinduet med hjelpe-informasjon\nHjelpevindu"},
+    {ID_QV_CALCULATE, "Beregn tverrsnittet\nBeregning"},
+    {ID_WINDOW_NEW, "Åpne et nytt vindu til dokumentet\nNytt vindu"},
+    {ID_WINDOW_ARRANGE, "Ordne ikonene nederst i vinduet\nOrdne ikoner"},
+    {ID_WINDOW_CASCADE, "Ordne vinduene overlappet\nOverlappet"},
+    {ID_WINDOW_TILE_HORZ, "Ordne vinduene side ved side\nSide ved side"},
+    {ID_HELP_INDEX, "Vis innholdet i hjelpen\nHjelp"},
+    {ID_QV_HELP_SEARCH, "Søk etter hjelp om et emne\nSøk"},
+    {ID_HELP_USING, "Hvordan hjelpen brukes\nBruk av hjelp"},
+    {ID_CONTEXT_HELP, "Hjelp om det du klikker på\nHjelp"},
+    {ID_APP_ABOUT, "Vis programmets versjon\nOm"},
+};
+
+const MenuTemplateItem kModelMenu[] = {
+    {0, MF_POPUP, 0, "&Modell"},
+    {1, 0, ID_QS_NEW_SLAB, "&Dekketverrsnitt"},
+    {1, 0, ID_QS_NEW_RECT_BEAM, "&Rektangulært bjelketverrsnitt"},
+    {1, 0, ID_QS_NEW_T_BEAM, "&T-formet bjelketverrsnitt"},
+    {1, 0, ID_QS_NEW_ARBITRARY_BEAM, "&Vilkårlig bjelketverrsnitt"},
+    {1, 0, ID_QS_NEW_RECT_COLUMN, "R&ektangulært søyletverrsnitt"},
+    {1, 0, ID_QS_NEW_ROUND_COLUMN, "&Sirkulært søyletverrsnitt"},
+    {1, 0, ID_QS_NEW_DOUBLE_WALL, "D&obbelarmert vegg"},
+    {1, 0, ID_QS_NEW_SINGLE_WALL, "&Enkelarmert vegg"},
+};
+
+const MenuTemplateItem kHelpMenu[] = {
+    {0, MF_POPUP, 0, "&Hjelp"},
+    {1, 0, ID_HELP_INDEX, "&Innhold"},
+    {1, 0, ID_QV_HELP_SEARCH, "&Søk etter hjelp om..."},
+    {1, 0, ID_HELP_USING, "&Bruk av hjelp"},
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, ID_APP_ABOUT, "&Om QvSect..."},
+};
+
+// The menu bar without a document and with one.
+std::vector<MenuTemplateItem> MainMenu()
+{
+    std::vector<MenuTemplateItem> menu = {
+        {0, MF_POPUP, 0, "&Fil"},
+        {1, 0, ID_FILE_NEW, "&Ny\tCtrl+N"},
+        {1, 0, ID_FILE_OPEN, "&Åpne...\tCtrl+O"},
+        {1, MF_SEPARATOR, 0, nullptr},
+        {1, 0, ID_QV_COMPANY_DATA, "&Firmaopplysninger"},
+        {1, 0, ID_FILE_PRINT_SETUP, "Skriver&oppsett..."},
+        {1, MF_SEPARATOR, 0, nullptr},
+        {1, 0, ID_FILE_MRU_FILE1, "Siste fil"},
+        {1, MF_SEPARATOR, 0, nullptr},
+        {1, 0, ID_APP_EXIT, "&Avslutt"},
+    };
+    menu.insert(menu.end(), std::begin(kModelMenu), std::end(kModelMenu));
+    menu.insert(menu.end(), {{0, MF_POPUP, 0, "V&is"},
+                             {1, 0, ID_VIEW_TOOLBAR, "&Verktøylinje"},
+                             {1, 0, ID_VIEW_STATUS_BAR, "&Statuslinje"},
+                             {1, 0, ID_QV_HELP_PANE, "&Hjelpevindu"},
+                             {1, MF_SEPARATOR, 0, nullptr},
+                             {1, 0, ID_QV_COLORS, "&Farger..."}});
+    menu.insert(menu.end(), std::begin(kHelpMenu), std::end(kHelpMenu));
+    return menu;
+}
+
+std::vector<MenuTemplateItem> DocumentMenu()
+{
+    std::vector<MenuTemplateItem> menu = {
+        {0, MF_POPUP, 0, "&Fil"},
+        {1, 0, ID_FILE_NEW, "&Ny\tCtrl+N"},
+        {1, 0, ID_FILE_OPEN, "&Åpne...\tCtrl+O"},
+        {1, 0, ID_FILE_CLOSE, "&Lukk"},
+        {1, 0, ID_FILE_SAVE, "La&gre\tCtrl+S"},
+        {1, 0, ID_FILE_SAVE_AS, "Lagre &som..."},
+        {1, MF_SEPARATOR, 0, nullptr},
+        {1, 0, ID_QV_DOCUMENT_INFO, "Doku&mentinformasjon..."},
+        {1, 0, ID_QV_COMPANY_DATA, "&Firmaopplysninger"},
+        {1, MF_SEPARATOR, 0, nullptr},
+        {1, 0, ID_FILE_PAGE_SETUP, "U&tskriftsformat..."},
+        {1, 0, ID_QV_PRINT_CONTENTS, "&Innhold utskrift..."},
+        {1, 0, ID_FILE_PRINT_PREVIEW, "&Forhåndsvisning"},
+        {1, 0, ID_FILE_PRINT, "Skriv &ut...\tCtrl+P"},
+        {1, 0, ID_FILE_PRINT_SETUP, "Skriver&oppsett..."},
+        {1, MF_SEPARATOR, 0, nullptr},
+        {1, 0, ID_FILE_MRU_FILE1, "Siste fil"},
+        {1, MF_SEPARATOR, 0, nullptr},
+        {1, 0, ID_APP_EXIT, "&Avslutt"},
+        {0, MF_POPUP, 0, "&Rediger"},
+        {1, 0, ID_EDIT_UNDO, "&Angre\tCtrl+Z"},
+        {1, 0, ID_EDIT_REDO, "&Gjenopprett\tCtrl+Y"},
+        {1, MF_SEPARATOR, 0, nullptr},
+        {1, 0, ID_EDIT_CUT, "Klipp &ut\tCtrl+X"},
+        {1, 0, ID_EDIT_COPY, "&Kopier\tCtrl+C"},
+        {1, 0, ID_EDIT_PASTE, "&Lim inn\tCtrl+V"},
+        {1, MF_SEPARATOR, 0, nullptr},
+        {1, 0, ID_QV_DELETE_LINE, "&Slett linjer"},
+        {1, 0, ID_QV_INSERT_LINE, "Sett &inn linje"},
+        {1, MF_SEPARATOR, 0, nullptr},
+        {1, 0, ID_QV_EDIT_LIMITS, "Endre &grenser..."},
+    };
+    menu.insert(menu.end(), std::begin(kModelMenu), std::end(kModelMenu));
+    menu.insert(menu.end(), {{0, MF_POPUP, 0, "&Data"},
+                             {1, 0, ID_QS_MATERIAL, "&Materialdata"},
+                             {1, 0, ID_QS_GEOMETRY, "Geometri (alfa&numerisk)"},
+                             {1, 0, ID_QS_REINFORCEMENT, "&Armering"},
+                             {1, 0, ID_QS_MINIMUM, "&Minimumsarmering"},
+                             {0, MF_POPUP, 0, "&Resultater"},
+                             {1, 0, ID_QS_CAPACITY_RESULTS, "Snittkrefter for &armering/kapasitetskontroll"},
+                             {1, 0, ID_QS_TORSION_RESULTS, "Snittkrefter for &torsjon"},
+                             {1, 0, ID_QS_CRACK_RESULTS, "Snittkrefter for &risskontroll"},
+                             {1, 0, ID_QS_UNMET_MINIMUM, "Min.arm. &ikke oppfylt"},
+                             {1, MF_SEPARATOR, 0, nullptr},
+                             {1, 0, ID_QS_NM_RESULTS, "N/M-diagram (alfa&numerisk)"},
+                             {1, 0, ID_QS_STIFFNESS_RESULTS, "&Søylestivheter"},
+                             {0, MF_POPUP, 0, "&Beregning"},
+                             {1, 0, ID_QV_CALCULATE, "B&eregning...\tF9"},
+                             {0, MF_POPUP, 0, "V&is"},
+                             {1, 0, ID_VIEW_TOOLBAR, "&Verktøylinje"},
+                             {1, 0, ID_VIEW_STATUS_BAR, "&Statuslinje"},
+                             {1, 0, ID_QV_HELP_PANE, "&Hjelpevindu"},
+                             {1, MF_SEPARATOR, 0, nullptr},
+                             {1, 0, ID_QV_DRAW_OPTIONS, "&Alternativer..."},
+                             {1, 0, ID_QV_COLORS, "&Farger..."},
+                             {0, MF_POPUP, 0, "Vi&ndu"},
+                             {1, 0, ID_WINDOW_NEW, "&Nytt vindu"},
+                             {1, 0, ID_WINDOW_CASCADE, "&Overlappet"},
+                             {1, 0, ID_WINDOW_TILE_HORZ, "&Side ved side"},
+                             {1, 0, ID_WINDOW_ARRANGE, "Ordne &ikoner"}});
+    menu.insert(menu.end(), std::begin(kHelpMenu), std::end(kHelpMenu));
+    return menu;
+}
+
+const ACCEL kKeys[] = {
+    {FVIRTKEY | FCONTROL, 'N', ID_FILE_NEW},   {FVIRTKEY | FCONTROL, 'O', ID_FILE_OPEN},
+    {FVIRTKEY | FCONTROL, 'S', ID_FILE_SAVE},  {FVIRTKEY | FCONTROL, 'P', ID_FILE_PRINT},
+    {FVIRTKEY | FCONTROL, 'Z', ID_EDIT_UNDO},  {FVIRTKEY | FCONTROL, 'Y', ID_EDIT_REDO},
+    {FVIRTKEY | FCONTROL, 'X', ID_EDIT_CUT},   {FVIRTKEY | FCONTROL, 'C', ID_EDIT_COPY},
+    {FVIRTKEY | FCONTROL, 'V', ID_EDIT_PASTE}, {FVIRTKEY, VK_F9, ID_QV_CALCULATE},
+    {FVIRTKEY, VK_F1, ID_HELP_INDEX},
+};
+
+// "Nytt dokument": the kinds as buttons, and the content text.
+constexpr DWORD kDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+constexpr DWORD kFirstRadio = WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_AUTORADIOBUTTON;
+constexpr DWORD kRadio = WS_VISIBLE | BS_AUTORADIOBUTTON;
+const DialogItemTemplate kNewDocumentItems[] = {
+    {"Button", "Modell", IDC_STATIC, WS_VISIBLE | BS_GROUPBOX, 7, 7, 150, 128},
+    {"Button", "&Dekketverrsnitt", 2080, kFirstRadio, 14, 20, 136, 10},
+    {"Button", "&Rektangulært bjelketverrsnitt", 2081, kRadio, 14, 34, 136, 10},
+    {"Button", "&T-formet bjelketverrsnitt", 2082, kRadio, 14, 48, 136, 10},
+    {"Button", "&Vilkårlig bjelketverrsnitt", 2083, kRadio, 14, 62, 136, 10},
+    {"Button", "R&ektangulært søyletverrsnitt", 2084, kRadio, 14, 76, 136, 10},
+    {"Button", "&Sirkulært søyletverrsnitt", 2085, kRadio, 14, 90, 136, 10},
+    {"Button", "Dobbelarmert vegg", 2086, kRadio, 14, 104, 136, 10},
+    {"Button", "&Enkelarmert vegg", 2087, kRadio, 14, 118, 136, 10},
+    {"Static", "&Innhold:", IDC_STATIC, WS_VISIBLE | SS_LEFT, 7, 144, 40, 9},
+    {"Edit", nullptr, IDC_QS_CONTENTS, WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, 48, 142,
+     172, 12},
+    {"Button", "OK", IDOK, WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, 170, 7, 50, 14},
+    {"Button", "Avbryt", IDCANCEL, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 170, 25, 50, 14},
+};
+const DialogTemplate kNewDocumentDialog{kDialog, 0, 0, 227, 162, "Nytt dokument", "MS Sans Serif", 8,
+                                        kNewDocumentItems, std::size(kNewDocumentItems)};
+
+// The program's icon: a rectangular beam section with its bars, on the
+// suite's colour of the program.
+constexpr COLORREF kTeal = RGB(20, 110, 120);
+constexpr COLORREF kInk = RGB(20, 40, 50);
+constexpr COLORREF kConcrete = RGB(214, 214, 206);
+constexpr COLORREF kSteel = RGB(140, 42, 32);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+const float kBackground[] = {2, 2, 46, 46};
+const float kSection[] = {15, 7, 33, 41};
+const float kStirrup[] = {18, 10, 30, 38};
+const float kBar1[] = {19.5f, 33.5f, 23.5f, 37.5f};
+const float kBar2[] = {24.5f, 33.5f, 28.5f, 37.5f};
+const float kBar3[] = {19.5f, 10.5f, 23.5f, 14.5f};
+const float kBar4[] = {24.5f, 10.5f, 28.5f, 14.5f};
+const IconShape kProgramIcon[] = {
+    {IconShape::Rectangle, kTeal, CLR_INVALID, 0, kBackground, 4, 8},
+    {IconShape::Rectangle, kConcrete, kInk, 1.5f, kSection, 4, 0},
+    {IconShape::Rectangle, CLR_INVALID, kSteel, 1, kStirrup, 4, 2},
+    {IconShape::Ellipse, kSteel, CLR_INVALID, 0, kBar1, 4, 0},
+    {IconShape::Ellipse, kSteel, CLR_INVALID, 0, kBar2, 4, 0},
+    {IconShape::Ellipse, kSteel, CLR_INVALID, 0, kBar3, 4, 0},
+    {IconShape::Ellipse, kSteel, CLR_INVALID, 0, kBar4, 4, 0},
+};
+
+// Its documents' icon: a page with the section on it.
+const float kPage[] = {9, 3, 30, 3, 39, 12, 39, 45, 9, 45};
+const float kFold[] = {30, 3, 30, 12, 39, 12};
+const float kPageSection[] = {18, 17, 30, 39};
+const float kPageBar1[] = {20.5f, 33.5f, 23.5f, 36.5f};
+const float kPageBar2[] = {24.5f, 33.5f, 27.5f, 36.5f};
+const IconShape kDocumentIcon[] = {
+    {IconShape::Polygon, kWhite, RGB(90, 90, 90), 1.5f, kPage, 10, 0},
+    {IconShape::Polygon, RGB(215, 215, 215), RGB(90, 90, 90), 1, kFold, 6, 0},
+    {IconShape::Rectangle, kConcrete, kTeal, 1.5f, kPageSection, 4, 0},
+    {IconShape::Ellipse, kSteel, CLR_INVALID, 0, kPageBar1, 4, 0},
+    {IconShape::Ellipse, kSteel, CLR_INVALID, 0, kPageBar2, 4, 0},
+};
+
+} // namespace
+
+void RegisterSectShellResources()
+{
+    static const bool registered = [] {
+        // The framework's texts first: the program's own (its colours'
+        // names among them) go before them.
+        RegisterFrameworkUiResources();
+        RegisterSectViews();
+        CStringTableRegistry::Register(kShellStrings);
+        static const std::vector<MenuTemplateItem> mainMenu = MainMenu();
+        static const std::vector<MenuTemplateItem> documentMenu = DocumentMenu();
+        RegisterMenuResource(IDR_QS_MAINFRAME, mainMenu.data(), mainMenu.size());
+        RegisterMenuResource(IDR_QS_SECTTYPE, documentMenu.data(), documentMenu.size());
+        RegisterMenuResource(IDR_QS_GEOMETRY_WINDOW, documentMenu.data(), documentMenu.size());
+        for (const UINT id : {IDR_QS_MAINFRAME, IDR_QS_SECTTYPE, IDR_QS_GEOMETRY_WINDOW})
+            RegisterAcceleratorResource(id, kKeys);
+        RegisterDialogResource(IDD_QS_NEW_DOCUMENT, kNewDocumentDialog);
+        RegisterToolBarResource(IDR_QS_MAINFRAME, {16, 15, kSectMainToolBar, std::size(kSectMainToolBar)});
+        RegisterToolBarResource(IDR_QS_GRAPHICS_TOOLBAR,
+                                {16, 15, kSectGraphicsToolBar, std::size(kSectGraphicsToolBar)});
+        RegisterSectToolBarImages(IDR_QS_MAINFRAME, IDR_QS_GRAPHICS_TOOLBAR);
+        RegisterIconResource(IDR_QS_MAINFRAME, kProgramIcon);
+        RegisterIconResource(IDR_QS_SECTTYPE, kDocumentIcon);
+        RegisterIconResource(IDR_QS_GEOMETRY_WINDOW, kDocumentIcon);
+        return true;
+    }();
+    (void)registered;
+}

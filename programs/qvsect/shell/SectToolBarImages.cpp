@@ -1,0 +1,376 @@
+#include "programs/qvsect/shell/SectToolBarImages.h"
+
+#include "platform/app/Resources.h"
+#include "platform/base/StandardIds.h"
+#include "programs/qvsect/SectBitmaps.h"
+
+#include <cstdlib>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 16;
+constexpr int kHeight = 15;
+
+// Colours as pixels (0xRRGGBB); the grey is transparent.
+constexpr unsigned int kClear = 0xC0C0C0;
+constexpr unsigned int kInk = 0x000000;
+constexpr unsigned int kWhite = 0xFFFFFF;
+constexpr unsigned int kConcrete = 0x9C9C94;
+constexpr unsigned int kSteel = 0x8C2A20;
+constexpr unsigned int kBlue = 0x1E5AB4;
+constexpr unsigned int kYellow = 0xF0C830;
+constexpr unsigned int kRed = 0xD02020;
+constexpr unsigned int kGreen = 0x208020;
+constexpr unsigned int kPurple = 0x800080;
+constexpr unsigned int kDark = 0x606060;
+
+// One button's picture.
+class Canvas {
+public:
+    Canvas() : m_pixels(static_cast<size_t>(kWidth) * kHeight, kClear) {}
+
+    void Dot(int x, int y, unsigned int c)
+    {
+        if (x >= 0 && x < kWidth && y >= 0 && y < kHeight)
+            m_pixels[static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)] = c;
+    }
+    void Fill(int left, int top, int right, int bottom, unsigned int c)
+    {
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x)
+                Dot(x, y, c);
+    }
+    void Line(int x0, int y0, int x1, int y1, unsigned int c)
+    {
+        const int dx = std::abs(x1 - x0);
+        const int dy = -std::abs(y1 - y0);
+        const int sx = x0 < x1 ? 1 : -1;
+        const int sy = y0 < y1 ? 1 : -1;
+        for (int error = dx + dy;;) {
+            Dot(x0, y0, c);
+            if (x0 == x1 && y0 == y1)
+                return;
+            const int twice = 2 * error;
+            if (twice >= dy) {
+                error += dy;
+                x0 += sx;
+            }
+            if (twice <= dx) {
+                error += dx;
+                y0 += sy;
+            }
+        }
+    }
+    void Frame(int left, int top, int right, int bottom, unsigned int c)
+    {
+        Line(left, top, right, top, c);
+        Line(left, bottom, right, bottom, c);
+        Line(left, top, left, bottom, c);
+        Line(right, top, right, bottom, c);
+    }
+    void Box(int left, int top, int right, int bottom, unsigned int fill)
+    {
+        Fill(left, top, right, bottom, fill);
+        Frame(left, top, right, bottom, kInk);
+    }
+    void Disc(int cx, int cy, int r, unsigned int c)
+    {
+        for (int y = -r; y <= r; ++y)
+            for (int x = -r; x <= r; ++x)
+                if (x * x + y * y <= r * r + r / 2)
+                    Dot(cx + x, cy + y, c);
+    }
+    void Ring(int cx, int cy, int r, unsigned int c)
+    {
+        for (int y = -r; y <= r; ++y)
+            for (int x = -r; x <= r; ++x) {
+                const int d = x * x + y * y;
+                if (d <= r * r + r && d >= (r - 1) * (r - 1))
+                    Dot(cx + x, cy + y, c);
+            }
+    }
+    const std::vector<unsigned int>& Pixels() const { return m_pixels; }
+
+private:
+    std::vector<unsigned int> m_pixels;
+};
+
+// A page with a folded corner.
+void Page(Canvas& c)
+{
+    c.Fill(3, 1, 12, 13, kWhite);
+    c.Line(3, 1, 9, 1, kInk);
+    c.Line(9, 1, 12, 4, kInk);
+    c.Line(12, 4, 12, 13, kInk);
+    c.Line(3, 13, 12, 13, kInk);
+    c.Line(3, 1, 3, 13, kInk);
+    c.Line(9, 1, 9, 4, kInk);
+    c.Line(9, 4, 12, 4, kInk);
+}
+
+// A curved arrow to the left (undo) or the right (redo).
+void TurnArrow(Canvas& c, bool left)
+{
+    const auto x = [left](int v) { return left ? v : 15 - v; };
+    c.Line(x(3), 6, x(10), 6, kBlue);
+    c.Line(x(10), 6, x(12), 8, kBlue);
+    c.Line(x(12), 8, x(12), 11, kBlue);
+    c.Line(x(12), 11, x(10), 13, kBlue);
+    for (int i = 0; i < 4; ++i) {
+        c.Dot(x(3 + i), 6 - i, kBlue);
+        c.Dot(x(3 + i), 6 + i, kBlue);
+    }
+}
+
+// A small grid of dots.
+void GridDots(Canvas& c)
+{
+    for (int y = 2; y <= 13; y += 3)
+        for (int x = 2; x <= 14; x += 3)
+            c.Dot(x, y, kInk);
+}
+
+void Magnifier(Canvas& c, bool plus)
+{
+    c.Ring(6, 6, 4, kInk);
+    c.Line(9, 9, 13, 13, kInk);
+    c.Line(10, 9, 14, 13, kInk);
+    c.Line(4, 6, 8, 6, kBlue);
+    if (plus)
+        c.Line(6, 4, 6, 8, kBlue);
+}
+
+using Painter = std::function<void(Canvas&)>;
+
+const std::vector<std::pair<UINT, Painter>>& MainImages()
+{
+    static const std::vector<std::pair<UINT, Painter>> images = {
+        {ID_FILE_NEW, [](Canvas& c) { Page(c); }},
+        {ID_FILE_OPEN,
+         [](Canvas& c) {
+             c.Box(1, 4, 9, 12, kYellow);
+             c.Fill(1, 3, 5, 4, kYellow);
+             c.Line(4, 12, 7, 7, kInk);
+             c.Line(7, 7, 15, 7, kInk);
+             c.Line(15, 7, 12, 12, kInk);
+             c.Line(12, 12, 4, 12, kInk);
+             c.Line(10, 1, 13, 1, kInk);
+             c.Line(13, 1, 14, 3, kInk);
+         }},
+        {ID_FILE_SAVE,
+         [](Canvas& c) {
+             c.Box(1, 1, 14, 13, kBlue);
+             c.Fill(4, 2, 11, 6, kWhite);
+             c.Fill(4, 9, 11, 13, kDark);
+             c.Fill(9, 10, 10, 12, kWhite);
+         }},
+        {26001,
+         [](Canvas& c) {
+             Page(c);
+             for (int y = 4; y <= 11; y += 3) {
+                 c.Line(5, y + 1, 6, y + 2, kGreen);
+                 c.Line(6, y + 2, 8, y, kGreen);
+                 c.Line(9, y + 1, 11, y + 1, kInk);
+             }
+         }},
+        {ID_FILE_PRINT_DIRECT,
+         [](Canvas& c) {
+             c.Box(4, 1, 11, 6, kWhite);
+             c.Box(1, 6, 14, 11, kConcrete);
+             c.Box(4, 10, 11, 14, kWhite);
+             c.Dot(12, 8, kGreen);
+         }},
+        {ID_FILE_PRINT_PREVIEW,
+         [](Canvas& c) {
+             Page(c);
+             c.Ring(9, 8, 3, kInk);
+             c.Line(11, 10, 14, 13, kInk);
+         }},
+        {ID_EDIT_UNDO, [](Canvas& c) { TurnArrow(c, true); }},
+        {ID_EDIT_REDO, [](Canvas& c) { TurnArrow(c, false); }},
+        // The element kinds.
+        {32771,
+         [](Canvas& c) {
+             c.Box(0, 5, 15, 9, kConcrete);
+             for (int x = 2; x <= 14; x += 4)
+                 c.Dot(x, 8, kSteel);
+         }},
+        {32772,
+         [](Canvas& c) {
+             c.Box(4, 1, 11, 13, kConcrete);
+             c.Fill(6, 11, 7, 11, kSteel);
+             c.Fill(9, 11, 10, 11, kSteel);
+         }},
+        {32773,
+         [](Canvas& c) {
+             c.Box(1, 1, 14, 4, kConcrete);
+             c.Box(6, 4, 9, 13, kConcrete);
+             c.Fill(6, 4, 9, 4, kConcrete);
+         }},
+        {32774,
+         [](Canvas& c) {
+             c.Fill(3, 2, 12, 12, kConcrete);
+             for (int y = 2; y <= 12; ++y)
+                 c.Line(12 - (12 - y) / 3, y, 15, y, kClear);
+             c.Line(3, 2, 12, 2, kInk);
+             c.Line(3, 2, 3, 12, kInk);
+             c.Line(3, 12, 9, 12, kInk);
+             c.Line(9, 12, 12, 2, kInk);
+         }},
+        {32775,
+         [](Canvas& c) {
+             c.Box(2, 3, 13, 11, kConcrete);
+             for (const int x : {4, 11})
+                 for (const int y : {5, 9})
+                     c.Dot(x, y, kSteel);
+         }},
+        {32776,
+         [](Canvas& c) {
+             c.Disc(7, 7, 6, kConcrete);
+             c.Ring(7, 7, 6, kInk);
+             for (const auto& [x, y] : {std::pair{7, 3}, {11, 7}, {7, 11}, {3, 7}})
+                 c.Dot(x, y, kSteel);
+         }},
+        {32794,
+         [](Canvas& c) {
+             c.Box(5, 0, 10, 14, kConcrete);
+             for (int y = 2; y <= 12; y += 3) {
+                 c.Dot(6, y, kSteel);
+                 c.Dot(9, y, kSteel);
+             }
+         }},
+        {32795,
+         [](Canvas& c) {
+             c.Box(5, 0, 10, 14, kConcrete);
+             for (int y = 2; y <= 12; y += 3)
+                 c.Fill(7, y, 8, y, kSteel);
+         }},
+        {26080,
+         [](Canvas& c) {
+             c.Box(2, 1, 13, 13, kWhite);
+             c.Line(5, 4, 10, 4, kInk);
+             c.Line(5, 4, 8, 7, kInk);
+             c.Line(8, 7, 5, 10, kInk);
+             c.Line(5, 10, 10, 10, kInk);
+         }},
+        {32778,
+         [](Canvas& c) {
+             c.Box(1, 3, 14, 12, kConcrete);
+             for (const auto& [x, y] : {std::pair{4, 6}, {8, 9}, {11, 5}, {6, 10}, {12, 10}})
+                 c.Dot(x, y, kInk);
+         }},
+        {32779,
+         [](Canvas& c) {
+             c.Frame(4, 1, 11, 10, kInk);
+             c.Line(4, 13, 11, 13, kBlue);
+             c.Line(4, 12, 4, 14, kBlue);
+             c.Line(11, 12, 11, 14, kBlue);
+         }},
+        {32793,
+         [](Canvas& c) {
+             c.Frame(4, 1, 11, 13, kInk);
+             for (const int y : {3, 11})
+                 for (const int x : {6, 9})
+                     c.Fill(x, y, x, y, kSteel);
+             c.Frame(5, 2, 10, 12, kSteel);
+         }},
+        {32784,
+         [](Canvas& c) {
+             c.Line(1, 12, 14, 12, kInk);
+             c.Line(7, 1, 7, 11, kBlue);
+             c.Line(4, 8, 7, 11, kBlue);
+             c.Line(10, 8, 7, 11, kBlue);
+         }},
+        {32785,
+         [](Canvas& c) {
+             c.Ring(7, 7, 5, kBlue);
+             c.Fill(2, 7, 12, 14, kClear);
+             c.Line(2, 7, 4, 5, kBlue);
+             c.Line(2, 7, 0, 5, kBlue);
+         }},
+        {32786,
+         [](Canvas& c) {
+             c.Box(1, 3, 14, 12, kConcrete);
+             c.Line(7, 12, 9, 9, kInk);
+             c.Line(9, 9, 6, 6, kInk);
+             c.Line(6, 6, 8, 3, kInk);
+         }},
+        {ID_HELP_INDEX,
+         [](Canvas& c) {
+             c.Box(3, 1, 12, 13, kBlue);
+             c.Line(6, 4, 9, 4, kWhite);
+             c.Line(9, 4, 9, 6, kWhite);
+             c.Line(9, 6, 7, 8, kWhite);
+             c.Dot(7, 11, kWhite);
+         }},
+        {ID_CONTEXT_HELP,
+         [](Canvas& c) {
+             c.Line(1, 1, 1, 10, kInk);
+             c.Line(1, 1, 8, 8, kInk);
+             c.Line(1, 10, 3, 8, kInk);
+             c.Line(4, 8, 8, 8, kInk);
+             c.Line(10, 4, 13, 4, kBlue);
+             c.Line(13, 4, 13, 7, kBlue);
+             c.Line(13, 7, 11, 9, kBlue);
+             c.Dot(11, 12, kBlue);
+         }},
+    };
+    return images;
+}
+
+const std::vector<std::pair<UINT, Painter>>& GraphicsImages()
+{
+    static const std::vector<std::pair<UINT, Painter>> images = {
+        {2064,
+         [](Canvas& c) {
+             for (int y = 1; y <= 11; ++y)
+                 c.Line(3, y, 3 + (y - 1) * 6 / 10, y, kInk);
+             c.Line(6, 10, 9, 14, kInk);
+             c.Line(7, 10, 10, 14, kInk);
+         }},
+        {2065,
+         [](Canvas& c) {
+             c.Line(7, 1, 7, 13, kDark);
+             c.Line(1, 7, 13, 7, kDark);
+             c.Box(5, 5, 9, 9, kRed);
+         }},
+        {26071, [](Canvas& c) { Magnifier(c, true); }},
+        {26072, [](Canvas& c) { Magnifier(c, false); }},
+        {26069, [](Canvas& c) { GridDots(c); }},
+        {26070,
+         [](Canvas& c) {
+             GridDots(c);
+             c.Disc(8, 8, 2, kPurple);
+         }},
+    };
+    return images;
+}
+
+std::vector<unsigned char> Strip(const std::vector<std::pair<UINT, Painter>>& images)
+{
+    const int count = static_cast<int>(images.size());
+    std::vector<unsigned int> pixels(static_cast<size_t>(count) * kWidth * kHeight, kClear);
+    for (int i = 0; i < count; ++i) {
+        Canvas canvas;
+        images[static_cast<size_t>(i)].second(canvas);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                pixels[static_cast<size_t>(y) * kWidth * count + static_cast<size_t>(i * kWidth + x)] =
+                    canvas.Pixels()[static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)];
+    }
+    return EncodeBitmapFile(kWidth * count, kHeight, pixels);
+}
+
+} // namespace
+
+void RegisterSectToolBarImages(UINT mainId, UINT graphicsId)
+{
+    // Kept for the life of the program: the resources hold them by pointer.
+    static const std::vector<unsigned char> main = Strip(MainImages());
+    static const std::vector<unsigned char> graphics = Strip(GraphicsImages());
+    RegisterBitmapResource(mainId, main.data(), main.size());
+    RegisterBitmapResource(graphicsId, graphics.data(), graphics.size());
+}

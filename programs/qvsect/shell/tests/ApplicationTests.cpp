@@ -1,0 +1,178 @@
+// The section program's application: its ids and settings, its clipboard
+// formats with the group-index table, its colours, its tool bars and help
+// pane, its icons on the desktop, and the start-up's failure without a list
+// of recent files.
+#include "SectProgram.h"
+
+#include "framework/ui/CHelpDockingWnd.h"
+#include "platform/app/DesktopRegistration.h"
+#include "platform/app/Resources.h"
+#include "platform/base/Clipboard.h"
+#include "platform/base/Registry.h"
+#include "platform/base/StringTable.h"
+#include "platform/testsupport/WindowsTestSupport.h"
+#include "programs/qvsect/shell/CMainFrame.h"
+#include "programs/qvsect/shell/SectShellResources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+std::string FileText(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+} // namespace
+
+class SectApplication : public SectProgram {};
+
+TEST_F(SectApplication, ItsIdsVersionAndRegistryKey)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(m_app->GetModuleId(), 1);
+    EXPECT_EQ(m_app->GetNormId(), 1);
+    EXPECT_EQ(m_app->GetProgramFlags(), 4);
+    EXPECT_EQ(m_app->GetProgramVersion(), 622);
+    EXPECT_EQ(Text(IDS_QS_REGISTRY_KEY), "KLN\\VKALO\\Zavuda\\QVSECT_32");
+    EXPECT_STREQ(m_app->m_pszRegistryKey, "KLN\\VKALO\\Zavuda\\QVSECT_32");
+    EXPECT_EQ(m_app->GetNextKind(), 5);
+    EXPECT_TRUE(m_app->GetNextContents().IsEmpty());
+}
+
+TEST_F(SectApplication, TheClipboardFormatsInTheirOrderAndByGroupIndex)
+{
+    CQvSectApp app;
+    const std::vector<const char*>& names = CQvSectApp::ClipboardFormatNames();
+    ASSERT_EQ(names.size(), 22u);
+    EXPECT_STREQ(names.front(), "VRKS Ruvoze Materialdata");
+    EXPECT_STREQ(names[8], "VRKS2 Ruvoze StrekkArmering Dekke");
+    EXPECT_STREQ(names.back(), "VRKS Ruvoze GenArmer Dekke/Soyle");
+    const auto format = [](const char* name) { return RegisterClipboardFormat(name); };
+    const struct {
+        int group;
+        const char* name;
+    } groups[] = {{0, "VRKS Ruvoze Geometri Dekke"},
+                  {1, "VRKS Ruvoze Geometri Rekt Bjelke"},
+                  {2, "VRKS Ruvoze Geometri T Bjelke"},
+                  {3, "VRKS Ruvoze Geometri Vilk Bjelke"},
+                  {4, "VRKS Ruvoze Geometri Rekt Soyle"},
+                  {5, "VRKS Ruvoze Geometri Sirk Soyle"},
+                  {6, "VRKS Ruvoze Geometri Vegg"},
+                  {7, "VRKS2 Ruvoze StrekkArmering Dekke"},
+                  {8, "VRKS2 Ruvoze StrekkArmering Bjelke"},
+                  {9, "VRKS2 Ruvoze StrekkArmering Flens"},
+                  {10, "VRKS Ruvoze Geometri Rekt Bjelke"},
+                  {11, "VRKS Ruvoze Materialdata"},
+                  {-1, "VRKS Ruvoze Materialdata"}};
+    for (const auto& g : groups)
+        EXPECT_EQ(app.GetGroupClipboardFormat(g.group), format(g.name)) << g.group;
+    const char* const further[] = {"VRKS Ruvoze Materialdata", "VRKS2 Ruvoze StrekkArmering Sirk Soyle",
+                                   "VRKS Ruvoze Strekkarmering Dobbel Vegg", "VRKS Ruvoze Strekkarmering Enkel Vegg",
+                                   "VRKS Ruvoze Kapasitet Dekke/Bjelke"};
+    for (int hook = 0; hook < 5; ++hook)
+        EXPECT_EQ(app.GetFurtherClipboardFormat(hook), format(further[hook])) << hook;
+    // Each name one format of its own.
+    std::set<UINT> ids;
+    for (const char* name : names)
+        ids.insert(format(name));
+    EXPECT_EQ(ids.size(), 22u);
+}
+
+TEST_F(SectApplication, SixteenColoursWithTheirNamesAndDefaults)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(m_app->GetColorCount(), 16);
+    EXPECT_EQ(m_app->GetColorNameId(), 5088);
+    const struct {
+        const char* name;
+        COLORREF colour;
+    } colours[] = {{"Grid-linjer", 0xC0C0C0},
+                   {"Målelinje-streker", 0x000000},
+                   {"Målelinje-tekst", 0x000000},
+                   {"Aksekors-streker", 0x808080},
+                   {"Aksekors-tekst", 0x808080},
+                   {"Koordinat-punkter", 0x0000FF},
+                   {"Koordinat-tekst", 0x000000},
+                   {"Streker i tverrsnitts-omriss", 0x000000},
+                   {"Snittet zavuda", 0x808080},
+                   {"Zavuda i oppriss", 0xC0C0C0},
+                   {"Kurve i NM-diagram", 0x800080},
+                   {"Overskridelser", 0x8080FF},
+                   {"Armering", 0x004080},
+                   {"Markert tegneobjekt", 0x0000FF},
+                   {"Vindu med hjelpe-informasjon", 0x80FFFF},
+                   {"Felter med resultater", 0x80FFFF}};
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_EQ(Text(5088 + static_cast<UINT>(i)), colours[i].name) << i;
+        EXPECT_EQ(m_app->GetDefaultColor(i), colours[i].colour) << i;
+        EXPECT_EQ(m_app->GetTableColor(i), colours[i].colour) << i;
+    }
+    // What the windows take from them: the exceedances, the marked object,
+    // the help pane and the result fields; and the concrete drawings' kinds.
+    EXPECT_EQ(m_app->GetUiColor3(), 0x8080FFu);
+    EXPECT_EQ(m_app->GetUiColor4(), 0x0000FFu);
+    EXPECT_EQ(m_app->GetUiColor5(), 0x80FFFFu);
+    EXPECT_EQ(m_app->GetUiColor6(), 0x80FFFFu);
+    m_app->SetTableColor(QS_REINFORCEMENT, RGB(1, 2, 3));
+    m_app->SetTableColor(QS_NM_CURVE, RGB(4, 5, 6));
+    m_app->SetTableColor(QS_OUTLINE, RGB(7, 8, 9));
+    EXPECT_EQ(m_app->GetDrawingColor(9), RGB(1, 2, 3));
+    EXPECT_EQ(m_app->GetDrawingColor(110), RGB(4, 5, 6));
+    EXPECT_EQ(m_app->GetDrawingColor(6), RGB(7, 8, 9));
+}
+
+TEST_F(SectApplication, ToolBarsOf31And7EntriesAndTheHelpPane260Wide)
+{
+    ASSERT_TRUE(Start());
+    auto* main = dynamic_cast<CMainFrame*>(MainFrame());
+    ASSERT_NE(main, nullptr);
+    const ToolBarResource* bar = FindToolBarResource(IDR_QS_MAINFRAME);
+    ASSERT_NE(bar, nullptr);
+    const std::vector<UINT> entries(bar->ids, bar->ids + bar->count);
+    EXPECT_EQ(entries, std::vector<UINT>({57600, 57601, 57603, 0,     26001, 57608, 57609, 0,     57643, 57644, 0,
+                                          32771, 32772, 32773, 32774, 32775, 32776, 32794, 32795, 0,     26080, 0,
+                                          32778, 32779, 32793, 32784, 32785, 32786, 0,     57666, 57669}));
+    EXPECT_EQ(main->GetMainToolBar()->GetSafeHwnd() != nullptr, true);
+    EXPECT_EQ(static_cast<CToolBar*>(main->GetMainToolBar())->GetCount(), 31);
+    CString title;
+    main->GetMainToolBar()->GetWindowText(title);
+    EXPECT_EQ(title, LoadStringText(IDS_QS_PROGRAM_NAME));
+
+    const ToolBarResource* graphics = FindToolBarResource(IDR_QS_GRAPHICS_TOOLBAR);
+    ASSERT_NE(graphics, nullptr);
+    EXPECT_EQ(std::vector<UINT>(graphics->ids, graphics->ids + graphics->count),
+              std::vector<UINT>({2064, 2065, 0, 26071, 26072, 26069, 26070}));
+    EXPECT_EQ(main->GetGraphicsToolBar().GetCount(), 7);
+    main->GetGraphicsToolBar().GetWindowText(title);
+    EXPECT_EQ(title, "Geometri grafisk");
+
+    CHelpDockingWnd& pane = main->GetHelpPaneWindow();
+    ASSERT_TRUE(pane.GetSafeHwnd());
+    EXPECT_TRUE(pane.IsWindowVisible());
+    EXPECT_EQ(pane.CalcFixedLayout(FALSE, FALSE).cx, 260);
+    pane.GetWindowText(title);
+    EXPECT_EQ(title, "Hjelpeinfo");
+    EXPECT_EQ(main->GetHelpPane(), static_cast<IQvHelpPane*>(&pane));
+}
+
+TEST_F(SectApplication, ItsIconsAndItsDocumentTypeOnTheDesktop)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(WindowShowsIcon(MainFrame()->m_hWnd, IDR_QS_MAINFRAME));
+    EXPECT_TRUE(SaveIconPicture(IDR_QS_MAINFRAME, 128, TestOutputFolder() + "/qvsect-icon.png"));
+    EXPECT_TRUE(SaveIconPicture(IDR_QS_SECTTYPE, 128, TestOutputFolder() + "/qvsect-document-icon.png"));
+    const std::filesystem::path data = DesktopDataFolder();
+    const std::string mime = FileText(data / "mime" / "packages" / "vkalo-vkalomodul1.xml");
+    EXPECT_NE(mime.find("<glob pattern=\"*.qv1\"/>"), std::string::npos) << mime;
+    EXPECT_NE(mime.find("<icon name=\"application-x-vkalomodul1\"/>"), std::string::npos) << mime;
+    const std::string entry = FileText(data / "applications" / "vkalo-qvsect.desktop");
+    EXPECT_NE(entry.find("Name=QvSect\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("Icon=vkalo-qvsect\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("application/x-vkalomodul1;"), std::string::npos) << entry;
+    EXPECT_TRUE(std::filesystem::exists(data / "icons/hicolor/scalable/apps/vkalo-qvsect.svg"));
+    EXPECT_TRUE(std::filesystem::exists(data / "icons/hicolor/scalable/mimetypes/application-x-vkalomodul1.svg"));
+}

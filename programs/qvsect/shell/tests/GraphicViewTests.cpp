@@ -1,0 +1,215 @@
+// The graphic panes of the section program: the section with its
+// reinforcement repaints when what it shows changes, and watches the lists
+// the kind has; the corner editor of an arbitrary beam with its settings,
+// its empty start, its coordinates in the status bar, and its choice of a
+// corner mirrored in the corner grid.
+#include "SectProgram.h"
+
+#include "concrete/members/CBTArmBQvRec.h"
+#include "concrete/members/CBTArmBoyleRec.h"
+#include "concrete/members/CBTArmSQvRec.h"
+#include "concrete/members/CBTGPunktQvRec.h"
+#include "concrete/members/CBVBjeTGQvRec.h"
+#include "concrete/members/ConcreteListTypes.h"
+#include "concrete/plates/PlateListTypes.h"
+#include "framework/graphics/CCoorFigure.h"
+#include "framework/model/CQvRecordList.h"
+#include "framework/model/CQvUndoList.h"
+#include "framework/model/QvChangeFlags.h"
+#include "framework/model/QvWindowMessages.h"
+#include "framework/ui/CQvStatusBar.h"
+#include "framework/ui/CSpreadControl.h"
+#include "platform/testsupport/WindowsTestSupport.h"
+#include "programs/qvsect/CBVBjeTGB1GrafFrame.h"
+#include "programs/qvsect/CBVBjeTGB1GrafView.h"
+#include "programs/qvsect/SectOutputViews.h"
+#include "programs/qvsect/SectViewIds.h"
+#include "programs/qvsect/model/SectKinds.h"
+
+namespace {
+
+constexpr UINT kTyped = QV_CHANGE_VALIDATE | QV_CHANGE_POST_HOOK | QV_CHANGE_ECHO;
+
+} // namespace
+
+class SectGraphics : public SectProgram {
+protected:
+    void SetUp() override { ASSERT_TRUE(Start()); }
+    CBArmTGB1GrafView* BarsView() const { return dynamic_cast<CBArmTGB1GrafView*>(LowerPane()); }
+    CBVBjeTGB1GrafFrame* Editor() const
+    {
+        return ActiveFrame() ? dynamic_cast<CBVBjeTGB1GrafFrame*>(ActiveFrame()->GetEmbeddedFrame()) : nullptr;
+    }
+    // An arbitrary beam with the corners given (z, y).
+    void ArbitraryBeam(std::initializer_list<std::pair<float, float>> corners)
+    {
+        NewDocument(SK_ARBITRARY_BEAM);
+        // A document window of the size a user works in.
+        MainFrame()->MDIMaximize(ActiveFrame());
+        Process();
+        auto* geometry = dynamic_cast<CBVBjeTGQvRec*>(Run()->GetGeometry());
+        ASSERT_NE(geometry, nullptr);
+        CQvRecordList* points = geometry->GetPoints();
+        points->RemoveAll();
+        for (const auto& [z, y] : corners) {
+            CQvRecord* point = points->GetRecordAt(points->AddTail(nullptr));
+            point->SetFloat(z, kTyped, nullptr, PT_Z);
+            point->SetFloat(y, kTyped, nullptr, PT_Y);
+        }
+        ASSERT_TRUE(SelectTreeItem("Vilkårlig bjelketverrsnitt"));
+        ASSERT_NE(Editor(), nullptr);
+        Editor()->ActivateFrame();
+        Process();
+    }
+};
+
+TEST_F(SectGraphics, AStirrupEditRepaintsTheBarsView)
+{
+    NewDocument(SK_RECT_BEAM);
+    ASSERT_TRUE(SelectTreeItem("Armering"));
+    ASSERT_TRUE(SelectTreeItem("Armering"));
+    CBArmTGB1GrafView* view = BarsView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetWatched(3), Run()->GetSectionList(CM_LIST_GIVEN_STIRRUPS));
+    view->UpdateWindow();
+    Process();
+    EXPECT_FALSE(view->GetUpdateRect(nullptr));
+    CBTArmBQvRec* stirrup = Run()->GetStirrupList()->GetFirstStirrup();
+    ASSERT_NE(stirrup, nullptr);
+    stirrup->SetFloat(12.0f, kTyped, nullptr, BQ_DIAMETER);
+    EXPECT_TRUE(view->GetUpdateRect(nullptr));
+    // So does a group added to the bottom list, and the section's height.
+    Process();
+    CQvRecordList* bottom = Run()->GetSectionList(CM_LIST_GIVEN_BOTTOM);
+    CQvRecord* group = bottom->GetRecordAt(bottom->AddTail(nullptr));
+    ASSERT_NE(group, nullptr);
+    group->SetFloat(20.0f, kTyped, nullptr, BA_DIAMETER);
+    EXPECT_TRUE(view->GetUpdateRect(nullptr));
+}
+
+TEST_F(SectGraphics, TheBarsViewWatchesTheListsOfTheKind)
+{
+    const struct {
+        int kind;
+        int first;
+        int second; // 0: none
+        bool stirrups;
+        bool flange;
+    } cases[] = {{SK_SLAB, CM_LIST_GIVEN_BOTTOM, CM_LIST_GIVEN_TOP, false, false},
+                 {SK_T_BEAM, CM_LIST_GIVEN_BOTTOM, CM_LIST_GIVEN_TOP, true, true},
+                 {SK_ROUND_COLUMN, CP_LIST_GIVEN_BARS, 0, true, false},
+                 {SK_DOUBLE_WALL, CM_LIST_GIVEN_BOTTOM, CM_LIST_GIVEN_TOP, false, false},
+                 {SK_SINGLE_WALL, CM_LIST_GIVEN_BOTTOM, 0, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        NewDocument(c.kind);
+        ASSERT_TRUE(SelectTreeItem("Armering"));
+        ASSERT_TRUE(SelectTreeItem("Armering"));
+        CBArmTGB1GrafView* view = BarsView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->GetWatched(0), Run()->GetGeometry());
+        EXPECT_EQ(view->GetWatched(1), Run()->GetSectionList(c.first));
+        EXPECT_EQ(view->GetWatched(2), c.second ? Run()->GetSectionList(c.second) : nullptr);
+        EXPECT_EQ(view->GetWatched(3) != nullptr, c.stirrups);
+        EXPECT_EQ(view->GetWatched(4) != nullptr, c.flange);
+    }
+}
+
+TEST_F(SectGraphics, TheCornerEditorsSettingsAndItsEmptyStart)
+{
+    ArbitraryBeam({});
+    CBVBjeTGB1GrafView* view = Editor()->GetCornerView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetViewFlags(), 63u);
+    EXPECT_FLOAT_EQ(view->GetGridStep(), 100.0f);
+    EXPECT_TRUE(view->IsSnapOn());
+    EXPECT_TRUE(view->IsGridShown());
+    EXPECT_FLOAT_EQ(view->GetRulerSize().cx, 500.0f);
+    EXPECT_FLOAT_EQ(view->GetRulerSize().cy, 100.0f);
+    EXPECT_EQ(Editor()->GetToolMode(), 1);
+    ASSERT_TRUE(Editor()->GetStatusBar() && Editor()->GetHorzRuler() && Editor()->GetVertRuler());
+    // Without corners the point (-100, -100) is in view.
+    const CPoint corner = view->GetCornerFigure()->ModelToClient(CQvPoint(-100.0f, -100.0f));
+    CRect client;
+    view->GetClientRect(&client);
+    EXPECT_TRUE(corner.x >= client.left && corner.x <= client.right && corner.y >= client.top &&
+                corner.y <= client.bottom)
+        << corner.x << ", " << corner.y << " in " << client.left << ", "
+                                          << client.top << ", " << client.right << ", " << client.bottom;
+    // The tools: the corner tool, then back.
+    Command(ID_QS_NEW_CORNERS);
+    EXPECT_EQ(Editor()->GetToolMode(), 2);
+    Command(ID_QS_EDIT_CORNERS);
+    EXPECT_EQ(Editor()->GetToolMode(), 1);
+}
+
+TEST_F(SectGraphics, TheStatusBarShowsWholeMillimetresAndNeverMinusZero)
+{
+    ArbitraryBeam({{0, 0}, {300, 0}, {300, 500}, {0, 500}});
+    CBVBjeTGB1GrafFrame* editor = Editor();
+    CCoorFigure* figure = editor->GetCornerView()->GetCornerFigure();
+    CQvStatusBar* status = editor->GetStatusBar();
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->GetPaneText(0), "Z-koord:");
+    EXPECT_EQ(status->GetPaneText(2), "Y-koord:");
+    // Close in on the left face, and a point a little left of it: its z
+    // rounds to 0, not -0.
+    CBVBjeTGB1GrafView* view = editor->GetCornerView();
+    view->SetSnap(FALSE);
+    CPoint client;
+    bool found = false;
+    for (float zoom = view->GetMaxZoom(); zoom >= 1.0f && !found; zoom -= 0.1f) {
+        view->SetZoom(zoom);
+        figure->EnsureVisible(CQvPoint(0.0f, 250.0f), QV_ANCHOR_CENTRE);
+        const CPoint origin = figure->ModelToClient(CQvPoint(0.0f, 250.0f));
+        for (int dx = 1; dx > -4 && !found; --dx) {
+            const CQvPoint model = figure->ClientToModel(CPoint(origin.x + dx, origin.y));
+            if (model.x < 0.0f && model.x > -0.5f) {
+                client = CPoint(origin.x + dx, origin.y);
+                found = true;
+            }
+        }
+    }
+    ASSERT_TRUE(found);
+    editor->UpdateRulers(0, client.x, client.y);
+    EXPECT_EQ(status->GetPaneText(1), "0");
+    const CQvPoint model = figure->ClientToModel(client);
+    CString y;
+    y.Format("%.0f", static_cast<double>(model.y));
+    EXPECT_EQ(status->GetPaneText(3), y);
+    // Further left: a negative number.
+    const CPoint left = figure->ModelToClient(CQvPoint(-20.0f, 250.0f));
+    editor->UpdateRulers(0, left.x, left.y);
+    EXPECT_EQ(status->GetPaneText(1).Left(1), "-");
+}
+
+TEST_F(SectGraphics, ACornerChosenInTheEditorIsChosenInTheGridAndTheOtherWay)
+{
+    ArbitraryBeam({{0, 0}, {300, 0}, {300, 500}, {0, 500}});
+    CBVBjeTGB1GrafView* view = Editor()->GetCornerView();
+    CCoorFigure* figure = view->GetCornerFigure();
+    CSpreadControl* grid = Grid(IDC_QS_CORNERS);
+    ASSERT_NE(grid, nullptr);
+    // The third corner clicked in the editor.
+    const CPoint third = figure->ModelToClient(CQvPoint(300.0f, 500.0f));
+    CRect client;
+    view->GetClientRect(&client);
+    EXPECT_NE(figure->FindPiecesAt(third), nullptr) << third.x << ", " << third.y << " in " << client.right << " x "
+                                                   << client.bottom;
+    ClickTestMouse(view->m_hWnd, third);
+    Process();
+    ASSERT_EQ(figure->GetSelection().size(), 1u);
+    EXPECT_EQ(grid->GetActiveRow(), 3);
+    // The second corner's row chosen in the grid (the grid's click).
+    grid->OnCellClicked(1, 2);
+    Process();
+    ASSERT_EQ(figure->GetSelection().size(), 1u);
+    CQvRecord* second = dynamic_cast<CBVBjeTGQvRec*>(Run()->GetGeometry())->GetPoints()->GetAt(1);
+    EXPECT_EQ(figure->GetSelection()[0], figure->GetDrawObjectFor(second));
+    // A record that is no corner changes nothing; no record clears.
+    EXPECT_EQ(view->SendMessage(WM_QV_SHOWRECORD, reinterpret_cast<WPARAM>(Run()->GetGeometry()), IDC_QS_CORNERS), 0);
+    EXPECT_EQ(figure->GetSelection().size(), 1u);
+    EXPECT_EQ(view->SendMessage(WM_QV_SHOWRECORD, reinterpret_cast<WPARAM>(second), 2001), 1);
+    view->SendMessage(WM_QV_SHOWRECORD, 0, IDC_QS_CORNERS);
+    EXPECT_TRUE(figure->GetSelection().empty());
+}

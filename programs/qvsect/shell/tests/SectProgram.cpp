@@ -1,0 +1,260 @@
+#include "SectProgram.h"
+
+#include "framework/ui/CSpreadControl.h"
+#include "framework/ui/CTreeCtrlEx.h"
+#include "framework/ui/CTreeViewEx.h"
+#include "platform/app/AppMessageLoop.h"
+#include "platform/app/CCmdUI.h"
+#include "platform/base/Registry.h"
+#include "platform/base/StringTable.h"
+#include "platform/testsupport/WindowsTestSupport.h"
+#include "platform/window/WinMessages.h"
+
+namespace {
+
+// The state a command's update handlers give it.
+class CommandProbe : public CCmdUI {
+public:
+    void Enable(BOOL on = TRUE) override
+    {
+        m_enabled = on != FALSE;
+        m_bEnableChanged = TRUE;
+    }
+    void SetCheck(int check = 1) override { m_checked = check != 0; }
+    bool m_enabled = false;
+    bool m_checked = false;
+};
+
+void AddTexts(CTreeCtrlEx& tree, HTREEITEM item, int depth, std::vector<std::string>& texts)
+{
+    for (; item; item = tree.GetNextSiblingItem(item)) {
+        texts.push_back(std::string(static_cast<size_t>(depth) * 2, ' ') + tree.GetItemText(item).c_str());
+        AddTexts(tree, tree.GetChildItem(item), depth + 1, texts);
+    }
+}
+
+HTREEITEM FindText(CTreeCtrlEx& tree, HTREEITEM item, const CString& text)
+{
+    for (; item; item = tree.GetNextSiblingItem(item)) {
+        if (tree.GetItemText(item) == text)
+            return item;
+        if (HTREEITEM found = FindText(tree, tree.GetChildItem(item), text))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+SectProgram::SectProgram() : m_folder(MakeTestFolder())
+{
+    RegDeleteKey(HKEY_CURRENT_USER, "Software\\KLN");
+}
+
+SectProgram::~SectProgram()
+{
+    Stop();
+    RegDeleteKey(HKEY_CURRENT_USER, "Software\\KLN");
+}
+
+bool SectProgram::Start(std::vector<std::string> arguments)
+{
+    m_arguments = {"qvsect"};
+    m_arguments.insert(m_arguments.end(), arguments.begin(), arguments.end());
+    m_argv.clear();
+    for (std::string& argument : m_arguments)
+        m_argv.push_back(argument.data());
+    m_app = std::make_unique<CQvSectApp>();
+    m_app->SetCommandLine(static_cast<int>(m_argv.size()), m_argv.data());
+    const bool started = m_app->InitApplication() && m_app->InitInstance();
+    // The main window of a user's screen, in which the document windows
+    // open at their first size.
+    if (started && MainFrame())
+        MainFrame()->MoveWindow(0, 0, 1400, 900);
+    m_app->RunIdle();
+    Process();
+    return started;
+}
+
+void SectProgram::Stop()
+{
+    if (!m_app)
+        return;
+    if (m_app->m_pMainWnd) {
+        for (int i = 0; i < m_app->GetOpenDocumentCount(); ++i)
+            TestResponder().Answer(IDNO);
+        m_app->m_pMainWnd->SendMessage(WM_CLOSE);
+    }
+    m_app->ExitInstance();
+    Process();
+    m_app.reset();
+}
+
+void SectProgram::Process()
+{
+    for (int i = 0; i < 5; ++i)
+        PumpOneRoundOfMessages();
+}
+
+CQvMDIFrameWnd* SectProgram::MainFrame() const
+{
+    return m_app ? DynamicDowncast<CQvMDIFrameWnd>(m_app->m_pMainWnd) : nullptr;
+}
+
+C3WaySplitterFrame* SectProgram::ActiveFrame() const
+{
+    CQvMDIFrameWnd* main = MainFrame();
+    return main ? DynamicDowncast<C3WaySplitterFrame>(main->MDIGetActive()) : nullptr;
+}
+
+CQvSectDoc* SectProgram::ActiveDocument() const
+{
+    return m_app ? dynamic_cast<CQvSectDoc*>(m_app->GetActiveDocument()) : nullptr;
+}
+
+CZavudaa1QvRec* SectProgram::Run() const
+{
+    CQvSectDoc* document = ActiveDocument();
+    return document ? document->GetRunRecord() : nullptr;
+}
+
+CQvSectDoc* SectProgram::NewDocument(int kind)
+{
+    Command(CQvSectApp::ModelCommandOf(kind));
+    return ActiveDocument();
+}
+
+void SectProgram::Maximise()
+{
+    if (C3WaySplitterFrame* frame = ActiveFrame())
+        MainFrame()->MDIMaximize(frame);
+    Process();
+}
+
+void SectProgram::Command(UINT id)
+{
+    MainFrame()->SendMessage(WM_COMMAND, id, 0);
+    Process();
+}
+
+bool SectProgram::IsEnabled(UINT id)
+{
+    CommandProbe probe;
+    probe.m_nID = id;
+    probe.DoUpdate(MainFrame(), FALSE);
+    return probe.m_enabled;
+}
+
+bool SectProgram::IsChecked(UINT id)
+{
+    CommandProbe probe;
+    probe.m_nID = id;
+    probe.DoUpdate(MainFrame(), FALSE);
+    return probe.m_checked;
+}
+
+CWnd* SectProgram::UpperPane() const
+{
+    C3WaySplitterFrame* frame = ActiveFrame();
+    return frame ? frame->GetFirstRightView() : nullptr;
+}
+
+CWnd* SectProgram::LowerPane() const
+{
+    C3WaySplitterFrame* frame = ActiveFrame();
+    return frame ? frame->GetSecondRightView() : nullptr;
+}
+
+CTreeCtrlEx* SectProgram::Tree() const
+{
+    C3WaySplitterFrame* frame = ActiveFrame();
+    CTreeViewEx* view = frame ? frame->GetTreeView() : nullptr;
+    return view ? &view->GetTreeCtrlEx() : nullptr;
+}
+
+std::vector<std::string> SectProgram::TreeTexts() const
+{
+    std::vector<std::string> texts;
+    if (CTreeCtrlEx* tree = Tree())
+        AddTexts(*tree, tree->CTreeCtrl::GetRootItem(), 0, texts);
+    return texts;
+}
+
+bool SectProgram::SelectTreeItem(const char* text)
+{
+    CTreeCtrlEx* tree = Tree();
+    HTREEITEM item = tree ? FindText(*tree, tree->CTreeCtrl::GetRootItem(), text) : nullptr;
+    if (!item)
+        return false;
+    tree->SelectItem(item);
+    Process();
+    return true;
+}
+
+void SectProgram::TypeInto(int id, const char* text)
+{
+    CWnd* form = UpperPane();
+    CWnd* control = form ? form->GetDlgItem(id) : nullptr;
+    ASSERT_NE(control, nullptr) << id;
+    control->SetFocus();
+    Process();
+    // A combo box types into its edit, which takes the focus.
+    CWnd* edit = CWnd::GetFocus() && control->IsChild(CWnd::GetFocus()) ? CWnd::GetFocus() : control;
+    edit->SendMessage(EM_SETSEL, 0, -1);
+    TypeTestText(edit->m_hWnd, text);
+    PressTestKey(edit->m_hWnd, VK_TAB);
+    Process();
+}
+
+CSpreadControl* SectProgram::Grid(int id) const
+{
+    CWnd* form = UpperPane();
+    return form ? dynamic_cast<CSpreadControl*>(CWnd::FromHandlePermanent(form->GetDlgItem(id) ? form->GetDlgItem(id)->m_hWnd : nullptr)) : nullptr;
+}
+
+void SectProgram::TypeIntoCell(int gridId, long column, long row, const char* text)
+{
+    CSpreadControl* grid = Grid(gridId);
+    ASSERT_NE(grid, nullptr) << gridId;
+    CRect cell;
+    grid->GetCellRect(column, row, cell);
+    ClickTestMouse(grid->m_hWnd, POINT{cell.CenterPoint().x, cell.CenterPoint().y});
+    Process();
+    TypeTestText(grid->m_hWnd, text);
+    PressTestKey(grid->m_hWnd, VK_TAB);
+    Process();
+}
+
+CString SectProgram::CellText(int gridId, long column, long row) const
+{
+    CSpreadControl* grid = Grid(gridId);
+    return grid ? grid->GetCellText(column, row) : CString();
+}
+
+COLORREF SectProgram::CellColour(int gridId, long column, long row) const
+{
+    CSpreadControl* grid = Grid(gridId);
+    if (!grid)
+        return CLR_INVALID;
+    const long oldColumn = grid->GetCol();
+    const long oldRow = grid->GetRow();
+    grid->SetCol(column);
+    grid->SetRow(row);
+    const COLORREF colour = grid->GetBackColour();
+    grid->SetCol(oldColumn);
+    grid->SetRow(oldRow);
+    return colour;
+}
+
+void SectProgram::Picture(CWnd* window, const char* name)
+{
+    ASSERT_NE(window, nullptr) << name;
+    window->UpdateWindow();
+    ProcessTestEvents();
+    EXPECT_TRUE(SaveWindowPicture(window->m_hWnd, TestOutputFolder() + "/" + name + ".png")) << name;
+}
+
+std::string Text(UINT id)
+{
+    return LoadStringText(id).c_str();
+}
