@@ -1,0 +1,374 @@
+// The statics companion of a span of the concrete beam: the end sections on
+// the support faces, the section forces of the capacity check (shape of the
+// moment line, design moments, support-moment reduction, reduced shear),
+// the section forces of the crack check and the span summary.
+#include "BeamModel.h"
+
+#include "concrete/members/CKGenArmQvRec.h"
+#include "programs/qvbeam/model/CBMatKBRec.h"
+#include "programs/qvbeam/model/CStatikkBetStavKB.h"
+#include "statics/model/CEnkKombQvRec.h"
+#include "statics/model/CEnkLastQvRec.h"
+#include "statics/model/CKnuteOpplKBElem.h"
+#include "statics/model/CKombKBRec.h"
+#include "statics/model/CLastKBRec.h"
+#include "statics/model/CLoadTypes.h"
+#include "statics/model/CQvTverrElem.h"
+#include "statics/model/RecordsOf.h"
+#include "statics/model/StaticsListTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// A beam of spans on free supports (300 mm wide) with sections every 500 mm.
+struct Beam : BeamModel {
+    explicit Beam(const std::vector<float>& lengths, float reduction = 0.0f)
+    {
+        AddGeometry(QB_KIND_RECTANGLE);
+        for (const float length : lengths)
+            AppendSpan(length);
+        for (int i = 0; i < run->GetNodes()->GetCount(); ++i)
+            Node(i)->PutInt(ST_FREE, KO_TYPE);
+        run->GetFirstMaterial()->PutFloat(reduction, BM_SUPPORT_REDUCTION);
+        GenerateSections(500.0f);
+    }
+    CStatikkBetStavKB* Member(int span) const { return dynamic_cast<CStatikkBetStavKB*>(Span(span)->GetStaticsBar()); }
+    std::vector<CQvTverrElem*> Sections(int span) const { return RecordsOf<CQvTverrElem>(Span(span)->GetStations()); }
+    // A uniform load of q kN/m on every span in one ultimate combination
+    // (factor 1.0, none below), solved.
+    void LoadAll(float q)
+    {
+        CLastKBRec* loadCase = AddLoadCase("q");
+        for (int i = 0; i < SpanCount(); ++i)
+            AddLoad(loadCase, LT_UNIFORM, i, 0.0f, 0.0f, q);
+        AddEntry(AddCombination(KB_KIND_ULS), loadCase, EK_VARIABLE_TOTAL, 1.0f, 0.0f);
+        ASSERT_EQ(run->SolveStiffness(), 1);
+    }
+    // The ultimate envelope of every section of a span from a moment line
+    // (largest and smallest moment at x).
+    template <class Line>
+    void SetMoments(int span, Line line)
+    {
+        for (CQvTverrElem* section : Sections(span)) {
+            const auto [mx, mn] = line(section->GetPosition());
+            section->GetEnvelopes()->GetAt(0)->PutFloat(mx, 1);
+            section->GetEnvelopes()->GetAt(0)->PutFloat(mn, 4);
+        }
+    }
+};
+
+using MomentLine = std::pair<float, float> (*)(float);
+
+// Moment lines of a span of 6 m (x in mm; the faces at 150 and 5850).
+std::pair<float, float> BothInside(float x)
+{
+    return {10.0f - std::fabs(x - 3000.0f) / 1000.0f, -10.0f + std::fabs(x - 2000.0f) / 1000.0f};
+}
+std::pair<float, float> SaggingInside(float x)
+{
+    return {std::fabs(x - 3000.0f) / 1000.0f, -10.0f + std::fabs(x - 3000.0f) / 1000.0f};
+}
+std::pair<float, float> HoggingInside(float x)
+{
+    return {10.0f - std::fabs(x - 3000.0f) / 1000.0f, -std::fabs(x - 3000.0f) / 1000.0f};
+}
+std::pair<float, float> NeitherInside(float x)
+{
+    return {std::fabs(x - 3000.0f) / 1000.0f, -std::fabs(x - 3000.0f) / 1000.0f};
+}
+
+CQvTverrElem* SectionAt(const Beam& beam, int span, float x)
+{
+    for (CQvTverrElem* section : beam.Sections(span)) {
+        if (std::fabs(section->GetPosition() - x) < 1.0f)
+            return section;
+    }
+    return nullptr;
+}
+
+// The capacity-check record of the kind (0 hogging, 1 sagging) of a section.
+CQvRecord* CapacityRecord(CQvTverrElem* section, int kind)
+{
+    for (CQvRecord* record : RecordsOf<CQvRecord>(section ? section->GetList(ST_LIST_CAPACITY_SECTIONS) : nullptr)) {
+        if (record->GetInt(1) == kind)
+            return record;
+    }
+    return nullptr;
+}
+
+int CountRecords(CQvTverrElem* section, int listType)
+{
+    return section->GetList(listType)->GetCount();
+}
+
+} // namespace
+
+TEST(ConcreteMember, EndSectionsMoveOntoTheSupportFaces)
+{
+    struct Case {
+        const char* name;
+        int modelKind;
+        int firstSupport;
+        float first, last; // positions of the first and last section
+    };
+    const Case cases[] = {
+        // Half the 300 mm support width inside each node.
+        {"beam on supports", QB_MODEL_BEAM, ST_FREE, 150.0f, 5850.0f},
+        {"slab on supports", QB_MODEL_SLAB, ST_FREE, 150.0f, 5850.0f},
+        // A free cantilever end: side cover 30 + 25 mm.
+        {"free cantilever end", QB_MODEL_BEAM, ST_CANTILEVER_END, 55.0f, 5850.0f},
+        // The statics alone keep the sections at the nodes.
+        {"statics", QB_MODEL_STATICS, ST_FREE, 0.0f, 6000.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BeamModel model(c.modelKind);
+        model.AddGeometry(c.modelKind == QB_MODEL_SLAB ? QB_KIND_SLAB : QB_KIND_RECTANGLE);
+        model.AppendSpan(6000.0f);
+        model.Node(0)->PutInt(c.firstSupport, KO_TYPE);
+        if (CKGenArmQvRec* data = model.run->GetGeneralReinforcement())
+            data->PutFloat(30.0f, GA_SIDE_COVER);
+        model.GenerateSections(500.0f);
+        const std::vector<CQvTverrElem*> sections = RecordsOf<CQvTverrElem>(model.Span(0)->GetStations());
+        ASSERT_GT(sections.size(), 2u);
+        EXPECT_FLOAT_EQ(sections.front()->GetPosition(), c.first);
+        EXPECT_FLOAT_EQ(sections.back()->GetPosition(), c.last);
+        for (size_t i = 1; i < sections.size(); ++i)
+            EXPECT_LT(sections[i - 1]->GetPosition(), sections[i]->GetPosition());
+    }
+}
+
+TEST(ConcreteMember, TheShapeOfTheMomentLine)
+{
+    struct Case {
+        const char* name;
+        MomentLine line;
+        int shape;
+    };
+    const Case cases[] = {
+        {"both extremes inside", BothInside, CStatikkBetStavKB::BothInside},
+        {"sagging inside", SaggingInside, CStatikkBetStavKB::SaggingInside},
+        {"hogging inside", HoggingInside, CStatikkBetStavKB::HoggingInside},
+        {"neither inside", NeitherInside, CStatikkBetStavKB::NoneInside},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Beam beam({6000.0f});
+        beam.SetMoments(0, c.line);
+        EXPECT_EQ(beam.Member(0)->ClassifyMomentLine(nullptr, ST_ENVELOPE_ULS).shape, c.shape);
+    }
+}
+
+TEST(ConcreteMember, DesignMomentsFollowTheShape)
+{
+    // Hogging inside: every sagging record takes the end's sagging moment
+    // on its side of the extreme, every hogging record the largest moment.
+    // Neither inside: the extremes of the span. Both inside: the own
+    // moments. Sagging inside, with no hogging at either end face beyond
+    // 2.85: the hogging records take the face's largest moment.
+    struct Case {
+        const char* name;
+        MomentLine line;
+        float x;
+        float hogging, sagging; // design moments of the kind-0 and kind-1 records
+    };
+    const Case cases[] = {
+        // MnL = Mn(150) = -2.85, MnR = Mn(5850) = -2.85.
+        {"hogging inside, left", HoggingInside, 1000.0f, 10.0f, -2.85f},
+        {"hogging inside, right", HoggingInside, 5000.0f, 10.0f, -2.85f},
+        {"neither inside", NeitherInside, 3000.0f, 2.85f, -2.85f},
+        {"both inside", BothInside, 1000.0f, 8.0f, -9.0f},
+        {"sagging inside", SaggingInside, 1000.0f, 2.85f, -10.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Beam beam({6000.0f});
+        beam.SetMoments(0, c.line);
+        ASSERT_EQ(beam.Member(0)->BuildCapacitySectionForces(nullptr, 0, ST_ENVELOPE_ULS), 1);
+        CQvTverrElem* section = SectionAt(beam, 0, c.x);
+        ASSERT_NE(section, nullptr);
+        ASSERT_NE(CapacityRecord(section, 0), nullptr);
+        ASSERT_NE(CapacityRecord(section, 1), nullptr);
+        EXPECT_NEAR(CapacityRecord(section, 0)->GetFloat(4), c.hogging, 1e-4);
+        EXPECT_NEAR(CapacityRecord(section, 1)->GetFloat(4), c.sagging, 1e-4);
+    }
+}
+
+TEST(ConcreteMember, DesignMomentsAndSupportReductionFromTheStatics)
+{
+    // Spans of 6 m under 10 kN/m on free supports 300 mm wide; the end
+    // sections lie on the faces, 150 mm inside the nodes. Moments with
+    // tension at the top positive, x in m from the span's left node.
+    // Two spans: the support moment qL2/8 = 45, the end reaction 3qL/8 =
+    // 22.5, M(x) = 5x2 - 22.5x. At the face 5.85: Mx = 39.4875; at the
+    // left face 0.15 only sagging (Mx 0), so on both sides of the sagging
+    // extreme the hogging records take MxR = 39.4875. The sagging extreme
+    // among the sections: x = 2.14286, Mn = -25.2551. A reduction of 0.1
+    // at the inner support: R = -3.94875, reducing the hogging records
+    // from the extreme on to 35.53875; the end support reduces nothing.
+    // Three spans: support moments qL2/10 = 36; the middle span M(x) = 36 -
+    // 30x + 5x2: Mx = 31.6125 at both faces, Mn = -9 at mid-span; a
+    // reduction of 0.1 gives 28.45125 on both sides, 0.005 gives 31.45444,
+    // 0.004 nothing.
+    struct Case {
+        const char* name;
+        std::vector<float> lengths;
+        float reduction;
+        int span;
+        float x;
+        float hogging, sagging;
+    };
+    const Case cases[] = {
+        {"two spans, before the extreme", {6000.0f, 6000.0f}, 0.1f, 0, 1285.71f, 39.4875f, -25.2551f},
+        {"two spans, after the extreme", {6000.0f, 6000.0f}, 0.1f, 0, 3857.14f, 35.53875f, -25.2551f},
+        {"two spans, second span mirrored", {6000.0f, 6000.0f}, 0.1f, 1, 4714.29f, 39.4875f, -25.2551f},
+        {"two spans, no reduction", {6000.0f, 6000.0f}, 0.0f, 0, 3857.14f, 39.4875f, -25.2551f},
+        {"three spans, middle, left", {6000.0f, 6000.0f, 6000.0f}, 0.1f, 1, 1285.71f, 28.45125f, -9.0f},
+        {"three spans, middle, right", {6000.0f, 6000.0f, 6000.0f}, 0.1f, 1, 4714.29f, 28.45125f, -9.0f},
+        {"reduction 0.005", {6000.0f, 6000.0f, 6000.0f}, 0.005f, 1, 1285.71f, 31.454437f, -9.0f},
+        {"reduction 0.004", {6000.0f, 6000.0f, 6000.0f}, 0.004f, 1, 1285.71f, 31.6125f, -9.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Beam beam(c.lengths, c.reduction);
+        beam.LoadAll(10.0f);
+        ASSERT_EQ(beam.Member(c.span)->BuildCapacitySectionForces(nullptr, 0, ST_ENVELOPE_ULS), 1);
+        CQvTverrElem* section = SectionAt(beam, c.span, c.x);
+        ASSERT_NE(section, nullptr);
+        ASSERT_NE(CapacityRecord(section, 0), nullptr);
+        ASSERT_NE(CapacityRecord(section, 1), nullptr);
+        EXPECT_NEAR(CapacityRecord(section, 0)->GetFloat(4), c.hogging, 2e-3);
+        EXPECT_NEAR(CapacityRecord(section, 1)->GetFloat(4), c.sagging, 2e-3);
+    }
+}
+
+TEST(ConcreteMember, NoReductionAtTheSupportNextToACantileverEnd)
+{
+    // A cantilever of 2 m, then two spans of 6 m, all with reduction 0.1.
+    // Span 2's left support follows the cantilever's free end: its own
+    // reduction is 0; its right support is an ordinary inner one.
+    Beam beam({2000.0f, 6000.0f, 6000.0f}, 0.1f);
+    beam.Node(0)->PutInt(ST_CANTILEVER_END, KO_TYPE);
+    beam.GenerateSections(500.0f);
+    beam.LoadAll(10.0f);
+    ASSERT_EQ(beam.Member(1)->BuildCapacitySectionForces(nullptr, 0, ST_ENVELOPE_ULS), 1);
+    EXPECT_FLOAT_EQ(beam.Member(1)->SupportMomentReduction(0), 0.0f);
+    const CQvRecord* right = CapacityRecord(beam.Sections(1).back(), 0);
+    ASSERT_NE(right, nullptr);
+    EXPECT_LT(beam.Member(1)->SupportMomentReduction(1), 0.0f);
+    EXPECT_NEAR(beam.Member(1)->SupportMomentReduction(1), -0.1f * right->GetFloat(3), 1e-4);
+    // The beam's end supports reduce nothing.
+    EXPECT_FLOAT_EQ(beam.Member(2)->SupportMomentReduction(1), 0.0f);
+}
+
+TEST(ConcreteMember, ReducedShearBySideAndSupportType)
+{
+    struct Case {
+        const char* name;
+        bool left;
+        int support;
+        float v, cut;
+        float reduced;
+    };
+    const Case cases[] = {
+        {"positive, left, type 1", true, ST_FREE, 20.0f, -5.0f, 15.0f},
+        {"positive, left, type 1, never below 0", true, ST_FREE, 20.0f, -30.0f, 0.0f},
+        {"positive, left, type 4: not reduced", true, ST_COLUMN_ABOVE, 20.0f, -5.0f, 20.0f},
+        {"positive, left, a cut of the wrong sign", true, ST_FREE, 20.0f, 5.0f, 20.0f},
+        {"positive, right, type 4", false, ST_COLUMN_ABOVE, 20.0f, -5.0f, 15.0f},
+        {"positive, right, type 1: not reduced", false, ST_FREE, 20.0f, -5.0f, 20.0f},
+        {"negative, left, type 4", true, ST_COLUMN_ABOVE, -20.0f, 5.0f, -15.0f},
+        {"negative, left, type 1: not reduced", true, ST_FREE, -20.0f, 5.0f, -20.0f},
+        {"negative, right, type 1, never above 0", false, ST_FREE, -20.0f, 30.0f, 0.0f},
+        {"zero takes the cut", true, ST_COLUMN_ABOVE, 0.0f, 3.0f, 3.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Beam beam({6000.0f});
+        beam.Node(c.left ? 0 : 1)->PutInt(c.support, KO_TYPE);
+        beam.SetMoments(0, [](float) { return std::pair(1.0f, -1.0f); });
+        CQvTverrElem* section = c.left ? beam.Sections(0).front() : beam.Sections(0).back();
+        CQvRecord* envelope = section->GetEnvelopes()->GetAt(0);
+        const bool positive = c.v >= 0.0f;
+        envelope->PutFloat(positive ? c.v : 0.0f, 7);
+        envelope->PutFloat(positive ? c.cut : 0.0f, 9);
+        envelope->PutFloat(positive ? 0.0f : c.v, 10);
+        envelope->PutFloat(positive ? 0.0f : c.cut, 12);
+        ASSERT_EQ(beam.Member(0)->BuildCapacitySectionForces(nullptr, 0, ST_ENVELOPE_ULS), 1);
+        for (const int kind : {0, 1}) {
+            const CQvRecord* record = CapacityRecord(section, kind);
+            ASSERT_NE(record, nullptr);
+            EXPECT_FLOAT_EQ(record->GetFloat(6), c.v);
+            EXPECT_FLOAT_EQ(record->GetFloat(7), c.v);
+            EXPECT_FLOAT_EQ(record->GetFloat(8), c.reduced);
+        }
+    }
+}
+
+TEST(ConcreteMember, RecordsOfTheCapacityCheckBySign)
+{
+    // A largest moment of exactly 0 still gets a hogging record; a section
+    // with only positive moments gets no sagging record. A second run
+    // replaces the records of the first.
+    Beam beam({6000.0f});
+    beam.SetMoments(0, [](float x) { return x < 3000.0f ? std::pair(0.0f, -5.0f) : std::pair(5.0f, 1.0f); });
+    CStatikkBetStavKB* member = beam.Member(0);
+    ASSERT_EQ(member->BuildCapacitySectionForces(nullptr, 0, ST_ENVELOPE_ULS), 1);
+    ASSERT_EQ(member->BuildCapacitySectionForces(nullptr, 0, ST_ENVELOPE_ULS), 1);
+    CQvTverrElem* zero = beam.Sections(0).front();
+    CQvTverrElem* positive = beam.Sections(0).back();
+    EXPECT_EQ(CountRecords(zero, ST_LIST_CAPACITY_SECTIONS), 2);
+    EXPECT_NE(CapacityRecord(zero, 0), nullptr);
+    EXPECT_EQ(CountRecords(positive, ST_LIST_CAPACITY_SECTIONS), 1);
+    EXPECT_EQ(CapacityRecord(positive, 1), nullptr);
+}
+
+TEST(ConcreteMember, CrackSectionForcesOfTheServiceabilityCombinations)
+{
+    // Combinations of every kind with the same section forces: largest 30,
+    // smallest -20, permanent 12, the long-term values 0.3/0.58 and
+    // 0.2/0.52. Only kinds 1, 7 and 8 give crack records, two each; two
+    // runs in a row leave the same records.
+    Beam beam({6000.0f});
+    const int kinds[] = {KB_KIND_ULS, KB_KIND_SLS, KB_KIND_SPANWISE, KB_KIND_CRACKS_ONLY, KB_KIND_DISPLACEMENTS_ONLY};
+    for (const int kind : kinds)
+        beam.AddCombination(kind);
+    const std::pair<int, float> values[] = {{1, 30.0f}, {4, -20.0f}, {13, 12.0f}, {15, 0.3f},
+                                            {16, 0.58f}, {17, 0.2f}, {18, 0.52f}};
+    for (CQvTverrElem* section : beam.Sections(0)) {
+        for (CQvRecord* record : RecordsOf<CQvRecord>(section->GetCombinationResults())) {
+            for (const auto& [id, value] : values)
+                record->PutFloat(value, id);
+        }
+    }
+    CStatikkBetStavKB* member = beam.Member(0);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_EQ(member->BuildServiceabilitySectionForces(nullptr, 1), 1);
+        for (CQvTverrElem* section : beam.Sections(0)) {
+            const std::vector<CQvRecord*> records = RecordsOf<CQvRecord>(section->GetList(ST_LIST_CRACK_SECTIONS));
+            ASSERT_EQ(records.size(), 6u);
+            for (size_t i = 0; i < records.size(); ++i) {
+                const CQvRecord* r = records[i];
+                const auto* combination = dynamic_cast<CKombQvRec*>(r->GetRecordPtr(0));
+                ASSERT_NE(combination, nullptr);
+                const int kind = combination->GetKind();
+                EXPECT_TRUE(kind == 1 || kind == 7 || kind == 8) << kind;
+                EXPECT_EQ(r->GetInt(1), static_cast<int>(i % 2));
+                const bool hogging = r->GetInt(1) == 0;
+                EXPECT_FLOAT_EQ(r->GetFloat(3), 12.0f);
+                EXPECT_FLOAT_EQ(r->GetFloat(4), hogging ? 18.0f : -32.0f);
+                EXPECT_FLOAT_EQ(r->GetFloat(5), hogging ? 0.3f : 0.2f);
+                EXPECT_FLOAT_EQ(r->GetFloat(6), hogging ? 0.58f : 0.52f);
+            }
+        }
+    }
+    // One combination alone is appended.
+    auto* serviceability = dynamic_cast<CKombQvRec*>(beam.run->GetCombinations()->GetAt(1));
+    ASSERT_EQ(member->BuildServiceabilitySectionForces(serviceability, -1), 1);
+    EXPECT_EQ(CountRecords(beam.Sections(0).front(), ST_LIST_CRACK_SECTIONS), 8);
+}
