@@ -5,6 +5,7 @@
 #include "concrete/members/CBDekBjeTverr.h"
 #include "concrete/members/CBTArmStrekk.h"
 #include "concrete/members/CBTArmeringRec.h"
+#include "concrete/members/CBTRisBDResult.h"
 #include "concrete/members/ConcreteListTypes.h"
 #include "programs/qvbeam/model/BeamListTypes.h"
 #include "statics/model/CQvTverrElem.h"
@@ -167,8 +168,12 @@ int CStatikkBetTverrKB::UpdateCrackResult()
         crack->PutFloat(r->GetFloat(4), 1);
         crack->PutFloat(c->GetFloat(1), 2);
         crack->PutFloat(c->GetFloat(2), 3);
-        for (int id = 4; id <= 7; ++id)
-            crack->PutFloat(c->GetFloat(id), id + 1);
+        // The crack result holds the shrinkage before the cover ratio; the
+        // record shows the cover ratio before the shrinkage.
+        crack->PutFloat(c->GetFloat(RR_WIDTH_W1K), 5);
+        crack->PutFloat(c->GetFloat(RR_ALLOWED_WIDTH), 6);
+        crack->PutFloat(c->GetFloat(RR_COVER_RATIO), 7);
+        crack->PutFloat(c->GetFloat(RR_SHRINKAGE), 8);
         crack->PutFloat(best, 4);
     }
     return 1;
