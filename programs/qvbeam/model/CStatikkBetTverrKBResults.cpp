@@ -168,12 +168,11 @@ int CStatikkBetTverrKB::UpdateCrackResult()
         crack->PutFloat(r->GetFloat(4), 1);
         crack->PutFloat(c->GetFloat(1), 2);
         crack->PutFloat(c->GetFloat(2), 3);
-        // The crack result holds the shrinkage before the cover ratio; the
-        // record shows the cover ratio before the shrinkage.
+        // w1k, wd, the shrinkage strain (7) and the cover ratio (8).
         crack->PutFloat(c->GetFloat(RR_WIDTH_W1K), 5);
         crack->PutFloat(c->GetFloat(RR_ALLOWED_WIDTH), 6);
-        crack->PutFloat(c->GetFloat(RR_COVER_RATIO), 7);
-        crack->PutFloat(c->GetFloat(RR_SHRINKAGE), 8);
+        crack->PutFloat(c->GetFloat(RR_SHRINKAGE), 7);
+        crack->PutFloat(c->GetFloat(RR_COVER_RATIO), 8);
         crack->PutFloat(best, 4);
     }
     return 1;

@@ -133,7 +133,8 @@ TEST(SectionCompanion, CrackResultsOfServiceabilityCombinationsOnly)
                 EXPECT_FLOAT_EQ(crack->GetFloat(id), 0.0f) << id;
             continue;
         }
-        const float expected[] = {12.0f, 18.0f, 150.0f, 0.21f, 0.7f, 0.19f, 0.3f, 1.2f, -0.4f};
+        // Field 7 the shrinkage strain, 8 the cover ratio.
+        const float expected[] = {12.0f, 18.0f, 150.0f, 0.21f, 0.7f, 0.19f, 0.3f, -0.4f, 1.2f};
         for (int id = 0; id < 9; ++id)
             EXPECT_FLOAT_EQ(crack->GetFloat(id), expected[id]) << id;
     }
