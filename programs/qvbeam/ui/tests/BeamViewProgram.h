@@ -32,7 +32,7 @@ public:
 };
 
 // The views the program's templates show.
-enum class BeamView { SlabSection, RectangleSection, Material, BeamQuantities, SlabQuantities, Stirrups, Geometry };
+enum class BeamView { SlabSection, RectangleSection, Material, BeamQuantities, SlabQuantities, Stirrups, Geometry, Summary };
 
 class CBeamViewApp : public CVrkWinApp {
 public:
