@@ -7,6 +7,7 @@
 #include "framework/model/QvWindowMessages.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "programs/qvbeam/model/CStatikkBetTverrKB.h"
+#include "programs/qvbeam/ui/CBetMinMaxDialog.h"
 #include "programs/qvbeam/ui/CSammenKBSnittGrafView.h"
 #include "programs/qvbeam/ui/CUtilisationFigures.h"
 #include "statics/model/CKombQvRec.h"
@@ -157,4 +158,60 @@ TEST(SummaryGraph, AStateChangeRebuildsOnlyWhenTheCheckBitsChange)
     // The end of a calculation always builds.
     view->SendMessage(WM_QV_RESUMEUPDATES, 0, 0);
     EXPECT_EQ(view->GetBuildCount(), built + 3);
+}
+
+TEST(SummaryGraph, TheSectionDialogShowsTheSectionsUtilisations)
+{
+    // A section with its summary shows the four utilisations in their
+    // formats; a section without one leaves the fields empty.
+    BeamViewProgram program;
+    auto* view = dynamic_cast<CSammenKBSnittGrafView*>(
+        program.OpenView(BeamView::Summary, QB_MODEL_BEAM, Build({KB_KIND_ULS, KB_KIND_SLS}, kChecked)));
+    ASSERT_NE(view, nullptr);
+    auto* span = static_cast<CStavQvElem*>(program.Run()->GetSpans()->GetAt(0));
+    CQvTverrElem* with = span->GetStation(2);
+    CQvTverrElem* without = span->GetStation(3);
+    auto* companion = dynamic_cast<CStatikkBetTverrKB*>(with->GetList(ST_LIST_COMPANION)->GetAt(0));
+    CQvRecord* summary = companion->GetResult(QB_LIST_SECTION_SUMMARY);
+    const float values[] = {1.234f, 0.5f, 0.75f, 0.25f};
+    const int fields[] = {1, 5, 8, 10};
+    for (int i = 0; i < 4; ++i)
+        summary->PutFloat(values[i], fields[i]);
+    dynamic_cast<CStatikkBetTverrKB*>(without->GetList(ST_LIST_COMPANION)->GetAt(0))
+        ->GetResultList(QB_LIST_SECTION_SUMMARY)
+        ->RemoveAll();
+    const int controls[] = {IDC_QB_USE_MAX_MOMENT, IDC_QB_USE_MIN_MOMENT, IDC_QB_USE_SHEAR, IDC_QB_USE_CRACK};
+    struct Case {
+        const char* name;
+        CQvTverrElem* section;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"with a summary", with, {"1,23", "0,50", "0,75", "0,25"}},
+        {"without a summary", without, {"", "", "", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CBetMinMaxDialog dialog(c.section, 0.0f, ST_ENVELOPE_ULS, program.m_main);
+        std::vector<std::string> shown;
+        std::string caption;
+        WhenModalLoopRuns([&] {
+            ProcessTestEvents();
+            for (const int id : controls) {
+                CString text;
+                dialog.GetDlgItemText(id, text);
+                shown.emplace_back(LPCTSTR(text));
+            }
+            CString title;
+            dialog.GetWindowText(title);
+            caption = LPCTSTR(title);
+            if (c.section == with) {
+                EXPECT_TRUE(SaveWindowPicture(dialog.m_hWnd, TestOutputFolder() + "/Snittkrefter og utnyttelse.png"));
+            }
+            dialog.SendMessage(WM_COMMAND, IDOK, 0);
+        });
+        dialog.DoModal();
+        EXPECT_EQ(caption, "Snittkrefter og utnyttelse");
+        EXPECT_EQ(shown, c.shown);
+    }
 }
