@@ -15,6 +15,7 @@
 #include "programs/qvbeam/ui/CBDekkAlfaView.h"
 #include "programs/qvbeam/ui/CBRBjeAlfaView.h"
 #include "programs/qvbeam/ui/CBetMat2View.h"
+#include "programs/qvbeam/ui/CBeamSectionTableView.h"
 #include "programs/qvbeam/ui/CGeomGraphView.h"
 #include "programs/qvbeam/ui/CSammenKBSnittGrafView.h"
 #include "programs/qvbeam/ui/CKLArmBKBView.h"
@@ -78,7 +79,10 @@ CBeamViewApp::CBeamViewApp() : CVrkWinApp(3, 1, QV_APP_STATUS_TEXTS)
     const CRuntimeClass* views[] = {RUNTIME_CLASS(CBDekkAlfaView),  RUNTIME_CLASS(CBRBjeAlfaView),
                                     RUNTIME_CLASS(CBetMat2View),    RUNTIME_CLASS(CKMengdeBjeView),
                                     RUNTIME_CLASS(CKMengdeDekView), RUNTIME_CLASS(CKLArmBKBView),
-                                    RUNTIME_CLASS(CGeomGraphView),  RUNTIME_CLASS(CSammenKBSnittGrafView)};
+                                    RUNTIME_CLASS(CGeomGraphView),  RUNTIME_CLASS(CSammenKBSnittGrafView),
+                                    RUNTIME_CLASS(CNodvKBResultView), RUNTIME_CLASS(CMomentKBAlfaView),
+                                    RUNTIME_CLASS(CSkjaerKBAlfaView), RUNTIME_CLASS(CRissKBAlfaView),
+                                    RUNTIME_CLASS(CSammenSnittKBAlfaView)};
     UINT id = IDR_FIRST_TYPE;
     for (const CRuntimeClass* view : views) {
         auto* docTemplate = new CQvMultiDocTemplate(id++, RUNTIME_CLASS(CBeamViewDoc), RUNTIME_CLASS(CQvMDIChildWnd),
@@ -99,7 +103,7 @@ BeamViewProgram::BeamViewProgram()
     RegisterBeamUiResources();
     CStringTableRegistry::Register(kTexts);
     RegisterMenuResource(IDR_MAINFRAME, kMenu);
-    for (UINT id = IDR_FIRST_TYPE; id < IDR_FIRST_TYPE + 8; ++id)
+    for (UINT id = IDR_FIRST_TYPE; id < IDR_FIRST_TYPE + 13; ++id)
         RegisterMenuResource(id, kMenu);
     m_app.InitApplication();
     m_main = new CQvMDIFrameWnd;

@@ -32,7 +32,15 @@ public:
 };
 
 // The views the program's templates show.
-enum class BeamView { SlabSection, RectangleSection, Material, BeamQuantities, SlabQuantities, Stirrups, Geometry, Summary };
+enum class BeamView { SlabSection, RectangleSection, Material, BeamQuantities, SlabQuantities, Stirrups,
+    Geometry,
+    Summary,
+    RequiredTable,
+    MomentTable,
+    ShearTable,
+    CrackTable,
+    SectionSummaryTable
+};
 
 class CBeamViewApp : public CVrkWinApp {
 public:
