@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 CStatikkBetTverrKB* Companion(CQvTverrElem* section)
@@ -167,4 +169,34 @@ TEST(SectionCompanion, TheEndsOfTheBeam)
     }
     // A middle section of the first span is no end.
     EXPECT_EQ(Companion(model.Station(0, 1))->IsBeamEnd(), 0);
+}
+
+TEST(SectionCompanion, TheSpanSummaryGathersTheSectionsSummaries)
+{
+    // Per section the moment record's utilisations and the crack record's:
+    // the span takes the largest of each with the position of the first
+    // section that reaches it; the shear utilisation is -1 without shear
+    // results, the deflection 0 without displacements.
+    BeamModel model;
+    model.AddGeometry(QB_KIND_RECTANGLE);
+    model.AppendSpan(6000.0f);
+    model.GenerateSections(1000.0f);
+    const std::vector<CQvTverrElem*> sections = RecordsOf<CQvTverrElem>(model.Span(0)->GetStations());
+    ASSERT_EQ(sections.size(), 7u);
+    const float bottom[] = {0.1f, 0.5f, 0.9f, 0.9f, 0.4f, 0.2f, 0.0f};
+    const float top[] = {0.8f, 0.3f, 0.0f, 0.0f, 0.2f, 0.6f, 0.85f};
+    const float crack[] = {0.2f, 0.3f, 0.7f, 0.4f, 0.3f, 0.1f, 0.2f};
+    for (size_t i = 0; i < sections.size(); ++i) {
+        CStatikkBetTverrKB* companion = Companion(sections[i]);
+        companion->GetResult(QB_LIST_MOMENT_RESULTS)->PutFloat(bottom[i], 1);
+        companion->GetResult(QB_LIST_MOMENT_RESULTS)->PutFloat(top[i], 5);
+        companion->GetResult(QB_LIST_CRACK_RESULTS)->PutFloat(crack[i], 4);
+    }
+    auto* member = dynamic_cast<CStatikkBetStavKB*>(model.Span(0)->GetStaticsBar());
+    ASSERT_EQ(member->BuildSpanSummary(), 1);
+    const CQvRecord* summary = member->GetSummary();
+    ASSERT_NE(summary, nullptr);
+    const float expected[] = {sections[2]->GetPosition(), 0.9f, sections[6]->GetPosition(), 0.85f, -1.0f, 0.0f, 0.7f};
+    for (int id = 0; id < 7; ++id)
+        EXPECT_FLOAT_EQ(summary->GetFloat(id), expected[id]) << id;
 }
