@@ -4,7 +4,11 @@
 // the section forces of the crack check and the span summary.
 #include "BeamModel.h"
 
+#include "concrete/members/CBDekkTGQvRec.h"
+#include "concrete/members/CBTArmSQvRec.h"
+#include "concrete/members/CBetTGQvRec.h"
 #include "concrete/members/CKGenArmQvRec.h"
+#include "concrete/members/ConcreteListTypes.h"
 #include "programs/qvbeam/model/CBMatKBRec.h"
 #include "programs/qvbeam/model/CStatikkBetStavKB.h"
 #include "statics/model/CEnkKombQvRec.h"
@@ -371,4 +375,107 @@ TEST(ConcreteMember, CrackSectionForcesOfTheServiceabilityCombinations)
     auto* serviceability = dynamic_cast<CKombQvRec*>(beam.run->GetCombinations()->GetAt(1));
     ASSERT_EQ(member->BuildServiceabilitySectionForces(serviceability, -1), 1);
     EXPECT_EQ(CountRecords(beam.Sections(0).front(), ST_LIST_CRACK_SECTIONS), 8);
+}
+
+namespace {
+
+// A slab span of 6 m on supports without width (sections at 0, 1000 ...
+// 6000) whose sections require the bottom (or top) reinforcement Ø10 c100
+// (785 mm2/m) where the pattern says so, none elsewhere.
+struct RequirementSpan : BeamModel {
+    explicit RequirementSpan(const std::vector<bool>& required, int listType) : BeamModel(QB_MODEL_SLAB)
+    {
+        CBetTGQvRec* slab = AddGeometry(QB_KIND_SLAB);
+        Type(slab, DT_THICKNESS, 200.0f);
+        AppendSpan(6000.0f);
+        for (int i = 0; i < 2; ++i)
+            Node(i)->PutFloat(0.0f, KO_WIDTH);
+        GenerateSections(1000.0f);
+        const std::vector<CQvTverrElem*> sections = RecordsOf<CQvTverrElem>(Span(0)->GetStations());
+        EXPECT_EQ(sections.size(), required.size());
+        for (size_t i = 0; i < sections.size() && i < required.size(); ++i) {
+            CQvRecordList* list = sections[i]->GetList(listType);
+            if (!required[i] || !list)
+                continue;
+            CQvRecord* group = list->GetRecordAt(list->AddTail(nullptr));
+            group->PutFloat(10.0f, BA_DIAMETER);
+            group->PutFloat(100.0f, BA_SPACING);
+        }
+    }
+    CStatikkBetStavKB* Member() const { return dynamic_cast<CStatikkBetStavKB*>(Span(0)->GetStaticsBar()); }
+};
+
+} // namespace
+
+TEST(ConcreteMember, TheZoneWhereTheBottomReinforcementIsRequired)
+{
+    struct Case {
+        const char* name;
+        std::vector<bool> required;
+        int answer;
+        float start, end;
+    };
+    const Case cases[] = {
+        // A zone from the first section at 0 ends at the first section
+        // below the threshold: 0 counts as a position found.
+        {"from the first section", {true, true, false, false, false, false, false}, 1, 0.0f, 2000.0f},
+        // Else it starts at the section before the first above.
+        {"inside the span", {false, false, true, true, false, false, false}, 1, 1000.0f, 4000.0f},
+        {"to the end", {false, false, false, false, true, true, true}, 1, 3000.0f, 6000.0f},
+        {"two zones", {true, false, false, false, true, false, false}, 0, 0.0f, 1000.0f},
+        {"none", {false, false, false, false, false, false, false}, 0, SB_POSITION_UNSET, SB_POSITION_UNSET},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RequirementSpan span(c.required, CM_LIST_REQUIRED_BOTTOM);
+        float start = 0.0f, end = 0.0f;
+        EXPECT_EQ(span.Member()->FindBottomRequirementZone(100.0f, start, end), c.answer);
+        EXPECT_FLOAT_EQ(start, c.start);
+        EXPECT_FLOAT_EQ(end, c.end);
+        float min = 0.0f, max = 0.0f;
+        CQvRecordList* maxList = nullptr;
+        EXPECT_EQ(span.Member()->GetBottomRequirementRange(min, max, maxList), 1);
+        EXPECT_FLOAT_EQ(min, 0.0f);
+        EXPECT_EQ(maxList != nullptr, c.answer == 1 || c.required[0]);
+    }
+}
+
+TEST(ConcreteMember, TheZoneWhereTheTopReinforcementIsLow)
+{
+    struct Case {
+        const char* name;
+        std::vector<bool> required;
+        int answer;
+        float start, end;
+    };
+    const Case cases[] = {
+        // Over the supports required, low in the field.
+        {"in the field", {true, true, false, false, false, true, true}, 1, 2000.0f, 4000.0f},
+        {"from the first section", {false, false, true, true, true, true, true}, 1, 0.0f, 1000.0f},
+        {"two low zones", {false, true, false, true, true, true, true}, 0, 0.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RequirementSpan span(c.required, CM_LIST_REQUIRED_TOP);
+        float start = 0.0f, end = 0.0f;
+        EXPECT_EQ(span.Member()->FindTopLowZone(100.0f, start, end, false), c.answer);
+        if (c.answer) {
+            EXPECT_FLOAT_EQ(start, c.start);
+            EXPECT_FLOAT_EQ(end, c.end);
+        }
+    }
+    // The largest requirements left and right of the low zone.
+    RequirementSpan span({true, true, false, false, false, true, true}, CM_LIST_REQUIRED_TOP);
+    float min = 0.0f, left = 0.0f, right = 0.0f;
+    CQvRecordList* leftList = nullptr;
+    CQvRecordList* rightList = nullptr;
+    EXPECT_EQ(span.Member()->FindTopRequirementZones(min, left, leftList, right, rightList, false), 1);
+    EXPECT_FLOAT_EQ(min, 0.0f);
+    EXPECT_NEAR(left, 785.4f, 0.1f);
+    EXPECT_NEAR(right, 785.4f, 0.1f);
+    EXPECT_NE(leftList, nullptr);
+    EXPECT_NE(rightList, nullptr);
+    // Flange reinforcement asked of a slab, whose sections have none.
+    EXPECT_EQ(span.Member()->FindTopRequirementZones(min, left, leftList, right, rightList, true), 0);
+    EXPECT_EQ(leftList, nullptr);
 }
