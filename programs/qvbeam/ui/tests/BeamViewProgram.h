@@ -39,7 +39,10 @@ enum class BeamView { SlabSection, RectangleSection, Material, BeamQuantities, S
     MomentTable,
     ShearTable,
     CrackTable,
-    SectionSummaryTable
+    SectionSummaryTable,
+    SpanSummaryTable,
+    DisplacementTable,
+    FlangeWidthTable
 };
 
 class CBeamViewApp : public CVrkWinApp {

@@ -8,6 +8,8 @@
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "programs/qvbeam/model/CStatikkBetTverrKB.h"
 #include "programs/qvbeam/ui/CBeamSectionTableView.h"
+#include "programs/qvbeam/ui/CBeamSpanTableView.h"
+#include "programs/qvbeam/model/CStatikkBetStavKB.h"
 #include "statics/model/CQvTverrElem.h"
 #include "statics/model/CStavKBList.h"
 #include "statics/model/CStavQvElem.h"
@@ -122,4 +124,53 @@ TEST(ResultTableViews, ASpanThatDoesNotExistKeepsTheSpanShown)
     EXPECT_EQ(view->GetSpan(), second);
     EXPECT_EQ(ControlText(*view, IDC_BJ_SPAN_NUMBER), "2");
     EXPECT_EQ(ControlText(*view, IDC_BJ_SPAN_LENGTH), "4000");
+}
+
+TEST(ResultTableViews, TheSpanTables)
+{
+    // The spans' summaries of the checks hold 10 x (field + 1) + 1000 x
+    // the span's index + 0.04.
+    const auto build = [](CBetBjelkeQvRec& run) {
+        Build(run);
+        int index = 0;
+        for (CStavQvElem* span : RecordsOf<CStavQvElem>(run.GetSpans())) {
+            auto* member = dynamic_cast<CStatikkBetStavKB*>(span->GetStaticsBar());
+            for (int id = 0; id < 7; ++id)
+                member->GetSummary()->PutFloat(10.0f * static_cast<float>(id + 1) + 1000.0f * static_cast<float>(index) + 0.04f, id);
+            ++index;
+        }
+    };
+    struct Case {
+        const char* name;
+        BeamView view;
+        std::vector<std::string> headers;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {"summary", BeamView::SpanSummaryTable,
+         {"xU (mm)", "Mfmax/Mduk", "xO (mm)", "Mfmin/Mdok", "Vred/Vd", "fmaxl (mm)", "wk/wktil"},
+         "Sammendrag kapasitetskontroll.png"},
+        {"displacements", BeamView::DisplacementTable,
+         {"fgk (mm)", "fgl (mm)", "fmaxk (mm)", "fmink (mm)", "fmaxl (mm)", "fminl (mm)"}, "Forskyvninger.png"},
+        {"flange widths", BeamView::FlangeWidthTable, {"Bfl (mm)"}, "Effektive flensbredder.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BeamViewProgram program;
+        auto* view = dynamic_cast<CBeamSpanTableView*>(program.Open(c.view, QB_MODEL_BEAM, build));
+        ASSERT_NE(view, nullptr);
+        CSpreadControl* grid = view->GetSpanGrid();
+        ASSERT_NE(grid, nullptr);
+        ASSERT_EQ(grid->GetMaxCols(), static_cast<long>(c.headers.size()));
+        EXPECT_EQ(std::string(LPCTSTR(grid->GetCellText(0, 0))), "Felt");
+        for (size_t i = 0; i < c.headers.size(); ++i)
+            EXPECT_EQ(std::string(LPCTSTR(grid->GetCellText(static_cast<long>(i) + 1, 0))), c.headers[i]) << i;
+        EXPECT_GE(grid->GetMaxRows(), 2); // one row per span
+        if (c.view == BeamView::SpanSummaryTable) {
+            // Span 2, "Mfmax/Mduk" (field 1): 1020.04.
+            EXPECT_EQ(std::string(LPCTSTR(grid->GetCellText(2, 2))), "1020,04");
+        }
+        ProcessTestEvents();
+        SaveViewPicture(*view, c.picture);
+    }
 }
