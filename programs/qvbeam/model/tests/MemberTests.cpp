@@ -5,6 +5,7 @@
 #include "BeamModel.h"
 
 #include "concrete/members/CBDekkTGQvRec.h"
+#include "concrete/members/CBRBjeTGQvRec.h"
 #include "concrete/members/CBTArmSQvRec.h"
 #include "concrete/members/CBetTGQvRec.h"
 #include "concrete/members/CKGenArmQvRec.h"
@@ -15,6 +16,7 @@
 #include "statics/model/CEnkLastQvRec.h"
 #include "statics/model/CKnuteOpplKBElem.h"
 #include "statics/model/CKombKBRec.h"
+#include "statics/model/CStavAvsPrismRec.h"
 #include "statics/model/CLastKBRec.h"
 #include "statics/model/CLoadTypes.h"
 #include "statics/model/CQvTverrElem.h"
@@ -478,4 +480,48 @@ TEST(ConcreteMember, TheZoneWhereTheTopReinforcementIsLow)
     // Flange reinforcement asked of a slab, whose sections have none.
     EXPECT_EQ(span.Member()->FindTopRequirementZones(min, left, leftList, right, rightList, true), 0);
     EXPECT_EQ(leftList, nullptr);
+}
+
+TEST(ConcreteMember, WhetherTheBarsRunOnOverASupport)
+{
+    // Two spans of rectangular beams on supports 300 mm wide: the same
+    // section runs on; a deeper section beside a shallower one does not
+    // when the sizes are compared; the first span has no neighbour to the
+    // left.
+    struct Case {
+        const char* name;
+        float secondHeight;
+        int span;
+        bool towardsLeft, compareSize;
+        int answer, continuous;
+        float halfWidth;
+    };
+    const Case cases[] = {
+        {"the same section", 600.0f, 0, false, false, 0, 1, 0.0f},
+        {"no neighbour", 600.0f, 0, true, false, 1, 0, 0.0f},
+        {"deeper than the neighbour", 500.0f, 0, false, true, 1, 0, 150.0f},
+        {"shallower than the neighbour", 500.0f, 1, true, true, 1, 1, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BeamModel model;
+        CBetTGQvRec* first = model.AddGeometry(QB_KIND_RECTANGLE);
+        BeamModel::Type(first, RT_WIDTH, 300.0f);
+        BeamModel::Type(first, RT_HEIGHT, 600.0f);
+        model.AppendSpan(6000.0f);
+        model.AppendSpan(6000.0f);
+        if (c.secondHeight != 600.0f) {
+            CBetTGQvRec* second = model.AddGeometry(QB_KIND_RECTANGLE);
+            BeamModel::Type(second, RT_WIDTH, 300.0f);
+            BeamModel::Type(second, RT_HEIGHT, c.secondHeight);
+            model.Span(1)->GetSegments()->GetAt(0)->PutRecordPtr(second, SP_GEOMETRY);
+        }
+        auto* member = dynamic_cast<CStatikkBetStavKB*>(model.Span(c.span)->GetStaticsBar());
+        float halfWidth = -1.0f;
+        int continuous = -1;
+        EXPECT_EQ(member->CheckContinuityAtSupport(c.towardsLeft, c.compareSize, false, halfWidth, continuous),
+                  c.answer);
+        EXPECT_EQ(continuous, c.continuous);
+        EXPECT_FLOAT_EQ(halfWidth, c.halfWidth);
+    }
 }
