@@ -10,7 +10,7 @@
 
 #include <iterator>
 
-IMPLEMENT_DYNAMIC(CBetMinMaxDialog, CBjelkeDialog)
+IMPLEMENT_DYNAMIC(CBetMinMaxDialog, CMinMaxDialog)
 
 namespace {
 
@@ -71,9 +71,8 @@ void RegisterTemplate()
 
 } // namespace
 
-CBetMinMaxDialog::CBetMinMaxDialog(CQvTverrElem* section, float spanStart, int envelope, CWnd* parent)
-    : CBjelkeDialog((RegisterTemplate(), IDD_QB_SECTION_VALUES), 0, parent), m_section(section),
-      m_spanStart(spanStart), m_envelope(envelope)
+CBetMinMaxDialog::CBetMinMaxDialog(CQvRecord* section, int spanIndex, int envelope, CWnd* parent)
+    : CMinMaxDialog(section, spanIndex, envelope, nullptr, (RegisterTemplate(), IDD_QB_SECTION_VALUES), parent)
 {
 }
 
@@ -86,7 +85,8 @@ CBetMinMaxDialog::~CBetMinMaxDialog()
 
 CQvRecord* CBetMinMaxDialog::GetSummary() const
 {
-    CQvRecordList* companions = m_section ? m_section->GetList(ST_LIST_COMPANION) : nullptr;
+    auto* section = dynamic_cast<CQvTverrElem*>(m_pStation);
+    CQvRecordList* companions = section ? section->GetList(ST_LIST_COMPANION) : nullptr;
     auto* companion = companions && companions->GetCount() > 0
                           ? dynamic_cast<CStatikkBetTverrKB*>(companions->GetAt(0))
                           : nullptr;
@@ -95,7 +95,7 @@ CQvRecord* CBetMinMaxDialog::GetSummary() const
 
 void CBetMinMaxDialog::InitDialogData()
 {
-    (void)m_spanStart;
+    CMinMaxDialog::InitDialogData();
     CQvRecord* summary = GetSummary();
     if (!summary)
         return;

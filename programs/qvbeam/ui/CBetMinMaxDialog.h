@@ -1,14 +1,12 @@
 // The values at a section of the capacity summary's diagrams ("Snittkrefter
-// og utnyttelse"): the section's utilisations from its summary record (the
-// largest and smallest moment's, the shear and the crack utilisation),
-// empty for a section without summary. The fields of the section forces
-// and displacements stand above them.
+// og utnyttelse"): the section forces and displacements of the statics,
+// then the section's utilisations from its summary record (the largest and
+// smallest moment's, the shear and the crack utilisation), empty for a
+// section without summary.
 #pragma once
 
 #include "framework/model/CQvSpreadInfo.h"
-#include "statics/ui/CBjelkeDialog.h"
-
-class CQvTverrElem;
+#include "statics/ui/CMinMaxDialog.h"
 
 constexpr UINT IDD_QB_SECTION_VALUES = 327;
 // The utilisation fields.
@@ -17,24 +15,20 @@ constexpr int IDC_QB_USE_MIN_MOMENT = 3604;
 constexpr int IDC_QB_USE_SHEAR = 3620;
 constexpr int IDC_QB_USE_CRACK = 3628;
 
-class CBetMinMaxDialog : public CBjelkeDialog {
+class CBetMinMaxDialog : public CMinMaxDialog {
     DECLARE_DYNAMIC(CBetMinMaxDialog)
 public:
-    // The section, the position of its span along the beam and the
-    // envelope of the section forces (1 serviceability, else ultimate).
-    CBetMinMaxDialog(CQvTverrElem* section, float spanStart, int envelope, CWnd* parent);
+    // The section, the index of its span and the envelope (kUltimate or
+    // kServiceability).
+    CBetMinMaxDialog(CQvRecord* section, int spanIndex, int envelope, CWnd* parent);
     ~CBetMinMaxDialog() override;
 
     // The summary record shown; null for a section without one.
     CQvRecord* GetSummary() const;
-    int GetEnvelope() const { return m_envelope; }
 
 protected:
     void InitDialogData() override;
 
 private:
-    CQvTverrElem* m_section;
-    float m_spanStart;
-    int m_envelope;
     CQvSpreadInfo m_utilisation;
 };

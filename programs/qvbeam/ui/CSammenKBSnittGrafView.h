@@ -4,29 +4,23 @@
 // check ran and the model has ultimate combinations) and for the cracks
 // (once the crack check ran and the model has serviceability
 // combinations). A calculation and a change of those two state bits build
-// the diagrams again.
+// the diagrams again; the values at a section show in the section dialog
+// with its utilisations.
 #pragma once
 
 #include "statics/ui/StaticsGraphicWindows.h"
 
-#include <memory>
-#include <vector>
-
-class CUtilisationDiagram;
-
 class CSammenKBSnittGrafView : public CTKombKBSnittGrafView {
     DECLARE_DYNCREATE(CSammenKBSnittGrafView)
 public:
-    CSammenKBSnittGrafView();
-    ~CSammenKBSnittGrafView() override;
+    CSammenKBSnittGrafView() = default;
 
     void OnInitialUpdate() override;
-    void OnDraw(CDC* pDC) override;
-
     // The diagrams of the document's model and calculation state.
-    void CreateFigures();
-    void DeleteFigures();
-    const std::vector<std::unique_ptr<CUtilisationDiagram>>& GetFigures() const { return m_figures; }
+    void BuildFigures() override;
+    // The section dialog with the utilisations; the envelope of the
+    // serviceability combinations when the model has no ultimate one.
+    CMinMaxDialog* CreateSectionDialog(CQvRecord* station, int spanIndex) override;
     // How often the diagrams were built.
     int GetBuildCount() const { return m_builds; }
 
@@ -34,11 +28,8 @@ protected:
     // The calculation state changed (the new bits): the diagrams are built
     // again when the ultimate or the crack check bit changed.
     LRESULT OnCalcStateChanged(WPARAM wParam, LPARAM lParam);
-    // A calculation ended: the diagrams are built again.
-    LRESULT OnCalculationEnded(WPARAM wParam, LPARAM lParam);
 
 private:
-    std::vector<std::unique_ptr<CUtilisationDiagram>> m_figures;
     int m_ultimateBit = -1; // -1: none remembered
     int m_crackBit = -1;
     int m_builds = 0;

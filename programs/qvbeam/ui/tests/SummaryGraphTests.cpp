@@ -10,6 +10,7 @@
 #include "programs/qvbeam/ui/CBetMinMaxDialog.h"
 #include "programs/qvbeam/ui/CSammenKBSnittGrafView.h"
 #include "programs/qvbeam/ui/CUtilisationFigures.h"
+#include "statics/ui/CMinMaxFigure.h"
 #include "statics/model/CKombQvRec.h"
 #include "statics/model/CQvTverrElem.h"
 #include "statics/model/CStavKBList.h"
@@ -67,8 +68,13 @@ std::function<void(CBetBjelkeQvRec&)> Build(std::vector<int> combinationKinds, i
 std::vector<std::string> Titles(const CSammenKBSnittGrafView& view)
 {
     std::vector<std::string> titles;
-    for (const auto& figure : view.GetFigures())
-        titles.emplace_back(LPCTSTR(figure->GetTitle()));
+    for (int i = 0; i < view.GetFigureCount(); ++i) {
+        auto* figure = dynamic_cast<CMinMaxFigure*>(view.GetFigure(i));
+        CString caption;
+        if (figure)
+            caption.LoadString(static_cast<UINT>(figure->GetCaption()));
+        titles.emplace_back(LPCTSTR(caption));
+    }
     return titles;
 }
 
@@ -107,32 +113,37 @@ TEST(SummaryGraph, TheDiagramsOfTheModelAndItsState)
     }
 }
 
-TEST(SummaryGraph, TheDiagramsFollowTheSummariesAlongTheBeam)
+TEST(SummaryGraph, TheDiagramsReadTheSectionsSummaries)
 {
     BeamViewProgram program;
     auto* view = dynamic_cast<CSammenKBSnittGrafView*>(
         program.OpenView(BeamView::Summary, QB_MODEL_BEAM, Build({KB_KIND_ULS, KB_KIND_SLS}, kChecked)));
     ASSERT_NE(view, nullptr);
-    ASSERT_EQ(view->GetFigures().size(), 4u);
-    const int fields[] = {1, 5, 8, 10};
-    for (size_t i = 0; i < 4; ++i) {
+    ASSERT_EQ(view->GetFigureCount(), 4);
+    struct Expected {
+        int first, second;
+        bool reversed;
+    };
+    const Expected expected[] = {{-1, 1, true}, {5, -1, false}, {8, -1, false}, {10, -1, false}};
+    CQvTverrElem* station = static_cast<CStavQvElem*>(program.Run()->GetSpans()->GetAt(0))->GetStation(1);
+    for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        const CUtilisationDiagram& figure = *view->GetFigures()[i];
-        EXPECT_EQ(figure.GetField(), fields[i]);
-        const std::vector<UtilisationPoint> points = figure.Points(*program.Run());
-        // Every section of both spans, along the beam.
-        ASSERT_GT(points.size(), 20u);
-        EXPECT_LT(points.front().x, 200.0);
-        EXPECT_GT(points.back().x, 11800.0);
-        for (size_t k = 1; k < points.size(); ++k)
-            EXPECT_LT(points[k - 1].x, points[k].x);
+        auto* figure = dynamic_cast<CMinMaxFigure*>(view->GetFigure(i));
+        ASSERT_NE(figure, nullptr);
+        EXPECT_EQ(figure->GetListType(), QB_LIST_SECTION_SUMMARY);
+        EXPECT_EQ(figure->GetFirstField(), expected[i].first);
+        EXPECT_EQ(figure->GetSecondField(), expected[i].second);
+        EXPECT_EQ(figure->IsReversed(), expected[i].reversed);
+        EXPECT_TRUE(figure->IsUtilisation());
+        // The figure finds the summary on the section's companion.
+        auto* companion = dynamic_cast<CStatikkBetTverrKB*>(station->GetList(ST_LIST_COMPANION)->GetAt(0));
+        EXPECT_EQ(figure->ResultListOf(station), companion->GetResultList(QB_LIST_SECTION_SUMMARY));
     }
-    // The sagging utilisation peaks above 1 in the first span.
-    double peak = 0.0;
-    for (const UtilisationPoint& p : view->GetFigures()[0]->Points(*program.Run()))
-        peak = std::max(peak, p.value);
-    EXPECT_GT(peak, 1.0);
+    view->Invalidate(TRUE);
     ProcessTestEvents();
+    // The sagging utilisation reaches 1.1 in the first span.
+    auto* bottom = dynamic_cast<CMinMaxFigure*>(view->GetFigure(0));
+    EXPECT_NEAR(bottom->GetLargestMagnitude(), 1.1f, 0.01f);
     SaveViewPicture(*view, "Kapasitetskontroll utnyttelse.png");
 }
 
@@ -149,12 +160,12 @@ TEST(SummaryGraph, AStateChangeRebuildsOnlyWhenTheCheckBitsChange)
     // Other bits change, 0x40 and 0x100 stay: nothing is built.
     view->SendMessage(WM_QV_CALCSTATECHANGED, kChecked | QB_CALC_QUANTITIES, 0);
     EXPECT_EQ(view->GetBuildCount(), built + 1);
-    EXPECT_EQ(view->GetFigures().size(), 4u);
+    EXPECT_EQ(view->GetFigureCount(), 4);
     // The crack check lost: built again, without the crack diagram.
     program.Document()->SetCalcState(QB_CALC_ULS_CHECK);
     view->SendMessage(WM_QV_CALCSTATECHANGED, QB_CALC_ULS_CHECK, 0);
     EXPECT_EQ(view->GetBuildCount(), built + 2);
-    EXPECT_EQ(view->GetFigures().size(), 3u);
+    EXPECT_EQ(view->GetFigureCount(), 3);
     // The end of a calculation always builds.
     view->SendMessage(WM_QV_RESUMEUPDATES, 0, 0);
     EXPECT_EQ(view->GetBuildCount(), built + 3);
@@ -192,7 +203,8 @@ TEST(SummaryGraph, TheSectionDialogShowsTheSectionsUtilisations)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CBetMinMaxDialog dialog(c.section, 0.0f, ST_ENVELOPE_ULS, program.m_main);
+        CBetMinMaxDialog dialog(c.section, 0, CMinMaxDialog::kUltimate, program.m_main);
+        dialog.SetDocument(program.Document());
         std::vector<std::string> shown;
         std::string caption;
         WhenModalLoopRuns([&] {
