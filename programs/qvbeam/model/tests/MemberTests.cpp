@@ -6,6 +6,7 @@
 
 #include "concrete/members/CBDekkTGQvRec.h"
 #include "concrete/members/CBRBjeTGQvRec.h"
+#include "concrete/members/CBTArmBQvRec.h"
 #include "concrete/members/CBTArmSQvRec.h"
 #include "concrete/members/CBetTGQvRec.h"
 #include "concrete/members/CKGenArmQvRec.h"
@@ -26,7 +27,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -524,4 +524,49 @@ TEST(ConcreteMember, WhetherTheBarsRunOnOverASupport)
         EXPECT_EQ(continuous, c.continuous);
         EXPECT_FLOAT_EQ(halfWidth, c.halfWidth);
     }
+}
+
+TEST(ConcreteMember, TheZoneOfTheSmallestStirrupRequirement)
+{
+    // Required stirrups Ø8 with two legs at c100 near the supports and c200
+    // in the field: the low zone runs over the field sections, the
+    // requirement before and after it is that of c100.
+    BeamModel model;
+    CBetTGQvRec* beam = model.AddGeometry(QB_KIND_RECTANGLE);
+    BeamModel::Type(beam, RT_WIDTH, 300.0f);
+    BeamModel::Type(beam, RT_HEIGHT, 600.0f);
+    model.AppendSpan(6000.0f);
+    for (int i = 0; i < 2; ++i)
+        model.Node(i)->PutFloat(0.0f, KO_WIDTH);
+    model.GenerateSections(1000.0f);
+    const float spacings[] = {100.0f, 100.0f, 200.0f, 200.0f, 200.0f, 100.0f, 100.0f};
+    const std::vector<CQvTverrElem*> sections = RecordsOf<CQvTverrElem>(model.Span(0)->GetStations());
+    ASSERT_EQ(sections.size(), std::size(spacings));
+    for (size_t i = 0; i < sections.size(); ++i) {
+        CQvRecordList* list = sections[i]->GetList(CM_LIST_REQUIRED_STIRRUPS);
+        ASSERT_NE(list, nullptr);
+        // The section's first stirrup group.
+        CQvRecord* stirrups = list->GetCount() > 0 ? list->GetAt(0) : list->GetRecordAt(list->AddTail(nullptr));
+        stirrups->PutFloat(8.0f, BQ_DIAMETER);
+        stirrups->PutInt(2, BQ_LEGS);
+        stirrups->PutFloat(spacings[i], BQ_SPACING);
+    }
+    auto* member = dynamic_cast<CStatikkBetStavKB*>(model.Span(0)->GetStaticsBar());
+    float min = 0.0f, start = 0.0f, end = 0.0f, before = 0.0f, after = 0.0f;
+    CQvRecord* group = nullptr;
+    ASSERT_EQ(member->FindStirrupZones(min, group, start, end, before, after), 1);
+    const double bar = 3.14159265 * 16.0; // Ø8, mm2
+    EXPECT_NEAR(min, 2.0 * bar / 200.0, 1e-4);
+    EXPECT_FLOAT_EQ(start, 2000.0f);
+    EXPECT_FLOAT_EQ(end, 4000.0f);
+    EXPECT_NEAR(before, 2.0 * bar / 100.0, 1e-4);
+    EXPECT_NEAR(after, 2.0 * bar / 100.0, 1e-4);
+    EXPECT_EQ(group, sections[2]->GetList(CM_LIST_REQUIRED_STIRRUPS)->GetAt(0));
+    // A section that requires no stirrups is the zone of the smallest
+    // requirement, by itself.
+    sections[3]->GetList(CM_LIST_REQUIRED_STIRRUPS)->RemoveAll();
+    EXPECT_EQ(member->FindStirrupZones(min, group, start, end, before, after), 1);
+    EXPECT_FLOAT_EQ(min, 0.0f);
+    EXPECT_FLOAT_EQ(start, 3000.0f);
+    EXPECT_FLOAT_EQ(end, 3000.0f);
 }
