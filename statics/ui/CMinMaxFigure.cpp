@@ -8,6 +8,7 @@
 #include "statics/model/CQvTverrElem.h"
 #include "statics/model/CStavKBList.h"
 #include "statics/model/CStavQvElem.h"
+#include "statics/model/StaticsListTypes.h"
 #include "statics/ui/CMinMaxDialog.h"
 #include "statics/ui/StaticsColors.h"
 #include "statics/ui/StaticsGraphicWindows.h"
@@ -120,7 +121,13 @@ CQvRecordList* CMinMaxFigure::StationList(CQvRecord* station, int listType)
     auto* section = dynamic_cast<CQvTverrElem*>(station);
     CQvRecord* flange = section ? section->GetFirstFlangeRecord() : nullptr;
     CQvRecordList** flanges = flange ? flange->GetChildList(listType) : nullptr;
-    return flanges ? *flanges : nullptr;
+    if (flanges && *flanges)
+        return *flanges;
+    // The results a design program keeps on the station's companion.
+    CQvRecordList* companions = section ? section->GetList(ST_LIST_COMPANION) : nullptr;
+    CQvRecord* companion = companions && companions->GetCount() > 0 ? companions->GetAt(0) : nullptr;
+    CQvRecordList** kept = companion ? companion->GetChildList(listType) : nullptr;
+    return kept ? *kept : nullptr;
 }
 
 bool CMinMaxFigure::ReadValue(CQvRecord* station, int field, float& value) const

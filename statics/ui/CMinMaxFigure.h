@@ -57,7 +57,8 @@ public:
     // last station.
     static CQvRecord* FindNearestStation(CQvRecord* span, float local);
     // The station's result list of the type (else that of the station's
-    // first flange record); null without one.
+    // first flange record, else that of its statics companion); null
+    // without one.
     static CQvRecordList* StationList(CQvRecord* station, int listType);
     CQvRecordList* ResultListOf(CQvRecord* station) const { return StationList(station, m_listType); }
 

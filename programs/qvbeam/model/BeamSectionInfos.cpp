@@ -26,7 +26,25 @@ void CBeamSectionInfo::BindSpan(CStavQvElem* span)
         return;
     SetColumn(0, TV_POSITION);
     for (int field = 0; field < m_fieldCount; ++field)
-        SetColumn(field + 1, -1, field);
+        SetColumn(field + 1, -1, FieldOfColumn(field + 1));
+}
+
+int CBeamSectionInfo::FieldOfColumn(int column) const
+{
+    return column - 1;
+}
+
+int CRissKBResultInfo::FieldOfColumn(int column) const
+{
+    // The cover ratio before the shrinkage strain.
+    switch (column) {
+    case 8:
+        return 8;
+    case 9:
+        return 7;
+    default:
+        return CBeamSectionInfo::FieldOfColumn(column);
+    }
 }
 
 CQvRecord* CBeamSectionInfo::GetLinkedRecord(int, CQvRecord* rowRecord)

@@ -17,6 +17,8 @@ public:
 
 protected:
     CBeamSectionInfo(int resultType, int fieldCount) : m_resultType(resultType), m_fieldCount(fieldCount) {}
+    // The result field a layout column (1 on) shows: field column - 1.
+    virtual int FieldOfColumn(int column) const;
 
 private:
     int m_resultType;
@@ -47,8 +49,13 @@ public:
     CSkjaerKBResultInfo();
 };
 
+// Columns 1 to 7 fields 0 to 6, column 8 the cover ratio (field 8) and 9
+// the shrinkage strain (field 7).
 class CRissKBResultInfo : public CBeamSectionInfo {
     DECLARE_DYNAMIC(CRissKBResultInfo)
 public:
     CRissKBResultInfo();
+
+protected:
+    int FieldOfColumn(int column) const override;
 };

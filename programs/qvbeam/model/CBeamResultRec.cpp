@@ -1,6 +1,9 @@
 #include "programs/qvbeam/model/CBeamResultRec.h"
 
+#include "concrete/members/CBTRisBDResult.h"
 #include "concrete/members/ConcreteFieldRules.h"
+#include "framework/model/CQvDataSource.h"
+#include "statics/model/StaticsFileVersions.h"
 #include "programs/qvbeam/model/BeamListTypes.h"
 
 IMPLEMENT_DYNAMIC(CBeamResultRec, CQvRecord)
@@ -71,4 +74,17 @@ void CRissKBResult::DefineFields(CQvDataExchange& dx)
     // Stored in the order 0 to 6, then 8, then 7.
     DefineValues(dx, {0, 1, 2, 3, 4, 5, 6, 8, 7}, QB_CALC_CRACKS);
     AdjustFieldsForType(dx, *this, QB_LIST_CRACK_RESULTS);
+}
+
+int CRissKBResult::GetFileFormatFlags(int& flags)
+{
+    return VersionedFormatFlags(GetFileDataVersion(), CM_VERSION_WITH_CRACK_SHARES - 1, QV_FILE_ASK_FIELDS, flags,
+                                [this](int& f) { return CBeamResultRec::GetFileFormatFlags(f); });
+}
+
+bool CRissKBResult::IsFieldInFile(int fieldId) const
+{
+    if (fieldId >= 5 && fieldId <= 8 && GetFileDataVersion() < CM_VERSION_WITH_CRACK_SHARES)
+        return false;
+    return CBeamResultRec::IsFieldInFile(fieldId);
 }

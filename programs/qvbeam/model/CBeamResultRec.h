@@ -66,10 +66,13 @@ public:
     void DefineFields(CQvDataExchange& dx) override;
 };
 
-// Cracks of a section (list 1346).
+// Cracks of a section (list 1346). Files before data version 607 lack
+// fields 5 to 8, which such a document reads as their defaults.
 class CRissKBResult : public CBeamResultRec {
     DECLARE_SERIAL(CRissKBResult)
     DECLARE_FIELD_MAP()
 public:
     void DefineFields(CQvDataExchange& dx) override;
+    int GetFileFormatFlags(int& flags) override;
+    bool IsFieldInFile(int fieldId) const override;
 };

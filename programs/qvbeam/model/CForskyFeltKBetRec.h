@@ -11,6 +11,11 @@ class CForskyFeltKBetRec : public CForskyFeltKBRec {
 public:
     CForskyFeltKBetRec() = default;
 
+    // Field 4 to -1e20, fields 5 and 6 to 1e20, then the long-term fields.
+    int ResetExtremes() override;
+    // The short-term extremes of a section's displacement record (its
+    // fields 12, 15 and 18), then the long-term ones.
+    int MergeExtremes(CQvRecord* stationRecord) override;
     void DefineFields(CQvDataExchange& dx) override;
 
 private:

@@ -1,29 +1,204 @@
 #include "programs/qvbeam/model/CStatikkBetStavKB.h"
 
+#include "concrete/members/CBMatQvRec.h"
+#include "concrete/members/CKGenArmQvRec.h"
 #include "programs/qvbeam/model/BeamListTypes.h"
 #include "programs/qvbeam/model/CBeamResultRec.h"
 #include "programs/qvbeam/model/CStatikkBetTverrKB.h"
-#include "statics/model/CTekKjoringRec.h"
-#include "statics/model/StaticsListTypes.h"
+#include "statics/model/CKnuteOpplKBElem.h"
+#include "statics/model/CKombQvRec.h"
 #include "statics/model/CQvTverrElem.h"
+#include "statics/model/CStatBjelkQvRec.h"
 #include "statics/model/CStavQvElem.h"
+#include "statics/model/CTekKjoringRec.h"
+#include "statics/model/RecordsOf.h"
+#include "statics/model/StaticsListTypes.h"
 
 IMPLEMENT_SERIAL(CStatikkBetStavKB, CStatikkStavKB, 510 | VERSIONABLE_SCHEMA)
+
+namespace {
+
+// A free cantilever end keeps its end section this far inside the side
+// cover.
+constexpr float kInsideFreeEnd = 25.0f;
+// Sections closer than this to a support face count as at it.
+constexpr float kCloseToFace = 1.0f;
+
+CStatikkBetTverrKB* CompanionOf(CQvTverrElem& section)
+{
+    CQvRecordList* companions = section.GetList(ST_LIST_COMPANION);
+    return companions ? dynamic_cast<CStatikkBetTverrKB*>(companions->GetAt(0)) : nullptr;
+}
+
+} // namespace
+
+std::vector<CQvTverrElem*> CStatikkBetStavKB::Sections() const
+{
+    const CStavQvElem* bar = GetBar();
+    return RecordsOf<CQvTverrElem>(bar ? bar->GetStations() : nullptr);
+}
 
 template <class Visit>
 int CStatikkBetStavKB::ForEachSectionCompanion(Visit visit) const
 {
-    const CStavQvElem* bar = GetBar();
-    CQvRecordList* sections = bar ? bar->GetStations() : nullptr;
     int result = 1;
-    for (POSITION pos = sections ? sections->GetHeadPosition() : nullptr; pos && result;) {
-        auto* section = dynamic_cast<CQvTverrElem*>(sections->GetNextRecord(pos));
-        CQvRecordList* companions = section ? section->GetList(ST_LIST_COMPANION) : nullptr;
-        auto* companion = companions ? dynamic_cast<CStatikkBetTverrKB*>(companions->GetAt(0)) : nullptr;
-        if (companion)
+    for (CQvTverrElem* section : Sections()) {
+        if (!result)
+            break;
+        if (CStatikkBetTverrKB* companion = CompanionOf(*section))
             result = visit(*section, *companion);
     }
     return result;
+}
+
+CKnuteQvElem* CStatikkBetStavKB::EndNode(int end) const
+{
+    CStavQvElem* bar = GetBar();
+    if (!bar)
+        return nullptr;
+    return end == 0 ? bar->GetStartNode() : bar->GetEndNode();
+}
+
+int CStatikkBetStavKB::SupportTypeAt(int end) const
+{
+    CKnuteQvElem* node = EndNode(end);
+    return node ? node->GetSupportType() : ST_FREE;
+}
+
+float CStatikkBetStavKB::SupportWidthAt(int end) const
+{
+    auto* node = dynamic_cast<CKnuteOpplKBElem*>(EndNode(end));
+    return node ? node->GetFloat(KO_WIDTH) : 0.0f;
+}
+
+float CStatikkBetStavKB::EndOffset(int end) const
+{
+    if (SupportTypeAt(end) != ST_CANTILEVER_END)
+        return SupportWidthAt(end) / 2.0f;
+    const CStavQvElem* bar = GetBar();
+    const auto* material = bar ? dynamic_cast<CBMatQvRec*>(bar->GetRecordPtr(SB_MATERIAL)) : nullptr;
+    const CKGenArmQvRec* data = material ? material->GetGeneralReinforcement() : nullptr;
+    return (data ? data->GetFloat(GA_SIDE_COVER) : 0.0f) + kInsideFreeEnd;
+}
+
+void CStatikkBetStavKB::AdjustEndSections(CStavQvElem* bar)
+{
+    const auto* run = dynamic_cast<CStatBjelkQvRec*>(CTekKjoringRec::Of(this));
+    if (!bar || !run || (run->GetModelKind() != 1 && run->GetModelKind() != 2))
+        return;
+    CKnuteQvElem* left = bar->GetStartNode();
+    CKnuteQvElem* right = bar->GetEndNode();
+    const float span = left && right ? right->GetX() - left->GetX() : bar->GetLength();
+    const float g = EndOffset(0);
+    const float r = span - EndOffset(1);
+
+    std::vector<CQvTverrElem*> sections = RecordsOf<CQvTverrElem>(bar->GetStations());
+    for (size_t i = 0; i < sections.size(); ++i) {
+        if (sections[i]->GetPosition() < g + kCloseToFace)
+            continue;
+        if (i == 0) {
+            bar->InsertSectionAt(g, nullptr);
+        } else {
+            sections[i - 1]->PutFloat(g, TV_POSITION);
+            for (size_t k = 0; k + 1 < i; ++k)
+                bar->RemoveSectionAt(0);
+        }
+        break;
+    }
+
+    sections = RecordsOf<CQvTverrElem>(bar->GetStations());
+    for (size_t i = 0; i < sections.size(); ++i) {
+        if (sections[i]->GetPosition() < r - kCloseToFace)
+            continue;
+        sections[i]->PutFloat(r, TV_POSITION);
+        for (size_t k = sections.size() - 1; k > i; --k)
+            bar->RemoveSectionAt(static_cast<int>(k));
+        return;
+    }
+    bar->InsertSectionAt(r, nullptr);
+}
+
+int CStatikkBetStavKB::BuildServiceabilitySectionForces(CKombQvRec* combination, int mode)
+{
+    std::vector<CKombQvRec*> combinations;
+    if (mode == 1) {
+        const auto* run = dynamic_cast<CStatBjelkQvRec*>(CTekKjoringRec::Of(this));
+        combinations = RecordsOf<CKombQvRec>(run ? run->GetCombinations() : nullptr);
+    } else if (mode == -1 && combination) {
+        combinations.push_back(combination);
+    }
+    for (CQvTverrElem* section : Sections()) {
+        CQvRecordList* crack = section->GetList(ST_LIST_CRACK_SECTIONS);
+        if (!crack)
+            continue;
+        // A run starts afresh: records of an earlier run would be checked again.
+        if (mode == 1)
+            crack->RemoveAll();
+        for (CKombQvRec* each : combinations) {
+            const int kind = each->GetKind();
+            if (kind != 1 && kind != 7 && kind != 8)
+                continue;
+            const CQvRecord* k = section->GetCombinationResult(each, -1);
+            if (!k)
+                continue;
+            const float permanent = k->GetFloat(13);
+            const auto append = [&](int sign, float moment, int share, int load) {
+                CQvRecord* record = crack->GetRecordAt(crack->AddTail(nullptr));
+                if (!record)
+                    return;
+                record->PutRecordPtr(each, 0);
+                record->PutInt(sign, 1);
+                record->PutFloat(permanent, 3);
+                record->PutFloat(moment - permanent, 4);
+                record->PutFloat(k->GetFloat(share), 5);
+                record->PutFloat(k->GetFloat(load), 6);
+            };
+            if (k->GetFloat(1) > 0.0f)
+                append(0, k->GetFloat(1), 15, 16);
+            if (k->GetFloat(4) < 0.0f)
+                append(1, k->GetFloat(4), 17, 18);
+        }
+    }
+    return 1;
+}
+
+int CStatikkBetStavKB::BuildSpanSummary()
+{
+    ForEachSectionCompanion([](CQvTverrElem&, CStatikkBetTverrKB& companion) {
+        companion.BuildCapacitySummary();
+        return 1;
+    });
+    float bottom = -1.0f, bottomAt = 0.0f, top = -1.0f, topAt = 0.0f, shear = -1.0f, crack = -1.0f;
+    float deflection = 1e19f;
+    ForEachSectionCompanion([&](CQvTverrElem& section, CStatikkBetTverrKB& companion) {
+        const CQvRecord* s = companion.GetResult(QB_LIST_SECTION_SUMMARY);
+        if (!s)
+            return 1;
+        if (s->GetFloat(1) > bottom) {
+            bottom = s->GetFloat(1);
+            bottomAt = section.GetPosition();
+        }
+        if (s->GetFloat(5) > top) {
+            top = s->GetFloat(5);
+            topAt = section.GetPosition();
+        }
+        shear = std::max(shear, s->GetFloat(8));
+        deflection = std::min(deflection, s->GetFloat(9));
+        crack = std::max(crack, s->GetFloat(10));
+        return 1;
+    });
+    if (CQvRecord* summary = GetSummary()) {
+        const float values[] = {bottomAt, bottom, topAt, top, shear, deflection, crack};
+        for (int id = 0; id < 7; ++id)
+            summary->PutFloat(values[id], id);
+    }
+    return 1;
+}
+
+int CStatikkBetStavKB::UpdateCrackResults()
+{
+    return ForEachSectionCompanion(
+        [](CQvTverrElem&, CStatikkBetTverrKB& companion) { return companion.UpdateCrackResult(); });
 }
 
 int CStatikkBetStavKB::UpdateRequiredReinforcement()

@@ -43,7 +43,7 @@ void CStatikkBetTverrKB::ResetState(bool loading)
 CQvRecord* CStatikkBetTverrKB::GetResult(int typeId)
 {
     CQvRecordList* list = GetResultList(typeId);
-    return list ? list->GetAt(0) : nullptr;
+    return list && list->GetCount() > 0 ? list->GetAt(0) : nullptr;
 }
 
 CQvRecordList** CStatikkBetTverrKB::GetChildList(int typeId)

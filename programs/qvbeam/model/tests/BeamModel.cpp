@@ -21,6 +21,11 @@
 #include "statics/model/CStavKBList.h"
 #include "statics/model/CTGeomQvRec.h"
 #include "statics/model/CTverrGeomKBList.h"
+#include "statics/model/CEnkKombQvRec.h"
+#include "statics/model/CEnkLastQvRec.h"
+#include "statics/model/CKnuteOpplKBElem.h"
+#include "statics/model/CKombKBRec.h"
+#include "statics/model/CLastKBRec.h"
 
 BeamModel::BeamModel(int modelKind) : BeamModel(new CBetBjelkeQvRec, modelKind) {}
 
@@ -71,6 +76,52 @@ void BeamModel::GenerateSections(float step)
 CQvTverrElem* BeamModel::Station(int span, int index) const
 {
     return Span(span)->GetStation(index);
+}
+
+CKnuteOpplKBElem* BeamModel::Node(int index) const
+{
+    return dynamic_cast<CKnuteOpplKBElem*>(run->GetNodes()->GetAt(index));
+}
+
+CLastKBRec* BeamModel::AddLoadCase(LPCTSTR name)
+{
+    CQvRecordList* list = run->GetLoadCases();
+    auto* loadCase = static_cast<CLastKBRec*>(list->GetRecordAt(list->AddTail(nullptr)));
+    loadCase->PutString(name, LCF_NAME);
+    return loadCase;
+}
+
+CEnkLastQvRec* BeamModel::AddLoad(CLastKBRec* loadCase, int type, int span, float x1, float length, float q1)
+{
+    CQvRecordList* loads = loadCase->GetLoads();
+    auto* load = static_cast<CEnkLastQvRec*>(loads->CreateRecord(type, EL_TYPE));
+    loads->AddTail(load);
+    load->PutRecordPtr(Span(span), EL_SPAN);
+    load->PutFloat(x1, EL_X1);
+    load->PutFloat(length, EL_LENGTH);
+    load->PutFloat(q1, EL_Q1);
+    return load;
+}
+
+CKombKBRec* BeamModel::AddCombination(int kind)
+{
+    CQvRecordList* list = run->GetCombinations();
+    auto* combination = static_cast<CKombKBRec*>(list->GetRecordAt(list->AddTail(nullptr)));
+    combination->SetInt(kind, kTyped, nullptr, KB_KIND);
+    return combination;
+}
+
+CEnkKombQvRec* BeamModel::AddEntry(CKombKBRec* combination, CLastKBRec* loadCase, int criterion, float maxFactor,
+                                   float minFactor, float psi)
+{
+    CQvRecordList* entries = combination->GetEntries();
+    auto* entry = static_cast<CEnkKombQvRec*>(entries->GetRecordAt(entries->AddTail(nullptr)));
+    entry->PutRecordPtr(loadCase, EK_LOAD_CASE);
+    entry->PutInt(criterion, EK_CRITERION);
+    entry->PutFloat(maxFactor, EK_MAX_FACTOR);
+    entry->PutFloat(minFactor, EK_MIN_FACTOR);
+    entry->PutFloat(psi, EK_PSI);
+    return entry;
 }
 
 CKLArmSKBRec* BeamModel::AddBars(CQvRecordList* list, float x1, float x2)

@@ -18,6 +18,11 @@
 #include <vector>
 
 class CBetTGQvRec;
+class CEnkKombQvRec;
+class CEnkLastQvRec;
+class CKnuteOpplKBElem;
+class CKombKBRec;
+class CLastKBRec;
 class COleDataSource;
 class CVrkPrintFile;
 struct CQvSpoolRecord;
@@ -49,6 +54,15 @@ struct BeamModel {
     void GenerateSections(float step);
     // Station number index of span number span.
     CQvTverrElem* Station(int span, int index) const;
+    // Node number index, left to right.
+    CKnuteOpplKBElem* Node(int index) const;
+    // A load case, a load of the type on span number span (values as typed:
+    // mm, kN/m), a combination of the kind and an entry of it.
+    CLastKBRec* AddLoadCase(LPCTSTR name);
+    CEnkLastQvRec* AddLoad(CLastKBRec* loadCase, int type, int span, float x1, float length, float q1);
+    CKombKBRec* AddCombination(int kind);
+    CEnkKombQvRec* AddEntry(CKombKBRec* combination, CLastKBRec* loadCase, int criterion, float maxFactor,
+                            float minFactor, float psi = 1.0f);
     // A bar group at the end of the face's list, its range typed in.
     CKLArmSKBRec* AddBars(CQvRecordList* list, float x1, float x2);
     // Stirrups of a span at the end of the stirrup list.

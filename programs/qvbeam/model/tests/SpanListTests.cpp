@@ -130,7 +130,9 @@ TEST(BeamSpans, TheSectionIndexStepsAcrossTheSpans)
     index = 99;
     EXPECT_EQ(Spans(model)->GetSectionRangeAt(3, index, last, first, position), 1);
     EXPECT_EQ(index, n - 1);
-    EXPECT_FLOAT_EQ(position, 5000.0f);
+    // The last section of a span sits on the support face: half the 300 mm
+    // support width before the node.
+    EXPECT_FLOAT_EQ(position, 4850.0f);
 }
 
 TEST(BeamSpans, TheFlangeWidthsPrintOnceWhenASpanIsATBeam)

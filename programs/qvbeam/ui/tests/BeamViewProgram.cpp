@@ -15,7 +15,10 @@
 #include "programs/qvbeam/ui/CBDekkAlfaView.h"
 #include "programs/qvbeam/ui/CBRBjeAlfaView.h"
 #include "programs/qvbeam/ui/CBetMat2View.h"
+#include "programs/qvbeam/ui/CBeamSectionTableView.h"
+#include "programs/qvbeam/ui/CBeamSpanTableView.h"
 #include "programs/qvbeam/ui/CGeomGraphView.h"
+#include "programs/qvbeam/ui/CSammenKBSnittGrafView.h"
 #include "programs/qvbeam/ui/CKLArmBKBView.h"
 #include "programs/qvbeam/ui/CKMengdeBjeView.h"
 
@@ -77,7 +80,11 @@ CBeamViewApp::CBeamViewApp() : CVrkWinApp(3, 1, QV_APP_STATUS_TEXTS)
     const CRuntimeClass* views[] = {RUNTIME_CLASS(CBDekkAlfaView),  RUNTIME_CLASS(CBRBjeAlfaView),
                                     RUNTIME_CLASS(CBetMat2View),    RUNTIME_CLASS(CKMengdeBjeView),
                                     RUNTIME_CLASS(CKMengdeDekView), RUNTIME_CLASS(CKLArmBKBView),
-                                    RUNTIME_CLASS(CGeomGraphView)};
+                                    RUNTIME_CLASS(CGeomGraphView),  RUNTIME_CLASS(CSammenKBSnittGrafView),
+                                    RUNTIME_CLASS(CNodvKBResultView), RUNTIME_CLASS(CMomentKBAlfaView),
+                                    RUNTIME_CLASS(CSkjaerKBAlfaView), RUNTIME_CLASS(CRissKBAlfaView),
+                                    RUNTIME_CLASS(CSammenSnittKBAlfaView), RUNTIME_CLASS(CSammenFeltKBResultView),
+                                    RUNTIME_CLASS(CForskyFeltKBetView), RUNTIME_CLASS(CKFlensKBView)};
     UINT id = IDR_FIRST_TYPE;
     for (const CRuntimeClass* view : views) {
         auto* docTemplate = new CQvMultiDocTemplate(id++, RUNTIME_CLASS(CBeamViewDoc), RUNTIME_CLASS(CQvMDIChildWnd),
@@ -98,7 +105,7 @@ BeamViewProgram::BeamViewProgram()
     RegisterBeamUiResources();
     CStringTableRegistry::Register(kTexts);
     RegisterMenuResource(IDR_MAINFRAME, kMenu);
-    for (UINT id = IDR_FIRST_TYPE; id < IDR_FIRST_TYPE + 7; ++id)
+    for (UINT id = IDR_FIRST_TYPE; id < IDR_FIRST_TYPE + 16; ++id)
         RegisterMenuResource(id, kMenu);
     m_app.InitApplication();
     m_main = new CQvMDIFrameWnd;

@@ -32,7 +32,18 @@ public:
 };
 
 // The views the program's templates show.
-enum class BeamView { SlabSection, RectangleSection, Material, BeamQuantities, SlabQuantities, Stirrups, Geometry };
+enum class BeamView { SlabSection, RectangleSection, Material, BeamQuantities, SlabQuantities, Stirrups,
+    Geometry,
+    Summary,
+    RequiredTable,
+    MomentTable,
+    ShearTable,
+    CrackTable,
+    SectionSummaryTable,
+    SpanSummaryTable,
+    DisplacementTable,
+    FlangeWidthTable
+};
 
 class CBeamViewApp : public CVrkWinApp {
 public:

@@ -1,0 +1,110 @@
+#include "programs/qvbeam/ui/CBetMinMaxDialog.h"
+
+#include "platform/base/StandardIds.h"
+#include "platform/dialog/DialogTemplate.h"
+#include "platform/window/WinStyles.h"
+#include "programs/qvbeam/model/BeamListTypes.h"
+#include "programs/qvbeam/model/CStatikkBetTverrKB.h"
+#include "statics/model/CQvTverrElem.h"
+#include "statics/model/StaticsListTypes.h"
+
+#include <iterator>
+
+IMPLEMENT_DYNAMIC(CBetMinMaxDialog, CMinMaxDialog)
+
+namespace {
+
+constexpr DWORD kDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+constexpr DWORD kLabel = WS_VISIBLE | SS_LEFT;
+constexpr DWORD kShown = WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL | ES_READONLY | ES_RIGHT;
+constexpr DWORD kOk = WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON;
+constexpr short kLabelX = 7, kLabelWidth = 104, kFieldX = 114, kFieldWidth = 50, kUnitX = 168, kUnitWidth = 20;
+
+// The fields of the section forces and displacements, then the
+// utilisations.
+struct Row {
+    int id;
+    const char* label;
+    const char* unit;
+};
+constexpr Row kRows[] = {
+    {1480, "Felt&nr:", nullptr},
+    {1490, "Snitt&avstand:", "mm"},
+    {1498, "Max. &moment:", "kNm"},
+    {1506, "Min. m&oment:", "kNm"},
+    {1510, "Max. &skjær:", "kN"},
+    {1518, "Min. s&kjær:", "kN"},
+    {1264, "Max. &forskyvning:", "mm"},
+    {1268, "Min. fo&rskyvning:", "mm"},
+    {IDC_QB_USE_MAX_MOMENT, "Utnyttelse ved max moment:", nullptr},
+    {IDC_QB_USE_MIN_MOMENT, "Utnyttelse ved min moment:", nullptr},
+    {IDC_QB_USE_SHEAR, "Største skjærutnyttelse:", nullptr},
+    {IDC_QB_USE_CRACK, "Største rissutnyttelse:", nullptr},
+};
+constexpr int kRowCount = static_cast<int>(std::size(kRows));
+
+const DialogItemTemplate* Items()
+{
+    static DialogItemTemplate items[kRowCount * 3 + 1];
+    for (int i = 0; i < kRowCount; ++i) {
+        const short y = static_cast<short>(7 + 16 * i);
+        items[3 * i] = {"Static", kRows[i].label, IDC_STATIC, kLabel, kLabelX, static_cast<short>(y + 2), kLabelWidth, 8};
+        items[3 * i + 1] = {"Edit", nullptr, kRows[i].id, kShown, kFieldX, y, kFieldWidth, 12};
+        items[3 * i + 2] = {"Static", kRows[i].unit ? kRows[i].unit : "", IDC_STATIC, kLabel, kUnitX,
+                            static_cast<short>(y + 2), kUnitWidth, 8};
+    }
+    items[3 * kRowCount] = {"Button", "OK", IDOK, kOk, 138, static_cast<short>(7 + 16 * kRowCount + 4), 50, 14};
+    return items;
+}
+
+void RegisterTemplate()
+{
+    static const bool registered = [] {
+        static const DialogTemplate dialog{kDialog, 0, 0, 196, static_cast<short>(7 + 16 * kRowCount + 24),
+                                           "Snittkrefter og utnyttelse", "MS Sans Serif", 8, Items(),
+                                           kRowCount * 3 + 1};
+        RegisterDialogResource(IDD_QB_SECTION_VALUES, dialog);
+        return true;
+    }();
+    (void)registered;
+}
+
+} // namespace
+
+CBetMinMaxDialog::CBetMinMaxDialog(CQvRecord* section, int spanIndex, int envelope, CWnd* parent)
+    : CMinMaxDialog(section, spanIndex, envelope, nullptr, (RegisterTemplate(), IDD_QB_SECTION_VALUES), parent)
+{
+}
+
+CBetMinMaxDialog::~CBetMinMaxDialog()
+{
+    // The controls let their layout go while it still exists.
+    if (m_hWnd)
+        DestroyWindow();
+}
+
+CQvRecord* CBetMinMaxDialog::GetSummary() const
+{
+    auto* section = dynamic_cast<CQvTverrElem*>(m_pStation);
+    CQvRecordList* companions = section ? section->GetList(ST_LIST_COMPANION) : nullptr;
+    auto* companion = companions && companions->GetCount() > 0
+                          ? dynamic_cast<CStatikkBetTverrKB*>(companions->GetAt(0))
+                          : nullptr;
+    return companion ? companion->GetResult(QB_LIST_SECTION_SUMMARY) : nullptr;
+}
+
+void CBetMinMaxDialog::InitDialogData()
+{
+    CMinMaxDialog::InitDialogData();
+    CQvRecord* summary = GetSummary();
+    if (!summary)
+        return;
+    m_utilisation.SetMainSource(summary);
+    m_utilisation.SetSource(summary);
+    const int fields[] = {1, 5, 8, 10};
+    const int controls[] = {IDC_QB_USE_MAX_MOMENT, IDC_QB_USE_MIN_MOMENT, IDC_QB_USE_SHEAR, IDC_QB_USE_CRACK};
+    for (int column = 0; column < 4; ++column) {
+        m_utilisation.SetColumn(column, fields[column]);
+        m_formData.BindSpreadInfo(controls[column], &m_utilisation, column);
+    }
+}
