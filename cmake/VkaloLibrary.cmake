@@ -89,11 +89,11 @@ function(vkalo_library name)
 endfunction()
 
 # A program: the folder's .cpp files but main.cpp in a library that its
-# tests share, and the executable of main.cpp.
+# tests and benchmarks share, and the executable of main.cpp.
 #
-#   vkalo_program(<name> [DEPENDS lib...])
+#   vkalo_program(<name> [DEPENDS lib...] [TEST_DEPENDS lib...])
 function(vkalo_program name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPENDS;TEST_DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
@@ -105,5 +105,13 @@ function(vkalo_program name)
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_program)
 
-  vkalo_tests(${name} ${name}_program TRUE)
+  vkalo_tests(${name} ${name}_program TRUE ${ARG_TEST_DEPENDS})
+
+  # The benchmarks of bench/ beside them: one program, <name>_bench.
+  file(GLOB bench_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp)
+  if(VKALO_BUILD_BENCH AND bench_sources)
+    add_executable(${name}_bench ${bench_sources})
+    target_link_libraries(${name}_bench PRIVATE ${name}_program vkalo_testsupport ${ARG_TEST_DEPENDS}
+                                                benchmark::benchmark)
+  endif()
 endfunction()

@@ -467,6 +467,7 @@ public:
         CWnd* main = AfxGetMainWnd();
         if (main && IsWindow(main->m_hWnd) && main->IsWindowEnabled()) {
             m_pMain = main;
+            m_bMainHadFocus = HasFocusInside(*m_pMain);
             m_pMain->EnableWindow(FALSE);
         }
         m_pDialog = MakeProgressDialog();
@@ -481,7 +482,10 @@ public:
             m_pDialog->DestroyWindow();
         if (m_pMain && IsWindow(m_pMain->m_hWnd)) {
             m_pMain->EnableWindow(TRUE);
-            if (dialogHadFocus)
+            // The focus back in the main window, in the active view of its
+            // active document, when the run took it from there: the window
+            // that had it may be gone with the views the run replaced.
+            if (dialogHadFocus || (m_bMainHadFocus && !HasFocusInside(*m_pMain)))
                 m_pMain->SetFocus();
             else if (m_pDialog)
                 MessageBeep(0xFFFFFFFF);
@@ -492,6 +496,11 @@ public:
     CalcProgressScope& operator=(const CalcProgressScope&) = delete;
 
 private:
+    static bool HasFocusInside(CWnd& window)
+    {
+        CWnd* focus = CWnd::GetFocus();
+        return focus && (focus == &window || window.IsChild(focus));
+    }
     bool DialogHasFocus() const
     {
         HWND dialog = m_pDialog ? m_pDialog->GetSafeHwnd() : nullptr;
@@ -502,6 +511,7 @@ private:
     CQvRecordDocument& m_document;
     CWnd* m_pMain = nullptr;
     CWnd* m_pDialog = nullptr;
+    bool m_bMainHadFocus = false;
 };
 
 int CurrentCancelMode()

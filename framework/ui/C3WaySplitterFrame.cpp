@@ -281,6 +281,13 @@ CFrameWnd* C3WaySplitterFrame::CreatePaneFrame(CRuntimeClass* frameClass, UINT t
 
 void C3WaySplitterFrame::SwapPane(CWnd* oldWindow, CWnd* newWindow, UINT paneId, UINT tempId)
 {
+    // The focus in the old pane goes to the new one: hidden with the focus,
+    // the old pane would hand it to the next window that takes it, which
+    // may be in another document's frame and so activate that frame.
+    CWnd* focus = CWnd::GetFocus();
+    const bool hadFocus = oldWindow && focus && (focus == oldWindow || oldWindow->IsChild(focus));
+    if (hadFocus)
+        SetFocus();
     m_wndInner.SetRedraw(FALSE);
     if (oldWindow) {
         oldWindow->SetDlgCtrlID(static_cast<int>(tempId));
@@ -295,6 +302,8 @@ void C3WaySplitterFrame::SwapPane(CWnd* oldWindow, CWnd* newWindow, UINT paneId,
     m_wndInner.PlacePane(newWindow);
     m_wndInner.SetRedraw(TRUE);
     m_wndInner.RecalcLayout();
+    if (hadFocus)
+        newWindow->SetFocus();
 }
 
 BOOL C3WaySplitterFrame::ReplaceUpperPane(CRuntimeClass* viewClass, BOOL force)

@@ -71,7 +71,9 @@ HBRUSH CHelpAllView::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 
 void CHelpGraphicView::ShowContent(CTegneInfo* info)
 {
-    info->Draw(GetTextWindow());
+    if (CWnd* text = GetTextWindow(); text && (text->GetStyle() & WS_VISIBLE))
+        text->ShowWindow(SW_HIDE);
+    info->Draw(this);
 }
 
 void CHelpGraphicView::OnSize(UINT nType, int cx, int cy)

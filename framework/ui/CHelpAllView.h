@@ -31,7 +31,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-// Row 0: the sketch.
+// Row 0: the sketch, drawn on the view itself (a text window has no
+// surface to draw on), whose text window stays hidden.
 class CHelpGraphicView : public CHelpAllView {
     DECLARE_DYNCREATE(CHelpGraphicView)
 protected:

@@ -107,6 +107,9 @@ public:
     virtual void SaveViewSettings();
     virtual BOOL SetChangeView() { return TRUE; }
     virtual void OnBecameLowerPane() {}
+    // The value the vertical ruler shows for a model y: y itself, or the
+    // program's own coordinate where that runs the other way.
+    virtual double VerticalRulerValue(double modelY) const { return modelY; }
 
     // The options of the view and its frame in the options dialog.
     void RunOptionsDialog();
@@ -178,7 +181,13 @@ protected:
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     void OnKillFocus(CWnd* pNewWnd);
     void OnCaptureChanged(CWnd* pWnd);
+    // A press is handled once the messages queued before it are done; a
+    // release or double click that comes while it waits is queued behind
+    // it, so that the tool sees the button in the order the user pressed.
     LRESULT OnMouseData(WPARAM wParam, LPARAM lParam);
+    void PressNow(UINT nFlags, CPoint point);
+    void ReleaseNow(UINT nFlags, CPoint point);
+    void DoubleClickNow(UINT nFlags, CPoint point);
     LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
     LRESULT OnReload(WPARAM wParam, LPARAM lParam);
     LRESULT OnRedraw(WPARAM wParam, LPARAM lParam);
@@ -231,6 +240,7 @@ protected:
     CQvDrawTool* m_pTool = nullptr;
     std::vector<CQvFigure*> m_figures; // owned
     CPoint m_lastMouse{0, 0};
+    int m_nQueuedButtons = 0; // button messages posted and not yet handled
     CPoint m_crosshair{-1, -1};
     CQvSize m_worldSize{1000.0f, 0.0f};
     CQvPoint m_worldOrigin;

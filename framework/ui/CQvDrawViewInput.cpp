@@ -109,19 +109,47 @@ void CQvDrawView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pD
 
 // The mouse.
 
+namespace {
+
+// What a posted WM_QV_MOUSEDATA carries.
+constexpr WPARAM kPress = 0;
+constexpr WPARAM kRelease = 1;
+constexpr WPARAM kDoubleClick = 2;
+
+} // namespace
+
 void CQvDrawView::OnLButtonDown(UINT nFlags, CPoint point)
 {
     // Handled once the messages already queued (the focus change of the
     // click that activates the window) are done.
-    PostMessage(WM_QV_MOUSEDATA, 0, reinterpret_cast<LPARAM>(new CQvMouseData(nFlags, point.x, point.y)));
+    ++m_nQueuedButtons;
+    PostMessage(WM_QV_MOUSEDATA, kPress, reinterpret_cast<LPARAM>(new CQvMouseData(nFlags, point.x, point.y)));
 }
 
-LRESULT CQvDrawView::OnMouseData(WPARAM, LPARAM lParam)
+LRESULT CQvDrawView::OnMouseData(WPARAM wParam, LPARAM lParam)
 {
     const std::unique_ptr<CQvMouseData> data(reinterpret_cast<CQvMouseData*>(lParam));
+    if (m_nQueuedButtons > 0)
+        --m_nQueuedButtons;
     if (!data)
         return 0;
     const CPoint point(data->m_x, data->m_y);
+    switch (wParam) {
+    case kRelease:
+        ReleaseNow(data->m_nFlags, point);
+        break;
+    case kDoubleClick:
+        DoubleClickNow(data->m_nFlags, point);
+        break;
+    default:
+        PressNow(data->m_nFlags, point);
+        break;
+    }
+    return 0;
+}
+
+void CQvDrawView::PressNow(UINT nFlags, CPoint point)
+{
     m_lastMouse = point;
     m_bChanging = TRUE;
     SetCurrentFigureAt(point);
@@ -134,10 +162,9 @@ LRESULT CQvDrawView::OnMouseData(WPARAM, LPARAM lParam)
             figure->ResetSelection(FALSE);
     }
     if (CDrawMDIChildWnd* frame = GetDrawFrame())
-        frame->OnViewButtonDown(data->m_nFlags, point.x, point.y);
+        frame->OnViewButtonDown(nFlags, point.x, point.y);
     if (m_pTool)
-        m_pTool->OnButtonDown(data->m_nFlags, point);
-    return 0;
+        m_pTool->OnButtonDown(nFlags, point);
 }
 
 void CQvDrawView::EndChange(BOOL rollBack)
@@ -157,6 +184,16 @@ void CQvDrawView::EndChange(BOOL rollBack)
 
 void CQvDrawView::OnLButtonUp(UINT nFlags, CPoint point)
 {
+    if (m_nQueuedButtons > 0) {
+        ++m_nQueuedButtons;
+        PostMessage(WM_QV_MOUSEDATA, kRelease, reinterpret_cast<LPARAM>(new CQvMouseData(nFlags, point.x, point.y)));
+        return;
+    }
+    ReleaseNow(nFlags, point);
+}
+
+void CQvDrawView::ReleaseNow(UINT nFlags, CPoint point)
+{
     m_lastMouse = point;
     if (m_pTool)
         m_pTool->OnButtonUp(nFlags, point);
@@ -166,6 +203,17 @@ void CQvDrawView::OnLButtonUp(UINT nFlags, CPoint point)
 }
 
 void CQvDrawView::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    if (m_nQueuedButtons > 0) {
+        ++m_nQueuedButtons;
+        PostMessage(WM_QV_MOUSEDATA, kDoubleClick,
+                    reinterpret_cast<LPARAM>(new CQvMouseData(nFlags, point.x, point.y)));
+        return;
+    }
+    DoubleClickNow(nFlags, point);
+}
+
+void CQvDrawView::DoubleClickNow(UINT nFlags, CPoint point)
 {
     m_lastMouse = point;
     EndChange(TRUE);
@@ -183,7 +231,9 @@ void CQvDrawView::OnMouseMove(UINT nFlags, CPoint point)
     }
     if (CDrawMDIChildWnd* frame = GetDrawFrame())
         frame->UpdateRulers(nFlags, point.x, point.y);
-    if (m_pTool)
+    // While a button waits in the queue the tool would see the mouse before
+    // the button: it sees the moves after it.
+    if (m_pTool && m_nQueuedButtons == 0)
         m_pTool->OnMouseMove(nFlags, point);
 }
 

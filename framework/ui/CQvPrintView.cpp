@@ -31,6 +31,10 @@ void CQvPrintView::DropRun()
 {
     m_printer.reset();
     m_printFile.reset();
+    // The run is over, printed or not: the status bar shows its idle text
+    // again, not what the run was doing.
+    if (CQvMDIFrameWnd* frame = CQvMDIFrameWnd::GetMainFrame())
+        frame->SetMessageText(AFX_IDS_IDLEMESSAGE, 0, TRUE);
 }
 
 void CQvPrintView::OnPrintCommand()

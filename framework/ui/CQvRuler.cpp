@@ -59,14 +59,15 @@ HFONT CreateLabelFont(int escapement)
     return ::CreateFontIndirect(&lf);
 }
 
-CString FormatLabel(const CString& format, double value)
+} // namespace
+
+CString CQvRuler::LabelText(const CString& format, double value)
 {
     CString text;
     text.Format(format, value);
+    FixNegativeZero(text);
     return text;
 }
-
-} // namespace
 
 CQvRuler::CQvRuler()
 {
@@ -338,7 +339,7 @@ void CHorzRuler::DrawScale(CDC* dc)
                 dc->MoveTo(x, 0);
                 dc->LineTo(x, own.Height());
                 if (!format.IsEmpty())
-                    dc->TextOut(x + 2, 0, FormatLabel(format, v));
+                    dc->TextOut(x + 2, 0, LabelText(format, v));
             }
             if (oldFont)
                 dc->SelectObject(oldFont);
@@ -423,7 +424,7 @@ std::vector<std::pair<int, double>> CVertRuler::MajorTicks()
         return ticks;
     const double perUnit = client.cy / std::fabs(bottom - top);
     for (const double v : TickValuesDown(top, bottom, m_pView->GetRulerSize().cx))
-        ticks.emplace_back(static_cast<int>((top - v) * perUnit) + ViewStart(false), v);
+        ticks.emplace_back(static_cast<int>((top - v) * perUnit) + ViewStart(false), m_pView->VerticalRulerValue(v));
     return ticks;
 }
 
@@ -457,7 +458,7 @@ void CVertRuler::DrawScale(CDC* dc)
                 dc->MoveTo(0, y);
                 dc->LineTo(own.Width(), y);
                 if (!format.IsEmpty())
-                    dc->TextOut(0, y - 2, FormatLabel(format, v));
+                    dc->TextOut(0, y - 2, LabelText(format, v));
             }
             if (oldFont)
                 dc->SelectObject(oldFont);

@@ -67,6 +67,9 @@ public:
     static std::vector<double> TickValues(double low, double high, double step);
     // The same downwards, for the vertical scale (top to bottom).
     static std::vector<double> TickValuesDown(double top, double bottom, double step);
+    // The label of a tick: the value in the view's format, a negative zero
+    // (a tick a rounding below 0) written as 0.
+    static CString LabelText(const CString& format, double value);
     // Where a view position stands in the ruler (ViewStart added).
     int RulerPosition(int viewPosition) const;
     static HFONT GetSharedFont();
@@ -123,5 +126,7 @@ public:
     void DrawScale(CDC* dc) override;
     void DrawMarker(CDC* dc, int position, BOOL force, int rasterOperation) override;
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+    // The labelled ticks from the top down: their place in the ruler and
+    // the value they show (the view's vertical ruler value).
     std::vector<std::pair<int, double>> MajorTicks();
 };

@@ -75,7 +75,9 @@ void CSpreadControl::OnSheetAdvance(BOOL forward)
 {
     const long column = GetActiveCol();
     const long row = GetActiveRow();
-    if (!forward || !CanInsertLine(static_cast<int>(row) - 1) || row != GetNeededRowCount() || GetMaxCols() != 1)
+    // Enter past the blank last row keeps what was typed in it, in a grid of
+    // one column or of several: a record for it, and the row below.
+    if (!forward || !CanInsertLine(static_cast<int>(row) - 1) || row != GetNeededRowCount())
         return;
     BOOL cancel = FALSE;
     LeaveCell(column, row, column, row + 1, &cancel);

@@ -241,6 +241,12 @@ void CSpreadControl::OnKillFocus(CWnd* pNewWnd)
         m_bCellChanged = TRUE;
         BOOL cancel = FALSE;
         LeaveCell(GetActiveCol(), GetActiveRow(), -1, -1, &cancel);
+    } else if (pNewWnd && pNewWnd != this && !pNewWnd->IsChild(this) && !IsChild(pNewWnd) && m_bCellChanged) {
+        // The focus goes to another window (the project tree, another
+        // control) with a cell typed into and not yet left: what was typed
+        // is kept, as when the cell is left inside the grid.
+        BOOL cancel = FALSE;
+        LeaveCell(GetActiveCol(), GetActiveRow(), -1, -1, &cancel);
     }
     CSpreadSheet::OnKillFocus(pNewWnd);
 }

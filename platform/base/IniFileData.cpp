@@ -5,8 +5,11 @@
 #include "platform/base/SafeSaveFile.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <fstream>
+#include <list>
+#include <mutex>
 #include <sstream>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -86,11 +89,73 @@ bool CIniFileData::IsValueText(LPCTSTR value)
     return !HasLineBreak(CString(value));
 }
 
+namespace {
+
+// What identifies a version of a file: a file saved again is a new file
+// (saved beside and renamed), so that its inode or time differs.
+struct FileVersion {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::int64_t modified = 0; // nanoseconds
+
+    bool operator==(const FileVersion&) const = default;
+};
+
+bool VersionOf(const std::string& path, FileVersion& version)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return false;
+    version = {st.st_dev, st.st_ino, st.st_size,
+               static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+    return true;
+}
+
+// The contents of the files read last: the settings files are read once
+// for each value asked for, and only read again when they changed.
+struct ReadFile {
+    std::string path;
+    FileVersion version;
+    CIniFileData data;
+};
+constexpr std::size_t kFilesKept = 8;
+std::mutex g_readMutex;
+std::list<ReadFile> g_read;
+
+} // namespace
+
 bool CIniFileData::Load(LPCTSTR path)
+{
+    const std::string systemPath = VkaloSystemPath(path);
+    FileVersion before;
+    if (VersionOf(systemPath, before)) {
+        const std::lock_guard<std::mutex> lock(g_readMutex);
+        for (auto it = g_read.begin(); it != g_read.end(); ++it) {
+            if (it->path == systemPath && it->version == before) {
+                *this = it->data;
+                g_read.splice(g_read.begin(), g_read, it);
+                return true;
+            }
+        }
+    }
+    if (!LoadFromDisk(systemPath))
+        return false;
+    FileVersion after;
+    if (VersionOf(systemPath, after) && after == before) {
+        const std::lock_guard<std::mutex> lock(g_readMutex);
+        g_read.push_front({systemPath, after, *this});
+        if (g_read.size() > kFilesKept)
+            g_read.pop_back();
+    }
+    return true;
+}
+
+bool CIniFileData::LoadFromDisk(const std::string& systemPath)
 {
     m_leading.clear();
     m_sections.clear();
-    std::ifstream in(VkaloSystemPath(path), std::ios::binary);
+    std::ifstream in(systemPath, std::ios::binary);
     if (!in)
         return false;
     std::string raw;

@@ -7,6 +7,7 @@
 #include "platform/base/CString.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class CIniFileData {
@@ -48,6 +49,10 @@ public:
     std::vector<CString> KeyNames(LPCTSTR section) const;
 
 private:
+    // Reads the file at the system's path, without the contents kept of
+    // the files read last.
+    bool LoadFromDisk(const std::string& systemPath);
+
     struct Line {
         CString key; // empty for comments and blank lines
         CString text;

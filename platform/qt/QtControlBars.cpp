@@ -193,6 +193,8 @@ void PeerSetToolButtons(HWND bar, const std::vector<CToolBar::Button>& buttons, 
         return;
     toolBar->clear();
     toolBar->actions.clear();
+    if (buttons.empty())
+        return; // nothing to show: the images are not read
     QImage strip;
     std::size_t size = 0;
     if (const unsigned char* bytes = bitmapId ? FindBitmapResource(bitmapId, &size) : nullptr)

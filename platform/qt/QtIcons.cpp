@@ -9,11 +9,17 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPolygonF>
+#include <QStyle>
+#include <QStyleOption>
 #include <QWidget>
+
+#include <algorithm>
+#include <map>
 
 namespace vkalo::qt {
 namespace {
@@ -68,12 +74,52 @@ QImage IconImage(const IconResource& icon, int size)
     return image;
 }
 
+namespace {
+
+// An icon drawn at a size only when that size is asked for (and kept): a
+// window's icon costs nothing until the desktop shows it.
+class ShapeIconEngine : public QIconEngine {
+public:
+    explicit ShapeIconEngine(const IconResource& icon) : m_icon(icon) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        const int side = std::max(1, std::min(size.width(), size.height()));
+        auto found = m_drawn.find(side);
+        if (found == m_drawn.end())
+            found = m_drawn.emplace(side, QPixmap::fromImage(IconImage(m_icon, side))).first;
+        if (mode == QIcon::Normal || mode == QIcon::Active)
+            return found->second;
+        QStyleOption option;
+        return QApplication::style()->generatedIconPixmap(mode, found->second, &option);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const int side : {16, 22, 24, 32, 48, 64})
+            sizes << QSize(side, side);
+        return sizes;
+    }
+
+    QIconEngine* clone() const override { return new ShapeIconEngine(*this); }
+    QString key() const override { return QStringLiteral("vkalo-shape-icon"); }
+
+private:
+    const IconResource& m_icon; // a registered resource: it lives as long as the program
+    std::map<int, QPixmap> m_drawn;
+};
+
+} // namespace
+
 QIcon IconOf(const IconResource& icon)
 {
-    QIcon result;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        result.addPixmap(QPixmap::fromImage(IconImage(icon, size)));
-    return result;
+    return QIcon(new ShapeIconEngine(icon));
 }
 
 } // namespace vkalo::qt

@@ -116,8 +116,10 @@ void PeerPlacePane(HWND splitter, HWND pane)
     // The panes stand in the order of their ids (row by row).
     int at = 0;
     for (int i = 0; i < widget->count(); ++i) {
+        // A widget whose window is gone answers for the splitter itself: it
+        // stands behind the panes until it is deleted.
         const HWND other = HwndOfWidget(widget->widget(i));
-        if (other != pane && IsLiveWindow(other) && other->id < pane->id)
+        if (other != pane && other != splitter && IsLiveWindow(other) && other->id < pane->id)
             ++at;
     }
     widget->insertWidget(at, paneWidget);

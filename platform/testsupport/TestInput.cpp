@@ -129,9 +129,27 @@ QWidget* MouseTarget(HWND window, POINT point, QPoint& local)
     return target;
 }
 
+// A press from the screen gives the focus first, as the toolkit does for
+// the events of the screen (and not for those sent): to the widget under
+// the mouse or the nearest of its parents that takes the focus by a click.
+void GiveClickFocus(QWidget* target)
+{
+    for (QWidget* widget = target; widget; widget = widget->parentWidget()) {
+        if (widget->isEnabled() && (widget->focusPolicy() & Qt::ClickFocus)) {
+            if (QApplication::focusWidget() != widget)
+                widget->setFocus(Qt::MouseFocusReason);
+            return;
+        }
+        if (widget->isWindow())
+            return;
+    }
+}
+
 void SendMouse(QWidget* target, QEvent::Type type, const QPoint& local, Qt::MouseButton button,
                Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
 {
+    if (type == QEvent::MouseButtonPress)
+        GiveClickFocus(target);
     const QPointF at(local);
     QMouseEvent event(type, at, target->mapToGlobal(at), button, buttons, modifiers);
     QCoreApplication::sendEvent(target, &event);

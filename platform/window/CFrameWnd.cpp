@@ -176,7 +176,12 @@ void CFrameWnd::OnSize(UINT nType, int cx, int cy)
 
 void CFrameWnd::OnSetFocus(CWnd* pOldWnd)
 {
-    if (m_pViewActive && IsWindow(m_pViewActive->m_hWnd))
+    // A frame of child frames hands the focus to its active child frame,
+    // which hands it to its active view.
+    CFrameWnd* activeFrame = GetActiveFrame();
+    if (activeFrame && activeFrame != this && IsWindow(activeFrame->m_hWnd))
+        activeFrame->SetFocus();
+    else if (m_pViewActive && IsWindow(m_pViewActive->m_hWnd))
         m_pViewActive->SetFocus();
     else
         CWnd::OnSetFocus(pOldWnd);

@@ -142,6 +142,7 @@ void CScrollView::UpdateBars()
     if (m_bInsideUpdate || !m_hWnd || m_bScaleToFit || m_nMapMode == 0)
         return;
     m_bInsideUpdate = true;
+    const CPoint before = GetDeviceScrollPosition();
     CRect client;
     GetClientRect(&client);
     // Bars take room: a bar is needed when the total does not fit.
@@ -165,6 +166,10 @@ void CScrollView::UpdateBars()
         GetClientRect(&client);
     }
     m_bInsideUpdate = false;
+    // A position the new range no longer holds was moved by the bars: the
+    // picture painted at the old one goes.
+    if (GetDeviceScrollPosition() != before)
+        Invalidate();
 }
 
 BOOL CScrollView::OnScrollBy(CSize sizeScroll, BOOL bDoScroll)

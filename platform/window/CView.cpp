@@ -125,8 +125,15 @@ void CView::OnInitialUpdate()
 
 void CView::OnActivateView(BOOL bActivate, CView*, CView*)
 {
-    if (bActivate && IsWindow(m_hWnd) && IsWindowVisible())
-        SetFocus();
+    // The view takes the focus, unless it is already inside it: a click on
+    // one of its controls gave that control the focus before the click
+    // activated the view, and the control keeps it.
+    if (!bActivate || !IsWindow(m_hWnd) || !IsWindowVisible())
+        return;
+    const HWND focus = ::GetFocus();
+    if (focus && (focus == m_hWnd || ::IsChild(m_hWnd, focus)))
+        return;
+    SetFocus();
 }
 
 void CView::OnActivateFrame(UINT, CFrameWnd*)

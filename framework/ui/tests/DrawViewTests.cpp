@@ -204,6 +204,32 @@ TEST_F(DrawView, DraggingAHandleOfTheOneSelectedPieceResizesIt)
     EXPECT_GT(box->m_width, 400.0f);
 }
 
+TEST_F(DrawView, AQuickClickIsOneClickThoughItsReleaseCameBeforeItsPressWasHandled)
+{
+    // The press waits in the queue behind what the click's activation
+    // brought; the release comes at once, as a quick click on a screen.
+    CBoxesView* view = OpenBoxes({{-200, -100, 200, 100}});
+    CDrawRecord* box = static_cast<CDrawRecord*>(m_doc->Root()->m_boxes->GetAt(0));
+    CQvDrawObject* piece = Piece(view, 0);
+    m_doc->GetUndoList()->Clear();
+    SendTestMouse(view->m_hWnd, TestMouse::Press, Centre(piece));
+    SendTestMouse(view->m_hWnd, TestMouse::Release, Centre(piece));
+    ProcessTestEvents();
+    EXPECT_EQ(view->Figure()->GetSelection(), (std::vector<CQvDrawObject*>{piece}));
+    EXPECT_FALSE(view->IsChanging());
+    EXPECT_NE(CWnd::GetCapture(), view);
+    EXPECT_EQ(m_doc->GetUndoList()->GetUndoCount(), 0);
+    // The mouse goes on to a handle without a button: nothing is dragged,
+    // and the handle then drags as it should.
+    const CRect handle = piece->GetHandleRect(3);
+    SendTestMouse(view->m_hWnd, TestMouse::Move, handle.CenterPoint());
+    ProcessTestEvents();
+    EXPECT_EQ(view->Figure()->GetSelection(), (std::vector<CQvDrawObject*>{piece}));
+    DragTestMouseInSteps(view->m_hWnd, handle.CenterPoint(), handle.CenterPoint() + CSize(40, 0));
+    EXPECT_FLOAT_EQ(box->m_x, -200.0f);
+    EXPECT_GT(box->m_width, 400.0f);
+}
+
 TEST_F(DrawView, ShiftDoubleClickDeselectsAndOnlyAPlainDoubleClickOpensTheProperties)
 {
     CBoxesView* view = OpenBoxes({{-200, -100, 200, 100}});
@@ -408,6 +434,9 @@ TEST_F(DrawView, RulerTicksStandOnTheMultiplesOfTheStepWithinTheVisibleModelArea
     // Downwards from above the top to below the bottom: ticks just outside
     // stand off the ruler.
     EXPECT_EQ(CQvRuler::TickValuesDown(1250, 250, 500), (std::vector<double>{1500, 1000, 500, 0}));
+    // A tick a rounding below 0 reads 0, never -0.
+    EXPECT_EQ(CQvRuler::LabelText("%.0f", -1e-9), "0");
+    EXPECT_EQ(CQvRuler::LabelText("%.0f", -500.0), "-500");
 
     CDrawDoc* doc = m_program.OpenPoints();
     auto* view = static_cast<CPointsView*>(DrawProgram::ViewOf(doc));

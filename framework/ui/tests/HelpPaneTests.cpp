@@ -30,8 +30,13 @@ public:
         m_calls += "H";
         CTegneInfo::ShowHelpText(window);
     }
-    void Draw(CWnd*) override { m_calls += "D"; }
+    void Draw(CWnd* window) override
+    {
+        m_calls += "D";
+        m_drawnOn = window;
+    }
     std::string m_calls;
+    CWnd* m_drawnOn = nullptr;
 };
 
 constexpr UINT IDW_HELP_PANE = 0xE820;
@@ -72,6 +77,12 @@ TEST_F(HelpPane, TheSameDescriptionRepaintsSketchAndTextAndANewOneEverything)
     EXPECT_EQ(m_pane->GetTemplateId(), 400u);
     EXPECT_EQ(first.GetOwner(), m_pane);
     EXPECT_EQ(first.m_calls, "DHT");
+    // The sketch is drawn on the row's view, which has a surface to draw
+    // on; its text window stays out of the way.
+    EXPECT_EQ(first.m_drawnOn, m_pane->GetRowView(0));
+    CWnd* sketchText = m_pane->GetRowView(0)->GetDlgItem(IDC_QV_HELP_TEXT);
+    ASSERT_NE(sketchText, nullptr);
+    EXPECT_FALSE(sketchText->GetStyle() & WS_VISIBLE);
     // Another field of the same form.
     first.m_calls.clear();
     ShowDrawingInfo(&first, 400, 4015, 4002, 17);

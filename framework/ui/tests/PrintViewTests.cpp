@@ -125,6 +125,8 @@ TEST(PrintView, TheReportPrintsToAPdfFileAndThePagesAskedFor)
     const int pages = PdfPages(all);
     EXPECT_GE(pages, 4); // cover, text and tables, and the contents
     EXPECT_TRUE(TestResponder().Shown().empty());
+    // The status bar no longer tells of the sending.
+    EXPECT_EQ(p.program.StatusText(), "Trykk F1 for hjelp");
 
     const CString some = MakeTestFolder() + "/sider.pdf";
     TestPrintDialogs().AnswerPdf(some, 2, 3);

@@ -20,6 +20,7 @@
 #include "framework/ui/UiResources.h"
 #include "platform/base/StringTable.h"
 #include "platform/base/SysColor.h"
+#include "platform/dialog/CEdit.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "platform/window/CFormView.h"
 
@@ -432,6 +433,40 @@ TEST_F(Grid, EnterInTheBlankRowOfAOneColumnGridMakesARecordAndMovesOn)
     EXPECT_EQ(grid->GetActiveRow(), 5);
     EXPECT_EQ(grid->GetMaxRows(), 5);
     grid->DestroyWindow();
+}
+
+TEST_F(Grid, EnterInTheBlankRowOfAGridOfSeveralColumnsMakesARecordAndMovesDown)
+{
+    m_grid.Activate(1, 4);
+    TypeTestText(Window(), "7");
+    PressTestKey(Window(), VK_RETURN);
+    ASSERT_EQ(m_grid.LineCount(), 4);
+    EXPECT_EQ(m_grid.Line(3)->m_count, 7);
+    EXPECT_EQ(Sheet().GetActiveRow(), 5);
+    EXPECT_EQ(Sheet().GetActiveCol(), 1);
+    EXPECT_EQ(Sheet().GetMaxRows(), 5);
+}
+
+TEST_F(Grid, AValueTypedIsStoredWhenTheFocusGoesToAnotherWindow)
+{
+    // Another window of the dialog: the user types into a cell, leaves it
+    // with Enter in the blank row or not at all, and clicks elsewhere.
+    CEdit other;
+    ASSERT_TRUE(other.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 60, 20), m_grid.m_dialog, 4301));
+    m_grid.Activate(1, 1);
+    TypeTestText(Window(), "9");
+    other.SetFocus();
+    ProcessTestEvents();
+    EXPECT_EQ(m_grid.Line(0)->m_count, 9);
+    EXPECT_EQ(m_grid.LineCount(), 3);
+    // Typed into the blank row: a new line.
+    m_grid.Activate(1, 4);
+    TypeTestText(Window(), "5");
+    other.SetFocus();
+    ProcessTestEvents();
+    ASSERT_EQ(m_grid.LineCount(), 4);
+    EXPECT_EQ(m_grid.Line(3)->m_count, 5);
+    other.DestroyWindow();
 }
 
 TEST_F(Grid, UndoWhileTypingTakesBackTheTypingOnly)

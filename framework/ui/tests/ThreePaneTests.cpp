@@ -242,6 +242,43 @@ TEST_F(ThreePane, CommandsReachTheEmbeddedGraphicFrameOnlyWhileItsViewIsActive)
     EXPECT_TRUE(frame->GetSecondRightView()->IsKindOf(RUNTIME_CLASS(CProbePaneView)));
 }
 
+TEST_F(ThreePane, TheLowerPaneTakesItsRowAgainAfterEachReplacement)
+{
+    CPaneFrame* frame = m_panes.m_frame;
+    frame->MoveWindow(0, 0, 800, 600);
+    ProcessTestEvents();
+    // Frame, view, frame, view: each new lower window fills the lower row.
+    const struct {
+        CRuntimeClass* windowClass;
+        DWORD flags;
+    } steps[] = {{RUNTIME_CLASS(CGraphicPaneFrame), QV_LOWER_PANE_FRAME},
+                 {RUNTIME_CLASS(CProbePaneView), 0},
+                 {RUNTIME_CLASS(CGraphicPaneFrame), QV_LOWER_PANE_FRAME},
+                 {RUNTIME_CLASS(CProbePaneView), 0},
+                 {RUNTIME_CLASS(CGraphicPaneFrame), QV_LOWER_PANE_FRAME}};
+    int step = 0;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(step++);
+        ASSERT_TRUE(frame->ReplaceLowerPane(s.windowClass, s.flags, FALSE));
+        ProcessTestEvents();
+        CWnd* lower = frame->GetEmbeddedFrame() ? static_cast<CWnd*>(frame->GetEmbeddedFrame())
+                                                : frame->GetSecondRightView();
+        ASSERT_NE(lower, nullptr);
+        CRect inner;
+        frame->GetInnerSplitter().GetWindowRect(&inner);
+        CRect upper;
+        frame->GetFirstRightView()->GetWindowRect(&upper);
+        CRect place;
+        lower->GetWindowRect(&place);
+        EXPECT_TRUE((lower->GetStyle() & WS_VISIBLE) != 0);
+        EXPECT_GT(place.Height(), 20);
+        EXPECT_GE(place.left, inner.left);
+        EXPECT_LE(place.right, inner.right);
+        EXPECT_GE(place.top, upper.bottom);
+        EXPECT_LE(place.bottom, inner.bottom);
+    }
+}
+
 TEST_F(ThreePane, BroadcastGoesUpperLowerTreeAndSkipsTheSender)
 {
     CPaneFrame* frame = m_panes.m_frame;

@@ -312,6 +312,29 @@ TEST(PrivateProfile, TwoProgramsWritingOneFileKeepEachOthersValues)
     EXPECT_EQ(kept, 400);
 }
 
+TEST(PrivateProfile, AFileChangedSinceItWasReadIsReadAgain)
+{
+    // The contents of a file read are kept while the file stays as it was:
+    // a value changed by another program, or by an editor, is seen at once.
+    const CString file = MakeTestFolder() + "/endret.ini";
+    ASSERT_TRUE(WritePrivateProfileString("Oppsett", "Farge1", "255", file));
+    EXPECT_EQ(ReadIni("Oppsett", "Farge1", "", file), "255");
+    EXPECT_EQ(ReadIni("Oppsett", "Farge1", "", file), "255");
+    const pid_t other = WriteInAnotherProcess(1, [&](int) {
+        return WritePrivateProfileString("Oppsett", "Farge1", "128", file) != FALSE;
+    });
+    ASSERT_TRUE(Ended(other));
+    EXPECT_EQ(ReadIni("Oppsett", "Farge1", "", file), "128");
+    {
+        std::ofstream edited(file.c_str(), std::ios::trunc);
+        edited << "[Oppsett]\nFarge1=64000\n";
+    }
+    EXPECT_EQ(ReadIni("Oppsett", "Farge1", "", file), "64000");
+    // A file that is gone reads as empty.
+    std::filesystem::remove(file.c_str());
+    EXPECT_EQ(ReadIni("Oppsett", "Farge1", "ingen", file), "ingen");
+}
+
 TEST(Registry, TwoProgramsWritingTheRegistryKeepEachOthersValues)
 {
     auto writer = [](const char* keyPath) {

@@ -24,8 +24,10 @@ void CBMatKBInfo::SetMainSource(CQvDataSource* source)
 void CBMatKBInfo::BindMaterial(CQvRecord* material)
 {
     SetSource(material);
-    if (GetColumnCount() > 0)
+    if (GetColumnCount() > 0) {
+        BindCrackData(material);
         return;
+    }
     for (int column = 0; column <= 5; ++column)
         SetColumn(column, BM_GAMMA_C + column);
     SetColumn(6, BM_TOLERANCE);
@@ -37,9 +39,18 @@ void CBMatKBInfo::BindMaterial(CQvRecord* material)
     SetColumn(MC_SIXTH_EDITION, BM_SIXTH_EDITION);
     SetColumn(MC_EXPOSURE, BM_EXPOSURE);
     SetColumn(MC_DESIGN_LIFE, BM_DESIGN_LIFE);
-    SetColumn(MC_CRACK_WIDTH, -1, RD_CRACK_WIDTH);
-    SetColumn(MC_CRACK_FACTOR, -1, RD_FACTOR);
-    SetColumn(MC_CRACK_COVER, -1, RD_COVER);
+    BindCrackData(material);
+}
+
+void CBMatKBInfo::BindCrackData(CQvRecord* material)
+{
+    // The columns name the crack data record itself, so that its changes
+    // (new values of the environment class) reach what shows them.
+    const auto* concrete = dynamic_cast<CBMatQvRec*>(material);
+    CQvRecord* crack = concrete ? concrete->GetCrackData() : nullptr;
+    SetColumnInSource(MC_CRACK_WIDTH, RD_CRACK_WIDTH, crack);
+    SetColumnInSource(MC_CRACK_FACTOR, RD_FACTOR, crack);
+    SetColumnInSource(MC_CRACK_COVER, RD_COVER, crack);
 }
 
 CQvRecord* CBMatKBInfo::GetLinkedRecord(int, CQvRecord* rowRecord)

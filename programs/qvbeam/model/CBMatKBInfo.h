@@ -28,7 +28,8 @@ public:
     void SetMainSource(CQvDataSource* source) override;
     // Shows the material; the columns are bound the first time.
     void BindMaterial(CQvRecord* material);
-    // The crack data of the material for columns 29 to 31.
+    // The crack data of the material for columns 29 to 31 (when the
+    // material has none).
     CQvRecord* GetLinkedRecord(int column, CQvRecord* rowRecord) override;
 
     // What the views and the printout ask of the material (row 0): the
@@ -37,4 +38,8 @@ public:
     bool UsesNewConcreteCode();
     bool IsLightweightConcrete();
     bool IsSevereEnvironment();
+
+private:
+    // Columns 29 to 31 show the material's crack data record.
+    void BindCrackData(CQvRecord* material);
 };

@@ -66,8 +66,9 @@ public:
     void PrintMinimumReinforcement(CVrkPrintFile& file);
     // The figure of the geometry (through the program's figure) with, when
     // results are wanted and there are some, the critical failure line and
-    // the shear along it.
-    void DrawGeometry(CQvDrawing& drawing, bool results, int highlighted);
+    // the shear along it: the straight failure lines for line 0, the
+    // oblique one for 1, both for any other (the printout's -1).
+    void DrawGeometry(CQvDrawing& drawing, bool results, int line);
 
     // The library's hooks.
     void BeginDiagonalChecks() override { CollectResults(); }

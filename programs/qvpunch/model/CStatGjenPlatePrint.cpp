@@ -137,7 +137,7 @@ void CStatGjenPlate::PrintMinimumReinforcement(CVrkPrintFile& file)
 
 // The figure.
 
-void CStatGjenPlate::DrawGeometry(CQvDrawing& drawing, bool results, int highlighted)
+void CStatGjenPlate::DrawGeometry(CQvDrawing& drawing, bool results, int line)
 {
     CBPlate* plate = GetPlate();
     const CQvLastflateRec* area = GetLoadArea();
@@ -163,26 +163,35 @@ void CStatGjenPlate::DrawGeometry(CQvDrawing& drawing, bool results, int highlig
     const double margin = kMarginShare * std::max(width, height);
     const int figureWidth = width >= height ? kFigureSize : static_cast<int>(std::lround(kFigureSize * width / height));
     const int figureHeight = width >= height ? static_cast<int>(std::lround(kFigureSize * height / width)) : kFigureSize;
-    // 3. The figure of the geometry (in a printout dropped when nothing
-    // draws in it).
+    // 3. The figure of the geometry, centred, the text going on below it
+    // (in a printout dropped when nothing draws in it).
+    constexpr int flags = FIGURE_CENTRED | FIGURE_TEXT_BELOW | FIGURE_HOLD_BACK;
     drawing.BeginFigure(figureWidth, figureHeight, kFigureMargin, kFigureMargin, static_cast<float>(margin - e.left),
                         static_cast<float>(margin + e.bottom), static_cast<float>(width + 2.0 * margin),
-                        static_cast<float>(height + 2.0 * margin), FIGURE_CENTRED | FIGURE_HOLD_BACK);
+                        static_cast<float>(height + 2.0 * margin), flags);
     if (IGjenProgram* program = GetGjenProgram())
-        program->DrawGeometryFigure(drawing, *this, highlighted);
+        program->DrawGeometryFigure(drawing, *this, GjenFigureFrame{e.left, e.top, e.right, e.bottom}, line);
     // 4. The results: the critical failure line, then the shear along it.
     const CQvRecordDocument* document = GetDocument();
     if (results && plate && document && (document->GetCalcState() & QP_CALC_PUNCHING)) {
+        // The straight failure lines, the oblique one, or (for the
+        // printout) both.
+        const bool straight = line != 1;
+        const bool oblique = line != 0;
         drawing.PushPenStyle(PS_DOT, 0, QvDrawingColor(QP_COLOR_FAILURE_LINE), TRUE);
-        plate->DrawPerimeter(drawing, false, 0.0, 0.0);
-        plate->DrawPerimeter(drawing, true, 0.0, 0.0);
+        if (straight)
+            plate->DrawPerimeter(drawing, false, 0.0, 0.0);
+        if (oblique)
+            plate->DrawPerimeter(drawing, true, 0.0, 0.0);
         drawing.PopPen();
         drawing.PushPenStyle(PS_DOT, 0, QvDrawingColor(QP_COLOR_FORCES), TRUE);
         drawing.PushTextColor(QvDrawingColor(QP_COLOR_FORCES), TRUE);
         drawing.PushTextAlign(TA_LEFT, TRUE);
         drawing.PushBkMode(TRANSPARENT, TRUE);
-        plate->DrawPerimeterValues(drawing, false, 0.0, 0.0, false);
-        plate->DrawPerimeterValues(drawing, true, 0.0, 0.0, false);
+        if (straight)
+            plate->DrawPerimeterValues(drawing, false, 0.0, 0.0, false);
+        if (oblique)
+            plate->DrawPerimeterValues(drawing, true, 0.0, 0.0, false);
         drawing.PopBkMode();
         drawing.PopTextAlign();
         drawing.PopTextColor();

@@ -8,14 +8,26 @@
 class CQvDrawing;
 class CStatGjenPlate;
 
+// The rectangle of the plate a printed figure shows, in plan coordinates
+// (mm from the centre of the load area, z downwards): a side without a
+// plate edge ends at its side of the rectangle.
+struct GjenFigureFrame {
+    double left = 0.0;
+    double top = 0.0;    // the smallest z
+    double right = 0.0;
+    double bottom = 0.0; // the largest z
+};
+
 class IGjenProgram {
 public:
     virtual ~IGjenProgram() = default;
     // Shows the text in the status bar of the main window.
     virtual void ShowStatusText(const char* text) = 0;
-    // Creates the figure of the plate model's geometry on the surface,
-    // with the section highlighted (-1 for none), and draws its objects.
-    virtual void DrawGeometryFigure(CQvDrawing& drawing, CStatGjenPlate& model, int highlighted) = 0;
+    // Creates the figure of the plate model's geometry on the surface in
+    // the frame and draws its objects; line names the failure line the
+    // drawing shows after it (0 straight, 1 oblique, -1 both).
+    virtual void DrawGeometryFigure(CQvDrawing& drawing, CStatGjenPlate& model, const GjenFigureFrame& frame,
+                                    int line) = 0;
 };
 
 // Registers the running program (null: none); answers the one it replaces.

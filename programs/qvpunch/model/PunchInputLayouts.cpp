@@ -115,6 +115,16 @@ CQvRecord* CbGjenUtsparInfo::CreateRowRecord(int)
     return shape;
 }
 
+int CbGjenUtsparInfo::IsCellLocked(int column, int row)
+{
+    if (column != GF_LENGTH && column != GF_WIDTH && column != GF_DIAMETER)
+        return 0;
+    const CQvRecordList* openings = dynamic_cast<CQvRecordList*>(GetSource());
+    const CQvRecord* shape = openings && row >= 0 && row < openings->GetCount() ? ShapeOf(openings->GetAt(row)) : nullptr;
+    const bool circle = !shape || shape->GetInt(GF_KIND) == GF_CIRCLE;
+    return (column == GF_DIAMETER) != circle ? 1 : 0;
+}
+
 void CTGjenSnittInfo::SetMainSource(CQvDataSource* root)
 {
     CQvSpreadInfo::SetMainSource(root);

@@ -77,6 +77,9 @@ public:
     CQvRecord* GetLinkedRecord(int column, CQvRecord* rowRecord) override;
     // A fresh rectangle bound to the document, for a row still to come.
     CQvRecord* CreateRowRecord(int column) override;
+    // The sizes that do not apply to the row's shape: h and b of a circle,
+    // d of a rectangle; a row past the last counts as a circle.
+    int IsCellLocked(int column, int row) override;
 };
 
 // The loads of the load area (list 315): columns 0-3 the fields N, Mx, Mz

@@ -59,6 +59,10 @@ void TableProgram::Widen()
     Process();
     Workspace()->GetOuterSplitter().SetColumnInfo(0, 200, 10);
     Workspace()->GetOuterSplitter().RecalcLayout();
+    // The record pane tall enough for every row of the tables; the lower
+    // pane keeps the rest.
+    Workspace()->GetInnerSplitter().SetRowInfo(0, 700, 10);
+    Workspace()->GetInnerSplitter().RecalcLayout();
     Process();
 }
 

@@ -63,7 +63,8 @@ protected:
     void SetUp() override;
     // A document of model kind 1 (a concrete beam) with a design model.
     void StartDesignModel();
-    // The main window large, the workspace filling it, the tree narrow.
+    // The main window large, the workspace filling it, the tree narrow and
+    // the record pane tall.
     void Widen();
 
     // The view in the upper record pane, as the class asked for.

@@ -9,6 +9,7 @@
 #include "concrete/members/CBRBjeTGQvRec.h"
 #include "concrete/members/CBetTGQvRec.h"
 #include "concrete/members/CKGenArmQvRec.h"
+#include "statics/model/CQvTverrElem.h"
 #include "platform/base/CArchiveException.h"
 #include "framework/model/CQvUndoList.h"
 #include "programs/qvbeam/model/CArmSnittList.h"
@@ -250,6 +251,35 @@ TEST(BeamRootRecord, ASwitchToABeamKeepsTheBeamKindsAndTurnsOthersIntoRectangles
     for (int i = 0; i < model.SpanCount(); ++i)
         EXPECT_EQ(model.Span(i)->GetInt(SB_KIND), expected[static_cast<size_t>(i)]) << i;
     EXPECT_EQ(ClassOf(model.Geometry(0)), "CBRBjeTGKBRec");
+}
+
+TEST(BeamRootRecord, ASlabSwitchedToABeamKeepsNoCapacitySectionOfTheSlabsClass)
+{
+    BeamModel model(QB_MODEL_SLAB);
+    model.AddGeometry(QB_KIND_SLAB);
+    model.AppendSpan(4000.0f);
+    model.GenerateSections(1000.0f);
+    CQvTverrElem* station = model.Station(0, 1);
+    ASSERT_NE(station, nullptr);
+    ASSERT_EQ(ClassOf(station), "CBDekkeTverr");
+    CQvRecordList* given = *station->GetChildList(ST_LIST_CAPACITY_SECTIONS);
+    ASSERT_NE(given, nullptr);
+    CQvRecord* record = given->GetRecordAt(given->AddTail(nullptr));
+    ASSERT_EQ(ClassOf(record), "CTKapBDSnittRec");
+
+    // The beam span that replaces the slab strip starts without stations
+    // (they are made again from its sections); those it makes are beam
+    // sections whose capacity sections are of the beam's own class.
+    model.run->ResetForKind(QB_MODEL_BEAM);
+    ASSERT_EQ(ClassOf(model.Span(0)), "CBRBjeStav");
+    EXPECT_EQ(model.Station(0, 0), nullptr);
+    model.GenerateSections(1000.0f);
+    CQvTverrElem* beam = model.Station(0, 1);
+    ASSERT_NE(beam, nullptr);
+    EXPECT_EQ(ClassOf(beam), "CBRBjeTverr");
+    CQvRecordList* own = *beam->GetChildList(ST_LIST_CAPACITY_SECTIONS);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(ClassOf(own->GetRecordAt(own->AddTail(nullptr))), "CTTorBDSnittRec");
 }
 
 TEST(BeamRootRecord, AutomaticRecalculationStaysOffWhileTheStaticsAreInvalid)

@@ -191,6 +191,9 @@ TEST_F(Printout, TheGeometryFigureWithAndWithoutResults)
         ASSERT_GE(figure[0].values.size(), expected.size());
         for (size_t i = 0; i < expected.size(); ++i)
             EXPECT_NEAR(figure[0].values[i], expected[i], 0.01) << i;
+        // Centred in the column, and the text goes on below it.
+        const int flags = static_cast<int>(figure[0].values[8]);
+        EXPECT_EQ(flags & (FIGURE_CENTRED | FIGURE_TEXT_BELOW), FIGURE_CENTRED | FIGURE_TEXT_BELOW);
         EXPECT_EQ(program.figures.size(), state ? 2u : 1u);
         // The failure line (and its values) only with results.
         EXPECT_EQ(drawing.CallsOf("LineTo").empty(), !state);

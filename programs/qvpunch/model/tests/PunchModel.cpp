@@ -152,7 +152,7 @@ ReadPunchModel::ReadPunchModel(const std::vector<BYTE>& bytes, int dataVersion) 
     run->ResolveLinks("");
 }
 
-void CRecordingProgram::DrawGeometryFigure(CQvDrawing& drawing, CStatGjenPlate& model, int)
+void CRecordingProgram::DrawGeometryFigure(CQvDrawing& drawing, CStatGjenPlate& model, const GjenFigureFrame&, int)
 {
     figures.push_back(&model);
     drawing.MoveTo(0.0f, 0.0f); // the figure draws something

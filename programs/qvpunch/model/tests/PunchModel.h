@@ -89,7 +89,8 @@ public:
     CRecordingProgram& operator=(const CRecordingProgram&) = delete;
 
     void ShowStatusText(const char* text) override { statusTexts.emplace_back(text); }
-    void DrawGeometryFigure(CQvDrawing& drawing, CStatGjenPlate& model, int highlighted) override;
+    void DrawGeometryFigure(CQvDrawing& drawing, CStatGjenPlate& model, const GjenFigureFrame& frame,
+                            int line) override;
 
     std::vector<std::string> statusTexts;
     std::vector<const CStatGjenPlate*> figures;

@@ -1,0 +1,103 @@
+// The resources of the beam design program's views: their form templates,
+// the ids of their controls and labels, their help texts and help context
+// ids.
+#pragma once
+
+#include "platform/base/WinTypes.h"
+
+#include <span>
+
+class CWnd;
+
+// Registers the templates and texts (once, after those of the statics and
+// the model they stand on, so that the program's own texts win) and the
+// view classes by name, so that the model's tree places find them.
+void RegisterBeamUiResources();
+
+// Shows or hides the form's children of the ids.
+void ShowBeamFormControls(CWnd& form, std::span<const int> ids, bool show);
+
+// Form templates.
+constexpr UINT IDD_QB_SLAB_SECTION = 204;
+constexpr UINT IDD_QB_RECTANGLE_SECTION = 205;
+constexpr UINT IDD_QB_STIRRUPS = 309;
+constexpr UINT IDD_QB_QUANTITIES_SLAB = 323;
+constexpr UINT IDD_QB_QUANTITIES_BEAM = 324;
+constexpr UINT IDD_QB_MATERIAL = 329;
+
+// Help-pane texts.
+constexpr UINT IDS_QB_HELP_MATERIAL = 1875;
+constexpr UINT IDS_QB_HELP_QUANTITIES = 3760;
+constexpr UINT IDS_QB_HELP_SECTION = 4282;
+constexpr UINT IDS_QB_HELP_STIRRUPS = 4283;
+
+// Help context ids.
+constexpr UINT HID_QB_MATERIAL = 0x2001F;
+constexpr UINT HID_QB_STIRRUPS = 0x20028;
+constexpr UINT HID_QB_QUANTITIES_SLAB = 0x20034;
+constexpr UINT HID_QB_QUANTITIES_BEAM = 0x20035;
+constexpr UINT HID_QB_SLAB_SECTION = 0x20037;
+constexpr UINT HID_QB_RECTANGLE_SECTION = 0x20038;
+
+// The section forms.
+constexpr int IDC_QB_SECTION_NAME = 1871;
+constexpr int IDC_QB_SECTION_STANDARD = 1772;
+constexpr int IDC_QB_SLAB_THICKNESS = 3152;
+constexpr int IDC_QB_NOTIONAL_SIZE = 3156;
+constexpr int IDC_QB_BEAM_HEIGHT = 3160;
+constexpr int IDC_QB_BEAM_WIDTH = 3164;
+
+// The material: the input.
+constexpr int IDC_QB_GAMMA_C = 3004;
+constexpr int IDC_QB_GAMMA_S = 3008;
+constexpr int IDC_QB_C_CLASS = 3012;
+constexpr int IDC_QB_DENSITY = 3016;
+constexpr int IDC_QB_FSK = 3020;
+constexpr int IDC_QB_FSK_SPIN = 3021;
+constexpr int IDC_QB_FSKB = 3024;
+constexpr int IDC_QB_FSKB_SPIN = 3025;
+constexpr int IDC_QB_HUMIDITY = 3028;
+constexpr int IDC_QB_AGE = 3032;
+constexpr int IDC_QB_ENVIRONMENT = 3036;
+constexpr int IDC_QB_CORROSION = 3044;
+constexpr int IDC_QB_STEEL = 3052;
+constexpr int IDC_QB_TOLERANCE = 3100;
+constexpr int IDC_QB_REDUCTION = 3132;
+constexpr int IDC_QB_LONG_TERM = 1012;
+constexpr int IDC_QB_NEW_EDITION = 4460;
+constexpr int IDC_QB_B_CLASS = 4464;
+constexpr int IDC_QB_EXPOSURE = 4468;
+constexpr int IDC_QB_LIFE = 4492;
+// The derived values and the crack data.
+constexpr int IDC_QB_ECK = 3064;
+constexpr int IDC_QB_ECN = 3068;
+constexpr int IDC_QB_EPS_CN = 3072;
+constexpr int IDC_QB_EPS_C0 = 3076;
+constexpr int IDC_QB_EPS_CU = 3080;
+constexpr int IDC_QB_FTK = 3084;
+constexpr int IDC_QB_FTN = 3088;
+constexpr int IDC_QB_FCN = 3092;
+constexpr int IDC_QB_CRACK_LOAD = 1016;
+constexpr int IDC_QB_CRACK_WIDTH = 4400;
+constexpr int IDC_QB_CRACK_FACTOR = 4404;
+constexpr int IDC_QB_MIN_COVER = 4408;
+// The per-section long-term values.
+constexpr int IDC_QB_SECTION_MATERIAL_GRID = 2081;
+// The labels of one edition or the other.
+constexpr int IDC_QB_C_LABEL = 4470;
+constexpr int IDC_QB_ENVIRONMENT_LABEL = 4471;
+constexpr int IDC_QB_B_LABEL = 4472;
+constexpr int IDC_QB_LB_LABEL = 4473;
+constexpr int IDC_QB_EXPOSURE_LABEL = 4474;
+constexpr int IDC_QB_LIFE_LABEL = 4475;
+constexpr int IDC_QB_LIFE_UNIT = 4476;
+
+// The quantities.
+constexpr int IDC_QB_VOLUME = 3764;
+constexpr int IDC_QB_WEB_VOLUME = 3770;
+constexpr int IDC_QB_FLANGE_VOLUME = 3776;
+constexpr int IDC_QB_BAR_WEIGHT = 3782;
+constexpr int IDC_QB_STIRRUP_WEIGHT = 3788;
+
+// The stirrups.
+constexpr int IDC_QB_STIRRUP_GRID = 2087;

@@ -1,0 +1,229 @@
+#include "BeamViewProgram.h"
+
+#include "framework/app/CQvWinApp.h"
+#include "framework/model/CQvCountrySettings.h"
+#include "framework/model/CQvUndoList.h"
+#include "framework/ui/CQvMDIChildWnd.h"
+#include "platform/app/AppMessageLoop.h"
+#include "platform/app/Resources.h"
+#include "platform/base/StandardIds.h"
+#include "platform/base/StringTable.h"
+#include "platform/testsupport/TestSupport.h"
+#include "platform/testsupport/WindowsTestSupport.h"
+#include "platform/window/WinMessages.h"
+#include "programs/qvbeam/ui/BeamUiResources.h"
+#include "programs/qvbeam/ui/CBDekkAlfaView.h"
+#include "programs/qvbeam/ui/CBRBjeAlfaView.h"
+#include "programs/qvbeam/ui/CBetMat2View.h"
+#include "programs/qvbeam/ui/CGeomGraphView.h"
+#include "programs/qvbeam/ui/CKLArmBKBView.h"
+#include "programs/qvbeam/ui/CKMengdeBjeView.h"
+
+IMPLEMENT_DYNCREATE(CBeamViewDoc, CVrkDocument)
+
+namespace {
+
+constexpr UINT IDR_MAINFRAME = 2;
+constexpr UINT IDR_FIRST_TYPE = 3;
+
+const StringTableEntry kTexts[] = {
+    {AFX_IDS_APP_TITLE, "Bjelke"},  {IDR_MAINFRAME, "Bjelke"},       {IDR_FIRST_TYPE, "\nbjelke\nBjelke"},
+    {IDR_FIRST_TYPE + 1, "\nbjelke\nBjelke"}, {IDR_FIRST_TYPE + 2, "\nbjelke\nBjelke"},
+    {IDR_FIRST_TYPE + 3, "\nbjelke\nBjelke"}, {IDR_FIRST_TYPE + 4, "\nbjelke\nBjelke"},
+    {IDR_FIRST_TYPE + 5, "\nbjelke\nBjelke"}, {IDR_FIRST_TYPE + 6, "\nbjelke\nBjelke"},
+};
+
+const MenuTemplateItem kMenu[] = {
+    {0, MF_POPUP, 0, "&Fil"},
+    {1, 0, ID_FILE_NEW, "&Ny"},
+};
+
+const UINT kIndicators[] = {ID_SEPARATOR};
+
+void PumpMessages()
+{
+    for (int i = 0; i < 5; ++i)
+        PumpOneRoundOfMessages();
+}
+
+} // namespace
+
+int CBeamViewDoc::s_modelKind = QB_MODEL_BEAM;
+std::function<void(CBetBjelkeQvRec&)> CBeamViewDoc::s_build;
+
+CBeamViewDoc::CBeamViewDoc()
+{
+    auto* run = new CBetBjelkeQvRec;
+    run->SetDocument(this);
+    run->Initialize();
+    SetRootRecord(run);
+}
+
+BOOL CBeamViewDoc::OnNewDocument()
+{
+    if (!CVrkDocument::OnNewDocument())
+        return FALSE;
+    Run()->ResetForKind(s_modelKind);
+    if (s_build)
+        s_build(*Run());
+    GetUndoList()->Clear();
+    SetModifiedFlag(FALSE);
+    return OpenNewFrame();
+}
+
+CBeamViewApp::CBeamViewApp() : CVrkWinApp(3, 1, QV_APP_STATUS_TEXTS)
+{
+    SetUserInitials("KLNX");
+    const CRuntimeClass* views[] = {RUNTIME_CLASS(CBDekkAlfaView),  RUNTIME_CLASS(CBRBjeAlfaView),
+                                    RUNTIME_CLASS(CBetMat2View),    RUNTIME_CLASS(CKMengdeBjeView),
+                                    RUNTIME_CLASS(CKMengdeDekView), RUNTIME_CLASS(CKLArmBKBView),
+                                    RUNTIME_CLASS(CGeomGraphView)};
+    UINT id = IDR_FIRST_TYPE;
+    for (const CRuntimeClass* view : views) {
+        auto* docTemplate = new CQvMultiDocTemplate(id++, RUNTIME_CLASS(CBeamViewDoc), RUNTIME_CLASS(CQvMDIChildWnd),
+                                                    const_cast<CRuntimeClass*>(view));
+        AddDocTemplate(docTemplate);
+        m_templates.push_back(docTemplate);
+    }
+}
+
+CBeamViewDoc* CBeamViewApp::NewDocument(BeamView view, int modelKind)
+{
+    CBeamViewDoc::s_modelKind = modelKind;
+    return static_cast<CBeamViewDoc*>(m_templates[static_cast<std::size_t>(view)]->OpenDocumentFile(nullptr));
+}
+
+BeamViewProgram::BeamViewProgram()
+{
+    RegisterBeamUiResources();
+    CStringTableRegistry::Register(kTexts);
+    RegisterMenuResource(IDR_MAINFRAME, kMenu);
+    for (UINT id = IDR_FIRST_TYPE; id < IDR_FIRST_TYPE + 7; ++id)
+        RegisterMenuResource(id, kMenu);
+    m_app.InitApplication();
+    m_main = new CQvMDIFrameWnd;
+    m_main->LoadFrame(IDR_MAINFRAME);
+    m_main->CreateStatusBar(kIndicators, 1);
+    m_app.m_pMainWnd = m_main;
+    m_main->MoveWindow(0, 0, 1000, 760);
+    m_main->ShowWindow(SW_SHOW);
+    PumpMessages();
+}
+
+BeamViewProgram::~BeamViewProgram()
+{
+    if (m_app.m_pMainWnd) {
+        m_app.CloseAllDocuments(FALSE);
+        m_app.m_pMainWnd->DestroyWindow();
+    }
+    PumpMessages();
+    CBeamViewDoc::s_build = nullptr;
+    CStringTableRegistry::Unregister(kTexts);
+}
+
+CVrkAlfaFormView* BeamViewProgram::Open(BeamView view, int modelKind,
+                                        const std::function<void(CBetBjelkeQvRec&)>& build)
+{
+    return dynamic_cast<CVrkAlfaFormView*>(OpenView(view, modelKind, build));
+}
+
+CView* BeamViewProgram::OpenView(BeamView view, int modelKind, const std::function<void(CBetBjelkeQvRec&)>& build)
+{
+    CBeamViewDoc::s_build = build;
+    m_doc = m_app.NewDocument(view, modelKind);
+    CBeamViewDoc::s_build = nullptr;
+    if (!m_doc)
+        return nullptr;
+    PumpMessages();
+    POSITION pos = m_doc->GetFirstViewPosition();
+    CView* shown = m_doc->GetNextView(pos);
+    if (shown && shown->GetParentFrame())
+        shown->GetParentFrame()->ShowWindow(SW_SHOWMAXIMIZED);
+    PumpMessages();
+    return shown;
+}
+
+bool ShowsControl(CWnd& form, int id)
+{
+    CWnd* control = form.GetDlgItem(id);
+    return control && (control->GetStyle() & WS_VISIBLE) != 0;
+}
+
+std::string ControlText(CWnd& form, int id)
+{
+    CString text;
+    if (CWnd* control = form.GetDlgItem(id))
+        control->GetWindowText(text);
+    return std::string(text.c_str());
+}
+
+std::vector<std::string> ComboItems(CWnd& form, int id)
+{
+    std::vector<std::string> items;
+    CWnd* combo = form.GetDlgItem(id);
+    if (!combo)
+        return items;
+    const auto count = static_cast<int>(combo->SendMessage(CB_GETCOUNT));
+    for (int i = 0; i < count; ++i) {
+        const auto length = static_cast<int>(combo->SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(i)));
+        CString text;
+        combo->SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(i),
+                           reinterpret_cast<LPARAM>(text.GetBufferSetLength(length)));
+        text.ReleaseBuffer(length);
+        items.emplace_back(text.c_str());
+    }
+    return items;
+}
+
+bool ChooseItem(CWnd& form, int id, int index)
+{
+    CWnd* combo = form.GetDlgItem(id);
+    const bool chosen = combo && ChooseTestComboItem(combo->m_hWnd, index);
+    PumpMessages();
+    return chosen;
+}
+
+void TypeInto(CWnd& form, int id, const std::string& text)
+{
+    CWnd* edit = form.GetDlgItem(id);
+    if (!edit)
+        return;
+    // The edit of a combo box that takes typed text.
+    if (CWnd* inner = edit->GetWindow(GW_CHILD))
+        edit = inner;
+    edit->SetFocus();
+    edit->SendMessage(EM_SETSEL, 0, -1);
+    TypeTestText(edit->m_hWnd, text.c_str());
+    PressTestKey(edit->m_hWnd, VK_TAB);
+    ProcessTestEvents();
+}
+
+void ClickCheckBox(CWnd& form, int id)
+{
+    if (CWnd* box = form.GetDlgItem(id))
+        ClickTestWindow(box->m_hWnd);
+    ProcessTestEvents();
+}
+
+std::vector<int> TextsThatDoNotFit(CWnd& form)
+{
+    std::vector<int> ids;
+    for (CWnd* child = form.GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
+        if (!TestTextFits(child->m_hWnd))
+            ids.push_back(child->GetDlgCtrlID());
+    }
+    return ids;
+}
+
+void SaveViewPicture(CWnd& window, const char* name)
+{
+    SaveWindowPicture(window.m_hWnd, TestOutputFolder() + "/" + name);
+}
+
+std::string Number(const char* whole, const char* decimals)
+{
+    std::string number(whole);
+    if (decimals)
+        number += std::string(1, CQvCountrySettings::Instance().GetDecimalSeparator()) + decimals;
+    return number;
+}

@@ -1,0 +1,85 @@
+// A small beam design program for the tests of the beam views: an
+// application, its main frame, and a document template per view, whose new
+// document is of the model kind the test names (beam or slab) and opens in
+// a child frame that shows the view.
+#pragma once
+
+#include "framework/app/CQvMultiDocTemplate.h"
+#include "framework/app/CVrkDocument.h"
+#include "framework/app/CVrkWinApp.h"
+#include "framework/ui/CQvMDIFrameWnd.h"
+#include "framework/ui/CVrkAlfaFormView.h"
+#include "programs/qvbeam/model/BeamListTypes.h"
+#include "programs/qvbeam/model/CBetBjelkeQvRec.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class CBeamViewDoc : public CVrkDocument {
+    DECLARE_DYNCREATE(CBeamViewDoc)
+public:
+    CBeamViewDoc();
+    CBetBjelkeQvRec* Run() { return static_cast<CBetBjelkeQvRec*>(GetRootRecord()); }
+    // The model kind chosen, what the test builds, the undo list cleared,
+    // then the frame opened.
+    BOOL OnNewDocument() override;
+
+    // The model kind of the next new document and what is built in it
+    // before its frame opens.
+    static int s_modelKind;
+    static std::function<void(CBetBjelkeQvRec&)> s_build;
+};
+
+// The views the program's templates show.
+enum class BeamView { SlabSection, RectangleSection, Material, BeamQuantities, SlabQuantities, Stirrups, Geometry };
+
+class CBeamViewApp : public CVrkWinApp {
+public:
+    CBeamViewApp();
+    CBeamViewDoc* NewDocument(BeamView view, int modelKind);
+
+private:
+    std::vector<CQvMultiDocTemplate*> m_templates;
+};
+
+class BeamViewProgram {
+public:
+    BeamViewProgram();
+    ~BeamViewProgram();
+    BeamViewProgram(const BeamViewProgram&) = delete;
+    BeamViewProgram& operator=(const BeamViewProgram&) = delete;
+
+    // A new document of the model kind in a frame showing the view, the
+    // frame filling the main frame; the builder makes its records first.
+    CVrkAlfaFormView* Open(BeamView view, int modelKind,
+                           const std::function<void(CBetBjelkeQvRec&)>& build = nullptr);
+    // The same for a view that is not a form; its first view.
+    CView* OpenView(BeamView view, int modelKind, const std::function<void(CBetBjelkeQvRec&)>& build = nullptr);
+    CBeamViewDoc* Document() { return m_doc; }
+    CBetBjelkeQvRec* Run() { return m_doc->Run(); }
+
+    CBeamViewApp m_app;
+    CQvMDIFrameWnd* m_main = nullptr;
+    CBeamViewDoc* m_doc = nullptr;
+};
+
+// Whether the child of the id is visible; false when there is none.
+bool ShowsControl(CWnd& form, int id);
+// The text of the child of the id.
+std::string ControlText(CWnd& form, int id);
+// The texts of a combo box's items.
+std::vector<std::string> ComboItems(CWnd& form, int id);
+// Chooses the item of a combo box as the user does, then lets the
+// messages run.
+bool ChooseItem(CWnd& form, int id, int index);
+// Types the text into the edit of the id and leaves it with the tab key.
+void TypeInto(CWnd& form, int id, const std::string& text);
+void ClickCheckBox(CWnd& form, int id);
+// The labels, buttons and check boxes of the form whose text does not fit
+// them, by id.
+std::vector<int> TextsThatDoNotFit(CWnd& form);
+// Saves the picture of the window under the test output folder.
+void SaveViewPicture(CWnd& window, const char* name);
+// A number as the user's locale writes it.
+std::string Number(const char* whole, const char* decimals = nullptr);

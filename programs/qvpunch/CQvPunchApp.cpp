@@ -1,0 +1,165 @@
+#include "programs/qvpunch/CQvPunchApp.h"
+
+#include "framework/app/CQvMultiDocTemplate.h"
+#include "platform/app/CRecentFileList.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/StringTable.h"
+#include "programs/qvpunch/CGjen3WaySplitter.h"
+#include "programs/qvpunch/CGjenGrafiskFrame.h"
+#include "programs/qvpunch/CGjenGrafiskView.h"
+#include "programs/qvpunch/CGjenTreeControlView.h"
+#include "programs/qvpunch/CMainFrame.h"
+#include "programs/qvpunch/CPunchProgram.h"
+#include "programs/qvpunch/CQvPunchDoc.h"
+#include "programs/qvpunch/PunchResources.h"
+#include "programs/qvpunch/model/IGjenProgram.h"
+#include "programs/qvpunch/model/PunchClipboard.h"
+
+#include <iterator>
+
+IMPLEMENT_DYNAMIC(CQvPunchApp, CVrkWinApp)
+
+namespace {
+
+// The default colours of the layers, in layer order.
+constexpr COLORREF kDefaultColors[QP_LAYER_COUNT] = {
+    RGB(192, 192, 192), // grid lines
+    RGB(203, 205, 180), // the concrete ("Zavuda")
+    RGB(255, 255, 255), // openings
+    RGB(128, 0, 0),     // load areas
+    RGB(128, 0, 128),   // forces
+    RGB(0, 0, 0),       // outlines
+    RGB(128, 128, 128), // help lines
+    RGB(255, 128, 128), // exceedances
+    RGB(0, 0, 0),       // dimension lines
+    RGB(0, 0, 0),       // dimension texts
+    RGB(128, 128, 128), // axis lines
+    RGB(128, 128, 128), // axis texts
+    RGB(0, 64, 128),    // reinforcing bars
+    RGB(0, 0, 255),     // the highlighted drawing object
+    RGB(0, 0, 255),     // the critical failure line
+    RGB(128, 255, 255), // the window of help information
+    RGB(128, 255, 255), // fields with results
+};
+
+// The main frame's styles: an overlapped window with the document's name
+// in its title.
+constexpr DWORD kMainFrameStyle = 0xCF8000;
+
+const char* const kFormats[] = {QP_FORMAT_MATERIAL, QP_FORMAT_GEOMETRY, QP_FORMAT_REINFORCEMENT, QP_FORMAT_FORCES};
+
+} // namespace
+
+CQvPunchApp* PunchApp()
+{
+    return dynamic_cast<CQvPunchApp*>(AfxGetApp());
+}
+
+COLORREF PunchLayerColour(int layer)
+{
+    const CVrkWinApp* app = dynamic_cast<CVrkWinApp*>(AfxGetApp());
+    return app ? app->GetColor(layer) : 0;
+}
+
+CQvPunchApp::CQvPunchApp()
+    : CVrkWinApp(QP_MODULE_ID, QP_NORM_ID, QP_APP_FLAGS), m_pProgram(std::make_unique<CPunchProgram>())
+{
+    SetProgramVersion(QP_PROGRAM_VERSION);
+    RegisterPunchResources();
+    m_nColorCount = QP_LAYER_COUNT;
+    m_nColorNameId = static_cast<int>(IDS_QP_FIRST_COLOR_NAME);
+    m_nProgramValue = static_cast<int>(IDS_QP_FIRST_COLOR_NAME);
+    for (const char* format : kFormats)
+        (void)PunchClipboardFormat(format);
+    m_strDocumentName = LoadStringText(IDS_QP_DOCUMENT_NAME);
+    SetGjenProgram(m_pProgram.get());
+}
+
+CQvPunchApp::~CQvPunchApp()
+{
+    if (GetGjenProgram() == m_pProgram.get())
+        SetGjenProgram(nullptr);
+}
+
+UINT CQvPunchApp::GetSplashBitmap() const
+{
+    return IDB_SPLASH;
+}
+
+COLORREF CQvPunchApp::GetDefaultColor(int index) const
+{
+    return index >= 0 && index < QP_LAYER_COUNT ? kDefaultColors[index] : 0;
+}
+
+COLORREF CQvPunchApp::GetColor(int kind) const
+{
+    return GetTableColor(kind >= 0 && kind < QP_LAYER_COUNT ? kind : 0);
+}
+
+UINT CQvPunchApp::GetPunchFormat(int index) const
+{
+    return index >= 0 && index < static_cast<int>(std::size(kFormats)) ? PunchClipboardFormat(kFormats[index]) : 0;
+}
+
+// Start-up.
+
+BOOL CQvPunchApp::InitInstance()
+{
+    // Controls in dialogs, the object linking and the look of the dialogs
+    // need nothing here: the platform gives them all.
+    SetRegistryKey(IDS_QP_REGISTRY_KEY);
+    LoadProfileSettings();
+    if (!m_pRecentFileList) {
+        AfxMessageBox("no recentfilelist");
+        return FALSE;
+    }
+    if (!CVrkWinApp::InitInstance())
+        return FALSE;
+    RegisterTemplates();
+    if (!CreateMainFrame())
+        return FALSE;
+    InitHelpAndDirectories();
+    EnableShellOpen();
+    RegisterShellFileTypes(FALSE);
+    OnStarted();
+    OpenStartDocument();
+    if (m_pMainWnd) {
+        m_pMainWnd->DragAcceptFiles();
+        m_pMainWnd->ShowWindow(m_nCmdShow);
+        m_pMainWnd->UpdateWindow();
+    }
+    return TRUE;
+}
+
+int CQvPunchApp::ExitInstance()
+{
+    return CVrkWinApp::ExitInstance();
+}
+
+void CQvPunchApp::LoadProfileSettings()
+{
+    LoadStdProfileSettings(4);
+}
+
+void CQvPunchApp::RegisterTemplates()
+{
+    m_pMainTemplate = new CQvMultiDocTemplate(IDR_GJENTYPE, RUNTIME_CLASS(CQvPunchDoc), RUNTIME_CLASS(CGjen3WaySplitter),
+                                              RUNTIME_CLASS(CGjenTreeControlView));
+    AddDocTemplate(m_pMainTemplate);
+    m_pGraphicTemplate = new CQvMultiDocTemplate(IDR_GRAFISK, RUNTIME_CLASS(CQvPunchDoc),
+                                                 RUNTIME_CLASS(CGjenGrafiskFrame), RUNTIME_CLASS(CGjenGrafiskView));
+    AddDocTemplate(m_pGraphicTemplate);
+}
+
+BOOL CQvPunchApp::CreateMainFrame()
+{
+    auto* frame = new CMainFrame;
+    if (!frame->LoadFrame(IDR_MAINFRAME, kMainFrameStyle)) {
+        if (!frame->GetSafeHwnd())
+            delete frame;
+        return FALSE;
+    }
+    m_pMainWnd = frame;
+    frame->RestoreWindowPlacement();
+    return TRUE;
+}

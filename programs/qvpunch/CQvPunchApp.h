@@ -1,0 +1,98 @@
+// The application of the punching program: module 4 (documents ".qv4"),
+// design code 1, flags 4, program version 622, the registry key
+// "KLN\VKALO\Zavuda\QVPUNCH_32", the 17 colour layers of its drawings and
+// its four clipboard formats; its two document templates (the workspace
+// with the project tree, and the graphic window of the geometry) and its
+// start-up, in the framework's order.
+#pragma once
+
+#include "framework/app/CVrkWinApp.h"
+#include "platform/base/CString.h"
+
+#include <memory>
+
+class CQvMultiDocTemplate;
+class IGjenProgram;
+
+// The colour layers.
+enum PunchColour : int {
+    QP_LAYER_GRID = 0,
+    QP_LAYER_SLAB = 1,        // "Zavuda"
+    QP_LAYER_OPENINGS = 2,
+    QP_LAYER_LOAD_AREAS = 3,
+    QP_LAYER_FORCES = 4,
+    QP_LAYER_OUTLINE = 5,
+    QP_LAYER_HELP_LINES = 6,
+    QP_LAYER_EXCEEDANCE = 7,
+    QP_LAYER_DIMENSION_LINES = 8,
+    QP_LAYER_DIMENSION_TEXT = 9,
+    QP_LAYER_AXIS_LINES = 10,
+    QP_LAYER_AXIS_TEXT = 11,
+    QP_LAYER_BARS = 12,
+    QP_LAYER_HIGHLIGHT = 13,
+    QP_LAYER_FAILURE_LINE = 14,
+    QP_LAYER_HELP_WINDOW = 15,
+    QP_LAYER_RESULT_FIELDS = 16,
+    QP_LAYER_COUNT = 17
+};
+
+class CQvPunchApp : public CVrkWinApp {
+    DECLARE_DYNAMIC(CQvPunchApp)
+public:
+    // The colours, the clipboard formats (in their order), the resources,
+    // and the program the model asks for its status texts and figures.
+    CQvPunchApp();
+    ~CQvPunchApp() override;
+    CQvPunchApp(const CQvPunchApp&) = delete;
+    CQvPunchApp& operator=(const CQvPunchApp&) = delete;
+
+    // The start-up, in this order: the registry key of string 1513; the
+    // standard settings with four recent files (none: "no recentfilelist"
+    // and the start ends); the framework's start-up; the templates 3 and
+    // 8; the main frame of resource 2; the program directory and the user;
+    // the document type on the desktop; the document named on the command
+    // line, else the most recent one; dropped files, and the main window
+    // shown. FALSE when a step that the start needs fails.
+    BOOL InitInstance() override;
+    int ExitInstance() override;
+
+    BOOL IsModule(int moduleId) const override { return moduleId == GetModuleId(); }
+    UINT GetSplashBitmap() const override;
+
+    // The colour of a layer (an unknown kind: the first layer's).
+    COLORREF GetDefaultColor(int index) const override;
+    COLORREF GetColor(int kind) const override;
+    // The colours the framework asks for: the drawing background, grid
+    // lines (layer 0), exceedances (7), the highlighted object (13), the
+    // help window (15) and fields with results (16).
+    COLORREF GetUiColor2() const override { return GetTableColor(QP_LAYER_GRID); }
+    COLORREF GetUiColor3() const override { return GetTableColor(QP_LAYER_EXCEEDANCE); }
+    COLORREF GetUiColor4() const override { return GetTableColor(QP_LAYER_HIGHLIGHT); }
+    COLORREF GetUiColor5() const override { return GetTableColor(QP_LAYER_HELP_WINDOW); }
+    COLORREF GetUiColor6() const override { return GetTableColor(QP_LAYER_RESULT_FIELDS); }
+    // The id of a clipboard format (0 to 3 in their order); 0 for another.
+    UINT GetPunchFormat(int index) const;
+
+    // "Gjennomlokking": the name of the program's documents.
+    const CString& GetDocumentName() const { return m_strDocumentName; }
+    void SetDocumentName(const CString& name) { m_strDocumentName = name; }
+
+    CQvMultiDocTemplate* GetMainDocTemplate() const { return m_pMainTemplate; }
+    CQvMultiDocTemplate* GetGraphicTemplate() const { return m_pGraphicTemplate; }
+
+protected:
+    // The steps of the start-up that a test may make fail.
+    virtual void LoadProfileSettings();
+    virtual BOOL CreateMainFrame();
+    void RegisterTemplates();
+
+    CString m_strDocumentName;
+    CQvMultiDocTemplate* m_pMainTemplate = nullptr;    // owned by the application
+    CQvMultiDocTemplate* m_pGraphicTemplate = nullptr; // owned by the application
+    std::unique_ptr<IGjenProgram> m_pProgram;
+};
+
+// The running punching program; null in another program.
+CQvPunchApp* PunchApp();
+// The colour of a layer of the running program (black without one).
+COLORREF PunchLayerColour(int layer);

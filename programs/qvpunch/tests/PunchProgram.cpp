@@ -1,0 +1,317 @@
+#include "PunchProgram.h"
+
+#include "framework/model/QvCommandIds.h"
+#include "framework/ui/CSpreadControl.h"
+#include "platform/app/AppMessageLoop.h"
+#include "platform/app/CCmdUI.h"
+#include "platform/base/Registry.h"
+#include "platform/dialog/SpreadSheetIds.h"
+#include "platform/window/CMDIChildWnd.h"
+#include "platform/window/CView.h"
+#include "platform/window/WinMessages.h"
+#include "programs/qvpunch/CGjen3WaySplitter.h"
+#include "programs/qvpunch/CGjenGrafiskFrame.h"
+#include "programs/qvpunch/CGjenGrafiskView.h"
+#include "programs/qvpunch/CGjenTreeControlView.h"
+#include "programs/qvpunch/CMainFrame.h"
+#include "programs/qvpunch/CQvPunchDoc.h"
+#include "programs/qvpunch/PunchResources.h"
+#include "programs/qvpunch/model/CBTArmSGjenList.h"
+#include "programs/qvpunch/model/CQvGjennomKjor.h"
+#include "programs/qvpunch/model/CStatGjenPlate.h"
+#include "programs/qvpunch/model/CTGjenSnittList.h"
+#include "programs/qvpunch/model/PunchTypes.h"
+#include "concrete/members/CBTArmSQvRec.h"
+#include "concrete/members/CBDekkTGQvRec.h"
+#include "concrete/members/CBetTGQvRec.h"
+#include "concrete/plates/CQvGeoFlate.h"
+#include "concrete/plates/CQvLastflateRec.h"
+#include "concrete/plates/CTGPLastRec.h"
+
+namespace {
+
+// Keeps what the update handlers tell of a command.
+struct UpdateProbe : CCmdUI {
+    void Enable(BOOL on) override
+    {
+        CCmdUI::Enable(on);
+        enabled = on != FALSE;
+    }
+    void SetCheck(int check) override { checked = check; }
+    void SetRadio(BOOL on) override { checked = on ? 1 : 0; }
+    bool enabled = true;
+    int checked = 0;
+};
+
+} // namespace
+
+PunchProgram::PunchProgram() : m_folder(MakeTestFolder())
+{
+    RegDeleteKey(HKEY_CURRENT_USER, "Software\\KLN");
+    TestResponder().Reset();
+}
+
+PunchProgram::~PunchProgram()
+{
+    Stop();
+    RegDeleteKey(HKEY_CURRENT_USER, "Software\\KLN");
+}
+
+bool PunchProgram::Start(std::vector<std::string> arguments)
+{
+    return StartApp(std::make_unique<CQvPunchApp>(), std::move(arguments));
+}
+
+bool PunchProgram::StartApp(std::unique_ptr<CQvPunchApp> app, std::vector<std::string> arguments)
+{
+    m_arguments = {"qvpunch"};
+    m_arguments.insert(m_arguments.end(), arguments.begin(), arguments.end());
+    m_argv.clear();
+    for (std::string& argument : m_arguments)
+        m_argv.push_back(argument.data());
+    m_app = std::move(app);
+    m_app->SetCommandLine(static_cast<int>(m_argv.size()), m_argv.data());
+    const bool started = m_app->InitApplication() && m_app->InitInstance();
+    m_app->RunIdle();
+    Process();
+    return started;
+}
+
+void PunchProgram::Stop()
+{
+    if (!m_app)
+        return;
+    if (m_app->m_pMainWnd) {
+        for (int i = 0; i < m_app->GetOpenDocumentCount(); ++i)
+            TestResponder().Answer(IDNO);
+        m_app->m_pMainWnd->SendMessage(WM_CLOSE);
+    }
+    m_app->ExitInstance();
+    Process();
+    m_app.reset();
+}
+
+void PunchProgram::Process()
+{
+    for (int i = 0; i < 5; ++i)
+        PumpOneRoundOfMessages();
+}
+
+CMainFrame* PunchProgram::MainFrame() const
+{
+    return m_app ? DynamicDowncast<CMainFrame>(m_app->m_pMainWnd) : nullptr;
+}
+
+CQvPunchDoc* PunchProgram::NewDocument()
+{
+    Command(ID_FILE_NEW);
+    return ActiveDocument();
+}
+
+CQvPunchDoc* PunchProgram::ActiveDocument() const
+{
+    return m_app ? dynamic_cast<CQvPunchDoc*>(m_app->GetActiveDocument()) : nullptr;
+}
+
+CGjen3WaySplitter* PunchProgram::Workspace() const
+{
+    return MainFrame() ? DynamicDowncast<CGjen3WaySplitter>(MainFrame()->MDIGetActive()) : nullptr;
+}
+
+CGjenTreeControlView* PunchProgram::Tree() const
+{
+    return Workspace() ? DynamicDowncast<CGjenTreeControlView>(Workspace()->GetTreeView()) : nullptr;
+}
+
+CTreeCtrlEx& PunchProgram::Items() const
+{
+    return Tree()->GetTreeCtrlEx();
+}
+
+CQvGjennomKjor* PunchProgram::Run() const
+{
+    return ActiveDocument() ? ActiveDocument()->GetRun() : nullptr;
+}
+
+CView* PunchProgram::UpperView() const
+{
+    return Workspace() ? DynamicDowncast<CView>(Workspace()->GetFirstRightView()) : nullptr;
+}
+
+CView* PunchProgram::LowerView() const
+{
+    return Workspace() ? DynamicDowncast<CView>(Workspace()->GetSecondRightView()) : nullptr;
+}
+
+CGjenGrafiskFrame* PunchProgram::GraphicFrame() const
+{
+    return Workspace() ? Workspace()->GetGraphicFrame() : nullptr;
+}
+
+CGjenGrafiskView* PunchProgram::GraphicView() const
+{
+    return DynamicDowncast<CGjenGrafiskView>(LowerView());
+}
+
+CGjenFigure* PunchProgram::Figure() const
+{
+    return GraphicView() ? GraphicView()->GetGjenFigure() : nullptr;
+}
+
+void PunchProgram::Command(UINT id)
+{
+    MainFrame()->SendMessage(WM_COMMAND, id, 0);
+    Process();
+}
+
+bool PunchProgram::Enabled(UINT id) const
+{
+    UpdateProbe probe;
+    probe.m_nID = id;
+    probe.DoUpdate(MainFrame(), TRUE);
+    return probe.enabled;
+}
+
+int PunchProgram::Checked(UINT id) const
+{
+    UpdateProbe probe;
+    probe.m_nID = id;
+    probe.DoUpdate(MainFrame(), TRUE);
+    return probe.checked;
+}
+
+void PunchProgram::Enlarge()
+{
+    MainFrame()->MoveWindow(0, 0, 1400, 900);
+    Workspace()->MDIMaximize();
+    Process();
+    Workspace()->GetOuterSplitter().SetColumnInfo(0, 230, 10);
+    Workspace()->GetOuterSplitter().RecalcLayout();
+    Process();
+}
+
+CTreeItemRef PunchProgram::Find(std::initializer_list<const char*> path) const
+{
+    CTreeItemRef item = Items().GetRootItem();
+    bool first = true;
+    for (const char* text : path) {
+        if (!first)
+            item = item.GetChild();
+        first = false;
+        while (!item.IsNull() && item.GetText() != text)
+            item = item.GetNextSibling();
+        if (item.IsNull())
+            return {};
+    }
+    return item;
+}
+
+bool PunchProgram::SelectItem(std::initializer_list<const char*> path)
+{
+    CTreeItemRef item = Find(path);
+    if (item.IsNull())
+        return false;
+    item.Select();
+    Process();
+    return true;
+}
+
+void PunchProgram::TypeWorkedColumn()
+{
+    CQvGjennomKjor* run = Run();
+    CQvRecord* shape = run->GetPlateModel()->GetLoadArea()->GetShape();
+    shape->SetFloat(400.0f, kTyped, nullptr, GF_LENGTH);
+    shape->SetFloat(400.0f, kTyped, nullptr, GF_WIDTH);
+    run->GetSectionGeometry()->SetFloat(250.0f, kTyped, nullptr, DT_THICKNESS);
+    for (const auto& [kind, cover] : {std::pair{QP_KIND_X, 25.0f}, std::pair{QP_KIND_Z, 41.0f}}) {
+        CBTArmSGjenList* bars = run->GetTensionReinforcement(kind);
+        if (bars->GetCount() == 0)
+            bars->AddTail(nullptr);
+        CQvRecord* group = bars->GetAt(0);
+        group->SetFloat(16.0f, kTyped, nullptr, BA_DIAMETER);
+        group->SetFloat(150.0f, kTyped, nullptr, BA_SPACING);
+        group->SetFloat(cover, kTyped, nullptr, BA_COVER);
+    }
+    CTGjenSnittList* loads = run->GetLoads();
+    auto* load = static_cast<CQvRecord*>(loads->GetRecordAt(loads->AddTail(nullptr)));
+    load->SetFloat(600.0f, kTyped, nullptr, PL_FORCE);
+    Process();
+}
+
+void PunchProgram::Calculate()
+{
+    Command(ID_QV_CALCULATE);
+}
+
+// Controls.
+
+void TypeInto(CWnd& form, int id, const char* text)
+{
+    CWnd* edit = form.GetDlgItem(id);
+    ASSERT_NE(edit, nullptr);
+    edit->SetFocus();
+    edit->SendMessage(EM_SETSEL, 0, -1);
+    TypeTestText(edit->m_hWnd, text);
+    PressTestKey(edit->m_hWnd, VK_TAB);
+    ProcessTestEvents();
+}
+
+std::string ControlText(CWnd& form, int id)
+{
+    CString text;
+    if (CWnd* control = form.GetDlgItem(id))
+        control->GetWindowText(text);
+    return std::string(text.c_str());
+}
+
+bool IsShown(CWnd& form, int id)
+{
+    CWnd* control = form.GetDlgItem(id);
+    return control && (control->GetStyle() & WS_VISIBLE) != 0;
+}
+
+bool IsEnabled(CWnd& form, int id)
+{
+    CWnd* control = form.GetDlgItem(id);
+    return control && control->IsWindowEnabled();
+}
+
+std::vector<std::string> ComboItems(CWnd& form, int id)
+{
+    std::vector<std::string> items;
+    CWnd* combo = form.GetDlgItem(id);
+    if (!combo)
+        return items;
+    const auto count = static_cast<int>(combo->SendMessage(CB_GETCOUNT));
+    for (int i = 0; i < count; ++i) {
+        const auto length = static_cast<int>(combo->SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(i)));
+        CString text;
+        combo->SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(i),
+                           reinterpret_cast<LPARAM>(text.GetBufferSetLength(length)));
+        text.ReleaseBuffer(length);
+        items.emplace_back(text.c_str());
+    }
+    return items;
+}
+
+std::string CellText(CSpreadControl& grid, int column, int row)
+{
+    return std::string(grid.GetCellText(column, row).c_str());
+}
+
+void TypeIntoCell(CSpreadControl& grid, int column, int row, const char* text, UINT key)
+{
+    grid.SetFocus();
+    CRect cell;
+    grid.GetCellRect(column, row, cell);
+    ClickTestMouse(grid.m_hWnd, POINT{cell.CenterPoint().x, cell.CenterPoint().y});
+    ProcessTestEvents();
+    TypeTestText(grid.m_hWnd, text);
+    PressTestKey(grid.m_hWnd, key);
+    ProcessTestEvents();
+}
+
+void SavePicture(CWnd& window, const char* name)
+{
+    SaveWindowPicture(window.m_hWnd, TestOutputFolder() + "/" + name);
+}
