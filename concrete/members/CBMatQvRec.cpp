@@ -350,6 +350,13 @@ void CBMatQvRec::DeriveFactor26()
     SetFloat(std::max(0.5f, 0.4f + 0.6f * m_longTermShare), QV_CHANGE_POST_HOOK, nullptr, BM_CRACK_LOAD);
 }
 
+void CBMatQvRec::Recalculate()
+{
+    DeriveFromStrengthClass(false);
+    DeriveFactor26();
+    ApplyToSections(false);
+}
+
 void CBMatQvRec::ApplyToSections(bool force)
 {
     ForEachGeometry([this, force](CBetTGQvRec& geometry) {

@@ -77,6 +77,9 @@ public:
     void DeriveFactor26();
     // Every section geometry refreshes its long-term record of this material.
     void ApplyToSections(bool force);
+    // The values of the strength class (without forcing) and field 26, then
+    // this material's long-term record in every section geometry.
+    void Recalculate();
     // The general reinforcement data recompute their covers.
     virtual void UpdateCovers();
     // Placing tolerance plus the minimum cover of the crack data.

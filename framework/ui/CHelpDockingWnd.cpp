@@ -24,8 +24,7 @@ constexpr int kInitialHeights[kRows] = {200, 20, 80};
 constexpr int kLeastHeight = 10;
 constexpr int kSettingsKind = 1;
 constexpr LPCTSTR kHeightsKey = "Deling";
-// The bar's width beside the frame.
-constexpr int kBarWidth = 260;
+// The bar's height when it floats.
 constexpr int kBarHeight = 400;
 
 std::vector<int> ParseHeights(const CString& text)
@@ -58,7 +57,7 @@ CSize CHelpDockingWnd::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
 {
     CSize size = CControlBar::CalcFixedLayout(bStretch, bHorz);
     if (!bHorz && size.cx <= 0)
-        size.cx = kBarWidth;
+        size.cx = m_nBarWidth;
     if (!bHorz && size.cy <= 0)
         size.cy = kBarHeight;
     return size;

@@ -27,6 +27,10 @@ public:
     // Once: the saved row heights ("Deling" of section Oppsett1), then the
     // bar is redrawn.
     void RestoreRowHeights();
+    // The width the pane takes docked at a side (a program may give its
+    // own before the pane is docked).
+    void SetBarWidth(int width) { m_nBarWidth = width; }
+    int GetBarWidth() const { return m_nBarWidth; }
     CViewExSplitWnd& GetSplitter() { return m_wndSplitter; }
     CWnd* GetRowView(int row) { return m_wndSplitter.GetSafeHwnd() ? m_wndSplitter.GetPane(row, 0) : nullptr; }
 
@@ -45,6 +49,7 @@ protected:
     CViewExSplitWnd m_wndSplitter;
     CTegneInfo* m_pDescription = nullptr; // not owned
     UINT m_nTemplateId = 0;
+    int m_nBarWidth = 260; // docked at a side
     BOOL m_bRestorePending = TRUE;
 
     DECLARE_MESSAGE_MAP()

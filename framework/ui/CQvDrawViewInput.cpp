@@ -217,6 +217,12 @@ void CQvDrawView::DoubleClickNow(UINT nFlags, CPoint point)
 {
     m_lastMouse = point;
     EndChange(TRUE);
+    // The toolkit sends the second press of a double click before the
+    // double click; the mouse that press took is let go here, as its
+    // release may never reach the view (a dialog the double click opens
+    // takes it), and the next click elsewhere would come here.
+    if (GetCapture() == this)
+        ReleaseCapture();
     if (m_pTool)
         m_pTool->OnLButtonDblClk(nFlags, point);
 }

@@ -7,6 +7,8 @@
 #include "statics/model/CKnuteQvElem.h"
 #include "statics/model/CStatBjelkQvRec.h"
 
+#include <vector>
+
 IMPLEMENT_DYNAMIC(CKnuteOpplVKBInfo, CQvSpreadInfo)
 
 namespace {
@@ -115,13 +117,20 @@ int CKnuteOpplVKBInfo::InsertRow(UINT flags, int row, CQvRecord* record, CObject
     if (row < 0 || row >= count)
         return CQvSpreadInfo::InsertRow(flags, row, record, sender);
     CQvRecord* existing = nodes->GetAt(row);
+    // The data as they stand before the insertion: a last support that the
+    // new node puts inside the beam gives up its end type as it goes in,
+    // and it moves on to the new last node.
+    std::vector<FieldValue> kept;
+    for (const int fieldId : kSupportFields)
+        kept.push_back(ReadField(existing, fieldId));
     const int inserted = CQvSpreadInfo::InsertRow(flags, row + 1, record, sender);
     CQvRecord* added = nodes->GetAt(row + 1);
     if (!inserted || !existing || !added || added == existing)
         return inserted;
+    std::size_t i = 0;
     for (const int fieldId : kSupportFields) {
         const FieldValue fresh = ReadField(added, fieldId);
-        SetField(added, fieldId, ReadField(existing, fieldId), sender);
+        SetField(added, fieldId, kept[i++], sender);
         SetField(existing, fieldId, fresh, sender);
     }
     return inserted;

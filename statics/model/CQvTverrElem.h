@@ -13,6 +13,7 @@
 
 class CKombQvRec;
 class CLastQvRec;
+class CQvDrawing;
 class CQvEndKreftRec;
 class CStavQvElem;
 class CTLastSnittRec;
@@ -48,6 +49,21 @@ public:
     // set of the design, any other kind the set of the checks; false when
     // the section cannot. A station of the statics has none and agrees.
     virtual bool SelectBarLists(int kind) { (void)kind; return true; }
+    // The record of a concrete section's first flange, which holds the
+    // section's result lists where the section itself has none; none for a
+    // station of the statics.
+    virtual CQvRecord* GetFirstFlangeRecord() { return nullptr; }
+    // A small symbol of the section with its top left corner at (x, y), of
+    // the size given (unscaled and scaled by the figure); a station of the
+    // statics draws none.
+    virtual void DrawSymbol(CQvDrawing* surface, float x, float y, float size, float scaledSize)
+    {
+        (void)surface;
+        (void)x;
+        (void)y;
+        (void)size;
+        (void)scaledSize;
+    }
     // A record in list 133 at the end (index -1) or before the index,
     // linked to the load case.
     virtual void AddLoadCaseResult(CLastQvRec* loadCase, int index);

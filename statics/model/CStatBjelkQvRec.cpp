@@ -520,6 +520,14 @@ void CStatBjelkQvRec::ApplyStandardSection(int index)
         document->SendToViews(ST_HINT_SECTIONS_CHANGED, 0, 0, nullptr);
 }
 
+void CStatBjelkQvRec::ApplyToBarStartSection(int spanIndex, CQvDrawing* surface, float x, float y, float size,
+                                              float scaledSize)
+{
+    auto* span = m_spans ? dynamic_cast<CStavQvElem*>(m_spans->GetAt(spanIndex)) : nullptr;
+    if (CQvTverrElem* section = span ? span->GetStation(0) : nullptr)
+        section->DrawSymbol(surface, x, y, size, scaledSize);
+}
+
 // The chain of spans and nodes.
 
 int CStatBjelkQvRec::UpdateNodePositions(CStavQvElem* span, UINT flags)

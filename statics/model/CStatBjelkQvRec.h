@@ -17,6 +17,7 @@
 class CKnuteOpplKBElem;
 class CKnuteQvElem;
 class CLasterKBList;
+class CQvDrawing;
 class CQvTridiagonalSystem;
 class CStaBjeUtsRec;
 class CStavKBList;
@@ -143,6 +144,9 @@ public:
     void ClearOtherStandardSections(CTGeomQvRec* geometry);
     // The span at the index takes the standard section; the views hear of it.
     void ApplyStandardSection(int index);
+    // The section at the start of the span at the index draws its symbol
+    // with the same arguments; nothing without span or section.
+    void ApplyToBarStartSection(int spanIndex, CQvDrawing* surface, float x, float y, float size, float scaledSize);
 
     // The chain of spans and nodes: span i runs from node i to node i + 1,
     // and node i's span to the right is span i. Each answers 0 without doing

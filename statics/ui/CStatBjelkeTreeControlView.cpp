@@ -5,6 +5,7 @@
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/CoreStrings.h"
 #include "framework/model/QvWindowMessages.h"
+#include "framework/ui/C3WaySplitterFrame.h"
 #include "platform/app/CCmdUI.h"
 #include "platform/dialog/CommonControls.h"
 #include "platform/window/CFrameWnd.h"
@@ -17,6 +18,7 @@
 #include "statics/model/CTverrGeomKBList.h"
 #include "statics/ui/CBjelkeDocument.h"
 #include "statics/ui/CStatKombItemNode.h"
+#include "statics/ui/StaticsGraphicWindows.h"
 #include "statics/ui/StaticsTreeImages.h"
 #include "statics/ui/StaticsUiResources.h"
 
@@ -72,6 +74,12 @@ void CStatBjelkeTreeControlView::OnInitialUpdate()
 void CStatBjelkeTreeControlView::OnSelChanged(CTreeItemRef oldItem, CTreeItemRef newItem)
 {
     CTreeViewEx::OnSelChanged(oldItem, newItem);
+    // A graphic window below takes the style and the record of the place.
+    auto* splitter = DynamicDowncast<C3WaySplitterFrame>(GetParentFrame());
+    CQvChangeView* place = newItem.IsNull() ? nullptr : newItem.GetDescriptor();
+    if (auto* graphics = splitter ? dynamic_cast<CBjelkeGraphicsView*>(splitter->GetSecondRightView()) : nullptr;
+        graphics && place)
+        graphics->ShowPlace(place);
     if (CFrameWnd* frame = GetParentFrame())
         frame->Invalidate();
 }

@@ -12,6 +12,7 @@
 #include "statics/ui/CStatKombItemNode.h"
 #include "statics/ui/CVelgGeomDial.h"
 #include "statics/ui/CVrkFeltNode.h"
+#include "statics/ui/StaticsEditorResources.h"
 #include "statics/ui/StaticsGraphicWindows.h"
 #include "statics/ui/StaticsTableViews.h"
 
@@ -176,6 +177,7 @@ void RegisterStaticsUi()
             (void)CRuntimeClass::FromName(namedClass->m_lpszClassName);
         RegisterStaticsTableViews();
         RegisterStaticsGraphicWindows();
+        RegisterStaticsEditorResources();
         RegisterSectionKindDialog();
         return true;
     }();

@@ -154,6 +154,27 @@ TEST_F(DrawView, AMouseEditIsOneUndoActionAndALostCaptureRollsItBack)
     EXPECT_FLOAT_EQ(box->m_x, moved);
 }
 
+TEST_F(DrawView, TheToolkitsDoubleClickLeavesTheMouseFreeAndNoChangeOpen)
+{
+    CBoxesView* view = OpenBoxes({{-400, -100, -200, 100}, {0, -100, 200, 100}});
+    CBoxFigure* figure = view->Figure();
+    CQvDrawObject* left = Piece(view, 0);
+    CQvUndoList& undo = *m_doc->GetUndoList();
+    ClickTestMouseInSteps(view->m_hWnd, Centre(left));
+    // The toolkit sends the second click of a double click as a press and
+    // at once the double click; its release may never come (a dialog that
+    // the double click opens takes it).
+    SendTestMouse(view->m_hWnd, TestMouse::Press, Centre(left));
+    SendTestMouse(view->m_hWnd, TestMouse::DoubleClick, Centre(left));
+    ProcessTestEvents();
+    EXPECT_NE(CWnd::GetCapture(), view);
+    EXPECT_FALSE(view->IsChanging());
+    EXPECT_FALSE(undo.IsActionOpen());
+    SendTestMouse(view->m_hWnd, TestMouse::Release, Centre(left));
+    ProcessTestEvents();
+    EXPECT_EQ(figure->GetSelection(), (std::vector<CQvDrawObject*>{left}));
+}
+
 TEST_F(DrawView, AClickSelectsCtrlAddsAndEmptySpaceClears)
 {
     CBoxesView* view = OpenBoxes({{-400, -100, -200, 100}, {0, -100, 200, 100}});

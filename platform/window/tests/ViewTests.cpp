@@ -243,6 +243,41 @@ TEST(Splitters, AFrameDestroyedInAPaneLeavesTheOtherPanesAsTheyAre)
     frame->DestroyWindow();
 }
 
+TEST(Splitters, APaneReplacedByAnotherHandsItsRoomOverAtOnce)
+{
+    auto* frame = new CWorkspaceFrame;
+    CCreateContext context;
+    ASSERT_TRUE(frame->Create(nullptr, "Arbeidsområde", WS_OVERLAPPEDWINDOW, CRect(10, 10, 640, 480), nullptr, nullptr, 0,
+                              &context));
+    frame->ShowWindow(SW_SHOW);
+    Process();
+    CSplitterWnd& inner = frame->m_inner;
+    CWnd* old = inner.GetPane(1, 0);
+    ASSERT_NE(old, nullptr);
+    CRect before;
+    old->GetWindowRect(&before);
+    ASSERT_GT(before.Height(), 20);
+    // The new pane comes in under a spare id, takes the pane's id, and the
+    // old pane goes, all before the event loop comes round again.
+    const UINT paneId = static_cast<UINT>(inner.IdFromRowCol(1, 0));
+    auto* replacement = new CFrameWnd;
+    ASSERT_TRUE(replacement->Create(nullptr, "Grafikk", WS_CHILD, CRect(0, 0, 10, 10), &inner));
+    replacement->SetDlgCtrlID(static_cast<int>(paneId + 100));
+    old->SetDlgCtrlID(static_cast<int>(paneId + 100));
+    old->ShowWindow(SW_HIDE);
+    inner.PlacePane(old);
+    replacement->SetDlgCtrlID(static_cast<int>(paneId));
+    replacement->ShowWindow(SW_SHOW);
+    old->DestroyWindow();
+    inner.PlacePane(replacement);
+    inner.RecalcLayout();
+    CRect after;
+    replacement->GetWindowRect(&after);
+    EXPECT_EQ(after.Height(), before.Height());
+    EXPECT_EQ(after.top, before.top);
+    frame->DestroyWindow();
+}
+
 namespace {
 
 constexpr UINT IDD_PAGE_GENERAL = 901;

@@ -1,4 +1,4 @@
 #include "programs/qvbeam/ui/CArmGrafFrame.h"
 
-IMPLEMENT_DYNCREATE(CArmGrafView, CStaticsGraphicView)
-IMPLEMENT_DYNCREATE(CArmGrafFrame, CStaticsGraphicFrame)
+IMPLEMENT_DYNCREATE(CArmGrafView, CBjelkeGraphicsView)
+IMPLEMENT_DYNCREATE(CArmGrafFrame, CBjelkeGraphicsFrame)

@@ -5,11 +5,11 @@
 
 #include "statics/ui/StaticsGraphicWindows.h"
 
-class CArmGrafView : public CStaticsGraphicView {
+class CArmGrafView : public CBjelkeGraphicsView {
     DECLARE_DYNCREATE(CArmGrafView)
 };
 
-class CArmGrafFrame : public CStaticsGraphicFrame {
+class CArmGrafFrame : public CBjelkeGraphicsFrame {
     DECLARE_DYNCREATE(CArmGrafFrame)
 public:
     CRuntimeClass* GetViewClass() const override { return RUNTIME_CLASS(CArmGrafView); }

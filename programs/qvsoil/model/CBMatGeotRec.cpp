@@ -70,13 +70,6 @@ int CBMatGeotRec::Model() const
     return CQvGeotekKjor::ModelOf(this);
 }
 
-void CBMatGeotRec::Recalculate()
-{
-    DeriveFromStrengthClass(false);
-    DeriveFactor26();
-    ApplyToSections(false);
-}
-
 CKGenArmQvRec* CBMatGeotRec::GetReinforcementDataForList(int listType) const
 {
     const int index = DataIndexForList(Model(), listType);

@@ -16,10 +16,6 @@ class CBMatGeotRec : public CBMatQvRec {
 public:
     CBMatGeotRec() = default;
 
-    // The values of the strength class (without forcing) and the crack-load
-    // factor, then this material's long-term record in every section
-    // geometry.
-    void Recalculate();
     // The general reinforcement data that serve the reinforcement list type
     // (the lists of walls and footings); none for type 0 or a record the
     // model does not have.

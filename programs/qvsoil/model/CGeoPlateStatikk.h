@@ -17,4 +17,13 @@ public:
     // The plate has no crack cases; 1.
     int ClearCrackCases() override { return 1; }
     int AddCrackCases(CKombQvRec*) override { return 1; }
+
+    // The column on the plate: the shape of the first load area (made when
+    // there is none) becomes of the kind (0 rectangle, 1 circle) with the
+    // sizes, centred at (x, z).
+    void SetPlateValues(int kind, double size1, double size2, double x, double z);
+    // A new section before the first one beyond the position (appended when
+    // none is), at the position and with the geometry; null when none could
+    // be made.
+    CQvRecord* InsertByPosition(float position, CQvRecord* geometry);
 };

@@ -1,7 +1,18 @@
 #include "programs/qvsoil/model/CGeotekBerRec.h"
 
+#include "framework/model/CQvRecordDocument.h"
 #include "framework/model/QvProgram.h"
+#include "platform/base/MessageBox.h"
+#include "programs/qvsoil/model/CGeotekProblem.h"
+#include "programs/qvsoil/model/CQvGeotekKjor.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
+#include "programs/qvsoil/model/SoilStrings.h"
+
+namespace {
+
+constexpr UINT IDS_GB_COLUMN_NEEDS_CAPACITY = 3378; // "Søylekapasitet og Gjennomlokking krever ..."
+
+} // namespace
 
 IMPLEMENT_SERIAL(CGeotekBerRec, CQvRecord, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_FIELD_MAP(CGeotekBerRec)
@@ -22,9 +33,109 @@ void CGeotekBerRec::DefineFields(CQvDataExchange& dx)
     DefineIntField(dx, m_mode, GB_REINFORCEMENT_MODE, {.flags = QV_FIELD_HAS_DEFAULT, .format = "%i", .initial = 0});
 }
 
+bool CGeotekBerRec::AnySet(int first, int last) const
+{
+    for (int id = first; id <= last; ++id) {
+        if (GetInt(id) != 0)
+            return true;
+    }
+    return false;
+}
+
 int CGeotekBerRec::Calculate()
 {
-    return 0;
+    const CQvGeotekKjor* run = CQvGeotekKjor::Of(this);
+    CGeotekProblem* problem = run ? run->GetProblem() : nullptr;
+    CQvRecordDocument* doc = GetDocument();
+    if (!problem)
+        return 0;
+    int s = doc ? doc->GetCalcState() : 0;
+    int r = 0;
+    PutBool(m_mode == 0 ? 1 : 0, GB_REINFORCEMENT);
+    if (!problem->CheckInput())
+        return 0;
+    // The statics model, unless it is still valid.
+    bool built = false;
+    if (AnySet(GB_STABILITY, GB_PUNCHING)) {
+        if (!(s & GT_STATE_STATICS)) {
+            if (!problem->BuildStaticsModel())
+                return 0;
+            built = true;
+        }
+        r = GT_STATE_STATICS;
+    }
+    // The combinations; computing the reinforcement needs the capacity ones.
+    if (AnySet(GB_STABILITY, GB_CRACKS)) {
+        const int capacity = m_capacity;
+        if (m_reinforcement)
+            PutBool(1, GB_CAPACITY);
+        const bool ok = problem->CalculateCombinations();
+        PutBool(capacity, GB_CAPACITY);
+        if (!ok) {
+            problem->EndCalculation();
+            return r;
+        }
+    }
+    if (m_stability || (s & GT_STATE_STABILITY))
+        r |= GT_STATE_STABILITY;
+    if ((m_bearing || (s & GT_STATE_BEARING)) && !problem->SkipsBearingCapacity())
+        r |= GT_STATE_BEARING;
+    if (doc)
+        doc->ForgetShownWarnings();
+    problem->CheckMembers();
+    if (AnySet(GB_REINFORCEMENT, GB_PUNCHING) && !problem->CalculateSectionForces()) {
+        problem->EndCalculation();
+        return r;
+    }
+    // The reinforcement: computing it makes every later result new.
+    if (m_reinforcement) {
+        s = 0;
+        if (!problem->DesignReinforcement()) {
+            problem->EndCalculation();
+            return r;
+        }
+        r |= GT_STATE_REINFORCEMENT;
+    } else if (s & GT_STATE_REINFORCEMENT) {
+        r |= GT_STATE_REINFORCEMENT;
+    }
+    if (AnySet(GB_REINFORCEMENT, GB_PUNCHING)) {
+        if (!((s & GT_STATE_MINIMUM) && !m_reinforcement) && !problem->CalculateMinimumReinforcement())
+            return r;
+        r |= GT_STATE_MINIMUM;
+    }
+    if ((m_column || m_punching) && !m_capacity && !(s & GT_STATE_CAPACITY)) {
+        RegisterSoilStrings();
+        AfxMessageBox(IDS_GB_COLUMN_NEEDS_CAPACITY, MB_OK, static_cast<UINT>(-1));
+        PutBool(0, GB_COLUMN);
+        PutBool(0, GB_PUNCHING);
+    }
+    int c = 0;
+    if (AnySet(GB_CAPACITY, GB_PUNCHING)) {
+        c = problem->CheckCapacity();
+        if (c == 0) {
+            problem->EndCalculation();
+            return r;
+        }
+        // A model built in this run computes its combinations once more
+        // over the checked sections.
+        if (built) {
+            if (!problem->CalculateCombinations() || !problem->CalculateSectionForces()) {
+                problem->EndCalculation();
+                return r;
+            }
+            c = problem->CheckCapacity();
+            if (c == 0) {
+                problem->EndCalculation();
+                return r;
+            }
+        }
+    }
+    for (const int bit : {GT_STATE_CAPACITY, GT_STATE_CRACKS, GT_STATE_COLUMN, GT_STATE_PUNCHING}) {
+        if ((c & bit) || (s & bit))
+            r |= bit;
+    }
+    problem->EndCalculation();
+    return r;
 }
 
 int CGeotekBerRec::GetFileFormatFlags(int& flags)

@@ -24,8 +24,9 @@ class CGeotekBerRec : public CQvRecord {
 public:
     CGeotekBerRec() = default;
 
-    // Runs the chosen steps; the calculation-state bits now valid. The
-    // steps come with the calculation driver: none runs yet.
+    // Runs the chosen steps of the problem in their order, skipping what
+    // the document's calculation state still holds valid; answers the
+    // calculation-state bits valid afterwards (0 when nothing could run).
     int Calculate();
 
     void DefineFields(CQvDataExchange& dx) override;
@@ -37,6 +38,9 @@ public:
     void ResetState(bool loading) override;
 
 private:
+    // Whether any of the bool fields first to last is set.
+    bool AnySet(int first, int last) const;
+
     int m_stability = 1;
     int m_bearing = 1;
     int m_reinforcement = 1;

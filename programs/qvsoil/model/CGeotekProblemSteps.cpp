@@ -14,6 +14,9 @@
 #include "statics/model/CQvTverrElem.h"
 #include "statics/model/RecordsOf.h"
 
+#include <cmath>
+#include <vector>
+
 namespace {
 
 // The calculation choices of the problem's document; null without them.
@@ -289,9 +292,25 @@ bool CGeotekProblem::ApplyCombinationSurcharge(CKombGeoRec*)
     return true;
 }
 
-bool CGeotekProblem::ApplyGroundPressure(CQvRecord*, CKombGeoRec*)
+bool CGeotekProblem::ApplyGroundPressure(CQvRecord* result, CKombGeoRec* combination)
 {
-    return true;
+    bool ok = CalculateGroundPressure(result, combination, 0);
+    CLastGeoRec* pressure = FindCombinationLoadCase(GT_CASE_GROUND_PRESSURE, combination, true);
+    if (!pressure)
+        return false;
+    ok = pressure->ComputeEndForces() && pressure->ComputeSections() && pressure->AddShearReductions() && ok;
+    float largest = 0.0f, smallest = 0.0f, psi = 1.0f;
+    combination->GetCalculatedTermFactors(pressure, largest, smallest, psi);
+    // Two products that are one need one evaluation.
+    std::vector<float> factors = {largest * psi};
+    if (std::fabs(largest * psi - smallest * psi) >= 0.005f)
+        factors.push_back(smallest * psi);
+    for (const float f : factors) {
+        ok = combination->AccumulateLoadCase(pressure, f, 0) && ok;
+        ok = combination->UpdateSectionEnvelopes() && ok;
+        ok = combination->AccumulateLoadCase(pressure, -f, 0) && ok;
+    }
+    return ok;
 }
 
 bool CGeotekProblem::CalculateGroundPressure(CQvRecord*, CKombGeoRec*, int)

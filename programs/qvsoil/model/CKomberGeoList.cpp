@@ -23,16 +23,6 @@ namespace {
 // row and of its terms.
 constexpr std::uint64_t kSmallestCombination = 2 * sizeof(int);
 
-void AddFormatOnce(CQvChangeView* view, const char* name)
-{
-    const UINT format = SoilClipboardFormat(name);
-    for (int i = 0; i < view->GetClipboardFormatCount(); ++i) {
-        if (view->GetClipboardFormat(i) == format)
-            return;
-    }
-    view->AddClipboardFormat(format);
-}
-
 } // namespace
 
 CQvChangeView* CKomberGeoList::GetChangeView(int index, bool lookupOnly)
@@ -43,8 +33,8 @@ CQvChangeView* CKomberGeoList::GetChangeView(int index, bool lookupOnly)
     view->SetViewClass(SoilViewClass(index == 0 ? "CKombListView" : "CBerKombListView"), view->GetFlags());
     view->SetGraphicView(SoilViewClass("CGeotekGrafView"), view->GetViewFlags());
     if (index == 0) {
-        AddFormatOnce(view, GT_CLIP_COMBINATIONS);
-        AddFormatOnce(view, GT_CLIP_COMBINATION);
+        AddSoilClipboardFormat(view, GT_CLIP_COMBINATIONS);
+        AddSoilClipboardFormat(view, GT_CLIP_COMBINATION);
     }
     return view;
 }

@@ -5,6 +5,7 @@
 #include "platform/base/COleDataObject.h"
 #include "programs/qvsoil/model/CEnkLastGeoRec.h"
 #include "programs/qvsoil/model/CLasterGeoList.h"
+#include "programs/qvsoil/model/CQvGeotekKjor.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "programs/qvsoil/model/SoilStrings.h"
 #include "programs/qvsoil/model/SoilSupport.h"
@@ -84,12 +85,32 @@ void CLastGeoRec::SetGraphicViewClass(const char* name)
 CQvChangeView* CLastGeoRec::GetChangeView(int index, bool lookupOnly)
 {
     CQvChangeView* view = CLastQvRec::GetChangeView(index, lookupOnly);
-    if (!view || lookupOnly || index != 0 || m_textId <= 0)
+    if (!view || lookupOnly || index != 0)
         return view;
+    if (m_textId <= 0) {
+        SetUpUserView(view);
+        return view;
+    }
     view->SetViewClass(SoilViewClass("CBerLastGeoAlfaView"), view->GetFlags());
     const char* figure = m_textId == GT_CASE_GROUND_PRESSURE ? "CGeotekStabilResultGrafView" : "CGeotekGrafView";
     view->SetGraphicView(SoilViewClass(figure), view->GetViewFlags());
     return view;
+}
+
+void CLastGeoRec::SetUpUserView(CQvChangeView* view)
+{
+    static const char* const kLoadViews[] = {"CLastStotteView", "CLastFundView", "CLastStripeView"};
+    const int model = CQvGeotekKjor::ModelOf(this);
+    const bool known = model >= GT_MODEL_WALL && model <= GT_MODEL_STRIP;
+    view->SetViewClass(known ? SoilViewClass(kLoadViews[model]) : nullptr, view->GetFlags());
+    view->SetGraphicView(SoilViewClass("CGeotekGrafView"), view->GetViewFlags());
+    if (auto* list = dynamic_cast<CLasterGeoList*>(GetOwnerList()))
+        AddSoilClipboardFormat(view, list->OneCaseFormat());
+}
+
+CObject* CLastGeoRec::CreateTreeNode(CQvChangeView*)
+{
+    return CRuntimeClass::CreateObject("CVrkListItemNode");
 }
 
 bool CLastGeoRec::CalcStateCovers(int, int, int state) const

@@ -6,6 +6,7 @@
 // moments about nodes and, for a calculated case, their forces.
 #pragma once
 
+#include "programs/qvsoil/model/SoilListTypes.h"
 #include "statics/model/CLastQvRec.h"
 
 class CEnkLastGeoRec;
@@ -74,7 +75,11 @@ public:
     // A calculated case shows in the read-only view of calculated cases,
     // with the figure of the stability result for the ground pressure of a
     // combination and the model's figure otherwise.
+    // A user's case is edited in its model's load view, copied under the
+    // model's one-case format; a calculated case shows its loads.
     CQvChangeView* GetChangeView(int index, bool lookupOnly) override;
+    // One item of the load cases in the project tree.
+    CObject* CreateTreeNode(CQvChangeView* view) override;
 
     // The calculation steps over the single loads: each answers false when
     // a load could not be put into its member's axes.
@@ -98,9 +103,13 @@ public:
     COleDataSource* CopyToClipboard() override;
     void PasteFromClipboard(COleDataObject* data) override;
     bool CanCopy() override { return true; }
-    bool CanPaste() override { return true; }
+    // Only a case of the user takes a paste (and may be deleted as one);
+    // the calculated cases belong to the calculation.
+    bool CanPaste() override { return m_textId == GT_CASE_USER; }
 
 protected:
+    // The model's load view, its figure and the one-case format.
+    void SetUpUserView(CQvChangeView* view);
     // The single loads in list order.
     std::vector<CEnkLastGeoRec*> SingleLoads() const;
     // Every single load with its member's length and end codes; false when

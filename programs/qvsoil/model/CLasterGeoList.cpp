@@ -134,3 +134,8 @@ bool CLasterGeoList::Print(CVrkPrintFile& file, int mode)
         ok = loadCase->Print(file) && ok;
     return ok;
 }
+
+CObject* CLasterGeoList::CreateTreeNode(CQvChangeView*)
+{
+    return CRuntimeClass::CreateObject("CVrkListNode");
+}

@@ -31,10 +31,14 @@ public:
     // or without a heading (2, the cases of a combination).
     virtual bool Print(CVrkPrintFile& file, int mode);
 
-protected:
+    // The list stands in the project tree as a list with one item per case.
+    CObject* CreateTreeNode(CQvChangeView* view) override;
+
     // The model's formats of all cases and of one.
     const char* AllCasesFormat() const;
     const char* OneCaseFormat() const;
+
+protected:
     // Reads count cases, appending each with its row.
     void ReadCases(CArchive& ar, int count);
 };

@@ -1,5 +1,6 @@
 #include "programs/qvsoil/model/GeotekModels.h"
 
+#include "programs/qvsoil/model/CGFundProblem.h"
 #include "programs/qvsoil/model/CGStotteProblem.h"
 
 #include "concrete/members/CBDekStav.h"
@@ -22,7 +23,6 @@
 #include "statics/model/StaticsListTypes.h"
 
 IMPLEMENT_SERIAL(CGeotekModelProblem, CGeotekProblem, 510 | VERSIONABLE_SCHEMA)
-IMPLEMENT_SERIAL(CGFundProblem, CGeotekModelProblem, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_SERIAL(CGStripeProblem, CGeotekModelProblem, 510 | VERSIONABLE_SCHEMA)
 
 CGeotekProblem* CreateGeotekProblem(int kind)
@@ -125,62 +125,6 @@ CQvRecord* CGeotekModelProblem::CreateModelChild(int typeId, int kind)
         return CreateFoundationSoil(kind, false);
     default:
         return nullptr;
-    }
-}
-
-// The rectangular footing.
-
-CQvRecordList* CGFundProblem::GetColumnBarList(int kind) const
-{
-    return *const_cast<CGFundProblem*>(this)->GetChildList(kind == 3 ? GT_LIST_COLUMN_BARS_2 : GT_LIST_COLUMN_BARS);
-}
-
-std::vector<int> CGFundProblem::GetOwnListTypes() const
-{
-    return {GT_LIST_BOTTOM_X,    GT_LIST_TOP_X,           GT_LIST_BOTTOM_Z,     GT_LIST_TOP_Z,
-            GT_LIST_COLUMN_BARS, GT_LIST_COLUMN_BARS_2,   GT_LIST_FOUNDATION_SOIL, GT_LIST_COLUMN_CAPACITY,
-            GT_LIST_PUNCHING,    CP_LIST_PUNCHING_SUMMARY, GT_LIST_PUNCHING_1054, GT_LIST_PUNCHING_1055,
-            GT_LIST_PUNCHING_1056};
-}
-
-CQvRecord* CGFundProblem::CreateModelChild(int typeId, int kind)
-{
-    switch (typeId) {
-    case ST_LIST_SPANS:
-        if (kind == CP_KIND_RECT_COLUMN)
-            return new CBRSoyStav;
-        if (kind == CP_KIND_ROUND_COLUMN)
-            return new CBSSoyStav;
-        if (kind == CP_KIND_PLATE)
-            return new CBPlate;
-        return new CBDekStav;
-    case ST_LIST_NODES:
-        return new CKnuteOpplGeo2Elem;
-    case ST_LIST_LOAD_CASES:
-        return new CLastFundRec;
-    case GT_LIST_CALCULATED_CASES:
-        return new CBerLastFundRec;
-    case GT_LIST_STABILITY:
-    case GT_LIST_BEARING:
-    case GT_LIST_STABILITY_CHECKS:
-        return new CStabilToveisRec;
-    case GT_LIST_BOTTOM_X:
-    case GT_LIST_TOP_X:
-    case GT_LIST_BOTTOM_Z:
-    case GT_LIST_TOP_Z:
-        return new CLArmFGeoRec;
-    case GT_LIST_COLUMN_BARS:
-    case GT_LIST_COLUMN_BARS_2:
-        return new CSArmSGeoRec;
-    case GT_LIST_COLUMN_CAPACITY:
-        return new CGeoKapSResult;
-    case CP_LIST_PUNCHING_SUMMARY:
-    case GT_LIST_PUNCHING_1054:
-    case GT_LIST_PUNCHING_1055:
-    case GT_LIST_PUNCHING_1056:
-        return new CBTArmSkGjRec;
-    default:
-        return CGeotekModelProblem::CreateModelChild(typeId, kind);
     }
 }
 

@@ -43,18 +43,6 @@ private:
     std::vector<std::pair<int, CQvRecordList*>> m_ownLists;
 };
 
-class CGFundProblem : public CGeotekModelProblem {
-    DECLARE_SERIAL(CGFundProblem)
-public:
-    CGFundProblem() { m_nModelKind = m_kind = 1; }
-
-    CQvRecordList* GetColumnBarList(int kind) const override;
-
-protected:
-    std::vector<int> GetOwnListTypes() const override;
-    CQvRecord* CreateModelChild(int typeId, int kind) override;
-};
-
 class CGStripeProblem : public CGeotekModelProblem {
     DECLARE_SERIAL(CGStripeProblem)
 public:

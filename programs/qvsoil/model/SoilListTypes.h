@@ -83,5 +83,6 @@ constexpr int GT_CASE_USER = -1; // a load case the user made
 constexpr int GT_VERSION_520 = 520;
 constexpr int GT_VERSION_603 = 603; // and below: one combination served every check
 constexpr int GT_VERSION_604 = 604; // from here: calculated cases, bearing and crack results
+constexpr int GT_VERSION_605 = 605; // from here: the footing's punching reinforcement lists
 constexpr int GT_VERSION_607 = 607; // from here: the crack summaries' widths, allowed width, shrinkage and cover
 constexpr int GT_VERSION_610 = 610;

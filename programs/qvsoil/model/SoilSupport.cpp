@@ -1,5 +1,6 @@
 #include "programs/qvsoil/model/SoilSupport.h"
 
+#include "framework/model/CQvChangeView.h"
 #include "framework/model/CQvDataSource.h"
 #include "framework/model/CQvRecordDocument.h"
 #include "framework/model/CQvSpreadInfo.h"
@@ -19,6 +20,16 @@ CRuntimeClass* SoilViewClass(const char* name)
 UINT SoilClipboardFormat(const char* name)
 {
     return RegisterClipboardFormat(name);
+}
+
+void AddSoilClipboardFormat(CQvChangeView* view, const char* name)
+{
+    const UINT format = SoilClipboardFormat(name);
+    for (int i = 0; i < view->GetClipboardFormatCount(); ++i) {
+        if (view->GetClipboardFormat(i) == format)
+            return;
+    }
+    view->AddClipboardFormat(format);
 }
 
 COleDataSource* CreateSoilData(const char* format, const std::function<void(CArchive&)>& write)

@@ -14,6 +14,7 @@
 class CArchive;
 class COleDataObject;
 class COleDataSource;
+class CQvChangeView;
 class CQvDataSource;
 class CQvSpreadInfo;
 class CRuntimeClass;
@@ -23,6 +24,8 @@ CRuntimeClass* SoilViewClass(const char* name);
 
 // The id of a clipboard format (the same id for the same name).
 UINT SoilClipboardFormat(const char* name);
+// Gives the view's copy, paste and drop the format, once.
+void AddSoilClipboardFormat(CQvChangeView* view, const char* name);
 
 // A data source of the format holding what the writer writes; null when
 // the writing failed.

@@ -5,7 +5,10 @@
 #include "BeamModel.h"
 
 #include "framework/model/CQvUndoList.h"
+#include "framework/model/testmodel/CRecordingDrawing.h"
+#include "statics/model/CQvTverrElem.h"
 #include "statics/model/CStaBjeUtsRec.h"
+#include "statics/model/SpanPositions.h"
 
 #include <gtest/gtest.h>
 
@@ -185,6 +188,60 @@ TEST(SpanChain, FindSpanAtAnswersTheSpanAndTheLocalPosition)
     float local = 0.0f;
     EXPECT_EQ(empty.run->GetSpans()->FindSpanAt(100.0f, local), -1);
     EXPECT_EQ(local, 100.0f);
+}
+
+TEST(SpanChain, ASpanLiesFromItsStartNodeToThatPlusItsLength)
+{
+    BeamModel model;
+    BuildBeam(model, {5000.0f, 6000.0f, 4000.0f});
+    EXPECT_EQ(StartNodePosition(model.Span(1)), 5000.0f);
+    EXPECT_EQ(EndPositionByLength(model.Span(1)), 11000.0f);
+    EXPECT_EQ(StartNodePosition(model.Span(2)), 11000.0f);
+    EXPECT_EQ(EndPositionByLength(model.Span(2)), 15000.0f);
+    // Without record or start node: 0.
+    EXPECT_EQ(StartNodePosition(nullptr), 0.0f);
+    EXPECT_EQ(EndPositionByLength(nullptr), 0.0f);
+    model.Span(1)->PutRecordPtr(nullptr, SB_START_NODE);
+    EXPECT_EQ(StartNodePosition(model.Span(1)), 0.0f);
+    EXPECT_EQ(EndPositionByLength(model.Span(1)), 0.0f);
+}
+
+namespace {
+
+// A section that draws its symbol as one text with its arguments.
+class CSymbolSection : public CQvTverrElem {
+public:
+    void DrawSymbol(CQvDrawing* surface, float x, float y, float size, float scaledSize) override
+    {
+        surface->MoveTo(x, y);
+        surface->LineTo(size, scaledSize);
+    }
+};
+
+} // namespace
+
+TEST(SpanChain, TheSectionAtASpansStartDrawsTheSymbolOfTheSpan)
+{
+    BeamModel model;
+    BuildBeam(model, {5000.0f, 6000.0f});
+    CRecordingDrawing surface;
+    // A station of the statics draws none, and a span that is not there
+    // nothing at all.
+    model.run->ApplyToBarStartSection(0, &surface, 1.0f, 2.0f, 250.0f, 500.0f);
+    model.run->ApplyToBarStartSection(7, &surface, 1.0f, 2.0f, 250.0f, 500.0f);
+    EXPECT_TRUE(surface.calls.empty());
+
+    CQvRecordList* stations = model.Span(1)->GetStations();
+    auto* section = new CSymbolSection;
+    {
+        CQvUndoSuspend quiet(model.doc.GetUndoList());
+        stations->InsertAtIndex(0, section);
+    }
+    ASSERT_EQ(model.Span(1)->GetStation(0), section);
+    model.run->ApplyToBarStartSection(1, &surface, 1.0f, 2.0f, 250.0f, 500.0f);
+    ASSERT_EQ(surface.calls.size(), 2u);
+    EXPECT_EQ(surface.calls[0].values, (std::vector<double>{1.0, 2.0}));
+    EXPECT_EQ(surface.calls[1].values, (std::vector<double>{250.0, 500.0}));
 }
 
 TEST(SpanChain, UndoOfASpanInsertionRestoresTheChainExactly)

@@ -4,6 +4,7 @@
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 #include "platform/window/WinStyles.h"
+#include "statics/ui/StaticsEditorResources.h"
 #include "statics/ui/StaticsUiResources.h"
 #include "statics/ui/testprogram/StatikkTestResources.h"
 
@@ -35,6 +36,20 @@ const ToolButton kButtons[] = {
     {ID_SEPARATOR, nullptr},
     {ID_QV_CALCULATE, "Beregn"},
     {ID_BJ_SPAN_FORCES, "Snittkrefter"},
+    {ID_SEPARATOR, nullptr},
+    // The tools of the graphic window.
+    {ID_BJ_TOOL_SELECT, "Velg"},
+    {ID_BJ_TOOL_CANTILEVER, "Utkrager"},
+    {ID_BJ_TOOL_SIMPLE, "Fri"},
+    {ID_BJ_TOOL_FIXED, "Innspent"},
+    {ID_BJ_TOOL_COLUMN_BELOW, "Søyle u."},
+    {ID_BJ_TOOL_COLUMN_ABOVE, "Søyle o."},
+    {ID_BJ_TOOL_COLUMN_BOTH, "Søyle u./o."},
+    {ID_BJ_TOOL_SECTION, "Std. tverrsnitt"},
+    {ID_BJ_TOOL_POINT_LOAD, "Punkt"},
+    {ID_BJ_TOOL_MOMENT_LOAD, "Moment"},
+    {ID_BJ_TOOL_UNIFORM_LOAD, "Jevn"},
+    {ID_BJ_TOOL_TRAPEZOID_LOAD, "Trapes"},
 };
 
 } // namespace

@@ -244,6 +244,24 @@ TEST_F(InputTables, ASupportInsertedInFrontOfAnotherTakesItsPlaceAndKeepsTheSpan
         EXPECT_EQ(Node(i)->GetRecordPtr(KO_SPAN_RIGHT), Span(i)) << i;
 }
 
+TEST_F(InputTables, ASupportInsertedInFrontOfAFixedOrCantileverEndLeavesTheBeamEndingSo)
+{
+    AddSection();
+    AddSpan(5000.0f);
+    for (const int end : {ST_FIXED, ST_CANTILEVER_END}) {
+        SCOPED_TRACE(end);
+        const int last = Run()->GetNodes()->GetCount() - 1;
+        Node(last)->SetInt(end, kTyped, nullptr, KO_TYPE);
+        CKnuteOpplVKBInfo layout;
+        layout.SetMainSource(Run());
+        ASSERT_EQ(layout.InsertRow(0x82000, last, nullptr, nullptr), 1);
+        Process();
+        // The new support stands inside the beam; the end is as it was.
+        EXPECT_EQ(Node(last)->GetInt(KO_TYPE), ST_FREE);
+        EXPECT_EQ(Node(last + 1)->GetInt(KO_TYPE), end);
+    }
+}
+
 TEST_F(InputTables, TheLoadTypeDecidesWhichCellsTakeInput)
 {
     AddSection();

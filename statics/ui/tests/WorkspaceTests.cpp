@@ -27,7 +27,8 @@ namespace {
 
 using Texts = std::vector<CString>;
 
-// A main-geometry window whose first tool and first status pane answer.
+// A main-geometry window whose first tool and first status pane answer (the
+// tool enabled whatever the window allows).
 class CToolProbeFrame : public CKnuteOpplKBGrafFrame {
     DECLARE_DYNCREATE(CToolProbeFrame)
 public:
@@ -41,6 +42,7 @@ protected:
 IMPLEMENT_DYNCREATE(CToolProbeFrame, CKnuteOpplKBGrafFrame)
 BEGIN_MESSAGE_MAP(CToolProbeFrame, CKnuteOpplKBGrafFrame)
     ON_COMMAND(ID_BJ_FIRST_TOOL, OnTool)
+    ON_UPDATE_COMMAND_UI(ID_BJ_FIRST_TOOL, OnUpdatePane)
     ON_UPDATE_COMMAND_UI(ID_BJ_FIRST_STATUS_PANE, OnUpdatePane)
 END_MESSAGE_MAP()
 int CToolProbeFrame::s_tools = 0;

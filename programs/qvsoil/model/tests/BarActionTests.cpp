@@ -152,6 +152,18 @@ TEST(BarActions, FixedEndForcesOfTheLoadKindsInTheThreeEndCases)
         ExpectRow(EndForcesOf(*uniform, codes, 6000), 1, {0, q * L * L / 2, -q * L, 0});
         ExpectRow(EndForcesOf(*point, codes, 6000), 1, {0, P * 3000, -P, 0, 0, 0});
     }
+    // A moment of 6 kNm about z at a third of the span, held: Mb(2a - b)/L²
+    // = 0 at the start, Ma(2b - a)/L² = 2e6 Nmm at the end, shears
+    // ±6Mab/L³ = ±1333.3 N; a cantilever takes the whole moment at its held
+    // end.
+    CEnkLastGeoRec* moment = bar.AddLoad(GT_LOAD_MOMENT, GT_DIRECTION_Z, 2000, 0, 6, 0);
+    ASSERT_NE(moment, nullptr);
+    const CQvMatrise turned = EndForcesOf(*moment, kBothHeld, 6000);
+    ExpectRow(turned, 0, {0, 0, 6 * 6e6 * 2000 * 4000 / (L * L * L), 0, 0, 0});
+    ExpectRow(turned, 1, {0, 2e6, -6 * 6e6 * 2000 * 4000 / (L * L * L), 0, 0, 0});
+    ExpectRow(EndForcesOf(*moment, kEndFree, 6000), 0, {0, 6e6, 0, 0, 0, 0});
+    ExpectRow(EndForcesOf(*moment, kStartFree, 6000), 1, {0, 6e6, 0, 0, 0, 0});
+    ExpectRow(EndForcesOf(*moment, kStartFree, 6000), 0, {0, 0, 0, 0, 0, 0});
     // An axial load.
     ExpectRow(EndForcesOf(*axial, kBothHeld, 6000), 0, {-2 * L / 2, 0, 0, 0});
     ExpectRow(EndForcesOf(*axial, kEndFree, 6000), 0, {-2 * L, 0, 0, 0});

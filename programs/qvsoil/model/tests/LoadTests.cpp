@@ -12,6 +12,7 @@
 #include "platform/base/COleDataObject.h"
 #include "platform/base/COleDataSource.h"
 #include "platform/testsupport/TestSupport.h"
+#include "programs/qvsoil/model/CGeotekUtsRec.h"
 #include "programs/qvsoil/model/CKombGeoRec.h"
 #include "programs/qvsoil/model/CKnuteOpplGeoElem.h"
 #include "programs/qvsoil/model/CLasterGeoList.h"
@@ -266,6 +267,41 @@ TEST(LoadCases, MomentsAndForcesAreSummedAboutTheNodes)
     EXPECT_FLOAT_EQ(loadCase->GetFloat(LG_H), 10.0f);
 }
 
+TEST(LoadCases, AFootingSumsItsMomentsInTheOtherPlaneAndItsForcesAcross)
+{
+    // A column of 1000 mm along y from (0, 0, 0), the loads at its top; the
+    // nodes c at (0, 0, 0) and d at (0, 0, 500).
+    SoilModel model(GT_MODEL_FOOTING);
+    auto* foot = static_cast<CKnuteOpplGeoElem*>(model.Append(ST_LIST_NODES));
+    auto* top = static_cast<CKnuteOpplGeoElem*>(model.Append(ST_LIST_NODES));
+    auto* d = static_cast<CKnuteOpplGeoElem*>(model.Append(ST_LIST_NODES));
+    top->PutFloat(1000.0f, KN_Y);
+    d->PutFloat(500.0f, KN_Z);
+    auto* column = static_cast<CStavQvElem*>(model.Append(ST_LIST_SPANS));
+    column->PutRecordPtr(foot, SB_START_NODE);
+    column->PutRecordPtr(top, SB_END_NODE);
+    column->PutFloat(1000.0f, SB_LENGTH);
+    auto* loadCase = dynamic_cast<CLastFundRec*>(AddCase(model));
+    ASSERT_NE(loadCase, nullptr);
+    const float values[] = {600, 20, 30, 40, 50};
+    const int fields[] = {LG_N, LF_MX, LG_M, LG_H, LF_HZ};
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(SoilModel::Type(loadCase, fields[i], values[i]));
+    loadCase->CreateLoads(column, foot, foot, foot, d, 1000.0f);
+    // About c: Hz 50 kN with lever 1000 mm gives 50 kNm, Mx 20 kNm; N and Hx
+    // have no lever (zero counts as positive). About d: the same, and N
+    // -600 kN with lever 500 mm gives -300 kNm.
+    const FootingLoadSums sums = loadCase->GetFootingSums();
+    EXPECT_DOUBLE_EQ(sums.positiveC, 70.0);
+    EXPECT_DOUBLE_EQ(sums.negativeC, 0.0);
+    EXPECT_DOUBLE_EQ(sums.positiveD, 70.0);
+    EXPECT_DOUBLE_EQ(sums.negativeD, -300.0);
+    loadCase->SumMoments(foot, foot, foot, d, false, true);
+    EXPECT_DOUBLE_EQ(loadCase->GetFootingSums().horizontalZ, 50.0);
+    EXPECT_FLOAT_EQ(loadCase->GetFloat(LG_N), 600.0f);
+    EXPECT_FLOAT_EQ(loadCase->GetFloat(LG_H), 40.0f);
+}
+
 TEST(LoadCases, TheLoadCasesGoToTheClipboardAllOrOne)
 {
     SoilModel model(GT_MODEL_WALL);
@@ -304,6 +340,23 @@ TEST(LoadCases, TheLoadCasesGoToTheClipboardAllOrOne)
     ASSERT_EQ(cases->GetCount(), 3);
     EXPECT_EQ(cases->GetAt(2)->GetString(LCF_NAME), "Egenlast");
     EXPECT_EQ(cases->GetAt(2)->GetFloat(LG_N), 100.0f);
+
+    // A case copies itself, and a paste onto a case appends the copy to the
+    // list; the list's format pasted onto a case does nothing.
+    cases->GetAt(1)->CopyToClipboard()->SetClipboard();
+    {
+        COleDataObject data = Clipboard();
+        cases->GetAt(0)->PasteFromClipboard(&data);
+    }
+    ASSERT_EQ(cases->GetCount(), 4);
+    EXPECT_EQ(cases->GetAt(3)->GetString(LCF_NAME), "Nyttelast");
+    EXPECT_EQ(cases->GetAt(3)->GetFloat(LW_SURCHARGE), 4.0f);
+    list->CopyToClipboard()->SetClipboard();
+    {
+        COleDataObject data = Clipboard();
+        cases->GetAt(0)->PasteFromClipboard(&data);
+    }
+    EXPECT_EQ(cases->GetCount(), 4);
 }
 
 TEST(LoadCases, ADamagedPasteOfLoadCasesChangesNothing)
@@ -358,5 +411,41 @@ TEST(LoadCases, ADamagedPasteOfLoadCasesChangesNothing)
         EXPECT_EQ(cases->GetAt(0)->GetString(LCF_NAME), "Egenlast");
         EXPECT_EQ(cases->GetAt(1)->GetString(LCF_NAME), "Nyttelast");
         EXPECT_EQ(model.doc.GetUndoList()->GetUndoCount(), undoBefore);
+    }
+}
+
+TEST(LoadCases, TheLoadsArePrintedAsEnteredAndAsCalculated)
+{
+    // A wall with a load case the user entered and a calculated case with a
+    // point load, printed under the loads chapter; without the print choice
+    // of calculated loads only the user's case.
+    SoilModel model(GT_MODEL_WALL);
+    TestPrintFile empty(model);
+    EXPECT_TRUE(model.Problem()->PrintLoads(*empty));
+    EXPECT_EQ(PrintedBody(*empty), "");
+
+    CLastGeoRec* wind = AddCase(model);
+    wind->SetString("Vind", kTyped, nullptr, LCF_NAME);
+    ASSERT_TRUE(SoilModel::Type(wind, LG_N, 50.0f));
+    ASSERT_TRUE(SoilModel::Type(wind, LG_H, 10.0f));
+    CLastGeoRec* weight = model.Problem()->FindCalculatedLoadCase(GT_CASE_SELF_WEIGHT, false);
+    ASSERT_NE(weight, nullptr);
+    ASSERT_NE(weight->AddLoad(GT_LOAD_POINT, nullptr, GT_DIRECTION_Y, GT_AXES_GLOBAL, 1500, 0, -12.5f, 0), nullptr);
+    model.doc.SetCalcState(GT_STATE_STATICS | GT_STATE_STABILITY);
+    // H is printed as typed; the calculated point load with its values.
+    const std::string entered = "1.\nLASTER\n1.1\nLasttilfeller\n1.1.1\nVind\n"
+                                "Normalkraft på støttemuren\nN\nkN/m\n50\n"
+                                "Moment på støttemuren\nM\nkNm/m\n0\n"
+                                "Horisontalkraft på støttemuren\nH\nkN/m\n10\n"
+                                "Utbredd last på terreng bak støttemuren\np\nkN/m2\n0\n";
+    const std::string calculated = "1.2\nBeregnete lasttilfeller\nEgenvekt fundament\n"
+                                   "Felt\nLtype\nRetn\nx1 (mm)\nq1/P/M\nx2 (mm)\nq2(kN/m)\n"
+                                   "Punktlast\nY\n1 500\n-12,5\n0\n0,0\n";
+    for (const bool withCalculated : {true, false}) {
+        SCOPED_TRACE(withCalculated);
+        model.run->GetPrintContents()->PutBool(withCalculated ? 1 : 0, GU_CALCULATED_LOADS);
+        TestPrintFile file(model);
+        EXPECT_TRUE(model.Problem()->PrintLoads(*file));
+        EXPECT_EQ(PrintedBody(*file), withCalculated ? entered + calculated : entered);
     }
 }

@@ -15,6 +15,7 @@
 #include "programs/qvsoil/model/CGeotekBerRec.h"
 #include "programs/qvsoil/model/CKombGeoRec.h"
 #include "programs/qvsoil/model/CLastGeoRec.h"
+#include "programs/qvsoil/model/CStabilEnveisRec.h"
 #include "programs/qvsoil/model/CGStotteProblem.h"
 #include "programs/qvsoil/model/ResultLists.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -242,6 +244,119 @@ TEST(Problem, ACalculationNeedsTheCombinationsOfItsChoices)
     }
 }
 
+namespace {
+
+// A problem that tells which steps of the combinations' loop ran for which
+// combination, and fails the result of one.
+class CLoopProblem : public CGeotekProblem {
+public:
+    CQvRecord* CreateChild(CQvRecordList* list, int kind, int fieldId) override
+    {
+        if (list == GetStabilityResults() || list == GetBearingResults() || list == GetStabilityCheckResults())
+            return new CStabilEnveisRec;
+        return CGeotekProblem::CreateChild(list, kind, fieldId);
+    }
+    bool GenerateLoadCases() override { return true; }
+    bool CalculateLoads() override { return true; }
+    void PrepareCombinationLoads(CKombGeoRec* combination, int) override { Note("cases", combination); }
+    void SetCombinationFactors(CKombGeoRec* combination, int) override { Note("factors", combination); }
+    bool InitCombinationResult(CQvRecord* result) override
+    {
+        CQvRecord* combination = result ? result->GetRecordPtr(0) : nullptr;
+        Note("result", combination);
+        return combination && combination != failing;
+    }
+    bool AddLoadToResult(CLastGeoRec*, float, CQvRecord*) override { return true; }
+    bool AddCalculatedLoadToResult(int textId, float factor, CQvRecord* result, CKombGeoRec*) override
+    {
+        if (textId == GT_CASE_CORRECTION)
+            Note(factor > 0 ? "+correction" : "-correction", result ? result->GetRecordPtr(0) : nullptr);
+        return true;
+    }
+    bool EvaluateCombination(CQvRecord*, CKombGeoRec*) override { return true; }
+    bool CalculateGroundPressure(CQvRecord*, CKombGeoRec* combination, int) override
+    {
+        Note("ground", combination);
+        return true;
+    }
+
+    void Note(const char* step, const CQvRecord* combination)
+    {
+        steps.push_back(std::string(step) + " " + (combination ? combination->GetString(KB_NAME).c_str() : "?"));
+    }
+
+    std::vector<std::string> steps;
+    const CQvRecord* failing = nullptr;
+};
+
+} // namespace
+
+TEST(Problem, EachNeededCombinationRunsItsStepsAndAFailureLeavesTheLaterOnesWithoutResults)
+{
+    SoilModel model(GT_MODEL_STRIP);
+    CQvRecordList* problems = model.List(GT_LIST_PROBLEM);
+    problems->RemoveAll();
+    auto* problem = new CLoopProblem;
+    ASSERT_NE(problems->AddTail(problem), nullptr);
+    ASSERT_EQ(model.Problem(), problem);
+    CQvRecord* loadCase = model.Append(ST_LIST_LOAD_CASES);
+    const auto add = [&](int kind, const char* name) {
+        CKombGeoRec* combination = AddCombination(model, kind);
+        combination->PutString(name, KB_NAME);
+        CQvRecord* term = combination->GetEntries()->GetRecordAt(combination->GetEntries()->AddTail(nullptr));
+        term->PutRecordPtr(loadCase, EK_LOAD_CASE);
+        return combination;
+    };
+    add(GT_COMBINATION_CAPACITY, "A");
+    CKombGeoRec* b = add(GT_COMBINATION_STABILITY, "B");
+    add(GT_COMBINATION_UNUSED, "C");
+    add(GT_COMBINATION_CRACKS, "D");
+    add(GT_COMBINATION_BEARING, "E");
+
+    // Every choice: all but the kind never needed, each with its steps; the
+    // capacity and crack kinds also their ground pressure.
+    const auto stepsOf = [](const char* name, bool result, bool ground) {
+        std::vector<std::string> steps = {std::string("cases ") + name, std::string("factors ") + name};
+        if (result)
+            steps.push_back(std::string("result ") + name);
+        steps.push_back(std::string("+correction ") + name);
+        steps.push_back(std::string("-correction ") + name);
+        if (ground)
+            steps.push_back(std::string("ground ") + name);
+        return steps;
+    };
+    const auto joined = [](std::initializer_list<std::vector<std::string>> parts) {
+        std::vector<std::string> all;
+        for (const auto& part : parts)
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    EXPECT_TRUE(problem->CalculateCombinations());
+    EXPECT_EQ(problem->steps, joined({stepsOf("A", true, true), stepsOf("B", true, false), stepsOf("D", true, true),
+                                      stepsOf("E", true, false)}));
+    // The results are split by kind at the end.
+    ASSERT_EQ(problem->GetStabilityCheckResults()->GetCount(), 1);
+    EXPECT_EQ(problem->GetStabilityCheckResults()->GetAt(0)->GetRecordPtr(0), b);
+    ASSERT_EQ(problem->GetBearingResults()->GetCount(), 1);
+
+    // B fails: the later ones still get their cases, factors and corrections,
+    // but no results; the run fails.
+    problem->steps.clear();
+    problem->failing = b;
+    EXPECT_FALSE(problem->CalculateCombinations());
+    EXPECT_EQ(problem->steps, joined({stepsOf("A", true, true), stepsOf("B", true, false), stepsOf("D", false, false),
+                                      stepsOf("E", false, false)}));
+
+    // Only the stability choice: only B.
+    problem->steps.clear();
+    problem->failing = nullptr;
+    CGeotekBerRec* options = model.run->GetOptions();
+    for (const int field : {GB_BEARING, GB_CAPACITY, GB_CRACKS})
+        options->PutBool(0, field);
+    EXPECT_TRUE(problem->CalculateCombinations());
+    EXPECT_EQ(problem->steps, stepsOf("B", true, false));
+}
+
 TEST(Problem, TheViewsOfTheResultsShowCurrentValuesByTheirStep)
 {
     SoilModel model(GT_MODEL_WALL);
@@ -301,7 +416,8 @@ TEST(Problem, TheRunRecordsTreeEntriesAndAccessorsFollowTheModel)
                   model.List(c.model == GT_MODEL_WALL ? GT_LIST_BACKFILL : GT_LIST_FOUNDATION_SOIL)->GetAt(0));
         EXPECT_EQ(run->GetSoilRecord(GT_MODEL_FOOTING), model.List(GT_LIST_FOUNDATION_SOIL)->GetAt(0));
         EXPECT_EQ(run->GetMaterial(), model.List(114)->GetAt(0));
-        EXPECT_EQ(run->GetFootingList(0, 0), nullptr);
+        // The footing's punching list of the section kind; none in the others.
+        EXPECT_EQ(run->GetFootingList(0, 0), c.model == GT_MODEL_FOOTING ? model.List(325) : nullptr);
         EXPECT_EQ(model.Problem()->GetReinforcedConcreteDensity(), 2500.0f);
         float share = 0.0f;
         float crack = 0.0f;

@@ -22,6 +22,7 @@
 #include "platform/testsupport/TestSupport.h"
 #include "programs/qvsoil/model/CBMatGeotRec.h"
 #include "programs/qvsoil/model/CBeregneteLasterGeoList.h"
+#include "programs/qvsoil/model/CGFundProblem.h"
 #include "programs/qvsoil/model/CGJordBakRec.h"
 #include "programs/qvsoil/model/CGJordUnderRec.h"
 #include "programs/qvsoil/model/CGeoChangeViewMinArm.h"

@@ -281,6 +281,33 @@ TEST(Soils, TheSoilsOfTheWallGoToTheClipboardTogetherAndADamagedPasteChangesNoth
     EXPECT_EQ(Backfill(model)->GetFloat(JB_FRICTION), 0.6f);
 }
 
+TEST(Soils, TheSoilUnderAFootingGoesToTheClipboardAlone)
+{
+    SoilModel model(GT_MODEL_STRIP);
+    ASSERT_TRUE(SoilModel::TypeInt(FoundationSoil(model), GJ_KIND, GJ_CLAY));
+    ASSERT_TRUE(SoilModel::Type(FoundationSoil(model), JU_SHEAR_STRENGTH, 35.0f));
+    ASSERT_TRUE(SoilModel::Type(FoundationSoil(model), GJ_UNIT_WEIGHT, 19.0f));
+    COleDataSource* copied = FoundationSoil(model)->CopyToClipboard();
+    ASSERT_NE(copied, nullptr);
+    copied->SetClipboard();
+    {
+        COleDataObject data = Clipboard();
+        EXPECT_TRUE(data.IsDataAvailable(SoilClipboardFormat("VRKS Geotek Jorddata Fundament")));
+        EXPECT_FALSE(data.IsDataAvailable(SoilClipboardFormat("VRKS Geotek Jorddata Støttemur")));
+    }
+    ASSERT_TRUE(SoilModel::TypeInt(FoundationSoil(model), GJ_KIND, GJ_SAND));
+    ASSERT_TRUE(SoilModel::Type(FoundationSoil(model), GJ_UNIT_WEIGHT, 21.0f));
+    TestResponder().Reset();
+    {
+        COleDataObject data = Clipboard();
+        FoundationSoil(model)->PasteFromClipboard(&data);
+    }
+    EXPECT_TRUE(TestResponder().Shown().empty());
+    EXPECT_EQ(FoundationSoil(model)->GetKind(), GJ_CLAY);
+    EXPECT_EQ(FoundationSoil(model)->GetFloat(JU_SHEAR_STRENGTH), 35.0f);
+    EXPECT_EQ(FoundationSoil(model)->GetFloat(GJ_UNIT_WEIGHT), 19.0f);
+}
+
 TEST(Material, EachModelHasItsGeneralReinforcementData)
 {
     const struct {
@@ -300,17 +327,24 @@ TEST(Material, EachModelHasItsGeneralReinforcementData)
         CQvRecordList* data = material->GetReinforcementDataList();
         ASSERT_EQ(data->GetCount(), static_cast<int>(c.coverFlags.size()));
         EXPECT_EQ(model.run->GetGeneralReinforcementList(), data);
-        for (int i = 0; i < data->GetCount(); ++i) {
-            SCOPED_TRACE(i);
-            auto* record = static_cast<CKGenArmQvRec*>(data->GetAt(i));
-            EXPECT_EQ(record->GetRuntimeClass(), c.dataClass);
-            EXPECT_EQ(record->GetSlabFlag(), c.coverFlags[static_cast<std::size_t>(i)]);
-            // The cover of a record whose stirrups are left out is the
-            // material's; else the stirrup lies outside the bars.
-            const float cover = material->MinimumCover();
-            const float stirrup = record->GetFloat(GA_STIRRUP_DIAMETER);
-            EXPECT_FLOAT_EQ(record->GetFloat(GA_SIDE_COVER),
-                            record->GetSlabFlag() ? cover : stirrup + std::max(stirrup, cover));
+        // The cover of a record whose stirrups are left out is the
+        // material's; else the stirrup lies outside the bars. Every record
+        // follows a change of the material's placing tolerance.
+        for (const float tolerance : {0.0f, 20.0f}) {
+            SCOPED_TRACE(tolerance);
+            if (tolerance > 0.0f) {
+                ASSERT_TRUE(SoilModel::Type(material, BM_TOLERANCE, tolerance));
+            }
+            for (int i = 0; i < data->GetCount(); ++i) {
+                SCOPED_TRACE(i);
+                auto* record = static_cast<CKGenArmQvRec*>(data->GetAt(i));
+                EXPECT_EQ(record->GetRuntimeClass(), c.dataClass);
+                EXPECT_EQ(record->GetSlabFlag(), c.coverFlags[static_cast<std::size_t>(i)]);
+                const float cover = material->MinimumCover();
+                const float stirrup = record->GetFloat(GA_STIRRUP_DIAMETER);
+                EXPECT_FLOAT_EQ(record->GetFloat(GA_SIDE_COVER),
+                                record->GetSlabFlag() ? cover : stirrup + std::max(stirrup, cover));
+            }
         }
         EXPECT_NE(material->GetCrackData(), nullptr);
         // The members take their data by list: the material gives none.

@@ -1,0 +1,14 @@
+// The resources of the geotechnics program's shell: its strings, menus,
+// keys, dialogs, icons and the buttons of its tool bar.
+#pragma once
+
+#include "platform/base/WinTypes.h"
+
+// Registers them (once), with the resources of the views below them.
+void RegisterSoilShellResources();
+
+// The tool bar "Geoteknikk": its 36 entries (ID_SEPARATOR for a gap) and
+// the short text of a button; null for a gap.
+constexpr int QVSOIL_TOOLBAR_ENTRIES = 36;
+extern const UINT kSoilToolBarButtons[QVSOIL_TOOLBAR_ENTRIES];
+const char* SoilToolBarText(UINT command);

@@ -1,0 +1,125 @@
+#include "programs/qvsoil/SoilTreeImages.h"
+
+#include "platform/gdi/CBitmap.h"
+#include "platform/gdi/CImageList.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+constexpr int kSize = 16;
+constexpr int kCount = 54;
+constexpr std::uint32_t kClear = 0xFF00FF;
+constexpr std::uint32_t kInk = 0x303840;
+constexpr std::uint32_t kSelected = 0x2060C8;
+constexpr std::uint32_t kComplete = 0x28A040;
+constexpr std::uint32_t kIncomplete = 0xD83C2C;
+
+class Picture {
+public:
+    Picture(std::vector<std::uint32_t>& strip, int index) : m_strip(strip), m_left(index * kSize) {}
+
+    void Fill(int left, int top, int right, int bottom, std::uint32_t colour)
+    {
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = left; x <= right; ++x)
+                m_strip[static_cast<std::size_t>(y) * kSize * kCount + static_cast<std::size_t>(m_left + x)] = colour;
+        }
+    }
+    void Frame(int left, int top, int right, int bottom, std::uint32_t colour)
+    {
+        Fill(left, top, right, top, colour);
+        Fill(left, bottom, right, bottom, colour);
+        Fill(left, top, left, bottom, colour);
+        Fill(right, top, right, bottom, colour);
+    }
+
+private:
+    std::vector<std::uint32_t>& m_strip;
+    int m_left;
+};
+
+// The picture of an item kind by the number of its first picture.
+void Draw(Picture& p, int kind)
+{
+    switch (kind) {
+    case 0: // the model: a footing under a column
+        p.Fill(6, 2, 9, 9, 0xB0B0A8);
+        p.Fill(2, 10, 13, 13, 0xB0B0A8);
+        p.Frame(2, 10, 13, 13, kInk);
+        p.Frame(6, 2, 9, 9, kInk);
+        break;
+    case 3: // a group: a folder
+    case 6:
+        p.Fill(1, 4, 14, 13, 0xE8B84A);
+        p.Fill(1, 3, 6, 4, 0xB8862A);
+        p.Frame(1, 4, 14, 13, 0xB8862A);
+        break;
+    case 9: // material: a block
+        p.Fill(3, 3, 12, 12, 0xA8A8A0);
+        p.Frame(3, 3, 12, 12, kInk);
+        break;
+    case 12: // geometry: an outline
+        p.Frame(2, 8, 13, 12, kInk);
+        p.Frame(6, 2, 9, 8, kInk);
+        break;
+    case 39: // soil
+        p.Fill(1, 7, 14, 14, 0x3C6996);
+        p.Fill(1, 6, 14, 6, 0x1E415A);
+        break;
+    case 27: // loads: an arrow down
+    case 30:
+    case 33:
+    case 36:
+        p.Fill(7, 2, 8, 10, 0x8A2080);
+        p.Fill(4, 9, 11, 10, 0x8A2080);
+        p.Fill(6, 11, 9, 12, 0x8A2080);
+        break;
+    case 42: // results: a bar chart
+    case 45:
+    case 48:
+    case 51:
+        p.Fill(2, 9, 4, 14, 0xB45A1E);
+        p.Fill(6, 5, 8, 14, 0xB45A1E);
+        p.Fill(10, 2, 12, 14, 0xB45A1E);
+        break;
+    default: // reinforcement: bars
+        for (int y = 3; y <= 12; y += 3)
+            p.Fill(2, y, 13, y, 0x2A5080);
+        break;
+    }
+}
+
+// The mark of the state at the lower right corner.
+void DrawMark(Picture& p, std::uint32_t colour)
+{
+    p.Fill(11, 11, 15, 15, colour);
+    p.Frame(11, 11, 15, 15, 0xFFFFFF);
+}
+
+} // namespace
+
+BOOL CreateSoilTreeImages(CImageList& images)
+{
+    std::vector<std::uint32_t> strip(static_cast<std::size_t>(kSize) * kSize * kCount, kClear);
+    // Three per kind: complete, incomplete (or not calculated), selected.
+    for (int kind = 0; kind < kCount; kind += 3) {
+        Picture complete(strip, kind);
+        Draw(complete, kind);
+        DrawMark(complete, kComplete);
+        Picture incomplete(strip, kind + 1);
+        Draw(incomplete, kind);
+        DrawMark(incomplete, kIncomplete);
+        Picture selected(strip, kind + 2);
+        Draw(selected, kind);
+        selected.Frame(0, 0, kSize - 1, kSize - 1, kSelected);
+    }
+    CBitmap bitmap;
+    if (!bitmap.CreateBitmap(kSize * kCount, kSize, 1, 32, strip.data()))
+        return FALSE;
+    images.DeleteImageList();
+    if (!images.Create(kSize, kSize, ILC_COLOR24 | ILC_MASK, kCount, 4))
+        return FALSE;
+    return images.Add(&bitmap, RGB(255, 0, 255)) == 0;
+}

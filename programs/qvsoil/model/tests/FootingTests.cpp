@@ -1,0 +1,512 @@
+// The rectangular footing: its geometry test and input check, its statics
+// model, the calculated load cases, the term factors of its combinations,
+// the ground pressure under the effective area, and the footing of the
+// hand calculation with its stability and bearing results.
+#include "FootingModel.h"
+
+#include "concrete/members/CKGenArmQvRec.h"
+#include "concrete/plates/CBPlate.h"
+#include "concrete/plates/CBStatikkPlate.h"
+#include "concrete/plates/PlateListTypes.h"
+#include "framework/model/QvProgram.h"
+#include "platform/base/COleDataObject.h"
+#include "platform/base/COleDataSource.h"
+#include "platform/testsupport/TestSupport.h"
+#include "programs/qvsoil/model/CBMatGeotRec.h"
+#include "programs/qvsoil/model/CEnkLastGeoRec.h"
+#include "programs/qvsoil/model/CGJordUnderRec.h"
+#include "programs/qvsoil/model/CGeotekBerRec.h"
+#include "programs/qvsoil/model/CKnuteOpplGeoElem.h"
+#include "framework/model/CQvChangeView.h"
+#include "programs/qvsoil/model/SoilFormats.h"
+#include "programs/qvsoil/model/SoilStrings.h"
+#include "programs/qvsoil/model/SoilSupport.h"
+#include "statics/model/CEnkKombQvRec.h"
+#include "statics/model/CQvTverrElem.h"
+#include "statics/model/CStavQvElem.h"
+#include "statics/model/CTGeomQvRec.h"
+#include "statics/model/RecordsOf.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> ShownTexts()
+{
+    std::vector<std::string> texts;
+    for (const MessageBoxRequest& request : TestResponder().Shown())
+        texts.emplace_back(static_cast<LPCTSTR>(request.text));
+    return texts;
+}
+
+std::string Text(UINT id)
+{
+    return static_cast<LPCTSTR>(LoadSoilText(id));
+}
+
+// The single loads of a case on one member.
+std::vector<CEnkLastGeoRec*> LoadsOn(const CLastGeoRec* loadCase, const CStavQvElem* member)
+{
+    std::vector<CEnkLastGeoRec*> loads;
+    for (CEnkLastGeoRec* load : RecordsOf<CEnkLastGeoRec>(loadCase->GetLoads())) {
+        if (load->GetRecordPtr(EL_SPAN) == member)
+            loads.push_back(load);
+    }
+    return loads;
+}
+
+struct Section {
+    std::string name;
+    float position;
+};
+
+std::vector<Section> SectionsOf(const CStavQvElem* member)
+{
+    std::vector<Section> sections;
+    for (const CQvTverrElem* station : RecordsOf<CQvTverrElem>(member->GetStations())) {
+        const CQvRecord* geometry = station->GetRecordPtr(TV_GEOMETRY);
+        if (!geometry)
+            continue;
+        sections.push_back({static_cast<LPCTSTR>(geometry->GetString(TG_NAME)), station->GetFloat(TV_POSITION)});
+    }
+    return sections;
+}
+
+struct Terms {
+    int textId;
+    float largest;
+    float smallest;
+};
+
+std::vector<Terms> TermsOf(const CKombGeoRec* combination)
+{
+    std::vector<Terms> terms;
+    for (const CEnkKombQvRec* term : RecordsOf<CEnkKombQvRec>(combination->GetCalculatedTerms())) {
+        const auto* loadCase = dynamic_cast<const CLastGeoRec*>(term->GetRecordPtr(EK_LOAD_CASE));
+        terms.push_back({loadCase ? loadCase->GetTextId() : 0, term->GetMaxFactor(), term->GetMinFactor()});
+    }
+    return terms;
+}
+
+COleDataObject Clipboard()
+{
+    COleDataObject data;
+    EXPECT_TRUE(data.AttachClipboard());
+    return data;
+}
+
+} // namespace
+
+TEST(Footing, TheColumnMustStandOnAFootingOfAtLeast100)
+{
+    RegisterSoilStrings();
+    const struct {
+        int field;
+        float value;
+        bool valid;
+    } cases[] = {{FD_COLUMN_X, 150.0f, true},  {FD_COLUMN_X, 149.0f, false}, {FD_COLUMN_X, 1850.0f, true},
+                 {FD_COLUMN_X, 1851.0f, false}, {FD_COLUMN_Z, 149.0f, false}, {FD_COLUMN_Z, 1851.0f, false},
+                 {FD_THICKNESS, 99.0f, false},  {FD_THICKNESS, 100.0f, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field * 10000 + c.value);
+        FootingModel footing;
+        footing.Set(c.field, c.value);
+        EXPECT_EQ(footing.Footing()->IsGeometryValid(), c.valid);
+        EXPECT_EQ(footing.Footing()->GetCalcState(), c.valid ? 1 : 0);
+        TestResponder().Reset();
+        if (!c.valid) {
+            EXPECT_FALSE(footing.Footing()->CheckInput());
+            EXPECT_EQ(ShownTexts(), std::vector<std::string>{Text(IDS_GF_COLUMN_OUTSIDE)});
+        }
+    }
+    // A circular column by its diameter.
+    FootingModel round;
+    round.Footing()->PutInt(1, FD_COLUMN_KIND);
+    round.Set(FD_COLUMN_DIAMETER, 400.0f);
+    round.Set(FD_COLUMN_X, 199.0f);
+    EXPECT_FALSE(round.Footing()->IsGeometryValid());
+    round.Set(FD_COLUMN_X, 200.0f);
+    EXPECT_TRUE(round.Footing()->IsGeometryValid());
+}
+
+TEST(Footing, TheStaticsModelHasSixNodesAndSixMembers)
+{
+    FootingModel footing;
+    footing.Set(FD_COLUMN_X, 700.0f);
+    ASSERT_TRUE(footing.Footing()->BuildStaticsModel());
+    CGFundProblem* f = footing.Footing();
+    const char* names[] = {"Venstre del", "Høyre del", "Øvre del", "Nedre del", "Søyle", "Gjennomlokk."};
+    const float lengths[] = {700.0f, 1300.0f, 1000.0f, 1000.0f, 0.3f};
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(f->GetMember(i), nullptr);
+        EXPECT_EQ(std::string(static_cast<LPCTSTR>(f->GetMemberName(i))), names[i]);
+        EXPECT_EQ(f->GetMember(i)->GetRecordPtr(SB_MATERIAL), f->GetMaterial());
+        if (i < 5) {
+            EXPECT_NEAR(f->GetMember(i)->GetLength(), lengths[i], 1e-4);
+        }
+    }
+    EXPECT_EQ(f->GetMember(FD_MEMBER_COLUMN)->GetKindCode(), CP_KIND_RECT_COLUMN);
+    EXPECT_NE(f->GetPunchingPlate(), nullptr);
+    EXPECT_EQ(f->GetNode(FD_NODE_FOOT)->GetInt(KG_SUPPORT), 6);
+    EXPECT_FLOAT_EQ(f->GetNode(FD_NODE_FOOT)->GetFloat(KG_EXTENT_Z), 150.0f);
+    // Lk 0 gives a column of 0.3 from the footing; a given Lk its length.
+    footing.Set(FD_BUCKLING_LENGTH, 3000.0f);
+    ASSERT_TRUE(f->BuildStaticsModel());
+    EXPECT_FLOAT_EQ(f->GetColumn()->GetLength(), 3000.0f);
+    // The plate's edges from the column centre and its column.
+    const CBStatikkPlate* statics = f->GetPunchingPlate()->GetModel();
+    const float edges[] = {-700.0f, 1300.0f, -1000.0f, 1000.0f};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(statics->GetInt(SP_HAS_LEFT + i), 1);
+        EXPECT_FLOAT_EQ(statics->GetFloat(SP_LEFT + i), edges[i]);
+    }
+    EXPECT_EQ(f->GetPunchingPlate()->GetModel()->GetLoadAreas()->GetCount(), 1);
+    // The punching lists by control-section kind.
+    const struct {
+        int kind;
+        int flag;
+        int list;
+    } lists[] = {{0, 0, 325}, {0, 1, 1055}, {3, 0, 1054}, {3, 1, 1056}, {1, 0, 0}};
+    for (const auto& l : lists) {
+        CQvRecordList* expected = l.list ? footing.List(l.list) : nullptr;
+        EXPECT_EQ(f->GetPunchingList(l.kind, l.flag), expected) << l.kind << l.flag;
+    }
+}
+
+TEST(Footing, TheColumnSectionsByItsKind)
+{
+    FootingModel rectangular;
+    ASSERT_TRUE(rectangular.Footing()->BuildStaticsModel());
+    const std::vector<Section> two = SectionsOf(rectangular.Footing()->GetColumn());
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[0].name, "om Z");
+    EXPECT_FLOAT_EQ(two[0].position, 499.0f);
+    EXPECT_EQ(two[1].name, "om X");
+    EXPECT_FLOAT_EQ(two[1].position, 500.0f);
+    EXPECT_EQ(rectangular.Footing()->GetFirstGeometry(), rectangular.Footing()->GetColumn()->GetStation(0)->GetRecordPtr(TV_GEOMETRY));
+
+    FootingModel round;
+    round.Footing()->PutInt(1, FD_COLUMN_KIND);
+    ASSERT_TRUE(round.Footing()->BuildStaticsModel());
+    EXPECT_EQ(round.Footing()->GetColumn()->GetKindCode(), CP_KIND_ROUND_COLUMN);
+    const std::vector<Section> one = SectionsOf(round.Footing()->GetColumn());
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0].name, "X + Z");
+    EXPECT_FLOAT_EQ(one[0].position, 500.0f);
+}
+
+TEST(Footing, AColumnFaceInsideTheCoverLeavesThatStripWithoutASection)
+{
+    FootingModel footing;
+    const float cover = footing.Footing()->GetCoverForListType(GT_LIST_BOTTOM_X);
+    ASSERT_GT(cover, 0.0f);
+    // The column face lies exactly at the cover from the edge x = 0.
+    footing.Set(FD_COLUMN_X, 150.0f + cover);
+    ASSERT_TRUE(footing.Footing()->BuildStaticsModel());
+    CGFundProblem* f = footing.Footing();
+    EXPECT_TRUE(SectionsOf(f->GetMember(FD_MEMBER_LEFT)).empty());
+    ASSERT_EQ(SectionsOf(f->GetMember(FD_MEMBER_RIGHT)).size(), 1u);
+    EXPECT_EQ(SectionsOf(f->GetMember(FD_MEMBER_RIGHT))[0].name, "X");
+    EXPECT_FLOAT_EQ(SectionsOf(f->GetMember(FD_MEMBER_RIGHT))[0].position, 150.0f);
+    // The Z strips see the column at the centre: both carry "Z".
+    for (const int member : {FD_MEMBER_FRONT, FD_MEMBER_BACK})
+        EXPECT_EQ(SectionsOf(f->GetMember(member)).size(), 1u) << member;
+    footing.Set(FD_COLUMN_X, 151.0f + cover);
+    ASSERT_TRUE(f->BuildStaticsModel());
+    ASSERT_EQ(SectionsOf(f->GetMember(FD_MEMBER_LEFT)).size(), 1u);
+    EXPECT_FLOAT_EQ(SectionsOf(f->GetMember(FD_MEMBER_LEFT))[0].position, 1.0f + cover);
+}
+
+TEST(Footing, SelfWeightSoilAndUplift)
+{
+    const struct {
+        float D;
+        float Dw;
+        int soilKind;
+        bool soil;
+        float uplift;
+        bool stub;
+    } cases[] = {{1000.0f, 0.0f, GJ_SAND, true, 0.0f, true},  {1000.0f, 500.0f, GJ_SAND, true, 5.0f, true},
+                 {1000.0f, 500.0f, GJ_CLAY, true, 0.0f, true}, {500.0f, 0.0f, GJ_SAND, false, 0.0f, false},
+                 {400.0f, 0.0f, GJ_SAND, false, 0.0f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.D + c.Dw + c.soilKind);
+        FootingModel footing;
+        footing.Set(FD_DEPTH, c.D);
+        footing.Set(FD_WATER_LEVEL, c.Dw);
+        ASSERT_TRUE(SoilModel::TypeInt(footing.Footing()->GetFoundationSoil(), GJ_KIND, c.soilKind));
+        CGFundProblem* f = footing.Footing();
+        ASSERT_TRUE(f->BuildStaticsModel());
+        ASSERT_TRUE(f->GenerateLoadCases());
+        const CLastGeoRec* self = f->FindCalculatedLoadCase(GT_CASE_SELF_WEIGHT, true);
+        const CLastGeoRec* soil = f->FindCalculatedLoadCase(GT_CASE_SOIL_WEIGHT, true);
+        ASSERT_NE(self, nullptr);
+        ASSERT_NE(soil, nullptr);
+        for (int member = FD_MEMBER_LEFT; member <= FD_MEMBER_BACK; ++member) {
+            SCOPED_TRACE(member);
+            const std::vector<CEnkLastGeoRec*> weight = LoadsOn(self, f->GetMember(member));
+            ASSERT_EQ(weight.size(), 1u);
+            EXPECT_FLOAT_EQ(weight[0]->GetFloat(EL_Q1), -12.5f);
+            std::vector<float> soilLoads;
+            for (const CEnkLastGeoRec* load : LoadsOn(soil, f->GetMember(member)))
+                soilLoads.push_back(load->GetFloat(EL_Q1));
+            std::vector<float> expected;
+            if (c.soil)
+                expected.push_back(-(f->GetFoundationSoil()->GetFloat(2) * (c.D - 500.0f) / 1000.0f));
+            if (c.uplift > 0.0f)
+                expected.push_back(c.uplift);
+            EXPECT_EQ(soilLoads, expected);
+        }
+        EXPECT_EQ(LoadsOn(self, f->GetColumn()).size(), c.stub ? 1u : 0u);
+    }
+}
+
+TEST(Footing, ATopAboveTheGroundWarnsAndTheCheckGoesOn)
+{
+    RegisterSoilStrings();
+    FootingModel footing;
+    footing.AddCombination(GT_COMBINATION_BEARING);
+    footing.AddTerm(footing.AddCombination(GT_COMBINATION_BEARING), footing.AddLoadCase(600.0f), 1.0f, 1.0f);
+    footing.run->GetOptions()->PutBool(0, GB_REINFORCEMENT);
+    footing.run->GetOptions()->PutBool(0, GB_CAPACITY);
+    for (const float D : {500.0f, 499.0f}) {
+        SCOPED_TRACE(D);
+        footing.Set(FD_DEPTH, D);
+        TestResponder().Reset();
+        footing.Footing()->CheckInput();
+        std::vector<std::string> expected;
+        if (D < 500.0f)
+            expected.push_back(Text(IDS_GF_TOP_ABOVE_GROUND));
+        EXPECT_EQ(ShownTexts(), expected);
+    }
+}
+
+TEST(Footing, ConflictingCoversAreMovedOnYesAndGivenBarsWarn)
+{
+    RegisterSoilStrings();
+    FootingModel footing;
+    footing.AddTerm(footing.AddCombination(GT_COMBINATION_BEARING), footing.AddLoadCase(600.0f), 1.0f, 1.0f);
+    CGFundProblem* f = footing.Footing();
+    CKGenArmQvRec* x = f->GetMaterial()->GetReinforcementDataForList(GT_LIST_BOTTOM_X);
+    CKGenArmQvRec* z = f->GetMaterial()->GetReinforcementDataForList(GT_LIST_BOTTOM_Z);
+    ASSERT_NE(x, nullptr);
+    ASSERT_NE(z, nullptr);
+    ASSERT_NE(x, z);
+    x->PutFloat(50.0f, GA_BOTTOM_COVER);
+    z->PutFloat(50.0f, GA_BOTTOM_COVER);
+    const float dX = x->GetFloat(GA_BOTTOM_DIAMETER);
+    const float topX = x->GetFloat(GA_TOP_COVER) + x->GetFloat(GA_TOP_DIAMETER);
+    // No leaves the data; Yes moves Z (B >= L) inside X.
+    for (const int answer : {IDNO, IDYES}) {
+        SCOPED_TRACE(answer);
+        TestResponder().Reset();
+        TestResponder().Answer(answer);
+        EXPECT_TRUE(f->CheckInput());
+        EXPECT_EQ(ShownTexts(), std::vector<std::string>{Text(IDS_GF_COVER_CONFLICT)});
+        EXPECT_FLOAT_EQ(z->GetFloat(GA_BOTTOM_COVER), answer == IDYES ? 50.0f + dX : 50.0f);
+        if (answer == IDYES) {
+            EXPECT_FLOAT_EQ(z->GetFloat(GA_TOP_COVER), topX);
+        }
+    }
+    // Agreeing now: no question.
+    TestResponder().Reset();
+    EXPECT_TRUE(f->CheckInput());
+    EXPECT_TRUE(ShownTexts().empty());
+
+    // The given bars are checked instead when nothing is computed.
+    footing.run->GetOptions()->PutBool(0, GB_REINFORCEMENT);
+    for (const int list : {GT_LIST_BOTTOM_X, GT_LIST_BOTTOM_Z}) {
+        CQvRecord* bar = footing.Append(list);
+        bar->PutFloat(16.0f, 0);
+        bar->PutFloat(50.0f, 2);
+    }
+    TestResponder().Reset();
+    EXPECT_TRUE(f->CheckInput());
+    EXPECT_EQ(ShownTexts(), std::vector<std::string>{Text(IDS_GF_GIVEN_COVER_CONFLICT)});
+}
+
+TEST(Footing, TheTermFactorsByKindAndTheGroundPressureCaseOnlyForSections)
+{
+    FootingModel footing;
+    CLastFundRec* load = footing.AddLoadCase(600.0f);
+    const int kinds[] = {GT_COMBINATION_CAPACITY, GT_COMBINATION_CRACKS, GT_COMBINATION_STABILITY,
+                         GT_COMBINATION_BEARING};
+    std::vector<CKombGeoRec*> combinations;
+    for (const int kind : kinds) {
+        combinations.push_back(footing.AddCombination(kind));
+        footing.AddTerm(combinations.back(), load, 1.5f, 1.0f);
+    }
+    ASSERT_TRUE(footing.Calculate());
+    const float factors[][2] = {{1.35f, 1.0f}, {1.0f, 1.0f}, {1.2f, 0.9f}, {1.0f, 1.0f}};
+    for (std::size_t i = 0; i < combinations.size(); ++i) {
+        SCOPED_TRACE(kinds[i]);
+        const bool sections = kinds[i] == GT_COMBINATION_CAPACITY || kinds[i] == GT_COMBINATION_CRACKS;
+        const std::vector<Terms> terms = TermsOf(combinations[i]);
+        ASSERT_EQ(terms.size(), sections ? 3u : 2u);
+        EXPECT_EQ(terms[0].textId, GT_CASE_SELF_WEIGHT);
+        EXPECT_EQ(terms[1].textId, GT_CASE_SOIL_WEIGHT);
+        for (int t = 0; t < 2; ++t) {
+            EXPECT_FLOAT_EQ(terms[t].largest, factors[i][0]);
+            EXPECT_FLOAT_EQ(terms[t].smallest, factors[i][1]);
+        }
+        EXPECT_EQ(combinations[i]->GetCalculatedCases()->GetCount(), sections ? 1 : 0);
+        if (sections) {
+            EXPECT_EQ(terms[2].textId, GT_CASE_GROUND_PRESSURE);
+            EXPECT_FLOAT_EQ(terms[2].largest, 1.0f);
+        }
+    }
+    // A factor the user changed stays.
+    CLastGeoRec* self = footing.Footing()->FindCalculatedLoadCase(GT_CASE_SELF_WEIGHT, true);
+    ASSERT_TRUE(combinations[0]->SetCalculatedTermFactors(self, 1.5f, 0.8f, 1.0f));
+    ASSERT_TRUE(footing.Calculate());
+    EXPECT_FLOAT_EQ(TermsOf(combinations[0])[0].largest, 1.5f);
+    EXPECT_FLOAT_EQ(TermsOf(combinations[0])[0].smallest, 0.8f);
+    // A capacity combination that becomes a bearing one loses its case.
+    combinations[0]->SetInt(GT_COMBINATION_BEARING, 0, nullptr, KB_KIND);
+    ASSERT_TRUE(footing.Calculate());
+    EXPECT_EQ(combinations[0]->GetCalculatedCases()->GetCount(), 0);
+}
+
+TEST(Footing, TheHandCalculatedFootingInOneBearingCombination)
+{
+    FootingModel footing;
+    CLastFundRec* load = footing.AddLoadCase(600.0f);
+    CKombGeoRec* bearing = footing.AddCombination(GT_COMBINATION_BEARING);
+    footing.AddTerm(bearing, load, 1.0f, 1.0f);
+    ASSERT_TRUE(footing.Calculate());
+    CGFundProblem* f = footing.Footing();
+    // The footing's 50 kN counted once although the X and the Z strips
+    // both carry it; the soil above it; the column stub in the soil.
+    const auto* self = dynamic_cast<CLastFundRec*>(f->FindCalculatedLoadCase(GT_CASE_SELF_WEIGHT, true));
+    const auto* soil = dynamic_cast<CLastFundRec*>(f->FindCalculatedLoadCase(GT_CASE_SOIL_WEIGHT, true));
+    ASSERT_NE(self, nullptr);
+    ASSERT_NE(soil, nullptr);
+    EXPECT_NEAR(self->GetFootingSums().vertical, 50.225, 1e-3);
+    EXPECT_NEAR(soil->GetFootingSums().vertical, 40.0, 1e-3);
+    EXPECT_NEAR(self->GetFootingSums().vertical + soil->GetFootingSums().vertical + 600.0, 690.2, 0.05);
+    CStabilToveisRec* result = footing.ResultOf(bearing);
+    ASSERT_NE(result, nullptr);
+    footing.doc.SetCalcState(GT_STATE_STABILITY | GT_STATE_BEARING);
+    EXPECT_FLOAT_EQ(result->GetFloat(SR_WIDTH), 2000.0f);
+    EXPECT_FLOAT_EQ(result->GetFloat(SR_WIDTH_Z), 2000.0f);
+    EXPECT_NEAR(result->GetFloat(SR_PRESSURE), 172.6f, 0.05f);
+    EXPECT_NEAR(result->GetFloat(SR_RESISTANCE), 555.7f, 0.05f);
+    EXPECT_FLOAT_EQ(result->GetFloat(SR_RESISTANCE_Z), result->GetFloat(SR_RESISTANCE));
+    EXPECT_NEAR(result->GetFloat(SR_BEARING), 0.31f, 0.005f);
+    EXPECT_EQ(result->GetFloat(SR_SLIDING), FLT_MAX);
+    CString text;
+    result->FormatField(text, SR_SLIDING, 0, 0);
+    EXPECT_STREQ(static_cast<LPCTSTR>(text), "****");
+
+    // A moment about Z moves the resultant in X.
+    load->PutFloat(60.0f, LG_M);
+    ASSERT_TRUE(footing.Calculate());
+    EXPECT_NEAR(result->GetFloat(SR_WIDTH), 1826.0f, 0.5f);
+    EXPECT_FLOAT_EQ(result->GetFloat(SR_WIDTH_Z), 2000.0f);
+    EXPECT_NEAR(result->GetFloat(SR_PRESSURE), 189.0f, 0.05f);
+    EXPECT_NEAR(result->GetFloat(SR_RESISTANCE), 538.5f, 0.05f);
+    EXPECT_NEAR(result->GetFloat(SR_BEARING), 0.35f, 0.005f);
+}
+
+TEST(Footing, TheGroundPressureFollowsTheEccentricity)
+{
+    FootingModel footing;
+    footing.Set(FD_COLUMN_X, 1700.0f);
+    CGFundProblem* f = footing.Footing();
+    ASSERT_TRUE(f->BuildStaticsModel());
+    CKombGeoRec* capacity = footing.AddCombination(GT_COMBINATION_CAPACITY);
+    f->PrepareCombinationLoads(capacity, GT_COMBINATION_CAPACITY);
+    CStabilToveisRec result;
+    result.ResetResult();
+    // V 100 kN at x = 300 (ex 0.7 m, B0 600 < member 0's 1700) and at the
+    // middle in Z (L0 2000).
+    result.AddLoad({-30.0, 0.0, 0.0, 0.0, -100.0, 0.0}, {100.0, 0.0, 0.0, 0.0, 0.0}, 1.0);
+    ASSERT_TRUE(f->CalculateGroundPressure(&result, capacity, 0));
+    const CLastGeoRec* pressure = f->FindCombinationLoadCase(GT_CASE_GROUND_PRESSURE, capacity, true);
+    ASSERT_NE(pressure, nullptr);
+    const std::vector<CEnkLastGeoRec*> left = LoadsOn(pressure, f->GetMember(FD_MEMBER_LEFT));
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0]->GetKind(), GT_LOAD_TRAPEZOID);
+    EXPECT_FLOAT_EQ(left[0]->GetFloat(EL_X1), 0.0f);
+    EXPECT_FLOAT_EQ(left[0]->GetFloat(EL_LENGTH), 600.0f);
+    const float q = 1e6f * 100.0f / (600.0f * 2000.0f);
+    EXPECT_NEAR(left[0]->GetFloat(EL_Q1), q, 1e-3);
+    EXPECT_NEAR(left[0]->GetSecondFactor(), 2.0, 1e-9);
+    EXPECT_TRUE(LoadsOn(pressure, f->GetMember(FD_MEMBER_RIGHT)).empty());
+    // In Z the pressure covers both strips: back uniform, front over the rest.
+    EXPECT_EQ(LoadsOn(pressure, f->GetMember(FD_MEMBER_BACK)).size(), 1u);
+    EXPECT_EQ(LoadsOn(pressure, f->GetMember(FD_MEMBER_FRONT)).size(), 1u);
+    EXPECT_NEAR(LoadsOn(pressure, f->GetMember(FD_MEMBER_BACK))[0]->GetFirstFactor(), 0.6, 1e-6);
+}
+
+TEST(Footing, AResultantOutsideTheFootingWritesNoGroundPressure)
+{
+    RegisterSoilStrings();
+    FootingModel footing;
+    CGFundProblem* f = footing.Footing();
+    ASSERT_TRUE(f->BuildStaticsModel());
+    CKombGeoRec* capacity = footing.AddCombination(GT_COMBINATION_CAPACITY);
+    f->PrepareCombinationLoads(capacity, GT_COMBINATION_CAPACITY);
+    CLastGeoRec* pressure = f->FindCombinationLoadCase(GT_CASE_GROUND_PRESSURE, capacity, true);
+    CStabilToveisRec result;
+    result.ResetResult();
+    result.AddLoad({-30.0, 0.0, 0.0, 0.0, -100.0, 0.0}, {100.0, 0.0, 0.0, 0.0, 0.0}, 1.0);
+    ASSERT_TRUE(f->CalculateGroundPressure(&result, capacity, 0));
+    ASSERT_GT(pressure->GetLoads()->GetCount(), 0);
+    // The resultant 300 mm beyond the edge x = 0: B0 below 0.
+    result.AddLoad({130.0, 0.0, 0.0, 0.0, 0.0, 0.0}, {0.0, 0.0, 0.0, 0.0, 0.0}, 1.0);
+    TestResponder().Reset();
+    EXPECT_FALSE(f->CalculateGroundPressure(&result, capacity, 0));
+    EXPECT_EQ(pressure->GetLoads()->GetCount(), 0);
+    EXPECT_EQ(ShownTexts(), std::vector<std::string>{Text(IDS_GT_OVERTURNING_MOMENT)});
+}
+
+TEST(Footing, TheGeometryGoesOverTheClipboardAndOlderFilesLackThePunchingLists)
+{
+    FootingModel source;
+    source.Set(FD_COLUMN_X, 700.0f);
+    source.Footing()->PutInt(1, FD_COLUMN_KIND);
+    source.Set(FD_WATER_LEVEL, -250.0f);
+    COleDataSource* data = source.Footing()->CopyToClipboard();
+    ASSERT_NE(data, nullptr);
+    data->SetClipboard();
+    FootingModel target;
+    COleDataObject clipboard = Clipboard();
+    target.Footing()->PasteFromClipboard(&clipboard);
+    for (int id = FD_WIDTH; id <= FD_THICKNESS; ++id) {
+        if (id != FD_COLUMN_KIND) {
+            EXPECT_EQ(target.Footing()->GetFloat(id), source.Footing()->GetFloat(id)) << id;
+        }
+    }
+    EXPECT_EQ(target.Footing()->GetInt(FD_COLUMN_KIND), 1);
+    // The tree offers the format at the footing's place.
+    CQvChangeView* place = target.Footing()->GetChangeView(0, false);
+    ASSERT_NE(place, nullptr);
+    ASSERT_EQ(place->GetClipboardFormatCount(), 1);
+    EXPECT_EQ(place->GetClipboardFormat(0), SoilClipboardFormat(GT_CLIP_GEOMETRY_FOOTING));
+    EXPECT_EQ(target.Footing()->GetChangeView(0, false), place);
+    EXPECT_EQ(place->GetClipboardFormatCount(), 1);
+    TreeEntriesOf entries(target.Footing());
+
+    const struct {
+        int version;
+        bool punchingLists;
+        bool asksLists;
+    } cases[] = {{603, false, true}, {604, false, true}, {605, true, false}, {622, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        target.doc.m_nDataVersion = c.version;
+        for (const int typeId : {325, 1054, 1055, 1056})
+            EXPECT_EQ(target.Footing()->IsMemberInFile(target.List(typeId)), c.punchingLists) << typeId;
+        EXPECT_TRUE(target.Footing()->IsMemberInFile(target.List(GT_LIST_PUNCHING)));
+        int flags = 0;
+        EXPECT_NE(target.Footing()->GetFileFormatFlags(flags), 0);
+        EXPECT_EQ((flags & GT_FILE_ASK_LISTS) != 0, c.asksLists);
+    }
+    target.doc.m_nDataVersion = QV_PROGRAM_VERSION;
+}

@@ -1,0 +1,285 @@
+// A calculation of a geotechnics document in its window steps: the
+// choices dialog of the model with its marks, "Kun statikk", Cancel, the
+// run of the footing of the hand calculation with the undo history
+// emptied and its result window, the failure told, the result command of
+// the form in view; and the document saved and opened again.
+#include "SoilProgram.h"
+
+#include "framework/model/CQvUndoList.h"
+#include "framework/model/QvCommandIds.h"
+#include "platform/base/CFile.h"
+#include "platform/base/StandardIds.h"
+#include "platform/gdi/CClientDC.h"
+#include "platform/testsupport/TestSupport.h"
+#include "platform/testsupport/WindowsTestSupport.h"
+#include "programs/qvsoil/CGeot3WaySplitter.h"
+#include "programs/qvsoil/CGeotTreeControlView.h"
+#include "programs/qvsoil/CGeotekBerDial.h"
+#include "programs/qvsoil/SoilShellIds.h"
+#include "programs/qvsoil/model/CGFundProblem.h"
+#include "programs/qvsoil/model/CGeotekBerRec.h"
+#include "programs/qvsoil/model/CKombGeoRec.h"
+#include "programs/qvsoil/model/CQvGeotekKjor.h"
+#include "programs/qvsoil/model/CStabilEnveisRec.h"
+#include "programs/qvsoil/model/ModelLoadCases.h"
+#include "programs/qvsoil/model/SoilListTypes.h"
+#include "statics/model/CEnkKombQvRec.h"
+#include "statics/model/StaticsListTypes.h"
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+Bytes ReadBytes(const CString& path)
+{
+    std::ifstream in(VkaloSystemPath(path), std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const CString& path, const Bytes& bytes)
+{
+    std::ofstream out(VkaloSystemPath(path), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The dark pixels a control shows.
+int DarkPixels(CWnd* control)
+{
+    CRect client;
+    control->GetClientRect(&client);
+    CClientDC dc(control);
+    int dark = 0;
+    for (int y = 0; y < client.Height(); ++y) {
+        for (int x = 0; x < client.Width(); ++x) {
+            const COLORREF pixel = dc.GetPixel(x, y);
+            dark += GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 200 ? 1 : 0;
+        }
+    }
+    return dark;
+}
+
+// The footing of the hand calculation: 2000 x 2000, t 500, D 1000, a
+// 300 x 300 column at the centre, N 600 kN in one bearing combination.
+void EnterHandFooting(CQvSoilDoc* document)
+{
+    auto* footing = dynamic_cast<CGFundProblem*>(document->GetProblem());
+    ASSERT_NE(footing, nullptr);
+    const struct {
+        int id;
+        float value;
+    } values[] = {{FD_WIDTH, 2000.0f}, {FD_LENGTH, 2000.0f}, {FD_COLUMN_X, 1000.0f},
+                  {FD_COLUMN_Z, 1000.0f}, {FD_THICKNESS, 500.0f}, {FD_DEPTH, 1000.0f}};
+    for (const auto& v : values)
+        ASSERT_TRUE(footing->SetFloat(v.value, QV_CHANGE_VALIDATE, nullptr, v.id));
+    CQvRecordList* loadCases = footing->GetLoadCases();
+    auto* load = static_cast<CLastFundRec*>(loadCases->GetRecordAt(loadCases->AddTail(nullptr)));
+    ASSERT_TRUE(load->SetFloat(600.0f, QV_CHANGE_VALIDATE, nullptr, LG_N));
+    CQvRecordList* combinations = footing->GetCombinations();
+    auto* bearing = static_cast<CKombGeoRec*>(combinations->GetRecordAt(combinations->AddTail(nullptr)));
+    bearing->SetInt(GT_COMBINATION_BEARING, 0, nullptr, KB_KIND);
+    CQvRecordList* terms = bearing->GetEntries();
+    CQvRecord* term = terms->GetRecordAt(terms->AddTail(nullptr));
+    term->PutRecordPtr(load, EK_LOAD_CASE);
+    term->PutInt(1, EK_CRITERION);
+    term->PutFloat(1.0f, EK_MAX_FACTOR);
+    term->PutFloat(1.0f, EK_MIN_FACTOR);
+    term->PutFloat(1.0f, EK_PSI);
+}
+
+const CStabilToveisRec* BearingResult(CQvSoilDoc* document)
+{
+    const CQvRecordList* results = document->GetProblem()->GetBearingResults();
+    return results ? dynamic_cast<const CStabilToveisRec*>(results->GetAt(0)) : nullptr;
+}
+
+} // namespace
+
+TEST_F(SoilProgram, EachModelHasItsChoicesDialogWithMarks)
+{
+    ASSERT_TRUE(Start());
+    const struct {
+        UINT model;
+        const char* dialogClass;
+        bool footing;
+        const char* picture;
+    } cases[] = {{ID_QVSOIL_MODEL_WALL, "CGeotekBerDial", false, "qvsoil-beregning-187"},
+                 {ID_QVSOIL_MODEL_FOOTING, "CGeotekFundBerDial", true, "qvsoil-beregning-231"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialogClass);
+        Command(c.model);
+        CQvSoilDoc* document = ActiveDocument();
+        ASSERT_NE(document, nullptr);
+        document->SetCalcState(GT_STATE_STABILITY | GT_STATE_CAPACITY | GT_STATE_COLUMN);
+        // The choices the user leaves untouched, and one changed.
+        CGeotekBerRec* options = document->GetRunRecord()->GetOptions();
+        options->PutBool(0, GB_CRACKS);
+        std::vector<int> before;
+        for (int id = GB_STABILITY; id <= GB_REINFORCEMENT_MODE; ++id)
+            before.push_back(options->GetInt(id));
+        WhenModalLoopRuns([&] {
+            auto* dialog = OpenDialog<CGeotekBerDial>();
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_STREQ(dialog->GetRuntimeClass()->m_lpszClassName, c.dialogClass);
+            CString caption;
+            dialog->GetWindowText(caption);
+            EXPECT_EQ(caption, "Beregning");
+            EXPECT_EQ(dialog->GetDlgItem(IDC_CALC_COLUMN) != nullptr, c.footing);
+            EXPECT_EQ(dialog->GetDlgItem(IDC_CALC_PUNCHING) != nullptr, c.footing);
+            // Nothing given: "Kontrollere" cannot be chosen.
+            EXPECT_FALSE(dialog->GetDlgItem(IDC_CALC_CHECK)->IsWindowEnabled());
+            EXPECT_TRUE(dialog->ShowsMark(IDC_MARK_STABILITY));
+            EXPECT_FALSE(dialog->ShowsMark(IDC_MARK_BEARING));
+            const int capacityMark = c.footing ? IDC_MARK_CAPACITY_FOOTING : IDC_MARK_CAPACITY;
+            EXPECT_TRUE(dialog->ShowsMark(capacityMark));
+            EXPECT_EQ(dialog->ShowsMark(IDC_MARK_COLUMN), c.footing);
+            WindowPicture(dialog, c.picture);
+            EXPECT_GT(DarkPixels(dialog->GetDlgItem(IDC_MARK_STABILITY)), 0);
+            EXPECT_EQ(DarkPixels(dialog->GetDlgItem(IDC_MARK_BEARING)), 0);
+            // "Kun statikk" takes the concrete checks away.
+            dialog->CheckRadioButton(IDC_CALC_COMPUTE, IDC_CALC_STATICS, IDC_CALC_STATICS);
+            dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CALC_STATICS, BN_CLICKED),
+                                reinterpret_cast<LPARAM>(dialog->GetDlgItem(IDC_CALC_STATICS)->m_hWnd));
+            std::vector<int> checks = {IDC_CALC_CAPACITY, IDC_CALC_CRACKS};
+            if (c.footing)
+                checks.insert(checks.end(), {IDC_CALC_COLUMN, IDC_CALC_PUNCHING});
+            for (const int id : checks) {
+                EXPECT_EQ(dialog->IsDlgButtonChecked(id), 0u) << id;
+                EXPECT_FALSE(dialog->GetDlgItem(id)->IsWindowEnabled()) << id;
+            }
+            EXPECT_TRUE(dialog->GetDlgItem(IDC_CALC_STABILITY)->IsWindowEnabled());
+            if (c.footing)
+                WindowPicture(dialog, "qvsoil-beregning-231-kun-statikk");
+            // "Beregne" gives them back, as they are.
+            dialog->CheckRadioButton(IDC_CALC_COMPUTE, IDC_CALC_STATICS, IDC_CALC_COMPUTE);
+            dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CALC_COMPUTE, BN_CLICKED),
+                                reinterpret_cast<LPARAM>(dialog->GetDlgItem(IDC_CALC_COMPUTE)->m_hWnd));
+            EXPECT_TRUE(dialog->GetDlgItem(IDC_CALC_CAPACITY)->IsWindowEnabled());
+            EXPECT_EQ(dialog->IsDlgButtonChecked(IDC_CALC_CAPACITY), 0u);
+            dialog->SendMessage(WM_COMMAND, IDCANCEL, 0);
+        });
+        EXPECT_FALSE(document->ChooseCalculation());
+        // Cancel changes nothing.
+        for (int id = GB_STABILITY; id <= GB_REINFORCEMENT_MODE; ++id)
+            EXPECT_EQ(options->GetInt(id), before[static_cast<std::size_t>(id)]) << id;
+    }
+}
+
+TEST_F(SoilProgram, TheHandFootingIsCalculatedInItsWindowSteps)
+{
+    ASSERT_TRUE(Start());
+    Command(ID_QVSOIL_MODEL_FOOTING);
+    CQvSoilDoc* document = ActiveDocument();
+    ASSERT_NE(document, nullptr);
+    // Typed as the user types it: one undoable action.
+    document->GetUndoList()->BeginAction(IDS_QVSOIL_ACTION_INSERT);
+    EnterHandFooting(document);
+    document->GetUndoList()->EndAction();
+    ASSERT_GT(document->GetUndoList()->GetUndoCount(), 0);
+    ASSERT_TRUE(document->CheckInput());
+    EXPECT_TRUE(IsEnabled(ID_QV_CALCULATE));
+    // The material's form in view would choose the capacity results; the
+    // soil's form chooses none, so the first step chosen decides.
+    EXPECT_EQ(document->GetResultCommand(), ID_GT_CAPACITY);
+    Command(ID_GT_SOIL);
+    EXPECT_EQ(document->GetResultCommand(), ID_GT_BEARING);
+    WhenModalLoopRuns([] {
+        auto* dialog = OpenDialog<CGeotekFundBerDial>();
+        ASSERT_NE(dialog, nullptr);
+        for (const int id : {IDC_CALC_STABILITY, IDC_CALC_CRACKS})
+            dialog->CheckDlgButton(id, 0);
+        dialog->CheckRadioButton(IDC_CALC_COMPUTE, IDC_CALC_STATICS, IDC_CALC_STATICS);
+        dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CALC_STATICS, BN_CLICKED),
+                            reinterpret_cast<LPARAM>(dialog->GetDlgItem(IDC_CALC_STATICS)->m_hWnd));
+        dialog->SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    Command(ID_QV_CALCULATE);
+    EXPECT_TRUE(TestResponder().Shown().empty());
+    const CGeotekBerRec* options = document->GetRunRecord()->GetOptions();
+    EXPECT_EQ(options->GetInt(GB_REINFORCEMENT_MODE), 2);
+    EXPECT_EQ(options->GetInt(GB_CAPACITY), 0);
+    EXPECT_EQ(document->GetCalcState(), GT_STATE_STATICS | GT_STATE_BEARING);
+    EXPECT_EQ(document->GetUndoList()->GetUndoCount(), 0);
+    const CStabilToveisRec* result = BearingResult(document);
+    ASSERT_NE(result, nullptr);
+    EXPECT_NEAR(result->GetFloat(SR_PRESSURE), 172.6f, 0.05f);
+    EXPECT_NEAR(result->GetFloat(SR_RESISTANCE), 555.7f, 0.05f);
+    EXPECT_NEAR(result->GetFloat(SR_BEARING), 0.31f, 0.005f);
+    // The result window of the bearing capacity, the first step chosen.
+    CGeotTreeControlView* tree = ActiveTree();
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->GetSelectedSource(), document->GetProblem()->GetBearingResults());
+
+
+    // Saved and opened again: the same results, still valid.
+    const CString path = m_folder + "/fundament på Ås.qv8";
+    ASSERT_TRUE(document->DoSave(path));
+    // A copy for trying the program by hand.
+    WriteBytes(CString((TestOutputFolder() + "/qvsoil-fundament.qv8").c_str()), ReadBytes(path));
+    Stop();
+    ASSERT_TRUE(Start({VkaloSystemPath(path)}));
+    CQvSoilDoc* again = ActiveDocument();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetRunRecord()->GetModel(), GT_MODEL_FOOTING);
+    EXPECT_EQ(again->GetCalcState(), GT_STATE_STATICS | GT_STATE_BEARING);
+    ASSERT_NE(BearingResult(again), nullptr);
+    EXPECT_NEAR(BearingResult(again)->GetFloat(SR_PRESSURE), 172.6f, 0.05f);
+    EXPECT_TRUE(TestResponder().Shown().empty());
+    Stop();
+
+    // A file of a newer data version opens nothing.
+    Bytes newer = ReadBytes(path);
+    ASSERT_GT(newer.size(), sizeof(int));
+    const int version = 1234567890 + 623;
+    std::memcpy(newer.data(), &version, sizeof version);
+    const CString newerPath = m_folder + "/nyere.qv8";
+    WriteBytes(newerPath, newer);
+    ASSERT_TRUE(Start({VkaloSystemPath(newerPath)}));
+    EXPECT_EQ(m_app->GetOpenDocumentCount(), 0);
+    ASSERT_FALSE(TestResponder().Shown().empty());
+    EXPECT_EQ(TestResponder().Shown()[0].text, "Filen er laget med en nyere programversjon enn den du benytter.");
+}
+
+TEST_F(SoilProgram, AFailedCalculationIsToldAndTheFormChoosesTheResults)
+{
+    ASSERT_TRUE(Start());
+    Command(ID_QVSOIL_MODEL_FOOTING);
+    CQvSoilDoc* document = ActiveDocument();
+    ASSERT_NE(document, nullptr);
+    TestResponder().Reset();
+    document->OnCalculated(0);
+    ASSERT_EQ(TestResponder().Shown().size(), 1u);
+    EXPECT_EQ(TestResponder().Shown()[0].text, "Kunne ikke utføre beregning");
+    // The column outside the footing: nothing runs.
+    document->GetProblem()->PutFloat(100.0f, FD_COLUMN_X);
+    TestResponder().Reset();
+    EXPECT_EQ(document->Calculate(), 0);
+    ASSERT_FALSE(TestResponder().Shown().empty());
+    EXPECT_EQ(TestResponder().Shown()[0].text, "Søylen ligger utenfor eller under fundamentet");
+
+    const struct {
+        UINT form;
+        UINT command;
+    } forms[] = {{102, ID_GT_CAPACITY}, {238, ID_GT_CAPACITY}, {202, ID_GT_STABILITY}, {219, ID_GT_COLUMN},
+                 {221, ID_GT_MINIMUM},  {223, ID_GT_MINIMUM},  {229, ID_GT_PUNCHING},  {268, ID_GT_CRACKS},
+                 {190, 0}};
+    for (const auto& f : forms)
+        EXPECT_EQ(CQvSoilDoc::ResultCommandOfForm(f.form), f.command) << f.form;
+    // Without a form: the first step chosen.
+    CGeotekBerRec* options = document->GetRunRecord()->GetOptions();
+    EXPECT_EQ(document->ResultCommandOfChoices(), ID_GT_BEARING);
+    options->PutBool(0, GB_BEARING);
+    EXPECT_EQ(document->ResultCommandOfChoices(), ID_GT_STABILITY);
+    for (const int id : {GB_STABILITY, GB_CAPACITY, GB_CRACKS, GB_COLUMN})
+        options->PutBool(0, id);
+    EXPECT_EQ(document->ResultCommandOfChoices(), ID_GT_PUNCHING);
+    options->PutBool(0, GB_PUNCHING);
+    EXPECT_EQ(document->ResultCommandOfChoices(), ID_GT_STABILITY);
+    EXPECT_EQ(document->GetCalcStepText(32, 0), 20021);
+    EXPECT_EQ(document->GetCalcStepText(2097152, 0), 20026);
+    EXPECT_EQ(document->GetCalcStepText(32, 1), 0);
+    EXPECT_EQ(document->GetCalcStepText(64, 0), 0);
+}

@@ -1,0 +1,61 @@
+// The geotechnics program started as its main starts it, for the tests of
+// its shell: the application, its main frame and the documents' windows.
+#pragma once
+
+#include "framework/ui/C3WaySplitterFrame.h"
+#include "framework/ui/CTreeCtrlEx.h"
+#include "programs/qvsoil/CMainFrame.h"
+#include "programs/qvsoil/CQvSoilApp.h"
+#include "programs/qvsoil/CQvSoilDoc.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The modal dialog the user sees, when it is of the class.
+template <class T>
+T* OpenDialog()
+{
+    for (CWnd* window = CWnd::GetFocus(); window; window = window->GetParent()) {
+        if (auto* dialog = dynamic_cast<T*>(window))
+            return dialog;
+    }
+    return nullptr;
+}
+
+// Saves the window's picture under the name (in the test output) and tells
+// whether every text of its children fits.
+void WindowPicture(CWnd* window, const char* name);
+
+class CGeot3WaySplitter;
+class CGeotTreeControlView;
+
+class SoilProgram : public testing::Test {
+protected:
+    SoilProgram();
+    ~SoilProgram() override;
+
+    // The program as its main starts it, with the arguments given.
+    bool Start(std::vector<std::string> arguments = {});
+    // The user closes the main window (saving nothing), and the program ends.
+    void Stop();
+    static void Process();
+
+    CMainFrame* MainFrame() const;
+    CQvSoilDoc* ActiveDocument() const;
+    CGeot3WaySplitter* ActiveWorkspace() const;
+    CGeotTreeControlView* ActiveTree() const;
+    // A command to the main frame, its effects processed.
+    void Command(UINT id);
+    // Whether the main frame's command is enabled (and checked) now.
+    bool IsEnabled(UINT id, int* checked = nullptr) const;
+    // The texts of the tree's items, depth first, indented by two per level.
+    std::vector<std::string> TreeTexts() const;
+
+    CString m_folder;
+    std::unique_ptr<CQvSoilApp> m_app;
+    std::vector<std::string> m_arguments;
+    std::vector<char*> m_argv;
+};

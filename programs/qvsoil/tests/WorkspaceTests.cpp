@@ -1,0 +1,115 @@
+// The workspace of a geotechnics document: the data and result commands
+// and when they can be chosen, new and deleted load cases in the project
+// tree with their undo, and the main frame's bars.
+#include "SoilProgram.h"
+
+#include "framework/model/CQvRecordList.h"
+#include "framework/model/CQvUndoList.h"
+#include "platform/base/AppProfile.h"
+#include "platform/dialog/CEdit.h"
+#include "platform/testsupport/TestSupport.h"
+#include "platform/testsupport/WindowsTestSupport.h"
+#include "programs/qvsoil/CGeot3WaySplitter.h"
+#include "programs/qvsoil/CGeotTreeControlView.h"
+#include "programs/qvsoil/SoilShellIds.h"
+#include "programs/qvsoil/model/CGeotekProblem.h"
+#include "programs/qvsoil/model/CKombGeoRec.h"
+#include "programs/qvsoil/model/CLastGeoRec.h"
+#include "programs/qvsoil/model/CQvGeotekKjor.h"
+#include "programs/qvsoil/model/SoilListTypes.h"
+#include "statics/model/CKombQvRec.h"
+
+TEST_F(SoilProgram, ResultCommandsWaitForTheirResultsAndTheirModel)
+{
+    ASSERT_TRUE(Start());
+    for (const UINT model : {ID_QVSOIL_MODEL_WALL, ID_QVSOIL_MODEL_FOOTING}) {
+        SCOPED_TRACE(model);
+        Command(model);
+        CQvSoilDoc* document = ActiveDocument();
+        ASSERT_NE(document, nullptr);
+        const bool footing = model == ID_QVSOIL_MODEL_FOOTING;
+        EXPECT_FALSE(IsEnabled(ID_GT_MINIMUM));
+        for (const UINT id : {ID_GT_STABILITY, ID_GT_BEARING, ID_GT_CAPACITY, ID_GT_CRACKS, ID_GT_COLUMN,
+                              ID_GT_PUNCHING})
+            EXPECT_FALSE(IsEnabled(id)) << id;
+        // The combinations need a load case, but on the wall.
+        EXPECT_EQ(IsEnabled(ID_GT_COMBINATIONS), !footing);
+        CGeotekProblem* problem = document->GetProblem();
+        ASSERT_NE(problem->GetLoadCases()->AddTail(nullptr), nullptr);
+        EXPECT_TRUE(IsEnabled(ID_GT_COMBINATIONS));
+        ASSERT_NE(problem->GetCombinations()->AddTail(nullptr), nullptr);
+        for (const UINT id : {ID_GT_STABILITY, ID_GT_BEARING, ID_GT_CAPACITY, ID_GT_CRACKS})
+            EXPECT_TRUE(IsEnabled(id)) << id;
+        // The column and the punching only on the footing.
+        EXPECT_EQ(IsEnabled(ID_GT_COLUMN), footing);
+        EXPECT_EQ(IsEnabled(ID_GT_PUNCHING), footing);
+        document->SetCalcState(GT_STATE_MINIMUM);
+        EXPECT_TRUE(IsEnabled(ID_GT_MINIMUM));
+        // A data command selects its item and marks it.
+        for (const UINT id : {ID_GT_MATERIAL, ID_GT_GEOMETRY, ID_GT_LOAD_CASES}) {
+            Command(id);
+            int checked = -1;
+            EXPECT_TRUE(IsEnabled(id, &checked)) << id;
+            EXPECT_EQ(checked, 1) << id;
+        }
+    }
+}
+
+TEST_F(SoilProgram, TheTreeMakesAndDeletesLoadCasesWithUndo)
+{
+    ASSERT_TRUE(Start());
+    Command(ID_QVSOIL_MODEL_FOOTING);
+    CQvSoilDoc* document = ActiveDocument();
+    ASSERT_NE(document, nullptr);
+    CGeotekProblem* problem = document->GetProblem();
+    CGeotTreeControlView* tree = ActiveTree();
+    ASSERT_NE(tree, nullptr);
+    Command(ID_GT_NEW_LOAD_CASE);
+    ASSERT_EQ(problem->GetLoadCases()->GetCount(), 1);
+    CQvRecord* loadCase = problem->GetLoadCases()->GetAt(0);
+    // The new case is selected with its name open for editing.
+    EXPECT_EQ(tree->GetSelectedSource(), loadCase);
+    CEdit* label = tree->GetTreeCtrlEx().GetEditControl();
+    ASSERT_NE(label, nullptr);
+    PressTestKey(label->m_hWnd, VK_ESCAPE);
+    Process();
+    ASSERT_EQ(document->GetUndoList()->GetUndoCount(), 1);
+
+    // A user's case is deleted as one action, and one undo brings it back.
+    EXPECT_TRUE(IsEnabled(ID_GT_DELETE_ITEM));
+    Command(ID_GT_DELETE_ITEM);
+    EXPECT_EQ(problem->GetLoadCases()->GetCount(), 0);
+    ASSERT_EQ(document->GetUndoList()->GetUndoCount(), 2);
+    document->GetUndoList()->Undo();
+    Process();
+    ASSERT_EQ(problem->GetLoadCases()->GetCount(), 1);
+    EXPECT_EQ(problem->GetLoadCases()->GetAt(0), loadCase);
+
+    // A calculated case cannot be deleted.
+    CLastGeoRec* calculated = problem->FindCalculatedLoadCase(GT_CASE_SELF_WEIGHT, false);
+    ASSERT_NE(calculated, nullptr);
+    EXPECT_FALSE(calculated->CanPaste());
+    EXPECT_TRUE(static_cast<CQvDataSource*>(loadCase)->CanPaste());
+}
+
+TEST_F(SoilProgram, TheMainFrameHasItsBars)
+{
+    ASSERT_TRUE(Start());
+    CMainFrame* main = MainFrame();
+    ASSERT_NE(main, nullptr);
+    CToolBar& bar = main->GetToolBar();
+    EXPECT_EQ(bar.GetCount(), 36);
+    EXPECT_EQ(bar.GetDlgCtrlID(), 59392);
+    CString title;
+    bar.GetWindowText(title);
+    EXPECT_EQ(title, "Geoteknikk");
+    EXPECT_EQ(main->GetStatusBar().GetCount(), 4);
+    EXPECT_EQ(main->GetHelpPaneWindow().GetBarWidth(), 160);
+    CRect pane;
+    main->GetHelpPaneWindow().GetWindowRect(&pane);
+    EXPECT_EQ(pane.Width(), 160);
+    EXPECT_TRUE(main->GetHelpPaneWindow().IsWindowVisible());
+    Stop();
+    EXPECT_FALSE(CAppProfile::Instance().GetProfileString("MainToolBar", "Bars", "").IsEmpty());
+}
+

@@ -1,0 +1,394 @@
+#include "statics/ui/CMinMaxFigure.h"
+
+#include "framework/graphics/IQvFigureView.h"
+#include "framework/model/CQvCountrySettings.h"
+#include "framework/model/CQvDrawing.h"
+#include "framework/model/CQvRecordList.h"
+#include "platform/base/StringTable.h"
+#include "statics/model/CQvTverrElem.h"
+#include "statics/model/CStavKBList.h"
+#include "statics/model/CStavQvElem.h"
+#include "statics/ui/CMinMaxDialog.h"
+#include "statics/ui/StaticsColors.h"
+#include "statics/ui/StaticsGraphicWindows.h"
+#include "statics/ui/StaticsEditorResources.h"
+#include "statics/ui/StaticsUiResources.h"
+
+#include <cfloat>
+#include <cmath>
+#include <memory>
+
+IMPLEMENT_DYNAMIC(CMinMaxFigure, CBjelkeFigure)
+IMPLEMENT_DYNAMIC(CMinMaxMomentFigure, CMinMaxFigure)
+IMPLEMENT_DYNAMIC(CMinMaxSkjaerFigure, CMinMaxFigure)
+IMPLEMENT_DYNAMIC(CMinMaxForskyFigure, CMinMaxFigure)
+IMPLEMENT_DYNAMIC(CMinMaxMomentBruksFigure, CMinMaxFigure)
+IMPLEMENT_DYNAMIC(CMinMaxSkjaerBruksFigure, CMinMaxFigure)
+
+namespace {
+
+// Below this magnitude a curve is no curve: nothing is drawn of it.
+constexpr float kNoCurve = 1.0e-20f;
+// The greatest magnitude reaches this far from the axis.
+constexpr float kCurveHeight = 1000.0f;
+// The limit of a utilisation.
+constexpr float kLimit = 1.0f;
+// Text alignments: centre and top, centre and bottom, left and top.
+constexpr UINT kBelow = TA_CENTER | TA_TOP;
+constexpr UINT kAbove = TA_CENTER | TA_BOTTOM;
+constexpr UINT kTopLeft = TA_LEFT | TA_TOP;
+
+// The fields of the result records.
+constexpr int kGreatestMoment = 4;
+constexpr int kSmallestMoment = 1;
+constexpr int kGreatestShear = 7;
+constexpr int kSmallestShear = 10;
+constexpr int kGreatestDisplacement = 2;
+constexpr int kSmallestDisplacement = 1;
+
+CQvRecordList* StationsOf(CQvRecord* span)
+{
+    auto* bar = dynamic_cast<CStavQvElem*>(span);
+    return bar ? bar->GetStations() : nullptr;
+}
+
+// A value that shows as zero shows without a minus sign ("-0.0" is "0.0").
+void DropMinusOfZero(CString& text)
+{
+    if (text.IsEmpty() || text[0] != '-')
+        return;
+    for (int i = 1; i < text.GetLength(); ++i) {
+        if (text[i] >= '1' && text[i] <= '9')
+            return;
+    }
+    text = text.Mid(1);
+}
+
+float DistanceOf(const CQvRecord* station)
+{
+    return station->GetFloat(TV_POSITION);
+}
+
+} // namespace
+
+CMinMaxFigure::CMinMaxFigure(float figureWidth, float modelWidth, float originX, int listType, int row,
+                             int firstField, int secondField, int caption, int reversed, int utilisation)
+    : CBjelkeFigure(figureWidth, modelWidth, originX),
+      m_listType(listType),
+      m_row(row),
+      m_firstField(firstField),
+      m_secondField(secondField),
+      m_caption(caption),
+      m_reversed(reversed),
+      m_utilisation(utilisation)
+{
+    if (secondField != -1)
+        return;
+    // One curve: the axis moves down and the curve has the room above it.
+    const float originY = 0.5f * m_bandHeight + 500.0f;
+    float figureHeight = 0.1f * originY + GetSize().cy / 2.0f;
+    float modelHeight = originY + GetModelExtent().cy / 2.0f;
+    if (caption) {
+        figureHeight += 50.0f;
+        modelHeight += 500.0f;
+    }
+    SetModelOrigin(CQvPoint(GetModelOrigin().x, originY));
+    SetSize(CQvSize(GetSize().cx, figureHeight));
+    SetModelExtent(CQvSize(GetModelExtent().cx, modelHeight));
+}
+
+void CMinMaxFigure::GetValueFormat(CString& format) const
+{
+    format = m_utilisation ? "%.2f" : "%.1f";
+}
+
+float CMinMaxFigure::GetScale() const
+{
+    float scale = m_largest >= kNoCurve ? kCurveHeight / m_largest : 0.0f;
+    if (m_reversed && m_utilisation)
+        scale = -scale;
+    return scale;
+}
+
+CQvRecordList* CMinMaxFigure::StationList(CQvRecord* station, int listType)
+{
+    if (!station)
+        return nullptr;
+    CQvRecordList** own = station->GetChildList(listType);
+    if (own && *own)
+        return *own;
+    auto* section = dynamic_cast<CQvTverrElem*>(station);
+    CQvRecord* flange = section ? section->GetFirstFlangeRecord() : nullptr;
+    CQvRecordList** flanges = flange ? flange->GetChildList(listType) : nullptr;
+    return flanges ? *flanges : nullptr;
+}
+
+bool CMinMaxFigure::ReadValue(CQvRecord* station, int field, float& value) const
+{
+    CQvRecordList* results = ResultListOf(station);
+    CQvRecord* record = results ? results->GetAt(m_row) : nullptr;
+    if (!record)
+        return false;
+    value = record->GetFloat(field);
+    return true;
+}
+
+// The walk.
+
+void CMinMaxFigure::TrackExtreme(Curve& curve, float x, float value)
+{
+    const float previous = curve.previousValue;
+    bool add = false;
+    switch (curve.state) {
+    case Curve::kStart: add = true; break;
+    case Curve::kLast: curve.points.emplace_back(x, value); break;
+    case Curve::kFlat: add = (value < previous && previous > 0.0f) || (value > previous && previous < 0.0f); break;
+    case Curve::kRising: add = value < previous && previous > 0.0f; break;
+    case Curve::kFalling: add = value > previous && previous < 0.0f; break;
+    default: break;
+    }
+    if (add)
+        curve.points.emplace_back(curve.previousX, previous);
+    curve.state = value == previous ? Curve::kFlat : value > previous ? Curve::kRising : Curve::kFalling;
+    curve.previousValue = value;
+}
+
+bool CMinMaxFigure::TrackCurves()
+{
+    m_largest = FLT_MIN;
+    m_first = Curve();
+    m_second = Curve();
+    if (!m_pSpans)
+        return true;
+    const int spanCount = m_pSpans->GetCount();
+    float x0 = 0.0f;
+    for (int s = 0; s < spanCount; ++s) {
+        CQvRecord* span = m_pSpans->GetAt(s);
+        CQvRecordList* stations = StationsOf(span);
+        const int stationCount = stations ? stations->GetCount() : 0;
+        for (int i = 0; i < stationCount; ++i) {
+            CQvRecord* station = stations->GetAt(i);
+            CQvRecordList* results = ResultListOf(station);
+            CQvRecord* record = results ? results->GetAt(m_row) : nullptr;
+            if (!record)
+                return false;
+            const float x = x0 + DistanceOf(station);
+            if (s == spanCount - 1 && i == stationCount - 1)
+                m_first.state = m_second.state = Curve::kLast;
+            for (auto [field, curve] : {std::pair{m_firstField, &m_first}, std::pair{m_secondField, &m_second}}) {
+                if (field == -1)
+                    continue;
+                const float value = record->GetFloat(field);
+                TrackExtreme(*curve, x, value);
+                m_largest = std::max(m_largest, std::fabs(value));
+            }
+            SetExtents(0.0f, x, 0.0f, 0.0f, FALSE);
+            m_first.previousX = m_second.previousX = x;
+        }
+        x0 += span->GetFloat(SB_LENGTH);
+    }
+    return true;
+}
+
+// Drawing.
+
+void CMinMaxFigure::DrawAll(CQvDrawing* surface)
+{
+    if (TrackCurves()) {
+        DrawBand(surface);
+        DrawExtremeLabels(surface, m_first.points);
+        DrawExtremeLabels(surface, m_second.points);
+        DrawCaption(surface);
+    }
+    m_pSurface = nullptr;
+}
+
+void CMinMaxFigure::DrawSpan(CQvDrawing* surface, CQvRecord* span, int, const CQvRect& rect)
+{
+    if (m_largest < kNoCurve)
+        return;
+    surface->PushPenStyle(PS_SOLID, 1, BjelkeColor(BJ_COLOR_GREATEST), FALSE);
+    DrawCurve(surface, span, rect, m_reversed ? m_firstField : m_secondField);
+    surface->PushPenStyle(PS_SOLID, 1, BjelkeColor(BJ_COLOR_SMALLEST), FALSE);
+    DrawCurve(surface, span, rect, m_reversed ? m_secondField : m_firstField);
+}
+
+void CMinMaxFigure::DrawCurve(CQvDrawing* surface, CQvRecord* span, const CQvRect& rect, int field)
+{
+    CQvRecordList* stations = StationsOf(span);
+    if (field == -1 || !stations)
+        return;
+    const float s = GetScale();
+    const float ox = rect.m_p1.x;
+    float previousD = 0.0f;
+    float previousV = 0.0f;
+    for (int i = 0; i < stations->GetCount(); ++i) {
+        CQvRecord* station = stations->GetAt(i);
+        float v = 0.0f;
+        if (!ReadValue(station, field, v))
+            return;
+        const float d = DistanceOf(station);
+        if (i == 0) {
+            previousD = d;
+            previousV = v;
+        }
+        surface->MoveTo(ox + previousD, s * previousV);
+        surface->LineTo(ox + d, s * v);
+        surface->LineTo(ox + d, 0.0f);
+        if (m_utilisation && (std::fabs(v) >= kLimit || std::fabs(previousV) >= kLimit))
+            FillExceedance(surface, ox, previousD, previousV, d, v);
+        previousD = d;
+        previousV = v;
+    }
+}
+
+void CMinMaxFigure::FillExceedance(CQvDrawing* surface, float ox, float d0, float v0, float d1, float v1)
+{
+    const float s = GetScale();
+    const bool before = std::fabs(v0) >= kLimit;
+    const bool after = std::fabs(v1) >= kLimit;
+    surface->PushBrush(BjelkeColor(BJ_COLOR_EXCEEDANCE), TRUE);
+    if (before && after) {
+        const CQvPoint quad[] = {{ox + d0, s}, {ox + d0, s * v0}, {ox + d1, s * v1}, {ox + d1, s}};
+        surface->Polygon(quad, 4);
+    } else {
+        const float xc = d0 + (kLimit - v0) / (v1 - v0) * (d1 - d0);
+        if (before) {
+            const CQvPoint triangle[] = {{ox + d0, s}, {ox + d0, s * v0}, {ox + xc, s}};
+            surface->Polygon(triangle, 3);
+        } else {
+            const CQvPoint triangle[] = {{ox + xc, s}, {ox + d1, s * v1}, {ox + d1, s}};
+            surface->Polygon(triangle, 3);
+        }
+    }
+    surface->PopBrush();
+}
+
+void CMinMaxFigure::DrawExtremeLabels(CQvDrawing* surface, const std::vector<CMinMaxPoint>& points)
+{
+    if (points.empty())
+        return;
+    const float s = GetScale();
+    CString format;
+    GetValueFormat(format);
+    surface->PushTextColor(BjelkeColor(BJ_COLOR_TEXT), TRUE);
+    surface->PushTextAlign(kBelow, TRUE);
+    surface->PushBkMode(TRANSPARENT, TRUE);
+    for (const CMinMaxPoint& point : points) {
+        surface->PushTextAlign(point.m_value >= 0.0f ? kAbove : kBelow, FALSE);
+        const float shown = m_reversed && !m_utilisation ? -point.m_value : point.m_value;
+        CString text;
+        CQvCountrySettings::Instance().FormatFloat(shown, text, format, false, m_utilisation ? 2 : 1);
+        DropMinusOfZero(text);
+        surface->TextOut(point.m_x, s * point.m_value, text);
+    }
+    surface->PopTextColor();
+    surface->PopTextAlign();
+    surface->PopBkMode();
+}
+
+void CMinMaxFigure::DrawCaption(CQvDrawing* surface)
+{
+    if (!m_caption)
+        return;
+    surface->PushTextColor(BjelkeColor(BJ_COLOR_TEXT), TRUE);
+    surface->PushTextAlign(kTopLeft, TRUE);
+    surface->PushBkMode(TRANSPARENT, TRUE);
+    surface->TextOut(-GetModelOrigin().x, GetModelExtent().cy - GetModelOrigin().y,
+                     LoadStringText(static_cast<UINT>(m_caption)));
+    surface->PopTextColor();
+    surface->PopTextAlign();
+    surface->PopBkMode();
+}
+
+// Where the mouse is.
+
+int CMinMaxFigure::LocateOnBeam(POINT client, float& x, float& local) const
+{
+    CQvPoint model = ClientToModel(client);
+    if (m_pView)
+        model = m_pView->SnapPoint(model);
+    x = model.x;
+    local = x;
+    if (x < 0.0f || !m_pSpans || m_pSpans->GetCount() == 0)
+        return 0;
+    float start = 0.0f;
+    for (int i = 0; i < m_pSpans->GetCount(); ++i) {
+        const float length = m_pSpans->GetAt(i)->GetFloat(SB_LENGTH);
+        if (start <= x && x <= start + length) {
+            local = x - start;
+            return 1;
+        }
+        start += length;
+    }
+    local = x - start;
+    return 0;
+}
+
+CQvRecord* CMinMaxFigure::FindNearestStation(CQvRecord* span, float local)
+{
+    CQvRecordList* stations = StationsOf(span);
+    if (!stations)
+        return nullptr;
+    float a = 0.0f;
+    CQvRecord* previous = nullptr;
+    for (int i = 0; i < stations->GetCount(); ++i) {
+        CQvRecord* station = stations->GetAt(i);
+        const float b = DistanceOf(station);
+        if (a <= local && local <= b)
+            return b - local > local - a ? previous : station;
+        a = b;
+        previous = station;
+    }
+    return nullptr;
+}
+
+void CMinMaxFigure::ShowSectionAt(float x)
+{
+    if (!m_pSpans)
+        return;
+    float local = 0.0f;
+    const int index = x < 0.0f ? -1 : m_pSpans->FindSpanAt(x, local);
+    CQvRecord* station = index >= 0 ? FindNearestStation(m_pSpans->GetAt(index), local) : nullptr;
+    auto* view = dynamic_cast<CTKombKBSnittGrafView*>(m_pView);
+    if (!station || !view)
+        return;
+    const std::unique_ptr<CMinMaxDialog> dialog(view->CreateSectionDialog(station, index));
+    if (dialog)
+        dialog->DoModal();
+}
+
+// The kinds of curves.
+
+CMinMaxMomentFigure::CMinMaxMomentFigure(float figureWidth, float modelWidth, float originX, int listType, int row,
+                                         int caption)
+    : CMinMaxFigure(figureWidth, modelWidth, originX, listType, row, kGreatestMoment, kSmallestMoment, caption, 1, 0)
+{
+}
+
+CMinMaxSkjaerFigure::CMinMaxSkjaerFigure(float figureWidth, float modelWidth, float originX, int listType, int row,
+                                         int caption)
+    : CMinMaxFigure(figureWidth, modelWidth, originX, listType, row, kSmallestShear, kGreatestShear, caption, 0, 0)
+{
+}
+
+CMinMaxForskyFigure::CMinMaxForskyFigure(float figureWidth, float modelWidth, float originX, int listType, int row,
+                                         int caption)
+    : CMinMaxFigure(figureWidth, modelWidth, originX, listType, row, kGreatestDisplacement, kSmallestDisplacement,
+                    caption, 1, 0)
+{
+}
+
+CMinMaxMomentBruksFigure::CMinMaxMomentBruksFigure(float figureWidth, float modelWidth, float originX, int listType,
+                                                   int row)
+    : CMinMaxFigure(figureWidth, modelWidth, originX, listType, row, kGreatestMoment, kSmallestMoment,
+                    IDS_BJ_SLS_MOMENT_CURVES, 1, 0)
+{
+}
+
+CMinMaxSkjaerBruksFigure::CMinMaxSkjaerBruksFigure(float figureWidth, float modelWidth, float originX, int listType,
+                                                   int row)
+    : CMinMaxFigure(figureWidth, modelWidth, originX, listType, row, kSmallestShear, kGreatestShear,
+                    IDS_BJ_SLS_SHEAR_CURVES, 0, 0)
+{
+}

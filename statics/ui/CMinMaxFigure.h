@@ -1,0 +1,146 @@
+// The result curves of the beam statics: along the whole beam, the greatest
+// and the smallest value of one result (moment, shear or displacement) at
+// every station, drawn over the band of the spans as two curves with
+// vertical strokes down to the axis, the local extremes written beside the
+// curves and a caption above. The greatest magnitude of either curve
+// reaches 1000 model units from the axis. In utilisation mode (the design
+// program's curves) the values have two decimals and what lies beyond 1.0
+// is filled. A click with the diagram tool shows the section forces of the
+// nearest station.
+#pragma once
+
+#include "statics/ui/CBjelkeFigure.h"
+
+#include <vector>
+
+class CQvRecordList;
+class CString;
+
+// A labelled point of a curve: x from the beam start and the value as
+// stored.
+class CMinMaxPoint : public CObject {
+public:
+    CMinMaxPoint(float x = 0.0f, float value = 0.0f) : m_x(x), m_value(value) {}
+
+    float m_x;
+    float m_value;
+};
+
+class CMinMaxFigure : public CBjelkeFigure {
+    DECLARE_DYNAMIC(CMinMaxFigure)
+public:
+    // The result list read at every station (record-type id) and the row of
+    // the record in it; the field of each curve (-1: none); the caption's
+    // string id (0: none); reversed: the values are shown with the other
+    // sign and the first curve takes the colour of the greatest;
+    // utilisation: two decimals, the limit 1.0 and its exceedances filled.
+    CMinMaxFigure(float figureWidth, float modelWidth, float originX, int listType, int row, int firstField,
+                  int secondField, int caption, int reversed, int utilisation);
+
+    void DrawAll(CQvDrawing* surface) override;
+    // The two curves of the span.
+    void DrawSpan(CQvDrawing* surface, CQvRecord* span, int index, const CQvRect& rect) override;
+
+    // "%.2f" in utilisation mode, else "%.1f".
+    virtual void GetValueFormat(CString& format) const;
+    // The section dialog of the station nearest to x (mm from the beam
+    // start) on the span that holds x; nothing outside the spans or off the
+    // stations.
+    virtual void ShowSectionAt(float x);
+
+    // The model x of the client point (snapped as the view snaps) and the x
+    // within its span: 1 on a span; 0 before the beam (local = x) or past
+    // its end (local = x less the beam's length).
+    int LocateOnBeam(POINT client, float& x, float& local) const;
+    // The station of the span nearest to the local x; null when x lies
+    // nearer the span's start than a first station beyond it, or past the
+    // last station.
+    static CQvRecord* FindNearestStation(CQvRecord* span, float local);
+    // The station's result list of the type (else that of the station's
+    // first flange record); null without one.
+    static CQvRecordList* StationList(CQvRecord* station, int listType);
+    CQvRecordList* ResultListOf(CQvRecord* station) const { return StationList(station, m_listType); }
+
+    int GetListType() const { return m_listType; }
+    int GetRow() const { return m_row; }
+    int GetFirstField() const { return m_firstField; }
+    int GetSecondField() const { return m_secondField; }
+    int GetCaption() const { return m_caption; }
+    bool IsReversed() const { return m_reversed != 0; }
+    bool IsUtilisation() const { return m_utilisation != 0; }
+    // Of the last drawing.
+    float GetLargestMagnitude() const { return m_largest; }
+    const std::vector<CMinMaxPoint>& GetFirstExtremes() const { return m_first.points; }
+    const std::vector<CMinMaxPoint>& GetSecondExtremes() const { return m_second.points; }
+    // Model units per unit of value in the last drawing.
+    float GetScale() const;
+
+protected:
+    // What a curve's extreme tracker keeps.
+    struct Curve {
+        enum State { kStart = 0, kLast = 1, kFlat = 2, kRising = 3, kFalling = 4 };
+        int state = kStart;
+        float previousValue = 0.0f;
+        float previousX = 0.0f;
+        std::vector<CMinMaxPoint> points;
+    };
+
+    // The walk of the stations: the extremes, the largest magnitude and the
+    // extents; false when a station has no results (nothing is drawn then).
+    bool TrackCurves();
+    static void TrackExtreme(Curve& curve, float x, float value);
+    void DrawCurve(CQvDrawing* surface, CQvRecord* span, const CQvRect& rect, int field);
+    // The part of a segment beyond the limit 1.0, filled.
+    void FillExceedance(CQvDrawing* surface, float ox, float d0, float v0, float d1, float v1);
+    void DrawExtremeLabels(CQvDrawing* surface, const std::vector<CMinMaxPoint>& points);
+    void DrawCaption(CQvDrawing* surface);
+    // The value of the field in the station's record at the figure's row;
+    // false without it.
+    bool ReadValue(CQvRecord* station, int field, float& value) const;
+
+    int m_listType;
+    int m_row;
+    int m_firstField;
+    int m_secondField;
+    int m_caption;
+    int m_reversed;
+    int m_utilisation;
+    float m_largest = 0.0f;
+    Curve m_first;
+    Curve m_second;
+};
+
+// Moment curves (fields 4 and 1, reversed) with the caption given.
+class CMinMaxMomentFigure : public CMinMaxFigure {
+    DECLARE_DYNAMIC(CMinMaxMomentFigure)
+public:
+    CMinMaxMomentFigure(float figureWidth, float modelWidth, float originX, int listType, int row, int caption);
+};
+
+// Shear curves (fields 10 and 7) with the caption given.
+class CMinMaxSkjaerFigure : public CMinMaxFigure {
+    DECLARE_DYNAMIC(CMinMaxSkjaerFigure)
+public:
+    CMinMaxSkjaerFigure(float figureWidth, float modelWidth, float originX, int listType, int row, int caption);
+};
+
+// Displacement curves (fields 2 and 1, reversed) with the caption given.
+class CMinMaxForskyFigure : public CMinMaxFigure {
+    DECLARE_DYNAMIC(CMinMaxForskyFigure)
+public:
+    CMinMaxForskyFigure(float figureWidth, float modelWidth, float originX, int listType, int row, int caption);
+};
+
+// The moment curves of the serviceability combinations (caption 1843).
+class CMinMaxMomentBruksFigure : public CMinMaxFigure {
+    DECLARE_DYNAMIC(CMinMaxMomentBruksFigure)
+public:
+    CMinMaxMomentBruksFigure(float figureWidth, float modelWidth, float originX, int listType, int row);
+};
+
+// The shear curves of the serviceability combinations (caption 1844).
+class CMinMaxSkjaerBruksFigure : public CMinMaxFigure {
+    DECLARE_DYNAMIC(CMinMaxSkjaerBruksFigure)
+public:
+    CMinMaxSkjaerBruksFigure(float figureWidth, float modelWidth, float originX, int listType, int row);
+};
