@@ -52,10 +52,8 @@ CQvRecordInfo* CQvRecord::GetClassInfo() const
     return s_pClassInfo;
 }
 
-CQvRecordInfo* CQvRecord::GetRecordInfo() const
+CQvRecordInfo* CQvRecord::MakeRecordInfo() const
 {
-    if (m_pRecordInfo)
-        return m_pRecordInfo;
     auto* self = const_cast<CQvRecord*>(this);
     CQvRecordInfo* info = self->GetClassInfo();
     if (!info) {

@@ -58,7 +58,7 @@ public:
     CQvRecord* GetParentRecord() const;
     // Zero-based index in the owner list; -1 when not found; 0 without owner list.
     int GetIndexInList() const;
-    CQvRecordInfo* GetRecordInfo() const;
+    CQvRecordInfo* GetRecordInfo() const { return m_pRecordInfo ? m_pRecordInfo : MakeRecordInfo(); }
     bool NeedsInitialization() const { return m_bNeedsInit != 0; }
     const CObList* GetChildLists() const { return m_pChildLists; }
     const CObList* GetBackReferences() const { return m_pBackRefs; }
@@ -245,6 +245,9 @@ protected:
 private:
     friend class CQvRecordTree;
 
+    // The class's field declarations, made when the first record of the
+    // class asks for them.
+    CQvRecordInfo* MakeRecordInfo() const;
     void Load(CArchive& ar);
     void LoadBackReferences(CArchive& ar);
     // For a record a reader gives up on: drops every link that reading made

@@ -6,6 +6,7 @@
 #include "framework/model/CQvDeletedRecords.h"
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/QvWindowMessages.h"
+#include "platform/base/CArchive.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/StringTable.h"
 
@@ -90,4 +91,13 @@ void CQvRecordDocument::SetCalcProgress(CQvCalcProgress* progress)
     m_pCalcProgress = progress;
     if (progress)
         progress->ClearCancel();
+}
+
+CQvRecordDocument* RecordDocumentOf(CArchive& ar)
+{
+    if (ar.m_pDocumentViewOf != ar.m_pDocument) {
+        ar.m_pDocumentView = dynamic_cast<CQvRecordDocument*>(ar.m_pDocument);
+        ar.m_pDocumentViewOf = ar.m_pDocument;
+    }
+    return static_cast<CQvRecordDocument*>(ar.m_pDocumentView);
 }

@@ -103,3 +103,9 @@ private:
     CUIntArray m_shownWarnings;
     int m_bWarnings = 1;
 };
+
+class CArchive;
+
+// The document an archive reads or writes, as a record document; null
+// without one. The answer is kept in the archive for its document.
+CQvRecordDocument* RecordDocumentOf(CArchive& ar);

@@ -33,6 +33,10 @@ CQvRecordInfo::~CQvRecordInfo()
 
 CQvColInfo* CQvRecordInfo::GetColInfo(int fieldId) const
 {
+    if (fieldId >= 0 && fieldId < static_cast<int>(m_byId.size()))
+        return m_byId[static_cast<size_t>(fieldId)];
+    if (!m_bIdsBeyondTable)
+        return nullptr;
     CObject* info = nullptr;
     if (fieldId < 0 || fieldId > 0xffff || !m_fieldMap.Lookup(static_cast<WORD>(fieldId), info))
         return nullptr;
@@ -179,6 +183,13 @@ void CQvRecordInfo::Enter(int fieldId, CQvColInfo* info)
 {
     const WORD id = static_cast<WORD>(fieldId);
     m_fieldMap.SetAt(id, info);
+    if (id < kTabledIds) {
+        if (id >= m_byId.size())
+            m_byId.resize(id + 1u, nullptr);
+        m_byId[id] = info;
+    } else {
+        m_bIdsBeyondTable = true;
+    }
     m_order.Add(id);
     m_wMaskUnion = static_cast<WORD>(m_wMaskUnion | info->GetCalcMask());
     ++m_nFieldCount;

@@ -9,6 +9,8 @@
 #include "platform/base/CObject.h"
 #include "platform/base/CString.h"
 
+#include <vector>
+
 class CArchive;
 class CQvColInfo;
 class CQvRecord;
@@ -77,6 +79,11 @@ private:
     WORD m_wInfoFlags = 0;
     CRuntimeClass* m_pRecordClass;
     CMapWordToOb m_fieldMap; // owns the column infos
+    // The column infos of the ids below kTabledIds by id, for the lookups
+    // of every field access; the map answers for the ids beyond.
+    static constexpr WORD kTabledIds = 1024;
+    std::vector<CQvColInfo*> m_byId;
+    bool m_bIdsBeyondTable = false;
     CWordArray m_order;
     CWordArray m_ptrFieldIds;
 };

@@ -566,7 +566,7 @@ void CQvRecordList::Serialize(CArchive& ar)
         return;
     }
     try {
-        m_pDocument = dynamic_cast<CQvRecordDocument*>(ar.m_pDocument);
+        m_pDocument = RecordDocumentOf(ar);
         const int flags = RequireFileFormatFlags();
         if (flags & QV_FILE_OLDEST_FORMAT) {
             short maxCount = 0, owned = 0;

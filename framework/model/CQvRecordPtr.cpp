@@ -25,7 +25,7 @@ void CQvRecordPtr::Serialize(CArchive& ar)
     m_nObjectSchema = static_cast<int>(ar.GetObjectSchema());
     auto* target = static_cast<CQvRecord*>(ar.ReadObject(RUNTIME_CLASS(CQvRecord)));
     int flags = 0;
-    CQvRecordDocument* document = dynamic_cast<CQvRecordDocument*>(ar.m_pDocument);
+    CQvRecordDocument* document = RecordDocumentOf(ar);
     if (document && !document->GetFileFormatFlags(flags))
         AfxThrowArchiveException(CArchiveException::badSchema);
     if (flags & QV_FILE_OLDEST_FORMAT) {

@@ -32,7 +32,7 @@ void CQvRecord::Serialize(CArchive& ar)
 
 void CQvRecord::Load(CArchive& ar)
 {
-    m_pDocument = dynamic_cast<CQvRecordDocument*>(ar.m_pDocument);
+    m_pDocument = RecordDocumentOf(ar);
     if (m_bNeedsInit)
         Initialize();
     GetRecordInfo()->LoadFields(ar, this);

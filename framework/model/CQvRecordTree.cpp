@@ -7,6 +7,7 @@
 #include "platform/base/CArchiveException.h"
 #include "platform/base/CList.h"
 
+#include <algorithm>
 #include <set>
 #include <unordered_set>
 #include <utility>
@@ -66,7 +67,10 @@ void CQvRecordTree::Settle(const std::vector<CObject*>& loaded, CQvRecord* root)
 {
     ObjectSet records;
     ObjectSet held;
+    records.reserve(loaded.size());
+    held.reserve(loaded.size());
     std::vector<CQvRecord*> order;
+    order.reserve(loaded.size());
     WalkTree(root, records, held, order);
 
     // Pointers: their own record and field, and only targets of the tree.
@@ -82,19 +86,34 @@ void CQvRecordTree::Settle(const std::vector<CObject*>& loaded, CQvRecord* root)
                 ptr->m_pTarget = nullptr;
         }
     }
-    // Back-references: those a pointer of the tree matches, once each.
+    // Back-references: those a pointer of the tree matches, once each (a
+    // short list is searched, a long one kept in a set).
+    using Referrer = std::pair<const CQvRecord*, WORD>;
+    constexpr int kShortList = 16;
+    std::vector<Referrer> seenFew;
+    std::set<Referrer> seenMany;
     for (CQvRecord* record : order) {
         CObList* refs = record->m_pBackRefs;
         if (!refs)
             continue;
         record->DropBackRefIndex();
-        std::set<std::pair<const CQvRecord*, WORD>> seen;
+        const bool shortList = refs->GetCount() <= kShortList;
+        seenFew.clear();
+        seenMany.clear();
+        const auto firstTime = [&](const Referrer& referrer) {
+            if (!shortList)
+                return seenMany.insert(referrer).second;
+            if (std::find(seenFew.begin(), seenFew.end(), referrer) != seenFew.end())
+                return false;
+            seenFew.push_back(referrer);
+            return true;
+        };
         for (POSITION pos = refs->GetHeadPosition(); pos;) {
             const POSITION at = pos;
             auto* ref = static_cast<CQvRecordRef*>(refs->GetNext(pos));
             const CQvRecordPtr* ptr =
                 ref->m_pRecord && records.count(ref->m_pRecord) ? ref->m_pRecord->PtrMember(ref->m_wFieldId) : nullptr;
-            if (ptr && ptr->m_pTarget == record && seen.emplace(ref->m_pRecord, ref->m_wFieldId).second)
+            if (ptr && ptr->m_pTarget == record && firstTime({ref->m_pRecord, ref->m_wFieldId}))
                 continue;
             refs->RemoveAt(at);
             delete ref;

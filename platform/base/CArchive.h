@@ -99,6 +99,11 @@ public:
     // The document being read or written (a CDocument), for the objects
     // that ask for it.
     CObject* m_pDocument = nullptr;
+    // What the readers of a model make of m_pDocument (a cast that costs as
+    // much as reading a small record), kept for the document it was made of
+    // by the first reader that asks.
+    const CObject* m_pDocumentViewOf = nullptr;
+    void* m_pDocumentView = nullptr;
 
     // Objects nest one inside the object that points to them, as deep as the
     // model's chains of records go. Reading and writing objects therefore run

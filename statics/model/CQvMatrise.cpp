@@ -337,7 +337,7 @@ CQvMatrise CQvMatrise::InverseByCofactors() const
 int CQvMatrise::GetArchiveFormatFlags(CArchive& ar, int& flags)
 {
     flags = 0;
-    auto* document = dynamic_cast<CQvRecordDocument*>(ar.m_pDocument);
+    auto* document = RecordDocumentOf(ar);
     return document ? document->GetFileFormatFlags(flags) : 0;
 }
 

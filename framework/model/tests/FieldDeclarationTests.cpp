@@ -65,6 +65,30 @@ public:
 IMPLEMENT_DYNAMIC(CUserLimitsRecord, CQvRecord)
 IMPLEMENT_FIELD_MAP(CUserLimitsRecord)
 
+// Field ids close together, far apart and beyond any table of small ids.
+class CWideIdsRecord : public CQvRecord {
+    DECLARE_DYNAMIC(CWideIdsRecord)
+    DECLARE_FIELD_MAP()
+public:
+    void DefineFields(CQvDataExchange& dx) override
+    {
+        CQvRecord::DefineFields(dx);
+        DefineFloatField(dx, m_first, 1);
+        DefineFloatField(dx, m_middle, 700);
+        DefineFloatField(dx, m_lastTabled, 1023);
+        DefineFloatField(dx, m_beyond, 1024);
+        DefineFloatField(dx, m_far, 0xfffe);
+    }
+
+    float m_first = 0.0f;
+    float m_middle = 0.0f;
+    float m_lastTabled = 0.0f;
+    float m_beyond = 0.0f;
+    float m_far = 0.0f;
+};
+IMPLEMENT_DYNAMIC(CWideIdsRecord, CQvRecord)
+IMPLEMENT_FIELD_MAP(CWideIdsRecord)
+
 class CBaseGeometry : public CQvRecord {
     DECLARE_DYNAMIC(CBaseGeometry)
     DECLARE_FIELD_MAP()
@@ -267,4 +291,33 @@ TEST(FieldDeclarations, ABoolFieldDeclaredAgainTakesItsDefaultAndMask)
     EXPECT_EQ(redeclared->GetType(), QV_TYPE_BOOL);
     EXPECT_EQ(redeclared->GetOffset(), plain.GetRecordInfo()->GetColInfo(0)->GetOffset());
     EXPECT_EQ(redeclared->GetCalcMask(), 0x2);
+}
+
+TEST(FieldDeclarations, EveryDeclaredIdIsFoundAndNoOther)
+{
+    CWideIdsRecord record;
+    const CQvRecordInfo* info = record.GetRecordInfo();
+    const struct {
+        int id;
+        float CWideIdsRecord::*member;
+    } declared[] = {{1, &CWideIdsRecord::m_first},
+                    {700, &CWideIdsRecord::m_middle},
+                    {1023, &CWideIdsRecord::m_lastTabled},
+                    {1024, &CWideIdsRecord::m_beyond},
+                    {0xfffe, &CWideIdsRecord::m_far}};
+    float value = 1.5f;
+    for (const auto& field : declared) {
+        SCOPED_TRACE(field.id);
+        ASSERT_NE(info->GetColInfo(field.id), nullptr);
+        EXPECT_EQ(info->GetFieldType(field.id), QV_TYPE_FLOAT);
+        record.PutFloat(value, field.id);
+        EXPECT_EQ(record.*field.member, value);
+        EXPECT_EQ(record.GetFloat(field.id), value);
+        value += 1.0f;
+    }
+    for (const int undeclared : {-1, 0, 2, 699, 1022, 1025, 0xffff, 0x10000}) {
+        SCOPED_TRACE(undeclared);
+        EXPECT_EQ(info->GetColInfo(undeclared), nullptr);
+        EXPECT_EQ(info->GetFieldType(undeclared), -1);
+    }
 }

@@ -304,3 +304,23 @@ TEST(RecordFile, ASmallTreeIsWrittenAndReadByteForByteAsTheLayoutGivesIt)
     EXPECT_EQ(ref->m_wFieldId, kLoadSpan);
     EXPECT_EQ(readLoad->GetBackReferences(), nullptr);
 }
+
+TEST(RecordFile, TheArchiveAnswersForTheDocumentItHoldsNow)
+{
+    CVersionDoc first(604);
+    CVersionDoc second(606);
+    CWideRecord plain; // an object, no document
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    EXPECT_EQ(RecordDocumentOf(ar), nullptr);
+    const struct {
+        CObject* document;
+        CQvRecordDocument* expected;
+    } steps[] = {{&first, &first}, {&first, &first}, {&second, &second}, {&plain, nullptr},
+                 {nullptr, nullptr}, {&first, &first}};
+    for (const auto& step : steps) {
+        ar.m_pDocument = step.document;
+        EXPECT_EQ(RecordDocumentOf(ar), step.expected);
+    }
+    ar.Close();
+}
