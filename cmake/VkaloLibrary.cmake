@@ -44,6 +44,11 @@ function(vkalo_tests name library windows)
   endif()
   target_link_libraries(${name}_tests PRIVATE ${library} ${test_main} vkalo_testsupport ${ARGN}
     GTest::gtest GTest::gmock)
+  if(NOT VKALO_OPTIMIZE_TESTS)
+    # The code under test keeps its optimisation; the tests' own sources,
+    # mostly assertions, compile much faster without it.
+    target_compile_options(${name}_tests PRIVATE -O0)
+  endif()
   gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ENVIRONMENT "VKALO_TEST_OUTPUT=${PROJECT_BINARY_DIR}/test-output")

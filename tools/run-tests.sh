@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test; fails when a test fails or none ran.
 #
-# For continuous integration (CI=true) warnings are errors in the build of
-# the whole suite, and the whole suite is built and run a second time under
-# the address and undefined-behaviour sanitizers, in build-sanitize/ (or
-# $SANITIZE_BUILD_DIR): a leak, an overflow or a bad cast fails the test
-# that made it. CI builds without debugging information (line tables alone
-# under the sanitizers) and removes the first build folder once its tests
-# have passed, so that the disk holds one build at a time.
+# For continuous integration (CI=true) the suite is built once, under the
+# address and undefined-behaviour sanitizers with warnings as errors, in
+# build-sanitize/ (or $SANITIZE_BUILD_DIR), and every test runs there: a
+# leak, an overflow or a bad cast fails the test that made it. That build
+# carries line tables alone for debugging information and compiles the
+# tests' own sources without optimisation, which keeps it small and quick.
 # ccache is shared between checkouts in other folders.
 # $CMAKE_BUILD_PARALLEL_LEVEL and $CTEST_PARALLEL_LEVEL, when set, are the
 # numbers of build jobs and of tests run at once (else one per core).
@@ -26,17 +25,13 @@ run_suite() {
 # run_sanitized: the whole suite under the sanitizers.
 run_sanitized() {
   local folder="${SANITIZE_BUILD_DIR:-$root/build-sanitize}"
-  # Warnings are errors in the first build of the same sources; under the
-  # sanitizers GCC's flow analysis sees instrumented code and warns falsely
-  # (an optional's payload "may be used uninitialized").
   export ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-  run_suite "$folder" -DVKALO_SANITIZE=ON -DVKALO_WARNINGS_AS_ERRORS=OFF -DVKALO_DEBUG_LEVEL=1
+  run_suite "$folder" -DVKALO_SANITIZE=ON -DVKALO_WARNINGS_AS_ERRORS=ON -DVKALO_DEBUG_LEVEL=1 \
+    -DVKALO_OPTIMIZE_TESTS=OFF
 }
 
 if [ "${CI:-}" = true ]; then
   export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
-  run_suite "$build" -DVKALO_WARNINGS_AS_ERRORS=ON -DVKALO_DEBUG_LEVEL=0
-  rm -rf "$build"
   run_sanitized
 else
   run_suite "$build"
