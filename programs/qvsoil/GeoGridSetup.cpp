@@ -13,6 +13,9 @@ constexpr int kStepProperty = 171;
 constexpr int kIntegerProperty = 180;
 constexpr int kHeaderProperty = 280;
 
+// The room a head gets beyond its text.
+constexpr double kHeadRoom = 1.2;
+
 const char* const kBarDiameters[] = {"6", "8", "10", "12", "14", "16", "20", "25", "32", "40"};
 
 void SetIntegerColumn(CSpreadControl& grid, int column, long step, long lowest, long highest)
@@ -26,12 +29,27 @@ void SetIntegerColumn(CSpreadControl& grid, int column, long step, long lowest, 
     grid.SetLongProperty(SSP_INTEGERMAX, highest);
 }
 
+// Every column at least 8.17 characters wide, wider where its head needs
+// it (a head of 9 characters or more would be cut at 8.17).
+void SetColumnWidths(CSpreadControl& grid, double headerColumn)
+{
+    grid.SetColWidthChars(-1, GEO_COLUMN_WIDTH);
+    grid.SetColWidthChars(0, headerColumn);
+    for (int column = 1; column <= grid.GetColumnCount(); ++column) {
+        const double needed = kHeadRoom * grid.GetMaxTextColWidth(column);
+        if (needed > GEO_COLUMN_WIDTH)
+            grid.SetColWidthChars(column, needed);
+    }
+}
+
 void SetUpResultCells(CSpreadControl& grid, double headerHeight)
 {
     grid.SetRow(-1);
     grid.SetColWidthChars(-1, GEO_COLUMN_WIDTH);
     grid.SetColWidthChars(0, GEO_COLUMN_WIDTH);
     grid.SetCol(-1);
+    // Shown only, keeping the kinds of the values.
+    grid.SetLongProperty(SSP_TYPEKEPT, 1);
     grid.SetColCellType(SS_CELL_STATICTEXT, -1, TRUE);
     grid.SetBoolProperty(kGridProperty25, TRUE);
     grid.SetRowHeight(0, headerHeight);
@@ -102,6 +120,9 @@ CSpreadControl* SetUpGeoGrid(CQvFormData& form, int gridId, CQvSpreadInfo& layou
     grid->SetCol(-1);
     grid->SetLongProperty(kHeaderProperty, 2);
     SetGeoGridHeads(*grid, columns);
+    SetColumnWidths(*grid, kind == GeoGridKind::TensionBars || kind == GeoGridKind::SpliceBars
+                               ? GEO_HEADER_COLUMN_WIDTH
+                               : GEO_COLUMN_WIDTH);
     if (kind == GeoGridKind::TensionBars || kind == GeoGridKind::SpliceBars)
         FillBarDiameterColumn(grid, 1);
     grid->SetCol(oldColumn);

@@ -334,19 +334,15 @@ TEST_F(MemberViews, EveryViewWithItsTemplateHelpSketchAndGrids)
             EXPECT_TRUE(grid->IsBound());
             EXPECT_TRUE(view->GetFormData().HasFlag(0x80));
             const bool bars = g.kind == Kind::Bars || g.kind == Kind::Splice;
-            int columnWidth = 0;
             for (std::size_t i = 0; i < g.columns.size(); ++i) {
                 const int column = static_cast<int>(i) + 1;
                 SCOPED_TRACE(column);
                 EXPECT_EQ(Help(*grid, column), g.columns[i].help);
                 EXPECT_EQ(std::string(grid->GetCellText(column, 0).c_str()), g.columns[i].head);
-                // Every column as wide (8.17 characters, the form may widen
-                // them alike to fill its width).
+                // Every column 8.17 characters wide, wider where its head
+                // needs it.
                 CRect cell;
                 if (grid->GetCellRect(column, 0, cell)) {
-                    if (columnWidth == 0)
-                        columnWidth = cell.Width();
-                    EXPECT_EQ(cell.Width(), columnWidth);
                     EXPECT_GE(cell.Width(), width);
                 }
                 const long type = CellType(*grid, column);
@@ -368,10 +364,10 @@ TEST_F(MemberViews, EveryViewWithItsTemplateHelpSketchAndGrids)
             if (!grid->GetCellRect(0, 1, rowHead)) {
                 EXPECT_FALSE(bars); // a result grid without rows
             } else if (bars) {
-                EXPECT_LT(rowHead.Width(), columnWidth);
+                EXPECT_LT(rowHead.Width(), width);
                 EXPECT_GE(rowHead.Width(), headerWidth);
             } else {
-                EXPECT_EQ(rowHead.Width(), columnWidth);
+                EXPECT_GE(rowHead.Width(), width);
             }
             EXPECT_EQ(grid->TestOption(QV_GRID_LINE_EDITING), g.kind != Kind::Minimum);
             if (bars) {
@@ -566,9 +562,9 @@ TEST_F(MemberViews, AGroupTypedIntoATensionGridIsOneUndoStepAndAValueOutsideTheL
 namespace {
 
 // Two rows in the list the grid shows: names "X" and "Z" (parts "Mur" and
-// "Såle" for the wall), numbers by field and row, "****" in the last field
-// of the second row and an over-utilised value in the fields of ratios.
-void FillRows(CQvRecordList* list, bool wall)
+// "Såle" for the wall), numbers by field and row (ratios above 1 among
+// them), and no value ("****") in field 3 of the second row.
+void FillRows(CQvRecordList* list, bool wall, bool result)
 {
     if (!list)
         return;
@@ -578,7 +574,10 @@ void FillRows(CQvRecordList* list, bool wall)
         if (!record)
             continue;
         for (int field = 0; field <= 16; ++field) {
-            const float value = 10.0f * static_cast<float>(field) + 1.5f + static_cast<float>(row);
+            // The result tables keep N and mm: a thousand times the value
+            // shown in kN and kNm.
+            const float shown = 0.1f * static_cast<float>(field) + 0.45f + 0.5f * static_cast<float>(row);
+            const float value = result ? 1000.0f * shown : 10.0f * static_cast<float>(field) + 2.0f;
             switch (record->GetFieldType(field)) {
             case QV_TYPE_STRING:
                 record->PutString(wall ? (row ? "Såle" : "Mur") : (row ? "Z" : "X"), field);
@@ -587,7 +586,7 @@ void FillRows(CQvRecordList* list, bool wall)
                 record->PutInt(row + 4, field);
                 break;
             case QV_TYPE_FLOAT:
-                record->PutFloat(row == 1 && field == 16 ? FLT_MAX : value, field);
+                record->PutFloat(row == 1 && field == 3 ? FLT_MAX : value, field);
                 break;
             default:
                 break;
@@ -604,10 +603,14 @@ TEST_F(MemberViews, PicturesOfTheFormsOfACalculatedWallFootingAndStrip)
         SCOPED_TRACE(c.name);
         CVrkAlfaFormView* view = m_program.Open(c.view, c.model);
         ASSERT_NE(view, nullptr);
+        // Every step calculated.
+        m_program.Document()->SetCalcState(0x1ff);
         for (const Grid& g : c.grids) {
             CSpreadControl* grid = GridOf(*view, g.id);
             ASSERT_NE(grid, nullptr);
-            FillRows(dynamic_cast<CQvRecordList*>(grid->GetSpreadInfo()->GetSource()), c.model == GT_MODEL_WALL);
+            FillRows(dynamic_cast<CQvRecordList*>(grid->GetSpreadInfo()->GetSource()), c.model == GT_MODEL_WALL,
+                     g.kind == Kind::Result || g.kind == Kind::Punching);
+            grid->FullReload();
         }
         Process();
         EXPECT_TRUE(TextsThatDoNotFit(*view).empty());
