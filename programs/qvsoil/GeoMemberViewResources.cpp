@@ -189,7 +189,8 @@ void AddGeneralRows(std::vector<DialogItemTemplate>& items, short x, std::initia
     short y = kTop;
     for (const GeneralRow& row : rows) {
         items.push_back(Label(row.id + 2, Text(static_cast<UINT>(row.id + 2)), x, y, 34));
-        const short cx = row.kind == 2 ? 70 : 40;
+        // Room for a value of six decimals, as the data's format writes it.
+        const short cx = row.kind == 2 ? 70 : 56;
         const DWORD style = row.kind == 0 ? kEditStyle : row.kind == 1 ? kDropStyle : kListStyle;
         items.push_back({row.kind == 0 ? "Edit" : "ComboBox", nullptr, row.id, style, static_cast<short>(x + 36), y, cx,
                          static_cast<short>(row.kind == 0 ? 12 : 90)});
@@ -233,24 +234,24 @@ void BuildForms()
     std::vector<DialogItemTemplate> wall;
     AddGeneralRows(wall, 7, {{IDC_GA_WALL_D_BASE_BOTTOM, 1}, {IDC_GA_WALL_D_BASE_TOP, 1},
                              {IDC_GA_WALL_D_STEM_BACK, 1}, {IDC_GA_WALL_D_STEM_FRONT, 1}});
-    AddGeneralRows(wall, 140, {{IDC_GA_WALL_C_BASE_BOTTOM, 0}, {IDC_GA_WALL_C_BASE_TOP, 0},
+    AddGeneralRows(wall, 150, {{IDC_GA_WALL_C_BASE_BOTTOM, 0}, {IDC_GA_WALL_C_BASE_TOP, 0},
                                {IDC_GA_WALL_C_STEM_BACK, 0}, {IDC_GA_WALL_C_STEM_FRONT, 0}});
-    AddForm(IDD_GEO_GENERAL_WALL, 270, 80, std::move(wall));
+    AddForm(IDD_GEO_GENERAL_WALL, 290, 80, std::move(wall));
 
     std::vector<DialogItemTemplate> footing;
     AddGeneralRows(footing, 7, {{IDC_GA_D_BOTTOM_LENGTH, 1}, {IDC_GA_D_TOP_LENGTH, 1}, {IDC_GA_D_BOTTOM_WIDTH, 1},
                                 {IDC_GA_D_TOP_WIDTH, 1}, {IDC_GA_D_COLUMN, 1}, {IDC_GA_D_SHEAR_WIDTH, 1},
                                 {IDC_GA_D_SHEAR_LENGTH, 1}});
-    AddGeneralRows(footing, 140, {{IDC_GA_C_BOTTOM_LENGTH, 0}, {IDC_GA_C_TOP_LENGTH, 0},
+    AddGeneralRows(footing, 150, {{IDC_GA_C_BOTTOM_LENGTH, 0}, {IDC_GA_C_TOP_LENGTH, 0},
                                   {IDC_GA_C_BOTTOM_WIDTH, 0}, {IDC_GA_C_TOP_WIDTH, 0}, {IDC_GA_C_COLUMN, 0},
                                   {IDC_GA_ANGLE_WIDTH, 0}, {IDC_GA_ANGLE_LENGTH, 0}});
-    AddGeneralRows(footing, 280, {{IDC_GA_TYPE_WIDTH, 2}, {IDC_GA_TYPE_LENGTH, 2}});
-    AddForm(IDD_GEO_GENERAL_FOOTING, 440, 130, std::move(footing));
+    AddGeneralRows(footing, 300, {{IDC_GA_TYPE_WIDTH, 2}, {IDC_GA_TYPE_LENGTH, 2}});
+    AddForm(IDD_GEO_GENERAL_FOOTING, 460, 130, std::move(footing));
 
     std::vector<DialogItemTemplate> strip;
     AddGeneralRows(strip, 7, {{IDC_GA_D_BOTTOM_WIDTH, 1}, {IDC_GA_D_TOP_WIDTH, 1}});
-    AddGeneralRows(strip, 140, {{IDC_GA_C_BOTTOM_WIDTH, 0}, {IDC_GA_C_TOP_WIDTH, 0}});
-    AddForm(IDD_GEO_GENERAL_STRIP, 270, 48, std::move(strip));
+    AddGeneralRows(strip, 150, {{IDC_GA_C_BOTTOM_WIDTH, 0}, {IDC_GA_C_TOP_WIDTH, 0}});
+    AddForm(IDD_GEO_GENERAL_STRIP, 290, 48, std::move(strip));
 
     AddForm(IDD_GEO_TENSION_STEM, 340, 240,
             TensionItems(IDC_GEO_GRID_STEM_UPPER, "Armering i bakkant mur", IDC_GEO_GRID_STEM_LOWER,
