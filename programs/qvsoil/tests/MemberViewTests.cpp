@@ -610,8 +610,9 @@ TEST_F(MemberViews, PicturesOfTheFormsOfACalculatedWallFootingAndStrip)
             ASSERT_NE(grid, nullptr);
             FillRows(dynamic_cast<CQvRecordList*>(grid->GetSpreadInfo()->GetSource()), c.model == GT_MODEL_WALL,
                      g.kind == Kind::Result || g.kind == Kind::Punching);
-            grid->FullReload();
         }
+        // As after a calculation: the form opened on the results.
+        view->OnInitialUpdate();
         Process();
         EXPECT_TRUE(TextsThatDoNotFit(*view).empty());
         SaveViewPicture(*view, (std::string("Armering og resultater ") + c.name + ".png").c_str());
