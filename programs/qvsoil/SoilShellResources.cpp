@@ -11,6 +11,7 @@
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinStyles.h"
 #include "programs/qvsoil/SoilShellIds.h"
+#include "programs/qvsoil/GeoMemberViewResources.h"
 #include "programs/qvsoil/SoilViewResources.h"
 #include "programs/qvsoil/model/SoilStrings.h"
 
@@ -387,6 +388,7 @@ void RegisterSoilShellResources()
         RegisterFrameworkUiResources();
         RegisterSoilStrings();
         RegisterSoilViewResources();
+        RegisterGeoMemberViewResources();
         CStringTableRegistry::Register(kShellStrings);
         RegisterMenuResource(IDR_QVSOIL_MAINFRAME, kMainMenu);
         RegisterMenuResource(IDR_QVSOIL_TYPE, kDocumentMenu);

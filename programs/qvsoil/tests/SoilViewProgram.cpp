@@ -22,6 +22,7 @@ constexpr UINT IDR_MAINFRAME = 2;
 constexpr UINT IDR_WALL_TYPE = 3;
 constexpr UINT IDR_FOOTING_TYPE = 4;
 constexpr UINT IDR_MATERIAL_TYPE = 5;
+constexpr UINT IDR_MEMBER_TYPE = 6;
 
 const StringTableEntry kTexts[] = {
     {AFX_IDS_APP_TITLE, "Geoteknikk"},
@@ -29,6 +30,7 @@ const StringTableEntry kTexts[] = {
     {IDR_WALL_TYPE, "\ngeo\nGeo"},
     {IDR_FOOTING_TYPE, "\ngeo\nGeo"},
     {IDR_MATERIAL_TYPE, "\ngeo\nGeo"},
+    {IDR_MEMBER_TYPE, "\ngeo\nGeo"},
 };
 
 const MenuTemplateItem kMenu[] = {
@@ -88,6 +90,23 @@ CSoilViewDoc* CSoilViewApp::NewDocument(SoilView view, int model)
     return static_cast<CSoilViewDoc*>(m_templates[static_cast<std::size_t>(view)]->OpenDocumentFile(nullptr));
 }
 
+CSoilViewDoc* CSoilViewApp::NewDocument(CRuntimeClass* view, int model)
+{
+    CQvMultiDocTemplate* docTemplate = nullptr;
+    for (const auto& [shown, made] : m_viewTemplates) {
+        if (shown == view)
+            docTemplate = made;
+    }
+    if (!docTemplate) {
+        docTemplate =
+            new CQvMultiDocTemplate(IDR_MEMBER_TYPE, RUNTIME_CLASS(CSoilViewDoc), RUNTIME_CLASS(CQvMDIChildWnd), view);
+        AddDocTemplate(docTemplate);
+        m_viewTemplates.emplace_back(view, docTemplate);
+    }
+    CSoilViewDoc::s_newModel = model;
+    return static_cast<CSoilViewDoc*>(docTemplate->OpenDocumentFile(nullptr));
+}
+
 SoilViewProgram::SoilViewProgram()
 {
     RegisterSoilViewResources();
@@ -96,6 +115,7 @@ SoilViewProgram::SoilViewProgram()
     RegisterMenuResource(IDR_WALL_TYPE, kMenu);
     RegisterMenuResource(IDR_FOOTING_TYPE, kMenu);
     RegisterMenuResource(IDR_MATERIAL_TYPE, kMenu);
+    RegisterMenuResource(IDR_MEMBER_TYPE, kMenu);
     m_app.InitApplication();
     m_main = new CQvMDIFrameWnd;
     m_main->LoadFrame(IDR_MAINFRAME);
@@ -119,6 +139,17 @@ SoilViewProgram::~SoilViewProgram()
 CVrkAlfaFormView* SoilViewProgram::Open(SoilView view, int model)
 {
     m_doc = m_app.NewDocument(view, model);
+    return ShowView();
+}
+
+CVrkAlfaFormView* SoilViewProgram::Open(CRuntimeClass* view, int model)
+{
+    m_doc = m_app.NewDocument(view, model);
+    return ShowView();
+}
+
+CVrkAlfaFormView* SoilViewProgram::ShowView()
+{
     if (!m_doc)
         return nullptr;
     PumpMessages();

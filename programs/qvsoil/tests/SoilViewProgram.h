@@ -12,6 +12,7 @@
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class CSoilViewDoc : public CVrkDocument {
@@ -33,9 +34,13 @@ class CSoilViewApp : public CVrkWinApp {
 public:
     CSoilViewApp();
     CSoilViewDoc* NewDocument(SoilView view, int model);
+    // A document of the model shown in the view of the class (its template
+    // made on first use).
+    CSoilViewDoc* NewDocument(CRuntimeClass* view, int model);
 
 private:
     std::vector<CQvMultiDocTemplate*> m_templates;
+    std::vector<std::pair<CRuntimeClass*, CQvMultiDocTemplate*>> m_viewTemplates;
 };
 
 class SoilViewProgram {
@@ -48,12 +53,18 @@ public:
     // A new document of the model in a frame showing the view, the frame
     // filling the main frame.
     CVrkAlfaFormView* Open(SoilView view, int model);
+    CVrkAlfaFormView* Open(CRuntimeClass* view, int model);
     CSoilViewDoc* Document() { return m_doc; }
     CQvGeotekKjor* Run() { return m_doc->Run(); }
+    CQvMDIFrameWnd* MainFrame() { return m_main; }
 
     CSoilViewApp m_app;
     CQvMDIFrameWnd* m_main = nullptr;
     CSoilViewDoc* m_doc = nullptr;
+
+private:
+    // The view of the new document, its frame maximised; null without one.
+    CVrkAlfaFormView* ShowView();
 };
 
 // Whether the child of the id is visible; false when there is none.
