@@ -1,5 +1,7 @@
 #include "statics/ui/StaticsUiResources.h"
 
+#include "statics/ui/CStaticsReport.h"
+
 #include "framework/ui/UiResources.h"
 #include "platform/app/Resources.h"
 #include "platform/base/StandardIds.h"
@@ -10,6 +12,7 @@
 #include "platform/window/WinStyles.h"
 #include "statics/model/StaticsStrings.h"
 #include "statics/ui/CStatKombItemNode.h"
+#include "statics/ui/CStaticsReport.h"
 #include "statics/ui/CVelgGeomDial.h"
 #include "statics/ui/CVrkFeltNode.h"
 #include "statics/ui/StaticsEditorResources.h"
@@ -166,6 +169,7 @@ void RegisterStaticsUi()
         RegisterFrameworkUiResources();
         RegisterStaticsStrings();
         CStringTableRegistry::Register(kStaticsUiStrings);
+        CStaticsReport::Register();
         AfxRegisterClass(kMarkClass, 0, nullptr);
         RegisterDialogResource(IDD_BJ_CALCULATIONS, kCalculationDialog);
         RegisterDialogResource(IDD_BJ_SECTION_DIVISION, kDivisionDialog);
