@@ -10,6 +10,7 @@
 #include "statics/model/CEnkLastQvRec.h"
 #include "statics/model/CFeltKreftKBRec.h"
 #include "statics/model/CGenForskyFeltRec.h"
+#include "statics/model/CKombValgRec.h"
 #include "statics/model/CKombinasjonerKBList.h"
 #include "statics/model/CStaBjeBerRec.h"
 #include "statics/model/CLoadTypes.h"
@@ -41,9 +42,10 @@ Bytes Store(CQvRecord& record, CTestDocument& doc)
 
 // A document read from the bytes, as a program opens one.
 struct ReadModel {
-    explicit ReadModel(const Bytes& bytes) : run(new CStatBjelkQvRec)
+    explicit ReadModel(const Bytes& bytes, int version = QV_PROGRAM_VERSION) : run(new CStatBjelkQvRec)
     {
         CQvDocumentOperationScope opening(QV_DOCOP_OPENING);
+        doc.m_nDataVersion = version;
         run->SetDocument(&doc);
         doc.SetRootRecord(run);
         CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
@@ -51,6 +53,7 @@ struct ReadModel {
         ar.m_pDocument = &doc;
         CQvRecordTree::Load(ar, run);
         run->ResolveLinks("");
+        doc.m_nDataVersion = QV_PROGRAM_VERSION;
     }
     CTestDocument doc;
     CStatBjelkQvRec* run;
@@ -346,4 +349,34 @@ TEST(ModelFile, OldSectionGeometryAndEntryReadWithTheirOldRules)
         EXPECT_EQ(read.GetFloat(EK_PSI), 1.0f);
         EXPECT_EQ(read.GetFloat(EK_LONG_TERM), 1.0f);
     }
+}
+
+TEST(ModelFile, PrintContentsOfVersion610GetAChoicePerCombinationWithEverySpanUnchosen)
+{
+    BeamModel model;
+    model.AddGeometry();
+    model.AppendSpan(5000.0f);
+    model.AppendSpan(4000.0f);
+    model.AddCombination(KB_KIND_ULS);
+    model.AddCombination(KB_KIND_SLS);
+    model.doc.m_nDataVersion = 610;
+    const Bytes bytes = Store(*model.run, model.doc);
+    model.doc.m_nDataVersion = QV_PROGRAM_VERSION;
+
+    ReadModel read(bytes, 610);
+    CStaBjeUtsRec* contents = read.run->GetPrintOptions();
+    ASSERT_NE(contents, nullptr);
+    CQvRecordList* choices = contents->GetCombinationChoices();
+    ASSERT_EQ(choices->GetCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        CKombValgRec* choice = contents->GetCombinationChoice(i);
+        ASSERT_NE(choice, nullptr);
+        EXPECT_EQ(choice->GetRecordPtr(KV_COMBINATION), read.run->GetCombinations()->GetAt(i));
+        CQvRecordList* spans = choice->GetSpanChoices();
+        ASSERT_EQ(spans->GetCount(), 2);
+        for (int s = 0; s < 2; ++s)
+            EXPECT_EQ(spans->GetAt(s)->GetInt(0), 0);
+    }
+    EXPECT_EQ(contents->GetSpanChoices()->GetCount(), 2);
 }
