@@ -5,11 +5,14 @@
 // everything is unchecked, the one scale of all load figures, no title for
 // a combination that is not calculated, and the values of the result
 // tables.
+#include "framework/graphics/CQvPrinter.h"
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/CQvSpoolReader.h"
 #include "framework/model/CVrkPrintFile.h"
 #include "framework/model/QvSpoolOps.h"
 #include "platform/base/CFile.h"
+#include "platform/gdi/CPrinterDC.h"
+#include "platform/window/CPrintInfo.h"
 #include "platform/testsupport/TestSupport.h"
 #include "statics/model/CEnkKombQvRec.h"
 #include "statics/model/CEnkLastQvRec.h"
@@ -173,6 +176,34 @@ protected:
     CKombKBRec* sls = nullptr;
 };
 
+// Every page of the file into the PDF file; the number of pages.
+int PrintToPdf(CVrkPrintFile& file, const CString& path)
+{
+    if (!file.IsClosed())
+        file.WriteEnd();
+    CPrinterDC paper(path);
+    CPrintInfo info;
+    CQvPrinter printer;
+    EXPECT_TRUE(printer.AttachPrintFile(&file));
+    EXPECT_GT(paper.StartDoc("Statikk"), 0);
+    printer.BeginPrinting(&paper, &info);
+    int pages = 0;
+    for (int page = 1; page < 80; ++page) {
+        info.m_nCurPage = static_cast<UINT>(page);
+        paper.StartPage();
+        const BOOL printed = printer.PrintPage(&paper, &info);
+        paper.EndPage();
+        if (!printed)
+            break;
+        ++pages;
+        if (page >= printer.GetLastPage())
+            break;
+    }
+    printer.EndPrinting(&paper, &info);
+    paper.EndDoc();
+    return pages;
+}
+
 } // namespace
 
 TEST_F(Report, ANeverCalculatedDocumentPrintsOnlyTheChosenInput)
@@ -321,4 +352,20 @@ TEST_F(Report, TheTablesPrintTheValuesOfTheResults)
     // Load and geometry figures, then the ultimate moment and shear curves,
     // the serviceability displacement, moment and shear curves.
     EXPECT_EQ(printed.figures.size(), 2u + 5u);
+}
+
+TEST_F(Report, EveryPageOfTheReportOfAThreeSpanBeamOnPaper)
+{
+    BuildBeam({6000.0f, 4500.0f, 6000.0f});
+    AddLoadCase("Snølast", 4.0f);
+    Calculate();
+    // The serviceability combination's own results too.
+    CKombValgRec* choice = Contents()->GetCombinationChoice(1);
+    ASSERT_NE(choice, nullptr);
+    for (int field = KV_SUMMARY; field <= KV_DISPLACEMENT_CURVES; ++field)
+        choice->PutBool(1, field);
+    choice->GetSpanChoices()->GetAt(0)->PutBool(1, 0);
+    const std::unique_ptr<CVrkPrintFile> file(Contents()->WritePrintout(document));
+    const int pages = PrintToPdf(*file, TestOutputFolder() + "/statics-rapport.pdf");
+    EXPECT_GE(pages, 3);
 }
