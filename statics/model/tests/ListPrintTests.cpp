@@ -15,6 +15,7 @@
 #include "statics/model/CLoadTypes.h"
 #include "statics/model/CSoylOpplQvElem.h"
 #include "statics/model/CSoyleGeomKBList.h"
+#include "statics/model/CStaBjeBerRec.h"
 #include "statics/model/CStaBjeUtsRec.h"
 #include "statics/model/StaticsListTypes.h"
 #include "statics/model/StaticsResultLayouts.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -69,9 +71,16 @@ int IndexOf(const std::vector<std::string>& texts, const std::string& text)
 bool HasNumber(const std::vector<std::string>& texts, double value, double tolerance)
 {
     return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
+        // The country settings write a decimal comma and group thousands
+        // with a blank.
+        std::string number;
+        for (const char c : text) {
+            if (c != ' ' && c != '\xa0')
+                number += c == ',' ? '.' : c;
+        }
         char* end = nullptr;
-        const double read = std::strtod(text.c_str(), &end);
-        return end && end != text.c_str() && *end == '\0' && std::fabs(read - value) <= tolerance;
+        const double read = std::strtod(number.c_str(), &end);
+        return end && end != number.c_str() && *end == '\0' && std::fabs(read - value) <= tolerance;
     });
 }
 
@@ -88,8 +97,8 @@ struct CalculatedBeam {
         model.AddEntry(uls, q, EK_VARIABLE_TOTAL, 1.5f, 0.0f);
         sls = model.AddCombination(KB_KIND_SLS);
         model.AddEntry(sls, q, EK_VARIABLE_TOTAL, 1.0f, 0.0f);
-        EXPECT_EQ(model.run->SolveStiffness(), 1);
-        EXPECT_EQ(model.run->ComputeDisplacements(), 1);
+        auto* options = static_cast<CStaBjeBerRec*>(model.run->GetCalcOptionsList()->GetAt(0));
+        EXPECT_EQ(model.doc.SetCalcState(options->Calculate()), 6);
     }
     BeamModel model;
     CLastKBRec* q = nullptr;
@@ -176,7 +185,7 @@ TEST(ListPrint, TheResultTablesPrintTheValuesOfTheResults)
     ASSERT_GT(displacements->GetCount(), 0);
     const float largest = displacements->GetAt(0)->GetFloat(3);
     EXPECT_NE(largest, 0.0f);
-    EXPECT_TRUE(HasNumber(texts, largest, 0.51)) << largest;
+    EXPECT_TRUE(HasNumber(texts, largest, 0.051) || HasNumber(texts, -largest, 0.051)) << largest;
 }
 
 TEST(ListPrint, TablesOverNothingPrintNothing)

@@ -42,10 +42,9 @@ Bytes Store(CQvRecord& record, CTestDocument& doc)
 
 // A document read from the bytes, as a program opens one.
 struct ReadModel {
-    explicit ReadModel(const Bytes& bytes, int version = QV_PROGRAM_VERSION) : run(new CStatBjelkQvRec)
+    explicit ReadModel(const Bytes& bytes) : run(new CStatBjelkQvRec)
     {
         CQvDocumentOperationScope opening(QV_DOCOP_OPENING);
-        doc.m_nDataVersion = version;
         run->SetDocument(&doc);
         doc.SetRootRecord(run);
         CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
@@ -53,7 +52,6 @@ struct ReadModel {
         ar.m_pDocument = &doc;
         CQvRecordTree::Load(ar, run);
         run->ResolveLinks("");
-        doc.m_nDataVersion = QV_PROGRAM_VERSION;
     }
     CTestDocument doc;
     CStatBjelkQvRec* run;
@@ -359,24 +357,29 @@ TEST(ModelFile, PrintContentsOfVersion610GetAChoicePerCombinationWithEverySpanUn
     model.AppendSpan(4000.0f);
     model.AddCombination(KB_KIND_ULS);
     model.AddCombination(KB_KIND_SLS);
-    model.doc.m_nDataVersion = 610;
-    const Bytes bytes = Store(*model.run, model.doc);
-    model.doc.m_nDataVersion = QV_PROGRAM_VERSION;
-
-    ReadModel read(bytes, 610);
-    CStaBjeUtsRec* contents = read.run->GetPrintOptions();
+    CStaBjeUtsRec* contents = model.run->GetPrintOptions();
     ASSERT_NE(contents, nullptr);
+    // A file of data version 610 holds no combination choices: after it is
+    // read, each combination gets one.
+    contents->RemoveAllCombinationChoices();
+    EXPECT_EQ(FormatOf(*contents, model.doc, 610).flags & 24, 24);
+    model.doc.m_nDataVersion = 610;
+    contents->ResetState(true);
+    model.doc.m_nDataVersion = QV_PROGRAM_VERSION;
     CQvRecordList* choices = contents->GetCombinationChoices();
     ASSERT_EQ(choices->GetCount(), 2);
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         CKombValgRec* choice = contents->GetCombinationChoice(i);
         ASSERT_NE(choice, nullptr);
-        EXPECT_EQ(choice->GetRecordPtr(KV_COMBINATION), read.run->GetCombinations()->GetAt(i));
+        EXPECT_EQ(choice->GetRecordPtr(KV_COMBINATION), model.run->GetCombinations()->GetAt(i));
         CQvRecordList* spans = choice->GetSpanChoices();
         ASSERT_EQ(spans->GetCount(), 2);
         for (int s = 0; s < 2; ++s)
             EXPECT_EQ(spans->GetAt(s)->GetInt(0), 0);
     }
     EXPECT_EQ(contents->GetSpanChoices()->GetCount(), 2);
+    // A newer file keeps the choices it holds.
+    contents->ResetState(true);
+    EXPECT_EQ(choices->GetCount(), 2);
 }

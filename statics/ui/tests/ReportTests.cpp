@@ -20,6 +20,7 @@
 #include "statics/model/CKombValgRec.h"
 #include "statics/model/CLastKBRec.h"
 #include "statics/model/CLoadTypes.h"
+#include "statics/model/CStaBjeBerRec.h"
 #include "statics/model/CStaBjeUtsRec.h"
 #include "statics/model/CStatBjelkQvRec.h"
 #include "statics/model/CStavKBList.h"
@@ -98,9 +99,16 @@ int IndexOf(const std::vector<std::string>& texts, const std::string& text)
 bool HasNumber(const std::vector<std::string>& texts, double value, double tolerance)
 {
     return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
+        // The country settings write a decimal comma and group thousands
+        // with a blank.
+        std::string number;
+        for (const char c : text) {
+            if (c != ' ' && c != '\xa0')
+                number += c == ',' ? '.' : c;
+        }
         char* end = nullptr;
-        const double read = std::strtod(text.c_str(), &end);
-        return end != text.c_str() && *end == '\0' && std::fabs(read - value) <= tolerance;
+        const double read = std::strtod(number.c_str(), &end);
+        return end != number.c_str() && *end == '\0' && std::fabs(read - value) <= tolerance;
     });
 }
 
@@ -152,9 +160,8 @@ protected:
     }
     void Calculate()
     {
-        ASSERT_EQ(run->SolveStiffness(), 1);
-        ASSERT_EQ(run->ComputeDisplacements(), 1);
-        document.SetCalcState(0x6);
+        auto* options = static_cast<CStaBjeBerRec*>(run->GetCalcOptionsList()->GetAt(0));
+        ASSERT_EQ(document.SetCalcState(options->Calculate()), 0x6);
     }
     Printed Print()
     {
