@@ -1,5 +1,7 @@
 #include "statics/model/CStaBjeUtsRec.h"
 
+#include "framework/model/CQvRecordInfo.h"
+
 #include "framework/model/CQvPrintFile.h"
 #include "framework/model/CQvRecordDocument.h"
 #include "framework/model/CVrkPrintFile.h"
@@ -28,6 +30,8 @@ int DefaultChoice(int fieldId)
 void CStaBjeUtsRec::DefineFields(CQvDataExchange& dx)
 {
     CQvRecord::DefineFields(dx);
+    // What the report holds is no input of the calculation.
+    SetRecordInfoFlags(dx, QV_INFO_KEEPS_CALC_STATE);
     for (int id = PU_MATERIAL; id <= PU_SLS_REACTIONS; ++id) {
         if (id == PU_COMBINATION)
             DefinePtrField(dx, m_combination, id);

@@ -48,6 +48,17 @@ protected:
     {
         return dynamic_cast<CTKombKBSnittGrafView*>(Workspace()->GetSecondRightView());
     }
+    // The section forces of the extremes, chosen in the tree.
+    bool ShowSectionForces()
+    {
+        const CTreeItemRef item =
+            Find({"Statikk for kontinuerlig bjelke", "Statikkresultater", "Ekstremverdier", "Snittkrefter"});
+        if (item.IsNull())
+            return false;
+        CTreeItemRef(item).Select();
+        Process();
+        return SectionForceView() != nullptr;
+    }
     std::vector<CRuntimeClass*> FigureClasses(CTKombKBSnittGrafView* view) const
     {
         std::vector<CRuntimeClass*> classes;
@@ -166,15 +177,13 @@ TEST_F(GraphicWindows, TheSectionForceWindowShowsTheCurvesOfTheCalculation)
     AddCombination(KB_KIND_ULS, q);
     CKombKBRec* sls = AddCombination(KB_KIND_SLS, q);
     Process();
-    ASSERT_TRUE(Show(Run(), 2));
-    Process();
+    ASSERT_TRUE(ShowSectionForces());
     ASSERT_NE(SectionForceView(), nullptr);
     EXPECT_EQ(SectionForceView()->GetFigureCount(), 0) << "nothing calculated";
 
     Calculate();
     Process();
-    ASSERT_TRUE(Show(Run(), 2));
-    Process();
+    ASSERT_TRUE(ShowSectionForces());
     EXPECT_EQ(FigureClasses(SectionForceView()),
               (std::vector<CRuntimeClass*>{RUNTIME_CLASS(CMinMaxMomentFigure), RUNTIME_CLASS(CMinMaxSkjaerFigure),
                                            RUNTIME_CLASS(CMinMaxForskyFigure)}));
@@ -198,8 +207,7 @@ TEST_F(GraphicWindows, WithoutUltimateCombinationsTheServiceabilityCurvesShow)
     Calculate();
     TestResponder().Reset();
     Process();
-    ASSERT_TRUE(Show(Run(), 2));
-    Process();
+    ASSERT_TRUE(ShowSectionForces());
     const std::vector<CRuntimeClass*> classes = FigureClasses(SectionForceView());
     ASSERT_GE(classes.size(), 2u);
     EXPECT_EQ(classes[0], RUNTIME_CLASS(CMinMaxMomentBruksFigure));
@@ -214,7 +222,9 @@ TEST_F(GraphicWindows, ADoubleClickOnTheRulerOpensTheOptions)
     ASSERT_NE(ruler, nullptr);
     bool opened = false;
     WhenModalLoopRuns([&] {
-        CDialog* dialog = RunningDialog();
+        CDialog* dialog = nullptr;
+        for (CWnd* window = CWnd::GetFocus(); window && !dialog; window = window->GetParent())
+            dialog = dynamic_cast<CDialog*>(window);
         opened = dialog != nullptr;
         if (dialog)
             dialog->SendMessage(WM_COMMAND, IDCANCEL, 0);
@@ -243,8 +253,7 @@ TEST_F(GraphicWindows, PicturesOfBothWindowsWithTheirStatusBars)
     Calculate();
     TestResponder().Reset();
     Process();
-    ASSERT_TRUE(Show(Run(), 2));
-    Process();
+    ASSERT_TRUE(ShowSectionForces());
     CTKombKBSnittGrafView* view = SectionForceView();
     ASSERT_NE(view, nullptr);
     CWnd* frame = view->GetParentFrame();

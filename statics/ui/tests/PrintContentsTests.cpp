@@ -117,8 +117,10 @@ TEST_F(PrintContents, OkIsOneUndoStepAndCancelChangesNothing)
     EXPECT_EQ(Fields(), before);
     EXPECT_EQ(undo.GetUndoCount(), 0);
 
+    ActiveDocument()->SetCalcState(0x6);
     WithDialog([&](CStaBjeUtsDial& dialog) { Press(dialog, IDC_BJ_PRINT_HUGE); });
     EXPECT_EQ(undo.GetUndoCount(), 1);
+    EXPECT_EQ(ActiveDocument()->GetCalcState(), 0x6) << "the results stay valid";
     EXPECT_EQ(Contents()->GetInt(PU_COMBINATION_FIGURES), 1);
     undo.Undo();
     EXPECT_EQ(Fields(), before);

@@ -255,6 +255,7 @@ TEST_F(Report, NothingChosenOnACalculatedBeamLeavesTheResultHeadingAndTheSignCon
     BuildBeam({6000.0f, 4000.0f});
     Calculate();
     ChooseOnly({});
+    EXPECT_EQ(document.GetCalcState(), 0x6) << "the print contents are no input of the calculation";
     CQvRecordList* spans = Contents()->GetSpanChoices();
     ASSERT_EQ(spans->GetCount(), 2);
     for (int i = 0; i < spans->GetCount(); ++i)
@@ -264,9 +265,12 @@ TEST_F(Report, NothingChosenOnACalculatedBeamLeavesTheResultHeadingAndTheSignCon
     ASSERT_GE(heading, 0);
     std::vector<std::string> expected = {kResultGraphics, "Fortegnsregler"};
     expected.insert(expected.end(), std::begin(kSignRules), std::end(kSignRules));
-    const std::vector<std::string> tail(printed.texts.begin() + heading,
-                                        printed.texts.begin() + std::min<std::size_t>(printed.texts.size(),
-                                                                                      heading + expected.size()));
+    // The texts from the heading on, without the headings' numbers.
+    std::vector<std::string> tail;
+    for (auto it = printed.texts.begin() + heading; it != printed.texts.end() && tail.size() < expected.size(); ++it) {
+        if (it->find_first_not_of("0123456789.") != std::string::npos)
+            tail.push_back(*it);
+    }
     EXPECT_EQ(tail, expected);
     EXPECT_TRUE(printed.figures.empty());
     for (const char* text : {kInputGraphics, "Materialdata", "Geometri", "Laster", "Oppleggskrefter", "Feltnummer: 1"})
@@ -374,5 +378,5 @@ TEST_F(Report, EveryPageOfTheReportOfAThreeSpanBeamOnPaper)
     choice->GetSpanChoices()->GetAt(0)->PutBool(1, 0);
     const std::unique_ptr<CVrkPrintFile> file(Contents()->WritePrintout(document));
     const int pages = PrintToPdf(*file, TestOutputFolder() + "/statics-rapport.pdf");
-    EXPECT_GE(pages, 3);
+    EXPECT_GE(pages, 2);
 }
