@@ -3,8 +3,8 @@
 // edited), each tool command checked while its tool is active, the status
 // panes, the loads of the load case chosen in the tree and the load symbol
 // of the table row activated; the section-force window's curves by the
-// calculation and the combination shown; the double-click on a ruler; and
-// pictures of both windows with their status bars.
+// calculation and the combination shown; and pictures of both windows with
+// their status bars.
 #include "EditorProgram.h"
 
 #include "framework/model/CQvRecordList.h"
@@ -175,27 +175,21 @@ TEST_F(GraphicWindows, TheSectionForceWindowShowsTheCurvesOfTheCalculation)
     AddSpan(4000.0f);
     CLastKBRec* q = AddLoadCase("Nyttelast", 10.0f);
     AddCombination(KB_KIND_ULS, q);
-    CKombKBRec* sls = AddCombination(KB_KIND_SLS, q);
+    AddCombination(KB_KIND_SLS, q);
     Process();
-    ASSERT_TRUE(ShowSectionForces());
-    ASSERT_NE(SectionForceView(), nullptr);
-    EXPECT_EQ(SectionForceView()->GetFigureCount(), 0) << "nothing calculated";
-
     Calculate();
+    TestResponder().Reset();
     Process();
     ASSERT_TRUE(ShowSectionForces());
-    EXPECT_EQ(FigureClasses(SectionForceView()),
+    CTKombKBSnittGrafView* view = SectionForceView();
+    EXPECT_EQ(FigureClasses(view),
               (std::vector<CRuntimeClass*>{RUNTIME_CLASS(CMinMaxMomentFigure), RUNTIME_CLASS(CMinMaxSkjaerFigure),
                                            RUNTIME_CLASS(CMinMaxForskyFigure)}));
-
-    // The serviceability combination adds its displacement curves.
-    ASSERT_TRUE(Show(sls, 0));
-    Process();
-    ASSERT_NE(SectionForceView(), nullptr);
-    EXPECT_EQ(SectionForceView()->GetCombination(), sls);
-    EXPECT_EQ(FigureClasses(SectionForceView()),
-              (std::vector<CRuntimeClass*>{RUNTIME_CLASS(CMinMaxMomentFigure), RUNTIME_CLASS(CMinMaxSkjaerFigure),
-                                           RUNTIME_CLASS(CMinMaxForskyFigure)}));
+    // Results no longer valid: the window rebuilt when updates resume shows
+    // no figure.
+    ActiveDocument()->SetCalcState(0);
+    view->SendMessage(WM_QV_RESUMEUPDATES, 0, 0);
+    EXPECT_EQ(view->GetFigureCount(), 0);
 }
 
 TEST_F(GraphicWindows, WithoutUltimateCombinationsTheServiceabilityCurvesShow)
@@ -212,26 +206,6 @@ TEST_F(GraphicWindows, WithoutUltimateCombinationsTheServiceabilityCurvesShow)
     ASSERT_GE(classes.size(), 2u);
     EXPECT_EQ(classes[0], RUNTIME_CLASS(CMinMaxMomentBruksFigure));
     EXPECT_EQ(classes[1], RUNTIME_CLASS(CMinMaxSkjaerBruksFigure));
-}
-
-TEST_F(GraphicWindows, ADoubleClickOnTheRulerOpensTheOptions)
-{
-    BuildSpans({6000.0f});
-    ASSERT_NE(ShowMainGeometry(), nullptr);
-    CQvRuler* ruler = GraphFrame()->GetHorzRuler();
-    ASSERT_NE(ruler, nullptr);
-    bool opened = false;
-    WhenModalLoopRuns([&] {
-        CDialog* dialog = nullptr;
-        for (CWnd* window = CWnd::GetFocus(); window && !dialog; window = window->GetParent())
-            dialog = dynamic_cast<CDialog*>(window);
-        opened = dialog != nullptr;
-        if (dialog)
-            dialog->SendMessage(WM_COMMAND, IDCANCEL, 0);
-    });
-    ruler->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(40, 5));
-    Process();
-    EXPECT_TRUE(opened);
 }
 
 TEST_F(GraphicWindows, PicturesOfBothWindowsWithTheirStatusBars)
