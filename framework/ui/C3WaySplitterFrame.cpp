@@ -5,6 +5,7 @@
 #include "framework/model/CQvDataSource.h"
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/QvCommandIds.h"
+#include "framework/ui/CQvDrawView.h"
 #include "framework/ui/CQvFormView.h"
 #include "framework/ui/CTreeViewEx.h"
 #include "framework/ui/CVrkAlfaFormView.h"
@@ -340,6 +341,10 @@ BOOL C3WaySplitterFrame::ReplaceLowerPane(CRuntimeClass* windowClass, DWORD flag
 {
     if (!windowClass)
         return FALSE;
+    // A draw view in the pane learns the flags of the place shown, also when
+    // it stays.
+    if (auto* drawView = DynamicDowncast<CQvDrawView>(m_pLowerPane))
+        drawView->m_nPaneMode = static_cast<int>(flags);
     const bool isFrame = (flags & QV_LOWER_PANE_FRAME) != 0;
     if (!force) {
         if (isFrame && m_pEmbeddedFrame && m_pEmbeddedFrame->GetRuntimeClass() == windowClass)
@@ -378,6 +383,10 @@ BOOL C3WaySplitterFrame::ReplaceLowerPane(CRuntimeClass* windowClass, DWORD flag
     if (newFrame) {
         newFrame->Invalidate();
         newFrame->UpdateWindow();
+    }
+    if (auto* drawView = DynamicDowncast<CQvDrawView>(m_pLowerPane)) {
+        drawView->OnBecameLowerPane();
+        drawView->m_nPaneMode = static_cast<int>(flags);
     }
     CView* lowerView = DynamicDowncast<CView>(m_pLowerPane);
     SetActiveView(lowerActive && lowerView ? lowerView : active, FALSE);

@@ -6,10 +6,14 @@
 #include "framework/model/QvClipboardHelpers.h"
 #include "statics/model/CGenMatQvRec.h"
 
+class CVrkPrintFile;
 class CGenMatKBRec : public CGenMatQvRec {
     DECLARE_SERIAL(CGenMatKBRec)
 public:
     CGenMatKBRec() = default;
+    // The group "Materialdata": the modulus of elasticity and the specific
+    // weight.
+    void Print(CVrkPrintFile& file);
 
     // A new specific weight makes the self-weight loads again.
     bool OnChanged(void* value, UINT flags, CObject* sender, int fieldId) override;

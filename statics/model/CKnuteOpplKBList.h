@@ -5,10 +5,18 @@
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/QvClipboardHelpers.h"
 
+class CVrkPrintFile;
 class CKnuteOpplKBList : public CQvRecordList {
     DECLARE_SERIAL(CKnuteOpplKBList)
 public:
     CKnuteOpplKBList() = default;
+    // The table "Hovedgeometri": per node the span to its right with its
+    // support and the section at the span's start.
+    void PrintTable(CVrkPrintFile& file);
+    // The support forces of a set (0 the ultimate, 1 the serviceability
+    // extremes) or, given a combination, of that combination; the column
+    // legend with the first table only (the flag is cleared).
+    void PrintSupportForces(CVrkPrintFile& file, CQvRecord* combination, int set, int& firstTable);
 
     // Before a column geometry goes: for the supports that stand on it or
     // carry it, one question; Yes makes them all free supports, No leaves

@@ -13,10 +13,14 @@ constexpr int KB_GENERATED = 2;
 constexpr int KB_CHECK_ENTRIES = 1159;
 constexpr int KB_CHECK_LONG_TERM = 1816;
 
+class CVrkPrintFile;
 class CKombKBRec : public CKombQvRec {
     DECLARE_SERIAL(CKombKBRec)
     DECLARE_FIELD_MAP()
 public:
+    // Its name and kind as a heading, then the table of its entries; the
+    // column legend under the first only.
+    void Print(CVrkPrintFile& file, bool first);
     CKombKBRec() = default;
 
     // No entries: 1159. Else the code of the last entry that reported a

@@ -1,5 +1,7 @@
 #include "statics/model/CKombValgRec.h"
 
+#include "framework/model/CQvRecordInfo.h"
+
 #include "statics/model/CFeltValgRec.h"
 #include "statics/model/CTekKjoringRec.h"
 #include "statics/model/StaticsFileVersions.h"
@@ -13,6 +15,8 @@ IMPLEMENT_FIELD_MAP(CKombValgRec)
 void CKombValgRec::DefineFields(CQvDataExchange& dx)
 {
     CQvRecord::DefineFields(dx);
+    // What the report holds is no input of the calculation.
+    SetRecordInfoFlags(dx, QV_INFO_KEEPS_CALC_STATE);
     DefinePtrField(dx, m_combination, KV_COMBINATION);
     for (int id = 1; id <= 5; ++id)
         DefineBoolField(dx, m_choices[id - 1], id, {.flags = QV_FIELD_HAS_DEFAULT});

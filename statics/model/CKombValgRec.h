@@ -8,8 +8,13 @@
 #include "framework/model/CQvRecord.h"
 #include "framework/model/CQvRecordList.h"
 
-// Field id of the combination.
+// Field ids: the combination, then what is printed of it.
 constexpr int KV_COMBINATION = 0;
+constexpr int KV_SUMMARY = 1;
+constexpr int KV_CURVES = 2;
+constexpr int KV_SUPPORT_FORCES = 3;
+constexpr int KV_DISPLACEMENTS = 4;
+constexpr int KV_DISPLACEMENT_CURVES = 5;
 
 class CKombValgRec : public CQvRecord {
     DECLARE_SERIAL(CKombValgRec)

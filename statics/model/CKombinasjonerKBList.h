@@ -8,6 +8,7 @@
 
 #include "framework/model/CQvRecordList.h"
 
+class CVrkPrintFile;
 class COleDataObject;
 class COleDataSource;
 
@@ -17,6 +18,8 @@ class CLastKBRec;
 class CKombinasjonerKBList : public CQvRecordList {
     DECLARE_SERIAL(CKombinasjonerKBList)
 public:
+    // "Lastkombinasjoner", then each combination; 1.
+    int PrintAll(CVrkPrintFile& file);
     CKombinasjonerKBList() = default;
 
     // Each answers the number of combinations made.

@@ -7,6 +7,7 @@
 
 #include "statics/model/CLastQvRec.h"
 
+class CVrkPrintFile;
 class CArchive;
 class COleDataSource;
 
@@ -24,6 +25,9 @@ class CLastKBRec : public CLastQvRec {
     DECLARE_SERIAL(CLastKBRec)
     DECLARE_FIELD_MAP()
 public:
+    // Its name as a heading, then the table of its loads sorted by span,
+    // type and position; the column legend when asked.
+    void Print(CVrkPrintFile& file, bool legend);
     CLastKBRec() = default;
 
     // The reduction factors of NS 3490 appendix E by load category; 1.0 for

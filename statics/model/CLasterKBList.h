@@ -6,6 +6,7 @@
 
 #include "framework/model/CQvRecordList.h"
 
+class CVrkPrintFile;
 class COleDataObject;
 class COleDataSource;
 
@@ -15,6 +16,8 @@ class CTGeomQvRec;
 class CLasterKBList : public CQvRecordList {
     DECLARE_SERIAL(CLasterKBList)
 public:
+    // "Lasttilfeller", then each load case; the legend under the last.
+    void PrintAll(CVrkPrintFile& file);
     CLasterKBList() = default;
 
     // The first self-weight case of the list, null when there is none.

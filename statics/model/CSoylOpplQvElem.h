@@ -7,6 +7,7 @@
 #include "framework/model/QvClipboardHelpers.h"
 #include "statics/model/CQvElemData.h"
 
+class CVrkPrintFile;
 class CArchive;
 
 // Column kinds (field 1).
@@ -35,6 +36,8 @@ class CSoylOpplQvElem : public CQvElemData {
     DECLARE_SERIAL(CSoylOpplQvElem)
     DECLARE_FIELD_MAP()
 public:
+    // The kind's title with the name, then a group of the values of its kind.
+    void Print(CVrkPrintFile& file);
     CSoylOpplQvElem() = default;
 
     // 12 Es Is / ((4 - ks) Ls), Nmm per radian: 3 Es Is / Ls for a pinned

@@ -4,9 +4,12 @@
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/QvClipboardHelpers.h"
 
+class CVrkPrintFile;
 class CSoyleGeomKBList : public CQvRecordList {
     DECLARE_SERIAL(CSoyleGeomKBList)
 public:
+    // "Søylegeometrier", then each column geometry.
+    void PrintAll(CVrkPrintFile& file);
     CSoyleGeomKBList() = default;
 
     // The run record asks the supports that use the column.

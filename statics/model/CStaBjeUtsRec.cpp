@@ -1,5 +1,10 @@
 #include "statics/model/CStaBjeUtsRec.h"
 
+#include "framework/model/CQvRecordInfo.h"
+
+#include "framework/model/CQvPrintFile.h"
+#include "framework/model/CQvRecordDocument.h"
+#include "framework/model/CVrkPrintFile.h"
 #include "statics/model/CFeltValgRec.h"
 #include "statics/model/CKombValgRec.h"
 #include "statics/model/CTekKjoringRec.h"
@@ -25,6 +30,8 @@ int DefaultChoice(int fieldId)
 void CStaBjeUtsRec::DefineFields(CQvDataExchange& dx)
 {
     CQvRecord::DefineFields(dx);
+    // What the report holds is no input of the calculation.
+    SetRecordInfoFlags(dx, QV_INFO_KEEPS_CALC_STATE);
     for (int id = PU_MATERIAL; id <= PU_SLS_REACTIONS; ++id) {
         if (id == PU_COMBINATION)
             DefinePtrField(dx, m_combination, id);
@@ -164,4 +171,64 @@ void CStaBjeUtsRec::RemoveAllCombinationChoices()
 {
     if (m_combinationChoices)
         m_combinationChoices->RemoveAll();
+}
+
+namespace {
+
+StaticsReportWriter& ReportWriter()
+{
+    static StaticsReportWriter writer = nullptr;
+    return writer;
+}
+
+} // namespace
+
+void CStaBjeUtsRec::SetReportWriter(StaticsReportWriter writer)
+{
+    ReportWriter() = writer;
+}
+
+StaticsReportWriter CStaBjeUtsRec::GetReportWriter()
+{
+    return ReportWriter();
+}
+
+CKombValgRec* CStaBjeUtsRec::GetCombinationChoice(int index) const
+{
+    if (!m_combinationChoices || index < 0 || index >= m_combinationChoices->GetCount())
+        return nullptr;
+    return dynamic_cast<CKombValgRec*>(m_combinationChoices->GetAt(index));
+}
+
+CVrkPrintFile* CStaBjeUtsRec::WritePrintout(CQvRecordDocument& document)
+{
+    auto* file = new CVrkPrintFile;
+    file->SetRunRecord(dynamic_cast<CKjoringRecord*>(CTekKjoringRec::Of(this)));
+    if (!file->Open(nullptr, SPOOL_IN_MEMORY | SPOOL_DELETE_WHEN_DONE))
+        return file;
+    WriteReport(*file, document);
+    return file;
+}
+
+void CStaBjeUtsRec::WriteReport(CVrkPrintFile& file, CQvRecordDocument& document)
+{
+    if (StaticsReportWriter writer = ReportWriter())
+        writer(*this, file, document);
+}
+
+bool CStaBjeUtsRec::HasInputGraphics() const
+{
+    return GetInt(PU_COMBINATION_FIGURES) || GetInt(PU_LOAD_FIGURES) || GetInt(PU_GEOMETRY_FIGURE);
+}
+
+bool CStaBjeUtsRec::HasCombinationGraphics(int index) const
+{
+    const CKombValgRec* choice = GetCombinationChoice(index);
+    return choice && (choice->GetInt(KV_CURVES) || choice->GetInt(KV_DISPLACEMENT_CURVES));
+}
+
+void CStaBjeUtsRec::SetFirstTableFlags()
+{
+    for (int& flag : m_firstTables)
+        flag = 1;
 }

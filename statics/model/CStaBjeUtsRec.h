@@ -9,6 +9,22 @@
 #include "framework/model/CQvRecordList.h"
 
 class CKombValgRec;
+class CQvRecordDocument;
+class CStaBjeUtsRec;
+class CVrkPrintFile;
+
+// The writer of the report's contents, which the statics user interface
+// registers (it draws the figures).
+using StaticsReportWriter = void (*)(CStaBjeUtsRec& contents, CVrkPrintFile& file, CQvRecordDocument& document);
+
+// The first-table flags: each kind of result table explains its columns the
+// first time it is printed.
+enum StaBjeUtsFirstTable : int {
+    PU_FIRST_DISPLACEMENTS = 0,
+    PU_FIRST_SUMMARY = 1,
+    PU_FIRST_SPAN_FORCES = 2,
+    PU_FIRST_SUPPORT_FORCES = 3
+};
 
 // Field ids (bool unless said).
 enum StaBjeUtsField : int {
@@ -39,6 +55,28 @@ public:
     CStaBjeUtsRec() = default;
 
     CQvRecordList* GetSpanChoices() const { return m_spanChoices; }
+    // The choice of the combination at the index of list 1214; null beyond.
+    CKombValgRec* GetCombinationChoice(int index) const;
+
+    static void SetReportWriter(StaticsReportWriter writer);
+    static StaticsReportWriter GetReportWriter();
+    // A print file on the run record, opened in memory, with the report
+    // written into it (not ended); the file is returned unopened when it
+    // could not be opened. The caller owns it.
+    CVrkPrintFile* WritePrintout(CQvRecordDocument& document);
+    // The report into an open file, by the registered writer.
+    void WriteReport(CVrkPrintFile& file, CQvRecordDocument& document);
+
+    // Fields 6, 4 or 2: the input figures.
+    bool HasInputGraphics() const;
+    // The result curves; a derived report may have none.
+    virtual bool HasResultGraphics() const { return true; }
+    // The combination choice at the index asks for curves (field 2 or 5).
+    bool HasCombinationGraphics(int index) const;
+    // All four first-table flags set, at the start of the results.
+    void SetFirstTableFlags();
+    int& FirstTable(StaBjeUtsFirstTable which) { return m_firstTables[which]; }
+    int GetChoice(int fieldId) const { return GetInt(fieldId); }
     CQvRecordList* GetCombinationChoices() const { return m_combinationChoices; }
 
     // A chosen span choice at the end, and an unchosen one in every
@@ -72,4 +110,5 @@ protected:
     CQvRecordPtr m_combination;
     CQvRecordList* m_spanChoices = nullptr;        // 1213
     CQvRecordList* m_combinationChoices = nullptr; // 1214
+    int m_firstTables[4] = {1, 1, 1, 1};           // not stored
 };

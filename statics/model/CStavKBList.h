@@ -6,12 +6,22 @@
 
 #include "framework/model/CQvRecordList.h"
 
+class CVrkPrintFile;
 class CStavQvElem;
 class CTGeomQvRec;
 
 class CStavKBList : public CQvRecordList {
     DECLARE_SERIAL(CStavKBList)
 public:
+    // The displacements of every span for the combination, or the extremes
+    // of all serviceability combinations (null).
+    void PrintDisplacementTable(CVrkPrintFile& file, int& firstTable, CQvRecord* combination);
+    // The summary of the span forces of the set (-1 the combination's).
+    void PrintSpanForceTable(CVrkPrintFile& file, CQvRecord* combination, int set, int& firstTable);
+    // The section forces of every span chosen in the choice list (a span
+    // choice per span, by index), under one heading.
+    void PrintSectionForces(CVrkPrintFile& file, CQvRecord* combination, int set, CQvRecordList* choices,
+                            int& firstTable);
     CStavKBList() = default;
 
     // The records that decide, row by row, whether a span row of a table may

@@ -5,11 +5,15 @@
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/QvClipboardHelpers.h"
 
+class CVrkPrintFile;
 class CTGeomQvRec;
 
 class CTverrGeomKBList : public CQvRecordList {
     DECLARE_SERIAL(CTverrGeomKBList)
 public:
+    // "Tverrsnittsgeometrier", then each geometry: its name and a group of
+    // its area and second moment of area.
+    void PrintAll(CVrkPrintFile& file);
     CTverrGeomKBList() = default;
 
     int GetPendingKind() const { return m_nPendingKind; }

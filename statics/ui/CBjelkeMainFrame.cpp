@@ -32,9 +32,12 @@ BOOL CBjelkeMainFrame::BuildPrintFile(CDocument* document, CQvPrintFile*& file)
     try {
         if (!printFile->Open(nullptr, SPOOL_IN_MEMORY | SPOOL_DELETE_WHEN_DONE))
             return FALSE;
+        m_pPrinting = statics;
         WritePrintout(*contents, *printFile);
+        m_pPrinting = nullptr;
         printFile->WriteEnd();
     } catch (const CException& exception) {
+        m_pPrinting = nullptr;
         ReportException(exception);
         return FALSE;
     }
@@ -42,7 +45,11 @@ BOOL CBjelkeMainFrame::BuildPrintFile(CDocument* document, CQvPrintFile*& file)
     return TRUE;
 }
 
-void CBjelkeMainFrame::WritePrintout(CStaBjeUtsRec&, CVrkPrintFile&) {}
+void CBjelkeMainFrame::WritePrintout(CStaBjeUtsRec& contents, CVrkPrintFile& file)
+{
+    if (m_pPrinting)
+        contents.WriteReport(file, *m_pPrinting);
+}
 
 void CBjelkeMainFrame::OnClose()
 {

@@ -9,6 +9,7 @@
 #include "framework/ui/CQvMDIFrameWnd.h"
 #include "platform/window/CToolBar.h"
 
+class CBjelkeDocument;
 class CStaBjeUtsRec;
 class CVrkPrintFile;
 
@@ -25,14 +26,16 @@ public:
     CHelpDockingWnd& GetHelpPaneWindow() { return m_wndHelpPane; }
 
 protected:
-    // Writes the report of the print contents; its chapters come with the
-    // statics printout.
+    // Writes the report of the print contents: the statics report of the
+    // document being printed.
     virtual void WritePrintout(CStaBjeUtsRec& contents, CVrkPrintFile& file);
+    CBjelkeDocument* GetPrintingDocument() const { return m_pPrinting; }
 
     void OnClose();
 
     CToolBar m_wndMainToolBar;
     CHelpDockingWnd m_wndHelpPane;
+    CBjelkeDocument* m_pPrinting = nullptr; // while its report is written
 
     DECLARE_MESSAGE_MAP()
 };

@@ -394,6 +394,11 @@ void CLoadFigure::ComputeMaxima(bool allLoadCases)
 void CLoadFigure::LayoutBands()
 {
     ComputeMaxima(false);
+    LayoutBandsFromMaxima();
+}
+
+void CLoadFigure::LayoutBandsFromMaxima()
+{
     const float overall = *std::max_element(std::begin(m_largest), std::end(m_largest));
     m_scale = overall != 0.0f ? kReferenceHeight / overall : 0.0f;
     const auto height = [&](int type) {

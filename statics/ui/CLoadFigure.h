@@ -89,6 +89,10 @@ public:
     // every load case, as the printout asks, so that all share one scale).
     void LayoutBands();
     void ComputeMaxima(bool allLoadCases);
+    // The bands from the largest intensities computed last: the printout
+    // computes them once over every load case and lays out each load case's
+    // figure on that one scale.
+    void LayoutBandsFromMaxima();
 
     // The writes of the pieces: span (column 1) and x1, extent, q1, q2
     // (columns 2 to 5) of the row, as the figure's own change; the piece

@@ -143,6 +143,13 @@ BOOL CBjelkeGraphicsView::ShowChangeView(CQvChangeView*)
     return FALSE;
 }
 
+void CBjelkeGraphicsView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
+{
+    CQvDrawView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+    if (auto* frame = dynamic_cast<CBjelkeGraphicsFrame*>(GetParentFrame()))
+        frame->UpdateTools(bActivate);
+}
+
 CKnuteOpplKBGrafView::CKnuteOpplKBGrafView()
 {
     SetHelpContext(HID_BJ_MAIN_GEOMETRY_GRAPHICS);

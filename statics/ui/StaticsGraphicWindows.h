@@ -42,6 +42,9 @@ public:
     void ShowPlace(CQvChangeView* place);
     // The record of the place; answers whether the view took it.
     virtual BOOL ShowChangeView(CQvChangeView* place);
+    // Activated or deactivated, the view's frame chooses or drops a tool as
+    // the view allows.
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
 
 protected:
     DWORD m_dwEditStyle = 0;

@@ -48,12 +48,17 @@ enum Kind {
 
 class Picture {
 public:
-    explicit Picture(std::vector<std::uint32_t>& strip, int index) : m_strip(strip), m_left(index * kSize) {}
+    // The picture at the index of a strip of pictures (of the tree's count
+    // unless another is given).
+    Picture(std::vector<std::uint32_t>& strip, int index, int count = kCount)
+        : m_strip(strip), m_left(index * kSize), m_count(count)
+    {
+    }
 
     void Dot(int x, int y, std::uint32_t colour)
     {
         if (x >= 0 && x < kSize && y >= 0 && y < kSize)
-            m_strip[static_cast<size_t>(y) * kSize * kCount + static_cast<size_t>(m_left + x)] = colour;
+            m_strip[static_cast<size_t>(y) * kSize * m_count + static_cast<size_t>(m_left + x)] = colour;
     }
     void Fill(int left, int top, int right, int bottom, std::uint32_t colour)
     {
@@ -106,6 +111,7 @@ public:
 private:
     std::vector<std::uint32_t>& m_strip;
     int m_left;
+    int m_count;
 };
 
 void DrawBeam(Picture& p)
@@ -235,6 +241,31 @@ BOOL CreateStaticsTreeImages(CImageList& images)
         return FALSE;
     images.DeleteImageList();
     if (!images.Create(kSize, kSize, ILC_COLOR24 | ILC_MASK, kCount, 0))
+        return FALSE;
+    return images.Add(&bitmap, RGB(255, 0, 255)) == 0;
+}
+
+BOOL CreateStaticsCheckImages(CImageList& images)
+{
+    constexpr int count = 3;
+    constexpr std::uint32_t box = 0xFFFFFF;
+    std::vector<std::uint32_t> strip(static_cast<size_t>(kSize) * kSize * count, kClear);
+    for (int state = 1; state < count; ++state) {
+        Picture picture(strip, state, count);
+        picture.Fill(2, 2, 13, 13, box);
+        picture.Frame(2, 2, 13, 13, kInk);
+        if (state == 2) {
+            for (int i = 0; i < 2; ++i) {
+                picture.Line(4, 7 + i, 6, 9 + i, kInk);
+                picture.Line(6, 9 + i, 11, 4 + i, kInk);
+            }
+        }
+    }
+    CBitmap bitmap;
+    if (!bitmap.CreateBitmap(kSize * count, kSize, 1, 32, strip.data()))
+        return FALSE;
+    images.DeleteImageList();
+    if (!images.Create(kSize, kSize, ILC_COLOR24 | ILC_MASK, count, 0))
         return FALSE;
     return images.Add(&bitmap, RGB(255, 0, 255)) == 0;
 }

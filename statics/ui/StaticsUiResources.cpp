@@ -1,5 +1,7 @@
 #include "statics/ui/StaticsUiResources.h"
 
+#include "statics/ui/CStaticsReport.h"
+
 #include "framework/ui/UiResources.h"
 #include "platform/app/Resources.h"
 #include "platform/base/StandardIds.h"
@@ -9,7 +11,9 @@
 #include "platform/window/CWnd.h"
 #include "platform/window/WinStyles.h"
 #include "statics/model/StaticsStrings.h"
+#include "statics/ui/CStaBjeUtsDial.h"
 #include "statics/ui/CStatKombItemNode.h"
+#include "statics/ui/CStaticsReport.h"
 #include "statics/ui/CVelgGeomDial.h"
 #include "statics/ui/CVrkFeltNode.h"
 #include "statics/ui/StaticsEditorResources.h"
@@ -124,6 +128,19 @@ const DialogItemTemplate kSectionKindItems[] = {
     {"Button", "Avbryt", IDCANCEL, kCancel, 135, 26, 50, 14},
 };
 
+constexpr DWORD kChoiceTree = WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
+                              TVS_SHOWSELALWAYS;
+
+const DialogItemTemplate kPrintContentsItems[] = {
+    {"SysTreeView32", nullptr, IDC_BJ_PRINT_TREE, kChoiceTree, 7, 7, 210, 230},
+    {"Button", "OK", IDOK, kOk, 225, 7, 64, 14},
+    {"Button", "Avbryt", IDCANCEL, kCancel, 225, 25, 64, 14},
+    {"Button", "&Enorm Utskrift", IDC_BJ_PRINT_HUGE, kCancel | WS_GROUP, 225, 55, 64, 14},
+    {"Button", "&Full Utskrift", IDC_BJ_PRINT_FULL, kCancel, 225, 73, 64, 14},
+    {"Button", "&Liten Utskrift", IDC_BJ_PRINT_SMALL, kCancel, 225, 91, 64, 14},
+    {"Button", "&Ingen Utskrift", IDC_BJ_PRINT_NONE, kCancel, 225, 109, 64, 14},
+};
+
 const DialogItemTemplate kGenerationItems[] = {
     {"Static", "Lasttilfellenes kategori og dominerende last:", IDC_STATIC, WS_VISIBLE | SS_LEFT, 7, 6, 200, 9},
     {SPREADSHEET_CLASS, "MaxCols=3 MaxRows=1", IDC_BJ_LOAD_CASE_GRID, WS_VISIBLE | WS_BORDER | WS_TABSTOP, 7, 17,
@@ -147,6 +164,8 @@ const DialogTemplate kSectionKindDialog{kDialog, 0, 0, 192, 92, "Velg tverrsnitt
                                         kSectionKindItems, std::size(kSectionKindItems)};
 const DialogTemplate kGenerationDialog{kDialog, 0, 0, 268, 180, "Generering kombinasjoner", "MS Sans Serif", 8,
                                        kGenerationItems, std::size(kGenerationItems)};
+const DialogTemplate kPrintContentsDialog{kDialog, 0, 0, 296, 244, "Utskrift", "MS Sans Serif", 8, kPrintContentsItems,
+                                          std::size(kPrintContentsItems)};
 
 const MenuTemplateItem kTreeMenu[] = {
     {0, MF_POPUP, 0, "Tremenu"},
@@ -166,14 +185,17 @@ void RegisterStaticsUi()
         RegisterFrameworkUiResources();
         RegisterStaticsStrings();
         CStringTableRegistry::Register(kStaticsUiStrings);
+        CStaticsReport::Register();
         AfxRegisterClass(kMarkClass, 0, nullptr);
         RegisterDialogResource(IDD_BJ_CALCULATIONS, kCalculationDialog);
         RegisterDialogResource(IDD_BJ_SECTION_DIVISION, kDivisionDialog);
         RegisterDialogResource(IDD_BJ_SECTION_KIND, kSectionKindDialog);
         RegisterDialogResource(IDD_BJ_GENERATE_COMBINATIONS, kGenerationDialog);
+        RegisterDialogResource(IDD_BJ_PRINT_CONTENTS, kPrintContentsDialog);
         RegisterMenuResource(IDR_BJ_TREE_MENU, kTreeMenu);
         // The statics model names these classes by name.
-        for (const CRuntimeClass* namedClass : {RUNTIME_CLASS(CVrkFeltNode), RUNTIME_CLASS(CStatKombItemNode)})
+        for (const CRuntimeClass* namedClass :
+             {RUNTIME_CLASS(CVrkFeltNode), RUNTIME_CLASS(CStatKombItemNode), RUNTIME_CLASS(CStaBjeUtsDial)})
             (void)CRuntimeClass::FromName(namedClass->m_lpszClassName);
         RegisterStaticsTableViews();
         RegisterStaticsGraphicWindows();

@@ -10,6 +10,7 @@
 #include "statics/model/CEnkLastQvRec.h"
 #include "statics/model/CFeltKreftKBRec.h"
 #include "statics/model/CGenForskyFeltRec.h"
+#include "statics/model/CKombValgRec.h"
 #include "statics/model/CKombinasjonerKBList.h"
 #include "statics/model/CStaBjeBerRec.h"
 #include "statics/model/CLoadTypes.h"
@@ -346,4 +347,39 @@ TEST(ModelFile, OldSectionGeometryAndEntryReadWithTheirOldRules)
         EXPECT_EQ(read.GetFloat(EK_PSI), 1.0f);
         EXPECT_EQ(read.GetFloat(EK_LONG_TERM), 1.0f);
     }
+}
+
+TEST(ModelFile, PrintContentsOfVersion610GetAChoicePerCombinationWithEverySpanUnchosen)
+{
+    BeamModel model;
+    model.AddGeometry();
+    model.AppendSpan(5000.0f);
+    model.AppendSpan(4000.0f);
+    model.AddCombination(KB_KIND_ULS);
+    model.AddCombination(KB_KIND_SLS);
+    CStaBjeUtsRec* contents = model.run->GetPrintOptions();
+    ASSERT_NE(contents, nullptr);
+    // A file of data version 610 holds no combination choices: after it is
+    // read, each combination gets one.
+    contents->RemoveAllCombinationChoices();
+    EXPECT_EQ(FormatOf(*contents, model.doc, 610).flags & 24, 24);
+    model.doc.m_nDataVersion = 610;
+    contents->ResetState(true);
+    model.doc.m_nDataVersion = QV_PROGRAM_VERSION;
+    CQvRecordList* choices = contents->GetCombinationChoices();
+    ASSERT_EQ(choices->GetCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        CKombValgRec* choice = contents->GetCombinationChoice(i);
+        ASSERT_NE(choice, nullptr);
+        EXPECT_EQ(choice->GetRecordPtr(KV_COMBINATION), model.run->GetCombinations()->GetAt(i));
+        CQvRecordList* spans = choice->GetSpanChoices();
+        ASSERT_EQ(spans->GetCount(), 2);
+        for (int s = 0; s < 2; ++s)
+            EXPECT_EQ(spans->GetAt(s)->GetInt(0), 0);
+    }
+    EXPECT_EQ(contents->GetSpanChoices()->GetCount(), 2);
+    // A newer file keeps the choices it holds.
+    contents->ResetState(true);
+    EXPECT_EQ(choices->GetCount(), 2);
 }

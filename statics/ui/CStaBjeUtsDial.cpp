@@ -1,0 +1,247 @@
+#include "statics/ui/CStaBjeUtsDial.h"
+
+#include "framework/app/CVrkDocument.h"
+#include "framework/model/CQvUndoList.h"
+#include "platform/base/StringTable.h"
+#include "platform/window/CWnd.h"
+#include "statics/model/CKombKBRec.h"
+#include "statics/model/CKombValgRec.h"
+#include "statics/model/CStaBjeUtsRec.h"
+#include "statics/model/CStatBjelkQvRec.h"
+#include "statics/ui/StaticsTreeImages.h"
+#include "statics/ui/StaticsUiResources.h"
+
+#include <cstdio>
+
+IMPLEMENT_DYNAMIC(CChoiceTree, CTreeCtrl)
+IMPLEMENT_DYNCREATE(CStaBjeUtsDial, CBjelkeDialog)
+
+BEGIN_MESSAGE_MAP(CChoiceTree, CTreeCtrl)
+    ON_WM_LBUTTONDOWN()
+END_MESSAGE_MAP()
+
+BEGIN_MESSAGE_MAP(CStaBjeUtsDial, CBjelkeDialog)
+    ON_BN_CLICKED(IDC_BJ_PRINT_HUGE, OnHuge)
+    ON_BN_CLICKED(IDC_BJ_PRINT_FULL, OnFull)
+    ON_BN_CLICKED(IDC_BJ_PRINT_SMALL, OnSmall)
+    ON_BN_CLICKED(IDC_BJ_PRINT_NONE, OnNone)
+END_MESSAGE_MAP()
+
+namespace {
+
+// The undo action of OK: "Egenskaper...".
+constexpr int kPropertiesAction = 27443;
+
+// The first of an item's two pictures (the selected one is two further on).
+constexpr int kRootImage = 0;
+constexpr int kResultsImage = 3;
+constexpr int kMaterialImage = 9;
+constexpr int kGeometryImage = 12;
+constexpr int kLoadImage = 27;
+constexpr int kCombinationImage = 33;
+constexpr int kForcesImage = 39;
+constexpr int kCurvesImage = 42;
+constexpr int kSupportImage = 45;
+
+CString SpanText(int index)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "Snittkrefter felt %i", index + 1);
+    return text;
+}
+
+} // namespace
+
+CStaBjeUtsDial::CStaBjeUtsDial() : CBjelkeDialog(IDD_BJ_PRINT_CONTENTS, 0, nullptr) {}
+
+CStaBjeUtsDial::~CStaBjeUtsDial()
+{
+    if (m_hWnd)
+        DestroyWindow();
+}
+
+void CStaBjeUtsDial::SetDialogDocument(CQvDocument* document)
+{
+    SetDocument(dynamic_cast<CVrkDocument*>(document));
+}
+
+CStaBjeUtsRec* CStaBjeUtsDial::GetContents() const
+{
+    CStatBjelkQvRec* run = GetStatBjelkRec();
+    return run ? run->GetPrintOptions() : nullptr;
+}
+
+BOOL CStaBjeUtsDial::OnInitDialog()
+{
+    CBjelkeDialog::OnInitDialog();
+    m_tree.SubclassDlgItem(IDC_BJ_PRINT_TREE, this);
+    if (CreateStaticsTreeImages(m_images))
+        m_tree.SetImageList(&m_images, TVSIL_NORMAL);
+    if (CreateStaticsCheckImages(m_states))
+        m_tree.SetImageList(&m_states, TVSIL_STATE);
+    FillTree();
+    return TRUE;
+}
+
+HTREEITEM CStaBjeUtsDial::AddItem(HTREEITEM parent, const CString& text, int image, CQvRecord* record, int field,
+                                  int set)
+{
+    HTREEITEM item = m_tree.InsertItem(text, image, image + 2, parent);
+    if (record) {
+        m_items.push_back({item, record, field, set});
+        m_tree.SetCheck(item, record->GetInt(field) != 0);
+    } else {
+        m_tree.SetItemState(item, 0, TVIS_STATEIMAGEMASK);
+    }
+    return item;
+}
+
+void CStaBjeUtsDial::FillTree()
+{
+    m_tree.DeleteAllItems();
+    m_items.clear();
+    CStaBjeUtsRec* contents = GetContents();
+    if (!contents)
+        return;
+    const HTREEITEM root = AddItem(TVI_ROOT, "Kontinuerlig bjelke", kRootImage, nullptr, 0, PU_SET_NONE);
+    AddItem(root, "Materialdata", kMaterialImage, contents, PU_MATERIAL, PU_SET_SMALL);
+    const HTREEITEM geometry = AddItem(root, "Utskrift Geometri", kGeometryImage, contents, PU_GEOMETRY, PU_SET_FULL);
+    AddItem(geometry, "Figur Geometri", kGeometryImage, contents, PU_GEOMETRY_FIGURE, PU_SET_SMALL);
+    const HTREEITEM loads = AddItem(root, "Utskrift Laster", kLoadImage, contents, PU_LOADS, PU_SET_FULL);
+    AddItem(loads, "Figur Laster", kLoadImage, contents, PU_LOAD_FIGURES, PU_SET_SMALL);
+    const HTREEITEM combinations =
+        AddItem(root, "Utskrift Kombinasjoner", kCombinationImage, contents, PU_COMBINATIONS, PU_SET_SMALL);
+    AddItem(combinations, "Figur Kombinasjoner", kCombinationImage, contents, PU_COMBINATION_FIGURES, PU_SET_HUGE);
+    const HTREEITEM results = AddItem(root, "Statikkresultater", kResultsImage, nullptr, 0, PU_SET_NONE);
+    CStatBjelkQvRec* run = GetStatBjelkRec();
+    if (run && run->HasUlsCombinations())
+        AddUlsExtremes(results, contents);
+    if (run && run->HasSlsCombinations())
+        AddSlsExtremes(results, contents);
+    AddCombinations(results, contents);
+    m_tree.Expand(root, TVE_EXPAND);
+    m_tree.Expand(results, TVE_EXPAND);
+}
+
+void CStaBjeUtsDial::AddUlsExtremes(HTREEITEM results, CStaBjeUtsRec* contents)
+{
+    const HTREEITEM extremes = AddItem(results, "Ekstremverdier Alle bruddgrense-kombinasjoner", kResultsImage,
+                                       nullptr, 0, PU_SET_NONE);
+    const HTREEITEM summary =
+        AddItem(extremes, "Sammendrag snittkrefter", kForcesImage, contents, PU_ULS_SUMMARY, PU_SET_SMALL);
+    CQvRecordList* spans = contents->GetSpanChoices();
+    for (int i = 0; spans && i < spans->GetCount(); ++i)
+        AddItem(summary, SpanText(i), kForcesImage, spans->GetAt(i), 0, PU_SET_FULL);
+    AddItem(extremes, "Oppleggsreaksjoner", kSupportImage, contents, PU_ULS_REACTIONS, PU_SET_SMALL);
+    AddItem(extremes, "Kurver for snittkrefter", kCurvesImage, contents, PU_ULS_CURVES, PU_SET_SMALL);
+    m_tree.Expand(extremes, TVE_EXPAND);
+}
+
+void CStaBjeUtsDial::AddSlsExtremes(HTREEITEM results, CStaBjeUtsRec* contents)
+{
+    const HTREEITEM extremes = AddItem(results, "Ekstremverdier alle bruksgrense-kombinasjoner", kResultsImage,
+                                       nullptr, 0, PU_SET_NONE);
+    AddItem(extremes, "Sammendrag snittkrefter", kForcesImage, contents, PU_SLS_SUMMARY, PU_SET_FULL);
+    AddItem(extremes, "Oppleggsreaksjoner", kSupportImage, contents, PU_SLS_REACTIONS, PU_SET_SMALL);
+    AddItem(extremes, "Kurver for snittkrefter", kCurvesImage, contents, PU_SLS_CURVES, PU_SET_FULL);
+    AddItem(extremes, "Nedbøyninger", kCurvesImage, contents, PU_SLS_DISPLACEMENTS, PU_SET_SMALL);
+    AddItem(extremes, "Kurver for nedbøyninger", kCurvesImage, contents, PU_SLS_DISPLACEMENT_CURVES, PU_SET_SMALL);
+    m_tree.Expand(extremes, TVE_EXPAND);
+}
+
+void CStaBjeUtsDial::AddCombinations(HTREEITEM results, CStaBjeUtsRec* contents)
+{
+    const HTREEITEM single =
+        AddItem(results, "Resultater fra enkelte kombinasjoner", kResultsImage, nullptr, 0, PU_SET_NONE);
+    CQvRecordList* choices = contents->GetCombinationChoices();
+    for (int i = 0; choices && i < choices->GetCount(); ++i) {
+        auto* choice = dynamic_cast<CKombValgRec*>(choices->GetAt(i));
+        CQvRecord* combination = choice ? choice->GetRecordPtr(KV_COMBINATION) : nullptr;
+        const int kind = combination ? combination->GetInt(KB_KIND) : KB_KIND_NOT_CALCULATED;
+        if (!combination || kind == KB_KIND_NOT_CALCULATED)
+            continue;
+        const HTREEITEM item = AddItem(single, "Kombinasjon: " + combination->GetString(KB_NAME), kForcesImage,
+                                       nullptr, 0, PU_SET_NONE);
+        const HTREEITEM summary =
+            AddItem(item, "Sammendrag snittkrefter", kForcesImage, choice, KV_SUMMARY, PU_SET_HUGE);
+        CQvRecordList* spans = choice->GetSpanChoices();
+        for (int s = 0; spans && s < spans->GetCount(); ++s)
+            AddItem(summary, SpanText(s), kForcesImage, spans->GetAt(s), 0, PU_SET_HUGE);
+        AddItem(item, "Oppleggsreaksjoner", kSupportImage, choice, KV_SUPPORT_FORCES, PU_SET_HUGE);
+        AddItem(item, "Kurver for snittkrefter", kCurvesImage, choice, KV_CURVES, PU_SET_HUGE);
+        if (kind == KB_KIND_SLS || kind == KB_KIND_DISPLACEMENTS_ONLY) {
+            AddItem(item, "Nedbøyninger", kCurvesImage, choice, KV_DISPLACEMENTS, PU_SET_HUGE);
+            AddItem(item, "Kurver for nedbøyninger", kCurvesImage, choice, KV_DISPLACEMENT_CURVES, PU_SET_HUGE);
+        }
+    }
+}
+
+HTREEITEM CStaBjeUtsDial::FindItem(HTREEITEM parent, const CString& text) const
+{
+    HTREEITEM child = parent == TVI_ROOT ? m_tree.GetRootItem() : m_tree.GetChildItem(parent);
+    for (; child; child = m_tree.GetNextSiblingItem(child)) {
+        if (m_tree.GetItemText(child) == text)
+            return child;
+    }
+    return nullptr;
+}
+
+void CStaBjeUtsDial::SetListChecks(int set, BOOL state)
+{
+    for (const Item& item : m_items) {
+        if (item.set == set && m_tree.GetCheck(item.item) != state)
+            m_tree.SetCheck(item.item, state);
+    }
+}
+
+void CStaBjeUtsDial::OnHuge()
+{
+    SetListChecks(PU_SET_SMALL, TRUE);
+    SetListChecks(PU_SET_FULL, TRUE);
+    SetListChecks(PU_SET_HUGE, TRUE);
+}
+
+void CStaBjeUtsDial::OnFull()
+{
+    SetListChecks(PU_SET_SMALL, TRUE);
+    SetListChecks(PU_SET_FULL, TRUE);
+    SetListChecks(PU_SET_HUGE, FALSE);
+}
+
+void CStaBjeUtsDial::OnSmall()
+{
+    SetListChecks(PU_SET_SMALL, TRUE);
+    SetListChecks(PU_SET_FULL, FALSE);
+    SetListChecks(PU_SET_HUGE, FALSE);
+}
+
+void CStaBjeUtsDial::OnNone()
+{
+    SetListChecks(PU_SET_SMALL, FALSE);
+    SetListChecks(PU_SET_FULL, FALSE);
+    SetListChecks(PU_SET_HUGE, FALSE);
+}
+
+void CChoiceTree::OnLButtonDown(UINT flags, CPoint point)
+{
+    UINT where = 0;
+    const HTREEITEM item = HitTest(point, &where);
+    if (item && (where & TVHT_ONITEMSTATEICON) && GetItemState(item, TVIS_STATEIMAGEMASK) != 0)
+        SetCheck(item, !GetCheck(item));
+    CTreeCtrl::OnLButtonDown(flags, point);
+}
+
+void CStaBjeUtsDial::OnOK()
+{
+    CVrkDocument* document = GetDocument();
+    {
+        CQvUndoActionScope action(document ? document->GetUndoList() : nullptr, kPropertiesAction);
+        for (const Item& item : m_items) {
+            const int checked = m_tree.GetCheck(item.item) ? 1 : 0;
+            if (item.record->GetInt(item.field) != checked)
+                item.record->SetInt(checked, QV_CHANGE_POST_HOOK, nullptr, item.field);
+        }
+        action.Commit();
+    }
+    CBjelkeDialog::OnOK();
+}
