@@ -330,11 +330,12 @@ void RegisterSoilViewResources()
         RegisterDialogResource(IDD_SOIL_WALL, kWallForm);
         RegisterDialogResource(IDD_SOIL_FOOTING, kFootingForm);
         RegisterDialogResource(IDD_MATERIAL, kMaterialForm);
-        // The model finds the views by name: naming the classes here keeps
-        // them in every program that registers the resources.
+        // The model finds the views by name: each class is looked up by its
+        // name here, which keeps it in every program that registers the
+        // resources (a class named only by name is left out of the program).
         for (const CRuntimeClass* view : {RUNTIME_CLASS(CGJordStotteView), RUNTIME_CLASS(CGJordFundView),
                                           RUNTIME_CLASS(CBMat2GeotView)})
-            (void)view;
+            (void)CRuntimeClass::FromName(view->m_lpszClassName);
         return true;
     }();
     (void)registered;

@@ -7,6 +7,7 @@
 #include "platform/app/DesktopRegistration.h"
 #include "platform/base/StringTable.h"
 #include "platform/testsupport/TestSupport.h"
+#include "platform/testsupport/TestWindowClose.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "programs/qvsoil/CGeot3WaySplitter.h"
 #include "programs/qvsoil/CGeotTreeControlView.h"
@@ -245,4 +246,23 @@ TEST_F(SoilProgram, ItsWindowsAndTheDesktopShowItsIconsAndItsDocumentType)
     EXPECT_NE(entry.find("Icon=vkalo-qvsoil\n"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(data / "icons/hicolor/scalable/apps/vkalo-qvsoil.svg"));
     EXPECT_TRUE(std::filesystem::exists(data / "icons/hicolor/scalable/mimetypes/application-x-vkalomodul8.svg"));
+}
+
+TEST_F(SoilProgram, TheDesktopClosesTheProgramWithEachModelsDocumentOpen)
+{
+    const UINT commands[] = {0, ID_QVSOIL_MODEL_WALL, ID_QVSOIL_MODEL_FOOTING, ID_QVSOIL_MODEL_STRIP};
+    for (const UINT command : commands) {
+        SCOPED_TRACE(command);
+        ASSERT_TRUE(Start());
+        if (command != 0)
+            Command(command);
+        ASSERT_NE(MainFrame(), nullptr);
+        // Alt+F4 or the close box: the window manager asks the window to
+        // close; nothing to save, so the main window goes and the program
+        // ends.
+        CloseTestWindowFromDesktop(MainFrame()->m_hWnd);
+        EXPECT_EQ(m_app->m_pMainWnd, nullptr);
+        EXPECT_TRUE(TestResponder().Shown().empty());
+        Stop();
+    }
 }

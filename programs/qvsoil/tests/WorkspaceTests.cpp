@@ -1,14 +1,20 @@
 // The workspace of a geotechnics document: the data and result commands
 // and when they can be chosen, new and deleted load cases in the project
-// tree with their undo, and the main frame's bars.
+// tree with their undo, the forms its items show (and the program holds),
+// and the main frame's bars.
 #include "SoilProgram.h"
 
+#include "framework/model/CQvChangeView.h"
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/CQvUndoList.h"
 #include "platform/base/AppProfile.h"
 #include "platform/dialog/CEdit.h"
+#include "platform/dialog/CommonControls.h"
 #include "platform/testsupport/TestSupport.h"
 #include "platform/testsupport/WindowsTestSupport.h"
+#include "platform/window/WinStyles.h"
+#include "programs/qvsoil/CBMatGeotView.h"
+#include "programs/qvsoil/CGJordStotteView.h"
 #include "programs/qvsoil/CGeot3WaySplitter.h"
 #include "programs/qvsoil/CGeotTreeControlView.h"
 #include "programs/qvsoil/SoilShellIds.h"
@@ -18,6 +24,112 @@
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "statics/model/CKombQvRec.h"
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every item of the tree, depth first.
+void CollectItems(CTreeItemRef item, std::vector<CTreeItemRef>& items)
+{
+    for (; !item.IsNull(); item = item.GetNextSibling()) {
+        items.push_back(item);
+        CollectItems(item.GetChild(), items);
+    }
+}
+
+// The whole tree open, every item in view.
+std::vector<CTreeItemRef> OpenTree(CGeot3WaySplitter& workspace, CTreeCtrlEx& tree)
+{
+    workspace.GetOuterSplitter().SetColumnInfo(0, 260, 10);
+    workspace.GetOuterSplitter().RecalcLayout();
+    tree.ModifyStyle(TVS_SINGLEEXPAND, 0);
+    std::vector<CTreeItemRef> items;
+    CollectItems(tree.GetRootItem(), items);
+    for (const CTreeItemRef& item : items)
+        tree.Expand(item.GetHandle(), TVE_EXPAND);
+    return items;
+}
+
+// The classes the program file defines (its symbols), as names.
+std::string DefinedSymbols(const char* programFile)
+{
+    std::string symbols;
+    const std::string command = std::string("nm --defined-only --demangle '") + programFile + "' 2>/dev/null";
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t read = 0; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            symbols.append(buffer, read);
+        pclose(pipe);
+    }
+    return symbols;
+}
+
+const UINT kModelCommands[] = {ID_QVSOIL_MODEL_WALL, ID_QVSOIL_MODEL_FOOTING, ID_QVSOIL_MODEL_STRIP};
+
+} // namespace
+
+TEST_F(SoilProgram, EachFormItsTreeNamesShowsInTheUpperPaneWhenItsItemIsClicked)
+{
+    ASSERT_TRUE(Start());
+    const std::set<const CRuntimeClass*> forms = {RUNTIME_CLASS(CBMat2GeotView), RUNTIME_CLASS(CGJordStotteView),
+                                                  RUNTIME_CLASS(CGJordFundView)};
+    for (const UINT command : kModelCommands) {
+        Command(command);
+        CGeot3WaySplitter* workspace = ActiveWorkspace();
+        ASSERT_NE(workspace, nullptr);
+        MainFrame()->MoveWindow(0, 0, 1000, 700);
+        MainFrame()->MDIMaximize(workspace);
+        CTreeCtrlEx& tree = ActiveTree()->GetTreeCtrlEx();
+        std::set<const CRuntimeClass*> shown;
+        for (const CTreeItemRef& item : OpenTree(*workspace, tree)) {
+            const CQvChangeView* place = item.GetDescriptor();
+            const CRuntimeClass* form = place ? place->GetViewClass() : nullptr;
+            if (!forms.count(form))
+                continue;
+            SCOPED_TRACE(static_cast<LPCTSTR>(item.GetText()));
+            Process();
+            CRect rect;
+            ASSERT_TRUE(item.GetItemRect(&rect, TRUE));
+            ClickTestMouse(tree.m_hWnd, rect.CenterPoint());
+            Process();
+            CWnd* upper = workspace->GetFirstRightView();
+            ASSERT_NE(upper, nullptr);
+            EXPECT_EQ(upper->GetRuntimeClass(), form);
+            EXPECT_TRUE(upper->IsWindowVisible());
+            shown.insert(form);
+        }
+        // The material, and the soil of the model.
+        EXPECT_EQ(shown.size(), 2u);
+    }
+}
+
+TEST_F(SoilProgram, TheProgramHoldsTheViewOfEveryItemOfItsTrees)
+{
+    // The document finds its views by name: a class that nothing in the
+    // program names otherwise is left out of the program, and its items
+    // show nothing there (though here, where the tests name it, they do).
+    const std::string symbols = DefinedSymbols(QVSOIL_PROGRAM_FILE);
+    ASSERT_NE(symbols.find("CQvSoilApp::classCQvSoilApp"), std::string::npos) << QVSOIL_PROGRAM_FILE;
+    ASSERT_TRUE(Start());
+    std::set<std::string> views;
+    for (const UINT command : kModelCommands) {
+        Command(command);
+        std::vector<CTreeItemRef> items;
+        CollectItems(ActiveTree()->GetTreeCtrlEx().GetRootItem(), items);
+        for (const CTreeItemRef& item : items) {
+            const CQvChangeView* place = item.GetDescriptor();
+            if (const CRuntimeClass* view = place ? place->GetViewClass() : nullptr)
+                views.insert(view->m_lpszClassName);
+        }
+    }
+    EXPECT_TRUE(views.count("CBMat2GeotView"));
+    for (const std::string& view : views)
+        EXPECT_NE(symbols.find(view + "::class" + view), std::string::npos) << view;
+}
 
 TEST_F(SoilProgram, ResultCommandsWaitForTheirResultsAndTheirModel)
 {
