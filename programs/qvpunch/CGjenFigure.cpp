@@ -54,6 +54,12 @@ CGjenFigure::~CGjenFigure()
     m_bClosing = TRUE;
     DeleteParts();
     m_openings.ReleaseRowHandler();
+    // The plate's layout is the figure's own member: it is gone before the
+    // base class's destructor would let it go.
+    if (m_pLayout == &m_plate) {
+        m_plate.ReleaseRowHandler();
+        m_pLayout = nullptr;
+    }
     m_shapeWatch.ReleaseAll();
 }
 
