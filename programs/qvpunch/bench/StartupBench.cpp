@@ -14,9 +14,9 @@
 // the main window with its bars and help pane, as at a user's second start
 // (the settings of the runs before are there). Closing it is not measured.
 #include "platform/base/MessageBox.h"
-#include "platform/testsupport/OffscreenScreen.h"
-#include "platform/testsupport/ScreenPaint.h"
-#include "platform/testsupport/TestSupport.h"
+#include "platform/offscreen/OffscreenEnvironment.h"
+#include "platform/offscreen/OffscreenScreen.h"
+#include "platform/offscreen/ScreenPaint.h"
 #include "platform/window/CWnd.h"
 #include "platform/window/WinMessages.h"
 #include "programs/qvpunch/CQvPunchApp.h"
@@ -91,7 +91,7 @@ BENCHMARK(BM_PunchProgramStart)->Apply(Samples);
 int main(int argc, char** argv)
 {
     COffscreenScreen screen(argc, argv);
-    SetMessageBoxPresenter(&TestResponder());
+    SetMessageBoxPresenter(&OffscreenResponder());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
