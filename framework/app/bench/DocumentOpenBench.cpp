@@ -114,5 +114,7 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     SetMessageBoxPresenter(nullptr);
+    // The saved documents go with their folders.
+    RemoveTemporaryFolders();
     return OffscreenResponder().Shown().empty() ? 0 : 1;
 }
