@@ -16,7 +16,8 @@
 #
 # With VKALO_BUILD_FUZZERS, each .cpp of fuzz/ beside them is a libFuzzer
 # target of its own, named after its file, linked with the library and its
-# test dependencies (the shared test models).
+# test dependencies (the shared test models). Benchmarks and fuzz targets
+# link no GoogleTest: they build without the tests.
 
 # The include root of <target> that holds <folder> of the source tree.
 function(vkalo_include_root target folder visibility)
@@ -76,7 +77,7 @@ function(vkalo_library name)
   file(GLOB bench_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp)
   if(VKALO_BUILD_BENCH AND bench_sources)
     add_executable(${name}_bench ${bench_sources})
-    target_link_libraries(${name}_bench PRIVATE ${name} vkalo_testsupport ${ARG_TEST_DEPENDS} benchmark::benchmark)
+    target_link_libraries(${name}_bench PRIVATE ${name} vkalo_platform_offscreen ${ARG_TEST_DEPENDS} benchmark::benchmark)
     if(ARG_PRIVATE_HEADERS)
       target_include_directories(${name}_bench PRIVATE ${PROJECT_BINARY_DIR}/include-roots/${name})
     endif()
@@ -116,7 +117,7 @@ function(vkalo_program name)
   file(GLOB bench_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp)
   if(VKALO_BUILD_BENCH AND bench_sources)
     add_executable(${name}_bench ${bench_sources})
-    target_link_libraries(${name}_bench PRIVATE ${name}_program vkalo_testsupport ${ARG_TEST_DEPENDS}
+    target_link_libraries(${name}_bench PRIVATE ${name}_program vkalo_platform_offscreen ${ARG_TEST_DEPENDS}
                                                 benchmark::benchmark)
   endif()
 endfunction()

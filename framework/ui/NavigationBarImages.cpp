@@ -1,8 +1,8 @@
 #include "framework/ui/NavigationBarImages.h"
 
+#include "framework/ui/BitmapFile.h"
 #include "platform/app/Resources.h"
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -52,18 +52,6 @@ const char* const kButtons[6][kHeight] = {
      ".........bbb....", ".........bb.....", ".........b......", "................", "................"},
 };
 
-void Put16(std::vector<unsigned char>& out, std::uint16_t value)
-{
-    out.push_back(static_cast<unsigned char>(value & 0xFF));
-    out.push_back(static_cast<unsigned char>(value >> 8));
-}
-
-void Put32(std::vector<unsigned char>& out, std::uint32_t value)
-{
-    for (int shift = 0; shift < 32; shift += 8)
-        out.push_back(static_cast<unsigned char>((value >> shift) & 0xFF));
-}
-
 const Pixel& PixelOf(char letter)
 {
     for (const Pixel& pixel : kPalette) {
@@ -73,41 +61,18 @@ const Pixel& PixelOf(char letter)
     return kPalette[0];
 }
 
-// A 24-bit bitmap file of the rows (all of one length), bottom row first.
+// A bitmap file of the rows (all of one length).
 std::vector<unsigned char> BitmapFile(const std::vector<std::string>& rows)
 {
-    const auto height = static_cast<std::uint32_t>(rows.size());
-    const auto width = static_cast<std::uint32_t>(rows.empty() ? 0 : rows.front().size());
-    const std::uint32_t rowBytes = (width * 3 + 3) / 4 * 4;
-    const std::uint32_t headerBytes = 14 + 40;
-    std::vector<unsigned char> out{'B', 'M'};
-    Put32(out, headerBytes + rowBytes * height);
-    Put32(out, 0);
-    Put32(out, headerBytes);
-    Put32(out, 40);
-    Put32(out, width);
-    Put32(out, height);
-    Put16(out, 1);
-    Put16(out, 24);
-    Put32(out, 0);
-    Put32(out, rowBytes * height);
-    Put32(out, 2835);
-    Put32(out, 2835);
-    Put32(out, 0);
-    Put32(out, 0);
-    for (std::uint32_t y = height; y-- > 0;) {
-        std::uint32_t written = 0;
-        for (const char letter : rows[y]) {
+    const int width = rows.empty() ? 0 : static_cast<int>(rows.front().size());
+    std::vector<COLORREF> pixels;
+    for (const std::string& row : rows) {
+        for (const char letter : row) {
             const Pixel& pixel = PixelOf(letter);
-            out.push_back(pixel.blue);
-            out.push_back(pixel.green);
-            out.push_back(pixel.red);
-            written += 3;
+            pixels.push_back(RGB(pixel.red, pixel.green, pixel.blue));
         }
-        for (; written < rowBytes; ++written)
-            out.push_back(0);
     }
-    return out;
+    return BitmapFileBytes(width, static_cast<int>(rows.size()), pixels);
 }
 
 } // namespace

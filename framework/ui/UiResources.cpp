@@ -17,6 +17,7 @@
 #include "framework/ui/CVrkListNode.h"
 #include "framework/ui/DrawResources.h"
 #include "framework/ui/NavigationBarImages.h"
+#include "framework/ui/ProductPicture.h"
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/StandardIds.h"
@@ -132,7 +133,7 @@ const DialogTemplate kDocumentInfoDialog{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS
 
 
 const DialogItemTemplate kAboutItems[] = {
-    {"Static", nullptr, IDC_STATIC, WS_VISIBLE | SS_BITMAP, 2, 2, 132, 38},
+    {"Static", "#108", IDC_STATIC, WS_VISIBLE | SS_BITMAP, 2, 2, 132, 38},
     {"Button", "OK", IDOK, WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 205, 14, 32, 14},
     {"Static", "", IDC_QV_ABOUT_PRODUCT, kLabel, 97, 16, 104, 10},
     {"Static", "", IDC_QV_ABOUT_PROGRAM, kLabel, 5, 43, 232, 10},
@@ -142,7 +143,8 @@ const DialogItemTemplate kAboutItems[] = {
     {"Static", "", IDC_QV_ABOUT_LANGUAGE, kLabel, 44, 99, 193, 10},
     {"Static", "Norm:", IDC_STATIC, kLabel, 5, 115, 30, 8},
     {"Static", "", IDC_QV_ABOUT_NORM, kLabel, 44, 115, 193, 17},
-    {"Static", nullptr, IDC_QV_ABOUT_ICON, WS_VISIBLE | SS_ICON, 216, 177, 21, 20},
+    // The program's icon: the icon of its main frame, resource 2.
+    {"Static", "#2", IDC_QV_ABOUT_ICON, WS_VISIBLE | SS_ICON, 216, 177, 21, 20},
 };
 
 const DialogTemplate kAboutDialog{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
@@ -206,6 +208,7 @@ void RegisterFrameworkUiResources()
         RegisterDialogResource(IDD_QV_COMPANY_DATA, kCompanyDialog);
         RegisterDialogResource(IDD_QV_HELP_ROW, kHelpRowDialog);
         RegisterNavigationBarImages();
+        RegisterProductPicture(IDB_QV_PRODUCT);
         // The model and the framework's documents name these classes only
         // by name: they must be part of every program whose main frame is
         // the framework's.

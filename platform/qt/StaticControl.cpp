@@ -1,14 +1,28 @@
 // The "Static" control in its kinds by style: text (left, centred, right,
 // simple), icon and bitmap pictures, filled rectangles, frames and etched
 // lines. It takes no mouse input unless SS_NOTIFY asks for clicks.
+//
+// A picture static shows the icon or bitmap resource its text names ("#108"
+// or "108", as a dialog template gives it), or the bitmap STM_SETIMAGE
+// gives it, and takes the picture's size unless SS_CENTERIMAGE keeps the
+// size it has.
+#include "platform/app/IconResource.h"
+#include "platform/app/Resources.h"
 #include "platform/qt/ControlSupport.h"
+#include "platform/qt/GdiObjectData.h"
+#include "platform/qt/QtBackEnd.h"
 #include "platform/window/CWnd.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtWindow.h"
 
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QVariant>
+
+#include <climits>
 
 using namespace vkalo::qt;
 
@@ -110,14 +124,107 @@ QWidget* CreateStatic(HWND hWnd, QWidget* parent)
     return frame;
 }
 
+bool IsPictureKind(DWORD kind)
+{
+    return kind == SS_ICON || kind == SS_BITMAP;
+}
+
+// The side of an icon on a dialog, as the desktop's standard icon size.
+constexpr int kIconSide = 32;
+// The bitmap STM_SETIMAGE gave the static, kept on its label.
+constexpr char kImageProperty[] = "vkaloStaticImage";
+
+// The resource number a picture static's text names: "#108" or "108"; 0
+// for a text that names none.
+UINT ResourceIdOf(const CString& text)
+{
+    const char* digits = static_cast<LPCTSTR>(text);
+    if (*digits == '#')
+        ++digits;
+    if (*digits == '\0')
+        return 0;
+    unsigned long id = 0;
+    for (; *digits; ++digits) {
+        if (*digits < '0' || *digits > '9' || id > 0xFFFF)
+            return 0;
+        id = id * 10 + static_cast<unsigned long>(*digits - '0');
+    }
+    return id <= 0xFFFF ? static_cast<UINT>(id) : 0;
+}
+
+// The picture of the resource the static's text names; null when there is
+// none (or it can not be read).
+QPixmap ResourcePicture(HWND hWnd)
+{
+    const UINT id = ResourceIdOf(hWnd->text);
+    if (id == 0)
+        return QPixmap();
+    if (KindOf(hWnd) == SS_ICON) {
+        const IconResource* icon = FindIconResource(id);
+        return icon ? QPixmap::fromImage(IconImage(*icon, kIconSide)) : QPixmap();
+    }
+    std::size_t size = 0;
+    const unsigned char* bytes = FindBitmapResource(id, &size);
+    if (!bytes || size > static_cast<std::size_t>(INT_MAX))
+        return QPixmap();
+    return QPixmap::fromImage(QImage::fromData(bytes, static_cast<int>(size)));
+}
+
+// Shows the picture; the control takes its size unless its style keeps
+// the size it has.
+void ShowPicture(HWND hWnd, const QPixmap& picture)
+{
+    auto* label = ControlWidget<QLabel>(hWnd);
+    if (!label)
+        return;
+    label->setPixmap(picture);
+    if (picture.isNull() || (hWnd->style & SS_CENTERIMAGE))
+        return;
+    ::SetWindowPos(hWnd, nullptr, 0, 0, picture.width(), picture.height(),
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// STM_SETIMAGE with a bitmap: shown instead of the resource's picture (a
+// null bitmap clears the picture); answers the bitmap set before.
+LRESULT SetImage(HWND hWnd, HGDIOBJ bitmap)
+{
+    auto* label = ControlWidget<QLabel>(hWnd);
+    if (!label)
+        return 0;
+    const auto previous = static_cast<LRESULT>(label->property(kImageProperty).value<quintptr>());
+    const GdiObjectPtr data = bitmap ? GdiLookup(bitmap) : nullptr;
+    if (!data || data->kind != GdiKind::bitmap) {
+        label->setProperty(kImageProperty, QVariant::fromValue<quintptr>(0));
+        label->setPixmap(QPixmap());
+        return previous;
+    }
+    label->setProperty(kImageProperty, QVariant::fromValue(reinterpret_cast<quintptr>(bitmap)));
+    ShowPicture(hWnd, QPixmap::fromImage(data->image));
+    return previous;
+}
+
 LRESULT StaticProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_CREATE:
+        if (IsPictureKind(KindOf(hWnd)))
+            ShowPicture(hWnd, ResourcePicture(hWnd));
+        break;
     case WM_SETTEXT:
         hWnd->text = lParam ? reinterpret_cast<LPCTSTR>(lParam) : "";
         if (auto* label = ControlWidget<QLabel>(hWnd); label && IsTextKind(KindOf(hWnd)))
             label->setText(LabelText(hWnd));
+        else if (IsPictureKind(KindOf(hWnd)))
+            ShowPicture(hWnd, ResourcePicture(hWnd));
         return TRUE;
+    case STM_SETIMAGE:
+        return wParam == IMAGE_BITMAP && KindOf(hWnd) == SS_BITMAP ? SetImage(hWnd, reinterpret_cast<HGDIOBJ>(lParam))
+                                                                   : 0;
+    case STM_GETIMAGE: {
+        auto* label = ControlWidget<QLabel>(hWnd);
+        return wParam == IMAGE_BITMAP && label ? static_cast<LRESULT>(label->property(kImageProperty).value<quintptr>())
+                                               : 0;
+    }
     case WM_GETDLGCODE:
         return DLGC_STATIC;
     default:

@@ -1,6 +1,7 @@
 #include "platform/testsupport/TestSupport.h"
 
 #include "platform/base/CFile.h"
+#include "platform/offscreen/OffscreenEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -13,21 +14,6 @@
 #include <string>
 
 namespace {
-
-std::vector<std::string>& Folders()
-{
-    static std::vector<std::string> folders;
-    return folders;
-}
-
-std::string NewTempFolder(const char* name)
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / name).string() + ".XXXXXX";
-    if (!::mkdtemp(pattern.data()))
-        std::abort();
-    Folders().push_back(pattern);
-    return pattern;
-}
 
 class ResetResponders : public testing::EmptyTestEventListener {
 public:
@@ -49,14 +35,12 @@ private:
 
 CMessageBoxResponder& TestResponder()
 {
-    static CMessageBoxResponder responder;
-    return responder;
+    return OffscreenResponder();
 }
 
 CProgramStartRecorder& TestProgramStarts()
 {
-    static CProgramStartRecorder recorder;
-    return recorder;
+    return OffscreenProgramStarts();
 }
 
 CString TestConfigFolder()
@@ -67,7 +51,7 @@ CString TestConfigFolder()
 
 CString MakeTestFolder()
 {
-    return CString(NewTempFolder("vkalo-test"));
+    return MakeTemporaryFolder("vkalo-test");
 }
 
 CString TestOutputFolder()
@@ -88,12 +72,7 @@ std::vector<unsigned char> ReadFileBytes(LPCTSTR path)
 
 void PrepareTestEnvironment()
 {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    ::setenv("XDG_CONFIG_HOME", NewTempFolder("vkalo-config").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", NewTempFolder("vkalo-data").c_str(), 1);
-    ::setenv("XDG_RUNTIME_DIR", NewTempFolder("vkalo-runtime").c_str(), 1);
-    ::setenv("TZ", "Europe/Oslo", 1);
-    ::tzset();
+    PrepareOffscreenEnvironment();
 }
 
 int RunTestProgram(int& argc, char** argv, void (*resetEachTest)())
@@ -108,9 +87,6 @@ int RunTestProgram(int& argc, char** argv, void (*resetEachTest)())
 
     SetMessageBoxPresenter(nullptr);
     SetProgramStarter(nullptr);
-    for (const std::string& folder : Folders()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
+    RemoveTemporaryFolders();
     return result;
 }

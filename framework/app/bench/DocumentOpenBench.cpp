@@ -8,7 +8,7 @@
 #include "framework/app/testprogram/FileProgram.h"
 #include "framework/model/CQvRecordList.h"
 #include "platform/base/CFile.h"
-#include "platform/testsupport/TestSupport.h"
+#include "platform/offscreen/OffscreenEnvironment.h"
 
 #include <benchmark/benchmark.h>
 
@@ -62,7 +62,7 @@ const CString& DocumentPath(int nodeCount)
             nodes[i]->PutRecordPtr(nodes[i + 1], kNodeNext);
             run->AddMember(nodes[i], nodes[i + 1]);
         }
-        const CString saved = MakeTestFolder() + "/stor modell.qv3";
+        const CString saved = MakeTemporaryFolder() + "/stor modell.qv3";
         doc->DoSave(saved);
         doc->OnCloseDocument();
         path = saved;
@@ -108,11 +108,13 @@ BENCHMARK(OpenTheDocument)->Arg(5750)->Arg(57500)->Unit(benchmark::kMillisecond)
 
 int main(int argc, char** argv)
 {
-    PrepareTestEnvironment();
-    SetMessageBoxPresenter(&TestResponder());
+    PrepareOffscreenEnvironment();
+    SetMessageBoxPresenter(&OffscreenResponder());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     SetMessageBoxPresenter(nullptr);
-    return TestResponder().Shown().empty() ? 0 : 1;
+    // The saved documents go with their folders.
+    RemoveTemporaryFolders();
+    return OffscreenResponder().Shown().empty() ? 0 : 1;
 }

@@ -11,8 +11,8 @@
 #include "platform/base/MessageBox.h"
 #include "platform/gdi/CPreviewDC.h"
 #include "platform/gdi/CPrinterDC.h"
-#include "platform/testsupport/OffscreenScreen.h"
-#include "platform/testsupport/TestSupport.h"
+#include "platform/offscreen/OffscreenEnvironment.h"
+#include "platform/offscreen/OffscreenScreen.h"
 #include "platform/window/CPrintInfo.h"
 
 #include <benchmark/benchmark.h>
@@ -180,10 +180,10 @@ BENCHMARK(PreviewPage400)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     COffscreenScreen screen(argc, argv);
-    SetMessageBoxPresenter(&TestResponder());
+    SetMessageBoxPresenter(&OffscreenResponder());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     SetMessageBoxPresenter(nullptr);
-    return TestResponder().Shown().empty() ? 0 : 1;
+    return OffscreenResponder().Shown().empty() ? 0 : 1;
 }

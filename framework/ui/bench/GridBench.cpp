@@ -10,8 +10,8 @@
 #include "framework/ui/CSpreadControl.h"
 #include "platform/app/AppMessageLoop.h"
 #include "platform/base/MessageBox.h"
-#include "platform/testsupport/OffscreenScreen.h"
-#include "platform/testsupport/TestSupport.h"
+#include "platform/offscreen/OffscreenEnvironment.h"
+#include "platform/offscreen/OffscreenScreen.h"
 
 #include <benchmark/benchmark.h>
 
@@ -219,12 +219,12 @@ BENCHMARK(BM_GridToTheEndAndBack)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benc
 int main(int argc, char** argv)
 {
     COffscreenScreen screen(argc, argv);
-    SetMessageBoxPresenter(&TestResponder());
+    SetMessageBoxPresenter(&OffscreenResponder());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     SetMessageBoxPresenter(nullptr);
-    return TestResponder().Shown().empty() ? 0 : 1;
+    return OffscreenResponder().Shown().empty() ? 0 : 1;
 }

@@ -4,9 +4,12 @@
 
 #include "framework/model/CVkaloIniFile.h"
 #include "framework/model/QvCommandIds.h"
+#include "framework/ui/ProductPicture.h"
 #include "framework/ui/UiResources.h"
+#include "platform/app/IconResource.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
+#include "platform/testsupport/StaticPictures.h"
 #include "platform/testsupport/TestSupport.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 
@@ -20,6 +23,11 @@ const StringTableEntry kProgramTexts[] = {
     {IDS_QV_ABOUT_PURPOSE, "Beregning og dimensjonering av kontinuerlig rarizevideza"},
     {IDS_QV_ABOUT_MODULE, "Modul nummer %i"},
 };
+
+// The program's icon (its main frame's, resource 2).
+constexpr UINT IDR_PROGRAM_ICON = 2;
+const float kIconFrame[] = {4, 4, 44, 44};
+const IconShape kProgramIcon[] = {{IconShape::Rectangle, RGB(0, 90, 160), RGB(0, 0, 0), 2.0f, kIconFrame, 4, 6.0f}};
 
 class AboutAndCompany : public testing::Test {
 protected:
@@ -68,6 +76,34 @@ TEST_F(AboutAndCompany, TheAboutBoxNamesProgramModuleLanguageAndNorm)
     EXPECT_EQ(texts[3], "Modul nummer 3");
     EXPECT_EQ(texts[4], "Norsk");
     EXPECT_EQ(texts[5], "Norsk Standard NS3473 6 utg. sep. 2003 og NS3490 2 utg. desember 2004");
+}
+
+TEST_F(AboutAndCompany, TheAboutBoxShowsTheProductPictureAndTheProgramsIcon)
+{
+    RegisterIconResource(IDR_PROGRAM_ICON, kProgramIcon);
+    bool picture = false;
+    bool icon = false;
+    CRect pictureRect;
+    CRect iconRect;
+    CRect productRect;
+    RunDialog(ID_APP_ABOUT, [&](CWnd* dialog) {
+        ProcessTestEvents();
+        // The picture is the template's first control; it has no id.
+        CWnd* first = dialog->GetWindow(GW_CHILD);
+        picture = StaticShowsBitmap(first->GetSafeHwnd(), IDB_QV_PRODUCT);
+        first->GetWindowRect(&pictureRect);
+        icon = StaticShowsIcon(dialog->GetDlgItem(IDC_QV_ABOUT_ICON)->GetSafeHwnd(), IDR_PROGRAM_ICON);
+        dialog->GetDlgItem(IDC_QV_ABOUT_ICON)->GetWindowRect(&iconRect);
+        dialog->GetDlgItem(IDC_QV_ABOUT_PRODUCT)->GetWindowRect(&productRect);
+        SaveWindowPicture(dialog->m_hWnd, TestOutputFolder() + "/about-dialog-pictures.png");
+        dialog->SendMessage(WM_COMMAND, IDOK);
+    });
+    EXPECT_TRUE(picture);
+    EXPECT_EQ(pictureRect.Size(), CSize(kProductPictureWidth, kProductPictureHeight));
+    // The product line stands to the right of the picture.
+    EXPECT_LE(pictureRect.right, productRect.left);
+    EXPECT_TRUE(icon);
+    EXPECT_EQ(iconRect.Size(), CSize(32, 32));
 }
 
 TEST_F(AboutAndCompany, CompanyDataIsWrittenOnlyOnOkAndThenAllFive)

@@ -8,6 +8,7 @@
 #include "framework/ui/CHelpAllView.h"
 #include "framework/ui/CHelpDockingWnd.h"
 #include "framework/ui/CTegneInfo.h"
+#include "platform/testsupport/TestSupport.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "platform/window/WinStyles.h"
 
@@ -179,4 +180,87 @@ TEST_F(HelpPane, TheHelpPaneCommandShowsAndHidesThePane)
     EXPECT_FALSE(m_pane->IsWindowVisible());
     m_program.m_main->SendMessage(WM_COMMAND, ID_QV_HELP_PANE);
     EXPECT_TRUE(m_pane->IsWindowVisible());
+}
+
+namespace {
+
+// A main frame that docks its help pane while it is created, as the
+// programs' main frames do.
+class CPaneMainFrame : public CQvMDIFrameWnd {
+public:
+    CHelpDockingWnd m_wndHelpPane;
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct)
+    {
+        if (CQvMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
+            return -1;
+        EnableDocking(CBRS_ALIGN_ANY);
+        if (m_wndHelpPane.Create(this, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, IDW_HELP_PANE)) {
+            m_wndHelpPane.EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
+            DockControlBar(&m_wndHelpPane, AFX_IDW_DOCKBAR_RIGHT);
+            ShowBar(&m_wndHelpPane, TRUE);
+            SetHelpPane(&m_wndHelpPane);
+            m_wndHelpPane.RestoreRowHeights();
+        }
+        return 0;
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CPaneMainFrame, CQvMDIFrameWnd)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+} // namespace
+
+TEST(HelpPaneDocked, APaneDockedAsTheMainWindowIsCreatedTakesItsWidth)
+{
+    auto* frame = new CPaneMainFrame;
+    FormProgram program(frame);
+    for (const CSize size : {CSize(1000, 700), CSize(1400, 900), CSize(700, 500)}) {
+        frame->MoveWindow(0, 0, size.cx, size.cy);
+        ProcessTestEvents();
+        CRect rect;
+        frame->m_wndHelpPane.GetWindowRect(&rect);
+        EXPECT_EQ(rect.Width(), 260) << size.cx;
+        EXPECT_GT(rect.Height(), size.cy / 2) << size.cx;
+    }
+    SaveWindowPicture(frame->m_hWnd, TestOutputFolder() + "/help-pane-docked.png");
+    frame->SetHelpPane(nullptr);
+}
+
+// Docked at a side of a shown main window, the pane takes the width it
+// asks for, whether it docks before or after the window is shown.
+TEST(HelpPaneDocked, TakesItsWidthAtTheSideOfTheMainWindow)
+{
+    for (const bool shownFirst : {false, true}) {
+        SCOPED_TRACE(shownFirst ? "docked into a shown window" : "docked before the window shows");
+        FormProgram program;
+        CQvMDIFrameWnd* main = program.m_main;
+        main->MoveWindow(0, 0, 1000, 700);
+        if (shownFirst) {
+            main->ShowWindow(SW_SHOW);
+            ProcessTestEvents();
+        }
+        auto* pane = new CHelpDockingWnd;
+        ASSERT_TRUE(pane->Create(main, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, IDW_HELP_PANE));
+        pane->m_bAutoDelete = TRUE;
+        main->EnableDocking(CBRS_ALIGN_ANY);
+        pane->EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
+        main->DockControlBar(pane, AFX_IDW_DOCKBAR_RIGHT);
+        main->ShowBar(pane, TRUE);
+        main->ShowWindow(SW_SHOW);
+        ProcessTestEvents();
+
+        CRect rect;
+        pane->GetWindowRect(&rect);
+        EXPECT_EQ(rect.Width(), 260);
+        EXPECT_GT(rect.Height(), 400);
+        CRect frame;
+        main->GetWindowRect(&frame);
+        EXPECT_LE(rect.right, frame.right);
+        EXPECT_GE(rect.left, frame.left + frame.Width() / 2);
+    }
 }

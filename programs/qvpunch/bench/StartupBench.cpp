@@ -22,10 +22,10 @@
 // (the settings of the runs before are there; an untimed first start
 // registers the desktop types). Closing it is not measured.
 #include "platform/base/MessageBox.h"
-#include "platform/testsupport/OffscreenScreen.h"
-#include "platform/testsupport/ScreenPaint.h"
-#include "platform/testsupport/StartupProcess.h"
-#include "platform/testsupport/TestSupport.h"
+#include "platform/offscreen/OffscreenEnvironment.h"
+#include "platform/offscreen/OffscreenScreen.h"
+#include "platform/offscreen/ScreenPaint.h"
+#include "platform/offscreen/StartupProcess.h"
 #include "platform/window/CWnd.h"
 #include "platform/window/WinMessages.h"
 #include "programs/qvpunch/CQvPunchApp.h"
@@ -164,10 +164,10 @@ int main(int argc, char** argv)
     const CStartupSettingsFolders settings(startup != nullptr);
     COffscreenScreen screen(argc, argv);
     settings.PutBack();
-    SetMessageBoxPresenter(&TestResponder());
+    SetMessageBoxPresenter(&OffscreenResponder());
     if (startup) {
         const int painted = StartOnce(startup);
-        const bool asked = !TestResponder().Shown().empty();
+        const bool asked = !OffscreenResponder().Shown().empty();
         // Ended here: what the program does on closing is not its start.
         std::_Exit(painted != 0 ? painted : asked ? 3 : 0);
     }

@@ -201,6 +201,10 @@ TEST_F(Application, TheToolBarsOfTwentyAndTwelveButtons)
     CString pane;
     MainFrame()->GetHelpPaneWindow().GetWindowText(pane);
     EXPECT_EQ(pane, "Hjelpeinfo");
+    // Docked at the right at its width.
+    CRect docked;
+    MainFrame()->GetHelpPaneWindow().GetWindowRect(&docked);
+    EXPECT_EQ(docked.Width(), 260);
 }
 
 TEST_F(Application, TheProjectTreeHasTenItems)

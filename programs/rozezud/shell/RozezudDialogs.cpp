@@ -61,9 +61,12 @@ constexpr DialogTemplate Page(short cx, short cy, const char* caption, const Dia
     return {kPageStyle, 0, 0, cx, cy, caption, kFont, kPointSize, items, N};
 }
 
+static_assert(IDR_MAINFRAME == 128, "the about box shows the main frame's icon");
+
 // 100: the about box.
 const DialogItemTemplate kAboutItems[] = {
-    {"Static", nullptr, IDC_ABOUT_ICON, WS_VISIBLE | SS_ICON, 11, 17, 20, 20},
+    // The program's icon: the main frame's, resource 128.
+    {"Static", "#128", IDC_ABOUT_ICON, WS_VISIBLE | SS_ICON, 11, 17, 20, 20},
     Label("V-KALO Design Version 1.0.1", 40, 10, 119),
     {"Button", "OK", IDOK, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 178, 7, 32, 14},
 };

@@ -17,9 +17,9 @@
 //   cmake --build build-bench --target qvsect_bench && build-bench/programs/qvsect/shell/qvsect_bench
 #include "platform/app/AppMessageLoop.h"
 #include "platform/base/MessageBox.h"
-#include "platform/testsupport/OffscreenScreen.h"
-#include "platform/testsupport/ScreenPaint.h"
-#include "platform/testsupport/TestSupport.h"
+#include "platform/offscreen/OffscreenEnvironment.h"
+#include "platform/offscreen/OffscreenScreen.h"
+#include "platform/offscreen/ScreenPaint.h"
 #include "platform/window/CWnd.h"
 #include "platform/window/WinMessages.h"
 #include "programs/qvsect/shell/CQvSectApp.h"
@@ -205,12 +205,12 @@ int main(int argc, char** argv)
     for (const auto& [name, value] : kept)
         setenv(name, value.c_str(), 1);
     if (child) {
-        SetMessageBoxPresenter(&TestResponder());
+        SetMessageBoxPresenter(&OffscreenResponder());
         const int painted = StartOnce(argv[1] + 8);
         // Ended here: what the program does on closing is not its start.
         std::_Exit(painted);
     }
-    SetMessageBoxPresenter(&TestResponder());
+    SetMessageBoxPresenter(&OffscreenResponder());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -219,5 +219,5 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     SetMessageBoxPresenter(nullptr);
-    return TestResponder().Shown().empty() ? 0 : 1;
+    return OffscreenResponder().Shown().empty() ? 0 : 1;
 }

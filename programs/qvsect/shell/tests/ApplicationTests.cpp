@@ -154,6 +154,9 @@ TEST_F(SectApplication, ToolBarsOf31And7EntriesAndTheHelpPane260Wide)
     ASSERT_TRUE(pane.GetSafeHwnd());
     EXPECT_TRUE(pane.IsWindowVisible());
     EXPECT_EQ(pane.CalcFixedLayout(FALSE, FALSE).cx, 260);
+    CRect docked;
+    pane.GetWindowRect(&docked);
+    EXPECT_EQ(docked.Width(), 260);
     pane.GetWindowText(title);
     EXPECT_EQ(title, "Hjelpeinfo");
     EXPECT_EQ(main->GetHelpPane(), static_cast<IQvHelpPane*>(&pane));

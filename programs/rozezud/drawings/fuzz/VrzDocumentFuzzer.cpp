@@ -27,7 +27,7 @@
 #include "platform/base/CMemFile.h"
 #include "platform/base/MessageBox.h"
 #include "platform/gdi/CImageDC.h"
-#include "platform/testsupport/OffscreenScreen.h"
+#include "platform/offscreen/OffscreenScreen.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,6 +2,7 @@
 // customising sheet, the status bar's prompts, and the placement it keeps.
 #include "programs/rozezud/shell/tests/RozezudProgram.h"
 
+#include "programs/rozezud/shell/CAboutDlg.h"
 #include "programs/rozezud/shell/CPlotView.h"
 #include "programs/rozezud/shell/CTableView.h"
 #include "programs/rozezud/shell/CToolBarManager.h"
@@ -16,6 +17,7 @@
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 #include "platform/dialog/CListBox.h"
+#include "platform/testsupport/StaticPictures.h"
 #include "platform/window/CMenu.h"
 #include "platform/window/CToolBar.h"
 #include "platform/window/WindowPeer.h"
@@ -495,4 +497,19 @@ TEST_F(RozezudMainFrame, PlacementsFromTheSettingsComeOntoTheScreen)
         EXPECT_TRUE(ActiveFrame()->IsWindowVisible()) << placement.input;
         Stop();
     }
+}
+
+// The about box shows the program's icon beside its name and version.
+TEST_F(RozezudMainFrame, TheAboutBoxShowsTheProgramsIcon)
+{
+    ASSERT_TRUE(Start());
+    CAboutDlg about;
+    ASSERT_TRUE(about.Create(IDD_ABOUTBOX, MainFrame()));
+    CWnd* icon = about.GetDlgItem(IDC_ABOUT_ICON);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(StaticShowsIcon(icon->GetSafeHwnd(), IDR_MAINFRAME));
+    CRect rect;
+    icon->GetWindowRect(&rect);
+    EXPECT_EQ(rect.Size(), CSize(32, 32));
+    about.DestroyWindow();
 }

@@ -1,4 +1,4 @@
-#include "platform/testsupport/StartupProcess.h"
+#include "platform/offscreen/StartupProcess.h"
 
 #include <cerrno>
 #include <cstdlib>

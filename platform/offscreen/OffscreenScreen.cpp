@@ -1,7 +1,7 @@
-#include "platform/testsupport/OffscreenScreen.h"
+#include "platform/offscreen/OffscreenScreen.h"
 
 #include "platform/app/AppMessageLoop.h"
-#include "platform/testsupport/TestSupport.h"
+#include "platform/offscreen/OffscreenEnvironment.h"
 
 #include <QApplication>
 
@@ -14,7 +14,7 @@ struct COffscreenScreen::Data {
 
 COffscreenScreen::COffscreenScreen(int& argc, char** argv)
 {
-    PrepareTestEnvironment();
+    PrepareOffscreenEnvironment();
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     m_data = std::make_unique<Data>(argc, argv);
     InstallDesktopServices();

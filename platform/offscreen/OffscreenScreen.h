@@ -1,6 +1,6 @@
-// For programs of their own that draw (benchmarks): the application of the
-// back end on the offscreen screen, with the test environment's folders,
-// for as long as the object lives.
+// For programs of their own that draw (benchmarks, fuzz targets): the
+// application of the back end on the offscreen screen, with the offscreen
+// environment's folders, for as long as the object lives.
 #pragma once
 
 #include <memory>

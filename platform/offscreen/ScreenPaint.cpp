@@ -1,4 +1,4 @@
-#include "platform/testsupport/ScreenPaint.h"
+#include "platform/offscreen/ScreenPaint.h"
 
 #include "platform/qt/QtWindow.h"
 

@@ -1,0 +1,57 @@
+#include "framework/ui/BitmapFile.h"
+
+#include <cstdint>
+
+namespace {
+
+void Put16(std::vector<unsigned char>& out, std::uint16_t value)
+{
+    out.push_back(static_cast<unsigned char>(value & 0xFF));
+    out.push_back(static_cast<unsigned char>(value >> 8));
+}
+
+void Put32(std::vector<unsigned char>& out, std::uint32_t value)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        out.push_back(static_cast<unsigned char>((value >> shift) & 0xFF));
+}
+
+} // namespace
+
+std::vector<unsigned char> BitmapFileBytes(int width, int height, const std::vector<COLORREF>& pixels)
+{
+    const auto columns = static_cast<std::uint32_t>(width > 0 ? width : 0);
+    const auto rows = static_cast<std::uint32_t>(height > 0 ? height : 0);
+    const std::uint32_t rowBytes = (columns * 3 + 3) / 4 * 4;
+    const std::uint32_t headerBytes = 14 + 40;
+    std::vector<unsigned char> out{'B', 'M'};
+    Put32(out, headerBytes + rowBytes * rows);
+    Put32(out, 0);
+    Put32(out, headerBytes);
+    Put32(out, 40);
+    Put32(out, columns);
+    Put32(out, rows);
+    Put16(out, 1);
+    Put16(out, 24);
+    Put32(out, 0);
+    Put32(out, rowBytes * rows);
+    Put32(out, 2835);
+    Put32(out, 2835);
+    Put32(out, 0);
+    Put32(out, 0);
+    // The file holds the bottom row first.
+    for (std::uint32_t y = rows; y-- > 0;) {
+        std::uint32_t written = 0;
+        for (std::uint32_t x = 0; x < columns; ++x) {
+            const std::size_t index = static_cast<std::size_t>(y) * columns + x;
+            const COLORREF colour = index < pixels.size() ? pixels[index] : 0;
+            out.push_back(GetBValue(colour));
+            out.push_back(GetGValue(colour));
+            out.push_back(GetRValue(colour));
+            written += 3;
+        }
+        for (; written < rowBytes; ++written)
+            out.push_back(0);
+    }
+    return out;
+}
