@@ -121,6 +121,27 @@ const std::map<BeamTable, std::vector<ColumnText>>& Texts()
     return texts;
 }
 
+// Second heading rows that the screen shows and the printout does not:
+// the moment table prints its utilisations on one row.
+struct GridHeading {
+    BeamTable table;
+    int column;
+    const char* heading2;
+};
+constexpr GridHeading kGridOnlyHeadings[] = {
+    {BeamTable::kMoment, 2, "Mduk"},
+    {BeamTable::kMoment, 6, "Mdok"},
+};
+
+const char* GridHeading2(BeamTable table, const ColumnText& text)
+{
+    for (const GridHeading& each : kGridOnlyHeadings) {
+        if (each.table == table && each.column == text.column)
+            return each.heading2;
+    }
+    return text.heading2;
+}
+
 // Every text once, at ids from IDS_QB_COLUMN_TEXTS on, in the order the
 // tables name them; the string table is kept for the life of the program.
 struct Registry {
@@ -145,7 +166,8 @@ struct Registry {
         for (const auto& [table, list] : Texts()) {
             std::vector<BeamTableColumn>& out = columns[table];
             for (const ColumnText& c : list)
-                out.push_back({c.column, IdOf(c.explanation), IdOf(c.heading), IdOf(c.heading2)});
+                out.push_back({c.column, IdOf(c.explanation), IdOf(c.heading), IdOf(c.heading2),
+                               IdOf(GridHeading2(table, c))});
         }
         for (const auto& [text, id] : ids)
             entries.push_back({id, text.c_str()});

@@ -25,7 +25,8 @@ struct BeamTableColumn {
     int column;
     UINT explanation;
     UINT heading;
-    UINT heading2; // 0: no second heading row
+    UINT heading2;     // 0: no second heading row
+    UINT gridHeading2; // the second heading row on the screen (0: none)
 };
 
 const std::vector<BeamTableColumn>& BeamTableColumns(BeamTable table);

@@ -1,9 +1,14 @@
 #include "programs/qvbeam/ui/CBeamSectionTableView.h"
 
+#include "framework/model/QvCommandIds.h"
+#include "platform/app/CCmdUI.h"
+#include "framework/ui/C3WaySplitterFrame.h"
 #include "framework/ui/CListOrItemView.h"
 #include "framework/ui/CQvFormView.h"
 #include "framework/ui/CSpreadControl.h"
+#include "framework/ui/CTegneInfo.h"
 #include "platform/base/StandardIds.h"
+#include "platform/base/StringTable.h"
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/dialog/SpreadSheetIds.h"
 #include "platform/window/WinStyles.h"
@@ -14,6 +19,7 @@
 #include "statics/ui/StaticsTableIds.h"
 #include "statics/ui/StaticsViewSupport.h"
 
+#include <array>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CBeamSectionTableView, CTBasKBSnittAlfaView)
@@ -28,25 +34,69 @@ namespace {
 constexpr DWORD kLabel = WS_VISIBLE | SS_LEFT;
 constexpr DWORD kShown = WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL | ES_READONLY | ES_RIGHT;
 constexpr DWORD kGrid = WS_VISIBLE | WS_BORDER | WS_TABSTOP;
-constexpr double kColumnWidth = 6.54;
-constexpr double kWideColumn = 8.17;
+constexpr double kNarrow = 6.54;
+constexpr double kWide = 8.17;
 constexpr double kHeaderWidth = 4.09;
 constexpr double kLowHeader = 12.5;
 constexpr double kHighHeader = 21.0;
 
-const DialogItemTemplate kSectionTableItems[] = {
-    {"Button", "", IDC_QV_NAVIGATION_PLACE, BS_GROUPBOX, 4, 2, 120, 16},
-    {"Static", "Felt nummer", IDC_STATIC, kLabel, 7, 26, 46, 8},
-    {"Edit", nullptr, IDC_BJ_SPAN_NUMBER, kShown, 56, 24, 30, 12},
-    {"Static", "Spennvidde", IDC_STATIC, kLabel, 96, 26, 44, 8},
-    {"Edit", nullptr, IDC_BJ_SPAN_LENGTH, kShown, 142, 24, 50, 12},
-    {"Static", "mm", IDC_STATIC, kLabel, 196, 26, 20, 8},
-    {SPREADSHEET_CLASS, "MaxCols=12 MaxRows=1", IDC_QB_SECTION_GRID, kGrid, 4, 42, 420, 120},
+constexpr std::pair<int, double> kRequiredWidths[] = {{1, kNarrow}};
+constexpr std::pair<int, double> kMomentWidths[] = {{2, 8.99}, {6, 8.99}, {3, 7.76}, {7, 7.76}};
+constexpr std::pair<int, double> kShearWidths[] = {{7, kWide}};
+constexpr std::pair<int, double> kSummaryWidths[] = {{3, 6.99}, {7, 6.99}};
+
+const SectionTableLook kRequired{IDD_QB_REQUIRED,     IDC_QB_REQUIRED_GRID, 0x20020, IDS_QB_HELP_REQUIRED,
+                                 BeamTable::kRequired, kLowHeader,          kWide,   kRequiredWidths};
+const SectionTableLook kMoment{IDD_QB_MOMENT,     IDC_QB_MOMENT_GRID, 0x2002E, IDS_QB_HELP_MOMENT_TABLE,
+                               BeamTable::kMoment, kHighHeader,       kNarrow, kMomentWidths};
+const SectionTableLook kShear{IDD_QB_SHEAR,     IDC_QB_SHEAR_GRID, 0x20032, IDS_QB_HELP_SHEAR_TABLE,
+                              BeamTable::kShear, kLowHeader,       kNarrow, kShearWidths};
+const SectionTableLook kCrack{IDD_QB_CRACK,     IDC_QB_CRACK_GRID, 0x2002F, IDS_QB_HELP_CRACK_TABLE,
+                              BeamTable::kCrack, kLowHeader,       kNarrow, {}};
+const SectionTableLook kSummary{IDD_QB_SECTION_SUMMARY,     IDC_QB_SECTION_SUMMARY_GRID, 0x20031,
+                                IDS_QB_HELP_SECTION_SUMMARY, BeamTable::kExtendedSummary, kHighHeader,
+                                kNarrow,                     kSummaryWidths};
+const SectionTableLook* const kLooks[] = {&kRequired, &kMoment, &kShear, &kCrack, &kSummary};
+
+const StringTableEntry kHelpTexts[] = {
+    {IDS_QB_HELP_MOMENT_TABLE, "\tMomentutnyttelse\n\nTabellen viser momentutnyttelsen i hvert snitt for "
+                               "bruddgrenskombinasjoner. Bruksgrensekombinasjoner beregnes ikke."},
+    {IDS_QB_HELP_SHEAR_TABLE, "\tSkjærutnyttelse\n\nTabellen viser skjærutnyttelsen i hvert snitt for "
+                              "bruddgrenskombinasjoner. Bruksgrensekombinasjoner beregnes ikke."},
+    {IDS_QB_HELP_CRACK_TABLE, "\tRissutnyttelse\n\nTabellen viser rissutnyttelsen i hvert snitt for "
+                              "bruksgrenskombinasjoner. Bruddgrensekombinasjoner beregnes ikke."},
+    {IDS_QB_HELP_SECTION_SUMMARY, "\tKapasitetskontroll for et felt\n\nTabellen viser kapasitetskontrollen for "
+                                  "moment, skjær og riss, samt største nedbøyning, for hvert snitt i feltet."},
+    {IDS_QB_HELP_REQUIRED, "\tArmeringsforslag\n\nHer kan du se nødvendig armering (indeks n) og innlagt effektiv "
+                           "armering (indeks e)."},
 };
+
+// The form of a section table with its grid.
+constexpr std::array<DialogItemTemplate, 7> FormItems(int gridId)
+{
+    return {{
+        {"Button", "", IDC_QV_NAVIGATION_PLACE, BS_GROUPBOX, 4, 2, 120, 16},
+        {"Static", "Felt nummer", IDC_STATIC, kLabel, 7, 26, 46, 8},
+        {"Edit", nullptr, IDC_BJ_SPAN_NUMBER, kShown, 56, 24, 30, 12},
+        {"Static", "Spennvidde", IDC_STATIC, kLabel, 96, 26, 44, 8},
+        {"Edit", nullptr, IDC_BJ_SPAN_LENGTH, kShown, 142, 24, 50, 12},
+        {"Static", "mm", IDC_STATIC, kLabel, 196, 26, 20, 8},
+        {SPREADSHEET_CLASS, "MaxCols=12 MaxRows=1", gridId, kGrid, 4, 42, 420, 120},
+    }};
+}
 
 CBetBjelkeQvRec* RunOf(CView* view)
 {
     return CBetBjelkeQvRec::AsBeamRecord(GetViewDocumentRoot(view));
+}
+
+double WidthOf(const SectionTableLook& look, int column)
+{
+    for (const auto& [each, width] : look.widths) {
+        if (each == column)
+            return width;
+    }
+    return look.defaultWidth;
 }
 
 } // namespace
@@ -54,21 +104,29 @@ CBetBjelkeQvRec* RunOf(CView* view)
 void RegisterBeamSectionTables()
 {
     static const bool registered = [] {
-        static const DialogTemplate form{WS_CHILD, 0, 0, 430, 170, nullptr, "MS Sans Serif", 8, kSectionTableItems,
-                                         std::size(kSectionTableItems)};
-        for (const UINT id : {IDD_QB_REQUIRED, IDD_QB_SECTION_SUMMARY, IDD_QB_MOMENT, IDD_QB_SHEAR, IDD_QB_CRACK})
-            RegisterDialogResource(id, form);
+        static std::vector<std::array<DialogItemTemplate, 7>> items;
+        static std::vector<DialogTemplate> forms;
+        items.reserve(std::size(kLooks));
+        forms.reserve(std::size(kLooks));
+        for (const SectionTableLook* look : kLooks) {
+            const auto& formItems = items.emplace_back(FormItems(look->gridId));
+            const DialogTemplate& form = forms.emplace_back(
+                DialogTemplate{WS_CHILD, 0, 0, 430, 170, nullptr, "MS Sans Serif", 8, formItems.data(), formItems.size()});
+            RegisterDialogResource(look->templateId, form);
+        }
+        CStringTableRegistry::Register(kHelpTexts);
         RegisterBeamTableTexts();
         return true;
     }();
     (void)registered;
 }
 
-CBeamSectionTableView::CBeamSectionTableView(UINT templateId, CBeamSectionInfo* layout, BeamTable table,
-                                             double headerHeight)
-    : CTBasKBSnittAlfaView((RegisterBeamSectionTables(), templateId)), m_layout(layout), m_table(table),
-      m_headerHeight(headerHeight)
+CBeamSectionTableView::CBeamSectionTableView(const SectionTableLook& look, CBeamSectionInfo* layout)
+    : CTBasKBSnittAlfaView((RegisterBeamSectionTables(), look.templateId)), m_look(look), m_layout(layout)
 {
+    SetHelpId(look.helpContext);
+    SetDrawingInfo(new CTegneInfo);
+    SetDrawingTitleId(static_cast<int>(look.helpText));
 }
 
 CBeamSectionTableView::~CBeamSectionTableView()
@@ -79,40 +137,19 @@ CBeamSectionTableView::~CBeamSectionTableView()
     delete m_layout;
 }
 
-CNodvKBResultView::CNodvKBResultView()
-    : CBeamSectionTableView(IDD_QB_REQUIRED, new CNodvKBResultInfo, BeamTable::kRequired, kLowHeader)
-{
-    SetHelpId(0x20020);
-}
+CNodvKBResultView::CNodvKBResultView() : CBeamSectionTableView(kRequired, new CNodvKBResultInfo) {}
 
-CMomentKBAlfaView::CMomentKBAlfaView()
-    : CBeamSectionTableView(IDD_QB_MOMENT, new CMomentKBResultInfo, BeamTable::kMoment, kHighHeader)
-{
-    SetHelpId(0x2002E);
-}
+CMomentKBAlfaView::CMomentKBAlfaView() : CBeamSectionTableView(kMoment, new CMomentKBResultInfo) {}
 
-CSkjaerKBAlfaView::CSkjaerKBAlfaView()
-    : CBeamSectionTableView(IDD_QB_SHEAR, new CSkjaerKBResultInfo, BeamTable::kShear, kLowHeader)
-{
-    SetHelpId(0x20032);
-}
+CSkjaerKBAlfaView::CSkjaerKBAlfaView() : CBeamSectionTableView(kShear, new CSkjaerKBResultInfo) {}
 
-CRissKBAlfaView::CRissKBAlfaView()
-    : CBeamSectionTableView(IDD_QB_CRACK, new CRissKBResultInfo, BeamTable::kCrack, kLowHeader)
-{
-    SetHelpId(0x2002F);
-}
+CRissKBAlfaView::CRissKBAlfaView() : CBeamSectionTableView(kCrack, new CRissKBResultInfo) {}
 
-CSammenSnittKBAlfaView::CSammenSnittKBAlfaView()
-    : CBeamSectionTableView(IDD_QB_SECTION_SUMMARY, new CSammenSnittKBResultInfo, BeamTable::kExtendedSummary,
-                            kHighHeader)
-{
-    SetHelpId(0x20031);
-}
+CSammenSnittKBAlfaView::CSammenSnittKBAlfaView() : CBeamSectionTableView(kSummary, new CSammenSnittKBResultInfo) {}
 
 CSpreadControl* CBeamSectionTableView::GetSectionGrid() const
 {
-    return dynamic_cast<CSpreadControl*>(m_formData.FindEventTarget(IDC_QB_SECTION_GRID));
+    return dynamic_cast<CSpreadControl*>(m_formData.FindEventTarget(m_look.gridId));
 }
 
 void CBeamSectionTableView::OnInitialUpdate()
@@ -145,6 +182,66 @@ int CBeamSectionTableView::SetChangeView(CQvDataSource* source)
     return 1;
 }
 
+void CBeamSectionTableView::OnPrevious()
+{
+    StepSpan(-1);
+}
+
+void CBeamSectionTableView::OnNext()
+{
+    StepSpan(1);
+}
+
+void CBeamSectionTableView::StepSpan(int step)
+{
+    CQvRecord* span = GetSpan();
+    CQvRecordList* spans = span ? span->GetOwnerList() : nullptr;
+    const int index = spans ? spans->IndexOf(span) + step : -1;
+    if (!spans || index < 0 || index >= spans->GetCount())
+        return;
+    if (!SelectInTree(spans->GetAt(index)))
+        ShowSpan(index);
+}
+
+void CBeamSectionTableView::OnUpdateNavigation(CCmdUI* pCmdUI)
+{
+    if (pCmdUI->m_nID == ID_QV_NAV_OVERVIEW && !HasOverview())
+        pCmdUI->Enable(FALSE);
+    else
+        CTBasKBSnittAlfaView::OnUpdateNavigation(pCmdUI);
+}
+
+void CSammenSnittKBAlfaView::OnOverview()
+{
+    CBetBjelkeQvRec* run = RunOf(this);
+    auto* frame = DynamicDowncast<C3WaySplitterFrame>(GetParentFrame());
+    if (run && frame)
+        frame->SelectSourceInTree(run->GetSpans(), QB_SPANS_SUMMARY_PLACE);
+}
+
+void CBeamSectionTableView::SetUpGrid()
+{
+    std::vector<StaticsGridColumn> columns{{0, -1, 0, 0, kHeaderWidth, SS_CELL_STATICTEXT}};
+    int column = 1;
+    for (const BeamTableColumn& each : BeamTableColumns(m_look.table)) {
+        columns.push_back({column, each.column, each.explanation, each.heading, WidthOf(m_look, column),
+                           SS_CELL_STATICTEXT});
+        ++column;
+    }
+    CSpreadControl* grid = GetSectionGrid();
+    if (!grid)
+        return;
+    grid->SetMaxCols(static_cast<long>(columns.size()) - 1);
+    SetUpStaticsGrid(*grid, m_layout, columns, m_look.headerHeight);
+    // Headings of two lines.
+    column = 1;
+    for (const BeamTableColumn& each : BeamTableColumns(m_look.table)) {
+        if (each.gridHeading2 != 0)
+            grid->SetCellTextPair(each.heading, each.gridHeading2, column, 0);
+        ++column;
+    }
+}
+
 void CBeamSectionTableView::Show(CStavQvElem* span)
 {
     if (!span)
@@ -155,15 +252,7 @@ void CBeamSectionTableView::Show(CStavQvElem* span)
     if (!m_bSetUp) {
         m_bSetUp = true;
         m_span.SetColumn(0, SB_LENGTH);
-        std::vector<StaticsGridColumn> columns{{0, -1, 0, 0, kHeaderWidth, SS_CELL_STATICTEXT}};
-        int column = 1;
-        for (const BeamTableColumn& each : BeamTableColumns(m_table))
-            columns.push_back({column++, each.column, each.explanation, each.heading,
-                               column == 2 ? kColumnWidth : kWideColumn, SS_CELL_STATICTEXT});
-        if (CSpreadControl* grid = GetSectionGrid()) {
-            grid->SetMaxCols(static_cast<long>(columns.size()) - 1);
-            SetUpStaticsGrid(*grid, m_layout, columns, m_headerHeight);
-        }
+        SetUpGrid();
         m_formData.BindSpreadInfo(IDC_BJ_SPAN_LENGTH, &m_span, 0);
     }
     const CQvRecordList* spans = span->GetOwnerList();

@@ -95,6 +95,13 @@ TEST(FlangeWidths, FromTheLongestNegativeMomentZone)
         // width became 8 t = 1200.
         {"equal moments at the end", QB_KIND_TBEAM, 6000.0f, 150.0f, KB_KIND_ULS, [](float) { return -10.0f; },
          585.0f},
+        // A moment of exactly 0 inside the zone neither closes it nor opens
+        // another: L0 stays 6000 (closed there, 3000 and 300 in all).
+        {"a zero moment inside the zone", QB_KIND_TBEAM, 8000.0f, 150.0f, KB_KIND_ULS,
+         [](float x) { return x == 4000.0f ? 0.0f : NegativeBetween({{1000, 7000}})(x); }, 600.0f},
+        // A zone that first opens at the last section has no length.
+        {"a zone opening at the last section", QB_KIND_TBEAM, 8000.0f, 150.0f, KB_KIND_ULS,
+         [](float x) { return x > 7800.0f ? -10.0f : 10.0f; }, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

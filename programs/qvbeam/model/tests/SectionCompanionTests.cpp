@@ -3,6 +3,11 @@
 // and the ends of the beam.
 #include "BeamModel.h"
 
+#include "concrete/members/CBBjelkeTverr.h"
+#include "concrete/members/CBTArmBQvRec.h"
+#include "concrete/members/CBTArmBoyleRec.h"
+#include "concrete/members/CBTArmSQvRec.h"
+#include "concrete/members/CBTArmStrekk.h"
 #include "concrete/members/CBTKapBDResult.h"
 #include "concrete/members/CBTRisBDResult.h"
 #include "concrete/members/ConcreteListTypes.h"
@@ -27,9 +32,9 @@ CStatikkBetTverrKB* Companion(CQvTverrElem* section)
 // A span of 6 m whose first section has a hogging and a sagging capacity
 // section with their results.
 struct OneSection : BeamModel {
-    OneSection()
+    explicit OneSection(int modelKind = QB_MODEL_BEAM) : BeamModel(modelKind)
     {
-        AddGeometry(QB_KIND_RECTANGLE);
+        AddGeometry(modelKind == QB_MODEL_SLAB ? QB_KIND_SLAB : QB_KIND_RECTANGLE);
         AppendSpan(6000.0f);
         GenerateSections(1000.0f);
         section = Span(0)->GetStation(0);
@@ -199,4 +204,119 @@ TEST(SectionCompanion, TheSpanSummaryGathersTheSectionsSummaries)
     const float expected[] = {sections[2]->GetPosition(), 0.9f, sections[6]->GetPosition(), 0.85f, -1.0f, 0.0f, 0.7f};
     for (int id = 0; id < 7; ++id)
         EXPECT_FLOAT_EQ(summary->GetFloat(id), expected[id]) << id;
+}
+
+TEST(SectionCompanion, TheOuterBarLevelOfAFace)
+{
+    // The smallest clear cover of the active list's groups less the
+    // diameter of the first stirrup (a beam's; a slab has none); 0 without
+    // a group in the active list of the face.
+    struct Case {
+        const char* name;
+        int model;
+        bool designPair;           // the first pair (required) active
+        std::vector<float> bottom; // covers of the given bottom groups
+        std::vector<float> top;    // of the given top groups
+        int face;
+        float expected;
+    };
+    const Case cases[] = {
+        {"beam, bottom: the smallest cover less the stirrup", QB_MODEL_BEAM, false, {60.0f, 40.0f}, {50.0f}, 0, 30.0f},
+        {"beam, top", QB_MODEL_BEAM, false, {60.0f, 40.0f}, {50.0f}, 1, 40.0f},
+        {"beam, any other face is the top", QB_MODEL_BEAM, false, {60.0f}, {55.0f, 45.0f}, 2, 35.0f},
+        {"beam, a face without groups", QB_MODEL_BEAM, false, {60.0f}, {}, 1, 0.0f},
+        {"beam, the given groups of the pair not active", QB_MODEL_BEAM, true, {60.0f}, {50.0f}, 0, 0.0f},
+        {"slab, no stirrup term", QB_MODEL_SLAB, false, {35.0f, 25.0f}, {30.0f}, 0, 25.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BeamModel model(c.model);
+        model.AddGeometry(c.model == QB_MODEL_SLAB ? QB_KIND_SLAB : QB_KIND_RECTANGLE);
+        model.AppendSpan(6000.0f);
+        model.GenerateSections(1000.0f);
+        auto* section = dynamic_cast<CBDekBjeTverr*>(model.Station(0, 2));
+        ASSERT_NE(section, nullptr);
+        for (const auto& [typeId, covers] : {std::pair{CM_LIST_GIVEN_BOTTOM, c.bottom}, std::pair{CM_LIST_GIVEN_TOP, c.top}}) {
+            CBTArmStrekk* list = section->GetBarListById(typeId);
+            ASSERT_NE(list, nullptr);
+            for (const float cover : covers) {
+                CQvRecord* group = list->GetRecordAt(list->AddTail(nullptr));
+                group->PutFloat(16.0f, BA_DIAMETER);
+                group->PutFloat(cover, BA_COVER);
+            }
+        }
+        if (auto* beam = dynamic_cast<CBBjelkeTverr*>(section)) {
+            auto* stirrups = dynamic_cast<CBTArmBoyleRec*>(beam->GetStirrupList(CM_LIST_GIVEN_STIRRUPS));
+            ASSERT_NE(stirrups, nullptr);
+            if (stirrups->GetCount() == 0)
+                stirrups->AddTail(nullptr);
+            stirrups->GetFirstStirrup()->PutFloat(10.0f, BQ_DIAMETER);
+        } else {
+            EXPECT_EQ(c.model, QB_MODEL_SLAB);
+        }
+        section->SelectBarLists(c.designPair ? 1 : 0);
+        EXPECT_FLOAT_EQ(Companion(section)->GetOuterBarLevel(c.face), c.expected);
+        // Another section's companion asked about this section answers the
+        // same.
+        EXPECT_FLOAT_EQ(Companion(model.Station(0, 0))->GetOuterBarLevel(c.face, section), c.expected);
+    }
+}
+
+TEST(SectionCompanion, TheRequiredReinforcementBesideTheReinforcementLaidIn)
+{
+    // Fields 4 and 5 (stirrups laid in and required) start at 7 and 9. A
+    // slab has no stirrup lists: both stay unless the capacity results
+    // require shear reinforcement, which then is field 5 as it stands. A
+    // beam takes its stirrup lists' areas per metre. The required bottom
+    // bars Ø10 c100 give 785.4 mm2/m in field 2 of a slab, 3Ø10 235.6 mm2
+    // of a beam.
+    struct Case {
+        const char* name;
+        int model;
+        float requiredShear; // of both capacity results
+        float laidIn, required;
+    };
+    const Case cases[] = {
+        {"slab, no shear reinforcement required", QB_MODEL_SLAB, 0.0f, 7.0f, 9.0f},
+        {"slab, shear reinforcement required", QB_MODEL_SLAB, 12.5f, 7.0f, 12.5f},
+        // 2 legs of Ø10 every 200 mm laid in, every 100 mm required.
+        {"beam, its stirrups", QB_MODEL_BEAM, 12.5f, 785.398f, 1570.796f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OneSection model(c.model);
+        ASSERT_EQ(model.results.size(), 2u);
+        for (CQvRecord* result : model.results)
+            result->PutFloat(c.requiredShear, KR_REQUIRED_STIRRUPS);
+        auto* section = dynamic_cast<CBDekBjeTverr*>(model.section);
+        ASSERT_NE(section, nullptr);
+        CBTArmStrekk* required = section->GetBarListById(CM_LIST_REQUIRED_BOTTOM);
+        CQvRecord* group = required->GetRecordAt(required->AddTail(nullptr));
+        group->PutFloat(10.0f, BA_DIAMETER);
+        group->PutFloat(100.0f, BA_SPACING);
+        group->PutInt(3, BA_BARS);
+        if (auto* beam = dynamic_cast<CBBjelkeTverr*>(section)) {
+            for (const auto& [typeId, spacing] : {std::pair{CM_LIST_GIVEN_STIRRUPS, 200.0f},
+                                                  std::pair{CM_LIST_REQUIRED_STIRRUPS, 100.0f}}) {
+                auto* stirrups = dynamic_cast<CBTArmBoyleRec*>(beam->GetStirrupList(typeId));
+                ASSERT_NE(stirrups, nullptr);
+                if (stirrups->GetCount() == 0)
+                    stirrups->AddTail(nullptr);
+                CBTArmBQvRec* first = stirrups->GetFirstStirrup();
+                first->PutFloat(10.0f, BQ_DIAMETER);
+                first->PutFloat(spacing, BQ_SPACING);
+                first->PutInt(2, BQ_LEGS);
+            }
+        }
+        CStatikkBetTverrKB* companion = Companion(model.section);
+        CQvRecord* record = companion->GetResult(QB_LIST_REQUIRED);
+        record->PutFloat(7.0f, 4);
+        record->PutFloat(9.0f, 5);
+        ASSERT_EQ(companion->UpdateRequiredReinforcement(), 1);
+        // Per metre of slab; three bars in a beam.
+        EXPECT_NEAR(record->GetFloat(2), c.model == QB_MODEL_SLAB ? 785.398f : 235.619f, 0.01f);
+        EXPECT_FLOAT_EQ(record->GetFloat(3), 0.0f);
+        EXPECT_NEAR(record->GetFloat(4), c.laidIn, 0.01f);
+        EXPECT_NEAR(record->GetFloat(5), c.required, 0.01f);
+    }
 }

@@ -1,9 +1,15 @@
-// The tables of a span's sections: the headers in the order of their
-// columns, the values of the sections' result records under them, the
-// span shown, and pictures of each table.
+// The tables of a span's sections and of the spans: the headers in the
+// order of their columns (two-line ones included), the values of the
+// result records under them, the span shown, each table's form, grid,
+// help text and column widths, the navigation from span to span, the
+// summary's rows that open their spans, and pictures of each table.
 #include "BeamViewProgram.h"
 
+#include "framework/model/CQvChangeView.h"
 #include "framework/model/CQvRecordDocument.h"
+#include "framework/model/QvCommandIds.h"
+#include "platform/app/CCmdUI.h"
+#include "platform/base/StringTable.h"
 #include "framework/ui/CSpreadControl.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "programs/qvbeam/model/CStatikkBetTverrKB.h"
@@ -72,7 +78,7 @@ TEST(ResultTableViews, HeadersAndValuesInTheOrderOfTheColumns)
          {"x (mm)", "ASUe (mm2)", "ASOe (mm2)", "ASUn (mm2)", "ASOn (mm2)", "Abe (mm2)", "Abn (mm2)"},
          {-1, 0, 1, 2, 3, 4, 5}, "Nødvendig armering.png"},
         {"moment", BeamView::MomentTable,
-         {"x", "Mfmax/", "Mduk", "Epssu", "Epsco", "Mfmin/", "Mdok", "Epsso", "Epscu"},
+         {"x", "Mfmax/\nMduk", "Mduk", "Epssu", "Epsco", "Mfmin/\nMdok", "Mdok", "Epsso", "Epscu"},
          {-1, 1, 0, 2, 3, 5, 4, 6, 7}, "Momentutnyttelse.png"},
         {"shear", BeamView::ShearTable,
          {"x", "Vf (kN)", "Vred (kN)", "Vf/Vdt", "Vc (kN)", "Vred/Vd", "Ab (mm2)"},
@@ -80,6 +86,10 @@ TEST(ResultTableViews, HeadersAndValuesInTheOrderOfTheColumns)
         {"crack", BeamView::CrackTable,
          {"x", "Mg (kN)", "Mp (KN)", "srk (mm)", "w0k (mm)", "w1k (mm)", "c1/c2", "wd (mm)", "wk/wtil", "Eps.cs"},
          {-1, 0, 1, 2, 3, 5, 8, 6, 4, 7}, "Rissutnyttelse.png"},
+        {"summary of the checks", BeamView::SectionSummaryTable,
+         {"x", "Mfmax/\nMduk", "Mduk", "Epssu", "Epsco", "Mfmin/\nMdok", "Mdok", "Epsso", "Epscu", "Vred/Vd", "fmaxl",
+          "wk/wktil"},
+         {-1, 1, 0, 2, 3, 5, 4, 6, 7, 8, 9, 10}, "Kapasitetskontroll for et felt.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,4 +183,209 @@ TEST(ResultTableViews, TheSpanTables)
         ProcessTestEvents();
         SaveViewPicture(*view, c.picture);
     }
+}
+
+namespace {
+
+// A grid of the tables' font: the width in pixels of a column of the
+// width in characters, and the height of a header row of the height in
+// points. The grid deletes itself with its window.
+struct GridProbe {
+    explicit GridProbe(CWnd* parent) : grid(new CSpreadControl)
+    {
+        grid->Create(WS_CHILD, CRect(0, 0, 900, 200), parent, 4999);
+        grid->SetMaxCols(1);
+        grid->SetMaxRows(2);
+        grid->SetSheetFont(nullptr, 8.0f, 0, FALSE, FALSE, FALSE, FALSE);
+    }
+    ~GridProbe() { grid->DestroyWindow(); }
+    GridProbe(const GridProbe&) = delete;
+    GridProbe& operator=(const GridProbe&) = delete;
+    int Width(double characters)
+    {
+        grid->SetColWidth(1, characters);
+        CRect cell;
+        return grid->GetCellRect(1, 0, cell) ? cell.Width() : -1;
+    }
+    int Height(double points)
+    {
+        grid->SetRowHeight(0, points);
+        CRect cell;
+        return grid->GetCellRect(1, 0, cell) ? cell.Height() : -1;
+    }
+    CSpreadControl* grid;
+};
+
+struct NavigationProbe : CCmdUI {
+    void Enable(BOOL on) override
+    {
+        CCmdUI::Enable(on);
+        enabled = on != FALSE;
+    }
+    bool enabled = true;
+};
+
+bool NavigationEnabled(CVrkAlfaFormView& view, UINT id)
+{
+    NavigationProbe probe;
+    probe.m_nID = id;
+    view.OnUpdateNavigation(&probe);
+    return probe.enabled;
+}
+
+std::string Text(UINT id)
+{
+    CString text;
+    return AfxLoadString(id, text) ? std::string(LPCTSTR(text)) : std::string();
+}
+
+} // namespace
+
+TEST(ResultTableViews, EachSectionTableHasItsFormGridHelpAndWidths)
+{
+    struct Case {
+        BeamView view;
+        UINT form;
+        int grid;
+        UINT helpContext;
+        UINT helpText;
+        const char* helpTitle;
+        double headerHeight;
+        std::vector<double> widths; // grid columns 1 on
+    };
+    const Case cases[] = {
+        {BeamView::RequiredTable, 310, 2084, 0x20020, 4287, "\tArmeringsforslag\n\nHer kan du se nødvendig armering",
+         12.5, {6.54, 8.17, 8.17, 8.17, 8.17, 8.17, 8.17}},
+        {BeamView::MomentTable, 319, 2076, 0x2002E, 4277, "\tMomentutnyttelse\n\nTabellen viser momentutnyttelsen",
+         21.0, {6.54, 8.99, 7.76, 6.54, 6.54, 8.99, 7.76, 6.54, 6.54}},
+        {BeamView::ShearTable, 320, 2086, 0x20032, 4278, "\tSkjærutnyttelse\n\nTabellen viser skjærutnyttelsen",
+         12.5, {6.54, 6.54, 6.54, 6.54, 6.54, 6.54, 8.17}},
+        {BeamView::CrackTable, 321, 2078, 0x2002F, 4279, "\tRissutnyttelse\n\nTabellen viser rissutnyttelsen i "
+         "hvert snitt for bruksgrenskombinasjoner.", 12.5, std::vector<double>(10, 6.54)},
+        {BeamView::SectionSummaryTable, 318, 2075, 0x20031, 4281, "\tKapasitetskontroll for et felt\n\n", 21.0,
+         {6.54, 6.54, 6.99, 6.54, 6.54, 6.54, 6.99, 6.54, 6.54, 6.54, 6.54, 6.54}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        BeamViewProgram program;
+        auto* view = dynamic_cast<CBeamSectionTableView*>(program.Open(c.view, QB_MODEL_BEAM, Build));
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->GetLook().templateId, c.form);
+        CSpreadControl* grid = view->GetSectionGrid();
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->GetDlgCtrlID(), c.grid);
+        EXPECT_EQ(view->GetHelpContextId(), c.helpContext);
+        EXPECT_EQ(view->GetDrawingTitleId(), static_cast<int>(c.helpText));
+        EXPECT_EQ(Text(c.helpText).rfind(c.helpTitle, 0), 0u) << Text(c.helpText);
+        ASSERT_EQ(grid->GetMaxCols(), static_cast<long>(c.widths.size()));
+        GridProbe probe(view);
+        for (size_t i = 0; i < c.widths.size(); ++i) {
+            CRect cell;
+            ASSERT_TRUE(grid->GetCellRect(static_cast<long>(i) + 1, 0, cell));
+            EXPECT_EQ(cell.Width(), probe.Width(c.widths[i])) << "column " << i + 1;
+        }
+        CRect header;
+        ASSERT_TRUE(grid->GetCellRect(1, 0, header));
+        EXPECT_EQ(header.Height(), probe.Height(c.headerHeight));
+    }
+}
+
+TEST(ResultTableViews, TheNavigationStepsFromSpanToSpan)
+{
+    BeamViewProgram program;
+    auto* view = dynamic_cast<CBeamSectionTableView*>(program.Open(BeamView::MomentTable, QB_MODEL_BEAM, Build));
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->GetNavigationBar().GetSafeHwnd(), nullptr);
+    CQvRecordList* spans = program.Run()->GetSpans();
+    EXPECT_EQ(view->GetSpan(), spans->GetAt(0));
+    EXPECT_FALSE(NavigationEnabled(*view, ID_QV_NAV_PREVIOUS));
+    EXPECT_TRUE(NavigationEnabled(*view, ID_QV_NAV_NEXT));
+    const long firstRows = view->GetSectionGrid()->GetMaxRows();
+    // Without the project tree the view itself shows the next span.
+    view->SendMessage(WM_COMMAND, ID_QV_NAV_NEXT, 0);
+    ProcessTestEvents();
+    EXPECT_EQ(view->GetSpan(), spans->GetAt(1));
+    EXPECT_EQ(ControlText(*view, IDC_BJ_SPAN_NUMBER), "2");
+    EXPECT_EQ(ControlText(*view, IDC_BJ_SPAN_LENGTH), "4000");
+    // Two sections fewer in the shorter span.
+    EXPECT_EQ(view->GetSectionGrid()->GetMaxRows(), firstRows - 2);
+    EXPECT_TRUE(NavigationEnabled(*view, ID_QV_NAV_PREVIOUS));
+    EXPECT_FALSE(NavigationEnabled(*view, ID_QV_NAV_NEXT));
+    view->SendMessage(WM_COMMAND, ID_QV_NAV_NEXT, 0);
+    ProcessTestEvents();
+    EXPECT_EQ(view->GetSpan(), spans->GetAt(1));
+    view->SendMessage(WM_COMMAND, ID_QV_NAV_PREVIOUS, 0);
+    ProcessTestEvents();
+    EXPECT_EQ(view->GetSpan(), spans->GetAt(0));
+    EXPECT_EQ(ControlText(*view, IDC_BJ_SPAN_NUMBER), "1");
+    // No record is added, edited or removed here, and only the summary of
+    // the checks has an overview.
+    for (const UINT id : {ID_QV_NAV_NEW, ID_QV_NAV_EDIT, ID_QV_NAV_DELETE, ID_QV_NAV_OVERVIEW})
+        EXPECT_FALSE(NavigationEnabled(*view, id)) << id;
+    BeamViewProgram other;
+    auto* summary =
+        dynamic_cast<CBeamSectionTableView*>(other.Open(BeamView::SectionSummaryTable, QB_MODEL_BEAM, Build));
+    ASSERT_NE(summary, nullptr);
+    EXPECT_TRUE(NavigationEnabled(*summary, ID_QV_NAV_OVERVIEW));
+}
+
+TEST(ResultTableViews, TheSpanTablesFormsAndTheSummarysRowsOpenTheirSpans)
+{
+    struct Case {
+        BeamView view;
+        UINT form;
+        int grid;
+        UINT helpContext;
+        UINT helpText;
+        const char* helpTitle;
+        bool navigation;
+    };
+    const Case cases[] = {
+        {BeamView::SpanSummaryTable, 317, 2085, 0x20030, 4280,
+         "\tSammendrag kapasitetskontroll\n\nVed å dobbeltklikke i en linje", true},
+        {BeamView::DisplacementTable, 322, 2079, 0x20022, 4276, "\tForskyvninger for rarizevideza\n\n", false},
+        {BeamView::FlangeWidthTable, 335, 2102, 0x2003B, 3248, "Effektive flensbredder", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        BeamViewProgram program;
+        auto* view = dynamic_cast<CBeamSpanTableView*>(program.Open(c.view, QB_MODEL_BEAM, Build));
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->GetLook().templateId, c.form);
+        ASSERT_NE(view->GetSpanGrid(), nullptr);
+        EXPECT_EQ(view->GetSpanGrid()->GetDlgCtrlID(), c.grid);
+        EXPECT_EQ(view->GetHelpContextId(), c.helpContext);
+        EXPECT_EQ(view->GetDrawingTitleId(), static_cast<int>(c.helpText));
+        EXPECT_EQ(Text(c.helpText).rfind(c.helpTitle, 0), 0u) << Text(c.helpText);
+        EXPECT_EQ(view->GetNavigationBar().GetSafeHwnd() != nullptr, c.navigation);
+    }
+    // The summary lists the spans in a read-only list grid whose rows, at
+    // any cell, stand for their spans, opened at the span's table of the
+    // checks section by section.
+    BeamViewProgram program;
+    auto* view = dynamic_cast<CSammenFeltKBResultView*>(program.Open(BeamView::SpanSummaryTable, QB_MODEL_BEAM, Build));
+    ASSERT_NE(view, nullptr);
+    auto* grid = dynamic_cast<CSammenFeltKBListControl*>(view->GetSpanGrid());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->IsReadOnly());
+    EXPECT_EQ(grid->GetChangeViewIndex(), QB_SPAN_SECTION_SUMMARY_PLACE);
+    EXPECT_EQ(grid->GetMaxRows(), 2);
+    CQvRecordList* spans = program.Run()->GetSpans();
+    EXPECT_EQ(grid->SpanOfRow(1), spans->GetAt(0));
+    EXPECT_EQ(grid->SpanOfRow(2), spans->GetAt(1));
+    EXPECT_EQ(grid->SpanOfRow(0), nullptr);
+    EXPECT_EQ(grid->SpanOfRow(3), nullptr);
+    // The span's place of that table is the table of the checks.
+    CQvChangeView* place = spans->GetAt(1)->GetChangeView(QB_SPAN_SECTION_SUMMARY_PLACE, false);
+    ASSERT_NE(place, nullptr);
+    ASSERT_NE(place->GetViewClass(), nullptr);
+    EXPECT_STREQ(place->GetViewClass()->m_lpszClassName, "CSammenSnittKBAlfaView");
+    // Outside a project tree a double click opens nothing and keeps the
+    // table as it was.
+    CRect cell;
+    ASSERT_TRUE(grid->GetCellRect(3, 2, cell));
+    DoubleClickTestMouse(grid->m_hWnd, cell.CenterPoint());
+    ProcessTestEvents();
+    EXPECT_EQ(program.Run()->GetSpans()->GetCount(), 2);
+    EXPECT_TRUE(NavigationEnabled(*view, ID_QV_NAV_EDIT));
 }
