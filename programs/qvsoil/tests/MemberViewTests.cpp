@@ -603,19 +603,73 @@ TEST_F(MemberViews, PicturesOfTheFormsOfACalculatedWallFootingAndStrip)
         SCOPED_TRACE(c.name);
         CVrkAlfaFormView* view = m_program.Open(c.view, c.model);
         ASSERT_NE(view, nullptr);
-        // Every step calculated.
-        m_program.Document()->SetCalcState(0x1ff);
         for (const Grid& g : c.grids) {
             CSpreadControl* grid = GridOf(*view, g.id);
             ASSERT_NE(grid, nullptr);
             FillRows(dynamic_cast<CQvRecordList*>(grid->GetSpreadInfo()->GetSource()), c.model == GT_MODEL_WALL,
                      g.kind == Kind::Result || g.kind == Kind::Punching);
         }
+        // Every step calculated, set as a calculation sets it: after its
+        // results are in the lists (a row added to a result list lowers the
+        // state to what the list keeps).
+        m_program.Document()->SetCalcState(0x1ff);
         // As after a calculation: the form opened on the results.
         view->OnInitialUpdate();
         Process();
         EXPECT_TRUE(TextsThatDoNotFit(*view).empty());
         SaveViewPicture(*view, (std::string("Armering og resultater ") + c.name + ".png").c_str());
+        m_program.m_app.CloseAllDocuments(FALSE);
+    }
+}
+
+namespace {
+
+struct ShownValue {
+    const char* name;
+    CRuntimeClass* view;
+    int model;
+    int gridId;
+    int field;      // the record field the value is stored in
+    long column;    // the grid column that shows it
+    const char* shown;
+    const char* hidden; // the text while the step is not calculated
+};
+
+} // namespace
+
+// The result grids show the values their records hold, in the field's
+// format, once the step that made them is calculated; 0 before.
+TEST_F(MemberViews, TheResultGridsShowTheValuesOfTheirRecords)
+{
+    const ShownValue cases[] = {
+        {"wall capacity, shear", RUNTIME_CLASS(CGeoKapBDResultView), GT_MODEL_WALL, 2182, 3, 5, "21,5", "0,0"},
+        {"strip capacity, moment shown negated", RUNTIME_CLASS(CGeoKapBDResultView), GT_MODEL_STRIP, 2182, 2, 3,
+         "-21,5", "0,0"},
+        {"footing cracks, allowed width", RUNTIME_CLASS(CGeoRisBDResultView), GT_MODEL_FOOTING, 2231, 8, 9, "21,5", "0,0"},
+        {"wall cracks, spacing", RUNTIME_CLASS(CGeoRisBDResultView), GT_MODEL_WALL, 2231, 4, 5, "22", "0"},
+        {"column, permanent moment", RUNTIME_CLASS(CGeoKapSResultView), GT_MODEL_FOOTING, 2178, 2, 2, "21,5", "0,0"},
+    };
+    for (const ShownValue& c : cases) {
+        SCOPED_TRACE(c.name);
+        CVrkAlfaFormView* view = m_program.Open(c.view, c.model);
+        ASSERT_NE(view, nullptr);
+        CSpreadControl* grid = GridOf(*view, c.gridId);
+        ASSERT_NE(grid, nullptr);
+        auto* list = dynamic_cast<CQvRecordList*>(grid->GetSpreadInfo()->GetSource());
+        ASSERT_NE(list, nullptr);
+        const POSITION at = list->AddTail(nullptr);
+        CQvRecord* record = at ? list->GetRecordAt(at) : nullptr;
+        ASSERT_NE(record, nullptr);
+        record->PutFloat(21.5f, c.field);
+        // The calculation's bits once its results are in the lists.
+        m_program.Document()->SetCalcState(0x1ff);
+        view->OnInitialUpdate();
+        Process();
+        EXPECT_EQ(std::string(grid->GetCellText(c.column, 1).c_str()), c.shown);
+        m_program.Document()->SetCalcState(GT_STATE_STATICS);
+        view->OnInitialUpdate();
+        Process();
+        EXPECT_EQ(std::string(grid->GetCellText(c.column, 1).c_str()), c.hidden);
         m_program.m_app.CloseAllDocuments(FALSE);
     }
 }
