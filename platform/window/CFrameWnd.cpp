@@ -132,6 +132,10 @@ CWnd* CFrameWnd::CreateView(CCreateContext* pContext, UINT nID)
 
 void CFrameWnd::OnDestroy()
 {
+    // The frame's own menu goes with its window: it is put back in place of
+    // a document's menu, which stays its template's.
+    if (m_hMenuDefault && IsLiveWindow(m_hWnd) && m_hWnd->menu != m_hMenuDefault)
+        m_hWnd->menu = m_hMenuDefault;
     CWnd::OnDestroy();
 }
 

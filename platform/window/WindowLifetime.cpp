@@ -50,6 +50,11 @@ void FreeWindowTree(HWND hWnd)
         if (top->owner == hWnd)
             top->owner = nullptr;
     }
+    // A window's menu is destroyed with it.
+    if (HMENU menu = hWnd->menu) {
+        hWnd->menu = nullptr;
+        ::DestroyMenu(menu);
+    }
     CWnd* wnd = hWnd->wnd;
     const bool ownedByPlatform = hWnd->objectOwnedByPlatform;
     const bool attached = wnd && wnd->m_hWnd == hWnd;
