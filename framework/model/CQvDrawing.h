@@ -58,6 +58,76 @@ constexpr int NODE_OUTLINE = 0x04;
 constexpr int NODE_FILLED = 0x08;
 constexpr int NODE_NUMBER_FONT = 0x10;
 
+// The state stacks, pens, fonts and brushes, and the primitives and
+// composite marks of a drawing surface: the calls every surface gives in its
+// own way. They are listed once, here; the interface declares them pure
+// (QV_DRAWING_PRIMITIVES(virtual, = 0)) and each surface overrides them all
+// (QV_DRAWING_PRIMITIVES(, override)).
+#define QV_DRAWING_PRIMITIVES(VIRTUAL, SPECIFIER)                                                              \
+    VIRTUAL void PushMapMode(int mode, BOOL push) SPECIFIER;                                                   \
+    VIRTUAL void PopMapMode() SPECIFIER;                                                                       \
+    VIRTUAL void PushViewportOrg(int x, int y, BOOL push) SPECIFIER;                                           \
+    VIRTUAL void PopViewportOrg() SPECIFIER;                                                                   \
+    VIRTUAL void PushTextAlign(UINT align, BOOL push) SPECIFIER;                                               \
+    VIRTUAL void PopTextAlign() SPECIFIER;                                                                     \
+    VIRTUAL void PushTextColor(COLORREF color, BOOL push) SPECIFIER;                                           \
+    VIRTUAL void PopTextColor() SPECIFIER;                                                                     \
+    VIRTUAL void PushBkColor(COLORREF color, BOOL push) SPECIFIER;                                             \
+    VIRTUAL void PopBkColor() SPECIFIER;                                                                       \
+    VIRTUAL void PushBkMode(int mode, BOOL push) SPECIFIER;                                                    \
+    VIRTUAL void PopBkMode() SPECIFIER;                                                                        \
+    VIRTUAL void PushPolyFillMode(int mode, BOOL push) SPECIFIER;                                              \
+    VIRTUAL void PopPolyFillMode() SPECIFIER;                                                                  \
+    VIRTUAL void PushPen(const LOGPEN* pen, BOOL push) SPECIFIER;                                              \
+    VIRTUAL void PushPenStyle(int style, int width, COLORREF color, BOOL push) SPECIFIER;                      \
+    VIRTUAL void PopPen() SPECIFIER;                                                                           \
+    VIRTUAL void PushFont(const LOGFONT* font, BOOL push) SPECIFIER;                                           \
+    VIRTUAL void PushFontSpec(int height, int width, int escapement, int orientation, int weight, BYTE italic, \
+        BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,     \
+        BYTE pitchAndFamily, const char* faceName, BOOL push) SPECIFIER;                                       \
+    VIRTUAL void PopFont() SPECIFIER;                                                                          \
+    VIRTUAL void PushBrush(COLORREF color, BOOL push) SPECIFIER;                                               \
+    VIRTUAL void SetBrush(int hatch, COLORREF color, BOOL push) SPECIFIER;                                     \
+    VIRTUAL void PopBrush() SPECIFIER;                                                                         \
+    VIRTUAL void TextOut(float x, float y, const char* text) SPECIFIER;                                        \
+    VIRTUAL void DrawText(const char* text, float x1, float y1, float x2, float y2, UINT format) SPECIFIER;    \
+    VIRTUAL void MoveTo(float x, float y) SPECIFIER;                                                           \
+    VIRTUAL void LineTo(float x, float y) SPECIFIER;                                                           \
+    VIRTUAL void Rectangle(float x1, float y1, float x2, float y2) SPECIFIER;                                  \
+    VIRTUAL void RoundRect(float x1, float y1, float x2, float y2, float cornerWidth, float cornerHeight)      \
+        SPECIFIER;                                                                                             \
+    VIRTUAL void Ellipse(float x1, float y1, float x2, float y2) SPECIFIER;                                    \
+    VIRTUAL void Circle(float cx, float cy, int width, int height) SPECIFIER;                                  \
+    VIRTUAL void Arc(float x1, float y1, float x2, float y2, float xs, float ys, float xe, float ye)           \
+        SPECIFIER;                                                                                             \
+    VIRTUAL void Chord(float x1, float y1, float x2, float y2, float xs, float ys, float xe, float ye)         \
+        SPECIFIER;                                                                                             \
+    VIRTUAL void Pie(float x1, float y1, float x2, float y2, float xs, float ys, float xe, float ye)           \
+        SPECIFIER;                                                                                             \
+    VIRTUAL void Polyline(const CQvPoint* points, int count) SPECIFIER;                                        \
+    VIRTUAL void Polygon(const CQvPoint* points, int count) SPECIFIER;                                         \
+    VIRTUAL void PolyPolygon(const CQvPoint* points, const int* counts, int polygons) SPECIFIER;               \
+    VIRTUAL void DrawPenLine(float x1, float y1, float x2, float y2, COLORREF color, int width) SPECIFIER;     \
+    VIRTUAL void DrawDimension(float x1, float y1, float x2, float y2, float value, const char* format,        \
+        int flags) SPECIFIER;                                                                                  \
+    VIRTUAL void DrawArrow(float x1, float y1, float x2, float y2, int flags) SPECIFIER;                       \
+    VIRTUAL void DrawArrowLabel(float x1, float y1, float x2, float y2, const char* text, int flags)           \
+        SPECIFIER;                                                                                             \
+    VIRTUAL void DrawScale(float x1, float y1, float x2, float y2, float from, float to, const char* format,   \
+        int flags) SPECIFIER;                                                                                  \
+    VIRTUAL void DrawSpecialLine(float x1, float y1, float x2, float y2) SPECIFIER;                            \
+    VIRTUAL void DrawNodeMark(float x, float y, COLORREF color, COLORREF textColor, int diameter, int number,  \
+        int flags) SPECIFIER;                                                                                  \
+    VIRTUAL void BeginPath() SPECIFIER;                                                                        \
+    VIRTUAL void EndPath() SPECIFIER;                                                                          \
+    VIRTUAL void FlattenPath() SPECIFIER;                                                                      \
+    VIRTUAL void FillPath() SPECIFIER;                                                                         \
+    VIRTUAL void StrokePath() SPECIFIER;                                                                       \
+    VIRTUAL void StrokeAndFillPath() SPECIFIER;                                                                \
+    VIRTUAL void SetArcDirection(int direction) SPECIFIER;                                                     \
+    VIRTUAL void ArcTo(float x1, float y1, float x2, float y2, float xs, float ys, float xe, float ye)         \
+        SPECIFIER;
+
 class CQvDrawing : public CObject {
     DECLARE_DYNAMIC(CQvDrawing)
 public:
@@ -78,66 +148,11 @@ public:
     virtual void BeginFigure(int width, int height, int marginX, int marginY, float offsetX, float offsetY,
                              float worldWidth, float worldHeight, int flags);
     virtual void EndFigure();
-    virtual void PushMapMode(int mode, BOOL push) = 0;
-    virtual void PopMapMode() = 0;
-    virtual void PushViewportOrg(int x, int y, BOOL push) = 0;
+    QV_DRAWING_PRIMITIVES(virtual, = 0)
     virtual BOOL GetOrigin(CQvPoint& origin);
-    virtual void PopViewportOrg() = 0;
-    virtual void PushTextAlign(UINT align, BOOL push) = 0;
-    virtual void PopTextAlign() = 0;
-    virtual void PushTextColor(COLORREF color, BOOL push) = 0;
-    virtual void PopTextColor() = 0;
-    virtual void PushBkColor(COLORREF color, BOOL push) = 0;
-    virtual void PopBkColor() = 0;
-    virtual void PushBkMode(int mode, BOOL push) = 0;
-    virtual void PopBkMode() = 0;
-    virtual void PushPolyFillMode(int mode, BOOL push) = 0;
-    virtual void PopPolyFillMode() = 0;
     virtual void SetTickSize(int size);
     virtual void SetArrowSize(int size);
-    virtual void PushPen(const LOGPEN* pen, BOOL push) = 0;
-    virtual void PushPenStyle(int style, int width, COLORREF color, BOOL push) = 0;
-    virtual void PopPen() = 0;
-    virtual void PushFont(const LOGFONT* font, BOOL push) = 0;
-    virtual void PushFontSpec(int height, int width, int escapement, int orientation, int weight, BYTE italic,
-                              BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
-                              BYTE quality, BYTE pitchAndFamily, const char* faceName, BOOL push) = 0;
-    virtual void PopFont() = 0;
-    virtual void PushBrush(COLORREF color, BOOL push) = 0;
-    virtual void SetBrush(int hatch, COLORREF color, BOOL push) = 0;
-    virtual void PopBrush() = 0;
-    virtual void TextOut(float x, float y, const char* text) = 0;
-    virtual void DrawText(const char* text, float x1, float y1, float x2, float y2, UINT format) = 0;
-    virtual void MoveTo(float x, float y) = 0;
-    virtual void LineTo(float x, float y) = 0;
-    virtual void Rectangle(float x1, float y1, float x2, float y2) = 0;
-    virtual void RoundRect(float x1, float y1, float x2, float y2, float cornerWidth, float cornerHeight) = 0;
-    virtual void Ellipse(float x1, float y1, float x2, float y2) = 0;
-    virtual void Circle(float cx, float cy, int width, int height) = 0;
-    virtual void Arc(float x1, float y1, float x2, float y2, float xs, float ys, float xe, float ye) = 0;
-    virtual void Chord(float x1, float y1, float x2, float y2, float xs, float ys, float xe, float ye) = 0;
-    virtual void Pie(float x1, float y1, float x2, float y2, float xs, float ys, float xe, float ye) = 0;
-    virtual void Polyline(const CQvPoint* points, int count) = 0;
-    virtual void Polygon(const CQvPoint* points, int count) = 0;
-    virtual void PolyPolygon(const CQvPoint* points, const int* counts, int polygons) = 0;
     virtual void DrawLineRecord(const CQvLine& line, COLORREF color, int width);
-    virtual void DrawPenLine(float x1, float y1, float x2, float y2, COLORREF color, int width) = 0;
-    virtual void DrawDimension(float x1, float y1, float x2, float y2, float value, const char* format, int flags) = 0;
-    virtual void DrawArrow(float x1, float y1, float x2, float y2, int flags) = 0;
-    virtual void DrawArrowLabel(float x1, float y1, float x2, float y2, const char* text, int flags) = 0;
-    virtual void DrawScale(float x1, float y1, float x2, float y2, float from, float to, const char* format,
-                           int flags) = 0;
-    virtual void DrawSpecialLine(float x1, float y1, float x2, float y2) = 0;
-    virtual void DrawNodeMark(float x, float y, COLORREF color, COLORREF textColor, int diameter, int number,
-                              int flags) = 0;
-    virtual void BeginPath() = 0;
-    virtual void EndPath() = 0;
-    virtual void FlattenPath() = 0;
-    virtual void FillPath() = 0;
-    virtual void StrokePath() = 0;
-    virtual void StrokeAndFillPath() = 0;
-    virtual void SetArcDirection(int direction) = 0;
-    virtual void ArcTo(float x1, float y1, float x2, float y2, float xs, float ys, float xe, float ye) = 0;
     virtual void DrawQuarterCircle(float cx, float cy, float r, int quadrant, BOOL filled);
     virtual void DrawRotatedQuarterCircle(float cx, float cy, float r, int quadrant, BOOL filled);
 

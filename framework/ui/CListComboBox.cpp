@@ -4,7 +4,6 @@
 #include "framework/model/QvWindowMessages.h"
 #include "framework/ui/CQvControlSource.h"
 #include "framework/ui/CQvStringMap.h"
-#include "framework/ui/CQvUpdateData.h"
 #include "framework/ui/CQvWndDestination.h"
 #include "framework/ui/QvClipboardText.h"
 #include "framework/ui/QvListChoice.h"
@@ -80,15 +79,7 @@ LRESULT CListComboBox::OnReload(WPARAM, LPARAM)
 
 LRESULT CListComboBox::OnFieldChanged(WPARAM, LPARAM lParam)
 {
-    if (QvNoticesSuspended(this))
-        return 0;
-    const auto* data = reinterpret_cast<const CQvUpdateData*>(lParam);
-    if (m_pSource && data) {
-        if (m_pSource->IsShownCell(data->m_cell))
-            ShowValue();
-        m_pSource->SetModified();
-    }
-    return 1;
+    return QvTakeFieldChange(this, m_pSource, lParam);
 }
 
 LRESULT CListComboBox::OnStore(WPARAM, LPARAM)
@@ -114,25 +105,13 @@ LRESULT CListComboBox::OnCanEditLimits(WPARAM, LPARAM)
 
 void CListComboBox::OnCopy()
 {
-    const int selected = GetCurSel();
-    if (selected < 0)
-        return;
-    CString text;
-    GetLBText(selected, text);
-    QvSetClipboardText(text);
+    QvCopyChoice(CQvComboItems(this));
 }
 
 void CListComboBox::OnPaste()
 {
-    CString clipboard;
-    if (!QvGetClipboardText(clipboard))
-        return;
-    const int index = QvFindItemExact(CQvComboItems(this), QvFirstClipboardCell(clipboard));
-    if (index < 0)
-        return;
-    SetCurSel(index);
-    CWnd* owner = QvControlOwner(this);
-    if (!owner || !owner->SendMessage(WM_QV_ISSTORESUSPENDED))
+    CQvComboItems items(this);
+    if (QvPasteChoice(items) && !QvStoresSuspended(this))
         StoreSelection();
 }
 
@@ -154,15 +133,12 @@ void CListComboBox::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 void CListComboBox::OnSetFocus(CWnd* pOldWnd)
 {
     CQvComboBox::OnSetFocus(pOldWnd);
-    CWnd* owner = QvControlOwner(this);
-    if (owner && !owner->SendMessage(WM_QV_ISCOMMITTING))
-        owner->SendMessage(WM_QV_CONTROLFOCUS, static_cast<WPARAM>(GetDlgCtrlID()), 1);
+    QvNoteControlFocus(this);
 }
 
 BOOL CListComboBox::OnSelChange()
 {
-    CWnd* owner = QvControlOwner(this);
-    if (!owner || !owner->SendMessage(WM_QV_ISSTORESUSPENDED))
+    if (!QvStoresSuspended(this))
         StoreSelection();
     return FALSE;
 }

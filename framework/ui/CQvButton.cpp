@@ -6,7 +6,6 @@
 #include "framework/model/CoreStrings.h"
 #include "framework/model/QvWindowMessages.h"
 #include "framework/ui/CQvControlSource.h"
-#include "framework/ui/CQvUpdateData.h"
 #include "framework/ui/CQvWndDestination.h"
 
 IMPLEMENT_DYNAMIC(CQvButton, CButton)
@@ -42,15 +41,7 @@ void CQvButton::AnnounceFocus(LPARAM lParam)
 
 LRESULT CQvButton::FieldChanged(LPARAM lParam)
 {
-    if (QvNoticesSuspended(this))
-        return 0;
-    const auto* data = reinterpret_cast<const CQvUpdateData*>(lParam);
-    if (m_pSource && data) {
-        if (m_pSource->IsShownCell(data->m_cell))
-            ShowValue();
-        m_pSource->SetModified();
-    }
-    return 1;
+    return QvTakeFieldChange(this, m_pSource, lParam);
 }
 
 void CQvButton::StoreClick(int value, UINT flags)

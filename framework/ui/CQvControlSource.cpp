@@ -39,6 +39,19 @@ bool QvNoticesSuspended(CWnd* control)
     return owner && owner->SendMessage(WM_QV_ISNOTIFYSUSPENDED) != 0;
 }
 
+bool QvStoresSuspended(CWnd* control)
+{
+    CWnd* owner = QvControlOwner(control);
+    return owner && owner->SendMessage(WM_QV_ISSTORESUSPENDED) != 0;
+}
+
+void QvNoteControlFocus(CWnd* control)
+{
+    CWnd* owner = QvControlOwner(control);
+    if (owner && !owner->SendMessage(WM_QV_ISCOMMITTING))
+        owner->SendMessage(WM_QV_CONTROLFOCUS, static_cast<WPARAM>(control->GetDlgCtrlID()), 1);
+}
+
 CQvControlSource::CQvControlSource(CQvSpreadInfo* layout, int column, int row, CWnd* control)
     : CQvControlSource(layout, column, row, control, DeferRegistration{})
 {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "framework/model/CQvDataCell.h"
+#include "framework/ui/CQvUpdateData.h"
 #include "platform/base/CObject.h"
 #include "platform/base/CString.h"
 #include "platform/base/CTime.h"
@@ -25,6 +26,12 @@ CWnd* QvOuterControl(CWnd* control);
 
 // Whether the control's container has change notices suspended.
 bool QvNoticesSuspended(CWnd* control);
+// Whether the control's container holds the stores of its controls back
+// (a selection or a paste is then not stored).
+bool QvStoresSuspended(CWnd* control);
+// Tells the control's container that the control has the focus, unless the
+// container is committing.
+void QvNoteControlFocus(CWnd* control);
 
 class CQvControlSource : public CObject {
     DECLARE_DYNAMIC(CQvControlSource)
@@ -97,3 +104,21 @@ protected:
     CWnd* m_pControl;         // not owned
     bool m_bRegistered = false;
 };
+
+// A bound control's answer to WM_QV_FIELDCHANGED: nothing while its
+// container holds notices back (0); else the control shows its value again
+// when the change is of its cell, and its container is told that the form
+// changed (1).
+template <class Control>
+LRESULT QvTakeFieldChange(Control* control, CQvControlSource* source, LPARAM lParam)
+{
+    if (QvNoticesSuspended(control))
+        return 0;
+    const auto* data = reinterpret_cast<const CQvUpdateData*>(lParam);
+    if (source && data) {
+        if (source->IsShownCell(data->m_cell))
+            control->ShowValue();
+        source->SetModified();
+    }
+    return 1;
+}

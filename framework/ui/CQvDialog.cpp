@@ -22,22 +22,18 @@ BEGIN_MESSAGE_MAP(CQvDialog, CDialog)
     ON_WM_CTLCOLOR()
     ON_WM_DESTROY()
     ON_NOTIFY_EX_RANGE(TTN_NEEDTEXT, 0, 0xFFFFFFFF, OnToolTipText)
-    ON_MESSAGE(WM_QV_REBIND, OnRebind)
-    ON_MESSAGE(WM_QV_RELOAD, OnReload)
     ON_MESSAGE(WM_QV_SUBCLASSCONTROL, OnSubclassControl)
-    ON_MESSAGE(WM_QV_COMMITQUERY, OnCommitQuery)
-    ON_MESSAGE(WM_QV_ISCOMMITTING, OnIsCommitting)
-    ON_MESSAGE(WM_QV_ISSTORESUSPENDED, OnIsStoreSuspended)
-    ON_MESSAGE(WM_QV_ISNOTIFYSUSPENDED, OnIsNotifySuspended)
-    ON_MESSAGE(WM_QV_ISMODIFIED, OnIsModified)
-    ON_MESSAGE(WM_QV_SETMODIFIED, OnSetModified)
-    ON_MESSAGE(WM_QV_BEEP, OnBeep)
     ON_MESSAGE(WM_QV_CONTROLFOCUS, OnControlFocus)
-    ON_MESSAGE(WM_QV_CALCSTATECHANGED, OnCalcStateChanged)
-    ON_MESSAGE(WM_QV_REGISTERCALCMASK, OnRegisterCalcMask)
-    ON_MESSAGE(WM_QV_REPLACESOURCE, OnLayoutNotice)
-    ON_MESSAGE(WM_QV_SOURCEDISCONNECTED, OnLayoutNotice)
 END_MESSAGE_MAP()
+
+BOOL CQvDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    // The message maps first: a form of its own may answer these itself.
+    if (CDialog::OnWndMsg(message, wParam, lParam, pResult))
+        return TRUE;
+    return m_formData.AnswerControlMessage(message, wParam, lParam, pResult) ||
+           m_formData.AnswerFormNotice(message, wParam, lParam, pResult);
+}
 
 namespace {
 
@@ -170,59 +166,10 @@ BOOL CQvDialog::OnToolTipText(UINT, NMHDR* header, LRESULT* result)
     return TRUE;
 }
 
-LRESULT CQvDialog::OnRebind(WPARAM, LPARAM)
-{
-    m_formData.BroadcastReset();
-    return 0;
-}
-
-LRESULT CQvDialog::OnReload(WPARAM, LPARAM)
-{
-    m_formData.BroadcastUpdate();
-    return 0;
-}
-
 LRESULT CQvDialog::OnSubclassControl(WPARAM wParam, LPARAM lParam)
 {
     return reinterpret_cast<LRESULT>(
         m_formData.CreateControlObject(CWnd::FromHandle(reinterpret_cast<HWND>(lParam)), static_cast<int>(wParam)));
-}
-
-LRESULT CQvDialog::OnCommitQuery(WPARAM, LPARAM lParam)
-{
-    return m_formData.SendCommitQuery(reinterpret_cast<CWnd*>(lParam));
-}
-
-LRESULT CQvDialog::OnIsCommitting(WPARAM, LPARAM)
-{
-    return m_formData.HasFlag(QV_FORM_COMMITTING) ? 1 : 0;
-}
-
-LRESULT CQvDialog::OnIsStoreSuspended(WPARAM, LPARAM)
-{
-    return m_formData.HasFlag(QV_FORM_STORE_SUSPENDED) ? 1 : 0;
-}
-
-LRESULT CQvDialog::OnIsNotifySuspended(WPARAM, LPARAM)
-{
-    return m_formData.HasFlag(QV_FORM_NOTIFY_SUSPENDED) ? 1 : 0;
-}
-
-LRESULT CQvDialog::OnIsModified(WPARAM, LPARAM)
-{
-    return m_formData.HasFlag(QV_FORM_MODIFIED) ? 1 : 0;
-}
-
-LRESULT CQvDialog::OnSetModified(WPARAM wParam, LPARAM)
-{
-    m_formData.SetFlag(QV_FORM_MODIFIED, wParam != 0);
-    return 0;
-}
-
-LRESULT CQvDialog::OnBeep(WPARAM, LPARAM)
-{
-    MessageBeep(0xFFFFFFFF);
-    return 1;
 }
 
 LRESULT CQvDialog::OnControlFocus(WPARAM wParam, LPARAM lParam)
@@ -231,23 +178,6 @@ LRESULT CQvDialog::OnControlFocus(WPARAM wParam, LPARAM lParam)
         ShowDrawingInfo(m_pDrawingInfo, m_nIDTemplate, m_nDrawingTitleId, FocusedControlId(-1),
                         static_cast<int>(wParam));
     ShowStatusMessage(wParam, lParam);
-    return 0;
-}
-
-LRESULT CQvDialog::OnCalcStateChanged(WPARAM wParam, LPARAM)
-{
-    m_formData.BroadcastNotify(static_cast<int>(wParam));
-    return 0;
-}
-
-LRESULT CQvDialog::OnRegisterCalcMask(WPARAM wParam, LPARAM)
-{
-    m_formData.AddCalcMask(static_cast<DWORD>(wParam));
-    return 0;
-}
-
-LRESULT CQvDialog::OnLayoutNotice(WPARAM, LPARAM)
-{
     return 0;
 }
 

@@ -47,26 +47,17 @@ public:
     static void ShowStatusMessage(WPARAM kind, LPARAM lParam);
 
 protected:
+    // The form's answers to its bound controls (CQvFormData) after the
+    // message maps.
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     // The focused window's id when this dialog owns it (else the id given).
     int FocusedControlId(int otherwise) const;
 
     HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     void OnDestroy();
     BOOL OnToolTipText(UINT id, NMHDR* header, LRESULT* result);
-    LRESULT OnRebind(WPARAM wParam, LPARAM lParam);
-    LRESULT OnReload(WPARAM wParam, LPARAM lParam);
     LRESULT OnSubclassControl(WPARAM wParam, LPARAM lParam);
-    LRESULT OnCommitQuery(WPARAM wParam, LPARAM lParam);
-    LRESULT OnIsCommitting(WPARAM wParam, LPARAM lParam);
-    LRESULT OnIsStoreSuspended(WPARAM wParam, LPARAM lParam);
-    LRESULT OnIsNotifySuspended(WPARAM wParam, LPARAM lParam);
-    LRESULT OnIsModified(WPARAM wParam, LPARAM lParam);
-    LRESULT OnSetModified(WPARAM wParam, LPARAM lParam);
-    LRESULT OnBeep(WPARAM wParam, LPARAM lParam);
     LRESULT OnControlFocus(WPARAM wParam, LPARAM lParam);
-    LRESULT OnCalcStateChanged(WPARAM wParam, LPARAM lParam);
-    LRESULT OnRegisterCalcMask(WPARAM wParam, LPARAM lParam);
-    LRESULT OnLayoutNotice(WPARAM wParam, LPARAM lParam);
 
     CQvFormData m_formData;
     CVrkDocument* m_pDocument = nullptr; // not owned

@@ -14,6 +14,7 @@
 #include "framework/ui/CSpreadControl.h"
 #include "framework/ui/CSpinButton.h"
 #include "framework/ui/QvCharFilters.h"
+#include "platform/base/MessageBox.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 #include "platform/dialog/CDialog.h"
@@ -351,6 +352,44 @@ BOOL CQvFormData::ValidateControls(BOOL suspendNotices)
     }
     SetFlag(QV_FORM_NOTIFY_SUSPENDED, wasSuspended);
     return sum == 0 ? TRUE : FALSE;
+}
+
+BOOL CQvFormData::AnswerControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    LRESULT result = 0;
+    switch (message) {
+    case WM_QV_REBIND: BroadcastReset(); break;
+    case WM_QV_RELOAD: BroadcastUpdate(); break;
+    case WM_QV_COMMITQUERY: result = SendCommitQuery(reinterpret_cast<CWnd*>(lParam)); break;
+    case WM_QV_ISCOMMITTING: result = HasFlag(QV_FORM_COMMITTING) ? 1 : 0; break;
+    case WM_QV_ISSTORESUSPENDED: result = HasFlag(QV_FORM_STORE_SUSPENDED) ? 1 : 0; break;
+    case WM_QV_ISNOTIFYSUSPENDED: result = HasFlag(QV_FORM_NOTIFY_SUSPENDED) ? 1 : 0; break;
+    case WM_QV_ISMODIFIED: result = HasFlag(QV_FORM_MODIFIED) ? 1 : 0; break;
+    case WM_QV_SETMODIFIED: SetFlag(QV_FORM_MODIFIED, wParam != 0); break;
+    default: return FALSE;
+    }
+    if (pResult)
+        *pResult = result;
+    return TRUE;
+}
+
+BOOL CQvFormData::AnswerFormNotice(UINT message, WPARAM wParam, LPARAM, LRESULT* pResult)
+{
+    LRESULT result = 0;
+    switch (message) {
+    case WM_QV_CALCSTATECHANGED: BroadcastNotify(static_cast<int>(wParam)); break;
+    case WM_QV_REGISTERCALCMASK: AddCalcMask(static_cast<DWORD>(wParam)); break;
+    case WM_QV_REPLACESOURCE:
+    case WM_QV_SOURCEDISCONNECTED: break;
+    case WM_QV_BEEP:
+        MessageBeep(0xFFFFFFFF);
+        result = 1;
+        break;
+    default: return FALSE;
+    }
+    if (pResult)
+        *pResult = result;
+    return TRUE;
 }
 
 void CQvFormData::BroadcastNotify(int calcState)

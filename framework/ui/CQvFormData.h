@@ -98,6 +98,16 @@ public:
     // The calculation state to the controls, while the form shows fields
     // that depend on it.
     void BroadcastNotify(int calcState);
+    // The form's answers to what its bound controls ask and tell it, alike
+    // in every form (dialog, form view, property page): rebind and reload,
+    // the commit query, whether it commits, holds stores or notices back or
+    // is modified, and set modified. FALSE for any other message.
+    BOOL AnswerControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // The notices a dialog or a form view takes itself (a property page
+    // leaves them to its sheet): the calculation state and the calculation
+    // masks of the controls, the layout's notices (nothing to do) and a
+    // control's beep. FALSE for any other message.
+    BOOL AnswerFormNotice(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     // To every control, then every grid; the sum of the answers.
     LRESULT SendToControls(UINT message, WPARAM wParam, LPARAM lParam);
     // To the control with the focus (through the grids for a focus inside

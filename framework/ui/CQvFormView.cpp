@@ -29,19 +29,8 @@ BEGIN_MESSAGE_MAP(CQvFormView, CFormView)
     ON_UPDATE_COMMAND_UI(ID_EDIT_COPY, OnUpdateEditCommand)
     ON_UPDATE_COMMAND_UI(ID_EDIT_PASTE, OnUpdateEditCommand)
     ON_UPDATE_COMMAND_UI_RANGE(ID_QV_DELETE_LINE, ID_QV_EDIT_LIMITS, OnUpdateEditCommand)
-    ON_MESSAGE(WM_QV_REBIND, OnRebind)
-    ON_MESSAGE(WM_QV_RELOAD, OnReload)
     ON_MESSAGE(WM_QV_SUBCLASSCONTROL, OnSubclassControl)
-    ON_MESSAGE(WM_QV_COMMITQUERY, OnCommitQuery)
-    ON_MESSAGE(WM_QV_ISCOMMITTING, OnIsCommitting)
-    ON_MESSAGE(WM_QV_ISMODIFIED, OnIsModified)
-    ON_MESSAGE(WM_QV_SETMODIFIED, OnSetModified)
-    ON_MESSAGE(WM_QV_BEEP, OnBeep)
     ON_MESSAGE(WM_QV_CONTROLFOCUS, OnControlFocus)
-    ON_MESSAGE(WM_QV_CALCSTATECHANGED, OnCalcStateChanged)
-    ON_MESSAGE(WM_QV_REGISTERCALCMASK, OnRegisterCalcMask)
-    ON_MESSAGE(WM_QV_REPLACESOURCE, OnLayoutNotice)
-    ON_MESSAGE(WM_QV_SOURCEDISCONNECTED, OnLayoutNotice)
     ON_MESSAGE(WM_QV_COLORSCHANGED, OnColorsChanged)
     ON_MESSAGE(WM_QV_BEGINCHANGE, OnBeginChange)
     ON_MESSAGE(WM_QV_ENDCHANGE, OnEndChange)
@@ -50,6 +39,23 @@ BEGIN_MESSAGE_MAP(CQvFormView, CFormView)
     ON_MESSAGE(WM_HELPHITTEST, OnHelpHitTest)
     ON_MESSAGE(WM_COMMANDHELP, OnCommandHelp)
 END_MESSAGE_MAP()
+
+BOOL CQvFormView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    // The message maps first: a form of its own may answer these itself.
+    if (CFormView::OnWndMsg(message, wParam, lParam, pResult))
+        return TRUE;
+    return m_formData.AnswerControlMessage(message, wParam, lParam, pResult) ||
+           m_formData.AnswerFormNotice(message, wParam, lParam, pResult);
+}
+
+LRESULT CQvFormView::FormAnswer(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    if (!m_formData.AnswerControlMessage(message, wParam, lParam, &result))
+        m_formData.AnswerFormNotice(message, wParam, lParam, &result);
+    return result;
+}
 
 namespace {
 
@@ -219,18 +225,6 @@ void CQvFormView::OnSize(UINT nType, int cx, int cy)
     CFormView::OnSize(nType, cx, cy);
 }
 
-LRESULT CQvFormView::OnRebind(WPARAM, LPARAM)
-{
-    m_formData.BroadcastReset();
-    return 0;
-}
-
-LRESULT CQvFormView::OnReload(WPARAM, LPARAM)
-{
-    m_formData.BroadcastUpdate();
-    return 0;
-}
-
 LRESULT CQvFormView::OnSubclassControl(WPARAM wParam, LPARAM lParam)
 {
     CWnd* child = CWnd::FromHandle(reinterpret_cast<HWND>(lParam));
@@ -242,56 +236,12 @@ LRESULT CQvFormView::OnSubclassControl(WPARAM wParam, LPARAM lParam)
     return reinterpret_cast<LRESULT>(m_formData.CreateControlObject(child, id));
 }
 
-LRESULT CQvFormView::OnCommitQuery(WPARAM, LPARAM lParam)
-{
-    return m_formData.SendCommitQuery(reinterpret_cast<CWnd*>(lParam));
-}
-
-LRESULT CQvFormView::OnIsCommitting(WPARAM, LPARAM)
-{
-    return m_formData.HasFlag(QV_FORM_COMMITTING) ? 1 : 0;
-}
-
-LRESULT CQvFormView::OnIsModified(WPARAM, LPARAM)
-{
-    return m_formData.HasFlag(QV_FORM_MODIFIED) ? 1 : 0;
-}
-
-LRESULT CQvFormView::OnSetModified(WPARAM wParam, LPARAM)
-{
-    m_formData.SetFlag(QV_FORM_MODIFIED, wParam != 0);
-    return 0;
-}
-
-LRESULT CQvFormView::OnBeep(WPARAM, LPARAM)
-{
-    MessageBeep(0xFFFFFFFF);
-    return 1;
-}
-
 LRESULT CQvFormView::OnControlFocus(WPARAM wParam, LPARAM lParam)
 {
     if (m_pDrawingInfo)
         ShowDrawingInfo(m_pDrawingInfo, m_nIDTemplate, m_nDrawingTitleId, FocusedControlId(-1),
                         static_cast<int>(wParam));
     CQvDialog::ShowStatusMessage(wParam, lParam);
-    return 0;
-}
-
-LRESULT CQvFormView::OnCalcStateChanged(WPARAM wParam, LPARAM)
-{
-    m_formData.BroadcastNotify(static_cast<int>(wParam));
-    return 0;
-}
-
-LRESULT CQvFormView::OnRegisterCalcMask(WPARAM wParam, LPARAM)
-{
-    m_formData.AddCalcMask(static_cast<DWORD>(wParam));
-    return 0;
-}
-
-LRESULT CQvFormView::OnLayoutNotice(WPARAM, LPARAM)
-{
     return 0;
 }
 

@@ -57,6 +57,12 @@ public:
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
 
 protected:
+    // The form's answers to its bound controls (CQvFormData) after the
+    // message maps.
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    // That answer, for a view that takes one of these messages itself and
+    // adds to what the form does.
+    LRESULT FormAnswer(UINT message, WPARAM wParam, LPARAM lParam);
     // The id of the focused window when this view holds it (a combo box's
     // edit counts as the combo box); else the id given.
     int FocusedControlId(int otherwise) const;
@@ -69,18 +75,8 @@ protected:
 
     void OnDestroy();
     void OnSize(UINT nType, int cx, int cy);
-    LRESULT OnRebind(WPARAM wParam, LPARAM lParam);
-    LRESULT OnReload(WPARAM wParam, LPARAM lParam);
     LRESULT OnSubclassControl(WPARAM wParam, LPARAM lParam);
-    LRESULT OnCommitQuery(WPARAM wParam, LPARAM lParam);
-    LRESULT OnIsCommitting(WPARAM wParam, LPARAM lParam);
-    LRESULT OnIsModified(WPARAM wParam, LPARAM lParam);
-    LRESULT OnSetModified(WPARAM wParam, LPARAM lParam);
-    LRESULT OnBeep(WPARAM wParam, LPARAM lParam);
     LRESULT OnControlFocus(WPARAM wParam, LPARAM lParam);
-    LRESULT OnCalcStateChanged(WPARAM wParam, LPARAM lParam);
-    LRESULT OnRegisterCalcMask(WPARAM wParam, LPARAM lParam);
-    LRESULT OnLayoutNotice(WPARAM wParam, LPARAM lParam);
     LRESULT OnColorsChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnBeginChange(WPARAM wParam, LPARAM lParam);
     LRESULT OnEndChange(WPARAM wParam, LPARAM lParam);

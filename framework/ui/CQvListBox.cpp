@@ -3,7 +3,6 @@
 #include "framework/model/QvWindowMessages.h"
 #include "framework/ui/CQvControlSource.h"
 #include "framework/ui/CQvStringMap.h"
-#include "framework/ui/CQvUpdateData.h"
 #include "framework/ui/CQvWndDestination.h"
 #include "framework/ui/QvClipboardText.h"
 #include "framework/ui/QvListChoice.h"
@@ -101,15 +100,7 @@ LRESULT CQvListBox::OnReload(WPARAM, LPARAM)
 
 LRESULT CQvListBox::OnFieldChanged(WPARAM, LPARAM lParam)
 {
-    if (QvNoticesSuspended(this))
-        return 0;
-    const auto* data = reinterpret_cast<const CQvUpdateData*>(lParam);
-    if (m_pSource && data) {
-        if (m_pSource->IsShownCell(data->m_cell))
-            ShowValue();
-        m_pSource->SetModified();
-    }
-    return 1;
+    return QvTakeFieldChange(this, m_pSource, lParam);
 }
 
 LRESULT CQvListBox::OnStore(WPARAM, LPARAM)
@@ -130,40 +121,25 @@ LRESULT CQvListBox::OnCanPaste(WPARAM, LPARAM)
 
 void CQvListBox::OnCopy()
 {
-    const int selected = GetCurSel();
-    if (selected < 0)
-        return;
-    CString text;
-    GetText(selected, text);
-    QvSetClipboardText(text);
+    QvCopyChoice(CQvListBoxItems(this));
 }
 
 void CQvListBox::OnPaste()
 {
-    CString clipboard;
-    if (!QvGetClipboardText(clipboard))
-        return;
-    const int index = QvFindItemExact(CQvListBoxItems(this), QvFirstClipboardCell(clipboard));
-    if (index < 0)
-        return;
-    SetCurSel(index);
-    CWnd* owner = QvControlOwner(this);
-    if (!owner || !owner->SendMessage(WM_QV_ISSTORESUSPENDED))
+    CQvListBoxItems items(this);
+    if (QvPasteChoice(items) && !QvStoresSuspended(this))
         StoreSelection();
 }
 
 void CQvListBox::OnSetFocus(CWnd* pOldWnd)
 {
     CListBox::OnSetFocus(pOldWnd);
-    CWnd* owner = QvControlOwner(this);
-    if (owner && !owner->SendMessage(WM_QV_ISCOMMITTING))
-        owner->SendMessage(WM_QV_CONTROLFOCUS, static_cast<WPARAM>(GetDlgCtrlID()), 1);
+    QvNoteControlFocus(this);
 }
 
 BOOL CQvListBox::OnSelChange()
 {
-    CWnd* owner = QvControlOwner(this);
-    if (!owner || !owner->SendMessage(WM_QV_ISSTORESUSPENDED))
+    if (!QvStoresSuspended(this))
         StoreSelection();
     return FALSE;
 }

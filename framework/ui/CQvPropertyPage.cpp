@@ -14,16 +14,16 @@ BEGIN_MESSAGE_MAP(CQvPropertyPage, CPropertyPage)
     ON_WM_DESTROY()
     ON_NOTIFY_EX_RANGE(TTN_NEEDTEXT, 0, 0xFFFFFFFF, OnToolTipText)
     ON_MESSAGE(WM_QV_SUBCLASSCONTROL, OnSubclassControl)
-    ON_MESSAGE(WM_QV_REBIND, OnRebind)
-    ON_MESSAGE(WM_QV_RELOAD, OnReload)
-    ON_MESSAGE(WM_QV_COMMITQUERY, OnCommitQuery)
-    ON_MESSAGE(WM_QV_ISCOMMITTING, OnIsCommitting)
-    ON_MESSAGE(WM_QV_ISSTORESUSPENDED, OnIsStoreSuspended)
-    ON_MESSAGE(WM_QV_ISNOTIFYSUSPENDED, OnIsNotifySuspended)
-    ON_MESSAGE(WM_QV_ISMODIFIED, OnIsModified)
-    ON_MESSAGE(WM_QV_SETMODIFIED, OnSetModified)
     ON_MESSAGE(WM_QV_CONTROLFOCUS, OnControlFocus)
 END_MESSAGE_MAP()
+
+BOOL CQvPropertyPage::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    // The message maps first: a page of its own may answer these itself.
+    if (CPropertyPage::OnWndMsg(message, wParam, lParam, pResult))
+        return TRUE;
+    return m_formData.AnswerControlMessage(message, wParam, lParam, pResult);
+}
 
 CQvPropertyPage::CQvPropertyPage(UINT templateId) : CPropertyPage(templateId), m_formData(TRUE) {}
 
@@ -102,49 +102,6 @@ LRESULT CQvPropertyPage::OnSubclassControl(WPARAM wParam, LPARAM lParam)
 {
     return reinterpret_cast<LRESULT>(
         m_formData.CreateControlObject(CWnd::FromHandle(reinterpret_cast<HWND>(lParam)), static_cast<int>(wParam)));
-}
-
-LRESULT CQvPropertyPage::OnRebind(WPARAM, LPARAM)
-{
-    m_formData.BroadcastReset();
-    return 0;
-}
-
-LRESULT CQvPropertyPage::OnReload(WPARAM, LPARAM)
-{
-    m_formData.BroadcastUpdate();
-    return 0;
-}
-
-LRESULT CQvPropertyPage::OnCommitQuery(WPARAM, LPARAM lParam)
-{
-    return m_formData.SendCommitQuery(reinterpret_cast<CWnd*>(lParam));
-}
-
-LRESULT CQvPropertyPage::OnIsCommitting(WPARAM, LPARAM)
-{
-    return m_formData.HasFlag(QV_FORM_COMMITTING) ? 1 : 0;
-}
-
-LRESULT CQvPropertyPage::OnIsStoreSuspended(WPARAM, LPARAM)
-{
-    return m_formData.HasFlag(QV_FORM_STORE_SUSPENDED) ? 1 : 0;
-}
-
-LRESULT CQvPropertyPage::OnIsNotifySuspended(WPARAM, LPARAM)
-{
-    return m_formData.HasFlag(QV_FORM_NOTIFY_SUSPENDED) ? 1 : 0;
-}
-
-LRESULT CQvPropertyPage::OnIsModified(WPARAM, LPARAM)
-{
-    return m_formData.HasFlag(QV_FORM_MODIFIED) ? 1 : 0;
-}
-
-LRESULT CQvPropertyPage::OnSetModified(WPARAM wParam, LPARAM)
-{
-    m_formData.SetFlag(QV_FORM_MODIFIED, wParam != 0);
-    return 0;
 }
 
 LRESULT CQvPropertyPage::OnControlFocus(WPARAM wParam, LPARAM lParam)

@@ -49,18 +49,13 @@ public:
     BOOL TakePage();
 
 protected:
+    // The form's answers to its bound controls (CQvFormData) after the
+    // message maps.
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     void OnDestroy();
     // The framework messages of the bound controls, as a dialog answers them.
     BOOL OnToolTipText(UINT id, NMHDR* header, LRESULT* result);
     LRESULT OnSubclassControl(WPARAM wParam, LPARAM lParam);
-    LRESULT OnRebind(WPARAM wParam, LPARAM lParam);
-    LRESULT OnReload(WPARAM wParam, LPARAM lParam);
-    LRESULT OnCommitQuery(WPARAM wParam, LPARAM lParam);
-    LRESULT OnIsCommitting(WPARAM wParam, LPARAM lParam);
-    LRESULT OnIsStoreSuspended(WPARAM wParam, LPARAM lParam);
-    LRESULT OnIsNotifySuspended(WPARAM wParam, LPARAM lParam);
-    LRESULT OnIsModified(WPARAM wParam, LPARAM lParam);
-    LRESULT OnSetModified(WPARAM wParam, LPARAM lParam);
     LRESULT OnControlFocus(WPARAM wParam, LPARAM lParam);
 
     CQvFormData m_formData;

@@ -189,7 +189,7 @@ int CQvRuler::ViewStart(bool across) const
 
 int CQvRuler::RulerPosition(int viewPosition) const
 {
-    return viewPosition + ViewStart(IsKindOf(RUNTIME_CLASS(CHorzRuler)) != FALSE);
+    return viewPosition + ViewStart(IsAcross());
 }
 
 CRect CQvRuler::InsideRect() const
@@ -257,6 +257,154 @@ LRESULT CQvRuler::OnGetFont(WPARAM, LPARAM)
     return reinterpret_cast<LRESULT>(m_hFont);
 }
 
+// Both rulers.
+
+bool CQvRuler::IsAcross() const
+{
+    return IsKindOf(RUNTIME_CLASS(CHorzRuler)) != FALSE;
+}
+
+int CQvRuler::Depth() const
+{
+    CRect own;
+    GetClientRect(&own);
+    return IsAcross() ? own.Height() : own.Width();
+}
+
+void CQvRuler::TickLine(CDC& dc, int place, int from, int to) const
+{
+    if (IsAcross()) {
+        dc.MoveTo(place, from);
+        dc.LineTo(place, to);
+    } else {
+        dc.MoveTo(from, place);
+        dc.LineTo(to, place);
+    }
+}
+
+void CQvRuler::SetPosition(UINT, int x, int y)
+{
+    if (!GetSafeHwnd())
+        return;
+    CClientDC dc(this);
+    DrawMarker(&dc, IsAcross() ? x : y, FALSE, R2_XORPEN);
+}
+
+void CQvRuler::RedrawHorz()
+{
+    if (!IsAcross() || !GetSafeHwnd())
+        return;
+    Invalidate(TRUE);
+    UpdateWindow();
+}
+
+void CQvRuler::RedrawVert()
+{
+    if (IsAcross() || !GetSafeHwnd())
+        return;
+    Invalidate(TRUE);
+    UpdateWindow();
+}
+
+bool CQvRuler::ViewAxis(double& start, double& end, int& pixels) const
+{
+    CQvFigure* figure = m_pView ? m_pView->GetFirstFigure() : nullptr;
+    const CSize client = m_pView ? m_pView->GetViewClientSize() : CSize();
+    pixels = IsAcross() ? client.cx : client.cy;
+    if (!figure || pixels == 0)
+        return false;
+    const CQvRect area = figure->WorldToModelRect(m_pView->GetVisibleArea());
+    start = IsAcross() ? area.m_p1.x : area.m_p1.y;
+    end = IsAcross() ? area.m_p2.x : area.m_p2.y;
+    return true;
+}
+
+std::vector<std::pair<int, double>> CQvRuler::TickPlaces(double start, double end, double perUnit,
+                                                         double step) const
+{
+    // Across, the coordinates grow to the right; down, they fall.
+    const bool across = IsAcross();
+    const int offset = ViewStart(across);
+    std::vector<std::pair<int, double>> ticks;
+    for (const double v : across ? TickValues(start, end, step) : TickValuesDown(start, end, step))
+        ticks.emplace_back(static_cast<int>((across ? v - start : start - v) * perUnit) + offset, v);
+    return ticks;
+}
+
+std::vector<std::pair<int, double>> CQvRuler::MajorTicks()
+{
+    double start = 0.0;
+    double end = 0.0;
+    int pixels = 0;
+    if (!ViewAxis(start, end, pixels) || start == end)
+        return {};
+    std::vector<std::pair<int, double>> ticks =
+        TickPlaces(start, end, pixels / std::fabs(end - start), m_pView->GetRulerSize().cx);
+    for (auto& tick : ticks)
+        tick.second = ShownValue(tick.second);
+    return ticks;
+}
+
+void CQvRuler::DrawScale(CDC* dc)
+{
+    double start = 0.0;
+    double end = 0.0;
+    int pixels = 0;
+    if (!ViewAxis(start, end, pixels))
+        return;
+    CPen pen;
+    if (!pen.CreatePen(PS_SOLID, 1, RGB(0, 0, 0)))
+        return;
+    CPen* oldPen = dc->SelectObject(&pen);
+    if (!oldPen)
+        return;
+    const bool across = IsAcross();
+    const int depth = Depth();
+    const double perUnit = start != end ? pixels / std::fabs(end - start) : 0.0;
+    const CString& format = m_pView->GetRulerFormat();
+    if (m_pView->GetRulerSize().cx > 0) {
+        if (HFONT font = CreateLabelFont(across ? 0 : 900)) {
+            dc->SetTextAlign(TA_LEFT);
+            dc->SetTextColor(RGB(0, 0, 0));
+            dc->SetBkMode(TRANSPARENT);
+            const HGDIOBJ oldFont = dc->SelectObject(static_cast<HGDIOBJ>(font));
+            for (const auto& [place, v] : MajorTicks()) {
+                TickLine(*dc, place, 0, depth);
+                if (format.IsEmpty())
+                    continue;
+                if (across)
+                    dc->TextOut(place + 2, 0, LabelText(format, v));
+                else
+                    dc->TextOut(0, place - 2, LabelText(format, v));
+            }
+            if (oldFont)
+                dc->SelectObject(oldFont);
+            DeleteObject(font);
+        }
+    }
+    for (const auto& tick : TickPlaces(start, end, perUnit, m_pView->GetRulerSize().cy))
+        TickLine(*dc, tick.first, depth / 2, depth);
+    dc->SelectObject(oldPen);
+}
+
+void CQvRuler::DrawMarker(CDC* dc, int position, BOOL force, int rasterOperation)
+{
+    const int place = position == -1 ? -1 : RulerPosition(position);
+    if ((!force && place == m_nMarker) || !g_markerPen)
+        return;
+    const int depth = Depth();
+    const HGDIOBJ oldPen = dc->SelectObject(static_cast<HGDIOBJ>(g_markerPen));
+    const int oldRop = dc->SetROP2(rasterOperation);
+    if (m_nMarker != -1)
+        TickLine(*dc, m_nMarker, 0, depth);
+    m_nMarker = place;
+    if (m_nMarker != -1)
+        TickLine(*dc, m_nMarker, 0, depth);
+    dc->SetROP2(oldRop);
+    if (oldPen)
+        dc->SelectObject(oldPen);
+}
+
 // The horizontal ruler.
 
 BOOL CHorzRuler::Create(CFrameWnd* frame)
@@ -272,109 +420,6 @@ void CHorzRuler::CalcThickness(const CRect& inside, const TEXTMETRIC& metrics)
 CSize CHorzRuler::CalcFixedLayout(BOOL, BOOL)
 {
     return CSize(kLongSide, m_nHeight);
-}
-
-void CHorzRuler::SetPosition(UINT, int x, int)
-{
-    if (!GetSafeHwnd())
-        return;
-    CClientDC dc(this);
-    DrawMarker(&dc, x, FALSE, R2_XORPEN);
-}
-
-void CHorzRuler::RedrawHorz()
-{
-    if (!GetSafeHwnd())
-        return;
-    Invalidate(TRUE);
-    UpdateWindow();
-}
-
-std::vector<std::pair<int, double>> CHorzRuler::MajorTicks()
-{
-    std::vector<std::pair<int, double>> ticks;
-    CQvFigure* figure = m_pView ? m_pView->GetFirstFigure() : nullptr;
-    const CSize client = m_pView ? m_pView->GetViewClientSize() : CSize();
-    if (!figure || client.cx == 0)
-        return ticks;
-    const CQvRect area = figure->WorldToModelRect(m_pView->GetVisibleArea());
-    const double left = area.m_p1.x;
-    const double right = area.m_p2.x;
-    if (right == left)
-        return ticks;
-    const double perUnit = client.cx / std::fabs(right - left);
-    const int offset = ViewStart(true);
-    for (const double v : TickValues(left, right, m_pView->GetRulerSize().cx))
-        ticks.emplace_back(static_cast<int>((v - left) * perUnit) + offset, v);
-    return ticks;
-}
-
-void CHorzRuler::DrawScale(CDC* dc)
-{
-    CQvFigure* figure = m_pView ? m_pView->GetFirstFigure() : nullptr;
-    const CSize client = m_pView ? m_pView->GetViewClientSize() : CSize();
-    if (!figure || client.cx == 0)
-        return;
-    CPen pen;
-    if (!pen.CreatePen(PS_SOLID, 1, RGB(0, 0, 0)))
-        return;
-    CPen* oldPen = dc->SelectObject(&pen);
-    if (!oldPen)
-        return;
-    CRect own;
-    GetClientRect(&own);
-    const CQvRect area = figure->WorldToModelRect(m_pView->GetVisibleArea());
-    const double left = area.m_p1.x;
-    const double right = area.m_p2.x;
-    const double perUnit = right != left ? client.cx / std::fabs(right - left) : 0.0;
-    const int offset = ViewStart(true);
-    const CString& format = m_pView->GetRulerFormat();
-    if (m_pView->GetRulerSize().cx > 0) {
-        if (HFONT font = CreateLabelFont(0)) {
-            dc->SetTextAlign(TA_LEFT);
-            dc->SetTextColor(RGB(0, 0, 0));
-            dc->SetBkMode(TRANSPARENT);
-            const HGDIOBJ oldFont = dc->SelectObject(static_cast<HGDIOBJ>(font));
-            for (const auto& [x, v] : MajorTicks()) {
-                dc->MoveTo(x, 0);
-                dc->LineTo(x, own.Height());
-                if (!format.IsEmpty())
-                    dc->TextOut(x + 2, 0, LabelText(format, v));
-            }
-            if (oldFont)
-                dc->SelectObject(oldFont);
-            DeleteObject(font);
-        }
-    }
-    for (const double v : TickValues(left, right, m_pView->GetRulerSize().cy)) {
-        const int x = static_cast<int>((v - left) * perUnit) + offset;
-        dc->MoveTo(x, own.Height() / 2);
-        dc->LineTo(x, own.Height());
-    }
-    dc->SelectObject(oldPen);
-}
-
-void CHorzRuler::DrawMarker(CDC* dc, int position, BOOL force, int rasterOperation)
-{
-    const int place = position == -1 ? -1 : RulerPosition(position);
-    if ((!force && place == m_nMarker) || !g_markerPen)
-        return;
-    CRect own;
-    GetClientRect(&own);
-    const HGDIOBJ oldPen = dc->SelectObject(static_cast<HGDIOBJ>(g_markerPen));
-    const int oldRop = dc->SetROP2(rasterOperation);
-    if (m_nMarker != -1) {
-        dc->MoveTo(m_nMarker, 0);
-        dc->LineTo(m_nMarker, own.Height());
-    }
-    m_nMarker = place;
-    if (m_nMarker != -1) {
-        dc->MoveTo(m_nMarker, 0);
-        dc->LineTo(m_nMarker, own.Height());
-    }
-    dc->SetROP2(oldRop);
-    if (oldPen)
-        dc->SelectObject(oldPen);
 }
 
 // The vertical ruler.
@@ -394,105 +439,7 @@ CSize CVertRuler::CalcFixedLayout(BOOL, BOOL)
     return CSize(m_nWidth, kLongSide);
 }
 
-void CVertRuler::SetPosition(UINT, int, int y)
+double CVertRuler::ShownValue(double coordinate) const
 {
-    if (!GetSafeHwnd())
-        return;
-    CClientDC dc(this);
-    DrawMarker(&dc, y, FALSE, R2_XORPEN);
-}
-
-void CVertRuler::RedrawVert()
-{
-    if (!GetSafeHwnd())
-        return;
-    Invalidate(TRUE);
-    UpdateWindow();
-}
-
-std::vector<std::pair<int, double>> CVertRuler::MajorTicks()
-{
-    std::vector<std::pair<int, double>> ticks;
-    CQvFigure* figure = m_pView ? m_pView->GetFirstFigure() : nullptr;
-    const CSize client = m_pView ? m_pView->GetViewClientSize() : CSize();
-    if (!figure || client.cy == 0)
-        return ticks;
-    const CQvRect area = figure->WorldToModelRect(m_pView->GetVisibleArea());
-    const double top = area.m_p1.y;
-    const double bottom = area.m_p2.y;
-    if (top == bottom)
-        return ticks;
-    const double perUnit = client.cy / std::fabs(bottom - top);
-    for (const double v : TickValuesDown(top, bottom, m_pView->GetRulerSize().cx))
-        ticks.emplace_back(static_cast<int>((top - v) * perUnit) + ViewStart(false), m_pView->VerticalRulerValue(v));
-    return ticks;
-}
-
-void CVertRuler::DrawScale(CDC* dc)
-{
-    CQvFigure* figure = m_pView ? m_pView->GetFirstFigure() : nullptr;
-    const CSize client = m_pView ? m_pView->GetViewClientSize() : CSize();
-    if (!figure || client.cy == 0)
-        return;
-    CPen pen;
-    if (!pen.CreatePen(PS_SOLID, 1, RGB(0, 0, 0)))
-        return;
-    CPen* oldPen = dc->SelectObject(&pen);
-    if (!oldPen)
-        return;
-    CRect own;
-    GetClientRect(&own);
-    const CQvRect area = figure->WorldToModelRect(m_pView->GetVisibleArea());
-    const double top = area.m_p1.y;
-    const double bottom = area.m_p2.y;
-    const double perUnit = top != bottom ? client.cy / std::fabs(bottom - top) : 0.0;
-    const int offset = ViewStart(false);
-    const CString& format = m_pView->GetRulerFormat();
-    if (m_pView->GetRulerSize().cx > 0) {
-        if (HFONT font = CreateLabelFont(900)) {
-            dc->SetTextAlign(TA_LEFT);
-            dc->SetTextColor(RGB(0, 0, 0));
-            dc->SetBkMode(TRANSPARENT);
-            const HGDIOBJ oldFont = dc->SelectObject(static_cast<HGDIOBJ>(font));
-            for (const auto& [y, v] : MajorTicks()) {
-                dc->MoveTo(0, y);
-                dc->LineTo(own.Width(), y);
-                if (!format.IsEmpty())
-                    dc->TextOut(0, y - 2, LabelText(format, v));
-            }
-            if (oldFont)
-                dc->SelectObject(oldFont);
-            DeleteObject(font);
-        }
-    }
-    for (const double v : TickValuesDown(top, bottom, m_pView->GetRulerSize().cy)) {
-        const int y = static_cast<int>((top - v) * perUnit) + offset;
-        dc->MoveTo(own.Width() / 2, y);
-        dc->LineTo(own.Width(), y);
-    }
-    dc->SelectObject(oldPen);
-}
-
-void CVertRuler::DrawMarker(CDC*, int position, BOOL force, int rasterOperation)
-{
-    const int place = position == -1 ? -1 : RulerPosition(position);
-    if ((!force && place == m_nMarker) || !g_markerPen || !GetSafeHwnd())
-        return;
-    CClientDC own(this);
-    CRect client;
-    GetClientRect(&client);
-    const HGDIOBJ oldPen = own.SelectObject(static_cast<HGDIOBJ>(g_markerPen));
-    const int oldRop = own.SetROP2(rasterOperation);
-    if (m_nMarker != -1) {
-        own.MoveTo(0, m_nMarker);
-        own.LineTo(client.Width(), m_nMarker);
-    }
-    m_nMarker = place;
-    if (m_nMarker != -1) {
-        own.MoveTo(0, m_nMarker);
-        own.LineTo(client.Width(), m_nMarker);
-    }
-    own.SetROP2(oldRop);
-    if (oldPen)
-        own.SelectObject(oldPen);
+    return m_pView->VerticalRulerValue(coordinate);
 }

@@ -28,25 +28,22 @@ public:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
     virtual void CalcThickness(const CRect& inside, const TEXTMETRIC& metrics) = 0;
-    // The mouse moved in the view (client pixels).
-    virtual void SetPosition(UINT flags, int x, int y)
-    {
-        (void)flags;
-        (void)x;
-        (void)y;
-    }
-    virtual void RedrawHorz() {}
-    virtual void RedrawVert() {}
-    virtual void DrawScale(CDC* dc) { (void)dc; }
+    // The mouse moved in the view (client pixels): the marker follows it
+    // along the ruler.
+    virtual void SetPosition(UINT flags, int x, int y);
+    // Paint again at once: the horizontal ruler on the first, the vertical
+    // ruler on the second.
+    virtual void RedrawHorz();
+    virtual void RedrawVert();
+    // The major ticks with their labels and the minor ticks between.
+    virtual void DrawScale(CDC* dc);
     // The marker at a position of the view (-1: none), drawn with the
     // raster operation; unless forced, nothing for the same position.
-    virtual void DrawMarker(CDC* dc, int position, BOOL force, int rasterOperation)
-    {
-        (void)dc;
-        (void)position;
-        (void)force;
-        (void)rasterOperation;
-    }
+    virtual void DrawMarker(CDC* dc, int position, BOOL force, int rasterOperation);
+    // The labelled ticks (left to right, or from the top down): their place
+    // in the ruler and the value they show, as DrawScale places them, for
+    // the view as it is now.
+    std::vector<std::pair<int, double>> MajorTicks();
 
     void DoPaint(CDC* pDC) override;
     // Removes a drawn marker.
@@ -84,6 +81,22 @@ protected:
     // the screen, else the offset and the vertical ruler's width.
     int ViewStart(bool across) const;
     CRect InsideRect() const;
+    // Whether the ruler lies across the top of the view (else down its
+    // left side).
+    bool IsAcross() const;
+    // The value a tick shows for its model coordinate.
+    virtual double ShownValue(double coordinate) const { return coordinate; }
+    // The model coordinates at the view's two ends along the ruler (left
+    // and right, or top and bottom) and the view's client pixels along it;
+    // false without a figure or a client area.
+    bool ViewAxis(double& start, double& end, int& pixels) const;
+    // The ticks of a step from start to end: their place in the ruler and
+    // their model coordinate.
+    std::vector<std::pair<int, double>> TickPlaces(double start, double end, double perUnit, double step) const;
+    // A line across the ruler at a place, from one depth to another.
+    void TickLine(CDC& dc, int place, int from, int to) const;
+    // The ruler's depth across its length.
+    int Depth() const;
 
     void OnSize(UINT nType, int cx, int cy);
     void OnLButtonDblClk(UINT nFlags, CPoint point);
@@ -106,14 +119,7 @@ class CHorzRuler : public CQvRuler {
 public:
     BOOL Create(CFrameWnd* frame);
     void CalcThickness(const CRect& inside, const TEXTMETRIC& metrics) override;
-    void SetPosition(UINT flags, int x, int y) override;
-    void RedrawHorz() override;
-    void DrawScale(CDC* dc) override;
-    void DrawMarker(CDC* dc, int position, BOOL force, int rasterOperation) override;
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
-    // The ticks' x positions in the ruler and their values, as DrawScale
-    // places them (major ticks), for the view as it is now.
-    std::vector<std::pair<int, double>> MajorTicks();
 };
 
 class CVertRuler : public CQvRuler {
@@ -121,12 +127,9 @@ class CVertRuler : public CQvRuler {
 public:
     BOOL Create(CFrameWnd* frame);
     void CalcThickness(const CRect& inside, const TEXTMETRIC& metrics) override;
-    void SetPosition(UINT flags, int x, int y) override;
-    void RedrawVert() override;
-    void DrawScale(CDC* dc) override;
-    void DrawMarker(CDC* dc, int position, BOOL force, int rasterOperation) override;
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
-    // The labelled ticks from the top down: their place in the ruler and
-    // the value they show (the view's vertical ruler value).
-    std::vector<std::pair<int, double>> MajorTicks();
+
+protected:
+    // The view's vertical ruler value.
+    double ShownValue(double coordinate) const override;
 };

@@ -8,6 +8,7 @@
 #include "framework/model/CoreStrings.h"
 #include "framework/ui/CQvControlSource.h"
 #include "framework/ui/CQvStringMap.h"
+#include "framework/ui/QvClipboardText.h"
 #include "platform/window/CWnd.h"
 
 namespace {
@@ -134,4 +135,23 @@ void QvStoreChoice(const IQvListItems& items, CQvControlSource* source, const CQ
         source->Refresh();
     }
     action.Commit();
+}
+
+void QvCopyChoice(const IQvListItems& items)
+{
+    const int selected = items.Selected();
+    if (selected >= 0)
+        QvSetClipboardText(items.Text(selected));
+}
+
+bool QvPasteChoice(IQvListItems& items)
+{
+    CString clipboard;
+    if (!QvGetClipboardText(clipboard))
+        return false;
+    const int index = QvFindItemExact(items, QvFirstClipboardCell(clipboard));
+    if (index < 0)
+        return false;
+    items.Select(index);
+    return true;
 }

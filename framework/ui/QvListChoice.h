@@ -62,3 +62,9 @@ void QvShowChoice(IQvListItems& items, CQvControlSource* source, const CQvString
 // selection or a record.
 void QvStoreChoice(const IQvListItems& items, CQvControlSource* source, const CQvStringMap* map, bool indexMode,
                    bool binaryForOtherTypes, UINT flags, CObject* sender);
+// Copy: the selected item's text onto the clipboard; nothing without a
+// selection.
+void QvCopyChoice(const IQvListItems& items);
+// Paste: selects the item whose text is the clipboard's first cell;
+// whether there was one.
+bool QvPasteChoice(IQvListItems& items);

@@ -81,14 +81,11 @@ void MDISetActiveChild(HWND mdiClient, HWND child)
         area->setActiveSubWindow(sub);
 }
 
-void MDIArrange(HWND mdiClient, UINT message)
+void MDITile(HWND mdiClient)
 {
     if (!IsLiveWindow(mdiClient))
         return;
-    auto* area = qobject_cast<QMdiArea*>(mdiClient->widget);
-    if (!area)
-        return;
-    if (message == WM_MDITILE)
+    if (auto* area = qobject_cast<QMdiArea*>(mdiClient->widget))
         area->tileSubWindows();
 }
 

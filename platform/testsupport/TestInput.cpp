@@ -167,18 +167,22 @@ Qt::KeyboardModifiers Modifiers(bool shift, bool control)
 
 } // namespace
 
-void ClickTestMouse(HWND window, POINT point, bool shift, bool control, bool right)
+void ClickTestMouse(HWND window, POINT point, const TestClick& click)
 {
     QPoint local;
     QWidget* target = MouseTarget(window, point, local);
     if (!target)
         return;
-    const Qt::MouseButton button = right ? Qt::RightButton : Qt::LeftButton;
-    const Qt::KeyboardModifiers modifiers = Modifiers(shift, control);
+    const Qt::MouseButton button = click.right ? Qt::RightButton : Qt::LeftButton;
+    const Qt::KeyboardModifiers modifiers = Modifiers(click.shift, click.control);
     QPointer<QWidget> alive(target);
     SendMouse(target, QEvent::MouseButtonPress, local, button, button, modifiers);
+    if (click.inSteps)
+        ProcessTestEvents();
     if (alive)
         SendMouse(target, QEvent::MouseButtonRelease, local, button, Qt::NoButton, modifiers);
+    if (click.inSteps)
+        ProcessTestEvents();
 }
 
 void DoubleClickTestMouse(HWND window, POINT point)
@@ -258,14 +262,6 @@ void SendTestMouse(HWND window, TestMouse action, POINT point, bool shift, bool 
     QCoreApplication::sendEvent(widget, &event);
 }
 
-void ClickTestMouseInSteps(HWND window, POINT point, bool shift, bool control)
-{
-    SendTestMouse(window, TestMouse::Press, point, shift, control);
-    ProcessTestEvents();
-    SendTestMouse(window, TestMouse::Release, point, shift, control);
-    ProcessTestEvents();
-}
-
 void DragTestMouseInSteps(HWND window, POINT from, POINT to, int steps, bool shift, bool control)
 {
     SendTestMouse(window, TestMouse::Press, from, shift, control);
@@ -282,7 +278,10 @@ void DragTestMouseInSteps(HWND window, POINT from, POINT to, int steps, bool shi
 
 void DoubleClickTestMouseInSteps(HWND window, POINT point, bool shift, bool control)
 {
-    ClickTestMouseInSteps(window, point, shift, control);
+    SendTestMouse(window, TestMouse::Press, point, shift, control);
+    ProcessTestEvents();
+    SendTestMouse(window, TestMouse::Release, point, shift, control);
+    ProcessTestEvents();
     SendTestMouse(window, TestMouse::DoubleClick, point, shift, control);
     ProcessTestEvents();
     SendTestMouse(window, TestMouse::Release, point, shift, control);

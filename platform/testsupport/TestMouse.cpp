@@ -176,12 +176,6 @@ void ClickTestWindow(HWND window)
         SendClick(widget, widget->rect().center());
 }
 
-void ClickTestWindowAt(HWND window, POINT point)
-{
-    if (QWidget* widget = QtWidgetOf(window))
-        SendClick(widget, QPoint(point.x, point.y));
-}
-
 bool ClickTestTab(HWND tabControl, int index)
 {
     auto* tabs = qobject_cast<QTabBar*>(QtWidgetOf(tabControl));

@@ -72,11 +72,19 @@ void PressTestKey(HWND window, UINT virtualKey, bool shift = false, bool control
 void TypeTestText(HWND window, LPCTSTR text);
 // A key held down: the press, presses - 1 repeats, then the release.
 void HoldTestKey(HWND window, UINT virtualKey, int presses);
+// How the user clicks: the keys held down, the button, and whether the
+// events the press causes (messages the window posts itself) happen before
+// the release and those of the release before the click returns.
+struct TestClick {
+    bool shift = false;
+    bool control = false;
+    bool right = false;
+    bool inSteps = false;
+};
 // The user's mouse on the widget the screen shows at a point of the
-// window's client area: a click (press and release) of the left or the
-// right button with the modifiers asked, a double click, and a drag with
-// the left button from one point to another.
-void ClickTestMouse(HWND window, POINT point, bool shift = false, bool control = false, bool right = false);
+// window's client area: a click (press and release) as asked, a double
+// click, and a drag with the left button from one point to another.
+void ClickTestMouse(HWND window, POINT point, const TestClick& click = {});
 void DoubleClickTestMouse(HWND window, POINT point);
 void DragTestMouse(HWND window, POINT from, POINT to, bool shift = false, bool control = false);
 // The user's mouse on the frame the MDI area draws around a document
@@ -93,12 +101,10 @@ void DragTestFrame(HWND window, TestFramePart part, SIZE by);
 // Unicode on the desktop).
 CString DesktopClipboardText();
 void SetDesktopClipboardText(LPCTSTR text);
-// The user's mouse: a left click at the middle of a window, or at a point
-// of it (client coordinates); a click on a tab of a tab control; the list of
-// a combo box opened and one of its items clicked. The last two answer
-// whether the tab or item is there.
+// The user's mouse: a left click at the middle of a window; a click on a
+// tab of a tab control; the list of a combo box opened and one of its items
+// clicked. The last two answer whether the tab or item is there.
 void ClickTestWindow(HWND window);
-void ClickTestWindowAt(HWND window, POINT point);
 bool ClickTestTab(HWND tabControl, int index);
 bool ChooseTestComboItem(HWND combo, int index);
 // Whether a label, button, check box or radio button has the room to show
@@ -112,10 +118,9 @@ bool TestTextFits(HWND window);
 enum class TestMouse { Press, Move, Release, DoubleClick };
 void SendTestMouse(HWND window, TestMouse action, POINT point, bool shift = false, bool control = false);
 // The same in steps with the events that each step causes (messages the
-// window posts itself) let happen before the next: a press and a release at
-// the point; a press at from, moves in the given number of steps and a
-// release at to; a double click (press, release, the double click, release).
-void ClickTestMouseInSteps(HWND window, POINT point, bool shift = false, bool control = false);
+// window posts itself) let happen before the next: a press at from, moves in
+// the given number of steps and a release at to; a double click (press,
+// release, the double click, release).
 void DragTestMouseInSteps(HWND window, POINT from, POINT to, int steps = 4, bool shift = false, bool control = false);
 void DoubleClickTestMouseInSteps(HWND window, POINT point, bool shift = false, bool control = false);
 // The user's mouse on a window's own scroll bar (SB_VERT or SB_HORZ): a

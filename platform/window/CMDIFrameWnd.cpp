@@ -142,12 +142,12 @@ void CMDIFrameWnd::MDICascade()
 
 void CMDIFrameWnd::MDITile()
 {
-    MDIArrange(m_hWndMDIClient, WM_MDITILE);
+    vkalo::peer::MDITile(m_hWndMDIClient);
 }
 
 void CMDIFrameWnd::MDIIconArrange()
 {
-    MDIArrange(m_hWndMDIClient, WM_MDITILE);
+    vkalo::peer::MDITile(m_hWndMDIClient);
 }
 
 void CMDIFrameWnd::MDINext()

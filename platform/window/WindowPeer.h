@@ -83,8 +83,9 @@ void PeerNoteDefaultReached(HWND hWnd, UINT message);
 // The MDI area.
 HWND MDIActiveChild(HWND mdiClient);
 void MDISetActiveChild(HWND mdiClient, HWND child);
-// WM_MDICASCADE or WM_MDITILE.
-void MDIArrange(HWND mdiClient, UINT message);
+// The area's own tiling of its document windows (the frame cascades them
+// itself: CMDIFrameWnd::MDICascade).
+void MDITile(HWND mdiClient);
 // The document windows as the area stacks them, the bottom one first.
 std::vector<HWND> MDIChildrenBottomToTop(HWND mdiClient);
 

@@ -45,11 +45,7 @@ int CKnutKForskyKBRec::AddScaled(CQvRecord* source, float factor, UINT)
     auto* other = dynamic_cast<CKnutKForskyKBRec*>(source);
     if (!other)
         return 0;
-    double values[kCount];
-    LoadValues(m_values, values, kCount);
-    for (int id = 1; id <= kCount; ++id)
-        values[id - 1] += static_cast<double>(factor) * other->GetValue(id);
-    StoreChanged(this, m_values, values, kCount);
+    AddScaledFields(this, m_values, other->m_values, static_cast<double>(factor), kCount);
     return 1;
 }
 
@@ -58,13 +54,9 @@ int CKnutKForskyKBRec::AddLoadCase(CQvRecord* loadCaseRecord, int kind, float fa
     double firstLed[2], secondLed[2];
     if (!LoadCaseValues(loadCaseRecord, factor, firstLed, secondLed))
         return 0;
-    double values[kCount];
-    LoadValues(m_values, values, kCount);
-    if (!AddByKind(values, kFirstSets, firstLed, kind))
-        return 0;
-    AddByKind(values, kSecondSets, secondLed, kind);
-    StoreChanged(this, m_values, values, kCount);
-    return 1;
+    const bool known =
+        AddLoadCaseFields(this, m_values, kCount, {{kFirstSets, firstLed}, {kSecondSets, secondLed}}, kind);
+    return known ? 1 : 0;
 }
 
 int CKnutKForskyKBRec::AddLoadCaseEntry(CQvRecord* loadCaseRecord, CEnkKombQvRec* entry, UINT)
@@ -74,11 +66,7 @@ int CKnutKForskyKBRec::AddLoadCaseEntry(CQvRecord* loadCaseRecord, CEnkKombQvRec
         return 0;
     double fmax = 0.0, fmin = 0.0;
     EntryFactors(*entry, false, fmax, fmin);
-    double values[kCount];
-    LoadValues(m_values, values, kCount);
-    AddByEntry(values, kFirstSets, firstLed, fmax, fmin);
-    AddByEntry(values, kSecondSets, secondLed, fmax, fmin);
-    StoreChanged(this, m_values, values, kCount);
+    AddEntryFields(this, m_values, kCount, {{kFirstSets, firstLed}, {kSecondSets, secondLed}}, fmax, fmin);
     return 1;
 }
 
@@ -89,11 +77,6 @@ int CKnutKForskyKBRec::AddSpanwiseCombination(CQvRecord* generatedRecord, CEnkKo
         return 0;
     double fmax = 0.0, fmin = 0.0;
     EntryFactors(*entry, true, fmax, fmin);
-    double values[kCount], source[kCount];
-    LoadValues(m_values, values, kCount);
-    LoadValues(generated->m_values, source, kCount);
-    AddGenerated(values, kFirstSets, source, fmax, fmin);
-    AddGenerated(values, kSecondSets, source, fmax, fmin);
-    StoreChanged(this, m_values, values, kCount);
+    AddGeneratedFields(this, m_values, kCount, generated->m_values, {kFirstSets, kSecondSets}, fmax, fmin);
     return 1;
 }

@@ -69,11 +69,7 @@ int COpplKKreftKBRec::AddScaled(CQvRecord* source, float factor, UINT)
     auto* other = dynamic_cast<COpplKKreftKBRec*>(source);
     if (!other)
         return 0;
-    double values[kCount];
-    LoadValues(m_values, values, kCount);
-    for (int id = 1; id <= kCount; ++id)
-        values[id - 1] += static_cast<double>(factor) * other->GetValue(id);
-    StoreChanged(this, m_values, values, kCount);
+    AddScaledFields(this, m_values, other->m_values, static_cast<double>(factor), kCount);
     return 1;
 }
 
@@ -82,13 +78,9 @@ int COpplKKreftKBRec::AddLoadCase(CQvRecord* loadCaseRecord, int kind, float fac
     double momentLed[5], reactionLed[5];
     if (!LoadCaseValues(loadCaseRecord, factor, momentLed, reactionLed))
         return 0;
-    double values[kCount];
-    LoadValues(m_values, values, kCount);
-    if (!AddByKind(values, kMomentSets, momentLed, kind))
-        return 0;
-    AddByKind(values, kReactionSets, reactionLed, kind);
-    StoreChanged(this, m_values, values, kCount);
-    return 1;
+    const bool known =
+        AddLoadCaseFields(this, m_values, kCount, {{kMomentSets, momentLed}, {kReactionSets, reactionLed}}, kind);
+    return known ? 1 : 0;
 }
 
 int COpplKKreftKBRec::AddLoadCaseEntry(CQvRecord* loadCaseRecord, CEnkKombQvRec* entry, UINT)
@@ -98,11 +90,7 @@ int COpplKKreftKBRec::AddLoadCaseEntry(CQvRecord* loadCaseRecord, CEnkKombQvRec*
         return 0;
     double fmax = 0.0, fmin = 0.0;
     EntryFactors(*entry, false, fmax, fmin);
-    double values[kCount];
-    LoadValues(m_values, values, kCount);
-    AddByEntry(values, kMomentSets, momentLed, fmax, fmin);
-    AddByEntry(values, kReactionSets, reactionLed, fmax, fmin);
-    StoreChanged(this, m_values, values, kCount);
+    AddEntryFields(this, m_values, kCount, {{kMomentSets, momentLed}, {kReactionSets, reactionLed}}, fmax, fmin);
     return 1;
 }
 
@@ -113,11 +101,6 @@ int COpplKKreftKBRec::AddSpanwiseCombination(CQvRecord* generatedRecord, CEnkKom
         return 0;
     double fmax = 0.0, fmin = 0.0;
     EntryFactors(*entry, true, fmax, fmin);
-    double values[kCount], source[kCount];
-    LoadValues(m_values, values, kCount);
-    LoadValues(generated->m_values, source, kCount);
-    AddGenerated(values, kMomentSets, source, fmax, fmin);
-    AddGenerated(values, kReactionSets, source, fmax, fmin);
-    StoreChanged(this, m_values, values, kCount);
+    AddGeneratedFields(this, m_values, kCount, generated->m_values, {kMomentSets, kReactionSets}, fmax, fmin);
     return 1;
 }

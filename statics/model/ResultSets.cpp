@@ -90,3 +90,55 @@ void EntryFactors(const CEnkKombQvRec& entry, bool generated, double& fmax, doub
     fmax = static_cast<double>(entry.GetMaxFactor()) * entry.GetPsi();
     fmin = static_cast<double>(entry.GetMinFactor()) * entry.GetPsi();
 }
+
+namespace {
+
+// Room for the fields of the records that use these steps (the support
+// forces have the most, 20).
+constexpr int kMostFields = 32;
+
+} // namespace
+
+void AddScaledFields(CQvRecord* record, const float* kept, const float* other, double factor, int count)
+{
+    double values[kMostFields];
+    LoadValues(kept, values, count);
+    for (int i = 0; i < count; ++i)
+        values[i] += factor * other[i];
+    StoreChanged(record, kept, values, count);
+}
+
+bool AddLoadCaseFields(CQvRecord* record, const float* kept, int count, std::initializer_list<LedSets> sets,
+                       int kind)
+{
+    double values[kMostFields];
+    LoadValues(kept, values, count);
+    for (const LedSets& set : sets) {
+        if (!AddByKind(values, set.pair, set.values, kind))
+            return false;
+    }
+    StoreChanged(record, kept, values, count);
+    return true;
+}
+
+void AddEntryFields(CQvRecord* record, const float* kept, int count, std::initializer_list<LedSets> sets,
+                    double fmax, double fmin)
+{
+    double values[kMostFields];
+    LoadValues(kept, values, count);
+    for (const LedSets& set : sets)
+        AddByEntry(values, set.pair, set.values, fmax, fmin);
+    StoreChanged(record, kept, values, count);
+}
+
+void AddGeneratedFields(CQvRecord* record, const float* kept, int count, const float* generated,
+                        std::initializer_list<ResultSetPair> pairs, double fmax, double fmin)
+{
+    double values[kMostFields];
+    double source[kMostFields];
+    LoadValues(kept, values, count);
+    LoadValues(generated, source, count);
+    for (const ResultSetPair& pair : pairs)
+        AddGenerated(values, pair, source, fmax, fmin);
+    StoreChanged(record, kept, values, count);
+}

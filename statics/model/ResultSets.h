@@ -6,6 +6,8 @@
 // (index = field id - 1) in double precision.
 #pragma once
 
+#include <initializer_list>
+
 // Two sets led by the same key: the first field of each and their length.
 struct ResultSetPair {
     int largest;
@@ -52,3 +54,27 @@ class CEnkKombQvRec;
 // The factors of an entry: largest and smallest factor times psi; for a
 // generated span-wise combination 1.0 and 1.0 when the entry is span-wise.
 void EntryFactors(const CEnkKombQvRec& entry, bool generated, double& fmax, double& fmin);
+
+// A pair of sets of a combination record with what a load case gives it:
+// its values times the factor, in the pair's set order (the pair's key
+// first).
+struct LedSets {
+    ResultSetPair pair;
+    const double* values;
+};
+
+// The steps of a combination record whose fields (1 to count, kept as
+// floats) are pairs of sets, each from the record's values in double
+// precision and stored where they changed. A record has at most 32 fields.
+// Fields += factor times the other record's.
+void AddScaledFields(CQvRecord* record, const float* kept, const float* other, double factor, int count);
+// A load case with a kind into every pair (AddByKind); false, and nothing
+// stored, for a kind it does not know.
+bool AddLoadCaseFields(CQvRecord* record, const float* kept, int count, std::initializer_list<LedSets> sets,
+                       int kind);
+// A load case by an entry's factors into every pair (AddByEntry).
+void AddEntryFields(CQvRecord* record, const float* kept, int count, std::initializer_list<LedSets> sets,
+                    double fmax, double fmin);
+// A generated span-wise combination's record into every pair (AddGenerated).
+void AddGeneratedFields(CQvRecord* record, const float* kept, int count, const float* generated,
+                        std::initializer_list<ResultSetPair> pairs, double fmax, double fmin);

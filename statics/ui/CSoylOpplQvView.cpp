@@ -151,7 +151,7 @@ LRESULT CSoylOpplQvView::OnFocusFirstField(WPARAM, LPARAM)
 
 LRESULT CSoylOpplQvView::OnSetModified(WPARAM wParam, LPARAM lParam)
 {
-    const LRESULT answer = CObjectItemView::OnSetModified(wParam, lParam);
+    const LRESULT answer = FormAnswer(WM_QV_SETMODIFIED, wParam, lParam);
     auto* control = reinterpret_cast<CWnd*>(lParam);
     if (control && control == GetDlgItem(IDC_BJ_COLUMN_KIND))
         ApplyType();

@@ -185,7 +185,7 @@ void CLasterKBListView::OnSelfWeight()
 
 LRESULT CLasterKBListView::OnSetModified(WPARAM wParam, LPARAM lParam)
 {
-    const LRESULT answer = CStaticsListView::OnSetModified(wParam, lParam);
+    const LRESULT answer = FormAnswer(WM_QV_SETMODIFIED, wParam, lParam);
     UpdateSelfWeightButton();
     return answer;
 }

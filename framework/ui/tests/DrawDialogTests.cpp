@@ -184,7 +184,7 @@ TEST_F(DrawDialogs, TheInsertToolTakesTheSnappedFirstPointAndThenInsertsAfterThe
     view->SetTool(new CCoorDrawTool, TRUE);
     CCoorFigure* figure = view->Figure();
     const CPoint click = figure->ModelToClient(CQvPoint(130, 260));
-    ClickTestMouseInSteps(view->m_hWnd, click);
+    ClickTestMouse(view->m_hWnd, click, {.inSteps = true});
     ASSERT_EQ(m_doc->Root()->m_points->GetCount(), 1);
     EXPECT_FLOAT_EQ(Point(0)->m_x, 100.0f); // snapped to the grid of 100
     EXPECT_FLOAT_EQ(Point(0)->m_y, 300.0f);
@@ -193,15 +193,15 @@ TEST_F(DrawDialogs, TheInsertToolTakesTheSnappedFirstPointAndThenInsertsAfterThe
 
     // Five points; the second chosen, a click inserts the new third.
     for (const auto& [x, y] : {std::pair{300.0f, 0.0f}, {300.0f, 300.0f}, {0.0f, 300.0f}, {-300.0f, 0.0f}})
-        ClickTestMouseInSteps(view->m_hWnd, figure->ModelToClient(CQvPoint(x, y)));
+        ClickTestMouse(view->m_hWnd, figure->ModelToClient(CQvPoint(x, y)), {.inSteps = true});
     ASSERT_EQ(m_doc->Root()->m_points->GetCount(), 5);
     // With a point selected every click inserts; without, a click chooses
     // the point after which the next goes.
     figure->ResetSelection(FALSE);
-    ClickTestMouseInSteps(view->m_hWnd, figure->GetMark(1)->GetClientRect().CenterPoint());
+    ClickTestMouse(view->m_hWnd, figure->GetMark(1)->GetClientRect().CenterPoint(), {.inSteps = true});
     EXPECT_EQ(m_doc->Root()->m_points->GetCount(), 5);
     EXPECT_EQ(figure->GetCurrentPiece(), figure->GetMark(1));
-    ClickTestMouseInSteps(view->m_hWnd, figure->ModelToClient(CQvPoint(500, 100)));
+    ClickTestMouse(view->m_hWnd, figure->ModelToClient(CQvPoint(500, 100)), {.inSteps = true});
     ASSERT_EQ(m_doc->Root()->m_points->GetCount(), 6);
     ASSERT_EQ(figure->GetPartCount(), 6);
     EXPECT_FLOAT_EQ(Point(2)->m_x, 500.0f);
@@ -217,7 +217,7 @@ TEST_F(DrawDialogs, AClickWhereNoPointMayGoAndOnNoPointAsksForThePointFirst)
     view->SetTool(new CCoorDrawTool, TRUE);
     view->Figure()->ResetSelection(FALSE);
     TestResponder().Answer(IDOK);
-    ClickTestMouseInSteps(view->m_hWnd, CPoint(3, 3));
+    ClickTestMouse(view->m_hWnd, CPoint(3, 3), {.inSteps = true});
     EXPECT_EQ(TestResponder().Texts(),
               (std::vector<CString>{"Vennligst klikk på det punktet som neste punkt skal legges inn bak."}));
     EXPECT_EQ(m_doc->Root()->m_points->GetCount(), 2);
@@ -333,7 +333,7 @@ TEST_F(DrawDialogs, ThePointDialogStoresBothValuesAsOneAction)
 {
     CPointsView* view = OpenPoints({{0, 0}, {300, 0}});
     CCoorFigure* figure = view->Figure();
-    ClickTestMouseInSteps(view->m_hWnd, figure->GetMark(1)->GetClientRect().CenterPoint());
+    ClickTestMouse(view->m_hWnd, figure->GetMark(1)->GetClientRect().CenterPoint(), {.inSteps = true});
     CString caption;
     CString shownX;
     WhenModalLoopRuns([&]() {

@@ -63,8 +63,8 @@ TEST(DrawPictures, ASelectedFigureShowsItsTrackerAndHandles)
     CBoxFigure* figure = view->Figure();
     CQvDrawObject* other = figure->GetPart(0)->GetPiece(0);
     CQvDrawObject* current = figure->GetPart(1)->GetPiece(0);
-    ClickTestMouseInSteps(view->m_hWnd, other->GetClientRect().CenterPoint());
-    ClickTestMouseInSteps(view->m_hWnd, current->GetClientRect().CenterPoint(), false, true);
+    ClickTestMouse(view->m_hWnd, other->GetClientRect().CenterPoint(), {.inSteps = true});
+    ClickTestMouse(view->m_hWnd, current->GetClientRect().CenterPoint(), {.control = true, .inSteps = true});
     ASSERT_EQ(figure->GetSelection().size(), 2u);
     view->Invalidate(FALSE);
     view->UpdateWindow();

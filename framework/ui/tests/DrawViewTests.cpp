@@ -160,7 +160,7 @@ TEST_F(DrawView, TheToolkitsDoubleClickLeavesTheMouseFreeAndNoChangeOpen)
     CBoxFigure* figure = view->Figure();
     CQvDrawObject* left = Piece(view, 0);
     CQvUndoList& undo = *m_doc->GetUndoList();
-    ClickTestMouseInSteps(view->m_hWnd, Centre(left));
+    ClickTestMouse(view->m_hWnd, Centre(left), {.inSteps = true});
     // The toolkit sends the second click of a double click as a press and
     // at once the double click; its release may never come (a dialog that
     // the double click opens takes it).
@@ -181,12 +181,12 @@ TEST_F(DrawView, AClickSelectsCtrlAddsAndEmptySpaceClears)
     CBoxFigure* figure = view->Figure();
     CQvDrawObject* left = Piece(view, 0);
     CQvDrawObject* right = Piece(view, 1);
-    ClickTestMouseInSteps(view->m_hWnd, Centre(left));
+    ClickTestMouse(view->m_hWnd, Centre(left), {.inSteps = true});
     EXPECT_EQ(figure->GetSelection(), (std::vector<CQvDrawObject*>{left}));
-    ClickTestMouseInSteps(view->m_hWnd, Centre(right), false, true);
+    ClickTestMouse(view->m_hWnd, Centre(right), {.control = true, .inSteps = true});
     EXPECT_EQ(figure->GetSelection(), (std::vector<CQvDrawObject*>{left, right}));
     EXPECT_EQ(figure->GetCurrentPiece(), right);
-    ClickTestMouseInSteps(view->m_hWnd, CPoint(5, 5), false, true);
+    ClickTestMouse(view->m_hWnd, CPoint(5, 5), {.control = true, .inSteps = true});
     EXPECT_TRUE(figure->GetSelection().empty());
 }
 
@@ -205,7 +205,7 @@ TEST_F(DrawView, TheRubberBandIsNormalisedAndSelectsWhatItMeetsEitherWay)
     const CPoint bottomRight(second.right + 10, second.bottom + 10);
     DragTestMouseInSteps(view->m_hWnd, topLeft, bottomRight);
     EXPECT_EQ(figure->GetSelection(), (std::vector<CQvDrawObject*>{Piece(view, 0), Piece(view, 1)}));
-    ClickTestMouseInSteps(view->m_hWnd, CPoint(2, 2));
+    ClickTestMouse(view->m_hWnd, CPoint(2, 2), {.inSteps = true});
     EXPECT_TRUE(figure->GetSelection().empty());
     DragTestMouseInSteps(view->m_hWnd, bottomRight, topLeft);
     EXPECT_EQ(figure->GetSelection(), (std::vector<CQvDrawObject*>{Piece(view, 0), Piece(view, 1)}));
@@ -216,7 +216,7 @@ TEST_F(DrawView, DraggingAHandleOfTheOneSelectedPieceResizesIt)
     CBoxesView* view = OpenBoxes({{-200, -100, 200, 100}});
     CDrawRecord* box = static_cast<CDrawRecord*>(m_doc->Root()->m_boxes->GetAt(0));
     CQvDrawObject* piece = Piece(view, 0);
-    ClickTestMouseInSteps(view->m_hWnd, Centre(piece));
+    ClickTestMouse(view->m_hWnd, Centre(piece), {.inSteps = true});
     const CRect handle = piece->GetHandleRect(3); // right middle
     DragTestMouseInSteps(view->m_hWnd, handle.CenterPoint(), handle.CenterPoint() + CSize(40, 9));
     EXPECT_FLOAT_EQ(box->m_x, -200.0f);
@@ -274,7 +274,7 @@ TEST_F(DrawView, EnterInsertAndDeleteActOnlyWithoutCtrlShiftOrAlt)
     PressTestKey(view->m_hWnd, VK_DELETE);
     EXPECT_EQ(m_doc->Root()->m_boxes->GetCount(), 2);
 
-    ClickTestMouseInSteps(view->m_hWnd, Centre(Piece(view, 0)));
+    ClickTestMouse(view->m_hWnd, Centre(Piece(view, 0)), {.inSteps = true});
     PressTestKey(view->m_hWnd, VK_RETURN, false, true);
     PressTestKey(view->m_hWnd, VK_RETURN, true);
     PressTestKey(view->m_hWnd, VK_RETURN, false, false, true);
@@ -314,7 +314,7 @@ TEST_F(DrawView, CopyAndPasteAreDisabledAndCutDeletesTheSelection)
     EXPECT_FALSE(Enabled(view, ID_EDIT_COPY));
     EXPECT_FALSE(Enabled(view, ID_EDIT_PASTE));
     EXPECT_FALSE(Enabled(view, ID_EDIT_CUT));
-    ClickTestMouseInSteps(view->m_hWnd, Centre(Piece(view, 1)));
+    ClickTestMouse(view->m_hWnd, Centre(Piece(view, 1)), {.inSteps = true});
     EXPECT_FALSE(Enabled(view, ID_EDIT_COPY));
     EXPECT_TRUE(SendEnabledCommand(view, ID_EDIT_CUT));
     EXPECT_EQ(m_doc->Root()->m_boxes->GetCount(), 1);
@@ -333,7 +333,7 @@ TEST_F(DrawView, TheContextMenuGreysWhatCannotBeDoneAtTheClick)
     empty.GetMenuString(ID_QV_DRAW_DELETE, text, MF_BYCOMMAND);
     EXPECT_EQ(text, "Slett markerte objekter");
 
-    ClickTestMouseInSteps(view->m_hWnd, Centre(Piece(view, 0)));
+    ClickTestMouse(view->m_hWnd, Centre(Piece(view, 0)), {.inSteps = true});
     CMenu selected;
     selected.CreatePopupMenu();
     view->BuildContextMenu(selected);

@@ -226,7 +226,7 @@ POINT GridProgram::CellPoint(long column, long row)
 
 void GridProgram::Click(long column, long row, bool shift, bool control)
 {
-    ClickTestMouse(GridWindow(), CellPoint(column, row), shift, control);
+    ClickTestMouse(GridWindow(), CellPoint(column, row), {.shift = shift, .control = control});
 }
 
 CString GridProgram::Text(long column, long row)

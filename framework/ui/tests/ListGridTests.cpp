@@ -308,7 +308,7 @@ TEST_F(ListGrids, TheContextMenuIsEnabledByTheGridThroughItsView)
             CloseTestMenu();
         });
         ClickTestMouse(grid.m_hWnd, CellPoint(grid, 1, 2));
-        ClickTestMouse(grid.m_hWnd, CellPoint(grid, 1, 2), false, false, true);
+        ClickTestMouse(grid.m_hWnd, CellPoint(grid, 1, 2), {.right = true});
         std::vector<bool> enabled;
         for (const TestMenuItem& item : items)
             enabled.push_back(item.enabled);

@@ -231,7 +231,7 @@ TEST_F(GridCommands, ARightClickOnTheFocusedGridOpensTheMenuOfItsCommands)
         });
     };
     readMenu();
-    ClickTestMouse(m_grid.GridWindow(), m_grid.CellPoint(2, 1), false, false, true);
+    ClickTestMouse(m_grid.GridWindow(), m_grid.CellPoint(2, 1), {.right = true});
     ASSERT_TRUE(ran);
     const std::pair<UINT, const char*> expected[] = {{ID_EDIT_CUT, "Klipp ut"},
                                                      {ID_EDIT_COPY, "Kopier"},

@@ -124,7 +124,7 @@ TEST_F(Editor, TheLoadAreaIsResizedSymmetricallyOnTheGrid)
     SizeLoadArea(400.0f, 300.0f);
     CLastflateDrawObject* area = Figure()->GetLoadArea();
     ASSERT_NE(area, nullptr);
-    ClickTestMouseInSteps(ViewWindow(), area->GetClientRect().CenterPoint());
+    ClickTestMouse(ViewWindow(), area->GetClientRect().CenterPoint(), {.inSteps = true});
     Process();
     ASSERT_EQ(Figure()->GetSelection().size(), 1u);
     // The right side 50 mm to the right: b 500.
@@ -138,7 +138,7 @@ TEST_F(Editor, TheLoadAreaIsResizedSymmetricallyOnTheGrid)
     Process();
     // The right side 300 mm to the left: b 0, never negative.
     area = Figure()->GetLoadArea();
-    ClickTestMouseInSteps(ViewWindow(), area->GetClientRect().CenterPoint());
+    ClickTestMouse(ViewWindow(), area->GetClientRect().CenterPoint(), {.inSteps = true});
     Process();
     DragHandle(Figure()->GetLoadArea(), 3, -Pixels(300.0f), 0);
     EXPECT_FLOAT_EQ(Shape()->GetFloat(GF_WIDTH), 0.0f);
@@ -187,7 +187,7 @@ TEST_F(Editor, APlateEdgeMovesAlongItsAxisAndNeverPastTheCentre)
     GraphicView()->UpdateWindow();
     Process();
     CPoint from = Figure()->GetEdge(QP_EDGE_X1)->GetClientRect().CenterPoint();
-    ClickTestMouseInSteps(ViewWindow(), from);
+    ClickTestMouse(ViewWindow(), from, {.inSteps = true});
     Process();
     ASSERT_EQ(Figure()->GetSelection().size(), 1u);
     DragTestMouseInSteps(ViewWindow(), from, CPoint(from.x + Pixels(200.0f), from.y + Pixels(300.0f)));
@@ -202,7 +202,7 @@ TEST_F(Editor, APlateEdgeMovesAlongItsAxisAndNeverPastTheCentre)
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(Figure()->GetEdge(c.kind)->MovedDistance(c.offset), 0.0f) << c.kind;
     from = Figure()->GetEdge(QP_EDGE_X1)->GetClientRect().CenterPoint();
-    ClickTestMouseInSteps(ViewWindow(), from);
+    ClickTestMouse(ViewWindow(), from, {.inSteps = true});
     DragTestMouseInSteps(ViewWindow(), from, CPoint(from.x + Pixels(700.0f), from.y));
     Process();
     EXPECT_FLOAT_EQ(Model()->GetFloat(SP_LEFT), 0.0f);
@@ -213,7 +213,7 @@ TEST_F(Editor, AnEdgeIsPlacedWithoutAQuestionAndMovedOnlyAfterOne)
     Mode(ID_QP_MODE_EDGE_Z);
     EXPECT_NE(dynamic_cast<CPlatekantDrawTool*>(GraphicView()->GetTool()), nullptr);
     const int before = UndoCount();
-    ClickTestMouseInSteps(ViewWindow(), At(-250, 0));
+    ClickTestMouse(ViewWindow(), At(-250, 0), {.inSteps = true});
     Process();
     EXPECT_TRUE(TestResponder().Texts().empty());
     EXPECT_NE(Model()->GetInt(SP_HAS_LEFT), 0);
@@ -231,7 +231,7 @@ TEST_F(Editor, AnEdgeIsPlacedWithoutAQuestionAndMovedOnlyAfterOne)
     // Again on the left: the question, and Cancel changes nothing.
     TestResponder().Reset();
     TestResponder().Answer(IDCANCEL);
-    ClickTestMouseInSteps(ViewWindow(), At(-400, 100));
+    ClickTestMouse(ViewWindow(), At(-400, 100), {.inSteps = true});
     Process();
     ASSERT_EQ(TestResponder().Texts().size(), 1u);
     EXPECT_EQ(TestResponder().Texts()[0], "Vil du endre plassering av venstre platekant?");
@@ -240,7 +240,7 @@ TEST_F(Editor, AnEdgeIsPlacedWithoutAQuestionAndMovedOnlyAfterOne)
     TestResponder().Reset();
     TestResponder().Answer(IDOK);
     const int beforeMove = UndoCount();
-    ClickTestMouseInSteps(ViewWindow(), At(-400, 100));
+    ClickTestMouse(ViewWindow(), At(-400, 100), {.inSteps = true});
     Process();
     EXPECT_FLOAT_EQ(Model()->GetFloat(SP_LEFT), -400.0f);
     EXPECT_EQ(UndoCount(), beforeMove + 1);
@@ -256,23 +256,23 @@ TEST_F(Editor, AnEdgeIsPlacedWithoutAQuestionAndMovedOnlyAfterOne)
     for (const auto& side : sides) {
         SCOPED_TRACE(side.question);
         TestResponder().Reset();
-        ClickTestMouseInSteps(ViewWindow(), At(side.x, side.z));
+        ClickTestMouse(ViewWindow(), At(side.x, side.z), {.inSteps = true});
         Process();
         EXPECT_TRUE(TestResponder().Texts().empty());
         EXPECT_NE(Model()->GetInt(side.hasField), 0);
         EXPECT_FLOAT_EQ(Model()->GetFloat(side.field), side.z);
         TestResponder().Answer(IDCANCEL);
-        ClickTestMouseInSteps(ViewWindow(), At(side.x, 2 * side.z));
+        ClickTestMouse(ViewWindow(), At(side.x, 2 * side.z), {.inSteps = true});
         Process();
         ASSERT_EQ(TestResponder().Texts().size(), 1u);
         EXPECT_EQ(TestResponder().Texts()[0], side.question);
     }
     Mode(ID_QP_MODE_EDGE_Z);
     TestResponder().Reset();
-    ClickTestMouseInSteps(ViewWindow(), At(450, 0));
+    ClickTestMouse(ViewWindow(), At(450, 0), {.inSteps = true});
     Process();
     TestResponder().Answer(IDCANCEL);
-    ClickTestMouseInSteps(ViewWindow(), At(600, 0));
+    ClickTestMouse(ViewWindow(), At(600, 0), {.inSteps = true});
     Process();
     ASSERT_EQ(TestResponder().Texts().size(), 1u);
     EXPECT_EQ(TestResponder().Texts()[0], "Vil du endre plassering av høyre platekant?");
@@ -282,7 +282,7 @@ TEST_F(Editor, TheOpeningToolPlacesAnOpeningOnTheGrid)
 {
     Mode(ID_QP_MODE_RECT_OPENING);
     const int before = UndoCount();
-    ClickTestMouseInSteps(ViewWindow(), At(137, -212));
+    ClickTestMouse(ViewWindow(), At(137, -212), {.inSteps = true});
     Process();
     CbGjenUtsparList* openings = Run()->GetOpenings();
     ASSERT_EQ(openings->GetCount(), 1);
@@ -300,12 +300,12 @@ TEST_F(Editor, TheOpeningToolPlacesAnOpeningOnTheGrid)
     Mode(ID_QP_MODE_CIRCLE_OPENING);
     GraphicView()->UpdateWindow();
     Process();
-    ClickTestMouseInSteps(ViewWindow(), At(150, -200));
+    ClickTestMouse(ViewWindow(), At(150, -200), {.inSteps = true});
     Process();
     ASSERT_EQ(openings->GetCount(), 1);
     EXPECT_EQ(static_cast<CQvFlateRec*>(openings->GetAt(0))->GetShape()->GetInt(GF_KIND), GF_CIRCLE);
     // Elsewhere it places a circular one.
-    ClickTestMouseInSteps(ViewWindow(), At(-480, 520));
+    ClickTestMouse(ViewWindow(), At(-480, 520), {.inSteps = true});
     Process();
     ASSERT_EQ(openings->GetCount(), 2);
     const CQvGeoFlate* second = static_cast<CQvFlateRec*>(openings->GetAt(1))->GetShape();
@@ -317,11 +317,11 @@ TEST_F(Editor, TheOpeningToolPlacesAnOpeningOnTheGrid)
 TEST_F(Editor, TheCircularColumnToolMakesTheLoadAreaCircularOnlyOnIt)
 {
     Mode(ID_QP_MODE_CIRCLE_COLUMN);
-    ClickTestMouseInSteps(ViewWindow(), At(600, 600));
+    ClickTestMouse(ViewWindow(), At(600, 600), {.inSteps = true});
     Process();
     EXPECT_EQ(Shape()->GetInt(GF_KIND), GF_RECTANGLE);
     EXPECT_EQ(Run()->GetOpenings()->GetCount(), 0);
-    ClickTestMouseInSteps(ViewWindow(), At(0, 0));
+    ClickTestMouse(ViewWindow(), At(0, 0), {.inSteps = true});
     Process();
     EXPECT_EQ(Shape()->GetInt(GF_KIND), GF_CIRCLE);
     ASSERT_NE(Figure()->GetLoadArea(), nullptr);
@@ -334,7 +334,7 @@ TEST_F(Editor, TheCircularColumnToolMakesTheLoadAreaCircularOnlyOnIt)
     ActiveDocument()->OnEditRedo();
     Process();
     Mode(ID_QP_MODE_RECT_COLUMN);
-    ClickTestMouseInSteps(ViewWindow(), At(0, 0));
+    ClickTestMouse(ViewWindow(), At(0, 0), {.inSteps = true});
     Process();
     EXPECT_EQ(Shape()->GetInt(GF_KIND), GF_RECTANGLE);
 }
@@ -347,13 +347,13 @@ TEST_F(Editor, TheLoadAreaStaysAndADeletedEdgeKeepsItsDistance)
     GraphicView()->UpdateWindow();
     Process();
     // The load area selected: Delete is not offered.
-    ClickTestMouseInSteps(ViewWindow(), Figure()->GetLoadArea()->GetClientRect().CenterPoint());
+    ClickTestMouse(ViewWindow(), Figure()->GetLoadArea()->GetClientRect().CenterPoint(), {.inSteps = true});
     Process();
     ASSERT_EQ(Figure()->GetSelection().size(), 1u);
     EXPECT_FALSE(Figure()->CanDelete(-1));
     EXPECT_FALSE(Enabled(ID_QV_DELETE_LINE));
     // The edge selected and deleted.
-    ClickTestMouseInSteps(ViewWindow(), Figure()->GetEdge(QP_EDGE_X2)->GetClientRect().CenterPoint());
+    ClickTestMouse(ViewWindow(), Figure()->GetEdge(QP_EDGE_X2)->GetClientRect().CenterPoint(), {.inSteps = true});
     Process();
     ASSERT_EQ(Figure()->GetSelection().size(), 1u);
     ASSERT_TRUE(Figure()->CanDelete(-1));
@@ -365,13 +365,13 @@ TEST_F(Editor, TheLoadAreaStaysAndADeletedEdgeKeepsItsDistance)
     EXPECT_EQ(ActiveDocument()->GetUndoList()->GetUndoNameId(), 27442);
     // An opening deleted goes from the list.
     Mode(ID_QP_MODE_RECT_OPENING);
-    ClickTestMouseInSteps(ViewWindow(), At(500, 500));
+    ClickTestMouse(ViewWindow(), At(500, 500), {.inSteps = true});
     Mode(ID_QP_MODE_SELECT);
     GraphicView()->UpdateWindow();
     Process();
     ASSERT_EQ(Run()->GetOpenings()->GetCount(), 1);
     ASSERT_NE(Figure()->GetOpening(0), nullptr);
-    ClickTestMouseInSteps(ViewWindow(), Figure()->GetOpening(0)->GetClientRect().CenterPoint());
+    ClickTestMouse(ViewWindow(), Figure()->GetOpening(0)->GetClientRect().CenterPoint(), {.inSteps = true});
     Process();
     ASSERT_EQ(Figure()->GetSelection().size(), 1u);
     EXPECT_EQ(Figure()->GetSelection().front(), Figure()->GetOpening(0));

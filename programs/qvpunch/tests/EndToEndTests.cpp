@@ -157,12 +157,12 @@ void EndToEnd::SizeLoadAreaInTheEditor(float width, float length)
     // the lower side.
     const float growB = (width - shape->GetFloat(GF_WIDTH)) / 2;
     const float growH = (length - shape->GetFloat(GF_LENGTH)) / 2;
-    ClickTestMouseInSteps(view, figure->GetLoadArea()->GetClientRect().CenterPoint());
+    ClickTestMouse(view, figure->GetLoadArea()->GetClientRect().CenterPoint(), {.inSteps = true});
     Process();
     CPoint from = figure->GetLoadArea()->GetHandleRect(3).CenterPoint();
     DragTestMouseInSteps(view, from, CPoint(from.x + pixels(growB), from.y));
     Process();
-    ClickTestMouseInSteps(view, figure->GetLoadArea()->GetClientRect().CenterPoint());
+    ClickTestMouse(view, figure->GetLoadArea()->GetClientRect().CenterPoint(), {.inSteps = true});
     Process();
     from = figure->GetLoadArea()->GetHandleRect(5).CenterPoint();
     DragTestMouseInSteps(view, from, CPoint(from.x, from.y + pixels(growH)));

@@ -178,11 +178,11 @@ TEST_F(Pictures, TheGraphicWindowInEachMode)
     // A circular opening placed by its tool, the load area selected.
     Command(ID_QP_MODE_CIRCLE_OPENING);
     GraphicView()->UpdateWindow();
-    ClickTestMouseInSteps(GraphicView()->m_hWnd, Figure()->ModelToClient(CQvPoint(450, -300)));
+    ClickTestMouse(GraphicView()->m_hWnd, Figure()->ModelToClient(CQvPoint(450, -300)), {.inSteps = true});
     Process();
     ASSERT_EQ(Run()->GetOpenings()->GetCount(), 1);
     Command(ID_QP_MODE_SELECT);
-    ClickTestMouseInSteps(GraphicView()->m_hWnd, Figure()->ModelToClient(CQvPoint(0, 0)));
+    ClickTestMouse(GraphicView()->m_hWnd, Figure()->ModelToClient(CQvPoint(0, 0)), {.inSteps = true});
     Process();
     const struct {
         UINT command;

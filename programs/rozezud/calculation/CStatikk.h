@@ -175,6 +175,15 @@ protected:
     void WriteNegativeResults();
     void WriteDiagonal(double resultant, double angle, const CNodeSide& x, const CNodeSide& y);
     void ChooseNegativeMandrel(double tieX, double tieY);
+    // A negative moment's run to its node: both sides solved (the second
+    // unless the first failed), their strut angles checked with the third
+    // angle and the results written; false when an angle fails. The third
+    // angle is read once the sides are solved (a side's diagonal angle is
+    // one of their results).
+    bool SolveNegativeSides(const double& thirdAngle);
+    // Then the node: the diagonal of the resultant and angle, the mandrel
+    // for the two ties and the ties' forces.
+    void WriteNegativeNode(double resultant, double angle);
     double CheckMandrelForNegative(double diameter);
     double CoupledMandrelDiameter(const CNodeSide& coupled, double otherDepth) const;
     double CoupledStrutStress(const CNodeSide& coupled) const;

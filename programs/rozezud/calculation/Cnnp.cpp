@@ -14,18 +14,9 @@ void Cnnp::SolveSecondSideNegative()
 
 void Cnnp::SolveNegative()
 {
-    if (!Failed()) {
-        SolveFirstSideNegative();
-        if (!Failed())
-            SolveSecondSideNegative();
-    }
-    if (!CheckNegativeAngles(m_x.psi, m_y.psi, m_x.phid))
+    if (!SolveNegativeSides(m_x.phid))
         return;
-    WriteNegativeResults();
-    WriteDiagonal(m_x.o, m_x.phid, m_x, m_y);
-    ChooseNegativeMandrel(m_x.H, m_y.H);
-    m_Res.NodeValues[CItres::kFsdx] = m_x.T;
-    m_Res.BeamValues[CItres::kFsdy] = m_y.T;
+    WriteNegativeNode(m_x.o, m_x.phid);
 
     WriteStressFieldData();
     const double sx = m_x.sigma;

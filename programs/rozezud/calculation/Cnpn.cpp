@@ -14,18 +14,9 @@ void Cnpn::SolveSecondSideNegative()
 
 void Cnpn::SolveNegative()
 {
-    if (!Failed()) {
-        SolveFirstSideNegative();
-        if (!Failed())
-            SolveSecondSideNegative();
-    }
-    if (!CheckNegativeAngles(m_x.psi, m_y.psi, m_y.phid))
+    if (!SolveNegativeSides(m_y.phid))
         return;
-    WriteNegativeResults();
-    WriteDiagonal(m_y.o, m_y.phid, m_x, m_y);
-    ChooseNegativeMandrel(m_x.H, m_y.H);
-    m_Res.NodeValues[CItres::kFsdx] = m_x.T;
-    m_Res.BeamValues[CItres::kFsdy] = m_y.T;
+    WriteNegativeNode(m_y.o, m_y.phid);
 
     WriteStressFieldData();
     const double sx = m_x.sigma;

@@ -17,24 +17,15 @@ void Cnpp::SolveSecondSideNegative()
 
 void Cnpp::SolveNegative()
 {
-    if (!Failed()) {
-        SolveFirstSideNegative();
-        if (!Failed())
-            SolveSecondSideNegative();
-    }
-    if (!CheckNegativeAngles(m_x.psi, m_y.psi, minimumAngle))
+    if (!SolveNegativeSides(minimumAngle))
         return;
-    WriteNegativeResults();
     const double Hx = m_x.H;
     const double Hy = m_y.H;
     m_dResultant = std::sqrt(Hx * Hx + Hy * Hy);
     m_dAngle = Hx > 0.0001 ? std::atan(Hy / Hx) : pi / 2;
     if (m_dAngle >= 0.7854)
         m_dAngle = pi / 2 - m_dAngle;
-    WriteDiagonal(m_dResultant, m_dAngle, m_x, m_y);
-    ChooseNegativeMandrel(Hx, Hy);
-    m_Res.NodeValues[CItres::kFsdx] = m_x.T;
-    m_Res.BeamValues[CItres::kFsdy] = m_y.T;
+    WriteNegativeNode(m_dResultant, m_dAngle);
 
     WriteStressFieldData();
     const double larger = std::max(Hx, Hy);

@@ -305,6 +305,27 @@ double CStatikk::CoupledStrutStress(const CNodeSide& s) const
            (std::sqrt(D * D / 2) * b);
 }
 
+bool CStatikk::SolveNegativeSides(const double& thirdAngle)
+{
+    if (!Failed()) {
+        SolveFirstSideNegative();
+        if (!Failed())
+            SolveSecondSideNegative();
+    }
+    if (!CheckNegativeAngles(m_x.psi, m_y.psi, thirdAngle))
+        return false;
+    WriteNegativeResults();
+    return true;
+}
+
+void CStatikk::WriteNegativeNode(double resultant, double angle)
+{
+    WriteDiagonal(resultant, angle, m_x, m_y);
+    ChooseNegativeMandrel(m_x.H, m_y.H);
+    m_Res.NodeValues[CItres::kFsdx] = m_x.T;
+    m_Res.BeamValues[CItres::kFsdy] = m_y.T;
+}
+
 bool CStatikk::CheckNegativeAngles(double angle1, double angle2, double angle3)
 {
     if (!(angle1 >= minimumAngle) || !(angle2 >= minimumAngle) || !(angle3 >= minimumAngle))

@@ -146,7 +146,7 @@ void EditorProgram::UseTool(UINT command)
 
 void EditorProgram::ClickAt(CQvFigure* figure, float x, float y, bool control)
 {
-    ClickTestMouseInSteps(GraphView()->m_hWnd, At(figure, x, y), false, control);
+    ClickTestMouse(GraphView()->m_hWnd, At(figure, x, y), {.control = control, .inSteps = true});
     Process();
 }
 

@@ -221,7 +221,7 @@ TEST_F(LoadEditor, AClickAddsALoadOfTheToolsTypeAndRetypesALoadItMeets)
     Paint();
     UseTool(ID_BJ_TOOL_MOMENT_LOAD);
     const CPoint on = Loads()->GetLoadPiece(2)->GetClientRect().CenterPoint();
-    ClickTestMouseInSteps(GraphView()->m_hWnd, on);
+    ClickTestMouse(GraphView()->m_hWnd, on, {.inSteps = true});
     Process();
     ASSERT_EQ(loadCase->GetLoads()->GetCount(), 3);
     EXPECT_EQ(Load(loadCase, 2)->GetInt(EL_TYPE), LT_MOMENT);
@@ -253,7 +253,7 @@ TEST_F(LoadEditor, StretchingATrapezoidShowsItsExtentAndStretchingAUniformLoadCo
     // The trapezoid's right handle, 1000 further: the extent grows to 3000
     // and the status bar shows it while the button is down.
     Paint();
-    ClickTestMouseInSteps(GraphView()->m_hWnd, Loads()->GetLoadPiece(0)->GetClientRect().CenterPoint());
+    ClickTestMouse(GraphView()->m_hWnd, Loads()->GetLoadPiece(0)->GetClientRect().CenterPoint(), {.inSteps = true});
     Process();
     Paint();
     const CPoint handle = Loads()->GetLoadPiece(0)->GetHandleRect(3).CenterPoint();
@@ -273,7 +273,7 @@ TEST_F(LoadEditor, StretchingATrapezoidShowsItsExtentAndStretchingAUniformLoadCo
     EXPECT_EQ(undo.GetUndoCount(), 1);
     // The uniform load's right handle past the middle of the next span: a
     // copy there; the load itself stays on its span.
-    ClickTestMouseInSteps(GraphView()->m_hWnd, Loads()->GetLoadPiece(1)->GetClientRect().CenterPoint());
+    ClickTestMouse(GraphView()->m_hWnd, Loads()->GetLoadPiece(1)->GetClientRect().CenterPoint(), {.inSteps = true});
     Process();
     Paint();
     const CPoint edge = Loads()->GetLoadPiece(1)->GetHandleRect(3).CenterPoint();

@@ -43,7 +43,8 @@ protected:
     {
         Paint();
         for (std::size_t i = 0; i < pieces.size(); ++i) {
-            ClickTestMouseInSteps(GraphView()->m_hWnd, pieces[i]->GetClientRect().CenterPoint(), false, i > 0);
+            ClickTestMouse(GraphView()->m_hWnd, pieces[i]->GetClientRect().CenterPoint(),
+                           {.control = i > 0, .inSteps = true});
             Process();
         }
         PressTestKey(GraphView()->m_hWnd, VK_RETURN);
@@ -330,7 +331,7 @@ TEST_F(PropertyPages, ADoubleClickOpensThePageAndLeavesTheMouseFreeAfterIt)
     CQvUndoList& undo = *ActiveDocument()->GetUndoList();
     undo.Clear();
     const CPoint point = SpanPiece(1)->GetClientRect().CenterPoint();
-    ClickTestMouseInSteps(GraphView()->m_hWnd, point);
+    ClickTestMouse(GraphView()->m_hWnd, point, {.inSteps = true});
     Process();
     WhenDialogRuns([&](CDialog& page) { page.SetDlgItemText(IDC_BJ_SPAN_LENGTH, "4500"); });
     // The second click of a double click comes as a press and at once the

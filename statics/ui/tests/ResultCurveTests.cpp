@@ -216,7 +216,7 @@ TEST_F(ResultCurves, ANewSectionForceWindowStartsWithTheDiagramTool)
     Process();
     CString title;
     WhenDialogRuns([&](CDialog& dialog) { dialog.GetWindowText(title); });
-    ClickTestMouseInSteps(view->m_hWnd, moments->ModelToClient(CQvPoint(2900.0f, 500.0f)));
+    ClickTestMouse(view->m_hWnd, moments->ModelToClient(CQvPoint(2900.0f, 500.0f)), {.inSteps = true});
     Process();
     EXPECT_EQ(title, "Snittkrefter");
 }
@@ -244,7 +244,7 @@ TEST_F(ResultCurves, AClickShowsTheNearestStationUnlessItIsNearerTheSpansStartTh
         dialog.GetDlgItemText(IDC_BJ_STATION_DISTANCE, distance);
         dialog.GetDlgItemText(IDC_BJ_STATION_MAX_MOMENT, moment);
     });
-    ClickTestMouseInSteps(view->m_hWnd, moments->ModelToClient(CQvPoint(2900.0f, 500.0f)));
+    ClickTestMouse(view->m_hWnd, moments->ModelToClient(CQvPoint(2900.0f, 500.0f)), {.inSteps = true});
     Process();
     EXPECT_EQ(title, "Snittkrefter");
     EXPECT_EQ(span, "1");

@@ -257,7 +257,7 @@ TEST_F(WorkspaceWindow, TheTreesContextMenuMakesAndDeletesDataGroups)
     });
     CRect client;
     Tree()->GetClientRect(&client);
-    ClickTestMouse(Tree()->m_hWnd, client.CenterPoint(), false, false, true);
+    ClickTestMouse(Tree()->m_hWnd, client.CenterPoint(), {.right = true});
     Process();
     ASSERT_EQ(items.size(), 5u);
     const char* const texts[] = {"Nytt &tverrsnitt", "Ny &søyle", "&Nytt lasttilfelle", "Ny &kombinasjon",
