@@ -3,6 +3,7 @@
 #include "platform/window/CWnd.h"
 
 #include "platform/app/CWinApp.h"
+#include "platform/window/CMenu.h"
 #include "platform/window/WindowHandle.h"
 #include "platform/window/WindowPeer.h"
 
