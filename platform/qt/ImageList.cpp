@@ -236,13 +236,19 @@ CImageList* CImageList::FromHandle(HIMAGELIST himl)
     return himl->wrapper.get();
 }
 
+// An object that holds a list already makes no second one (it would be
+// lost): Create fails and the list held stays.
 BOOL CImageList::Create(int cx, int cy, UINT nFlags, int nInitial, int nGrow)
 {
+    if (m_hImageList)
+        return FALSE;
     return Attach(ImageList_Create(cx, cy, nFlags, nInitial, nGrow));
 }
 
 BOOL CImageList::Create(UINT nBitmapID, int cx, int nGrow, COLORREF crMask)
 {
+    if (m_hImageList)
+        return FALSE;
     HIMAGELIST list = ImageList_LoadBitmap(nullptr, nBitmapID, cx, nGrow, crMask);
     return list ? Attach(list) : FALSE;
 }

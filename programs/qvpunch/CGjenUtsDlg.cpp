@@ -72,7 +72,8 @@ BOOL CGjenUtsDlg::OnInitDialog()
         m_checks[static_cast<std::size_t>(field)] = contents && contents->GetInt(field) != 0;
     if (!m_tree.SubclassDlgItem(IDC_QP_PRINT_TREE, this))
         return TRUE;
-    if (m_images.Create(IDB_CHECK_IMAGES, kImageWidth, 0, QP_TREE_MASK))
+    // A dialog shown again keeps the images it made the first time.
+    if (m_images.GetSafeHandle() || m_images.Create(IDB_CHECK_IMAGES, kImageWidth, 0, QP_TREE_MASK))
         m_tree.SetImageList(&m_images, TVSIL_NORMAL);
     const HTREEITEM root = m_tree.InsertItem("Gjennomlokking", 0, 0);
     HTREEITEM parents[std::size(kItems)] = {};

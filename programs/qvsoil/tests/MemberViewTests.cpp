@@ -518,6 +518,8 @@ TEST_F(MemberViews, TheCountColumnNamesStirrupsOnlyWhenTheWidthDirectionChoosesT
         CSpreadControl* sections = GridOf(*view, IDC_GEO_GRID_PUNCHING_SECTIONS);
         ASSERT_NE(sections, nullptr);
         EXPECT_EQ(Help(*sections, 3), c.help);
+        // The layout lets go of the document's records before they go.
+        general.ReleaseAll();
         m_program.m_app.CloseAllDocuments(FALSE);
     }
 }
