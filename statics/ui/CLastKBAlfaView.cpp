@@ -122,9 +122,9 @@ void CLastKBAlfaView::ApplyEditing(CSpreadControl& grid)
 {
     grid.SetLineEditing(m_bEditable);
     grid.SetColCellType(m_bEditable ? SS_CELL_COMBOBOX : SS_CELL_STATICTEXT, kTypeColumn, TRUE);
-    for (const StaticsGridColumn& spec : kLoadColumns) {
-        if (spec.column > 0 && spec.column != kTypeColumn)
-            grid.SetColCellType(m_bEditable ? spec.cellType : SS_CELL_STATICTEXT, spec.column, TRUE);
+    for (const StaticsGridColumn& entry : kLoadColumns) {
+        if (entry.column > 0 && entry.column != kTypeColumn)
+            grid.SetColCellType(m_bEditable ? entry.cellType : SS_CELL_STATICTEXT, entry.column, TRUE);
     }
     // Read-only when no column takes input; the columns coloured so.
     grid.SetReadOnly(!m_bEditable);

@@ -20,16 +20,16 @@ void SetUpStaticsGrid(CSpreadControl& grid, CQvSpreadInfo* layout, std::span<con
     grid.SetSpreadInfo(layout);
     grid.SetSheetFont(nullptr, kFontSize, 0, FALSE, FALSE, FALSE, FALSE);
     grid.SetLongProperty(SSP_TYPEKEPT, kTypeKept);
-    for (const StaticsGridColumn& spec : columns) {
-        if (spec.column > grid.GetMaxCols())
+    for (const StaticsGridColumn& entry : columns) {
+        if (entry.column > grid.GetMaxCols())
             continue;
-        if (spec.column > 0) {
-            grid.SetColBinding(spec.column, static_cast<int>(spec.helpId), spec.layoutColumn);
-            grid.SetColCellType(spec.cellType, spec.column, TRUE);
+        if (entry.column > 0) {
+            grid.SetColBinding(entry.column, static_cast<int>(entry.helpId), entry.layoutColumn);
+            grid.SetColCellType(entry.cellType, entry.column, TRUE);
         }
-        if (spec.headerId != 0)
-            grid.SetCellTextId(spec.headerId, spec.column, 0);
-        grid.SetColWidthChars(spec.column, spec.width);
+        if (entry.headerId != 0)
+            grid.SetCellTextId(entry.headerId, entry.column, 0);
+        grid.SetColWidthChars(entry.column, entry.width);
     }
     grid.SetRowHeight(0, headerHeight);
 }
