@@ -28,7 +28,7 @@ declare -A allowed=(
   [platform/dialog]="$face"
   [platform/gdi]="$face"
   [platform/qt]="$face platform/qt"
-  [platform/offscreen]="$face platform/qt platform/offscreen"
+  [platform/offscreen]="$face platform/offscreen"
   [platform/testsupport]="$face platform/qt platform/offscreen platform/testsupport"
   [framework/model]="$model"
   [framework/model/testmodel]="$model framework/model/testmodel"
@@ -98,7 +98,7 @@ while IFS= read -r hit; do
     fi
     rules="${allowed[$owner]:-} $owner"
     qt_allowed=0
-    case "$owner" in platform/qt | platform/offscreen | platform/testsupport) qt_allowed=1 ;; esac
+    case "$owner" in platform/qt | platform/testsupport) qt_allowed=1 ;; esac
     if [ $testing -eq 1 ]; then
       # A folder's tests also share helpers of their own.
       rules="$rules $test_extras $dir"

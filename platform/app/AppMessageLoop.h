@@ -7,6 +7,8 @@
 // ExitInstance of the one application object, and answers the exit code.
 #pragma once
 
+#include <memory>
+
 int AfxWinMain(int argc, char** argv);
 
 // Handles one round of pending events: a posted message waiting, or what
@@ -18,3 +20,18 @@ bool PumpOneRoundOfMessages();
 // Gives the platform's base the desktop's services once the program has a
 // screen: message boxes on the screen and the desktop's clipboard.
 void InstallDesktopServices();
+
+// The toolkit's application for a program of its own that does not run
+// AfxWinMain (a benchmark, a fuzz target), for as long as the object lives,
+// with the desktop's services installed.
+class CToolkitApplication {
+public:
+    CToolkitApplication(int& argc, char** argv);
+    ~CToolkitApplication();
+    CToolkitApplication(const CToolkitApplication&) = delete;
+    CToolkitApplication& operator=(const CToolkitApplication&) = delete;
+
+private:
+    struct Data;
+    std::unique_ptr<Data> m_data;
+};

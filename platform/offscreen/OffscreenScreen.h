@@ -3,6 +3,8 @@
 // environment's folders, for as long as the object lives.
 #pragma once
 
+#include "platform/app/AppMessageLoop.h"
+
 #include <memory>
 
 class COffscreenScreen {
@@ -13,6 +15,5 @@ public:
     COffscreenScreen& operator=(const COffscreenScreen&) = delete;
 
 private:
-    struct Data;
-    std::unique_ptr<Data> m_data;
+    std::unique_ptr<CToolkitApplication> m_application;
 };

@@ -222,6 +222,18 @@ int CWinApp::Run()
     return ExitInstance();
 }
 
+struct CToolkitApplication::Data {
+    Data(int& argc, char** argv) : app(argc, argv) {}
+    QApplication app;
+};
+
+CToolkitApplication::CToolkitApplication(int& argc, char** argv) : m_data(std::make_unique<Data>(argc, argv))
+{
+    InstallDesktopServices();
+}
+
+CToolkitApplication::~CToolkitApplication() = default;
+
 int AfxWinMain(int argc, char** argv)
 {
     VkaloLetWritesFailAtTheFileSizeLimit();

@@ -1,4 +1,4 @@
-#include "platform/offscreen/ScreenPaint.h"
+#include "platform/window/ScreenPaint.h"
 
 #include "platform/qt/QtWindow.h"
 

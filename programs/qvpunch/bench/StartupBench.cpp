@@ -24,7 +24,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/offscreen/OffscreenEnvironment.h"
 #include "platform/offscreen/OffscreenScreen.h"
-#include "platform/offscreen/ScreenPaint.h"
+#include "platform/window/ScreenPaint.h"
 #include "platform/offscreen/StartupProcess.h"
 #include "platform/window/CWnd.h"
 #include "platform/window/WinMessages.h"
