@@ -12,6 +12,7 @@ namespace {
 struct Table {
     const StringTableEntry* entries;
     std::size_t count;
+    StringTableOwner owner;
     std::unordered_map<UINT, const char*> index;
 };
 
@@ -23,12 +24,12 @@ std::vector<Table>& Tables()
 
 } // namespace
 
-void CStringTableRegistry::Register(const StringTableEntry* entries, std::size_t count)
+void CStringTableRegistry::Register(const StringTableEntry* entries, std::size_t count, StringTableOwner owner)
 {
     auto& tables = Tables();
     if (std::any_of(tables.begin(), tables.end(), [&](const Table& t) { return t.entries == entries; }))
         return;
-    Table table{entries, count, {}};
+    Table table{entries, count, owner, {}};
     for (std::size_t i = 0; i < count; ++i)
         table.index.emplace(entries[i].id, entries[i].text);
     tables.push_back(std::move(table));
@@ -44,10 +45,14 @@ void CStringTableRegistry::Unregister(const StringTableEntry* entries)
 const char* CStringTableRegistry::Find(UINT id)
 {
     const auto& tables = Tables();
-    for (auto it = tables.rbegin(); it != tables.rend(); ++it) {
-        const auto hit = it->index.find(id);
-        if (hit != it->index.end())
-            return hit->second;
+    for (const StringTableOwner owner : {StringTableOwner::Program, StringTableOwner::Library}) {
+        for (auto it = tables.rbegin(); it != tables.rend(); ++it) {
+            if (it->owner != owner)
+                continue;
+            const auto hit = it->index.find(id);
+            if (hit != it->index.end())
+                return hit->second;
+        }
     }
     return FindPlatformText(id);
 }

@@ -1,8 +1,10 @@
 // String tables: every text the user sees is loaded by its numeric id. The
-// framework and each program register their tables at start-up; a table
-// registered later is asked first, so a program's own text wins over the
-// framework's text of the same id. The class library's own texts
-// (PlatformStrings.h) answer last.
+// framework, the libraries and each program register their tables, some at
+// start-up and some the first time a text of theirs is needed. A program's
+// tables are asked before every library's, whenever either was registered,
+// so a program's own text wins over a library's text of the same id; among
+// tables of one kind the one registered later is asked first. The class
+// library's own texts (PlatformStrings.h) answer last.
 #pragma once
 
 #include "platform/base/WinTypes.h"
@@ -14,13 +16,22 @@ struct StringTableEntry {
     const char* text; // Windows-1252
 };
 
+enum class StringTableOwner { Library, Program };
+
 class CStringTableRegistry {
 public:
     // Registers a table (kept by pointer: it must live as long as the
     // program). Registering the same table again does nothing.
-    static void Register(const StringTableEntry* entries, std::size_t count);
+    static void Register(const StringTableEntry* entries, std::size_t count,
+                         StringTableOwner owner = StringTableOwner::Library);
     template <std::size_t N>
     static void Register(const StringTableEntry (&entries)[N]) { Register(entries, N); }
+    // A program's own table: asked before every library's table.
+    template <std::size_t N>
+    static void RegisterProgram(const StringTableEntry (&entries)[N])
+    {
+        Register(entries, N, StringTableOwner::Program);
+    }
     static void Unregister(const StringTableEntry* entries);
 
     static const char* Find(UINT id);

@@ -58,7 +58,7 @@ void RegisterDemoForms()
     RegisterDialogResource(IDD_DEMO_RUN, kRunForm);
     RegisterDialogResource(IDD_DEMO_LOAD, kLoadForm);
     static const bool registered = [] {
-        CStringTableRegistry::Register(kFormTexts);
+        CStringTableRegistry::RegisterProgram(kFormTexts);
         return true;
     }();
     (void)registered;

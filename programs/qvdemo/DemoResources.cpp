@@ -128,7 +128,7 @@ const IconShape kDocumentIcon[] = {
 void RegisterDemoResources()
 {
     static const bool registered = [] {
-        CStringTableRegistry::Register(kDemoStrings);
+        CStringTableRegistry::RegisterProgram(kDemoStrings);
         RegisterMenuResource(IDR_MAINFRAME, kMainMenu);
         RegisterMenuResource(IDR_DEMOTYPE, kDocumentMenu);
         RegisterAcceleratorResource(IDR_MAINFRAME, kKeys);

@@ -304,7 +304,7 @@ void RegisterPunchResources()
         RegisterConcreteStrings();
         RegisterPlateStrings();
         RegisterPunchStrings();
-        CStringTableRegistry::Register(kShellStrings);
+        CStringTableRegistry::RegisterProgram(kShellStrings);
         RegisterMenuResource(IDR_MAINFRAME, kMainMenu);
         RegisterMenuResource(IDR_GJENTYPE, kDocumentMenu);
         RegisterMenuResource(IDR_TREE_MENU, kTreeMenu);

@@ -212,6 +212,6 @@ const StringTableEntry kViewStrings[] = {
 
 void RegisterSectViewStrings()
 {
-    static const bool registered = (CStringTableRegistry::Register(kViewStrings), true);
+    static const bool registered = (CStringTableRegistry::RegisterProgram(kViewStrings), true);
     (void)registered;
 }

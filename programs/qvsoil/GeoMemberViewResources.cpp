@@ -305,7 +305,7 @@ void RegisterGeoMemberViewResources()
 {
     static const bool registered = [] {
         RegisterSoilStrings();
-        CStringTableRegistry::Register(kTexts);
+        CStringTableRegistry::RegisterProgram(kTexts);
         BuildForms();
         for (const CRuntimeClass* view :
              {RUNTIME_CLASS(CGStotArmView), RUNTIME_CLASS(CGFundArmView), RUNTIME_CLASS(CGStriArmView),

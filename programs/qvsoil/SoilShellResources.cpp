@@ -389,7 +389,7 @@ void RegisterSoilShellResources()
         RegisterSoilStrings();
         RegisterSoilViewResources();
         RegisterGeoMemberViewResources();
-        CStringTableRegistry::Register(kShellStrings);
+        CStringTableRegistry::RegisterProgram(kShellStrings);
         RegisterMenuResource(IDR_QVSOIL_MAINFRAME, kMainMenu);
         RegisterMenuResource(IDR_QVSOIL_TYPE, kDocumentMenu);
         RegisterMenuResource(IDR_QVSOIL_TREE_MENU, kTreeMenu);

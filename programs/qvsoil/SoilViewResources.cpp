@@ -326,7 +326,7 @@ void RegisterSoilViewResources()
 {
     static const bool registered = [] {
         RegisterSoilStrings();
-        CStringTableRegistry::Register(kViewTexts);
+        CStringTableRegistry::RegisterProgram(kViewTexts);
         RegisterDialogResource(IDD_SOIL_WALL, kWallForm);
         RegisterDialogResource(IDD_SOIL_FOOTING, kFootingForm);
         RegisterDialogResource(IDD_MATERIAL, kMaterialForm);

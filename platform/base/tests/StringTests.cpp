@@ -165,3 +165,21 @@ TEST(StringTables, LaterTablesWinAndMissingIdsAreEmpty)
     CStringTableRegistry::Unregister(framework);
     EXPECT_EQ(LoadStringText(5073), "");
 }
+
+// A library registers its table the first time one of its texts is needed,
+// which may be long after the program registered its own: the program's text
+// of a shared id still wins, and the library's other texts still answer.
+TEST(StringTables, AProgramsTextWinsOverALibraryTableRegisteredLater)
+{
+    static const StringTableEntry program[] = {{1802, "AShV"}};
+    static const StringTableEntry library[] = {{1802, "Det er ikke gitt inn noen opplegg eller felt."},
+                                               {1803, "Bjelken mangler tverrsnitt."}};
+    CStringTableRegistry::RegisterProgram(program);
+    CStringTableRegistry::Register(library);
+
+    EXPECT_EQ(LoadStringText(1802), "AShV");
+    EXPECT_EQ(LoadStringText(1803), "Bjelken mangler tverrsnitt.");
+
+    CStringTableRegistry::Unregister(library);
+    CStringTableRegistry::Unregister(program);
+}

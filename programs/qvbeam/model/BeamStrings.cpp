@@ -206,7 +206,7 @@ void RegisterBeamStrings()
     static const bool registered = [] {
         RegisterStaticsStrings();
         RegisterConcreteStrings();
-        CStringTableRegistry::Register(kBeamStrings);
+        CStringTableRegistry::RegisterProgram(kBeamStrings);
         RegisterBeamTableTexts();
         return true;
     }();

@@ -192,7 +192,7 @@ void RegisterBeamTableTexts()
 {
     static const bool registered = [] {
         const Registry& registry = TheRegistry();
-        CStringTableRegistry::Register(registry.entries.data(), registry.entries.size());
+        CStringTableRegistry::Register(registry.entries.data(), registry.entries.size(), StringTableOwner::Program);
         return true;
     }();
     (void)registered;

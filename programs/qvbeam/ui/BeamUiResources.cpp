@@ -346,7 +346,7 @@ void RegisterBeamUiResources()
         RegisterStaticsTableResources();
         RegisterStaticsGraphicWindows();
         RegisterBeamStrings();
-        CStringTableRegistry::Register(kViewTexts);
+        CStringTableRegistry::RegisterProgram(kViewTexts);
         static const DialogTemplate forms[] = {
             Form(170, 94, kSlabSectionItems),
             Form(170, 111, kRectangleSectionItems),

@@ -114,7 +114,7 @@ void RegisterBeamSectionTables()
                 DialogTemplate{WS_CHILD, 0, 0, 430, 170, nullptr, "MS Sans Serif", 8, formItems.data(), formItems.size()});
             RegisterDialogResource(look->templateId, form);
         }
-        CStringTableRegistry::Register(kHelpTexts);
+        CStringTableRegistry::RegisterProgram(kHelpTexts);
         RegisterBeamTableTexts();
         return true;
     }();

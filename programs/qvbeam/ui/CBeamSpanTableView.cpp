@@ -79,7 +79,7 @@ void RegisterSpanTables()
                 DialogTemplate{WS_CHILD, 0, 0, 340, 140, nullptr, "MS Sans Serif", 8, formItems.data(), count});
             RegisterDialogResource(look->templateId, form);
         }
-        CStringTableRegistry::Register(kHelpTexts);
+        CStringTableRegistry::RegisterProgram(kHelpTexts);
         RegisterBeamTableTexts();
         return true;
     }();

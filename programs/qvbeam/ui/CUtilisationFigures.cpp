@@ -26,7 +26,7 @@ constexpr int kUtilisation = 1;
 void RegisterUtilisationFigureTexts()
 {
     static const bool registered = [] {
-        CStringTableRegistry::Register(kCaptions);
+        CStringTableRegistry::RegisterProgram(kCaptions);
         return true;
     }();
     (void)registered;

@@ -318,5 +318,5 @@ const StringTableEntry kPunchStrings[] = {
 void RegisterPunchStrings()
 {
     RegisterPlateStrings();
-    CStringTableRegistry::Register(kPunchStrings);
+    CStringTableRegistry::RegisterProgram(kPunchStrings);
 }

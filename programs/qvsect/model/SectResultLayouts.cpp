@@ -231,9 +231,9 @@ void RegisterResultHeads()
 {
     RegisterSectStrings();
     static const bool registered = [] {
-        CStringTableRegistry::Register(kResultHeads);
+        CStringTableRegistry::RegisterProgram(kResultHeads);
         const SplitHeads& split = TwoRowHeads();
-        CStringTableRegistry::Register(split.entries.data(), split.entries.size());
+        CStringTableRegistry::Register(split.entries.data(), split.entries.size(), StringTableOwner::Program);
         return true;
     }();
     (void)registered;

@@ -398,6 +398,6 @@ const StringTableEntry kSectStrings[] = {
 
 void RegisterSectStrings()
 {
-    static const bool registered = (CStringTableRegistry::Register(kSectStrings), true);
+    static const bool registered = (CStringTableRegistry::RegisterProgram(kSectStrings), true);
     (void)registered;
 }

@@ -319,7 +319,7 @@ void RegisterSectShellResources()
         // names among them) go before them.
         RegisterFrameworkUiResources();
         RegisterSectViews();
-        CStringTableRegistry::Register(kShellStrings);
+        CStringTableRegistry::RegisterProgram(kShellStrings);
         static const std::vector<MenuTemplateItem> mainMenu = MainMenu();
         static const std::vector<MenuTemplateItem> documentMenu = DocumentMenu();
         RegisterMenuResource(IDR_QS_MAINFRAME, mainMenu.data(), mainMenu.size());

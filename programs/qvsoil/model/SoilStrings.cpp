@@ -380,7 +380,7 @@ void RegisterSoilStrings()
         RegisterStaticsStrings();
         RegisterConcreteStrings();
         RegisterPlateStrings();
-        CStringTableRegistry::Register(kSoilStrings);
+        CStringTableRegistry::RegisterProgram(kSoilStrings);
         return true;
     }();
     (void)registered;

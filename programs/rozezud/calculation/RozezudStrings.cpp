@@ -12,6 +12,6 @@ const StringTableEntry kRozezudStrings[] = {
 
 void RegisterRozezudStrings()
 {
-    static const bool registered = (CStringTableRegistry::Register(kRozezudStrings), true);
+    static const bool registered = (CStringTableRegistry::RegisterProgram(kRozezudStrings), true);
     (void)registered;
 }

@@ -165,7 +165,7 @@ void RegisterRozezudResources()
 {
     static const bool registered = [] {
         RegisterRozezudStrings();
-        CStringTableRegistry::Register(kStrings);
+        CStringTableRegistry::RegisterProgram(kStrings);
         RegisterMenuResource(IDR_MAINFRAME, kMainMenu);
         RegisterMenuResource(IDR_ROZEZUD_TYPE, kDocumentMenu);
         RegisterAcceleratorResource(IDR_MAINFRAME, kKeys);
