@@ -58,18 +58,6 @@ FactorPair WeightFactors(int kind)
     }
 }
 
-// A new section geometry of the kind at the end of the list, named.
-CQvRecord* AppendGeometry(CGeotekProblem& problem, CQvRecordList* list, int kind, UINT nameId)
-{
-    CQvRecord* geometry = problem.CreateChild(list, kind, -1);
-    if (!geometry)
-        return nullptr;
-    if (!list->AddTail(geometry))
-        return nullptr;
-    geometry->PutString(LoadSoilText(nameId), TG_NAME);
-    return geometry;
-}
-
 } // namespace
 
 // The statics model.
@@ -106,8 +94,8 @@ bool CGFundProblem::BuildStaticsModel()
         member->ComputeLengthFromNodes();
     }
     // The plate strips' design sections at the column faces.
-    CQvRecord* x = AppendGeometry(*this, m_geometries, 0, IDS_GF_SECTION_X);
-    CQvRecord* z = AppendGeometry(*this, m_geometries, 0, IDS_GF_SECTION_Z);
+    CQvRecord* x = AppendSectionGeometry(0, IDS_GF_SECTION_X);
+    CQvRecord* z = AppendSectionGeometry(0, IDS_GF_SECTION_Z);
     if (!x || !z)
         return false;
     const float cX = std::max(GetCoverForListType(GT_LIST_BOTTOM_X), GetCoverForListType(GT_LIST_TOP_X));
@@ -117,14 +105,14 @@ bool CGFundProblem::BuildStaticsModel()
     // The column's sections at the top of the footing.
     CStavQvElem* column = GetColumn();
     if (g.Circular()) {
-        CQvRecord* round = AppendGeometry(*this, m_geometries, CP_KIND_ROUND_COLUMN, IDS_GF_COLUMN_ROUND);
+        CQvRecord* round = AppendSectionGeometry(CP_KIND_ROUND_COLUMN, IDS_GF_COLUMN_ROUND);
         if (!round)
             return false;
         round->PutFloat(g.d, 10);
         column->InsertSectionAt(g.t, dynamic_cast<CTGeomQvRec*>(round));
     } else {
-        CQvRecord* aboutZ = AppendGeometry(*this, m_geometries, CP_KIND_RECT_COLUMN, IDS_GF_COLUMN_ABOUT_Z);
-        CQvRecord* aboutX = AppendGeometry(*this, m_geometries, CP_KIND_RECT_COLUMN, IDS_GF_COLUMN_ABOUT_X);
+        CQvRecord* aboutZ = AppendSectionGeometry(CP_KIND_RECT_COLUMN, IDS_GF_COLUMN_ABOUT_Z);
+        CQvRecord* aboutX = AppendSectionGeometry(CP_KIND_RECT_COLUMN, IDS_GF_COLUMN_ABOUT_X);
         if (!aboutZ || !aboutX)
             return false;
         aboutZ->PutFloat(g.b, 11);

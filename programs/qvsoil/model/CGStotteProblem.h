@@ -73,6 +73,15 @@ public:
 
     // True when the foundation soil is rock.
     bool SkipsBearingCapacity() const override;
+    // 1 when the geometry test passes.
+    int GetCalcState() const override;
+    // 0: the wall's input view with its clipboard format and the model's
+    // graphic view.
+    CQvChangeView* GetChangeView(int index, bool lookupOnly) override;
+    // 3407 when the stem or the base thickness does not fit the base; a
+    // wall without combinations gets a bearing (on rock: stability) and a
+    // capacity combination.
+    bool CheckInput() override;
     CString GetMemberName(int index) const override;
     void DefineFields(CQvDataExchange& dx) override;
 
@@ -89,12 +98,20 @@ public:
     bool AddCalculatedLoadToResult(int textId, float factor, CQvRecord* result, CKombGeoRec* combination) override;
     bool ApplyCombinationSurcharge(CKombGeoRec* combination) override;
     bool EvaluateCombination(CQvRecord* result, CKombGeoRec* combination) override;
+    // The ground pressure of the factor set (fromResult 0) or of the
+    // governing set (1) in the combination's case 3369: over B0 from the
+    // toe, or over the whole base with the balancing load on the stem when
+    // the resultant lies behind the wall axis; on rock the anchor force
+    // near the heel end. Without an effective width it fails with 3402.
+    bool CalculateGroundPressure(CQvRecord* result, CKombGeoRec* combination, int fromResult) override;
 
 protected:
     std::vector<int> GetOwnListTypes() const override;
     CQvRecord* CreateModelChild(int typeId, int kind) override;
 
 private:
+    bool PlaceBaseSections(const WallGeometry& g);
+    bool PlaceStemSections(const WallGeometry& g);
     // The calculated case of the id: the combination's own when one is
     // given, else the problem's; null when there is none.
     CLastGeoRec* FindCase(int textId, CKombGeoRec* combination);

@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr float kTiny = 1e-19f;
+
 // The term factors of the calculated cases that count as self weight, by
 // the kind of the combination: the largest and the smallest.
 struct FactorPair {
@@ -318,4 +320,69 @@ bool CGStotteProblem::EvaluateCombination(CQvRecord* result, CKombGeoRec* combin
     if (stabilityKind)
         AddCalculatedLoadToResult(GT_CASE_COMBINATION_CORRECTION, -1.0f, result, combination);
     return ok;
+}
+
+// The ground pressure under the base.
+
+bool CGStotteProblem::CalculateGroundPressure(CQvRecord* result, CKombGeoRec* combination, int fromResult)
+{
+    auto* stability = dynamic_cast<CStabilEnveisRec*>(result);
+    CLastGeoRec* pressure = combination ? FindCombinationLoadCase(GT_CASE_GROUND_PRESSURE, combination, true) : nullptr;
+    CStavQvElem* toe = GetMember(GS_MEMBER_TOE);
+    CStavQvElem* heel = GetMember(GS_MEMBER_HEEL);
+    CStavQvElem* stem = GetMember(GS_MEMBER_STEM);
+    if (!stability || !pressure || !toe || !heel || !stem)
+        return false;
+    const WallGeometry g = GetGeometry();
+    float B0 = 0.0f, e = 0.0f, q = 0.0f, anchor = 0.0f;
+    bool ok = true;
+    if (fromResult == 0) {
+        float V = 0.0f, H = 0.0f;
+        UINT message = 0;
+        ok = SkipsBearingCapacity() ? stability->ComputeEccentricityWithExtraLoad(g.B, B0, e, V, H, message)
+                                    : stability->ComputeEccentricity(g.B, B0, e, V, H, message);
+        if (!ok)
+            ShowCalculationMessage(message);
+        else if (B0 > 0.0f)
+            q = -(1000.0f * V / B0);
+        anchor = SkipsBearingCapacity() ? stability->GetExtraForce() : 0.0f;
+    } else {
+        B0 = stability->GetFloat(SR_WIDTH);
+        e = stability->GetFloat(SR_ECCENTRICITY) / 1000.0f;
+        q = stability->GetFloat(SR_PRESSURE);
+        anchor = stability->GetFloat(SR_EXTRA);
+    }
+    pressure->RemoveLoads();
+    if (!ok)
+        return false;
+    // A resultant outside the base leaves no width to carry the pressure.
+    if (!(B0 > 0.0f)) {
+        ShowCalculationMessage(IDS_GT_OVERTURNING_MOMENT);
+        return false;
+    }
+    const float a0 = toe->GetFloat(SB_LENGTH);
+    const float a1 = heel->GetFloat(SB_LENGTH);
+    const auto addY = [&](CStavQvElem* member, int kind, float x1, float x2, float intensity) {
+        pressure->AddLoad(kind, member, GT_DIRECTION_Y, GT_AXES_GLOBAL, x1, x2, intensity, intensity);
+    };
+    if (e < -kTiny) {
+        // Behind the wall axis: the whole base carries the pressure, and
+        // the stem the horizontal load that balances the moment.
+        const float spread = q * B0 / g.B;
+        addY(toe, GT_LOAD_UNIFORM, 0.0f, 0.0f, spread);
+        addY(heel, GT_LOAD_UNIFORM, 0.0f, 0.0f, spread);
+        const float Ls = stem->GetFloat(SB_LENGTH);
+        const float h = 2.0f * (q + m_surchargeSum) * B0 * e * 1000.0f / (Ls * Ls);
+        pressure->AddLoad(GT_LOAD_UNIFORM, stem, GT_DIRECTION_X, GT_AXES_GLOBAL, 0.0f, 0.0f, h, h);
+    } else if (a0 - kTiny > B0) {
+        addY(toe, GT_LOAD_TRAPEZOID, 0.0f, B0, q);
+    } else {
+        addY(toe, GT_LOAD_UNIFORM, 0.0f, 0.0f, q);
+        if (a0 + kTiny < B0)
+            addY(heel, GT_LOAD_TRAPEZOID, 0.0f, B0 - a0, q);
+    }
+    // The anchor holds the heel down 100 mm from its end.
+    if (anchor > 0.0f && a1 > 100.0f)
+        addY(heel, GT_LOAD_POINT, a1 - 100.0f, 0.0f, -anchor);
+    return true;
 }

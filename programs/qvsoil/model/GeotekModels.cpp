@@ -19,6 +19,8 @@
 #include "programs/qvsoil/model/ModelLoadCases.h"
 #include "programs/qvsoil/model/ReinforcementLists.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
+#include "programs/qvsoil/model/SoilStrings.h"
+#include "statics/model/CTGeomQvRec.h"
 #include "statics/model/CTekKjoringRec.h"
 #include "statics/model/StaticsListTypes.h"
 
@@ -126,6 +128,17 @@ CQvRecord* CGeotekModelProblem::CreateModelChild(int typeId, int kind)
     default:
         return nullptr;
     }
+}
+
+CQvRecord* CGeotekModelProblem::AppendSectionGeometry(int kind, UINT nameId)
+{
+    CQvRecord* geometry = m_geometries ? CreateChild(m_geometries, kind, -1) : nullptr;
+    if (!geometry)
+        return nullptr;
+    if (!m_geometries->AddTail(geometry))
+        return nullptr;
+    geometry->PutString(LoadSoilText(nameId), TG_NAME);
+    return geometry;
 }
 
 // The strip footing.

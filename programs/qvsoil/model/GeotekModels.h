@@ -37,6 +37,9 @@ protected:
     // The record of the model for a list of the base or its own; null
     // leaves it to the base.
     virtual CQvRecord* CreateModelChild(int typeId, int kind);
+    // A new section geometry of the kind at the end of the section list,
+    // named by the text; null when it could not be made.
+    CQvRecord* AppendSectionGeometry(int kind, UINT nameId);
 
 private:
     // Owned lists of the model, by record-type id.
