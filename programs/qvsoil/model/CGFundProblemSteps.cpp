@@ -34,30 +34,6 @@ constexpr UINT IDS_GF_COLUMN_ABOUT_X = 3316;  // "om X"
 constexpr UINT IDS_GF_COLUMN_ROUND = 3317;    // "X + Z"
 constexpr float kTiny = 1e-19f;
 
-bool IsSectionKind(int kind)
-{
-    return kind == GT_COMBINATION_CAPACITY || kind == GT_COMBINATION_CRACKS;
-}
-
-// The term factors of the self weight and the soil by the kind.
-struct FactorPair {
-    float first;
-    float second;
-};
-
-FactorPair WeightFactors(int kind)
-{
-    switch (kind) {
-    case GT_COMBINATION_CAPACITY:
-        return {1.35f, 1.0f};
-    case GT_COMBINATION_CRACKS:
-    case GT_COMBINATION_BEARING:
-        return {1.0f, 1.0f};
-    default:
-        return {1.2f, 0.9f};
-    }
-}
-
 } // namespace
 
 // The statics model.
@@ -239,36 +215,6 @@ bool CGFundProblem::CalculateLoads()
 }
 
 // Per combination.
-
-void CGFundProblem::PrepareCombinationLoads(CKombGeoRec* combination, int kind)
-{
-    if (!combination)
-        return;
-    const bool exists = FindCombinationLoadCase(GT_CASE_GROUND_PRESSURE, combination, true) != nullptr;
-    if (IsSectionKind(kind)) {
-        if (!exists) {
-            combination->ClearCalculatedCases();
-            FindCombinationLoadCase(GT_CASE_GROUND_PRESSURE, combination, false);
-        }
-    } else if (exists) {
-        combination->ClearCalculatedCases();
-    }
-}
-
-void CGFundProblem::SetCombinationFactors(CKombGeoRec* combination, int kind)
-{
-    if (!combination)
-        return;
-    const FactorPair pair = WeightFactors(kind);
-    for (const int textId : {GT_CASE_SELF_WEIGHT, GT_CASE_SOIL_WEIGHT}) {
-        if (CLastGeoRec* loadCase = FindCalculatedLoadCase(textId, true))
-            combination->EnsureCalculatedTerm(loadCase, pair.first, pair.second, 1.0f);
-    }
-    if (IsSectionKind(kind)) {
-        if (CLastGeoRec* pressure = FindCombinationLoadCase(GT_CASE_GROUND_PRESSURE, combination, true))
-            combination->EnsureCalculatedTerm(pressure, 1.0f, 1.0f, 1.0f);
-    }
-}
 
 bool CGFundProblem::InitCombinationResult(CQvRecord* result)
 {

@@ -19,45 +19,9 @@ namespace {
 
 constexpr float kTiny = 1e-19f;
 
-// The term factors of the calculated cases that count as self weight, by
-// the kind of the combination: the largest and the smallest.
-struct FactorPair {
-    float largest;
-    float smallest;
-};
-
-FactorPair SelfWeightFactors(int kind)
-{
-    switch (kind) {
-    case GT_COMBINATION_CAPACITY:
-        return {1.35f, 1.0f};
-    case GT_COMBINATION_CRACKS:
-    case GT_COMBINATION_BEARING:
-        return {1.0f, 1.0f};
-    default:
-        return {1.2f, 0.9f};
-    }
-}
-
-bool IsSectionKind(int kind)
-{
-    return kind == GT_COMBINATION_CAPACITY || kind == GT_COMBINATION_CRACKS;
-}
-
 bool IsStabilityKind(int kind)
 {
     return kind == GT_COMBINATION_STABILITY || kind == GT_COMBINATION_BEARING;
-}
-
-// The one-way sums of a load case: about the toe end the overturning
-// (positive) and stabilising (negative) moments; about the heel end, where
-// the wall tips over the other way, the negative sum overturns and the
-// positive one stabilises, both kept with the sign of the toe's; the
-// vertical force negative downwards; the horizontal force.
-StabilityLoad OneWaySums(const CLastGeoRec& loadCase)
-{
-    const LoadSums sums = loadCase.GetSums();
-    return {sums.positiveA, sums.negativeA, -sums.negativeB, -sums.positiveB, -sums.vertical, sums.horizontal};
 }
 
 } // namespace
@@ -142,7 +106,7 @@ void CGStotteProblem::PrepareCombinationLoads(CKombGeoRec* combination, int kind
         return;
     int stale = 0;
     int own[2] = {0, 0};
-    if (IsSectionKind(kind)) {
+    if (IsSectionCombination(kind)) {
         stale = GT_CASE_COMBINATION_ACTIVE;
         own[0] = GT_CASE_GROUND_PRESSURE;
         own[1] = GT_CASE_COMBINATION_AT_REST;
@@ -164,7 +128,7 @@ void CGStotteProblem::SetCombinationFactors(CKombGeoRec* combination, int kind)
 {
     if (!combination)
         return;
-    const FactorPair pair = SelfWeightFactors(kind);
+    const WeightFactorPair pair = SelfWeightFactors(kind);
     const auto asSelfWeight = [&](CLastGeoRec* loadCase) {
         if (loadCase)
             combination->EnsureCalculatedTerm(loadCase, pair.largest, pair.smallest, 1.0f);
@@ -180,7 +144,7 @@ void CGStotteProblem::SetCombinationFactors(CKombGeoRec* combination, int kind)
             if (loadCase && combination->EnsureCalculatedTerm(loadCase, 0.0f, 0.0f, 1.0f))
                 combination->SetCalculatedTermFactors(loadCase, 0.0f, 0.0f, 1.0f);
         }
-    } else if (IsSectionKind(kind)) {
+    } else if (IsSectionCombination(kind)) {
         asSelfWeight(FindCalculatedLoadCase(GT_CASE_AT_REST, true));
         for (const int textId : {GT_CASE_GROUND_PRESSURE, GT_CASE_COMBINATION_AT_REST}) {
             if (CLastGeoRec* loadCase = FindCombinationLoadCase(textId, combination, true))
@@ -234,12 +198,12 @@ bool CGStotteProblem::ApplyCombinationSurcharge(CKombGeoRec* combination)
     CGJordBakRec* backfill = GetBackfill();
     CStavQvElem* stem = GetMember(GS_MEMBER_STEM);
     CStavQvElem* heel = GetMember(GS_MEMBER_HEEL);
-    if (!IsSectionKind(kind) && !IsStabilityKind(kind))
+    if (!IsSectionCombination(kind) && !IsStabilityKind(kind))
         return true;
     if (!backfill || !stem || !heel)
         return false;
     float surcharge = 0.0f;
-    if (IsSectionKind(kind)) {
+    if (IsSectionCombination(kind)) {
         CLastGeoRec* rest = FindCombinationLoadCase(GT_CASE_COMBINATION_AT_REST, combination, true);
         if (!rest)
             return false;
