@@ -55,6 +55,10 @@ struct WallGeometry {
 
 // Messages of the wall.
 constexpr UINT IDS_GT_WALL_OUTSIDE_BASE = 3407; // "Muren ligger utenfor sålen"
+// Remarks of the printout.
+constexpr UINT IDS_GS_COHESIVE_BACKFILL = 3452; // "Det er brukt kohesjonsmaterialer bak muren. ..."
+constexpr UINT IDS_GS_PASSIVE_FRONT = 3453;     // "Det er brukt passivt jordtrykk foran ..."
+constexpr UINT IDS_GS_ABOVE_REST = 3454;        // "Jordtrykket bak muren er større enn hviletrykk. ..."
 
 class CGStotteProblem : public CGeotekModelProblem {
     DECLARE_SERIAL(CGStotteProblem)
@@ -104,6 +108,17 @@ public:
     // the resultant lies behind the wall axis; on rock the anchor force
     // near the heel end. Without an effective width it fails with 3402.
     bool CalculateGroundPressure(CQvRecord* result, CKombGeoRec* combination, int fromResult) override;
+
+    // The output.
+    // Lists 1047 and 1049 hold bars.
+    bool HasGivenReinforcement() const override;
+    // The backfill and the foundation soil under their heading.
+    bool PrintSoil(CVrkPrintFile& file) override;
+    // The remarks that apply, in their order: a cohesive backfill, passive
+    // pressure in front, a resultant behind the wall axis in any result.
+    std::vector<UINT> GetRemarks() const;
+    // Each remark in a paragraph of its own.
+    bool PrintRemarks(CVrkPrintFile& file) override;
 
 protected:
     std::vector<int> GetOwnListTypes() const override;

@@ -2,6 +2,7 @@
 
 #include "concrete/members/CBDekkTGQvRec.h"
 #include "framework/model/CQvChangeView.h"
+#include "framework/model/CVrkPrintFile.h"
 #include "programs/qvsoil/model/CBMatGeotRec.h"
 #include "programs/qvsoil/model/CGJordUnderRec.h"
 #include "programs/qvsoil/model/CKnuteOpplGeoElem.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr UINT IDS_SF_MEMBER_BASE = 3151; // + member: "Venstre såle", "Høyre Såle", "Vegg"
 constexpr UINT IDS_SF_SECTION_WALL = 1409; // "Vegg"
 constexpr UINT IDS_SF_SECTION_X = 1415;    // "X"
+constexpr UINT IDS_SF_SOIL_HEADING = 1602; // "JORDPARAMETRE FOR FUNDAMENT"
 constexpr UINT IDS_SF_WALL_OUTSIDE = 3407; // "Muren ligger utenfor sålen"
 constexpr float kTiny = 1e-19f;
 
@@ -100,6 +102,15 @@ CQvChangeView* CGStripeProblem::GetChangeView(int index, bool lookupOnly)
     view->AddClipboardFormat(SoilClipboardFormat(GT_CLIP_GEOMETRY_STRIP));
     view->SetGraphicView(SoilViewClass("CGeotekGrafView"), view->GetViewFlags());
     return view;
+}
+
+bool CGStripeProblem::PrintSoil(CVrkPrintFile& file)
+{
+    RegisterSoilStrings();
+    file.WriteHeadingId(IDS_SF_SOIL_HEADING, 0);
+    file.NewLines(1);
+    CGJordUnderRec* soil = GetFoundationSoil();
+    return soil && soil->Print(file, true);
 }
 
 // Lists and records.

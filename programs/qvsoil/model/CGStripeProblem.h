@@ -78,6 +78,9 @@ public:
     // to; without an effective width it fails with 3402.
     bool CalculateGroundPressure(CQvRecord* result, CKombGeoRec* combination, int fromResult) override;
 
+    // The foundation soil under its heading.
+    bool PrintSoil(CVrkPrintFile& file) override;
+
 protected:
     std::vector<int> GetOwnListTypes() const override;
     CQvRecord* CreateModelChild(int typeId, int kind) override;

@@ -314,6 +314,11 @@ const StringTableEntry kSoilStrings[] = {
     {3421, "For stort grunntrykk"},
     {3422, "For stor horisontalkraft"},
     {3423, "Veltende moment er større enn stabiliserende moment.\nIkke stå foran muren!"},
+    {3452, "Det er brukt kohesjonsmaterialer bak muren. Godtar byggherrren dette?"},
+    {3453, "Det er brukt passivt jordtrykk foran for å stabilisere muren. Programmet kontrollerer ikke at dette "
+           "virkelig blir mobilisert."},
+    {3454, "Jordtrykket bak muren er større enn hviletrykk. Programmet dimensjonerer for jordtrykk under hele "
+           "sålen."},
     {3580, "Fasthetsklasse"},
     {3582, "B"},
     {3583, "LB"},

@@ -369,3 +369,35 @@ TEST(WallModel, AForceAtTheTopTipsTheWallOnce)
     EXPECT_NEAR(wall.ResultOf(stability)->GetFloat(SR_OVERTURNING), 2.80f, 0.005f);
     EXPECT_EQ(ShownTexts(), std::vector<std::string>{Text(IDS_GT_OVERTURNING)});
 }
+
+TEST(WallModel, TheCorrectionIsTakenWithTheShareTheEquilibriumNeedsUpToTheWhole)
+{
+    // 5 kN/m towards the backfill needs a share of the correction (0.34);
+    // 10 kN/m more than all of it, which is taken whole and leaves the
+    // resultant behind the wall axis.
+    const struct {
+        float H;
+        bool whole;
+    } cases[] = {{5.0f, false}, {10.0f, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.H);
+        WallModel wall;
+        CLastGeoRec* backwards = wall.AddLoadCase(0.0f, 0.0f, c.H, 0.0f);
+        CKombGeoRec* bearing = wall.AddCombination(GT_COMBINATION_BEARING);
+        wall.AddTerm(bearing, backwards, 1.0f, 1.0f, 1.0f, EK_PERMANENT);
+        TestResponder().Reset();
+        wall.Calculate();
+        CLastGeoRec* correction = wall.Wall()->FindCalculatedLoadCase(GT_CASE_CORRECTION, true);
+        float largest = 0.0f, smallest = 0.0f, psi = 0.0f;
+        ASSERT_EQ(bearing->GetCalculatedTermFactors(correction, largest, smallest, psi), 1);
+        if (c.whole) {
+            EXPECT_EQ(largest, 1.0f);
+        } else {
+            EXPECT_GT(largest, 0.0f);
+            EXPECT_LT(largest, 1.0f);
+        }
+        EXPECT_EQ(smallest, largest);
+        EXPECT_EQ(psi, 1.0f);
+        EXPECT_EQ(wall.ResultOf(bearing)->HasNegativeEccentricity(), c.whole);
+    }
+}
