@@ -109,7 +109,15 @@ public:
     // near the heel end. Without an effective width it fails with 3402.
     bool CalculateGroundPressure(CQvRecord* result, CKombGeoRec* combination, int fromResult) override;
 
+    // The geometry's row under "VRKS Geotek Geometri Støttemur".
+    COleDataSource* CopyToClipboard() override;
+    void PasteFromClipboard(COleDataObject* data) override;
+    bool CanCopy() override { return true; }
+    bool CanPaste() override { return true; }
+
     // The output.
+    // The geometry as a group of label, symbol, value and unit lines.
+    bool PrintGeometryTable(CVrkPrintFile& file) override;
     // Lists 1047 and 1049 hold bars.
     bool HasGivenReinforcement() const override;
     // The backfill and the foundation soil under their heading.

@@ -3,6 +3,10 @@
 #include "programs/qvsoil/model/CGStotteProblem.h"
 
 #include "framework/model/CVrkPrintFile.h"
+#include "programs/qvsoil/model/CGStotteProblemInfo.h"
+#include "programs/qvsoil/model/SoilPrint.h"
+#include "programs/qvsoil/model/SoilSupport.h"
+#include "programs/qvsoil/model/SoilFormats.h"
 #include "programs/qvsoil/model/CGJordBakRec.h"
 #include "programs/qvsoil/model/CGJordUnderRec.h"
 #include "programs/qvsoil/model/CStabilEnveisRec.h"
@@ -13,8 +17,40 @@
 namespace {
 
 constexpr UINT IDS_GS_SOIL_HEADING = 1601; // "JORDPARAMETRE FOR STØTTEMUR"
+constexpr UINT IDS_GS_GEOMETRY_TITLE = 1141; // "Geometri for støttemur"
 
 } // namespace
+
+COleDataSource* CGStotteProblem::CopyToClipboard()
+{
+    CGStotteProblemInfo layout;
+    layout.SetMainSource(GetRootRecord());
+    return CopyLayoutsToClipboard(GT_CLIP_GEOMETRY_WALL, {&layout});
+}
+
+void CGStotteProblem::PasteFromClipboard(COleDataObject* data)
+{
+    CQvDataSource* root = GetRootRecord();
+    if (!data || !root)
+        return;
+    CGStotteProblemInfo layout;
+    layout.SetMainSource(root);
+    PasteLayoutsFromClipboard(*root, *data, GT_CLIP_GEOMETRY_WALL, {&layout});
+}
+
+bool CGStotteProblem::PrintGeometryTable(CVrkPrintFile& file)
+{
+    RegisterSoilStrings();
+    CGStotteProblemInfo layout;
+    layout.SetMainSource(GetRootRecord());
+    // Per column its label, its symbol and its unit; the slope has none.
+    std::vector<SoilPrintLine> lines;
+    for (int column = 0; column < GS_BACKFILL_SLOPE; ++column) {
+        const UINT text = 1148 + 4 * static_cast<UINT>(column);
+        lines.push_back({column, text, text + 2, column + 1 < GS_BACKFILL_SLOPE ? text + 3 : 0});
+    }
+    return PrintSoilGroup(file, layout, lines, IDS_GS_GEOMETRY_TITLE);
+}
 
 bool CGStotteProblem::HasGivenReinforcement() const
 {

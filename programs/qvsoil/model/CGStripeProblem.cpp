@@ -4,6 +4,8 @@
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/CVrkPrintFile.h"
 #include "programs/qvsoil/model/CBMatGeotRec.h"
+#include "programs/qvsoil/model/CGStotteProblemInfo.h"
+#include "programs/qvsoil/model/SoilPrint.h"
 #include "programs/qvsoil/model/CGJordUnderRec.h"
 #include "programs/qvsoil/model/CKnuteOpplGeoElem.h"
 #include "programs/qvsoil/model/CKombGeoRec.h"
@@ -28,6 +30,7 @@ namespace {
 constexpr UINT IDS_SF_MEMBER_BASE = 3151; // + member: "Venstre såle", "Høyre Såle", "Vegg"
 constexpr UINT IDS_SF_SECTION_WALL = 1409; // "Vegg"
 constexpr UINT IDS_SF_SECTION_X = 1415;    // "X"
+constexpr UINT IDS_SF_GEOMETRY_TITLE = 1143; // "Geometri for stripefundament"
 constexpr UINT IDS_SF_SOIL_HEADING = 1602; // "JORDPARAMETRE FOR FUNDAMENT"
 constexpr UINT IDS_SF_WALL_OUTSIDE = 3407; // "Muren ligger utenfor sålen"
 constexpr float kTiny = 1e-19f;
@@ -102,6 +105,38 @@ CQvChangeView* CGStripeProblem::GetChangeView(int index, bool lookupOnly)
     view->AddClipboardFormat(SoilClipboardFormat(GT_CLIP_GEOMETRY_STRIP));
     view->SetGraphicView(SoilViewClass("CGeotekGrafView"), view->GetViewFlags());
     return view;
+}
+
+COleDataSource* CGStripeProblem::CopyToClipboard()
+{
+    CGStripeProblemInfo layout;
+    layout.SetMainSource(GetRootRecord());
+    return CopyLayoutsToClipboard(GT_CLIP_GEOMETRY_STRIP, {&layout});
+}
+
+void CGStripeProblem::PasteFromClipboard(COleDataObject* data)
+{
+    CQvDataSource* root = GetRootRecord();
+    if (!data || !root)
+        return;
+    CGStripeProblemInfo layout;
+    layout.SetMainSource(root);
+    PasteLayoutsFromClipboard(*root, *data, GT_CLIP_GEOMETRY_STRIP, {&layout});
+}
+
+bool CGStripeProblem::PrintGeometryTable(CVrkPrintFile& file)
+{
+    RegisterSoilStrings();
+    CGStripeProblemInfo layout;
+    layout.SetMainSource(GetRootRecord());
+    return PrintSoilGroup(file, layout,
+                          {{0, 1200, 1202, 1203},
+                           {1, 1212, 1210, 1211},
+                           {3, 1228, 1226, 1227},
+                           {4, 1244, 1246, 1247},
+                           {6, 1248, 1250, 1251},
+                           {5, 1252, 1254, 1255}},
+                          IDS_SF_GEOMETRY_TITLE);
 }
 
 bool CGStripeProblem::PrintSoil(CVrkPrintFile& file)

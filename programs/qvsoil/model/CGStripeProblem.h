@@ -78,6 +78,13 @@ public:
     // to; without an effective width it fails with 3402.
     bool CalculateGroundPressure(CQvRecord* result, CKombGeoRec* combination, int fromResult) override;
 
+    // The geometry's row under "VRKS Geotek Geometri Stripe".
+    COleDataSource* CopyToClipboard() override;
+    void PasteFromClipboard(COleDataObject* data) override;
+    bool CanCopy() override { return true; }
+    bool CanPaste() override { return true; }
+    // The geometry as a group of lines; the kind is not printed.
+    bool PrintGeometryTable(CVrkPrintFile& file) override;
     // The foundation soil under its heading.
     bool PrintSoil(CVrkPrintFile& file) override;
 

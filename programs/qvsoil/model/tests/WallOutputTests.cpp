@@ -2,7 +2,12 @@
 // their headings, and the wall's remarks on what the calculation assumed.
 #include "WallModel.h"
 
+#include "framework/model/CQvChangeView.h"
 #include "framework/model/CVrkPrintFile.h"
+#include "platform/base/COleDataObject.h"
+#include "platform/base/COleDataSource.h"
+#include "programs/qvsoil/model/SoilFormats.h"
+#include "programs/qvsoil/model/SoilSupport.h"
 #include "programs/qvsoil/model/CGJordBakRec.h"
 #include "programs/qvsoil/model/CGStripeProblem.h"
 #include "programs/qvsoil/model/CLArmSGeoRec.h"
@@ -18,6 +23,13 @@ const char* const kPassive = "Det er brukt passivt jordtrykk foran for å stabil
                              "ikke at dette virkelig blir mobilisert.";
 const char* const kAboveRest = "Jordtrykket bak muren er større enn hviletrykk. Programmet dimensjonerer for "
                                "jordtrykk under hele sålen.";
+
+COleDataObject Clipboard()
+{
+    COleDataObject data;
+    EXPECT_TRUE(data.AttachClipboard());
+    return data;
+}
 
 } // namespace
 
@@ -100,4 +112,78 @@ TEST(WallOutput, GivenReinforcementNeedsBarsInTheBaseAndTheBackFace)
     EXPECT_FALSE(strip.Problem()->HasGivenReinforcement());
     strip.Append(GT_LIST_BOTTOM_X);
     EXPECT_TRUE(strip.Problem()->HasGivenReinforcement());
+}
+
+TEST(WallOutput, TheGeometryGoesOverTheClipboardOfItsModel)
+{
+    const struct {
+        int model;
+        int lastField;
+        const char* format;
+    } cases[] = {{GT_MODEL_WALL, GS_BACKFILL_SLOPE, GT_CLIP_GEOMETRY_WALL},
+                 {GT_MODEL_STRIP, SF_THICKNESS, GT_CLIP_GEOMETRY_STRIP}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        SoilModel source(c.model);
+        for (int id = 1; id <= c.lastField; ++id) {
+            if (c.model == GT_MODEL_STRIP && id == SF_KIND)
+                source.Problem()->PutInt(5, id);
+            else
+                source.Problem()->PutFloat(100.0f + static_cast<float>(id), id);
+        }
+        COleDataSource* data = source.Problem()->CopyToClipboard();
+        ASSERT_NE(data, nullptr);
+        data->SetClipboard();
+        SoilModel target(c.model);
+        COleDataObject clipboard = Clipboard();
+        target.Problem()->PasteFromClipboard(&clipboard);
+        for (int id = 1; id <= c.lastField; ++id) {
+            if (c.model == GT_MODEL_STRIP && id == SF_KIND) {
+                EXPECT_EQ(target.Problem()->GetInt(id), 5);
+            } else {
+                EXPECT_EQ(target.Problem()->GetFloat(id), source.Problem()->GetFloat(id)) << id;
+            }
+        }
+        // The tree offers the format at the model's place.
+        TreeEntriesOf entries(target.Problem());
+        CQvChangeView* place = target.Problem()->GetChangeView(0, false);
+        ASSERT_NE(place, nullptr);
+        ASSERT_EQ(place->GetClipboardFormatCount(), 1);
+        EXPECT_EQ(place->GetClipboardFormat(0), SoilClipboardFormat(c.format));
+        // The other model's row is not taken.
+        SoilModel other(c.model == GT_MODEL_WALL ? GT_MODEL_STRIP : GT_MODEL_WALL);
+        other.Problem()->PasteFromClipboard(&clipboard);
+        EXPECT_NE(other.Problem()->GetFloat(1), source.Problem()->GetFloat(1));
+    }
+}
+
+TEST(WallOutput, TheGeometryTables)
+{
+    // Per line the label, the symbol, the unit and the value; the slope
+    // has no unit; the strip's kind is not printed.
+    WallModel wall;
+    {
+        TestPrintFile file(wall);
+        ASSERT_TRUE(wall.Wall()->PrintGeometryTable(*file));
+        EXPECT_EQ(PrintedBody(*file), "Geometri for støttemur\n"
+                                      "Høyde støttemur  \nH\nmm\n3 000\n"
+                                      "Terrenghøyde i forkant\nD\nmm\n400\n"
+                                      "Grunnvannivå\nhw\nmm\n0\n"
+                                      "Sålebredde \nB\nmm\n2 000\n"
+                                      "Utkraging i forkant \nb\nmm\n500\n"
+                                      "Tykkelse vegg i foten \nc\nmm\n300\n"
+                                      "Tykkelse vegg i toppen\nct\nmm\n300\n"
+                                      "Tykkelse såle\nt\nmm\n400\n"
+                                      "Hellning bakfyll\ntg beta\n0,00\n");
+    }
+    SoilModel strip(GT_MODEL_STRIP);
+    TestPrintFile file(strip);
+    ASSERT_TRUE(strip.Problem()->PrintGeometryTable(*file));
+    EXPECT_EQ(PrintedBody(*file), "Geometri for stripefundament\n"
+                                  "Fundamentbredde \nB\nmm\n1 000\n"
+                                  "Avstand til vegg\nbx\nmm\n500\n"
+                                  "Veggtykkelse\nb\nmm\n300\n"
+                                  "Fundamentdybde under marknivå\nD\nmm\n1 000\n"
+                                  "Fundamenttykkelse\nt\nmm\n500\n"
+                                  "Grunnvannivå over UK. fundament\nDw\nmm\n0\n");
 }
