@@ -15,6 +15,7 @@
 #include "programs/qvsoil/model/GeotekModels.h"
 
 class CGJordBakRec;
+class CQvDrawing;
 class CGJordUnderRec;
 class CStabilEnveisRec;
 
@@ -127,12 +128,20 @@ public:
     std::vector<UINT> GetRemarks() const;
     // Each remark in a paragraph of its own.
     bool PrintRemarks(CVrkPrintFile& file) override;
+    // The figure of the kind on the print file.
+    bool PrintFigure(CVrkPrintFile& file, int figureKind, int flag) override;
+    // The section of wall and base with terrain, backfill and water; kind
+    // 0 adds the dimensions, kind 6 the band of the effective width of the
+    // stability result record. The caller ends the figure.
+    bool DrawFigure(CQvDrawing& drawing, int figureKind, CQvRecord* record);
 
 protected:
     std::vector<int> GetOwnListTypes() const override;
     CQvRecord* CreateModelChild(int typeId, int kind) override;
 
 private:
+    void DrawDimensions(CQvDrawing& drawing);
+    void DrawEffectiveWidth(CQvDrawing& drawing, CQvRecord* record);
     bool PlaceBaseSections(const WallGeometry& g);
     bool PlaceStemSections(const WallGeometry& g);
     // The calculated case of the id: the combination's own when one is

@@ -4,6 +4,7 @@
 
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/CVrkPrintFile.h"
+#include "framework/model/testmodel/CRecordingDrawing.h"
 #include "platform/base/COleDataObject.h"
 #include "platform/base/COleDataSource.h"
 #include "programs/qvsoil/model/SoilFormats.h"
@@ -186,4 +187,71 @@ TEST(WallOutput, TheGeometryTables)
                                   "Fundamentdybde under marknivå\nD\nmm\n1 000\n"
                                   "Fundamenttykkelse\nt\nmm\n500\n"
                                   "Grunnvannivå over UK. fundament\nDw\nmm\n0\n");
+}
+
+TEST(WallOutput, TheFigureOfTheWall)
+{
+    // H 3000 above a base 2000 wide: m = 3000, the unit m/7.
+    WallModel wall;
+    wall.Set(GS_STEM_TOP, 200.0f);
+    wall.Set(GS_WATER_LEVEL, 1000.0f);
+    CRecordingDrawing drawing;
+    ASSERT_TRUE(wall.Wall()->DrawFigure(drawing, 0, nullptr));
+    const double u = 3000.0 / 7.0;
+    const std::vector<CRecordedCall> begin = drawing.CallsOf("BeginFigure");
+    ASSERT_EQ(begin.size(), 1u);
+    const std::vector<double> frame = {1000, 1000, 40, 40, u, 2 * u, 2000 + 5 * u, 3000 + 3 * u, 52};
+    ASSERT_EQ(begin[0].values.size(), frame.size());
+    for (std::size_t i = 0; i < frame.size(); ++i)
+        EXPECT_NEAR(begin[0].values[i], frame[i], 1e-3) << i;
+    // The outline: the back face upright, the front face tapering.
+    const std::vector<CRecordedCall> polygons = drawing.CallsOf("Polygon");
+    ASSERT_EQ(polygons.size(), 1u);
+    EXPECT_EQ(polygons[0].values, (std::vector<double>{0, 0, 2000, 0, 2000, 400, 800, 400, 800, 3000, 600, 3000,
+                                                       500, 400, 0, 400}));
+    // The terrain in front starts on the front face at D = 400 (= t).
+    const std::vector<CRecordedCall> moves = drawing.CallsOf("MoveTo");
+    ASSERT_GE(moves.size(), 3u);
+    EXPECT_EQ(moves[0].values, (std::vector<double>{500, 400}));
+    EXPECT_EQ(moves[1].values, (std::vector<double>{800, 3000}));
+    // Water above the base starts at the back face.
+    EXPECT_EQ(moves[2].values, (std::vector<double>{800, 1000}));
+    // Kind 0: eight dimensions, no slope measure on level backfill.
+    const std::vector<CRecordedCall> dimensions = drawing.CallsOf("DrawDimension");
+    ASSERT_EQ(dimensions.size(), 8u);
+    EXPECT_EQ(dimensions[0].text, "%.0f");
+    EXPECT_EQ(dimensions[0].values[4], 3000.0);
+    EXPECT_EQ(dimensions.back().values[4], 200.0);
+    wall.Set(GS_BACKFILL_SLOPE, 0.5f);
+    drawing.Clear();
+    ASSERT_TRUE(wall.Wall()->DrawFigure(drawing, 0, nullptr));
+    ASSERT_EQ(drawing.CallsOf("DrawDimension").size(), 9u);
+    EXPECT_EQ(drawing.CallsOf("DrawDimension").back().text, "%.2f");
+}
+
+TEST(WallOutput, TheBandOfTheEffectiveWidth)
+{
+    const struct {
+        float e;
+        double from, to;
+    } cases[] = {{0.0f, 0.0, 1500.0}, {120.0f, 0.0, 1500.0}, {-120.0f, 500.0, 2000.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.e);
+        WallModel wall;
+        CStabilEnveisRec result;
+        result.PutFloat(1500.0f, SR_WIDTH);
+        result.PutFloat(c.e, SR_ECCENTRICITY);
+        CRecordingDrawing drawing;
+        ASSERT_TRUE(wall.Wall()->DrawFigure(drawing, 6, &result));
+        EXPECT_TRUE(drawing.CallsOf("DrawDimension").empty());
+        const std::vector<CRecordedCall> band = drawing.CallsOf("Rectangle");
+        ASSERT_EQ(band.size(), 1u);
+        EXPECT_NEAR(band[0].values[0], c.from, 1e-3);
+        EXPECT_NEAR(band[0].values[1], -3000.0 / 7.0, 1e-3);
+        EXPECT_NEAR(band[0].values[2], c.to, 1e-3);
+        EXPECT_EQ(band[0].values[3], 0.0);
+        const std::vector<CRecordedCall> brush = drawing.CallsOf("SetBrush");
+        ASSERT_EQ(brush.size(), 1u);
+        EXPECT_EQ(brush[0].values[0], 1.0); // hatch index 1
+    }
 }
