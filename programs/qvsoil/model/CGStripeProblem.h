@@ -10,6 +10,7 @@
 #include "programs/qvsoil/model/GeotekModels.h"
 
 class CGJordUnderRec;
+class CQvDrawing;
 
 // Field ids (after the problem's field 0). Lengths in mm.
 enum GStripeField : int {
@@ -87,12 +88,21 @@ public:
     bool PrintGeometryTable(CVrkPrintFile& file) override;
     // The foundation soil under its heading.
     bool PrintSoil(CVrkPrintFile& file) override;
+    // The figure of the kind on the print file.
+    bool PrintFigure(CVrkPrintFile& file, int figureKind, int flag) override;
+    // The section of footing and wall stub with the ground and the water;
+    // kind 0 adds the dimensions, kind 6 the band of the effective width
+    // of the stability result record. The caller ends the figure.
+    bool DrawFigure(CQvDrawing& drawing, int figureKind, CQvRecord* record);
 
 protected:
     std::vector<int> GetOwnListTypes() const override;
     CQvRecord* CreateModelChild(int typeId, int kind) override;
 
 private:
+    // The figure's unit of spacing: max(B, 1.5 D) / 7.
+    float FigureUnit() const;
+
     float m_width = 1000.0f;
     float m_wallPosition = 500.0f;
     int m_stripKind = 2;

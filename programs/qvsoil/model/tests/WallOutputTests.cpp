@@ -255,3 +255,48 @@ TEST(WallOutput, TheBandOfTheEffectiveWidth)
         EXPECT_EQ(brush[0].values[0], 1.0); // hatch index 1
     }
 }
+
+TEST(WallOutput, TheFigureOfTheStrip)
+{
+    // B 1200, D 1000: the unit max(1200, 1500) / 7; the stub up to 1500.
+    SoilModel strip(GT_MODEL_STRIP);
+    CGStripeProblem* p = static_cast<CGStripeProblem*>(strip.Problem());
+    const float values[] = {1200.0f, 600.0f, 2.0f, 300.0f, 1000.0f, 200.0f, 400.0f};
+    for (int id = SF_WIDTH; id <= SF_THICKNESS; ++id) {
+        if (id != SF_KIND)
+            p->PutFloat(values[id - SF_WIDTH], id);
+    }
+    CRecordingDrawing drawing;
+    ASSERT_TRUE(p->DrawFigure(drawing, 0, nullptr));
+    const double u = 1500.0 / 7.0;
+    const std::vector<CRecordedCall> begin = drawing.CallsOf("BeginFigure");
+    ASSERT_EQ(begin.size(), 1u);
+    const std::vector<double> frame = {1000, 1000, 40, 40, 0, 2 * u, 1200 + 3 * u, 5 * u + 1500, 52};
+    for (std::size_t i = 0; i < frame.size(); ++i)
+        EXPECT_NEAR(begin[0].values[i], frame[i], 1e-3) << i;
+    ASSERT_EQ(drawing.CallsOf("Polygon").size(), 1u);
+    EXPECT_EQ(drawing.CallsOf("Polygon")[0].values, (std::vector<double>{0, 0, 1200, 0, 1200, 400, 750, 400, 750,
+                                                                         1500, 450, 1500, 450, 400, 0, 400}));
+    // The ground is broken at the wall; water below the top is not.
+    const std::vector<CRecordedCall> moves = drawing.CallsOf("MoveTo");
+    ASSERT_GE(moves.size(), 3u);
+    EXPECT_NEAR(moves[0].values[0], -u, 1e-3);
+    EXPECT_EQ(moves[1].values, (std::vector<double>{750, 1000}));
+    EXPECT_NEAR(moves[2].values[0], -u, 1e-3);
+    EXPECT_EQ(moves[2].values[1], 200.0);
+    EXPECT_EQ(drawing.CallsOf("DrawDimension").size(), 6u);
+    // Water above the footing's top is broken at the wall too.
+    p->PutFloat(600.0f, SF_WATER_LEVEL);
+    drawing.Clear();
+    ASSERT_TRUE(p->DrawFigure(drawing, 0, nullptr));
+    EXPECT_EQ(drawing.CallsOf("MoveTo").size(), 5u);
+    // Kind 6: the band from the edge x = B back over B0.
+    CStabilEnveisRec result;
+    result.PutFloat(900.0f, SR_WIDTH);
+    result.PutFloat(-50.0f, SR_ECCENTRICITY);
+    drawing.Clear();
+    ASSERT_TRUE(p->DrawFigure(drawing, 6, &result));
+    ASSERT_EQ(drawing.CallsOf("Rectangle").size(), 1u);
+    EXPECT_EQ(drawing.CallsOf("Rectangle")[0].values[0], 300.0);
+    EXPECT_EQ(drawing.CallsOf("Rectangle")[0].values[2], 1200.0);
+}
