@@ -125,8 +125,6 @@ public:
     bool FillSelfWeightLoadCase(CLastGeoRec* loadCase) override;
     virtual bool FillSoilWeightLoadCase(CLastGeoRec* loadCase);
     bool CalculateLoads() override;
-    void PrepareCombinationLoads(CKombGeoRec* combination, int kind) override;
-    void SetCombinationFactors(CKombGeoRec* combination, int kind) override;
     bool InitCombinationResult(CQvRecord* result) override;
     bool AddLoadToResult(CLastGeoRec* loadCase, float factor, CQvRecord* result) override;
     bool EvaluateCombination(CQvRecord* result, CKombGeoRec* combination) override;

@@ -34,42 +34,6 @@ constexpr UINT IDS_GF_COLUMN_ABOUT_X = 3316;  // "om X"
 constexpr UINT IDS_GF_COLUMN_ROUND = 3317;    // "X + Z"
 constexpr float kTiny = 1e-19f;
 
-bool IsSectionKind(int kind)
-{
-    return kind == GT_COMBINATION_CAPACITY || kind == GT_COMBINATION_CRACKS;
-}
-
-// The term factors of the self weight and the soil by the kind.
-struct FactorPair {
-    float first;
-    float second;
-};
-
-FactorPair WeightFactors(int kind)
-{
-    switch (kind) {
-    case GT_COMBINATION_CAPACITY:
-        return {1.35f, 1.0f};
-    case GT_COMBINATION_CRACKS:
-    case GT_COMBINATION_BEARING:
-        return {1.0f, 1.0f};
-    default:
-        return {1.2f, 0.9f};
-    }
-}
-
-// A new section geometry of the kind at the end of the list, named.
-CQvRecord* AppendGeometry(CGeotekProblem& problem, CQvRecordList* list, int kind, UINT nameId)
-{
-    CQvRecord* geometry = problem.CreateChild(list, kind, -1);
-    if (!geometry)
-        return nullptr;
-    if (!list->AddTail(geometry))
-        return nullptr;
-    geometry->PutString(LoadSoilText(nameId), TG_NAME);
-    return geometry;
-}
-
 } // namespace
 
 // The statics model.
@@ -106,8 +70,8 @@ bool CGFundProblem::BuildStaticsModel()
         member->ComputeLengthFromNodes();
     }
     // The plate strips' design sections at the column faces.
-    CQvRecord* x = AppendGeometry(*this, m_geometries, 0, IDS_GF_SECTION_X);
-    CQvRecord* z = AppendGeometry(*this, m_geometries, 0, IDS_GF_SECTION_Z);
+    CQvRecord* x = AppendSectionGeometry(0, IDS_GF_SECTION_X);
+    CQvRecord* z = AppendSectionGeometry(0, IDS_GF_SECTION_Z);
     if (!x || !z)
         return false;
     const float cX = std::max(GetCoverForListType(GT_LIST_BOTTOM_X), GetCoverForListType(GT_LIST_TOP_X));
@@ -117,14 +81,14 @@ bool CGFundProblem::BuildStaticsModel()
     // The column's sections at the top of the footing.
     CStavQvElem* column = GetColumn();
     if (g.Circular()) {
-        CQvRecord* round = AppendGeometry(*this, m_geometries, CP_KIND_ROUND_COLUMN, IDS_GF_COLUMN_ROUND);
+        CQvRecord* round = AppendSectionGeometry(CP_KIND_ROUND_COLUMN, IDS_GF_COLUMN_ROUND);
         if (!round)
             return false;
         round->PutFloat(g.d, 10);
         column->InsertSectionAt(g.t, dynamic_cast<CTGeomQvRec*>(round));
     } else {
-        CQvRecord* aboutZ = AppendGeometry(*this, m_geometries, CP_KIND_RECT_COLUMN, IDS_GF_COLUMN_ABOUT_Z);
-        CQvRecord* aboutX = AppendGeometry(*this, m_geometries, CP_KIND_RECT_COLUMN, IDS_GF_COLUMN_ABOUT_X);
+        CQvRecord* aboutZ = AppendSectionGeometry(CP_KIND_RECT_COLUMN, IDS_GF_COLUMN_ABOUT_Z);
+        CQvRecord* aboutX = AppendSectionGeometry(CP_KIND_RECT_COLUMN, IDS_GF_COLUMN_ABOUT_X);
         if (!aboutZ || !aboutX)
             return false;
         aboutZ->PutFloat(g.b, 11);
@@ -251,36 +215,6 @@ bool CGFundProblem::CalculateLoads()
 }
 
 // Per combination.
-
-void CGFundProblem::PrepareCombinationLoads(CKombGeoRec* combination, int kind)
-{
-    if (!combination)
-        return;
-    const bool exists = FindCombinationLoadCase(GT_CASE_GROUND_PRESSURE, combination, true) != nullptr;
-    if (IsSectionKind(kind)) {
-        if (!exists) {
-            combination->ClearCalculatedCases();
-            FindCombinationLoadCase(GT_CASE_GROUND_PRESSURE, combination, false);
-        }
-    } else if (exists) {
-        combination->ClearCalculatedCases();
-    }
-}
-
-void CGFundProblem::SetCombinationFactors(CKombGeoRec* combination, int kind)
-{
-    if (!combination)
-        return;
-    const FactorPair pair = WeightFactors(kind);
-    for (const int textId : {GT_CASE_SELF_WEIGHT, GT_CASE_SOIL_WEIGHT}) {
-        if (CLastGeoRec* loadCase = FindCalculatedLoadCase(textId, true))
-            combination->EnsureCalculatedTerm(loadCase, pair.first, pair.second, 1.0f);
-    }
-    if (IsSectionKind(kind)) {
-        if (CLastGeoRec* pressure = FindCombinationLoadCase(GT_CASE_GROUND_PRESSURE, combination, true))
-            combination->EnsureCalculatedTerm(pressure, 1.0f, 1.0f, 1.0f);
-    }
-}
 
 bool CGFundProblem::InitCombinationResult(CQvRecord* result)
 {

@@ -1,6 +1,13 @@
 #include "programs/qvsoil/model/CGStotteProblem.h"
 
+#include "concrete/members/CBDekkTGQvRec.h"
+#include "framework/model/CQvChangeView.h"
+#include "programs/qvsoil/model/CBDekkGeoGeoRec.h"
 #include "programs/qvsoil/model/CBMatGeotRec.h"
+#include "programs/qvsoil/model/CKombGeoRec.h"
+#include "programs/qvsoil/model/SoilFormats.h"
+#include "programs/qvsoil/model/SoilSupport.h"
+#include "statics/model/CTGeomQvRec.h"
 #include "programs/qvsoil/model/CGJordBakRec.h"
 #include "programs/qvsoil/model/CGJordUnderRec.h"
 #include "programs/qvsoil/model/CKnuteOpplGeoElem.h"
@@ -12,12 +19,16 @@
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/StaticsListTypes.h"
 
+#include <algorithm>
+
 IMPLEMENT_SERIAL(CGStotteProblem, CGeotekModelProblem, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_FIELD_MAP(CGStotteProblem)
 
 namespace {
 
 constexpr UINT IDS_GT_WALL_MEMBER_BASE = 3148; // + member: "Venstre Såle", "Høyre Såle", "Mur"
+constexpr UINT IDS_GS_SECTION_STEM = 1407;     // "Mur"
+constexpr UINT IDS_GS_SECTION_BASE = 1408;     // "Såle"
 
 constexpr WORD kLimited = QV_FIELD_HAS_DEFAULT | QV_FIELD_HAS_LOWER | QV_FIELD_HAS_USER_LOWER |
                           QV_FIELD_HAS_USER_UPPER;
@@ -148,5 +159,89 @@ bool CGStotteProblem::BuildStaticsModel()
         member->PutRecordPtr(GetNode(ends[i][1]), SB_END_NODE);
         member->ComputeLengthFromNodes();
     }
+    return PlaceBaseSections(g) && PlaceStemSections(g);
+}
+
+// The base's section at both faces of the stem, where the face lies
+// inside the covers of the base.
+bool CGStotteProblem::PlaceBaseSections(const WallGeometry& g)
+{
+    CQvRecord* base = AppendSectionGeometry(0, IDS_GS_SECTION_BASE);
+    if (!base)
+        return false;
+    base->PutFloat(g.b, DG_LEVEL);
+    base->PutFloat(g.t, DT_THICKNESS);
+    auto* shape = dynamic_cast<CTGeomQvRec*>(base);
+    const float cover = std::max(GetCoverForListType(GT_LIST_BASE_BOTTOM), GetCoverForListType(GT_LIST_BASE_TOP));
+    if (g.b > cover)
+        GetMember(GS_MEMBER_TOE)->InsertSectionAt(g.b, shape);
+    if (g.B - (g.b + g.c / 2.0f) - cover > g.c / 2.0f)
+        GetMember(GS_MEMBER_HEEL)->InsertSectionAt(g.c / 2.0f, shape);
     return true;
+}
+
+// The stem's sections: up to four, evenly from the top of the base, each
+// with the stem's thickness at its height; a stem of one thickness shares
+// one section record at all its positions.
+bool CGStotteProblem::PlaceStemSections(const WallGeometry& g)
+{
+    const float cover = std::max(GetCoverForListType(GT_LIST_STEM_BACK), GetCoverForListType(GT_LIST_STEM_FRONT));
+    const int n = std::min(3, static_cast<int>((g.H - g.t) / std::max(1000.0f, g.c)));
+    const float dy = (g.H - g.t) / static_cast<float>(n + 1);
+    const float dt = (g.c - g.ct) / static_cast<float>(n + 1);
+    CQvRecord* current = nullptr;
+    for (int i = 0; i <= n; ++i) {
+        const float y = g.t + static_cast<float>(i) * dy;
+        if (!(y > cover && g.H - cover > y))
+            continue;
+        // A position below the covers makes no record: the first one
+        // placed makes it.
+        if (!current || dt > 1.0f) {
+            current = AppendSectionGeometry(0, IDS_GS_SECTION_STEM);
+            if (!current)
+                return false;
+            current->PutFloat(y, DG_LEVEL);
+            current->PutFloat(g.c - static_cast<float>(i) * dt, DT_THICKNESS);
+        }
+        GetMember(GS_MEMBER_STEM)->InsertSectionAt(y, dynamic_cast<CTGeomQvRec*>(current));
+    }
+    return true;
+}
+
+int CGStotteProblem::GetCalcState() const
+{
+    return IsGeometryValid() ? 1 : 0;
+}
+
+bool CGStotteProblem::CheckInput()
+{
+    RegisterSoilStrings();
+    if (!IsGeometryValid()) {
+        ShowError(IDS_GT_WALL_OUTSIDE_BASE);
+        return false;
+    }
+    const bool ok = CheckLoadInput(true);
+    // A wall without combinations gets one of the soil and one of the
+    // concrete.
+    if (m_combinations && m_combinations->GetCount() == 0) {
+        for (const int kind : {SkipsBearingCapacity() ? GT_COMBINATION_STABILITY : GT_COMBINATION_BEARING,
+                               GT_COMBINATION_CAPACITY}) {
+            const POSITION pos = m_combinations->AddTail(nullptr);
+            if (CQvRecord* combination = pos ? m_combinations->GetRecordAt(pos) : nullptr)
+                combination->PutInt(kind, KB_KIND);
+        }
+    }
+    return ok;
+}
+
+CQvChangeView* CGStotteProblem::GetChangeView(int index, bool lookupOnly)
+{
+    const bool made = !lookupOnly && index == 0 && !CGeotekModelProblem::GetChangeView(index, true);
+    CQvChangeView* view = CGeotekModelProblem::GetChangeView(index, lookupOnly);
+    if (!view || !made)
+        return view;
+    view->SetViewClass(SoilViewClass("CGStotteProblemView"), view->GetFlags());
+    view->AddClipboardFormat(SoilClipboardFormat(GT_CLIP_GEOMETRY_WALL));
+    view->SetGraphicView(SoilViewClass("CGeotekGrafView"), view->GetViewFlags());
+    return view;
 }

@@ -15,6 +15,7 @@
 #include "programs/qvsoil/model/GeotekModels.h"
 
 class CGJordBakRec;
+class CQvDrawing;
 class CGJordUnderRec;
 class CStabilEnveisRec;
 
@@ -55,6 +56,10 @@ struct WallGeometry {
 
 // Messages of the wall.
 constexpr UINT IDS_GT_WALL_OUTSIDE_BASE = 3407; // "Muren ligger utenfor sålen"
+// Remarks of the printout.
+constexpr UINT IDS_GS_COHESIVE_BACKFILL = 3452; // "Det er brukt kohesjonsmaterialer bak muren. ..."
+constexpr UINT IDS_GS_PASSIVE_FRONT = 3453;     // "Det er brukt passivt jordtrykk foran ..."
+constexpr UINT IDS_GS_ABOVE_REST = 3454;        // "Jordtrykket bak muren er større enn hviletrykk. ..."
 
 class CGStotteProblem : public CGeotekModelProblem {
     DECLARE_SERIAL(CGStotteProblem)
@@ -73,6 +78,15 @@ public:
 
     // True when the foundation soil is rock.
     bool SkipsBearingCapacity() const override;
+    // 1 when the geometry test passes.
+    int GetCalcState() const override;
+    // 0: the wall's input view with its clipboard format and the model's
+    // graphic view.
+    CQvChangeView* GetChangeView(int index, bool lookupOnly) override;
+    // 3407 when the stem or the base thickness does not fit the base; a
+    // wall without combinations gets a bearing (on rock: stability) and a
+    // capacity combination.
+    bool CheckInput() override;
     CString GetMemberName(int index) const override;
     void DefineFields(CQvDataExchange& dx) override;
 
@@ -89,12 +103,47 @@ public:
     bool AddCalculatedLoadToResult(int textId, float factor, CQvRecord* result, CKombGeoRec* combination) override;
     bool ApplyCombinationSurcharge(CKombGeoRec* combination) override;
     bool EvaluateCombination(CQvRecord* result, CKombGeoRec* combination) override;
+    // The ground pressure of the factor set (fromResult 0) or of the
+    // governing set (1) in the combination's case 3369: over B0 from the
+    // toe, or over the whole base with the balancing load on the stem when
+    // the resultant lies behind the wall axis; on rock the anchor force
+    // near the heel end. Without an effective width it fails with 3402.
+    bool CalculateGroundPressure(CQvRecord* result, CKombGeoRec* combination, int fromResult) override;
+
+    // The geometry's row under "VRKS Geotek Geometri Støttemur".
+    COleDataSource* CopyToClipboard() override;
+    void PasteFromClipboard(COleDataObject* data) override;
+    bool CanCopy() override { return true; }
+    bool CanPaste() override { return true; }
+
+    // The output.
+    // The geometry as a group of label, symbol, value and unit lines.
+    bool PrintGeometryTable(CVrkPrintFile& file) override;
+    // Lists 1047 and 1049 hold bars.
+    bool HasGivenReinforcement() const override;
+    // The backfill and the foundation soil under their heading.
+    bool PrintSoil(CVrkPrintFile& file) override;
+    // The remarks that apply, in their order: a cohesive backfill, passive
+    // pressure in front, a resultant behind the wall axis in any result.
+    std::vector<UINT> GetRemarks() const;
+    // Each remark in a paragraph of its own.
+    bool PrintRemarks(CVrkPrintFile& file) override;
+    // The figure of the kind on the print file.
+    bool PrintFigure(CVrkPrintFile& file, int figureKind, int flag) override;
+    // The section of wall and base with terrain, backfill and water; kind
+    // 0 adds the dimensions, kind 6 the band of the effective width of the
+    // stability result record. The caller ends the figure.
+    bool DrawFigure(CQvDrawing& drawing, int figureKind, CQvRecord* record);
 
 protected:
     std::vector<int> GetOwnListTypes() const override;
     CQvRecord* CreateModelChild(int typeId, int kind) override;
 
 private:
+    void DrawDimensions(CQvDrawing& drawing);
+    void DrawEffectiveWidth(CQvDrawing& drawing, CQvRecord* record);
+    bool PlaceBaseSections(const WallGeometry& g);
+    bool PlaceStemSections(const WallGeometry& g);
     // The calculated case of the id: the combination's own when one is
     // given, else the problem's; null when there is none.
     CLastGeoRec* FindCase(int textId, CKombGeoRec* combination);

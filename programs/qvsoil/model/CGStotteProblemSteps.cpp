@@ -17,45 +17,11 @@
 
 namespace {
 
-// The term factors of the calculated cases that count as self weight, by
-// the kind of the combination: the largest and the smallest.
-struct FactorPair {
-    float largest;
-    float smallest;
-};
-
-FactorPair SelfWeightFactors(int kind)
-{
-    switch (kind) {
-    case GT_COMBINATION_CAPACITY:
-        return {1.35f, 1.0f};
-    case GT_COMBINATION_CRACKS:
-    case GT_COMBINATION_BEARING:
-        return {1.0f, 1.0f};
-    default:
-        return {1.2f, 0.9f};
-    }
-}
-
-bool IsSectionKind(int kind)
-{
-    return kind == GT_COMBINATION_CAPACITY || kind == GT_COMBINATION_CRACKS;
-}
+constexpr float kTiny = 1e-19f;
 
 bool IsStabilityKind(int kind)
 {
     return kind == GT_COMBINATION_STABILITY || kind == GT_COMBINATION_BEARING;
-}
-
-// The one-way sums of a load case: about the toe end the overturning
-// (positive) and stabilising (negative) moments; about the heel end, where
-// the wall tips over the other way, the negative sum overturns and the
-// positive one stabilises, both kept with the sign of the toe's; the
-// vertical force negative downwards; the horizontal force.
-StabilityLoad OneWaySums(const CLastGeoRec& loadCase)
-{
-    const LoadSums sums = loadCase.GetSums();
-    return {sums.positiveA, sums.negativeA, -sums.negativeB, -sums.positiveB, -sums.vertical, sums.horizontal};
 }
 
 } // namespace
@@ -140,7 +106,7 @@ void CGStotteProblem::PrepareCombinationLoads(CKombGeoRec* combination, int kind
         return;
     int stale = 0;
     int own[2] = {0, 0};
-    if (IsSectionKind(kind)) {
+    if (IsSectionCombination(kind)) {
         stale = GT_CASE_COMBINATION_ACTIVE;
         own[0] = GT_CASE_GROUND_PRESSURE;
         own[1] = GT_CASE_COMBINATION_AT_REST;
@@ -162,7 +128,7 @@ void CGStotteProblem::SetCombinationFactors(CKombGeoRec* combination, int kind)
 {
     if (!combination)
         return;
-    const FactorPair pair = SelfWeightFactors(kind);
+    const WeightFactorPair pair = SelfWeightFactors(kind);
     const auto asSelfWeight = [&](CLastGeoRec* loadCase) {
         if (loadCase)
             combination->EnsureCalculatedTerm(loadCase, pair.largest, pair.smallest, 1.0f);
@@ -178,7 +144,7 @@ void CGStotteProblem::SetCombinationFactors(CKombGeoRec* combination, int kind)
             if (loadCase && combination->EnsureCalculatedTerm(loadCase, 0.0f, 0.0f, 1.0f))
                 combination->SetCalculatedTermFactors(loadCase, 0.0f, 0.0f, 1.0f);
         }
-    } else if (IsSectionKind(kind)) {
+    } else if (IsSectionCombination(kind)) {
         asSelfWeight(FindCalculatedLoadCase(GT_CASE_AT_REST, true));
         for (const int textId : {GT_CASE_GROUND_PRESSURE, GT_CASE_COMBINATION_AT_REST}) {
             if (CLastGeoRec* loadCase = FindCombinationLoadCase(textId, combination, true))
@@ -232,12 +198,12 @@ bool CGStotteProblem::ApplyCombinationSurcharge(CKombGeoRec* combination)
     CGJordBakRec* backfill = GetBackfill();
     CStavQvElem* stem = GetMember(GS_MEMBER_STEM);
     CStavQvElem* heel = GetMember(GS_MEMBER_HEEL);
-    if (!IsSectionKind(kind) && !IsStabilityKind(kind))
+    if (!IsSectionCombination(kind) && !IsStabilityKind(kind))
         return true;
     if (!backfill || !stem || !heel)
         return false;
     float surcharge = 0.0f;
-    if (IsSectionKind(kind)) {
+    if (IsSectionCombination(kind)) {
         CLastGeoRec* rest = FindCombinationLoadCase(GT_CASE_COMBINATION_AT_REST, combination, true);
         if (!rest)
             return false;
@@ -318,4 +284,69 @@ bool CGStotteProblem::EvaluateCombination(CQvRecord* result, CKombGeoRec* combin
     if (stabilityKind)
         AddCalculatedLoadToResult(GT_CASE_COMBINATION_CORRECTION, -1.0f, result, combination);
     return ok;
+}
+
+// The ground pressure under the base.
+
+bool CGStotteProblem::CalculateGroundPressure(CQvRecord* result, CKombGeoRec* combination, int fromResult)
+{
+    auto* stability = dynamic_cast<CStabilEnveisRec*>(result);
+    CLastGeoRec* pressure = combination ? FindCombinationLoadCase(GT_CASE_GROUND_PRESSURE, combination, true) : nullptr;
+    CStavQvElem* toe = GetMember(GS_MEMBER_TOE);
+    CStavQvElem* heel = GetMember(GS_MEMBER_HEEL);
+    CStavQvElem* stem = GetMember(GS_MEMBER_STEM);
+    if (!stability || !pressure || !toe || !heel || !stem)
+        return false;
+    const WallGeometry g = GetGeometry();
+    float B0 = 0.0f, e = 0.0f, q = 0.0f, anchor = 0.0f;
+    bool ok = true;
+    if (fromResult == 0) {
+        float V = 0.0f, H = 0.0f;
+        UINT message = 0;
+        ok = SkipsBearingCapacity() ? stability->ComputeEccentricityWithExtraLoad(g.B, B0, e, V, H, message)
+                                    : stability->ComputeEccentricity(g.B, B0, e, V, H, message);
+        if (!ok)
+            ShowCalculationMessage(message);
+        else if (B0 > 0.0f)
+            q = -(1000.0f * V / B0);
+        anchor = SkipsBearingCapacity() ? stability->GetExtraForce() : 0.0f;
+    } else {
+        B0 = stability->GetFloat(SR_WIDTH);
+        e = stability->GetFloat(SR_ECCENTRICITY) / 1000.0f;
+        q = stability->GetFloat(SR_PRESSURE);
+        anchor = stability->GetFloat(SR_EXTRA);
+    }
+    pressure->RemoveLoads();
+    if (!ok)
+        return false;
+    // A resultant outside the base leaves no width to carry the pressure.
+    if (!(B0 > 0.0f)) {
+        ShowCalculationMessage(IDS_GT_OVERTURNING_MOMENT);
+        return false;
+    }
+    const float a0 = toe->GetFloat(SB_LENGTH);
+    const float a1 = heel->GetFloat(SB_LENGTH);
+    const auto addY = [&](CStavQvElem* member, int kind, float x1, float x2, float intensity) {
+        pressure->AddLoad(kind, member, GT_DIRECTION_Y, GT_AXES_GLOBAL, x1, x2, intensity, intensity);
+    };
+    if (e < -kTiny) {
+        // Behind the wall axis: the whole base carries the pressure, and
+        // the stem the horizontal load that balances the moment.
+        const float spread = q * B0 / g.B;
+        addY(toe, GT_LOAD_UNIFORM, 0.0f, 0.0f, spread);
+        addY(heel, GT_LOAD_UNIFORM, 0.0f, 0.0f, spread);
+        const float Ls = stem->GetFloat(SB_LENGTH);
+        const float h = 2.0f * (q + m_surchargeSum) * B0 * e * 1000.0f / (Ls * Ls);
+        pressure->AddLoad(GT_LOAD_UNIFORM, stem, GT_DIRECTION_X, GT_AXES_GLOBAL, 0.0f, 0.0f, h, h);
+    } else if (a0 - kTiny > B0) {
+        addY(toe, GT_LOAD_TRAPEZOID, 0.0f, B0, q);
+    } else {
+        addY(toe, GT_LOAD_UNIFORM, 0.0f, 0.0f, q);
+        if (a0 + kTiny < B0)
+            addY(heel, GT_LOAD_TRAPEZOID, 0.0f, B0 - a0, q);
+    }
+    // The anchor holds the heel down 100 mm from its end.
+    if (anchor > 0.0f && a1 > 100.0f)
+        addY(heel, GT_LOAD_POINT, a1 - 100.0f, 0.0f, -anchor);
+    return true;
 }

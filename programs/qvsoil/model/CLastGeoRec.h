@@ -11,6 +11,7 @@
 
 class CEnkLastGeoRec;
 class CKnuteQvElem;
+class CStavQvElem;
 class CVrkPrintFile;
 
 // Field ids (besides those of the statics load case).
@@ -108,6 +109,10 @@ public:
     bool CanPaste() override { return m_textId == GT_CASE_USER; }
 
 protected:
+    // The resultants as loads at the position of the member: a point load
+    // -N in direction 2, a point load H in direction 1, a moment M about
+    // axis 3; then the moments about a and b.
+    void CreateResultantLoads(CStavQvElem* member, CKnuteQvElem* a, CKnuteQvElem* b, float position);
     // The model's load view, its figure and the one-case format.
     void SetUpUserView(CQvChangeView* view);
     // The single loads in list order.

@@ -81,6 +81,8 @@ public:
     bool ComputeEccentricity(float B, float& B0, float& e, float& N, float& H, UINT& message);
     // The same with the extra force of the last evaluation (the anchor on
     // rock, 100 mm inside the back end of the base) taken in for the time.
+    // The extra force of the last evaluation, kN.
+    float GetExtraForce() const { return m_extra; }
     bool ComputeEccentricityWithExtraLoad(float B, float& B0, float& e, float& N, float& H, UINT& message);
     // The share of the resistance that brings the resultant to the middle
     // of the base; 1000 without resistance. False with 3405 when the

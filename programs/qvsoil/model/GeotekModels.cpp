@@ -2,6 +2,8 @@
 
 #include "programs/qvsoil/model/CGFundProblem.h"
 #include "programs/qvsoil/model/CGStotteProblem.h"
+#include "programs/qvsoil/model/CGStripeProblem.h"
+#include "programs/qvsoil/model/CKombGeoRec.h"
 
 #include "concrete/members/CBDekStav.h"
 #include "concrete/plates/CBPlate.h"
@@ -19,11 +21,36 @@
 #include "programs/qvsoil/model/ModelLoadCases.h"
 #include "programs/qvsoil/model/ReinforcementLists.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
+#include "programs/qvsoil/model/SoilStrings.h"
+#include "statics/model/CTGeomQvRec.h"
 #include "statics/model/CTekKjoringRec.h"
 #include "statics/model/StaticsListTypes.h"
 
 IMPLEMENT_SERIAL(CGeotekModelProblem, CGeotekProblem, 510 | VERSIONABLE_SCHEMA)
-IMPLEMENT_SERIAL(CGStripeProblem, CGeotekModelProblem, 510 | VERSIONABLE_SCHEMA)
+
+WeightFactorPair SelfWeightFactors(int kind)
+{
+    switch (kind) {
+    case GT_COMBINATION_CAPACITY:
+        return {1.35f, 1.0f};
+    case GT_COMBINATION_CRACKS:
+    case GT_COMBINATION_BEARING:
+        return {1.0f, 1.0f};
+    default:
+        return {1.2f, 0.9f};
+    }
+}
+
+bool IsSectionCombination(int kind)
+{
+    return kind == GT_COMBINATION_CAPACITY || kind == GT_COMBINATION_CRACKS;
+}
+
+StabilityLoad OneWaySums(const CLastGeoRec& loadCase)
+{
+    const LoadSums sums = loadCase.GetSums();
+    return {sums.positiveA, sums.negativeA, -sums.negativeB, -sums.positiveB, -sums.vertical, sums.horizontal};
+}
 
 CGeotekProblem* CreateGeotekProblem(int kind)
 {
@@ -128,24 +155,43 @@ CQvRecord* CGeotekModelProblem::CreateModelChild(int typeId, int kind)
     }
 }
 
-// The strip footing.
-
-std::vector<int> CGStripeProblem::GetOwnListTypes() const
+CQvRecord* CGeotekModelProblem::AppendSectionGeometry(int kind, UINT nameId)
 {
-    return {GT_LIST_BOTTOM_X, GT_LIST_TOP_X, GT_LIST_FOUNDATION_SOIL};
+    CQvRecord* geometry = m_geometries ? CreateChild(m_geometries, kind, -1) : nullptr;
+    if (!geometry)
+        return nullptr;
+    if (!m_geometries->AddTail(geometry))
+        return nullptr;
+    geometry->PutString(LoadSoilText(nameId), TG_NAME);
+    return geometry;
 }
 
-CQvRecord* CGStripeProblem::CreateModelChild(int typeId, int kind)
+void CGeotekModelProblem::PrepareCombinationLoads(CKombGeoRec* combination, int kind)
 {
-    switch (typeId) {
-    case ST_LIST_LOAD_CASES:
-        return new CLastStripeRec;
-    case GT_LIST_CALCULATED_CASES:
-        return new CBerLastStripeRec;
-    case GT_LIST_BOTTOM_X:
-    case GT_LIST_TOP_X:
-        return new CLArmSGeoRec;
-    default:
-        return CGeotekModelProblem::CreateModelChild(typeId, kind);
+    if (!combination)
+        return;
+    const bool exists = FindCombinationLoadCase(GT_CASE_GROUND_PRESSURE, combination, true) != nullptr;
+    if (IsSectionCombination(kind)) {
+        if (!exists) {
+            combination->ClearCalculatedCases();
+            FindCombinationLoadCase(GT_CASE_GROUND_PRESSURE, combination, false);
+        }
+    } else if (exists) {
+        combination->ClearCalculatedCases();
+    }
+}
+
+void CGeotekModelProblem::SetCombinationFactors(CKombGeoRec* combination, int kind)
+{
+    if (!combination)
+        return;
+    const WeightFactorPair pair = SelfWeightFactors(kind);
+    for (const int textId : {GT_CASE_SELF_WEIGHT, GT_CASE_SOIL_WEIGHT}) {
+        if (CLastGeoRec* loadCase = FindCalculatedLoadCase(textId, true))
+            combination->EnsureCalculatedTerm(loadCase, pair.largest, pair.smallest, 1.0f);
+    }
+    if (IsSectionCombination(kind)) {
+        if (CLastGeoRec* pressure = FindCombinationLoadCase(GT_CASE_GROUND_PRESSURE, combination, true))
+            combination->EnsureCalculatedTerm(pressure, 1.0f, 1.0f, 1.0f);
     }
 }

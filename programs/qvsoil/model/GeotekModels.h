@@ -7,6 +7,7 @@
 #pragma once
 
 #include "programs/qvsoil/model/CGeotekProblem.h"
+#include "programs/qvsoil/model/CStabilEnveisRec.h"
 
 #include <utility>
 #include <vector>
@@ -14,6 +15,22 @@
 // The problem of the model kind (0 wall, 1 rectangular footing, 2 strip
 // footing); null for another kind.
 CGeotekProblem* CreateGeotekProblem(int kind);
+
+// The term factors of the self weight and the soil by the kind of the
+// combination: the largest and the smallest.
+struct WeightFactorPair {
+    float largest;
+    float smallest;
+};
+WeightFactorPair SelfWeightFactors(int kind);
+// Capacity and crack combinations, which need the section forces.
+bool IsSectionCombination(int kind);
+// The one-way sums of a load case: about the first edge the overturning
+// (positive) and stabilising (negative) moments; about the second edge,
+// where the base tips over the other way, the negative sum overturns and
+// the positive one stabilises, both kept with the sign of the first's; the
+// vertical force negative downwards; the horizontal force.
+StabilityLoad OneWaySums(const CLastGeoRec& loadCase);
 
 // What the three models share: their own lists after those of the base,
 // the soils they start with, and the classes of the lists of the base.
@@ -28,6 +45,12 @@ public:
     CQvRecordList** GetChildList(int typeId) override;
     int GetChildListType(CQvRecordList* list) const override;
     CQvRecord* CreateChild(CQvRecordList* list, int kind, int fieldId) override;
+    // The ground pressure case of the footings: capacity and crack
+    // combinations own a case 3369, the others none; their terms are the
+    // self weight and the soil with the factors of the kind, and the
+    // ground pressure with 1.0.
+    void PrepareCombinationLoads(CKombGeoRec* combination, int kind) override;
+    void SetCombinationFactors(CKombGeoRec* combination, int kind) override;
 
 protected:
     // The ids of the model's own lists, in the order it makes them; the
@@ -37,18 +60,12 @@ protected:
     // The record of the model for a list of the base or its own; null
     // leaves it to the base.
     virtual CQvRecord* CreateModelChild(int typeId, int kind);
+    // A new section geometry of the kind at the end of the section list,
+    // named by the text; null when it could not be made.
+    CQvRecord* AppendSectionGeometry(int kind, UINT nameId);
 
 private:
     // Owned lists of the model, by record-type id.
     std::vector<std::pair<int, CQvRecordList*>> m_ownLists;
 };
 
-class CGStripeProblem : public CGeotekModelProblem {
-    DECLARE_SERIAL(CGStripeProblem)
-public:
-    CGStripeProblem() { m_nModelKind = m_kind = 2; }
-
-protected:
-    std::vector<int> GetOwnListTypes() const override;
-    CQvRecord* CreateModelChild(int typeId, int kind) override;
-};

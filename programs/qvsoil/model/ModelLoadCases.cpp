@@ -56,6 +56,16 @@ void CLastStotteRec::DefineFields(CQvDataExchange& dx)
 
 void CLastStotteRec::CreateLoads(CStavQvElem* member, CKnuteQvElem* a, CKnuteQvElem* b, float position)
 {
+    CreateResultantLoads(member, a, b, position);
+}
+
+void CLastStripeRec::CreateLoads(CStavQvElem* member, CKnuteQvElem* a, CKnuteQvElem* b, float position)
+{
+    CreateResultantLoads(member, a, b, position);
+}
+
+void CLastGeoRec::CreateResultantLoads(CStavQvElem* member, CKnuteQvElem* a, CKnuteQvElem* b, float position)
+{
     if (m_loads)
         m_loads->RemoveAll();
     AddLoad(GT_LOAD_POINT, member, GT_DIRECTION_Y, GT_AXES_GLOBAL, position, 0.0f, -m_n, 0.0f);

@@ -70,6 +70,9 @@ class CLastStripeRec : public CLastGeoRec {
     DECLARE_SERIAL(CLastStripeRec)
 public:
     CLastStripeRec() = default;
+    // The resultants at the position of the wall member, as the retaining
+    // wall's.
+    void CreateLoads(CStavQvElem* member, CKnuteQvElem* a, CKnuteQvElem* b, float position);
     bool Print(CVrkPrintFile& file) override;
 };
 
