@@ -3,7 +3,6 @@
 #include "framework/model/QvCommandIds.h"
 #include "platform/base/CArchive.h"
 #include "programs/qvstat/CStatBjUtsDial.h"
-#include "programs/qvstat/StatResources.h"
 
 IMPLEMENT_DYNCREATE(CQvStatDoc, CBjelkeDocument)
 
@@ -14,7 +13,7 @@ END_MESSAGE_MAP()
 void CQvStatDoc::Serialize(CArchive& ar)
 {
     CBjelkeDocument::Serialize(ar);
-    if (ar.IsLoading() && GetFileDataVersion() < QST_FIRST_VERSION_WITH_RESULTS)
+    if (ar.IsLoading() && !KeepsCalculation(GetFileDataVersion()))
         SetCalcState(0);
 }
 

@@ -5,6 +5,7 @@
 // "&Innhold utskrift..." shows the program's print-contents dialog.
 #pragma once
 
+#include "programs/qvstat/StatResources.h"
 #include "statics/ui/CBjelkeDocument.h"
 
 class CQvStatDoc : public CBjelkeDocument {
@@ -13,6 +14,9 @@ public:
     CQvStatDoc() = default;
 
     void Serialize(CArchive& ar) override;
+    // Whether a file of the data version keeps its calculation state (0:
+    // a file of the old format).
+    static bool KeepsCalculation(int dataVersion) { return dataVersion >= QST_FIRST_VERSION_WITH_RESULTS; }
 
 protected:
     void OnPrintContents();
