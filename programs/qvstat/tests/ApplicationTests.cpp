@@ -7,6 +7,7 @@
 #include "framework/app/CQvWinApp.h"
 #include "framework/model/QvCommandIds.h"
 #include "framework/ui/CHelpDockingWnd.h"
+#include "platform/app/DesktopRegistration.h"
 #include "platform/app/Resources.h"
 #include "platform/base/Clipboard.h"
 #include "platform/base/StandardIds.h"
@@ -19,6 +20,9 @@
 #include "statics/model/StaticsClipboard.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -84,7 +88,28 @@ private:
     int m_failingStep;
 };
 
+std::string FileText(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 } // namespace
+
+TEST_F(Application, ItsIconsAndItsDocumentTypeOnTheDesktop)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(WindowShowsIcon(MainFrame()->m_hWnd, IDR_MAINFRAME));
+    const std::filesystem::path data = DesktopDataFolder();
+    const std::string mime = FileText(data / "mime" / "packages" / "vkalo-vkalomodul2.xml");
+    EXPECT_NE(mime.find("<glob pattern=\"*.qv2\"/>"), std::string::npos) << mime;
+    const std::string entry = FileText(data / "applications" / "vkalo-qvstat.desktop");
+    EXPECT_NE(entry.find("Name=QvStat\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("Icon=vkalo-qvstat\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("application/x-vkalomodul2;"), std::string::npos) << entry;
+    EXPECT_TRUE(std::filesystem::exists(data / "icons/hicolor/scalable/apps/vkalo-qvstat.svg"));
+    EXPECT_TRUE(std::filesystem::exists(data / "icons/hicolor/scalable/mimetypes/application-x-vkalomodul2.svg"));
+}
 
 TEST_F(Application, ItsIdsVersionRegistryKeyAndTexts)
 {
