@@ -41,18 +41,35 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         !CreateToolBar(m_wndGraphicsToolBar, IDW_QST_GRAPHICS_TOOLBAR, IDR_GRAPHICS_TOOLBAR,
                        IDS_QST_GRAPHICS_TOOLBAR_TITLE))
         return -1;
-    if (!m_wndStatusBar.Create(this, QST_STATUS_BAR_STYLE, IDW_QST_STATUS_BAR) ||
-        !m_wndStatusBar.SetIndicators(kIndicators, static_cast<int>(std::size(kIndicators))))
+    if (!CreateStatusPanes() || !CreateHelpPane())
         return -1;
+    LoadBarState(LoadStringText(IDS_BJ_MAIN_TOOLBAR));
+    return 0;
+}
+
+void CMainFrame::PostNcDestroy()
+{
+    if (m_pDeleted)
+        *m_pDeleted = true;
+    CBjelkeMainFrame::PostNcDestroy();
+}
+
+BOOL CMainFrame::CreateStatusPanes()
+{
+    return m_wndStatusBar.Create(this, QST_STATUS_BAR_STYLE, IDW_QST_STATUS_BAR) &&
+           m_wndStatusBar.SetIndicators(kIndicators, static_cast<int>(std::size(kIndicators)));
+}
+
+BOOL CMainFrame::CreateHelpPane()
+{
     if (!m_wndHelpPane.Create(this, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, IDW_QST_HELP_PANE))
-        return -1;
+        return FALSE;
     m_wndHelpPane.SetWindowText("Hjelpeinfo");
     m_wndHelpPane.EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
     DockControlBar(&m_wndHelpPane, AFX_IDW_DOCKBAR_RIGHT);
     SetHelpPane(&m_wndHelpPane);
     m_wndHelpPane.RestoreRowHeights();
-    LoadBarState(LoadStringText(IDS_BJ_MAIN_TOOLBAR));
-    return 0;
+    return TRUE;
 }
 
 BOOL CMainFrame::CreateToolBar(CToolBar& bar, UINT id, UINT resource, UINT titleId)

@@ -14,17 +14,26 @@ public:
     CMainFrame() = default;
 
     CToolBar& GetGraphicsToolBar() { return m_wndGraphicsToolBar; }
+    // The flag is set when the frame deletes itself with its window (a
+    // creation that failed half-way does so); none: null.
+    void WatchDeletion(bool* deleted) { m_pDeleted = deleted; }
+    void PostNcDestroy() override;
 
 protected:
+    // The steps of the creation, in this order; FALSE when one fails.
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     // Makes a tool bar of the resource's slots, titled, dockable on every
     // side and docked at the top.
-    BOOL CreateToolBar(CToolBar& bar, UINT id, UINT resource, UINT titleId);
+    virtual BOOL CreateToolBar(CToolBar& bar, UINT id, UINT resource, UINT titleId);
+    virtual BOOL CreateStatusPanes();
+    // The help pane, docked at the right.
+    virtual BOOL CreateHelpPane();
     // The print button prints the active document without asking.
     void OnFilePrintDirect();
     void OnUpdateFilePrintDirect(CCmdUI* pCmdUI);
 
     CToolBar m_wndGraphicsToolBar;
+    bool* m_pDeleted = nullptr;
 
     DECLARE_MESSAGE_MAP()
 };

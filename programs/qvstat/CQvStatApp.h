@@ -8,6 +8,8 @@
 
 #include "statics/ui/CBjelkeApp.h"
 
+class CMainFrame;
+
 class CQvStatApp : public CBjelkeApp {
     DECLARE_DYNAMIC(CQvStatApp)
 public:
@@ -21,4 +23,9 @@ public:
     // The main frame of resource 2 with its frame style; FALSE when it
     // cannot be made.
     BOOL CreateMainFrame() override;
+
+protected:
+    // Loads the frame as the main window; FALSE (and the frame gone) when
+    // its creation fails, also when the frame went with its window.
+    BOOL LoadMainFrame(CMainFrame* frame);
 };

@@ -74,12 +74,40 @@ std::vector<std::string> RegisteredFormatNames()
     return names;
 }
 
-// The application with a start-up step made to fail.
+// The main frame with a step of its creation made to fail: 1 the main
+// tool bar, 2 the graphic tool bar, 3 the status bar, 4 the help pane.
+class CFailingFrame : public CMainFrame {
+public:
+    explicit CFailingFrame(int failingStep) : m_failingStep(failingStep) {}
+
+protected:
+    BOOL CreateToolBar(CToolBar& bar, UINT id, UINT resource, UINT titleId) override
+    {
+        const int step = id == IDW_QST_MAIN_TOOLBAR ? 1 : 2;
+        return m_failingStep != step && CMainFrame::CreateToolBar(bar, id, resource, titleId);
+    }
+    BOOL CreateStatusPanes() override { return m_failingStep != 3 && CMainFrame::CreateStatusPanes(); }
+    BOOL CreateHelpPane() override { return m_failingStep != 4 && CMainFrame::CreateHelpPane(); }
+
+private:
+    int m_failingStep;
+};
+
+// The application with a start-up step made to fail: 1 the settings
+// without recent files, 2 the framework's start, 3 the main frame, 4 to 7
+// the steps of the main frame's creation.
 class CFailingApp : public CQvStatApp {
 public:
     explicit CFailingApp(int failingStep) : m_failingStep(failingStep) {}
     BOOL InitProgram() override { return m_failingStep != 2; }
-    BOOL CreateMainFrame() override { return m_failingStep != 3 && CQvStatApp::CreateMainFrame(); }
+    BOOL CreateMainFrame() override
+    {
+        if (m_failingStep == 3)
+            return FALSE;
+        if (m_failingStep < 4)
+            return CQvStatApp::CreateMainFrame();
+        return LoadMainFrame(new CFailingFrame(m_failingStep - 3));
+    }
 
 protected:
     void LoadProfileSettings() override { LoadStdProfileSettings(m_failingStep == 1 ? 0 : 4); }
@@ -366,13 +394,14 @@ TEST_F(Application, EveryItemOfTheMenusWithoutAndWithADocument)
     EXPECT_TRUE(Enabled(ID_QV_PRINT_CONTENTS));
 }
 
-TEST_F(Application, AFailingStepOfTheSettingsFrameworkOrMainFrameEndsTheStart)
+TEST_F(Application, AFailingStepOfTheSettingsFrameworkMainFrameOrItsBarsEndsTheStart)
 {
     struct Case {
         int step;
         const char* message; // null: none
     };
-    for (const Case c : {Case{1, "no recentfilelist"}, Case{2, nullptr}, Case{3, nullptr}}) {
+    for (const Case c : {Case{1, "no recentfilelist"}, Case{2, nullptr}, Case{3, nullptr}, Case{4, nullptr},
+                         Case{5, nullptr}, Case{6, nullptr}, Case{7, nullptr}}) {
         SCOPED_TRACE(c.step);
         TestResponder().Reset();
         auto app = std::make_unique<CFailingApp>(c.step);
