@@ -30,6 +30,7 @@
 #include "platform/window/WinMessages.h"
 #include "framework/model/CQvRecordList.h"
 #include "platform/app/AppMessageLoop.h"
+#include "platform/window/CMDIChildWnd.h"
 #include "platform/window/CMDIFrameWnd.h"
 #include "programs/qvstat/CQvStatApp.h"
 #include "programs/qvstat/CQvStatDoc.h"
