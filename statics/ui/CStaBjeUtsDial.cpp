@@ -75,9 +75,10 @@ BOOL CStaBjeUtsDial::OnInitDialog()
 {
     CBjelkeDialog::OnInitDialog();
     m_tree.SubclassDlgItem(IDC_BJ_PRINT_TREE, this);
-    if (CreateStaticsTreeImages(m_images))
+    // A program may have made the lists of its own pictures before.
+    if (m_images.GetSafeHandle() || CreateStaticsTreeImages(m_images))
         m_tree.SetImageList(&m_images, TVSIL_NORMAL);
-    if (CreateStaticsCheckImages(m_states))
+    if (m_states.GetSafeHandle() || CreateStaticsCheckImages(m_states))
         m_tree.SetImageList(&m_states, TVSIL_STATE);
     FillTree();
     return TRUE;

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int kSize = 16;
-constexpr int kCount = 48;
+constexpr int kCount = STATICS_TREE_IMAGE_COUNT;
 // The transparent colour of the strip.
 constexpr std::uint32_t kClear = 0xFF00FF;
 constexpr std::uint32_t kInk = 0x303840;
@@ -222,9 +222,9 @@ void DrawMark(Picture& p, std::uint32_t colour)
 
 } // namespace
 
-BOOL CreateStaticsTreeImages(CImageList& images)
+std::vector<std::uint32_t> StaticsTreeImageStrip(std::uint32_t clear)
 {
-    std::vector<std::uint32_t> strip(static_cast<size_t>(kSize) * kSize * kCount, kClear);
+    std::vector<std::uint32_t> strip(static_cast<size_t>(kSize) * kSize * kCount, clear);
     for (int kind = 0; kind < kCount; kind += 3) {
         Picture complete(strip, kind);
         DrawKind(complete, kind);
@@ -236,20 +236,14 @@ BOOL CreateStaticsTreeImages(CImageList& images)
         DrawKind(selected, kind);
         selected.Frame(0, 0, kSize - 1, kSize - 1, kSelected);
     }
-    CBitmap bitmap;
-    if (!bitmap.CreateBitmap(kSize * kCount, kSize, 1, 32, strip.data()))
-        return FALSE;
-    images.DeleteImageList();
-    if (!images.Create(kSize, kSize, ILC_COLOR24 | ILC_MASK, kCount, 0))
-        return FALSE;
-    return images.Add(&bitmap, RGB(255, 0, 255)) == 0;
+    return strip;
 }
 
-BOOL CreateStaticsCheckImages(CImageList& images)
+std::vector<std::uint32_t> StaticsCheckImageStrip(std::uint32_t clear)
 {
-    constexpr int count = 3;
+    constexpr int count = STATICS_CHECK_IMAGE_COUNT;
     constexpr std::uint32_t box = 0xFFFFFF;
-    std::vector<std::uint32_t> strip(static_cast<size_t>(kSize) * kSize * count, kClear);
+    std::vector<std::uint32_t> strip(static_cast<size_t>(kSize) * kSize * count, clear);
     for (int state = 1; state < count; ++state) {
         Picture picture(strip, state, count);
         picture.Fill(2, 2, 13, 13, box);
@@ -261,6 +255,13 @@ BOOL CreateStaticsCheckImages(CImageList& images)
             }
         }
     }
+    return strip;
+}
+
+namespace {
+
+BOOL MakeImages(CImageList& images, const std::vector<std::uint32_t>& strip, int count)
+{
     CBitmap bitmap;
     if (!bitmap.CreateBitmap(kSize * count, kSize, 1, 32, strip.data()))
         return FALSE;
@@ -268,4 +269,16 @@ BOOL CreateStaticsCheckImages(CImageList& images)
     if (!images.Create(kSize, kSize, ILC_COLOR24 | ILC_MASK, count, 0))
         return FALSE;
     return images.Add(&bitmap, RGB(255, 0, 255)) == 0;
+}
+
+} // namespace
+
+BOOL CreateStaticsTreeImages(CImageList& images)
+{
+    return MakeImages(images, StaticsTreeImageStrip(kClear), kCount);
+}
+
+BOOL CreateStaticsCheckImages(CImageList& images)
+{
+    return MakeImages(images, StaticsCheckImageStrip(kClear), STATICS_CHECK_IMAGE_COUNT);
 }
