@@ -110,10 +110,10 @@ CQvPrintView* CQvMDIFrameWnd::PrintViewFor(CDocument* document)
 {
     if (!m_pPrintView || !m_pPrintView->GetSafeHwnd()) {
         auto* view = new CQvPrintView;
-        if (!view->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 0, 0), this, IDW_QV_PRINT_VIEW)) {
-            delete view;
-            return nullptr; // the command does nothing
-        }
+        // A view whose creation fails has deleted itself; the command
+        // then does nothing.
+        if (!view->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 0, 0), this, IDW_QV_PRINT_VIEW))
+            return nullptr;
         m_pPrintView = view;
     }
     m_pPrintView->SetPrintDocument(document);

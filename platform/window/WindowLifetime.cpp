@@ -143,11 +143,18 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
     }
     const DWORD style = static_cast<DWORD>(cs.style);
     const bool child = IsChildStyle(style);
-    if (child && !IsWindow(cs.hwndParent))
+    // Whatever step fails, a window that deletes itself with its window
+    // (a frame, a view) is gone afterwards, as when its OnCreate fails: its
+    // maker must not touch it again.
+    if (child && !IsWindow(cs.hwndParent)) {
+        PostNcDestroy();
         return FALSE;
+    }
     const WindowClass* windowClass = FindWindowClass(cs.lpszClass && *cs.lpszClass ? cs.lpszClass : "AfxWnd");
-    if (!windowClass)
+    if (!windowClass) {
+        PostNcDestroy();
         return FALSE;
+    }
 
     HWND hWnd = NewWindowHandle();
     hWnd->windowClass = windowClass;

@@ -66,9 +66,8 @@ BOOL CDemoApp::MakeTemplatesAndMainFrame()
     AddDocTemplate(new CQvMultiDocTemplate(IDR_DEMOTYPE, RUNTIME_CLASS(CDemoDoc), RUNTIME_CLASS(CDemoFrame),
                                            RUNTIME_CLASS(CDemoTreeView)));
     auto* mainFrame = new CDemoMainFrame;
+    // A frame whose creation fails has deleted itself.
     if (!mainFrame->LoadFrame(IDR_MAINFRAME)) {
-        if (!mainFrame->GetSafeHwnd())
-            delete mainFrame;
         return FALSE;
     }
     m_pMainWnd = mainFrame;

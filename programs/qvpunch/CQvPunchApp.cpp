@@ -154,9 +154,8 @@ void CQvPunchApp::RegisterTemplates()
 BOOL CQvPunchApp::CreateMainFrame()
 {
     auto* frame = new CMainFrame;
+    // A frame whose creation fails has deleted itself.
     if (!frame->LoadFrame(IDR_MAINFRAME, kMainFrameStyle)) {
-        if (!frame->GetSafeHwnd())
-            delete frame;
         return FALSE;
     }
     m_pMainWnd = frame;

@@ -111,9 +111,8 @@ BOOL CQvSoilApp::InitInstance()
     AddDocTemplate(new CQvMultiDocTemplate(IDR_QVSOIL_TYPE, RUNTIME_CLASS(CQvSoilDoc), RUNTIME_CLASS(CGeot3WaySplitter),
                                            RUNTIME_CLASS(CGeotTreeControlView)));
     auto* mainFrame = new CMainFrame;
+    // A frame whose creation fails has deleted itself.
     if (!mainFrame->LoadFrame(IDR_QVSOIL_MAINFRAME)) {
-        if (!mainFrame->GetSafeHwnd())
-            delete mainFrame;
         return FALSE;
     }
     m_pMainWnd = mainFrame;

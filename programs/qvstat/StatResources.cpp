@@ -259,7 +259,7 @@ void RegisterQvStatResources()
         // The statics' tables first, so that the program's texts of the
         // same ids win.
         RegisterStaticsUi();
-        CStringTableRegistry::Register(kStrings);
+        CStringTableRegistry::RegisterProgram(kStrings);
         RegisterMenuResource(IDR_MAINFRAME, kMainMenu);
         RegisterMenuResource(IDR_QVSTATTYPE, kDocumentMenu);
         RegisterMenuResource(IDR_TREE_MENU, kTreeMenu);

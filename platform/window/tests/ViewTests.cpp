@@ -463,3 +463,51 @@ TEST(PropertySheets, AChildSheetKeepsItsPageToItsSize)
     EXPECT_EQ(pageRect.bottom, sheetRect.bottom);
     host.DestroyWindow();
 }
+
+namespace {
+
+// A frame whose client area cannot be made, which tells when it is deleted.
+class CFailingFrame : public CFrameWnd {
+public:
+    explicit CFailingFrame(bool* deleted) : m_deleted(deleted) {}
+    ~CFailingFrame() override { *m_deleted = true; }
+    BOOL OnCreateClient(LPCREATESTRUCT, CCreateContext*) override { return FALSE; }
+
+private:
+    bool* m_deleted;
+};
+
+class CCountedView : public CView {
+public:
+    explicit CCountedView(bool* deleted) : m_deleted(deleted) {}
+    ~CCountedView() override { *m_deleted = true; }
+    void OnDraw(CDC*) override {}
+
+private:
+    bool* m_deleted;
+};
+
+} // namespace
+
+// Frames and views delete themselves with their windows. One whose creation
+// fails is gone too, whatever step failed, so its maker must not touch it.
+TEST(WindowCreation, AFrameOrViewWhoseCreationFailsHasDeletedItself)
+{
+    bool frameDeleted = false;
+    auto* frame = new CFailingFrame(&frameDeleted);
+    EXPECT_FALSE(frame->Create(nullptr, "Ramme"));
+    EXPECT_TRUE(frameDeleted);
+
+    bool orphanDeleted = false;
+    auto* orphan = new CCountedView(&orphanDeleted);
+    EXPECT_FALSE(orphan->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 10, 10), nullptr, 1));
+    EXPECT_TRUE(orphanDeleted);
+
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "Eier", WS_OVERLAPPED, CRect(0, 0, 100, 100), nullptr, 0));
+    bool unknownDeleted = false;
+    auto* unknown = new CCountedView(&unknownDeleted);
+    EXPECT_FALSE(unknown->Create("IngenSlikKlasse", nullptr, WS_CHILD, CRect(0, 0, 10, 10), &parent, 1));
+    EXPECT_TRUE(unknownDeleted);
+    parent.DestroyWindow();
+}

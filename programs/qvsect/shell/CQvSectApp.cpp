@@ -288,9 +288,8 @@ BOOL CQvSectApp::InitInstance()
                                                   RUNTIME_CLASS(CBVBjeTGB1GrafView));
     AddDocTemplate(m_pGeometryTemplate);
     auto* mainFrame = new CMainFrame;
+    // A frame whose creation fails has deleted itself.
     if (!mainFrame->LoadFrame(IDR_QS_MAINFRAME, kMainFrameStyle)) {
-        if (!mainFrame->GetSafeHwnd())
-            delete mainFrame;
         return FALSE;
     }
     m_pMainWnd = mainFrame;

@@ -59,9 +59,8 @@ BOOL CRozezudApp::InitInstance()
     AddDocTemplate(m_pDocTemplate);
 
     auto* mainFrame = new CMainFrame;
+    // A frame whose creation fails has deleted itself.
     if (!mainFrame->LoadFrame(IDR_MAINFRAME, kMainFrameStyle)) {
-        if (!mainFrame->GetSafeHwnd())
-            delete mainFrame;
         return FALSE;
     }
     m_pMainWnd = mainFrame;

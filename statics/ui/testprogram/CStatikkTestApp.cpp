@@ -29,9 +29,8 @@ CRuntimeClass* CStatikkTestApp::GetViewClass() const
 BOOL CStatikkTestApp::CreateMainFrame()
 {
     auto* mainFrame = new CStatikkTestMainFrame;
+    // A frame whose creation fails has deleted itself.
     if (!mainFrame->LoadFrame(IDR_MAINFRAME)) {
-        if (!mainFrame->GetSafeHwnd())
-            delete mainFrame;
         return FALSE;
     }
     m_pMainWnd = mainFrame;
