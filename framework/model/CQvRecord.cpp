@@ -141,16 +141,25 @@ void CQvRecord::ClearReferrers()
 {
     if (!m_pBackRefs)
         return;
-    std::vector<std::pair<CQvRecord*, int>> referrers;
-    for (POSITION pos = m_pBackRefs->GetHeadPosition(); pos;) {
-        const auto* ref = static_cast<const CQvRecordRef*>(m_pBackRefs->GetNext(pos));
-        referrers.emplace_back(ref->m_pRecord, ref->m_wFieldId);
-    }
-    for (const auto& [referrer, fieldId] : referrers) {
-        const CQvRecordPtr* ptr = referrer->PtrMember(fieldId);
+    // The list leaves the record before the referrers let go, so that each
+    // one's store finds nothing to take out of it: nothing is copied or
+    // looked up, whatever the number of referrers (a member with the loads
+    // of every load case). The store itself (undo, calculation state) is
+    // the referrer's as ever.
+    DropBackRefIndex();
+    CObList* refs = std::exchange(m_pBackRefs, nullptr);
+    for (POSITION pos = refs->GetHeadPosition(); pos;) {
+        const auto* ref = static_cast<const CQvRecordRef*>(refs->GetNext(pos));
+        CQvRecord* referrer = ref->m_pRecord;
+        const int fieldId = ref->m_wFieldId;
+        const CQvRecordPtr* ptr = referrer ? referrer->PtrMember(fieldId) : nullptr;
         if (ptr && ptr->m_pTarget == this)
             referrer->PutRecordPtr(nullptr, fieldId);
     }
+    for (POSITION pos = refs->GetHeadPosition(); pos;)
+        delete refs->GetNext(pos);
+    delete refs;
+    // What a referrer's store may have pointed here meanwhile goes too.
     DropBackRefIndex();
     if (m_pBackRefs) {
         for (POSITION pos = m_pBackRefs->GetHeadPosition(); pos;)

@@ -148,3 +148,53 @@ TEST(BackReferences, PointersOfManyRecordsToOneTargetComeAndGoWithUndo)
     model.Undo().Redo();
     check(after, false);
 }
+
+TEST(BackReferences, ATargetThatGoesLeavesNoPointerToItAndUndoBringsThemBack)
+{
+    // A target with a few referrers (its list walked) and with many (its
+    // list indexed) goes, once with undo recorded and once without: every
+    // pointer to it is cleared, the references to another target stay, and
+    // the undo points the same referrers at it again.
+    const struct {
+        int referrers;
+        bool undo;
+    } cases[] = {{3, true}, {3, false}, {40, true}, {40, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.referrers << (c.undo ? " with undo" : " without undo"));
+        TestModel model;
+        CTestItem* target = model.AddItem();
+        CTestItem* other = model.AddItem();
+        for (int i = 0; i < c.referrers; ++i) {
+            model.AddItem()->PutRecordPtr(target, kLink);
+            model.AddItem()->PutRecordPtr(other, kLink);
+        }
+        // One of them is looked up, so that a long list has its index.
+        EXPECT_NE(target->FindReference(model.Item(2), kLink), nullptr);
+        const std::vector<Ref> toTarget = PointingTo(model, target);
+        const std::vector<Ref> toOther = PointingTo(model, other);
+        ASSERT_EQ(toTarget.size(), static_cast<size_t>(c.referrers));
+
+        if (c.undo)
+            model.Undo().BeginAction(IDS_QV_ACTION_WRITE_DATA);
+        else
+            model.Undo().Suspend();
+        model.Items().Remove(model.Items().GetHeadPosition());
+        if (c.undo)
+            model.Undo().EndAction();
+        else
+            model.Undo().Resume();
+        EXPECT_EQ(model.Items().GetCount(), 1 + 2 * c.referrers);
+        EXPECT_TRUE(PointingTo(model, target).empty());
+        EXPECT_EQ(PointingTo(model, other), toOther);
+        EXPECT_EQ(SortedListOf(*other), toOther);
+        if (!c.undo)
+            continue;
+        model.Undo().Undo();
+        ASSERT_EQ(model.Item(0), target);
+        EXPECT_EQ(PointingTo(model, target), toTarget);
+        EXPECT_EQ(SortedListOf(*target), toTarget);
+        for (const Ref& ref : toTarget)
+            EXPECT_NE(target->FindReference(ref.first, kLink), nullptr);
+        EXPECT_EQ(SortedListOf(*other), toOther);
+    }
+}

@@ -10,6 +10,7 @@
 #include "framework/model/CQvRecord.h"
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/CQvUndoList.h"
+#include "framework/model/QvWindowMessages.h"
 #include "framework/ui/CSpreadControl.h"
 #include "framework/ui/CTegneInfo.h"
 #include "platform/base/StringTable.h"
@@ -464,6 +465,49 @@ TEST_F(MemberViews, ACircularColumnShowsOnlyItsLabelAndTheFirstGrid)
             EXPECT_FALSE(ShowsControl(*view, id)) << id;
         EXPECT_EQ(ControlText(*view, IDC_GEO_SPLICE_ROUND), "Armering i sirkulær søyle");
         SaveViewPicture(*view, c.picture);
+        m_program.m_app.CloseAllDocuments(FALSE);
+    }
+}
+
+// The project tree tells the form shown for an item the index of the item's
+// change view in its source, and the form's navigation asks it back: the
+// form keeps it, whatever change view and reload come after. Every view but
+// the punching form (which takes its direction from the change view's list)
+// accepts any change view, with or without a record.
+TEST_F(MemberViews, EveryViewAcceptsEveryChangeViewAndAnswersTheIndexItsFormKeeps)
+{
+    for (const ViewCase& c : ViewCases()) {
+        SCOPED_TRACE(c.name);
+        CVrkAlfaFormView* view = m_program.Open(c.view, c.model);
+        ASSERT_NE(view, nullptr);
+        // No tree item has shown it yet.
+        EXPECT_EQ(view->GetChangeViewIndex(), -1);
+        CQvGeotekKjor* run = m_program.Run();
+        CGeotekProblem* problem = run->GetProblem();
+        ASSERT_NE(problem, nullptr);
+        const bool punching = c.view == RUNTIME_CLASS(CBTArmSkGeoView);
+        CQvDataSource* const sources[] = {nullptr,
+                                          run,
+                                          problem,
+                                          run->GetGeneralReinforcementList(),
+                                          run->GetTensionReinforcementList(true),
+                                          problem->GetLoadCases(),
+                                          problem->GetCombinations()};
+        for (const int index : {0, 1, 2, 5}) {
+            SCOPED_TRACE(index);
+            view->SetChangeViewIndex(index);
+            for (CQvDataSource* source : sources) {
+                const int answer = view->SetChangeView(source);
+                if (!punching) {
+                    EXPECT_EQ(answer, 1);
+                }
+                EXPECT_EQ(view->GetChangeViewIndex(), index);
+            }
+            view->SendMessage(WM_QV_RELOAD, 0, 0);
+            Process();
+            EXPECT_EQ(view->GetChangeViewIndex(), index);
+            EXPECT_EQ(view->GetFormData().GetDescriptorIndex(), index);
+        }
         m_program.m_app.CloseAllDocuments(FALSE);
     }
 }

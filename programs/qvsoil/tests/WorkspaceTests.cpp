@@ -7,6 +7,7 @@
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/CQvUndoList.h"
+#include "framework/ui/CQvFormView.h"
 #include "platform/base/AppProfile.h"
 #include "platform/dialog/CEdit.h"
 #include "platform/dialog/CommonControls.h"
@@ -104,6 +105,51 @@ TEST_F(SoilProgram, EachFormItsTreeNamesShowsInTheUpperPaneWhenItsItemIsClicked)
         }
         // The material, and the soil of the model.
         EXPECT_EQ(shown.size(), 2u);
+    }
+}
+
+// The form an item shows answers the index of the item's change view in the
+// item's source: what its navigation hands back to the tree. Two items of
+// one source (the material data and the concrete) show one form with
+// different indices.
+TEST_F(SoilProgram, TheFormOfAClickedItemAnswersTheIndexOfTheItemsChangeView)
+{
+    ASSERT_TRUE(Start());
+    // The general reinforcement form of each model among them.
+    const char* const general[] = {"CGStotArmView", "CGFundArmView", "CGStriArmView"};
+    for (int model = 0; model < 3; ++model) {
+        const UINT command = kModelCommands[model];
+        SCOPED_TRACE(command);
+        Command(command);
+        CGeot3WaySplitter* workspace = ActiveWorkspace();
+        ASSERT_NE(workspace, nullptr);
+        MainFrame()->MoveWindow(0, 0, 1000, 700);
+        MainFrame()->MDIMaximize(workspace);
+        CTreeCtrlEx& tree = ActiveTree()->GetTreeCtrlEx();
+        std::set<int> indices;
+        std::set<std::string> shown;
+        for (const CTreeItemRef& item : OpenTree(*workspace, tree)) {
+            const CQvChangeView* place = item.GetDescriptor();
+            const CRuntimeClass* form = place ? place->GetViewClass() : nullptr;
+            if (!form || !form->IsDerivedFrom(RUNTIME_CLASS(CQvFormView)))
+                continue;
+            SCOPED_TRACE(static_cast<LPCTSTR>(item.GetText()));
+            Process();
+            CRect rect;
+            if (!item.GetItemRect(&rect, TRUE))
+                continue;
+            ClickTestMouse(tree.m_hWnd, rect.CenterPoint());
+            Process();
+            auto* upper = dynamic_cast<CQvFormView*>(workspace->GetFirstRightView());
+            ASSERT_NE(upper, nullptr);
+            EXPECT_EQ(upper->GetRuntimeClass(), form);
+            EXPECT_EQ(upper->GetChangeViewIndex(), place->GetIndexInSource());
+            indices.insert(upper->GetChangeViewIndex());
+            shown.insert(form->m_lpszClassName);
+        }
+        EXPECT_TRUE(shown.count(general[model]));
+        EXPECT_TRUE(indices.count(0));
+        EXPECT_TRUE(indices.count(1));
     }
 }
 
