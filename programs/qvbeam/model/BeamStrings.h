@@ -21,10 +21,16 @@ constexpr UINT IDS_QB_TOP_BARS_TITLE = 3264;      // "Armering i overkant"
 constexpr UINT IDS_QB_FLANGE_BARS_TITLE = 3266;   // "Fordelingsarmering i flensen"
 constexpr UINT IDS_QB_QUANTITIES_TITLE = 3760;    // "Mengder"
 constexpr UINT IDS_QB_UNSET_REQUIREMENT = 4156;   // the text of a requirement code never set
+constexpr UINT IDS_QB_PROPOSAL_CONFLICT = 3999;   // no proposal chosen, yet generation asked for
+constexpr UINT IDS_QB_OPTION_CONFLICT = 4000;     // contradictory spans and supports in the options
+constexpr UINT IDS_QB_NO_SUCH_SPAN = 4002;        // the beam has no such span or support
+constexpr UINT IDS_QB_UNEQUAL_GEOMETRY = 4003;    // continuous bars need equal geometry
 constexpr UINT IDS_QB_SECTION_FAILED = 4222;      // a section's reinforcement could not be computed
 constexpr UINT IDS_QB_STIRRUP_GAPS = 4240;        // stirrups missing or doubled: correct them?
 constexpr UINT IDS_QB_SPAN_WITHOUT_STIRRUPS = 4241; // a span has no stirrups
 constexpr UINT IDS_QB_NO_LONGITUDINAL_BARS = 4242;  // no bars in the bottom or top face
+constexpr UINT IDS_QB_GENERATION_FAILED = 4226;     // the reinforcement could not be generated
+constexpr UINT IDS_QB_SLAB_LAYERS = 4243;           // a slab needing more than one layer
 
 // Texts of the model's own (30000 on): section printouts.
 constexpr UINT IDS_QB_SLAB_SECTION = 30000;        // "Dekketverrsnitt"
