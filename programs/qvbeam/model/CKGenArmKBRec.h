@@ -65,13 +65,15 @@ public:
     // Complete when the options agree.
     int GetCalcStateVirtual() const override;
 
-private:
+    // The beam's spans, numbered from 1; null outside.
     CBetBjelkeQvRec* Run() const;
     int SpanCount() const;
-    CStavQvElem* SpanAt(int number) const; // 1-based; null outside
+    CStavQvElem* SpanAt(int number) const;
     CStatikkBetStavKB* MemberOf(int number) const;
-    // Whether the first section of span number (1-based) has a flange.
+    // Whether the first section of span number has a flange.
     bool SpanHasFlange(int number) const;
+
+private:
     int CheckOptionConflicts() const;
     int CheckOptionJoints() const;
 
