@@ -26,10 +26,24 @@ constexpr UINT IDS_QB_OPTION_CONFLICT = 4000;     // contradictory spans and sup
 constexpr UINT IDS_QB_NO_SUCH_SPAN = 4002;        // the beam has no such span or support
 constexpr UINT IDS_QB_UNEQUAL_GEOMETRY = 4003;    // continuous bars need equal geometry
 constexpr UINT IDS_QB_SECTION_FAILED = 4222;      // a section's reinforcement could not be computed
+constexpr UINT IDS_QB_STATICS_FAILED = 4220;       // the calculation's messages, by step
+constexpr UINT IDS_QB_FLANGES_FAILED = 4221;
+constexpr UINT IDS_QB_ULS_FORCES_FAILED = 4223;
+constexpr UINT IDS_QB_SLS_FORCES_FAILED = 4224;
+constexpr UINT IDS_QB_REQUIRED_FAILED = 4225;
+constexpr UINT IDS_QB_GENERATION_FAILED = 4226;
+constexpr UINT IDS_QB_MINIMUM_FAILED = 4227;
+constexpr UINT IDS_QB_ANCHORAGE_FAILED = 4228;
+constexpr UINT IDS_QB_ULS_CHECK_FAILED = 4229;
+constexpr UINT IDS_QB_CRACK_CHECK_FAILED = 4230;
+constexpr UINT IDS_QB_DEFLECTIONS_FAILED = 4231;
+constexpr UINT IDS_QB_SUMMARY_FAILED = 4232;
+constexpr UINT IDS_QB_CRACK_PROBLEMS = 4233;
+constexpr UINT IDS_QB_DEFLECTION_PROBLEMS = 4234;
+constexpr UINT IDS_QB_NO_ULS_COMBINATIONS = 4235;
 constexpr UINT IDS_QB_STIRRUP_GAPS = 4240;        // stirrups missing or doubled: correct them?
 constexpr UINT IDS_QB_SPAN_WITHOUT_STIRRUPS = 4241; // a span has no stirrups
 constexpr UINT IDS_QB_NO_LONGITUDINAL_BARS = 4242;  // no bars in the bottom or top face
-constexpr UINT IDS_QB_GENERATION_FAILED = 4226;     // the reinforcement could not be generated
 constexpr UINT IDS_QB_SLAB_LAYERS = 4243;           // a slab needing more than one layer
 
 // Texts of the model's own (30000 on): section printouts.
