@@ -63,7 +63,7 @@ CQvRecord* CKGenArmKBRec::CreateChild(CQvRecordList* list, int kind, int fieldId
 
 int CKGenArmKBRec::GetCalcStateVirtual() const
 {
-    return const_cast<CKGenArmKBRec*>(this)->CheckOptions() == 0 ? 1 : 0;
+    return FindOptionProblem() == 0 ? 1 : 0;
 }
 
 CKArmForsKBRec* CKGenArmKBRec::GetOption(int kind) const

@@ -37,8 +37,8 @@ public:
     // null.
     CQvRecordList* GetOptionList(int kind) const;
 
-    // The options checked against the beam: 0 when they agree, else the
-    // id of the message that says what is wrong.
+    // The options checked against the beam, their entries sorted first: 0
+    // when they agree, else the id of the message that says what is wrong.
     int CheckOptions();
 
     // The proposal: bottom and top bars, flange top bars and stirrups
@@ -74,6 +74,8 @@ public:
     bool SpanHasFlange(int number) const;
 
 private:
+    // The check without sorting the entries first.
+    int FindOptionProblem() const;
     int CheckOptionConflicts() const;
     int CheckOptionJoints() const;
 

@@ -41,6 +41,13 @@ int CKGenArmKBRec::CheckOptions()
     for (int kind = GO_BOTTOM_RANGES; kind <= GO_TOP_LAPS; ++kind)
         if (CQvRecordList* list = GetOptionList(kind))
             list->SortByField(AF_FROM, true);
+    return FindOptionProblem();
+}
+
+int CKGenArmKBRec::FindOptionProblem() const
+{
+    if (m_proposalMode == GA_NO_PROPOSAL)
+        return IDS_QB_PROPOSAL_CONFLICT;
     if (const int conflict = CheckOptionConflicts())
         return conflict;
     return CheckOptionJoints();

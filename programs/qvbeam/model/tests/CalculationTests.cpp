@@ -179,3 +179,49 @@ TEST(BeamCalculation, AFailingMinimumStepIsReportedAndTheRunGoesOn)
     EXPECT_NE(result & QB_CALC_REQUIRED, 0);
     EXPECT_EQ(beam.Messages(), std::vector<std::string>{Text(IDS_QB_MINIMUM_FAILED)});
 }
+
+namespace {
+
+// The bar groups and stirrups of a model as numbers, to compare two runs.
+std::vector<std::vector<float>> Reinforcement(CBetBjelkeQvRec* run)
+{
+    std::vector<std::vector<float>> rows;
+    for (CQvRecordList* list : {static_cast<CQvRecordList*>(run->GetBottomBars()),
+                                static_cast<CQvRecordList*>(run->GetTopBars()),
+                                static_cast<CQvRecordList*>(run->GetStirrups())}) {
+        rows.push_back({-1.0f});
+        for (CQvRecord* r : RecordsOf<CQvRecord>(list)) {
+            std::vector<float> row;
+            for (int field = 0; field <= 9; ++field)
+                row.push_back(r->GetFloat(field) + static_cast<float>(r->GetInt(field)));
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+} // namespace
+
+TEST(BeamCalculation, ADesignedModelIsDesignedAlikeAfterSavingAndReading)
+{
+    for (const int model : {QB_MODEL_BEAM, QB_MODEL_SLAB}) {
+        SCOPED_TRACE(model);
+        DesignBeam beam(2, model);
+        beam.Choose({1, 1, 1, 1, 1, 1, 1}, BB_MODE_DESIGN);
+        const int first = beam.Calculate();
+        EXPECT_NE(first & QB_CALC_GENERATED_CHECKED, 0);
+        EXPECT_NE(first & QB_CALC_ULS_CHECK, 0);
+        EXPECT_NE(first & QB_CALC_QUANTITIES, 0);
+        const auto designed = Reinforcement(beam.run);
+        EXPECT_GT(beam.run->GetBottomBars()->GetCount(), 0);
+
+        ReadBeamModel read(StoreModel(beam));
+        EXPECT_EQ(Reinforcement(read.run), designed);
+        auto* options = dynamic_cast<CBetBjeBerRec*>(read.run->GetCalcOptionsList()->GetAt(0));
+        ASSERT_NE(options, nullptr);
+        EXPECT_EQ(options->GetInt(BB_MODE), BB_MODE_DESIGN);
+        TestResponder().Reset();
+        EXPECT_EQ(options->Calculate(), first);
+        EXPECT_EQ(Reinforcement(read.run), designed);
+    }
+}
