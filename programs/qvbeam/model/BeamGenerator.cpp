@@ -20,6 +20,7 @@
 #include "statics/model/CKnuteOpplKBElem.h"
 #include "statics/model/CQvTverrElem.h"
 #include "statics/model/CStavQvElem.h"
+#include "statics/model/RecordsOf.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,13 +52,45 @@ BeamGenerator::BeamGenerator(CKGenArmKBRec& data, CBetBjelkeQvRec& run)
     : m_data(data), m_run(run), m_spans(data.SpanCount()), m_slab(run.GetModelKind() == QB_MODEL_SLAB),
       m_cover(data.GetFloat(GA_SIDE_COVER))
 {
+    // The spans, their members and the nodes, looked up once.
+    for (int i = 1; i <= m_spans; ++i) {
+        m_spanRecords.push_back(data.SpanAt(i));
+        m_members.push_back(data.MemberOf(i));
+    }
+    m_nodes = RecordsOf<CQvRecord>(run.GetNodes());
+}
+
+CStavQvElem* BeamGenerator::SpanAt(int number) const
+{
+    return number >= 1 && number <= m_spans ? m_spanRecords[static_cast<size_t>(number - 1)] : nullptr;
+}
+
+CStatikkBetStavKB* BeamGenerator::MemberOf(int number) const
+{
+    return number >= 1 && number <= m_spans ? m_members[static_cast<size_t>(number - 1)] : nullptr;
+}
+
+float BeamGenerator::SpanLevel(int index, bool withHeight) const
+{
+    int span = withHeight || index == 1 ? index : index - 1;
+    if (index > m_spans + 1)
+        span = m_spans;
+    span = std::clamp(span, 1, std::max(m_spans, 1));
+    CStatikkBetStavKB* member = MemberOf(span);
+    if (!member)
+        return 0.0f;
+    float level = member->GetFloat(SK_OFFSET);
+    if (withHeight)
+        if (auto* section = dynamic_cast<CBetTGQvRec*>(SpanAt(span)->FindSectionAt(0.0f, true)))
+            level += static_cast<float>(section->GetHeight());
+    return level;
 }
 
 bool BeamGenerator::Generate(bool flangeBars)
 {
     (void)flangeBars;
     bool ok = BottomBars() && TopBars();
-    CStavQvElem* first = m_data.SpanAt(1);
+    CStavQvElem* first = SpanAt(1);
     if (ok && first && first->GetInt(SB_KIND) != QB_KIND_SLAB)
         ok = StirrupsOfSpans();
     return ok && !m_spoilt;
@@ -82,7 +115,7 @@ void BeamGenerator::Write()
         auto* record = stirrups ? dynamic_cast<CKLArmBKBRec*>(stirrups->GetRecordAt(stirrups->AddTail(nullptr)))
                                 : nullptr;
         if (record)
-            record->SetFromGenerator(m_data.SpanAt(s.span), s.diameter, s.legs, s.cover, s.spacing, s.start, s.end);
+            record->SetFromGenerator(SpanAt(s.span), s.diameter, s.legs, s.cover, s.spacing, s.start, s.end);
     }
     m_bars.clear();
     m_stirrups.clear();
@@ -116,7 +149,7 @@ std::vector<BeamGenerator::Group> BeamGenerator::GroupsOf(const CQvRecordList* l
 
 bool BeamGenerator::BottomDemand(int span, Demand& demand) const
 {
-    CStatikkBetStavKB* member = m_data.MemberOf(span);
+    CStatikkBetStavKB* member = MemberOf(span);
     CQvRecordList* list = nullptr;
     if (!member || !member->GetBottomRequirementRange(demand.min, demand.max, list))
         return false;
@@ -126,25 +159,25 @@ bool BeamGenerator::BottomDemand(int span, Demand& demand) const
 
 float BeamGenerator::LeftEnd(int span) const
 {
-    CStatikkBetStavKB* member = m_data.MemberOf(span);
+    CStatikkBetStavKB* member = MemberOf(span);
     return member ? member->StartPosition(SK_WITH_OFFSET | SK_ALONG_BEAM) : 0.0f;
 }
 
 float BeamGenerator::RightEnd(int span) const
 {
-    CStatikkBetStavKB* member = m_data.MemberOf(span);
+    CStatikkBetStavKB* member = MemberOf(span);
     return member ? member->EndPosition(SK_WITH_OFFSET | SK_ALONG_BEAM) : 0.0f;
 }
 
 float BeamGenerator::NodeX(int span) const
 {
-    CStatikkBetStavKB* member = m_data.MemberOf(span);
+    CStatikkBetStavKB* member = MemberOf(span);
     return member ? member->StartPosition(SK_ALONG_BEAM) : 0.0f;
 }
 
 bool BeamGenerator::StopsAt(int span, int end, float& dist) const
 {
-    CStatikkBetStavKB* member = m_data.MemberOf(span);
+    CStatikkBetStavKB* member = MemberOf(span);
     int cont = 1;
     dist = 0.0f;
     return member && member->CheckContinuityAtSupport(end == 0, true, false, dist, cont) && !cont;
@@ -168,7 +201,7 @@ bool BeamGenerator::BottomBars()
     float slabSpacing = 0.0f;
     for (int s = 1; s <= m_spans; ++s) {
         const float xL = LeftEnd(s), xR = RightEnd(s);
-        const float top = m_data.GetSpanLevel(s, true);
+        const float top = SpanLevel(s, true);
         int rangeEnd = s;
         int k = m_data.ClassifySpan(s, rangeEnd);
         if (k == 0)
@@ -218,7 +251,7 @@ bool BeamGenerator::BottomBars()
         }
         float xa = xL, xb = xEnd;
         if (k == 4 || k == 5 || k == 6) {
-            CStatikkBetStavKB* member = m_data.MemberOf(s);
+            CStatikkBetStavKB* member = MemberOf(s);
             if (!member->FindBottomRequirementZone(amin, xa, xb)) {
                 if (k == 6)
                     continue;
@@ -301,7 +334,7 @@ void BeamGenerator::StaggeredBottomBars(int span, const Demand& demand, float xL
     const float lap = kLap * d;
     float amin = demand.min;
     float xa = 0.0f, xb = 0.0f;
-    if (m_data.MemberOf(span)->FindBottomRequirementZone(amin, xa, xb)) {
+    if (MemberOf(span)->FindBottomRequirementZone(amin, xa, xb)) {
         xa += xL;
         xb += xL;
     } else {
@@ -336,14 +369,14 @@ bool BeamGenerator::SupportTopDemand(int support, Demand& demand) const
     bool found = false;
     float min = 0.0f, leftMax = 0.0f, rightMax = 0.0f;
     CQvRecordList *leftList = nullptr, *rightList = nullptr;
-    CStatikkBetStavKB* left = m_data.MemberOf(support - 1);
+    CStatikkBetStavKB* left = MemberOf(support - 1);
     if (left && left->FindTopRequirementZones(min, leftMax, leftList, rightMax, rightList, false)) {
         demand.min = min;
         demand.max = rightMax;
         demand.groups = GroupsOf(rightList);
         found = true;
     }
-    CStatikkBetStavKB* right = m_data.MemberOf(support);
+    CStatikkBetStavKB* right = MemberOf(support);
     if (right && right->FindTopRequirementZones(min, leftMax, leftList, rightMax, rightList, false)) {
         demand.min = std::max(demand.min, min);
         if (leftMax > demand.max || !found) {
@@ -360,18 +393,18 @@ void BeamGenerator::SupportTopZone(int support, float area, float& xs, float& xe
     const int left = support - 1, right = support;
     const auto lowZone = [&](int span, bool wantEnd) {
         float p = SB_POSITION_UNSET, q = SB_POSITION_UNSET;
-        m_data.MemberOf(span)->FindTopLowZone(area, p, q, false);
+        MemberOf(span)->FindTopLowZone(area, p, q, false);
         const float x = wantEnd ? q : p;
         // A zone end the span cannot give: the span's middle.
         return IsSet(x) ? NodeX(span) + x : (LeftEnd(span) + RightEnd(span)) / 2.0f;
     };
-    xs = m_data.MemberOf(left) ? lowZone(left, true) : LeftEnd(right);
-    xe = m_data.MemberOf(right) ? lowZone(right, false) : RightEnd(left);
+    xs = MemberOf(left) ? lowZone(left, true) : LeftEnd(right);
+    xe = MemberOf(right) ? lowZone(right, false) : RightEnd(left);
 }
 
 float BeamGenerator::MeetingPoint(int span) const
 {
-    CStatikkBetStavKB* member = m_data.MemberOf(span);
+    CStatikkBetStavKB* member = MemberOf(span);
     Demand bottom;
     float p = SB_POSITION_UNSET, q = SB_POSITION_UNSET;
     if (member && BottomDemand(span, bottom) && member->FindTopLowZone(bottom.min, p, q, false) && IsSet(p) &&
@@ -383,12 +416,12 @@ float BeamGenerator::MeetingPoint(int span) const
 BeamGenerator::Joint BeamGenerator::SupportJoint(int support, bool leftSide) const
 {
     Joint j;
-    const CQvRecordList* nodes = m_run.GetNodes();
-    const CQvRecord* node = nodes ? nodes->GetAt(support - 1) : nullptr;
+    const CQvRecord* node =
+        support >= 1 && support <= static_cast<int>(m_nodes.size()) ? m_nodes[static_cast<size_t>(support - 1)] : nullptr;
     j.dist = node ? node->GetFloat(KO_WIDTH) / 2.0f : 0.0f;
     const int left = support - 1, right = support;
-    CStatikkBetStavKB* leftMember = m_data.MemberOf(left);
-    CStatikkBetStavKB* rightMember = m_data.MemberOf(right);
+    CStatikkBetStavKB* leftMember = MemberOf(left);
+    CStatikkBetStavKB* rightMember = MemberOf(right);
     if (leftSide) {
         if (!leftMember) {
             j.stop = 1;
@@ -491,7 +524,7 @@ bool BeamGenerator::TopBars()
         float amax = demand.max;
         std::vector<Group> groups = demand.groups;
         if (k == 7 || k == 10 || k == 11) {
-            float level = m_data.GetSpanLevel(i, false);
+            float level = SpanLevel(i, false);
             if (k == 7 && lastExtraEnd < i)
                 acont = amax;
             float extL = lap, start = 0.0f;
@@ -524,7 +557,7 @@ bool BeamGenerator::TopBars()
                 if (joint.result)
                     WriteTopMain(index, acont, start - extL, joint.xb + extR, level, groups);
                 if (joint.stop) {
-                    level = m_data.GetSpanLevel(j + 1, false);
+                    level = SpanLevel(j + 1, false);
                     extL = lap;
                     const Joint other = SupportJoint(j, false);
                     start = other.xa;
@@ -536,7 +569,7 @@ bool BeamGenerator::TopBars()
             }
         }
         if (k >= 8 && k <= 11) {
-            float level = m_data.GetSpanLevel(i, false);
+            float level = SpanLevel(i, false);
             float extL = lap, start = 0.0f;
             for (int j = i; j <= extraEnd; ++j) {
                 float xs = 0.0f, xe = 0.0f, extR = lap;
@@ -562,7 +595,7 @@ bool BeamGenerator::TopBars()
                 if (joint.result)
                     WriteTopExtra(index, acont, amax, start - extL, xe + extR, level, groups);
                 if (joint.stop) {
-                    level = m_data.GetSpanLevel(j + 1, false);
+                    level = SpanLevel(j + 1, false);
                     extL = lap;
                     SupportTopZone(j, acont, start, xe);
                     const Joint other = SupportJoint(j, false);
@@ -583,7 +616,7 @@ bool BeamGenerator::TopBars()
 bool BeamGenerator::StirrupsOfSpans()
 {
     for (int s = 1; s <= m_spans; ++s) {
-        CStatikkBetStavKB* member = m_data.MemberOf(s);
+        CStatikkBetStavKB* member = MemberOf(s);
         float mid = 0.0f, x1 = 0.0f, x2 = 0.0f, left = 0.0f, right = 0.0f;
         CQvRecord* group = nullptr;
         if (!member || !member->FindStirrupZones(mid, group, x1, x2, left, right) || !group)
@@ -622,7 +655,7 @@ void BeamGenerator::EndAnchorages()
 {
     for (const bool leftEnd : {true, false}) {
         const int span = leftEnd ? 1 : m_spans;
-        CStavQvElem* bar = m_data.SpanAt(span);
+        CStavQvElem* bar = SpanAt(span);
         const CQvRecordList* sections = bar ? bar->GetStations() : nullptr;
         const int count = sections ? sections->GetCount() : 0;
         auto* section = count > 0 ? dynamic_cast<CQvTverrElem*>(sections->GetAt(leftEnd ? 0 : count - 1)) : nullptr;
@@ -671,10 +704,10 @@ void BeamGenerator::AddEndAnchorage(int span, float area, bool bottom, bool left
         if (bars.count < 1)
             return;
     }
-    CStatikkBetStavKB* member = m_data.MemberOf(span);
+    CStatikkBetStavKB* member = MemberOf(span);
     const float offset = member ? member->GetFloat(SK_OFFSET) : 0.0f;
     if (bottom) {
-        auto* section = dynamic_cast<CBetTGQvRec*>(m_data.SpanAt(span)->FindSectionAt(0.0f, true));
+        auto* section = dynamic_cast<CBetTGQvRec*>(SpanAt(span)->FindSectionAt(0.0f, true));
         const float height = section ? static_cast<float>(section->GetHeight()) : 0.0f;
         bars.level = height + offset - m_data.GetFloat(GA_BOTTOM_COVER) - e / 2.0f;
     } else {

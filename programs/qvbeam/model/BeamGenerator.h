@@ -11,6 +11,7 @@ class CKGenArmKBRec;
 class CQvRecord;
 class CQvRecordList;
 class CStatikkBetStavKB;
+class CStavQvElem;
 
 class BeamGenerator {
 public:
@@ -77,6 +78,9 @@ private:
     bool StirrupsOfSpans();
     void AddEndAnchorage(int span, float area, bool bottom, bool leftEnd);
 
+    CStavQvElem* SpanAt(int number) const; // 1-based; null outside
+    CStatikkBetStavKB* MemberOf(int number) const;
+    float SpanLevel(int index, bool withHeight) const;
     static std::vector<Group> GroupsOf(const CQvRecordList* list);
     bool BottomDemand(int span, Demand& demand) const;
     bool SupportTopDemand(int support, Demand& demand) const;
@@ -104,6 +108,9 @@ private:
     bool m_slab = false;
     float m_cover = 0.0f;
     bool m_spoilt = false;
+    std::vector<CStavQvElem*> m_spanRecords;
+    std::vector<CStatikkBetStavKB*> m_members;
+    std::vector<CQvRecord*> m_nodes;
     std::vector<Bars> m_bars;
     std::vector<Stirrups> m_stirrups;
 };
