@@ -20,6 +20,7 @@
 #include "statics/model/CKnuteOpplKBElem.h"
 #include "statics/model/CQvTverrElem.h"
 #include "statics/model/CStavQvElem.h"
+#include "statics/model/CTGeomQvRec.h"
 #include "statics/model/RecordsOf.h"
 
 #include <algorithm>
@@ -88,7 +89,13 @@ float BeamGenerator::SpanLevel(int index, bool withHeight) const
 
 bool BeamGenerator::Generate(bool flangeBars)
 {
-    (void)flangeBars;
+    // The flange top bars of T-beams are not proposed: rather than a
+    // proposal without the flange reinforcement asked for, none.
+    if (flangeBars)
+        for (int s = 1; s <= m_spans; ++s)
+            if (const CTGeomQvRec* geometry = SpanAt(s) ? SpanAt(s)->FindSectionAt(0.0f, false) : nullptr;
+                geometry && geometry->GetInt(TG_KIND) == QB_KIND_TBEAM)
+                return false;
     bool ok = BottomBars() && TopBars();
     CStavQvElem* first = SpanAt(1);
     if (ok && first && first->GetInt(SB_KIND) != QB_KIND_SLAB)

@@ -19,6 +19,7 @@
 #include "programs/qvbeam/model/CKLArmSKBRec.h"
 #include "programs/qvbeam/model/CStatikkBetStavKB.h"
 #include "statics/model/CKnuteOpplKBElem.h"
+#include "statics/model/CStavAvsPrismRec.h"
 #include "statics/model/CQvTverrElem.h"
 #include "statics/model/RecordsOf.h"
 
@@ -254,4 +255,24 @@ TEST(ReinforcementProposal, ASlabSpanWithoutBottomRequirementGetsNoBottomBars)
     EXPECT_FLOAT_EQ(bars[0]->GetFloat(LA_SPACING), 220.0f);
     EXPECT_EQ(bars[0]->GetInt(LA_BARS), 0);
     EXPECT_GE(bars[0]->GetFloat(LA_START), 6000.0f - 12.0f * 30.0f);
+}
+
+TEST(ReinforcementProposal, FlangeReinforcementAskedForInATBeamIsNotLeftOutSilently)
+{
+    for (const bool flange : {false, true}) {
+        SCOPED_TRACE(flange);
+        GeneratorBeam beam(1);
+        // The span's geometry becomes a T-section.
+        CBetTGQvRec* tbeam = beam.AddGeometry(QB_KIND_TBEAM);
+        BeamModel::Type(tbeam, RT_WIDTH, 300.0f);
+        BeamModel::Type(tbeam, RT_HEIGHT, 600.0f);
+        beam.Span(0)->GetSegments()->GetAt(0)->PutRecordPtr(tbeam, SP_GEOMETRY);
+        beam.GenerateSections(1000.0f);
+        beam.Require(0, CM_LIST_REQUIRED_BOTTOM, {600, 600, 600, 600, 600, 600, 600});
+        beam.Data()->PutBool(flange ? 1 : 0, GA_FLANGE_DISTRIBUTION);
+        EXPECT_EQ(beam.Data()->GenerateMainReinforcement(), flange ? 0 : 1);
+        if (flange) {
+            EXPECT_EQ(beam.run->GetBottomBars()->GetCount(), 0);
+        }
+    }
 }
