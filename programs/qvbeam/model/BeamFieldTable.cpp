@@ -68,8 +68,8 @@ const BeamFieldRow kRows[] = {
     {1313, 0, F, "%.1f", 0x080, 0}, {1313, 1, F, "%.1f", 0x080, 0}, {1313, 2, F, "%.1f", 0x080, 0},
     {1313, 3, F, "%.0f", 0x080, 0}, {1313, 4, F, "%.0f", 0x080, 0},
     // Reinforcement of a span.
-    {1323, 0, I, "%i", 0, DEF | LOW | ULOW, 1, 1, 0, 1},
-    {1323, 1, I, "%i", 0, DEF | LOW | ULOW, 1, 1, 0, 1},
+    {1323, 0, I, "%i", 0, DEF | LOW | ULOW, 1, 1, 100, 1, 20},
+    {1323, 1, I, "%i", 0, DEF | LOW | ULOW, 1, 1, 100, 1, 20},
     // Longitudinal bars.
     {1324, 0, F, "%.1f", 0, LOW | ULOW | UUP, 0, 1, 0, 3, 40},
     {1324, 1, I, "%i", 0, DEF | LOW | ULOW | UUP, 0, 1, 0, 1, 20},

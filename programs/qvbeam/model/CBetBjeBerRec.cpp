@@ -1,3 +1,166 @@
 #include "programs/qvbeam/model/CBetBjeBerRec.h"
 
+#include "framework/model/CQvRecordDocument.h"
+#include "platform/base/MessageBox.h"
+#include "programs/qvbeam/model/BeamListTypes.h"
+#include "programs/qvbeam/model/BeamStrings.h"
+#include "programs/qvbeam/model/CBetBjelkeQvRec.h"
+#include "programs/qvbeam/model/CMinMangelKBListe.h"
+#include "statics/model/StaticsStrings.h"
+
 IMPLEMENT_SERIAL(CBetBjeBerRec, CStaBjeBerRec, 510 | VERSIONABLE_SCHEMA)
+IMPLEMENT_FIELD_MAP(CBetBjeBerRec)
+
+namespace {
+
+void Error(UINT id)
+{
+    RegisterBeamStrings();
+    AfxMessageBox(id, MB_OK | MB_ICONHAND);
+}
+
+void Warning(UINT id)
+{
+    RegisterBeamStrings();
+    AfxMessageBox(id, MB_OK | MB_ICONEXCLAMATION);
+}
+
+} // namespace
+
+void CBetBjeBerRec::DefineFields(CQvDataExchange& dx)
+{
+    CStaBjeBerRec::DefineFields(dx);
+    SetRecordInfoFlags(dx, 2);
+    DefineBoolField(dx, m_minimum, BB_MINIMUM, {.flags = QV_FIELD_HAS_DEFAULT, .initial = 1});
+    DefineBoolField(dx, m_required, BB_REQUIRED, {.flags = QV_FIELD_HAS_DEFAULT, .initial = 1});
+    DefineBoolField(dx, m_generate, BB_GENERATE, {.flags = QV_FIELD_HAS_DEFAULT, .initial = 1});
+    DefineBoolField(dx, m_capacity, BB_CAPACITY, {.flags = QV_FIELD_HAS_DEFAULT, .initial = 1});
+    DefineBoolField(dx, m_quantities, BB_QUANTITIES, {.flags = QV_FIELD_HAS_DEFAULT, .initial = 1});
+    DefineIntField(dx, m_mode, BB_MODE, {.flags = QV_FIELD_HAS_DEFAULT, .format = "%i", .initial = 0});
+}
+
+int CBetBjeBerRec::Calculate()
+{
+    CBetBjelkeQvRec* root = CBetBjelkeQvRec::AsBeamRecord(GetRootRecord());
+    if (!root)
+        return 0;
+    const CQvRecordDocument* document = GetDocument();
+    const int state = document ? document->GetCalcState() : 0;
+    PutBool(m_mode == BB_MODE_DESIGN ? 1 : 0, BB_GENERATE);
+    const bool o0 = m_statics, o1 = m_displacements, o2 = m_minimum, o3 = m_required, o4 = m_generate,
+               o5 = m_capacity, o6 = m_quantities;
+    const bool needCheck = o1 || o5 || o6;
+    const bool hasUls = root->HasUlsCombinations() != 0;
+    const bool hasSls = root->HasSlsCombinations() != 0;
+    if (!root->CheckCanCalculate(needCheck, o4 && hasUls))
+        return 0;
+    const bool statNeeded = !(state & QB_CALC_STATICS) || o3 || o4 || o5 || o1;
+
+    // The statics.
+    if (o0 || statNeeded) {
+        if (!root->SolveStiffness()) {
+            Error(IDS_QB_STATICS_FAILED);
+            return 0;
+        }
+    }
+    int result = QB_CALC_STATICS;
+    if (!hasUls) {
+        if (o3 || o4 || o5) {
+            Error(IDS_QB_NO_ULS_COMBINATIONS);
+            if (o4)
+                return result;
+        } else {
+            RegisterStaticsStrings();
+            Warning(IDS_ST_NO_ULS_COMBINATIONS);
+        }
+    }
+    if ((o3 || o4 || o5 || o1) && !root->CalcFlangeWidths())
+        Warning(IDS_QB_FLANGES_FAILED);
+    if ((o3 || o5 || o1) && !root->DistributeReinforcement(1, 0)) {
+        Error(IDS_QB_SECTION_FAILED);
+        return result;
+    }
+    if (o3 || o4) {
+        if (!root->MakeUlsSectionForces()) {
+            Error(IDS_QB_ULS_FORCES_FAILED);
+            return result;
+        }
+        result |= QB_CALC_ULS_FORCES;
+    }
+    if (o1) {
+        if (!hasSls) {
+            RegisterStaticsStrings();
+            Error(IDS_ST_NO_SLS_COMBINATIONS);
+        } else if (!root->MakeSlsSectionForces()) {
+            Error(IDS_QB_SLS_FORCES_FAILED);
+            return result;
+        } else {
+            result |= QB_CALC_SLS_FORCES;
+        }
+    }
+    if (o3 || o4) {
+        if (!root->CalcRequiredReinforcement()) {
+            Error(IDS_QB_REQUIRED_FAILED);
+            return result;
+        }
+        if (o3)
+            result |= QB_CALC_REQUIRED | QB_CALC_SECTION_REINFORCEMENT;
+    }
+    if (o2) {
+        if (root->CalcMinimumReinforcement())
+            result |= QB_CALC_MINIMUM;
+        else
+            Warning(IDS_QB_MINIMUM_FAILED);
+    }
+    if (o4 && !root->IsGenerationBlocked()) {
+        if (!root->GenerateReinforcement() || !root->DistributeReinforcement(1, 0)) {
+            Error(IDS_QB_GENERATION_FAILED);
+            return result;
+        }
+        if (root->CheckUltimateCapacity() && root->MakeEndAnchorages()) {
+            if (!root->DistributeReinforcement(1, 0)) {
+                Error(IDS_QB_GENERATION_FAILED);
+                return result;
+            }
+            if (root->CheckSectionReinforcement())
+                result |= QB_CALC_GENERATED_CHECKED;
+            else
+                Error(IDS_QB_REQUIRED_FAILED);
+        } else {
+            Warning(IDS_QB_ANCHORAGE_FAILED);
+        }
+    }
+    if (o5) {
+        if (!root->MakeUlsSectionForces()) {
+            Error(IDS_QB_ULS_FORCES_FAILED);
+            return result;
+        }
+        result |= QB_CALC_ULS_FORCES;
+        if (root->CheckUltimateCapacity())
+            result |= QB_CALC_ULS_CHECK;
+        else
+            Warning(IDS_QB_ULS_CHECK_FAILED);
+    }
+    if ((o5 || o1) && o2)
+        root->CheckDetailing();
+    if (o1 && hasSls) {
+        if (!o2) {
+            if (CMinMangelKBListe* unmet = root->GetUnmetRequirements())
+                unmet->RemoveAll();
+            result |= QB_CALC_MINIMUM;
+        }
+        if (root->CheckCracks())
+            result |= QB_CALC_CRACKS;
+        else
+            Warning(IDS_QB_CRACK_CHECK_FAILED);
+        if (root->CalcDeflections())
+            result |= QB_CALC_DEFLECTIONS;
+        else
+            Warning(IDS_QB_DEFLECTIONS_FAILED);
+    }
+    if (o6 && root->CalculateQuantities(root->GetModelKind()))
+        result |= QB_CALC_QUANTITIES;
+    if (o5 && !root->MakeSummary())
+        Warning(IDS_QB_SUMMARY_FAILED);
+    return result;
+}

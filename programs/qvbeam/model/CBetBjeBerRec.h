@@ -1,12 +1,43 @@
 // The calculation options of the beam design program (the one record of
-// the root record's list 1211 in a concrete model): the statics options
-// and, to come, the concrete design steps and the driver.
+// the root record's list 1211 in a concrete model) and the calculation
+// driver: statics, flange widths, the reinforcement steps, the checks, the
+// quantities and the summary in one fixed order. Changing an option keeps
+// the calculation state.
 #pragma once
 
 #include "statics/model/CStaBjeBerRec.h"
 
+// Field ids (besides those of CStaBjeBerRec).
+enum BetBjeBerField : int {
+    BB_CRACKS = 1,      // bool: cracks and deflections (the base's displacements)
+    BB_MINIMUM = 2,     // bool: minimum reinforcement
+    BB_REQUIRED = 3,    // bool: required reinforcement
+    BB_GENERATE = 4,    // bool: generate the reinforcement, kept the negation of field 7
+    BB_CAPACITY = 5,    // bool: ultimate capacity check
+    BB_QUANTITIES = 6,  // bool: quantities
+    BB_MODE = 7         // int: 0 design ("Beregne"), 1 check the given reinforcement ("Kontrollere")
+};
+
+constexpr int BB_MODE_DESIGN = 0;
+constexpr int BB_MODE_CHECK = 1;
+
 class CBetBjeBerRec : public CStaBjeBerRec {
     DECLARE_SERIAL(CBetBjeBerRec)
+    DECLARE_FIELD_MAP()
 public:
     CBetBjeBerRec() = default;
+
+    // The run; the calculation-state bits it made valid, 0 when the
+    // preconditions or the statics failed.
+    int Calculate() override;
+
+    void DefineFields(CQvDataExchange& dx) override;
+
+private:
+    int m_minimum = 1;
+    int m_required = 1;
+    int m_generate = 1;
+    int m_capacity = 1;
+    int m_quantities = 1;
+    int m_mode = 0;
 };

@@ -18,12 +18,14 @@
 class CArmSnittList;
 class CBMatKBRec;
 class CBoyeListeKonvRec;
+class CKGenArmKBRec;
 class CKGenArmQvRec;
 class CKLArmBKBListe;
 class CKLArmSKBListe;
 class CKMengdeKBRec;
 class CMinMangelKBListe;
 class CQvChangeView;
+class CStavQvElem;
 class COleDataObject;
 
 // A proposed new longitudinal bar.
@@ -117,6 +119,37 @@ public:
     // The view class of the displacements of a span.
     static LPCSTR GetDeflectionViewClass() { return "CForskyFeltKBetView"; }
 
+    // The steps of a calculation run; each answers whether it succeeded.
+    // The preconditions: with generation the options are checked and the
+    // bar and stirrup lists emptied, with a check of the given
+    // reinforcement the lists must hold bars (a refusal is shown); then
+    // the statics input.
+    bool CheckCanCalculate(bool needCheck, bool generate);
+    bool CalcFlangeWidths();
+    bool MakeUlsSectionForces();
+    bool MakeSlsSectionForces();
+    bool CalcRequiredReinforcement();
+    bool CalcMinimumReinforcement();
+    // The general reinforcement data of the first material when it is the
+    // program's; null otherwise.
+    CKGenArmKBRec* GetGenerationOptions() const;
+    // The proposal mode asks for no proposal.
+    bool IsGenerationBlocked() const;
+    bool GenerateReinforcement();
+    bool MakeEndAnchorages();
+    bool CheckUltimateCapacity();
+    // Crack and deflection problems of sections go to the
+    // unmet-requirements list; one message tells of them.
+    bool CheckCracks();
+    bool CalcDeflections();
+    bool MakeSummary();
+
+    // The placed reinforcement against the beam's faces, the covers and the
+    // minimum reinforcement: the unmet-requirements list is made anew with
+    // one finding per broken rule; true when it stays empty. A rule whose
+    // list or record is missing is not checked.
+    bool CheckDetailing();
+
     // The unmet requirements reported since the last crack or deflection
     // step.
     int GetUnmetCount() const { return m_unmetCount; }
@@ -159,6 +192,8 @@ protected:
     void OnLoadCaseSectionsComputed(CLastQvRec* loadCase) override;
 
 private:
+    // The minimum-reinforcement rules of one span's sections.
+    void CheckSpanMinimum(CStavQvElem& bar, int span, int spans);
     CQvRecord* CreateSpan(int kind);
     CQvRecord* CreateGeometry(int kind, int fieldId);
     // Every record of the list whose kind (field) is not one of the kept

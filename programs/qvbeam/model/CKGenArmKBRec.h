@@ -1,14 +1,24 @@
 // The general reinforcement data of the beam design program (the first
-// record of the material's list 334): the data of a beam's material and
-// the proposal mode (field 12: 0 the program proposes the reinforcement,
-// 2 it does not). The generation options and the generator come with the
-// reinforcement generation.
+// record of the material's list 334): the data of a beam's material, the
+// proposal mode (field 12: 0 the program proposes the reinforcement, 2 it
+// does not) and the six options of the proposal (list 1322). It checks the
+// options against the beam and generates the proposed bars and stirrups
+// from the required reinforcement of the sections.
 #pragma once
 
 #include "concrete/members/CKGenArmBjeQvRec.h"
 
+class CBetBjelkeQvRec;
+class CKArmForsKBRec;
+class CStatikkBetStavKB;
+class CStavQvElem;
+
 // Field id (besides those of CKGenArmBjeQvRec).
 constexpr int GA_PROPOSAL_MODE = 12; // int
+
+// The proposal modes.
+constexpr int GA_PROPOSE = 0;
+constexpr int GA_NO_PROPOSAL = 2;
 
 class CKGenArmKBRec : public CKGenArmBjeQvRec {
     DECLARE_SERIAL(CKGenArmKBRec)
@@ -20,8 +30,55 @@ public:
     // covers.
     void SetSlabMode(int slab) { SetCoverFlag(slab); }
 
+    CQvRecordList* GetOptions() const { return m_options; }
+    // The option record of the kind (1 to 6); null without one.
+    CKArmForsKBRec* GetOption(int kind) const;
+    // The entries of the option of the kind when the option is used, else
+    // null.
+    CQvRecordList* GetOptionList(int kind) const;
+
+    // The options checked against the beam, their entries sorted first: 0
+    // when they agree, else the id of the message that says what is wrong.
+    int CheckOptions();
+
+    // The proposal: bottom and top bars, flange top bars and stirrups
+    // appended to the root record's lists; 1, or 0 after a message.
+    int GenerateMainReinforcement();
+    // Anchorage bars at the two ends of the beam; 1.
+    int GenerateEndAnchorages();
+
+    // The span kinds of the bottom bars and the support kinds of the top
+    // bars, from the options.
+    int ClassifySpan(int span, int& rangeEnd) const;
+    int ClassifySupport(int support, int& extraEnd, int& runEnd, bool flangeOnly) const;
+    // The level of span number index (1-based) below the reference level,
+    // with its section's height when asked.
+    float GetSpanLevel(int index, bool withHeight) const;
+
     void DefineFields(CQvDataExchange& dx) override;
+    void Initialize() override;
+    // A new record gets its six options, none of them used.
+    void ResetState(bool loading) override;
+    CQvRecordList** GetChildList(int typeId) override;
+    int GetChildListType(CQvRecordList* list) const override;
+    CQvRecord* CreateChild(CQvRecordList* list, int kind, int fieldId) override;
+    // Complete when the options agree.
+    int GetCalcStateVirtual() const override;
+
+    // The beam's spans, numbered from 1; null outside.
+    CBetBjelkeQvRec* Run() const;
+    int SpanCount() const;
+    CStavQvElem* SpanAt(int number) const;
+    CStatikkBetStavKB* MemberOf(int number) const;
+    // Whether the first section of span number has a flange.
+    bool SpanHasFlange(int number) const;
 
 private:
+    // The check without sorting the entries first.
+    int FindOptionProblem() const;
+    int CheckOptionConflicts() const;
+    int CheckOptionJoints() const;
+
     int m_proposalMode = 0;
+    CQvRecordList* m_options = nullptr; // 1322
 };

@@ -1,6 +1,7 @@
 #include "programs/qvbeam/model/CMinMangelKBListe.h"
 
 #include "framework/model/CQvRecord.h"
+#include "framework/model/QvChangeFlags.h"
 
 IMPLEMENT_SERIAL(CMinMangelKBListe, CQvRecordList, 510 | VERSIONABLE_SCHEMA)
 
@@ -23,6 +24,11 @@ CQvRecord* CMinMangelKBListe::AddShortfall(UINT textId, int span, float position
     record->PutInt(span, kSpan);
     record->PutFloat(position, kPosition);
     record->PutInt(static_cast<int>(textId), kText);
-    record->PutFloat(value, kValue);
+    record->SetFloat(value, QV_CHANGE_POST_HOOK, nullptr, kValue);
     return record;
+}
+
+int CMinMangelKBListe::GetCalcStateVirtual() const
+{
+    return GetCount() == 0 ? 1 : 0;
 }

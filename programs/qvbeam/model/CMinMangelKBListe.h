@@ -13,4 +13,7 @@ public:
     // Appends a finding: 1-based span number, position (mm), requirement
     // text id and value; the new record, null when none could be made.
     CQvRecord* AddShortfall(UINT textId, int span, float position, float value);
+
+    // In order exactly when nothing is unmet.
+    int GetCalcStateVirtual() const override;
 };

@@ -198,15 +198,14 @@ int CStatikkBetStavKB::CheckContinuityAtSupport(bool towardsLeft, bool compareSi
     continuous = 0;
     const auto* run = dynamic_cast<CStatBjelkQvRec*>(CTekKjoringRec::Of(this));
     CStavQvElem* bar = GetBar();
-    const std::vector<CStavQvElem*> bars = RecordsOf<CStavQvElem>(run ? run->GetSpans() : nullptr);
-    const auto at = std::find(bars.begin(), bars.end(), bar);
+    // The neighbour by its place in the span list (no list of all spans is
+    // made: the reinforcement generator asks this at every support).
+    const CQvRecordList* spans = run ? run->GetSpans() : nullptr;
+    const int at = spans && bar ? spans->IndexOf(bar) : -1;
+    const int next = towardsLeft ? at - 1 : at + 1;
     CStavQvElem* neighbour = nullptr;
-    if (at != bars.end()) {
-        if (towardsLeft && at != bars.begin())
-            neighbour = *(at - 1);
-        else if (!towardsLeft && at + 1 != bars.end())
-            neighbour = *(at + 1);
-    }
+    if (at >= 0 && next >= 0 && next < spans->GetCount())
+        neighbour = dynamic_cast<CStavQvElem*>(spans->GetAt(next));
     if (!neighbour)
         return 1;
     const auto answer = [&](int isContinuous, int result) {

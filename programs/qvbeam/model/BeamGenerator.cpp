@@ -1,0 +1,733 @@
+#include "programs/qvbeam/model/BeamGenerator.h"
+
+#include "concrete/members/CBTArmBQvRec.h"
+#include "concrete/members/CBTArmSQvRec.h"
+#include "concrete/members/CBTArmeringRec.h"
+#include "concrete/members/CBetTGQvRec.h"
+#include "concrete/members/ConcreteListTypes.h"
+#include "concrete/members/CKGenArmBjeQvRec.h"
+#include "framework/model/CQvRecordList.h"
+#include "platform/base/MessageBox.h"
+#include "programs/qvbeam/model/BeamListTypes.h"
+#include "programs/qvbeam/model/BeamStrings.h"
+#include "programs/qvbeam/model/CBetBjelkeQvRec.h"
+#include "programs/qvbeam/model/CKGenArmKBRec.h"
+#include "programs/qvbeam/model/CKLArmBKBListe.h"
+#include "programs/qvbeam/model/CKLArmBKBRec.h"
+#include "programs/qvbeam/model/CKLArmSKBListe.h"
+#include "programs/qvbeam/model/CKLArmSKBRec.h"
+#include "programs/qvbeam/model/CStatikkBetStavKB.h"
+#include "statics/model/CKnuteOpplKBElem.h"
+#include "statics/model/CQvTverrElem.h"
+#include "statics/model/CStavQvElem.h"
+#include "statics/model/CTGeomQvRec.h"
+#include "statics/model/RecordsOf.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kQuarterPi = 0.785398163397448;
+constexpr float kLap = 30.0f;        // lap and anchorage extension, diameters
+constexpr float kSmallestSpacing = 10.0f;
+
+float BarArea(float d)
+{
+    return static_cast<float>(kQuarterPi * d * d);
+}
+
+int BarCount(float area, float a1)
+{
+    return static_cast<int>(area / a1 + 0.9f);
+}
+
+bool IsSet(float x)
+{
+    return x != SB_POSITION_UNSET;
+}
+
+} // namespace
+
+BeamGenerator::BeamGenerator(CKGenArmKBRec& data, CBetBjelkeQvRec& run)
+    : m_data(data), m_run(run), m_spans(data.SpanCount()), m_slab(run.GetModelKind() == QB_MODEL_SLAB),
+      m_cover(data.GetFloat(GA_SIDE_COVER))
+{
+    // The spans, their members and the nodes, looked up once.
+    for (int i = 1; i <= m_spans; ++i) {
+        m_spanRecords.push_back(data.SpanAt(i));
+        m_members.push_back(data.MemberOf(i));
+    }
+    m_nodes = RecordsOf<CQvRecord>(run.GetNodes());
+}
+
+CStavQvElem* BeamGenerator::SpanAt(int number) const
+{
+    return number >= 1 && number <= m_spans ? m_spanRecords[static_cast<size_t>(number - 1)] : nullptr;
+}
+
+CStatikkBetStavKB* BeamGenerator::MemberOf(int number) const
+{
+    return number >= 1 && number <= m_spans ? m_members[static_cast<size_t>(number - 1)] : nullptr;
+}
+
+float BeamGenerator::SpanLevel(int index, bool withHeight) const
+{
+    int span = withHeight || index == 1 ? index : index - 1;
+    if (index > m_spans + 1)
+        span = m_spans;
+    span = std::clamp(span, 1, std::max(m_spans, 1));
+    CStatikkBetStavKB* member = MemberOf(span);
+    if (!member)
+        return 0.0f;
+    float level = member->GetFloat(SK_OFFSET);
+    if (withHeight)
+        if (auto* section = dynamic_cast<CBetTGQvRec*>(SpanAt(span)->FindSectionAt(0.0f, true)))
+            level += static_cast<float>(section->GetHeight());
+    return level;
+}
+
+bool BeamGenerator::Generate(bool flangeBars)
+{
+    // The flange top bars of T-beams are not proposed: rather than a
+    // proposal without the flange reinforcement asked for, none.
+    if (flangeBars)
+        for (int s = 1; s <= m_spans; ++s)
+            if (const CTGeomQvRec* geometry = SpanAt(s) ? SpanAt(s)->FindSectionAt(0.0f, false) : nullptr;
+                geometry && geometry->GetInt(TG_KIND) == QB_KIND_TBEAM)
+                return false;
+    bool ok = BottomBars() && TopBars();
+    CStavQvElem* first = SpanAt(1);
+    if (ok && first && first->GetInt(SB_KIND) != QB_KIND_SLAB)
+        ok = StirrupsOfSpans();
+    return ok && !m_spoilt;
+}
+
+void BeamGenerator::Write()
+{
+    for (const Bars& b : m_bars) {
+        CQvRecordList* list = b.list == QB_LIST_BOTTOM_BARS ? static_cast<CQvRecordList*>(m_run.GetBottomBars())
+                              : b.list == QB_LIST_TOP_BARS  ? static_cast<CQvRecordList*>(m_run.GetTopBars())
+                                                            : static_cast<CQvRecordList*>(m_run.GetFlangeBars());
+        auto* record = list ? dynamic_cast<CKLArmSKBRec*>(list->GetRecordAt(list->AddTail(nullptr))) : nullptr;
+        if (record)
+            record->SetFromGenerator(b.diameter, b.count, b.level, b.spacing, b.start, b.end, b.index, 0.0f, 0.0f);
+        if (record && b.startFactor != 0.0f)
+            record->SetFloat(b.startFactor, QV_CHANGE_VALIDATE | QV_CHANGE_POST_HOOK, nullptr, LA_START_FACTOR);
+        if (record && b.endFactor != 0.0f)
+            record->SetFloat(b.endFactor, QV_CHANGE_VALIDATE | QV_CHANGE_POST_HOOK, nullptr, LA_END_FACTOR);
+    }
+    CQvRecordList* stirrups = m_run.GetStirrups();
+    for (const Stirrups& s : m_stirrups) {
+        auto* record = stirrups ? dynamic_cast<CKLArmBKBRec*>(stirrups->GetRecordAt(stirrups->AddTail(nullptr)))
+                                : nullptr;
+        if (record)
+            record->SetFromGenerator(SpanAt(s.span), s.diameter, s.legs, s.cover, s.spacing, s.start, s.end);
+    }
+    m_bars.clear();
+    m_stirrups.clear();
+}
+
+void BeamGenerator::CheckSpacing(float spacing)
+{
+    if (spacing == 0.0f || spacing < 0.0f)
+        return;
+    if (!std::isfinite(spacing) || spacing > 1e7f || 10.0f * std::trunc(0.1f * spacing + 0.08f) < kSmallestSpacing)
+        m_spoilt = true;
+}
+
+void BeamGenerator::Add(const Bars& bars)
+{
+    CheckSpacing(bars.spacing);
+    m_bars.push_back(bars);
+}
+
+// What the members answer.
+
+std::vector<BeamGenerator::Group> BeamGenerator::GroupsOf(const CQvRecordList* list)
+{
+    std::vector<Group> groups;
+    const int count = list ? list->GetCount() : 0;
+    for (int i = 0; i < count; ++i)
+        if (const CQvRecord* g = list->GetAt(i))
+            groups.push_back({g->GetInt(BA_BARS), g->GetFloat(BA_COVER), g->GetFloat(BA_SPACING)});
+    return groups;
+}
+
+bool BeamGenerator::BottomDemand(int span, Demand& demand) const
+{
+    CStatikkBetStavKB* member = MemberOf(span);
+    CQvRecordList* list = nullptr;
+    if (!member || !member->GetBottomRequirementRange(demand.min, demand.max, list))
+        return false;
+    demand.groups = GroupsOf(list);
+    return true;
+}
+
+float BeamGenerator::LeftEnd(int span) const
+{
+    CStatikkBetStavKB* member = MemberOf(span);
+    return member ? member->StartPosition(SK_WITH_OFFSET | SK_ALONG_BEAM) : 0.0f;
+}
+
+float BeamGenerator::RightEnd(int span) const
+{
+    CStatikkBetStavKB* member = MemberOf(span);
+    return member ? member->EndPosition(SK_WITH_OFFSET | SK_ALONG_BEAM) : 0.0f;
+}
+
+float BeamGenerator::NodeX(int span) const
+{
+    CStatikkBetStavKB* member = MemberOf(span);
+    return member ? member->StartPosition(SK_ALONG_BEAM) : 0.0f;
+}
+
+bool BeamGenerator::StopsAt(int span, int end, float& dist) const
+{
+    CStatikkBetStavKB* member = MemberOf(span);
+    int cont = 1;
+    dist = 0.0f;
+    return member && member->CheckContinuityAtSupport(end == 0, true, false, dist, cont) && !cont;
+}
+
+float BeamGenerator::Extension(int span, int end) const
+{
+    const float lap = kLap * m_data.GetFloat(GA_BOTTOM_DIAMETER);
+    float dist = 0.0f;
+    return StopsAt(span, end, dist) ? dist - m_cover : lap;
+}
+
+// Bottom bars.
+
+bool BeamGenerator::BottomBars()
+{
+    const float d = m_data.GetFloat(GA_BOTTOM_DIAMETER);
+    const float a1 = BarArea(d);
+    const float lap = kLap * d;
+    float prevAmin = 0.0f;
+    float slabSpacing = 0.0f;
+    for (int s = 1; s <= m_spans; ++s) {
+        const float xL = LeftEnd(s), xR = RightEnd(s);
+        const float top = SpanLevel(s, true);
+        int rangeEnd = s;
+        int k = m_data.ClassifySpan(s, rangeEnd);
+        if (k == 0)
+            continue;
+        Demand demand;
+        if (!BottomDemand(s, demand))
+            continue;
+        if (m_slab && demand.groups.size() > 1) {
+            RegisterBeamStrings();
+            AfxMessageBox(IDS_QB_SLAB_LAYERS, MB_OK | MB_ICONERROR);
+            return false;
+        }
+        // A slab span that needs no bottom bars gets none.
+        if (m_slab && demand.max <= 0.0f)
+            continue;
+        float amin = k != 6 ? std::max(demand.min, 0.5f * demand.max) : prevAmin;
+        float amax = demand.max;
+        float gov = amax;
+        float xEnd = xR;
+        int last = s;
+        std::vector<Group> groups = demand.groups;
+        if (k == 2 || k == 5) {
+            last = std::clamp(rangeEnd, s, m_spans);
+            for (int j = s + 1; j <= last; ++j) {
+                int end = 0;
+                const int kj = m_data.ClassifySpan(j, end);
+                Demand dj;
+                if (!BottomDemand(j, dj))
+                    continue;
+                dj.min = std::max(dj.min, 0.5f * dj.max);
+                if (k == 2 && dj.max > amax && kj == 0) {
+                    groups = dj.groups;
+                    gov = dj.max;
+                    amax = dj.max;
+                } else if (dj.min > gov) {
+                    groups = dj.groups;
+                    gov = dj.max;
+                }
+                amin = std::max(amin, dj.min);
+            }
+            xEnd = RightEnd(last);
+        }
+        if (k == 3) {
+            Demand staggered{amin, amax, groups};
+            StaggeredBottomBars(s, staggered, xL, xR, top);
+            continue;
+        }
+        float xa = xL, xb = xEnd;
+        if (k == 4 || k == 5 || k == 6) {
+            CStatikkBetStavKB* member = MemberOf(s);
+            if (!member->FindBottomRequirementZone(amin, xa, xb)) {
+                if (k == 6)
+                    continue;
+                k = k == 4 ? 1 : 2;
+                amin = amax;
+            } else {
+                xa += xL;
+                xb += xL;
+            }
+        }
+        if (k == 1 || k == 2) {
+            xa = xL;
+            xb = xEnd;
+            amin = amax;
+        }
+        const float extL = Extension(s, 0);
+        const float extR = Extension(last, 1);
+        int nRem = 1, nMax = 0;
+        if (m_slab) {
+            slabSpacing = 1000.0f * a1 / amin;
+        } else {
+            nRem = BarCount(amin, a1);
+            nMax = BarCount(amax, a1);
+        }
+        int total = 0, index = 0;
+        float extraSpacing = 0.0f;
+        size_t next = 0;
+        float level = top;
+        while (next < groups.size() && nRem > 0) {
+            const Group& g = groups[next++];
+            level = top - g.cover - d / 2.0f;
+            int count = 0;
+            if (m_slab) {
+                nRem = -1;
+                extraSpacing = std::fabs(amax - amin) >= 1.0f ? 1000.0f * a1 / (amax - amin) : -1.0f;
+            } else {
+                count = std::min(g.room, nRem);
+                nRem -= g.room;
+                total += count;
+            }
+            if (k != 6)
+                Add({QB_LIST_BOTTOM_BARS, d, count, level, slabSpacing, xL - extL, xEnd + extR, index});
+            ++index;
+        }
+        float dist = 0.0f;
+        const float extL2 = StopsAt(s, 0, dist) ? std::min(lap, xa - xL + dist - m_cover) : lap;
+        const float extR2 = StopsAt(s, 1, dist) ? std::min(lap, xR - xb + dist - m_cover) : lap;
+        while (next < groups.size() || nRem < 0) {
+            int count = 0;
+            if (nRem == 0) {
+                const Group& g = groups[next++];
+                count = g.room;
+                level = top - g.cover - d / 2.0f;
+            } else if (m_slab) {
+                nRem = 0;
+                if (extraSpacing < 0.0f)
+                    break;
+            } else {
+                count = -nRem;
+                nRem = 0;
+            }
+            if (!m_slab) {
+                if (total + count > nMax)
+                    count = nMax - total;
+                total += count;
+                if (count <= 0)
+                    break;
+            }
+            Add({QB_LIST_BOTTOM_BARS, d, m_slab ? 0 : count, level, extraSpacing, xa - extL2, xb + extR2, index});
+            ++index;
+        }
+        prevAmin = amin;
+    }
+    return true;
+}
+
+void BeamGenerator::StaggeredBottomBars(int span, const Demand& demand, float xL, float xR, float top)
+{
+    const float d = m_data.GetFloat(GA_BOTTOM_DIAMETER);
+    const float lap = kLap * d;
+    float amin = demand.min;
+    float xa = 0.0f, xb = 0.0f;
+    if (MemberOf(span)->FindBottomRequirementZone(amin, xa, xb)) {
+        xa += xL;
+        xb += xL;
+    } else {
+        amin = demand.max;
+    }
+    const bool full = 2.0f * amin > demand.max;
+    if (full)
+        xa = xb = (xL + xR) / 2.0f;
+    const float extL = Extension(span, 0);
+    const float extR = Extension(span, 1);
+    int index = 0;
+    for (const Group& g : demand.groups) {
+        int nLeft = g.room, nRight = g.room;
+        float spacing = g.spacing;
+        if (!full) {
+            nLeft = g.room / 2;
+            nRight = g.room - nLeft;
+            spacing *= 2.0f;
+        }
+        const float y = top - g.cover - d / 2.0f;
+        Add({QB_LIST_BOTTOM_BARS, d, nLeft, y, spacing, xL - extL, xb + lap, index});
+        Add({QB_LIST_BOTTOM_BARS, d, nRight, y, spacing, xa - lap, xR + extR, full ? index : index + 1});
+        ++index;
+    }
+}
+
+// Top bars over the supports.
+
+bool BeamGenerator::SupportTopDemand(int support, Demand& demand) const
+{
+    demand = Demand();
+    bool found = false;
+    float min = 0.0f, leftMax = 0.0f, rightMax = 0.0f;
+    CQvRecordList *leftList = nullptr, *rightList = nullptr;
+    CStatikkBetStavKB* left = MemberOf(support - 1);
+    if (left && left->FindTopRequirementZones(min, leftMax, leftList, rightMax, rightList, false)) {
+        demand.min = min;
+        demand.max = rightMax;
+        demand.groups = GroupsOf(rightList);
+        found = true;
+    }
+    CStatikkBetStavKB* right = MemberOf(support);
+    if (right && right->FindTopRequirementZones(min, leftMax, leftList, rightMax, rightList, false)) {
+        demand.min = std::max(demand.min, min);
+        if (leftMax > demand.max || !found) {
+            demand.max = leftMax;
+            demand.groups = GroupsOf(leftList);
+        }
+        found = true;
+    }
+    return found;
+}
+
+void BeamGenerator::SupportTopZone(int support, float area, float& xs, float& xe) const
+{
+    const int left = support - 1, right = support;
+    const auto lowZone = [&](int span, bool wantEnd) {
+        float p = SB_POSITION_UNSET, q = SB_POSITION_UNSET;
+        MemberOf(span)->FindTopLowZone(area, p, q, false);
+        const float x = wantEnd ? q : p;
+        // A zone end the span cannot give: the span's middle.
+        return IsSet(x) ? NodeX(span) + x : (LeftEnd(span) + RightEnd(span)) / 2.0f;
+    };
+    xs = MemberOf(left) ? lowZone(left, true) : LeftEnd(right);
+    xe = MemberOf(right) ? lowZone(right, false) : RightEnd(left);
+}
+
+float BeamGenerator::MeetingPoint(int span) const
+{
+    CStatikkBetStavKB* member = MemberOf(span);
+    Demand bottom;
+    float p = SB_POSITION_UNSET, q = SB_POSITION_UNSET;
+    if (member && BottomDemand(span, bottom) && member->FindTopLowZone(bottom.min, p, q, false) && IsSet(p) &&
+        IsSet(q))
+        return LeftEnd(span) + (p + q) / 2.0f;
+    return (LeftEnd(span) + RightEnd(span)) / 2.0f;
+}
+
+BeamGenerator::Joint BeamGenerator::SupportJoint(int support, bool leftSide) const
+{
+    Joint j;
+    const CQvRecord* node =
+        support >= 1 && support <= static_cast<int>(m_nodes.size()) ? m_nodes[static_cast<size_t>(support - 1)] : nullptr;
+    j.dist = node ? node->GetFloat(KO_WIDTH) / 2.0f : 0.0f;
+    const int left = support - 1, right = support;
+    CStatikkBetStavKB* leftMember = MemberOf(left);
+    CStatikkBetStavKB* rightMember = MemberOf(right);
+    if (leftSide) {
+        if (!leftMember) {
+            j.stop = 1;
+            j.cont = 0;
+            j.xa = LeftEnd(right);
+            j.xb = MeetingPoint(right);
+            return j;
+        }
+        j.xa = MeetingPoint(left);
+        j.stop = leftMember->CheckContinuityAtSupport(false, false, false, j.dist, j.cont);
+        j.xb = !j.stop && rightMember ? MeetingPoint(right) : RightEnd(left);
+    } else {
+        if (!rightMember) {
+            j.stop = 1;
+            j.cont = 0;
+            j.xa = MeetingPoint(left);
+            j.xb = RightEnd(left);
+            return j;
+        }
+        j.xb = MeetingPoint(right);
+        j.stop = rightMember->CheckContinuityAtSupport(true, false, false, j.dist, j.cont);
+        j.xa = !j.stop && leftMember ? MeetingPoint(left) : LeftEnd(right);
+    }
+    j.result = 1;
+    return j;
+}
+
+void BeamGenerator::WriteTopMain(int& index, float area, float start, float end, float level,
+                                 const std::vector<Group>& groups)
+{
+    const float d = m_data.GetFloat(GA_TOP_DIAMETER);
+    const float a1 = BarArea(d);
+    if (groups.empty() || area < 1.0f)
+        return;
+    if (m_slab) {
+        Add({QB_LIST_TOP_BARS, d, 0, level + groups[0].cover + d / 2.0f, 1000.0f * a1 / area, start, end, index});
+        ++index;
+        return;
+    }
+    int nRem = BarCount(area, a1);
+    for (const Group& g : groups) {
+        if (nRem <= 0)
+            break;
+        const int count = std::min(g.room, nRem);
+        nRem -= g.room;
+        Add({QB_LIST_TOP_BARS, d, count, level + g.cover + d / 2.0f, 0.0f, start, end, index});
+        ++index;
+    }
+}
+
+void BeamGenerator::WriteTopExtra(int index, float from, float to, float start, float end, float level,
+                                  const std::vector<Group>& groups)
+{
+    const float d = m_data.GetFloat(GA_TOP_DIAMETER);
+    const float a1 = BarArea(d);
+    if (groups.empty())
+        return;
+    if (m_slab) {
+        if (to > from)
+            Add({QB_LIST_TOP_BARS, d, 0, level + groups[0].cover + d / 2.0f, 1000.0f * a1 / (to - from), start,
+                 end, index});
+        return;
+    }
+    const int nA = BarCount(from, a1), nB = BarCount(to, a1);
+    int w = 0;
+    for (const Group& g : groups) {
+        int m = g.room;
+        if (w + m <= nA) {
+            w += m;
+            continue;
+        }
+        if (w >= nB)
+            break;
+        if (w < nA) {
+            m -= nA - w;
+            w = nA;
+        }
+        w += m;
+        Add({QB_LIST_TOP_BARS, d, m, level + g.cover + d / 2.0f, 0.0f, start, end, index++});
+    }
+}
+
+bool BeamGenerator::TopBars()
+{
+    const float lap = kLap * m_data.GetFloat(GA_TOP_DIAMETER);
+    int lastExtraEnd = -1, runEnd = -1, extraEnd = -1, index = 0;
+    float acont = 0.0f;
+    for (int i = 1; i <= m_spans + 1; ++i) {
+        Demand demand;
+        if (!SupportTopDemand(i, demand))
+            continue;
+        if (i > runEnd)
+            acont = demand.min;
+        if (m_slab && demand.groups.size() > 1) {
+            RegisterBeamStrings();
+            AfxMessageBox(IDS_QB_SLAB_LAYERS, MB_OK | MB_ICONERROR);
+            return false;
+        }
+        const int k = m_data.ClassifySupport(i, extraEnd, runEnd, false);
+        float amax = demand.max;
+        std::vector<Group> groups = demand.groups;
+        if (k == 7 || k == 10 || k == 11) {
+            float level = SpanLevel(i, false);
+            if (k == 7 && lastExtraEnd < i)
+                acont = amax;
+            float extL = lap, start = 0.0f;
+            for (int j = i; j <= runEnd; ++j) {
+                float extR = lap;
+                Joint joint = SupportJoint(j, true);
+                if (j == i)
+                    start = joint.xa;
+                if (joint.result && !joint.cont)
+                    extR = joint.dist - m_cover;
+                Demand dj;
+                if (!SupportTopDemand(j, dj))
+                    break;
+                int ee = -1, re = -1;
+                const int kj = m_data.ClassifySupport(j, ee, re, false);
+                if ((kj == 7 || (kj == 0 && (k == 7 || k == 10))) && lastExtraEnd < j) {
+                    acont = std::max(acont, dj.max);
+                } else {
+                    acont = std::max(acont, dj.min);
+                    if (kj == 9 || kj == 11)
+                        lastExtraEnd = ee;
+                }
+                if (dj.max > amax)
+                    groups = dj.groups;
+                if (j <= extraEnd || k == 7)
+                    amax = std::max(amax, dj.max);
+                if (j != runEnd && !joint.stop)
+                    continue;
+                index = 0;
+                if (joint.result)
+                    WriteTopMain(index, acont, start - extL, joint.xb + extR, level, groups);
+                if (joint.stop) {
+                    level = SpanLevel(j + 1, false);
+                    extL = lap;
+                    const Joint other = SupportJoint(j, false);
+                    start = other.xa;
+                    if (!other.cont)
+                        extL = other.dist - m_cover;
+                    if (j == runEnd && other.result)
+                        WriteTopMain(index, acont, start - extL, other.xb + extR, level, groups);
+                }
+            }
+        }
+        if (k >= 8 && k <= 11) {
+            float level = SpanLevel(i, false);
+            float extL = lap, start = 0.0f;
+            for (int j = i; j <= extraEnd; ++j) {
+                float xs = 0.0f, xe = 0.0f, extR = lap;
+                SupportTopZone(j, acont, xs, xe);
+                if (j == i)
+                    start = xs;
+                const Joint joint = SupportJoint(j, true);
+                if (joint.result && !joint.cont) {
+                    extR = joint.dist - m_cover;
+                    xe = std::min(xe, joint.xb);
+                }
+                if (joint.stop && joint.result)
+                    xe = std::min(xe, joint.xb);
+                Demand dj;
+                if (!SupportTopDemand(j, dj))
+                    break;
+                if (dj.max > amax) {
+                    groups = dj.groups;
+                    amax = dj.max;
+                }
+                if (j != extraEnd && !joint.stop)
+                    continue;
+                if (joint.result)
+                    WriteTopExtra(index, acont, amax, start - extL, xe + extR, level, groups);
+                if (joint.stop) {
+                    level = SpanLevel(j + 1, false);
+                    extL = lap;
+                    SupportTopZone(j, acont, start, xe);
+                    const Joint other = SupportJoint(j, false);
+                    if (!other.cont)
+                        extL = other.dist - m_cover;
+                    start = std::max(start, other.xa);
+                    if (j == extraEnd && other.result)
+                        WriteTopExtra(index, acont, amax, start - extL, xe + extR, level, groups);
+                }
+            }
+        }
+    }
+    return true;
+}
+
+// Stirrups.
+
+bool BeamGenerator::StirrupsOfSpans()
+{
+    for (int s = 1; s <= m_spans; ++s) {
+        CStatikkBetStavKB* member = MemberOf(s);
+        float mid = 0.0f, x1 = 0.0f, x2 = 0.0f, left = 0.0f, right = 0.0f;
+        CQvRecord* group = nullptr;
+        if (!member || !member->FindStirrupZones(mid, group, x1, x2, left, right) || !group)
+            continue;
+        const float xL = member->StartPosition(SK_WITH_OFFSET);
+        const float xR = member->EndPosition(SK_WITH_OFFSET);
+        const float ds = group->GetFloat(BQ_DIAMETER);
+        const int legs = group->GetInt(BQ_LEGS);
+        const float cover = group->GetFloat(BQ_COVER);
+        const float asw = BarArea(ds) * static_cast<float>(legs);
+        const size_t first = m_stirrups.size();
+        // A zone that requires no stirrups gets none from the proposal.
+        const auto add = [&](float required, float from, float to) {
+            if (required <= 0.0f)
+                return;
+            CheckSpacing(asw / required);
+            m_stirrups.push_back({s, ds, legs, cover, asw / required, from, to});
+        };
+        if (left - mid > 0.001f)
+            add(left, xL, x1);
+        else
+            x1 = xL;
+        if (x2 > x1)
+            add(mid, x1, x2);
+        if (right - mid > 0.001f)
+            add(right, x2, xR);
+        else if (m_stirrups.size() > first)
+            m_stirrups.back().end = xR;
+    }
+    return true;
+}
+
+// Anchorage bars at the beam ends.
+
+void BeamGenerator::EndAnchorages()
+{
+    for (const bool leftEnd : {true, false}) {
+        const int span = leftEnd ? 1 : m_spans;
+        CStavQvElem* bar = SpanAt(span);
+        const CQvRecordList* sections = bar ? bar->GetStations() : nullptr;
+        const int count = sections ? sections->GetCount() : 0;
+        auto* section = count > 0 ? dynamic_cast<CQvTverrElem*>(sections->GetAt(leftEnd ? 0 : count - 1)) : nullptr;
+        if (!section)
+            continue;
+        float largest[2] = {-1.0f, -1.0f}; // top, bottom
+        const CQvRecordList* results = section->GetList(CM_LIST_CAPACITY_RESULTS);
+        const int resultCount = results ? results->GetCount() : 0;
+        for (int i = 0; i < resultCount; ++i) {
+            const CQvRecord* result = results->GetAt(i);
+            const CQvRecord* target = result ? result->GetRecordPtr(0) : nullptr;
+            if (!target)
+                continue;
+            const int face = target->GetInt(1) == 1 ? 1 : 0;
+            largest[face] = std::max(largest[face], result->GetFloat(1));
+        }
+        for (const bool bottom : {true, false}) {
+            auto* given = dynamic_cast<CBTArmeringRec*>(
+                section->GetList(bottom ? CM_LIST_GIVEN_BOTTOM : CM_LIST_GIVEN_TOP));
+            const float anchored = given ? static_cast<float>(given->AnchoredAreaSum()) : 0.0f;
+            const float ratio = largest[bottom ? 1 : 0];
+            const float d = m_data.GetFloat(bottom ? GA_BOTTOM_DIAMETER : GA_TOP_DIAMETER);
+            if (ratio > 1.0f)
+                AddEndAnchorage(span, (ratio - 1.0f) * anchored, bottom, leftEnd);
+            else if (anchored < 1.0f)
+                AddEndAnchorage(span, BarArea(d) / 0.3f, bottom, leftEnd);
+        }
+    }
+}
+
+void BeamGenerator::AddEndAnchorage(int span, float area, bool bottom, bool leftEnd)
+{
+    const float d = m_data.GetFloat(bottom ? GA_BOTTOM_DIAMETER : GA_TOP_DIAMETER);
+    const float e = m_slab ? d : m_data.GetFloat(GA_STIRRUP_DIAMETER);
+    const float a1 = BarArea(e);
+    Bars bars;
+    bars.list = bottom ? QB_LIST_BOTTOM_BARS : QB_LIST_TOP_BARS;
+    bars.diameter = e;
+    bars.index = 1;
+    if (m_slab) {
+        if (area <= 0.0f)
+            return;
+        bars.spacing = std::min(300.0f, 25.0f * std::trunc(1000.0f * a1 / (25.0f * area) + 2.0f));
+    } else {
+        bars.count = 2 * static_cast<int>(area / (2.0f * a1) + 0.95f);
+        if (bars.count < 1)
+            return;
+    }
+    CStatikkBetStavKB* member = MemberOf(span);
+    const float offset = member ? member->GetFloat(SK_OFFSET) : 0.0f;
+    if (bottom) {
+        auto* section = dynamic_cast<CBetTGQvRec*>(SpanAt(span)->FindSectionAt(0.0f, true));
+        const float height = section ? static_cast<float>(section->GetHeight()) : 0.0f;
+        bars.level = height + offset - m_data.GetFloat(GA_BOTTOM_COVER) - e / 2.0f;
+    } else {
+        bars.level = offset + m_data.GetFloat(GA_TOP_COVER) + e / 2.0f;
+    }
+    if (leftEnd) {
+        bars.start = LeftEnd(span) + m_cover;
+        bars.end = bars.start + 60.0f * d;
+        bars.startFactor = 1.0f;
+    } else {
+        bars.end = RightEnd(span) - m_cover;
+        bars.start = bars.end - 60.0f * d;
+        bars.endFactor = 1.0f;
+    }
+    Add(bars);
+}

@@ -1,0 +1,116 @@
+// The work of one reinforcement proposal of the beam: it reads the required
+// reinforcement through the spans' members and the options through the
+// general reinforcement data, gathers the bar groups and stirrups it
+// proposes, and writes them into the root record's lists at the end.
+#pragma once
+
+#include <vector>
+
+class CBetBjelkeQvRec;
+class CKGenArmKBRec;
+class CQvRecord;
+class CQvRecordList;
+class CStatikkBetStavKB;
+class CStavQvElem;
+
+class BeamGenerator {
+public:
+    BeamGenerator(CKGenArmKBRec& data, CBetBjelkeQvRec& run);
+
+    // The bottom and top bars and, in beams, the stirrups; false after a
+    // failure (with its message shown when it has one), nothing gathered
+    // then counts.
+    bool Generate(bool flangeBars);
+    // The anchorage bars at the two beam ends.
+    void EndAnchorages();
+    // What was gathered, appended to the root record's lists.
+    void Write();
+
+    // A proposed bar group: list 1324, 1325 or 1327.
+    struct Bars {
+        int list = 0;
+        float diameter = 0.0f;
+        int count = 0;
+        float level = 0.0f;
+        float spacing = 0.0f;
+        float start = 0.0f;
+        float end = 0.0f;
+        int index = 0;
+        float startFactor = 0.0f;
+        float endFactor = 0.0f;
+    };
+    struct Stirrups {
+        int span = 0;
+        float diameter = 0.0f;
+        int legs = 0;
+        float cover = 0.0f;
+        float spacing = 0.0f;
+        float start = 0.0f;
+        float end = 0.0f;
+    };
+    const std::vector<Bars>& GetBars() const { return m_bars; }
+    const std::vector<Stirrups>& GetStirrups() const { return m_stirrups; }
+
+private:
+    // A layer of a required list: room for bars, cover, spacing.
+    struct Group {
+        int room = 0;
+        float cover = 0.0f;
+        float spacing = 0.0f;
+    };
+    struct Demand {
+        float min = 0.0f;
+        float max = 0.0f;
+        std::vector<Group> groups;
+    };
+    struct Joint {
+        int result = 0;
+        float dist = 0.0f;
+        int cont = 1;
+        int stop = 0;
+        float xa = 0.0f;
+        float xb = 0.0f;
+    };
+
+    bool BottomBars();
+    void StaggeredBottomBars(int span, const Demand& demand, float xL, float xR, float top);
+    bool TopBars();
+    bool StirrupsOfSpans();
+    void AddEndAnchorage(int span, float area, bool bottom, bool leftEnd);
+
+    CStavQvElem* SpanAt(int number) const; // 1-based; null outside
+    CStatikkBetStavKB* MemberOf(int number) const;
+    float SpanLevel(int index, bool withHeight) const;
+    static std::vector<Group> GroupsOf(const CQvRecordList* list);
+    bool BottomDemand(int span, Demand& demand) const;
+    bool SupportTopDemand(int support, Demand& demand) const;
+    void SupportTopZone(int support, float area, float& xs, float& xe) const;
+    Joint SupportJoint(int support, bool leftSide) const;
+    float MeetingPoint(int span) const;
+    // Whether the bars stop at the span's end (0 left, 1 right), with the
+    // half support width there.
+    bool StopsAt(int span, int end, float& dist) const;
+    float LeftEnd(int span) const;
+    float RightEnd(int span) const;
+    float NodeX(int span) const;
+    float Extension(int span, int end) const;
+    void WriteTopMain(int& index, float area, float start, float end, float level, const std::vector<Group>& groups);
+    void WriteTopExtra(int index, float from, float to, float start, float end, float level,
+                       const std::vector<Group>& groups);
+    void Add(const Bars& bars);
+    // A spacing that rounds below the lists' smallest spacing, or has no
+    // finite value, spoils the proposal.
+    void CheckSpacing(float spacing);
+
+    CKGenArmKBRec& m_data;
+    CBetBjelkeQvRec& m_run;
+    int m_spans = 0;
+    bool m_slab = false;
+    float m_cover = 0.0f;
+    bool m_spoilt = false;
+    std::vector<CStavQvElem*> m_spanRecords;
+    std::vector<CStatikkBetStavKB*> m_members;
+    std::vector<CQvRecord*> m_nodes;
+    std::vector<Bars> m_bars;
+    std::vector<Stirrups> m_stirrups;
+};

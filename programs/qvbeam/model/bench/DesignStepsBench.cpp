@@ -1,0 +1,126 @@
+// The design steps of a concrete beam (required reinforcement, the
+// proposal with its checks, the capacity check, the detailing check, the
+// quantities and the summary) on beams of 10 to 1000 spans whose statics
+// is already calculated.
+#include "concrete/members/CBRBjeTGQvRec.h"
+#include "concrete/members/CBetTGQvRec.h"
+#include "framework/model/testmodel/TestModel.h"
+#include "programs/qvbeam/model/BeamListTypes.h"
+#include "programs/qvbeam/model/CBetBjeBerRec.h"
+#include "programs/qvbeam/model/CBetBjelkeQvRec.h"
+#include "statics/model/CEnkKombQvRec.h"
+#include "statics/model/CEnkLastQvRec.h"
+#include "statics/model/CKombKBRec.h"
+#include "statics/model/CLastKBRec.h"
+#include "statics/model/CLoadTypes.h"
+#include "statics/model/CStavKBList.h"
+#include "statics/model/CStavQvElem.h"
+#include "statics/model/CTverrGeomKBList.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr UINT kTyped = QV_CHANGE_VALIDATE | QV_CHANGE_POST_HOOK | QV_CHANGE_ECHO;
+
+// A rectangular beam 300 x 600 of spans of 6 m under a permanent and a
+// variable load per span, in an ultimate and a serviceability combination,
+// its statics solved.
+struct Beam {
+    explicit Beam(int spans) : run(new CBetBjelkeQvRec)
+    {
+        run->SetDocument(&doc);
+        doc.SetRootRecord(run);
+        run->Initialize();
+        run->ResetForKind(QB_MODEL_BEAM);
+        CTverrGeomKBList* geometries = run->GetSectionGeometries();
+        auto* geometry = dynamic_cast<CBetTGQvRec*>(
+            geometries->GetRecordAt(geometries->AddTail(geometries->CreateRecord(QB_KIND_RECTANGLE, TG_KIND))));
+        geometry->SetFloat(300.0f, kTyped, nullptr, RT_WIDTH);
+        geometry->SetFloat(600.0f, kTyped, nullptr, RT_HEIGHT);
+        CStavKBList* list = run->GetSpans();
+        for (int i = 0; i < spans; ++i) {
+            auto* span = static_cast<CStavQvElem*>(list->GetRecordAt(list->AddTail(nullptr)));
+            span->SetFloat(6000.0f, kTyped, nullptr, SB_LENGTH);
+            span->GenerateSections(500.0f);
+        }
+        CQvRecordList* cases = run->GetLoadCases();
+        for (const float q : {20.0f, 15.0f}) {
+            auto* loadCase = static_cast<CLastKBRec*>(cases->GetRecordAt(cases->AddTail(nullptr)));
+            for (int i = 0; i < spans; ++i) {
+                CQvRecordList* loads = loadCase->GetLoads();
+                auto* load = static_cast<CEnkLastQvRec*>(loads->CreateRecord(LT_UNIFORM, EL_TYPE));
+                loads->AddTail(load);
+                load->PutRecordPtr(list->GetAt(i), EL_SPAN);
+                load->PutFloat(q, EL_Q1);
+            }
+        }
+        CQvRecordList* combinations = run->GetCombinations();
+        for (const int kind : {KB_KIND_ULS, KB_KIND_SLS}) {
+            auto* combination =
+                static_cast<CKombKBRec*>(combinations->GetRecordAt(combinations->AddTail(nullptr)));
+            combination->SetInt(kind, kTyped, nullptr, KB_KIND);
+            for (int c = 0; c < 2; ++c) {
+                CQvRecordList* entries = combination->GetEntries();
+                auto* entry = static_cast<CEnkKombQvRec*>(entries->GetRecordAt(entries->AddTail(nullptr)));
+                entry->PutRecordPtr(cases->GetAt(c), EK_LOAD_CASE);
+                entry->PutInt(EK_VARIABLE_TOTAL, EK_CRITERION);
+                entry->PutFloat(kind == KB_KIND_ULS ? 1.5f : 1.0f, EK_MAX_FACTOR);
+                entry->PutFloat(kind == KB_KIND_ULS ? 1.2f : 1.0f, EK_MIN_FACTOR);
+                entry->PutFloat(1.0f, EK_PSI);
+            }
+        }
+        run->SolveStiffness();
+        doc.AddCalcState(QB_CALC_STATICS);
+        options = dynamic_cast<CBetBjeBerRec*>(run->GetCalcOptionsList()->GetAt(0));
+        for (int field = 0; field <= 6; ++field)
+            options->PutBool(field == BB_STATICS || field == BB_CRACKS ? 0 : 1, field);
+        options->PutInt(BB_MODE_DESIGN, BB_MODE);
+    }
+    CTestDocument doc;
+    CBetBjelkeQvRec* run;
+    CBetBjeBerRec* options = nullptr;
+};
+
+void DesignSteps(benchmark::State& state)
+{
+    Beam beam(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(beam.options->Calculate());
+    state.SetComplexityN(state.range(0));
+}
+
+// One step of the run on the beam designed once.
+template <class Step>
+void OneStep(benchmark::State& state, Step step)
+{
+    Beam beam(static_cast<int>(state.range(0)));
+    beam.options->Calculate();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(step(*beam.run));
+}
+
+} // namespace
+
+BENCHMARK(DesignSteps)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(OneStep, Required, [](CBetBjelkeQvRec& r) { return r.CalcRequiredReinforcement(); })
+    ->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(OneStep, Generate, [](CBetBjelkeQvRec& r) {
+    r.CheckCanCalculate(false, true);
+    return r.GenerateReinforcement();
+})->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(OneStep, Distribute, [](CBetBjelkeQvRec& r) { return r.DistributeReinforcement(1, 0); })
+    ->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(OneStep, Capacity, [](CBetBjelkeQvRec& r) { return r.CheckUltimateCapacity(); })
+    ->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(OneStep, Anchorages, [](CBetBjelkeQvRec& r) { return r.MakeEndAnchorages(); })
+    ->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(OneStep, Sections, [](CBetBjelkeQvRec& r) { return r.CheckSectionReinforcement(); })
+    ->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(OneStep, Detailing, [](CBetBjelkeQvRec& r) { return r.CheckDetailing(); })
+    ->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(OneStep, Summary, [](CBetBjelkeQvRec& r) { return r.MakeSummary(); })
+    ->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(OneStep, UlsForces, [](CBetBjelkeQvRec& r) { return r.MakeUlsSectionForces(); })
+    ->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_MAIN();

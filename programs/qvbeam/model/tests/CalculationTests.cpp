@@ -1,0 +1,227 @@
+// The calculation run of a concrete beam: which steps run for the options
+// chosen, the bits the run answers, the messages it shows, and a beam
+// designed from its loads that gives the same answer after it was saved
+// and read back.
+#include "BeamModel.h"
+
+#include "concrete/members/CBDekkTGQvRec.h"
+#include "concrete/members/CBRBjeTGQvRec.h"
+#include "concrete/members/CBetTGQvRec.h"
+#include "concrete/members/ConcreteListTypes.h"
+#include "framework/model/CQvRecordList.h"
+#include "programs/qvbeam/model/BeamStrings.h"
+#include "programs/qvbeam/model/CBetBjeBerRec.h"
+#include "programs/qvbeam/model/CKGenArmKBRec.h"
+#include "programs/qvbeam/model/CKLArmSKBRec.h"
+#include "programs/qvbeam/model/CMinMangelKBListe.h"
+#include "statics/model/CEnkKombQvRec.h"
+#include "statics/model/CKnuteOpplKBElem.h"
+#include "statics/model/CKombKBRec.h"
+#include "statics/model/CLastKBRec.h"
+#include "statics/model/CLoadTypes.h"
+#include "statics/model/RecordsOf.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A rectangular beam 300 x 600 of spans of 6 m on supports 300 mm wide,
+// under 30 kN/m in one ultimate and one serviceability combination.
+struct DesignBeam : BeamModel {
+    explicit DesignBeam(int spans = 2, int model = QB_MODEL_BEAM, bool uls = true, bool sls = true)
+        : BeamModel(model)
+    {
+        if (model == QB_MODEL_SLAB) {
+            Type(AddGeometry(QB_KIND_SLAB), DT_THICKNESS, 250.0f);
+        } else {
+            CBetTGQvRec* beam = AddGeometry(QB_KIND_RECTANGLE);
+            Type(beam, RT_WIDTH, 300.0f);
+            Type(beam, RT_HEIGHT, 600.0f);
+        }
+        for (int i = 0; i < spans; ++i)
+            AppendSpan(6000.0f);
+        GenerateSections(500.0f);
+        CLastKBRec* loadCase = AddLoadCase("q");
+        for (int i = 0; i < spans; ++i)
+            AddLoad(loadCase, LT_UNIFORM, i, 0.0f, 0.0f, 30.0f);
+        if (uls)
+            AddEntry(AddCombination(KB_KIND_ULS), loadCase, EK_VARIABLE_TOTAL, 1.0f, 0.0f);
+        if (sls)
+            AddEntry(AddCombination(KB_KIND_SLS), loadCase, EK_VARIABLE_TOTAL, 1.0f, 0.0f);
+    }
+    CBetBjeBerRec* Options() const { return dynamic_cast<CBetBjeBerRec*>(run->GetCalcOptionsList()->GetAt(0)); }
+    // The boxes 0 to 6 as given, the mode as given.
+    void Choose(std::vector<int> boxes, int mode)
+    {
+        for (int field = 0; field <= 6; ++field)
+            Options()->PutBool(boxes[static_cast<size_t>(field)], field);
+        Options()->PutInt(mode, BB_MODE);
+    }
+    int Calculate()
+    {
+        TestResponder().Reset();
+        return Options()->Calculate();
+    }
+    std::vector<std::string> Messages() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& shown : TestResponder().Shown())
+            texts.emplace_back(static_cast<LPCTSTR>(shown.text));
+        return texts;
+    }
+};
+
+std::string Text(UINT id)
+{
+    RegisterBeamStrings();
+    CString text;
+    text.LoadString(id);
+    return static_cast<LPCTSTR>(text);
+}
+
+} // namespace
+
+TEST(BeamCalculation, TheStepsAndBitsOfTheOptions)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> boxes; // statics, cracks, minimum, required, (generate), capacity, quantities
+        int mode;
+        int model;
+        bool uls;
+        bool staticsValid;
+        int result;
+        std::vector<UINT> messages;
+    };
+    const Case cases[] = {
+        {"nothing ticked, check mode, statics valid", {0, 0, 0, 0, 0, 0, 0}, BB_MODE_CHECK, QB_MODEL_BEAM, true, true,
+         0x002, {}},
+        {"nothing ticked, check mode, statics outdated", {0, 0, 0, 0, 0, 0, 0}, BB_MODE_CHECK, QB_MODEL_BEAM, true,
+         false, 0x002, {}},
+        {"required reinforcement in check mode", {0, 0, 0, 1, 0, 0, 0}, BB_MODE_CHECK, QB_MODEL_BEAM, true, true,
+         0x612, {}},
+        {"no ultimate combination in design mode", {0, 0, 0, 0, 0, 0, 0}, BB_MODE_DESIGN, QB_MODEL_BEAM, false, true,
+         0x002, {IDS_QB_NO_ULS_COMBINATIONS}},
+        // In a beam the missing stirrups are told instead (the later finding).
+        {"capacity check without bars in a slab", {0, 0, 0, 0, 0, 1, 0}, BB_MODE_CHECK, QB_MODEL_SLAB, true, true, 0,
+         {IDS_QB_NO_LONGITUDINAL_BARS}},
+        {"capacity check without bars in a beam", {0, 0, 0, 0, 0, 1, 0}, BB_MODE_CHECK, QB_MODEL_BEAM, true, true, 0,
+         {IDS_QB_SPAN_WITHOUT_STIRRUPS}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesignBeam beam(2, c.model, c.uls);
+        if (c.staticsValid) {
+            ASSERT_EQ(beam.run->SolveStiffness(), 1);
+            beam.doc.AddCalcState(QB_CALC_STATICS);
+        }
+        beam.Choose(c.boxes, c.mode);
+        EXPECT_EQ(beam.Calculate(), c.result);
+        std::vector<std::string> expected;
+        for (const UINT id : c.messages)
+            expected.push_back(Text(id));
+        EXPECT_EQ(beam.Messages(), expected);
+        EXPECT_EQ(beam.Options()->GetInt(BB_GENERATE), c.mode == BB_MODE_DESIGN ? 1 : 0);
+    }
+}
+
+TEST(BeamCalculation, DesignWithNothingTickedGeneratesTheReinforcement)
+{
+    DesignBeam beam;
+    beam.Choose({0, 0, 0, 0, 0, 0, 0}, BB_MODE_DESIGN);
+    EXPECT_EQ(beam.Calculate(), 0x422);
+    EXPECT_TRUE(beam.Messages().empty());
+    EXPECT_GT(beam.run->GetBottomBars()->GetCount(), 0);
+    EXPECT_GT(beam.run->GetTopBars()->GetCount(), 0);
+    EXPECT_GT(beam.run->GetStirrups()->GetCount(), 0);
+}
+
+TEST(BeamCalculation, TheProposalModeDecidesWhetherTheGenerationRuns)
+{
+    struct Case {
+        const char* name;
+        int proposal;
+        int result;
+        std::vector<UINT> messages;
+    };
+    const Case cases[] = {
+        // No proposal together with generation is refused before the run.
+        {"no proposal", GA_NO_PROPOSAL, 0, {IDS_QB_PROPOSAL_CONFLICT}},
+        // Any other mode than 0 skips the generation without a word.
+        {"mode 1", 1, 0x402, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesignBeam beam;
+        beam.run->GetTopBars()->AddTail(nullptr);
+        beam.run->GetGeneralReinforcement()->PutInt(c.proposal, GA_PROPOSAL_MODE);
+        beam.Choose({0, 0, 0, 0, 0, 0, 0}, BB_MODE_DESIGN);
+        EXPECT_EQ(beam.Calculate(), c.result);
+        std::vector<std::string> expected;
+        for (const UINT id : c.messages)
+            expected.push_back(Text(id));
+        EXPECT_EQ(beam.Messages(), expected);
+    }
+}
+
+TEST(BeamCalculation, AFailingMinimumStepIsReportedAndTheRunGoesOn)
+{
+    DesignBeam beam;
+    CQvRecordList** minimum = beam.Geometry(0)->GetChildList(CM_LIST_BEAM_MINIMUM);
+    ASSERT_TRUE(minimum && *minimum);
+    (*minimum)->RemoveAll();
+    beam.Choose({1, 0, 1, 1, 0, 0, 0}, BB_MODE_CHECK);
+    const int result = beam.Calculate();
+    EXPECT_EQ(result & QB_CALC_MINIMUM, 0);
+    EXPECT_NE(result & QB_CALC_REQUIRED, 0);
+    EXPECT_EQ(beam.Messages(), std::vector<std::string>{Text(IDS_QB_MINIMUM_FAILED)});
+}
+
+namespace {
+
+// The bar groups and stirrups of a model as numbers, to compare two runs.
+std::vector<std::vector<float>> Reinforcement(CBetBjelkeQvRec* run)
+{
+    std::vector<std::vector<float>> rows;
+    for (CQvRecordList* list : {static_cast<CQvRecordList*>(run->GetBottomBars()),
+                                static_cast<CQvRecordList*>(run->GetTopBars()),
+                                static_cast<CQvRecordList*>(run->GetStirrups())}) {
+        rows.push_back({-1.0f});
+        for (CQvRecord* r : RecordsOf<CQvRecord>(list)) {
+            std::vector<float> row;
+            for (int field = 0; field <= 9; ++field)
+                row.push_back(r->GetFloat(field) + static_cast<float>(r->GetInt(field)));
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+} // namespace
+
+TEST(BeamCalculation, ADesignedModelIsDesignedAlikeAfterSavingAndReading)
+{
+    for (const int model : {QB_MODEL_BEAM, QB_MODEL_SLAB}) {
+        SCOPED_TRACE(model);
+        DesignBeam beam(2, model);
+        beam.Choose({1, 1, 1, 1, 1, 1, 1}, BB_MODE_DESIGN);
+        const int first = beam.Calculate();
+        EXPECT_NE(first & QB_CALC_GENERATED_CHECKED, 0);
+        EXPECT_NE(first & QB_CALC_ULS_CHECK, 0);
+        EXPECT_NE(first & QB_CALC_QUANTITIES, 0);
+        const auto designed = Reinforcement(beam.run);
+        EXPECT_GT(beam.run->GetBottomBars()->GetCount(), 0);
+
+        ReadBeamModel read(StoreModel(beam));
+        EXPECT_EQ(Reinforcement(read.run), designed);
+        auto* options = dynamic_cast<CBetBjeBerRec*>(read.run->GetCalcOptionsList()->GetAt(0));
+        ASSERT_NE(options, nullptr);
+        EXPECT_EQ(options->GetInt(BB_MODE), BB_MODE_DESIGN);
+        TestResponder().Reset();
+        EXPECT_EQ(options->Calculate(), first);
+        EXPECT_EQ(Reinforcement(read.run), designed);
+    }
+}
