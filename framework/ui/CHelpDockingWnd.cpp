@@ -140,7 +140,13 @@ void CHelpDockingWnd::RestoreRowHeights()
         }
         m_wndSplitter.RecalcLayout();
     }
-    Refresh();
+    // Painted with the window's next picture, its first at start: painted
+    // now, the rows would be painted at sizes the layout has yet to settle.
+    Invalidate();
+    for (int row = 0; row < kRows; ++row) {
+        if (CWnd* view = GetRowView(row))
+            view->Invalidate();
+    }
 }
 
 void CHelpDockingWnd::ShowDrawingInfo(CTegneInfo* info, UINT templateId, int titleId, int focusedId, int helpId)

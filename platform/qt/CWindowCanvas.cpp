@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <utility>
+
 using namespace vkalo::qt;
 
 CWindowCanvas::CWindowCanvas(int dotsPerInch) : m_pixels(std::make_unique<Pixels>()), m_dotsPerInch(dotsPerInch)
@@ -27,15 +29,17 @@ void CWindowCanvas::Resize(int width, int height)
         return;
     EndPaintingOn(&image);
     QImage resized(width, height, QImage::Format_RGB32);
+    // Set while the new image has no other owner: set on the canvas's image
+    // it would copy the pixels.
+    const int dotsPerMetre = static_cast<int>(m_dotsPerInch / 0.0254 + 0.5);
+    resized.setDotsPerMeterX(dotsPerMetre);
+    resized.setDotsPerMeterY(dotsPerMetre);
     resized.fill(Qt::white);
     if (!image.isNull()) {
         QPainter p(&resized);
         p.drawImage(0, 0, image);
     }
-    image = resized;
-    const int dotsPerMetre = static_cast<int>(m_dotsPerInch / 0.0254 + 0.5);
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
+    image = std::move(resized);
     Invalidate();
 }
 

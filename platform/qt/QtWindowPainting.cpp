@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
+
 using namespace vkalo::qt;
 using namespace vkalo::peer;
 
@@ -60,6 +62,15 @@ public:
     {
         m_canvas.Resize(width(), height());
         return m_canvas;
+    }
+
+    // The canvas while it has the widget's size, else null: a canvas that
+    // takes a new size is all invalid then, so what is invalidated before
+    // needs no pixels of a size the window may not keep.
+    CWindowCanvas* CanvasAtWidgetSize()
+    {
+        const CSize size = m_canvas.GetClientSize();
+        return size.cx == std::max(1, width()) && size.cy == std::max(1, height()) ? &m_canvas : nullptr;
     }
 
 protected:
@@ -115,6 +126,18 @@ CWindowCanvas* WindowCanvasOf(HWND hWnd)
     return client ? &client->Canvas() : nullptr;
 }
 
+namespace {
+
+// The window's canvas when it has the window's size already; null when it
+// has none or has yet to take the size.
+CWindowCanvas* WindowCanvasAtSizeOf(HWND hWnd)
+{
+    auto* client = dynamic_cast<ClientWidget*>(QtWidgetOf(hWnd));
+    return client ? client->CanvasAtWidgetSize() : nullptr;
+}
+
+} // namespace
+
 } // namespace vkalo::qt
 
 namespace vkalo::peer {
@@ -123,7 +146,7 @@ void PeerInvalidate(HWND hWnd, const RECT* rect, bool erase)
 {
     if (!hWnd->widget)
         return;
-    if (CWindowCanvas* canvas = WindowCanvasOf(hWnd))
+    if (CWindowCanvas* canvas = WindowCanvasAtSizeOf(hWnd))
         canvas->Invalidate(rect, erase);
     if (rect)
         hWnd->widget->update(ToQRect(*rect).normalized());

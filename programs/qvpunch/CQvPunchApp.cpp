@@ -1,6 +1,7 @@
 #include "programs/qvpunch/CQvPunchApp.h"
 
 #include "framework/app/CQvMultiDocTemplate.h"
+#include "framework/app/StartupAfterFirstPaint.h"
 #include "platform/app/CRecentFileList.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/StringTable.h"
@@ -120,7 +121,7 @@ BOOL CQvPunchApp::InitInstance()
         return FALSE;
     InitHelpAndDirectories();
     EnableShellOpen();
-    RegisterShellFileTypes(FALSE);
+    RegisterShellFileTypesAfterMainWindowPainted();
     OnStarted();
     OpenStartDocument();
     if (m_pMainWnd) {

@@ -73,6 +73,8 @@ private:
 
 CQvSectDoc::CQvSectDoc()
 {
+    // The views' forms, left by the program's start until its window shows.
+    RegisterSectViews();
     auto* run = new CZavudaa1QvRec;
     run->SetDocument(this);
     run->Initialize();

@@ -2,6 +2,7 @@
 // templates, and their classes, which the model names by class name.
 #include "programs/qvsect/SectViewIds.h"
 
+#include "framework/ui/UiResources.h"
 #include "programs/qvsect/CBArmB1View.h"
 #include "programs/qvsect/CBGeomAlfaB1View.h"
 #include "programs/qvsect/CBMatDataB1View.h"
@@ -20,13 +21,25 @@
 #include "programs/qvsect/model/SectResultLayouts.h"
 #include "programs/qvsect/model/SectStrings.h"
 
+void RegisterSectViewTexts()
+{
+    static const bool registered = [] {
+        // In the order the views' own registration has them: a table
+        // registered later is asked first.
+        RegisterFrameworkUiResources();
+        RegisterSectStrings();
+        RegisterResultHeads();
+        RegisterSectViewStrings();
+        return true;
+    }();
+    (void)registered;
+}
+
 void RegisterSectViews()
 {
     static const bool registered = [] {
         RegisterSectUi();
-        RegisterSectStrings();
-        RegisterResultHeads();
-        RegisterSectViewStrings();
+        RegisterSectViewTexts();
         RegisterSectForms();
         // Each class is named once here, so that the program holds it.
         for (const CRuntimeClass* viewClass : {

@@ -1,6 +1,7 @@
 #include "programs/qvsect/shell/CQvSectApp.h"
 
 #include "framework/app/CQvMultiDocTemplate.h"
+#include "framework/app/StartupAfterFirstPaint.h"
 #include "platform/app/CCmdUI.h"
 #include "platform/app/CRecentFileList.h"
 #include "platform/base/Clipboard.h"
@@ -279,7 +280,6 @@ BOOL CQvSectApp::InitInstance()
     }
     if (!CVrkWinApp::InitInstance())
         return FALSE;
-    RegisterSectViews();
     m_pMainTemplate = new CQvMultiDocTemplate(IDR_QS_SECTTYPE, RUNTIME_CLASS(CQvSectDoc),
                                               RUNTIME_CLASS(CBetan3WaySplitter), RUNTIME_CLASS(CBetanTreeControlView));
     AddDocTemplate(m_pMainTemplate);
@@ -296,11 +296,14 @@ BOOL CQvSectApp::InitInstance()
     mainFrame->RestoreLayout();
     InitHelpAndDirectories();
     EnableShellOpen();
-    RegisterShellFileTypes(FALSE);
+    RegisterShellFileTypesAfterMainWindowPainted();
     OnStarted();
     OpenStartDocument();
     m_pMainWnd->DragAcceptFiles();
     m_pMainWnd->ShowWindow(m_nCmdShow);
     m_pMainWnd->UpdateWindow();
+    // The views' forms wait for the first document, or for the window to
+    // show.
+    DoAfterMainWindowPainted([] { RegisterSectViews(); });
     return TRUE;
 }

@@ -318,7 +318,7 @@ void RegisterSectShellResources()
         // The framework's texts first: the program's own (its colours'
         // names among them) go before them.
         RegisterFrameworkUiResources();
-        RegisterSectViews();
+        RegisterSectViewTexts();
         CStringTableRegistry::RegisterProgram(kShellStrings);
         static const std::vector<MenuTemplateItem> mainMenu = MainMenu();
         static const std::vector<MenuTemplateItem> documentMenu = DocumentMenu();

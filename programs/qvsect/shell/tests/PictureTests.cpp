@@ -85,6 +85,12 @@ TEST_F(SectPictures, EveryPaneOfEveryKind)
     }
 }
 
+TEST_F(SectPictures, TheMainWindowAsItOpens)
+{
+    Process();
+    Picture(MainFrame(), "qvsect-oppstart");
+}
+
 TEST_F(SectPictures, TheMainWindowWithALitSchematic)
 {
     NewDocument(SK_RECT_BEAM);
