@@ -52,15 +52,15 @@ void CKrefterTegneInfo::DrawSketch(CQvDrawing* s, float dx, float dy)
 void CKrefterTegneInfo::DrawMomentPair(CQvDrawing* s, float x0)
 {
     s->Arc(x0 - 200, 225, x0, 25, x0 - 100, 25, x0 - 100, 225);
-    s->DrawArrowLabel(x0, 225, x0 - 100, 225, "M", kMomentHead);
+    SketchArrowLabel(s, x0, 225, x0 - 100, 225, "M", kMomentHead);
     s->Arc(x0, 225, x0 + 200, 25, x0 + 100, 225, x0 + 100, 25);
-    s->DrawArrowLabel(x0, 225, x0 + 100, 225, "M", kMomentHead);
+    SketchArrowLabel(s, x0, 225, x0 + 100, 225, "M", kMomentHead);
 }
 
 void CKrefterTegneInfo::DrawShearPair(CQvDrawing* s, float x0)
 {
-    s->DrawArrowLabel(x0 - 50, 200, x0 - 50, 50, "V", kShearArrow);
-    s->DrawArrowLabel(x0 + 50, 50, x0 + 50, 200, "V", kShearArrow);
+    SketchArrowLabel(s, x0 - 50, 200, x0 - 50, 50, "V", kShearArrow);
+    SketchArrowLabel(s, x0 + 50, 50, x0 + 50, 200, "V", kShearArrow);
 }
 
 void CKrefterTegneInfo::DrawLabels(CQvDrawing* s, float, float)

@@ -45,10 +45,10 @@ void COpplKrefterTegneInfo::DrawLabels(CQvDrawing* s, float, float)
                   {kForces, 1372},
                   {kForces, 1376}});
     s->Arc(400, 500, 600, 300, 600, 400, 400, 400);
-    s->DrawArrowLabel(400, 500, 400, 400, "M", kMomentHead);
+    SketchArrowLabel(s, 400, 500, 400, 400, "M", kMomentHead);
     // The support forces: "Maksimal oppleggskraft (kN)" and N1 to N4.
     LightElement(*this, s, {{kForces, 1332}, {kForces, 1344}, {kForces, 1356}, {kForces, 1368}});
-    s->DrawArrowLabel(500, 500, 500, 400, "N", kForceArrow);
+    SketchArrowLabel(s, 500, 500, 500, 400, "N", kForceArrow);
     EndLight(*this, s);
     s->PopTextColor();
     s->PopPen();

@@ -2,6 +2,7 @@
 
 #include "framework/app/CQvWinApp.h"
 #include "framework/graphics/CClientDCDrawing.h"
+#include "framework/model/CQvDrawing.h"
 #include "framework/model/CQvPoint.h"
 #include "framework/ui/CTegneInfo.h"
 #include "platform/base/CRect.h"
@@ -69,6 +70,34 @@ void PushSlotText(CQvDrawing* surface, int slot)
 void SketchDimension(CQvDrawing* surface, float x1, float y1, float x2, float y2, float value, const char* label)
 {
     surface->DrawDimension(x1, y1, x2, y2, value, label, kLabelledDimension);
+}
+
+void SketchArrowLabel(CQvDrawing* surface, float x1, float y1, float x2, float y2, const char* label, int flags)
+{
+    constexpr int kAtAnEnd = ARROW_LABEL_AT_FIRST | ARROW_LABEL_AT_SECOND_ALONG;
+    constexpr int kPlacement = kAtAnEnd | ARROW_LABEL_ON_LINE;
+    constexpr int kOtherPlacements = ARROW_LABEL_AT_TIP | ARROW_LABEL_BASELINE | ARROW_LABEL_ACROSS;
+    const bool upright = x1 == x2 && y1 != y2;
+    if (!upright || !(flags & kAtAnEnd) || (flags & kOtherPlacements)) {
+        surface->DrawArrowLabel(x1, y1, x2, y2, label, flags);
+        return;
+    }
+    surface->DrawArrow(x1, y1, x2, y2, flags & ~kPlacement);
+    // The named end, and the other.
+    const bool first = (flags & ARROW_LABEL_AT_FIRST) != 0;
+    const float x = first ? x1 : x2;
+    const float y = first ? y1 : y2;
+    const float otherY = first ? y2 : y1;
+    // Along a downward arrow the label would lie right of it, along an
+    // upward one left of it; it reaches from the named end back along the
+    // arrow.
+    const bool right = y2 < y1;
+    const int along = otherY < y ? ARROW_LABEL_ON_LINE : 0;
+    const int bare = ARROW_NO_SHAFT | ARROW_NO_HEAD;
+    if (right)
+        surface->DrawArrowLabel(x, y, x + 1, y, label, bare | ARROW_LABEL_AT_FIRST | along);
+    else
+        surface->DrawArrowLabel(x - 1, y, x, y, label, bare | ARROW_LABEL_AT_SECOND_ALONG | along);
 }
 
 void SketchLine(CQvDrawing* surface, float x1, float y1, float x2, float y2)

@@ -38,6 +38,11 @@ void PushSlotText(CQvDrawing* surface, int slot);
 
 // A dimension line whose text is the label in place of the measure.
 void SketchDimension(CQvDrawing* surface, float x1, float y1, float x2, float y2, float value, const char* label);
+// An arrow with a label, as the surface draws it; the label of an upright
+// arrow stands upright beside the end it names (on the side where the
+// surface would lay it along the arrow), so that "M", "N" and "V" read as
+// letters and not as symbols on their side.
+void SketchArrowLabel(CQvDrawing* surface, float x1, float y1, float x2, float y2, const char* label, int flags);
 void SketchLine(CQvDrawing* surface, float x1, float y1, float x2, float y2);
 // A filled polygon through the points (x, y pairs).
 void SketchPolygon(CQvDrawing* surface, std::initializer_list<float> coordinates);

@@ -12,6 +12,7 @@
 #include "platform/gdi/CRecordingDC.h"
 #include "statics/ui/CTrelkTegneInfoDB.h"
 #include "statics/ui/CTrelkTegneInfoS.h"
+#include "statics/ui/HelpSketch.h"
 #include "statics/ui/StaticsDrawingInfos.h"
 
 #include <algorithm>
@@ -270,7 +271,8 @@ TEST_F(HelpSketches, TheResultSketchesLightTheForcesAndDisplacementsOfTheFocused
 {
     const std::vector<std::string> momentsAt500 = {"Arc 300 225 500 25", "DrawArrowLabel M 500 225 400 225",
                                                    "Arc 500 225 700 25", "DrawArrowLabel M 500 225 600 225"};
-    const std::vector<std::string> shearsAt500 = {"DrawArrowLabel V 450 200 450 50", "DrawArrowLabel V 550 50 550 200"};
+    const std::vector<std::string> shearsAt500 = {"DrawArrow 450 200 450 50", "DrawArrowLabel V 450 50 451 50",
+                                                  "DrawArrow 550 50 550 200", "DrawArrowLabel V 549 200 550 200"};
     const std::vector<std::string> fmax = {"DrawDimension fmax(mm) 290 30 290 100"};
     CKrefterTegneInfo forces;
     for (const int column : {1498, 1506, 1514, 1522})
@@ -284,7 +286,8 @@ TEST_F(HelpSketches, TheResultSketchesLightTheForcesAndDisplacementsOfTheFocused
               std::vector<std::string>({"Arc -30 225 170 25", "DrawArrowLabel M 170 225 70 225", "Arc 170 225 370 25",
                                         "DrawArrowLabel M 170 225 270 225"}));
     EXPECT_EQ(LitBy(forces, 2005, 1440),
-              std::vector<std::string>({"DrawArrowLabel V 780 200 780 50", "DrawArrowLabel V 880 50 880 200"}));
+              std::vector<std::string>({"DrawArrow 780 200 780 50", "DrawArrowLabel V 780 50 781 50",
+                                        "DrawArrow 880 50 880 200", "DrawArrowLabel V 879 200 880 200"}));
     // The span forces' moment at 500 is not lit by the section table's
     // field moment id, nor the other way round.
     EXPECT_TRUE(LitBy(forces, 2006, 1428).empty());
@@ -296,11 +299,13 @@ TEST_F(HelpSketches, TheResultSketchesLightTheForcesAndDisplacementsOfTheFocused
     EXPECT_EQ(LitBy(displacements, 2003, 1268), std::vector<std::string>({"DrawDimension fmin(mm) 710 150 710 220"}));
 
     COpplKrefterTegneInfo supports;
-    const std::vector<std::string> moment = {"Arc 400 500 600 300", "DrawArrowLabel M 400 500 400 400"};
+    const std::vector<std::string> moment = {"Arc 400 500 600 300", "DrawArrow 400 500 400 400",
+                                             "DrawArrowLabel M 400 500 401 500"};
     for (const int column : {1336, 1340, 1348, 1352, 1360, 1364, 1372, 1376})
         EXPECT_EQ(LitBy(supports, 2004, column), moment) << column;
     for (const int column : {1332, 1344, 1356, 1368})
-        EXPECT_EQ(LitBy(supports, 2004, column), std::vector<std::string>({"DrawArrowLabel N 500 500 500 400"}))
+        EXPECT_EQ(LitBy(supports, 2004, column),
+                  std::vector<std::string>({"DrawArrow 500 500 500 400", "DrawArrowLabel N 500 500 501 500"}))
             << column;
 }
 
@@ -455,5 +460,45 @@ TEST_F(HelpSketches, ASketchLeavesTheSurfaceWithThePensBrushesAndTextColoursItHa
             EXPECT_EQ(dc.GetTextColor(), RGB(7, 8, 9));
             EXPECT_FALSE(info->IsHighlighting());
         }
+    }
+}
+
+TEST_F(HelpSketches, TheLabelsOfUprightArrowsStandUprightBesideTheEndTheyName)
+{
+    // The arrow as the sketch gives it, and what is drawn: the arrow
+    // without its label, then the label alone on a level stroke at the end
+    // it names, reaching back along the arrow on the side the surface
+    // would have laid it.
+    const int bare = ARROW_NO_SHAFT | ARROW_NO_HEAD;
+    const struct {
+        std::vector<double> arrow; // x1, y1, x2, y2, flags
+        std::vector<std::vector<double>> drawn;
+    } cases[] = {
+        // Down, named at its tip: right of it, above the tip.
+        {{0, 200, 0, 50, 0x40}, {{0, 200, 0, 50, 0}, {0, 50, 1, 50, double(bare | ARROW_LABEL_AT_FIRST)}}},
+        // Up, named at its tip: left of it, below the tip.
+        {{0, 50, 0, 200, 0x40},
+         {{0, 50, 0, 200, 0}, {-1, 200, 0, 200, double(bare | ARROW_LABEL_AT_SECOND_ALONG | ARROW_LABEL_ON_LINE)}}},
+        // Down, a head alone named at its start: right of it, below the start.
+        {{400, 500, 400, 400, 0x820},
+         {{400, 500, 400, 400, 0x800}, {400, 500, 401, 500, double(bare | ARROW_LABEL_AT_FIRST | ARROW_LABEL_ON_LINE)}}},
+        // Up, named at its start: left of it, above the start.
+        {{0, 50, 0, 200, 0x20}, {{0, 50, 0, 200, 0}, {-1, 50, 0, 50, double(bare | ARROW_LABEL_AT_SECOND_ALONG)}}},
+        // A level arrow and one labelled in its middle keep their label.
+        {{0, 225, 100, 225, 0x840}, {{0, 225, 100, 225, 0x840}}},
+        {{0, 50, 0, 200, 0}, {{0, 50, 0, 200, 0}}},
+    };
+    for (const auto& c : cases) {
+        CRecordingDrawing surface;
+        const std::vector<double>& a = c.arrow;
+        SketchArrowLabel(&surface, float(a[0]), float(a[1]), float(a[2]), float(a[3]), "V", int(a[4]));
+        std::vector<std::vector<double>> drawn;
+        for (const CRecordedCall& call : surface.calls) {
+            drawn.push_back(call.values);
+            if (call.name == "DrawArrowLabel") {
+                EXPECT_EQ(call.text, "V");
+            }
+        }
+        EXPECT_EQ(drawn, c.drawn) << a[0] << " " << a[1] << " " << a[2] << " " << a[3] << " " << a[4];
     }
 }
