@@ -61,6 +61,11 @@ void CTegneInfo::HighlightSelected(CQvDrawing* drawing, int elementId, int subId
         }
         return;
     }
+    // Nothing focused (-1) lights nothing, and the closing call (-1, -1)
+    // is no element: without these a pane with no focused control would
+    // light every element of sub-id -1 and leave the closing highlight on.
+    if (elementId < 0 || m_nFocusId < 0)
+        return;
     const bool ofFocusedControl = elementId == m_nFocusId && (subId < 0 || subId == m_nHelpId);
     const bool ofFocusedColumn = m_nHelpId == m_nFocusId && subId == m_nFocusId;
     if (!ofFocusedControl && !ofFocusedColumn)

@@ -41,11 +41,14 @@ public:
     COLORREF GetMarkedObjectColor() const;
     COLORREF GetHelpWindowColor() const;
     COLORREF GetResultFieldColor() const;
+    // ... as the framework asks for them: the dotted grid lines (2), fields
+    // above their limits (3), the highlight of the help pane's sketches (4),
+    // the help pane's texts and sketches (5), and fields with results (6).
     COLORREF GetUiColor1() const override { return GetGridColor(); }
-    COLORREF GetUiColor2() const override { return GetExceedanceColor(); }
-    COLORREF GetUiColor3() const override { return GetMarkedObjectColor(); }
-    COLORREF GetUiColor4() const override { return GetHelpWindowColor(); }
-    COLORREF GetUiColor5() const override { return GetResultFieldColor(); }
+    COLORREF GetUiColor2() const override { return GetGridColor(); }
+    COLORREF GetUiColor3() const override { return GetExceedanceColor(); }
+    COLORREF GetUiColor4() const override { return GetMarkedObjectColor(); }
+    COLORREF GetUiColor5() const override { return GetHelpWindowColor(); }
     COLORREF GetUiColor6() const override { return GetResultFieldColor(); }
     // The id of a clipboard format of the statics (0 to 9 in their order).
     UINT GetStaticsFormat(int index) const;

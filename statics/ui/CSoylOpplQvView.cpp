@@ -3,7 +3,9 @@
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/QvWindowMessages.h"
 #include "framework/ui/CListComboBox.h"
-#include "framework/ui/CTegneInfo.h"
+#include "framework/ui/CHelpDockingWnd.h"
+#include "framework/ui/CQvMDIFrameWnd.h"
+#include "statics/ui/CTrelkTegneInfoS.h"
 #include "statics/model/CSoylOpplQvElem.h"
 #include "statics/model/CStatBjelkQvRec.h"
 #include "statics/ui/StaticsTableIds.h"
@@ -51,7 +53,7 @@ const KindText kGeneral{SO_KIND_GENERAL, "Generell"};
 CSoylOpplQvView::CSoylOpplQvView() : CObjectItemView(IDD_BJ_COLUMN)
 {
     SetHelpId(HID_BJ_COLUMN);
-    SetDrawingInfo(new CTegneInfo);
+    SetDrawingInfo(new CTrelkTegneInfoRSGeom);
     SetDrawingTitleId(IDS_BJ_HELP_COLUMN);
 }
 
@@ -132,6 +134,7 @@ void CSoylOpplQvView::ApplyType()
     show({IDC_BJ_COLUMN_INNER, IDC_BJ_COLUMN_INNER_LABEL}, circular);
     show({IDC_BJ_COLUMN_DEPTH_UNIT}, rectangular || circular || wall);
     show({IDC_BJ_COLUMN_WIDTH_UNIT}, rectangular || circular);
+    ShowSketchOf(circular);
     if (CWnd* inertia = GetDlgItem(IDC_BJ_COLUMN_INERTIA))
         inertia->EnableWindow(kind == SO_KIND_GENERAL);
     if (CWnd* width = GetDlgItem(IDC_BJ_COLUMN_WIDTH))
@@ -162,4 +165,23 @@ LRESULT CSoylOpplQvView::OnTypeMayHaveChanged(WPARAM, LPARAM)
 {
     ApplyType();
     return 0;
+}
+
+void CSoylOpplQvView::ShowSketchOf(bool circular)
+{
+    CRuntimeClass* wanted = circular ? RUNTIME_CLASS(CTrelkTegneInfoSSGeom) : RUNTIME_CLASS(CTrelkTegneInfoRSGeom);
+    CTegneInfo* shown = GetDrawingInfo();
+    if (shown && shown->GetRuntimeClass() == wanted)
+        return;
+    // The help pane that shows the old sketch shows the new one.
+    CQvMDIFrameWnd* frame = CQvMDIFrameWnd::GetMainFrame();
+    auto* pane = dynamic_cast<CHelpDockingWnd*>(frame ? frame->GetHelpPane() : nullptr);
+    const bool inPane = pane && shown && pane->GetDescription() == shown;
+    const int focus = shown ? shown->GetFocusId() : -1;
+    const int help = shown ? shown->GetHelpId() : -1;
+    auto* sketch = static_cast<CTegneInfo*>(wanted->CreateObject());
+    sketch->SetDocument(shown ? shown->GetDocument() : nullptr);
+    SetDrawingInfo(sketch);
+    if (inPane)
+        ShowDrawingInfo(sketch, m_nIDTemplate, GetDrawingTitleId(), focus, help);
 }

@@ -19,12 +19,14 @@ public:
     CQvSpreadInfo* GetSpreadInfo() override { return m_layout.GetSource() ? &m_layout : nullptr; }
     // "Oversikt": the column geometries.
     void OnOverview() override;
-    // Shows the controls of the column's type.
+    // Shows the controls of the column's type, and the sketch of a
+    // circular column for a circular one, else of a rectangular one.
     void ApplyType();
 
 protected:
     void Bind(CQvDataSource* column);
     void SetUpTypes();
+    void ShowSketchOf(bool circular);
     LRESULT OnFocusFirstField(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetModified(WPARAM wParam, LPARAM lParam);
     LRESULT OnTypeMayHaveChanged(WPARAM wParam, LPARAM lParam);

@@ -1,10 +1,7 @@
 #include "statics/ui/CTrelkTegneInfo.h"
 
-#include "framework/app/CQvWinApp.h"
-#include "framework/graphics/CClientDCDrawing.h"
-#include "platform/base/CRect.h"
-#include "platform/gdi/CDC.h"
-#include "platform/window/CWnd.h"
+#include "framework/model/CQvDrawing.h"
+#include "statics/ui/HelpSketch.h"
 
 IMPLEMENT_DYNCREATE(CTrelkTegneInfo, CTegneInfo)
 
@@ -18,20 +15,7 @@ constexpr int kMargin = 40;
 
 void CTrelkTegneInfo::Draw(CWnd* window)
 {
-    if (!window || !window->GetSafeHwnd())
-        return;
-    CRect client;
-    window->GetClientRect(&client);
-    if (client.IsRectEmpty())
-        return;
-    CClientDCDrawing surface(window);
-    // The window's picture goes first: the sketch is drawn afresh, also
-    // while the window paints itself.
-    if (CDC* dc = surface.GetDC()) {
-        const CQvWinApp* app = QvGetApp();
-        dc->FillSolidRect(&client, app ? app->GetUiColor5() : RGB(255, 255, 255));
-    }
-    DrawInPane(&surface, client.Width(), client.Height());
+    PaintHelpSketch(window, [this](CQvDrawing* surface, int width, int height) { DrawInPane(surface, width, height); });
 }
 
 void CTrelkTegneInfo::DrawInPane(CQvDrawing* surface, int width, int height)

@@ -203,6 +203,30 @@ TEST(DrawingDescription, TheFocusedElementIsDrawnHighlightedAndEveryHighlightEnd
     EXPECT_EQ(drawing.m_calls.size(), 4u);
 }
 
+TEST(DrawingDescription, WithNothingFocusedNothingLightsAndTheClosingCallLeavesNothingOn)
+{
+    CTegneInfo info;
+    CProbeDrawing drawing;
+    // No focused control, no help id: an element of any column and the
+    // closing call light nothing.
+    info.SetFocusState(0, -1, -1);
+    for (const int subId : {-1, 7}) {
+        info.HighlightSelected(&drawing, 1001, subId, FALSE);
+        info.HighlightSelected(&drawing, 1001, subId, TRUE);
+    }
+    info.HighlightSelected(&drawing, -1, -1, FALSE);
+    EXPECT_FALSE(info.IsHighlighting());
+    EXPECT_TRUE(drawing.m_calls.empty());
+    // A page's control passed as both ids still lights its element.
+    info.SetFocusState(0, 1036, 1036);
+    info.HighlightSelected(&drawing, -1, -1, FALSE);
+    EXPECT_FALSE(info.IsHighlighting());
+    info.HighlightSelected(&drawing, 2001, 1036, FALSE);
+    EXPECT_TRUE(info.IsHighlighting());
+    info.HighlightSelected(&drawing, -1, -1, FALSE);
+    EXPECT_FALSE(info.IsHighlighting());
+}
+
 TEST_F(DialogBase, DocumentInformationShowsTheHeaderAndOkMarksTheDocumentModified)
 {
     m_program.m_doc->SetDescription("Bjelke over garasje");
