@@ -554,28 +554,13 @@ void SpreadSheetView::WrapHeadersThatFit()
 
 namespace {
 
-// The grid's width unit, a "character", in pixels. The tables' widths
-// were chosen for a unit of the system font's average character (8 pixels
-// on a screen of 96 dots per inch) over texts in the dialogs' font of 8
-// points (6 pixels by the same measure): a third wider than the text's own
-// characters. The same proportion over the sheet font's average letter
-// keeps a heading of as many characters as its column is wide whole; the
-// font's own average (QFontMetrics::averageCharWidth) is narrower than
-// the letters, digits and brackets of the headings and cut them.
-double CharacterUnit(const QFont& font)
-{
-    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    constexpr double kSystemToDialogCharacter = 8.0 / 6.0;
-    const double letter = QFontMetricsF(font).horizontalAdvance(letters) / letters.size();
-    return std::max(1.0, kSystemToDialogCharacter * letter);
-}
-
 // A width of no characters hides the column.
 int CharactersToPixels(const QFont& font, double characters)
 {
     if (characters <= 0.0)
         return 0;
-    return static_cast<int>(std::lround(characters * CharacterUnit(font) + 6.0));
+    const QFontMetricsF metrics(font);
+    return static_cast<int>(std::lround(characters * metrics.averageCharWidth() + 6.0));
 }
 
 } // namespace
@@ -602,7 +587,7 @@ void SpreadSheetView::CallMethod(int method, SpreadMethodCall& call)
         for (long row : m_model->HeldRows()) {
             widest = std::max(widest, metrics.horizontalAdvance(ToQString(m_model->Text(call.column, row))));
         }
-        call.result = widest / CharacterUnit(font());
+        call.result = widest / std::max(1.0, metrics.averageCharWidth());
         return;
     }
     case SSX_SETROWHEIGHT: {

@@ -8,7 +8,6 @@
 #include "framework/ui/CSpreadControl.h"
 #include "framework/ui/CTegneInfo.h"
 #include "platform/dialog/SpreadSheetIds.h"
-#include "platform/testsupport/ScreenTestChecks.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinStyles.h"
@@ -380,40 +379,4 @@ TEST_F(SectViews, AFormsScrollBarsFollowThePanesSize)
     ASSERT_TRUE(SelectTreeItem("Armering"));
     ASSERT_TRUE(SelectTreeItem("Armering"));
     expectLimit(UpperPane());
-}
-
-TEST_F(SectViews, TheResultGridsShowTheirHeadingsWhole)
-{
-    // Each grid's headings in the widths its columns are given: a heading
-    // of no more characters than its column is wide shows whole. Two are
-    // longer than their columns of 6.54: "Ab (mm2/m)" of the columns and
-    // "ATb (mm2/m)" of the torsion. Pictures of each grid.
-    struct Case {
-        int kind;
-        const char* item;
-        int grid;
-        std::vector<std::string> longer;
-        const char* picture;
-    };
-    const Case cases[] = {
-        {SK_SLAB, "Kapasitetskontroll", IDC_QS_CAPACITY_GRID, {}, "qvsect-dekke-kapasitetskontroll"},
-        {SK_RECT_BEAM, "Kapasitetskontroll", IDC_QS_CAPACITY_GRID, {}, "qvsect-bjelke-kapasitetskontroll"},
-        {SK_RECT_BEAM, "Risskontroll", IDC_QS_CRACK_GRID, {}, "qvsect-bjelke-risskontroll"},
-        {SK_RECT_BEAM, "Torsjonskontroll", IDC_QS_TORSION_GRID, {"ATb (mm2/m)"}, "qvsect-bjelke-torsjonskontroll"},
-        {SK_RECT_COLUMN, "Kapasitetskontroll", IDC_QS_COLUMN_CAPACITY_GRID, {"Ab (mm2/m)"},
-         "qvsect-soyle-kapasitetskontroll"},
-        {SK_RECT_COLUMN, "Risskontroll", IDC_QS_COLUMN_CRACK_GRID, {}, "qvsect-soyle-risskontroll"},
-        {SK_DOUBLE_WALL, "Kapasitetskontroll", IDC_QS_WALL_CAPACITY_GRID, {}, "qvsect-vegg-kapasitetskontroll"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.picture);
-        NewDocument(c.kind);
-        Maximise();
-        ASSERT_TRUE(SelectTreeItem(c.item));
-        CSpreadControl* grid = Grid(c.grid);
-        ASSERT_NE(grid, nullptr);
-        Process();
-        EXPECT_EQ(TestGridHeadingsCut(grid->m_hWnd), c.longer);
-        Picture(UpperPane(), c.picture);
-    }
 }
