@@ -7,6 +7,7 @@
 #include "platform/window/CWnd.h"
 #include "platform/window/WindowHandle.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -14,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
@@ -81,6 +83,41 @@ public:
             painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
         }
         painter->restore();
+    }
+
+private:
+    SpreadSheetView* m_view;
+};
+
+// The corner where the two headings meet shows the grid's text of column
+// 0 in row 0 (the heading of the row headings), drawn as a heading.
+class CornerHeading : public QObject {
+public:
+    explicit CornerHeading(SpreadSheetView* view) : QObject(view), m_view(view) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* corner = qobject_cast<QWidget*>(watched);
+        if (event->type() != QEvent::Paint || !corner)
+            return false;
+        const QHeaderView* header = m_view->horizontalHeader();
+        QStyleOptionHeader option;
+        option.initFrom(corner);
+        // The corner takes no clicks, but its heading reads as the others.
+        option.palette = header->palette();
+        option.palette.setCurrentColorGroup(QPalette::Active);
+        option.state = QStyle::State_Enabled | QStyle::State_Raised;
+        option.rect = corner->rect();
+        option.position = QStyleOptionHeader::OnlyOneSection;
+        option.orientation = Qt::Horizontal;
+        option.text = ToQString(m_view->Model().CornerText());
+        option.textAlignment = Qt::AlignCenter;
+        option.fontMetrics = QFontMetrics(header->font());
+        QPainter painter(corner);
+        painter.setFont(header->font());
+        corner->style()->drawControl(QStyle::CE_Header, &option, &painter, corner);
+        return true;
     }
 
 private:
@@ -192,7 +229,15 @@ SpreadSheetView::SpreadSheetView(HWND hWnd, QWidget* parent)
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     m_model->SetColumnCount(4);
     m_model->SetRowCount(20);
+    if (QAbstractButton* corner = CornerButton())
+        corner->installEventFilter(new CornerHeading(this));
     ApplyFont();
+}
+
+QAbstractButton* SpreadSheetView::CornerButton() const
+{
+    // The table's only button of its own: the corner between its headings.
+    return findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 SpreadSheetView::~SpreadSheetView() = default;
@@ -405,6 +450,8 @@ void SpreadSheetView::PutCellText(long column, long row, const CString& text)
     if (row == 0) {
         if (column == 0) {
             m_model->SetCornerText(text);
+            if (QAbstractButton* corner = CornerButton())
+                corner->update();
         } else {
             SpreadColumn& settings = m_model->Column(column);
             settings.header = text;
@@ -557,6 +604,11 @@ bool SpreadSheetView::CellRect(long column, long row, RECT& rect)
         const QRect local(0, header->sectionViewportPosition(static_cast<int>(row - 1)), header->width(),
                           header->sectionSize(static_cast<int>(row - 1)));
         area = QRect(header->mapTo(this, local.topLeft()), local.size());
+    } else if (column == 0 && row == 0) {
+        // The corner between the headings.
+        const int left = verticalHeader()->mapTo(this, QPoint(0, 0)).x();
+        const int top = horizontalHeader()->mapTo(this, QPoint(0, 0)).y();
+        area = QRect(left, top, verticalHeader()->width(), horizontalHeader()->height());
     } else if (column >= 1 && row >= 1 && column <= m_model->ColumnCount() && row <= m_model->RowCount()) {
         const QRect local = visualRect(m_model->index(static_cast<int>(row - 1), static_cast<int>(column - 1)));
         area = QRect(viewport()->mapTo(this, local.topLeft()), local.size());

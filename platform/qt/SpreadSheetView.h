@@ -15,6 +15,7 @@
 #include <map>
 #include <vector>
 
+class QAbstractButton;
 class QColor;
 class QComboBox;
 class QHelpEvent;
@@ -112,6 +113,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // The button in the corner between the headings.
+    QAbstractButton* CornerButton() const;
     friend class SpreadSheetHeader;
 
     struct Range {

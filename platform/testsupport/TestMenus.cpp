@@ -1,15 +1,26 @@
-// The popup menu that is open on the screen, as a test reads and closes it.
+// The popup menu that is open on the screen, as a test reads and closes it,
+// and the menu bar's mnemonics as the user's keys reach them.
 #include "platform/testsupport/WindowsTestSupport.h"
+#include "platform/testsupport/ScreenTestChecks.h"
 
 #include "platform/qt/QtText.h"
+#include "platform/qt/QtWindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QWidget>
+#include <QWindow>
 
 using namespace vkalo::qt;
+
+// The toolkit's own door for a key to its shortcut map, as the screen uses
+// it before a key reaches a widget.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text = QString(), bool autorep = false,
+                                               ushort count = 1);
 
 namespace {
 
@@ -51,4 +62,31 @@ void CloseTestMenu(UINT chosenId)
         }
     }
     menu->close();
+}
+
+void PressTestMnemonic(HWND window, char letter)
+{
+    QWidget* widget = QtWidgetOf(window);
+    if (!widget)
+        return;
+    if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == widget->window())
+        widget = focus;
+    const char upper = static_cast<char>(letter >= 'a' && letter <= 'z' ? letter - 'a' + 'A' : letter);
+    const int key = Qt::Key_A + (upper - 'A');
+    const QString text(QChar::fromLatin1(letter));
+    if (qt_sendShortcutOverrideEvent(widget, 0, key, Qt::AltModifier, text)) {
+        QCoreApplication::processEvents();
+        return;
+    }
+    QKeyEvent press(QEvent::KeyPress, key, Qt::AltModifier, text);
+    QCoreApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::AltModifier, text);
+    QCoreApplication::sendEvent(widget, &release);
+    QCoreApplication::processEvents();
+}
+
+CString OpenTestMenuTitle()
+{
+    QMenu* menu = OpenMenu();
+    return menu ? FromQString(menu->menuAction()->text()) : CString();
 }

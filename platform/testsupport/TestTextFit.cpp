@@ -1,14 +1,18 @@
 // Whether a control shows all of its text: what the toolkit needs to draw
 // the text of a label (on all its lines when it wraps), button, check box
-// or radio button against the room the control has.
+// or radio button against the room the control has; and the headings of
+// a grid against the widths of their columns.
 #include "platform/testsupport/WindowsTestSupport.h"
+#include "platform/testsupport/ScreenTestChecks.h"
 
 #include "platform/qt/QtWindow.h"
 
 #include <QAbstractButton>
+#include <QHeaderView>
 #include <QLabel>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTableView>
 #include <QWidget>
 
 #include <algorithm>
@@ -42,4 +46,42 @@ bool TestTextFits(HWND window)
         return button->sizeHint().width() <= button->width();
     }
     return true;
+}
+
+std::vector<std::string> TestGridHeadingsCut(HWND grid)
+{
+    std::vector<std::string> cut;
+    QWidget* widget = QtWidgetOf(grid);
+    auto* table = qobject_cast<QTableView*>(widget);
+    if (!table && widget)
+        table = widget->findChild<QTableView*>();
+    if (!table || !table->model())
+        return cut;
+    const QHeaderView* header = table->horizontalHeader();
+    const QFontMetrics metrics(header->font());
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const bool wraps = (header->defaultAlignment().toInt() & Qt::TextWordWrap) != 0;
+    const int line = std::max(1, metrics.lineSpacing());
+    const int linesShown = std::max(1, header->height() / line);
+    for (int section = 0; section < header->count(); ++section) {
+        if (header->isSectionHidden(section) || header->sectionSize(section) <= 0)
+            continue;
+        const QString text = table->model()->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            continue;
+        const int room = header->sectionSize(section) - 2 * margin;
+        bool fits = false;
+        if (wraps) {
+            const QRect needed = metrics.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, text);
+            fits = needed.width() <= room && (needed.height() + line / 2) / line <= linesShown;
+        } else {
+            int widest = 0;
+            for (const QString& each : text.split(QLatin1Char('\n')))
+                widest = std::max(widest, metrics.horizontalAdvance(each));
+            fits = widest <= room;
+        }
+        if (!fits)
+            cut.push_back(text.toStdString());
+    }
+    return cut;
 }

@@ -15,6 +15,7 @@
 #include "statics/ui/StaticsEditorResources.h"
 #include "statics/ui/StaticsUiResources.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <memory>
@@ -34,6 +35,15 @@ constexpr float kNoCurve = 1.0e-20f;
 constexpr float kCurveHeight = 1000.0f;
 // The limit of a utilisation.
 constexpr float kLimit = 1.0f;
+// A point this near a support (mm) lies on the support's line. A label
+// this near a support (part of the beam's length) would be crossed by its
+// line when centred on its point: it is written beside the line instead,
+// on the point's side of it, keeping a gap of this part of the length.
+constexpr float kOnSupport = 1.0f;
+constexpr float kNearSupport = 0.04f;
+constexpr float kSupportLabelGap = 0.008f;
+// How far along the beam such a label reaches (part of the length).
+constexpr float kLabelReach = 0.08f;
 // Text alignments: centre and top, centre and bottom, left and top.
 constexpr UINT kBelow = TA_CENTER | TA_TOP;
 constexpr UINT kAbove = TA_CENTER | TA_BOTTOM;
@@ -203,8 +213,8 @@ void CMinMaxFigure::DrawAll(CQvDrawing* surface)
 {
     if (TrackCurves()) {
         DrawBand(surface);
-        DrawExtremeLabels(surface, m_first.points);
-        DrawExtremeLabels(surface, m_second.points);
+        DrawExtremeLabels(surface, m_first.points, m_firstField);
+        DrawExtremeLabels(surface, m_second.points, m_secondField);
         DrawCaption(surface);
     }
     m_pSurface = nullptr;
@@ -271,7 +281,7 @@ void CMinMaxFigure::FillExceedance(CQvDrawing* surface, float ox, float d0, floa
     surface->PopBrush();
 }
 
-void CMinMaxFigure::DrawExtremeLabels(CQvDrawing* surface, const std::vector<CMinMaxPoint>& points)
+void CMinMaxFigure::DrawExtremeLabels(CQvDrawing* surface, const std::vector<CMinMaxPoint>& points, int field)
 {
     if (points.empty())
         return;
@@ -282,16 +292,103 @@ void CMinMaxFigure::DrawExtremeLabels(CQvDrawing* surface, const std::vector<CMi
     surface->PushTextAlign(kBelow, TRUE);
     surface->PushBkMode(TRANSPARENT, TRUE);
     for (const CMinMaxPoint& point : points) {
-        surface->PushTextAlign(point.m_value >= 0.0f ? kAbove : kBelow, FALSE);
+        // The text lies beyond the point as seen from the axis, clear of
+        // the curve below it (a reversed utilisation curve is drawn below
+        // the axis), and beside a support's line rather than across it.
+        const float y = s * point.m_value;
+        UINT align = y >= 0.0f ? kAbove : kBelow;
+        float x = point.m_x;
+        float textY = y;
+        PlaceBesideSupport(field, x, textY, align);
+        surface->PushTextAlign(align, FALSE);
         const float shown = m_reversed && !m_utilisation ? -point.m_value : point.m_value;
         CString text;
         CQvCountrySettings::Instance().FormatFloat(shown, text, format, false, m_utilisation ? 2 : 1);
         DropMinusOfZero(text);
-        surface->TextOut(point.m_x, s * point.m_value, text);
+        surface->TextOut(x, textY, text);
     }
     surface->PopTextColor();
     surface->PopTextAlign();
     surface->PopBkMode();
+}
+
+void CMinMaxFigure::PlaceBesideSupport(int field, float& x, float& y, UINT& align) const
+{
+    const int side = SideOfSupportLine(x);
+    if (side == 0)
+        return;
+    const float pointX = x;
+    const float pointY = y;
+    align = (align & ~TA_CENTER) | (side > 0 ? TA_LEFT : TA_RIGHT);
+    x += static_cast<float>(side) * SupportLabelGap();
+    // The text reaches over the curve beside the support: it stands beyond
+    // the curve's farthest point there; the label of a point on the axis
+    // under a curve that rises beside it goes to the axis' other side,
+    // clear of the band.
+    const float reach = static_cast<float>(side) * kLabelReach * BeamLength();
+    y = CurveReach(field, pointX, pointX + reach, pointY >= 0.0f, pointY);
+    const float band = 0.5f * GetBandHeight();
+    if (y != pointY && std::fabs(pointY) <= band) {
+        y = pointY >= 0.0f ? -band : band;
+        align = (align & ~TA_BOTTOM) | (pointY >= 0.0f ? TA_TOP : TA_BOTTOM);
+    }
+}
+
+float CMinMaxFigure::CurveReach(int field, float from, float to, bool above, float start) const
+{
+    const float low = std::min(from, to);
+    const float high = std::max(from, to);
+    const float s = GetScale();
+    float reach = start;
+    float x0 = 0.0f;
+    const int count = field == -1 || !m_pSpans ? 0 : m_pSpans->GetCount();
+    for (int i = 0; i < count && x0 <= high; ++i) {
+        CQvRecord* span = m_pSpans->GetAt(i);
+        CQvRecordList* stations = StationsOf(span);
+        for (int j = 0; stations && j < stations->GetCount(); ++j) {
+            CQvRecord* station = stations->GetAt(j);
+            const float x = x0 + DistanceOf(station);
+            float value = 0.0f;
+            if (x < low || x > high || !ReadValue(station, field, value))
+                continue;
+            reach = above ? std::max(reach, s * value) : std::min(reach, s * value);
+        }
+        x0 += span->GetFloat(SB_LENGTH);
+    }
+    return reach;
+}
+
+float CMinMaxFigure::BeamLength() const
+{
+    float length = 0.0f;
+    const int count = m_pSpans ? m_pSpans->GetCount() : 0;
+    for (int i = 0; i < count; ++i)
+        length += m_pSpans->GetAt(i)->GetFloat(SB_LENGTH);
+    return length;
+}
+
+float CMinMaxFigure::SupportLabelGap() const
+{
+    return kSupportLabelGap * BeamLength();
+}
+
+int CMinMaxFigure::SideOfSupportLine(float x) const
+{
+    const int count = m_pSpans ? m_pSpans->GetCount() : 0;
+    const float near = kNearSupport * BeamLength();
+    float support = 0.0f;
+    for (int i = 0; i <= count; ++i) {
+        if (std::fabs(x - support) <= near) {
+            if (x > support + kOnSupport)
+                return 1;
+            if (x < support - kOnSupport)
+                return -1;
+            return i == count && count > 0 ? -1 : 1;
+        }
+        if (i < count)
+            support += m_pSpans->GetAt(i)->GetFloat(SB_LENGTH);
+    }
+    return 0;
 }
 
 void CMinMaxFigure::DrawCaption(CQvDrawing* surface)

@@ -93,7 +93,23 @@ protected:
     void DrawCurve(CQvDrawing* surface, CQvRecord* span, const CQvRect& rect, int field);
     // The part of a segment beyond the limit 1.0, filled.
     void FillExceedance(CQvDrawing* surface, float ox, float d0, float v0, float d1, float v1);
-    void DrawExtremeLabels(CQvDrawing* surface, const std::vector<CMinMaxPoint>& points);
+    // The labels of the points of the curve of the field.
+    void DrawExtremeLabels(CQvDrawing* surface, const std::vector<CMinMaxPoint>& points, int field);
+    // A label's place (x, y and alignment, given for its point) beside a
+    // support's line when the point lies near one: unchanged elsewhere.
+    void PlaceBesideSupport(int field, float& x, float& y, UINT& align) const;
+    // The farthest the curve of the field is drawn (model y) between the
+    // two x (from the beam start), above the axis or below it, and no
+    // nearer than the start.
+    float CurveReach(int field, float from, float to, bool above, float start) const;
+    // The side of a support's line on which the label of a point at x
+    // (from the beam start) is written: 1 after it, -1 before it (a point
+    // on the line: into the span, and before it at the beam's end), 0 for
+    // a point away from the supports.
+    int SideOfSupportLine(float x) const;
+    // How far such a label keeps from the line (model units).
+    float SupportLabelGap() const;
+    float BeamLength() const;
     void DrawCaption(CQvDrawing* surface);
     // The value of the field in the station's record at the figure's row;
     // false without it.

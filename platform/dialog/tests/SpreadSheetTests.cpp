@@ -483,6 +483,24 @@ int TextLines(QWidget* widget, const QRect& area)
 
 } // namespace
 
+TEST_F(Grids, TheCornerShowsTheHeadingOfTheRowHeadings)
+{
+    m_sheet.SetMaxCols(3);
+    m_sheet.SetColWidth(0, 4.09);
+    m_sheet.SetRowHeight(0, 12.5);
+    QWidget* grid = QtWidgetOf(&m_sheet);
+    for (const char* text : {"", "Felt"}) {
+        SCOPED_TRACE(text);
+        m_sheet.SetCellText(0, 0, text);
+        ProcessTestEvents();
+        EXPECT_EQ(std::string(LPCTSTR(m_sheet.GetCellText(0, 0))), text);
+        CRect corner;
+        ASSERT_TRUE(m_sheet.GetCellRect(0, 0, corner));
+        EXPECT_GT(corner.Width(), 0);
+        EXPECT_EQ(TextLines(grid, QRect(corner.left, corner.top, corner.Width(), corner.Height())), *text ? 1 : 0);
+    }
+}
+
 TEST_F(Grids, AHeaderTooLongForItsColumnTakesASecondLineWhereTheRowHoldsTwo)
 {
     m_sheet.SetMaxCols(3);

@@ -231,6 +231,8 @@ void CBeamSectionTableView::SetUpGrid()
     CSpreadControl* grid = GetSectionGrid();
     if (!grid)
         return;
+    // The table only shows results: a row per section and none to append.
+    grid->SetLineEditing(FALSE);
     grid->SetMaxCols(static_cast<long>(columns.size()) - 1);
     SetUpStaticsGrid(*grid, m_layout, columns, m_look.headerHeight);
     // Headings of two lines.

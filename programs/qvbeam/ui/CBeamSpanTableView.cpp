@@ -151,6 +151,8 @@ void CBeamSpanTableView::UpdateForm()
                            SS_CELL_STATICTEXT});
         ++column;
     }
+    // The table only shows results: a row per span and none to append.
+    grid->SetLineEditing(FALSE);
     grid->SetMaxCols(static_cast<long>(columns.size()) - 1);
     SetUpStaticsGrid(*grid, m_layout, columns, kHeaderHeight);
     // A list grid shows as many rows as its list has records.

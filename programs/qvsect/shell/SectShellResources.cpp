@@ -214,7 +214,7 @@ std::vector<MenuTemplateItem> DocumentMenu()
                              {1, 0, ID_QS_GEOMETRY, "Geometri (alfa&numerisk)"},
                              {1, 0, ID_QS_REINFORCEMENT, "&Armering"},
                              {1, 0, ID_QS_MINIMUM, "&Minimumsarmering"},
-                             {0, MF_POPUP, 0, "&Resultater"},
+                             {0, MF_POPUP, 0, "R&esultater"},
                              {1, 0, ID_QS_CAPACITY_RESULTS, "Snittkrefter for &armering/kapasitetskontroll"},
                              {1, 0, ID_QS_TORSION_RESULTS, "Snittkrefter for &torsjon"},
                              {1, 0, ID_QS_CRACK_RESULTS, "Snittkrefter for &risskontroll"},

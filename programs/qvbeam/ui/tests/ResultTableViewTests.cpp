@@ -389,3 +389,40 @@ TEST(ResultTableViews, TheSpanTablesFormsAndTheSummarysRowsOpenTheirSpans)
     EXPECT_EQ(program.Run()->GetSpans()->GetCount(), 2);
     EXPECT_TRUE(NavigationEnabled(*view, ID_QV_NAV_EDIT));
 }
+
+TEST(ResultTableViews, EveryRowIsARecord)
+{
+    // A table that only shows results has no empty row at its foot.
+    struct Case {
+        const char* name;
+        BeamView view;
+        bool spans; // one row per span, else one per section of the first span
+    };
+    const Case cases[] = {
+        {"required", BeamView::RequiredTable, false},
+        {"moment", BeamView::MomentTable, false},
+        {"shear", BeamView::ShearTable, false},
+        {"crack", BeamView::CrackTable, false},
+        {"summary of the checks", BeamView::SectionSummaryTable, false},
+        {"span summary", BeamView::SpanSummaryTable, true},
+        {"displacements", BeamView::DisplacementTable, true},
+        {"flange widths", BeamView::FlangeWidthTable, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BeamViewProgram program;
+        CView* view = program.Open(c.view, QB_MODEL_BEAM, Build);
+        ASSERT_NE(view, nullptr);
+        CSpreadControl* grid = nullptr;
+        if (auto* sections = dynamic_cast<CBeamSectionTableView*>(view))
+            grid = sections->GetSectionGrid();
+        else if (auto* spans = dynamic_cast<CBeamSpanTableView*>(view))
+            grid = spans->GetSpanGrid();
+        ASSERT_NE(grid, nullptr);
+        ProcessTestEvents();
+        CQvRecordList* spans = program.Run()->GetSpans();
+        const int records =
+            c.spans ? spans->GetCount() : static_cast<CStavQvElem*>(spans->GetAt(0))->GetStations()->GetCount();
+        EXPECT_EQ(grid->GetMaxRows(), records);
+    }
+}

@@ -5,6 +5,7 @@
 
 #include "framework/model/CQvRecordDocument.h"
 #include "framework/model/QvWindowMessages.h"
+#include "framework/model/testmodel/CRecordingDrawing.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "programs/qvbeam/model/CStatikkBetTverrKB.h"
 #include "programs/qvbeam/ui/CBetMinMaxDialog.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -145,6 +147,91 @@ TEST(SummaryGraph, TheDiagramsReadTheSectionsSummaries)
     auto* bottom = dynamic_cast<CMinMaxFigure*>(view->GetFigure(0));
     EXPECT_NEAR(bottom->GetLargestMagnitude(), 1.1f, 0.01f);
     SaveViewPicture(*view, "Kapasitetskontroll utnyttelse.png");
+}
+
+TEST(SummaryGraph, TheValuesAreWrittenClearOfTheCurvesAndTheSupportLines)
+{
+    // Two spans of 6 m: supports at 0, 6000 and 12000. The bottom face's
+    // utilisation (1.10 at 3000) is drawn below the axis; the others
+    // above it.
+    BeamViewProgram program;
+    auto* view = dynamic_cast<CSammenKBSnittGrafView*>(
+        program.OpenView(BeamView::Summary, QB_MODEL_BEAM, Build({KB_KIND_ULS, KB_KIND_SLS}, kChecked)));
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetFigureCount(), 4);
+    const float supports[] = {0.0f, 6000.0f, 12000.0f};
+    const std::vector<std::string> titles = Titles(*view);
+    for (int i = 0; i < view->GetFigureCount(); ++i) {
+        SCOPED_TRACE(titles[static_cast<size_t>(i)]);
+        auto* figure = dynamic_cast<CMinMaxFigure*>(view->GetFigure(i));
+        ASSERT_NE(figure, nullptr);
+        CRecordingDrawing surface;
+        figure->DrawAll(&surface);
+        // The curve's values at the sections along the beam.
+        const int field = figure->GetFirstField() != -1 ? figure->GetFirstField() : figure->GetSecondField();
+        std::vector<std::pair<float, float>> curve;
+        float start = 0.0f;
+        for (CStavQvElem* span : RecordsOf<CStavQvElem>(program.Run()->GetSpans())) {
+            for (CQvTverrElem* section : RecordsOf<CQvTverrElem>(span->GetStations()))
+                curve.emplace_back(start + section->GetPosition(), figure->ResultListOf(section)->GetAt(0)->GetFloat(field));
+            start += span->GetLength();
+        }
+        UINT align = 0;
+        int labels = 0;
+        std::set<std::pair<long, long>> places;
+        bool below = false;
+        for (const CRecordedCall& call : surface.calls) {
+            if (call.name == "PushTextAlign")
+                align = static_cast<UINT>(call.values[0]);
+            if (call.name != "TextOut" || call.text == titles[static_cast<size_t>(i)])
+                continue;
+            ++labels;
+            const double x = call.values[0];
+            const double y = call.values[1];
+            below = below || y < -figure->GetBandHeight(); // beyond the band under the axis
+            SCOPED_TRACE(call.text + " at " + std::to_string(x) + ", " + std::to_string(y));
+            // Above a point over the axis (the text's foot on the point),
+            // below one under it (hanging from the point).
+            EXPECT_EQ((align & TA_BOTTOM) != 0, y >= 0.0);
+            // No two labels at one place.
+            EXPECT_TRUE(places.insert({std::lround(x), std::lround(y)}).second);
+            // Near a support the text is not centred across the line: it
+            // starts after the line or ends before it, a little way off
+            // (at the beam's end before it).
+            for (const float support : supports) {
+                if (std::fabs(x - support) > 250.0)
+                    continue;
+                const UINT horizontal = align & (TA_LEFT | TA_CENTER | TA_RIGHT);
+                EXPECT_NE(horizontal, static_cast<UINT>(TA_CENTER));
+                if (horizontal == TA_LEFT) {
+                    EXPECT_GT(x, support);
+                }
+                if (horizontal == TA_RIGHT) {
+                    EXPECT_LT(x, support);
+                }
+                if (support == 12000.0f) {
+                    EXPECT_EQ(horizontal, static_cast<UINT>(TA_RIGHT));
+                }
+                // Over the next 500 mm the text covers, the curve stays on
+                // the axis' side of the text.
+                const float from = horizontal == TA_LEFT ? support : support - 500.0f;
+                for (const auto& [position, value] : curve) {
+                    if (position < from || position > from + 500.0f)
+                        continue;
+                    const float drawn = figure->GetScale() * value;
+                    if (y >= 0.0) {
+                        EXPECT_GE(y, drawn - 1e-3) << position;
+                    } else {
+                        EXPECT_LE(y, drawn + 1e-3) << position;
+                    }
+                }
+            }
+        }
+        EXPECT_GE(labels, 3);
+        // Only the bottom face's utilisation is written under the axis
+        // beyond the band.
+        EXPECT_EQ(below, i == 0);
+    }
 }
 
 TEST(SummaryGraph, AStateChangeRebuildsOnlyWhenTheCheckBitsChange)
