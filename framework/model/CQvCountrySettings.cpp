@@ -227,6 +227,23 @@ void CQvCountrySettings::AppendDecimals(CString& text, int bufferSize, int n)
         text += CString('0', n);
 }
 
+void CQvCountrySettings::DropMinusOfZero(CString& text)
+{
+    if (text.GetLength() < 2 || text[0] != '-')
+        return;
+    bool digit = false;
+    for (int i = 1; i < text.GetLength(); ++i) {
+        const char c = text[i];
+        if (c == 'e' || c == 'E')
+            break; // the exponent of a zero says nothing
+        if (c >= '1' && c <= '9')
+            return;
+        digit = digit || c == '0';
+    }
+    if (digit)
+        text = text.Mid(1);
+}
+
 void CQvCountrySettings::ToLocaleDecimal(CString& text) const
 {
     if (!m_decimalSeparator)

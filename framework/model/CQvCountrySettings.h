@@ -55,6 +55,9 @@ public:
 
     // A point and n zeros, within a buffer of the size (with its terminator).
     static void AppendDecimals(CString& text, int bufferSize, int n);
+    // A number's text that shows zero loses its minus sign ("-0,0" is
+    // "0,0", "-0,00e+000" is "0,00e+000"); any other text stays.
+    static void DropMinusOfZero(CString& text);
     void ToLocaleDecimal(CString& text) const;
     void FromLocaleDecimal(CString& text) const;
     void InsertThousandsSeparators(CString& text, int bufferSize) const;

@@ -7,6 +7,9 @@
 #include "framework/model/QvFieldKind.h"
 #include "platform/base/MessageBox.h"
 
+#include <algorithm>
+#include <climits>
+#include <unordered_map>
 #include <vector>
 
 // Search.
@@ -114,18 +117,52 @@ int CQvRecordList::CompareByField(const CQvRecord* a, const CQvRecord* b, int fi
     });
 }
 
+namespace {
+
+// Whether two records hold the same value (pointers: the same record, found
+// without looking for its place).
+bool IsEqualInField(const CQvRecord* a, const CQvRecord* b, int fieldId)
+{
+    if (a->GetFieldType(fieldId) == QV_TYPE_PTR && b->GetFieldType(fieldId) == QV_TYPE_PTR)
+        return a->GetRecordPtr(fieldId) == b->GetRecordPtr(fieldId) ||
+               CQvRecordList::CompareByField(a, b, fieldId) == 0;
+    return CQvRecordList::CompareByField(a, b, fieldId) == 0;
+}
+
+} // namespace
+
 void CQvRecordList::SortRun(int fieldId, bool ascending, POSITION first, int count)
 {
-    const int precedes = ascending ? -1 : 1;
     std::vector<CQvRecord*> scratch;
     POSITION pos = first;
-    for (int i = 0; i < count && pos; ++i) {
-        CQvRecord* record = GetNextRecord(pos);
-        auto place = scratch.begin();
-        while (place != scratch.end() && CompareByField(record, *place, fieldId) != precedes)
-            ++place;
-        scratch.insert(place, record);
-    }
+    for (int i = 0; i < count && pos; ++i)
+        scratch.push_back(GetNextRecord(pos));
+    if (scratch.empty())
+        return;
+    // Records that point to others go by the places of those in their
+    // lists, each place found once: finding it walks its list.
+    std::unordered_map<const CQvRecord*, int> places;
+    const auto placeOf = [&](const CQvRecord* record) {
+        const CQvRecord* target = record->GetRecordPtr(fieldId);
+        if (!target)
+            return INT_MIN; // no record goes first
+        const auto [it, added] = places.try_emplace(target, 0);
+        if (added)
+            it->second = target->GetIndexInList();
+        return it->second;
+    };
+    const bool pointers = scratch.front()->GetFieldType(fieldId) == QV_TYPE_PTR;
+    const auto compare = [&](const CQvRecord* a, const CQvRecord* b) {
+        if (!pointers)
+            return CompareByField(a, b, fieldId);
+        const int x = placeOf(a);
+        const int y = placeOf(b);
+        return x > y ? 1 : (x < y ? -1 : 0);
+    };
+    // Stable: records equal in the field keep their order.
+    std::stable_sort(scratch.begin(), scratch.end(), [&](const CQvRecord* a, const CQvRecord* b) {
+        return ascending ? compare(a, b) < 0 : compare(a, b) > 0;
+    });
     // The records go back into the same nodes: positions and the cache stay.
     pos = first;
     for (CQvRecord* record : scratch) {
@@ -168,7 +205,7 @@ void CQvRecordList::SortByFields(const CWordArray& fieldIds, const CByteArray& a
                 const CQvRecord* record = GetRecordAt(pos);
                 bool equal = true;
                 for (int earlier = 0; earlier < key && equal; ++earlier)
-                    equal = CompareByField(first, record, fieldIds[earlier]) == 0;
+                    equal = IsEqualInField(first, record, fieldIds[earlier]);
                 if (!equal)
                     break;
                 ++runLength;

@@ -43,6 +43,9 @@ public:
     int m_nLinkedFieldId = -1; // field of the linked record; -1 the row's own field; -2 a list choice
     CQvDataSource* m_pLinkedSource = nullptr;
     CQvDataDestination* m_pDestination = nullptr; // owned
+    // A list choice: the field that names the chosen record in texts; -1
+    // shows the record's position in the list from 1.
+    int m_nChoiceNameField = -1;
 };
 
 // The linked field id of a list-choice column: the value is the 1-based
@@ -186,9 +189,16 @@ public:
     CQvDataCell GetCellOfOwner(int column);
     bool IsLinkedPtrColumn(int column, int row) const;
     bool IsListChoiceColumn(int column) const;
+    // A list-choice column shows the chosen record in texts (the printout,
+    // the dialogs) by this field of it, as its table shows it, instead of
+    // by its position. The column is bound before.
+    void SetChoiceNameField(int column, int nameField);
+    // Whether the column's texts are the names of the chosen records.
+    bool ShowsChoiceName(int column) const;
     // The column's linked source as a record list; null when it is none.
     CQvRecordList* GetColumnList(int column) const;
-    // The field as the record shows it; empty and false without a record.
+    // The field as the record shows it (a named list choice: the chosen
+    // record's name, empty for none); empty and false without a record.
     bool FormatCell(CString& text, int column, int row, int flags, int baseId);
     // Tells the source which rows are selected, with this layout as sender.
     void SelectRange(int first, int count, bool option1, bool option2, bool option3);
@@ -214,6 +224,9 @@ private:
 
     // Range texts by kind of field.
     void StringRangeText(int column, int firstRow, int baseId, bool idValues, CString& low, CString& high);
+    void ChoiceNameRangeText(int column, int firstRow, CString& low, CString& high);
+    // The name of the record a named list choice chooses; empty for none.
+    CString ChoiceName(int column, const CQvRecord& record, int fieldId) const;
     void ValueRangeText(int column, int firstRow, int type, int flags, CString& low, CString& high);
 
     // Clipboard rows.

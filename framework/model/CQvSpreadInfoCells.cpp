@@ -73,6 +73,24 @@ bool CQvSpreadInfo::IsListChoiceColumn(int column) const
     return data && data->m_nLinkedFieldId == QV_LIST_CHOICE;
 }
 
+void CQvSpreadInfo::SetChoiceNameField(int column, int nameField)
+{
+    if (auto* data = FindColumn(column))
+        data->m_nChoiceNameField = nameField;
+}
+
+bool CQvSpreadInfo::ShowsChoiceName(int column) const
+{
+    const auto* data = FindColumn(column);
+    return data && data->m_nLinkedFieldId == QV_LIST_CHOICE && data->m_nChoiceNameField >= 0;
+}
+
+CString CQvSpreadInfo::ChoiceName(int column, const CQvRecord& record, int fieldId) const
+{
+    const CQvRecord* chosen = record.GetRecordPtr(fieldId);
+    return chosen ? chosen->GetString(FindColumn(column)->m_nChoiceNameField) : CString();
+}
+
 CQvRecordList* CQvSpreadInfo::GetColumnList(int column) const
 {
     const auto* data = FindColumn(column);
@@ -88,7 +106,10 @@ bool CQvSpreadInfo::FormatCell(CString& text, int column, int row, int flags, in
     CQvRecord* record = GetRecordForCell(column, row, fieldId);
     if (!record)
         return false;
-    record->FormatField(text, fieldId, flags, baseId);
+    if (ShowsChoiceName(column))
+        text = ChoiceName(column, *record, fieldId);
+    else
+        record->FormatField(text, fieldId, flags, baseId);
     return true;
 }
 
@@ -242,7 +263,9 @@ bool CQvSpreadInfo::GetColumnRangeText(int column, CString& low, CString& high, 
         const int type = record->GetFieldType(fieldId);
         const bool idValues = (type == QV_TYPE_BYTE || type == QV_TYPE_INT) &&
                               ((flags & QV_FORMAT_STRING_ID) || (record->GetFieldFlags(fieldId) & QV_FIELD_STRING_ID));
-        if (type == QV_TYPE_BOOL) {
+        if (ShowsChoiceName(column)) {
+            ChoiceNameRangeText(column, row, low, high);
+        } else if (type == QV_TYPE_BOOL) {
             low = LoadStringText(IDS_QV_ANSWER_NO);
             high = LoadStringText(IDS_QV_ANSWER_YES);
         } else if (idValues || type == QV_TYPE_STRING) {
@@ -267,6 +290,24 @@ void CQvSpreadInfo::StringRangeText(int column, int firstRow, int baseId, bool i
             continue;
         const CString text = idValues ? LoadStringText(static_cast<UINT>(baseId + record->GetInt(fieldId)))
                                       : record->GetString(fieldId);
+        if (!any || text.GetLength() < low.GetLength())
+            low = text;
+        if (!any || text.GetLength() > high.GetLength())
+            high = text;
+        any = true;
+    }
+}
+
+void CQvSpreadInfo::ChoiceNameRangeText(int column, int firstRow, CString& low, CString& high)
+{
+    bool any = false;
+    const int rows = m_pSource->GetCount();
+    for (int row = firstRow; row < rows; ++row) {
+        int fieldId = -1;
+        const CQvRecord* record = GetRecordForCell(column, row, fieldId);
+        if (!record)
+            continue;
+        const CString text = ChoiceName(column, *record, fieldId);
         if (!any || text.GetLength() < low.GetLength())
             low = text;
         if (!any || text.GetLength() > high.GetLength())

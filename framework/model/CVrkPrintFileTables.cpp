@@ -3,6 +3,7 @@
 // page), the body rows side by side, and the explanations of the columns.
 #include "framework/model/CVrkPrintFile.h"
 
+#include "framework/model/CQvCountrySettings.h"
 #include "framework/model/CQvDataCell.h"
 #include "framework/model/CQvRecord.h"
 #include "framework/model/CQvSpreadInfo.h"
@@ -60,11 +61,17 @@ CString CVrkPrintFile::CellText(CQvSpreadInfo* layout, int column, int row, int 
 {
     CString text;
     layout->FormatCell(text, column, row, decimals ? kFormatChoiceText : kFormatOwn, decimals);
+    // A number that rounds to zero prints without a sign.
+    const int type = layout->GetCell(column, row).GetFieldType();
+    if ((type == QV_TYPE_FLOAT || type == QV_TYPE_DOUBLE) && !layout->ShowsChoiceName(column))
+        CQvCountrySettings::DropMinusOfZero(text);
     return text;
 }
 
 int CVrkPrintFile::FieldTypeOf(CQvSpreadInfo* layout, int column)
 {
+    if (layout->ShowsChoiceName(column))
+        return QV_TYPE_STRING; // the chosen records' names
     const int rows = std::max(RowCountOf(layout), 1);
     for (int row = 0; row < rows; ++row) {
         const CQvDataCell cell = layout->GetCell(column, row);
@@ -271,8 +278,14 @@ void CVrkPrintFile::LayOutColumn(CQvTableInfo& table, CQvTableColInfo& column, c
     // The widest of its values, "****" and its headings.
     ResetWidthSlot(2);
     const int flags = column.m_decimals ? kFormatChoiceText : kFormatOwn;
+    const int type = FieldTypeOf(layout, column.m_fieldId);
     CString low, high;
     if (layout->GetColumnRangeText(column.m_fieldId, low, high, flags, column.m_decimals)) {
+        if (type == QV_TYPE_FLOAT || type == QV_TYPE_DOUBLE) {
+            // Measured as printed.
+            CQvCountrySettings::DropMinusOfZero(low);
+            CQvCountrySettings::DropMinusOfZero(high);
+        }
         MeasureText(2, PF_DATA, low, 1, kResetInChars);
         MeasureText(2, PF_DATA, high, 1, kResetInChars);
     }
@@ -283,7 +296,6 @@ void CVrkPrintFile::LayOutColumn(CQvTableInfo& table, CQvTableColInfo& column, c
     }
 
     // Alignment and value tab by the field's kind, unless forced.
-    const int type = FieldTypeOf(layout, column.m_fieldId);
     int position = 0;
     if (column.m_flags & COLUMN_LEFT) {
         column.m_alignment = 0;

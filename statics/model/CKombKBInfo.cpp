@@ -2,6 +2,7 @@
 
 #include "statics/model/CEnkKombQvRec.h"
 #include "statics/model/CKombKBRec.h"
+#include "statics/model/CLastQvRec.h"
 #include "statics/model/CStatBjelkQvRec.h"
 
 void CKombKBInfo::SetMainSource(CQvDataSource* source)
@@ -25,9 +26,10 @@ void CEnkKombKBInfo::SetMainSource(CQvDataSource* source)
     if (GetColumnCount() > 0)
         return;
     CStatBjelkQvRec* run = combination ? CStatBjelkQvRec::AsStatBjelkRec(combination->GetRootRecord()) : nullptr;
-    if (run)
+    if (run) {
         SetColumn(0, EK_LOAD_CASE, QV_LIST_CHOICE, run->GetLoadCases());
-    else
+        SetChoiceNameField(0, LCF_NAME); // the load case by its name, as the table shows it
+    } else
         SetColumn(0, EK_LOAD_CASE);
     const int fields[] = {EK_MAX_FACTOR, EK_CRITERION, EK_MIN_FACTOR, EK_PSI, EK_LONG_TERM, EK_CRACK_LOAD};
     for (int column = 1; column < 7; ++column)

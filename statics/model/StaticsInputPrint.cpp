@@ -170,6 +170,13 @@ void CLastKBRec::Print(CVrkPrintFile& file, bool legend)
     }
     file.WriteHeading(GetString(LCF_NAME), kRecordLevel);
     file.NewLines(1);
+    // The load case's own row: its category and whether it dominates.
+    CLastKBInfo own;
+    own.SetMainSource(this);
+    const int row = file.AddTable(&own, 0, kRecordLevel, 0, 0, 0, LegendFlags(legend));
+    AddColumns(file, row, {{1, IDS_SP_CATEGORY_COLUMN, IDS_SP_CATEGORY_COLUMN + 1, IDS_ST_CATEGORY_TEXT},
+                           {2, IDS_SP_DOMINANT_COLUMN, IDS_SP_DOMINANT_COLUMN + 1, 0}});
+    file.WriteTables();
     CEnkLastKBInfo layout;
     layout.SetMainSource(this);
     const int table = file.AddTable(&layout, 0, kRecordLevel, 0, 0, 0, LegendFlags(legend));

@@ -92,3 +92,6 @@ constexpr UINT IDS_SP_COLUMN_INNER_SYMBOL = 5342;
 constexpr UINT IDS_SP_INERTIA_COLUMN = 5348; // + 1 its heading
 constexpr UINT IDS_SP_AREA_COLUMN = 5350;    // + 1 its heading
 constexpr UINT IDS_SP_FORCE_GROUP = 5344;    // + 0 .. 3 "Nmax", "Nmin", "Mmax", "Mmin"
+// Column texts of a load case's own row: explanation, then heading.
+constexpr UINT IDS_SP_CATEGORY_COLUMN = 5352; // + 1 its heading
+constexpr UINT IDS_SP_DOMINANT_COLUMN = 5354; // + 1 its heading

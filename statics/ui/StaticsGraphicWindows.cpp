@@ -33,6 +33,10 @@ IMPLEMENT_DYNCREATE(CBjelkeGraphicsFrame, CDrawMDIChildWnd)
 IMPLEMENT_DYNCREATE(CKnuteOpplKBGrafFrame, CBjelkeGraphicsFrame)
 IMPLEMENT_DYNCREATE(CTKombKBSnittGrafFrame, CBjelkeGraphicsFrame)
 
+BEGIN_MESSAGE_MAP(CBjelkeGraphicsView, CQvDrawView)
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
 BEGIN_MESSAGE_MAP(CKnuteOpplKBGrafView, CBjelkeGraphicsView)
     ON_MESSAGE(WM_QV_SHOWRECORD, OnShowRecord)
     ON_MESSAGE(ST_HINT_SECTIONS_CHANGED, OnSectionsChanged)
@@ -143,11 +147,30 @@ BOOL CBjelkeGraphicsView::ShowChangeView(CQvChangeView*)
     return FALSE;
 }
 
+CFrameWnd* CBjelkeGraphicsView::OuterFrame() const
+{
+    CFrameWnd* frame = GetParentFrame();
+    return frame ? frame->GetParentFrame() : nullptr;
+}
+
 void CBjelkeGraphicsView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
 {
     CQvDrawView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+    if (bActivate && pActivateView == this) {
+        CFrameWnd* outer = OuterFrame();
+        if (outer && outer->GetActiveView() != this)
+            outer->SetActiveView(this, FALSE);
+    }
     if (auto* frame = dynamic_cast<CBjelkeGraphicsFrame*>(GetParentFrame()))
         frame->UpdateTools(bActivate);
+}
+
+void CBjelkeGraphicsView::OnDestroy()
+{
+    CFrameWnd* outer = OuterFrame();
+    if (outer && outer->GetActiveView() == this)
+        outer->SetActiveView(nullptr, FALSE);
+    CQvDrawView::OnDestroy();
 }
 
 CKnuteOpplKBGrafView::CKnuteOpplKBGrafView()

@@ -42,12 +42,21 @@ public:
     void ShowPlace(CQvChangeView* place);
     // The record of the place; answers whether the view took it.
     virtual BOOL ShowChangeView(CQvChangeView* place);
-    // Activated or deactivated, the view's frame chooses or drops a tool as
-    // the view allows.
+    // Activated, the view becomes the active view of the workspace frame
+    // that holds its own frame too, so that the workspace's commands reach
+    // its frame; activated or deactivated, the view's frame chooses or
+    // drops a tool as the view allows.
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
 
 protected:
+    // The workspace frame lets go of the view that goes away.
+    void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
     DWORD m_dwEditStyle = 0;
+
+private:
+    CFrameWnd* OuterFrame() const;
 };
 
 class CKnuteOpplKBGrafView : public CBjelkeGraphicsView {

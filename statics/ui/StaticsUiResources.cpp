@@ -132,13 +132,15 @@ constexpr DWORD kChoiceTree = WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASBUTTO
                               TVS_SHOWSELALWAYS;
 
 const DialogItemTemplate kPrintContentsItems[] = {
-    {"SysTreeView32", nullptr, IDC_BJ_PRINT_TREE, kChoiceTree, 7, 7, 210, 230},
-    {"Button", "OK", IDOK, kOk, 225, 7, 64, 14},
-    {"Button", "Avbryt", IDCANCEL, kCancel, 225, 25, 64, 14},
-    {"Button", "&Enorm Utskrift", IDC_BJ_PRINT_HUGE, kCancel | WS_GROUP, 225, 55, 64, 14},
-    {"Button", "&Full Utskrift", IDC_BJ_PRINT_FULL, kCancel, 225, 73, 64, 14},
-    {"Button", "&Liten Utskrift", IDC_BJ_PRINT_SMALL, kCancel, 225, 91, 64, 14},
-    {"Button", "&Ingen Utskrift", IDC_BJ_PRINT_NONE, kCancel, 225, 109, 64, 14},
+    // Wide enough for "Ekstremverdier Alle bruddgrense-kombinasjoner" two
+    // levels in, behind its check box and picture.
+    {"SysTreeView32", nullptr, IDC_BJ_PRINT_TREE, kChoiceTree, 7, 7, 270, 230},
+    {"Button", "OK", IDOK, kOk, 285, 7, 64, 14},
+    {"Button", "Avbryt", IDCANCEL, kCancel, 285, 25, 64, 14},
+    {"Button", "&Enorm Utskrift", IDC_BJ_PRINT_HUGE, kCancel | WS_GROUP, 285, 55, 64, 14},
+    {"Button", "&Full Utskrift", IDC_BJ_PRINT_FULL, kCancel, 285, 73, 64, 14},
+    {"Button", "&Liten Utskrift", IDC_BJ_PRINT_SMALL, kCancel, 285, 91, 64, 14},
+    {"Button", "&Ingen Utskrift", IDC_BJ_PRINT_NONE, kCancel, 285, 109, 64, 14},
 };
 
 const DialogItemTemplate kGenerationItems[] = {
@@ -164,7 +166,7 @@ const DialogTemplate kSectionKindDialog{kDialog, 0, 0, 192, 92, "Velg tverrsnitt
                                         kSectionKindItems, std::size(kSectionKindItems)};
 const DialogTemplate kGenerationDialog{kDialog, 0, 0, 268, 180, "Generering kombinasjoner", "MS Sans Serif", 8,
                                        kGenerationItems, std::size(kGenerationItems)};
-const DialogTemplate kPrintContentsDialog{kDialog, 0, 0, 296, 244, "Utskrift", "MS Sans Serif", 8, kPrintContentsItems,
+const DialogTemplate kPrintContentsDialog{kDialog, 0, 0, 356, 244, "Utskrift", "MS Sans Serif", 8, kPrintContentsItems,
                                           std::size(kPrintContentsItems)};
 
 const MenuTemplateItem kTreeMenu[] = {

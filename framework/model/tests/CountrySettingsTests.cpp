@@ -86,6 +86,24 @@ TEST_F(NorwegianSettings, InsertsThousandsSeparatorsOnlyWhereTheyFit)
     }
 }
 
+TEST(CountrySettings, ANumberThatShowsZeroLosesItsMinusSign)
+{
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"-0,0", "0,0"},           {"-0", "0"},           {"-0.000", "0.000"},   {"-0,00e+000", "0,00e+000"},
+        {"-0 000,0", "0 000,0"},   {"-0,1", "-0,1"},      {"-10,0", "-10,0"},    {"-0,01e-005", "-0,01e-005"},
+        {"-1,00e+000", "-1,00e+000"}, {"0,0", "0,0"},     {"-", "-"},            {"", ""},
+        {"-****", "-****"},
+    };
+    for (const auto& c : cases) {
+        CString text = c.text;
+        CQvCountrySettings::DropMinusOfZero(text);
+        EXPECT_EQ(text, c.shown) << c.text;
+    }
+}
+
 TEST(CountrySettings, AppendDecimalsStaysInsideTheBuffer)
 {
     CString text("12");

@@ -2,6 +2,7 @@
 // record's page layout, held-back figures, and record tables and groups
 // with their measured tab stops.
 #include "framework/model/CKjoringRecord.h"
+#include "framework/model/CQvCountrySettings.h"
 #include "framework/model/CQvSpoolReader.h"
 #include "framework/model/CQvSpreadInfo.h"
 #include "framework/model/CVkaloIniFile.h"
@@ -472,6 +473,50 @@ TEST(ReportTables, TwoTablesStandSideBySideAndOnlyTheFirstIsExplained)
     for (const CString& text : cells)
         explanations += text.Find(": ") == 0 ? 1 : 0;
     EXPECT_EQ(explanations, 2);
+}
+
+TEST(ReportTables, AValueThatRoundsToZeroPrintsWithoutSign)
+{
+    // "%.2f": -0.001 shows as zero, -0.006 as -0.01.
+    TableFixture f({-0.001f, -0.006f, 0.0f, -0.004f});
+    const int table = f.file.AddTable(&f.layout, 0, 1, 0, 0, 0, TABLE_NO_EXPLANATIONS);
+    f.file.AddTableColumn(table, 2, 0, kHeadUtil, 0, 0, 0, 0, 0);
+    f.file.WriteTables();
+    CString zero;
+    CString small;
+    CQvCountrySettings::Instance().FormatFloat(0.0f, zero, "%.2f", false, 0);
+    CQvCountrySettings::Instance().FormatFloat(-0.006f, small, "%.2f", false, 0);
+    const std::vector<CString> cells = CellTexts(f.Written());
+    EXPECT_EQ(cells, (std::vector<CString>{"Utn.", zero, small, zero, zero}));
+}
+
+TEST(ReportTables, AColumnChoosingFromAListPrintsTheNamesOfTheChosenRecords)
+{
+    TableFixture f({0.5f, 0.7f, 0.9f});
+    f.model.Item(0)->m_name = "G";
+    f.model.Item(1)->m_name = "Nyttelast på tak";
+    f.model.Item(2)->m_name = "P";
+    f.model.Item(0)->PutRecordPtr(f.model.Item(2), kLink);
+    f.model.Item(1)->PutRecordPtr(f.model.Item(1), kLink);
+    f.layout.SetColumn(3, kLink, QV_LIST_CHOICE, &f.model.Items());
+    f.layout.SetChoiceNameField(3, kName);
+    const int table = f.file.AddTable(&f.layout, 0, 1, 0, 0, 0, TABLE_NO_EXPLANATIONS);
+    f.file.AddTableColumn(table, 3, 0, kHeadName, 0, 0, 0, 0, 0);
+    f.file.WriteTables();
+    const std::vector<CQvSpoolRecord> r = f.Written();
+    // The names, none for a row that chooses nothing, and not the places.
+    std::vector<CString> cells = CellTexts(r);
+    EXPECT_EQ(cells, (std::vector<CString>{"Navn", "P", "Nyttelast på tak", ""}));
+    // Measured on the longest name, and set like a text: one character in
+    // from the column's start.
+    bool measured = false;
+    for (const CQvSpoolRecord& record : r)
+        measured = measured || (record.op == SPOOL_MEASURE_TEXT && record.Text(2) &&
+                                CString(record.Text(2)) == "Nyttelast på tak");
+    EXPECT_TRUE(measured);
+    const int cell = Find(r, SPOOL_CELL, Find(r, SPOOL_CELL) + 1);
+    ASSERT_GE(cell, 0);
+    EXPECT_EQ(r[static_cast<std::size_t>(cell)].Int(2), 0) << "left aligned";
 }
 
 TEST(ReportTables, ColumnsOfATableThatIsNotRegisteredAreIgnored)

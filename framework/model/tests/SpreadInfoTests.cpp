@@ -234,6 +234,48 @@ TEST(SpreadInfo, ChoiceCellTakesAPositionInTheColumnsList)
     EXPECT_EQ(layout.SetChoiceCell(1, 0, nullptr, kColChoice, 5), 0); // no such row
 }
 
+TEST(SpreadInfo, AListChoiceShowsTheChosenRecordByItsNameWhenTheColumnHasOne)
+{
+    TestModel model;
+    const char* names[] = {"G", "Nyttelast", "P"};
+    for (const char* name : names)
+        model.AddItem()->m_name = name;
+    model.Item(0)->PutRecordPtr(model.Item(2), kLink);
+    model.Item(1)->PutRecordPtr(model.Item(0), kLink);
+    CQvSpreadInfo layout;
+    layout.SetSource(&model.Items());
+    layout.SetColumn(0, kLink, QV_LIST_CHOICE, &model.Items());
+    layout.SetColumn(1, kLink, QV_LIST_CHOICE, &model.Items());
+    layout.SetChoiceNameField(1, kName);
+    layout.SetChoiceNameField(7, kName); // no such column: nothing happens
+
+    // Row by row: the place of the chosen record, then its name; nothing chosen shows nothing.
+    const struct {
+        const char* place;
+        const char* name;
+    } rows[] = {{"3", "P"}, {"1", "G"}, {"", ""}};
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        CString text = "x";
+        EXPECT_TRUE(layout.FormatCell(text, 0, row, 0, 0));
+        EXPECT_EQ(text, rows[row].place);
+        EXPECT_TRUE(layout.FormatCell(text, 1, row, 0, 0));
+        EXPECT_EQ(text, rows[row].name);
+    }
+    EXPECT_FALSE(layout.ShowsChoiceName(0));
+    EXPECT_TRUE(layout.ShowsChoiceName(1));
+    EXPECT_FALSE(layout.ShowsChoiceName(7));
+
+    // The column is sized by the shortest and the longest name.
+    model.Item(2)->PutRecordPtr(model.Item(1), kLink);
+    CString low;
+    CString high;
+    EXPECT_TRUE(layout.GetColumnRangeText(1, low, high, 0, 0));
+    EXPECT_EQ(low, "P");
+    EXPECT_EQ(high, "Nyttelast");
+    layout.SetSource(nullptr);
+}
+
 TEST(SpreadInfo, CellSettersGoThroughTheRecordsSetters)
 {
     TestModel model;

@@ -127,6 +127,7 @@ TEST(ListPrint, TheInputTablesWithTheirColumnTexts)
     const char* order[] = {"Materialdata", "Ecn", "Rho", "Tverrsnittsgeometrier", "A", "I", "Søylegeometrier",
                            "Stype", "Ls", "Is", "ks", "Es", "dy", "di", "Hovedgeometri", "L(mm)", "Oppl.type",
                            "idU", "idO", "Ttype", "id", "S(mm)", "I(mm4)", "A(mm2)", "Lasttilfeller", "Nyttelast",
+                           "Kategori", "Dominerende", "Ikke med i generering",
                            "Felt", "Ltype", "x1 (mm)", "q1/P/M", "x2 (mm)", "q2(kN/m)", "Jevn last",
                            "Lastkombinasjoner", "LTnavn", "Ltype", "Max gamma", "Min gamma", "Psi",
                            "Variabel total"};
@@ -146,6 +147,33 @@ TEST(ListPrint, TheInputTablesWithTheirColumnTexts)
         EXPECT_EQ(IndexOf(texts, absent), -1) << absent;
     EXPECT_TRUE(HasNumber(texts, 6000.0, 0.5)) << "the span length";
     EXPECT_TRUE(HasNumber(texts, 1.5, 0.001)) << "the largest factor";
+}
+
+TEST(ListPrint, TheCombinationTablePrintsTheLoadCasesByTheirNames)
+{
+    BeamModel model;
+    model.AddGeometry();
+    model.AppendSpan(6000.0f);
+    CLastKBRec* g = model.AddLoadCase("G");
+    CLastKBRec* p = model.AddLoadCase("P");
+    CKombKBRec* uls = model.AddCombination(KB_KIND_ULS);
+    model.AddEntry(uls, p, EK_VARIABLE_TOTAL, 1.5f, 0.0f);
+    model.AddEntry(uls, g, EK_PERMANENT, 1.2f, 1.0f);
+    auto file = OpenFile(model);
+    static_cast<CKombinasjonerKBList*>(model.run->GetCombinations())->PrintAll(*file);
+    const std::vector<std::string> texts = Texts(*file);
+    // Each row starts with the name of its load case, in the order of the entries.
+    const int heading = IndexOf(texts, "LTnavn");
+    ASSERT_GE(heading, 0);
+    const std::vector<std::string> body(texts.begin() + heading, texts.end());
+    const int first = IndexOf(body, "P");
+    const int second = IndexOf(body, "G");
+    ASSERT_GE(first, 0);
+    EXPECT_GT(second, first);
+    EXPECT_EQ(body[static_cast<std::size_t>(first) + 1], "Variabel total");
+    EXPECT_EQ(body[static_cast<std::size_t>(second) + 1], "Permanent");
+    for (const char* place : {"1", "2"})
+        EXPECT_EQ(IndexOf(body, place), -1) << "a load case printed by its place: " << place;
 }
 
 TEST(ListPrint, TheResultTablesPrintTheValuesOfTheResults)
@@ -186,6 +214,12 @@ TEST(ListPrint, TheResultTablesPrintTheValuesOfTheResults)
     const float largest = displacements->GetAt(0)->GetFloat(3);
     EXPECT_NE(largest, 0.0f);
     EXPECT_TRUE(HasNumber(texts, largest, 0.051) || HasNumber(texts, -largest, 0.051)) << largest;
+    // A value that rounds to zero, as the displacement at a support, prints without a sign.
+    for (const std::string& text : texts) {
+        const bool minusZero = text.size() > 1 && text[0] == '-' && text.find('0') != std::string::npos &&
+                               text.find_first_of("123456789") == std::string::npos;
+        EXPECT_FALSE(minusZero) << text;
+    }
 }
 
 TEST(ListPrint, TablesOverNothingPrintNothing)

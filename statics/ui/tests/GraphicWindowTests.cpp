@@ -3,8 +3,9 @@
 // edited), each tool command checked while its tool is active, the status
 // panes, the loads of the load case chosen in the tree and the load symbol
 // of the table row activated; the section-force window's curves by the
-// calculation and the combination shown; and pictures of both windows with
-// their status bars.
+// calculation and the combination shown; the view activated taking the
+// workspace's commands; the double-click on a ruler; and pictures of both
+// windows with their status bars.
 #include "EditorProgram.h"
 
 #include "framework/model/CQvRecordList.h"
@@ -28,6 +29,8 @@
 #include "statics/ui/StaticsTableIds.h"
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
 
 namespace {
 
@@ -167,6 +170,70 @@ TEST_F(GraphicWindows, TheLoadCaseOfTheTreeShowsItsLoadsAndTheTableRowSelectsIts
     // Another table's row selects nothing among the loads.
     GraphView()->SendMessage(WM_QV_SHOWRECORD, reinterpret_cast<WPARAM>(point), IDC_BJ_SUPPORT_GRID);
     EXPECT_EQ(Loads()->GetSelection().size(), 1u);
+}
+
+TEST_F(GraphicWindows, TheViewActivatedBecomesTheWorkspacesActiveViewAndTakesItsToolCommands)
+{
+    BuildSpans({6000.0f});
+    ASSERT_NE(ShowMainGeometry(), nullptr);
+    auto* table = dynamic_cast<CView*>(Workspace()->GetFirstRightView());
+    ASSERT_NE(table, nullptr);
+    // The table was the workspace's active view; a click in the drawing
+    // activates the view in its own frame.
+    Workspace()->SetActiveView(table, FALSE);
+    GraphFrame()->SetActiveView(nullptr, FALSE);
+    GraphFrame()->SetActiveView(GraphView());
+    EXPECT_EQ(Workspace()->GetActiveView(), GraphView());
+    // The tool bar's command goes through the workspace to the drawing's frame.
+    Command(ID_BJ_TOOL_SIMPLE);
+    EXPECT_EQ(GraphFrame()->GetToolId(), 3);
+    // Other places replace the drawing: the workspace's active view is
+    // always one of its panes, never a view that is gone.
+    for (CQvRecord* place : {static_cast<CQvRecord*>(Run()->GetFirstMaterial()), static_cast<CQvRecord*>(Run())}) {
+        Show(place);
+        Process();
+        const CView* active = Workspace()->GetActiveView();
+        EXPECT_TRUE(active == Workspace()->GetFirstRightView() || active == Workspace()->GetSecondRightView());
+    }
+}
+
+TEST_F(GraphicWindows, ADoubleClickOnTheRulerOpensTheOptions)
+{
+    BuildSpans({6000.0f});
+    ASSERT_NE(ShowMainGeometry(), nullptr);
+    CQvRuler* ruler = GraphFrame()->GetHorzRuler();
+    ASSERT_NE(ruler, nullptr);
+    // The ruler posts the command that opens the dialog: the watch looks for
+    // it at every turn of the event loop, inside the dialog's own loop too,
+    // and closes what it finds; it stops once the command has been handled,
+    // so a dialog that never opens cannot keep the test waiting.
+    struct Watch {
+        CString title;
+        bool stopped = false;
+    };
+    auto watch = std::make_shared<Watch>();
+    auto look = std::make_shared<std::function<void()>>();
+    *look = [watch, look] {
+        if (watch->stopped)
+            return;
+        if (CDialog* dialog = RunningDialog()) {
+            dialog->GetWindowText(watch->title);
+            dialog->SendMessage(WM_COMMAND, IDCANCEL, 0);
+            watch->stopped = true;
+            return;
+        }
+        WhenModalLoopRuns([look] { (*look)(); });
+    };
+    WhenModalLoopRuns([look] { (*look)(); });
+    ruler->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(40, 5));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!watch->stopped && std::chrono::steady_clock::now() < until)
+        ProcessTestEvents();
+    watch->stopped = true;
+    Process();
+    *look = nullptr;
+    EXPECT_EQ(watch->title, "Grafikk alternativer");
+    EXPECT_NE(GraphView(), nullptr);
 }
 
 TEST_F(GraphicWindows, TheSectionForceWindowShowsTheCurvesOfTheCalculation)

@@ -165,6 +165,34 @@ TEST_F(PrintContents, ASpanAppendedIsChosenForTheExtremesAndOneInsertedEverywher
     EXPECT_EQ(SpanChoices(Contents()->GetCombinationChoice(0)->GetSpanChoices()), (std::vector<int>{0, 1, 0, 0}));
 }
 
+TEST_F(PrintContents, EveryLabelOfTheTreeFitsItsWidth)
+{
+    BuildBeam({KB_KIND_ULS, KB_KIND_SLS});
+    WithDialog([&](CStaBjeUtsDial& dialog) {
+        CTreeCtrl& tree = dialog.GetTree();
+        std::function<void(HTREEITEM)> expand = [&](HTREEITEM parent) {
+            for (HTREEITEM item = tree.GetChildItem(parent); item; item = tree.GetNextSiblingItem(item)) {
+                tree.Expand(item, TVE_EXPAND);
+                expand(item);
+            }
+        };
+        expand(TVI_ROOT);
+        dialog.UpdateWindow();
+        ProcessTestEvents();
+        CRect client;
+        tree.GetClientRect(&client);
+        int labels = 0;
+        for (HTREEITEM item = tree.GetChildItem(TVI_ROOT); item; item = tree.GetNextItem(item, TVGN_NEXTVISIBLE)) {
+            CRect label;
+            if (!tree.GetItemRect(item, &label, TRUE))
+                continue; // scrolled out of sight
+            ++labels;
+            EXPECT_LE(label.right, client.right) << tree.GetItemText(item).c_str();
+        }
+        EXPECT_GT(labels, 5);
+    }, IDCANCEL);
+}
+
 TEST_F(PrintContents, PictureOfTheDialog)
 {
     BuildBeam({KB_KIND_ULS, KB_KIND_SLS});

@@ -376,6 +376,8 @@ TEST_F(Report, EveryPageOfTheReportOfAThreeSpanBeamOnPaper)
     for (int field = KV_SUMMARY; field <= KV_DISPLACEMENT_CURVES; ++field)
         choice->PutBool(1, field);
     choice->GetSpanChoices()->GetAt(0)->PutBool(1, 0);
+    // The page layout a new document takes: margins, header and footer.
+    run->LoadDefaultPageLayout();
     const std::unique_ptr<CVrkPrintFile> file(Contents()->WritePrintout(document));
     const int pages = PrintToPdf(*file, TestOutputFolder() + "/statics-rapport.pdf");
     EXPECT_GE(pages, 2);
