@@ -291,6 +291,7 @@ void CMinMaxFigure::DrawExtremeLabels(CQvDrawing* surface, const std::vector<CMi
     surface->PushTextColor(BjelkeColor(BJ_COLOR_TEXT), TRUE);
     surface->PushTextAlign(kBelow, TRUE);
     surface->PushBkMode(TRANSPARENT, TRUE);
+    const SpanLayout layout = ReadSpanLayout(field);
     for (const CMinMaxPoint& point : points) {
         // The text lies beyond the point as seen from the axis, clear of
         // the curve below it (a reversed utilisation curve is drawn below
@@ -299,7 +300,7 @@ void CMinMaxFigure::DrawExtremeLabels(CQvDrawing* surface, const std::vector<CMi
         UINT align = y >= 0.0f ? kAbove : kBelow;
         float x = point.m_x;
         float textY = y;
-        PlaceBesideSupport(field, x, textY, align);
+        PlaceBesideSupport(layout, field, x, textY, align);
         surface->PushTextAlign(align, FALSE);
         const float shown = m_reversed && !m_utilisation ? -point.m_value : point.m_value;
         CString text;
@@ -312,21 +313,21 @@ void CMinMaxFigure::DrawExtremeLabels(CQvDrawing* surface, const std::vector<CMi
     surface->PopBkMode();
 }
 
-void CMinMaxFigure::PlaceBesideSupport(int field, float& x, float& y, UINT& align) const
+void CMinMaxFigure::PlaceBesideSupport(const SpanLayout& layout, int field, float& x, float& y, UINT& align) const
 {
-    const int side = SideOfSupportLine(x);
+    const int side = SideOfSupportLine(layout, x);
     if (side == 0)
         return;
     const float pointX = x;
     const float pointY = y;
     align = (align & ~TA_CENTER) | (side > 0 ? TA_LEFT : TA_RIGHT);
-    x += static_cast<float>(side) * SupportLabelGap();
+    x += static_cast<float>(side) * kSupportLabelGap * layout.Length();
     // The text reaches over the curve beside the support: it stands beyond
     // the curve's farthest point there; the label of a point on the axis
     // under a curve that rises beside it goes to the axis' other side,
     // clear of the band.
-    const float reach = static_cast<float>(side) * kLabelReach * BeamLength();
-    y = CurveReach(field, pointX, pointX + reach, pointY >= 0.0f, pointY);
+    const float reach = static_cast<float>(side) * kLabelReach * layout.Length();
+    y = CurveReach(layout, field, pointX, pointX + reach, pointY >= 0.0f, pointY);
     const float band = 0.5f * GetBandHeight();
     if (y != pointY && std::fabs(pointY) <= band) {
         y = pointY >= 0.0f ? -band : band;
@@ -334,50 +335,100 @@ void CMinMaxFigure::PlaceBesideSupport(int field, float& x, float& y, UINT& alig
     }
 }
 
-float CMinMaxFigure::CurveReach(int field, float from, float to, bool above, float start) const
+CMinMaxFigure::SpanLayout CMinMaxFigure::ReadSpanLayout(int field) const
+{
+    SpanLayout layout;
+    if (!m_pSpans)
+        return layout;
+    const int count = m_pSpans->GetCount();
+    layout.spans.reserve(static_cast<std::size_t>(count));
+    layout.supports.reserve(static_cast<std::size_t>(count) + 1);
+    float support = 0.0f;
+    layout.supports.push_back(support);
+    for (POSITION position = m_pSpans->GetHeadPosition(); position;) {
+        CQvRecord* span = m_pSpans->GetNextRecord(position);
+        layout.spans.push_back(span);
+        layout.reaches.push_back(ReachOverSpan(span, support, field));
+        support += span->GetFloat(SB_LENGTH);
+        layout.supports.push_back(support);
+    }
+    return layout;
+}
+
+CMinMaxFigure::SpanReach CMinMaxFigure::ReachOverSpan(CQvRecord* span, float start, int field) const
+{
+    SpanReach reach;
+    CQvRecordList* stations = field == -1 ? nullptr : StationsOf(span);
+    const float s = GetScale();
+    for (int j = 0; stations && j < stations->GetCount(); ++j) {
+        CQvRecord* station = stations->GetAt(j);
+        const float x = start + DistanceOf(station);
+        float value = 0.0f;
+        if (!ReadValue(station, field, value))
+            continue;
+        const float y = s * value;
+        if (!reach.any) {
+            reach = SpanReach{true, x, x, y, y};
+            continue;
+        }
+        reach.xMin = std::min(reach.xMin, x);
+        reach.xMax = std::max(reach.xMax, x);
+        reach.highest = std::max(reach.highest, y);
+        reach.lowest = std::min(reach.lowest, y);
+    }
+    return reach;
+}
+
+float CMinMaxFigure::CurveReach(const SpanLayout& layout, int field, float from, float to, bool above,
+                                float start) const
 {
     const float low = std::min(from, to);
     const float high = std::max(from, to);
     const float s = GetScale();
     float reach = start;
-    float x0 = 0.0f;
-    const int count = field == -1 || !m_pSpans ? 0 : m_pSpans->GetCount();
-    for (int i = 0; i < count && x0 <= high; ++i) {
-        CQvRecord* span = m_pSpans->GetAt(i);
-        CQvRecordList* stations = StationsOf(span);
+    if (field == -1 || layout.spans.empty())
+        return reach;
+    // Stations lie within their spans: the search starts a span before the
+    // one that holds the lower end.
+    const auto& supports = layout.supports;
+    const std::size_t holding = static_cast<std::size_t>(
+        std::upper_bound(supports.begin(), supports.end(), low) - supports.begin());
+    std::size_t first = holding >= 2 ? holding - 2 : 0;
+    for (std::size_t i = first; i < layout.spans.size() && supports[i] <= high; ++i) {
+        const SpanReach& span = layout.reaches[i];
+        if (!span.any)
+            continue;
+        if (span.xMin >= low && span.xMax <= high) {
+            // Every station of the span lies within: its farthest point.
+            reach = above ? std::max(reach, span.highest) : std::min(reach, span.lowest);
+            continue;
+        }
+        CQvRecordList* stations = StationsOf(layout.spans[i]);
         for (int j = 0; stations && j < stations->GetCount(); ++j) {
             CQvRecord* station = stations->GetAt(j);
-            const float x = x0 + DistanceOf(station);
+            const float x = supports[i] + DistanceOf(station);
             float value = 0.0f;
             if (x < low || x > high || !ReadValue(station, field, value))
                 continue;
             reach = above ? std::max(reach, s * value) : std::min(reach, s * value);
         }
-        x0 += span->GetFloat(SB_LENGTH);
     }
     return reach;
 }
 
-float CMinMaxFigure::BeamLength() const
+int CMinMaxFigure::SideOfSupportLine(const SpanLayout& layout, float x)
 {
-    float length = 0.0f;
-    const int count = m_pSpans ? m_pSpans->GetCount() : 0;
-    for (int i = 0; i < count; ++i)
-        length += m_pSpans->GetAt(i)->GetFloat(SB_LENGTH);
-    return length;
-}
-
-float CMinMaxFigure::SupportLabelGap() const
-{
-    return kSupportLabelGap * BeamLength();
-}
-
-int CMinMaxFigure::SideOfSupportLine(float x) const
-{
-    const int count = m_pSpans ? m_pSpans->GetCount() : 0;
-    const float near = kNearSupport * BeamLength();
-    float support = 0.0f;
-    for (int i = 0; i <= count; ++i) {
+    const auto& supports = layout.supports;
+    if (supports.empty())
+        return 0;
+    const std::size_t count = supports.size() - 1;
+    const float near = kNearSupport * layout.Length();
+    // The first support near enough, found from a little before the nearest
+    // ones on.
+    const std::size_t from = static_cast<std::size_t>(
+        std::lower_bound(supports.begin(), supports.end(), x - 2.0f * near) - supports.begin());
+    for (std::size_t i = from; i <= count && supports[i] <= x + 2.0f * near; ++i) {
+        const float support = supports[i];
         if (std::fabs(x - support) <= near) {
             if (x > support + kOnSupport)
                 return 1;
@@ -385,8 +436,6 @@ int CMinMaxFigure::SideOfSupportLine(float x) const
                 return -1;
             return i == count && count > 0 ? -1 : 1;
         }
-        if (i < count)
-            support += m_pSpans->GetAt(i)->GetFloat(SB_LENGTH);
     }
     return 0;
 }

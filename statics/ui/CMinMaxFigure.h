@@ -95,21 +95,37 @@ protected:
     void FillExceedance(CQvDrawing* surface, float ox, float d0, float v0, float d1, float v1);
     // The labels of the points of the curve of the field.
     void DrawExtremeLabels(CQvDrawing* surface, const std::vector<CMinMaxPoint>& points, int field);
+    // The spans in order with the place of every support (from the beam
+    // start), read once for all the labels of a curve.
+    // For each span, where its stations with a value of the curve's field
+    // lie and the farthest the curve is drawn over them.
+    struct SpanReach {
+        bool any = false;
+        float xMin = 0.0f;
+        float xMax = 0.0f;
+        float highest = 0.0f; // model y
+        float lowest = 0.0f;
+    };
+    struct SpanLayout {
+        std::vector<CQvRecord*> spans;
+        std::vector<float> supports; // one more than the spans
+        std::vector<SpanReach> reaches;
+        float Length() const { return supports.empty() ? 0.0f : supports.back(); }
+    };
+    SpanLayout ReadSpanLayout(int field) const;
+    SpanReach ReachOverSpan(CQvRecord* span, float start, int field) const;
     // A label's place (x, y and alignment, given for its point) beside a
     // support's line when the point lies near one: unchanged elsewhere.
-    void PlaceBesideSupport(int field, float& x, float& y, UINT& align) const;
+    void PlaceBesideSupport(const SpanLayout& layout, int field, float& x, float& y, UINT& align) const;
     // The farthest the curve of the field is drawn (model y) between the
     // two x (from the beam start), above the axis or below it, and no
     // nearer than the start.
-    float CurveReach(int field, float from, float to, bool above, float start) const;
+    float CurveReach(const SpanLayout& layout, int field, float from, float to, bool above, float start) const;
     // The side of a support's line on which the label of a point at x
     // (from the beam start) is written: 1 after it, -1 before it (a point
     // on the line: into the span, and before it at the beam's end), 0 for
     // a point away from the supports.
-    int SideOfSupportLine(float x) const;
-    // How far such a label keeps from the line (model units).
-    float SupportLabelGap() const;
-    float BeamLength() const;
+    static int SideOfSupportLine(const SpanLayout& layout, float x);
     void DrawCaption(CQvDrawing* surface);
     // The value of the field in the station's record at the figure's row;
     // false without it.
