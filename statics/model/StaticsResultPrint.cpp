@@ -147,11 +147,14 @@ void CKnuteOpplKBList::PrintSupportForces(CVrkPrintFile& file, CQvRecord* combin
                       {3, 1344, group + 1, 1346, 0},
                       {4, 1348, 1330, 1350, 0},
                       {5, 1352, 1330, 1354, 0},
-                      {6, 1356, group + 2, 1358, 0},
-                      {7, 1360, 1330, 1362, 0},
-                      {8, 1364, 1330, 1366, 0},
-                      {9, 1368, group + 3, 1370, 0},
-                      {10, 1372, 1330, 1374, 0},
-                      {11, 1376, 1330, 1378, 0}},
+                      // The moments are shown with the opposite sign: the
+                      // set of the smallest stored moment is that of the
+                      // largest moment shown, as in the table on screen.
+                      {9, 1356, group + 2, 1358, 0},
+                      {10, 1360, 1330, 1362, 0},
+                      {11, 1364, 1330, 1366, 0},
+                      {6, 1368, group + 3, 1370, 0},
+                      {7, 1372, 1330, 1374, 0},
+                      {8, 1376, 1330, 1378, 0}},
                      firstTable);
 }

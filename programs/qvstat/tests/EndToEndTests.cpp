@@ -14,10 +14,13 @@
 // smallest reactions are those of G alone. Deflection of such a span,
 // q L^4 / (185 EI) with EI = 20000 x 3.375e8 Nmm2: 10.4 mm under G, 16.1 mm
 // at most in the serviceability combinations.
+#include "BeamResults.h"
 #include "QvStatProgram.h"
 
 #include "framework/model/CQvRecordList.h"
 #include "framework/ui/CSpreadControl.h"
+#include "platform/dialog/CSpreadSheet.h"
+#include "statics/ui/CStatBjelk3WaySplitter.h"
 #include "platform/base/StandardIds.h"
 #include "platform/window/WinMessages.h"
 #include "programs/qvstat/CQvStatDoc.h"
@@ -173,6 +176,38 @@ void ExpectNear(float value, double expected, const char* what)
     EXPECT_NEAR(value, expected, 0.01 * std::fabs(expected)) << what;
 }
 
+// The paths of texts of every item of the tree, parents first.
+void CollectPaths(const CTreeItemRef& first, std::vector<std::string>& path,
+                  std::vector<std::vector<std::string>>& paths)
+{
+    for (CTreeItemRef item = first; !item.IsNull(); item = item.GetNextSibling()) {
+        path.emplace_back(static_cast<LPCTSTR>(item.GetText()));
+        paths.push_back(path);
+        CollectPaths(item.GetChild(), path, paths);
+        path.pop_back();
+    }
+}
+
+// The texts of the window and of all windows in it: every cell of a table,
+// the text of any other control.
+void CollectTexts(CWnd* window, std::vector<std::string>& texts)
+{
+    for (CWnd* child = window->GetWindow(GW_CHILD); child; child = child->GetNextWindow()) {
+        if (auto* sheet = dynamic_cast<CSpreadSheet*>(child)) {
+            const long rows = std::min(sheet->GetMaxRows(), 80L);
+            for (long row = 0; row <= rows; ++row) {
+                for (long column = 0; column <= sheet->GetMaxCols(); ++column)
+                    texts.emplace_back(static_cast<LPCTSTR>(sheet->GetCellText(column, row)));
+            }
+        } else {
+            CString text;
+            child->GetWindowText(text);
+            texts.emplace_back(static_cast<LPCTSTR>(text));
+        }
+        CollectTexts(child, texts);
+    }
+}
+
 } // namespace
 
 TEST_F(QvStatEndToEnd, TwoSpansUnderOwnWeightAndOfficeLoadAsAnEngineerChecksThem)
@@ -278,4 +313,69 @@ TEST_F(QvStatEndToEnd, TwoSpansUnderOwnWeightAndOfficeLoadAsAnEngineerChecksThem
               (std::vector<std::string>{"Ingen dominerende", "P er dominerende", "Tilnærmet permanent",
                                         "P er dominerende. Karakteristisk", "P er dominerende. Ofte forekommende."}));
     EXPECT_TRUE(ReadResults(reopened->GetStatBjelkRec()) == r);
+}
+
+TEST_F(QvStatEndToEnd, TheCalculatedBeamSavedClosedAndOpenedAgainShowsEveryTableAsItWas)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_NE(NewDocument(), nullptr);
+    Enlarge();
+    TypeAcceptanceBeam();
+    GenerateCombinations();
+    Calculate();
+    ASSERT_EQ(ActiveDocument()->GetCalcState(), BJ_CALC_STATICS | BJ_CALC_DISPLACEMENTS);
+
+    // Every place of the tree, and what its table shows.
+    const auto tables = [this] {
+        std::vector<std::vector<std::string>> paths;
+        std::vector<std::string> path;
+        CollectPaths(Items().GetRootItem(), path, paths);
+        std::vector<std::vector<std::string>> shown;
+        for (const std::vector<std::string>& p : paths) {
+            std::vector<const char*> texts;
+            for (const std::string& text : p)
+                texts.push_back(text.c_str());
+            CTreeItemRef item = Find(texts);
+            if (item.IsNull())
+                continue;
+            item.Select();
+            Process();
+            std::vector<std::string> table = p;
+            if (CWnd* view = Workspace()->GetFirstRightView())
+                CollectTexts(view, table);
+            shown.push_back(table);
+        }
+        return shown;
+    };
+    const std::vector<std::vector<std::string>> before = tables();
+    ASSERT_GT(before.size(), 20u);
+    // The tables were read: the supports' type, the section, the largest
+    // ultimate reaction over the middle support (145.4 kN).
+    const auto shows = [&](const std::string& start) {
+        return std::any_of(before.begin(), before.end(), [&](const std::vector<std::string>& table) {
+            return std::any_of(table.begin(), table.end(),
+                               [&](const std::string& text) { return text.rfind(start, 0) == 0; });
+        });
+    };
+    for (const char* text : {"Fri", "T1", "145"})
+        EXPECT_TRUE(shows(text)) << text;
+    const std::vector<Value> results = AllResults(Run());
+
+    const CString path = m_folder + "/Kontorbjelke beregnet æøå.qv2";
+    ASSERT_TRUE(ActiveDocument()->DoSave(path));
+    Command(ID_FILE_CLOSE);
+    ASSERT_EQ(ActiveDocument(), nullptr);
+    ASSERT_NE(m_app->OpenDocumentFile(path), nullptr);
+    Process();
+    ASSERT_NE(ActiveDocument(), nullptr);
+    Enlarge();
+    EXPECT_FALSE(ActiveDocument()->IsModified());
+    EXPECT_EQ(ActiveDocument()->GetCalcState(), BJ_CALC_STATICS | BJ_CALC_DISPLACEMENTS);
+    ExpectSameResults(AllResults(Run()), results);
+    const std::vector<std::vector<std::string>> after = tables();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(after[i], before[i]) << before[i][std::min<std::size_t>(before[i].size(), 1) - 1];
+    // Looking at every table changes nothing.
+    EXPECT_FALSE(ActiveDocument()->IsModified());
 }

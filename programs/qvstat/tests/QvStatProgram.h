@@ -73,6 +73,18 @@ protected:
     // The calculation command, its dialog closed with OK.
     void Calculate();
 
+    // The engineer's beam of the acceptance: E = 20000 N/mm2, the standard
+    // section "T1" (A = 45000 mm2, I = 3.375e8 mm4); then the two spans of
+    // 6000 mm on free supports, and the load cases "G" (10 kN/m) and "P"
+    // (5 kN/m) on both spans.
+    void TypeMaterialAndSection();
+    void TypeAcceptanceBeam();
+    // "Generering kombinasjoner": the first load case own weight, the
+    // second offices and dominant, both kinds of combination.
+    void GenerateCombinations();
+    // An empty load case of the name.
+    CLastKBRec* AddEmptyLoadCase(LPCTSTR name);
+
     // The texts of an item's children, and of the item found by its path
     // of texts from the root (a null reference when there is none).
     static std::vector<CString> ChildTexts(const CTreeItemRef& item);

@@ -222,6 +222,39 @@ TEST(ListPrint, TheResultTablesPrintTheValuesOfTheResults)
     }
 }
 
+TEST(ListPrint, TheSupportForcesPrintEachSetUnderTheHeadingTheTableOnScreenGivesIt)
+{
+    CalculatedBeam beam;
+    BeamModel& model = beam.model;
+    auto* nodes = static_cast<CKnuteOpplKBList*>(model.run->GetNodes());
+    // Every field of the first node's ultimate envelope a value of its own.
+    CQvRecordList* envelopes = *nodes->GetAt(0)->GetChildList(ST_LIST_SUPPORT_ENVELOPES);
+    ASSERT_NE(envelopes, nullptr);
+    CQvRecord* envelope = envelopes->GetAt(ST_ENVELOPE_ULS);
+    ASSERT_NE(envelope, nullptr);
+    for (int field = 1; field <= 20; ++field)
+        envelope->PutFloat(100.0f + static_cast<float>(field), field);
+    auto file = OpenFile(model);
+    int first = 1;
+    nodes->PrintSupportForces(*file, nullptr, ST_RESULT_ULS, first);
+    const std::vector<std::string> texts = Texts(*file);
+    // N1 M1U M1O, N2 M2U M2O: the largest and the smallest reaction; N3 M3U
+    // M3O under "Mmax": the largest moment shown, which is the smallest
+    // stored (moments are shown with the opposite sign); N4 M4U M4O.
+    const double expected[] = {111, -114, -115, 116, -119, -120, 107, -109, -110, 102, -104, -105};
+    // Each value printed once, in the order of the columns.
+    int previous = -1;
+    for (std::size_t column = 0; column < 12; ++column) {
+        int at = -1;
+        for (std::size_t i = 0; i < texts.size() && at < 0; ++i) {
+            if (HasNumber({texts[i]}, expected[column], 0.01))
+                at = static_cast<int>(i);
+        }
+        EXPECT_GT(at, previous) << "column " << column << ": " << expected[column];
+        previous = std::max(previous, at);
+    }
+}
+
 TEST(ListPrint, TablesOverNothingPrintNothing)
 {
     CalculatedBeam beam;
