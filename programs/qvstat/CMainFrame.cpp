@@ -4,6 +4,7 @@
 #include "platform/app/CCmdUI.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
+#include "platform/dialog/CPrintDialog.h"
 #include "platform/window/WinStyles.h"
 #include "programs/qvstat/StatResources.h"
 #include "statics/ui/CBjelkeDocument.h"
@@ -16,7 +17,13 @@ IMPLEMENT_DYNCREATE(CMainFrame, CBjelkeMainFrame)
 BEGIN_MESSAGE_MAP(CMainFrame, CBjelkeMainFrame)
     ON_WM_CREATE()
     ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrintDirect)
+    ON_COMMAND(ID_FILE_PRINT, OnFilePrintDirect)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
+    ON_COMMAND(ID_FILE_PRINT_SETUP, OnFilePrintSetup)
     ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_DIRECT, OnUpdateFilePrintDirect)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT, OnUpdateFilePrintDirect)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_PREVIEW, OnUpdateFilePrintDirect)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_SETUP, OnUpdateFilePrintSetup)
 END_MESSAGE_MAP()
 
 namespace {
@@ -88,7 +95,24 @@ void CMainFrame::OnFilePrintDirect()
         PrintDocument(document);
 }
 
+void CMainFrame::OnFilePrintPreview()
+{
+    if (CBjelkeDocument* document = ActiveStaticsDocument())
+        PreviewDocument(document);
+}
+
+void CMainFrame::OnFilePrintSetup()
+{
+    CPrintDialog dialog(TRUE);
+    dialog.DoModal();
+}
+
 void CMainFrame::OnUpdateFilePrintDirect(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(ActiveStaticsDocument() != nullptr);
+}
+
+void CMainFrame::OnUpdateFilePrintSetup(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
 }

@@ -28,9 +28,13 @@ protected:
     virtual BOOL CreateStatusPanes();
     // The help pane, docked at the right.
     virtual BOOL CreateHelpPane();
-    // The print button prints the active document without asking.
+    // The print button and "Skriv ut" print the active document, the
+    // preview shows it page by page; both need a document.
     void OnFilePrintDirect();
+    void OnFilePrintPreview();
+    void OnFilePrintSetup();
     void OnUpdateFilePrintDirect(CCmdUI* pCmdUI);
+    void OnUpdateFilePrintSetup(CCmdUI* pCmdUI);
 
     CToolBar m_wndGraphicsToolBar;
     bool* m_pDeleted = nullptr;

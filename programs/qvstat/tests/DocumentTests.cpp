@@ -7,11 +7,14 @@
 
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/QvCommandIds.h"
+#include "framework/ui/CQvPrintView.h"
 #include "platform/base/StandardIds.h"
 #include "platform/dialog/CommonControls.h"
 #include "platform/window/CMenu.h"
+#include "platform/window/CPreviewWnd.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinStyles.h"
+#include "programs/qvstat/CMainFrame.h"
 #include "programs/qvstat/CQvStatBjelkeTreeCView.h"
 #include "programs/qvstat/CQvStatDoc.h"
 #include "programs/qvstat/CStatBjUtsDial.h"
@@ -254,4 +257,35 @@ TEST_F(QvStatDocument, PrintContentsShowsTheProgramsDialogWithItsImageLists)
     EXPECT_TRUE(shown);
     EXPECT_EQ(contents->GetInt(PU_MATERIAL), 0);
     EXPECT_EQ(contents->GetInt(PU_GEOMETRY), 0);
+}
+
+TEST_F(QvStatDocument, PrintAndPreviewWorkOnTheActiveDocument)
+{
+    // Without a document there is nothing to print; choosing the printer
+    // needs none.
+    ASSERT_TRUE(Start());
+    const UINT commands[] = {ID_FILE_PRINT, ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW};
+    for (const UINT command : commands)
+        EXPECT_FALSE(Enabled(command)) << command;
+    EXPECT_TRUE(Enabled(ID_FILE_PRINT_SETUP));
+
+    ASSERT_NE(NewDocument(), nullptr);
+    BuildBeam({KB_KIND_ULS, KB_KIND_SLS});
+    Calculate();
+    for (const UINT command : commands)
+        EXPECT_TRUE(Enabled(command)) << command;
+
+    // The preview shows the report page by page.
+    Command(ID_FILE_PRINT_PREVIEW);
+    CQvPrintView* view = MainFrame()->GetPrintView();
+    ASSERT_NE(view, nullptr);
+    CPreviewWnd* preview = CPreviewWnd::ForView(view);
+    ASSERT_NE(preview, nullptr);
+    preview->SetPagesShown(1);
+    int pages = 0;
+    for (UINT page = 1; preview->GoToPage(page) && page < 50; ++page)
+        ++pages;
+    EXPECT_GE(pages, 3);
+    preview->Close();
+    Process();
 }
