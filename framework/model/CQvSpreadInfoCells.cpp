@@ -3,6 +3,7 @@
 // texts of a column's smallest and largest value.
 #include "framework/model/CQvSpreadInfo.h"
 
+#include "framework/model/CQvCountrySettings.h"
 #include "framework/model/CQvDataCell.h"
 #include "framework/model/CQvRecord.h"
 #include "framework/model/CQvRecordList.h"
@@ -106,10 +107,15 @@ bool CQvSpreadInfo::FormatCell(CString& text, int column, int row, int flags, in
     CQvRecord* record = GetRecordForCell(column, row, fieldId);
     if (!record)
         return false;
-    if (ShowsChoiceName(column))
+    if (ShowsChoiceName(column)) {
         text = ChoiceName(column, *record, fieldId);
-    else
-        record->FormatField(text, fieldId, flags, baseId);
+        return true;
+    }
+    record->FormatField(text, fieldId, flags, baseId);
+    // A number that rounds to zero shows without a sign.
+    const int type = GetCell(column, row).GetFieldType();
+    if (type == QV_TYPE_FLOAT || type == QV_TYPE_DOUBLE)
+        CQvCountrySettings::DropMinusOfZero(text);
     return true;
 }
 

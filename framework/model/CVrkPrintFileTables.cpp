@@ -60,11 +60,8 @@ int CVrkPrintFile::RowCountOf(const CQvSpreadInfo* layout)
 CString CVrkPrintFile::CellText(CQvSpreadInfo* layout, int column, int row, int decimals)
 {
     CString text;
+    // A number that rounds to zero comes without a sign.
     layout->FormatCell(text, column, row, decimals ? kFormatChoiceText : kFormatOwn, decimals);
-    // A number that rounds to zero prints without a sign.
-    const int type = layout->GetCell(column, row).GetFieldType();
-    if ((type == QV_TYPE_FLOAT || type == QV_TYPE_DOUBLE) && !layout->ShowsChoiceName(column))
-        CQvCountrySettings::DropMinusOfZero(text);
     return text;
 }
 

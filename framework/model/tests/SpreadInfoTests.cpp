@@ -753,3 +753,26 @@ TEST(SpreadInfo, ACellWithoutRecordStopsACopyAndIsPastedOver)
     EXPECT_EQ(first->m_amount, 0.0);
     layout.SetSource(nullptr);
 }
+
+// A number that rounds to zero shows without a minus sign on the screen as
+// in print; a text and a number that does not round to zero keep theirs.
+TEST(SpreadInfo, ANumberThatShowsZeroShowsNoMinusSign)
+{
+    TestModel model;
+    CTestItem* item = model.AddItem();
+    CQvSpreadInfo layout;
+    BindItemTable(layout, model);
+    const struct {
+        float length;
+        const char* shown;
+    } cases[] = {{-0.04f, "0,0"}, {-0.0f, "0,0"}, {-0.4f, "-0,4"}, {0.04f, "0,0"}};
+    CString text;
+    for (const auto& c : cases) {
+        ASSERT_EQ(layout.SetFloatCell(c.length, 0, nullptr, kColLength, 0), 1);
+        EXPECT_TRUE(layout.FormatCell(text, kColLength, 0, 0, 0));
+        EXPECT_EQ(text, c.shown) << c.length;
+    }
+    item->m_name = "-0,0";
+    EXPECT_TRUE(layout.FormatCell(text, kColName, 0, 0, 0));
+    EXPECT_EQ(text, "-0,0");
+}
