@@ -15,6 +15,7 @@
 #include "platform/base/CString.h"
 #include "platform/base/CTime.h"
 
+#include <functional>
 #include <vector>
 
 class CArchive;
@@ -225,6 +226,9 @@ private:
     // Range texts by kind of field.
     void StringRangeText(int column, int firstRow, int baseId, bool idValues, CString& low, CString& high);
     void ChoiceNameRangeText(int column, int firstRow, CString& low, CString& high);
+    // The shortest and longest of the texts the rows from the first give.
+    void TextLengthRange(int column, int firstRow, CString& low, CString& high,
+                         const std::function<CString(const CQvRecord&, int)>& textOf);
     // The name of the record a named list choice chooses; empty for none.
     CString ChoiceName(int column, const CQvRecord& record, int fieldId) const;
     void ValueRangeText(int column, int firstRow, int type, int flags, CString& low, CString& high);

@@ -287,24 +287,20 @@ bool CQvSpreadInfo::GetColumnRangeText(int column, CString& low, CString& high, 
 void CQvSpreadInfo::StringRangeText(int column, int firstRow, int baseId, bool idValues, CString& low,
                                     CString& high)
 {
-    bool any = false;
-    const int rows = m_pSource->GetCount();
-    for (int row = firstRow; row < rows; ++row) {
-        int fieldId = -1;
-        const CQvRecord* record = GetRecordForCell(column, row, fieldId);
-        if (!record)
-            continue;
-        const CString text = idValues ? LoadStringText(static_cast<UINT>(baseId + record->GetInt(fieldId)))
-                                      : record->GetString(fieldId);
-        if (!any || text.GetLength() < low.GetLength())
-            low = text;
-        if (!any || text.GetLength() > high.GetLength())
-            high = text;
-        any = true;
-    }
+    TextLengthRange(column, firstRow, low, high, [&](const CQvRecord& record, int fieldId) {
+        return idValues ? LoadStringText(static_cast<UINT>(baseId + record.GetInt(fieldId)))
+                        : record.GetString(fieldId);
+    });
 }
 
 void CQvSpreadInfo::ChoiceNameRangeText(int column, int firstRow, CString& low, CString& high)
+{
+    TextLengthRange(column, firstRow, low, high,
+                    [&](const CQvRecord& record, int fieldId) { return ChoiceName(column, record, fieldId); });
+}
+
+void CQvSpreadInfo::TextLengthRange(int column, int firstRow, CString& low, CString& high,
+                                    const std::function<CString(const CQvRecord&, int)>& textOf)
 {
     bool any = false;
     const int rows = m_pSource->GetCount();
@@ -313,7 +309,7 @@ void CQvSpreadInfo::ChoiceNameRangeText(int column, int firstRow, CString& low, 
         const CQvRecord* record = GetRecordForCell(column, row, fieldId);
         if (!record)
             continue;
-        const CString text = ChoiceName(column, *record, fieldId);
+        const CString text = textOf(*record, fieldId);
         if (!any || text.GetLength() < low.GetLength())
             low = text;
         if (!any || text.GetLength() > high.GetLength())
