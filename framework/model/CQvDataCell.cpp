@@ -1,5 +1,7 @@
 #include "framework/model/CQvDataCell.h"
 
+#include "framework/model/CQvColInfo.h"
+#include "framework/model/CQvCountrySettings.h"
 #include "framework/model/CQvRecord.h"
 
 IMPLEMENT_DYNAMIC(CQvDataCell, CObject)
@@ -99,6 +101,12 @@ bool CQvDataCell::SetRecordPtr(CQvRecord* target, UINT flags, CObject* sender)
 void CQvDataCell::FormatField(CString& out, int flags, int baseId) const
 {
     out.Empty();
-    if (const CQvRecord* record = GetRecord())
-        record->FormatField(out, m_nFieldId, flags, baseId);
+    const CQvRecord* record = GetRecord();
+    if (!record)
+        return;
+    record->FormatField(out, m_nFieldId, flags, baseId);
+    // A number that rounds to zero shows without a sign.
+    const int type = record->GetFieldType(m_nFieldId);
+    if (type == QV_TYPE_FLOAT || type == QV_TYPE_DOUBLE)
+        CQvCountrySettings::DropMinusOfZero(out);
 }

@@ -111,11 +111,7 @@ bool CQvSpreadInfo::FormatCell(CString& text, int column, int row, int flags, in
         text = ChoiceName(column, *record, fieldId);
         return true;
     }
-    record->FormatField(text, fieldId, flags, baseId);
-    // A number that rounds to zero shows without a sign.
-    const int type = GetCell(column, row).GetFieldType();
-    if (type == QV_TYPE_FLOAT || type == QV_TYPE_DOUBLE)
-        CQvCountrySettings::DropMinusOfZero(text);
+    CQvDataCell(record, fieldId, row).FormatField(text, flags, baseId);
     return true;
 }
 

@@ -771,6 +771,9 @@ TEST(SpreadInfo, ANumberThatShowsZeroShowsNoMinusSign)
         ASSERT_EQ(layout.SetFloatCell(c.length, 0, nullptr, kColLength, 0), 1);
         EXPECT_TRUE(layout.FormatCell(text, kColLength, 0, 0, 0));
         EXPECT_EQ(text, c.shown) << c.length;
+        // The grid on the screen formats through the cell.
+        layout.GetCell(kColLength, 0).FormatField(text, 0, 0);
+        EXPECT_EQ(text, c.shown) << c.length;
     }
     item->m_name = "-0,0";
     EXPECT_TRUE(layout.FormatCell(text, kColName, 0, 0, 0));
