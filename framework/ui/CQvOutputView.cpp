@@ -11,6 +11,7 @@ BEGIN_MESSAGE_MAP(CQvOutputView, CView)
     ON_MESSAGE(WM_QV_RECORDINSERTED, OnLayoutChange)
     ON_MESSAGE(WM_QV_RECORDSREMOVED, OnLayoutChange)
     ON_MESSAGE(WM_QV_DATAREPLACED, OnLayoutChange)
+    ON_MESSAGE(WM_QV_RELOAD, OnLayoutChange)
 END_MESSAGE_MAP()
 
 CQvOutputView::~CQvOutputView()

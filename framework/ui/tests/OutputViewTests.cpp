@@ -106,8 +106,9 @@ TEST_F(OutputView, TheDocumentsHintsForEveryViewArriveAsTheirMessages)
         EXPECT_EQ(m_view->heard, c.passed ? std::vector<UINT>{c.hint} : std::vector<UINT>{}) << c.hint;
         EXPECT_EQ(TakeInvalidated(m_view), c.repaints) << c.hint;
     }
-    // The layout's own messages repaint the view.
-    for (const UINT message : {WM_QV_FIELDCHANGED, WM_QV_RECORDINSERTED, WM_QV_RECORDSREMOVED}) {
+    // The layout's own messages repaint the view, and so does the reload
+    // that ends a calculation (the run stores much without a notice).
+    for (const UINT message : {WM_QV_FIELDCHANGED, WM_QV_RECORDINSERTED, WM_QV_RECORDSREMOVED, WM_QV_RELOAD}) {
         TakeInvalidated(m_view);
         EXPECT_EQ(m_view->SendMessage(message, 0, 0), 0);
         EXPECT_TRUE(TakeInvalidated(m_view)) << message;
