@@ -4,6 +4,7 @@
 // overviews) and from a combination's summary into one span.
 #include "TableProgram.h"
 
+#include "framework/model/CQvDataCell.h"
 #include "framework/model/QvCommandIds.h"
 #include "platform/base/StandardIds.h"
 #include "statics/model/CKombKBRec.h"
@@ -32,8 +33,9 @@ const std::map<int, int> kSupportForceFields = {{1, 11}, {2, 14}, {3, 15}, {4, 1
 CString Formatted(const CQvRecord* record, int fieldId)
 {
     CString text;
+    // As the screen shows it: a number that rounds to zero has no sign.
     if (record)
-        record->FormatField(text, fieldId, 0, 0);
+        CQvDataCell(const_cast<CQvRecord*>(record), fieldId, 0).FormatField(text, 0, 0);
     return text;
 }
 
