@@ -150,6 +150,9 @@ void CKLArmSKBView::FormatGrid(CSpreadControl& grid, int modelKind, bool bottom,
     // The diameters offered, and any other typed.
     grid.SetColCellType(SS_CELL_COMBOBOX, kDiameterColumn, TRUE);
     FillBarDiameterColumn(&grid, kDiameterColumn);
+    grid.SetCol(kDiameterColumn);
+    grid.SetRow(-1);
+    grid.SetBoolProperty(SSP_COMBOEDITABLE, TRUE);
     grid.SetColCellType(SS_CELL_INTEGER, kCountColumn, TRUE);
     grid.SetCol(kCountColumn);
     grid.SetRow(-1);
