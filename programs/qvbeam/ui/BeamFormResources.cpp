@@ -146,7 +146,11 @@ const StringTableEntry kFormTexts[] = {
     {IDS_QB_HEAD_FLANGE_DIAMETER, "Øf (mm)"},
     {IDS_QB_HELP_FLANGE_COUNT, "Antall jern i fordelingsarmering i flensen"},
     {IDS_QB_HEAD_FLANGE_COUNT, "nf (mm)"},
-    // The stirrup zone of the stirrup sketch.
+    // The stirrup table's columns and the stirrup zone of its sketch.
+    {IDS_QB_HELP_ZONE_SPAN, "Feltnummer"},
+    {IDS_QB_HELP_ZONE_SPACING, "Senteravstand"},
+    {IDS_QB_HELP_ZONE_START, "Startpunkt for armering i feltet"},
+    {IDS_QB_HELP_ZONE_END, "Sluttpunkt for armering i feltet"},
     {IDS_QB_HEAD_ZONE_SPACING, "cc (mm)"},
     {IDS_QB_HEAD_ZONE_START, "x1 (mm)"},
     {IDS_QB_HEAD_ZONE_END, "x2 (mm)"},

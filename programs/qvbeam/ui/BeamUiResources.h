@@ -175,7 +175,12 @@ constexpr UINT IDS_QB_HEAD_FLANGE_DIAMETER = 3442;
 constexpr UINT IDS_QB_HELP_FLANGE_COUNT = 3444;
 constexpr UINT IDS_QB_HEAD_FLANGE_COUNT = 3446;
 
-// The labels of the stirrup zone in the stirrup sketch.
+// The help texts of the stirrup table's span, spacing, start and end
+// columns, and the labels of the stirrup zone in the stirrup sketch.
+constexpr UINT IDS_QB_HELP_ZONE_SPAN = 3324;
+constexpr UINT IDS_QB_HELP_ZONE_SPACING = 3332;
+constexpr UINT IDS_QB_HELP_ZONE_START = 3340;
+constexpr UINT IDS_QB_HELP_ZONE_END = 3344;
 constexpr UINT IDS_QB_HEAD_ZONE_SPACING = 3334;
 constexpr UINT IDS_QB_HEAD_ZONE_START = 3342;
 constexpr UINT IDS_QB_HEAD_ZONE_END = 3346;

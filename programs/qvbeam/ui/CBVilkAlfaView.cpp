@@ -2,7 +2,6 @@
 
 #include "concrete/members/CBTGPunktQvRec.h"
 #include "framework/model/QvWindowMessages.h"
-#include "framework/ui/CQvFormData.h"
 #include "framework/ui/CSpreadControl.h"
 #include "platform/dialog/SpreadSheetIds.h"
 #include "programs/qvbeam/model/CBVBjeTGKBRec.h"
@@ -79,9 +78,10 @@ void CBVilkAlfaView::BindControls()
     m_formData.BindSpreadInfo(IDC_QB_NOTIONAL_SIZE, &m_layout, 9);
     m_formData.BindSpreadInfo(IDC_QB_BEAM_WIDTH, &m_layout, 10);
     m_formData.BindSpreadInfo(IDC_QB_SECTION_STANDARD, &m_layout, 8);
-    m_formData.SetFlag(QV_FORM_STRETCH_WIDTH, TRUE);
-    m_formData.SetFlag(QV_FORM_STRETCH_HEIGHT, TRUE);
-    if (CSpreadControl* grid = GetCornerGrid()) {
+    CSpreadControl* grid = GetCornerGrid();
+    // The form stretches to the view's width and height, the grid with it.
+    StretchGridWithView(*this, grid);
+    if (grid) {
         grid->SetSpreadInfo(&m_points);
         grid->SetColBinding(1, static_cast<int>(IDS_QB_HELP_CORNER_Z), 0);
         grid->SetColBinding(2, static_cast<int>(IDS_QB_HELP_CORNER_Y), 1);

@@ -208,3 +208,35 @@ TEST_F(SectionFormSketch, TheCornerGridTakesTypedCoordinatesAndSelectsTheCornerI
     EXPECT_EQ(show(bar), 0);
     EXPECT_EQ(grid->GetActiveRow(), 1);
 }
+
+TEST(SectionForms, ANewSectionsFormPutsTheFocusOnItsNameWithTheTextSelected)
+{
+    const struct {
+        BeamView view;
+        int model;
+        int kind;
+    } cases[] = {
+        {BeamView::SlabSection, QB_MODEL_SLAB, QB_KIND_SLAB},
+        {BeamView::RectangleSection, QB_MODEL_BEAM, QB_KIND_RECTANGLE},
+        {BeamView::TSection, QB_MODEL_BEAM, QB_KIND_TBEAM},
+        {BeamView::ArbitrarySection, QB_MODEL_BEAM, QB_KIND_ARBITRARY},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        BeamViewProgram program;
+        CVrkAlfaFormView* view = program.Open(c.view, c.model, [&](CBetBjelkeQvRec& run) {
+            CTverrGeomKBList* geometries = run.GetSectionGeometries();
+            geometries->AddTail(geometries->CreateRecord(c.kind, TG_KIND));
+        });
+        ASSERT_NE(view, nullptr);
+        CWnd* name = view->GetDlgItem(IDC_QB_SECTION_NAME);
+        ASSERT_NE(name, nullptr);
+        ASSERT_FALSE(ControlText(*view, IDC_QB_SECTION_NAME).empty());
+        view->SendMessage(WM_QV_FOCUSFIRSTFIELD, 0, 0);
+        ProcessTestEvents();
+        EXPECT_EQ(CWnd::GetFocus(), name);
+        const auto selection = static_cast<DWORD>(name->SendMessage(EM_GETSEL));
+        EXPECT_EQ(LOWORD(selection), 0);
+        EXPECT_EQ(HIWORD(selection), ControlText(*view, IDC_QB_SECTION_NAME).size());
+    }
+}
