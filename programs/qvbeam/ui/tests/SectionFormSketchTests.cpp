@@ -1,18 +1,22 @@
 // The T-beam and arbitrary section forms with the help pane: the sketch of
 // the section kind lights the dimensions of the focused field or corner
 // column; the corner grid shows the section's corners, takes what is typed
-// and selects the corner the other panes ask for.
+// and selects the corner the other panes ask for. The sketches on a device,
+// their lit element in the highlight colour, saved to be looked at.
 #include "BeamViewProgram.h"
 
 #include "concrete/members/CBTGPunktQvRec.h"
 #include "concrete/members/CBVBjeTGQvRec.h"
+#include "framework/graphics/CClientDCDrawing.h"
 #include "framework/model/QvChangeFlags.h"
 #include "framework/model/QvWindowMessages.h"
 #include "framework/model/testmodel/CRecordingDrawing.h"
 #include "framework/ui/CSpreadControl.h"
 #include "platform/base/StringTable.h"
+#include "platform/gdi/CImageDC.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "programs/qvbeam/model/CKLArmSKBListe.h"
+#include "programs/qvbeam/ui/BeamBarSketches.h"
 #include "programs/qvbeam/ui/BeamSectionSketches.h"
 #include "programs/qvbeam/ui/BeamUiResources.h"
 #include "programs/qvbeam/ui/CBTBjeAlfaView.h"
@@ -238,5 +242,55 @@ TEST(SectionForms, ANewSectionsFormPutsTheFocusOnItsNameWithTheTextSelected)
         const auto selection = static_cast<DWORD>(name->SendMessage(EM_GETSEL));
         EXPECT_EQ(LOWORD(selection), 0);
         EXPECT_EQ(HIWORD(selection), ControlText(*view, IDC_QB_SECTION_NAME).size());
+    }
+}
+
+TEST(BeamSketchPictures, TheLitElementShowsInTheHighlightColourOnTheDevice)
+{
+    CBeamViewApp app;
+    RegisterBeamUiResources();
+    const auto redPixels = [](CTegneInfo& info, int width, int height) {
+        CImageDC dc(width, height);
+        CRect client(0, 0, width, height);
+        dc.FillSolidRect(&client, RGB(255, 255, 160));
+        {
+            CClientDCDrawing surface(&dc, FALSE, width, height);
+            if (auto* beam = dynamic_cast<CHovedTegneInfo*>(&info))
+                beam->DrawInPane(&surface);
+            else if (auto* member = dynamic_cast<CTrelkTegneInfo*>(&info))
+                member->DrawInPane(&surface, width, height);
+        }
+        int count = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                count += dc.GetDevicePixel(x, y) == RGB(255, 0, 0) ? 1 : 0;
+        return count;
+    };
+    CStrekkArmTegneInfo bars;
+    CBoyleArmTegneInfo stirrups;
+    CGenArmerTegneInfo rules;
+    CForskyBetTegneInfo displacements;
+    CBetKrefterTegneInfo forces;
+    CTrelkTegneInfoTBGeom tbeam;
+    const struct {
+        CTegneInfo* info;
+        int control;
+        int column;
+        const char* picture;
+    } cases[] = {
+        {&bars, 2066, 3288, "Hjelpefigur strekkarmering, X2.png"},
+        {&stirrups, 3928, -1, "Hjelpefigur bøyler, Øb.png"},
+        {&rules, 3964, -1, "Hjelpefigur generell armering, forskjøvet.png"},
+        {&displacements, 2079, 3740, "Hjelpefigur forskyvninger, fmin.png"},
+        {&forces, 2076, 3588, "Hjelpefigur krefter, M.png"},
+        {&tbeam, 3172, -1, "Hjelpefigur T-bjelke, bfh.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        c.info->SetFocusState(0, -1, -1);
+        EXPECT_EQ(redPixels(*c.info, 400, 300), 0);
+        c.info->SetFocusState(0, c.control, c.column);
+        EXPECT_GT(redPixels(*c.info, 400, 300), 20);
+        SaveSketchPicture(*c.info, c.picture);
     }
 }
