@@ -12,7 +12,7 @@
 IMPLEMENT_DYNAMIC(CBasGeomView, CObjectItemView)
 IMPLEMENT_DYNCREATE(CGenGeomView, CBasGeomView)
 
-BEGIN_MESSAGE_MAP(CGenGeomView, CBasGeomView)
+BEGIN_MESSAGE_MAP(CBasGeomView, CObjectItemView)
     ON_MESSAGE(WM_QV_FOCUSFIRSTFIELD, OnFocusFirstField)
 END_MESSAGE_MAP()
 
@@ -84,8 +84,10 @@ void CGenGeomView::BindControls()
     m_formData.BindSpreadInfo(IDC_BJ_SECTION_STANDARD, &m_layout, TG_STANDARD);
 }
 
-LRESULT CGenGeomView::OnFocusFirstField(WPARAM, LPARAM)
+LRESULT CBasGeomView::OnFocusFirstField(WPARAM, LPARAM)
 {
-    FocusDefaultName(this, IDC_BJ_SECTION_NAME, dynamic_cast<CQvRecord*>(m_layout.GetSource()), TG_NAME);
+    CQvSpreadInfo* layout = GetSpreadInfo();
+    FocusDefaultName(this, IDC_BJ_SECTION_NAME, layout ? dynamic_cast<CQvRecord*>(layout->GetSource()) : nullptr,
+                     TG_NAME);
     return 0;
 }

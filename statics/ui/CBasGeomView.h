@@ -19,6 +19,13 @@ public:
     // The same as "Ny", answering whether a geometry was made (not when the
     // user cancelled the choice of its kind).
     int NewGeometry();
+
+protected:
+    // A new geometry's form: the name field gets the focus, its default
+    // text selected.
+    LRESULT OnFocusFirstField(WPARAM wParam, LPARAM lParam);
+
+    DECLARE_MESSAGE_MAP()
 };
 
 class CGenGeomView : public CBasGeomView {
@@ -35,10 +42,7 @@ public:
 
 protected:
     void BindControls();
-    LRESULT OnFocusFirstField(WPARAM wParam, LPARAM lParam);
 
     CGenGeomInfo m_layout;
     bool m_bBound = false;
-
-    DECLARE_MESSAGE_MAP()
 };

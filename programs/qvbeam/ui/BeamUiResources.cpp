@@ -15,9 +15,12 @@
 #include "programs/qvbeam/ui/CArmGrafFrame.h"
 #include "programs/qvbeam/ui/CBDekkAlfaView.h"
 #include "programs/qvbeam/ui/CBRBjeAlfaView.h"
+#include "programs/qvbeam/ui/CBTBjeAlfaView.h"
+#include "programs/qvbeam/ui/CBVilkAlfaView.h"
 #include "programs/qvbeam/ui/CBetMat2View.h"
 #include "programs/qvbeam/ui/CGeomGraphView.h"
 #include "programs/qvbeam/ui/CKLArmBKBView.h"
+#include "programs/qvbeam/ui/CKLArmSKBView.h"
 #include "programs/qvbeam/ui/CKMengdeBjeView.h"
 #include "statics/ui/StaticsGraphicWindows.h"
 #include "statics/ui/StaticsTableIds.h"
@@ -347,6 +350,7 @@ void RegisterBeamUiResources()
         RegisterStaticsGraphicWindows();
         RegisterBeamStrings();
         CStringTableRegistry::RegisterProgram(kViewTexts);
+        RegisterBeamFormResources();
         static const DialogTemplate forms[] = {
             Form(170, 94, kSlabSectionItems),
             Form(170, 111, kRectangleSectionItems),
@@ -365,7 +369,9 @@ void RegisterBeamUiResources()
         for (const CRuntimeClass* view :
              {RUNTIME_CLASS(CBDekkAlfaView), RUNTIME_CLASS(CBRBjeAlfaView), RUNTIME_CLASS(CBetMat2View),
               RUNTIME_CLASS(CKMengdeBjeView), RUNTIME_CLASS(CKMengdeDekView), RUNTIME_CLASS(CKLArmBKBView),
-              RUNTIME_CLASS(CGeomGraphView), RUNTIME_CLASS(CArmGrafFrame)})
+              RUNTIME_CLASS(CGeomGraphView), RUNTIME_CLASS(CArmGrafFrame), RUNTIME_CLASS(CBTBjeAlfaView),
+              RUNTIME_CLASS(CBVilkAlfaView), RUNTIME_CLASS(CKLArmSKBboView), RUNTIME_CLASS(CKLArmSKBbuView),
+              RUNTIME_CLASS(CKLArmSKBdoView), RUNTIME_CLASS(CKLArmSKBduView), RUNTIME_CLASS(CKLArmSKBflView)})
             (void)view;
         return true;
     }();

@@ -101,3 +101,86 @@ constexpr int IDC_QB_STIRRUP_WEIGHT = 3788;
 
 // The stirrups.
 constexpr int IDC_QB_STIRRUP_GRID = 2087;
+
+// The T-beam and arbitrary section forms, the tension-bar tables and
+// their sketches: registered with the other resources.
+void RegisterBeamFormResources();
+
+constexpr UINT IDD_QB_TSECTION = 206;
+constexpr UINT IDD_QB_ARBITRARY_SECTION = 332;
+constexpr UINT IDD_QB_SLAB_BOTTOM_BARS = 305;
+constexpr UINT IDD_QB_SLAB_TOP_BARS = 306;
+constexpr UINT IDD_QB_BEAM_BOTTOM_BARS = 307;
+constexpr UINT IDD_QB_BEAM_TOP_BARS = 308;
+constexpr UINT IDD_QB_FLANGE_BARS = 361;
+
+constexpr UINT HID_QB_TSECTION = 131129;
+constexpr UINT HID_QB_ARBITRARY_SECTION = 131130;
+constexpr UINT HID_QB_BEAM_TOP_BARS = 131108;
+constexpr UINT HID_QB_SLAB_TOP_BARS = 131109;
+constexpr UINT HID_QB_BEAM_BOTTOM_BARS = 131110;
+constexpr UINT HID_QB_SLAB_BOTTOM_BARS = 131111;
+constexpr UINT HID_QB_FLANGE_BARS = 131433;
+
+constexpr UINT IDS_QB_HELP_BARS = 4284;
+
+// The T-beam's flange and the arbitrary section's corners.
+constexpr int IDC_QB_FLANGE_THICKNESS = 3152;
+constexpr int IDC_QB_FLANGE_LEFT = 3168;
+constexpr int IDC_QB_FLANGE_RIGHT = 3172;
+constexpr int IDC_QB_CORNER_GRID = 2053;
+constexpr UINT IDS_QB_HELP_CORNER_Z = 3180;
+constexpr UINT IDS_QB_HELP_CORNER_Y = 3184;
+
+// The labels of the section sketches.
+constexpr UINT IDS_QB_LABEL_T = 3154;
+constexpr UINT IDS_QB_LABEL_H = 3162;
+constexpr UINT IDS_QB_LABEL_B = 3166;
+constexpr UINT IDS_QB_LABEL_BFV = 3170;
+constexpr UINT IDS_QB_LABEL_BFH = 3174;
+constexpr UINT IDS_QB_LABEL_Z = 3182;
+constexpr UINT IDS_QB_LABEL_Y = 3186;
+constexpr UINT IDS_QB_LABEL_BW = 3190;
+
+// The tension-bar tables of beams and of slabs.
+constexpr int IDC_QB_BAR_GRID_BEAM = 2066;
+constexpr int IDC_QB_BAR_GRID_SLAB = 2067;
+// Their columns' help texts and headers, by face where they differ.
+constexpr UINT IDS_QB_HELP_BAR_DEPTH = 3280;
+constexpr UINT IDS_QB_HEAD_BAR_DEPTH = 3282;
+constexpr UINT IDS_QB_HELP_BAR_START = 3284;
+constexpr UINT IDS_QB_HEAD_BAR_START = 3286;
+constexpr UINT IDS_QB_HELP_BAR_END = 3288;
+constexpr UINT IDS_QB_HEAD_BAR_END = 3290;
+constexpr UINT IDS_QB_HELP_BAR_LENGTH = 3292;
+constexpr UINT IDS_QB_HEAD_BAR_LENGTH = 3294;
+constexpr UINT IDS_QB_HELP_BAR_START_FACTOR = 3296;
+constexpr UINT IDS_QB_HEAD_BAR_START_FACTOR = 3298;
+constexpr UINT IDS_QB_HELP_BAR_END_FACTOR = 3300;
+constexpr UINT IDS_QB_HEAD_BAR_END_FACTOR = 3302;
+constexpr UINT IDS_QB_HELP_BOTTOM_COUNT = 3408;
+constexpr UINT IDS_QB_HEAD_BOTTOM_COUNT = 3410;
+constexpr UINT IDS_QB_HELP_BOTTOM_DIAMETER = 3412;
+constexpr UINT IDS_QB_HEAD_BOTTOM_DIAMETER = 3414;
+constexpr UINT IDS_QB_HELP_BOTTOM_SPACING = 3420;
+constexpr UINT IDS_QB_HEAD_BOTTOM_SPACING = 3422;
+constexpr UINT IDS_QB_HELP_TOP_COUNT = 3424;
+constexpr UINT IDS_QB_HEAD_TOP_COUNT = 3426;
+constexpr UINT IDS_QB_HELP_TOP_DIAMETER = 3428;
+constexpr UINT IDS_QB_HEAD_TOP_DIAMETER = 3430;
+constexpr UINT IDS_QB_HELP_TOP_SPACING = 3436;
+constexpr UINT IDS_QB_HEAD_TOP_SPACING = 3438;
+constexpr UINT IDS_QB_HELP_FLANGE_DIAMETER = 3440;
+constexpr UINT IDS_QB_HEAD_FLANGE_DIAMETER = 3442;
+constexpr UINT IDS_QB_HELP_FLANGE_COUNT = 3444;
+constexpr UINT IDS_QB_HEAD_FLANGE_COUNT = 3446;
+
+// The help texts of the stirrup table's span, spacing, start and end
+// columns, and the labels of the stirrup zone in the stirrup sketch.
+constexpr UINT IDS_QB_HELP_ZONE_SPAN = 3324;
+constexpr UINT IDS_QB_HELP_ZONE_SPACING = 3332;
+constexpr UINT IDS_QB_HELP_ZONE_START = 3340;
+constexpr UINT IDS_QB_HELP_ZONE_END = 3344;
+constexpr UINT IDS_QB_HEAD_ZONE_SPACING = 3334;
+constexpr UINT IDS_QB_HEAD_ZONE_START = 3342;
+constexpr UINT IDS_QB_HEAD_ZONE_END = 3346;

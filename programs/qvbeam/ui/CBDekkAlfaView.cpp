@@ -1,7 +1,7 @@
 #include "programs/qvbeam/ui/CBDekkAlfaView.h"
 
-#include "framework/ui/CTegneInfo.h"
 #include "programs/qvbeam/model/CBDekkTGKBRec.h"
+#include "programs/qvbeam/ui/BeamSectionSketches.h"
 #include "programs/qvbeam/ui/BeamUiResources.h"
 #include "statics/model/CStatBjelkQvRec.h"
 #include "statics/ui/StaticsViewSupport.h"
@@ -12,7 +12,7 @@ CBDekkAlfaView::CBDekkAlfaView() : CBasGeomView(IDD_QB_SLAB_SECTION)
 {
     RegisterBeamUiResources();
     SetHelpId(HID_QB_SLAB_SECTION);
-    SetDrawingInfo(new CTegneInfo);
+    SetDrawingInfo(new CTrelkTegneInfoDekGeom);
     SetDrawingTitleId(static_cast<int>(IDS_QB_HELP_SECTION));
 }
 

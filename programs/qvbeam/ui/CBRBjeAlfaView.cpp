@@ -1,7 +1,7 @@
 #include "programs/qvbeam/ui/CBRBjeAlfaView.h"
 
-#include "framework/ui/CTegneInfo.h"
 #include "programs/qvbeam/model/CBRBjeTGKBRec.h"
+#include "programs/qvbeam/ui/BeamSectionSketches.h"
 #include "programs/qvbeam/ui/BeamUiResources.h"
 #include "statics/model/CStatBjelkQvRec.h"
 #include "statics/ui/StaticsViewSupport.h"
@@ -12,7 +12,7 @@ CBRBjeAlfaView::CBRBjeAlfaView() : CBasGeomView(IDD_QB_RECTANGLE_SECTION)
 {
     RegisterBeamUiResources();
     SetHelpId(HID_QB_RECTANGLE_SECTION);
-    SetDrawingInfo(new CTegneInfo);
+    SetDrawingInfo(new CTrelkTegneInfoRBGeom);
     SetDrawingTitleId(static_cast<int>(IDS_QB_HELP_SECTION));
 }
 

@@ -3,12 +3,12 @@
 #include "framework/model/QvWindowMessages.h"
 #include "framework/ui/CSpreadControl.h"
 #include "framework/model/CQvRecord.h"
-#include "framework/ui/CTegneInfo.h"
 #include "platform/dialog/SpreadSheetIds.h"
 #include "programs/qvbeam/model/BeamStrings.h"
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
 #include "statics/model/CStavKBList.h"
 #include "programs/qvbeam/model/CKLArmBKBRec.h"
+#include "programs/qvbeam/ui/BeamBarSketches.h"
 #include "programs/qvbeam/ui/BeamUiResources.h"
 #include "statics/ui/StaticsGridSetup.h"
 
@@ -26,16 +26,17 @@ constexpr double kHeaderHeight = 12.5;
 constexpr int kDiameterColumn = 2;
 constexpr int kLegsColumn = 3;
 
-// Texts of the model: explanation, heading.
+// Help texts (those of the span, spacing, start and end are the stirrup
+// sketch's, so that it lights their elements) and headings.
 const StaticsGridColumn kStirrupColumns[] = {
     {0, -1, 0, 0, kHeaderWidth, SS_CELL_EDIT},
-    {1, 0, 30042, 30043, kColumnWidth, SS_CELL_INTEGER},
+    {1, 0, IDS_QB_HELP_ZONE_SPAN, 30043, kColumnWidth, SS_CELL_INTEGER},
     {kDiameterColumn, 1, 30040, 30041, kColumnWidth, SS_CELL_COMBOBOX},
     {kLegsColumn, 2, 30044, 30045, kColumnWidth, SS_CELL_COMBOBOX},
-    {4, 3, 30046, 30047, kColumnWidth, SS_CELL_EDIT},
+    {4, 3, IDS_QB_HELP_ZONE_SPACING, 30047, kColumnWidth, SS_CELL_EDIT},
     {5, 4, 30048, 30049, kColumnWidth, SS_CELL_EDIT},
-    {6, 5, 30050, 30051, kColumnWidth, SS_CELL_EDIT},
-    {7, 6, 30052, 30053, kColumnWidth, SS_CELL_EDIT},
+    {6, 5, IDS_QB_HELP_ZONE_START, 30051, kColumnWidth, SS_CELL_EDIT},
+    {7, 6, IDS_QB_HELP_ZONE_END, 30053, kColumnWidth, SS_CELL_EDIT},
 };
 
 const StaticsNumberChoice kBarDiameters[] = {{6, 0},  {8, 0},  {10, 0}, {12, 0}, {14, 0},
@@ -53,7 +54,10 @@ CKLArmBKBView::CKLArmBKBView() : CVrkAlfaFormView(IDD_QB_STIRRUPS)
 {
     RegisterBeamUiResources();
     SetHelpId(HID_QB_STIRRUPS);
-    SetDrawingInfo(new CTegneInfo);
+    // The stirrups of one span's zone.
+    auto* sketch = new CBoyleArmTegneInfo;
+    sketch->SetZoneMode(1);
+    SetDrawingInfo(sketch);
     SetDrawingTitleId(static_cast<int>(IDS_QB_HELP_STIRRUPS));
 }
 

@@ -1,6 +1,12 @@
 #include "BeamViewProgram.h"
 
 #include "framework/app/CQvWinApp.h"
+#include "framework/graphics/CClientDCDrawing.h"
+#include "framework/ui/CTegneInfo.h"
+#include "framework/ui/GraphicsColors.h"
+#include "platform/gdi/CImageDC.h"
+#include "statics/ui/CHovedTegneInfo.h"
+#include "statics/ui/CTrelkTegneInfo.h"
 #include "framework/model/CQvCountrySettings.h"
 #include "framework/model/CQvUndoList.h"
 #include "framework/ui/CQvMDIChildWnd.h"
@@ -14,12 +20,15 @@
 #include "programs/qvbeam/ui/BeamUiResources.h"
 #include "programs/qvbeam/ui/CBDekkAlfaView.h"
 #include "programs/qvbeam/ui/CBRBjeAlfaView.h"
+#include "programs/qvbeam/ui/CBTBjeAlfaView.h"
+#include "programs/qvbeam/ui/CBVilkAlfaView.h"
 #include "programs/qvbeam/ui/CBetMat2View.h"
 #include "programs/qvbeam/ui/CBeamSectionTableView.h"
 #include "programs/qvbeam/ui/CBeamSpanTableView.h"
 #include "programs/qvbeam/ui/CGeomGraphView.h"
 #include "programs/qvbeam/ui/CSammenKBSnittGrafView.h"
 #include "programs/qvbeam/ui/CKLArmBKBView.h"
+#include "programs/qvbeam/ui/CKLArmSKBView.h"
 #include "programs/qvbeam/ui/CKMengdeBjeView.h"
 
 IMPLEMENT_DYNCREATE(CBeamViewDoc, CVrkDocument)
@@ -84,7 +93,11 @@ CBeamViewApp::CBeamViewApp() : CVrkWinApp(3, 1, QV_APP_STATUS_TEXTS)
                                     RUNTIME_CLASS(CNodvKBResultView), RUNTIME_CLASS(CMomentKBAlfaView),
                                     RUNTIME_CLASS(CSkjaerKBAlfaView), RUNTIME_CLASS(CRissKBAlfaView),
                                     RUNTIME_CLASS(CSammenSnittKBAlfaView), RUNTIME_CLASS(CSammenFeltKBResultView),
-                                    RUNTIME_CLASS(CForskyFeltKBetView), RUNTIME_CLASS(CKFlensKBView)};
+                                    RUNTIME_CLASS(CForskyFeltKBetView), RUNTIME_CLASS(CKFlensKBView),
+                                    RUNTIME_CLASS(CBTBjeAlfaView), RUNTIME_CLASS(CBVilkAlfaView),
+                                    RUNTIME_CLASS(CKLArmSKBboView), RUNTIME_CLASS(CKLArmSKBbuView),
+                                    RUNTIME_CLASS(CKLArmSKBdoView), RUNTIME_CLASS(CKLArmSKBduView),
+                                    RUNTIME_CLASS(CKLArmSKBflView)};
     UINT id = IDR_FIRST_TYPE;
     for (const CRuntimeClass* view : views) {
         auto* docTemplate = new CQvMultiDocTemplate(id++, RUNTIME_CLASS(CBeamViewDoc), RUNTIME_CLASS(CQvMDIChildWnd),
@@ -92,6 +105,11 @@ CBeamViewApp::CBeamViewApp() : CVrkWinApp(3, 1, QV_APP_STATUS_TEXTS)
         AddDocTemplate(docTemplate);
         m_templates.push_back(docTemplate);
     }
+}
+
+COLORREF CBeamViewApp::GetColor(int kind) const
+{
+    return GraphicsColorDefault(kind);
 }
 
 CBeamViewDoc* CBeamViewApp::NewDocument(BeamView view, int modelKind)
@@ -105,7 +123,7 @@ BeamViewProgram::BeamViewProgram()
     RegisterBeamUiResources();
     CStringTableRegistry::Register(kTexts);
     RegisterMenuResource(IDR_MAINFRAME, kMenu);
-    for (UINT id = IDR_FIRST_TYPE; id < IDR_FIRST_TYPE + 16; ++id)
+    for (UINT id = IDR_FIRST_TYPE; id < IDR_FIRST_TYPE + 23; ++id)
         RegisterMenuResource(id, kMenu);
     m_app.InitApplication();
     m_main = new CQvMDIFrameWnd;
@@ -233,4 +251,34 @@ std::string Number(const char* whole, const char* decimals)
     if (decimals)
         number += std::string(1, CQvCountrySettings::Instance().GetDecimalSeparator()) + decimals;
     return number;
+}
+
+void TestHelpPane::ShowDrawingInfo(CTegneInfo* info, UINT templateId, int titleId, int focusedId, int helpId)
+{
+    m_info = info;
+    m_templateId = templateId;
+    if (info)
+        info->SetFocusState(titleId, focusedId, helpId);
+}
+
+void TestHelpPane::ForgetDrawingInfo(CTegneInfo* info)
+{
+    if (m_info == info)
+        m_info = nullptr;
+}
+
+void SaveSketchPicture(CTegneInfo& info, const char* name, int width, int height)
+{
+    CImageDC dc(width, height);
+    CRect client(0, 0, width, height);
+    const CQvWinApp* app = QvGetApp();
+    dc.FillSolidRect(&client, app ? app->GetUiColor5() : RGB(255, 255, 255));
+    {
+        CClientDCDrawing surface(&dc, FALSE, width, height);
+        if (auto* beam = dynamic_cast<CHovedTegneInfo*>(&info))
+            beam->DrawInPane(&surface);
+        else if (auto* member = dynamic_cast<CTrelkTegneInfo*>(&info))
+            member->DrawInPane(&surface, width, height);
+    }
+    dc.SaveAsPng(TestOutputFolder() + "/" + name);
 }

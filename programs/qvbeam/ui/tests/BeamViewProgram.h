@@ -8,6 +8,7 @@
 #include "framework/app/CVrkDocument.h"
 #include "framework/app/CVrkWinApp.h"
 #include "framework/ui/CQvMDIFrameWnd.h"
+#include "framework/ui/IQvHelpPane.h"
 #include "framework/ui/CVrkAlfaFormView.h"
 #include "programs/qvbeam/model/BeamListTypes.h"
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
@@ -42,13 +43,22 @@ enum class BeamView { SlabSection, RectangleSection, Material, BeamQuantities, S
     SectionSummaryTable,
     SpanSummaryTable,
     DisplacementTable,
-    FlangeWidthTable
+    FlangeWidthTable,
+    TSection,
+    ArbitrarySection,
+    BeamTopBars,
+    BeamBottomBars,
+    SlabTopBars,
+    SlabBottomBars,
+    FlangeBars
 };
 
 class CBeamViewApp : public CVrkWinApp {
 public:
     CBeamViewApp();
     CBeamViewDoc* NewDocument(BeamView view, int modelKind);
+    // The beam programs' default colours of the slots.
+    COLORREF GetColor(int kind) const override;
 
 private:
     std::vector<CQvMultiDocTemplate*> m_templates;
@@ -94,3 +104,21 @@ std::vector<int> TextsThatDoNotFit(CWnd& form);
 void SaveViewPicture(CWnd& window, const char* name);
 // A number as the user's locale writes it.
 std::string Number(const char* whole, const char* decimals = nullptr);
+
+class CTegneInfo;
+
+// A help pane for the tests: it keeps the description a view shows and
+// gives it the focus the view reports, as the main frame's pane does.
+class TestHelpPane : public IQvHelpPane {
+public:
+    void ShowDrawingInfo(CTegneInfo* info, UINT templateId, int titleId, int focusedId, int helpId) override;
+    void ForgetDrawingInfo(CTegneInfo* info) override;
+
+    CTegneInfo* m_info = nullptr;
+    UINT m_templateId = 0;
+};
+
+// Draws the description's sketch as the help pane does on a pane of the
+// size, in the help window's colour, and saves the picture under the test
+// output folder.
+void SaveSketchPicture(CTegneInfo& info, const char* name, int width = 400, int height = 300);

@@ -55,6 +55,15 @@ TEST(BeamSectionViews, EachFormShowsAndStoresTheFieldsOfItsKind)
          {{IDC_QB_BEAM_HEIGHT, 11, 650.0f, "650"},
           {IDC_QB_BEAM_WIDTH, 10, 320.0f, "320"},
           {IDC_QB_NOTIONAL_SIZE, 9, 190.0f, "190"}}},
+        {BeamView::TSection, QB_MODEL_BEAM, 6, "T-formet bjelketverrsnitt.png",
+         {{IDC_QB_BEAM_HEIGHT, 11, 700.0f, "700"},
+          {IDC_QB_FLANGE_THICKNESS, 12, 180.0f, "180"},
+          {IDC_QB_BEAM_WIDTH, 10, 300.0f, "300"},
+          {IDC_QB_FLANGE_LEFT, 13, 450.0f, "450"},
+          {IDC_QB_FLANGE_RIGHT, 14, 550.0f, "550"},
+          {IDC_QB_NOTIONAL_SIZE, 9, 200.0f, "200"}}},
+        {BeamView::ArbitrarySection, QB_MODEL_BEAM, 7, "Vilkårlig bjelketverrsnitt.png",
+         {{IDC_QB_NOTIONAL_SIZE, 9, 210.0f, "210"}, {IDC_QB_BEAM_WIDTH, 10, 250.0f, "250"}}},
     };
     for (const Form& form : forms) {
         SCOPED_TRACE(form.picture);

@@ -8,6 +8,7 @@
 #include "framework/model/CoreStrings.h"
 #include "framework/model/QvChangeFlags.h"
 #include "framework/model/QvWindowMessages.h"
+#include "framework/model/testmodel/CRecordingDrawing.h"
 #include "framework/ui/CSpreadControl.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
@@ -15,6 +16,7 @@
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "programs/qvbeam/model/CKLArmBKBListe.h"
 #include "programs/qvbeam/model/CKLArmBKBRec.h"
+#include "programs/qvbeam/ui/BeamBarSketches.h"
 #include "programs/qvbeam/ui/BeamUiResources.h"
 #include "programs/qvbeam/ui/CKLArmBKBView.h"
 #include "statics/model/CStavKBList.h"
@@ -228,4 +230,56 @@ TEST_F(StirrupView, TheSpanColumnFollowsTheSpanList)
     ASSERT_EQ(spans->GetCount(), 2);
     EXPECT_STREQ(m_grid->GetCellText(1, 1).c_str(), "1");
     EXPECT_STREQ(m_grid->GetCellText(1, 2).c_str(), "2");
+}
+
+TEST_F(StirrupView, TheSketchLightsTheStirrupZoneOfTheFocusedColumn)
+{
+    TestHelpPane pane;
+    m_program.m_main->SetHelpPane(&pane);
+    const struct {
+        long column;
+        const char* dimension;
+    } cases[] = {
+        {4, "cc (mm) 350 125 450 125"},
+        {6, "x1 (mm) 200 125 350 125"},
+        {7, "x2 (mm) 200 50 780 50"},
+        {2, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        CRect cell;
+        ASSERT_TRUE(m_grid->GetCellRect(c.column, 1, cell));
+        ClickTestMouse(m_grid->m_hWnd, cell.CenterPoint());
+        ProcessTestEvents();
+        ASSERT_EQ(pane.m_info, m_view->GetDrawingInfo());
+        auto* sketch = dynamic_cast<CBoyleArmTegneInfo*>(pane.m_info);
+        ASSERT_NE(sketch, nullptr);
+        EXPECT_EQ(sketch->GetZoneMode(), 1);
+        EXPECT_EQ(sketch->GetFocusId(), IDC_QB_STIRRUP_GRID);
+        // The dimensions drawn in the highlight's pen.
+        CRecordingDrawing surface;
+        sketch->DrawInPane(&surface);
+        std::vector<std::string> lit;
+        std::vector<bool> pens = {false};
+        for (const CRecordedCall& call : surface.calls) {
+            if (call.name == "PushPenStyle") {
+                const bool highlight = call.values[1] == 2;
+                if (call.values[3] != 0)
+                    pens.push_back(highlight);
+                else
+                    pens.back() = highlight;
+            } else if (call.name == "PopPen" && pens.size() > 1) {
+                pens.pop_back();
+            } else if (call.name == "DrawDimension" && pens.back()) {
+                std::string text = call.text;
+                for (size_t i = 0; i < 4; ++i)
+                    text += " " + std::to_string(static_cast<long>(call.values[i]));
+                lit.push_back(text);
+            }
+        }
+        EXPECT_EQ(lit, c.dimension ? std::vector<std::string>{c.dimension} : std::vector<std::string>{});
+        if (c.column == 4)
+            SaveSketchPicture(*sketch, "Bøylearmering, cc, hjelpefigur.png");
+    }
+    m_program.m_main->SetHelpPane(nullptr);
 }

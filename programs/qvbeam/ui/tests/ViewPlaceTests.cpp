@@ -10,14 +10,17 @@
 #include "platform/testsupport/TestSupport.h"
 #include "programs/qvbeam/model/CBMatKBRec.h"
 #include "programs/qvbeam/model/CKLArmBKBListe.h"
+#include "programs/qvbeam/model/CKLArmSKBListe.h"
 #include "programs/qvbeam/model/CKMengdeKBRec.h"
 #include "programs/qvbeam/ui/BeamUiResources.h"
 #include "programs/qvbeam/ui/CArmGrafFrame.h"
 #include "programs/qvbeam/ui/CBDekkAlfaView.h"
 #include "programs/qvbeam/ui/CBRBjeAlfaView.h"
+#include "programs/qvbeam/ui/CBTBjeAlfaView.h"
 #include "programs/qvbeam/ui/CBetMat2View.h"
 #include "programs/qvbeam/ui/CGeomGraphView.h"
 #include "programs/qvbeam/ui/CKLArmBKBView.h"
+#include "programs/qvbeam/ui/CKLArmSKBView.h"
 #include "programs/qvbeam/ui/CKMengdeBjeView.h"
 #include "statics/model/CTGeomQvRec.h"
 #include "statics/model/CTverrGeomKBList.h"
@@ -69,6 +72,18 @@ TEST(BeamViewPlaces, EachRecordsPlaceShowsItsView)
          RUNTIME_CLASS(CKMengdeDekView), RUNTIME_CLASS(CKnuteOpplKBGrafFrame), 0x3F},
         {"stirrups", QB_MODEL_BEAM, [](CBetBjelkeQvRec& run) { return run.GetStirrups(); },
          RUNTIME_CLASS(CKLArmBKBView), RUNTIME_CLASS(CArmGrafFrame), 0x3F},
+        {"T-beam section", QB_MODEL_BEAM, [](CBetBjelkeQvRec& run) { return AddSection(run, QB_KIND_TBEAM); },
+         RUNTIME_CLASS(CBTBjeAlfaView), RUNTIME_CLASS(CGeomGraphView), 0},
+        {"top bars of a beam", QB_MODEL_BEAM, [](CBetBjelkeQvRec& run) { return run.GetTopBars(); },
+         RUNTIME_CLASS(CKLArmSKBboView), RUNTIME_CLASS(CArmGrafFrame), 0x3F},
+        {"bottom bars of a beam", QB_MODEL_BEAM, [](CBetBjelkeQvRec& run) { return run.GetBottomBars(); },
+         RUNTIME_CLASS(CKLArmSKBbuView), RUNTIME_CLASS(CArmGrafFrame), 0x3F},
+        {"top bars of a slab", QB_MODEL_SLAB, [](CBetBjelkeQvRec& run) { return run.GetTopBars(); },
+         RUNTIME_CLASS(CKLArmSKBdoView), RUNTIME_CLASS(CArmGrafFrame), 0x3F},
+        {"bottom bars of a slab", QB_MODEL_SLAB, [](CBetBjelkeQvRec& run) { return run.GetBottomBars(); },
+         RUNTIME_CLASS(CKLArmSKBduView), RUNTIME_CLASS(CArmGrafFrame), 0x3F},
+        {"flange bars", QB_MODEL_BEAM, [](CBetBjelkeQvRec& run) { return run.GetFlangeBars(); },
+         RUNTIME_CLASS(CKLArmSKBflView), RUNTIME_CLASS(CArmGrafFrame), 0x3F},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
