@@ -19,6 +19,10 @@
 #include "programs/qvbeam/ui/CGeomGraphView.h"
 #include "programs/qvbeam/ui/CKLArmBKBView.h"
 #include "programs/qvbeam/ui/CKMengdeBjeView.h"
+#include "programs/qvbeam/ui/CKGenArmKBView.h"
+#include "programs/qvbeam/ui/CMinArBjeKBView.h"
+#include "programs/qvbeam/ui/CMinMangelKBView.h"
+#include "programs/qvbeam/ui/ReinforcementUiResources.h"
 #include "statics/ui/StaticsGraphicWindows.h"
 #include "statics/ui/StaticsTableIds.h"
 #include "statics/ui/StaticsUiResources.h"
@@ -347,6 +351,7 @@ void RegisterBeamUiResources()
         RegisterStaticsGraphicWindows();
         RegisterBeamStrings();
         CStringTableRegistry::RegisterProgram(kViewTexts);
+        RegisterReinforcementUiResources();
         static const DialogTemplate forms[] = {
             Form(170, 94, kSlabSectionItems),
             Form(170, 111, kRectangleSectionItems),
@@ -365,7 +370,9 @@ void RegisterBeamUiResources()
         for (const CRuntimeClass* view :
              {RUNTIME_CLASS(CBDekkAlfaView), RUNTIME_CLASS(CBRBjeAlfaView), RUNTIME_CLASS(CBetMat2View),
               RUNTIME_CLASS(CKMengdeBjeView), RUNTIME_CLASS(CKMengdeDekView), RUNTIME_CLASS(CKLArmBKBView),
-              RUNTIME_CLASS(CGeomGraphView), RUNTIME_CLASS(CArmGrafFrame)})
+              RUNTIME_CLASS(CGeomGraphView), RUNTIME_CLASS(CArmGrafFrame), RUNTIME_CLASS(CKGenArmKBView),
+              RUNTIME_CLASS(CKGenArmBjeKBView), RUNTIME_CLASS(CMinArBjeKBView), RUNTIME_CLASS(CMinArDekKBView),
+              RUNTIME_CLASS(CMinArBoyKBView), RUNTIME_CLASS(CMinMangelKBView)})
             (void)view;
         return true;
     }();
