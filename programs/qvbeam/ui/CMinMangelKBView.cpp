@@ -16,13 +16,19 @@ IMPLEMENT_DYNCREATE(CMinMangelKBView, CVrkAlfaFormView)
 
 namespace {
 
+// The position's heading and the longest requirement text (58
+// characters) are read whole: an engineer must tell "trykksone" from
+// "strekksone".
 constexpr double kColumnWidth = 6.54;
-constexpr double kRequirementWidth = 32.29;
+constexpr double kPositionWidth = 10.0;
+constexpr double kRequirementWidth = 52.0;
 constexpr double kValueWidth = 11.85;
 constexpr double kHeaderHeight = 12.5;
 
 double WidthOf(int gridColumn)
 {
+    if (gridColumn == 2)
+        return kPositionWidth;
     if (gridColumn == 3)
         return kRequirementWidth;
     if (gridColumn == 4)

@@ -6,6 +6,7 @@
 
 #include "concrete/members/ConcreteListTypes.h"
 #include "framework/app/CQvMultiDocTemplate.h"
+#include "framework/model/CQvChangeView.h"
 #include "framework/model/CQvRecordInfo.h"
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/CQvUndoList.h"
@@ -19,6 +20,7 @@
 #include "platform/base/StringTable.h"
 #include "platform/testsupport/TestSupport.h"
 #include "platform/testsupport/WindowsTestSupport.h"
+#include "programs/qvbeam/model/BeamClipboard.h"
 #include "programs/qvbeam/model/CBetBjeBerRec.h"
 #include "programs/qvbeam/model/CKArmFeltKBRec.h"
 #include "programs/qvbeam/model/CKArmForsKBRec.h"
@@ -33,6 +35,7 @@
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/CTGeomQvRec.h"
 #include "statics/model/CTverrGeomKBList.h"
+#include "statics/ui/StaticsGraphicWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -515,4 +518,40 @@ TEST(CalculationDialog, TheStepsTheModeAndTheMarks)
     EXPECT_EQ(options->GetInt(BB_REQUIRED), 0);
     EXPECT_EQ(options->GetInt(BB_CAPACITY), 1);
     EXPECT_EQ(options->GetInt(BB_MODE), BB_MODE_CHECK);
+}
+
+TEST(ReinforcementViewPlaces, TheGeneralDataAndTheUnmetRequirementsShowTheirViews)
+{
+    struct Case {
+        const char* name;
+        int model;
+        CQvDataSource* (*source)(CBetBjelkeQvRec&);
+        const CRuntimeClass* view;
+        bool offersClipboard;
+    };
+    const auto generalData = [](CBetBjelkeQvRec& run) -> CQvDataSource* { return run.GetGenerationOptions(); };
+    const auto unmet = [](CBetBjelkeQvRec& run) -> CQvDataSource* { return run.GetUnmetRequirements(); };
+    const Case cases[] = {
+        {"general data of a slab", QB_MODEL_SLAB, generalData, RUNTIME_CLASS(CKGenArmKBView), true},
+        {"general data of a beam", QB_MODEL_BEAM, generalData, RUNTIME_CLASS(CKGenArmBjeKBView), true},
+        {"unmet requirements", QB_MODEL_BEAM, unmet, RUNTIME_CLASS(CMinMangelKBView), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BeamViewProgram program;
+        ASSERT_NE(OpenViewOfClass(program, RUNTIME_CLASS(CMinMangelKBView), c.model, ThreeSpans), nullptr);
+        CQvDataSource* source = c.source(*program.Run());
+        ASSERT_NE(source, nullptr);
+        CQvChangeView* place = source->GetChangeView(0, false);
+        ASSERT_NE(place, nullptr);
+        EXPECT_EQ(place->GetViewClass(), c.view);
+        EXPECT_EQ(place->GetGraphicViewClass(), CRuntimeClass::FromName("CKnuteOpplKBGrafFrame"));
+        EXPECT_EQ(place->GetViewFlags(), 0x3Fu);
+        const UINT format = BeamClipboardFormat(BeamFormat::kGenArmering);
+        bool offered = false;
+        for (int i = 0; i < place->GetClipboardFormatCount(); ++i)
+            offered = offered || place->GetClipboardFormat(i) == format;
+        EXPECT_EQ(offered, c.offersClipboard);
+        EXPECT_EQ(TestResponder().Texts(), std::vector<CString>());
+    }
 }

@@ -1,0 +1,111 @@
+// The general reinforcement data on the clipboard, and the unmet
+// requirements printed as a table of the report.
+#include "BeamModel.h"
+
+#include "platform/base/COleDataObject.h"
+#include "programs/qvbeam/model/BeamClipboard.h"
+#include "programs/qvbeam/model/CKArmForsKBRec.h"
+#include "programs/qvbeam/model/CKGenArmKBInfo.h"
+#include "programs/qvbeam/model/CKGenArmKBRec.h"
+#include "programs/qvbeam/model/CMinMangelKBListe.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <climits>
+#include <string>
+#include <vector>
+
+namespace {
+
+CKGenArmKBRec* Data(BeamModel& model)
+{
+    return model.run->GetGenerationOptions();
+}
+
+} // namespace
+
+TEST(GeneralDataClipboard, TheRowGoesOverAndACutPayloadChangesNothing)
+{
+    BeamModel from;
+    CKGenArmKBRec* source = Data(from);
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(BeamModel::Type(source, 0, 20.0f));
+    ASSERT_TRUE(BeamModel::Type(source, 2, 12.0f));
+    ASSERT_TRUE(BeamModel::Type(source, 5, 40.0f));
+    ASSERT_TRUE(BeamModel::TypeInt(source, 10, 1));
+    ASSERT_TRUE(BeamModel::Type(source, 7, 16.0f));
+    ASSERT_TRUE(BeamModel::TypeInt(source, GA_PROPOSAL_MODE, GA_NO_PROPOSAL));
+    ASSERT_TRUE(ToClipboard(source->CopyToClipboard()));
+    const std::vector<BYTE> bytes = ClipboardBytes(BeamFormat::kGenArmering);
+    ASSERT_FALSE(bytes.empty());
+
+    BeamModel to;
+    CKGenArmKBRec* target = Data(to);
+    COleDataObject data;
+    data.AttachClipboard();
+    to.BeginAction();
+    EXPECT_EQ(target->Paste(data), QvPasteResult::kPasted);
+    to.EndAction();
+    for (int column = 0; column < GC_COLUMN_COUNT; ++column) {
+        const int field = CKGenArmKBInfo::FieldOfColumn(column);
+        if (column >= GC_SPREAD_TOP_BARS)
+            EXPECT_EQ(target->GetInt(field), source->GetInt(field)) << field;
+        else
+            EXPECT_FLOAT_EQ(target->GetFloat(field), source->GetFloat(field)) << field;
+    }
+    // The stirrup diameter, pasted after the covers, leaves them as pasted.
+    EXPECT_FLOAT_EQ(target->GetFloat(5), 40.0f);
+    // The options are not part of the row: they stay as they were.
+    EXPECT_EQ(target->GetOptions()->GetCount(), 6);
+
+    // Cut short: a message, and the data as they were.
+    BeamModel other;
+    CKGenArmKBRec* untouched = Data(other);
+    const float diameter = untouched->GetFloat(0);
+    const int mode = untouched->GetInt(GA_PROPOSAL_MODE);
+    for (const std::size_t cut : {std::size_t{1}, std::size_t{5}, bytes.size() - 1}) {
+        SCOPED_TRACE(cut);
+        TestResponder().Reset();
+        PutBytes(BeamFormat::kGenArmering, {bytes.begin(), bytes.end() - static_cast<std::ptrdiff_t>(cut)});
+        data.AttachClipboard();
+        other.BeginAction();
+        EXPECT_EQ(untouched->Paste(data), QvPasteResult::kFailed);
+        other.EndAction();
+        EXPECT_FLOAT_EQ(untouched->GetFloat(0), diameter);
+        EXPECT_EQ(untouched->GetInt(GA_PROPOSAL_MODE), mode);
+        EXPECT_EQ(TestResponder().Texts(), std::vector<CString>{"Dette gikk til @&* @@£$!"});
+    }
+}
+
+TEST(UnmetRequirementsPrint, TheTableOfTheFindings)
+{
+    BeamModel model;
+    model.AddGeometry(QB_KIND_RECTANGLE);
+    model.AppendSpan(5000.0f);
+    model.AppendSpan(6000.0f);
+    CMinMangelKBListe* unmet = model.run->GetUnmetRequirements();
+    ASSERT_NE(unmet, nullptr);
+    unmet->AddShortfall(3840, INT_MAX, FLT_MAX, FLT_MAX);
+    unmet->AddShortfall(3851, 2, 1500.0f, 300.0f);
+    unmet->AddShortfall(3852, 1, 2499.6f, 452.5f);
+    const PrintedReport report = PrintReport(model, [&](CVrkPrintFile& file) { unmet->PrintTable(file); });
+    const int title = report.Find("Minimumskrav til armering som ikke er oppfylt");
+    ASSERT_GE(title, 0);
+    // The title, the headings, a row per finding ("****" where there is
+    // no span, position or value; the position and value rounded half away
+    // from zero), then the headings' explanations.
+    const std::vector<std::string> golden = {
+        "Minimumskrav til armering som ikke er oppfylt",
+        "Felt", "Avstand (mm)", "Hva", "Verdi",
+        "****", "****", "Underkantarmering strekker seg utenfor bjelken", "****",
+        "2", "1 500", "Bøylene har for stor senteravstand", "300",
+        "1", "2 500", "Underkantarmering er for liten i trykksone (pkt. 18.3.4)", "453",
+        "Felt", ": Felt",
+        "Avstand (mm)", ": Snitt hvor kravet ikke er oppfylt",
+        "Hva", ": Krav som ikke er oppfylt",
+        "Verdi", ": Verdi det kontrolleres mot. Areal, senteravstand, avstand.",
+    };
+    const std::vector<std::string> printed(report.texts.begin() + title, report.texts.end());
+    EXPECT_EQ(printed, golden);
+}
