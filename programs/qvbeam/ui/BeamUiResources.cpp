@@ -19,6 +19,7 @@
 #include "programs/qvbeam/ui/CGeomGraphView.h"
 #include "programs/qvbeam/ui/CKLArmBKBView.h"
 #include "programs/qvbeam/ui/CKMengdeBjeView.h"
+#include "programs/qvbeam/ui/CFeilDialogTrelk.h"
 #include "programs/qvbeam/ui/CKGenArmKBView.h"
 #include "programs/qvbeam/ui/CMinArBjeKBView.h"
 #include "programs/qvbeam/ui/CMinMangelKBView.h"
@@ -352,6 +353,7 @@ void RegisterBeamUiResources()
         RegisterBeamStrings();
         CStringTableRegistry::RegisterProgram(kViewTexts);
         RegisterReinforcementUiResources();
+        CFeilDialogTrelk::RegisterPresenter();
         static const DialogTemplate forms[] = {
             Form(170, 94, kSlabSectionItems),
             Form(170, 111, kRectangleSectionItems),

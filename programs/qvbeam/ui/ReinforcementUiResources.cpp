@@ -189,7 +189,6 @@ const StringTableEntry kTexts[] = {
     {IDS_QB_TO, "Til"},
     {IDS_QB_SPAN, "Felt"},
     {IDS_QB_SUPPORT, "Opplegg"},
-    {IDS_QB_MORE_INFO, "\nØnsker du mere info?"},
     {3950, "Underkantarmeringen skal spenne over flere felt."},
     {3952, "Underkantarmeringen skal ikke spenne over flere felt."},
     {3954, "Underkantarmeringen spenner fra og med felt."},

@@ -37,8 +37,6 @@ constexpr UINT IDS_QB_FROM = 2101;
 constexpr UINT IDS_QB_TO = 2102;
 constexpr UINT IDS_QB_SPAN = 2103;
 constexpr UINT IDS_QB_SUPPORT = 2104;
-// "\nØnsker du mere info?", after the text of a calculation error.
-constexpr UINT IDS_QB_MORE_INFO = 4157;
 
 // The general reinforcement data.
 constexpr int IDC_QB_BOTTOM_DIAMETER = 3920;

@@ -4,6 +4,7 @@
 
 #include "platform/base/COleDataObject.h"
 #include "programs/qvbeam/model/BeamClipboard.h"
+#include "programs/qvbeam/model/BeamErrorDetails.h"
 #include "programs/qvbeam/model/CKArmForsKBRec.h"
 #include "programs/qvbeam/model/CKGenArmKBInfo.h"
 #include "programs/qvbeam/model/CKGenArmKBRec.h"
@@ -108,4 +109,67 @@ TEST(UnmetRequirementsPrint, TheTableOfTheFindings)
     };
     const std::vector<std::string> printed(report.texts.begin() + title, report.texts.end());
     EXPECT_EQ(printed, golden);
+}
+
+namespace {
+
+struct RecordingPresenter : IBeamErrorDetailsPresenter {
+    int Show(const BeamErrorDetails& shown) override
+    {
+        details.push_back(shown);
+        return 7;
+    }
+    std::vector<BeamErrorDetails> details;
+};
+
+} // namespace
+
+TEST(CalculationErrorBox, OffersTheDetailsOfTheFailedSection)
+{
+    BeamModel model;
+    RecordingPresenter presenter;
+    IBeamErrorDetailsPresenter* before = GetBeamErrorDetailsPresenter();
+    SetBeamErrorDetailsPresenter(&presenter);
+    const double values[] = {804.2, 43.0, 402.1, 41.0};
+    const CString asked = CString("Kunne ikke beregne nødvendig armering. Beregningene avbrytes.") +
+                          "\nØnsker du mere info?";
+    struct Case {
+        const char* name;
+        UINT id;
+        int answer;        // the answer to the question; 0: no question
+        int expected;      // the box's answer
+        bool detailsShown;
+    };
+    const Case cases[] = {
+        {"no details wanted", 4225, IDNO, 1, false},
+        {"details wanted", 4225, IDYES, 7, true},
+        {"a section check's own message", 20041, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestResponder().Reset();
+        presenter.details.clear();
+        if (c.answer)
+            TestResponder().Answer(c.answer);
+        EXPECT_EQ(model.run->ShowCalcError(c.id, 0, 4, values, 2, 1499.6), c.expected);
+        ASSERT_EQ(TestResponder().Shown().size(), 1u);
+        const MessageBoxRequest& box = TestResponder().Shown().front();
+        if (c.answer) {
+            EXPECT_EQ(box.text, asked);
+            EXPECT_EQ(box.type, static_cast<UINT>(MB_ICONERROR | MB_YESNO));
+        } else {
+            EXPECT_EQ(box.type & MB_YESNO, 0u);
+        }
+        ASSERT_EQ(presenter.details.size(), c.detailsShown ? 1u : 0u);
+        if (c.detailsShown) {
+            const BeamErrorDetails& d = presenter.details.front();
+            EXPECT_EQ(d.span, 2);
+            EXPECT_DOUBLE_EQ(d.position, 1499.6);
+            EXPECT_DOUBLE_EQ(d.bottomArea, 804.2);
+            EXPECT_DOUBLE_EQ(d.bottomCover, 43.0);
+            EXPECT_DOUBLE_EQ(d.topArea, 402.1);
+            EXPECT_DOUBLE_EQ(d.topCover, 41.0);
+        }
+    }
+    SetBeamErrorDetailsPresenter(before);
 }

@@ -27,6 +27,7 @@
 #include "programs/qvbeam/model/CKGenArmKBRec.h"
 #include "programs/qvbeam/model/CMinMangelKBListe.h"
 #include "programs/qvbeam/ui/CBetBjeBerDial.h"
+#include "programs/qvbeam/ui/CFeilDialogTrelk.h"
 #include "programs/qvbeam/ui/CKGenArmKBView.h"
 #include "programs/qvbeam/ui/CMinArBjeKBView.h"
 #include "programs/qvbeam/ui/CMinMangelKBView.h"
@@ -554,4 +555,30 @@ TEST(ReinforcementViewPlaces, TheGeneralDataAndTheUnmetRequirementsShowTheirView
         EXPECT_EQ(offered, c.offersClipboard);
         EXPECT_EQ(TestResponder().Texts(), std::vector<CString>());
     }
+}
+
+TEST(CalculationErrorDetails, TheDialogShowsWhereAndWhatReinforcement)
+{
+    BeamViewProgram program;
+    ASSERT_NE(OpenViewOfClass(program, RUNTIME_CLASS(CMinMangelKBView), QB_MODEL_BEAM, ThreeSpans), nullptr);
+    TestResponder().Reset();
+    TestResponder().Answer(IDYES);
+    std::vector<std::string> shown;
+    WhenModalLoopRuns([&] {
+        CFeilDialogTrelk* dialog = nullptr;
+        for (CWnd* window = CWnd::GetFocus(); window && !dialog; window = window->GetParent())
+            dialog = dynamic_cast<CFeilDialogTrelk*>(window);
+        ASSERT_NE(dialog, nullptr);
+        CString caption;
+        dialog->GetWindowText(caption);
+        shown.emplace_back(caption.c_str());
+        for (const int id : {IDC_QB_ERROR_SPAN, IDC_QB_ERROR_POSITION, IDC_QB_ERROR_BOTTOM_AREA,
+                             IDC_QB_ERROR_BOTTOM_COVER, IDC_QB_ERROR_TOP_AREA, IDC_QB_ERROR_TOP_COVER})
+            shown.push_back(ControlText(*dialog, id));
+        DialogPicture(*dialog, "Informasjon om feilmelding.png");
+        dialog->SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    const double values[] = {804.2, 43.0, 402.5, 41.0};
+    EXPECT_EQ(program.Run()->ShowCalcError(4225, 0, 4, values, 2, 1499.6), IDOK);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Informasjon om feilmelding", "2", "1500", "804", "43", "403", "41"}));
 }
