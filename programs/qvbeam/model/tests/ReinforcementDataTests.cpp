@@ -2,9 +2,12 @@
 // requirements printed as a table of the report.
 #include "BeamModel.h"
 
+#include "platform/base/CArchive.h"
+#include "platform/base/CMemFile.h"
 #include "platform/base/COleDataObject.h"
 #include "programs/qvbeam/model/BeamClipboard.h"
 #include "programs/qvbeam/model/BeamErrorDetails.h"
+#include "programs/qvbeam/model/CBetBjeBerRec.h"
 #include "programs/qvbeam/model/CKArmForsKBRec.h"
 #include "programs/qvbeam/model/CKGenArmKBInfo.h"
 #include "programs/qvbeam/model/CKGenArmKBRec.h"
@@ -12,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <string>
@@ -172,4 +176,90 @@ TEST(CalculationErrorBox, OffersTheDetailsOfTheFailedSection)
         }
     }
     SetBeamErrorDetailsPresenter(before);
+}
+
+namespace {
+
+// A mode no option record holds, to find it in the bytes.
+constexpr int kMarkedMode = 0x5A6B7C1D;
+
+std::vector<BYTE> StoreOptions(BeamModel& model, CBetBjeBerRec& options)
+{
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    ar.m_pDocument = &model.doc;
+    options.Serialize(ar);
+    ar.Close();
+    return file.Detach();
+}
+
+// The options record as a file of the data version writes it: before 602
+// without the mode's four bytes.
+std::vector<BYTE> OptionsFile(BeamModel& model, CBetBjeBerRec& options, int version)
+{
+    const int mode = options.GetInt(BB_MODE);
+    options.PutInt(kMarkedMode, BB_MODE);
+    std::vector<BYTE> bytes = StoreOptions(model, options);
+    options.PutInt(mode, BB_MODE);
+    const BYTE marked[] = {0x1D, 0x7C, 0x6B, 0x5A};
+    const auto at = std::search(bytes.begin(), bytes.end(), std::begin(marked), std::end(marked));
+    if (at == bytes.end())
+        return {};
+    if (version < 602) {
+        bytes.erase(at, at + 4);
+    } else {
+        for (int i = 0; i < 4; ++i)
+            *(at + i) = static_cast<BYTE>(static_cast<unsigned>(mode) >> (8 * i));
+    }
+    return bytes;
+}
+
+// The record read back from the file in a document of the data version.
+struct ReadOptions {
+    ReadOptions(BeamModel& model, const std::vector<BYTE>& bytes, int version)
+    {
+        model.doc.m_nDataVersion = version;
+        record.SetDocument(&model.doc);
+        record.Initialize();
+        record.PutInt(-1, BB_MODE);
+        CMemFile in(const_cast<BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
+        CArchive ar(&in, CArchive::load);
+        ar.m_pDocument = &model.doc;
+        record.Serialize(ar);
+        model.doc.m_nDataVersion = QV_PROGRAM_VERSION;
+    }
+    CBetBjeBerRec record;
+};
+
+} // namespace
+
+TEST(CalculationOptionsFile, AFileBeforeTheModeTakesItFromTheGenerationChoice)
+{
+    struct Case {
+        int version;
+        int generate;
+        int storedMode;
+        int readMode;
+    };
+    const Case cases[] = {
+        {601, 1, BB_MODE_CHECK, BB_MODE_DESIGN},
+        {601, 0, BB_MODE_DESIGN, BB_MODE_CHECK},
+        {602, 0, BB_MODE_DESIGN, BB_MODE_DESIGN},
+        {602, 1, BB_MODE_CHECK, BB_MODE_CHECK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.version) + " " + std::to_string(c.generate));
+        BeamModel model;
+        auto* options = static_cast<CBetBjeBerRec*>(model.run->GetCalcOptionsList()->GetAt(0));
+        options->PutBool(c.generate, BB_GENERATE);
+        options->PutInt(c.storedMode, BB_MODE);
+        options->PutBool(0, BB_QUANTITIES);
+        const std::vector<BYTE> bytes = OptionsFile(model, *options, c.version);
+        ASSERT_FALSE(bytes.empty());
+        ReadOptions read(model, bytes, c.version);
+        EXPECT_EQ(read.record.GetInt(BB_MODE), c.readMode);
+        // The fields around the mode are read as they were written.
+        EXPECT_EQ(read.record.GetInt(BB_GENERATE), c.generate);
+        EXPECT_EQ(read.record.GetInt(BB_QUANTITIES), 0);
+    }
 }
