@@ -55,6 +55,13 @@ public:
     // The level of span number index (1-based) below the reference level,
     // with its section's height when asked.
     float GetSpanLevel(int index, bool withHeight) const;
+    // The span that holds the distance x from the beam's start: the first
+    // whose cumulated length exceeds x, else the last; 0 without spans.
+    int SpanAtDistance(float x) const;
+    // That span's level below the reference level, with its section's
+    // height at its start when asked; and the width of that section.
+    float GetLevelAt(float x, bool withHeight) const;
+    float GetWidthAt(float x) const;
 
     void DefineFields(CQvDataExchange& dx) override;
     void Initialize() override;

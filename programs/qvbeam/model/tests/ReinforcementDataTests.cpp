@@ -2,6 +2,8 @@
 // requirements printed as a table of the report.
 #include "BeamModel.h"
 
+#include "concrete/members/CBRBjeTGQvRec.h"
+#include "concrete/members/CBetTGQvRec.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CMemFile.h"
 #include "platform/base/COleDataObject.h"
@@ -12,6 +14,8 @@
 #include "programs/qvbeam/model/CKGenArmKBInfo.h"
 #include "programs/qvbeam/model/CKGenArmKBRec.h"
 #include "programs/qvbeam/model/CMinMangelKBListe.h"
+#include "programs/qvbeam/model/CStatikkBetStavKB.h"
+#include "statics/model/CTGeomQvRec.h"
 
 #include <gtest/gtest.h>
 
@@ -262,4 +266,48 @@ TEST(CalculationOptionsFile, AFileBeforeTheModeTakesItFromTheGenerationChoice)
         EXPECT_EQ(read.record.GetInt(BB_GENERATE), c.generate);
         EXPECT_EQ(read.record.GetInt(BB_QUANTITIES), 0);
     }
+}
+
+TEST(GeneralDataLevels, TheSpanHoldingADistanceGivesLevelAndWidth)
+{
+    // Spans of 5000 mm on 300 x 600 and of 6000 mm on 400 x 800, the
+    // second 100 mm lower.
+    BeamModel model;
+    CBetTGQvRec* first = model.AddGeometry(QB_KIND_RECTANGLE);
+    BeamModel::Type(first, RT_WIDTH, 300.0f);
+    BeamModel::Type(first, RT_HEIGHT, 600.0f);
+    CBetTGQvRec* second = model.AddGeometry(QB_KIND_RECTANGLE);
+    BeamModel::Type(second, RT_WIDTH, 400.0f);
+    BeamModel::Type(second, RT_HEIGHT, 800.0f);
+    ASSERT_TRUE(BeamModel::TypeInt(first, TG_STANDARD, 1));
+    model.AppendSpan(5000.0f);
+    ASSERT_TRUE(BeamModel::TypeInt(second, TG_STANDARD, 1));
+    model.AppendSpan(6000.0f);
+    model.Span(1)->GetStaticsBar()->PutFloat(100.0f, SK_OFFSET);
+    CKGenArmKBRec* data = Data(model);
+    struct Case {
+        float x;
+        int span;
+        float level;
+        float levelWithHeight;
+        float width;
+    };
+    const Case cases[] = {
+        {-10.0f, 1, 0.0f, 600.0f, 300.0f},    {0.0f, 1, 0.0f, 600.0f, 300.0f},
+        {4999.0f, 1, 0.0f, 600.0f, 300.0f},   {5000.0f, 2, 100.0f, 900.0f, 400.0f},
+        {10999.0f, 2, 100.0f, 900.0f, 400.0f}, {11000.0f, 2, 100.0f, 900.0f, 400.0f},
+        {50000.0f, 2, 100.0f, 900.0f, 400.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        EXPECT_EQ(data->SpanAtDistance(c.x), c.span);
+        EXPECT_FLOAT_EQ(data->GetLevelAt(c.x, false), c.level);
+        EXPECT_FLOAT_EQ(data->GetLevelAt(c.x, true), c.levelWithHeight);
+        EXPECT_FLOAT_EQ(data->GetWidthAt(c.x), c.width);
+    }
+    // Without spans: nothing to stand on.
+    BeamModel empty;
+    EXPECT_EQ(Data(empty)->SpanAtDistance(100.0f), 0);
+    EXPECT_EQ(Data(empty)->GetLevelAt(100.0f, true), 0.0f);
+    EXPECT_EQ(Data(empty)->GetWidthAt(100.0f), 0.0f);
 }
