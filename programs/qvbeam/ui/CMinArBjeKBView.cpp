@@ -8,7 +8,8 @@ IMPLEMENT_DYNCREATE(CMinArBoyKBView, CBeamSpanTableView)
 
 namespace {
 
-constexpr double kColumnWidth = 7.36;
+// Wide enough for "ASU (mm2)" and "Ab (mm2/m)" in the sheet's font.
+constexpr double kColumnWidth = 8.6;
 
 const SpanTableLook kBeam{IDD_QB_MINIMUM_BEAM,     IDC_QB_MINIMUM_BEAM_GRID, HID_QB_MINIMUM_BEAM,
                           IDS_QB_HELP_MINIMUM,     BeamTable::kMinimumBeam,  kColumnWidth, {}, false};

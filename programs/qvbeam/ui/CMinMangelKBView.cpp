@@ -20,7 +20,7 @@ namespace {
 // characters) are read whole: an engineer must tell "trykksone" from
 // "strekksone".
 constexpr double kColumnWidth = 6.54;
-constexpr double kPositionWidth = 10.0;
+constexpr double kPositionWidth = 10.5;
 constexpr double kRequirementWidth = 52.0;
 constexpr double kValueWidth = 11.85;
 constexpr double kHeaderHeight = 12.5;
