@@ -185,7 +185,15 @@ void CKGenArmKBView::ShowDrawingInfo(CTegneInfo* info, UINT templateId, int titl
     const bool stirrups = std::find(std::begin(kStirrupDrawingControls), std::end(kStirrupDrawingControls),
                                     focusedId) != std::end(kStirrupDrawingControls);
     CVrkAlfaFormView::ShowDrawingInfo(stirrups ? m_stirrupDrawing.get() : info, templateId, titleId, focusedId,
-                                      helpId);
+                                      HelpTextOf(focusedId, helpId));
+}
+
+int CKGenArmKBView::HelpTextOf(int focusedId, int helpId) const
+{
+    const ProposalOptionLook* option = OptionOfBox(focusedId);
+    if (!option || !GetSafeHwnd())
+        return helpId;
+    return IsDlgButtonChecked(option->boxId) == BST_CHECKED ? option->boxId : option->boxId + 2;
 }
 
 void CKGenArmKBView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)

@@ -36,6 +36,10 @@ public:
     // as the data say.
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
 
+    // The help text of the focused control: an option's box tells what its
+    // state means (the text two above the box's for a cleared box); any
+    // other control the one given.
+    int HelpTextOf(int focusedId, int helpId) const;
     // Each grid enabled exactly when its option's box is checked.
     void EnableOptionGrids();
     CTegneInfo* GetStirrupDrawing() const { return m_stirrupDrawing.get(); }

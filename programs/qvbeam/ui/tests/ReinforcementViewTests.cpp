@@ -239,10 +239,15 @@ TEST_F(GeneralDataView, EachOptionsGridIsEnabledWhileItsBoxIsCheckedAndKeepsItsE
         SCOPED_TRACE(option.question);
         EXPECT_EQ(ControlText(*view, option.boxId), option.question);
         EXPECT_FALSE(IsEnabled(*view, option.gridId));
+        // The help of a cleared box says the option is not wanted.
+        EXPECT_EQ(view->HelpTextOf(option.boxId, -1), option.boxId + 2);
         ClickCheckBox(*view, option.boxId);
         EXPECT_EQ(Data()->GetOption(option.kind)->GetInt(AO_ACTIVE), 1);
         EXPECT_TRUE(IsEnabled(*view, option.gridId));
+        EXPECT_EQ(view->HelpTextOf(option.boxId, -1), option.boxId);
     }
+    EXPECT_EQ(view->HelpTextOf(IDC_QB_BOTTOM_COVER, -1), -1);
+    EXPECT_EQ(LoadStringText(3952), "Underkantarmeringen skal ikke spenne over flere felt.");
     // Headings: ranges "Fra" and "Til", supports "Opplegg", spans "Felt".
     struct Heading {
         int kind;
