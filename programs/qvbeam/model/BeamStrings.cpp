@@ -49,6 +49,7 @@ const StringTableEntry kBeamStrings[] = {
     {4002, "Generelle armeringsdata: Så mange felt/opplegg finnes ikke"},
     {4003, "Gjennomgående armering forutsetter lik geometri for feltene"},
     {4156, "@&#¤*{@@§"},
+    {4157, "\nØnsker du mere info?"},
     {4220, "Kunne ikke beregne statikk. Beregningene avbrytes."},
     {4221, "Kunne ikke beregne flensbredder. Beregningene fortsetter."},
     {4222, "Kunne ikke beregne armering i tverrsnitt. Beregningene avbrytes."},

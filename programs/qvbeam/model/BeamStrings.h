@@ -21,6 +21,9 @@ constexpr UINT IDS_QB_TOP_BARS_TITLE = 3264;      // "Armering i overkant"
 constexpr UINT IDS_QB_FLANGE_BARS_TITLE = 3266;   // "Fordelingsarmering i flensen"
 constexpr UINT IDS_QB_QUANTITIES_TITLE = 3760;    // "Mengder"
 constexpr UINT IDS_QB_UNSET_REQUIREMENT = 4156;   // the text of a requirement code never set
+constexpr UINT IDS_QB_MORE_INFO = 4157;           // "\nØnsker du mere info?" after a calculation error
+// Calculation errors up to this id offer their details.
+constexpr UINT kLastDetailedCalcError = 20019;
 constexpr UINT IDS_QB_PROPOSAL_CONFLICT = 3999;   // no proposal chosen, yet generation asked for
 constexpr UINT IDS_QB_OPTION_CONFLICT = 4000;     // contradictory spans and supports in the options
 constexpr UINT IDS_QB_NO_SUCH_SPAN = 4002;        // the beam has no such span or support

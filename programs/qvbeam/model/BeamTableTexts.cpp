@@ -117,6 +117,11 @@ const std::map<BeamTable, std::vector<ColumnText>>& Texts()
           {7, "Tillatt rissvidde", "wd (mm)", nullptr},
           {5, "Utnyttelsesgrad", "wk/wtil", nullptr},
           {9, "Svinntøyning", "Eps.cs", nullptr}}},
+        {BeamTable::kUnmet,
+         {{0, "Felt", "Felt", nullptr},
+          {1, "Snitt hvor kravet ikke er oppfylt", "Avstand (mm)", nullptr},
+          {2, "Krav som ikke er oppfylt", "Hva", nullptr},
+          {3, "Verdi det kontrolleres mot. Areal, senteravstand, avstand.", "Verdi", nullptr}}},
     };
     return texts;
 }

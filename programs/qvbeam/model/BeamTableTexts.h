@@ -18,7 +18,8 @@ enum class BeamTable {
     kExtendedSummary, // a span's sections: summary of the checks
     kMoment,          // a span's sections: moment capacity
     kShear,           // a span's sections: shear capacity
-    kCrack            // a span's sections: cracks
+    kCrack,           // a span's sections: cracks
+    kUnmet            // the unmet minimum requirements
 };
 
 struct BeamTableColumn {

@@ -6,6 +6,8 @@
 #include "programs/qvbeam/model/BeamStrings.h"
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
 #include "programs/qvbeam/model/CMinMangelKBListe.h"
+#include "platform/base/CArchive.h"
+#include "statics/model/StaticsFileVersions.h"
 #include "statics/model/StaticsStrings.h"
 
 IMPLEMENT_SERIAL(CBetBjeBerRec, CStaBjeBerRec, 510 | VERSIONABLE_SCHEMA)
@@ -18,6 +20,9 @@ void Error(UINT id)
     RegisterBeamStrings();
     AfxMessageBox(id, MB_OK | MB_ICONHAND);
 }
+
+// The first data version whose files hold the mode.
+constexpr int kVersionWithMode = 602;
 
 void Warning(UINT id)
 {
@@ -37,6 +42,30 @@ void CBetBjeBerRec::DefineFields(CQvDataExchange& dx)
     DefineBoolField(dx, m_capacity, BB_CAPACITY, {.flags = QV_FIELD_HAS_DEFAULT, .initial = 1});
     DefineBoolField(dx, m_quantities, BB_QUANTITIES, {.flags = QV_FIELD_HAS_DEFAULT, .initial = 1});
     DefineIntField(dx, m_mode, BB_MODE, {.flags = QV_FIELD_HAS_DEFAULT, .format = "%i", .initial = 0});
+}
+
+int CBetBjeBerRec::GetFileFormatFlags(int& flags)
+{
+    return VersionedFormatFlags(GetFileDataVersion(), kVersionWithMode - 1, QV_FILE_ASK_FIELDS, flags,
+                                [this](int& f) { return CStaBjeBerRec::GetFileFormatFlags(f); });
+}
+
+bool CBetBjeBerRec::IsFieldInFile(int fieldId) const
+{
+    if (fieldId == BB_MODE && GetFileDataVersion() < kVersionWithMode) {
+        m_modeAbsent = true;
+        return false;
+    }
+    return CStaBjeBerRec::IsFieldInFile(fieldId);
+}
+
+void CBetBjeBerRec::Serialize(CArchive& ar)
+{
+    CStaBjeBerRec::Serialize(ar);
+    if (ar.IsLoading() && m_modeAbsent) {
+        m_mode = m_generate ? BB_MODE_DESIGN : BB_MODE_CHECK;
+        m_modeAbsent = false;
+    }
 }
 
 int CBetBjeBerRec::Calculate()

@@ -32,6 +32,11 @@ public:
     int Calculate() override;
 
     void DefineFields(CQvDataExchange& dx) override;
+    // Files before data version 602 lack the mode: read from such a file,
+    // the mode follows the generation choice ("Beregne" when it is set).
+    int GetFileFormatFlags(int& flags) override;
+    bool IsFieldInFile(int fieldId) const override;
+    void Serialize(CArchive& ar) override;
 
 private:
     int m_minimum = 1;
@@ -40,4 +45,6 @@ private:
     int m_capacity = 1;
     int m_quantities = 1;
     int m_mode = 0;
+    // The file being read lacks the mode (not a field).
+    mutable bool m_modeAbsent = false;
 };

@@ -25,7 +25,9 @@
 #include "framework/model/QvWindowMessages.h"
 #include "platform/base/COleDataObject.h"
 #include "platform/base/MessageBox.h"
+#include "platform/base/StringTable.h"
 #include "programs/qvbeam/model/BeamClipboard.h"
+#include "programs/qvbeam/model/BeamErrorDetails.h"
 #include "programs/qvbeam/model/BeamFieldTable.h"
 #include "programs/qvbeam/model/BeamListTypes.h"
 #include "programs/qvbeam/model/BeamReinforcement.h"
@@ -564,13 +566,30 @@ bool CBetBjelkeQvRec::GetEntryServiceValues(float& longTermShare, float& crackLo
 
 // The services to the concrete sections.
 
-int CBetBjelkeQvRec::ShowCalcError(UINT messageId, UINT, int, const double*, int, double)
+int CBetBjelkeQvRec::ShowCalcError(UINT messageId, UINT, int valueCount, const double* values, int barNumber,
+                                   double position)
 {
-    // The question for more detail on the failures below 20020 comes with
-    // the calculation driver; until then every failure shows its text.
     RegisterBeamStrings();
-    ShowMessage(messageId, MB_ICONERROR);
-    return 1;
+    // The messages of the section checks go to the plain box.
+    if (messageId > kLastDetailedCalcError) {
+        ShowMessage(messageId, MB_ICONERROR);
+        return 1;
+    }
+    const CString text = LoadStringText(messageId) + LoadStringText(IDS_QB_MORE_INFO);
+    if (AfxMessageBox(text, MB_ICONERROR | MB_YESNO) != IDYES)
+        return 1;
+    BeamErrorDetails details;
+    details.span = barNumber;
+    details.position = position;
+    double* const fields[] = {&details.bottomArea, &details.bottomCover, &details.topArea, &details.topCover};
+    for (int i = 0; i < 4 && values && i < valueCount; ++i)
+        *fields[i] = values[i];
+    IBeamErrorDetailsPresenter* presenter = GetBeamErrorDetailsPresenter();
+    if (!presenter) {
+        CRuntimeClass::ReportUnregisteredClass("CFeilDialogTrelk");
+        return 1;
+    }
+    return presenter->Show(details);
 }
 
 int CBetBjelkeQvRec::ReportShortfall(UINT code, int barNumber, double position, double value)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "concrete/members/CKGenArmBjeQvRec.h"
+#include "framework/model/QvClipboardHelpers.h"
 
 class CBetBjelkeQvRec;
 class CKArmForsKBRec;
@@ -54,6 +55,13 @@ public:
     // The level of span number index (1-based) below the reference level,
     // with its section's height when asked.
     float GetSpanLevel(int index, bool withHeight) const;
+    // The span that holds the distance x from the beam's start: the first
+    // whose cumulated length exceeds x, else the last; 0 without spans.
+    int SpanAtDistance(float x) const;
+    // That span's level below the reference level, with its section's
+    // height at its start when asked; and the width of that section.
+    float GetLevelAt(float x, bool withHeight) const;
+    float GetWidthAt(float x) const;
 
     void DefineFields(CQvDataExchange& dx) override;
     void Initialize() override;
@@ -64,6 +72,19 @@ public:
     CQvRecord* CreateChild(CQvRecordList* list, int kind, int fieldId) override;
     // Complete when the options agree.
     int GetCalcStateVirtual() const override;
+
+    // The clipboard: the record's row under "VRKS DozeRovez GenArmering";
+    // a payload that cannot be read changes nothing and says so.
+    COleDataSource* CopyToClipboard() override;
+    QvPasteResult Paste(const COleDataObject& data);
+    void PasteFromClipboard(COleDataObject* data) override;
+    bool CanPaste() override { return true; }
+    // While a row is pasted, a diameter does not recompute the covers: the
+    // covers of the row are the ones pasted, in whatever order they come.
+    bool OnChanged(void* value, UINT flags, CObject* sender, int fieldId) override;
+    // The form of the model: the slab's or the beam's, with the support
+    // graphic below and the clipboard format.
+    CQvChangeView* GetChangeView(int index, bool lookupOnly) override;
 
     // The beam's spans, numbered from 1; null outside.
     CBetBjelkeQvRec* Run() const;
@@ -80,5 +101,6 @@ private:
     int CheckOptionJoints() const;
 
     int m_proposalMode = 0;
+    bool m_pasting = false;
     CQvRecordList* m_options = nullptr; // 1322
 };

@@ -5,6 +5,8 @@
 
 #include "framework/model/CQvRecordList.h"
 
+class CVrkPrintFile;
+
 class CMinMangelKBListe : public CQvRecordList {
     DECLARE_SERIAL(CMinMangelKBListe)
 public:
@@ -16,4 +18,10 @@ public:
 
     // In order exactly when nothing is unmet.
     int GetCalcStateVirtual() const override;
+    // The table of the findings with the support graphic below.
+    CQvChangeView* GetChangeView(int index, bool lookupOnly) override;
+
+    // The findings as a table of the report: span, position, requirement
+    // and value under "Minimumskrav til armering som ikke er oppfylt".
+    void PrintTable(CVrkPrintFile& file, int level = 0, int flags = 0);
 };

@@ -2,7 +2,6 @@
 // "MS Sans Serif" 8. Controls that only one edition of the concrete
 // standard uses share a row with those of the other, since the view never
 // shows both.
-#include "programs/qvbeam/ui/BeamUiResources.h"
 
 #include "framework/ui/CListOrItemView.h"
 #include "platform/base/StringTable.h"
@@ -12,16 +11,22 @@
 #include "platform/window/CWnd.h"
 #include "platform/window/WinStyles.h"
 #include "programs/qvbeam/model/BeamStrings.h"
+#include "programs/qvbeam/ui/BeamUiResources.h"
 #include "programs/qvbeam/ui/CArmGrafFrame.h"
 #include "programs/qvbeam/ui/CBDekkAlfaView.h"
 #include "programs/qvbeam/ui/CBRBjeAlfaView.h"
 #include "programs/qvbeam/ui/CBTBjeAlfaView.h"
 #include "programs/qvbeam/ui/CBVilkAlfaView.h"
 #include "programs/qvbeam/ui/CBetMat2View.h"
+#include "programs/qvbeam/ui/CFeilDialogTrelk.h"
 #include "programs/qvbeam/ui/CGeomGraphView.h"
+#include "programs/qvbeam/ui/CKGenArmKBView.h"
 #include "programs/qvbeam/ui/CKLArmBKBView.h"
 #include "programs/qvbeam/ui/CKLArmSKBView.h"
 #include "programs/qvbeam/ui/CKMengdeBjeView.h"
+#include "programs/qvbeam/ui/CMinArBjeKBView.h"
+#include "programs/qvbeam/ui/CMinMangelKBView.h"
+#include "programs/qvbeam/ui/ReinforcementUiResources.h"
 #include "statics/ui/StaticsGraphicWindows.h"
 #include "statics/ui/StaticsTableIds.h"
 #include "statics/ui/StaticsUiResources.h"
@@ -351,6 +356,8 @@ void RegisterBeamUiResources()
         RegisterBeamStrings();
         CStringTableRegistry::RegisterProgram(kViewTexts);
         RegisterBeamFormResources();
+        RegisterReinforcementUiResources();
+        CFeilDialogTrelk::RegisterPresenter();
         static const DialogTemplate forms[] = {
             Form(170, 94, kSlabSectionItems),
             Form(170, 111, kRectangleSectionItems),
@@ -371,7 +378,9 @@ void RegisterBeamUiResources()
               RUNTIME_CLASS(CKMengdeBjeView), RUNTIME_CLASS(CKMengdeDekView), RUNTIME_CLASS(CKLArmBKBView),
               RUNTIME_CLASS(CGeomGraphView), RUNTIME_CLASS(CArmGrafFrame), RUNTIME_CLASS(CBTBjeAlfaView),
               RUNTIME_CLASS(CBVilkAlfaView), RUNTIME_CLASS(CKLArmSKBboView), RUNTIME_CLASS(CKLArmSKBbuView),
-              RUNTIME_CLASS(CKLArmSKBdoView), RUNTIME_CLASS(CKLArmSKBduView), RUNTIME_CLASS(CKLArmSKBflView)})
+              RUNTIME_CLASS(CKLArmSKBdoView), RUNTIME_CLASS(CKLArmSKBduView), RUNTIME_CLASS(CKLArmSKBflView),
+              RUNTIME_CLASS(CKGenArmKBView), RUNTIME_CLASS(CKGenArmBjeKBView), RUNTIME_CLASS(CMinArBjeKBView),
+              RUNTIME_CLASS(CMinArDekKBView), RUNTIME_CLASS(CMinArBoyKBView), RUNTIME_CLASS(CMinMangelKBView)})
             (void)view;
         return true;
     }();
