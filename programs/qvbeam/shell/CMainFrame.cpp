@@ -69,10 +69,10 @@ BOOL CMainFrame::CreateStatusPanes()
 
 BOOL CMainFrame::CreateHelpPane()
 {
+    m_wndHelpPane.SetBarWidth(QVB_HELP_PANE_WIDTH);
     if (!m_wndHelpPane.Create(this, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, IDW_QVB_HELP_PANE))
         return FALSE;
     m_wndHelpPane.SetWindowText("Hjelpeinfo");
-    m_wndHelpPane.SetBarWidth(QVB_HELP_PANE_WIDTH);
     m_wndHelpPane.EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
     DockControlBar(&m_wndHelpPane, AFX_IDW_DOCKBAR_RIGHT);
     SetHelpPane(&m_wndHelpPane);
