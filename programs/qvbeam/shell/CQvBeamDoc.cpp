@@ -96,16 +96,17 @@ struct DesignItem {
     DesignSource source;
     int place;
     int bit;
+    int spanPlace; // the place each span's child item shows; -1: no child items
 };
 constexpr DesignItem kDesignItems[] = {
-    {IDS_QVB_REQUIRED, 70, 71, DesignSource::Spans, 4, QB_CALC_REQUIRED},
-    {IDS_QVB_CAPACITY_SUMMARY, 73, 74, DesignSource::Spans, 3, QB_CALC_ULS_CHECK},
-    {IDS_QVB_MOMENT_CHECK, 76, 77, DesignSource::Spans, 5, QB_CALC_ULS_CHECK},
-    {IDS_QVB_SHEAR_CHECK, 79, 80, DesignSource::Spans, 6, QB_CALC_ULS_CHECK},
-    {IDS_QVB_CRACK_CHECK, 82, 83, DesignSource::Spans, 7, QB_CALC_CRACKS},
-    {IDS_QVB_UNMET, 85, 86, DesignSource::Unmet, 0, QB_CALC_MINIMUM},
-    {IDS_QVB_FLANGE_WIDTHS, 88, 89, DesignSource::Spans, 10, QB_CALC_ULS_CHECK},
-    {IDS_QVB_QUANTITIES, 7, 8, DesignSource::Quantities, 0, QB_CALC_QUANTITIES},
+    {IDS_QVB_REQUIRED, 70, 71, DesignSource::Spans, 4, QB_CALC_REQUIRED, 2},
+    {IDS_QVB_CAPACITY_SUMMARY, 73, 74, DesignSource::Spans, 3, QB_CALC_ULS_CHECK, 1},
+    {IDS_QVB_MOMENT_CHECK, 76, 77, DesignSource::Spans, 5, QB_CALC_ULS_CHECK, 3},
+    {IDS_QVB_SHEAR_CHECK, 79, 80, DesignSource::Spans, 6, QB_CALC_ULS_CHECK, 4},
+    {IDS_QVB_CRACK_CHECK, 82, 83, DesignSource::Spans, 7, QB_CALC_CRACKS, 5},
+    {IDS_QVB_UNMET, 85, 86, DesignSource::Unmet, 0, QB_CALC_MINIMUM, -1},
+    {IDS_QVB_FLANGE_WIDTHS, 88, 89, DesignSource::Spans, 10, QB_CALC_ULS_CHECK, -1},
+    {IDS_QVB_QUANTITIES, 7, 8, DesignSource::Quantities, 0, QB_CALC_QUANTITIES, -1},
 };
 
 CQvDataSource* SourceOf(CBetBjelkeQvRec& run, DesignSource source)
@@ -341,8 +342,15 @@ void CQvBeamDoc::UpdateDesignBranch(CTreeCtrlEx& tree, int previous, int state)
                 shown.Delete();
             continue;
         }
-        InsertPlaceAfter(tree, LoadStringText(item.textId), item.image, item.selectedImage,
-                         source->GetChangeView(item.place, false), branch, CTreeItemRef());
+        CQvChangeView* place = source->GetChangeView(item.place, false);
+        if (item.spanPlace < 0) {
+            InsertPlaceAfter(tree, LoadStringText(item.textId), item.image, item.selectedImage, place, branch,
+                             CTreeItemRef());
+            continue;
+        }
+        // An item per span below, each showing the span's own place.
+        const ListItemSetup spans{run, run->GetSpans(), 0, item.selectedImage, item.spanPlace, QV_ITEM_TELL_VIEW, TRUE};
+        InsertListItem(tree, LoadStringText(item.textId), item.image, item.selectedImage, place, branch, spans);
     }
 }
 
