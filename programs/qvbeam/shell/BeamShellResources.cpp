@@ -14,6 +14,10 @@
 #include "platform/window/WinStyles.h"
 #include "programs/qvbeam/shell/BeamBitmaps.h"
 #include "programs/qvbeam/ui/BeamUiResources.h"
+#include "programs/qvbeam/ui/CBeamSectionTableView.h"
+#include "programs/qvbeam/ui/CBeamSpanTableView.h"
+#include "programs/qvbeam/ui/CBetMinMaxDialog.h"
+#include "programs/qvbeam/ui/CSammenKBSnittGrafView.h"
 #include "statics/ui/StaticsEditorResources.h"
 #include "statics/ui/StaticsUiResources.h"
 
@@ -363,6 +367,15 @@ void RegisterBeamShellResources()
         RegisterToolBarResource(IDR_QVB_MAINFRAME, {16, 15, kMainSlots, std::size(kMainSlots)});
         RegisterToolBarResource(IDR_QVB_GRAPHICS_TOOLBAR, {16, 15, kGraphicsSlots, std::size(kGraphicsSlots)});
         RegisterBeamBitmaps(kMainSlots, QVB_MAIN_TOOLBAR_SLOTS, kGraphicsSlots, QVB_GRAPHICS_TOOLBAR_SLOTS);
+        // The model names these views and windows of the result tables by
+        // name: naming them here keeps them in the program.
+        for (const CRuntimeClass* view :
+             {RUNTIME_CLASS(CNodvKBResultView), RUNTIME_CLASS(CMomentKBAlfaView), RUNTIME_CLASS(CSkjaerKBAlfaView),
+              RUNTIME_CLASS(CRissKBAlfaView), RUNTIME_CLASS(CSammenSnittKBAlfaView),
+              RUNTIME_CLASS(CSammenFeltKBResultView), RUNTIME_CLASS(CForskyFeltKBetView), RUNTIME_CLASS(CKFlensKBView),
+              RUNTIME_CLASS(CSammenKBSnittGrafView), RUNTIME_CLASS(CSammenKBSnittGrafFrame),
+              RUNTIME_CLASS(CBetMinMaxDialog)})
+            (void)view;
         return true;
     }();
     (void)registered;

@@ -1,7 +1,10 @@
 #include "programs/qvbeam/shell/CBetBjelk3WaySplitter.h"
 
 #include "concrete/members/CKGenArmQvRec.h"
+#include "framework/model/CQvChangeView.h"
 #include "framework/model/CQvRecordList.h"
+#include "framework/ui/CTreeCtrlEx.h"
+#include "framework/ui/CTreeViewEx.h"
 #include "platform/app/CCmdUI.h"
 #include "programs/qvbeam/model/BeamListTypes.h"
 #include "statics/model/CStavKBList.h"
@@ -186,9 +189,20 @@ void CBetBjelk3WaySplitter::UpdateConcrete(CCmdUI* pCmdUI, CQvDataSource* source
     const int concrete = GetConcreteKind();
     if (concrete == 0 || (kind != 0 && concrete != kind)) {
         pCmdUI->Enable(FALSE);
+        pCmdUI->SetCheck(0);
         return;
     }
-    UpdateShow(pCmdUI, source, index);
+    UpdatePlace(pCmdUI, source, index);
+}
+
+void CBetBjelk3WaySplitter::UpdatePlace(CCmdUI* pCmdUI, CQvDataSource* source, int index)
+{
+    // Only a place the tree has made can be shown; the update makes none.
+    CQvChangeView* place = source ? source->GetChangeView(index, true) : nullptr;
+    CTreeViewEx* tree = GetTreeView();
+    const CQvChangeView* selected = tree ? tree->GetTreeCtrlEx().GetSelectedItem().GetDescriptor() : nullptr;
+    pCmdUI->Enable(place != nullptr);
+    pCmdUI->SetCheck(place && place == selected ? 1 : 0);
 }
 
 // The sources of the commands.
@@ -232,6 +246,7 @@ void CBetBjelk3WaySplitter::OnUpdateStirrups(CCmdUI* pCmdUI)
 }
 void CBetBjelk3WaySplitter::OnUpdateDrawnSections(CCmdUI* pCmdUI)
 {
+    // In every beam document, the statics model's too.
     UpdateShow(pCmdUI, QVB_SOURCE_OF(GetDrawnSections), 0);
 }
 void CBetBjelk3WaySplitter::OnUpdateFlangeWidths(CCmdUI* pCmdUI) { UpdateConcrete(pCmdUI, Spans(), kFlangeWidthPlace); }

@@ -34,6 +34,9 @@ protected:
     // The update of a concrete command: disabled unless the model is
     // concrete (of the kind when one is given).
     void UpdateConcrete(CCmdUI* pCmdUI, CQvDataSource* source, int index, int kind = 0);
+    // Enabled while the tree has made the source's place at the index,
+    // checked while it is the place shown.
+    void UpdatePlace(CCmdUI* pCmdUI, CQvDataSource* source, int index);
     void ShowConcrete(CQvDataSource* source, int index);
     // The first span; null without one.
     CQvDataSource* FirstSpan() const;

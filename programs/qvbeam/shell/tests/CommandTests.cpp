@@ -85,6 +85,9 @@ TEST_F(BeamCommands, TheResultCommandsOfACheckedBeamShowTheirItems)
     ASSERT_TRUE(Start());
     ASSERT_NE(NewDocument(QB_MODEL_BEAM), nullptr);
     BuildTwoSpanBeam();
+    // Before the calculation there is nothing to show.
+    for (UINT id : kConcreteResultCommands)
+        EXPECT_FALSE(Enabled(id)) << id;
     ChooseOptions({1, 0, 1, 1, 1, 1, 1}, BB_MODE_DESIGN);
     Calculate();
     const struct {
