@@ -279,3 +279,15 @@ TEST_F(Application, TheToolBarsStatusBarAndHelpPane)
     EXPECT_GT(paneRect.left, frameRect.CenterPoint().x);
     EXPECT_EQ(paneRect.Width(), 160);
 }
+
+TEST_F(Application, TheResultTablesTheModelNamesAreInTheProgram)
+{
+    ASSERT_TRUE(Start());
+    // The places of the design results name these classes; one missing
+    // would be told to the user each time its place is made.
+    for (const char* name :
+         {"CSammenFeltKBResultView", "CNodvKBResultView", "CMomentKBAlfaView", "CSkjaerKBAlfaView", "CRissKBAlfaView",
+          "CForskyFeltKBetView", "CKFlensKBView", "CSammenKBSnittGrafFrame", "CSammenKBSnittGrafView", "CArmGrafFrame",
+          "CBetMat2View", "CKLArmBKBView", "CKMengdeBjeView", "CKMengdeDekView", "CVrkListNode", "CVrkFeltNode"})
+        EXPECT_NE(CRuntimeClass::FromName(name), nullptr) << name;
+}
