@@ -47,6 +47,7 @@ declare -A allowed=(
   [programs/qvbeam]="$programs programs/qvbeam"
   [programs/qvbeam/model]="$members programs/qvbeam/model"
   [programs/qvbeam/ui]="$programs programs/qvbeam/model programs/qvbeam/ui"
+  [programs/qvbeam/shell]="$programs programs/qvbeam/model programs/qvbeam/ui programs/qvbeam/shell"
   [programs/qvsoil]="$programs programs/qvsoil/model programs/qvsoil"
   [programs/qvsoil/model]="$plates programs/qvsoil/model"
   [programs/qvsect]="$programs programs/qvsect/model programs/qvsect"

@@ -4,8 +4,13 @@
 
 #include "framework/model/CQvRecordList.h"
 
+class CQvChangeView;
+
 class CArmSnittList : public CQvRecordList {
     DECLARE_SERIAL(CArmSnittList)
 public:
     CArmSnittList() = default;
+
+    // The project tree shows the list with one item per section.
+    CObject* CreateTreeNode(CQvChangeView* view) override;
 };

@@ -446,9 +446,15 @@ bool CBetBjelkeQvRec::IsMemberInFile(CObject* member) const
 
 CQvChangeView* CBetBjelkeQvRec::GetChangeView(int index, bool lookupOnly)
 {
-    CQvChangeView* view = CStatBjelkQvRec::GetChangeView(index, lookupOnly);
-    if (view && !lookupOnly && index == kSummaryGroup)
-        SetBeamViews(view, "CSammenFeltKBResultView", QV_VIEW_PASS_THROUGH, "CSammenKBSnittGrafFrame", QB_LOWER_FLAGS);
+    if (index != kSummaryGroup)
+        return CStatBjelkQvRec::GetChangeView(index, lookupOnly);
+    // The design results' place is the program's own: the statics has no
+    // place of this index.
+    CQvChangeView* existing = CQvDataSource::GetChangeView(index, true);
+    if (existing || lookupOnly)
+        return existing;
+    CQvChangeView* view = CQvDataSource::GetChangeView(index, false);
+    SetBeamViews(view, "CSammenFeltKBResultView", QV_VIEW_PASS_THROUGH, "CSammenKBSnittGrafFrame", QB_LOWER_FLAGS);
     return view;
 }
 

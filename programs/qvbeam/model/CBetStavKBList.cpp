@@ -169,9 +169,22 @@ int CBetStavKBList::QueryForSource(int relation) const
     }
 }
 
+namespace {
+
+// The last place of the spans' list that the statics gives, and the last
+// of the program's.
+constexpr int kLastStaticsPlace = 2;
+constexpr int kLastOwnPlace = 10;
+
+} // namespace
+
 CQvChangeView* CBetStavKBList::GetChangeView(int index, bool lookupOnly)
 {
-    CQvChangeView* view = CStavKBList::GetChangeView(index, lookupOnly);
+    // The places of the design results are the program's own: the statics
+    // list has none beyond its displacements.
+    const bool own = index > kLastStaticsPlace && index <= kLastOwnPlace;
+    CQvChangeView* view =
+        own ? CQvRecordList::GetChangeView(index, lookupOnly) : CStavKBList::GetChangeView(index, lookupOnly);
     if (!view || lookupOnly)
         return view;
     const int model = ModelKindOf(this);

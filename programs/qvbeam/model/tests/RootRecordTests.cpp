@@ -11,6 +11,7 @@
 #include "concrete/members/CKGenArmQvRec.h"
 #include "statics/model/CQvTverrElem.h"
 #include "platform/base/CArchiveException.h"
+#include "framework/model/CQvChangeView.h"
 #include "framework/model/CQvUndoList.h"
 #include "programs/qvbeam/model/CArmSnittList.h"
 #include "programs/qvbeam/model/CBoyeListeKonvRec.h"
@@ -333,4 +334,20 @@ TEST(BeamRootRecord, ProposesTheBarsOfANewLayerFromTheSectionOfTheSpan)
             EXPECT_FLOAT_EQ(top.level, data->GetFloat(GA_TOP_COVER) + top.diameter / 2.0f);
         }
     }
+}
+
+TEST(BeamRootRecord, HasAPlaceForTheDesignResultsBesideTheStaticsPlaces)
+{
+    BeamModel model(QB_MODEL_BEAM);
+    // None until asked for; then the same place each time it is looked up.
+    EXPECT_EQ(model.run->GetChangeView(5, true), nullptr);
+    CQvChangeView* design = model.run->GetChangeView(5, false);
+    ASSERT_NE(design, nullptr);
+    EXPECT_EQ(model.run->GetChangeView(5, true), design);
+    EXPECT_EQ(model.run->GetChangeView(5, false), design);
+    // The statics' own places stay theirs.
+    CQvChangeView* loads = model.run->GetChangeView(1, false);
+    ASSERT_NE(loads, nullptr);
+    EXPECT_NE(loads, design);
+    EXPECT_EQ(model.run->GetChangeView(6, false), nullptr);
 }

@@ -5,6 +5,7 @@
 #include "BeamModel.h"
 
 #include "concrete/members/CKFlensQvRec.h"
+#include "framework/model/CQvChangeView.h"
 #include "concrete/members/ConcreteListTypes.h"
 #include "programs/qvbeam/model/CBetStavKBList.h"
 #include "programs/qvbeam/model/CStatikkBetStavKB.h"
@@ -176,4 +177,22 @@ TEST(BeamSpans, TheSectionTablesOfTheChosenSpans)
     const PrintedReport none =
         PrintReport(model, [&](CVrkPrintFile& file) { Spans(model)->PrintRequiredTables(file, &choices); });
     EXPECT_LT(none.Find("Nødvendig armeringsareal"), 0);
+}
+
+TEST(BeamSpans, HasThePlacesOfTheDesignResultsBesideThoseOfTheStatics)
+{
+    BeamModel model(QB_MODEL_BEAM);
+    CBetStavKBList* spans = Spans(model);
+    // The summary, required, moment, shear, crack, minimum and flange-width
+    // places; each made once and found again.
+    for (int index = 3; index <= 10; ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(spans->GetChangeView(index, true), nullptr);
+        CQvChangeView* place = spans->GetChangeView(index, false);
+        ASSERT_NE(place, nullptr);
+        EXPECT_EQ(spans->GetChangeView(index, true), place);
+        EXPECT_EQ(spans->GetChangeView(index, false), place);
+    }
+    EXPECT_NE(spans->GetChangeView(0, false), nullptr);
+    EXPECT_EQ(spans->GetChangeView(11, false), nullptr);
 }

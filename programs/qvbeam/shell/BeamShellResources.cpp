@@ -1,0 +1,382 @@
+// The texts, menus, keys, tool bars, dialog template and icons of the
+// concrete beam design program; the bitmaps have a file of their own.
+#include "programs/qvbeam/shell/BeamShellResources.h"
+
+#include "framework/model/CoreStrings.h"
+#include "framework/model/QvCommandIds.h"
+#include "framework/ui/CQvDrawView.h"
+#include "platform/app/IconResource.h"
+#include "platform/app/Resources.h"
+#include "platform/base/StandardIds.h"
+#include "platform/base/StringTable.h"
+#include "platform/dialog/DialogTemplate.h"
+#include "platform/window/WinMessages.h"
+#include "platform/window/WinStyles.h"
+#include "programs/qvbeam/shell/BeamBitmaps.h"
+#include "programs/qvbeam/ui/BeamUiResources.h"
+#include "programs/qvbeam/ui/CBeamSectionTableView.h"
+#include "programs/qvbeam/ui/CBeamSpanTableView.h"
+#include "programs/qvbeam/ui/CBetMinMaxDialog.h"
+#include "programs/qvbeam/ui/CSammenKBSnittGrafView.h"
+#include "statics/ui/StaticsEditorResources.h"
+#include "statics/ui/StaticsUiResources.h"
+
+#include <iterator>
+
+namespace {
+
+const StringTableEntry kStrings[] = {
+    {IDR_QVB_MAINFRAME, "QvBeam"},
+    {IDR_QVB_DOCTYPE, "\nqvdok\nQvBeam"},
+    {AFX_IDS_APP_TITLE, "QvBeam"},
+    {IDS_BJ_REGISTRY_KEY, "KLN\\VKALO\\Zavuda\\QVBEAM_32"},
+    {IDR_QVB_REINFORCEMENT, "Armering grafisk"},
+    {IDR_QVB_SECTION_EDITOR, "Tverrsnitt grafisk"},
+    {IDR_QVB_SUMMARY, "Sammendrag grafisk"},
+    {IDS_QVB_MAIN_TOOLBAR_TITLE, "Kontinuerlig bjelke"},
+    {IDS_QVB_GRAPHICS_TOOLBAR_TITLE, "Grafiske inndata"},
+    {IDS_QVB_PROGRAM_NAME, "V-KALO Zavuda "},
+    {IDS_QVB_PROGRAM_VERSION, "QvBeam versjon 6.22.0"},
+    {IDS_QVB_DESCRIPTION, "Dimensjonering av kontinuerlige betongbjelker og dekker"},
+    {IDS_QV_NORM, "NS\nNorsk Standard NS3473 og NS3490"},
+    // The project tree's concrete branches.
+    {IDS_QVB_REINFORCEMENT, "Armering"},
+    {IDS_QVB_GENERAL_DATA, "Generelle armeringsdata"},
+    {IDS_QVB_BOTTOM_BARS, "Armering i underkant"},
+    {IDS_QVB_TOP_BARS, "Armering i overkant"},
+    {IDS_QVB_FLANGE_BARS, "Fordelingsarmering i flensen"},
+    {IDS_QVB_STIRRUPS, "Bøylearmering"},
+    {IDS_QVB_MINIMUM_BARS, "Minimumsarmering, lengderetning"},
+    {IDS_QVB_MINIMUM_STIRRUPS, "Minimumsarmering, bøyler"},
+    {IDS_QVB_ALL_SECTIONS, "Presentasjon av alle snitt"},
+    {IDS_QVB_CAPACITY_CHECK, "Kapasitetskontroll"},
+    {IDS_QVB_REQUIRED, "Nødvendig armeringsareal"},
+    {IDS_QVB_CAPACITY_SUMMARY, "Sammendrag av kapasitetskontroll"},
+    {IDS_QVB_MOMENT_CHECK, "Kapasitetskontroll for moment"},
+    {IDS_QVB_SHEAR_CHECK, "Kapasitetskontroll for skjærkraft"},
+    {IDS_QVB_CRACK_CHECK, "Kapasitetskontroll for riss"},
+    {IDS_QVB_UNMET, "Minimumskrav som ikke er oppfylt"},
+    {IDS_QVB_FLANGE_WIDTHS, "Effektive flensbredder"},
+    {IDS_QVB_QUANTITIES, "Mengder"},
+    // The warnings of a calculation.
+    {20021, "Trykkbruddkapasiteten overskredet"},
+    {20022, "Momentkapasiteten er overskredet"},
+    {20023, "Skjærkapasiteten er overskredet"},
+    {20024, "Risskapasiteten er overskredet"},
+    {20026, "Vennligst bruk samme fortegn for påført moment og grenseverdi!"},
+    // Prompts and tool tips of the commands.
+    {ID_BJ_STATICS_MODULE, "Beregner statikk for en kontinuerlig bjelke\nStatikk"},
+    {ID_QVB_MODEL_BEAM, "Dimensjonerer en kontinuerlig betongbjelke\nBetongbjelke"},
+    {ID_QVB_MODEL_SLAB, "Dimensjonerer et kontinuerlig betongdekke\nBetongdekke"},
+    {ID_QV_PRINT_CONTENTS, "Velg hva som skal skrives ut\nInnhold utskrift"},
+    {ID_FILE_NEW, "Lag et nytt dokument\nNytt"},
+    {ID_FILE_OPEN, "Åpne et dokument som finnes\nÅpne"},
+    {ID_FILE_CLOSE, "Lukk dokumentet\nLukk"},
+    {ID_FILE_SAVE, "Lagre dokumentet\nLagre"},
+    {ID_FILE_SAVE_AS, "Lagre dokumentet under et nytt navn\nLagre som"},
+    {ID_FILE_PAGE_SETUP, "Sideoppsett for utskrift\nUtskriftsformat"},
+    {ID_FILE_PRINT_SETUP, "Velg skriver\nVelg skriver"},
+    {ID_FILE_PRINT, "Skriv ut dokumentet\nSkriv ut"},
+    {ID_FILE_PRINT_DIRECT, "Skriv ut dokumentet\nSkriv ut"},
+    {ID_FILE_PRINT_PREVIEW, "Vis sidene slik de blir skrevet ut\nForhåndsvisning"},
+    {ID_QV_DOCUMENT_INFO, "Vis opplysninger om dokumentet\nDokumentinformasjon"},
+    {ID_QV_COMPANY_DATA, "Firmaets navn og adresse i utskriften\nFirmaopplysninger"},
+    {ID_APP_EXIT, "Avslutt programmet\nAvslutt"},
+    {ID_EDIT_UNDO, "Angre siste handling\nAngre"},
+    {ID_EDIT_REDO, "Gjør siste angrede handling på nytt\nGjenopprett"},
+    {ID_EDIT_CUT, "Klipp ut det markerte\nKlipp ut"},
+    {ID_EDIT_COPY, "Kopier det markerte\nKopier"},
+    {ID_EDIT_PASTE, "Lim inn fra utklippstavlen\nLim inn"},
+    {ID_QV_DELETE_LINE, "Slett markerte linjer eller objekter\nSlett"},
+    {ID_QV_INSERT_LINE, "Sett inn en linje\nSett inn"},
+    {ID_QV_EDIT_LIMITS, "Endre grensene for feltet\nEndre grenser"},
+    {ID_VIEW_TOOLBAR, "Vis eller skjul verktøylinjen\nVerktøylinje"},
+    {ID_VIEW_STATUS_BAR, "Vis eller skjul statuslinjen\nStatuslinje"},
+    {ID_QV_HELP_PANE, "Vis eller skjul hjelpevinduet\nHjelpevindu"},
+    {ID_QV_DRAW_OPTIONS, "Alternativer for grafikk\nAlternativer"},
+    {ID_QV_DRAW_ZOOM_IN, "Forstørr tegningen\nZoom inn"},
+    {ID_QV_DRAW_ZOOM_OUT, "Forminsk tegningen\nZoom ut"},
+    {ID_QV_COLORS, "Velg farger for tegningene\nFarger"},
+    {ID_WINDOW_NEW, "Åpne et nytt vindu på dokumentet\nNytt vindu"},
+    {ID_WINDOW_ARRANGE, "Ordne ikonene nederst i vinduet\nOrdne ikoner"},
+    {ID_WINDOW_CASCADE, "Ordne vinduene overlappet\nOverlappet"},
+    {ID_WINDOW_TILE_HORZ, "Ordne vinduene side ved side\nSide ved side"},
+    {ID_HELP_INDEX, "Innholdet i hjelpen\nHjelp"},
+    {ID_CONTEXT_HELP, "Hjelp om det som klikkes på\nHjelp"},
+    {ID_QV_HELP_SEARCH, "Søk etter hjelp om et emne\nSøk"},
+    {ID_HELP_USING, "Hvordan hjelpen brukes\nBruke hjelp"},
+    {ID_APP_ABOUT, "Programmets versjon\nOm"},
+    {ID_QV_CALCULATE, "Beregn statikk og armering\nBeregning"},
+    {ID_BJ_MATERIAL, "Vis materialdata\nMaterialdata"},
+    {ID_BJ_SECTIONS, "Vis tverrsnittsgeometriene\nTverrsnitt"},
+    {ID_BJ_MAIN_GEOMETRY, "Vis hovedgeometrien\nHovedgeometri"},
+    {ID_BJ_LOAD_CASES, "Vis lasttilfellene\nLasttilfeller"},
+    {ID_BJ_COMBINATIONS, "Vis lastkombinasjonene\nLastkombinasjoner"},
+    {ID_QVB_GENERAL_DATA, "Vis generelle armeringsdata\nGenerelle armeringsdata"},
+    {ID_QVB_BOTTOM_BARS, "Vis strekkarmeringen i underkant\nStrekkarmering UK"},
+    {ID_QVB_TOP_BARS, "Vis strekkarmeringen i overkant\nStrekkarmering OK"},
+    {ID_QVB_STIRRUPS, "Vis bøylearmeringen\nBøyler"},
+    {ID_QVB_DRAWN_SECTIONS, "Vis snittene som kan tegnes\nSnitt som kan tegnes"},
+    {ID_QVB_REQUIRED, "Vis nødvendig armering\nNødvendig armering"},
+    {ID_QVB_SUMMARY_1, "Vis sammendraget av kapasitetskontrollen\nSammendrag kapasitet I"},
+    {ID_QVB_SUMMARY_2, "Vis sammendraget av kapasitetskontrollen per snitt\nSammendrag kapasitet II"},
+    {ID_BJ_SPAN_FORCES, "Vis sammendraget av snittkreftene\nSnittkrefter"},
+    {ID_BJ_DISPLACEMENTS, "Vis forskyvningene\nForskyvninger"},
+    {ID_BJ_SUPPORT_FORCES, "Vis oppleggskreftene\nOppleggskrefter"},
+    {ID_BJ_MOMENT_SHEAR, "Vis moment og skjær\nMoment/skjær"},
+    {ID_QVB_TOOL_BARS, "Legg inn hovedarmering\nHovedarmering"},
+    {ID_QVB_TOOL_SECTION, "Plasser nytt snitt\nArmeringssnitt"},
+    {ID_QVB_TOOL_AUTO, "Automatisk beregning\nAuto"},
+    {ID_QVB_TOOL_NEW_POINT, "Sett inn nytt hjørnepunkt\nNytt punkt"},
+};
+
+// The menus of both menu bars; the two bars differ where a document is
+// open.
+#define QVB_FILE_MENU(DOCUMENT_ITEMS)                                                                        \
+    {0, MF_POPUP, 0, "&Fil"}, {1, 0, ID_FILE_NEW, "&Ny\tCtrl+N"}, {1, 0, ID_FILE_OPEN, "&Åpne...\tCtrl+O"},     \
+        {1, 0, ID_FILE_CLOSE, "&Lukk"}, {1, 0, ID_FILE_SAVE, "La&gre\tCtrl+S"},                               \
+        {1, 0, ID_FILE_SAVE_AS, "Lagre &som..."}, DOCUMENT_ITEMS{1, MF_SEPARATOR, 0, nullptr},                \
+        {1, 0, ID_QV_DOCUMENT_INFO, "Doku&mentinformasjon..."},                                                 \
+        {1, 0, ID_QV_COMPANY_DATA, "&Firmaopplysninger..."}, {1, MF_SEPARATOR, 0, nullptr},                     \
+        {1, 0, ID_FILE_PAGE_SETUP, "U&tskriftsformat..."},                                                      \
+        {1, 0, ID_QV_PRINT_CONTENTS, "&Innhold utskrift..."}, {1, 0, ID_FILE_PRINT_PREVIEW, "&Forhåndsvisning"}, \
+        {1, 0, ID_FILE_PRINT, "Skriv &ut...\tCtrl+P"}, {1, 0, ID_FILE_PRINT_SETUP, "&Velg skriver..."},        \
+        {1, MF_SEPARATOR, 0, nullptr}, {1, 0, ID_FILE_MRU_FILE1, "Siste fil"}, {1, MF_SEPARATOR, 0, nullptr},  \
+        {1, 0, ID_APP_EXIT, "&Avslutt"}
+#define QVB_NO_ITEMS
+#define QVB_CLIPBOARD_ITEMS                                                                                   \
+    {1, 0, ID_EDIT_CUT, "Klipp &ut\tCtrl+X"}, {1, 0, ID_EDIT_COPY, "&Kopier\tCtrl+C"},                         \
+        {1, 0, ID_EDIT_PASTE, "&Lim inn\tCtrl+V"}
+#define QVB_NEW_RECORD_ITEMS                                                                                  \
+    {1, 0, ID_BJ_NEW_SECTION, "Nytt &tverrsnitt"}, {1, 0, ID_BJ_NEW_COLUMN, "Ny &søyle"},                      \
+        {1, 0, ID_BJ_NEW_LOAD_CASE, "&Nytt lasttilfelle"}, {1, 0, ID_BJ_NEW_COMBINATION, "Ny &kombinasjon"},  \
+        {1, 0, ID_QVB_NEW_DRAWN_SECTION, "Nytt a&rmeringssnitt"}, {1, 0, ID_BJ_DELETE_GROUP, "&Slett datagruppe"}
+#define QVB_VIEW_AND_MODEL_MENUS                                                                              \
+    {0, MF_POPUP, 0, "V&is"}, {1, 0, ID_VIEW_TOOLBAR, "&Verktøylinje"},                                        \
+        {1, 0, ID_VIEW_STATUS_BAR, "&Statuslinje"}, {1, 0, ID_QV_HELP_PANE, "&Hjelpevindu"},                  \
+        {1, MF_SEPARATOR, 0, nullptr}, {1, 0, ID_QV_DRAW_OPTIONS, "&Alternativer..."},                         \
+        {1, 0, ID_QV_COLORS, "&Farger..."}, {0, MF_POPUP, 0, "&Modell"},                                       \
+        {1, 0, ID_BJ_STATICS_MODULE, "&Statikk"}, {1, 0, ID_QVB_MODEL_BEAM, "Zavuda&bjelke"},                 \
+        {1, 0, ID_QVB_MODEL_SLAB, "Zavuda&dekke"}
+#define QVB_HELP_MENU                                                                                         \
+    {0, MF_POPUP, 0, "&Hjelp"}, {1, 0, ID_HELP_INDEX, "&Innhold"},                                             \
+        {1, 0, ID_QV_HELP_SEARCH, "&Søk etter hjelp om..."}, {1, 0, ID_HELP_USING, "&Hvordan bruke hjelp"},   \
+        {1, MF_SEPARATOR, 0, nullptr}, {1, 0, ID_QV_HELP_SUITE, "&V-KALO"}, {1, MF_SEPARATOR, 0, nullptr},     \
+        {1, 0, ID_APP_ABOUT, "&Om QvBeam..."}
+
+// Menu 2: without a document.
+const MenuTemplateItem kMainMenu[] = {
+    QVB_FILE_MENU(QVB_NO_ITEMS),
+    {0, MF_POPUP, 0, "&Rediger"},
+    {1, 0, ID_EDIT_UNDO, "&Angre\tCtrl+Z"},
+    {1, MF_SEPARATOR, 0, nullptr},
+    QVB_CLIPBOARD_ITEMS,
+    QVB_VIEW_AND_MODEL_MENUS,
+    {0, MF_POPUP, 0, "&Vindu"},
+    {1, 0, ID_WINDOW_CASCADE, "&Overlappet"},
+    {1, 0, ID_WINDOW_TILE_HORZ, "&Side ved side"},
+    {1, 0, ID_WINDOW_ARRANGE, "Ordne &ikoner"},
+    QVB_HELP_MENU,
+};
+
+// Menu 3: with a document, its data and results besides.
+const MenuTemplateItem kDocumentMenu[] = {
+    QVB_FILE_MENU(QVB_NO_ITEMS),
+    {0, MF_POPUP, 0, "&Rediger"},
+    {1, 0, ID_EDIT_UNDO, "&Angre\tCtrl+Z"},
+    {1, 0, ID_EDIT_REDO, "&Gjenopprett\tCtrl +Y"},
+    {1, MF_SEPARATOR, 0, nullptr},
+    QVB_CLIPBOARD_ITEMS,
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, ID_QV_DELETE_LINE, "Sl&ett linje\tAlt+Del"},
+    {1, 0, ID_QV_INSERT_LINE, "Se&tt inn\tAlt+Ins"},
+    {1, MF_SEPARATOR, 0, nullptr},
+    QVB_NEW_RECORD_ITEMS,
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, ID_QV_EDIT_LIMITS, "&Endre grenser...\tCtrl+F1"},
+    QVB_VIEW_AND_MODEL_MENUS,
+    {0, MF_POPUP, 0, "&Data"},
+    {1, 0, ID_BJ_MATERIAL, "&Materialdata"},
+    {1, 0, ID_BJ_SECTIONS, "&Tverrsnittsgeometri"},
+    {1, 0, ID_BJ_COLUMNS, "&Søyledata"},
+    {1, 0, ID_BJ_MAIN_GEOMETRY, "&Hovedgeometri"},
+    {1, 0, ID_BJ_LOAD_CASES, "&Lasttilfeller"},
+    {1, 0, ID_BJ_COMBINATIONS, "Last&kombinasjoner"},
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, ID_QVB_GENERAL_DATA, "Generelle &armeringsdata"},
+    {1, 0, ID_QVB_BOTTOM_BARS, "Strekkarmering &UK"},
+    {1, 0, ID_QVB_TOP_BARS, "Strekkarmering &OK"},
+    {1, 0, ID_QVB_STIRRUPS, "Armering &bøyler"},
+    {1, 0, ID_QVB_DRAWN_SECTIONS, "S&nitt som kan tegnes"},
+    {1, 0, ID_QVB_MINIMUM_MAIN, "Min.arm. &hoved"},
+    {1, 0, ID_QVB_MINIMUM_STIRRUPS, "Min.arm. &bøyler"},
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, ID_BJ_SECTION_DIVISION, "Snittinn&deling..."},
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, ID_QV_CALCULATE, "B&eregning..."},
+    {0, MF_POPUP, 0, "R&esultater"},
+    {1, 0, ID_BJ_SPAN_FORCES, "Sammendrag s&nittkrefter"},
+    {1, 0, ID_BJ_DISPLACEMENTS, "&Forskyvninger"},
+    {1, 0, ID_BJ_SUPPORT_FORCES, "&Oppleggskrefter"},
+    {1, 0, ID_BJ_MOMENT_SHEAR, "&Moment/skjær"},
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, ID_QVB_FLANGE_WIDTHS, "Effektiv Fl&ensbredde"},
+    {1, 0, ID_QVB_REQUIRED, "Nødvendig &armering"},
+    {1, 0, ID_QVB_UNMET, "Min.arm. &ikke oppfylt"},
+    {1, 0, ID_QVB_SUMMARY_1, "Sammendrag &kapasitet I"},
+    {1, 0, ID_QVB_SUMMARY_2, "Sammendrag ka&pasitet II"},
+    {1, 0, ID_QVB_MOMENT_CHECK, "Kapasitetskontroll m&oment"},
+    {1, 0, ID_QVB_SHEAR_CHECK, "Kapasitetskontroll &skjær"},
+    {1, 0, ID_QVB_CRACK_CHECK, "Kapasitetskontroll &riss"},
+    {1, 0, ID_BJ_QUANTITIES, "Men&gder"},
+    {0, MF_POPUP, 0, "&Vindu"},
+    {1, 0, ID_WINDOW_NEW, "&Nytt vindu"},
+    {1, 0, ID_WINDOW_CASCADE, "&Overlappet"},
+    {1, 0, ID_WINDOW_TILE_HORZ, "&Side ved side"},
+    {1, 0, ID_WINDOW_ARRANGE, "Ordne &ikoner"},
+    QVB_HELP_MENU,
+};
+
+// Menu 339: the tree's context menu.
+const MenuTemplateItem kTreeMenu[] = {
+    {0, MF_POPUP, 0, "Tremenu"},
+    QVB_CLIPBOARD_ITEMS,
+    {1, MF_SEPARATOR, 0, nullptr},
+    QVB_NEW_RECORD_ITEMS,
+};
+
+#undef QVB_FILE_MENU
+#undef QVB_NO_ITEMS
+#undef QVB_CLIPBOARD_ITEMS
+#undef QVB_NEW_RECORD_ITEMS
+#undef QVB_VIEW_AND_MODEL_MENUS
+#undef QVB_HELP_MENU
+
+const ACCEL kKeys[] = {
+    {FVIRTKEY | FCONTROL, 'N', ID_FILE_NEW},      {FVIRTKEY | FCONTROL, 'O', ID_FILE_OPEN},
+    {FVIRTKEY | FCONTROL, 'S', ID_FILE_SAVE},     {FVIRTKEY | FCONTROL, 'P', ID_FILE_PRINT},
+    {FVIRTKEY | FCONTROL, 'Z', ID_EDIT_UNDO},     {FVIRTKEY | FCONTROL, 'Y', ID_EDIT_REDO},
+    {FVIRTKEY | FCONTROL, 'X', ID_EDIT_CUT},      {FVIRTKEY | FCONTROL, 'C', ID_EDIT_COPY},
+    {FVIRTKEY | FCONTROL, 'V', ID_EDIT_PASTE},    {FVIRTKEY | FALT, VK_DELETE, ID_QV_DELETE_LINE},
+    {FVIRTKEY | FALT, VK_INSERT, ID_QV_INSERT_LINE}, {FVIRTKEY | FCONTROL, VK_F1, ID_QV_EDIT_LIMITS},
+};
+
+// The tool bars' slots (ID_SEPARATOR a gap).
+const UINT kMainSlots[QVB_MAIN_TOOLBAR_SLOTS] = {
+    ID_FILE_NEW,         ID_FILE_OPEN,         ID_FILE_SAVE,         ID_SEPARATOR,        ID_QV_PRINT_CONTENTS,
+    ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW, ID_SEPARATOR,       ID_EDIT_UNDO,        ID_EDIT_REDO,
+    ID_SEPARATOR,        ID_BJ_MATERIAL,       ID_BJ_SECTIONS,       ID_BJ_MAIN_GEOMETRY, ID_BJ_LOAD_CASES,
+    ID_BJ_COMBINATIONS,  ID_QVB_GENERAL_DATA,  ID_QVB_BOTTOM_BARS,   ID_QVB_TOP_BARS,     ID_QVB_STIRRUPS,
+    ID_SEPARATOR,        ID_QV_CALCULATE,      ID_SEPARATOR,         ID_QVB_REQUIRED,     ID_QVB_SUMMARY_1,
+    ID_QVB_SUMMARY_2,    ID_BJ_SPAN_FORCES,    ID_BJ_DISPLACEMENTS,  ID_BJ_SUPPORT_FORCES, ID_BJ_MOMENT_SHEAR,
+    ID_SEPARATOR,        ID_HELP_INDEX,        ID_CONTEXT_HELP,
+};
+const UINT kGraphicsSlots[QVB_GRAPHICS_TOOLBAR_SLOTS] = {
+    ID_BJ_TOOL_SELECT,        ID_QV_DRAW_ZOOM_IN,      ID_QV_DRAW_ZOOM_OUT,     ID_QV_DRAW_OPTIONS,
+    ID_SEPARATOR,             ID_BJ_TOOL_CANTILEVER,   ID_BJ_TOOL_SIMPLE,       ID_BJ_TOOL_FIXED,
+    ID_BJ_TOOL_COLUMN_BELOW,  ID_BJ_TOOL_COLUMN_ABOVE, ID_BJ_TOOL_COLUMN_BOTH,  ID_SEPARATOR,
+    ID_BJ_TOOL_SECTION,       ID_SEPARATOR,            ID_BJ_TOOL_POINT_LOAD,   ID_BJ_TOOL_MOMENT_LOAD,
+    ID_BJ_TOOL_UNIFORM_LOAD,  ID_BJ_TOOL_TRAPEZOID_LOAD, ID_SEPARATOR,          ID_QVB_TOOL_NEW_POINT,
+    ID_SEPARATOR,             ID_QVB_TOOL_BARS,        ID_QVB_TOOL_SECTION,     ID_QVB_TOOL_AUTO,
+};
+
+// The model dialog "Beregningsmodell".
+constexpr DWORD kDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+constexpr DWORD kFirstRadio = WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_AUTORADIOBUTTON;
+constexpr DWORD kRadio = WS_VISIBLE | BS_AUTORADIOBUTTON;
+constexpr DWORD kOk = WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON;
+constexpr DWORD kButton = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+constexpr DWORD kGroupBox = WS_VISIBLE | BS_GROUPBOX;
+constexpr DWORD kEdit = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
+constexpr DWORD kLabel = WS_VISIBLE | SS_LEFT;
+
+const DialogItemTemplate kModelItems[] = {
+    {"Button", "Modell", IDC_STATIC, kGroupBox, 7, 7, 140, 58},
+    {"Button", "&Statikkbjelke", IDC_QVB_MODEL_STATICS, kFirstRadio, 14, 19, 126, 10},
+    {"Button", "Zavuda&bjelke", IDC_QVB_MODEL_BEAM, kRadio, 14, 33, 126, 10},
+    {"Button", "Zavuda&dekke", IDC_QVB_MODEL_SLAB, kRadio, 14, 47, 126, 10},
+    {"Static", "&Innhold:", IDC_STATIC, kLabel | WS_GROUP, 7, 73, 40, 8},
+    {"Edit", nullptr, IDC_QVB_MODEL_CONTENT, kEdit, 7, 83, 140, 13},
+    {"Button", "OK", IDOK, kOk, 155, 7, 50, 14},
+    {"Button", "Avbryt", IDCANCEL, kButton, 155, 25, 50, 14},
+};
+const DialogTemplate kModelDialog{kDialog, 0, 0, 212, 104, "Beregningsmodell", "MS Sans Serif", 8, kModelItems,
+                                  std::size(kModelItems)};
+
+// The program's icon: a concrete beam with its bars on two supports.
+constexpr COLORREF kBlue = RGB(30, 70, 130);
+constexpr COLORREF kInk = RGB(20, 30, 40);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kConcrete = RGB(200, 200, 192);
+constexpr COLORREF kSteel = RGB(200, 60, 40);
+const float kBackground[] = {2, 2, 46, 46};
+const float kBeam[] = {5, 14, 43, 30};
+const float kTopBar[] = {8, 18, 40, 18};
+const float kBottomBar[] = {8, 26, 40, 26};
+const float kLeft[] = {10, 30, 5, 38, 15, 38};
+const float kRight[] = {38, 30, 33, 38, 43, 38};
+const IconShape kProgramIcon[] = {
+    {IconShape::Rectangle, kBlue, CLR_INVALID, 0, kBackground, 4, 8},
+    {IconShape::Rectangle, kConcrete, kInk, 1, kBeam, 4, 1},
+    {IconShape::Polyline, CLR_INVALID, kSteel, 2, kTopBar, 4, 0},
+    {IconShape::Polyline, CLR_INVALID, kSteel, 2.5f, kBottomBar, 4, 0},
+    {IconShape::Polygon, kWhite, kInk, 1, kLeft, 6, 0},
+    {IconShape::Polygon, kWhite, kInk, 1, kRight, 6, 0},
+};
+
+// Its documents' icon: a page with the beam and its bars.
+const float kPage[] = {9, 3, 30, 3, 39, 12, 39, 45, 9, 45};
+const float kFold[] = {30, 3, 30, 12, 39, 12};
+const float kPageBeam[] = {13, 20, 35, 31};
+const float kPageBar[] = {15, 28, 33, 28};
+const IconShape kDocumentIcon[] = {
+    {IconShape::Polygon, kWhite, RGB(90, 90, 90), 1.5f, kPage, 10, 0},
+    {IconShape::Polygon, RGB(215, 215, 215), RGB(90, 90, 90), 1, kFold, 6, 0},
+    {IconShape::Rectangle, kConcrete, kInk, 1, kPageBeam, 4, 0.5f},
+    {IconShape::Polyline, CLR_INVALID, kSteel, 2, kPageBar, 4, 0},
+};
+
+} // namespace
+
+const UINT* BeamToolBarSlots(UINT toolBarId, int& count)
+{
+    if (toolBarId == IDR_QVB_GRAPHICS_TOOLBAR) {
+        count = QVB_GRAPHICS_TOOLBAR_SLOTS;
+        return kGraphicsSlots;
+    }
+    count = QVB_MAIN_TOOLBAR_SLOTS;
+    return kMainSlots;
+}
+
+void RegisterBeamShellResources()
+{
+    static const bool registered = [] {
+        // The views' and the statics' tables first, so that the program's
+        // texts of the same ids win.
+        RegisterStaticsUi();
+        RegisterBeamUiResources();
+        CStringTableRegistry::RegisterProgram(kStrings);
+        RegisterMenuResource(IDR_QVB_MAINFRAME, kMainMenu);
+        RegisterMenuResource(IDR_QVB_DOCTYPE, kDocumentMenu);
+        RegisterMenuResource(IDR_QVB_TREE_MENU, kTreeMenu);
+        RegisterAcceleratorResource(IDR_QVB_MAINFRAME, kKeys);
+        RegisterAcceleratorResource(IDR_QVB_DOCTYPE, kKeys);
+        RegisterIconResource(IDR_QVB_MAINFRAME, kProgramIcon);
+        RegisterIconResource(IDR_QVB_DOCTYPE, kDocumentIcon);
+        RegisterDialogResource(IDD_QVB_MODEL, kModelDialog);
+        RegisterToolBarResource(IDR_QVB_MAINFRAME, {16, 15, kMainSlots, std::size(kMainSlots)});
+        RegisterToolBarResource(IDR_QVB_GRAPHICS_TOOLBAR, {16, 15, kGraphicsSlots, std::size(kGraphicsSlots)});
+        RegisterBeamBitmaps(kMainSlots, QVB_MAIN_TOOLBAR_SLOTS, kGraphicsSlots, QVB_GRAPHICS_TOOLBAR_SLOTS);
+        // The model names these views and windows of the result tables by
+        // name: naming them here keeps them in the program.
+        for (const CRuntimeClass* view :
+             {RUNTIME_CLASS(CNodvKBResultView), RUNTIME_CLASS(CMomentKBAlfaView), RUNTIME_CLASS(CSkjaerKBAlfaView),
+              RUNTIME_CLASS(CRissKBAlfaView), RUNTIME_CLASS(CSammenSnittKBAlfaView),
+              RUNTIME_CLASS(CSammenFeltKBResultView), RUNTIME_CLASS(CForskyFeltKBetView), RUNTIME_CLASS(CKFlensKBView),
+              RUNTIME_CLASS(CSammenKBSnittGrafView), RUNTIME_CLASS(CSammenKBSnittGrafFrame),
+              RUNTIME_CLASS(CBetMinMaxDialog)})
+            (void)view;
+        return true;
+    }();
+    (void)registered;
+}

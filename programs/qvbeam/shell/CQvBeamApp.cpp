@@ -1,0 +1,214 @@
+#include "programs/qvbeam/shell/CQvBeamApp.h"
+
+#include "framework/app/CQvMultiDocTemplate.h"
+#include "platform/app/CCmdUI.h"
+#include "platform/base/StringTable.h"
+#include "programs/qvbeam/model/BeamClipboard.h"
+#include "programs/qvbeam/model/BeamListTypes.h"
+#include "programs/qvbeam/shell/BeamShellResources.h"
+#include "programs/qvbeam/shell/CBetBjelk3WaySplitter.h"
+#include "programs/qvbeam/shell/CMainFrame.h"
+#include "programs/qvbeam/shell/CModelDlg.h"
+#include "programs/qvbeam/shell/CQvBeamDoc.h"
+#include "programs/qvbeam/shell/CQvBetBjelkeTreeCView.h"
+#include "programs/qvbeam/ui/CArmGrafFrame.h"
+#include "programs/qvbeam/ui/CSammenKBSnittGrafView.h"
+#include "statics/model/CStatBjelkQvRec.h"
+#include "statics/ui/StaticsUiResources.h"
+
+IMPLEMENT_DYNAMIC(CQvBeamApp, CBjelkeApp)
+
+BEGIN_MESSAGE_MAP(CQvBeamApp, CBjelkeApp)
+    ON_COMMAND(ID_QVB_MODEL_BEAM, OnModelBeam)
+    ON_COMMAND(ID_QVB_MODEL_SLAB, OnModelSlab)
+    ON_COMMAND(ID_QVB_MODEL_DRAWINGS, OnModelDrawings)
+    ON_UPDATE_COMMAND_UI(ID_QVB_MODEL_BEAM, OnUpdateModelBeam)
+    ON_UPDATE_COMMAND_UI(ID_QVB_MODEL_SLAB, OnUpdateModelSlab)
+    ON_UPDATE_COMMAND_UI(ID_QVB_MODEL_DRAWINGS, OnUpdateModelDrawings)
+END_MESSAGE_MAP()
+
+namespace {
+
+// The colour-table entries of the drawing roles 0 to 10.
+constexpr int kRoleColours[] = {2, 3, 4, 5, 6, 7, 8, 10, 9, 15, 16};
+
+// The section editor's windows come with the editor; until they are
+// registered the program has no template for them.
+constexpr LPCSTR kSectionEditorFrame = "CBVBjeTGB1GrafFrame";
+constexpr LPCSTR kSectionEditorView = "CBVBjeTGB1GrafView";
+
+} // namespace
+
+CQvBeamApp::CQvBeamApp() : CBjelkeApp(QVB_MODULE_ID, QVB_NORM_ID, QVB_APP_FLAGS)
+{
+    SetProgramVersion(QVB_PROGRAM_VERSION);
+    RegisterBeamShellResources();
+    // Behind the statics' ten, in their order.
+    for (int index = 0; index < QB_FORMAT_COUNT; ++index)
+        (void)GetBeamFormat(index);
+}
+
+CQvBeamApp* CQvBeamApp::Get()
+{
+    return dynamic_cast<CQvBeamApp*>(AfxGetApp());
+}
+
+UINT CQvBeamApp::GetBeamFormat(int index) const
+{
+    if (index < 0 || index >= QB_FORMAT_COUNT)
+        return 0;
+    return BeamClipboardFormat(static_cast<BeamFormat>(index));
+}
+
+UINT CQvBeamApp::GetSplashBitmap() const
+{
+    return IDB_QVB_SPLASH;
+}
+
+COLORREF CQvBeamApp::GetDrawingColor(int role) const
+{
+    if (role < 0 || role >= static_cast<int>(std::size(kRoleColours)))
+        return GetTableColor(0);
+    return GetTableColor(kRoleColours[role]);
+}
+
+// Templates and the main frame.
+
+UINT CQvBeamApp::GetMainTemplateId() const
+{
+    return IDR_QVB_DOCTYPE;
+}
+
+CRuntimeClass* CQvBeamApp::GetDocumentClass() const
+{
+    return RUNTIME_CLASS(CQvBeamDoc);
+}
+
+CRuntimeClass* CQvBeamApp::GetFrameClass() const
+{
+    return RUNTIME_CLASS(CBetBjelk3WaySplitter);
+}
+
+CRuntimeClass* CQvBeamApp::GetViewClass() const
+{
+    return RUNTIME_CLASS(CQvBetBjelkeTreeCView);
+}
+
+void CQvBeamApp::RegisterTemplates()
+{
+    CBjelkeApp::RegisterTemplates();
+    m_pReinforcementTemplate = new CQvMultiDocTemplate(IDR_QVB_REINFORCEMENT, GetDocumentClass(),
+                                                       RUNTIME_CLASS(CArmGrafFrame), RUNTIME_CLASS(CArmGrafView));
+    AddDocTemplate(m_pReinforcementTemplate);
+    CRuntimeClass* editorFrame = CRuntimeClass::FromName(kSectionEditorFrame);
+    CRuntimeClass* editorView = CRuntimeClass::FromName(kSectionEditorView);
+    if (editorFrame && editorView) {
+        m_pSectionEditorTemplate =
+            new CQvMultiDocTemplate(IDR_QVB_SECTION_EDITOR, GetDocumentClass(), editorFrame, editorView);
+        AddDocTemplate(m_pSectionEditorTemplate);
+    }
+    m_pSummaryTemplate = new CQvMultiDocTemplate(IDR_QVB_SUMMARY, GetDocumentClass(),
+                                                 RUNTIME_CLASS(CSammenKBSnittGrafFrame),
+                                                 RUNTIME_CLASS(CSammenKBSnittGrafView));
+    AddDocTemplate(m_pSummaryTemplate);
+}
+
+BOOL CQvBeamApp::CreateMainFrame()
+{
+    return LoadMainFrame(new CMainFrame);
+}
+
+BOOL CQvBeamApp::LoadMainFrame(CMainFrame* frame)
+{
+    // A creation that fails in a step of the frame destroys its window, and
+    // the frame deletes itself with it: it must not be touched then.
+    bool deleted = false;
+    frame->WatchDeletion(&deleted);
+    if (!frame->LoadFrame(IDR_QVB_MAINFRAME, QVB_MAIN_FRAME_STYLE)) {
+        if (!deleted) {
+            frame->WatchDeletion(nullptr);
+            if (frame->GetSafeHwnd())
+                frame->DestroyWindow();
+            else
+                delete frame;
+        }
+        return FALSE;
+    }
+    frame->WatchDeletion(nullptr);
+    m_pMainWnd = frame;
+    frame->RestoreWindowPlacement();
+    return TRUE;
+}
+
+// Model kinds and new documents.
+
+void CQvBeamApp::GetModuleName(int kind, CString& name) const
+{
+    if (kind >= QB_MODEL_BEAM && kind <= QB_MODEL_DRAWINGS) {
+        name = LoadStringText(IDS_BJ_MODEL_NAME + static_cast<UINT>(kind));
+        return;
+    }
+    CBjelkeApp::GetModuleName(kind, name);
+}
+
+void CQvBeamApp::NewDocument(BOOL ask)
+{
+    if (ask) {
+        CModelDlg dialog(m_pMainWnd);
+        dialog.SetModelKind(GetCurrentModuleId());
+        if (dialog.DoModal() != IDOK)
+            return;
+        CString name;
+        const int kind = dialog.GetModelKind() < 0 ? QB_MODEL_STATICS : dialog.GetModelKind();
+        GetModuleName(kind, name);
+        SetCurrentModule(kind, name);
+    }
+    CBjelkeApp::NewDocument(FALSE);
+}
+
+CString CQvBeamApp::TakeNewContent()
+{
+    CString content = m_strNewContent;
+    m_strNewContent.Empty();
+    return content;
+}
+
+int CQvBeamApp::ActiveModelKind() const
+{
+    auto* document = dynamic_cast<CBjelkeDocument*>(GetActiveDocument());
+    const CStatBjelkQvRec* run = document ? document->GetStatBjelkRec() : nullptr;
+    return run ? run->GetModelKind() : -1;
+}
+
+void CQvBeamApp::OnModelBeam()
+{
+    SelectModule(QB_MODEL_BEAM);
+}
+
+void CQvBeamApp::OnModelSlab()
+{
+    SelectModule(QB_MODEL_SLAB);
+}
+
+void CQvBeamApp::OnModelDrawings()
+{
+    SelectModule(QB_MODEL_DRAWINGS);
+}
+
+void CQvBeamApp::OnUpdateModelBeam(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(GetModuleId() == QVB_MODULE_ID);
+    pCmdUI->SetRadio(ActiveModelKind() == QB_MODEL_BEAM);
+}
+
+void CQvBeamApp::OnUpdateModelSlab(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(GetModuleId() == QVB_MODULE_ID);
+    pCmdUI->SetRadio(ActiveModelKind() == QB_MODEL_SLAB);
+}
+
+void CQvBeamApp::OnUpdateModelDrawings(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(FALSE);
+    pCmdUI->SetRadio(ActiveModelKind() == QB_MODEL_DRAWINGS);
+}

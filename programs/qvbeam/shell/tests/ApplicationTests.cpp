@@ -1,0 +1,293 @@
+// The concrete beam design program as a framework program: its ids, its
+// clipboard formats behind the statics' ten, its templates, File New
+// through "Beregningsmodell", the model commands, the colours of the
+// drawing roles, its icons and document type on the desktop, and its main
+// frame with the two tool bars, the status bar and the help pane.
+#include "BeamProgram.h"
+
+#include "framework/app/CQvMultiDocTemplate.h"
+#include "framework/ui/CHelpDockingWnd.h"
+#include "platform/app/DesktopRegistration.h"
+#include "platform/base/Clipboard.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/StandardIds.h"
+#include "platform/window/CToolBar.h"
+#include "platform/window/WinMessages.h"
+#include "programs/qvbeam/model/CBetBjelkeQvRec.h"
+#include "programs/qvbeam/shell/BeamShellResources.h"
+#include "programs/qvbeam/shell/CMainFrame.h"
+#include "programs/qvbeam/shell/CModelDlg.h"
+#include "programs/qvbeam/shell/CQvBeamDoc.h"
+#include "programs/qvbeam/ui/CArmGrafFrame.h"
+#include "programs/qvbeam/ui/CSammenKBSnittGrafView.h"
+#include "statics/ui/StaticsUiResources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+using Application = BeamProgram;
+
+std::string FormatName(UINT format)
+{
+    char name[256] = {};
+    return GetClipboardFormatName(format, name, sizeof name) > 0 ? std::string(name) : std::string();
+}
+
+std::string FileText(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+} // namespace
+
+TEST_F(Application, ItsIdsVersionAndDocumentExtension)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(m_app->GetModuleId(), 3);
+    EXPECT_EQ(m_app->GetNormId(), 1);
+    EXPECT_EQ(m_app->GetProgramFlags(), 4);
+    EXPECT_EQ(m_app->GetProgramVersion(), 622);
+    EXPECT_EQ(m_app->GetSplashBitmap(), 71u);
+    EXPECT_TRUE(m_app->IsModule(3));
+    EXPECT_FALSE(m_app->IsModule(2));
+    CString extension;
+    m_app->GetModuleCode(extension, true);
+    EXPECT_EQ(extension, ".qv3");
+    EXPECT_STREQ(m_app->m_pszRegistryKey, "KLN\\VKALO\\Zavuda\\QVBEAM_32");
+}
+
+TEST_F(Application, TheFifteenConcreteFormatsFollowTheStaticsTenInTheirOrder)
+{
+    ASSERT_TRUE(Start());
+    const char* const expected[] = {
+        "VRKS DozeRovez Zavuda Materialdata",
+        "VRKS DozeRovez Alle Dekketverrsnitt",
+        "VRKS DozeRovez Alle bjelketverrsnitt",
+        "VRKS DozeRovez Dekketverrsnitt",
+        "VRKS DozeRovez Rektangulært bjelketverrsnitt",
+        "VRKS DozeRovez T-formet bjelketverrsnitt",
+        "VRKS DozeRovez Vilkårlig bjelketverrsnitt",
+        "VRKS DozeRovez Generelle armeringsdata",
+        "VRKS DozeRovez Strekkarmering i UK for bjelke",
+        "VRKS DozeRovez Strekkarmering i OK for bjelke",
+        "VRKS DozeRovez Strekkarmering i UK for dekke",
+        "VRKS DozeRovez Strekkarmering i OK for dekke",
+        "VRKS DozeRovez Strekkarmering i flens for T-bjelke",
+        "VRKS DozeRovez Bøylearmering",
+        "VRKS DozeRovez GenArmering",
+    };
+    EXPECT_EQ(FormatName(m_app->GetStaticsFormat(0)), "VRKS DozeRovez Materialdata");
+    for (int i = 0; i < 15; ++i) {
+        EXPECT_EQ(FormatName(m_app->GetBeamFormat(i)), expected[i]) << i;
+        // One run of ids: the statics' ten, then these in order.
+        EXPECT_EQ(m_app->GetBeamFormat(i), m_app->GetStaticsFormat(9) + 1 + static_cast<UINT>(i)) << i;
+    }
+    EXPECT_EQ(m_app->GetBeamFormat(15), 0u);
+}
+
+TEST_F(Application, TheTemplatesOfTheDocumentAndItsGraphicWindows)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_NE(m_app->GetMainDocTemplate(), nullptr);
+    EXPECT_EQ(m_app->GetMainDocTemplate()->GetResourceId(), 3u);
+    const struct {
+        CQvMultiDocTemplate* made;
+        UINT id;
+        CRuntimeClass* frame;
+    } templates[] = {
+        {m_app->GetReinforcementTemplate(), 54, RUNTIME_CLASS(CArmGrafFrame)},
+        {m_app->GetSummaryTemplate(), 60, RUNTIME_CLASS(CSammenKBSnittGrafFrame)},
+    };
+    for (const auto& t : templates) {
+        ASSERT_NE(t.made, nullptr) << t.id;
+        EXPECT_EQ(t.made->GetResourceId(), t.id);
+        EXPECT_EQ(t.made->GetFrameClass(), t.frame) << t.id;
+        EXPECT_EQ(t.made->GetDocClass(), RUNTIME_CLASS(CQvBeamDoc)) << t.id;
+    }
+    // The section editor's template comes with its windows.
+    EXPECT_EQ(m_app->GetSectionEditorTemplate() != nullptr,
+              CRuntimeClass::FromName("CBVBjeTGB1GrafFrame") != nullptr);
+}
+
+TEST_F(Application, FileNewAlwaysAsksTheModelAndCancelMakesNoDocument)
+{
+    ASSERT_TRUE(Start());
+    bool asked = false;
+    WhenModalLoopRuns([&] {
+        auto* dialog = OpenDialog<CModelDlg>();
+        ASSERT_NE(dialog, nullptr);
+        asked = true;
+        CString caption;
+        dialog->GetWindowText(caption);
+        EXPECT_EQ(caption, "Beregningsmodell");
+        dialog->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    Command(ID_FILE_NEW);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(m_app->GetOpenDocumentCount(), 0);
+
+    ASSERT_NE(NewDocument(QB_MODEL_BEAM), nullptr);
+    EXPECT_EQ(ActiveDocument()->GetModelKind(), QB_MODEL_BEAM);
+    EXPECT_EQ(ActiveDocument()->GetProjectName(), "Dimensjonering av rarizevideza");
+
+    // The next File New asks again, preset with the beam; a click on the
+    // slab shows the slab's name, and the typed content names the document.
+    WhenModalLoopRuns([] {
+        auto* dialog = OpenDialog<CModelDlg>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->GetCheckedRadioButton(IDC_QVB_MODEL_STATICS, IDC_QVB_MODEL_SLAB), IDC_QVB_MODEL_BEAM);
+        CString content;
+        dialog->GetDlgItemText(IDC_QVB_MODEL_CONTENT, content);
+        EXPECT_EQ(content, "Dimensjonering av rarizevideza");
+        dialog->CheckRadioButton(IDC_QVB_MODEL_STATICS, IDC_QVB_MODEL_SLAB, IDC_QVB_MODEL_SLAB);
+        dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_QVB_MODEL_SLAB, BN_CLICKED),
+                            reinterpret_cast<LPARAM>(dialog->GetDlgItem(IDC_QVB_MODEL_SLAB)->m_hWnd));
+        dialog->GetDlgItemText(IDC_QVB_MODEL_CONTENT, content);
+        EXPECT_EQ(content, "Dimensjonering av zavudadekke");
+        dialog->SetDlgItemText(IDC_QVB_MODEL_CONTENT, "Dekke over kjeller");
+        dialog->SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    Command(ID_FILE_NEW);
+    EXPECT_EQ(m_app->GetOpenDocumentCount(), 2);
+    ASSERT_NE(ActiveDocument(), nullptr);
+    EXPECT_EQ(ActiveDocument()->GetModelKind(), QB_MODEL_SLAB);
+    EXPECT_EQ(ActiveDocument()->GetProjectName(), "Dekke over kjeller");
+}
+
+TEST_F(Application, TheModelCommandsMarkTheActiveModelAndWorkingDrawingsAreNeverEnabled)
+{
+    ASSERT_TRUE(Start());
+    // Without a document: the two concrete models can start one.
+    EXPECT_TRUE(Enabled(ID_QVB_MODEL_BEAM));
+    EXPECT_TRUE(Enabled(ID_QVB_MODEL_SLAB));
+    EXPECT_FALSE(Enabled(ID_QVB_MODEL_DRAWINGS));
+    const struct {
+        int kind;
+        int beam, slab, drawings, statics;
+    } cases[] = {
+        {QB_MODEL_STATICS, 0, 0, 0, 1},
+        {QB_MODEL_BEAM, 1, 0, 0, 0},
+        {QB_MODEL_SLAB, 0, 1, 0, 0},
+        {QB_MODEL_DRAWINGS, 0, 0, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        // The menu commands make the model without asking.
+        const int before = m_app->GetOpenDocumentCount();
+        m_app->SelectModule(c.kind);
+        Process();
+        ASSERT_EQ(m_app->GetOpenDocumentCount(), before + 1);
+        ASSERT_NE(ActiveDocument(), nullptr);
+        EXPECT_EQ(ActiveDocument()->GetModelKind(), c.kind);
+        EXPECT_EQ(Checked(ID_QVB_MODEL_BEAM), c.beam);
+        EXPECT_EQ(Checked(ID_QVB_MODEL_SLAB), c.slab);
+        EXPECT_EQ(Checked(ID_QVB_MODEL_DRAWINGS), c.drawings);
+        EXPECT_EQ(Checked(ID_BJ_STATICS_MODULE), c.statics);
+        EXPECT_FALSE(Enabled(ID_QVB_MODEL_DRAWINGS));
+    }
+    CString name;
+    m_app->GetModuleName(QB_MODEL_DRAWINGS, name);
+    EXPECT_EQ(name, "Arbeidstegninger for rarizevideza");
+}
+
+TEST_F(Application, TheDrawingRolesTakeTheirColoursFromTheTable)
+{
+    ASSERT_TRUE(Start());
+    // Roles 7 and 8 take the table's entries 10 (supports) and 9 (spans),
+    // in that crossed order; 9 and 10 the bars and their texts.
+    const struct {
+        int role;
+        COLORREF colour;
+    } roles[] = {
+        {0, RGB(0, 0, 0)},       {4, RGB(255, 0, 0)},     {7, RGB(192, 192, 192)}, {8, RGB(128, 128, 128)},
+        {9, RGB(128, 64, 0)},    {10, RGB(128, 64, 0)},   {11, RGB(192, 192, 192)}, {-1, RGB(192, 192, 192)},
+    };
+    for (const auto& r : roles)
+        EXPECT_EQ(m_app->GetDrawingColor(r.role), r.colour) << r.role;
+}
+
+TEST_F(Application, ItsIconsAndItsDocumentTypeOnTheDesktop)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(WindowShowsIcon(MainFrame()->m_hWnd, IDR_QVB_MAINFRAME));
+    EXPECT_TRUE(SaveIconPicture(IDR_QVB_MAINFRAME, 48, TestOutputFolder() + "/qvbeam-ikon.png"));
+    EXPECT_TRUE(SaveIconPicture(IDR_QVB_DOCTYPE, 48, TestOutputFolder() + "/qvbeam-dokumentikon.png"));
+    const std::filesystem::path data = DesktopDataFolder();
+    const std::string mime = FileText(data / "mime" / "packages" / "vkalo-vkalomodul3.xml");
+    EXPECT_NE(mime.find("<glob pattern=\"*.qv3\"/>"), std::string::npos) << mime;
+    const std::string entry = FileText(data / "applications" / "vkalo-qvbeam.desktop");
+    EXPECT_NE(entry.find("Name=QvBeam\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("Icon=vkalo-qvbeam\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("application/x-vkalomodul3;"), std::string::npos) << entry;
+    EXPECT_TRUE(std::filesystem::exists(data / "icons/hicolor/scalable/apps/vkalo-qvbeam.svg"));
+    EXPECT_TRUE(std::filesystem::exists(data / "icons/hicolor/scalable/mimetypes/application-x-vkalomodul3.svg"));
+}
+
+TEST_F(Application, TheToolBarsStatusBarAndHelpPane)
+{
+    ASSERT_TRUE(Start());
+    CMainFrame* frame = MainFrame();
+    ASSERT_NE(frame, nullptr);
+    const struct {
+        CToolBar* bar;
+        UINT id;
+        const char* title;
+        std::vector<UINT> slots;
+    } bars[] = {
+        {static_cast<CToolBar*>(frame->GetMainToolBar()), 59392, "Kontinuerlig bjelke",
+         {57600, 57601, 57603, 0,     26001, 57608, 57609, 0,     57643, 57644, 0,     32800, 32802, 32801, 32805, 32806,
+          32807, 32808, 32809, 32810, 0,     26080, 0,     32817, 32822, 32823, 32824, 32828, 32829, 32830, 0,     57666,
+          57669}},
+        {&frame->GetGraphicsToolBar(), 59402, "Grafiske inndata",
+         {2016, 26071, 26072, 26073, 0, 2017, 2018, 2019, 2020, 2021, 2022, 0, 2023, 0, 2028, 2029, 2030, 2031, 0, 2100,
+          0, 2096, 2097, 2098}},
+    };
+    for (const auto& b : bars) {
+        SCOPED_TRACE(b.title);
+        ASSERT_TRUE(b.bar->GetSafeHwnd());
+        EXPECT_EQ(static_cast<UINT>(b.bar->GetDlgCtrlID()), b.id);
+        EXPECT_EQ((b.bar->GetStyle() & 0xFFFF0000u) | (b.bar->GetBarStyle() & 0xFFFFu), 0x50002834u);
+        ASSERT_EQ(b.bar->GetCount(), static_cast<int>(b.slots.size()));
+        for (int i = 0; i < b.bar->GetCount(); ++i)
+            EXPECT_EQ(b.bar->GetItemID(i), b.slots[static_cast<std::size_t>(i)]) << i;
+        CString title;
+        b.bar->GetWindowText(title);
+        EXPECT_EQ(title, b.title);
+        EXPECT_TRUE(b.bar->IsWindowVisible());
+    }
+    CStatusBar& status = frame->GetStatusBar();
+    ASSERT_TRUE(status.GetSafeHwnd());
+    EXPECT_EQ(status.GetDlgCtrlID(), 59393);
+    EXPECT_EQ(status.GetCount(), 4);
+    CHelpDockingWnd& pane = frame->GetHelpPaneWindow();
+    ASSERT_TRUE(pane.GetSafeHwnd());
+    EXPECT_TRUE(pane.IsWindowVisible());
+    EXPECT_EQ(pane.GetBarWidth(), 160);
+    CString title;
+    pane.GetWindowText(title);
+    EXPECT_EQ(title, "Hjelpeinfo");
+    // Docked at the right of the main window.
+    CRect paneRect;
+    CRect frameRect;
+    pane.GetWindowRect(&paneRect);
+    frame->GetWindowRect(&frameRect);
+    EXPECT_GT(paneRect.left, frameRect.CenterPoint().x);
+    EXPECT_EQ(paneRect.Width(), 160);
+}
+
+TEST_F(Application, TheResultTablesTheModelNamesAreInTheProgram)
+{
+    ASSERT_TRUE(Start());
+    // The places of the design results name these classes; one missing
+    // would be told to the user each time its place is made.
+    for (const char* name :
+         {"CSammenFeltKBResultView", "CNodvKBResultView", "CMomentKBAlfaView", "CSkjaerKBAlfaView", "CRissKBAlfaView",
+          "CForskyFeltKBetView", "CKFlensKBView", "CSammenKBSnittGrafFrame", "CSammenKBSnittGrafView", "CArmGrafFrame",
+          "CBetMat2View", "CKLArmBKBView", "CKMengdeBjeView", "CKMengdeDekView", "CVrkListNode", "CVrkFeltNode"})
+        EXPECT_NE(CRuntimeClass::FromName(name), nullptr) << name;
+}

@@ -1,0 +1,256 @@
+#include "BeamProgram.h"
+
+#include "concrete/members/CBDekkTGQvRec.h"
+#include "concrete/members/CBRBjeTGQvRec.h"
+#include "concrete/members/CBetTGQvRec.h"
+#include "framework/model/CQvRecordList.h"
+#include "framework/model/QvCommandIds.h"
+#include "platform/app/AppMessageLoop.h"
+#include "platform/app/CCmdUI.h"
+#include "platform/base/Registry.h"
+#include "platform/window/CMDIChildWnd.h"
+#include "platform/window/WinMessages.h"
+#include "programs/qvbeam/model/CBetBjeBerRec.h"
+#include "programs/qvbeam/model/CBetBjelkeQvRec.h"
+#include "programs/qvbeam/shell/BeamShellResources.h"
+#include "programs/qvbeam/shell/CBetBjelk3WaySplitter.h"
+#include "programs/qvbeam/shell/CMainFrame.h"
+#include "programs/qvbeam/shell/CModelDlg.h"
+#include "programs/qvbeam/shell/CQvBeamDoc.h"
+#include "programs/qvbeam/shell/CQvBetBjelkeTreeCView.h"
+#include "statics/model/CEnkKombQvRec.h"
+#include "statics/model/CEnkLastQvRec.h"
+#include "statics/model/CKombKBRec.h"
+#include "statics/model/CLastKBRec.h"
+#include "statics/model/CLoadTypes.h"
+#include "statics/model/CStavKBList.h"
+#include "statics/model/CStavQvElem.h"
+#include "statics/model/CTverrGeomKBList.h"
+
+namespace {
+
+// The flags of a value typed into a table.
+constexpr UINT kTyped = QV_CHANGE_VALIDATE | QV_CHANGE_POST_HOOK | QV_CHANGE_ECHO;
+
+template <class T>
+T* Append(CQvRecordList* list, CQvRecord* made = nullptr)
+{
+    return static_cast<T*>(list->GetRecordAt(list->AddTail(made)));
+}
+
+// Keeps what the update handlers tell of a command.
+struct UpdateProbe : CCmdUI {
+    void Enable(BOOL on) override
+    {
+        CCmdUI::Enable(on);
+        enabled = on != FALSE;
+    }
+    void SetCheck(int check) override { checked = check; }
+    void SetRadio(BOOL on) override { checked = on ? 1 : 0; }
+    bool enabled = true;
+    int checked = 0;
+};
+
+} // namespace
+
+BeamProgram::BeamProgram() : m_folder(MakeTestFolder())
+{
+    RegDeleteKey(HKEY_CURRENT_USER, "Software\\KLN");
+}
+
+BeamProgram::~BeamProgram()
+{
+    Stop();
+    RegDeleteKey(HKEY_CURRENT_USER, "Software\\KLN");
+}
+
+bool BeamProgram::Start(std::vector<std::string> arguments)
+{
+    m_arguments = {"qvbeam"};
+    m_arguments.insert(m_arguments.end(), arguments.begin(), arguments.end());
+    m_argv.clear();
+    for (std::string& argument : m_arguments)
+        m_argv.push_back(argument.data());
+    m_app = std::make_unique<CQvBeamApp>();
+    m_app->SetCommandLine(static_cast<int>(m_argv.size()), m_argv.data());
+    const bool started = m_app->InitApplication() && m_app->InitInstance();
+    m_app->RunIdle();
+    Process();
+    return started;
+}
+
+void BeamProgram::Stop()
+{
+    if (!m_app)
+        return;
+    if (m_app->m_pMainWnd) {
+        for (int i = 0; i < m_app->GetOpenDocumentCount(); ++i)
+            TestResponder().Answer(IDNO);
+        m_app->m_pMainWnd->SendMessage(WM_CLOSE);
+    }
+    m_app->ExitInstance();
+    Process();
+    m_app.reset();
+}
+
+void BeamProgram::Process()
+{
+    for (int i = 0; i < 5; ++i)
+        PumpOneRoundOfMessages();
+}
+
+CMainFrame* BeamProgram::MainFrame() const
+{
+    return m_app ? DynamicDowncast<CMainFrame>(m_app->m_pMainWnd) : nullptr;
+}
+
+CQvBeamDoc* BeamProgram::NewDocument(int modelKind)
+{
+    WhenModalLoopRuns([modelKind] {
+        auto* dialog = OpenDialog<CModelDlg>();
+        ASSERT_NE(dialog, nullptr);
+        const int id = IDC_QVB_MODEL_STATICS + modelKind;
+        CWnd* button = dialog->GetDlgItem(id);
+        ASSERT_NE(button, nullptr);
+        dialog->CheckRadioButton(IDC_QVB_MODEL_STATICS, IDC_QVB_MODEL_SLAB, id);
+        dialog->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button->m_hWnd));
+        dialog->SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    Command(ID_FILE_NEW);
+    return ActiveDocument();
+}
+
+CQvBeamDoc* BeamProgram::ActiveDocument() const
+{
+    return m_app ? dynamic_cast<CQvBeamDoc*>(m_app->GetActiveDocument()) : nullptr;
+}
+
+CBetBjelk3WaySplitter* BeamProgram::Workspace() const
+{
+    return MainFrame() ? DynamicDowncast<CBetBjelk3WaySplitter>(MainFrame()->MDIGetActive()) : nullptr;
+}
+
+CQvBetBjelkeTreeCView* BeamProgram::Tree() const
+{
+    return Workspace() ? DynamicDowncast<CQvBetBjelkeTreeCView>(Workspace()->GetTreeView()) : nullptr;
+}
+
+CTreeCtrlEx& BeamProgram::Items() const
+{
+    return Tree()->GetTreeCtrlEx();
+}
+
+CBetBjelkeQvRec* BeamProgram::Run() const
+{
+    return ActiveDocument() ? ActiveDocument()->GetBeamRec() : nullptr;
+}
+
+void BeamProgram::Command(UINT id)
+{
+    MainFrame()->SendMessage(WM_COMMAND, id, 0);
+    Process();
+}
+
+bool BeamProgram::Enabled(UINT id) const
+{
+    UpdateProbe probe;
+    probe.m_nID = id;
+    probe.DoUpdate(MainFrame(), TRUE);
+    return probe.enabled;
+}
+
+int BeamProgram::Checked(UINT id) const
+{
+    UpdateProbe probe;
+    probe.m_nID = id;
+    probe.DoUpdate(MainFrame(), TRUE);
+    return probe.checked;
+}
+
+void BeamProgram::Enlarge()
+{
+    MainFrame()->MoveWindow(0, 0, 1200, 820);
+    Workspace()->MDIMaximize();
+    Process();
+    Workspace()->GetOuterSplitter().SetColumnInfo(0, 330, 10);
+    Workspace()->GetOuterSplitter().RecalcLayout();
+    Process();
+}
+
+void BeamProgram::BuildTwoSpanBeam()
+{
+    CBetBjelkeQvRec* run = Run();
+    ASSERT_NE(run, nullptr);
+    CTverrGeomKBList* geometries = run->GetSectionGeometries();
+    if (run->GetModelKind() == QB_MODEL_SLAB) {
+        auto* slab = Append<CBetTGQvRec>(geometries, geometries->CreateRecord(QB_KIND_SLAB, TG_KIND));
+        slab->SetFloat(250.0f, kTyped, nullptr, DT_THICKNESS);
+    } else {
+        auto* beam = Append<CBetTGQvRec>(geometries, geometries->CreateRecord(QB_KIND_RECTANGLE, TG_KIND));
+        beam->SetFloat(300.0f, kTyped, nullptr, RT_WIDTH);
+        beam->SetFloat(600.0f, kTyped, nullptr, RT_HEIGHT);
+    }
+    for (int i = 0; i < 2; ++i)
+        Append<CStavQvElem>(run->GetSpans())->SetFloat(6000.0f, kTyped, nullptr, SB_LENGTH);
+    for (int i = 0; i < 2; ++i)
+        static_cast<CStavQvElem*>(run->GetSpans()->GetAt(i))->GenerateSections(500.0f);
+    auto* loadCase = Append<CLastKBRec>(run->GetLoadCases());
+    loadCase->PutString("q", LCF_NAME);
+    for (int i = 0; i < 2; ++i) {
+        CQvRecordList* loads = loadCase->GetLoads();
+        auto* load = static_cast<CEnkLastQvRec*>(loads->CreateRecord(LT_UNIFORM, EL_TYPE));
+        loads->AddTail(load);
+        load->PutRecordPtr(run->GetSpans()->GetAt(i), EL_SPAN);
+        load->PutFloat(30.0f, EL_Q1);
+    }
+    for (int kind : {KB_KIND_ULS, KB_KIND_SLS}) {
+        auto* combination = Append<CKombKBRec>(run->GetCombinations());
+        combination->SetInt(kind, kTyped, nullptr, KB_KIND);
+        auto* entry = Append<CEnkKombQvRec>(combination->GetEntries());
+        entry->PutRecordPtr(loadCase, EK_LOAD_CASE);
+        entry->PutInt(EK_VARIABLE_TOTAL, EK_CRITERION);
+        entry->PutFloat(1.0f, EK_MAX_FACTOR);
+        entry->PutFloat(0.0f, EK_MIN_FACTOR);
+        entry->PutFloat(1.0f, EK_PSI);
+    }
+    Process();
+}
+
+void BeamProgram::ChooseOptions(std::vector<int> boxes, int mode)
+{
+    auto* options = dynamic_cast<CBetBjeBerRec*>(Run()->GetCalcOptionsList()->GetAt(0));
+    ASSERT_NE(options, nullptr);
+    for (int field = 0; field <= 6; ++field)
+        options->PutBool(boxes[static_cast<size_t>(field)], field);
+    options->PutInt(mode, BB_MODE);
+}
+
+void BeamProgram::Calculate()
+{
+    WhenModalLoopRuns([] { CWnd::GetFocus()->GetParent()->SendMessage(WM_COMMAND, IDOK, 0); });
+    Command(ID_QV_CALCULATE);
+}
+
+std::vector<CString> BeamProgram::ChildTexts(const CTreeItemRef& item)
+{
+    std::vector<CString> texts;
+    for (CTreeItemRef child = item.GetChild(); !child.IsNull(); child = child.GetNextSibling())
+        texts.push_back(child.GetText());
+    return texts;
+}
+
+CTreeItemRef BeamProgram::Find(std::initializer_list<const char*> path) const
+{
+    CTreeItemRef item = Items().GetRootItem();
+    bool first = true;
+    for (const char* text : path) {
+        if (!first)
+            item = item.GetChild();
+        first = false;
+        while (!item.IsNull() && item.GetText() != text)
+            item = item.GetNextSibling();
+        if (item.IsNull())
+            return {};
+    }
+    return item;
+}

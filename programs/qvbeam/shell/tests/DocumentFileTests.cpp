@@ -1,0 +1,56 @@
+// The document file of the beam design program: a calculated beam saved
+// under a name with æ, ø and å and opened again with its results, and
+// the data versions whose minimum result is calculated again.
+#include "BeamProgram.h"
+
+#include "framework/model/CQvRecordList.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/StandardIds.h"
+#include "programs/qvbeam/model/CBetBjeBerRec.h"
+#include "programs/qvbeam/model/CBetBjelkeQvRec.h"
+#include "programs/qvbeam/model/CKLArmSKBListe.h"
+#include "programs/qvbeam/shell/CQvBeamDoc.h"
+#include "statics/model/CStavKBList.h"
+
+#include <string>
+
+namespace {
+
+using BeamDocumentFile = BeamProgram;
+
+} // namespace
+
+TEST_F(BeamDocumentFile, ACalculatedBeamOpensAgainUnderANameWithNorwegianLetters)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_NE(NewDocument(QB_MODEL_BEAM), nullptr);
+    BuildTwoSpanBeam();
+    ChooseOptions({0, 0, 1, 0, 1, 1, 0}, BB_MODE_DESIGN);
+    Calculate();
+    const int state = ActiveDocument()->GetCalcState();
+    const int bottomBars = Run()->GetBottomBars() ? Run()->GetBottomBars()->GetCount() : -1;
+    ASSERT_GT(bottomBars, 0);
+    const CString path = m_folder + "/bjelke æøå.qv3";
+    ASSERT_TRUE(ActiveDocument()->OnSaveDocument(path));
+    Command(ID_FILE_CLOSE);
+    ASSERT_EQ(m_app->GetOpenDocumentCount(), 0);
+
+    ASSERT_NE(m_app->OpenDocumentFile(path), nullptr);
+    Process();
+    ASSERT_NE(ActiveDocument(), nullptr);
+    EXPECT_EQ(ActiveDocument()->GetModelKind(), QB_MODEL_BEAM);
+    EXPECT_EQ(ActiveDocument()->GetCalcState(), state);
+    EXPECT_EQ(Run()->GetSpans()->GetCount(), 2);
+    EXPECT_EQ(Run()->GetBottomBars()->GetCount(), bottomBars);
+    EXPECT_FALSE(Find({"Dimensjonering av rarizevideza", "Kapasitetskontroll"}).IsNull());
+}
+
+TEST(BeamDocumentVersions, FilesUpTo612KeepNoMinimumResultFrom613TheyDo)
+{
+    const struct {
+        int version;
+        bool keeps;
+    } files[] = {{0, false}, {600, false}, {611, false}, {612, false}, {613, true}, {616, true}, {622, true}};
+    for (const auto& f : files)
+        EXPECT_EQ(CQvBeamDoc::KeepsMinimumResult(f.version), f.keeps) << f.version;
+}
