@@ -1,7 +1,5 @@
-#include "programs/qvbeam/shell/CQvBeamDoc.h"
 
 #include "concrete/members/CKGenArmQvRec.h"
-#include "framework/app/IQvDocumentDialog.h"
 #include "framework/model/CKjoringRecord.h"
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/CQvRecordList.h"
@@ -26,8 +24,9 @@
 #include "programs/qvbeam/model/CMinMangelKBListe.h"
 #include "programs/qvbeam/shell/BeamShellResources.h"
 #include "programs/qvbeam/shell/CQvBeamApp.h"
+#include "programs/qvbeam/shell/CQvBeamDoc.h"
+#include "programs/qvbeam/ui/CBetBjeBerDial.h"
 #include "statics/model/CStavKBList.h"
-#include "statics/ui/CStaBjeBerDial.h"
 #include "statics/ui/StaticsTreeItems.h"
 #include "statics/ui/StaticsUiResources.h"
 
@@ -44,7 +43,6 @@ namespace {
 
 // The concrete calculation dialog comes with the concrete views; it is
 // found by its class name.
-constexpr LPCSTR kConcreteCalcDialog = "CBetBjeBerDial";
 
 // The places of the root record and of its general reinforcement data.
 constexpr int kLoadsPlace = 1;
@@ -197,18 +195,8 @@ BOOL CQvBeamDoc::ChooseCalculation()
     if (!IsConcreteModel())
         return CBjelkeDocument::ChooseCalculation();
     UndoHeld held(GetUndoList());
-    const CRuntimeClass* dialogClass = CRuntimeClass::FromName(kConcreteCalcDialog);
-    std::unique_ptr<CObject> object(dialogClass ? dialogClass->CreateObject() : nullptr);
-    auto* dialog = DynamicDowncast<CDialog>(object.get());
-    auto* onDocument = dynamic_cast<IQvDocumentDialog*>(object.get());
-    if (dialog && onDocument) {
-        onDocument->SetDialogDocument(this);
-        return dialog->DoModal() == IDOK;
-    }
-    // Until the concrete dialog is there, the statics' choices start the
-    // run; the concrete options keep what they hold.
-    CStaBjeBerDial statics(this);
-    return statics.DoModal() == IDOK;
+    CBetBjeBerDial dialog(this);
+    return dialog.DoModal() == IDOK;
 }
 
 UINT CQvBeamDoc::GetResultWindowCommand() const
