@@ -8,9 +8,13 @@
 #include "framework/model/CQvPoint.h"
 #include "framework/model/CVrkPrintFile.h"
 #include "platform/base/GdiTypes.h"
+#include "programs/qvsoil/model/CLastGeoRec.h"
 #include "programs/qvsoil/model/CStabilEnveisRec.h"
+#include "programs/qvsoil/model/FigureResults.h"
+#include "programs/qvsoil/model/SoilStrings.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -19,6 +23,7 @@ constexpr COLORREF kTerrain = RGB(128, 64, 0);
 constexpr COLORREF kWater = RGB(0, 0, 255);
 constexpr COLORREF kBand = RGB(0, 0, 0);
 constexpr int kHoldBackFigure = 52;
+constexpr UINT IDS_GS_PART_STEM = 1787; // "Mur": the stem's summaries
 
 } // namespace
 
@@ -67,6 +72,8 @@ bool CGStotteProblem::DrawFigure(CQvDrawing& drawing, int figureKind, CQvRecord*
 
     if (figureKind == 0)
         DrawDimensions(drawing);
+    else if (figureKind == 3 || figureKind == 4)
+        DrawResultLabels(drawing, figureKind);
     else if (figureKind == 6)
         DrawEffectiveWidth(drawing, record);
     return true;
@@ -93,20 +100,54 @@ void CGStotteProblem::DrawDimensions(CQvDrawing& drawing)
     }
 }
 
-void CGStotteProblem::DrawEffectiveWidth(CQvDrawing& drawing, CQvRecord* record)
+void CGStotteProblem::DrawResultLabels(CQvDrawing& drawing, int figureKind)
 {
-    const auto* result = dynamic_cast<const CStabilEnveisRec*>(record);
-    if (!result)
-        return;
     const WallGeometry g = GetGeometry();
     const float u = std::max(g.B, g.BackfillHeight()) / 7.0f;
-    const float B0 = result->GetFloat(SR_WIDTH);
-    // From the toe when the resultant is in front of the axis, else back
-    // from the heel end.
-    const float from = result->GetFloat(SR_ECCENTRICITY) >= 0.0f ? 0.0f : g.B - B0;
+    RegisterSoilStrings();
+    CString stem;
+    stem.LoadString(IDS_GS_PART_STEM);
+    const float back = g.b + g.c;
+    for (const UtilisationLabel& label : UtilisationLabels(*this, figureKind)) {
+        const float at = label.position;
+        if (label.part == stem) {
+            // Across the stem at the section's height: the back face is
+            // the bottom face of the stem's bars.
+            const float front = g.H > g.t ? g.b + (g.c - g.ct) * (at - g.t) / (g.H - g.t) : g.b;
+            if (label.top)
+                drawing.DrawArrowLabel(front - u, at, front, at, label.text, ARROW_LABEL_AT_FIRST);
+            else
+                drawing.DrawArrowLabel(back + u, at, back, at, label.text, ARROW_LABEL_AT_FIRST);
+        } else if (label.top) {
+            drawing.DrawArrowLabel(at, g.t + u, at, g.t, label.text, ARROW_LABEL_AT_FIRST);
+        } else {
+            drawing.DrawArrowLabel(at, -u, at, 0.0f, label.text, ARROW_LABEL_AT_FIRST);
+        }
+    }
+}
+
+void CGStotteProblem::DrawEffectiveWidth(CQvDrawing& drawing, CQvRecord* record)
+{
+    const WallGeometry g = GetGeometry();
+    const float u = std::max(g.B, g.BackfillHeight()) / 7.0f;
+    float from = 0.0f;
+    float to = 0.0f;
+    if (const auto* result = dynamic_cast<const CStabilEnveisRec*>(record)) {
+        // From the toe when the resultant is in front of the axis, else
+        // back from the heel end.
+        const float B0 = result->GetFloat(SR_WIDTH);
+        from = result->GetFloat(SR_ECCENTRICITY) >= 0.0f ? 0.0f : g.B - B0;
+        to = from + B0;
+    } else if (const auto* pressure = dynamic_cast<const CLastGeoRec*>(record)) {
+        // A combination's ground pressure: where its loads lie on toe and
+        // heel.
+        std::tie(from, to) = LoadedStretch(*pressure, GetMember(GS_MEMBER_TOE), GetMember(GS_MEMBER_HEEL));
+    } else {
+        return;
+    }
     drawing.SetBrush(HS_VERTICAL, kBand, TRUE);
     drawing.PushBkMode(TRANSPARENT, TRUE);
-    drawing.Rectangle(from, -u, from + B0, 0.0f);
+    drawing.Rectangle(from, -u, to, 0.0f);
     drawing.PopBkMode();
     drawing.PopBrush();
 }

@@ -6,6 +6,7 @@
 #include "concrete/members/CBTArmSQvRec.h"
 #include "concrete/members/ConcreteListTypes.h"
 #include "framework/model/CVrkPrintFile.h"
+#include "framework/model/testmodel/CRecordingDrawing.h"
 #include "programs/qvsoil/model/CGeoKapBDResult.h"
 #include "programs/qvsoil/model/CGeotekBerRec.h"
 #include "programs/qvsoil/model/CGJordUnderRec.h"
@@ -53,16 +54,31 @@ void SetRequired(CQvTverrElem* section, int type, float diameter, float spacing)
     group->PutFloat(spacing, BA_SPACING);
 }
 
+// The wall of the hand calculations with a load on its top and one
+// combination of each kind, calculated with its reinforcement.
+struct CalculatedWall : WallModel {
+    CalculatedWall()
+    {
+        CLastGeoRec* load = AddLoadCase(50.0f, 0.0f, 10.0f, 5.0f);
+        for (const int kind : {GT_COMBINATION_CAPACITY, GT_COMBINATION_CRACKS, GT_COMBINATION_STABILITY,
+                               GT_COMBINATION_BEARING})
+            AddTerm(AddCombination(kind), load, 1.5f, 0.0f);
+        state = RunDriver(*this, 0);
+        doc.SetCalcState(state);
+    }
+    CKombGeoRec* Combination(int index) const
+    {
+        return static_cast<CKombGeoRec*>(Problem()->GetCombinations()->GetAt(index));
+    }
+    int state = 0;
+};
+
 } // namespace
 
 TEST(WallDesign, TheCalculatedWallGetsBarsInEveryFaceAndASummaryPerSection)
 {
-    WallModel wall;
-    CLastGeoRec* load = wall.AddLoadCase(50.0f, 0.0f, 10.0f, 5.0f);
-    for (const int kind : {GT_COMBINATION_CAPACITY, GT_COMBINATION_CRACKS, GT_COMBINATION_STABILITY,
-                           GT_COMBINATION_BEARING})
-        wall.AddTerm(wall.AddCombination(kind), load, 1.5f, 0.0f);
-    const int state = RunDriver(wall, 0);
+    CalculatedWall wall;
+    const int state = wall.state;
     EXPECT_EQ(state & (GT_STATE_REINFORCEMENT | GT_STATE_MINIMUM | GT_STATE_CAPACITY | GT_STATE_CRACKS),
               GT_STATE_REINFORCEMENT | GT_STATE_MINIMUM | GT_STATE_CAPACITY | GT_STATE_CRACKS)
         << (TestResponder().Texts().empty() ? "" : TestResponder().Texts().back());
@@ -198,4 +214,72 @@ TEST(WallDesign, TheCalculatedStripGetsBarsAcrossAndASummaryPerSection)
     EXPECT_EQ(positions, (std::vector<double>{450, 750}));
     // A strip with the wall at an edge has one section: still bars.
     EXPECT_EQ(problem->GetCrackResults()->GetCount(), 2);
+}
+
+TEST(WallDesign, TheFigureLabelsTheChecksThatRan)
+{
+    CalculatedWall wall;
+    const struct {
+        int kind;
+        int missingBit;
+        std::size_t labels, acrossStem;
+    } cases[] = {{3, GT_STATE_CAPACITY, 10, 6}, {4, GT_STATE_CRACKS, 5, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        wall.doc.SetCalcState(wall.state);
+        CRecordingDrawing drawing;
+        ASSERT_TRUE(wall.Wall()->DrawFigure(drawing, c.kind, nullptr));
+        const std::vector<CRecordedCall> labels = drawing.CallsOf("DrawArrowLabel");
+        ASSERT_EQ(labels.size(), c.labels);
+        // The stem's three sections are labelled across it, the base's two
+        // along it.
+        std::size_t across = 0;
+        for (const CRecordedCall& label : labels) {
+            across += label.values[1] == label.values[3] ? 1 : 0;
+            EXPECT_TRUE(label.text.rfind("Uu = ", 0) == 0 || label.text.rfind("Uo = ", 0) == 0) << label.text;
+        }
+        EXPECT_EQ(across, c.acrossStem);
+        // The first capacity label is the toe's bottom face at its
+        // position.
+        if (c.kind == 3) {
+            const CQvRecord* toe = wall.Problem()->GetCapacityResults()->GetAt(0);
+            CString expected;
+            expected.Format("Uu = %.2f", toe->GetFloat(GKB_BOTTOM_USE));
+            EXPECT_EQ(labels[0].text, std::string(expected));
+            EXPECT_EQ(labels[0].values[2], 500.0);
+            EXPECT_EQ(labels[0].values[3], 0.0);
+        }
+        wall.doc.SetCalcState(wall.state & ~c.missingBit);
+        drawing.Clear();
+        ASSERT_TRUE(wall.Wall()->DrawFigure(drawing, c.kind, nullptr));
+        EXPECT_TRUE(drawing.CallsOf("DrawArrowLabel").empty());
+    }
+}
+
+TEST(WallDesign, TheBandOfACombinationsGroundPressure)
+{
+    CalculatedWall wall;
+    CKombGeoRec* capacity = wall.Combination(0);
+    CLastGeoRec* pressure = wall.Problem()->FindCombinationLoadCase(GT_CASE_GROUND_PRESSURE, capacity, true);
+    ASSERT_NE(pressure, nullptr);
+    ASSERT_GT(pressure->GetLoads()->GetCount(), 0);
+    const CStabilEnveisRec* result = wall.ResultOf(capacity);
+    ASSERT_NE(result, nullptr);
+    ASSERT_GE(result->GetFloat(SR_ECCENTRICITY), 0.0f);
+    CRecordingDrawing drawing;
+    ASSERT_TRUE(wall.Wall()->DrawFigure(drawing, 6, pressure));
+    const std::vector<CRecordedCall> band = drawing.CallsOf("Rectangle");
+    ASSERT_EQ(band.size(), 1u);
+    // The pressure lies over B0 from the toe.
+    EXPECT_EQ(band[0].values[0], 0.0);
+    EXPECT_NEAR(band[0].values[2], result->GetFloat(SR_WIDTH), 0.5);
+    // A uniform pressure on the heel reaches the heel end.
+    auto& uniform = *static_cast<CLastGeoRec*>(wall.Append(ST_LIST_LOAD_CASES));
+    uniform.AddLoad(GT_LOAD_UNIFORM, wall.Wall()->GetMember(GS_MEMBER_HEEL), GT_DIRECTION_Y, GT_AXES_GLOBAL, 0.0f,
+                    0.0f, -10.0f, -10.0f);
+    drawing.Clear();
+    ASSERT_TRUE(wall.Wall()->DrawFigure(drawing, 6, &uniform));
+    ASSERT_EQ(drawing.CallsOf("Rectangle").size(), 1u);
+    EXPECT_NEAR(drawing.CallsOf("Rectangle")[0].values[0], 650.0, 1e-3);
+    EXPECT_NEAR(drawing.CallsOf("Rectangle")[0].values[2], 2000.0, 1e-3);
 }
