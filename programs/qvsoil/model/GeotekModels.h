@@ -72,8 +72,9 @@ public:
     // geometries.
     bool CalculateMinimumReinforcement() override;
 
-    // The members before the index (all for -1), in list order, select
-    // their design sets and design their sections; AND of the answers.
+    // Every member, in list order, selects its design sets, and those
+    // before the index (all for -1) design their sections; AND of the
+    // answers.
     bool DesignMemberSections(int memberCount = -1);
     // Among the design sections of the members, the one whose required
     // tension bars of the type (251 bottom, 252 top) have the greatest

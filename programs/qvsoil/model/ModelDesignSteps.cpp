@@ -49,10 +49,9 @@ bool CGeotekModelProblem::DesignMemberSections(int memberCount)
     bool ok = true;
     int index = 0;
     for (CStavQvElem* member : MemberRecords()) {
-        if (memberCount >= 0 && index++ >= memberCount)
-            break;
         ok = member->SelectSectionSets(1) && ok;
-        if (CBetStavQvElem* bar = ConcreteBar(member))
+        const bool designs = memberCount < 0 || index++ < memberCount;
+        if (CBetStavQvElem* bar = designs ? ConcreteBar(member) : nullptr)
             ok = bar->DesignSections(nullptr, 0) && ok;
     }
     return ok;
