@@ -182,17 +182,16 @@ void CGFundProblem::DrawDimensions(CQvDrawing& drawing, float g)
     const float x0 = f.B + 2.0f * g;
     // The plan: B and bx below it, L and bz to its left, the column's
     // width and length (or diameter) above and beside it.
-    drawing.DrawDimension(0.0f, -2.0f * g, f.B, -2.0f * g, f.B, format, 0);
-    drawing.DrawDimension(0.0f, -g, f.bx, -g, f.bx, format, 0);
-    drawing.DrawDimension(-2.0f * g, 0.0f, -2.0f * g, f.L, f.L, format, 0);
-    drawing.DrawDimension(-g, 0.0f, -g, f.bz, f.bz, format, 0);
-    drawing.DrawDimension(f.bx - f.b1() / 2.0f, f.L + g, f.bx + f.b1() / 2.0f, f.L + g, f.b1(), format, 0);
-    drawing.DrawDimension(f.B + g / 2.0f, f.bz - f.l1() / 2.0f, f.B + g / 2.0f, f.bz + f.l1() / 2.0f, f.l1(), format,
-                          0);
+    drawing.DrawDimension(0.0f, -2.0f * g, f.B, -2.0f * g, f.B, format, DIM_VALUE);
+    drawing.DrawDimension(0.0f, -g, f.bx, -g, f.bx, format, DIM_VALUE);
+    drawing.DrawDimension(-2.0f * g, 0.0f, -2.0f * g, f.L, f.L, format, DIM_VALUE);
+    drawing.DrawDimension(-g, 0.0f, -g, f.bz, f.bz, format, DIM_VALUE);
+    drawing.DrawDimension(f.bx - f.b1() / 2.0f, f.L + g, f.bx + f.b1() / 2.0f, f.L + g, f.b1(), format, DIM_VALUE);
+    drawing.DrawDimension(f.B + g / 2.0f, f.bz - f.l1() / 2.0f, f.B + g / 2.0f, f.bz + f.l1() / 2.0f, f.l1(), format, DIM_VALUE);
     // The section: t, D and Dw beside it.
-    drawing.DrawDimension(x0 + f.B + g, 0.0f, x0 + f.B + g, f.t, f.t, format, 0);
-    drawing.DrawDimension(x0 + f.B + 2.0f * g, 0.0f, x0 + f.B + 2.0f * g, f.D, f.D, format, 0);
-    drawing.DrawDimension(x0 - g, 0.0f, x0 - g, f.Dw, f.Dw, format, 0);
+    drawing.DrawDimension(x0 + f.B + g, 0.0f, x0 + f.B + g, f.t, f.t, format, DIM_VALUE);
+    drawing.DrawDimension(x0 + f.B + 2.0f * g, 0.0f, x0 + f.B + 2.0f * g, f.D, f.D, format, DIM_VALUE);
+    drawing.DrawDimension(x0 - g, 0.0f, x0 - g, f.Dw, f.Dw, format, DIM_VALUE);
 }
 
 void CGFundProblem::DrawResultLabels(CQvDrawing& drawing, int figureKind, float g)
@@ -206,17 +205,19 @@ void CGFundProblem::DrawResultLabels(CQvDrawing& drawing, int figureKind, float 
         const float at = label.position;
         if (label.part == alongX) {
             // Along X in the section: the bottom face from below, the top
-            // face from above.
+            // face from above,
+            // slanting away from the column.
+            const float dx = at < f.bx ? -g : g;
             if (label.top)
-                drawing.DrawArrowLabel(x0 + at, f.t + g, x0 + at, f.t, label.text, ARROW_LABEL_AT_FIRST);
+                drawing.DrawArrowLabel(x0 + at + dx, f.t + g, x0 + at, f.t, label.text, ARROW_LABEL_AT_FIRST);
             else
-                drawing.DrawArrowLabel(x0 + at, -g, x0 + at, 0.0f, label.text, ARROW_LABEL_AT_FIRST);
+                drawing.DrawArrowLabel(x0 + at + dx, -g, x0 + at, 0.0f, label.text, ARROW_LABEL_AT_FIRST);
         } else if (label.top) {
-            // Along Z in the plan: the top face from the right, the bottom
-            // face from the left.
+            // Along Z in the plan, between the plan and the section: the
+            // top face at the section's place, the bottom face below it.
             drawing.DrawArrowLabel(f.B + g, at, f.B, at, label.text, ARROW_LABEL_AT_FIRST);
         } else {
-            drawing.DrawArrowLabel(-g, at, 0.0f, at, label.text, ARROW_LABEL_AT_FIRST);
+            drawing.DrawArrowLabel(f.B + g, at - g / 2.0f, f.B, at, label.text, ARROW_LABEL_AT_FIRST);
         }
     }
 }

@@ -89,14 +89,14 @@ void CGStotteProblem::DrawDimensions(CQvDrawing& drawing)
         float x, value;
     } heights[] = {{g.B + 4.0f * u, g.H}, {g.B + 2.0f * u, g.D}, {g.B + 3.0f * u, g.hw}, {g.B + u, g.t}};
     for (const auto& h : heights)
-        drawing.DrawDimension(h.x, 0.0f, h.x, h.value, h.value, format, 0);
-    drawing.DrawDimension(0.0f, -2.0f * u, g.B, -2.0f * u, g.B, format, 0);
-    drawing.DrawDimension(0.0f, -u, g.b, -u, g.b, format, 0);
-    drawing.DrawDimension(g.b, -u, g.b + g.c, -u, g.c, format, 0);
-    drawing.DrawDimension(g.b + g.c - g.ct, g.H + u, g.b + g.c, g.H + u, g.ct, format, 0);
+        drawing.DrawDimension(h.x, 0.0f, h.x, h.value, h.value, format, DIM_VALUE);
+    drawing.DrawDimension(0.0f, -2.0f * u, g.B, -2.0f * u, g.B, format, DIM_VALUE);
+    drawing.DrawDimension(0.0f, -u, g.b, -u, g.b, format, DIM_VALUE);
+    drawing.DrawDimension(g.b, -u, g.b + g.c, -u, g.c, format, DIM_VALUE);
+    drawing.DrawDimension(g.b + g.c - g.ct, g.H + u, g.b + g.c, g.H + u, g.ct, format, DIM_VALUE);
     if (g.tanBeta > 0.0f) {
         const float x = g.b + g.c + 2.0f * u;
-        drawing.DrawDimension(x, g.H, x, g.H + 2.0f * u * g.tanBeta, g.tanBeta, "%.2f", 0);
+        drawing.DrawDimension(x, g.H, x, g.H + 2.0f * u * g.tanBeta, g.tanBeta, "%.2f", DIM_VALUE);
     }
 }
 
@@ -118,10 +118,14 @@ void CGStotteProblem::DrawResultLabels(CQvDrawing& drawing, int figureKind)
                 drawing.DrawArrowLabel(front - u, at, front, at, label.text, ARROW_LABEL_AT_FIRST);
             else
                 drawing.DrawArrowLabel(back + u, at, back, at, label.text, ARROW_LABEL_AT_FIRST);
-        } else if (label.top) {
-            drawing.DrawArrowLabel(at, g.t + u, at, g.t, label.text, ARROW_LABEL_AT_FIRST);
         } else {
-            drawing.DrawArrowLabel(at, -u, at, 0.0f, label.text, ARROW_LABEL_AT_FIRST);
+            // Along the base, slanting away from the stem: the top face
+            // from above, the bottom face from below.
+            const float dx = at < g.b + g.c / 2.0f ? -u : u;
+            if (label.top)
+                drawing.DrawArrowLabel(at + dx, g.t + u, at, g.t, label.text, ARROW_LABEL_AT_FIRST);
+            else
+                drawing.DrawArrowLabel(at + dx, -u, at, 0.0f, label.text, ARROW_LABEL_AT_FIRST);
         }
     }
 }

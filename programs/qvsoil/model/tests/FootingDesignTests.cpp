@@ -238,6 +238,9 @@ TEST(FootingDesign, TheFigureFrameAndItsKinds)
         for (std::size_t i = 0; i < c.frame.size(); ++i)
             EXPECT_NEAR(begin[0].values[i], c.frame[i], 1e-3) << i;
         EXPECT_EQ(drawing.CallsOf("DrawDimension").size(), c.dimensions);
+        // Every dimension shows its value.
+        for (const CRecordedCall& dimension : drawing.CallsOf("DrawDimension"))
+            EXPECT_EQ(static_cast<int>(dimension.values[5]) & DIM_VALUE, DIM_VALUE);
         // Nothing calculated: no labels, and no area without a record.
         EXPECT_TRUE(drawing.CallsOf("DrawArrowLabel").empty());
     }
