@@ -5,6 +5,7 @@
 #include "FootingModel.h"
 
 #include "concrete/members/CBTArmSQvRec.h"
+#include "concrete/members/CBetTGQvRec.h"
 #include "concrete/members/CBetStavQvElem.h"
 #include "concrete/members/CKGenArmQvRec.h"
 #include "concrete/members/ConcreteListTypes.h"
@@ -179,6 +180,23 @@ TEST(FootingDesign, TheCalculatedFootingGetsBarsBothWaysAndASummaryPerSection)
     // No column or punching results were asked for.
     EXPECT_EQ(footing.List(GT_LIST_COLUMN_CAPACITY)->GetCount(), 0);
     EXPECT_EQ(footing.state & (GT_STATE_COLUMN | GT_STATE_PUNCHING), 0);
+}
+
+TEST(FootingDesign, TheColumnSectionsKnowTheirSizes)
+{
+    // The column's geometries take their sizes with the model: a 300 x 400
+    // column is 300 high about Z and 400 about X.
+    FootingModel sizes;
+    sizes.Set(FD_COLUMN_LENGTH, 400.0f);
+    ASSERT_TRUE(sizes.Footing()->BuildStaticsModel());
+    const std::vector<CQvTverrElem*> sections = RecordsOf<CQvTverrElem>(sizes.Footing()->GetColumn()->GetStations());
+    ASSERT_EQ(sections.size(), 2u);
+    const double heights[] = {300.0, 400.0};
+    for (std::size_t i = 0; i < 2; ++i) {
+        auto* geometry = dynamic_cast<CBetTGQvRec*>(sections[i]->GetRecordPtr(TV_GEOMETRY));
+        ASSERT_NE(geometry, nullptr);
+        EXPECT_EQ(geometry->GetHeight(), heights[i]) << i;
+    }
 }
 
 TEST(FootingDesign, ThePunchingIsCheckedWhenAsked)
