@@ -283,3 +283,47 @@ TEST(WallDesign, TheBandOfACombinationsGroundPressure)
     EXPECT_NEAR(drawing.CallsOf("Rectangle")[0].values[0], 650.0, 1e-3);
     EXPECT_NEAR(drawing.CallsOf("Rectangle")[0].values[2], 2000.0, 1e-3);
 }
+
+TEST(WallDesign, TheBarsAndTheMinimumInThePrintout)
+{
+    CalculatedWall wall;
+    {
+        TestPrintFile file(wall);
+        ASSERT_TRUE(wall.Wall()->PrintReinforcement(*file));
+        const std::string body = PrintedBody(*file);
+        // The heading, then the four lists with bars in their order.
+        EXPECT_EQ(body.rfind("1.\nARMERING\n", 0), 0u) << body;
+        std::size_t previous = 0;
+        for (const char* title : {"Armering i underkant såle", "Armering i overkant såle", "Armering i bakkant mur",
+                                  "Armering i forkant mur"}) {
+            const std::size_t at = body.find(title);
+            ASSERT_NE(at, std::string::npos) << title;
+            EXPECT_GT(at, previous) << title;
+            previous = at;
+        }
+    }
+    TestPrintFile file(wall);
+    ASSERT_TRUE(wall.Wall()->PrintMinimumReinforcement(*file));
+    const std::string expected =
+        "MINIMUMSARMERING\nDel\nSnitt\nØU(mm)\nccU(mm)\nAsU(mm2/m)\nØO(mm)\nccO(mm)\nAsO(mm2/m)\nSåle\n";
+    const std::string body = PrintedBody(*file);
+    const std::size_t at = body.find("MINIMUMSARMERING");
+    ASSERT_NE(at, std::string::npos) << body;
+    EXPECT_EQ(body.substr(at, expected.size()), expected) << body;
+}
+
+TEST(WallDesign, TheStripsMinimumTableNamesTheDirectionAndListsTheWall)
+{
+    SoilModel strip(GT_MODEL_STRIP);
+    ASSERT_TRUE(strip.Problem()->BuildStaticsModel());
+    ASSERT_TRUE(strip.Problem()->CalculateMinimumReinforcement());
+    TestPrintFile file(strip);
+    ASSERT_TRUE(strip.Problem()->PrintMinimumReinforcement(*file));
+    const std::string expected = "MINIMUMSARMERING\nRetning\nØU(mm)\nccU(mm)\nAsU(mm2/m)\nØO(mm)\nccO(mm)\nAsO(mm2/m)\nX\n";
+    const std::string body = PrintedBody(*file);
+    const std::size_t at = body.find("MINIMUMSARMERING");
+    ASSERT_NE(at, std::string::npos) << body;
+    EXPECT_EQ(body.substr(at, expected.size()), expected) << body;
+    // "Vegg", on no member, has its row too.
+    EXPECT_NE(body.find("\nVegg\n"), std::string::npos) << body;
+}
