@@ -9,6 +9,7 @@
 #include "programs/qvsoil/model/GeotekModels.h"
 
 class CBPlate;
+class CQvDrawing;
 class CGJordUnderRec;
 class CLastFundRec;
 class CStabilToveisRec;
@@ -130,6 +131,46 @@ public:
     bool EvaluateCombination(CQvRecord* result, CKombGeoRec* combination) override;
     bool CalculateGroundPressure(CQvRecord* result, CKombGeoRec* combination, int fromResult) override;
 
+    // The concrete design.
+    // The strips and the column design their sections; the four bar lists
+    // follow from the governing sections of their direction (a long
+    // footing spreads them wider and adds a band under the column); with
+    // the column calculation the column's bars come from its sections.
+    bool DesignReinforcement() override;
+    // One bar list of the footing from its direction's governing section;
+    // no groups when neither strip carries a design section.
+    bool GenerateFootingBars(int listType);
+    // A direction counts as long beyond five column widths across it.
+    bool IsLong(int listType) const;
+    // The bars laid onto the strips, then the punching plate, the column
+    // and the strips checked as asked, with their summaries: the bits of
+    // the checks that succeeded; 0 when bars could not be laid.
+    int CheckCapacity() override;
+    // The base's step; with the column calculation the column's bars go
+    // into its sections.
+    bool CalculateSectionForces() override;
+    // Every section geometry but the column's.
+    bool CalculateMinimumReinforcement() override;
+    // Lists 1041 and 1043 hold bars.
+    bool HasGivenReinforcement() const override;
+    // 3 for list 1054, else 0.
+    int GetPunchingSectionKind(CQvRecordList* list) const override;
+    // 1 when the shear reinforcement of the direction's data (Z with the
+    // flag, else X) is stirrups (field 9 is 0).
+    double GetReinforcementMaterialValue(int flag) const override;
+
+    // The output.
+    bool PrintGeometryTable(CVrkPrintFile& file) override;
+    bool PrintReinforcement(CVrkPrintFile& file) override;
+    bool PrintSoil(CVrkPrintFile& file) override;
+    bool PrintMinimumReinforcement(CVrkPrintFile& file) override;
+    bool PrintFigure(CVrkPrintFile& file, int figureKind, int flag) override;
+    // The plan and the section in X; kind 0 adds the dimensions, 1 the
+    // punching perimeter, 3 and 4 the utilisations, 6 the effective area
+    // of a stability result or of a combination's ground pressure. The
+    // caller ends the figure.
+    bool DrawFigure(CQvDrawing& drawing, int figureKind, CQvRecord* record);
+
 protected:
     std::vector<int> GetOwnListTypes() const override;
     CQvRecord* CreateModelChild(int typeId, int kind) override;
@@ -145,6 +186,12 @@ private:
     // column face lies outside the cover.
     void PlaceStripSection(CQvRecord* geometry, int first, int second, float face, float half, float extent,
                            float cover);
+    // Whether the column calculation is chosen.
+    bool IsColumnChosen() const;
+    // The figure's parts.
+    void DrawDimensions(CQvDrawing& drawing, float g);
+    void DrawResultLabels(CQvDrawing& drawing, int figureKind, float g);
+    void DrawEffectiveArea(CQvDrawing& drawing, CQvRecord* record, float g);
     // The covers of the X and Z data agree (bottom or top).
     bool CoversAgree(bool bottom) const;
     void MoveCovers();

@@ -5,6 +5,7 @@
 // and the ground pressure under the effective area on the strips.
 #include "programs/qvsoil/model/CGFundProblem.h"
 
+#include "concrete/members/CBetTGQvRec.h"
 #include "concrete/plates/CBPlate.h"
 #include "concrete/plates/PlateListTypes.h"
 #include "programs/qvsoil/model/CBDekkGeoGeoRec.h"
@@ -26,6 +27,14 @@
 #include <algorithm>
 
 namespace {
+
+// The sizes of a column geometry are stored plainly: its area, inertia and
+// the strips its analysis reads (its height among them) follow them here.
+void UpdateColumnShape(CQvRecord* geometry)
+{
+    if (auto* shape = dynamic_cast<CBetTGQvRec*>(geometry); shape && shape->ComputeProperties(0))
+        shape->ComputeStripTable();
+}
 
 constexpr UINT IDS_GF_SECTION_X = 1415;       // "X"
 constexpr UINT IDS_GF_SECTION_Z = 1416;       // "Z"
@@ -85,6 +94,7 @@ bool CGFundProblem::BuildStaticsModel()
         if (!round)
             return false;
         round->PutFloat(g.d, 10);
+        UpdateColumnShape(round);
         column->InsertSectionAt(g.t, dynamic_cast<CTGeomQvRec*>(round));
     } else {
         CQvRecord* aboutZ = AppendSectionGeometry(CP_KIND_RECT_COLUMN, IDS_GF_COLUMN_ABOUT_Z);
@@ -95,6 +105,8 @@ bool CGFundProblem::BuildStaticsModel()
         aboutZ->PutFloat(g.l, 10);
         aboutX->PutFloat(g.l, 11);
         aboutX->PutFloat(g.b, 10);
+        UpdateColumnShape(aboutZ);
+        UpdateColumnShape(aboutX);
         column->InsertSectionAt(g.t - 1.0f, dynamic_cast<CTGeomQvRec*>(aboutZ));
         column->InsertSectionAt(g.t, dynamic_cast<CTGeomQvRec*>(aboutX));
     }

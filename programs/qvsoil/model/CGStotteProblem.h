@@ -121,6 +121,19 @@ public:
     bool PrintGeometryTable(CVrkPrintFile& file) override;
     // Lists 1047 and 1049 hold bars.
     bool HasGivenReinforcement() const override;
+    // The design of the sections, then the bars of base and stem from
+    // their governing sections. A base without a design section needs no
+    // bars on rock only; a stem without one fails.
+    bool DesignReinforcement() override;
+    // The bars laid onto toe, heel and stem, the checks of the members and
+    // their summaries: the bits of the checks that succeeded; 0 when bars
+    // could not be laid.
+    int CheckCapacity() override;
+    // The base's bars, then the stem's.
+    bool PrintReinforcement(CVrkPrintFile& file) override;
+    bool PrintMinimumReinforcement(CVrkPrintFile& file) override;
+    // The four bar lists with their members, bar lengths and end factors.
+    std::vector<PartBars> GetPartBars() const;
     // The backfill and the foundation soil under their heading.
     bool PrintSoil(CVrkPrintFile& file) override;
     // The remarks that apply, in their order: a cohesive backfill, passive
@@ -141,6 +154,7 @@ protected:
 
 private:
     void DrawDimensions(CQvDrawing& drawing);
+    void DrawResultLabels(CQvDrawing& drawing, int figureKind);
     void DrawEffectiveWidth(CQvDrawing& drawing, CQvRecord* record);
     bool PlaceBaseSections(const WallGeometry& g);
     bool PlaceStemSections(const WallGeometry& g);

@@ -8,9 +8,13 @@
 #include "framework/model/CQvPoint.h"
 #include "framework/model/CVrkPrintFile.h"
 #include "platform/base/GdiTypes.h"
+#include "programs/qvsoil/model/CLastGeoRec.h"
 #include "programs/qvsoil/model/CStabilEnveisRec.h"
+#include "programs/qvsoil/model/FigureResults.h"
+#include "programs/qvsoil/model/SoilStrings.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -19,6 +23,7 @@ constexpr COLORREF kTerrain = RGB(128, 64, 0);
 constexpr COLORREF kWater = RGB(0, 0, 255);
 constexpr COLORREF kBand = RGB(0, 0, 0);
 constexpr int kHoldBackFigure = 52;
+constexpr UINT IDS_GS_PART_STEM = 1787; // "Mur": the stem's summaries
 
 } // namespace
 
@@ -67,6 +72,8 @@ bool CGStotteProblem::DrawFigure(CQvDrawing& drawing, int figureKind, CQvRecord*
 
     if (figureKind == 0)
         DrawDimensions(drawing);
+    else if (figureKind == 3 || figureKind == 4)
+        DrawResultLabels(drawing, figureKind);
     else if (figureKind == 6)
         DrawEffectiveWidth(drawing, record);
     return true;
@@ -82,31 +89,69 @@ void CGStotteProblem::DrawDimensions(CQvDrawing& drawing)
         float x, value;
     } heights[] = {{g.B + 4.0f * u, g.H}, {g.B + 2.0f * u, g.D}, {g.B + 3.0f * u, g.hw}, {g.B + u, g.t}};
     for (const auto& h : heights)
-        drawing.DrawDimension(h.x, 0.0f, h.x, h.value, h.value, format, 0);
-    drawing.DrawDimension(0.0f, -2.0f * u, g.B, -2.0f * u, g.B, format, 0);
-    drawing.DrawDimension(0.0f, -u, g.b, -u, g.b, format, 0);
-    drawing.DrawDimension(g.b, -u, g.b + g.c, -u, g.c, format, 0);
-    drawing.DrawDimension(g.b + g.c - g.ct, g.H + u, g.b + g.c, g.H + u, g.ct, format, 0);
+        drawing.DrawDimension(h.x, 0.0f, h.x, h.value, h.value, format, DIM_VALUE);
+    drawing.DrawDimension(0.0f, -2.0f * u, g.B, -2.0f * u, g.B, format, DIM_VALUE);
+    drawing.DrawDimension(0.0f, -u, g.b, -u, g.b, format, DIM_VALUE);
+    drawing.DrawDimension(g.b, -u, g.b + g.c, -u, g.c, format, DIM_VALUE);
+    drawing.DrawDimension(g.b + g.c - g.ct, g.H + u, g.b + g.c, g.H + u, g.ct, format, DIM_VALUE);
     if (g.tanBeta > 0.0f) {
         const float x = g.b + g.c + 2.0f * u;
-        drawing.DrawDimension(x, g.H, x, g.H + 2.0f * u * g.tanBeta, g.tanBeta, "%.2f", 0);
+        drawing.DrawDimension(x, g.H, x, g.H + 2.0f * u * g.tanBeta, g.tanBeta, "%.2f", DIM_VALUE);
+    }
+}
+
+void CGStotteProblem::DrawResultLabels(CQvDrawing& drawing, int figureKind)
+{
+    const WallGeometry g = GetGeometry();
+    const float u = std::max(g.B, g.BackfillHeight()) / 7.0f;
+    RegisterSoilStrings();
+    CString stem;
+    stem.LoadString(IDS_GS_PART_STEM);
+    const float back = g.b + g.c;
+    for (const UtilisationLabel& label : UtilisationLabels(*this, figureKind)) {
+        const float at = label.position;
+        if (label.part == stem) {
+            // Across the stem at the section's height: the back face is
+            // the bottom face of the stem's bars.
+            const float front = g.H > g.t ? g.b + (g.c - g.ct) * (at - g.t) / (g.H - g.t) : g.b;
+            if (label.top)
+                drawing.DrawArrowLabel(front - u, at, front, at, label.text, ARROW_LABEL_AT_FIRST);
+            else
+                drawing.DrawArrowLabel(back + u, at, back, at, label.text, ARROW_LABEL_AT_FIRST);
+        } else {
+            // Along the base, slanting away from the stem: the top face
+            // from above, the bottom face from below.
+            const float dx = at < g.b + g.c / 2.0f ? -u : u;
+            if (label.top)
+                drawing.DrawArrowLabel(at + dx, g.t + u, at, g.t, label.text, ARROW_LABEL_AT_FIRST);
+            else
+                drawing.DrawArrowLabel(at + dx, -u, at, 0.0f, label.text, ARROW_LABEL_AT_FIRST);
+        }
     }
 }
 
 void CGStotteProblem::DrawEffectiveWidth(CQvDrawing& drawing, CQvRecord* record)
 {
-    const auto* result = dynamic_cast<const CStabilEnveisRec*>(record);
-    if (!result)
-        return;
     const WallGeometry g = GetGeometry();
     const float u = std::max(g.B, g.BackfillHeight()) / 7.0f;
-    const float B0 = result->GetFloat(SR_WIDTH);
-    // From the toe when the resultant is in front of the axis, else back
-    // from the heel end.
-    const float from = result->GetFloat(SR_ECCENTRICITY) >= 0.0f ? 0.0f : g.B - B0;
+    float from = 0.0f;
+    float to = 0.0f;
+    if (const auto* result = dynamic_cast<const CStabilEnveisRec*>(record)) {
+        // From the toe when the resultant is in front of the axis, else
+        // back from the heel end.
+        const float B0 = result->GetFloat(SR_WIDTH);
+        from = result->GetFloat(SR_ECCENTRICITY) >= 0.0f ? 0.0f : g.B - B0;
+        to = from + B0;
+    } else if (const auto* pressure = dynamic_cast<const CLastGeoRec*>(record)) {
+        // A combination's ground pressure: where its loads lie on toe and
+        // heel.
+        std::tie(from, to) = LoadedStretch(*pressure, GetMember(GS_MEMBER_TOE), GetMember(GS_MEMBER_HEEL));
+    } else {
+        return;
+    }
     drawing.SetBrush(HS_VERTICAL, kBand, TRUE);
     drawing.PushBkMode(TRANSPARENT, TRUE);
-    drawing.Rectangle(from, -u, from + B0, 0.0f);
+    drawing.Rectangle(from, -u, to, 0.0f);
     drawing.PopBkMode();
     drawing.PopBrush();
 }

@@ -186,9 +186,12 @@ bool CGStripeProblem::CheckInput()
 
 bool CGStripeProblem::BuildStaticsModel()
 {
-    if (!CGeotekProblem::BuildStaticsModel() || !ResetNodes(4) || !ResetMembers(3))
-        return false;
+    // A footing at the ground (D = 0) has no wall stub below the ground:
+    // the wall's loads act on the footing at the wall axis.
     const StripGeometry g = GetGeometry();
+    const int memberCount = g.D > 0.0f ? 3 : 2;
+    if (!CGeotekProblem::BuildStaticsModel() || !ResetNodes(4) || !ResetMembers(memberCount))
+        return false;
     struct Node {
         float x, y;
         int support;
@@ -208,7 +211,7 @@ bool CGStripeProblem::BuildStaticsModel()
     GetNode(SF_NODE_AXIS)->PutFloat(g.b / 2.0f, KG_EXTENT_X);
     GetNode(SF_NODE_AXIS)->PutFloat(g.t, KG_EXTENT_Y);
     const int ends[3][2] = {{SF_NODE_LEFT, SF_NODE_AXIS}, {SF_NODE_AXIS, SF_NODE_RIGHT}, {SF_NODE_AXIS, SF_NODE_GROUND}};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < memberCount; ++i) {
         CStavQvElem* member = GetMember(i);
         if (!member)
             return false;
@@ -292,13 +295,17 @@ bool CGStripeProblem::FillSoilWeightLoadCase(CLastGeoRec* loadCase)
 
 bool CGStripeProblem::CalculateLoads()
 {
-    CStavQvElem* wall = GetMember(SF_MEMBER_WALL);
+    // The wall's loads at the stub's top, or without a stub at the end of
+    // the left side, the wall axis.
+    CStavQvElem* wall = m_members && m_members->GetCount() > SF_MEMBER_WALL ? GetMember(SF_MEMBER_WALL) : nullptr;
+    CStavQvElem* carrier = wall ? wall : GetMember(SF_MEMBER_LEFT);
+    const float position = wall ? m_depth : (carrier ? carrier->GetLength() : 0.0f);
     CKnuteQvElem* left = GetNode(SF_NODE_LEFT);
     CKnuteQvElem* right = GetNode(SF_NODE_RIGHT);
-    if (!wall || !left || !right)
+    if (!carrier || !left || !right)
         return false;
     for (CLastStripeRec* loadCase : RecordsOf<CLastStripeRec>(m_loadCases))
-        loadCase->CreateLoads(wall, left, right, m_depth);
+        loadCase->CreateLoads(carrier, left, right, position);
     for (const int textId : {GT_CASE_SELF_WEIGHT, GT_CASE_SOIL_WEIGHT}) {
         CLastGeoRec* loadCase = FindCalculatedLoadCase(textId, true);
         if (!loadCase || !loadCase->SumMoments(left, right, true, true))

@@ -60,6 +60,15 @@ public:
     CQvChangeView* GetChangeView(int index, bool lookupOnly) override;
     // List 1041 holds bars.
     bool HasGivenReinforcement() const override;
+    // The design of the sections, then the bars of the footing from its
+    // governing section; false without a design section.
+    bool DesignReinforcement() override;
+    // The bars laid onto both sides, the checks and their summaries.
+    int CheckCapacity() override;
+    bool PrintReinforcement(CVrkPrintFile& file) override;
+    bool PrintMinimumReinforcement(CVrkPrintFile& file) override;
+    // The two bar lists with their members, bar lengths and end factors.
+    std::vector<PartBars> GetPartBars() const;
 
     // The calculation.
     // 3407 when the wall does not stand on the footing; then the load

@@ -8,9 +8,12 @@
 #include "framework/model/CQvPoint.h"
 #include "framework/model/CVrkPrintFile.h"
 #include "platform/base/GdiTypes.h"
+#include "programs/qvsoil/model/CLastGeoRec.h"
 #include "programs/qvsoil/model/CStabilEnveisRec.h"
+#include "programs/qvsoil/model/FigureResults.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -75,18 +78,38 @@ bool CGStripeProblem::DrawFigure(CQvDrawing& drawing, int figureKind, CQvRecord*
 
     if (figureKind == 0) {
         const char* format = "%.0f";
-        drawing.DrawDimension(0.0f, -2.0f * u, g.B, -2.0f * u, g.B, format, 0);
-        drawing.DrawDimension(0.0f, -u, g.bx, -u, g.bx, format, 0);
-        drawing.DrawDimension(g.LeftFace(), stub + u, g.RightFace(), stub + u, g.b, format, 0);
-        drawing.DrawDimension(g.B + u, 0.0f, g.B + u, g.t, g.t, format, 0);
-        drawing.DrawDimension(g.B + 2.0f * u, 0.0f, g.B + 2.0f * u, g.D, g.D, format, 0);
-        drawing.DrawDimension(-u / 2.0f, 0.0f, -u / 2.0f, g.Dw, g.Dw, format, 0);
-    } else if (const auto* result = figureKind == 6 ? dynamic_cast<const CStabilEnveisRec*>(record) : nullptr) {
-        const float B0 = result->GetFloat(SR_WIDTH);
-        const float from = result->GetFloat(SR_ECCENTRICITY) >= 0.0f ? 0.0f : g.B - B0;
+        drawing.DrawDimension(0.0f, -2.0f * u, g.B, -2.0f * u, g.B, format, DIM_VALUE);
+        drawing.DrawDimension(0.0f, -u, g.bx, -u, g.bx, format, DIM_VALUE);
+        drawing.DrawDimension(g.LeftFace(), stub + u, g.RightFace(), stub + u, g.b, format, DIM_VALUE);
+        drawing.DrawDimension(g.B + u, 0.0f, g.B + u, g.t, g.t, format, DIM_VALUE);
+        drawing.DrawDimension(g.B + 2.0f * u, 0.0f, g.B + 2.0f * u, g.D, g.D, format, DIM_VALUE);
+        drawing.DrawDimension(-u / 2.0f, 0.0f, -u / 2.0f, g.Dw, g.Dw, format, DIM_VALUE);
+    } else if (figureKind == 3 || figureKind == 4) {
+        // Along the footing at each section, slanting away from the wall:
+        // the bottom face from below, the top face from above.
+        for (const UtilisationLabel& label : UtilisationLabels(*this, figureKind)) {
+            const float x = label.position;
+            const float dx = x < g.bx ? -u : u;
+            if (label.top)
+                drawing.DrawArrowLabel(x + dx, g.t + u, x, g.t, label.text, ARROW_LABEL_AT_FIRST);
+            else
+                drawing.DrawArrowLabel(x + dx, -u, x, 0.0f, label.text, ARROW_LABEL_AT_FIRST);
+        }
+    } else if (figureKind == 6) {
+        float from = 0.0f;
+        float to = 0.0f;
+        if (const auto* result = dynamic_cast<const CStabilEnveisRec*>(record)) {
+            const float B0 = result->GetFloat(SR_WIDTH);
+            from = result->GetFloat(SR_ECCENTRICITY) >= 0.0f ? 0.0f : g.B - B0;
+            to = from + B0;
+        } else if (const auto* pressure = dynamic_cast<const CLastGeoRec*>(record)) {
+            std::tie(from, to) = LoadedStretch(*pressure, GetMember(SF_MEMBER_LEFT), GetMember(SF_MEMBER_RIGHT));
+        } else {
+            return true;
+        }
         drawing.SetBrush(HS_VERTICAL, kBand, TRUE);
         drawing.PushBkMode(TRANSPARENT, TRUE);
-        drawing.Rectangle(from, -u, from + B0, 0.0f);
+        drawing.Rectangle(from, -u, to, 0.0f);
         drawing.PopBkMode();
         drawing.PopBrush();
     }

@@ -34,6 +34,21 @@ StabilityLoad OneWaySums(const CLastGeoRec& loadCase);
 
 // What the three models share: their own lists after those of the base,
 // the soils they start with, and the classes of the lists of the base.
+// What the generation of one tension-bar list of a part found.
+enum class BarListGeneration { NoSection, Generated, Failed };
+
+// A tension-bar list of a part and the members that carry the part: the
+// generation takes the bars of their governing design section, the checks
+// lay the list's groups onto them one after the other.
+struct PartBars {
+    int listType;
+    std::vector<int> members;
+    float barLength;
+    float endFactor; // the anchorage factor at the bar's end
+};
+
+class CQvTverrElem;
+
 class CGeotekModelProblem : public CGeotekProblem {
     DECLARE_SERIAL(CGeotekModelProblem)
 public:
@@ -51,6 +66,38 @@ public:
     // ground pressure with 1.0.
     void PrepareCombinationLoads(CKombGeoRec* combination, int kind) override;
     void SetCombinationFactors(CKombGeoRec* combination, int kind) override;
+
+    // The footings and the wall's base share the minimum reinforcement of
+    // every section geometry with the first material record; true for no
+    // geometries.
+    bool CalculateMinimumReinforcement() override;
+
+    // Every member, in list order, selects its design sets, and those
+    // before the index (all for -1) design their sections; AND of the
+    // answers.
+    bool DesignMemberSections(int memberCount = -1);
+    // Among the design sections of the members, the one whose required
+    // tension bars of the type (251 bottom, 252 top) have the greatest
+    // area; the first of equals; null without a section.
+    CQvTverrElem* FindGoverningSection(const std::vector<int>& members, int requiredType) const;
+    // The list emptied and given one group per required bar group of the
+    // part's governing section: its diameter, count, the list's cover and
+    // its spacing, from the cover to the bar length.
+    BarListGeneration GenerateBarList(const PartBars& part);
+    // The list's groups laid onto the part's members, each member covering
+    // the next stretch of the part; false when a group failed.
+    bool LayBarList(const PartBars& part);
+    // Every member checks capacity and cracks as asked; the results of the
+    // checks that ran are rebuilt, the position running on along the
+    // members of each part and from 0 again for the next part. The bits
+    // of the checks that succeeded.
+    int CheckPartsAndCollect(const std::vector<std::vector<int>>& parts);
+    // The tables of the reinforcement lists under "ARMERING", every list
+    // with groups in turn.
+    bool PrintBarLists(CVrkPrintFile& file, const std::vector<int>& listTypes);
+    // The "MINIMUMSARMERING" table of the section geometries with the
+    // columns of the model.
+    bool PrintMinimumTable(CVrkPrintFile& file, bool wall);
 
 protected:
     // The ids of the model's own lists, in the order it makes them; the

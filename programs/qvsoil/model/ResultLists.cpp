@@ -13,9 +13,10 @@ IMPLEMENT_SERIAL(CStabilGeoList, CGeoResultList, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_SERIAL(CStotStabilGeoList, CStabilGeoList, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_SERIAL(CFundStabilGeoList, CStabilGeoList, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_SERIAL(CStriStabilGeoList, CStabilGeoList, 510 | VERSIONABLE_SCHEMA)
-IMPLEMENT_SERIAL(CStotGrunnbrGeoList, CStabilGeoList, 510 | VERSIONABLE_SCHEMA)
-IMPLEMENT_SERIAL(CFundGrunnbrGeoList, CStabilGeoList, 510 | VERSIONABLE_SCHEMA)
-IMPLEMENT_SERIAL(CStriGrunnbrGeoList, CStabilGeoList, 510 | VERSIONABLE_SCHEMA)
+IMPLEMENT_SERIAL(CGrunnbrGeoList, CStabilGeoList, 510 | VERSIONABLE_SCHEMA)
+IMPLEMENT_SERIAL(CStotGrunnbrGeoList, CGrunnbrGeoList, 510 | VERSIONABLE_SCHEMA)
+IMPLEMENT_SERIAL(CFundGrunnbrGeoList, CGrunnbrGeoList, 510 | VERSIONABLE_SCHEMA)
+IMPLEMENT_SERIAL(CStriGrunnbrGeoList, CGrunnbrGeoList, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_SERIAL(CKapasGeoList, CGeoResultList, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_SERIAL(CStotKapasGeoList, CKapasGeoList, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_SERIAL(CFundKapasGeoList, CKapasGeoList, 510 | VERSIONABLE_SCHEMA)
@@ -41,6 +42,23 @@ int CStabilGeoList::GetViewCalcState(const CQvChangeView* view) const
     if (view && IndexOfChangeView(view) == 1)
         return GetCalcState();
     return GetCount() > 0 && (GetCalcState() & GT_STATE_STABILITY) != 0 ? 1 : 0;
+}
+
+int CGrunnbrGeoList::GetViewCalcState(const CQvChangeView* view) const
+{
+    if (view && IndexOfChangeView(view) == 1)
+        return CStabilGeoList::GetViewCalcState(view);
+    return GetCount() > 0 && (GetCalcState() & GT_STATE_BEARING) != 0 ? 1 : 0;
+}
+
+int CFundSoyleGeoList::GetCalcStateVirtual() const
+{
+    return GetCalcState() & GT_STATE_COLUMN;
+}
+
+int CFundGjennomGeoList::GetCalcStateVirtual() const
+{
+    return GetCalcState() & GT_STATE_PUNCHING;
 }
 
 namespace {

@@ -38,12 +38,31 @@ public:
         name() = default;                                                                                          \
     };
 
-GT_DECLARE_RESULT_LIST(CStotStabilGeoList, CStabilGeoList)  // retaining wall, 911 and 914
-GT_DECLARE_RESULT_LIST(CFundStabilGeoList, CStabilGeoList)  // rectangular footing, 911 and 914
-GT_DECLARE_RESULT_LIST(CStriStabilGeoList, CStabilGeoList)  // strip footing, 911 and 914
-GT_DECLARE_RESULT_LIST(CStotGrunnbrGeoList, CStabilGeoList) // retaining wall, 913
-GT_DECLARE_RESULT_LIST(CFundGrunnbrGeoList, CStabilGeoList) // rectangular footing, 913
-GT_DECLARE_RESULT_LIST(CStriGrunnbrGeoList, CStabilGeoList) // strip footing, 913
+// A list of the models that prints its table.
+#define GT_DECLARE_PRINTED_LIST(name, base)                                                                        \
+    class name : public base {                                                                                     \
+        DECLARE_SERIAL(name)                                                                                       \
+    public:                                                                                                        \
+        name() = default;                                                                                          \
+        bool Print(CVrkPrintFile& file) override;                                                                  \
+    };
+
+// The bearing results: the view at index 1 shows the document's state;
+// any other shows values only when the list holds results and the
+// bearing capacity is calculated.
+class CGrunnbrGeoList : public CStabilGeoList {
+    DECLARE_SERIAL(CGrunnbrGeoList)
+public:
+    CGrunnbrGeoList() = default;
+    int GetViewCalcState(const CQvChangeView* view) const override;
+};
+
+GT_DECLARE_PRINTED_LIST(CStotStabilGeoList, CStabilGeoList)   // retaining wall, 911 and 914
+GT_DECLARE_PRINTED_LIST(CFundStabilGeoList, CStabilGeoList)   // rectangular footing, 911 and 914
+GT_DECLARE_PRINTED_LIST(CStriStabilGeoList, CStabilGeoList)   // strip footing, 911 and 914
+GT_DECLARE_PRINTED_LIST(CStotGrunnbrGeoList, CGrunnbrGeoList) // retaining wall, 913
+GT_DECLARE_PRINTED_LIST(CFundGrunnbrGeoList, CGrunnbrGeoList) // rectangular footing, 913
+GT_DECLARE_PRINTED_LIST(CStriGrunnbrGeoList, CGrunnbrGeoList) // strip footing, 913
 
 // The capacity results of the sections (1025): current with the capacity
 // check; shown in the capacity view with the result figure.
@@ -55,9 +74,9 @@ public:
     CQvChangeView* GetChangeView(int index, bool lookupOnly) override;
 };
 
-GT_DECLARE_RESULT_LIST(CStotKapasGeoList, CKapasGeoList)
-GT_DECLARE_RESULT_LIST(CFundKapasGeoList, CKapasGeoList)
-GT_DECLARE_RESULT_LIST(CStriKapasGeoList, CKapasGeoList)
+GT_DECLARE_PRINTED_LIST(CStotKapasGeoList, CKapasGeoList)
+GT_DECLARE_PRINTED_LIST(CFundKapasGeoList, CKapasGeoList)
+GT_DECLARE_PRINTED_LIST(CStriKapasGeoList, CKapasGeoList)
 
 // The crack results of the sections (1032): current with the crack check;
 // printed as the table "RISSKONTROLL".
@@ -70,9 +89,31 @@ public:
     bool Print(CVrkPrintFile& file) override;
 };
 
-// The rectangular footing's column results (1028) and its punching results
-// and punching reinforcement (325, 1027, 1054 to 1056).
-GT_DECLARE_RESULT_LIST(CFundSoyleGeoList, CGeoResultList)
-GT_DECLARE_RESULT_LIST(CFundGjennomGeoList, CGeoResultList)
+// The rectangular footing's column results (1028): current with the
+// column check.
+class CFundSoyleGeoList : public CGeoResultList {
+    DECLARE_SERIAL(CFundSoyleGeoList)
+public:
+    CFundSoyleGeoList() = default;
+    int GetCalcStateVirtual() const override;
+    bool Print(CVrkPrintFile& file) override;
+};
+
+// The rectangular footing's punching results and punching reinforcement
+// (325, 1027, 1054 to 1056): current with the punching check; printed as
+// the control sections of the list's direction and their utilisation.
+class CFundGjennomGeoList : public CGeoResultList {
+    DECLARE_SERIAL(CFundGjennomGeoList)
+public:
+    CFundGjennomGeoList() = default;
+    int GetCalcStateVirtual() const override;
+    bool Print(CVrkPrintFile& file) override;
+    // The direction's title: "Gjennomlokking Z-retn." for the length
+    // direction (section kind 3), else "Gjennomlokking X-retn.".
+    UINT GetTitle() const;
+    // Whether the direction's shear reinforcement is stirrups.
+    bool HasStirrups() const;
+};
 
 #undef GT_DECLARE_RESULT_LIST
+#undef GT_DECLARE_PRINTED_LIST

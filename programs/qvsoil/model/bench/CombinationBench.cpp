@@ -2,7 +2,9 @@
 // and 1000 load cases in as many stability and bearing combinations,
 // calculated again after the first calculation made their own cases,
 // time(1000) / time(100) at most 12 (each combination costs the same,
-// whatever the number of the others); and one stability combination of 4, 8
+// whatever the number of the others); the same for capacity and crack
+// combinations, whose factor sets also write the ground pressure and run
+// every section's envelope; and one stability combination of 4, 8
 // and 12 distinct-factor terms of the user (with the four calculated
 // ones), whose time per factor set stays flat within 1.5. On a loaded
 // machine callgrind's instruction counts tell the cost from the noise.
@@ -99,6 +101,14 @@ public:
         for (const int choice : {GB_CAPACITY, GB_CRACKS, GB_COLUMN, GB_PUNCHING})
             options->PutBool(0, choice);
     }
+    void ChooseCapacityAndCracks() const
+    {
+        CGeotekBerRec* options = m_run->GetOptions();
+        for (const int choice : {GB_STABILITY, GB_BEARING, GB_COLUMN, GB_PUNCHING})
+            options->PutBool(0, choice);
+        for (const int choice : {GB_CAPACITY, GB_CRACKS})
+            options->PutBool(1, choice);
+    }
 
 private:
     CQuietBoxes m_boxes;
@@ -132,6 +142,31 @@ void BM_WallCombinations(benchmark::State& state)
     state.counters["combinations"] = n;
 }
 BENCHMARK(BM_WallCombinations)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// n load cases, each the one term of its combination, the combinations
+// capacity and crack by turns: every factor set of each writes the
+// combination's ground pressure and runs the envelopes of every section.
+void BM_WallSectionCombinations(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    BenchWall wall;
+    wall.ChooseCapacityAndCracks();
+    for (int i = 0; i < n; ++i) {
+        CLastGeoRec* loadCase = wall.AddLoadCase(20.0f + static_cast<float>(i % 7), -2.0f);
+        CKombGeoRec* combination = wall.AddCombination(i % 2 ? GT_COMBINATION_CRACKS : GT_COMBINATION_CAPACITY);
+        wall.AddTerm(combination, loadCase, 1.5f);
+    }
+    if (!wall.Calculate())
+        state.SkipWithError("the calculation failed");
+    for (auto _ : state) {
+        const bool ok = wall.Calculate();
+        benchmark::DoNotOptimize(ok);
+        if (!ok)
+            state.SkipWithError("the calculation failed");
+    }
+    state.counters["combinations"] = n;
+}
+BENCHMARK(BM_WallSectionCombinations)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // One stability combination of k distinct-factor terms of the user and the
 // four calculated ones of its kind (self weight, soil, active pressure and

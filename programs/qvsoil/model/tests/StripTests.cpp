@@ -300,3 +300,32 @@ TEST(Strip, TheGroundPressureStartsAtTheEdgeTheResultantLeansTo)
     EXPECT_EQ(strip.Strip()->FindCombinationLoadCase(GT_CASE_GROUND_PRESSURE, capacity, true)->GetLoads()->GetCount(),
               0);
 }
+
+TEST(Strip, AFootingAtTheGroundHasNoWallStubAndTakesTheWallsLoadsAtTheAxis)
+{
+    // D = 0: the footing alone, 0.025 x 400 x 1.2 = 12 besides N 200 and
+    // no soil above it; H 10 at the underside turns nothing.
+    StripModel strip;
+    strip.Set(SF_DEPTH, 0.0f);
+    CKombGeoRec* bearing = strip.AddCombination(GT_COMBINATION_BEARING);
+    CLastGeoRec* wallLoad = strip.AddWallLoad(bearing, 200.0f);
+    wallLoad->PutFloat(10.0f, LG_H);
+    TestResponder().Reset();
+    ASSERT_TRUE(strip.Calculate());
+    EXPECT_EQ(strip.Problem()->GetMembers()->GetCount(), 2);
+    // N and H (no moment was given) at the wall axis, 600 along the left
+    // side.
+    const std::vector<CEnkLastGeoRec*> loads = LoadsOn(wallLoad, strip.Strip()->GetMember(SF_MEMBER_LEFT));
+    ASSERT_EQ(loads.size(), 2u);
+    for (const CEnkLastGeoRec* load : loads)
+        EXPECT_EQ(load->GetFloat(EL_X1), 600.0f);
+    const CStabilEnveisRec* r = strip.ResultOf(bearing);
+    ASSERT_NE(r, nullptr);
+    EXPECT_NEAR(r->GetFloat(SR_ECCENTRICITY), 0.0f, 0.5f);
+    EXPECT_NEAR(r->GetFloat(SR_PRESSURE) * 1.2f, 212.0f, 0.05f);
+    // Any depth above 0 has the stub again, loaded at its top.
+    strip.Set(SF_DEPTH, 1.0f);
+    ASSERT_TRUE(strip.Calculate());
+    EXPECT_EQ(strip.Problem()->GetMembers()->GetCount(), 3);
+    EXPECT_EQ(LoadsOn(wallLoad, strip.Strip()->GetMember(SF_MEMBER_WALL)).size(), 2u);
+}

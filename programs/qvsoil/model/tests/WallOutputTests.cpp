@@ -220,6 +220,9 @@ TEST(WallOutput, TheFigureOfTheWall)
     const std::vector<CRecordedCall> dimensions = drawing.CallsOf("DrawDimension");
     ASSERT_EQ(dimensions.size(), 8u);
     EXPECT_EQ(dimensions[0].text, "%.0f");
+    // The dimensions show their values.
+    for (const CRecordedCall& dimension : dimensions)
+        EXPECT_EQ(static_cast<int>(dimension.values[5]) & DIM_VALUE, DIM_VALUE);
     EXPECT_EQ(dimensions[0].values[4], 3000.0);
     EXPECT_EQ(dimensions.back().values[4], 200.0);
     wall.Set(GS_BACKFILL_SLOPE, 0.5f);
@@ -285,6 +288,8 @@ TEST(WallOutput, TheFigureOfTheStrip)
     EXPECT_NEAR(moves[2].values[0], -u, 1e-3);
     EXPECT_EQ(moves[2].values[1], 200.0);
     EXPECT_EQ(drawing.CallsOf("DrawDimension").size(), 6u);
+    for (const CRecordedCall& dimension : drawing.CallsOf("DrawDimension"))
+        EXPECT_EQ(static_cast<int>(dimension.values[5]) & DIM_VALUE, DIM_VALUE);
     // Water above the footing's top is broken at the wall too.
     p->PutFloat(600.0f, SF_WATER_LEVEL);
     drawing.Clear();

@@ -1,0 +1,301 @@
+// The rectangular footing's concrete design: the bars of both directions
+// (a long footing spreads them and adds a band under the column), the
+// checks of strips, column and punching with their summaries, the minimum
+// reinforcement, the printout and the figure.
+#include "FootingModel.h"
+
+#include "concrete/members/CBTArmSQvRec.h"
+#include "concrete/members/CBetTGQvRec.h"
+#include "concrete/members/CBetStavQvElem.h"
+#include "concrete/members/CKGenArmQvRec.h"
+#include "concrete/members/ConcreteListTypes.h"
+#include "framework/model/CVrkPrintFile.h"
+#include "framework/model/testmodel/CRecordingDrawing.h"
+#include "platform/testsupport/TestSupport.h"
+#include "programs/qvsoil/model/CBMatGeotRec.h"
+#include "programs/qvsoil/model/CGeoKapBDResult.h"
+#include "programs/qvsoil/model/CGeotekBerRec.h"
+#include "programs/qvsoil/model/CLArmSGeoRec.h"
+#include "programs/qvsoil/model/CLastGeoRec.h"
+#include "programs/qvsoil/model/SoilListTypes.h"
+#include "statics/model/CQvTverrElem.h"
+#include "statics/model/CStavQvElem.h"
+#include "statics/model/RecordsOf.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// Every design section of the strips of a direction requires one group of
+// the diameter and spacing in the bottom face.
+void RequireBottom(CGFundProblem* footing, int first, int second, float diameter, float spacing)
+{
+    for (const int member : {first, second}) {
+        for (CQvTverrElem* section : RecordsOf<CQvTverrElem>(footing->GetMember(member)->GetStations())) {
+            CQvRecordList* groups = *section->GetChildList(CM_LIST_REQUIRED_BOTTOM);
+            groups->RemoveAll();
+            CQvRecord* group = groups->GetRecordAt(groups->AddTail(nullptr));
+            group->PutFloat(diameter, BA_DIAMETER);
+            group->PutFloat(spacing, BA_SPACING);
+        }
+    }
+}
+
+} // namespace
+
+TEST(FootingDesign, BeyondFiveColumnWidthsTheBarsSpreadAndABandLiesUnderTheColumn)
+{
+    // A 300 x 300 column: 1500 across is not long, 1501 is.
+    const struct {
+        int list;
+        int extentField, placeField;
+        float extent;
+        int first, second;
+        std::vector<std::vector<float>> groups; // spacing, Z1, Z2 (X1, X2 for Z)
+    } cases[] = {
+        {GT_LIST_BOTTOM_X, FD_LENGTH, FD_COLUMN_Z, 1500.0f, FD_MEMBER_LEFT, FD_MEMBER_RIGHT, {{200, 0, 1500}}},
+        {GT_LIST_BOTTOM_X, FD_LENGTH, FD_COLUMN_Z, 1501.0f, FD_MEMBER_LEFT, FD_MEMBER_RIGHT,
+         {{300, 0, 1500}, {200, 370, 1130}}},
+        {GT_LIST_BOTTOM_Z, FD_WIDTH, FD_COLUMN_X, 1500.0f, FD_MEMBER_FRONT, FD_MEMBER_BACK, {{200, 0, 1500}}},
+        {GT_LIST_BOTTOM_Z, FD_WIDTH, FD_COLUMN_X, 1501.0f, FD_MEMBER_FRONT, FD_MEMBER_BACK,
+         {{300, 0, 1500}, {200, 370, 1130}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.list) + " " + std::to_string(c.extent));
+        FootingModel footing;
+        footing.Set(c.extentField, c.extent);
+        footing.Set(c.placeField, 750.0f);
+        ASSERT_TRUE(footing.Footing()->BuildStaticsModel());
+        RequireBottom(footing.Footing(), c.first, c.second, 12.0f, 200.0f);
+        ASSERT_TRUE(footing.Footing()->GenerateFootingBars(c.list));
+        CQvRecordList* list = footing.List(c.list);
+        ASSERT_EQ(list->GetCount(), static_cast<int>(c.groups.size()));
+        const float cover = footing.Problem()->GetCoverForListType(c.list);
+        for (int i = 0; i < list->GetCount(); ++i) {
+            const CQvRecord* group = list->GetAt(i);
+            EXPECT_EQ(group->GetFloat(LA_DIAMETER), 12.0f);
+            EXPECT_EQ(group->GetFloat(LA_SPACING), c.groups[i][0]);
+            EXPECT_EQ(group->GetFloat(LA_LATERAL_START), c.groups[i][1]);
+            EXPECT_EQ(group->GetFloat(LA_LATERAL_END), c.groups[i][2]);
+            EXPECT_EQ(group->GetFloat(LA_START), CLArmSGeoRec::RoundStart(cover));
+            EXPECT_EQ(group->GetFloat(LA_END), CLArmSGeoRec::RoundEnd(2000.0f - cover));
+            EXPECT_EQ(group->GetFloat(LA_START_FACTOR), 0.3f);
+            EXPECT_EQ(group->GetFloat(LA_END_FACTOR), 0.3f);
+        }
+    }
+}
+
+TEST(FootingDesign, ADirectionWithoutADesignSectionGetsNoBars)
+{
+    // Both column faces at the footing's edges in X: no X section.
+    FootingModel footing;
+    footing.Set(FD_WIDTH, 300.0f);
+    footing.Set(FD_COLUMN_X, 150.0f);
+    ASSERT_TRUE(footing.Footing()->BuildStaticsModel());
+    EXPECT_EQ(footing.Footing()->GetMember(FD_MEMBER_LEFT)->GetStations()->GetCount(), 0);
+    EXPECT_EQ(footing.Footing()->GetMember(FD_MEMBER_RIGHT)->GetStations()->GetCount(), 0);
+    footing.List(GT_LIST_BOTTOM_X)->AddTail(nullptr);
+    EXPECT_TRUE(footing.Footing()->GenerateFootingBars(GT_LIST_BOTTOM_X));
+    EXPECT_EQ(footing.List(GT_LIST_BOTTOM_X)->GetCount(), 0);
+    RequireBottom(footing.Footing(), FD_MEMBER_FRONT, FD_MEMBER_BACK, 10.0f, 150.0f);
+    EXPECT_TRUE(footing.Footing()->GenerateFootingBars(GT_LIST_BOTTOM_Z));
+    EXPECT_EQ(footing.List(GT_LIST_BOTTOM_Z)->GetCount(), 1);
+}
+
+TEST(FootingDesign, TheAnswersOfTheFootingsListsAndData)
+{
+    FootingModel footing;
+    CGFundProblem* problem = footing.Footing();
+    EXPECT_FALSE(problem->HasGivenReinforcement());
+    footing.List(GT_LIST_BOTTOM_X)->AddTail(nullptr);
+    EXPECT_FALSE(problem->HasGivenReinforcement());
+    footing.List(GT_LIST_BOTTOM_Z)->AddTail(nullptr);
+    EXPECT_TRUE(problem->HasGivenReinforcement());
+    EXPECT_EQ(problem->GetPunchingSectionKind(footing.List(GT_LIST_PUNCHING_1054)), 3);
+    EXPECT_EQ(problem->GetPunchingSectionKind(footing.List(GT_LIST_PUNCHING_1056)), 0);
+    EXPECT_EQ(problem->GetPunchingSectionKind(nullptr), 0);
+    // Stirrups (field 9 = 0) or bars, per direction.
+    CBMatGeotRec* material = problem->GetMaterial();
+    material->GetReinforcementDataForList(GT_LIST_BOTTOM_X)->PutInt(0, 9);
+    material->GetReinforcementDataForList(GT_LIST_BOTTOM_Z)->PutInt(1, 9);
+    EXPECT_EQ(problem->GetReinforcementMaterialValue(0), 1.0);
+    EXPECT_EQ(problem->GetReinforcementMaterialValue(1), 0.0);
+}
+
+namespace {
+
+// The hand-calculated footing under a column load in a capacity, a crack
+// and a bearing combination, calculated with its reinforcement.
+struct CalculatedFooting : FootingModel {
+    CalculatedFooting(bool column, bool punching)
+    {
+        CLastFundRec* load = AddLoadCase(400.0f, 20.0f, 10.0f);
+        for (const int kind : {GT_COMBINATION_CAPACITY, GT_COMBINATION_CRACKS, GT_COMBINATION_BEARING})
+            AddTerm(AddCombination(kind), load, 1.5f, 1.5f);
+        CGeotekBerRec* options = run->GetOptions();
+        const int fields[] = {GB_STABILITY, GB_BEARING, GB_CAPACITY, GB_CRACKS, GB_COLUMN, GB_PUNCHING};
+        const int values[] = {1, 1, 1, 1, column ? 1 : 0, punching ? 1 : 0};
+        for (int i = 0; i < 6; ++i)
+            options->PutBool(values[i], fields[i]);
+        options->PutInt(0, GB_REINFORCEMENT_MODE);
+        TestResponder().Reset();
+        doc.SetCalcState(0);
+        state = options->Calculate();
+        doc.SetCalcState(state);
+    }
+    int state = 0;
+};
+
+std::string LastMessage()
+{
+    return TestResponder().Texts().empty() ? std::string() : std::string(TestResponder().Texts().back());
+}
+
+} // namespace
+
+TEST(FootingDesign, TheCalculatedFootingGetsBarsBothWaysAndASummaryPerSection)
+{
+    CalculatedFooting footing(false, false);
+    const int wanted = GT_STATE_REINFORCEMENT | GT_STATE_MINIMUM | GT_STATE_CAPACITY | GT_STATE_CRACKS;
+    ASSERT_EQ(footing.state & wanted, wanted) << LastMessage();
+    for (const int list : {GT_LIST_BOTTOM_X, GT_LIST_BOTTOM_Z}) {
+        SCOPED_TRACE(list);
+        ASSERT_GT(footing.List(list)->GetCount(), 0);
+        EXPECT_GT(footing.List(list)->GetAt(0)->GetFloat(LA_DIAMETER), 0.0f);
+        EXPECT_EQ(footing.List(list)->GetAt(0)->GetFloat(LA_LATERAL_END), 2000.0f);
+    }
+    // The column faces at 850 and 1150: X at 850 and 1000 + 150, then Z
+    // from 0 again.
+    std::vector<double> positions;
+    std::vector<std::string> parts;
+    for (const CQvRecord* result : RecordsOf<CQvRecord>(footing.Problem()->GetCapacityResults())) {
+        positions.push_back(result->GetFloat(GKB_POSITION));
+        parts.emplace_back(result->GetString(GKB_PART));
+    }
+    EXPECT_EQ(positions, (std::vector<double>{850, 1150, 850, 1150}));
+    EXPECT_EQ(parts, (std::vector<std::string>{"X", "X", "Z", "Z"}));
+    EXPECT_EQ(footing.Problem()->GetCrackResults()->GetCount(), 4);
+    // No column or punching results were asked for.
+    EXPECT_EQ(footing.List(GT_LIST_COLUMN_CAPACITY)->GetCount(), 0);
+    EXPECT_EQ(footing.state & (GT_STATE_COLUMN | GT_STATE_PUNCHING), 0);
+}
+
+TEST(FootingDesign, TheColumnSectionsKnowTheirSizes)
+{
+    // The column's geometries take their sizes with the model: a 300 x 400
+    // column is 300 high about Z and 400 about X.
+    FootingModel sizes;
+    sizes.Set(FD_COLUMN_LENGTH, 400.0f);
+    ASSERT_TRUE(sizes.Footing()->BuildStaticsModel());
+    const std::vector<CQvTverrElem*> sections = RecordsOf<CQvTverrElem>(sizes.Footing()->GetColumn()->GetStations());
+    ASSERT_EQ(sections.size(), 2u);
+    const double heights[] = {300.0, 400.0};
+    for (std::size_t i = 0; i < 2; ++i) {
+        auto* geometry = dynamic_cast<CBetTGQvRec*>(sections[i]->GetRecordPtr(TV_GEOMETRY));
+        ASSERT_NE(geometry, nullptr);
+        EXPECT_EQ(geometry->GetHeight(), heights[i]) << i;
+    }
+}
+
+TEST(FootingDesign, ThePunchingIsCheckedWhenAsked)
+{
+    CalculatedFooting footing(false, true);
+    const int wanted = GT_STATE_CAPACITY | GT_STATE_PUNCHING;
+    ASSERT_EQ(footing.state & wanted, wanted) << LastMessage();
+    EXPECT_EQ(footing.state & GT_STATE_COLUMN, 0);
+    // The overall rows of both directions.
+    for (const int kind : {0, 3})
+        EXPECT_EQ(footing.Problem()->GetPunchingList(kind, 1)->GetCount(), 1) << kind;
+    EXPECT_EQ(footing.List(GT_LIST_COLUMN_CAPACITY)->GetCount(), 0);
+}
+
+TEST(FootingDesign, TheMinimumLeavesTheColumnSectionsOut)
+{
+    FootingModel footing;
+    ASSERT_TRUE(footing.Footing()->BuildStaticsModel());
+    ASSERT_TRUE(footing.Footing()->CalculateMinimumReinforcement());
+    // X and Z have their minimum; the two column sections are untouched.
+    CQvRecordList* geometries = footing.Problem()->GetGeometries();
+    ASSERT_EQ(geometries->GetCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const CQvRecordList* minimum = *geometries->GetAt(i)->GetChildList(293);
+        SCOPED_TRACE(i);
+        if (i < 2) {
+            ASSERT_NE(minimum, nullptr);
+            ASSERT_GT(minimum->GetCount(), 0);
+            EXPECT_GT(minimum->GetAt(0)->GetFloat(0), 0.0f);
+        }
+    }
+}
+
+TEST(FootingDesign, TheFigureFrameAndItsKinds)
+{
+    // B = L = 2000, D = 1000: g = 200.
+    FootingModel footing;
+    footing.Set(FD_WATER_LEVEL, -300.0f);
+    ASSERT_TRUE(footing.Footing()->BuildStaticsModel());
+    const struct {
+        int kind;
+        std::vector<double> frame;
+        std::size_t dimensions;
+    } cases[] = {
+        {0, {1500, 1000, 40, 40, 600, 300, 5600, 600 + 2000 + 300, 52}, 9},
+        {1, {1500, 1000, 40, 40, 0, 300, 4000, 2000 + 300, 52}, 0},
+        {3, {1500, 1000, 40, 40, 0, 500, 4000, 2000 + 500, 52}, 0},
+        {6, {1500, 1000, 40, 40, 0, 500, 4000, 2000 + 500, 52}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        CRecordingDrawing drawing;
+        ASSERT_TRUE(footing.Footing()->DrawFigure(drawing, c.kind, nullptr));
+        const std::vector<CRecordedCall> begin = drawing.CallsOf("BeginFigure");
+        ASSERT_EQ(begin.size(), 1u);
+        ASSERT_EQ(begin[0].values.size(), c.frame.size());
+        for (std::size_t i = 0; i < c.frame.size(); ++i)
+            EXPECT_NEAR(begin[0].values[i], c.frame[i], 1e-3) << i;
+        EXPECT_EQ(drawing.CallsOf("DrawDimension").size(), c.dimensions);
+        // Every dimension shows its value.
+        for (const CRecordedCall& dimension : drawing.CallsOf("DrawDimension"))
+            EXPECT_EQ(static_cast<int>(dimension.values[5]) & DIM_VALUE, DIM_VALUE);
+        // Nothing calculated: no labels, and no area without a record.
+        EXPECT_TRUE(drawing.CallsOf("DrawArrowLabel").empty());
+    }
+}
+
+TEST(FootingDesign, TheFigureLabelsTheChecksAndHatchesTheGroundPressure)
+{
+    CalculatedFooting footing(false, false);
+    CRecordingDrawing drawing;
+    ASSERT_TRUE(footing.Footing()->DrawFigure(drawing, 3, nullptr));
+    EXPECT_EQ(drawing.CallsOf("DrawArrowLabel").size(), 8u);
+    drawing.Clear();
+    footing.doc.SetCalcState(footing.state & ~GT_STATE_CRACKS);
+    ASSERT_TRUE(footing.Footing()->DrawFigure(drawing, 4, nullptr));
+    EXPECT_TRUE(drawing.CallsOf("DrawArrowLabel").empty());
+    // The capacity combination's ground pressure: the area it loads in the
+    // plan, and its band in the section (x0 = B + 2g = 2400).
+    auto* capacity = static_cast<CKombGeoRec*>(footing.Problem()->GetCombinations()->GetAt(0));
+    CLastGeoRec* pressure = footing.Problem()->FindCombinationLoadCase(GT_CASE_GROUND_PRESSURE, capacity, true);
+    ASSERT_NE(pressure, nullptr);
+    const CStabilToveisRec* result = footing.ResultOf(capacity);
+    ASSERT_NE(result, nullptr);
+    drawing.Clear();
+    ASSERT_TRUE(footing.Footing()->DrawFigure(drawing, 6, pressure));
+    const std::vector<CRecordedCall> areas = drawing.CallsOf("Rectangle");
+    ASSERT_GE(areas.size(), 2u);
+    const CRecordedCall& plan = areas[areas.size() - 2];
+    const CRecordedCall& band = areas.back();
+    // From the edges the eccentricities point to, over B0 and L0.
+    const float B0 = result->GetFloat(SR_WIDTH);
+    const float L0 = result->GetFloat(SR_WIDTH_Z);
+    ASSERT_GT(result->GetFloat(SR_ECCENTRICITY), 0.0f);
+    ASSERT_LT(result->GetFloat(SR_ECCENTRICITY_Z), 0.0f);
+    EXPECT_EQ(plan.values[0], 0.0);
+    EXPECT_NEAR(plan.values[1], 2000.0 - L0, 0.5);
+    EXPECT_NEAR(plan.values[2], B0, 0.5);
+    EXPECT_NEAR(plan.values[3], 2000.0, 0.5);
+    EXPECT_NEAR(band.values[0], 2400.0, 1e-3);
+    EXPECT_NEAR(band.values[2], 2400.0 + result->GetFloat(SR_WIDTH), 0.5);
+}
