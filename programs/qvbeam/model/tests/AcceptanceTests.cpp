@@ -4,10 +4,12 @@
 #include "BeamModel.h"
 
 #include "concrete/members/CBDekkTGQvRec.h"
+#include "concrete/members/CBMatQvRec.h"
 #include "concrete/members/CBRBjeTGQvRec.h"
 #include "concrete/members/CBetTGQvRec.h"
 #include "concrete/members/ConcreteListTypes.h"
 #include "framework/model/CQvRecordList.h"
+#include "programs/qvbeam/model/CBMatKBRec.h"
 #include "programs/qvbeam/model/CBetBjeBerRec.h"
 #include "programs/qvbeam/model/CKLArmBKBRec.h"
 #include "programs/qvbeam/model/CKLArmSKBRec.h"
@@ -39,6 +41,14 @@ struct Acceptance : BeamModel {
             TypeInt(Node(i), KO_TYPE, ST_FREE);
             Type(Node(i), KO_WIDTH, width);
         }
+    }
+    // Concrete B35, main bars and stirrups of fsk 500.
+    void Material()
+    {
+        CQvRecord* material = run->GetConcreteMaterial();
+        EXPECT_TRUE(Type(material, BM_B_CLASS, 35.0f));
+        EXPECT_EQ(material->GetFloat(BM_FSK), 500.0f);
+        EXPECT_EQ(material->GetFloat(BM_FSKB), 500.0f);
     }
     void Loads(float g, float p, int spans)
     {
@@ -136,6 +146,7 @@ TEST(Acceptance, TheTwoSpanBeam)
     beam.AppendSpan(6000.0f);
     beam.AppendSpan(6000.0f);
     beam.Supports(300.0f);
+    beam.Material();
     beam.Loads(20.0f, 15.0f, 2);
     const int result = beam.Calculate();
     EXPECT_NE(result & QB_CALC_ULS_CHECK, 0);
@@ -171,8 +182,9 @@ TEST(Acceptance, TheTwoSpanBeam)
     CQvTverrElem* face = StationAt(beam, 0, 5850.0f);
     EXPECT_NEAR(-Moment(middle, 0), 126.2f, 1.26f);
     EXPECT_NEAR(Moment(face, 4), 202.0f, 2.0f);
-    EXPECT_NEAR(Moment(middle, 1), 116.83f / -Moment(middle, 0), 1e-3f);
-    EXPECT_NEAR(Moment(face, 5), 0.91f, 0.01f);
+    // The utilisations: 116.83 / 126.3 and 182.7 / 202.2.
+    EXPECT_NEAR(Moment(middle, 1), 0.925f, 0.001f);
+    EXPECT_NEAR(Moment(face, 5), 0.904f, 0.001f);
     // The bars laid in: 3 x 201.1 mm2 at midspan, 5 over the support.
     EXPECT_NEAR(Companion(middle)->GetResult(1341)->GetFloat(0), 603.2f, 0.5f);
     EXPECT_NEAR(Companion(face)->GetResult(1341)->GetFloat(1), 1005.3f, 0.5f);
@@ -193,6 +205,7 @@ TEST(Acceptance, TheSlab)
     BeamModel::Type(slab.AddGeometry(QB_KIND_SLAB), DT_THICKNESS, 200.0f);
     slab.AppendSpan(5000.0f);
     slab.Supports(300.0f);
+    slab.Material();
     slab.Loads(5.5f, 3.5f, 1);
     const int result = slab.Calculate();
     EXPECT_NE(result & QB_CALC_ULS_CHECK, 0);
@@ -206,8 +219,17 @@ TEST(Acceptance, TheSlab)
     ASSERT_EQ(bottom.size(), 1u);
     EXPECT_EQ(bottom[0]->GetFloat(LA_DIAMETER), 12.0f);
     EXPECT_EQ(bottom[0]->GetFloat(LA_SPACING), 180.0f);
+    // The top run Ø12 c300 of the end-support requirement lies over the
+    // whole span, 41 mm below the top, inside the tension zone (the neutral
+    // axis lies about 25 mm down): with it the section carries 39.9 kNm/m.
+    // The bottom bars alone give 37.9: 628 mm2/m x 400 MPa = 251 kN, the
+    // parabola of B35 (fcd 19.5) reaching 1.6 per mille over x = 21.9 mm at
+    // d = 159, lever arm 151 mm.
+    const std::vector<CQvRecord*> top = RecordsOf<CQvRecord>(slab.run->GetTopBars());
+    ASSERT_EQ(top.size(), 1u);
+    EXPECT_EQ(top[0]->GetFloat(LA_SPACING), 300.0f);
     const float capacity = -Moment(middle, 0);
-    EXPECT_GT(capacity, 36.8f);
+    EXPECT_NEAR(capacity, 39.9f, 0.1f);
     EXPECT_NEAR(Moment(middle, 1), 36.82f / capacity, 1e-3f);
     EXPECT_NEAR(LargestShortTermDeflection(slab, 0), -31.7f, 0.32f);
 }
