@@ -14,6 +14,7 @@
 #include "programs/qvbeam/model/CKLArmBKBRec.h"
 #include "programs/qvbeam/model/CKLArmSKBRec.h"
 #include "programs/qvbeam/model/CKMengdeKBRec.h"
+#include "programs/qvbeam/model/CMinMangelKBListe.h"
 #include "programs/qvbeam/model/CStatikkBetTverrKB.h"
 #include "statics/model/CKnuteOpplKBElem.h"
 #include "statics/model/CEnkKombQvRec.h"
@@ -123,6 +124,27 @@ std::vector<Bars> BarsOf(CQvRecordList* list)
     return bars;
 }
 
+// A finding of the detailing check, its position and value to 0.1.
+struct Finding {
+    int span;
+    float position;
+    int code;
+    float value;
+    bool operator==(const Finding& o) const
+    {
+        return span == o.span && code == o.code && std::fabs(position - o.position) < 0.1f &&
+               std::fabs(value - o.value) < 0.1f;
+    }
+};
+
+std::vector<Finding> FindingsOf(const BeamModel& model)
+{
+    std::vector<Finding> found;
+    for (CQvRecord* r : RecordsOf<CQvRecord>(model.run->GetUnmetRequirements()))
+        found.push_back({r->GetInt(0), r->GetFloat(1), r->GetInt(2), r->GetFloat(3)});
+    return found;
+}
+
 // The smallest (most downward) short-term displacement of a span over its
 // combinations, mm.
 float LargestShortTermDeflection(const BeamModel& model, int span)
@@ -152,6 +174,13 @@ TEST(Acceptance, TheTwoSpanBeam)
     EXPECT_NE(result & QB_CALC_ULS_CHECK, 0);
     EXPECT_NE(result & QB_CALC_QUANTITIES, 0);
     EXPECT_TRUE(TestResponder().Shown().empty());
+    // Where the bottom bars of the two spans overlap around the middle
+    // support, six Ø16 share the layer: (300 - 16 - 2 x 35) / 5 = 42.8 mm
+    // between centres, below 16 + 40 = 56.
+    const std::vector<Finding> findings = {{1, 150.0f, 3853, 167.4f}, {1, 5571.4f, 3846, 56.0f},
+                                           {1, 5850.0f, 3846, 56.0f}, {2, 150.0f, 3846, 56.0f},
+                                           {2, 428.6f, 3846, 56.0f},  {2, 5850.0f, 3853, 167.4f}};
+    EXPECT_EQ(FindingsOf(beam), findings);
 
     // q = 1.188 * 20 + 1.5 * 15 = 46.26 kN/m. Over the middle support
     // q L^2 / 8 = 208.2 kNm; at its face (150 mm off the axis, the
@@ -210,6 +239,8 @@ TEST(Acceptance, TheSlab)
     const int result = slab.Calculate();
     EXPECT_NE(result & QB_CALC_ULS_CHECK, 0);
     EXPECT_TRUE(TestResponder().Shown().empty());
+    const std::vector<Finding> findings = {{1, 150.0f, 3848, 377.0f}, {1, 4850.0f, 3848, 377.0f}};
+    EXPECT_EQ(FindingsOf(slab), findings);
 
     // (1.188 x 5.5 + 1.5 x 3.5) x 5^2 / 8 = 36.8 kNm/m.
     CQvTverrElem* middle = StationAt(slab, 0, 2500.0f);
