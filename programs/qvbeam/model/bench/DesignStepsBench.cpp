@@ -76,8 +76,14 @@ struct Beam {
 void DesignSteps(benchmark::State& state)
 {
     Beam beam(static_cast<int>(state.range(0)));
-    for (auto _ : state)
+    for (auto _ : state) {
+        // The test document keeps every message sent to the views; the
+        // program's document keeps none.
+        state.PauseTiming();
+        beam.doc.messages.clear();
+        state.ResumeTiming();
         benchmark::DoNotOptimize(beam.options->Calculate());
+    }
     state.SetComplexityN(state.range(0));
 }
 
