@@ -89,18 +89,13 @@ float BeamGenerator::SpanLevel(int index, bool withHeight) const
 
 bool BeamGenerator::Generate(bool flangeBars)
 {
-    // The flange top bars of T-beams are not proposed: rather than a
-    // proposal without the flange reinforcement asked for, none.
-    if (flangeBars)
-        for (int s = 1; s <= m_spans; ++s)
-            if (const CTGeomQvRec* geometry = SpanAt(s) ? SpanAt(s)->FindSectionAt(0.0f, false) : nullptr;
-                geometry && geometry->GetInt(TG_KIND) == QB_KIND_TBEAM)
-                return false;
-    bool ok = BottomBars() && TopBars();
+    bool ok = BottomBars() && TopBars(false);
     CStavQvElem* first = SpanAt(1);
-    if (ok && first && first->GetInt(SB_KIND) != QB_KIND_SLAB)
-        ok = StirrupsOfSpans();
-    return ok && !m_spoilt;
+    if (!ok || !first || first->GetInt(SB_KIND) == QB_KIND_SLAB)
+        return ok && !m_spoilt;
+    if (flangeBars && !TopBars(true))
+        return false;
+    return StirrupsOfSpans() && !m_spoilt;
 }
 
 void BeamGenerator::Write()
@@ -252,7 +247,10 @@ bool BeamGenerator::BottomBars()
             xEnd = RightEnd(last);
         }
         if (k == 3) {
-            Demand staggered{amin, amax, groups};
+            Demand staggered;
+            staggered.min = amin;
+            staggered.max = amax;
+            staggered.groups = groups;
             StaggeredBottomBars(s, staggered, xL, xR, top);
             continue;
         }
@@ -370,22 +368,23 @@ void BeamGenerator::StaggeredBottomBars(int span, const Demand& demand, float xL
 
 // Top bars over the supports.
 
-bool BeamGenerator::SupportTopDemand(int support, Demand& demand) const
+bool BeamGenerator::SupportTopDemand(int support, Demand& demand, bool flange) const
 {
     demand = Demand();
     bool found = false;
     float min = 0.0f, leftMax = 0.0f, rightMax = 0.0f;
     CQvRecordList *leftList = nullptr, *rightList = nullptr;
     CStatikkBetStavKB* left = MemberOf(support - 1);
-    if (left && left->FindTopRequirementZones(min, leftMax, leftList, rightMax, rightList, false)) {
-        demand.min = min;
+    if (left && left->FindTopRequirementZones(min, leftMax, leftList, rightMax, rightList, flange)) {
+        demand.min = demand.minLeft = min;
         demand.max = rightMax;
         demand.groups = GroupsOf(rightList);
         found = true;
     }
     CStatikkBetStavKB* right = MemberOf(support);
-    if (right && right->FindTopRequirementZones(min, leftMax, leftList, rightMax, rightList, false)) {
+    if (right && right->FindTopRequirementZones(min, leftMax, leftList, rightMax, rightList, flange)) {
         demand.min = std::max(demand.min, min);
+        demand.minRight = min;
         if (leftMax > demand.max || !found) {
             demand.max = leftMax;
             demand.groups = GroupsOf(leftList);
@@ -395,18 +394,19 @@ bool BeamGenerator::SupportTopDemand(int support, Demand& demand) const
     return found;
 }
 
-void BeamGenerator::SupportTopZone(int support, float area, float& xs, float& xe) const
+void BeamGenerator::SupportTopZone(int support, float leftArea, float rightArea, float& xs, float& xe,
+                                   bool flange) const
 {
     const int left = support - 1, right = support;
-    const auto lowZone = [&](int span, bool wantEnd) {
+    const auto lowZone = [&](int span, float area, bool wantEnd) {
         float p = SB_POSITION_UNSET, q = SB_POSITION_UNSET;
-        MemberOf(span)->FindTopLowZone(area, p, q, false);
+        MemberOf(span)->FindTopLowZone(area, p, q, flange);
         const float x = wantEnd ? q : p;
         // A zone end the span cannot give: the span's middle.
         return IsSet(x) ? NodeX(span) + x : (LeftEnd(span) + RightEnd(span)) / 2.0f;
     };
-    xs = MemberOf(left) ? lowZone(left, true) : LeftEnd(right);
-    xe = MemberOf(right) ? lowZone(right, false) : RightEnd(left);
+    xs = MemberOf(left) ? lowZone(left, leftArea, true) : LeftEnd(right);
+    xe = MemberOf(right) ? lowZone(right, rightArea, false) : RightEnd(left);
 }
 
 float BeamGenerator::MeetingPoint(int span) const
@@ -420,15 +420,15 @@ float BeamGenerator::MeetingPoint(int span) const
     return (LeftEnd(span) + RightEnd(span)) / 2.0f;
 }
 
-BeamGenerator::Joint BeamGenerator::SupportJoint(int support, bool leftSide) const
+BeamGenerator::Joint BeamGenerator::SupportJoint(int support, bool leftSide, bool flange) const
 {
     Joint j;
     const CQvRecord* node =
         support >= 1 && support <= static_cast<int>(m_nodes.size()) ? m_nodes[static_cast<size_t>(support - 1)] : nullptr;
     j.dist = node ? node->GetFloat(KO_WIDTH) / 2.0f : 0.0f;
     const int left = support - 1, right = support;
-    CStatikkBetStavKB* leftMember = MemberOf(left);
-    CStatikkBetStavKB* rightMember = MemberOf(right);
+    CStatikkBetStavKB* leftMember = !flange || m_data.SpanHasFlange(left) ? MemberOf(left) : nullptr;
+    CStatikkBetStavKB* rightMember = !flange || m_data.SpanHasFlange(right) ? MemberOf(right) : nullptr;
     if (leftSide) {
         if (!leftMember) {
             j.stop = 1;
@@ -438,7 +438,7 @@ BeamGenerator::Joint BeamGenerator::SupportJoint(int support, bool leftSide) con
             return j;
         }
         j.xa = MeetingPoint(left);
-        j.stop = leftMember->CheckContinuityAtSupport(false, false, false, j.dist, j.cont);
+        j.stop = leftMember->CheckContinuityAtSupport(false, false, flange, j.dist, j.cont);
         j.xb = !j.stop && rightMember ? MeetingPoint(right) : RightEnd(left);
     } else {
         if (!rightMember) {
@@ -449,7 +449,7 @@ BeamGenerator::Joint BeamGenerator::SupportJoint(int support, bool leftSide) con
             return j;
         }
         j.xb = MeetingPoint(right);
-        j.stop = rightMember->CheckContinuityAtSupport(true, false, false, j.dist, j.cont);
+        j.stop = rightMember->CheckContinuityAtSupport(true, false, flange, j.dist, j.cont);
         j.xa = !j.stop && leftMember ? MeetingPoint(left) : LeftEnd(right);
     }
     j.result = 1;
@@ -457,14 +457,15 @@ BeamGenerator::Joint BeamGenerator::SupportJoint(int support, bool leftSide) con
 }
 
 void BeamGenerator::WriteTopMain(int& index, float area, float start, float end, float level,
-                                 const std::vector<Group>& groups)
+                                 const std::vector<Group>& groups, bool flange)
 {
-    const float d = m_data.GetFloat(GA_TOP_DIAMETER);
+    const int list = flange ? QB_LIST_FLANGE_BARS : QB_LIST_TOP_BARS;
+    const float d = m_data.GetFloat(flange ? static_cast<int>(GA_FLANGE_DIAMETER) : static_cast<int>(GA_TOP_DIAMETER));
     const float a1 = BarArea(d);
     if (groups.empty() || area < 1.0f)
         return;
-    if (m_slab) {
-        Add({QB_LIST_TOP_BARS, d, 0, level + groups[0].cover + d / 2.0f, 1000.0f * a1 / area, start, end, index});
+    if (m_slab && !flange) {
+        Add({list, d, 0, level + groups[0].cover + d / 2.0f, 1000.0f * a1 / area, start, end, index});
         ++index;
         return;
     }
@@ -474,21 +475,22 @@ void BeamGenerator::WriteTopMain(int& index, float area, float start, float end,
             break;
         const int count = std::min(g.room, nRem);
         nRem -= g.room;
-        Add({QB_LIST_TOP_BARS, d, count, level + g.cover + d / 2.0f, 0.0f, start, end, index});
+        Add({list, d, count, level + g.cover + d / 2.0f, 0.0f, start, end, index});
         ++index;
     }
 }
 
 void BeamGenerator::WriteTopExtra(int index, float from, float to, float start, float end, float level,
-                                  const std::vector<Group>& groups)
+                                  const std::vector<Group>& groups, bool flange)
 {
-    const float d = m_data.GetFloat(GA_TOP_DIAMETER);
+    const int list = flange ? QB_LIST_FLANGE_BARS : QB_LIST_TOP_BARS;
+    const float d = m_data.GetFloat(flange ? static_cast<int>(GA_FLANGE_DIAMETER) : static_cast<int>(GA_TOP_DIAMETER));
     const float a1 = BarArea(d);
     if (groups.empty())
         return;
-    if (m_slab) {
+    if (m_slab && !flange) {
         if (to > from)
-            Add({QB_LIST_TOP_BARS, d, 0, level + groups[0].cover + d / 2.0f, 1000.0f * a1 / (to - from), start,
+            Add({list, d, 0, level + groups[0].cover + d / 2.0f, 1000.0f * a1 / (to - from), start,
                  end, index});
         return;
     }
@@ -507,50 +509,62 @@ void BeamGenerator::WriteTopExtra(int index, float from, float to, float start, 
             w = nA;
         }
         w += m;
-        Add({QB_LIST_TOP_BARS, d, m, level + g.cover + d / 2.0f, 0.0f, start, end, index++});
+        Add({list, d, m, level + g.cover + d / 2.0f, 0.0f, start, end, index++});
     }
 }
 
-bool BeamGenerator::TopBars()
+bool BeamGenerator::TopBars(bool flange)
 {
-    const float lap = kLap * m_data.GetFloat(GA_TOP_DIAMETER);
+    const float lap = kLap * m_data.GetFloat(flange ? static_cast<int>(GA_FLANGE_DIAMETER) : static_cast<int>(GA_TOP_DIAMETER));
+    // A flange bar that stops at a support reaches the support's middle.
+    const float cover = flange ? 0.0f : m_cover;
     int lastExtraEnd = -1, runEnd = -1, extraEnd = -1, index = 0;
-    float acont = 0.0f;
+    // The continuous area on the left and on the right of a support; the
+    // top bars keep one area for both.
+    float acontL = 0.0f, acontR = 0.0f;
+    const auto written = [&] { return std::max(acontL, acontR); };
     for (int i = 1; i <= m_spans + 1; ++i) {
         Demand demand;
-        if (!SupportTopDemand(i, demand))
+        if (!SupportTopDemand(i, demand, flange)) {
+            if (flange)
+                acontL = acontR = 0.0f;
             continue;
-        if (i > runEnd)
-            acont = demand.min;
-        if (m_slab && demand.groups.size() > 1) {
+        }
+        if (i > runEnd) {
+            acontL = flange ? demand.minLeft : demand.min;
+            acontR = flange ? demand.minRight : demand.min;
+        }
+        if ((m_slab || flange) && demand.groups.size() > 1) {
             RegisterBeamStrings();
             AfxMessageBox(IDS_QB_SLAB_LAYERS, MB_OK | MB_ICONERROR);
             return false;
         }
-        const int k = m_data.ClassifySupport(i, extraEnd, runEnd, false);
+        const int k = m_data.ClassifySupport(i, extraEnd, runEnd, flange);
         float amax = demand.max;
         std::vector<Group> groups = demand.groups;
         if (k == 7 || k == 10 || k == 11) {
             float level = SpanLevel(i, false);
             if (k == 7 && lastExtraEnd < i)
-                acont = amax;
+                acontL = acontR = amax;
             float extL = lap, start = 0.0f;
             for (int j = i; j <= runEnd; ++j) {
                 float extR = lap;
-                Joint joint = SupportJoint(j, true);
+                Joint joint = SupportJoint(j, true, flange);
                 if (j == i)
                     start = joint.xa;
                 if (joint.result && !joint.cont)
-                    extR = joint.dist - m_cover;
+                    extR = joint.dist - cover;
                 Demand dj;
-                if (!SupportTopDemand(j, dj))
+                if (!SupportTopDemand(j, dj, flange))
                     break;
                 int ee = -1, re = -1;
-                const int kj = m_data.ClassifySupport(j, ee, re, false);
+                const int kj = m_data.ClassifySupport(j, ee, re, flange);
                 if ((kj == 7 || (kj == 0 && (k == 7 || k == 10))) && lastExtraEnd < j) {
-                    acont = std::max(acont, dj.max);
+                    acontL = std::max(acontL, dj.max);
+                    acontR = std::max(acontR, dj.max);
                 } else {
-                    acont = std::max(acont, dj.min);
+                    acontL = std::max(acontL, flange ? dj.minLeft : dj.min);
+                    acontR = std::max(acontR, flange ? dj.minRight : dj.min);
                     if (kj == 9 || kj == 11)
                         lastExtraEnd = ee;
                 }
@@ -562,16 +576,16 @@ bool BeamGenerator::TopBars()
                     continue;
                 index = 0;
                 if (joint.result)
-                    WriteTopMain(index, acont, start - extL, joint.xb + extR, level, groups);
+                    WriteTopMain(index, written(), start - extL, joint.xb + extR, level, groups, flange);
                 if (joint.stop) {
                     level = SpanLevel(j + 1, false);
                     extL = lap;
-                    const Joint other = SupportJoint(j, false);
+                    const Joint other = SupportJoint(j, false, flange);
                     start = other.xa;
                     if (!other.cont)
-                        extL = other.dist - m_cover;
+                        extL = other.dist - cover;
                     if (j == runEnd && other.result)
-                        WriteTopMain(index, acont, start - extL, other.xb + extR, level, groups);
+                        WriteTopMain(index, acontR, start - extL, other.xb + extR, level, groups, flange);
                 }
             }
         }
@@ -580,18 +594,18 @@ bool BeamGenerator::TopBars()
             float extL = lap, start = 0.0f;
             for (int j = i; j <= extraEnd; ++j) {
                 float xs = 0.0f, xe = 0.0f, extR = lap;
-                SupportTopZone(j, acont, xs, xe);
+                SupportTopZone(j, acontL, acontR, xs, xe, flange);
                 if (j == i)
                     start = xs;
-                const Joint joint = SupportJoint(j, true);
+                const Joint joint = SupportJoint(j, true, flange);
                 if (joint.result && !joint.cont) {
-                    extR = joint.dist - m_cover;
+                    extR = joint.dist - cover;
                     xe = std::min(xe, joint.xb);
                 }
                 if (joint.stop && joint.result)
                     xe = std::min(xe, joint.xb);
                 Demand dj;
-                if (!SupportTopDemand(j, dj))
+                if (!SupportTopDemand(j, dj, flange))
                     break;
                 if (dj.max > amax) {
                     groups = dj.groups;
@@ -600,17 +614,17 @@ bool BeamGenerator::TopBars()
                 if (j != extraEnd && !joint.stop)
                     continue;
                 if (joint.result)
-                    WriteTopExtra(index, acont, amax, start - extL, xe + extR, level, groups);
+                    WriteTopExtra(index, written(), amax, start - extL, xe + extR, level, groups, flange);
                 if (joint.stop) {
                     level = SpanLevel(j + 1, false);
                     extL = lap;
-                    SupportTopZone(j, acont, start, xe);
-                    const Joint other = SupportJoint(j, false);
+                    SupportTopZone(j, acontL, acontR, start, xe, flange);
+                    const Joint other = SupportJoint(j, false, flange);
                     if (!other.cont)
-                        extL = other.dist - m_cover;
+                        extL = other.dist - cover;
                     start = std::max(start, other.xa);
                     if (j == extraEnd && other.result)
-                        WriteTopExtra(index, acont, amax, start - extL, xe + extR, level, groups);
+                        WriteTopExtra(index, acontR, amax, start - extL, xe + extR, level, groups, flange);
                 }
             }
         }

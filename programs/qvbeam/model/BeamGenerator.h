@@ -59,7 +59,9 @@ private:
         float spacing = 0.0f;
     };
     struct Demand {
-        float min = 0.0f;
+        float min = 0.0f;      // the larger of the two spans' minima
+        float minLeft = 0.0f;  // the minimum of the span left of a support
+        float minRight = 0.0f; // and of the span right of it
         float max = 0.0f;
         std::vector<Group> groups;
     };
@@ -74,7 +76,9 @@ private:
 
     bool BottomBars();
     void StaggeredBottomBars(int span, const Demand& demand, float xL, float xR, float top);
-    bool TopBars();
+    // The top bars over the supports, or (flange) the flange top bars of
+    // the spans with a flange.
+    bool TopBars(bool flange);
     bool StirrupsOfSpans();
     void AddEndAnchorage(int span, float area, bool bottom, bool leftEnd);
 
@@ -83,9 +87,12 @@ private:
     float SpanLevel(int index, bool withHeight) const;
     static std::vector<Group> GroupsOf(const CQvRecordList* list);
     bool BottomDemand(int span, Demand& demand) const;
-    bool SupportTopDemand(int support, Demand& demand) const;
-    void SupportTopZone(int support, float area, float& xs, float& xe) const;
-    Joint SupportJoint(int support, bool leftSide) const;
+    bool SupportTopDemand(int support, Demand& demand, bool flange) const;
+    // The zone about a support where the requirement rises above the area
+    // (left span) and the right area (right span).
+    void SupportTopZone(int support, float leftArea, float rightArea, float& xs, float& xe, bool flange) const;
+    // With flange, a span without a flange counts as absent.
+    Joint SupportJoint(int support, bool leftSide, bool flange) const;
     float MeetingPoint(int span) const;
     // Whether the bars stop at the span's end (0 left, 1 right), with the
     // half support width there.
@@ -94,9 +101,10 @@ private:
     float RightEnd(int span) const;
     float NodeX(int span) const;
     float Extension(int span, int end) const;
-    void WriteTopMain(int& index, float area, float start, float end, float level, const std::vector<Group>& groups);
+    void WriteTopMain(int& index, float area, float start, float end, float level, const std::vector<Group>& groups,
+                      bool flange);
     void WriteTopExtra(int index, float from, float to, float start, float end, float level,
-                       const std::vector<Group>& groups);
+                       const std::vector<Group>& groups, bool flange);
     void Add(const Bars& bars);
     // A spacing that rounds below the lists' smallest spacing, or has no
     // finite value, spoils the proposal.

@@ -4,8 +4,10 @@
 // list.
 #include "concrete/members/CBMatQvRec.h"
 #include "concrete/members/CBTArmBoyleRec.h"
+#include "concrete/members/CBTArmSQvRec.h"
 #include "concrete/members/CBTArmStrekk.h"
 #include "concrete/members/CBetTGQvRec.h"
+#include "concrete/members/CZavudaTverr.h"
 #include "concrete/members/ConcreteListTypes.h"
 #include "framework/model/CQvRecordList.h"
 #include "programs/qvbeam/model/BeamListTypes.h"
@@ -40,6 +42,8 @@ enum DetailingFinding : UINT {
     kTopAbove = 3843,
     kBottomCover = 3844,
     kTopCover = 3845,
+    kBottomSpacing = 3846,
+    kTopSpacing = 3847,
     kBottomMinimum = 3848,
     kTopMinimum = 3849,
     kStirrupMinimum = 3850,
@@ -102,6 +106,52 @@ double Anchored(CQvRecordList* list)
 {
     auto* bars = dynamic_cast<CBTArmeringRec*>(list);
     return bars ? bars->AnchoredAreaSum() : 0.0;
+}
+
+// The limits of the bar spacing in a span: the smallest clear spacing a
+// group may have is its bars' smallest centre distance; a slab's bars are
+// also held to the largest spacing u in a tension face and vmax anywhere.
+struct SpacingLimits {
+    CBMatQvRec* material;
+    float sideCover; // the depth the layer's width is reduced by at each side
+    bool slab;
+    float u, vmax;
+};
+
+// The first finding of the spacing rules for the groups of a face list at
+// a section (q > 0: the face is in tension), or 0 when every group keeps
+// them; the value of the finding goes to value.
+UINT SpacingFinding(CQvRecordList* list, CBetTGQvRec* geometry, const SpacingLimits& limits, float q, bool top,
+                    float& value)
+{
+    auto* bars = dynamic_cast<CBTArmStrekk*>(list);
+    if (!bars || !geometry)
+        return 0;
+    const UINT misplaced = top ? kTopAbove : kBottomBelow;
+    const UINT spacing = top ? kTopSpacing : kBottomSpacing;
+    const int count = bars->GetCount();
+    for (int i = 0; i < count; ++i) {
+        auto* group = dynamic_cast<CBTArmSQvRec*>(bars->GetAt(i));
+        if (!group)
+            continue;
+        const double s = bars->BarCentreSpacing(group, geometry, limits.sideCover);
+        const double m = group->MinBarCentreDistance(limits.material);
+        value = kNone;
+        if (s < 1.0)
+            return misplaced;
+        value = static_cast<float>(m);
+        if (s < m)
+            return spacing;
+        if (!limits.slab || i > 0)
+            continue;
+        value = limits.u;
+        if (s > limits.u && q > 0.0f)
+            return spacing;
+        value = limits.vmax;
+        if (!top && s > limits.vmax)
+            return spacing;
+    }
+    return 0;
 }
 
 } // namespace
@@ -250,9 +300,18 @@ void CBetBjelkeQvRec::CheckSpanMinimum(CStavQvElem& bar, int span, int spans)
     }
     CQvRecord* geometry = bar.FindSectionAt(0.0f, false);
     float rmin = 0.0f, jmin = 0.0f, w = 0.0f;
+    auto* material = dynamic_cast<CBMatQvRec*>(bar.GetRecordPtr(SB_MATERIAL));
+    auto* member = dynamic_cast<CStatikkBetStavKB*>(bar.GetStaticsBar());
+    // The layer's width is taken inside the reference depth and the cover
+    // at each side.
+    SpacingLimits limits{material,
+                         (member ? member->GetFloat(SK_OFFSET) : 0.0f) + (material ? material->MinimumCover() : 0.0f),
+                         slab, kNone, kNone};
     if (slab) {
         rmin = Field(geometry, CM_LIST_SLAB_MINIMUM, 0);
         jmin = Field(geometry, CM_LIST_SLAB_MINIMUM, 3);
+        limits.u = Field(geometry, CM_LIST_SLAB_MINIMUM, 6);
+        limits.vmax = std::min(Field(geometry, CM_LIST_SLAB_MINIMUM, 7), 2.0f * limits.u);
     } else {
         rmin = Field(geometry, CM_LIST_BEAM_MINIMUM, 0);
         jmin = Field(geometry, CM_LIST_BEAM_MINIMUM, 3);
@@ -269,11 +328,18 @@ void CBetBjelkeQvRec::CheckSpanMinimum(CStavQvElem& bar, int span, int spans)
             add(kNoBottomBars, x, kNone);
             return;
         }
+        auto* concrete = dynamic_cast<CZavudaTverr*>(section);
+        CBetTGQvRec* shape = concrete ? concrete->GetGeometry() : nullptr;
+        float value = kNone;
+        if (const UINT finding = SpacingFinding(bottom, shape, limits, q1, false, value))
+            add(finding, x, value);
         if (!top || top->GetCount() == 0) {
             if (!slab || q0 > 0.0f) {
                 add(kNoTopBars, x, kNone);
                 return;
             }
+        } else if (const UINT finding = SpacingFinding(top, shape, limits, q0, true, value)) {
+            add(finding, x, value);
         }
         const float as = static_cast<float>(Total(bottom)), aa = static_cast<float>(Anchored(bottom));
         const float at = static_cast<float>(Total(top)), ata = static_cast<float>(Anchored(top));

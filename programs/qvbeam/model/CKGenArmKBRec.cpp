@@ -1,5 +1,7 @@
 #include "programs/qvbeam/model/CKGenArmKBRec.h"
 
+#include "concrete/members/CBetTGQvRec.h"
+
 #include "concrete/members/ConcreteFieldRules.h"
 #include "concrete/members/ConcreteListTypes.h"
 #include "framework/model/CQvRecordList.h"
@@ -112,8 +114,8 @@ CStatikkBetStavKB* CKGenArmKBRec::MemberOf(int number) const
 
 bool CKGenArmKBRec::SpanHasFlange(int number) const
 {
+    // The section geometry at the span's start has a flange.
     CStavQvElem* span = SpanAt(number);
-    const CQvRecordList* sections = span ? span->GetStations() : nullptr;
-    auto* first = sections ? dynamic_cast<CQvTverrElem*>(sections->GetAt(0)) : nullptr;
-    return first && first->GetFirstFlangeRecord() != nullptr;
+    auto* geometry = span ? dynamic_cast<CBetTGQvRec*>(span->FindSectionAt(0.0f, true)) : nullptr;
+    return geometry && geometry->GetFlangeMeasure() > 1e-19;
 }

@@ -77,6 +77,19 @@ bool CKLArmSKBListe::DistributeToSpans(bool place)
         }
     }
 
+    // Where each span starts and ends along the beam, to find the spans a
+    // group covers without walking all of them for every group.
+    std::vector<float> starts, ends;
+    bool ascending = true;
+    float start = 0.0f;
+    for (CStavQvElem* span : spans) {
+        const float length = span->GetLength();
+        ascending = ascending && length >= 0.0f;
+        starts.push_back(start);
+        ends.push_back(start + length);
+        start += length;
+    }
+
     bool placed = true;
     for (POSITION pos = GetHeadPosition(); pos && placed;) {
         const CQvRecord* group = GetNextRecord(pos);
@@ -84,12 +97,14 @@ bool CKLArmSKBListe::DistributeToSpans(bool place)
         const float x2 = group->GetFloat(LA_END);
         const float diameter = group->GetFloat(LA_DIAMETER);
         const float depth = group->GetFloat(LA_DEPTH);
-        float start = 0.0f;
-        for (CStavQvElem* span : spans) {
-            const float length = span->GetLength();
-            const float spanStart = start;
-            start += length;
-            if (!(x2 > spanStart && x1 < spanStart + length))
+        const size_t first =
+            ascending ? static_cast<size_t>(std::upper_bound(ends.begin(), ends.end(), x1) - ends.begin()) : 0;
+        for (size_t i = first; i < spans.size(); ++i) {
+            CStavQvElem* span = spans[i];
+            const float spanStart = starts[i];
+            if (ascending && !(x2 > spanStart))
+                break;
+            if (!(x2 > spanStart && x1 < ends[i]))
                 continue;
             CQvRecordList* bars = span->GetList(spanList);
             const POSITION at = bars ? bars->AddTail(nullptr) : nullptr;

@@ -10,6 +10,7 @@
 #include "statics/model/CStatBjelkQvRec.h"
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/CTekKjoringRec.h"
+#include "statics/model/CStavKBList.h"
 #include "statics/model/RecordsOf.h"
 #include "statics/model/StaticsListTypes.h"
 
@@ -204,13 +205,23 @@ float CStatikkBetStavKB::SupportMomentReduction(int end) const
     CKnuteQvElem* node = EndNode(end);
     if (!run || !bar || !node)
         return 0.0f;
-    const std::vector<CKnuteQvElem*> nodes = RecordsOf<CKnuteQvElem>(run->GetNodes());
-    const auto at = std::find(nodes.begin(), nodes.end(), node);
-    if (at == nodes.end() || at == nodes.begin() || at + 1 == nodes.end())
+    // The node's place among the beam's nodes, from the ends of the node
+    // list and of the span list (the second node ends the first span, the
+    // last but one starts the last span): the question is asked at both
+    // ends of every span.
+    const CQvRecordList* nodes = run->GetNodes();
+    const CQvRecordList* spans = run->GetSpans();
+    if (!nodes || !spans || node->GetOwnerList() != nodes)
         return 0.0f;
-    if (at == nodes.begin() + 1 && nodes.front()->GetSupportType() == ST_CANTILEVER_END)
+    auto* first = dynamic_cast<CKnuteQvElem*>(nodes->GetRecordAt(nodes->GetHeadPosition()));
+    auto* last = dynamic_cast<CKnuteQvElem*>(nodes->GetRecordAt(nodes->GetTailPosition()));
+    if (node == first || node == last)
         return 0.0f;
-    if (at + 2 == nodes.end() && nodes.back()->GetSupportType() == ST_CANTILEVER_END)
+    auto* firstSpan = dynamic_cast<CStavQvElem*>(spans->GetRecordAt(spans->GetHeadPosition()));
+    auto* lastSpan = dynamic_cast<CStavQvElem*>(spans->GetRecordAt(spans->GetTailPosition()));
+    if (firstSpan && node == firstSpan->GetEndNode() && first && first->GetSupportType() == ST_CANTILEVER_END)
+        return 0.0f;
+    if (lastSpan && node == lastSpan->GetStartNode() && last && last->GetSupportType() == ST_CANTILEVER_END)
         return 0.0f;
     const CQvRecord* material = bar->GetRecordPtr(SB_MATERIAL);
     const float share = material ? material->GetFloat(BM_SUPPORT_REDUCTION) : 0.0f;

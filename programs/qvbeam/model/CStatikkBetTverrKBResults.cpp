@@ -185,12 +185,16 @@ int CStatikkBetTverrKB::IsBeamEnd() const
     const auto* run = dynamic_cast<CStatBjelkQvRec*>(CTekKjoringRec::Of(this));
     if (!bar || !run || !bar->GetStations())
         return 0;
-    const std::vector<CStavQvElem*> bars = RecordsOf<CStavQvElem>(run->GetSpans());
-    const std::vector<CQvTverrElem*> sections = RecordsOf<CQvTverrElem>(bar->GetStations());
-    if (bars.empty() || sections.empty())
+    // The ends of the two lists, without walking them: the question is
+    // asked of every section of every span.
+    const CQvRecordList* bars = run->GetSpans();
+    const CQvRecordList* sections = bar->GetStations();
+    if (!bars || !bars->GetHeadPosition() || !sections->GetHeadPosition())
         return 0;
-    const bool first = bar == bars.front() && section == sections.front();
-    const bool last = bar == bars.back() && section == sections.back();
+    const bool first = bar == bars->GetRecordAt(bars->GetHeadPosition()) &&
+                       section == sections->GetRecordAt(sections->GetHeadPosition());
+    const bool last = bar == bars->GetRecordAt(bars->GetTailPosition()) &&
+                      section == sections->GetRecordAt(sections->GetTailPosition());
     return first || last ? 1 : 0;
 }
 

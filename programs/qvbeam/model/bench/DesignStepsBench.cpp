@@ -8,9 +8,9 @@
 #include "programs/qvbeam/model/BeamListTypes.h"
 #include "programs/qvbeam/model/CBetBjeBerRec.h"
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
-#include "statics/model/CEnkKombQvRec.h"
 #include "statics/model/CEnkLastQvRec.h"
 #include "statics/model/CKombKBRec.h"
+#include "statics/model/CKombinasjonerKBList.h"
 #include "statics/model/CLastKBRec.h"
 #include "statics/model/CLoadTypes.h"
 #include "statics/model/CStavKBList.h"
@@ -24,8 +24,8 @@ namespace {
 constexpr UINT kTyped = QV_CHANGE_VALIDATE | QV_CHANGE_POST_HOOK | QV_CHANGE_ECHO;
 
 // A rectangular beam 300 x 600 of spans of 6 m under a permanent and a
-// variable load per span, in an ultimate and a serviceability combination,
-// its statics solved.
+// dominant variable load per span, its ultimate and serviceability
+// combinations generated, its statics solved.
 struct Beam {
     explicit Beam(int spans) : run(new CBetBjelkeQvRec)
     {
@@ -47,6 +47,9 @@ struct Beam {
         CQvRecordList* cases = run->GetLoadCases();
         for (const float q : {20.0f, 15.0f}) {
             auto* loadCase = static_cast<CLastKBRec*>(cases->GetRecordAt(cases->AddTail(nullptr)));
+            // "Egenvekt" and "B: Kontorer", the latter dominant.
+            loadCase->PutInt(q == 20.0f ? 1 : 3, LK_CATEGORY);
+            loadCase->PutBool(q == 20.0f ? 0 : 1, LK_DOMINANT);
             for (int i = 0; i < spans; ++i) {
                 CQvRecordList* loads = loadCase->GetLoads();
                 auto* load = static_cast<CEnkLastQvRec*>(loads->CreateRecord(LT_UNIFORM, EL_TYPE));
@@ -55,21 +58,9 @@ struct Beam {
                 load->PutFloat(q, EL_Q1);
             }
         }
-        CQvRecordList* combinations = run->GetCombinations();
-        for (const int kind : {KB_KIND_ULS, KB_KIND_SLS}) {
-            auto* combination =
-                static_cast<CKombKBRec*>(combinations->GetRecordAt(combinations->AddTail(nullptr)));
-            combination->SetInt(kind, kTyped, nullptr, KB_KIND);
-            for (int c = 0; c < 2; ++c) {
-                CQvRecordList* entries = combination->GetEntries();
-                auto* entry = static_cast<CEnkKombQvRec*>(entries->GetRecordAt(entries->AddTail(nullptr)));
-                entry->PutRecordPtr(cases->GetAt(c), EK_LOAD_CASE);
-                entry->PutInt(EK_VARIABLE_TOTAL, EK_CRITERION);
-                entry->PutFloat(kind == KB_KIND_ULS ? 1.5f : 1.0f, EK_MAX_FACTOR);
-                entry->PutFloat(kind == KB_KIND_ULS ? 1.2f : 1.0f, EK_MIN_FACTOR);
-                entry->PutFloat(1.0f, EK_PSI);
-            }
-        }
+        auto* combinations = dynamic_cast<CKombinasjonerKBList*>(run->GetCombinations());
+        combinations->GenerateUlsCombinations();
+        combinations->GenerateSlsCombinations();
         run->SolveStiffness();
         doc.AddCalcState(QB_CALC_STATICS);
         options = dynamic_cast<CBetBjeBerRec*>(run->GetCalcOptionsList()->GetAt(0));
@@ -85,8 +76,14 @@ struct Beam {
 void DesignSteps(benchmark::State& state)
 {
     Beam beam(static_cast<int>(state.range(0)));
-    for (auto _ : state)
+    for (auto _ : state) {
+        // The test document keeps every message sent to the views; the
+        // program's document keeps none.
+        state.PauseTiming();
+        beam.doc.messages.clear();
+        state.ResumeTiming();
         benchmark::DoNotOptimize(beam.options->Calculate());
+    }
     state.SetComplexityN(state.range(0));
 }
 

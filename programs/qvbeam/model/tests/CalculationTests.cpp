@@ -7,6 +7,7 @@
 #include "concrete/members/CBDekkTGQvRec.h"
 #include "concrete/members/CBRBjeTGQvRec.h"
 #include "concrete/members/CBetTGQvRec.h"
+#include "concrete/members/CKGenArmBjeQvRec.h"
 #include "concrete/members/ConcreteListTypes.h"
 #include "framework/model/CQvRecordList.h"
 #include "programs/qvbeam/model/BeamStrings.h"
@@ -224,4 +225,34 @@ TEST(BeamCalculation, ADesignedModelIsDesignedAlikeAfterSavingAndReading)
         EXPECT_EQ(options->Calculate(), first);
         EXPECT_EQ(Reinforcement(read.run), designed);
     }
+}
+
+TEST(BeamCalculation, ATBeamDesignedWithFlangeBars)
+{
+    // Two spans of a T-beam under 30 kN/m, flange bars asked for: the
+    // proposal is made and checked, not refused.
+    BeamModel beam(QB_MODEL_BEAM);
+    CBetTGQvRec* tbeam = beam.AddGeometry(QB_KIND_TBEAM);
+    BeamModel::Type(tbeam, RT_WIDTH, 300.0f);
+    BeamModel::Type(tbeam, RT_HEIGHT, 600.0f);
+    beam.AppendSpan(6000.0f);
+    beam.AppendSpan(6000.0f);
+    CLastKBRec* loadCase = beam.AddLoadCase("q");
+    for (int i = 0; i < 2; ++i)
+        beam.AddLoad(loadCase, LT_UNIFORM, i, 0.0f, 0.0f, 30.0f);
+    beam.AddEntry(beam.AddCombination(KB_KIND_ULS), loadCase, EK_VARIABLE_TOTAL, 1.0f, 0.0f);
+    beam.AddEntry(beam.AddCombination(KB_KIND_SLS), loadCase, EK_VARIABLE_TOTAL, 1.0f, 0.0f);
+    beam.run->GetGeneralReinforcement()->PutBool(1, GA_FLANGE_DISTRIBUTION);
+    auto* options = dynamic_cast<CBetBjeBerRec*>(beam.run->GetCalcOptionsList()->GetAt(0));
+    for (int field = 0; field <= 6; ++field)
+        options->PutBool(1, field);
+    options->PutInt(BB_MODE_DESIGN, BB_MODE);
+    TestResponder().Reset();
+    const int result = options->Calculate();
+    for (const auto& shown : TestResponder().Shown())
+        ADD_FAILURE() << static_cast<LPCTSTR>(shown.text);
+    EXPECT_NE(result & QB_CALC_ULS_CHECK, 0);
+    EXPECT_GT(beam.run->GetBottomBars()->GetCount(), 0);
+    EXPECT_GT(beam.run->GetTopBars()->GetCount(), 0);
+    EXPECT_GT(beam.run->GetStirrups()->GetCount(), 0);
 }

@@ -3,11 +3,13 @@
 // empty or missing.
 #include "BeamModel.h"
 
+#include "concrete/members/CBDekkTGQvRec.h"
 #include "concrete/members/CBRBjeTGQvRec.h"
 #include "concrete/members/CBetTGQvRec.h"
 #include "concrete/members/CMinArmBoyRec.h"
 #include "concrete/members/ConcreteListTypes.h"
 #include "framework/model/CQvRecordList.h"
+#include "programs/qvbeam/model/BeamReinforcement.h"
 #include "programs/qvbeam/model/CBetBjeBerRec.h"
 #include "programs/qvbeam/model/CKLArmBKBRec.h"
 #include "programs/qvbeam/model/CKLArmSKBRec.h"
@@ -140,4 +142,98 @@ TEST(DetailingCheck, EmptyListsAndNoSpansDoNotStopTheCheck)
         if (r->GetInt(2) == 3857)
             spans.push_back(r->GetInt(0));
     EXPECT_EQ(spans, (std::vector<int>{1, 2}));
+}
+
+namespace {
+
+// The designed beam with its first bottom (or top) group widened to the
+// whole beam and given the bar count, the others removed, the bars placed
+// in the sections again and checked.
+std::vector<DesignedBeam::Finding> SpacingFindings(DesignedBeam& beam, bool topFace, int bars, UINT code)
+{
+    CQvRecordList* list = topFace ? static_cast<CQvRecordList*>(beam.run->GetTopBars())
+                                  : static_cast<CQvRecordList*>(beam.run->GetBottomBars());
+    while (list->GetCount() > 1)
+        list->RemoveAtIndex(1);
+    CQvRecord* group = list->GetAt(0);
+    group->PutInt(bars, LA_BARS);
+    group->PutFloat(40.0f, LA_START);
+    group->PutFloat(11960.0f, LA_END);
+    beam.run->DistributeReinforcement(1, QB_REINFORCE_ALL);
+    beam.run->CheckDetailing();
+    return beam.Findings(code);
+}
+
+} // namespace
+
+TEST(DetailingCheck, BarsTooCloseInTheirLayer)
+{
+    // Ø16 in a web of 300 with 35 mm cover at each side: the bar centres
+    // share 300 - 16 - 2 x 35 = 214 mm, and may lie no closer than 16 + 40
+    // = 56 mm. Four bars have 71.3 mm between centres, five 53.5 mm.
+    struct Case {
+        bool top;
+        int bars;
+        UINT code;
+        size_t sections; // with a finding, one per section (15 in a span)
+    };
+    const Case cases[] = {
+        {false, 3, 3846, 0}, {false, 4, 3846, 0}, {false, 5, 3846, 30}, {false, 8, 3846, 30},
+        {true, 4, 3847, 0},  {true, 5, 3847, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.top ? "top " : "bottom ") << c.bars);
+        DesignedBeam beam;
+        ASSERT_NE(beam.designed, 0);
+        const auto found = SpacingFindings(beam, c.top, c.bars, c.code);
+        EXPECT_EQ(found.size(), c.sections);
+        for (const auto& f : found) {
+            EXPECT_FLOAT_EQ(f.value, 56.0f);
+            EXPECT_NE(f.position, FLT_MAX);
+        }
+        // Bars that lie close are no bars outside the section.
+        EXPECT_TRUE(beam.Findings(c.top ? 3843 : 3842).empty());
+        EXPECT_TRUE(beam.Findings(c.top ? 3846 : 3847).empty());
+    }
+}
+
+TEST(DetailingCheck, SlabBarsTooFarApartInATensionFace)
+{
+    // A slab 250 thick: u = min(2h, 300) = 300 where the bottom is in
+    // tension; elsewhere the bars may lie up to vmax = min(4h, 600, 2u) =
+    // 600 apart.
+    BeamModel slab(QB_MODEL_SLAB);
+    BeamModel::Type(slab.AddGeometry(QB_KIND_SLAB), DT_THICKNESS, 250.0f);
+    slab.AppendSpan(5000.0f);
+    CLastKBRec* loadCase = slab.AddLoadCase("q");
+    slab.AddLoad(loadCase, LT_UNIFORM, 0, 0.0f, 0.0f, 10.0f);
+    slab.AddEntry(slab.AddCombination(KB_KIND_ULS), loadCase, EK_VARIABLE_TOTAL, 1.0f, 0.0f);
+    auto* options = dynamic_cast<CBetBjeBerRec*>(slab.run->GetCalcOptionsList()->GetAt(0));
+    options->PutInt(BB_MODE_DESIGN, BB_MODE);
+    TestResponder().Reset();
+    ASSERT_NE(options->Calculate(), 0);
+    const auto findings = [&](UINT code) {
+        std::vector<float> values;
+        for (CQvRecord* r : RecordsOf<CQvRecord>(slab.run->GetUnmetRequirements()))
+            if (r->GetInt(2) == static_cast<int>(code))
+                values.push_back(r->GetFloat(3));
+        return values;
+    };
+    ASSERT_TRUE(findings(3846).empty());
+    CQvRecord* bottom = slab.run->GetBottomBars()->GetAt(0);
+    ASSERT_NE(bottom, nullptr);
+    struct Case {
+        float spacing;
+        float value; // of every finding; 0: none
+    };
+    for (const Case c : {Case{290.0f, 0.0f}, Case{400.0f, 300.0f}, Case{700.0f, 300.0f}}) {
+        SCOPED_TRACE(c.spacing);
+        bottom->PutFloat(c.spacing, LA_SPACING);
+        slab.run->DistributeReinforcement(1, QB_REINFORCE_BOTTOM);
+        slab.run->CheckDetailing();
+        const std::vector<float> values = findings(3846);
+        EXPECT_EQ(values.empty(), c.value == 0.0f);
+        for (const float v : values)
+            EXPECT_FLOAT_EQ(v, c.value);
+    }
 }

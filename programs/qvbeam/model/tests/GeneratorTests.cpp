@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -36,12 +37,12 @@ constexpr double kQuarterPi = 0.785398163397448;
 // width, with sections every 1000 mm, whose sections require what a test
 // gives them.
 struct GeneratorBeam : BeamModel {
-    GeneratorBeam(int spans, int model = QB_MODEL_BEAM) : BeamModel(model)
+    GeneratorBeam(int spans, int model = QB_MODEL_BEAM, int kind = QB_KIND_RECTANGLE) : BeamModel(model)
     {
         if (model == QB_MODEL_SLAB) {
             Type(AddGeometry(QB_KIND_SLAB), DT_THICKNESS, 200.0f);
         } else {
-            CBetTGQvRec* beam = AddGeometry(QB_KIND_RECTANGLE);
+            CBetTGQvRec* beam = AddGeometry(kind);
             Type(beam, RT_WIDTH, 300.0f);
             Type(beam, RT_HEIGHT, 600.0f);
         }
@@ -257,22 +258,55 @@ TEST(ReinforcementProposal, ASlabSpanWithoutBottomRequirementGetsNoBottomBars)
     EXPECT_GE(bars[0]->GetFloat(LA_START), 6000.0f - 12.0f * 30.0f);
 }
 
-TEST(ReinforcementProposal, FlangeReinforcementAskedForInATBeamIsNotLeftOutSilently)
+TEST(ReinforcementProposal, FlangeTopBarsOverTheFlangedSpans)
 {
-    for (const bool flange : {false, true}) {
-        SCOPED_TRACE(flange);
-        GeneratorBeam beam(1);
-        // The span's geometry becomes a T-section.
-        CBetTGQvRec* tbeam = beam.AddGeometry(QB_KIND_TBEAM);
-        BeamModel::Type(tbeam, RT_WIDTH, 300.0f);
-        BeamModel::Type(tbeam, RT_HEIGHT, 600.0f);
-        beam.Span(0)->GetSegments()->GetAt(0)->PutRecordPtr(tbeam, SP_GEOMETRY);
-        beam.GenerateSections(1000.0f);
-        beam.Require(0, CM_LIST_REQUIRED_BOTTOM, {600, 600, 600, 600, 600, 600, 600});
-        beam.Data()->PutBool(flange ? 1 : 0, GA_FLANGE_DISTRIBUTION);
-        EXPECT_EQ(beam.Data()->GenerateMainReinforcement(), flange ? 0 : 1);
-        if (flange) {
-            EXPECT_EQ(beam.run->GetBottomBars()->GetCount(), 0);
+    // Two T-beam spans whose flange needs 800 mm2 over the middle support,
+    // in one layer of room 4: one run of Ø12 over the flanged spans, from
+    // end to end (no cover at the ends: the supports have no width),
+    // trunc(800 / 113.1 + 0.9) = 7 bars wanted, 4 in the layer's room,
+    // 30 + 6 = 36 mm down.
+    struct Case {
+        const char* name;
+        int kind;
+        bool asked;
+        int layers;
+        int result;
+        std::vector<int> counts;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"T-beam, not asked for", QB_KIND_TBEAM, false, 1, 1, {}, {}},
+        {"T-beam, asked for", QB_KIND_TBEAM, true, 1, 1, {4}, {}},
+        {"rectangular beam, asked for: no flange", QB_KIND_RECTANGLE, true, 1, 1, {}, {}},
+        {"T-beam needing two flange layers", QB_KIND_TBEAM, true, 2, 0, {},
+         {"Armering kan ikke genereres i dekke hvor det trengs flere lag"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GeneratorBeam beam(2, QB_MODEL_BEAM, c.kind);
+        for (int s = 0; s < 2; ++s)
+            beam.Require(s, CM_LIST_REQUIRED_BOTTOM, {600, 600, 600, 600, 600, 600, 600});
+        if (c.kind == QB_KIND_TBEAM) {
+            beam.Require(0, CM_LIST_REQUIRED_FLANGE, {0, 0, 0, 0, 100, 300, 800}, c.layers);
+            beam.Require(1, CM_LIST_REQUIRED_FLANGE, {800, 300, 100, 0, 0, 0, 0}, c.layers);
         }
+        beam.Data()->PutBool(c.asked ? 1 : 0, GA_FLANGE_DISTRIBUTION);
+        TestResponder().Reset();
+        EXPECT_EQ(beam.Data()->GenerateMainReinforcement(), c.result);
+        std::vector<std::string> shown;
+        for (const auto& message : TestResponder().Shown())
+            shown.emplace_back(static_cast<LPCTSTR>(message.text));
+        EXPECT_EQ(shown, c.messages);
+        // A refused proposal writes nothing.
+        EXPECT_EQ(beam.run->GetBottomBars()->GetCount(), c.result ? 2 : 0);
+        std::vector<int> counts;
+        for (CKLArmSKBRec* b : beam.Bars(beam.run->GetFlangeBars())) {
+            counts.push_back(b->GetInt(LA_BARS));
+            EXPECT_EQ(b->GetFloat(LA_DIAMETER), 12.0f);
+            EXPECT_FLOAT_EQ(b->GetFloat(LA_DEPTH), 36.0f);
+            EXPECT_FLOAT_EQ(b->GetFloat(LA_START), 0.0f);
+            EXPECT_FLOAT_EQ(b->GetFloat(LA_END), 12000.0f);
+        }
+        EXPECT_EQ(counts, c.counts);
     }
 }

@@ -280,6 +280,31 @@ TEST(BeamBars, TheGroupsGoIntoTheSpansTheyReach)
     EXPECT_EQ(model.run->DistributeReinforcement(1, 0), 0);
 }
 
+TEST(BeamBars, AGroupReachesTheSpansItOverlaps)
+{
+    // Three spans of 5000: a group that ends where a span starts, or starts
+    // where one ends, does not reach it.
+    struct Case {
+        float x1, x2;
+        std::vector<int> counts; // groups of each span
+    };
+    const Case cases[] = {
+        {1000, 5000, {1, 0, 0}},  {5000, 8000, {0, 1, 0}},   {4999, 5001, {1, 1, 0}},
+        {0, 15000, {1, 1, 1}},    {9000, 14000, {0, 1, 1}},  {15000, 16000, {0, 0, 0}},
+        {-500, 0, {0, 0, 0}},     {7000, 7000, {0, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x1 << " " << c.x2);
+        Beam model(3);
+        model.AddBars(model.run->GetBottomBars(), c.x1, c.x2)->PutFloat(16, LA_DIAMETER);
+        EXPECT_EQ(model.run->DistributeReinforcement(0, 0), 1);
+        std::vector<int> counts;
+        for (int span = 0; span < 3; ++span)
+            counts.push_back(model.Span(span)->GetList(CM_LIST_BOTTOM_BAR_DATA)->GetCount());
+        EXPECT_EQ(counts, c.counts);
+    }
+}
+
 TEST(BeamBars, TheListsGoThroughTheClipboardAndADamagedPayloadChangesNothing)
 {
     Beam from;

@@ -1,0 +1,266 @@
+// The two acceptance models of the program, built through their records as
+// the user types them, designed with every step of the calculation from
+// generated combinations, and read for the numbers an engineer signs.
+#include "BeamModel.h"
+
+#include "concrete/members/CBDekkTGQvRec.h"
+#include "concrete/members/CBMatQvRec.h"
+#include "concrete/members/CBRBjeTGQvRec.h"
+#include "concrete/members/CBetTGQvRec.h"
+#include "concrete/members/ConcreteListTypes.h"
+#include "framework/model/CQvRecordList.h"
+#include "programs/qvbeam/model/CBMatKBRec.h"
+#include "programs/qvbeam/model/CBetBjeBerRec.h"
+#include "programs/qvbeam/model/CKLArmBKBRec.h"
+#include "programs/qvbeam/model/CKLArmSKBRec.h"
+#include "programs/qvbeam/model/CKMengdeKBRec.h"
+#include "programs/qvbeam/model/CMinMangelKBListe.h"
+#include "programs/qvbeam/model/CStatikkBetTverrKB.h"
+#include "statics/model/CKnuteOpplKBElem.h"
+#include "statics/model/CEnkKombQvRec.h"
+#include "statics/model/CKombKBRec.h"
+#include "statics/model/CKombinasjonerKBList.h"
+#include "statics/model/CLastKBRec.h"
+#include "statics/model/CLoadTypes.h"
+#include "statics/model/CQvTverrElem.h"
+#include "statics/model/RecordsOf.h"
+#include "statics/model/StaticsListTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+struct Acceptance : BeamModel {
+    explicit Acceptance(int model) : BeamModel(model) {}
+    void Supports(float width)
+    {
+        for (int i = 0; i < run->GetNodes()->GetCount(); ++i) {
+            TypeInt(Node(i), KO_TYPE, ST_FREE);
+            Type(Node(i), KO_WIDTH, width);
+        }
+    }
+    // Concrete B35, main bars and stirrups of fsk 500.
+    void Material()
+    {
+        CQvRecord* material = run->GetConcreteMaterial();
+        EXPECT_TRUE(Type(material, BM_B_CLASS, 35.0f));
+        EXPECT_EQ(material->GetFloat(BM_FSK), 500.0f);
+        EXPECT_EQ(material->GetFloat(BM_FSKB), 500.0f);
+    }
+    void Loads(float g, float p, int spans)
+    {
+        CLastKBRec* permanent = AddLoadCase("G");
+        permanent->PutInt(1, LK_CATEGORY);
+        CLastKBRec* variable = AddLoadCase("P");
+        variable->PutInt(3, LK_CATEGORY);
+        variable->PutBool(1, LK_DOMINANT);
+        for (int i = 0; i < spans; ++i) {
+            AddLoad(permanent, LT_UNIFORM, i, 0.0f, 0.0f, g);
+            AddLoad(variable, LT_UNIFORM, i, 0.0f, 0.0f, p);
+        }
+        auto* combinations = dynamic_cast<CKombinasjonerKBList*>(run->GetCombinations());
+        combinations->GenerateUlsCombinations();
+        combinations->GenerateSlsCombinations();
+    }
+    int Calculate()
+    {
+        auto* options = dynamic_cast<CBetBjeBerRec*>(run->GetCalcOptionsList()->GetAt(0));
+        for (int field = 0; field <= 6; ++field)
+            options->PutBool(1, field);
+        options->PutInt(BB_MODE_DESIGN, BB_MODE);
+        TestResponder().Reset();
+        return options->Calculate();
+    }
+};
+
+CStatikkBetTverrKB* Companion(CQvTverrElem* section)
+{
+    return dynamic_cast<CStatikkBetTverrKB*>(section->GetList(ST_LIST_COMPANION)->GetAt(0));
+}
+
+CQvTverrElem* StationAt(const BeamModel& model, int span, float x)
+{
+    for (CQvTverrElem* section : RecordsOf<CQvTverrElem>(model.Span(span)->GetStations())) {
+        if (std::fabs(section->GetPosition() - x) < 1.0f)
+            return section;
+    }
+    return nullptr;
+}
+
+// The design moment of the capacity check at a station: kind 0 hogging,
+// 1 sagging (sagging moments are negative).
+float DesignMoment(CQvTverrElem* section, int kind)
+{
+    for (CQvRecord* record : RecordsOf<CQvRecord>(section->GetList(ST_LIST_CAPACITY_SECTIONS))) {
+        if (record->GetInt(1) == kind)
+            return record->GetFloat(4);
+    }
+    return 0.0f;
+}
+
+float Moment(CQvTverrElem* section, int field)
+{
+    return Companion(section)->GetResult(1344)->GetFloat(field);
+}
+
+struct Bars {
+    float diameter;
+    int count;
+    float start, end;
+    int layer;
+    bool operator==(const Bars&) const = default;
+};
+
+std::vector<Bars> BarsOf(CQvRecordList* list)
+{
+    std::vector<Bars> bars;
+    for (CQvRecord* r : RecordsOf<CQvRecord>(list))
+        bars.push_back({r->GetFloat(LA_DIAMETER), r->GetInt(LA_BARS), r->GetFloat(LA_START), r->GetFloat(LA_END),
+                        r->GetInt(LA_LAYER)});
+    return bars;
+}
+
+// A finding of the detailing check, its position and value to 0.1.
+struct Finding {
+    int span;
+    float position;
+    int code;
+    float value;
+    bool operator==(const Finding& o) const
+    {
+        return span == o.span && code == o.code && std::fabs(position - o.position) < 0.1f &&
+               std::fabs(value - o.value) < 0.1f;
+    }
+};
+
+std::vector<Finding> FindingsOf(const BeamModel& model)
+{
+    std::vector<Finding> found;
+    for (CQvRecord* r : RecordsOf<CQvRecord>(model.run->GetUnmetRequirements()))
+        found.push_back({r->GetInt(0), r->GetFloat(1), r->GetInt(2), r->GetFloat(3)});
+    return found;
+}
+
+// The smallest (most downward) short-term displacement of a span over its
+// combinations, mm.
+float LargestShortTermDeflection(const BeamModel& model, int span)
+{
+    float smallest = 0.0f;
+    for (CQvRecord* r : RecordsOf<CQvRecord>(model.Span(span)->GetList(ST_LIST_SPAN_DISPLACEMENTS)))
+        smallest = std::min(smallest, r->GetFloat(6));
+    return smallest;
+}
+
+} // namespace
+
+// A two-span beam, 2 x 6000 on three free supports 300 wide, rectangular
+// 300 x 600, under G 20 kN/m and a dominant office load P 15 kN/m.
+TEST(Acceptance, TheTwoSpanBeam)
+{
+    Acceptance beam(QB_MODEL_BEAM);
+    CBetTGQvRec* section = beam.AddGeometry(QB_KIND_RECTANGLE);
+    BeamModel::Type(section, RT_WIDTH, 300.0f);
+    BeamModel::Type(section, RT_HEIGHT, 600.0f);
+    beam.AppendSpan(6000.0f);
+    beam.AppendSpan(6000.0f);
+    beam.Supports(300.0f);
+    beam.Material();
+    beam.Loads(20.0f, 15.0f, 2);
+    const int result = beam.Calculate();
+    EXPECT_NE(result & QB_CALC_ULS_CHECK, 0);
+    EXPECT_NE(result & QB_CALC_QUANTITIES, 0);
+    EXPECT_TRUE(TestResponder().Shown().empty());
+    // Where the bottom bars of the two spans overlap around the middle
+    // support, six Ø16 share the layer: (300 - 16 - 2 x 35) / 5 = 42.8 mm
+    // between centres, below 16 + 40 = 56.
+    const std::vector<Finding> findings = {{1, 150.0f, 3853, 167.4f}, {1, 5571.4f, 3846, 56.0f},
+                                           {1, 5850.0f, 3846, 56.0f}, {2, 150.0f, 3846, 56.0f},
+                                           {2, 428.6f, 3846, 56.0f},  {2, 5850.0f, 3853, 167.4f}};
+    EXPECT_EQ(FindingsOf(beam), findings);
+
+    // q = 1.188 * 20 + 1.5 * 15 = 46.26 kN/m. Over the middle support
+    // q L^2 / 8 = 208.2 kNm; at its face (150 mm off the axis, the
+    // reaction 5/8 q L = 173.5 kN) 208.2 - 173.5 * 0.15 + q 0.15^2 / 2
+    // = 182.7 kNm.
+    EXPECT_NEAR(DesignMoment(StationAt(beam, 0, 5850.0f), 0), 182.7f, 0.2f);
+    EXPECT_NEAR(DesignMoment(StationAt(beam, 1, 150.0f), 0), 182.7f, 0.2f);
+    // Fifteen stations 428.6 mm apart (0.7 h = 420 mm): M = 3/8 q L x -
+    // q x^2 / 2 is 116.83 at 2142.9 and 114.71 at 2571.4; the largest of
+    // them governs the whole sagging zone.
+    for (const float x : {2142.9f, 2571.4f})
+        EXPECT_NEAR(DesignMoment(StationAt(beam, 0, x), 1), -116.83f, 0.1f) << x;
+    EXPECT_NEAR(StationAt(beam, 0, 2571.4f)->GetEnvelopes()->GetAt(0)->GetFloat(4), -114.71f, 0.1f);
+
+    const std::vector<Bars> bottom = {{16.0f, 3, 40.0f, 6480.0f, 0}, {16.0f, 3, 5520.0f, 11960.0f, 0}};
+    const std::vector<Bars> top = {{16.0f, 4, 40.0f, 11960.0f, 0}, {16.0f, 1, 40.0f, 11960.0f, 1}};
+    EXPECT_EQ(BarsOf(beam.run->GetBottomBars()), bottom);
+    EXPECT_EQ(BarsOf(beam.run->GetTopBars()), top);
+    for (CQvRecord* stirrups : RecordsOf<CQvRecord>(beam.run->GetStirrups())) {
+        EXPECT_EQ(stirrups->GetFloat(BO_DIAMETER), 10.0f);
+        EXPECT_EQ(stirrups->GetInt(BO_LEGS), 2);
+        EXPECT_EQ(stirrups->GetFloat(BO_SPACING), 290.0f);
+    }
+    EXPECT_EQ(beam.run->GetStirrups()->GetCount(), 2);
+
+    // Capacities to 1 %: 3 bars in the span, 4 + 1 over the support.
+    CQvTverrElem* middle = StationAt(beam, 0, 2142.9f);
+    CQvTverrElem* face = StationAt(beam, 0, 5850.0f);
+    EXPECT_NEAR(-Moment(middle, 0), 126.2f, 1.26f);
+    EXPECT_NEAR(Moment(face, 4), 202.0f, 2.0f);
+    // The utilisations: 116.83 / 126.3 and 182.7 / 202.2.
+    EXPECT_NEAR(Moment(middle, 1), 0.925f, 0.001f);
+    EXPECT_NEAR(Moment(face, 5), 0.904f, 0.001f);
+    // The bars laid in: 3 x 201.1 mm2 at midspan, 5 over the support.
+    EXPECT_NEAR(Companion(middle)->GetResult(1341)->GetFloat(0), 603.2f, 0.5f);
+    EXPECT_NEAR(Companion(face)->GetResult(1341)->GetFloat(1), 1005.3f, 0.5f);
+
+    // 0.3 x 0.6 x 12 m of concrete.
+    CKMengdeKBRec* quantities = beam.run->GetQuantities();
+    ASSERT_NE(quantities, nullptr);
+    EXPECT_NEAR(quantities->GetFloat(QM_VOLUME), 2.16f, 0.005f);
+    EXPECT_NEAR(quantities->GetFloat(QM_MAIN_WEIGHT), 155.0f, 1.55f);
+    EXPECT_NEAR(quantities->GetFloat(QM_STIRRUP_WEIGHT), 46.0f, 0.46f);
+}
+
+// A slab strip of one span of 5000, 200 thick, under G 5.5 and P 3.5
+// kN/m2.
+TEST(Acceptance, TheSlab)
+{
+    Acceptance slab(QB_MODEL_SLAB);
+    BeamModel::Type(slab.AddGeometry(QB_KIND_SLAB), DT_THICKNESS, 200.0f);
+    slab.AppendSpan(5000.0f);
+    slab.Supports(300.0f);
+    slab.Material();
+    slab.Loads(5.5f, 3.5f, 1);
+    const int result = slab.Calculate();
+    EXPECT_NE(result & QB_CALC_ULS_CHECK, 0);
+    EXPECT_TRUE(TestResponder().Shown().empty());
+    const std::vector<Finding> findings = {{1, 150.0f, 3848, 377.0f}, {1, 4850.0f, 3848, 377.0f}};
+    EXPECT_EQ(FindingsOf(slab), findings);
+
+    // (1.188 x 5.5 + 1.5 x 3.5) x 5^2 / 8 = 36.8 kNm/m.
+    CQvTverrElem* middle = StationAt(slab, 0, 2500.0f);
+    ASSERT_NE(middle, nullptr);
+    EXPECT_NEAR(DesignMoment(middle, 1), -36.8f, 0.1f);
+    const std::vector<CQvRecord*> bottom = RecordsOf<CQvRecord>(slab.run->GetBottomBars());
+    ASSERT_EQ(bottom.size(), 1u);
+    EXPECT_EQ(bottom[0]->GetFloat(LA_DIAMETER), 12.0f);
+    EXPECT_EQ(bottom[0]->GetFloat(LA_SPACING), 180.0f);
+    // The top run Ø12 c300 of the end-support requirement lies over the
+    // whole span, 41 mm below the top, inside the tension zone (the neutral
+    // axis lies about 25 mm down): with it the section carries 39.9 kNm/m.
+    // The bottom bars alone give 37.9: 628 mm2/m x 400 MPa = 251 kN, the
+    // parabola of B35 (fcd 19.5) reaching 1.6 per mille over x = 21.9 mm at
+    // d = 159, lever arm 151 mm.
+    const std::vector<CQvRecord*> top = RecordsOf<CQvRecord>(slab.run->GetTopBars());
+    ASSERT_EQ(top.size(), 1u);
+    EXPECT_EQ(top[0]->GetFloat(LA_SPACING), 300.0f);
+    const float capacity = -Moment(middle, 0);
+    EXPECT_NEAR(capacity, 39.9f, 0.1f);
+    EXPECT_NEAR(Moment(middle, 1), 36.82f / capacity, 1e-3f);
+    EXPECT_NEAR(LargestShortTermDeflection(slab, 0), -31.7f, 0.32f);
+}
