@@ -74,7 +74,7 @@ void CGFundamentProblemView::OnInitialUpdate()
 void CGFundamentProblemView::ShowColumnSizes()
 {
     int kind = -1;
-    if (!m_layout.GetIntCell(kind, 0, kColumnKindColumn))
+    if (!m_layout.GetIntCell(kind, kColumnKindColumn, 0))
         kind = -1;
     ShowFormControls(*this, kRectangularSizes, kind == 0);
     ShowFormControls(*this, kCircularSizes, kind == 1);
