@@ -1,5 +1,6 @@
 #include "programs/qvsoil/CQvSoilDoc.h"
 
+#include "framework/graphics/CClientDCDrawing.h"
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/CQvUndoList.h"
 #include "framework/ui/C3WaySplitterFrame.h"
@@ -159,6 +160,15 @@ CGeotekProblem* CQvSoilDoc::GetProblem() const
 {
     const CQvGeotekKjor* run = GetRunRecord();
     return run ? run->GetProblem() : nullptr;
+}
+
+void CQvSoilDoc::DrawFigure(CView* view, int figureKind, CQvRecord* record)
+{
+    CGeotekProblem* problem = GetProblem();
+    if (!view || !problem)
+        return;
+    CClientDCDrawing drawing(view);
+    problem->DrawFigure(drawing, figureKind, record);
 }
 
 // New, open and save.

@@ -11,6 +11,8 @@
 
 class CGeotekProblem;
 class CQvChangeView;
+class CQvRecord;
+class CView;
 class CQvGeotekKjor;
 
 class CQvSoilDoc : public CVrkDocument {
@@ -20,6 +22,9 @@ public:
 
     CQvGeotekKjor* GetRunRecord() const;
     CGeotekProblem* GetProblem() const;
+    // The current problem's figure of the kind drawn into the view's client
+    // area; nothing without a view or a problem.
+    void DrawFigure(CView* view, int figureKind, CQvRecord* record);
 
     // The model of the next new document (none counts as the wall), its
     // title as the document's and the run record's title, and a frame.

@@ -13,6 +13,7 @@
 #include "platform/window/WinStyles.h"
 #include "programs/qvsoil/CBerLastGeoAlfaView.h"
 #include "programs/qvsoil/CGFundamentProblemView.h"
+#include "programs/qvsoil/CGeoBasGrafView.h"
 #include "programs/qvsoil/CKombGeoAlfaView.h"
 #include "programs/qvsoil/CLastGeoAlfaView.h"
 #include "programs/qvsoil/model/SoilStrings.h"
@@ -201,7 +202,9 @@ void RegisterInputViewResources()
         for (const CRuntimeClass* view :
              {RUNTIME_CLASS(CLastStotteView), RUNTIME_CLASS(CLastFundView), RUNTIME_CLASS(CLastStripeView),
               RUNTIME_CLASS(CBerLastGeoAlfaView), RUNTIME_CLASS(CGFundamentProblemView),
-              RUNTIME_CLASS(CGStotteProblemView), RUNTIME_CLASS(CKombGeoAlfaView), RUNTIME_CLASS(CKombGeoResultView)})
+              RUNTIME_CLASS(CGStotteProblemView), RUNTIME_CLASS(CKombGeoAlfaView), RUNTIME_CLASS(CKombGeoResultView),
+              RUNTIME_CLASS(CGeotekGrafView), RUNTIME_CLASS(CGeotekGjennomGrafView), RUNTIME_CLASS(CGeotekResultGrafView),
+              RUNTIME_CLASS(CGeotekResultRissGrafView), RUNTIME_CLASS(CGeotekStabilResultGrafView)})
             (void)CRuntimeClass::FromName(view->m_lpszClassName);
         return true;
     }();
