@@ -9,6 +9,7 @@
 
 #include "framework/app/CVrkDocument.h"
 
+class CCmdUI;
 class CGeotekProblem;
 class CQvChangeView;
 class CQvRecord;
@@ -48,6 +49,10 @@ public:
     // The capacity warnings of the bits, shown once per document.
     int GetCalcStepText(int bit, int index) override;
 
+    // "&Innhold utskrift...": the print contents in dialog 114.
+    void OnPrintContents();
+    void OnUpdatePrintContents(CCmdUI* pCmdUI);
+
     // The result command of the form in the first record pane of the
     // active workspace; else of the first step chosen.
     UINT GetResultCommand() const;
@@ -60,4 +65,6 @@ private:
     void SetUpPlaces(CQvGeotekKjor& run);
 
     CQvChangeView* m_pRootChangeView = nullptr; // the run record's, kept for a rebuilt tree
+
+    DECLARE_MESSAGE_MAP()
 };

@@ -19,6 +19,7 @@
 #include "programs/qvsoil/model/SoilStrings.h"
 
 #include <deque>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,46 @@ const StringTableEntry kTexts[] = {
     {1256, "Rektangulær"},
     {1257, "Sirkulær"},
     {1505, "Navn"},
+    // The items of the print contents.
+    {1958, "Ber. materialdata"},
+    {1962, "Materiadata inndata"},
+    {1966, "Geometri tekst"},
+    {1970, "Geometri grafisk"},
+    {1974, "Armering"},
+    {1978, "Lasttilfeller og kombinasjoner"},
+    {1982, "Materialdata for jord"},
+    {1986, "Stabilitet"},
+    {3214, "Ber. laster"},
+    {3218, "Grunnbrudd"},
+    {3259, "Vise kapasiteter grafisk"},
+    {3260, "Resultater gjennomlokking"},
+    {3261, "Vise gjennomlokking grafisk"},
 };
+
+constexpr DWORD kTree = WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
+                        TVS_SHOWSELALWAYS;
+constexpr DWORD kDefaultButton = WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON;
+constexpr DWORD kButton = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+
+const DialogItemTemplate kPrintContentsItems[] = {
+    {"SysTreeView32", nullptr, IDC_PRINT_TREE, kTree, 7, 7, 200, 200},
+    {"Button", "OK", IDOK, kDefaultButton, 215, 7, 70, 14},
+    {"Button", "Avbryt", IDCANCEL, kButton, 215, 25, 70, 14},
+    {"Button", "Inge&n utskrift", IDC_PRINT_NONE, kButton | WS_GROUP, 215, 55, 70, 14},
+    {"Button", "&Liten utskrift", IDC_PRINT_SMALL, kButton, 215, 73, 70, 14},
+    {"Button", "&Full utskrift", IDC_PRINT_FULL, kButton, 215, 91, 70, 14},
+};
+
+const DialogTemplate kPrintContentsDialog{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                                          0,
+                                          0,
+                                          292,
+                                          214,
+                                          "Utskrift",
+                                          "MS Sans Serif",
+                                          8,
+                                          kPrintContentsItems,
+                                          std::size(kPrintContentsItems)};
 
 // The texts the templates point at live as long as the program.
 const char* Keep(const CString& text)
@@ -199,6 +239,7 @@ void RegisterInputViewResources()
         RegisterSoilStrings();
         CStringTableRegistry::RegisterProgram(kTexts);
         BuildForms();
+        RegisterDialogResource(IDD_PRINT_CONTENTS, kPrintContentsDialog);
         for (const CRuntimeClass* view :
              {RUNTIME_CLASS(CLastStotteView), RUNTIME_CLASS(CLastFundView), RUNTIME_CLASS(CLastStripeView),
               RUNTIME_CLASS(CBerLastGeoAlfaView), RUNTIME_CLASS(CGFundamentProblemView),

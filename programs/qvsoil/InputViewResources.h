@@ -18,6 +18,13 @@ constexpr UINT IDD_GEOMETRY_FOOTING = 190;
 constexpr UINT IDD_GEOMETRY_WALL = 103;
 constexpr UINT IDD_COMBINATION = 195;
 constexpr UINT IDD_COMBINATION_RESULT = 197;
+constexpr UINT IDD_PRINT_CONTENTS = 114;
+
+// The print contents: the tree and the buttons of the three printouts.
+constexpr int IDC_PRINT_TREE = 2233;
+constexpr int IDC_PRINT_NONE = 3;
+constexpr int IDC_PRINT_SMALL = 4;
+constexpr int IDC_PRINT_FULL = 5;
 
 // The load case: its name and its values.
 constexpr int IDC_LOAD_NAME = 1504;
