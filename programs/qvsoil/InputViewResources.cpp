@@ -141,13 +141,13 @@ constexpr short kRow = 16;
 // A load case: the navigation bar at the left, the name, the values.
 void AddLoadForm(UINT templateId, std::initializer_list<int> values)
 {
-    Form form{templateId, 300, 115, {}};
-    form.items.push_back({"Button", "", IDC_QV_NAVIGATION_PLACE, kBarPlace, 0, 0, 17, 91});
-    form.items.push_back({"Static", "&Navn:", IDC_STATIC, kLabel, 29, 8, 150, 8});
-    form.items.push_back({"Edit", nullptr, IDC_LOAD_NAME, kText, 183, 6, 100, 12});
-    short y = 24;
+    Form form{templateId, 260, 115, {}};
+    form.items.push_back({"Button", "", IDC_QV_NAVIGATION_PLACE, kBarPlace, 4, 2, 120, 16});
+    form.items.push_back({"Static", "&Navn:", IDC_STATIC, kLabel, 7, 28, 150, 8});
+    form.items.push_back({"Edit", nullptr, IDC_LOAD_NAME, kText, 161, 26, 90, 12});
+    short y = 44;
     for (const int id : values) {
-        AddRow(form.items, id, 29, y);
+        AddRow(form.items, id, 7, y);
         y = static_cast<short>(y + kRow);
     }
     form.cy = static_cast<short>(y + 8);
@@ -162,11 +162,11 @@ void BuildForms()
 
     Forms().push_back({IDD_LOAD_CALCULATED,
                        342,
-                       140,
-                       {{"Button", "", IDC_QV_NAVIGATION_PLACE, kBarPlace, 0, 0, 17, 91},
-                        {"Static", "&Navn:", IDC_STATIC, kLabel, 29, 8, 40, 8},
-                        {"Edit", nullptr, IDC_LOAD_NAME, kShown, 73, 6, 200, 12},
-                        {SPREADSHEET_CLASS, "MaxCols=7 MaxRows=1", IDC_LOAD_GRID, kGrid, 29, 24, 306, 108}}});
+                       150,
+                       {{"Button", "", IDC_QV_NAVIGATION_PLACE, kBarPlace, 4, 2, 120, 16},
+                        {"Static", "&Navn:", IDC_STATIC, kLabel, 7, 28, 40, 8},
+                        {"Edit", nullptr, IDC_LOAD_NAME, kShown, 51, 26, 200, 12},
+                        {SPREADSHEET_CLASS, "MaxCols=7 MaxRows=1", IDC_LOAD_GRID, kGrid, 7, 44, 328, 100}}});
 
     Form footing{IDD_GEOMETRY_FOOTING, 260, 0, {}};
     short y = 7;
@@ -207,22 +207,22 @@ void BuildForms()
 
     Forms().push_back({IDD_COMBINATION,
                        342,
-                       115,
+                       124,
                        {{"Static", "&LKnavn:", IDC_STATIC, kLabel, 29, 6, 40, 8},
                         {"Edit", nullptr, IDC_COMBINATION_NAME, kText, 73, 4, 93, 12},
                         {"Static", "LK&Type:", IDC_STATIC, kLabel, 29, 22, 40, 8},
                         {"ComboBox", nullptr, IDC_COMBINATION_KIND, kList, 73, 22, 176, 56},
                         {SPREADSHEET_CLASS, "MaxCols=5 MaxRows=1", IDC_COMBINATION_GRID, kGrid, 29, 37, 311, 65},
-                        {"Button", "", IDC_QV_NAVIGATION_PLACE, kBarPlace, 0, 0, 17, 91}}});
+                        {"Button", "", IDC_QV_NAVIGATION_PLACE, kBarPlace, 29, 104, 120, 16}}});
     Forms().push_back({IDD_COMBINATION_RESULT,
                        342,
-                       115,
+                       126,
                        {{"Static", "&LKnavn:", IDC_STATIC, kLabel, 31, 8, 40, 8},
                         {"Edit", nullptr, IDC_COMBINATION_NAME, kShown, 75, 6, 93, 12},
                         {"Static", "LK&Type:", IDC_STATIC, kLabel, 31, 24, 40, 8},
                         {"Edit", nullptr, IDC_COMBINATION_KIND, kShown, 75, 22, 169, 13},
                         {SPREADSHEET_CLASS, "MaxCols=5 MaxRows=1", IDC_COMBINATION_GRID, kGrid, 31, 39, 311, 65},
-                        {"Button", "", IDC_QV_NAVIGATION_PLACE, kBarPlace, 1, 2, 17, 91}}});
+                        {"Button", "", IDC_QV_NAVIGATION_PLACE, kBarPlace, 31, 106, 120, 16}}});
 
     for (Form& form : Forms()) {
         form.dialog = {WS_CHILD, 0, 0, form.cx, form.cy, "", "MS Sans Serif", 8, form.items.data(),
