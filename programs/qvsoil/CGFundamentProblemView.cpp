@@ -59,6 +59,13 @@ CGFundamentProblemView::CGFundamentProblemView() : CVrkAlfaFormView(IDD_GEOMETRY
 void CGFundamentProblemView::OnInitialUpdate()
 {
     CVrkAlfaFormView::OnInitialUpdate();
+    // Bound once; a later initial update (after a calculation) shows the
+    // values again.
+    if (m_layout.GetSource()) {
+        m_formData.BroadcastUpdate();
+        ShowColumnSizes();
+        return;
+    }
     m_layout.SetMainSource(GetViewDocumentRoot(this));
     for (const auto& binding : kFootingBindings)
         m_formData.BindSpreadInfo(binding.control, &m_layout, binding.column);
@@ -97,6 +104,10 @@ CGStotteProblemView::CGStotteProblemView() : CVrkAlfaFormView(IDD_GEOMETRY_WALL)
 void CGStotteProblemView::OnInitialUpdate()
 {
     CVrkAlfaFormView::OnInitialUpdate();
+    if (m_layout.GetSource()) {
+        m_formData.BroadcastUpdate();
+        return;
+    }
     m_layout.SetMainSource(GetViewDocumentRoot(this));
     for (int i = 0; i < WALL_GEOMETRY_FIELDS; ++i)
         m_formData.BindSpreadInfo(IDC_WALL_FIRST + 4 * i, &m_layout, i);

@@ -205,24 +205,25 @@ void BuildForms()
     wall.cy = static_cast<short>(y + 7);
     Forms().push_back(std::move(wall));
 
+    // The navigation bar runs across the top; the rows follow below it.
     Forms().push_back({IDD_COMBINATION,
                        342,
-                       124,
-                       {{"Static", "&LKnavn:", IDC_STATIC, kLabel, 29, 6, 40, 8},
-                        {"Edit", nullptr, IDC_COMBINATION_NAME, kText, 73, 4, 93, 12},
-                        {"Static", "LK&Type:", IDC_STATIC, kLabel, 29, 22, 40, 8},
-                        {"ComboBox", nullptr, IDC_COMBINATION_KIND, kList, 73, 22, 176, 56},
-                        {SPREADSHEET_CLASS, "MaxCols=5 MaxRows=1", IDC_COMBINATION_GRID, kGrid, 29, 37, 311, 65},
-                        {"Button", "", IDC_QV_NAVIGATION_PLACE, kBarPlace, 29, 104, 120, 16}}});
+                       133,
+                       {{"Button", "", IDC_QV_NAVIGATION_PLACE, kBarPlace, 4, 2, 120, 16},
+                        {"Static", "&LKnavn:", IDC_STATIC, kLabel, 29, 24, 40, 8},
+                        {"Edit", nullptr, IDC_COMBINATION_NAME, kText, 73, 22, 93, 12},
+                        {"Static", "LK&Type:", IDC_STATIC, kLabel, 29, 40, 40, 8},
+                        {"ComboBox", nullptr, IDC_COMBINATION_KIND, kList, 73, 40, 176, 56},
+                        {SPREADSHEET_CLASS, "MaxCols=5 MaxRows=1", IDC_COMBINATION_GRID, kGrid, 29, 55, 311, 65}}});
     Forms().push_back({IDD_COMBINATION_RESULT,
                        342,
-                       126,
-                       {{"Static", "&LKnavn:", IDC_STATIC, kLabel, 31, 8, 40, 8},
-                        {"Edit", nullptr, IDC_COMBINATION_NAME, kShown, 75, 6, 93, 12},
-                        {"Static", "LK&Type:", IDC_STATIC, kLabel, 31, 24, 40, 8},
-                        {"Edit", nullptr, IDC_COMBINATION_KIND, kShown, 75, 22, 169, 13},
-                        {SPREADSHEET_CLASS, "MaxCols=5 MaxRows=1", IDC_COMBINATION_GRID, kGrid, 31, 39, 311, 65},
-                        {"Button", "", IDC_QV_NAVIGATION_PLACE, kBarPlace, 31, 106, 120, 16}}});
+                       133,
+                       {{"Button", "", IDC_QV_NAVIGATION_PLACE, kBarPlace, 4, 2, 120, 16},
+                        {"Static", "&LKnavn:", IDC_STATIC, kLabel, 31, 26, 40, 8},
+                        {"Edit", nullptr, IDC_COMBINATION_NAME, kShown, 75, 24, 93, 12},
+                        {"Static", "LK&Type:", IDC_STATIC, kLabel, 31, 42, 40, 8},
+                        {"Edit", nullptr, IDC_COMBINATION_KIND, kShown, 75, 40, 169, 13},
+                        {SPREADSHEET_CLASS, "MaxCols=5 MaxRows=1", IDC_COMBINATION_GRID, kGrid, 31, 57, 311, 65}}});
 
     for (Form& form : Forms()) {
         form.dialog = {WS_CHILD, 0, 0, form.cx, form.cy, "", "MS Sans Serif", 8, form.items.data(),

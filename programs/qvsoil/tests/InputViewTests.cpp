@@ -230,7 +230,10 @@ TEST_F(InputViews, ACircularColumnShowsItsDiameterInsteadOfWidthAndThickness)
     auto* view =
         dynamic_cast<CGFundamentProblemView*>(m_program.Open(RUNTIME_CLASS(CGFundamentProblemView), GT_MODEL_FOOTING));
     ASSERT_NE(view, nullptr);
+    view->OnInitialUpdate();
+    Process();
     EXPECT_EQ(ComboItems(*view, IDC_FOOTING_COLUMN_KIND), (std::vector<std::string>{"Rektangulær", "Sirkulær"}));
+    EXPECT_TRUE(ShowsControl(*view, IDC_FOOTING_COLUMN_B));
     const int rectangular[] = {IDC_FOOTING_COLUMN_B, IDC_FOOTING_COLUMN_B_LABEL, IDC_FOOTING_COLUMN_B_UNIT,
                                IDC_FOOTING_COLUMN_L, IDC_FOOTING_COLUMN_L_LABEL, IDC_FOOTING_COLUMN_L_UNIT};
     const int circular[] = {IDC_FOOTING_COLUMN_D, IDC_FOOTING_COLUMN_D_LABEL, IDC_FOOTING_COLUMN_D_UNIT};
@@ -258,6 +261,9 @@ TEST_F(InputViews, TheWallGeometryBindsEveryFourthControlToItsField)
 {
     auto* view = dynamic_cast<CGStotteProblemView*>(m_program.Open(RUNTIME_CLASS(CGStotteProblemView), GT_MODEL_WALL));
     ASSERT_NE(view, nullptr);
+    // Opened again on the results after a calculation, it keeps its values.
+    view->OnInitialUpdate();
+    Process();
     for (int i = 0; i < WALL_GEOMETRY_FIELDS; ++i) {
         SCOPED_TRACE(i);
         CString expected;
