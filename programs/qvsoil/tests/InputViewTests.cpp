@@ -382,3 +382,34 @@ TEST_F(InputViews, ThePsiOfAPermanentTermIsLockedAndTheCalculatedTermsHaveFixedR
     EXPECT_FALSE(Enabled(*result, ID_QV_NAV_DELETE));
     EXPECT_TRUE(Enabled(*result, ID_QV_NAV_OVERVIEW));
 }
+
+TEST_F(InputViews, AFactorOrPsiBeyondItsLimitsAsksAndNoLeavesTheTerm)
+{
+    auto* view = dynamic_cast<CKombGeoAlfaView*>(m_program.Open(RUNTIME_CLASS(CKombGeoAlfaView), GT_MODEL_WALL));
+    ASSERT_NE(view, nullptr);
+    CLastGeoRec* live = AddLoadCase();
+    CKombGeoRec* combination = AddCombination();
+    CQvRecord* term = AddTerm(combination, live, EK_VARIABLE_TOTAL);
+    ASSERT_NE(term, nullptr);
+    view->SetChangeView(combination);
+    Process();
+    CSpreadControl* grid = GridOf(*view, IDC_COMBINATION_GRID);
+    ASSERT_NE(grid, nullptr);
+    const struct {
+        long column;
+        int field;
+        const char* typed;
+    } cases[] = {{3, EK_MAX_FACTOR, "3,5"}, {5, EK_PSI, "1,2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const float before = term->GetFloat(c.field);
+        TestResponder().Reset();
+        TestResponder().Answer(IDNO);
+        TypeIntoCell(*grid, c.column, 1, c.typed);
+        ASSERT_FALSE(TestResponder().Shown().empty());
+        EXPECT_EQ(std::string(TestResponder().Shown()[0].text.c_str()).rfind("Grensene for gyldige verdier er", 0), 0u)
+            << TestResponder().Shown()[0].text.c_str();
+        EXPECT_FLOAT_EQ(term->GetFloat(c.field), before);
+        TestResponder().Reset();
+    }
+}
