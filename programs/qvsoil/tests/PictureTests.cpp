@@ -9,6 +9,9 @@
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "programs/qvsoil/CBerLastGeoAlfaView.h"
 #include "programs/qvsoil/CGFundamentProblemView.h"
+#include "programs/qvsoil/CGeoBasGrafView.h"
+#include "programs/qvsoil/CGeoTegneInfo.h"
+#include "programs/qvsoil/CGeot3WaySplitter.h"
 #include "programs/qvsoil/CGeotekUtsDlg.h"
 #include "programs/qvsoil/CKombGeoAlfaView.h"
 #include "programs/qvsoil/CLastGeoAlfaView.h"
@@ -19,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 TEST(InputViewPictures, EveryFormOfEachModel)
 {
@@ -77,5 +82,56 @@ TEST_F(SoilProgram, PicturesOfThePrintContentsOfEachModel)
         });
         Command(ID_QV_PRINT_CONTENTS);
         EXPECT_TRUE(shown);
+    }
+}
+
+TEST_F(SoilProgram, PicturesOfTheFiguresAndOfTheSketchesWithAnElementLit)
+{
+    ASSERT_TRUE(Start());
+    const struct {
+        UINT command;
+        const char* name;
+        std::vector<const char*> sketches;
+        int focus;
+        int column;
+    } models[] = {
+        {ID_QVSOIL_MODEL_WALL, "mur", {"CGStotteTegneInfoGeom", "CGStotteTegneInfoLast", "CGStotteTegneInfoStar",
+                                       "CGStotteTegneInfoBerLast", "CGStotteTegneInfoGrunn", "CGStotteTegneInfoKapas"},
+         1180, -1},
+        {ID_QVSOIL_MODEL_FOOTING, "fundament", {"CGFundamTegneInfoGeom", "CGFundamTegneInfoLast",
+                                                "CGFundamTegneInfoStar", "CGFundamTegneInfoBerLast",
+                                                "CGFundamTegneInfoGrunn", "CGFundamTegneInfoKapas"},
+         2182, 1812},
+        {ID_QVSOIL_MODEL_STRIP, "stripe", {"CGStripeTegneInfoGeom", "CGStripeTegneInfoLast", "CGStripeTegneInfoStar",
+                                           "CGStripeTegneInfoBerLast", "CGStripeTegneInfoGrunn",
+                                           "CGStripeTegneInfoKapas"},
+         1200, -1},
+    };
+    for (const auto& model : models) {
+        Command(model.command);
+        CGeot3WaySplitter* workspace = ActiveWorkspace();
+        ASSERT_NE(workspace, nullptr);
+        MainFrame()->MoveWindow(0, 0, 1200, 800);
+        MainFrame()->MDIMaximize(workspace);
+        for (CRuntimeClass* figure : {RUNTIME_CLASS(CGeotekGrafView), RUNTIME_CLASS(CGeotekStabilResultGrafView)}) {
+            ASSERT_TRUE(workspace->ReplaceLowerPane(figure, 0, TRUE));
+            CWnd* pane = workspace->GetSecondRightView();
+            ASSERT_NE(pane, nullptr);
+            pane->Invalidate(TRUE);
+            ProcessTestEvents();
+            EXPECT_TRUE(SaveWindowPicture(pane->m_hWnd, TestOutputFolder() + "/Figur " + model.name + " " +
+                                                            figure->m_lpszClassName + ".png"));
+        }
+        // Each sketch drawn into the lower pane with one element lit.
+        CWnd* pane = workspace->GetSecondRightView();
+        for (const char* name : model.sketches) {
+            std::unique_ptr<CObject> object(CRuntimeClass::FromName(name)->CreateObject());
+            auto* sketch = dynamic_cast<CGeoTegneInfo*>(object.get());
+            ASSERT_NE(sketch, nullptr) << name;
+            sketch->SetFocusState(0, model.focus, model.column);
+            pane->UpdateWindow();
+            sketch->Draw(pane);
+            EXPECT_TRUE(SaveWindowPicture(pane->m_hWnd, TestOutputFolder() + "/Skisse " + name + ".png"));
+        }
     }
 }
