@@ -1,5 +1,8 @@
 #include "programs/qvsoil/CGeotTreeControlView.h"
 
+#include "framework/ui/C3WaySplitterFrame.h"
+#include "programs/qvsoil/CGeoBasGrafView.h"
+
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/CQvRecord.h"
 #include "framework/model/CQvRecordList.h"
@@ -133,4 +136,12 @@ void CGeotTreeControlView::OnUpdateDeleteItem(CCmdUI* pCmdUI)
 {
     CQvDataSource* source = GetSelectedSource();
     pCmdUI->Enable(dynamic_cast<CQvRecord*>(source) != nullptr && source->CanPaste());
+}
+
+void CGeotTreeControlView::OnSelChanged(CTreeItemRef oldItem, CTreeItemRef newItem)
+{
+    CTreeViewEx::OnSelChanged(oldItem, newItem);
+    C3WaySplitterFrame* frame = GetSplitterFrame();
+    if (auto* figure = frame ? dynamic_cast<CGeotekStabilResultGrafView*>(frame->GetSecondRightView()) : nullptr)
+        figure->SetChangeView(newItem.GetDescriptor());
 }

@@ -25,6 +25,10 @@ public:
     // The record or list of the selected item; null without one.
     CQvDataSource* GetSelectedSource();
 
+    // The base's showing of the item, then the stability figure learns the
+    // place it shows.
+    void OnSelChanged(CTreeItemRef oldItem, CTreeItemRef newItem) override;
+
     void OnNewLoadCase();
     void OnNewCombination();
     void OnDeleteItem();

@@ -11,6 +11,9 @@
 #include "platform/window/WinStyles.h"
 #include "programs/qvsoil/SoilShellIds.h"
 #include "programs/qvsoil/SoilShellResources.h"
+#include "programs/qvsoil/CQvSoilDoc.h"
+#include "programs/qvsoil/model/CGeotekUtsRec.h"
+#include "programs/qvsoil/model/CQvGeotekKjor.h"
 
 #include <iterator>
 #include <memory>
@@ -79,20 +82,21 @@ void CMainFrame::OnDestroy()
 BOOL CMainFrame::BuildPrintFile(CDocument* document, CQvPrintFile*& file)
 {
     file = nullptr;
-    auto* soil = dynamic_cast<CVrkDocument*>(document);
-    if (!soil)
+    auto* soil = dynamic_cast<CQvSoilDoc*>(document);
+    CQvGeotekKjor* run = soil ? soil->GetRunRecord() : nullptr;
+    CGeotekUtsRec* contents = run ? run->GetPrintContents() : nullptr;
+    if (!contents)
         return FALSE;
-    auto printFile = std::make_unique<CVrkPrintFile>();
-    printFile->SetRunRecord(dynamic_cast<CKjoringRecord*>(soil->GetRootRecord()));
     try {
-        if (!printFile->Open(nullptr, SPOOL_IN_MEMORY | SPOOL_DELETE_WHEN_DONE))
+        std::unique_ptr<CVrkPrintFile> printFile(contents->WritePrintout(*soil));
+        if (!printFile || !printFile->GetFile())
             return FALSE;
         printFile->WriteEnd();
+        file = printFile.release();
     } catch (const CException& exception) {
         ReportException(exception);
         return FALSE;
     }
-    file = printFile.release();
     return TRUE;
 }
 

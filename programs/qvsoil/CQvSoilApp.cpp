@@ -8,6 +8,7 @@
 #include "platform/window/CWnd.h"
 #include "programs/qvsoil/CGeot3WaySplitter.h"
 #include "programs/qvsoil/CGeotTreeControlView.h"
+#include "programs/qvsoil/model/CGeotekUtsRec.h"
 #include "programs/qvsoil/CMainFrame.h"
 #include "programs/qvsoil/CModelDlg.h"
 #include "programs/qvsoil/CQvSoilDoc.h"
@@ -102,6 +103,11 @@ BOOL CQvSoilApp::InitInstance()
     // need nothing here: the platform gives them all.
     SetRegistryKey(IDS_QVSOIL_REGISTRY_KEY);
     LoadStdProfileSettings(4);
+    // The printout tells the section it writes in the status bar.
+    CGeotekUtsRec::SetStatusSink([](UINT textId) {
+        if (CQvSoilApp* app = Get())
+            app->ShowStatusMessage(textId, 0, true);
+    });
     if (!m_pRecentFileList) {
         AfxMessageBox("no recentfilelist");
         return FALSE;

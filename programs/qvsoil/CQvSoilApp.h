@@ -31,7 +31,9 @@ public:
     COLORREF GetUiColor1() const override { return GetTableColor(0); }
     COLORREF GetUiColor2() const override { return GetTableColor(8); }
     COLORREF GetUiColor3() const override { return GetTableColor(14); }
-    COLORREF GetUiColor4() const override { return GetTableColor(16); }
+    // The sketches light the focused field's element in "Utheving" (entry
+    // 14); entry 16, the help window's colour, would hide it on the pane.
+    COLORREF GetUiColor4() const override { return GetTableColor(14); }
     COLORREF GetUiColor5() const override { return GetTableColor(17); }
     void GetAppTitle(CString& text) const override;
 

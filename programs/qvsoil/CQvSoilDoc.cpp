@@ -1,5 +1,6 @@
 #include "programs/qvsoil/CQvSoilDoc.h"
 
+#include "framework/graphics/CClientDCDrawing.h"
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/CQvUndoList.h"
 #include "framework/ui/C3WaySplitterFrame.h"
@@ -12,6 +13,9 @@
 #include "platform/window/CMDIFrameWnd.h"
 #include "platform/window/WinMessages.h"
 #include "programs/qvsoil/CGeotekBerDial.h"
+#include "programs/qvsoil/CGeotekUtsDlg.h"
+#include "framework/model/QvCommandIds.h"
+#include "platform/app/CCmdUI.h"
 #include "programs/qvsoil/CQvSoilApp.h"
 #include "programs/qvsoil/SoilShellIds.h"
 #include "programs/qvsoil/SoilShellResources.h"
@@ -31,6 +35,11 @@
 #include <memory>
 
 IMPLEMENT_DYNCREATE(CQvSoilDoc, CVrkDocument)
+
+BEGIN_MESSAGE_MAP(CQvSoilDoc, CVrkDocument)
+    ON_COMMAND(ID_QV_PRINT_CONTENTS, OnPrintContents)
+    ON_UPDATE_COMMAND_UI(ID_QV_PRINT_CONTENTS, OnUpdatePrintContents)
+END_MESSAGE_MAP()
 
 namespace {
 
@@ -159,6 +168,28 @@ CGeotekProblem* CQvSoilDoc::GetProblem() const
 {
     const CQvGeotekKjor* run = GetRunRecord();
     return run ? run->GetProblem() : nullptr;
+}
+
+void CQvSoilDoc::DrawFigure(CView* view, int figureKind, CQvRecord* record)
+{
+    CGeotekProblem* problem = GetProblem();
+    if (!view || !problem)
+        return;
+    CClientDCDrawing drawing(view);
+    problem->DrawFigure(drawing, figureKind, record);
+}
+
+void CQvSoilDoc::OnPrintContents()
+{
+    CGeotekUtsDlg dialog(AfxGetMainWnd());
+    dialog.SetDocument(this);
+    dialog.DoModal();
+}
+
+void CQvSoilDoc::OnUpdatePrintContents(CCmdUI* pCmdUI)
+{
+    const CQvGeotekKjor* run = GetRunRecord();
+    pCmdUI->Enable(run && run->GetPrintContents());
 }
 
 // New, open and save.

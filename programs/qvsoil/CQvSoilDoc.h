@@ -9,8 +9,11 @@
 
 #include "framework/app/CVrkDocument.h"
 
+class CCmdUI;
 class CGeotekProblem;
 class CQvChangeView;
+class CQvRecord;
+class CView;
 class CQvGeotekKjor;
 
 class CQvSoilDoc : public CVrkDocument {
@@ -20,6 +23,9 @@ public:
 
     CQvGeotekKjor* GetRunRecord() const;
     CGeotekProblem* GetProblem() const;
+    // The current problem's figure of the kind drawn into the view's client
+    // area; nothing without a view or a problem.
+    void DrawFigure(CView* view, int figureKind, CQvRecord* record);
 
     // The model of the next new document (none counts as the wall), its
     // title as the document's and the run record's title, and a frame.
@@ -43,6 +49,10 @@ public:
     // The capacity warnings of the bits, shown once per document.
     int GetCalcStepText(int bit, int index) override;
 
+    // "&Innhold utskrift...": the print contents in dialog 114.
+    void OnPrintContents();
+    void OnUpdatePrintContents(CCmdUI* pCmdUI);
+
     // The result command of the form in the first record pane of the
     // active workspace; else of the first step chosen.
     UINT GetResultCommand() const;
@@ -55,4 +65,6 @@ private:
     void SetUpPlaces(CQvGeotekKjor& run);
 
     CQvChangeView* m_pRootChangeView = nullptr; // the run record's, kept for a rebuilt tree
+
+    DECLARE_MESSAGE_MAP()
 };

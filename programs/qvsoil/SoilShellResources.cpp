@@ -12,6 +12,7 @@
 #include "platform/window/WinStyles.h"
 #include "programs/qvsoil/SoilShellIds.h"
 #include "programs/qvsoil/GeoMemberViewResources.h"
+#include "programs/qvsoil/InputViewResources.h"
 #include "programs/qvsoil/SoilViewResources.h"
 #include "programs/qvsoil/model/SoilStrings.h"
 
@@ -389,6 +390,7 @@ void RegisterSoilShellResources()
         RegisterSoilStrings();
         RegisterSoilViewResources();
         RegisterGeoMemberViewResources();
+        RegisterInputViewResources();
         CStringTableRegistry::RegisterProgram(kShellStrings);
         RegisterMenuResource(IDR_QVSOIL_MAINFRAME, kMainMenu);
         RegisterMenuResource(IDR_QVSOIL_TYPE, kDocumentMenu);

@@ -144,9 +144,9 @@ void CKombKBAlfaView::SetUpGrid(CSpreadControl& grid, bool designModel)
         grid.AddColChoiceText(kCriterionColumn, criterion.criterion, criterion.text);
     grid.ApplyColChoices(kCriterionColumn);
     grid.SetColNoCharCheck(kCriterionColumn, TRUE);
-    SetNumberChoices(grid, kMaxFactorColumn, kFactors);
-    SetNumberChoices(grid, kMinFactorColumn, kFactors);
-    SetNumberChoices(grid, kPsiColumn, kPsiValues);
+    FillLoadFactorChoices(grid, kMaxFactorColumn);
+    FillLoadFactorChoices(grid, kMinFactorColumn);
+    FillReductionFactorChoices(grid, kPsiColumn);
     // The load case is typed or chosen by name.
     const long oldColumn = grid.GetCol();
     const long oldRow = grid.GetRow();
@@ -156,6 +156,16 @@ void CKombKBAlfaView::SetUpGrid(CSpreadControl& grid, bool designModel)
     grid.SetCol(oldColumn);
     grid.SetRow(oldRow);
     grid.SetColNoCharCheck(CKombKBSpreadControl::kLoadCaseColumn, TRUE);
+}
+
+void CKombKBAlfaView::FillLoadFactorChoices(CSpreadControl& grid, int column)
+{
+    SetNumberChoices(grid, column, kFactors);
+}
+
+void CKombKBAlfaView::FillReductionFactorChoices(CSpreadControl& grid, int column)
+{
+    SetNumberChoices(grid, column, kPsiValues);
 }
 
 void CKombKBAlfaView::FillLoadCaseChoices()

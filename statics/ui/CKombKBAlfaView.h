@@ -24,6 +24,11 @@ public:
 
     CSpreadControl* GetTermGrid() const;
 
+    // The choices of a factor column: the load factors 0, 0.9, 1.0, 1.2,
+    // 1.35, 1.5 and the reduction factors 0.4, 0.5, 0.6, 0.7, 0.9, 1.0.
+    static void FillLoadFactorChoices(CSpreadControl& grid, int column);
+    static void FillReductionFactorChoices(CSpreadControl& grid, int column);
+
 protected:
     void Bind(CQvDataSource* combination);
     void SetUpKinds(bool designModel);

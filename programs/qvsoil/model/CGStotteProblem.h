@@ -146,7 +146,7 @@ public:
     // The section of wall and base with terrain, backfill and water; kind
     // 0 adds the dimensions, kind 6 the band of the effective width of the
     // stability result record. The caller ends the figure.
-    bool DrawFigure(CQvDrawing& drawing, int figureKind, CQvRecord* record);
+    bool DrawFigure(CQvDrawing& drawing, int figureKind, CQvRecord* record) override;
 
 protected:
     std::vector<int> GetOwnListTypes() const override;

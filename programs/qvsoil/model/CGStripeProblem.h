@@ -102,7 +102,7 @@ public:
     // The section of footing and wall stub with the ground and the water;
     // kind 0 adds the dimensions, kind 6 the band of the effective width
     // of the stability result record. The caller ends the figure.
-    bool DrawFigure(CQvDrawing& drawing, int figureKind, CQvRecord* record);
+    bool DrawFigure(CQvDrawing& drawing, int figureKind, CQvRecord* record) override;
 
 protected:
     std::vector<int> GetOwnListTypes() const override;

@@ -24,6 +24,7 @@ class CKombQvRec;
 class CLastGeoRec;
 class CLastQvRec;
 class CStavQvElem;
+class CQvDrawing;
 class CVrkPrintFile;
 
 // Field id.
@@ -92,6 +93,11 @@ public:
     virtual bool CalculateMinimumReinforcement();
     virtual bool PrintGeometryTable(CVrkPrintFile& file);
     virtual bool PrintFigure(CVrkPrintFile& file, int figureKind, int flag);
+    // The model's figure of the kind (0 geometry, 1 punching, 3 capacity,
+    // 4 cracks, 6 effective area of the record's stability result) on any
+    // surface, the screen's as the printout's; false when the model has
+    // none.
+    virtual bool DrawFigure(CQvDrawing& drawing, int figureKind, CQvRecord* record);
     virtual bool PrintReinforcement(CVrkPrintFile& file);
     virtual bool PrintSoil(CVrkPrintFile& file);
     virtual bool PrintMinimumReinforcement(CVrkPrintFile& file);

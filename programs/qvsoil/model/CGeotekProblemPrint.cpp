@@ -60,6 +60,11 @@ bool CGeotekProblem::PrintFigure(CVrkPrintFile&, int, int)
     return false;
 }
 
+bool CGeotekProblem::DrawFigure(CQvDrawing&, int, CQvRecord*)
+{
+    return false;
+}
+
 bool CGeotekProblem::PrintReinforcement(CVrkPrintFile&)
 {
     return false;

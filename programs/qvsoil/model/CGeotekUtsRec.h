@@ -5,6 +5,9 @@
 
 #include "framework/model/CQvRecord.h"
 
+class CQvRecordDocument;
+class CVrkPrintFile;
+
 // Field ids (bool, all on by default).
 enum GeotekUtsField : int {
     GU_MATERIAL = 0,
@@ -38,6 +41,22 @@ public:
     // than the program are refused.
     int GetFileFormatFlags(int& flags) override;
     bool IsFieldInFile(int fieldId) const override;
+
+    // A new print file for the document with the chosen sections in their
+    // order: material, geometry, reinforcement, loads, soil, the stability
+    // and bearing results, minimum reinforcement, capacity, cracks, and
+    // always the model's remarks. Result sections whose step is not
+    // calculated are left out; the column and punching sections belong to
+    // the rectangular footing only. A file that cannot be opened is
+    // returned unwritten.
+    CVrkPrintFile* WritePrintout(CQvRecordDocument& document);
+    // Whether the choice of the field is on.
+    bool Wants(int field) const { return field >= 0 && field < GU_FIELD_COUNT && m_choices[field] != 0; }
+
+    // Where the printout tells the section it writes (a status text id);
+    // none by default.
+    using StatusSink = void (*)(UINT textId);
+    static void SetStatusSink(StatusSink sink);
 
 private:
     int m_choices[GU_FIELD_COUNT] = {};

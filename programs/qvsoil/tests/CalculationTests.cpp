@@ -182,8 +182,12 @@ TEST_F(SoilProgram, TheHandFootingIsCalculatedInItsWindowSteps)
     ASSERT_TRUE(document->CheckInput());
     EXPECT_TRUE(IsEnabled(ID_QV_CALCULATE));
     // The material's form in view would choose the capacity results; the
-    // soil's form chooses none, so the first step chosen decides.
+    // geometry's and the soil's forms choose none, so the first step chosen
+    // decides.
+    Command(ID_GT_MATERIAL);
     EXPECT_EQ(document->GetResultCommand(), ID_GT_CAPACITY);
+    Command(ID_GT_GEOMETRY);
+    EXPECT_EQ(document->GetResultCommand(), ID_GT_BEARING);
     Command(ID_GT_SOIL);
     EXPECT_EQ(document->GetResultCommand(), ID_GT_BEARING);
     WhenModalLoopRuns([] {

@@ -74,6 +74,8 @@ TEST_F(SoilProgram, ItsModuleVersionKeyColoursAndFormats)
     }
     EXPECT_EQ(m_app->GetUiColor2(), m_app->GetTableColor(8));
     EXPECT_EQ(m_app->GetUiColor5(), m_app->GetTableColor(17));
+    // The sketches light the focused element in "Utheving".
+    EXPECT_EQ(m_app->GetUiColor4(), m_app->GetTableColor(14));
     // The formats in their order, one id each.
     ASSERT_EQ(std::size(kSoilClipboardFormats), 23u);
     EXPECT_STREQ(kSoilClipboardFormats[0], "VRKS Geotek Materialdata");

@@ -1,0 +1,40 @@
+// The geometry of the rectangular footing and of the retaining wall in
+// forms, each with its model's geometry sketch. The footing's form shows
+// the column's width and thickness for a rectangular column and its
+// diameter for a circular one.
+#pragma once
+
+#include "framework/ui/CVrkAlfaFormView.h"
+#include "programs/qvsoil/model/CGFundProblemInfo.h"
+#include "programs/qvsoil/model/CGStotteProblemInfo.h"
+
+class CGFundamentProblemView : public CVrkAlfaFormView {
+    DECLARE_DYNCREATE(CGFundamentProblemView)
+public:
+    CGFundamentProblemView();
+
+    void OnInitialUpdate() override;
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    CQvSpreadInfo* GetSpreadInfo() override { return &m_layout; }
+    CGFundProblemInfo& GetLayout() { return m_layout; }
+
+    // Shows the sizes of the column's kind and hides the others: b and l
+    // for kind 0, d for kind 1, none for another.
+    void ShowColumnSizes();
+
+protected:
+    CGFundProblemInfo m_layout;
+};
+
+class CGStotteProblemView : public CVrkAlfaFormView {
+    DECLARE_DYNCREATE(CGStotteProblemView)
+public:
+    CGStotteProblemView();
+
+    void OnInitialUpdate() override;
+    CQvSpreadInfo* GetSpreadInfo() override { return &m_layout; }
+    CGStotteProblemInfo& GetLayout() { return m_layout; }
+
+protected:
+    CGStotteProblemInfo m_layout;
+};

@@ -1,0 +1,124 @@
+// The printout of a geotechnics document: the sections the print contents
+// choose, in their fixed order.
+#include "programs/qvsoil/model/CGeotekUtsRec.h"
+
+#include "framework/model/CQvRecordDocument.h"
+#include "framework/model/CVrkPrintFile.h"
+#include "platform/base/StringTable.h"
+#include "programs/qvsoil/model/CGeotekProblem.h"
+#include "programs/qvsoil/model/CQvGeotekKjor.h"
+#include "programs/qvsoil/model/ResultLists.h"
+#include "programs/qvsoil/model/SoilListTypes.h"
+#include "programs/qvsoil/model/SoilStrings.h"
+
+namespace {
+
+const StringTableEntry kPrintStrings[] = {
+    {1780, "KAPASITETSUTNYTTELSE"},
+    {1943, "Skriver lastdata..."},
+    {1944, "Skriver materialdata for jord..."},
+    {1945, "Skriver resultater fra stabilitetsberegning..."},
+    {1946, "Skriver ut minimumsarmeringen..."},
+    {1947, "Skriver kapasitetskontrollen..."},
+    {5008, "Skriver materialdata..."},
+    {5009, "Skriver geometri..."},
+    {5011, "Skriver armering..."},
+};
+
+constexpr int kPrintFileMode = SPOOL_IN_MEMORY | SPOOL_DELETE_WHEN_DONE;
+
+// The calculation steps whose results the sections print.
+constexpr int kStabilityStep = 0x002;
+constexpr int kBearingStep = 0x004;
+constexpr int kCapacityStep = 0x020;
+constexpr int kCrackStep = 0x040;
+
+CGeotekUtsRec::StatusSink g_statusSink = nullptr;
+
+void ShowStatus(UINT textId)
+{
+    if (g_statusSink)
+        g_statusSink(textId);
+}
+
+void RegisterPrintStrings()
+{
+    static const bool registered = [] {
+        RegisterSoilStrings();
+        CStringTableRegistry::RegisterProgram(kPrintStrings);
+        return true;
+    }();
+    (void)registered;
+}
+
+} // namespace
+
+void CGeotekUtsRec::SetStatusSink(StatusSink sink)
+{
+    g_statusSink = sink;
+}
+
+CVrkPrintFile* CGeotekUtsRec::WritePrintout(CQvRecordDocument& document)
+{
+    RegisterPrintStrings();
+    auto* file = new CVrkPrintFile;
+    auto* run = dynamic_cast<CQvGeotekKjor*>(document.GetRootRecord());
+    file->SetRunRecord(run);
+    CGeotekProblem* problem = run ? run->GetProblem() : nullptr;
+    if (!problem || !file->Open(nullptr, kPrintFileMode))
+        return file;
+    const int state = document.GetCalcState();
+
+    if (Wants(GU_MATERIAL) || Wants(GU_DERIVED_MATERIAL)) {
+        ShowStatus(5008);
+        run->PrintMaterial(*file, Wants(GU_MATERIAL), Wants(GU_DERIVED_MATERIAL));
+    }
+    if (Wants(GU_GEOMETRY_FIGURE) || Wants(GU_GEOMETRY_TEXT)) {
+        ShowStatus(5009);
+        problem->PrintGeometry(*file, Wants(GU_GEOMETRY_TEXT), Wants(GU_GEOMETRY_FIGURE));
+    }
+    if (Wants(GU_REINFORCEMENT)) {
+        ShowStatus(5011);
+        problem->PrintReinforcement(*file);
+    }
+    if (Wants(GU_LOADS) || Wants(GU_CALCULATED_LOADS)) {
+        ShowStatus(1943);
+        problem->PrintLoads(*file);
+    }
+    if (Wants(GU_SOIL)) {
+        ShowStatus(1944);
+        problem->PrintSoil(*file);
+    }
+    if (Wants(GU_STABILITY) && (state & kStabilityStep)) {
+        ShowStatus(1945);
+        PrintResultList(problem->GetStabilityCheckResults(), *file);
+    }
+    if (Wants(GU_BEARING) && (state & kBearingStep)) {
+        ShowStatus(1945);
+        PrintResultList(problem->GetBearingResults(), *file);
+    }
+    if (Wants(GU_MINIMUM)) {
+        ShowStatus(1946);
+        problem->PrintMinimumReinforcement(*file);
+    }
+    // The column and the punching belong to the rectangular footing.
+    const bool footing = run->GetModel() == GT_MODEL_FOOTING;
+    const bool column = footing && Wants(GU_COLUMN);
+    const bool punchingTables = footing && Wants(GU_PUNCHING_TABLES);
+    const bool punchingFigure = footing && Wants(GU_PUNCHING_FIGURE);
+    const bool capacity = Wants(GU_CAPACITY_TABLE) || Wants(GU_CAPACITY_FIGURE) || column || punchingTables ||
+                          punchingFigure;
+    if (capacity && (state & kCapacityStep)) {
+        file->WriteHeadingId(1780, 0);
+        file->NewLines(1);
+        ShowStatus(1947);
+        run->PrintCapacityResults(*file, Wants(GU_CAPACITY_TABLE), Wants(GU_CAPACITY_FIGURE), column, punchingTables,
+                                  punchingFigure);
+    }
+    if (Wants(GU_CRACKS) && (state & kCrackStep)) {
+        ShowStatus(1947);
+        run->PrintCrackResults(*file);
+    }
+    problem->PrintRemarks(*file);
+    return file;
+}

@@ -1,0 +1,194 @@
+// The explanatory sketches beside the forms and tables: the footing's
+// orientation by the pane's shape, the elements that the focused field or
+// grid column lights, the fixed picture that never takes the user's
+// values, and the surface left with the pens it had.
+#include "framework/app/CQvWinApp.h"
+#include "framework/model/testmodel/CRecordingDrawing.h"
+#include "programs/qvsoil/CGeoTegneInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The highlight colour: the program's, red without one.
+double Highlight()
+{
+    const CQvWinApp* app = QvGetApp();
+    return double(app ? app->GetUiColor4() : RGB(255, 0, 0));
+}
+
+struct Recorded {
+    CRecordingDrawing drawing;
+
+    // The calls of the name (and text, when given) drawn under the
+    // highlight pen: a pen of width 2 in the highlight colour pushed and
+    // not yet popped.
+    int Lit(const std::string& name, const std::string& text = {}) const
+    {
+        int lit = 0;
+        const double highlight = Highlight();
+        std::vector<bool> highlightPens;
+        for (const CRecordedCall& call : drawing.calls) {
+            if (call.name == "PushPenStyle")
+                highlightPens.push_back(call.values[1] == 2.0 && call.values[2] == highlight);
+            else if (call.name == "PopPen" && !highlightPens.empty())
+                highlightPens.pop_back();
+            else if (call.name == name && (text.empty() || call.text == text) && !highlightPens.empty() &&
+                     highlightPens.back())
+                ++lit;
+        }
+        return lit;
+    }
+    int Count(const std::string& name) const { return static_cast<int>(drawing.CallsOf(name).size()); }
+};
+
+std::unique_ptr<Recorded> Draw(CGeoTegneInfo& sketch, int width, int height, SketchKey focus = {-1, -1})
+{
+    auto recorded = std::make_unique<Recorded>();
+    sketch.SetFocusState(0, focus.id, focus.sub);
+    sketch.DrawSketch(recorded->drawing, width, height);
+    return recorded;
+}
+
+// The calls without the figure's frame, which follows the pane's size.
+std::vector<std::string> Picture(const Recorded& recorded)
+{
+    std::vector<std::string> picture;
+    for (const CRecordedCall& call : recorded.drawing.calls) {
+        if (call.name == "BeginFigure")
+            continue;
+        std::string line = call.name + " " + call.text;
+        for (const double v : call.values)
+            line += " " + std::to_string(v);
+        picture.push_back(line);
+    }
+    return picture;
+}
+
+std::vector<std::unique_ptr<CGeoTegneInfo>> EverySketch()
+{
+    std::vector<std::unique_ptr<CGeoTegneInfo>> all;
+    for (const char* name :
+         {"CGFundamTegneInfo", "CGFundamTegneInfoGeom", "CGFundamTegneInfoLast", "CGFundamTegneInfoStar",
+          "CGFundamTegneInfoBerLast", "CGFundamTegneInfoGrunn", "CGFundamTegneInfoKapas", "CGStotteTegneInfo",
+          "CGStotteTegneInfoGeom", "CGStotteTegneInfoLast", "CGStotteTegneInfoStar", "CGStotteTegneInfoBerLast",
+          "CGStotteTegneInfoGrunn", "CGStotteTegneInfoKapas", "CGStripeTegneInfo", "CGStripeTegneInfoGeom",
+          "CGStripeTegneInfoLast", "CGStripeTegneInfoStar", "CGStripeTegneInfoBerLast", "CGStripeTegneInfoGrunn",
+          "CGStripeTegneInfoKapas"}) {
+        CRuntimeClass* type = CRuntimeClass::FromName(name);
+        EXPECT_NE(type, nullptr) << name;
+        if (type)
+            all.emplace_back(dynamic_cast<CGeoTegneInfo*>(type->CreateObject()));
+    }
+    return all;
+}
+
+} // namespace
+
+TEST(Sketches, TheFootingIsLandscapeUnlessThePaneIsNarrowerThanHigh)
+{
+    EXPECT_TRUE(IsLandscapeSketch(300, 300));
+    EXPECT_TRUE(IsLandscapeSketch(400, 300));
+    EXPECT_FALSE(IsLandscapeSketch(299, 300));
+    // Landscape puts the elevation to the right of the plan, portrait above.
+    CGFundamTegneInfoGeom sketch;
+    const auto square = Draw(sketch, 300, 300, {1200});
+    const auto tall = Draw(sketch, 200, 400, {1200});
+    const std::vector<CRecordedCall> wide = square->drawing.CallsOf("DrawDimension");
+    const std::vector<CRecordedCall> high = tall->drawing.CallsOf("DrawDimension");
+    ASSERT_EQ(wide.size(), high.size());
+    // The elevation's B: x from 2400 in landscape, y at 4000 - 250 in portrait.
+    bool landscapeB = false;
+    bool portraitB = false;
+    for (const CRecordedCall& call : wide)
+        landscapeB = landscapeB || (call.text == "B" && call.values[0] == 2400.0 && call.values[2] == 4400.0);
+    for (const CRecordedCall& call : high)
+        portraitB = portraitB || (call.text == "B" && call.values[1] == 3750.0);
+    EXPECT_TRUE(landscapeB);
+    EXPECT_TRUE(portraitB);
+}
+
+TEST(Sketches, TheFocusedFieldOrGridColumnLightsItsElementsOnly)
+{
+    CGFundamTegneInfoGeom footingGeometry;
+    CGFundamTegneInfoKapas footingCapacity;
+    CGFundamTegneInfoStar footingBars;
+    CGStotteTegneInfoGeom wallGeometry;
+    CGStotteTegneInfoLast wallLoads;
+    CGStripeTegneInfoGeom stripGeometry;
+    const struct {
+        const char* what;
+        CGeoTegneInfo* sketch;
+        SketchKey focus;
+        const char* call;
+        const char* text;
+        int lit;
+    } cases[] = {
+        {"nothing focused", &footingGeometry, {-1, -1}, "DrawDimension", "", 0},
+        {"B in plan and elevation", &footingGeometry, {1200}, "DrawDimension", "B", 2},
+        {"B lights nothing else", &footingGeometry, {1200}, "DrawDimension", "", 2},
+        {"bx twice", &footingGeometry, {1208}, "DrawDimension", "bx", 2},
+        {"L once", &footingGeometry, {1204}, "DrawDimension", "L", 1},
+        {"shear column lights four arrows", &footingCapacity, {2182, 1812}, "DrawArrowLabel", "T(kN/m)", 4},
+        {"shear column lights no moment", &footingCapacity, {2182, 1812}, "Arc", "", 0},
+        {"moment column: four arcs", &footingCapacity, {2182, 1808}, "Arc", "", 4},
+        {"another grid's column lights nothing", &footingCapacity, {2183, 1812}, "DrawArrowLabel", "", 0},
+        {"the column grid lights its moments", &footingCapacity, {2178, 3324}, "Arc", "", 2},
+        {"a later key lights the bottom bars both ways", &footingBars, {2181, 1464}, "Polyline", "", 3},
+        {"the grid alone lights its bar", &footingBars, {2172}, "Polyline", "", 2},
+        {"wall tg beta", &wallGeometry, {1180}, "DrawDimension", "tg beta", 1},
+        {"wall load p: six arrows", &wallLoads, {1520}, "DrawArrowLabel", "p", 6},
+        {"strip wall thickness", &stripGeometry, {1228}, "DrawDimension", "b", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto recorded = Draw(*c.sketch, 400, 300, c.focus);
+        EXPECT_EQ(recorded->Lit(c.call, c.text), c.lit);
+    }
+}
+
+TEST(Sketches, TheWallsBackfillSlopeIsOneInFive)
+{
+    CGStotteTegneInfoGeom sketch;
+    const auto recorded = Draw(sketch, 400, 300, {1180});
+    for (const CRecordedCall& call : recorded->drawing.CallsOf("DrawDimension")) {
+        if (call.text == "tg beta") {
+            EXPECT_NEAR(call.values[4], 0.2, 1e-6);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no tg beta dimension";
+}
+
+TEST(Sketches, WallAndStripDrawTheSamePictureInEveryPane)
+{
+    for (auto& sketch : EverySketch()) {
+        if (!sketch || sketch->IsKindOf(RUNTIME_CLASS(CGFundamTegneInfo)))
+            continue;
+        SCOPED_TRACE(sketch->GetRuntimeClass()->m_lpszClassName);
+        EXPECT_EQ(Picture(*Draw(*sketch, 200, 600)), Picture(*Draw(*sketch, 600, 200)));
+    }
+}
+
+TEST(Sketches, EverySketchLeavesTheSurfacesPensAsItFoundThem)
+{
+    const SketchKey focuses[] = {{-1, -1}, {1200}, {2182, 1812}, {2181, 1432}, {23235, 3172}, {2226, 1728}};
+    for (auto& sketch : EverySketch()) {
+        ASSERT_NE(sketch, nullptr);
+        SCOPED_TRACE(sketch->GetRuntimeClass()->m_lpszClassName);
+        for (const SketchKey focus : focuses) {
+            for (const bool tall : {false, true}) {
+                const auto recorded = Draw(*sketch, tall ? 200 : 400, tall ? 400 : 200, focus);
+                const Recorded& r = *recorded;
+                EXPECT_EQ(r.Count("PushPenStyle"), r.Count("PopPen"));
+                EXPECT_EQ(r.Count("PushTextColor"), r.Count("PopTextColor"));
+                EXPECT_EQ(r.Count("PushBrush") + r.Count("SetBrush"), r.Count("PopBrush"));
+                EXPECT_FALSE(sketch->IsHighlighting());
+            }
+        }
+    }
+}
