@@ -78,6 +78,8 @@ TEST(Printout, AResultSectionNeedsItsCalculationStep)
         ASSERT_GT(c.list->GetCount(), 0);
         Choose(wall, {c.field});
         EXPECT_EQ(Body(wall, 0x1ff & ~c.step), RemarksOnly(wall));
+        // The list prints its values while its step's results are valid.
+        wall.doc.SetCalcState(c.step);
         TestPrintFile expected(wall);
         PrintResultList(c.list, *expected);
         wall.Problem()->PrintRemarks(*expected);
