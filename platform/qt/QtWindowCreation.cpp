@@ -78,6 +78,15 @@ void PeerCreate(HWND hWnd)
         hWnd->widget = adopted;
         hWnd->outer = adopted;
         MapWidgetToWindow(adopted, hWnd);
+        // Its owner may delete the part at any time (a tree deletes the
+        // editor of a label with its item): the window then shows nothing.
+        QObject::connect(adopted, &QObject::destroyed, [hWnd, serial = hWnd->serial] {
+            if (!IsSameLiveWindow(hWnd, serial))
+                return;
+            ForgetWidgetsOf(hWnd);
+            hWnd->widget = nullptr;
+            hWnd->outer = nullptr;
+        });
         const QRect geometry = adopted->geometry();
         hWnd->rect = ToCRect(geometry);
         if (adopted->isVisibleTo(adopted->parentWidget()))

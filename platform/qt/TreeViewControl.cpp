@@ -94,10 +94,7 @@ public:
                              if (hint == QAbstractItemDelegate::RevertModelCache && editing)
                                  EndLabelEdit(nullptr);
                              editing = nullptr;
-                             HWND edit = editWindow;
-                             editWindow = nullptr;
-                             if (IsWindow(edit))
-                                 ::DestroyWindow(edit);
+                             DropEditWindow();
                          });
         RefreshStyle();
     }
@@ -285,11 +282,24 @@ public:
         live.erase(item);
         if (dropHighlight == item)
             dropHighlight = nullptr;
-        if (editing == item)
+        if (editing == item) {
+            // Its editor goes with it, unasked: the label edit ends as
+            // cancelled.
             editing = nullptr;
+            DropEditWindow();
+        }
         programmatic = true;
         delete item;
         programmatic = false;
+    }
+
+    // The window that stood for the label's editor.
+    void DropEditWindow()
+    {
+        HWND edit = editWindow;
+        editWindow = nullptr;
+        if (IsWindow(edit))
+            ::DestroyWindow(edit);
     }
 
     // Ends a label edit: the parent gets the new text (null: cancelled) and

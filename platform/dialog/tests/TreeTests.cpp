@@ -283,6 +283,25 @@ TEST_F(Trees, LabelEditingAsksBeforeAndTellsTheNewTextAfter)
     }
 }
 
+TEST_F(Trees, AnItemDeletedWhileItsLabelIsEditedTakesItsEditorAlong)
+{
+    HTREEITEM item = Insert("Lastkombinasjon 1", 11);
+    CEdit* edit = m_tree.EditLabel(item);
+    ASSERT_NE(edit, nullptr);
+    const HWND editWindow = edit->m_hWnd;
+    // The program rebuilds its tree (a new combination, say) while the
+    // label is being edited: the editor goes with the item.
+    m_tree.DeleteItem(item);
+    Process();
+    // Its window, while it lasts, answers as an empty edit and reaches
+    // nothing that is gone.
+    if (IsWindow(editWindow)) {
+        EXPECT_EQ(::SendMessage(editWindow, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Ny")), 0);
+        ::SendMessage(editWindow, WM_GETTEXTLENGTH, 0, 0);
+    }
+    EXPECT_EQ(m_tree.GetEditControl(), nullptr);
+}
+
 TEST_F(Trees, HitTestTellsTheStateImageFromTheLabel)
 {
     CImageList checks;
