@@ -250,6 +250,23 @@ TEST_F(SoilProgram, TheTreeMakesAndDeletesLoadCasesWithUndo)
     EXPECT_TRUE(static_cast<CQvDataSource*>(loadCase)->CanPaste());
 }
 
+TEST_F(SoilProgram, ADocumentClosesWhileALabelIsBeingEdited)
+{
+    ASSERT_TRUE(Start());
+    Command(ID_QVSOIL_MODEL_FOOTING);
+    CGeotTreeControlView* tree = ActiveTree();
+    ASSERT_NE(tree, nullptr);
+    // A new load case opens its name for editing; a new combination
+    // rebuilds the tree under the editor, and the window closes.
+    Command(ID_GT_NEW_LOAD_CASE);
+    ASSERT_NE(tree->GetTreeCtrlEx().GetEditControl(), nullptr);
+    Command(ID_GT_NEW_COMBINATION);
+    Process();
+    m_app->CloseAllDocuments(FALSE);
+    Process();
+    EXPECT_EQ(ActiveDocument(), nullptr);
+}
+
 TEST_F(SoilProgram, TheMainFrameHasItsBars)
 {
     ASSERT_TRUE(Start());
