@@ -1,8 +1,11 @@
 #include "framework/ui/CHelpAllView.h"
 
+#include "framework/app/CQvWinApp.h"
 #include "framework/ui/CHelpDockingWnd.h"
 #include "framework/ui/CQvMDIFrameWnd.h"
 #include "framework/ui/CTegneInfo.h"
+#include "platform/base/CRect.h"
+#include "platform/gdi/CClientDC.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CPaintDC.h"
 #include "platform/window/WinMessages.h"
@@ -73,6 +76,14 @@ void CHelpGraphicView::ShowContent(CTegneInfo* info)
 {
     if (CWnd* text = GetTextWindow(); text && (text->GetStyle() & WS_VISIBLE))
         text->ShowWindow(SW_HIDE);
+    // The row is the help window's colour, like the rows of text: a
+    // description without a sketch leaves it so, and no empty box shows.
+    if (const CQvWinApp* app = QvGetApp()) {
+        CRect client;
+        GetClientRect(&client);
+        CClientDC dc(this);
+        dc.FillSolidRect(&client, app->GetUiColor5());
+    }
     info->Draw(this);
 }
 

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -554,13 +555,23 @@ void SpreadSheetView::WrapHeadersThatFit()
 
 namespace {
 
+// The grid's character: the widths the programs give in characters are
+// meant for headings and values as wide as that many characters, and the
+// letters of a heading ("Mmin i kant", "Ab (mm2/m)") run wider than the
+// font's average letter, which counts the narrow ones too: a character is
+// 8/6 of the average letter.
+double CharacterUnit(const QFontMetricsF& metrics)
+{
+    return std::max(1.0, metrics.averageCharWidth() * 8.0 / 6.0);
+}
+
 // A width of no characters hides the column.
 int CharactersToPixels(const QFont& font, double characters)
 {
     if (characters <= 0.0)
         return 0;
     const QFontMetricsF metrics(font);
-    return static_cast<int>(std::lround(characters * metrics.averageCharWidth() + 6.0));
+    return static_cast<int>(std::lround(characters * CharacterUnit(metrics) + 6.0));
 }
 
 } // namespace
@@ -587,7 +598,7 @@ void SpreadSheetView::CallMethod(int method, SpreadMethodCall& call)
         for (long row : m_model->HeldRows()) {
             widest = std::max(widest, metrics.horizontalAdvance(ToQString(m_model->Text(call.column, row))));
         }
-        call.result = widest / std::max(1.0, metrics.averageCharWidth());
+        call.result = widest / CharacterUnit(metrics);
         return;
     }
     case SSX_SETROWHEIGHT: {

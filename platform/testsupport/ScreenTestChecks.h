@@ -13,6 +13,10 @@
 // grid draws them (in its heading font, within the heading's margins, on
 // all the lines of a heading row that wraps); none for any other window.
 std::vector<std::string> TestGridHeadingsCut(HWND grid);
+// Scrolls a spreadsheet grid as the user does with its scroll bars until
+// the cell (1-based column and row; 0 for a heading) is in view; the
+// active cell stays where it is.
+void ScrollTestGridTo(HWND grid, long column, long row);
 // The user's Alt and a letter on the window, as the screen gives them: the
 // application's shortcuts (a menu bar's mnemonics) see them first.
 void PressTestMnemonic(HWND window, char letter);

@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTableView>
@@ -84,4 +85,20 @@ std::vector<std::string> TestGridHeadingsCut(HWND grid)
             cut.push_back(text.toStdString());
     }
     return cut;
+}
+
+void ScrollTestGridTo(HWND grid, long column, long row)
+{
+    QWidget* widget = QtWidgetOf(grid);
+    auto* table = qobject_cast<QTableView*>(widget);
+    if (!table && widget)
+        table = widget->findChild<QTableView*>();
+    if (!table || !table->model() || column < 1 || column > table->model()->columnCount())
+        return;
+    const int rowIndex = static_cast<int>(std::clamp<long>(row, 1, std::max(1, table->model()->rowCount())) - 1);
+    if (table->model()->rowCount() == 0) {
+        table->horizontalScrollBar()->setValue(table->horizontalHeader()->sectionPosition(static_cast<int>(column - 1)));
+        return;
+    }
+    table->scrollTo(table->model()->index(rowIndex, static_cast<int>(column - 1)));
 }

@@ -11,7 +11,11 @@
 #include "statics/model/StaticsFileVersions.h"
 #include "statics/model/StaticsLinks.h"
 #include "statics/model/StaticsListTypes.h"
+#include "statics/model/StaticsPrintStrings.h"
 #include "statics/model/StaticsPrintVersions.h"
+#include "platform/base/StringTable.h"
+
+#include <cstdio>
 
 IMPLEMENT_SERIAL(CStaBjeUtsRec, CQvRecord, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_FIELD_MAP(CStaBjeUtsRec)
@@ -182,6 +186,35 @@ StaticsReportWriter& ReportWriter()
 }
 
 } // namespace
+
+void CStaBjeUtsRec::PrintSpanNumberLine(CVrkPrintFile& file, int spanIndex, int level)
+{
+    RegisterStaticsPrintStrings();
+    char number[16];
+    std::snprintf(number, sizeof number, "%d", spanIndex + 1);
+    PrintLabelledLine(file, IDS_SP_SPAN_NUMBER, number, level);
+}
+
+void CStaBjeUtsRec::PrintLabelledLine(CVrkPrintFile& file, UINT textId, const char* text, int level)
+{
+    const CString line = LoadStringText(textId) + ": " + text;
+    if (level == -1) {
+        file.SelectFont(PF_OTHER_HEADING);
+        file.NewLines(file.GetBlankLines(BK_BEFORE_HEADING));
+        file.WriteText(line);
+    } else {
+        file.WriteHeading(line, level);
+    }
+    file.NewLines(1);
+}
+
+void CStaBjeUtsRec::KeepWithNextLines(CVrkPrintFile& file)
+{
+    // A table that follows ends the block after its first row; the count
+    // bounds it where none follows.
+    constexpr int kLinesKept = 10;
+    file.BeginKeepTogether(1, kLinesKept);
+}
 
 void CStaBjeUtsRec::SetReportWriter(StaticsReportWriter writer)
 {

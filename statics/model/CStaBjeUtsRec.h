@@ -58,6 +58,17 @@ public:
     // The choice of the combination at the index of list 1214; null beyond.
     CKombValgRec* GetCombinationChoice(int index) const;
 
+    // "Feltnummer: n" for the span at the index, and a string, a colon, a
+    // blank and the text: with level -1 a line of its own in the font of
+    // other headings after the blank lines before headings, else a heading
+    // of that level; both end with a new line.
+    static void PrintSpanNumberLine(CVrkPrintFile& file, int spanIndex, int level);
+    static void PrintLabelledLine(CVrkPrintFile& file, UINT textId, const char* text, int level);
+    // A heading (or a line that heads a table) goes to the next page with
+    // the first lines that follow it rather than stand alone at the foot of
+    // a page.
+    static void KeepWithNextLines(CVrkPrintFile& file);
+
     static void SetReportWriter(StaticsReportWriter writer);
     static StaticsReportWriter GetReportWriter();
     // A print file on the run record, opened in memory, with the report

@@ -81,7 +81,9 @@ void CheckSpans(const CStatBjelkQvRec& run, Messages& messages)
 
 // A node counts two restraints when it is fixed, one for any other support
 // and none at a free cantilever end; neighbouring supports may touch but not
-// overlap.
+// overlap. A faulty node or an overlap ends the check with its own message:
+// the restraints of the nodes after it are not counted, and the structure
+// is not called unstable for that.
 void CheckSupports(const CStatBjelkQvRec& run, Messages& messages)
 {
     const CQvRecordList* nodes = run.GetNodes();
@@ -97,7 +99,7 @@ void CheckSupports(const CStatBjelkQvRec& run, Messages& messages)
     for (CKnuteQvElem* node : RecordsOf<CKnuteQvElem>(nodes)) {
         if (const int message = node->CheckNode()) {
             messages.push_back(static_cast<UINT>(message));
-            break;
+            return;
         }
         const int type = node->GetSupportType();
         restraints += type == ST_FIXED ? 2 : (type == ST_CANTILEVER_END ? 0 : 1);
@@ -106,7 +108,7 @@ void CheckSupports(const CStatBjelkQvRec& run, Messages& messages)
         const double x = node->GetX();
         if (x - previousX < previousWidth / 2.0 + width / 2.0) {
             messages.push_back(IDS_ST_SUPPORTS_OVERLAP);
-            break;
+            return;
         }
         previousX = x;
         previousWidth = width;

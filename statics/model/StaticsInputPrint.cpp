@@ -17,6 +17,7 @@
 #include "statics/model/CSoylOpplQvElem.h"
 #include "statics/model/CSoylOpplQvInfo.h"
 #include "statics/model/CSoyleGeomKBList.h"
+#include "statics/model/CStaBjeUtsRec.h"
 #include "statics/model/CStatBjelkQvRec.h"
 #include "statics/model/CTGeomQvRec.h"
 #include "statics/model/CTverrGeomKBList.h"
@@ -57,6 +58,7 @@ void WriteLine(CVrkPrintFile& file, const CString& text)
 
 void WriteListHeading(CVrkPrintFile& file, UINT title)
 {
+    CStaBjeUtsRec::KeepWithNextLines(file);
     file.WriteHeadingId(title, kListLevel);
     file.NewLines(1);
 }
@@ -94,6 +96,7 @@ void CSoylOpplQvElem::Print(CVrkPrintFile& file)
 {
     RegisterStaticsPrintStrings();
     const int kind = GetInt(SO_KIND);
+    CStaBjeUtsRec::KeepWithNextLines(file);
     file.SelectFont(PF_OTHER_HEADING);
     file.WriteText(LoadStringText(IDS_SP_COLUMN_KIND_TITLE + (kind >= 0 && kind <= 3 ? kind : 3)) + ": " +
                    GetString(SO_NAME));
@@ -168,6 +171,7 @@ void CLastKBRec::Print(CVrkPrintFile& file, bool legend)
         }
         loads->SortByFields(fields, ascending);
     }
+    CStaBjeUtsRec::KeepWithNextLines(file);
     file.WriteHeading(GetString(LCF_NAME), kRecordLevel);
     file.NewLines(1);
     // The load case's own row: its category and whether it dominates.
@@ -201,6 +205,7 @@ void CLasterKBList::PrintAll(CVrkPrintFile& file)
 void CKombKBRec::Print(CVrkPrintFile& file, bool first)
 {
     RegisterStaticsPrintStrings();
+    CStaBjeUtsRec::KeepWithNextLines(file);
     file.WriteHeading(GetString(KB_NAME) + " (" + GetKindText(GetInt(KB_KIND)) + ")", kRecordLevel);
     file.NewLines(1);
     CEnkKombKBInfo layout;

@@ -6,6 +6,7 @@
 #include "framework/model/CVrkPrintFile.h"
 #include "platform/base/StringTable.h"
 #include "statics/model/CKnuteOpplKBList.h"
+#include "statics/model/CStaBjeUtsRec.h"
 #include "statics/model/CStatBjelkQvRec.h"
 #include "statics/model/CStavKBList.h"
 #include "statics/model/CTverrKBList.h"
@@ -18,6 +19,9 @@
 namespace {
 
 constexpr int kTableLevel = 1;
+// The heading row of the station table that names each column by its
+// quantity and unit ("V1(kN)", "M1(kNm)"): its texts label the explanations.
+constexpr int kUnitRow = 2;
 
 struct ResultColumn {
     int column;
@@ -30,12 +34,12 @@ struct ResultColumn {
 // A table of the layout; the legend when the first-table flag is set,
 // which the table clears.
 void WriteResultTable(CVrkPrintFile& file, CQvSpreadInfo& layout, UINT title, UINT rowLabel,
-                      std::initializer_list<ResultColumn> columns, int& firstTable)
+                      std::initializer_list<ResultColumn> columns, int& firstTable, int explanationRow = 0)
 {
     int flags = firstTable ? 0 : TABLE_NO_EXPLANATIONS;
     if (rowLabel)
         flags |= TABLE_ROW_NUMBERS;
-    const int table = file.AddTable(&layout, title, kTableLevel, rowLabel, 0, 0, flags);
+    const int table = file.AddTable(&layout, title, kTableLevel, rowLabel, 0, explanationRow, flags);
     for (const ResultColumn& column : columns)
         file.AddTableColumn(table, column.column, column.explanation, column.heading0, column.heading1,
                             column.heading2, 0, 0, 0);
@@ -97,6 +101,7 @@ void CStavKBList::PrintSectionForces(CVrkPrintFile& file, CQvRecord* combination
             const UINT title = combination            ? IDS_SP_SECTION_FORCES
                                : set == ST_RESULT_ULS ? IDS_SP_ULS_SECTION_FORCES
                                                       : IDS_SP_SLS_SECTION_FORCES;
+            CStaBjeUtsRec::KeepWithNextLines(file);
             file.WriteHeadingId(title, kTableLevel);
             file.NewLines(1);
             heading = true;
@@ -109,11 +114,8 @@ void CTverrKBList::PrintStationTable(CVrkPrintFile& file, CQvRecord* span, int s
                                      CQvRecord* combination, int& firstTable)
 {
     RegisterStaticsPrintStrings();
-    char number[16];
-    std::snprintf(number, sizeof number, "%d", spanIndex + 1);
-    file.SelectFont(PF_OTHER_HEADING);
-    file.WriteText(LoadStringText(IDS_SP_SPAN_NUMBER) + ": " + number);
-    file.NewLines(1);
+    CStaBjeUtsRec::KeepWithNextLines(file);
+    CStaBjeUtsRec::PrintSpanNumberLine(file, spanIndex, -1);
     CTKombKBSnittInfo layout;
     layout.SetMainSource(span);
     layout.SetResultSet(set, combination);
@@ -127,7 +129,7 @@ void CTverrKBList::PrintStationTable(CVrkPrintFile& file, CQvRecord* span, int s
                       {6, 1514, 1330, 0, 1516},
                       {7, 1518, 1329, 0, 1520},
                       {8, 1522, 1330, 0, 1524}},
-                     firstTable);
+                     firstTable, kUnitRow);
 }
 
 void CKnuteOpplKBList::PrintSupportForces(CVrkPrintFile& file, CQvRecord* combination, int set, int& firstTable)

@@ -128,6 +128,7 @@ void CStaticsReport::Write()
     if (!m_pRun)
         return;
     if (m_contents.HasInputGraphics()) {
+        m_contents.KeepWithNextLines(m_file);
         m_file.WriteHeadingId(IDS_SP_INPUT_GRAPHICS, kPartLevel);
         m_file.NewLines(1);
         WriteInputGraphics();
@@ -137,6 +138,7 @@ void CStaticsReport::Write()
         return;
     m_contents.SetFirstTableFlags();
     if (m_contents.HasResultGraphics()) {
+        m_contents.KeepWithNextLines(m_file);
         m_file.WriteHeadingId(IDS_SP_RESULT_GRAPHICS, kPartLevel);
         m_file.NewLines(1);
         WriteDiagrams(-1);
@@ -170,6 +172,7 @@ void CStaticsReport::WriteInputGraphics()
     if (Chosen(PU_COMBINATION_FIGURES))
         WriteCombinationFigures(loads, geometryPrinted);
     if (Chosen(PU_GEOMETRY_FIGURE) && !geometryPrinted) {
+        m_contents.KeepWithNextLines(m_file);
         m_file.WriteHeadingId(IDS_SP_MAIN_GEOMETRY, kChapterLevel);
         m_file.NewLines(1);
         WriteGeometryFigure();
@@ -178,11 +181,13 @@ void CStaticsReport::WriteInputGraphics()
 
 void CStaticsReport::WriteLoadCaseFigures(CLoadFigure& loads, bool& geometryPrinted)
 {
+    m_contents.KeepWithNextLines(m_file);
     m_file.WriteHeadingId(IDS_SP_LOAD_CASES, kChapterLevel);
     m_file.NewLines(1);
     CQvRecordList* cases = m_pRun->GetLoadCases();
     for (int i = 0; i < cases->GetCount(); ++i) {
         CQvRecord* loadCase = cases->GetAt(i);
+        m_contents.KeepWithNextLines(m_file);
         m_file.WriteHeading(loadCase->GetString(LCF_NAME), kItemLevel);
         m_file.NewLines(1);
         WriteLoadFigure(loads, loadCase);
@@ -195,6 +200,7 @@ void CStaticsReport::WriteLoadCaseFigures(CLoadFigure& loads, bool& geometryPrin
 
 void CStaticsReport::WriteCombinationFigures(CLoadFigure& loads, bool& geometryPrinted)
 {
+    m_contents.KeepWithNextLines(m_file);
     m_file.WriteHeadingId(IDS_SP_COMBINATIONS, kChapterLevel);
     m_file.NewLines(1);
     CQvRecordList* combinations = m_pRun->GetCombinations();
@@ -202,6 +208,7 @@ void CStaticsReport::WriteCombinationFigures(CLoadFigure& loads, bool& geometryP
         auto* combination = dynamic_cast<CKombKBRec*>(combinations->GetAt(i));
         if (!combination)
             continue;
+        m_contents.KeepWithNextLines(m_file);
         m_file.WriteHeading(combination->GetString(KB_NAME) + " (" +
                                 combination->GetKindText(combination->GetInt(KB_KIND)) + ")",
                             kItemLevel);
@@ -284,6 +291,7 @@ void CStaticsReport::WriteInputTables()
     const bool hasColumns = columns && columns->GetCount() > 0;
     if ((Chosen(PU_GEOMETRY) || Chosen(PU_GEOMETRY_FIGURE)) && (hasNodes || hasSections || hasColumns)) {
         ShowStatus(IDS_SP_PRINTING_GEOMETRY);
+        m_contents.KeepWithNextLines(m_file);
         m_file.WriteHeadingId(IDS_SP_GEOMETRY, kPartLevel);
         m_file.NewLines(1);
         if (hasNodes && Chosen(PU_GEOMETRY))
@@ -299,6 +307,7 @@ void CStaticsReport::WriteInputTables()
     const bool printCombinations = Chosen(PU_COMBINATIONS) && combinations && combinations->GetCount() > 0;
     if (!printLoads && !printCombinations)
         return;
+    m_contents.KeepWithNextLines(m_file);
     m_file.WriteHeadingId(IDS_SP_LOADS, kPartLevel);
     m_file.NewLines(1);
     if (printLoads) {
@@ -343,6 +352,7 @@ void CStaticsReport::WriteExtremeTables()
     if (!nodes || (!ulsReactions && !slsReactions))
         return;
     ShowStatus(IDS_SP_PRINTING_SUPPORT_FORCES);
+    m_contents.KeepWithNextLines(m_file);
     m_file.WriteHeadingId(IDS_SP_SUPPORT_FORCES, kPartLevel);
     m_file.NewLines(1);
     if (ulsReactions)
@@ -365,6 +375,7 @@ bool CStaticsReport::WriteCombinationTitle(int index)
     CString title;
     title.Format(LoadStringText(IDS_SP_COMBINATION_RESULTS).c_str(), combination->GetString(KB_NAME).c_str(),
                  combination->GetKindText(combination->GetInt(KB_KIND)).c_str());
+    m_contents.KeepWithNextLines(m_file);
     m_file.WriteHeading(title, kPartLevel);
     m_file.NewLines(1);
     return true;
@@ -372,6 +383,7 @@ bool CStaticsReport::WriteCombinationTitle(int index)
 
 void CStaticsReport::WriteCombinationGraphicsHeading(int kind)
 {
+    m_contents.KeepWithNextLines(m_file);
     if (kind == 0 || kind == 6 || kind == 7)
         m_file.WriteHeadingId(IDS_SP_FORCE_GRAPHICS, kChapterLevel);
     else if (HasDisplacements(kind))
@@ -467,6 +479,7 @@ void CStaticsReport::WriteCurves(CMinMaxFigure* figure)
 
 void CStaticsReport::WriteSignConventions()
 {
+    m_contents.KeepWithNextLines(m_file);
     m_file.WriteHeadingId(IDS_SP_SIGN_CONVENTIONS, kPartLevel);
     m_file.NewLines(1);
     m_file.SelectFont(PF_FIXED_TEXT);

@@ -11,6 +11,7 @@
 #include "statics/model/CKombinasjonerKBList.h"
 #include "statics/model/CLastKBRec.h"
 #include "statics/model/CStatBjelkQvRec.h"
+#include "statics/model/CStavKBList.h"
 #include "statics/model/StaticsHints.h"
 #include "statics/ui/CBeamFigure.h"
 #include "statics/ui/CBeamSelectTool.h"
@@ -111,6 +112,17 @@ CStatBjelkQvRec* RunOf(CView* view)
 {
     auto* document = view ? dynamic_cast<CQvRecordDocument*>(view->GetDocument()) : nullptr;
     return document ? CStatBjelkQvRec::AsStatBjelkRec(document->GetRootRecord()) : nullptr;
+}
+
+// The place of the serviceability extremes in the spans' and the support
+// nodes' lists (the ultimate ones are at 1).
+constexpr int kServiceabilityPlace = 2;
+
+bool IsSpanOrNodeList(CStatBjelkQvRec* run, const CQvDataSource* source)
+{
+    return run && source &&
+           (source == static_cast<CQvDataSource*>(run->GetSpans()) ||
+            source == static_cast<CQvDataSource*>(run->GetNodes()));
 }
 
 } // namespace
@@ -262,7 +274,7 @@ CMinMaxDialog* CTKombKBSnittGrafView::CreateSectionDialog(CQvRecord* station, in
     auto* document = dynamic_cast<CVrkDocument*>(GetDocument());
     CStatBjelkQvRec* run = RunOf(this);
     int kind = m_pCombination ? CMinMaxDialog::kCombination : CMinMaxDialog::kUltimate;
-    if (!m_pCombination && !(run && run->HasUlsCombinations()))
+    if (!m_pCombination && (m_serviceability || !(run && run->HasUlsCombinations())))
         kind = CMinMaxDialog::kServiceability;
     auto* dialog = new CStaMinMaxDialog(station, spanIndex, kind, m_pCombination, this);
     dialog->SetDocument(document);
@@ -298,7 +310,7 @@ void CTKombKBSnittGrafView::BuildFigures()
             }
         }
     } else if (!m_pCombination) {
-        if (statics && run->HasUlsCombinations()) {
+        if (statics && run->HasUlsCombinations() && !m_serviceability) {
             figures.push_back(
                 new CMinMaxMomentFigure(kFigureWidth, kModelWidth, kOriginX, 141, 0, IDS_BJ_ULS_MOMENT_CURVES));
             figures.push_back(
@@ -341,6 +353,10 @@ BOOL CTKombKBSnittGrafView::ShowChangeView(CQvChangeView* place)
         m_pCombination = forces->GetRecordPtr(0);
     else
         m_pCombination = nullptr;
+    // The serviceability extremes of the spans or the supports show the
+    // serviceability curves, whatever ultimate results there are.
+    m_serviceability = !m_pCombination && place && place->GetIndexInSource() == kServiceabilityPlace &&
+                       IsSpanOrNodeList(RunOf(this), source);
     Rebuild();
     return TRUE;
 }

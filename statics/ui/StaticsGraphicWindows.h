@@ -100,7 +100,9 @@ public:
     virtual void BuildFigures();
 
     void OnInitialUpdate() override;
-    // A combination (or the combination of a span's results) is shown.
+    // A combination (or the combination of a span's results) is shown, or
+    // the extremes: those of the serviceability combinations at their place
+    // of the spans or the supports, else the ultimate ones when there are.
     BOOL ShowChangeView(CQvChangeView* place) override;
     CQvRecord* GetCombination() const { return m_pCombination; }
 
@@ -109,6 +111,8 @@ protected:
     LRESULT OnUpdatesResumed(WPARAM wParam, LPARAM lParam);
 
     CQvRecord* m_pCombination = nullptr; // not owned
+    // The place shown is that of the serviceability extremes.
+    bool m_serviceability = false;
 
     DECLARE_MESSAGE_MAP()
 };

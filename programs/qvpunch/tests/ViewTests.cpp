@@ -15,6 +15,7 @@
 #include "framework/model/CQvCountrySettings.h"
 #include "framework/ui/CHelpDockingWnd.h"
 #include "framework/ui/CSpreadControl.h"
+#include "platform/testsupport/ScreenTestChecks.h"
 #include "framework/ui/CTegneInfo.h"
 #include "platform/base/COleDataObject.h"
 #include "platform/base/COleDataSource.h"
@@ -390,12 +391,14 @@ TEST_F(Views, TheTablesOfTheResultsAndTheInputShowTheirColumns)
                                         "Vf\n(kN/m)", "Uss\n ", "Leff\n(mm)", "Asv1\n(mm2/m)"};
     for (int column = 1; column <= 8; ++column)
         EXPECT_EQ(CellText(*sections, column, 0), sectionHeads[column - 1]) << column;
+    EXPECT_EQ(TestGridHeadingsCut(sections->m_hWnd), std::vector<std::string>{});
     EXPECT_TRUE(sections->IsReadOnly());
     CSpreadControl* sides = shear->GetSidesGrid();
     const char* const sideHeads[] = {"Snitt\n ", "Ø \n(mm)", "alfa\n(grader)", "Fvcd1\n(kN/m)", "Fvcd0\n(kN/m)",
                                      "Fvccd\n(kN/m)", "Vf\n(kN/m)", "Ust\n ", "AslMax\n(mm2/m)", "FvcdMax\n(kN/m)"};
     for (int column = 1; column <= 10; ++column)
         EXPECT_EQ(CellText(*sides, column, 0), sideHeads[column - 1]) << column;
+    EXPECT_EQ(TestGridHeadingsCut(sides->m_hWnd), std::vector<std::string>{});
 
     auto* minimum = Show<CGjenMinArmView>({"Gjennomlokking", "Resultater", "Minimumsarmering"});
     ASSERT_NE(minimum, nullptr);
@@ -408,6 +411,7 @@ TEST_F(Views, TheTablesOfTheResultsAndTheInputShowTheirColumns)
     const char* const forceHeads[] = {"N\n(kN)", "Mx\n(kNm)", "Mz\n(kNm)", "p\n(kN/m2)"};
     for (int column = 1; column <= 4; ++column)
         EXPECT_EQ(CellText(*grid, column, 0), forceHeads[column - 1]) << column;
+    EXPECT_EQ(TestGridHeadingsCut(grid->m_hWnd), std::vector<std::string>{});
     EXPECT_EQ(CellText(*grid, 1, 1), "600");
 
     auto* tension = Show<CGjenStrekkArmView>({"Gjennomlokking", "Armering"});
@@ -417,6 +421,7 @@ TEST_F(Views, TheTablesOfTheResultsAndTheInputShowTheirColumns)
     const char* const barHeads[] = {"Ø \n(mm)", "cc\n(mm)", "c\n(mm)", "ccmin\n(mm)"};
     for (int column = 1; column <= 4; ++column)
         EXPECT_EQ(CellText(*bars, column, 0), barHeads[column - 1]) << column;
+    EXPECT_EQ(TestGridHeadingsCut(bars->m_hWnd), std::vector<std::string>{});
     EXPECT_EQ(CellText(*bars, 3, 1), "41");
     const std::vector<std::string> diameters = {"6", "8", "10", "12", "14", "16", "20", "25", "32", "40"};
     EXPECT_EQ(ComboItems(*tension, IDC_QP_SHEAR_DIAMETER), diameters);

@@ -15,6 +15,7 @@
 #include "framework/ui/CTegneInfo.h"
 #include "platform/base/StringTable.h"
 #include "platform/dialog/SpreadSheetIds.h"
+#include "platform/testsupport/ScreenTestChecks.h"
 #include "platform/testsupport/TestSupport.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "programs/qvsoil/CBTArmSkGeoView.h"
@@ -356,6 +357,8 @@ TEST_F(MemberViews, EveryViewWithItsTemplateHelpSketchAndGrids)
                 else
                     EXPECT_EQ(type, SS_CELL_EDIT);
             }
+            // Every heading shows whole.
+            EXPECT_EQ(TestGridHeadingsCut(grid->m_hWnd), std::vector<std::string>{});
             // The header row 12.5 points high (21 in the punching grids);
             // the header column of the bar grids 4.09 characters wide.
             CRect head;

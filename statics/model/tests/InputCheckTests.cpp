@@ -72,14 +72,21 @@ TEST(InputChecks, EachFaultGivesItsMessage)
              m.Node(2)->PutFloat(0.0f, KO_WIDTH);
          },
          {1817}},
-        // A node message ends the walk; the restraints counted so far are
-        // too few.
+        // A node message ends the walk with that one message: the
+        // restraints of the nodes after it were never counted, so the beam
+        // is not called unstable.
         {"a node without its span", 14, [](CheckedModel& m) { m.Node(0)->PutRecordPtr(nullptr, KO_SPAN_RIGHT); },
-         {1808, 1814}},
+         {1808}},
         {"a column support without column", 14, [](CheckedModel& m) { m.Node(1)->PutInt(ST_COLUMN_BELOW, KO_TYPE); },
-         {1809, 1814}},
+         {1809}},
         {"a cantilever end inside the beam", 14,
-         [](CheckedModel& m) { m.Node(1)->PutInt(ST_CANTILEVER_END, KO_TYPE); }, {5171, 1814}},
+         [](CheckedModel& m) { m.Node(1)->PutInt(ST_CANTILEVER_END, KO_TYPE); }, {5171}},
+        {"overlapping supports where the first is free", 14,
+         [](CheckedModel& m) {
+             m.Node(0)->PutInt(ST_CANTILEVER_END, KO_TYPE);
+             m.Span(1)->SetFloat(299.99f, kTyped, nullptr, SB_LENGTH);
+         },
+         {1815}},
         {"one support", 14,
          [](CheckedModel& m) {
              m.Node(0)->PutInt(ST_CANTILEVER_END, KO_TYPE);

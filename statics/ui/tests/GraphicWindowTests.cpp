@@ -275,6 +275,42 @@ TEST_F(GraphicWindows, WithoutUltimateCombinationsTheServiceabilityCurvesShow)
     EXPECT_EQ(classes[1], RUNTIME_CLASS(CMinMaxSkjaerBruksFigure));
 }
 
+TEST_F(GraphicWindows, TheExtremesOfEachLimitStateShowTheirOwnCurves)
+{
+    AddSpan(6000.0f);
+    AddSpan(4000.0f);
+    CLastKBRec* q = AddLoadCase("Nyttelast", 10.0f);
+    AddCombination(KB_KIND_ULS, q);
+    AddCombination(KB_KIND_SLS, q);
+    Process();
+    Calculate();
+    TestResponder().Reset();
+    Process();
+    const std::vector<CRuntimeClass*> ultimate{RUNTIME_CLASS(CMinMaxMomentFigure), RUNTIME_CLASS(CMinMaxSkjaerFigure),
+                                               RUNTIME_CLASS(CMinMaxForskyFigure)};
+    const std::vector<CRuntimeClass*> serviceability{RUNTIME_CLASS(CMinMaxMomentBruksFigure),
+                                                     RUNTIME_CLASS(CMinMaxSkjaerBruksFigure),
+                                                     RUNTIME_CLASS(CMinMaxForskyFigure)};
+    const struct {
+        const char* item;
+        const std::vector<CRuntimeClass*>& figures;
+    } cases[] = {
+        {"Oppleggskrefter Brukskombinasjoner", serviceability},
+        {"Oppleggskrefter Bruddkombinasjoner", ultimate},
+        {"Forskyvning", serviceability},
+        {"Snittkrefter", ultimate},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.item);
+        const CTreeItemRef item = Find({"Statikk for kontinuerlig bjelke", "Statikkresultater", "Ekstremverdier", each.item});
+        ASSERT_FALSE(item.IsNull());
+        CTreeItemRef(item).Select();
+        Process();
+        ASSERT_NE(SectionForceView(), nullptr);
+        EXPECT_EQ(FigureClasses(SectionForceView()), each.figures);
+    }
+}
+
 TEST_F(GraphicWindows, PicturesOfBothWindowsWithTheirStatusBars)
 {
     AddSpan(6000.0f);

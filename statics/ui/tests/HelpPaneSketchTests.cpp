@@ -14,6 +14,7 @@
 #include "platform/gdi/CImageDC.h"
 #include "platform/testsupport/TestSupport.h"
 #include "statics/model/CSoylOpplQvElem.h"
+#include "statics/model/CTGeomKBRec.h"
 #include "statics/ui/CBeamFigureParts.h"
 #include "statics/ui/CBjelkeMainFrame.h"
 #include "statics/ui/CSoylOpplQvView.h"
@@ -188,6 +189,27 @@ TEST_F(HelpPaneSketches, TheColumnFormShowsTheSketchOfItsColumnsType)
     EXPECT_EQ(view->GetDrawingInfo()->GetFocusId(), IDC_BJ_COLUMN_OUTER);
     EXPECT_FALSE(LitBox().IsRectEmpty());
     SaveWindowPicture(SketchRow().GetSafeHwnd(), Picture("statics-help-column-form.png"));
+}
+
+TEST_F(HelpPaneSketches, TheMaterialAndASectionHaveNoSketchAndLeaveTheRowBlank)
+{
+    CQvRecord* section = AddSection();
+    AddSpan(5000.0f);
+    for (CQvRecord* item : {static_cast<CQvRecord*>(Run()->GetFirstMaterial()), section}) {
+        SCOPED_TRACE(item->GetRuntimeClass()->m_lpszClassName);
+        ASSERT_TRUE(Show(item));
+        Process();
+        CWnd& row = SketchRow();
+        row.Invalidate();
+        row.UpdateWindow();
+        Process();
+        CRect client;
+        row.GetClientRect(&client);
+        ASSERT_FALSE(client.IsRectEmpty());
+        // Every pixel of the row in the help window's colour: no frame or
+        // box of another colour where a sketch would stand.
+        EXPECT_EQ(BoxOf(row, m_app->GetHelpWindowColor()), client);
+    }
 }
 
 TEST_F(HelpPaneSketches, PicturesOfEverySketchInThePaneWithOneElementLit)

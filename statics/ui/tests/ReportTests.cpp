@@ -90,6 +90,37 @@ Printed Read(CVrkPrintFile& file)
     return printed;
 }
 
+std::vector<CQvSpoolRecord> Records(CVrkPrintFile& file)
+{
+    if (!file.IsClosed())
+        file.WriteEnd();
+    CFile& store = *file.GetFile();
+    store.SeekToBegin();
+    CQvSpoolReader reader(store);
+    std::vector<CQvSpoolRecord> records;
+    CQvSpoolRecord record;
+    if (!reader.ReadHeader())
+        return records;
+    while (reader.ReadRecord(record))
+        records.push_back(record);
+    return records;
+}
+
+// What a record prints: the run of characters, or the text of a heading or
+// a cell; empty for the others.
+std::string PrintedText(const CQvSpoolRecord& record)
+{
+    if (record.op == SPOOL_TEXT)
+        return record.text.c_str();
+    if (record.op == SPOOL_HEADING || record.op == SPOOL_CELL) {
+        for (const CQvSpoolField& field : record.fields) {
+            if (field.kind == 's' && !field.isNull && !field.text.IsEmpty())
+                return field.text.c_str();
+        }
+    }
+    return {};
+}
+
 int IndexOf(const std::vector<std::string>& texts, const std::string& text)
 {
     const auto it = std::find(texts.begin(), texts.end(), text);
@@ -381,4 +412,84 @@ TEST_F(Report, EveryPageOfTheReportOfAThreeSpanBeamOnPaper)
     const std::unique_ptr<CVrkPrintFile> file(Contents()->WritePrintout(document));
     const int pages = PrintToPdf(*file, TestOutputFolder() + "/statics-rapport.pdf");
     EXPECT_GE(pages, 2);
+}
+
+TEST_F(Report, EveryHeadingGoesToTheNextPageWithTheFirstLinesAfterIt)
+{
+    BuildBeam({6000.0f, 4500.0f});
+    Calculate();
+    Contents()->GetSpanChoices()->GetAt(1)->PutBool(1, 0);
+    const std::unique_ptr<CVrkPrintFile> file(Contents()->WritePrintout(document));
+    const std::vector<CQvSpoolRecord> records = Records(*file);
+    // Each heading, and each span's number over its table, stands in a
+    // block kept together with the lines after it, begun after the last
+    // text printed before it.
+    int headings = 0;
+    int keptSince = -1;
+    for (const CQvSpoolRecord& record : records) {
+        const std::string text = PrintedText(record);
+        if (record.op == SPOOL_BEGIN_KEEP && record.Int(1) > 0)
+            keptSince = 1;
+        if (text.empty())
+            continue;
+        if (record.op == SPOOL_HEADING || text.rfind("Feltnummer: ", 0) == 0) {
+            ++headings;
+            EXPECT_EQ(keptSince, 1) << text;
+        }
+        keptSince = -1;
+    }
+    // "Nyttelast", its tables, the result tables of both spans...
+    EXPECT_GE(headings, 15);
+    for (const char* text : {"Nyttelast", "Feltnummer: 1", "Feltnummer: 2"})
+        EXPECT_GE(IndexOf(Read(*file).texts, text), 0) << text;
+}
+
+TEST_F(Report, TheStationTableExplainsItsColumnsByTheirUnitsAndEachSpanNumberHasItsBlankLines)
+{
+    BuildBeam({6000.0f, 4500.0f});
+    Calculate();
+    run->LoadDefaultPageLayout();
+    Contents()->GetSpanChoices()->GetAt(1)->PutBool(1, 0);
+    const std::unique_ptr<CVrkPrintFile> file(Contents()->WritePrintout(document));
+    const int blankLines = file->GetBlankLines(BK_BEFORE_HEADING);
+    ASSERT_GT(blankLines, 0);
+    const std::vector<CQvSpoolRecord> records = Records(*file);
+    std::vector<std::string> texts;
+    for (const CQvSpoolRecord& record : records) {
+        if (const std::string text = PrintedText(record); !text.empty())
+            texts.push_back(text);
+    }
+    const struct {
+        const char* label;
+        const char* explanation;
+    } explained[] = {
+        {"x(mm)", ": Avstand fra venstre opplegg til aktuellt snitt"},
+        {"V1(kN)", ": Skjærkraft, basert på maksimalt moment"},
+        {"M1(kNm)", ": Maksimalt moment"},
+        {"V2(kN)", ": Skjærkraft, basert på minimalt moment"},
+        {"M2(kNm)", ": Minimalt moment"},
+        {"V3(kN)", ": Maksimal skjærkraft"},
+        {"M3(kNm)", ": Moment basert på maksimal skjærkraft"},
+        {"V4(kN)", ": Minimal skjærkraft"},
+        {"M4(kNm)", ": Moment basert på minimal skjærkraft"},
+    };
+    for (const auto& each : explained) {
+        SCOPED_TRACE(each.explanation);
+        const int at = IndexOf(texts, each.explanation);
+        ASSERT_GT(at, 0);
+        EXPECT_EQ(texts[at - 1], each.label);
+    }
+    // The second span's number follows the first table's explanations
+    // after the end of their line and the blank lines before a heading.
+    int newLines = -1;
+    for (const CQvSpoolRecord& record : records) {
+        const std::string text = PrintedText(record);
+        if (text == "Feltnummer: 2")
+            break;
+        if (!text.empty())
+            newLines = 0;
+        else if (record.op == SPOOL_NEW_LINES && newLines >= 0)
+            newLines += record.Int(0);
+    }
+    EXPECT_EQ(newLines, 1 + blankLines);
 }

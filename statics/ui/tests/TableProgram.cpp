@@ -1,8 +1,11 @@
 #include "TableProgram.h"
 
+#include "platform/testsupport/ScreenTestChecks.h"
+
 #include "framework/model/CQvRecordList.h"
 #include "framework/ui/CQvFormView.h"
 #include "framework/ui/CQvStringMap.h"
+#include "platform/testsupport/ScreenTestChecks.h"
 #include "platform/window/CMDIChildWnd.h"
 #include "statics/model/CEnkKombQvRec.h"
 #include "statics/model/CKombKBRec.h"
@@ -80,6 +83,8 @@ CSpreadControl* TableProgram::GridOf(CQvFormView* view, int id)
 
 POINT TableProgram::CellPoint(CSpreadControl& grid, long column, long row)
 {
+    // A cell beyond the grid's width is scrolled into view first.
+    ScrollTestGridTo(grid.m_hWnd, column, row);
     CRect cell;
     grid.GetCellRect(column, row, cell);
     return cell.CenterPoint();
@@ -192,10 +197,14 @@ void TableProgram::ExpectColumns(CSpreadControl& grid, std::span<const ExpectedC
         EXPECT_EQ(data->m_nHelpId, static_cast<int>(expected.helpId));
         EXPECT_EQ(grid.GetCellText(expected.column, 0), expected.header);
         EXPECT_EQ(CellType(grid, expected.column), expected.cellType);
+        ScrollTestGridTo(grid.m_hWnd, expected.column, 0);
         ASSERT_TRUE(grid.GetCellRect(expected.column, 0, cell));
         EXPECT_EQ(cell.Width(), PixelWidth(expected.width));
     }
+    // Every heading shows whole.
+    EXPECT_EQ(TestGridHeadingsCut(grid.m_hWnd), std::vector<std::string>{});
     CRect header;
+    ScrollTestGridTo(grid.m_hWnd, 1, 0);
     ASSERT_TRUE(grid.GetCellRect(1, 0, header));
     EXPECT_EQ(header.Height(), PixelHeight(headerHeight));
 }

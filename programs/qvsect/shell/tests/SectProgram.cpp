@@ -7,6 +7,7 @@
 #include "platform/app/CCmdUI.h"
 #include "platform/base/Registry.h"
 #include "platform/base/StringTable.h"
+#include "platform/testsupport/ScreenTestChecks.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "platform/window/WinMessages.h"
 
@@ -216,6 +217,8 @@ void SectProgram::TypeIntoCell(int gridId, long column, long row, const char* te
 {
     CSpreadControl* grid = Grid(gridId);
     ASSERT_NE(grid, nullptr) << gridId;
+    // A cell beyond the grid's width is scrolled into view first.
+    ScrollTestGridTo(grid->m_hWnd, column, row);
     CRect cell;
     grid->GetCellRect(column, row, cell);
     ClickTestMouse(grid->m_hWnd, POINT{cell.CenterPoint().x, cell.CenterPoint().y});

@@ -8,6 +8,7 @@
 #include "framework/ui/CSpreadControl.h"
 #include "framework/ui/CTegneInfo.h"
 #include "platform/dialog/SpreadSheetIds.h"
+#include "platform/testsupport/ScreenTestChecks.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinStyles.h"
@@ -183,6 +184,7 @@ TEST_F(SectViews, TheGridsOfBarGroupsCountBySpacingInSlabsAndWallsElseByNumber)
             EXPECT_EQ(CellProperty(grid, SSP_INTEGERMIN, 3, 1), 1);
             EXPECT_EQ(CellProperty(grid, SSP_INTEGERMAX, 3, 1), 4);
             EXPECT_EQ(CellProperty(grid, SSP_CELLTYPE, 4, 1), SS_CELL_EDIT);
+            EXPECT_EQ(TestGridHeadingsCut(grid->m_hWnd), std::vector<std::string>{});
         }
         CWnd* stirrup = UpperPane()->GetDlgItem(IDC_QS_STIRRUP_DIAMETER);
         EXPECT_EQ(stirrup != nullptr, c.stirrups);
@@ -312,6 +314,7 @@ TEST_F(SectViews, TheResultGridsOfColumnsWallsAndTorsion)
         EXPECT_EQ(wall->GetCellText(i + 1, 0), heads[i]) << i;
     EXPECT_EQ(CellProperty(wall, SSP_CELLTYPE, 5, 1), SS_CELL_EDIT);
     EXPECT_EQ(CellProperty(wall, SSP_CELLTYPE, 6, 1), SS_CELL_STATICTEXT);
+    EXPECT_EQ(TestGridHeadingsCut(wall->m_hWnd), std::vector<std::string>{});
 
     // Torsion: one input column, and no row inserted or deleted here.
     NewDocument(SK_RECT_BEAM);
@@ -333,6 +336,7 @@ TEST_F(SectViews, TheResultGridsOfColumnsWallsAndTorsion)
         ASSERT_NE(Grid(id), nullptr);
         EXPECT_EQ(Grid(id)->GetCellText(0, 0), "");
         EXPECT_EQ(Grid(id)->GetColumnCount(), 6);
+        EXPECT_EQ(TestGridHeadingsCut(Grid(id)->m_hWnd), std::vector<std::string>{});
     }
 }
 
