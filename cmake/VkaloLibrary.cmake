@@ -30,6 +30,38 @@ function(vkalo_include_root target folder visibility)
   target_include_directories(${target} ${visibility} ${root})
 endfunction()
 
+# The options of the tests' own sources.
+function(vkalo_test_compile_options target)
+  if(NOT VKALO_OPTIMIZE_TESTS)
+    # The code under test keeps its optimisation; the tests' own sources,
+    # mostly assertions, compile much faster without it.
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
+  # ccache caches sources compiled with a precompiled header when GCC names
+  # the header in its preprocessed output.
+  target_compile_options(${target} PRIVATE -fpch-preprocess)
+endfunction()
+
+# The headers that test sources include most, precompiled once for every
+# test program and compiled as the tests' own sources are (so made before
+# the first test program): GoogleTest and the standard library's most used
+# in vkalo_test_headers; vkalo_test_headers_qt adds the Qt headers of the
+# platform's tests of its widgets.
+function(vkalo_test_headers)
+  set(headers <gtest/gtest.h> <algorithm> <cmath> <cstring> <functional> <memory> <string> <vector>)
+  set(source ${PROJECT_SOURCE_DIR}/platform/testsupport/TestHeaders.cpp)
+  add_library(vkalo_test_headers OBJECT ${source})
+  target_link_libraries(vkalo_test_headers PRIVATE GTest::gtest)
+  target_precompile_headers(vkalo_test_headers PRIVATE ${headers})
+  vkalo_test_compile_options(vkalo_test_headers)
+
+  add_library(vkalo_test_headers_qt OBJECT ${source})
+  target_link_libraries(vkalo_test_headers_qt PRIVATE GTest::gtest Qt6::Widgets Qt6::Gui Qt6::PrintSupport)
+  target_precompile_headers(vkalo_test_headers_qt PRIVATE ${headers} <QApplication> <QImage> <QKeyEvent>
+    <QMouseEvent> <QTimer> <QWidget>)
+  vkalo_test_compile_options(vkalo_test_headers_qt)
+endfunction()
+
 # Test executable <name>_tests of the .cpp files of tests/ in the current
 # folder, linked to <library>.
 function(vkalo_tests name library windows)
@@ -45,14 +77,51 @@ function(vkalo_tests name library windows)
   endif()
   target_link_libraries(${name}_tests PRIVATE ${library} ${test_main} vkalo_testsupport ${ARGN}
     GTest::gtest GTest::gmock)
-  if(NOT VKALO_OPTIMIZE_TESTS)
-    # The code under test keeps its optimisation; the tests' own sources,
-    # mostly assertions, compile much faster without it.
-    target_compile_options(${name}_tests PRIVATE -O0)
+  vkalo_test_compile_options(${name}_tests)
+  # The precompiled GoogleTest and standard headers, with Qt's for the tests
+  # that look at widgets.
+  if(vkalo_platform_qt_headers IN_LIST ARGN)
+    target_precompile_headers(${name}_tests REUSE_FROM vkalo_test_headers_qt)
+  else()
+    target_precompile_headers(${name}_tests REUSE_FROM vkalo_test_headers)
   endif()
-  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "VKALO_TEST_OUTPUT=${PROJECT_BINARY_DIR}/test-output")
+  vkalo_register_tests(${name}_tests)
+endfunction()
+
+# Registers test program <target> with ctest. By default the program runs as
+# the few processes of its GoogleTest shards (<target>_shard_<i>_of_<n>), the
+# number from its time in VKALO_TEST_SECONDS; a failing test is named in the
+# shard's output. With VKALO_CTEST_EACH_TEST each test is a ctest test of
+# its own, found by listing the program's tests when ctest runs.
+function(vkalo_register_tests target)
+  set(environment "VKALO_TEST_OUTPUT=${PROJECT_BINARY_DIR}/test-output")
+  if(VKALO_CTEST_EACH_TEST)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+      PROPERTIES ENVIRONMENT "${environment}")
+    return()
+  endif()
+  set(seconds 1)
+  foreach(entry ${VKALO_TEST_SECONDS})
+    if(entry MATCHES "^${target}=([0-9]+)$")
+      set(seconds ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  math(EXPR shards "(${seconds} + ${VKALO_TEST_SHARD_SECONDS} - 1) / ${VKALO_TEST_SHARD_SECONDS}")
+  if(shards LESS 1)
+    set(shards 1)
+  endif()
+  # The cost lets ctest start the longest shards first on a fresh build
+  # folder; later runs use the times ctest measured.
+  math(EXPR cost "${seconds} / ${shards}")
+  math(EXPR last "${shards} - 1")
+  foreach(index RANGE ${last})
+    math(EXPR number "${index} + 1")
+    set(test ${target}_shard_${number}_of_${shards})
+    add_test(NAME ${test} COMMAND ${target} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${test} PROPERTIES COST ${cost}
+      ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+  endforeach()
 endfunction()
 
 function(vkalo_library name)

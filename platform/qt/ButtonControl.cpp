@@ -21,7 +21,7 @@ using namespace vkalo::qt;
 namespace vkalo::qt {
 namespace {
 
-DWORD KindOf(HWND hWnd)
+DWORD ButtonKind(HWND hWnd)
 {
     return hWnd->style & BS_TYPEMASK;
 }
@@ -83,7 +83,7 @@ std::vector<HWND> RadioGroupOf(HWND hWnd)
     for (auto member = first; member != siblings.end(); ++member) {
         if (member != first && ((*member)->style & WS_GROUP))
             break;
-        if ((*member)->windowClass == hWnd->windowClass && IsRadioKind(KindOf(*member)))
+        if ((*member)->windowClass == hWnd->windowClass && IsRadioKind(ButtonKind(*member)))
             group.push_back(*member);
     }
     return group;
@@ -92,7 +92,7 @@ std::vector<HWND> RadioGroupOf(HWND hWnd)
 // What a click does before the parent hears of it.
 void OnClicked(HWND hWnd, bool wasChecked)
 {
-    const DWORD kind = KindOf(hWnd);
+    const DWORD kind = ButtonKind(hWnd);
     auto* button = ControlWidget<QAbstractButton>(hWnd);
     if (kind == BS_AUTORADIOBUTTON) {
         for (HWND member : RadioGroupOf(hWnd))
@@ -140,7 +140,7 @@ private:
 
 QWidget* CreateButton(HWND hWnd, QWidget* parent)
 {
-    const DWORD kind = KindOf(hWnd);
+    const DWORD kind = ButtonKind(hWnd);
     const QString text = ToQString(hWnd->text);
     if (kind == BS_GROUPBOX) {
         auto* box = new QGroupBox(text, parent);
@@ -208,7 +208,7 @@ LRESULT ButtonProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
             group->setTitle(ToQString(hWnd->text));
         return TRUE;
     case WM_GETDLGCODE: {
-        const DWORD kind = KindOf(hWnd);
+        const DWORD kind = ButtonKind(hWnd);
         LRESULT code = DLGC_BUTTON;
         if (kind == BS_DEFPUSHBUTTON)
             code |= DLGC_DEFPUSHBUTTON;
@@ -263,7 +263,7 @@ LRESULT ButtonProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
             NotifyParent(hWnd, BN_KILLFOCUS);
         break;
     case WM_LBUTTONDBLCLK:
-        if ((hWnd->style & BS_NOTIFY) || IsRadioKind(KindOf(hWnd)) || KindOf(hWnd) == BS_OWNERDRAW) {
+        if ((hWnd->style & BS_NOTIFY) || IsRadioKind(ButtonKind(hWnd)) || ButtonKind(hWnd) == BS_OWNERDRAW) {
             NotifyParent(hWnd, BN_DOUBLECLICKED);
             return 0;
         }

@@ -9,6 +9,7 @@
 #include "platform/gdi/CClientDC.h"
 #include "platform/window/CWnd.h"
 #include "platform/qt/GdiObjectData.h"
+#include "platform/qt/QtColour.h"
 #include "platform/gdi/SysColorBrush.h"
 #include "platform/window/WindowHandle.h"
 #include "platform/window/WindowPeer.h"
@@ -60,11 +61,6 @@ UINT ColourMessageOf(HWND hWnd)
     default:
         return 0;
     }
-}
-
-QColor ToQColor(COLORREF colour)
-{
-    return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
 }
 
 struct Colours {

@@ -23,15 +23,15 @@
 
 #include <algorithm>
 
-namespace {
+namespace vkalo::qt {
 
 // Notes the top-level windows of the widgets that paint.
-class PaintFilter : public QObject {
+class ScreenPaintFilter : public QObject {
 public:
-    PaintFilter() { qApp->installEventFilter(this); }
-    ~PaintFilter() override { qApp->removeEventFilter(this); }
-    PaintFilter(const PaintFilter&) = delete;
-    PaintFilter& operator=(const PaintFilter&) = delete;
+    ScreenPaintFilter() { qApp->installEventFilter(this); }
+    ~ScreenPaintFilter() override { qApp->removeEventFilter(this); }
+    ScreenPaintFilter(const ScreenPaintFilter&) = delete;
+    ScreenPaintFilter& operator=(const ScreenPaintFilter&) = delete;
 
     bool HasPainted(const QWidget* window) const { return m_painted.contains(window); }
 
@@ -49,7 +49,13 @@ private:
     QSet<const QWidget*> m_painted;
 };
 
-bool ProcessUntilPainted(const PaintFilter& filter, const QWidget* window, int milliseconds)
+} // namespace vkalo::qt
+
+using vkalo::qt::ScreenPaintFilter;
+
+namespace {
+
+bool ProcessUntilPainted(const ScreenPaintFilter& filter, const QWidget* window, int milliseconds)
 {
     QElapsedTimer timer;
     timer.start();
@@ -72,7 +78,7 @@ QImage ButtonStrip(int buttons)
 } // namespace
 
 struct CScreenPaintWatch::Data {
-    PaintFilter filter;
+    ScreenPaintFilter filter;
 };
 
 CScreenPaintWatch::CScreenPaintWatch() : m_data(std::make_unique<Data>()) {}
@@ -87,7 +93,7 @@ bool CScreenPaintWatch::WaitUntilPainted(HWND window, int milliseconds)
 
 bool ShowBareMainWindowUntilPainted(const BareMainWindowShape& shape)
 {
-    PaintFilter filter;
+    ScreenPaintFilter filter;
     QMainWindow window;
     for (int m = 0; m < shape.menus; ++m) {
         QMenu* menu = window.menuBar()->addMenu(QString("Meny &%1").arg(m + 1));

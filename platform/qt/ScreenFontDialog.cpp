@@ -2,6 +2,7 @@
 // effects, strike-out, underline and one of the sixteen colours of the
 // system's font dialog, with a sample of the choice.
 #include "platform/dialog/CFontDialog.h"
+#include "platform/qt/QtColour.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtWindow.h"
 
@@ -39,11 +40,6 @@ constexpr NamedColour kColours[] = {
     {"Blå", RGB(0, 0, 255)},         {"Fuchsia", RGB(255, 0, 255)},   {"Turkis", RGB(0, 255, 255)},
     {"Hvit", RGB(255, 255, 255)},
 };
-
-QColor ToQColor(COLORREF color)
-{
-    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
-}
 
 class FontChooser : public QDialog {
 public:

@@ -1,6 +1,7 @@
 #include "platform/qt/SpreadSheetModel.h"
 
 #include "platform/dialog/SpreadSheetIds.h"
+#include "platform/qt/QtColour.h"
 #include "platform/qt/QtText.h"
 
 #include <QBrush>
@@ -10,11 +11,6 @@
 
 namespace vkalo::qt {
 namespace {
-
-QColor ToQColor(COLORREF colour)
-{
-    return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
-}
 
 // The letters of a column's header: A to Z, then AA, AB and on.
 CString ColumnLetters(long column)

@@ -29,7 +29,7 @@ using namespace vkalo::qt;
 namespace vkalo::qt {
 namespace {
 
-DWORD KindOf(HWND hWnd)
+DWORD StaticKind(HWND hWnd)
 {
     return hWnd->style & SS_TYPEMASK;
 }
@@ -69,7 +69,7 @@ private:
 
 void ApplyStyle(HWND hWnd, QFrame* frame)
 {
-    const DWORD kind = KindOf(hWnd);
+    const DWORD kind = StaticKind(hWnd);
     QPalette palette = frame->palette();
     switch (kind) {
     case SS_BLACKRECT:
@@ -99,7 +99,7 @@ void ApplyStyle(HWND hWnd, QFrame* frame)
 
 QWidget* CreateStatic(HWND hWnd, QWidget* parent)
 {
-    const DWORD kind = KindOf(hWnd);
+    const DWORD kind = StaticKind(hWnd);
     QFrame* frame = nullptr;
     if (IsTextKind(kind) || kind == SS_ICON || kind == SS_BITMAP) {
         auto* label = new StaticLabel(hWnd, parent);
@@ -159,7 +159,7 @@ QPixmap ResourcePicture(HWND hWnd)
     const UINT id = ResourceIdOf(hWnd->text);
     if (id == 0)
         return QPixmap();
-    if (KindOf(hWnd) == SS_ICON) {
+    if (StaticKind(hWnd) == SS_ICON) {
         const IconResource* icon = FindIconResource(id);
         return icon ? QPixmap::fromImage(IconImage(*icon, kIconSide)) : QPixmap();
     }
@@ -207,18 +207,18 @@ LRESULT StaticProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_CREATE:
-        if (IsPictureKind(KindOf(hWnd)))
+        if (IsPictureKind(StaticKind(hWnd)))
             ShowPicture(hWnd, ResourcePicture(hWnd));
         break;
     case WM_SETTEXT:
         hWnd->text = lParam ? reinterpret_cast<LPCTSTR>(lParam) : "";
-        if (auto* label = ControlWidget<QLabel>(hWnd); label && IsTextKind(KindOf(hWnd)))
+        if (auto* label = ControlWidget<QLabel>(hWnd); label && IsTextKind(StaticKind(hWnd)))
             label->setText(LabelText(hWnd));
-        else if (IsPictureKind(KindOf(hWnd)))
+        else if (IsPictureKind(StaticKind(hWnd)))
             ShowPicture(hWnd, ResourcePicture(hWnd));
         return TRUE;
     case STM_SETIMAGE:
-        return wParam == IMAGE_BITMAP && KindOf(hWnd) == SS_BITMAP ? SetImage(hWnd, reinterpret_cast<HGDIOBJ>(lParam))
+        return wParam == IMAGE_BITMAP && StaticKind(hWnd) == SS_BITMAP ? SetImage(hWnd, reinterpret_cast<HGDIOBJ>(lParam))
                                                                    : 0;
     case STM_GETIMAGE: {
         auto* label = ControlWidget<QLabel>(hWnd);
