@@ -1,6 +1,8 @@
 #include "concrete/members/CBTBjeStav.h"
 
+#include "concrete/members/CBTBjeTGQvRec.h"
 #include "concrete/members/CBTBjeTverr.h"
+#include "concrete/members/CKFlensQvRec.h"
 #include "concrete/members/CKLArmSQvListe.h"
 #include "concrete/members/CKLArmSQvRec.h"
 #include "concrete/members/ConcreteListTypes.h"
@@ -60,4 +62,35 @@ void CBTBjeStav::ResetState(bool loading)
         flange->SetFlangeFlag(1);
     }
     CBBjeStav::ResetState(loading);
+}
+
+template <class Walk>
+bool CBTBjeStav::WithActingFlanges(Walk walk)
+{
+    auto* flange = m_flanges ? dynamic_cast<CKFlensQvRec*>(m_flanges->GetAt(0)) : nullptr;
+    auto* geometry = dynamic_cast<CBTBjeTGQvRec*>(FindSectionAt(0.0f, false));
+    if (!flange || !geometry)
+        return walk();
+    const float left = geometry->GetLeftFlange();
+    const float right = geometry->GetRightFlange();
+    const float half = flange->GetValue() / 2.0f;
+    geometry->SetActingFlanges(half, half);
+    const bool passed = walk();
+    geometry->SetActingFlanges(left, right);
+    return passed;
+}
+
+bool CBTBjeStav::DesignSections(CQvRecord* key, int mode)
+{
+    return WithActingFlanges([&] { return CBBjeStav::DesignSections(key, mode); });
+}
+
+bool CBTBjeStav::CheckSectionCapacities(CQvRecord* key, int mode)
+{
+    return WithActingFlanges([&] { return CBBjeStav::CheckSectionCapacities(key, mode); });
+}
+
+bool CBTBjeStav::CheckSectionCracks(CQvRecord* key, int mode)
+{
+    return WithActingFlanges([&] { return CBBjeStav::CheckSectionCracks(key, mode); });
 }
