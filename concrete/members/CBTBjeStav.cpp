@@ -64,6 +64,29 @@ void CBTBjeStav::ResetState(bool loading)
     CBBjeStav::ResetState(loading);
 }
 
+namespace {
+
+// The user's overhangs of a T-section, set back when the guard ends, also
+// when a calculation is cancelled (thrown) half-way.
+class ActingFlanges {
+public:
+    ActingFlanges(CBTBjeTGQvRec& geometry, float each)
+        : m_geometry(geometry), m_left(geometry.GetLeftFlange()), m_right(geometry.GetRightFlange())
+    {
+        m_geometry.SetActingFlanges(each, each);
+    }
+    ~ActingFlanges() { m_geometry.SetActingFlanges(m_left, m_right); }
+    ActingFlanges(const ActingFlanges&) = delete;
+    ActingFlanges& operator=(const ActingFlanges&) = delete;
+
+private:
+    CBTBjeTGQvRec& m_geometry;
+    float m_left;
+    float m_right;
+};
+
+} // namespace
+
 template <class Walk>
 bool CBTBjeStav::WithActingFlanges(Walk walk)
 {
@@ -71,13 +94,8 @@ bool CBTBjeStav::WithActingFlanges(Walk walk)
     auto* geometry = dynamic_cast<CBTBjeTGQvRec*>(FindSectionAt(0.0f, false));
     if (!flange || !geometry)
         return walk();
-    const float left = geometry->GetLeftFlange();
-    const float right = geometry->GetRightFlange();
-    const float half = flange->GetValue() / 2.0f;
-    geometry->SetActingFlanges(half, half);
-    const bool passed = walk();
-    geometry->SetActingFlanges(left, right);
-    return passed;
+    const ActingFlanges acting(*geometry, flange->GetValue() / 2.0f);
+    return walk();
 }
 
 bool CBTBjeStav::DesignSections(CQvRecord* key, int mode)
