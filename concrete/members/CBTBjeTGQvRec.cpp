@@ -86,6 +86,13 @@ void CBTBjeTGQvRec::ComputeStrips(double (&strips)[kStrips], const Shape& shape)
     }
 }
 
+void CBTBjeTGQvRec::SetActingFlanges(float left, float right)
+{
+    m_bfv = left;
+    m_bfh = right;
+    ComputeStripTable();
+}
+
 double CBTBjeTGQvRec::GetFlangeMeasure()
 {
     return static_cast<double>(m_t) * GetTotalWidth();

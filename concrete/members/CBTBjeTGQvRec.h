@@ -27,6 +27,12 @@ public:
     float GetLeftFlange() const { return m_bfv; }
     float GetRightFlange() const { return m_bfh; }
     float GetTotalWidth() const { return m_b + m_bfv + m_bfh; }
+    // Overhangs that act for one design or check of a member, and the
+    // strips and derived values that follow from them; the member sets the
+    // user's overhangs back in the same way afterwards. Nothing else of the
+    // model is told: the stored area and second moment, the statics and the
+    // loads keep the user's section, and no undo step is made.
+    void SetActingFlanges(float left, float right);
 
     // The slab part over the whole width: t x (bfv + b + bfh); the web
     // below it is the rest of the area.

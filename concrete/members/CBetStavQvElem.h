@@ -30,8 +30,8 @@ public:
     // The design makes the lists of the design active, the checks those of
     // the given bars.
     virtual bool DesignSections(CQvRecord* key, int mode);
-    bool CheckSectionCapacities(CQvRecord* key, int mode);
-    bool CheckSectionCracks(CQvRecord* key, int mode);
+    virtual bool CheckSectionCapacities(CQvRecord* key, int mode);
+    virtual bool CheckSectionCracks(CQvRecord* key, int mode);
     bool ClearFirstPairs();
     // The first section's answer; 0 without sections.
     int SuppressCapacityWarnings();

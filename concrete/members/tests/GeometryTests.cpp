@@ -299,6 +299,24 @@ TEST(ConcreteGeometry, KindChangeKeepsTheLongTermRecords)
     CQvDeletedRecords::Instance().DeleteRecordsOf(&model.doc);
 }
 
+TEST(ConcreteGeometry, TBeamActingFlangesChangeTheStripsButNotTheModel)
+{
+    ConcreteModel model;
+    auto* tbeam = dynamic_cast<CBTBjeTGQvRec*>(model.AddGeometry(6));
+    ASSERT_TRUE(model.Type(tbeam, TT_LEFT_FLANGE, 500.0f));
+    ASSERT_TRUE(model.Type(tbeam, TT_RIGHT_FLANGE, 500.0f));
+    const std::vector<double> whole = Strips(tbeam);
+    // 250 mm acting on each side: a flange 800 x 200 over the web 300 x 600.
+    tbeam->SetActingFlanges(250.0f, 250.0f);
+    EXPECT_NEAR(tbeam->GetArea(), 280000.0, 1e-6);
+    EXPECT_NEAR(tbeam->GetFlangeMeasure(), 200.0 * 800.0, 1e-9);
+    EXPECT_DOUBLE_EQ(tbeam->WidthAt(590.0), 800.0);
+    EXPECT_EQ(tbeam->GetFloat(TG_AREA), 380000.0f); // the statics keep the user's section
+    tbeam->SetActingFlanges(500.0f, 500.0f);
+    EXPECT_EQ(Strips(tbeam), whole);
+    EXPECT_NEAR(tbeam->GetArea(), 380000.0, 1e-6);
+}
+
 TEST(ConcreteGeometry, TBeamOfAnOlderFileGetsTheTBeamMinimum)
 {
     ConcreteModel model;

@@ -6,10 +6,15 @@
 
 #include "concrete/members/CBDekkTGQvRec.h"
 #include "concrete/members/CBRBjeTGQvRec.h"
+#include "concrete/members/CBTArmStrekk.h"
+#include "concrete/members/CBTBjeTGQvRec.h"
+#include "concrete/members/CBetStavQvElem.h"
 #include "concrete/members/CBetTGQvRec.h"
 #include "concrete/members/CKGenArmBjeQvRec.h"
 #include "concrete/members/ConcreteListTypes.h"
+#include "framework/model/CQvCalcProgress.h"
 #include "framework/model/CQvRecordList.h"
+#include "platform/base/CException.h"
 #include "programs/qvbeam/model/BeamStrings.h"
 #include "programs/qvbeam/model/CBetBjeBerRec.h"
 #include "programs/qvbeam/model/CKGenArmKBRec.h"
@@ -20,6 +25,7 @@
 #include "statics/model/CKombKBRec.h"
 #include "statics/model/CLastKBRec.h"
 #include "statics/model/CLoadTypes.h"
+#include "statics/model/CQvTverrElem.h"
 #include "statics/model/RecordsOf.h"
 
 #include <gtest/gtest.h>
@@ -255,4 +261,118 @@ TEST(BeamCalculation, ATBeamDesignedWithFlangeBars)
     EXPECT_GT(beam.run->GetBottomBars()->GetCount(), 0);
     EXPECT_GT(beam.run->GetTopBars()->GetCount(), 0);
     EXPECT_GT(beam.run->GetStirrups()->GetCount(), 0);
+}
+
+
+namespace {
+
+// Two spans of 6 m of a T-beam 300 x 600 with a flange 60 mm thick
+// overhanging 1000 mm on each side, under 30 kN/m, flange reinforcement
+// asked for or not, every step ticked in mode "Beregne".
+struct FlangedTBeam : BeamModel {
+    explicit FlangedTBeam(bool flangeBars) : BeamModel(QB_MODEL_BEAM)
+    {
+        tbeam = AddGeometry(QB_KIND_TBEAM);
+        Type(tbeam, TT_FLANGE, 60.0f);
+        Type(tbeam, TT_LEFT_FLANGE, 1000.0f);
+        Type(tbeam, TT_RIGHT_FLANGE, 1000.0f);
+        AppendSpan(6000.0f);
+        AppendSpan(6000.0f);
+        GenerateSections(500.0f);
+        CLastKBRec* loadCase = AddLoadCase("q");
+        for (int i = 0; i < 2; ++i)
+            AddLoad(loadCase, LT_UNIFORM, i, 0.0f, 0.0f, 30.0f);
+        AddEntry(AddCombination(KB_KIND_ULS), loadCase, EK_VARIABLE_TOTAL, 1.0f, 0.0f);
+        AddEntry(AddCombination(KB_KIND_SLS), loadCase, EK_VARIABLE_TOTAL, 1.0f, 0.0f);
+        run->GetGeneralReinforcement()->PutBool(flangeBars ? 1 : 0, GA_FLANGE_DISTRIBUTION);
+        auto* options = dynamic_cast<CBetBjeBerRec*>(run->GetCalcOptionsList()->GetAt(0));
+        for (int field = 0; field <= 6; ++field)
+            options->PutBool(1, field);
+        options->PutInt(BB_MODE_DESIGN, BB_MODE);
+    }
+    int Calculate()
+    {
+        TestResponder().Reset();
+        return dynamic_cast<CBetBjeBerRec*>(run->GetCalcOptionsList()->GetAt(0))->Calculate();
+    }
+    CBetTGQvRec* tbeam = nullptr;
+};
+
+} // namespace
+
+TEST(BeamCalculation, TheFlangeOfATBeamIsDesignedWithItsEffectiveWidth)
+{
+    // The beam above, designed ("Beregne", every step). The first span's
+    // effective flange width is 8 t = 480 mm (its longest zone L0 is at
+    // least 4800 mm, so 0.075 L0 per side and 0.1 L0 do not govern); 240 mm
+    // act on each side during the design.
+    // The minimum flange area over the middle support, where the moment is
+    // hogging: t x B x ftk / fsk = 60 x 480 x 2.65 / 500 = 152.6 mm2, that
+    // is 2 bars of 12 mm (trunc(152.6 / 113.1 + 0.995) = 2): 226.2 mm2.
+    // With the whole overhangs it would be 636 mm2, 6 bars: 678.6 mm2.
+    struct Case {
+        const char* name;
+        bool asked;
+        double required;  // mm2 in the section at the support
+        int proposedBars; // flange bars proposed over the support
+    };
+    const Case cases[] = {
+        {"flange reinforcement asked for", true, 2 * 113.097, 2},
+        {"not asked for", false, 0.0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FlangedTBeam beam(c.asked);
+        CBetTGQvRec* tbeam = beam.tbeam;
+        const double area = tbeam->GetArea();
+        const int result = beam.Calculate();
+        for (const auto& shown : TestResponder().Shown())
+            ADD_FAILURE() << static_cast<LPCTSTR>(shown.text);
+        EXPECT_NE(result & QB_CALC_GENERATED_CHECKED, 0);
+        EXPECT_NE(result & QB_CALC_ULS_CHECK, 0);
+
+        auto* first = dynamic_cast<CBetStavQvElem*>(beam.Span(0));
+        ASSERT_NE(first, nullptr);
+        EXPECT_FLOAT_EQ(first->GetFlanges()->GetAt(0)->GetFloat(0), 480.0f);
+        // The section at the right end of the first span, at the support.
+        CQvTverrElem* support = beam.Station(0, first->GetStations()->GetCount() - 1);
+        ASSERT_NE(support, nullptr);
+        auto* required = dynamic_cast<CBTArmStrekk*>(*support->GetChildList(CM_LIST_REQUIRED_FLANGE));
+        ASSERT_NE(required, nullptr);
+        EXPECT_NEAR(required->TotalArea(), c.required, 0.01);
+
+        // The proposal lays flange top bars of 12 mm over the support.
+        int bars = 0;
+        for (CQvRecord* b : RecordsOf<CQvRecord>(beam.run->GetFlangeBars())) {
+            EXPECT_FLOAT_EQ(b->GetFloat(LA_DIAMETER), 12.0f);
+            if (b->GetFloat(LA_START) < 6000.0f && b->GetFloat(LA_END) > 6000.0f)
+                bars += b->GetInt(LA_BARS);
+        }
+        EXPECT_EQ(bars, c.proposedBars);
+
+        // The user's section is as it was.
+        EXPECT_FLOAT_EQ(tbeam->GetFloat(TT_LEFT_FLANGE), 1000.0f);
+        EXPECT_FLOAT_EQ(tbeam->GetFloat(TT_RIGHT_FLANGE), 1000.0f);
+        EXPECT_DOUBLE_EQ(tbeam->GetArea(), area);
+        EXPECT_FLOAT_EQ(tbeam->GetFloat(TG_AREA), 300000.0f);
+    }
+}
+
+TEST(BeamCalculation, ACancelledTBeamDesignLeavesTheFlangeAsTyped)
+{
+    FlangedTBeam beam(true);
+    beam.Calculate();
+    const double area = beam.tbeam->GetArea();
+    auto* span = dynamic_cast<CBetStavQvElem*>(beam.Span(0));
+    ASSERT_NE(span, nullptr);
+    // The user cancels the calculation while the sections are designed.
+    CQvCalcProgress progress;
+    beam.doc.SetCalcProgress(&progress);
+    progress.RequestCancel();
+    EXPECT_THROW(span->DesignSections(nullptr, 0), CUserException);
+    EXPECT_THROW(span->CheckSectionCapacities(nullptr, 0), CUserException);
+    beam.doc.SetCalcProgress(nullptr);
+    EXPECT_FLOAT_EQ(beam.tbeam->GetFloat(TT_LEFT_FLANGE), 1000.0f);
+    EXPECT_FLOAT_EQ(beam.tbeam->GetFloat(TT_RIGHT_FLANGE), 1000.0f);
+    EXPECT_DOUBLE_EQ(beam.tbeam->GetArea(), area);
 }
