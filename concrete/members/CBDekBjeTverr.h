@@ -58,6 +58,9 @@ public:
     // 0.9 h, or h less the level of the first bottom group; with the flag
     // at most a quarter of the bar's length.
     double BottomEffectiveDepth(bool limitToBar) const;
+    // The station's depth for the zones of deductible shear near the
+    // supports (flag 1): to the bottom bars, at most a quarter of the bar.
+    double GetEffectiveDepth(int flag) override;
     virtual void TransformedProperties(double& inertia, double& centroid, double& area);
     virtual double SecondMomentOfArea() const;
     virtual double CentroidHeight() const;

@@ -81,6 +81,11 @@ double CBDekBjeTverr::BottomEffectiveDepth(bool limitToBar) const
     return depth;
 }
 
+double CBDekBjeTverr::GetEffectiveDepth(int flag)
+{
+    return flag == 1 ? BottomEffectiveDepth(true) : CZavudaTverr::GetEffectiveDepth(flag);
+}
+
 double CBDekBjeTverr::SecondMomentOfArea() const
 {
     CBetTGQvRec* geometry = GetGeometry();

@@ -12,6 +12,7 @@
 #include "concrete/members/CBetTGQvRec.h"
 #include "concrete/members/CKGenArmBjeQvRec.h"
 #include "concrete/members/ConcreteListTypes.h"
+#include "concrete/members/ConcreteStrings.h"
 #include "framework/model/CQvCalcProgress.h"
 #include "framework/model/CQvRecordList.h"
 #include "platform/base/CException.h"
@@ -185,6 +186,59 @@ TEST(BeamCalculation, AFailingMinimumStepIsReportedAndTheRunGoesOn)
     EXPECT_EQ(result & QB_CALC_MINIMUM, 0);
     EXPECT_NE(result & QB_CALC_REQUIRED, 0);
     EXPECT_EQ(beam.Messages(), std::vector<std::string>{Text(IDS_QB_MINIMUM_FAILED)});
+}
+
+TEST(BeamCalculation, CrackChecksThatFailUnderTheShortTermAdditionAreListedOnce)
+{
+    // One span of 6 m, 300 x 600, under a permanent 10 kN/m and a variable
+    // load of 40 kN/m, with no long-term share and the crack-load
+    // coefficient 0.7. Lifting the beam, the variable load reverses the
+    // permanent moment: at midspan Mp = -10 x 6^2 / 8 = -45 kNm (sagging)
+    // and Mv = +40 x 6^2 / 8 = +180 kNm, so the crack section takes Mw = -45
+    // and Mk = 0.7 x 180 = 126. The short-term addition of the long-term
+    // strain solution turns the crack state the other way and finds no
+    // stiffness (20041): the check goes on, the section is listed as a
+    // problem and the run says so once. The faces (150 mm in) stay
+    // uncracked: Mp + Mv = (-10 + 40) x 0.15 x 5.85 / 2 = 13.2 kNm. Pressing
+    // down, the same load gives no problem.
+    struct Case {
+        float variable;
+        int problems;
+    };
+    for (const Case c : {Case{-40.0f, 13}, Case{40.0f, 0}}) {
+        SCOPED_TRACE(c.variable);
+        DesignBeam beam(1, QB_MODEL_BEAM, false, false);
+        CLastKBRec* permanent = beam.AddLoadCase("g");
+        beam.AddLoad(permanent, LT_UNIFORM, 0, 0.0f, 0.0f, 10.0f);
+        CLastKBRec* variable = beam.AddLoadCase("p");
+        beam.AddLoad(variable, LT_UNIFORM, 0, 0.0f, 0.0f, c.variable);
+        for (const int kind : {KB_KIND_ULS, KB_KIND_SLS}) {
+            CKombKBRec* combination = beam.AddCombination(kind);
+            beam.AddEntry(combination, permanent, EK_PERMANENT, 1.0f, 1.0f);
+            CEnkKombQvRec* entry = beam.AddEntry(combination, variable, EK_VARIABLE_TOTAL, 1.0f, 0.0f, 1.0f);
+            entry->PutFloat(0.0f, EK_LONG_TERM);
+            entry->PutFloat(0.7f, EK_CRACK_LOAD);
+        }
+        // The uniform load of the fixture is left out of both.
+        beam.Choose({1, 1, 1, 1, 1, 1, 1}, BB_MODE_DESIGN);
+        const int result = beam.Calculate();
+        EXPECT_NE(result & QB_CALC_CRACKS, 0);
+        EXPECT_NE(result & QB_CALC_DEFLECTIONS, 0);
+        EXPECT_EQ(beam.Messages(), c.problems ? std::vector<std::string>{Text(IDS_QB_CRACK_PROBLEMS)}
+                                              : std::vector<std::string>{});
+        std::vector<float> positions;
+        for (CQvRecord* r : RecordsOf<CQvRecord>(beam.run->GetUnmetRequirements())) {
+            if (r->GetInt(2) != static_cast<int>(IDS_CM_SMALL_FORCE_SINGULAR))
+                continue;
+            EXPECT_EQ(r->GetInt(0), 1);
+            EXPECT_EQ(r->GetFloat(3), -1.0f);
+            positions.push_back(r->GetFloat(1));
+        }
+        // The stations 6000 / 14 apart between the faces.
+        ASSERT_EQ(static_cast<int>(positions.size()), c.problems);
+        for (int i = 0; i < c.problems; ++i)
+            EXPECT_NEAR(positions[static_cast<size_t>(i)], 6000.0f / 14.0f * static_cast<float>(i + 1), 0.1f);
+    }
 }
 
 namespace {

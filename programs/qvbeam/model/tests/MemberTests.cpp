@@ -315,6 +315,45 @@ TEST(ConcreteMember, ReducedShearBySideAndSupportType)
     }
 }
 
+TEST(ConcreteMember, ReducedShearNearTheSupportsFromTheStatics)
+{
+    // One span under 10 kN/m on free supports 300 mm wide, the section
+    // 300 x 600 with no bottom bars yet: d = 0.9 h = 540, at most a quarter
+    // of the span. The load within 2d of a support face (150 mm off the
+    // node) counts with the weight 1 - s/2d: from a station m past the face
+    // that is q (2d - m)^2 / 4d, q d at the face.
+    // 6 m, stations 428.57 mm apart: V = 30 - 10 x (kN, x in m); at 150:
+    // 28.5 - 10 x 0.54 = 23.1; at 428.57 (m 278.57): 25.7143 - 10 x
+    // 0.80143^2 / 2.16 = 22.7407; at 857.14 (m 707.14): 21.4286 - 10 x
+    // 0.37286^2 / 2.16 = 20.7849; at 1285.71, beyond the zone (1230),
+    // 17.1429. The right face mirrors the left: -28.5 + 5.4.
+    // 1.8 m: d = 1800 / 4 = 450; at 150: 7.5 - 10 x 0.45 = 3.0.
+    struct Case {
+        float length;
+        float x;
+        float shear, reduced;
+    };
+    const Case cases[] = {
+        {6000.0f, 150.0f, 28.5f, 23.1f},          {6000.0f, 428.57f, 25.7143f, 22.7407f},
+        {6000.0f, 857.14f, 21.4286f, 20.7849f},   {6000.0f, 1285.71f, 17.1429f, 17.1429f},
+        {6000.0f, 5850.0f, -28.5f, -23.1f},       {1800.0f, 150.0f, 7.5f, 3.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.length << " at " << c.x);
+        Beam beam({c.length});
+        beam.LoadAll(10.0f);
+        ASSERT_EQ(beam.Member(0)->BuildCapacitySectionForces(nullptr, 0, ST_ENVELOPE_ULS), 1);
+        CQvTverrElem* section = SectionAt(beam, 0, c.x);
+        ASSERT_NE(section, nullptr);
+        const std::vector<CQvRecord*> records = RecordsOf<CQvRecord>(section->GetList(ST_LIST_CAPACITY_SECTIONS));
+        ASSERT_FALSE(records.empty());
+        for (const CQvRecord* record : records) {
+            EXPECT_NEAR(record->GetFloat(7), c.shear, 1e-3);
+            EXPECT_NEAR(record->GetFloat(8), c.reduced, 1e-3);
+        }
+    }
+}
+
 TEST(ConcreteMember, RecordsOfTheCapacityCheckBySign)
 {
     // A largest moment of exactly 0 still gets a hogging record; a section
