@@ -31,7 +31,7 @@ public:
     // The first record of list 261; null when it is empty.
     CBTMinArmQvRec* GetMinReinforcement() const;
     // The material's general reinforcement data; null without them.
-    CKGenArmQvRec* GetReinforcementData() const;
+    virtual CKGenArmQvRec* GetReinforcementData() const;
     // The strain state of the section's analyses.
     CBTToynQvRec& GetStrainState() { return m_strain; }
 

@@ -203,6 +203,13 @@ CBTMinArmSoyleRec* CBSoyleTverr::GetColumnMinimum() const
     return dynamic_cast<CBTMinArmSoyleRec*>(GetMinReinforcement());
 }
 
+CKGenArmQvRec* CBSoyleTverr::GetReinforcementData() const
+{
+    const CBTMinArmSoyleRec* minimum = GetColumnMinimum();
+    CKGenArmQvRec* columnData = minimum ? minimum->GetReinforcementData() : nullptr;
+    return columnData ? columnData : CZavudaTverr::GetReinforcementData();
+}
+
 double CBSoyleTverr::GetMinBarDiameter(int) const
 {
     return 0.0;

@@ -148,6 +148,9 @@ public:
     // The area of the active bars.
     virtual double ActiveBarArea() const;
     CBTMinArmSoyleRec* GetColumnMinimum() const;
+    // The general data of the column's bars that its minimum record names,
+    // else the material's.
+    CKGenArmQvRec* GetReinforcementData() const override;
     CBTArmBoyleRec* GetStirrupList() const override { return m_activeStirrups; }
     CQvRecordList* GetColumnList(int typeId) { return *GetChildList(typeId); }
 

@@ -7,6 +7,8 @@
 
 #include "concrete/members/CBTMinArmQvRec.h"
 
+class CKGenArmQvRec;
+
 class CBTMinArmSoyleRec : public CBTMinArmQvRec {
     DECLARE_SERIAL(CBTMinArmSoyleRec)
     DECLARE_FIELD_MAP()
@@ -21,6 +23,9 @@ public:
     // The area the bars of the side (0, or 1 for the second side of a
     // rectangular column) must reach; 0 here.
     virtual double RequiredArea(int kind, int side) const;
+    // The general data of the column's bars where a program keeps them
+    // apart from the material's general data; none here.
+    virtual CKGenArmQvRec* GetReinforcementData() const { return nullptr; }
 
     // The refresh of the diameters, then the rules of the kind.
     void Compute(CBetTGQvRec* geometry, CBMatQvRec* material, int kind, int faces) override;

@@ -67,7 +67,7 @@ public:
     CBTMinArmRSoylGeoRec() = default;
 
     // The general data of the column bars (list 1052).
-    CKGenArmQvRec* GetReinforcementData() const;
+    CKGenArmQvRec* GetReinforcementData() const override;
     // Field 4 from the first side's bars, else the data's bottom diameter;
     // field 7 from the second side's, else the data's top diameter; field 2
     // from the stirrups, else the data's stirrup diameter.
@@ -89,7 +89,7 @@ class CBTMinArmSSoylGeoRec : public CBTMinArmS_SoyRec {
 public:
     CBTMinArmSSoylGeoRec() = default;
 
-    CKGenArmQvRec* GetReinforcementData() const;
+    CKGenArmQvRec* GetReinforcementData() const override;
     // Field 4 from the column's bars, else the data's bottom diameter.
     void SetSide0Diameter();
     using CBTMinArmSoyleRec::SetStirrupDiameter;

@@ -125,6 +125,9 @@ bool CGFundProblem::DesignReinforcement()
         if (!section)
             continue;
         ok = section->DesignReinforcement(nullptr, 0) != 0 && ok;
+        // The required bars become the chosen ones, which the column's bar
+        // lists take over.
+        section->CopySetOneToTwo();
         const bool otherSides = !g.Circular() && i + 1 == sections.size();
         if (auto* bars = dynamic_cast<CSArmSGeoListe*>(GetColumnBarList(otherSides ? 3 : 1)))
             bars->ReadFromSection(g.Circular(), section);

@@ -182,6 +182,48 @@ TEST(FootingDesign, TheCalculatedFootingGetsBarsBothWaysAndASummaryPerSection)
     EXPECT_EQ(footing.state & (GT_STATE_COLUMN | GT_STATE_PUNCHING), 0);
 }
 
+TEST(FootingDesign, TheColumnIsDesignedForItsOwnLoadAndCarriesIt)
+{
+    // N = 1.5 x 400 kN with the column's weight below ground, 0.09 m2 x
+    // (25 - 20) kN/m3 x 0.5 m = 0.225 kN, at 1.35 in the governing choice:
+    // 600.30 kN. About Z M = 1.5 x 20 = 30 kNm, about X 1.5 x 10 = 15 kNm
+    // (negative about the column's axis). The additional eccentricity is
+    // the 20 mm floor: Ma = 600.3 x 0.020 = 12.0 kNm. A 300 x 300 section
+    // carries this with its minimum bars, 3 of 16 on each face at the
+    // column data's cover of 45 mm.
+    CalculatedFooting footing(true, false);
+    ASSERT_EQ(footing.state & GT_STATE_COLUMN, GT_STATE_COLUMN) << LastMessage();
+    for (const char* text : TestResponder().Texts()) {
+        EXPECT_NE(std::string(text), "Nødvendig armering rommes ikke");
+        EXPECT_NE(std::string(text), "Strekkarmering mangler");
+    }
+    const std::vector<CQvRecord*> results = RecordsOf<CQvRecord>(footing.List(GT_LIST_COLUMN_CAPACITY));
+    ASSERT_EQ(results.size(), 2u);
+    const struct {
+        float position;
+        float m;
+        float n;
+    } sections[] = {{499.0f, 30.0f, -600.304f}, {500.0f, -15.0f, -600.225f}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const CQvRecord& r = *results[i];
+        EXPECT_EQ(r.GetFloat(GKS_POSITION), sections[i].position);
+        EXPECT_NEAR(r.GetFloat(GKS_PERMANENT_M) + r.GetFloat(GKS_VARIABLE_M), sections[i].m, 0.001f);
+        EXPECT_NEAR(r.GetFloat(GKS_PERMANENT_N), sections[i].n, 0.002f);
+        EXPECT_NEAR(r.GetFloat(GKS_ECCENTRICITY), 12.0f, 0.01f);
+        EXPECT_GT(r.GetFloat(GKS_USE), 0.0f);
+        EXPECT_LT(r.GetFloat(GKS_USE), 1.0f);
+    }
+    for (const int list : {GT_LIST_COLUMN_BARS, GT_LIST_COLUMN_BARS_2}) {
+        SCOPED_TRACE(list);
+        ASSERT_EQ(footing.List(list)->GetCount(), 1);
+        const CQvRecord* bars = footing.List(list)->GetAt(0);
+        EXPECT_EQ(bars->GetFloat(SA_DIAMETER), 16.0f);
+        EXPECT_EQ(bars->GetInt(SA_COUNT), 3);
+        EXPECT_EQ(bars->GetFloat(SA_COVER), 45.0f);
+    }
+}
+
 TEST(FootingDesign, TheColumnSectionsKnowTheirSizes)
 {
     // The column's geometries take their sizes with the model: a 300 x 400
