@@ -9,6 +9,7 @@
 #include "concrete/members/CBTArmSQvRec.h"
 #include "concrete/members/CBTArmStrekk.h"
 #include "concrete/members/CBetTGQvRec.h"
+#include "concrete/members/CKGenArmQvRec.h"
 #include "concrete/members/ConcreteStrings.h"
 #include "concrete/plates/CBTKapSResult.h"
 #include "concrete/plates/CBTMinArmR_SoyRec.h"
@@ -337,4 +338,45 @@ TEST(ColumnDesign, LoadsTooLargeForAnyBarsEndWithBarsThatFindNoRoom)
     EXPECT_EQ(model.run->reports.back().message, IDS_CM_BARS_DO_NOT_FIT);
     EXPECT_EQ(model.run->reports.back().flags, 16u);
     EXPECT_FALSE(model.section->GetStrainState().HasBuffers());
+}
+
+namespace {
+
+// A minimum record of a program that keeps the general data of the column
+// bars apart from the material's.
+class CNamedDataMinimum : public CBTMinArmR_SoyRec {
+public:
+    CKGenArmQvRec* GetReinforcementData() const override { return data; }
+    CKGenArmQvRec* data = nullptr;
+};
+
+} // namespace
+
+TEST(ColumnDesign, TheBarsLieAtTheCoverOfTheDataTheMinimumNames)
+{
+    // The material's covers, then 60 and 70 mm from the column's own data.
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named);
+        ColumnModel model;
+        const CKGenArmQvRec* general = model.Material()->GetGeneralReinforcement();
+        ASSERT_NE(general, nullptr);
+        CKGenArmQvRec columnData;
+        columnData.PutFloat(10.0f, GA_STIRRUP_DIAMETER);
+        columnData.PutFloat(60.0f, GA_BOTTOM_COVER);
+        columnData.PutFloat(70.0f, GA_TOP_COVER);
+        auto* minimum = new CNamedDataMinimum;
+        minimum->data = named ? &columnData : nullptr;
+        CQvRecordList* minimumList = model.section->GetMinimumList();
+        minimumList->RemoveAll();
+        ASSERT_NE(minimumList->AddTail(minimum), nullptr);
+        minimum->SetBarDiameter(0, 20.0f);
+        minimum->SetBarDiameter(1, 20.0f);
+        const CKGenArmQvRec& data = named ? columnData : *general;
+        EXPECT_EQ(model.section->GetReinforcementData(), &data);
+        model.AddCapacity(100.0f, -1000.0f);
+        model.section->SelectReinforcementSet(1);
+        ASSERT_EQ(model.section->DesignReinforcement(nullptr, 0), 1);
+        EXPECT_EQ(model.section->GetBarList(true)->GetAt(0)->GetFloat(BA_COVER), data.GetFloat(GA_BOTTOM_COVER));
+        EXPECT_EQ(model.section->GetBarList(false)->GetAt(0)->GetFloat(BA_COVER), data.GetFloat(GA_TOP_COVER));
+    }
 }
