@@ -290,6 +290,9 @@ TEST(HelpPaneDocked, NoRowScrollsSidewaysAndTheTextWrapsToTheRow)
         auto* frame = new CPaneMainFrame;
         frame->m_paneWidth = width;
         FormProgram program(frame);
+        // Rows too low for their form first, then high enough.
+        frame->MoveWindow(0, 0, 1000, 150);
+        ProcessTestEvents();
         frame->MoveWindow(0, 0, 1000, 700);
         ProcessTestEvents();
         CHelpDockingWnd& pane = frame->m_wndHelpPane;

@@ -5,12 +5,15 @@
 
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/QvCommandIds.h"
+#include "framework/ui/CHelpAllView.h"
+#include "framework/ui/CHelpDockingWnd.h"
 #include "platform/app/DesktopRegistration.h"
 #include "platform/app/Resources.h"
 #include "platform/base/StringTable.h"
 #include "platform/testsupport/TestSupport.h"
 #include "platform/testsupport/TestWindowClose.h"
 #include "platform/testsupport/WindowsTestSupport.h"
+#include "platform/window/WinStyles.h"
 #include "programs/qvsoil/CGeot3WaySplitter.h"
 #include "programs/qvsoil/CGeotTreeControlView.h"
 #include "programs/qvsoil/CModelDlg.h"
@@ -370,4 +373,35 @@ TEST_F(SoilProgram, TheToolBarShowsAPictureAndTheTipOfEachCommand)
     const unsigned char* strip = FindBitmapResource(IDR_QVSOIL_MAINFRAME, &size);
     std::ofstream(std::filesystem::path(TestOutputFolder().c_str()) / "qvsoil-verktoylinje-bilder.bmp", std::ios::binary)
         .write(reinterpret_cast<const char*>(strip), static_cast<std::streamsize>(size));
+}
+
+// The help pane docked at 160: none of its rows scrolls, empty or showing
+// the geometry's sketch and texts, and each text fills its row.
+TEST_F(SoilProgram, TheNarrowHelpPaneShowsItsRowsWhole)
+{
+    ASSERT_TRUE(Start());
+    CHelpDockingWnd& pane = MainFrame()->GetHelpPaneWindow();
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "a document" : "empty");
+        if (shown)
+            Command(ID_QVSOIL_MODEL_FOOTING);
+        Process();
+        CRect paneRect;
+        pane.GetWindowRect(&paneRect);
+        EXPECT_EQ(paneRect.Width(), 160);
+        for (int row = 0; row < 3; ++row) {
+            CWnd* view = pane.GetRowView(row);
+            ASSERT_NE(view, nullptr);
+            EXPECT_FALSE(view->GetStyle() & WS_HSCROLL) << row;
+            EXPECT_FALSE(view->GetStyle() & WS_VSCROLL) << row;
+            if (row == 0)
+                continue;
+            CRect client;
+            view->GetClientRect(&client);
+            CRect text;
+            view->GetDlgItem(IDC_QV_HELP_TEXT)->GetWindowRect(&text);
+            EXPECT_EQ(text.Width(), client.Width()) << row;
+            EXPECT_EQ(text.Height(), client.Height()) << row;
+        }
+    }
 }
