@@ -54,10 +54,21 @@ void CHelpAllView::OnPaint()
 
 void CHelpAllView::OnSize(UINT nType, int cx, int cy)
 {
+    // A row's content is made to its size: the sketch is drawn to the
+    // row and the text window fills it, wrapping its text to the width.
+    // The row's form template (100 x 40 dialog units, wider than a
+    // narrow pane) is no content, and the scroll size follows the row so
+    // that no scroll bar stands over an empty or fitting row.
+    if (cx > 0 && cy > 0)
+        SetScrollSizes(MM_TEXT, CSize(cx, cy));
     CQvFormView::OnSize(nType, cx, cy);
+    // Scroll bars that went with the new scroll size have resized the row
+    // again inside this call: the text window takes the row's size now.
+    CRect client;
+    GetClientRect(&client);
     CWnd* text = GetTextWindow();
-    if (text && cy > kLeastHeight)
-        text->SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (text && client.Height() > kLeastHeight)
+        text->SetWindowPos(nullptr, 0, 0, client.Width(), client.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 HBRUSH CHelpAllView::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)

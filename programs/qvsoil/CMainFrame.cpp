@@ -37,13 +37,9 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CQvMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     EnableDocking(CBRS_ALIGN_ANY);
-    if (!m_wndToolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS, IDW_QVSOIL_TOOLBAR))
+    if (!m_wndToolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS, IDW_QVSOIL_TOOLBAR) ||
+        !m_wndToolBar.LoadToolBar(IDR_QVSOIL_MAINFRAME))
         return -1;
-    m_wndToolBar.SetButtons(kSoilToolBarButtons, QVSOIL_TOOLBAR_ENTRIES);
-    for (int i = 0; i < QVSOIL_TOOLBAR_ENTRIES; ++i) {
-        if (const char* text = SoilToolBarText(kSoilToolBarButtons[i]))
-            m_wndToolBar.SetButtonText(i, text);
-    }
     m_wndToolBar.SetWindowText(LoadStringText(IDS_QVSOIL_TOOLBAR_TITLE));
     m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
     DockControlBar(&m_wndToolBar, AFX_IDW_DOCKBAR_TOP);

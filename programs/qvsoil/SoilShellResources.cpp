@@ -13,6 +13,7 @@
 #include "programs/qvsoil/SoilShellIds.h"
 #include "programs/qvsoil/GeoMemberViewResources.h"
 #include "programs/qvsoil/InputViewResources.h"
+#include "programs/qvsoil/SoilToolBarImages.h"
 #include "programs/qvsoil/SoilViewResources.h"
 #include "programs/qvsoil/model/SoilStrings.h"
 
@@ -123,6 +124,8 @@ const StringTableEntry kShellStrings[] = {
     {ID_GT_NEW_LOAD_CASE, "Lag et nytt lasttilfelle\nNytt lasttilfelle"},
     {ID_GT_NEW_COMBINATION, "Lag en ny kombinasjon\nNy kombinasjon"},
     {ID_GT_DELETE_ITEM, "Slett lasttilfellet eller kombinasjonen\nSlett"},
+    {ID_QV_HELP_PANE, "Vis eller skjul hjelpevinduet\nHjelpevindu"},
+    {ID_APP_ABOUT, "Programmets versjon\nOm"},
 };
 
 const MenuTemplateItem kMainMenu[] = {
@@ -347,42 +350,6 @@ const UINT kSoilToolBarButtons[QVSOIL_TOOLBAR_ENTRIES] = {
     ID_GT_PUNCHING,      ID_SEPARATOR,          ID_QV_HELP_PANE,      ID_APP_ABOUT,
 };
 
-const char* SoilToolBarText(UINT command)
-{
-    switch (command) {
-    case ID_FILE_NEW: return "Ny";
-    case ID_FILE_OPEN: return "Åpne";
-    case ID_FILE_SAVE: return "Lagre";
-    case ID_EDIT_CUT: return "Klipp";
-    case ID_EDIT_COPY: return "Kopier";
-    case ID_EDIT_PASTE: return "Lim";
-    case ID_EDIT_UNDO: return "Angre";
-    case ID_EDIT_REDO: return "Gjenta";
-    case ID_FILE_PRINT: return "Skriv";
-    case ID_FILE_PRINT_PREVIEW: return "Vis";
-    case ID_GT_MATERIAL: return "Mat";
-    case ID_GT_GEOMETRY: return "Geo";
-    case ID_GT_SOIL: return "Jord";
-    case ID_GT_GENERAL_BARS: return "Arm";
-    case ID_GT_TENSION_ACROSS: return "Tvers";
-    case ID_GT_TENSION_ALONG: return "Langs";
-    case ID_GT_EXTRA_BARS: return "Søyle";
-    case ID_GT_LOAD_CASES: return "Last";
-    case ID_GT_COMBINATIONS: return "Komb";
-    case ID_QV_CALCULATE: return "Beregn";
-    case ID_GT_MINIMUM: return "Min";
-    case ID_GT_STABILITY: return "Stab";
-    case ID_GT_BEARING: return "Grunn";
-    case ID_GT_CAPACITY: return "Kap";
-    case ID_GT_CRACKS: return "Riss";
-    case ID_GT_COLUMN: return "Søylek";
-    case ID_GT_PUNCHING: return "Gjenn";
-    case ID_QV_HELP_PANE: return "Hjelp";
-    case ID_APP_ABOUT: return "Om";
-    default: return nullptr;
-    }
-}
-
 void RegisterSoilShellResources()
 {
     static const bool registered = [] {
@@ -398,6 +365,8 @@ void RegisterSoilShellResources()
         RegisterAcceleratorResource(IDR_QVSOIL_MAINFRAME, kKeys);
         RegisterAcceleratorResource(IDR_QVSOIL_TYPE, kKeys);
         RegisterIconResource(IDR_QVSOIL_MAINFRAME, kProgramIcon);
+        RegisterToolBarResource(IDR_QVSOIL_MAINFRAME, {16, 15, kSoilToolBarButtons, std::size(kSoilToolBarButtons)});
+        RegisterSoilToolBarImages(IDR_QVSOIL_MAINFRAME, kSoilToolBarButtons, QVSOIL_TOOLBAR_ENTRIES);
         RegisterIconResource(IDR_QVSOIL_TYPE, kDocumentIcon);
         RegisterDialogResource(IDD_QVSOIL_MODEL, kModelDialog);
         RegisterDialogResource(IDD_QVSOIL_CALC, kCalcDialog);

@@ -7,8 +7,7 @@
 // Registers them (once), with the resources of the views below them.
 void RegisterSoilShellResources();
 
-// The tool bar "Geoteknikk": its 36 entries (ID_SEPARATOR for a gap) and
-// the short text of a button; null for a gap.
+// The tool bar "Geoteknikk": its 36 entries (ID_SEPARATOR for a gap), a
+// drawn picture for each button.
 constexpr int QVSOIL_TOOLBAR_ENTRIES = 36;
 extern const UINT kSoilToolBarButtons[QVSOIL_TOOLBAR_ENTRIES];
-const char* SoilToolBarText(UINT command);

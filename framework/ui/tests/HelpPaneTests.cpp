@@ -189,6 +189,7 @@ namespace {
 class CPaneMainFrame : public CQvMDIFrameWnd {
 public:
     CHelpDockingWnd m_wndHelpPane;
+    int m_paneWidth = 260;
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -196,6 +197,7 @@ protected:
         if (CQvMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
             return -1;
         EnableDocking(CBRS_ALIGN_ANY);
+        m_wndHelpPane.SetBarWidth(m_paneWidth);
         if (m_wndHelpPane.Create(this, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, IDW_HELP_PANE)) {
             m_wndHelpPane.EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
             DockControlBar(&m_wndHelpPane, AFX_IDW_DOCKBAR_RIGHT);
@@ -262,5 +264,71 @@ TEST(HelpPaneDocked, TakesItsWidthAtTheSideOfTheMainWindow)
         main->GetWindowRect(&frame);
         EXPECT_LE(rect.right, frame.right);
         EXPECT_GE(rect.left, frame.left + frame.Width() / 2);
+    }
+}
+
+namespace {
+
+// A description with a help text wider than a narrow pane, that takes two
+// or three lines there.
+class CLongTextInfo : public CTegneInfo {
+public:
+    void ShowHelpText(CWnd* window) override
+    {
+        window->SetWindowText("Avstand fra fundamentets kant til søylens senter; æ ø å.");
+    }
+};
+
+} // namespace
+
+// The rows are as wide as the pane: none scrolls sideways, empty or with a
+// sketch and texts, in a narrow pane or a wide one, and the help text
+// wraps to the width of its row.
+TEST(HelpPaneDocked, NoRowScrollsSidewaysAndTheTextWrapsToTheRow)
+{
+    for (const int width : {160, 260}) {
+        auto* frame = new CPaneMainFrame;
+        frame->m_paneWidth = width;
+        FormProgram program(frame);
+        // Rows too low for their form first, then high enough.
+        frame->MoveWindow(0, 0, 1000, 150);
+        ProcessTestEvents();
+        frame->MoveWindow(0, 0, 1000, 700);
+        ProcessTestEvents();
+        CHelpDockingWnd& pane = frame->m_wndHelpPane;
+        CRect paneRect;
+        pane.GetWindowRect(&paneRect);
+        ASSERT_EQ(paneRect.Width(), width);
+        CLongTextInfo info;
+        for (const bool shown : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (shown ? "texts, " : "empty, ") << width);
+            if (shown) {
+                ShowDrawingInfo(&info, 400, 4015, 4001, -1);
+                ProcessTestEvents();
+            }
+            for (int row = 0; row < 3; ++row) {
+                CWnd* view = pane.GetRowView(row);
+                ASSERT_NE(view, nullptr);
+                EXPECT_FALSE(view->GetStyle() & WS_HSCROLL) << row;
+                EXPECT_FALSE(view->GetStyle() & WS_VSCROLL) << row;
+                CRect client;
+                view->GetClientRect(&client);
+                EXPECT_LE(client.Width(), width) << row;
+                EXPECT_GT(client.Width(), width / 2) << row;
+                if (row == 0)
+                    continue;
+                CWnd* text = view->GetDlgItem(IDC_QV_HELP_TEXT);
+                ASSERT_NE(text, nullptr);
+                CRect rect;
+                text->GetWindowRect(&rect);
+                EXPECT_EQ(rect.Width(), client.Width()) << row;
+            }
+            if (shown) {
+                EXPECT_TRUE(TestTextFits(pane.GetRowView(1)->GetDlgItem(IDC_QV_HELP_TEXT)->m_hWnd));
+            }
+        }
+        if (width == 160)
+            SaveWindowPicture(frame->m_hWnd, TestOutputFolder() + "/help-pane-160.png");
+        frame->SetHelpPane(nullptr);
     }
 }

@@ -4,11 +4,16 @@
 #include "SoilProgram.h"
 
 #include "framework/model/CQvUndoList.h"
+#include "framework/model/QvCommandIds.h"
+#include "framework/ui/CHelpAllView.h"
+#include "framework/ui/CHelpDockingWnd.h"
 #include "platform/app/DesktopRegistration.h"
+#include "platform/app/Resources.h"
 #include "platform/base/StringTable.h"
 #include "platform/testsupport/TestSupport.h"
 #include "platform/testsupport/TestWindowClose.h"
 #include "platform/testsupport/WindowsTestSupport.h"
+#include "platform/window/WinStyles.h"
 #include "programs/qvsoil/CGeot3WaySplitter.h"
 #include "programs/qvsoil/CGeotTreeControlView.h"
 #include "programs/qvsoil/CModelDlg.h"
@@ -19,6 +24,8 @@
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "programs/qvsoil/model/SoilSupport.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -266,5 +273,135 @@ TEST_F(SoilProgram, TheDesktopClosesTheProgramWithEachModelsDocumentOpen)
         EXPECT_EQ(m_app->m_pMainWnd, nullptr);
         EXPECT_TRUE(TestResponder().Shown().empty());
         Stop();
+    }
+}
+
+namespace {
+
+// The pixels (0xRRGGBB, rows from the top) of a registered bitmap of 24
+// bits a pixel; empty when it is none.
+std::vector<std::uint32_t> BitmapPixels(UINT id, int& width, int& height)
+{
+    std::size_t size = 0;
+    const unsigned char* bytes = FindBitmapResource(id, &size);
+    if (!bytes || size < 54 || bytes[0] != 'B' || bytes[1] != 'M' || bytes[28] != 24)
+        return {};
+    const auto read32 = [&](std::size_t at) {
+        return static_cast<int>(bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) | (bytes[at + 3] << 24));
+    };
+    width = read32(18);
+    height = read32(22);
+    const int rowBytes = (width * 3 + 3) & ~3;
+    const std::size_t offset = static_cast<std::size_t>(read32(10));
+    if (width <= 0 || height <= 0 || offset + static_cast<std::size_t>(rowBytes * height) > size)
+        return {};
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* row = bytes + offset + static_cast<std::size_t>((height - 1 - y) * rowBytes);
+        for (int x = 0; x < width; ++x)
+            pixels.push_back(static_cast<std::uint32_t>(row[3 * x] | (row[3 * x + 1] << 8) | (row[3 * x + 2] << 16)));
+    }
+    return pixels;
+}
+
+} // namespace
+
+TEST_F(SoilProgram, TheToolBarShowsAPictureAndTheTipOfEachCommand)
+{
+    ASSERT_TRUE(Start());
+    Command(ID_QVSOIL_MODEL_FOOTING);
+    CToolBar& bar = MainFrame()->GetToolBar();
+    ASSERT_TRUE(bar.GetSafeHwnd());
+    const std::vector<UINT> buttons = {
+        ID_FILE_NEW,         ID_FILE_OPEN,         ID_FILE_SAVE,     0,
+        ID_EDIT_CUT,         ID_EDIT_COPY,         ID_EDIT_PASTE,    0,
+        ID_EDIT_UNDO,        ID_EDIT_REDO,         0,                ID_FILE_PRINT,
+        ID_FILE_PRINT_PREVIEW, 0,                  ID_GT_MATERIAL,   ID_GT_GEOMETRY,
+        ID_GT_SOIL,          ID_GT_GENERAL_BARS,   ID_GT_TENSION_ACROSS, ID_GT_TENSION_ALONG,
+        ID_GT_EXTRA_BARS,    ID_GT_LOAD_CASES,     ID_GT_COMBINATIONS, 0,
+        ID_QV_CALCULATE,     0,                    ID_GT_MINIMUM,    ID_GT_STABILITY,
+        ID_GT_BEARING,       ID_GT_CAPACITY,       ID_GT_CRACKS,     ID_GT_COLUMN,
+        ID_GT_PUNCHING,      0,                    ID_QV_HELP_PANE,  ID_APP_ABOUT,
+    };
+    ASSERT_EQ(bar.GetCount(), static_cast<int>(buttons.size()));
+    int images = 0;
+    for (int i = 0; i < bar.GetCount(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(bar.GetItemID(i), buttons[static_cast<std::size_t>(i)]);
+        if (buttons[static_cast<std::size_t>(i)] == ID_SEPARATOR)
+            continue;
+        // A picture of its own and no text label; the tip is the command's.
+        UINT id = 0;
+        UINT style = 0;
+        int image = -1;
+        bar.GetButtonInfo(i, id, style, image);
+        EXPECT_EQ(image, images++);
+        EXPECT_TRUE(bar.GetButtonText(i).IsEmpty()) << bar.GetButtonText(i).c_str();
+        const CString tip = HoverTestToolBarButton(bar.GetSafeHwnd(), id);
+        LeaveTestToolBarButton(bar.GetSafeHwnd(), id);
+        EXPECT_FALSE(tip.IsEmpty());
+        EXPECT_EQ(tip, LoadStringLine(id, 1));
+    }
+
+    // The strip holds one picture for each button; each shows something
+    // (not the transparent grey alone) and no two are alike.
+    int width = 0;
+    int height = 0;
+    const std::vector<std::uint32_t> pixels = BitmapPixels(IDR_QVSOIL_MAINFRAME, width, height);
+    ASSERT_FALSE(pixels.empty());
+    ASSERT_EQ(width, 16 * images);
+    ASSERT_EQ(height, 15);
+    std::vector<std::vector<std::uint32_t>> pictures(static_cast<std::size_t>(images));
+    for (int n = 0; n < images; ++n) {
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < 16; ++x)
+                pictures[static_cast<std::size_t>(n)].push_back(
+                    pixels[static_cast<std::size_t>(y * width + 16 * n + x)]);
+        const auto drawn = std::count_if(pictures[static_cast<std::size_t>(n)].begin(),
+                                         pictures[static_cast<std::size_t>(n)].end(),
+                                         [](std::uint32_t c) { return c != 0xC0C0C0; });
+        EXPECT_GE(drawn, 20) << "picture " << n;
+        for (int m = 0; m < n; ++m)
+            EXPECT_NE(pictures[static_cast<std::size_t>(m)], pictures[static_cast<std::size_t>(n)])
+                << "pictures " << m << " and " << n;
+    }
+    // The whole bar in the picture, and the strip beside it to look at.
+    MainFrame()->SetWindowPos(nullptr, 0, 0, 1000, 600, SWP_NOMOVE | SWP_NOZORDER);
+    Process();
+    WindowPicture(MainFrame(), "qvsoil-verktoylinje");
+    std::size_t size = 0;
+    const unsigned char* strip = FindBitmapResource(IDR_QVSOIL_MAINFRAME, &size);
+    std::ofstream(std::filesystem::path(TestOutputFolder().c_str()) / "qvsoil-verktoylinje-bilder.bmp", std::ios::binary)
+        .write(reinterpret_cast<const char*>(strip), static_cast<std::streamsize>(size));
+}
+
+// The help pane docked at 160: none of its rows scrolls, empty or showing
+// the geometry's sketch and texts, and each text fills its row.
+TEST_F(SoilProgram, TheNarrowHelpPaneShowsItsRowsWhole)
+{
+    ASSERT_TRUE(Start());
+    CHelpDockingWnd& pane = MainFrame()->GetHelpPaneWindow();
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "a document" : "empty");
+        if (shown)
+            Command(ID_QVSOIL_MODEL_FOOTING);
+        Process();
+        CRect paneRect;
+        pane.GetWindowRect(&paneRect);
+        EXPECT_EQ(paneRect.Width(), 160);
+        for (int row = 0; row < 3; ++row) {
+            CWnd* view = pane.GetRowView(row);
+            ASSERT_NE(view, nullptr);
+            EXPECT_FALSE(view->GetStyle() & WS_HSCROLL) << row;
+            EXPECT_FALSE(view->GetStyle() & WS_VSCROLL) << row;
+            if (row == 0)
+                continue;
+            CRect client;
+            view->GetClientRect(&client);
+            CRect text;
+            view->GetDlgItem(IDC_QV_HELP_TEXT)->GetWindowRect(&text);
+            EXPECT_EQ(text.Width(), client.Width()) << row;
+            EXPECT_EQ(text.Height(), client.Height()) << row;
+        }
     }
 }

@@ -13,6 +13,7 @@
 #include "platform/base/StandardIds.h"
 #include "platform/window/CToolBar.h"
 #include "platform/window/WinMessages.h"
+#include "platform/window/WinStyles.h"
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
 #include "programs/qvbeam/shell/BeamShellResources.h"
 #include "programs/qvbeam/shell/CMainFrame.h"
@@ -278,6 +279,12 @@ TEST_F(Application, TheToolBarsStatusBarAndHelpPane)
     frame->GetWindowRect(&frameRect);
     EXPECT_GT(paneRect.left, frameRect.CenterPoint().x);
     EXPECT_EQ(paneRect.Width(), 160);
+    // Narrow as it is, none of its rows scrolls sideways while it is empty.
+    for (int row = 0; row < 3; ++row) {
+        CWnd* view = pane.GetRowView(row);
+        ASSERT_NE(view, nullptr);
+        EXPECT_FALSE(view->GetStyle() & WS_HSCROLL) << row;
+    }
 }
 
 TEST_F(Application, TheResultTablesTheModelNamesAreInTheProgram)
