@@ -467,19 +467,55 @@ TEST(BendingScheduleBars, SlabHairpinsAreAsWideAsTheSpacing)
 }
 
 // The order of the file: bottom, top and flange bars, then the stirrups,
-// the marks running on.
+// the marks running on; the whole file byte for byte, the date masked.
 TEST(BendingScheduleFile, TheListsInTheirOrderWithRunningMarks)
 {
     ScheduleBeam beam;
+    ASSERT_NE(beam.run->GetFlangeBars(), nullptr);
     beam.Stirrups(0.0f, 4000.0f, 2, 200.0f);
+    beam.Bars(beam.run->GetFlangeBars(), 40.0f, 9960.0f, 6, 40.0f, 0.0f, 0.0f)->PutFloat(10.0f, LA_DIAMETER);
     beam.Bars(beam.run->GetTopBars(), 40.0f, 9960.0f, 2, 50.0f, 0.0f, 0.0f);
     beam.Bars(beam.run->GetBottomBars(), 40.0f, 4960.0f, 3, 550.0f, 0.0f, 0.0f);
     beam.Bars(beam.run->GetBottomBars(), 5040.0f, 9960.0f, 3, 550.0f, 0.0f, 0.0f);
-    const std::vector<std::string> expected = {
-        Bar(1, 16, 3),  "NS-00; 4920; ; ; ; ; ;", Bar(2, 16, 3), "NS-00; 4920; ; ; ; ; ;",
-        Bar(3, 16, 2),  "NS-00; 9920; ; ; ; ; ;", Bar(4, 10, 21), "NS-51; 240; 510; 240; 240; ; ;",
-    };
-    EXPECT_EQ(Entries(beam), expected);
+    const Schedule schedule = Write(beam);
+    EXPECT_TRUE(schedule.written);
+    const std::string::size_type date = schedule.bytes.find("DATE = ");
+    ASSERT_NE(date, std::string::npos);
+    std::string masked = schedule.bytes;
+    masked.replace(date + 7, masked.find("\r\n", date) - date - 7, "<masked>");
+    const std::string golden = "[VRL-START]\r\n"
+                               "DATE = <masked>\r\n"
+                               "PROG = QvBeam versjon 6.22.0\r\n"
+                               "VER = 1\r\n"
+                               "[BARS]\r\n"
+                               "BAR1 = 1; 16; 1; ; 3; ; NS-B500C; ; ;_\r\n"
+                               "NS-00; 4920; ; ; ; ; ;\r\n"
+                               "BAR1 = 2; 16; 1; ; 3; ; NS-B500C; ; ;_\r\n"
+                               "NS-00; 4920; ; ; ; ; ;\r\n"
+                               "BAR1 = 3; 16; 1; ; 2; ; NS-B500C; ; ;_\r\n"
+                               "NS-00; 9920; ; ; ; ; ;\r\n"
+                               "BAR1 = 4; 10; 1; ; 6; ; NS-B500C; ; ;_\r\n"
+                               "NS-00; 9920; ; ; ; ; ;\r\n"
+                               "BAR1 = 5; 10; 1; ; 21; ; NS-B500C; ; ;_\r\n"
+                               "NS-51; 240; 510; 240; 240; ; ;\r\n"
+                               "[VRL-END]\r\n";
+    EXPECT_EQ(masked, golden);
+}
+
+// Stirrups that have lost their span have no section to be bent to: they
+// are left out and the schedule says it is not whole; the others are
+// written with their marks.
+TEST(BendingScheduleFile, StirrupsWithoutTheirSpanAreLeftOutAndTold)
+{
+    ScheduleBeam beam;
+    beam.Stirrups(0.0f, 2000.0f, 2, 200.0f)->PutRecordPtr(nullptr, BO_SPAN);
+    beam.Stirrups(2000.0f, 4000.0f, 2, 200.0f);
+    const Schedule schedule = Write(beam);
+    EXPECT_FALSE(schedule.written);
+    const std::vector<std::string> golden = {"[VRL-START]", "DATE = <masked>", "PROG = QvBeam versjon 6.22.0",
+                                             "VER = 1",     "[BARS]",          Bar(1, 10, 11),
+                                             "NS-51; 240; 510; 240; 240; ; ;", "[VRL-END]"};
+    EXPECT_EQ(schedule.lines, golden);
 }
 
 // The schedule looks along the beam through an index made once; it answers
