@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+class BendingScheduleIndex;
 class CArmSnittList;
 class CBMatKBRec;
 class CBoyeListeKonvRec;
@@ -106,6 +107,19 @@ public:
     // The quantities: concrete volumes of the spans and steel weights of the
     // bottom, top and stirrup lists into the quantities record.
     int CalculateQuantities(int modelKind);
+
+    // The bending schedule of the reinforcement as text (".vrl", lines
+    // ending CR LF): the frame with the date, the program and the version,
+    // then the bottom, top and flange bars and the stirrups with one
+    // running bar mark from 1, shaped by the options of list 1315 (their
+    // defaults without a record). True when every entry was written.
+    bool WriteBendingSchedule(CArchive& ar);
+    // The steel-type code of the schedule from the first material's steel
+    // type: 0 gives 1, 1 gives 2, 2 gives 0, any other value itself.
+    int GetScheduleSteelCode() const;
+    // While the schedule is written: what its entries look up along the
+    // beam; null otherwise.
+    const BendingScheduleIndex* GetScheduleIndex() const { return m_scheduleIndex; }
 
     // The clipboard of the section geometries: the format of the whole list,
     // the formats a change view of a section accepts, and the format of the
@@ -204,6 +218,7 @@ private:
     int m_autoRecalc = 0;
     int m_recalcPending = 0;
     int m_unmetCount = 0;
+    const BendingScheduleIndex* m_scheduleIndex = nullptr;
 
     CQvRecordList* m_tbeamData = nullptr;     // 222
     CQvRecordList* m_bottomBars = nullptr;    // 1324

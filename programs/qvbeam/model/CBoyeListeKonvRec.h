@@ -22,11 +22,44 @@ enum BoyeListeKonvField : int {
     BL_HAIRPIN_GRADE = 10   // string, "ArmN"
 };
 
+// The stirrup shapes: closed, double (an open stirrup with a cap) and open,
+// each also with end hooks.
+enum BoyeListeStirrupShape : int {
+    BL_STIRRUP_CLOSED = 0,
+    BL_STIRRUP_DOUBLE = 1,
+    BL_STIRRUP_OPEN = 2,
+    BL_STIRRUP_CLOSED_HOOKS = 3,
+    BL_STIRRUP_DOUBLE_HOOKS = 4,
+    BL_STIRRUP_OPEN_HOOKS = 5
+};
+// The main-bar shapes: bent up, straight with end hooks, bent up with hooks.
+enum BoyeListeMainBarShape : int { BL_BAR_BENT = 0, BL_BAR_STRAIGHT_HOOKS = 1, BL_BAR_BENT_HOOKS = 2 };
+// The hairpin shapes: horizontal, vertical, and the two with end hooks.
+enum BoyeListeHairpinShape : int {
+    BL_HAIRPIN_HORIZONTAL = 0,
+    BL_HAIRPIN_VERTICAL = 1,
+    BL_HAIRPIN_HORIZONTAL_HOOKS = 2,
+    BL_HAIRPIN_VERTICAL_HOOKS = 3
+};
+
 class CBoyeListeKonvRec : public CQvRecord {
     DECLARE_SERIAL(CBoyeListeKonvRec)
     DECLARE_FIELD_MAP()
 public:
     CBoyeListeKonvRec() = default;
+
+    // The shapes: stirrups 0 to 5, main bars 0 to 2, hairpins 0 to 3.
+    int GetStirrupShape() const { return m_stirrupShape; }
+    int GetMainBarShape() const { return m_mainBarShape; }
+    int GetHairpinShape() const { return m_hairpinShape; }
+    // The anchorage factor above which hairpins replace the bent main bar.
+    float GetHairpinLimit() const { return m_hairpinLimit; }
+    // The slab width the bars of a slab are counted for, mm.
+    float GetSlabWidth() const { return m_slabWidth; }
+    // The steel grades as stored (written behind "NS-").
+    const CString& GetStirrupGrade() const { return m_stirrupGrade; }
+    const CString& GetMainBarGrade() const { return m_mainBarGrade; }
+    const CString& GetHairpinGrade() const { return m_hairpinGrade; }
 
     void DefineFields(CQvDataExchange& dx) override;
     // Every field keeps the bits 0x0C12.

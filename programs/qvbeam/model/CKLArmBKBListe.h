@@ -7,6 +7,8 @@
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/QvClipboardHelpers.h"
 
+class CArchive;
+class CBoyeListeKonvRec;
 class CVrkPrintFile;
 
 class CKLArmBKBListe : public CQvRecordList {
@@ -24,6 +26,9 @@ public:
     // and corrects every one after OK; anything else answers false.
     bool CheckCoverage();
     void PrintTable(CVrkPrintFile& file);
+    // The bending-schedule entries of every record in list order, also
+    // after a failure; true when every record wrote its entries.
+    bool WriteBendingSchedule(CArchive& ar, const CBoyeListeKonvRec& options, int steelCode, int& mark) const;
 
     COleDataSource* CopyToClipboard() override;
     bool CanCopy() override { return true; }

@@ -6,6 +6,8 @@
 
 #include "statics/model/CQvElemData.h"
 
+class CArchive;
+class CBoyeListeKonvRec;
 class CStavQvElem;
 
 // Field ids.
@@ -37,6 +39,13 @@ public:
                           float end);
     // The steel weight of the stirrups, kg; 0 without a span.
     double GetWeight(int modelKind) const;
+    // The bending-schedule entries of the stirrups, by the number of legs
+    // one or two sets (each set a bar line and a shape line, a double
+    // stirrup also its cap), the stirrup grade of the options behind each
+    // bar line. The sets share the mark; the caps take the next one. The
+    // mark is raised past the record's marks. False, and nothing written,
+    // without a span section or the general reinforcement data.
+    bool WriteBendingSchedule(CArchive& ar, const CBoyeListeKonvRec& options, int steelCode, int& mark) const;
 
     void DefineFields(CQvDataExchange& dx) override;
     // A new record takes the stirrup diameter and the cover of the general

@@ -8,6 +8,8 @@
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/QvClipboardHelpers.h"
 
+class CArchive;
+class CBoyeListeKonvRec;
 class CKLArmSKBRec;
 class CVrkPrintFile;
 enum class BeamFormat;
@@ -35,6 +37,12 @@ public:
     // The table of the groups: its title by face, n for beams and cc for
     // slabs.
     void PrintTable(int bottom, int modelKind, CVrkPrintFile& file);
+
+    // The bending-schedule entries of every group in list order, also after
+    // a failure; true when every group wrote its entry.
+    bool WriteBendingSchedule(CArchive& ar, const CBoyeListeKonvRec& options, int steelCode, int& mark) const;
+    // The hairpin bars of all groups at the position (CountHairpinBars).
+    int CountHairpins(float position, float limit, float stripWidth, bool atStart) const;
 
     // The clipboard format of the list in the model's kind.
     BeamFormat GetClipboardFormat() const;

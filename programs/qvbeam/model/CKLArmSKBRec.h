@@ -24,6 +24,8 @@ enum KLArmSKBField : int {
     LA_SPAN = 10         // pointer, kept in the file, never set
 };
 
+class CArchive;
+class CBoyeListeKonvRec;
 class CKLArmSKBListe;
 
 class CKLArmSKBRec : public CQvElemData {
@@ -47,6 +49,22 @@ public:
     // The steel weight of the group, kg: n bars, or 1000 / cc bars per
     // metre of a slab.
     double GetWeight(int modelKind) const;
+
+    // The number of bars in the bending schedule: n, or in a slab the bars
+    // of the strip width at cc (one more at the edge); 0 without a spacing.
+    int CountScheduleBars(int modelKind, float stripWidth) const;
+    // The bars of the group whose end (the start with atStart set) lies
+    // less than 50 mm from the position with an anchorage factor above the
+    // limit: the bars of the strip width (at least 1 mm: a slab), else n;
+    // 0 otherwise.
+    int CountHairpinBars(float position, float limit, float stripWidth, bool atStart) const;
+    // The bending-schedule entry of the group: a bar line with its shape
+    // line, by the anchorage factors and the options straight, bent or
+    // hooked, or hairpins in place of the bent ends. The mark is raised by
+    // one, except for bottom-face vertical hairpins that the top bars carry
+    // (nothing is written). False, and nothing written, without the general
+    // reinforcement data.
+    bool WriteBendingSchedule(CArchive& ar, const CBoyeListeKonvRec& options, int steelCode, int& mark) const;
 
     void DefineFields(CQvDataExchange& dx) override;
     // A new record takes the diameter and depth of its face from the

@@ -37,6 +37,8 @@ IMPLEMENT_DYNCREATE(CQvBeamDoc, CBjelkeDocument)
 BEGIN_MESSAGE_MAP(CQvBeamDoc, CBjelkeDocument)
     ON_COMMAND(ID_EDIT_UNDO, OnBeamUndo)
     ON_COMMAND(ID_EDIT_REDO, OnBeamRedo)
+    ON_COMMAND(ID_QVB_BENDING_SCHEDULE, OnBendingSchedule)
+    ON_UPDATE_COMMAND_UI(ID_QVB_BENDING_SCHEDULE, OnUpdateBendingSchedule)
 END_MESSAGE_MAP()
 
 namespace {

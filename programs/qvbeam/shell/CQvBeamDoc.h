@@ -44,6 +44,15 @@ public:
     UINT GetResultWindowCommand() const;
     int GetCalcStepText(int bit, int index) override;
 
+    // The bending schedule of the reinforcement written to the file (its
+    // extension made ".vrl"); the document keeps its name, path and
+    // modified flag. A failure is told; answers whether the whole schedule
+    // was written.
+    bool WriteBendingScheduleFile(LPCTSTR path);
+    // The name the save dialog proposes: the document's path without its
+    // extension, with ".vrl".
+    CString GetBendingScheduleName() const;
+
     void BuildInputTree(CObject* tree) override;
     int BuildResultTree(CTreeCtrlEx* tree, int previous) override;
     void RemoveResultTree(CTreeCtrlEx* tree) override;
@@ -53,6 +62,9 @@ protected:
     void UpdateDesignBranch(CTreeCtrlEx& tree, int previous, int state);
     // Forgets the design branch's place once no tree item shows it.
     void ReleaseDesignPlace();
+    // "Generer &Bøyeliste": the options, the file name, the file.
+    void OnBendingSchedule();
+    void OnUpdateBendingSchedule(CCmdUI* pCmdUI);
     void OnBeamUndo();
     void OnBeamRedo();
 

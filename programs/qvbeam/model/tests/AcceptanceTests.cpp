@@ -9,6 +9,8 @@
 #include "concrete/members/CBetTGQvRec.h"
 #include "concrete/members/ConcreteListTypes.h"
 #include "framework/model/CQvRecordList.h"
+#include "platform/base/CArchive.h"
+#include "platform/base/CMemFile.h"
 #include "programs/qvbeam/model/CBMatKBRec.h"
 #include "programs/qvbeam/model/CBetBjeBerRec.h"
 #include "programs/qvbeam/model/CKLArmBKBRec.h"
@@ -30,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -263,4 +266,80 @@ TEST(Acceptance, TheSlab)
     EXPECT_NEAR(capacity, 39.9f, 0.1f);
     EXPECT_NEAR(Moment(middle, 1), 36.82f / capacity, 1e-3f);
     EXPECT_NEAR(LargestShortTermDeflection(slab, 0), -31.7f, 0.32f);
+}
+
+namespace {
+
+// The bending schedule's entries of a designed model, between "[BARS]" and
+// "[VRL-END]".
+std::vector<std::string> ScheduleEntries(BeamModel& model)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        EXPECT_TRUE(model.run->WriteBendingSchedule(ar));
+        ar.Close();
+    }
+    const std::vector<BYTE> data = file.Detach();
+    const std::string text(data.begin(), data.end());
+    std::vector<std::string> entries;
+    const std::string::size_type bars = text.find("[BARS]\r\n");
+    const std::string::size_type end = text.find("[VRL-END]\r\n");
+    EXPECT_NE(bars, std::string::npos);
+    EXPECT_NE(end, std::string::npos);
+    for (std::string::size_type from = bars + 8; from < end;) {
+        const std::string::size_type feed = text.find("\r\n", from);
+        entries.push_back(text.substr(from, feed - from));
+        from = feed + 2;
+    }
+    return entries;
+}
+
+} // namespace
+
+// The schedule of the designed two-span beam: the two bottom runs of 3 Ø16
+// (6440 long), the top runs of 4 and 1 Ø16 over the whole beam (11920),
+// all straight (no end asks for a bent anchorage), then the closed
+// stirrups Ø10 of the two spans: 300 - 2 x 45 = 210 wide, 600 - 45 - 45 =
+// 510 high, hook legs min(max(200, 300), 210, 510) = 210, 22 in each span.
+TEST(Acceptance, TheTwoSpanBeamsBendingSchedule)
+{
+    Acceptance beam(QB_MODEL_BEAM);
+    CBetTGQvRec* section = beam.AddGeometry(QB_KIND_RECTANGLE);
+    BeamModel::Type(section, RT_WIDTH, 300.0f);
+    BeamModel::Type(section, RT_HEIGHT, 600.0f);
+    beam.AppendSpan(6000.0f);
+    beam.AppendSpan(6000.0f);
+    beam.Supports(300.0f);
+    beam.Material();
+    beam.Loads(20.0f, 15.0f, 2);
+    EXPECT_NE(beam.Calculate() & QB_CALC_ULS_CHECK, 0);
+    const std::vector<std::string> golden = {
+        "BAR1 = 1; 16; 1; ; 3; ; NS-B500C; ; ;_",  "NS-00; 6440; ; ; ; ; ;",
+        "BAR1 = 2; 16; 1; ; 3; ; NS-B500C; ; ;_",  "NS-00; 6440; ; ; ; ; ;",
+        "BAR1 = 3; 16; 1; ; 4; ; NS-B500C; ; ;_",  "NS-00; 11920; ; ; ; ; ;",
+        "BAR1 = 4; 16; 1; ; 1; ; NS-B500C; ; ;_",  "NS-00; 11920; ; ; ; ; ;",
+        "BAR1 = 5; 10; 1; ; 22; ; NS-B500C; ; ;_", "NS-51; 210; 510; 210; 210; ; ;",
+        "BAR1 = 6; 10; 1; ; 22; ; NS-B500C; ; ;_", "NS-51; 210; 510; 210; 210; ; ;",
+    };
+    EXPECT_EQ(ScheduleEntries(beam), golden);
+}
+
+// The slab's schedule, counted for a strip of 1000 mm: the bottom Ø12 c180
+// as trunc(1000 / 180 + 1.5) = 7 bars, the top run Ø12 c300 as
+// trunc(1000 / 300 + 1.5) = 4, both 4940 long.
+TEST(Acceptance, TheSlabsBendingSchedule)
+{
+    Acceptance slab(QB_MODEL_SLAB);
+    BeamModel::Type(slab.AddGeometry(QB_KIND_SLAB), DT_THICKNESS, 200.0f);
+    slab.AppendSpan(5000.0f);
+    slab.Supports(300.0f);
+    slab.Material();
+    slab.Loads(5.5f, 3.5f, 1);
+    EXPECT_NE(slab.Calculate() & QB_CALC_ULS_CHECK, 0);
+    const std::vector<std::string> golden = {
+        "BAR1 = 1; 12; 1; ; 7; ; NS-B500C; ; ;_", "NS-00; 4940; ; ; ; ; ;",
+        "BAR1 = 2; 12; 1; ; 4; ; NS-B500C; ; ;_", "NS-00; 4940; ; ; ; ; ;",
+    };
+    EXPECT_EQ(ScheduleEntries(slab), golden);
 }
