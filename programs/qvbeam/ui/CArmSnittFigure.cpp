@@ -11,7 +11,9 @@
 #include "programs/qvbeam/model/CArmSnittList.h"
 #include "programs/qvbeam/model/CArmSnittRec.h"
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
+#include "programs/qvbeam/model/SectionStations.h"
 #include "programs/qvbeam/ui/CArmSnittDrawObject.h"
+#include "statics/model/CQvTverrElem.h"
 #include "statics/model/CStavKBList.h"
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/SpanPositions.h"
@@ -274,6 +276,13 @@ BOOL CArmSnittFigure::ModelToSpan(POINT client, float& x, float& local) const
 void CArmSnittFigure::WritePlace(int row, CQvRecord* span, float distance)
 {
     SetCellValue(&m_layout, span, ASC_SPAN, row, 0);
+    // A section stands at a station: the one nearest to the distance.
+    auto* bar = dynamic_cast<CStavQvElem*>(span);
+    const int station = bar ? NearestStation(*bar, distance) : -1;
+    if (station >= 0) {
+        SetChoiceValue(&m_layout, station, ASC_STATION, row, 0);
+        distance = bar->GetStation(station)->GetPosition();
+    }
     SetFloatValue(&m_layout, distance, ASC_DISTANCE, row, 0);
     CQvRecordList* list = GetSectionList();
     CQvRecord* section = list ? list->GetAt(row) : nullptr;
