@@ -23,6 +23,10 @@ const StringTableEntry kTexts[] = {
     {IDS_QB_SECTION_CAPTION, "Snitt"},
 };
 
+// The message of a section that cannot be drawn (the control's text).
+constexpr const char* kDataMissing = "Data for snittegning mangler. Velg først beregning av nødvendig armering "
+                                     "eller visning av inndekningskurver.";
+
 constexpr DWORD kDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 constexpr DWORD kLabel = WS_VISIBLE | SS_LEFT;
 constexpr DWORD kEdit = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT;
@@ -74,8 +78,31 @@ const DialogItemTemplate kStirrupItems[] = {
     {"Button", "Avbryt", IDCANCEL, kCancel, 170, 25, 50, 14},
 };
 
+constexpr DWORD kCheck = WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
+constexpr DWORD kSpin = WS_VISIBLE | UDS_ARROWKEYS;
+
+const DialogItemTemplate kSectionItems[] = {
+    {"Static", "&Snitt", IDC_STATIC, kLabel, 7, 9, 40, 8},
+    {"Edit", nullptr, IDC_QB_SECTION_NAME_EDIT, kEdit, 52, 7, 40, 12},
+    {"Static", "Felt", IDC_STATIC, kLabel, 7, 25, 40, 8},
+    {"Edit", nullptr, IDC_QB_SECTION_SPAN, kEdit, 52, 23, 40, 12},
+    {"Static", "&Nr:", IDC_STATIC, kLabel, 7, 41, 40, 8},
+    {"Edit", nullptr, IDC_QB_SECTION_STATION, kEdit, 52, 39, 31, 12},
+    {"msctls_updown32", nullptr, IDC_QB_SECTION_SPIN, kSpin, 83, 39, 9, 12},
+    {"Static", "&Avstand", IDC_STATIC, kLabel, 7, 57, 40, 8},
+    {"Edit", nullptr, IDC_QB_SECTION_DISTANCE, kEdit | ES_READONLY, 52, 55, 40, 12},
+    {"Static", "mm", IDC_STATIC, kLabel, 96, 57, 20, 8},
+    {"Button", "Skal dette snitt med på tegningen?", IDC_QB_SECTION_DRAWN, kCheck, 7, 73, 150, 10},
+    {"AfxWnd", nullptr, IDC_QB_SECTION_PREVIEW, WS_VISIBLE | WS_BORDER, 160, 7, 110, 140},
+    {"Static", kDataMissing, IDC_QB_SECTION_MISSING, kLabel, 7, 90, 150, 40},
+    {"Button", "OK", IDOK, kOk, 280, 7, 50, 14},
+    {"Button", "Avbryt", IDCANCEL, kCancel, 280, 25, 50, 14},
+};
+
 const DialogTemplate kBarDialog{kDialog, 0, 0, 237, 124, "Hovedarmering egenskaper", "MS Sans Serif", 8, kBarItems,
                                 std::size(kBarItems)};
+const DialogTemplate kSectionDialog{kDialog, 0, 0, 337, 154, "Armeringssnitt", "MS Sans Serif", 8, kSectionItems,
+                                    std::size(kSectionItems)};
 const DialogTemplate kStirrupDialog{kDialog, 0, 0, 227, 108, "Bøylearmering egenskaper", "MS Sans Serif", 8,
                                     kStirrupItems, std::size(kStirrupItems)};
 
@@ -87,6 +114,7 @@ void RegisterArmGrafResources()
         CStringTableRegistry::RegisterProgram(kTexts);
         RegisterDialogResource(IDD_QB_BAR_PROPERTIES, kBarDialog);
         RegisterDialogResource(IDD_QB_STIRRUP_PROPERTIES, kStirrupDialog);
+        RegisterDialogResource(IDD_QB_SECTION_PROPERTIES, kSectionDialog);
         RegisterCursorResource(IDC_QB_BAR_TOOL, IDC_CROSS);
         RegisterCursorResource(IDC_QB_SECTION_TOOL, IDC_CROSS);
         return true;

@@ -55,3 +55,14 @@ constexpr int IDC_QB_ZONE_END = 3344;
 
 // The table of the reinforcement sections, whose rows select a marker.
 constexpr int IDC_QB_DRAWN_SECTION_GRID = 23235;
+
+// "Armeringssnitt".
+constexpr UINT IDD_QB_SECTION_PROPERTIES = 367;
+constexpr int IDC_QB_SECTION_NAME_EDIT = 4452;
+constexpr int IDC_QB_SECTION_SPAN = 1480;
+constexpr int IDC_QB_SECTION_STATION = 4448;
+constexpr int IDC_QB_SECTION_SPIN = 4449;
+constexpr int IDC_QB_SECTION_DISTANCE = 1490;
+constexpr int IDC_QB_SECTION_DRAWN = 4456;
+constexpr int IDC_QB_SECTION_PREVIEW = 2146;
+constexpr int IDC_QB_SECTION_MISSING = 2147;

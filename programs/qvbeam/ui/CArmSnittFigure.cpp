@@ -1,5 +1,6 @@
 #include "programs/qvbeam/ui/CArmSnittFigure.h"
 
+#include "framework/app/CVrkDocument.h"
 #include "framework/graphics/CQvFigDestination.h"
 #include "framework/graphics/IQvFigureView.h"
 #include "framework/model/CQvDataCell.h"
@@ -13,6 +14,7 @@
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
 #include "programs/qvbeam/model/SectionStations.h"
 #include "programs/qvbeam/ui/CArmSnittDrawObject.h"
+#include "programs/qvbeam/ui/CArmSnittPropDlg.h"
 #include "statics/model/CQvTverrElem.h"
 #include "statics/model/CStavKBList.h"
 #include "statics/model/CStavQvElem.h"
@@ -242,6 +244,28 @@ void CArmSnittFigure::DrawAll(CQvDrawing* surface)
             part->GetPiece(row)->Draw(surface);
     }
     m_pSurface = nullptr;
+}
+
+// Properties.
+
+BOOL CArmSnittFigure::CanShowProperties()
+{
+    return m_selection.size() <= 1 && m_pCurrent != nullptr;
+}
+
+void CArmSnittFigure::ShowProperties()
+{
+    CQvDrawObject* marker = FindPieceAtCursor();
+    CQvRecordList* list = GetSectionList();
+    CQvRecord* section = marker && list ? list->GetAt(marker->GetIndex()) : nullptr;
+    if (!section)
+        return;
+    BeginViewUpdate();
+    CArmSnittPropDlg dialog(section, m_pView ? m_pView->GetViewWnd() : nullptr);
+    dialog.SetDocument(dynamic_cast<CVrkDocument*>(GetRecordDocument()));
+    dialog.DoModal();
+    InvalidateView();
+    EndViewUpdate();
 }
 
 // Placing.

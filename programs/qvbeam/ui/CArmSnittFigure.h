@@ -46,6 +46,10 @@ public:
     void BeginDrag(CQvDrawObject* piece, BOOL add) override;
     void EndDrag(CQvDrawObject* piece, SIZE totalOffset) override;
     void OnZoomed(const CQvRect& oldVisibleArea) override;
+    // At most one marker selected and a current one.
+    BOOL CanShowProperties() override;
+    // "Armeringssnitt" for the section of the marker under the mouse.
+    void ShowProperties() override;
 
     // A new section at x along the beam (nothing outside the beam).
     void AddSectionAt(float x);

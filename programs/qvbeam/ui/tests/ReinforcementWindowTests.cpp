@@ -24,7 +24,9 @@
 #include "programs/qvbeam/ui/CLArmFigure.h"
 #include "programs/qvbeam/ui/CLArmDrawTool.h"
 #include "statics/model/CQvTverrElem.h"
+#include "platform/dialog/CDialog.h"
 #include "statics/model/CStavKBList.h"
+#include "statics/model/SpanPositions.h"
 #include "statics/model/CStavQvElem.h"
 #include "programs/qvbeam/ui/CArmSnittDrawObject.h"
 #include "programs/qvbeam/ui/CBArmDrawObject.h"
@@ -245,4 +247,21 @@ TEST_F(ReinforcementWindow, PictureOfADesignedTwoSpanBeam)
     EXPECT_EQ(Record(Stirrups()).CallsOf("Polyline").size(), 2u);
     Paint();
     SaveViewPicture(*Frame(), "Armeringsvindu tofeltsbjelke.png");
+    // The dialog of section A with its preview.
+    Sections()->SelectPiece(Sections()->GetMarker(0), FALSE, FALSE);
+    const float x = StartNodePosition(Run()->GetDrawnSections()->GetAt(0)->GetRecordPtr(AS_SPAN)) +
+                    Run()->GetDrawnSections()->GetAt(0)->GetFloat(AS_POSITION);
+    MoveMouseTo(Sections(), x + 50.0f, 450.0f);
+    bool shown = false;
+    WhenDialogRuns(
+        [&](CDialog& dialog) {
+            shown = true;
+            dialog.UpdateWindow();
+            ProcessTestEvents();
+            SaveViewPicture(dialog, "Armeringssnitt egenskaper.png");
+        },
+        IDCANCEL);
+    Sections()->ShowProperties();
+    ProcessTestEvents();
+    EXPECT_TRUE(shown);
 }

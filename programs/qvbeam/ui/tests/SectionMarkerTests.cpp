@@ -10,6 +10,9 @@
 #include "framework/graphics/CClientDCDrawing.h"
 #include "platform/gdi/CImageDC.h"
 #include "platform/testsupport/TestSupport.h"
+#include "platform/dialog/CDialog.h"
+#include "platform/dialog/CommonControls.h"
+#include "programs/qvbeam/ui/ArmGrafResources.h"
 #include "programs/qvbeam/ui/ArmSnittDrawing.h"
 #include "programs/qvbeam/ui/CArmGrafFrame.h"
 #include "programs/qvbeam/ui/CArmSnittDrawObject.h"
@@ -180,4 +183,104 @@ TEST_F(ReinforcementWindow, ASectionThatCannotStandAtAStationIsNotDrawn)
     // Without a span.
     section->PutRecordPtr(nullptr, AS_SPAN);
     EXPECT_EQ(DrawReinforcementSection(*section, surface, ASD_ALL), 0);
+}
+
+namespace {
+
+// The spin button of the dialog pressed: the up arrow's change is
+// negative.
+void Spin(CDialog& dialog, bool up)
+{
+    CWnd* spin = dialog.GetDlgItem(IDC_QB_SECTION_SPIN);
+    ASSERT_NE(spin, nullptr);
+    NMUPDOWN change{};
+    change.hdr.hwndFrom = spin->m_hWnd;
+    change.hdr.idFrom = static_cast<UINT_PTR>(IDC_QB_SECTION_SPIN);
+    change.hdr.code = UDN_DELTAPOS;
+    change.iDelta = up ? -1 : 1;
+    dialog.SendMessage(WM_NOTIFY, static_cast<WPARAM>(IDC_QB_SECTION_SPIN), reinterpret_cast<LPARAM>(&change));
+}
+
+std::string TextOf(CDialog& dialog, int id)
+{
+    CString text;
+    dialog.GetDlgItem(id)->GetWindowText(text);
+    return text.c_str();
+}
+
+} // namespace
+
+TEST_F(ReinforcementWindow, TheSectionDialogsSpinWalksFromSpanToSpan)
+{
+    Open(TwoSpansWithSections);
+    SetCalcState(kDesigned);
+    Sections()->SelectPiece(Sections()->GetMarker(0), FALSE, FALSE);
+    MoveMouseTo(Sections(), 5750.0f, 450.0f);
+    std::vector<std::string> places;
+    WhenDialogRuns([&](CDialog& dialog) {
+        const auto place = [&] {
+            places.push_back(TextOf(dialog, IDC_QB_SECTION_SPAN) + "/" + TextOf(dialog, IDC_QB_SECTION_STATION) + " " +
+                             TextOf(dialog, IDC_QB_SECTION_DISTANCE));
+        };
+        place();
+        for (const bool up : {true, true, true, false, false, false})
+            Spin(dialog, up), place();
+        // Not before the first station of the first span.
+        dialog.GetDlgItem(IDC_QB_SECTION_STATION)->SetWindowText("0");
+        Spin(dialog, false);
+        place();
+        // Nor beyond the last of the last.
+        dialog.GetDlgItem(IDC_QB_SECTION_SPAN)->SetWindowText("2");
+        dialog.GetDlgItem(IDC_QB_SECTION_STATION)->SetWindowText("20");
+        Spin(dialog, true);
+        place();
+        // A span that does not exist: the first span's first station.
+        dialog.GetDlgItem(IDC_QB_SECTION_SPAN)->SetWindowText("7");
+        place();
+        dialog.GetDlgItem(IDC_QB_SECTION_STATION)->SetWindowText("10");
+        dialog.GetDlgItem(IDC_QB_SECTION_NAME_EDIT)->SetWindowText("C");
+        SaveViewPicture(dialog, "Armeringssnitt.png");
+    });
+    const int before = UndoCount();
+    Sections()->ShowProperties();
+    ProcessTestEvents();
+    EXPECT_EQ(places, (std::vector<std::string>{"1/19 5700", "1/20 5850", "2/0 150", "2/1 200", "2/0 150", "1/20 5850",
+                                                "1/19 5700", "1/0 150", "2/20 3850", "1/0 150"}));
+    // OK: the section takes the dialog's values in one step; its marker
+    // follows.
+    CQvRecord* section = Run()->GetDrawnSections()->GetAt(0);
+    EXPECT_EQ(section->GetString(AS_NAME), "C");
+    EXPECT_EQ(section->GetRecordPtr(AS_SPAN), Run()->GetSpans()->GetAt(0));
+    EXPECT_EQ(section->GetInt(AS_STATION), 10);
+    EXPECT_EQ(section->GetFloat(AS_POSITION), 3000.0f);
+    EXPECT_EQ(Sections()->GetMarker(0)->GetName(), "C");
+    EXPECT_EQ(UndoCount(), before + 1);
+}
+
+TEST_F(ReinforcementWindow, TheSectionDialogIsClosedToChangesUntilTheSectionsReinforcementIsCalculated)
+{
+    Open(TwoSpansWithSections);
+    struct Case {
+        int state;
+        bool enabled;
+    };
+    for (const Case& c : {Case{QB_CALC_STATICS, false}, Case{kDesigned, true}}) {
+        SCOPED_TRACE(c.state);
+        SetCalcState(c.state);
+        MoveMouseTo(Sections(), 5750.0f, 450.0f);
+        std::vector<bool> enabled;
+        bool message = false;
+        WhenDialogRuns(
+            [&](CDialog& dialog) {
+                for (const int id : {IDC_QB_SECTION_NAME_EDIT, IDC_QB_SECTION_SPAN, IDC_QB_SECTION_STATION,
+                                     IDC_QB_SECTION_SPIN, IDC_QB_SECTION_DRAWN})
+                    enabled.push_back(dialog.GetDlgItem(id)->IsWindowEnabled() != FALSE);
+                message = (dialog.GetDlgItem(IDC_QB_SECTION_MISSING)->GetStyle() & WS_VISIBLE) != 0;
+            },
+            IDCANCEL);
+        Sections()->ShowProperties();
+        ProcessTestEvents();
+        EXPECT_EQ(enabled, std::vector<bool>(5, c.enabled));
+        EXPECT_EQ(message, !c.enabled);
+    }
 }
