@@ -265,3 +265,40 @@ TEST_F(ReinforcementWindow, PictureOfADesignedTwoSpanBeam)
     ProcessTestEvents();
     EXPECT_TRUE(shown);
 }
+
+TEST_F(ReinforcementWindow, TheDeleteCommandRemovesTheRecordsOfTheSelectedDrawings)
+{
+    Open([](CBetBjelkeQvRec& run) {
+        TwoSpansWithBars(run);
+        AddSection(run, "A", 0, 6);
+    });
+    SetCalcState(QB_CALC_STATICS | QB_CALC_SECTION_REINFORCEMENT);
+    struct Case {
+        const char* name;
+        CQvFigure* figure;
+        CQvDrawObject* piece;
+        CQvRecordList* list;
+        int left;
+    };
+    const Case cases[] = {
+        {"a bottom bar", Bars(), Bars()->GetBar(1, 0), Run()->GetBottomBars(), 0},
+        {"a stirrup zone", Stirrups(), Stirrups()->GetZone(1), Run()->GetStirrups(), 1},
+        {"a section", Sections(), Sections()->GetMarker(0), Run()->GetDrawnSections(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.figure->SelectPiece(c.piece, FALSE, FALSE);
+        View()->SetCurrentFigure(c.figure);
+        const int before = UndoCount();
+        c.figure->DeleteSelection();
+        ProcessTestEvents();
+        EXPECT_EQ(c.list->GetCount(), c.left);
+        EXPECT_EQ(UndoCount(), before + 1);
+        Undo();
+        EXPECT_EQ(c.list->GetCount(), c.left + 1);
+    }
+    // The drawings came back with their records.
+    EXPECT_EQ(Bars()->GetBarCount(1), 1);
+    EXPECT_EQ(Stirrups()->GetZoneCount(), 2);
+    EXPECT_EQ(Sections()->GetMarkerCount(), 1);
+}
