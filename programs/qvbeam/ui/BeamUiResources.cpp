@@ -12,6 +12,7 @@
 #include "platform/window/WinStyles.h"
 #include "programs/qvbeam/model/BeamStrings.h"
 #include "programs/qvbeam/ui/BeamUiResources.h"
+#include "programs/qvbeam/ui/ArmGrafResources.h"
 #include "programs/qvbeam/ui/CArmGrafFrame.h"
 #include "programs/qvbeam/ui/CBDekkAlfaView.h"
 #include "programs/qvbeam/ui/CBRBjeAlfaView.h"
@@ -357,6 +358,7 @@ void RegisterBeamUiResources()
         CStringTableRegistry::RegisterProgram(kViewTexts);
         RegisterBeamFormResources();
         RegisterReinforcementUiResources();
+        RegisterArmGrafResources();
         CFeilDialogTrelk::RegisterPresenter();
         static const DialogTemplate forms[] = {
             Form(170, 94, kSlabSectionItems),

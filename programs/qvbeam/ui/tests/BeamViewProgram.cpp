@@ -18,6 +18,7 @@
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "platform/window/WinMessages.h"
 #include "programs/qvbeam/ui/BeamUiResources.h"
+#include "programs/qvbeam/ui/CArmGrafFrame.h"
 #include "programs/qvbeam/ui/CBDekkAlfaView.h"
 #include "programs/qvbeam/ui/CBRBjeAlfaView.h"
 #include "programs/qvbeam/ui/CBTBjeAlfaView.h"
@@ -105,6 +106,10 @@ CBeamViewApp::CBeamViewApp() : CVrkWinApp(3, 1, QV_APP_STATUS_TEXTS)
         AddDocTemplate(docTemplate);
         m_templates.push_back(docTemplate);
     }
+    auto* window = new CQvMultiDocTemplate(id++, RUNTIME_CLASS(CBeamViewDoc), RUNTIME_CLASS(CArmGrafFrame),
+                                           RUNTIME_CLASS(CArmGrafView));
+    AddDocTemplate(window);
+    m_templates.push_back(window);
 }
 
 COLORREF CBeamViewApp::GetColor(int kind) const
@@ -123,7 +128,7 @@ BeamViewProgram::BeamViewProgram()
     RegisterBeamUiResources();
     CStringTableRegistry::Register(kTexts);
     RegisterMenuResource(IDR_MAINFRAME, kMenu);
-    for (UINT id = IDR_FIRST_TYPE; id < IDR_FIRST_TYPE + 23; ++id)
+    for (UINT id = IDR_FIRST_TYPE; id < IDR_FIRST_TYPE + 24; ++id)
         RegisterMenuResource(id, kMenu);
     m_app.InitApplication();
     m_main = new CQvMDIFrameWnd;

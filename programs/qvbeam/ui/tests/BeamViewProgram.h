@@ -50,7 +50,8 @@ enum class BeamView { SlabSection, RectangleSection, Material, BeamQuantities, S
     BeamBottomBars,
     SlabTopBars,
     SlabBottomBars,
-    FlangeBars
+    FlangeBars,
+    Reinforcement // the reinforcement window in its own frame
 };
 
 class CBeamViewApp : public CVrkWinApp {
