@@ -26,6 +26,7 @@
 #include "programs/qvbeam/shell/CQvBeamApp.h"
 #include "programs/qvbeam/shell/CQvBeamDoc.h"
 #include "programs/qvbeam/ui/CBetBjeBerDial.h"
+#include "programs/qvbeam/ui/CBetBjeUtsDial.h"
 #include "statics/model/CStavKBList.h"
 #include "statics/ui/StaticsTreeItems.h"
 #include "statics/ui/StaticsUiResources.h"
@@ -37,6 +38,7 @@ IMPLEMENT_DYNCREATE(CQvBeamDoc, CBjelkeDocument)
 BEGIN_MESSAGE_MAP(CQvBeamDoc, CBjelkeDocument)
     ON_COMMAND(ID_EDIT_UNDO, OnBeamUndo)
     ON_COMMAND(ID_EDIT_REDO, OnBeamRedo)
+    ON_COMMAND(ID_QV_PRINT_CONTENTS, OnBeamPrintContents)
 END_MESSAGE_MAP()
 
 namespace {
@@ -379,4 +381,12 @@ void CQvBeamDoc::OnBeamRedo()
     OnEditRedo();
     if (CBetBjelkeQvRec* run = GetBeamRec())
         run->RecalcPendingNow();
+}
+
+void CQvBeamDoc::OnBeamPrintContents()
+{
+    CBetBjeUtsDial dialog;
+    dialog.SetDialogDocument(this);
+    if (dialog.DoModal() == IDOK)
+        dialog.OnDialogAccepted();
 }

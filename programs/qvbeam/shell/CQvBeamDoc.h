@@ -55,6 +55,8 @@ protected:
     void ReleaseDesignPlace();
     void OnBeamUndo();
     void OnBeamRedo();
+    // "&Innhold utskrift...": the print contents of the beam program.
+    void OnBeamPrintContents();
 
     CQvChangeView* m_pDesignChangeView = nullptr; // not owned
 
