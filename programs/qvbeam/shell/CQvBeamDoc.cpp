@@ -4,6 +4,7 @@
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/CQvUndoList.h"
+#include "framework/model/QvCommandIds.h"
 #include "framework/ui/CTreeCtrlEx.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/MessageBox.h"

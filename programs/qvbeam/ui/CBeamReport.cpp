@@ -136,9 +136,12 @@ bool CBeamReport::AnySpanChosen(int field) const
     return false;
 }
 
+// Only with a figure to draw them: the heading alone is no drawing.
 bool CBeamReport::ReinforcementDrawingsChosen() const
 {
-    return Design(BU_REINFORCEMENT_DRAWINGS) && m_beamLength > kShortestDrawnBeam && HasBars();
+    const BeamReportDrawers& drawers = GetBeamReportDrawers();
+    const bool drawable = drawers.reinforcementSections || drawers.longitudinalBars || drawers.stirrups;
+    return drawable && Design(BU_REINFORCEMENT_DRAWINGS) && m_beamLength > kShortestDrawnBeam && HasBars();
 }
 
 // Only what has something to show opens the graphics: the statics curves
@@ -384,7 +387,10 @@ void CBeamReport::WriteBarTables()
 void CBeamReport::WriteCapacityChapter()
 {
     CQvRecordList* choices = m_design.GetDesignSpanChoices();
-    if (!HasRecords(choices) || !m_pSpans || (!Design(BU_SPAN_UTILISATIONS) && !m_design.AnySpanCapacityChosen()))
+    // Every table of the chapter needs a capacity or crack check: without
+    // one the heading would stand alone.
+    if (!HasRecords(choices) || !m_pSpans || !(State() & kCapacityStates) ||
+        (!Design(BU_SPAN_UTILISATIONS) && !m_design.AnySpanCapacityChosen()))
         return;
     ShowStatus(IDS_QB_PRINTING_CAPACITY);
     m_contents.KeepWithNextLines(m_file);

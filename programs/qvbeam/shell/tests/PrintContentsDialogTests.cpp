@@ -9,6 +9,7 @@
 #include "framework/model/QvCommandIds.h"
 #include "platform/testsupport/TestSupport.h"
 #include "platform/window/CWnd.h"
+#include "programs/qvbeam/model/CArmSnittList.h"
 #include "programs/qvbeam/model/CArmSnittRec.h"
 #include "programs/qvbeam/model/CBetBjeBerRec.h"
 #include "programs/qvbeam/model/CBetBjeUtsRec.h"

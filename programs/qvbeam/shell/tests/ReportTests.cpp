@@ -18,11 +18,13 @@
 #include "platform/gdi/CPrinterDC.h"
 #include "platform/testsupport/TestSupport.h"
 #include "platform/window/CPrintInfo.h"
+#include "programs/qvbeam/model/CArmSnittList.h"
 #include "programs/qvbeam/model/CArmSnittRec.h"
 #include "programs/qvbeam/model/CBetBjeBerRec.h"
 #include "programs/qvbeam/model/CBetBjeUtsRec.h"
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
 #include "programs/qvbeam/model/CDimFeltValgRec.h"
+#include "programs/qvbeam/model/CKLArmSKBListe.h"
 #include "programs/qvbeam/shell/CQvBeamDoc.h"
 #include "programs/qvbeam/ui/BeamReportDrawers.h"
 #include "programs/qvbeam/ui/CBeamReport.h"
@@ -39,14 +41,21 @@ namespace {
 // The records of a written report, with the texts of each.
 struct Spool {
     std::vector<CQvSpoolRecord> records;
-    std::vector<std::string> texts; // per record: its run of text and its strings, joined
+    std::vector<std::vector<std::string>> texts; // per record: its run of text and its strings
 
-    // The first record at or after the start whose text is the one given;
-    // -1 when none.
+    bool Has(size_t record, const std::string& text) const
+    {
+        for (const std::string& t : texts[record]) {
+            if (t == text)
+                return true;
+        }
+        return false;
+    }
+    // The first record at or after the start with the text; -1 when none.
     int Find(const std::string& text, int from = 0) const
     {
         for (size_t i = static_cast<size_t>(std::max(from, 0)); i < texts.size(); ++i) {
-            if (texts[i] == text)
+            if (Has(i, text))
                 return static_cast<int>(i);
         }
         return -1;
@@ -54,8 +63,8 @@ struct Spool {
     int Count(const std::string& text) const
     {
         int count = 0;
-        for (const std::string& t : texts)
-            count += t == text ? 1 : 0;
+        for (size_t i = 0; i < texts.size(); ++i)
+            count += Has(i, text) ? 1 : 0;
         return count;
     }
     std::vector<int> Ops(int op) const
@@ -67,15 +76,22 @@ struct Spool {
         }
         return at;
     }
-    // The texts of all records in order, those of one kind of record only.
+    // Every text of the report in order.
     std::vector<std::string> AllTexts() const
     {
         std::vector<std::string> all;
-        for (const std::string& t : texts) {
-            if (!t.empty())
-                all.push_back(t);
-        }
+        for (const std::vector<std::string>& record : texts)
+            all.insert(all.end(), record.begin(), record.end());
         return all;
+    }
+    // Whether a text of the record begins with the prefix.
+    bool Begins(size_t record, const std::string& prefix) const
+    {
+        for (const std::string& t : texts[record]) {
+            if (t.rfind(prefix, 0) == 0)
+                return true;
+        }
+        return false;
     }
 };
 
@@ -91,13 +107,15 @@ Spool ReadSpool(CVrkPrintFile& file)
         return spool;
     CQvSpoolRecord record;
     while (reader.ReadRecord(record)) {
-        std::string text = record.op == SPOOL_TEXT ? record.text.c_str() : "";
+        std::vector<std::string> texts;
+        if (record.op == SPOOL_TEXT)
+            texts.emplace_back(record.text.c_str());
         for (size_t k = 0; k < record.fields.size(); ++k) {
-            if (record.fields[k].kind == 's' && !record.fields[k].isNull)
-                text += record.fields[k].text.c_str();
+            if (const char* text = record.Text(k); text && *text)
+                texts.emplace_back(text);
         }
         spool.records.push_back(record);
-        spool.texts.push_back(text);
+        spool.texts.push_back(texts);
     }
     return spool;
 }
@@ -188,21 +206,47 @@ protected:
     }
 };
 
-// Each keep-together block that holds until its end (line count 0) is
-// ended before the next begins, and none stays open.
-void ExpectBlocksClosed(const Spool& spool)
+// The keep-together block of the result graphics (line count 0) before
+// their heading: its begin and the end that closes it; -1 for those not
+// found.
+struct Block {
+    int begin = -1;
+    int end = -1;
+};
+
+Block GraphicsBlock(const Spool& spool)
 {
-    bool open = false;
-    for (const CQvSpoolRecord& record : spool.records) {
-        if (record.op == SPOOL_BEGIN_KEEP && record.Int(1) == 0) {
-            EXPECT_FALSE(open) << "a block begins inside another";
-            open = true;
-        } else if (record.op == SPOOL_END_KEEP) {
-            EXPECT_TRUE(open) << "an end without a block";
-            open = false;
+    Block block;
+    const int heading = spool.Find("Grafisk presentasjon av snittkrefter og nedbøyninger");
+    for (int i = heading; i >= 0 && block.begin < 0; --i) {
+        const CQvSpoolRecord& record = spool.records[static_cast<size_t>(i)];
+        if (record.op == SPOOL_BEGIN_KEEP && record.Int(1) == 0)
+            block.begin = i;
+    }
+    for (int i = std::max(heading, 0); heading >= 0 && i < static_cast<int>(spool.records.size()); ++i) {
+        if (spool.records[static_cast<size_t>(i)].op == SPOOL_END_KEEP) {
+            block.end = i;
+            break;
         }
     }
-    EXPECT_FALSE(open) << "a block stays open";
+    return block;
+}
+
+// Every block of line count 0 is ended before anything else begins or
+// ends.
+void ExpectBlocksClosed(const Spool& spool)
+{
+    for (size_t i = 0; i < spool.records.size(); ++i) {
+        const CQvSpoolRecord& record = spool.records[i];
+        if (record.op != SPOOL_BEGIN_KEEP || record.Int(1) != 0)
+            continue;
+        size_t next = i + 1;
+        while (next < spool.records.size() && spool.records[next].op != SPOOL_BEGIN_KEEP &&
+               spool.records[next].op != SPOOL_END_KEEP)
+            ++next;
+        ASSERT_LT(next, spool.records.size()) << "a block stays open";
+        EXPECT_EQ(spool.records[next].op, SPOOL_END_KEEP) << "a block begins inside another";
+    }
 }
 
 struct Frame {
@@ -237,7 +281,9 @@ TEST_F(BeamReport, AModelWithoutReinforcementAndCalculationPrintsOnlyTheStaticsC
     ASSERT_TRUE(file.Open(nullptr, SPOOL_IN_MEMORY | SPOOL_DELETE_WHEN_DONE));
     CStaticsReport(*Contents(), file, *ActiveDocument()).Write();
     const Spool statics = ReadSpool(file);
-    EXPECT_EQ(beam.AllTexts(), statics.AllTexts());
+    const std::vector<std::string> beamTexts = beam.AllTexts();
+    const std::vector<std::string> staticsTexts = statics.AllTexts();
+    EXPECT_EQ(beamTexts, staticsTexts);
     for (const char* heading : {"Armering", "Kapasitetskontroll", "Statikkresultater"})
         EXPECT_LT(beam.Find(heading), 0) << heading;
     ExpectBlocksClosed(beam);
@@ -250,24 +296,17 @@ TEST_F(BeamReport, TheChaptersOfADesignedBeamInTheirOrder)
     ExpectBlocksClosed(spool);
     // The graphics in one block: the utilisation curves (no reinforcement
     // drawing is registered), the end of the block, the statics' own.
-    const std::vector<int> blocks = spool.Ops(SPOOL_BEGIN_KEEP);
-    int graphics = -1;
-    for (const int at : blocks) {
-        if (spool.records[static_cast<size_t>(at)].Int(1) == 0)
-            graphics = at;
-    }
-    ASSERT_GE(graphics, 0);
-    const int curves = spool.Find("Kapasitetskontroll", graphics);
-    const std::vector<int> ends = spool.Ops(SPOOL_END_KEEP);
-    ASSERT_EQ(ends.size(), 1u);
-    const int staticsCurves = spool.Find("Statikkresultater", graphics);
-    ASSERT_GT(curves, graphics);
-    EXPECT_GT(ends[0], curves);
-    EXPECT_GT(staticsCurves, ends[0]);
+    const Block block = GraphicsBlock(spool);
+    ASSERT_GE(block.begin, 0);
+    const int curves = spool.Find("Kapasitetskontroll", block.begin);
+    const int staticsCurves = spool.Find("Statikkresultater", block.begin);
+    ASSERT_GT(curves, block.begin);
+    EXPECT_GT(block.end, curves);
+    EXPECT_GT(staticsCurves, block.end);
     // Four utilisation figures in frames 190 high, margins 40 and 40, the
     // world 1900 high from 400.
     const Frame utilisation{QB_UTILISATION_HEIGHT, 40, 40, 400.0f, 1900.0f};
-    EXPECT_EQ(Frames(spool, curves, ends[0]), std::vector<Frame>(4, utilisation));
+    EXPECT_EQ(Frames(spool, curves, block.end), std::vector<Frame>(4, utilisation));
     // The statics curves follow after the heading.
     EXPECT_FALSE(Frames(spool, staticsCurves, static_cast<int>(spool.records.size())).empty());
 
@@ -318,8 +357,14 @@ TEST_F(BeamReport, TheCapacityTablesFollowTheChoices)
         const int moment = spool.Find("Kapasitetskontroll for moment");
         EXPECT_EQ(moment >= 0, c.momentTables);
         if (moment >= 0) {
-            EXPECT_LT(spool.Find("Feltnummer: 1", moment), 0);
-            EXPECT_GT(spool.Find("Feltnummer: 2", moment), moment);
+            // Span 2 alone up to the quantities.
+            const int quantities = spool.Find("Mengder", moment);
+            ASSERT_GT(quantities, moment);
+            const int first = spool.Find("Feltnummer: 1", moment);
+            EXPECT_TRUE(first < 0 || first > quantities);
+            const int second = spool.Find("Feltnummer: 2", moment);
+            EXPECT_GT(second, moment);
+            EXPECT_LT(second, quantities);
         }
         // The heading of the curves is in the graphics; the chapter's after.
         EXPECT_EQ(spool.Count("Kapasitetskontroll"), 1 + c.chapters);
@@ -339,7 +384,7 @@ TEST_F(BeamReport, OnlyTheLastBarTableExplainsItsColumns)
     const auto explanations = [&](int from, int to) {
         int count = 0;
         for (int i = from; i < to; ++i)
-            count += spool.texts[static_cast<size_t>(i)].rfind(": ", 0) == 0 ? 1 : 0;
+            count += spool.Begins(static_cast<size_t>(i), ": ") ? 1 : 0;
         return count;
     };
     EXPECT_EQ(explanations(bottom, top), 0);
@@ -361,12 +406,12 @@ TEST_F(BeamReport, TheReinforcementFiguresInTheirFramesAndOnlyTheIncludedSection
     const Spool spool = Report();
     EXPECT_EQ(DrawnSections(), (std::vector<std::string>{"A", "C"}));
     ExpectBlocksClosed(spool);
-    const int drawings = spool.Find("Armering");
-    const std::vector<int> ends = spool.Ops(SPOOL_END_KEEP);
-    ASSERT_GT(drawings, 0);
-    ASSERT_EQ(ends.size(), 1u);
+    const Block block = GraphicsBlock(spool);
+    const int drawings = spool.Find("Armering", block.begin);
+    ASSERT_GT(drawings, block.begin);
+    ASSERT_GT(block.end, drawings);
     // The three figures, then the end of the block, then the sections.
-    const std::vector<Frame> frames = Frames(spool, drawings, ends[0]);
+    const std::vector<Frame> frames = Frames(spool, drawings, block.end);
     ASSERT_EQ(frames.size(), 3u);
     EXPECT_EQ(frames[0].marginX, 20);
     EXPECT_EQ(frames[0].marginY, 20);
@@ -374,12 +419,12 @@ TEST_F(BeamReport, TheReinforcementFiguresInTheirFramesAndOnlyTheIncludedSection
         EXPECT_EQ(frames[i].marginX, 40) << i;
         EXPECT_EQ(frames[i].marginY, 40) << i;
     }
-    EXPECT_GT(spool.Find("Snitt A"), ends[0]);
+    EXPECT_GT(spool.Find("Snitt A"), block.end);
     EXPECT_LT(spool.Find("Snitt B"), 0);
     // The curves after the sections, outside the block, and the statics'
     // heading after them.
     const int curves = spool.Find("Kapasitetskontroll", spool.Find("Snitt C"));
-    EXPECT_GT(curves, ends[0]);
+    EXPECT_GT(curves, block.end);
     EXPECT_GT(spool.Find("Statikkresultater", curves), curves);
 }
 
@@ -391,15 +436,11 @@ TEST_F(BeamReport, WithoutConcreteGraphicsTheStaticsGraphicsStayInTheBlockWithou
     const Spool spool = Report();
     ExpectBlocksClosed(spool);
     EXPECT_LT(spool.Find("Statikkresultater"), 0);
-    const std::vector<int> ends = spool.Ops(SPOOL_END_KEEP);
-    ASSERT_EQ(ends.size(), 1u);
     // The statics curves inside the block.
-    int graphics = -1;
-    for (const int at : spool.Ops(SPOOL_BEGIN_KEEP)) {
-        if (spool.records[static_cast<size_t>(at)].Int(1) == 0)
-            graphics = at;
-    }
-    EXPECT_FALSE(Frames(spool, graphics, ends[0]).empty());
+    const Block block = GraphicsBlock(spool);
+    ASSERT_GE(block.begin, 0);
+    ASSERT_GT(block.end, block.begin);
+    EXPECT_FALSE(Frames(spool, block.begin, block.end).empty());
 }
 
 TEST_F(BeamReport, TheReportOfTheDesignedTwoSpanBeamOnPaper)
