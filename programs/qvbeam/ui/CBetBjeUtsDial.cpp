@@ -35,6 +35,12 @@ CString SpanText(const char* format, int index)
 
 } // namespace
 
+CBetBjeUtsDial::~CBetBjeUtsDial()
+{
+    m_contentsLayout.SetSource(nullptr);
+    m_spanLayout.SetSource(nullptr);
+}
+
 BOOL CBetBjeUtsDial::OnInitDialog()
 {
     // The program's pictures when it has them, else the statics' own.
@@ -56,16 +62,18 @@ void CBetBjeUtsDial::FillTree()
     const HTREEITEM combinations = root ? FindItem(root, "Utskrift Kombinasjoner") : nullptr;
     if (!root)
         return;
+    m_contentsLayout.SetMainSource(run);
+    m_spanLayout.SetMainSource(run);
     AddReinforcementItems(contents, root, combinations ? combinations : TVI_LAST);
-    AddCapacityItems(contents, root);
+    AddCapacityItems(root);
 }
 
 void CBetBjeUtsDial::AddReinforcementItems(CBetBjeUtsRec* contents, HTREEITEM root, HTREEITEM after)
 {
-    const HTREEITEM text = AddItem(root, "Armering tekst.", kReinforcementImage, contents, BU_REINFORCEMENT_TEXT,
-                                   PU_SET_SMALL, after);
+    const HTREEITEM text =
+        AddContentsItem(root, "Armering tekst.", kReinforcementImage, BU_REINFORCEMENT_TEXT, PU_SET_SMALL, after);
     const HTREEITEM drawings =
-        AddItem(text, "Armering grafisk", kReinforcementImage, contents, BU_REINFORCEMENT_DRAWINGS, PU_SET_SMALL);
+        AddContentsItem(text, "Armering grafisk", kReinforcementImage, BU_REINFORCEMENT_DRAWINGS, PU_SET_SMALL);
     CBetBjelkeQvRec* beam = CBetBjelkeQvRec::Of(contents);
     CArmSnittList* sections = beam ? beam->GetDrawnSections() : nullptr;
     for (int i = 0; sections && i < sections->GetCount(); ++i) {
@@ -75,19 +83,18 @@ void CBetBjeUtsDial::AddReinforcementItems(CBetBjeUtsRec* contents, HTREEITEM ro
     m_tree.Expand(text, TVE_EXPAND);
 }
 
-void CBetBjeUtsDial::AddCapacityItems(CBetBjeUtsRec* contents, HTREEITEM root)
+void CBetBjeUtsDial::AddCapacityItems(HTREEITEM root)
 {
     const HTREEITEM capacity = AddItem(root, "Kapasitetskontroll", kCapacityImage, nullptr, 0, PU_SET_NONE);
     const HTREEITEM overview = AddItem(capacity, "Armeringsoversikt.", kOverviewImage, nullptr, 0, PU_SET_NONE);
-    AddSpanItems(contents, overview, "Nødv. armering felt %i", kOverviewImage, DV_REQUIRED, PU_SET_FULL);
-    AddItem(capacity, "Minimumsarmering.", kReinforcementImage, contents, BU_MINIMUM, PU_SET_FULL);
-    AddItem(capacity, "Minimumsarmering ikke oppfylt.", kUnmetImage, contents, BU_MINIMUM_UNMET, PU_SET_SMALL);
+    AddSpanItems(overview, "Nødv. armering felt %i", kOverviewImage, DV_REQUIRED, PU_SET_FULL);
+    AddContentsItem(capacity, "Minimumsarmering.", kReinforcementImage, BU_MINIMUM, PU_SET_FULL);
+    AddContentsItem(capacity, "Minimumsarmering ikke oppfylt.", kUnmetImage, BU_MINIMUM_UNMET, PU_SET_SMALL);
     const HTREEITEM spans =
-        AddItem(capacity, "Kapasitetsutnyttelser feltvis", kUtilisationImage, contents, BU_SPAN_UTILISATIONS,
-                PU_SET_SMALL);
+        AddContentsItem(capacity, "Kapasitetsutnyttelser feltvis", kUtilisationImage, BU_SPAN_UTILISATIONS, PU_SET_SMALL);
     const HTREEITEM sections =
         AddItem(spans, "Kapasitetsutnyttelser snittvis", kUtilisationImage, nullptr, 0, PU_SET_NONE);
-    AddSpanItems(contents, sections, "Samendrag felt %i", kUtilisationImage, DV_SUMMARY, PU_SET_FULL);
+    AddSpanItems(sections, "Samendrag felt %i", kUtilisationImage, DV_SUMMARY, PU_SET_FULL);
     struct Check {
         const char* group;
         const char* curves;
@@ -104,18 +111,29 @@ void CBetBjeUtsDial::AddCapacityItems(CBetBjeUtsRec* contents, HTREEITEM root)
     };
     for (const Check& check : checks) {
         const HTREEITEM group = AddItem(spans, check.group, check.image, nullptr, 0, PU_SET_NONE);
-        AddItem(group, check.curves, check.image, contents, check.curveField, PU_SET_SMALL);
-        AddSpanItems(contents, group, check.spanFormat, check.image, check.spanField, PU_SET_HUGE);
+        AddContentsItem(group, check.curves, check.image, check.curveField, PU_SET_SMALL);
+        AddSpanItems(group, check.spanFormat, check.image, check.spanField, PU_SET_HUGE);
     }
-    AddItem(capacity, "Mengder.", kQuantitiesImage, contents, BU_QUANTITIES, PU_SET_SMALL);
+    AddContentsItem(capacity, "Mengder.", kQuantitiesImage, BU_QUANTITIES, PU_SET_SMALL);
     m_tree.Expand(capacity, TVE_EXPAND);
     m_tree.Expand(spans, TVE_EXPAND);
 }
 
-void CBetBjeUtsDial::AddSpanItems(CBetBjeUtsRec* contents, HTREEITEM parent, const char* format, int image, int field,
-                                  int set)
+HTREEITEM CBetBjeUtsDial::AddContentsItem(HTREEITEM parent, const char* text, int image, int field, int set,
+                                          HTREEITEM after)
 {
-    CQvRecordList* choices = contents->GetDesignSpanChoices();
-    for (int i = 0; choices && i < choices->GetCount(); ++i)
-        AddItem(parent, SpanText(format, i), image, choices->GetAt(i), field, set);
+    int cellField = -1;
+    CQvRecord* record = m_contentsLayout.GetCellRecord(field - BU_KEPT_18, 0, cellField);
+    return AddItem(parent, text, image, record, cellField, set, after);
+}
+
+void CBetBjeUtsDial::AddSpanItems(HTREEITEM parent, const char* format, int image, int field, int set)
+{
+    for (int row = 0;; ++row) {
+        int cellField = -1;
+        CQvRecord* choice = m_spanLayout.GetCellRecord(field, row, cellField);
+        if (!choice)
+            return;
+        AddItem(parent, SpanText(format, row), image, choice, cellField, set);
+    }
 }

@@ -6,6 +6,7 @@
 
 #include "framework/model/CQvUndoList.h"
 #include "platform/base/CArchiveException.h"
+#include "programs/qvbeam/model/CBetBjeUtsInfo.h"
 #include "programs/qvbeam/model/CBetBjeUtsRec.h"
 #include "programs/qvbeam/model/CDimFeltValgRec.h"
 #include "statics/model/CStavKBList.h"
@@ -264,4 +265,41 @@ TEST(BeamPrintContents, TheChoicesReadBackFromTheFile)
     }
     // A file of a newer program is refused.
     EXPECT_THROW(ReadBeamModel(StoreModel(model), QV_PROGRAM_VERSION + 1), CArchiveException);
+}
+
+// The layouts bind columns 0 to 14 to fields 18 to 32 of the print
+// contents and columns 0 to 4 of each span's row to its choice's fields.
+TEST(BeamPrintContents, TheLayoutsBindTheChoices)
+{
+    BeamModel model;
+    model.AddGeometry(QB_KIND_RECTANGLE);
+    model.AppendSpan(5000.0f);
+    model.AppendSpan(6000.0f);
+    CBetBjeUtsRec* contents = Contents(model);
+    CBetBjeUtsInfo layout;
+    layout.SetMainSource(model.run);
+    ASSERT_EQ(layout.GetColumnCount(), 15);
+    for (int column = 0; column < 15; ++column) {
+        int field = -1;
+        EXPECT_EQ(layout.GetCellRecord(column, 0, field), contents) << column;
+        EXPECT_EQ(field, BU_KEPT_18 + column);
+    }
+    CDimFeltValgInfo spans;
+    spans.SetMainSource(model.run);
+    ASSERT_EQ(spans.GetColumnCount(), DV_FIELD_COUNT);
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < DV_FIELD_COUNT; ++column) {
+            int field = -1;
+            EXPECT_EQ(spans.GetCellRecord(column, row, field), contents->GetDesignSpanChoices()->GetAt(row));
+            EXPECT_EQ(field, column);
+        }
+    }
+    int beyond = -1;
+    EXPECT_EQ(spans.GetCellRecord(0, 2, beyond), nullptr);
+    // A statics model has none of the design's choices to show.
+    BeamModel statics(QB_MODEL_STATICS);
+    CBetBjeUtsInfo none;
+    none.SetMainSource(statics.run);
+    int field = -1;
+    EXPECT_EQ(none.GetCellRecord(0, 0, field), nullptr);
 }
