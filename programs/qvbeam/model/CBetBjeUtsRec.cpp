@@ -151,25 +151,29 @@ void CBetBjeUtsRec::OnSpanMoved(int from, int to)
     if (from < 0 || to < 0 || from >= count || to >= count || from == to)
         return;
     std::vector<std::vector<int>> values;
-    for (int i = 0; i < count; ++i) {
+    for (POSITION pos = m_designSpanChoices->GetHeadPosition(); pos;) {
+        const CQvRecord* choice = m_designSpanChoices->GetNextRecord(pos);
         std::vector<int>& row = values.emplace_back();
         for (int field = 0; field < DV_FIELD_COUNT; ++field)
-            row.push_back(m_designSpanChoices->GetAt(i)->GetInt(field));
+            row.push_back(choice->GetInt(field));
     }
     std::vector<int> moved = values[static_cast<size_t>(from)];
     values.erase(values.begin() + from);
     values.insert(values.begin() + to, moved);
-    for (int i = 0; i < count; ++i) {
+    size_t row = 0;
+    for (POSITION pos = m_designSpanChoices->GetHeadPosition(); pos; ++row) {
+        CQvRecord* choice = m_designSpanChoices->GetNextRecord(pos);
         for (int field = 0; field < DV_FIELD_COUNT; ++field)
-            m_designSpanChoices->GetAt(i)->PutBool(values[static_cast<size_t>(i)][static_cast<size_t>(field)], field);
+            choice->PutBool(values[row][static_cast<size_t>(field)], field);
     }
 }
 
 bool CBetBjeUtsRec::AnySpanCapacityChosen() const
 {
-    for (int i = 0; m_designSpanChoices && i < m_designSpanChoices->GetCount(); ++i) {
+    for (POSITION pos = m_designSpanChoices ? m_designSpanChoices->GetHeadPosition() : nullptr; pos;) {
+        const CQvRecord* choice = m_designSpanChoices->GetNextRecord(pos);
         for (int field = DV_SUMMARY; field <= DV_CRACKS; ++field) {
-            if (m_designSpanChoices->GetAt(i)->GetInt(field))
+            if (choice->GetInt(field))
                 return true;
         }
     }

@@ -129,8 +129,8 @@ bool CBeamReport::HasBars() const
 bool CBeamReport::AnySpanChosen(int field) const
 {
     const CQvRecordList* choices = m_design.GetDesignSpanChoices();
-    for (int i = 0; choices && i < choices->GetCount(); ++i) {
-        if (choices->GetAt(i)->GetInt(field))
+    for (POSITION pos = choices ? choices->GetHeadPosition() : nullptr; pos;) {
+        if (choices->GetNextRecord(pos)->GetInt(field))
             return true;
     }
     return false;
