@@ -78,6 +78,9 @@ public:
 
     // The page-layout values as the file took them (after Open).
     bool HasOption(LONG bit) const { return (m_layoutFlags & bit) != 0; }
+    // An option switched on or off for what is written next (a report
+    // that explains only the last of several tables of one kind).
+    void SetOption(LONG bit, bool on) { m_layoutFlags = on ? (m_layoutFlags | bit) : (m_layoutFlags & ~bit); }
     int GetPenWidth() const { return m_penWidth; }
     int GetBodyRegion() const { return m_bodyRegion; }
     int GetBlankLines(int kind) const;

@@ -91,12 +91,13 @@ public:
     CQvRecordList* GetCombinationChoices() const { return m_combinationChoices; }
 
     // A chosen span choice at the end, and an unchosen one in every
-    // combination choice.
-    void OnSpanAppended();
+    // combination choice. A program's print contents may keep choices of
+    // their own in step.
+    virtual void OnSpanAppended();
     // A chosen span choice before the index, here and in every combination
     // choice.
-    void OnSpanInserted(int index);
-    void OnSpanRemoved(int index);
+    virtual void OnSpanInserted(int index);
+    virtual void OnSpanRemoved(int index);
     // A combination choice at the end (position -1) or before the position.
     void AddCombinationChoice(CQvRecord* combination, int position);
     // The choice of the combination (index -1) or the choice at the index.

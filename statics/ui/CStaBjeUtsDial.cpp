@@ -85,9 +85,9 @@ BOOL CStaBjeUtsDial::OnInitDialog()
 }
 
 HTREEITEM CStaBjeUtsDial::AddItem(HTREEITEM parent, const CString& text, int image, CQvRecord* record, int field,
-                                  int set)
+                                  int set, HTREEITEM after)
 {
-    HTREEITEM item = m_tree.InsertItem(text, image, image + 2, parent);
+    HTREEITEM item = m_tree.InsertItem(text, image, image + 2, parent, after);
     if (record) {
         m_items.push_back({item, record, field, set});
         m_tree.SetCheck(item, record->GetInt(field) != 0);

@@ -62,8 +62,12 @@ public:
 
 protected:
     CStaBjeUtsRec* GetContents() const;
-    void FillTree();
-    HTREEITEM AddItem(HTREEITEM parent, const CString& text, int image, CQvRecord* record, int field, int set);
+    // The items of the statics; a program's dialog adds its own after.
+    virtual void FillTree();
+    // An item under the parent (behind the item given, else last), bound
+    // to the field of the record when there is one.
+    HTREEITEM AddItem(HTREEITEM parent, const CString& text, int image, CQvRecord* record, int field, int set,
+                      HTREEITEM after = TVI_LAST);
     void AddUlsExtremes(HTREEITEM results, CStaBjeUtsRec* contents);
     void AddSlsExtremes(HTREEITEM results, CStaBjeUtsRec* contents);
     void AddCombinations(HTREEITEM results, CStaBjeUtsRec* contents);

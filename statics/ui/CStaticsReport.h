@@ -3,7 +3,8 @@
 // per load case, all on one intensity scale, the load figures of the terms
 // of every combination and the geometry figure), then the input tables;
 // after a calculation the result curves and tables of the extremes, those
-// of every combination chosen, and the sign conventions last.
+// of every combination chosen, and the sign conventions last. A program's
+// report builds on its parts.
 #pragma once
 
 #include "platform/base/CString.h"
@@ -23,19 +24,24 @@ class CVrkPrintFile;
 class CStaticsReport {
 public:
     CStaticsReport(CStaBjeUtsRec& contents, CVrkPrintFile& file, CQvRecordDocument& document);
+    virtual ~CStaticsReport() = default;
+    CStaticsReport(const CStaticsReport&) = delete;
+    CStaticsReport& operator=(const CStaticsReport&) = delete;
 
     // Makes the statics print contents write their report with this class.
     static void Register();
     // The report writer the print contents run.
     static void Write(CStaBjeUtsRec& contents, CVrkPrintFile& file, CQvRecordDocument& document);
 
-    void Write();
+    virtual void Write();
 
     // The length of the beam: the place of the last node when there are at
     // least two, else 0. Figures need at least 1 mm.
     static float BeamLength(CStatBjelkQvRec* run);
 
-private:
+protected:
+    // The parts of the report, for a program's report that puts chapters
+    // of its own between them.
     bool Chosen(int fieldId) const;
     bool Calculated(int bit) const;
     void ShowStatus(UINT textId) const;

@@ -6,6 +6,7 @@
 #include "platform/app/Resources.h"
 #include "platform/base/StandardIds.h"
 #include "programs/qvbeam/shell/BeamShellResources.h"
+#include "programs/qvbeam/ui/CBetBjeUtsDial.h"
 #include "statics/ui/StaticsEditorResources.h"
 #include "statics/ui/StaticsTreeImages.h"
 #include "statics/ui/StaticsUiResources.h"
@@ -496,5 +497,8 @@ void RegisterBeamBitmaps(const UINT* mainSlots, int mainCount, const UINT* graph
     RegisterToolBar(IDR_QVB_GRAPHICS_TOOLBAR, graphicsSlots, graphicsCount);
     Register(IDB_QVB_TREE_IMAGES,
              BitmapFile(TreeStrip(), QVB_IMAGE_SIZE * QVB_TREE_IMAGE_COUNT, QVB_IMAGE_SIZE));
+    // The check boxes of the print contents' tree: the statics' own.
+    Register(IDB_QB_PRINT_CHECK_IMAGES, BitmapFile(StaticsCheckImageStrip(kMaskClear),
+                                                   QVB_IMAGE_SIZE * STATICS_CHECK_IMAGE_COUNT, QVB_IMAGE_SIZE));
     RegisterProductPicture(IDB_QVB_SPLASH);
 }

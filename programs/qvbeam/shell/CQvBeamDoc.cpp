@@ -4,6 +4,7 @@
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/CQvUndoList.h"
+#include "framework/model/QvCommandIds.h"
 #include "framework/ui/CTreeCtrlEx.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/MessageBox.h"
@@ -26,6 +27,7 @@
 #include "programs/qvbeam/shell/CQvBeamApp.h"
 #include "programs/qvbeam/shell/CQvBeamDoc.h"
 #include "programs/qvbeam/ui/CBetBjeBerDial.h"
+#include "programs/qvbeam/ui/CBetBjeUtsDial.h"
 #include "statics/model/CStavKBList.h"
 #include "statics/ui/StaticsTreeItems.h"
 #include "statics/ui/StaticsUiResources.h"
@@ -39,6 +41,7 @@ BEGIN_MESSAGE_MAP(CQvBeamDoc, CBjelkeDocument)
     ON_COMMAND(ID_EDIT_REDO, OnBeamRedo)
     ON_COMMAND(ID_QVB_BENDING_SCHEDULE, OnBendingSchedule)
     ON_UPDATE_COMMAND_UI(ID_QVB_BENDING_SCHEDULE, OnUpdateBendingSchedule)
+    ON_COMMAND(ID_QV_PRINT_CONTENTS, OnBeamPrintContents)
 END_MESSAGE_MAP()
 
 namespace {
@@ -381,4 +384,12 @@ void CQvBeamDoc::OnBeamRedo()
     OnEditRedo();
     if (CBetBjelkeQvRec* run = GetBeamRec())
         run->RecalcPendingNow();
+}
+
+void CQvBeamDoc::OnBeamPrintContents()
+{
+    CBetBjeUtsDial dialog;
+    dialog.SetDialogDocument(this);
+    if (dialog.DoModal() == IDOK)
+        dialog.OnDialogAccepted();
 }

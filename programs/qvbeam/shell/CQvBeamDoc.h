@@ -67,6 +67,8 @@ protected:
     void OnUpdateBendingSchedule(CCmdUI* pCmdUI);
     void OnBeamUndo();
     void OnBeamRedo();
+    // "&Innhold utskrift...": the print contents of the beam program.
+    void OnBeamPrintContents();
 
     CQvChangeView* m_pDesignChangeView = nullptr; // not owned
 

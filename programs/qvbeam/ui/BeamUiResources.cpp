@@ -18,6 +18,8 @@
 #include "programs/qvbeam/ui/CBRBjeAlfaView.h"
 #include "programs/qvbeam/ui/CBTBjeAlfaView.h"
 #include "programs/qvbeam/ui/CBVilkAlfaView.h"
+#include "programs/qvbeam/ui/CBeamReport.h"
+#include "programs/qvbeam/ui/CBetBjeUtsDial.h"
 #include "programs/qvbeam/ui/CBetMat2View.h"
 #include "programs/qvbeam/ui/CFeilDialogTrelk.h"
 #include "programs/qvbeam/ui/CGeomGraphView.h"
@@ -355,6 +357,9 @@ void RegisterBeamUiResources()
         RegisterStaticsTableResources();
         RegisterStaticsGraphicWindows();
         RegisterBeamStrings();
+        // The beam's report replaces the statics report the statics
+        // resources registered.
+        CBeamReport::Register();
         CStringTableRegistry::RegisterProgram(kViewTexts);
         RegisterBeamFormResources();
         RegisterReinforcementUiResources();
@@ -382,7 +387,8 @@ void RegisterBeamUiResources()
               RUNTIME_CLASS(CBVilkAlfaView), RUNTIME_CLASS(CKLArmSKBboView), RUNTIME_CLASS(CKLArmSKBbuView),
               RUNTIME_CLASS(CKLArmSKBdoView), RUNTIME_CLASS(CKLArmSKBduView), RUNTIME_CLASS(CKLArmSKBflView),
               RUNTIME_CLASS(CKGenArmKBView), RUNTIME_CLASS(CKGenArmBjeKBView), RUNTIME_CLASS(CMinArBjeKBView),
-              RUNTIME_CLASS(CMinArDekKBView), RUNTIME_CLASS(CMinArBoyKBView), RUNTIME_CLASS(CMinMangelKBView)})
+              RUNTIME_CLASS(CMinArDekKBView), RUNTIME_CLASS(CMinArBoyKBView), RUNTIME_CLASS(CMinMangelKBView),
+              RUNTIME_CLASS(CBetBjeUtsDial)})
             (void)view;
         return true;
     }();

@@ -1,0 +1,451 @@
+// The report of the beam design program as the print contents write it:
+// the statics chapters alone for a model without reinforcement and
+// calculation, the chapters of the design in their order for a designed
+// beam, the capacity tables as the choices ask, the explanations after the
+// last bar table only, the frames of the figures, the keep-together block
+// of the graphics, and every page of the designed beam's report in a PDF
+// file.
+#include "BeamProgram.h"
+
+#include "framework/graphics/CQvPrinter.h"
+#include "framework/model/CKjoringRecord.h"
+#include "framework/model/CQvRecordList.h"
+#include "framework/model/CQvSpoolReader.h"
+#include "framework/model/CVrkPrintFile.h"
+#include "framework/model/QvPageLayout.h"
+#include "framework/model/QvSpoolOps.h"
+#include "platform/base/CFile.h"
+#include "platform/gdi/CPrinterDC.h"
+#include "platform/testsupport/TestSupport.h"
+#include "platform/window/CPrintInfo.h"
+#include "programs/qvbeam/model/CArmSnittList.h"
+#include "programs/qvbeam/model/CArmSnittRec.h"
+#include "programs/qvbeam/model/CBetBjeBerRec.h"
+#include "programs/qvbeam/model/CBetBjeUtsRec.h"
+#include "programs/qvbeam/model/CBetBjelkeQvRec.h"
+#include "programs/qvbeam/model/CDimFeltValgRec.h"
+#include "programs/qvbeam/model/CKLArmSKBListe.h"
+#include "programs/qvbeam/shell/CQvBeamDoc.h"
+#include "programs/qvbeam/ui/BeamReportDrawers.h"
+#include "programs/qvbeam/ui/CBeamReport.h"
+#include "statics/model/CStaBjeUtsRec.h"
+#include "statics/ui/CStaticsReport.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The records of a written report, with the texts of each.
+struct Spool {
+    std::vector<CQvSpoolRecord> records;
+    std::vector<std::vector<std::string>> texts; // per record: its run of text and its strings
+
+    bool Has(size_t record, const std::string& text) const
+    {
+        for (const std::string& t : texts[record]) {
+            if (t == text)
+                return true;
+        }
+        return false;
+    }
+    // The first record at or after the start with the text; -1 when none.
+    int Find(const std::string& text, int from = 0) const
+    {
+        for (size_t i = static_cast<size_t>(std::max(from, 0)); i < texts.size(); ++i) {
+            if (Has(i, text))
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+    int Count(const std::string& text) const
+    {
+        int count = 0;
+        for (size_t i = 0; i < texts.size(); ++i)
+            count += Has(i, text) ? 1 : 0;
+        return count;
+    }
+    std::vector<int> Ops(int op) const
+    {
+        std::vector<int> at;
+        for (size_t i = 0; i < records.size(); ++i) {
+            if (records[i].op == op)
+                at.push_back(static_cast<int>(i));
+        }
+        return at;
+    }
+    // Every text of the report in order.
+    std::vector<std::string> AllTexts() const
+    {
+        std::vector<std::string> all;
+        for (const std::vector<std::string>& record : texts)
+            all.insert(all.end(), record.begin(), record.end());
+        return all;
+    }
+    // Whether a text of the record begins with the prefix.
+    bool Begins(size_t record, const std::string& prefix) const
+    {
+        for (const std::string& t : texts[record]) {
+            if (t.rfind(prefix, 0) == 0)
+                return true;
+        }
+        return false;
+    }
+};
+
+Spool ReadSpool(CVrkPrintFile& file)
+{
+    if (!file.IsClosed())
+        file.WriteEnd();
+    Spool spool;
+    CFile& store = *file.GetFile();
+    store.SeekToBegin();
+    CQvSpoolReader reader(store);
+    if (!reader.ReadHeader())
+        return spool;
+    CQvSpoolRecord record;
+    while (reader.ReadRecord(record)) {
+        std::vector<std::string> texts;
+        if (record.op == SPOOL_TEXT)
+            texts.emplace_back(record.text.c_str());
+        for (size_t k = 0; k < record.fields.size(); ++k) {
+            if (const char* text = record.Text(k); text && *text)
+                texts.emplace_back(text);
+        }
+        spool.records.push_back(record);
+        spool.texts.push_back(texts);
+    }
+    return spool;
+}
+
+// Every page of the file into the PDF file; the number of pages.
+int PrintToPdf(CVrkPrintFile& file, const CString& path)
+{
+    if (!file.IsClosed())
+        file.WriteEnd();
+    CPrinterDC paper(path);
+    CPrintInfo info;
+    CQvPrinter printer;
+    EXPECT_TRUE(printer.AttachPrintFile(&file));
+    EXPECT_GT(paper.StartDoc("Rapport"), 0);
+    printer.BeginPrinting(&paper, &info);
+    int pages = 0;
+    for (int page = 1; page < 80; ++page) {
+        info.m_nCurPage = static_cast<UINT>(page);
+        paper.StartPage();
+        const BOOL printed = printer.PrintPage(&paper, &info);
+        paper.EndPage();
+        if (!printed)
+            break;
+        ++pages;
+        if (page >= printer.GetLastPage())
+            break;
+    }
+    printer.EndPrinting(&paper, &info);
+    paper.EndDoc();
+    return pages;
+}
+
+// What the test drawers drew: the sections, by name.
+std::vector<std::string>& DrawnSections()
+{
+    static std::vector<std::string> names;
+    return names;
+}
+
+void DrawLine(CVrkPrintFile& file, CQvRecordDocument&, float length)
+{
+    file.MoveTo(0.0f, 0.0f);
+    file.LineTo(length, 100.0f);
+}
+
+void DrawSection(CVrkPrintFile& file, CQvRecordDocument&, CQvRecord* section)
+{
+    DrawnSections().emplace_back(section->GetString(AS_NAME).c_str());
+    file.WriteText("Snitt " + section->GetString(AS_NAME));
+    file.NewLines(1);
+}
+
+class BeamReport : public BeamProgram {
+protected:
+    void TearDown() override
+    {
+        SetBeamReportDrawers({});
+        DrawnSections().clear();
+    }
+    CBetBjeUtsRec* Contents() const { return dynamic_cast<CBetBjeUtsRec*>(Run()->GetPrintOptions()); }
+
+    // A two-span beam designed with every step.
+    void Designed(int kind = QB_MODEL_BEAM)
+    {
+        ASSERT_TRUE(Start());
+        ASSERT_NE(NewDocument(kind), nullptr);
+        BuildTwoSpanBeam();
+        ChooseOptions({1, 1, 1, 1, 1, 1, 1}, BB_MODE_DESIGN);
+        Calculate();
+        ASSERT_NE(ActiveDocument()->GetCalcState() & QB_CALC_ULS_CHECK, 0);
+        ASSERT_NE(Run()->GetBottomBars()->GetCount(), 0);
+        Run()->PutLong(Run()->GetLong(KJ_PAGE_FLAGS) | PL_TABLE_EXPLANATIONS, KJ_PAGE_FLAGS);
+    }
+
+    // The report as printing writes it.
+    std::unique_ptr<CVrkPrintFile> Write() const
+    {
+        return std::unique_ptr<CVrkPrintFile>(Contents()->WritePrintout(*ActiveDocument()));
+    }
+    Spool Report() const { return ReadSpool(*Write()); }
+
+    // Every span choice's field set to the value.
+    void ChooseSpans(int field, int value)
+    {
+        CQvRecordList* choices = Contents()->GetDesignSpanChoices();
+        for (int i = 0; i < choices->GetCount(); ++i)
+            choices->GetAt(i)->PutBool(value, field);
+    }
+};
+
+// The keep-together block of the result graphics (line count 0) before
+// their heading: its begin and the end that closes it; -1 for those not
+// found.
+struct Block {
+    int begin = -1;
+    int end = -1;
+};
+
+Block GraphicsBlock(const Spool& spool)
+{
+    Block block;
+    const int heading = spool.Find("Grafisk presentasjon av snittkrefter og nedbøyninger");
+    for (int i = heading; i >= 0 && block.begin < 0; --i) {
+        const CQvSpoolRecord& record = spool.records[static_cast<size_t>(i)];
+        if (record.op == SPOOL_BEGIN_KEEP && record.Int(1) == 0)
+            block.begin = i;
+    }
+    for (int i = std::max(heading, 0); heading >= 0 && i < static_cast<int>(spool.records.size()); ++i) {
+        if (spool.records[static_cast<size_t>(i)].op == SPOOL_END_KEEP) {
+            block.end = i;
+            break;
+        }
+    }
+    return block;
+}
+
+// Every block of line count 0 is ended before anything else begins or
+// ends.
+void ExpectBlocksClosed(const Spool& spool)
+{
+    for (size_t i = 0; i < spool.records.size(); ++i) {
+        const CQvSpoolRecord& record = spool.records[i];
+        if (record.op != SPOOL_BEGIN_KEEP || record.Int(1) != 0)
+            continue;
+        size_t next = i + 1;
+        while (next < spool.records.size() && spool.records[next].op != SPOOL_BEGIN_KEEP &&
+               spool.records[next].op != SPOOL_END_KEEP)
+            ++next;
+        ASSERT_LT(next, spool.records.size()) << "a block stays open";
+        EXPECT_EQ(spool.records[next].op, SPOOL_END_KEEP) << "a block begins inside another";
+    }
+}
+
+struct Frame {
+    int height, marginX, marginY;
+    float offsetY, worldHeight;
+    bool operator==(const Frame&) const = default;
+};
+
+std::vector<Frame> Frames(const Spool& spool, int from, int to)
+{
+    std::vector<Frame> frames;
+    for (const int at : spool.Ops(SPOOL_BEGIN_FIGURE)) {
+        if (at < from || at >= to)
+            continue;
+        const CQvSpoolRecord& r = spool.records[static_cast<size_t>(at)];
+        frames.push_back({r.Int(1), r.Int(2), r.Int(3), r.Float(5), r.Float(7)});
+    }
+    return frames;
+}
+
+} // namespace
+
+TEST_F(BeamReport, AModelWithoutReinforcementAndCalculationPrintsOnlyTheStaticsChapters)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_NE(NewDocument(QB_MODEL_BEAM), nullptr);
+    BuildTwoSpanBeam();
+    ASSERT_EQ(ActiveDocument()->GetCalcState(), 0);
+    const Spool beam = Report();
+    CVrkPrintFile file;
+    file.SetRunRecord(Run());
+    ASSERT_TRUE(file.Open(nullptr, SPOOL_IN_MEMORY | SPOOL_DELETE_WHEN_DONE));
+    CStaticsReport(*Contents(), file, *ActiveDocument()).Write();
+    const Spool statics = ReadSpool(file);
+    const std::vector<std::string> beamTexts = beam.AllTexts();
+    const std::vector<std::string> staticsTexts = statics.AllTexts();
+    EXPECT_EQ(beamTexts, staticsTexts);
+    for (const char* heading : {"Armering", "Kapasitetskontroll", "Statikkresultater"})
+        EXPECT_LT(beam.Find(heading), 0) << heading;
+    ExpectBlocksClosed(beam);
+}
+
+TEST_F(BeamReport, TheChaptersOfADesignedBeamInTheirOrder)
+{
+    Designed();
+    const Spool spool = Report();
+    ExpectBlocksClosed(spool);
+    // The graphics in one block: the utilisation curves (no reinforcement
+    // drawing is registered), the end of the block, the statics' own.
+    const Block block = GraphicsBlock(spool);
+    ASSERT_GE(block.begin, 0);
+    const int curves = spool.Find("Kapasitetskontroll", block.begin);
+    const int staticsCurves = spool.Find("Statikkresultater", block.begin);
+    ASSERT_GT(curves, block.begin);
+    EXPECT_GT(block.end, curves);
+    EXPECT_GT(staticsCurves, block.end);
+    // Four utilisation figures in frames 190 high, margins 40 and 40, the
+    // world 1900 high from 400.
+    const Frame utilisation{QB_UTILISATION_HEIGHT, 40, 40, 400.0f, 1900.0f};
+    EXPECT_EQ(Frames(spool, curves, block.end), std::vector<Frame>(4, utilisation));
+    // The statics curves follow after the heading.
+    EXPECT_FALSE(Frames(spool, staticsCurves, static_cast<int>(spool.records.size())).empty());
+
+    // The text chapters after the graphics, then the statics results and the
+    // sign conventions.
+    const std::vector<std::string> order = {
+        "Armering",          "Armering i underkant", "Armering i overkant", "Bøylearmering",
+        "Nødvendig armeringsareal", "Kapasitetskontroll", "Sammendrag av kapasitetskontroll",
+        "Sammendrag av kapasitetskontroll, utvidet", "Kapasitetskontroll for moment",
+        "Kapasitetskontroll for skjærkraft", "Mengder", "Fortegnsregler"};
+    int at = staticsCurves;
+    for (const std::string& text : order) {
+        const int next = spool.Find(text, at);
+        EXPECT_GT(next, at) << text;
+        if (next > at)
+            at = next;
+    }
+}
+
+TEST_F(BeamReport, TheCapacityTablesFollowTheChoices)
+{
+    Designed();
+    struct Case {
+        const char* name;
+        int spanWise;           // field 24
+        std::vector<int> moment; // the spans' moment choices
+        int summary;            // every span's summary choice
+        bool spanTable, summaryTables, momentTables;
+        int chapters;           // "Kapasitetskontroll" as a text chapter
+    };
+    const Case cases[] = {
+        {"span-wise table with no span chosen", 1, {0, 0}, 0, true, false, false, 1},
+        {"nothing chosen", 0, {0, 0}, 0, false, false, false, 0},
+        {"the moment of span 2 only", 0, {0, 1}, 0, false, false, true, 1},
+        {"the summaries of every span", 0, {0, 0}, 1, false, true, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Contents()->PutBool(c.spanWise, BU_SPAN_UTILISATIONS);
+        for (const int field : {DV_SHEAR, DV_CRACKS})
+            ChooseSpans(field, 0);
+        ChooseSpans(DV_SUMMARY, c.summary);
+        for (int i = 0; i < 2; ++i)
+            Contents()->GetDesignSpanChoices()->GetAt(i)->PutBool(c.moment[static_cast<size_t>(i)], DV_MOMENT);
+        const Spool spool = Report();
+        EXPECT_EQ(spool.Find("Sammendrag av kapasitetskontroll") >= 0, c.spanTable);
+        EXPECT_EQ(spool.Find("Sammendrag av kapasitetskontroll, utvidet") >= 0, c.summaryTables);
+        const int moment = spool.Find("Kapasitetskontroll for moment");
+        EXPECT_EQ(moment >= 0, c.momentTables);
+        if (moment >= 0) {
+            // Span 2 alone up to the quantities.
+            const int quantities = spool.Find("Mengder", moment);
+            ASSERT_GT(quantities, moment);
+            const int first = spool.Find("Feltnummer: 1", moment);
+            EXPECT_TRUE(first < 0 || first > quantities);
+            const int second = spool.Find("Feltnummer: 2", moment);
+            EXPECT_GT(second, moment);
+            EXPECT_LT(second, quantities);
+        }
+        // The heading of the curves is in the graphics; the chapter's after.
+        EXPECT_EQ(spool.Count("Kapasitetskontroll"), 1 + c.chapters);
+    }
+}
+
+TEST_F(BeamReport, OnlyTheLastBarTableExplainsItsColumns)
+{
+    Designed();
+    const Spool spool = Report();
+    const int bottom = spool.Find("Armering i underkant");
+    const int top = spool.Find("Armering i overkant", bottom);
+    const int stirrups = spool.Find("Bøylearmering", top);
+    ASSERT_GT(bottom, 0);
+    ASSERT_GT(top, bottom);
+    ASSERT_GT(stirrups, top);
+    const auto explanations = [&](int from, int to) {
+        int count = 0;
+        for (int i = from; i < to; ++i)
+            count += spool.Begins(static_cast<size_t>(i), ": ") ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(explanations(bottom, top), 0);
+    EXPECT_GT(explanations(top, stirrups), 0);
+    // The option of the page layout is the user's again afterwards.
+    EXPECT_GT(explanations(stirrups, spool.Find("Nødvendig armeringsareal", stirrups)), 0);
+}
+
+TEST_F(BeamReport, TheReinforcementFiguresInTheirFramesAndOnlyTheIncludedSections)
+{
+    Designed();
+    SetBeamReportDrawers({&DrawLine, &DrawLine, &DrawLine, &DrawSection});
+    CQvRecordList* sections = Run()->GetDrawnSections();
+    for (const char* name : {"A", "B", "C"}) {
+        CQvRecord* section = sections->GetRecordAt(sections->AddTail(nullptr));
+        section->PutString(name, AS_NAME);
+        section->PutBool(name[0] != 'B', AS_DRAWN);
+    }
+    const Spool spool = Report();
+    EXPECT_EQ(DrawnSections(), (std::vector<std::string>{"A", "C"}));
+    ExpectBlocksClosed(spool);
+    const Block block = GraphicsBlock(spool);
+    const int drawings = spool.Find("Armering", block.begin);
+    ASSERT_GT(drawings, block.begin);
+    ASSERT_GT(block.end, drawings);
+    // The three figures, then the end of the block, then the sections.
+    const std::vector<Frame> frames = Frames(spool, drawings, block.end);
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(frames[0].marginX, 20);
+    EXPECT_EQ(frames[0].marginY, 20);
+    for (size_t i = 1; i < 3; ++i) {
+        EXPECT_EQ(frames[i].marginX, 40) << i;
+        EXPECT_EQ(frames[i].marginY, 40) << i;
+    }
+    EXPECT_GT(spool.Find("Snitt A"), block.end);
+    EXPECT_LT(spool.Find("Snitt B"), 0);
+    // The curves after the sections, outside the block, and the statics'
+    // heading after them.
+    const int curves = spool.Find("Kapasitetskontroll", spool.Find("Snitt C"));
+    EXPECT_GT(curves, block.end);
+    EXPECT_GT(spool.Find("Statikkresultater", curves), curves);
+}
+
+TEST_F(BeamReport, WithoutConcreteGraphicsTheStaticsGraphicsStayInTheBlockWithoutTheirHeading)
+{
+    Designed();
+    for (const int field : {BU_REINFORCEMENT_DRAWINGS, BU_MOMENT_CURVES, BU_SHEAR_CURVES, BU_CRACK_CURVES})
+        Contents()->PutBool(0, field);
+    const Spool spool = Report();
+    ExpectBlocksClosed(spool);
+    EXPECT_LT(spool.Find("Statikkresultater"), 0);
+    // The statics curves inside the block.
+    const Block block = GraphicsBlock(spool);
+    ASSERT_GE(block.begin, 0);
+    ASSERT_GT(block.end, block.begin);
+    EXPECT_FALSE(Frames(spool, block.begin, block.end).empty());
+}
+
+TEST_F(BeamReport, TheReportOfTheDesignedTwoSpanBeamOnPaper)
+{
+    Designed();
+    std::unique_ptr<CVrkPrintFile> file = Write();
+    EXPECT_GE(PrintToPdf(*file, TestOutputFolder() + "/qvbeam-rapport-tofelt.pdf"), 3);
+}

@@ -1,0 +1,25 @@
+// The reinforcement figures of the beam report, drawn by the figures of the
+// reinforcement window once that window registers them. Until a drawer is
+// set the report prints nothing in its place: an empty figure frame is
+// dropped by the print file.
+#pragma once
+
+class CQvRecord;
+class CQvRecordDocument;
+class CVrkPrintFile;
+
+struct BeamReportDrawers {
+    // Draws into the figure frame the report has opened: the world is the
+    // beam's extent wide, from 0, and the height the report gives.
+    using FigureDrawer = void (*)(CVrkPrintFile& file, CQvRecordDocument& document, float beamLength);
+    // Draws one reinforcement section of list 1316 (in a frame of its own).
+    using SectionDrawer = void (*)(CVrkPrintFile& file, CQvRecordDocument& document, CQvRecord* section);
+
+    FigureDrawer reinforcementSections = nullptr; // the beam with its section marks
+    FigureDrawer longitudinalBars = nullptr;      // the bars of both faces
+    FigureDrawer stirrups = nullptr;              // the stirrups
+    SectionDrawer section = nullptr;              // a reinforcement section's cross-section
+};
+
+void SetBeamReportDrawers(const BeamReportDrawers& drawers);
+const BeamReportDrawers& GetBeamReportDrawers();
