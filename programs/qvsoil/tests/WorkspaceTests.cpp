@@ -25,6 +25,7 @@
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "statics/model/CKombQvRec.h"
+#include "statics/model/CLastQvRec.h"
 
 #include <cstdio>
 #include <set>
@@ -248,6 +249,48 @@ TEST_F(SoilProgram, TheTreeMakesAndDeletesLoadCasesWithUndo)
     ASSERT_NE(calculated, nullptr);
     EXPECT_FALSE(calculated->CanPaste());
     EXPECT_TRUE(static_cast<CQvDataSource*>(loadCase)->CanPaste());
+}
+
+TEST_F(SoilProgram, ANewLoadCaseOrCombinationIsNamedInItsTreeLabelAndTheLabelFollowsItsName)
+{
+    ASSERT_TRUE(Start());
+    Command(ID_QVSOIL_MODEL_WALL);
+    CQvSoilDoc* document = ActiveDocument();
+    ASSERT_NE(document, nullptr);
+    CGeotekProblem* problem = document->GetProblem();
+    CGeotTreeControlView* tree = ActiveTree();
+    ASSERT_NE(tree, nullptr);
+    const struct {
+        UINT command;
+        CQvRecordList* list;
+        int nameField;
+        const char* typed;
+        const char* renamed;
+    } cases[] = {
+        {ID_GT_NEW_LOAD_CASE, problem->GetLoadCases(), LCF_NAME, "Snø på tak", "Vind"},
+        {ID_GT_NEW_COMBINATION, problem->GetCombinations(), KB_NAME, "Grunnbrudd æøå", "Stabilitet"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Command(c.command);
+        ASSERT_EQ(c.list->GetCount(), 1);
+        CQvRecord* record = c.list->GetAt(0);
+        EXPECT_EQ(tree->GetSelectedSource(), record);
+        CEdit* label = tree->GetTreeCtrlEx().GetEditControl();
+        ASSERT_NE(label, nullptr);
+        label->SendMessage(EM_SETSEL, 0, -1);
+        TypeTestText(label->m_hWnd, c.typed);
+        PressTestKey(label->m_hWnd, VK_RETURN);
+        Process();
+        EXPECT_EQ(std::string(record->GetString(c.nameField)), c.typed);
+        CTreeCtrl& items = tree->GetTreeCtrlEx();
+        HTREEITEM item = items.GetSelectedItem();
+        EXPECT_EQ(std::string(items.GetItemText(item)), c.typed);
+        // Renamed elsewhere (the form's name box), the label follows.
+        record->SetString(c.renamed, QV_CHANGE_VALIDATE | QV_CHANGE_POST_HOOK | QV_CHANGE_ECHO, nullptr, c.nameField);
+        Process();
+        EXPECT_EQ(std::string(items.GetItemText(item)), c.renamed);
+    }
 }
 
 TEST_F(SoilProgram, ADocumentClosesWhileALabelIsBeingEdited)
