@@ -18,6 +18,8 @@
 #include "programs/qvsoil/CGJordStotteView.h"
 #include "programs/qvsoil/CGeot3WaySplitter.h"
 #include "programs/qvsoil/CGeotTreeControlView.h"
+#include "programs/qvsoil/CKombGeoAlfaView.h"
+#include "programs/qvsoil/CLastGeoAlfaView.h"
 #include "programs/qvsoil/SoilShellIds.h"
 #include "programs/qvsoil/model/CGeotekProblem.h"
 #include "programs/qvsoil/model/CKombGeoRec.h"
@@ -290,6 +292,44 @@ TEST_F(SoilProgram, ANewLoadCaseOrCombinationIsNamedInItsTreeLabelAndTheLabelFol
         record->SetString(c.renamed, QV_CHANGE_VALIDATE | QV_CHANGE_POST_HOOK | QV_CHANGE_ECHO, nullptr, c.nameField);
         Process();
         EXPECT_EQ(std::string(items.GetItemText(item)), c.renamed);
+    }
+}
+
+TEST_F(SoilProgram, TheFormShowsTheLoadCaseOrCombinationChosenInTheTreeAfterAnotherOfItsKind)
+{
+    ASSERT_TRUE(Start());
+    Command(ID_QVSOIL_MODEL_WALL);
+    CQvSoilDoc* document = ActiveDocument();
+    ASSERT_NE(document, nullptr);
+    CGeotekProblem* problem = document->GetProblem();
+    CGeot3WaySplitter* workspace = ActiveWorkspace();
+    ASSERT_NE(workspace, nullptr);
+    for (CQvRecordList* list : {problem->GetLoadCases(), problem->GetCombinations()}) {
+        for (int i = 0; i < 2; ++i)
+            list->AddTail(nullptr);
+    }
+    Process();
+    // The record each form shows.
+    const auto shown = [&]() -> CQvRecord* {
+        CWnd* upper = workspace->GetFirstRightView();
+        if (auto* load = dynamic_cast<CLastGeoAlfaView*>(upper))
+            return load->GetLoadCase();
+        if (auto* combination = dynamic_cast<CKombGeoAlfaView*>(upper))
+            return combination->GetCombination();
+        return nullptr;
+    };
+    const struct {
+        CQvRecordList* list;
+        int place;
+    } cases[] = {{problem->GetLoadCases(), 0}, {problem->GetCombinations(), 0}, {problem->GetCombinations(), 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place);
+        for (const int i : {0, 1, 0}) {
+            CQvRecord* record = c.list->GetAt(i);
+            ASSERT_TRUE(workspace->SelectSourceInTree(record, c.place)) << i;
+            Process();
+            EXPECT_EQ(shown(), record) << i;
+        }
     }
 }
 
