@@ -268,9 +268,10 @@ TEST_F(SoilProgram, ANewLoadCaseOrCombinationIsNamedInItsTreeLabelAndTheLabelFol
         int nameField;
         const char* typed;
         const char* renamed;
+        int nameBox;
     } cases[] = {
-        {ID_GT_NEW_LOAD_CASE, problem->GetLoadCases(), LCF_NAME, "Snø på tak", "Vind"},
-        {ID_GT_NEW_COMBINATION, problem->GetCombinations(), KB_NAME, "Grunnbrudd æøå", "Stabilitet"},
+        {ID_GT_NEW_LOAD_CASE, problem->GetLoadCases(), LCF_NAME, "Snø på tak", "Vind", 1504},
+        {ID_GT_NEW_COMBINATION, problem->GetCombinations(), KB_NAME, "Grunnbrudd æøå", "Stabilitet", 1552},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -288,6 +289,14 @@ TEST_F(SoilProgram, ANewLoadCaseOrCombinationIsNamedInItsTreeLabelAndTheLabelFol
         CTreeCtrl& items = tree->GetTreeCtrlEx();
         HTREEITEM item = items.GetSelectedItem();
         EXPECT_EQ(std::string(items.GetItemText(item)), c.typed);
+        // The form shows the record with its new name.
+        CWnd* upper = ActiveWorkspace()->GetFirstRightView();
+        ASSERT_NE(upper, nullptr);
+        CWnd* nameBox = upper->GetDlgItem(c.nameBox);
+        ASSERT_NE(nameBox, nullptr);
+        CString shownName;
+        nameBox->GetWindowText(shownName);
+        EXPECT_EQ(std::string(shownName), c.typed);
         // Renamed elsewhere (the form's name box), the label follows.
         record->SetString(c.renamed, QV_CHANGE_VALIDATE | QV_CHANGE_POST_HOOK | QV_CHANGE_ECHO, nullptr, c.nameField);
         Process();
