@@ -51,16 +51,6 @@ int CGrunnbrGeoList::GetViewCalcState(const CQvChangeView* view) const
     return GetCount() > 0 && (GetCalcState() & GT_STATE_BEARING) != 0 ? 1 : 0;
 }
 
-int CFundSoyleGeoList::GetCalcStateVirtual() const
-{
-    return GetCalcState() & GT_STATE_COLUMN;
-}
-
-int CFundGjennomGeoList::GetCalcStateVirtual() const
-{
-    return GetCalcState() & GT_STATE_PUNCHING;
-}
-
 namespace {
 
 // The result view of the list and its result figure.
@@ -75,6 +65,52 @@ CQvChangeView* SetUpResultView(CQvChangeView* view, bool lookupOnly, const char*
 }
 
 } // namespace
+
+CQvChangeView* CStabilGeoList::GetChangeView(int index, bool lookupOnly)
+{
+    CQvChangeView* view = SetUpResultView(
+        CGeoResultList::GetChangeView(index, lookupOnly), lookupOnly,
+        ViewClassName(CQvGeotekKjor::ModelOf(this) == GT_MODEL_FOOTING), "CGeotekStabilResultGrafView");
+    // The run's own entry of the results (index 1) shows them as chosen.
+    if (view && !lookupOnly && index == 1)
+        view->SetFlags(2, TRUE);
+    return view;
+}
+
+const char* CStabilGeoList::ViewClassName(bool footing) const
+{
+    return footing ? "CGStabilFundamView" : "CGStabilStotteView";
+}
+
+const char* CGrunnbrGeoList::ViewClassName(bool footing) const
+{
+    return footing ? "CGGrunnbrFundamView" : "CGGrunnbrStotteView";
+}
+
+int CFundSoyleGeoList::GetCalcStateVirtual() const
+{
+    return GetCalcState() & GT_STATE_COLUMN;
+}
+
+CQvChangeView* CFundSoyleGeoList::GetChangeView(int index, bool lookupOnly)
+{
+    return SetUpResultView(CGeoResultList::GetChangeView(index, lookupOnly), lookupOnly, "CGeoKapSResultView",
+                           "CGeotekGrafView");
+}
+
+int CFundGjennomGeoList::GetCalcStateVirtual() const
+{
+    return GetCalcState() & GT_STATE_PUNCHING;
+}
+
+CQvChangeView* CFundGjennomGeoList::GetChangeView(int index, bool lookupOnly)
+{
+    CQvChangeView* view = SetUpResultView(CGeoResultList::GetChangeView(index, lookupOnly), lookupOnly,
+                                          "CBTArmSkGeoView", "CGeotekGjennomGrafView");
+    if (view && !lookupOnly)
+        view->SetExtraFlags(2, TRUE);
+    return view;
+}
 
 int CKapasGeoList::GetCalcStateVirtual() const
 {
