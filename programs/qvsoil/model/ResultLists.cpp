@@ -68,13 +68,18 @@ CQvChangeView* SetUpResultView(CQvChangeView* view, bool lookupOnly, const char*
 
 CQvChangeView* CStabilGeoList::GetChangeView(int index, bool lookupOnly)
 {
-    CQvChangeView* view = SetUpResultView(
-        CGeoResultList::GetChangeView(index, lookupOnly), lookupOnly,
-        ViewClassName(CQvGeotekKjor::ModelOf(this) == GT_MODEL_FOOTING), "CGeotekStabilResultGrafView");
-    // The run's own entry of the results (index 1) shows them as chosen.
-    if (view && !lookupOnly && index == 1)
+    CQvChangeView* view = CGeoResultList::GetChangeView(index, lookupOnly);
+    if (!view || lookupOnly)
+        return view;
+    // The entry at index 1 is the node above all results ("Resultater"):
+    // it opens no table of its own, since the table, bound to the results
+    // of its kind, would take the tree's selection to their own node.
+    if (index == 1) {
         view->SetFlags(2, TRUE);
-    return view;
+        return view;
+    }
+    return SetUpResultView(view, false, ViewClassName(CQvGeotekKjor::ModelOf(this) == GT_MODEL_FOOTING),
+                           "CGeotekStabilResultGrafView");
 }
 
 const char* CStabilGeoList::ViewClassName(bool footing) const
