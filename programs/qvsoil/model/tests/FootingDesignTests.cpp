@@ -294,6 +294,15 @@ TEST(FootingDesign, ThePunchingLaysItsPerimetersAndReportsEveryControlSection)
     EXPECT_TRUE(plain.CallsOf("TextOut").empty());
     EXPECT_FALSE(drawing.CallsOf("TextOut").empty());
     EXPECT_GE(drawing.CallsOf("LineTo").size(), plain.CallsOf("LineTo").size() + governing->GetCount());
+    // The perimeter lies around the column in the plan (2000 x 2000, the
+    // column at its centre), each segment within a perimeter's reach of it.
+    const std::vector<CRecordedCall> moves = drawing.CallsOf("MoveTo");
+    const std::size_t first = plain.CallsOf("MoveTo").size();
+    ASSERT_GE(moves.size(), first + governing->GetCount());
+    for (std::size_t i = first; i < first + static_cast<std::size_t>(governing->GetCount()); ++i) {
+        EXPECT_NEAR(moves[i].values[0], 1000.0, 150.0 + 3.0 * d + 1.0) << i;
+        EXPECT_NEAR(moves[i].values[1], 1000.0, 150.0 + 3.0 * d + 1.0) << i;
+    }
 }
 
 TEST(FootingDesign, TheMinimumLeavesTheColumnSectionsOut)
