@@ -178,6 +178,15 @@ bool CArmSnittRec::OnChanged(void* value, UINT flags, CObject* sender, int field
     return true;
 }
 
+CQvChangeView* CArmSnittRec::GetChangeView(int index, bool lookupOnly)
+{
+    CQvChangeView* view = CQvRecord::GetChangeView(index, lookupOnly);
+    if (!view || lookupOnly)
+        return view;
+    SetBeamViews(view, "CArmSnittView", 0, nullptr, 0);
+    return view;
+}
+
 CObject* CArmSnittRec::CreateTreeNode(CQvChangeView*)
 {
     return CreateBeamTreeNode("CVrkListItemNode");

@@ -57,6 +57,8 @@ public:
 
     void DefineFields(CQvDataExchange& dx) override;
     bool OnChanged(void* value, UINT flags, CObject* sender, int fieldId) override;
+    // The form of the section; its drawing is the reinforcement window's.
+    CQvChangeView* GetChangeView(int index, bool lookupOnly) override;
     CObject* CreateTreeNode(CQvChangeView* view) override;
 
 private:

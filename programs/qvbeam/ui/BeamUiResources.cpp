@@ -26,6 +26,9 @@
 #include "programs/qvbeam/ui/CKMengdeBjeView.h"
 #include "programs/qvbeam/ui/CMinArBjeKBView.h"
 #include "programs/qvbeam/ui/CMinMangelKBView.h"
+#include "programs/qvbeam/ui/CArmSnittListView.h"
+#include "programs/qvbeam/ui/CArmSnittView.h"
+#include "programs/qvbeam/ui/SectionMarkResources.h"
 #include "programs/qvbeam/ui/ReinforcementUiResources.h"
 #include "statics/ui/StaticsGraphicWindows.h"
 #include "statics/ui/StaticsTableIds.h"
@@ -357,6 +360,7 @@ void RegisterBeamUiResources()
         CStringTableRegistry::RegisterProgram(kViewTexts);
         RegisterBeamFormResources();
         RegisterReinforcementUiResources();
+        RegisterSectionMarkResources();
         CFeilDialogTrelk::RegisterPresenter();
         static const DialogTemplate forms[] = {
             Form(170, 94, kSlabSectionItems),
@@ -380,7 +384,8 @@ void RegisterBeamUiResources()
               RUNTIME_CLASS(CBVilkAlfaView), RUNTIME_CLASS(CKLArmSKBboView), RUNTIME_CLASS(CKLArmSKBbuView),
               RUNTIME_CLASS(CKLArmSKBdoView), RUNTIME_CLASS(CKLArmSKBduView), RUNTIME_CLASS(CKLArmSKBflView),
               RUNTIME_CLASS(CKGenArmKBView), RUNTIME_CLASS(CKGenArmBjeKBView), RUNTIME_CLASS(CMinArBjeKBView),
-              RUNTIME_CLASS(CMinArDekKBView), RUNTIME_CLASS(CMinArBoyKBView), RUNTIME_CLASS(CMinMangelKBView)})
+              RUNTIME_CLASS(CMinArDekKBView), RUNTIME_CLASS(CMinArBoyKBView), RUNTIME_CLASS(CMinMangelKBView),
+              RUNTIME_CLASS(CArmSnittView), RUNTIME_CLASS(CArmSnittListView), RUNTIME_CLASS(CArmSnittListViewNy)})
             (void)view;
         return true;
     }();

@@ -18,6 +18,8 @@
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "platform/window/WinMessages.h"
 #include "programs/qvbeam/ui/BeamUiResources.h"
+#include "programs/qvbeam/ui/CArmSnittListView.h"
+#include "programs/qvbeam/ui/CArmSnittView.h"
 #include "programs/qvbeam/ui/CBDekkAlfaView.h"
 #include "programs/qvbeam/ui/CBRBjeAlfaView.h"
 #include "programs/qvbeam/ui/CBTBjeAlfaView.h"
@@ -97,7 +99,8 @@ CBeamViewApp::CBeamViewApp() : CVrkWinApp(3, 1, QV_APP_STATUS_TEXTS)
                                     RUNTIME_CLASS(CBTBjeAlfaView), RUNTIME_CLASS(CBVilkAlfaView),
                                     RUNTIME_CLASS(CKLArmSKBboView), RUNTIME_CLASS(CKLArmSKBbuView),
                                     RUNTIME_CLASS(CKLArmSKBdoView), RUNTIME_CLASS(CKLArmSKBduView),
-                                    RUNTIME_CLASS(CKLArmSKBflView)};
+                                    RUNTIME_CLASS(CKLArmSKBflView), RUNTIME_CLASS(CArmSnittView),
+                                    RUNTIME_CLASS(CArmSnittListView), RUNTIME_CLASS(CArmSnittListViewNy)};
     UINT id = IDR_FIRST_TYPE;
     for (const CRuntimeClass* view : views) {
         auto* docTemplate = new CQvMultiDocTemplate(id++, RUNTIME_CLASS(CBeamViewDoc), RUNTIME_CLASS(CQvMDIChildWnd),
@@ -123,7 +126,7 @@ BeamViewProgram::BeamViewProgram()
     RegisterBeamUiResources();
     CStringTableRegistry::Register(kTexts);
     RegisterMenuResource(IDR_MAINFRAME, kMenu);
-    for (UINT id = IDR_FIRST_TYPE; id < IDR_FIRST_TYPE + 23; ++id)
+    for (UINT id = IDR_FIRST_TYPE; id < IDR_FIRST_TYPE + 26; ++id)
         RegisterMenuResource(id, kMenu);
     m_app.InitApplication();
     m_main = new CQvMDIFrameWnd;

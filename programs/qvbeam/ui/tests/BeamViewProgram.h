@@ -50,7 +50,10 @@ enum class BeamView { SlabSection, RectangleSection, Material, BeamQuantities, S
     BeamBottomBars,
     SlabTopBars,
     SlabBottomBars,
-    FlangeBars
+    FlangeBars,
+    SectionMark,
+    SectionMarks,
+    SectionMarksDrawn
 };
 
 class CBeamViewApp : public CVrkWinApp {
