@@ -21,6 +21,8 @@
 #include "programs/qvbeam/ui/CArmSnittListView.h"
 #include "programs/qvbeam/ui/CArmSnittView.h"
 #include "programs/qvbeam/ui/CBDekkAlfaView.h"
+#include "programs/qvbeam/ui/CBVBjeTGB1GrafFrame.h"
+#include "programs/qvbeam/ui/CBVBjeTGB1GrafView.h"
 #include "programs/qvbeam/ui/CBRBjeAlfaView.h"
 #include "programs/qvbeam/ui/CBTBjeAlfaView.h"
 #include "programs/qvbeam/ui/CBVilkAlfaView.h"
@@ -100,11 +102,14 @@ CBeamViewApp::CBeamViewApp() : CVrkWinApp(3, 1, QV_APP_STATUS_TEXTS)
                                     RUNTIME_CLASS(CKLArmSKBboView), RUNTIME_CLASS(CKLArmSKBbuView),
                                     RUNTIME_CLASS(CKLArmSKBdoView), RUNTIME_CLASS(CKLArmSKBduView),
                                     RUNTIME_CLASS(CKLArmSKBflView), RUNTIME_CLASS(CArmSnittView),
-                                    RUNTIME_CLASS(CArmSnittListView), RUNTIME_CLASS(CArmSnittListViewNy)};
+                                    RUNTIME_CLASS(CArmSnittListView), RUNTIME_CLASS(CArmSnittListViewNy),
+                                    RUNTIME_CLASS(CBVBjeTGB1GrafView)};
     UINT id = IDR_FIRST_TYPE;
     for (const CRuntimeClass* view : views) {
-        auto* docTemplate = new CQvMultiDocTemplate(id++, RUNTIME_CLASS(CBeamViewDoc), RUNTIME_CLASS(CQvMDIChildWnd),
-                                                    const_cast<CRuntimeClass*>(view));
+        CRuntimeClass* frame = view == RUNTIME_CLASS(CBVBjeTGB1GrafView) ? RUNTIME_CLASS(CBVBjeTGB1GrafFrame)
+                                                                          : RUNTIME_CLASS(CQvMDIChildWnd);
+        auto* docTemplate =
+            new CQvMultiDocTemplate(id++, RUNTIME_CLASS(CBeamViewDoc), frame, const_cast<CRuntimeClass*>(view));
         AddDocTemplate(docTemplate);
         m_templates.push_back(docTemplate);
     }
@@ -126,7 +131,7 @@ BeamViewProgram::BeamViewProgram()
     RegisterBeamUiResources();
     CStringTableRegistry::Register(kTexts);
     RegisterMenuResource(IDR_MAINFRAME, kMenu);
-    for (UINT id = IDR_FIRST_TYPE; id < IDR_FIRST_TYPE + 26; ++id)
+    for (UINT id = IDR_FIRST_TYPE; id < IDR_FIRST_TYPE + 27; ++id)
         RegisterMenuResource(id, kMenu);
     m_app.InitApplication();
     m_main = new CQvMDIFrameWnd;

@@ -53,7 +53,8 @@ enum class BeamView { SlabSection, RectangleSection, Material, BeamQuantities, S
     FlangeBars,
     SectionMark,
     SectionMarks,
-    SectionMarksDrawn
+    SectionMarksDrawn,
+    SectionEditor // in its own graphic frame
 };
 
 class CBeamViewApp : public CVrkWinApp {
