@@ -1,6 +1,7 @@
 #include "programs/qvbeam/model/CArmSnittList.h"
 
 #include "framework/model/CQvRecordDocument.h"
+#include "framework/model/CVrkPrintFile.h"
 #include "programs/qvbeam/model/BeamListTypes.h"
 #include "programs/qvbeam/model/BeamViews.h"
 #include "programs/qvbeam/model/CArmSnittRec.h"
@@ -63,6 +64,16 @@ void CArmSnittList::OnRecordInserted(CQvRecord* record, POSITION position, int k
         section->PutString(SectionLetterName(index), AS_NAME);
     }
     CQvRecordList::OnRecordInserted(record, position, kind, flags, sender);
+}
+
+void CArmSnittList::Print(CVrkPrintFile& file, int level)
+{
+    constexpr UINT kTitle = 1220; // "Presentasjon av alle snitt"
+    file.WriteHeadingId(kTitle, level);
+    file.NewLines(1);
+    for (POSITION pos = GetHeadPosition(); pos;)
+        if (auto* section = dynamic_cast<CArmSnittRec*>(GetNextRecord(pos)))
+            section->Print(file, level + 1);
 }
 
 CQvChangeView* CArmSnittList::GetChangeView(int index, bool lookupOnly)

@@ -5,6 +5,7 @@
 #include "framework/model/CQvRecordList.h"
 
 class CQvChangeView;
+class CVrkPrintFile;
 
 class CArmSnittList : public CQvRecordList {
     DECLARE_SERIAL(CArmSnittList)
@@ -23,6 +24,9 @@ public:
     // A new section is named after its place in the list ("A", "B", ...),
     // the next free name when that one is taken.
     void OnRecordInserted(CQvRecord* record, POSITION position, int kind, UINT flags, CObject* sender) override;
+
+    // "Presentasjon av alle snitt", then each drawn section.
+    void Print(CVrkPrintFile& file, int level);
 
     CQvChangeView* GetChangeView(int index, bool lookupOnly) override;
     // The project tree shows the list with one item per section.

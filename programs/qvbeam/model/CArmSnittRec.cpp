@@ -3,13 +3,17 @@
 #include "framework/model/CQvRecordDocument.h"
 #include "framework/model/CQvRecordInfo.h"
 #include "framework/model/CQvRecordList.h"
+#include "framework/model/CVrkPrintFile.h"
+#include "platform/base/StringTable.h"
 #include "programs/qvbeam/model/BeamListTypes.h"
 #include "programs/qvbeam/model/BeamViews.h"
+#include "programs/qvbeam/model/CArmSnittListInfo.h"
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
 #include "statics/model/CQvTverrElem.h"
 #include "statics/model/CStavKBList.h"
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/CTekKjoringRec.h"
+#include "statics/model/StaticsPrintStrings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +43,44 @@ float StationPosition(const CStavQvElem* span, int station)
 }
 
 } // namespace
+
+namespace {
+
+CArmSnittRec::SectionPrinter g_printer = nullptr;
+
+constexpr UINT kSectionCaption = 4454;  // "Snitt"
+constexpr UINT kCannotBeDrawn = 4459;   // "Dette snittet ligger feil, og kan ikke tegnes."
+constexpr UINT kSpanHelp = 1480;
+constexpr UINT kSpanHeading = 1482;     // "Feltnr"
+constexpr UINT kDistanceHelp = 1490;
+constexpr UINT kDistanceHeading = 1492; // "x(mm)"
+
+} // namespace
+
+void CArmSnittRec::SetSectionPrinter(SectionPrinter printer)
+{
+    g_printer = printer;
+}
+
+void CArmSnittRec::Print(CVrkPrintFile& file, int level)
+{
+    if (!IsDrawn())
+        return;
+    RegisterStaticsPrintStrings(); // the distance column's texts
+    file.WriteHeading(LoadStringText(kSectionCaption) + ": " + m_name, level);
+    CArmSnittInfo layout;
+    layout.BindRecord(this);
+    const int table = file.AddTable(&layout, 0, level, 0, 0, 0, 0);
+    file.AddTableColumn(table, ASC_SPAN, kSpanHelp, kSpanHeading, 0, 0, 0, 0, 0);
+    file.AddTableColumn(table, ASC_POSITION, kDistanceHelp, kDistanceHeading, 0, 0, 0, 0, 0);
+    file.WriteTables();
+    layout.BindRecord(nullptr);
+    const bool drawn = GetSectionState() == 0 && g_printer && g_printer(file, *this);
+    if (!drawn) {
+        file.WriteTextId(kCannotBeDrawn);
+        file.NewLines(1);
+    }
+}
 
 CString SectionLetterName(int index)
 {

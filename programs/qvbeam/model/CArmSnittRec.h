@@ -10,6 +10,7 @@
 #include "framework/model/CQvRecord.h"
 
 class CStavQvElem;
+class CVrkPrintFile;
 
 // Field ids.
 enum ArmSnittField : int {
@@ -54,6 +55,14 @@ public:
     // Moves the section to the station of its span nearest to the distance
     // (the later one on a tie), as the user sets it.
     void PlaceAtDistance(float x);
+
+    // What draws a section into the report; false when it could not.
+    using SectionPrinter = bool (*)(CVrkPrintFile& file, CArmSnittRec& section);
+    static void SetSectionPrinter(SectionPrinter printer);
+    // A drawn section in the report: "Snitt: <name>", its span and
+    // distance, then its drawing, or the text that it cannot be drawn.
+    // A section left out of the drawing is left out here too.
+    void Print(CVrkPrintFile& file, int level);
 
     void DefineFields(CQvDataExchange& dx) override;
     bool OnChanged(void* value, UINT flags, CObject* sender, int fieldId) override;

@@ -31,6 +31,7 @@
 #include "programs/qvbeam/ui/CBVBjeTGB1GrafView.h"
 #include "programs/qvbeam/ui/CArmSnittView.h"
 #include "programs/qvbeam/ui/SectionMarkResources.h"
+#include "programs/qvbeam/ui/BeamTableSketches.h"
 #include "programs/qvbeam/ui/ReinforcementUiResources.h"
 #include "statics/ui/StaticsGraphicWindows.h"
 #include "statics/ui/StaticsTableIds.h"
@@ -368,6 +369,7 @@ void RegisterBeamUiResources()
         RegisterBeamFormResources();
         RegisterReinforcementUiResources();
         RegisterSectionMarkResources();
+        RegisterTableSketchTexts();
         CFeilDialogTrelk::RegisterPresenter();
         static const DialogTemplate forms[] = {
             Form(170, 94, kSlabSectionItems),

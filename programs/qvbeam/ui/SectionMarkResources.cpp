@@ -59,13 +59,12 @@ DialogTemplate Form(short width, short height, const DialogItemTemplate (&items)
     return DialogTemplate{WS_CHILD, 0, 0, width, height, "", kFont, kPointSize, items, N};
 }
 
+// The headings of the name and span and the span's help text are the
+// model's (the report shows them too).
 const StringTableEntry kTexts[] = {
     {IDS_QB_HELP_SECTION_MARKS, "\tArmeringssnitt\n\nListe over alle armeringssnitt."},
     {IDS_QB_HELP_SECTION_MARK, "\tEt snitt med armering\n\nHer kan du gi navn til og plassere denne snittegningen."},
     {IDC_QB_MARK_NAME, "Navn på snittet"},
-    {IDS_QB_MARK_NAME, "Snitt"},
-    {IDC_QB_MARK_SPAN, "Feltet snittet ligger i"},
-    {IDS_QB_MARK_SPAN, "Feltnr"},
     {IDC_QB_MARK_STATION, "Nummeret på beregningssnittet i feltet"},
     {IDS_QB_MARK_STATION, "Nr"},
     {IDC_QB_MARK_DRAWN, "Skal dette snitt med på tegningen?"},

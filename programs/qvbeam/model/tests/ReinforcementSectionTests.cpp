@@ -7,6 +7,7 @@
 #include "programs/qvbeam/model/CArmSnittRec.h"
 #include "programs/qvbeam/model/tests/BeamModel.h"
 #include "framework/model/CQvUndoList.h"
+#include "framework/model/CVrkPrintFile.h"
 #include "statics/model/CQvTverrElem.h"
 #include "statics/model/CStavKBList.h"
 
@@ -303,4 +304,34 @@ TEST(ReinforcementSections, ASectionReadsBackWithItsSpanStationAndName)
     EXPECT_EQ(back->GetName(), name);
     EXPECT_FALSE(back->IsDrawn());
     EXPECT_FLOAT_EQ(back->GetPosition(), beam.PositionOf(1, 3));
+}
+
+TEST(ReinforcementSections, OnlyTheSectionsToBeDrawnArePrinted)
+{
+    DesignedBeam beam;
+    beam.AddAt(0, 2);                                   // A: drawn
+    beam.AddAt(1, 1)->PutBool(0, AS_DRAWN);             // B: left out
+    beam.Add();                                         // C: no span, cannot be drawn
+    static int drawnCount = 0;
+    drawnCount = 0;
+    CArmSnittRec::SetSectionPrinter([](CVrkPrintFile&, CArmSnittRec& section) {
+        ++drawnCount;
+        return section.GetName() == "A";
+    });
+    const PrintedReport report =
+        PrintReport(beam.model, [&](CVrkPrintFile& file) { beam.Sections()->Print(file, 1); });
+    CArmSnittRec::SetSectionPrinter(nullptr);
+
+    EXPECT_GE(report.Find("Presentasjon av alle snitt"), 0);
+    const int a = report.Find("Snitt: A");
+    const int c = report.Find("Snitt: C");
+    ASSERT_GE(a, 0);
+    ASSERT_GT(c, a);
+    EXPECT_EQ(report.Find("Snitt: B"), -1);
+    EXPECT_EQ(drawnCount, 1); // C is not given to the drawing
+    // Only C says that it cannot be drawn, after its own heading.
+    const int wrong = report.Find("Dette snittet ligger feil, og kan ikke tegnes.");
+    EXPECT_GT(wrong, c);
+    EXPECT_GE(report.Find("Feltnr"), 0);
+    EXPECT_GE(report.Find("x(mm)"), 0);
 }

@@ -21,6 +21,8 @@
 #include "programs/qvbeam/ui/CArmSnittListView.h"
 #include "programs/qvbeam/ui/CArmSnittView.h"
 #include "programs/qvbeam/ui/CBDekkAlfaView.h"
+#include "programs/qvbeam/ui/CKGenArmKBView.h"
+#include "programs/qvbeam/ui/CMinArBjeKBView.h"
 #include "programs/qvbeam/ui/CBVBjeTGB1GrafFrame.h"
 #include "programs/qvbeam/ui/CBVBjeTGB1GrafView.h"
 #include "programs/qvbeam/ui/CBRBjeAlfaView.h"
@@ -103,7 +105,9 @@ CBeamViewApp::CBeamViewApp() : CVrkWinApp(3, 1, QV_APP_STATUS_TEXTS)
                                     RUNTIME_CLASS(CKLArmSKBdoView), RUNTIME_CLASS(CKLArmSKBduView),
                                     RUNTIME_CLASS(CKLArmSKBflView), RUNTIME_CLASS(CArmSnittView),
                                     RUNTIME_CLASS(CArmSnittListView), RUNTIME_CLASS(CArmSnittListViewNy),
-                                    RUNTIME_CLASS(CBVBjeTGB1GrafView)};
+                                    RUNTIME_CLASS(CBVBjeTGB1GrafView), RUNTIME_CLASS(CMinArBjeKBView),
+                                    RUNTIME_CLASS(CMinArDekKBView), RUNTIME_CLASS(CMinArBoyKBView),
+                                    RUNTIME_CLASS(CKGenArmBjeKBView)};
     UINT id = IDR_FIRST_TYPE;
     for (const CRuntimeClass* view : views) {
         CRuntimeClass* frame = view == RUNTIME_CLASS(CBVBjeTGB1GrafView) ? RUNTIME_CLASS(CBVBjeTGB1GrafFrame)
@@ -131,7 +135,7 @@ BeamViewProgram::BeamViewProgram()
     RegisterBeamUiResources();
     CStringTableRegistry::Register(kTexts);
     RegisterMenuResource(IDR_MAINFRAME, kMenu);
-    for (UINT id = IDR_FIRST_TYPE; id < IDR_FIRST_TYPE + 27; ++id)
+    for (UINT id = IDR_FIRST_TYPE; id < IDR_FIRST_TYPE + 31; ++id)
         RegisterMenuResource(id, kMenu);
     m_app.InitApplication();
     m_main = new CQvMDIFrameWnd;

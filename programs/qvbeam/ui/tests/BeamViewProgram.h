@@ -54,7 +54,11 @@ enum class BeamView { SlabSection, RectangleSection, Material, BeamQuantities, S
     SectionMark,
     SectionMarks,
     SectionMarksDrawn,
-    SectionEditor // in its own graphic frame
+    SectionEditor, // in its own graphic frame
+    MinimumBeam,
+    MinimumSlab,
+    MinimumStirrups,
+    GeneralDataBeam
 };
 
 class CBeamViewApp : public CVrkWinApp {
