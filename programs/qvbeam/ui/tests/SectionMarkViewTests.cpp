@@ -120,6 +120,11 @@ TEST_F(SectionMarkForm, ControlsAreEnabledByWhatTheSectionLacks)
             EXPECT_EQ(IsEnabled(*m_view, id), c.placed) << id;
         EXPECT_EQ(ShowsControl(*m_view, IDC_QB_MARK_NO_DATA), !c.placed);
     }
+    m_program.Document()->SetCalcState(QB_CALC_STATICS | QB_CALC_SECTION_REINFORCEMENT);
+    m_view->SetChangeView(Section(m_program.Run(), 0));
+    ProcessTestEvents();
+    SaveViewPicture(*m_view, "Et armeringssnitt.png");
+    m_view->SetChangeView(Section(m_program.Run(), 1));
     EXPECT_EQ(ControlText(*m_view, IDC_QB_MARK_NO_DATA),
               "Data for snittegning mangler. Velg først beregning av nødvendig armering eller visning av "
               "inndekningskurver.");
@@ -164,6 +169,8 @@ TEST_F(SectionMarkTable, TheColumnsAndTheRowsOfTheSections)
     EXPECT_EQ(std::string(m_grid->GetCellText(2, 1)), "1");
     EXPECT_EQ(std::string(m_grid->GetCellText(5, 1)), "Ja");
     EXPECT_EQ(std::string(m_grid->GetCellText(1, 2)), "B");
+    ProcessTestEvents();
+    SaveViewPicture(*m_view, "Armeringssnitt.png");
 }
 
 TEST_F(SectionMarkTable, AStationTypedIsOneWriteStepAndMayMoveIntoTheNextSpan)
