@@ -144,6 +144,15 @@ void CArmSnittListViewNy::SetSectionPainter(SectionPainter painter)
 
 CArmSnittListViewNy::CArmSnittListViewNy() : CArmSnittListView(IDD_QB_SECTION_MARKS_DRAWN) {}
 
+CArmSnittRec* CArmSnittListViewNy::GetShownSection() const
+{
+    const CQvDataSource* list = m_layout.GetSource();
+    for (int index = 0; list && m_pShown && index < list->GetCount(); ++index)
+        if (list->GetAt(index) == m_pShown)
+            return m_pShown;
+    return nullptr;
+}
+
 CSpreadControl* CArmSnittListViewNy::CreateGridObject(int id)
 {
     return id == IDC_QB_MARK_GRID ? new CArmSnittSpreadControl : nullptr;
@@ -176,10 +185,11 @@ void CArmSnittListViewNy::UpdateStationRange()
         return;
     int lower = -1;
     int upper = 100;
-    if (m_pShown && m_pShown->GetSpan()) {
-        m_pShown->UpdateStationLimits();
-        lower = m_pShown->GetStationLower();
-        upper = m_pShown->GetStationUpper();
+    CArmSnittRec* shown = GetShownSection();
+    if (shown && shown->GetSpan()) {
+        shown->UpdateStationLimits();
+        lower = shown->GetStationLower();
+        upper = shown->GetStationUpper();
     }
     SetIntRange(*grid, kStationColumn, lower, upper);
 }
@@ -198,7 +208,7 @@ bool CArmSnittListViewNy::StoreSpanOrStation(int gridColumn, int row, int value)
         m_layout.SetIntCell(value, kTyped, nullptr, ASC_STATION, row);
     if (undo)
         undo->EndAction();
-    if (m_layout.GetSection(row) == m_pShown)
+    if (m_layout.GetSection(row) == GetShownSection())
         UpdateStationRange();
     RedrawSection();
     return true;
@@ -216,11 +226,12 @@ void CArmSnittListViewNy::RedrawSection()
     if (!area)
         return;
     bool drawn = false;
-    if (m_pShown && m_pShown->GetSectionState() == 0 && Painter()) {
+    CArmSnittRec* shown = GetShownSection();
+    if (shown && shown->GetSectionState() == 0 && Painter()) {
         CClientDC dc(area);
         CRect rect;
         area->GetClientRect(&rect);
-        drawn = Painter()(dc, rect, *m_pShown);
+        drawn = Painter()(dc, rect, *shown);
     }
     if (CWnd* message = GetDlgItem(IDC_QB_MARK_NO_DATA))
         message->ShowWindow(drawn ? SW_HIDE : SW_SHOW);
@@ -233,13 +244,14 @@ void CArmSnittListViewNy::OnPaint()
         CPaintDC dc(this);
     }
     CWnd* area = GetDlgItem(IDC_QB_MARK_DRAWING);
-    if (!area || !m_pShown || m_pShown->GetSectionState() != 0 || !Painter())
+    CArmSnittRec* shown = GetShownSection();
+    if (!area || !shown || shown->GetSectionState() != 0 || !Painter())
         return;
     CClientDC dc(area);
     CRect rect;
     area->GetClientRect(&rect);
     dc.FillSolidRect(&rect, ::GetSysColor(COLOR_WINDOW));
-    Painter()(dc, rect, *m_pShown);
+    Painter()(dc, rect, *shown);
 }
 
 void CArmSnittListViewNy::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)

@@ -48,8 +48,9 @@ public:
 
     CArmSnittListViewNy();
 
-    // The section of the current row, whose drawing is shown.
-    CArmSnittRec* GetShownSection() const { return m_pShown; }
+    // The section of the current row, whose drawing is shown; null once
+    // it left the list.
+    CArmSnittRec* GetShownSection() const;
     // The current row changed: its section is shown, and the station cells
     // take its limits.
     void OnCurrentRowChanged(int row);

@@ -217,3 +217,16 @@ TEST_F(SectionMarkTable, TheCurrentRowsSectionIsDrawnOrTheMessageTellsWhyNot)
     m_view->RedrawSection();
     EXPECT_TRUE(m_view->ShowsNoDataMessage());
 }
+
+TEST_F(SectionMarkTable, ASectionRemovedIsNoLongerShown)
+{
+    CArmSnittListViewNy::SetSectionPainter([](CDC&, const CRect&, CArmSnittRec&) { return true; });
+    m_view->OnCurrentRowChanged(0);
+    ASSERT_EQ(m_view->GetShownSection(), Section(m_program.Run(), 0));
+    m_program.Run()->GetDrawnSections()->RemoveAtIndex(0);
+    EXPECT_EQ(m_view->GetShownSection(), nullptr);
+    m_view->RedrawSection();
+    EXPECT_TRUE(m_view->ShowsNoDataMessage());
+    m_view->OnUpdate(nullptr, 32872, nullptr); // the reinforcement worked out again
+    EXPECT_TRUE(m_view->ShowsNoDataMessage());
+}
