@@ -183,6 +183,13 @@ bool CBPlateTverr::ClearFirstPair()
     return CBDekkeTverr::ClearFirstPair();
 }
 
+CKGenArmQvRec* CBPlateTverr::GetReinforcementData() const
+{
+    const auto* minimum = dynamic_cast<const CBTMinArmPlateRec*>(GetMinReinforcement());
+    CKGenArmQvRec* punchingData = minimum ? minimum->GetPunchingData() : nullptr;
+    return punchingData ? punchingData : CBDekkeTverr::GetReinforcementData();
+}
+
 bool CBPlateTverr::ComputeMinReinforcement(int faceCase)
 {
     if (auto* minimum = dynamic_cast<CBTMinArmPlateRec*>(GetMinReinforcement())) {

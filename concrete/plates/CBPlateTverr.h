@@ -34,6 +34,9 @@ public:
     CBTArmSkjaer* GetGivenPunching() const;
     // The punching list of the active set.
     CBTArmSkjaer* GetPunchingList() const { return m_activePunching; }
+    // The punching data its minimum record names, else the material's
+    // general data.
+    CKGenArmQvRec* GetReinforcementData() const override;
     CQvRecordList* GetResults() const { return m_results; }
 
     // The side of a perimeter the section serves (0 to 4), its length L

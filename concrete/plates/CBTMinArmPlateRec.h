@@ -5,6 +5,8 @@
 
 #include "concrete/members/CBTMinArmDekkeRec.h"
 
+class CKGenArmQvRec;
+
 // Field ids (besides those of CBTMinArmDekkeRec).
 enum BTMinArmPlateField : int {
     PM_SHEAR_RATIO = 9,      // float, minimum ratio of the shear reinforcement
@@ -20,6 +22,10 @@ public:
 
     // Field 11, with notification.
     void SetStirrupDiameter(float diameter);
+    // The general data of the section's punching reinforcement (diameter,
+    // angle and kind of the bars) when the program keeps them apart from
+    // the material's general data; none here.
+    virtual CKGenArmQvRec* GetPunchingData() const { return nullptr; }
 
     // The slab minimum, then the ratio (0 without a stirrup diameter).
     void Compute(CBetTGQvRec* geometry, CBMatQvRec* material, int mode, int faceCase) override;

@@ -75,11 +75,15 @@ void CSpreadControl::OnSheetAdvance(BOOL forward)
 {
     const long column = GetActiveCol();
     const long row = GetActiveRow();
+    BOOL cancel = FALSE;
     // Enter past the blank last row keeps what was typed in it, in a grid of
     // one column or of several: a record for it, and the row below.
-    if (!forward || !CanInsertLine(static_cast<int>(row) - 1) || row != GetNeededRowCount())
+    if (!forward || !CanInsertLine(static_cast<int>(row) - 1) || row != GetNeededRowCount()) {
+        // Past the first or last cell of a grid that adds no row the active
+        // cell stays where it is; what was typed in it is stored all the same.
+        LeaveCell(column, row, -1, -1, &cancel);
         return;
-    BOOL cancel = FALSE;
+    }
     LeaveCell(column, row, column, row + 1, &cancel);
     if (cancel || GetNeededRowCount() < row + 1)
         return;

@@ -4,7 +4,7 @@
 // corners (2064) and place new corners (2065).
 #pragma once
 
-#include "framework/ui/CDrawMDIChildWnd.h"
+#include "framework/ui/CCoorEditFrame.h"
 
 class CBVBjeTGB1GrafView;
 
@@ -12,22 +12,18 @@ class CBVBjeTGB1GrafView;
 constexpr UINT ID_QS_EDIT_CORNERS = 2064;
 constexpr UINT ID_QS_NEW_CORNERS = 2065;
 // The status panes: "Z-koord:", its value, "Y-koord:", its value.
-constexpr UINT ID_QS_Z_LABEL = 5040;
-constexpr UINT ID_QS_Z_VALUE = 5041;
-constexpr UINT ID_QS_Y_LABEL = 5042;
-constexpr UINT ID_QS_Y_VALUE = 5043;
+constexpr UINT ID_QS_Z_LABEL = ID_QV_COOR_X_LABEL;
+constexpr UINT ID_QS_Z_VALUE = ID_QV_COOR_X_VALUE;
+constexpr UINT ID_QS_Y_LABEL = ID_QV_COOR_Y_LABEL;
+constexpr UINT ID_QS_Y_VALUE = ID_QV_COOR_Y_VALUE;
 
-class CBVBjeTGB1GrafFrame : public CDrawMDIChildWnd {
+class CBVBjeTGB1GrafFrame : public CCoorEditFrame {
     DECLARE_DYNCREATE(CBVBjeTGB1GrafFrame)
 public:
     CBVBjeTGB1GrafFrame() = default;
 
     CBVBjeTGB1GrafView* GetCornerView() const;
-    // 1 while the select tool is on, 2 while the corner tool is.
-    int GetToolMode() const { return m_nToolMode; }
-
-    // The cursor's coordinates in the status bar, after the rulers.
-    void UpdateRulers(UINT flags, int x, int y) override;
+    CCoorFigure* GetEditedFigure() const override;
     // The view's activation hook after the frame's.
     void ActivateFrame(int nCmdShow = -1) override;
 
@@ -40,9 +36,6 @@ protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnUpdateEditCorners(CCmdUI* pCmdUI);
     void OnUpdateNewCorners(CCmdUI* pCmdUI);
-    void OnUpdatePane(CCmdUI* pCmdUI);
-
-    int m_nToolMode = 0;
 
     DECLARE_MESSAGE_MAP()
 };

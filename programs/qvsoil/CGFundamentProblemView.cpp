@@ -10,6 +10,7 @@
 
 IMPLEMENT_DYNCREATE(CGFundamentProblemView, CVrkAlfaFormView)
 IMPLEMENT_DYNCREATE(CGStotteProblemView, CVrkAlfaFormView)
+IMPLEMENT_DYNCREATE(CGStripeProblemView, CVrkAlfaFormView)
 
 namespace {
 
@@ -24,6 +25,15 @@ constexpr struct {
     {IDC_FOOTING_D, 9},        {IDC_FOOTING_T, 11},       {IDC_FOOTING_DW, 10},
 };
 constexpr int kColumnKindColumn = 4;
+
+// The strip's controls and their layout columns.
+constexpr struct {
+    int control;
+    int column;
+} kStripBindings[] = {
+    {IDC_STRIP_B, 0}, {IDC_STRIP_BX, 1}, {IDC_STRIP_WALL_B, 3},
+    {IDC_STRIP_D, 4}, {IDC_STRIP_T, 6},  {IDC_STRIP_DW, 5},
+};
 
 constexpr int kRectangularSizes[] = {IDC_FOOTING_COLUMN_B, IDC_FOOTING_COLUMN_B_LABEL, IDC_FOOTING_COLUMN_B_UNIT,
                                      IDC_FOOTING_COLUMN_L, IDC_FOOTING_COLUMN_L_LABEL, IDC_FOOTING_COLUMN_L_UNIT};
@@ -112,4 +122,26 @@ void CGStotteProblemView::OnInitialUpdate()
     for (int i = 0; i < WALL_GEOMETRY_FIELDS; ++i)
         m_formData.BindSpreadInfo(IDC_WALL_FIRST + 4 * i, &m_layout, i);
     m_formData.BroadcastUpdate();
+}
+
+CGStripeProblemView::CGStripeProblemView() : CVrkAlfaFormView(IDD_GEOMETRY_STRIP)
+{
+    RegisterInputViewResources();
+    SetDrawingInfo(new CGStripeTegneInfoGeom);
+    SetDrawingTitleId(static_cast<int>(IDS_GT_GEOMETRY_HELP));
+}
+
+void CGStripeProblemView::OnInitialUpdate()
+{
+    CVrkAlfaFormView::OnInitialUpdate();
+    if (!m_layout.GetSource())
+        BindControls();
+    m_formData.BroadcastUpdate();
+}
+
+void CGStripeProblemView::BindControls()
+{
+    m_layout.SetMainSource(GetViewDocumentRoot(this));
+    for (const auto& binding : kStripBindings)
+        m_formData.BindSpreadInfo(binding.control, &m_layout, binding.column);
 }

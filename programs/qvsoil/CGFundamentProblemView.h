@@ -1,5 +1,5 @@
-// The geometry of the rectangular footing and of the retaining wall in
-// forms, each with its model's geometry sketch. The footing's form shows
+// The geometry of the rectangular footing, the retaining wall and the
+// strip footing in forms, each with its model's geometry sketch. The footing's form shows
 // the column's width and thickness for a rectangular column and its
 // diameter for a circular one.
 #pragma once
@@ -37,4 +37,21 @@ public:
 
 protected:
     CGStotteProblemInfo m_layout;
+};
+
+// The strip footing's form: B, bx, b, D, t and Dw. The wall's kind (the
+// layout's column 2) is neither shown nor printed.
+class CGStripeProblemView : public CVrkAlfaFormView {
+    DECLARE_DYNCREATE(CGStripeProblemView)
+public:
+    CGStripeProblemView();
+
+    void OnInitialUpdate() override;
+    CQvSpreadInfo* GetSpreadInfo() override { return &m_layout; }
+    CGStripeProblemInfo& GetLayout() { return m_layout; }
+
+protected:
+    void BindControls();
+
+    CGStripeProblemInfo m_layout;
 };

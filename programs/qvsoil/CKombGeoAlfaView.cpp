@@ -5,6 +5,7 @@
 #include "framework/model/QvWindowMessages.h"
 #include "framework/ui/C3WaySplitterFrame.h"
 #include "framework/ui/CListComboBox.h"
+#include "framework/ui/CNodeListControlStatic.h"
 #include "framework/ui/CTegneInfo.h"
 #include "platform/base/StringTable.h"
 #include "platform/dialog/SpreadSheetIds.h"
@@ -34,6 +35,9 @@ constexpr int kMaxFactorColumn = 3;
 constexpr int kMinFactorColumn = 4;
 constexpr int kPsiColumn = 5;
 constexpr double kHeaderHeight = 21.0;
+// The list grid's static-text flags; off in the calculated terms' grid,
+// whose factors may be changed.
+constexpr int kListGridStaticFlags = 76;
 
 // The grid's columns: load case, criterion, largest and smallest factor,
 // psi; the cell types of the input view.
@@ -238,9 +242,11 @@ CKombGeoResultView::CKombGeoResultView() : CKombGeoAlfaView(IDD_COMBINATION_RESU
     SetDrawingTitleId(static_cast<int>(IDS_GT_COMBINATION_RESULT_HELP));
 }
 
-CSpreadControl* CKombGeoResultView::CreateGridObject(int)
+CSpreadControl* CKombGeoResultView::CreateGridObject(int id)
 {
-    return nullptr;
+    // A read-only list grid of the calculated terms; its factor columns
+    // take typing again once the grid is set up.
+    return id == IDC_COMBINATION_GRID ? new CNodeListControlStatic : nullptr;
 }
 
 void CKombGeoResultView::OnInitialUpdate()
@@ -257,6 +263,7 @@ int CKombGeoResultView::OnBoundListChanged(CQvRecordList*, CSpreadControl*)
 
 void CKombGeoResultView::SetUpGrid(CSpreadControl& grid)
 {
+    grid.SetLongProperty(kListGridStaticFlags, 0);
     SetUpStaticsGrid(grid, m_terms.get(), kResultColumns, kHeaderHeight);
     SetCriteria(grid, false);
     SetFactorChoices(grid);

@@ -32,14 +32,15 @@ CLastGeoRec* CLastGeoAlfaView::GetLoadCase() const
 
 void CLastGeoAlfaView::OnInitialUpdate()
 {
-    // The first load case until the tree tells another.
+    CObjectItemView::OnInitialUpdate();
+    // The first load case until the tree tells another; bound after the
+    // form's own update, which sets its controls up afresh.
     if (!m_bBound) {
         const CQvGeotekKjor* run = dynamic_cast<CQvGeotekKjor*>(GetViewDocumentRoot(this));
         const CGeotekProblem* problem = run ? run->GetProblem() : nullptr;
         const CQvRecordList* cases = problem ? problem->GetLoadCases() : nullptr;
         Bind(cases && cases->GetCount() > 0 ? cases->GetAt(0) : nullptr);
     }
-    CObjectItemView::OnInitialUpdate();
 }
 
 int CLastGeoAlfaView::SetChangeView(CQvDataSource* source)

@@ -1,9 +1,11 @@
 #include "programs/qvsoil/CMainFrame.h"
 
+#include "framework/app/CQvWinApp.h"
 #include "framework/app/CVrkDocument.h"
 #include "framework/model/CKjoringRecord.h"
 #include "framework/model/CVrkPrintFile.h"
 #include "framework/model/QvMessageHelpers.h"
+#include "platform/app/CCmdUI.h"
 #include "platform/base/CException.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
@@ -24,6 +26,10 @@ BEGIN_MESSAGE_MAP(CMainFrame, CQvMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
     ON_WM_DESTROY()
+    ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT, OnUpdatePrint)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_PREVIEW, OnUpdatePrint)
 END_MESSAGE_MAP()
 
 namespace {
@@ -100,4 +106,31 @@ BOOL CMainFrame::AskPrintOptions(int& value)
 {
     value = 0;
     return TRUE;
+}
+
+namespace {
+
+CQvSoilDoc* ActiveSoilDocument()
+{
+    auto* app = dynamic_cast<CQvWinApp*>(AfxGetApp());
+    return app ? dynamic_cast<CQvSoilDoc*>(app->GetActiveDocument()) : nullptr;
+}
+
+} // namespace
+
+void CMainFrame::OnFilePrint()
+{
+    if (CQvSoilDoc* document = ActiveSoilDocument())
+        PrintDocument(document);
+}
+
+void CMainFrame::OnFilePrintPreview()
+{
+    if (CQvSoilDoc* document = ActiveSoilDocument())
+        PreviewDocument(document);
+}
+
+void CMainFrame::OnUpdatePrint(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(ActiveSoilDocument() != nullptr);
 }

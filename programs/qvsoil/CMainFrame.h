@@ -8,6 +8,8 @@
 #include "framework/ui/CQvMDIFrameWnd.h"
 #include "platform/window/CToolBar.h"
 
+class CCmdUI;
+
 class CMainFrame : public CQvMDIFrameWnd {
     DECLARE_DYNCREATE(CMainFrame)
 public:
@@ -27,6 +29,11 @@ protected:
     void OnClose();
     // The main frame's own menu goes with it.
     void OnDestroy();
+    // "Skriv ut..." and "Forhåndsvisning": the active document's report,
+    // on paper (or into a file) and on the screen.
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    void OnUpdatePrint(CCmdUI* pCmdUI);
 
     CToolBar m_wndToolBar;
     CHelpDockingWnd m_wndHelpPane;

@@ -260,15 +260,17 @@ void CQvSoilDoc::BuildInputTree(CObject* treeObject)
     AddNode(*tree, kMinimum, 7, PlaceOf(run, 2, lookupOnly), bars);
 
     const CTreeItemRef loads = AddNode(*tree, kLoads, 4, PlaceOf(run, 1, lookupOnly), root);
-    // The load cases and the combinations show each of theirs.
-    const ListItemSetup loadCases{run, problem->GetLoadCases(), LCF_NAME, 32, 0, QV_ITEM_EDIT_LABEL, !lookupOnly};
+    // The load cases and the combinations show each of theirs; the form of
+    // one is told when another of its kind is chosen.
+    constexpr DWORD kUserItems = QV_ITEM_EDIT_LABEL | QV_ITEM_TELL_VIEW;
+    const ListItemSetup loadCases{run, problem->GetLoadCases(), LCF_NAME, 32, 0, kUserItems, !lookupOnly};
     AddListNode(*tree, kLoadCases, 28, PlaceOf(problem->GetLoadCases(), 0, lookupOnly), loads, loadCases);
-    const ListItemSetup combinations{run, problem->GetCombinations(), KB_NAME, 38, 0, QV_ITEM_EDIT_LABEL, !lookupOnly};
+    const ListItemSetup combinations{run, problem->GetCombinations(), KB_NAME, 38, 0, kUserItems, !lookupOnly};
     AddListNode(*tree, kCombinations, 34, PlaceOf(problem->GetCombinations(), 0, lookupOnly), loads, combinations);
 
     const CTreeItemRef results = AddNode(*tree, kResults, 4, PlaceOf(problem->GetStabilityResults(), 1, lookupOnly), root);
     AddNode(*tree, kCalculatedCases, 28, PlaceOf(problem->GetCalculatedCases(), 0, lookupOnly), results);
-    const ListItemSetup calculated{run, problem->GetCombinations(), KB_NAME, 38, 1, 0, !lookupOnly};
+    const ListItemSetup calculated{run, problem->GetCombinations(), KB_NAME, 38, 1, QV_ITEM_TELL_VIEW, !lookupOnly};
     AddListNode(*tree, kCalculatedCombinations, 34, PlaceOf(problem->GetCombinations(), 1, lookupOnly), results,
                 calculated);
     AddNode(*tree, kStability, 43, PlaceOf(problem->GetStabilityCheckResults(), 0, lookupOnly), results);

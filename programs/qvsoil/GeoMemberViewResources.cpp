@@ -11,6 +11,7 @@
 #include "programs/qvsoil/CBTArmSkGeoView.h"
 #include "programs/qvsoil/CGGenArmView.h"
 #include "programs/qvsoil/CGMinArmView.h"
+#include "programs/qvsoil/CGStabilResultView.h"
 #include "programs/qvsoil/CGeoResultView.h"
 #include "programs/qvsoil/CLArmSGeoView.h"
 #include "programs/qvsoil/CSArmSGeoView.h"
@@ -72,6 +73,10 @@ const StringTableEntry kTexts[] = {
     {IDS_GEO_HELP_COLUMN, "\tSøyleberegning"},
     {IDS_GEO_HELP_PUNCHING, "\tGjennomlokkingskontroll"},
     {IDS_GEO_HELP_CRACKS, "\tRisskontroll"},
+    {IDS_GEO_HELP_STABILITY, "\tStabilitet\n\nTabellen viser høyeste utnyttelsesgrad for velting for hver "
+                             "kombinasjon.\nKlikk på kombinasjonen i tabellen for å se grunntrykkets utbredelse."},
+    {IDS_GEO_HELP_BEARING, "\tGrunnbrudd\n\nTabellen viser høyeste utnyttelsesgrad for grunnbrudd for hver "
+                           "kombinasjon.\nKlikk på kombinasjonen i tabellen for å se grunntrykkets utbredelse."},
     {IDS_GEO_PUNCHING_X, "Gjennomlokking X-retn."},
     {IDS_GEO_PUNCHING_Z, "Gjennomlokking Z-retn."},
     {IDC_GEO_SPLICE_SIDES, "Søylearmering på venstre og høyre side"},
@@ -287,6 +292,14 @@ void BuildForms()
     AddForm(IDD_GEO_CRACKS, 440, 160, {Grid(IDC_GEO_GRID_CRACKS, "MaxCols=11 MaxRows=1", 7, 7, 426, 146)});
     AddForm(IDD_GEO_COLUMN_RESULTS, 330, 100,
             {Grid(IDC_GEO_GRID_COLUMN, "MaxCols=8 MaxRows=1", 7, 7, 316, 86)});
+    AddForm(IDD_GEO_STABILITY_FOOTING, 440, 160,
+            {Grid(IDC_GEO_GRID_STABILITY_FOOTING, "MaxCols=10 MaxRows=1", 7, 7, 426, 146)});
+    AddForm(IDD_GEO_BEARING_FOOTING, 440, 160,
+            {Grid(IDC_GEO_GRID_BEARING_FOOTING, "MaxCols=10 MaxRows=1", 7, 7, 426, 146)});
+    AddForm(IDD_GEO_STABILITY_WALL, 330, 160,
+            {Grid(IDC_GEO_GRID_STABILITY_WALL, "MaxCols=7 MaxRows=1", 7, 7, 316, 146)});
+    AddForm(IDD_GEO_BEARING_WALL, 330, 160,
+            {Grid(IDC_GEO_GRID_BEARING_WALL, "MaxCols=7 MaxRows=1", 7, 7, 316, 146)});
     AddForm(IDD_GEO_PUNCHING, 400, 220,
             {Label(IDC_GEO_PUNCHING_DIRECTION, "", 7, 4, 200),
              Grid(IDC_GEO_GRID_PUNCHING_COMMON, "MaxCols=8 MaxRows=1", 7, 16, 316, 50),
@@ -313,7 +326,9 @@ void RegisterGeoMemberViewResources()
               RUNTIME_CLASS(CLArmSGeoStriView), RUNTIME_CLASS(CLArmSGeoFundBreView),
               RUNTIME_CLASS(CLArmSGeoFundLenView), RUNTIME_CLASS(CSArmSGeoView), RUNTIME_CLASS(CGMinArmStotteView),
               RUNTIME_CLASS(CGMinArmFundamView), RUNTIME_CLASS(CGeoKapBDResultView),
-              RUNTIME_CLASS(CGeoRisBDResultView), RUNTIME_CLASS(CGeoKapSResultView), RUNTIME_CLASS(CBTArmSkGeoView)})
+              RUNTIME_CLASS(CGeoRisBDResultView), RUNTIME_CLASS(CGeoKapSResultView), RUNTIME_CLASS(CBTArmSkGeoView),
+              RUNTIME_CLASS(CGStabilFundamView), RUNTIME_CLASS(CGGrunnbrFundamView),
+              RUNTIME_CLASS(CGStabilStotteView), RUNTIME_CLASS(CGGrunnbrStotteView)})
             (void)view;
         return true;
     }();

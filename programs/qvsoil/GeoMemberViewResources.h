@@ -24,6 +24,10 @@ constexpr UINT IDD_GEO_PUNCHING = 229;
 constexpr UINT IDD_GEO_TENSION_FOOTING_LENGTH = 237;
 constexpr UINT IDD_GEO_TENSION_BASE = 238;
 constexpr UINT IDD_GEO_CRACKS = 268;
+constexpr UINT IDD_GEO_STABILITY_WALL = 202;
+constexpr UINT IDD_GEO_STABILITY_FOOTING = 204;
+constexpr UINT IDD_GEO_BEARING_WALL = 264;
+constexpr UINT IDD_GEO_BEARING_FOOTING = 265;
 
 // The general reinforcement data: the control's id is its help text, the
 // id two above its label and three above its unit.
@@ -73,6 +77,10 @@ constexpr int IDC_GEO_GRID_CAPACITY = 2182;
 constexpr int IDC_GEO_GRID_PUNCHING_SECTIONS = 2184;
 constexpr int IDC_GEO_GRID_PUNCHING_COMMON = 2185;
 constexpr int IDC_GEO_GRID_CRACKS = 2231;
+constexpr int IDC_GEO_GRID_STABILITY_FOOTING = 2157;
+constexpr int IDC_GEO_GRID_STABILITY_WALL = 2158;
+constexpr int IDC_GEO_GRID_BEARING_WALL = 2225;
+constexpr int IDC_GEO_GRID_BEARING_FOOTING = 2226;
 // Labels.
 constexpr int IDC_GEO_SPLICE_SIDES = 2188;
 constexpr int IDC_GEO_SPLICE_ENDS = 2189;
@@ -89,6 +97,8 @@ constexpr UINT IDS_GEO_HELP_CAPACITY = 3364;
 constexpr UINT IDS_GEO_HELP_COLUMN = 3365;
 constexpr UINT IDS_GEO_HELP_PUNCHING = 3366;
 constexpr UINT IDS_GEO_HELP_CRACKS = 3380;
+constexpr UINT IDS_GEO_HELP_STABILITY = 3363;
+constexpr UINT IDS_GEO_HELP_BEARING = 3379;
 // The punching form's label by direction.
 constexpr UINT IDS_GEO_PUNCHING_X = 1891;
 constexpr UINT IDS_GEO_PUNCHING_Z = 1892;

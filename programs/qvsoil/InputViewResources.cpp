@@ -14,6 +14,7 @@
 #include "programs/qvsoil/CBerLastGeoAlfaView.h"
 #include "programs/qvsoil/CGFundamentProblemView.h"
 #include "programs/qvsoil/CGeoBasGrafView.h"
+#include "programs/qvsoil/CGeoKombItemNode.h"
 #include "programs/qvsoil/CKombGeoAlfaView.h"
 #include "programs/qvsoil/CLastGeoAlfaView.h"
 #include "programs/qvsoil/model/SoilStrings.h"
@@ -51,6 +52,10 @@ const StringTableEntry kTexts[] = {
     {1240, "Knekklengde for søylen"},
     {1242, "Lk"},
     {1243, "mm"},
+    {1214, "bx"},
+    {1215, "mm"},
+    {1230, "b"},
+    {1231, "mm"},
     {1256, "Rektangulær"},
     {1257, "Sirkulær"},
     {1505, "Navn"},
@@ -205,6 +210,15 @@ void BuildForms()
     wall.cy = static_cast<short>(y + 7);
     Forms().push_back(std::move(wall));
 
+    Form strip{IDD_GEOMETRY_STRIP, 260, 0, {}};
+    y = 7;
+    for (const int id : {IDC_STRIP_B, IDC_STRIP_BX, IDC_STRIP_WALL_B, IDC_STRIP_D, IDC_STRIP_T, IDC_STRIP_DW}) {
+        AddRow(strip.items, id, 7, y);
+        y = static_cast<short>(y + kRow);
+    }
+    strip.cy = static_cast<short>(y + 7);
+    Forms().push_back(std::move(strip));
+
     // The navigation bar runs across the top; the rows follow below it.
     Forms().push_back({IDD_COMBINATION,
                        342,
@@ -244,9 +258,11 @@ void RegisterInputViewResources()
         for (const CRuntimeClass* view :
              {RUNTIME_CLASS(CLastStotteView), RUNTIME_CLASS(CLastFundView), RUNTIME_CLASS(CLastStripeView),
               RUNTIME_CLASS(CBerLastGeoAlfaView), RUNTIME_CLASS(CGFundamentProblemView),
-              RUNTIME_CLASS(CGStotteProblemView), RUNTIME_CLASS(CKombGeoAlfaView), RUNTIME_CLASS(CKombGeoResultView),
+              RUNTIME_CLASS(CGStotteProblemView), RUNTIME_CLASS(CGStripeProblemView),
+              RUNTIME_CLASS(CKombGeoAlfaView), RUNTIME_CLASS(CKombGeoResultView),
               RUNTIME_CLASS(CGeotekGrafView), RUNTIME_CLASS(CGeotekGjennomGrafView), RUNTIME_CLASS(CGeotekResultGrafView),
-              RUNTIME_CLASS(CGeotekResultRissGrafView), RUNTIME_CLASS(CGeotekStabilResultGrafView)})
+              RUNTIME_CLASS(CGeotekResultRissGrafView), RUNTIME_CLASS(CGeotekStabilResultGrafView),
+              RUNTIME_CLASS(CGeoKombItemNode)})
             (void)CRuntimeClass::FromName(view->m_lpszClassName);
         return true;
     }();

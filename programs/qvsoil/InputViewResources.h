@@ -16,6 +16,7 @@ constexpr UINT IDD_LOAD_STRIP = 194;
 constexpr UINT IDD_LOAD_CALCULATED = 261;
 constexpr UINT IDD_GEOMETRY_FOOTING = 190;
 constexpr UINT IDD_GEOMETRY_WALL = 103;
+constexpr UINT IDD_GEOMETRY_STRIP = 191;
 constexpr UINT IDD_COMBINATION = 195;
 constexpr UINT IDD_COMBINATION_RESULT = 197;
 constexpr UINT IDD_PRINT_CONTENTS = 114;
@@ -62,6 +63,14 @@ constexpr int IDC_FOOTING_COLUMN_D_LABEL = 2134;
 constexpr int IDC_FOOTING_COLUMN_D_UNIT = 2135;
 
 // The wall's geometry: H, D, hw, B, b, c, ct, t, tan beta at 1148 + 4 i.
+// The strip footing's geometry.
+constexpr int IDC_STRIP_B = 1200;
+constexpr int IDC_STRIP_BX = 1212;
+constexpr int IDC_STRIP_WALL_B = 1228;
+constexpr int IDC_STRIP_D = 1244;
+constexpr int IDC_STRIP_T = 1248;
+constexpr int IDC_STRIP_DW = 1252;
+
 constexpr int IDC_WALL_FIRST = 1148;
 constexpr int WALL_GEOMETRY_FIELDS = 9;
 

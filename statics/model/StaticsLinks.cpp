@@ -2,6 +2,7 @@
 
 #include "framework/model/CQvRecord.h"
 #include "framework/model/CQvRecordList.h"
+#include "framework/model/CQvRecordRef.h"
 #include "statics/model/CTekKjoringRec.h"
 
 CQvRecord* RunListRecordAt(const CQvDataSource* source, int typeId, int index)
@@ -31,6 +32,31 @@ LinkTarget LinkTargetOf(const CQvRecord* target)
     return {target, owner->IndexOf(target)};
 }
 
+namespace {
+
+// The record of the list linked to the target, found through the target's
+// back-references: the record model keeps them on every store of a
+// pointer, so the cost is that of the target's referrers, not of the list.
+// Two records of the list linked to the target answer the first in list
+// order, as a walk would.
+CQvRecord* FindLinkedByReferrers(const CQvRecordList* list, const CQvRecord* target)
+{
+    CQvRecord* found = nullptr;
+    const CObList* refs = target->GetBackReferences();
+    for (POSITION pos = refs ? refs->GetHeadPosition() : nullptr; pos;) {
+        const auto* ref = static_cast<const CQvRecordRef*>(refs->GetNext(pos));
+        CQvRecord* referrer = ref->m_pRecord;
+        if (ref->m_wFieldId != 0 || !referrer || referrer == found || referrer->GetOwnerList() != list ||
+            referrer->PeekRecordPtr(0) != target)
+            continue;
+        if (!found || list->IndexOf(referrer) < list->IndexOf(found))
+            found = referrer;
+    }
+    return found;
+}
+
+} // namespace
+
 CQvRecord* FindLinkedRecord(const CQvRecordList* list, const CQvRecord* target)
 {
     if (!list || !target)
@@ -41,6 +67,10 @@ CQvRecord* FindLinkedRecord(const CQvRecordList* list, const CQvRecord* target)
         if (candidate && candidate->GetRecordPtr(0) == target)
             return candidate;
     }
+    if (CQvRecord* found = FindLinkedByReferrers(list, target))
+        return found;
+    // A pointer still held as an index (read from a file or the clipboard)
+    // is no back-reference yet: the walk resolves it.
     POSITION pos = list->GetHeadPosition();
     return list->FindNextByRecordPtr(0, target, pos);
 }

@@ -447,6 +447,29 @@ TEST_F(Grid, EnterInTheBlankRowOfAGridOfSeveralColumnsMakesARecordAndMovesDown)
     EXPECT_EQ(Sheet().GetMaxRows(), 5);
 }
 
+TEST_F(Grid, EnterInTheLastRowOfAGridThatAddsNoRowStoresWhatWasTyped)
+{
+    Sheet().SetLineEditing(FALSE);
+    Sheet().ReloadSheet();
+    ProcessTestEvents();
+    ASSERT_EQ(Sheet().GetMaxRows(), 3);
+    const struct {
+        long column;
+        const char* typed;
+    } cases[] = {{1, "8"}, {3, "Felt æ"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        m_grid.Activate(c.column, 3);
+        TypeTestText(Window(), c.typed);
+        PressTestKey(Window(), VK_RETURN);
+        ProcessTestEvents();
+        EXPECT_EQ(m_grid.LineCount(), 3);
+        EXPECT_EQ(Sheet().GetActiveRow(), 3);
+    }
+    EXPECT_EQ(m_grid.Line(2)->m_count, 8);
+    EXPECT_EQ(m_grid.Line(2)->m_name, "Felt æ");
+}
+
 TEST_F(Grid, AValueTypedIsStoredWhenTheFocusGoesToAnotherWindow)
 {
     // Another window of the dialog: the user types into a cell, leaves it

@@ -8,6 +8,12 @@
 namespace {
 
 const StringTableEntry kBeamStrings[] = {
+    // The reinforcement sections in the report.
+    {1220, "Presentasjon av alle snitt"},
+    {1480, "Nummeret på feltet snittet ligger i"},
+    {1482, "Feltnr"},
+    {4454, "Snitt"},
+    {4459, "Dette snittet ligger feil, og kan ikke tegnes."},
     {1000, "Materialdata"},
     {1903, "Dekke"},
     {1905, "Rekt. bjelke"},

@@ -30,6 +30,12 @@
 #include "programs/qvbeam/ui/CKMengdeBjeView.h"
 #include "programs/qvbeam/ui/CMinArBjeKBView.h"
 #include "programs/qvbeam/ui/CMinMangelKBView.h"
+#include "programs/qvbeam/ui/CArmSnittListView.h"
+#include "programs/qvbeam/ui/CBVBjeTGB1GrafFrame.h"
+#include "programs/qvbeam/ui/CBVBjeTGB1GrafView.h"
+#include "programs/qvbeam/ui/CArmSnittView.h"
+#include "programs/qvbeam/ui/SectionMarkResources.h"
+#include "programs/qvbeam/ui/BeamTableSketches.h"
 #include "programs/qvbeam/ui/ReinforcementUiResources.h"
 #include "statics/ui/StaticsGraphicWindows.h"
 #include "statics/ui/StaticsTableIds.h"
@@ -341,6 +347,11 @@ DialogTemplate Form(short width, short height, const DialogItemTemplate (&items)
 }
 
 const StringTableEntry kViewTexts[] = {
+    // The status panes of the section editor.
+    {ID_QV_COOR_X_LABEL, "Z-koord:"},
+    {ID_QV_COOR_X_VALUE, "000000"},
+    {ID_QV_COOR_Y_LABEL, "Y-koord:"},
+    {ID_QV_COOR_Y_VALUE, "000000"},
     {IDS_QB_HELP_MATERIAL, "\tMaterialdata\n\nSpesifikk tyngde blir benyttet ved beregning av egenvekt."},
     {IDS_QB_HELP_SECTION, "\tTverrsnittsgeometri\n\nHer velger du navn og definerer tverrsnittet."},
     {IDS_QB_HELP_STIRRUPS, "\tBøylearmering\n\nHer gir du inn bøylearmeringen i de forskjellige feltene. Hvis "
@@ -366,6 +377,8 @@ void RegisterBeamUiResources()
         RegisterBeamFormResources();
         RegisterReinforcementUiResources();
         RegisterArmGrafResources();
+        RegisterSectionMarkResources();
+        RegisterTableSketchTexts();
         CFeilDialogTrelk::RegisterPresenter();
         static const DialogTemplate forms[] = {
             Form(170, 94, kSlabSectionItems),
@@ -390,7 +403,9 @@ void RegisterBeamUiResources()
               RUNTIME_CLASS(CKLArmSKBdoView), RUNTIME_CLASS(CKLArmSKBduView), RUNTIME_CLASS(CKLArmSKBflView),
               RUNTIME_CLASS(CKGenArmKBView), RUNTIME_CLASS(CKGenArmBjeKBView), RUNTIME_CLASS(CMinArBjeKBView),
               RUNTIME_CLASS(CMinArDekKBView), RUNTIME_CLASS(CMinArBoyKBView), RUNTIME_CLASS(CMinMangelKBView),
-              RUNTIME_CLASS(CBetBjeUtsDial)})
+              RUNTIME_CLASS(CBetBjeUtsDial),
+              RUNTIME_CLASS(CArmSnittView), RUNTIME_CLASS(CArmSnittListView), RUNTIME_CLASS(CArmSnittListViewNy),
+              RUNTIME_CLASS(CBVBjeTGB1GrafFrame), RUNTIME_CLASS(CBVBjeTGB1GrafView)})
             (void)view;
         return true;
     }();

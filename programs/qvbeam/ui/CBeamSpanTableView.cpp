@@ -8,6 +8,7 @@
 #include "framework/ui/CQvFormView.h"
 #include "framework/ui/CSpreadControl.h"
 #include "framework/ui/CTegneInfo.h"
+#include "programs/qvbeam/ui/BeamTableSketches.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 #include "platform/dialog/DialogTemplate.h"
@@ -101,7 +102,7 @@ CBeamSpanTableView::CBeamSpanTableView(const SpanTableLook& look, CBeamSpanInfo*
     : CTBasKBListAlfaView((RegisterSpanTables(), look.templateId)), m_look(look), m_layout(layout)
 {
     SetHelpId(look.helpContext);
-    SetDrawingInfo(new CTegneInfo);
+    SetDrawingInfo(NewTableSketch(look.table));
     SetDrawingTitleId(static_cast<int>(look.helpText));
 }
 
@@ -147,7 +148,8 @@ void CBeamSpanTableView::UpdateForm()
     std::vector<StaticsGridColumn> columns{{0, -1, 0, kSpanHeading, kHeaderWidth, SS_CELL_STATICTEXT}};
     int column = 1;
     for (const BeamTableColumn& each : BeamTableColumns(m_look.table)) {
-        columns.push_back({column, each.column, each.explanation, each.heading, WidthOf(m_look, column),
+        columns.push_back({column, each.column, TableColumnHelpId(m_look.table, column - 1, each.explanation),
+                           each.heading, WidthOf(m_look, column),
                            SS_CELL_STATICTEXT});
         ++column;
     }

@@ -7,6 +7,7 @@
 #include "framework/ui/CQvComboBox.h"
 #include "framework/ui/CSpreadControl.h"
 #include "framework/ui/CTegneInfo.h"
+#include "programs/qvbeam/ui/BeamBarSketches.h"
 #include "platform/base/StringTable.h"
 #include "platform/dialog/SpreadSheetIds.h"
 #include "platform/window/WinMessages.h"
@@ -64,11 +65,13 @@ const ProposalOptionLook* OptionOfBox(int id)
 CKGenArmKBView::CKGenArmKBView() : CKGenArmKBView(IDD_QB_GENERAL_DATA_SLAB) {}
 
 CKGenArmKBView::CKGenArmKBView(UINT templateId)
-    : CVrkAlfaFormView(templateId), m_stirrupDrawing(std::make_unique<CTegneInfo>())
+    : CVrkAlfaFormView(templateId), m_stirrupDrawing(std::make_unique<CBoyleArmTegneInfo>())
 {
     RegisterBeamUiResources();
     SetHelpId(HID_QB_GENERAL_DATA);
-    SetDrawingInfo(new CTegneInfo);
+    // The rules of the generated bars; the diameters and covers show the
+    // bars and stirrups in a span.
+    SetDrawingInfo(new CGenArmerTegneInfo);
     SetDrawingTitleId(static_cast<int>(IDS_QB_HELP_GENERAL_DATA));
 }
 

@@ -46,6 +46,9 @@ public:
     CBTMinArmPlateGeoRec() = default;
 
     CKGenArmQvRec* GetReinforcementData(int face) const;
+    // The bottom data of the section's direction: the footing keeps the
+    // punching bars of each direction in its own general data.
+    CKGenArmQvRec* GetPunchingData() const override { return GetReinforcementData(1); }
     void SetBottomDiameter();
     void SetTopDiameter();
     // Field 11 from the plate section's punching reinforcement, else the

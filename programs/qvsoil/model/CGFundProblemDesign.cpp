@@ -165,9 +165,12 @@ int CGFundProblem::CheckCapacity()
     CBPlate* plate = GetPunchingPlate();
     auto* plateStatics = plate ? dynamic_cast<CGeoPlateStatikk*>(plate->GetStaticsBar()) : nullptr;
     if (punching) {
+        // The plate's sections take the strips' bars, then the punching
+        // engine lays the control perimeters around the column and checks
+        // each side of them.
         punching = plateStatics &&
                    plateStatics->SyncSectionRecords(GetMember(FD_MEMBER_LEFT), GetMember(FD_MEMBER_FRONT)) != 0 &&
-                   plate->DesignSections(nullptr, 0);
+                   plate->DesignSections(nullptr, 0) && plate->CalculatePunching() != 0;
     }
     if (column) {
         auto* bar = dynamic_cast<CBetStavQvElem*>(GetColumn());

@@ -4,7 +4,10 @@
 // the checks or the effective area of the ground pressure.
 #include "programs/qvsoil/model/CGFundProblem.h"
 
+#include "concrete/plates/CBGjenLinjeList.h"
+#include "concrete/plates/CBGjenLinjeRec.h"
 #include "concrete/plates/CBPlate.h"
+#include "concrete/plates/PlateListTypes.h"
 #include "framework/model/CQvDrawing.h"
 #include "framework/model/CQvPoint.h"
 #include "framework/model/CVrkPrintFile.h"
@@ -20,6 +23,8 @@
 #include "programs/qvsoil/model/SoilStrings.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <tuple>
 
 namespace {
@@ -47,6 +52,55 @@ void LineBeside(CQvDrawing& drawing, float y, float x1, float x2, float w1, floa
         drawing.MoveTo(w2, y);
     }
     drawing.LineTo(x2, y);
+}
+
+// The plate's governing control perimeter and its shear diagram in the
+// plan. The plate's z runs with the plan's Z from the column centre at
+// (bx, bz), while the plate draws itself with z downwards: the same lines
+// as the plate's own drawing, mirrored into the plan.
+void DrawPunchingPerimeter(CQvDrawing& drawing, const CBPlate& plate, float bx, float bz)
+{
+    const CBGjenLinjeList* perimeter = plate.GetPerimeters(CP_LIST_PERIMETER_GOVERNING);
+    if (!perimeter)
+        return;
+    double v0 = 0.0, a = 0.0, b = 0.0;
+    perimeter->GetGoverningDistribution(v0, a, b);
+    const double scale = plate.GetEffectiveDepth() / std::max(1.0, perimeter->LargestGoverningValue());
+    const auto at = [&](double x, double z) { return CQvPoint{static_cast<float>(x + bx), static_cast<float>(z + bz)}; };
+    for (POSITION pos = perimeter->GetHeadPosition(); pos;) {
+        const auto* segment = dynamic_cast<const CBGjenLinjeRec*>(perimeter->GetNextRecord(pos));
+        if (!segment)
+            continue;
+        const CQvPoint p1 = at(segment->X1(), segment->Z1());
+        const CQvPoint p2 = at(segment->X2(), segment->Z2());
+        drawing.MoveTo(p1.x, p1.y);
+        drawing.LineTo(p2.x, p2.y);
+    }
+    for (POSITION pos = perimeter->GetHeadPosition(); pos;) {
+        const auto* segment = dynamic_cast<const CBGjenLinjeRec*>(perimeter->GetNextRecord(pos));
+        if (!segment)
+            continue;
+        const double v1 = v0 + a * segment->X1() + b * segment->Z1();
+        const double v2 = v0 + a * segment->X2() + b * segment->Z2();
+        // The diagram stands on the side the plate's drawing puts it,
+        // mirrored as the segment is.
+        const double direction = segment->GetAngle() - std::numbers::pi / 2.0;
+        const double ux = std::cos(direction);
+        const double uz = -std::sin(direction);
+        const CQvPoint p1 = at(segment->X1(), segment->Z1());
+        const CQvPoint p2 = at(segment->X2(), segment->Z2());
+        const CQvPoint o1 = at(segment->X1() + scale * v1 * ux, segment->Z1() + scale * v1 * uz);
+        const CQvPoint o2 = at(segment->X2() + scale * v2 * ux, segment->Z2() + scale * v2 * uz);
+        drawing.MoveTo(p1.x, p1.y);
+        drawing.LineTo(o1.x, o1.y);
+        drawing.LineTo(o2.x, o2.y);
+        drawing.LineTo(p2.x, p2.y);
+        CString text;
+        text.Format("%.0f", v1);
+        drawing.TextOut(o1.x, o1.y, text);
+        text.Format("%.0f", v2);
+        drawing.TextOut(o2.x, o2.y, text);
+    }
 }
 
 } // namespace
@@ -157,10 +211,8 @@ bool CGFundProblem::DrawFigure(CQvDrawing& drawing, int figureKind, CQvRecord* r
         DrawDimensions(drawing, g);
         break;
     case 1:
-        if (const CBPlate* plate = GetPunchingPlate()) {
-            plate->DrawPerimeter(drawing, false, f.bx, f.bz);
-            plate->DrawPerimeterValues(drawing, false, f.bx, f.bz, false);
-        }
+        if (const CBPlate* plate = GetPunchingPlate())
+            DrawPunchingPerimeter(drawing, *plate, f.bx, f.bz);
         break;
     case 3:
     case 4:

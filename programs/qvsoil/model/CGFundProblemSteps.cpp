@@ -130,7 +130,7 @@ void CGFundProblem::PlaceStripSection(CQvRecord* geometry, int first, int second
                                       float extent, float cover)
 {
     geometry->PutFloat(face, DG_LEVEL);
-    geometry->PutFloat(m_thickness, DT_THICKNESS);
+    SetSlabThickness(geometry, m_thickness);
     auto* shape = dynamic_cast<CTGeomQvRec*>(geometry);
     // The face seen from the near edge, and from the column on the far side.
     if (face > cover)

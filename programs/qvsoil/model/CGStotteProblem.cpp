@@ -170,7 +170,7 @@ bool CGStotteProblem::PlaceBaseSections(const WallGeometry& g)
     if (!base)
         return false;
     base->PutFloat(g.b, DG_LEVEL);
-    base->PutFloat(g.t, DT_THICKNESS);
+    SetSlabThickness(base, g.t);
     auto* shape = dynamic_cast<CTGeomQvRec*>(base);
     const float cover = std::max(GetCoverForListType(GT_LIST_BASE_BOTTOM), GetCoverForListType(GT_LIST_BASE_TOP));
     if (g.b > cover)
@@ -201,7 +201,7 @@ bool CGStotteProblem::PlaceStemSections(const WallGeometry& g)
             if (!current)
                 return false;
             current->PutFloat(y, DG_LEVEL);
-            current->PutFloat(g.c - static_cast<float>(i) * dt, DT_THICKNESS);
+            SetSlabThickness(current, g.c - static_cast<float>(i) * dt);
         }
         GetMember(GS_MEMBER_STEM)->InsertSectionAt(y, dynamic_cast<CTGeomQvRec*>(current));
     }

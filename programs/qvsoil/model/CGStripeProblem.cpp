@@ -225,7 +225,7 @@ bool CGStripeProblem::BuildStaticsModel()
     CQvRecord* x = AppendSectionGeometry(0, IDS_SF_SECTION_X);
     if (!x)
         return false;
-    x->PutFloat(g.t, DT_THICKNESS);
+    SetSlabThickness(x, g.t);
     auto* shape = dynamic_cast<CTGeomQvRec*>(x);
     const float cover = std::max(GetCoverForListType(GT_LIST_BOTTOM_X), GetCoverForListType(GT_LIST_TOP_X));
     if (g.LeftFace() > cover)
@@ -235,7 +235,7 @@ bool CGStripeProblem::BuildStaticsModel()
     CQvRecord* wall = AppendSectionGeometry(0, IDS_SF_SECTION_WALL);
     if (!wall)
         return false;
-    wall->PutFloat(g.b, DT_THICKNESS);
+    SetSlabThickness(wall, g.b);
     return true;
 }
 

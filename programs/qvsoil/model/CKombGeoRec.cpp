@@ -154,6 +154,12 @@ CQvChangeView* CKombGeoRec::GetChangeView(int index, bool lookupOnly)
     return view;
 }
 
+CObject* CKombGeoRec::CreateTreeNode(CQvChangeView* view)
+{
+    const bool terms = view && view->GetIndexInSource() == 1;
+    return CRuntimeClass::CreateObject(terms ? "CVrkListItemNode" : "CGeoKombItemNode");
+}
+
 // The calculated terms.
 
 CEnkKombQvRec* CKombGeoRec::FindCalculatedTerm(const CQvRecord* loadCase) const

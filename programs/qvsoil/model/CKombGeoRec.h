@@ -80,6 +80,9 @@ public:
     // 0: the combination's form with its clipboard format, 1: the form of
     // its calculated terms; both with the model's graphic view.
     CQvChangeView* GetChangeView(int index, bool lookupOnly) override;
+    // The tree item of the combination, renamed by its label; a plain list
+    // item for its calculated terms (change view 1).
+    CObject* CreateTreeNode(CQvChangeView* view) override;
     // The combination's row and its terms' rows ("VRKS Geotek 1
     // Kombinasjon"); a paste appends a new combination to the list.
     COleDataSource* CopyToClipboard() override;

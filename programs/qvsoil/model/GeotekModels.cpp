@@ -6,6 +6,8 @@
 #include "programs/qvsoil/model/CKombGeoRec.h"
 
 #include "concrete/members/CBDekStav.h"
+#include "concrete/members/CBDekkTGQvRec.h"
+#include "concrete/members/CBetTGQvRec.h"
 #include "concrete/plates/CBPlate.h"
 #include "concrete/plates/CBRSoyStav.h"
 #include "concrete/plates/CBSSoyStav.h"
@@ -164,6 +166,17 @@ CQvRecord* CGeotekModelProblem::AppendSectionGeometry(int kind, UINT nameId)
         return nullptr;
     geometry->PutString(LoadSoilText(nameId), TG_NAME);
     return geometry;
+}
+
+void CGeotekModelProblem::SetSlabThickness(CQvRecord* geometry, float thickness)
+{
+    if (!geometry)
+        return;
+    geometry->PutFloat(thickness, DT_THICKNESS);
+    // Stored plainly, the thickness would leave the computed shape at the
+    // geometry's default.
+    if (auto* shape = dynamic_cast<CBetTGQvRec*>(geometry); shape && shape->ComputeProperties(0))
+        shape->ComputeStripTable();
 }
 
 void CGeotekModelProblem::PrepareCombinationLoads(CKombGeoRec* combination, int kind)

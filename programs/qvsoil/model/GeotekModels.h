@@ -110,6 +110,9 @@ protected:
     // A new section geometry of the kind at the end of the section list,
     // named by the text; null when it could not be made.
     CQvRecord* AppendSectionGeometry(int kind, UINT nameId);
+    // The thickness of a slab geometry, with the height, area and strips
+    // its sections' design reads computed from it.
+    static void SetSlabThickness(CQvRecord* geometry, float thickness);
 
 private:
     // Owned lists of the model, by record-type id.

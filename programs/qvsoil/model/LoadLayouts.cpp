@@ -29,10 +29,13 @@ void CLastGeoInfo::BindCase(CQvDataSource* root, int index)
 
 void CLastGeoInfo::BindRecord(CQvRecord* loadCase)
 {
-    UnbindAllColumns();
+    // The columns are kept with the windows bound to them, so that these
+    // go on hearing of changes of the case shown.
     SetSource(loadCase);
-    SetColumn(0, LCF_NAME);
-    BindValueColumns();
+    if (GetColumnCount() == 0) {
+        SetColumn(0, LCF_NAME);
+        BindValueColumns();
+    }
 }
 
 void CLastStotteInfo::BindValueColumns()

@@ -51,16 +51,6 @@ int CGrunnbrGeoList::GetViewCalcState(const CQvChangeView* view) const
     return GetCount() > 0 && (GetCalcState() & GT_STATE_BEARING) != 0 ? 1 : 0;
 }
 
-int CFundSoyleGeoList::GetCalcStateVirtual() const
-{
-    return GetCalcState() & GT_STATE_COLUMN;
-}
-
-int CFundGjennomGeoList::GetCalcStateVirtual() const
-{
-    return GetCalcState() & GT_STATE_PUNCHING;
-}
-
 namespace {
 
 // The result view of the list and its result figure.
@@ -75,6 +65,57 @@ CQvChangeView* SetUpResultView(CQvChangeView* view, bool lookupOnly, const char*
 }
 
 } // namespace
+
+CQvChangeView* CStabilGeoList::GetChangeView(int index, bool lookupOnly)
+{
+    CQvChangeView* view = CGeoResultList::GetChangeView(index, lookupOnly);
+    if (!view || lookupOnly)
+        return view;
+    // The entry at index 1 is the node above all results ("Resultater"):
+    // it opens no table of its own, since the table, bound to the results
+    // of its kind, would take the tree's selection to their own node.
+    if (index == 1) {
+        view->SetFlags(2, TRUE);
+        return view;
+    }
+    return SetUpResultView(view, false, ViewClassName(CQvGeotekKjor::ModelOf(this) == GT_MODEL_FOOTING),
+                           "CGeotekStabilResultGrafView");
+}
+
+const char* CStabilGeoList::ViewClassName(bool footing) const
+{
+    return footing ? "CGStabilFundamView" : "CGStabilStotteView";
+}
+
+const char* CGrunnbrGeoList::ViewClassName(bool footing) const
+{
+    return footing ? "CGGrunnbrFundamView" : "CGGrunnbrStotteView";
+}
+
+int CFundSoyleGeoList::GetCalcStateVirtual() const
+{
+    return GetCalcState() & GT_STATE_COLUMN;
+}
+
+CQvChangeView* CFundSoyleGeoList::GetChangeView(int index, bool lookupOnly)
+{
+    return SetUpResultView(CGeoResultList::GetChangeView(index, lookupOnly), lookupOnly, "CGeoKapSResultView",
+                           "CGeotekGrafView");
+}
+
+int CFundGjennomGeoList::GetCalcStateVirtual() const
+{
+    return GetCalcState() & GT_STATE_PUNCHING;
+}
+
+CQvChangeView* CFundGjennomGeoList::GetChangeView(int index, bool lookupOnly)
+{
+    CQvChangeView* view = SetUpResultView(CGeoResultList::GetChangeView(index, lookupOnly), lookupOnly,
+                                          "CBTArmSkGeoView", "CGeotekGjennomGrafView");
+    if (view && !lookupOnly)
+        view->SetExtraFlags(2, TRUE);
+    return view;
+}
 
 int CKapasGeoList::GetCalcStateVirtual() const
 {

@@ -23,12 +23,18 @@ bool PrintResultList(CQvRecordList* list, CVrkPrintFile& file);
 
 // The stability results: the view at index 1 shows the document's state;
 // any other shows values only when the list holds results and the
-// stability is calculated.
+// stability is calculated. Shown in the model's stability (or bearing)
+// view with the figure of the effective foundation area.
 class CStabilGeoList : public CGeoResultList {
     DECLARE_SERIAL(CStabilGeoList)
 public:
     CStabilGeoList() = default;
     int GetViewCalcState(const CQvChangeView* view) const override;
+    CQvChangeView* GetChangeView(int index, bool lookupOnly) override;
+
+protected:
+    // The view's class name for the model (footing or wall and strip).
+    virtual const char* ViewClassName(bool footing) const;
 };
 
 #define GT_DECLARE_RESULT_LIST(name, base)                                                                         \
@@ -55,6 +61,9 @@ class CGrunnbrGeoList : public CStabilGeoList {
 public:
     CGrunnbrGeoList() = default;
     int GetViewCalcState(const CQvChangeView* view) const override;
+
+protected:
+    const char* ViewClassName(bool footing) const override;
 };
 
 GT_DECLARE_PRINTED_LIST(CStotStabilGeoList, CStabilGeoList)   // retaining wall, 911 and 914
@@ -96,6 +105,7 @@ class CFundSoyleGeoList : public CGeoResultList {
 public:
     CFundSoyleGeoList() = default;
     int GetCalcStateVirtual() const override;
+    CQvChangeView* GetChangeView(int index, bool lookupOnly) override;
     bool Print(CVrkPrintFile& file) override;
 };
 
@@ -107,6 +117,7 @@ class CFundGjennomGeoList : public CGeoResultList {
 public:
     CFundGjennomGeoList() = default;
     int GetCalcStateVirtual() const override;
+    CQvChangeView* GetChangeView(int index, bool lookupOnly) override;
     bool Print(CVrkPrintFile& file) override;
     // The direction's title: "Gjennomlokking Z-retn." for the length
     // direction (section kind 3), else "Gjennomlokking X-retn.".

@@ -27,11 +27,13 @@ constexpr UINT IDS_GT_COLUMN_CAPACITY = 3311;    // "Kapasitetsutnyttelser for s
 constexpr UINT IDS_GT_PUNCHING_X = 1891;         // "Gjennomlokking X-retn."
 constexpr UINT IDS_GT_PUNCHING_Z = 1892;         // "Gjennomlokking Z-retn."
 
-// A printed column: the layout column, its explanation and its heading.
+// A printed column: the layout column, its explanation and its heading
+// (of two lines when a unit line is given).
 struct PrintedColumn {
     int column;
     UINT text;
     UINT heading;
+    UINT unit = 0;
 };
 
 // One table of the layout's rows, registered with the level and flags of
@@ -42,7 +44,7 @@ void PrintTable(CVrkPrintFile& file, CQvSpreadInfo& layout, UINT title, int leve
     RegisterSoilStrings();
     const int table = file.AddTable(&layout, title, level, 0, 0, 0, flags);
     for (const PrintedColumn& column : columns)
-        file.AddTableColumn(table, column.column, column.text, column.heading, 0, 0, 0, 0, 0);
+        file.AddTableColumn(table, column.column, column.text, column.heading, column.unit, 0, 0, 0, 0);
     file.WriteTables();
     layout.UnbindAllColumns();
     layout.SetSource(nullptr);
@@ -201,15 +203,29 @@ bool CFundGjennomGeoList::Print(CVrkPrintFile& file)
     common.SetMainSource(GetRootRecord());
     common.SetDirection(kind);
     PrintTable(file, common, GetTitle(), 1, flags,
-               {{0, 1324, 1326}, {1, 3508, 3510}, {2, 3544, 3546}, {3, 3528, 3530}, {4, 3548, 3550},
-                {5, 3520, 3522}, {6, 3552, 3554}, {7, 3556, 3558}});
+               {{0, 1324, 1326},
+                {1, 3508, 3510, 3511},
+                {2, 3544, 3546, 3547},
+                {3, 3528, 3530, 3531},
+                {4, 3548, 3550, 3551},
+                {5, 3520, 3522},
+                {6, 3552, 3554, 3555},
+                {7, 3556, 3558, 3559}});
     CBTArmSkGeoInfo sections;
     sections.SetMainSource(GetRootRecord());
     sections.SetDirection(kind);
     // The count of the section: stirrups or bars per side.
-    const PrintedColumn count = HasStirrups() ? PrintedColumn{2, 3540, 3542} : PrintedColumn{2, 3504, 3506};
+    const PrintedColumn count =
+        HasStirrups() ? PrintedColumn{2, 3540, 3542, 3543} : PrintedColumn{2, 3504, 3506, 3507};
     PrintTable(file, sections, IDS_GT_PUNCHING_CAPACITY, 2, flags,
-               {{1, 3568, 3570}, {0, 3500, 3502}, count, {3, 3512, 3514}, {4, 3524, 3526}, {5, 3516, 3518},
-                {6, 3560, 3562}, {7, 3564, 3566}, {8, 3572, 3574}});
+               {{1, 3568, 3570},
+                {0, 3500, 3502},
+                count,
+                {3, 3512, 3514, 3515},
+                {4, 3524, 3526, 3527},
+                {5, 3516, 3518},
+                {6, 3560, 3562, 3563},
+                {7, 3564, 3566, 3567},
+                {8, 3572, 3574, 3567}});
     return true;
 }

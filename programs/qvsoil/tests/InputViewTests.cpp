@@ -11,6 +11,7 @@
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/QvCommandIds.h"
 #include "framework/model/QvWindowMessages.h"
+#include "framework/ui/CNodeListControlStatic.h"
 #include "framework/ui/CSpreadControl.h"
 #include "platform/app/CCmdUI.h"
 #include "platform/base/StandardIds.h"
@@ -280,6 +281,47 @@ TEST_F(InputViews, TheWallGeometryBindsEveryFourthControlToItsField)
     }
 }
 
+TEST_F(InputViews, TheStripGeometryShowsItsSixValuesAndStoresWhatIsTypedInEach)
+{
+    auto* view = dynamic_cast<CGStripeProblemView*>(m_program.Open(RUNTIME_CLASS(CGStripeProblemView), GT_MODEL_STRIP));
+    ASSERT_NE(view, nullptr);
+    view->OnInitialUpdate();
+    Process();
+    // Control, field, and a value typed into it; the wall's kind (field 3)
+    // has no control.
+    const struct {
+        int control;
+        int field;
+        const char* typed;
+        float stored;
+    } values[] = {
+        {1200, 1, "2400", 2400.0f}, {1212, 2, "1150", 1150.0f}, {1228, 4, "250", 250.0f},
+        {1244, 5, "1300", 1300.0f}, {1248, 7, "450", 450.0f},   {1252, 6, "700", 700.0f},
+    };
+    CQvRecord* problem = Problem();
+    const int kind = problem->GetInt(3);
+    for (const auto& value : values) {
+        SCOPED_TRACE(value.control);
+        CString shown;
+        ASSERT_TRUE(view->GetLayout().FormatCell(shown, value.field - 1, 0, 0, 0));
+        EXPECT_EQ(ControlText(*view, value.control), std::string(shown));
+        CWnd* edit = view->GetDlgItem(value.control);
+        ASSERT_NE(edit, nullptr);
+        edit->SetFocus();
+        edit->SendMessage(EM_SETSEL, 0, -1);
+        TypeTestText(edit->m_hWnd, value.typed);
+        PressTestKey(edit->m_hWnd, VK_TAB);
+        Process();
+        EXPECT_FLOAT_EQ(problem->GetFloat(value.field), value.stored);
+    }
+    EXPECT_EQ(problem->GetInt(3), kind);
+    // Opened again after a calculation, the form shows the values typed.
+    view->OnInitialUpdate();
+    Process();
+    for (const auto& value : values)
+        EXPECT_EQ(std::stod(ControlText(*view, value.control)), value.stored) << value.control;
+}
+
 TEST_F(InputViews, TheCombinationGridHasItsHeadsAndChoicesAndTheKindsWithoutKindTwo)
 {
     auto* view = dynamic_cast<CKombGeoAlfaView*>(m_program.Open(RUNTIME_CLASS(CKombGeoAlfaView), GT_MODEL_WALL));
@@ -381,6 +423,57 @@ TEST_F(InputViews, ThePsiOfAPermanentTermIsLockedAndTheCalculatedTermsHaveFixedR
     EXPECT_FALSE(Enabled(*result, ID_QV_NAV_NEW));
     EXPECT_FALSE(Enabled(*result, ID_QV_NAV_DELETE));
     EXPECT_TRUE(Enabled(*result, ID_QV_NAV_OVERVIEW));
+}
+
+TEST_F(InputViews, TheCalculatedTermsListInAReadOnlyListGridWhoseFactorsStillTakeTyping)
+{
+    auto* result =
+        dynamic_cast<CKombGeoResultView*>(m_program.Open(RUNTIME_CLASS(CKombGeoResultView), GT_MODEL_WALL));
+    ASSERT_NE(result, nullptr);
+    CKombGeoRec* calculated = AddCombination();
+    CQvRecordList* terms = calculated->GetCalculatedTerms();
+    ASSERT_NE(terms, nullptr);
+    const POSITION at = terms->AddTail(nullptr);
+    CQvRecord* term = at ? terms->GetRecordAt(at) : nullptr;
+    ASSERT_NE(term, nullptr);
+    term->PutInt(EK_VARIABLE_TOTAL, EK_CRITERION);
+    result->SetChangeView(calculated);
+    Process();
+    CSpreadControl* grid = GridOf(*result, IDC_COMBINATION_GRID);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->IsKindOf(RUNTIME_CLASS(CNodeListControlStatic)));
+    EXPECT_EQ(grid->GetLongProperty(76), 0);
+    EXPECT_EQ(result->GetTermLayout().IsCellLocked(EKC_PSI, 0), 0);
+    EXPECT_EQ(term->GetInt(EK_CRITERION), EK_VARIABLE_TOTAL);
+    // The load case and the criterion are shown, the factors chosen.
+    const struct {
+        long column;
+        long type;
+    } types[] = {{1, SS_CELL_STATICTEXT}, {2, SS_CELL_STATICTEXT}, {3, SS_CELL_COMBOBOX},
+                 {4, SS_CELL_COMBOBOX},   {5, SS_CELL_COMBOBOX}};
+    for (const auto& type : types) {
+        grid->SetCol(type.column);
+        grid->SetRow(1);
+        EXPECT_EQ(grid->GetLongProperty(SSP_CELLTYPE), type.type) << type.column;
+    }
+    // New factors typed in columns 3 to 5 reach the term.
+    const struct {
+        long column;
+        int field;
+        const char* typed;
+        float stored;
+    } factors[] = {{3, EK_MAX_FACTOR, "1,35", 1.35f}, {4, EK_MIN_FACTOR, "0,9", 0.9f}, {5, EK_PSI, "0,7", 0.7f}};
+    // Tab out of the psi cell goes past the last cell of the only row: the
+    // psi is stored all the same.
+    for (const auto& factor : factors) {
+        SCOPED_TRACE(factor.typed);
+        TestResponder().Reset();
+        TypeIntoCell(*grid, factor.column, 1, factor.typed);
+        EXPECT_FLOAT_EQ(term->GetFloat(factor.field), factor.stored);
+        for (const auto& shown : TestResponder().Shown())
+            ADD_FAILURE() << shown.text.c_str();
+    }
+    EXPECT_EQ(terms->GetCount(), 1);
 }
 
 TEST_F(InputViews, AFactorOrPsiBeyondItsLimitsAsksAndNoLeavesTheTerm)

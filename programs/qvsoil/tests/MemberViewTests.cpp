@@ -6,6 +6,7 @@
 // group typed into a grid.
 #include "SoilViewProgram.h"
 
+#include "framework/model/CQvChangeView.h"
 #include "framework/model/CQvColInfo.h"
 #include "framework/model/CQvRecord.h"
 #include "framework/model/CQvRecordList.h"
@@ -19,13 +20,18 @@
 #include "platform/testsupport/TestSupport.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "programs/qvsoil/CBTArmSkGeoView.h"
+#include "programs/qvsoil/CGeoBasGrafView.h"
 #include "programs/qvsoil/CGGenArmView.h"
 #include "programs/qvsoil/CGMinArmView.h"
+#include "programs/qvsoil/CGStabilResultView.h"
 #include "programs/qvsoil/CGeoResultView.h"
 #include "programs/qvsoil/CLArmSGeoView.h"
 #include "programs/qvsoil/CSArmSGeoView.h"
 #include "programs/qvsoil/GeoMemberViewResources.h"
 #include "programs/qvsoil/model/CGFundProblem.h"
+#include "programs/qvsoil/model/CGJordMatRec.h"
+#include "programs/qvsoil/model/CGJordUnderRec.h"
+#include "programs/qvsoil/model/CGStotteProblem.h"
 #include "programs/qvsoil/model/CGeotekProblem.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
 
@@ -39,7 +45,8 @@ namespace {
 
 constexpr int kProbeId = 4321;
 
-enum class Kind { Result, Punching, Bars, Splice, Minimum };
+// Combinations: a result per combination, no lines added or removed.
+enum class Kind { Result, Combinations, Punching, Bars, Splice, Minimum };
 
 struct Column {
     const char* help;
@@ -169,6 +176,44 @@ const std::vector<Column> kPunchingSections = {
     {"Nødvendig skjærarmering per lengdeenhet", "Asv1\n(mm2/m)"},
     {"Strekkarmering i snittet", "Asl\n(mm2/m)"}};
 
+const std::vector<Column> kFootingStability = {{"Kombinasjon", "Komb"},
+                                               {"Effektiv fundamentbredde", "B0(mm)"},
+                                               {"Effektiv fundamentlengde", "L0(mm)"},
+                                               {"Vertikalt grunntrykk", "qv(kN/m2)"},
+                                               {"Utnyttelse mot velting", "Sm"},
+                                               {"Utnyttelse mot velting om X-aksen", "SmX"},
+                                               {"Veltende moment om Z-aksen", "MvZ (kNm)"},
+                                               {"Stabiliserende moment om Z-aksen", "MsZ (kNm)"},
+                                               {"Veltende moment om X-aksen", "MvX (kNm)"},
+                                               {"Stabiliserende moment om X-aksen", "MsX (kNm)"}};
+
+const std::vector<Column> kFootingBearing = {{"Kombinasjon", "Komb"},
+                                             {"Effektiv fundamentbredde", "B0(mm)"},
+                                             {"Effektiv fundamentlengde", "L0(mm)"},
+                                             {"Eksentrisitet i X-retning", "EksX (mm)"},
+                                             {"Eksentrisitet i Z-retning", "EksZ (mm)"},
+                                             {"Vertikalt grunntrykk", "qv(kN/m2)"},
+                                             {"Dimensjonerende bæreevne i bredderetningen", "Svb(kN/m2)"},
+                                             {"Dimensjonerende bæreevne i lengderetningen", "Svl(kN/m2)"},
+                                             {"Utnyttelse mot grunnbrudd", "Sg"},
+                                             {"Utnyttelse mot glidning", "Sh"}};
+
+// Not on rock: without the anchor force.
+const std::vector<Column> kWallStability = {{"Kombinasjon", "Komb"},
+                                            {"Effektiv fundamentbredde", "B0(mm)"},
+                                            {"Vertikalt grunntrykk", "qv(kN/m2)"},
+                                            {"Utnyttelse mot velting", "Sm"},
+                                            {"Veltende moment om Z-aksen", "MvZ (kNm)"},
+                                            {"Stabiliserende moment om Z-aksen", "MsZ (kNm)"}};
+
+const std::vector<Column> kWallBearing = {{"Kombinasjon", "Komb"},
+                                          {"Effektiv fundamentbredde", "B0(mm)"},
+                                          {"Eksentrisitet i X-retning", "EksX (mm)"},
+                                          {"Vertikalt grunntrykk", "qv(kN/m2)"},
+                                          {"Dimensjonerende bæreevne", "Sv(kN/m2)"},
+                                          {"Utnyttelse mot grunnbrudd", "Sg"},
+                                          {"Utnyttelse mot glidning", "Sh"}};
+
 std::vector<ViewCase> ViewCases()
 {
     return {
@@ -210,6 +255,18 @@ std::vector<ViewCase> ViewCases()
          {{2178, Kind::Result, kColumnResults}}},
         {"punching", RUNTIME_CLASS(CBTArmSkGeoView), GT_MODEL_FOOTING, 229, 3366, "CTegneInfo",
          {{2185, Kind::Punching, kPunchingCommon}, {2184, Kind::Punching, kPunchingSections}}},
+        {"footing stability", RUNTIME_CLASS(CGStabilFundamView), GT_MODEL_FOOTING, 204, 3363,
+         "CGFundamTegneInfoGrunn", {{2157, Kind::Combinations, kFootingStability}}},
+        {"footing bearing", RUNTIME_CLASS(CGGrunnbrFundamView), GT_MODEL_FOOTING, 265, 3379,
+         "CGFundamTegneInfoGrunn", {{2226, Kind::Combinations, kFootingBearing}}},
+        {"wall stability", RUNTIME_CLASS(CGStabilStotteView), GT_MODEL_WALL, 202, 3363, "CGStotteTegneInfoGrunn",
+         {{2158, Kind::Combinations, kWallStability}}},
+        {"strip stability", RUNTIME_CLASS(CGStabilStotteView), GT_MODEL_STRIP, 202, 3363, "CGStripeTegneInfoGrunn",
+         {{2158, Kind::Combinations, kWallStability}}},
+        {"wall bearing", RUNTIME_CLASS(CGGrunnbrStotteView), GT_MODEL_WALL, 264, 3379, "CGStotteTegneInfoGrunn",
+         {{2225, Kind::Combinations, kWallBearing}}},
+        {"strip bearing", RUNTIME_CLASS(CGGrunnbrStotteView), GT_MODEL_STRIP, 264, 3379, "CGStripeTegneInfoGrunn",
+         {{2225, Kind::Combinations, kWallBearing}}},
     };
 }
 
@@ -373,7 +430,16 @@ TEST_F(MemberViews, EveryViewWithItsTemplateHelpSketchAndGrids)
             } else {
                 EXPECT_GE(rowHead.Width(), width);
             }
-            EXPECT_EQ(grid->TestOption(QV_GRID_LINE_EDITING), g.kind != Kind::Minimum);
+            EXPECT_EQ(grid->TestOption(QV_GRID_LINE_EDITING), g.kind != Kind::Minimum && g.kind != Kind::Combinations);
+            if (g.kind == Kind::Combinations) {
+                // One column per result field, the combination's twice as
+                // wide; a click shows the row's result in the figure.
+                EXPECT_EQ(grid->GetMaxCols(), static_cast<long>(g.columns.size()));
+                CRect first;
+                ASSERT_TRUE(grid->GetCellRect(1, 0, first));
+                EXPECT_GE(first.Width(), PixelWidth(16.34));
+                EXPECT_TRUE(grid->TestOption(QV_GRID_SHOW_CLICKED));
+            }
             if (bars) {
                 EXPECT_EQ(ComboList(*grid, 1), kDiameters);
                 EXPECT_EQ(ColumnProperty(*grid, 1, SSP_COMBOEDITABLE), 1);
@@ -719,6 +785,78 @@ TEST_F(MemberViews, TheResultGridsShowTheValuesOfTheirRecords)
         view->OnInitialUpdate();
         Process();
         EXPECT_EQ(std::string(grid->GetCellText(c.column, 1).c_str()), c.hidden);
+        m_program.m_app.CloseAllDocuments(FALSE);
+    }
+}
+
+TEST_F(MemberViews, TheWallsStabilityViewShowsTheAnchorForceOnlyOnRock)
+{
+    CVrkAlfaFormView* view = m_program.Open(RUNTIME_CLASS(CGStabilStotteView), GT_MODEL_WALL);
+    ASSERT_NE(view, nullptr);
+    CSpreadControl* grid = GridOf(*view, IDC_GEO_GRID_STABILITY_WALL);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetMaxCols(), 6);
+    EXPECT_EQ(static_cast<const CGStabilStotteView*>(view)->GetColumns().size(), 6u);
+    auto* wall = dynamic_cast<CGStotteProblem*>(m_program.Run()->GetProblem());
+    ASSERT_NE(wall, nullptr);
+    CQvRecord* soil = wall->GetFoundationSoil();
+    ASSERT_NE(soil, nullptr);
+    ASSERT_TRUE(soil->SetInt(GJ_ROCK, QV_CHANGE_VALIDATE | QV_CHANGE_POST_HOOK, nullptr, GJ_KIND));
+    view->OnInitialUpdate();
+    EXPECT_EQ(grid->GetMaxCols(), 7);
+    EXPECT_EQ(std::string(grid->GetCellText(7, 0).c_str()), "Qb(kN)");
+    EXPECT_EQ(Help(*grid, 7), "Forankringskraft");
+    m_program.m_app.CloseAllDocuments(FALSE);
+}
+
+TEST_F(MemberViews, TheResultListsNameTheirViewsAndFigures)
+{
+    struct Case {
+        const char* name;
+        int model;
+        int listType;
+        CRuntimeClass* view;
+        CRuntimeClass* figure;
+    };
+    const Case cases[] = {
+        {"wall stability", GT_MODEL_WALL, GT_LIST_STABILITY, RUNTIME_CLASS(CGStabilStotteView),
+         RUNTIME_CLASS(CGeotekStabilResultGrafView)},
+        {"wall stability checks", GT_MODEL_WALL, GT_LIST_STABILITY_CHECKS, RUNTIME_CLASS(CGStabilStotteView),
+         RUNTIME_CLASS(CGeotekStabilResultGrafView)},
+        {"wall bearing", GT_MODEL_WALL, GT_LIST_BEARING, RUNTIME_CLASS(CGGrunnbrStotteView),
+         RUNTIME_CLASS(CGeotekStabilResultGrafView)},
+        {"strip stability", GT_MODEL_STRIP, GT_LIST_STABILITY, RUNTIME_CLASS(CGStabilStotteView),
+         RUNTIME_CLASS(CGeotekStabilResultGrafView)},
+        {"strip bearing", GT_MODEL_STRIP, GT_LIST_BEARING, RUNTIME_CLASS(CGGrunnbrStotteView),
+         RUNTIME_CLASS(CGeotekStabilResultGrafView)},
+        {"footing stability", GT_MODEL_FOOTING, GT_LIST_STABILITY, RUNTIME_CLASS(CGStabilFundamView),
+         RUNTIME_CLASS(CGeotekStabilResultGrafView)},
+        {"footing bearing", GT_MODEL_FOOTING, GT_LIST_BEARING, RUNTIME_CLASS(CGGrunnbrFundamView),
+         RUNTIME_CLASS(CGeotekStabilResultGrafView)},
+        {"footing column", GT_MODEL_FOOTING, GT_LIST_COLUMN_CAPACITY, RUNTIME_CLASS(CGeoKapSResultView),
+         RUNTIME_CLASS(CGeotekGrafView)},
+        {"footing punching", GT_MODEL_FOOTING, GT_LIST_PUNCHING, RUNTIME_CLASS(CBTArmSkGeoView),
+         RUNTIME_CLASS(CGeotekGjennomGrafView)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(m_program.Open(c.view, c.model), nullptr);
+        CQvRecordList** slot = m_program.Run()->GetProblem()->GetChildList(c.listType);
+        ASSERT_TRUE(slot && *slot);
+        CQvRecordList* list = *slot;
+        const bool combinations = c.figure == RUNTIME_CLASS(CGeotekStabilResultGrafView);
+        for (const int index : {0, 1}) {
+            CQvChangeView* place = list->GetChangeView(index, false);
+            ASSERT_NE(place, nullptr);
+            // The combinations' results at index 1 are the node above all
+            // results: flag 2 and no table of their own.
+            const bool node = combinations && index == 1;
+            EXPECT_EQ(place->GetViewClass(), node ? nullptr : c.view) << index;
+            EXPECT_EQ(place->GetGraphicViewClass(), node ? nullptr : c.figure) << index;
+            EXPECT_EQ((place->GetFlags() & 2) != 0, node) << index;
+            // The punching view has the extra flag 2.
+            EXPECT_EQ((place->GetExtraFlags() & 2) != 0, c.view == RUNTIME_CLASS(CBTArmSkGeoView)) << index;
+        }
         m_program.m_app.CloseAllDocuments(FALSE);
     }
 }

@@ -40,6 +40,7 @@ TEST(InputViewPictures, EveryFormOfEachModel)
         {RUNTIME_CLASS(CBerLastGeoAlfaView), GT_MODEL_WALL, "Beregnet last mur"},
         {RUNTIME_CLASS(CGStotteProblemView), GT_MODEL_WALL, "Geometri mur"},
         {RUNTIME_CLASS(CGFundamentProblemView), GT_MODEL_FOOTING, "Geometri fundament"},
+        {RUNTIME_CLASS(CGStripeProblemView), GT_MODEL_STRIP, "Geometri stripe"},
         {RUNTIME_CLASS(CKombGeoAlfaView), GT_MODEL_FOOTING, "Kombinasjon fundament"},
         {RUNTIME_CLASS(CKombGeoResultView), GT_MODEL_FOOTING, "Beregnet kombinasjon fundament"},
     };

@@ -18,6 +18,8 @@
 #include "programs/qvsoil/CGJordStotteView.h"
 #include "programs/qvsoil/CGeot3WaySplitter.h"
 #include "programs/qvsoil/CGeotTreeControlView.h"
+#include "programs/qvsoil/CKombGeoAlfaView.h"
+#include "programs/qvsoil/CLastGeoAlfaView.h"
 #include "programs/qvsoil/SoilShellIds.h"
 #include "programs/qvsoil/model/CGeotekProblem.h"
 #include "programs/qvsoil/model/CKombGeoRec.h"
@@ -25,6 +27,7 @@
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "statics/model/CKombQvRec.h"
+#include "statics/model/CLastQvRec.h"
 
 #include <cstdio>
 #include <set>
@@ -248,6 +251,95 @@ TEST_F(SoilProgram, TheTreeMakesAndDeletesLoadCasesWithUndo)
     ASSERT_NE(calculated, nullptr);
     EXPECT_FALSE(calculated->CanPaste());
     EXPECT_TRUE(static_cast<CQvDataSource*>(loadCase)->CanPaste());
+}
+
+TEST_F(SoilProgram, ANewLoadCaseOrCombinationIsNamedInItsTreeLabelAndTheLabelFollowsItsName)
+{
+    ASSERT_TRUE(Start());
+    Command(ID_QVSOIL_MODEL_WALL);
+    CQvSoilDoc* document = ActiveDocument();
+    ASSERT_NE(document, nullptr);
+    CGeotekProblem* problem = document->GetProblem();
+    CGeotTreeControlView* tree = ActiveTree();
+    ASSERT_NE(tree, nullptr);
+    const struct {
+        UINT command;
+        CQvRecordList* list;
+        int nameField;
+        const char* typed;
+        const char* renamed;
+        int nameBox;
+    } cases[] = {
+        {ID_GT_NEW_LOAD_CASE, problem->GetLoadCases(), LCF_NAME, "Snø på tak", "Vind", 1504},
+        {ID_GT_NEW_COMBINATION, problem->GetCombinations(), KB_NAME, "Grunnbrudd æøå", "Stabilitet", 1552},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Command(c.command);
+        ASSERT_EQ(c.list->GetCount(), 1);
+        CQvRecord* record = c.list->GetAt(0);
+        EXPECT_EQ(tree->GetSelectedSource(), record);
+        CEdit* label = tree->GetTreeCtrlEx().GetEditControl();
+        ASSERT_NE(label, nullptr);
+        label->SendMessage(EM_SETSEL, 0, -1);
+        TypeTestText(label->m_hWnd, c.typed);
+        PressTestKey(label->m_hWnd, VK_RETURN);
+        Process();
+        EXPECT_EQ(std::string(record->GetString(c.nameField)), c.typed);
+        CTreeCtrl& items = tree->GetTreeCtrlEx();
+        HTREEITEM item = items.GetSelectedItem();
+        EXPECT_EQ(std::string(items.GetItemText(item)), c.typed);
+        // The form shows the record with its new name.
+        CWnd* upper = ActiveWorkspace()->GetFirstRightView();
+        ASSERT_NE(upper, nullptr);
+        CWnd* nameBox = upper->GetDlgItem(c.nameBox);
+        ASSERT_NE(nameBox, nullptr);
+        CString shownName;
+        nameBox->GetWindowText(shownName);
+        EXPECT_EQ(std::string(shownName), c.typed);
+        // Renamed elsewhere (the form's name box), the label follows.
+        record->SetString(c.renamed, QV_CHANGE_VALIDATE | QV_CHANGE_POST_HOOK | QV_CHANGE_ECHO, nullptr, c.nameField);
+        Process();
+        EXPECT_EQ(std::string(items.GetItemText(item)), c.renamed);
+    }
+}
+
+TEST_F(SoilProgram, TheFormShowsTheLoadCaseOrCombinationChosenInTheTreeAfterAnotherOfItsKind)
+{
+    ASSERT_TRUE(Start());
+    Command(ID_QVSOIL_MODEL_WALL);
+    CQvSoilDoc* document = ActiveDocument();
+    ASSERT_NE(document, nullptr);
+    CGeotekProblem* problem = document->GetProblem();
+    CGeot3WaySplitter* workspace = ActiveWorkspace();
+    ASSERT_NE(workspace, nullptr);
+    for (CQvRecordList* list : {problem->GetLoadCases(), problem->GetCombinations()}) {
+        for (int i = 0; i < 2; ++i)
+            list->AddTail(nullptr);
+    }
+    Process();
+    // The record each form shows.
+    const auto shown = [&]() -> CQvRecord* {
+        CWnd* upper = workspace->GetFirstRightView();
+        if (auto* load = dynamic_cast<CLastGeoAlfaView*>(upper))
+            return load->GetLoadCase();
+        if (auto* combination = dynamic_cast<CKombGeoAlfaView*>(upper))
+            return combination->GetCombination();
+        return nullptr;
+    };
+    const struct {
+        CQvRecordList* list;
+        int place;
+    } cases[] = {{problem->GetLoadCases(), 0}, {problem->GetCombinations(), 0}, {problem->GetCombinations(), 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place);
+        for (const int i : {0, 1, 0}) {
+            CQvRecord* record = c.list->GetAt(i);
+            ASSERT_TRUE(workspace->SelectSourceInTree(record, c.place)) << i;
+            Process();
+            EXPECT_EQ(shown(), record) << i;
+        }
+    }
 }
 
 TEST_F(SoilProgram, ADocumentClosesWhileALabelIsBeingEdited)

@@ -19,7 +19,13 @@
 #include "platform/window/WinMessages.h"
 #include "programs/qvbeam/ui/BeamUiResources.h"
 #include "programs/qvbeam/ui/CArmGrafFrame.h"
+#include "programs/qvbeam/ui/CArmSnittListView.h"
+#include "programs/qvbeam/ui/CArmSnittView.h"
 #include "programs/qvbeam/ui/CBDekkAlfaView.h"
+#include "programs/qvbeam/ui/CKGenArmKBView.h"
+#include "programs/qvbeam/ui/CMinArBjeKBView.h"
+#include "programs/qvbeam/ui/CBVBjeTGB1GrafFrame.h"
+#include "programs/qvbeam/ui/CBVBjeTGB1GrafView.h"
 #include "programs/qvbeam/ui/CBRBjeAlfaView.h"
 #include "programs/qvbeam/ui/CBTBjeAlfaView.h"
 #include "programs/qvbeam/ui/CBVilkAlfaView.h"
@@ -98,11 +104,17 @@ CBeamViewApp::CBeamViewApp() : CVrkWinApp(3, 1, QV_APP_STATUS_TEXTS)
                                     RUNTIME_CLASS(CBTBjeAlfaView), RUNTIME_CLASS(CBVilkAlfaView),
                                     RUNTIME_CLASS(CKLArmSKBboView), RUNTIME_CLASS(CKLArmSKBbuView),
                                     RUNTIME_CLASS(CKLArmSKBdoView), RUNTIME_CLASS(CKLArmSKBduView),
-                                    RUNTIME_CLASS(CKLArmSKBflView)};
+                                    RUNTIME_CLASS(CKLArmSKBflView), RUNTIME_CLASS(CArmSnittView),
+                                    RUNTIME_CLASS(CArmSnittListView), RUNTIME_CLASS(CArmSnittListViewNy),
+                                    RUNTIME_CLASS(CBVBjeTGB1GrafView), RUNTIME_CLASS(CMinArBjeKBView),
+                                    RUNTIME_CLASS(CMinArDekKBView), RUNTIME_CLASS(CMinArBoyKBView),
+                                    RUNTIME_CLASS(CKGenArmBjeKBView)};
     UINT id = IDR_FIRST_TYPE;
     for (const CRuntimeClass* view : views) {
-        auto* docTemplate = new CQvMultiDocTemplate(id++, RUNTIME_CLASS(CBeamViewDoc), RUNTIME_CLASS(CQvMDIChildWnd),
-                                                    const_cast<CRuntimeClass*>(view));
+        CRuntimeClass* frame = view == RUNTIME_CLASS(CBVBjeTGB1GrafView) ? RUNTIME_CLASS(CBVBjeTGB1GrafFrame)
+                                                                          : RUNTIME_CLASS(CQvMDIChildWnd);
+        auto* docTemplate =
+            new CQvMultiDocTemplate(id++, RUNTIME_CLASS(CBeamViewDoc), frame, const_cast<CRuntimeClass*>(view));
         AddDocTemplate(docTemplate);
         m_templates.push_back(docTemplate);
     }
@@ -128,7 +140,7 @@ BeamViewProgram::BeamViewProgram()
     RegisterBeamUiResources();
     CStringTableRegistry::Register(kTexts);
     RegisterMenuResource(IDR_MAINFRAME, kMenu);
-    for (UINT id = IDR_FIRST_TYPE; id < IDR_FIRST_TYPE + 24; ++id)
+    for (UINT id = IDR_FIRST_TYPE; id < IDR_FIRST_TYPE + 32; ++id)
         RegisterMenuResource(id, kMenu);
     m_app.InitApplication();
     m_main = new CQvMDIFrameWnd;

@@ -51,6 +51,14 @@ enum class BeamView { SlabSection, RectangleSection, Material, BeamQuantities, S
     SlabTopBars,
     SlabBottomBars,
     FlangeBars,
+    SectionMark,
+    SectionMarks,
+    SectionMarksDrawn,
+    SectionEditor, // in its own graphic frame
+    MinimumBeam,
+    MinimumSlab,
+    MinimumStirrups,
+    GeneralDataBeam,
     Reinforcement // the reinforcement window in its own frame
 };
 

@@ -11,9 +11,13 @@
 #include "platform/app/CCmdUI.h"
 #include "platform/base/StringTable.h"
 #include "framework/ui/CSpreadControl.h"
+#include "framework/ui/CSpreadControlColData.h"
+#include "framework/ui/CTegneInfo.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "programs/qvbeam/model/CStatikkBetTverrKB.h"
+#include "programs/qvbeam/ui/BeamBarSketches.h"
 #include "programs/qvbeam/ui/CBeamSectionTableView.h"
+#include "programs/qvbeam/ui/CKGenArmKBView.h"
 #include "programs/qvbeam/ui/CBeamSpanTableView.h"
 #include "programs/qvbeam/model/CStatikkBetStavKB.h"
 #include "statics/model/CQvTverrElem.h"
@@ -425,4 +429,90 @@ TEST(ResultTableViews, EveryRowIsARecord)
             c.spans ? spans->GetCount() : static_cast<CStavQvElem*>(spans->GetAt(0))->GetStations()->GetCount();
         EXPECT_EQ(grid->GetMaxRows(), records);
     }
+}
+
+TEST(ResultTableViews, EachTableShowsItsSketchAndItsColumnsLightIt)
+{
+    // The columns a sketch lights carry the sketch's help texts; the others
+    // keep the model's.
+    struct Case {
+        BeamView view;
+        const char* sketch;
+        std::vector<UINT> lit; // by grid column from 1; 0: the model's text
+    };
+    const Case cases[] = {
+        {BeamView::RequiredTable, "CBoyleArmTegneInfo", {0, 3372, 3376, 3380, 3384, 3388, 3392}},
+        {BeamView::MomentTable, "CBetKrefterTegneInfo", {3584, 3588, 3592, 0, 0, 3604, 3608, 0, 0}},
+        {BeamView::ShearTable, "CBetKrefterTegneInfo", {3584, 3644, 3648, 0, 0, 0, 0}},
+        {BeamView::CrackTable, "CBetKrefterTegneInfo", {3584, 3682, 3686, 0, 0, 0, 0, 0, 0, 0}},
+        {BeamView::SectionSummaryTable, "CBetKrefterTegneInfo",
+         {3584, 3588, 3592, 0, 0, 3604, 3608, 0, 0, 3620, 3624, 0}},
+        {BeamView::SpanSummaryTable, "CBetKrefterTegneInfo", {3548, 3552, 3556, 3560, 3564, 3568, 0}},
+        {BeamView::DisplacementTable, "CForskyBetTegneInfo", {3728, 3732, 3736, 3740, 3744, 3748}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.view));
+        BeamViewProgram program;
+        auto* view = dynamic_cast<CVrkAlfaFormView*>(program.Open(c.view, QB_MODEL_BEAM, Build));
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(view->GetDrawingInfo(), nullptr);
+        EXPECT_STREQ(view->GetDrawingInfo()->GetRuntimeClass()->m_lpszClassName, c.sketch);
+        auto* sections = dynamic_cast<CBeamSectionTableView*>(view);
+        auto* spans = dynamic_cast<CBeamSpanTableView*>(view);
+        CSpreadControl* grid = sections ? sections->GetSectionGrid() : spans ? spans->GetSpanGrid() : nullptr;
+        ASSERT_NE(grid, nullptr);
+        for (size_t i = 0; i < c.lit.size(); ++i) {
+            const CSpreadControlColData* data = grid->GetColData(static_cast<int>(i)); // grid column i + 1
+            ASSERT_NE(data, nullptr) << i;
+            if (c.lit[i] != 0) {
+                EXPECT_EQ(data->m_nHelpId, static_cast<int>(c.lit[i])) << "column " << i + 1;
+                EXPECT_FALSE(Text(c.lit[i]).empty()) << c.lit[i];
+            } else {
+                EXPECT_GE(data->m_nHelpId, 30000) << "column " << i + 1; // the model's
+            }
+        }
+    }
+}
+
+TEST(ResultTableViews, TheMinimumAndGeneralDataViewsShowTheReinforcementSketches)
+{
+    struct Case {
+        BeamView view;
+        int model;
+        const char* sketch;
+        std::vector<UINT> lit; // by grid column from 1; 0: the model's text
+    };
+    const Case cases[] = {
+        {BeamView::MinimumBeam, QB_MODEL_BEAM, "CBoyleArmTegneInfo", {3408, 3412, 3416, 3424, 3428, 3432, 0, 0, 0}},
+        {BeamView::MinimumSlab, QB_MODEL_SLAB, "CBoyleArmTegneInfo", {3420, 3412, 3416, 3436, 3428, 3432, 0, 0, 0}},
+        {BeamView::MinimumStirrups, QB_MODEL_BEAM, "CBoyleArmTegneInfo", {0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.view));
+        BeamViewProgram program;
+        auto* view = dynamic_cast<CBeamSpanTableView*>(program.Open(c.view, c.model, Build));
+        ASSERT_NE(view, nullptr);
+        EXPECT_STREQ(view->GetDrawingInfo()->GetRuntimeClass()->m_lpszClassName, c.sketch);
+        auto* stirrups = dynamic_cast<CBoyleArmTegneInfo*>(view->GetDrawingInfo());
+        ASSERT_NE(stirrups, nullptr);
+        EXPECT_EQ(stirrups->GetNoStirrups(), c.model == QB_MODEL_SLAB ? 1 : 0);
+        CSpreadControl* grid = view->GetSpanGrid();
+        ASSERT_NE(grid, nullptr);
+        for (size_t i = 0; i < c.lit.size(); ++i) {
+            const CSpreadControlColData* data = grid->GetColData(static_cast<int>(i)); // grid column i + 1
+            ASSERT_NE(data, nullptr) << i;
+            if (c.lit[i] != 0)
+                EXPECT_EQ(data->m_nHelpId, static_cast<int>(c.lit[i])) << "column " << i + 1;
+            else
+                EXPECT_GE(data->m_nHelpId, 30000) << "column " << i + 1;
+        }
+    }
+
+    // The general data: the rules of the generated bars, and the bars and
+    // stirrups in a span while a diameter or a cover has the focus.
+    BeamViewProgram program;
+    auto* general = dynamic_cast<CKGenArmKBView*>(program.Open(BeamView::GeneralDataBeam, QB_MODEL_BEAM));
+    ASSERT_NE(general, nullptr);
+    EXPECT_STREQ(general->GetDrawingInfo()->GetRuntimeClass()->m_lpszClassName, "CGenArmerTegneInfo");
+    EXPECT_STREQ(general->GetStirrupDrawing()->GetRuntimeClass()->m_lpszClassName, "CBoyleArmTegneInfo");
 }

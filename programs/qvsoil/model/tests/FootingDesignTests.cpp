@@ -9,6 +9,10 @@
 #include "concrete/members/CBetStavQvElem.h"
 #include "concrete/members/CKGenArmQvRec.h"
 #include "concrete/members/ConcreteListTypes.h"
+#include "concrete/plates/CBGjenLinjeList.h"
+#include "concrete/plates/CBPlate.h"
+#include "concrete/plates/CBTArmSkGjRec.h"
+#include "concrete/plates/PlateListTypes.h"
 #include "framework/model/CVrkPrintFile.h"
 #include "framework/model/testmodel/CRecordingDrawing.h"
 #include "platform/testsupport/TestSupport.h"
@@ -24,7 +28,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+
 
 namespace {
 
@@ -251,6 +257,52 @@ TEST(FootingDesign, ThePunchingIsCheckedWhenAsked)
     for (const int kind : {0, 3})
         EXPECT_EQ(footing.Problem()->GetPunchingList(kind, 1)->GetCount(), 1) << kind;
     EXPECT_EQ(footing.List(GT_LIST_COLUMN_CAPACITY)->GetCount(), 0);
+}
+
+TEST(FootingDesign, ThePunchingLaysItsPerimetersAndReportsEveryControlSection)
+{
+    CalculatedFooting footing(false, true);
+    ASSERT_NE(footing.state & GT_STATE_PUNCHING, 0) << LastMessage();
+    // The footing is 500 thick: the perimeters lie at multiples of an
+    // effective depth of that slab beyond the faces of the 300 x 300 column.
+    CBPlate* plate = footing.Footing()->GetPunchingPlate();
+    ASSERT_NE(plate, nullptr);
+    const double d = plate->GetEffectiveDepth();
+    EXPECT_GT(d, 400.0);
+    EXPECT_LT(d, 500.0);
+    for (const int kind : {0, 3}) {
+        SCOPED_TRACE(kind);
+        const std::vector<CQvRecord*> rows = RecordsOf<CQvRecord>(footing.Problem()->GetPunchingList(kind, 0));
+        ASSERT_FALSE(rows.empty());
+        for (const CQvRecord* row : rows) {
+            const double beyond = std::fabs(row->GetFloat(PS_POSITION)) - 150.0;
+            EXPECT_NEAR(beyond / d, std::round(beyond / d), 0.01) << beyond;
+            EXPECT_GE(std::round(beyond / d), 1.0);
+        }
+    }
+    const CBGjenLinjeList* governing = plate->GetPerimeters(CP_LIST_PERIMETER_GOVERNING);
+    ASSERT_NE(governing, nullptr);
+    EXPECT_GT(governing->GetCount(), 0);
+    // Figure kind 1 draws the governing perimeter and its shear diagram
+    // over the plan and section, which alone draw no text.
+    CRecordingDrawing drawing;
+    ASSERT_TRUE(footing.Footing()->DrawFigure(drawing, 1, nullptr));
+    FootingModel bare;
+    ASSERT_TRUE(bare.Footing()->BuildStaticsModel());
+    CRecordingDrawing plain;
+    ASSERT_TRUE(bare.Footing()->DrawFigure(plain, 1, nullptr));
+    EXPECT_TRUE(plain.CallsOf("TextOut").empty());
+    EXPECT_FALSE(drawing.CallsOf("TextOut").empty());
+    EXPECT_GE(drawing.CallsOf("LineTo").size(), plain.CallsOf("LineTo").size() + governing->GetCount());
+    // The perimeter lies around the column in the plan (2000 x 2000, the
+    // column at its centre), each segment within a perimeter's reach of it.
+    const std::vector<CRecordedCall> moves = drawing.CallsOf("MoveTo");
+    const std::size_t first = plain.CallsOf("MoveTo").size();
+    ASSERT_GE(moves.size(), first + governing->GetCount());
+    for (std::size_t i = first; i < first + static_cast<std::size_t>(governing->GetCount()); ++i) {
+        EXPECT_NEAR(moves[i].values[0], 1000.0, 150.0 + 3.0 * d + 1.0) << i;
+        EXPECT_NEAR(moves[i].values[1], 1000.0, 150.0 + 3.0 * d + 1.0) << i;
+    }
 }
 
 TEST(FootingDesign, TheMinimumLeavesTheColumnSectionsOut)

@@ -5,6 +5,8 @@
 // sections' sets of reinforcement, and the printed crack table.
 #include "SoilModel.h"
 
+#include "concrete/members/CBDekkTGQvRec.h"
+
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/CVrkPrintFile.h"
 #include "platform/testsupport/TestSupport.h"
@@ -16,12 +18,15 @@
 #include "programs/qvsoil/model/CKombGeoRec.h"
 #include "programs/qvsoil/model/CLastGeoRec.h"
 #include "programs/qvsoil/model/CStabilEnveisRec.h"
+#include "programs/qvsoil/model/CGFundProblem.h"
 #include "programs/qvsoil/model/CGStotteProblem.h"
 #include "programs/qvsoil/model/ResultLists.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "statics/model/CEnkKombQvRec.h"
 #include "statics/model/CQvTverrElem.h"
 #include "statics/model/CStavQvElem.h"
+#include "statics/model/CTGeomQvRec.h"
+#include "statics/model/RecordsOf.h"
 #include "statics/model/StaticsListTypes.h"
 
 #include <gtest/gtest.h>
@@ -505,5 +510,31 @@ TEST(Problem, TheCrackTableOfThePrintout)
         EXPECT_LT(body.find("w1k (mm)"), body.find("c1/c2"));
         EXPECT_LT(body.find("c1/c2"), body.find("wd (mm)"));
         EXPECT_LT(body.find("wd (mm)"), body.find("wk/wd"));
+    }
+}
+
+TEST(Problem, TheSlabSectionsAreAsThickAsTheModelSays)
+{
+    // The design of a slab section reads the height its geometry computes
+    // from the thickness: a thickness stored alone would leave the default.
+    for (const int kind : {GT_MODEL_WALL, GT_MODEL_FOOTING, GT_MODEL_STRIP}) {
+        SCOPED_TRACE(kind);
+        SoilModel model(kind);
+        if (kind == GT_MODEL_FOOTING) {
+            ASSERT_TRUE(SoilModel::Type(model.Problem(), FD_THICKNESS, 650.0f));
+        }
+        ASSERT_TRUE(model.Problem()->BuildStaticsModel());
+        int slabs = 0;
+        for (CQvRecord* record : RecordsOf<CQvRecord>(model.Problem()->GetGeometries())) {
+            auto* slab = dynamic_cast<CBDekkTGQvRec*>(record);
+            if (!slab)
+                continue;
+            ++slabs;
+            EXPECT_EQ(slab->GetHeight(), slab->GetFloat(DT_THICKNESS)) << slab->GetString(TG_NAME).c_str();
+        }
+        EXPECT_GT(slabs, 0);
+        if (kind == GT_MODEL_FOOTING) {
+            EXPECT_EQ(static_cast<CBDekkTGQvRec*>(model.Problem()->GetGeometries()->GetAt(0))->GetHeight(), 650.0);
+        }
     }
 }

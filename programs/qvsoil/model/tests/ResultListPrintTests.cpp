@@ -7,6 +7,7 @@
 #include "concrete/members/CKGenArmQvRec.h"
 #include "framework/model/CQvRecordDocument.h"
 #include "framework/model/CVrkPrintFile.h"
+#include "concrete/plates/CBTArmSkGjRec.h"
 #include "concrete/plates/PlateListTypes.h"
 #include "programs/qvsoil/model/CBMatGeotRec.h"
 #include "programs/qvsoil/model/CGJordUnderRec.h"
@@ -15,6 +16,7 @@
 #include "programs/qvsoil/model/CStabilEnveisRec.h"
 #include "programs/qvsoil/model/ResultLists.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
+#include "programs/qvsoil/model/SoilStrings.h"
 #include "statics/model/StaticsListTypes.h"
 
 #include <gtest/gtest.h>
@@ -177,4 +179,31 @@ TEST(ResultListPrint, ThePunchingTablesOfADirectionCountStirrupsOrBars)
         EXPECT_EQ(list->GetTitle(), c.title);
         EXPECT_EQ(list->HasStirrups(), c.stirrups);
     }
+}
+
+TEST(ResultListPrint, ThePunchingTablesNameTheirColumns)
+{
+    SoilModel model(GT_MODEL_FOOTING);
+    model.Problem()->GetMaterial()->GetReinforcementDataForList(GT_LIST_BOTTOM_X)->PutInt(1, 9);
+    CQvRecord* common = model.Append(GT_LIST_PUNCHING_1055);
+    common->PutFloat(16.0f, PS_DIAMETER);
+    CQvRecord* section = model.Append(CP_LIST_PUNCHING_SUMMARY);
+    section->PutString("1 * d, høyre", PS_NAME);
+    section->PutFloat(600.0f, PS_POSITION);
+    // The common values of the direction, then per control section; a
+    // heading with a unit has it on its second line.
+    const std::string expected = "0.1\nGjennomlokking X-retn.\n"
+                                 "Ø (mm)\nalfa\nFvcd1\nFvcd0\nFvccd\nUst\nAslMax\nFvcdMax\n"
+                                 "(grader)\n(kN/m)\n(kN/m)\n(kN/m)\n(mm2/m)\n(kN/m)\n"
+                                 "16\n0\n0\n0\n0\n0,00\n0\n0\n"
+                                 "0.1.1\nKapasitetsutnyttelse for gjennomlokking\n"
+                                 "Avst\nSnitt \nn\nAsv\nVf\nUss\nLeff\nAsv1\nAsl\n"
+                                 "(stk)\n(mm2/side)\n(kN/m)\n(m)\n(mm2/m)\n(mm2/m)\n"
+                                 "600\n1 * d, høyre\n";
+    const std::string body = Printed(model, CP_LIST_PUNCHING_SUMMARY);
+    EXPECT_EQ(body.substr(0, expected.size()), expected) << body;
+    // Each column explains itself in the program's words.
+    for (const UINT text : {1324u, 3500u, 3508u, 3512u, 3516u, 3520u, 3524u, 3528u, 3544u, 3548u, 3552u, 3556u,
+                            3560u, 3564u, 3568u, 3572u})
+        EXPECT_FALSE(LoadSoilText(text).IsEmpty()) << text;
 }

@@ -1,0 +1,127 @@
+#include "programs/qvbeam/ui/CBVBjeTGB1GrafView.h"
+
+#include "concrete/members/CBTGPunktQvRec.h"
+#include "framework/app/CVrkDocument.h"
+#include "framework/model/CQvChangeView.h"
+#include "framework/model/CQvRecord.h"
+#include "framework/model/CQvRecordList.h"
+#include "framework/model/QvWindowMessages.h"
+#include "programs/qvbeam/ui/CBVBjeTGB1GrafFrame.h"
+#include "programs/qvbeam/ui/CCoorFigureEx.h"
+
+namespace {
+
+// The program messages 0x8066 and 0x8067 mean nothing to the editor.
+constexpr UINT kProgramMessage = 0x8066;
+
+} // namespace
+
+IMPLEMENT_DYNCREATE(CBGeomGrafB1View, CBjelkeGraphicsView)
+IMPLEMENT_DYNCREATE(CBVBjeTGB1GrafView, CBGeomGrafB1View)
+
+BEGIN_MESSAGE_MAP(CBGeomGrafB1View, CBjelkeGraphicsView)
+END_MESSAGE_MAP()
+
+BEGIN_MESSAGE_MAP(CBVBjeTGB1GrafView, CBGeomGrafB1View)
+    ON_MESSAGE(WM_QV_SHOWRECORD, OnShowRecord)
+    ON_MESSAGE(kProgramMessage, OnProgramMessage)
+    ON_MESSAGE(kProgramMessage + 1, OnProgramMessage)
+END_MESSAGE_MAP()
+
+namespace {
+
+// Grid lines and snapping in both directions, both crosshair lines.
+constexpr DWORD kOptions = 0x3F;
+constexpr float kGridStep = 100.0f;
+constexpr float kRulerMajor = 500.0f;
+constexpr float kRulerMinor = 100.0f;
+// The corner grid of the section's form.
+constexpr int kCornerGrid = 2053;
+// The point an editor without corners shows, at the lower left corner.
+const CQvPoint kEmptyPoint{-100.0f, -100.0f};
+constexpr int kLowerLeft = 2;
+
+} // namespace
+
+CBVBjeTGB1GrafView::CBVBjeTGB1GrafView()
+{
+    SetViewFlags(kOptions);
+    SetGridStep(kGridStep);
+    SetSnap(TRUE);
+    ShowGrid(TRUE);
+    SetRulerSize(CQvSize(kRulerMajor, kRulerMinor));
+}
+
+CBVBjeTGB1GrafView::~CBVBjeTGB1GrafView()
+{
+    DeleteFigures(); // while their layout still exists
+}
+
+void CBVBjeTGB1GrafView::OnInitialUpdate()
+{
+    m_pFigure = new CCoorFigureEx;
+    AddFigure(m_pFigure);
+    auto* document = dynamic_cast<CVrkDocument*>(GetDocument());
+    m_pFigure->SetDocument(document);
+    m_pFigure->BindToDocument(document);
+    CBGeomGrafB1View::OnInitialUpdate();
+    m_pFigure->GrowToExtents();
+}
+
+void CBVBjeTGB1GrafView::CenterView()
+{
+    if (!m_pFigure)
+        return;
+    const CQvRecordList* corners = m_pFigure->GetPointLayout().GetSource() ? m_pFigure->GetPointList() : nullptr;
+    if (corners && corners->GetCount() > 0)
+        m_pFigure->CenterOnPoints();
+    else
+        m_pFigure->EnsureVisible(kEmptyPoint, kLowerLeft);
+}
+
+BOOL CBVBjeTGB1GrafView::ShowChangeView(CQvChangeView* place)
+{
+    CQvRecord* section = place ? dynamic_cast<CQvRecord*>(place->GetSource()) : nullptr;
+    if (!section || !m_pFigure)
+        return FALSE;
+    m_pFigure->BindToSection(section);
+    if (m_hWnd)
+        Invalidate(FALSE);
+    return TRUE;
+}
+
+bool CBVBjeTGB1GrafView::IsBound() const
+{
+    return m_pFigure && m_pFigure->GetSpreadInfo() && m_pFigure->IsBound();
+}
+
+CBVBjeTGB1GrafFrame* CBVBjeTGB1GrafView::GetFrame() const
+{
+    return dynamic_cast<CBVBjeTGB1GrafFrame*>(GetParentFrame());
+}
+
+void CBVBjeTGB1GrafView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
+{
+    CBGeomGrafB1View::OnActivateView(bActivate, pActivateView, pDeactiveView);
+    if (CBVBjeTGB1GrafFrame* frame = GetFrame())
+        frame->OnViewActivated(bActivate != FALSE && pActivateView == this);
+}
+
+LRESULT CBVBjeTGB1GrafView::OnShowRecord(WPARAM wParam, LPARAM lParam)
+{
+    if (static_cast<int>(lParam) != kCornerGrid)
+        return 1;
+    auto* record = reinterpret_cast<CQvRecord*>(wParam);
+    if (!m_pFigure || (record && !dynamic_cast<CBTGPunktQvRec*>(record)))
+        return 0;
+    if (!record) {
+        m_pFigure->SelectPiece(nullptr, FALSE, FALSE);
+        return 0;
+    }
+    return m_pFigure->SelectByRecord(record);
+}
+
+LRESULT CBVBjeTGB1GrafView::OnProgramMessage(WPARAM, LPARAM)
+{
+    return 0;
+}
