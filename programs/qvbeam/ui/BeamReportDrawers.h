@@ -35,5 +35,6 @@ struct BeamReportDrawers {
 
 void SetBeamReportDrawers(const BeamReportDrawers& drawers);
 const BeamReportDrawers& GetBeamReportDrawers();
-// The report draws the reinforcement window's figures and section drawings.
+// The report draws the reinforcement window's figures and section drawings,
+// and the sections' table and printout draw their sections.
 void RegisterBeamReportFigures();

@@ -1,13 +1,17 @@
 // The reinforcement window's figures in the beam report: the beam with its
 // section marks, the longitudinal bars and the stirrups, each drawn over the
-// beam's length in the world of its own model, and the drawings of the
-// reinforcement sections.
+// beam's length in the world of its own model; and the drawing of a
+// reinforcement section wherever a section is shown or printed: in the
+// report, in the sections' table and in the sections' own printout.
 #include "programs/qvbeam/ui/ArmSnittDrawing.h"
 #include "programs/qvbeam/ui/BeamReportDrawers.h"
+#include "programs/qvbeam/model/CArmSnittRec.h"
 #include "programs/qvbeam/ui/CArmSnittFigure.h"
+#include "programs/qvbeam/ui/CArmSnittListView.h"
 #include "programs/qvbeam/ui/CBArmFigure.h"
 #include "programs/qvbeam/ui/CLArmFigure.h"
 
+#include "framework/graphics/CClientDCDrawing.h"
 #include "framework/model/CVrkPrintFile.h"
 
 namespace {
@@ -52,16 +56,36 @@ void DrawStirrups(CVrkPrintFile& file, CQvRecordDocument& document, float beamLe
     Draw(figure, file);
 }
 
+// The section's cross-section at its station in a figure of its own.
+bool PrintSectionDrawing(CVrkPrintFile& file, CArmSnittRec& section)
+{
+    if (!DrawReinforcementSectionInPane(section, file))
+        return false;
+    file.EndFigure();
+    return true;
+}
+
+// The report's section: its heading, span and distance, and its drawing.
 void DrawSection(CVrkPrintFile& file, CQvRecordDocument&, CQvRecord* section)
 {
-    if (section && DrawReinforcementSectionInPane(*section, file))
-        file.EndFigure();
+    constexpr int kSectionLevel = 2;
+    if (auto* drawn = dynamic_cast<CArmSnittRec*>(section))
+        drawn->Print(file, kSectionLevel);
+}
+
+bool PaintSection(CDC& dc, const CRect& area, CArmSnittRec& section)
+{
+    CClientDCDrawing surface(&dc, FALSE, area.Width(), area.Height());
+    surface.SetPosition(area.left, area.top, FALSE);
+    return DrawReinforcementSectionInPane(section, surface) != 0;
 }
 
 } // namespace
 
 void RegisterBeamReportFigures()
 {
+    CArmSnittRec::SetSectionPrinter(&PrintSectionDrawing);
+    CArmSnittListViewNy::SetSectionPainter(&PaintSection);
     constexpr float kAnyLength = 1000.0f;
     BeamReportDrawers drawers;
     drawers.reinforcementSections = &DrawSectionMarks;
