@@ -1,7 +1,8 @@
 // The reinforcement figures of the beam report, drawn by the figures of the
 // reinforcement window once that window registers them. Until a drawer is
 // set the report prints nothing in its place: an empty figure frame is
-// dropped by the print file.
+// dropped by the print file. RegisterBeamReportFigures sets the figures of
+// the reinforcement window.
 #pragma once
 
 class CQvRecord;
@@ -9,6 +10,14 @@ class CQvRecordDocument;
 class CVrkPrintFile;
 
 struct BeamReportDrawers {
+    // The world of a figure's frame upwards: from its bottom, its height.
+    // A height of 0 leaves the report's own (from 0, the frame's height in
+    // world units).
+    struct World {
+        float bottom = 0.0f;
+        float height = 0.0f;
+    };
+
     // Draws into the figure frame the report has opened: the world is the
     // beam's extent wide, from 0, and the height the report gives.
     using FigureDrawer = void (*)(CVrkPrintFile& file, CQvRecordDocument& document, float beamLength);
@@ -19,7 +28,13 @@ struct BeamReportDrawers {
     FigureDrawer longitudinalBars = nullptr;      // the bars of both faces
     FigureDrawer stirrups = nullptr;              // the stirrups
     SectionDrawer section = nullptr;              // a reinforcement section's cross-section
+    World sectionsWorld;
+    World barsWorld;
+    World stirrupsWorld;
 };
 
 void SetBeamReportDrawers(const BeamReportDrawers& drawers);
 const BeamReportDrawers& GetBeamReportDrawers();
+// The report draws the reinforcement window's figures and section drawings,
+// and the sections' table and printout draw their sections.
+void RegisterBeamReportFigures();

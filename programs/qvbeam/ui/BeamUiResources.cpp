@@ -12,6 +12,7 @@
 #include "platform/window/WinStyles.h"
 #include "programs/qvbeam/model/BeamStrings.h"
 #include "programs/qvbeam/ui/BeamUiResources.h"
+#include "programs/qvbeam/ui/BeamReportDrawers.h"
 #include "programs/qvbeam/ui/ArmGrafResources.h"
 #include "programs/qvbeam/ui/CArmGrafFrame.h"
 #include "programs/qvbeam/ui/CBDekkAlfaView.h"
@@ -371,6 +372,7 @@ void RegisterBeamUiResources()
         // The beam's report replaces the statics report the statics
         // resources registered.
         CBeamReport::Register();
+        RegisterBeamReportFigures();
         CStringTableRegistry::RegisterProgram(kViewTexts);
         RegisterBeamFormResources();
         RegisterReinforcementUiResources();

@@ -30,7 +30,7 @@ namespace {
 constexpr float kModelHeight = 1000.0f;
 constexpr float kViewHeight = 100.0f;
 constexpr float kOriginY = 100.0f;
-constexpr int kFollowed[] = {ASC_STATION, ASC_NAME, ASC_SPAN, ASC_DISTANCE};
+constexpr int kFollowed[] = {ASC_STATION, ASC_NAME, ASC_SPAN, ASC_POSITION};
 
 } // namespace
 
@@ -74,7 +74,7 @@ void CArmSnittFigure::BindLayout()
         m_layout.SetColumn(ASC_SPAN, AS_SPAN);
         m_layout.SetColumn(ASC_STATION, AS_STATION);
         m_layout.SetColumn(ASC_NAME, AS_NAME);
-        m_layout.SetColumn(ASC_DISTANCE, AS_POSITION);
+        m_layout.SetColumn(ASC_POSITION, AS_POSITION);
         m_layout.SetColumn(ASC_DRAWN, AS_DRAWN);
     }
     SetSpreadInfo(&m_layout);
@@ -155,7 +155,7 @@ void CArmSnittFigure::OnDataChanged(CQvDataCell& cell, CQvDataDestination* desti
     BeginViewUpdate();
     switch (destination ? destination->GetValue() : -1) {
     case ASC_NAME: marker->SetName(record->GetString(AS_NAME)); break;
-    case ASC_DISTANCE: marker->SetDistance(record->GetFloat(AS_POSITION)); break;
+    case ASC_POSITION: marker->SetDistance(record->GetFloat(AS_POSITION)); break;
     default: break;
     }
     InvalidateView();
@@ -307,7 +307,7 @@ void CArmSnittFigure::WritePlace(int row, CQvRecord* span, float distance)
         SetChoiceValue(&m_layout, station, ASC_STATION, row, 0);
         distance = bar->GetStation(station)->GetPosition();
     }
-    SetFloatValue(&m_layout, distance, ASC_DISTANCE, row, 0);
+    SetFloatValue(&m_layout, distance, ASC_POSITION, row, 0);
     CQvRecordList* list = GetSectionList();
     CQvRecord* section = list ? list->GetAt(row) : nullptr;
     if (CArmSnittDrawObject* marker = GetMarker(row); marker && section)

@@ -7,20 +7,12 @@
 #include "framework/graphics/CQvFigure.h"
 #include "framework/graphics/CQvFigureObject.h"
 #include "framework/model/CQvSpreadInfo.h"
+#include "programs/qvbeam/model/CArmSnittListInfo.h" // the section layout's columns
 
 class CArmGrafFrame;
 class CArmSnittDrawObject;
 class CBetBjelkeQvRec;
 class CQvRecordList;
-
-// The section layout's columns.
-enum ArmSnittColumn : int {
-    ASC_SPAN = 0,
-    ASC_STATION = 1,
-    ASC_NAME = 2,
-    ASC_DISTANCE = 3,
-    ASC_DRAWN = 4
-};
 
 class CArmSnittFigObj : public CQvFigureObject {
     DECLARE_DYNAMIC(CArmSnittFigObj)

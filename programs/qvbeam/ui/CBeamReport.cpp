@@ -230,26 +230,32 @@ void CBeamReport::WriteBarFigure(BeamReportFigure which)
 {
     const BeamReportDrawers& drawers = GetBeamReportDrawers();
     BeamReportDrawers::FigureDrawer draw = nullptr;
+    BeamReportDrawers::World world;
     int height = 0;
     int margin = QB_BAR_FIGURE_MARGIN;
     switch (which) {
     case BeamReportFigure::kSectionMarks:
         draw = drawers.reinforcementSections;
+        world = drawers.sectionsWorld;
         height = kSectionMarkHeight;
         margin = QB_SECTION_MARK_MARGIN;
         break;
     case BeamReportFigure::kBars:
         draw = drawers.longitudinalBars;
+        world = drawers.barsWorld;
         height = kBarFigureHeight;
         break;
     case BeamReportFigure::kStirrups:
         draw = drawers.stirrups;
+        world = drawers.stirrupsWorld;
         height = kStirrupFigureHeight;
         break;
     }
     if (!draw)
         return;
-    m_file.BeginFigure(0, height, margin, margin, 0.0f, 0.0f, m_beamLength, height * kWorldPerHeight, kFigureFlags);
+    if (world.height <= 0.0f)
+        world = {0.0f, height * kWorldPerHeight};
+    m_file.BeginFigure(0, height, margin, margin, 0.0f, world.bottom, m_beamLength, world.height, kFigureFlags);
     draw(m_file, m_document, m_beamLength);
     m_file.EndFigure();
 }

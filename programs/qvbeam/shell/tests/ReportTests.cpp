@@ -168,12 +168,20 @@ void DrawSection(CVrkPrintFile& file, CQvRecordDocument&, CQvRecord* section)
     file.NewLines(1);
 }
 
+// The report's tests see no figures of the reinforcement window unless a
+// test sets its own drawers or the window's figures.
 class BeamReport : public BeamProgram {
 protected:
+    void SetUp() override
+    {
+        BeamProgram::SetUp();
+        SetBeamReportDrawers({});
+    }
     void TearDown() override
     {
-        SetBeamReportDrawers({});
+        RegisterBeamReportFigures();
         DrawnSections().clear();
+        BeamProgram::TearDown();
     }
     CBetBjeUtsRec* Contents() const { return dynamic_cast<CBetBjeUtsRec*>(Run()->GetPrintOptions()); }
 
@@ -396,7 +404,7 @@ TEST_F(BeamReport, OnlyTheLastBarTableExplainsItsColumns)
 TEST_F(BeamReport, TheReinforcementFiguresInTheirFramesAndOnlyTheIncludedSections)
 {
     Designed();
-    SetBeamReportDrawers({&DrawLine, &DrawLine, &DrawLine, &DrawSection});
+    SetBeamReportDrawers({&DrawLine, &DrawLine, &DrawLine, &DrawSection, {}, {}, {}});
     CQvRecordList* sections = Run()->GetDrawnSections();
     for (const char* name : {"A", "B", "C"}) {
         CQvRecord* section = sections->GetRecordAt(sections->AddTail(nullptr));
@@ -428,6 +436,33 @@ TEST_F(BeamReport, TheReinforcementFiguresInTheirFramesAndOnlyTheIncludedSection
     EXPECT_GT(spool.Find("Statikkresultater", curves), curves);
 }
 
+TEST_F(BeamReport, TheReinforcementWindowsFiguresDrawTheDesignedBeamInTheWorldsOfTheirModels)
+{
+    Designed();
+    RegisterBeamReportFigures();
+    CQvRecordList* sections = Run()->GetDrawnSections();
+    CQvRecord* section = sections->GetRecordAt(sections->AddTail(nullptr));
+    section->PutString("A", AS_NAME);
+    section->PutBool(1, AS_DRAWN);
+    const Spool spool = Report();
+    ExpectBlocksClosed(spool);
+    const Block block = GraphicsBlock(spool);
+    const int drawings = spool.Find("Armering", block.begin);
+    ASSERT_GT(drawings, block.begin);
+    // An empty frame is dropped: three frames, each drew.
+    const std::vector<Frame> frames = Frames(spool, drawings, block.end);
+    ASSERT_EQ(frames.size(), 3u);
+    const BeamReportDrawers& drawers = GetBeamReportDrawers();
+    const BeamReportDrawers::World worlds[] = {drawers.sectionsWorld, drawers.barsWorld, drawers.stirrupsWorld};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(frames[i].offsetY, worlds[i].bottom) << i;
+        EXPECT_FLOAT_EQ(frames[i].worldHeight, worlds[i].height) << i;
+    }
+    // The bars' and the stirrups' figures about their axis, below it too.
+    EXPECT_LT(frames[1].offsetY, 0.0f);
+    EXPECT_LT(frames[2].offsetY, 0.0f);
+}
+
 TEST_F(BeamReport, WithoutConcreteGraphicsTheStaticsGraphicsStayInTheBlockWithoutTheirHeading)
 {
     Designed();
@@ -446,6 +481,7 @@ TEST_F(BeamReport, WithoutConcreteGraphicsTheStaticsGraphicsStayInTheBlockWithou
 TEST_F(BeamReport, TheReportOfTheDesignedTwoSpanBeamOnPaper)
 {
     Designed();
+    RegisterBeamReportFigures();
     std::unique_ptr<CVrkPrintFile> file = Write();
     EXPECT_GE(PrintToPdf(*file, TestOutputFolder() + "/qvbeam-rapport-tofelt.pdf"), 3);
 }

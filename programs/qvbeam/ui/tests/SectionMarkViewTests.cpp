@@ -12,6 +12,7 @@
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "programs/qvbeam/model/CArmSnittList.h"
 #include "programs/qvbeam/model/CArmSnittRec.h"
+#include "programs/qvbeam/ui/BeamReportDrawers.h"
 #include "programs/qvbeam/ui/CArmSnittListView.h"
 #include "programs/qvbeam/ui/CArmSnittView.h"
 #include "programs/qvbeam/ui/SectionMarkResources.h"
@@ -153,7 +154,7 @@ protected:
         m_grid = m_view->GetSectionGrid();
         ASSERT_NE(m_grid, nullptr);
     }
-    void TearDown() override { CArmSnittListViewNy::SetSectionPainter(nullptr); }
+    void TearDown() override { RegisterBeamReportFigures(); } // the program's own painter again
 
     BeamViewProgram m_program;
     CArmSnittListViewNy* m_view = nullptr;

@@ -1,0 +1,99 @@
+// The reinforcement window's figures in the beam report: the beam with its
+// section marks, the longitudinal bars and the stirrups, each drawn over the
+// beam's length in the world of its own model; and the drawing of a
+// reinforcement section wherever a section is shown or printed: in the
+// report, in the sections' table and in the sections' own printout.
+#include "programs/qvbeam/ui/ArmSnittDrawing.h"
+#include "programs/qvbeam/ui/BeamReportDrawers.h"
+#include "programs/qvbeam/model/CArmSnittRec.h"
+#include "programs/qvbeam/ui/CArmSnittFigure.h"
+#include "programs/qvbeam/ui/CArmSnittListView.h"
+#include "programs/qvbeam/ui/CBArmFigure.h"
+#include "programs/qvbeam/ui/CLArmFigure.h"
+
+#include "framework/graphics/CClientDCDrawing.h"
+#include "framework/model/CVrkPrintFile.h"
+
+namespace {
+
+// Ten model units to one of the figure's own size, as in the window.
+constexpr float kModelPerView = 10.0f;
+
+// The world a figure draws in, upwards from its bottom.
+BeamReportDrawers::World WorldOf(const CQvFigure& figure)
+{
+    return {-figure.GetModelOrigin().y, figure.GetModelExtent().cy};
+}
+
+void Draw(CQvFigure& figure, CVrkPrintFile& file)
+{
+    figure.CreateObjects();
+    figure.PrepareDraw(&file);
+    figure.DrawAll(&file);
+}
+
+void DrawSectionMarks(CVrkPrintFile& file, CQvRecordDocument& document, float beamLength)
+{
+    CArmSnittFigure figure(beamLength / kModelPerView, beamLength, 0.0f);
+    figure.SetDocument(&document);
+    figure.BindLayout();
+    Draw(figure, file);
+}
+
+void DrawBars(CVrkPrintFile& file, CQvRecordDocument& document, float beamLength)
+{
+    CLArmFigure figure(beamLength / kModelPerView, beamLength, 0.0f, TRUE);
+    figure.SetDocument(&document);
+    figure.BindLayouts();
+    Draw(figure, file);
+}
+
+void DrawStirrups(CVrkPrintFile& file, CQvRecordDocument& document, float beamLength)
+{
+    CBArmFigure figure(beamLength / kModelPerView, beamLength, 0.0f, TRUE);
+    figure.SetDocument(&document);
+    figure.BindLayout();
+    Draw(figure, file);
+}
+
+// The section's cross-section at its station in a figure of its own.
+bool PrintSectionDrawing(CVrkPrintFile& file, CArmSnittRec& section)
+{
+    if (!DrawReinforcementSectionInPane(section, file))
+        return false;
+    file.EndFigure();
+    return true;
+}
+
+// The report's section: its heading, span and distance, and its drawing.
+void DrawSection(CVrkPrintFile& file, CQvRecordDocument&, CQvRecord* section)
+{
+    constexpr int kSectionLevel = 2;
+    if (auto* drawn = dynamic_cast<CArmSnittRec*>(section))
+        drawn->Print(file, kSectionLevel);
+}
+
+bool PaintSection(CDC& dc, const CRect& area, CArmSnittRec& section)
+{
+    CClientDCDrawing surface(&dc, FALSE, area.Width(), area.Height());
+    surface.SetPosition(area.left, area.top, FALSE);
+    return DrawReinforcementSectionInPane(section, surface) != 0;
+}
+
+} // namespace
+
+void RegisterBeamReportFigures()
+{
+    CArmSnittRec::SetSectionPrinter(&PrintSectionDrawing);
+    CArmSnittListViewNy::SetSectionPainter(&PaintSection);
+    constexpr float kAnyLength = 1000.0f;
+    BeamReportDrawers drawers;
+    drawers.reinforcementSections = &DrawSectionMarks;
+    drawers.longitudinalBars = &DrawBars;
+    drawers.stirrups = &DrawStirrups;
+    drawers.section = &DrawSection;
+    drawers.sectionsWorld = WorldOf(CArmSnittFigure(kAnyLength, kAnyLength, 0.0f));
+    drawers.barsWorld = WorldOf(CLArmFigure(kAnyLength, kAnyLength, 0.0f, TRUE));
+    drawers.stirrupsWorld = WorldOf(CBArmFigure(kAnyLength, kAnyLength, 0.0f, TRUE));
+    SetBeamReportDrawers(drawers);
+}
