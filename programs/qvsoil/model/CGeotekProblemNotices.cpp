@@ -42,20 +42,26 @@ LinkTarget PlaceOf(const CQvRecord* record)
     return {record, owner ? owner->IndexOf(record) : -1};
 }
 
-CQvRecord* LinkedResult(const CQvRecordList* results, const LinkTarget& target)
+// A result found elsewhere than at the place tried (a combination's own
+// load cases stand behind all others in a section's list) moves the place
+// to where it was found, for the sections that follow.
+CQvRecord* LinkedResult(const CQvRecordList* results, LinkTarget& target)
 {
     CQvRecord* candidate = results && target.index >= 0 ? results->GetAt(target.index) : nullptr;
     if (candidate && candidate->GetRecordPtr(0) == target.record)
         return candidate;
-    return FindLinkedRecord(results, target.record);
+    CQvRecord* found = FindLinkedRecord(results, target.record);
+    if (found)
+        target.index = results->IndexOf(found);
+    return found;
 }
 
-CQvCombinationResult* SectionResult(CQvTverrElem* section, const LinkTarget& combination)
+CQvCombinationResult* SectionResult(CQvTverrElem* section, LinkTarget& combination)
 {
     return dynamic_cast<CQvCombinationResult*>(LinkedResult(section->GetCombinationResults(), combination));
 }
 
-CQvRecord* SectionLoadCaseRecord(CQvTverrElem* section, const LinkTarget& loadCase)
+CQvRecord* SectionLoadCaseRecord(CQvTverrElem* section, LinkTarget& loadCase)
 {
     return dynamic_cast<CTLastSnittRec*>(LinkedResult(section->GetLoadCaseResults(), loadCase));
 }
@@ -170,8 +176,8 @@ void CGeotekProblem::ResetCombination(CKombQvRec* combination, int index)
 
 int CGeotekProblem::AddCombinationToCombination(CKombQvRec* target, CKombQvRec* source, float factor, UINT flags)
 {
-    const LinkTarget into = PlaceOf(target);
-    const LinkTarget from = PlaceOf(source);
+    LinkTarget into = PlaceOf(target);
+    LinkTarget from = PlaceOf(source);
     return ForEverySection(MemberRecords(), [&](CQvTverrElem* section) {
         CQvCombinationResult* result = SectionResult(section, into);
         CQvRecord* added = LinkedResult(section->GetCombinationResults(), from);
@@ -182,8 +188,8 @@ int CGeotekProblem::AddCombinationToCombination(CKombQvRec* target, CKombQvRec* 
 int CGeotekProblem::AddLoadCaseToCombination(CKombQvRec* target, CLastQvRec* loadCase, int kind, float factor,
                                              UINT flags)
 {
-    const LinkTarget into = PlaceOf(target);
-    const LinkTarget from = PlaceOf(loadCase);
+    LinkTarget into = PlaceOf(target);
+    LinkTarget from = PlaceOf(loadCase);
     return ForEverySection(MemberRecords(), [&](CQvTverrElem* section) {
         CQvCombinationResult* result = SectionResult(section, into);
         CQvRecord* added = SectionLoadCaseRecord(section, from);
@@ -194,8 +200,8 @@ int CGeotekProblem::AddLoadCaseToCombination(CKombQvRec* target, CLastQvRec* loa
 int CGeotekProblem::AddSpanwiseCombination(CKombQvRec* target, CKombQvRec* generated, CEnkKombQvRec* entry,
                                            UINT flags)
 {
-    const LinkTarget into = PlaceOf(target);
-    const LinkTarget from = PlaceOf(generated);
+    LinkTarget into = PlaceOf(target);
+    LinkTarget from = PlaceOf(generated);
     return ForEverySection(MemberRecords(), [&](CQvTverrElem* section) {
         CQvCombinationResult* result = SectionResult(section, into);
         CQvRecord* added = LinkedResult(section->GetCombinationResults(), from);
@@ -205,8 +211,8 @@ int CGeotekProblem::AddSpanwiseCombination(CKombQvRec* target, CKombQvRec* gener
 
 int CGeotekProblem::AddLoadCaseEntry(CKombQvRec* target, CLastQvRec* loadCase, CEnkKombQvRec* entry, UINT flags)
 {
-    const LinkTarget into = PlaceOf(target);
-    const LinkTarget from = PlaceOf(loadCase);
+    LinkTarget into = PlaceOf(target);
+    LinkTarget from = PlaceOf(loadCase);
     return ForEverySection(MemberRecords(), [&](CQvTverrElem* section) {
         CQvCombinationResult* result = SectionResult(section, into);
         CQvRecord* added = SectionLoadCaseRecord(section, from);
@@ -216,7 +222,7 @@ int CGeotekProblem::AddLoadCaseEntry(CKombQvRec* target, CLastQvRec* loadCase, C
 
 int CGeotekProblem::ResetSectionResults(CKombQvRec* target, int flag)
 {
-    const LinkTarget into = PlaceOf(target);
+    LinkTarget into = PlaceOf(target);
     return ForEverySection(MemberRecords(), [&](CQvTverrElem* section) {
         CQvCombinationResult* result = SectionResult(section, into);
         return result && result->ResetSectionResults(flag) != 0;
@@ -225,8 +231,8 @@ int CGeotekProblem::ResetSectionResults(CKombQvRec* target, int flag)
 
 int CGeotekProblem::AccumulateLoadCase(CKombQvRec* target, CLastQvRec* loadCase, float factor, int flag)
 {
-    const LinkTarget into = PlaceOf(target);
-    const LinkTarget from = PlaceOf(loadCase);
+    LinkTarget into = PlaceOf(target);
+    LinkTarget from = PlaceOf(loadCase);
     return ForEverySection(MemberRecords(), [&](CQvTverrElem* section) {
         CQvCombinationResult* result = SectionResult(section, into);
         CQvRecord* added = SectionLoadCaseRecord(section, from);
@@ -236,7 +242,7 @@ int CGeotekProblem::AccumulateLoadCase(CKombQvRec* target, CLastQvRec* loadCase,
 
 int CGeotekProblem::UpdateSectionEnvelopes(CKombQvRec* target)
 {
-    const LinkTarget into = PlaceOf(target);
+    LinkTarget into = PlaceOf(target);
     return ForEverySection(MemberRecords(), [&](CQvTverrElem* section) {
         CQvCombinationResult* result = SectionResult(section, into);
         return result && result->UpdateSectionEnvelopes() != 0;
