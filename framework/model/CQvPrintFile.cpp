@@ -2,6 +2,7 @@
 
 #include "framework/model/CAppUserFile.h"
 #include "framework/model/CQvCountrySettings.h"
+#include "framework/model/CQvSpoolStore.h"
 #include "framework/model/QvHelpers.h"
 #include "platform/base/CException.h"
 #include "platform/base/CFile.h"
@@ -25,7 +26,7 @@ CFile* MakeLargeStore(UINT growBytes)
 {
     if (g_largeStoreMaker)
         return g_largeStoreMaker(growBytes);
-    return new CSharedFile(CSharedFile::GMEM_MOVEABLE_SHARE, growBytes);
+    return new CQvSpoolStore(growBytes);
 }
 
 const char* const kIdentification = "Dette er en V-KALO printer fil.";

@@ -31,15 +31,39 @@ int ForEverySection(const std::vector<CStavQvElem*>& members, Operation operatio
     return 1;
 }
 
-CQvCombinationResult* SectionResult(CQvTverrElem* section, CKombQvRec* combination)
+// A load case or combination with its place in its own list, taken once
+// for an operation over every section: a section keeps its results in the
+// order of those lists, so the result at that place is tried first (each
+// section's list then steps on from the place it was last asked for) and
+// the search through the whole list is left for a result out of order.
+LinkTarget PlaceOf(const CQvRecord* record)
 {
-    return dynamic_cast<CQvCombinationResult*>(section->GetCombinationResult(combination, -1));
+    const CQvRecordList* owner = record ? record->GetOwnerList() : nullptr;
+    return {record, owner ? owner->IndexOf(record) : -1};
 }
 
-CQvRecord* SectionLoadCaseRecord(CQvTverrElem* section, CLastQvRec* loadCase)
+// A result found elsewhere than at the place tried (a combination's own
+// load cases stand behind all others in a section's list) moves the place
+// to where it was found, for the sections that follow.
+CQvRecord* LinkedResult(const CQvRecordList* results, LinkTarget& target)
 {
-    float x = 0.0f;
-    return section->FindLoadCaseResult(x, loadCase);
+    CQvRecord* candidate = results && target.index >= 0 ? results->GetAt(target.index) : nullptr;
+    if (candidate && candidate->GetRecordPtr(0) == target.record)
+        return candidate;
+    CQvRecord* found = FindLinkedRecord(results, target.record);
+    if (found)
+        target.index = results->IndexOf(found);
+    return found;
+}
+
+CQvCombinationResult* SectionResult(CQvTverrElem* section, LinkTarget& combination)
+{
+    return dynamic_cast<CQvCombinationResult*>(LinkedResult(section->GetCombinationResults(), combination));
+}
+
+CQvRecord* SectionLoadCaseRecord(CQvTverrElem* section, LinkTarget& loadCase)
+{
+    return dynamic_cast<CTLastSnittRec*>(LinkedResult(section->GetLoadCaseResults(), loadCase));
 }
 
 } // namespace
@@ -152,9 +176,11 @@ void CGeotekProblem::ResetCombination(CKombQvRec* combination, int index)
 
 int CGeotekProblem::AddCombinationToCombination(CKombQvRec* target, CKombQvRec* source, float factor, UINT flags)
 {
+    LinkTarget into = PlaceOf(target);
+    LinkTarget from = PlaceOf(source);
     return ForEverySection(MemberRecords(), [&](CQvTverrElem* section) {
-        CQvCombinationResult* result = SectionResult(section, target);
-        CQvRecord* added = section->GetCombinationResult(source, -1);
+        CQvCombinationResult* result = SectionResult(section, into);
+        CQvRecord* added = LinkedResult(section->GetCombinationResults(), from);
         return result && added && result->AddScaled(added, factor, flags) != 0;
     });
 }
@@ -162,9 +188,11 @@ int CGeotekProblem::AddCombinationToCombination(CKombQvRec* target, CKombQvRec* 
 int CGeotekProblem::AddLoadCaseToCombination(CKombQvRec* target, CLastQvRec* loadCase, int kind, float factor,
                                              UINT flags)
 {
+    LinkTarget into = PlaceOf(target);
+    LinkTarget from = PlaceOf(loadCase);
     return ForEverySection(MemberRecords(), [&](CQvTverrElem* section) {
-        CQvCombinationResult* result = SectionResult(section, target);
-        CQvRecord* added = SectionLoadCaseRecord(section, loadCase);
+        CQvCombinationResult* result = SectionResult(section, into);
+        CQvRecord* added = SectionLoadCaseRecord(section, from);
         return result && added && result->AddLoadCase(added, kind, factor, flags) != 0;
     });
 }
@@ -172,43 +200,51 @@ int CGeotekProblem::AddLoadCaseToCombination(CKombQvRec* target, CLastQvRec* loa
 int CGeotekProblem::AddSpanwiseCombination(CKombQvRec* target, CKombQvRec* generated, CEnkKombQvRec* entry,
                                            UINT flags)
 {
+    LinkTarget into = PlaceOf(target);
+    LinkTarget from = PlaceOf(generated);
     return ForEverySection(MemberRecords(), [&](CQvTverrElem* section) {
-        CQvCombinationResult* result = SectionResult(section, target);
-        CQvRecord* added = section->GetCombinationResult(generated, -1);
+        CQvCombinationResult* result = SectionResult(section, into);
+        CQvRecord* added = LinkedResult(section->GetCombinationResults(), from);
         return result && added && result->AddSpanwiseCombination(added, entry, flags) != 0;
     });
 }
 
 int CGeotekProblem::AddLoadCaseEntry(CKombQvRec* target, CLastQvRec* loadCase, CEnkKombQvRec* entry, UINT flags)
 {
+    LinkTarget into = PlaceOf(target);
+    LinkTarget from = PlaceOf(loadCase);
     return ForEverySection(MemberRecords(), [&](CQvTverrElem* section) {
-        CQvCombinationResult* result = SectionResult(section, target);
-        CQvRecord* added = SectionLoadCaseRecord(section, loadCase);
+        CQvCombinationResult* result = SectionResult(section, into);
+        CQvRecord* added = SectionLoadCaseRecord(section, from);
         return result && added && result->AddLoadCaseEntry(added, entry, flags) != 0;
     });
 }
 
 int CGeotekProblem::ResetSectionResults(CKombQvRec* target, int flag)
 {
+    LinkTarget into = PlaceOf(target);
     return ForEverySection(MemberRecords(), [&](CQvTverrElem* section) {
-        CQvCombinationResult* result = SectionResult(section, target);
+        CQvCombinationResult* result = SectionResult(section, into);
         return result && result->ResetSectionResults(flag) != 0;
     });
 }
 
 int CGeotekProblem::AccumulateLoadCase(CKombQvRec* target, CLastQvRec* loadCase, float factor, int flag)
 {
+    LinkTarget into = PlaceOf(target);
+    LinkTarget from = PlaceOf(loadCase);
     return ForEverySection(MemberRecords(), [&](CQvTverrElem* section) {
-        CQvCombinationResult* result = SectionResult(section, target);
-        CQvRecord* added = SectionLoadCaseRecord(section, loadCase);
+        CQvCombinationResult* result = SectionResult(section, into);
+        CQvRecord* added = SectionLoadCaseRecord(section, from);
         return result && added && result->AccumulateLoadCase(added, factor, flag) != 0;
     });
 }
 
 int CGeotekProblem::UpdateSectionEnvelopes(CKombQvRec* target)
 {
+    LinkTarget into = PlaceOf(target);
     return ForEverySection(MemberRecords(), [&](CQvTverrElem* section) {
-        CQvCombinationResult* result = SectionResult(section, target);
+        CQvCombinationResult* result = SectionResult(section, into);
         return result && result->UpdateSectionEnvelopes() != 0;
     });
 }
