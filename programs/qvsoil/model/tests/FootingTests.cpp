@@ -27,6 +27,7 @@
 #include "statics/model/CTGeomQvRec.h"
 #include "statics/model/RecordsOf.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -509,4 +510,42 @@ TEST(Footing, TheGeometryGoesOverTheClipboardAndOlderFilesLackThePunchingLists)
         EXPECT_EQ((flags & GT_FILE_ASK_LISTS) != 0, c.asksLists);
     }
     target.doc.m_nDataVersion = QV_PROGRAM_VERSION;
+}
+
+TEST(Footing, ACentredLoadWithASmallHorizontalForceHardlyTipsTheFootingEitherWay)
+{
+    // N 600 kN at the middle of a 2000 x 2000 footing and 20 kN sideways,
+    // in X and then in Z: the weight of the load and the footing
+    // stabilises (about 680 kNm about every edge), the force overturns
+    // (20 kN times 1 m). The second direction keeps its stabilising sum
+    // positive and its overturning sum negative.
+    struct Case {
+        const char* name;
+        int field;
+    };
+    for (const Case& c : {Case{"Hx", LG_H}, Case{"Hz", LF_HZ}}) {
+        FootingModel footing;
+        CLastFundRec* load = footing.AddLoadCase(600.0f);
+        load->PutFloat(20.0f, c.field);
+        CKombGeoRec* stability = footing.AddCombination(GT_COMBINATION_STABILITY);
+        footing.AddTerm(stability, load, 1.0f, 1.0f);
+        ASSERT_TRUE(footing.Calculate()) << c.name;
+        CStabilToveisRec* result = footing.ResultOf(stability);
+        ASSERT_NE(result, nullptr);
+        const bool inX = c.field == LG_H;
+        const float overX = result->GetFloat(SR_MOMENT_OVER), stabX = result->GetFloat(SR_MOMENT_STAB);
+        const float overZ = result->GetFloat(SR_MOMENT_OVER_Z), stabZ = result->GetFloat(SR_MOMENT_STAB_Z);
+        EXPECT_NEAR(inX ? overX : -overZ, 20.0f, 0.01f) << c.name;
+        EXPECT_NEAR(inX ? -stabX : stabZ, 681.2f, 0.1f) << c.name;
+        // With the material factor 1.4 of the stability check.
+        EXPECT_NEAR(result->GetFloat(inX ? SR_OVERTURNING : SR_OVERTURNING_Z), 1.4f * 20.0f / 681.2f, 0.0005f)
+            << c.name;
+        // Nothing overturns the other way.
+        EXPECT_EQ(result->GetFloat(inX ? SR_OVERTURNING_Z : SR_OVERTURNING), 0.0f) << c.name;
+        // The resultant 20/681.2 m off the middle in the loaded direction
+        // only: the same effective width in X and in Z.
+        const float narrowed = 2000.0f - 2000.0f * 20.0f / 681.2f;
+        EXPECT_NEAR(result->GetFloat(SR_WIDTH), inX ? narrowed : 2000.0f, 0.5f) << c.name;
+        EXPECT_NEAR(result->GetFloat(SR_WIDTH_Z), inX ? 2000.0f : narrowed, 0.5f) << c.name;
+    }
 }
