@@ -19,6 +19,25 @@
 # test dependencies (the shared test models). Benchmarks and fuzz targets
 # link no GoogleTest: they build without the tests.
 
+# Compiles <target>, of the sources of <folder>, as a unity build when the
+# folder is one of VKALO_UNITY_FOLDERS (cmake/VkaloUnity.cmake), but the
+# sources of VKALO_UNITY_SEPARATE.
+function(vkalo_unity target folder)
+  if(NOT VKALO_UNITY OR NOT folder IN_LIST VKALO_UNITY_FOLDERS)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VKALO_UNITY_BATCH_SIZE})
+  # GCC takes a test fixture of an unnamed namespace, included into the
+  # batch's source, for a type of a header.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  foreach(source ${VKALO_UNITY_SEPARATE})
+    get_filename_component(source_folder ${source} DIRECTORY)
+    if(source_folder STREQUAL folder)
+      set_source_files_properties(${PROJECT_SOURCE_DIR}/${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 # The include root of <target> that holds <folder> of the source tree.
 function(vkalo_include_root target folder visibility)
   set(root ${PROJECT_BINARY_DIR}/include-roots/${target})
@@ -70,6 +89,8 @@ function(vkalo_tests name library windows)
     return()
   endif()
   add_executable(${name}_tests ${test_sources})
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  vkalo_unity(${name}_tests ${folder}/tests)
   if(windows)
     set(test_main vkalo_test_main_windows)
   else()
@@ -136,6 +157,7 @@ function(vkalo_library name)
     vkalo_include_root(${name} ${folder} PUBLIC)
   endif()
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
+  vkalo_unity(${name} ${folder})
 
   vkalo_tests(${name} ${name} "${ARG_WINDOWS}" ${ARG_TEST_DEPENDS})
   if(VKALO_BUILD_TESTS AND TARGET ${name}_tests AND ARG_PRIVATE_HEADERS)
@@ -176,6 +198,7 @@ function(vkalo_program name)
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   vkalo_include_root(${name}_program ${folder} PUBLIC)
   target_link_libraries(${name}_program PUBLIC ${ARG_DEPENDS})
+  vkalo_unity(${name}_program ${folder})
 
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_program)

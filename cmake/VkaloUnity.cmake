@@ -1,0 +1,148 @@
+# Unity builds: most of a source's compile time goes to the headers and the
+# inline and template code they bring, which a batch of sources compiled as
+# one compiles once.
+#
+# VKALO_UNITY_FOLDERS names the folders whose library (or program library)
+# compiles in batches of VKALO_UNITY_BATCH_SIZE sources, and "<folder>/tests"
+# the folders whose test program does. To add a folder, add it here, build
+# it, and move apart what its files' unnamed namespaces share: a name defined
+# in two files of a batch no longer compiles, and a function of one name with
+# other parameters takes part in the other file's overload resolution, so
+# check those by hand.
+#
+# VKALO_UNITY_SEPARATE lists the sources of those folders that still compile
+# on their own because a name at their file level is used by another file of
+# their folder; a source renamed apart leaves the list.
+set(VKALO_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per batch of a unity build")
+set(VKALO_UNITY_FOLDERS
+  platform/base platform/base/tests
+  platform/app platform/app/tests
+  platform/window platform/window/tests
+  platform/dialog platform/dialog/tests
+  platform/gdi platform/gdi/tests
+  platform/qt
+  framework/model framework/model/tests
+  framework/model/testmodel
+  framework/app framework/app/tests
+  framework/app/testprogram
+  framework/graphics framework/graphics/tests
+  framework/ui framework/ui/tests
+  statics/model/tests
+  concrete/members concrete/members/tests
+  concrete/plates concrete/plates/tests
+  programs/qvdemo programs/qvdemo/tests
+  programs/qvsect programs/qvsect/tests
+  programs/qvsect/model programs/qvsect/model/tests
+  programs/qvsect/shell programs/qvsect/shell/tests
+  programs/qvpunch programs/qvpunch/tests
+  programs/qvpunch/model programs/qvpunch/model/tests
+  programs/qvstat programs/qvstat/tests
+  programs/rozezud/calculation programs/rozezud/calculation/tests
+  programs/rozezud/drawings programs/rozezud/drawings/tests
+  programs/rozezud/shell programs/rozezud/shell/tests)
+set(VKALO_UNITY_SEPARATE
+  concrete/members/CBBjelkeTverrDesign.cpp
+  concrete/members/CBDekBjeTverrAnalysis.cpp
+  concrete/members/CBTArmStrekk.cpp
+  concrete/members/CBTArmStrekkDrawing.cpp
+  concrete/members/CBTBjeTverr.cpp
+  concrete/members/CBTToynQvRec.cpp
+  concrete/members/CZavudaTverrTorsion.cpp
+  concrete/members/tests/CapacityReferenceTests.cpp
+  concrete/members/tests/ConcreteBarTests.cpp
+  concrete/plates/CBGjenLinjeRec.cpp
+  concrete/plates/CBRSoylTverr.cpp
+  concrete/plates/CBSoyleTverrChecks.cpp
+  concrete/plates/CBSoyleTverrDesign.cpp
+  concrete/plates/CBTArmSkGjRec.cpp
+  concrete/plates/CBTKapSResult.cpp
+  concrete/plates/CTKapSSnittRec.cpp
+  concrete/plates/tests/ColumnChecksTests.cpp
+  concrete/plates/tests/ColumnDesignTests.cpp
+  concrete/plates/tests/ColumnGeometryTests.cpp
+  concrete/plates/tests/ColumnReferenceTests.cpp
+  concrete/plates/tests/PlateModel.cpp
+  framework/model/CAppUserFile.cpp
+  framework/model/CQvIntlSource.cpp
+  framework/model/CVrkPrintFile.cpp
+  framework/model/CVrkPrintFileGroups.cpp
+  framework/model/tests/PrintSpoolTests.cpp
+  framework/ui/CHelpDockingWnd.cpp
+  framework/ui/CListOrItemView.cpp
+  framework/ui/CObjectListView.cpp
+  framework/ui/CQvDrawView.cpp
+  framework/ui/CTreeViewEx.cpp
+  framework/ui/DrawResources.cpp
+  framework/ui/PageSetupResources.cpp
+  framework/ui/tests/CalcCommandTests.cpp
+  framework/ui/tests/ControlDataTests.cpp
+  framework/ui/tests/DrawProgram.cpp
+  framework/ui/tests/FormProgram.cpp
+  framework/ui/tests/ListGridTests.cpp
+  framework/ui/tests/ReportSample.cpp
+  framework/ui/tests/WndDestinationTests.cpp
+  platform/base/Clipboard.cpp
+  platform/base/tests/FileNameTests.cpp
+  platform/dialog/CColorDialog.cpp
+  platform/dialog/CFileDialog.cpp
+  platform/dialog/CFontDialog.cpp
+  platform/dialog/tests/DialogTests.cpp
+  platform/window/tests/FirstPaintTests.cpp
+  platform/window/tests/ViewTests.cpp
+  platform/window/tests/WindowPaintTests.cpp
+  programs/qvpunch/CGjenGrafiskFrame.cpp
+  programs/qvpunch/CGjenTegneInfo.cpp
+  programs/qvpunch/CGjenTegneInfoGeom.cpp
+  programs/qvpunch/CGjenTegneInfoSkjarm.cpp
+  programs/qvpunch/CGjenUtsDlg.cpp
+  programs/qvpunch/CLastflateDrawObject.cpp
+  programs/qvpunch/PunchBitmaps.cpp
+  programs/qvpunch/model/CBMatGjenRec.cpp
+  programs/qvpunch/model/PunchInputLayouts.cpp
+  programs/qvsect/CBArmB1View.cpp
+  programs/qvsect/CBVBjeTGB1View.cpp
+  programs/qvsect/CBetanTegneInfo.cpp
+  programs/qvsect/SectForms.cpp
+  programs/qvsect/model/CBMatB1Rec.cpp
+  programs/qvsect/model/CBNMB1ResultList.cpp
+  programs/qvsect/model/CBTArmSB1List.cpp
+  programs/qvsect/model/CBVBjeTGB1Rec.cpp
+  programs/qvsect/model/CKGenArmB1Rec.cpp
+  programs/qvsect/model/CZavudaa1QvRecModel.cpp
+  programs/qvsect/model/tests/RecordTests.cpp
+  programs/qvsect/shell/SectShellResources.cpp
+  programs/qvsect/shell/tests/DocumentTests.cpp
+  programs/qvstat/StatBitmaps.cpp
+  programs/qvstat/tests/AcceptancePictureTests.cpp
+  programs/rozezud/calculation/CBeregnRozezud.cpp
+  programs/rozezud/calculation/CorbelChecks.cpp
+  programs/rozezud/calculation/CorbelDetailing.cpp
+  programs/rozezud/calculation/FrameNodeNegative.cpp
+  programs/rozezud/calculation/tests/CorbelEquilibriumTests.cpp
+  programs/rozezud/calculation/tests/DocumentFileTests.cpp
+  programs/rozezud/drawings/CDrawForce.cpp
+  programs/rozezud/drawings/CorbelBars.cpp
+  programs/rozezud/drawings/CorbelOutline.cpp
+  programs/rozezud/drawings/CorbelStrutTie.cpp
+  programs/rozezud/drawings/FrameCornerGeometry.cpp
+  programs/rozezud/drawings/FrameStressFieldLoop.cpp
+  programs/rozezud/drawings/FrameStressFieldTies.cpp
+  programs/rozezud/drawings/tests/CorbelPictureTests.cpp
+  programs/rozezud/drawings/tests/CorbelStrutTieTests.cpp
+  programs/rozezud/drawings/tests/FrameCornerPrintedTests.cpp
+  programs/rozezud/drawings/tests/FrameCornerReinforcementTests.cpp
+  programs/rozezud/drawings/tests/FrameStressFieldTests.cpp
+  programs/rozezud/drawings/tests/ReportComposerTests.cpp
+  programs/rozezud/shell/CInputFrame.cpp
+  programs/rozezud/shell/CPropGeoRamme.cpp
+  programs/rozezud/shell/InputPictures.cpp
+  statics/model/tests/CalculationRunTests.cpp
+  statics/model/tests/ClipboardTests.cpp
+  statics/model/tests/CombinationClipboardTests.cpp
+  statics/model/tests/CombinationResultTests.cpp
+  statics/model/tests/DisplacementTests.cpp
+  statics/model/tests/ModelFileTests.cpp
+  statics/model/tests/SolverRunTests.cpp
+  statics/model/tests/SolverTests.cpp
+  statics/model/tests/SpanChainTests.cpp
+)
