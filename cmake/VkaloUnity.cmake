@@ -28,6 +28,12 @@ set(VKALO_UNITY_FOLDERS
   framework/graphics framework/graphics/tests
   framework/ui framework/ui/tests
   statics/model/tests
+  programs/qvbeam/model programs/qvbeam/model/tests
+  programs/qvbeam/ui programs/qvbeam/ui/tests
+  programs/qvbeam/shell programs/qvbeam/shell/tests
+  programs/qvsoil programs/qvsoil/tests
+  programs/qvsoil/model programs/qvsoil/model/tests
+  statics/model statics/ui statics/ui/tests
   concrete/members concrete/members/tests
   concrete/plates concrete/plates/tests
   programs/qvdemo programs/qvdemo/tests
@@ -90,6 +96,59 @@ set(VKALO_UNITY_SEPARATE
   platform/window/tests/FirstPaintTests.cpp
   platform/window/tests/ViewTests.cpp
   platform/window/tests/WindowPaintTests.cpp
+  programs/qvbeam/model/BendingScheduleLines.cpp
+  programs/qvbeam/model/CAppAdmKBetStav.cpp
+  programs/qvbeam/model/CBDekkTGKBRec.cpp
+  programs/qvbeam/model/CBRBjeTGKBRec.cpp
+  programs/qvbeam/model/CBTBjeTGKBRec.cpp
+  programs/qvbeam/model/CBetBjelkeQvRec.cpp
+  programs/qvbeam/model/CKLArmBKBRec.cpp
+  programs/qvbeam/model/CStatikkBetStavKBZones.cpp
+  programs/qvbeam/model/tests/AcceptanceTests.cpp
+  programs/qvbeam/model/tests/BendingScheduleTests.cpp
+  programs/qvbeam/model/tests/DetailingTests.cpp
+  programs/qvbeam/model/tests/MemberTests.cpp
+  programs/qvbeam/model/tests/ResultTableTests.cpp
+  programs/qvbeam/model/tests/RootRecordTests.cpp
+  programs/qvbeam/model/tests/SectionTests.cpp
+  programs/qvbeam/shell/BeamBitmaps.cpp
+  programs/qvbeam/shell/CBetBjelk3WaySplitter.cpp
+  programs/qvbeam/shell/tests/ApplicationTests.cpp
+  programs/qvbeam/shell/tests/PrintContentsDialogTests.cpp
+  programs/qvbeam/ui/ArmGrafResources.cpp
+  programs/qvbeam/ui/BeamSectionSketches.cpp
+  programs/qvbeam/ui/BeamUiResources.cpp
+  programs/qvbeam/ui/BendingScheduleUiResources.cpp
+  programs/qvbeam/ui/CArmGrafFrame.cpp
+  programs/qvbeam/ui/CArmSnittFigure.cpp
+  programs/qvbeam/ui/CArmSnittListView.cpp
+  programs/qvbeam/ui/CArmeringTegneInfo.cpp
+  programs/qvbeam/ui/CBArmProp.cpp
+  programs/qvbeam/ui/CBVBjeTGB1GrafView.cpp
+  programs/qvbeam/ui/CBVilkAlfaView.cpp
+  programs/qvbeam/ui/CBeamSectionTableView.cpp
+  programs/qvbeam/ui/CBeamSpanTableView.cpp
+  programs/qvbeam/ui/CBetMat2View.cpp
+  programs/qvbeam/ui/CBetMinMaxDialog.cpp
+  programs/qvbeam/ui/CBoyeListeKonvDial.cpp
+  programs/qvbeam/ui/CKGenArmKBView.cpp
+  programs/qvbeam/ui/CKLArmBKBView.cpp
+  programs/qvbeam/ui/CKLArmSKBView.cpp
+  programs/qvbeam/ui/CLArmFigure.cpp
+  programs/qvbeam/ui/CMinArBjeKBView.cpp
+  programs/qvbeam/ui/ReinforcementUiResources.cpp
+  programs/qvbeam/ui/SectionMarkResources.cpp
+  programs/qvbeam/ui/tests/GeometryGraphTests.cpp
+  programs/qvbeam/ui/tests/MaterialViewTests.cpp
+  programs/qvbeam/ui/tests/QuantityViewTests.cpp
+  programs/qvbeam/ui/tests/ReinforcementViewTests.cpp
+  programs/qvbeam/ui/tests/ReinforcementWindowProgram.cpp
+  programs/qvbeam/ui/tests/ResultTableViewTests.cpp
+  programs/qvbeam/ui/tests/SectionFormSketchTests.cpp
+  programs/qvbeam/ui/tests/SectionMarkViewTests.cpp
+  programs/qvbeam/ui/tests/SectionViewTests.cpp
+  programs/qvbeam/ui/tests/StirrupViewTests.cpp
+  programs/qvbeam/ui/tests/TensionBarViewTests.cpp
   programs/qvpunch/CGjenGrafiskFrame.cpp
   programs/qvpunch/CGjenTegneInfo.cpp
   programs/qvpunch/CGjenTegneInfoGeom.cpp
@@ -112,6 +171,45 @@ set(VKALO_UNITY_SEPARATE
   programs/qvsect/model/tests/RecordTests.cpp
   programs/qvsect/shell/SectShellResources.cpp
   programs/qvsect/shell/tests/DocumentTests.cpp
+  programs/qvsoil/CBerLastGeoAlfaView.cpp
+  programs/qvsoil/CGFundamTegneInfo.cpp
+  programs/qvsoil/CGFundamentProblemView.cpp
+  programs/qvsoil/CGStotteTegneInfo.cpp
+  programs/qvsoil/CGeoResultView.cpp
+  programs/qvsoil/GeoMemberViewResources.cpp
+  programs/qvsoil/SoilShellResources.cpp
+  programs/qvsoil/SoilToolBarImages.cpp
+  programs/qvsoil/SoilViewResources.cpp
+  programs/qvsoil/model/CGFundProblem.cpp
+  programs/qvsoil/model/CGFundProblemOutput.cpp
+  programs/qvsoil/model/CGFundProblemSteps.cpp
+  programs/qvsoil/model/CGJordBakRecLoads.cpp
+  programs/qvsoil/model/CGJordUnderRecBearing.cpp
+  programs/qvsoil/model/CGStotteProblemFigure.cpp
+  programs/qvsoil/model/CGStotteProblemSteps.cpp
+  programs/qvsoil/model/CGStripeProblem.cpp
+  programs/qvsoil/model/CGeoKapBDResult.cpp
+  programs/qvsoil/model/CGeoPlateStatikk.cpp
+  programs/qvsoil/model/CKombSnittGeoRec.cpp
+  programs/qvsoil/model/CLastGeoRec.cpp
+  programs/qvsoil/model/CStatikkSoyleGeo.cpp
+  programs/qvsoil/model/CStatikkStavGeo.cpp
+  programs/qvsoil/model/GeoLoadFormulas.cpp
+  programs/qvsoil/model/ReinforcementListsOutput.cpp
+  programs/qvsoil/model/tests/CombinationTests.cpp
+  programs/qvsoil/model/tests/EnvelopeTests.cpp
+  programs/qvsoil/model/tests/FootingTests.cpp
+  programs/qvsoil/model/tests/LoadTests.cpp
+  programs/qvsoil/model/tests/MemberResultTests.cpp
+  programs/qvsoil/model/tests/PlateStaticsTests.cpp
+  programs/qvsoil/model/tests/PrintoutTests.cpp
+  programs/qvsoil/model/tests/ProblemTests.cpp
+  programs/qvsoil/model/tests/ReinforcementTests.cpp
+  programs/qvsoil/model/tests/SoilMaterialTests.cpp
+  programs/qvsoil/model/tests/StripTests.cpp
+  programs/qvsoil/tests/GraphicViewTests.cpp
+  programs/qvsoil/tests/InputViewTests.cpp
+  programs/qvsoil/tests/MaterialViewTests.cpp
   programs/qvstat/StatBitmaps.cpp
   programs/qvstat/tests/AcceptancePictureTests.cpp
   programs/rozezud/calculation/CBeregnRozezud.cpp
@@ -136,6 +234,17 @@ set(VKALO_UNITY_SEPARATE
   programs/rozezud/shell/CInputFrame.cpp
   programs/rozezud/shell/CPropGeoRamme.cpp
   programs/rozezud/shell/InputPictures.cpp
+  statics/model/CEnkKombQvRec.cpp
+  statics/model/CGenGeomInfo.cpp
+  statics/model/CKnutExtForskyKBRec.cpp
+  statics/model/CKnuteOpplKBInfo.cpp
+  statics/model/CKombKBRec.cpp
+  statics/model/CKombinasjonerKBList.cpp
+  statics/model/COpplExtKreftKBRec.cpp
+  statics/model/COpplKKreftKBRec.cpp
+  statics/model/CTExtrKBSnittRec.cpp
+  statics/model/CTKombKBSnittRec.cpp
+  statics/model/StaticsPlaces.cpp
   statics/model/tests/CalculationRunTests.cpp
   statics/model/tests/ClipboardTests.cpp
   statics/model/tests/CombinationClipboardTests.cpp
@@ -145,4 +254,24 @@ set(VKALO_UNITY_SEPARATE
   statics/model/tests/SolverRunTests.cpp
   statics/model/tests/SolverTests.cpp
   statics/model/tests/SpanChainTests.cpp
-)
+  statics/ui/CBeamFigure.cpp
+  statics/ui/CBjelkeDocument.cpp
+  statics/ui/CBjelkeFigure.cpp
+  statics/ui/CHovedGeomTegneInfo.cpp
+  statics/ui/CHovedTegneInfo.cpp
+  statics/ui/CKnuteOpplKBSpreadControl.cpp
+  statics/ui/CKombGenererDial.cpp
+  statics/ui/CKrefterTegneInfo.cpp
+  statics/ui/CMinMaxFigure.cpp
+  statics/ui/CStaticsReport.cpp
+  statics/ui/StaticsEditorResources.cpp
+  statics/ui/StaticsTableResources.cpp
+  statics/ui/tests/BeamEditorTests.cpp
+  statics/ui/tests/InputGridTests.cpp
+  statics/ui/tests/LoadEditorTests.cpp
+  statics/ui/tests/PlaceTableTests.cpp
+  statics/ui/tests/ProjectTreeTests.cpp
+  statics/ui/tests/ReportTests.cpp
+  statics/ui/tests/ResultCurveTests.cpp
+  statics/ui/tests/ResultTableTests.cpp
+  statics/ui/tests/StaticsDialogTests.cpp)
