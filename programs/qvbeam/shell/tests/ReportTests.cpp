@@ -482,6 +482,8 @@ TEST_F(BeamReport, TheReportOfTheDesignedTwoSpanBeamOnPaper)
 {
     Designed();
     RegisterBeamReportFigures();
+    // The document beside its report, to be opened in the program.
+    ASSERT_TRUE(ActiveDocument()->OnSaveDocument((TestOutputFolder() + "/bjelke tofelt æøå.qv3").c_str()));
     std::unique_ptr<CVrkPrintFile> file = Write();
     EXPECT_GE(PrintToPdf(*file, TestOutputFolder() + "/qvbeam-rapport-tofelt.pdf"), 3);
 }
