@@ -9,9 +9,13 @@
 #include "programs/qvbeam/model/CArmSnittList.h"
 #include "programs/qvbeam/model/CBetBjeBerRec.h"
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
+#include "programs/qvbeam/model/CKLArmSKBListe.h"
 #include "programs/qvbeam/shell/BeamShellResources.h"
 #include "programs/qvbeam/shell/CBetBjelk3WaySplitter.h"
 #include "programs/qvbeam/shell/CQvBeamDoc.h"
+#include "programs/qvbeam/ui/CArmGrafFrame.h"
+#include "programs/qvbeam/ui/CBArmFigure.h"
+#include "programs/qvbeam/ui/CLArmFigure.h"
 #include "programs/qvbeam/shell/CQvBetBjelkeTreeCView.h"
 #include "programs/qvbeam/ui/CArmGrafFrame.h"
 #include "statics/ui/StaticsEditorResources.h"
@@ -114,6 +118,33 @@ TEST_F(BeamCommands, TheResultCommandsOfACheckedBeamShowTheirItems)
     // The moment check of the first span sits under its own item.
     Command(ID_QVB_MOMENT_CHECK);
     EXPECT_EQ(Items().GetSelectedItem().GetParent().GetText(), "Kapasitetskontroll for moment");
+}
+
+TEST_F(BeamCommands, TheReinforcementDrawingBelowShowsTheBarsAndStirrupsOfADesignedBeam)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_NE(NewDocument(QB_MODEL_BEAM), nullptr);
+    BuildTwoSpanBeam();
+    ChooseOptions({1, 1, 1, 1, 1, 1, 1}, BB_MODE_DESIGN);
+    Calculate();
+    ASSERT_GT(Run()->GetBottomBars()->GetCount(), 0);
+    Command(ID_QVB_BOTTOM_BARS);
+    CArmGrafFrame* frame = Workspace()->GetReinforcementFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->GetBarFigure(), nullptr);
+    EXPECT_GT(frame->GetBarFigure()->GetPartCount(), 0);
+    EXPECT_GT(frame->GetStirrupFigure()->GetPartCount(), 0);
+    // The same after the document was saved and opened again.
+    const CString path = CString(TestOutputFolder()) + "/tegning.qv3";
+    ASSERT_TRUE(ActiveDocument()->OnSaveDocument(path));
+    Command(ID_FILE_CLOSE);
+    ASSERT_NE(m_app->OpenDocumentFile(path), nullptr);
+    Process();
+    Command(ID_QVB_BOTTOM_BARS);
+    frame = Workspace()->GetReinforcementFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_GT(frame->GetBarFigure()->GetPartCount(), 0);
+    EXPECT_GT(frame->GetStirrupFigure()->GetPartCount(), 0);
 }
 
 TEST_F(BeamCommands, TheReinforcementToolsWorkOnlyInTheReinforcementDrawing)
