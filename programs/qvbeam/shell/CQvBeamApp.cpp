@@ -67,8 +67,11 @@ UINT CQvBeamApp::GetSplashBitmap() const
 
 COLORREF CQvBeamApp::GetDrawingColor(int role) const
 {
+    // The statics' drawings and the reinforcement window ask by the colour
+    // table's own slots above the roles: those keep their entries, as in the
+    // statics program (entry 0 is the drawings' background).
     if (role < 0 || role >= static_cast<int>(std::size(kRoleColours)))
-        return GetTableColor(0);
+        return CBjelkeApp::GetColor(role);
     return GetTableColor(kRoleColours[role]);
 }
 

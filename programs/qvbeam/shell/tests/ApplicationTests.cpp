@@ -206,10 +206,17 @@ TEST_F(Application, TheDrawingRolesTakeTheirColoursFromTheTable)
         COLORREF colour;
     } roles[] = {
         {0, RGB(0, 0, 0)},       {4, RGB(255, 0, 0)},     {7, RGB(192, 192, 192)}, {8, RGB(128, 128, 128)},
-        {9, RGB(128, 64, 0)},    {10, RGB(128, 64, 0)},   {11, RGB(192, 192, 192)}, {-1, RGB(192, 192, 192)},
+        {9, RGB(128, 64, 0)},    {10, RGB(128, 64, 0)},   {-1, RGB(192, 192, 192)},
     };
     for (const auto& r : roles)
         EXPECT_EQ(m_app->GetDrawingColor(r.role), r.colour) << r.role;
+    // Above the roles the table's own slots, which the statics' drawings
+    // and the reinforcement window ask for: never the background's grey,
+    // on which their texts, loads and bars would not show.
+    for (int slot = 11; slot < BJ_COLOR_COUNT; ++slot)
+        EXPECT_EQ(m_app->GetDrawingColor(slot), m_app->GetColor(slot)) << slot;
+    EXPECT_NE(m_app->GetDrawingColor(BJ_COLOR_TEXT), m_app->GetDrawingColor(0));
+    EXPECT_NE(m_app->GetDrawingColor(BJ_COLOR_POINT_LOAD), RGB(192, 192, 192));
 }
 
 TEST_F(Application, ItsIconsAndItsDocumentTypeOnTheDesktop)
