@@ -42,20 +42,21 @@ BOOL CCoorEditFrame::CreateCoordinateBars()
 
 void CCoorEditFrame::SetSelectMode(CQvDrawTool* tool)
 {
-    if (CQvDrawView* view = GetView())
-        view->SetTool(tool, TRUE);
-    else
-        delete tool;
-    m_nToolMode = 1;
+    SetMode(tool, 1);
 }
 
 void CCoorEditFrame::SetInsertMode(CQvDrawTool* tool)
+{
+    SetMode(tool, 2);
+}
+
+void CCoorEditFrame::SetMode(CQvDrawTool* tool, int mode)
 {
     if (CQvDrawView* view = GetView())
         view->SetTool(tool, TRUE);
     else
         delete tool;
-    m_nToolMode = 2;
+    m_nToolMode = mode;
 }
 
 void CCoorEditFrame::UpdateModeButton(CCmdUI* pCmdUI, int mode, BOOL enabled)

@@ -45,4 +45,7 @@ protected:
     int m_nToolMode = 0;
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    void SetMode(CQvDrawTool* tool, int mode);
 };

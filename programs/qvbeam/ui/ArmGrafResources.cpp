@@ -20,7 +20,6 @@ const StringTableEntry kTexts[] = {
     {IDS_QB_MAIN_BARS_TITLE, "Hovedarmering"},
     {IDS_QB_BAR_SPACING_LABEL, "Senteravstand"},
     {IDS_QB_BAR_COUNT_LABEL, "Antall jern"},
-    {IDS_QB_SECTION_CAPTION, "Snitt"},
 };
 
 // The message of a section that cannot be drawn (the control's text).

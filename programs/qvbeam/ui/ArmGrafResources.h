@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/base/WinTypes.h"
+#include "programs/qvbeam/ui/SectionMarkResources.h"
 
 // Registers the texts, templates and cursors once (RegisterBeamUiResources
 // does).
@@ -26,7 +27,7 @@ constexpr UINT IDS_QB_MAIN_BARS_TITLE = 3261; // "Hovedarmering"
 constexpr UINT IDS_QB_BAR_SPACING_LABEL = 3303; // "Senteravstand"
 constexpr UINT IDS_QB_BAR_COUNT_LABEL = 3304;   // "Antall jern"
 // The caption of a section drawing.
-constexpr UINT IDS_QB_SECTION_CAPTION = 4454; // "Snitt"
+constexpr UINT IDS_QB_SECTION_CAPTION = IDS_QB_MARK_NAME; // "Snitt"
 
 // Cursors of the tools.
 constexpr UINT IDC_QB_BAR_TOOL = 69;
@@ -54,7 +55,7 @@ constexpr int IDC_QB_ZONE_START = 3340;
 constexpr int IDC_QB_ZONE_END = 3344;
 
 // The table of the reinforcement sections, whose rows select a marker.
-constexpr int IDC_QB_DRAWN_SECTION_GRID = 23235;
+constexpr int IDC_QB_DRAWN_SECTION_GRID = IDC_QB_MARK_GRID; // the sections' table
 
 // "Armeringssnitt".
 constexpr UINT IDD_QB_SECTION_PROPERTIES = 367;
