@@ -9,6 +9,8 @@
 #include "programs/qvbeam/ui/CBVBjeTGB1GrafFrame.h"
 #include "programs/qvbeam/ui/CCoorFigureEx.h"
 
+#include <cmath>
+
 namespace {
 
 // The program messages 0x8066 and 0x8067 mean nothing to the editor.
@@ -73,10 +75,28 @@ void CBVBjeTGB1GrafView::CenterView()
     if (!m_pFigure)
         return;
     const CQvRecordList* corners = m_pFigure->GetPointLayout().GetSource() ? m_pFigure->GetPointList() : nullptr;
-    if (corners && corners->GetCount() > 0)
+    if (corners && corners->GetCount() > 0) {
         m_pFigure->CenterOnPoints();
-    else
+        return;
+    }
+    // The point can only be scrolled to the window's lower left corner when
+    // the model area reaches a window's width to its right and a window's
+    // height above it (either way up).
+    const CQvRect visible = m_pFigure->WorldToModelRect(GetVisibleArea());
+    const float width = std::fabs(visible.m_p2.x - visible.m_p1.x);
+    const float height = std::fabs(visible.m_p2.y - visible.m_p1.y);
+    CRect client;
+    if (m_hWnd)
+        GetClientRect(&client);
+    if (width <= 0.0f || height <= 0.0f || client.Height() <= 0) {
         m_pFigure->EnsureVisible(kEmptyPoint, kLowerLeft);
+        return;
+    }
+    m_pFigure->SetExtents(kEmptyPoint.x, kEmptyPoint.x + width, kEmptyPoint.y - height, kEmptyPoint.y + height, FALSE);
+    // The window's bottom edge lies just below its last row of pixels: the
+    // point goes one pixel above it.
+    const float pixel = height / static_cast<float>(client.Height());
+    m_pFigure->EnsureVisible(CQvPoint(kEmptyPoint.x, kEmptyPoint.y - pixel), kLowerLeft);
 }
 
 BOOL CBVBjeTGB1GrafView::ShowChangeView(CQvChangeView* place)

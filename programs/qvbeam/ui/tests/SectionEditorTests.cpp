@@ -219,6 +219,16 @@ TEST_F(SectionEditor, WithoutAnArbitrarySectionNothingIsDrawnAndNoPointCanBePlac
     CRect client;
     m_view->GetClientRect(&client);
     EXPECT_TRUE(client.PtInRect(corner)) << corner.x << ", " << corner.y;
+    // At the window's lower left corner, also after the view was scrolled
+    // elsewhere.
+    for (const CQvPoint& from : {CQvPoint(0.0f, 0.0f), CQvPoint(800.0f, 900.0f)}) {
+        m_figure->EnsureVisible(from, QV_ANCHOR_CENTRE);
+        m_view->CenterView();
+        const CPoint at = m_figure->ModelToClient(CQvPoint(-100.0f, -100.0f));
+        EXPECT_NEAR(at.x, client.left, 1);
+        EXPECT_NEAR(at.y, client.bottom - 1, 1);
+        EXPECT_TRUE(client.PtInRect(at)) << at.x << ", " << at.y;
+    }
 }
 
 TEST_F(SectionEditor, TheStatusBarShowsWholeMillimetresAndNeverMinusZero)
