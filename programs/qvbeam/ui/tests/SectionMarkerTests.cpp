@@ -277,8 +277,17 @@ TEST_F(ReinforcementWindow, TheSectionDialogsSpinArrowsClickedWithTheMouseWalkFr
             // The upper arrow steps to the next station, the lower one back.
             const CPoint up(arrows.Width() / 2, arrows.Height() / 4);
             const CPoint down(arrows.Width() / 2, arrows.Height() * 3 / 4);
+            // On the arrows themselves, and where the dialog shows them.
             for (const CPoint& at : {up, up, down, down}) {
                 ClickTestMouse(spin->m_hWnd, at);
+                ProcessTestEvents();
+                places.push_back(TextOf(dialog, IDC_QB_SECTION_SPAN) + "/" +
+                                 TextOf(dialog, IDC_QB_SECTION_STATION) + " " +
+                                 TextOf(dialog, IDC_QB_SECTION_DISTANCE));
+            }
+            for (CPoint at : {up, up, down, down}) {
+                spin->MapWindowPoints(&dialog, &at, 1);
+                ClickTestMouse(dialog.m_hWnd, at);
                 ProcessTestEvents();
                 places.push_back(TextOf(dialog, IDC_QB_SECTION_SPAN) + "/" +
                                  TextOf(dialog, IDC_QB_SECTION_STATION) + " " +
@@ -288,7 +297,8 @@ TEST_F(ReinforcementWindow, TheSectionDialogsSpinArrowsClickedWithTheMouseWalkFr
         IDCANCEL);
     Sections()->ShowProperties();
     ProcessTestEvents();
-    EXPECT_EQ(places, (std::vector<std::string>{"1/20 5850", "2/0 150", "1/20 5850", "1/19 5700"}));
+    EXPECT_EQ(places, (std::vector<std::string>{"1/20 5850", "2/0 150", "1/20 5850", "1/19 5700", "1/20 5850",
+                                                "2/0 150", "1/20 5850", "1/19 5700"}));
 }
 
 TEST_F(ReinforcementWindow, TheSectionDialogGivesTheSectionTheStationLimitsOfTheSpanChosen)
