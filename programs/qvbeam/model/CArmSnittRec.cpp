@@ -128,9 +128,13 @@ int CArmSnittRec::GetSectionState() const
 
 int CArmSnittRec::UpdateStationLimits()
 {
-    const CStavQvElem* span = GetSpan();
+    return UpdateStationLimits(GetSpan());
+}
+
+int CArmSnittRec::UpdateStationLimits(const CStavQvElem* span)
+{
     const CQvRecordList* spans = SpansOf(this);
-    if (!span || !spans) {
+    if (!span || !spans || spans->IndexOf(span) < 0) {
         m_stationLower = -1;
         m_stationUpper = 100;
         return 0;

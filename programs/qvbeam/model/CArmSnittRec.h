@@ -49,6 +49,10 @@ public:
     // span) to the span's station count (less 1 in the last span). Sets
     // them and answers the upper one (0 without a span).
     int UpdateStationLimits();
+    // The same as if the section stood in the span given (one of the
+    // beam's spans; null sets the limits of a section without a span):
+    // what a dialog shows while the user chooses another span.
+    int UpdateStationLimits(const CStavQvElem* span);
     int GetStationLower() const { return m_stationLower; }
     int GetStationUpper() const { return m_stationUpper; }
 

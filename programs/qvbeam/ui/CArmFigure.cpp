@@ -96,6 +96,26 @@ void CArmFigure::OnZoomed(const CQvRect& oldVisibleArea)
     ScrollToArea(*this, oldVisibleArea);
 }
 
+void CArmFigure::EnsureVisible(const CRect& pieceRect)
+{
+    ScrollPieceIntoView(*this, pieceRect);
+}
+
+void ScrollPieceIntoView(CQvFigure& figure, const CRect& pieceRect)
+{
+    IQvFigureView* view = figure.GetView();
+    CWnd* window = view ? view->GetViewWnd() : nullptr;
+    if (!window || !window->GetSafeHwnd())
+        return;
+    const CPoint middle = pieceRect.CenterPoint();
+    CRect client;
+    window->GetClientRect(&client);
+    if (client.PtInRect(middle))
+        return;
+    figure.EnsureVisible(figure.ClientToModel(middle), QV_ANCHOR_CENTRE);
+    window->Invalidate(FALSE);
+}
+
 // Drawing.
 
 void CArmFigure::DrawAll(CQvDrawing* surface)

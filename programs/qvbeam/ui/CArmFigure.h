@@ -13,6 +13,11 @@ class CBetBjelkeQvRec;
 class CQvRecord;
 class CStatikkBetTverrKB;
 
+// Scrolls the figure's view so that the middle of a piece's rectangle
+// (client pixels, as last drawn) is in the window: centred when it was
+// outside, no scrolling when it is in already.
+void ScrollPieceIntoView(CQvFigure& figure, const CRect& pieceRect);
+
 class CArmFigure : public CQvFigure {
     DECLARE_DYNAMIC(CArmFigure)
 public:
@@ -31,6 +36,9 @@ public:
     // The length shown while a handle was dragged goes from the status bar.
     void OnHandleDragEnd(CQvDrawObject* piece, int handle, POINT point) override;
     void OnZoomed(const CQvRect& oldVisibleArea) override;
+    // A piece's rectangle brought into the window.
+    using CQvFigure::EnsureVisible;
+    void EnsureVisible(const CRect& pieceRect);
 
     // Dotted lines at the beam's start and at every span's end over the
     // figure's height, and the beam's band, 100 high, centred on y.

@@ -14,6 +14,8 @@
 #include "programs/qvbeam/model/CKLArmSKBRec.h"
 #include "programs/qvbeam/ui/ArmGrafResources.h"
 #include "programs/qvbeam/ui/BeamUiResources.h"
+#include "framework/graphics/CQvDrawObject.h"
+#include "programs/qvbeam/ui/CArmFigure.h"
 #include "programs/qvbeam/ui/CArmSnittDrawTool.h"
 #include "programs/qvbeam/ui/CArmSnittFigure.h"
 #include "programs/qvbeam/ui/CBArmFigure.h"
@@ -102,6 +104,11 @@ void CArmGrafView::OnInitialUpdate()
         m_pSections->SetFrame(frame);
         frame->SetFigures(m_pBars, m_pStirrups, m_pSections);
     }
+    // Each figure's model area holds the whole beam: a beam longer than
+    // the figures' first width can be scrolled to its end.
+    for (CQvFigure* figure : {static_cast<CQvFigure*>(m_pSections), static_cast<CQvFigure*>(m_pBars),
+                              static_cast<CQvFigure*>(m_pStirrups)})
+        figure->GrowToExtents();
 }
 
 void CArmGrafView::RebuildFigures()
@@ -155,7 +162,16 @@ LRESULT CArmGrafView::OnShowRecord(WPARAM wParam, LPARAM lParam)
     }
     if (!figure || !ofClass)
         return FALSE;
-    return figure->SelectByRecord(record);
+    if (!figure->SelectByRecord(record))
+        return FALSE;
+    // The drawing chosen in the table is brought into the window.
+    if (const CQvDrawObject* piece = figure->GetCurrentPiece()) {
+        if (auto* beamLong = dynamic_cast<CArmFigure*>(figure))
+            beamLong->EnsureVisible(piece->GetClientRect());
+        else if (auto* markers = dynamic_cast<CArmSnittFigure*>(figure))
+            markers->EnsureVisible(piece->GetClientRect());
+    }
+    return TRUE;
 }
 
 // The frame.

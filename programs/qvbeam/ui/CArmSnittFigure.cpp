@@ -13,6 +13,7 @@
 #include "programs/qvbeam/model/CArmSnittRec.h"
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
 #include "programs/qvbeam/model/SectionStations.h"
+#include "programs/qvbeam/ui/CArmFigure.h"
 #include "programs/qvbeam/ui/CArmSnittDrawObject.h"
 #include "programs/qvbeam/ui/CArmSnittPropDlg.h"
 #include "statics/model/CQvTverrElem.h"
@@ -227,6 +228,11 @@ void CArmSnittFigure::EndDrag(CQvDrawObject* piece, SIZE totalOffset)
 void CArmSnittFigure::OnZoomed(const CQvRect& oldVisibleArea)
 {
     ScrollToArea(*this, oldVisibleArea);
+}
+
+void CArmSnittFigure::EnsureVisible(const CRect& pieceRect)
+{
+    ScrollPieceIntoView(*this, pieceRect);
 }
 
 void CArmSnittFigure::DrawAll(CQvDrawing* surface)

@@ -38,6 +38,9 @@ public:
     void BeginDrag(CQvDrawObject* piece, BOOL add) override;
     void EndDrag(CQvDrawObject* piece, SIZE totalOffset) override;
     void OnZoomed(const CQvRect& oldVisibleArea) override;
+    // A marker's rectangle brought into the window.
+    using CQvFigure::EnsureVisible;
+    void EnsureVisible(const CRect& pieceRect);
     // At most one marker selected and a current one.
     BOOL CanShowProperties() override;
     // "Armeringssnitt" for the section of the marker under the mouse.

@@ -9,6 +9,7 @@
 #include "framework/ui/CTegneInfo.h"
 #include "platform/base/StringTable.h"
 #include "platform/base/SysColor.h"
+#include "platform/dialog/DialogTemplate.h"
 #include "platform/dialog/SpreadSheetIds.h"
 #include "platform/gdi/CClientDC.h"
 #include "platform/gdi/CPaintDC.h"
@@ -21,6 +22,7 @@
 #include "statics/ui/StaticsGridSetup.h"
 #include "statics/ui/StaticsViewSupport.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <utility>
 
@@ -44,6 +46,8 @@ constexpr double kColumnWidth = 5.0;
 constexpr double kDrawnWidth = 6.5;
 constexpr double kHeaderWidth = 3.27;
 constexpr double kHeaderHeight = 12.5;
+// The rows the table with the drawing shows.
+constexpr int kVisibleRows = 14;
 // The document's hint that the reinforcement was worked out again.
 constexpr LPARAM kReinforcementRecalculated = 32872;
 
@@ -161,6 +165,7 @@ CSpreadControl* CArmSnittListViewNy::CreateGridObject(int id)
 void CArmSnittListViewNy::SetUpGrid(CSpreadControl& grid)
 {
     SetUpStaticsGrid(grid, &m_layout, kDrawnColumns, kHeaderHeight);
+    PlaceGrid(grid);
     grid.AddColChoiceText(kDrawnColumn, 1, LoadStringText(IDS_QB_YES));
     grid.AddColChoiceText(kDrawnColumn, 0, LoadStringText(IDS_QB_NO));
     grid.ApplyColChoices(kDrawnColumn);
@@ -212,6 +217,47 @@ bool CArmSnittListViewNy::StoreSpanOrStation(int gridColumn, int row, int value)
         UpdateStationRange();
     RedrawSection();
     return true;
+}
+
+void CArmSnittListViewNy::PlaceGrid(CSpreadControl& grid)
+{
+    // The form takes a grid without other data controls for a table that
+    // fills the view; this one keeps its place beside the drawing.
+    m_formData.SetFlag(QV_FORM_ONE_GRID, FALSE);
+    grid.SetExactResize(FALSE);
+    grid.SetLongProperty(SSP_AUTOSIZE, 0);
+    const DialogTemplate* form = FindDialogResource(m_nIDTemplate);
+    for (std::size_t i = 0; form && i < form->count; ++i) {
+        const DialogItemTemplate& item = form->items[i];
+        if (item.id != grid.GetDlgCtrlID())
+            continue;
+        CRect place(item.x, item.y, item.x + item.cx, item.y + item.cy);
+        MapDialogRect(&place);
+        grid.MoveWindow(&place);
+    }
+}
+
+void CArmSnittListViewNy::UpdateForm()
+{
+    CArmSnittListView::UpdateForm();
+    if (CSpreadControl* grid = GetSectionGrid())
+        FitGridToRows(*grid);
+}
+
+void CArmSnittListViewNy::FitGridToRows(CSpreadControl& grid)
+{
+    // As high as its heading and its rows need, measured on its first row
+    // once the grid holds one; the frame below the rows is as thick as the
+    // one above the heading.
+    CRect corner;
+    CRect first;
+    if (!grid.GetCellRect(0, 0, corner) || !grid.GetCellRect(0, 1, first) || first.Height() <= 0)
+        return;
+    CRect window;
+    grid.GetWindowRect(&window);
+    const int height = corner.bottom + kVisibleRows * first.Height() + corner.top;
+    if (window.Height() != height)
+        grid.SetWindowPos(nullptr, 0, 0, window.Width(), height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool CArmSnittListViewNy::ShowsNoDataMessage() const

@@ -62,9 +62,14 @@ public:
     void RedrawSection();
 
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    // Then the table fits its rows.
+    void UpdateForm() override;
 
 protected:
     void SetUpGrid(CSpreadControl& grid) override;
+    // The table in its place beside the drawing, fourteen rows high.
+    void PlaceGrid(CSpreadControl& grid);
+    void FitGridToRows(CSpreadControl& grid);
     CSpreadControl* CreateGridObject(int id) override;
     void UpdateStationRange();
     LRESULT OnShowRecord(WPARAM wParam, LPARAM lParam);

@@ -17,6 +17,7 @@
 #include "programs/qvbeam/ui/ArmGrafResources.h"
 #include "statics/model/CStavQvElem.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -128,8 +129,17 @@ void CArmSnittPropDlg::UpdateEnabling()
         message->ShowWindow(names && stations ? SW_HIDE : SW_SHOW);
 }
 
+void CArmSnittPropDlg::TakeLimits()
+{
+    auto* section = dynamic_cast<CArmSnittRec*>(m_pSection);
+    if (!section)
+        return;
+    section->UpdateStationLimits(SpanAt(GetSpans(), m_span));
+}
+
 void CArmSnittPropDlg::ShowValues()
 {
+    TakeLimits();
     m_bShowing = TRUE;
     SetDlgItemText(IDC_QB_SECTION_NAME_EDIT, m_name);
     CString text;
@@ -153,6 +163,9 @@ void CArmSnittPropDlg::ReadValues()
     m_name = name;
     m_span = NumberIn(this, IDC_QB_SECTION_SPAN);
     m_station = NumberIn(this, IDC_QB_SECTION_STATION);
+    // A station typed outside the limits of its span takes the nearer one.
+    if (const auto* section = dynamic_cast<const CArmSnittRec*>(m_pSection))
+        m_station = std::clamp(m_station, section->GetStationLower(), section->GetStationUpper());
 }
 
 void CArmSnittPropDlg::ChooseSpan(int spanNumber)
@@ -214,10 +227,15 @@ BOOL CArmSnittPropDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 
 void CArmSnittPropDlg::OnStationSpin(NMHDR* header, LRESULT* result)
 {
-    // The up arrow's change is negative: a step to the next station.
+    // The up arrow steps toward the spin's upper bound, to the next
+    // station; with the spin's own range (100 down to 0) its change is
+    // negative.
     const auto* change = reinterpret_cast<const NMUPDOWN*>(header);
+    int lower = 0, upper = 0;
+    ::SendMessage(header->hwndFrom, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lower), reinterpret_cast<LPARAM>(&upper));
+    const bool up = upper >= lower ? change->iDelta > 0 : change->iDelta < 0;
     ReadValues();
-    StepStation(change->iDelta < 0 ? 1 : -1);
+    StepStation(up ? 1 : -1);
     *result = 1;
 }
 
@@ -269,6 +287,16 @@ void CArmSnittPropDlg::OnOK()
                             0);
     if (undo)
         undo->EndAction();
-    if (stored)
-        CQvDialog::OnOK();
+    if (!stored)
+        return;
+    if (auto* section = dynamic_cast<CArmSnittRec*>(m_pSection))
+        section->UpdateStationLimits();
+    CQvDialog::OnOK();
+}
+
+void CArmSnittPropDlg::OnCancel()
+{
+    if (auto* section = dynamic_cast<CArmSnittRec*>(m_pSection))
+        section->UpdateStationLimits();
+    CBjelkeDialog::OnCancel();
 }

@@ -2,8 +2,8 @@
 // reinforcement section, with a preview of the cross-section at the chosen
 // station. The dialog keeps its own values while the user chooses; the
 // span number and the station's spin button step through the stations
-// from span to span, and OK writes the values into the section as one
-// undo step.
+// from span to span within the section's station limits, which follow the
+// span chosen, and OK writes the values into the section as one undo step.
 #pragma once
 
 #include "framework/model/CQvSpreadInfo.h"
@@ -58,6 +58,8 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
+    // The section's station limits are those of its own span again.
+    void OnCancel() override;
     void OnSpanChanged();
     void OnStationChanged();
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
@@ -70,6 +72,8 @@ protected:
     void UpdateEnabling();
     // The station's position and, in the span, the station clamped.
     void TakeStation();
+    // The section's station limits for the span chosen.
+    void TakeLimits();
 
     CQvRecord* m_pSection; // not owned
     CQvSpreadInfo m_layout;

@@ -9,6 +9,8 @@
 #include "programs/qvbeam/ui/CBVBjeTGB1GrafFrame.h"
 #include "programs/qvbeam/ui/CCoorFigureEx.h"
 
+#include <cmath>
+
 namespace {
 
 // The program messages 0x8066 and 0x8067 mean nothing to the editor.
@@ -23,6 +25,7 @@ BEGIN_MESSAGE_MAP(CBGeomGrafB1View, CBjelkeGraphicsView)
 END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CBVBjeTGB1GrafView, CBGeomGrafB1View)
+    ON_WM_SIZE()
     ON_MESSAGE(WM_QV_SHOWRECORD, OnShowRecord)
     ON_MESSAGE(kProgramMessage, OnProgramMessage)
     ON_MESSAGE(kProgramMessage + 1, OnProgramMessage)
@@ -72,11 +75,35 @@ void CBVBjeTGB1GrafView::CenterView()
 {
     if (!m_pFigure)
         return;
+    CRect window;
+    if (m_hWnd)
+        GetClientRect(&window);
+    // Until the window is drawn with a size its size is provisional (a
+    // pane is laid out after its frame was shown): each new size centres
+    // again.
+    m_bCenterPending = !m_bDrawn || window.IsRectEmpty();
+    if (window.IsRectEmpty())
+        return;
     const CQvRecordList* corners = m_pFigure->GetPointLayout().GetSource() ? m_pFigure->GetPointList() : nullptr;
-    if (corners && corners->GetCount() > 0)
+    if (corners && corners->GetCount() > 0) {
         m_pFigure->CenterOnPoints();
-    else
+        return;
+    }
+    // The point can only be scrolled to the window's lower left corner when
+    // the model area reaches a window's width to its right and a window's
+    // height above it (either way up).
+    const CQvRect visible = m_pFigure->WorldToModelRect(GetVisibleArea());
+    const float width = std::fabs(visible.m_p2.x - visible.m_p1.x);
+    const float height = std::fabs(visible.m_p2.y - visible.m_p1.y);
+    if (width <= 0.0f || height <= 0.0f) {
         m_pFigure->EnsureVisible(kEmptyPoint, kLowerLeft);
+        return;
+    }
+    m_pFigure->SetExtents(kEmptyPoint.x, kEmptyPoint.x + width, kEmptyPoint.y - height, kEmptyPoint.y + height, FALSE);
+    // The window's bottom edge lies just below its last row of pixels: the
+    // point goes one pixel above it.
+    const float pixel = height / static_cast<float>(window.Height());
+    m_pFigure->EnsureVisible(CQvPoint(kEmptyPoint.x, kEmptyPoint.y - pixel), kLowerLeft);
 }
 
 BOOL CBVBjeTGB1GrafView::ShowChangeView(CQvChangeView* place)
@@ -119,6 +146,32 @@ LRESULT CBVBjeTGB1GrafView::OnShowRecord(WPARAM wParam, LPARAM lParam)
         return 0;
     }
     return m_pFigure->SelectByRecord(record);
+}
+
+void CBVBjeTGB1GrafView::OnBecameLowerPane()
+{
+    // The pane has its size now.
+    CenterView();
+    if (m_hWnd)
+        Invalidate(FALSE);
+}
+
+void CBVBjeTGB1GrafView::OnDraw(CDC* pDC)
+{
+    CBGeomGrafB1View::OnDraw(pDC);
+    CRect window;
+    GetClientRect(&window);
+    if (window.IsRectEmpty())
+        return;
+    m_bDrawn = true;
+    m_bCenterPending = false;
+}
+
+void CBVBjeTGB1GrafView::OnSize(UINT nType, int cx, int cy)
+{
+    CBGeomGrafB1View::OnSize(nType, cx, cy);
+    if (m_bCenterPending && cx > 0 && cy > 0)
+        CenterView();
 }
 
 LRESULT CBVBjeTGB1GrafView::OnProgramMessage(WPARAM, LPARAM)

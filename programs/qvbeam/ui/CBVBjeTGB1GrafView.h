@@ -34,12 +34,16 @@ public:
     // then grown to its extents.
     void OnInitialUpdate() override;
     // The corners in the middle of the window, or, with none, the point
-    // (-100, -100) at the lower left corner.
+    // (-100, -100) at the lower left corner. A window not drawn yet (a
+    // pane being laid out) does it again whenever its size changes.
     void CenterView();
     // The section chosen in the project tree: its corners are shown.
     BOOL ShowChangeView(CQvChangeView* place) override;
     // Whether the figure shows a section's corners.
     bool IsBound() const;
+    // Shown in the lower pane of the beam's window, once laid out there:
+    // centred for its size.
+    void OnBecameLowerPane() override;
     // The frame hears of the view's activation.
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
 
@@ -52,8 +56,12 @@ protected:
     // Other senders: 1, nothing done; another record: 0.
     LRESULT OnShowRecord(WPARAM wParam, LPARAM lParam);
     LRESULT OnProgramMessage(WPARAM wParam, LPARAM lParam);
+    void OnDraw(CDC* pDC) override;
+    void OnSize(UINT nType, int cx, int cy);
 
     CCoorFigureEx* m_pFigure = nullptr; // owned by the view's figures
+    bool m_bCenterPending = false;
+    bool m_bDrawn = false;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -132,6 +132,40 @@ TEST(ReinforcementSections, TheStationLimitsFollowTheSpan)
     EXPECT_EQ(unplaced->UpdateStationLimits(), 0);
 }
 
+TEST(ReinforcementSections, TheStationLimitsOfASpanChosenForTheSection)
+{
+    // Three spans: the limits reach into a neighbour on each side that has
+    // one, and the section's own span is left as it was.
+    DesignedBeam beam;
+    beam.model.AppendSpan(2000.0f);
+    beam.model.GenerateSections(1000.0f);
+    CArmSnittRec* section = beam.AddAt(2, 0);
+    struct Case {
+        int span;
+        int lower;
+        int upper;
+    };
+    for (const Case& c : {Case{0, 0, beam.Stations(0)}, Case{1, -1, beam.Stations(1)},
+                          Case{2, -1, beam.Stations(2) - 1}}) {
+        SCOPED_TRACE(c.span);
+        EXPECT_EQ(section->UpdateStationLimits(beam.model.Span(c.span)), c.upper);
+        EXPECT_EQ(section->GetStationLower(), c.lower);
+        EXPECT_EQ(section->GetStationUpper(), c.upper);
+        EXPECT_EQ(beam.SpanIndex(section), 2);
+    }
+    // No span, or a span of another beam: the limits of a section without
+    // a span.
+    BeamModel other;
+    other.AppendSpan(3000.0f);
+    for (const CStavQvElem* span : {static_cast<CStavQvElem*>(nullptr), other.Span(0)}) {
+        EXPECT_EQ(section->UpdateStationLimits(span), 0);
+        EXPECT_EQ(section->GetStationLower(), -1);
+        EXPECT_EQ(section->GetStationUpper(), 100);
+    }
+    // Its own span again.
+    EXPECT_EQ(section->UpdateStationLimits(), beam.Stations(2) - 1);
+}
+
 TEST(ReinforcementSections, ASpanChangeKeepsTheStationInsideTheNewSpan)
 {
     DesignedBeam beam;

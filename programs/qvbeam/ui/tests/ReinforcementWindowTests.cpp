@@ -218,6 +218,53 @@ TEST_F(ReinforcementWindow, ARecordShownByItsTableSelectsItsDrawing)
     EXPECT_EQ(show(bar, 1234), TRUE);
 }
 
+TEST_F(ReinforcementWindow, ALongBeamCanBeScrolledToItsEndWhereAChosenDrawingIsBroughtIntoView)
+{
+    // Two spans of 30 m: longer than the figures' first model width.
+    Open([](CBetBjelkeQvRec& run) {
+        BuildSpans(run, {30000.0f, 30000.0f});
+        AddBars(run, true, 56000.0f, 59000.0f, 0);
+        AddStirrups(run, 1, 26000.0f, 29000.0f, 200.0f);
+        AddSection(run, "A", 1, 10);
+    });
+    const float beamEnd = 60000.0f;
+    for (CQvFigure* figure : {static_cast<CQvFigure*>(Sections()), static_cast<CQvFigure*>(Bars()),
+                              static_cast<CQvFigure*>(Stirrups())}) {
+        SCOPED_TRACE(figure->GetRuntimeClass()->m_lpszClassName);
+        EXPECT_GE(figure->GetModelExtent().cx - figure->GetModelOrigin().x, beamEnd);
+    }
+    CRect client;
+    View()->GetClientRect(&client);
+    struct Case {
+        CQvRecord* record;
+        int table;
+        CQvFigure* figure;
+    };
+    const Case cases[] = {{Run()->GetBottomBars()->GetAt(0), IDC_QB_BAR_GRID_BEAM, Bars()},
+                          {Run()->GetStirrups()->GetAt(0), IDC_QB_STIRRUP_GRID, Stirrups()},
+                          {Run()->GetDrawnSections()->GetAt(0), IDC_QB_DRAWN_SECTION_GRID, Sections()}};
+    const auto show = [&](const Case& c) {
+        EXPECT_EQ(View()->SendMessage(WM_QV_SHOWRECORD, reinterpret_cast<WPARAM>(c.record), c.table), TRUE);
+        Paint();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        show(c);
+        const CQvDrawObject* piece = c.figure->GetCurrentPiece();
+        ASSERT_NE(piece, nullptr);
+        // From the beam's start, where the drawing is out of the window.
+        Bars()->EnsureVisible(CQvPoint(0.0f, 0.0f), QV_ANCHOR_TOP_LEFT);
+        Paint();
+        EXPECT_FALSE(client.PtInRect(piece->GetClientRect().CenterPoint()));
+        show(c);
+        const CPoint middle = piece->GetClientRect().CenterPoint();
+        EXPECT_TRUE(client.PtInRect(middle)) << middle.x << ", " << middle.y;
+        // Shown again, in the window already: it stays where it is.
+        show(c);
+        EXPECT_EQ(piece->GetClientRect().CenterPoint(), middle);
+    }
+}
+
 TEST_F(ReinforcementWindow, TheFiguresAreBuiltAgainAfterACalculation)
 {
     Open(TwoSpansWithBars);

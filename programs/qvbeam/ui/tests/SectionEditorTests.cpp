@@ -219,6 +219,46 @@ TEST_F(SectionEditor, WithoutAnArbitrarySectionNothingIsDrawnAndNoPointCanBePlac
     CRect client;
     m_view->GetClientRect(&client);
     EXPECT_TRUE(client.PtInRect(corner)) << corner.x << ", " << corner.y;
+    // At the window's lower left corner, also after the view was scrolled
+    // elsewhere.
+    for (const CQvPoint& from : {CQvPoint(0.0f, 0.0f), CQvPoint(800.0f, 900.0f)}) {
+        m_figure->EnsureVisible(from, QV_ANCHOR_CENTRE);
+        m_view->CenterView();
+        const CPoint at = m_figure->ModelToClient(CQvPoint(-100.0f, -100.0f));
+        EXPECT_NEAR(at.x, client.left, 1);
+        EXPECT_NEAR(at.y, client.bottom - 1, 1);
+        EXPECT_TRUE(client.PtInRect(at)) << at.x << ", " << at.y;
+    }
+}
+
+TEST_F(SectionEditor, AnEditorCentredBeforeItHasASizeIsCentredWhenItGetsOne)
+{
+    // As in a pane that is laid out after the frame was shown.
+    Open({});
+    CRect client;
+    m_view->GetClientRect(&client);
+    m_view->MoveWindow(0, 0, 0, 0);
+    m_view->CenterView();
+    m_view->MoveWindow(0, 0, client.Width(), client.Height());
+    ProcessTestEvents();
+    m_view->GetClientRect(&client);
+    const CPoint at = m_figure->ModelToClient(CQvPoint(-100.0f, -100.0f));
+    EXPECT_NEAR(at.x, client.left, 1);
+    EXPECT_NEAR(at.y, client.bottom - 1, 1);
+    // Later sizes leave the view where the user scrolled it.
+    m_figure->EnsureVisible(CQvPoint(800.0f, 900.0f), QV_ANCHOR_CENTRE);
+    const CPoint scrolled = m_figure->ModelToClient(CQvPoint(-100.0f, -100.0f));
+    m_view->MoveWindow(0, 0, client.Width() - 10, client.Height() - 10);
+    ProcessTestEvents();
+    EXPECT_EQ(m_figure->ModelToClient(CQvPoint(-100.0f, -100.0f)).x, scrolled.x);
+    // Laid out in the beam window's lower pane, it is centred for the
+    // pane's size.
+    m_view->MoveWindow(0, 0, client.Width() - 40, client.Height() - 60);
+    m_view->OnBecameLowerPane();
+    m_view->GetClientRect(&client);
+    const CPoint inPane = m_figure->ModelToClient(CQvPoint(-100.0f, -100.0f));
+    EXPECT_NEAR(inPane.x, client.left, 1);
+    EXPECT_NEAR(inPane.y, client.bottom - 1, 1);
 }
 
 TEST_F(SectionEditor, TheStatusBarShowsWholeMillimetresAndNeverMinusZero)

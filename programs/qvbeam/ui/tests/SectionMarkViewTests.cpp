@@ -174,6 +174,27 @@ TEST_F(SectionMarkTable, TheColumnsAndTheRowsOfTheSections)
     SaveViewPicture(*m_view, "Armeringssnitt.png");
 }
 
+TEST_F(SectionMarkTable, TheTableStandsBesideTheDrawingFourteenRowsHigh)
+{
+    // Rows enough to fill it: the fourteenth is the last one whole in view.
+    m_grid->SetMaxRows(20);
+    ProcessTestEvents();
+    CRect window;
+    m_grid->GetWindowRect(&window);
+    CRect corner, first, fourteenth, fifteenth;
+    ASSERT_TRUE(m_grid->GetCellRect(0, 0, corner));
+    ASSERT_TRUE(m_grid->GetCellRect(0, 1, first));
+    ASSERT_TRUE(m_grid->GetCellRect(0, 14, fourteenth));
+    EXPECT_EQ(first.top, corner.bottom);
+    EXPECT_EQ(fourteenth.bottom, window.Height() - corner.top);
+    EXPECT_FALSE(m_grid->GetCellRect(0, 15, fifteenth) && fifteenth.bottom <= window.Height() - corner.top);
+    // The drawing area beside it is not covered.
+    CRect area;
+    m_view->GetDlgItem(IDC_QB_MARK_DRAWING)->GetWindowRect(&area);
+    CRect overlap;
+    EXPECT_FALSE(overlap.IntersectRect(window, area)) << window.right << " > " << area.left;
+}
+
 TEST_F(SectionMarkTable, AStationTypedIsOneWriteStepAndMayMoveIntoTheNextSpan)
 {
     CBetBjelkeQvRec* run = m_program.Run();

@@ -22,6 +22,10 @@
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/SpanPositions.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr int kDesigned = QB_CALC_STATICS | QB_CALC_REQUIRED | QB_CALC_SECTION_REINFORCEMENT;
@@ -255,6 +259,100 @@ TEST_F(ReinforcementWindow, TheSectionDialogsSpinWalksFromSpanToSpan)
     EXPECT_EQ(section->GetFloat(AS_POSITION), 3000.0f);
     EXPECT_EQ(Sections()->GetMarker(0)->GetName(), "C");
     EXPECT_EQ(UndoCount(), before + 1);
+}
+
+TEST_F(ReinforcementWindow, TheSectionDialogsSpinArrowsClickedWithTheMouseWalkFromSpanToSpan)
+{
+    Open(TwoSpansWithSections);
+    SetCalcState(kDesigned);
+    MoveMouseTo(Sections(), 5750.0f, 450.0f);
+    std::vector<std::string> places;
+    WhenDialogRuns(
+        [&](CDialog& dialog) {
+            CWnd* spin = dialog.GetDlgItem(IDC_QB_SECTION_SPIN);
+            ASSERT_NE(spin, nullptr);
+            CRect arrows;
+            spin->GetClientRect(&arrows);
+            ASSERT_GT(arrows.Height(), 3);
+            // The upper arrow steps to the next station, the lower one back.
+            const CPoint up(arrows.Width() / 2, arrows.Height() / 4);
+            const CPoint down(arrows.Width() / 2, arrows.Height() * 3 / 4);
+            // On the arrows themselves, and where the dialog shows them.
+            for (const CPoint& at : {up, up, down, down}) {
+                ClickTestMouse(spin->m_hWnd, at);
+                ProcessTestEvents();
+                places.push_back(TextOf(dialog, IDC_QB_SECTION_SPAN) + "/" +
+                                 TextOf(dialog, IDC_QB_SECTION_STATION) + " " +
+                                 TextOf(dialog, IDC_QB_SECTION_DISTANCE));
+            }
+            for (CPoint at : {up, up, down, down}) {
+                spin->MapWindowPoints(&dialog, &at, 1);
+                ClickTestMouse(dialog.m_hWnd, at);
+                ProcessTestEvents();
+                places.push_back(TextOf(dialog, IDC_QB_SECTION_SPAN) + "/" +
+                                 TextOf(dialog, IDC_QB_SECTION_STATION) + " " +
+                                 TextOf(dialog, IDC_QB_SECTION_DISTANCE));
+            }
+        },
+        IDCANCEL);
+    Sections()->ShowProperties();
+    ProcessTestEvents();
+    EXPECT_EQ(places, (std::vector<std::string>{"1/20 5850", "2/0 150", "1/20 5850", "1/19 5700", "1/20 5850",
+                                                "2/0 150", "1/20 5850", "1/19 5700"}));
+}
+
+TEST_F(ReinforcementWindow, TheSectionDialogGivesTheSectionTheStationLimitsOfTheSpanChosen)
+{
+    // Section B stands in the last of two spans of 21 stations each.
+    Open(TwoSpansWithSections);
+    SetCalcState(kDesigned);
+    auto* section = dynamic_cast<CArmSnittRec*>(Run()->GetDrawnSections()->GetAt(1));
+    ASSERT_NE(section, nullptr);
+    MoveMouseTo(Sections(), 6000.0f + 3850.0f, 450.0f);
+    struct Step {
+        const char* span;    // typed into the span, or null
+        const char* station; // typed into the station, or null
+        std::string place;   // span/station distance shown
+        int lower;           // the section's station limits
+        int upper;
+    };
+    const std::vector<Step> steps{
+        {nullptr, nullptr, "2/19 3800", -1, 20}, // its own span, the last
+        {"1", nullptr, "1/19 5700", 0, 21},      // the first span
+        {nullptr, "21", "2/0 150", -1, 20},      // one past the first span's end
+        {nullptr, "57", "2/20 3850", -1, 20},    // beyond the last span's end
+        {nullptr, "-5", "1/20 5850", 0, 21},     // below the last span's start
+        {nullptr, "-5", "1/0 150", 0, 21},       // below the first span's start
+    };
+    std::vector<std::string> places;
+    std::vector<std::pair<int, int>> limits;
+    WhenDialogRuns(
+        [&](CDialog& dialog) {
+            for (const Step& step : steps) {
+                if (step.span)
+                    dialog.GetDlgItem(IDC_QB_SECTION_SPAN)->SetWindowText(step.span);
+                if (step.station)
+                    dialog.GetDlgItem(IDC_QB_SECTION_STATION)->SetWindowText(step.station);
+                places.push_back(TextOf(dialog, IDC_QB_SECTION_SPAN) + "/" +
+                                 TextOf(dialog, IDC_QB_SECTION_STATION) + " " +
+                                 TextOf(dialog, IDC_QB_SECTION_DISTANCE));
+                limits.emplace_back(section->GetStationLower(), section->GetStationUpper());
+            }
+        },
+        IDCANCEL);
+    Sections()->ShowProperties();
+    ProcessTestEvents();
+    ASSERT_EQ(places.size(), steps.size());
+    for (size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(places[i], steps[i].place);
+        EXPECT_EQ(limits[i], std::pair(steps[i].lower, steps[i].upper));
+    }
+    // Cancelled: the section stays where it was, with its own span's limits.
+    EXPECT_EQ(section->GetSpan(), Run()->GetSpans()->GetAt(1));
+    EXPECT_EQ(section->GetStation(), 19);
+    EXPECT_EQ(section->GetStationLower(), -1);
+    EXPECT_EQ(section->GetStationUpper(), 20);
 }
 
 TEST_F(ReinforcementWindow, TheSectionDialogIsClosedToChangesUntilTheSectionsReinforcementIsCalculated)
