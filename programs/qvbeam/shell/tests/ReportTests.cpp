@@ -33,6 +33,7 @@
 
 #include <functional>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -76,12 +77,16 @@ struct Spool {
         }
         return at;
     }
-    // Every text of the report in order.
+    // Every text of the report in order, the clock times of the page
+    // headers masked (two printouts may fall in different seconds).
     std::vector<std::string> AllTexts() const
     {
+        static const std::regex clock("[0-9]{1,2}[:.][0-9]{2}[:.][0-9]{2}");
         std::vector<std::string> all;
-        for (const std::vector<std::string>& record : texts)
-            all.insert(all.end(), record.begin(), record.end());
+        for (const std::vector<std::string>& record : texts) {
+            for (const std::string& text : record)
+                all.push_back(std::regex_replace(text, clock, "hh:mm:ss"));
+        }
         return all;
     }
     // Whether a text of the record begins with the prefix.
