@@ -53,6 +53,7 @@ private:
     bool ReinforcementDrawingsChosen() const;
     bool HasBars() const;
     bool AnySpanChosen(int field) const;
+    bool AnySectionDrawn() const;
 
     void WriteGraphics();
     bool WriteReinforcementDrawings();
