@@ -54,6 +54,7 @@ protected:
     void WriteTerm(CQvRecord* entry, const CString& factorFormat);
 
     void WriteInputTables();
+    bool HasExtremeTables() const;
     void WriteExtremeTables();
     void WriteCombinationTables(int index);
     bool WriteCombinationTitle(int index);

@@ -35,6 +35,7 @@ const StringTableEntry kReportTexts[] = {
     {IDS_QB_PRINTING_REINFORCEMENT, "Skriver ut armering"},
     {IDS_QB_PRINTING_CAPACITY, "Skriver ut kapasitetskontroll"},
     {IDS_QB_PRINTING_QUANTITIES, "Skriver ut mengder"},
+    {IDS_QB_REPORT_EXTREMES, "Ekstremverdier fra alle kombinasjoner"},
 };
 
 void RegisterReportTexts()
@@ -325,8 +326,17 @@ void CBeamReport::WriteUtilisationFigure(CMinMaxFigure* figure)
 
 // ---- The statics results ----
 
+// The statics results after the concrete chapters: the tables of the
+// extremes in a chapter of their own (else they would be numbered as parts
+// of the chapter before), the support forces and every combination chosen
+// in chapters of theirs.
 void CBeamReport::WriteStaticsResults()
 {
+    if (HasExtremeTables()) {
+        m_contents.KeepWithNextLines(m_file);
+        m_file.WriteHeadingId(IDS_QB_REPORT_EXTREMES, kTextLevel);
+        m_file.NewLines(1);
+    }
     WriteExtremeTables();
     const int count = m_pRun->GetCombinations()->GetCount();
     for (int i = 0; i < count; ++i) {

@@ -462,6 +462,61 @@ TEST_F(BeamReport, TheChaptersOfADesignedBeamInTheirOrder)
     }
 }
 
+TEST_F(BeamReport, TheTablesOfTheStaticsExtremesMakeAChapterOfTheirOwnAfterTheConcreteChapters)
+{
+    Designed();
+    const auto level0Before = [](const Spool& spool, int at) {
+        for (int i = at - 1; i >= 0; --i) {
+            const CQvSpoolRecord& r = spool.records[static_cast<size_t>(i)];
+            if (r.op == SPOOL_HEADING && r.Int(2) == 0)
+                return i;
+        }
+        return -1;
+    };
+    struct Case {
+        const char* name;
+        int summaries;   // the statics' summaries and displacements
+        int spanForces;  // every span's section forces
+        bool chapter;
+    };
+    const Case cases[] = {
+        {"every table", 1, 1, true},
+        {"the summaries alone", 1, 0, true},
+        {"the section forces alone", 0, 1, true},
+        {"no table of the extremes", 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const int field : {PU_SLS_DISPLACEMENTS, PU_ULS_SUMMARY, PU_SLS_SUMMARY})
+            Contents()->PutBool(c.summaries, field);
+        CQvRecordList* spans = Contents()->GetSpanChoices();
+        for (int i = 0; i < spans->GetCount(); ++i)
+            spans->GetAt(i)->PutBool(c.spanForces, 0);
+        const Spool spool = Report();
+        const int quantities = spool.Find("Mengder");
+        ASSERT_GT(quantities, 0);
+        const int chapter = spool.Find("Ekstremverdier fra alle kombinasjoner");
+        EXPECT_EQ(chapter >= 0, c.chapter);
+        if (!c.chapter)
+            continue;
+        EXPECT_GT(chapter, quantities);
+        EXPECT_EQ(spool.records[static_cast<size_t>(chapter)].op, SPOOL_HEADING);
+        EXPECT_EQ(spool.records[static_cast<size_t>(chapter)].Int(2), 0);
+        // Every table of the extremes is numbered in it.
+        int tables = 0;
+        for (const char* table : {"Forskyvninger fra alle bruksgrensekombinasjoner",
+                                  "Sammendrag av snittkrefter fra alle bruddkombinasjoner",
+                                  "Snittkrefter fra alle bruddkombinasjoner", "Snittkrefter fra alle brukskombinasjoner"}) {
+            const int at = spool.Find(table);
+            if (at < 0)
+                continue;
+            ++tables;
+            EXPECT_EQ(level0Before(spool, at), chapter) << table;
+        }
+        EXPECT_GT(tables, 0);
+    }
+}
+
 TEST_F(BeamReport, TheCapacityTablesFollowTheChoices)
 {
     Designed();
