@@ -517,6 +517,33 @@ TEST_F(BeamReport, TheTablesOfTheStaticsExtremesMakeAChapterOfTheirOwnAfterTheCo
     }
 }
 
+TEST_F(BeamReport, EverySpanNumberOfTheSpanTablesStandsInTheHeadingFontAfterItsBlankLines)
+{
+    Designed();
+    std::unique_ptr<CVrkPrintFile> file = Write();
+    const int blankLines = file->GetBlankLines(BK_BEFORE_HEADING);
+    const Spool spool = ReadSpool(*file);
+    // The required reinforcement, the summaries and the moment, shear and
+    // crack tables of both spans, and the statics' section forces.
+    int numbers = 0;
+    for (size_t i = 0; i < spool.records.size(); ++i) {
+        if (spool.records[i].op != SPOOL_TEXT || !spool.Begins(i, "Feltnummer: "))
+            continue;
+        ++numbers;
+        SCOPED_TRACE(spool.texts[i].front());
+        int newLines = 0;
+        size_t at = i;
+        while (at > 0 && spool.records[at - 1].op == SPOOL_NEW_LINES)
+            newLines += spool.records[--at].Int(0);
+        ASSERT_GT(at, 0u);
+        const CQvSpoolRecord& font = spool.records[at - 1];
+        EXPECT_EQ(font.op, SPOOL_SELECT_FONT);
+        EXPECT_EQ(font.Int(0), PF_OTHER_HEADING);
+        EXPECT_EQ(newLines, blankLines);
+    }
+    EXPECT_GE(numbers, 2 * 5);
+}
+
 TEST_F(BeamReport, TheCapacityTablesFollowTheChoices)
 {
     Designed();
