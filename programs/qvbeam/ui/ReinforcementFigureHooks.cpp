@@ -14,7 +14,6 @@
 #include "framework/graphics/CClientDCDrawing.h"
 #include "framework/model/CVrkPrintFile.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -31,7 +30,8 @@ constexpr int kSectionMarksDrawn = 210;
 // bar figure between the title's top and the highest point of the curves;
 // in the stirrup figure between the foot of the spacing label and the lower
 // edge of the zone (the title's top is as close to the curves).
-constexpr float kBarTextRoom = CArmFigure::kModelHeight - CArmFigure::kAxisY + CArmFigure::kTitleHeight - CLArmFigure::kCurveFill;
+constexpr float kBarTextRoom =
+    CArmFigure::kModelHeight - CArmFigure::kAxisY + CArmFigure::kTitleHeight - CLArmFigure::kCurveFill;
 constexpr float kStirrupTextRoom = 450.0f;
 
 // The world a figure draws in, upwards from its bottom: all of its model,
@@ -42,12 +42,11 @@ BeamReportDrawers::World WorldOf(const CQvFigure& figure)
 }
 
 // The figure's world on paper, drawn so high that a line of text fits into
-// the room given, and never lower than the least height.
-BeamReportDrawers::Layout LayoutOf(const CQvFigure& figure, float textRoom, int leastHeight = 0)
+// the room given.
+BeamReportDrawers::Layout LayoutOf(const CQvFigure& figure, float textRoom)
 {
     const BeamReportDrawers::World world = WorldOf(figure);
-    const auto needed = static_cast<int>(std::ceil(static_cast<float>(kTextLine) * world.height / textRoom));
-    return {world, std::max(needed, leastHeight)};
+    return {world, static_cast<int>(std::ceil(static_cast<float>(kTextLine) * world.height / textRoom))};
 }
 
 void Draw(CQvFigure& figure, CVrkPrintFile& file)
