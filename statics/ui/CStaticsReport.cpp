@@ -322,6 +322,22 @@ void CStaticsReport::WriteInputTables()
 
 // ---- The results ----
 
+// Whether the tables of the extremes print anything before the support
+// forces, which have a chapter of their own.
+bool CStaticsReport::HasExtremeTables() const
+{
+    const bool uls = m_pRun && m_pRun->HasUlsCombinations() != 0;
+    const bool sls = m_pRun && m_pRun->HasSlsCombinations() != 0;
+    if (Chosen(PU_SLS_DISPLACEMENTS) && Calculated(kDisplacementsCalculated) && sls)
+        return true;
+    if (!Calculated(kStaticsCalculated))
+        return false;
+    if ((Chosen(PU_ULS_SUMMARY) && uls) || (Chosen(PU_SLS_SUMMARY) && sls))
+        return true;
+    const bool sectionSets = uls || (Chosen(PU_SLS_SUMMARY) && sls);
+    return sectionSets && AnySpanChosen(m_contents.GetSpanChoices());
+}
+
 void CStaticsReport::WriteExtremeTables()
 {
     const bool uls = m_pRun->HasUlsCombinations() != 0;

@@ -54,6 +54,9 @@ protected:
     void WriteTerm(CQvRecord* entry, const CString& factorFormat);
 
     void WriteInputTables();
+    // Whether the tables of the extremes print anything before the
+    // support forces.
+    bool HasExtremeTables() const;
     void WriteExtremeTables();
     void WriteCombinationTables(int index);
     bool WriteCombinationTitle(int index);

@@ -5,7 +5,7 @@
 #include "programs/qvbeam/model/BeamSectionInfos.h"
 #include "programs/qvbeam/model/BeamStrings.h"
 #include "programs/qvbeam/model/BeamTableTexts.h"
-#include "platform/base/StringTable.h"
+#include "statics/model/CStaBjeUtsRec.h"
 #include "statics/model/CStavQvElem.h"
 
 IMPLEMENT_SERIAL(CBetTverrKBList, CTverrKBList, 510 | VERSIONABLE_SCHEMA)
@@ -24,10 +24,10 @@ void CBetTverrKBList::PrintTable(CVrkPrintFile& file, int spanIndex, bool first,
     RegisterBeamStrings();
     Layout layout;
     layout.BindSpan(dynamic_cast<CStavQvElem*>(GetOwnerRecord()));
-    CString line;
-    line.Format("%s: %d", static_cast<LPCTSTR>(LoadStringText(IDS_QB_SPAN_NUMBER)), spanIndex + 1);
-    file.WriteText(line);
-    file.NewLines(1);
+    // The span's number as the statics' tables have it: in the font of the
+    // other headings after their blank lines, not in the font of the table
+    // before.
+    CStaBjeUtsRec::PrintSpanNumberLine(file, spanIndex, -1);
     WriteBeamTable(file, layout, table, 0, 0, 0, first ? kFirstSpanFlags : kLaterSpanFlags);
     layout.SetSource(nullptr);
 }

@@ -17,9 +17,17 @@ struct BeamReportDrawers {
         float bottom = 0.0f;
         float height = 0.0f;
     };
+    // A figure's page layout: its world, and the height of its drawing
+    // inside the frame's margins (tenths of a millimetre), high enough that
+    // the figure's texts keep clear of each other and of its lines. A
+    // height of 0 leaves the report's own.
+    struct Layout {
+        World world;
+        int drawnHeight = 0;
+    };
 
     // Draws into the figure frame the report has opened: the world is the
-    // beam's extent wide, from 0, and the height the report gives.
+    // beam's extent wide, from 0, and as the layout gives it upwards.
     using FigureDrawer = void (*)(CVrkPrintFile& file, CQvRecordDocument& document, float beamLength);
     // Draws one reinforcement section of list 1316 (in a frame of its own).
     using SectionDrawer = void (*)(CVrkPrintFile& file, CQvRecordDocument& document, CQvRecord* section);
@@ -28,9 +36,9 @@ struct BeamReportDrawers {
     FigureDrawer longitudinalBars = nullptr;      // the bars of both faces
     FigureDrawer stirrups = nullptr;              // the stirrups
     SectionDrawer section = nullptr;              // a reinforcement section's cross-section
-    World sectionsWorld;
-    World barsWorld;
-    World stirrupsWorld;
+    Layout sectionsLayout;
+    Layout barsLayout;
+    Layout stirrupsLayout;
 };
 
 void SetBeamReportDrawers(const BeamReportDrawers& drawers);

@@ -35,6 +35,7 @@ const StringTableEntry kReportTexts[] = {
     {IDS_QB_PRINTING_REINFORCEMENT, "Skriver ut armering"},
     {IDS_QB_PRINTING_CAPACITY, "Skriver ut kapasitetskontroll"},
     {IDS_QB_PRINTING_QUANTITIES, "Skriver ut mengder"},
+    {IDS_QB_REPORT_EXTREMES, "Ekstremverdier fra alle kombinasjoner"},
 };
 
 void RegisterReportTexts()
@@ -55,7 +56,7 @@ constexpr int kGraphicsLevel = 1;
 // one that draws nothing is dropped.
 constexpr int kFigureFlags = 0x74;
 // The heights of the reinforcement figures and of their worlds (tenths of
-// a millimetre and model units).
+// a millimetre and model units) where their drawers give no layout.
 constexpr int kSectionMarkHeight = 250;
 constexpr int kBarFigureHeight = 350;
 constexpr int kStirrupFigureHeight = 250;
@@ -230,34 +231,49 @@ void CBeamReport::WriteBarFigure(BeamReportFigure which)
 {
     const BeamReportDrawers& drawers = GetBeamReportDrawers();
     BeamReportDrawers::FigureDrawer draw = nullptr;
-    BeamReportDrawers::World world;
+    BeamReportDrawers::Layout layout;
     int height = 0;
     int margin = QB_BAR_FIGURE_MARGIN;
     switch (which) {
     case BeamReportFigure::kSectionMarks:
-        draw = drawers.reinforcementSections;
-        world = drawers.sectionsWorld;
+        // Without a section to mark the figure would be empty space.
+        draw = AnySectionDrawn() ? drawers.reinforcementSections : nullptr;
+        layout = drawers.sectionsLayout;
         height = kSectionMarkHeight;
         margin = QB_SECTION_MARK_MARGIN;
         break;
     case BeamReportFigure::kBars:
         draw = drawers.longitudinalBars;
-        world = drawers.barsWorld;
+        layout = drawers.barsLayout;
         height = kBarFigureHeight;
         break;
     case BeamReportFigure::kStirrups:
         draw = drawers.stirrups;
-        world = drawers.stirrupsWorld;
+        layout = drawers.stirrupsLayout;
         height = kStirrupFigureHeight;
         break;
     }
     if (!draw)
         return;
+    if (layout.drawnHeight > 0)
+        height = layout.drawnHeight + 2 * margin;
+    BeamReportDrawers::World world = layout.world;
     if (world.height <= 0.0f)
         world = {0.0f, height * kWorldPerHeight};
-    m_file.BeginFigure(0, height, margin, margin, 0.0f, world.bottom, m_beamLength, world.height, kFigureFlags);
+    // The frame's offset moves the world's bottom onto the frame's foot.
+    m_file.BeginFigure(0, height, margin, margin, 0.0f, -world.bottom, m_beamLength, world.height, kFigureFlags);
     draw(m_file, m_document, m_beamLength);
     m_file.EndFigure();
+}
+
+bool CBeamReport::AnySectionDrawn() const
+{
+    CArmSnittList* sections = m_pBeam->GetDrawnSections();
+    for (int i = 0; sections && i < sections->GetCount(); ++i) {
+        if (sections->GetAt(i)->GetInt(AS_DRAWN))
+            return true;
+    }
+    return false;
 }
 
 void CBeamReport::WriteSectionDrawings()
@@ -310,8 +326,17 @@ void CBeamReport::WriteUtilisationFigure(CMinMaxFigure* figure)
 
 // ---- The statics results ----
 
+// The statics results after the concrete chapters: the tables of the
+// extremes in a chapter of their own (else they would be numbered as parts
+// of the chapter before), the support forces and every combination chosen
+// in chapters of theirs.
 void CBeamReport::WriteStaticsResults()
 {
+    if (HasExtremeTables()) {
+        m_contents.KeepWithNextLines(m_file);
+        m_file.WriteHeadingId(IDS_QB_REPORT_EXTREMES, kTextLevel);
+        m_file.NewLines(1);
+    }
     WriteExtremeTables();
     const int count = m_pRun->GetCombinations()->GetCount();
     for (int i = 0; i < count; ++i) {

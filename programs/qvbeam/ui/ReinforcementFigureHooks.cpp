@@ -14,15 +14,39 @@
 #include "framework/graphics/CClientDCDrawing.h"
 #include "framework/model/CVrkPrintFile.h"
 
+#include <cmath>
+
 namespace {
 
 // Ten model units to one of the figure's own size, as in the window.
 constexpr float kModelPerView = 10.0f;
 
-// The world a figure draws in, upwards from its bottom.
+// On paper a line of the figures' text (8 points with a little air) takes
+// this many tenths of a millimetre.
+constexpr int kTextLine = 36;
+// The drawing of the section marks: the marks about 10 mm high.
+constexpr int kSectionMarksDrawn = 210;
+// The least room in model units that a line of text must fit into: in the
+// bar figure between the title's top and the highest point of the curves;
+// in the stirrup figure between the foot of the spacing label and the lower
+// edge of the zone (the title's top is as close to the curves).
+constexpr float kBarTextRoom =
+    CArmFigure::kModelHeight - CArmFigure::kAxisY + CArmFigure::kTitleHeight - CLArmFigure::kCurveFill;
+constexpr float kStirrupTextRoom = 450.0f;
+
+// The world a figure draws in, upwards from its bottom: all of its model,
+// for its lines run from its foot to its top.
 BeamReportDrawers::World WorldOf(const CQvFigure& figure)
 {
     return {-figure.GetModelOrigin().y, figure.GetModelExtent().cy};
+}
+
+// The figure's world on paper, drawn so high that a line of text fits into
+// the room given.
+BeamReportDrawers::Layout LayoutOf(const CQvFigure& figure, float textRoom)
+{
+    const BeamReportDrawers::World world = WorldOf(figure);
+    return {world, static_cast<int>(std::ceil(static_cast<float>(kTextLine) * world.height / textRoom))};
 }
 
 void Draw(CQvFigure& figure, CVrkPrintFile& file)
@@ -92,8 +116,8 @@ void RegisterBeamReportFigures()
     drawers.longitudinalBars = &DrawBars;
     drawers.stirrups = &DrawStirrups;
     drawers.section = &DrawSection;
-    drawers.sectionsWorld = WorldOf(CArmSnittFigure(kAnyLength, kAnyLength, 0.0f));
-    drawers.barsWorld = WorldOf(CLArmFigure(kAnyLength, kAnyLength, 0.0f, TRUE));
-    drawers.stirrupsWorld = WorldOf(CBArmFigure(kAnyLength, kAnyLength, 0.0f, TRUE));
+    drawers.sectionsLayout = {WorldOf(CArmSnittFigure(kAnyLength, kAnyLength, 0.0f)), kSectionMarksDrawn};
+    drawers.barsLayout = LayoutOf(CLArmFigure(kAnyLength, kAnyLength, 0.0f, TRUE), kBarTextRoom);
+    drawers.stirrupsLayout = LayoutOf(CBArmFigure(kAnyLength, kAnyLength, 0.0f, TRUE), kStirrupTextRoom);
     SetBeamReportDrawers(drawers);
 }

@@ -16,6 +16,8 @@
 #include "framework/model/QvSpoolOps.h"
 #include "platform/base/CFile.h"
 #include "platform/gdi/CPrinterDC.h"
+#include "platform/gdi/CRecordingDC.h"
+#include "platform/gdi/CFont.h"
 #include "platform/testsupport/TestSupport.h"
 #include "platform/window/CPrintInfo.h"
 #include "programs/qvbeam/model/CArmSnittList.h"
@@ -31,6 +33,7 @@
 #include "statics/model/CStaBjeUtsRec.h"
 #include "statics/ui/CStaticsReport.h"
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <regex>
@@ -280,6 +283,131 @@ std::vector<Frame> Frames(const Spool& spool, int from, int to)
     return frames;
 }
 
+// The report replayed on a page of A4 at 254 dots per inch (a dot a tenth
+// of a millimetre): the texts with their boxes and the frames drawn.
+struct PaperText {
+    std::string text;
+    CRect box;
+    size_t call = 0;
+};
+
+struct Paper {
+    std::vector<PaperText> texts;
+    std::vector<CRect> frames;
+    std::vector<CRect> rectangles;
+
+    const PaperText* Find(const std::string& text, size_t fromCall = 0) const
+    {
+        for (const PaperText& t : texts) {
+            if (t.text == text && t.call >= fromCall)
+                return &t;
+        }
+        return nullptr;
+    }
+    // The first heading of the text after the call (behind its number).
+    const PaperText* FindHeading(const std::string& text, size_t fromCall) const
+    {
+        for (const PaperText& t : texts) {
+            if (t.call >= fromCall && t.text.size() > text.size() &&
+                t.text.compare(t.text.size() - text.size(), text.size(), text) == 0)
+                return &t;
+        }
+        return nullptr;
+    }
+    // The first frame drawn after the call.
+    const CRect* FrameAfter(size_t call) const
+    {
+        for (size_t i = 0; i < frames.size(); ++i) {
+            if (frameCalls[i] > call)
+                return &frames[i];
+        }
+        return nullptr;
+    }
+    std::vector<size_t> frameCalls;
+};
+
+// The box of a text drawn at the place with the alignment in the font.
+CRect TextBox(const CDCCall& font, const CString& text, int x, int y, UINT align)
+{
+    CRecordingDC scratch(10, 10, 254);
+    LOGFONT lf{};
+    lf.lfHeight = font.args.empty() ? -28 : font.args[0];
+    lf.lfWeight = font.args.size() > 4 ? font.args[4] : 400;
+    std::strncpy(lf.lfFaceName, font.text.IsEmpty() ? "Arial" : static_cast<LPCTSTR>(font.text), LF_FACESIZE - 1);
+    CFont chosen;
+    chosen.CreateFontIndirect(&lf);
+    scratch.SelectObject(&chosen);
+    TEXTMETRIC metrics{};
+    scratch.GetTextMetrics(&metrics);
+    const int width = scratch.GetTextExtent(text).cx;
+    int left = x;
+    if ((align & TA_CENTER) == TA_CENTER)
+        left = x - width / 2;
+    else if (align & TA_RIGHT)
+        left = x - width;
+    int top = y;
+    if ((align & TA_BASELINE) == TA_BASELINE)
+        top = y - metrics.tmAscent;
+    else if (align & TA_BOTTOM)
+        top = y - metrics.tmHeight;
+    return CRect(left, top, left + width, top + metrics.tmHeight);
+}
+
+// The page of the replayed report that holds the text.
+Paper PageWith(CVrkPrintFile& file, const std::string& text)
+{
+    if (!file.IsClosed())
+        file.WriteEnd();
+    CRecordingDC dc(2100, 2970, 254);
+    CPrintInfo info;
+    CQvPrinter printer;
+    EXPECT_TRUE(printer.AttachPrintFile(&file));
+    printer.BeginPrinting(&dc, &info);
+    for (int page = 1; page < 40; ++page) {
+        dc.ClearCalls();
+        info.m_nCurPage = static_cast<UINT>(page);
+        if (!printer.PrintPage(&dc, &info))
+            break;
+        const std::vector<CDCCall>& calls = dc.GetCalls();
+        Paper paper;
+        CDCCall font;
+        UINT align = 0;
+        for (size_t i = 0; i < calls.size(); ++i) {
+            const CDCCall& call = calls[i];
+            if (call.name == "SelectFont")
+                font = call;
+            else if (call.name == "SetTextAlign")
+                align = static_cast<UINT>(call.args[0]);
+            else if (call.name == "TextOut")
+                paper.texts.push_back({static_cast<LPCTSTR>(call.text),
+                                       TextBox(font, call.text, call.args[0], call.args[1], align), i});
+            else if (call.name == "Rectangle")
+                paper.rectangles.emplace_back(call.args[0], call.args[1], call.args[2], call.args[3]);
+            // A frame: a move and four lines round a rectangle.
+            if (call.name != "MoveTo" || i + 4 >= calls.size())
+                continue;
+            std::vector<const CDCCall*> lines;
+            for (size_t k = i + 1; k < calls.size() && lines.size() < 4; ++k) {
+                if (calls[k].name == "LineTo")
+                    lines.push_back(&calls[k]);
+                else if (calls[k].name != "SelectPen")
+                    break;
+            }
+            if (lines.size() == 4 && lines[0]->args[1] == call.args[1] && lines[1]->args[0] == lines[0]->args[0] &&
+                lines[2]->args[1] == lines[1]->args[1] && lines[3]->args[0] == call.args[0] &&
+                lines[3]->args[1] == call.args[1] && lines[1]->args[1] > call.args[1]) {
+                paper.frames.emplace_back(call.args[0], call.args[1], lines[0]->args[0], lines[1]->args[1]);
+                paper.frameCalls.push_back(i);
+            }
+        }
+        if (paper.Find(text))
+            return paper;
+        if (page >= printer.GetLastPage())
+            break;
+    }
+    return {};
+}
+
 } // namespace
 
 TEST_F(BeamReport, AModelWithoutReinforcementAndCalculationPrintsOnlyTheStaticsChapters)
@@ -337,6 +465,88 @@ TEST_F(BeamReport, TheChaptersOfADesignedBeamInTheirOrder)
         if (next > at)
             at = next;
     }
+}
+
+TEST_F(BeamReport, TheTablesOfTheStaticsExtremesMakeAChapterOfTheirOwnAfterTheConcreteChapters)
+{
+    Designed();
+    const auto level0Before = [](const Spool& spool, int at) {
+        for (int i = at - 1; i >= 0; --i) {
+            const CQvSpoolRecord& r = spool.records[static_cast<size_t>(i)];
+            if (r.op == SPOOL_HEADING && r.Int(2) == 0)
+                return i;
+        }
+        return -1;
+    };
+    struct Case {
+        const char* name;
+        int summaries;   // the statics' summaries and displacements
+        int spanForces;  // every span's section forces
+        bool chapter;
+    };
+    const Case cases[] = {
+        {"every table", 1, 1, true},
+        {"the summaries alone", 1, 0, true},
+        {"the section forces alone", 0, 1, true},
+        {"no table of the extremes", 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const int field : {PU_SLS_DISPLACEMENTS, PU_ULS_SUMMARY, PU_SLS_SUMMARY})
+            Contents()->PutBool(c.summaries, field);
+        CQvRecordList* spans = Contents()->GetSpanChoices();
+        for (int i = 0; i < spans->GetCount(); ++i)
+            spans->GetAt(i)->PutBool(c.spanForces, 0);
+        const Spool spool = Report();
+        const int quantities = spool.Find("Mengder");
+        ASSERT_GT(quantities, 0);
+        const int chapter = spool.Find("Ekstremverdier fra alle kombinasjoner");
+        EXPECT_EQ(chapter >= 0, c.chapter);
+        if (!c.chapter)
+            continue;
+        EXPECT_GT(chapter, quantities);
+        EXPECT_EQ(spool.records[static_cast<size_t>(chapter)].op, SPOOL_HEADING);
+        EXPECT_EQ(spool.records[static_cast<size_t>(chapter)].Int(2), 0);
+        // Every table of the extremes is numbered in it.
+        int tables = 0;
+        for (const char* table : {"Forskyvninger fra alle bruksgrensekombinasjoner",
+                                  "Sammendrag av snittkrefter fra alle bruddkombinasjoner",
+                                  "Snittkrefter fra alle bruddkombinasjoner", "Snittkrefter fra alle brukskombinasjoner"}) {
+            const int at = spool.Find(table);
+            if (at < 0)
+                continue;
+            ++tables;
+            EXPECT_EQ(level0Before(spool, at), chapter) << table;
+        }
+        EXPECT_GT(tables, 0);
+    }
+}
+
+TEST_F(BeamReport, EverySpanNumberOfTheSpanTablesStandsInTheHeadingFontAfterItsBlankLines)
+{
+    Designed();
+    std::unique_ptr<CVrkPrintFile> file = Write();
+    const int blankLines = file->GetBlankLines(BK_BEFORE_HEADING);
+    const Spool spool = ReadSpool(*file);
+    // The required reinforcement, the summaries and the moment, shear and
+    // crack tables of both spans, and the statics' section forces.
+    int numbers = 0;
+    for (size_t i = 0; i < spool.records.size(); ++i) {
+        if (spool.records[i].op != SPOOL_TEXT || !spool.Begins(i, "Feltnummer: "))
+            continue;
+        ++numbers;
+        SCOPED_TRACE(spool.texts[i].front());
+        int newLines = 0;
+        size_t at = i;
+        while (at > 0 && spool.records[at - 1].op == SPOOL_NEW_LINES)
+            newLines += spool.records[--at].Int(0);
+        ASSERT_GT(at, 0u);
+        const CQvSpoolRecord& font = spool.records[at - 1];
+        EXPECT_EQ(font.op, SPOOL_SELECT_FONT);
+        EXPECT_EQ(font.Int(0), PF_OTHER_HEADING);
+        EXPECT_EQ(newLines, blankLines);
+    }
+    EXPECT_GE(numbers, 2 * 5);
 }
 
 TEST_F(BeamReport, TheCapacityTablesFollowTheChoices)
@@ -458,14 +668,111 @@ TEST_F(BeamReport, TheReinforcementWindowsFiguresDrawTheDesignedBeamInTheWorldsO
     const std::vector<Frame> frames = Frames(spool, drawings, block.end);
     ASSERT_EQ(frames.size(), 3u);
     const BeamReportDrawers& drawers = GetBeamReportDrawers();
-    const BeamReportDrawers::World worlds[] = {drawers.sectionsWorld, drawers.barsWorld, drawers.stirrupsWorld};
+    const BeamReportDrawers::Layout layouts[] = {drawers.sectionsLayout, drawers.barsLayout, drawers.stirrupsLayout};
     for (size_t i = 0; i < 3; ++i) {
-        EXPECT_FLOAT_EQ(frames[i].offsetY, worlds[i].bottom) << i;
-        EXPECT_FLOAT_EQ(frames[i].worldHeight, worlds[i].height) << i;
+        // The frame's offset brings the model's foot onto the frame's.
+        EXPECT_FLOAT_EQ(-frames[i].offsetY, layouts[i].world.bottom) << i;
+        EXPECT_FLOAT_EQ(frames[i].worldHeight, layouts[i].world.height) << i;
+        EXPECT_EQ(frames[i].height, layouts[i].drawnHeight + 2 * frames[i].marginY) << i;
     }
     // The bars' and the stirrups' figures about their axis, below it too.
-    EXPECT_LT(frames[1].offsetY, 0.0f);
-    EXPECT_LT(frames[2].offsetY, 0.0f);
+    EXPECT_GT(frames[1].offsetY, 0.0f);
+    EXPECT_GT(frames[2].offsetY, 0.0f);
+}
+
+TEST_F(BeamReport, WithoutReinforcementSectionsNoSectionMarkFrameIsPrinted)
+{
+    Designed();
+    RegisterBeamReportFigures();
+    CQvRecordList* sections = Run()->GetDrawnSections();
+    struct Case {
+        const char* name;
+        std::vector<int> drawn; // the sections and their print flags
+        size_t frames;
+    };
+    const Case cases[] = {
+        {"no section", {}, 2},
+        {"one section left out", {0}, 2},
+        {"one section of two printed", {0, 1}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        while (sections->GetCount() > 0)
+            sections->DeleteAtIndex(0, 0, nullptr);
+        for (const int drawn : c.drawn) {
+            CQvRecord* section = sections->GetRecordAt(sections->AddTail(nullptr));
+            section->PutString(drawn ? "A" : "B", AS_NAME);
+            section->PutBool(drawn, AS_DRAWN);
+        }
+        const Spool spool = Report();
+        const Block block = GraphicsBlock(spool);
+        const int drawings = spool.Find("Armering", block.begin);
+        ASSERT_GT(drawings, block.begin);
+        const std::vector<Frame> frames = Frames(spool, drawings, block.end);
+        ASSERT_EQ(frames.size(), c.frames);
+        // The bars' figure comes first when no section is marked.
+        EXPECT_EQ(frames.front().marginY, c.frames == 3 ? QB_SECTION_MARK_MARGIN : QB_BAR_FIGURE_MARGIN);
+    }
+}
+
+TEST_F(BeamReport, OnPaperTheReinforcementFiguresKeepTheirTextsInsideTheirFrames)
+{
+    Designed();
+    RegisterBeamReportFigures();
+    // No section drawing between the figures and the curves' heading.
+    CQvRecordList* sections = Run()->GetDrawnSections();
+    while (sections->GetCount() > 0)
+        sections->DeleteAtIndex(0, 0, nullptr);
+    Run()->PutLong(Run()->GetLong(KJ_PAGE_FLAGS) | PL_FIGURE_FRAME, KJ_PAGE_FLAGS);
+    std::unique_ptr<CVrkPrintFile> file = Write();
+    const int gapLines = file->GetBlankLines(BK_BEFORE_CHAPTER_2);
+    ASSERT_GE(gapLines, 1);
+    const Paper paper = PageWith(*file, "Bøylearmering");
+    for (const char* title : {"Hovedarmering", "Bøylearmering"}) {
+        SCOPED_TRACE(title);
+        const PaperText* first = paper.Find(title);
+        ASSERT_NE(first, nullptr);
+        const CRect* frame = paper.FrameAfter(first->call);
+        ASSERT_NE(frame, nullptr);
+        // Every text of the figure inside its frame, none on another.
+        std::vector<const PaperText*> inside;
+        for (const PaperText& t : paper.texts) {
+            if (t.call < first->call || t.call > paper.frameCalls[static_cast<size_t>(frame - paper.frames.data())])
+                continue;
+            EXPECT_GE(t.box.top, frame->top) << t.text;
+            EXPECT_LE(t.box.bottom, frame->bottom) << t.text;
+            EXPECT_GE(t.box.left, frame->left) << t.text;
+            EXPECT_LE(t.box.right, frame->right) << t.text;
+            for (const PaperText* other : inside) {
+                CRect overlap;
+                EXPECT_FALSE(overlap.IntersectRect(t.box, other->box)) << t.text << " on " << other->text;
+            }
+            inside.push_back(&t);
+        }
+        EXPECT_GE(inside.size(), 3u);
+    }
+    // The stirrups' labels clear of the stirrups' bands.
+    const PaperText* stirrups = paper.Find("Bøylearmering");
+    const CRect* frame = paper.FrameAfter(stirrups->call);
+    int labels = 0;
+    for (const PaperText& t : paper.texts) {
+        if (t.call < stirrups->call || (t.text.rfind("cc ", 0) != 0 && t.text.rfind("ø", 0) != 0))
+            continue;
+        ++labels;
+        for (const CRect& band : paper.rectangles) {
+            CRect overlap;
+            if (band.top >= frame->top && band.bottom <= frame->bottom) {
+                EXPECT_FALSE(overlap.IntersectRect(t.box, band)) << t.text;
+            }
+        }
+    }
+    EXPECT_GE(labels, 4);
+    // The heading after the figures its blank lines below the frame.
+    const PaperText* heading = paper.FindHeading("  Kapasitetskontroll", stirrups->call);
+    ASSERT_NE(heading, nullptr);
+    const int line = heading->box.Height();
+    EXPECT_GE(heading->box.top - frame->bottom, gapLines * line - line / 4);
+    EXPECT_LE(heading->box.top - frame->bottom, (gapLines + 1) * line);
 }
 
 TEST_F(BeamReport, WithoutConcreteGraphicsTheStaticsGraphicsStayInTheBlockWithoutTheirHeading)

@@ -2,7 +2,8 @@
 // (rectangular 300 x 600 under a permanent and a dominant variable load per
 // span, the combinations generated, every step of the design run), written
 // whole as the print contents of a new document ask: the input, the
-// utilisation and statics curves, the bar and stirrup tables, the required
+// reinforcement window's figures of bars and stirrups, the utilisation and
+// statics curves, the bar and stirrup tables, the required
 // and minimum reinforcement, the capacity tables of every span, the
 // quantities and the statics results. time(1000 spans) / time(100 spans)
 // must stay at most 12.
@@ -15,6 +16,7 @@
 #include "programs/qvbeam/model/BeamListTypes.h"
 #include "programs/qvbeam/model/CBetBjeBerRec.h"
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
+#include "programs/qvbeam/ui/BeamReportDrawers.h"
 #include "programs/qvbeam/ui/CBeamReport.h"
 #include "statics/model/CEnkLastQvRec.h"
 #include "statics/model/CKombinasjonerKBList.h"
@@ -27,6 +29,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -83,11 +86,23 @@ struct Beam {
     CBetBjelkeQvRec* run;
 };
 
+// Each beam is designed once for all repetitions: the design of a long
+// beam takes far longer than its report. They stay to the program's end.
+Beam& DesignedBeam(int spans)
+{
+    static auto* beams = new std::map<int, std::unique_ptr<Beam>>;
+    std::unique_ptr<Beam>& beam = (*beams)[spans];
+    if (!beam)
+        beam = std::make_unique<Beam>(spans);
+    return *beam;
+}
+
 void DesignedBeamReport(benchmark::State& state)
 {
     CBeamReport::Register();
+    RegisterBeamReportFigures();
     const int spans = static_cast<int>(state.range(0));
-    Beam beam(spans);
+    Beam& beam = DesignedBeam(spans);
     if ((beam.doc.GetCalcState() & kDesigned) != kDesigned)
         state.SkipWithError("the beam was not designed");
     for (auto _ : state) {
@@ -101,13 +116,13 @@ void DesignedBeamReport(benchmark::State& state)
 
 } // namespace
 
-// Repetitions on a machine that others share: compare the medians.
+// Repetitions on a machine that others share: compare the medians of five.
 BENCHMARK(DesignedBeamReport)
     ->Arg(10)
     ->Arg(100)
     ->Arg(1000)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(3)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Complexity(benchmark::oN);
 
