@@ -8,6 +8,7 @@
 #include "framework/model/CQvRecordTree.h"
 #include "framework/model/CQvUndoList.h"
 #include "framework/app/CVrkWinApp.h"
+#include "framework/app/HeapCompaction.h"
 #include "framework/model/CAppUserFile.h"
 #include "framework/model/CoreStrings.h"
 #include "framework/model/QvCommandIds.h"
@@ -25,12 +26,21 @@
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 
-#include <malloc.h>
 #include <new>
 #include <utility>
 #include <vector>
 
 IMPLEMENT_DYNCREATE(CVrkDocument, CQvDocument)
+
+namespace {
+
+int OsCode()
+{
+    const CQvWinApp* app = QvGetApp();
+    return app ? app->GetOsCode() : 0;
+}
+
+} // namespace
 
 BEGIN_MESSAGE_MAP(CVrkDocument, CQvDocument)
     ON_COMMAND(ID_FILE_SAVE, OnSaveCommand)
@@ -53,7 +63,13 @@ CVrkDocument::CVrkDocument()
 
 CVrkDocument::~CVrkDocument()
 {
+    // A document that only read a file's header has no model.
+    const bool hadModel = GetRootRecord() != nullptr;
     DeleteModel();
+    if (hadModel) {
+        NoteModelFreed();
+        CompactHeapAfterFreedModel(OsCode());
+    }
 }
 
 // The document file.
@@ -155,11 +171,9 @@ void CVrkDocument::SetTitle(LPCTSTR lpszTitle)
 
 void CVrkDocument::DeleteContents()
 {
-    // Freed model memory goes back to the system.
-    const CQvWinApp* app = QvGetApp();
-    const int osCode = app ? app->GetOsCode() : 0;
-    if (osCode != 2 && osCode != 3)
-        ::malloc_trim(0);
+    // Freed model memory goes back to the system. The model of this
+    // document goes with the document, which compacts the heap after it.
+    CompactHeapAfterFreedModel(OsCode());
 }
 
 BOOL CVrkDocument::OnNewDocument()
@@ -180,6 +194,8 @@ BOOL CVrkDocument::OnOpenDocument(LPCTSTR lpszPathName)
         CQvDocumentOperationScope opening(QV_DOCOP_OPENING);
         if (!CQvDocument::OnOpenDocument(lpszPathName)) {
             delete std::exchange(m_pRootRecord, nullptr);
+            NoteModelFreed();
+            CompactHeapAfterFreedModel(OsCode());
             return FALSE;
         }
         // Resolving the links must not lower the calculation state read.

@@ -30,6 +30,35 @@ void CQvRecord::Serialize(CArchive& ar)
     }
 }
 
+namespace {
+
+// The record's child lists in their order, as they are before the first is
+// read (reading one may change the record's lists). Kept apart from the
+// record's own reading, which nests once per linked record: its frame stays
+// small, and a record of a few lists takes them without a heap block.
+[[gnu::noinline]] void LoadChildLists(CArchive& ar, CQvRecord* record, const CObList* childLists)
+{
+    const int flags = record->RequireFileFormatFlags();
+    constexpr int kFewLists = 8;
+    CQvRecordList* few[kFewLists];
+    std::vector<CQvRecordList*> many;
+    CQvRecordList** lists = few;
+    if (childLists->GetCount() > kFewLists) {
+        many.resize(static_cast<std::size_t>(childLists->GetCount()));
+        lists = many.data();
+    }
+    int count = 0;
+    for (POSITION pos = childLists->GetHeadPosition(); pos;)
+        lists[count++] = static_cast<CQvRecordList*>(childLists->GetNext(pos));
+    for (int i = 0; i < count; ++i) {
+        if (flags != 0 && !record->IsMemberInFile(lists[i]))
+            continue;
+        lists[i]->Serialize(ar);
+    }
+}
+
+} // namespace
+
 void CQvRecord::Load(CArchive& ar)
 {
     m_pDocument = RecordDocumentOf(ar);
@@ -37,17 +66,8 @@ void CQvRecord::Load(CArchive& ar)
         Initialize();
     GetRecordInfo()->LoadFields(ar, this);
     LoadBackReferences(ar);
-    if (!m_pChildLists)
-        return;
-    const int flags = RequireFileFormatFlags();
-    std::vector<CQvRecordList*> lists;
-    for (POSITION pos = m_pChildLists->GetHeadPosition(); pos;)
-        lists.push_back(static_cast<CQvRecordList*>(m_pChildLists->GetNext(pos)));
-    for (CQvRecordList* list : lists) {
-        if (flags != 0 && !IsMemberInFile(list))
-            continue;
-        list->Serialize(ar);
-    }
+    if (m_pChildLists)
+        LoadChildLists(ar, this, m_pChildLists);
 }
 
 void CQvRecord::LoadBackReferences(CArchive& ar)

@@ -8,13 +8,83 @@
 #include "platform/base/CList.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
-#include <unordered_set>
 #include <utility>
 
 namespace {
 
-using ObjectSet = std::unordered_set<const CObject*>;
+// A set of objects by address, in one block: reading a large document puts
+// every record, list and back-reference in such a set, and a set that
+// allocates per entry costs more than reading the file.
+class ObjectSet {
+public:
+    explicit ObjectSet(std::size_t expected)
+    {
+        std::size_t capacity = 16;
+        while (capacity * 3 < 4 * expected)
+            capacity *= 2;
+        m_slots.assign(capacity, nullptr);
+    }
+
+    // False when the object was in the set already.
+    bool insert(const CObject* object)
+    {
+        if (!object)
+            return InsertNull();
+        if (4 * (m_count + 1) > 3 * m_slots.size())
+            Grow();
+        const CObject*& slot = SlotOf(object);
+        if (slot == object)
+            return false;
+        slot = object;
+        ++m_count;
+        return true;
+    }
+
+    bool contains(const CObject* object) const
+    {
+        return object ? SlotOf(object) == object : m_hasNull;
+    }
+
+private:
+    bool InsertNull()
+    {
+        const bool first = !m_hasNull;
+        m_hasNull = true;
+        return first;
+    }
+
+    std::size_t Home(const CObject* object) const
+    {
+        const auto address = reinterpret_cast<std::uintptr_t>(object);
+        return static_cast<std::size_t>((address >> 4) * 0x9E3779B97F4A7C15ull >> 20) & (m_slots.size() - 1);
+    }
+
+    // The object's slot, or the empty slot where it would go.
+    const CObject*& SlotOf(const CObject* object)
+    {
+        std::size_t at = Home(object);
+        while (m_slots[at] && m_slots[at] != object)
+            at = (at + 1) & (m_slots.size() - 1);
+        return m_slots[at];
+    }
+    const CObject* SlotOf(const CObject* object) const { return const_cast<ObjectSet*>(this)->SlotOf(object); }
+
+    void Grow()
+    {
+        std::vector<const CObject*> old(m_slots.size() * 2, nullptr);
+        old.swap(m_slots);
+        for (const CObject* object : old) {
+            if (object)
+                SlotOf(object) = object;
+        }
+    }
+
+    std::vector<const CObject*> m_slots;
+    std::size_t m_count = 0;
+    bool m_hasNull = false;
+};
 
 // The records of the tree, each reached once from the root through the
 // lists, and the back-reference lists and entries they hold, each held by
@@ -28,10 +98,10 @@ void WalkTree(CQvRecord* root, ObjectSet& records, ObjectSet& held, std::vector<
         pending.pop_back();
         order.push_back(record);
         if (const CObList* refs = record->GetBackReferences()) {
-            if (!held.insert(refs).second)
+            if (!held.insert(refs))
                 AfxThrowArchiveException(CArchiveException::badIndex);
             for (POSITION pos = refs->GetHeadPosition(); pos;) {
-                if (!held.insert(refs->GetNext(pos)).second)
+                if (!held.insert(refs->GetNext(pos)))
                     AfxThrowArchiveException(CArchiveException::badIndex);
             }
         }
@@ -42,7 +112,7 @@ void WalkTree(CQvRecord* root, ObjectSet& records, ObjectSet& held, std::vector<
             const auto* list = static_cast<const CQvRecordList*>(lists->GetNext(pos));
             for (POSITION at = list->GetHeadPosition(); at;) {
                 CQvRecord* child = list->GetNextRecord(at);
-                if (child->GetOwnerList() != list || !records.insert(child).second)
+                if (child->GetOwnerList() != list || !records.insert(child))
                     AfxThrowArchiveException(CArchiveException::badIndex);
                 pending.push_back(child);
             }
@@ -65,10 +135,8 @@ void CQvRecordTree::Load(CArchive& ar, CQvRecord* root)
 
 void CQvRecordTree::Settle(const std::vector<CObject*>& loaded, CQvRecord* root)
 {
-    ObjectSet records;
-    ObjectSet held;
-    records.reserve(loaded.size());
-    held.reserve(loaded.size());
+    ObjectSet records(loaded.size());
+    ObjectSet held(loaded.size());
     std::vector<CQvRecord*> order;
     order.reserve(loaded.size());
     WalkTree(root, records, held, order);
@@ -82,7 +150,7 @@ void CQvRecordTree::Settle(const std::vector<CObject*>& loaded, CQvRecord* root)
                 continue;
             ptr->m_pOwner = record;
             ptr->m_nFieldId = ids[i];
-            if (ptr->m_pTarget && !records.count(ptr->m_pTarget))
+            if (ptr->m_pTarget && !records.contains(ptr->m_pTarget))
                 ptr->m_pTarget = nullptr;
         }
     }
@@ -112,7 +180,7 @@ void CQvRecordTree::Settle(const std::vector<CObject*>& loaded, CQvRecord* root)
             const POSITION at = pos;
             auto* ref = static_cast<CQvRecordRef*>(refs->GetNext(pos));
             const CQvRecordPtr* ptr =
-                ref->m_pRecord && records.count(ref->m_pRecord) ? ref->m_pRecord->PtrMember(ref->m_wFieldId) : nullptr;
+                ref->m_pRecord && records.contains(ref->m_pRecord) ? ref->m_pRecord->PtrMember(ref->m_wFieldId) : nullptr;
             if (ptr && ptr->m_pTarget == record && firstTime({ref->m_pRecord, ref->m_wFieldId}))
                 continue;
             refs->RemoveAt(at);
@@ -131,7 +199,7 @@ void CQvRecordTree::Settle(const std::vector<CObject*>& loaded, CQvRecord* root)
     // What the file holds outside the tree goes.
     std::vector<CObject*> outside;
     for (CObject* object : loaded) {
-        if (!records.count(object) && !held.count(object))
+        if (!records.contains(object) && !held.contains(object))
             outside.push_back(object);
     }
     for (CObject* object : outside)
@@ -142,7 +210,9 @@ void CQvRecordTree::Settle(const std::vector<CObject*>& loaded, CQvRecord* root)
 
 void CQvRecordTree::Discard(const std::vector<CObject*>& loaded, CQvRecord* root)
 {
-    const ObjectSet made(loaded.begin(), loaded.end());
+    ObjectSet made(loaded.size());
+    for (const CObject* object : loaded)
+        made.insert(object);
     for (CObject* object : loaded)
         Forget(object);
     // The root stays; what it took from the file goes.
@@ -150,11 +220,11 @@ void CQvRecordTree::Discard(const std::vector<CObject*>& loaded, CQvRecord* root
         const CWordArray& ids = info->GetPtrFieldIds();
         for (int i = 0; i < ids.GetSize(); ++i) {
             CQvRecordPtr* ptr = root->PtrMember(ids[i]);
-            if (ptr && made.count(ptr->m_pTarget))
+            if (ptr && made.contains(ptr->m_pTarget))
                 ptr->m_pTarget = nullptr;
         }
     }
-    if (made.count(root->m_pBackRefs)) {
+    if (made.contains(root->m_pBackRefs)) {
         root->DropBackRefIndex();
         root->m_pBackRefs = nullptr;
     }
@@ -163,7 +233,7 @@ void CQvRecordTree::Discard(const std::vector<CObject*>& loaded, CQvRecord* root
             auto* list = static_cast<CQvRecordList*>(lists->GetNext(pos));
             for (POSITION at = list->m_records.GetHeadPosition(); at;) {
                 const POSITION here = at;
-                if (made.count(list->m_records.GetNext(at)))
+                if (made.contains(list->m_records.GetNext(at)))
                     list->m_records.RemoveAt(here);
             }
             list->m_posCache = nullptr;

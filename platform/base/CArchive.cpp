@@ -38,6 +38,21 @@ void CheckStackLeftForWriting()
         AfxThrowArchiveException(CArchiveException::generic);
 }
 
+// The way onto the large stack is kept out of the reading and writing
+// functions themselves: they nest once per linked record, and every byte of
+// their frames is taken as many times.
+[[gnu::noinline]] void WriteObjectOnLargeStack(CArchive& ar, const CObject* object)
+{
+    VkaloRunOnLargeStack([&] { ar.WriteObject(object); });
+}
+
+[[gnu::noinline]] CObject* ReadObjectOnLargeStack(CArchive& ar, const CRuntimeClass* expected)
+{
+    CObject* object = nullptr;
+    VkaloRunOnLargeStack([&] { object = ar.ReadObject(expected); });
+    return object;
+}
+
 } // namespace
 
 CArchive::CArchive(CFile* file, UINT mode, int bufferSize, void*)
@@ -305,7 +320,7 @@ void CArchive::WriteObject(const CObject* object)
     if (m_loading)
         AfxThrowArchiveException(CArchiveException::readOnly);
     if (!VkaloOnLargeStack()) {
-        VkaloRunOnLargeStack([&] { WriteObject(object); });
+        WriteObjectOnLargeStack(*this, object);
         return;
     }
     CheckStackLeftForWriting();
@@ -357,8 +372,14 @@ CRuntimeClass* CArchive::ClassOfTag(WORD rawTag, DWORD tag, const CRuntimeClass*
         if (index >= m_loadArray.size() || m_loadArray[index].kind != LoadEntry::Class)
             AfxThrowArchiveException(CArchiveException::badIndex);
         cls = static_cast<CRuntimeClass*>(m_loadArray[index].pointer);
-        const auto known = m_schemaMap.find(cls);
-        storedSchema = known != m_schemaMap.end() ? known->second : cls->GetSchema();
+        // A file of the running program's schemas (the usual one) has no
+        // other stored schema to look up for each of its objects.
+        storedSchema = cls->GetSchema();
+        if (!m_schemaMap.empty()) {
+            const auto known = m_schemaMap.find(cls);
+            if (known != m_schemaMap.end())
+                storedSchema = known->second;
+        }
     }
     if (expected && !cls->IsDerivedFrom(expected))
         AfxThrowArchiveException(CArchiveException::badClass);
@@ -382,11 +403,8 @@ CObject* CArchive::ReadObject(const CRuntimeClass* expected)
 {
     if (!m_loading)
         AfxThrowArchiveException(CArchiveException::writeOnly);
-    if (!VkaloOnLargeStack()) {
-        CObject* object = nullptr;
-        VkaloRunOnLargeStack([&] { object = ReadObject(expected); });
-        return object;
-    }
+    if (!VkaloOnLargeStack())
+        return ReadObjectOnLargeStack(*this, expected);
     CheckStackLeftForReading();
 
     WORD rawTag = 0;

@@ -1,6 +1,6 @@
-// Opening a document of about 10 MB (and of about 0.8 MB, to show how the
-// cost grows with the size) against reading its bytes: what the record tree
-// costs on top of the disk. The document holds the linked model, nodes with a
+// Opening a document of about 0.25, 1, 4 and 16 MB against reading its
+// bytes: what the record tree costs on top of the disk, and how that cost
+// grows with the size. The document holds the linked model, nodes with a
 // field of every type in a chain and members between them, so the file nests
 // its records as deep as the model goes.
 //
@@ -38,7 +38,7 @@ CLinkedApp& App()
     return app;
 }
 
-// The saved document of that many nodes (57 500 make about 10 MB): nodes in
+// The saved document of that many nodes (5 750 make about 1 MB): nodes in
 // a chain, each with a text of 40 characters, and a member between each two.
 const CString& DocumentPath(int nodeCount)
 {
@@ -82,7 +82,7 @@ void ReadTheBytes(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
     state.counters["MB"] = static_cast<double>(bytes.size()) / 1e6;
 }
-BENCHMARK(ReadTheBytes)->Arg(5750)->Arg(57500)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadTheBytes)->Arg(1440)->Arg(5750)->Arg(23000)->Arg(92000)->Unit(benchmark::kMillisecond);
 
 void OpenTheDocument(benchmark::State& state)
 {
@@ -102,7 +102,7 @@ void OpenTheDocument(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * status.m_size);
     state.counters["MB"] = status.m_size / 1e6;
 }
-BENCHMARK(OpenTheDocument)->Arg(5750)->Arg(57500)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenTheDocument)->Arg(1440)->Arg(5750)->Arg(23000)->Arg(92000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

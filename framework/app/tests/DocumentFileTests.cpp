@@ -4,6 +4,8 @@
 // that never loses the file already there.
 #include "framework/app/testprogram/FileProgram.h"
 
+#include "framework/app/HeapCompaction.h"
+
 #include "framework/model/CProjectIniFile.h"
 #include "framework/model/CQvRecordRef.h"
 #include "framework/model/CQvUndoList.h"
@@ -215,6 +217,39 @@ TEST_F(DocumentFile, SaveLoadAndSaveAgainGiveTheSameFile)
     ASSERT_EQ(second.size(), first.size());
     std::copy(first.begin() + kSavedAt, first.begin() + kSavedAt + 4, second.begin() + kSavedAt);
     EXPECT_EQ(second, first);
+}
+
+// The memory of a model goes back to the system once the model is freed:
+// when its document goes, and after a file that could not be read. Opening
+// a document frees nothing, and compacting the heap then would only cost
+// the time it takes.
+TEST_F(DocumentFile, HeapIsCompactedAfterAModelWasFreedAndNotWhileADocumentOpens)
+{
+    const CString path = SaveModel("modell.qv3");
+    const CString damaged = Path("skadet.qv3");
+    Bytes bytes = ReadFileBytes(path);
+    bytes.resize(bytes.size() - 3);
+    WriteBytes(damaged, bytes);
+
+    const int before = HeapCompactionCount();
+    CFileDoc* doc = Open(path);
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(HeapCompactionCount(), before) << "opening freed nothing";
+    doc->OnCloseDocument();
+    EXPECT_EQ(HeapCompactionCount(), before + 1) << "closing freed the model";
+
+    TestResponder().Reset();
+    EXPECT_EQ(Open(damaged), nullptr);
+    EXPECT_FALSE(TestResponder().Shown().empty());
+    const int afterFailure = HeapCompactionCount();
+    EXPECT_EQ(afterFailure, before + 2) << "the half-read model went with its document";
+    TestResponder().Reset();
+
+    CFileDoc* fresh = m_app.NewDocument();
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(HeapCompactionCount(), afterFailure) << "nothing was freed since";
+    fresh->OnCloseDocument();
+    EXPECT_EQ(HeapCompactionCount(), afterFailure + 1);
 }
 
 TEST_F(DocumentFile, OldestFormatIsReadWithSixteenBitValuesAndSavedInTheCurrentFormat)
