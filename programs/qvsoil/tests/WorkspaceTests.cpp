@@ -16,6 +16,7 @@
 #include "platform/window/WinStyles.h"
 #include "programs/qvsoil/CBMatGeotView.h"
 #include "programs/qvsoil/CGJordStotteView.h"
+#include "programs/qvsoil/CGeoKombItemNode.h"
 #include "programs/qvsoil/CGeot3WaySplitter.h"
 #include "programs/qvsoil/CGeotTreeControlView.h"
 #include "programs/qvsoil/CKombGeoAlfaView.h"
@@ -340,6 +341,87 @@ TEST_F(SoilProgram, TheFormShowsTheLoadCaseOrCombinationChosenInTheTreeAfterAnot
             EXPECT_EQ(shown(), record) << i;
         }
     }
+}
+
+namespace {
+
+// The texts of an item's children, in the tree's order.
+std::vector<std::string> ChildTexts(CTreeCtrl& items, HTREEITEM item)
+{
+    std::vector<std::string> texts;
+    for (HTREEITEM child = items.GetChildItem(item); child; child = items.GetNextSiblingItem(child))
+        texts.push_back(std::string(items.GetItemText(child)));
+    return texts;
+}
+
+} // namespace
+
+TEST_F(SoilProgram, ACombinationsItemHoldsItsOwnCalculatedLoadCasesAsTheyComeAndGo)
+{
+    ASSERT_TRUE(Start());
+    Command(ID_QVSOIL_MODEL_WALL);
+    CQvSoilDoc* document = ActiveDocument();
+    ASSERT_NE(document, nullptr);
+    CGeotekProblem* problem = document->GetProblem();
+    CGeotTreeControlView* tree = ActiveTree();
+    ASSERT_NE(tree, nullptr);
+    Command(ID_GT_NEW_COMBINATION);
+    Process();
+    auto* combination = dynamic_cast<CKombGeoRec*>(problem->GetCombinations()->GetAt(0));
+    ASSERT_NE(combination, nullptr);
+    CTreeCtrl& items = tree->GetTreeCtrlEx();
+    if (CEdit* label = items.GetEditControl())
+        PressTestKey(label->m_hWnd, VK_ESCAPE);
+    Process();
+    HTREEITEM item = items.GetSelectedItem();
+    ASSERT_NE(item, nullptr);
+    auto* node = dynamic_cast<CGeoKombItemNode*>(CVrkTreeNode::OfItem(&items, item));
+    ASSERT_NE(node, nullptr);
+    EXPECT_TRUE(node->ShowsCalculatedTerms());
+    const CString name = items.GetItemText(item);
+    // Before a calculation the combination has no cases of its own.
+    EXPECT_TRUE(ChildTexts(items, item).empty());
+    // The calculation prepares the cases of the combination's kind; a
+    // change of kind between the groups replaces them.
+    const struct {
+        int kind;
+        std::vector<std::string> cases;
+    } kinds[] = {
+        {GT_COMBINATION_BEARING, {"Jordtrykk KA i komb:", "Korr. jordtrykk i komb:"}},
+        {GT_COMBINATION_CAPACITY, {"Grunntrykk fra komb:", "Jordtrykk K0 i komb:"}},
+        {GT_COMBINATION_STABILITY, {"Jordtrykk KA i komb:", "Korr. jordtrykk i komb:"}},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        problem->PrepareCombinationLoads(combination, k.kind);
+        Process();
+        EXPECT_EQ(ChildTexts(items, item), k.cases);
+        // The combination's own label stays its name.
+        EXPECT_EQ(items.GetItemText(item), name);
+        ASSERT_EQ(combination->GetCalculatedCases()->GetCount(), static_cast<int>(k.cases.size()));
+        // Each case has the image of a calculated case and shows itself.
+        int row = 0;
+        for (HTREEITEM child = items.GetChildItem(item); child; child = items.GetNextSiblingItem(child), ++row) {
+            int image = -1;
+            int selected = -1;
+            ASSERT_TRUE(items.GetItemImage(child, image, selected));
+            EXPECT_EQ(selected, CGeoKombItemNode::kCalculatedCaseImage);
+            items.SelectItem(child);
+            Process();
+            EXPECT_EQ(tree->GetSelectedSource(), combination->GetCalculatedCases()->GetAt(row));
+        }
+    }
+    // Without the flag the item has no children; with it they are back.
+    node->ShowCalculatedTerms(FALSE);
+    EXPECT_FALSE(node->ShowsCalculatedTerms());
+    EXPECT_TRUE(ChildTexts(items, item).empty());
+    EXPECT_EQ(items.GetSelectedItem(), item);
+    node->ShowCalculatedTerms(TRUE);
+    EXPECT_EQ(ChildTexts(items, item).size(), 2u);
+    // Taken away with its combination, the item goes with its children.
+    combination->ClearCalculatedCases();
+    Process();
+    EXPECT_TRUE(ChildTexts(items, item).empty());
 }
 
 TEST_F(SoilProgram, ADocumentClosesWhileALabelIsBeingEdited)
