@@ -375,4 +375,6 @@ TEST_F(SoilProgram, ACalculationKeepsTheFactorsOfTheTermsAndTheGridsShowThem)
     ASSERT_NE(calculated, nullptr);
     EXPECT_EQ(std::string(calculated->GetCellText(3, 1).c_str()), "1,00");
     EXPECT_EQ(std::string(calculated->GetCellText(4, 1).c_str()), "0,90");
+    // A copy for trying the program by hand.
+    EXPECT_TRUE(document->DoSave(CString((TestOutputFolder() + "/qvsoil-mur-grunnbrudd.qv8").c_str())));
 }

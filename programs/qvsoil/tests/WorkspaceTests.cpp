@@ -15,6 +15,7 @@
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "platform/window/WinStyles.h"
 #include "programs/qvsoil/CBMatGeotView.h"
+#include "programs/qvsoil/CBerLastGeoAlfaView.h"
 #include "programs/qvsoil/CGJordStotteView.h"
 #include "programs/qvsoil/CGeoKombItemNode.h"
 #include "programs/qvsoil/CGeot3WaySplitter.h"
@@ -409,6 +410,13 @@ TEST_F(SoilProgram, ACombinationsItemHoldsItsOwnCalculatedLoadCasesAsTheyComeAnd
             items.SelectItem(child);
             Process();
             EXPECT_EQ(tree->GetSelectedSource(), combination->GetCalculatedCases()->GetAt(row));
+            // Its form shows that case.
+            auto* form = dynamic_cast<CBerLastGeoAlfaView*>(ActiveWorkspace()->GetFirstRightView());
+            ASSERT_NE(form, nullptr);
+            EXPECT_EQ(form->GetLoadCase(), combination->GetCalculatedCases()->GetAt(row));
+            CString shownName;
+            form->GetDlgItemText(1504, shownName);
+            EXPECT_EQ(std::string(shownName), k.cases[static_cast<std::size_t>(row)]);
         }
     }
     // Without the flag the item has no children; with it they are back.
