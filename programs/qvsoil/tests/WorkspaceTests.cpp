@@ -8,6 +8,7 @@
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/CQvUndoList.h"
 #include "framework/ui/CQvFormView.h"
+#include "framework/ui/CSpreadControl.h"
 #include "platform/base/AppProfile.h"
 #include "platform/dialog/CEdit.h"
 #include "platform/dialog/CommonControls.h"
@@ -426,10 +427,49 @@ TEST_F(SoilProgram, ACombinationsItemHoldsItsOwnCalculatedLoadCasesAsTheyComeAnd
     EXPECT_EQ(items.GetSelectedItem(), item);
     node->ShowCalculatedTerms(TRUE);
     EXPECT_EQ(ChildTexts(items, item).size(), 2u);
-    // Taken away with its combination, the item goes with its children.
-    combination->ClearCalculatedCases();
+    // Saved and opened again: the cases are under their combination and
+    // each shows its own form.
+    // The model's own calculated cases are there too, as after a
+    // calculation.
+    ASSERT_NE(problem->FindCalculatedLoadCase(GT_CASE_SELF_WEIGHT, false), nullptr);
+    const CString path = m_folder + "/mur på Ås.qv8";
+    ASSERT_TRUE(document->DoSave(path));
+    Stop();
+    ASSERT_TRUE(Start({VkaloSystemPath(path)}));
+    CQvSoilDoc* again = ActiveDocument();
+    ASSERT_NE(again, nullptr);
+    auto* reopened = dynamic_cast<CKombGeoRec*>(again->GetProblem()->GetCombinations()->GetAt(0));
+    ASSERT_NE(reopened, nullptr);
+    CQvRecordList* cases = reopened->GetCalculatedCases();
+    ASSERT_EQ(cases->GetCount(), 2);
+    ASSERT_TRUE(ActiveWorkspace()->SelectSourceInTree(reopened, 0));
     Process();
-    EXPECT_TRUE(ChildTexts(items, item).empty());
+    CTreeCtrl& reopenedItems = ActiveTree()->GetTreeCtrlEx();
+    HTREEITEM reopenedItem = reopenedItems.GetSelectedItem();
+    EXPECT_EQ(ChildTexts(reopenedItems, reopenedItem),
+              (std::vector<std::string>{"Jordtrykk KA i komb:", "Korr. jordtrykk i komb:"}));
+    int row = 0;
+    for (HTREEITEM child = reopenedItems.GetChildItem(reopenedItem); child;
+         child = reopenedItems.GetNextSiblingItem(child), ++row) {
+        SCOPED_TRACE(row);
+        reopenedItems.SelectItem(child);
+        Process();
+        auto* form = dynamic_cast<CBerLastGeoAlfaView*>(ActiveWorkspace()->GetFirstRightView());
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->GetLoadCase(), cases->GetAt(row));
+        CString shownName;
+        form->GetDlgItemText(1504, shownName);
+        EXPECT_EQ(shownName, cases->GetAt(row)->GetString(LCF_NAME));
+        // Its loads in the grid with their heads.
+        CSpreadControl* grid = form->GetLoadGrid();
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(std::string(grid->GetCellText(1, 0).c_str()), "Felt");
+    }
+    EXPECT_EQ(row, 2);
+    // Taken away with its combination, the item goes with its children.
+    reopened->ClearCalculatedCases();
+    Process();
+    EXPECT_TRUE(ChildTexts(reopenedItems, reopenedItem).empty());
 }
 
 TEST_F(SoilProgram, ADocumentClosesWhileALabelIsBeingEdited)
