@@ -466,10 +466,30 @@ TEST_F(SoilProgram, ACombinationsItemHoldsItsOwnCalculatedLoadCasesAsTheyComeAnd
         EXPECT_EQ(std::string(grid->GetCellText(1, 0).c_str()), "Felt");
     }
     EXPECT_EQ(row, 2);
-    // Taken away with its combination, the item goes with its children.
+    // The cases taken away, the item keeps none.
     reopened->ClearCalculatedCases();
     Process();
     EXPECT_TRUE(ChildTexts(reopenedItems, reopenedItem).empty());
+    // A combination deleted with its cases in the tree, and brought back.
+    again->GetProblem()->PrepareCombinationLoads(reopened, GT_COMBINATION_BEARING);
+    Process();
+    ASSERT_TRUE(ActiveWorkspace()->SelectSourceInTree(reopened, 0));
+    Process();
+    ASSERT_TRUE(IsEnabled(ID_GT_DELETE_ITEM));
+    Command(ID_GT_DELETE_ITEM);
+    Process();
+    EXPECT_EQ(again->GetProblem()->GetCombinations()->GetCount(), 0);
+    again->GetUndoList()->Undo();
+    Process();
+    ASSERT_EQ(again->GetProblem()->GetCombinations()->GetCount(), 1);
+    auto* restored = dynamic_cast<CKombGeoRec*>(again->GetProblem()->GetCombinations()->GetAt(0));
+    ASSERT_NE(restored, nullptr);
+    ASSERT_TRUE(ActiveWorkspace()->SelectSourceInTree(restored, 0));
+    Process();
+    HTREEITEM back = reopenedItems.GetSelectedItem();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(ChildTexts(reopenedItems, back).size(),
+              static_cast<std::size_t>(restored->GetCalculatedCases()->GetCount()));
 }
 
 TEST_F(SoilProgram, ADocumentClosesWhileALabelIsBeingEdited)
