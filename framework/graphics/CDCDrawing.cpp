@@ -715,6 +715,60 @@ float CDCDrawing::TextModelLength(const char* text)
     return std::fabs(ToWorldX(extent.cx) - ToWorldX(0));
 }
 
+namespace {
+
+// A text written along a direction (tenths of a degree) reads from left to
+// right: a direction pointing left turns half round, and the alignment
+// turns with it so that the text keeps its place beside the line.
+struct ReadableText {
+    int escapement;
+    UINT align;
+};
+
+ReadableText ReadFromLeft(int angle, UINT align)
+{
+    angle %= 3600;
+    if (angle > 1800)
+        angle -= 3600;
+    else if (angle <= -1800)
+        angle += 3600;
+    if (angle >= -900 && angle <= 900)
+        return {angle, align};
+    angle += angle > 0 ? -1800 : 1800;
+    UINT turned = align & ~(TA_LEFT | TA_RIGHT | TA_CENTER | TA_TOP | TA_BOTTOM | TA_BASELINE);
+    switch (align & (TA_LEFT | TA_RIGHT | TA_CENTER)) {
+    case TA_RIGHT:
+        turned |= TA_LEFT;
+        break;
+    case TA_CENTER:
+        turned |= TA_CENTER;
+        break;
+    default:
+        turned |= TA_RIGHT;
+        break;
+    }
+    switch (align & (TA_TOP | TA_BOTTOM | TA_BASELINE)) {
+    case TA_BOTTOM:
+        turned |= TA_TOP;
+        break;
+    case TA_BASELINE:
+        turned |= TA_BASELINE;
+        break;
+    default:
+        turned |= TA_BOTTOM;
+        break;
+    }
+    return {angle, turned};
+}
+
+} // namespace
+
+void CDCDrawing::MarkReadableText(POINT at, const char* text, int angle, UINT align)
+{
+    const ReadableText readable = ReadFromLeft(angle, align);
+    MarkText(at, text, readable.escapement, readable.align, TRANSPARENT);
+}
+
 void CDCDrawing::DrawArrowLabel(float x1, float y1, float x2, float y2, const char* text, int flags)
 {
     DrawArrow(x1, y1, x2, y2, flags);
@@ -725,10 +779,9 @@ void CDCDrawing::DrawArrowLabel(float x1, float y1, float x2, float y2, const ch
     if (flags & ARROW_LABEL_AT_TIP) {
         POINT at{ToDeviceX(x2), ToDeviceY(y2)};
         if (flags & ARROW_LABEL_BASELINE) {
-            MarkText(at, text, angle, TA_LEFT | TA_BASELINE, TRANSPARENT);
+            MarkReadableText(at, text, angle, TA_LEFT | TA_BASELINE);
         } else if (flags & ARROW_LABEL_ACROSS) {
-            const int across = angle + 900 >= 3600 ? angle + 900 - 3600 : angle + 900;
-            MarkText(at, text, across, TA_CENTER | TA_BOTTOM, TRANSPARENT);
+            MarkReadableText(at, text, angle + 900, TA_CENTER | TA_BOTTOM);
         } else {
             const LOGFONT lf = DefaultLogFont(0);
             CFont font;
@@ -757,7 +810,7 @@ void CDCDrawing::DrawArrowLabel(float x1, float y1, float x2, float y2, const ch
         align = TA_RIGHT;
     }
     align |= (flags & ARROW_LABEL_ON_LINE) ? TA_TOP : TA_BOTTOM;
-    MarkText(POINT{ToDeviceX(at.x), ToDeviceY(at.y)}, text, angle, align, TRANSPARENT);
+    MarkReadableText(POINT{ToDeviceX(at.x), ToDeviceY(at.y)}, text, angle, align);
 }
 
 void CDCDrawing::Tick(const CQvLine& axis, const CQvPoint& at, float value, const char* format, bool label)

@@ -75,6 +75,9 @@ private:
     void PopOwn(HGDIOBJ& own, CQvHandleStack& stack);
     // Text of a composite mark in the default font turned by the escapement.
     void MarkText(POINT at, const char* text, int escapement, UINT align, int bkMode);
+    // A transparent text along the angle (tenths of a degree), turned to
+    // read from left to right.
+    void MarkReadableText(POINT at, const char* text, int angle, UINT align);
     void EndMark(const CQvLine& line, const CQvPoint& at);
     void Tick(const CQvLine& axis, const CQvPoint& at, float value, const char* format, bool label);
     void ArrowHead(const CQvLine& line, int flags);

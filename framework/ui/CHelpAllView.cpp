@@ -50,6 +50,19 @@ void CHelpAllView::OnPaint()
     CHelpDockingWnd* pane = GetHelpPane();
     if (CTegneInfo* info = pane ? pane->GetDescription() : nullptr)
         ShowContent(info);
+    else
+        ClearContent();
+}
+
+void CHelpAllView::ClearContent()
+{
+    CWnd* text = GetTextWindow();
+    if (!text)
+        return;
+    CString shown;
+    text->GetWindowText(shown);
+    if (!shown.IsEmpty())
+        text->SetWindowText("");
 }
 
 void CHelpAllView::OnSize(UINT nType, int cx, int cy)
@@ -89,13 +102,23 @@ void CHelpGraphicView::ShowContent(CTegneInfo* info)
         text->ShowWindow(SW_HIDE);
     // The row is the help window's colour, like the rows of text: a
     // description without a sketch leaves it so, and no empty box shows.
+    FillBackground();
+    info->Draw(this);
+}
+
+void CHelpGraphicView::ClearContent()
+{
+    FillBackground();
+}
+
+void CHelpGraphicView::FillBackground()
+{
     if (const CQvWinApp* app = QvGetApp()) {
         CRect client;
         GetClientRect(&client);
         CClientDC dc(this);
         dc.FillSolidRect(&client, app->GetUiColor5());
     }
-    info->Draw(this);
 }
 
 void CHelpGraphicView::OnSize(UINT nType, int cx, int cy)

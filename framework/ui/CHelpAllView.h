@@ -23,6 +23,8 @@ public:
 protected:
     // Fills the text window from the description shown.
     virtual void ShowContent(CTegneInfo* info) = 0;
+    // No description is shown: the row is empty.
+    virtual void ClearContent();
 
     void OnPaint();
     void OnSize(UINT nType, int cx, int cy);
@@ -37,6 +39,9 @@ class CHelpGraphicView : public CHelpAllView {
     DECLARE_DYNCREATE(CHelpGraphicView)
 protected:
     void ShowContent(CTegneInfo* info) override;
+    void ClearContent() override;
+    // The row in the help window's colour.
+    void FillBackground();
     void OnSize(UINT nType, int cx, int cy);
 
     DECLARE_MESSAGE_MAP()

@@ -175,10 +175,13 @@ void CHelpDockingWnd::ShowDrawingInfo(CTegneInfo* info, UINT templateId, int tit
 
 void CHelpDockingWnd::ForgetDescription(CTegneInfo* info)
 {
-    if (info && info == m_pDescription) {
-        m_pDescription = nullptr;
-        m_nTemplateId = 0;
-    }
+    if (!info || info != m_pDescription)
+        return;
+    m_pDescription = nullptr;
+    m_nTemplateId = 0;
+    // The form that went (the last document closed, say) takes its sketch
+    // and texts with it: the rows are emptied.
+    Refresh();
 }
 
 void CHelpDockingWnd::RepaintRow(int row)

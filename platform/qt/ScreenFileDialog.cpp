@@ -120,13 +120,27 @@ void StartAt(QFileDialog& dialog, const FileDialogRequest& request)
         dialog.selectFile(name);
 }
 
+// The window the dialog belongs to: the owner's top-level window (a main
+// window, not the area or view inside it), else the active window. The
+// dialog stands above it and keeps it from input while it is shown.
+QWidget* DialogParent(HWND owner)
+{
+    QWidget* widget = QtOuterWidgetOf(owner);
+    if (!widget)
+        widget = QtWidgetOf(owner);
+    if (!widget)
+        widget = QApplication::activeWindow();
+    return widget ? widget->window() : nullptr;
+}
+
 class ScreenFileDialogs : public IFileDialogPresenter {
 public:
     CString Show(const FileDialogRequest& request) override
     {
         if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
             return CString();
-        QFileDialog dialog(QtWidgetOf(request.owner), ToQString(request.title));
+        QFileDialog dialog(DialogParent(request.owner), ToQString(request.title));
+        dialog.setWindowModality(Qt::ApplicationModal);
         dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
         dialog.setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
         dialog.setOption(QFileDialog::DontConfirmOverwrite, !(request.flags & OFN_OVERWRITEPROMPT));

@@ -59,12 +59,14 @@ void CBerLastGeoAlfaView::OnInitialUpdate()
     const CQvGeotekKjor* run = RunOf(this);
     if (CTegneInfo* sketch = CreateGeoBerLastInfo(run ? run->GetModel() : -1))
         SetDrawingInfo(sketch);
+    // The controls are there (the grid subclassed) once the base has run:
+    // only then can a case be bound to them.
+    CObjectItemView::OnInitialUpdate();
     if (!m_bBound) {
         const CGeotekProblem* problem = run ? run->GetProblem() : nullptr;
         const CQvRecordList* cases = problem ? problem->GetCalculatedCases() : nullptr;
         Bind(cases && cases->GetCount() > 0 ? cases->GetAt(0) : nullptr);
     }
-    CObjectItemView::OnInitialUpdate();
     if (CSpreadControl* grid = GetLoadGrid()) {
         grid->SetReadOnly(TRUE);
         grid->SetLineEditing(FALSE);
@@ -85,7 +87,9 @@ void CBerLastGeoAlfaView::Bind(CQvRecord* loadCase)
     m_name.SetMainSource(GetViewDocumentRoot(this));
     m_name.BindRecord(loadCase);
     m_loads.BindCase(loadCase);
-    if (!m_bBound && loadCase) {
+    // Bound once the grid is there to be set up; until then the case is
+    // only remembered by the layouts.
+    if (!m_bBound && loadCase && GetLoadGrid()) {
         m_bBound = true;
         m_formData.BindSpreadInfo(IDC_LOAD_NAME, &m_name, 0);
         StretchGridWithView(*this, GetLoadGrid());

@@ -235,6 +235,82 @@ TEST(DrawingSurface, TheDefaultFontIsEightPointArial)
     EXPECT_EQ(fonts[0].text, "Arial");
 }
 
+namespace {
+
+// The escapement and alignment the last text was written with.
+struct WrittenText {
+    long escapement = 0;
+    long align = 0;
+    int texts = 0;
+};
+
+WrittenText LastText(const Surface& s)
+{
+    WrittenText written;
+    long escapement = 0;
+    long align = 0;
+    for (const CDCCall& call : s.dc.GetCalls()) {
+        if (call.name == "SelectFont" && call.args.size() > 2)
+            escapement = call.args[2];
+        else if (call.name == "SetTextAlign" && !call.args.empty())
+            align = call.args[0];
+        else if (call.name == "TextOut") {
+            written.escapement = escapement;
+            written.align = align;
+            ++written.texts;
+        }
+    }
+    return written;
+}
+
+} // namespace
+
+TEST(DrawingSurface, ArrowLabelsReadFromLeftToRightWhicheverWayTheArrowPoints)
+{
+    // World y upwards: an arrow from (500, 500) towards each direction.
+    const struct {
+        float dx, dy;
+        int flags;
+        long escapement;
+        long align;
+    } cases[] = {
+        // At the first point: along the arrow, left of the line.
+        {300, 0, ARROW_LABEL_AT_FIRST, 0, TA_LEFT | TA_BOTTOM},
+        {300, 300, ARROW_LABEL_AT_FIRST, 450, TA_LEFT | TA_BOTTOM},
+        {300, -300, ARROW_LABEL_AT_FIRST, -450, TA_LEFT | TA_BOTTOM},
+        {0, 300, ARROW_LABEL_AT_FIRST, 900, TA_LEFT | TA_BOTTOM},
+        // Level and plumb lines have one direction each, whichever way the
+        // arrow points.
+        {0, -300, ARROW_LABEL_AT_FIRST, 900, TA_LEFT | TA_BOTTOM},
+        {-300, 0, ARROW_LABEL_AT_FIRST, 0, TA_LEFT | TA_BOTTOM},
+        // Pointing left and slanting: turned half round, written back
+        // along the arrow on the same side of the line.
+        {-300, -300, ARROW_LABEL_AT_FIRST, 450, TA_RIGHT | TA_TOP},
+        {-300, 300, ARROW_LABEL_AT_FIRST, -450, TA_RIGHT | TA_TOP},
+        {-300, -300, ARROW_LABEL_AT_FIRST | ARROW_LABEL_ON_LINE, 450, TA_RIGHT | TA_BOTTOM},
+        {-300, -300, ARROW_LABEL_AT_SECOND_ALONG, 450, TA_LEFT | TA_TOP},
+        {-300, -300, 0, 450, TA_CENTER | TA_TOP},
+        // At the tip, on its baseline or across the arrow.
+        {-300, -300, ARROW_LABEL_AT_TIP | ARROW_LABEL_BASELINE, 450, TA_RIGHT | TA_BASELINE},
+        {300, -300, ARROW_LABEL_AT_TIP | ARROW_LABEL_BASELINE, -450, TA_LEFT | TA_BASELINE},
+        {300, 0, ARROW_LABEL_AT_TIP | ARROW_LABEL_ACROSS, 900, TA_CENTER | TA_BOTTOM},
+        {300, 300, ARROW_LABEL_AT_TIP | ARROW_LABEL_ACROSS, -450, TA_CENTER | TA_TOP},
+        {-300, 0, ARROW_LABEL_AT_TIP | ARROW_LABEL_ACROSS, 900, TA_CENTER | TA_BOTTOM},
+        {-300, 300, ARROW_LABEL_AT_TIP | ARROW_LABEL_ACROSS, 450, TA_CENTER | TA_TOP},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy << " flags " << c.flags);
+        Surface s;
+        s.drawing.DrawArrowLabel(500, 500, 500 + c.dx, 500 + c.dy, "Uo = 0.42", c.flags);
+        const WrittenText written = LastText(s);
+        ASSERT_EQ(written.texts, 1);
+        EXPECT_GE(written.escapement, -900);
+        EXPECT_LE(written.escapement, 900);
+        EXPECT_EQ(written.escapement, c.escapement);
+        EXPECT_EQ(written.align, static_cast<long>(c.align));
+    }
+}
+
 TEST(DrawingSurface, QuarterCirclesRunInTheArcDirection)
 {
     Surface s;

@@ -126,6 +126,35 @@ TEST_F(HelpPane, ADescriptionThatGoesIsForgotten)
     EXPECT_EQ(other.m_calls, "");
 }
 
+TEST_F(HelpPane, TheTextsOfADescriptionThatGoesLeaveThePane)
+{
+    auto* info = new CCountingInfo;
+    ShowDrawingInfo(info, 400, 4015, 4001, 17);
+    ProcessTestEvents();
+    const auto rowText = [&](int row) {
+        CString text;
+        m_pane->GetRowView(row)->GetDlgItemText(IDC_QV_HELP_TEXT, text);
+        return text;
+    };
+    ASSERT_FALSE(rowText(2).IsEmpty());
+    // The last form closes: its title and help text go with it, at once
+    // and after any later repaint.
+    delete info;
+    for (const bool repainted : {false, true}) {
+        SCOPED_TRACE(repainted ? "repainted" : "at once");
+        if (repainted) {
+            m_pane->Refresh();
+            ProcessTestEvents();
+        }
+        EXPECT_EQ(rowText(1), "");
+        EXPECT_EQ(rowText(2), "");
+    }
+    // A new description fills the rows again.
+    CCountingInfo next;
+    ShowDrawingInfo(&next, 401, 4015, 4001, -1);
+    EXPECT_EQ(rowText(2), "Bjelke på to søyler: æ ø å og Æ Ø Å");
+}
+
 TEST(HelpPaneRows, ResizedRowsKeepTheirProportions)
 {
     const struct {

@@ -5,6 +5,7 @@
 #include "platform/app/CCmdUI.h"
 #include "platform/app/CDocument.h"
 #include "platform/base/CFile.h"
+#include "platform/dialog/CFileDialog.h"
 #include "platform/window/CMDIChildWnd.h"
 #include "platform/window/CMDIFrameWnd.h"
 #include "platform/window/CMenu.h"
@@ -26,6 +27,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QFileDialog>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -37,7 +39,9 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 #include <string>
 #include <vector>
@@ -357,6 +361,51 @@ TEST_F(MDIProgram, TemplateOpensADocumentInAChildFrameWithItsView)
     for (QAction* action : bar->actions())
         titles << action->text();
     EXPECT_EQ(titles, (QStringList{"&Fil", "&Hjelp"}));
+}
+
+TEST_F(MDIProgram, TheOpenDialogStandsAboveTheMainWindowWithOrWithoutADocument)
+{
+    // The screen's own dialog, whatever the test main set up.
+    IFileDialogPresenter* previous = SetFileDialogPresenter(nullptr);
+    for (const int documents : {0, 1, 2}) {
+        SCOPED_TRACE(documents);
+        while (m_app.GetOpenDocumentCount() < documents)
+            ASSERT_NE(NewDocument(), nullptr);
+        struct Seen {
+            bool shown = false;
+            QWidget* parent = nullptr;
+            QWindow* transientParent = nullptr;
+            Qt::WindowModality modality = Qt::NonModal;
+            bool active = false;
+        } seen;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QFileDialog*>(widget);
+                if (!dialog || !dialog->isVisible())
+                    continue;
+                seen.shown = true;
+                seen.parent = dialog->parentWidget();
+                seen.transientParent = dialog->windowHandle() ? dialog->windowHandle()->transientParent() : nullptr;
+                seen.modality = dialog->windowModality();
+                seen.active = QApplication::activeModalWidget() == dialog;
+                dialog->reject();
+            }
+        });
+        poll.start(20);
+        m_main->SendMessage(WM_COMMAND, ID_FILE_OPEN);
+        poll.stop();
+        Process();
+        ASSERT_TRUE(seen.shown);
+        // It belongs to the main window itself, not to the document area
+        // or a document's window, so the window manager keeps it above.
+        EXPECT_EQ(seen.parent, MainWindow());
+        ASSERT_NE(MainWindow(), nullptr);
+        EXPECT_EQ(seen.transientParent, MainWindow()->windowHandle());
+        EXPECT_EQ(seen.modality, Qt::ApplicationModal);
+        EXPECT_TRUE(seen.active);
+    }
+    SetFileDialogPresenter(previous);
 }
 
 TEST_F(MDIProgram, CommandIsOfferedToViewDocumentFrameAndApplicationInThatOrder)

@@ -172,8 +172,13 @@ bool CGFundProblem::DrawFigure(CQvDrawing& drawing, int figureKind, CQvRecord* r
     const bool results = figureKind == 3 || figureKind == 4 || figureKind == 6;
     const float extra = results ? g : 0.0f;
     const float stub = 1.5f * f.D;
-    drawing.BeginFigure(1500, 1000, 40, 40, 3.0f * e, below + extra, 2.0f * f.B + 8.0f * e,
-                        3.0f * e + std::max(f.L, stub) + below + extra, kHoldBackFigure);
+    // The section stands at B + 2g and reaches 2B + 2g, with its ground and
+    // water lines, the water mark and the labels a little beyond: the
+    // figures without dimensions take 2g more than that. The dimensions
+    // under the plan (at -g and -2g) take 3e below it.
+    const float reach = figureKind == 0 ? 2.0f * f.B + 8.0f * e : 2.0f * f.B + 4.0f * g;
+    drawing.BeginFigure(1500, 1000, 40, 40, 3.0f * e, below + extra + 3.0f * e, reach,
+                        6.0f * e + std::max(f.L, stub) + below + extra, kHoldBackFigure);
 
     // The plan: the footing and the column on it.
     drawing.PushBrush(kConcrete, TRUE);

@@ -246,6 +246,11 @@ CLastGeoRec* CGeotekProblem::FindCombinationLoadCase(int textId, CKombGeoRec* co
     loadCase->PutInt(textId, LG_TEXT_ID);
     loadCase->PutRecordPtr(combination, LG_COMBINATION);
     loadCase->SetString(LoadSoilText(static_cast<UINT>(textId)), 0, nullptr, LCF_NAME);
+    // The combination's tree item made the case's change view as the case
+    // came into the list, before it was a calculated one: it shows the
+    // calculated case's views from now on.
+    if (loadCase->GetChangeView(0, true))
+        loadCase->GetChangeView(0, false);
     if (textId == GT_CASE_GROUND_PRESSURE)
         loadCase->SetGraphicViewClass("CGeotekStabilResultGrafView");
     return loadCase;

@@ -6,6 +6,8 @@
 #include "SoilProgram.h"
 
 #include "framework/model/CQvUndoList.h"
+#include "framework/ui/CQvFormView.h"
+#include "framework/ui/CSpreadControl.h"
 #include "framework/model/QvCommandIds.h"
 #include "platform/base/CFile.h"
 #include "platform/base/StandardIds.h"
@@ -15,6 +17,7 @@
 #include "programs/qvsoil/CGeot3WaySplitter.h"
 #include "programs/qvsoil/CGeotTreeControlView.h"
 #include "programs/qvsoil/CGeotekBerDial.h"
+#include "programs/qvsoil/InputViewResources.h"
 #include "programs/qvsoil/SoilShellIds.h"
 #include "programs/qvsoil/model/CGFundProblem.h"
 #include "programs/qvsoil/model/CGeotekBerRec.h"
@@ -24,6 +27,7 @@
 #include "programs/qvsoil/model/ModelLoadCases.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "statics/model/CEnkKombQvRec.h"
+#include "statics/model/CLastQvRec.h"
 #include "statics/model/StaticsListTypes.h"
 
 #include <cstring>
@@ -286,4 +290,91 @@ TEST_F(SoilProgram, AFailedCalculationIsToldAndTheFormChoosesTheResults)
     EXPECT_EQ(document->GetCalcStepText(2097152, 0), 20026);
     EXPECT_EQ(document->GetCalcStepText(32, 1), 0);
     EXPECT_EQ(document->GetCalcStepText(64, 0), 0);
+}
+
+TEST_F(SoilProgram, ACalculationKeepsTheFactorsOfTheTermsAndTheGridsShowThem)
+{
+    ASSERT_TRUE(Start());
+    Command(ID_QVSOIL_MODEL_WALL);
+    CQvSoilDoc* document = ActiveDocument();
+    ASSERT_NE(document, nullptr);
+    CGeotekProblem* problem = document->GetProblem();
+    CQvRecordList* loadCases = problem->GetLoadCases();
+    CQvRecord* load = loadCases->GetRecordAt(loadCases->AddTail(nullptr));
+    load->SetString("Nyttelast på mur", QV_CHANGE_VALIDATE, nullptr, LCF_NAME);
+    load->SetFloat(50.0f, QV_CHANGE_VALIDATE, nullptr, LG_N);
+    load->SetFloat(10.0f, QV_CHANGE_VALIDATE, nullptr, LG_H);
+    CQvRecordList* combinations = problem->GetCombinations();
+    auto* bearing = static_cast<CKombGeoRec*>(combinations->GetRecordAt(combinations->AddTail(nullptr)));
+    bearing->SetInt(GT_COMBINATION_BEARING, QV_CHANGE_VALIDATE, nullptr, KB_KIND);
+    // The user's terms: a permanent one and a variable one whose smallest
+    // factor the user typed.
+    const struct {
+        int criterion;
+        float largest, smallest, psi;
+        const char* shown[3];
+    } given[] = {
+        {EK_PERMANENT, 1.2f, 1.0f, 1.0f, {"1,20", "1,00", "1,00"}},
+        {EK_VARIABLE_TOTAL, 1.5f, 0.9f, 0.7f, {"1,50", "0,90", "0,70"}},
+    };
+    CQvRecordList* terms = bearing->GetEntries();
+    for (const auto& g : given) {
+        CQvRecord* term = terms->GetRecordAt(terms->AddTail(nullptr));
+        term->PutRecordPtr(load, EK_LOAD_CASE);
+        term->PutInt(g.criterion, EK_CRITERION);
+        term->PutFloat(g.largest, EK_MAX_FACTOR);
+        term->PutFloat(g.smallest, EK_MIN_FACTOR);
+        term->PutFloat(g.psi, EK_PSI);
+    }
+    const auto calculate = [&] {
+        WhenModalLoopRuns([] {
+            auto* dialog = OpenDialog<CGeotekBerDial>();
+            ASSERT_NE(dialog, nullptr);
+            dialog->SendMessage(WM_COMMAND, IDOK, 0);
+        });
+        Command(ID_QV_CALCULATE);
+        Process();
+    };
+    // The grid of a form the tree shows for the combination.
+    const auto grid = [&](int index) -> CSpreadControl* {
+        ActiveWorkspace()->SelectSourceInTree(bearing, index);
+        Process();
+        auto* form = dynamic_cast<CQvFormView*>(ActiveWorkspace()->GetFirstRightView());
+        return form ? dynamic_cast<CSpreadControl*>(form->GetFormData().FindEventTarget(IDC_COMBINATION_GRID))
+                    : nullptr;
+    };
+    calculate();
+    ASSERT_NE(document->GetCalcState() & GT_STATE_BEARING, 0);
+    // The calculated self weight, given other factors by the user, keeps
+    // them through the next calculation too.
+    CQvRecord* selfWeight = bearing->GetCalculatedTerms()->GetAt(0);
+    ASSERT_NE(selfWeight, nullptr);
+    selfWeight->SetFloat(0.9f, QV_CHANGE_VALIDATE, nullptr, EK_MIN_FACTOR);
+    calculate();
+    for (std::size_t i = 0; i < std::size(given); ++i) {
+        SCOPED_TRACE(i);
+        const CQvRecord* term = terms->GetAt(static_cast<int>(i));
+        EXPECT_EQ(term->GetInt(EK_CRITERION), given[i].criterion);
+        EXPECT_FLOAT_EQ(term->GetFloat(EK_MAX_FACTOR), given[i].largest);
+        EXPECT_FLOAT_EQ(term->GetFloat(EK_MIN_FACTOR), given[i].smallest);
+        EXPECT_FLOAT_EQ(term->GetFloat(EK_PSI), given[i].psi);
+    }
+    EXPECT_FLOAT_EQ(selfWeight->GetFloat(EK_MAX_FACTOR), 1.0f);
+    EXPECT_FLOAT_EQ(selfWeight->GetFloat(EK_MIN_FACTOR), 0.9f);
+    // Max gamma, Min gamma and Psi in grid columns 3 to 5 of the form.
+    CSpreadControl* input = grid(0);
+    ASSERT_NE(input, nullptr);
+    for (std::size_t i = 0; i < std::size(given); ++i) {
+        for (long column = 3; column <= 5; ++column) {
+            EXPECT_EQ(std::string(input->GetCellText(column, static_cast<long>(i) + 1).c_str()),
+                      given[i].shown[column - 3])
+                << i << ", " << column;
+        }
+    }
+    CSpreadControl* calculated = grid(1);
+    ASSERT_NE(calculated, nullptr);
+    EXPECT_EQ(std::string(calculated->GetCellText(3, 1).c_str()), "1,00");
+    EXPECT_EQ(std::string(calculated->GetCellText(4, 1).c_str()), "0,90");
+    // A copy for trying the program by hand.
+    EXPECT_TRUE(document->DoSave(CString((TestOutputFolder() + "/qvsoil-mur-grunnbrudd.qv8").c_str())));
 }

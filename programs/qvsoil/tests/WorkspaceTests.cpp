@@ -8,6 +8,7 @@
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/CQvUndoList.h"
 #include "framework/ui/CQvFormView.h"
+#include "framework/ui/CSpreadControl.h"
 #include "platform/base/AppProfile.h"
 #include "platform/dialog/CEdit.h"
 #include "platform/dialog/CommonControls.h"
@@ -15,7 +16,9 @@
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "platform/window/WinStyles.h"
 #include "programs/qvsoil/CBMatGeotView.h"
+#include "programs/qvsoil/CBerLastGeoAlfaView.h"
 #include "programs/qvsoil/CGJordStotteView.h"
+#include "programs/qvsoil/CGeoKombItemNode.h"
 #include "programs/qvsoil/CGeot3WaySplitter.h"
 #include "programs/qvsoil/CGeotTreeControlView.h"
 #include "programs/qvsoil/CKombGeoAlfaView.h"
@@ -340,6 +343,153 @@ TEST_F(SoilProgram, TheFormShowsTheLoadCaseOrCombinationChosenInTheTreeAfterAnot
             EXPECT_EQ(shown(), record) << i;
         }
     }
+}
+
+namespace {
+
+// The texts of an item's children, in the tree's order.
+std::vector<std::string> ChildTexts(CTreeCtrl& items, HTREEITEM item)
+{
+    std::vector<std::string> texts;
+    for (HTREEITEM child = items.GetChildItem(item); child; child = items.GetNextSiblingItem(child))
+        texts.push_back(std::string(items.GetItemText(child)));
+    return texts;
+}
+
+} // namespace
+
+TEST_F(SoilProgram, ACombinationsItemHoldsItsOwnCalculatedLoadCasesAsTheyComeAndGo)
+{
+    ASSERT_TRUE(Start());
+    Command(ID_QVSOIL_MODEL_WALL);
+    CQvSoilDoc* document = ActiveDocument();
+    ASSERT_NE(document, nullptr);
+    CGeotekProblem* problem = document->GetProblem();
+    CGeotTreeControlView* tree = ActiveTree();
+    ASSERT_NE(tree, nullptr);
+    Command(ID_GT_NEW_COMBINATION);
+    Process();
+    auto* combination = dynamic_cast<CKombGeoRec*>(problem->GetCombinations()->GetAt(0));
+    ASSERT_NE(combination, nullptr);
+    CTreeCtrl& items = tree->GetTreeCtrlEx();
+    if (CEdit* label = items.GetEditControl())
+        PressTestKey(label->m_hWnd, VK_ESCAPE);
+    Process();
+    HTREEITEM item = items.GetSelectedItem();
+    ASSERT_NE(item, nullptr);
+    auto* node = dynamic_cast<CGeoKombItemNode*>(CVrkTreeNode::OfItem(&items, item));
+    ASSERT_NE(node, nullptr);
+    EXPECT_TRUE(node->ShowsCalculatedTerms());
+    const CString name = items.GetItemText(item);
+    // Before a calculation the combination has no cases of its own.
+    EXPECT_TRUE(ChildTexts(items, item).empty());
+    // The calculation prepares the cases of the combination's kind; a
+    // change of kind between the groups replaces them.
+    const struct {
+        int kind;
+        std::vector<std::string> cases;
+    } kinds[] = {
+        {GT_COMBINATION_BEARING, {"Jordtrykk KA i komb:", "Korr. jordtrykk i komb:"}},
+        {GT_COMBINATION_CAPACITY, {"Grunntrykk fra komb:", "Jordtrykk K0 i komb:"}},
+        {GT_COMBINATION_STABILITY, {"Jordtrykk KA i komb:", "Korr. jordtrykk i komb:"}},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        problem->PrepareCombinationLoads(combination, k.kind);
+        Process();
+        EXPECT_EQ(ChildTexts(items, item), k.cases);
+        // The combination's own label stays its name.
+        EXPECT_EQ(items.GetItemText(item), name);
+        ASSERT_EQ(combination->GetCalculatedCases()->GetCount(), static_cast<int>(k.cases.size()));
+        // Each case has the image of a calculated case and shows itself.
+        int row = 0;
+        for (HTREEITEM child = items.GetChildItem(item); child; child = items.GetNextSiblingItem(child), ++row) {
+            int image = -1;
+            int selected = -1;
+            ASSERT_TRUE(items.GetItemImage(child, image, selected));
+            EXPECT_EQ(selected, CGeoKombItemNode::kCalculatedCaseImage);
+            items.SelectItem(child);
+            Process();
+            EXPECT_EQ(tree->GetSelectedSource(), combination->GetCalculatedCases()->GetAt(row));
+            // Its form shows that case.
+            auto* form = dynamic_cast<CBerLastGeoAlfaView*>(ActiveWorkspace()->GetFirstRightView());
+            ASSERT_NE(form, nullptr);
+            EXPECT_EQ(form->GetLoadCase(), combination->GetCalculatedCases()->GetAt(row));
+            CString shownName;
+            form->GetDlgItemText(1504, shownName);
+            EXPECT_EQ(std::string(shownName), k.cases[static_cast<std::size_t>(row)]);
+        }
+    }
+    // Without the flag the item has no children; with it they are back.
+    node->ShowCalculatedTerms(FALSE);
+    EXPECT_FALSE(node->ShowsCalculatedTerms());
+    EXPECT_TRUE(ChildTexts(items, item).empty());
+    EXPECT_EQ(items.GetSelectedItem(), item);
+    node->ShowCalculatedTerms(TRUE);
+    EXPECT_EQ(ChildTexts(items, item).size(), 2u);
+    // Saved and opened again: the cases are under their combination and
+    // each shows its own form.
+    // The model's own calculated cases are there too, as after a
+    // calculation.
+    ASSERT_NE(problem->FindCalculatedLoadCase(GT_CASE_SELF_WEIGHT, false), nullptr);
+    const CString path = m_folder + "/mur på Ås.qv8";
+    ASSERT_TRUE(document->DoSave(path));
+    Stop();
+    ASSERT_TRUE(Start({VkaloSystemPath(path)}));
+    CQvSoilDoc* again = ActiveDocument();
+    ASSERT_NE(again, nullptr);
+    auto* reopened = dynamic_cast<CKombGeoRec*>(again->GetProblem()->GetCombinations()->GetAt(0));
+    ASSERT_NE(reopened, nullptr);
+    CQvRecordList* cases = reopened->GetCalculatedCases();
+    ASSERT_EQ(cases->GetCount(), 2);
+    ASSERT_TRUE(ActiveWorkspace()->SelectSourceInTree(reopened, 0));
+    Process();
+    CTreeCtrl& reopenedItems = ActiveTree()->GetTreeCtrlEx();
+    HTREEITEM reopenedItem = reopenedItems.GetSelectedItem();
+    EXPECT_EQ(ChildTexts(reopenedItems, reopenedItem),
+              (std::vector<std::string>{"Jordtrykk KA i komb:", "Korr. jordtrykk i komb:"}));
+    int row = 0;
+    for (HTREEITEM child = reopenedItems.GetChildItem(reopenedItem); child;
+         child = reopenedItems.GetNextSiblingItem(child), ++row) {
+        SCOPED_TRACE(row);
+        reopenedItems.SelectItem(child);
+        Process();
+        auto* form = dynamic_cast<CBerLastGeoAlfaView*>(ActiveWorkspace()->GetFirstRightView());
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->GetLoadCase(), cases->GetAt(row));
+        CString shownName;
+        form->GetDlgItemText(1504, shownName);
+        EXPECT_EQ(shownName, cases->GetAt(row)->GetString(LCF_NAME));
+        // Its loads in the grid with their heads.
+        CSpreadControl* grid = form->GetLoadGrid();
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(std::string(grid->GetCellText(1, 0).c_str()), "Felt");
+    }
+    EXPECT_EQ(row, 2);
+    // The cases taken away, the item keeps none.
+    reopened->ClearCalculatedCases();
+    Process();
+    EXPECT_TRUE(ChildTexts(reopenedItems, reopenedItem).empty());
+    // A combination deleted with its cases in the tree, and brought back.
+    again->GetProblem()->PrepareCombinationLoads(reopened, GT_COMBINATION_BEARING);
+    Process();
+    ASSERT_TRUE(ActiveWorkspace()->SelectSourceInTree(reopened, 0));
+    Process();
+    ASSERT_TRUE(IsEnabled(ID_GT_DELETE_ITEM));
+    Command(ID_GT_DELETE_ITEM);
+    Process();
+    EXPECT_EQ(again->GetProblem()->GetCombinations()->GetCount(), 0);
+    again->GetUndoList()->Undo();
+    Process();
+    ASSERT_EQ(again->GetProblem()->GetCombinations()->GetCount(), 1);
+    auto* restored = dynamic_cast<CKombGeoRec*>(again->GetProblem()->GetCombinations()->GetAt(0));
+    ASSERT_NE(restored, nullptr);
+    ASSERT_TRUE(ActiveWorkspace()->SelectSourceInTree(restored, 0));
+    Process();
+    HTREEITEM back = reopenedItems.GetSelectedItem();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(ChildTexts(reopenedItems, back).size(),
+              static_cast<std::size_t>(restored->GetCalculatedCases()->GetCount()));
 }
 
 TEST_F(SoilProgram, ADocumentClosesWhileALabelIsBeingEdited)

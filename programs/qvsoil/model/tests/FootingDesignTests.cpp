@@ -335,10 +335,10 @@ TEST(FootingDesign, TheFigureFrameAndItsKinds)
         std::vector<double> frame;
         std::size_t dimensions;
     } cases[] = {
-        {0, {1500, 1000, 40, 40, 600, 300, 5600, 600 + 2000 + 300, 52}, 9},
-        {1, {1500, 1000, 40, 40, 0, 300, 4000, 2000 + 300, 52}, 0},
-        {3, {1500, 1000, 40, 40, 0, 500, 4000, 2000 + 500, 52}, 0},
-        {6, {1500, 1000, 40, 40, 0, 500, 4000, 2000 + 500, 52}, 0},
+        {0, {1500, 1000, 40, 40, 600, 300 + 600, 5600, 1200 + 2000 + 300, 52}, 9},
+        {1, {1500, 1000, 40, 40, 0, 300, 4800, 2000 + 300, 52}, 0},
+        {3, {1500, 1000, 40, 40, 0, 500, 4800, 2000 + 500, 52}, 0},
+        {6, {1500, 1000, 40, 40, 0, 500, 4800, 2000 + 500, 52}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -355,6 +355,87 @@ TEST(FootingDesign, TheFigureFrameAndItsKinds)
             EXPECT_EQ(static_cast<int>(dimension.values[5]) & DIM_VALUE, DIM_VALUE);
         // Nothing calculated: no labels, and no area without a record.
         EXPECT_TRUE(drawing.CallsOf("DrawArrowLabel").empty());
+    }
+}
+
+namespace {
+
+// The world window a recorded figure was begun with: x from left to right,
+// y from bottom to top.
+struct WorldWindow {
+    double left, bottom, right, top;
+};
+
+WorldWindow WorldOf(const CRecordingDrawing& drawing)
+{
+    const std::vector<CRecordedCall> begin = drawing.CallsOf("BeginFigure");
+    if (begin.size() != 1u || begin[0].values.size() < 8u)
+        return {0.0, 0.0, 0.0, 0.0};
+    const std::vector<double>& v = begin[0].values;
+    return {-v[4], -v[5], v[6] - v[4], v[7] - v[5]};
+}
+
+// Every point the figure drew through, with the call's name.
+std::vector<std::pair<std::string, std::pair<double, double>>> DrawnPoints(const CRecordingDrawing& drawing)
+{
+    std::vector<std::pair<std::string, std::pair<double, double>>> points;
+    const struct {
+        const char* name;
+        std::size_t values; // coordinates among the first values; 0: all
+    } calls[] = {{"MoveTo", 2},    {"LineTo", 2},         {"Rectangle", 4},     {"Ellipse", 4},
+                 {"Polyline", 0},  {"Polygon", 0},        {"DrawDimension", 4}, {"DrawArrowLabel", 4},
+                 {"TextOut", 2}};
+    for (const auto& call : calls) {
+        for (const CRecordedCall& recorded : drawing.CallsOf(call.name)) {
+            const std::size_t count = call.values ? call.values : recorded.values.size() & ~std::size_t(1);
+            for (std::size_t i = 0; i + 1 < count && i + 1 < recorded.values.size(); i += 2)
+                points.push_back({call.name, {recorded.values[i], recorded.values[i + 1]}});
+        }
+    }
+    return points;
+}
+
+} // namespace
+
+TEST(FootingDesign, EveryFigureKindShowsTheWholeSectionAndItsDimensions)
+{
+    // B = L = 2000, D = 1000: g = 200; the section reaches 2B + 2g = 4400.
+    CalculatedFooting footing(false, false);
+    auto* capacity = static_cast<CKombGeoRec*>(footing.Problem()->GetCombinations()->GetAt(0));
+    CLastGeoRec* pressure = footing.Problem()->FindCombinationLoadCase(GT_CASE_GROUND_PRESSURE, capacity, true);
+    ASSERT_NE(pressure, nullptr);
+    const double g = 200.0;
+    const struct {
+        int kind;
+        CQvRecord* record;
+        const char* drawsSomething; // a call the kind must make
+    } cases[] = {
+        {0, nullptr, "DrawDimension"},
+        {1, nullptr, "Polygon"},
+        {3, nullptr, "DrawArrowLabel"},
+        {4, nullptr, "DrawArrowLabel"},
+        {6, pressure, "Rectangle"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        CRecordingDrawing drawing;
+        ASSERT_TRUE(footing.Footing()->DrawFigure(drawing, c.kind, c.record));
+        EXPECT_FALSE(drawing.CallsOf(c.drawsSomething).empty());
+        const WorldWindow world = WorldOf(drawing);
+        // The section's right edge and the lines beside it are inside.
+        EXPECT_GE(world.right, 2.0 * 2000.0 + 2.0 * g + g / 2.0);
+        for (const auto& [name, point] : DrawnPoints(drawing)) {
+            SCOPED_TRACE(name);
+            EXPECT_GE(point.first, world.left - 0.5);
+            EXPECT_LE(point.first, world.right + 0.5);
+            EXPECT_GE(point.second, world.bottom - 0.5);
+            EXPECT_LE(point.second, world.top + 0.5);
+        }
+        // A dimension's value is written beside its line: room for it.
+        for (const CRecordedCall& dimension : drawing.CallsOf("DrawDimension")) {
+            EXPECT_GE(std::min(dimension.values[1], dimension.values[3]), world.bottom + g / 2.0);
+            EXPECT_GE(std::min(dimension.values[0], dimension.values[2]), world.left + g / 2.0);
+        }
     }
 }
 
