@@ -7,6 +7,8 @@
 
 #include "statics/model/CQvElemData.h"
 
+class CVrkPrintFile;
+
 // Field ids.
 enum TGeomField : int {
     TG_NAME = 0,     // string
@@ -42,6 +44,10 @@ public:
     virtual int IsStandardSection() { return m_standard; }
     // Through the field setter with the post hook.
     virtual void SetStandardSection(int value);
+    // The geometry in the printout of the section geometries: here the
+    // general section, its name, area and second moment of area; a
+    // geometry of another kind prints its own values.
+    virtual void Print(CVrkPrintFile& file);
 
     void DefineFields(CQvDataExchange& dx) override;
     // Every change recomputes the properties and is accepted.

@@ -11,8 +11,7 @@ class CTGeomQvRec;
 class CTverrGeomKBList : public CQvRecordList {
     DECLARE_SERIAL(CTverrGeomKBList)
 public:
-    // "Tverrsnittsgeometrier", then each geometry: its name and a group of
-    // its area and second moment of area.
+    // "Tverrsnittsgeometrier", then each geometry's own print.
     void PrintAll(CVrkPrintFile& file);
     CTverrGeomKBList() = default;
 

@@ -81,15 +81,21 @@ void CTverrGeomKBList::PrintAll(CVrkPrintFile& file)
     RegisterStaticsPrintStrings();
     WriteListHeading(file, IDS_SP_SECTION_GEOMETRIES);
     for (POSITION pos = GetHeadPosition(); pos;) {
-        CQvRecord* geometry = GetNext(pos);
-        WriteLine(file, LoadStringText(IDS_SP_GENERAL_SECTION) + ": " + geometry->GetString(TG_NAME));
-        CGenGeomInfo layout;
-        layout.BindRecord(geometry);
-        const int group = file.AddGroup(&layout, 0, kRecordLevel, 0, 0, 0, 0, 0);
-        file.AddGroupField(group, TG_AREA, IDS_SP_AREA_LABEL, IDS_SP_AREA_SYMBOL, IDS_SP_UNIT_MM2, 0);
-        file.AddGroupField(group, TG_INERTIA, IDS_SP_INERTIA_LABEL, IDS_SP_INERTIA_SYMBOL, IDS_SP_UNIT_MM4, 0);
-        file.WriteGroups();
+        if (auto* geometry = dynamic_cast<CTGeomQvRec*>(GetNext(pos)))
+            geometry->Print(file);
     }
+}
+
+void CTGeomQvRec::Print(CVrkPrintFile& file)
+{
+    RegisterStaticsPrintStrings();
+    WriteLine(file, LoadStringText(IDS_SP_GENERAL_SECTION) + ": " + GetString(TG_NAME));
+    CGenGeomInfo layout;
+    layout.BindRecord(this);
+    const int group = file.AddGroup(&layout, 0, kRecordLevel, 0, 0, 0, 0, 0);
+    file.AddGroupField(group, TG_AREA, IDS_SP_AREA_LABEL, IDS_SP_AREA_SYMBOL, IDS_SP_UNIT_MM2, 0);
+    file.AddGroupField(group, TG_INERTIA, IDS_SP_INERTIA_LABEL, IDS_SP_INERTIA_SYMBOL, IDS_SP_UNIT_MM4, 0);
+    file.WriteGroups();
 }
 
 void CSoylOpplQvElem::Print(CVrkPrintFile& file)

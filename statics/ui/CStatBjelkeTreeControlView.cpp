@@ -68,6 +68,9 @@ void CStatBjelkeTreeControlView::OnInitialUpdate()
     for (CTreeItemRef item = root.GetChild(); !item.IsNull(); item = item.GetNextSibling())
         tree.Expand(item.GetHandle(), TVE_EXPAND);
     tree.Expand(root.GetHandle(), TVE_EXPAND);
+    // Each place marked by its state from the start: a document opened
+    // from its file has had no change that would refresh the marks.
+    tree.UpdateAllImages();
     PostMessage(WM_QV_SELECTTREEITEM, reinterpret_cast<WPARAM>(root.GetNode()), 0);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/dialog/SpreadSheetIds.h"
 #include "statics/model/CLasterKBList.h"
 #include "statics/model/CStatBjelkQvRec.h"
+#include "statics/model/CTverrGeomKBList.h"
 #include "statics/ui/CBjelkeDocument.h"
 #include "statics/ui/CKombGenererDial.h"
 #include "statics/ui/StaticsGridSetup.h"
@@ -129,6 +130,14 @@ void CGenGeomListView::SetUpColumns(CSpreadControl& grid)
             grid.AddColChoice(2, kind, textId);
     }
     grid.ApplyColChoices(2);
+}
+
+void CGenGeomListView::OnNew()
+{
+    CStatBjelkQvRec* run = ViewRun(this);
+    CTverrGeomKBList* geometries = run ? run->GetSectionGeometries() : nullptr;
+    if (CQvRecord* made = geometries ? geometries->CreateNewGeometry() : nullptr)
+        SelectInTree(made);
 }
 
 // The column geometries.

@@ -51,6 +51,10 @@ class CGenGeomListView : public CStaticsListView {
 public:
     CGenGeomListView();
 
+    // "Ny": the list's own command for a new geometry, which asks the kind
+    // where the model offers a choice; the new geometry is shown.
+    void OnNew() override;
+
 protected:
     CQvSpreadInfo& Layout() override { return m_layout; }
     void SetUpColumns(CSpreadControl& grid) override;

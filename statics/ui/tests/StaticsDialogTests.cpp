@@ -19,6 +19,7 @@
 #include "statics/model/CStatBjelkQvRec.h"
 #include "statics/model/CStavKBList.h"
 #include "statics/model/CStavQvElem.h"
+#include "statics/model/CTGeomQvRec.h"
 #include "statics/model/CTverrGeomKBList.h"
 #include "statics/ui/CBjelkeDocument.h"
 #include "statics/ui/CKSnittDelKBDial.h"
@@ -238,6 +239,44 @@ TEST_F(StaticsDialogs, ANewSectionAsksItsKindOnlyWhereTheModelOffersAChoice)
     EXPECT_EQ(Run()->GetSectionGeometries()->GetPendingKind(), -1);
     EXPECT_NE(Items().GetEditControl(), nullptr);
     EXPECT_EQ(ActiveDocument()->GetUndoList()->GetUndoCount(), 1);
+}
+
+// The "Ny" button of the section list is the same command as the tree's:
+// in a concrete beam it asks the kind (Cancel makes none); in the statics
+// a general section comes at once.
+TEST_F(StaticsDialogs, TheSectionListsNewButtonAsksTheKindAsTheTreeDoes)
+{
+    struct Case {
+        int module;
+        bool asks;
+        int count;
+    };
+    for (const Case c : {Case{0, false, 1}, Case{1, true, 0}}) {
+        SCOPED_TRACE(c.module);
+        m_app->SetCurrentModuleId(c.module);
+        ASSERT_NE(NewDocument(), nullptr);
+        Command(ID_BJ_SECTIONS);
+        ASSERT_TRUE(Enabled(ID_QV_NAV_NEW));
+        bool asked = false;
+        WhenModalLoopRuns([&] {
+            if (auto* dialog = OpenDialog<CVelgGeomDial>()) {
+                asked = true;
+                dialog->SendMessage(WM_COMMAND, IDCANCEL, 0);
+            }
+        });
+        Command(ID_QV_NAV_NEW);
+        EXPECT_EQ(asked, c.asks);
+        CTverrGeomKBList* geometries = Run()->GetSectionGeometries();
+        ASSERT_EQ(geometries->GetCount(), c.count);
+        if (c.count > 0) {
+            EXPECT_EQ(geometries->GetAt(0)->GetInt(TG_KIND), 0);
+        }
+        EXPECT_EQ(geometries->GetPendingKind(), -1);
+        EXPECT_EQ(Undo().GetUndoCount(), c.count);
+        if (CEdit* label = Items().GetEditControl())
+            PressTestKey(label->m_hWnd, VK_ESCAPE);
+        Process();
+    }
 }
 
 TEST_F(StaticsDialogs, TheGenerationGridShowsTheLoadCasesWithTheirCategories)

@@ -243,3 +243,36 @@ TEST(BeamSections, APrintoutShowsTheNameLineTheValuesThenTheDrawing)
         }
     }
 }
+
+// The printout of the section geometries (the report's geometry chapter)
+// shows each geometry as its own kind with its own values, never as the
+// statics' general section with only its area and second moment.
+TEST(BeamSections, TheGeometryListPrintsEachSectionAsItsKind)
+{
+    struct Case {
+        int model;
+        int kind;
+        LPCTSTR name;
+        const char* nameLine;
+        const char* value;
+    };
+    const Case cases[] = {
+        {QB_MODEL_BEAM, QB_KIND_RECTANGLE, "R1", "Rektangulært bjelketverrsnitt: R1", "Bjelkehøyde"},
+        {QB_MODEL_BEAM, QB_KIND_TBEAM, "T1", "T-formet bjelketverrsnitt: T1", "Bjelkehøyde"},
+        {QB_MODEL_SLAB, QB_KIND_SLAB, "D1", "Dekketverrsnitt: D1", "Dekketykkelse"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nameLine);
+        BeamModel model(c.model);
+        TypedSection(model, c.kind, c.name, {});
+        CStaBjeUtsRec* options = model.run->GetPrintOptions();
+        options->PutBool(1, PU_GEOMETRY);
+        options->PutBool(0, PU_GEOMETRY_FIGURE);
+        const PrintedReport report =
+            PrintReport(model, [&](CVrkPrintFile& file) { model.run->GetSectionGeometries()->PrintAll(file); });
+        EXPECT_GE(report.Find(c.nameLine), 0);
+        EXPECT_GE(report.Find(c.value), 0);
+        EXPECT_LT(report.Find(std::string("Generelt tverrsnitt: ") + c.name), 0);
+        EXPECT_LT(report.Find("Tverrsnittsareal"), 0);
+    }
+}

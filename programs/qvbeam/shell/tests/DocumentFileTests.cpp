@@ -4,6 +4,7 @@
 #include "BeamProgram.h"
 
 #include "framework/model/CQvRecordList.h"
+#include "framework/ui/CTreeItemRef.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/StandardIds.h"
 #include "programs/qvbeam/model/CBetBjeBerRec.h"
@@ -13,10 +14,23 @@
 #include "statics/model/CStavKBList.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
 using BeamDocumentFile = BeamProgram;
+
+// The image of every item of the tree, depth first.
+void CollectImages(const CTreeItemRef& first, std::vector<int>& images)
+{
+    for (CTreeItemRef item = first; !item.IsNull(); item = item.GetNextSibling()) {
+        int image = 0;
+        int selected = 0;
+        item.GetImages(image, selected);
+        images.push_back(image);
+        CollectImages(item.GetChild(), images);
+    }
+}
 
 } // namespace
 
@@ -43,6 +57,31 @@ TEST_F(BeamDocumentFile, ACalculatedBeamOpensAgainUnderANameWithNorwegianLetters
     EXPECT_EQ(Run()->GetSpans()->GetCount(), 2);
     EXPECT_EQ(Run()->GetBottomBars()->GetCount(), bottomBars);
     EXPECT_FALSE(Find({"Dimensjonering av rarizevideza", "Kapasitetskontroll"}).IsNull());
+}
+
+// The marks of the tree's items (the image of a place whose input is
+// complete, or of one that lacks something) are those of the document
+// that was saved, not the marks of an empty model.
+TEST_F(BeamDocumentFile, TheTreeOfAnOpenedBeamMarksItsPlacesAsTheSavedOneDid)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_NE(NewDocument(QB_MODEL_BEAM), nullptr);
+    BuildTwoSpanBeam();
+    ChooseOptions({1, 1, 1, 1, 1, 1, 0}, BB_MODE_DESIGN);
+    Calculate();
+    Process();
+    std::vector<int> saved;
+    CollectImages(Items().GetRootItem(), saved);
+    const CString path = m_folder + "/merker æøå.qv3";
+    ASSERT_TRUE(ActiveDocument()->OnSaveDocument(path));
+    Command(ID_FILE_CLOSE);
+    ASSERT_EQ(m_app->GetOpenDocumentCount(), 0);
+
+    ASSERT_NE(m_app->OpenDocumentFile(path), nullptr);
+    Process();
+    std::vector<int> opened;
+    CollectImages(Items().GetRootItem(), opened);
+    EXPECT_EQ(opened, saved);
 }
 
 TEST(BeamDocumentVersions, FilesUpTo612KeepNoMinimumResultFrom613TheyDo)
