@@ -174,8 +174,9 @@ bool CGFundProblem::DrawFigure(CQvDrawing& drawing, int figureKind, CQvRecord* r
     const bool results = figureKind == 3 || figureKind == 4 || figureKind == 6;
     const float extra = results ? g : 0.0f;
     const float stub = 1.5f * f.D;
-    drawing.BeginFigure(1500, 1000, 40, 40, 3.0f * e, below + extra, 2.0f * f.B + 8.0f * e,
-                        3.0f * e + std::max(f.L, stub) + below + extra, kHoldBackFigure);
+    // The dimensions lie 3e to the left of the plan, below it and above it.
+    drawing.BeginFigure(1500, 1000, 40, 40, 3.0f * e, below + extra + 3.0f * e, 2.0f * f.B + 8.0f * e,
+                        6.0f * e + std::max(f.L, stub) + below + extra, kHoldBackFigure);
 
     // The plan: the footing and the column on it.
     drawing.PushBrush(kConcrete, TRUE);

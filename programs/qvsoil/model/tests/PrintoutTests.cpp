@@ -10,6 +10,8 @@
 #include "framework/model/CVrkPrintFile.h"
 #include "framework/model/QvSpoolOps.h"
 #include "platform/base/CFile.h"
+#include "programs/qvsoil/model/CGJordMatRec.h"
+#include "programs/qvsoil/model/CGJordUnderRec.h"
 #include "programs/qvsoil/model/CGStripeProblem.h"
 #include "programs/qvsoil/model/CGeotekProblem.h"
 #include "programs/qvsoil/model/CGeotekUtsRec.h"
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -263,5 +266,50 @@ TEST(Printout, EveryHeadingGoesToTheNextPageWithTheLinesAfterIt)
         // GEOMETRI, its figure, ARMERING, LASTER, the load cases, the
         // combinations, the soils, KAPASITETSUTNYTTELSE...
         EXPECT_GE(headings, 8);
+    }
+}
+
+TEST(Printout, TheBearingTablePrintsTheSlidingUtilisationOnClayAndStarsOnSand)
+{
+    // Sand takes the horizontal force in its bearing capacity (the
+    // mobilised roughness): it has no sliding capacity of its own, and the
+    // bearing table no sliding utilisation to print. Clay slides on its
+    // undrained strength over the whole base.
+    const struct {
+        const char* name;
+        int kind;
+        const char* sliding; // null: a number
+    } cases[] = {{"sand", GJ_SAND, "****"}, {"clay", GJ_CLAY, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WallModel wall;
+        if (c.kind != GJ_SAND) {
+            ASSERT_TRUE(SoilModel::TypeInt(wall.Wall()->GetFoundationSoil(), GJ_KIND, c.kind));
+            ASSERT_TRUE(SoilModel::Type(wall.Wall()->GetFoundationSoil(), JU_SHEAR_STRENGTH, 50.0f));
+        }
+        CKombGeoRec* bearing = wall.AddCombination(GT_COMBINATION_BEARING);
+        ASSERT_TRUE(wall.Calculate());
+        const float sliding = wall.ResultOf(bearing)->GetFloat(SR_SLIDING);
+        Choose(wall, {GU_BEARING});
+        std::vector<std::string> lines;
+        std::istringstream body(Body(wall, 0x1ff));
+        for (std::string line; std::getline(body, line);)
+            lines.push_back(line);
+        const auto head = std::find(lines.begin(), lines.end(), "Sh");
+        ASSERT_NE(head, lines.end());
+        // Komb, B0, EksX, qv, Sv, Sg, Sh.
+        ASSERT_GT(lines.end() - head, 7);
+        const std::string& printed = *(head + 7);
+        if (c.sliding) {
+            EXPECT_EQ(sliding, FLT_MAX);
+            EXPECT_EQ(printed, c.sliding);
+        } else {
+            ASSERT_LT(sliding, 10.0f);
+            EXPECT_GT(sliding, 0.0f);
+            CString expected;
+            expected.Format("%.2f", static_cast<double>(sliding));
+            expected.Replace('.', ',');
+            EXPECT_EQ(printed, expected.c_str());
+        }
     }
 }
