@@ -18,7 +18,10 @@
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 #include "programs/qvsoil/model/ResultLists.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
+#include "statics/model/CKombQvRec.h"
+#include "statics/model/CLastQvRec.h"
 #include "statics/model/CTGeomQvRec.h"
+#include "statics/model/StaticsListTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -235,10 +238,13 @@ TEST(Printout, EveryHeadingGoesToTheNextPageWithTheLinesAfterIt)
     FootingModel footing;
     footing.AddTerm(footing.AddCombination(GT_COMBINATION_STABILITY), footing.AddLoadCase(400.0f), 1.5f, 1.5f);
     ASSERT_TRUE(footing.Calculate());
+    SoilModel strip(GT_MODEL_STRIP);
+    strip.Append(ST_LIST_LOAD_CASES)->PutString("Nyttelast", LCF_NAME);
+    strip.Append(ST_LIST_COMBINATIONS)->SetInt(GT_COMBINATION_BEARING, 0, nullptr, KB_KIND);
     const struct {
         const char* name;
         SoilModel& model;
-    } cases[] = {{"wall", wall}, {"footing", footing}};
+    } cases[] = {{"wall", wall}, {"footing", footing}, {"strip", strip}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Choose(c.model, {GU_MATERIAL, GU_DERIVED_MATERIAL, GU_GEOMETRY_TEXT, GU_GEOMETRY_FIGURE, GU_REINFORCEMENT,
