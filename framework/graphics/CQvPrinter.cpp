@@ -313,6 +313,10 @@ bool CQvPrinter::NothingFollows()
 {
     if (!m_carried.empty())
         return false;
+    for (auto& [id, region] : m_regions) {
+        if (!region->Column(m_variant)->IsLineEmpty())
+            return false; // text still to print
+    }
     if (ContentsPending())
         return false; // the contents are appended at the end
     const DWORD back = Position();
