@@ -185,6 +185,13 @@ BOOL CQvPrinter::PrintPage(CDC* dc, CPrintInfo* info)
         m_continue = FALSE;
         return FALSE;
     }
+    // A page whose last line filled it is the last one when nothing but
+    // layout records follows: the run stops here instead of starting a
+    // page with nothing on it.
+    if (m_pageState == PAGE_COMPLETE && m_lastPage == INT_MAX && NothingFollows()) {
+        m_lastPage = page;
+        info->SetMaxPage(static_cast<UINT>(page));
+    }
     // The stream ended before the page asked for: there is no such page.
     return m_targetPage == 0 && page <= m_lastPage ? TRUE : FALSE;
 }
@@ -263,6 +270,78 @@ void CQvPrinter::PlayUntilStop()
         if (!PlayRecord(record))
             return;
     }
+}
+
+bool CQvPrinter::IsLayoutRecord(int op)
+{
+    switch (op) {
+    case SPOOL_DEFINE_REGION:
+    case SPOOL_DEFINE_TEXT_REGION:
+    case SPOOL_DELETE_REGION:
+    case SPOOL_DEFINE_TAB:
+    case SPOOL_DEFINE_DECIMAL_TAB:
+    case SPOOL_DELETE_TAB:
+    case SPOOL_DEFINE_FONT:
+    case SPOOL_CHAPTER_PAGE_BREAK:
+    case SPOOL_MARGIN:
+    case SPOOL_FIRST_PAGE_NUMBER:
+    case SPOOL_PAGE_NUMBER_PREFIX:
+    case SPOOL_SELECT_LAYOUT:
+    case SPOOL_INDENT:
+    case SPOOL_WRAP_MODE:
+    case SPOOL_ALIGNMENT:
+    case SPOOL_SELECT_FONT:
+    case SPOOL_MARK:
+    case SPOOL_END_REPEAT:
+    case SPOOL_CLEAR_MARK:
+    case SPOOL_BEGIN_KEEP:
+    case SPOOL_END_KEEP:
+    case SPOOL_OUTPUT_ON:
+    case SPOOL_OUTPUT_OFF:
+    case SPOOL_NEW_LINES:
+    case SPOOL_COMMENT:
+    case SPOOL_RESET_WIDTH:
+    case SPOOL_MEASURE_TEXT:
+    case SPOOL_MEASURE_TAB_SPAN:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CQvPrinter::NothingFollows()
+{
+    if (!m_carried.empty())
+        return false;
+    for (auto& [id, region] : m_regions) {
+        if (!region->Column(m_variant)->IsLineEmpty())
+            return false; // text still to print
+    }
+    if (ContentsPending())
+        return false; // the contents are appended at the end
+    const DWORD back = Position();
+    bool nothing = false;
+    bool inBand = false;
+    for (;;) {
+        CQvSpoolRecord record;
+        if (!ReadRecord(record))
+            break; // what cannot be read is left to the next page
+        if (record.op == SPOOL_END) {
+            nothing = true;
+            break;
+        }
+        if (record.op == SPOOL_BEGIN_HEADER || record.op == SPOOL_BEGIN_FOOTER)
+            inBand = true;
+        else if (record.op == SPOOL_END_HEADER || record.op == SPOOL_END_FOOTER)
+            inBand = false;
+        else if (record.op == SPOOL_HEADING && !(record.Text(0) && *record.Text(0)) &&
+                 !(record.Text(1) && *record.Text(1)))
+            continue; // clears the heading, prints nothing
+        else if (!inBand && !IsLayoutRecord(record.op))
+            break;
+    }
+    Seek(back);
+    return nothing;
 }
 
 bool CQvPrinter::PlayToPageEnd()

@@ -100,6 +100,11 @@ protected:
     // Plays records until one stops; the page state then tells how.
     void PlayUntilStop();
     bool PlayToPageEnd();
+    // True when nothing behind the position would print on another page:
+    // the records up to the end of the stream only set up the layout (the
+    // page definitions included) and no table of contents is still to come.
+    bool NothingFollows();
+    static bool IsLayoutRecord(int op);
     bool ReadRecord(CQvSpoolRecord& record);
     DWORD Position() const;
     void Seek(DWORD position);
@@ -163,6 +168,8 @@ protected:
     void AddContentsLine(const CString& number, const CString& text);
     bool AppendContents(DWORD endPosition);
     void CloseContents();
+    // A table of contents is collected and not yet in the spool file.
+    bool ContentsPending() const;
     bool EndOfStream(DWORD recordStart);
 
     // ---- Figures (CQvPrinterFigures.cpp) ----

@@ -351,13 +351,18 @@ bool CQvPrinter::AppendContents(DWORD endPosition)
         }
 
         CQvPrintFile& file = *m_printFile;
-        const int page = m_pageCounter;
         Seek(endPosition);
+        // The contents start a page of their own; a page a break opened
+        // with nothing on it yet is theirs. The break comes before the new
+        // numbering, so that the last page's footer keeps its own number.
+        const bool started = m_pageState != PAGE_NOT_STARTED;
+        if (started)
+            file.NewPage();
+        const int firstPage = started ? m_pageCounter + 1 : m_pageCounter;
         file.SetPageNumberPrefix(m_pageNumberText + "i-");
         // Kept in the file as well, so that every later pass numbers the
         // contents pages from 1 too.
-        file.SetFirstPageNumber(1 - page);
-        file.NewPage();
+        file.SetFirstPageNumber(2 - firstPage);
         file.SelectLayout(m_contentsRegion);
         file.SelectFont(m_contentsTitleFont);
         file.WriteText(m_contentsTitle);
@@ -398,12 +403,16 @@ bool CQvPrinter::AppendContents(DWORD endPosition)
     }
 }
 
-bool CQvPrinter::EndOfStream(DWORD recordStart)
+bool CQvPrinter::ContentsPending() const
 {
     int appended = 0;
     std::memcpy(&appended, m_header + kContentsFlagOffset, 4);
-    if (m_contentsFile && m_printFile && !appended && !m_trial && m_pageState <= PAGE_BODY &&
-        AppendContents(recordStart))
+    return m_contentsFile && m_printFile && !appended;
+}
+
+bool CQvPrinter::EndOfStream(DWORD recordStart)
+{
+    if (ContentsPending() && !m_trial && m_pageState <= PAGE_BODY && AppendContents(recordStart))
         return true; // the contents follow as the last pages
     if (m_trial) {
         m_keepLines = m_keepCount > 0 ? m_keepCount : -1;
@@ -424,9 +433,13 @@ bool CQvPrinter::EndOfStream(DWORD recordStart)
         if (!PlayBand(false))
             return false;
     }
+    // A page that a break opened and nothing printed on is no page: the
+    // report ends with the one before.
+    const bool empty = m_pageState == PAGE_NOT_STARTED && m_pageCounter > 1;
     m_pageState = PAGE_END_OF_STREAM;
-    ++m_pagesLaidOut;
-    m_lastPage = m_pageCounter;
+    if (!empty)
+        ++m_pagesLaidOut;
+    m_lastPage = empty ? m_pageCounter - 1 : m_pageCounter;
     if (m_info)
         m_info->SetMaxPage(static_cast<UINT>(m_lastPage));
     return false;

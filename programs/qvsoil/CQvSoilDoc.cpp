@@ -380,6 +380,8 @@ UINT CQvSoilDoc::ResultCommandOfForm(UINT templateId)
         return ID_GT_CAPACITY;
     case 202: case 204:
         return ID_GT_STABILITY;
+    case 264: case 265:
+        return ID_GT_BEARING;
     case 215: case 219:
         return ID_GT_COLUMN;
     case 221: case 223:

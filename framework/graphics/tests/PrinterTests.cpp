@@ -537,3 +537,86 @@ TEST(Printer, AChapterAfterTextStartsTheNextPageAndTheContentsFollowTheLastPage)
     Replay second(report.file);
     EXPECT_EQ(second.All(), pages);
 }
+
+namespace {
+
+// A report whose page number is printed in the header or in the footer,
+// with or without a table of contents.
+void NumberedReport(Report& report, bool contents, bool footer)
+{
+    if (contents)
+        report.file.WriteContents("Innholdsfortegnelse", kFont, kFont, kFont, 0);
+    report.file.SetPageNumberPrefix("Side: ");
+    if (footer)
+        report.file.BeginPageFooter();
+    else
+        report.file.BeginPageHeader();
+    report.file.SelectLayout(0);
+    report.file.SelectFont(kFont);
+    report.file.WritePageNumber();
+    report.file.NewLines(1);
+    if (footer)
+        report.file.EndPageFooter();
+    else
+        report.file.EndPageHeader();
+}
+
+} // namespace
+
+TEST(Printer, AKeptBlockMovedToTheLastPageAndFillingItEndsTheReportThere)
+{
+    const int perPage = LinesPerPage();
+    const int body = perPage - 1; // below the header's line
+    ASSERT_GT(body, 8);
+    for (const bool contents : {false, true}) {
+        SCOPED_TRACE(contents ? "with contents" : "without contents");
+        Report report;
+        NumberedReport(report, contents, false);
+        // Three lines left on the first page; the block of a heading and
+        // its lines does not fit there and fills the second page exactly.
+        report.Lines("A", body - 3);
+        report.file.BeginKeepTogether(1, 10);
+        report.file.WriteHeadingRecord("Slutt", 0, -1, 0);
+        report.file.NewLines(1);
+        report.Lines("K", body - 1);
+        Replay replay(report.file);
+        const std::vector<std::vector<CString>> pages = replay.All();
+        ASSERT_EQ(pages.size(), contents ? 3u : 2u);
+        EXPECT_EQ(pages[0].back(), CString("A ") + std::to_string(body - 3).c_str());
+        EXPECT_EQ(pages[1].front(), "Side: 2");
+        EXPECT_EQ(pages[1][1], "Slutt");
+        EXPECT_EQ(pages[1].back(), CString("K ") + std::to_string(body - 1).c_str());
+        if (contents) {
+            EXPECT_EQ(pages[2], (std::vector<CString>{"Side: i-1", "Innholdsfortegnelse", "Slutt", "2"}));
+            EXPECT_EQ(replay.printer.GetLastPage(), 3);
+        } else {
+            // Known as the last page once it is printed: a print run stops there.
+            EXPECT_EQ(replay.printer.GetLastPage(), 2);
+            EXPECT_EQ(replay.info.GetMaxPage(), 2u);
+            replay.Page(3);
+            EXPECT_FALSE(replay.printed);
+        }
+        // Played again from the start, page by page or straight to a page.
+        EXPECT_EQ(replay.Page(2), pages[1]);
+        Replay second(report.file);
+        EXPECT_EQ(second.All(), pages);
+        Replay jump(report.file);
+        EXPECT_EQ(jump.Page(static_cast<int>(pages.size())), pages.back());
+        jump.Page(static_cast<int>(pages.size()) + 1);
+        EXPECT_FALSE(jump.printed);
+    }
+}
+
+TEST(Printer, TheLastPageBeforeTheContentsKeepsItsNumberInTheFooter)
+{
+    Report report;
+    NumberedReport(report, true, true);
+    report.file.WriteHeadingRecord("Innledning", 0, -1, 0);
+    report.file.NewLines(1);
+    report.Lines("Tekst", 2);
+    Replay replay(report.file);
+    const std::vector<std::vector<CString>> pages = replay.All();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0], (std::vector<CString>{"Innledning", "Tekst 1", "Tekst 2", "Side: 1"}));
+    EXPECT_EQ(pages[1].back(), "Side: i-1");
+}

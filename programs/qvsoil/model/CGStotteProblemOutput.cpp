@@ -12,6 +12,7 @@
 #include "programs/qvsoil/model/CStabilEnveisRec.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "programs/qvsoil/model/SoilStrings.h"
+#include "statics/model/CStaBjeUtsRec.h"
 #include "statics/model/RecordsOf.h"
 
 namespace {
@@ -63,6 +64,7 @@ bool CGStotteProblem::HasGivenReinforcement() const
 bool CGStotteProblem::PrintSoil(CVrkPrintFile& file)
 {
     RegisterSoilStrings();
+    CStaBjeUtsRec::KeepWithNextLines(file);
     file.WriteHeadingId(IDS_GS_SOIL_HEADING, 0);
     file.NewLines(1);
     CGJordBakRec* backfill = GetBackfill();

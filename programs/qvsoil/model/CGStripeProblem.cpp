@@ -15,6 +15,7 @@
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "programs/qvsoil/model/SoilStrings.h"
 #include "programs/qvsoil/model/SoilSupport.h"
+#include "statics/model/CStaBjeUtsRec.h"
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/CTGeomQvRec.h"
 #include "statics/model/RecordsOf.h"
@@ -142,6 +143,7 @@ bool CGStripeProblem::PrintGeometryTable(CVrkPrintFile& file)
 bool CGStripeProblem::PrintSoil(CVrkPrintFile& file)
 {
     RegisterSoilStrings();
+    CStaBjeUtsRec::KeepWithNextLines(file);
     file.WriteHeadingId(IDS_SF_SOIL_HEADING, 0);
     file.NewLines(1);
     CGJordUnderRec* soil = GetFoundationSoil();

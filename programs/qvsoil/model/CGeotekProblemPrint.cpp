@@ -9,16 +9,19 @@
 #include "programs/qvsoil/model/CKomberGeoList.h"
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 #include "programs/qvsoil/model/SoilStrings.h"
+#include "statics/model/CStaBjeUtsRec.h"
 
 bool CGeotekProblem::PrintGeometry(CVrkPrintFile& file, bool table, bool figure)
 {
     RegisterSoilStrings();
+    CStaBjeUtsRec::KeepWithNextLines(file);
     file.WriteHeadingId(IDS_GT_GEOMETRY, 0);
     file.NewLines(1);
     bool result = true;
     if (table)
         result = PrintGeometryTable(file);
     if (figure) {
+        CStaBjeUtsRec::KeepWithNextLines(file);
         file.WriteHeadingId(IDS_GT_GEOMETRY_FIGURE, 1);
         file.NewLines(1);
         if (result)
@@ -35,6 +38,7 @@ bool CGeotekProblem::PrintLoads(CVrkPrintFile& file)
     if (!anyCases && !anyCombinations)
         return true;
     RegisterSoilStrings();
+    CStaBjeUtsRec::KeepWithNextLines(file);
     file.WriteHeadingId(IDS_GT_LOADS, 0);
     file.NewLines(1);
     if (auto* cases = dynamic_cast<CLasterGeoList*>(m_loadCases); cases && anyCases)

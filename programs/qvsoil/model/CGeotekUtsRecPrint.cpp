@@ -10,6 +10,7 @@
 #include "programs/qvsoil/model/ResultLists.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "programs/qvsoil/model/SoilStrings.h"
+#include "statics/model/CStaBjeUtsRec.h"
 
 namespace {
 
@@ -109,6 +110,7 @@ CVrkPrintFile* CGeotekUtsRec::WritePrintout(CQvRecordDocument& document)
     const bool capacity = Wants(GU_CAPACITY_TABLE) || Wants(GU_CAPACITY_FIGURE) || column || punchingTables ||
                           punchingFigure;
     if (capacity && (state & kCapacityStep)) {
+        CStaBjeUtsRec::KeepWithNextLines(*file);
         file->WriteHeadingId(1780, 0);
         file->NewLines(1);
         ShowStatus(1947);

@@ -13,6 +13,7 @@
 #include "programs/qvsoil/model/SoilFormats.h"
 #include "programs/qvsoil/model/SoilStrings.h"
 #include "programs/qvsoil/model/SoilSupport.h"
+#include "statics/model/CStaBjeUtsRec.h"
 
 // The combination's row (kind and name), then its terms' rows with each
 // load case by its place among the problem's load cases.
@@ -52,6 +53,7 @@ bool CKombGeoRec::Print(CVrkPrintFile& file)
     RegisterSoilStrings();
     CString kind;
     FormatField(kind, KB_KIND, 0, 0);
+    CStaBjeUtsRec::KeepWithNextLines(file);
     file.WriteHeading(m_name + " (" + kind + ")", 2);
     file.NewLines(1);
     const CQvGeotekKjor* run = CQvGeotekKjor::Of(this);

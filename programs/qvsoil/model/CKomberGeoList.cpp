@@ -10,6 +10,7 @@
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "programs/qvsoil/model/SoilStrings.h"
 #include "programs/qvsoil/model/SoilSupport.h"
+#include "statics/model/CStaBjeUtsRec.h"
 #include "statics/model/CTekKjoringRec.h"
 #include "statics/model/RecordsOf.h"
 
@@ -107,6 +108,7 @@ void CKomberGeoList::PasteFromClipboard(COleDataObject* data)
 bool CKomberGeoList::PrintAll(CVrkPrintFile& file)
 {
     RegisterSoilStrings();
+    CStaBjeUtsRec::KeepWithNextLines(file);
     file.WriteHeadingId(IDS_GT_TERM_FAULT, 1);
     file.NewLines(1);
     for (CKombGeoRec* combination : RecordsOf<CKombGeoRec>(this)) {

@@ -11,6 +11,7 @@
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "programs/qvsoil/model/SoilStrings.h"
 #include "programs/qvsoil/model/SoilSupport.h"
+#include "statics/model/CStaBjeUtsRec.h"
 #include "statics/model/RecordsOf.h"
 
 #include <memory>
@@ -126,6 +127,7 @@ bool CLasterGeoList::Print(CVrkPrintFile& file, int mode)
     RegisterSoilStrings();
     // Mode 2: a combination's own cases under the combination's heading.
     if (mode != 2) {
+        CStaBjeUtsRec::KeepWithNextLines(file);
         file.WriteHeadingId(mode == 0 ? IDS_GT_LOAD_CASES : IDS_GT_CALCULATED_CASES, 1);
         file.NewLines(1);
     }

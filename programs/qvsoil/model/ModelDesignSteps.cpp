@@ -14,10 +14,12 @@
 #include "programs/qvsoil/model/CGeoKapBDResult.h"
 #include "programs/qvsoil/model/CLArmSGeoRec.h"
 #include "programs/qvsoil/model/CMinArmInfo.h"
+#include "programs/qvsoil/model/CMinArmRows.h"
 #include "programs/qvsoil/model/ReinforcementLists.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "programs/qvsoil/model/SoilStrings.h"
 #include "statics/model/CQvTverrElem.h"
+#include "statics/model/CStaBjeUtsRec.h"
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/CTGeomQvRec.h"
 #include "statics/model/RecordsOf.h"
@@ -173,6 +175,7 @@ bool CGeotekModelProblem::CalculateMinimumReinforcement()
 bool CGeotekModelProblem::PrintBarLists(CVrkPrintFile& file, const std::vector<int>& listTypes)
 {
     RegisterSoilStrings();
+    CStaBjeUtsRec::KeepWithNextLines(file);
     file.WriteHeadingId(IDS_GT_REINFORCEMENT_HEADING, 0);
     file.NewLines(1);
     for (const int listType : listTypes) {
@@ -198,8 +201,10 @@ bool CGeotekModelProblem::PrintMinimumTable(CVrkPrintFile& file, bool wall)
              : std::vector<Column>{{MAC_PART, 1412},          {MAC_BOTTOM_DIAMETER, 1432}, {MAC_BOTTOM_SPACING, 1448},
                                    {MAC_BOTTOM_AREA, 1464},   {MAC_TOP_DIAMETER, 1436},    {MAC_TOP_SPACING, 1452},
                                    {MAC_TOP_AREA, 1468}};
+    CMinArmRows rows(GetGeometries());
     CMinArmInfo layout;
     layout.SetMainSource(GetRootRecord());
+    layout.SetSource(&rows);
     const int table = file.AddTable(&layout, IDS_GT_MINIMUM_TITLE, 0, 0, 0, 0, TABLE_NUMBERED_TITLE);
     for (const Column& column : columns)
         file.AddTableColumn(table, column.column, column.text, column.text + 2, 0, 0, 0, 0, 0);

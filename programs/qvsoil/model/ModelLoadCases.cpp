@@ -5,6 +5,7 @@
 #include "programs/qvsoil/model/LoadLayouts.h"
 #include "programs/qvsoil/model/SoilStrings.h"
 #include "statics/model/CKnuteQvElem.h"
+#include "statics/model/CStaBjeUtsRec.h"
 #include "statics/model/CStavQvElem.h"
 
 #include <memory>
@@ -30,6 +31,7 @@ bool PrintValues(CVrkPrintFile& file, CLastGeoInfo& layout, CLastGeoRec& loadCas
 {
     RegisterSoilStrings();
     layout.BindRecord(&loadCase);
+    CStaBjeUtsRec::KeepWithNextLines(file);
     file.WriteHeading(loadCase.GetString(LCF_NAME), 2);
     file.NewLines(1);
     const int group = file.AddGroup(&layout, 0, 2, 0, 0, 0, 0, 0);

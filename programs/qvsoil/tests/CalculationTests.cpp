@@ -220,6 +220,15 @@ TEST_F(SoilProgram, TheHandFootingIsCalculatedInItsWindowSteps)
     CGeotTreeControlView* tree = ActiveTree();
     ASSERT_NE(tree, nullptr);
     EXPECT_EQ(tree->GetSelectedSource(), document->GetProblem()->GetBearingResults());
+    // With the bearing view in the pane a new calculation shows the bearing
+    // again, even when the stability comes first among the choices.
+    CGeotekBerRec* choices = document->GetRunRecord()->GetOptions();
+    choices->PutBool(0, GB_BEARING);
+    choices->PutBool(1, GB_STABILITY);
+    EXPECT_EQ(document->ResultCommandOfChoices(), ID_GT_STABILITY);
+    EXPECT_EQ(document->GetResultCommand(), ID_GT_BEARING);
+    choices->PutBool(1, GB_BEARING);
+    choices->PutBool(0, GB_STABILITY);
 
 
     // Saved and opened again: the same results, still valid.
@@ -271,9 +280,12 @@ TEST_F(SoilProgram, AFailedCalculationIsToldAndTheFormChoosesTheResults)
     const struct {
         UINT form;
         UINT command;
-    } forms[] = {{102, ID_GT_CAPACITY}, {238, ID_GT_CAPACITY}, {202, ID_GT_STABILITY}, {219, ID_GT_COLUMN},
-                 {221, ID_GT_MINIMUM},  {223, ID_GT_MINIMUM},  {229, ID_GT_PUNCHING},  {268, ID_GT_CRACKS},
-                 {190, 0}};
+    } forms[] = {{102, ID_GT_CAPACITY}, {206, ID_GT_CAPACITY}, {209, ID_GT_CAPACITY}, {211, ID_GT_CAPACITY},
+                 {213, ID_GT_CAPACITY}, {225, ID_GT_CAPACITY}, {227, ID_GT_CAPACITY}, {237, ID_GT_CAPACITY},
+                 {238, ID_GT_CAPACITY}, {202, ID_GT_STABILITY}, {204, ID_GT_STABILITY}, {264, ID_GT_BEARING},
+                 {265, ID_GT_BEARING},  {215, ID_GT_COLUMN},    {219, ID_GT_COLUMN},    {221, ID_GT_MINIMUM},
+                 {223, ID_GT_MINIMUM},  {229, ID_GT_PUNCHING},  {268, ID_GT_CRACKS},    {190, 0},
+                 {203, 0},              {210, 0},               {263, 0},               {266, 0}};
     for (const auto& f : forms)
         EXPECT_EQ(CQvSoilDoc::ResultCommandOfForm(f.form), f.command) << f.form;
     // Without a form: the first step chosen.

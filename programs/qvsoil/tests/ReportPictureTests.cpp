@@ -142,6 +142,25 @@ TEST_F(SoilProgram, EachModelCalculatedShowsItsGraphicViewsAndPrintsItsReport)
                                                             figure->m_lpszClassName + ".png"));
         }
         WindowPicture(MainFrame(), (std::string("qvsoil-beregnet-") + model.name).c_str());
+        // The stability and the bearing results in their views; a new
+        // calculation from either shows the same results again.
+        const bool footing = model.command == ID_QVSOIL_MODEL_FOOTING;
+        const struct {
+            UINT command;
+            UINT form;
+            const char* name;
+        } results[] = {{ID_GT_STABILITY, footing ? 204u : 202u, "stabilitet"},
+                       {ID_GT_BEARING, footing ? 265u : 264u, "grunnbrudd"}};
+        for (const auto& result : results) {
+            SCOPED_TRACE(result.name);
+            Command(result.command);
+            auto* form = dynamic_cast<CFormView*>(workspace->GetFirstRightView());
+            ASSERT_NE(form, nullptr);
+            EXPECT_EQ(form->m_nIDTemplate, result.form);
+            EXPECT_EQ(document->GetResultCommand(), result.command);
+            Process();
+            WindowPicture(MainFrame(), (std::string("qvsoil-") + result.name + "-" + model.name).c_str());
+        }
 
         // The whole report on paper.
         const CString pdf = TestOutputFolder() + "/qvsoil-rapport-" + model.name + ".pdf";
