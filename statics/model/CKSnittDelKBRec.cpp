@@ -2,6 +2,7 @@
 
 #include "statics/model/CQvTverrElem.h"
 #include "statics/model/CStavQvElem.h"
+#include "statics/model/StationPlan.h"
 
 IMPLEMENT_SERIAL(CKSnittDelKBRec, CKSnittDelRec, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_FIELD_MAP(CKSnittDelKBRec)
@@ -30,13 +31,11 @@ void CKSnittDelKBRec::DefineFields(CQvDataExchange& dx)
 
 void CKSnittDelKBRec::ApplyToStations(CStavQvElem* span)
 {
-    CQvRecordList* stations = span ? span->GetStations() : nullptr;
-    if (!stations)
+    if (!span)
         return;
-    const int count = stations->GetCount();
-    int index = 0;
-    for (POSITION pos = stations->GetHeadPosition(); pos; ++index)
-        stations->GetNextRecord(pos)->PutBool(IsShown(m_mode, index, count) ? 1 : 0, TV_GENERATED);
+    const int count = StationCountOf(*span);
+    for (int index = 0; index < count; ++index)
+        SetStationShown(*span, index, IsShown(m_mode, index, count));
 }
 
 bool CKSnittDelKBRec::OnChanged(void* value, UINT flags, CObject* sender, int fieldId)

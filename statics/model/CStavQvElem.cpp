@@ -1,6 +1,8 @@
 #include "statics/model/CStavQvElem.h"
 
 
+#include "framework/model/CQvRecordDocument.h"
+#include "framework/model/CQvUndoList.h"
 #include "statics/model/CFeltKreftQvRec.h"
 #include "statics/model/CGenForskyFeltRec.h"
 #include "statics/model/CEnkLastQvRec.h"
@@ -20,9 +22,11 @@
 #include "statics/model/StaticsFieldRules.h"
 #include "statics/model/StaticsLinks.h"
 #include "statics/model/StaticsListTypes.h"
+#include "statics/model/StationPlan.h"
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <vector>
 
 IMPLEMENT_SERIAL(CStavQvElem, CQvElemData, 510 | VERSIONABLE_SCHEMA)
@@ -299,15 +303,25 @@ CTGeomQvRec* CStavQvElem::FindSectionAt(float x, bool preferNext)
     return nullptr;
 }
 
-void CStavQvElem::GenerateSections(float spacing)
+namespace {
+
+// Whether the document's undo list records what changes now (an action is
+// open and the list is not suspended).
+bool RecordsUndo(const CQvRecord& record)
 {
-    if (spacing <= 0.0f) {
-        CTGeomQvRec* section = FindSectionAt(0.0f, true);
-        spacing = 0.7f * static_cast<float>(section ? section->GetHeight() : 0.0);
-    }
-    if (m_stations)
-        m_stations->RemoveAll();
-    const float length = m_length;
+    CQvRecordDocument* document = record.GetDocument();
+    const CQvUndoList* undo = document ? document->GetUndoList() : nullptr;
+    return undo && undo->IsActionOpen() && !undo->IsSuspended();
+}
+
+// The stations the generation makes, in list order, planned without
+// records: the station operations the subdivision and the load cases call
+// work on the plan meanwhile.
+std::vector<StationPlace> PlanStations(CStavQvElem& bar, float spacing)
+{
+    std::vector<StationPlace> plan;
+    const StationPlanScope planning(bar, plan);
+    const float length = bar.GetLength();
     int count = kMostStations;
     if (spacing > 0.0f) {
         const double wanted = std::floor(static_cast<double>(length) / spacing) + 1.0;
@@ -315,19 +329,81 @@ void CStavQvElem::GenerateSections(float spacing)
     }
     const float step = count % 2 == 1 ? length / static_cast<float>(count - 1) : length / static_cast<float>(count);
     for (float x = 0.0f; x < length + step / 2.0f; x += step)
-        InsertSectionAt(x, FindSectionAt(x, true));
+        bar.InsertSectionAt(x, bar.FindSectionAt(x, true));
 
-    if (m_subdivision) {
-        if (auto* subdivision = dynamic_cast<CKSnittDelRec*>(m_subdivision->GetAt(0)))
-            subdivision->ApplyToStations(this);
+    if (CQvRecordList* subdivisions = bar.GetSubdivision()) {
+        if (auto* subdivision = dynamic_cast<CKSnittDelRec*>(subdivisions->GetAt(0)))
+            subdivision->ApplyToStations(&bar);
     }
-    if (CTekKjoringRec* run = GetRunRecord()) {
+    if (CTekKjoringRec* run = bar.GetRunRecord()) {
         if (CQvRecordList* loadCases = *run->GetChildList(ST_LIST_LOAD_CASES)) {
             for (POSITION pos = loadCases->GetHeadPosition(); pos;) {
                 if (auto* loadCase = dynamic_cast<CLastQvRec*>(loadCases->GetNextRecord(pos)))
-                    loadCase->AddLoadStations(this, step / 7.0f, 0);
+                    loadCase->AddLoadStations(&bar, step / 7.0f, 0);
             }
         }
+    }
+    return plan;
+}
+
+// Whether the bar's stations are those of the plan and were kept, their
+// results started again; false leaves them to be made again. Not while a
+// file is read or an undo runs, nor while an action is recorded (the
+// stations then come and go as records of the file and the undo list).
+bool KeepStations(CStavQvElem& bar, const std::vector<StationPlace>& plan)
+{
+    CQvRecordList* list = bar.GetStations();
+    if (!list || list->GetCount() == 0 || list->GetCount() != static_cast<int>(plan.size()) ||
+        CQvDataSource::GetDocumentOperation() != QV_DOCOP_IDLE || RecordsUndo(bar))
+        return false;
+    // Stations of the statics only: a concrete section holds more than its
+    // results.
+    const std::vector<CQvTverrElem*> stations = StationsOf(list);
+    if (stations.size() != plan.size())
+        return false;
+    for (size_t i = 0; i < plan.size(); ++i) {
+        if (typeid(*stations[i]) != typeid(CQvTverrElem) || !StandsAt(*stations[i], plan[i]))
+            return false;
+    }
+    for (CQvTverrElem* station : stations) {
+        if (!StartResultsAgain(*station))
+            return false;
+    }
+    // The document learns of it as of new stations.
+    list->OnListChanged(stations.front(), true, 0, nullptr);
+    return true;
+}
+
+// New station records at the places of the plan.
+void BuildStations(CStavQvElem& bar, const std::vector<StationPlace>& plan)
+{
+    CQvRecordList* list = bar.GetStations();
+    if (!list)
+        return;
+    for (const StationPlace& place : plan) {
+        const POSITION inserted = list->AddTail(nullptr);
+        auto* section = inserted ? dynamic_cast<CQvTverrElem*>(list->GetRecordAt(inserted)) : nullptr;
+        if (!section)
+            continue;
+        section->PutFloat(place.position, TV_POSITION);
+        section->PutBool(place.generated, TV_GENERATED);
+        section->SetRecordPtr(place.geometry, QV_CHANGE_POST_HOOK, nullptr, TV_GEOMETRY);
+    }
+}
+
+} // namespace
+
+void CStavQvElem::GenerateSections(float spacing)
+{
+    if (spacing <= 0.0f) {
+        CTGeomQvRec* section = FindSectionAt(0.0f, true);
+        spacing = 0.7f * static_cast<float>(section ? section->GetHeight() : 0.0);
+    }
+    const std::vector<StationPlace> plan = PlanStations(*this, spacing);
+    if (!KeepStations(*this, plan)) {
+        if (m_stations)
+            m_stations->RemoveAll();
+        BuildStations(*this, plan);
     }
     if (CStatikkStav* companion = GetStaticsBar())
         companion->OnStationsBuilt(this);
@@ -335,6 +411,12 @@ void CStavQvElem::GenerateSections(float spacing)
 
 CQvTverrElem* CStavQvElem::InsertSectionAt(float x, CTGeomQvRec* geometry)
 {
+    if (std::vector<StationPlace>* planned = PlannedStationsOf(*this)) {
+        const auto beyond = std::find_if(planned->begin(), planned->end(),
+                                         [x](const StationPlace& place) { return place.position > x; });
+        planned->insert(beyond, {x, 1, geometry ? geometry : FindSectionAt(x, true)});
+        return nullptr;
+    }
     if (!m_stations)
         return nullptr;
     POSITION pos = m_stations->GetHeadPosition();
@@ -365,17 +447,31 @@ void CStavQvElem::RemoveSectionAt(int index)
 
 void CStavQvElem::SplitSectionsAt(float x, float gap, CTGeomQvRec* geometry)
 {
-    CQvTverrElem* before = nullptr;
-    CQvTverrElem* after = nullptr;
-    for (CQvTverrElem* station : StationsOf(m_stations)) {
-        if (station->GetPosition() <= x)
-            before = station;
-        else if (!after)
-            after = station;
+    // The stations' positions, of the plan or of the records.
+    std::vector<StationPlace>* planned = PlannedStationsOf(*this);
+    const std::vector<CQvTverrElem*> records = planned ? std::vector<CQvTverrElem*>{} : StationsOf(m_stations);
+    const size_t count = planned ? planned->size() : records.size();
+    const auto positionOf = [&](size_t i) {
+        return planned ? (*planned)[i].position : records[i]->GetPosition();
+    };
+    const auto moveTo = [&](size_t i, float position) {
+        if (planned)
+            (*planned)[i].position = position;
+        else
+            records[i]->PutFloat(position, TV_POSITION);
+    };
+    constexpr size_t kNone = static_cast<size_t>(-1);
+    size_t before = kNone;
+    size_t after = kNone;
+    for (size_t i = 0; i < count; ++i) {
+        if (positionOf(i) <= x)
+            before = i;
+        else if (after == kNone)
+            after = i;
     }
-    const float e = before ? before->GetPosition() : -1000.0f;
-    const bool hasAfter = after != nullptr;
-    const float f = hasAfter ? after->GetPosition() : 0.0f;
+    const float e = before != kNone ? positionOf(before) : -1000.0f;
+    const bool hasAfter = after != kNone;
+    const float f = hasAfter ? positionOf(after) : 0.0f;
     if (e >= x - kCloseToLoad && hasAfter && f <= x + kCloseToLoad)
         return;
     const bool afterBeyondGap = !hasAfter || f > x + gap;
@@ -383,11 +479,11 @@ void CStavQvElem::SplitSectionsAt(float x, float gap, CTGeomQvRec* geometry)
         InsertSectionAt(x - kBesideLoad, geometry);
         InsertSectionAt(x + kBesideLoad, geometry);
     } else if (!afterBeyondGap) {
-        after->PutFloat(x + kBesideLoad, TV_POSITION);
+        moveTo(after, x + kBesideLoad);
         InsertSectionAt(x - kBesideLoad, geometry);
     } else {
-        if (before)
-            before->PutFloat(x - kBesideLoad, TV_POSITION);
+        if (before != kNone)
+            moveTo(before, x - kBesideLoad);
         InsertSectionAt(x + kBesideLoad, geometry);
     }
 }

@@ -67,8 +67,14 @@ CQvRecord* FindLinkedRecord(const CQvRecordList* list, const CQvRecord* target)
         if (candidate && candidate->GetRecordPtr(0) == target)
             return candidate;
     }
-    if (CQvRecord* found = FindLinkedByReferrers(list, target))
-        return found;
+    // The shorter way: a target that more records point to than the list
+    // holds (a load case or a combination with a result at every station of
+    // a long beam) is looked for in the list.
+    const CObList* refs = target->GetBackReferences();
+    if (!refs || refs->GetCount() <= list->GetCount()) {
+        if (CQvRecord* found = FindLinkedByReferrers(list, target))
+            return found;
+    }
     // A pointer still held as an index (read from a file or the clipboard)
     // is no back-reference yet: the walk resolves it.
     POSITION pos = list->GetHeadPosition();

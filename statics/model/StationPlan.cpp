@@ -1,0 +1,154 @@
+#include "statics/model/StationPlan.h"
+
+#include "framework/model/CQvRecordInfo.h"
+#include "framework/model/CQvRecordList.h"
+#include "statics/model/CKombQvRec.h"
+#include "statics/model/CLastQvRec.h"
+#include "statics/model/CQvTverrElem.h"
+#include "statics/model/CStavQvElem.h"
+#include "statics/model/CTGeomQvRec.h"
+#include "statics/model/CTekKjoringRec.h"
+#include "statics/model/StaticsListTypes.h"
+
+#include <bit>
+#include <cstdint>
+
+namespace {
+
+// The bar whose stations are planned (one at a time: a generation does not
+// start another).
+thread_local const CStavQvElem* t_plannedBar = nullptr;
+thread_local std::vector<StationPlace>* t_plan = nullptr;
+
+bool HasDisplacements(int kind)
+{
+    return kind == KB_KIND_SLS || kind == KB_KIND_DISPLACEMENTS_ONLY;
+}
+
+// Whether the records of the list are linked (pointer field 0) to the
+// targets, one each, in their order.
+bool LinkedInOrder(const CQvRecordList* list, const std::vector<const CQvRecord*>& targets)
+{
+    if (!list)
+        return targets.empty();
+    if (list->GetCount() != static_cast<int>(targets.size()))
+        return false;
+    size_t i = 0;
+    for (POSITION pos = list->GetHeadPosition(); pos; ++i) {
+        if (list->GetNextRecord(pos)->GetRecordPtr(0) != targets[i])
+            return false;
+    }
+    return true;
+}
+
+int CountOf(const CQvRecordList* list)
+{
+    return list ? list->GetCount() : 0;
+}
+
+// The record takes its declared initial values again (its pointer fields
+// stay) and starts as a new record starts.
+void StartAgain(CQvRecord* record)
+{
+    record->GetRecordInfo()->ApplyDefaults(record);
+    record->ResetState(false);
+}
+
+} // namespace
+
+StationPlanScope::StationPlanScope(const CStavQvElem& bar, std::vector<StationPlace>& plan)
+    : m_previousBar(t_plannedBar), m_previousPlan(t_plan)
+{
+    t_plannedBar = &bar;
+    t_plan = &plan;
+}
+
+StationPlanScope::~StationPlanScope()
+{
+    t_plannedBar = m_previousBar;
+    t_plan = m_previousPlan;
+}
+
+std::vector<StationPlace>* PlannedStationsOf(const CStavQvElem& bar)
+{
+    return t_plannedBar == &bar ? t_plan : nullptr;
+}
+
+int StationCountOf(const CStavQvElem& bar)
+{
+    if (const std::vector<StationPlace>* plan = PlannedStationsOf(bar))
+        return static_cast<int>(plan->size());
+    const CQvRecordList* stations = bar.GetStations();
+    return stations ? stations->GetCount() : 0;
+}
+
+void SetStationShown(CStavQvElem& bar, int index, bool shown)
+{
+    if (std::vector<StationPlace>* plan = PlannedStationsOf(bar)) {
+        if (index >= 0 && index < static_cast<int>(plan->size()))
+            (*plan)[static_cast<size_t>(index)].generated = shown ? 1 : 0;
+        return;
+    }
+    CQvRecordList* stations = bar.GetStations();
+    if (CQvRecord* station = stations ? stations->GetAt(index) : nullptr)
+        station->PutBool(shown ? 1 : 0, TV_GENERATED);
+}
+
+bool StandsAt(CQvTverrElem& station, const StationPlace& place)
+{
+    if (std::bit_cast<std::uint32_t>(station.GetPosition()) != std::bit_cast<std::uint32_t>(place.position) ||
+        station.GetInt(TV_GENERATED) != place.generated || station.GetInt(TV_KIND) != station.GetKindCode() ||
+        station.GetRecordPtr(TV_GEOMETRY) != static_cast<CQvRecord*>(place.geometry))
+        return false;
+    const CWordArray& fields = station.GetRecordInfo()->GetDeclarationOrder();
+    for (int i = 0; i < fields.GetSize(); ++i) {
+        const int id = fields[i];
+        if (id != TV_POSITION && id != TV_GENERATED && id != TV_KIND && id != TV_GEOMETRY)
+            return false;
+    }
+    return true;
+}
+
+bool StartResultsAgain(CQvTverrElem& station)
+{
+    CTekKjoringRec* run = station.GetRunRecord();
+    if (!run)
+        return false;
+    // What a new station gets, in its order.
+    std::vector<const CQvRecord*> loadCases;
+    if (CQvRecordList* list = *run->GetChildList(ST_LIST_LOAD_CASES)) {
+        for (POSITION pos = list->GetHeadPosition(); pos;)
+            loadCases.push_back(dynamic_cast<CLastQvRec*>(list->GetNextRecord(pos)));
+    }
+    std::vector<const CQvRecord*> combinations;
+    std::vector<const CQvRecord*> displaced;
+    if (CQvRecordList* list = *run->GetChildList(ST_LIST_COMBINATIONS)) {
+        for (POSITION pos = list->GetHeadPosition(); pos;) {
+            auto* combination = dynamic_cast<CKombQvRec*>(list->GetNextRecord(pos));
+            if (!combination || !combination->IsCalculated())
+                continue;
+            combinations.push_back(combination);
+            if (HasDisplacements(combination->GetKind()))
+                displaced.push_back(combination);
+        }
+    }
+    CQvRecordList* envelopes = station.GetList(ST_LIST_SECTION_ENVELOPES);
+    CQvRecordList* displacementEnvelope = station.GetList(ST_LIST_STATION_ENVELOPE);
+    CQvRecordList* companion = station.GetList(ST_LIST_COMPANION);
+    if (!LinkedInOrder(station.GetLoadCaseResults(), loadCases) ||
+        !LinkedInOrder(station.GetCombinationResults(), combinations) ||
+        !LinkedInOrder(station.GetDisplacements(), displaced) || CountOf(envelopes) != 2 ||
+        CountOf(displacementEnvelope) != 1 || CountOf(station.GetList(ST_LIST_CAPACITY_SECTIONS)) != 0 ||
+        CountOf(station.GetList(ST_LIST_CRACK_SECTIONS)) != 0 || CountOf(companion) > 1)
+        return false;
+
+    for (CQvRecordList* list : {station.GetLoadCaseResults(), station.GetCombinationResults(), envelopes,
+                                station.GetDisplacements(), displacementEnvelope, companion}) {
+        for (POSITION pos = list ? list->GetHeadPosition() : nullptr; pos;)
+            StartAgain(list->GetNextRecord(pos));
+    }
+    // The station starts as a new one starts (its administrator adds the
+    // companion a new station gets where it has none).
+    station.CQvElemData::ResetState(false);
+    return true;
+}

@@ -1,0 +1,56 @@
+// The generation of a bar's stations, planned before any record is made:
+// where each station goes, whether it is shown and its geometry. When the
+// stations a bar holds already stand where the plan puts them, they are
+// kept with their result records, whose values start again, so that a
+// calculation run again over an unchanged model makes no records and no
+// links.
+#pragma once
+
+#include <vector>
+
+class CQvTverrElem;
+class CStavQvElem;
+class CTGeomQvRec;
+
+// Where the generation puts a station: its position (mm), whether it is
+// shown (TV_GENERATED) and its section geometry.
+struct StationPlace {
+    float position = 0.0f;
+    int generated = 1;
+    CTGeomQvRec* geometry = nullptr;
+};
+
+// While it lives, the bar's station operations (InsertSectionAt,
+// SplitSectionsAt and the two below) work on the plan instead of the
+// records.
+class StationPlanScope {
+public:
+    StationPlanScope(const CStavQvElem& bar, std::vector<StationPlace>& plan);
+    ~StationPlanScope();
+    StationPlanScope(const StationPlanScope&) = delete;
+    StationPlanScope& operator=(const StationPlanScope&) = delete;
+
+private:
+    const CStavQvElem* m_previousBar;
+    std::vector<StationPlace>* m_previousPlan;
+};
+
+// The plan of the bar's stations while one is made, else null.
+std::vector<StationPlace>* PlannedStationsOf(const CStavQvElem& bar);
+
+// The number of the bar's stations, and whether station number index is
+// shown (TV_GENERATED); while the stations are planned, those of the plan.
+int StationCountOf(const CStavQvElem& bar);
+void SetStationShown(CStavQvElem& bar, int index, bool shown);
+
+// Whether the station stands at the place as a new station would: its
+// position (to the bit), shown as the place says, its kind, the place's
+// geometry and no field besides.
+bool StandsAt(CQvTverrElem& station, const StationPlace& place);
+
+// Whether the station holds the records a new station of the run gets (a
+// result per load case and per calculated combination, in their order, two
+// envelopes, a displacement record per serviceability combination, the
+// displacement envelope, at most a companion); if so each of those records
+// takes its initial values again, as a new one has them, keeping its link.
+bool StartResultsAgain(CQvTverrElem& station);

@@ -1,0 +1,208 @@
+// A calculation run again keeps the stations of a span whose stations come
+// out where they stood, with their result records, and starts their values
+// again: whatever changed between the two runs, the second run leaves bit
+// for bit what one run over the changed model leaves, and the records of
+// the stations match the load cases and combinations of the model.
+#include "BeamModel.h"
+
+#include "framework/model/CQvColInfo.h"
+#include "framework/model/CQvRecordInfo.h"
+#include "framework/model/CQvUndoList.h"
+#include "statics/model/CLoadTypes.h"
+#include "statics/model/CQvTverrElem.h"
+#include "statics/model/StaticsListTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kReuseStationLists[] = {ST_LIST_LOAD_CASE_SECTIONS,    ST_LIST_COMBINATION_SECTIONS,
+                                 ST_LIST_SECTION_ENVELOPES,     ST_LIST_STATION_DISPLACEMENTS,
+                                 ST_LIST_STATION_ENVELOPE,      ST_LIST_COMPANION,
+                                 ST_LIST_CAPACITY_SECTIONS,     ST_LIST_CRACK_SECTIONS};
+
+// Every number field of the record as its bits, and the index of every
+// record its pointer fields point to in that record's list.
+void AppendReuseFields(CQvRecord* record, std::vector<std::uint64_t>& out)
+{
+    const CWordArray& order = record->GetRecordInfo()->GetDeclarationOrder();
+    for (int i = 0; i < order.GetSize(); ++i) {
+        const int id = order[i];
+        switch (record->GetFieldType(id)) {
+        case QV_TYPE_FLOAT:
+            out.push_back(std::bit_cast<std::uint32_t>(record->GetFloat(id)));
+            break;
+        case QV_TYPE_PTR: {
+            CQvRecord* target = record->GetRecordPtr(id);
+            out.push_back(target ? static_cast<std::uint64_t>(target->GetIndexInList()) + 1 : 0);
+            break;
+        }
+        case QV_TYPE_BOOL:
+        case QV_TYPE_INT:
+            out.push_back(static_cast<std::uint64_t>(static_cast<std::uint32_t>(record->GetInt(id))));
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+// What the stations of every span hold: their fields, the number of
+// records of each of their lists and every field of those records.
+std::vector<std::uint64_t> ReuseDump(const BeamModel& model)
+{
+    std::vector<std::uint64_t> out;
+    for (int s = 0; s < model.SpanCount(); ++s) {
+        CQvRecordList* stations = model.Span(s)->GetStations();
+        out.push_back(static_cast<std::uint64_t>(stations->GetCount()));
+        for (POSITION pos = stations->GetHeadPosition(); pos;) {
+            auto* station = static_cast<CQvTverrElem*>(stations->GetNextRecord(pos));
+            AppendReuseFields(station, out);
+            for (const int typeId : kReuseStationLists) {
+                CQvRecordList* list = station->GetList(typeId);
+                out.push_back(list ? static_cast<std::uint64_t>(list->GetCount()) : 99);
+                for (POSITION at = list ? list->GetHeadPosition() : nullptr; at;)
+                    AppendReuseFields(list->GetNextRecord(at), out);
+            }
+        }
+    }
+    return out;
+}
+
+std::vector<const CQvRecord*> ReuseStations(const BeamModel& model)
+{
+    std::vector<const CQvRecord*> records;
+    for (int s = 0; s < model.SpanCount(); ++s) {
+        CQvRecordList* stations = model.Span(s)->GetStations();
+        for (POSITION pos = stations->GetHeadPosition(); pos;)
+            records.push_back(stations->GetNextRecord(pos));
+    }
+    return records;
+}
+
+// A section geometry of a height that the test sets, as the concrete
+// geometries have one.
+class CReuseSection : public CTGeomKBRec {
+public:
+    double GetHeight() override { return height; }
+    double height = 500.0;
+};
+
+// Three spans on a section 500 mm high, a fixed end, two load cases with a
+// point load and a trapezoid, an ultimate and a serviceability combination.
+struct ReuseBeam {
+    ReuseBeam()
+    {
+        model.run->GetSectionGeometries()->AddTail(new CReuseSection);
+        for (const float length : {6000.0f, 4500.0f, 5200.0f})
+            model.AppendSpan(length);
+        model.Node(0)->PutInt(ST_FIXED, KO_TYPE);
+        g = model.AddLoadCase("g");
+        for (int s = 0; s < 3; ++s)
+            model.AddLoad(g, LT_UNIFORM, s, 0.0f, 0.0f, 4.0f + static_cast<float>(s));
+        p = model.AddLoadCase("p");
+        model.AddLoad(p, LT_POINT, 1, 1234.0f, 0.0f, 30.0f);
+        model.AddLoad(p, LT_TRAPEZOID, 0, 1000.0f, 3000.0f, 2.0f, 7.0f);
+        uls = model.AddCombination(KB_KIND_ULS);
+        sls = model.AddCombination(KB_KIND_SLS);
+        for (CKombKBRec* combination : {uls, sls}) {
+            model.AddEntry(combination, g, EK_PERMANENT, 1.2f, 1.0f);
+            model.AddEntry(combination, p, EK_VARIABLE_TOTAL, 1.5f, 0.0f, 0.7f);
+        }
+    }
+
+    BeamModel model;
+    CLastKBRec* g = nullptr;
+    CLastKBRec* p = nullptr;
+    CKombKBRec* uls = nullptr;
+    CKombKBRec* sls = nullptr;
+};
+
+struct ReuseChange {
+    const char* name;
+    std::function<void(ReuseBeam&)> apply;
+    bool keepsStations; // every station record of the first run stays
+};
+
+const ReuseChange kReuseChanges[] = {
+    {"nothing", [](ReuseBeam&) {}, true},
+    {"a load case added",
+     [](ReuseBeam& b) {
+         CLastKBRec* w = b.model.AddLoadCase("w");
+         b.model.AddLoad(w, LT_UNIFORM, 2, 0.0f, 0.0f, 2.5f);
+         b.model.AddEntry(b.sls, w, EK_VARIABLE_TOTAL, 1.5f, 0.0f, 0.6f);
+     },
+     true},
+    {"a load case removed",
+     [](ReuseBeam& b) {
+         for (CKombKBRec* combination : {b.uls, b.sls})
+             combination->GetEntries()->RemoveAtIndex(1);
+         b.model.run->GetLoadCases()->RemoveAtIndex(1);
+     },
+     false},
+    {"a combination added",
+     [](ReuseBeam& b) {
+         CKombKBRec* combination = b.model.AddCombination(KB_KIND_SLS);
+         b.model.AddEntry(combination, b.p, EK_VARIABLE_TOTAL, 1.0f, 0.0f, 0.5f);
+     },
+     false},
+    {"a combination made serviceability",
+     [](ReuseBeam& b) { b.uls->SetInt(KB_KIND_SLS, kTyped, nullptr, KB_KIND); }, false},
+    {"a combination made ultimate", [](ReuseBeam& b) { b.sls->SetInt(KB_KIND_ULS, kTyped, nullptr, KB_KIND); }, false},
+    {"a point load moved",
+     [](ReuseBeam& b) {
+         b.p->GetLoads()->GetAt(0)->SetFloat(2222.0f, kTyped, nullptr, EL_X1);
+     },
+     false},
+    {"a span appended", [](ReuseBeam& b) { b.model.AppendSpan(3000.0f); }, false},
+    {"a span inserted", [](ReuseBeam& b) { b.model.InsertSpan(1, 3500.0f); }, false},
+    {"a span made longer",
+     [](ReuseBeam& b) { b.model.Span(2)->SetFloat(8000.0f, kTyped, nullptr, SB_LENGTH); }, false},
+    {"the section made higher",
+     [](ReuseBeam& b) { static_cast<CReuseSection*>(b.model.run->GetSectionGeometries()->GetAt(0))->height = 800.0; }, false},
+};
+
+} // namespace
+
+TEST(StationReuse, ASecondRunLeavesWhatOneRunOverTheChangedModelLeaves)
+{
+    for (const ReuseChange& change : kReuseChanges) {
+        ReuseBeam once;
+        change.apply(once);
+        ASSERT_EQ(once.model.run->SolveStiffness(), 1) << change.name;
+
+        ReuseBeam twice;
+        ASSERT_EQ(twice.model.run->SolveStiffness(), 1) << change.name;
+        const std::vector<const CQvRecord*> before = ReuseStations(twice.model);
+        change.apply(twice);
+        ASSERT_EQ(twice.model.run->SolveStiffness(), 1) << change.name;
+
+        EXPECT_EQ(ReuseDump(twice.model), ReuseDump(once.model)) << change.name;
+        if (change.keepsStations) {
+            EXPECT_EQ(ReuseStations(twice.model), before) << change.name;
+        }
+    }
+}
+
+TEST(StationReuse, AThirdRunAfterAnUndoLeavesWhatTheFirstLeft)
+{
+    ReuseBeam beam;
+    ASSERT_EQ(beam.model.run->SolveStiffness(), 1);
+    const std::vector<std::uint64_t> first = ReuseDump(beam.model);
+
+    beam.model.BeginAction();
+    CLastKBRec* w = beam.model.AddLoadCase("w");
+    beam.model.AddLoad(w, LT_POINT, 0, 2500.0f, 0.0f, 12.0f);
+    beam.model.EndAction();
+    ASSERT_EQ(beam.model.run->SolveStiffness(), 1);
+    EXPECT_NE(ReuseDump(beam.model), first);
+
+    beam.model.doc.GetUndoList()->Undo();
+    ASSERT_EQ(beam.model.run->SolveStiffness(), 1);
+    EXPECT_EQ(ReuseDump(beam.model), first);
+}
