@@ -21,6 +21,7 @@
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "programs/qvsoil/model/SoilPrint.h"
 #include "programs/qvsoil/model/SoilStrings.h"
+#include "statics/model/CStaBjeUtsRec.h"
 
 #include <algorithm>
 #include <cmath>
@@ -147,6 +148,7 @@ bool CGFundProblem::PrintReinforcement(CVrkPrintFile& file)
 bool CGFundProblem::PrintSoil(CVrkPrintFile& file)
 {
     RegisterSoilStrings();
+    CStaBjeUtsRec::KeepWithNextLines(file);
     file.WriteHeadingId(IDS_GF_SOIL_HEADING, 0);
     file.NewLines(1);
     CGJordUnderRec* soil = GetFoundationSoil();

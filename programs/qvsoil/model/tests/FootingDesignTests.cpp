@@ -335,7 +335,9 @@ TEST(FootingDesign, TheFigureFrameAndItsKinds)
         std::vector<double> frame;
         std::size_t dimensions;
     } cases[] = {
-        {0, {1500, 1000, 40, 40, 600, 300 + 600, 5600, 1200 + 2000 + 300, 52}, 9},
+        // The dimensions below the plan, 2g down, with room for their
+        // values: 3g more below.
+        {0, {1500, 1000, 40, 40, 600, 300 + 600, 5600, 600 + 600 + 2000 + 300, 52}, 9},
         {1, {1500, 1000, 40, 40, 0, 300, 4800, 2000 + 300, 52}, 0},
         {3, {1500, 1000, 40, 40, 0, 500, 4800, 2000 + 500, 52}, 0},
         {6, {1500, 1000, 40, 40, 0, 500, 4800, 2000 + 500, 52}, 0},
@@ -350,9 +352,21 @@ TEST(FootingDesign, TheFigureFrameAndItsKinds)
         for (std::size_t i = 0; i < c.frame.size(); ++i)
             EXPECT_NEAR(begin[0].values[i], c.frame[i], 1e-3) << i;
         EXPECT_EQ(drawing.CallsOf("DrawDimension").size(), c.dimensions);
-        // Every dimension shows its value.
-        for (const CRecordedCall& dimension : drawing.CallsOf("DrawDimension"))
+        // Every dimension shows its value, and lies inside the frame with
+        // room (g/2) for it.
+        const double left = -c.frame[4];
+        const double bottom = -c.frame[5];
+        const double right = left + c.frame[6];
+        const double top = bottom + c.frame[7];
+        for (const CRecordedCall& dimension : drawing.CallsOf("DrawDimension")) {
             EXPECT_EQ(static_cast<int>(dimension.values[5]) & DIM_VALUE, DIM_VALUE);
+            for (const std::size_t x : {0u, 2u}) {
+                EXPECT_GE(dimension.values[x], left + 100.0) << dimension.values[4];
+                EXPECT_LE(dimension.values[x], right - 100.0) << dimension.values[4];
+                EXPECT_GE(dimension.values[x + 1], bottom + 100.0) << dimension.values[4];
+                EXPECT_LE(dimension.values[x + 1], top - 100.0) << dimension.values[4];
+            }
+        }
         // Nothing calculated: no labels, and no area without a record.
         EXPECT_TRUE(drawing.CallsOf("DrawArrowLabel").empty());
     }
