@@ -144,6 +144,9 @@ bool CIniFileData::Load(LPCTSTR path)
     FileVersion after;
     if (VersionOf(systemPath, after) && after == before) {
         const std::lock_guard<std::mutex> lock(g_readMutex);
+        // An older version of the file is of no more use: a file written
+        // often must not push the other files out.
+        g_read.remove_if([&](const ReadFile& read) { return read.path == systemPath; });
         g_read.push_front({systemPath, after, *this});
         if (g_read.size() > kFilesKept)
             g_read.pop_back();

@@ -335,6 +335,37 @@ TEST(PrivateProfile, AFileChangedSinceItWasReadIsReadAgain)
     EXPECT_EQ(ReadIni("Oppsett", "Farge1", "ingen", file), "ingen");
 }
 
+TEST(PrivateProfile, AFileWrittenOftenKeepsTheOtherFilesRead)
+{
+    // The registry is written at every change of a setting: its versions
+    // must not take the places of the other files read.
+    const CString folder = MakeTestFolder();
+    const CString kept = folder + "/farger.ini";
+    const CString often = folder + "/ofte.ini";
+    ASSERT_TRUE(WritePrivateProfileString("Oppsett", "Farge1", "255", kept));
+    ASSERT_EQ(ReadIni("Oppsett", "Farge1", "", kept), "255");
+    for (int i = 0; i < 20; ++i) {
+        CString value;
+        value.Format("%d", i);
+        ASSERT_TRUE(WritePrivateProfileString("Oppsett", "Teller", value, often));
+        ASSERT_EQ(ReadIni("Oppsett", "Teller", "", often), value);
+    }
+    // The kept file changed in place, its size and time as they were: only
+    // a file still kept reads as it was read before.
+    const std::filesystem::path path(VkaloSystemPath(kept));
+    const auto time = std::filesystem::last_write_time(path);
+    const std::string text = FileText(kept);
+    const std::string::size_type at = text.find("255");
+    ASSERT_NE(at, std::string::npos);
+    {
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(at));
+        file << "128";
+    }
+    std::filesystem::last_write_time(path, time);
+    EXPECT_EQ(ReadIni("Oppsett", "Farge1", "", kept), "255");
+}
+
 TEST(Registry, TwoProgramsWritingTheRegistryKeepEachOthersValues)
 {
     auto writer = [](const char* keyPath) {
