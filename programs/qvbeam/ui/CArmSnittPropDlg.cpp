@@ -42,7 +42,7 @@ constexpr int kNameColumn = 2;
 // Pixels kept free right of the preview's labels, and the most times the
 // figure is drawn to make room for them.
 constexpr int kPreviewLabelGap = 4;
-constexpr int kFitPasses = 4;
+constexpr int kFitPasses = 8;
 constexpr int kSpanColumn = 0;
 constexpr int kStationColumn = 1;
 constexpr int kDistanceColumn = 3;
@@ -279,7 +279,7 @@ void CArmSnittPropDlg::DrawPreview(CDC& dc, const CRect& client)
         const int overflow = drawing.GetLabelRight() - (client.Width() - kPreviewLabelGap);
         if (overflow <= 0 || pass + 1 == kFitPasses || width <= client.Width() / 3)
             return;
-        width = std::max(width - 2 * overflow, client.Width() / 3);
+        width = std::max(width - overflow, client.Width() / 3);
         dc.FillSolidRect(&client, GetSysColor(COLOR_WINDOW));
     }
 }
