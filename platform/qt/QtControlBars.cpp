@@ -97,6 +97,16 @@ Qt::ToolBarArea ToolBarArea(UINT side)
     }
 }
 
+// Whether a tool bar other than the given one is docked at the side.
+bool HasToolBarIn(QMainWindow* main, Qt::ToolBarArea area, const QToolBar* except)
+{
+    for (QToolBar* other : main->findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (other != except && !other->isFloating() && main->toolBarArea(other) == area)
+            return true;
+    }
+    return false;
+}
+
 QString BarName(HWND bar)
 {
     return QStringLiteral("bar%1").arg(bar->id);
@@ -256,7 +266,8 @@ CRect PeerToolButtonRect(HWND bar, int index)
         return CRect();
     QAction* action = toolBar->actions[static_cast<std::size_t>(index)];
     QWidget* widget = action ? toolBar->widgetForAction(action) : nullptr;
-    if (!widget)
+    // A button pushed into the overflow menu is not on the bar.
+    if (!widget || widget->isHidden())
         return CRect();
     const QRect rect = widget->geometry();
     return CRect(rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height());
@@ -276,7 +287,16 @@ void PeerPlaceBar(HWND frame, HWND bar, UINT side, bool dockable, CSize size)
         toolBar->setMovable(dockable);
         toolBar->setFloatable(dockable);
         toolBar->setWindowTitle(ToQString(bar->text));
-        main->addToolBar(ToolBarArea(side), toolBar);
+        // A bar docked without a place of its own starts a new row below the
+        // bars already on that side: side by side, the later bar would hide
+        // its last buttons behind the overflow button on a common screen. A
+        // bar docked again at its side keeps its place.
+        const Qt::ToolBarArea area = ToolBarArea(side);
+        if (main->toolBarArea(toolBar) != area) {
+            if (HasToolBarIn(main, area, toolBar))
+                main->addToolBarBreak(area);
+            main->addToolBar(area, toolBar);
+        }
         bar->outer = toolBar;
     } else {
         // Any other bar: a dock widget, with a title bar only when it docks.

@@ -3,7 +3,6 @@
 #include "concrete/members/CBetTGQvRec.h"
 #include "concrete/members/CZavudaTverr.h"
 #include "framework/app/CVrkDocument.h"
-#include "framework/graphics/CClientDCDrawing.h"
 #include "framework/model/CQvRecordDocument.h"
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/CoreStrings.h"
@@ -15,6 +14,7 @@
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
 #include "programs/qvbeam/model/CBetStavKBList.h"
 #include "programs/qvbeam/ui/ArmGrafResources.h"
+#include "programs/qvbeam/ui/CSectionPreviewDrawing.h"
 #include "statics/model/CStavQvElem.h"
 
 #include <algorithm>
@@ -39,6 +39,10 @@ constexpr int kNameGroup[] = {IDC_QB_SECTION_NAME_EDIT, IDC_QB_SECTION_SPAN};
 constexpr int kStationGroup[] = {IDC_QB_SECTION_STATION, IDC_QB_SECTION_SPIN, IDC_QB_SECTION_DISTANCE,
                                  IDC_QB_SECTION_DRAWN};
 constexpr int kNameColumn = 2;
+// Pixels kept free right of the preview's labels, and the most times the
+// figure is drawn to make room for them.
+constexpr int kPreviewLabelGap = 4;
+constexpr int kFitPasses = 8;
 constexpr int kSpanColumn = 0;
 constexpr int kStationColumn = 1;
 constexpr int kDistanceColumn = 3;
@@ -261,9 +265,23 @@ void CArmSnittPropDlg::DrawPreview(CDC& dc, const CRect& client)
     CBetTGQvRec* geometry = station ? station->GetGeometry() : nullptr;
     if (!geometry)
         return;
-    CClientDCDrawing drawing(&dc, FALSE, client.Width(), client.Height());
-    geometry->BeginFigure(drawing, 1);
-    station->DrawSection(drawing, 1);
+    // The labels right of the section keep their screen size: the figure
+    // is drawn again in a narrower part of the preview until they fit.
+    int width = client.Width();
+    for (int pass = 0;; ++pass) {
+        CSectionPreviewDrawing drawing(&dc, FALSE, client.Width(), client.Height());
+        geometry->BeginFigure(drawing, 1);
+        if (width < client.Width()) {
+            drawing.SetArea(width, client.Height(), FALSE);
+            drawing.FitAspectCentred();
+        }
+        station->DrawSection(drawing, 1);
+        const int overflow = drawing.GetLabelRight() - (client.Width() - kPreviewLabelGap);
+        if (overflow <= 0 || pass + 1 == kFitPasses || width <= client.Width() / 3)
+            return;
+        width = std::max(width - overflow, client.Width() / 3);
+        dc.FillSolidRect(&client, GetSysColor(COLOR_WINDOW));
+    }
 }
 
 void CArmSnittPropDlg::OnOK()

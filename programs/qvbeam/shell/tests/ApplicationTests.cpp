@@ -294,6 +294,35 @@ TEST_F(Application, TheToolBarsStatusBarAndHelpPane)
     }
 }
 
+TEST_F(Application, EveryButtonOfBothToolBarsIsOnTheBarInAMainWindowOfCommonWidth)
+{
+    ASSERT_TRUE(Start());
+    CMainFrame* frame = MainFrame();
+    ASSERT_NE(frame, nullptr);
+    // Side by side, the two bars need more than 1000 pixels: the graphics
+    // bar has a row of its own below the main bar.
+    for (const int width : {1400, 1000}) {
+        SCOPED_TRACE(testing::Message() << "main window " << width << " pixels wide");
+        frame->MoveWindow(0, 0, width, 900);
+        ProcessTestEvents();
+        for (CToolBar* bar : {static_cast<CToolBar*>(frame->GetMainToolBar()), &frame->GetGraphicsToolBar()}) {
+            ASSERT_TRUE(bar->GetSafeHwnd());
+            CRect client;
+            bar->GetClientRect(&client);
+            for (int i = 0; i < bar->GetCount(); ++i) {
+                if (bar->GetItemID(i) == ID_SEPARATOR)
+                    continue;
+                SCOPED_TRACE(testing::Message() << "button " << i << " (" << bar->GetItemID(i) << ")");
+                CRect button;
+                bar->GetItemRect(i, &button);
+                EXPECT_FALSE(button.IsRectEmpty());
+                EXPECT_GE(button.left, client.left);
+                EXPECT_LE(button.right, client.right);
+            }
+        }
+    }
+}
+
 TEST_F(Application, TheResultTablesTheModelNamesAreInTheProgram)
 {
     ASSERT_TRUE(Start());

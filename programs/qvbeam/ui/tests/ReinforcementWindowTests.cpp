@@ -20,6 +20,9 @@
 #include "programs/qvbeam/ui/BeamUiResources.h"
 #include "programs/qvbeam/ui/CArmGrafFrame.h"
 #include "programs/qvbeam/ui/CArmSnittFigure.h"
+#include "programs/qvbeam/ui/CArmSnittPropDlg.h"
+#include "platform/gdi/CFont.h"
+#include "platform/gdi/CRecordingDC.h"
 #include "programs/qvbeam/ui/CBArmFigure.h"
 #include "programs/qvbeam/ui/CLArmFigure.h"
 #include "programs/qvbeam/ui/CLArmDrawTool.h"
@@ -32,6 +35,10 @@
 #include "programs/qvbeam/ui/CBArmDrawObject.h"
 #include "programs/qvbeam/ui/CLArmDrawObject.h"
 #include "statics/ui/StaticsEditorResources.h"
+
+#include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -311,6 +318,66 @@ TEST_F(ReinforcementWindow, PictureOfADesignedTwoSpanBeam)
     Sections()->ShowProperties();
     ProcessTestEvents();
     EXPECT_TRUE(shown);
+}
+
+TEST_F(ReinforcementWindow, TheSectionPreviewKeepsEveryLabelInside)
+{
+    Open(BuildDesignedBeam);
+    Sections()->SelectPiece(Sections()->GetMarker(0), FALSE, FALSE);
+    const float x = StartNodePosition(Run()->GetDrawnSections()->GetAt(0)->GetRecordPtr(AS_SPAN)) +
+                    Run()->GetDrawnSections()->GetAt(0)->GetFloat(AS_POSITION);
+    MoveMouseTo(Sections(), x + 50.0f, 450.0f);
+    bool checked = false;
+    WhenDialogRuns(
+        [&](CDialog& dialog) {
+            auto* properties = dynamic_cast<CArmSnittPropDlg*>(&dialog);
+            CWnd* preview = dialog.GetDlgItem(IDC_QB_SECTION_PREVIEW);
+            ASSERT_NE(properties, nullptr);
+            ASSERT_NE(preview, nullptr);
+            CRect client;
+            preview->GetClientRect(&client);
+            CRecordingDC dc(client.Width(), client.Height());
+            properties->DrawPreview(dc, client);
+            // The texts of the last drawing, each with the alignment set
+            // before it, measured in the labels' font.
+            LOGFONT lf{};
+            lf.lfHeight = -MulDiv(8, dc.GetDeviceCaps(LOGPIXELSY), 72);
+            std::strcpy(lf.lfFaceName, "Arial");
+            CFont font;
+            ASSERT_TRUE(font.CreateFontIndirect(&lf));
+            dc.SelectObject(&font);
+            UINT align = TA_LEFT | TA_TOP;
+            std::vector<std::pair<CString, CRect>> labels;
+            for (const CDCCall& call : dc.GetCalls()) {
+                if (call.name == "FillSolidRect")
+                    labels.clear();
+                else if (call.name == "SetTextAlign")
+                    align = static_cast<UINT>(call.args.at(0));
+                if (call.name != "TextOut")
+                    continue;
+                const CSize size = dc.GetTextExtent(call.text);
+                const long x = call.args.at(0);
+                const long y = call.args.at(1);
+                const long left = (align & TA_CENTER) == TA_CENTER ? x - size.cx / 2
+                                  : (align & TA_RIGHT)             ? x - size.cx
+                                                                   : x;
+                const long top = (align & TA_BOTTOM) ? y - size.cy : y;
+                labels.emplace_back(call.text, CRect(left, top, left + size.cx, top + size.cy));
+            }
+            EXPECT_EQ(labels.size(), 3u);
+            for (const auto& [text, rect] : labels) {
+                SCOPED_TRACE(static_cast<const char*>(text));
+                EXPECT_GE(rect.left, client.left);
+                EXPECT_LE(rect.right, client.right);
+                EXPECT_GE(rect.top, client.top);
+                EXPECT_LE(rect.bottom, client.bottom);
+            }
+            checked = true;
+        },
+        IDCANCEL);
+    Sections()->ShowProperties();
+    ProcessTestEvents();
+    EXPECT_TRUE(checked);
 }
 
 TEST_F(ReinforcementWindow, TheDeleteCommandRemovesTheRecordsOfTheSelectedDrawings)
