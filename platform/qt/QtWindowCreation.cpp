@@ -46,13 +46,28 @@ QWidget* ParentWidgetFor(HWND hWnd)
     return nullptr;
 }
 
+bool HasFixedFrame(HWND hWnd)
+{
+    return (hWnd->style & WS_CAPTION) == WS_CAPTION && !(hWnd->style & WS_THICKFRAME) &&
+           !(hWnd->style & WS_MAXIMIZEBOX);
+}
+
 void SetTopLevelFlags(QWidget* outer, HWND hWnd)
 {
     Qt::WindowFlags flags = Qt::Window;
-    if (!(hWnd->style & WS_CAPTION))
+    if (!(hWnd->style & WS_CAPTION)) {
         flags |= Qt::FramelessWindowHint;
-    else if (!(hWnd->style & WS_THICKFRAME) && !(hWnd->style & WS_MAXIMIZEBOX))
-        flags |= Qt::Dialog;
+    } else if (HasFixedFrame(hWnd)) {
+        // The frame of a dialog: the title's buttons are those its styles
+        // ask for (no maximise box), and the desktop is told it does not
+        // size (PeerSetGeometry fixes the size), so it draws no sizing
+        // border or grips.
+        flags |= Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (hWnd->style & WS_SYSMENU)
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (hWnd->style & WS_MINIMIZEBOX)
+            flags |= Qt::WindowMinimizeButtonHint;
+    }
     if (hWnd->exStyle & WS_EX_TOPMOST)
         flags |= Qt::WindowStaysOnTopHint;
     outer->setWindowFlags(flags);

@@ -76,6 +76,20 @@ void PeerStyleChanged(HWND hWnd, DWORD oldStyle)
         PeerSetEnabled(hWnd);
     if (changed & (WS_HSCROLL | WS_VSCROLL))
         PeerScrollBarsChanged(hWnd);
+    constexpr DWORD frameStyles = WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+    if ((changed & frameStyles) && hWnd->outer && !hWnd->adopted && !IsChildStyle(hWnd->style) &&
+        hWnd->outer->isWindow()) {
+        // New flags hide a window: it shows again as it was.
+        const bool visible = hWnd->outer->isVisible();
+        SetTopLevelFlags(hWnd->outer, hWnd);
+        if (!HasFixedFrame(hWnd)) {
+            hWnd->outer->setMinimumSize(0, 0);
+            hWnd->outer->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        }
+        PeerSetGeometry(hWnd);
+        if (visible)
+            hWnd->outer->show();
+    }
 }
 
 void PeerSetGeometry(HWND hWnd)
@@ -87,6 +101,10 @@ void PeerSetGeometry(HWND hWnd)
     // A top-level window's rectangle is that of its Qt window without the
     // frame the desktop draws around it, whose size is known only once it
     // is shown: a saved placement comes back to the same place.
+    // A frame without a sizing border keeps the size the program gives it.
+    if (!IsChildStyle(hWnd->style) && outer->isWindow() && HasFixedFrame(hWnd) &&
+        (outer->minimumSize() != rect.size() || outer->maximumSize() != rect.size()))
+        outer->setFixedSize(rect.size());
     if (outer->geometry() != rect)
         outer->setGeometry(rect);
     // A hidden window lays out its parts at once, so that its client size

@@ -34,6 +34,9 @@ void ForgetWidgetsOf(HWND hWnd);
 // The widget a window's widget goes into: its parent's client widget for a
 // child window, none for a top-level window.
 QWidget* ParentWidgetFor(HWND hWnd);
+// A top-level window with a caption but no sizing border and no maximise
+// box (a dialog's frame): the user cannot size it.
+bool HasFixedFrame(HWND hWnd);
 // The window flags of a top-level window's outer widget, from its styles.
 void SetTopLevelFlags(QWidget* outer, HWND hWnd);
 

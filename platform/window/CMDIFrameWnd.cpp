@@ -185,6 +185,31 @@ BOOL CMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINF
     return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
+BOOL CMDIFrameWnd::PreTranslateMessage(MSG* pMsg)
+{
+    if (TranslateMDISysAccel(pMsg))
+        return TRUE;
+    return CFrameWnd::PreTranslateMessage(pMsg);
+}
+
+BOOL CMDIFrameWnd::TranslateMDISysAccel(const MSG* pMsg)
+{
+    if (!pMsg || pMsg->message != WM_KEYDOWN || pMsg->wParam != VK_F4)
+        return FALSE;
+    if (GetKeyState(VK_CONTROL) >= 0 || GetKeyState(VK_MENU) < 0)
+        return FALSE;
+    // Only keys typed inside this frame: a modeless window's Ctrl+F4 leaves
+    // the document windows alone.
+    if (pMsg->hwnd != m_hWnd && !::IsChild(m_hWnd, pMsg->hwnd))
+        return FALSE;
+    CMDIChildWnd* child = MDIGetActive();
+    if (!child)
+        return FALSE;
+    // Posted: the window that has the key may be among those the close destroys.
+    child->PostMessage(WM_CLOSE);
+    return TRUE;
+}
+
 CFrameWnd* CMDIFrameWnd::GetActiveFrame()
 {
     CMDIChildWnd* child = MDIGetActive();

@@ -40,9 +40,13 @@ public:
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
     void OnUpdateFrameMenu(HMENU hMenuAlt) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    // Ctrl+F4 in the frame closes the active document window as its close
+    // box does, before the accelerator tables see the key.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     void GetMessageString(UINT nID, CString& rMessage) const override;
 
 protected:
+    BOOL TranslateMDISysAccel(const MSG* pMsg);
     BOOL OnMDIWindowCmd(UINT nID);
     void OnUpdateMDIWindowCmd(CCmdUI* pCmdUI);
     void OnWindowNew();

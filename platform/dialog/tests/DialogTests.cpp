@@ -632,3 +632,69 @@ TEST_F(Dialogs, ATypedComboBoxTellsWhenTheFocusLeavesItsEdit)
     EXPECT_EQ(dialog.notes.back(), "left");
     dialog.DestroyWindow();
 }
+
+TEST_F(Dialogs, ADialogsFrameCannotBeSizedOrMaximisedAndShowsOnlyTheButtonsItsStylesAskFor)
+{
+    // A dialog's frame (caption, no sizing border, no maximise box) keeps the
+    // size the program gives it, so the desktop draws no sizing border or
+    // grips; a main window's frame stays sizeable.
+    const struct {
+        DWORD style;
+        bool fixed;
+        bool close;
+        bool minimise;
+        bool maximise;
+    } cases[] = {
+        {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, true, true, false, false},
+        {WS_POPUP | WS_CAPTION | DS_MODALFRAME, true, false, false, false},
+        {WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, true, true, true, false},
+        {WS_OVERLAPPEDWINDOW, false, true, true, true},
+    };
+    for (const auto& entry : cases) {
+        const int row = static_cast<int>(&entry - cases);
+        CWnd window;
+        ASSERT_TRUE(window.CreateEx(0, nullptr, "Ramme", entry.style, CRect(120, 100, 420, 300), &m_owner, 0)) << row;
+        window.ShowWindow(SW_SHOW);
+        Process();
+        QWidget* outer = QtOuterWidgetOf(window.m_hWnd);
+        ASSERT_NE(outer, nullptr) << row;
+        const Qt::WindowFlags flags = outer->windowFlags();
+        EXPECT_EQ(outer->minimumSize() == outer->maximumSize(), entry.fixed) << row;
+        EXPECT_EQ((flags & Qt::WindowCloseButtonHint) != 0, entry.close) << row;
+        EXPECT_EQ((flags & Qt::WindowMinimizeButtonHint) != 0, entry.minimise) << row;
+        EXPECT_EQ((flags & Qt::WindowMaximizeButtonHint) != 0, entry.maximise) << row;
+        // The program still sizes it, and the new size holds.
+        window.MoveWindow(140, 110, 360, 250);
+        Process();
+        CRect rect;
+        window.GetWindowRect(&rect);
+        EXPECT_EQ(rect.Size(), CSize(360, 250)) << row;
+        EXPECT_EQ(outer->size(), QSize(360, 250)) << row;
+        if (entry.fixed) {
+            EXPECT_EQ(outer->maximumSize(), QSize(360, 250)) << row;
+        }
+        // Given a sizing border it becomes sizeable and stays shown.
+        window.ModifyStyle(0, WS_THICKFRAME);
+        Process();
+        EXPECT_NE(outer->minimumSize(), outer->maximumSize()) << row;
+        EXPECT_TRUE(outer->isVisible()) << row;
+        window.DestroyWindow();
+        Process();
+    }
+
+    // A template dialog, as the programs show theirs.
+    CBeamDialog dialog(&m_owner);
+    QSize minimum;
+    QSize maximum;
+    QSize shown;
+    WhileModal([&]() {
+        QWidget* outer = QtOuterWidgetOf(dialog.m_hWnd);
+        minimum = outer->minimumSize();
+        maximum = outer->maximumSize();
+        shown = outer->size();
+        dialog.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(minimum, shown);
+    EXPECT_EQ(maximum, shown);
+}

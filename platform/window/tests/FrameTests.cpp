@@ -14,6 +14,7 @@
 #include "platform/window/CStatusBar.h"
 #include "platform/window/CToolBar.h"
 #include "platform/window/CView.h"
+#include "platform/window/WindowHandle.h"
 #include "platform/app/CWinApp.h"
 #include "platform/qt/QtMenus.h"
 #include "platform/qt/QtWindow.h"
@@ -664,6 +665,57 @@ TEST_F(MDIProgram, DocumentWindowCloseBoxClosesThroughTheFramesCloseAskingToSave
         EXPECT_EQ(TestResponder().Texts(), std::vector<CString>{"Save changes to " + title + "?"}) << entry.answer;
         EXPECT_EQ(IsWindow(window) != FALSE, !entry.closed) << entry.answer;
         EXPECT_EQ(m_main->MDIGetActive() == child, !entry.closed) << entry.answer;
+    }
+}
+
+TEST_F(MDIProgram, CtrlF4ClosesTheActiveDocumentWindowAskingToSaveChanges)
+{
+    // Ctrl+F4 typed in a document window closes that window as its close box
+    // does; F4 alone and Ctrl+Alt+F4 leave it open. The key is offered to the
+    // application as the key path offers it, so no toolkit shortcut of the
+    // window frame can stand in for the frame's own handling.
+    const struct {
+        bool control;
+        bool alt;
+        int answer;
+        bool closed;
+    } cases[] = {
+        {true, false, IDCANCEL, false},
+        {true, false, IDNO, true},
+        {false, false, IDNO, false},
+        {true, true, IDNO, false},
+    };
+    for (const auto& entry : cases) {
+        const int row = static_cast<int>(&entry - cases);
+        TestResponder().Reset();
+        CBeamDoc* first = NewDocument();
+        CBeamDoc* document = NewDocument();
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(document, nullptr);
+        document->SetModifiedFlag(TRUE);
+        CMDIChildWnd* child = m_main->MDIGetActive();
+        const HWND window = child->m_hWnd;
+        const CString title = document->GetTitle();
+        TestResponder().Answer(entry.answer);
+        SetKeyDown(VK_CONTROL, entry.control);
+        SetKeyDown(VK_MENU, entry.alt);
+        MSG key{child->GetActiveView()->m_hWnd, static_cast<UINT>(entry.alt ? WM_SYSKEYDOWN : WM_KEYDOWN), VK_F4, 1, 0,
+                POINT{0, 0}};
+        const BOOL eaten = m_app.PreTranslateMessage(&key);
+        SetKeyDown(VK_CONTROL, false);
+        SetKeyDown(VK_MENU, false);
+        Process();
+        const bool asked = entry.control && !entry.alt;
+        EXPECT_EQ(eaten != FALSE, asked) << row;
+        EXPECT_EQ(TestResponder().Texts(),
+                  asked ? std::vector<CString>{"Save changes to " + title + "?"} : std::vector<CString>{})
+            << row;
+        EXPECT_EQ(IsWindow(window) != FALSE, !entry.closed) << row;
+        // Only the active window closes; the other document stays open.
+        EXPECT_NE(m_main->MDIGetActive(), nullptr) << row;
+        EXPECT_EQ(m_main->MDIGetActive() == child, !entry.closed) << row;
+        m_app.CloseAllDocuments(FALSE);
+        Process();
     }
 }
 
