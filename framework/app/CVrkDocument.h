@@ -42,7 +42,9 @@ public:
     void SetModifiedFlag(BOOL bModified = TRUE) override { CQvDocument::SetModifiedFlag(bModified); }
     int GetFileDataVersion() const override { return CQvDocument::GetFileDataVersion(); }
     int GetFileFormatFlags(int& flags) override { return CQvDocument::GetFileFormatFlags(flags); }
-    CString GetDocumentPath() const override { return GetPathName(); }
+    // The file the document was opened from or saved to; a document not yet
+    // in a file is known by its title, so a report never names it empty.
+    CString GetDocumentPath() const override { return GetPathName().IsEmpty() ? GetTitle() : GetPathName(); }
     void BroadcastHint(LPARAM hint, CObject* hintObject) override
     {
         CQvDocument::UpdateAllViews(nullptr, hint, hintObject);

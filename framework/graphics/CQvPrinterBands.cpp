@@ -358,6 +358,10 @@ bool CQvPrinter::AppendContents(DWORD endPosition)
         const bool started = m_pageState != PAGE_NOT_STARTED;
         if (started)
             file.NewPage();
+        // The contents belong to no chapter of the body: their pages' header
+        // and footer show no chapter heading. Cleared after the break, so
+        // that the body's last page keeps its own.
+        file.WriteHeadingRecord(nullptr, -1, -1, 0);
         const int firstPage = started ? m_pageCounter + 1 : m_pageCounter;
         file.SetPageNumberPrefix(m_pageNumberText + "i-");
         // Kept in the file as well, so that every later pass numbers the

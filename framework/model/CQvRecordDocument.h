@@ -74,8 +74,8 @@ public:
     // The format flags of the file being read (1: the oldest format);
     // answers 0 when the file is not accepted.
     virtual int GetFileFormatFlags(int& flags) = 0;
-    // The path of the document's file, as reports print it; empty while
-    // the document has none.
+    // The path of the document's file, as reports print it; while the
+    // document has none, the name it is known by (its title).
     virtual CString GetDocumentPath() const { return CString(); }
     // Tells every view of the document to update itself with the hint and
     // its object (a framework message number and, say, the control that

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -619,4 +620,59 @@ TEST(Printer, TheLastPageBeforeTheContentsKeepsItsNumberInTheFooter)
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0], (std::vector<CString>{"Innledning", "Tekst 1", "Tekst 2", "Side: 1"}));
     EXPECT_EQ(pages[1].back(), "Side: i-1");
+}
+
+namespace {
+
+// The texts of a page, one blank between them.
+std::string Joined(const std::vector<CString>& texts)
+{
+    std::string line;
+    for (const CString& text : texts)
+        line += (line.empty() ? "" : " ") + std::string(static_cast<LPCTSTR>(text));
+    return line;
+}
+
+} // namespace
+
+TEST(Printer, TheContentsPagesCarryNoChapterHeadingOfTheBody)
+{
+    // The current chapter heading in the header and in the footer.
+    Report report;
+    report.file.WriteContents("Innholdsfortegnelse", kFont, kFont, kFont, 0);
+    report.file.BeginPageHeader();
+    report.file.SelectLayout(0);
+    report.file.SelectFont(kFont);
+    report.file.WriteText("Topp ");
+    report.file.WriteHeadingAtTab(-1, 0);
+    report.file.NewLines(1);
+    report.file.EndPageHeader();
+    report.file.BeginPageFooter();
+    report.file.SelectLayout(0);
+    report.file.SelectFont(kFont);
+    report.file.WriteText("Bunn ");
+    report.file.WriteHeadingAtTab(-1, 0);
+    report.file.NewLines(1);
+    report.file.EndPageFooter();
+    report.file.WriteHeadingRecord("Innledning", 0, -1, 0);
+    report.file.NewLines(1);
+    report.file.WriteHeadingRecord("Kapasitet", 1, -1, 0);
+    report.file.NewLines(1);
+    report.Lines("Tekst", 2);
+    Replay replay(report.file);
+    const std::vector<std::vector<CString>> pages = replay.All();
+    ASSERT_EQ(pages.size(), 2u);
+    // The body's last page keeps its chapter in the footer.
+    const std::string body = Joined(pages[0]);
+    EXPECT_EQ(body.rfind("Topp  Innledning", 0), 0u) << body;
+    EXPECT_NE(body.find("Bunn  Kapasitet"), std::string::npos) << body;
+    // The contents page: no chapter of the body above or below it.
+    const std::string contents = Joined(pages[1]);
+    ASSERT_GE(pages[1].size(), 3u) << contents;
+    EXPECT_EQ(pages[1][0], "Topp ") << contents;
+    EXPECT_EQ(pages[1][1], "Innholdsfortegnelse") << contents;
+    EXPECT_EQ(pages[1].back(), "Bunn ") << contents;
+    // Played again, the contents pages are the same.
+    Replay second(report.file);
+    EXPECT_EQ(second.All(), pages);
 }

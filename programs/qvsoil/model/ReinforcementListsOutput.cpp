@@ -68,12 +68,15 @@ UINT TitleOf(int listType, UINT given)
 }
 
 // One table of the layout's rows with the columns; a table numbered under
-// its title when a title was given, else without explanations.
+// its title when a title was given, else without explanations. Its title is
+// a section of the reinforcement chapter, one level below it, so that the
+// numbering skips no level ("1.1", not "1.0.1").
 void PrintTable(CVrkPrintFile& file, CQvSpreadInfo& layout, UINT title, bool titleGiven,
                 const std::vector<PrintColumn>& columns)
 {
     RegisterSoilStrings();
-    const int table = file.AddTable(&layout, title, 2, 0, 0, 0,
+    constexpr int kSectionLevel = 1;
+    const int table = file.AddTable(&layout, title, kSectionLevel, 0, 0, 0,
                                     titleGiven ? TABLE_NUMBERED_TITLE : TABLE_NUMBERED_TITLE | TABLE_NO_EXPLANATIONS);
     for (const PrintColumn& column : columns)
         file.AddTableColumn(table, column.column, column.text, column.heading, 0, 0, 0, 0, 0);

@@ -794,8 +794,17 @@ TEST_F(BeamReport, TheReportOfTheDesignedTwoSpanBeamOnPaper)
 {
     Designed();
     RegisterBeamReportFigures();
-    // The document beside its report, to be opened in the program.
-    ASSERT_TRUE(ActiveDocument()->OnSaveDocument((TestOutputFolder() + "/bjelke tofelt æøå.qv3").c_str()));
+    // The document beside its report, to be opened in the program; saved
+    // as the program saves it, so that it is known by its file from then on.
+    const CString path = TestOutputFolder() + "/bjelke tofelt æøå.qv3";
+    ASSERT_TRUE(ActiveDocument()->DoSave(path));
     std::unique_ptr<CVrkPrintFile> file = Write();
+    // The first page names the document by its file.
+    const Spool spool = ReadSpool(*file);
+    const int label = spool.Find("Dokument:", spool.Find("Dokument:") + 1);
+    ASSERT_GE(label, 0);
+    const int value = spool.Find(static_cast<LPCTSTR>(path), label);
+    EXPECT_GT(value, label);
+    EXPECT_LE(value, label + 2); // its font between them
     EXPECT_GE(PrintToPdf(*file, TestOutputFolder() + "/qvbeam-rapport-tofelt.pdf"), 3);
 }

@@ -349,43 +349,43 @@ TEST(Reinforcement, ThePrintedTables)
          [&](CVrkPrintFile& file) {
              return static_cast<CLArmSGeoListe*>(wall.List(GT_LIST_BASE_BOTTOM))->Print(file, 0);
          },
-         "0.0.1\nArmering i underkant såle\nØ (mm)\ncc (mm)\nc (mm)\nX1 (mm)\nX2 (mm)\nX3 (mm)\nF1\nF2\n"
+         "0.1\nArmering i underkant såle\nØ (mm)\ncc (mm)\nc (mm)\nX1 (mm)\nX2 (mm)\nX3 (mm)\nF1\nF2\n"
          "12,0\n200\n30\n0\n1 500\n1 500\n0,50\n1,00\n"},
         {&wall,
          [&](CVrkPrintFile& file) {
              return static_cast<CLArmSGeoListe*>(wall.List(GT_LIST_STEM_BACK))->Print(file, 1402);
          },
-         "0.0.1\nArmering i bakkant mur\nØ (mm)\ncc (mm)\nc (mm)\nY1 (mm)\nY2 (mm)\nY3 (mm)\nF1\nF2\n"
+         "0.1\nArmering i bakkant mur\nØ (mm)\ncc (mm)\nc (mm)\nY1 (mm)\nY2 (mm)\nY3 (mm)\nF1\nF2\n"
          "16,0\n150\n30\n100\n2 900\n2 800\n0,50\n1,00\n"},
         {&footing,
          [&](CVrkPrintFile& file) {
              return static_cast<CLArmSGeoListe*>(footing.List(GT_LIST_BOTTOM_Z))->Print(file, 0);
          },
-         "0.0.1\nArmering i underkant lengderetningen\nØ (mm)\ncc (mm)\nc (mm)\nZ1 (mm)\nZ2 (mm)\nZ3 (mm)\nX1 (mm)\n"
+         "0.1\nArmering i underkant lengderetningen\nØ (mm)\ncc (mm)\nc (mm)\nZ1 (mm)\nZ2 (mm)\nZ3 (mm)\nX1 (mm)\n"
          "X2 (mm)\nF1\nF2\n20,0\n250\n60\n-500\n1 500\n2 000\n0\n1 200\n0,25\n1,00\n"},
         {&wall,
          [&](CVrkPrintFile& file) {
              return static_cast<CLArmSGeoListe*>(wall.List(GT_LIST_STEM_FRONT))->Print(file, 0);
          },
-         "0.0.1\nArmering i forkant mur\nØ (mm)\ncc (mm)\nc (mm)\nY1 (mm)\nY2 (mm)\nY3 (mm)\nF1\nF2\n"
+         "0.1\nArmering i forkant mur\nØ (mm)\ncc (mm)\nc (mm)\nY1 (mm)\nY2 (mm)\nY3 (mm)\nF1\nF2\n"
          "10,0\n300\n30\n0\n1 000\n1 000\n0,50\n1,00\n"},
         {&footing,
          [&](CVrkPrintFile& file) {
              return static_cast<CLArmSGeoListe*>(footing.List(GT_LIST_TOP_Z))->Print(file, 0);
          },
-         "0.0.1\nArmering i overkant lengderetningen \nØ (mm)\ncc (mm)\nc (mm)\nZ1 (mm)\nZ2 (mm)\nZ3 (mm)\nX1 (mm)\n"
+         "0.1\nArmering i overkant lengderetningen \nØ (mm)\ncc (mm)\nc (mm)\nZ1 (mm)\nZ2 (mm)\nZ3 (mm)\nX1 (mm)\n"
          "X2 (mm)\nF1\nF2\n12,0\n200\n40\n0\n1 000\n1 000\n-600\n600\n1,00\n1,00\n"},
         {&footing,
          [&](CVrkPrintFile& file) {
              return static_cast<CLArmSGeoListe*>(footing.List(GT_LIST_TOP_X))->Print(file, 0);
          },
-         "0.0.1\nArmering i overkant bredderetningen\nØ (mm)\ncc (mm)\nc (mm)\nX1 (mm)\nX2 (mm)\nX3 (mm)\nZ1 (mm)\n"
+         "0.1\nArmering i overkant bredderetningen\nØ (mm)\ncc (mm)\nc (mm)\nX1 (mm)\nX2 (mm)\nX3 (mm)\nZ1 (mm)\n"
          "Z2 (mm)\nF1\nF2\n12,0\n200\n40\n0\n1 000\n1 000\n-600\n600\n1,00\n1,00\n"},
         {&footing,
          [&](CVrkPrintFile& file) {
              return static_cast<CSArmSGeoListe*>(footing.List(GT_LIST_COLUMN_BARS_2))->Print(file, 3, true);
          },
-         "0.0.1\nSøylearmering på øvre og nedre side\nØ (mm)\nn (stk)\nc (mm)\n25,0\n6\n45\n"},
+         "0.1\nSøylearmering på øvre og nedre side\nØ (mm)\nn (stk)\nc (mm)\n25,0\n6\n45\n"},
     };
     for (const auto& c : cases) {
         TestPrintFile file(*c.model);

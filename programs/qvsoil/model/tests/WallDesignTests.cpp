@@ -291,13 +291,14 @@ TEST(WallDesign, TheBarsAndTheMinimumInThePrintout)
         TestPrintFile file(wall);
         ASSERT_TRUE(wall.Wall()->PrintReinforcement(*file));
         const std::string body = PrintedBody(*file);
-        // The heading, then the four lists with bars in their order.
+        // The heading, then the four lists with bars in their order, each
+        // numbered as a section of the chapter.
         EXPECT_EQ(body.rfind("1.\nARMERING\n", 0), 0u) << body;
         std::size_t previous = 0;
-        for (const char* title : {"Armering i underkant såle", "Armering i overkant såle", "Armering i bakkant mur",
-                                  "Armering i forkant mur"}) {
+        for (const char* title : {"1.1\nArmering i underkant såle", "1.2\nArmering i overkant såle",
+                                  "1.3\nArmering i bakkant mur", "1.4\nArmering i forkant mur"}) {
             const std::size_t at = body.find(title);
-            ASSERT_NE(at, std::string::npos) << title;
+            ASSERT_NE(at, std::string::npos) << title << "\n" << body;
             EXPECT_GT(at, previous) << title;
             previous = at;
         }
@@ -310,6 +311,27 @@ TEST(WallDesign, TheBarsAndTheMinimumInThePrintout)
     const std::size_t at = body.find("MINIMUMSARMERING");
     ASSERT_NE(at, std::string::npos) << body;
     EXPECT_EQ(body.substr(at, expected.size()), expected) << body;
+}
+
+TEST(WallDesign, TheStripsBarListsAreNumberedAsSectionsOfTheReinforcementChapter)
+{
+    SoilModel strip(GT_MODEL_STRIP);
+    for (const int listType : {GT_LIST_BOTTOM_X, GT_LIST_TOP_X}) {
+        auto* group = dynamic_cast<CLArmSGeoRec*>(strip.Append(listType));
+        ASSERT_NE(group, nullptr);
+        group->SetRoundedFields(12.0f, 0, 50.0f, 200.0f, 0.0f, 1200.0f, 0, 1.0f, 1.0f);
+    }
+    TestPrintFile file(strip);
+    ASSERT_TRUE(strip.Problem()->PrintReinforcement(*file));
+    const std::string body = PrintedBody(*file);
+    EXPECT_EQ(body.rfind("1.\nARMERING\n", 0), 0u) << body;
+    const std::size_t bottom = body.find("1.1\nArmering i underkant bredderetningen\n");
+    const std::size_t top = body.find("1.2\nArmering i overkant bredderetningen");
+    ASSERT_NE(bottom, std::string::npos) << body;
+    ASSERT_NE(top, std::string::npos) << body;
+    EXPECT_LT(bottom, top);
+    // No number leaves a level out.
+    EXPECT_EQ(body.find(".0."), std::string::npos) << body;
 }
 
 TEST(WallDesign, TheStripsMinimumTableNamesTheDirectionAndListsTheWall)
