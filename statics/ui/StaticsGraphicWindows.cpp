@@ -25,6 +25,7 @@
 #include "statics/ui/StaticsEditorResources.h"
 #include "statics/ui/StaticsTableIds.h"
 
+#include <algorithm>
 #include <iterator>
 
 IMPLEMENT_DYNCREATE(CBjelkeGraphicsView, CQvDrawView)
@@ -39,6 +40,7 @@ BEGIN_MESSAGE_MAP(CBjelkeGraphicsView, CQvDrawView)
 END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CKnuteOpplKBGrafView, CBjelkeGraphicsView)
+    ON_WM_SIZE()
     ON_MESSAGE(WM_QV_SHOWRECORD, OnShowRecord)
     ON_MESSAGE(ST_HINT_SECTIONS_CHANGED, OnSectionsChanged)
 END_MESSAGE_MAP()
@@ -239,6 +241,35 @@ void CKnuteOpplKBGrafView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint
         return;
     }
     CBjelkeGraphicsView::OnUpdate(pSender, lHint, pHint);
+}
+
+void CKnuteOpplKBGrafView::KeepBeamInView()
+{
+    if (!m_pBeamFigure || !m_hWnd)
+        return;
+    // The beam figure is the lowest: its lower edge shown, the beam shows
+    // with the loads standing on it.
+    const CQvRect visible = GetVisibleArea();
+    if (std::min(visible.m_p1.y, visible.m_p2.y) <= m_pBeamFigure->GetOffset().y)
+        return;
+    const int limit = GetScrollLimit(SB_VERT);
+    const int position = GetDeviceScrollPosition().y;
+    if (limit > position)
+        OnScrollBy(CSize(0, limit - position), TRUE);
+}
+
+void CKnuteOpplKBGrafView::OnBecameLowerPane()
+{
+    KeepBeamInView();
+}
+
+void CKnuteOpplKBGrafView::OnSize(UINT nType, int cx, int cy)
+{
+    CBjelkeGraphicsView::OnSize(nType, cx, cy);
+    // A pane lower than the figures (a window not maximised) would show
+    // only the room above the beam.
+    if (cx > 0 && cy > 0)
+        KeepBeamInView();
 }
 
 LRESULT CKnuteOpplKBGrafView::OnSectionsChanged(WPARAM, LPARAM)

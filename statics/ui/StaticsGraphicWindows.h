@@ -73,8 +73,12 @@ public:
     BOOL CanEditBeam() const;
     // Whether the loads of a shown load case may be edited.
     BOOL CanEditFigureTable() const;
+    // Scrolls the beam into view when the pane shows only the room above it.
+    void KeepBeamInView();
+    void OnBecameLowerPane() override;
 
 protected:
+    void OnSize(UINT nType, int cx, int cy);
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     // A row of a table was activated: the record's piece is selected.
     LRESULT OnShowRecord(WPARAM wParam, LPARAM lParam);

@@ -340,3 +340,30 @@ TEST_F(GraphicWindows, PicturesOfBothWindowsWithTheirStatusBars)
     ProcessTestEvents();
     EXPECT_TRUE(SaveWindowPicture(frame->m_hWnd, TestOutputFolder() + "/statics-snittkrefter-grafisk.png"));
 }
+
+// A window not maximised gives the lower pane less height than the figures
+// (the load figure stands above the beam): the beam is in view all the
+// same, and the room above it is still reached with the wheel.
+TEST_F(GraphicWindows, InARestoredWindowTheBeamIsInViewAndTheRoomAboveCanBeScrolledTo)
+{
+    BuildSpans({6000.0f, 4000.0f});
+    Workspace()->MDIRestore();
+    Workspace()->MoveWindow(0, 0, 900, 420);
+    Process();
+    Show(Run()->GetNodes());
+    Process();
+    Paint();
+    CKnuteOpplKBGrafView* view = GraphView();
+    ASSERT_NE(view, nullptr);
+    CRect client;
+    view->GetClientRect(&client);
+    ASSERT_GT(view->GetScrollLimit(SB_VERT), 0) << "the pane holds both figures";
+    for (const float x : {0.0f, 6000.0f, 10000.0f}) {
+        const CPoint beam = At(Beam(), x, 0.0f);
+        EXPECT_GE(beam.y, 0) << x;
+        EXPECT_LT(beam.y, client.Height()) << x;
+    }
+    const int before = view->GetDeviceScrollPosition().y;
+    view->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, 120), 0);
+    EXPECT_LT(view->GetDeviceScrollPosition().y, before);
+}
