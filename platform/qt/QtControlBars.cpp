@@ -273,7 +273,7 @@ CRect PeerToolButtonRect(HWND bar, int index)
     return CRect(rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height());
 }
 
-void PeerPlaceBar(HWND frame, HWND bar, UINT side, bool dockable, CSize size)
+void PeerPlaceBar(HWND frame, HWND bar, UINT side, bool dockable, CSize size, bool newRow)
 {
     QMainWindow* main = MainWindowOf(frame);
     if (!main || !IsLiveWindow(bar) || !bar->widget)
@@ -290,12 +290,18 @@ void PeerPlaceBar(HWND frame, HWND bar, UINT side, bool dockable, CSize size)
         // A bar docked without a place of its own starts a new row below the
         // bars already on that side: side by side, the later bar would hide
         // its last buttons behind the overflow button on a common screen. A
-        // bar docked again at its side keeps its place.
+        // bar placed at its making, or docked at a place given, joins the
+        // row; one already at the side keeps its place then.
         const Qt::ToolBarArea area = ToolBarArea(side);
-        if (main->toolBarArea(toolBar) != area) {
-            if (HasToolBarIn(main, area, toolBar))
+        const bool placed = main->toolBarArea(toolBar) == area;
+        if (!placed || newRow) {
+            if (placed)
+                main->removeToolBar(toolBar);
+            if (newRow && HasToolBarIn(main, area, toolBar))
                 main->addToolBarBreak(area);
             main->addToolBar(area, toolBar);
+            if (placed && visible)
+                toolBar->show();
         }
         bar->outer = toolBar;
     } else {

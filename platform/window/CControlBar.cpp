@@ -38,7 +38,7 @@ BOOL CControlBar::CreateBar(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD
         else if (m_dwStyle & CBRS_ALIGN_RIGHT)
             side = AFX_IDW_DOCKBAR_RIGHT;
         const bool horizontal = side == AFX_IDW_DOCKBAR_TOP || side == AFX_IDW_DOCKBAR_BOTTOM;
-        PeerPlaceBar(frame->m_hWnd, m_hWnd, side, false, CalcFixedLayout(TRUE, horizontal));
+        PeerPlaceBar(frame->m_hWnd, m_hWnd, side, false, CalcFixedLayout(TRUE, horizontal), false);
     }
     if (windowStyle & WS_VISIBLE)
         ShowWindow(SW_SHOWNA);

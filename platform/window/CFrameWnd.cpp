@@ -579,7 +579,7 @@ void CFrameWnd::EnableDocking(DWORD dwDockStyle)
     m_dwDockStyle = dwDockStyle & CBRS_ALIGN_ANY;
 }
 
-void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT)
+void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT lpRect)
 {
     if (!pBar || !pBar->GetSafeHwnd())
         return;
@@ -605,7 +605,9 @@ void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT)
     pBar->m_pDockSite = this;
     AddControlBar(pBar);
     const bool horizontal = side == AFX_IDW_DOCKBAR_TOP || side == AFX_IDW_DOCKBAR_BOTTOM;
-    PeerPlaceBar(m_hWnd, pBar->m_hWnd, side, allowed != 0, pBar->CalcFixedLayout(TRUE, horizontal));
+    // Without a place given a bar docks on a row of its own; at a place given
+    // it joins the bars there.
+    PeerPlaceBar(m_hWnd, pBar->m_hWnd, side, allowed != 0, pBar->CalcFixedLayout(TRUE, horizontal), lpRect == nullptr);
 }
 
 void CFrameWnd::FloatControlBar(CControlBar* pBar, CPoint point, DWORD)

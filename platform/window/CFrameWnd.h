@@ -69,7 +69,8 @@ public:
     virtual void RecalcLayout(BOOL bNotify = TRUE);
     void EnableDocking(DWORD dwDockStyle);
     // Docks the bar at the side the id names (AFX_IDW_DOCKBAR_TOP and so
-    // on; 0: the first side the bar allows).
+    // on; 0: the first side the bar allows): on a row of its own, or, with
+    // a place given (the rectangle of a bar beside it), in the row there.
     void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
     void FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle = CBRS_ALIGN_TOP);
     void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);

@@ -19,8 +19,10 @@ void PeerSetToolButtonState(HWND bar, int index, UINT style, bool enabled);
 CRect PeerToolButtonRect(HWND bar, int index);
 
 // Puts a bar of a frame at a side (AFX_IDW_DOCKBAR_TOP and so on) of the
-// frame's main window; a dockable bar may be moved by the user.
-void PeerPlaceBar(HWND frame, HWND bar, UINT side, bool dockable, CSize size);
+// frame's main window; a dockable bar may be moved by the user. A tool bar
+// on a new row goes below the bars at that side; otherwise it joins their
+// last row, or stays where it is at that side.
+void PeerPlaceBar(HWND frame, HWND bar, UINT side, bool dockable, CSize size, bool newRow);
 void PeerFloatBar(HWND frame, HWND bar, CPoint point);
 bool PeerIsBarFloating(HWND bar);
 // The places of a frame's bars, as text for the profile, and back.

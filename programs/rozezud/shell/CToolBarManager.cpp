@@ -120,9 +120,12 @@ bool CToolBarManager::CreateDefaultToolBars()
 
 void CToolBarManager::DockToolBars()
 {
+    // One row at the top, each bar beside the one before it.
     for (Bar& bar : m_bars) {
         bar.window->EnableDocking(CBRS_ALIGN_ANY);
-        m_pFrame->DockControlBar(bar.window.get(), AFX_IDW_DOCKBAR_TOP);
+        CRect beside;
+        bar.window->GetWindowRect(&beside);
+        m_pFrame->DockControlBar(bar.window.get(), AFX_IDW_DOCKBAR_TOP, &beside);
     }
 }
 
