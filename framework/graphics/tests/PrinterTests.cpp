@@ -640,20 +640,17 @@ TEST(Printer, TheContentsPagesCarryNoChapterHeadingOfTheBody)
     // The current chapter heading in the header and in the footer.
     Report report;
     report.file.WriteContents("Innholdsfortegnelse", kFont, kFont, kFont, 0);
-    report.file.BeginPageHeader();
-    report.file.SelectLayout(0);
-    report.file.SelectFont(kFont);
-    report.file.WriteText("Topp ");
-    report.file.WriteHeadingAtTab(-1, 0);
-    report.file.NewLines(1);
-    report.file.EndPageHeader();
-    report.file.BeginPageFooter();
-    report.file.SelectLayout(0);
-    report.file.SelectFont(kFont);
-    report.file.WriteText("Bunn ");
-    report.file.WriteHeadingAtTab(-1, 0);
-    report.file.NewLines(1);
-    report.file.EndPageFooter();
+    const auto band = [&report](bool footer, const char* label) {
+        footer ? report.file.BeginPageFooter() : report.file.BeginPageHeader();
+        report.file.SelectLayout(0);
+        report.file.SelectFont(kFont);
+        report.file.WriteText(label);
+        report.file.WriteHeadingAtTab(-1, 0);
+        report.file.NewLines(1);
+        footer ? report.file.EndPageFooter() : report.file.EndPageHeader();
+    };
+    band(false, "Topp ");
+    band(true, "Bunn ");
     report.file.WriteHeadingRecord("Innledning", 0, -1, 0);
     report.file.NewLines(1);
     report.file.WriteHeadingRecord("Kapasitet", 1, -1, 0);
