@@ -252,7 +252,7 @@ BOOL CDocument::CanCloseFrame(CFrameWnd* pFrame)
 {
     for (POSITION pos = GetFirstViewPosition(); pos;) {
         CView* view = GetNextView(pos);
-        if (view->GetParentFrame() != pFrame)
+        if (!view->IsInFrame(pFrame))
             return TRUE; // another frame shows the document
     }
     return SaveModified();

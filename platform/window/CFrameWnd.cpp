@@ -157,7 +157,7 @@ void CFrameWnd::OnClose()
         bool otherFrame = false;
         for (POSITION pos = document->GetFirstViewPosition(); pos;) {
             CView* view = document->GetNextView(pos);
-            if (view->GetParentFrame() != this) {
+            if (!view->IsInFrame(this)) {
                 otherFrame = true;
                 break;
             }

@@ -38,6 +38,15 @@ CView::~CView()
         m_pDocument->RemoveView(this);
 }
 
+BOOL CView::IsInFrame(const CFrameWnd* pFrame) const
+{
+    for (const CFrameWnd* frame = GetParentFrame(); frame; frame = frame->GetParentFrame()) {
+        if (frame == pFrame)
+            return TRUE;
+    }
+    return FALSE;
+}
+
 BOOL CView::PreCreateWindow(CREATESTRUCT& cs)
 {
     if (!cs.lpszClass || !*cs.lpszClass)

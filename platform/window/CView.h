@@ -7,6 +7,7 @@
 
 class CDC;
 class CDocument;
+class CFrameWnd;
 class CPreviewWnd;
 class CPrintInfo;
 
@@ -17,6 +18,9 @@ public:
     ~CView() override;
 
     CDocument* GetDocument() const { return m_pDocument; }
+    // Whether the view stands in a frame: as its own pane, or in a frame
+    // that is itself a pane of it.
+    BOOL IsInFrame(const CFrameWnd* pFrame) const;
 
     virtual BOOL IsSelected(const CObject* pDocItem) const;
     // Called once when the frame is first shown; by default OnUpdate(0, 0).

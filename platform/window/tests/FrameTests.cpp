@@ -3,6 +3,7 @@
 // routed view - document - frame - application, update handlers deciding
 // what runs, and the recent files on the File menu.
 #include "platform/app/CCmdUI.h"
+#include "platform/app/CCreateContext.h"
 #include "platform/app/CDocument.h"
 #include "platform/base/CFile.h"
 #include "platform/dialog/CFileDialog.h"
@@ -785,4 +786,55 @@ TEST_F(MDIProgram, DocumentAreaScrollsToAWindowPastItsEdge)
     Process();
     const QRect shown = area->viewport()->rect();
     EXPECT_TRUE(shown.contains(QtOuterWidgetOf(child->m_hWnd)->geometry().bottomRight()));
+}
+
+// A document window whose pane is a frame of its own (a graphic window
+// with its tool bars) is still the document's only window: its close box
+// asks to save the changes and closes the document, which a window of the
+// document elsewhere keeps open.
+TEST_F(MDIProgram, ClosingTheOnlyWindowOfADocumentClosesItAlsoWithAFrameAmongItsPanes)
+{
+    auto addPaneFrame = [](CMDIChildWnd* child, CDocument* document) {
+        CCreateContext context;
+        context.m_pCurrentDoc = document;
+        context.m_pNewViewClass = RUNTIME_CLASS(CBeamView);
+        auto* pane = new CFrameWnd;
+        EXPECT_TRUE(pane->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), child, nullptr, 0,
+                                 &context));
+        return pane;
+    };
+    for (const bool secondWindow : {false, true}) {
+        SCOPED_TRACE(secondWindow ? "with a second window" : "alone");
+        TestResponder().Reset();
+        CBeamDoc* document = NewDocument();
+        ASSERT_NE(document, nullptr);
+        CMDIChildWnd* child = m_main->MDIGetActive();
+        addPaneFrame(child, document);
+        Process();
+        CMDIChildWnd* other = nullptr;
+        if (secondWindow) {
+            CDocTemplate* docTemplate = document->GetDocTemplate();
+            other = static_cast<CMDIChildWnd*>(docTemplate->CreateNewFrame(document, nullptr));
+            ASSERT_NE(other, nullptr);
+            docTemplate->InitialUpdateFrame(other, document);
+            Process();
+        }
+        document->SetModifiedFlag(TRUE);
+        TestResponder().Answer(IDNO);
+        ClickTestFrame(child->m_hWnd, TestFramePart::CloseBox);
+        Process();
+        if (secondWindow) {
+            EXPECT_EQ(TestResponder().Shown().size(), 0u);
+            EXPECT_EQ(m_main->MDIGetActive(), other);
+            EXPECT_EQ(other->GetActiveDocument(), document);
+            TestResponder().Reset();
+            document->SetModifiedFlag(FALSE);
+            m_app.CloseAllDocuments(FALSE);
+            Process();
+        } else {
+            EXPECT_EQ(TestResponder().Shown().size(), 1u); // "save the changes?"
+            EXPECT_EQ(m_main->MDIGetActive(), nullptr);
+            EXPECT_EQ(m_app.GetOpenDocumentCount(), 0);
+        }
+    }
 }

@@ -7,6 +7,8 @@
 #include "framework/ui/CTreeItemRef.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/StandardIds.h"
+#include "platform/testsupport/WindowsTestSupport.h"
+#include "platform/window/CMDIFrameWnd.h"
 #include "programs/qvbeam/model/CBetBjeBerRec.h"
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
 #include "programs/qvbeam/model/CKLArmSKBListe.h"
@@ -29,6 +31,15 @@ void CollectImages(const CTreeItemRef& first, std::vector<int>& images)
         item.GetImages(image, selected);
         images.push_back(image);
         CollectImages(item.GetChild(), images);
+    }
+}
+
+// Every item of the tree, depth first.
+void CollectItems(const CTreeItemRef& first, std::vector<CTreeItemRef>& items)
+{
+    for (CTreeItemRef item = first; !item.IsNull(); item = item.GetNextSibling()) {
+        items.push_back(item);
+        CollectItems(item.GetChild(), items);
     }
 }
 
@@ -92,4 +103,45 @@ TEST(BeamDocumentVersions, FilesUpTo612KeepNoMinimumResultFrom613TheyDo)
     } files[] = {{0, false}, {600, false}, {611, false}, {612, false}, {613, true}, {616, true}, {622, true}};
     for (const auto& f : files)
         EXPECT_EQ(CQvBeamDoc::KeepsMinimumResult(f.version), f.keeps) << f.version;
+}
+
+// The document window's close box closes the beam whatever its lower pane
+// shows (a graphic window with tool bars of its own among them), and the
+// beam opens again in a window of its own in the same run of the program.
+TEST_F(BeamDocumentFile, AWindowClosedWithItsCloseBoxOpensAgain)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_NE(NewDocument(QB_MODEL_BEAM), nullptr);
+    BuildTwoSpanBeam();
+    Calculate();
+    const CString path = m_folder + "/lukket æøå.qv3";
+    ASSERT_TRUE(ActiveDocument()->OnSaveDocument(path));
+    Command(ID_FILE_CLOSE);
+    for (const char* shown : {"Hovedgeometri", "Snittkrefter", "Mengder"}) {
+        SCOPED_TRACE(shown);
+        ASSERT_NE(m_app->OpenDocumentFile(path), nullptr);
+        Process();
+        std::vector<CTreeItemRef> all;
+        CollectItems(Items().GetRootItem(), all);
+        for (const CTreeItemRef& candidate : all) {
+            if (candidate.GetText() == shown) {
+                Items().SelectItem(candidate.GetHandle());
+                break;
+            }
+        }
+        Process();
+        CMDIChildWnd* child = MainFrame()->MDIGetActive();
+        ASSERT_NE(child, nullptr);
+        ClickTestFrame(child->GetSafeHwnd(), TestFramePart::CloseBox);
+        Process();
+        EXPECT_EQ(m_app->GetOpenDocumentCount(), 0);
+        EXPECT_EQ(MainFrame()->MDIGetActive(), nullptr);
+    }
+    ASSERT_NE(m_app->OpenDocumentFile(path), nullptr);
+    Process();
+    CMDIChildWnd* child = MainFrame()->MDIGetActive();
+    ASSERT_NE(child, nullptr);
+    EXPECT_TRUE(child->IsWindowVisible());
+    EXPECT_EQ(child->GetActiveDocument(), ActiveDocument());
+    EXPECT_EQ(Run()->GetSpans()->GetCount(), 2);
 }
