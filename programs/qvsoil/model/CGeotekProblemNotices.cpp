@@ -43,17 +43,18 @@ LinkTarget PlaceOf(const CQvRecord* record)
 }
 
 // A result found elsewhere than at the place tried (a combination's own
-// load cases stand behind all others in a section's list) moves the place
-// to where it was found, for the sections that follow.
+// load cases stand behind all others in a section's list; in a section
+// made while the calculated cases existed, those stand before the user's)
+// is looked for through the target's back-references, in this section and
+// the ones that follow: its position would be walked to, from the head of
+// the list, in every section.
 CQvRecord* LinkedResult(const CQvRecordList* results, LinkTarget& target)
 {
     CQvRecord* candidate = results && target.index >= 0 ? results->GetAt(target.index) : nullptr;
     if (candidate && candidate->GetRecordPtr(0) == target.record)
         return candidate;
-    CQvRecord* found = FindLinkedRecord(results, target.record);
-    if (found)
-        target.index = results->IndexOf(found);
-    return found;
+    target.index = -1;
+    return FindLinkedRecord(results, target.record);
 }
 
 CQvCombinationResult* SectionResult(CQvTverrElem* section, LinkTarget& combination)

@@ -1,0 +1,156 @@
+// A wall calculated again: whatever changed between two calculations, the
+// second leaves in every record of the document, bar model and results
+// included, exactly what a calculation again of the changed wall leaves:
+// nothing of the first calculation's results stays behind.
+#include "WallModel.h"
+
+#include "framework/model/CQvColInfo.h"
+#include "framework/model/CQvRecordInfo.h"
+#include "programs/qvsoil/model/CLastGeoRec.h"
+#include "statics/model/CEnkKombQvRec.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace {
+
+// Every field of the record (numbers as their bits, a pointer as the place
+// of its record in that record's list) and its class.
+std::string FieldsOf(const CQvRecord* record)
+{
+    std::string line = typeid(*record).name();
+    const CWordArray& order = record->GetRecordInfo()->GetDeclarationOrder();
+    for (int i = 0; i < order.GetSize(); ++i) {
+        const int id = order[i];
+        line += ' ';
+        switch (record->GetFieldType(id)) {
+        case QV_TYPE_FLOAT:
+            line += std::to_string(std::bit_cast<std::uint32_t>(record->GetFloat(id)));
+            break;
+        case QV_TYPE_DOUBLE:
+            line += std::to_string(std::bit_cast<std::uint64_t>(record->GetDouble(id)));
+            break;
+        case QV_TYPE_STRING:
+            line += '"' + std::string(static_cast<const char*>(record->GetString(id))) + '"';
+            break;
+        case QV_TYPE_PTR: {
+            const CQvRecord* target = record->GetRecordPtr(id);
+            line += target ? std::string(typeid(*target).name()) + "@" + std::to_string(target->GetIndexInList()) : "-";
+            break;
+        }
+        case QV_TYPE_TIME:
+            break;
+        default:
+            line += std::to_string(record->GetInt(id));
+            break;
+        }
+    }
+    return line;
+}
+
+// The record and, list by list, everything below it, one line a record.
+void Dump(const CQvRecord* record, const std::string& path, std::vector<std::string>& out)
+{
+    out.push_back(path + ": " + FieldsOf(record));
+    const CObList* lists = record->GetChildLists();
+    int listIndex = 0;
+    for (POSITION pos = lists ? lists->GetHeadPosition() : nullptr; pos; ++listIndex) {
+        const auto* list = static_cast<const CQvRecordList*>(lists->GetNext(pos));
+        const std::string listPath = path + "/" + std::to_string(listIndex);
+        out.push_back(listPath + " #" + std::to_string(list->GetCount()));
+        int index = 0;
+        for (POSITION at = list->GetHeadPosition(); at; ++index)
+            Dump(list->GetNextRecord(at), listPath + "." + std::to_string(index), out);
+    }
+}
+
+std::vector<std::string> DumpOf(const WallModel& wall)
+{
+    std::vector<std::string> out;
+    Dump(wall.run, "", out);
+    return out;
+}
+
+// The first line where the two differ, or "" when they are the same.
+std::string FirstDifference(const std::vector<std::string>& got, const std::vector<std::string>& wanted)
+{
+    for (size_t i = 0; i < got.size() && i < wanted.size(); ++i) {
+        if (got[i] != wanted[i])
+            return "got    " + got[i] + "\nwanted " + wanted[i];
+    }
+    if (got.size() != wanted.size())
+        return std::to_string(got.size()) + " lines, wanted " + std::to_string(wanted.size());
+    return "";
+}
+
+// The wall of the hand calculations with two load cases of the user, a
+// stability, a bearing and a capacity combination of both.
+struct RunWall {
+    RunWall()
+    {
+        first = wall.AddLoadCase(20.0f, 0.0f, -2.0f, 0.0f);
+        second = wall.AddLoadCase(35.0f, 4.0f, 3.0f, 5.0f);
+        stability = wall.AddCombination(GT_COMBINATION_STABILITY);
+        bearing = wall.AddCombination(GT_COMBINATION_BEARING);
+        capacity = wall.AddCombination(GT_COMBINATION_CAPACITY);
+        for (CKombGeoRec* combination : {stability, bearing, capacity}) {
+            wall.AddTerm(combination, first, 1.2f, 1.0f);
+            wall.AddTerm(combination, second, 1.5f, 0.0f);
+        }
+    }
+
+    WallModel wall;
+    CLastGeoRec* first = nullptr;
+    CLastGeoRec* second = nullptr;
+    CKombGeoRec* stability = nullptr;
+    CKombGeoRec* bearing = nullptr;
+    CKombGeoRec* capacity = nullptr;
+};
+
+struct RunChange {
+    const char* name;
+    std::function<void(RunWall&)> apply;
+};
+
+const RunChange kRunChanges[] = {
+    {"nothing", [](RunWall&) {}},
+    {"a load case added to the bearing combination",
+     [](RunWall& w) { w.wall.AddTerm(w.bearing, w.wall.AddLoadCase(10.0f, 1.0f, -4.0f, 2.0f), 1.5f, 0.0f); }},
+    {"a load case added to the capacity combination",
+     [](RunWall& w) { w.wall.AddTerm(w.capacity, w.wall.AddLoadCase(15.0f, -2.0f, 1.0f, 3.0f), 1.5f, 0.0f); }},
+    {"a factor of the capacity combination changed",
+     [](RunWall& w) { w.capacity->GetEntries()->GetAt(1)->PutFloat(1.3f, EK_MAX_FACTOR); }},
+    {"the first load case's horizontal force reversed", [](RunWall& w) { w.first->PutFloat(2.0f, LG_H); }},
+    {"the wall made higher", [](RunWall& w) { w.wall.Set(GS_HEIGHT, 4200.0f); }},
+    {"the stem made thinner at the top", [](RunWall& w) { w.wall.Set(GS_STEM_TOP, 200.0f); }},
+    {"the base made wider", [](RunWall& w) { w.wall.Set(GS_BASE_WIDTH, 2600.0f); }},
+};
+
+} // namespace
+
+// (A wall's first calculation leaves the results of a section for the
+// calculated load cases behind those of the user's load cases, a later one
+// before them: the second calculations are compared.)
+TEST(WallRunAgain, ACalculationAfterAChangeLeavesWhatACalculationAgainOfTheChangedWallLeaves)
+{
+    for (const RunChange& change : kRunChanges) {
+        SCOPED_TRACE(change.name);
+        RunWall once;
+        change.apply(once);
+        ASSERT_TRUE(once.wall.Calculate());
+        ASSERT_TRUE(once.wall.Calculate());
+
+        RunWall twice;
+        ASSERT_TRUE(twice.wall.Calculate());
+        change.apply(twice);
+        ASSERT_TRUE(twice.wall.Calculate());
+
+        EXPECT_EQ(FirstDifference(DumpOf(twice.wall), DumpOf(once.wall)), "");
+    }
+}
