@@ -270,7 +270,8 @@ bool CQvPrinter::PrintAtTab(const char* text, int tab, int alignment)
         return true; // an unknown tab stop prints nothing
     const CQvTabData& stop = *it->second;
     const CString all = text ? text : "";
-    auto outputPart = [&](const CString& part, int anchor, int align) {
+    auto outputPart = [&](const CString& whole, int anchor, int align) {
+        const CString part = FitTextToColumn(whole, anchor, align);
         for (int i = 0; i < part.GetLength(); ++i) {
             if (!AddPrintable(static_cast<unsigned char>(part[i]), false))
                 return false;
@@ -298,9 +299,45 @@ bool CQvPrinter::PrintAtTab(const char* text, int tab, int alignment)
         left = all.Left(separator);
         right = all.Mid(separator);
     }
+    // A number that would pass the column's edge goes whole, to the edge.
+    const CQvFontData* font = m_column->m_font;
+    if (font && !right.IsEmpty() &&
+        stop.m_position + font->TextWidth(right) > m_column->Right() - m_column->m_rightIndent)
+        return outputPart(all, stop.m_position + font->TextWidth(right), 1);
     if (!left.IsEmpty() && !outputPart(left, stop.m_position, 1))
         return false;
     return right.IsEmpty() || outputPart(right, stop.m_position, 0);
+}
+
+CString CQvPrinter::FitTextToColumn(const CString& text, int& anchor, int alignment) const
+{
+    const CQvFontData* font = m_column ? m_column->m_font : nullptr;
+    if (!font || text.IsEmpty())
+        return text;
+    const int limit = m_column->Right() - m_column->m_rightIndent;
+    const int width = font->TextWidth(text);
+    const int left = alignment == 1 ? anchor - width : alignment == 2 ? anchor - width / 2 : anchor;
+    if (left + width <= limit)
+        return text;
+    if (alignment != 0) {
+        // A number is never cut: it moves left until it ends at the edge.
+        const int x = std::max(limit - width, m_column->Left());
+        anchor = alignment == 1 ? x + width : x + width / 2;
+        return text;
+    }
+    // A text is cut and ends in an ellipsis.
+    const char ellipsis = '\x85';
+    const int room = limit - anchor - font->CharWidth(static_cast<unsigned char>(ellipsis));
+    int used = 0;
+    int count = 0;
+    while (count < text.GetLength()) {
+        const int next = font->CharWidth(static_cast<unsigned char>(text[count]));
+        if (used + next > room)
+            break;
+        used += next;
+        ++count;
+    }
+    return room < 0 ? CString() : text.Left(count) + ellipsis;
 }
 
 // ---- Width slots ----

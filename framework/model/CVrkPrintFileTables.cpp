@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -25,6 +26,11 @@ constexpr int kLeftEdgeAndIndent = -5;
 constexpr int kResetInChars = 5; // reset the running width; the value in average character widths
 constexpr int kResetInPixels = 1;
 constexpr int kAddInPixels = 0;
+
+// The most characters of a text cell: a longer name is cut and ends in an
+// ellipsis, so that the columns behind it stay on the page.
+constexpr int kLongestTableText = 32;
+constexpr char kEllipsis = '\x85';
 
 constexpr int kFormatOwn = 1;        // the field's own format (with thousands grouping)
 constexpr int kFormatChoiceText = 17; // byte and int fields: the text of base id + value
@@ -43,6 +49,13 @@ bool IsNumberKind(int type, int decimals)
     default:
         return false;
     }
+}
+
+CString Shortened(const CString& text)
+{
+    if (text.GetLength() <= kLongestTableText)
+        return text;
+    return text.Left(kLongestTableText - 1) + kEllipsis;
 }
 
 } // namespace
@@ -283,6 +296,10 @@ void CVrkPrintFile::LayOutColumn(CQvTableInfo& table, CQvTableColInfo& column, c
             CQvCountrySettings::DropMinusOfZero(low);
             CQvCountrySettings::DropMinusOfZero(high);
         }
+        if (type == QV_TYPE_STRING) {
+            low = Shortened(low);
+            high = Shortened(high);
+        }
         MeasureText(2, PF_DATA, low, 1, kResetInChars);
         MeasureText(2, PF_DATA, high, 1, kResetInChars);
     }
@@ -370,12 +387,19 @@ void CVrkPrintFile::WriteTableRows(const std::vector<CQvTableInfo*>& tables)
 {
     const bool repeat = HasOption(PL_REPEAT_TABLE_HEAD);
     int rows = 0;
-    for (const CQvTableInfo* table : tables)
+    // The text columns, whose long texts are shortened as they were measured.
+    std::vector<std::vector<bool>> texts;
+    for (const CQvTableInfo* table : tables) {
         rows = std::max(rows, RowCountOf(table->m_layout));
+        std::vector<bool>& text = texts.emplace_back();
+        for (const auto& column : table->m_columns)
+            text.push_back(FieldTypeOf(table->m_layout, column->m_fieldId) == QV_TYPE_STRING);
+    }
     bool first = true;
     for (int row = 0; row < rows; ++row) {
         bool wrote = false;
-        for (CQvTableInfo* table : tables) {
+        for (std::size_t t = 0; t < tables.size(); ++t) {
+            CQvTableInfo* table = tables[t];
             if (row >= RowCountOf(table->m_layout) || !IsRowPrinted(row, table->m_layout))
                 continue;
             if (first) {
@@ -387,13 +411,14 @@ void CVrkPrintFile::WriteTableRows(const std::vector<CQvTableInfo*>& tables)
             }
             if (table->m_flags & TABLE_ROW_NUMBERS)
                 WriteCellInt(row + 1, "%d", table->m_leftTab, 0);
-            for (const auto& column : table->m_columns) {
+            for (std::size_t c = 0; c < table->m_columns.size(); ++c) {
+                const CQvTableColInfo* column = table->m_columns[c].get();
                 CQvDataCell cell = table->m_layout->GetCell(column->m_fieldId, row);
                 if (!cell.GetRecord())
                     continue;
                 const int tab = column->m_decimalTab >= 0 ? column->m_decimalTab : column->m_valueTab;
-                WriteValueCell(cell, CellText(table->m_layout, column->m_fieldId, row, column->m_decimals), tab,
-                               column->m_alignment);
+                const CString text = CellText(table->m_layout, column->m_fieldId, row, column->m_decimals);
+                WriteValueCell(cell, texts[t][c] ? Shortened(text) : text, tab, column->m_alignment);
             }
             FlushPendingFigure();
             wrote = true;

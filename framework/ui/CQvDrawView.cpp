@@ -27,6 +27,15 @@ namespace {
 
 // Scroll sizes stay within this many logical units.
 constexpr double kScrollLimit = 2147483648.0;
+// The least distance an arrow of a scroll bar moves the picture: a line of
+// text on the screen.
+constexpr int kMinimumLineStep = 16;
+
+// A tenth of the window, at least a line of text, at most the window.
+LONG LineStepFor(LONG page)
+{
+    return std::min<LONG>(std::max<LONG>(page / 10, kMinimumLineStep), page);
+}
 
 CQvDrawView* g_currentDrawView = nullptr;
 int g_drawViews = 0;
@@ -257,7 +266,20 @@ void CQvDrawView::SetScale(float width, float height, float scale, int mapMode)
         factor = limited;
     }
     SetScrollSizes(mapMode, CSize(RoundNearest(factor * w), RoundNearest(factor * h)));
+    UpdateScrollSteps();
     UpdateVisibleArea();
+}
+
+void CQvDrawView::UpdateScrollSteps()
+{
+    if (!m_hWnd)
+        return;
+    // The steps follow the window, not the picture: a page is what the
+    // window shows, and the steps of a small picture still move visibly.
+    CRect client;
+    GetClientRect(&client);
+    m_pageDev = CSize(std::max<LONG>(client.Width(), 1), std::max<LONG>(client.Height(), 1));
+    m_lineDev = CSize(LineStepFor(m_pageDev.cx), LineStepFor(m_pageDev.cy));
 }
 
 void CQvDrawView::EnsureWorldSize(float width, float height)

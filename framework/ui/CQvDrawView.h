@@ -168,6 +168,9 @@ protected:
     BOOL AreRulersVisible() const;
     void ShowFrameWindows(BOOL toolField, BOOL graphicsToolBar, BOOL statusBar, BOOL rulers);
     void EndChange(BOOL rollBack);
+    // The page step of the scroll bars is the window's size, the line step
+    // a tenth of it but at least a line of text.
+    void UpdateScrollSteps();
     void Restack();
 
     int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -92,6 +92,7 @@ void CQvDrawView::OnDestroy()
 void CQvDrawView::OnSize(UINT nType, int cx, int cy)
 {
     CScrollView::OnSize(nType, cx, cy);
+    UpdateScrollSteps();
     UpdateVisibleArea();
 }
 

@@ -240,8 +240,9 @@ void CGFundamTegneInfoKapas::DrawLayer(CQvDrawing& drawing, float modelWidth, fl
     Arrow(drawing, e.X(cx), e.Y(top - 600 + r), e.X(cx - r), e.Y(top - 600 + r), 0);
     BeginElement(drawing, {{2182, 1812}, {2182, 1816}});
     for (const float x : {e.X(cx1 - 60), e.X(cx2 + 60)}) {
-        Arrow(drawing, x, e.Y(-200), x, e.Y(0), kShear);
-        Arrow(drawing, x, e.Y(t + 200), x, e.Y(t), kShear);
+        const bool left = x < e.X(cx);
+        SideArrow(drawing, x, e.Y(-200), x, e.Y(0), kShear, left);
+        SideArrow(drawing, x, e.Y(t + 200), x, e.Y(t), kShear, left);
     }
     BeginElement(drawing, {{2178, 3328}, {2178, 3332}});
     Arrow(drawing, e.X(cx2 + 200), e.Y(top), e.X(cx2 + 200), e.Y(top - 400), kNg);

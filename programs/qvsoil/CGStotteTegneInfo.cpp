@@ -175,11 +175,11 @@ void CGStotteTegneInfoKapas::DrawLayer(CQvDrawing& drawing, float, float)
     Arrow(drawing, front - 100, t + 2 * r, front - 100 - r, t + 2 * r, 0);
     BeginElement(drawing, {{2182, 1812}, {2182, 1816}});
     for (const float x : {front - 60, back + 60}) {
-        Arrow(drawing, x, -200, x, 0, kShear);
-        Arrow(drawing, x, t + 200, x, t, kShear);
+        SideArrow(drawing, x, -200, x, 0, kShear, x < front);
+        SideArrow(drawing, x, t + 200, x, t, kShear, x < front);
     }
-    Arrow(drawing, front - 300, t + 500, front, t + 500, kShear);
-    Arrow(drawing, back + 300, t + 500, back, t + 500, kShear);
+    SideArrow(drawing, front - 300, t + 500, front, t + 500, kShear, true);
+    SideArrow(drawing, back + 300, t + 500, back, t + 500, kShear, false);
     EndElement(drawing);
     PopPens(drawing);
 }

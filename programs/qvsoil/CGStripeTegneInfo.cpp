@@ -134,8 +134,8 @@ void CGStripeTegneInfoKapas::DrawLayer(CQvDrawing& drawing, float, float)
     Arrow(drawing, w2 - 2 * r, t / 2 + r, w2 - r, t / 2 + r, 0);
     BeginElement(drawing, {{2182, 1812}, {2182, 1816}});
     for (const float x : {w1 - 60, w2 + 60}) {
-        Arrow(drawing, x, -200, x, 0, kShear);
-        Arrow(drawing, x, t + 200, x, t, kShear);
+        SideArrow(drawing, x, -200, x, 0, kShear, x < w1);
+        SideArrow(drawing, x, t + 200, x, t, kShear, x < w1);
     }
     EndElement(drawing);
     PopPens(drawing);

@@ -107,6 +107,17 @@ void CGeoTegneInfo::Arrow(CQvDrawing& drawing, float x1, float y1, float x2, flo
                            kLabelAtEnd);
 }
 
+void CGeoTegneInfo::SideArrow(CQvDrawing& drawing, float x1, float y1, float x2, float y2, UINT label, bool toLeft)
+{
+    Arrow(drawing, x1, y1, x2, y2, 0);
+    const bool vertical = x1 == x2;
+    drawing.PushTextAlign((toLeft ? TA_RIGHT : TA_LEFT) | (vertical ? TA_TOP : TA_BOTTOM), TRUE);
+    drawing.PushBkMode(TRANSPARENT, TRUE);
+    drawing.TextOut(x1, y1, LoadStringText(label));
+    drawing.PopBkMode();
+    drawing.PopTextAlign();
+}
+
 void CGeoTegneInfo::MomentArc(CQvDrawing& drawing, float cx, float cy, float r)
 {
     drawing.Arc(cx - r, cy + r, cx + r, cy - r, cx + r, cy, cx, cy + r);

@@ -59,6 +59,12 @@ protected:
     // an arrow its label, none for text id 0.
     static void Dimension(CQvDrawing& drawing, float x1, float y1, float x2, float y2, float value, UINT label);
     static void Arrow(CQvDrawing& drawing, float x1, float y1, float x2, float y2, UINT label);
+    // An arrow from its outer end to the member with its label beside it,
+    // on the side away from the member's middle (toLeft: left of the
+    // arrow): a vertical arrow's label hangs from its outer end, a
+    // horizontal one's stands on it. Labels so placed do not run into one
+    // another however small the pane.
+    static void SideArrow(CQvDrawing& drawing, float x1, float y1, float x2, float y2, UINT label, bool toLeft);
     // A quarter arc about the centre, from the point right of it
     // counter-clockwise to the one above.
     static void MomentArc(CQvDrawing& drawing, float cx, float cy, float r);

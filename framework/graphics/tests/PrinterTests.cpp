@@ -673,3 +673,57 @@ TEST(Printer, TheContentsPagesCarryNoChapterHeadingOfTheBody)
     Replay second(report.file);
     EXPECT_EQ(second.All(), pages);
 }
+
+TEST(Printer, ACellThatWouldPassTheRightEdgeIsCutIfTextAndMovedWholeIfNumber)
+{
+    const char separator = CQvCountrySettings::Instance().GetDecimalSeparator();
+    CString decimal;
+    decimal.Format("12345%c678", separator);
+    Report report;
+    // Stops from the column's left edge (50): the column ends at 950.
+    const int nearEdge = report.file.DefineTab(800, -7, kFont, 0);
+    const int pastEdge = report.file.DefineTab(950, -7, kFont, 0);
+    const int decimalStop = report.file.DefineDecimalTab(940, -7, kFont, 0, 3);
+    const struct {
+        const char* text;
+        int tab;
+        int alignment;
+    } cells[] = {
+        {"Kort", nearEdge, 0},
+        {"Et langt navn uten plass til alt", nearEdge, 0},
+        {"123456789", pastEdge, 1},
+        {"Midt", pastEdge, 2},
+        {decimal, decimalStop, 0},
+    };
+    for (const auto& cell : cells) {
+        report.file.WriteCell(cell.text, cell.tab, cell.alignment);
+        report.file.NewLines(1);
+    }
+    Replay replay(report.file);
+    replay.Page(1);
+    const std::vector<CDCCall> calls = replay.dc.GetCalls("TextOut");
+    ASSERT_EQ(calls.size(), std::size(cells));
+    LOGFONT font;
+    CProjectIniFile::InitDefaultLogFont(font);
+    font.lfHeight = -MulDiv(100, 254, 720);
+    CQvFontData metrics(&replay.dc, font, 0);
+    for (const CDCCall& call : calls) {
+        SCOPED_TRACE(call.text.c_str());
+        EXPECT_LE(call.args[0] + metrics.TextWidth(call.text), 950);
+    }
+    // A text that fits stays where it was; a long one is cut at the edge
+    // and ends in an ellipsis; numbers print whole.
+    EXPECT_EQ(calls[0].text, "Kort");
+    EXPECT_EQ(calls[0].args[0], 850);
+    const CString cut = calls[1].text;
+    ASSERT_GT(cut.GetLength(), 1);
+    EXPECT_EQ(cut[cut.GetLength() - 1], '\x85');
+    EXPECT_EQ(CString(cells[1].text).Left(cut.GetLength() - 1), cut.Left(cut.GetLength() - 1));
+    const auto next = static_cast<unsigned char>(cells[1].text[cut.GetLength() - 1]);
+    EXPECT_GT(calls[1].args[0] + metrics.TextWidth(cut) + metrics.CharWidth(next), 950) << "no more would fit";
+    EXPECT_EQ(calls[2].text, "123456789");
+    EXPECT_EQ(calls[2].args[0] + metrics.TextWidth("123456789"), 950);
+    EXPECT_EQ(calls[3].text, "Midt");
+    EXPECT_EQ(calls[4].text, decimal);
+    EXPECT_EQ(calls[4].args[0] + metrics.TextWidth(decimal), 950);
+}

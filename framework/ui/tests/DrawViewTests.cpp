@@ -490,3 +490,37 @@ TEST_F(DrawView, RulerTicksStandOnTheMultiplesOfTheStepWithinTheVisibleModelArea
     view->SetRulerSize(CQvSize(0, 100));
     EXPECT_TRUE(frame->GetHorzRuler()->MajorTicks().empty());
 }
+
+TEST_F(DrawView, AnArrowOfTheScrollBarMovesALineAndThePageAreaAWindow)
+{
+    CBoxesView* view = OpenBoxes({});
+    CRect window;
+    view->GetClientRect(&window);
+    // A world much larger than the window, and one a little larger only
+    // (in tenths of a millimetre): the steps follow the window, not the
+    // picture.
+    const float aLittleLarger = static_cast<float>(std::max(window.Width(), window.Height()) + 120) * 254.0f /
+                                static_cast<float>(ScreenPixelsPerInch().cx);
+    for (const float world : {20000.0f, aLittleLarger}) {
+        SCOPED_TRACE(world);
+        view->SetScale(world, world, 1.0f, MM_LOMETRIC);
+        view->ScrollToPosition(CPoint(0, 0));
+        CRect client;
+        view->GetClientRect(&client);
+        ASSERT_GT(view->GetScrollLimit(SB_VERT), 0);
+        ASSERT_GT(view->GetScrollLimit(SB_HORZ), 0);
+
+        view->SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
+        const CPoint line = view->GetDeviceScrollPosition();
+        EXPECT_GE(line.y, std::min(10, view->GetScrollLimit(SB_VERT)));
+        EXPECT_LE(line.y, client.Height());
+        view->SendMessage(WM_HSCROLL, SB_LINEDOWN, 0);
+        EXPECT_GE(view->GetDeviceScrollPosition().x, std::min(10, view->GetScrollLimit(SB_HORZ)));
+
+        view->ScrollToPosition(CPoint(0, 0));
+        view->SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0);
+        EXPECT_EQ(view->GetDeviceScrollPosition().y, std::min<int>(client.Height(), view->GetScrollLimit(SB_VERT)));
+        view->SendMessage(WM_VSCROLL, SB_PAGEUP, 0);
+        EXPECT_EQ(view->GetDeviceScrollPosition().y, 0);
+    }
+}

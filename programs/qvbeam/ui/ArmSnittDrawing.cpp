@@ -46,12 +46,19 @@ int DrawReinforcementSection(CQvRecord& section, CQvDrawing& drawing, int mode)
     return 1;
 }
 
-int DrawReinforcementSectionInPane(CQvRecord& section, CQvDrawing& drawing)
+int BeginReinforcementSectionFigure(CQvRecord& section, CQvDrawing& drawing)
 {
     CZavudaTverr* station = StationOfSection(section);
     CBetTGQvRec* geometry = station ? station->GetGeometry() : nullptr;
     if (!geometry)
         return 0;
     geometry->BeginFigure(drawing, 1);
+    return 1;
+}
+
+int DrawReinforcementSectionInPane(CQvRecord& section, CQvDrawing& drawing)
+{
+    if (!BeginReinforcementSectionFigure(section, drawing))
+        return 0;
     return DrawReinforcementSection(section, drawing, ASD_ALL);
 }

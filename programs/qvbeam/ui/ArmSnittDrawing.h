@@ -21,6 +21,9 @@ CZavudaTverr* StationOfSection(CQvRecord& section);
 // Draws the section on a figure begun; 1 when it drew, else 0.
 int DrawReinforcementSection(CQvRecord& section, CQvDrawing& drawing, int mode);
 // Begins the figure of the station's geometry on the drawing (its own
+// world and dimensions); 1 when the section has one, else 0.
+int BeginReinforcementSectionFigure(CQvRecord& section, CQvDrawing& drawing);
+// Begins the figure of the station's geometry on the drawing (its own
 // world and dimensions) and draws the section: what a window or a preview
 // shows; 1 when it drew.
 int DrawReinforcementSectionInPane(CQvRecord& section, CQvDrawing& drawing);

@@ -146,6 +146,11 @@ void CArmSnittListViewNy::SetSectionPainter(SectionPainter painter)
     Painter() = std::move(painter);
 }
 
+bool CArmSnittListViewNy::PaintSection(CDC& dc, const CRect& area, CArmSnittRec& section)
+{
+    return Painter() && Painter()(dc, area, section);
+}
+
 CArmSnittListViewNy::CArmSnittListViewNy() : CArmSnittListView(IDD_QB_SECTION_MARKS_DRAWN) {}
 
 CArmSnittRec* CArmSnittListViewNy::GetShownSection() const

@@ -45,6 +45,9 @@ public:
     // What draws a section into the drawing area; false when it could not.
     using SectionPainter = std::function<bool(CDC& dc, const CRect& area, CArmSnittRec& section)>;
     static void SetSectionPainter(SectionPainter painter);
+    // Draws the section into the area as the view draws its chosen one;
+    // false when it could not (or nothing draws sections).
+    static bool PaintSection(CDC& dc, const CRect& area, CArmSnittRec& section);
 
     CArmSnittListViewNy();
 

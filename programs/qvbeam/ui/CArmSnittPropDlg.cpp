@@ -39,10 +39,6 @@ constexpr int kNameGroup[] = {IDC_QB_SECTION_NAME_EDIT, IDC_QB_SECTION_SPAN};
 constexpr int kStationGroup[] = {IDC_QB_SECTION_STATION, IDC_QB_SECTION_SPIN, IDC_QB_SECTION_DISTANCE,
                                  IDC_QB_SECTION_DRAWN};
 constexpr int kNameColumn = 2;
-// Pixels kept free right of the preview's labels, and the most times the
-// figure is drawn to make room for them.
-constexpr int kPreviewLabelGap = 4;
-constexpr int kFitPasses = 8;
 constexpr int kSpanColumn = 0;
 constexpr int kStationColumn = 1;
 constexpr int kDistanceColumn = 3;
@@ -265,23 +261,16 @@ void CArmSnittPropDlg::DrawPreview(CDC& dc, const CRect& client)
     CBetTGQvRec* geometry = station ? station->GetGeometry() : nullptr;
     if (!geometry)
         return;
-    // The labels right of the section keep their screen size: the figure
-    // is drawn again in a narrower part of the preview until they fit.
-    int width = client.Width();
-    for (int pass = 0;; ++pass) {
-        CSectionPreviewDrawing drawing(&dc, FALSE, client.Width(), client.Height());
-        geometry->BeginFigure(drawing, 1);
-        if (width < client.Width()) {
-            drawing.SetArea(width, client.Height(), FALSE);
-            drawing.FitAspectCentred();
-        }
-        station->DrawSection(drawing, 1);
-        const int overflow = drawing.GetLabelRight() - (client.Width() - kPreviewLabelGap);
-        if (overflow <= 0 || pass + 1 == kFitPasses || width <= client.Width() / 3)
-            return;
-        width = std::max(width - overflow, client.Width() / 3);
-        dc.FillSolidRect(&client, GetSysColor(COLOR_WINDOW));
-    }
+    CSectionPreviewDrawing::DrawFitted(
+        dc, client, GetSysColor(COLOR_WINDOW),
+        [&](CQvDrawing& drawing) {
+            geometry->BeginFigure(drawing, 1);
+            return true;
+        },
+        [&](CQvDrawing& drawing) {
+            station->DrawSection(drawing, 1);
+            return true;
+        });
 }
 
 void CArmSnittPropDlg::OnOK()

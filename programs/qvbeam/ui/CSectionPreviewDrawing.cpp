@@ -1,9 +1,19 @@
 #include "programs/qvbeam/ui/CSectionPreviewDrawing.h"
 
 #include "framework/model/CQvDrawing.h"
+#include "platform/gdi/CDC.h"
 
 #include <algorithm>
 #include <cstdlib>
+
+namespace {
+
+// Pixels kept free right of the labels, and the most times the figure is
+// drawn to make room for them.
+constexpr int kLabelGap = 4;
+constexpr int kFitPasses = 8;
+
+} // namespace
 
 void CSectionPreviewDrawing::DrawArrowLabel(float x1, float y1, float x2, float y2, const char* text, int flags)
 {
@@ -26,4 +36,29 @@ void CSectionPreviewDrawing::DrawArrowLabel(float x1, float y1, float x2, float 
     else
         right = (first + second) / 2 + (length + 1) / 2;
     m_labelRight = std::max(m_labelRight, right);
+}
+
+bool CSectionPreviewDrawing::DrawFitted(CDC& dc, const CRect& area, COLORREF background, const FigureStep& begin,
+                                        const FigureStep& draw)
+{
+    dc.FillSolidRect(&area, background);
+    const int narrowest = area.Width() / 3;
+    int width = area.Width();
+    for (int pass = 0;; ++pass) {
+        CSectionPreviewDrawing drawing(&dc, FALSE, area.Width(), area.Height());
+        drawing.SetPosition(area.left, area.top, FALSE);
+        if (!begin(drawing))
+            return false;
+        if (width < area.Width()) {
+            drawing.SetArea(width, area.Height(), FALSE);
+            drawing.FitAspectCentred();
+        }
+        if (!draw(drawing))
+            return false;
+        const int overflow = drawing.GetLabelRight() - (area.right - kLabelGap);
+        if (overflow <= 0 || pass + 1 == kFitPasses || width <= narrowest)
+            return true;
+        width = std::max(width - overflow, narrowest);
+        dc.FillSolidRect(&area, background);
+    }
 }

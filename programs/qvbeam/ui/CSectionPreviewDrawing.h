@@ -7,6 +7,10 @@
 #include "framework/graphics/CClientDCDrawing.h"
 
 #include <climits>
+#include <functional>
+
+class CDC;
+class CQvDrawing;
 
 class CSectionPreviewDrawing : public CClientDCDrawing {
 public:
@@ -16,6 +20,16 @@ public:
 
     // The rightmost pixel of a label's text; INT_MIN before any label.
     int GetLabelRight() const { return m_labelRight; }
+
+    // A section's figure, set up on a surface (its world begun) and drawn
+    // on it; false from either: nothing to draw.
+    using FigureStep = std::function<bool(CQvDrawing& drawing)>;
+    // Draws the figure into the area of the context, on the background,
+    // so that the labels right of the section keep their screen size and
+    // still fit: the figure is drawn again in a narrower part of the area
+    // until they do. False when there was nothing to draw.
+    static bool DrawFitted(CDC& dc, const CRect& area, COLORREF background, const FigureStep& begin,
+                           const FigureStep& draw);
 
 private:
     int m_labelRight = INT_MIN;

@@ -10,9 +10,11 @@
 #include "programs/qvbeam/ui/CArmSnittListView.h"
 #include "programs/qvbeam/ui/CBArmFigure.h"
 #include "programs/qvbeam/ui/CLArmFigure.h"
+#include "programs/qvbeam/ui/CSectionPreviewDrawing.h"
 
 #include "framework/graphics/CClientDCDrawing.h"
 #include "framework/model/CVrkPrintFile.h"
+#include "platform/base/SysColor.h"
 
 #include <cmath>
 
@@ -97,11 +99,14 @@ void DrawSection(CVrkPrintFile& file, CQvRecordDocument&, CQvRecord* section)
         drawn->Print(file, kSectionLevel);
 }
 
+// In a pane the labels keep their screen size and still fit, as in the
+// section dialog's preview.
 bool PaintSection(CDC& dc, const CRect& area, CArmSnittRec& section)
 {
-    CClientDCDrawing surface(&dc, FALSE, area.Width(), area.Height());
-    surface.SetPosition(area.left, area.top, FALSE);
-    return DrawReinforcementSectionInPane(section, surface) != 0;
+    return CSectionPreviewDrawing::DrawFitted(
+        dc, area, GetSysColor(COLOR_WINDOW),
+        [&](CQvDrawing& drawing) { return BeginReinforcementSectionFigure(section, drawing) != 0; },
+        [&](CQvDrawing& drawing) { return DrawReinforcementSection(section, drawing, ASD_ALL) != 0; });
 }
 
 } // namespace

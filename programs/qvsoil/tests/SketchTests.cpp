@@ -3,13 +3,19 @@
 // grid column lights, the fixed picture that never takes the user's
 // values, and the surface left with the pens it had.
 #include "framework/app/CQvWinApp.h"
+#include "framework/graphics/CClientDCDrawing.h"
+#include "platform/gdi/CFont.h"
+#include "platform/gdi/CRecordingDC.h"
+#include "platform/testsupport/TestSupport.h"
 #include "framework/model/testmodel/CRecordingDrawing.h"
 #include "programs/qvsoil/CGeoTegneInfo.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -87,6 +93,42 @@ std::vector<std::unique_ptr<CGeoTegneInfo>> EverySketch()
     return all;
 }
 
+// The texts the sketch draws in a pane of the size on the screen, each with
+// the rectangle it covers (the alignment set before it, the labels' font
+// of 8 points); the pane saved as a picture of the name given.
+std::vector<std::pair<std::string, CRect>> TextsInPane(CGeoTegneInfo& sketch, int width, int height,
+                                                       const CString& picture)
+{
+    CRecordingDC dc(width, height);
+    dc.FillSolidRect(CRect(0, 0, width, height), RGB(255, 255, 255));
+    CClientDCDrawing surface(&dc, FALSE, width, height);
+    sketch.DrawSketch(surface, width, height);
+    dc.SaveAsPng(TestOutputFolder() + "/" + picture);
+    LOGFONT lf{};
+    lf.lfHeight = -MulDiv(8, dc.GetDeviceCaps(LOGPIXELSY), 72);
+    std::strcpy(lf.lfFaceName, "Arial");
+    CFont font;
+    EXPECT_TRUE(font.CreateFontIndirect(&lf));
+    dc.SelectObject(&font);
+    UINT align = TA_LEFT | TA_TOP;
+    std::vector<std::pair<std::string, CRect>> texts;
+    for (const CDCCall& call : dc.GetCalls()) {
+        if (call.name == "SetTextAlign")
+            align = static_cast<UINT>(call.args.at(0));
+        if (call.name != "TextOut")
+            continue;
+        const CSize size = dc.GetTextExtent(call.text);
+        const long x = call.args.at(0);
+        const long y = call.args.at(1);
+        const long left = (align & TA_CENTER) == TA_CENTER ? x - size.cx / 2
+                          : (align & TA_RIGHT)             ? x - size.cx
+                                                           : x;
+        const long top = (align & TA_BOTTOM) ? y - size.cy : (align & TA_BASELINE) ? y - size.cy * 4 / 5 : y;
+        texts.emplace_back(call.text.c_str(), CRect(left, top, left + size.cx, top + size.cy));
+    }
+    return texts;
+}
+
 } // namespace
 
 TEST(Sketches, TheFootingIsLandscapeUnlessThePaneIsNarrowerThanHigh)
@@ -133,7 +175,8 @@ TEST(Sketches, TheFocusedFieldOrGridColumnLightsItsElementsOnly)
         {"B lights nothing else", &footingGeometry, {1200}, "DrawDimension", "", 2},
         {"bx twice", &footingGeometry, {1208}, "DrawDimension", "bx", 2},
         {"L once", &footingGeometry, {1204}, "DrawDimension", "L", 1},
-        {"shear column lights four arrows", &footingCapacity, {2182, 1812}, "DrawArrowLabel", "T(kN/m)", 4},
+        {"shear column lights four arrows", &footingCapacity, {2182, 1812}, "DrawArrowLabel", "", 4},
+        {"and their four labels", &footingCapacity, {2182, 1812}, "TextOut", "T(kN/m)", 4},
         {"shear column lights no moment", &footingCapacity, {2182, 1812}, "Arc", "", 0},
         {"moment column: four arcs", &footingCapacity, {2182, 1808}, "Arc", "", 4},
         {"another grid's column lights nothing", &footingCapacity, {2183, 1812}, "DrawArrowLabel", "", 0},
@@ -188,6 +231,37 @@ TEST(Sketches, EverySketchLeavesTheSurfacesPensAsItFoundThem)
                 EXPECT_EQ(r.Count("PushTextColor"), r.Count("PopTextColor"));
                 EXPECT_EQ(r.Count("PushBrush") + r.Count("SetBrush"), r.Count("PopBrush"));
                 EXPECT_FALSE(sketch->IsHighlighting());
+            }
+        }
+    }
+}
+
+TEST(Sketches, TheCapacitySketchesShearLabelsStandApartInAnyPane)
+{
+    CGFundamTegneInfoKapas footing;
+    CGStotteTegneInfoKapas wall;
+    CGStripeTegneInfoKapas strip;
+    const struct {
+        const char* name;
+        CGeoTegneInfo* sketch;
+    } sketches[] = {{"fundament", &footing}, {"stotte", &wall}, {"stripe", &strip}};
+    const CSize panes[] = {{180, 140}, {260, 200}, {400, 300}, {200, 420}};
+    for (const auto& s : sketches) {
+        for (const CSize pane : panes) {
+            CString picture;
+            picture.Format("Kapasitet %s %dx%d.png", s.name, static_cast<int>(pane.cx), static_cast<int>(pane.cy));
+            SCOPED_TRACE(picture.c_str());
+            std::vector<CRect> shear;
+            for (const auto& [text, rect] : TextsInPane(*s.sketch, pane.cx, pane.cy, picture)) {
+                if (text == "T(kN/m)")
+                    shear.push_back(rect);
+            }
+            EXPECT_GE(shear.size(), 4u);
+            for (std::size_t i = 0; i < shear.size(); ++i) {
+                for (std::size_t j = i + 1; j < shear.size(); ++j) {
+                    CRect both;
+                    EXPECT_FALSE(both.IntersectRect(shear[i], shear[j])) << "labels " << i << " and " << j;
+                }
             }
         }
     }

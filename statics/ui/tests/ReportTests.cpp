@@ -6,12 +6,14 @@
 // a combination that is not calculated, and the values of the result
 // tables.
 #include "framework/graphics/CQvPrinter.h"
+#include "framework/model/CKjoringRecord.h"
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/CQvSpoolReader.h"
 #include "framework/model/CVrkPrintFile.h"
 #include "framework/model/QvSpoolOps.h"
 #include "platform/base/CFile.h"
 #include "platform/gdi/CPrinterDC.h"
+#include "platform/gdi/CRecordingDC.h"
 #include "platform/window/CPrintInfo.h"
 #include "platform/testsupport/TestSupport.h"
 #include "statics/model/CEnkKombQvRec.h"
@@ -240,6 +242,44 @@ int PrintToPdf(CVrkPrintFile& file, const CString& path)
     printer.EndPrinting(&paper, &info);
     paper.EndDoc();
     return pages;
+}
+
+// The right margin the file sets, in tenths of a millimetre.
+int RightMargin(CVrkPrintFile& file)
+{
+    int margin = 0;
+    for (const CQvSpoolRecord& record : Records(file)) {
+        if (record.op == SPOOL_MARGIN && record.Int(0) == 1)
+            margin = record.Int(1);
+    }
+    return margin;
+}
+
+// The rightmost x that any page of the file inks on A4 paper of 254 dots
+// an inch (a dot a tenth of a millimetre); the first page saved as a
+// picture of the name given.
+int RightmostInk(CVrkPrintFile& file, const char* picture)
+{
+    if (!file.IsClosed())
+        file.WriteEnd();
+    CPrintInfo info;
+    CQvPrinter printer;
+    EXPECT_TRUE(printer.AttachPrintFile(&file));
+    int rightmost = 0;
+    for (int page = 1; page < 20; ++page) {
+        CRecordingDC paper(2100, 2970, 254);
+        if (page == 1)
+            printer.BeginPrinting(&paper, &info);
+        info.m_nCurPage = static_cast<UINT>(page);
+        if (!printer.PrintPage(&paper, &info))
+            break;
+        rightmost = std::max<int>(rightmost, paper.GetBoundsOtherThan(RGB(255, 255, 255)).right);
+        if (page == 1)
+            paper.SaveAsPng(TestOutputFolder() + "/" + picture);
+        if (page >= printer.GetLastPage())
+            break;
+    }
+    return rightmost;
 }
 
 } // namespace
@@ -492,4 +532,31 @@ TEST_F(Report, TheStationTableExplainsItsColumnsByTheirUnitsAndEachSpanNumberHas
             newLines += record.Int(0);
     }
     EXPECT_EQ(newLines, 1 + blankLines);
+}
+
+TEST_F(Report, ALongSectionNameKeepsTheGeometryTablesWithinTheRightMargin)
+{
+    BuildBeam({6000.0f, 4000.0f});
+    ChooseOnly({PU_GEOMETRY});
+    run->PutFloat(20.0f, KJ_LEFT_MARGIN);
+    run->PutFloat(20.0f, KJ_RIGHT_MARGIN);
+    auto* section = static_cast<CTGeomKBRec*>(run->GetSectionGeometries()->GetAt(0));
+    const std::string shortName = section->GetString(TG_NAME).c_str();
+    const std::string longName = "Bjelke i akse 12 til 14, rektangel 300 x 600 med voute, B35.";
+    ASSERT_EQ(longName.size(), 60u);
+    for (const std::string& name : {shortName, longName}) {
+        SCOPED_TRACE(name);
+        const bool isLong = name == longName;
+        section->SetString(name.c_str(), kTyped, nullptr, TG_NAME);
+        const std::unique_ptr<CVrkPrintFile> file(Contents()->WritePrintout(document));
+        const int margin = RightMargin(*file);
+        const int rightmost = RightmostInk(*file, isLong ? "report-long-section-name.png" : "report-short-section-name.png");
+        EXPECT_EQ(margin, 200);
+        EXPECT_GT(rightmost, 1500);
+        EXPECT_LE(rightmost, 2100 - margin);
+        // A long name is cut with an ellipsis, a short one prints whole.
+        const Printed printed = Read(*file);
+        EXPECT_EQ(IndexOf(printed.texts, name) >= 0, !isLong);
+        EXPECT_EQ(IndexOf(printed.texts, name.substr(0, 31) + "\x85") >= 0, isLong);
+    }
 }

@@ -8,6 +8,7 @@
 #include "framework/model/QvWindowMessages.h"
 #include "framework/ui/CQvCommandState.h"
 #include "framework/ui/CSelectDrawTool.h"
+#include "platform/testsupport/TestSupport.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "programs/qvbeam/model/CArmSnittList.h"
 #include "programs/qvbeam/model/CArmSnittRec.h"
@@ -20,6 +21,7 @@
 #include "programs/qvbeam/ui/BeamUiResources.h"
 #include "programs/qvbeam/ui/CArmGrafFrame.h"
 #include "programs/qvbeam/ui/CArmSnittFigure.h"
+#include "programs/qvbeam/ui/CArmSnittListView.h"
 #include "programs/qvbeam/ui/CArmSnittPropDlg.h"
 #include "platform/gdi/CFont.h"
 #include "platform/gdi/CRecordingDC.h"
@@ -61,6 +63,38 @@ void TwoSpansWithBars(CBetBjelkeQvRec& run)
     AddBars(run, false, 4500.0f, 7500.0f, 0);
     AddStirrups(run, 0, 0.0f, 6000.0f, 200.0f);
     AddStirrups(run, 1, 0.0f, 6000.0f, 200.0f);
+}
+
+// The texts of the last drawing on the context (after its last fill), each
+// with the alignment set before it, measured in the labels' font.
+std::vector<std::pair<CString, CRect>> LabelsOfLastDrawing(CRecordingDC& dc)
+{
+    LOGFONT lf{};
+    lf.lfHeight = -MulDiv(8, dc.GetDeviceCaps(LOGPIXELSY), 72);
+    std::strcpy(lf.lfFaceName, "Arial");
+    CFont font;
+    EXPECT_TRUE(font.CreateFontIndirect(&lf));
+    CFont* previous = dc.SelectObject(&font);
+    UINT align = TA_LEFT | TA_TOP;
+    std::vector<std::pair<CString, CRect>> labels;
+    for (const CDCCall& call : dc.GetCalls()) {
+        if (call.name == "FillSolidRect")
+            labels.clear();
+        else if (call.name == "SetTextAlign")
+            align = static_cast<UINT>(call.args.at(0));
+        if (call.name != "TextOut")
+            continue;
+        const CSize size = dc.GetTextExtent(call.text);
+        const long x = call.args.at(0);
+        const long y = call.args.at(1);
+        const long left = (align & TA_CENTER) == TA_CENTER ? x - size.cx / 2
+                          : (align & TA_RIGHT)             ? x - size.cx
+                                                           : x;
+        const long top = (align & TA_BOTTOM) ? y - size.cy : y;
+        labels.emplace_back(call.text, CRect(left, top, left + size.cx, top + size.cy));
+    }
+    dc.SelectObject(previous);
+    return labels;
 }
 
 } // namespace
@@ -338,32 +372,7 @@ TEST_F(ReinforcementWindow, TheSectionPreviewKeepsEveryLabelInside)
             preview->GetClientRect(&client);
             CRecordingDC dc(client.Width(), client.Height());
             properties->DrawPreview(dc, client);
-            // The texts of the last drawing, each with the alignment set
-            // before it, measured in the labels' font.
-            LOGFONT lf{};
-            lf.lfHeight = -MulDiv(8, dc.GetDeviceCaps(LOGPIXELSY), 72);
-            std::strcpy(lf.lfFaceName, "Arial");
-            CFont font;
-            ASSERT_TRUE(font.CreateFontIndirect(&lf));
-            dc.SelectObject(&font);
-            UINT align = TA_LEFT | TA_TOP;
-            std::vector<std::pair<CString, CRect>> labels;
-            for (const CDCCall& call : dc.GetCalls()) {
-                if (call.name == "FillSolidRect")
-                    labels.clear();
-                else if (call.name == "SetTextAlign")
-                    align = static_cast<UINT>(call.args.at(0));
-                if (call.name != "TextOut")
-                    continue;
-                const CSize size = dc.GetTextExtent(call.text);
-                const long x = call.args.at(0);
-                const long y = call.args.at(1);
-                const long left = (align & TA_CENTER) == TA_CENTER ? x - size.cx / 2
-                                  : (align & TA_RIGHT)             ? x - size.cx
-                                                                   : x;
-                const long top = (align & TA_BOTTOM) ? y - size.cy : y;
-                labels.emplace_back(call.text, CRect(left, top, left + size.cx, top + size.cy));
-            }
+            const std::vector<std::pair<CString, CRect>> labels = LabelsOfLastDrawing(dc);
             EXPECT_EQ(labels.size(), 3u);
             for (const auto& [text, rect] : labels) {
                 SCOPED_TRACE(static_cast<const char*>(text));
@@ -415,4 +424,30 @@ TEST_F(ReinforcementWindow, TheDeleteCommandRemovesTheRecordsOfTheSelectedDrawin
     EXPECT_EQ(Bars()->GetBarCount(1), 1);
     EXPECT_EQ(Stirrups()->GetZoneCount(), 2);
     EXPECT_EQ(Sections()->GetMarkerCount(), 1);
+}
+
+TEST_F(ReinforcementWindow, TheSectionTablesDrawingFitsItsLabelsInASmallPane)
+{
+    Open(BuildDesignedBeam);
+    auto* section = static_cast<CArmSnittRec*>(Run()->GetDrawnSections()->GetAt(0));
+    for (const CSize pane : {CSize(150, 110), CSize(200, 150), CSize(420, 300)}) {
+        SCOPED_TRACE(pane.cx);
+        CRecordingDC dc(pane.cx, pane.cy);
+        const CRect area(0, 0, pane.cx, pane.cy);
+        ASSERT_TRUE(CArmSnittListViewNy::PaintSection(dc, area, *section));
+        CString picture;
+        picture.Format("Armeringssnitt i rute %dx%d.png", static_cast<int>(pane.cx), static_cast<int>(pane.cy));
+        dc.SaveAsPng(TestOutputFolder() + "/" + picture);
+        const std::vector<std::pair<CString, CRect>> labels = LabelsOfLastDrawing(dc);
+        EXPECT_GE(labels.size(), 3u);
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            SCOPED_TRACE(static_cast<const char*>(labels[i].first));
+            EXPECT_LE(labels[i].second.right, area.right);
+            for (std::size_t j = i + 1; j < labels.size(); ++j) {
+                CRect both;
+                EXPECT_FALSE(both.IntersectRect(labels[i].second, labels[j].second))
+                    << static_cast<const char*>(labels[j].first);
+            }
+        }
+    }
 }
