@@ -19,6 +19,7 @@
 #include <cfloat>
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 IMPLEMENT_DYNAMIC(CMinMaxFigure, CBjelkeFigure)
 IMPLEMENT_DYNAMIC(CMinMaxMomentFigure, CMinMaxFigure)
@@ -140,14 +141,37 @@ CQvRecordList* CMinMaxFigure::StationList(CQvRecord* station, int listType)
     return kept ? *kept : nullptr;
 }
 
-bool CMinMaxFigure::ReadValue(CQvRecord* station, int field, float& value) const
+CMinMaxFigure::StationSample CMinMaxFigure::ReadSample(CQvRecord* station, CQvRecord* record) const
 {
-    CQvRecordList* results = ResultListOf(station);
-    CQvRecord* record = results ? results->GetAt(m_row) : nullptr;
-    if (!record)
-        return false;
-    value = record->GetFloat(field);
-    return true;
+    StationSample sample;
+    sample.distance = DistanceOf(station);
+    if (m_firstField != -1)
+        sample.first = record->GetFloat(m_firstField);
+    if (m_secondField != -1)
+        sample.second = record->GetFloat(m_secondField);
+    return sample;
+}
+
+std::size_t CMinMaxFigure::SamplesOf(CQvRecord* span, int index, std::vector<StationSample>& spare,
+                                     const StationSample*& first) const
+{
+    const auto at = static_cast<std::size_t>(index);
+    if (index >= 0 && at < m_samples.spans.size() && m_samples.spans[at] == span) {
+        first = m_samples.stations.data() + m_samples.begin[at];
+        return m_samples.begin[at + 1] - m_samples.begin[at];
+    }
+    spare.clear();
+    CQvRecordList* stations = StationsOf(span);
+    for (POSITION position = stations ? stations->GetHeadPosition() : nullptr; position;) {
+        CQvRecord* station = stations->GetNextRecord(position);
+        CQvRecordList* results = ResultListOf(station);
+        CQvRecord* record = results ? results->GetAt(m_row) : nullptr;
+        if (!record)
+            break;
+        spare.push_back(ReadSample(station, record));
+    }
+    first = spare.data();
+    return spare.size();
 }
 
 // The walk.
@@ -175,27 +199,37 @@ bool CMinMaxFigure::TrackCurves()
     m_largest = FLT_MIN;
     m_first = Curve();
     m_second = Curve();
+    m_samples = Samples();
     if (!m_pSpans)
         return true;
     const int spanCount = m_pSpans->GetCount();
+    m_samples.spans.reserve(static_cast<std::size_t>(spanCount));
+    m_samples.begin.reserve(static_cast<std::size_t>(spanCount) + 1);
     float x0 = 0.0f;
-    for (int s = 0; s < spanCount; ++s) {
-        CQvRecord* span = m_pSpans->GetAt(s);
+    int s = 0;
+    for (POSITION spanAt = m_pSpans->GetHeadPosition(); spanAt; ++s) {
+        CQvRecord* span = m_pSpans->GetNextRecord(spanAt);
+        m_samples.spans.push_back(span);
+        m_samples.begin.push_back(m_samples.stations.size());
         CQvRecordList* stations = StationsOf(span);
         const int stationCount = stations ? stations->GetCount() : 0;
-        for (int i = 0; i < stationCount; ++i) {
-            CQvRecord* station = stations->GetAt(i);
+        int i = 0;
+        for (POSITION stationAt = stations ? stations->GetHeadPosition() : nullptr; stationAt; ++i) {
+            CQvRecord* station = stations->GetNextRecord(stationAt);
             CQvRecordList* results = ResultListOf(station);
             CQvRecord* record = results ? results->GetAt(m_row) : nullptr;
-            if (!record)
+            if (!record) {
+                m_samples = Samples();
                 return false;
-            const float x = x0 + DistanceOf(station);
+            }
+            const StationSample& sample = m_samples.stations.emplace_back(ReadSample(station, record));
+            const float x = x0 + sample.distance;
             if (s == spanCount - 1 && i == stationCount - 1)
                 m_first.state = m_second.state = Curve::kLast;
-            for (auto [field, curve] : {std::pair{m_firstField, &m_first}, std::pair{m_secondField, &m_second}}) {
+            for (auto [field, curve, value] : {std::tuple{m_firstField, &m_first, sample.first},
+                                               std::tuple{m_secondField, &m_second, sample.second}}) {
                 if (field == -1)
                     continue;
-                const float value = record->GetFloat(field);
                 TrackExtreme(*curve, x, value);
                 m_largest = std::max(m_largest, std::fabs(value));
             }
@@ -204,6 +238,7 @@ bool CMinMaxFigure::TrackCurves()
         }
         x0 += span->GetFloat(SB_LENGTH);
     }
+    m_samples.begin.push_back(m_samples.stations.size());
     return true;
 }
 
@@ -217,34 +252,36 @@ void CMinMaxFigure::DrawAll(CQvDrawing* surface)
         DrawExtremeLabels(surface, m_second.points, m_secondField);
         DrawCaption(surface);
     }
+    // The samples hold for this drawing only: the model may change before
+    // the next.
+    m_samples = Samples();
     m_pSurface = nullptr;
 }
 
-void CMinMaxFigure::DrawSpan(CQvDrawing* surface, CQvRecord* span, int, const CQvRect& rect)
+void CMinMaxFigure::DrawSpan(CQvDrawing* surface, CQvRecord* span, int index, const CQvRect& rect)
 {
     if (m_largest < kNoCurve)
         return;
     surface->PushPenStyle(PS_SOLID, 1, BjelkeColor(BJ_COLOR_GREATEST), FALSE);
-    DrawCurve(surface, span, rect, m_reversed ? m_firstField : m_secondField);
+    DrawCurve(surface, span, index, rect, m_reversed ? m_firstField : m_secondField);
     surface->PushPenStyle(PS_SOLID, 1, BjelkeColor(BJ_COLOR_SMALLEST), FALSE);
-    DrawCurve(surface, span, rect, m_reversed ? m_secondField : m_firstField);
+    DrawCurve(surface, span, index, rect, m_reversed ? m_secondField : m_firstField);
 }
 
-void CMinMaxFigure::DrawCurve(CQvDrawing* surface, CQvRecord* span, const CQvRect& rect, int field)
+void CMinMaxFigure::DrawCurve(CQvDrawing* surface, CQvRecord* span, int index, const CQvRect& rect, int field)
 {
-    CQvRecordList* stations = StationsOf(span);
-    if (field == -1 || !stations)
+    if (field == -1)
         return;
+    std::vector<StationSample> spare;
+    const StationSample* samples = nullptr;
+    const std::size_t count = SamplesOf(span, index, spare, samples);
     const float s = GetScale();
     const float ox = rect.m_p1.x;
     float previousD = 0.0f;
     float previousV = 0.0f;
-    for (int i = 0; i < stations->GetCount(); ++i) {
-        CQvRecord* station = stations->GetAt(i);
-        float v = 0.0f;
-        if (!ReadValue(station, field, v))
-            return;
-        const float d = DistanceOf(station);
+    for (std::size_t i = 0; i < count; ++i) {
+        const float v = ValueOf(samples[i], field);
+        const float d = samples[i].distance;
         if (i == 0) {
             previousD = d;
             previousV = v;
@@ -345,28 +382,29 @@ CMinMaxFigure::SpanLayout CMinMaxFigure::ReadSpanLayout(int field) const
     layout.supports.reserve(static_cast<std::size_t>(count) + 1);
     float support = 0.0f;
     layout.supports.push_back(support);
-    for (POSITION position = m_pSpans->GetHeadPosition(); position;) {
+    int index = 0;
+    for (POSITION position = m_pSpans->GetHeadPosition(); position; ++index) {
         CQvRecord* span = m_pSpans->GetNextRecord(position);
         layout.spans.push_back(span);
-        layout.reaches.push_back(ReachOverSpan(span, support, field));
+        layout.reaches.push_back(ReachOverSpan(span, index, support, field));
         support += span->GetFloat(SB_LENGTH);
         layout.supports.push_back(support);
     }
     return layout;
 }
 
-CMinMaxFigure::SpanReach CMinMaxFigure::ReachOverSpan(CQvRecord* span, float start, int field) const
+CMinMaxFigure::SpanReach CMinMaxFigure::ReachOverSpan(CQvRecord* span, int index, float start, int field) const
 {
     SpanReach reach;
-    CQvRecordList* stations = field == -1 ? nullptr : StationsOf(span);
+    if (field == -1)
+        return reach;
+    std::vector<StationSample> spare;
+    const StationSample* samples = nullptr;
+    const std::size_t count = SamplesOf(span, index, spare, samples);
     const float s = GetScale();
-    for (int j = 0; stations && j < stations->GetCount(); ++j) {
-        CQvRecord* station = stations->GetAt(j);
-        const float x = start + DistanceOf(station);
-        float value = 0.0f;
-        if (!ReadValue(station, field, value))
-            continue;
-        const float y = s * value;
+    for (std::size_t j = 0; j < count; ++j) {
+        const float x = start + samples[j].distance;
+        const float y = s * ValueOf(samples[j], field);
         if (!reach.any) {
             reach = SpanReach{true, x, x, y, y};
             continue;
@@ -403,13 +441,14 @@ float CMinMaxFigure::CurveReach(const SpanLayout& layout, int field, float from,
             reach = above ? std::max(reach, span.highest) : std::min(reach, span.lowest);
             continue;
         }
-        CQvRecordList* stations = StationsOf(layout.spans[i]);
-        for (int j = 0; stations && j < stations->GetCount(); ++j) {
-            CQvRecord* station = stations->GetAt(j);
-            const float x = supports[i] + DistanceOf(station);
-            float value = 0.0f;
-            if (x < low || x > high || !ReadValue(station, field, value))
+        std::vector<StationSample> spare;
+        const StationSample* samples = nullptr;
+        const std::size_t count = SamplesOf(layout.spans[i], static_cast<int>(i), spare, samples);
+        for (std::size_t j = 0; j < count; ++j) {
+            const float x = supports[i] + samples[j].distance;
+            if (x < low || x > high)
                 continue;
+            const float value = ValueOf(samples[j], field);
             reach = above ? std::max(reach, s * value) : std::min(reach, s * value);
         }
     }

@@ -11,6 +11,7 @@
 
 #include "statics/ui/CBjelkeFigure.h"
 
+#include <cstddef>
 #include <vector>
 
 class CQvRecordList;
@@ -86,11 +87,38 @@ protected:
         std::vector<CMinMaxPoint> points;
     };
 
+    // A station as one drawing reads it: its distance from its span's start
+    // and the values of the two fields (0 for a field of no curve).
+    struct StationSample {
+        float distance = 0.0f;
+        float first = 0.0f;
+        float second = 0.0f;
+    };
+    // The stations of every span read by the walk, so that the rest of the
+    // drawing does not go back through the records of a long beam: the
+    // samples of span s lie from begin[s] up to begin[s + 1].
+    struct Samples {
+        std::vector<CQvRecord*> spans;
+        std::vector<std::size_t> begin;
+        std::vector<StationSample> stations;
+    };
+    // The samples of the span at the index in the spans: those of the walk,
+    // else read now into the spare (up to the first station without a
+    // result); answers their number.
+    std::size_t SamplesOf(CQvRecord* span, int index, std::vector<StationSample>& spare,
+                          const StationSample*& first) const;
+    StationSample ReadSample(CQvRecord* station, CQvRecord* record) const;
+    float ValueOf(const StationSample& sample, int field) const
+    {
+        return field == m_firstField ? sample.first : sample.second;
+    }
+
     // The walk of the stations: the extremes, the largest magnitude and the
-    // extents; false when a station has no results (nothing is drawn then).
+    // extents, and the samples; false when a station has no results
+    // (nothing is drawn then).
     bool TrackCurves();
     static void TrackExtreme(Curve& curve, float x, float value);
-    void DrawCurve(CQvDrawing* surface, CQvRecord* span, const CQvRect& rect, int field);
+    void DrawCurve(CQvDrawing* surface, CQvRecord* span, int index, const CQvRect& rect, int field);
     // The part of a segment beyond the limit 1.0, filled.
     void FillExceedance(CQvDrawing* surface, float ox, float d0, float v0, float d1, float v1);
     // The labels of the points of the curve of the field.
@@ -113,7 +141,7 @@ protected:
         float Length() const { return supports.empty() ? 0.0f : supports.back(); }
     };
     SpanLayout ReadSpanLayout(int field) const;
-    SpanReach ReachOverSpan(CQvRecord* span, float start, int field) const;
+    SpanReach ReachOverSpan(CQvRecord* span, int index, float start, int field) const;
     // A label's place (x, y and alignment, given for its point) beside a
     // support's line when the point lies near one: unchanged elsewhere.
     void PlaceBesideSupport(const SpanLayout& layout, int field, float& x, float& y, UINT& align) const;
@@ -127,9 +155,6 @@ protected:
     // a point away from the supports.
     static int SideOfSupportLine(const SpanLayout& layout, float x);
     void DrawCaption(CQvDrawing* surface);
-    // The value of the field in the station's record at the figure's row;
-    // false without it.
-    bool ReadValue(CQvRecord* station, int field, float& value) const;
 
     int m_listType;
     int m_row;
@@ -141,6 +166,8 @@ protected:
     float m_largest = 0.0f;
     Curve m_first;
     Curve m_second;
+    // Of the drawing under way only.
+    Samples m_samples;
 };
 
 // Moment curves (fields 4 and 1, reversed) with the caption given.

@@ -157,22 +157,34 @@ void CArmFigure::DrawSpanGrid(CQvDrawing* surface, float y)
     surface->PopBrush();
 }
 
-void CArmFigure::DrawCurve(CQvDrawing* surface, float scale, float baseY, int field)
+std::vector<CArmFigure::RequiredAt> CArmFigure::ReadRequiredAlongBeam() const
 {
+    std::vector<RequiredAt> along;
     CBetBjelkeQvRec* run = GetRunRecord();
     CQvRecordList* spans = run ? run->GetSpans() : nullptr;
-    std::vector<CQvPoint> points{CQvPoint(0.0f, baseY)};
     float start = 0.0f;
-    for (int s = 0; spans && s < spans->GetCount(); ++s) {
-        auto* span = dynamic_cast<CStavQvElem*>(spans->GetAt(s));
+    for (POSITION spanAt = spans ? spans->GetHeadPosition() : nullptr; spanAt;) {
+        CQvRecord* record = spans->GetNextRecord(spanAt);
+        auto* span = dynamic_cast<CStavQvElem*>(record);
         CQvRecordList* stations = span ? span->GetStations() : nullptr;
-        for (int i = 0; stations && i < stations->GetCount(); ++i) {
-            CQvRecord* station = stations->GetAt(i);
-            const CQvRecord* required = RequiredOf(station);
-            const float value = required ? required->GetFloat(field) : 0.0f;
-            points.emplace_back(start + station->GetFloat(0), baseY + scale * value);
+        for (POSITION at = stations ? stations->GetHeadPosition() : nullptr; at;) {
+            CQvRecord* station = stations->GetNextRecord(at);
+            along.push_back({start + station->GetFloat(0), RequiredOf(station)});
         }
-        start += spans->GetAt(s)->GetFloat(SB_LENGTH);
+        start += record->GetFloat(SB_LENGTH);
+    }
+    return along;
+}
+
+void CArmFigure::DrawCurve(CQvDrawing* surface, const std::vector<RequiredAt>& stations, float scale, float baseY,
+                           int field)
+{
+    std::vector<CQvPoint> points;
+    points.reserve(stations.size() + 2);
+    points.emplace_back(0.0f, baseY);
+    for (const RequiredAt& station : stations) {
+        const float value = station.required ? station.required->GetFloat(field) : 0.0f;
+        points.emplace_back(station.x, baseY + scale * value);
     }
     points.emplace_back(GetBeamEnd(), baseY);
     surface->Polyline(points.data(), static_cast<int>(points.size()));
@@ -180,19 +192,17 @@ void CArmFigure::DrawCurve(CQvDrawing* surface, float scale, float baseY, int fi
 
 float CArmFigure::GetCurveMaximum(BOOL main) const
 {
-    CBetBjelkeQvRec* run = GetRunRecord();
-    CQvRecordList* spans = run ? run->GetSpans() : nullptr;
+    return GetCurveMaximum(ReadRequiredAlongBeam(), main);
+}
+
+float CArmFigure::GetCurveMaximum(const std::vector<RequiredAt>& stations, BOOL main)
+{
     const int first = main ? 0 : 4;
     const int last = main ? 3 : 5;
     float largest = 0.0f;
-    for (int s = 0; spans && s < spans->GetCount(); ++s) {
-        auto* span = dynamic_cast<CStavQvElem*>(spans->GetAt(s));
-        CQvRecordList* stations = span ? span->GetStations() : nullptr;
-        for (int i = 0; stations && i < stations->GetCount(); ++i) {
-            const CQvRecord* required = RequiredOf(stations->GetAt(i));
-            for (int field = first; required && field <= last; ++field)
-                largest = std::max(largest, std::fabs(required->GetFloat(field)));
-        }
+    for (const RequiredAt& station : stations) {
+        for (int field = first; station.required && field <= last; ++field)
+            largest = std::max(largest, std::fabs(station.required->GetFloat(field)));
     }
     return largest;
 }

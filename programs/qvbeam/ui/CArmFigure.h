@@ -8,6 +8,8 @@
 
 #include "framework/graphics/CQvFigure.h"
 
+#include <vector>
+
 class CArmGrafFrame;
 class CBetBjelkeQvRec;
 class CQvRecord;
@@ -43,12 +45,22 @@ public:
     // Dotted lines at the beam's start and at every span's end over the
     // figure's height, and the beam's band, 100 high, centred on y.
     void DrawSpanGrid(CQvDrawing* surface, float y);
+    // Every station's place along the beam with its required-reinforcement
+    // record (null when it has none), in the beam's order: read once for
+    // all the curves of a drawing.
+    struct RequiredAt {
+        float x = 0.0f;
+        const CQvRecord* required = nullptr;
+    };
+    std::vector<RequiredAt> ReadRequiredAlongBeam() const;
     // The curve of the field of every station's required-reinforcement
     // record, scaled and drawn from base y, from the beam's start to its end.
-    void DrawCurve(CQvDrawing* surface, float scale, float baseY, int field);
+    void DrawCurve(CQvDrawing* surface, const std::vector<RequiredAt>& stations, float scale, float baseY,
+                   int field);
     // The largest magnitude of the bar areas (fields 0 to 3; main set) or of
     // the stirrup areas (fields 4 and 5); 0 without spans.
     float GetCurveMaximum(BOOL main) const;
+    static float GetCurveMaximum(const std::vector<RequiredAt>& stations, BOOL main);
     // The x of the last node; 0 without nodes.
     float GetBeamEnd() const;
     // The client point as snapped model x along the beam, and in its span

@@ -33,6 +33,12 @@ constexpr int kRequiredField = 5;
 constexpr float kSmallest = 1e-20f;
 constexpr int kFollowed[] = {BAC_SPAN, BAC_DIAMETER, BAC_LEGS, BAC_SPACING, BAC_START, BAC_END};
 
+// The largest stirrup area fills the curves' height.
+float CurveScaleOf(float largest)
+{
+    return largest >= kSmallest ? CBArmFigure::kCurveFill / largest : 1.0f;
+}
+
 } // namespace
 
 CBArmFigure::CBArmFigure(float viewWidth, float modelWidth, float offsetX, BOOL curves)
@@ -199,23 +205,23 @@ void CBArmFigure::DeletePiece(CQvDrawObject* piece)
 
 float CBArmFigure::GetCurveScale() const
 {
-    const float largest = GetCurveMaximum(FALSE);
-    return largest >= kSmallest ? kCurveFill / largest : 1.0f;
+    return CurveScaleOf(GetCurveMaximum(FALSE));
 }
 
 void CBArmFigure::DrawAll(CQvDrawing* surface)
 {
-    const float scale = GetCurveScale();
+    const std::vector<RequiredAt> stations = ReadRequiredAlongBeam();
+    const float scale = CurveScaleOf(GetCurveMaximum(stations, FALSE));
     DrawSpanGrid(surface, kBandY);
     const int state = GetCalcState();
     if (m_bCurves && (state & QB_CALC_SECTION_REINFORCEMENT)) {
         surface->PushPenStyle(PS_SOLID, 1, BjelkeColor(kLaidInColor), TRUE);
-        DrawCurve(surface, scale, kBandY, kLaidInField);
+        DrawCurve(surface, stations, scale, kBandY, kLaidInField);
         surface->PopPen();
     }
     if (m_bCurves && (state & QB_CALC_REQUIRED)) {
         surface->PushPenStyle(PS_SOLID, 1, BjelkeColor(kRequiredColor), TRUE);
-        DrawCurve(surface, scale, kBandY, kRequiredField);
+        DrawCurve(surface, stations, scale, kBandY, kRequiredField);
         surface->PopPen();
     }
     CArmFigure::DrawAll(surface);

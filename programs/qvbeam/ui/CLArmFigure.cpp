@@ -376,16 +376,18 @@ void CLArmFigure::DrawAll(CQvDrawing* surface)
     DrawSpanGrid(surface, 0.0f);
     const int state = GetCalcState();
     const float scale = m_curveScale;
+    const bool curves = m_bCurves && (state & (QB_CALC_SECTION_REINFORCEMENT | QB_CALC_REQUIRED));
+    const std::vector<RequiredAt> stations = curves ? ReadRequiredAlongBeam() : std::vector<RequiredAt>();
     if (m_bCurves && (state & QB_CALC_SECTION_REINFORCEMENT)) {
         surface->PushPenStyle(PS_SOLID, 1, BjelkeColor(kLaidInColor), TRUE);
-        DrawCurve(surface, scale, 0.0f, 1);
-        DrawCurve(surface, -scale, 0.0f, 0);
+        DrawCurve(surface, stations, scale, 0.0f, 1);
+        DrawCurve(surface, stations, -scale, 0.0f, 0);
         surface->PopPen();
     }
     if (m_bCurves && (state & QB_CALC_REQUIRED)) {
         surface->PushPenStyle(PS_SOLID, 1, BjelkeColor(kRequiredColor), TRUE);
-        DrawCurve(surface, scale, 0.0f, 3);
-        DrawCurve(surface, -scale, 0.0f, 2);
+        DrawCurve(surface, stations, scale, 0.0f, 3);
+        DrawCurve(surface, stations, -scale, 0.0f, 2);
         surface->PopPen();
     }
     const COLORREF color = BjelkeColor(kBarColor);

@@ -201,6 +201,31 @@ TEST_F(ResultCurves, OneSpanUnderUniformLoadTracksTheStartItsExtremeAndTheLastSt
     EXPECT_NEAR(points[2].m_value, 0.0f, 0.05f);
 }
 
+TEST_F(ResultCurves, ASpanDrawnOnItsOwnAfterTheWholeCurveShowsTheResultsAsTheyAreNow)
+{
+    BuildOneSpan(0.0f);
+    CTKombKBSnittGrafView* view = ShowSectionForces();
+    ASSERT_NE(view, nullptr);
+    const float d2 = Station(0, 2)->GetFloat(TV_POSITION);
+    Envelope(0, 2, 0)->PutFloat(12.0f, 4);
+    CMinMaxFigure* curve = Curve(view, 141, 0, 4, -1, 0, 0, 0);
+    (void)Record(curve);
+    ASSERT_FLOAT_EQ(curve->GetScale(), 1000.0f / 12.0f);
+    // The result changes; the span alone is drawn again on the last
+    // drawing's scale: its stroke reaches the new value.
+    Envelope(0, 2, 0)->PutFloat(6.0f, 4);
+    CQvRecord* span = Run()->GetSpans()->GetAt(0);
+    CRecordingDrawing surface;
+    curve->DrawSpan(&surface, span, 0, CQvRect(0.0f, 100.0f, span->GetFloat(SB_LENGTH), -100.0f));
+    std::vector<std::vector<double>> strokes;
+    for (const CRecordedCall& call : surface.CallsOf("LineTo")) {
+        if (call.values[0] == d2 && call.values[1] != 0.0)
+            strokes.push_back(call.values);
+    }
+    ASSERT_EQ(strokes.size(), 1u);
+    EXPECT_NEAR(strokes[0][1], 500.0, 1e-3);
+}
+
 TEST_F(ResultCurves, ANewSectionForceWindowStartsWithTheDiagramTool)
 {
     BuildOneSpan();
