@@ -8,6 +8,7 @@
 #include "statics/model/StaticsFileVersions.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 IMPLEMENT_SERIAL(CTKombKBSnittRec, CTKombSnittRec, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_FIELD_MAP(CTKombKBSnittRec)
@@ -94,7 +95,10 @@ double& F(double* values, int fieldId)
 // The load case's values of a station in kN and kNm times the factor.
 bool LoadCaseValues(CQvRecord* record, double factor, double& m, double& v, double& r)
 {
-    auto* loadCase = dynamic_cast<CTLastKBSnittRec*>(record);
+    // The station's own record class is told by its type alone, without the
+    // search of a cast (this runs for every term at every station).
+    auto* loadCase = record && typeid(*record) == typeid(CTLastKBSnittRec) ? static_cast<CTLastKBSnittRec*>(record)
+                                                                            : dynamic_cast<CTLastKBSnittRec*>(record);
     if (!loadCase)
         return false;
     m = loadCase->GetValue(1) * factor / 1e6;

@@ -116,10 +116,6 @@ void EntryFactors(const CEnkKombQvRec& entry, bool generated, double& fmax, doub
     fmin = static_cast<double>(entry.GetMinFactor()) * entry.GetPsi();
 }
 
-namespace {
-
-} // namespace
-
 void AddScaledFields(CQvRecord* record, const float* kept, const float* other, double factor, int count)
 {
     double values[kMostFields];
