@@ -489,6 +489,12 @@ void CQvRecord::TakeOverReferrers(CQvRecord* oldRecord)
 
 void CQvRecord::OnFieldStored(int fieldId)
 {
+    CheckCalcCancel();
+    TrackStoredField(fieldId);
+}
+
+void CQvRecord::CheckCalcCancel()
+{
     // Undo steps are not calculation work: an undo (or the rollback of a
     // cancelled action) is never cut off half-way.
     const CQvCalcProgress* progress = m_pDocument ? m_pDocument->GetCalcProgress() : nullptr;
@@ -497,6 +503,10 @@ void CQvRecord::OnFieldStored(int fieldId)
         if (progress->IsCancelRequested())
             AfxThrowUserException();
     }
+}
+
+void CQvRecord::TrackStoredField(int fieldId)
+{
     if (!GetChangeTracking() || !m_pDocument)
         return;
     m_pDocument->SetModifiedFlag(true);

@@ -136,6 +136,12 @@ public:
     void PutString(LPCTSTR value, int fieldId);
     void PutTime(const CTime& value, int fieldId);
     void PutRecordPtr(CQvRecord* target, int fieldId);
+    // The float fields firstFieldId .. firstFieldId + count - 1 take the
+    // values in turn (a field that is no float is left alone), each with
+    // its undo item when it changed; the effects of a store follow once for
+    // the record: one message pump and cancel check, the modified flag and
+    // the calculation state of each field.
+    void PutFloats(const float* values, int firstFieldId, int count);
 
     // Setters: validation (0x800), store, post hook (0x1000), notification.
     // False when the change was refused and nothing was stored.
@@ -243,6 +249,11 @@ protected:
     void OnFieldStored(int fieldId);
 
 private:
+    // The message pump and cancel check of a store.
+    void CheckCalcCancel();
+    // The modified flag and calculation state after a store of the field.
+    void TrackStoredField(int fieldId);
+
     friend class CQvRecordTree;
 
     // The class's field declarations, made when the first record of the

@@ -155,6 +155,33 @@ void CQvRecord::PutFloat(float value, int fieldId)
     StoreValue<float, CQvUndoChangeFloat>(fieldId, QV_TYPE_FLOAT, value, kRealDiffers);
 }
 
+void CQvRecord::PutFloats(const float* values, int firstFieldId, int count)
+{
+    const bool recording = IsRecordingUndo();
+    bool stored = false;
+    for (int i = 0; i < count; ++i) {
+        const int fieldId = firstFieldId + i;
+        const CQvColInfo* info = ColInfoOfType(fieldId, QV_TYPE_FLOAT);
+        if (!info)
+            continue;
+        auto& member = *static_cast<float*>(FieldAddress(info));
+        const float old = member;
+        member = values[i];
+        if (recording && RealChanged(old, values[i]))
+            RecordUndo(new CQvUndoChangeFloat(this, fieldId, old));
+        stored = true;
+    }
+    if (!stored)
+        return;
+    CheckCalcCancel();
+    if (!GetChangeTracking() || !m_pDocument)
+        return;
+    for (int i = 0; i < count; ++i) {
+        if (ColInfoOfType(firstFieldId + i, QV_TYPE_FLOAT))
+            TrackStoredField(firstFieldId + i);
+    }
+}
+
 void CQvRecord::PutDouble(double value, int fieldId)
 {
     StoreValue<double, CQvUndoChangeDouble>(fieldId, QV_TYPE_DOUBLE, value, kRealDiffers);

@@ -31,10 +31,8 @@ CQvRecordInfo::~CQvRecordInfo()
         delete info;
 }
 
-CQvColInfo* CQvRecordInfo::GetColInfo(int fieldId) const
+CQvColInfo* CQvRecordInfo::GetColInfoBeyondTable(int fieldId) const
 {
-    if (fieldId >= 0 && fieldId < static_cast<int>(m_byId.size()))
-        return m_byId[static_cast<size_t>(fieldId)];
     if (!m_bIdsBeyondTable)
         return nullptr;
     CObject* info = nullptr;

@@ -29,7 +29,13 @@ public:
     CQvRecordInfo& operator=(const CQvRecordInfo&) = delete;
 
     CRuntimeClass* GetRecordClass() const { return m_pRecordClass; }
-    CQvColInfo* GetColInfo(int fieldId) const;
+    // Inline for the lookups of every field access.
+    CQvColInfo* GetColInfo(int fieldId) const
+    {
+        if (fieldId >= 0 && fieldId < static_cast<int>(m_byId.size()))
+            return m_byId[static_cast<size_t>(fieldId)];
+        return GetColInfoBeyondTable(fieldId);
+    }
     // -1 for a field the class did not declare.
     int GetFieldType(int fieldId) const;
     WORD GetFieldFlags(int fieldId) const;
@@ -73,6 +79,9 @@ public:
     bool SaveUserLimits(int fieldId) const;
 
 private:
+    // The ids the table does not hold, from the map.
+    CQvColInfo* GetColInfoBeyondTable(int fieldId) const;
+
     int m_nFieldCount = 0;
     int m_nResultFieldCount = 0;
     WORD m_wMaskUnion = 0;

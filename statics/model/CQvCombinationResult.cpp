@@ -20,6 +20,17 @@ int CQvCombinationResult::AddLoadCaseEntry(CQvRecord*, CEnkKombQvRec*, UINT)
     return 1;
 }
 
+int CQvCombinationResult::AddTerms(std::span<const CQvCombinationTerm> terms, UINT flags)
+{
+    for (const CQvCombinationTerm& term : terms) {
+        const int answer = term.generated ? AddSpanwiseCombination(term.added, term.entry, flags)
+                                          : AddLoadCaseEntry(term.added, term.entry, flags);
+        if (!answer)
+            return 0;
+    }
+    return 1;
+}
+
 int CQvCombinationResult::ResetSectionResults(int flag)
 {
     if (flag)

@@ -7,8 +7,19 @@
 
 #include "platform/base/WinTypes.h"
 
+#include <span>
+
 class CEnkKombQvRec;
 class CQvRecord;
+
+// A term a combination adds at one owner: the load case's record by the
+// entry, or the record of the combination generated for the entry's
+// span-wise load case.
+struct CQvCombinationTerm {
+    CQvRecord* added = nullptr;
+    CEnkKombQvRec* entry = nullptr;
+    bool generated = false;
+};
 
 class CQvCombinationResult {
 public:
@@ -23,6 +34,10 @@ public:
     virtual int AddSpanwiseCombination(CQvRecord* generatedRecord, CEnkKombQvRec* entry, UINT flags);
     // Adds a load case's record by a combination entry.
     virtual int AddLoadCaseEntry(CQvRecord* loadCaseRecord, CEnkKombQvRec* entry, UINT flags);
+    // The terms in turn, each as AddSpanwiseCombination or AddLoadCaseEntry
+    // adds it; 0 at the first that fails. A record may keep its values
+    // while it adds them and store them once at the end.
+    virtual int AddTerms(std::span<const CQvCombinationTerm> terms, UINT flags);
     // A combination that runs through every set of its factors: before the
     // first set the running sums start from nothing (and with the flag the
     // extremes from their start values); each term's load-case record is

@@ -491,23 +491,29 @@ int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination)
         loadCases.push_back(generated ? LinkTarget{} : LinkTargetOf(loadCase));
     }
 
+    // A station's terms are added in one call, so that its record keeps its
+    // values at hand and stores them once.
     std::vector<CTLastSnittRec*> caseResults;
+    std::vector<CQvCombinationTerm> added;
     for (CStavQvElem* span : SpanRecords()) {
         for (CQvTverrElem* station : RecordsOf<CQvTverrElem>(span->GetStations())) {
             auto* result = dynamic_cast<CQvCombinationResult*>(station->GetCombinationResult(combination, -1));
             if (result)
                 result->Reset();
             station->FindLoadCaseResults(loadCases, caseResults);
-            for (size_t i = 0; i < terms.size(); ++i) {
+            added.clear();
+            bool complete = true;
+            for (size_t i = 0; i < terms.size() && complete; ++i) {
                 const Term& term = terms[i];
-                CQvRecord* added = term.generated ? station->GetCombinationResult(term.generated, -1) : caseResults[i];
-                if (!result || !added)
-                    return 0;
-                const int answer = term.generated ? result->AddSpanwiseCombination(added, term.entry, 0)
-                                                  : result->AddLoadCaseEntry(added, term.entry, 0);
-                if (!answer)
-                    return 0;
+                CQvRecord* record = term.generated ? station->GetCombinationResult(term.generated, -1) : caseResults[i];
+                complete = result && record;
+                if (complete)
+                    added.push_back({record, term.entry, term.generated != nullptr});
             }
+            if (result && !result->AddTerms(added, 0))
+                return 0;
+            if (!complete)
+                return 0;
         }
     }
     for (CKnuteQvElem* node : NodeRecords()) {

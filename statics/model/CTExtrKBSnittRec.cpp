@@ -52,8 +52,10 @@ void CTExtrKBSnittRec::DefineFields(CQvDataExchange& dx)
 
 void CTExtrKBSnittRec::Reset()
 {
+    float start[16];
     for (int id = 1; id <= 16; ++id)
-        PutFloat(StartValue(id), id);
+        start[id - 1] = StartValue(id);
+    PutFloats(start, 1, 16);
 }
 
 int CTExtrKBSnittRec::GetFileFormatFlags(int& flags)

@@ -8,6 +8,7 @@
 #include "statics/model/StaticsFileVersions.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 IMPLEMENT_SERIAL(CTKombKBSnittRec, CTKombSnittRec, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_FIELD_MAP(CTKombKBSnittRec)
@@ -55,8 +56,10 @@ void CTKombKBSnittRec::DefineFields(CQvDataExchange& dx)
 
 void CTKombKBSnittRec::Reset()
 {
+    float start[18];
     for (int id = 1; id <= 18; ++id)
-        PutFloat(StartValue(id), id);
+        start[id - 1] = StartValue(id);
+    PutFloats(start, 1, 18);
 }
 
 int CTKombKBSnittRec::GetFileFormatFlags(int& flags)
@@ -92,7 +95,10 @@ double& F(double* values, int fieldId)
 // The load case's values of a station in kN and kNm times the factor.
 bool LoadCaseValues(CQvRecord* record, double factor, double& m, double& v, double& r)
 {
-    auto* loadCase = dynamic_cast<CTLastKBSnittRec*>(record);
+    // The station's own record class is told by its type alone, without the
+    // search of a cast (this runs for every term at every station).
+    auto* loadCase = record && typeid(*record) == typeid(CTLastKBSnittRec) ? static_cast<CTLastKBSnittRec*>(record)
+                                                                            : dynamic_cast<CTLastKBSnittRec*>(record);
     if (!loadCase)
         return false;
     m = loadCase->GetValue(1) * factor / 1e6;
@@ -164,17 +170,59 @@ int CTKombKBSnittRec::AddLoadCase(CQvRecord* loadCaseRecord, int kind, float fac
 
 int CTKombKBSnittRec::AddLoadCaseEntry(CQvRecord* loadCaseRecord, CEnkKombQvRec* entry, UINT)
 {
+    float working[kCount];
+    std::copy_n(m_values, kCount, working);
+    int kind = -1;
+    if (!AddEntryTo(working, loadCaseRecord, entry, kind))
+        return 0;
+    StoreWorkingCopy(this, m_values, working, kCount);
+    return 1;
+}
+
+int CTKombKBSnittRec::AddSpanwiseCombination(CQvRecord* generatedRecord, CEnkKombQvRec* entry, UINT)
+{
+    float working[kCount];
+    std::copy_n(m_values, kCount, working);
+    if (!AddSpanwiseTo(working, generatedRecord, entry))
+        return 0;
+    StoreWorkingCopy(this, m_values, working, kCount);
+    return 1;
+}
+
+int CTKombKBSnittRec::AddTerms(std::span<const CQvCombinationTerm> terms, UINT)
+{
+    float working[kCount];
+    std::copy_n(m_values, kCount, working);
+    int kind = -1;
+    int answer = 1;
+    for (const CQvCombinationTerm& term : terms) {
+        const bool added = term.generated ? AddSpanwiseTo(working, term.added, term.entry)
+                                          : AddEntryTo(working, term.added, term.entry, kind);
+        if (!added) {
+            answer = 0;
+            break;
+        }
+    }
+    StoreWorkingCopy(this, m_values, working, kCount);
+    return answer;
+}
+
+bool CTKombKBSnittRec::AddEntryTo(float* working, CQvRecord* loadCaseRecord, CEnkKombQvRec* entry, int& kind)
+{
     double m = 0.0, v = 0.0, r = 0.0;
     if (!entry || !LoadCaseValues(loadCaseRecord, 1.0, m, v, r))
-        return 0;
+        return false;
     const double psi = entry->GetPsi();
     const double fmax = entry->GetMaxFactor() * psi;
     const double fmin = entry->GetMinFactor() * psi;
     double values[kCount];
-    LoadValues(m_values, values, kCount);
+    LoadValues(working, values, kCount);
 
     // The long-term shares first, from the sums before this load case.
-    if (entry->GetCriterion() != EK_PERMANENT && CombinationKind() != KB_KIND_ULS) {
+    const bool variable = entry->GetCriterion() != EK_PERMANENT;
+    if (variable && kind < 0)
+        kind = CombinationKind();
+    if (variable && kind != KB_KIND_ULS) {
         const double always = F(values, kAlwaysMoment);
         F(values, kShareLargest) = WeightedShare(F(values, kShareLargest), F(values, 1) - always,
                                                  RelativeShare(*entry), m * (m > 0.0 ? fmax : fmin), 0.0, 1.0);
@@ -189,15 +237,15 @@ int CTKombKBSnittRec::AddLoadCaseEntry(CQvRecord* loadCaseRecord, CEnkKombQvRec*
         F(values, kAlwaysMoment) += m * fmin;
         F(values, kAlwaysShear) += v * fmin;
     }
-    StoreChanged(this, m_values, values, kCount);
-    return 1;
+    KeepChanged(working, values, kCount);
+    return true;
 }
 
-int CTKombKBSnittRec::AddSpanwiseCombination(CQvRecord* generatedRecord, CEnkKombQvRec* entry, UINT)
+bool CTKombKBSnittRec::AddSpanwiseTo(float* working, CQvRecord* generatedRecord, CEnkKombQvRec* entry) const
 {
     auto* generated = dynamic_cast<CTKombKBSnittRec*>(generatedRecord);
     if (!generated || !entry)
-        return 0;
+        return false;
     double fmax = 1.0, fmin = 1.0;
     if (entry->GetCriterion() != EK_VARIABLE_SPANWISE) {
         fmax = entry->GetMaxFactor() * entry->GetPsi();
@@ -205,7 +253,7 @@ int CTKombKBSnittRec::AddSpanwiseCombination(CQvRecord* generatedRecord, CEnkKom
     }
     double values[kCount];
     double source[kCount];
-    LoadValues(m_values, values, kCount);
+    LoadValues(working, values, kCount);
     LoadValues(generated->m_values, source, kCount);
 
     if (entry->GetCriterion() != EK_PERMANENT) {
@@ -226,6 +274,6 @@ int CTKombKBSnittRec::AddSpanwiseCombination(CQvRecord* generatedRecord, CEnkKom
         F(values, kAlwaysMoment) += F(source, kAlwaysMoment) * fmin;
         F(values, kAlwaysShear) += F(source, kAlwaysShear) * fmin;
     }
-    StoreChanged(this, m_values, values, kCount);
-    return 1;
+    KeepChanged(working, values, kCount);
+    return true;
 }

@@ -33,6 +33,8 @@ public:
     // largest factor times psi, the other with smallest factor times psi,
     // and the long-term share of the variable part.
     int AddLoadCaseEntry(CQvRecord* loadCaseRecord, CEnkKombQvRec* entry, UINT flags) override;
+    // The terms added to a working copy of the values, stored once.
+    int AddTerms(std::span<const CQvCombinationTerm> terms, UINT flags) override;
     void DefineFields(CQvDataExchange& dx) override;
     // Files up to data version 606 lack fields 15 to 18.
     int GetFileFormatFlags(int& flags) override;
@@ -41,6 +43,13 @@ public:
 protected:
     // The kind of the record's combination; 0 without one.
     int CombinationKind();
+
+private:
+    // The steps of the adding methods on a working copy of the values (each
+    // value kept as StoreChanged would store it); kind is the combination's
+    // kind, looked up when the step needs it while it is -1.
+    bool AddEntryTo(float* working, CQvRecord* loadCaseRecord, CEnkKombQvRec* entry, int& kind);
+    bool AddSpanwiseTo(float* working, CQvRecord* generatedRecord, CEnkKombQvRec* entry) const;
 
     float m_values[18] = {};
 };

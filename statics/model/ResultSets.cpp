@@ -4,6 +4,16 @@
 #include "statics/model/CEnkKombQvRec.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cstring>
+
+namespace {
+
+// Room for the fields of the records that use these steps (the support
+// forces have the most, 20).
+constexpr int kMostFields = 32;
+
+} // namespace
 
 void AddToSet(double* fields, int first, const double* values, int count, double factor)
 {
@@ -73,11 +83,26 @@ void LoadValues(const float* kept, double* values, int count)
 
 void StoreChanged(CQvRecord* record, const float* kept, const double* values, int count)
 {
-    for (int id = 1; id <= count; ++id) {
-        const float value = static_cast<float>(values[id - 1]);
-        if (value != kept[id - 1])
-            record->PutFloat(value, id);
+    float working[kMostFields];
+    assert(count <= kMostFields);
+    std::copy_n(kept, count, working);
+    KeepChanged(working, values, count);
+    StoreWorkingCopy(record, kept, working, count);
+}
+
+void KeepChanged(float* working, const double* values, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const float value = static_cast<float>(values[i]);
+        if (value != working[i])
+            working[i] = value;
     }
+}
+
+void StoreWorkingCopy(CQvRecord* record, const float* kept, const float* working, int count)
+{
+    if (std::memcmp(kept, working, sizeof(float) * static_cast<size_t>(count)) != 0)
+        record->PutFloats(working, 1, count);
 }
 
 void EntryFactors(const CEnkKombQvRec& entry, bool generated, double& fmax, double& fmin)
@@ -90,14 +115,6 @@ void EntryFactors(const CEnkKombQvRec& entry, bool generated, double& fmax, doub
     fmax = static_cast<double>(entry.GetMaxFactor()) * entry.GetPsi();
     fmin = static_cast<double>(entry.GetMinFactor()) * entry.GetPsi();
 }
-
-namespace {
-
-// Room for the fields of the records that use these steps (the support
-// forces have the most, 20).
-constexpr int kMostFields = 32;
-
-} // namespace
 
 void AddScaledFields(CQvRecord* record, const float* kept, const float* other, double factor, int count)
 {

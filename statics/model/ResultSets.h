@@ -46,8 +46,15 @@ class CQvRecord;
 
 // The record's values (fields 1 to count) as doubles.
 void LoadValues(const float* kept, double* values, int count);
-// Stores the fields (1 to count) whose value differs from what is kept.
+// Stores the fields (1 to count) whose value differs from what is kept, in
+// one store of the record. A record has at most 32 fields.
 void StoreChanged(CQvRecord* record, const float* kept, const double* values, int count);
+// A working copy of a record's fields takes the values as StoreChanged
+// would store them: each in single precision where it differs.
+void KeepChanged(float* working, const double* values, int count);
+// The record's fields (1 to count) take the working copy in one store when
+// any of them differs from what is kept, bit for bit.
+void StoreWorkingCopy(CQvRecord* record, const float* kept, const float* working, int count);
 
 class CEnkKombQvRec;
 

@@ -64,10 +64,10 @@ bool HoldsFiniteNumbers(const CQvRecord& record)
     const CQvRecordInfo* info = record.GetRecordInfo();
     const CWordArray& fieldIds = info->GetDeclarationOrder();
     for (int i = 0; i < fieldIds.GetSize(); ++i) {
-        const int fieldId = fieldIds[i];
-        const int type = info->GetFieldType(fieldId);
-        if ((type == QV_TYPE_FLOAT && !std::isfinite(record.GetFloat(fieldId))) ||
-            (type == QV_TYPE_DOUBLE && !std::isfinite(record.GetDouble(fieldId))))
+        const CQvColInfo* field = info->GetColInfo(fieldIds[i]);
+        const int type = field ? field->GetType() : -1;
+        if ((type == QV_TYPE_FLOAT && !std::isfinite(record.FieldValue<float>(field))) ||
+            (type == QV_TYPE_DOUBLE && !std::isfinite(record.FieldValue<double>(field))))
             return false;
     }
     return true;

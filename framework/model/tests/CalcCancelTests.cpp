@@ -123,3 +123,16 @@ TEST_F(CalcCancel, SuspendedRecordingLeavesNothingBehindAndEndsItsSuspension)
     EXPECT_FALSE(model.Undo().IsSuspended());
     EXPECT_EQ(item->m_value, 20); // a calculation is not rolled back
 }
+
+TEST_F(CalcCancel, FloatsStoredTogetherPumpOnceAndACancelKeepsThem)
+{
+    model.doc.SetCalcProgress(&progress);
+    const float values[] = {2.5f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.75f};
+    item->PutFloats(values, kLength, 8);
+    EXPECT_EQ(g_pumped, 1);
+
+    g_cancelAtPump = 2;
+    const float next[] = {3.5f};
+    EXPECT_THROW(item->PutFloats(next, kLength, 1), CUserException);
+    EXPECT_EQ(item->m_length, 3.5f); // a calculation is not rolled back
+}

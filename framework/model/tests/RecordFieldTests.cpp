@@ -379,3 +379,38 @@ TEST_F(RecordFields, UndeclaredFieldReadsEmptyAndCannotBeSet)
     EXPECT_FALSE(item->SetInt(1, 0, nullptr, 99));
     EXPECT_EQ(Shown(item, 99), "");
 }
+
+TEST_F(RecordFields, FloatsStoredTogetherLeaveOtherFieldsAndUndoAsOneByOne)
+{
+    // Fields 0 to 2: an int and a string left alone, the length between.
+    item->PutInt(7, kValue);
+    item->PutFloat(1.0f, kLength);
+    model.doc.SetModifiedFlag(false);
+    model.doc.SetCalcState(0x6);
+    model.Undo().BeginAction(IDS_QV_ACTION_WRITE_DATA);
+    const float values[] = {9.0f, 2.5f, 4.0f};
+    item->PutFloats(values, kValue, 3);
+    model.Undo().EndAction();
+    EXPECT_EQ(item->m_value, 7);
+    EXPECT_EQ(item->m_length, 2.5f);
+    EXPECT_EQ(item->m_name, "A");
+    EXPECT_TRUE(model.doc.IsModified());
+    EXPECT_EQ(model.doc.GetCalcState(), 0); // an input field changed
+    ASSERT_EQ(model.Undo().GetUndoCount(), 1);
+    model.Undo().Undo();
+    EXPECT_EQ(item->m_length, 1.0f);
+
+    // A result keeps the calculation state; the same values again make no
+    // undo item.
+    model.doc.SetCalcState(0x4);
+    const float result[] = {1.25f};
+    model.Undo().BeginAction(IDS_QV_ACTION_WRITE_DATA);
+    item->PutFloats(result, kUtil, 1);
+    item->PutFloats(result, kUtil, 1);
+    model.Undo().EndAction();
+    EXPECT_EQ(item->m_util, 1.25f);
+    EXPECT_EQ(model.doc.GetCalcState(), 0x4);
+    model.Undo().Undo();
+    EXPECT_EQ(item->m_util, 0.0f);
+    EXPECT_EQ(model.Undo().GetUndoCount(), 0);
+}

@@ -18,7 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -327,4 +330,100 @@ TEST(CombinationResults, LongTermShareOfTheVariablePartInAServiceabilityCombinat
             EXPECT_NEAR(envelope->GetValue(16), c.smallestCrack, 1e-6);
         }
     }
+}
+
+namespace {
+
+// The 18 values of a station's combination record, bit for bit.
+std::vector<uint32_t> ValueBits(const CTKombKBSnittRec& record)
+{
+    std::vector<uint32_t> bits;
+    for (int id = 1; id <= 18; ++id)
+        bits.push_back(std::bit_cast<uint32_t>(record.GetValue(id)));
+    return bits;
+}
+
+} // namespace
+
+TEST(CombinationResults, TermsAddedTogetherLeaveWhatTheyLeaveOneByOne)
+{
+    // Every station of a two-span beam, in a serviceability and an ultimate
+    // combination of a permanent case, a variable case with a long-term
+    // share and psi, a lifting case and the other combination's record
+    // taken as a span-wise part: the terms added in one call leave the
+    // record as adding them one at a time does, and as the run left it.
+    BeamModel model;
+    BuildBeam(model, {6000.0f, 4500.0f});
+    CKombKBRec* sls = model.AddCombination(KB_KIND_SLS);
+    CKombKBRec* uls = model.AddCombination(KB_KIND_ULS);
+    struct Case {
+        LPCTSTR name;
+        float q;
+        int criterion;
+        float maxFactor, minFactor, psi, longTerm;
+    };
+    const Case cases[] = {{"G", 10.0f, EK_PERMANENT, 1.35f, 1.0f, 1.0f, 1.0f},
+                          {"Q", 7.0f, EK_VARIABLE_TOTAL, 1.5f, 0.0f, 0.7f, 0.3f},
+                          {"S", -3.0f, EK_VARIABLE_TOTAL, 1.5f, 0.2f, 1.0f, 0.5f}};
+    std::vector<CLastKBRec*> loadCases;
+    std::vector<CEnkKombQvRec*> slsEntries;
+    for (const Case& c : cases) {
+        CLastKBRec* loadCase = model.AddLoadCase(c.name);
+        model.AddLoad(loadCase, LT_UNIFORM, 0, 0.0f, 0.0f, c.q);
+        model.AddLoad(loadCase, LT_POINT, 1, 1500.0f, 0.0f, 4.0f * c.q);
+        for (CKombKBRec* combination : {sls, uls}) {
+            CEnkKombQvRec* entry = model.AddEntry(combination, loadCase, c.criterion, c.maxFactor, c.minFactor, c.psi);
+            entry->PutFloat(c.longTerm, EK_LONG_TERM);
+            if (combination == sls)
+                slsEntries.push_back(entry);
+        }
+        loadCases.push_back(loadCase);
+    }
+    ASSERT_EQ(model.run->SolveStiffness(), 1);
+    CEnkKombQvRec* spanwise = model.AddEntry(sls, loadCases[1], EK_VARIABLE_SPANWISE, 1.5f, 0.0f, 0.7f);
+    spanwise->PutFloat(0.2f, EK_LONG_TERM);
+
+    int stations = 0;
+    for (int span = 0; span < model.SpanCount(); ++span) {
+        for (const float x : model.StationPositions(span)) {
+            SCOPED_TRACE(testing::Message() << "span " << span << " x " << x);
+            auto* record = StationResult<CTKombKBSnittRec>(model, span, x, sls);
+            auto* other = StationResult<CTKombKBSnittRec>(model, span, x, uls);
+            ASSERT_TRUE(record && other);
+            const std::vector<uint32_t> run = ValueBits(*record);
+            std::vector<CQvCombinationTerm> terms;
+            for (size_t i = 0; i < loadCases.size(); ++i) {
+                float at = 0.0f;
+                CQvTverrElem* station = StationAt(model, span, x);
+                terms.push_back({station->FindLoadCaseResult(at, loadCases[i]), slsEntries[i], false});
+            }
+            record->Reset();
+            ASSERT_EQ(record->CQvCombinationResult::AddTerms(terms, 0), 1);
+            EXPECT_EQ(ValueBits(*record), run);
+            record->Reset();
+            ASSERT_EQ(record->AddTerms(terms, 0), 1);
+            EXPECT_EQ(ValueBits(*record), run);
+
+            const CQvCombinationTerm variable = terms[1];
+            terms.push_back({other, spanwise, true});
+            terms.push_back(variable);
+            record->Reset();
+            ASSERT_EQ(record->CQvCombinationResult::AddTerms(terms, 0), 1);
+            const std::vector<uint32_t> oneByOne = ValueBits(*record);
+            record->Reset();
+            ASSERT_EQ(record->AddTerms(terms, 0), 1);
+            EXPECT_EQ(ValueBits(*record), oneByOne);
+
+            // A term that cannot be added stops both after the terms before it.
+            terms.insert(terms.begin() + 2, CQvCombinationTerm{nullptr, slsEntries[2], false});
+            record->Reset();
+            EXPECT_EQ(record->CQvCombinationResult::AddTerms(terms, 0), 0);
+            const std::vector<uint32_t> stopped = ValueBits(*record);
+            record->Reset();
+            EXPECT_EQ(record->AddTerms(terms, 0), 0);
+            EXPECT_EQ(ValueBits(*record), stopped);
+            ++stations;
+        }
+    }
+    EXPECT_GT(stations, 10);
 }
