@@ -181,5 +181,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<CString> sections = contents.SectionNames();
     for (std::size_t s = 0; s < sections.size() && s < kMostSections; ++s)
         ReadRegistryKey(contents, sections[s], written);
+    // The readers keep what they read last; an empty file read at the end
+    // lets go of this input's, so that an input does not leave more
+    // allocated than it found (such an input is run again and searched for
+    // leaks).
+    WriteFile(folder + "/" + kIniName, data, 0);
+    CIniFileData().Load(ProfileFilePath(kIniName));
     return 0;
 }

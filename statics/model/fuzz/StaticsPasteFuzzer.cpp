@@ -347,6 +347,33 @@ void WriteSeeds(const char* folder)
     }
 }
 
+// Pastes the payload with the command into a model; a pasted model is
+// calculated, copied and pasted again into another.
+void PasteCalculateAndCopy(const Command& command, const std::uint8_t* payload, std::size_t size)
+{
+    Model model;
+    const std::string before = Describe(model);
+    Offer(command.format, payload, size);
+    if (!PasteFromClipboard(command, model)) {
+        if (Describe(model) != before)
+            __builtin_trap(); // a refused paste changed the model
+        return;
+    }
+
+    // The pasted model is checked and calculated as the command would.
+    auto* options = static_cast<CStaBjeBerRec*>(model.run->GetCalcOptionsList()->GetAt(0));
+    options->Calculate();
+
+    // What was pasted copies, and the copy pastes into another model.
+    COleDataSource* copy = command.copy(model);
+    if (!copy)
+        __builtin_trap(); // the pasted records cannot be copied
+    copy->SetClipboard();
+    Model again;
+    if (!PasteFromClipboard(command, again))
+        __builtin_trap(); // the program refuses what it copied itself
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -367,32 +394,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1)
         return 0;
     const std::vector<Command>& commands = Commands();
-    const Command& command = commands[data[0] % commands.size()];
-    g_boxes->Reset();
-    Model model;
-    const std::string before = Describe(model);
-    Offer(command.format, data + 1, size - 1);
-    if (!PasteFromClipboard(command, model)) {
-        if (Describe(model) != before)
-            __builtin_trap(); // a refused paste changed the model
-        return 0;
-    }
-
-    // The pasted model is checked and calculated as the command would.
-    auto* options = static_cast<CStaBjeBerRec*>(model.run->GetCalcOptionsList()->GetAt(0));
-    options->Calculate();
-
-    // What was pasted copies, and the copy pastes into another model.
-    COleDataSource* copy = command.copy(model);
-    if (!copy)
-        __builtin_trap(); // the pasted records cannot be copied
-    copy->SetClipboard();
-    Model again;
-    if (!PasteFromClipboard(command, again))
-        __builtin_trap(); // the program refuses what it copied itself
+    PasteCalculateAndCopy(commands[data[0] % commands.size()], data + 1, size - 1);
+    // What an input put on the clipboard and the messages it raised go with
+    // it: an input that frees less than it allocated is run again and
+    // searched for leaks.
     if (OpenClipboard(nullptr)) {
         EmptyClipboard();
         CloseClipboard();
     }
+    g_boxes->Reset();
     return 0;
 }

@@ -203,6 +203,20 @@ void WriteSeeds(const char* folder)
     write("frame-corner-bbk94", bbk);
 }
 
+void ReadDesignAndDraw(const std::uint8_t* data, std::size_t size)
+{
+    const Bytes input(data, data + size);
+    CDiskDoc doc;
+    if (!Load(doc, input))
+        return;
+    const Bytes written = Store(doc);
+    CDiskDoc again;
+    if (!Load(again, written) || Store(again) != written)
+        __builtin_trap(); // the program refuses or changes what it wrote itself
+    DesignOrTrap(doc);
+    DrawOrTrap(doc);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -220,16 +234,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    ReadDesignAndDraw(data, size);
+    // The messages an input raised go with it: an input that frees less
+    // than it allocated is run again and searched for leaks.
     g_boxes->Reset();
-    const Bytes input(data, data + size);
-    CDiskDoc doc;
-    if (!Load(doc, input))
-        return 0;
-    const Bytes written = Store(doc);
-    CDiskDoc again;
-    if (!Load(again, written) || Store(again) != written)
-        __builtin_trap(); // the program refuses or changes what it wrote itself
-    DesignOrTrap(doc);
-    DrawOrTrap(doc);
     return 0;
 }
