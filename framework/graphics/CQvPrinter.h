@@ -147,9 +147,9 @@ protected:
     void DrawRuns(const CQvTextColInfo& column, int count, int x, int baseline);
     bool PrintAtTab(const char* text, int tab, int alignment);
     // The text as it fits between the anchor and the column's right edge:
-    // a left-aligned text cut and ending in an ellipsis, a right-aligned or
-    // centred one whole, its anchor moved left until it ends at the edge.
-    CString FitTextToColumn(const CString& text, int& anchor, int alignment) const;
+    // a left-aligned text cut and ending in an ellipsis; a right-aligned or
+    // centred one (a number) whole, where its stop puts it.
+    CString FitTextToColumn(const CString& text, int anchor, int alignment) const;
     bool PageBreak(int flag);
     int WidthOf(const char* text, int fontIndex) const;
     void MeasureText(int slot, int fontIndex, const char* text, int value, int flags);

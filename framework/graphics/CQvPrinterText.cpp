@@ -270,8 +270,9 @@ bool CQvPrinter::PrintAtTab(const char* text, int tab, int alignment)
         return true; // an unknown tab stop prints nothing
     const CQvTabData& stop = *it->second;
     const CString all = text ? text : "";
-    auto outputPart = [&](const CString& whole, int anchor, int align) {
-        const CString part = FitTextToColumn(whole, anchor, align);
+    // The parts at a decimal stop are a number's: printed whole.
+    auto outputPart = [&](const CString& whole, int anchor, int align, bool number = false) {
+        const CString part = number ? whole : FitTextToColumn(whole, anchor, align);
         for (int i = 0; i < part.GetLength(); ++i) {
             if (!AddPrintable(static_cast<unsigned char>(part[i]), false))
                 return false;
@@ -299,32 +300,21 @@ bool CQvPrinter::PrintAtTab(const char* text, int tab, int alignment)
         left = all.Left(separator);
         right = all.Mid(separator);
     }
-    // A number that would pass the column's edge goes whole, to the edge.
-    const CQvFontData* font = m_column->m_font;
-    if (font && !right.IsEmpty() &&
-        stop.m_position + font->TextWidth(right) > m_column->Right() - m_column->m_rightIndent)
-        return outputPart(all, stop.m_position + font->TextWidth(right), 1);
-    if (!left.IsEmpty() && !outputPart(left, stop.m_position, 1))
+    if (!left.IsEmpty() && !outputPart(left, stop.m_position, 1, true))
         return false;
-    return right.IsEmpty() || outputPart(right, stop.m_position, 0);
+    return right.IsEmpty() || outputPart(right, stop.m_position, 0, true);
 }
 
-CString CQvPrinter::FitTextToColumn(const CString& text, int& anchor, int alignment) const
+CString CQvPrinter::FitTextToColumn(const CString& text, int anchor, int alignment) const
 {
     const CQvFontData* font = m_column ? m_column->m_font : nullptr;
-    if (!font || text.IsEmpty())
+    // A number (right-aligned or centred) is never cut, nor moved: moved to
+    // the edge it would print over its neighbours of the same line.
+    if (!font || text.IsEmpty() || alignment != 0)
         return text;
     const int limit = m_column->Right() - m_column->m_rightIndent;
-    const int width = font->TextWidth(text);
-    const int left = alignment == 1 ? anchor - width : alignment == 2 ? anchor - width / 2 : anchor;
-    if (left + width <= limit)
+    if (anchor + font->TextWidth(text) <= limit)
         return text;
-    if (alignment != 0) {
-        // A number is never cut: it moves left until it ends at the edge.
-        const int x = std::max(limit - width, m_column->Left());
-        anchor = alignment == 1 ? x + width : x + width / 2;
-        return text;
-    }
     // A text is cut and ends in an ellipsis.
     const char ellipsis = '\x85';
     const int room = limit - anchor - font->CharWidth(static_cast<unsigned char>(ellipsis));

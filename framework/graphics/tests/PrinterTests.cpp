@@ -674,7 +674,7 @@ TEST(Printer, TheContentsPagesCarryNoChapterHeadingOfTheBody)
     EXPECT_EQ(second.All(), pages);
 }
 
-TEST(Printer, ACellThatWouldPassTheRightEdgeIsCutIfTextAndMovedWholeIfNumber)
+TEST(Printer, ACellThatWouldPassTheRightEdgeIsCutIfTextAndPrintedWholeAtItsStopIfNumber)
 {
     const char separator = CQvCountrySettings::Instance().GetDecimalSeparator();
     CString decimal;
@@ -684,6 +684,7 @@ TEST(Printer, ACellThatWouldPassTheRightEdgeIsCutIfTextAndMovedWholeIfNumber)
     const int nearEdge = report.file.DefineTab(800, -7, kFont, 0);
     const int pastEdge = report.file.DefineTab(950, -7, kFont, 0);
     const int decimalStop = report.file.DefineDecimalTab(940, -7, kFont, 0, 3);
+    const int beforeEdge = report.file.DefineTab(750, -7, kFont, 0);
     const struct {
         const char* text;
         int tab;
@@ -699,31 +700,39 @@ TEST(Printer, ACellThatWouldPassTheRightEdgeIsCutIfTextAndMovedWholeIfNumber)
         report.file.WriteCell(cell.text, cell.tab, cell.alignment);
         report.file.NewLines(1);
     }
+    // Two numbers of one line, both at stops near the edge.
+    report.file.WriteCell("5,40e+009", beforeEdge, 1);
+    report.file.WriteCell("1,80e+005", pastEdge, 1);
+    report.file.NewLines(1);
     Replay replay(report.file);
     replay.Page(1);
     const std::vector<CDCCall> calls = replay.dc.GetCalls("TextOut");
-    ASSERT_EQ(calls.size(), std::size(cells));
+    ASSERT_EQ(calls.size(), std::size(cells) + 3); // the decimal number in its two parts
     LOGFONT font;
     CProjectIniFile::InitDefaultLogFont(font);
     font.lfHeight = -MulDiv(100, 254, 720);
     CQvFontData metrics(&replay.dc, font, 0);
-    for (const CDCCall& call : calls) {
-        SCOPED_TRACE(call.text.c_str());
-        EXPECT_LE(call.args[0] + metrics.TextWidth(call.text), 950);
-    }
     // A text that fits stays where it was; a long one is cut at the edge
-    // and ends in an ellipsis; numbers print whole.
+    // and ends in an ellipsis.
     EXPECT_EQ(calls[0].text, "Kort");
     EXPECT_EQ(calls[0].args[0], 850);
     const CString cut = calls[1].text;
     ASSERT_GT(cut.GetLength(), 1);
     EXPECT_EQ(cut[cut.GetLength() - 1], '\x85');
     EXPECT_EQ(CString(cells[1].text).Left(cut.GetLength() - 1), cut.Left(cut.GetLength() - 1));
+    EXPECT_LE(calls[1].args[0] + metrics.TextWidth(cut), 950);
     const auto next = static_cast<unsigned char>(cells[1].text[cut.GetLength() - 1]);
     EXPECT_GT(calls[1].args[0] + metrics.TextWidth(cut) + metrics.CharWidth(next), 950) << "no more would fit";
+    // Numbers print whole where their stops put them, past the edge if need
+    // be: neither cut nor moved over their neighbours.
     EXPECT_EQ(calls[2].text, "123456789");
-    EXPECT_EQ(calls[2].args[0] + metrics.TextWidth("123456789"), 950);
+    EXPECT_EQ(calls[2].args[0] + metrics.TextWidth("123456789"), 1000);
     EXPECT_EQ(calls[3].text, "Midt");
-    EXPECT_EQ(calls[4].text, decimal);
-    EXPECT_EQ(calls[4].args[0] + metrics.TextWidth(decimal), 950);
+    CString printedDecimal = CString(calls[4].text.c_str()) + CString(calls[5].text.c_str());
+    EXPECT_EQ(printedDecimal, decimal);
+    EXPECT_EQ(calls[4].args[0] + metrics.TextWidth(calls[4].text), calls[5].args[0]);
+    EXPECT_EQ(calls[6].text, "5,40e+009");
+    EXPECT_EQ(calls[7].text, "1,80e+005");
+    EXPECT_EQ(calls[6].args[0] + metrics.TextWidth("5,40e+009"), 800);
+    EXPECT_LE(calls[6].args[0] + metrics.TextWidth("5,40e+009"), calls[7].args[0]);
 }
