@@ -221,7 +221,13 @@ void CGFundamTegneInfoKapas::DrawLayer(CQvDrawing& drawing, float modelWidth, fl
 {
     const Elevation e = ElevationOf(modelWidth, modelHeight);
     PushLoadPens(drawing);
-    // The design sections at the column's faces.
+    // The labels keep to the sides of the column: those left of it end at
+    // their points, those right of it begin there. On each side they keep
+    // apart by height, each standing on its point or hanging from it away
+    // from its neighbour: the column's moment and the normal force stand
+    // over the shear above the footing, the moments at the faces hang
+    // between that shear and the shear below, so the narrow column puts no
+    // two of them on one another.
     constexpr float r = 150;
     const float mid = e.Y(t / 2);
     BeginElement(drawing, {{2182, 1808}, {2182, 3208}, {2231, 3224}, {2231, 3228}});
@@ -229,23 +235,26 @@ void CGFundamTegneInfoKapas::DrawLayer(CQvDrawing& drawing, float modelWidth, fl
         MomentArc(drawing, x - r, mid, r);
         MomentArc(drawing, x + r, mid, r);
     }
-    Arrow(drawing, e.X(cx1), mid + r, e.X(cx1) - r, mid + r, kMoment);
+    ArrowLabelAt(drawing, e.X(cx1), mid + r, e.X(cx1) - r, mid + r, kMoment, e.X(cx1) - r, mid + r, TA_RIGHT | TA_TOP);
     Arrow(drawing, e.X(cx1) + 2 * r, mid + r, e.X(cx1) + r, mid + r, 0);
-    Arrow(drawing, e.X(cx2), mid + r, e.X(cx2) + r, mid + r, kMoment);
+    ArrowLabelAt(drawing, e.X(cx2), mid + r, e.X(cx2) + r, mid + r, kMoment, e.X(cx2) + r, mid + r, TA_LEFT | TA_TOP);
     Arrow(drawing, e.X(cx2) - 2 * r, mid + r, e.X(cx2) - r, mid + r, 0);
     BeginElement(drawing, {{2178, 3320}, {2178, 3324}});
     MomentArc(drawing, e.X(cx), e.Y(top - 300), r);
     MomentArc(drawing, e.X(cx), e.Y(top - 600), r);
-    Arrow(drawing, e.X(cx), e.Y(top - 300 + r), e.X(cx - r), e.Y(top - 300 + r), kMoment);
+    ArrowLabelAt(drawing, e.X(cx), e.Y(top - 300 + r), e.X(cx - r), e.Y(top - 300 + r), kMoment, e.X(cx - r),
+                 e.Y(top - 300 + r), TA_RIGHT | TA_BOTTOM);
     Arrow(drawing, e.X(cx), e.Y(top - 600 + r), e.X(cx - r), e.Y(top - 600 + r), 0);
     BeginElement(drawing, {{2182, 1812}, {2182, 1816}});
     for (const float x : {e.X(cx1 - 60), e.X(cx2 + 60)}) {
         const bool left = x < e.X(cx);
         SideArrow(drawing, x, e.Y(-200), x, e.Y(0), kShear, left);
-        SideArrow(drawing, x, e.Y(t + 200), x, e.Y(t), kShear, left);
+        ArrowLabelAt(drawing, x, e.Y(t + 200), x, e.Y(t), kShear, x, e.Y(t + 200),
+                     (left ? TA_RIGHT : TA_LEFT) | TA_BOTTOM);
     }
     BeginElement(drawing, {{2178, 3328}, {2178, 3332}});
-    Arrow(drawing, e.X(cx2 + 200), e.Y(top), e.X(cx2 + 200), e.Y(top - 400), kNg);
+    ArrowLabelAt(drawing, e.X(cx2 + 200), e.Y(top), e.X(cx2 + 200), e.Y(top - 400), kNg, e.X(cx2 + 200), e.Y(top),
+                 TA_LEFT | TA_BOTTOM);
     EndElement(drawing);
     PopPens(drawing);
 }

@@ -109,11 +109,17 @@ void CGeoTegneInfo::Arrow(CQvDrawing& drawing, float x1, float y1, float x2, flo
 
 void CGeoTegneInfo::SideArrow(CQvDrawing& drawing, float x1, float y1, float x2, float y2, UINT label, bool toLeft)
 {
-    Arrow(drawing, x1, y1, x2, y2, 0);
     const bool vertical = x1 == x2;
-    drawing.PushTextAlign((toLeft ? TA_RIGHT : TA_LEFT) | (vertical ? TA_TOP : TA_BOTTOM), TRUE);
+    ArrowLabelAt(drawing, x1, y1, x2, y2, label, x1, y1, (toLeft ? TA_RIGHT : TA_LEFT) | (vertical ? TA_TOP : TA_BOTTOM));
+}
+
+void CGeoTegneInfo::ArrowLabelAt(CQvDrawing& drawing, float x1, float y1, float x2, float y2, UINT label, float x,
+                                 float y, UINT align)
+{
+    Arrow(drawing, x1, y1, x2, y2, 0);
+    drawing.PushTextAlign(align, TRUE);
     drawing.PushBkMode(TRANSPARENT, TRUE);
-    drawing.TextOut(x1, y1, LoadStringText(label));
+    drawing.TextOut(x, y, LoadStringText(label));
     drawing.PopBkMode();
     drawing.PopTextAlign();
 }

@@ -65,6 +65,11 @@ protected:
     // horizontal one's stands on it. Labels so placed do not run into one
     // another however small the pane.
     static void SideArrow(CQvDrawing& drawing, float x1, float y1, float x2, float y2, UINT label, bool toLeft);
+    // An arrow with its label at the point, placed by the text alignment
+    // (TA_LEFT or TA_RIGHT with TA_TOP or TA_BOTTOM): the side and height
+    // of the point the text keeps to.
+    static void ArrowLabelAt(CQvDrawing& drawing, float x1, float y1, float x2, float y2, UINT label, float x, float y,
+                             UINT align);
     // A quarter arc about the centre, from the point right of it
     // counter-clockwise to the one above.
     static void MomentArc(CQvDrawing& drawing, float cx, float cy, float r);
