@@ -123,19 +123,23 @@ void CGStripeTegneInfoKapas::DrawLayer(CQvDrawing& drawing, float, float)
 {
     constexpr float r = 150;
     PushLoadPens(drawing);
+    // As on the footing: the labels keep to the sides of the wall, the
+    // moments at its faces hanging between the shear above the footing,
+    // which stands on its point, and the shear below.
     BeginElement(drawing, {{2182, 1808}, {2182, 3208}, {2231, 3224}, {2231, 3228}});
     for (const float x : {w1, w2}) {
         MomentArc(drawing, x - r, t / 2, r);
         MomentArc(drawing, x + r, t / 2, r);
     }
-    Arrow(drawing, w1, t / 2 + r, w1 - r, t / 2 + r, kMoment);
+    ArrowLabelAt(drawing, w1, t / 2 + r, w1 - r, t / 2 + r, kMoment, w1 - r, t / 2 + r, TA_RIGHT | TA_TOP);
     Arrow(drawing, w1 + 2 * r, t / 2 + r, w1 + r, t / 2 + r, 0);
-    Arrow(drawing, w2, t / 2 + r, w2 + r, t / 2 + r, kMoment);
+    ArrowLabelAt(drawing, w2, t / 2 + r, w2 + r, t / 2 + r, kMoment, w2 + r, t / 2 + r, TA_LEFT | TA_TOP);
     Arrow(drawing, w2 - 2 * r, t / 2 + r, w2 - r, t / 2 + r, 0);
     BeginElement(drawing, {{2182, 1812}, {2182, 1816}});
     for (const float x : {w1 - 60, w2 + 60}) {
-        SideArrow(drawing, x, -200, x, 0, kShear, x < w1);
-        SideArrow(drawing, x, t + 200, x, t, kShear, x < w1);
+        const bool left = x < w1;
+        SideArrow(drawing, x, -200, x, 0, kShear, left);
+        ArrowLabelAt(drawing, x, t + 200, x, t, kShear, x, t + 200, (left ? TA_RIGHT : TA_LEFT) | TA_BOTTOM);
     }
     EndElement(drawing);
     PopPens(drawing);

@@ -267,38 +267,47 @@ TEST(Sketches, TheCapacitySketchesShearLabelsStandApartInAnyPane)
     }
 }
 
-TEST(Sketches, TheFootingsCapacityLabelsStandApartAndInsideANarrowPane)
+TEST(Sketches, TheCapacityLabelsOfTheFootingAndTheStripStandApartAndInsideANarrowPane)
 {
     CGFundamTegneInfoKapas footing;
-    // Panes narrower than high (the footing's upright sketch, its column
+    CGStripeTegneInfoKapas strip;
+    const struct {
+        const char* name;
+        CGeoTegneInfo* sketch;
+        int moments; // "M+(kNm/m)" labels
+        int normal;  // "Ng(kN)" labels
+    } sketches[] = {{"fundament", &footing, 3, 1}, {"stripe", &strip, 2, 0}};
+    // Panes narrower than high (the footing's upright sketch; the member is
     // narrowest in the narrowest pane), and wide ones.
     const CSize panes[] = {{160, 320}, {170, 260}, {180, 420}, {200, 420}, {220, 380},
                            {260, 520}, {180, 140}, {260, 200}, {400, 300}};
-    for (const CSize pane : panes) {
-        CString picture;
-        picture.Format("Kapasitet fundament smal %dx%d.png", static_cast<int>(pane.cx), static_cast<int>(pane.cy));
-        SCOPED_TRACE(picture.c_str());
-        std::vector<std::pair<std::string, CRect>> labels;
-        for (const auto& [text, rect] : TextsInPane(footing, pane.cx, pane.cy, picture)) {
-            if (!text.empty() && text.find('(') != std::string::npos)
-                labels.emplace_back(text, rect);
-        }
-        int moments = 0, normal = 0;
-        for (const auto& [text, rect] : labels) {
-            moments += text == "M+(kNm/m)" ? 1 : 0;
-            normal += text == "Ng(kN)" ? 1 : 0;
-            EXPECT_GE(rect.left, 0) << text;
-            EXPECT_GE(rect.top, 0) << text;
-            EXPECT_LE(rect.right, pane.cx) << text;
-            EXPECT_LE(rect.bottom, pane.cy) << text;
-        }
-        EXPECT_EQ(moments, 3);
-        EXPECT_EQ(normal, 1);
-        for (std::size_t i = 0; i < labels.size(); ++i) {
-            for (std::size_t j = i + 1; j < labels.size(); ++j) {
-                CRect both;
-                EXPECT_FALSE(both.IntersectRect(labels[i].second, labels[j].second))
-                    << labels[i].first << " and " << labels[j].first;
+    for (const auto& s : sketches) {
+        for (const CSize pane : panes) {
+            CString picture;
+            picture.Format("Kapasitet %s smal %dx%d.png", s.name, static_cast<int>(pane.cx),
+                           static_cast<int>(pane.cy));
+            SCOPED_TRACE(picture.c_str());
+            std::vector<std::pair<std::string, CRect>> labels;
+            for (const auto& [text, rect] : TextsInPane(*s.sketch, pane.cx, pane.cy, picture)) {
+                if (text.find('(') != std::string::npos)
+                    labels.emplace_back(text, rect);
+            }
+            int moments = 0, normal = 0;
+            for (const auto& [text, rect] : labels) {
+                moments += text == "M+(kNm/m)" ? 1 : 0;
+                normal += text == "Ng(kN)" ? 1 : 0;
+                EXPECT_TRUE(CRect(0, 0, pane.cx, pane.cy).PtInRect(rect.TopLeft())) << text;
+                EXPECT_LE(rect.right, pane.cx) << text;
+                EXPECT_LE(rect.bottom, pane.cy) << text;
+            }
+            EXPECT_EQ(moments, s.moments);
+            EXPECT_EQ(normal, s.normal);
+            for (std::size_t i = 0; i < labels.size(); ++i) {
+                for (std::size_t j = i + 1; j < labels.size(); ++j) {
+                    CRect both;
+                    EXPECT_FALSE(both.IntersectRect(labels[i].second, labels[j].second))
+                        << labels[i].first << " and " << labels[j].first;
+                }
             }
         }
     }
