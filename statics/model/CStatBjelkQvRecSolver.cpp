@@ -479,6 +479,7 @@ int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination)
         CEnkKombQvRec* entry;
         CLastQvRec* loadCase;
         CKombQvRec* generated;
+        LinkTarget generatedTarget;
     };
     std::vector<Term> terms;
     std::vector<LinkTarget> loadCases;
@@ -487,17 +488,18 @@ int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination)
         int criterion = 0;
         CLastQvRec* loadCase = entry->GetTerm(factor, criterion);
         auto* generated = loadCase ? dynamic_cast<CKombQvRec*>(loadCase->GetGeneratedCombination(criterion)) : nullptr;
-        terms.push_back({entry, loadCase, generated});
+        terms.push_back({entry, loadCase, generated, LinkTargetOf(generated)});
         loadCases.push_back(generated ? LinkTarget{} : LinkTargetOf(loadCase));
     }
 
     // A station's terms are added in one call, so that its record keeps its
     // values at hand and stores them once.
+    const LinkTarget combinationTarget = LinkTargetOf(combination);
     std::vector<CTLastSnittRec*> caseResults;
     std::vector<CQvCombinationTerm> added;
     for (CStavQvElem* span : SpanRecords()) {
         for (CQvTverrElem* station : RecordsOf<CQvTverrElem>(span->GetStations())) {
-            auto* result = dynamic_cast<CQvCombinationResult*>(station->GetCombinationResult(combination, -1));
+            auto* result = dynamic_cast<CQvCombinationResult*>(station->FindCombinationResult(combinationTarget));
             if (result)
                 result->Reset();
             station->FindLoadCaseResults(loadCases, caseResults);
@@ -505,7 +507,7 @@ int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination)
             bool complete = true;
             for (size_t i = 0; i < terms.size() && complete; ++i) {
                 const Term& term = terms[i];
-                CQvRecord* record = term.generated ? station->GetCombinationResult(term.generated, -1) : caseResults[i];
+                CQvRecord* record = term.generated ? station->FindCombinationResult(term.generatedTarget) : caseResults[i];
                 complete = result && record;
                 if (complete)
                     added.push_back({record, term.entry, term.generated != nullptr});
@@ -543,10 +545,11 @@ void CStatBjelkQvRec::RemoveGeneratedCombinations()
 
 int CStatBjelkQvRec::GatherEnvelope(CKombQvRec* combination, int index)
 {
+    const LinkTarget combinationTarget = LinkTargetOf(combination);
     for (CStavQvElem* span : SpanRecords()) {
         for (CQvTverrElem* station : RecordsOf<CQvTverrElem>(span->GetStations())) {
             auto* envelope = dynamic_cast<CQvEnvelopeResult*>(station->GetCombinationResult(nullptr, index));
-            CQvRecord* gathered = station->GetCombinationResult(combination, -1);
+            CQvRecord* gathered = station->FindCombinationResult(combinationTarget);
             if (!envelope || !gathered || !envelope->GatherEnvelope(gathered))
                 return 0;
         }

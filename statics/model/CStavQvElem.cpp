@@ -663,8 +663,10 @@ bool CStavQvElem::EvaluateCombination(CKombQvRec* combination, int index)
         return true;
     const std::vector<CQvTverrElem*> stations = StationsOf(m_stations);
     const int count = static_cast<int>(stations.size());
+    const LinkTarget target = LinkTargetOf(combination);
     for (int i = 0; i < count; ++i) {
-        CQvRecord* result = stations[i]->GetCombinationResult(combination, index);
+        CQvRecord* result = index < 0 ? stations[i]->FindCombinationResult(target)
+                                      : stations[i]->GetCombinationResult(combination, index);
         if (!spanForces->AddStation(result, i, count, stations[i]->GetPosition()))
             return false;
     }

@@ -15,6 +15,9 @@ public:
 
     // The load case the record belongs to (field 0).
     CQvRecord* GetLink() { return GetRecordPtr(0); }
+    // The load case the link holds now; null for a link still held as an
+    // index (GetLink resolves it).
+    const CQvRecord* PeekLink() const { return m_link.m_pTarget; }
 
     // The station starts from the span's end forces of the load case.
     virtual void StartFromEndForces(CQvEndKreftRec* endForces, float x) { (void)endForces; (void)x; }
