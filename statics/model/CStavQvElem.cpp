@@ -365,8 +365,12 @@ bool KeepStations(CStavQvElem& bar, const std::vector<StationPlace>& plan)
         if (typeid(*stations[i]) != typeid(CQvTverrElem) || !StandsAt(*stations[i], plan[i]))
             return false;
     }
+    CTekKjoringRec* run = stations.front()->GetRunRecord();
+    if (!run)
+        return false;
+    const StationResultLinks links = StationResultLinksOf(*run);
     for (CQvTverrElem* station : stations) {
-        if (!StartResultsAgain(*station))
+        if (station->GetRunRecord() != run || !StartResultsAgain(*station, links))
             return false;
     }
     // The document learns of it as of new stations.
@@ -641,12 +645,14 @@ void CStavQvElem::ComputeLoadCaseSections(const std::vector<LinkTarget>& loadCas
             CTLastSnittRec* result = results[c];
             if (!result)
                 continue;
+            CTLastSnittRec::Sums sums(*result);
             result->Reset();
-            if (c >= solvedCount)
-                continue;
-            result->StartFromEndForces(endForces[c], x);
-            for (size_t i = first[c]; i < first[c + 1]; ++i)
-                parts[i].load->SectionForcesAt(codes, length, x, result);
+            if (c < solvedCount) {
+                result->StartFromEndForces(endForces[c], x);
+                for (size_t i = first[c]; i < first[c + 1]; ++i)
+                    parts[i].load->SectionForcesAt(codes, length, x, result);
+            }
+            sums.Store();
         }
     }
 }

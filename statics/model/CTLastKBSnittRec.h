@@ -25,8 +25,14 @@ public:
     // Each field takes the added value towards 0 but never past it: from 0
     // it takes the value, a value of the same sign leaves it.
     void AccumulateTowardsZero(const double row[3]) override;
+    void BeginSums() override;
+    void EndSums(bool store) override;
     void DefineFields(CQvDataExchange& dx) override;
 
 protected:
+    // Field id's new value: stored, or kept while the sums are open.
+    void Store(float value, int fieldId);
+
     float m_values[3] = {};
+    bool m_summing = false;
 };
