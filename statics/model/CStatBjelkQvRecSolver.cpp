@@ -227,13 +227,13 @@ namespace {
 
 // Whether the records of the owner's lists of these types hold finite
 // numbers only.
-bool ListsHoldFiniteNumbers(CQvRecord* owner, std::initializer_list<int> typeIds)
+bool ListsHoldFiniteNumbers(CQvRecord* owner, std::initializer_list<int> typeIds, FiniteNumberCheck& check)
 {
     for (const int typeId : typeIds) {
         CQvRecordList** list = owner->GetChildList(typeId);
         for (POSITION pos = list && *list ? (*list)->GetHeadPosition() : nullptr; pos;) {
             const CQvRecord* record = (*list)->GetNextRecord(pos);
-            if (record && !HoldsFiniteNumbers(*record))
+            if (record && !check.Holds(*record))
                 return false;
         }
     }
@@ -245,16 +245,17 @@ bool ListsHoldFiniteNumbers(CQvRecord* owner, std::initializer_list<int> typeIds
 bool CStatBjelkQvRec::HoldFiniteResults(std::initializer_list<int> stationLists, std::initializer_list<int> spanLists,
                                         std::initializer_list<int> nodeLists) const
 {
+    FiniteNumberCheck check;
     for (CStavQvElem* span : SpanRecords()) {
-        if (!ListsHoldFiniteNumbers(span, spanLists))
+        if (!ListsHoldFiniteNumbers(span, spanLists, check))
             return false;
         for (CQvTverrElem* station : RecordsOf<CQvTverrElem>(span->GetStations())) {
-            if (!ListsHoldFiniteNumbers(station, stationLists))
+            if (!ListsHoldFiniteNumbers(station, stationLists, check))
                 return false;
         }
     }
     for (CKnuteQvElem* node : NodeRecords()) {
-        if (!ListsHoldFiniteNumbers(node, nodeLists))
+        if (!ListsHoldFiniteNumbers(node, nodeLists, check))
             return false;
     }
     return true;
@@ -518,14 +519,13 @@ int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination)
                 return 0;
         }
     }
+    std::vector<CKnuteQvElem::CombinationTerm> nodeTerms;
+    for (size_t i = 0; i < terms.size(); ++i)
+        nodeTerms.push_back({terms[i].entry, LinkTargetOf(terms[i].loadCase), terms[i].generatedTarget});
     for (CKnuteQvElem* node : NodeRecords()) {
         node->ResetCombination(combination, -1);
-        for (const Term& term : terms) {
-            const int answer = term.generated ? node->AddSpanwiseCombination(combination, term.generated, term.entry, 0)
-                                              : node->AddLoadCaseEntry(combination, term.loadCase, term.entry, 0);
-            if (!answer)
-                return 0;
-        }
+        if (!node->AddCombinationTerms(combinationTarget, nodeTerms))
+            return 0;
     }
     return 1;
 }
