@@ -493,16 +493,14 @@ int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination)
         loadCases.push_back(generated ? LinkTarget{} : LinkTargetOf(loadCase));
     }
 
-    // A station's terms are added in one call, so that its record keeps its
-    // values at hand and stores them once.
+    // A station's record starts again and adds its terms in one call, so
+    // that it keeps its values at hand and stores them once.
     const LinkTarget combinationTarget = LinkTargetOf(combination);
     std::vector<CTLastSnittRec*> caseResults;
     std::vector<CQvCombinationTerm> added;
     for (CStavQvElem* span : SpanRecords()) {
         for (CQvTverrElem* station : RecordsOf<CQvTverrElem>(span->GetStations())) {
             auto* result = dynamic_cast<CQvCombinationResult*>(station->FindCombinationResult(combinationTarget));
-            if (result)
-                result->Reset();
             station->FindLoadCaseResults(loadCases, caseResults);
             added.clear();
             bool complete = true;
@@ -513,7 +511,7 @@ int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination)
                 if (complete)
                     added.push_back({record, term.entry, term.generated != nullptr});
             }
-            if (result && !result->AddTerms(added, 0))
+            if (result && !result->ResetAndAddTerms(added, 0))
                 return 0;
             if (!complete)
                 return 0;

@@ -5,6 +5,7 @@
 // span forces with the mark of an interior peak.
 #include "BeamModel.h"
 
+#include "framework/model/CQvUndoList.h"
 #include "statics/model/CFeltKreftKBRec.h"
 #include "statics/model/CLoadTypes.h"
 #include "statics/model/COpplKKreftKBRec.h"
@@ -21,6 +22,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -414,6 +416,22 @@ TEST(CombinationResults, TermsAddedTogetherLeaveWhatTheyLeaveOneByOne)
             ASSERT_EQ(record->AddTerms(terms, 0), 1);
             EXPECT_EQ(ValueBits(*record), oneByOne);
 
+            // Started again and added in one store, from the values another
+            // sum left, with undo recorded and suspended alike.
+            const auto expectResetAndAdded = [&](int answer, const std::vector<uint32_t>& bits) {
+                for (const bool suspended : {false, true}) {
+                    SCOPED_TRACE(suspended ? "undo suspended" : "undo recorded");
+                    std::optional<CQvUndoSuspend> suspend;
+                    if (suspended)
+                        suspend.emplace(model.doc.GetUndoList());
+                    record->Reset();
+                    ASSERT_EQ(record->AddTerms(terms, 0), answer);
+                    EXPECT_EQ(record->ResetAndAddTerms(terms, 0), answer);
+                    EXPECT_EQ(ValueBits(*record), bits);
+                }
+            };
+            expectResetAndAdded(1, oneByOne);
+
             // A term that cannot be added stops both after the terms before it.
             terms.insert(terms.begin() + 2, CQvCombinationTerm{nullptr, slsEntries[2], false});
             record->Reset();
@@ -422,6 +440,7 @@ TEST(CombinationResults, TermsAddedTogetherLeaveWhatTheyLeaveOneByOne)
             record->Reset();
             EXPECT_EQ(record->AddTerms(terms, 0), 0);
             EXPECT_EQ(ValueBits(*record), stopped);
+            expectResetAndAdded(0, stopped);
             ++stations;
         }
     }
