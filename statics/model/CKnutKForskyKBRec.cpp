@@ -4,6 +4,8 @@
 #include "statics/model/ResultSets.h"
 #include "statics/model/StaticsFieldMasks.h"
 
+#include <algorithm>
+
 IMPLEMENT_SERIAL(CKnutKForskyKBRec, CKnutKForskyRec, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_FIELD_MAP(CKnutKForskyKBRec)
 
@@ -61,22 +63,58 @@ int CKnutKForskyKBRec::AddLoadCase(CQvRecord* loadCaseRecord, int kind, float fa
 
 int CKnutKForskyKBRec::AddLoadCaseEntry(CQvRecord* loadCaseRecord, CEnkKombQvRec* entry, UINT)
 {
-    double firstLed[2], secondLed[2];
-    if (!entry || !LoadCaseValues(loadCaseRecord, 1.0, firstLed, secondLed))
+    float working[kCount];
+    std::copy_n(m_values, kCount, working);
+    if (!AddEntryTo(working, loadCaseRecord, entry))
         return 0;
-    double fmax = 0.0, fmin = 0.0;
-    EntryFactors(*entry, false, fmax, fmin);
-    AddEntryFields(this, m_values, kCount, {{kFirstSets, firstLed}, {kSecondSets, secondLed}}, fmax, fmin);
+    StoreWorkingCopy(this, m_values, working, kCount);
     return 1;
 }
 
 int CKnutKForskyKBRec::AddSpanwiseCombination(CQvRecord* generatedRecord, CEnkKombQvRec* entry, UINT)
 {
+    float working[kCount];
+    std::copy_n(m_values, kCount, working);
+    if (!AddSpanwiseTo(working, generatedRecord, entry))
+        return 0;
+    StoreWorkingCopy(this, m_values, working, kCount);
+    return 1;
+}
+
+int CKnutKForskyKBRec::AddTerms(std::span<const CQvCombinationTerm> terms, UINT)
+{
+    float working[kCount];
+    std::copy_n(m_values, kCount, working);
+    int answer = 1;
+    for (const CQvCombinationTerm& term : terms) {
+        if (!(term.generated ? AddSpanwiseTo(working, term.added, term.entry)
+                             : AddEntryTo(working, term.added, term.entry))) {
+            answer = 0;
+            break;
+        }
+    }
+    StoreWorkingCopy(this, m_values, working, kCount);
+    return answer;
+}
+
+bool CKnutKForskyKBRec::AddEntryTo(float* working, CQvRecord* loadCaseRecord, CEnkKombQvRec* entry)
+{
+    double firstLed[2], secondLed[2];
+    if (!entry || !LoadCaseValues(loadCaseRecord, 1.0, firstLed, secondLed))
+        return false;
+    double fmax = 0.0, fmin = 0.0;
+    EntryFactors(*entry, false, fmax, fmin);
+    AddEntryFieldsTo(working, kCount, {{kFirstSets, firstLed}, {kSecondSets, secondLed}}, fmax, fmin);
+    return true;
+}
+
+bool CKnutKForskyKBRec::AddSpanwiseTo(float* working, CQvRecord* generatedRecord, CEnkKombQvRec* entry)
+{
     auto* generated = dynamic_cast<CKnutKForskyKBRec*>(generatedRecord);
     if (!generated || !entry)
-        return 0;
+        return false;
     double fmax = 0.0, fmin = 0.0;
     EntryFactors(*entry, true, fmax, fmin);
-    AddGeneratedFields(this, m_values, kCount, generated->m_values, {kFirstSets, kSecondSets}, fmax, fmin);
-    return 1;
+    AddGeneratedFieldsTo(working, kCount, generated->m_values, {kFirstSets, kSecondSets}, fmax, fmin);
+    return true;
 }

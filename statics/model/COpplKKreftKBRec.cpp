@@ -4,6 +4,8 @@
 #include "statics/model/ResultSets.h"
 #include "statics/model/StaticsFieldMasks.h"
 
+#include <algorithm>
+
 IMPLEMENT_SERIAL(COpplKKreftKBRec, COpplKKreftRec, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_FIELD_MAP(COpplKKreftKBRec)
 
@@ -85,22 +87,58 @@ int COpplKKreftKBRec::AddLoadCase(CQvRecord* loadCaseRecord, int kind, float fac
 
 int COpplKKreftKBRec::AddLoadCaseEntry(CQvRecord* loadCaseRecord, CEnkKombQvRec* entry, UINT)
 {
-    double momentLed[5], reactionLed[5];
-    if (!entry || !LoadCaseValues(loadCaseRecord, 1.0, momentLed, reactionLed))
+    float working[kCount];
+    std::copy_n(m_values, kCount, working);
+    if (!AddEntryTo(working, loadCaseRecord, entry))
         return 0;
-    double fmax = 0.0, fmin = 0.0;
-    EntryFactors(*entry, false, fmax, fmin);
-    AddEntryFields(this, m_values, kCount, {{kMomentSets, momentLed}, {kReactionSets, reactionLed}}, fmax, fmin);
+    StoreWorkingCopy(this, m_values, working, kCount);
     return 1;
 }
 
 int COpplKKreftKBRec::AddSpanwiseCombination(CQvRecord* generatedRecord, CEnkKombQvRec* entry, UINT)
 {
+    float working[kCount];
+    std::copy_n(m_values, kCount, working);
+    if (!AddSpanwiseTo(working, generatedRecord, entry))
+        return 0;
+    StoreWorkingCopy(this, m_values, working, kCount);
+    return 1;
+}
+
+int COpplKKreftKBRec::AddTerms(std::span<const CQvCombinationTerm> terms, UINT)
+{
+    float working[kCount];
+    std::copy_n(m_values, kCount, working);
+    int answer = 1;
+    for (const CQvCombinationTerm& term : terms) {
+        if (!(term.generated ? AddSpanwiseTo(working, term.added, term.entry)
+                             : AddEntryTo(working, term.added, term.entry))) {
+            answer = 0;
+            break;
+        }
+    }
+    StoreWorkingCopy(this, m_values, working, kCount);
+    return answer;
+}
+
+bool COpplKKreftKBRec::AddEntryTo(float* working, CQvRecord* loadCaseRecord, CEnkKombQvRec* entry)
+{
+    double momentLed[5], reactionLed[5];
+    if (!entry || !LoadCaseValues(loadCaseRecord, 1.0, momentLed, reactionLed))
+        return false;
+    double fmax = 0.0, fmin = 0.0;
+    EntryFactors(*entry, false, fmax, fmin);
+    AddEntryFieldsTo(working, kCount, {{kMomentSets, momentLed}, {kReactionSets, reactionLed}}, fmax, fmin);
+    return true;
+}
+
+bool COpplKKreftKBRec::AddSpanwiseTo(float* working, CQvRecord* generatedRecord, CEnkKombQvRec* entry)
+{
     auto* generated = dynamic_cast<COpplKKreftKBRec*>(generatedRecord);
     if (!generated || !entry)
-        return 0;
+        return false;
     double fmax = 0.0, fmin = 0.0;
     EntryFactors(*entry, true, fmax, fmin);
-    AddGeneratedFields(this, m_values, kCount, generated->m_values, {kMomentSets, kReactionSets}, fmax, fmin);
-    return 1;
+    AddGeneratedFieldsTo(working, kCount, generated->m_values, {kMomentSets, kReactionSets}, fmax, fmin);
+    return true;
 }

@@ -13,7 +13,6 @@
 #include "statics/model/StaticsLinks.h"
 #include "statics/model/StaticsListTypes.h"
 
-#include <typeinfo>
 
 IMPLEMENT_SERIAL(CQvTverrElem, CQvElemData, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_FIELD_MAP(CQvTverrElem)
@@ -214,19 +213,6 @@ CTLastSnittRec* CQvTverrElem::FindLoadCaseResult(float& x, CLastQvRec* loadCase)
     return dynamic_cast<CTLastSnittRec*>(FindLinkedRecord(m_caseResults, loadCase));
 }
 
-namespace {
-
-// The statics' own load-case result, told by its type alone without the
-// search of a cast (this runs for every load case at every station).
-CTLastKBSnittRec* AsBeamResult(const CQvRecord* record)
-{
-    return record && typeid(*record) == typeid(CTLastKBSnittRec)
-               ? static_cast<CTLastKBSnittRec*>(const_cast<CQvRecord*>(record))
-               : nullptr;
-}
-
-} // namespace
-
 void CQvTverrElem::FindLoadCaseResults(const std::vector<LinkTarget>& loadCases,
                                        std::vector<CTLastSnittRec*>& results) const
 {
@@ -234,11 +220,11 @@ void CQvTverrElem::FindLoadCaseResults(const std::vector<LinkTarget>& loadCases,
     ForEachLinkedRecord(
         m_caseResults, loadCases,
         [&](size_t i, CQvRecord* record) {
-            CTLastSnittRec* own = AsBeamResult(record);
+            CTLastSnittRec* own = AsBeamLoadCaseResult(record);
             results[i] = own ? own : dynamic_cast<CTLastSnittRec*>(record);
         },
         [](const CQvRecord* candidate, const CQvRecord* target) {
-            const CTLastKBSnittRec* own = AsBeamResult(candidate);
+            const CTLastKBSnittRec* own = AsBeamLoadCaseResult(candidate);
             return own && own->PeekLink() == target;
         });
 }

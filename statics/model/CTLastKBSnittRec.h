@@ -7,6 +7,8 @@
 
 #include "statics/model/CTLastSnittRec.h"
 
+#include <typeinfo>
+
 class CTLastKBSnittRec : public CTLastSnittRec {
     DECLARE_SERIAL(CTLastKBSnittRec)
     DECLARE_FIELD_MAP()
@@ -36,3 +38,13 @@ protected:
     float m_values[3] = {};
     bool m_summing = false;
 };
+
+// The record when it is of the class CTLastKBSnittRec itself, told by its
+// type alone without the search of a cast (the walks of a station's results
+// ask it of every record); else null.
+inline CTLastKBSnittRec* AsBeamLoadCaseResult(const CQvRecord* record)
+{
+    return record && typeid(*record) == typeid(CTLastKBSnittRec)
+               ? static_cast<CTLastKBSnittRec*>(const_cast<CQvRecord*>(record))
+               : nullptr;
+}

@@ -6,6 +6,7 @@
 #include "statics/model/CLastQvRec.h"
 #include "statics/model/CQvTverrElem.h"
 #include "statics/model/CStavQvElem.h"
+#include "statics/model/CTLastKBSnittRec.h"
 #include "statics/model/CTGeomQvRec.h"
 #include "statics/model/CTekKjoringRec.h"
 #include "statics/model/StaticsListTypes.h"
@@ -35,7 +36,11 @@ bool LinkedInOrder(const CQvRecordList* list, const std::vector<const CQvRecord*
         return false;
     size_t i = 0;
     for (POSITION pos = list->GetHeadPosition(); pos; ++i) {
-        if (list->GetNextRecord(pos)->GetRecordPtr(0) != targets[i])
+        CQvRecord* record = list->GetNextRecord(pos);
+        const CTLastKBSnittRec* loadCaseResult = AsBeamLoadCaseResult(record);
+        if (loadCaseResult && loadCaseResult->PeekLink() == targets[i])
+            continue;
+        if (record->GetRecordPtr(0) != targets[i])
             return false;
     }
     return true;
