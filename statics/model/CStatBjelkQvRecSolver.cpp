@@ -183,7 +183,8 @@ int CStatBjelkQvRec::SolveStiffness()
         throw;
     }
     m_bSectionsBySpan = false;
-    ComputeSectionsBySpan(loadCases, solved);
+    LoadCaseResultTable& found = m_caseResultTable;
+    ComputeSectionsBySpan(loadCases, solved, found);
     for (size_t c = 0; c < solved && c < loadCases.size(); ++c)
         OnLoadCaseSectionsComputed(loadCases[c]);
     for (CKombQvRec* combination : combinations) {
@@ -196,10 +197,11 @@ int CStatBjelkQvRec::SolveStiffness()
             if (criterion == EK_VARIABLE_SPANWISE && result)
                 result = SolveSpanwiseEntry(loadCase, spanCount, n, entry, nodes);
         }
-        if (!EvaluateCombinationByStation(combination))
+        if (!EvaluateCombinationByStation(combination, found))
             result = 0;
         RemoveGeneratedCombinations();
     }
+    found.Clear();
 
     ResetCombination(nullptr, ST_ENVELOPE_ULS);
     ResetCombination(nullptr, ST_ENVELOPE_SLS);
@@ -365,12 +367,21 @@ int CStatBjelkQvRec::SolveLoadCase(CLastQvRec* loadCase, int, int dofCount, cons
     return 1;
 }
 
-void CStatBjelkQvRec::ComputeSectionsBySpan(const std::vector<CLastQvRec*>& loadCases, size_t solvedCount)
+void CStatBjelkQvRec::ComputeSectionsBySpan(const std::vector<CLastQvRec*>& loadCases, size_t solvedCount,
+                                            LoadCaseResultTable& found)
 {
+    found.Clear();
+    found.loadCases.assign(loadCases.begin(), loadCases.end());
     const std::vector<CStavQvElem*> spans = SpanRecords();
     std::unordered_map<const CQvRecord*, size_t> spanIndex;
     for (size_t s = 0; s < spans.size(); ++s)
         spanIndex.emplace(spans[s], s);
+
+    size_t stations = 0;
+    for (CStavQvElem* span : spans)
+        stations += span->GetStations() ? static_cast<size_t>(span->GetStations()->GetCount()) : 0;
+    found.stations.reserve(stations);
+    found.results.reserve(stations * loadCases.size());
 
     auto forget = [&] {
         for (size_t c = 0; c < solvedCount && c < loadCases.size(); ++c)
@@ -404,7 +415,8 @@ void CStatBjelkQvRec::ComputeSectionsBySpan(const std::vector<CLastQvRec*>& load
             while (end < parts.size() && parts[end].first == s)
                 ++end;
             spans[s]->ComputeLoadCaseSections(targets, solvedCount,
-                                              std::span<const BarLoadPart>(sorted.data() + begin, end - begin));
+                                              std::span<const BarLoadPart>(sorted.data() + begin, end - begin),
+                                              &found);
             begin = end;
         }
     } catch (...) {
@@ -472,7 +484,7 @@ int CStatBjelkQvRec::SolveSpanwiseEntry(CLastQvRec* loadCase, int spanCount, int
     return result;
 }
 
-int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination)
+int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination, const LoadCaseResultTable& found)
 {
     // The terms of the entries: each entry's load case, or the combination
     // generated for its span-wise load case.
@@ -492,16 +504,34 @@ int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination)
         terms.push_back({entry, loadCase, generated, LinkTargetOf(generated)});
         loadCases.push_back(generated ? LinkTarget{} : LinkTargetOf(loadCase));
     }
+    // Where each term's load case stands in the table's rows; a station's
+    // results come from its row when every term's load case has one.
+    std::vector<size_t> columns;
+    for (const Term& term : terms) {
+        const auto at = std::find(found.loadCases.begin(), found.loadCases.end(), term.loadCase);
+        if (term.generated || !term.loadCase || at == found.loadCases.end())
+            break;
+        columns.push_back(static_cast<size_t>(at - found.loadCases.begin()));
+    }
+    const bool tabled = columns.size() == terms.size();
 
     // A station's record starts again and adds its terms in one call, so
     // that it keeps its values at hand and stores them once.
     const LinkTarget combinationTarget = LinkTargetOf(combination);
     std::vector<CTLastSnittRec*> caseResults;
     std::vector<CQvCombinationTerm> added;
+    size_t row = 0;
     for (CStavQvElem* span : SpanRecords()) {
         for (CQvTverrElem* station : RecordsOf<CQvTverrElem>(span->GetStations())) {
             auto* result = dynamic_cast<CQvCombinationResult*>(station->FindCombinationResult(combinationTarget));
-            station->FindLoadCaseResults(loadCases, caseResults);
+            CTLastSnittRec* const* tableRow = tabled ? found.RowOf(row++, station) : nullptr;
+            if (tableRow) {
+                caseResults.resize(terms.size());
+                for (size_t i = 0; i < terms.size(); ++i)
+                    caseResults[i] = tableRow[columns[i]];
+            } else {
+                station->FindLoadCaseResults(loadCases, caseResults);
+            }
             added.clear();
             bool complete = true;
             for (size_t i = 0; i < terms.size() && complete; ++i) {

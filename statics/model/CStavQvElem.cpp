@@ -622,7 +622,7 @@ void CStavQvElem::EvaluateSectionsForLoadCase(CLastQvRec* loadCase)
 }
 
 void CStavQvElem::ComputeLoadCaseSections(const std::vector<LinkTarget>& loadCases, size_t solvedCount,
-                                          std::span<const BarLoadPart> parts)
+                                          std::span<const BarLoadPart> parts, LoadCaseResultTable* table)
 {
     float length = 0.0f;
     int codes = 0;
@@ -640,6 +640,10 @@ void CStavQvElem::ComputeLoadCaseSections(const std::vector<LinkTarget>& loadCas
     std::vector<CTLastSnittRec*> results;
     for (CQvTverrElem* station : StationsOf(m_stations)) {
         station->FindLoadCaseResults(loadCases, results);
+        if (table) {
+            table->stations.push_back(station);
+            table->results.insert(table->results.end(), results.begin(), results.end());
+        }
         const float x = station->GetPosition();
         for (size_t c = 0; c < loadCases.size(); ++c) {
             CTLastSnittRec* result = results[c];
