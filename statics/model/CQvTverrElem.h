@@ -7,7 +7,6 @@
 #pragma once
 
 #include "statics/model/CQvElemData.h"
-#include "statics/model/LoadCaseResultTable.h"
 #include "statics/model/StaticsLinks.h"
 
 #include <vector>

@@ -19,6 +19,7 @@
 #include "statics/model/CTGeomQvRec.h"
 #include "statics/model/CTLastSnittRec.h"
 #include "statics/model/CTekKjoringRec.h"
+#include "statics/model/LoadCaseResultTable.h"
 #include "statics/model/StaticsFieldRules.h"
 #include "statics/model/StaticsLinks.h"
 #include "statics/model/StaticsListTypes.h"
