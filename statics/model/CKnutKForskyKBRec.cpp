@@ -4,7 +4,6 @@
 #include "statics/model/ResultSets.h"
 #include "statics/model/StaticsFieldMasks.h"
 
-#include <algorithm>
 
 IMPLEMENT_SERIAL(CKnutKForskyKBRec, CKnutKForskyRec, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_FIELD_MAP(CKnutKForskyKBRec)
@@ -61,40 +60,24 @@ int CKnutKForskyKBRec::AddLoadCase(CQvRecord* loadCaseRecord, int kind, float fa
     return known ? 1 : 0;
 }
 
-int CKnutKForskyKBRec::AddLoadCaseEntry(CQvRecord* loadCaseRecord, CEnkKombQvRec* entry, UINT)
+int CKnutKForskyKBRec::AddLoadCaseEntry(CQvRecord* loadCaseRecord, CEnkKombQvRec* entry, UINT flags)
 {
-    float working[kCount];
-    std::copy_n(m_values, kCount, working);
-    if (!AddEntryTo(working, loadCaseRecord, entry))
-        return 0;
-    StoreWorkingCopy(this, m_values, working, kCount);
-    return 1;
+    const CQvCombinationTerm term{loadCaseRecord, entry, false};
+    return AddTerms({&term, 1}, flags);
 }
 
-int CKnutKForskyKBRec::AddSpanwiseCombination(CQvRecord* generatedRecord, CEnkKombQvRec* entry, UINT)
+int CKnutKForskyKBRec::AddSpanwiseCombination(CQvRecord* generatedRecord, CEnkKombQvRec* entry, UINT flags)
 {
-    float working[kCount];
-    std::copy_n(m_values, kCount, working);
-    if (!AddSpanwiseTo(working, generatedRecord, entry))
-        return 0;
-    StoreWorkingCopy(this, m_values, working, kCount);
-    return 1;
+    const CQvCombinationTerm term{generatedRecord, entry, true};
+    return AddTerms({&term, 1}, flags);
 }
 
 int CKnutKForskyKBRec::AddTerms(std::span<const CQvCombinationTerm> terms, UINT)
 {
-    float working[kCount];
-    std::copy_n(m_values, kCount, working);
-    int answer = 1;
-    for (const CQvCombinationTerm& term : terms) {
-        if (!(term.generated ? AddSpanwiseTo(working, term.added, term.entry)
-                             : AddEntryTo(working, term.added, term.entry))) {
-            answer = 0;
-            break;
-        }
-    }
-    StoreWorkingCopy(this, m_values, working, kCount);
-    return answer;
+    return AddTermsToWorkingCopy(this, m_values, terms, [this](float* working, const CQvCombinationTerm& term) {
+        return term.generated ? AddSpanwiseTo(working, term.added, term.entry)
+                              : AddEntryTo(working, term.added, term.entry);
+    });
 }
 
 bool CKnutKForskyKBRec::AddEntryTo(float* working, CQvRecord* loadCaseRecord, CEnkKombQvRec* entry)

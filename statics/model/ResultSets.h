@@ -6,7 +6,11 @@
 // (index = field id - 1) in double precision.
 #pragma once
 
+#include "statics/model/CQvCombinationResult.h"
+
+#include <algorithm>
 #include <initializer_list>
+#include <span>
 
 // Two sets led by the same key: the first field of each and their length.
 struct ResultSetPair {
@@ -55,6 +59,26 @@ void KeepChanged(float* working, const double* values, int count);
 // The record's fields (1 to count) take the working copy in one store when
 // any of them differs from what is kept, bit for bit.
 void StoreWorkingCopy(CQvRecord* record, const float* kept, const float* working, int count);
+
+// Adds the terms in turn to a working copy of the record's values (add
+// answers false for a term it could not add) and stores the copy once: 0 at
+// the first term that could not be added, the terms before it stored.
+template <int Count, class Add>
+int AddTermsToWorkingCopy(CQvRecord* record, const float (&kept)[Count], std::span<const CQvCombinationTerm> terms,
+                          Add add)
+{
+    float working[Count];
+    std::copy_n(kept, Count, working);
+    int answer = 1;
+    for (const CQvCombinationTerm& term : terms) {
+        if (!add(working, term)) {
+            answer = 0;
+            break;
+        }
+    }
+    StoreWorkingCopy(record, kept, working, Count);
+    return answer;
+}
 
 class CEnkKombQvRec;
 
