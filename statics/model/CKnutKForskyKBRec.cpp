@@ -4,6 +4,7 @@
 #include "statics/model/ResultSets.h"
 #include "statics/model/StaticsFieldMasks.h"
 
+
 IMPLEMENT_SERIAL(CKnutKForskyKBRec, CKnutKForskyRec, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_FIELD_MAP(CKnutKForskyKBRec)
 
@@ -59,24 +60,44 @@ int CKnutKForskyKBRec::AddLoadCase(CQvRecord* loadCaseRecord, int kind, float fa
     return known ? 1 : 0;
 }
 
-int CKnutKForskyKBRec::AddLoadCaseEntry(CQvRecord* loadCaseRecord, CEnkKombQvRec* entry, UINT)
+int CKnutKForskyKBRec::AddLoadCaseEntry(CQvRecord* loadCaseRecord, CEnkKombQvRec* entry, UINT flags)
+{
+    const CQvCombinationTerm term{loadCaseRecord, entry, false};
+    return AddTerms({&term, 1}, flags);
+}
+
+int CKnutKForskyKBRec::AddSpanwiseCombination(CQvRecord* generatedRecord, CEnkKombQvRec* entry, UINT flags)
+{
+    const CQvCombinationTerm term{generatedRecord, entry, true};
+    return AddTerms({&term, 1}, flags);
+}
+
+int CKnutKForskyKBRec::AddTerms(std::span<const CQvCombinationTerm> terms, UINT)
+{
+    return AddTermsToWorkingCopy(this, m_values, terms, [this](float* working, const CQvCombinationTerm& term) {
+        return term.generated ? AddSpanwiseTo(working, term.added, term.entry)
+                              : AddEntryTo(working, term.added, term.entry);
+    });
+}
+
+bool CKnutKForskyKBRec::AddEntryTo(float* working, CQvRecord* loadCaseRecord, CEnkKombQvRec* entry)
 {
     double firstLed[2], secondLed[2];
     if (!entry || !LoadCaseValues(loadCaseRecord, 1.0, firstLed, secondLed))
-        return 0;
+        return false;
     double fmax = 0.0, fmin = 0.0;
     EntryFactors(*entry, false, fmax, fmin);
-    AddEntryFields(this, m_values, kCount, {{kFirstSets, firstLed}, {kSecondSets, secondLed}}, fmax, fmin);
-    return 1;
+    AddEntryFieldsTo(working, kCount, {{kFirstSets, firstLed}, {kSecondSets, secondLed}}, fmax, fmin);
+    return true;
 }
 
-int CKnutKForskyKBRec::AddSpanwiseCombination(CQvRecord* generatedRecord, CEnkKombQvRec* entry, UINT)
+bool CKnutKForskyKBRec::AddSpanwiseTo(float* working, CQvRecord* generatedRecord, CEnkKombQvRec* entry)
 {
     auto* generated = dynamic_cast<CKnutKForskyKBRec*>(generatedRecord);
     if (!generated || !entry)
-        return 0;
+        return false;
     double fmax = 0.0, fmin = 0.0;
     EntryFactors(*entry, true, fmax, fmin);
-    AddGeneratedFields(this, m_values, kCount, generated->m_values, {kFirstSets, kSecondSets}, fmax, fmin);
-    return 1;
+    AddGeneratedFieldsTo(working, kCount, generated->m_values, {kFirstSets, kSecondSets}, fmax, fmin);
+    return true;
 }

@@ -252,6 +252,32 @@ int CKnuteQvElem::AddLoadCaseEntry(CKombQvRec* target, CLastQvRec* loadCase, CEn
     });
 }
 
+int CKnuteQvElem::AddCombinationTerms(const LinkTarget& target, const std::vector<CombinationTerm>& terms)
+{
+    if (terms.empty())
+        return 1;
+    std::vector<LinkTarget> loadCases;
+    loadCases.reserve(terms.size());
+    for (const CombinationTerm& term : terms)
+        loadCases.push_back(term.generated.record ? LinkTarget{} : term.loadCase);
+    std::vector<CQvCombinationTerm> added(terms.size());
+    return ForAll(GetResultLists(), [&](const ResultLists& lists) {
+        auto* result = dynamic_cast<CQvCombinationResult*>(FindLinkedRecord(lists.combinations, target));
+        if (!result)
+            return 0;
+        ForEachLinkedRecord(lists.loadCases, loadCases, [&](size_t i, CQvRecord* record) {
+            added[i] = {record, terms[i].entry, false};
+        });
+        for (size_t i = 0; i < terms.size(); ++i) {
+            if (terms[i].generated.record)
+                added[i] = {FindLinkedRecord(lists.combinations, terms[i].generated), terms[i].entry, true};
+            if (!added[i].added)
+                return 0;
+        }
+        return result->AddTerms(added, 0);
+    });
+}
+
 int CKnuteQvElem::GatherEnvelope(int index, CKombQvRec* combination)
 {
     return ForAll(GetResultLists(), [&](const ResultLists& lists) {

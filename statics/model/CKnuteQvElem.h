@@ -6,6 +6,7 @@
 #pragma once
 
 #include "statics/model/CQvElemData.h"
+#include "statics/model/StaticsLinks.h"
 
 #include <vector>
 
@@ -51,6 +52,16 @@ public:
     virtual int AddSpanwiseCombination(CKombQvRec* target, CKombQvRec* generated, CEnkKombQvRec* entry,
                                        UINT flags);
     virtual int AddLoadCaseEntry(CKombQvRec* target, CLastQvRec* loadCase, CEnkKombQvRec* entry, UINT flags);
+    // The combination's entries in turn, each as AddLoadCaseEntry adds it or,
+    // with a generated combination, as AddSpanwiseCombination does; the
+    // records of each kind of result found once for all entries, the
+    // targets' indices found once for all nodes (LinkTargetOf).
+    struct CombinationTerm {
+        CEnkKombQvRec* entry;
+        LinkTarget loadCase;
+        LinkTarget generated; // a record: the span-wise combination instead
+    };
+    int AddCombinationTerms(const LinkTarget& target, const std::vector<CombinationTerm>& terms);
     // Envelope record number index gathers the combination's record.
     virtual int GatherEnvelope(int index, CKombQvRec* combination);
     // The node's input check: a message id, 0 when it passes.

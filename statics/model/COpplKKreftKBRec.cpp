@@ -4,6 +4,7 @@
 #include "statics/model/ResultSets.h"
 #include "statics/model/StaticsFieldMasks.h"
 
+
 IMPLEMENT_SERIAL(COpplKKreftKBRec, COpplKKreftRec, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_FIELD_MAP(COpplKKreftKBRec)
 
@@ -83,24 +84,44 @@ int COpplKKreftKBRec::AddLoadCase(CQvRecord* loadCaseRecord, int kind, float fac
     return known ? 1 : 0;
 }
 
-int COpplKKreftKBRec::AddLoadCaseEntry(CQvRecord* loadCaseRecord, CEnkKombQvRec* entry, UINT)
+int COpplKKreftKBRec::AddLoadCaseEntry(CQvRecord* loadCaseRecord, CEnkKombQvRec* entry, UINT flags)
+{
+    const CQvCombinationTerm term{loadCaseRecord, entry, false};
+    return AddTerms({&term, 1}, flags);
+}
+
+int COpplKKreftKBRec::AddSpanwiseCombination(CQvRecord* generatedRecord, CEnkKombQvRec* entry, UINT flags)
+{
+    const CQvCombinationTerm term{generatedRecord, entry, true};
+    return AddTerms({&term, 1}, flags);
+}
+
+int COpplKKreftKBRec::AddTerms(std::span<const CQvCombinationTerm> terms, UINT)
+{
+    return AddTermsToWorkingCopy(this, m_values, terms, [this](float* working, const CQvCombinationTerm& term) {
+        return term.generated ? AddSpanwiseTo(working, term.added, term.entry)
+                              : AddEntryTo(working, term.added, term.entry);
+    });
+}
+
+bool COpplKKreftKBRec::AddEntryTo(float* working, CQvRecord* loadCaseRecord, CEnkKombQvRec* entry)
 {
     double momentLed[5], reactionLed[5];
     if (!entry || !LoadCaseValues(loadCaseRecord, 1.0, momentLed, reactionLed))
-        return 0;
+        return false;
     double fmax = 0.0, fmin = 0.0;
     EntryFactors(*entry, false, fmax, fmin);
-    AddEntryFields(this, m_values, kCount, {{kMomentSets, momentLed}, {kReactionSets, reactionLed}}, fmax, fmin);
-    return 1;
+    AddEntryFieldsTo(working, kCount, {{kMomentSets, momentLed}, {kReactionSets, reactionLed}}, fmax, fmin);
+    return true;
 }
 
-int COpplKKreftKBRec::AddSpanwiseCombination(CQvRecord* generatedRecord, CEnkKombQvRec* entry, UINT)
+bool COpplKKreftKBRec::AddSpanwiseTo(float* working, CQvRecord* generatedRecord, CEnkKombQvRec* entry)
 {
     auto* generated = dynamic_cast<COpplKKreftKBRec*>(generatedRecord);
     if (!generated || !entry)
-        return 0;
+        return false;
     double fmax = 0.0, fmin = 0.0;
     EntryFactors(*entry, true, fmax, fmin);
-    AddGeneratedFields(this, m_values, kCount, generated->m_values, {kMomentSets, kReactionSets}, fmax, fmin);
-    return 1;
+    AddGeneratedFieldsTo(working, kCount, generated->m_values, {kMomentSets, kReactionSets}, fmax, fmin);
+    return true;
 }

@@ -28,7 +28,14 @@ public:
     // A load case's record by an entry: the unfavourable set with largest
     // factor times psi, the other with smallest factor times psi.
     int AddLoadCaseEntry(CQvRecord* loadCaseRecord, CEnkKombQvRec* entry, UINT flags) override;
+    // The terms added to a working copy of the values, stored once.
+    int AddTerms(std::span<const CQvCombinationTerm> terms, UINT flags) override;
     void DefineFields(CQvDataExchange& dx) override;
+
+private:
+    // The steps of the adding methods on a working copy of the values.
+    bool AddEntryTo(float* working, CQvRecord* loadCaseRecord, CEnkKombQvRec* entry);
+    bool AddSpanwiseTo(float* working, CQvRecord* generatedRecord, CEnkKombQvRec* entry);
 
 protected:
     float m_values[20] = {};

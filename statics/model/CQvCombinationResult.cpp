@@ -31,6 +31,12 @@ int CQvCombinationResult::AddTerms(std::span<const CQvCombinationTerm> terms, UI
     return 1;
 }
 
+int CQvCombinationResult::ResetAndAddTerms(std::span<const CQvCombinationTerm> terms, UINT flags)
+{
+    Reset();
+    return AddTerms(terms, flags);
+}
+
 int CQvCombinationResult::ResetSectionResults(int flag)
 {
     if (flag)

@@ -38,6 +38,8 @@ public:
     // adds it; 0 at the first that fails. A record may keep its values
     // while it adds them and store them once at the end.
     virtual int AddTerms(std::span<const CQvCombinationTerm> terms, UINT flags);
+    // Reset, then AddTerms: a record may store its values once for both.
+    virtual int ResetAndAddTerms(std::span<const CQvCombinationTerm> terms, UINT flags);
     // A combination that runs through every set of its factors: before the
     // first set the running sums start from nothing (and with the flag the
     // extremes from their start values); each term's load-case record is

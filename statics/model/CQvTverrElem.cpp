@@ -7,10 +7,12 @@
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/CTExtrBDSnittRec.h"
 #include "statics/model/CTKombSnittRec.h"
+#include "statics/model/CTLastKBSnittRec.h"
 #include "statics/model/CTLastSnittRec.h"
 #include "statics/model/CTekKjoringRec.h"
 #include "statics/model/StaticsLinks.h"
 #include "statics/model/StaticsListTypes.h"
+
 
 IMPLEMENT_SERIAL(CQvTverrElem, CQvElemData, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_FIELD_MAP(CQvTverrElem)
@@ -215,8 +217,16 @@ void CQvTverrElem::FindLoadCaseResults(const std::vector<LinkTarget>& loadCases,
                                        std::vector<CTLastSnittRec*>& results) const
 {
     results.assign(loadCases.size(), nullptr);
-    ForEachLinkedRecord(m_caseResults, loadCases,
-                        [&](size_t i, CQvRecord* record) { results[i] = dynamic_cast<CTLastSnittRec*>(record); });
+    ForEachLinkedRecord(
+        m_caseResults, loadCases,
+        [&](size_t i, CQvRecord* record) {
+            CTLastSnittRec* own = AsBeamLoadCaseResult(record);
+            results[i] = own ? own : dynamic_cast<CTLastSnittRec*>(record);
+        },
+        [](const CQvRecord* candidate, const CQvRecord* target) {
+            const CTLastKBSnittRec* own = AsBeamLoadCaseResult(candidate);
+            return own && own->PeekLink() == target;
+        });
 }
 
 CQvRecord* CQvTverrElem::GetCombinationResult(CKombQvRec* combination, int index) const
@@ -224,6 +234,11 @@ CQvRecord* CQvTverrElem::GetCombinationResult(CKombQvRec* combination, int index
     if (index < 0)
         return FindLinkedRecord(m_combinationResults, combination);
     return m_envelopes ? m_envelopes->GetAt(index) : nullptr;
+}
+
+CQvRecord* CQvTverrElem::FindCombinationResult(const LinkTarget& combination) const
+{
+    return FindLinkedRecord(m_combinationResults, combination);
 }
 
 void CQvTverrElem::EvaluateLoadCaseResult(CQvEndKreftRec* barResult, CLastQvRec* loadCase)

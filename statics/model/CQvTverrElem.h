@@ -89,6 +89,9 @@ public:
     // The combination's record of list 134 (index -1) or envelope record
     // number index of list 141.
     CQvRecord* GetCombinationResult(CKombQvRec* combination, int index) const;
+    // The combination's record of list 134, the combination's index found
+    // once for all stations (LinkTargetOf).
+    CQvRecord* FindCombinationResult(const LinkTarget& combination) const;
     // The load case's result starts from the bar's end forces of the load
     // case at the section's position.
     void EvaluateLoadCaseResult(CQvEndKreftRec* barResult, CLastQvRec* loadCase);

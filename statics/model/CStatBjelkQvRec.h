@@ -9,6 +9,7 @@
 #pragma once
 
 #include "statics/model/CTekKjoringRec.h"
+#include "statics/model/LoadCaseResultTable.h"
 
 #include <initializer_list>
 #include <utility>
@@ -224,7 +225,9 @@ protected:
     // station's records are walked once, while they are at hand); the load
     // cases from number solvedCount on are only reset. The sums at a station
     // are taken in the same order as a load case alone takes them.
-    void ComputeSectionsBySpan(const std::vector<CLastQvRec*>& loadCases, size_t solvedCount);
+    // The stations' load-case results go into the table.
+    void ComputeSectionsBySpan(const std::vector<CLastQvRec*>& loadCases, size_t solvedCount,
+                               LoadCaseResultTable& found);
     // After the section forces of a load case that SolveStiffness solved
     // were computed station by station; nothing here.
     virtual void OnLoadCaseSectionsComputed(CLastQvRec* loadCase) { (void)loadCase; }
@@ -241,8 +244,9 @@ protected:
     // but station by station: at each station the combination's record is
     // reset and takes the entries in their order, so that the sums are
     // those of the entries taken one by one over the whole beam; then the
-    // nodes. 0 at the first record that could not take an entry.
-    int EvaluateCombinationByStation(CKombQvRec* combination);
+    // nodes. 0 at the first record that could not take an entry. The
+    // load-case results of a station come from the table where it has them.
+    int EvaluateCombinationByStation(CKombQvRec* combination, const LoadCaseResultTable& found);
     // The generated span-wise combinations go and the load cases forget
     // them.
     void RemoveGeneratedCombinations();
@@ -275,4 +279,7 @@ protected:
     bool m_bConverting = false;
     // SolveLoadCase leaves the section forces to SolveStiffness.
     bool m_bSectionsBySpan = false;
+    // The stations' load-case results while a calculation runs (empty
+    // between calculations, its memory kept for the next).
+    LoadCaseResultTable m_caseResultTable;
 };

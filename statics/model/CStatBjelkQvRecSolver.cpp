@@ -183,7 +183,8 @@ int CStatBjelkQvRec::SolveStiffness()
         throw;
     }
     m_bSectionsBySpan = false;
-    ComputeSectionsBySpan(loadCases, solved);
+    LoadCaseResultTable& found = m_caseResultTable;
+    ComputeSectionsBySpan(loadCases, solved, found);
     for (size_t c = 0; c < solved && c < loadCases.size(); ++c)
         OnLoadCaseSectionsComputed(loadCases[c]);
     for (CKombQvRec* combination : combinations) {
@@ -196,10 +197,11 @@ int CStatBjelkQvRec::SolveStiffness()
             if (criterion == EK_VARIABLE_SPANWISE && result)
                 result = SolveSpanwiseEntry(loadCase, spanCount, n, entry, nodes);
         }
-        if (!EvaluateCombinationByStation(combination))
+        if (!EvaluateCombinationByStation(combination, found))
             result = 0;
         RemoveGeneratedCombinations();
     }
+    found.Clear();
 
     ResetCombination(nullptr, ST_ENVELOPE_ULS);
     ResetCombination(nullptr, ST_ENVELOPE_SLS);
@@ -227,13 +229,13 @@ namespace {
 
 // Whether the records of the owner's lists of these types hold finite
 // numbers only.
-bool ListsHoldFiniteNumbers(CQvRecord* owner, std::initializer_list<int> typeIds)
+bool ListsHoldFiniteNumbers(CQvRecord* owner, std::initializer_list<int> typeIds, FiniteNumberCheck& check)
 {
     for (const int typeId : typeIds) {
         CQvRecordList** list = owner->GetChildList(typeId);
         for (POSITION pos = list && *list ? (*list)->GetHeadPosition() : nullptr; pos;) {
             const CQvRecord* record = (*list)->GetNextRecord(pos);
-            if (record && !HoldsFiniteNumbers(*record))
+            if (record && !check.Holds(*record))
                 return false;
         }
     }
@@ -245,16 +247,17 @@ bool ListsHoldFiniteNumbers(CQvRecord* owner, std::initializer_list<int> typeIds
 bool CStatBjelkQvRec::HoldFiniteResults(std::initializer_list<int> stationLists, std::initializer_list<int> spanLists,
                                         std::initializer_list<int> nodeLists) const
 {
+    FiniteNumberCheck check;
     for (CStavQvElem* span : SpanRecords()) {
-        if (!ListsHoldFiniteNumbers(span, spanLists))
+        if (!ListsHoldFiniteNumbers(span, spanLists, check))
             return false;
         for (CQvTverrElem* station : RecordsOf<CQvTverrElem>(span->GetStations())) {
-            if (!ListsHoldFiniteNumbers(station, stationLists))
+            if (!ListsHoldFiniteNumbers(station, stationLists, check))
                 return false;
         }
     }
     for (CKnuteQvElem* node : NodeRecords()) {
-        if (!ListsHoldFiniteNumbers(node, nodeLists))
+        if (!ListsHoldFiniteNumbers(node, nodeLists, check))
             return false;
     }
     return true;
@@ -364,12 +367,21 @@ int CStatBjelkQvRec::SolveLoadCase(CLastQvRec* loadCase, int, int dofCount, cons
     return 1;
 }
 
-void CStatBjelkQvRec::ComputeSectionsBySpan(const std::vector<CLastQvRec*>& loadCases, size_t solvedCount)
+void CStatBjelkQvRec::ComputeSectionsBySpan(const std::vector<CLastQvRec*>& loadCases, size_t solvedCount,
+                                            LoadCaseResultTable& found)
 {
+    found.Clear();
+    found.loadCases.assign(loadCases.begin(), loadCases.end());
     const std::vector<CStavQvElem*> spans = SpanRecords();
     std::unordered_map<const CQvRecord*, size_t> spanIndex;
     for (size_t s = 0; s < spans.size(); ++s)
         spanIndex.emplace(spans[s], s);
+
+    size_t stations = 0;
+    for (CStavQvElem* span : spans)
+        stations += span->GetStations() ? static_cast<size_t>(span->GetStations()->GetCount()) : 0;
+    found.stations.reserve(stations);
+    found.results.reserve(stations * loadCases.size());
 
     auto forget = [&] {
         for (size_t c = 0; c < solvedCount && c < loadCases.size(); ++c)
@@ -403,7 +415,8 @@ void CStatBjelkQvRec::ComputeSectionsBySpan(const std::vector<CLastQvRec*>& load
             while (end < parts.size() && parts[end].first == s)
                 ++end;
             spans[s]->ComputeLoadCaseSections(targets, solvedCount,
-                                              std::span<const BarLoadPart>(sorted.data() + begin, end - begin));
+                                              std::span<const BarLoadPart>(sorted.data() + begin, end - begin),
+                                              &found);
             begin = end;
         }
     } catch (...) {
@@ -471,7 +484,7 @@ int CStatBjelkQvRec::SolveSpanwiseEntry(CLastQvRec* loadCase, int spanCount, int
     return result;
 }
 
-int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination)
+int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination, const LoadCaseResultTable& found)
 {
     // The terms of the entries: each entry's load case, or the combination
     // generated for its span-wise load case.
@@ -479,6 +492,7 @@ int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination)
         CEnkKombQvRec* entry;
         CLastQvRec* loadCase;
         CKombQvRec* generated;
+        LinkTarget generatedTarget;
     };
     std::vector<Term> terms;
     std::vector<LinkTarget> loadCases;
@@ -487,43 +501,59 @@ int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination)
         int criterion = 0;
         CLastQvRec* loadCase = entry->GetTerm(factor, criterion);
         auto* generated = loadCase ? dynamic_cast<CKombQvRec*>(loadCase->GetGeneratedCombination(criterion)) : nullptr;
-        terms.push_back({entry, loadCase, generated});
+        terms.push_back({entry, loadCase, generated, LinkTargetOf(generated)});
         loadCases.push_back(generated ? LinkTarget{} : LinkTargetOf(loadCase));
     }
+    // Where each term's load case stands in the table's rows; a station's
+    // results come from its row when every term's load case has one.
+    std::vector<size_t> columns;
+    for (const Term& term : terms) {
+        const auto at = std::find(found.loadCases.begin(), found.loadCases.end(), term.loadCase);
+        if (term.generated || !term.loadCase || at == found.loadCases.end())
+            break;
+        columns.push_back(static_cast<size_t>(at - found.loadCases.begin()));
+    }
+    const bool tabled = columns.size() == terms.size();
 
-    // A station's terms are added in one call, so that its record keeps its
-    // values at hand and stores them once.
+    // A station's record starts again and adds its terms in one call, so
+    // that it keeps its values at hand and stores them once.
+    const LinkTarget combinationTarget = LinkTargetOf(combination);
     std::vector<CTLastSnittRec*> caseResults;
     std::vector<CQvCombinationTerm> added;
+    size_t row = 0;
     for (CStavQvElem* span : SpanRecords()) {
         for (CQvTverrElem* station : RecordsOf<CQvTverrElem>(span->GetStations())) {
-            auto* result = dynamic_cast<CQvCombinationResult*>(station->GetCombinationResult(combination, -1));
-            if (result)
-                result->Reset();
-            station->FindLoadCaseResults(loadCases, caseResults);
+            auto* result = dynamic_cast<CQvCombinationResult*>(station->FindCombinationResult(combinationTarget));
+            CTLastSnittRec* const* tableRow = tabled ? found.RowOf(row++, station) : nullptr;
+            if (tableRow) {
+                caseResults.resize(terms.size());
+                for (size_t i = 0; i < terms.size(); ++i)
+                    caseResults[i] = tableRow[columns[i]];
+            } else {
+                station->FindLoadCaseResults(loadCases, caseResults);
+            }
             added.clear();
             bool complete = true;
             for (size_t i = 0; i < terms.size() && complete; ++i) {
                 const Term& term = terms[i];
-                CQvRecord* record = term.generated ? station->GetCombinationResult(term.generated, -1) : caseResults[i];
+                CQvRecord* record = term.generated ? station->FindCombinationResult(term.generatedTarget) : caseResults[i];
                 complete = result && record;
                 if (complete)
                     added.push_back({record, term.entry, term.generated != nullptr});
             }
-            if (result && !result->AddTerms(added, 0))
+            if (result && !result->ResetAndAddTerms(added, 0))
                 return 0;
             if (!complete)
                 return 0;
         }
     }
+    std::vector<CKnuteQvElem::CombinationTerm> nodeTerms;
+    for (size_t i = 0; i < terms.size(); ++i)
+        nodeTerms.push_back({terms[i].entry, LinkTargetOf(terms[i].loadCase), terms[i].generatedTarget});
     for (CKnuteQvElem* node : NodeRecords()) {
         node->ResetCombination(combination, -1);
-        for (const Term& term : terms) {
-            const int answer = term.generated ? node->AddSpanwiseCombination(combination, term.generated, term.entry, 0)
-                                              : node->AddLoadCaseEntry(combination, term.loadCase, term.entry, 0);
-            if (!answer)
-                return 0;
-        }
+        if (!node->AddCombinationTerms(combinationTarget, nodeTerms))
+            return 0;
     }
     return 1;
 }
@@ -543,10 +573,11 @@ void CStatBjelkQvRec::RemoveGeneratedCombinations()
 
 int CStatBjelkQvRec::GatherEnvelope(CKombQvRec* combination, int index)
 {
+    const LinkTarget combinationTarget = LinkTargetOf(combination);
     for (CStavQvElem* span : SpanRecords()) {
         for (CQvTverrElem* station : RecordsOf<CQvTverrElem>(span->GetStations())) {
             auto* envelope = dynamic_cast<CQvEnvelopeResult*>(station->GetCombinationResult(nullptr, index));
-            CQvRecord* gathered = station->GetCombinationResult(combination, -1);
+            CQvRecord* gathered = station->FindCombinationResult(combinationTarget);
             if (!envelope || !gathered || !envelope->GatherEnvelope(gathered))
                 return 0;
         }

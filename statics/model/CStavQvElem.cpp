@@ -19,6 +19,7 @@
 #include "statics/model/CTGeomQvRec.h"
 #include "statics/model/CTLastSnittRec.h"
 #include "statics/model/CTekKjoringRec.h"
+#include "statics/model/LoadCaseResultTable.h"
 #include "statics/model/StaticsFieldRules.h"
 #include "statics/model/StaticsLinks.h"
 #include "statics/model/StaticsListTypes.h"
@@ -365,8 +366,12 @@ bool KeepStations(CStavQvElem& bar, const std::vector<StationPlace>& plan)
         if (typeid(*stations[i]) != typeid(CQvTverrElem) || !StandsAt(*stations[i], plan[i]))
             return false;
     }
+    CTekKjoringRec* run = stations.front()->GetRunRecord();
+    if (!run)
+        return false;
+    const StationResultLinks links = StationResultLinksOf(*run);
     for (CQvTverrElem* station : stations) {
-        if (!StartResultsAgain(*station))
+        if (station->GetRunRecord() != run || !StartResultsAgain(*station, links))
             return false;
     }
     // The document learns of it as of new stations.
@@ -618,7 +623,7 @@ void CStavQvElem::EvaluateSectionsForLoadCase(CLastQvRec* loadCase)
 }
 
 void CStavQvElem::ComputeLoadCaseSections(const std::vector<LinkTarget>& loadCases, size_t solvedCount,
-                                          std::span<const BarLoadPart> parts)
+                                          std::span<const BarLoadPart> parts, LoadCaseResultTable* table)
 {
     float length = 0.0f;
     int codes = 0;
@@ -636,17 +641,23 @@ void CStavQvElem::ComputeLoadCaseSections(const std::vector<LinkTarget>& loadCas
     std::vector<CTLastSnittRec*> results;
     for (CQvTverrElem* station : StationsOf(m_stations)) {
         station->FindLoadCaseResults(loadCases, results);
+        if (table) {
+            table->stations.push_back(station);
+            table->results.insert(table->results.end(), results.begin(), results.end());
+        }
         const float x = station->GetPosition();
         for (size_t c = 0; c < loadCases.size(); ++c) {
             CTLastSnittRec* result = results[c];
             if (!result)
                 continue;
+            CTLastSnittRec::Sums sums(*result);
             result->Reset();
-            if (c >= solvedCount)
-                continue;
-            result->StartFromEndForces(endForces[c], x);
-            for (size_t i = first[c]; i < first[c + 1]; ++i)
-                parts[i].load->SectionForcesAt(codes, length, x, result);
+            if (c < solvedCount) {
+                result->StartFromEndForces(endForces[c], x);
+                for (size_t i = first[c]; i < first[c + 1]; ++i)
+                    parts[i].load->SectionForcesAt(codes, length, x, result);
+            }
+            sums.Store();
         }
     }
 }
@@ -663,8 +674,10 @@ bool CStavQvElem::EvaluateCombination(CKombQvRec* combination, int index)
         return true;
     const std::vector<CQvTverrElem*> stations = StationsOf(m_stations);
     const int count = static_cast<int>(stations.size());
+    const LinkTarget target = LinkTargetOf(combination);
     for (int i = 0; i < count; ++i) {
-        CQvRecord* result = stations[i]->GetCombinationResult(combination, index);
+        CQvRecord* result = index < 0 ? stations[i]->FindCombinationResult(target)
+                                      : stations[i]->GetCombinationResult(combination, index);
         if (!spanForces->AddStation(result, i, count, stations[i]->GetPosition()))
             return false;
     }

@@ -23,6 +23,7 @@ class CLastQvRec;
 class CQvEndKreftRec;
 class CQvMatrise;
 class CQvTverrElem;
+struct LoadCaseResultTable;
 class CStatikkStav;
 class CTGeomQvRec;
 class CTLastSnittRec;
@@ -136,9 +137,10 @@ public:
     // end forces of the load case and takes the load parts on this bar in
     // their order (parts sorted by load case, a load case being its index
     // in loadCases). The results of the load cases from number solvedCount
-    // on are only reset.
+    // on are only reset. With a table, each station's results are added to
+    // it as a row.
     void ComputeLoadCaseSections(const std::vector<LinkTarget>& loadCases, size_t solvedCount,
-                                 std::span<const BarLoadPart> parts);
+                                 std::span<const BarLoadPart> parts, LoadCaseResultTable* table = nullptr);
     // The span-force record of the combination (index -1) or number index
     // is reset and, unless the combination is not calculated, takes every
     // station's result in turn; false when a station was not taken.

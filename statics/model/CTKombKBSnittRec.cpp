@@ -54,11 +54,20 @@ void CTKombKBSnittRec::DefineFields(CQvDataExchange& dx)
         DefineFloatField(dx, m_values[id - 1], id, {.flags = FlagsOf(id), .mask = ST_MASK_STATICS, .format = "%.1f"});
 }
 
+namespace {
+
+void LoadStartValues(float* values)
+{
+    for (int id = 1; id <= 18; ++id)
+        values[id - 1] = StartValue(id);
+}
+
+} // namespace
+
 void CTKombKBSnittRec::Reset()
 {
     float start[18];
-    for (int id = 1; id <= 18; ++id)
-        start[id - 1] = StartValue(id);
+    LoadStartValues(start);
     PutFloats(start, 1, 18);
 }
 
@@ -193,18 +202,33 @@ int CTKombKBSnittRec::AddTerms(std::span<const CQvCombinationTerm> terms, UINT)
 {
     float working[kCount];
     std::copy_n(m_values, kCount, working);
+    const int answer = AddTermsTo(working, terms);
+    StoreWorkingCopy(this, m_values, working, kCount);
+    return answer;
+}
+
+int CTKombKBSnittRec::ResetAndAddTerms(std::span<const CQvCombinationTerm> terms, UINT flags)
+{
+    // An undo item keeps the value a field had before each store.
+    if (IsRecordingUndo())
+        return CTKombSnittRec::ResetAndAddTerms(terms, flags);
+    float working[kCount];
+    LoadStartValues(working);
+    const int answer = AddTermsTo(working, terms);
+    PutFloats(working, 1, kCount);
+    return answer;
+}
+
+int CTKombKBSnittRec::AddTermsTo(float* working, std::span<const CQvCombinationTerm> terms)
+{
     int kind = -1;
-    int answer = 1;
     for (const CQvCombinationTerm& term : terms) {
         const bool added = term.generated ? AddSpanwiseTo(working, term.added, term.entry)
                                           : AddEntryTo(working, term.added, term.entry, kind);
-        if (!added) {
-            answer = 0;
-            break;
-        }
+        if (!added)
+            return 0;
     }
-    StoreWorkingCopy(this, m_values, working, kCount);
-    return answer;
+    return 1;
 }
 
 bool CTKombKBSnittRec::AddEntryTo(float* working, CQvRecord* loadCaseRecord, CEnkKombQvRec* entry, int& kind)

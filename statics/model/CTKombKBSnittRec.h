@@ -35,6 +35,9 @@ public:
     int AddLoadCaseEntry(CQvRecord* loadCaseRecord, CEnkKombQvRec* entry, UINT flags) override;
     // The terms added to a working copy of the values, stored once.
     int AddTerms(std::span<const CQvCombinationTerm> terms, UINT flags) override;
+    // While no undo is recorded, the terms are added to the start values
+    // and every field is stored once, as Reset and AddTerms leave them.
+    int ResetAndAddTerms(std::span<const CQvCombinationTerm> terms, UINT flags) override;
     void DefineFields(CQvDataExchange& dx) override;
     // Files up to data version 606 lack fields 15 to 18.
     int GetFileFormatFlags(int& flags) override;
@@ -50,6 +53,8 @@ private:
     // kind, looked up when the step needs it while it is -1.
     bool AddEntryTo(float* working, CQvRecord* loadCaseRecord, CEnkKombQvRec* entry, int& kind);
     bool AddSpanwiseTo(float* working, CQvRecord* generatedRecord, CEnkKombQvRec* entry) const;
+    // The terms in turn on the working copy; 0 at the first that fails.
+    int AddTermsTo(float* working, std::span<const CQvCombinationTerm> terms);
 
     float m_values[18] = {};
 };

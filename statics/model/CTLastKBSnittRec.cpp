@@ -19,7 +19,33 @@ void CTLastKBSnittRec::DefineFields(CQvDataExchange& dx)
 void CTLastKBSnittRec::Reset()
 {
     for (int id = 1; id <= 3; ++id)
-        PutFloat(0.0f, id);
+        Store(0.0f, id);
+}
+
+void CTLastKBSnittRec::BeginSums()
+{
+    // An undo item keeps the value a field had before: the stores then go
+    // one by one.
+    m_summing = !IsRecordingUndo();
+}
+
+void CTLastKBSnittRec::EndSums(bool store)
+{
+    if (!m_summing)
+        return;
+    m_summing = false;
+    if (store) {
+        const float sums[3] = {m_values[0], m_values[1], m_values[2]};
+        PutFloats(sums, 1, 3);
+    }
+}
+
+void CTLastKBSnittRec::Store(float value, int fieldId)
+{
+    if (m_summing)
+        m_values[fieldId - 1] = value;
+    else
+        PutFloat(value, fieldId);
 }
 
 void CTLastKBSnittRec::StartFromEndForces(CQvEndKreftRec* endForces, float x)
@@ -37,7 +63,7 @@ void CTLastKBSnittRec::Accumulate(const double row[3])
 {
     for (int id = 1; id <= 3; ++id) {
         if (row[id - 1] != 0.0)
-            PutFloat(static_cast<float>(m_values[id - 1] + row[id - 1]), id);
+            Store(static_cast<float>(m_values[id - 1] + row[id - 1]), id);
     }
 }
 
@@ -53,6 +79,6 @@ void CTLastKBSnittRec::AccumulateTowardsZero(const double row[3])
             value = a > 0.0 ? p : std::max(p + a, 0.0);
         else
             value = a < 0.0 ? p : std::min(p + a, 0.0);
-        PutFloat(static_cast<float>(value), id);
+        Store(static_cast<float>(value), id);
     }
 }

@@ -7,6 +7,8 @@
 
 #include "statics/model/CTLastSnittRec.h"
 
+#include <typeinfo>
+
 class CTLastKBSnittRec : public CTLastSnittRec {
     DECLARE_SERIAL(CTLastKBSnittRec)
     DECLARE_FIELD_MAP()
@@ -25,8 +27,24 @@ public:
     // Each field takes the added value towards 0 but never past it: from 0
     // it takes the value, a value of the same sign leaves it.
     void AccumulateTowardsZero(const double row[3]) override;
+    void BeginSums() override;
+    void EndSums(bool store) override;
     void DefineFields(CQvDataExchange& dx) override;
 
 protected:
+    // Field id's new value: stored, or kept while the sums are open.
+    void Store(float value, int fieldId);
+
     float m_values[3] = {};
+    bool m_summing = false;
 };
+
+// The record when it is of the class CTLastKBSnittRec itself, told by its
+// type alone without the search of a cast (the walks of a station's results
+// ask it of every record); else null.
+inline CTLastKBSnittRec* AsBeamLoadCaseResult(const CQvRecord* record)
+{
+    return record && typeid(*record) == typeid(CTLastKBSnittRec)
+               ? static_cast<CTLastKBSnittRec*>(const_cast<CQvRecord*>(record))
+               : nullptr;
+}

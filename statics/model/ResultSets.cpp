@@ -141,21 +141,40 @@ bool AddLoadCaseFields(CQvRecord* record, const float* kept, int count, std::ini
 void AddEntryFields(CQvRecord* record, const float* kept, int count, std::initializer_list<LedSets> sets,
                     double fmax, double fmin)
 {
+    float working[kMostFields];
+    assert(count <= kMostFields);
+    std::copy_n(kept, count, working);
+    AddEntryFieldsTo(working, count, sets, fmax, fmin);
+    StoreWorkingCopy(record, kept, working, count);
+}
+
+void AddEntryFieldsTo(float* working, int count, std::initializer_list<LedSets> sets, double fmax, double fmin)
+{
     double values[kMostFields];
-    LoadValues(kept, values, count);
+    LoadValues(working, values, count);
     for (const LedSets& set : sets)
         AddByEntry(values, set.pair, set.values, fmax, fmin);
-    StoreChanged(record, kept, values, count);
+    KeepChanged(working, values, count);
 }
 
 void AddGeneratedFields(CQvRecord* record, const float* kept, int count, const float* generated,
                         std::initializer_list<ResultSetPair> pairs, double fmax, double fmin)
 {
+    float working[kMostFields];
+    assert(count <= kMostFields);
+    std::copy_n(kept, count, working);
+    AddGeneratedFieldsTo(working, count, generated, pairs, fmax, fmin);
+    StoreWorkingCopy(record, kept, working, count);
+}
+
+void AddGeneratedFieldsTo(float* working, int count, const float* generated,
+                          std::initializer_list<ResultSetPair> pairs, double fmax, double fmin)
+{
     double values[kMostFields];
     double source[kMostFields];
-    LoadValues(kept, values, count);
+    LoadValues(working, values, count);
     LoadValues(generated, source, count);
     for (const ResultSetPair& pair : pairs)
         AddGenerated(values, pair, source, fmax, fmin);
-    StoreChanged(record, kept, values, count);
+    KeepChanged(working, values, count);
 }

@@ -6,7 +6,11 @@
 // (index = field id - 1) in double precision.
 #pragma once
 
+#include "statics/model/CQvCombinationResult.h"
+
+#include <algorithm>
 #include <initializer_list>
+#include <span>
 
 // Two sets led by the same key: the first field of each and their length.
 struct ResultSetPair {
@@ -56,6 +60,26 @@ void KeepChanged(float* working, const double* values, int count);
 // any of them differs from what is kept, bit for bit.
 void StoreWorkingCopy(CQvRecord* record, const float* kept, const float* working, int count);
 
+// Adds the terms in turn to a working copy of the record's values (add
+// answers false for a term it could not add) and stores the copy once: 0 at
+// the first term that could not be added, the terms before it stored.
+template <int Count, class Add>
+int AddTermsToWorkingCopy(CQvRecord* record, const float (&kept)[Count], std::span<const CQvCombinationTerm> terms,
+                          Add add)
+{
+    float working[Count];
+    std::copy_n(kept, Count, working);
+    int answer = 1;
+    for (const CQvCombinationTerm& term : terms) {
+        if (!add(working, term)) {
+            answer = 0;
+            break;
+        }
+    }
+    StoreWorkingCopy(record, kept, working, Count);
+    return answer;
+}
+
 class CEnkKombQvRec;
 
 // The factors of an entry: largest and smallest factor times psi; for a
@@ -85,3 +109,8 @@ void AddEntryFields(CQvRecord* record, const float* kept, int count, std::initia
 // A generated span-wise combination's record into every pair (AddGenerated).
 void AddGeneratedFields(CQvRecord* record, const float* kept, int count, const float* generated,
                         std::initializer_list<ResultSetPair> pairs, double fmax, double fmin);
+// The same two steps on a working copy of the fields (KeepChanged), which a
+// record that adds several terms stores once (StoreWorkingCopy).
+void AddEntryFieldsTo(float* working, int count, std::initializer_list<LedSets> sets, double fmax, double fmin);
+void AddGeneratedFieldsTo(float* working, int count, const float* generated,
+                          std::initializer_list<ResultSetPair> pairs, double fmax, double fmin);

@@ -73,6 +73,34 @@ bool HoldsFiniteNumbers(const CQvRecord& record)
     return true;
 }
 
+const FiniteNumberCheck::ClassFields& FiniteNumberCheck::FieldsOf(const CQvRecordInfo* info)
+{
+    for (const ClassFields& known : m_classes) {
+        if (known.info == info)
+            return known;
+    }
+    ClassFields& added = m_classes.emplace_back();
+    added.info = info;
+    const CWordArray& fieldIds = info->GetDeclarationOrder();
+    for (int i = 0; i < fieldIds.GetSize(); ++i) {
+        const CQvColInfo* field = info->GetColInfo(fieldIds[i]);
+        const int type = field ? field->GetType() : -1;
+        if (type == QV_TYPE_FLOAT || type == QV_TYPE_DOUBLE)
+            added.numbers.push_back({field, type == QV_TYPE_DOUBLE});
+    }
+    return added;
+}
+
+bool FiniteNumberCheck::Holds(const CQvRecord& record)
+{
+    for (const NumberField& number : FieldsOf(record.GetRecordInfo()).numbers) {
+        if (number.isDouble ? !std::isfinite(record.FieldValue<double>(number.field))
+                            : !std::isfinite(record.FieldValue<float>(number.field)))
+            return false;
+    }
+    return true;
+}
+
 namespace {
 
 template <class SetValues>

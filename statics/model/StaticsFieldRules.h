@@ -5,8 +5,11 @@
 #include "framework/model/QvFieldOptions.h"
 
 #include <initializer_list>
+#include <vector>
 
+class CQvColInfo;
 class CQvDataExchange;
+class CQvRecordInfo;
 class CQvRecord;
 
 // Whether a value about to be stored in a number field lies within the
@@ -22,6 +25,26 @@ bool HoldValidNumbers(const CQvRecord& record, std::initializer_list<int> fieldI
 
 // Whether every number field of the record holds a finite number.
 bool HoldsFiniteNumbers(const CQvRecord& record);
+
+// HoldsFiniteNumbers for many records: the number fields of each class of
+// record are looked up once.
+class FiniteNumberCheck {
+public:
+    bool Holds(const CQvRecord& record);
+
+private:
+    struct NumberField {
+        const CQvColInfo* field;
+        bool isDouble;
+    };
+    struct ClassFields {
+        const CQvRecordInfo* info;
+        std::vector<NumberField> numbers;
+    };
+    const ClassFields& FieldsOf(const CQvRecordInfo* info);
+
+    std::vector<ClassFields> m_classes;
+};
 
 // The changes made by the user (0x2000) or by a paste or a calculation
 // (0x8000000), which the model's rules react to.

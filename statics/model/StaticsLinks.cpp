@@ -59,9 +59,15 @@ CQvRecord* FindLinkedByReferrers(const CQvRecordList* list, const CQvRecord* tar
 
 CQvRecord* FindLinkedRecord(const CQvRecordList* list, const CQvRecord* target)
 {
+    return target ? FindLinkedRecord(list, LinkTargetOf(target)) : nullptr;
+}
+
+CQvRecord* FindLinkedRecord(const CQvRecordList* list, const LinkTarget& linkTarget)
+{
+    const CQvRecord* target = linkTarget.record;
     if (!list || !target)
         return nullptr;
-    const int index = LinkTargetOf(target).index;
+    const int index = linkTarget.index;
     if (index >= 0) {
         CQvRecord* candidate = list->GetAt(index);
         if (candidate && candidate->GetRecordPtr(0) == target)

@@ -31,12 +31,20 @@ struct LinkTarget {
 };
 LinkTarget LinkTargetOf(const CQvRecord* target);
 
+// The record of the list linked to the target, as FindLinkedRecord answers
+// it, with the target's index found once (LinkTargetOf) for many lists.
+CQvRecord* FindLinkedRecord(const CQvRecordList* list, const LinkTarget& target);
+
 // The record of the list linked to each target in turn, as FindLinkedRecord
 // answers it (null where there is none): visit(i, record) for target i. The
 // list is walked once while the targets' indices rise, so the records of a
 // station for every load case in order cost one pass over its list.
-template <class Visit>
-void ForEachLinkedRecord(const CQvRecordList* list, const std::vector<LinkTarget>& targets, Visit visit)
+// linkedTo(candidate, target) may tell cheaply that the record at the
+// target's index is linked to it (true); false leaves it to the field's
+// lookup.
+template <class Visit, class LinkedTo>
+void ForEachLinkedRecord(const CQvRecordList* list, const std::vector<LinkTarget>& targets, Visit visit,
+                         LinkedTo linkedTo)
 {
     POSITION pos = list ? list->GetHeadPosition() : nullptr;
     int at = 0; // the index of the record at pos
@@ -47,14 +55,20 @@ void ForEachLinkedRecord(const CQvRecordList* list, const std::vector<LinkTarget
             for (; pos && at < target.index; ++at)
                 list->GetNextRecord(pos);
             CQvRecord* candidate = list->GetRecordAt(pos);
-            found = candidate && candidate->GetRecordPtr(0) == target.record
+            found = candidate && (linkedTo(candidate, target.record) || candidate->GetRecordPtr(0) == target.record)
                         ? candidate
-                        : FindLinkedRecord(list, target.record);
+                        : FindLinkedRecord(list, target);
         } else if (list && target.record) {
-            found = FindLinkedRecord(list, target.record);
+            found = FindLinkedRecord(list, target);
         }
         visit(i, found);
     }
+}
+
+template <class Visit>
+void ForEachLinkedRecord(const CQvRecordList* list, const std::vector<LinkTarget>& targets, Visit visit)
+{
+    ForEachLinkedRecord(list, targets, visit, [](const CQvRecord*, const CQvRecord*) { return false; });
 }
 
 // A new record at the end of the list (index -1) or before the record at the

@@ -6,6 +6,7 @@
 #include "statics/model/CLastQvRec.h"
 #include "statics/model/CQvTverrElem.h"
 #include "statics/model/CStavQvElem.h"
+#include "statics/model/CTLastKBSnittRec.h"
 #include "statics/model/CTGeomQvRec.h"
 #include "statics/model/CTekKjoringRec.h"
 #include "statics/model/StaticsListTypes.h"
@@ -35,7 +36,11 @@ bool LinkedInOrder(const CQvRecordList* list, const std::vector<const CQvRecord*
         return false;
     size_t i = 0;
     for (POSITION pos = list->GetHeadPosition(); pos; ++i) {
-        if (list->GetNextRecord(pos)->GetRecordPtr(0) != targets[i])
+        CQvRecord* record = list->GetNextRecord(pos);
+        const CTLastKBSnittRec* loadCaseResult = AsBeamLoadCaseResult(record);
+        if (loadCaseResult && loadCaseResult->PeekLink() == targets[i])
+            continue;
+        if (record->GetRecordPtr(0) != targets[i])
             return false;
     }
     return true;
@@ -109,29 +114,31 @@ bool StandsAt(CQvTverrElem& station, const StationPlace& place)
     return true;
 }
 
-bool StartResultsAgain(CQvTverrElem& station)
+StationResultLinks StationResultLinksOf(CTekKjoringRec& run)
 {
-    CTekKjoringRec* run = station.GetRunRecord();
-    if (!run)
-        return false;
-    // What a new station gets, in its order.
-    std::vector<const CQvRecord*> loadCases;
-    if (CQvRecordList* list = *run->GetChildList(ST_LIST_LOAD_CASES)) {
+    StationResultLinks links;
+    if (CQvRecordList* list = *run.GetChildList(ST_LIST_LOAD_CASES)) {
         for (POSITION pos = list->GetHeadPosition(); pos;)
-            loadCases.push_back(dynamic_cast<CLastQvRec*>(list->GetNextRecord(pos)));
+            links.loadCases.push_back(dynamic_cast<CLastQvRec*>(list->GetNextRecord(pos)));
     }
-    std::vector<const CQvRecord*> combinations;
-    std::vector<const CQvRecord*> displaced;
-    if (CQvRecordList* list = *run->GetChildList(ST_LIST_COMBINATIONS)) {
+    if (CQvRecordList* list = *run.GetChildList(ST_LIST_COMBINATIONS)) {
         for (POSITION pos = list->GetHeadPosition(); pos;) {
             auto* combination = dynamic_cast<CKombQvRec*>(list->GetNextRecord(pos));
             if (!combination || !combination->IsCalculated())
                 continue;
-            combinations.push_back(combination);
+            links.combinations.push_back(combination);
             if (HasDisplacements(combination->GetKind()))
-                displaced.push_back(combination);
+                links.displaced.push_back(combination);
         }
     }
+    return links;
+}
+
+bool StartResultsAgain(CQvTverrElem& station, const StationResultLinks& links)
+{
+    const std::vector<const CQvRecord*>& loadCases = links.loadCases;
+    const std::vector<const CQvRecord*>& combinations = links.combinations;
+    const std::vector<const CQvRecord*>& displaced = links.displaced;
     CQvRecordList* envelopes = station.GetList(ST_LIST_SECTION_ENVELOPES);
     CQvRecordList* displacementEnvelope = station.GetList(ST_LIST_STATION_ENVELOPE);
     CQvRecordList* companion = station.GetList(ST_LIST_COMPANION);

@@ -8,9 +8,11 @@
 
 #include <vector>
 
+class CQvRecord;
 class CQvTverrElem;
 class CStavQvElem;
 class CTGeomQvRec;
+class CTekKjoringRec;
 
 // Where the generation puts a station: its position (mm), whether it is
 // shown (TV_GENERATED) and its section geometry.
@@ -48,9 +50,21 @@ void SetStationShown(CStavQvElem& bar, int index, bool shown);
 // geometry and no field besides.
 bool StandsAt(CQvTverrElem& station, const StationPlace& place);
 
+// The load cases, the calculated combinations and those of them with
+// displacements that a new station of the run gets a result for, in their
+// order.
+struct StationResultLinks {
+    std::vector<const CQvRecord*> loadCases;
+    std::vector<const CQvRecord*> combinations;
+    std::vector<const CQvRecord*> displaced;
+};
+StationResultLinks StationResultLinksOf(CTekKjoringRec& run);
+
 // Whether the station holds the records a new station of the run gets (a
 // result per load case and per calculated combination, in their order, two
 // envelopes, a displacement record per serviceability combination, the
 // displacement envelope, at most a companion); if so each of those records
 // takes its initial values again, as a new one has them, keeping its link.
-bool StartResultsAgain(CQvTverrElem& station);
+// The links are those of the station's run (StationResultLinksOf), found
+// once for all stations of a bar.
+bool StartResultsAgain(CQvTverrElem& station, const StationResultLinks& links);

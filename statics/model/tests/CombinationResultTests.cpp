@@ -5,6 +5,7 @@
 // span forces with the mark of an interior peak.
 #include "BeamModel.h"
 
+#include "framework/model/CQvUndoList.h"
 #include "statics/model/CFeltKreftKBRec.h"
 #include "statics/model/CLoadTypes.h"
 #include "statics/model/COpplKKreftKBRec.h"
@@ -21,6 +22,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -334,13 +336,26 @@ TEST(CombinationResults, LongTermShareOfTheVariablePartInAServiceabilityCombinat
 
 namespace {
 
-// The 18 values of a station's combination record, bit for bit.
-std::vector<uint32_t> ValueBits(const CTKombKBSnittRec& record)
+// The values of a combination record (18 of a station's, 20 of a
+// support's, 8 of a node's displacements), bit for bit.
+template <class Record>
+std::vector<uint32_t> ValueBits(const Record& record, int count = 18)
 {
     std::vector<uint32_t> bits;
-    for (int id = 1; id <= 18; ++id)
+    for (int id = 1; id <= count; ++id)
         bits.push_back(std::bit_cast<uint32_t>(record.GetValue(id)));
     return bits;
+}
+
+// The record of the list whose pointer field 0 points to the target.
+CQvRecord* LinkedIn(CQvRecordList* list, const CQvRecord* target)
+{
+    for (POSITION pos = list ? list->GetHeadPosition() : nullptr; pos;) {
+        CQvRecord* record = list->GetNextRecord(pos);
+        if (record->GetRecordPtr(0) == target)
+            return record;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -414,6 +429,22 @@ TEST(CombinationResults, TermsAddedTogetherLeaveWhatTheyLeaveOneByOne)
             ASSERT_EQ(record->AddTerms(terms, 0), 1);
             EXPECT_EQ(ValueBits(*record), oneByOne);
 
+            // Started again and added in one store, from the values another
+            // sum left, with undo recorded and suspended alike.
+            const auto expectResetAndAdded = [&](int answer, const std::vector<uint32_t>& bits) {
+                for (const bool suspended : {false, true}) {
+                    SCOPED_TRACE(suspended ? "undo suspended" : "undo recorded");
+                    std::optional<CQvUndoSuspend> suspend;
+                    if (suspended)
+                        suspend.emplace(model.doc.GetUndoList());
+                    record->Reset();
+                    ASSERT_EQ(record->AddTerms(terms, 0), answer);
+                    EXPECT_EQ(record->ResetAndAddTerms(terms, 0), answer);
+                    EXPECT_EQ(ValueBits(*record), bits);
+                }
+            };
+            expectResetAndAdded(1, oneByOne);
+
             // A term that cannot be added stops both after the terms before it.
             terms.insert(terms.begin() + 2, CQvCombinationTerm{nullptr, slsEntries[2], false});
             record->Reset();
@@ -422,8 +453,78 @@ TEST(CombinationResults, TermsAddedTogetherLeaveWhatTheyLeaveOneByOne)
             record->Reset();
             EXPECT_EQ(record->AddTerms(terms, 0), 0);
             EXPECT_EQ(ValueBits(*record), stopped);
+            expectResetAndAdded(0, stopped);
             ++stations;
         }
     }
     EXPECT_GT(stations, 10);
+}
+
+TEST(CombinationResults, NodeTermsAddedTogetherLeaveWhatTheyLeaveOneByOne)
+{
+    // Every node of a two-span beam, its support forces and its
+    // displacements: the terms of a serviceability combination (a
+    // permanent, a variable and a lifting case, and the ultimate
+    // combination's record taken as a span-wise part) added in one call
+    // leave each record as adding them one at a time does, and as the run
+    // left it; a term that cannot be added stops both after the terms before
+    // it.
+    BeamModel model;
+    BuildBeam(model, {6000.0f, 4500.0f});
+    model.Node(0)->PutInt(ST_FIXED, KO_TYPE);
+    CKombKBRec* sls = model.AddCombination(KB_KIND_SLS);
+    CKombKBRec* uls = model.AddCombination(KB_KIND_ULS);
+    const float loads[][5] = {{10.0f, 1.35f, 1.0f, 1.0f, 1.0f}, {7.0f, 1.5f, 0.0f, 0.7f, 0.3f},
+                              {-3.0f, 1.5f, 0.2f, 1.0f, 0.5f}};
+    std::vector<CLastKBRec*> loadCases;
+    std::vector<CEnkKombQvRec*> entries;
+    for (const auto& load : loads) {
+        CLastKBRec* loadCase = model.AddLoadCase(loadCases.empty() ? "G" : "Q");
+        model.AddLoad(loadCase, LT_UNIFORM, 0, 0.0f, 0.0f, load[0]);
+        model.AddLoad(loadCase, LT_POINT, 1, 1500.0f, 0.0f, 4.0f * load[0]);
+        const int criterion = loadCases.empty() ? EK_PERMANENT : EK_VARIABLE_TOTAL;
+        for (CKombKBRec* combination : {sls, uls}) {
+            CEnkKombQvRec* entry = model.AddEntry(combination, loadCase, criterion, load[1], load[2], load[3]);
+            entry->PutFloat(load[4], EK_LONG_TERM);
+            if (combination == sls)
+                entries.push_back(entry);
+        }
+        loadCases.push_back(loadCase);
+    }
+    ASSERT_EQ(model.run->SolveStiffness(), 1);
+    CEnkKombQvRec* spanwise = model.AddEntry(sls, loadCases[1], EK_VARIABLE_SPANWISE, 1.5f, 0.0f, 0.7f);
+
+    const auto check = [&](auto* record, auto* other, CQvRecordList* caseList, int count) {
+        ASSERT_TRUE(record && other);
+        const std::vector<uint32_t> run = ValueBits(*record, count);
+        std::vector<CQvCombinationTerm> terms;
+        for (size_t i = 0; i < loadCases.size(); ++i)
+            terms.push_back({LinkedIn(caseList, loadCases[i]), entries[i], false});
+        record->Reset();
+        ASSERT_EQ(record->AddTerms(terms, 0), 1);
+        EXPECT_EQ(ValueBits(*record, count), run);
+
+        const CQvCombinationTerm permanent = terms[0];
+        const CQvCombinationTerm variable = terms[1];
+        terms.insert(terms.end(), {{other, spanwise, true}, variable, {nullptr, entries[2], false}, permanent});
+        for (const size_t used : {terms.size() - 2, terms.size()}) {
+            const std::span<const CQvCombinationTerm> part(terms.data(), used);
+            record->Reset();
+            const int answer = record->CQvCombinationResult::AddTerms(part, 0);
+            EXPECT_EQ(answer, used < terms.size() ? 1 : 0);
+            const std::vector<uint32_t> oneByOne = ValueBits(*record, count);
+            record->Reset();
+            EXPECT_EQ(record->AddTerms(part, 0), answer);
+            EXPECT_EQ(ValueBits(*record, count), oneByOne);
+        }
+    };
+    for (int node = 0; node < model.NodeCount(); ++node) {
+        SCOPED_TRACE(testing::Message() << "node " << node);
+        check(NodeResult<COpplKKreftKBRec>(model, node, ST_LIST_COMBINATION_SUPPORTS, sls),
+              NodeResult<COpplKKreftKBRec>(model, node, ST_LIST_COMBINATION_SUPPORTS, uls),
+              model.Node(node)->GetList(ST_LIST_LOAD_CASE_SUPPORTS), 20);
+        check(NodeResult<CKnutKForskyKBRec>(model, node, ST_LIST_COMBINATION_ROTATIONS, sls),
+              NodeResult<CKnutKForskyKBRec>(model, node, ST_LIST_COMBINATION_ROTATIONS, uls),
+              model.Node(node)->GetList(ST_LIST_LOAD_CASE_ROTATIONS), 8);
+    }
 }
