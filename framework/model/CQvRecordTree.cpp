@@ -135,11 +135,14 @@ void CQvRecordTree::Load(CArchive& ar, CQvRecord* root)
 
 void CQvRecordTree::Settle(const std::vector<CObject*>& loaded, CQvRecord* root)
 {
-    ObjectSet records(loaded.size());
-    ObjectSet held(loaded.size());
+    // The records of the tree and the back-reference lists and entries they
+    // hold are of different classes: one set holds both kinds (a record's
+    // pointer is read as a record and never finds a list or an entry).
+    ObjectSet tree(loaded.size());
+    ObjectSet& records = tree;
     std::vector<CQvRecord*> order;
     order.reserve(loaded.size());
-    WalkTree(root, records, held, order);
+    WalkTree(root, records, tree, order);
 
     // Pointers: their own record and field, and only targets of the tree.
     for (CQvRecord* record : order) {
@@ -199,7 +202,7 @@ void CQvRecordTree::Settle(const std::vector<CObject*>& loaded, CQvRecord* root)
     // What the file holds outside the tree goes.
     std::vector<CObject*> outside;
     for (CObject* object : loaded) {
-        if (!records.contains(object) && !held.contains(object))
+        if (!tree.contains(object))
             outside.push_back(object);
     }
     for (CObject* object : outside)

@@ -16,6 +16,11 @@ constexpr WORD kClassTag = 0x8000;
 constexpr WORD kBigObjectTag = 0x7FFF;
 constexpr DWORD kBigClassTag = 0x80000000u;
 
+// The loading table's first room: an object for so many bytes of the file,
+// at most so many objects.
+constexpr std::size_t kBytesPerObjectReserved = 16;
+constexpr std::size_t kMostObjectsReserved = std::size_t(1) << 22;
+
 static_assert(std::endian::native == std::endian::little, "the archive writes the machine's little-endian values");
 
 // Refuses an object when the stack it would be read on is nearly used up.
@@ -66,6 +71,10 @@ CArchive::CArchive(CFile* file, UINT mode, int bufferSize, void*)
         const DWORD length = m_file->GetLength();
         const DWORD position = m_file->GetPosition();
         m_fileLeft = length > position ? length - position : 0;
+        // Room for the objects of a file as densely packed as a model's
+        // usually are, so that the table is not copied again and again as
+        // a large file is read. A denser file grows it as it needs.
+        m_loadArray.reserve(std::min<std::size_t>(m_fileLeft / kBytesPerObjectReserved, kMostObjectsReserved) + 1);
     }
 }
 
