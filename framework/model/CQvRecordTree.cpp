@@ -11,21 +11,29 @@
 #include <cstdint>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace {
 
 // A set of objects by address, in one block: reading a large document puts
 // every record, list and back-reference in such a set, and a set that
 // allocates per entry costs more than reading the file.
+//
+// The slots of the last set stay for the next one: reading one document
+// after another would otherwise have the system supply every page of them
+// again, which costs more than filling them.
 class ObjectSet {
 public:
-    explicit ObjectSet(std::size_t expected)
+    explicit ObjectSet(std::size_t expected) : m_slots(std::move(KeptSlots()))
     {
         std::size_t capacity = 16;
         while (capacity * 3 < 4 * expected)
             capacity *= 2;
         m_slots.assign(capacity, nullptr);
     }
+    ~ObjectSet() { KeptSlots() = std::move(m_slots); }
+    ObjectSet(const ObjectSet&) = delete;
+    ObjectSet& operator=(const ObjectSet&) = delete;
 
     // False when the object was in the set already.
     bool insert(const CObject* object)
@@ -70,6 +78,12 @@ private:
         return m_slots[at];
     }
     const CObject* SlotOf(const CObject* object) const { return const_cast<ObjectSet*>(this)->SlotOf(object); }
+
+    static std::vector<const CObject*>& KeptSlots()
+    {
+        thread_local std::vector<const CObject*> kept;
+        return kept;
+    }
 
     void Grow()
     {

@@ -451,6 +451,7 @@ CObject* CArchive::ReadObject(const CRuntimeClass* expected)
 std::vector<CObject*> CArchive::GetLoadedObjects() const
 {
     std::vector<CObject*> objects;
+    objects.reserve(m_loadArray.size());
     for (const LoadEntry& entry : m_loadArray) {
         if (entry.kind == LoadEntry::Object)
             objects.push_back(static_cast<CObject*>(entry.pointer));
