@@ -58,6 +58,16 @@ void CheckStackLeftForWriting()
     return object;
 }
 
+// The table of the objects read, kept from one loading archive to the next
+// of the thread: a large document's table would otherwise have every page
+// of it supplied again by the system each time one is opened.
+template <class Entry>
+std::vector<Entry>& KeptLoadTable()
+{
+    thread_local std::vector<Entry> kept;
+    return kept;
+}
+
 } // namespace
 
 CArchive::CArchive(CFile* file, UINT mode, int bufferSize, void*)
@@ -66,6 +76,9 @@ CArchive::CArchive(CFile* file, UINT mode, int bufferSize, void*)
       m_flushOnDelete((mode & bNoFlushOnDelete) == 0),
       m_buffer(static_cast<std::size_t>(std::max(bufferSize, 128)))
 {
+    if (m_loading)
+        m_loadArray.swap(KeptLoadTable<LoadEntry>());
+    m_loadArray.clear();
     m_loadArray.push_back({LoadEntry::Gone, nullptr}); // index 0: the null object
     if (m_loading) {
         const DWORD length = m_file->GetLength();
@@ -80,6 +93,13 @@ CArchive::CArchive(CFile* file, UINT mode, int bufferSize, void*)
 
 CArchive::~CArchive()
 {
+    if (m_loading) {
+        std::vector<LoadEntry>& kept = KeptLoadTable<LoadEntry>();
+        if (m_loadArray.capacity() > kept.capacity()) {
+            m_loadArray.clear();
+            kept.swap(m_loadArray);
+        }
+    }
     if (!m_closed && !m_loading && m_flushOnDelete) {
         try {
             Flush();
