@@ -11,21 +11,29 @@
 #include <cstdint>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace {
 
 // A set of objects by address, in one block: reading a large document puts
 // every record, list and back-reference in such a set, and a set that
 // allocates per entry costs more than reading the file.
+//
+// The slots of the last set stay for the next one: reading one document
+// after another would otherwise have the system supply every page of them
+// again, which costs more than filling them.
 class ObjectSet {
 public:
-    explicit ObjectSet(std::size_t expected)
+    explicit ObjectSet(std::size_t expected) : m_slots(std::move(KeptSlots()))
     {
         std::size_t capacity = 16;
         while (capacity * 3 < 4 * expected)
             capacity *= 2;
         m_slots.assign(capacity, nullptr);
     }
+    ~ObjectSet() { KeptSlots() = std::move(m_slots); }
+    ObjectSet(const ObjectSet&) = delete;
+    ObjectSet& operator=(const ObjectSet&) = delete;
 
     // False when the object was in the set already.
     bool insert(const CObject* object)
@@ -70,6 +78,12 @@ private:
         return m_slots[at];
     }
     const CObject* SlotOf(const CObject* object) const { return const_cast<ObjectSet*>(this)->SlotOf(object); }
+
+    static std::vector<const CObject*>& KeptSlots()
+    {
+        thread_local std::vector<const CObject*> kept;
+        return kept;
+    }
 
     void Grow()
     {
@@ -135,11 +149,14 @@ void CQvRecordTree::Load(CArchive& ar, CQvRecord* root)
 
 void CQvRecordTree::Settle(const std::vector<CObject*>& loaded, CQvRecord* root)
 {
-    ObjectSet records(loaded.size());
-    ObjectSet held(loaded.size());
+    // The records of the tree and the back-reference lists and entries they
+    // hold are of different classes: one set holds both kinds (a record's
+    // pointer is read as a record and never finds a list or an entry).
+    ObjectSet tree(loaded.size());
+    ObjectSet& records = tree;
     std::vector<CQvRecord*> order;
     order.reserve(loaded.size());
-    WalkTree(root, records, held, order);
+    WalkTree(root, records, tree, order);
 
     // Pointers: their own record and field, and only targets of the tree.
     for (CQvRecord* record : order) {
@@ -199,7 +216,7 @@ void CQvRecordTree::Settle(const std::vector<CObject*>& loaded, CQvRecord* root)
     // What the file holds outside the tree goes.
     std::vector<CObject*> outside;
     for (CObject* object : loaded) {
-        if (!records.contains(object) && !held.contains(object))
+        if (!tree.contains(object))
             outside.push_back(object);
     }
     for (CObject* object : outside)

@@ -18,6 +18,13 @@
 #include <cerrno>
 #include <memory>
 
+namespace {
+
+// The bytes a document's file is read in at a time.
+constexpr int kLoadBufferSize = 64 << 10;
+
+} // namespace
+
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
 BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
@@ -109,7 +116,9 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName)
     SetModifiedFlag(TRUE); // dirty while the contents are half read
     try {
         CWaitCursor wait;
-        CArchive archive(file, CArchive::load | CArchive::bNoFlushOnDelete);
+        // The file is read in large pieces: a document of many megabytes
+        // would otherwise take a call to the system for every few records.
+        CArchive archive(file, CArchive::load | CArchive::bNoFlushOnDelete, kLoadBufferSize);
         archive.m_pDocument = this;
         // The records nest as deep as the model's chains go: on the large stack.
         if (file->GetLength() != 0)

@@ -16,6 +16,11 @@ constexpr WORD kClassTag = 0x8000;
 constexpr WORD kBigObjectTag = 0x7FFF;
 constexpr DWORD kBigClassTag = 0x80000000u;
 
+// The loading table's first room: an object for so many bytes of the file,
+// at most so many objects.
+constexpr std::size_t kBytesPerObjectReserved = 16;
+constexpr std::size_t kMostObjectsReserved = std::size_t(1) << 22;
+
 static_assert(std::endian::native == std::endian::little, "the archive writes the machine's little-endian values");
 
 // Refuses an object when the stack it would be read on is nearly used up.
@@ -53,6 +58,16 @@ void CheckStackLeftForWriting()
     return object;
 }
 
+// The table of the objects read, kept from one loading archive to the next
+// of the thread: a large document's table would otherwise have every page
+// of it supplied again by the system each time one is opened.
+template <class Entry>
+std::vector<Entry>& KeptLoadTable()
+{
+    thread_local std::vector<Entry> kept;
+    return kept;
+}
+
 } // namespace
 
 CArchive::CArchive(CFile* file, UINT mode, int bufferSize, void*)
@@ -61,16 +76,30 @@ CArchive::CArchive(CFile* file, UINT mode, int bufferSize, void*)
       m_flushOnDelete((mode & bNoFlushOnDelete) == 0),
       m_buffer(static_cast<std::size_t>(std::max(bufferSize, 128)))
 {
+    if (m_loading)
+        m_loadArray.swap(KeptLoadTable<LoadEntry>());
+    m_loadArray.clear();
     m_loadArray.push_back({LoadEntry::Gone, nullptr}); // index 0: the null object
     if (m_loading) {
         const DWORD length = m_file->GetLength();
         const DWORD position = m_file->GetPosition();
         m_fileLeft = length > position ? length - position : 0;
+        // Room for the objects of a file as densely packed as a model's
+        // usually are, so that the table is not copied again and again as
+        // a large file is read. A denser file grows it as it needs.
+        m_loadArray.reserve(std::min<std::size_t>(m_fileLeft / kBytesPerObjectReserved, kMostObjectsReserved) + 1);
     }
 }
 
 CArchive::~CArchive()
 {
+    if (m_loading) {
+        std::vector<LoadEntry>& kept = KeptLoadTable<LoadEntry>();
+        if (m_loadArray.capacity() > kept.capacity()) {
+            m_loadArray.clear();
+            kept.swap(m_loadArray);
+        }
+    }
     if (!m_closed && !m_loading && m_flushOnDelete) {
         try {
             Flush();
@@ -442,6 +471,7 @@ CObject* CArchive::ReadObject(const CRuntimeClass* expected)
 std::vector<CObject*> CArchive::GetLoadedObjects() const
 {
     std::vector<CObject*> objects;
+    objects.reserve(m_loadArray.size());
     for (const LoadEntry& entry : m_loadArray) {
         if (entry.kind == LoadEntry::Object)
             objects.push_back(static_cast<CObject*>(entry.pointer));

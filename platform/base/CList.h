@@ -13,6 +13,8 @@ class CList : public CObject {
         Node* next;
         Node* prev;
         T data;
+
+        VKALO_POOLED_ALLOCATION()
     };
 
 public:

@@ -5,6 +5,7 @@
 // views and frames by class name without knowing them.
 #pragma once
 
+#include "platform/base/SmallBlockPool.h"
 #include "platform/base/WinTypes.h"
 
 class CArchive;
@@ -51,6 +52,10 @@ struct AFX_CLASSINIT {
 class CObject {
 public:
     virtual ~CObject() = default;
+
+    // Objects take their memory from the pool of small blocks: a document's
+    // model is thousands of them.
+    VKALO_POOLED_ALLOCATION()
 
     virtual CRuntimeClass* GetRuntimeClass() const;
     bool IsKindOf(const CRuntimeClass* cls) const;

@@ -1,8 +1,9 @@
 // Opening a document of about 0.25, 1, 4 and 16 MB against reading its
 // bytes: what the record tree costs on top of the disk, and how that cost
-// grows with the size. The document holds the linked model, nodes with a
-// field of every type in a chain and members between them, so the file nests
-// its records as deep as the model goes.
+// grows with the size (an opening's counter xRead: how many times the time
+// to read the bytes it takes). The document holds the linked model, nodes
+// with a field of every type in a chain and members between them, so the
+// file nests its records as deep as the model goes.
 //
 //   cmake -DVKALO_BUILD_BENCH=ON ... && framework/app/vkalo_framework_app_bench
 #include "framework/app/testprogram/FileProgram.h"
@@ -12,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <map>
 #include <vector>
 
@@ -70,6 +72,24 @@ const CString& DocumentPath(int nodeCount)
     return path;
 }
 
+// The shortest of a few reads of the file's bytes into memory, in seconds:
+// what ReadTheBytes measures, for an opening to be set against.
+double SecondsToReadTheBytes(const CString& path)
+{
+    std::vector<char> bytes;
+    double shortest = 0;
+    for (int i = 0; i < 20; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        CFile file(path, CFile::modeRead | CFile::shareDenyWrite);
+        bytes.resize(file.GetLength());
+        benchmark::DoNotOptimize(file.Read(bytes.data(), static_cast<UINT>(bytes.size())));
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (i == 0 || seconds < shortest)
+            shortest = seconds;
+    }
+    return shortest;
+}
+
 void ReadTheBytes(benchmark::State& state)
 {
     const CString& path = DocumentPath(static_cast<int>(state.range(0)));
@@ -101,6 +121,9 @@ void OpenTheDocument(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * status.m_size);
     state.counters["MB"] = status.m_size / 1e6;
+    // How many times the time to read the bytes an opening takes.
+    state.counters["xRead"] = benchmark::Counter(SecondsToReadTheBytes(path) * static_cast<double>(state.iterations()),
+                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(OpenTheDocument)->Arg(1440)->Arg(5750)->Arg(23000)->Arg(92000)->Unit(benchmark::kMillisecond);
 

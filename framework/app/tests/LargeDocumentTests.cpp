@@ -5,6 +5,7 @@
 #include "framework/app/testprogram/FileProgram.h"
 #include "framework/model/CQvRecordList.h"
 #include "platform/base/LargeStack.h"
+#include "platform/base/SmallBlockPool.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +135,38 @@ TEST_F(LargeDocument, MembersBetweenNodesWithTheirBackReferencesSaveAndOpen)
         ASSERT_EQ(refs ? refs->GetCount() : 0, (i == 0 || i + 1 == kNodes) ? 1 : 2);
         ASSERT_EQ(readNodes[i]->GetInt(kNodeInt), i);
     }
+}
+
+// A document closed and opened again, as a user goes from one document to
+// the next: the records, back-references and list entries read the second
+// time take the memory the first model's left behind, none new.
+TEST_F(LargeDocument, ModelOpenedAgainTakesTheMemoryTheClosedOneLeft)
+{
+#if !VKALO_POOLED_OBJECTS
+    GTEST_SKIP() << "objects take their memory from the heap in this build";
+#else
+    constexpr int kNodes = 20000;
+    CLinkedDoc* doc = m_app.NewDocument();
+    const std::vector<CLinkedNode*> nodes = AddNodes(doc->Run(), kNodes);
+    for (int i = 0; i + 1 < kNodes; ++i) {
+        nodes[i]->PutRecordPtr(nodes[i + 1], kNodeNext);
+        doc->Run()->AddMember(nodes[i], nodes[i + 1]);
+    }
+    doc = SaveAndOpen(doc, "gjenåpnet søyle.qv3");
+    ASSERT_NE(doc, nullptr);
+    const CString path = doc->GetPathName();
+    doc->OnCloseDocument();
+
+    const std::size_t chunkBytes = SmallBlockPool::ChunkBytes();
+    for (int round = 0; round < 3; ++round) {
+        doc = static_cast<CLinkedDoc*>(m_app.OpenDocumentFile(path));
+        ASSERT_NE(doc, nullptr);
+        ASSERT_EQ(Records(*doc->Run()->m_nodes).size(), std::size_t(kNodes));
+        ASSERT_EQ(Records(*doc->Run()->m_members).size(), std::size_t(kNodes - 1));
+        doc->OnCloseDocument();
+    }
+    EXPECT_EQ(SmallBlockPool::ChunkBytes(), chunkBytes);
+#endif
 }
 
 TEST_F(LargeDocument, ModelDeeperThanTheStackFailsToSaveAndKeepsTheOldFile)

@@ -254,6 +254,56 @@ TEST(ArchiveObjects, DamagedFilesEndInArchiveExceptions)
         EXPECT_EQ(LoadFailureCause(c.bytes), c.cause) << c.what;
 }
 
+// Each reader's objects and classes are its own: a reader made after
+// another, or while another is still reading, finds none of the other's.
+TEST(ArchiveObjects, ReadersKnowNothingOfWhatOtherReadersRead)
+{
+    std::vector<std::unique_ptr<CArchiveTestItem>> items;
+    for (int i = 0; i < 3000; ++i)
+        items.push_back(std::make_unique<CArchiveTestItem>(i));
+    CArchiveTestLink link;
+    link.m_target = items[1].get();
+    const Bytes many = Store([&](CArchive& ar) {
+        for (const auto& item : items)
+            ar.WriteObject(item.get());
+        ar.WriteObject(&link);
+    });
+    const Bytes one = Store([&](CArchive& ar) { ar.WriteObject(items[7].get()); });
+
+    const auto readMany = [&] {
+        Load(many, [](CArchive& ar) {
+            std::vector<std::unique_ptr<CObject>> read;
+            for (int i = 0; i < 3000; ++i)
+                read.emplace_back(ar.ReadObject(RUNTIME_CLASS(CArchiveTestItem)));
+            std::unique_ptr<CObject> readLink(ar.ReadObject(RUNTIME_CLASS(CArchiveTestLink)));
+            EXPECT_EQ(static_cast<CArchiveTestLink*>(readLink.get())->m_target, read[1].get());
+            EXPECT_EQ(static_cast<CArchiveTestItem*>(read[2999].get())->m_value, 2999);
+        });
+    };
+    readMany();
+    const struct {
+        const char* what;
+        Bytes bytes;
+    } afterwards[] = {
+        {"an object the earlier reader read", {0x05, 0x00}},
+        {"a class the earlier reader read", {0x01, 0x80}},
+        {"a later object of the earlier reader", {0xFF, 0x7F, 0xB0, 0x0B, 0, 0}},
+    };
+    for (const auto& c : afterwards)
+        EXPECT_EQ(LoadFailureCause(c.bytes), CArchiveException::badIndex) << c.what;
+
+    // A reader that reads another file half-way through its own.
+    Bytes first = one;
+    first.insert(first.end(), {0x02, 0x00}); // the item again, by reference
+    Load(first, [&](CArchive& ar) {
+        std::unique_ptr<CObject> item(ar.ReadObject(nullptr));
+        readMany();
+        EXPECT_EQ(ar.ReadObject(nullptr), item.get());
+        EXPECT_EQ(ar.GetLoadedObjects(), std::vector<CObject*>{item.get()});
+    });
+    readMany();
+}
+
 TEST(ArchiveObjects, ExpectedClassIsChecked)
 {
     CArchiveTestItem item(1);

@@ -1,0 +1,184 @@
+#include "platform/base/SmallBlockPool.h"
+
+#include <cstdint>
+#include <mutex>
+#include <new>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VKALO_POOL_POISONS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VKALO_POOL_POISONS 1
+#endif
+#endif
+
+#ifdef VKALO_POOL_POISONS
+#include <sanitizer/asan_interface.h>
+#define VKALO_POOL_POISON(block, size) ASAN_POISON_MEMORY_REGION(block, size)
+#define VKALO_POOL_UNPOISON(block, size) ASAN_UNPOISON_MEMORY_REGION(block, size)
+#else
+#define VKALO_POOL_POISON(block, size) ((void)(block), (void)(size))
+#define VKALO_POOL_UNPOISON(block, size) ((void)(block), (void)(size))
+#endif
+
+namespace SmallBlockPool {
+
+namespace {
+
+constexpr std::size_t kSizeClasses = kLargestBlock / kGranule;
+// A chunk holds blocks of one size; chunks are carved from regions taken
+// from the system, at addresses that are multiples of the chunk size, so a
+// block finds its chunk from its own address.
+constexpr std::size_t kChunkSize = std::size_t(64) << 10;
+constexpr std::size_t kChunksPerRegion = 32;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+struct Chunk {
+    Chunk* nextWithRoom = nullptr; // in its size's list of chunks with room
+    FreeBlock* free = nullptr;     // blocks freed since the chunk was last empty
+    char* unused = nullptr;        // blocks never handed out since then start here
+    std::uint32_t live = 0;
+    std::uint32_t blockSize = 0;
+    bool listed = false;
+
+    char* FirstBlock() { return reinterpret_cast<char*>(this) + kFirstBlockOffset; }
+    char* End() { return reinterpret_cast<char*>(this) + kChunkSize; }
+    bool HasRoom() { return free || static_cast<std::size_t>(End() - unused) >= blockSize; }
+
+    static constexpr std::size_t kFirstBlockOffset = 64;
+};
+static_assert(sizeof(Chunk) <= Chunk::kFirstBlockOffset);
+
+// The chunk a block is handed out from, and the other chunks of its size
+// with room for one more.
+struct SizeClass {
+    Chunk* current = nullptr;
+    Chunk* withRoom = nullptr;
+};
+
+struct Pool {
+    std::mutex mutex;
+    SizeClass classes[kSizeClasses];
+    // Regions stay reachable for the life of the process.
+    std::vector<void*> regions;
+    char* nextChunk = nullptr;
+    char* regionEnd = nullptr;
+    std::size_t chunkBytes = 0;
+};
+
+Pool& ThePool()
+{
+    static auto* pool = new Pool;
+    return *pool;
+}
+
+Chunk* ChunkOf(void* block)
+{
+    return reinterpret_cast<Chunk*>(reinterpret_cast<std::uintptr_t>(block) & ~(kChunkSize - 1));
+}
+
+[[gnu::noinline]] Chunk* NewChunk(Pool& pool, std::size_t blockSize)
+{
+    if (pool.nextChunk == pool.regionEnd) {
+        pool.regions.reserve(pool.regions.size() + 1);
+        void* region = ::operator new(kChunksPerRegion * kChunkSize + kChunkSize);
+        pool.regions.push_back(region);
+        const auto address = reinterpret_cast<std::uintptr_t>(region);
+        pool.nextChunk = reinterpret_cast<char*>((address + kChunkSize - 1) & ~(kChunkSize - 1));
+        pool.regionEnd = pool.nextChunk + kChunksPerRegion * kChunkSize;
+        VKALO_POOL_POISON(pool.nextChunk, kChunksPerRegion * kChunkSize);
+    }
+    char* place = pool.nextChunk;
+    pool.nextChunk += kChunkSize;
+    pool.chunkBytes += kChunkSize;
+    VKALO_POOL_UNPOISON(place, Chunk::kFirstBlockOffset);
+    auto* chunk = new (place) Chunk;
+    chunk->blockSize = static_cast<std::uint32_t>(blockSize);
+    chunk->unused = chunk->FirstBlock();
+    return chunk;
+}
+
+// The chunk the next block of the size comes from: the current one while
+// it has room, else one with room, else a new one.
+Chunk* ChunkWithRoom(Pool& pool, SizeClass& sizeClass, std::size_t blockSize)
+{
+    Chunk* chunk = sizeClass.current;
+    if (chunk && chunk->HasRoom())
+        return chunk;
+    if ((chunk = sizeClass.withRoom)) {
+        sizeClass.withRoom = chunk->nextWithRoom;
+        chunk->nextWithRoom = nullptr;
+        chunk->listed = false;
+    } else {
+        chunk = NewChunk(pool, blockSize);
+    }
+    sizeClass.current = chunk;
+    return chunk;
+}
+
+} // namespace
+
+void* Allocate(std::size_t size)
+{
+    if (size > kLargestBlock)
+        return ::operator new(size);
+    const std::size_t index = size == 0 ? 0 : (size - 1) / kGranule;
+    const std::size_t blockSize = (index + 1) * kGranule;
+    Pool& pool = ThePool();
+    const std::lock_guard<std::mutex> lock(pool.mutex);
+    Chunk* chunk = ChunkWithRoom(pool, pool.classes[index], blockSize);
+    ++chunk->live;
+    if (FreeBlock* block = chunk->free) {
+        VKALO_POOL_UNPOISON(block, blockSize);
+        chunk->free = block->next;
+        return block;
+    }
+    char* block = chunk->unused;
+    chunk->unused += blockSize;
+    VKALO_POOL_UNPOISON(block, blockSize);
+    return block;
+}
+
+void Free(void* block, std::size_t size) noexcept
+{
+    if (!block)
+        return;
+    if (size > kLargestBlock) {
+        ::operator delete(block, size);
+        return;
+    }
+    Pool& pool = ThePool();
+    const std::lock_guard<std::mutex> lock(pool.mutex);
+    Chunk* chunk = ChunkOf(block);
+    if (--chunk->live == 0) {
+        // An empty chunk hands its blocks out again from the start, in
+        // the order of their addresses.
+        chunk->free = nullptr;
+        chunk->unused = chunk->FirstBlock();
+        VKALO_POOL_POISON(chunk->FirstBlock(), kChunkSize - Chunk::kFirstBlockOffset);
+    } else {
+        auto* freed = static_cast<FreeBlock*>(block);
+        freed->next = chunk->free;
+        chunk->free = freed;
+        VKALO_POOL_POISON(block, chunk->blockSize);
+    }
+    SizeClass& sizeClass = pool.classes[(chunk->blockSize / kGranule) - 1];
+    if (chunk != sizeClass.current && !chunk->listed) {
+        chunk->nextWithRoom = sizeClass.withRoom;
+        sizeClass.withRoom = chunk;
+        chunk->listed = true;
+    }
+}
+
+std::size_t ChunkBytes()
+{
+    Pool& pool = ThePool();
+    const std::lock_guard<std::mutex> lock(pool.mutex);
+    return pool.chunkBytes;
+}
+
+} // namespace SmallBlockPool
