@@ -329,7 +329,7 @@ void RegisterGeoMemberViewResources()
               RUNTIME_CLASS(CGeoRisBDResultView), RUNTIME_CLASS(CGeoKapSResultView), RUNTIME_CLASS(CBTArmSkGeoView),
               RUNTIME_CLASS(CGStabilFundamView), RUNTIME_CLASS(CGGrunnbrFundamView),
               RUNTIME_CLASS(CGStabilStotteView), RUNTIME_CLASS(CGGrunnbrStotteView)})
-            (void)view;
+            (void)CRuntimeClass::FromName(view->m_lpszClassName);
         return true;
     }();
     (void)registered;

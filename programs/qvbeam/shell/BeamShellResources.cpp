@@ -378,7 +378,7 @@ void RegisterBeamShellResources()
               RUNTIME_CLASS(CSammenFeltKBResultView), RUNTIME_CLASS(CForskyFeltKBetView), RUNTIME_CLASS(CKFlensKBView),
               RUNTIME_CLASS(CSammenKBSnittGrafView), RUNTIME_CLASS(CSammenKBSnittGrafFrame),
               RUNTIME_CLASS(CBetMinMaxDialog)})
-            (void)view;
+            (void)CRuntimeClass::FromName(view->m_lpszClassName);
         return true;
     }();
     (void)registered;

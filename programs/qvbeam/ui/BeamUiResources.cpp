@@ -393,8 +393,10 @@ void RegisterBeamUiResources()
         static_assert(std::size(ids) == std::size(forms));
         for (std::size_t i = 0; i < std::size(ids); ++i)
             RegisterDialogResource(ids[i], forms[i]);
-        // The model finds the views by name: naming the classes here keeps
-        // them in every program that registers the resources.
+        // The model finds the views by name: reading each class's name here
+        // keeps it in every program that registers the resources (a loop
+        // that only names them is dropped by an optimising compiler, and
+        // the classes with it).
         for (const CRuntimeClass* view :
              {RUNTIME_CLASS(CBDekkAlfaView), RUNTIME_CLASS(CBRBjeAlfaView), RUNTIME_CLASS(CBetMat2View),
               RUNTIME_CLASS(CKMengdeBjeView), RUNTIME_CLASS(CKMengdeDekView), RUNTIME_CLASS(CKLArmBKBView),
@@ -406,7 +408,7 @@ void RegisterBeamUiResources()
               RUNTIME_CLASS(CBetBjeUtsDial),
               RUNTIME_CLASS(CArmSnittView), RUNTIME_CLASS(CArmSnittListView), RUNTIME_CLASS(CArmSnittListViewNy),
               RUNTIME_CLASS(CBVBjeTGB1GrafFrame), RUNTIME_CLASS(CBVBjeTGB1GrafView)})
-            (void)view;
+            (void)CRuntimeClass::FromName(view->m_lpszClassName);
         return true;
     }();
     (void)registered;
