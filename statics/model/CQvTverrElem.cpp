@@ -13,7 +13,6 @@
 #include "statics/model/StaticsLinks.h"
 #include "statics/model/StaticsListTypes.h"
 
-
 IMPLEMENT_SERIAL(CQvTverrElem, CQvElemData, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_FIELD_MAP(CQvTverrElem)
 
