@@ -6,6 +6,7 @@
 
 #include "platform/gdi/CImageDC.h"
 
+#include <utility>
 #include <vector>
 
 struct CDCCall {
@@ -28,6 +29,14 @@ public:
     // Every call as a line of text.
     std::vector<CString> GetLines() const;
     void ClearCalls() { m_calls.clear(); }
+
+    // The box a text written at (x, y) under the alignment flags covers, in
+    // the font selected now.
+    CRect TextBox(const CString& text, int x, int y, UINT align);
+    // Each text written after the last call named restartAt (every text
+    // when null), with the box it covers under the alignment set before it,
+    // in the font selected now.
+    std::vector<std::pair<CString, CRect>> WrittenTexts(LPCTSTR restartAt = nullptr);
 
 protected:
     void OnCall(const char* name, std::initializer_list<long> args, LPCTSTR text) override;

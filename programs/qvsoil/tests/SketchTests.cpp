@@ -110,22 +110,9 @@ std::vector<std::pair<std::string, CRect>> TextsInPane(CGeoTegneInfo& sketch, in
     CFont font;
     EXPECT_TRUE(font.CreateFontIndirect(&lf));
     dc.SelectObject(&font);
-    UINT align = TA_LEFT | TA_TOP;
     std::vector<std::pair<std::string, CRect>> texts;
-    for (const CDCCall& call : dc.GetCalls()) {
-        if (call.name == "SetTextAlign")
-            align = static_cast<UINT>(call.args.at(0));
-        if (call.name != "TextOut")
-            continue;
-        const CSize size = dc.GetTextExtent(call.text);
-        const long x = call.args.at(0);
-        const long y = call.args.at(1);
-        const long left = (align & TA_CENTER) == TA_CENTER ? x - size.cx / 2
-                          : (align & TA_RIGHT)             ? x - size.cx
-                                                           : x;
-        const long top = (align & TA_BOTTOM) ? y - size.cy : (align & TA_BASELINE) ? y - size.cy * 4 / 5 : y;
-        texts.emplace_back(call.text.c_str(), CRect(left, top, left + size.cx, top + size.cy));
-    }
+    for (const auto& [text, box] : dc.WrittenTexts())
+        texts.emplace_back(static_cast<LPCTSTR>(text), box);
     return texts;
 }
 

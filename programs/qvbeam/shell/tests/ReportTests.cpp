@@ -337,20 +337,7 @@ CRect TextBox(const CDCCall& font, const CString& text, int x, int y, UINT align
     CFont chosen;
     chosen.CreateFontIndirect(&lf);
     scratch.SelectObject(&chosen);
-    TEXTMETRIC metrics{};
-    scratch.GetTextMetrics(&metrics);
-    const int width = scratch.GetTextExtent(text).cx;
-    int left = x;
-    if ((align & TA_CENTER) == TA_CENTER)
-        left = x - width / 2;
-    else if (align & TA_RIGHT)
-        left = x - width;
-    int top = y;
-    if ((align & TA_BASELINE) == TA_BASELINE)
-        top = y - metrics.tmAscent;
-    else if (align & TA_BOTTOM)
-        top = y - metrics.tmHeight;
-    return CRect(left, top, left + width, top + metrics.tmHeight);
+    return scratch.TextBox(text, x, y, align);
 }
 
 // The page of the replayed report that holds the text.

@@ -75,24 +75,7 @@ std::vector<std::pair<CString, CRect>> LabelsOfLastDrawing(CRecordingDC& dc)
     CFont font;
     EXPECT_TRUE(font.CreateFontIndirect(&lf));
     CFont* previous = dc.SelectObject(&font);
-    UINT align = TA_LEFT | TA_TOP;
-    std::vector<std::pair<CString, CRect>> labels;
-    for (const CDCCall& call : dc.GetCalls()) {
-        if (call.name == "FillSolidRect")
-            labels.clear();
-        else if (call.name == "SetTextAlign")
-            align = static_cast<UINT>(call.args.at(0));
-        if (call.name != "TextOut")
-            continue;
-        const CSize size = dc.GetTextExtent(call.text);
-        const long x = call.args.at(0);
-        const long y = call.args.at(1);
-        const long left = (align & TA_CENTER) == TA_CENTER ? x - size.cx / 2
-                          : (align & TA_RIGHT)             ? x - size.cx
-                                                           : x;
-        const long top = (align & TA_BOTTOM) ? y - size.cy : y;
-        labels.emplace_back(call.text, CRect(left, top, left + size.cx, top + size.cy));
-    }
+    const std::vector<std::pair<CString, CRect>> labels = dc.WrittenTexts("FillSolidRect");
     dc.SelectObject(previous);
     return labels;
 }
