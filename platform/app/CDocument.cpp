@@ -116,7 +116,7 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName)
     SetModifiedFlag(TRUE); // dirty while the contents are half read
     try {
         CWaitCursor wait;
-        // The file is read in large pieces: a document of many megabytes
+        // The file is read in large blocks: a document of many megabytes
         // would otherwise take a call to the system for every few records.
         CArchive archive(file, CArchive::load | CArchive::bNoFlushOnDelete, kLoadBufferSize);
         archive.m_pDocument = this;
