@@ -148,7 +148,7 @@ void Free(void* block, std::size_t size) noexcept
     if (!block)
         return;
     if (size > kLargestBlock) {
-        ::operator delete(block, size);
+        ::operator delete(block);
         return;
     }
     Pool& pool = ThePool();

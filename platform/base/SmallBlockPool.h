@@ -47,8 +47,9 @@ std::size_t ChunkBytes();
 } // namespace SmallBlockPool
 
 // The allocation functions of a class whose objects come from the pool (in
-// builds where objects are pooled). Placement and non-throwing forms are
-// kept (the non-throwing forms are not), and over-aligned types take their memory from the heap.
+// builds where objects are pooled). The placement form is kept, the
+// non-throwing forms are not used on these classes, and over-aligned types
+// take their memory from the heap.
 #if VKALO_POOLED_OBJECTS
 #define VKALO_POOLED_ALLOCATION()                                                                    \
     static void* operator new(std::size_t size) { return SmallBlockPool::Allocate(size); }          \
@@ -61,9 +62,9 @@ std::size_t ChunkBytes();
     {                                                                                                \
         SmallBlockPool::Free(block, size);                                                           \
     }                                                                                                \
-    static void operator delete(void* block, std::size_t size, std::align_val_t align) noexcept     \
+    static void operator delete(void* block, std::size_t, std::align_val_t align) noexcept          \
     {                                                                                                \
-        ::operator delete(block, size, align);                                                       \
+        ::operator delete(block, align);                                                             \
     }                                                                                                \
     static void operator delete(void*, void*) noexcept {}
 #else
