@@ -122,10 +122,8 @@ void CArchive::EnsureLeft(std::uint64_t bytes) const
         AfxThrowArchiveException(CArchiveException::endOfFile);
 }
 
-void CArchive::FillFor(UINT count)
+void CArchive::Refill(UINT count)
 {
-    if (m_used - m_cur >= count)
-        return;
     EnsureLeft(count);
     // Move what is left to the front and read the file behind it.
     std::memmove(m_buffer.data(), m_buffer.data() + m_cur, m_used - m_cur);

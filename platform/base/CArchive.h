@@ -124,7 +124,14 @@ private:
         void* pointer; // CRuntimeClass* or CObject*
     };
 
-    void FillFor(UINT count);
+    // At least count bytes in the buffer from m_cur on; the common case,
+    // bytes enough already, costs a comparison.
+    void FillFor(UINT count)
+    {
+        if (m_used - m_cur < count)
+            Refill(count);
+    }
+    void Refill(UINT count);
     void WriteIndexTag(DWORD index, bool isClass);
     DWORD ReadTag(WORD& rawTag);
     CRuntimeClass* ClassOfTag(WORD rawTag, DWORD tag, const CRuntimeClass* expected, UINT* schema);
