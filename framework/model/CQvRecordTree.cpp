@@ -101,15 +101,46 @@ private:
     bool m_hasNull = false;
 };
 
+// A vector whose memory stays with the thread for the next check: reading
+// one large document after another would otherwise have the system supply
+// every page of it again. A check nested in another finds the memory taken
+// and starts without. Each use (Slot) keeps its own.
+template <class T, int Slot>
+class KeptVector {
+public:
+    KeptVector() : items(std::move(Kept())) { items.clear(); }
+    ~KeptVector()
+    {
+        items.clear();
+        Kept() = std::move(items);
+    }
+    KeptVector(const KeptVector&) = delete;
+    KeptVector& operator=(const KeptVector&) = delete;
+
+    std::vector<T> items;
+
+private:
+    static std::vector<T>& Kept()
+    {
+        thread_local std::vector<T> kept;
+        return kept;
+    }
+};
+
+enum KeptSlot { kLoaded, kOrder, kPending, kOutside };
+
 } // namespace
 
 void CQvRecordTree::Load(CArchive& ar, CQvRecord* root)
 {
+    KeptVector<CObject*, kLoaded> loaded;
     try {
         root->Serialize(ar);
-        Settle(ar.GetLoadedObjects(), root);
+        ar.GetLoadedObjects(loaded.items);
+        Settle(loaded.items, root);
     } catch (...) {
-        Discard(ar.GetLoadedObjects(), root);
+        ar.GetLoadedObjects(loaded.items);
+        Discard(loaded.items, root);
         throw;
     }
 }
@@ -171,7 +202,9 @@ bool CQvRecordTree::IsInTree(const CObject* object, unsigned check)
 // entry in two lists or twice in one.
 void CQvRecordTree::Walk(CQvRecord* root, unsigned check, std::vector<CQvRecord*>& order)
 {
-    std::vector<CQvRecord*> pending{root};
+    KeptVector<CQvRecord*, kPending> kept;
+    std::vector<CQvRecord*>& pending = kept.items;
+    pending.push_back(root);
     Mark(root, check);
     while (!pending.empty()) {
         CQvRecord* record = pending.back();
@@ -204,12 +237,14 @@ void CQvRecordTree::Walk(CQvRecord* root, unsigned check, std::vector<CQvRecord*
 void CQvRecordTree::Settle(const std::vector<CObject*>& loaded, CQvRecord* root)
 {
     const unsigned check = NewCheckNumber();
-    std::vector<CQvRecord*> order;
+    KeptVector<CQvRecord*, kOrder> keptOrder;
+    std::vector<CQvRecord*>& order = keptOrder.items;
     order.reserve(loaded.size());
     Walk(root, check, order);
     // What the file holds outside the tree, found before anything of the
     // tree is freed below.
-    std::vector<CObject*> outside;
+    KeptVector<CObject*, kOutside> keptOutside;
+    std::vector<CObject*>& outside = keptOutside.items;
     for (CObject* object : loaded) {
         if (!IsInTree(object, check))
             outside.push_back(object);

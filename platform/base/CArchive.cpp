@@ -469,12 +469,18 @@ CObject* CArchive::ReadObject(const CRuntimeClass* expected)
 std::vector<CObject*> CArchive::GetLoadedObjects() const
 {
     std::vector<CObject*> objects;
+    GetLoadedObjects(objects);
+    return objects;
+}
+
+void CArchive::GetLoadedObjects(std::vector<CObject*>& objects) const
+{
+    objects.clear();
     objects.reserve(m_loadArray.size());
     for (const LoadEntry& entry : m_loadArray) {
         if (entry.kind == LoadEntry::Object)
             objects.push_back(static_cast<CObject*>(entry.pointer));
     }
-    return objects;
 }
 
 CObject* AfxReadObject(CArchive& ar, const CRuntimeClass* expected)

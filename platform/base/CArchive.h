@@ -91,6 +91,9 @@ public:
     // (an object whose own reading failed is gone), in the order they were
     // read. A reader that gives up half-way frees them through this list.
     std::vector<CObject*> GetLoadedObjects() const;
+    // The same into objects (emptied first): a reader of large files keeps
+    // the vector's memory for the next file.
+    void GetLoadedObjects(std::vector<CObject*>& objects) const;
 
     // The stored schema of the object being read; -1 once asked.
     UINT GetObjectSchema();
