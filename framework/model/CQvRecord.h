@@ -299,6 +299,9 @@ private:
     static CQvRecordInfo* s_pClassInfo;
 
     int m_bNeedsInit = 1;
+    // The number of the last check of a record tree (CQvRecordTree) that
+    // met this record; beside the int above it takes no room of its own.
+    unsigned m_nTreeMark = 0;
     CQvRecordList* m_pOwnerList = nullptr;
     mutable CQvRecordInfo* m_pRecordInfo = nullptr;
     CObList* m_pChildLists = nullptr; // CQvRecordList, in the order they were added

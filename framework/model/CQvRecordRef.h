@@ -19,4 +19,9 @@ public:
     CQvRecord* m_pRecord = nullptr;
     WORD m_wFieldId = 0;
     int m_nObjectSchema = -1;
+
+private:
+    friend class CQvRecordTree;
+    // The number of the last check of a record tree that met this entry.
+    unsigned m_nTreeMark = 0;
 };

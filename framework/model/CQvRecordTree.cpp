@@ -8,6 +8,7 @@
 #include "platform/base/CList.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <set>
 #include <utility>
@@ -15,9 +16,9 @@
 
 namespace {
 
-// A set of objects by address, in one block: reading a large document puts
-// every record, list and back-reference in such a set, and a set that
-// allocates per entry costs more than reading the file.
+// A set of objects by address, in one block: a reading that failed puts
+// every object it made in such a set, and a set that allocates per entry
+// costs more than reading the file.
 //
 // The slots of the last set stay for the next one: reading one document
 // after another would otherwise have the system supply every page of them
@@ -100,22 +101,121 @@ private:
     bool m_hasNull = false;
 };
 
-// The records of the tree, each reached once from the root through the
-// lists, and the back-reference lists and entries they hold, each held by
-// one record. Anything met twice is a damaged file.
-void WalkTree(CQvRecord* root, ObjectSet& records, ObjectSet& held, std::vector<CQvRecord*>& order)
+// A vector whose memory stays with the thread for the next check: reading
+// one large document after another would otherwise have the system supply
+// every page of it again. A check nested in another finds the memory taken
+// and starts without. Each use (Slot) keeps its own.
+template <class T, int Slot>
+class KeptVector {
+public:
+    KeptVector() : items(std::move(Kept())) { items.clear(); }
+    ~KeptVector()
+    {
+        items.clear();
+        Kept() = std::move(items);
+    }
+    KeptVector(const KeptVector&) = delete;
+    KeptVector& operator=(const KeptVector&) = delete;
+
+    std::vector<T> items;
+
+private:
+    static std::vector<T>& Kept()
+    {
+        thread_local std::vector<T> kept;
+        return kept;
+    }
+};
+
+enum KeptSlot { kLoaded, kOrder, kPending, kOutside };
+
+} // namespace
+
+void CQvRecordTree::Load(CArchive& ar, CQvRecord* root)
 {
-    std::vector<CQvRecord*> pending{root};
-    records.insert(root);
+    KeptVector<CObject*, kLoaded> loaded;
+    try {
+        root->Serialize(ar);
+        ar.GetLoadedObjects(loaded.items);
+        Settle(loaded.items, root);
+    } catch (...) {
+        ar.GetLoadedObjects(loaded.items);
+        Discard(loaded.items, root);
+        throw;
+    }
+}
+
+unsigned CQvRecordTree::NewCheckNumber()
+{
+    static std::atomic<unsigned> last{0};
+    unsigned check = 0;
+    while (check == 0)
+        check = ++last;
+    return check;
+}
+
+bool CQvRecordTree::Mark(CQvRecord* record, unsigned check)
+{
+    if (record->m_nTreeMark == check)
+        return false;
+    record->m_nTreeMark = check;
+    return true;
+}
+
+bool CQvRecordTree::Mark(CObList* refs, unsigned check)
+{
+    if (refs->m_nWalkMark == check)
+        return false;
+    refs->m_nWalkMark = check;
+    return true;
+}
+
+bool CQvRecordTree::Mark(CQvRecordRef* ref, unsigned check)
+{
+    if (ref->m_nTreeMark == check)
+        return false;
+    ref->m_nTreeMark = check;
+    return true;
+}
+
+bool CQvRecordTree::IsReached(const CQvRecord* record, unsigned check)
+{
+    return record && record->m_nTreeMark == check;
+}
+
+bool CQvRecordTree::IsInTree(const CObject* object, unsigned check)
+{
+    if (!object)
+        return false;
+    CObject* any = const_cast<CObject*>(object);
+    if (const auto* record = DynamicDowncast<CQvRecord>(any))
+        return record->m_nTreeMark == check;
+    if (const auto* ref = DynamicDowncast<CQvRecordRef>(any))
+        return ref->m_nTreeMark == check;
+    if (const auto* refs = DynamicDowncast<CObList>(any))
+        return refs->m_nWalkMark == check;
+    return false;
+}
+
+// Anything met twice is a damaged file: a record in two lists or in a list
+// of its own descendant, a back-reference list held by two records, an
+// entry in two lists or twice in one.
+void CQvRecordTree::Walk(CQvRecord* root, unsigned check, std::vector<CQvRecord*>& order)
+{
+    KeptVector<CQvRecord*, kPending> kept;
+    std::vector<CQvRecord*>& pending = kept.items;
+    pending.push_back(root);
+    Mark(root, check);
     while (!pending.empty()) {
         CQvRecord* record = pending.back();
         pending.pop_back();
         order.push_back(record);
-        if (const CObList* refs = record->GetBackReferences()) {
-            if (!held.insert(refs))
+        if (CObList* refs = record->m_pBackRefs) {
+            if (!Mark(refs, check))
                 AfxThrowArchiveException(CArchiveException::badIndex);
+            // The reader lets only entries into a back-reference list.
             for (POSITION pos = refs->GetHeadPosition(); pos;) {
-                if (!held.insert(refs->GetNext(pos)))
+                if (!Mark(static_cast<CQvRecordRef*>(refs->GetNext(pos)), check))
                     AfxThrowArchiveException(CArchiveException::badIndex);
             }
         }
@@ -126,7 +226,7 @@ void WalkTree(CQvRecord* root, ObjectSet& records, ObjectSet& held, std::vector<
             const auto* list = static_cast<const CQvRecordList*>(lists->GetNext(pos));
             for (POSITION at = list->GetHeadPosition(); at;) {
                 CQvRecord* child = list->GetNextRecord(at);
-                if (child->GetOwnerList() != list || !records.insert(child))
+                if (child->GetOwnerList() != list || !Mark(child, check))
                     AfxThrowArchiveException(CArchiveException::badIndex);
                 pending.push_back(child);
             }
@@ -134,29 +234,21 @@ void WalkTree(CQvRecord* root, ObjectSet& records, ObjectSet& held, std::vector<
     }
 }
 
-} // namespace
-
-void CQvRecordTree::Load(CArchive& ar, CQvRecord* root)
-{
-    try {
-        root->Serialize(ar);
-        Settle(ar.GetLoadedObjects(), root);
-    } catch (...) {
-        Discard(ar.GetLoadedObjects(), root);
-        throw;
-    }
-}
-
 void CQvRecordTree::Settle(const std::vector<CObject*>& loaded, CQvRecord* root)
 {
-    // The records of the tree and the back-reference lists and entries they
-    // hold are of different classes: one set holds both kinds (a record's
-    // pointer is read as a record and never finds a list or an entry).
-    ObjectSet tree(loaded.size());
-    ObjectSet& records = tree;
-    std::vector<CQvRecord*> order;
+    const unsigned check = NewCheckNumber();
+    KeptVector<CQvRecord*, kOrder> keptOrder;
+    std::vector<CQvRecord*>& order = keptOrder.items;
     order.reserve(loaded.size());
-    WalkTree(root, records, tree, order);
+    Walk(root, check, order);
+    // What the file holds outside the tree, found before anything of the
+    // tree is freed below.
+    KeptVector<CObject*, kOutside> keptOutside;
+    std::vector<CObject*>& outside = keptOutside.items;
+    for (CObject* object : loaded) {
+        if (!IsInTree(object, check))
+            outside.push_back(object);
+    }
 
     // Pointers: their own record and field, and only targets of the tree.
     for (CQvRecord* record : order) {
@@ -167,7 +259,7 @@ void CQvRecordTree::Settle(const std::vector<CObject*>& loaded, CQvRecord* root)
                 continue;
             ptr->m_pOwner = record;
             ptr->m_nFieldId = ids[i];
-            if (ptr->m_pTarget && !records.contains(ptr->m_pTarget))
+            if (ptr->m_pTarget && !IsReached(ptr->m_pTarget, check))
                 ptr->m_pTarget = nullptr;
         }
     }
@@ -197,7 +289,7 @@ void CQvRecordTree::Settle(const std::vector<CObject*>& loaded, CQvRecord* root)
             const POSITION at = pos;
             auto* ref = static_cast<CQvRecordRef*>(refs->GetNext(pos));
             const CQvRecordPtr* ptr =
-                ref->m_pRecord && records.contains(ref->m_pRecord) ? ref->m_pRecord->PtrMember(ref->m_wFieldId) : nullptr;
+                IsReached(ref->m_pRecord, check) ? ref->m_pRecord->PtrMember(ref->m_wFieldId) : nullptr;
             if (ptr && ptr->m_pTarget == record && firstTime({ref->m_pRecord, ref->m_wFieldId}))
                 continue;
             refs->RemoveAt(at);
@@ -214,11 +306,6 @@ void CQvRecordTree::Settle(const std::vector<CObject*>& loaded, CQvRecord* root)
         }
     }
     // What the file holds outside the tree goes.
-    std::vector<CObject*> outside;
-    for (CObject* object : loaded) {
-        if (!tree.contains(object))
-            outside.push_back(object);
-    }
     for (CObject* object : outside)
         Forget(object);
     for (CObject* object : outside)

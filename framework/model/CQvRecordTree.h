@@ -10,8 +10,10 @@
 #include <vector>
 
 class CArchive;
+class CObList;
 class CObject;
 class CQvRecord;
+class CQvRecordRef;
 
 class CQvRecordTree {
 public:
@@ -20,6 +22,24 @@ public:
     static void Load(CArchive& ar, CQvRecord* root);
 
 private:
+    // Each check marks the records it reaches and the back-reference lists
+    // and entries they hold with a number of its own, never 0 and never
+    // that of another check, so that no check clears the marks of another
+    // (one that threw, or one nested in it) and none mistakes them for its
+    // own. Mark answers false for an object met already by this check.
+    static unsigned NewCheckNumber();
+    static bool Mark(CQvRecord* record, unsigned check);
+    static bool Mark(CObList* refs, unsigned check);
+    static bool Mark(CQvRecordRef* ref, unsigned check);
+    // Whether this check reached the record (a null one is not).
+    static bool IsReached(const CQvRecord* record, unsigned check);
+    // Whether an object the reader made is one of the tree's records, or a
+    // back-reference list or entry one of them holds.
+    static bool IsInTree(const CObject* object, unsigned check);
+    // The records of the tree, each reached once from the root, in the
+    // order they were reached, and their back-references marked as held.
+    static void Walk(CQvRecord* root, unsigned check, std::vector<CQvRecord*>& order);
+
     static void Settle(const std::vector<CObject*>& loaded, CQvRecord* root);
     static void Discard(const std::vector<CObject*>& loaded, CQvRecord* root);
     // Drops the links of an object made by the reader without touching the

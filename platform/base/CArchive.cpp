@@ -122,10 +122,8 @@ void CArchive::EnsureLeft(std::uint64_t bytes) const
         AfxThrowArchiveException(CArchiveException::endOfFile);
 }
 
-void CArchive::FillFor(UINT count)
+void CArchive::Refill(UINT count)
 {
-    if (m_used - m_cur >= count)
-        return;
     EnsureLeft(count);
     // Move what is left to the front and read the file behind it.
     std::memmove(m_buffer.data(), m_buffer.data() + m_cur, m_used - m_cur);
@@ -471,12 +469,18 @@ CObject* CArchive::ReadObject(const CRuntimeClass* expected)
 std::vector<CObject*> CArchive::GetLoadedObjects() const
 {
     std::vector<CObject*> objects;
+    GetLoadedObjects(objects);
+    return objects;
+}
+
+void CArchive::GetLoadedObjects(std::vector<CObject*>& objects) const
+{
+    objects.clear();
     objects.reserve(m_loadArray.size());
     for (const LoadEntry& entry : m_loadArray) {
         if (entry.kind == LoadEntry::Object)
             objects.push_back(static_cast<CObject*>(entry.pointer));
     }
-    return objects;
 }
 
 CObject* AfxReadObject(CArchive& ar, const CRuntimeClass* expected)

@@ -91,6 +91,9 @@ public:
     // (an object whose own reading failed is gone), in the order they were
     // read. A reader that gives up half-way frees them through this list.
     std::vector<CObject*> GetLoadedObjects() const;
+    // The same into objects (emptied first): a reader of large files keeps
+    // the vector's memory for the next file.
+    void GetLoadedObjects(std::vector<CObject*>& objects) const;
 
     // The stored schema of the object being read; -1 once asked.
     UINT GetObjectSchema();
@@ -124,7 +127,14 @@ private:
         void* pointer; // CRuntimeClass* or CObject*
     };
 
-    void FillFor(UINT count);
+    // At least count bytes in the buffer from m_cur on; the common case,
+    // bytes enough already, costs a comparison.
+    void FillFor(UINT count)
+    {
+        if (m_used - m_cur < count)
+            Refill(count);
+    }
+    void Refill(UINT count);
     void WriteIndexTag(DWORD index, bool isClass);
     DWORD ReadTag(WORD& rawTag);
     CRuntimeClass* ClassOfTag(WORD rawTag, DWORD tag, const CRuntimeClass* expected, UINT* schema);

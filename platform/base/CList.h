@@ -145,6 +145,12 @@ class CObList : public CList<CObject*, CObject*> {
     DECLARE_SERIAL(CObList)
 public:
     void Serialize(CArchive& ar) override;
+
+    // Free for a walk over a graph of objects to mark the lists it has met:
+    // each walk marks with a number of its own, so that no walk clears the
+    // marks another left; a new list carries 0. It lies in room the list
+    // has spare, so a list is no larger for it.
+    unsigned m_nWalkMark = 0;
 };
 
 class CPtrList : public CList<void*, void*> {

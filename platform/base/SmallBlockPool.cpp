@@ -1,8 +1,10 @@
 #include "platform/base/SmallBlockPool.h"
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <new>
+#include <thread>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -60,8 +62,32 @@ struct SizeClass {
     Chunk* withRoom = nullptr;
 };
 
+// The pool's lock. It is held for a few dozen instructions at a time (only
+// a new region waits on the system), so a thread that finds it taken tries
+// again at once, and after a while lets other threads run between tries.
+// Taking and giving it back is an exchange and a store, where a mutex
+// costs a call into the thread library each way: reading a document takes
+// it for every object.
+class PoolLock {
+public:
+    void lock() noexcept
+    {
+        while (m_taken.exchange(true, std::memory_order_acquire)) {
+            for (int tries = 0; m_taken.load(std::memory_order_relaxed);) {
+                if (++tries > kTriesBeforeYielding)
+                    std::this_thread::yield();
+            }
+        }
+    }
+    void unlock() noexcept { m_taken.store(false, std::memory_order_release); }
+
+private:
+    static constexpr int kTriesBeforeYielding = 100;
+    std::atomic<bool> m_taken{false};
+};
+
 struct Pool {
-    std::mutex mutex;
+    PoolLock lock;
     SizeClass classes[kSizeClasses];
     // Regions stay reachable for the life of the process.
     std::vector<void*> regions;
@@ -129,7 +155,7 @@ void* Allocate(std::size_t size)
     const std::size_t index = size == 0 ? 0 : (size - 1) / kGranule;
     const std::size_t blockSize = (index + 1) * kGranule;
     Pool& pool = ThePool();
-    const std::lock_guard<std::mutex> lock(pool.mutex);
+    const std::lock_guard<PoolLock> held(pool.lock);
     Chunk* chunk = ChunkWithRoom(pool, pool.classes[index], blockSize);
     ++chunk->live;
     if (FreeBlock* block = chunk->free) {
@@ -152,7 +178,7 @@ void Free(void* block, std::size_t size) noexcept
         return;
     }
     Pool& pool = ThePool();
-    const std::lock_guard<std::mutex> lock(pool.mutex);
+    const std::lock_guard<PoolLock> held(pool.lock);
     Chunk* chunk = ChunkOf(block);
     if (--chunk->live == 0) {
         // An empty chunk hands its blocks out again from the start, in
@@ -177,7 +203,7 @@ void Free(void* block, std::size_t size) noexcept
 std::size_t ChunkBytes()
 {
     Pool& pool = ThePool();
-    const std::lock_guard<std::mutex> lock(pool.mutex);
+    const std::lock_guard<PoolLock> held(pool.lock);
     return pool.chunkBytes;
 }
 

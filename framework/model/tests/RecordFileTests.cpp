@@ -12,9 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -323,4 +325,173 @@ TEST(RecordFile, TheArchiveAnswersForTheDocumentItHoldsNow)
         EXPECT_EQ(RecordDocumentOf(ar), step.expected);
     }
     ar.Close();
+}
+
+namespace {
+
+// Where the pattern first stands in the bytes.
+std::size_t Find(const Bytes& bytes, const Bytes& pattern)
+{
+    const auto at = std::search(bytes.begin(), bytes.end(), pattern.begin(), pattern.end());
+    EXPECT_NE(at, bytes.end());
+    return static_cast<std::size_t>(at - bytes.begin());
+}
+
+void Replace(Bytes& bytes, std::size_t at, std::size_t count, const Bytes& with)
+{
+    bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin() + static_cast<std::ptrdiff_t>(at + count));
+    bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), with.begin(), with.end());
+}
+
+// The small tree with an object that the tree holds once standing twice, as
+// a damaged file may have it: by its index, where the file refers to an
+// object read before. Object 2 is the load, 4 the span, 6 the span's
+// back-reference list (class 5) and 8 its entry.
+struct DamagedTree {
+    const char* fault;
+    Bytes bytes;
+};
+
+std::vector<DamagedTree> DamagedTrees()
+{
+    const Bytes sound = ExpectedTree();
+    // The load's back-references, after its value 12.5; the span's entry
+    // count, after its list's class name; the end of the entry.
+    const std::size_t loadRefs = Find(sound, {0x00, 0x00, 0x48, 0x41}) + 4;
+    const std::size_t entryCount = Find(sound, {'C', 'O', 'b', 'L', 'i', 's', 't'}) + 7;
+    const std::size_t entryEnd = Find(sound, {'R', 'e', 'f', 0x02, 0x00, 0x01, 0x00}) + 7;
+    std::vector<DamagedTree> trees;
+    const auto add = [&](const char* fault, auto change) {
+        Bytes bytes = sound;
+        change(bytes);
+        trees.push_back({fault, bytes});
+    };
+    add("the span twice in its list", [&](Bytes& b) { Replace(b, b.size() - 4, 4, {0x02, 0x00, 0x04, 0x00, 0x04, 0x00}); });
+    add("the load in the spans list too", [&](Bytes& b) { Replace(b, b.size() - 4, 4, {0x02, 0x00, 0x04, 0x00, 0x02, 0x00}); });
+    add("the load holding the span's back-reference list", [&](Bytes& b) { Replace(b, loadRefs, 2, {0x06, 0x00}); });
+    add("the load holding the span's back-reference list, empty", [&](Bytes& b) {
+        Replace(b, loadRefs, 2, {0x06, 0x00});
+        Replace(b, entryEnd - 22, 22, {}); // the entry's class tag, name and values
+        Replace(b, entryCount, 2, {0x00, 0x00});
+    });
+    add("the span's entry in a list of the load", [&](Bytes& b) {
+        Replace(b, loadRefs, 2, {0x05, 0x80, 0x01, 0x00, 0x08, 0x00});
+    });
+    add("the span's entry twice in its list", [&](Bytes& b) {
+        Replace(b, entryEnd, 0, {0x08, 0x00});
+        Replace(b, entryCount, 2, {0x02, 0x00});
+    });
+    return trees;
+}
+
+// Reads the bytes into the root as a document file does (the document
+// outlives the root's records); the cause of the archive exception it
+// threw, or none.
+int ReadTree(const Bytes& bytes, CTreeRoot& root, CTestDocument& doc)
+{
+    CMemFile in(bytes.data(), static_cast<UINT>(bytes.size()));
+    CArchive ar(&in, CArchive::load);
+    ar.m_pDocument = &doc;
+    try {
+        CQvRecordTree::Load(ar, &root);
+    } catch (CArchiveException& e) {
+        return e.m_cause;
+    }
+    return CArchiveException::none;
+}
+
+// The load points to the span, which lists the load as its one referrer.
+void ExpectSoundTree(CTreeRoot& root, const char* after)
+{
+    ASSERT_EQ(root.m_loads->GetCount(), 1) << after;
+    ASSERT_EQ(root.m_spans->GetCount(), 1) << after;
+    auto* load = static_cast<CFileLoad*>(root.m_loads->GetAt(0));
+    auto* span = static_cast<CFileSpan*>(root.m_spans->GetAt(0));
+    EXPECT_EQ(load->GetRecordPtr(kLoadSpan), span) << after;
+    EXPECT_EQ(span->m_name, "Felt 2") << after;
+    const CObList* refs = span->GetBackReferences();
+    ASSERT_NE(refs, nullptr) << after;
+    ASSERT_EQ(refs->GetCount(), 1) << after;
+    EXPECT_EQ(static_cast<const CQvRecordRef*>(refs->GetHead())->m_pRecord, load) << after;
+}
+
+// A root whose reading reads a whole tree of its own first, into another
+// root: one check of a tree runs while the reading of another goes on.
+class CNestingRoot : public CTreeRoot {
+public:
+    void Serialize(CArchive& ar) override
+    {
+        if (!ar.IsStoring()) {
+            m_nested.Initialize();
+            m_nestedCause = ReadTree(m_nestedBytes, m_nested, m_nestedDoc);
+        }
+        CTreeRoot::Serialize(ar);
+    }
+    Bytes m_nestedBytes;
+    CTestDocument m_nestedDoc;
+    CTreeRoot m_nested;
+    int m_nestedCause = -1;
+};
+
+} // namespace
+
+TEST(RecordFile, ATreeThatHoldsAnObjectTwiceIsRefusedBeforeAndAfterOtherReadings)
+{
+    const Bytes sound = ExpectedTree();
+    CTestDocument doc;
+    {
+        // A root that holds a back-reference list before it is read keeps
+        // it (the file gives the root none): each reading meets that list
+        // and the root anew.
+        CFileLoad outside;
+        CTreeRoot root;
+        root.Initialize();
+        root.AddReference(&outside, kLoadSpan);
+        for (const char* reading : {"read once", "read again", "read a third time"}) {
+            root.m_loads->RemoveAll();
+            root.m_spans->RemoveAll();
+            EXPECT_EQ(ReadTree(sound, root, doc), CArchiveException::none) << reading;
+            ExpectSoundTree(root, reading);
+            ASSERT_NE(root.GetBackReferences(), nullptr) << reading;
+            EXPECT_EQ(root.GetBackReferences()->GetCount(), 0) << reading; // its referrer is outside the tree
+        }
+    }
+    for (const DamagedTree& damaged : DamagedTrees()) {
+        SCOPED_TRACE(damaged.fault);
+        // One root read again: refused, then read whole.
+        CTreeRoot root;
+        root.Initialize();
+        EXPECT_EQ(ReadTree(damaged.bytes, root, doc), CArchiveException::badIndex);
+        EXPECT_EQ(root.m_loads->GetCount(), 0);
+        EXPECT_EQ(root.m_spans->GetCount(), 0);
+        EXPECT_EQ(ReadTree(sound, root, doc), CArchiveException::none);
+        ExpectSoundTree(root, "a sound tree after a refused one");
+
+        CTreeRoot again;
+        again.Initialize();
+        EXPECT_EQ(ReadTree(damaged.bytes, again, doc), CArchiveException::badIndex);
+        EXPECT_EQ(again.m_loads->GetCount(), 0);
+        EXPECT_EQ(ReadTree(sound, again, doc), CArchiveException::none);
+        ExpectSoundTree(again, "a sound tree after a sound one and a refused one");
+
+        // A tree read while another is read: each answers for itself.
+        for (const bool outerSound : {true, false}) {
+            for (const bool innerSound : {true, false}) {
+                CNestingRoot outer;
+                outer.Initialize();
+                outer.m_nestedBytes = innerSound ? sound : damaged.bytes;
+                const int cause = ReadTree(outerSound ? sound : damaged.bytes, outer, doc);
+                EXPECT_EQ(cause, outerSound ? CArchiveException::none : CArchiveException::badIndex);
+                EXPECT_EQ(outer.m_nestedCause, innerSound ? CArchiveException::none : CArchiveException::badIndex);
+                if (outerSound)
+                    ExpectSoundTree(outer, "a sound tree around another");
+                else
+                    EXPECT_EQ(outer.m_spans->GetCount(), 0);
+                if (innerSound)
+                    ExpectSoundTree(outer.m_nested, "a sound tree inside another");
+                else
+                    EXPECT_EQ(outer.m_nested.m_spans->GetCount(), 0);
+            }
+        }
+    }
 }
