@@ -7,6 +7,7 @@
 #include "programs/qvsoil/model/CKombGeoRec.h"
 #include "programs/qvsoil/model/CLastGeoRec.h"
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
+#include "statics/model/CKnuteQvElem.h"
 #include "statics/model/CStatikkStav.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "programs/qvsoil/model/SoilStrings.h"
@@ -339,10 +340,29 @@ bool CGeotekProblem::BuildStaticsModel()
 {
     if (!m_members || !m_nodes || !m_geometries)
         return false;
+    ReleaseCaseRecords();
     m_members->RemoveAll();
     m_nodes->RemoveAll();
     m_geometries->RemoveAll();
     return true;
+}
+
+// The records of the load cases and combinations in the nodes, members
+// and sections go in about the order the last build made them: a load
+// case's or combination's reference to the record then stands near the
+// head of its references, instead of after those of every record made
+// before it (the search for it walked them all, each a miss of the cache
+// in a large model).
+void CGeotekProblem::ReleaseCaseRecords()
+{
+    for (CKnuteQvElem* node : NodeRecords()) {
+        node->RemoveAllLoadCaseRecords();
+        node->RemoveAllCombinationRecords();
+    }
+    for (CStavQvElem* member : MemberRecords())
+        member->ClearLoadCases();
+    for (CStavQvElem* member : MemberRecords())
+        member->ClearCombinations();
 }
 
 bool CGeotekProblem::FillSelfWeightLoadCase(CLastGeoRec*)
