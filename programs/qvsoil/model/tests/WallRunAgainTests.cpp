@@ -127,6 +127,8 @@ const RunChange kRunChanges[] = {
     {"a factor of the capacity combination changed",
      [](RunWall& w) { w.capacity->GetEntries()->GetAt(1)->PutFloat(1.3f, EK_MAX_FACTOR); }},
     {"the first load case's horizontal force reversed", [](RunWall& w) { w.first->PutFloat(2.0f, LG_H); }},
+    {"the second load case's moment taken away", [](RunWall& w) { w.second->PutFloat(0.0f, LG_M); }},
+    {"the second load case's vertical force as it was", [](RunWall& w) { w.second->PutFloat(35.0f, LG_N); }},
     {"the wall made higher", [](RunWall& w) { w.wall.Set(GS_HEIGHT, 4200.0f); }},
     {"the stem made thinner at the top", [](RunWall& w) { w.wall.Set(GS_STEM_TOP, 200.0f); }},
     {"the base made wider", [](RunWall& w) { w.wall.Set(GS_BASE_WIDTH, 2600.0f); }},
