@@ -92,22 +92,63 @@ bool CGeotekProblem::CalculateCombinations()
     return ok && SplitStabilityResults();
 }
 
+namespace {
+
+// The records of a list written over from its head: the next one, or one
+// appended at the end; what stays over goes at the end.
+class ListRewrite {
+public:
+    explicit ListRewrite(CQvRecordList* list) : m_list(list), m_next(list ? list->GetHeadPosition() : nullptr) {}
+    ListRewrite(const ListRewrite&) = delete;
+    ListRewrite& operator=(const ListRewrite&) = delete;
+    ~ListRewrite()
+    {
+        if (!m_list)
+            return;
+        while (m_list->GetCount() > m_written)
+            m_list->RemoveAtIndex(m_list->GetCount() - 1);
+    }
+
+    CQvRecord* Next()
+    {
+        if (!m_list)
+            return nullptr;
+        CQvRecord* record = nullptr;
+        if (m_next) {
+            record = m_list->GetNextRecord(m_next);
+        } else {
+            const POSITION pos = m_list->AddTail(nullptr);
+            record = pos ? m_list->GetRecordAt(pos) : nullptr;
+        }
+        if (record)
+            ++m_written;
+        return record;
+    }
+
+private:
+    CQvRecordList* m_list;
+    POSITION m_next;
+    int m_written = 0;
+};
+
+} // namespace
+
+// The copies of the last calculation are written over: a copy holds
+// nothing but the fields of its result, and at every calculation as many
+// are made again as there were (each one a record made and one let go).
 bool CGeotekProblem::SplitStabilityResults()
 {
-    for (CQvRecordList* list : {m_bearing, m_stabilityChecks}) {
-        if (list)
-            list->RemoveAll();
-    }
+    ListRewrite bearing(m_bearing);
+    ListRewrite checks(m_stabilityChecks);
     for (CQvRecord* result : RecordsOf<CQvRecord>(m_stability)) {
         const auto* combination = dynamic_cast<CKombQvRec*>(result->GetRecordPtr(0));
         const int kind = combination ? combination->GetKind() : -1;
-        CQvRecordList* target = nullptr;
+        ListRewrite* target = nullptr;
         if (kind == GT_COMBINATION_BEARING && !SkipsBearingCapacity())
-            target = m_bearing;
+            target = &bearing;
         else if (kind == GT_COMBINATION_STABILITY)
-            target = m_stabilityChecks;
-        const POSITION pos = target ? target->AddTail(nullptr) : nullptr;
-        if (CQvRecord* copy = pos ? target->GetRecordAt(pos) : nullptr)
+            target = &checks;
+        if (CQvRecord* copy = target ? target->Next() : nullptr)
             copy->CopyFieldsFrom(result, -1, true);
     }
     return true;

@@ -127,6 +127,7 @@ const RunChange kRunChanges[] = {
     {"a factor of the capacity combination changed",
      [](RunWall& w) { w.capacity->GetEntries()->GetAt(1)->PutFloat(1.3f, EK_MAX_FACTOR); }},
     {"the first load case's horizontal force reversed", [](RunWall& w) { w.first->PutFloat(2.0f, LG_H); }},
+    {"the bearing combination removed", [](RunWall& w) { w.wall.Wall()->GetCombinations()->RemoveAtIndex(1); }},
     {"the second load case's moment taken away", [](RunWall& w) { w.second->PutFloat(0.0f, LG_M); }},
     {"the second load case's vertical force as it was", [](RunWall& w) { w.second->PutFloat(35.0f, LG_N); }},
     {"the wall made higher", [](RunWall& w) { w.wall.Set(GS_HEIGHT, 4200.0f); }},
