@@ -57,6 +57,19 @@ public:
     // The calculated load cases (1029), then the own calculated cases
     // (1030) of every combination, in the order of the combinations.
     std::vector<CLastQvRec*> GetAllCalculatedCases() const;
+    // The same cases one by one, without a list of them while they are
+    // held.
+    template <class Visit>
+    void ForEachCalculatedCase(Visit&& visit) const
+    {
+        if (m_heldCases) {
+            for (CLastQvRec* loadCase : *m_heldCases)
+                visit(loadCase);
+            return;
+        }
+        for (CLastQvRec* loadCase : GetAllCalculatedCases())
+            visit(loadCase);
+    }
     // While it lives, the calculated cases are the ones of its start: a
     // rebuild of the bar model adds no case, and every member and section
     // it makes asks for all of them.
