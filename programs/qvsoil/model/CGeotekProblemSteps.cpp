@@ -2,7 +2,6 @@
 // and the defaults of the steps the models fill in.
 #include "programs/qvsoil/model/CGeotekProblem.h"
 
-#include "framework/model/QvChangeFlags.h"
 #include "programs/qvsoil/model/CBMatGeotRec.h"
 #include "programs/qvsoil/model/CGeotekBerRec.h"
 #include "programs/qvsoil/model/CKombGeoRec.h"
@@ -15,7 +14,6 @@
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/CQvTverrElem.h"
 #include "statics/model/RecordsOf.h"
-#include "statics/model/StaticsListTypes.h"
 
 #include <cmath>
 #include <vector>
@@ -390,87 +388,22 @@ bool CGeotekProblem::BuildStaticsModel()
     return true;
 }
 
-namespace {
-
-// Lists emptied side by side: a record from the head of each in turn, each
-// list told of its removals at its end as one batch, as RemoveAll tells
-// it. A record that refuses its removal ends the turns of its list.
-void EmptySideBySide(const std::vector<CQvRecordList*>& lists)
-{
-    struct Progress {
-        CQvRecordList* list;
-        int formerCount;
-        bool refused;
-    };
-    std::vector<Progress> progress;
-    for (CQvRecordList* list : lists) {
-        if (list && list->GetCount() > 0)
-            progress.push_back({list, list->GetCount(), false});
-    }
-    for (bool any = true; any;) {
-        any = false;
-        for (Progress& p : progress) {
-            if (p.refused || p.list->GetCount() == 0)
-                continue;
-            const UINT flags = p.list->GetCount() >= 2 ? QV_CHANGE_MORE_FOLLOW : 0;
-            p.refused = !p.list->RemoveRecordAt(p.list->GetHeadPosition(), 0, flags, nullptr);
-            any = true;
-        }
-    }
-    for (const Progress& p : progress) {
-        const int removed = p.formerCount - p.list->GetCount();
-        if (removed > 0)
-            p.list->OnRecordRemoved(0, p.refused ? removed : p.formerCount, 0, nullptr);
-    }
-}
-
-CQvRecordList* ChildListOf(CQvRecord* record, int typeId)
-{
-    CQvRecordList** slot = record ? record->GetChildList(typeId) : nullptr;
-    return slot ? *slot : nullptr;
-}
-
-} // namespace
-
 // The records of the load cases and combinations in the nodes, members
-// and sections go case by case, from every list at once, in about the
-// order the last build made them: a load case's or combination's
-// references to them stand at the head of its references, and it is let
-// go of by all its records while it is at hand, instead of once per list
-// (each time a miss of the cache in a large model). What else the lists
-// hold goes as ever.
+// and sections go in about the order the last build made them: a load
+// case's or combination's reference to the record then stands near the
+// head of its references, instead of after those of every record made
+// before it (the search for it walked them all, each a miss of the cache
+// in a large model).
 void CGeotekProblem::ReleaseCaseRecords()
 {
-    const std::vector<CKnuteQvElem*> nodes = NodeRecords();
-    const std::vector<CStavQvElem*> members = MemberRecords();
-    std::vector<CQvRecordList*> lists;
-    for (CKnuteQvElem* node : nodes) {
-        for (const CKnuteQvElem::ResultLists& results : node->GetResultLists())
-            lists.push_back(results.loadCases);
-    }
-    for (CStavQvElem* member : members)
-        lists.push_back(member->GetEndForces());
-    for (CStavQvElem* member : members) {
-        for (CQvRecord* station : RecordsOf<CQvRecord>(member->GetStations()))
-            lists.push_back(ChildListOf(station, ST_LIST_LOAD_CASE_SECTIONS));
-    }
-    for (CKnuteQvElem* node : nodes) {
-        for (const CKnuteQvElem::ResultLists& results : node->GetResultLists())
-            lists.push_back(results.combinations);
-    }
-    for (CStavQvElem* member : members) {
-        for (CQvRecord* station : RecordsOf<CQvRecord>(member->GetStations()))
-            lists.push_back(ChildListOf(station, ST_LIST_COMBINATION_SECTIONS));
-    }
-    EmptySideBySide(lists);
-    for (CKnuteQvElem* node : nodes) {
+    for (CKnuteQvElem* node : NodeRecords()) {
         node->RemoveAllLoadCaseRecords();
         node->RemoveAllCombinationRecords();
     }
-    for (CStavQvElem* member : members) {
+    for (CStavQvElem* member : MemberRecords())
         member->ClearLoadCases();
+    for (CStavQvElem* member : MemberRecords())
         member->ClearCombinations();
-    }
 }
 
 bool CGeotekProblem::FillSelfWeightLoadCase(CLastGeoRec*)
