@@ -133,9 +133,8 @@ private:
 
 } // namespace
 
-// The copies of the last calculation are written over: a copy holds
-// nothing but the fields of its result, and at every calculation as many
-// are made again as there were (each one a record made and one let go).
+// The copies of the last calculation are written over rather than let go
+// and made again: a copy holds nothing but the fields of its result.
 bool CGeotekProblem::SplitStabilityResults()
 {
     ListRewrite bearing(m_bearing);
