@@ -46,8 +46,7 @@ void CAAStavGeo::OnInitialize(CQvRecord* record, bool loading)
     const CGeotekProblem* problem = run ? run->GetProblem() : nullptr;
     if (!problem)
         return;
-    for (CLastQvRec* loadCase : problem->GetAllCalculatedCases())
-        member->AddLoadCase(loadCase, -1);
+    problem->ForEachCalculatedCase([member](CLastQvRec* loadCase) { member->AddLoadCase(loadCase, -1); });
 }
 
 CQvRecord* CAAStavGeo::CreateChild(int typeId, int, int)

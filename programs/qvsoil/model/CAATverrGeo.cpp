@@ -39,8 +39,7 @@ void CAATverrGeo::OnInitialize(CQvRecord* record, bool loading)
     const CGeotekProblem* problem = run ? run->GetProblem() : nullptr;
     if (!problem)
         return;
-    for (CLastQvRec* loadCase : problem->GetAllCalculatedCases())
-        section->AddLoadCaseResult(loadCase, -1);
+    problem->ForEachCalculatedCase([section](CLastQvRec* loadCase) { section->AddLoadCaseResult(loadCase, -1); });
 }
 
 namespace {

@@ -49,6 +49,7 @@ constexpr float kTiny = 1e-19f;
 
 bool CGFundProblem::BuildStaticsModel()
 {
+    const CalculatedCasesHeld held(*this);
     if (!CGeotekProblem::BuildStaticsModel() || !ResetNodes(6) || !ResetMembers(6))
         return false;
     const FootingGeometry g = GetGeometry();

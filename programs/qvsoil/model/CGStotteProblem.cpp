@@ -127,6 +127,7 @@ CQvRecord* CGStotteProblem::CreateModelChild(int typeId, int kind)
 
 bool CGStotteProblem::BuildStaticsModel()
 {
+    const CalculatedCasesHeld held(*this);
     if (!CGeotekProblem::BuildStaticsModel() || !ResetNodes(4) || !ResetMembers(3))
         return false;
     const WallGeometry g = GetGeometry();

@@ -188,6 +188,7 @@ bool CGStripeProblem::CheckInput()
 
 bool CGStripeProblem::BuildStaticsModel()
 {
+    const CalculatedCasesHeld held(*this);
     // A footing at the ground (D = 0) has no wall stub below the ground:
     // the wall's loads act on the footing at the wall axis.
     const StripGeometry g = GetGeometry();

@@ -177,12 +177,25 @@ CBMatGeotRec* CGeotekProblem::GetMaterial() const
 
 std::vector<CLastQvRec*> CGeotekProblem::GetAllCalculatedCases() const
 {
+    if (m_heldCases)
+        return *m_heldCases;
     std::vector<CLastQvRec*> cases = RecordsOf<CLastQvRec>(m_calculatedCases);
     for (const CKombGeoRec* combination : RecordsOf<CKombGeoRec>(m_combinations)) {
         const std::vector<CLastQvRec*> own = RecordsOf<CLastQvRec>(combination->GetCalculatedCases());
         cases.insert(cases.end(), own.begin(), own.end());
     }
     return cases;
+}
+
+CGeotekProblem::CalculatedCasesHeld::CalculatedCasesHeld(CGeotekProblem& problem)
+    : m_problem(problem), m_cases(problem.GetAllCalculatedCases()), m_previous(problem.m_heldCases)
+{
+    m_problem.m_heldCases = &m_cases;
+}
+
+CGeotekProblem::CalculatedCasesHeld::~CalculatedCasesHeld()
+{
+    m_problem.m_heldCases = m_previous;
 }
 
 CKnuteQvElem* CGeotekProblem::GetNode(int index) const

@@ -57,6 +57,34 @@ public:
     // The calculated load cases (1029), then the own calculated cases
     // (1030) of every combination, in the order of the combinations.
     std::vector<CLastQvRec*> GetAllCalculatedCases() const;
+    // The same cases one by one, without a list of them while they are
+    // held.
+    template <class Visit>
+    void ForEachCalculatedCase(Visit&& visit) const
+    {
+        if (m_heldCases) {
+            for (CLastQvRec* loadCase : *m_heldCases)
+                visit(loadCase);
+            return;
+        }
+        for (CLastQvRec* loadCase : GetAllCalculatedCases())
+            visit(loadCase);
+    }
+    // While it lives, the calculated cases are the ones of its start: a
+    // rebuild of the bar model adds no case, and every member and section
+    // it makes asks for all of them.
+    class CalculatedCasesHeld {
+    public:
+        explicit CalculatedCasesHeld(CGeotekProblem& problem);
+        ~CalculatedCasesHeld();
+        CalculatedCasesHeld(const CalculatedCasesHeld&) = delete;
+        CalculatedCasesHeld& operator=(const CalculatedCasesHeld&) = delete;
+
+    private:
+        CGeotekProblem& m_problem;
+        std::vector<CLastQvRec*> m_cases;
+        const std::vector<CLastQvRec*>* m_previous;
+    };
 
     // Warnings of a calculation run: only the first is shown. Messages with
     // ids below 3420 are errors, shown every time.
@@ -195,6 +223,9 @@ protected:
     void MakeOwnList(int typeId);
     std::vector<CStavQvElem*> MemberRecords() const;
     std::vector<CKnuteQvElem*> NodeRecords() const;
+    // Empties the nodes', members' and sections' lists of records of load
+    // cases and combinations, before the bar model is made again.
+    void ReleaseCaseRecords();
     // The first message of the two lists, in the model's order; the
     // messages shown as errors.
     int ShowError(UINT messageId);
@@ -202,6 +233,7 @@ protected:
     int m_nModelKind = -1; // the kind of the model's class
     int m_kind = -1;
     bool m_bWarningShown = false; // not stored
+    const std::vector<CLastQvRec*>* m_heldCases = nullptr; // not stored
 
     CQvRecordList* m_materials = nullptr;       // 114
     CQvRecordList* m_members = nullptr;         // 111

@@ -7,6 +7,7 @@
 #include "programs/qvsoil/model/CKombGeoRec.h"
 #include "programs/qvsoil/model/CLastGeoRec.h"
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
+#include "statics/model/CKnuteQvElem.h"
 #include "statics/model/CStatikkStav.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "programs/qvsoil/model/SoilStrings.h"
@@ -91,22 +92,62 @@ bool CGeotekProblem::CalculateCombinations()
     return ok && SplitStabilityResults();
 }
 
+namespace {
+
+// The records of a list written over from its head: the next one, or one
+// appended at the end; what stays over goes at the end.
+class ListRewrite {
+public:
+    explicit ListRewrite(CQvRecordList* list) : m_list(list), m_next(list ? list->GetHeadPosition() : nullptr) {}
+    ListRewrite(const ListRewrite&) = delete;
+    ListRewrite& operator=(const ListRewrite&) = delete;
+    ~ListRewrite()
+    {
+        if (!m_list)
+            return;
+        while (m_list->GetCount() > m_written)
+            m_list->RemoveAtIndex(m_list->GetCount() - 1);
+    }
+
+    CQvRecord* Next()
+    {
+        if (!m_list)
+            return nullptr;
+        CQvRecord* record = nullptr;
+        if (m_next) {
+            record = m_list->GetNextRecord(m_next);
+        } else {
+            const POSITION pos = m_list->AddTail(nullptr);
+            record = pos ? m_list->GetRecordAt(pos) : nullptr;
+        }
+        if (record)
+            ++m_written;
+        return record;
+    }
+
+private:
+    CQvRecordList* m_list;
+    POSITION m_next;
+    int m_written = 0;
+};
+
+} // namespace
+
+// The copies of the last calculation are written over rather than let go
+// and made again: a copy holds nothing but the fields of its result.
 bool CGeotekProblem::SplitStabilityResults()
 {
-    for (CQvRecordList* list : {m_bearing, m_stabilityChecks}) {
-        if (list)
-            list->RemoveAll();
-    }
+    ListRewrite bearing(m_bearing);
+    ListRewrite checks(m_stabilityChecks);
     for (CQvRecord* result : RecordsOf<CQvRecord>(m_stability)) {
         const auto* combination = dynamic_cast<CKombQvRec*>(result->GetRecordPtr(0));
         const int kind = combination ? combination->GetKind() : -1;
-        CQvRecordList* target = nullptr;
+        ListRewrite* target = nullptr;
         if (kind == GT_COMBINATION_BEARING && !SkipsBearingCapacity())
-            target = m_bearing;
+            target = &bearing;
         else if (kind == GT_COMBINATION_STABILITY)
-            target = m_stabilityChecks;
-        const POSITION pos = target ? target->AddTail(nullptr) : nullptr;
-        if (CQvRecord* copy = pos ? target->GetRecordAt(pos) : nullptr)
+            target = &checks;
+        if (CQvRecord* copy = target ? target->Next() : nullptr)
             copy->CopyFieldsFrom(result, -1, true);
     }
     return true;
@@ -339,10 +380,29 @@ bool CGeotekProblem::BuildStaticsModel()
 {
     if (!m_members || !m_nodes || !m_geometries)
         return false;
+    ReleaseCaseRecords();
     m_members->RemoveAll();
     m_nodes->RemoveAll();
     m_geometries->RemoveAll();
     return true;
+}
+
+// The records of the load cases and combinations in the nodes, members
+// and sections go in about the order the last build made them: a load
+// case's or combination's reference to the record then stands near the
+// head of its references, instead of after those of every record made
+// before it (the search for it walked them all, each a miss of the cache
+// in a large model).
+void CGeotekProblem::ReleaseCaseRecords()
+{
+    for (CKnuteQvElem* node : NodeRecords()) {
+        node->RemoveAllLoadCaseRecords();
+        node->RemoveAllCombinationRecords();
+    }
+    for (CStavQvElem* member : MemberRecords())
+        member->ClearLoadCases();
+    for (CStavQvElem* member : MemberRecords())
+        member->ClearCombinations();
 }
 
 bool CGeotekProblem::FillSelfWeightLoadCase(CLastGeoRec*)

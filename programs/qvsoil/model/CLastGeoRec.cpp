@@ -16,7 +16,9 @@
 #include "statics/model/CTekKjoringRec.h"
 #include "statics/model/RecordsOf.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 IMPLEMENT_SERIAL(CLastGeoRec, CLastQvRec, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_FIELD_MAP(CLastGeoRec)
@@ -152,20 +154,52 @@ bool CLastGeoRec::CalcStateCovers(int, int, int state) const
 
 // Single loads.
 
+namespace {
+
+// The load as a single load keeps it; false when it carries nothing.
+bool Normalize(CLastGeoRec::PlannedLoad& load)
+{
+    if (std::fabs(load.q1) < kNothing) {
+        if (load.kind != GT_LOAD_TRAPEZOID || std::fabs(load.q2) < kNothing)
+            return false;
+    } else if (load.kind != GT_LOAD_TRAPEZOID) {
+        load.x2 = 0.0f;
+        load.q2 = 0.0f;
+    }
+    if (load.kind == GT_LOAD_UNIFORM)
+        load.x1 = 0.0f;
+    return true;
+}
+
+bool SameBits(float a, float b)
+{
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+// The record holds in every field but its member's what the planned load
+// gives a new one, and nothing besides (a new load's factors are 1).
+bool Holds(const CEnkLastGeoRec* load, const CLastGeoRec::PlannedLoad& planned)
+{
+    return load && load->GetInt(EL_TYPE) == planned.kind && load->GetInt(EL_VALUE_2) == planned.direction &&
+           load->GetInt(EL_VALUE_3) == planned.axes &&
+           SameBits(load->GetFloat(EL_X1), planned.x1) && SameBits(load->GetFloat(EL_LENGTH), planned.x2) &&
+           SameBits(load->GetFloat(EL_Q1), planned.q1) && SameBits(load->GetFloat(EL_Q2), planned.q2) &&
+           load->GetFirstFactor() == 1.0 && load->GetSecondFactor() == 1.0;
+}
+
+} // namespace
+
 CEnkLastGeoRec* CLastGeoRec::AddLoad(int kind, CQvRecord* member, int direction, int axes, float x1, float x2,
                                      float q1, float q2)
 {
     if (!m_loads)
         return nullptr;
-    if (std::fabs(q1) < kNothing) {
-        if (kind != GT_LOAD_TRAPEZOID || std::fabs(q2) < kNothing)
-            return nullptr;
-    } else if (kind != GT_LOAD_TRAPEZOID) {
-        x2 = 0.0f;
-        q2 = 0.0f;
-    }
-    if (kind == GT_LOAD_UNIFORM)
-        x1 = 0.0f;
+    PlannedLoad planned{kind, direction, axes, x1, x2, q1, q2};
+    if (!Normalize(planned))
+        return nullptr;
+    x1 = planned.x1;
+    x2 = planned.x2;
+    q2 = planned.q2;
     const POSITION pos = m_loads->AddTail(nullptr);
     CQvRecord* added = pos ? m_loads->GetRecordAt(pos) : nullptr;
     if (!added)
@@ -184,6 +218,32 @@ CEnkLastGeoRec* CLastGeoRec::AddLoad(int kind, CQvRecord* member, int direction,
     load->PutFloat(q1, EL_Q1);
     load->PutFloat(q2, EL_Q2);
     return load;
+}
+
+void CLastGeoRec::SetLoads(CQvRecord* member, std::span<const PlannedLoad> loads)
+{
+    if (!m_loads)
+        return;
+    std::vector<PlannedLoad> wanted;
+    for (PlannedLoad load : loads) {
+        if (Normalize(load))
+            wanted.push_back(load);
+    }
+    std::vector<CEnkLastGeoRec*> held = SingleLoads();
+    bool same = held.size() == wanted.size() && static_cast<int>(held.size()) == m_loads->GetCount();
+    for (size_t i = 0; same && i < wanted.size(); ++i)
+        same = Holds(held[i], wanted[i]);
+    if (same) {
+        // A bar model made again gave the loads a new member.
+        for (CEnkLastGeoRec* load : held) {
+            if (load->GetRecordPtr(EL_SPAN) != member)
+                load->PutRecordPtr(member, EL_SPAN);
+        }
+        return;
+    }
+    m_loads->RemoveAll();
+    for (const PlannedLoad& load : wanted)
+        AddLoad(load.kind, member, load.direction, load.axes, load.x1, load.x2, load.q1, load.q2);
 }
 
 void CLastGeoRec::RemoveLoads()

@@ -9,6 +9,8 @@
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "statics/model/CLastQvRec.h"
 
+#include <span>
+
 class CEnkLastGeoRec;
 class CKnuteQvElem;
 class CStavQvElem;
@@ -60,6 +62,17 @@ public:
     // and no q2; a uniform load starts at 0.
     CEnkLastGeoRec* AddLoad(int kind, CQvRecord* member, int direction, int axes, float x1, float x2, float q1,
                             float q2);
+    // A single load as AddLoad takes it.
+    struct PlannedLoad {
+        int kind;
+        int direction;
+        int axes;
+        float x1, x2, q1, q2;
+    };
+    // Makes list 118 what AddLoad makes of the loads one after the other
+    // on the member in an empty list. Loads that are already those, value
+    // for value, stay as they are: nothing is removed and made again.
+    void SetLoads(CQvRecord* member, std::span<const PlannedLoad> loads);
     // Empties list 118.
     void RemoveLoads();
     // Sums the moments of the single loads about node a (and b) and, with

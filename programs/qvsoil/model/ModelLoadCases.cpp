@@ -68,11 +68,13 @@ void CLastStripeRec::CreateLoads(CStavQvElem* member, CKnuteQvElem* a, CKnuteQvE
 
 void CLastGeoRec::CreateResultantLoads(CStavQvElem* member, CKnuteQvElem* a, CKnuteQvElem* b, float position)
 {
-    if (m_loads)
-        m_loads->RemoveAll();
-    AddLoad(GT_LOAD_POINT, member, GT_DIRECTION_Y, GT_AXES_GLOBAL, position, 0.0f, -m_n, 0.0f);
-    AddLoad(GT_LOAD_POINT, member, GT_DIRECTION_X, GT_AXES_GLOBAL, position, 0.0f, m_h, 0.0f);
-    AddLoad(GT_LOAD_MOMENT, member, GT_DIRECTION_Z, GT_AXES_GLOBAL, position, 0.0f, m_m, 0.0f);
+    // Calculated again with the same resultants, the loads stay.
+    const PlannedLoad loads[] = {
+        {GT_LOAD_POINT, GT_DIRECTION_Y, GT_AXES_GLOBAL, position, 0.0f, -m_n, 0.0f},
+        {GT_LOAD_POINT, GT_DIRECTION_X, GT_AXES_GLOBAL, position, 0.0f, m_h, 0.0f},
+        {GT_LOAD_MOMENT, GT_DIRECTION_Z, GT_AXES_GLOBAL, position, 0.0f, m_m, 0.0f},
+    };
+    SetLoads(member, loads);
     SumMoments(a, b, true, false);
 }
 
