@@ -154,28 +154,32 @@ unsigned CQvRecordTree::NewCheckNumber()
     return check;
 }
 
+namespace {
+
+// Sets the mark to the check's number; false when it had it already.
+bool MarkOnce(unsigned& mark, unsigned check)
+{
+    if (mark == check)
+        return false;
+    mark = check;
+    return true;
+}
+
+} // namespace
+
 bool CQvRecordTree::Mark(CQvRecord* record, unsigned check)
 {
-    if (record->m_nTreeMark == check)
-        return false;
-    record->m_nTreeMark = check;
-    return true;
+    return MarkOnce(record->m_nTreeMark, check);
 }
 
 bool CQvRecordTree::Mark(CObList* refs, unsigned check)
 {
-    if (refs->m_nWalkMark == check)
-        return false;
-    refs->m_nWalkMark = check;
-    return true;
+    return MarkOnce(refs->m_nWalkMark, check);
 }
 
 bool CQvRecordTree::Mark(CQvRecordRef* ref, unsigned check)
 {
-    if (ref->m_nTreeMark == check)
-        return false;
-    ref->m_nTreeMark = check;
-    return true;
+    return MarkOnce(ref->m_nTreeMark, check);
 }
 
 bool CQvRecordTree::IsReached(const CQvRecord* record, unsigned check)
