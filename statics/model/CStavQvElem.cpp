@@ -21,6 +21,7 @@
 #include "statics/model/CTekKjoringRec.h"
 #include "statics/model/LoadCaseResultTable.h"
 #include "statics/model/RecordCast.h"
+#include "statics/model/RecordDefaults.h"
 #include "statics/model/StaticsFieldRules.h"
 #include "statics/model/StaticsLinks.h"
 #include "statics/model/StaticsListTypes.h"
@@ -371,8 +372,9 @@ bool KeepStations(CStavQvElem& bar, const std::vector<StationPlace>& plan)
     if (!run)
         return false;
     const StationResultLinks links = StationResultLinksOf(*run);
+    RecordDefaults defaults;
     for (CQvTverrElem* station : stations) {
-        if (station->GetRunRecord() != run || !StartResultsAgain(*station, links))
+        if (station->GetRunRecord() != run || !StartResultsAgain(*station, links, defaults))
             return false;
     }
     // The document learns of it as of new stations.

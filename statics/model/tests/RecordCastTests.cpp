@@ -1,7 +1,10 @@
 // A record told as a class with the answer for its own class kept: every
-// answer is dynamic_cast's, whatever classes came before, in whatever order.
+// answer is dynamic_cast's, whatever classes came before, in whatever order,
+// for a class of records and for an interface reached by a cross-cast (the
+// combination and envelope results, which lie behind the record's own base).
 #include "statics/model/CKnuteOpplKBElem.h"
 #include "statics/model/CKnuteQvElem.h"
+#include "statics/model/CQvCombinationResult.h"
 #include "statics/model/CQvTverrElem.h"
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/CTExtrKBSnittRec.h"
@@ -68,5 +71,5 @@ TEST(RecordCast, EveryAnswerIsDynamicCastsWhateverCameBefore)
     const MixedRecords records;
     ExpectDynamicCastsAnswersFor<CQvRecord, CQvElemData, CKnuteQvElem, CKnuteOpplElem, CKnuteOpplKBElem, CQvTverrElem,
                                  CTLastSnittRec, CTLastKBSnittRec, CTKombSnittRec, CTKombKBSnittRec, CTExtrKBSnittRec,
-                                 CStavQvElem>(records.walk);
+                                 CStavQvElem, CQvCombinationResult, CQvEnvelopeResult>(records.walk);
 }
