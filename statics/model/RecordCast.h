@@ -39,7 +39,8 @@ public:
             return nullptr;
         // The record's own class was found to be a T: the downcast holds, and
         // a cross-cast finds the interface where it lies in every object of
-        // that class.
+        // that class (the record classes have no virtual bases, so that
+        // place is the same while an object is built or destroyed).
         if constexpr (kRecordClass)
             return static_cast<T*>(record);
         else
