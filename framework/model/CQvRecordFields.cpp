@@ -157,11 +157,20 @@ void CQvRecord::PutFloat(float value, int fieldId)
 
 void CQvRecord::PutFloats(const float* values, int firstFieldId, int count)
 {
+    // The fields' descriptors are looked up once for the store and the
+    // tracking after it (a result record stores up to about 20 at a time).
+    constexpr int kFieldsKept = 32;
+    const CQvColInfo* fields[kFieldsKept];
+    const auto fieldAt = [&](int i) {
+        return i < kFieldsKept ? fields[i] : ColInfoOfType(firstFieldId + i, QV_TYPE_FLOAT);
+    };
     const bool recording = IsRecordingUndo();
     bool stored = false;
     for (int i = 0; i < count; ++i) {
         const int fieldId = firstFieldId + i;
         const CQvColInfo* info = ColInfoOfType(fieldId, QV_TYPE_FLOAT);
+        if (i < kFieldsKept)
+            fields[i] = info;
         if (!info)
             continue;
         auto& member = *static_cast<float*>(FieldAddress(info));
@@ -176,9 +185,16 @@ void CQvRecord::PutFloats(const float* values, int firstFieldId, int count)
     CheckCalcCancel();
     if (!GetChangeTracking() || !m_pDocument)
         return;
+    // What TrackStoredField does for each field, the modified flag set once
+    // for the fields in a row that keep the calculation state.
+    m_pDocument->SetModifiedFlag(true);
+    const bool keepsCalcState = (GetRecordInfo()->GetRecordInfoFlags() & QV_INFO_KEEPS_CALC_STATE) != 0;
     for (int i = 0; i < count; ++i) {
-        if (ColInfoOfType(firstFieldId + i, QV_TYPE_FLOAT))
-            TrackStoredField(firstFieldId + i);
+        const CQvColInfo* info = fieldAt(i);
+        if (!info || info->GetCalcMask() != 0 || keepsCalcState)
+            continue;
+        m_pDocument->KeepCalcState(GetKeptCalcState(firstFieldId + i));
+        m_pDocument->SetModifiedFlag(true);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "statics/model/CKnutKForskyKBRec.h"
 
 #include "statics/model/CKnutLForskyKBRec.h"
+#include "statics/model/RecordCast.h"
 #include "statics/model/ResultSets.h"
 #include "statics/model/StaticsFieldMasks.h"
 
@@ -31,7 +32,7 @@ constexpr ResultSetPair kSecondSets{5, 7, 2};
 // second.
 bool LoadCaseValues(CQvRecord* record, double factor, double firstLed[2], double secondLed[2])
 {
-    auto* loadCase = dynamic_cast<CKnutLForskyKBRec*>(record);
+    auto* loadCase = RecordCast<CKnutLForskyKBRec>(record);
     if (!loadCase)
         return false;
     firstLed[0] = secondLed[1] = loadCase->GetValue(1) * factor;
@@ -93,7 +94,7 @@ bool CKnutKForskyKBRec::AddEntryTo(float* working, CQvRecord* loadCaseRecord, CE
 
 bool CKnutKForskyKBRec::AddSpanwiseTo(float* working, CQvRecord* generatedRecord, CEnkKombQvRec* entry)
 {
-    auto* generated = dynamic_cast<CKnutKForskyKBRec*>(generatedRecord);
+    auto* generated = RecordCast<CKnutKForskyKBRec>(generatedRecord);
     if (!generated || !entry)
         return false;
     double fmax = 0.0, fmin = 0.0;

@@ -4,6 +4,7 @@
 #include "statics/model/COpplKKreftRec.h"
 #include "statics/model/COpplLKreftRec.h"
 #include "statics/model/CLastQvRec.h"
+#include "statics/model/RecordCast.h"
 #include "statics/model/StaticsLinks.h"
 #include "statics/model/StaticsListTypes.h"
 
@@ -66,7 +67,7 @@ std::vector<CKnuteQvElem::ResultLists> CKnuteOpplElem::GetResultLists() const
 
 void CKnuteOpplElem::ResetLoadCaseSupportForces(CLastQvRec* loadCase)
 {
-    if (auto* record = dynamic_cast<COpplLKreftRec*>(FindLinkedRecord(m_caseSupports, loadCase)))
+    if (auto* record = RecordCast<COpplLKreftRec>(FindLinkedRecord(m_caseSupports, loadCase)))
         record->Reset();
 }
 

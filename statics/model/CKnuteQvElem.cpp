@@ -7,6 +7,7 @@
 #include "statics/model/CLastQvRec.h"
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/CTekKjoringRec.h"
+#include "statics/model/RecordCast.h"
 #include "statics/model/StaticsFieldRules.h"
 #include "statics/model/StaticsLinks.h"
 #include "statics/model/StaticsListTypes.h"
@@ -19,7 +20,7 @@ namespace {
 // A result record's part in a combination's evaluation.
 CQvCombinationResult* CombinationResult(CQvRecordList* list, CQvRecord* combination)
 {
-    return dynamic_cast<CQvCombinationResult*>(FindLinkedRecord(list, combination));
+    return RecordCast<CQvCombinationResult>(FindLinkedRecord(list, combination));
 }
 
 // Runs the operation on each kind of result in order; 1 only when every
@@ -197,7 +198,7 @@ void CKnuteQvElem::RemoveAllCombinationRecords()
 
 void CKnuteQvElem::ResetLoadCase(CLastQvRec* loadCase)
 {
-    if (auto* record = dynamic_cast<CKnutLForskyRec*>(FindLinkedRecord(m_caseRotations, loadCase)))
+    if (auto* record = RecordCast<CKnutLForskyRec>(FindLinkedRecord(m_caseRotations, loadCase)))
         record->Reset();
 }
 
@@ -206,7 +207,7 @@ int CKnuteQvElem::ResetCombination(CKombQvRec* combination, int index)
     return ForAll(GetResultLists(), [&](const ResultLists& lists) {
         CQvRecord* record = index < 0 ? FindLinkedRecord(lists.combinations, combination)
                                       : lists.envelopes->GetAt(index);
-        auto* result = dynamic_cast<CQvCombinationResult*>(record);
+        auto* result = RecordCast<CQvCombinationResult>(record);
         if (!result)
             return 0;
         result->Reset();
@@ -262,7 +263,7 @@ int CKnuteQvElem::AddCombinationTerms(const LinkTarget& target, const std::vecto
         loadCases.push_back(term.generated.record ? LinkTarget{} : term.loadCase);
     std::vector<CQvCombinationTerm> added(terms.size());
     return ForAll(GetResultLists(), [&](const ResultLists& lists) {
-        auto* result = dynamic_cast<CQvCombinationResult*>(FindLinkedRecord(lists.combinations, target));
+        auto* result = RecordCast<CQvCombinationResult>(FindLinkedRecord(lists.combinations, target));
         if (!result)
             return 0;
         ForEachLinkedRecord(lists.loadCases, loadCases, [&](size_t i, CQvRecord* record) {
@@ -281,7 +282,7 @@ int CKnuteQvElem::AddCombinationTerms(const LinkTarget& target, const std::vecto
 int CKnuteQvElem::GatherEnvelope(int index, CKombQvRec* combination)
 {
     return ForAll(GetResultLists(), [&](const ResultLists& lists) {
-        auto* envelope = dynamic_cast<CQvEnvelopeResult*>(lists.envelopes->GetAt(index));
+        auto* envelope = RecordCast<CQvEnvelopeResult>(lists.envelopes->GetAt(index));
         CQvRecord* gathered = FindLinkedRecord(lists.combinations, combination);
         return envelope && gathered ? envelope->GatherEnvelope(gathered) : 0;
     });

@@ -4,6 +4,7 @@
 #include "platform/base/CArchive.h"
 #include "platform/base/MessageBox.h"
 #include "statics/model/CLastKBInfo.h"
+#include "statics/model/RecordCast.h"
 #include "statics/model/StaticsClipboard.h"
 #include "statics/model/CEnkLastQvRec.h"
 #include "statics/model/CKnuteOpplElem.h"
@@ -146,8 +147,8 @@ namespace {
 // load case.
 void AddEndRow(CKnuteQvElem* node, CLastQvRec* loadCase, const CQvMatrise& endForces, int row)
 {
-    auto* supported = dynamic_cast<CKnuteOpplElem*>(node);
-    auto* record = supported ? dynamic_cast<COpplLKreftRec*>(supported->GetLoadCaseSupportForces(loadCase)) : nullptr;
+    auto* supported = RecordCast<CKnuteOpplElem>(node);
+    auto* record = supported ? RecordCast<COpplLKreftRec>(supported->GetLoadCaseSupportForces(loadCase)) : nullptr;
     if (!record)
         return;
     const double values[3] = {endForces.At(row, 0), endForces.At(row, 1), endForces.At(row, 2)};
@@ -164,7 +165,7 @@ int CLastKBRec::AddBarEndForcesToNodes()
     if (!spans)
         return 1;
     for (POSITION pos = spans->GetHeadPosition(); pos;) {
-        auto* span = dynamic_cast<CStavQvElem*>(spans->GetNextRecord(pos));
+        auto* span = RecordCast<CStavQvElem>(spans->GetNextRecord(pos));
         float length = 0.0f;
         int codes = 0;
         CQvEndKreftRec* record = span ? span->GetLoadCaseRecord(length, codes, this) : nullptr;

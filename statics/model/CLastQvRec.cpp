@@ -5,6 +5,7 @@
 #include "statics/model/CQvTverrElem.h"
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/CTekKjoringRec.h"
+#include "statics/model/RecordCast.h"
 #include "statics/model/StaticsLinks.h"
 #include "statics/model/StaticsListTypes.h"
 
@@ -116,11 +117,11 @@ std::vector<CEnkLastQvRec*> CLastQvRec::CollectLoadParts()
         return parts;
     std::vector<CEnkLastQvRec*> loads;
     for (POSITION pos = m_loads->GetHeadPosition(); pos;) {
-        if (auto* load = dynamic_cast<CEnkLastQvRec*>(m_loads->GetNextRecord(pos)))
+        if (auto* load = RecordCast<CEnkLastQvRec>(m_loads->GetNextRecord(pos)))
             loads.push_back(load);
     }
     for (CEnkLastQvRec* load : loads) {
-        auto* span = dynamic_cast<CStavQvElem*>(load->GetSpan());
+        auto* span = RecordCast<CStavQvElem>(load->GetSpan());
         if (!span)
             continue; // the load check reports it
         float length = 0.0f;
@@ -138,7 +139,7 @@ std::vector<CEnkLastQvRec*> CLastQvRec::CollectLoadParts()
             else
                 pos = m_splitLoads->GetHeadPosition();
             while (pos) {
-                if (auto* part = dynamic_cast<CEnkLastQvRec*>(m_splitLoads->GetNextRecord(pos)))
+                if (auto* part = RecordCast<CEnkLastQvRec>(m_splitLoads->GetNextRecord(pos)))
                     parts.push_back(part);
             }
         } else {
@@ -172,7 +173,7 @@ int CLastQvRec::ComputeEndForces()
     if (CTekKjoringRec* run = CTekKjoringRec::Of(this))
         run->ResetLoadCaseEndForces(this);
     ForEachLoadPart([this](CEnkLastQvRec* load) {
-        auto* span = dynamic_cast<CStavQvElem*>(load->GetSpan());
+        auto* span = RecordCast<CStavQvElem>(load->GetSpan());
         if (!span)
             return;
         float length = 0.0f;
@@ -190,7 +191,7 @@ namespace {
 template <class Visit>
 void ForEachStation(CEnkLastQvRec* load, CLastQvRec* loadCase, Visit visit)
 {
-    auto* span = dynamic_cast<CStavQvElem*>(load->GetSpan());
+    auto* span = RecordCast<CStavQvElem>(load->GetSpan());
     if (!span)
         return;
     float length = 0.0f;
@@ -200,7 +201,7 @@ void ForEachStation(CEnkLastQvRec* load, CLastQvRec* loadCase, Visit visit)
     if (!stations)
         return;
     for (POSITION pos = stations->GetHeadPosition(); pos;) {
-        auto* station = dynamic_cast<CQvTverrElem*>(stations->GetNextRecord(pos));
+        auto* station = RecordCast<CQvTverrElem>(stations->GetNextRecord(pos));
         float x = 0.0f;
         if (CTLastSnittRec* record = station ? station->FindLoadCaseResult(x, loadCase) : nullptr)
             visit(codes, length, x, record);

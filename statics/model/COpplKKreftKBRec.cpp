@@ -1,6 +1,7 @@
 #include "statics/model/COpplKKreftKBRec.h"
 
 #include "statics/model/COpplLKreftKBRec.h"
+#include "statics/model/RecordCast.h"
 #include "statics/model/ResultSets.h"
 #include "statics/model/StaticsFieldMasks.h"
 
@@ -47,7 +48,7 @@ constexpr ResultSetPair kReactionSets{11, 16, 5};
 // kNm).
 bool LoadCaseValues(CQvRecord* record, double factor, double momentLed[5], double reactionLed[5])
 {
-    auto* loadCase = dynamic_cast<COpplLKreftKBRec*>(record);
+    auto* loadCase = RecordCast<COpplLKreftKBRec>(record);
     if (!loadCase)
         return false;
     const double m = loadCase->GetValue(1) * factor / 1e6;
@@ -117,7 +118,7 @@ bool COpplKKreftKBRec::AddEntryTo(float* working, CQvRecord* loadCaseRecord, CEn
 
 bool COpplKKreftKBRec::AddSpanwiseTo(float* working, CQvRecord* generatedRecord, CEnkKombQvRec* entry)
 {
-    auto* generated = dynamic_cast<COpplKKreftKBRec*>(generatedRecord);
+    auto* generated = RecordCast<COpplKKreftKBRec>(generatedRecord);
     if (!generated || !entry)
         return false;
     double fmax = 0.0, fmin = 0.0;

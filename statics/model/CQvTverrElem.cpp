@@ -10,6 +10,7 @@
 #include "statics/model/CTLastKBSnittRec.h"
 #include "statics/model/CTLastSnittRec.h"
 #include "statics/model/CTekKjoringRec.h"
+#include "statics/model/RecordCast.h"
 #include "statics/model/StaticsLinks.h"
 #include "statics/model/StaticsListTypes.h"
 
@@ -123,11 +124,11 @@ void CQvTverrElem::ResetState(bool loading)
         return;
     if (CQvRecordList* loadCases = *run->GetChildList(ST_LIST_LOAD_CASES)) {
         for (POSITION pos = loadCases->GetHeadPosition(); pos;)
-            AddLoadCaseResult(dynamic_cast<CLastQvRec*>(loadCases->GetNextRecord(pos)), -1);
+            AddLoadCaseResult(RecordCast<CLastQvRec>(loadCases->GetNextRecord(pos)), -1);
     }
     if (CQvRecordList* combinations = *run->GetChildList(ST_LIST_COMBINATIONS)) {
         for (POSITION pos = combinations->GetHeadPosition(); pos;)
-            AddCombinationResult(dynamic_cast<CKombQvRec*>(combinations->GetNextRecord(pos)), -1);
+            AddCombinationResult(RecordCast<CKombQvRec>(combinations->GetNextRecord(pos)), -1);
     }
     FillList(m_envelopes, 2);
     FillList(m_displacementEnvelope, 1);

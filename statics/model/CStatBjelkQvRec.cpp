@@ -31,6 +31,7 @@
 #include "statics/model/CTLastSnittRec.h"
 #include "statics/model/CTverrGeomKBList.h"
 #include "statics/model/CTverrKBList.h"
+#include "statics/model/RecordCast.h"
 #include "statics/model/RecordsOf.h"
 #include "statics/model/StaticsFieldRules.h"
 #include "statics/model/StaticsFileVersions.h"
@@ -809,7 +810,7 @@ int ForAllResults(const std::vector<CStavQvElem*>& spans, const std::vector<CKnu
 
 CQvCombinationResult* StationResult(CQvTverrElem* station, CKombQvRec* combination)
 {
-    return dynamic_cast<CQvCombinationResult*>(station->GetCombinationResult(combination, -1));
+    return RecordCast<CQvCombinationResult>(station->GetCombinationResult(combination, -1));
 }
 
 CQvRecord* StationLoadCaseRecord(CQvTverrElem* station, CLastQvRec* loadCase)
@@ -824,7 +825,7 @@ void CStatBjelkQvRec::ResetCombination(CKombQvRec* combination, int index)
 {
     for (CStavQvElem* span : SpanRecords()) {
         for (CQvTverrElem* station : RecordsOf<CQvTverrElem>(span->GetStations())) {
-            if (auto* result = dynamic_cast<CQvCombinationResult*>(station->GetCombinationResult(combination, index)))
+            if (auto* result = RecordCast<CQvCombinationResult>(station->GetCombinationResult(combination, index)))
                 result->Reset();
         }
     }

@@ -27,6 +27,7 @@
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/CTLastSnittRec.h"
 #include "statics/model/LoadFormulas.h"
+#include "statics/model/RecordCast.h"
 #include "statics/model/RecordsOf.h"
 #include "statics/model/StaticsFieldRules.h"
 #include "statics/model/StaticsLinks.h"
@@ -523,7 +524,7 @@ int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination, const
     size_t row = 0;
     for (CStavQvElem* span : SpanRecords()) {
         for (CQvTverrElem* station : RecordsOf<CQvTverrElem>(span->GetStations())) {
-            auto* result = dynamic_cast<CQvCombinationResult*>(station->FindCombinationResult(combinationTarget));
+            auto* result = RecordCast<CQvCombinationResult>(station->FindCombinationResult(combinationTarget));
             CTLastSnittRec* const* tableRow = tabled ? found.RowOf(row++, station) : nullptr;
             if (tableRow) {
                 caseResults.resize(terms.size());
@@ -576,7 +577,7 @@ int CStatBjelkQvRec::GatherEnvelope(CKombQvRec* combination, int index)
     const LinkTarget combinationTarget = LinkTargetOf(combination);
     for (CStavQvElem* span : SpanRecords()) {
         for (CQvTverrElem* station : RecordsOf<CQvTverrElem>(span->GetStations())) {
-            auto* envelope = dynamic_cast<CQvEnvelopeResult*>(station->GetCombinationResult(nullptr, index));
+            auto* envelope = RecordCast<CQvEnvelopeResult>(station->GetCombinationResult(nullptr, index));
             CQvRecord* gathered = station->FindCombinationResult(combinationTarget);
             if (!envelope || !gathered || !envelope->GatherEnvelope(gathered))
                 return 0;

@@ -20,6 +20,8 @@
 #include "statics/model/CTLastSnittRec.h"
 #include "statics/model/CTekKjoringRec.h"
 #include "statics/model/LoadCaseResultTable.h"
+#include "statics/model/RecordCast.h"
+#include "statics/model/RecordDefaults.h"
 #include "statics/model/StaticsFieldRules.h"
 #include "statics/model/StaticsLinks.h"
 #include "statics/model/StaticsListTypes.h"
@@ -57,7 +59,7 @@ std::vector<CQvTverrElem*> StationsOf(const CQvRecordList* list)
     if (!list)
         return stations;
     for (POSITION pos = list->GetHeadPosition(); pos;) {
-        if (auto* station = dynamic_cast<CQvTverrElem*>(list->GetNextRecord(pos)))
+        if (auto* station = RecordCast<CQvTverrElem>(list->GetNextRecord(pos)))
             stations.push_back(station);
     }
     return stations;
@@ -168,11 +170,11 @@ void CStavQvElem::ResetState(bool loading)
         return;
     if (CQvRecordList* loadCases = *run->GetChildList(ST_LIST_LOAD_CASES)) {
         for (POSITION pos = loadCases->GetHeadPosition(); pos;)
-            AddLoadCase(dynamic_cast<CLastQvRec*>(loadCases->GetNextRecord(pos)), -1);
+            AddLoadCase(RecordCast<CLastQvRec>(loadCases->GetNextRecord(pos)), -1);
     }
     if (CQvRecordList* combinations = *run->GetChildList(ST_LIST_COMBINATIONS)) {
         for (POSITION pos = combinations->GetHeadPosition(); pos;)
-            AddCombination(dynamic_cast<CKombQvRec*>(combinations->GetNextRecord(pos)), -1);
+            AddCombination(RecordCast<CKombQvRec>(combinations->GetNextRecord(pos)), -1);
     }
 }
 
@@ -200,17 +202,17 @@ void CStavQvElem::CopyFrom(CQvRecord* other)
 
 CKnuteQvElem* CStavQvElem::GetStartNode()
 {
-    return dynamic_cast<CKnuteQvElem*>(GetRecordPtr(SB_START_NODE));
+    return RecordCast<CKnuteQvElem>(GetRecordPtr(SB_START_NODE));
 }
 
 CKnuteQvElem* CStavQvElem::GetEndNode()
 {
-    return dynamic_cast<CKnuteQvElem*>(GetRecordPtr(SB_END_NODE));
+    return RecordCast<CKnuteQvElem>(GetRecordPtr(SB_END_NODE));
 }
 
 CQvTverrElem* CStavQvElem::GetStation(int index) const
 {
-    return m_stations ? dynamic_cast<CQvTverrElem*>(m_stations->GetAt(index)) : nullptr;
+    return m_stations ? RecordCast<CQvTverrElem>(m_stations->GetAt(index)) : nullptr;
 }
 
 CStatikkStav* CStavQvElem::GetStaticsBar() const
@@ -370,8 +372,9 @@ bool KeepStations(CStavQvElem& bar, const std::vector<StationPlace>& plan)
     if (!run)
         return false;
     const StationResultLinks links = StationResultLinksOf(*run);
+    RecordDefaults defaults;
     for (CQvTverrElem* station : stations) {
-        if (station->GetRunRecord() != run || !StartResultsAgain(*station, links))
+        if (station->GetRunRecord() != run || !StartResultsAgain(*station, links, defaults))
             return false;
     }
     // The document learns of it as of new stations.
@@ -594,7 +597,7 @@ int CStavQvElem::ReadBarEndData(float& length, int& codes)
 CQvEndKreftRec* CStavQvElem::GetLoadCaseRecord(float& length, int& codes, CLastQvRec* loadCase)
 {
     ReadBarEndData(length, codes);
-    return dynamic_cast<CQvEndKreftRec*>(FindLinkedRecord(m_endForces, loadCase));
+    return RecordCast<CQvEndKreftRec>(FindLinkedRecord(m_endForces, loadCase));
 }
 
 CQvMatrise* CStavQvElem::GetElementMatrix(float& length, int& codes, CLastQvRec* loadCase, int)
@@ -605,7 +608,7 @@ CQvMatrise* CStavQvElem::GetElementMatrix(float& length, int& codes, CLastQvRec*
 
 CQvMatrise* CStavQvElem::GetRotationalStiffness()
 {
-    auto* record = m_stiffness ? dynamic_cast<CQvStivhetRec*>(m_stiffness->GetAt(0)) : nullptr;
+    auto* record = m_stiffness ? RecordCast<CQvStivhetRec>(m_stiffness->GetAt(0)) : nullptr;
     return record ? record->GetStiffness() : nullptr;
 }
 
@@ -617,7 +620,7 @@ CTLastSnittRec* CStavQvElem::GetSectionLoadCaseResult(float& x, CLastQvRec* load
 
 void CStavQvElem::EvaluateSectionsForLoadCase(CLastQvRec* loadCase)
 {
-    auto* endForces = dynamic_cast<CQvEndKreftRec*>(FindLinkedRecord(m_endForces, loadCase));
+    auto* endForces = RecordCast<CQvEndKreftRec>(FindLinkedRecord(m_endForces, loadCase));
     for (CQvTverrElem* station : StationsOf(m_stations))
         station->EvaluateLoadCaseResult(endForces, loadCase);
 }
@@ -630,7 +633,7 @@ void CStavQvElem::ComputeLoadCaseSections(const std::vector<LinkTarget>& loadCas
     ReadBarEndData(length, codes);
     std::vector<CQvEndKreftRec*> endForces(loadCases.size(), nullptr);
     ForEachLinkedRecord(m_endForces, loadCases,
-                        [&](size_t i, CQvRecord* record) { endForces[i] = dynamic_cast<CQvEndKreftRec*>(record); });
+                        [&](size_t i, CQvRecord* record) { endForces[i] = RecordCast<CQvEndKreftRec>(record); });
     // Where the parts of each load case begin.
     std::vector<size_t> first(loadCases.size() + 1, parts.size());
     for (size_t i = parts.size(); i-- > 0;)

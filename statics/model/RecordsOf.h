@@ -4,6 +4,7 @@
 #pragma once
 
 #include "framework/model/CQvRecordList.h"
+#include "statics/model/RecordCast.h"
 
 #include <vector>
 
@@ -14,8 +15,9 @@ std::vector<T*> RecordsOf(const CQvRecordList* list)
     if (!list)
         return records;
     records.reserve(static_cast<size_t>(list->GetCount()));
+    CachedRecordCast<T> cast;
     for (POSITION pos = list->GetHeadPosition(); pos;) {
-        if (auto* record = dynamic_cast<T*>(list->GetNextRecord(pos)))
+        if (T* record = cast(list->GetNextRecord(pos)))
             records.push_back(record);
     }
     return records;

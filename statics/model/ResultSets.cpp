@@ -93,9 +93,10 @@ void StoreChanged(CQvRecord* record, const float* kept, const double* values, in
 void KeepChanged(float* working, const double* values, int count)
 {
     for (int i = 0; i < count; ++i) {
+        // A value equal to the kept one leaves it (a zero keeps its sign);
+        // written as a choice, not a branch, so that the loop vectorizes.
         const float value = static_cast<float>(values[i]);
-        if (value != working[i])
-            working[i] = value;
+        working[i] = value == working[i] ? working[i] : value;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "statics/model/CTLastKBSnittRec.h"
 #include "statics/model/CTGeomQvRec.h"
 #include "statics/model/CTekKjoringRec.h"
+#include "statics/model/RecordDefaults.h"
 #include "statics/model/StaticsListTypes.h"
 
 #include <bit>
@@ -53,9 +54,9 @@ int CountOf(const CQvRecordList* list)
 
 // The record takes its declared initial values again (its pointer fields
 // stay) and starts as a new record starts.
-void StartAgain(CQvRecord* record)
+void StartAgain(CQvRecord* record, RecordDefaults& defaults)
 {
-    record->GetRecordInfo()->ApplyDefaults(record);
+    defaults.Apply(*record);
     record->ResetState(false);
 }
 
@@ -134,7 +135,7 @@ StationResultLinks StationResultLinksOf(CTekKjoringRec& run)
     return links;
 }
 
-bool StartResultsAgain(CQvTverrElem& station, const StationResultLinks& links)
+bool StartResultsAgain(CQvTverrElem& station, const StationResultLinks& links, RecordDefaults& defaults)
 {
     const std::vector<const CQvRecord*>& loadCases = links.loadCases;
     const std::vector<const CQvRecord*>& combinations = links.combinations;
@@ -152,7 +153,7 @@ bool StartResultsAgain(CQvTverrElem& station, const StationResultLinks& links)
     for (CQvRecordList* list : {station.GetLoadCaseResults(), station.GetCombinationResults(), envelopes,
                                 station.GetDisplacements(), displacementEnvelope, companion}) {
         for (POSITION pos = list ? list->GetHeadPosition() : nullptr; pos;)
-            StartAgain(list->GetNextRecord(pos));
+            StartAgain(list->GetNextRecord(pos), defaults);
     }
     // The station starts as a new one starts (its administrator adds the
     // companion a new station gets where it has none).

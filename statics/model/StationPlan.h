@@ -13,6 +13,7 @@ class CQvTverrElem;
 class CStavQvElem;
 class CTGeomQvRec;
 class CTekKjoringRec;
+class RecordDefaults;
 
 // Where the generation puts a station: its position (mm), whether it is
 // shown (TV_GENERATED) and its section geometry.
@@ -66,5 +67,5 @@ StationResultLinks StationResultLinksOf(CTekKjoringRec& run);
 // displacement envelope, at most a companion); if so each of those records
 // takes its initial values again, as a new one has them, keeping its link.
 // The links are those of the station's run (StationResultLinksOf), found
-// once for all stations of a bar.
-bool StartResultsAgain(CQvTverrElem& station, const StationResultLinks& links);
+// once for all stations of a bar; the defaults serve the same walk.
+bool StartResultsAgain(CQvTverrElem& station, const StationResultLinks& links, RecordDefaults& defaults);

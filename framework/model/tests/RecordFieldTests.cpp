@@ -14,6 +14,8 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -413,4 +415,42 @@ TEST_F(RecordFields, FloatsStoredTogetherLeaveOtherFieldsAndUndoAsOneByOne)
     model.Undo().Undo();
     EXPECT_EQ(item->m_util, 0.0f);
     EXPECT_EQ(model.Undo().GetUndoCount(), 0);
+}
+
+TEST_F(RecordFields, FloatsStoredTogetherMarkTheDocumentAsOneByOne)
+{
+    // The modified flag and the calculation state after a store of fields
+    // in a row, as the same values stored one field at a time leave them.
+    struct Case {
+        const char* what;
+        int first;
+        int count;
+    };
+    const Case cases[] = {
+        {"an input field", kLength, 1},
+        {"a result field", kUtil, 1},
+        {"a result among fields of other types", kKind, 6},
+        {"no float field", kName, 1},
+        {"more fields than the store keeps at hand", kValue, 40},
+    };
+    const auto after = [&](const Case& c, bool together) {
+        item->PutFloat(0.5f, kLength);
+        item->PutFloat(0.5f, kUtil);
+        model.doc.SetModifiedFlag(false);
+        model.doc.SetCalcState(0x6);
+        std::vector<float> values(static_cast<size_t>(c.count));
+        for (int i = 0; i < c.count; ++i)
+            values[static_cast<size_t>(i)] = 3.0f + static_cast<float>(i);
+        if (together) {
+            item->PutFloats(values.data(), c.first, c.count);
+        } else {
+            for (int i = 0; i < c.count; ++i) {
+                if (item->GetRecordInfo()->GetFieldType(c.first + i) == QV_TYPE_FLOAT)
+                    item->PutFloat(values[static_cast<size_t>(i)], c.first + i);
+            }
+        }
+        return std::tuple(model.doc.IsModified() != 0, model.doc.GetCalcState(), item->m_length, item->m_util);
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(after(c, true), after(c, false)) << c.what;
 }

@@ -1,0 +1,39 @@
+#include "statics/model/RecordDefaults.h"
+
+#include "framework/model/CQvColInfo.h"
+#include "framework/model/CQvRecord.h"
+#include "framework/model/CQvRecordInfo.h"
+
+const RecordDefaults::ClassDefaults& RecordDefaults::DefaultsOf(const CQvRecordInfo* info)
+{
+    for (const ClassDefaults& known : m_classes) {
+        if (known.info == info)
+            return known;
+    }
+    ClassDefaults& added = m_classes.emplace_back();
+    added.info = info;
+    added.floatsOnly = true;
+    WORD key = 0;
+    CObject* value = nullptr;
+    for (POSITION pos = info->GetFieldMap().GetStartPosition(); pos;) {
+        info->GetFieldMap().GetNextAssoc(pos, key, value);
+        const auto* field = static_cast<const CQvColInfo*>(value);
+        if (field->GetType() == QV_TYPE_FLOAT)
+            added.floats.push_back({field, field->GetFloatInitialValue()});
+        else if (field->GetType() != QV_TYPE_PTR)
+            added.floatsOnly = false;
+    }
+    return added;
+}
+
+void RecordDefaults::Apply(CQvRecord& record)
+{
+    const CQvRecordInfo* info = record.GetRecordInfo();
+    const ClassDefaults& defaults = DefaultsOf(info);
+    if (!defaults.floatsOnly) {
+        info->ApplyDefaults(&record);
+        return;
+    }
+    for (const FloatDefault& field : defaults.floats)
+        record.FieldValue<float>(field.field) = field.value;
+}
