@@ -14,8 +14,10 @@
 #include "framework/model/CQvRecord.h"
 #include "framework/model/CQvRecordList.h"
 
+#include <string>
 #include <vector>
 
+class BarModelFingerprint;
 class CBMatGeotRec;
 class CEnkKombQvRec;
 class CKnuteQvElem;
@@ -94,6 +96,28 @@ public:
     // warning of this run was shown; answers the message box's answer (0
     // when a warning was suppressed).
     int ShowCalculationMessage(UINT messageId);
+
+    // The bar model of the last build serves the next one when the bytes
+    // of what a build reads (geometry, materials, soils, reinforcement
+    // lists, load cases with their loads, combinations with their terms and
+    // own cases, the calculated cases, the options) and of what the build
+    // left in the nodes, members, stations and section geometries are what
+    // they were after that build, and no calculation since wrote into the
+    // records of load cases and combinations in the bar model: the model is
+    // then the one a new build would make. A calculation that checks
+    // capacity, cracks, reinforcement, a column or punching writes into
+    // them: such a model is always built again.
+    bool KeepsBarModel() const;
+    // After a build: the bytes the next build compares.
+    void RememberBarModel();
+    // At the end of a calculation: a failed one forgets the model; the
+    // first on a new model remembers what it leaves (the loads it set onto
+    // the new members, the sums of its cases), which the calculations
+    // after it leave again as long as nothing changes.
+    void SettleBarModel(bool ok);
+    // Whatever writes into the bar model's records of load cases and
+    // combinations, or adds or removes them, forgets the kept model.
+    void ForgetBarModel();
 
     // The steps of a calculation that are the same in every model.
     virtual bool CalculateCombinations();
@@ -226,6 +250,9 @@ protected:
     // Empties the nodes', members' and sections' lists of records of load
     // cases and combinations, before the bar model is made again.
     void ReleaseCaseRecords();
+    // The bytes KeepsBarModel compares; false when the calculation chosen
+    // writes into the bar model's records of load cases and combinations.
+    bool FingerprintBarModel(BarModelFingerprint& bytes) const;
     // The first message of the two lists, in the model's order; the
     // messages shown as errors.
     int ShowError(UINT messageId);
@@ -234,6 +261,8 @@ protected:
     int m_kind = -1;
     bool m_bWarningShown = false; // not stored
     const std::vector<CLastQvRec*>* m_heldCases = nullptr; // not stored
+    std::string m_keptBarModel;                            // not stored
+    bool m_barModelNew = false;                            // not stored
 
     CQvRecordList* m_materials = nullptr;       // 114
     CQvRecordList* m_members = nullptr;         // 111

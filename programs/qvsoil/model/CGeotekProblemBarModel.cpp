@@ -1,0 +1,113 @@
+// The bar model kept between calculations: the bytes of what its build
+// reads and of what the build left in the model's own records, compared
+// before the next build.
+#include "programs/qvsoil/model/CGeotekProblem.h"
+
+#include "programs/qvsoil/model/BarModelFingerprint.h"
+#include "programs/qvsoil/model/CGeotekBerRec.h"
+#include "programs/qvsoil/model/CKombGeoRec.h"
+#include "programs/qvsoil/model/CQvGeotekKjor.h"
+#include "statics/model/CKnuteQvElem.h"
+#include "statics/model/CStavQvElem.h"
+#include "statics/model/RecordsOf.h"
+
+namespace {
+
+// The choices whose calculation writes into the records of load cases and
+// combinations in the members, nodes and sections. (The reinforcement
+// computed chooses the capacity combinations for the calculation's run;
+// its design, like every other writer, forgets the kept model itself.)
+constexpr int kWritingChoices[] = {GB_CAPACITY, GB_CRACKS, GB_COLUMN, GB_PUNCHING};
+
+// The member's fields and its stations' fields; of its lists of load-case
+// and combination records only their counts.
+void AddMember(BarModelFingerprint& bytes, const CStavQvElem* member)
+{
+    bytes.AddRecord(member);
+    const CObList* lists = member ? member->GetChildLists() : nullptr;
+    for (POSITION pos = lists ? lists->GetHeadPosition() : nullptr; pos;) {
+        const auto* list = static_cast<const CQvRecordList*>(lists->GetNext(pos));
+        if (list == member->GetEndForces() || list == member->GetSpanForces())
+            bytes.AddNumber(list->GetCount());
+        else
+            bytes.AddList(list, false);
+    }
+}
+
+} // namespace
+
+bool CGeotekProblem::FingerprintBarModel(BarModelFingerprint& bytes) const
+{
+    const CQvGeotekKjor* run = CQvGeotekKjor::Of(this);
+    const CGeotekBerRec* options = run ? run->GetOptions() : nullptr;
+    if (!options || !m_members || !m_nodes || !m_geometries)
+        return false;
+    for (const int choice : kWritingChoices) {
+        if (options->GetInt(choice) != 0)
+            return false;
+    }
+    for (const CQvRecordList* list : {m_members, m_nodes, m_geometries})
+        bytes.NumberByPlace(list);
+    bytes.AddRecord(run);
+    bytes.AddTree(options);
+    bytes.AddRecord(this);
+    const CObList* lists = GetChildLists();
+    for (POSITION pos = lists ? lists->GetHeadPosition() : nullptr; pos && bytes.IsSameSoFar();) {
+        const auto* list = static_cast<const CQvRecordList*>(lists->GetNext(pos));
+        if (list == m_stability || list == m_capacity || list == m_bearing || list == m_stabilityChecks ||
+            list == m_cracks) {
+            // The results: what the calculation writes, never read by a build.
+            bytes.AddNumber(-1);
+        } else if (list == m_members) {
+            bytes.AddNumber(list->GetCount());
+            for (const CStavQvElem* member : RecordsOf<CStavQvElem>(m_members))
+                AddMember(bytes, member);
+        } else if (list == m_nodes || list == m_calculatedCases) {
+            // A calculated case's loads are made again by every calculation.
+            bytes.AddList(list, false);
+        } else if (list == m_combinations) {
+            // The calculated terms are set by every calculation.
+            bytes.AddList(list, false);
+            for (const CKombGeoRec* combination : RecordsOf<CKombGeoRec>(m_combinations)) {
+                bytes.AddList(combination->GetEntries(), false);
+                bytes.AddList(combination->GetCalculatedCases(), false);
+            }
+        } else {
+            // Materials, section geometries, load cases with their loads,
+            // soils and reinforcement lists.
+            bytes.AddList(list, true);
+        }
+    }
+    return true;
+}
+
+bool CGeotekProblem::KeepsBarModel() const
+{
+    if (m_keptBarModel.empty())
+        return false;
+    BarModelFingerprint bytes = BarModelFingerprint::ComparingWith(m_keptBarModel);
+    return FingerprintBarModel(bytes) && bytes.IsSame();
+}
+
+void CGeotekProblem::RememberBarModel()
+{
+    BarModelFingerprint bytes = BarModelFingerprint::WritingInto(m_keptBarModel);
+    if (!FingerprintBarModel(bytes))
+        m_keptBarModel.clear();
+    m_barModelNew = !m_keptBarModel.empty();
+}
+
+void CGeotekProblem::SettleBarModel(bool ok)
+{
+    if (!ok)
+        ForgetBarModel();
+    else if (m_barModelNew)
+        RememberBarModel();
+    m_barModelNew = false;
+}
+
+void CGeotekProblem::ForgetBarModel()
+{
+    m_keptBarModel.clear();
+    m_barModelNew = false;
+}
