@@ -130,3 +130,15 @@ void BarModelFingerprint::AddList(const CQvRecordList* list, bool trees)
             AddRecord(record);
     }
 }
+
+void BarModelFingerprint::AddMembers(const CQvRecordList* list)
+{
+    if (!list) {
+        AddBits(kNoList);
+        return;
+    }
+    AddBits(kListMark);
+    AddBits(list->GetCount());
+    for (POSITION pos = list->GetHeadPosition(); pos && !m_differs;)
+        AddBits(reinterpret_cast<std::uintptr_t>(list->GetNextRecord(pos)));
+}

@@ -33,6 +33,8 @@ public:
     // The count of the list and each record as AddRecord adds it (trees:
     // as AddTree does).
     void AddList(const CQvRecordList* list, bool trees);
+    // The count of the list and the address of each record.
+    void AddMembers(const CQvRecordList* list);
     void AddNumber(long long value);
 
     // Comparing: true while every byte so far is the string's.

@@ -99,13 +99,13 @@ public:
 
     // The bar model of the last build serves the next one when the bytes
     // of what a build reads (geometry, materials, soils, reinforcement
-    // lists, load cases with their loads, combinations with their terms and
-    // own cases, the calculated cases, the options) and of what the build
-    // left in the nodes, members, stations and section geometries are what
-    // they were after that build, and no calculation since wrote into the
-    // records of load cases and combinations in the bar model: the model is
-    // then the one a new build would make. A calculation that checks
-    // capacity, cracks, reinforcement, a column or punching writes into
+    // lists, load cases, combinations with their terms, which own cases
+    // they have and which calculated cases there are, the options) and of
+    // what the build left in the nodes, members, stations and section
+    // geometries are what they were after that build, and no calculation
+    // since wrote into the records of load cases and combinations in the
+    // bar model: the model is then the one a new build would make. A
+    // calculation of capacity, cracks, a column or punching writes into
     // them: such a model is always built again.
     bool KeepsBarModel() const;
     // After a build: the bytes the next build compares.

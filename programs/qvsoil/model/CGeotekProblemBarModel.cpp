@@ -34,6 +34,18 @@ void AddMember(BarModelFingerprint& bytes, const CStavQvElem* member)
     }
 }
 
+// The combination's fields, its terms, and which own cases it has (their
+// loads and sums are made again by every calculation, as its calculated
+// terms are).
+void AddCombination(BarModelFingerprint& bytes, const CKombGeoRec* combination)
+{
+    bytes.AddRecord(combination);
+    if (!combination)
+        return;
+    bytes.AddList(combination->GetEntries(), false);
+    bytes.AddMembers(combination->GetCalculatedCases());
+}
+
 } // namespace
 
 bool CGeotekProblem::FingerprintBarModel(BarModelFingerprint& bytes) const
@@ -62,22 +74,27 @@ bool CGeotekProblem::FingerprintBarModel(BarModelFingerprint& bytes) const
             bytes.AddNumber(list->GetCount());
             for (const CStavQvElem* member : RecordsOf<CStavQvElem>(m_members))
                 AddMember(bytes, member);
-        } else if (list == m_nodes || list == m_calculatedCases) {
-            // A calculated case's loads are made again by every calculation.
+        } else if (list == m_nodes) {
             bytes.AddList(list, false);
+        } else if (list == m_calculatedCases) {
+            // Which cases, in which order: their loads and sums are made
+            // again by every calculation.
+            bytes.AddMembers(list);
         } else if (list == m_combinations) {
-            // The calculated terms are set by every calculation.
-            bytes.AddList(list, false);
-            for (const CKombGeoRec* combination : RecordsOf<CKombGeoRec>(m_combinations)) {
-                bytes.AddList(combination->GetEntries(), false);
-                bytes.AddList(combination->GetCalculatedCases(), false);
-            }
+            bytes.AddNumber(list->GetCount());
+            for (POSITION at = list->GetHeadPosition(); at && bytes.IsSameSoFar();)
+                AddCombination(bytes, dynamic_cast<const CKombGeoRec*>(list->GetNextRecord(at)));
+        } else if (list == m_loadCases) {
+            // Last: the calculation's next step reads them again.
+            bytes.AddNumber(list->GetCount());
         } else {
-            // Materials, section geometries, load cases with their loads,
-            // soils and reinforcement lists.
+            // Materials, section geometries, soils and reinforcement lists.
             bytes.AddList(list, true);
         }
     }
+    // The loads of a case of the user are made by every calculation from
+    // the case's own fields.
+    bytes.AddList(m_loadCases, false);
     return true;
 }
 
