@@ -128,7 +128,7 @@ CQvRecord* CGStotteProblem::CreateModelChild(int typeId, int kind)
 bool CGStotteProblem::BuildStaticsModel()
 {
     // Made from the same bytes, the model would be the one it is.
-    if (KeepsBarModel())
+    if (KeepBarModelForRun())
         return true;
     ForgetBarModel();
     if (!MakeBarModel())

@@ -108,6 +108,8 @@ public:
     // calculation of capacity, cracks, a column or punching writes into
     // them: such a model is always built again.
     bool KeepsBarModel() const;
+    // KeepsBarModel, remembered for the calculation that follows.
+    bool KeepBarModelForRun();
     // After a build: the bytes the next build compares.
     void RememberBarModel();
     // At the end of a calculation: a failed one forgets the model; the
@@ -115,6 +117,11 @@ public:
     // the new members, the sums of its cases), which the calculations
     // after it leave again as long as nothing changes.
     void SettleBarModel(bool ok);
+    // True while a calculation runs on a model kept from the last build:
+    // the records of the combinations in its sections hold what the reset
+    // of the last calculation left (a stability or bearing combination
+    // does nothing but reset them).
+    bool AreSectionResultsReset() const { return m_barModelKeptForRun; }
     // Whatever writes into the bar model's records of load cases and
     // combinations, or adds or removes them, forgets the kept model.
     void ForgetBarModel();
@@ -263,6 +270,7 @@ protected:
     const std::vector<CLastQvRec*>* m_heldCases = nullptr; // not stored
     std::string m_keptBarModel;                            // not stored
     bool m_barModelNew = false;                            // not stored
+    bool m_barModelKeptForRun = false;                     // not stored
 
     CQvRecordList* m_materials = nullptr;       // 114
     CQvRecordList* m_members = nullptr;         // 111

@@ -106,6 +106,12 @@ bool CGeotekProblem::KeepsBarModel() const
     return FingerprintBarModel(bytes) && bytes.IsSame();
 }
 
+bool CGeotekProblem::KeepBarModelForRun()
+{
+    m_barModelKeptForRun = KeepsBarModel();
+    return m_barModelKeptForRun;
+}
+
 void CGeotekProblem::RememberBarModel()
 {
     BarModelFingerprint bytes = BarModelFingerprint::WritingInto(m_keptBarModel);
@@ -121,10 +127,12 @@ void CGeotekProblem::SettleBarModel(bool ok)
     else if (m_barModelNew)
         RememberBarModel();
     m_barModelNew = false;
+    m_barModelKeptForRun = false;
 }
 
 void CGeotekProblem::ForgetBarModel()
 {
     m_keptBarModel.clear();
     m_barModelNew = false;
+    m_barModelKeptForRun = false;
 }
