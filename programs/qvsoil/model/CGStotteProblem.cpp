@@ -133,7 +133,7 @@ bool CGStotteProblem::BuildStaticsModel()
     ForgetBarModel();
     if (!MakeBarModel())
         return false;
-    RememberBarModel();
+    MarkBarModelNew();
     return true;
 }
 

@@ -102,20 +102,21 @@ public:
     // lists, load cases, combinations with their terms, which own cases
     // they have and which calculated cases there are, the options) and of
     // what the build left in the nodes, members, stations and section
-    // geometries are what they were after that build, and no calculation
-    // since wrote into the records of load cases and combinations in the
-    // bar model: the model is then the one a new build would make. A
-    // calculation of capacity, cracks, a column or punching writes into
-    // them: such a model is always built again.
+    // geometries are what they were after the first calculation on that
+    // model, and no calculation since wrote into the records of load cases
+    // and combinations in the bar model: the model is then the one a new
+    // build would make. A calculation of capacity, cracks, a column or
+    // punching writes into them: such a model is always built again.
     bool KeepsBarModel() const;
     // KeepsBarModel, remembered for the calculation that follows.
     bool KeepBarModelForRun();
-    // After a build: the bytes the next build compares.
-    void RememberBarModel();
+    // After a build: the model is new, for the calculation that follows.
+    void MarkBarModelNew();
     // At the end of a calculation: a failed one forgets the model; the
-    // first on a new model remembers what it leaves (the loads it set onto
-    // the new members, the sums of its cases), which the calculations
-    // after it leave again as long as nothing changes.
+    // first on a new model that nothing forgot remembers the bytes of what
+    // it leaves (the loads it set onto the new members among them), which
+    // the calculations after it leave again as long as nothing changes:
+    // the bytes the next build compares.
     void SettleBarModel(bool ok);
     // True while a calculation runs on a model kept from the last build:
     // the records of the combinations in its sections hold what the reset

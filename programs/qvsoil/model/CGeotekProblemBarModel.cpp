@@ -112,20 +112,21 @@ bool CGeotekProblem::KeepBarModelForRun()
     return m_barModelKeptForRun;
 }
 
-void CGeotekProblem::RememberBarModel()
+void CGeotekProblem::MarkBarModelNew()
 {
-    BarModelFingerprint bytes = BarModelFingerprint::WritingInto(m_keptBarModel);
-    if (!FingerprintBarModel(bytes))
-        m_keptBarModel.clear();
-    m_barModelNew = !m_keptBarModel.empty();
+    ForgetBarModel();
+    m_barModelNew = true;
 }
 
 void CGeotekProblem::SettleBarModel(bool ok)
 {
-    if (!ok)
+    if (!ok) {
         ForgetBarModel();
-    else if (m_barModelNew)
-        RememberBarModel();
+    } else if (m_barModelNew) {
+        BarModelFingerprint bytes = BarModelFingerprint::WritingInto(m_keptBarModel);
+        if (!FingerprintBarModel(bytes))
+            m_keptBarModel.clear();
+    }
     m_barModelNew = false;
     m_barModelKeptForRun = false;
 }
