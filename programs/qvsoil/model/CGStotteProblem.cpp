@@ -127,6 +127,18 @@ CQvRecord* CGStotteProblem::CreateModelChild(int typeId, int kind)
 
 bool CGStotteProblem::BuildStaticsModel()
 {
+    // Made from the same bytes, the model would be the one it is.
+    if (KeepBarModelForRun())
+        return true;
+    ForgetBarModel();
+    if (!MakeBarModel())
+        return false;
+    MarkBarModelNew();
+    return true;
+}
+
+bool CGStotteProblem::MakeBarModel()
+{
     const CalculatedCasesHeld held(*this);
     if (!CGeotekProblem::BuildStaticsModel() || !ResetNodes(4) || !ResetMembers(3))
         return false;

@@ -92,6 +92,7 @@ public:
 
     // The calculation (the bar model, the earth-pressure cases, the loads,
     // and per combination its cases, factors, sums and the soil check).
+    // The bar model of the last build stays when KeepsBarModel says so.
     bool BuildStaticsModel() override;
     bool GenerateLoadCases() override;
     bool FillSelfWeightLoadCase(CLastGeoRec* loadCase) override;
@@ -153,6 +154,8 @@ protected:
     CQvRecord* CreateModelChild(int typeId, int kind) override;
 
 private:
+    // The nodes, members and sections made new.
+    bool MakeBarModel();
     void DrawDimensions(CQvDrawing& drawing);
     void DrawResultLabels(CQvDrawing& drawing, int figureKind);
     void DrawEffectiveWidth(CQvDrawing& drawing, CQvRecord* record);

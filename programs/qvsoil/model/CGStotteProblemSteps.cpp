@@ -204,6 +204,7 @@ bool CGStotteProblem::ApplyCombinationSurcharge(CKombGeoRec* combination)
         return false;
     float surcharge = 0.0f;
     if (IsSectionCombination(kind)) {
+        ForgetBarModel();
         CLastGeoRec* rest = FindCombinationLoadCase(GT_CASE_COMBINATION_AT_REST, combination, true);
         if (!rest)
             return false;

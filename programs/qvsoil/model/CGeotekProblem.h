@@ -14,8 +14,10 @@
 #include "framework/model/CQvRecord.h"
 #include "framework/model/CQvRecordList.h"
 
+#include <string>
 #include <vector>
 
+class BarModelFingerprint;
 class CBMatGeotRec;
 class CEnkKombQvRec;
 class CKnuteQvElem;
@@ -94,6 +96,36 @@ public:
     // warning of this run was shown; answers the message box's answer (0
     // when a warning was suppressed).
     int ShowCalculationMessage(UINT messageId);
+
+    // The bar model of the last build serves the next one when the bytes
+    // of what a build reads (geometry, materials, soils, reinforcement
+    // lists, load cases, combinations with their terms, which own cases
+    // they have and which calculated cases there are, the options) and of
+    // what the build left in the nodes, members, stations and section
+    // geometries are what they were after the first calculation on that
+    // model, and no calculation since wrote into the records of load cases
+    // and combinations in the bar model: the model is then the one a new
+    // build would make. A calculation of capacity, cracks, a column or
+    // punching writes into them: such a model is always built again.
+    bool KeepsBarModel() const;
+    // KeepsBarModel, remembered for the calculation that follows.
+    bool KeepBarModelForRun();
+    // After a build: the model is new, for the calculation that follows.
+    void MarkBarModelNew();
+    // At the end of a calculation: a failed one forgets the model; the
+    // first on a new model that nothing forgot remembers the bytes of what
+    // it leaves (the loads it set onto the new members among them), which
+    // the calculations after it leave again as long as nothing changes:
+    // the bytes the next build compares.
+    void SettleBarModel(bool ok);
+    // True while a calculation runs on a model kept from the last build:
+    // the records of the combinations in its sections hold what the reset
+    // of the last calculation left (a stability or bearing combination
+    // does nothing but reset them).
+    bool AreSectionResultsReset() const { return m_barModelKeptForRun; }
+    // Whatever writes into the bar model's records of load cases and
+    // combinations, or adds or removes them, forgets the kept model.
+    void ForgetBarModel();
 
     // The steps of a calculation that are the same in every model.
     virtual bool CalculateCombinations();
@@ -226,6 +258,9 @@ protected:
     // Empties the nodes', members' and sections' lists of records of load
     // cases and combinations, before the bar model is made again.
     void ReleaseCaseRecords();
+    // The bytes KeepsBarModel compares; false when the calculation chosen
+    // writes into the bar model's records of load cases and combinations.
+    bool FingerprintBarModel(BarModelFingerprint& bytes) const;
     // The first message of the two lists, in the model's order; the
     // messages shown as errors.
     int ShowError(UINT messageId);
@@ -234,6 +269,9 @@ protected:
     int m_kind = -1;
     bool m_bWarningShown = false; // not stored
     const std::vector<CLastQvRec*>* m_heldCases = nullptr; // not stored
+    std::string m_keptBarModel;                            // not stored
+    bool m_barModelNew = false;                            // not stored
+    bool m_barModelKeptForRun = false;                     // not stored
 
     CQvRecordList* m_materials = nullptr;       // 114
     CQvRecordList* m_members = nullptr;         // 111

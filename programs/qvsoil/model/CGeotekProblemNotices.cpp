@@ -71,6 +71,7 @@ CQvRecord* SectionLoadCaseRecord(CQvTverrElem* section, LinkTarget& loadCase)
 
 void CGeotekProblem::OnLoadCaseAdded(CLastQvRec* loadCase, int index)
 {
+    ForgetBarModel();
     for (CStavQvElem* member : MemberRecords())
         member->AddLoadCase(loadCase, index);
     for (CKnuteQvElem* node : NodeRecords())
@@ -79,6 +80,7 @@ void CGeotekProblem::OnLoadCaseAdded(CLastQvRec* loadCase, int index)
 
 void CGeotekProblem::OnLoadCaseRemoved(CLastQvRec* loadCase, int index)
 {
+    ForgetBarModel();
     for (CStavQvElem* member : MemberRecords())
         member->RemoveLoadCase(loadCase, index);
     for (CKnuteQvElem* node : NodeRecords())
@@ -87,6 +89,7 @@ void CGeotekProblem::OnLoadCaseRemoved(CLastQvRec* loadCase, int index)
 
 void CGeotekProblem::OnAllLoadCasesRemoved()
 {
+    ForgetBarModel();
     for (CStavQvElem* member : MemberRecords())
         member->ClearLoadCases();
     for (CKnuteQvElem* node : NodeRecords())
@@ -95,6 +98,7 @@ void CGeotekProblem::OnAllLoadCasesRemoved()
 
 void CGeotekProblem::OnCombinationAdded(CKombQvRec* combination, int index)
 {
+    ForgetBarModel();
     for (CStavQvElem* member : MemberRecords())
         member->AddCombination(combination, index);
     for (CKnuteQvElem* node : NodeRecords())
@@ -108,6 +112,7 @@ void CGeotekProblem::OnCombinationAdded(CKombQvRec* combination, int index)
 
 void CGeotekProblem::OnCombinationRemoved(CKombQvRec* combination, int index)
 {
+    ForgetBarModel();
     for (CStavQvElem* member : MemberRecords())
         member->RemoveCombination(combination, index);
     for (CKnuteQvElem* node : NodeRecords())
@@ -125,6 +130,7 @@ void CGeotekProblem::OnCombinationRemoved(CKombQvRec* combination, int index)
 
 void CGeotekProblem::OnAllCombinationsRemoved()
 {
+    ForgetBarModel();
     for (CStavQvElem* member : MemberRecords())
         member->ClearCombinations();
     for (CKnuteQvElem* node : NodeRecords())
@@ -140,12 +146,14 @@ void CGeotekProblem::OnAllCombinationsRemoved()
 
 void CGeotekProblem::PrepareLoadCaseSections(CLastQvRec* loadCase)
 {
+    ForgetBarModel();
     for (CStavQvElem* member : MemberRecords())
         member->EvaluateSectionsForLoadCase(loadCase);
 }
 
 void CGeotekProblem::ResetLoadCaseEndForces(CLastQvRec* loadCase)
 {
+    ForgetBarModel();
     for (CStavQvElem* member : MemberRecords()) {
         float length = 0.0f;
         int codes = 0;
@@ -156,6 +164,7 @@ void CGeotekProblem::ResetLoadCaseEndForces(CLastQvRec* loadCase)
 
 void CGeotekProblem::ResetLoadCaseSections(CLastQvRec* loadCase)
 {
+    ForgetBarModel();
     ForEverySection(MemberRecords(), [loadCase](CQvTverrElem* section) {
         float x = 0.0f;
         if (CTLastSnittRec* record = section->FindLoadCaseResult(x, loadCase))
@@ -166,6 +175,7 @@ void CGeotekProblem::ResetLoadCaseSections(CLastQvRec* loadCase)
 
 void CGeotekProblem::ResetCombination(CKombQvRec* combination, int index)
 {
+    ForgetBarModel();
     ForEverySection(MemberRecords(), [&](CQvTverrElem* section) {
         if (auto* result = dynamic_cast<CQvCombinationResult*>(section->GetCombinationResult(combination, index)))
             result->Reset();
@@ -177,6 +187,7 @@ void CGeotekProblem::ResetCombination(CKombQvRec* combination, int index)
 
 int CGeotekProblem::AddCombinationToCombination(CKombQvRec* target, CKombQvRec* source, float factor, UINT flags)
 {
+    ForgetBarModel();
     LinkTarget into = PlaceOf(target);
     LinkTarget from = PlaceOf(source);
     return ForEverySection(MemberRecords(), [&](CQvTverrElem* section) {
@@ -189,6 +200,7 @@ int CGeotekProblem::AddCombinationToCombination(CKombQvRec* target, CKombQvRec* 
 int CGeotekProblem::AddLoadCaseToCombination(CKombQvRec* target, CLastQvRec* loadCase, int kind, float factor,
                                              UINT flags)
 {
+    ForgetBarModel();
     LinkTarget into = PlaceOf(target);
     LinkTarget from = PlaceOf(loadCase);
     return ForEverySection(MemberRecords(), [&](CQvTverrElem* section) {
@@ -201,6 +213,7 @@ int CGeotekProblem::AddLoadCaseToCombination(CKombQvRec* target, CLastQvRec* loa
 int CGeotekProblem::AddSpanwiseCombination(CKombQvRec* target, CKombQvRec* generated, CEnkKombQvRec* entry,
                                            UINT flags)
 {
+    ForgetBarModel();
     LinkTarget into = PlaceOf(target);
     LinkTarget from = PlaceOf(generated);
     return ForEverySection(MemberRecords(), [&](CQvTverrElem* section) {
@@ -212,6 +225,7 @@ int CGeotekProblem::AddSpanwiseCombination(CKombQvRec* target, CKombQvRec* gener
 
 int CGeotekProblem::AddLoadCaseEntry(CKombQvRec* target, CLastQvRec* loadCase, CEnkKombQvRec* entry, UINT flags)
 {
+    ForgetBarModel();
     LinkTarget into = PlaceOf(target);
     LinkTarget from = PlaceOf(loadCase);
     return ForEverySection(MemberRecords(), [&](CQvTverrElem* section) {
@@ -223,6 +237,11 @@ int CGeotekProblem::AddLoadCaseEntry(CKombQvRec* target, CLastQvRec* loadCase, C
 
 int CGeotekProblem::ResetSectionResults(CKombQvRec* target, int flag)
 {
+    // Reset with its envelope, a record holds what a new one reset holds,
+    // whatever it held before: every calculation starts a combination so,
+    // and a kept model stays as a new one would be.
+    if (!flag)
+        ForgetBarModel();
     LinkTarget into = PlaceOf(target);
     return ForEverySection(MemberRecords(), [&](CQvTverrElem* section) {
         CQvCombinationResult* result = SectionResult(section, into);
@@ -232,6 +251,7 @@ int CGeotekProblem::ResetSectionResults(CKombQvRec* target, int flag)
 
 int CGeotekProblem::AccumulateLoadCase(CKombQvRec* target, CLastQvRec* loadCase, float factor, int flag)
 {
+    ForgetBarModel();
     LinkTarget into = PlaceOf(target);
     LinkTarget from = PlaceOf(loadCase);
     return ForEverySection(MemberRecords(), [&](CQvTverrElem* section) {
@@ -243,6 +263,7 @@ int CGeotekProblem::AccumulateLoadCase(CKombQvRec* target, CLastQvRec* loadCase,
 
 int CGeotekProblem::UpdateSectionEnvelopes(CKombQvRec* target)
 {
+    ForgetBarModel();
     LinkTarget into = PlaceOf(target);
     return ForEverySection(MemberRecords(), [&](CQvTverrElem* section) {
         CQvCombinationResult* result = SectionResult(section, into);

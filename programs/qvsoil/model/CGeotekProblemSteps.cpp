@@ -69,8 +69,10 @@ bool CGeotekProblem::HasCombinationOfKind(int kind) const
 bool CGeotekProblem::CalculateCombinations()
 {
     m_bWarningShown = false;
-    if (!GenerateLoadCases())
+    if (!GenerateLoadCases()) {
+        ForgetBarModel();
         return false;
+    }
     bool ok = CalculateLoads() && CalculateLoadCaseResults();
     // The results stand in the order of their combinations: the search for
     // the next goes on from the last one found.
@@ -89,7 +91,9 @@ bool CGeotekProblem::CalculateCombinations()
         if (ok && (kind == GT_COMBINATION_CAPACITY || kind == GT_COMBINATION_CRACKS))
             ok = CalculateGroundPressure(result, combination, 1);
     }
-    return ok && SplitStabilityResults();
+    ok = ok && SplitStabilityResults();
+    SettleBarModel(ok);
+    return ok;
 }
 
 namespace {
@@ -184,6 +188,7 @@ bool CGeotekProblem::CalculateLoadCaseResults()
 {
     if (!IsCombinationKindNeeded(GT_COMBINATION_CAPACITY) && !IsCombinationKindNeeded(GT_COMBINATION_CRACKS))
         return true;
+    ForgetBarModel();
     bool ok = PrepareMemberSections(4);
     const auto calculate = [&ok](CLastQvRec* loadCase) {
         ok = ok && loadCase->ComputeEndForces() && loadCase->ComputeSections() && loadCase->AddShearReductions();
@@ -199,6 +204,7 @@ bool CGeotekProblem::CalculateLoadCaseResults()
 
 bool CGeotekProblem::CalculateSectionForces()
 {
+    ForgetBarModel();
     const bool capacity = IsCombinationKindNeeded(GT_COMBINATION_CAPACITY);
     const bool cracks = IsCombinationKindNeeded(GT_COMBINATION_CRACKS);
     const std::vector<CStavQvElem*> members = MemberRecords();
@@ -222,6 +228,7 @@ bool CGeotekProblem::CalculateSectionForces()
 
 bool CGeotekProblem::PrepareMemberSections(int mode)
 {
+    ForgetBarModel();
     bool ok = true;
     for (CStavQvElem* member : MemberRecords()) {
         if (!ok)
@@ -340,6 +347,7 @@ bool CGeotekProblem::ApplyCombinationSurcharge(CKombGeoRec*)
 
 bool CGeotekProblem::ApplyGroundPressure(CQvRecord* result, CKombGeoRec* combination)
 {
+    ForgetBarModel();
     bool ok = CalculateGroundPressure(result, combination, 0);
     CLastGeoRec* pressure = FindCombinationLoadCase(GT_CASE_GROUND_PRESSURE, combination, true);
     if (!pressure)

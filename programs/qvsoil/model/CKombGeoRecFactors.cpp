@@ -86,7 +86,13 @@ private:
 
 bool CKombGeoRec::RunFactorCombinations(CGeotekProblem* problem, CQvRecord* result)
 {
-    if (!problem || !ResetSectionResults(1))
+    if (!problem)
+        return false;
+    // The section results start reset; on a kept model those of a
+    // combination whose factor sets leave them alone are still as the last
+    // calculation's reset left them.
+    const bool sections = GetKind() == GT_COMBINATION_CAPACITY || GetKind() == GT_COMBINATION_CRACKS;
+    if ((sections || !problem->AreSectionResultsReset()) && !ResetSectionResults(1))
         return false;
     return FactorSets(*this, *problem, result).Run();
 }

@@ -1,6 +1,7 @@
 #include "programs/qvsoil/model/CMinArmRows.h"
 
 #include "concrete/members/ConcreteListTypes.h"
+#include "framework/model/CQvRecord.h"
 #include "framework/model/CQvRecordList.h"
 
 CMinArmRows::CMinArmRows(CQvRecordList* sections)

@@ -48,6 +48,7 @@ CBetStavQvElem* ConcreteBar(CStavQvElem* member)
 
 bool CGeotekModelProblem::DesignMemberSections(int memberCount)
 {
+    ForgetBarModel();
     bool ok = true;
     int index = 0;
     for (CStavQvElem* member : MemberRecords()) {
@@ -103,6 +104,7 @@ BarListGeneration CGeotekModelProblem::GenerateBarList(const PartBars& part)
 
 bool CGeotekModelProblem::LayBarList(const PartBars& part)
 {
+    ForgetBarModel();
     auto* list = dynamic_cast<CLArmSGeoListe*>(*GetChildList(part.listType));
     if (!list)
         return false;
@@ -121,6 +123,7 @@ bool CGeotekModelProblem::LayBarList(const PartBars& part)
 
 int CGeotekModelProblem::CheckPartsAndCollect(const std::vector<std::vector<int>>& parts)
 {
+    ForgetBarModel();
     const bool capacity = IsCombinationKindNeeded(GT_COMBINATION_CAPACITY) && HasCombinationOfKind(GT_COMBINATION_CAPACITY);
     const bool cracks = IsCombinationKindNeeded(GT_COMBINATION_CRACKS) && HasCombinationOfKind(GT_COMBINATION_CRACKS);
     bool capacityOk = capacity;
@@ -166,6 +169,7 @@ int CGeotekModelProblem::CheckPartsAndCollect(const std::vector<std::vector<int>
 
 bool CGeotekModelProblem::CalculateMinimumReinforcement()
 {
+    ForgetBarModel();
     bool ok = true;
     for (CTGeomQvRec* geometry : RecordsOf<CTGeomQvRec>(m_geometries))
         ok = geometry->ComputeMinimumReinforcement(0) != 0 && ok;

@@ -2,12 +2,14 @@
 // and 1000 load cases in as many stability and bearing combinations,
 // calculated again after the first calculation made their own cases,
 // time(1000) / time(100) at most 12 (each combination costs the same,
-// whatever the number of the others); the same for capacity and crack
-// combinations, whose factor sets also write the ground pressure and run
-// every section's envelope; and one stability combination of 4, 8
-// and 12 distinct-factor terms of the user (with the four calculated
-// ones), whose time per factor set stays flat within 1.5. On a loaded
-// machine callgrind's instruction counts tell the cost from the noise.
+// whatever the number of the others); the same wall with its bar model
+// made new at each calculation, and its first calculation; the same for
+// capacity and crack combinations, whose factor sets also write the ground
+// pressure and run every section's envelope; and one stability combination
+// of 4, 8 and 12 distinct-factor terms of the user (with the four
+// calculated ones), whose time per factor set stays flat within 1.5. On a
+// loaded machine callgrind's instruction counts tell the cost from the
+// noise.
 //
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVKALO_BUILD_BENCH=ON
 //   cmake --build build-bench --target vkalo_qvsoil_model_bench
@@ -88,6 +90,16 @@ public:
         term->PutFloat(0.0f, EK_MIN_FACTOR);
         term->PutFloat(1.0f, EK_PSI);
     }
+    // n load cases, each the one term of its combination, the combinations
+    // stability and bearing by turns.
+    void AddStabilityAndBearing(int n) const
+    {
+        for (int i = 0; i < n; ++i) {
+            CLastGeoRec* loadCase = AddLoadCase(20.0f + static_cast<float>(i % 7), -2.0f);
+            CKombGeoRec* combination = AddCombination(i % 2 ? GT_COMBINATION_BEARING : GT_COMBINATION_STABILITY);
+            AddTerm(combination, loadCase, 1.5f);
+        }
+    }
     // As the calculation command runs it: without undo.
     bool Calculate()
     {
@@ -125,11 +137,7 @@ void BM_WallCombinations(benchmark::State& state)
     const int n = static_cast<int>(state.range(0));
     BenchWall wall;
     wall.ChooseStabilityAndBearing();
-    for (int i = 0; i < n; ++i) {
-        CLastGeoRec* loadCase = wall.AddLoadCase(20.0f + static_cast<float>(i % 7), -2.0f);
-        CKombGeoRec* combination = wall.AddCombination(i % 2 ? GT_COMBINATION_BEARING : GT_COMBINATION_STABILITY);
-        wall.AddTerm(combination, loadCase, 1.5f);
-    }
+    wall.AddStabilityAndBearing(n);
     // The first calculation makes the combinations' own cases and terms.
     if (!wall.Calculate())
         state.SkipWithError("the calculation failed");
@@ -142,6 +150,50 @@ void BM_WallCombinations(benchmark::State& state)
     state.counters["combinations"] = n;
 }
 BENCHMARK(BM_WallCombinations)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The same wall, its bar model made new for every calculation (as after a
+// change of what the model is made from): what keeping the model saves.
+void BM_WallCombinationsNewModel(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    BenchWall wall;
+    wall.ChooseStabilityAndBearing();
+    wall.AddStabilityAndBearing(n);
+    if (!wall.Calculate())
+        state.SkipWithError("the calculation failed");
+    for (auto _ : state) {
+        wall.Wall()->ForgetBarModel();
+        const bool ok = wall.Calculate();
+        benchmark::DoNotOptimize(ok);
+        if (!ok)
+            state.SkipWithError("the calculation failed");
+    }
+    state.counters["combinations"] = n;
+}
+BENCHMARK(BM_WallCombinationsNewModel)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The first calculation of a new wall of the same load cases and
+// combinations (the wall is made and let go outside the time).
+void BM_WallFirstCalculation(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto wall = std::make_unique<BenchWall>();
+        wall->ChooseStabilityAndBearing();
+        wall->AddStabilityAndBearing(n);
+        state.ResumeTiming();
+        const bool ok = wall->Calculate();
+        benchmark::DoNotOptimize(ok);
+        state.PauseTiming();
+        wall.reset();
+        state.ResumeTiming();
+        if (!ok)
+            state.SkipWithError("the calculation failed");
+    }
+    state.counters["combinations"] = n;
+}
+BENCHMARK(BM_WallFirstCalculation)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // n load cases, each the one term of its combination, the combinations
 // capacity and crack by turns: every factor set of each writes the

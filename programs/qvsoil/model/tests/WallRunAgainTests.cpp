@@ -6,6 +6,11 @@
 
 #include "framework/model/CQvColInfo.h"
 #include "framework/model/CQvRecordInfo.h"
+#include "framework/model/CQvUndoList.h"
+#include "programs/qvsoil/model/CBMatGeotRec.h"
+#include "programs/qvsoil/model/CGJordBakRec.h"
+#include "programs/qvsoil/model/CGJordUnderRec.h"
+#include "programs/qvsoil/model/CGeotekBerRec.h"
 #include "programs/qvsoil/model/CLastGeoRec.h"
 #include "statics/model/CEnkKombQvRec.h"
 
@@ -54,10 +59,24 @@ std::string FieldsOf(const CQvRecord* record)
     return line;
 }
 
+// What a load case keeps outside its fields: its sums of moments about
+// the two ends (as bits).
+std::string SumsOf(const CQvRecord* record)
+{
+    const auto* loadCase = dynamic_cast<const CLastGeoRec*>(record);
+    if (!loadCase)
+        return "";
+    const LoadSums sums = loadCase->GetSums();
+    std::string line = " sums";
+    for (const double value : {sums.positiveA, sums.negativeA, sums.positiveB, sums.negativeB})
+        line += ' ' + std::to_string(std::bit_cast<std::uint64_t>(value));
+    return line;
+}
+
 // The record and, list by list, everything below it, one line a record.
 void Dump(const CQvRecord* record, const std::string& path, std::vector<std::string>& out)
 {
-    out.push_back(path + ": " + FieldsOf(record));
+    out.push_back(path + ": " + FieldsOf(record) + SumsOf(record));
     const CObList* lists = record->GetChildLists();
     int listIndex = 0;
     for (POSITION pos = lists ? lists->GetHeadPosition() : nullptr; pos; ++listIndex) {
@@ -155,5 +174,144 @@ TEST(WallRunAgain, ACalculationAfterAChangeLeavesWhatACalculationAgainOfTheChang
         ASSERT_TRUE(twice.wall.Calculate());
 
         EXPECT_EQ(FirstDifference(DumpOf(twice.wall), DumpOf(once.wall)), "");
+    }
+}
+
+namespace {
+
+// The calculation of stability and bearing only, which keeps the wall's bar
+// model while nothing it is made from changes; a load case of the user in
+// no combination.
+struct KeptWall : RunWall {
+    KeptWall()
+    {
+        spare = wall.AddLoadCase(12.0f, 1.0f, -1.0f, 0.0f);
+        CGeotekBerRec* options = wall.run->GetOptions();
+        for (const int choice : {GB_CAPACITY, GB_CRACKS, GB_COLUMN, GB_PUNCHING})
+            options->PutBool(0, choice);
+    }
+    CGStotteProblem* Wall() const { return wall.Wall(); }
+
+    CLastGeoRec* spare = nullptr;
+};
+
+struct KeptChange {
+    const char* name;
+    std::function<void(KeptWall&)> apply;
+    bool kept; // the bar model stays for the calculation after the change
+};
+
+// A change as the user makes it: one action that undo takes back.
+void AsAction(KeptWall& w, const std::function<void()>& change)
+{
+    CQvUndoActionScope action(w.wall.doc.GetUndoList(), 1);
+    change();
+    action.Commit();
+}
+
+const KeptChange kKeptChanges[] = {
+    {"nothing", [](KeptWall&) {}, true},
+    {"the wall made higher", [](KeptWall& w) { w.wall.Set(GS_HEIGHT, 4200.0f); }, false},
+    {"the stem made thinner at the top", [](KeptWall& w) { w.wall.Set(GS_STEM_TOP, 200.0f); }, false},
+    {"the base made wider and its toe longer",
+     [](KeptWall& w) {
+         w.wall.Set(GS_BASE_WIDTH, 2600.0f);
+         w.wall.Set(GS_TOE_LENGTH, 700.0f);
+     },
+     false},
+    {"the first load case's horizontal force reversed", [](KeptWall& w) { w.first->PutFloat(2.0f, LG_H); }, false},
+    {"the second load case's vertical force as it was", [](KeptWall& w) { w.second->PutFloat(35.0f, LG_N); }, true},
+    {"a load case added to the bearing combination",
+     [](KeptWall& w) { w.wall.AddTerm(w.bearing, w.wall.AddLoadCase(10.0f, 1.0f, -4.0f, 2.0f), 1.5f, 0.0f); },
+     false},
+    {"a load case in no combination removed",
+     [](KeptWall& w) { w.Wall()->GetLoadCases()->RemoveAtIndex(w.spare->GetIndexInList()); }, false},
+    {"a load case of the user added", [](KeptWall& w) { w.wall.AddLoadCase(5.0f, 0.0f, 1.0f, 0.0f); }, false},
+    {"a factor of the stability combination changed",
+     [](KeptWall& w) { w.stability->GetEntries()->GetAt(1)->PutFloat(1.3f, EK_MAX_FACTOR); }, false},
+    {"a term of the bearing combination removed", [](KeptWall& w) { w.bearing->GetEntries()->RemoveAtIndex(1); },
+     false},
+    {"the stability combination made a bearing one",
+     [](KeptWall& w) { w.stability->SetInt(GT_COMBINATION_BEARING, 0, nullptr, KB_KIND); }, false},
+    {"the bearing combination removed", [](KeptWall& w) { w.Wall()->GetCombinations()->RemoveAtIndex(1); }, false},
+    {"the bearing check left out", [](KeptWall& w) { w.wall.run->GetOptions()->PutBool(0, GB_BEARING); }, false},
+    {"the capacity check chosen", [](KeptWall& w) { w.wall.run->GetOptions()->PutBool(1, GB_CAPACITY); }, false},
+    {"the backfill's friction changed", [](KeptWall& w) { w.Wall()->GetBackfill()->PutFloat(0.5f, JB_FRICTION); },
+     false},
+    {"the foundation soil's friction changed",
+     [](KeptWall& w) { w.Wall()->GetFoundationSoil()->PutFloat(0.9f, JU_FRICTION); }, false},
+    {"the concrete made heavier", [](KeptWall& w) { w.Wall()->GetMaterial()->PutFloat(2600.0f, BM_DENSITY); },
+     false},
+    {"the wall made higher and the change undone",
+     [](KeptWall& w) {
+         AsAction(w, [&] { w.wall.Set(GS_HEIGHT, 4200.0f); });
+         w.wall.doc.GetUndoList()->Undo();
+     },
+     true},
+    {"a load case added and the change undone",
+     [](KeptWall& w) {
+         AsAction(w, [&] { w.wall.AddLoadCase(5.0f, 0.0f, 1.0f, 0.0f); });
+         w.wall.doc.GetUndoList()->Undo();
+     },
+     false},
+    {"the first load case's force changed and the change undone",
+     [](KeptWall& w) {
+         AsAction(w, [&] { w.first->PutFloat(25.0f, LG_N); });
+         w.wall.doc.GetUndoList()->Undo();
+     },
+     true},
+};
+
+} // namespace
+
+// A wall whose bar model is kept (stability and bearing only): whatever
+// changed, the calculation after it leaves in every record of the document
+// exactly what it leaves when the bar model is made new; the model is kept
+// only when nothing it is made from changed.
+TEST(WallRunAgain, AKeptBarModelLeavesWhatANewOneLeaves)
+{
+    for (const KeptChange& change : kKeptChanges) {
+        SCOPED_TRACE(change.name);
+        KeptWall kept;
+        ASSERT_TRUE(kept.wall.Calculate());
+        ASSERT_TRUE(kept.wall.Calculate());
+        change.apply(kept);
+        EXPECT_EQ(kept.Wall()->KeepsBarModel(), change.kept);
+        ASSERT_TRUE(kept.wall.Calculate());
+
+        KeptWall made;
+        ASSERT_TRUE(made.wall.Calculate());
+        ASSERT_TRUE(made.wall.Calculate());
+        change.apply(made);
+        made.Wall()->ForgetBarModel();
+        ASSERT_TRUE(made.wall.Calculate());
+
+        EXPECT_EQ(FirstDifference(DumpOf(kept.wall), DumpOf(made.wall)), "");
+        // And once more, kept or not.
+        ASSERT_TRUE(kept.wall.Calculate());
+        ASSERT_TRUE(made.wall.Calculate());
+        EXPECT_EQ(FirstDifference(DumpOf(kept.wall), DumpOf(made.wall)), "");
+    }
+}
+
+// The second calculation of a wall makes its bar model new (the first made
+// the calculated cases, for which a model made before them had no
+// records); the third keeps it; a calculation of capacity never does.
+TEST(WallRunAgain, OnlyACalculationOfStabilityAndBearingKeepsTheBarModel)
+{
+    KeptWall kept;
+    EXPECT_FALSE(kept.Wall()->KeepsBarModel());
+    ASSERT_TRUE(kept.wall.Calculate());
+    EXPECT_FALSE(kept.Wall()->KeepsBarModel());
+    ASSERT_TRUE(kept.wall.Calculate());
+    EXPECT_TRUE(kept.Wall()->KeepsBarModel());
+    const CQvRecord* member = kept.Wall()->GetMember(0);
+    ASSERT_TRUE(kept.wall.Calculate());
+    EXPECT_EQ(kept.Wall()->GetMember(0), member);
+
+    RunWall capacity;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(capacity.wall.Calculate());
+        EXPECT_FALSE(capacity.wall.Wall()->KeepsBarModel());
     }
 }
