@@ -131,8 +131,8 @@ private:
 
 // n load cases, each the one term of its combination, the combinations
 // stability and bearing by turns; the calculation chooses the stability and
-// the bearing checks.
-void BM_WallCombinations(benchmark::State& state)
+// the bearing checks. newModel: the bar model made new for every calculation.
+void TimeWallCombinations(benchmark::State& state, bool newModel)
 {
     const int n = static_cast<int>(state.range(0));
     BenchWall wall;
@@ -142,6 +142,8 @@ void BM_WallCombinations(benchmark::State& state)
     if (!wall.Calculate())
         state.SkipWithError("the calculation failed");
     for (auto _ : state) {
+        if (newModel)
+            wall.Wall()->ForgetBarModel();
         const bool ok = wall.Calculate();
         benchmark::DoNotOptimize(ok);
         if (!ok)
@@ -149,26 +151,18 @@ void BM_WallCombinations(benchmark::State& state)
     }
     state.counters["combinations"] = n;
 }
+
+void BM_WallCombinations(benchmark::State& state)
+{
+    TimeWallCombinations(state, false);
+}
 BENCHMARK(BM_WallCombinations)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // The same wall, its bar model made new for every calculation (as after a
 // change of what the model is made from): what keeping the model saves.
 void BM_WallCombinationsNewModel(benchmark::State& state)
 {
-    const int n = static_cast<int>(state.range(0));
-    BenchWall wall;
-    wall.ChooseStabilityAndBearing();
-    wall.AddStabilityAndBearing(n);
-    if (!wall.Calculate())
-        state.SkipWithError("the calculation failed");
-    for (auto _ : state) {
-        wall.Wall()->ForgetBarModel();
-        const bool ok = wall.Calculate();
-        benchmark::DoNotOptimize(ok);
-        if (!ok)
-            state.SkipWithError("the calculation failed");
-    }
-    state.counters["combinations"] = n;
+    TimeWallCombinations(state, true);
 }
 BENCHMARK(BM_WallCombinationsNewModel)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
