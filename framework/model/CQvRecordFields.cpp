@@ -186,15 +186,14 @@ void CQvRecord::PutFloats(const float* values, int firstFieldId, int count)
     if (!GetChangeTracking() || !m_pDocument)
         return;
     // What TrackStoredField does for each field, the modified flag set once
-    // for the fields in a row that keep the calculation state.
+    // for all of them.
     m_pDocument->SetModifiedFlag(true);
-    const bool keepsCalcState = (GetRecordInfo()->GetRecordInfoFlags() & QV_INFO_KEEPS_CALC_STATE) != 0;
+    if (GetRecordInfo()->GetRecordInfoFlags() & QV_INFO_KEEPS_CALC_STATE)
+        return;
     for (int i = 0; i < count; ++i) {
         const CQvColInfo* info = fieldAt(i);
-        if (!info || info->GetCalcMask() != 0 || keepsCalcState)
-            continue;
-        m_pDocument->KeepCalcState(GetKeptCalcState(firstFieldId + i));
-        m_pDocument->SetModifiedFlag(true);
+        if (info && info->GetCalcMask() == 0)
+            m_pDocument->KeepCalcState(GetKeptCalcState(firstFieldId + i));
     }
 }
 
