@@ -534,7 +534,10 @@ int CBetBjelkeQvRec::GetSpanSectionKind(int spanIndex)
 
 int CBetBjelkeQvRec::SolveLoadCase(CLastQvRec* loadCase, int spanCount, int dofCount, const CQvTridiagonalSystem& nodes)
 {
-    CStatBjelkQvRec::SolveLoadCase(loadCase, spanCount, dofCount, nodes);
+    // A load case that could not be solved ends the run with the statics'
+    // own message: it has no rotations to reduce the shear of.
+    if (!CStatBjelkQvRec::SolveLoadCase(loadCase, spanCount, dofCount, nodes))
+        return 0;
     // Solved with the others, the load case's section forces come later.
     if (loadCase && !m_bSectionsBySpan)
         loadCase->AddShearReductions();

@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,21 @@ TEST(BeamCalculation, AFailingMinimumStepIsReportedAndTheRunGoesOn)
     EXPECT_EQ(result & QB_CALC_MINIMUM, 0);
     EXPECT_NE(result & QB_CALC_REQUIRED, 0);
     EXPECT_EQ(beam.Messages(), std::vector<std::string>{Text(IDS_QB_MINIMUM_FAILED)});
+}
+
+TEST(BeamCalculation, ALoadCaseThatCannotBeSolvedEndsTheStaticsWithOneMessage)
+{
+    // A load without a value, set past the input check: its load case has
+    // no rotations, so the run stops there with the statics' message once,
+    // not again for the section forces formed from it.
+    DesignBeam beam;
+    CLastKBRec* broken = beam.AddLoadCase("g");
+    beam.AddLoad(broken, LT_UNIFORM, 0, 0.0f, 0.0f, std::nanf(""));
+    TestResponder().Reset();
+    EXPECT_EQ(beam.run->SolveStiffness(), 0);
+    const std::vector<CString> texts = TestResponder().Texts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(std::string(static_cast<LPCTSTR>(texts[0])).rfind("Feil ved matriseinvertering", 0), 0u);
 }
 
 TEST(BeamCalculation, CrackChecksThatFailUnderTheShortTermAdditionAreListedOnce)

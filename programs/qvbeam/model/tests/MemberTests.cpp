@@ -609,3 +609,25 @@ TEST(ConcreteMember, TheZoneOfTheSmallestStirrupRequirement)
     EXPECT_FLOAT_EQ(start, 3000.0f);
     EXPECT_FLOAT_EQ(end, 3000.0f);
 }
+
+TEST(ConcreteMember, TheSpanForcesAtAnInnerSupportAreThoseOfEachSupportFace)
+{
+    // Spans of 6 and 5 m under 46.5 kN/m: the moment over the inner node
+    // M = q (L1^3 + L2^3) / 8 (L1 + L2) = 46.5 x 341 / 88 = 180.19; the
+    // shear beside it q L / 2 + M / L: 169.53 on the left, 152.29 on the
+    // right. Each span's end values are those of its own face 150 mm off the
+    // node, M - V 0.15 + q 0.15^2 / 2 and V - q 0.15: the two spans' end
+    // moments differ as their shears do.
+    Beam beam({6000.0f, 5000.0f});
+    beam.LoadAll(46.5f);
+    const std::vector<CQvRecord*> left = RecordsOf<CQvRecord>(beam.Span(0)->GetSpanForces());
+    const std::vector<CQvRecord*> right = RecordsOf<CQvRecord>(beam.Span(1)->GetSpanForces());
+    ASSERT_FALSE(left.empty());
+    ASSERT_FALSE(right.empty());
+    // The ultimate envelope: fields 5 and 6 the right end's moment and
+    // shear, 3 and 4 the left end's (hogging positive, shown negated).
+    EXPECT_NEAR(left.front()->GetFloat(5), 155.28f, 0.01f);
+    EXPECT_NEAR(left.front()->GetFloat(6), -162.56f, 0.01f);
+    EXPECT_NEAR(right.front()->GetFloat(3), 157.87f, 0.01f);
+    EXPECT_NEAR(right.front()->GetFloat(4), 145.31f, 0.01f);
+}
