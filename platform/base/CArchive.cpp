@@ -203,15 +203,6 @@ void CArchive::Abort()
     {                                                                                                \
         Write(&value, sizeof value);                                                                 \
         return *this;                                                                                \
-    }                                                                                                \
-    CArchive& CArchive::operator>>(Type& value)                                                      \
-    {                                                                                                \
-        if (!m_loading)                                                                              \
-            AfxThrowArchiveException(CArchiveException::writeOnly);                                  \
-        FillFor(sizeof value);                                                                       \
-        std::memcpy(&value, m_buffer.data() + m_cur, sizeof value);                                  \
-        m_cur += sizeof value;                                                                       \
-        return *this;                                                                                \
     }
 
 VKALO_ARCHIVE_VALUE_IO(BYTE)
@@ -221,28 +212,12 @@ VKALO_ARCHIVE_VALUE_IO(float)
 VKALO_ARCHIVE_VALUE_IO(double)
 #undef VKALO_ARCHIVE_VALUE_IO
 
-CArchive& CArchive::operator>>(char& value)
+void CArchive::ReadValueSlowly(void* value, UINT size)
 {
-    BYTE b = 0;
-    *this >> b;
-    value = static_cast<char>(b);
-    return *this;
-}
-
-CArchive& CArchive::operator>>(short& value)
-{
-    WORD w = 0;
-    *this >> w;
-    value = static_cast<short>(w);
-    return *this;
-}
-
-CArchive& CArchive::operator>>(int& value)
-{
-    DWORD d = 0;
-    *this >> d;
-    value = static_cast<int>(d);
-    return *this;
+    if (!m_loading)
+        AfxThrowArchiveException(CArchiveException::writeOnly);
+    FillFor(size);
+    std::memcpy(value, m_buffer.data() + m_cur, size);
 }
 
 CArchive& CArchive::operator<<(const CString& value)
