@@ -23,13 +23,6 @@ constexpr std::size_t kMostObjectsReserved = std::size_t(1) << 22;
 
 static_assert(std::endian::native == std::endian::little, "the archive writes the machine's little-endian values");
 
-// Refuses an object when the stack it would be read on is nearly used up.
-void CheckStackLeftForReading()
-{
-    if (VkaloLargeStackLeft() < CArchive::kStackReserve)
-        AfxThrowArchiveException(CArchiveException::generic);
-}
-
 // Reading an object takes up to about twice the stack that writing it
 // takes. A writer that went deeper than the reader can follow would save a
 // file that cannot be opened again: the writer stops where what is left
@@ -340,7 +333,8 @@ void CArchive::WriteObject(const CObject* object)
     const_cast<CObject*>(object)->Serialize(*this);
 }
 
-DWORD CArchive::ReadTag(WORD& rawTag)
+// Inline in the reading of every object.
+[[gnu::always_inline]] inline DWORD CArchive::ReadTag(WORD& rawTag)
 {
     *this >> rawTag;
     if (rawTag == kBigObjectTag) {
@@ -405,9 +399,13 @@ CObject* CArchive::ReadObject(const CRuntimeClass* expected)
 {
     if (!m_loading)
         AfxThrowArchiveException(CArchiveException::writeOnly);
-    if (!VkaloOnLargeStack())
-        return ReadObjectOnLargeStack(*this, expected);
-    CheckStackLeftForReading();
+    // One look at the stack for the common case, a reader on the large
+    // stack with room left: off it, nothing is left.
+    if (VkaloLargeStackLeft() < kStackReserve) {
+        if (!VkaloOnLargeStack())
+            return ReadObjectOnLargeStack(*this, expected);
+        AfxThrowArchiveException(CArchiveException::generic);
+    }
 
     WORD rawTag = 0;
     const DWORD tag = ReadTag(rawTag);
