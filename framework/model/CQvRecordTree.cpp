@@ -191,13 +191,14 @@ bool CQvRecordTree::IsInTree(const CObject* object, unsigned check)
 {
     if (!object)
         return false;
-    CObject* any = const_cast<CObject*>(object);
-    if (const auto* record = DynamicDowncast<CQvRecord>(any))
-        return record->m_nTreeMark == check;
-    if (const auto* ref = DynamicDowncast<CQvRecordRef>(any))
-        return ref->m_nTreeMark == check;
-    if (const auto* refs = DynamicDowncast<CObList>(any))
-        return refs->m_nWalkMark == check;
+    // The class asked once: the reader made tens of thousands of objects.
+    const CRuntimeClass* cls = object->GetRuntimeClass();
+    if (cls->IsDerivedFrom(RUNTIME_CLASS(CQvRecord)))
+        return static_cast<const CQvRecord*>(object)->m_nTreeMark == check;
+    if (cls->IsDerivedFrom(RUNTIME_CLASS(CQvRecordRef)))
+        return static_cast<const CQvRecordRef*>(object)->m_nTreeMark == check;
+    if (cls->IsDerivedFrom(RUNTIME_CLASS(CObList)))
+        return static_cast<const CObList*>(object)->m_nWalkMark == check;
     return false;
 }
 
