@@ -384,6 +384,25 @@ CRuntimeClass* CArchive::ClassOfTag(WORD rawTag, DWORD tag, const CRuntimeClass*
     return cls;
 }
 
+// The class of a tag that names one read before, as most objects' tags do,
+// when no class of the file has a stored schema of its own and the class is
+// as expected: the common case, without a call. Null for ClassOfTag to
+// answer, or to refuse.
+[[gnu::always_inline]] inline CRuntimeClass* CArchive::KnownClassOfTag(WORD rawTag, DWORD tag, const CRuntimeClass* expected,
+                                                                      UINT& schema) const
+{
+    if (rawTag == kNewClassTag || !m_schemaMap.empty())
+        return nullptr;
+    const DWORD index = tag & ~kBigClassTag;
+    if (index >= m_loadArray.size() || m_loadArray[index].kind != LoadEntry::Class)
+        return nullptr;
+    auto* cls = static_cast<CRuntimeClass*>(m_loadArray[index].pointer);
+    if (expected && cls != expected && !cls->IsDerivedFrom(expected))
+        return nullptr;
+    schema = cls->GetSchema();
+    return cls;
+}
+
 CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* expected, UINT* schema)
 {
     if (!m_loading)
@@ -421,7 +440,9 @@ CObject* CArchive::ReadObject(const CRuntimeClass* expected)
     }
 
     UINT schema = 0;
-    const CRuntimeClass* cls = ClassOfTag(rawTag, tag, expected, &schema);
+    const CRuntimeClass* cls = KnownClassOfTag(rawTag, tag, expected, schema);
+    if (!cls)
+        cls = ClassOfTag(rawTag, tag, expected, &schema);
     std::unique_ptr<CObject> object(cls->CreateObject());
     if (!object)
         AfxThrowArchiveException(CArchiveException::badClass);

@@ -154,6 +154,7 @@ private:
     void WriteIndexTag(DWORD index, bool isClass);
     DWORD ReadTag(WORD& rawTag);
     CRuntimeClass* ClassOfTag(WORD rawTag, DWORD tag, const CRuntimeClass* expected, UINT* schema);
+    CRuntimeClass* KnownClassOfTag(WORD rawTag, DWORD tag, const CRuntimeClass* expected, UINT& schema) const;
 
     CFile* m_file;
     bool m_loading;
