@@ -139,42 +139,42 @@ void LoadField(CArchive& ar, CQvRecord* record, int fieldId, const CQvColInfo* i
 
 void CQvRecordInfo::ApplyDefaults(CQvRecord* record) const
 {
-    WORD key = 0;
-    CObject* value = nullptr;
-    for (POSITION pos = m_fieldMap.GetStartPosition(); pos;) {
-        m_fieldMap.GetNextAssoc(pos, key, value);
-        ApplyDefault(record, static_cast<const CQvColInfo*>(value));
-    }
+    for (const FileField& field : m_fileOrder)
+        ApplyDefault(record, field.info);
 }
 
 void CQvRecordInfo::StoreFields(CArchive& ar, CQvRecord* record) const
 {
-    WORD key = 0;
-    CObject* value = nullptr;
-    for (POSITION pos = m_fieldMap.GetStartPosition(); pos;) {
-        m_fieldMap.GetNextAssoc(pos, key, value);
-        StoreField(ar, record, static_cast<const CQvColInfo*>(value));
-    }
+    for (const FileField& field : m_fileOrder)
+        StoreField(ar, record, field.info);
 }
 
 void CQvRecordInfo::LoadFields(CArchive& ar, CQvRecord* record) const
 {
     const int flags = record->RequireFileFormatFlags();
     const bool oldestFormat = (flags & QV_FILE_OLDEST_FORMAT) != 0;
+    for (const FileField& field : m_fileOrder) {
+        if ((flags & QV_FILE_ASK_FIELDS) && !record->IsFieldInFile(field.id))
+            ApplyDefault(record, field.info);
+        else
+            LoadField(ar, record, field.id, field.info, oldestFormat);
+        if (flags & QV_FILE_FIELD_HOOK)
+            record->OnFieldRead(field.id, ar);
+    }
+    if ((flags & QV_FILE_FIELD_HOOK) && m_fileOrder.empty())
+        record->OnFieldRead(QV_ALL_FIELDS, ar);
+}
+
+void CQvRecordInfo::MakeFileOrder()
+{
+    m_fileOrder.clear();
+    m_fileOrder.reserve(static_cast<size_t>(m_fieldMap.GetCount()));
     WORD key = 0;
     CObject* value = nullptr;
     for (POSITION pos = m_fieldMap.GetStartPosition(); pos;) {
         m_fieldMap.GetNextAssoc(pos, key, value);
-        const auto* info = static_cast<const CQvColInfo*>(value);
-        if ((flags & QV_FILE_ASK_FIELDS) && !record->IsFieldInFile(key))
-            ApplyDefault(record, info);
-        else
-            LoadField(ar, record, key, info, oldestFormat);
-        if (flags & QV_FILE_FIELD_HOOK)
-            record->OnFieldRead(key, ar);
+        m_fileOrder.push_back({key, static_cast<const CQvColInfo*>(value)});
     }
-    if ((flags & QV_FILE_FIELD_HOOK) && m_fieldMap.IsEmpty())
-        record->OnFieldRead(QV_ALL_FIELDS, ar);
 }
 
 void CQvRecordInfo::Enter(int fieldId, CQvColInfo* info)
@@ -189,6 +189,7 @@ void CQvRecordInfo::Enter(int fieldId, CQvColInfo* info)
         m_bIdsBeyondTable = true;
     }
     m_order.Add(id);
+    MakeFileOrder();
     m_wMaskUnion = static_cast<WORD>(m_wMaskUnion | info->GetCalcMask());
     ++m_nFieldCount;
     if (info->GetCalcMask() != 0)

@@ -81,6 +81,15 @@ public:
 private:
     // The ids the table does not hold, from the map.
     CQvColInfo* GetColInfoBeyondTable(int fieldId) const;
+    // The fields in the iteration order of the map, made again whenever a
+    // field is entered: the field block of every record is read and written
+    // in this order, without walking the map's buckets for each record.
+    void MakeFileOrder();
+
+    struct FileField {
+        WORD id;
+        const CQvColInfo* info;
+    };
 
     int m_nFieldCount = 0;
     int m_nResultFieldCount = 0;
@@ -95,6 +104,7 @@ private:
     bool m_bIdsBeyondTable = false;
     CWordArray m_order;
     CWordArray m_ptrFieldIds;
+    std::vector<FileField> m_fileOrder;
 };
 
 // The process-wide map of record infos by record class; deletes them at the

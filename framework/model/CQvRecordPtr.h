@@ -29,4 +29,11 @@ public:
     // The record and field the member belongs to, set with the target.
     CQvRecord* m_pOwner = nullptr;
     int m_nFieldId = -1;
+
+private:
+    friend class CQvRecordTree;
+    // The number of the last check of a record tree that found this
+    // pointer's back-reference in its target's list; beside the int above
+    // it takes no room of its own.
+    unsigned m_nTreeMark = 0;
 };

@@ -191,13 +191,16 @@ bool CQvRecordTree::IsInTree(const CObject* object, unsigned check)
 {
     if (!object)
         return false;
-    CObject* any = const_cast<CObject*>(object);
-    if (const auto* record = DynamicDowncast<CQvRecord>(any))
-        return record->m_nTreeMark == check;
-    if (const auto* ref = DynamicDowncast<CQvRecordRef>(any))
-        return ref->m_nTreeMark == check;
-    if (const auto* refs = DynamicDowncast<CObList>(any))
-        return refs->m_nWalkMark == check;
+    // The class asked once: the reader made tens of thousands of objects.
+    const CRuntimeClass* cls = object->GetRuntimeClass();
+    if (cls == RUNTIME_CLASS(CQvRecordRef)) // the most of them
+        return static_cast<const CQvRecordRef*>(object)->m_nTreeMark == check;
+    if (cls->IsDerivedFrom(RUNTIME_CLASS(CQvRecord)))
+        return static_cast<const CQvRecord*>(object)->m_nTreeMark == check;
+    if (cls->IsDerivedFrom(RUNTIME_CLASS(CQvRecordRef)))
+        return static_cast<const CQvRecordRef*>(object)->m_nTreeMark == check;
+    if (cls->IsDerivedFrom(RUNTIME_CLASS(CObList)))
+        return static_cast<const CObList*>(object)->m_nWalkMark == check;
     return false;
 }
 
@@ -292,20 +295,29 @@ void CQvRecordTree::Settle(const std::vector<CObject*>& loaded, CQvRecord* root)
         for (POSITION pos = refs->GetHeadPosition(); pos;) {
             const POSITION at = pos;
             auto* ref = static_cast<CQvRecordRef*>(refs->GetNext(pos));
-            const CQvRecordPtr* ptr =
+            CQvRecordPtr* ptr =
                 IsReached(ref->m_pRecord, check) ? ref->m_pRecord->PtrMember(ref->m_wFieldId) : nullptr;
-            if (ptr && ptr->m_pTarget == record && firstTime({ref->m_pRecord, ref->m_wFieldId}))
+            if (ptr && ptr->m_pTarget == record && firstTime({ref->m_pRecord, ref->m_wFieldId})) {
+                if (ptr->m_nFieldId == ref->m_wFieldId)
+                    ptr->m_nTreeMark = check; // the pointer's field has its back-reference
                 continue;
+            }
             refs->RemoveAt(at);
             delete ref;
         }
     }
-    // A pointer whose target does not list it gets its back-reference.
+    // A pointer whose target does not list it gets its back-reference. One
+    // marked above for its own field is listed; for any other the target's
+    // list is searched.
     for (CQvRecord* record : order) {
         const CWordArray& ids = record->GetRecordInfo()->GetPtrFieldIds();
         for (int i = 0; i < ids.GetSize(); ++i) {
             const CQvRecordPtr* ptr = record->PtrMember(ids[i]);
-            if (ptr && ptr->m_pTarget && !ptr->m_pTarget->FindReference(record, ids[i]))
+            if (!ptr || !ptr->m_pTarget)
+                continue;
+            const bool listed = (ptr->m_nTreeMark == check && ptr->m_nFieldId == ids[i]) ||
+                                ptr->m_pTarget->FindReference(record, ids[i]);
+            if (!listed)
                 ptr->m_pTarget->AddReference(record, ids[i]);
         }
     }

@@ -23,13 +23,6 @@ constexpr std::size_t kMostObjectsReserved = std::size_t(1) << 22;
 
 static_assert(std::endian::native == std::endian::little, "the archive writes the machine's little-endian values");
 
-// Refuses an object when the stack it would be read on is nearly used up.
-void CheckStackLeftForReading()
-{
-    if (VkaloLargeStackLeft() < CArchive::kStackReserve)
-        AfxThrowArchiveException(CArchiveException::generic);
-}
-
 // Reading an object takes up to about twice the stack that writing it
 // takes. A writer that went deeper than the reader can follow would save a
 // file that cannot be opened again: the writer stops where what is left
@@ -203,15 +196,6 @@ void CArchive::Abort()
     {                                                                                                \
         Write(&value, sizeof value);                                                                 \
         return *this;                                                                                \
-    }                                                                                                \
-    CArchive& CArchive::operator>>(Type& value)                                                      \
-    {                                                                                                \
-        if (!m_loading)                                                                              \
-            AfxThrowArchiveException(CArchiveException::writeOnly);                                  \
-        FillFor(sizeof value);                                                                       \
-        std::memcpy(&value, m_buffer.data() + m_cur, sizeof value);                                  \
-        m_cur += sizeof value;                                                                       \
-        return *this;                                                                                \
     }
 
 VKALO_ARCHIVE_VALUE_IO(BYTE)
@@ -221,28 +205,12 @@ VKALO_ARCHIVE_VALUE_IO(float)
 VKALO_ARCHIVE_VALUE_IO(double)
 #undef VKALO_ARCHIVE_VALUE_IO
 
-CArchive& CArchive::operator>>(char& value)
+void CArchive::ReadValueSlowly(void* value, UINT size)
 {
-    BYTE b = 0;
-    *this >> b;
-    value = static_cast<char>(b);
-    return *this;
-}
-
-CArchive& CArchive::operator>>(short& value)
-{
-    WORD w = 0;
-    *this >> w;
-    value = static_cast<short>(w);
-    return *this;
-}
-
-CArchive& CArchive::operator>>(int& value)
-{
-    DWORD d = 0;
-    *this >> d;
-    value = static_cast<int>(d);
-    return *this;
+    if (!m_loading)
+        AfxThrowArchiveException(CArchiveException::writeOnly);
+    FillFor(size);
+    std::memcpy(value, m_buffer.data() + m_cur, size);
 }
 
 CArchive& CArchive::operator<<(const CString& value)
@@ -365,7 +333,8 @@ void CArchive::WriteObject(const CObject* object)
     const_cast<CObject*>(object)->Serialize(*this);
 }
 
-DWORD CArchive::ReadTag(WORD& rawTag)
+// Inline in the reading of every object.
+[[gnu::always_inline]] inline DWORD CArchive::ReadTag(WORD& rawTag)
 {
     *this >> rawTag;
     if (rawTag == kBigObjectTag) {
@@ -415,6 +384,25 @@ CRuntimeClass* CArchive::ClassOfTag(WORD rawTag, DWORD tag, const CRuntimeClass*
     return cls;
 }
 
+// The class of a tag that names one read before, as most objects' tags do,
+// when no class of the file has a stored schema of its own and the class is
+// as expected: the common case, without a call. Null for ClassOfTag to
+// answer, or to refuse.
+[[gnu::always_inline]] inline CRuntimeClass* CArchive::KnownClassOfTag(WORD rawTag, DWORD tag, const CRuntimeClass* expected,
+                                                                      UINT& schema) const
+{
+    if (rawTag == kNewClassTag || !m_schemaMap.empty())
+        return nullptr;
+    const DWORD index = tag & ~kBigClassTag;
+    if (index >= m_loadArray.size() || m_loadArray[index].kind != LoadEntry::Class)
+        return nullptr;
+    auto* cls = static_cast<CRuntimeClass*>(m_loadArray[index].pointer);
+    if (expected && cls != expected && !cls->IsDerivedFrom(expected))
+        return nullptr;
+    schema = cls->GetSchema();
+    return cls;
+}
+
 CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* expected, UINT* schema)
 {
     if (!m_loading)
@@ -430,9 +418,13 @@ CObject* CArchive::ReadObject(const CRuntimeClass* expected)
 {
     if (!m_loading)
         AfxThrowArchiveException(CArchiveException::writeOnly);
-    if (!VkaloOnLargeStack())
-        return ReadObjectOnLargeStack(*this, expected);
-    CheckStackLeftForReading();
+    // One look at the stack for the common case, a reader on the large
+    // stack with room left: off it, nothing is left.
+    if (VkaloLargeStackLeft() < kStackReserve) {
+        if (!VkaloOnLargeStack())
+            return ReadObjectOnLargeStack(*this, expected);
+        AfxThrowArchiveException(CArchiveException::generic);
+    }
 
     WORD rawTag = 0;
     const DWORD tag = ReadTag(rawTag);
@@ -448,7 +440,9 @@ CObject* CArchive::ReadObject(const CRuntimeClass* expected)
     }
 
     UINT schema = 0;
-    const CRuntimeClass* cls = ClassOfTag(rawTag, tag, expected, &schema);
+    const CRuntimeClass* cls = KnownClassOfTag(rawTag, tag, expected, schema);
+    if (!cls)
+        cls = ClassOfTag(rawTag, tag, expected, &schema);
     std::unique_ptr<CObject> object(cls->CreateObject());
     if (!object)
         AfxThrowArchiveException(CArchiveException::badClass);

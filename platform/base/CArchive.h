@@ -14,6 +14,7 @@
 #include "platform/base/CTime.h"
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -59,14 +60,16 @@ public:
     CArchive& operator<<(bool) = delete;
     CArchive& operator<<(long) = delete;
 
-    CArchive& operator>>(BYTE& value);
-    CArchive& operator>>(char& value);
-    CArchive& operator>>(WORD& value);
-    CArchive& operator>>(short& value);
-    CArchive& operator>>(int& value);
-    CArchive& operator>>(DWORD& value);
-    CArchive& operator>>(float& value);
-    CArchive& operator>>(double& value);
+    // The values are read inline while the buffer holds them: a document
+    // is read value by value.
+    CArchive& operator>>(BYTE& value) { return ReadValue(value); }
+    CArchive& operator>>(char& value) { return ReadValue(value); }
+    CArchive& operator>>(WORD& value) { return ReadValue(value); }
+    CArchive& operator>>(short& value) { return ReadValue(value); }
+    CArchive& operator>>(int& value) { return ReadValue(value); }
+    CArchive& operator>>(DWORD& value) { return ReadValue(value); }
+    CArchive& operator>>(float& value) { return ReadValue(value); }
+    CArchive& operator>>(double& value) { return ReadValue(value); }
     CArchive& operator>>(CString& value);
     CArchive& operator>>(CTime& value);
     CArchive& operator>>(CObject*& object) { object = ReadObject(nullptr); return *this; }
@@ -135,9 +138,23 @@ private:
             Refill(count);
     }
     void Refill(UINT count);
+    template <class T>
+    CArchive& ReadValue(T& value)
+    {
+        if (!m_loading || m_used - m_cur < sizeof value) [[unlikely]]
+            ReadValueSlowly(&value, sizeof value);
+        else
+            std::memcpy(&value, m_buffer.data() + m_cur, sizeof value);
+        m_cur += sizeof value;
+        return *this;
+    }
+    // The value's bytes when the buffer must be refilled first (or the
+    // archive is not loading, which throws).
+    void ReadValueSlowly(void* value, UINT size);
     void WriteIndexTag(DWORD index, bool isClass);
     DWORD ReadTag(WORD& rawTag);
     CRuntimeClass* ClassOfTag(WORD rawTag, DWORD tag, const CRuntimeClass* expected, UINT* schema);
+    CRuntimeClass* KnownClassOfTag(WORD rawTag, DWORD tag, const CRuntimeClass* expected, UINT& schema) const;
 
     CFile* m_file;
     bool m_loading;

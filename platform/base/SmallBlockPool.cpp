@@ -96,10 +96,19 @@ struct Pool {
     std::size_t chunkBytes = 0;
 };
 
+// The pool is there before any code runs (no guard to pass on each call)
+// and is never destroyed: objects freed while the process ends still give
+// their blocks back to it.
+union PoolStorage {
+    Pool pool;
+    constexpr PoolStorage() : pool() {}
+    ~PoolStorage() {}
+};
+constinit PoolStorage g_pool;
+
 Pool& ThePool()
 {
-    static auto* pool = new Pool;
-    return *pool;
+    return g_pool.pool;
 }
 
 Chunk* ChunkOf(void* block)
