@@ -416,6 +416,16 @@ POSITION CQvRecord::FindReferencePosition(const CQvRecord* referrer, int fieldId
     return nullptr;
 }
 
+bool CQvRecord::IsLastReference(const CQvRecord* referrer, int fieldId) const
+{
+    if (!m_pBackRefs || m_pBackRefs->IsEmpty())
+        return false;
+    if (m_pBackRefIndex && !m_pBackRefIndex->IsUsable())
+        return false; // a field that stands twice: the first of them moves
+    const auto* last = static_cast<const CQvRecordRef*>(m_pBackRefs->GetTail());
+    return last->m_pRecord == referrer && last->m_wFieldId == static_cast<WORD>(fieldId);
+}
+
 CQvRecordRef* CQvRecord::FindReference(const CQvRecord* referrer, int fieldId) const
 {
     const POSITION pos = FindReferencePosition(referrer, fieldId);

@@ -292,6 +292,9 @@ private:
     // The position of the first back-reference of the referrer's field;
     // null when there is none. A long list is searched through its index.
     POSITION FindReferencePosition(const CQvRecord* referrer, int fieldId) const;
+    // Whether the last back-reference is the referrer's field (a pointer put
+    // to the record again would take it out and append it where it is).
+    bool IsLastReference(const CQvRecord* referrer, int fieldId) const;
     // Forgets the index of the back-references; whoever changes the list
     // other than by AddReference and RemoveReference calls it.
     void DropBackRefIndex() const;

@@ -220,13 +220,18 @@ void CQvRecord::PutRecordPtr(CQvRecord* target, int fieldId)
         return;
     auto& ptr = *static_cast<CQvRecordPtr*>(FieldAddress(info));
     CQvRecord* old = ptr.m_pTarget;
-    if (old)
+    // The same target again, its reference last in the target's list: taking
+    // it out and appending it would leave the list as it is, so it stays
+    // (without walking the list, which a calculation writing every result
+    // pointer again would do for each of them).
+    const bool stays = old && old == target && old->IsLastReference(this, fieldId);
+    if (old && !stays)
         old->RemoveReference(this, fieldId);
     ptr.m_nIndex = -1;
     ptr.m_pTarget = target;
     ptr.m_pOwner = this;
     ptr.m_nFieldId = fieldId;
-    if (target)
+    if (target && !stays)
         target->AddReference(this, fieldId);
     if (old != target && IsRecordingUndo())
         RecordUndo(new CQvUndoChangePtr(this, fieldId, old));

@@ -198,3 +198,53 @@ TEST(BackReferences, ATargetThatGoesLeavesNoPointerToItAndUndoBringsThemBack)
         EXPECT_EQ(SortedListOf(*other), toOther);
     }
 }
+
+TEST(BackReferences, APointerPutAgainToItsTargetEndsLastAsIfTakenOutAndAppended)
+{
+    // A short list (walked) and a long one (indexed), the pointer put again
+    // the first, one in the middle and the last of them: the list reads as
+    // the old target's removal and the new one's append leave it, each
+    // referrer is found, the document is marked modified, and the undo of a
+    // later change of the pointer puts it back at the end.
+    const struct {
+        int referrers;
+        int again;
+    } cases[] = {{4, 0}, {4, 2}, {4, 3}, {30, 0}, {30, 17}, {30, 29}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.referrers << " referrers, again " << c.again);
+        TestModel model;
+        CTestItem* target = model.AddItem();
+        std::vector<CTestItem*> items;
+        for (int i = 0; i < c.referrers; ++i) {
+            items.push_back(model.AddItem());
+            items.back()->PutRecordPtr(target, kLink);
+        }
+        // One of them is looked up, so that a long list has its index.
+        EXPECT_NE(target->FindReference(items[1], kLink), nullptr);
+        std::vector<Ref> expected = ListOf(*target);
+        const Ref again = expected[static_cast<size_t>(c.again)];
+        expected.erase(expected.begin() + c.again);
+        expected.push_back(again);
+        const auto check = [&] {
+            EXPECT_EQ(ListOf(*target), expected);
+            for (const Ref& ref : expected)
+                EXPECT_EQ(target->FindReference(ref.first, ref.second), ExpectedFind(*target, ref.first, ref.second));
+        };
+
+        model.doc.SetModifiedFlag(false);
+        items[static_cast<size_t>(c.again)]->PutRecordPtr(target, kLink);
+        check();
+        EXPECT_TRUE(model.doc.IsModified());
+        EXPECT_EQ(items[static_cast<size_t>(c.again)]->GetRecordPtr(kLink), target);
+
+        model.Undo().BeginAction(IDS_QV_ACTION_WRITE_DATA);
+        items[static_cast<size_t>(c.again)]->PutRecordPtr(nullptr, kLink);
+        model.Undo().EndAction();
+        expected.pop_back();
+        check();
+        model.Undo().Undo();
+        expected.push_back(again);
+        check();
+        EXPECT_EQ(items[static_cast<size_t>(c.again)]->GetRecordPtr(kLink), target);
+    }
+}
