@@ -164,11 +164,12 @@ int CLastKBRec::AddBarEndForcesToNodes()
     CQvRecordList* spans = run ? *run->GetChildList(ST_LIST_SPANS) : nullptr;
     if (!spans)
         return 1;
+    const LinkTarget target = LinkTargetOf(this);
     for (POSITION pos = spans->GetHeadPosition(); pos;) {
         auto* span = RecordCast<CStavQvElem>(spans->GetNextRecord(pos));
         float length = 0.0f;
         int codes = 0;
-        CQvEndKreftRec* record = span ? span->GetLoadCaseRecord(length, codes, this) : nullptr;
+        CQvEndKreftRec* record = span ? span->GetLoadCaseRecord(length, codes, target) : nullptr;
         const CQvMatrise* endForces = record ? record->GetMatrix() : nullptr;
         if (!endForces || endForces->GetRows() != 2 || endForces->GetColumns() != 3)
             continue;

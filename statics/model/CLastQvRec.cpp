@@ -172,13 +172,14 @@ int CLastQvRec::ComputeEndForces()
 {
     if (CTekKjoringRec* run = CTekKjoringRec::Of(this))
         run->ResetLoadCaseEndForces(this);
-    ForEachLoadPart([this](CEnkLastQvRec* load) {
+    const LinkTarget target = LinkTargetOf(this);
+    ForEachLoadPart([&target](CEnkLastQvRec* load) {
         auto* span = RecordCast<CStavQvElem>(load->GetSpan());
         if (!span)
             return;
         float length = 0.0f;
         int codes = 0;
-        if (CQvEndKreftRec* endForces = span->GetLoadCaseRecord(length, codes, this))
+        if (CQvEndKreftRec* endForces = span->GetLoadCaseRecord(length, codes, target))
             load->FixedEndForces(codes, length, endForces);
     });
     return 1;

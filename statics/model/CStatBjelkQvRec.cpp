@@ -768,10 +768,11 @@ void CStatBjelkQvRec::PrepareLoadCaseSections(CLastQvRec* loadCase)
 
 void CStatBjelkQvRec::ResetLoadCaseEndForces(CLastQvRec* loadCase)
 {
+    const LinkTarget target = LinkTargetOf(loadCase);
     for (CStavQvElem* span : SpanRecords()) {
         float length = 0.0f;
         int codes = 0;
-        if (CQvEndKreftRec* endForces = span->GetLoadCaseRecord(length, codes, loadCase))
+        if (CQvEndKreftRec* endForces = span->GetLoadCaseRecord(length, codes, target))
             endForces->Reset();
     }
 }

@@ -77,13 +77,22 @@ bool AllFinite(const std::vector<double>& values)
     return true;
 }
 
-// The end-force matrix of the span for the load case, null when the span
-// keeps none.
-CQvMatrise* EndForcesOf(CStavQvElem* span, CLastQvRec* loadCase, float& length, int& codes)
+// A span's end-force matrix for the load case (null when the span keeps
+// none), with its length and end codes.
+struct SpanEndForceMatrix {
+    CQvMatrise* matrix = nullptr;
+    float length = 0.0f;
+    int codes = 0;
+};
+
+SpanEndForceMatrix EndForcesOf(CStavQvElem* span, const LinkTarget& loadCase)
 {
-    CQvEndKreftRec* record = span->GetLoadCaseRecord(length, codes, loadCase);
+    SpanEndForceMatrix found;
+    CQvEndKreftRec* record = span->GetLoadCaseRecord(found.length, found.codes, loadCase);
     CQvMatrise* matrix = record ? record->GetMatrix() : nullptr;
-    return matrix && matrix->GetRows() == 2 && matrix->GetColumns() == 3 ? matrix : nullptr;
+    if (matrix && matrix->GetRows() == 2 && matrix->GetColumns() == 3)
+        found.matrix = matrix;
+    return found;
 }
 
 // The node's results of the load case start again from 0.
@@ -291,13 +300,18 @@ int CStatBjelkQvRec::SolveLoadCase(CLastQvRec* loadCase, int, int dofCount, cons
     loadCase->ComputeEndForces();
     const std::vector<CStavQvElem*> spans = SpanRecords();
     const std::vector<CKnuteQvElem*> nodeRecords = NodeRecords();
+    // Each span's end forces, found once for both walks below.
+    const LinkTarget target = LinkTargetOf(loadCase);
+    std::vector<SpanEndForceMatrix> endForces;
+    endForces.reserve(spans.size());
+    for (CStavQvElem* span : spans)
+        endForces.push_back(EndForcesOf(span, target));
 
     // The fixed-end moments at the unknowns.
     int j = 0;
-    for (CStavQvElem* span : spans) {
-        float length = 0.0f;
-        int codes = 0;
-        const CQvMatrise* F = EndForcesOf(span, loadCase, length, codes);
+    for (const SpanEndForceMatrix& span : endForces) {
+        const int codes = span.codes;
+        const CQvMatrise* F = span.matrix;
         if (BothEndsHeld(codes)) {
             if (F) {
                 AddAt(R, j, F->At(0, 0));
@@ -339,13 +353,12 @@ int CStatBjelkQvRec::SolveLoadCase(CLastQvRec* loadCase, int, int dofCount, cons
     // The end forces: the fixed-end forces less the span's stiffness times
     // its end rotations, and the shear that balances the two end moments.
     j = 0;
-    for (CStavQvElem* span : spans) {
-        float length = 0.0f;
-        int codes = 0;
-        CQvMatrise* F = EndForcesOf(span, loadCase, length, codes);
-        if (!BothEndsHeld(codes))
+    for (size_t s = 0; s < spans.size(); ++s) {
+        const float length = endForces[s].length;
+        CQvMatrise* F = endForces[s].matrix;
+        if (!BothEndsHeld(endForces[s].codes))
             continue; // a span with a free end keeps its cantilever forces
-        const CQvMatrise* k = span->GetRotationalStiffness();
+        const CQvMatrise* k = spans[s]->GetRotationalStiffness();
         if (F && k && length > 0.0f) {
             const double d0 = At(D, j);
             const double d1 = At(D, j + 1);

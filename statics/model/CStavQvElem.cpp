@@ -600,6 +600,12 @@ CQvEndKreftRec* CStavQvElem::GetLoadCaseRecord(float& length, int& codes, CLastQ
     return RecordCast<CQvEndKreftRec>(FindLinkedRecord(m_endForces, loadCase));
 }
 
+CQvEndKreftRec* CStavQvElem::GetLoadCaseRecord(float& length, int& codes, const LinkTarget& loadCase)
+{
+    ReadBarEndData(length, codes);
+    return loadCase.record ? RecordCast<CQvEndKreftRec>(FindLinkedRecord(m_endForces, loadCase)) : nullptr;
+}
+
 CQvMatrise* CStavQvElem::GetElementMatrix(float& length, int& codes, CLastQvRec* loadCase, int)
 {
     CQvEndKreftRec* record = GetLoadCaseRecord(length, codes, loadCase);

@@ -122,8 +122,10 @@ public:
     int GetEndCodes();
     // The length and the end codes; answers the number of stations.
     int ReadBarEndData(float& length, int& codes);
-    // The length, the end codes and the end-force record of the load case.
+    // The length, the end codes and the end-force record of the load case;
+    // with the load case as a link target found once for many spans.
     CQvEndKreftRec* GetLoadCaseRecord(float& length, int& codes, CLastQvRec* loadCase);
+    CQvEndKreftRec* GetLoadCaseRecord(float& length, int& codes, const LinkTarget& loadCase);
     CQvMatrise* GetElementMatrix(float& length, int& codes, CLastQvRec* loadCase, int kind);
     // The 2 x 2 stiffness of the first stiffness record.
     CQvMatrise* GetRotationalStiffness();

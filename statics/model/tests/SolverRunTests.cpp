@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -181,6 +182,7 @@ TEST(SolverRun, AResultThatIsNotAFiniteNumberEndsTheRun)
         float load;
         float modulus, inertia;
         int statics, displacements;
+        int kind = KB_KIND_SLS; // of the one combination
     };
     const Case cases[] = {
         {"a load of 1e35 kN/m", 1e35f, 20000.0f, 5.4e9f, 0, 0},
@@ -188,6 +190,9 @@ TEST(SolverRun, AResultThatIsNotAFiniteNumberEndsTheRun)
         {"a load without a value", std::nanf(""), 20000.0f, 5.4e9f, 0, 0},
         {"a section of almost no stiffness", 10.0f, 1e-25f, 1e-10f, 1, 0},
         {"a valid beam", 10.0f, 20000.0f, 5.4e9f, 1, 1},
+        // No envelope to gather, and an ultimate envelope.
+        {"a load of 1e35 kN/m, no combination calculated", 1e35f, 20000.0f, 5.4e9f, 0, 0, KB_KIND_NOT_CALCULATED},
+        {"a load of 1e35 kN/m, an ultimate combination", 1e35f, 20000.0f, 5.4e9f, 0, 0, KB_KIND_ULS},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -198,7 +203,7 @@ TEST(SolverRun, AResultThatIsNotAFiniteNumberEndsTheRun)
         model.run->FindStandardSection()->PutFloat(c.inertia, TG_INERTIA);
         CLastKBRec* q = model.AddLoadCase("q");
         model.AddLoad(q, LT_UNIFORM, 0, 0.0f, 0.0f, c.load);
-        model.AddEntry(model.AddCombination(KB_KIND_SLS), q, EK_VARIABLE_TOTAL, 1.0f, 0.0f);
+        model.AddEntry(model.AddCombination(c.kind), q, EK_VARIABLE_TOTAL, 1.0f, 0.0f);
         EXPECT_EQ(model.run->SolveStiffness(), c.statics);
         if (c.statics) {
             EXPECT_EQ(model.run->ComputeDisplacements(), c.displacements);
@@ -474,4 +479,80 @@ TEST(SolverRun, AllLoadCasesTogetherGiveTheSectionForcesOfEachAlone)
     EXPECT_EQ(AllStationValues(model), together);
     EXPECT_EQ(g->GetSplitLoads()->GetCount(), 0);
     EXPECT_EQ(t->GetSplitLoads()->GetCount(), 0);
+}
+
+namespace {
+
+// Every value of the combination's record at every station, span by span
+// in station order.
+std::vector<float> CombinationStationValues(const BeamModel& model, CKombQvRec* combination)
+{
+    std::vector<float> values;
+    for (int s = 0; s < model.SpanCount(); ++s) {
+        for (const float x : model.StationPositions(s)) {
+            CQvTverrElem* station = nullptr;
+            CQvRecordList* stations = model.Span(s)->GetStations();
+            for (POSITION pos = stations->GetHeadPosition(); pos && !station;) {
+                auto* candidate = static_cast<CQvTverrElem*>(stations->GetNextRecord(pos));
+                if (candidate->GetPosition() == x)
+                    station = candidate;
+            }
+            auto* record = station ? dynamic_cast<CTKombKBSnittRec*>(station->GetCombinationResult(combination, -1))
+                                   : nullptr;
+            for (int id = 1; id <= 18; ++id)
+                values.push_back(record ? record->GetValue(id) : -1.0f);
+        }
+    }
+    return values;
+}
+
+} // namespace
+
+TEST(SolverRun, ACombinationGivesTheSameNumbersBesideOthersAsAlone)
+{
+    // Combinations with and without a span-wise entry, in mixed order (the
+    // span-wise ones make and remove combinations of their own between the
+    // others): every combination's numbers must be those it gets as the
+    // only combination of the beam.
+    struct Combination {
+        int kind;
+        bool spanwise;
+    };
+    const Combination combinations[] = {
+        {KB_KIND_ULS, false}, {KB_KIND_SLS, false}, {KB_KIND_SLS, true}, {KB_KIND_ULS, false}, {KB_KIND_ULS, true},
+    };
+    const auto build = [&](BeamModel& model, std::vector<size_t> which) {
+        BuildBeam(model, {5000.0f, 6000.0f, 4000.0f}, {ST_FIXED});
+        CLastKBRec* g = model.AddLoadCase("g");
+        for (int s = 0; s < 3; ++s)
+            model.AddLoad(g, LT_UNIFORM, s, 0.0f, 0.0f, 4.0f + s);
+        CLastKBRec* q = model.AddLoadCase("q");
+        model.AddLoad(q, LT_UNIFORM, 0, 0.0f, 0.0f, 10.0f);
+        model.AddLoad(q, LT_POINT, 2, 1000.0f, 0.0f, 30.0f);
+        CLastKBRec* w = model.AddLoadCase("w");
+        model.AddLoad(w, LT_TRAPEZOID, 1, 500.0f, 4000.0f, -3.0f, 6.0f);
+        std::vector<CKombKBRec*> added;
+        for (const size_t k : which) {
+            CKombKBRec* combination = model.AddCombination(combinations[k].kind);
+            model.AddEntry(combination, g, EK_PERMANENT, 1.2f, 1.0f);
+            model.AddEntry(combination, q, combinations[k].spanwise ? EK_VARIABLE_SPANWISE : EK_VARIABLE_TOTAL,
+                           1.5f, 0.0f, 0.7f)
+                ->PutFloat(0.3f, EK_LONG_TERM);
+            model.AddEntry(combination, w, EK_VARIABLE_TOTAL, 1.5f, 0.2f, 0.6f);
+            added.push_back(combination);
+        }
+        return added;
+    };
+    BeamModel all;
+    const std::vector<CKombKBRec*> together = build(all, {0, 1, 2, 3, 4});
+    ASSERT_EQ(all.run->SolveStiffness(), 1);
+    for (size_t k = 0; k < together.size(); ++k) {
+        SCOPED_TRACE(k);
+        BeamModel alone;
+        CKombKBRec* only = build(alone, {k}).front();
+        ASSERT_EQ(alone.run->SolveStiffness(), 1);
+        const std::vector<float> expected = CombinationStationValues(alone, only);
+        EXPECT_EQ(CombinationStationValues(all, together[k]), expected);
+        EXPECT_EQ(std::count(expected.begin(), expected.end(), -1.0f), 0);
+    }
 }
