@@ -457,7 +457,7 @@ TEST_F(RecordFields, FloatsStoredTogetherMarkTheDocumentAsOneByOne)
 
 namespace {
 
-// Float fields whose members lie side by side and apart: 1 to 3 in a row,
+// Float fields whose members lie side by side and not: 1 to 3 in a row,
 // 4 and 5 (a result) after an int, 7 and 8 in a row backwards, 6 an int.
 // Each input field keeps a calculation state of its own.
 class CFloatRowRecord : public CQvRecord {
@@ -468,7 +468,7 @@ public:
     {
         for (int id = 1; id <= 3; ++id)
             DefineFloatField(dx, m_row[id - 1], id);
-        DefineFloatField(dx, m_apart, 4);
+        DefineFloatField(dx, m_alone, 4);
         DefineFloatField(dx, m_result, 5, {.mask = 0x2});
         DefineIntField(dx, m_gap, 6);
         DefineFloatField(dx, m_backwards[1], 7);
@@ -481,12 +481,12 @@ public:
     }
     std::vector<float> Floats() const
     {
-        return {m_row[0], m_row[1], m_row[2], m_apart, m_result, m_backwards[0], m_backwards[1]};
+        return {m_row[0], m_row[1], m_row[2], m_alone, m_result, m_backwards[0], m_backwards[1]};
     }
 
     float m_row[3] = {};
     int m_gap = 0;
-    float m_apart = 0.0f;
+    float m_alone = 0.0f;
     float m_result = 0.0f;
     float m_backwards[2] = {};
 };
@@ -512,7 +512,7 @@ TEST(FloatsStoredTogether, LeaveValuesUndoStateAndMessagesAsOneByOne)
         {"from an undeclared id on", 0, 4, 0xF},
         {"past the last field", 7, 4, 0xF},
         {"members in a row backwards", 7, 2, 0xF},
-        {"a field apart and a result", 4, 2, 0xF},
+        {"a field alone and a result", 4, 2, 0xF},
         {"the end of a row", 2, 2, 0x7},
         {"no state left", 1, 8, 0},
         {"an int field alone", 6, 1, 0xF},
