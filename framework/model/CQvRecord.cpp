@@ -520,6 +520,9 @@ void CQvRecord::TrackStoredField(int fieldId)
     if (!GetChangeTracking() || !m_pDocument)
         return;
     m_pDocument->SetModifiedFlag(true);
+    // Without a bit left, keeping bits leaves the state as it is.
+    if (m_pDocument->GetCalcState() == 0)
+        return;
     if (GetCalcMask(fieldId) != 0)
         return;
     if (GetRecordInfo()->GetRecordInfoFlags() & QV_INFO_KEEPS_CALC_STATE)

@@ -253,6 +253,12 @@ private:
     void CheckCalcCancel();
     // The modified flag and calculation state after a store of the field.
     void TrackStoredField(int fieldId);
+    // PutFloats: the members of a float run, the fields one by one (false
+    // when none of them is a float field), and what TrackStoredField does
+    // for each float field, the modified flag set once.
+    void StoreFloatRow(float* members, const float* values, int firstFieldId, int count);
+    bool StoreFloatsOneByOne(const float* values, int firstFieldId, int count);
+    void TrackStoredFloats(int firstFieldId, int count);
 
     friend class CQvRecordTree;
 

@@ -157,20 +157,38 @@ void CQvRecord::PutFloat(float value, int fieldId)
 
 void CQvRecord::PutFloats(const float* values, int firstFieldId, int count)
 {
-    // The fields' descriptors are looked up once for the store and the
-    // tracking after it (a result record stores up to about 20 at a time).
-    constexpr int kFieldsKept = 32;
-    const CQvColInfo* fields[kFieldsKept];
-    const auto fieldAt = [&](int i) {
-        return i < kFieldsKept ? fields[i] : ColInfoOfType(firstFieldId + i, QV_TYPE_FLOAT);
-    };
+    if (count <= 0)
+        return;
+    const CQvRecordInfo* recordInfo = GetRecordInfo();
+    if (recordInfo->GetFloatRun(firstFieldId) >= count) {
+        // The members side by side: one lookup for all of them.
+        StoreFloatRow(static_cast<float*>(FieldAddress(recordInfo->GetColInfo(firstFieldId))), values, firstFieldId,
+                      count);
+    } else if (!StoreFloatsOneByOne(values, firstFieldId, count)) {
+        return;
+    }
+    CheckCalcCancel();
+    TrackStoredFloats(firstFieldId, count);
+}
+
+void CQvRecord::StoreFloatRow(float* members, const float* values, int firstFieldId, int count)
+{
+    const bool recording = IsRecordingUndo();
+    for (int i = 0; i < count; ++i) {
+        const float old = members[i];
+        members[i] = values[i];
+        if (recording && RealChanged(old, values[i]))
+            RecordUndo(new CQvUndoChangeFloat(this, firstFieldId + i, old));
+    }
+}
+
+bool CQvRecord::StoreFloatsOneByOne(const float* values, int firstFieldId, int count)
+{
     const bool recording = IsRecordingUndo();
     bool stored = false;
     for (int i = 0; i < count; ++i) {
         const int fieldId = firstFieldId + i;
         const CQvColInfo* info = ColInfoOfType(fieldId, QV_TYPE_FLOAT);
-        if (i < kFieldsKept)
-            fields[i] = info;
         if (!info)
             continue;
         auto& member = *static_cast<float*>(FieldAddress(info));
@@ -180,18 +198,25 @@ void CQvRecord::PutFloats(const float* values, int firstFieldId, int count)
             RecordUndo(new CQvUndoChangeFloat(this, fieldId, old));
         stored = true;
     }
-    if (!stored)
-        return;
-    CheckCalcCancel();
-    if (!GetChangeTracking() || !m_pDocument)
-        return;
+    return stored;
+}
+
+void CQvRecord::TrackStoredFloats(int firstFieldId, int count)
+{
     // What TrackStoredField does for each field, the modified flag set once
     // for all of them.
+    if (!GetChangeTracking() || !m_pDocument)
+        return;
     m_pDocument->SetModifiedFlag(true);
     if (GetRecordInfo()->GetRecordInfoFlags() & QV_INFO_KEEPS_CALC_STATE)
         return;
     for (int i = 0; i < count; ++i) {
-        const CQvColInfo* info = fieldAt(i);
+        // Without a bit left, keeping bits leaves the state as it is (and
+        // tells nobody): the fields after need not be asked. A calculation
+        // storing its results runs so.
+        if (m_pDocument->GetCalcState() == 0)
+            return;
+        const CQvColInfo* info = ColInfoOfType(firstFieldId + i, QV_TYPE_FLOAT);
         if (info && info->GetCalcMask() == 0)
             m_pDocument->KeepCalcState(GetKeptCalcState(firstFieldId + i));
     }

@@ -177,6 +177,20 @@ void CQvRecordInfo::MakeFileOrder()
     }
 }
 
+void CQvRecordInfo::MakeFloatRuns()
+{
+    m_floatRuns.assign(m_byId.size(), 0);
+    for (size_t id = m_byId.size(); id-- > 0;) {
+        const CQvColInfo* info = m_byId[id];
+        if (!info || info->GetType() != QV_TYPE_FLOAT)
+            continue;
+        const CQvColInfo* next = id + 1 < m_byId.size() ? m_byId[id + 1] : nullptr;
+        const bool followed = next && next->GetType() == QV_TYPE_FLOAT &&
+                              next->GetOffset() == info->GetOffset() + static_cast<int>(sizeof(float));
+        m_floatRuns[id] = static_cast<WORD>(followed ? m_floatRuns[id + 1] + 1 : 1);
+    }
+}
+
 void CQvRecordInfo::Enter(int fieldId, CQvColInfo* info)
 {
     const WORD id = static_cast<WORD>(fieldId);
@@ -190,6 +204,7 @@ void CQvRecordInfo::Enter(int fieldId, CQvColInfo* info)
     }
     m_order.Add(id);
     MakeFileOrder();
+    MakeFloatRuns();
     m_wMaskUnion = static_cast<WORD>(m_wMaskUnion | info->GetCalcMask());
     ++m_nFieldCount;
     if (info->GetCalcMask() != 0)

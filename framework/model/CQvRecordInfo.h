@@ -36,6 +36,16 @@ public:
             return m_byId[static_cast<size_t>(fieldId)];
         return GetColInfoBeyondTable(fieldId);
     }
+    // The number of float fields from the id on whose members follow one
+    // another in the record, each id's right after the one before (0 for an
+    // id that is no float field, and for the ids beyond the table): a store
+    // of that many fields from the id writes one array of floats.
+    int GetFloatRun(int fieldId) const
+    {
+        if (fieldId >= 0 && fieldId < static_cast<int>(m_floatRuns.size()))
+            return m_floatRuns[static_cast<size_t>(fieldId)];
+        return 0;
+    }
     // -1 for a field the class did not declare.
     int GetFieldType(int fieldId) const;
     WORD GetFieldFlags(int fieldId) const;
@@ -85,6 +95,9 @@ private:
     // field is entered: the field block of every record is read and written
     // in this order, without walking the map's buckets for each record.
     void MakeFileOrder();
+    // The float runs of the tabled ids, made again whenever a field is
+    // entered.
+    void MakeFloatRuns();
 
     struct FileField {
         WORD id;
@@ -102,6 +115,7 @@ private:
     static constexpr WORD kTabledIds = 1024;
     std::vector<CQvColInfo*> m_byId;
     bool m_bIdsBeyondTable = false;
+    std::vector<WORD> m_floatRuns; // by id, as GetFloatRun answers
     CWordArray m_order;
     CWordArray m_ptrFieldIds;
     std::vector<FileField> m_fileOrder;

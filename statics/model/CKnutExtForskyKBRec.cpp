@@ -35,8 +35,10 @@ void CKnutExtForskyKBRec::DefineFields(CQvDataExchange& dx)
 
 void CKnutExtForskyKBRec::Reset()
 {
+    float start[8];
     for (int id = 1; id <= 8; ++id)
-        PutFloat(StartValue(id), id);
+        start[id - 1] = StartValue(id);
+    PutFloats(start, 1, 8);
 }
 
 int CKnutExtForskyKBRec::GatherEnvelope(CQvRecord* combinationRecord)

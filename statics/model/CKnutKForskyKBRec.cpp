@@ -18,8 +18,8 @@ void CKnutKForskyKBRec::DefineFields(CQvDataExchange& dx)
 
 void CKnutKForskyKBRec::Reset()
 {
-    for (int id = 1; id <= 8; ++id)
-        PutFloat(0.0f, id);
+    const float zeros[8] = {};
+    PutFloats(zeros, 1, 8);
 }
 
 namespace {

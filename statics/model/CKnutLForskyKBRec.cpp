@@ -14,6 +14,6 @@ void CKnutLForskyKBRec::DefineFields(CQvDataExchange& dx)
 
 void CKnutLForskyKBRec::Reset()
 {
-    for (int id = 1; id <= 2; ++id)
-        PutFloat(0.0f, id);
+    const float zeros[2] = {};
+    PutFloats(zeros, 1, 2);
 }

@@ -51,8 +51,10 @@ void COpplExtKreftKBRec::DefineFields(CQvDataExchange& dx)
 
 void COpplExtKreftKBRec::Reset()
 {
+    float start[20];
     for (int id = 1; id <= 20; ++id)
-        PutFloat(StartValue(id), id);
+        start[id - 1] = StartValue(id);
+    PutFloats(start, 1, 20);
 }
 
 int COpplExtKreftKBRec::GatherEnvelope(CQvRecord* combinationRecord)

@@ -34,8 +34,8 @@ void COpplKKreftKBRec::DefineFields(CQvDataExchange& dx)
 
 void COpplKKreftKBRec::Reset()
 {
-    for (int id = 1; id <= 20; ++id)
-        PutFloat(0.0f, id);
+    const float zeros[20] = {};
+    PutFloats(zeros, 1, 20);
 }
 
 namespace {

@@ -15,8 +15,8 @@ void COpplLKreftKBRec::DefineFields(CQvDataExchange& dx)
 
 void COpplLKreftKBRec::Reset()
 {
-    for (int id = 1; id <= 5; ++id)
-        PutFloat(0.0f, id);
+    const float zeros[5] = {};
+    PutFloats(zeros, 1, 5);
 }
 
 int COpplLKreftKBRec::Accumulate(int, const double row[3], const double factors[3])
@@ -26,7 +26,9 @@ int COpplLKreftKBRec::Accumulate(int, const double row[3], const double factors[
         node->GetSpringShares(own, below, above);
     const double moment = factors[0] * row[0];
     const double added[5] = {moment, factors[0] * row[1], moment * own, moment * below, moment * above};
-    for (int id = 1; id <= 5; ++id)
-        PutFloat(static_cast<float>(m_values[id - 1] + added[id - 1]), id);
+    float sums[5];
+    for (int i = 0; i < 5; ++i)
+        sums[i] = static_cast<float>(m_values[i] + added[i]);
+    PutFloats(sums, 1, 5);
     return 1;
 }

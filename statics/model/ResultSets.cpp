@@ -90,16 +90,6 @@ void StoreChanged(CQvRecord* record, const float* kept, const double* values, in
     StoreWorkingCopy(record, kept, working, count);
 }
 
-void KeepChanged(float* working, const double* values, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        // A value equal to the kept one leaves it (a zero keeps its sign);
-        // written as a choice, not a branch, so that the loop vectorizes.
-        const float value = static_cast<float>(values[i]);
-        working[i] = value == working[i] ? working[i] : value;
-    }
-}
-
 void StoreWorkingCopy(CQvRecord* record, const float* kept, const float* working, int count)
 {
     if (std::memcmp(kept, working, sizeof(float) * static_cast<size_t>(count)) != 0)

@@ -54,8 +54,18 @@ void LoadValues(const float* kept, double* values, int count);
 // one store of the record. A record has at most 32 fields.
 void StoreChanged(CQvRecord* record, const float* kept, const double* values, int count);
 // A working copy of a record's fields takes the values as StoreChanged
-// would store them: each in single precision where it differs.
-void KeepChanged(float* working, const double* values, int count);
+// would store them: each in single precision where it differs. Inline, so
+// that a record's own count of fields is known where it runs (once per
+// term at every station).
+inline void KeepChanged(float* working, const double* values, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        // A value equal to the kept one leaves it (a zero keeps its sign);
+        // written as a choice, not a branch, so that the loop vectorizes.
+        const float value = static_cast<float>(values[i]);
+        working[i] = value == working[i] ? working[i] : value;
+    }
+}
 // The record's fields (1 to count) take the working copy in one store when
 // any of them differs from what is kept, bit for bit.
 void StoreWorkingCopy(CQvRecord* record, const float* kept, const float* working, int count);

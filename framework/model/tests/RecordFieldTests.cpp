@@ -454,3 +454,101 @@ TEST_F(RecordFields, FloatsStoredTogetherMarkTheDocumentAsOneByOne)
     for (const Case& c : cases)
         EXPECT_EQ(after(c, true), after(c, false)) << c.what;
 }
+
+namespace {
+
+// Float fields whose members lie side by side and not: 1 to 3 in a row,
+// 4 and 5 (a result) after an int, 7 and 8 in a row backwards, 6 an int.
+// Each input field keeps a calculation state of its own.
+class CFloatRowRecord : public CQvRecord {
+    DECLARE_SERIAL(CFloatRowRecord)
+    DECLARE_FIELD_MAP()
+public:
+    void DefineFields(CQvDataExchange& dx) override
+    {
+        for (int id = 1; id <= 3; ++id)
+            DefineFloatField(dx, m_row[id - 1], id);
+        DefineFloatField(dx, m_alone, 4);
+        DefineFloatField(dx, m_result, 5, {.mask = 0x2});
+        DefineIntField(dx, m_gap, 6);
+        DefineFloatField(dx, m_backwards[1], 7);
+        DefineFloatField(dx, m_backwards[0], 8);
+    }
+    int GetKeptCalcState(int fieldId) const override
+    {
+        static constexpr int kKept[] = {0, 0xE, 0xC, 0xE, 0x8, 0, 0, 0x4, 0x0};
+        return kKept[fieldId];
+    }
+    std::vector<float> Floats() const
+    {
+        return {m_row[0], m_row[1], m_row[2], m_alone, m_result, m_backwards[0], m_backwards[1]};
+    }
+
+    float m_row[3] = {};
+    int m_gap = 0;
+    float m_alone = 0.0f;
+    float m_result = 0.0f;
+    float m_backwards[2] = {};
+};
+IMPLEMENT_SERIAL(CFloatRowRecord, CQvRecord, 510 | VERSIONABLE_SCHEMA)
+IMPLEMENT_FIELD_MAP(CFloatRowRecord)
+
+} // namespace
+
+TEST(FloatsStoredTogether, LeaveValuesUndoStateAndMessagesAsOneByOne)
+{
+    // Stores over members in a row, across gaps, fields of other types and
+    // undeclared ids, from a calculation state that each field's kept bits
+    // lower in steps and from none.
+    struct Case {
+        const char* what;
+        int first;
+        int count;
+        int state;
+    };
+    const Case cases[] = {
+        {"a row", 1, 3, 0xF},
+        {"a row and the fields after it", 1, 8, 0xF},
+        {"from an undeclared id on", 0, 4, 0xF},
+        {"past the last field", 7, 4, 0xF},
+        {"members in a row backwards", 7, 2, 0xF},
+        {"a field alone and a result", 4, 2, 0xF},
+        {"the end of a row", 2, 2, 0x7},
+        {"no state left", 1, 8, 0},
+        {"an int field alone", 6, 1, 0xF},
+    };
+    const auto after = [](const Case& c, bool together) {
+        TestModel model;
+        CFloatRowRecord record;
+        record.SetDocument(&model.doc);
+        model.doc.SetCalcState(c.state);
+        model.doc.SetModifiedFlag(false);
+        model.doc.messages.clear();
+        std::vector<float> values(static_cast<size_t>(c.count));
+        for (int i = 0; i < c.count; ++i)
+            values[static_cast<size_t>(i)] = 1.5f + static_cast<float>(i);
+        model.Undo().BeginAction(IDS_QV_ACTION_WRITE_DATA);
+        if (together) {
+            record.PutFloats(values.data(), c.first, c.count);
+        } else {
+            for (int i = 0; i < c.count; ++i) {
+                if (record.GetFieldType(c.first + i) == QV_TYPE_FLOAT)
+                    record.PutFloat(values[static_cast<size_t>(i)], c.first + i);
+            }
+        }
+        model.Undo().EndAction();
+        const auto stored = record.Floats();
+        const int messages = model.doc.CountOf(WM_QV_CALCSTATECHANGED);
+        const bool modified = model.doc.IsModified() != 0;
+        const int state = model.doc.GetCalcState();
+        model.Undo().Undo();
+        const auto undone = record.Floats();
+        model.Undo().Clear();
+        return std::tuple(stored, messages, modified, state, undone);
+    };
+    for (const Case& c : cases) {
+        const auto together = after(c, true);
+        EXPECT_EQ(together, after(c, false)) << c.what;
+        EXPECT_EQ(std::get<4>(together), std::vector<float>(7, 0.0f)) << c.what;
+    }
+}
