@@ -211,14 +211,17 @@ bool CQvRecordTree::IsInTree(const CObject* object, unsigned check)
 // Each pointer of a record reached gets its own record and field here,
 // while the record is at hand; its target is looked at once the whole tree
 // is known.
-void CQvRecordTree::Walk(CQvRecord* root, unsigned check, std::vector<CQvRecord*>& order)
+std::size_t CQvRecordTree::Walk(CQvRecord* root, unsigned check, std::vector<CQvRecord*>& order)
 {
-    const auto claimPointers = [](CQvRecord* record) {
+    std::size_t withTarget = 0;
+    const auto claimPointers = [&withTarget](CQvRecord* record) {
         const CWordArray& ids = record->GetRecordInfo()->GetPtrFieldIds();
         for (int i = 0; i < ids.GetSize(); ++i) {
             if (CQvRecordPtr* ptr = record->PtrMember(ids[i])) {
                 ptr->m_pOwner = record;
                 ptr->m_nFieldId = ids[i];
+                if (ptr->m_pTarget)
+                    ++withTarget;
             }
         }
     };
@@ -253,6 +256,7 @@ void CQvRecordTree::Walk(CQvRecord* root, unsigned check, std::vector<CQvRecord*
             }
         }
     }
+    return withTarget;
 }
 
 void CQvRecordTree::Settle(const std::vector<CObject*>& loaded, CQvRecord* root)
@@ -261,7 +265,7 @@ void CQvRecordTree::Settle(const std::vector<CObject*>& loaded, CQvRecord* root)
     KeptVector<CQvRecord*, kOrder> keptOrder;
     std::vector<CQvRecord*>& order = keptOrder.items;
     order.reserve(loaded.size());
-    Walk(root, check, order);
+    const std::size_t withTarget = Walk(root, check, order);
     // What the file holds outside the tree, found before anything of the
     // tree is freed below.
     KeptVector<CObject*, kOutside> keptOutside;
@@ -279,6 +283,7 @@ void CQvRecordTree::Settle(const std::vector<CObject*>& loaded, CQvRecord* root)
     constexpr int kShortList = 16;
     std::vector<Referrer> seenFew;
     std::set<Referrer> seenMany;
+    std::size_t listed = 0; // pointers marked as listed
     for (CQvRecord* record : order) {
         CObList* refs = record->m_pBackRefs;
         if (!refs)
@@ -301,8 +306,10 @@ void CQvRecordTree::Settle(const std::vector<CObject*>& loaded, CQvRecord* root)
             CQvRecordPtr* ptr =
                 IsReached(ref->m_pRecord, check) ? ref->m_pRecord->PtrMember(ref->m_wFieldId) : nullptr;
             if (ptr && ptr->m_pTarget == record && firstTime({ref->m_pRecord, ref->m_wFieldId})) {
-                if (ptr->m_nFieldId == ref->m_wFieldId)
+                if (ptr->m_nFieldId == ref->m_wFieldId && ptr->m_nTreeMark != check) {
                     ptr->m_nTreeMark = check; // the pointer's field has its back-reference
+                    ++listed;
+                }
                 continue;
             }
             refs->RemoveAt(at);
@@ -312,17 +319,22 @@ void CQvRecordTree::Settle(const std::vector<CObject*>& loaded, CQvRecord* root)
     // Pointers keep only targets of the tree, and one whose target does not
     // list it gets its back-reference. One marked above for its own field
     // points into the tree and is listed: its target is not looked at again.
-    // For any other the target's list is searched.
-    for (CQvRecord* record : order) {
-        const CWordArray& ids = record->GetRecordInfo()->GetPtrFieldIds();
-        for (int i = 0; i < ids.GetSize(); ++i) {
-            CQvRecordPtr* ptr = record->PtrMember(ids[i]);
-            if (!ptr || (ptr->m_nTreeMark == check && ptr->m_nFieldId == ids[i]))
-                continue;
-            if (ptr->m_pTarget && !IsReached(ptr->m_pTarget, check))
-                ptr->m_pTarget = nullptr;
-            if (ptr->m_pTarget && !ptr->m_pTarget->FindReference(record, ids[i]))
-                ptr->m_pTarget->AddReference(record, ids[i]);
+    // For any other the target's list is searched. When every pointer with
+    // a target was marked (a sound file), there is nothing to do: each
+    // marked pointer stands for one field of its own, so as many marks as
+    // fields with a target leave none of them unmarked.
+    if (listed != withTarget) {
+        for (CQvRecord* record : order) {
+            const CWordArray& ids = record->GetRecordInfo()->GetPtrFieldIds();
+            for (int i = 0; i < ids.GetSize(); ++i) {
+                CQvRecordPtr* ptr = record->PtrMember(ids[i]);
+                if (!ptr || (ptr->m_nTreeMark == check && ptr->m_nFieldId == ids[i]))
+                    continue;
+                if (ptr->m_pTarget && !IsReached(ptr->m_pTarget, check))
+                    ptr->m_pTarget = nullptr;
+                if (ptr->m_pTarget && !ptr->m_pTarget->FindReference(record, ids[i]))
+                    ptr->m_pTarget->AddReference(record, ids[i]);
+            }
         }
     }
     // What the file holds outside the tree goes.
