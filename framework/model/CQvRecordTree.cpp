@@ -207,8 +207,24 @@ bool CQvRecordTree::IsInTree(const CObject* object, unsigned check)
 // Anything met twice is a damaged file: a record in two lists or in a list
 // of its own descendant, a back-reference list held by two records, an
 // entry in two lists or twice in one.
-void CQvRecordTree::Walk(CQvRecord* root, unsigned check, std::vector<CQvRecord*>& order)
+//
+// Each pointer of a record reached gets its own record and field here,
+// while the record is at hand; its target is looked at once the whole tree
+// is known.
+std::size_t CQvRecordTree::Walk(CQvRecord* root, unsigned check, std::vector<CQvRecord*>& order)
 {
+    std::size_t withTarget = 0;
+    const auto claimPointers = [&withTarget](CQvRecord* record) {
+        const CWordArray& ids = record->GetRecordInfo()->GetPtrFieldIds();
+        for (int i = 0; i < ids.GetSize(); ++i) {
+            if (CQvRecordPtr* ptr = record->PtrMember(ids[i])) {
+                ptr->m_pOwner = record;
+                ptr->m_nFieldId = ids[i];
+                if (ptr->m_pTarget)
+                    ++withTarget;
+            }
+        }
+    };
     KeptVector<CQvRecord*, kPending> kept;
     std::vector<CQvRecord*>& pending = kept.items;
     pending.push_back(root);
@@ -217,6 +233,7 @@ void CQvRecordTree::Walk(CQvRecord* root, unsigned check, std::vector<CQvRecord*
         CQvRecord* record = pending.back();
         pending.pop_back();
         order.push_back(record);
+        claimPointers(record);
         if (CObList* refs = record->m_pBackRefs) {
             if (!Mark(refs, check))
                 AfxThrowArchiveException(CArchiveException::badIndex);
@@ -239,6 +256,7 @@ void CQvRecordTree::Walk(CQvRecord* root, unsigned check, std::vector<CQvRecord*
             }
         }
     }
+    return withTarget;
 }
 
 void CQvRecordTree::Settle(const std::vector<CObject*>& loaded, CQvRecord* root)
@@ -247,7 +265,7 @@ void CQvRecordTree::Settle(const std::vector<CObject*>& loaded, CQvRecord* root)
     KeptVector<CQvRecord*, kOrder> keptOrder;
     std::vector<CQvRecord*>& order = keptOrder.items;
     order.reserve(loaded.size());
-    Walk(root, check, order);
+    const std::size_t withTarget = Walk(root, check, order);
     // What the file holds outside the tree, found before anything of the
     // tree is freed below.
     KeptVector<CObject*, kOutside> keptOutside;
@@ -257,25 +275,15 @@ void CQvRecordTree::Settle(const std::vector<CObject*>& loaded, CQvRecord* root)
             outside.push_back(object);
     }
 
-    // Pointers: their own record and field, and only targets of the tree.
-    for (CQvRecord* record : order) {
-        const CWordArray& ids = record->GetRecordInfo()->GetPtrFieldIds();
-        for (int i = 0; i < ids.GetSize(); ++i) {
-            CQvRecordPtr* ptr = record->PtrMember(ids[i]);
-            if (!ptr)
-                continue;
-            ptr->m_pOwner = record;
-            ptr->m_nFieldId = ids[i];
-            if (ptr->m_pTarget && !IsReached(ptr->m_pTarget, check))
-                ptr->m_pTarget = nullptr;
-        }
-    }
     // Back-references: those a pointer of the tree matches, once each (a
-    // short list is searched, a long one kept in a set).
+    // short list is searched, a long one kept in a set). The walk gave the
+    // pointers their own record and field; a target outside the tree is
+    // never the record listing them.
     using Referrer = std::pair<const CQvRecord*, WORD>;
     constexpr int kShortList = 16;
     std::vector<Referrer> seenFew;
     std::set<Referrer> seenMany;
+    std::size_t listed = 0; // pointers marked as listed
     for (CQvRecord* record : order) {
         CObList* refs = record->m_pBackRefs;
         if (!refs)
@@ -298,27 +306,35 @@ void CQvRecordTree::Settle(const std::vector<CObject*>& loaded, CQvRecord* root)
             CQvRecordPtr* ptr =
                 IsReached(ref->m_pRecord, check) ? ref->m_pRecord->PtrMember(ref->m_wFieldId) : nullptr;
             if (ptr && ptr->m_pTarget == record && firstTime({ref->m_pRecord, ref->m_wFieldId})) {
-                if (ptr->m_nFieldId == ref->m_wFieldId)
+                if (ptr->m_nFieldId == ref->m_wFieldId && ptr->m_nTreeMark != check) {
                     ptr->m_nTreeMark = check; // the pointer's field has its back-reference
+                    ++listed;
+                }
                 continue;
             }
             refs->RemoveAt(at);
             delete ref;
         }
     }
-    // A pointer whose target does not list it gets its back-reference. One
-    // marked above for its own field is listed; for any other the target's
-    // list is searched.
-    for (CQvRecord* record : order) {
-        const CWordArray& ids = record->GetRecordInfo()->GetPtrFieldIds();
-        for (int i = 0; i < ids.GetSize(); ++i) {
-            const CQvRecordPtr* ptr = record->PtrMember(ids[i]);
-            if (!ptr || !ptr->m_pTarget)
-                continue;
-            const bool listed = (ptr->m_nTreeMark == check && ptr->m_nFieldId == ids[i]) ||
-                                ptr->m_pTarget->FindReference(record, ids[i]);
-            if (!listed)
-                ptr->m_pTarget->AddReference(record, ids[i]);
+    // Pointers keep only targets of the tree, and one whose target does not
+    // list it gets its back-reference. One marked above for its own field
+    // points into the tree and is listed: its target is not looked at again.
+    // For any other the target's list is searched. When every pointer with
+    // a target was marked (a sound file), there is nothing to do: each
+    // marked pointer stands for one field of its own, so as many marks as
+    // fields with a target leave none of them unmarked.
+    if (listed != withTarget) {
+        for (CQvRecord* record : order) {
+            const CWordArray& ids = record->GetRecordInfo()->GetPtrFieldIds();
+            for (int i = 0; i < ids.GetSize(); ++i) {
+                CQvRecordPtr* ptr = record->PtrMember(ids[i]);
+                if (!ptr || (ptr->m_nTreeMark == check && ptr->m_nFieldId == ids[i]))
+                    continue;
+                if (ptr->m_pTarget && !IsReached(ptr->m_pTarget, check))
+                    ptr->m_pTarget = nullptr;
+                if (ptr->m_pTarget && !ptr->m_pTarget->FindReference(record, ids[i]))
+                    ptr->m_pTarget->AddReference(record, ids[i]);
+            }
         }
     }
     // What the file holds outside the tree goes.

@@ -7,6 +7,7 @@
 // fails, everything it made is freed.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 class CArchive;
@@ -38,7 +39,8 @@ private:
     static bool IsInTree(const CObject* object, unsigned check);
     // The records of the tree, each reached once from the root, in the
     // order they were reached, and their back-references marked as held.
-    static void Walk(CQvRecord* root, unsigned check, std::vector<CQvRecord*>& order);
+    // Answers how many pointer fields of them have a target.
+    static std::size_t Walk(CQvRecord* root, unsigned check, std::vector<CQvRecord*>& order);
 
     static void Settle(const std::vector<CObject*>& loaded, CQvRecord* root);
     static void Discard(const std::vector<CObject*>& loaded, CQvRecord* root);

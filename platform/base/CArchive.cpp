@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -240,6 +241,13 @@ CArchive& CArchive::operator>>(CString& value)
             *this >> length;
     }
     EnsureLeft(length);
+    if (m_used - m_cur >= length) {
+        // The common case, a text the buffer holds: copied once from it,
+        // without filling the string with zeros first.
+        value = CString(std::string_view(reinterpret_cast<const char*>(m_buffer.data() + m_cur), length));
+        m_cur += length;
+        return *this;
+    }
     char* buffer = value.GetBufferSetLength(static_cast<int>(length));
     Read(buffer, length);
     return *this;

@@ -29,9 +29,12 @@ std::atomic<std::size_t> g_size{std::size_t(2) << 30};
 // Pages below the stack that fault instead of letting the work run on into
 // other memory.
 constexpr std::size_t kGuardBytes = std::size_t(64) << 10;
-// Deeper than this the touched part of the stack goes back to the system
-// once the work is done.
-constexpr std::size_t kKeptBytes = std::size_t(8) << 20;
+// The pages the work touched down to this depth stay with the stack for the
+// next work; deeper ones go back to the system once the work is done. A
+// deep document is read on the same pages each time it is opened (a chain
+// of 92 000 linked records on 35 MB), and having the system supply every
+// one of them anew costs about as much as reading the model.
+constexpr std::size_t kKeptBytes = std::size_t(64) << 20;
 
 // The large stack of one thread and the switch between it and the thread's
 // own stack.

@@ -598,6 +598,35 @@ TEST_F(DocumentFile, DamagedRecordTreesAreRefusedOrSetRight)
     EXPECT_TRUE(TestResponder().Shown().empty());
 }
 
+TEST_F(DocumentFile, ABackReferenceListedTwiceLeavesNoOtherPointerWithoutItsOwn)
+{
+    // The target lists one load twice and the other not at all: opened, it
+    // lists each load once.
+    CFileDoc* doc = m_app.NewDocument();
+    CFileRun* run = doc->Run();
+    CFileSpan* span = run->AddSpan(1000.0f, "A");
+    CFileLoad* twice = run->AddLoad(1.0f, span, 1);
+    CFileLoad* unlisted = run->AddLoad(2.0f, span, 2);
+    span->AddReference(twice, kLoadSpan);
+    span->RemoveReference(unlisted, kLoadSpan);
+    ASSERT_TRUE(doc->DoSave(Path("to-ganger-listet.qv3")));
+    span->RemoveReference(twice, kLoadSpan);
+    span->AddReference(unlisted, kLoadSpan);
+    doc->OnCloseDocument();
+
+    doc = Open(Path("to-ganger-listet.qv3"));
+    ASSERT_TRUE(doc);
+    run = doc->Run();
+    const CObList* refs = run->Span(0)->GetBackReferences();
+    ASSERT_NE(refs, nullptr);
+    ASSERT_EQ(refs->GetCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(run->Load(i)->GetRecordPtr(kLoadSpan), run->Span(0)) << i;
+        EXPECT_NE(run->Span(0)->FindReference(run->Load(i), kLoadSpan), nullptr) << i;
+    }
+    EXPECT_TRUE(TestResponder().Shown().empty());
+}
+
 TEST_F(DocumentFile, SaveModifiedDropsTheUndoHistoryOnlyWhenTheDocumentMayClose)
 {
     CFileDoc* doc = m_app.NewDocument();

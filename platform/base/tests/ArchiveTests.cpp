@@ -8,10 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -388,6 +392,38 @@ TEST(ArchiveObjects, ObjectsNestAsDeepAsTheModelGoes)
         delete object;
 }
 
+// Goes down the large stack a frame of 64 KB at a time until the depth
+// below top, touching each page of every frame as work does, and notes the
+// frame at each depth asked about.
+struct StackProbe {
+    std::size_t depth;
+    const char* frame = nullptr;
+};
+
+[[gnu::noinline]] void DescendLargeStack(const char* top, std::size_t depth, std::vector<StackProbe>& probes)
+{
+    volatile char frame[std::size_t(64) << 10];
+    for (std::size_t i = 0; i < sizeof frame; i += 4096)
+        frame[i] = 1;
+    const char* here = const_cast<const char*>(&frame[0]);
+    VkaloLargeStackLeft(); // how deep the work went, as the reader asks
+    for (StackProbe& probe : probes) {
+        if (!probe.frame && static_cast<std::size_t>(top - here) >= probe.depth)
+            probe.frame = here;
+    }
+    if (static_cast<std::size_t>(top - here) < depth)
+        DescendLargeStack(top, depth, probes);
+    frame[0] = 0;
+}
+
+bool IsResident(const char* address)
+{
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    auto* start = reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(address) / page * page);
+    unsigned char state = 0;
+    return ::mincore(start, page, &state) == 0 && (state & 1) != 0;
+}
+
 TEST(LargeStack, WorkRunsThereAndItsExceptionComesOut)
 {
     EXPECT_FALSE(VkaloOnLargeStack());
@@ -407,6 +443,22 @@ TEST(LargeStack, WorkRunsThereAndItsExceptionComesOut)
                  CArchiveException);
     EXPECT_THROW(VkaloRunOnLargeStack([] { throw std::runtime_error("fremmed"); }), std::runtime_error);
     EXPECT_FALSE(VkaloOnLargeStack());
+}
+
+TEST(LargeStack, PagesOfDeepWorkStayForTheNextWorkDownTo64MB)
+{
+    // A deep document reads on the same pages at every opening: down to
+    // 64 MB they stay touched, deeper ones go back to the system.
+    constexpr std::size_t kMB = std::size_t(1) << 20;
+    std::vector<StackProbe> probes = {{40 * kMB}, {72 * kMB}};
+    VkaloRunOnLargeStack([&] {
+        char top = 0;
+        DescendLargeStack(&top, 80 * kMB, probes);
+    });
+    ASSERT_NE(probes[0].frame, nullptr);
+    ASSERT_NE(probes[1].frame, nullptr);
+    EXPECT_TRUE(IsResident(probes[0].frame));
+    EXPECT_FALSE(IsResident(probes[1].frame));
 }
 
 TEST(ArchiveValues, LittleEndianPrimitives)
