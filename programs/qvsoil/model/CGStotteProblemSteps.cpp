@@ -11,7 +11,6 @@
 #include "programs/qvsoil/model/ModelLoadCases.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "statics/model/CStavQvElem.h"
-#include "statics/model/RecordCast.h"
 #include "statics/model/RecordsOf.h"
 
 #include <algorithm>
@@ -157,13 +156,13 @@ void CGStotteProblem::SetCombinationFactors(CKombGeoRec* combination, int kind)
 bool CGStotteProblem::InitCombinationResult(CQvRecord* result)
 {
     m_surchargeSum = 0.0f;
-    auto* stability = RecordCast<CStabilEnveisRec>(result);
+    auto* stability = dynamic_cast<CStabilEnveisRec*>(result);
     return stability && stability->ResetResult();
 }
 
 bool CGStotteProblem::AddLoadToResult(CLastGeoRec* loadCase, float factor, CQvRecord* result)
 {
-    auto* stability = RecordCast<CStabilEnveisRec>(result);
+    auto* stability = dynamic_cast<CStabilEnveisRec*>(result);
     if (!loadCase || !stability)
         return false;
     m_surchargeSum += loadCase->GetFloat(LW_SURCHARGE) * factor;
@@ -178,7 +177,7 @@ CLastGeoRec* CGStotteProblem::FindCase(int textId, CKombGeoRec* combination)
 
 bool CGStotteProblem::AddCalculatedLoadToResult(int textId, float factor, CQvRecord* result, CKombGeoRec* combination)
 {
-    auto* stability = RecordCast<CStabilEnveisRec>(result);
+    auto* stability = dynamic_cast<CStabilEnveisRec*>(result);
     CLastGeoRec* loadCase = FindCase(textId, combination);
     if (!stability || !loadCase)
         return false;
@@ -275,7 +274,7 @@ bool CGStotteProblem::CheckSoil(CStabilEnveisRec* result, CKombGeoRec* combinati
 
 bool CGStotteProblem::EvaluateCombination(CQvRecord* result, CKombGeoRec* combination)
 {
-    auto* stability = RecordCast<CStabilEnveisRec>(result);
+    auto* stability = dynamic_cast<CStabilEnveisRec*>(result);
     if (!stability || !combination)
         return false;
     const bool stabilityKind = IsStabilityKind(combination->GetKind());

@@ -13,7 +13,6 @@
 #include "programs/qvsoil/model/SoilStrings.h"
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/CQvTverrElem.h"
-#include "statics/model/RecordCast.h"
 #include "statics/model/RecordsOf.h"
 
 #include <cmath>
@@ -281,10 +280,8 @@ CLastGeoRec* CGeotekProblem::FindCombinationLoadCase(int textId, CKombGeoRec* co
     CQvRecordList* cases = combination ? combination->GetCalculatedCases() : nullptr;
     if (!cases)
         return nullptr;
-    // Called for every factor set: the cases of a combination are of one
-    // class, whose cast is told once.
     for (POSITION pos = cases->GetHeadPosition(); pos;) {
-        auto* loadCase = RecordCast<CLastGeoRec>(cases->GetNextRecord(pos));
+        auto* loadCase = dynamic_cast<CLastGeoRec*>(cases->GetNextRecord(pos));
         if (loadCase && loadCase->GetTextId() == textId && loadCase->PeekRecordPtr(LG_COMBINATION) == combination)
             return loadCase;
     }

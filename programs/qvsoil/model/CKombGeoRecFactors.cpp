@@ -6,7 +6,6 @@
 #include "programs/qvsoil/model/CLastGeoRec.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "statics/model/CEnkKombQvRec.h"
-#include "statics/model/RecordCast.h"
 #include "statics/model/RecordsOf.h"
 
 #include <cmath>
@@ -44,7 +43,7 @@ private:
         if (index >= terms.size())
             return EndOfTerms(phase);
         CEnkKombQvRec* term = terms[index];
-        auto* loadCase = m_casts[phase](term->GetRecordPtr(EK_LOAD_CASE));
+        auto* loadCase = dynamic_cast<CLastGeoRec*>(term->GetRecordPtr(EK_LOAD_CASE));
         const bool included = m_combination.IncludesLoadCase(GT_INCLUDE_CALCULATION, loadCase);
         const float psi = term->GetPsi();
         const float factors[2] = {term->GetMinFactor() * psi, term->GetMaxFactor() * psi};
@@ -83,9 +82,6 @@ private:
     CQvRecord* m_result;
     const bool m_sections;
     const std::vector<CEnkKombQvRec*> m_phases[2];
-    // The cases of a phase's terms are mostly of one class: its cast is told
-    // once.
-    CachedRecordCast<CLastGeoRec> m_casts[2];
 };
 
 bool CKombGeoRec::RunFactorCombinations(CGeotekProblem* problem, CQvRecord* result)
