@@ -138,8 +138,12 @@ void TimeWallCombinations(benchmark::State& state, bool newModel)
     BenchWall wall;
     wall.ChooseStabilityAndBearing();
     wall.AddStabilityAndBearing(n);
-    // The first calculation makes the combinations' own cases and terms.
-    if (!wall.Calculate())
+    // The first calculation makes the combinations' own cases and terms;
+    // the second makes the bar model again with records of them (the one
+    // made before them had none), which the calculations timed keep. Timed,
+    // that one build would weigh on the mean by the number of iterations
+    // the run chose.
+    if (!wall.Calculate() || !wall.Calculate())
         state.SkipWithError("the calculation failed");
     for (auto _ : state) {
         if (newModel)

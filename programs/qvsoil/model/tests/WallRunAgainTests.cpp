@@ -7,11 +7,13 @@
 #include "framework/model/CQvColInfo.h"
 #include "framework/model/CQvRecordInfo.h"
 #include "framework/model/CQvUndoList.h"
+#include "platform/testsupport/TestSupport.h"
 #include "programs/qvsoil/model/CBMatGeotRec.h"
 #include "programs/qvsoil/model/CGJordBakRec.h"
 #include "programs/qvsoil/model/CGJordUnderRec.h"
 #include "programs/qvsoil/model/CGeotekBerRec.h"
 #include "programs/qvsoil/model/CLastGeoRec.h"
+#include "programs/qvsoil/model/SoilStrings.h"
 #include "statics/model/CEnkKombQvRec.h"
 
 #include <gtest/gtest.h>
@@ -314,4 +316,55 @@ TEST(WallRunAgain, OnlyACalculationOfStabilityAndBearingKeepsTheBarModel)
         ASSERT_TRUE(capacity.wall.Calculate());
         EXPECT_FALSE(capacity.wall.Wall()->KeepsBarModel());
     }
+}
+
+namespace {
+
+// Every record of the list, one line a record.
+std::vector<std::string> DumpOf(const CQvRecordList* list)
+{
+    std::vector<std::string> out;
+    int index = 0;
+    for (POSITION pos = list->GetHeadPosition(); pos; ++index)
+        Dump(list->GetNextRecord(pos), std::to_string(index), out);
+    return out;
+}
+
+} // namespace
+
+// The tables of the stability and of the bearing checks are written from
+// the results once every combination has run: a calculation that stops at
+// a later combination leaves them as the last whole calculation wrote them,
+// though the combinations before it have new results.
+TEST(WallRunAgain, ACalculationThatStopsLeavesTheTablesOfTheLastWholeOne)
+{
+    WallModel wall;
+    CLastGeoRec* first = wall.AddLoadCase(20.0f, 0.0f, -2.0f, 0.0f);
+    CLastGeoRec* late = wall.AddLoadCase(20.0f, 0.0f, -2.0f, 0.0f);
+    CKombGeoRec* stability = wall.AddCombination(GT_COMBINATION_STABILITY);
+    CKombGeoRec* bearing = wall.AddCombination(GT_COMBINATION_BEARING);
+    CKombGeoRec* stops = wall.AddCombination(GT_COMBINATION_BEARING);
+    for (CKombGeoRec* combination : {stability, bearing})
+        wall.AddTerm(combination, first, 1.5f, 0.0f);
+    wall.AddTerm(stops, late, 1.5f, 0.0f);
+    ASSERT_TRUE(wall.Calculate());
+    CGStotteProblem* problem = wall.Wall();
+    const std::vector<std::string> checks = DumpOf(problem->GetStabilityCheckResults());
+    const std::vector<std::string> bearings = DumpOf(problem->GetBearingResults());
+    ASSERT_EQ(problem->GetStabilityCheckResults()->GetCount(), 1);
+    ASSERT_EQ(problem->GetBearingResults()->GetCount(), 2);
+
+    // More load on the first combinations; a force towards the front that
+    // tips the wall over in the last one.
+    first->PutFloat(35.0f, LG_N);
+    late->PutFloat(-200.0f, LG_H);
+    TestResponder().Reset();
+    EXPECT_FALSE(wall.Calculate());
+    ASSERT_FALSE(TestResponder().Texts().empty());
+    EXPECT_EQ(TestResponder().Texts()[0], LoadSoilText(IDS_GT_OVERTURNING_MOMENT));
+    const CQvRecord* result = problem->GetStabilityResults()->GetAt(0);
+    ASSERT_EQ(result->GetRecordPtr(0), stability);
+    EXPECT_NE(FieldsOf(result), FieldsOf(problem->GetStabilityCheckResults()->GetAt(0)));
+    EXPECT_EQ(FirstDifference(DumpOf(problem->GetStabilityCheckResults()), checks), "");
+    EXPECT_EQ(FirstDifference(DumpOf(problem->GetBearingResults()), bearings), "");
 }
