@@ -187,21 +187,61 @@ bool CQvRecordTree::IsReached(const CQvRecord* record, unsigned check)
     return record && record->m_nTreeMark == check;
 }
 
-bool CQvRecordTree::IsInTree(const CObject* object, unsigned check)
+CQvRecordTree::Made CQvRecordTree::KindOf(const CRuntimeClass* cls)
 {
-    if (!object)
-        return false;
-    // The class asked once: the reader made tens of thousands of objects.
-    const CRuntimeClass* cls = object->GetRuntimeClass();
-    if (cls == RUNTIME_CLASS(CQvRecordRef)) // the most of them
-        return static_cast<const CQvRecordRef*>(object)->m_nTreeMark == check;
+    if (cls == RUNTIME_CLASS(CQvRecordRef))
+        return Made::Ref;
     if (cls->IsDerivedFrom(RUNTIME_CLASS(CQvRecord)))
-        return static_cast<const CQvRecord*>(object)->m_nTreeMark == check;
+        return Made::Record;
     if (cls->IsDerivedFrom(RUNTIME_CLASS(CQvRecordRef)))
-        return static_cast<const CQvRecordRef*>(object)->m_nTreeMark == check;
+        return Made::Ref;
     if (cls->IsDerivedFrom(RUNTIME_CLASS(CObList)))
+        return Made::Refs;
+    return Made::Other;
+}
+
+bool CQvRecordTree::IsInTree(const CObject* object, Made kind, unsigned check)
+{
+    switch (kind) {
+    case Made::Ref:
+        return static_cast<const CQvRecordRef*>(object)->m_nTreeMark == check;
+    case Made::Record:
+        return static_cast<const CQvRecord*>(object)->m_nTreeMark == check;
+    case Made::Refs:
         return static_cast<const CObList*>(object)->m_nWalkMark == check;
+    case Made::Other:
+        break;
+    }
     return false;
+}
+
+void CQvRecordTree::FindOutside(const std::vector<CObject*>& loaded, unsigned check, std::vector<CObject*>& outside)
+{
+    // The kinds of the classes met last, each asked once: the reader makes
+    // tens of thousands of objects of a handful of classes, and the kind of
+    // a class takes a walk up its bases.
+    constexpr std::size_t kKept = 8;
+    const CRuntimeClass* classes[kKept] = {};
+    Made kinds[kKept] = {};
+    std::size_t next = 0;
+    for (CObject* object : loaded) {
+        if (!object) {
+            outside.push_back(object);
+            continue;
+        }
+        const CRuntimeClass* cls = object->GetRuntimeClass();
+        std::size_t at = 0;
+        while (at < kKept && classes[at] != cls)
+            ++at;
+        if (at == kKept) {
+            at = next;
+            next = (next + 1) % kKept;
+            classes[at] = cls;
+            kinds[at] = KindOf(cls);
+        }
+        if (!IsInTree(object, kinds[at], check))
+            outside.push_back(object);
+    }
 }
 
 // Anything met twice is a damaged file: a record in two lists or in a list
@@ -270,10 +310,7 @@ void CQvRecordTree::Settle(const std::vector<CObject*>& loaded, CQvRecord* root)
     // tree is freed below.
     KeptVector<CObject*, kOutside> keptOutside;
     std::vector<CObject*>& outside = keptOutside.items;
-    for (CObject* object : loaded) {
-        if (!IsInTree(object, check))
-            outside.push_back(object);
-    }
+    FindOutside(loaded, check, outside);
 
     // Back-references: those a pointer of the tree matches, once each (a
     // short list is searched, a long one kept in a set). The walk gave the

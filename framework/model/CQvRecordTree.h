@@ -15,6 +15,7 @@ class CObList;
 class CObject;
 class CQvRecord;
 class CQvRecordRef;
+struct CRuntimeClass;
 
 class CQvRecordTree {
 public:
@@ -34,9 +35,15 @@ private:
     static bool Mark(CQvRecordRef* ref, unsigned check);
     // Whether this check reached the record (a null one is not).
     static bool IsReached(const CQvRecord* record, unsigned check);
+    // What the reader makes of a class: records, back-reference lists and
+    // their entries, or anything else (never part of the tree).
+    enum class Made { Record, Refs, Ref, Other };
+    static Made KindOf(const CRuntimeClass* cls);
     // Whether an object the reader made is one of the tree's records, or a
-    // back-reference list or entry one of them holds.
-    static bool IsInTree(const CObject* object, unsigned check);
+    // back-reference list or entry one of them holds; the kind is its class's.
+    static bool IsInTree(const CObject* object, Made kind, unsigned check);
+    // The objects the reader made that are not in the tree, in their order.
+    static void FindOutside(const std::vector<CObject*>& loaded, unsigned check, std::vector<CObject*>& outside);
     // The records of the tree, each reached once from the root, in the
     // order they were reached, and their back-references marked as held.
     // Answers how many pointer fields of them have a target.

@@ -105,8 +105,17 @@ struct ThreadStack {
 };
 
 thread_local ThreadStack t_stack;
-// The deepest point the work reached, as far as it asked how much is left.
-thread_local const char* t_deepest = nullptr;
+
+// The bounds of the large stack while work runs on it (null otherwise) and
+// the deepest point the work reached, as far as it asked how much is left
+// (the top before it asked). Plain values, which need no first-use check
+// of the thread: a reader asks for every object it reads.
+struct RunningBounds {
+    const char* bottom = nullptr;
+    const char* top = nullptr;
+    const char* deepest = nullptr;
+};
+constinit thread_local RunningBounds t_running;
 
 void RunWork()
 {
@@ -145,7 +154,7 @@ void VkaloRunOnLargeStack(const std::function<void()>& work)
     stack.work = &work;
     stack.error = nullptr;
     stack.running = true;
-    t_deepest = nullptr;
+    t_running = {stack.Bottom(), stack.Top(), stack.Top()};
 #ifdef VKALO_ADDRESS_SANITIZER
     void* fakeStack = nullptr;
     __sanitizer_start_switch_fiber(&fakeStack, stack.Bottom(), stack.Size());
@@ -156,8 +165,8 @@ void VkaloRunOnLargeStack(const std::function<void()>& work)
 #endif
     stack.running = false;
     stack.work = nullptr;
-    stack.Trim(t_deepest);
-    t_deepest = nullptr;
+    stack.Trim(t_running.deepest);
+    t_running = {};
     if (stack.error)
         std::rethrow_exception(std::exchange(stack.error, nullptr));
 }
@@ -169,15 +178,13 @@ bool VkaloOnLargeStack()
 
 std::size_t VkaloLargeStackLeft()
 {
-    const ThreadStack& stack = t_stack;
-    if (!stack.running)
-        return 0;
+    RunningBounds& bounds = t_running;
     const char* here = static_cast<const char*>(__builtin_frame_address(0));
-    if (here < stack.Bottom() || here > stack.Top())
+    if (here < bounds.bottom || here > bounds.top) // off the stack, or none runs
         return 0;
-    if (!t_deepest || here < t_deepest)
-        t_deepest = here;
-    return static_cast<std::size_t>(here - stack.Bottom());
+    if (here < bounds.deepest)
+        bounds.deepest = here;
+    return static_cast<std::size_t>(here - bounds.bottom);
 }
 
 std::size_t VkaloLargeStackSize()

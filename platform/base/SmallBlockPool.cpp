@@ -72,16 +72,24 @@ class PoolLock {
 public:
     void lock() noexcept
     {
-        while (m_taken.exchange(true, std::memory_order_acquire)) {
-            for (int tries = 0; m_taken.load(std::memory_order_relaxed);) {
-                if (++tries > kTriesBeforeYielding)
-                    std::this_thread::yield();
-            }
-        }
+        if (m_taken.exchange(true, std::memory_order_acquire))
+            WaitAndTake();
     }
     void unlock() noexcept { m_taken.store(false, std::memory_order_release); }
 
 private:
+    // Apart from lock, whose callers would otherwise keep their values
+    // safe across the yield on every call.
+    [[gnu::noinline]] void WaitAndTake() noexcept
+    {
+        do {
+            for (int tries = 0; m_taken.load(std::memory_order_relaxed);) {
+                if (++tries > kTriesBeforeYielding)
+                    std::this_thread::yield();
+            }
+        } while (m_taken.exchange(true, std::memory_order_acquire));
+    }
+
     static constexpr int kTriesBeforeYielding = 100;
     std::atomic<bool> m_taken{false};
 };
@@ -155,17 +163,10 @@ Chunk* ChunkWithRoom(Pool& pool, SizeClass& sizeClass, std::size_t blockSize)
     return chunk;
 }
 
-} // namespace
-
-void* Allocate(std::size_t size)
+// A block of the chunk, which has room for one: a freed block first, else
+// the first never handed out.
+void* TakeBlock(Chunk* chunk, std::size_t blockSize)
 {
-    if (size > kLargestBlock)
-        return ::operator new(size);
-    const std::size_t index = size == 0 ? 0 : (size - 1) / kGranule;
-    const std::size_t blockSize = (index + 1) * kGranule;
-    Pool& pool = ThePool();
-    const std::lock_guard<PoolLock> held(pool.lock);
-    Chunk* chunk = ChunkWithRoom(pool, pool.classes[index], blockSize);
     ++chunk->live;
     if (FreeBlock* block = chunk->free) {
         VKALO_POOL_UNPOISON(block, blockSize);
@@ -176,6 +177,34 @@ void* Allocate(std::size_t size)
     chunk->unused += blockSize;
     VKALO_POOL_UNPOISON(block, blockSize);
     return block;
+}
+
+// When the current chunk of the size has no room (or there is none yet):
+// kept apart, so that the common case saves and restores no registers for
+// the calls made here.
+[[gnu::noinline]] void* AllocateFromAnotherChunk(std::size_t index, std::size_t blockSize)
+{
+    Pool& pool = ThePool();
+    const std::lock_guard<PoolLock> held(pool.lock);
+    return TakeBlock(ChunkWithRoom(pool, pool.classes[index], blockSize), blockSize);
+}
+
+} // namespace
+
+void* Allocate(std::size_t size)
+{
+    if (size > kLargestBlock)
+        return ::operator new(size);
+    const std::size_t index = size == 0 ? 0 : (size - 1) / kGranule;
+    const std::size_t blockSize = (index + 1) * kGranule;
+    Pool& pool = ThePool();
+    {
+        const std::lock_guard<PoolLock> held(pool.lock);
+        Chunk* chunk = pool.classes[index].current;
+        if (chunk && chunk->HasRoom())
+            return TakeBlock(chunk, blockSize);
+    }
+    return AllocateFromAnotherChunk(index, blockSize);
 }
 
 void Free(void* block, std::size_t size) noexcept
