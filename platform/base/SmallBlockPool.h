@@ -5,9 +5,9 @@
 // document; its memory is not handed back to the system only to have every
 // page of it supplied again, page by page, while the next file is read.
 //
-// The chunks stay with the process. Each thread keeps its own free lists: a
-// block freed on another thread than the one that took it joins the freeing
-// thread's list.
+// The chunks stay with the process. One pool serves every thread, behind a
+// short lock: a block freed on any thread goes back to the chunk it was
+// carved from.
 //
 // Builds with the address sanitizer do not give objects their memory from
 // here (VKALO_POOLED_OBJECTS is 0): the sanitizer must see every object's
