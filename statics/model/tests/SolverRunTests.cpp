@@ -182,7 +182,12 @@ TEST(SolverRun, AResultThatIsNotAFiniteNumberEndsTheRun)
         float load;
         float modulus, inertia;
         int statics, displacements;
-        int kind = KB_KIND_SLS; // of the one combination
+        int kind = KB_KIND_SLS; // of the first combination
+        // The first combination takes another, finite load case instead of
+        // the one loaded so; a combination of laterKind taking that other
+        // load case follows.
+        bool outsideCombination = false;
+        int laterKind = -1;
     };
     const Case cases[] = {
         {"a load of 1e35 kN/m", 1e35f, 20000.0f, 5.4e9f, 0, 0},
@@ -193,6 +198,15 @@ TEST(SolverRun, AResultThatIsNotAFiniteNumberEndsTheRun)
         // No envelope to gather, and an ultimate envelope.
         {"a load of 1e35 kN/m, no combination calculated", 1e35f, 20000.0f, 5.4e9f, 0, 0, KB_KIND_NOT_CALCULATED},
         {"a load of 1e35 kN/m, an ultimate combination", 1e35f, 20000.0f, 5.4e9f, 0, 0, KB_KIND_ULS},
+        // The results no envelope gathers count as well, and those of a
+        // combination before the last one gathered.
+        {"a load of 1e35 kN/m outside the combination", 1e35f, 20000.0f, 5.4e9f, 0, 0, KB_KIND_ULS, true},
+        {"a load of 1e35 kN/m, a combination not calculated after", 1e35f, 20000.0f, 5.4e9f, 0, 0, KB_KIND_SLS,
+         false, KB_KIND_NOT_CALCULATED},
+        {"a load of 1e35 kN/m in an ultimate combination, a serviceability one of another after", 1e35f,
+         20000.0f, 5.4e9f, 0, 0, KB_KIND_ULS, false, KB_KIND_SLS},
+        {"a valid beam, an ultimate and a serviceability combination", 10.0f, 20000.0f, 5.4e9f, 1, 1,
+         KB_KIND_ULS, false, KB_KIND_SLS},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -203,7 +217,14 @@ TEST(SolverRun, AResultThatIsNotAFiniteNumberEndsTheRun)
         model.run->FindStandardSection()->PutFloat(c.inertia, TG_INERTIA);
         CLastKBRec* q = model.AddLoadCase("q");
         model.AddLoad(q, LT_UNIFORM, 0, 0.0f, 0.0f, c.load);
-        model.AddEntry(model.AddCombination(c.kind), q, EK_VARIABLE_TOTAL, 1.0f, 0.0f);
+        CLastKBRec* g = q;
+        if (c.outsideCombination || c.laterKind >= 0) {
+            g = model.AddLoadCase("g");
+            model.AddLoad(g, LT_UNIFORM, 0, 0.0f, 0.0f, 10.0f);
+        }
+        model.AddEntry(model.AddCombination(c.kind), c.outsideCombination ? g : q, EK_VARIABLE_TOTAL, 1.0f, 0.0f);
+        if (c.laterKind >= 0)
+            model.AddEntry(model.AddCombination(c.laterKind), g, EK_VARIABLE_TOTAL, 1.0f, 0.0f);
         EXPECT_EQ(model.run->SolveStiffness(), c.statics);
         if (c.statics) {
             EXPECT_EQ(model.run->ComputeDisplacements(), c.displacements);
