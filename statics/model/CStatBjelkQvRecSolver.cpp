@@ -432,7 +432,16 @@ int CStatBjelkQvRec::SolveLoadCase(CLastQvRec* loadCase, int, int dofCount, cons
 
     if (!m_bSectionsBySpan)
         loadCase->ComputeSections();
-    loadCase->AddBarEndForcesToNodes();
+    // A load case of the statics takes the end forces found above.
+    if (auto* statics = dynamic_cast<CLastKBRec*>(loadCase)) {
+        std::vector<const CQvMatrise*> matrices;
+        matrices.reserve(endForces.size());
+        for (const SpanEndForceMatrix& span : endForces)
+            matrices.push_back(span.matrix);
+        statics->AddEndForcesToNodes(spans, matrices);
+    } else {
+        loadCase->AddBarEndForcesToNodes();
+    }
     return 1;
 }
 
