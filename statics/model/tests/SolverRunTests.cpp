@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -187,7 +188,7 @@ TEST(SolverRun, AResultThatIsNotAFiniteNumberEndsTheRun)
         // the one loaded so; a combination of laterKind taking that other
         // load case follows.
         bool outsideCombination = false;
-        int laterKind = -1;
+        std::optional<int> laterKind = std::nullopt;
         float factor = 1.0f; // of the first combination's entry
         bool simple = false; // supports "Fri" instead of fixed
     };
@@ -206,7 +207,7 @@ TEST(SolverRun, AResultThatIsNotAFiniteNumberEndsTheRun)
         {"a mid-span moment beyond the range, outside the combination", 1e32f, 20000.0f, 5.4e9f, 0, 0,
          KB_KIND_SLS, true, KB_KIND_NOT_CALCULATED, 1.0f, true},
         {"a mid-span moment 1.5 times beyond the range in an ultimate combination", 6.5e31f, 20000.0f, 5.4e9f, 0,
-         0, KB_KIND_ULS, false, -1, 1.5f, true},
+         0, KB_KIND_ULS, false, std::nullopt, 1.5f, true},
         {"a valid beam, an ultimate and a serviceability combination", 10.0f, 20000.0f, 5.4e9f, 1, 1,
          KB_KIND_ULS, false, KB_KIND_SLS},
     };
@@ -221,14 +222,14 @@ TEST(SolverRun, AResultThatIsNotAFiniteNumberEndsTheRun)
         CLastKBRec* q = model.AddLoadCase("q");
         model.AddLoad(q, LT_UNIFORM, 0, 0.0f, 0.0f, c.load);
         CLastKBRec* g = q;
-        if (c.outsideCombination || c.laterKind >= 0) {
+        if (c.outsideCombination || c.laterKind) {
             g = model.AddLoadCase("g");
             model.AddLoad(g, LT_UNIFORM, 0, 0.0f, 0.0f, 10.0f);
         }
         model.AddEntry(model.AddCombination(c.kind), c.outsideCombination ? g : q, EK_VARIABLE_TOTAL, c.factor,
                        0.0f);
-        if (c.laterKind >= 0)
-            model.AddEntry(model.AddCombination(c.laterKind), g, EK_VARIABLE_TOTAL, 1.0f, 0.0f);
+        if (c.laterKind)
+            model.AddEntry(model.AddCombination(*c.laterKind), g, EK_VARIABLE_TOTAL, 1.0f, 0.0f);
         EXPECT_EQ(model.run->SolveStiffness(), c.statics);
         if (c.statics) {
             EXPECT_EQ(model.run->ComputeDisplacements(), c.displacements);
