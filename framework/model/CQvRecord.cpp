@@ -520,14 +520,20 @@ void CQvRecord::TrackStoredField(int fieldId)
     if (!GetChangeTracking() || !m_pDocument)
         return;
     m_pDocument->SetModifiedFlag(true);
-    // Without a bit left, keeping bits leaves the state as it is.
-    if (m_pDocument->GetCalcState() == 0)
-        return;
-    if (GetCalcMask(fieldId) != 0)
-        return;
     if (GetRecordInfo()->GetRecordInfoFlags() & QV_INFO_KEEPS_CALC_STATE)
         return;
-    m_pDocument->KeepCalcState(GetKeptCalcState(fieldId));
+    KeepCalcStateOfStored(fieldId, GetCalcMask(fieldId));
+}
+
+bool CQvRecord::KeepCalcStateOfStored(int fieldId, WORD calcMask)
+{
+    // Without a bit left, keeping bits leaves the state as it is (and tells
+    // nobody).
+    if (m_pDocument->GetCalcState() == 0)
+        return false;
+    if (calcMask == 0)
+        m_pDocument->KeepCalcState(GetKeptCalcState(fieldId));
+    return true;
 }
 
 // Data-source operations of a record.

@@ -253,6 +253,10 @@ private:
     void CheckCalcCancel();
     // The modified flag and calculation state after a store of the field.
     void TrackStoredField(int fieldId);
+    // The document's calculation state after a store of a field with the
+    // calculation mask (a field no calculation fills keeps the bits its
+    // owner list names); false when the state has no bit left.
+    bool KeepCalcStateOfStored(int fieldId, WORD calcMask);
     // PutFloats: the members of a float run, the fields one by one (false
     // when none of them is a float field), and what TrackStoredField does
     // for each float field, the modified flag set once.

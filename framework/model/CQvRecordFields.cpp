@@ -211,14 +211,11 @@ void CQvRecord::TrackStoredFloats(int firstFieldId, int count)
     if (GetRecordInfo()->GetRecordInfoFlags() & QV_INFO_KEEPS_CALC_STATE)
         return;
     for (int i = 0; i < count; ++i) {
-        // Without a bit left, keeping bits leaves the state as it is (and
-        // tells nobody): the fields after need not be asked. A calculation
-        // storing its results runs so.
-        if (m_pDocument->GetCalcState() == 0)
-            return;
+        // Once no bit is left, the fields after need not be asked. A
+        // calculation storing its results runs so.
         const CQvColInfo* info = ColInfoOfType(firstFieldId + i, QV_TYPE_FLOAT);
-        if (info && info->GetCalcMask() == 0)
-            m_pDocument->KeepCalcState(GetKeptCalcState(firstFieldId + i));
+        if (info && !KeepCalcStateOfStored(firstFieldId + i, info->GetCalcMask()))
+            return;
     }
 }
 

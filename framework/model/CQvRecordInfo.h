@@ -61,6 +61,13 @@ public:
     float GetFloatDefault(int fieldId) const;
     CString GetStringDefault(int fieldId) const;
     const CMapWordToOb& GetFieldMap() const { return m_fieldMap; }
+    // The declared fields in the iteration order of the field map, the order
+    // of a record's field block in a file.
+    struct FileField {
+        WORD id;
+        const CQvColInfo* info;
+    };
+    const std::vector<FileField>& GetFileOrder() const { return m_fileOrder; }
     const CWordArray& GetDeclarationOrder() const { return m_order; }
     const CWordArray& GetPtrFieldIds() const { return m_ptrFieldIds; }
 
@@ -98,11 +105,6 @@ private:
     // The float runs of the tabled ids, made again whenever a field is
     // entered.
     void MakeFloatRuns();
-
-    struct FileField {
-        WORD id;
-        const CQvColInfo* info;
-    };
 
     int m_nFieldCount = 0;
     int m_nResultFieldCount = 0;

@@ -161,22 +161,36 @@ void AddEndRow(CKnuteQvElem* node, CLastQvRec* loadCase, const CQvMatrise& endFo
 int CLastKBRec::AddBarEndForcesToNodes()
 {
     CTekKjoringRec* run = CTekKjoringRec::Of(this);
-    CQvRecordList* spans = run ? *run->GetChildList(ST_LIST_SPANS) : nullptr;
-    if (!spans)
+    CQvRecordList* list = run ? *run->GetChildList(ST_LIST_SPANS) : nullptr;
+    if (!list)
         return 1;
     const LinkTarget target = LinkTargetOf(this);
-    for (POSITION pos = spans->GetHeadPosition(); pos;) {
-        auto* span = RecordCast<CStavQvElem>(spans->GetNextRecord(pos));
+    std::vector<CStavQvElem*> spans;
+    std::vector<const CQvMatrise*> endForces;
+    for (POSITION pos = list->GetHeadPosition(); pos;) {
+        auto* span = RecordCast<CStavQvElem>(list->GetNextRecord(pos));
+        if (!span)
+            continue;
         float length = 0.0f;
         int codes = 0;
-        CQvEndKreftRec* record = span ? span->GetLoadCaseRecord(length, codes, target) : nullptr;
-        const CQvMatrise* endForces = record ? record->GetMatrix() : nullptr;
-        if (!endForces || endForces->GetRows() != 2 || endForces->GetColumns() != 3)
-            continue;
-        AddEndRow(span->GetStartNode(), this, *endForces, 0);
-        AddEndRow(span->GetEndNode(), this, *endForces, 1);
+        CQvEndKreftRec* record = span->GetLoadCaseRecord(length, codes, target);
+        const CQvMatrise* matrix = record ? record->GetMatrix() : nullptr;
+        spans.push_back(span);
+        endForces.push_back(matrix && matrix->GetRows() == 2 && matrix->GetColumns() == 3 ? matrix : nullptr);
     }
+    AddEndForcesToNodes(spans, endForces);
     return 1;
+}
+
+void CLastKBRec::AddEndForcesToNodes(const std::vector<CStavQvElem*>& spans,
+                                     const std::vector<const CQvMatrise*>& endForces)
+{
+    for (size_t i = 0; i < spans.size() && i < endForces.size(); ++i) {
+        if (!endForces[i])
+            continue;
+        AddEndRow(spans[i]->GetStartNode(), this, *endForces[i], 0);
+        AddEndRow(spans[i]->GetEndNode(), this, *endForces[i], 1);
+    }
 }
 
 namespace {

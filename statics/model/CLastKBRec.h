@@ -10,6 +10,7 @@
 class CVrkPrintFile;
 class CArchive;
 class COleDataSource;
+class CQvMatrise;
 
 #include <unordered_map>
 #include <vector>
@@ -94,6 +95,12 @@ public:
     // Row 0 of every span's end forces of this load case to the span's start
     // node, row 1 to its end node, as support forces; 1.
     int AddBarEndForcesToNodes() override;
+    // The same with the end forces of the run's spans in their order found
+    // before: endForces[i] the 2 x 3 matrix of spans[i], null for a span
+    // without one. The statics solver, which has found them, calls it
+    // instead of AddBarEndForcesToNodes for a load case of this class.
+    void AddEndForcesToNodes(const std::vector<CStavQvElem*>& spans,
+                             const std::vector<const CQvMatrise*>& endForces);
 
     void DefineFields(CQvDataExchange& dx) override;
     // A load of the type asked for (uniform for any other).

@@ -768,6 +768,12 @@ void CStatBjelkQvRec::PrepareLoadCaseSections(CLastQvRec* loadCase)
 
 void CStatBjelkQvRec::ResetLoadCaseEndForces(CLastQvRec* loadCase)
 {
+    // While SolveStiffness solves its load cases one after the other, each
+    // once, their end forces are still at 0 from the reset of all of them
+    // before: the reset of the one about to be solved would find nothing to
+    // do.
+    if (m_bSectionsBySpan)
+        return;
     const LinkTarget target = LinkTargetOf(loadCase);
     for (CStavQvElem* span : SpanRecords()) {
         float length = 0.0f;

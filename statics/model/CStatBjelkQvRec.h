@@ -231,9 +231,19 @@ protected:
     // After the section forces of a load case that SolveStiffness solved
     // were computed station by station; nothing here.
     virtual void OnLoadCaseSectionsComputed(CLastQvRec* loadCase) { (void)loadCase; }
+    // Whether the numbers of the results a run leaves at its stations (of
+    // the load cases, the combinations and the envelopes) are finite, taken
+    // station by station by the walks that pass the records last: the load
+    // cases' by that of the last combination, the others by that of the
+    // last envelope gathered.
+    struct StationResultCheck;
     // Envelope record number index of every station and every node gathers
-    // the combination; 1 when all succeeded.
-    int GatherEnvelope(CKombQvRec* combination, int index);
+    // the combination; 1 when all succeeded. With a check, each station's
+    // combination and envelope results are checked once its envelope has
+    // gathered, while they are at hand.
+    int GatherEnvelope(CKombQvRec* combination, int index, StationResultCheck* check = nullptr);
+    // The check of the stations' results the walks did not make.
+    bool StationResultsHold(StationResultCheck& check, bool loadCasesChecked, bool combinationsChecked) const;
     // Every span's span-force records of the two envelopes and of every
     // combination, from its stations; 1 when all succeeded.
     int BuildSpanForces();
@@ -246,7 +256,10 @@ protected:
     // those of the entries taken one by one over the whole beam; then the
     // nodes. 0 at the first record that could not take an entry. The
     // load-case results of a station come from the table where it has them.
-    int EvaluateCombinationByStation(CKombQvRec* combination, const LoadCaseResultTable& found);
+    // With a check, each station's load-case results are checked once its
+    // record took them.
+    int EvaluateCombinationByStation(CKombQvRec* combination, const LoadCaseResultTable& found,
+                                     StationResultCheck* check = nullptr);
     // The generated span-wise combinations go and the load cases forget
     // them.
     void RemoveGeneratedCombinations();

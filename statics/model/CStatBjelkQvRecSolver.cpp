@@ -113,7 +113,55 @@ int EnvelopeOfKind(int kind)
     return -1;
 }
 
+// The last combination that is calculated and the last that goes into an
+// envelope, null for none.
+const CKombQvRec* LastCalculatedOf(const std::vector<CKombQvRec*>& combinations)
+{
+    const auto at = std::find_if(combinations.rbegin(), combinations.rend(),
+                                 [](const CKombQvRec* combination) { return combination->IsCalculated(); });
+    return at != combinations.rend() ? *at : nullptr;
+}
+
+const CKombQvRec* LastGatheredOf(const std::vector<CKombQvRec*>& combinations)
+{
+    const auto at = std::find_if(combinations.rbegin(), combinations.rend(), [](const CKombQvRec* combination) {
+        return EnvelopeOfKind(combination->GetKind()) >= 0;
+    });
+    return at != combinations.rend() ? *at : nullptr;
+}
+
+// Whether the records of the owner's lists of these types hold finite
+// numbers only.
+bool ListsHoldFiniteNumbers(CQvRecord* owner, std::initializer_list<int> typeIds, FiniteNumberCheck& check)
+{
+    for (const int typeId : typeIds) {
+        CQvRecordList** list = owner->GetChildList(typeId);
+        for (POSITION pos = list && *list ? (*list)->GetHeadPosition() : nullptr; pos;) {
+            const CQvRecord* record = (*list)->GetNextRecord(pos);
+            if (record && !check.Holds(*record))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+struct CStatBjelkQvRec::StationResultCheck {
+    // Each checks the station unless one before did not hold.
+    void CheckLoadCases(CQvTverrElem* station)
+    {
+        holds = holds && ListsHoldFiniteNumbers(station, {ST_LIST_LOAD_CASE_SECTIONS}, numbers);
+    }
+    void CheckCombinations(CQvTverrElem* station)
+    {
+        holds = holds &&
+                ListsHoldFiniteNumbers(station, {ST_LIST_COMBINATION_SECTIONS, ST_LIST_SECTION_ENVELOPES}, numbers);
+    }
+
+    FiniteNumberCheck numbers;
+    bool holds = true;
+};
 
 int CStatBjelkQvRec::AssembleNodeMatrix(CQvTridiagonalSystem& nodes, int& spanCount)
 {
@@ -197,6 +245,13 @@ int CStatBjelkQvRec::SolveStiffness()
     ComputeSectionsBySpan(loadCases, solved, found);
     for (size_t c = 0; c < solved && c < loadCases.size(); ++c)
         OnLoadCaseSectionsComputed(loadCases[c]);
+    // Nothing after the last combination changes the stations' load-case
+    // results, nothing after the last gather their other results: those
+    // walks check them on their way (the checks count only when the run
+    // gets that far).
+    StationResultCheck stationResults;
+    const CKombQvRec* lastCalculated = LastCalculatedOf(combinations);
+    const CKombQvRec* lastGathered = LastGatheredOf(combinations);
     for (CKombQvRec* combination : combinations) {
         if (!combination->IsCalculated())
             continue;
@@ -207,7 +262,8 @@ int CStatBjelkQvRec::SolveStiffness()
             if (criterion == EK_VARIABLE_SPANWISE && result)
                 result = SolveSpanwiseEntry(loadCase, spanCount, n, entry, nodes);
         }
-        if (!EvaluateCombinationByStation(combination, found))
+        if (!EvaluateCombinationByStation(combination, found,
+                                          combination == lastCalculated ? &stationResults : nullptr))
             result = 0;
         RemoveGeneratedCombinations();
     }
@@ -218,41 +274,38 @@ int CStatBjelkQvRec::SolveStiffness()
     for (CKombQvRec* combination : combinations) {
         const int envelope = EnvelopeOfKind(combination->GetKind());
         if (envelope >= 0 && result)
-            result = GatherEnvelope(combination, envelope);
+            result = GatherEnvelope(combination, envelope, combination == lastGathered ? &stationResults : nullptr);
     }
     if (!BuildSpanForces())
         result = 0;
     // Values the input check lets through stay far from the range of the
     // numbers; a result beyond it means the model could not be solved.
-    if (result &&
-        !HoldFiniteResults({ST_LIST_LOAD_CASE_SECTIONS, ST_LIST_COMBINATION_SECTIONS, ST_LIST_SECTION_ENVELOPES},
-                           {ST_LIST_SPAN_FORCES},
-                           {ST_LIST_LOAD_CASE_SUPPORTS, ST_LIST_COMBINATION_SUPPORTS, ST_LIST_LOAD_CASE_ROTATIONS,
-                            ST_LIST_COMBINATION_ROTATIONS, ST_LIST_SUPPORT_ENVELOPES, ST_LIST_ROTATION_ENVELOPES})) {
+    if (result && !(StationResultsHold(stationResults, lastCalculated != nullptr, lastGathered != nullptr) &&
+                    HoldFiniteResults({}, {ST_LIST_SPAN_FORCES},
+                                      {ST_LIST_LOAD_CASE_SUPPORTS, ST_LIST_COMBINATION_SUPPORTS,
+                                       ST_LIST_LOAD_CASE_ROTATIONS, ST_LIST_COMBINATION_ROTATIONS,
+                                       ST_LIST_SUPPORT_ENVELOPES, ST_LIST_ROTATION_ENVELOPES}))) {
         ReportInversionError(QV_INVERT_CANCELLATION);
         result = 0;
     }
     return result;
 }
 
-namespace {
-
-// Whether the records of the owner's lists of these types hold finite
-// numbers only.
-bool ListsHoldFiniteNumbers(CQvRecord* owner, std::initializer_list<int> typeIds, FiniteNumberCheck& check)
+bool CStatBjelkQvRec::StationResultsHold(StationResultCheck& check, bool loadCasesChecked,
+                                         bool combinationsChecked) const
 {
-    for (const int typeId : typeIds) {
-        CQvRecordList** list = owner->GetChildList(typeId);
-        for (POSITION pos = list && *list ? (*list)->GetHeadPosition() : nullptr; pos;) {
-            const CQvRecord* record = (*list)->GetNextRecord(pos);
-            if (record && !check.Holds(*record))
-                return false;
+    if (loadCasesChecked && combinationsChecked)
+        return check.holds;
+    for (CStavQvElem* span : SpanRecords()) {
+        for (CQvTverrElem* station : RecordsOf<CQvTverrElem>(span->GetStations())) {
+            if (!loadCasesChecked)
+                check.CheckLoadCases(station);
+            if (!combinationsChecked)
+                check.CheckCombinations(station);
         }
     }
-    return true;
+    return check.holds;
 }
-
-} // namespace
 
 bool CStatBjelkQvRec::HoldFiniteResults(std::initializer_list<int> stationLists, std::initializer_list<int> spanLists,
                                         std::initializer_list<int> nodeLists) const
@@ -261,6 +314,8 @@ bool CStatBjelkQvRec::HoldFiniteResults(std::initializer_list<int> stationLists,
     for (CStavQvElem* span : SpanRecords()) {
         if (!ListsHoldFiniteNumbers(span, spanLists, check))
             return false;
+        if (stationLists.size() == 0)
+            continue;
         for (CQvTverrElem* station : RecordsOf<CQvTverrElem>(span->GetStations())) {
             if (!ListsHoldFiniteNumbers(station, stationLists, check))
                 return false;
@@ -377,7 +432,16 @@ int CStatBjelkQvRec::SolveLoadCase(CLastQvRec* loadCase, int, int dofCount, cons
 
     if (!m_bSectionsBySpan)
         loadCase->ComputeSections();
-    loadCase->AddBarEndForcesToNodes();
+    // A load case of the statics takes the end forces found above.
+    if (auto* statics = dynamic_cast<CLastKBRec*>(loadCase)) {
+        std::vector<const CQvMatrise*> matrices;
+        matrices.reserve(endForces.size());
+        for (const SpanEndForceMatrix& span : endForces)
+            matrices.push_back(span.matrix);
+        statics->AddEndForcesToNodes(spans, matrices);
+    } else {
+        loadCase->AddBarEndForcesToNodes();
+    }
     return 1;
 }
 
@@ -498,7 +562,8 @@ int CStatBjelkQvRec::SolveSpanwiseEntry(CLastQvRec* loadCase, int spanCount, int
     return result;
 }
 
-int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination, const LoadCaseResultTable& found)
+int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination, const LoadCaseResultTable& found,
+                                                  StationResultCheck* check)
 {
     // The terms of the entries: each entry's load case, or the combination
     // generated for its span-wise load case.
@@ -559,6 +624,8 @@ int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination, const
                 return 0;
             if (!complete)
                 return 0;
+            if (check)
+                check->CheckLoadCases(station);
         }
     }
     std::vector<CKnuteQvElem::CombinationTerm> nodeTerms;
@@ -585,7 +652,7 @@ void CStatBjelkQvRec::RemoveGeneratedCombinations()
     }
 }
 
-int CStatBjelkQvRec::GatherEnvelope(CKombQvRec* combination, int index)
+int CStatBjelkQvRec::GatherEnvelope(CKombQvRec* combination, int index, StationResultCheck* check)
 {
     const LinkTarget combinationTarget = LinkTargetOf(combination);
     for (CStavQvElem* span : SpanRecords()) {
@@ -594,6 +661,8 @@ int CStatBjelkQvRec::GatherEnvelope(CKombQvRec* combination, int index)
             CQvRecord* gathered = station->FindCombinationResult(combinationTarget);
             if (!envelope || !gathered || !envelope->GatherEnvelope(gathered))
                 return 0;
+            if (check)
+                check->CheckCombinations(station);
         }
     }
     for (CKnuteQvElem* node : NodeRecords()) {

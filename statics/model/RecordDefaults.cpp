@@ -13,11 +13,8 @@ const RecordDefaults::ClassDefaults& RecordDefaults::DefaultsOf(const CQvRecordI
     ClassDefaults& added = m_classes.emplace_back();
     added.info = info;
     added.floatsOnly = true;
-    WORD key = 0;
-    CObject* value = nullptr;
-    for (POSITION pos = info->GetFieldMap().GetStartPosition(); pos;) {
-        info->GetFieldMap().GetNextAssoc(pos, key, value);
-        const auto* field = static_cast<const CQvColInfo*>(value);
+    for (const CQvRecordInfo::FileField& fileField : info->GetFileOrder()) {
+        const CQvColInfo* field = fileField.info;
         if (field->GetType() == QV_TYPE_FLOAT)
             added.floats.push_back({field, field->GetFloatInitialValue()});
         else if (field->GetType() != QV_TYPE_PTR)

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -182,7 +183,14 @@ TEST(SolverRun, AResultThatIsNotAFiniteNumberEndsTheRun)
         float load;
         float modulus, inertia;
         int statics, displacements;
-        int kind = KB_KIND_SLS; // of the one combination
+        int kind = KB_KIND_SLS; // of the first combination
+        // The first combination takes another, finite load case instead of
+        // the one loaded so; a combination of laterKind taking that other
+        // load case follows.
+        bool outsideCombination = false;
+        std::optional<int> laterKind = std::nullopt;
+        float factor = 1.0f; // of the first combination's entry
+        bool simple = false; // supports "Fri" instead of fixed
     };
     const Case cases[] = {
         {"a load of 1e35 kN/m", 1e35f, 20000.0f, 5.4e9f, 0, 0},
@@ -193,17 +201,35 @@ TEST(SolverRun, AResultThatIsNotAFiniteNumberEndsTheRun)
         // No envelope to gather, and an ultimate envelope.
         {"a load of 1e35 kN/m, no combination calculated", 1e35f, 20000.0f, 5.4e9f, 0, 0, KB_KIND_NOT_CALCULATED},
         {"a load of 1e35 kN/m, an ultimate combination", 1e35f, 20000.0f, 5.4e9f, 0, 0, KB_KIND_ULS},
+        // The stations' results count as well where the supports' stay
+        // within the range (simple supports): those of a load case no
+        // combination takes, and those of a combination of results within it.
+        {"a mid-span moment beyond the range, outside the combination", 1e32f, 20000.0f, 5.4e9f, 0, 0,
+         KB_KIND_SLS, true, KB_KIND_NOT_CALCULATED, 1.0f, true},
+        {"a mid-span moment 1.5 times beyond the range in an ultimate combination", 6.5e31f, 20000.0f, 5.4e9f, 0,
+         0, KB_KIND_ULS, false, std::nullopt, 1.5f, true},
+        {"a valid beam, an ultimate and a serviceability combination", 10.0f, 20000.0f, 5.4e9f, 1, 1,
+         KB_KIND_ULS, false, KB_KIND_SLS},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestResponder().Reset();
         BeamModel model;
-        BuildBeam(model, {6000.0f}, {ST_FIXED, ST_FIXED});
+        const int support = c.simple ? ST_FREE : ST_FIXED;
+        BuildBeam(model, {6000.0f}, {support, support});
         model.run->GetFirstMaterial()->PutFloat(c.modulus, GM_E);
         model.run->FindStandardSection()->PutFloat(c.inertia, TG_INERTIA);
         CLastKBRec* q = model.AddLoadCase("q");
         model.AddLoad(q, LT_UNIFORM, 0, 0.0f, 0.0f, c.load);
-        model.AddEntry(model.AddCombination(c.kind), q, EK_VARIABLE_TOTAL, 1.0f, 0.0f);
+        CLastKBRec* g = q;
+        if (c.outsideCombination || c.laterKind) {
+            g = model.AddLoadCase("g");
+            model.AddLoad(g, LT_UNIFORM, 0, 0.0f, 0.0f, 10.0f);
+        }
+        model.AddEntry(model.AddCombination(c.kind), c.outsideCombination ? g : q, EK_VARIABLE_TOTAL, c.factor,
+                       0.0f);
+        if (c.laterKind)
+            model.AddEntry(model.AddCombination(*c.laterKind), g, EK_VARIABLE_TOTAL, 1.0f, 0.0f);
         EXPECT_EQ(model.run->SolveStiffness(), c.statics);
         if (c.statics) {
             EXPECT_EQ(model.run->ComputeDisplacements(), c.displacements);
