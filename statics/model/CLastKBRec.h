@@ -93,8 +93,9 @@ public:
     void ForgetConcentratedLoads();
 
     // Row 0 of every span's end forces of this load case to the span's start
-    // node, row 1 to its end node, as support forces; 1.
-    int AddBarEndForcesToNodes() override;
+    // node, row 1 to its end node, as support forces; 1. Final: the
+    // statics solver takes the way below for every load case of this class.
+    int AddBarEndForcesToNodes() final;
     // The same with the end forces of the run's spans in their order found
     // before: endForces[i] the 2 x 3 matrix of spans[i], null for a span
     // without one. The statics solver, which has found them, calls it
