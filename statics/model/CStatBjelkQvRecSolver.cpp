@@ -113,20 +113,11 @@ int EnvelopeOfKind(int kind)
     return -1;
 }
 
-// The last combination that is calculated and the last that goes into an
-// envelope, null for none.
-const CKombQvRec* LastCalculatedOf(const std::vector<CKombQvRec*>& combinations)
+// The last of the combinations that answers yes, null for none.
+template <class Predicate>
+const CKombQvRec* LastOf(const std::vector<CKombQvRec*>& combinations, Predicate predicate)
 {
-    const auto at = std::find_if(combinations.rbegin(), combinations.rend(),
-                                 [](const CKombQvRec* combination) { return combination->IsCalculated(); });
-    return at != combinations.rend() ? *at : nullptr;
-}
-
-const CKombQvRec* LastGatheredOf(const std::vector<CKombQvRec*>& combinations)
-{
-    const auto at = std::find_if(combinations.rbegin(), combinations.rend(), [](const CKombQvRec* combination) {
-        return EnvelopeOfKind(combination->GetKind()) >= 0;
-    });
+    const auto at = std::find_if(combinations.rbegin(), combinations.rend(), predicate);
     return at != combinations.rend() ? *at : nullptr;
 }
 
@@ -250,8 +241,10 @@ int CStatBjelkQvRec::SolveStiffness()
     // walks check them on their way (the checks count only when the run
     // gets that far).
     StationResultCheck stationResults;
-    const CKombQvRec* lastCalculated = LastCalculatedOf(combinations);
-    const CKombQvRec* lastGathered = LastGatheredOf(combinations);
+    const CKombQvRec* lastCalculated =
+        LastOf(combinations, [](const CKombQvRec* combination) { return combination->IsCalculated(); });
+    const CKombQvRec* lastGathered =
+        LastOf(combinations, [](const CKombQvRec* combination) { return EnvelopeOfKind(combination->GetKind()) >= 0; });
     for (CKombQvRec* combination : combinations) {
         if (!combination->IsCalculated())
             continue;
