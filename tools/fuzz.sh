@@ -31,5 +31,7 @@ corpus="$build/corpus/$target"
 crashes="$build/crashes/$target"
 mkdir -p "$corpus" "$crashes"
 exe="$(find "$build" -type f -name "$target" -perm -u+x | head -n 1)"
+# The leak check at the end of a run leaves out the caches of system libraries.
+export LSAN_OPTIONS="suppressions=$root/tools/fuzz-leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 "$exe" -max_total_time="$seconds" -rss_limit_mb=2048 -malloc_limit_mb=1024 -timeout=10 \
   -artifact_prefix="$crashes/" -print_final_stats=1 "$@" "$corpus" "$seeds"
