@@ -51,7 +51,18 @@
 #include <string>
 #include <vector>
 
+// The undefined-behaviour checker keeps the classes it found behind the
+// objects it checked in a cache of 128 slots by a hash of the object's
+// vtable address; each check branches on whether the cache holds its class,
+// and those branches count as coverage. Left filled, the cache made an
+// input take other branches after other inputs than alone, and the fuzzer
+// kept finding such branches as new code. Emptied before each input, an
+// input takes the same branches wherever it runs in the sequence.
+extern "C" __attribute__((weak)) std::uintptr_t __ubsan_vptr_type_cache[];
+
 namespace {
+
+constexpr std::size_t kCheckedTypeCacheSlots = 128;
 
 using Bytes = std::vector<BYTE>;
 
@@ -374,6 +385,13 @@ void PasteCalculateAndCopy(const Command& command, const std::uint8_t* payload, 
         __builtin_trap(); // the program refuses what it copied itself
 }
 
+// Empties the undefined-behaviour checker's cache of checked classes.
+void ForgetCheckedTypes()
+{
+    if (__ubsan_vptr_type_cache)
+        std::memset(__ubsan_vptr_type_cache, 0, kCheckedTypeCacheSlots * sizeof(std::uintptr_t));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -394,6 +412,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1)
         return 0;
     const std::vector<Command>& commands = Commands();
+    ForgetCheckedTypes();
     PasteCalculateAndCopy(commands[data[0] % commands.size()], data + 1, size - 1);
     // What an input put on the clipboard and the messages it raised go with
     // it: an input that frees less than it allocated is run again and
