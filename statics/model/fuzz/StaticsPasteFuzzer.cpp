@@ -49,6 +49,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 // The undefined-behaviour checker keeps the classes it found behind the
@@ -392,6 +393,17 @@ void ForgetCheckedTypes()
         std::memset(__ubsan_vptr_type_cache, 0, kCheckedTypeCacheSlots * sizeof(std::uintptr_t));
 }
 
+// What an input put on the clipboard and the messages it raised go with
+// it: an input that frees less than it allocated is run again and searched
+// for leaks, and the next input finds the clipboard and the box responder
+// as every input did. An empty data source takes the clipboard, so that the
+// source the input put there goes now, not in the next input.
+void LeaveNothingBehind()
+{
+    (new COleDataSource)->SetClipboard();
+    *g_boxes = CMessageBoxResponder();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -404,6 +416,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         WriteSeeds(folder);
         std::exit(0);
     }
+    LeaveNothingBehind();
     return 0;
 }
 
@@ -411,16 +424,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size < 1)
         return 0;
-    const std::vector<Command>& commands = Commands();
+    const Command& command = Commands()[data[0] % Commands().size()];
     ForgetCheckedTypes();
-    PasteCalculateAndCopy(commands[data[0] % commands.size()], data + 1, size - 1);
-    // What an input put on the clipboard and the messages it raised go with
-    // it: an input that frees less than it allocated is run again and
-    // searched for leaks.
-    if (OpenClipboard(nullptr)) {
-        EmptyClipboard();
-        CloseClipboard();
-    }
-    g_boxes->Reset();
+    // On a thread of its own, the input finds what the libraries keep per
+    // thread for the next walk or reading (the last class each record cast
+    // met, the vectors the archive and the record tree keep, the large
+    // stack) as the first input found it, not as the input before left it.
+    std::thread([&] { PasteCalculateAndCopy(command, data + 1, size - 1); }).join();
+    LeaveNothingBehind();
     return 0;
 }
