@@ -404,6 +404,38 @@ void LeaveNothingBehind()
     *g_boxes = CMessageBoxResponder();
 }
 
+// Runs the command's paste of the payload as an input runs it. On a thread
+// of its own, the paste finds what the libraries keep per thread for the
+// next walk or reading (the last class each record cast met, the vectors
+// the archive and the record tree keep, the large stack) as the first input
+// found it, not as the input before left it.
+void RunAsInput(const Command& command, const std::uint8_t* payload, std::size_t size)
+{
+    ForgetCheckedTypes();
+    std::thread([&] { PasteCalculateAndCopy(command, payload, size); }).join();
+    LeaveNothingBehind();
+}
+
+// Every command once with what it copies itself, before the first input:
+// what the libraries make on first use (the field tables of the record
+// classes, the registered formats, the texts) is then there for the first
+// input as for every later one, and the checker's cache no longer sees
+// those first uses in the middle of an input.
+void RunEveryCommandOnce()
+{
+    for (const Command& command : Commands()) {
+        Bytes payload;
+        {
+            Model model;
+            if (COleDataSource* source = command.copy(model)) {
+                source->SetClipboard();
+                payload = ClipboardBytes(command.format);
+            }
+        }
+        RunAsInput(command, payload.data(), payload.size());
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -416,7 +448,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         WriteSeeds(folder);
         std::exit(0);
     }
-    LeaveNothingBehind();
+    RunEveryCommandOnce();
     return 0;
 }
 
@@ -424,13 +456,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size < 1)
         return 0;
-    const Command& command = Commands()[data[0] % Commands().size()];
-    ForgetCheckedTypes();
-    // On a thread of its own, the input finds what the libraries keep per
-    // thread for the next walk or reading (the last class each record cast
-    // met, the vectors the archive and the record tree keep, the large
-    // stack) as the first input found it, not as the input before left it.
-    std::thread([&] { PasteCalculateAndCopy(command, data + 1, size - 1); }).join();
-    LeaveNothingBehind();
+    RunAsInput(Commands()[data[0] % Commands().size()], data + 1, size - 1);
     return 0;
 }
