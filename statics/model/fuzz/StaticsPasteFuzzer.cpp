@@ -9,6 +9,10 @@
 // (the input check refuses what no field allows), and what was pasted must
 // copy and paste again into another such model.
 //
+// An input takes the same branches whichever inputs ran before it: the
+// branches are the fuzzer's measure of new code, and a branch that only
+// history reaches sends it after inputs that are not new.
+//
 // With VKALO_WRITE_SEEDS=<folder> in the environment the target writes its
 // seeds there, the payloads of the copy commands with their first byte, and
 // ends.
