@@ -9,6 +9,10 @@
 // (the input check refuses what no field allows), and what was pasted must
 // copy and paste again into another such model.
 //
+// An input takes the same branches whichever inputs ran before it: the
+// branches are the fuzzer's measure of new code, and a branch that only
+// history reaches sends it after inputs that are not new.
+//
 // With VKALO_WRITE_SEEDS=<folder> in the environment the target writes its
 // seeds there, the payloads of the copy commands with their first byte, and
 // ends.
@@ -49,9 +53,21 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+// The undefined-behaviour checker keeps the classes it found behind the
+// objects it checked in a cache of 128 slots by a hash of the object's
+// vtable address; each check branches on whether the cache holds its class,
+// and those branches count as coverage. Left filled, the cache made an
+// input take other branches after other inputs than alone, and the fuzzer
+// kept finding such branches as new code. Emptied before each input, an
+// input takes the same branches wherever it runs in the sequence.
+extern "C" __attribute__((weak)) std::uintptr_t __ubsan_vptr_type_cache[];
+
 namespace {
+
+constexpr std::size_t kCheckedTypeCacheSlots = 128;
 
 using Bytes = std::vector<BYTE>;
 
@@ -374,6 +390,56 @@ void PasteCalculateAndCopy(const Command& command, const std::uint8_t* payload, 
         __builtin_trap(); // the program refuses what it copied itself
 }
 
+// Empties the undefined-behaviour checker's cache of checked classes.
+void ForgetCheckedTypes()
+{
+    if (__ubsan_vptr_type_cache)
+        std::memset(__ubsan_vptr_type_cache, 0, kCheckedTypeCacheSlots * sizeof(std::uintptr_t));
+}
+
+// What an input put on the clipboard and the messages it raised go with
+// it: an input that frees less than it allocated is run again and searched
+// for leaks, and the next input finds the clipboard and the box responder
+// as every input did. An empty data source takes the clipboard, so that the
+// source the input put there goes now, not in the next input.
+void LeaveNothingBehind()
+{
+    (new COleDataSource)->SetClipboard();
+    *g_boxes = CMessageBoxResponder();
+}
+
+// Runs the command's paste of the payload as an input runs it. On a thread
+// of its own, the paste finds what the libraries keep per thread for the
+// next walk or reading (the last class each record cast met, the vectors
+// the archive and the record tree keep, the large stack) as the first input
+// found it, not as the input before left it.
+void RunAsInput(const Command& command, const std::uint8_t* payload, std::size_t size)
+{
+    ForgetCheckedTypes();
+    std::thread([&] { PasteCalculateAndCopy(command, payload, size); }).join();
+    LeaveNothingBehind();
+}
+
+// Every command once with what it copies itself, before the first input:
+// what the libraries make on first use (the field tables of the record
+// classes, the registered formats, the texts) is then there for the first
+// input as for every later one, and the checker's cache no longer sees
+// those first uses in the middle of an input.
+void RunEveryCommandOnce()
+{
+    for (const Command& command : Commands()) {
+        Bytes payload;
+        {
+            Model model;
+            if (COleDataSource* source = command.copy(model)) {
+                source->SetClipboard();
+                payload = ClipboardBytes(command.format);
+            }
+        }
+        RunAsInput(command, payload.data(), payload.size());
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -386,6 +452,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         WriteSeeds(folder);
         std::exit(0);
     }
+    RunEveryCommandOnce();
     return 0;
 }
 
@@ -393,15 +460,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size < 1)
         return 0;
-    const std::vector<Command>& commands = Commands();
-    PasteCalculateAndCopy(commands[data[0] % commands.size()], data + 1, size - 1);
-    // What an input put on the clipboard and the messages it raised go with
-    // it: an input that frees less than it allocated is run again and
-    // searched for leaks.
-    if (OpenClipboard(nullptr)) {
-        EmptyClipboard();
-        CloseClipboard();
-    }
-    g_boxes->Reset();
+    RunAsInput(Commands()[data[0] % Commands().size()], data + 1, size - 1);
     return 0;
 }
