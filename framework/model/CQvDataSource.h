@@ -17,6 +17,7 @@ class COleDataSource;
 class CQvChangeView;
 class CQvDataCell;
 class CQvRecord;
+class CQvRecordInfo;
 class CQvRecordList;
 class CQvSpreadInfo;
 class CQvUndoItem;
@@ -178,9 +179,13 @@ protected:
     void DeleteDestinationList(WORD key);
 
     int m_nState = 0;
+    int m_nObjectSchema = -1;
+    // A record's field declarations (CQvRecord::GetRecordInfo); null in a
+    // list. Kept here, in the cache line of the virtual table's pointer, so
+    // that reading a field of a record touches that line and the field's.
+    mutable CQvRecordInfo* m_pRecordInfo = nullptr;
     CMapWordToOb* m_pDestinations = nullptr; // field id -> CObList of CQvSpreadInfoCol
     CObList* m_pSpreadBindings = nullptr;    // CQvSpreadInfo, each once
-    int m_nObjectSchema = -1;
     CQvRecordDocument* m_pDocument = nullptr;
     CArray<CQvChangeView*, CQvChangeView*> m_changeViews;
 };

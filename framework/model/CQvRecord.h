@@ -316,7 +316,6 @@ private:
     // met this record; beside the int above it takes no room of its own.
     unsigned m_nTreeMark = 0;
     CQvRecordList* m_pOwnerList = nullptr;
-    mutable CQvRecordInfo* m_pRecordInfo = nullptr;
     CObList* m_pChildLists = nullptr; // CQvRecordList, in the order they were added
     CObList* m_pBackRefs = nullptr;   // CQvRecordRef
     mutable CQvBackRefIndex* m_pBackRefIndex = nullptr; // of a long m_pBackRefs, made when asked

@@ -105,7 +105,7 @@ public:
     // Data-source operations of a list.
     bool IsRecordList() const override { return true; }
     CQvRecord* GetAt(int index) const override;
-    int GetCount() const override { return m_records.GetCount(); }
+    int GetCount() const final { return m_records.GetCount(); }
     int GetMaxCount() const override { return m_nMaxCount; }
     bool CanAdd(int index = -1) const override;
     bool CanRemove(int index = -1) const override;
@@ -139,12 +139,14 @@ protected:
     void SortRun(int fieldId, bool ascending, POSITION first, int count);
     void ReloadLayouts();
 
+    // First: a walk over the records reads the head and the count of this
+    // list, and nothing else of the list object.
+    CObList m_records;
     int m_nMaxCount = INT_MAX;
     int m_nInsertIndex = -1;
     mutable int m_nCacheIndex = 0;
     mutable POSITION m_posCache = nullptr;
     CQvRecord* m_pOwnerRecord = nullptr;
-    CObList m_records;
     int m_bOwned = 0;
 };
 
