@@ -414,8 +414,20 @@ QFont CDC::Impl::MakeFont() const
         if (natural > 0)
             font.setStretch(std::clamp(static_cast<int>(std::lround(widthPixels * 100.0 / natural)), 1, 4000));
     }
-    lastFont = MadeFont{true, lf, heightPixels, widthPixels, font};
+    lastFont = MadeFont{true, lf, heightPixels, widthPixels, font, nullptr, QSize(), std::nullopt};
     return font;
+}
+
+QFontMetricsF CDC::Impl::FontMetrics() const
+{
+    const QFont font = MakeFont();
+    const QSize dpi = device ? QSize(device->logicalDpiX(), device->logicalDpiY()) : QSize();
+    if (!lastFont.metrics || lastFont.device != device || lastFont.deviceDpi != dpi) {
+        lastFont.metrics.emplace(font, device);
+        lastFont.device = device;
+        lastFont.deviceDpi = dpi;
+    }
+    return *lastFont.metrics;
 }
 
 QPainter::CompositionMode CDC::Impl::RasterMode() const
@@ -548,14 +560,13 @@ QPainterPath CDC::Impl::ArcPath(const QRect& box, QPoint start, QPoint end, int 
 
 double CDC::Impl::TextWidth(const QString& text) const
 {
-    const QFontMetricsF fm(MakeFont(), device);
-    return fm.horizontalAdvance(text);
+    return FontMetrics().horizontalAdvance(text);
 }
 
 void CDC::Impl::PaintText(QPoint at, const QString& text, UINT align, double* advance)
 {
     const QFont font = MakeFont();
-    const QFontMetricsF fm(font, device);
+    const QFontMetricsF fm = FontMetrics();
     const bool aligned = (align & TA_CENTER) == TA_CENTER || (align & TA_RIGHT);
     const bool measured = advance || aligned || state.bkMode == OPAQUE;
     const double width = measured ? fm.horizontalAdvance(text) : 0.0;
