@@ -1180,7 +1180,8 @@ int CDC::DrawText(LPCTSTR text, int count, LPRECT rect, UINT format)
     OnCall("DrawText", {rect->left, rect->top, rect->right, rect->bottom, static_cast<long>(format)}, CString(text, length));
     Impl& d = *m_impl;
     const QRect box = d.ToDeviceRect(rect->left, rect->top, rect->right, rect->bottom);
-    const QFontMetricsF fm = d.FontMetrics();
+    const QFont font = d.MakeFont();
+    const QFontMetricsF fm(font, d.device);
     const std::vector<QString> lines = LayOutLines(TextOf(text, length), format, box.width(), fm);
     const double lineHeight = fm.ascent() + fm.descent() + ((format & DT_EXTERNALLEADING) ? fm.leading() : 0);
     const double height = lineHeight * static_cast<double>(lines.size());
@@ -1227,7 +1228,7 @@ int CDC::DrawText(LPCTSTR text, int count, LPRECT rect, UINT format)
 CSize CDC::GetTextExtent(LPCTSTR text, int count) const
 {
     const Impl& d = *m_impl;
-    const QFontMetricsF fm = d.FontMetrics();
+    const QFontMetricsF fm(d.MakeFont(), d.device);
     const double width = fm.horizontalAdvance(TextOf(text, count));
     const double height = fm.ascent() + fm.descent();
     return CSize(d.LogicalWidthOf(static_cast<int>(std::lround(width))),
@@ -1240,7 +1241,7 @@ BOOL CDC::GetTextMetrics(LPTEXTMETRIC metrics) const
         return FALSE;
     const Impl& d = *m_impl;
     const QFont font = d.MakeFont();
-    const QFontMetricsF fm = d.FontMetrics();
+    const QFontMetricsF fm(font, d.device);
     const LOGFONT& lf = d.state.fontData->font;
     const int ascent = static_cast<int>(std::lround(fm.ascent()));
     const int descent = static_cast<int>(std::lround(fm.descent()));
@@ -1274,7 +1275,7 @@ BOOL CDC::GetCharWidth(UINT first, UINT last, int* widths) const
     if (!widths || last < first || last > 0xFF)
         return FALSE;
     const Impl& d = *m_impl;
-    const QFontMetricsF fm = d.FontMetrics();
+    const QFontMetricsF fm(d.MakeFont(), d.device);
     for (UINT c = first; c <= last; ++c) {
         const char ch[2] = {static_cast<char>(c), 0};
         widths[c - first] = d.LogicalWidthOf(static_cast<int>(std::lround(fm.horizontalAdvance(ToQString(ch)))));

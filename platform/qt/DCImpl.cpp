@@ -414,20 +414,8 @@ QFont CDC::Impl::MakeFont() const
         if (natural > 0)
             font.setStretch(std::clamp(static_cast<int>(std::lround(widthPixels * 100.0 / natural)), 1, 4000));
     }
-    lastFont = MadeFont{true, lf, heightPixels, widthPixels, font, nullptr, QSize(), std::nullopt};
+    lastFont = MadeFont{true, lf, heightPixels, widthPixels, font};
     return font;
-}
-
-QFontMetricsF CDC::Impl::FontMetrics() const
-{
-    const QFont font = MakeFont();
-    const QSize dpi = device ? QSize(device->logicalDpiX(), device->logicalDpiY()) : QSize();
-    if (!lastFont.metrics || lastFont.device != device || lastFont.deviceDpi != dpi) {
-        lastFont.metrics.emplace(font, device);
-        lastFont.device = device;
-        lastFont.deviceDpi = dpi;
-    }
-    return *lastFont.metrics;
 }
 
 QPainter::CompositionMode CDC::Impl::RasterMode() const
@@ -560,13 +548,14 @@ QPainterPath CDC::Impl::ArcPath(const QRect& box, QPoint start, QPoint end, int 
 
 double CDC::Impl::TextWidth(const QString& text) const
 {
-    return FontMetrics().horizontalAdvance(text);
+    const QFontMetricsF fm(MakeFont(), device);
+    return fm.horizontalAdvance(text);
 }
 
 void CDC::Impl::PaintText(QPoint at, const QString& text, UINT align, double* advance)
 {
     const QFont font = MakeFont();
-    const QFontMetricsF fm = FontMetrics();
+    const QFontMetricsF fm(font, device);
     const bool aligned = (align & TA_CENTER) == TA_CENTER || (align & TA_RIGHT);
     const bool measured = advance || aligned || state.bkMode == OPAQUE;
     const double width = measured ? fm.horizontalAdvance(text) : 0.0;

@@ -7,13 +7,11 @@
 #include "platform/qt/GdiObjectData.h"
 
 #include <QFont>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPrinter>
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 namespace vkalo::qt {
@@ -118,22 +116,17 @@ struct CDC::Impl {
     void AdjustIsotropic();
 
     // Qt's versions of the selected objects. The font made last is kept
-    // with what it was made of, and its metrics on the device once asked
-    // for: texts drawn one after another in the same font and mapping share
-    // them, and with them Qt's font engine.
+    // with what it was made of: texts drawn one after another in the same
+    // font and mapping share it, and with it Qt's font engine.
     QPen MakePen() const;
     QFont MakeFont() const;
     int FontPixels() const;
-    QFontMetricsF FontMetrics() const;
     struct MadeFont {
         bool made = false;
         LOGFONT logFont{};
         int heightPixels = 0;
         int widthPixels = 0;
         QFont font;
-        const QPaintDevice* device = nullptr;
-        QSize deviceDpi;
-        std::optional<QFontMetricsF> metrics;
     };
     mutable MadeFont lastFont;
     QColor QtColor(COLORREF color) const;
