@@ -1160,7 +1160,8 @@ BOOL CDC::TextOut(int x, int y, LPCTSTR text, int count)
     OnCall("TextOut", {updateCP ? d.state.position.x : x, updateCP ? d.state.position.y : y},
            CString(text ? text : "", count < 0 ? static_cast<int>(std::strlen(text ? text : "")) : count));
     const QPoint at = d.ToDevice(updateCP ? d.state.position : POINT{x, y});
-    const double width = d.PaintText(at, qtext, align);
+    double width = 0;
+    d.PaintText(at, qtext, align, updateCP ? &width : nullptr);
     if (updateCP && (align & TA_CENTER) != TA_CENTER) {
         const double angle = d.state.fontData->font.lfEscapement / 10.0 * M_PI / 180.0;
         const double sign = (align & TA_RIGHT) ? -1.0 : 1.0;

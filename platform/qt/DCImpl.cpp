@@ -400,13 +400,21 @@ int CDC::Impl::FontPixels() const
 QFont CDC::Impl::MakeFont() const
 {
     const LOGFONT& lf = state.fontData->font;
+    // The font depends on the logical font and on the device sizes of its
+    // height (the resolution for a height of 0) and width alone.
+    const int heightPixels = lf.lfHeight == 0 ? metrics.logPixelsY : DeviceHeightOf(lf.lfHeight);
+    const int widthPixels = lf.lfWidth > 0 ? DeviceWidthOf(lf.lfWidth) : 0;
+    if (lastFont.made && lastFont.heightPixels == heightPixels && lastFont.widthPixels == widthPixels &&
+        std::memcmp(&lastFont.logFont, &lf, sizeof lf) == 0)
+        return lastFont.font;
     QFont font = MakeQtFont(lf, FontPixels());
     if (lf.lfWidth > 0) {
         const QFontMetricsF fm(font);
         const double natural = fm.averageCharWidth();
         if (natural > 0)
-            font.setStretch(std::clamp(static_cast<int>(std::lround(DeviceWidthOf(lf.lfWidth) * 100.0 / natural)), 1, 4000));
+            font.setStretch(std::clamp(static_cast<int>(std::lround(widthPixels * 100.0 / natural)), 1, 4000));
     }
+    lastFont = MadeFont{true, lf, heightPixels, widthPixels, font};
     return font;
 }
 
@@ -544,14 +552,18 @@ double CDC::Impl::TextWidth(const QString& text) const
     return fm.horizontalAdvance(text);
 }
 
-double CDC::Impl::PaintText(QPoint at, const QString& text, UINT align)
+void CDC::Impl::PaintText(QPoint at, const QString& text, UINT align, double* advance)
 {
     const QFont font = MakeFont();
     const QFontMetricsF fm(font, device);
-    const double width = fm.horizontalAdvance(text);
+    const bool aligned = (align & TA_CENTER) == TA_CENTER || (align & TA_RIGHT);
+    const bool measured = advance || aligned || state.bkMode == OPAQUE;
+    const double width = measured ? fm.horizontalAdvance(text) : 0.0;
+    if (advance)
+        *advance = width;
     QPainter* p = Painter();
     if (!p || state.rop2 == R2_NOP)
-        return width;
+        return;
     double dx = 0;
     if ((align & TA_CENTER) == TA_CENTER)
         dx = -width / 2;
@@ -572,5 +584,4 @@ double CDC::Impl::PaintText(QPoint at, const QString& text, UINT align)
     p->setPen(QtColor(state.textColor));
     p->drawText(QPointF(dx, baseline), text);
     p->restore();
-    return width;
 }

@@ -115,10 +115,20 @@ struct CDC::Impl {
     void ApplyMapMode(int mode);
     void AdjustIsotropic();
 
-    // Qt's versions of the selected objects.
+    // Qt's versions of the selected objects. The font made last is kept
+    // with what it was made of: texts drawn one after another in the same
+    // font and mapping share it, and with it Qt's font engine.
     QPen MakePen() const;
     QFont MakeFont() const;
     int FontPixels() const;
+    struct MadeFont {
+        bool made = false;
+        LOGFONT logFont{};
+        int heightPixels = 0;
+        int widthPixels = 0;
+        QFont font;
+    };
+    mutable MadeFont lastFont;
     QColor QtColor(COLORREF color) const;
 
     // Painting of device shapes with the selected pen and brush, or adding
@@ -131,8 +141,10 @@ struct CDC::Impl {
     QPainterPath ArcPath(const QRect& box, QPoint start, QPoint end, int closing, bool moveToStart) const;
 
     // Text at a device point with the text alignment, escapement, colours
-    // and background mode; answers the advance in device pixels.
-    double PaintText(QPoint at, const QString& text, UINT align);
+    // and background mode; leaves its advance in device pixels in advance
+    // when given one. The text is measured only when the alignment, the
+    // background or the caller needs its advance.
+    void PaintText(QPoint at, const QString& text, UINT align, double* advance = nullptr);
     double TextWidth(const QString& text) const;
 };
 

@@ -281,6 +281,55 @@ TEST(DeviceContext, TextInRectanglesAndAtTheCurrentPosition)
     EXPECT_EQ(dc.GetCurrentPosition(), CPoint(20 + extent.cx, 150));
 }
 
+// One context that changes font and mapping between its texts measures
+// each text as a fresh context with only that font and mapping does: the
+// font it made for an earlier text is not taken for a later one.
+TEST(DeviceContext, TextFollowsEachChangeOfFontAndMapping)
+{
+    struct Setting {
+        LONG height, width, weight;
+        const char* face;
+        int mapMode, viewport;
+    };
+    const Setting settings[] = {
+        {-20, 0, 0, "Arial", MM_TEXT, 0},          {-20, 0, 0, "Arial", MM_LOMETRIC, 0},
+        {20, 0, 0, "Arial", MM_TEXT, 0},           {-20, 30, 0, "Arial", MM_TEXT, 0},
+        {-20, 0, FW_BOLD, "Arial", MM_TEXT, 0},    {0, 0, 0, "Arial", MM_TEXT, 0},
+        {-20, 0, 0, "Courier New", MM_TEXT, 0},    {-20, 0, 0, "Arial", MM_ANISOTROPIC, 200},
+        {-20, 0, 0, "Arial", MM_ANISOTROPIC, 300}, {20, 10, 0, "Arial", MM_ANISOTROPIC, 300},
+        {-20, 0, 0, "Arial", MM_TEXT, 0},
+    };
+    const auto apply = [](CDC& dc, CFont& font, const Setting& s) {
+        LOGFONT lf{};
+        lf.lfHeight = s.height;
+        lf.lfWidth = s.width;
+        lf.lfWeight = s.weight;
+        std::strcpy(lf.lfFaceName, s.face);
+        font.DeleteObject();
+        font.CreateFontIndirect(&lf);
+        dc.SelectObject(&font);
+        dc.SetMapMode(s.mapMode);
+        if (s.mapMode == MM_ANISOTROPIC) {
+            dc.SetWindowExt(100, 100);
+            dc.SetViewportExt(s.viewport, s.viewport);
+        }
+    };
+    CImageDC changing(300, 200);
+    CFont changingFont;
+    for (const Setting& s : settings) {
+        apply(changing, changingFont, s);
+        CImageDC fresh(300, 200);
+        CFont freshFont;
+        apply(fresh, freshFont, s);
+        TEXTMETRIC a{}, b{};
+        ASSERT_TRUE(changing.GetTextMetrics(&a));
+        ASSERT_TRUE(fresh.GetTextMetrics(&b));
+        EXPECT_EQ(changing.GetTextExtent("Søyle W"), fresh.GetTextExtent("Søyle W")) << s.face << " " << s.height;
+        EXPECT_EQ(a.tmHeight, b.tmHeight) << s.face << " " << s.height;
+        EXPECT_EQ(a.tmAveCharWidth, b.tmAveCharWidth) << s.face << " " << s.height;
+    }
+}
+
 TEST(DeviceContext, WindowsPaintTheirInvalidAreaAndDrawAtOnceOutsidePainting)
 {
     CWindowCanvas canvas;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 void CDesCalcTools::SetUnits(double lengthUnit, double forceUnit)
 {
@@ -96,7 +97,7 @@ int CDesCalcTools::Solve()
     // No compression at all (a moment the first plane already carries): the
     // arm between the layers.
     m_dZ = C > 0 ? J / C : dLayers;
-    BuildText();
+    KeepRecord();
     return 0;
 }
 
@@ -155,55 +156,61 @@ CDesCalcTools::Plane CDesCalcTools::SolvePlane(double tensionStrain, double face
     return Plane{tensionStrain, -force, -moment, layerStress};
 }
 
-void CDesCalcTools::BuildText()
+void CDesCalcTools::KeepRecord()
 {
-    struct Line {
-        const char* key;
-        double value;
+    const double values[kRecordValues] = {m_dLengthUnit, m_dForceUnit, m_dEpsA, m_dFcn, m_dFtk, m_dFtn, m_dEcn,
+                                          m_dEco, m_dEcu, m_dE06, m_dK, m_dKr, m_dMaterialFactor, m_dType,
+                                          m_dWidth, m_dHeight, m_dFy, m_dEs, m_dGsm, m_dEpsU, m_dA, m_dAsu,
+                                          m_dAsTension, m_dZ, m_dM, m_dN, m_dV};
+    std::copy(std::begin(values), std::end(values), m_record);
+    m_bTextWritten = false;
+}
+
+const CString& CDesCalcTools::GetText() const
+{
+    if (!m_bTextWritten) {
+        BuildText();
+        m_bTextWritten = true;
+    }
+    return m_strText;
+}
+
+void CDesCalcTools::BuildText() const
+{
+    // The keys of the record's lines, in the order of its values, and the
+    // heading before each group.
+    static const char* const keys[kRecordValues] = {
+        "uni[0] = l-unit               :  ", "uni[1] = f-unit               :  ",
+        "con[2] = eps-a                :  ", "cmp[0] = fcn                  :  ",
+        "cmp[1] = ftk                  :  ", "cmp[2] = ftn                  :  ",
+        "cmp[3] = Ecn                  :  ", "cmp[4] = epo                  :  ",
+        "cmp[5] = epu                  :  ", "cmp[6] = ep6                  :  ",
+        "cmp[7] = emm                  :  ", "cmp[8] = exp                  :  ",
+        "cmp[9] = gcm                  :  ", "dim[0] = type                 :  ",
+        "dim[1] = width                :  ", "dim[2] = height               :  ",
+        "rei[0] = fy                   :  ", "rei[1] = Es                   :  ",
+        "rei[2] = gsm                  :  ", "rei[3] = eps-u                :  ",
+        "rei[4] = a                    :  ", "rei[5] = Asu                  :  ",
+        "rei[6] = Asl                  :  ", "rei[7] = z                    :  ",
+        "fom[0] = M                    :  ", "fom[1] = N                    :  ",
+        "fom[2] = V                    :  "};
+    struct Heading {
+        int before;
+        const char* text;
     };
-    const Line units[] = {{"uni[0] = l-unit               :  ", m_dLengthUnit},
-                          {"uni[1] = f-unit               :  ", m_dForceUnit}};
-    const Line concrete[] = {{"con[2] = eps-a                :  ", m_dEpsA},
-                             {"cmp[0] = fcn                  :  ", m_dFcn},
-                             {"cmp[1] = ftk                  :  ", m_dFtk},
-                             {"cmp[2] = ftn                  :  ", m_dFtn},
-                             {"cmp[3] = Ecn                  :  ", m_dEcn},
-                             {"cmp[4] = epo                  :  ", m_dEco},
-                             {"cmp[5] = epu                  :  ", m_dEcu},
-                             {"cmp[6] = ep6                  :  ", m_dE06},
-                             {"cmp[7] = emm                  :  ", m_dK},
-                             {"cmp[8] = exp                  :  ", m_dKr},
-                             {"cmp[9] = gcm                  :  ", m_dMaterialFactor}};
-    const Line geometry[] = {{"dim[0] = type                 :  ", m_dType},
-                             {"dim[1] = width                :  ", m_dWidth},
-                             {"dim[2] = height               :  ", m_dHeight}};
-    const Line reinforcement[] = {{"rei[0] = fy                   :  ", m_dFy},
-                                  {"rei[1] = Es                   :  ", m_dEs},
-                                  {"rei[2] = gsm                  :  ", m_dGsm},
-                                  {"rei[3] = eps-u                :  ", m_dEpsU},
-                                  {"rei[4] = a                    :  ", m_dA},
-                                  {"rei[5] = Asu                  :  ", m_dAsu},
-                                  {"rei[6] = Asl                  :  ", m_dAsTension},
-                                  {"rei[7] = z                    :  ", m_dZ}};
-    const Line forces[] = {{"fom[0] = M                    :  ", m_dM},
-                           {"fom[1] = N                    :  ", m_dN},
-                           {"fom[2] = V                    :  ", m_dV}};
+    static const Heading headings[] = {
+        {2, "Concrete properties"}, {13, "Geometri"}, {16, "Reinforcement properties"}, {24, "Forces"}};
 
     m_strText = "Lengt and Force units mm,N = 1\r\n";
-    auto group = [this](const char* heading, const Line* lines, std::size_t count) {
-        if (heading != nullptr) {
-            m_strText += heading;
-            m_strText += "\r\n";
+    for (int i = 0; i < kRecordValues; ++i) {
+        for (const Heading& heading : headings) {
+            if (heading.before == i) {
+                m_strText += heading.text;
+                m_strText += "\r\n";
+            }
         }
-        for (std::size_t i = 0; i < count; ++i) {
-            CString line;
-            line.Format("%s%g\r\n", lines[i].key, lines[i].value);
-            m_strText += line;
-        }
-    };
-    group(nullptr, units, std::size(units));
-    group("Concrete properties", concrete, std::size(concrete));
-    group("Geometri", geometry, std::size(geometry));
-    group("Reinforcement properties", reinforcement, std::size(reinforcement));
-    group("Forces", forces, std::size(forces));
+        CString line;
+        line.Format("%s%g\r\n", keys[i], m_record[i]);
+        m_strText += line;
+    }
 }

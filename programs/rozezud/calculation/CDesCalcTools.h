@@ -35,8 +35,8 @@ public:
     double GetLeverArm() const { return m_dZ; }
     double GetTensionArea() const { return m_dAsTension; }
     double GetOtherArea() const { return m_dAsOther; }
-    // A readable record of the last solution.
-    const CString& GetText() const { return m_strText; }
+    // A readable record of the last solution, written when first asked for.
+    const CString& GetText() const;
 
 private:
     struct Plane {
@@ -49,7 +49,8 @@ private:
     bool PrepareConcrete();
     double ConcreteStress(double strain) const;
     Plane SolvePlane(double tensionStrain, double faceStrain) const;
-    void BuildText();
+    void KeepRecord();
+    void BuildText() const;
 
     // Units.
     double m_dLengthUnit = 1;
@@ -88,5 +89,10 @@ private:
     double m_dAsTension = 0;
     double m_dAsOther = 0;
     double m_dZ = 0;
-    CString m_strText;
+    // The values of the record of the last solution, in the order of its
+    // lines, and its text once written.
+    static constexpr int kRecordValues = 27;
+    double m_record[kRecordValues] = {};
+    mutable bool m_bTextWritten = true;
+    mutable CString m_strText;
 };

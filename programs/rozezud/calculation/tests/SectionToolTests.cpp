@@ -45,6 +45,29 @@ TEST(SectionTool, BendingGivesTheLeverArmOfTheCompressionZone)
     EXPECT_EQ(tool.GetText().Find("Lengt and Force units mm,N = 1\r\n"), 0);
 }
 
+// The record is of the values at the last solution that wrote one: what
+// was set since, and solutions that write none, leave it as it was.
+TEST(SectionTool, TheRecordKeepsTheValuesOfTheLastSolutionThatWroteOne)
+{
+    CDesCalcTools tool = Section(100000, 0);
+    ASSERT_EQ(tool.Solve(), 0);
+    CString arm;
+    arm.Format("rei[7] = z                    :  %g\r\n", tool.GetLeverArm());
+    tool.SetForces(5e6, 0, 0);
+    EXPECT_EQ(tool.Solve(), 4);
+    tool.SetSection(1, 1200, 350);
+    const CString text = tool.GetText();
+    EXPECT_NE(text.Find("Forces\r\nfom[0] = M                    :  100000\r\n"), -1) << text.c_str();
+    EXPECT_NE(text.Find("dim[1] = width                :  1000\r\n"), -1);
+    EXPECT_NE(text.Find(arm), -1);
+
+    tool.SetForces(300000, 0, 0);
+    ASSERT_EQ(tool.Solve(), 0);
+    EXPECT_NE(tool.GetText().Find("fom[0] = M                    :  300000\r\n"), -1);
+    EXPECT_NE(tool.GetText().Find("dim[1] = width                :  1200\r\n"), -1);
+    EXPECT_EQ(tool.GetText().Find(arm), -1);
+}
+
 TEST(SectionTool, PureTensionSharesTheForceBetweenTheLayers)
 {
     // 400 kN tension and 10 kNm: h = 10000 / 270, n = 200.
