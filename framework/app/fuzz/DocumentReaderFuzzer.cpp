@@ -13,6 +13,7 @@
 #include "platform/base/CMemFile.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/ProgramStarter.h"
+#include "platform/offscreen/CheckedTypes.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -155,6 +156,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    ForgetCheckedTypes();
     g_boxes->Reset();
     g_starts->Reset();
     const Bytes input(data, data + size);

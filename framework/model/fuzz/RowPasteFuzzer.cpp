@@ -9,6 +9,7 @@
 #include "platform/base/CArchive.h"
 #include "platform/base/CArchiveException.h"
 #include "platform/base/CMemFile.h"
+#include "platform/offscreen/CheckedTypes.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +17,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    ForgetCheckedTypes();
     if (size < 1)
         return 0;
     CTestDocument document;

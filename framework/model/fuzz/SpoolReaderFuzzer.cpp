@@ -6,12 +6,14 @@
 #include "framework/model/CQvSpoolReader.h"
 #include "platform/base/CArchiveException.h"
 #include "platform/base/CMemFile.h"
+#include "platform/offscreen/CheckedTypes.h"
 
 #include <cstddef>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    ForgetCheckedTypes();
     CMemFile file(data, static_cast<UINT>(size));
     CQvPrintFile copy;
     copy.Open(nullptr, SPOOL_IN_MEMORY | SPOOL_DELETE_WHEN_DONE);

@@ -6,6 +6,7 @@
 #include "platform/base/CArray.h"
 #include "platform/base/CList.h"
 #include "platform/base/CMemFile.h"
+#include "platform/offscreen/CheckedTypes.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -36,6 +37,7 @@ IMPLEMENT_SERIAL(CFuzzItem, CObject, VERSIONABLE_SCHEMA | 510)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    ForgetCheckedTypes();
     CMemFile file(data, static_cast<UINT>(size));
     CArchive ar(&file, CArchive::load);
     try {

@@ -7,6 +7,7 @@
 #include "platform/base/IniFileData.h"
 #include "platform/base/PrivateProfile.h"
 #include "platform/base/Registry.h"
+#include "platform/offscreen/CheckedTypes.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -171,6 +172,7 @@ void ReadRegistryKey(const CIniFileData& data, const CString& section, bool& wri
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    ForgetCheckedTypes();
     const std::string& folder = SettingsFolder();
     WriteFile(folder + "/" + kIniName, data, size);
 

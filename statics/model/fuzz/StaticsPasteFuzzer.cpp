@@ -24,6 +24,7 @@
 #include "platform/base/COleDataObject.h"
 #include "platform/base/COleDataSource.h"
 #include "platform/base/MessageBox.h"
+#include "platform/offscreen/CheckedTypes.h"
 #include "statics/model/CEnkKombQvRec.h"
 #include "statics/model/CEnkLastQvRec.h"
 #include "statics/model/CGenMatKBRec.h"
@@ -56,18 +57,7 @@
 #include <thread>
 #include <vector>
 
-// The undefined-behaviour checker keeps the classes it found behind the
-// objects it checked in a cache of 128 slots by a hash of the object's
-// vtable address; each check branches on whether the cache holds its class,
-// and those branches count as coverage. Left filled, the cache made an
-// input take other branches after other inputs than alone, and the fuzzer
-// kept finding such branches as new code. Emptied before each input, an
-// input takes the same branches wherever it runs in the sequence.
-extern "C" __attribute__((weak)) std::uintptr_t __ubsan_vptr_type_cache[];
-
 namespace {
-
-constexpr std::size_t kCheckedTypeCacheSlots = 128;
 
 using Bytes = std::vector<BYTE>;
 
@@ -388,13 +378,6 @@ void PasteCalculateAndCopy(const Command& command, const std::uint8_t* payload, 
     Model again;
     if (!PasteFromClipboard(command, again))
         __builtin_trap(); // the program refuses what it copied itself
-}
-
-// Empties the undefined-behaviour checker's cache of checked classes.
-void ForgetCheckedTypes()
-{
-    if (__ubsan_vptr_type_cache)
-        std::memset(__ubsan_vptr_type_cache, 0, kCheckedTypeCacheSlots * sizeof(std::uintptr_t));
 }
 
 // What an input put on the clipboard and the messages it raised go with

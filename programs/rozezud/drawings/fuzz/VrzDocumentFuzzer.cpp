@@ -9,6 +9,7 @@
 //
 // With VKALO_WRITE_SEEDS=<folder> in the environment the target writes its
 // seed documents there and ends.
+#include "platform/offscreen/CheckedTypes.h"
 #include "programs/rozezud/drawings/CDrawForce.h"
 #include "programs/rozezud/drawings/CDrawGeo.h"
 #include "programs/rozezud/drawings/CDrawGeoFrame.h"
@@ -234,6 +235,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    ForgetCheckedTypes();
     ReadDesignAndDraw(data, size);
     // The messages an input raised go with it: an input that frees less
     // than it allocated is run again and searched for leaks.
