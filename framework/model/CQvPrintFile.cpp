@@ -10,6 +10,7 @@
 #include "platform/base/StringTable.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <memory>
 
@@ -545,8 +546,9 @@ void CQvPrintFile::BeginFigure(int width, int height, int marginX, int marginY, 
     WriteInt(flags);
     // The printer shrinks the figure to the model's aspect: the direction
     // that needs more model units per tenth of a millimetre sets the scale.
-    const int usableWidth = width - 2 * marginX;
-    const int usableHeight = height - 2 * marginY;
+    // Margins read from a damaged spool file may be near the ends of an int.
+    const std::int64_t usableWidth = std::int64_t{width} - 2 * std::int64_t{marginX};
+    const std::int64_t usableHeight = std::int64_t{height} - 2 * std::int64_t{marginY};
     m_figureScale = width > 0 && usableWidth > 0 && usableHeight > 0
                         ? std::max(std::fabs(worldWidth) / static_cast<float>(usableWidth),
                                    std::fabs(worldHeight) / static_cast<float>(usableHeight))

@@ -454,4 +454,9 @@ TEST(PrintSpool, ATextsLengthOnAFigureFollowsItsScale)
     spool.BeginFigure(0, 500, 40, 40, 0.0f, 0.0f, 600.0f, 840.0f, 52);
     EXPECT_EQ(spool.TextModelLength("4Ø20"), 0.0f);
     spool.EndFigure();
+    // Margins whose double passes the range of an int (a damaged spool
+    // file) leave no room either.
+    spool.BeginFigure(500, 500, 1095445846, 40, 0.0f, 0.0f, 600.0f, 840.0f, 52);
+    EXPECT_EQ(spool.TextModelLength("4Ø20"), 0.0f);
+    spool.EndFigure();
 }
