@@ -556,19 +556,16 @@ void CDC::Impl::PaintText(QPoint at, const QString& text, UINT align, double* ad
 {
     const QFont font = MakeFont();
     const QFontMetricsF fm(font, device);
-    const bool aligned = (align & TA_CENTER) == TA_CENTER || (align & TA_RIGHT);
-    const bool measured = advance || aligned || state.bkMode == OPAQUE;
+    // The share of its advance the text stands left of the point.
+    const double shift = (align & TA_CENTER) == TA_CENTER ? 0.5 : (align & TA_RIGHT) ? 1.0 : 0.0;
+    const bool measured = advance || shift > 0 || state.bkMode == OPAQUE;
     const double width = measured ? fm.horizontalAdvance(text) : 0.0;
     if (advance)
         *advance = width;
     QPainter* p = Painter();
     if (!p || state.rop2 == R2_NOP)
         return;
-    double dx = 0;
-    if ((align & TA_CENTER) == TA_CENTER)
-        dx = -width / 2;
-    else if (align & TA_RIGHT)
-        dx = -width;
+    const double dx = shift > 0 ? -width * shift : 0.0;
     double baseline = fm.ascent();
     if ((align & TA_BASELINE) == TA_BASELINE)
         baseline = 0;
