@@ -14,6 +14,15 @@
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVKALO_BUILD_BENCH=ON
 //   cmake --build build-bench --target vkalo_qvsoil_model_bench
 //   build-bench/programs/qvsoil/model/vkalo_qvsoil_model_bench
+//
+// One calculation at a time, each in its own callgrind file (the fourth is
+// the first timed one; divide by the number of combinations):
+//
+//   valgrind --tool=callgrind --cache-sim=yes --LL=1048576,16,64
+//       --zero-before='CGStotteProblem::BuildStaticsModel*'
+//       --dump-after='CGeotekProblem::CalculateCombinations*'
+//       build-bench/programs/qvsoil/model/vkalo_qvsoil_model_bench
+//       --benchmark_filter='BM_WallCombinations/1000$' --benchmark_min_time=0.000001
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/testmodel/TestModel.h"
 #include "platform/base/MessageBox.h"
@@ -140,10 +149,12 @@ void TimeWallCombinations(benchmark::State& state, bool newModel)
     wall.AddStabilityAndBearing(n);
     // The first calculation makes the combinations' own cases and terms;
     // the second makes the bar model again with records of them (the one
-    // made before them had none), which the calculations timed keep. Timed,
-    // that one build would weigh on the mean by the number of iterations
-    // the run chose.
-    if (!wall.Calculate() || !wall.Calculate())
+    // made before them had none), which the calculations timed keep; the
+    // third makes the index of the stem's back-references, which its first
+    // removal of a load builds once for the member. Timed, either would
+    // weigh on the mean by the number of iterations the run chose, and on
+    // the one calculation that callgrind counts.
+    if (!wall.Calculate() || !wall.Calculate() || !wall.Calculate())
         state.SkipWithError("the calculation failed");
     for (auto _ : state) {
         if (newModel)
