@@ -44,15 +44,17 @@ CQvDataSource::~CQvDataSource()
 {
     // A place that hangs in no tree of places has no other owner: it goes
     // with its source. The others stay with their tree, without a source.
-    for (CQvChangeView*& view : m_changeViews) {
-        CQvChangeView* place = std::exchange(view, nullptr);
-        if (!place)
-            continue;
-        place->SetSource(nullptr);
-        if (!place->GetParent() && !place->GetFirstChild())
-            delete place;
+    if (m_pViews) {
+        for (CQvChangeView*& view : m_pViews->m_changeViews) {
+            CQvChangeView* place = std::exchange(view, nullptr);
+            if (!place)
+                continue;
+            place->SetSource(nullptr);
+            if (!place->GetParent() && !place->GetFirstChild())
+                delete place;
+        }
+        m_pViews->m_changeViews.RemoveAll();
     }
-    m_changeViews.RemoveAll();
     DetachSpreadBindings();
     ClearDestinations();
     // No undo step may reach this source after it is gone.
@@ -88,32 +90,42 @@ void CQvDataSource::SetChangeTracking(int on)
     g_changeTracking = on;
 }
 
+CQvDataSourceViews& CQvDataSource::Views()
+{
+    if (!m_pViews)
+        m_pViews = std::make_unique<CQvDataSourceViews>();
+    return *m_pViews;
+}
+
 // Layout registration.
 
 void CQvDataSource::AddSpreadBinding(CQvSpreadInfo* layout)
 {
-    if (!m_pSpreadBindings)
-        m_pSpreadBindings = new CObList;
-    if (!m_pSpreadBindings->Find(layout))
-        m_pSpreadBindings->AddTail(layout);
+    CObList*& bindings = Views().m_pSpreadBindings;
+    if (!bindings)
+        bindings = new CObList;
+    if (!bindings->Find(layout))
+        bindings->AddTail(layout);
 }
 
 void CQvDataSource::RemoveSpreadBinding(CQvSpreadInfo* layout)
 {
-    if (!m_pSpreadBindings)
+    if (!GetSpreadBindings())
         return;
-    if (POSITION pos = m_pSpreadBindings->Find(layout))
-        m_pSpreadBindings->RemoveAt(pos);
-    if (m_pSpreadBindings->IsEmpty()) {
-        delete m_pSpreadBindings;
-        m_pSpreadBindings = nullptr;
+    CObList*& bindings = m_pViews->m_pSpreadBindings;
+    if (POSITION pos = bindings->Find(layout))
+        bindings->RemoveAt(pos);
+    if (bindings->IsEmpty()) {
+        delete bindings;
+        bindings = nullptr;
     }
 }
 
 CObList* CQvDataSource::FindDestinations(int fieldId) const
 {
     CObject* list = nullptr;
-    if (m_pDestinations && m_pDestinations->Lookup(KeyOf(fieldId), list))
+    const CMapWordToOb* destinations = DestinationMap();
+    if (destinations && destinations->Lookup(KeyOf(fieldId), list))
         return static_cast<CObList*>(list);
     return nullptr;
 }
@@ -122,10 +134,11 @@ CObList* CQvDataSource::GetDestinations(int fieldId)
 {
     if (CObList* list = FindDestinations(fieldId))
         return list;
-    if (!m_pDestinations)
-        m_pDestinations = new CMapWordToOb;
+    CMapWordToOb*& destinations = Views().m_pDestinations;
+    if (!destinations)
+        destinations = new CMapWordToOb;
     auto* list = new CObList;
-    m_pDestinations->SetAt(KeyOf(fieldId), list);
+    destinations->SetAt(KeyOf(fieldId), list);
     return list;
 }
 
@@ -150,16 +163,18 @@ void CQvDataSource::AddDestinationOnce(int fieldId, CQvSpreadInfo* layout, int c
 void CQvDataSource::DeleteDestinationList(WORD key)
 {
     CObject* list = nullptr;
-    if (!m_pDestinations || !m_pDestinations->Lookup(key, list))
+    const CMapWordToOb* found = DestinationMap();
+    if (!found || !found->Lookup(key, list))
         return;
     auto* entries = static_cast<CObList*>(list);
     for (POSITION pos = entries->GetHeadPosition(); pos;)
         delete entries->GetNext(pos);
     delete entries;
-    m_pDestinations->RemoveKey(key);
-    if (m_pDestinations->IsEmpty()) {
-        delete m_pDestinations;
-        m_pDestinations = nullptr;
+    CMapWordToOb*& destinations = m_pViews->m_pDestinations;
+    destinations->RemoveKey(key);
+    if (destinations->IsEmpty()) {
+        delete destinations;
+        destinations = nullptr;
     }
 }
 
@@ -183,12 +198,13 @@ void CQvDataSource::RemoveDestination(int fieldId, CQvSpreadInfo* layout)
 
 bool CQvDataSource::HasDestinationFor(const CQvSpreadInfo* layout) const
 {
-    if (!m_pDestinations)
+    const CMapWordToOb* destinations = DestinationMap();
+    if (!destinations)
         return false;
     WORD key = 0;
     CObject* value = nullptr;
-    for (POSITION pos = m_pDestinations->GetStartPosition(); pos;) {
-        m_pDestinations->GetNextAssoc(pos, key, value);
+    for (POSITION pos = destinations->GetStartPosition(); pos;) {
+        destinations->GetNextAssoc(pos, key, value);
         const auto* list = static_cast<const CObList*>(value);
         for (POSITION at = list->GetHeadPosition(); at;) {
             if (static_cast<const CQvSpreadInfoCol*>(list->GetNext(at))->m_pLayout == layout)
@@ -206,11 +222,11 @@ void CQvDataSource::MoveBinding(CQvSpreadInfo* layout, CQvDataSource* target)
     };
     std::vector<Entry> moved;
     std::vector<WORD> emptied;
-    if (m_pDestinations) {
+    if (const CMapWordToOb* destinations = DestinationMap()) {
         WORD key = 0;
         CObject* value = nullptr;
-        for (POSITION pos = m_pDestinations->GetStartPosition(); pos;) {
-            m_pDestinations->GetNextAssoc(pos, key, value);
+        for (POSITION pos = destinations->GetStartPosition(); pos;) {
+            destinations->GetNextAssoc(pos, key, value);
             auto* list = static_cast<CObList*>(value);
             for (POSITION at = list->GetHeadPosition(); at;) {
                 const POSITION here = at;
@@ -238,34 +254,38 @@ void CQvDataSource::MoveBinding(CQvSpreadInfo* layout, CQvDataSource* target)
 
 void CQvDataSource::ClearDestinations()
 {
-    if (!m_pDestinations)
+    const CMapWordToOb* destinations = DestinationMap();
+    if (!destinations)
         return;
     std::vector<WORD> keys;
     WORD key = 0;
     CObject* value = nullptr;
-    for (POSITION pos = m_pDestinations->GetStartPosition(); pos;) {
-        m_pDestinations->GetNextAssoc(pos, key, value);
+    for (POSITION pos = destinations->GetStartPosition(); pos;) {
+        destinations->GetNextAssoc(pos, key, value);
         keys.push_back(key);
     }
     for (const WORD each : keys)
         DeleteDestinationList(each);
-    delete m_pDestinations;
-    m_pDestinations = nullptr;
+    delete m_pViews->m_pDestinations;
+    m_pViews->m_pDestinations = nullptr;
 }
 
 void CQvDataSource::DetachSpreadBindings()
 {
-    if (!m_pSpreadBindings)
+    const CObList* bindings = GetSpreadBindings();
+    if (!bindings)
         return;
     std::vector<CQvSpreadInfo*> layouts;
-    for (POSITION pos = m_pSpreadBindings->GetHeadPosition(); pos;)
-        layouts.push_back(static_cast<CQvSpreadInfo*>(m_pSpreadBindings->GetNext(pos)));
+    for (POSITION pos = bindings->GetHeadPosition(); pos;)
+        layouts.push_back(static_cast<CQvSpreadInfo*>(bindings->GetNext(pos)));
     for (CQvSpreadInfo* layout : layouts) {
-        if (m_pSpreadBindings && m_pSpreadBindings->Find(layout))
+        // A layout told before may have let go of the others.
+        bindings = GetSpreadBindings();
+        if (bindings && bindings->Find(layout))
             layout->OnSourceGone(this);
     }
-    delete m_pSpreadBindings;
-    m_pSpreadBindings = nullptr;
+    delete m_pViews->m_pSpreadBindings;
+    m_pViews->m_pSpreadBindings = nullptr;
 }
 
 // Project-tree descriptors.
@@ -275,12 +295,13 @@ CQvChangeView* CQvDataSource::GetChangeView(int index, bool lookupOnly)
     if (index < 0)
         return nullptr;
     if (lookupOnly)
-        return index < m_changeViews.GetSize() ? m_changeViews[index] : nullptr;
-    if (index > m_changeViews.GetSize())
-        m_changeViews.SetSize(index);
-    if (index == m_changeViews.GetSize())
-        m_changeViews.Add(nullptr);
-    CQvChangeView*& slot = m_changeViews[index];
+        return index < GetChangeViewCount() ? m_pViews->m_changeViews[index] : nullptr;
+    auto& views = Views().m_changeViews;
+    if (index > views.GetSize())
+        views.SetSize(index);
+    if (index == views.GetSize())
+        views.Add(nullptr);
+    CQvChangeView*& slot = views[index];
     if (!slot)
         slot = new CQvChangeView;
     if (!slot->GetSource())
@@ -292,19 +313,20 @@ bool CQvDataSource::SetChangeView(CQvChangeView* view, int index)
 {
     if (!view->GetSource())
         view->SetSource(this);
-    if (index > m_changeViews.GetSize())
-        m_changeViews.SetSize(index);
-    if (index < 0 || index == m_changeViews.GetSize())
-        m_changeViews.Add(view);
+    auto& views = Views().m_changeViews;
+    if (index > views.GetSize())
+        views.SetSize(index);
+    if (index < 0 || index == views.GetSize())
+        views.Add(view);
     else
-        m_changeViews[index] = view;
+        views[index] = view;
     return true;
 }
 
 int CQvDataSource::IndexOfChangeView(const CQvChangeView* view) const
 {
-    for (int i = 0; i < m_changeViews.GetSize(); ++i) {
-        if (m_changeViews[i] == view)
+    for (int i = 0; i < GetChangeViewCount(); ++i) {
+        if (m_pViews->m_changeViews[i] == view)
             return i;
     }
     return -1;
@@ -315,42 +337,55 @@ bool CQvDataSource::RemoveChangeView(CQvChangeView* view, bool deleteIt)
     const int index = view ? IndexOfChangeView(view) : -1;
     if (index < 0)
         return false;
-    m_changeViews[index] = nullptr;
+    m_pViews->m_changeViews[index] = nullptr;
     view->SetSource(nullptr);
     if (deleteIt)
         delete view;
     return true;
 }
 
+// The calls below go back to the block for every slot: a descriptor may add
+// or drop others while it is told. The block, once made, lasts as long as
+// the source.
+
 bool CQvDataSource::RemoveAllChangeViews(bool deleteThem)
 {
+    if (!m_pViews)
+        return true;
+    auto& views = m_pViews->m_changeViews;
     bool allFound = true;
-    for (int i = 0; i < m_changeViews.GetSize(); ++i) {
-        if (CQvChangeView* view = m_changeViews[i])
+    for (int i = 0; i < views.GetSize(); ++i) {
+        if (CQvChangeView* view = views[i])
             allFound = RemoveChangeView(view, deleteThem) && allFound;
     }
-    m_changeViews.RemoveAll();
+    views.RemoveAll();
     return allFound;
 }
 
 void CQvDataSource::MoveChangeViews(CQvDataSource* target)
 {
-    for (int i = 0; i < m_changeViews.GetSize(); ++i) {
-        CQvChangeView* view = m_changeViews[i];
+    if (!m_pViews)
+        return;
+    auto& views = m_pViews->m_changeViews;
+    for (int i = 0; i < views.GetSize(); ++i) {
+        CQvChangeView* view = views[i];
         if (!view)
             continue;
-        m_changeViews[i] = nullptr;
+        views[i] = nullptr;
         view->SetSource(nullptr);
         if (target)
             target->SetChangeView(view, i);
     }
-    m_changeViews.RemoveAll();
+    views.RemoveAll();
 }
 
 void CQvDataSource::NotifyChangeViews(int code)
 {
-    for (int i = 0; i < m_changeViews.GetSize(); ++i) {
-        if (CQvChangeView* view = m_changeViews[i])
+    if (!m_pViews)
+        return;
+    auto& views = m_pViews->m_changeViews;
+    for (int i = 0; i < views.GetSize(); ++i) {
+        if (CQvChangeView* view = views[i])
             view->UpdateTreeNodes(code);
     }
 }
@@ -359,7 +394,7 @@ void CQvDataSource::NotifyChangeViews(int code)
 
 int CQvDataSource::Notify(CQvDataSource* source, UINT flags, CObject* sender, int fieldId, int row, int refused)
 {
-    if (m_pDestinations) {
+    if (HasDestinationMap()) {
         CQvDataCell cell(source, fieldId, row);
         CQvDataDestination* skip = nullptr;
         if (flags & QV_CHANGE_ECHO) {

@@ -1,13 +1,16 @@
 // The base of everything that holds model data for the views: records and
 // record lists. A data source knows its document, keeps the layouts that
 // show it and, per field id, the layout columns that must hear of a change
-// (id 0xffff: every field), and the project-tree descriptors of its views.
+// (id 0xffff: every field), and the project-tree descriptors of its views
+// (these three in a block of their own, made when the source is first shown).
 // It answers the questions that file loading asks and supplies the defaults
 // of the hooks that records and lists override.
 #pragma once
 
-#include "platform/base/CArray.h"
+#include "framework/model/CQvDataSourceViews.h"
 #include "platform/base/CObject.h"
+
+#include <memory>
 
 class CArchive;
 class CMapWordToOb;
@@ -80,8 +83,8 @@ public:
     CObList* GetDestinations(int fieldId);
     void ClearDestinations();
     void DetachSpreadBindings();
-    bool HasDestinationMap() const { return m_pDestinations != nullptr; }
-    const CObList* GetSpreadBindings() const { return m_pSpreadBindings; }
+    bool HasDestinationMap() const { return DestinationMap() != nullptr; }
+    const CObList* GetSpreadBindings() const { return m_pViews ? m_pViews->m_pSpreadBindings : nullptr; }
 
     // Project-tree descriptors, by index; slots may be empty.
     bool SetChangeView(CQvChangeView* view, int index);
@@ -90,7 +93,7 @@ public:
     bool RemoveAllChangeViews(bool deleteThem);
     void MoveChangeViews(CQvDataSource* target);
     void NotifyChangeViews(int code);
-    int GetChangeViewCount() const { return m_changeViews.GetSize(); }
+    int GetChangeViewCount() const { return m_pViews ? m_pViews->m_changeViews.GetSize() : 0; }
 
     int GetFileDataVersion() const;
     // The file-format flags for reading. A refusal ends the reading with the
@@ -177,6 +180,9 @@ protected:
 
     // Removes the list of the field id (and the map when it is empty).
     void DeleteDestinationList(WORD key);
+    CMapWordToOb* DestinationMap() const { return m_pViews ? m_pViews->m_pDestinations : nullptr; }
+    // The block of the members that showing the source sets, made when asked.
+    CQvDataSourceViews& Views();
 
     int m_nState = 0;
     int m_nObjectSchema = -1;
@@ -184,10 +190,10 @@ protected:
     // list. Kept here, in the cache line of the virtual table's pointer, so
     // that reading a field of a record touches that line and the field's.
     mutable CQvRecordInfo* m_pRecordInfo = nullptr;
-    CMapWordToOb* m_pDestinations = nullptr; // field id -> CObList of CQvSpreadInfoCol
-    CObList* m_pSpreadBindings = nullptr;    // CQvSpreadInfo, each once
     CQvRecordDocument* m_pDocument = nullptr;
-    CArray<CQvChangeView*, CQvChangeView*> m_changeViews;
+    // Null while the source is shown nowhere: no bound columns, no layouts,
+    // no descriptors.
+    std::unique_ptr<CQvDataSourceViews> m_pViews;
 };
 
 // Sets the process-wide document operation for the life of the object and

@@ -167,9 +167,9 @@ void CQvRecordList::OnRecordInserted(CQvRecord* record, POSITION position, int k
 {
     OnListChanged(record, true, flags, sender);
     if (GetChangeTracking()) {
-        if (m_pSpreadBindings) {
+        if (const CObList* bindings = GetSpreadBindings()) {
             CQvRecordRow row(record, position, IndexOfPosition(position), kind);
-            for (CQvSpreadInfo* layout : BoundLayouts(m_pSpreadBindings))
+            for (CQvSpreadInfo* layout : BoundLayouts(bindings))
                 layout->OnRecordInserted(row);
         }
         CQvSpreadInfo::UpdateTreesForList(m_pDocument, this, 1);
@@ -323,7 +323,7 @@ void CQvRecordList::RemoveRange(POSITION position, int count, UINT flags, CObjec
     }
     if (fromHead)
         OnRecordRemoved(0, count, flags, sender);
-    else if (m_pSpreadBindings)
+    else if (GetSpreadBindings())
         OnRecordRemoved(index, count, flags, sender);
 }
 
@@ -337,9 +337,9 @@ void CQvRecordList::OnRecordsRemoved(int index, int count, UINT, CObject*)
 {
     if (!GetChangeTracking())
         return;
-    if (m_pSpreadBindings) {
+    if (const CObList* bindings = GetSpreadBindings()) {
         CQvRecordRange range(this, index, count);
-        for (CQvSpreadInfo* layout : BoundLayouts(m_pSpreadBindings))
+        for (CQvSpreadInfo* layout : BoundLayouts(bindings))
             layout->OnRecordsRemoved(range);
     }
     CQvSpreadInfo::UpdateTreesForList(m_pDocument, this, 0);
@@ -530,7 +530,7 @@ void CQvRecordList::NotifySelection(int first, int count, bool option1, bool opt
                                     CObject* sender)
 {
     CQvSelectRange selection(this, first, count, option1, option2, option3);
-    for (CQvSpreadInfo* layout : BoundLayouts(m_pSpreadBindings)) {
+    for (CQvSpreadInfo* layout : BoundLayouts(GetSpreadBindings())) {
         if (layout != sender)
             layout->OnSelectionChanged(selection);
     }

@@ -173,11 +173,12 @@ void CQvRecordList::SortRun(int fieldId, bool ascending, POSITION first, int cou
 
 void CQvRecordList::ReloadLayouts()
 {
-    if (!m_pSpreadBindings)
+    const CObList* bindings = GetSpreadBindings();
+    if (!bindings)
         return;
     std::vector<CQvSpreadInfo*> layouts;
-    for (POSITION pos = m_pSpreadBindings->GetHeadPosition(); pos;)
-        layouts.push_back(static_cast<CQvSpreadInfo*>(m_pSpreadBindings->GetNext(pos)));
+    for (POSITION pos = bindings->GetHeadPosition(); pos;)
+        layouts.push_back(static_cast<CQvSpreadInfo*>(bindings->GetNext(pos)));
     for (CQvSpreadInfo* layout : layouts)
         layout->ReloadRows();
 }

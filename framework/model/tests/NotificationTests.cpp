@@ -113,6 +113,50 @@ TEST(Notification, ChangeViewsGrowWithEmptySlots)
     EXPECT_EQ(record.GetChangeViewCount(), 0);
 }
 
+TEST(Notification, ASourceShownNowhereAnswersAsEmpty)
+{
+    CTestItem record;
+    CTestItem other;
+    CQvChangeView foreign;
+    CQvSpreadInfo layout;
+    EXPECT_EQ(record.GetChangeViewCount(), 0);
+    EXPECT_EQ(record.GetChangeView(0, true), nullptr);
+    EXPECT_EQ(record.IndexOfChangeView(&foreign), -1);
+    EXPECT_FALSE(record.RemoveChangeView(&foreign, false));
+    EXPECT_TRUE(record.RemoveAllChangeViews(true));
+    record.NotifyChangeViews(1);
+    record.MoveChangeViews(&other);
+    EXPECT_EQ(other.GetChangeViewCount(), 0);
+
+    EXPECT_FALSE(record.HasDestinationMap());
+    EXPECT_EQ(record.GetSpreadBindings(), nullptr);
+    EXPECT_EQ(record.FindDestinations(QV_ALL_FIELDS), nullptr);
+    EXPECT_FALSE(record.HasDestinationFor(&layout));
+    record.RemoveDestination(7, &layout);
+    record.ClearDestinations();
+    record.DetachSpreadBindings();
+    EXPECT_FALSE(record.HasDestinationMap());
+    EXPECT_EQ(record.GetSpreadBindings(), nullptr);
+}
+
+TEST(Notification, AReplacedRecordHandsItsDescriptorsOnInTheirSlots)
+{
+    TestModel model;
+    CTestItem* item = model.AddItem();
+    CQvChangeView* first = item->GetChangeView(0, false);
+    CQvChangeView* third = item->GetChangeView(2, false);
+    item->SetInt(1, 0, nullptr, kKind); // a record of the other kind takes the item's place
+    CQvRecord* replacement = model.Items().GetAt(0);
+    ASSERT_NE(replacement, item);
+    EXPECT_EQ(item->GetChangeViewCount(), 0);
+    EXPECT_EQ(replacement->GetChangeViewCount(), 3);
+    EXPECT_EQ(replacement->GetChangeView(0, true), first);
+    EXPECT_EQ(replacement->GetChangeView(1, true), nullptr);
+    EXPECT_EQ(replacement->GetChangeView(2, true), third);
+    EXPECT_EQ(first->GetSource(), replacement);
+    EXPECT_EQ(third->GetIndexInSource(), 2);
+}
+
 TEST(Notification, RecordsThatUpdateTheTreePassCodeOneToTheirDescriptors)
 {
     class CTreeItem : public CTestItem {
