@@ -565,7 +565,7 @@ void CDC::Impl::PaintText(QPoint at, const QString& text, UINT align, double* ad
     QPainter* p = Painter();
     if (!p || state.rop2 == R2_NOP)
         return;
-    const double dx = shift > 0 ? -width * shift : 0.0;
+    const double dx = -width * shift;
     double baseline = fm.ascent();
     if ((align & TA_BASELINE) == TA_BASELINE)
         baseline = 0;
