@@ -109,10 +109,12 @@ int CMessageBoxResponder::Show(const MessageBoxRequest& request)
     return answer;
 }
 
+// Gives back the memory of the answers and boxes too, so that what one
+// test or input showed leaves nothing the next one did not allocate itself.
 void CMessageBoxResponder::Reset()
 {
-    m_answers.clear();
-    m_shown.clear();
+    std::deque<int>().swap(m_answers);
+    std::vector<MessageBoxRequest>().swap(m_shown);
     m_unexpected = 0;
     m_beeps = 0;
 }

@@ -32,3 +32,24 @@ TEST(MessageBoxes, UnansweredBoxTakesItsDefaultButton)
     MessageBeep(static_cast<UINT>(-1));
     EXPECT_EQ(responder.Beeps(), 1);
 }
+
+TEST(MessageBoxes, ResetForgetsEverythingAndKeepsNoMemory)
+{
+    CMessageBoxResponder responder;
+    responder.Show({"?", "QvStat", MB_OK});
+    responder.Answer(IDOK);
+    responder.Answer(IDNO);
+    responder.Show({"Disken er full.", "QvStat", MB_OK});
+    responder.Beep(0);
+    ASSERT_EQ(responder.PendingAnswers(), 1);
+    ASSERT_EQ(responder.UnexpectedCount(), 1);
+    responder.Reset();
+    EXPECT_EQ(responder.PendingAnswers(), 0);
+    EXPECT_TRUE(responder.Shown().empty());
+    EXPECT_EQ(responder.Shown().capacity(), 0u);
+    EXPECT_EQ(responder.UnexpectedCount(), 0);
+    EXPECT_EQ(responder.Beeps(), 0);
+    // The next box is unexpected again, not answered by an old answer.
+    EXPECT_EQ(responder.Show({"?", "QvStat", MB_YESNO}), IDYES);
+    EXPECT_EQ(responder.UnexpectedCount(), 1);
+}

@@ -388,7 +388,7 @@ void PasteCalculateAndCopy(const Command& command, const std::uint8_t* payload, 
 void LeaveNothingBehind()
 {
     (new COleDataSource)->SetClipboard();
-    *g_boxes = CMessageBoxResponder();
+    g_boxes->Reset();
 }
 
 // Runs the command's paste of the payload as an input runs it. On a thread
