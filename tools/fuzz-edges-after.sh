@@ -37,5 +37,6 @@ for input in "$corpus"/*; do
   fi
 done
 echo "$(ls "$work/older" | wc -l) inputs up to $(date -d "@$stamp" +%H:%M:%S), $(ls "$work/newer" | wc -l) after"
-"${fixed_layout[@]}" "$exe" -merge=1 -rss_limit_mb=2048 -malloc_limit_mb=1024 -timeout=10 \
-  "$work/older" "$work/newer" 2>&1 | grep -E "MERGE-OUTER: [0-9]+ new files"
+"${fixed_layout[@]}" "$exe" -merge=1 "${limits[@]}" "$work/older" "$work/newer" > "$work/merge.log" 2>&1 ||
+  { tail -n 20 "$work/merge.log" >&2; echo "the merge failed" >&2; exit 1; }
+grep -E "MERGE-OUTER: [0-9]+ new files" "$work/merge.log"

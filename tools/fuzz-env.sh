@@ -3,6 +3,8 @@
 exe="$(find "$build" -type f -name "$target" -perm -u+x | head -n 1)"
 seeds="$(dirname "$(find "$root" -path "$root/build*" -prune -o -path "*/fuzz/$target.cpp" -print | head -n 1)")/corpus/$target"
 corpus="$build/corpus/$target"
+# The limits of every run and merge: an input that takes more is a finding.
+limits=(-rss_limit_mb=2048 -malloc_limit_mb=1024 -timeout=10)
 # The leak check at the end of a run leaves out the caches of system libraries.
 export LSAN_OPTIONS="suppressions=$root/tools/fuzz-leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 # Without address randomisation every process of the run (and every job of

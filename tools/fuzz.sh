@@ -29,5 +29,5 @@ cmake --build "$build" -j "${VKALO_BUILD_JOBS:-$(nproc)}" --target "$target"
 source "$root/tools/fuzz-env.sh"
 crashes="$build/crashes/$target"
 mkdir -p "$corpus" "$crashes"
-"${fixed_layout[@]}" "$exe" -max_total_time="$seconds" -rss_limit_mb=2048 -malloc_limit_mb=1024 -timeout=10 \
+"${fixed_layout[@]}" "$exe" -max_total_time="$seconds" "${limits[@]}" \
   -artifact_prefix="$crashes/" -print_final_stats=1 "$@" "$corpus" "$seeds"
