@@ -11,13 +11,11 @@
 #include "programs/qvdemo/CDemoRun.h"
 #include "programs/qvdemo/CDemoView.h"
 #include "programs/qvdemo/DemoResources.h"
-#include "platform/app/AppMessageLoop.h"
 #include "platform/app/DesktopRegistration.h"
 #include "platform/base/CFile.h"
 #include "platform/gdi/CImageDC.h"
 #include "platform/window/CMDIChildWnd.h"
 #include "platform/app/CRecentFileList.h"
-#include "platform/base/Registry.h"
 #include "platform/base/SafeSaveFile.h"
 #include "platform/base/StandardIds.h"
 #include "framework/ui/C3WaySplitterFrame.h"
@@ -26,6 +24,7 @@
 #include "framework/ui/UiResources.h"
 #include "programs/qvdemo/CDemoForms.h"
 #include "programs/qvdemo/CDemoFrame.h"
+#include "platform/testsupport/ProgramTest.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -46,49 +45,9 @@ std::string FileText(const std::filesystem::path& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-class DemoProgram : public testing::Test {
+class DemoProgram : public ProgramTest<CDemoApp> {
 protected:
-    DemoProgram() : m_folder(MakeTestFolder()) { RegDeleteKey(HKEY_CURRENT_USER, "Software\\KLN"); }
-    ~DemoProgram() override
-    {
-        Stop();
-        RegDeleteKey(HKEY_CURRENT_USER, "Software\\KLN");
-    }
-
-    // The program as its main starts it, with the arguments given.
-    bool Start(std::vector<std::string> arguments = {})
-    {
-        m_arguments = {"qvdemo"};
-        m_arguments.insert(m_arguments.end(), arguments.begin(), arguments.end());
-        m_argv.clear();
-        for (std::string& argument : m_arguments)
-            m_argv.push_back(argument.data());
-        m_app = std::make_unique<CDemoApp>();
-        m_app->SetCommandLine(static_cast<int>(m_argv.size()), m_argv.data());
-        const bool started = m_app->InitApplication() && m_app->InitInstance();
-        m_app->RunIdle(); // the message loop runs dry
-        Process();
-        return started;
-    }
-    // The user closes the main window (saving nothing), and the program ends.
-    void Stop()
-    {
-        if (!m_app)
-            return;
-        if (m_app->m_pMainWnd) {
-            for (int i = 0; i < m_app->GetOpenDocumentCount(); ++i)
-                TestResponder().Answer(IDNO);
-            m_app->m_pMainWnd->SendMessage(WM_CLOSE);
-        }
-        m_app->ExitInstance();
-        Process();
-        m_app.reset();
-    }
-    static void Process()
-    {
-        for (int i = 0; i < 5; ++i)
-            PumpOneRoundOfMessages();
-    }
+    DemoProgram() : ProgramTest("qvdemo") {}
 
     CQvMDIFrameWnd* MainFrame() const { return DynamicDowncast<CQvMDIFrameWnd>(m_app->m_pMainWnd); }
     CDemoDoc* ActiveDocument() const { return DynamicDowncast<CDemoDoc>(m_app->GetActiveDocument()); }
@@ -111,11 +70,6 @@ protected:
         EXPECT_TRUE(document->DoSave(path));
         return path;
     }
-
-    CString m_folder;
-    std::unique_ptr<CDemoApp> m_app;
-    std::vector<std::string> m_arguments;
-    std::vector<char*> m_argv;
 };
 
 } // namespace

@@ -218,7 +218,7 @@ TEST_F(EndToEnd, TheWorkedColumnFromTheFormsToTheReport)
     auto* graph = DynamicDowncast<CGjennomDekkGrafView>(LowerView());
     ASSERT_NE(graph, nullptr);
     graph->UpdateWindow();
-    SavePicture(*graph, "qvpunch-ende-til-ende-resultatgraf.png");
+    SaveViewPicture(*graph, "qvpunch-ende-til-ende-resultatgraf.png");
     const std::vector<double> xs = FailureLineXs(0);
     ASSERT_FALSE(xs.empty());
     EXPECT_DOUBLE_EQ(*std::min_element(xs.begin(), xs.end()), -409.0);
@@ -233,7 +233,7 @@ TEST_F(EndToEnd, TheWorkedColumnFromTheFormsToTheReport)
          {std::tuple{IDC_QP_HAS_X2, IDC_QP_X2, "500"}, std::tuple{IDC_QP_HAS_Z1, IDC_QP_Z1, "-500"}}) {
         ClickTestWindow(geometry->GetDlgItem(check)->m_hWnd);
         Process();
-        ASSERT_TRUE(IsEnabled(*geometry, distance));
+        ASSERT_TRUE(ControlEnabled(*geometry, distance));
         TypeInto(*geometry, distance, value);
     }
     CStatGjenPlate* model = Run()->GetPlateModel();
@@ -250,7 +250,7 @@ TEST_F(EndToEnd, TheWorkedColumnFromTheFormsToTheReport)
     EXPECT_EQ(ControlText(*oblique, IDC_QP_SHEAR_CAPTION), "Skjærarmering for skrå bruddlinje");
     EXPECT_FALSE(CellText(*oblique->GetSectionsGrid(), 1, 1).empty());
     EXPECT_FALSE(FailureLineXs(1).empty());
-    SavePicture(*MainFrame(), "qvpunch-ende-til-ende-skraa.png");
+    SaveViewPicture(*MainFrame(), "qvpunch-ende-til-ende-skraa.png");
 
     // The report, printed to a PDF file.
     const CString pdf = TestOutputFolder() + "/qvpunch-rapport.pdf";

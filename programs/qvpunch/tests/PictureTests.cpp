@@ -121,8 +121,8 @@ TEST_F(Pictures, TheMainWindowAndEveryForm)
         upper->SetFocus();
         Repaint();
         EXPECT_EQ(Clipped(*upper, true), std::vector<std::string>{});
-        SavePicture(*MainFrame(), (std::string(form.name) + ".png").c_str());
-        SavePicture(*upper, (std::string(form.name) + "-skjema.png").c_str());
+        SaveViewPicture(*MainFrame(), (std::string(form.name) + ".png").c_str());
+        SaveViewPicture(*upper, (std::string(form.name) + "-skjema.png").c_str());
     }
 }
 
@@ -135,7 +135,7 @@ TEST_F(Pictures, EveryDialog)
         RunDialog(dialog, [&](CDialog& d) {
             RepaintAll(d);
             EXPECT_EQ(Clipped(d), std::vector<std::string>{}) << name;
-            SavePicture(d, name);
+            SaveViewPicture(d, name);
         });
     };
     CGjenLastflateProp area(MainFrame());
@@ -205,7 +205,7 @@ TEST_F(Pictures, TheGraphicWindowInEachMode)
         const CPoint centre = Figure()->ModelToClient(CQvPoint(0, 0));
         frame->UpdateRulers(0, centre.x, centre.y);
         Repaint();
-        SavePicture(*frame, mode.name);
+        SaveViewPicture(*frame, mode.name);
     }
 }
 
@@ -219,7 +219,7 @@ TEST_F(Pictures, TheSketchesWithTheirFocusedElement)
         Process();
         ASSERT_NE(pane.GetRowView(0), nullptr);
         RepaintAll(pane);
-        SavePicture(pane, name);
+        SaveViewPicture(pane, name);
     };
     ASSERT_TRUE(SelectItem({"Gjennomlokking", "Geometri"}));
     CView* geometry = UpperView();
@@ -252,7 +252,7 @@ TEST_F(Pictures, EveryPageOfTheReportInThePreview)
     int pages = 0;
     for (UINT page = 1; preview->GoToPage(page); ++page) {
         ProcessTestEvents();
-        SavePicture(*preview, ("qvpunch-forhandsvisning-side-" + std::to_string(page) + ".png").c_str());
+        SaveViewPicture(*preview, ("qvpunch-forhandsvisning-side-" + std::to_string(page) + ".png").c_str());
         ++pages;
     }
     EXPECT_GE(pages, 5);

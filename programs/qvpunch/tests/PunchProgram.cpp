@@ -1,11 +1,10 @@
 #include "PunchProgram.h"
 
 #include "framework/model/QvCommandIds.h"
+#include "framework/ui/CQvCommandState.h"
 #include "framework/ui/CSpreadControl.h"
-#include "platform/app/AppMessageLoop.h"
-#include "platform/app/CCmdUI.h"
-#include "platform/base/Registry.h"
 #include "platform/dialog/SpreadSheetIds.h"
+#include "platform/testsupport/TreeItemPath.h"
 #include "platform/window/CMDIChildWnd.h"
 #include "platform/window/CView.h"
 #include "platform/window/WinMessages.h"
@@ -28,73 +27,9 @@
 #include "concrete/plates/CQvLastflateRec.h"
 #include "concrete/plates/CTGPLastRec.h"
 
-namespace {
-
-// Keeps what the update handlers tell of a command.
-struct UpdateProbe : CCmdUI {
-    void Enable(BOOL on) override
-    {
-        CCmdUI::Enable(on);
-        enabled = on != FALSE;
-    }
-    void SetCheck(int check) override { checked = check; }
-    void SetRadio(BOOL on) override { checked = on ? 1 : 0; }
-    bool enabled = true;
-    int checked = 0;
-};
-
-} // namespace
-
-PunchProgram::PunchProgram() : m_folder(MakeTestFolder())
+PunchProgram::PunchProgram() : ProgramTest("qvpunch")
 {
-    RegDeleteKey(HKEY_CURRENT_USER, "Software\\KLN");
     TestResponder().Reset();
-}
-
-PunchProgram::~PunchProgram()
-{
-    Stop();
-    RegDeleteKey(HKEY_CURRENT_USER, "Software\\KLN");
-}
-
-bool PunchProgram::Start(std::vector<std::string> arguments)
-{
-    return StartApp(std::make_unique<CQvPunchApp>(), std::move(arguments));
-}
-
-bool PunchProgram::StartApp(std::unique_ptr<CQvPunchApp> app, std::vector<std::string> arguments)
-{
-    m_arguments = {"qvpunch"};
-    m_arguments.insert(m_arguments.end(), arguments.begin(), arguments.end());
-    m_argv.clear();
-    for (std::string& argument : m_arguments)
-        m_argv.push_back(argument.data());
-    m_app = std::move(app);
-    m_app->SetCommandLine(static_cast<int>(m_argv.size()), m_argv.data());
-    const bool started = m_app->InitApplication() && m_app->InitInstance();
-    m_app->RunIdle();
-    Process();
-    return started;
-}
-
-void PunchProgram::Stop()
-{
-    if (!m_app)
-        return;
-    if (m_app->m_pMainWnd) {
-        for (int i = 0; i < m_app->GetOpenDocumentCount(); ++i)
-            TestResponder().Answer(IDNO);
-        m_app->m_pMainWnd->SendMessage(WM_CLOSE);
-    }
-    m_app->ExitInstance();
-    Process();
-    m_app.reset();
-}
-
-void PunchProgram::Process()
-{
-    for (int i = 0; i < 5; ++i)
-        PumpOneRoundOfMessages();
 }
 
 CMainFrame* PunchProgram::MainFrame() const
@@ -166,18 +101,12 @@ void PunchProgram::Command(UINT id)
 
 bool PunchProgram::Enabled(UINT id) const
 {
-    UpdateProbe probe;
-    probe.m_nID = id;
-    probe.DoUpdate(MainFrame(), TRUE);
-    return probe.enabled;
+    return CQvCommandState(MainFrame(), id).IsEnabled() != FALSE;
 }
 
 int PunchProgram::Checked(UINT id) const
 {
-    UpdateProbe probe;
-    probe.m_nID = id;
-    probe.DoUpdate(MainFrame(), TRUE);
-    return probe.checked;
+    return CQvCommandState(MainFrame(), id).GetCheck();
 }
 
 void PunchProgram::Enlarge()
@@ -192,18 +121,7 @@ void PunchProgram::Enlarge()
 
 CTreeItemRef PunchProgram::Find(std::initializer_list<const char*> path) const
 {
-    CTreeItemRef item = Items().GetRootItem();
-    bool first = true;
-    for (const char* text : path) {
-        if (!first)
-            item = item.GetChild();
-        first = false;
-        while (!item.IsNull() && item.GetText() != text)
-            item = item.GetNextSibling();
-        if (item.IsNull())
-            return {};
-    }
-    return item;
+    return FindItemOfPath(Items().GetRootItem(), path);
 }
 
 bool PunchProgram::SelectItem(std::initializer_list<const char*> path)
@@ -256,44 +174,6 @@ void TypeInto(CWnd& form, int id, const char* text)
     ProcessTestEvents();
 }
 
-std::string ControlText(CWnd& form, int id)
-{
-    CString text;
-    if (CWnd* control = form.GetDlgItem(id))
-        control->GetWindowText(text);
-    return std::string(text.c_str());
-}
-
-bool IsShown(CWnd& form, int id)
-{
-    CWnd* control = form.GetDlgItem(id);
-    return control && (control->GetStyle() & WS_VISIBLE) != 0;
-}
-
-bool IsEnabled(CWnd& form, int id)
-{
-    CWnd* control = form.GetDlgItem(id);
-    return control && control->IsWindowEnabled();
-}
-
-std::vector<std::string> ComboItems(CWnd& form, int id)
-{
-    std::vector<std::string> items;
-    CWnd* combo = form.GetDlgItem(id);
-    if (!combo)
-        return items;
-    const auto count = static_cast<int>(combo->SendMessage(CB_GETCOUNT));
-    for (int i = 0; i < count; ++i) {
-        const auto length = static_cast<int>(combo->SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(i)));
-        CString text;
-        combo->SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(i),
-                           reinterpret_cast<LPARAM>(text.GetBufferSetLength(length)));
-        text.ReleaseBuffer(length);
-        items.emplace_back(text.c_str());
-    }
-    return items;
-}
-
 std::string CellText(CSpreadControl& grid, int column, int row)
 {
     return std::string(grid.GetCellText(column, row).c_str());
@@ -309,9 +189,4 @@ void TypeIntoCell(CSpreadControl& grid, int column, int row, const char* text, U
     TypeTestText(grid.m_hWnd, text);
     PressTestKey(grid.m_hWnd, key);
     ProcessTestEvents();
-}
-
-void SavePicture(CWnd& window, const char* name)
-{
-    SaveWindowPicture(window.m_hWnd, TestOutputFolder() + "/" + name);
 }

@@ -6,6 +6,8 @@
 #pragma once
 
 #include "framework/ui/CTreeCtrlEx.h"
+#include "platform/testsupport/FormControls.h"
+#include "platform/testsupport/ProgramTest.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "programs/qvpunch/CQvPunchApp.h"
 
@@ -29,17 +31,9 @@ class CView;
 // The flags of a value typed into a table.
 constexpr UINT kTyped = 0x800 | 0x1000 | 0x2000;
 
-class PunchProgram : public testing::Test {
+class PunchProgram : public ProgramTest<CQvPunchApp> {
 protected:
     PunchProgram();
-    ~PunchProgram() override;
-
-    // The program as its main starts it, with the arguments given.
-    bool Start(std::vector<std::string> arguments = {});
-    bool StartApp(std::unique_ptr<CQvPunchApp> app, std::vector<std::string> arguments = {});
-    // The user closes the main window (saving nothing), and the program ends.
-    void Stop();
-    static void Process();
 
     CMainFrame* MainFrame() const;
     // File New; the new document, null when none came.
@@ -74,25 +68,12 @@ protected:
     void TypeWorkedColumn();
     // The calculation command.
     void Calculate();
-
-    CString m_folder;
-    std::unique_ptr<CQvPunchApp> m_app;
-    std::vector<std::string> m_arguments;
-    std::vector<char*> m_argv;
 };
 
 // The user's typing into the child of the form: the text, then Tab.
 void TypeInto(CWnd& form, int id, const char* text);
-// The text of a child; whether it is visible or enabled.
-std::string ControlText(CWnd& form, int id);
-bool IsShown(CWnd& form, int id);
-bool IsEnabled(CWnd& form, int id);
-// The texts of a combo box's items.
-std::vector<std::string> ComboItems(CWnd& form, int id);
 // The text of a grid cell (columns and rows from 1; row 0 the header).
 std::string CellText(CSpreadControl& grid, int column, int row);
 // Types the text into a grid cell and leaves it with the key, as the user
 // does.
 void TypeIntoCell(CSpreadControl& grid, int column, int row, const char* text, UINT key = VK_RETURN);
-// Saves the picture of a window under the test output folder.
-void SavePicture(CWnd& window, const char* name);

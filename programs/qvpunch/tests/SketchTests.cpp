@@ -285,12 +285,12 @@ TEST_F(Sketches, SwitchingTheLoadAreaShapeInTheFormRedrawsTheSketch)
     ASSERT_NE(pane.GetRowView(0), nullptr);
     EXPECT_NE(pane.GetDescription(), nullptr);
     const std::vector<COLORREF> rectangular = Pixels(*pane.GetRowView(0));
-    SavePicture(*pane.GetRowView(0), "qvpunch-sketch-geometry-rectangular.png");
+    SaveViewPicture(*pane.GetRowView(0), "qvpunch-sketch-geometry-rectangular.png");
     ASSERT_TRUE(ChooseTestComboItem(form->GetDlgItem(IDC_QP_SHAPE)->m_hWnd, GF_CIRCLE));
     Process();
     ASSERT_EQ(Run()->GetPlateModel()->GetLoadArea()->GetShape()->GetInt(GF_KIND), GF_CIRCLE);
     const std::vector<COLORREF> circular = Pixels(*pane.GetRowView(0));
-    SavePicture(*pane.GetRowView(0), "qvpunch-sketch-geometry-circular.png");
+    SaveViewPicture(*pane.GetRowView(0), "qvpunch-sketch-geometry-circular.png");
     EXPECT_NE(rectangular, circular);
     // The circle in the colour of the load areas.
     const COLORREF area = PunchLayerColour(QP_LAYER_LOAD_AREAS);
@@ -316,7 +316,7 @@ TEST_F(Sketches, TheObliqueResultWindowDrawsTheObliqueFailureLine)
     EXPECT_EQ(straight->GetObliqueFlag(), 0);
     straight->UpdateWindow();
     const std::vector<COLORREF> straightPixels = Pixels(*straight);
-    SavePicture(*straight, "qvpunch-result-straight.png");
+    SaveViewPicture(*straight, "qvpunch-result-straight.png");
 
     SelectItem({"Gjennomlokking", "Resultater", "Skjærarmering for skrå bruddlinje"});
     auto* oblique = DynamicDowncast<CGjennomDekkGrafView>(LowerView());
@@ -324,7 +324,7 @@ TEST_F(Sketches, TheObliqueResultWindowDrawsTheObliqueFailureLine)
     EXPECT_EQ(oblique->GetObliqueFlag(), 1);
     oblique->UpdateWindow();
     const std::vector<COLORREF> obliquePixels = Pixels(*oblique);
-    SavePicture(*oblique, "qvpunch-result-oblique.png");
+    SaveViewPicture(*oblique, "qvpunch-result-oblique.png");
     EXPECT_GT(CountOf(straightPixels, line), 0);
     EXPECT_GT(CountOf(obliquePixels, line), 0);
     EXPECT_NE(straightPixels, obliquePixels);

@@ -140,14 +140,14 @@ TEST_F(Views, TheSixthEditionShowsItsControlsAndLightWeightConcreteIsLB)
                                     IDC_QP_LIFE, IDC_QP_LIFE_UNIT};
     const auto shows = [&](const std::vector<int>& ids, bool shown) {
         for (const int id : ids)
-            EXPECT_EQ(IsShown(*view, id), shown) << id;
+            EXPECT_EQ(ShowsControl(*view, id), shown) << id;
     };
     material->SetInt(0, kTyped, nullptr, BM_SIXTH_EDITION);
     Process();
     shows(fifth, true);
     shows(sixth, false);
-    EXPECT_FALSE(IsShown(*view, IDC_QP_B_LABEL));
-    EXPECT_FALSE(IsShown(*view, IDC_QP_LB_LABEL));
+    EXPECT_FALSE(ShowsControl(*view, IDC_QP_B_LABEL));
+    EXPECT_FALSE(ShowsControl(*view, IDC_QP_LB_LABEL));
     // The user ticks the 6th edition.
     ClickTestWindow(view->GetDlgItem(IDC_QP_SIXTH)->m_hWnd);
     Process();
@@ -155,20 +155,20 @@ TEST_F(Views, TheSixthEditionShowsItsControlsAndLightWeightConcreteIsLB)
     shows(fifth, false);
     shows(sixth, true);
     EXPECT_EQ(ControlText(*view, IDC_QP_B_LABEL), "B:");
-    EXPECT_TRUE(IsShown(*view, IDC_QP_B_LABEL));
-    EXPECT_FALSE(IsShown(*view, IDC_QP_LB_LABEL));
+    EXPECT_TRUE(ShowsControl(*view, IDC_QP_B_LABEL));
+    EXPECT_FALSE(ShowsControl(*view, IDC_QP_LB_LABEL));
     EXPECT_EQ(ControlText(*view, IDC_QP_LIFE_LABEL), "Levetid");
     EXPECT_EQ(ControlText(*view, IDC_QP_LIFE_UNIT), "år");
     EXPECT_EQ(ControlText(*view, IDC_QP_EXPOSURE_LABEL), "Eksponer:");
     // A density of 2199 is light-weight concrete.
     TypeInto(*view, IDC_QP_DENSITY, "2199");
     ASSERT_FLOAT_EQ(material->GetFloat(BM_DENSITY), 2199.0f);
-    EXPECT_TRUE(IsShown(*view, IDC_QP_LB_LABEL));
+    EXPECT_TRUE(ShowsControl(*view, IDC_QP_LB_LABEL));
     EXPECT_EQ(ControlText(*view, IDC_QP_LB_LABEL), "LB:");
-    EXPECT_FALSE(IsShown(*view, IDC_QP_B_LABEL));
+    EXPECT_FALSE(ShowsControl(*view, IDC_QP_B_LABEL));
     TypeInto(*view, IDC_QP_DENSITY, "2200");
-    EXPECT_FALSE(IsShown(*view, IDC_QP_LB_LABEL));
-    EXPECT_TRUE(IsShown(*view, IDC_QP_B_LABEL));
+    EXPECT_FALSE(ShowsControl(*view, IDC_QP_LB_LABEL));
+    EXPECT_TRUE(ShowsControl(*view, IDC_QP_B_LABEL));
 
     // The light-weight material pasted over a normal-weight one.
     material->SetFloat(2199.0f, kTyped, nullptr, BM_DENSITY);
@@ -176,14 +176,14 @@ TEST_F(Views, TheSixthEditionShowsItsControlsAndLightWeightConcreteIsLB)
     material->SetFloat(2400.0f, kTyped, nullptr, BM_DENSITY);
     material->SetInt(0, kTyped, nullptr, BM_SIXTH_EDITION);
     Process();
-    ASSERT_TRUE(IsShown(*view, IDC_QP_C_LABEL));
+    ASSERT_TRUE(ShowsControl(*view, IDC_QP_C_LABEL));
     COleDataObject data;
     data.AttachClipboard();
     Run()->GetMaterial()->Paste(data);
     Process();
     EXPECT_FLOAT_EQ(material->GetFloat(BM_DENSITY), 2199.0f);
-    EXPECT_TRUE(IsShown(*view, IDC_QP_LB_LABEL));
-    EXPECT_FALSE(IsShown(*view, IDC_QP_C_LABEL));
+    EXPECT_TRUE(ShowsControl(*view, IDC_QP_LB_LABEL));
+    EXPECT_FALSE(ShowsControl(*view, IDC_QP_C_LABEL));
 }
 
 TEST_F(Views, TheGeometryShowsTheSizesOfTheShapeAndTheEdgesEnableTheirDistances)
@@ -198,7 +198,7 @@ TEST_F(Views, TheGeometryShowsTheSizesOfTheShapeAndTheEdgesEnableTheirDistances)
     const std::vector<int> circle = {IDC_QP_D, IDC_QP_D_LABEL, IDC_QP_D_UNIT};
     const auto shows = [&](const std::vector<int>& ids, bool shown) {
         for (const int id : ids)
-            EXPECT_EQ(IsShown(*view, id), shown) << id;
+            EXPECT_EQ(ShowsControl(*view, id), shown) << id;
     };
     shows(rectangle, true);
     shows(circle, false);
@@ -220,10 +220,10 @@ TEST_F(Views, TheGeometryShowsTheSizesOfTheShapeAndTheEdgesEnableTheirDistances)
         {IDC_QP_HAS_X1, IDC_QP_X1}, {IDC_QP_HAS_X2, IDC_QP_X2}, {IDC_QP_HAS_Z1, IDC_QP_Z1}, {IDC_QP_HAS_Z2, IDC_QP_Z2}};
     for (const auto& [check, distance] : edges) {
         SCOPED_TRACE(check);
-        EXPECT_FALSE(IsEnabled(*view, distance));
+        EXPECT_FALSE(ControlEnabled(*view, distance));
         ClickTestWindow(view->GetDlgItem(check)->m_hWnd);
         Process();
-        EXPECT_TRUE(IsEnabled(*view, distance));
+        EXPECT_TRUE(ControlEnabled(*view, distance));
     }
     // The openings table: its headers and its shape's choices.
     CSpreadControl* grid = view->GetOpeningsGrid();
@@ -260,16 +260,16 @@ TEST_F(Views, TheLoadAreaDialogEnablesTheSizesOfTheShapeChosen)
     RunDialog(
         dialog,
         [&](CDialog& d) {
-            EXPECT_TRUE(IsEnabled(d, IDC_QP_H));
-            EXPECT_TRUE(IsEnabled(d, IDC_QP_B));
-            EXPECT_FALSE(IsEnabled(d, IDC_QP_D));
-            EXPECT_TRUE(IsShown(d, IDC_QP_H)); // disabled, never hidden
+            EXPECT_TRUE(ControlEnabled(d, IDC_QP_H));
+            EXPECT_TRUE(ControlEnabled(d, IDC_QP_B));
+            EXPECT_FALSE(ControlEnabled(d, IDC_QP_D));
+            EXPECT_TRUE(ShowsControl(d, IDC_QP_H)); // disabled, never hidden
             ChooseTestComboItem(d.GetDlgItem(IDC_QP_SHAPE)->m_hWnd, 1);
             ProcessTestEvents();
-            EXPECT_FALSE(IsEnabled(d, IDC_QP_H));
-            EXPECT_FALSE(IsEnabled(d, IDC_QP_B));
-            EXPECT_TRUE(IsEnabled(d, IDC_QP_D));
-            EXPECT_TRUE(IsShown(d, IDC_QP_H));
+            EXPECT_FALSE(ControlEnabled(d, IDC_QP_H));
+            EXPECT_FALSE(ControlEnabled(d, IDC_QP_B));
+            EXPECT_TRUE(ControlEnabled(d, IDC_QP_D));
+            EXPECT_TRUE(ShowsControl(d, IDC_QP_H));
             TypeInto(d, IDC_QP_D, "450");
             // Nothing is stored before OK.
             EXPECT_EQ(Run()->GetPlateModel()->GetLoadArea()->GetShape()->GetInt(GF_KIND), GF_RECTANGLE);
@@ -316,10 +316,10 @@ TEST_F(Views, ThePlacedOpeningsDialogLocksItsPosition)
         RunDialog(
             dialog,
             [&](CDialog& d) {
-                EXPECT_EQ(IsEnabled(d, IDC_QP_XU), !locked);
-                EXPECT_EQ(IsEnabled(d, IDC_QP_ZU), !locked);
-                EXPECT_TRUE(IsEnabled(d, IDC_QP_HU));
-                EXPECT_FALSE(IsEnabled(d, IDC_QP_DU));
+                EXPECT_EQ(ControlEnabled(d, IDC_QP_XU), !locked);
+                EXPECT_EQ(ControlEnabled(d, IDC_QP_ZU), !locked);
+                EXPECT_TRUE(ControlEnabled(d, IDC_QP_HU));
+                EXPECT_FALSE(ControlEnabled(d, IDC_QP_DU));
                 EXPECT_EQ(ControlText(d, IDC_QP_XU), "500");
                 EXPECT_EQ(ControlText(d, IDC_QP_ZU), "-300");
                 TypeInto(d, IDC_QP_HU, "250");

@@ -1,59 +1,16 @@
 #include "SoilProgram.h"
 
-#include "platform/app/AppMessageLoop.h"
-#include "platform/app/CCmdUI.h"
-#include "platform/base/Registry.h"
 #include "platform/testsupport/TestSupport.h"
+#include "platform/testsupport/TreeItemPath.h"
+#include "platform/testsupport/UpdateHandlerState.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "platform/window/CMDIChildWnd.h"
 #include "programs/qvsoil/CGeot3WaySplitter.h"
 #include "programs/qvsoil/CGeotTreeControlView.h"
 
-SoilProgram::SoilProgram() : m_folder(MakeTestFolder())
+SoilProgram::SoilProgram() : ProgramTest("qvsoil")
 {
-    RegDeleteKey(HKEY_CURRENT_USER, "Software\\KLN");
     TestResponder().Reset();
-}
-
-SoilProgram::~SoilProgram()
-{
-    Stop();
-    RegDeleteKey(HKEY_CURRENT_USER, "Software\\KLN");
-}
-
-bool SoilProgram::Start(std::vector<std::string> arguments)
-{
-    m_arguments = {"qvsoil"};
-    m_arguments.insert(m_arguments.end(), arguments.begin(), arguments.end());
-    m_argv.clear();
-    for (std::string& argument : m_arguments)
-        m_argv.push_back(argument.data());
-    m_app = std::make_unique<CQvSoilApp>();
-    m_app->SetCommandLine(static_cast<int>(m_argv.size()), m_argv.data());
-    const bool started = m_app->InitApplication() && m_app->InitInstance();
-    m_app->RunIdle();
-    Process();
-    return started;
-}
-
-void SoilProgram::Stop()
-{
-    if (!m_app)
-        return;
-    if (m_app->m_pMainWnd) {
-        for (int i = 0; i < m_app->GetOpenDocumentCount(); ++i)
-            TestResponder().Answer(IDNO);
-        m_app->m_pMainWnd->SendMessage(WM_CLOSE);
-    }
-    m_app->ExitInstance();
-    Process();
-    m_app.reset();
-}
-
-void SoilProgram::Process()
-{
-    for (int i = 0; i < 5; ++i)
-        PumpOneRoundOfMessages();
 }
 
 CMainFrame* SoilProgram::MainFrame() const
@@ -83,51 +40,18 @@ void SoilProgram::Command(UINT id)
     Process();
 }
 
-namespace {
-
-// The state an update handler gives a command.
-class ProbeCmdUI : public CCmdUI {
-public:
-    void Enable(BOOL on) override
-    {
-        enabled = on != FALSE;
-        m_bEnableChanged = TRUE;
-    }
-    void SetCheck(int check) override { checked = check; }
-    void SetRadio(BOOL on) override { checked = on ? 1 : 0; }
-
-    bool enabled = false;
-    int checked = -1;
-};
-
-void Walk(CTreeItemRef item, int depth, std::vector<std::string>& texts)
-{
-    for (; !item.IsNull(); item = item.GetNextSibling()) {
-        texts.push_back(std::string(static_cast<std::size_t>(depth) * 2, ' ') +
-                        static_cast<LPCTSTR>(item.GetText()));
-        Walk(item.GetChild(), depth + 1, texts);
-    }
-}
-
-} // namespace
-
 bool SoilProgram::IsEnabled(UINT id, int* checked) const
 {
-    ProbeCmdUI probe;
-    probe.m_nID = id;
-    probe.DoUpdate(MainFrame(), FALSE);
+    const UpdateHandlerState state = UpdateHandlerStateOf(MainFrame(), id);
     if (checked)
-        *checked = probe.checked;
-    return probe.enabled;
+        *checked = state.checked;
+    return state.enabled;
 }
 
 std::vector<std::string> SoilProgram::TreeTexts() const
 {
-    std::vector<std::string> texts;
     CGeotTreeControlView* tree = ActiveTree();
-    if (tree)
-        Walk(tree->GetTreeCtrlEx().GetRootItem(), 0, texts);
-    return texts;
+    return tree ? IndentedTextsOf(tree->GetTreeCtrlEx().GetRootItem()) : std::vector<std::string>{};
 }
 
 void WindowPicture(CWnd* window, const char* name)

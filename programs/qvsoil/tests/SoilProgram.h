@@ -7,6 +7,7 @@
 #include "programs/qvsoil/CMainFrame.h"
 #include "programs/qvsoil/CQvSoilApp.h"
 #include "programs/qvsoil/CQvSoilDoc.h"
+#include "platform/testsupport/ProgramTest.h"
 
 #include <gtest/gtest.h>
 
@@ -32,16 +33,9 @@ void WindowPicture(CWnd* window, const char* name);
 class CGeot3WaySplitter;
 class CGeotTreeControlView;
 
-class SoilProgram : public testing::Test {
+class SoilProgram : public ProgramTest<CQvSoilApp> {
 protected:
     SoilProgram();
-    ~SoilProgram() override;
-
-    // The program as its main starts it, with the arguments given.
-    bool Start(std::vector<std::string> arguments = {});
-    // The user closes the main window (saving nothing), and the program ends.
-    void Stop();
-    static void Process();
 
     CMainFrame* MainFrame() const;
     CQvSoilDoc* ActiveDocument() const;
@@ -53,9 +47,4 @@ protected:
     bool IsEnabled(UINT id, int* checked = nullptr) const;
     // The texts of the tree's items, depth first, indented by two per level.
     std::vector<std::string> TreeTexts() const;
-
-    CString m_folder;
-    std::unique_ptr<CQvSoilApp> m_app;
-    std::vector<std::string> m_arguments;
-    std::vector<char*> m_argv;
 };

@@ -9,6 +9,7 @@
 #include "framework/app/CVrkWinApp.h"
 #include "framework/ui/CQvMDIFrameWnd.h"
 #include "framework/ui/CVrkAlfaFormView.h"
+#include "platform/testsupport/FormControls.h"
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 
 #include <string>
@@ -66,18 +67,3 @@ private:
     // The view of the new document, its frame maximised; null without one.
     CVrkAlfaFormView* ShowView();
 };
-
-// Whether the child of the id is visible; false when there is none.
-bool ShowsControl(CWnd& form, int id);
-// The text of the child of the id.
-std::string ControlText(CWnd& form, int id);
-// The texts of a combo box's items.
-std::vector<std::string> ComboItems(CWnd& form, int id);
-// Chooses the item of a combo box as the user does, then lets the
-// messages run.
-bool ChooseItem(CWnd& form, int id, int index);
-// The labels, buttons and check boxes of the form whose text does not fit
-// them, by id.
-std::vector<int> TextsThatDoNotFit(CWnd& form);
-// Saves the picture of the view under the test output folder.
-void SaveViewPicture(CWnd& view, const char* name);

@@ -5,9 +5,8 @@
 #include "concrete/members/CBetTGQvRec.h"
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/QvCommandIds.h"
-#include "platform/app/AppMessageLoop.h"
-#include "platform/app/CCmdUI.h"
-#include "platform/base/Registry.h"
+#include "framework/ui/CQvCommandState.h"
+#include "platform/testsupport/TreeItemPath.h"
 #include "platform/window/CMDIChildWnd.h"
 #include "platform/window/WinMessages.h"
 #include "programs/qvbeam/model/CBetBjeBerRec.h"
@@ -38,66 +37,7 @@ T* Append(CQvRecordList* list, CQvRecord* made = nullptr)
     return static_cast<T*>(list->GetRecordAt(list->AddTail(made)));
 }
 
-// Keeps what the update handlers tell of a command.
-struct UpdateProbe : CCmdUI {
-    void Enable(BOOL on) override
-    {
-        CCmdUI::Enable(on);
-        enabled = on != FALSE;
-    }
-    void SetCheck(int check) override { checked = check; }
-    void SetRadio(BOOL on) override { checked = on ? 1 : 0; }
-    bool enabled = true;
-    int checked = 0;
-};
-
 } // namespace
-
-BeamProgram::BeamProgram() : m_folder(MakeTestFolder())
-{
-    RegDeleteKey(HKEY_CURRENT_USER, "Software\\KLN");
-}
-
-BeamProgram::~BeamProgram()
-{
-    Stop();
-    RegDeleteKey(HKEY_CURRENT_USER, "Software\\KLN");
-}
-
-bool BeamProgram::Start(std::vector<std::string> arguments)
-{
-    m_arguments = {"qvbeam"};
-    m_arguments.insert(m_arguments.end(), arguments.begin(), arguments.end());
-    m_argv.clear();
-    for (std::string& argument : m_arguments)
-        m_argv.push_back(argument.data());
-    m_app = std::make_unique<CQvBeamApp>();
-    m_app->SetCommandLine(static_cast<int>(m_argv.size()), m_argv.data());
-    const bool started = m_app->InitApplication() && m_app->InitInstance();
-    m_app->RunIdle();
-    Process();
-    return started;
-}
-
-void BeamProgram::Stop()
-{
-    if (!m_app)
-        return;
-    if (m_app->m_pMainWnd) {
-        for (int i = 0; i < m_app->GetOpenDocumentCount(); ++i)
-            TestResponder().Answer(IDNO);
-        m_app->m_pMainWnd->SendMessage(WM_CLOSE);
-    }
-    m_app->ExitInstance();
-    Process();
-    m_app.reset();
-}
-
-void BeamProgram::Process()
-{
-    for (int i = 0; i < 5; ++i)
-        PumpOneRoundOfMessages();
-}
 
 CMainFrame* BeamProgram::MainFrame() const
 {
@@ -153,18 +93,12 @@ void BeamProgram::Command(UINT id)
 
 bool BeamProgram::Enabled(UINT id) const
 {
-    UpdateProbe probe;
-    probe.m_nID = id;
-    probe.DoUpdate(MainFrame(), TRUE);
-    return probe.enabled;
+    return CQvCommandState(MainFrame(), id).IsEnabled() != FALSE;
 }
 
 int BeamProgram::Checked(UINT id) const
 {
-    UpdateProbe probe;
-    probe.m_nID = id;
-    probe.DoUpdate(MainFrame(), TRUE);
-    return probe.checked;
+    return CQvCommandState(MainFrame(), id).GetCheck();
 }
 
 void BeamProgram::Enlarge()
@@ -233,24 +167,10 @@ void BeamProgram::Calculate()
 
 std::vector<CString> BeamProgram::ChildTexts(const CTreeItemRef& item)
 {
-    std::vector<CString> texts;
-    for (CTreeItemRef child = item.GetChild(); !child.IsNull(); child = child.GetNextSibling())
-        texts.push_back(child.GetText());
-    return texts;
+    return ChildTextsOf(item);
 }
 
 CTreeItemRef BeamProgram::Find(std::initializer_list<const char*> path) const
 {
-    CTreeItemRef item = Items().GetRootItem();
-    bool first = true;
-    for (const char* text : path) {
-        if (!first)
-            item = item.GetChild();
-        first = false;
-        while (!item.IsNull() && item.GetText() != text)
-            item = item.GetNextSibling();
-        if (item.IsNull())
-            return {};
-    }
-    return item;
+    return FindItemOfPath(Items().GetRootItem(), path);
 }

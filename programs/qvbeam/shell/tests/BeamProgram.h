@@ -6,6 +6,7 @@
 #pragma once
 
 #include "framework/ui/CTreeCtrlEx.h"
+#include "platform/testsupport/ProgramTest.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "programs/qvbeam/model/BeamListTypes.h"
 #include "programs/qvbeam/shell/CQvBeamApp.h"
@@ -34,15 +35,9 @@ T* OpenDialog()
     return nullptr;
 }
 
-class BeamProgram : public testing::Test {
+class BeamProgram : public ProgramTest<CQvBeamApp> {
 protected:
-    BeamProgram();
-    ~BeamProgram() override;
-
-    bool Start(std::vector<std::string> arguments = {});
-    // The user closes the main window (saving nothing), and the program ends.
-    void Stop();
-    static void Process();
+    BeamProgram() : ProgramTest("qvbeam") {}
 
     CMainFrame* MainFrame() const;
     // File New with the model kind chosen in "Beregningsmodell" and OK; the
@@ -75,9 +70,4 @@ protected:
     // texts from the root (a null reference when there is none).
     static std::vector<CString> ChildTexts(const CTreeItemRef& item);
     CTreeItemRef Find(std::initializer_list<const char*> path) const;
-
-    CString m_folder;
-    std::unique_ptr<CQvBeamApp> m_app;
-    std::vector<std::string> m_arguments;
-    std::vector<char*> m_argv;
 };

@@ -10,10 +10,10 @@
 #include "framework/model/CQvCountrySettings.h"
 #include "framework/model/CQvUndoList.h"
 #include "framework/ui/CQvMDIChildWnd.h"
-#include "platform/app/AppMessageLoop.h"
 #include "platform/app/Resources.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
+#include "platform/testsupport/ProgramTest.h"
 #include "platform/testsupport/TestSupport.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "platform/window/WinMessages.h"
@@ -58,12 +58,6 @@ const MenuTemplateItem kMenu[] = {
 };
 
 const UINT kIndicators[] = {ID_SEPARATOR};
-
-void PumpMessages()
-{
-    for (int i = 0; i < 5; ++i)
-        PumpOneRoundOfMessages();
-}
 
 } // namespace
 
@@ -185,46 +179,6 @@ CView* BeamViewProgram::OpenView(BeamView view, int modelKind, const std::functi
     return shown;
 }
 
-bool ShowsControl(CWnd& form, int id)
-{
-    CWnd* control = form.GetDlgItem(id);
-    return control && (control->GetStyle() & WS_VISIBLE) != 0;
-}
-
-std::string ControlText(CWnd& form, int id)
-{
-    CString text;
-    if (CWnd* control = form.GetDlgItem(id))
-        control->GetWindowText(text);
-    return std::string(text.c_str());
-}
-
-std::vector<std::string> ComboItems(CWnd& form, int id)
-{
-    std::vector<std::string> items;
-    CWnd* combo = form.GetDlgItem(id);
-    if (!combo)
-        return items;
-    const auto count = static_cast<int>(combo->SendMessage(CB_GETCOUNT));
-    for (int i = 0; i < count; ++i) {
-        const auto length = static_cast<int>(combo->SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(i)));
-        CString text;
-        combo->SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(i),
-                           reinterpret_cast<LPARAM>(text.GetBufferSetLength(length)));
-        text.ReleaseBuffer(length);
-        items.emplace_back(text.c_str());
-    }
-    return items;
-}
-
-bool ChooseItem(CWnd& form, int id, int index)
-{
-    CWnd* combo = form.GetDlgItem(id);
-    const bool chosen = combo && ChooseTestComboItem(combo->m_hWnd, index);
-    PumpMessages();
-    return chosen;
-}
-
 void TypeInto(CWnd& form, int id, const std::string& text)
 {
     CWnd* edit = form.GetDlgItem(id);
@@ -245,21 +199,6 @@ void ClickCheckBox(CWnd& form, int id)
     if (CWnd* box = form.GetDlgItem(id))
         ClickTestWindow(box->m_hWnd);
     ProcessTestEvents();
-}
-
-std::vector<int> TextsThatDoNotFit(CWnd& form)
-{
-    std::vector<int> ids;
-    for (CWnd* child = form.GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
-        if (!TestTextFits(child->m_hWnd))
-            ids.push_back(child->GetDlgCtrlID());
-    }
-    return ids;
-}
-
-void SaveViewPicture(CWnd& window, const char* name)
-{
-    SaveWindowPicture(window.m_hWnd, TestOutputFolder() + "/" + name);
 }
 
 std::string Number(const char* whole, const char* decimals)

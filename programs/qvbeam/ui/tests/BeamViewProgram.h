@@ -11,6 +11,7 @@
 #include "framework/ui/IQvHelpPane.h"
 #include "framework/ui/CVrkAlfaFormView.h"
 #include "programs/qvbeam/model/BeamListTypes.h"
+#include "platform/testsupport/FormControls.h"
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
 
 #include <functional>
@@ -94,23 +95,9 @@ public:
     CBeamViewDoc* m_doc = nullptr;
 };
 
-// Whether the child of the id is visible; false when there is none.
-bool ShowsControl(CWnd& form, int id);
-// The text of the child of the id.
-std::string ControlText(CWnd& form, int id);
-// The texts of a combo box's items.
-std::vector<std::string> ComboItems(CWnd& form, int id);
-// Chooses the item of a combo box as the user does, then lets the
-// messages run.
-bool ChooseItem(CWnd& form, int id, int index);
 // Types the text into the edit of the id and leaves it with the tab key.
 void TypeInto(CWnd& form, int id, const std::string& text);
 void ClickCheckBox(CWnd& form, int id);
-// The labels, buttons and check boxes of the form whose text does not fit
-// them, by id.
-std::vector<int> TextsThatDoNotFit(CWnd& form);
-// Saves the picture of the window under the test output folder.
-void SaveViewPicture(CWnd& window, const char* name);
 // A number as the user's locale writes it.
 std::string Number(const char* whole, const char* decimals = nullptr);
 

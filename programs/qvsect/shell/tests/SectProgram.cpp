@@ -3,36 +3,14 @@
 #include "framework/ui/CSpreadControl.h"
 #include "framework/ui/CTreeCtrlEx.h"
 #include "framework/ui/CTreeViewEx.h"
-#include "platform/app/AppMessageLoop.h"
-#include "platform/app/CCmdUI.h"
-#include "platform/base/Registry.h"
 #include "platform/base/StringTable.h"
 #include "platform/testsupport/ScreenTestChecks.h"
+#include "platform/testsupport/TreeItemPath.h"
+#include "platform/testsupport/UpdateHandlerState.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "platform/window/WinMessages.h"
 
 namespace {
-
-// The state a command's update handlers give it.
-class CommandProbe : public CCmdUI {
-public:
-    void Enable(BOOL on = TRUE) override
-    {
-        m_enabled = on != FALSE;
-        m_bEnableChanged = TRUE;
-    }
-    void SetCheck(int check = 1) override { m_checked = check != 0; }
-    bool m_enabled = false;
-    bool m_checked = false;
-};
-
-void AddTexts(CTreeCtrlEx& tree, HTREEITEM item, int depth, std::vector<std::string>& texts)
-{
-    for (; item; item = tree.GetNextSiblingItem(item)) {
-        texts.push_back(std::string(static_cast<size_t>(depth) * 2, ' ') + tree.GetItemText(item).c_str());
-        AddTexts(tree, tree.GetChildItem(item), depth + 1, texts);
-    }
-}
 
 HTREEITEM FindText(CTreeCtrlEx& tree, HTREEITEM item, const CString& text)
 {
@@ -47,54 +25,10 @@ HTREEITEM FindText(CTreeCtrlEx& tree, HTREEITEM item, const CString& text)
 
 } // namespace
 
-SectProgram::SectProgram() : m_folder(MakeTestFolder())
+void SectProgram::OnStarted()
 {
-    RegDeleteKey(HKEY_CURRENT_USER, "Software\\KLN");
-}
-
-SectProgram::~SectProgram()
-{
-    Stop();
-    RegDeleteKey(HKEY_CURRENT_USER, "Software\\KLN");
-}
-
-bool SectProgram::Start(std::vector<std::string> arguments)
-{
-    m_arguments = {"qvsect"};
-    m_arguments.insert(m_arguments.end(), arguments.begin(), arguments.end());
-    m_argv.clear();
-    for (std::string& argument : m_arguments)
-        m_argv.push_back(argument.data());
-    m_app = std::make_unique<CQvSectApp>();
-    m_app->SetCommandLine(static_cast<int>(m_argv.size()), m_argv.data());
-    const bool started = m_app->InitApplication() && m_app->InitInstance();
-    // The main window of a user's screen, in which the document windows
-    // open at their first size.
-    if (started && MainFrame())
+    if (MainFrame())
         MainFrame()->MoveWindow(0, 0, 1400, 900);
-    m_app->RunIdle();
-    Process();
-    return started;
-}
-
-void SectProgram::Stop()
-{
-    if (!m_app)
-        return;
-    if (m_app->m_pMainWnd) {
-        for (int i = 0; i < m_app->GetOpenDocumentCount(); ++i)
-            TestResponder().Answer(IDNO);
-        m_app->m_pMainWnd->SendMessage(WM_CLOSE);
-    }
-    m_app->ExitInstance();
-    Process();
-    m_app.reset();
-}
-
-void SectProgram::Process()
-{
-    for (int i = 0; i < 5; ++i)
-        PumpOneRoundOfMessages();
 }
 
 CQvMDIFrameWnd* SectProgram::MainFrame() const
@@ -140,18 +74,12 @@ void SectProgram::Command(UINT id)
 
 bool SectProgram::IsEnabled(UINT id)
 {
-    CommandProbe probe;
-    probe.m_nID = id;
-    probe.DoUpdate(MainFrame(), FALSE);
-    return probe.m_enabled;
+    return UpdateHandlerStateOf(MainFrame(), id).enabled;
 }
 
 bool SectProgram::IsChecked(UINT id)
 {
-    CommandProbe probe;
-    probe.m_nID = id;
-    probe.DoUpdate(MainFrame(), FALSE);
-    return probe.m_checked;
+    return UpdateHandlerStateOf(MainFrame(), id).checked > 0;
 }
 
 CWnd* SectProgram::UpperPane() const
@@ -175,10 +103,8 @@ CTreeCtrlEx* SectProgram::Tree() const
 
 std::vector<std::string> SectProgram::TreeTexts() const
 {
-    std::vector<std::string> texts;
-    if (CTreeCtrlEx* tree = Tree())
-        AddTexts(*tree, tree->CTreeCtrl::GetRootItem(), 0, texts);
-    return texts;
+    CTreeCtrlEx* tree = Tree();
+    return tree ? IndentedTextsOf(tree->GetRootItem()) : std::vector<std::string>{};
 }
 
 bool SectProgram::SelectTreeItem(const char* text)

@@ -6,6 +6,7 @@
 
 #include "framework/ui/C3WaySplitterFrame.h"
 #include "framework/ui/CQvMDIFrameWnd.h"
+#include "platform/testsupport/ProgramTest.h"
 #include "programs/qvsect/CQvSectDoc.h"
 #include "programs/qvsect/model/CZavudaa1QvRec.h"
 #include "programs/qvsect/shell/CQvSectApp.h"
@@ -19,16 +20,12 @@
 class CSpreadControl;
 class CTreeCtrlEx;
 
-class SectProgram : public testing::Test {
+class SectProgram : public ProgramTest<CQvSectApp> {
 protected:
-    SectProgram();
-    ~SectProgram() override;
-
-    // The program as its main starts it, with the arguments given.
-    bool Start(std::vector<std::string> arguments = {});
-    // The user closes the main window (saving nothing), and the program ends.
-    void Stop();
-    static void Process();
+    SectProgram() : ProgramTest("qvsect") {}
+    // The main window of a user's screen, in which the document windows
+    // open at their first size.
+    void OnStarted() override;
 
     CQvMDIFrameWnd* MainFrame() const;
     // The active document window and its document.
@@ -73,11 +70,6 @@ protected:
 
     // A picture of a window in the test output folder.
     static void Picture(CWnd* window, const char* name);
-
-    CString m_folder;
-    std::unique_ptr<CQvSectApp> m_app;
-    std::vector<std::string> m_arguments;
-    std::vector<char*> m_argv;
 };
 
 // The text a string id names, in UTF-8 for messages of the tests.

@@ -3,10 +3,8 @@
 #include "programs/rozezud/shell/CInputPage.h"
 #include "programs/rozezud/shell/RozezudIds.h"
 
-#include "platform/app/AppMessageLoop.h"
 #include "platform/app/CMultiDocTemplate.h"
 #include "platform/app/CCmdUI.h"
-#include "platform/base/Registry.h"
 #include "platform/dialog/CComboBox.h"
 #include "platform/dialog/CommonControls.h"
 
@@ -48,52 +46,24 @@ CProbeCmdUI Probe(CMainFrame* frame, UINT id)
 
 } // namespace
 
-RozezudProgram::RozezudProgram() : m_folder(MakeTestFolder())
+RozezudProgram::RozezudProgram() : ProgramTest("rozezud")
 {
-    RegDeleteKey(HKEY_CURRENT_USER, "Software\\KLN");
     g_nNewElementType = ELEMENT_TYPE_CORBEL; // as in a fresh program
 }
 
 RozezudProgram::~RozezudProgram()
 {
     Stop();
-    RegDeleteKey(HKEY_CURRENT_USER, "Software\\KLN");
 }
 
-bool RozezudProgram::Start(std::vector<std::string> arguments)
+void RozezudProgram::CloseUnsaved(CWinApp& app)
 {
-    m_arguments = {"rozezud"};
-    m_arguments.insert(m_arguments.end(), arguments.begin(), arguments.end());
-    m_argv.clear();
-    for (std::string& argument : m_arguments)
-        m_argv.push_back(argument.data());
-    m_app = std::make_unique<CRozezudApp>();
-    m_app->SetCommandLine(static_cast<int>(m_argv.size()), m_argv.data());
-    const bool started = m_app->InitApplication() && m_app->InitInstance();
-    m_app->RunIdle();
-    Process();
-    return started;
-}
-
-void RozezudProgram::Stop()
-{
-    if (!m_app)
+    if (!app.m_pMainWnd->GetSafeHwnd())
         return;
-    if (m_app->m_pMainWnd && m_app->m_pMainWnd->GetSafeHwnd()) {
-        // Every document closes without being saved.
-        for (POSITION pos = m_app->m_pDocTemplate ? m_app->m_pDocTemplate->GetFirstDocPosition() : nullptr; pos;)
-            m_app->m_pDocTemplate->GetNextDoc(pos)->SetModifiedFlag(FALSE);
-        m_app->m_pMainWnd->SendMessage(WM_CLOSE);
-    }
-    m_app->ExitInstance();
-    Process();
-    m_app.reset();
-}
-
-void RozezudProgram::Process()
-{
-    for (int i = 0; i < 5; ++i)
-        PumpOneRoundOfMessages();
+    // Every document closes without being saved.
+    for (POSITION pos = m_app->m_pDocTemplate ? m_app->m_pDocTemplate->GetFirstDocPosition() : nullptr; pos;)
+        m_app->m_pDocTemplate->GetNextDoc(pos)->SetModifiedFlag(FALSE);
+    app.m_pMainWnd->SendMessage(WM_CLOSE);
 }
 
 CMainFrame* RozezudProgram::MainFrame() const

@@ -10,6 +10,7 @@
 #include "programs/rozezud/shell/CRozezudApp.h"
 
 #include "platform/dialog/CPropertySheet.h"
+#include "platform/testsupport/ProgramTest.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -26,16 +27,13 @@ struct HintRecord {
     LPARAM hint;
 };
 
-class RozezudProgram : public testing::Test {
+class RozezudProgram : public ProgramTest<CRozezudApp> {
 protected:
     RozezudProgram();
     ~RozezudProgram() override;
 
-    // The program as its main starts it, with the arguments given.
-    bool Start(std::vector<std::string> arguments = {});
     // The user closes every document without saving, then the main window.
-    void Stop();
-    static void Process();
+    void CloseUnsaved(CWinApp& app) override;
 
     CMainFrame* MainFrame() const;
     CInputFrame* ActiveFrame() const;
@@ -73,9 +71,4 @@ protected:
     void Picture(CWnd* window, const char* name) const;
     // The pages of a printed PDF file, by its page objects.
     static int PdfPages(const CString& path);
-
-    CString m_folder;
-    std::unique_ptr<CRozezudApp> m_app;
-    std::vector<std::string> m_arguments;
-    std::vector<char*> m_argv;
 };

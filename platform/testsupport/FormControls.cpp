@@ -1,0 +1,67 @@
+#include "platform/testsupport/FormControls.h"
+
+#include "platform/testsupport/ProgramTest.h"
+#include "platform/testsupport/WindowsTestSupport.h"
+#include "platform/window/CWnd.h"
+#include "platform/window/WinMessages.h"
+
+bool ShowsControl(CWnd& form, int id)
+{
+    CWnd* control = form.GetDlgItem(id);
+    return control && (control->GetStyle() & WS_VISIBLE) != 0;
+}
+
+bool ControlEnabled(CWnd& form, int id)
+{
+    CWnd* control = form.GetDlgItem(id);
+    return control && control->IsWindowEnabled();
+}
+
+std::string ControlText(CWnd& form, int id)
+{
+    CString text;
+    if (CWnd* control = form.GetDlgItem(id))
+        control->GetWindowText(text);
+    return std::string(text.c_str());
+}
+
+std::vector<std::string> ComboItems(CWnd& form, int id)
+{
+    std::vector<std::string> items;
+    CWnd* combo = form.GetDlgItem(id);
+    if (!combo)
+        return items;
+    const auto count = static_cast<int>(combo->SendMessage(CB_GETCOUNT));
+    for (int i = 0; i < count; ++i) {
+        const auto length = static_cast<int>(combo->SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(i)));
+        CString text;
+        combo->SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(i),
+                           reinterpret_cast<LPARAM>(text.GetBufferSetLength(length)));
+        text.ReleaseBuffer(length);
+        items.emplace_back(text.c_str());
+    }
+    return items;
+}
+
+bool ChooseItem(CWnd& form, int id, int index)
+{
+    CWnd* combo = form.GetDlgItem(id);
+    const bool chosen = combo && ChooseTestComboItem(combo->m_hWnd, index);
+    PumpMessages();
+    return chosen;
+}
+
+std::vector<int> TextsThatDoNotFit(CWnd& form)
+{
+    std::vector<int> ids;
+    for (CWnd* child = form.GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
+        if (!TestTextFits(child->m_hWnd))
+            ids.push_back(child->GetDlgCtrlID());
+    }
+    return ids;
+}
+
+void SaveViewPicture(CWnd& window, const char* name)
+{
+    SaveWindowPicture(window.m_hWnd, TestOutputFolder() + "/" + name);
+}

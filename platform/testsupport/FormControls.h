@@ -1,0 +1,26 @@
+// What the tests of a program's forms (form views and dialogs) read of
+// their controls, found by id, and how they choose in a combo box as the
+// user does.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CWnd;
+
+// Whether the child of the id is visible; false when there is none.
+bool ShowsControl(CWnd& form, int id);
+// Whether the child of the id is enabled; false when there is none.
+bool ControlEnabled(CWnd& form, int id);
+// The text of the child of the id; empty when there is none.
+std::string ControlText(CWnd& form, int id);
+// The texts of a combo box's items.
+std::vector<std::string> ComboItems(CWnd& form, int id);
+// Chooses the item of a combo box as the user does, then lets the
+// messages run.
+bool ChooseItem(CWnd& form, int id, int index);
+// The labels, buttons and check boxes of the form whose text does not fit
+// them, by id.
+std::vector<int> TextsThatDoNotFit(CWnd& form);
+// Saves the picture of a window under the test output folder.
+void SaveViewPicture(CWnd& window, const char* name);
