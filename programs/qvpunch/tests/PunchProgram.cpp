@@ -4,6 +4,7 @@
 #include "framework/ui/CQvCommandState.h"
 #include "framework/ui/CSpreadControl.h"
 #include "platform/dialog/SpreadSheetIds.h"
+#include "platform/testsupport/EnlargeWorkspace.h"
 #include "platform/testsupport/TreeItemPath.h"
 #include "platform/window/CMDIChildWnd.h"
 #include "platform/window/CView.h"
@@ -111,12 +112,7 @@ int PunchProgram::Checked(UINT id) const
 
 void PunchProgram::Enlarge()
 {
-    MainFrame()->MoveWindow(0, 0, 1400, 900);
-    Workspace()->MDIMaximize();
-    Process();
-    Workspace()->GetOuterSplitter().SetColumnInfo(0, 230, 10);
-    Workspace()->GetOuterSplitter().RecalcLayout();
-    Process();
+    EnlargeWorkspace(*MainFrame(), *Workspace(), 1400, 900, 230);
 }
 
 CTreeItemRef PunchProgram::Find(std::initializer_list<const char*> path) const

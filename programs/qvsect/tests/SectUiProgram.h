@@ -5,6 +5,7 @@
 
 #include "framework/app/CVrkWinApp.h"
 #include "framework/ui/CQvMDIFrameWnd.h"
+#include "platform/testsupport/OpenDialog.h"
 #include "programs/qvsect/CQvSectDoc.h"
 
 class CSectUiApp : public CVrkWinApp, public ISectModelChoice {
@@ -31,17 +32,6 @@ public:
     CSectUiApp m_app;
     CQvMDIFrameWnd* m_main = nullptr;
 };
-
-// The modal dialog the user sees, when it is of the class.
-template <class T>
-T* OpenDialog()
-{
-    for (CWnd* window = CWnd::GetFocus(); window; window = window->GetParent()) {
-        if (auto* dialog = dynamic_cast<T*>(window))
-            return dialog;
-    }
-    return nullptr;
-}
 
 // Saves the dialog's picture under the name and tells whether every text
 // fits.

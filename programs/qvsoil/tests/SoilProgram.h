@@ -4,6 +4,7 @@
 
 #include "framework/ui/C3WaySplitterFrame.h"
 #include "framework/ui/CTreeCtrlEx.h"
+#include "platform/testsupport/OpenDialog.h"
 #include "programs/qvsoil/CMainFrame.h"
 #include "programs/qvsoil/CQvSoilApp.h"
 #include "programs/qvsoil/CQvSoilDoc.h"
@@ -14,17 +15,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// The modal dialog the user sees, when it is of the class.
-template <class T>
-T* OpenDialog()
-{
-    for (CWnd* window = CWnd::GetFocus(); window; window = window->GetParent()) {
-        if (auto* dialog = dynamic_cast<T*>(window))
-            return dialog;
-    }
-    return nullptr;
-}
 
 // Saves the window's picture under the name (in the test output) and tells
 // whether every text of its children fits.

@@ -10,6 +10,7 @@
 #include "framework/ui/CQvPrintView.h"
 #include "platform/base/StandardIds.h"
 #include "platform/dialog/CommonControls.h"
+#include "platform/testsupport/OpenDialog.h"
 #include "platform/window/CMenu.h"
 #include "platform/window/CPreviewWnd.h"
 #include "platform/window/WinMessages.h"
@@ -58,17 +59,6 @@ bool SameBytesButTheSavingTime(const std::string& a, const std::string& b)
         }
     }
     return first == a.size() || (last < 100 && last - first < 8);
-}
-
-// The modal dialog the user sees, when it is of the class.
-template <class T>
-T* OpenDialog()
-{
-    for (CWnd* window = CWnd::GetFocus(); window; window = window->GetParent()) {
-        if (auto* dialog = dynamic_cast<T*>(window))
-            return dialog;
-    }
-    return nullptr;
 }
 
 } // namespace

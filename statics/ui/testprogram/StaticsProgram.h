@@ -9,6 +9,7 @@
 #include "framework/model/QvCommandIds.h"
 #include "framework/ui/CQvCommandState.h"
 #include "framework/ui/CTreeCtrlEx.h"
+#include "platform/testsupport/EnlargeWorkspace.h"
 #include "platform/testsupport/ProgramTest.h"
 #include "platform/testsupport/TreeItemPath.h"
 #include "platform/testsupport/WindowsTestSupport.h"
@@ -75,15 +76,7 @@ protected:
     int Checked(UINT id) const { return CQvCommandState(MainFrame(), id).GetCheck(); }
 
     // The main window large, the workspace filling it, its tree wide.
-    void Enlarge()
-    {
-        MainFrame()->MoveWindow(0, 0, 1200, 820);
-        Workspace()->MDIMaximize();
-        Process();
-        Workspace()->GetOuterSplitter().SetColumnInfo(0, 330, 10);
-        Workspace()->GetOuterSplitter().RecalcLayout();
-        Process();
-    }
+    void Enlarge() { EnlargeWorkspace(*MainFrame(), *Workspace(), 1200, 820, 330); }
 
     // The beam as the user types it.
     CTGeomKBRec* AddSection() { return AddedTo<CTGeomKBRec>(Run()->GetSectionGeometries()); }

@@ -191,34 +191,3 @@ std::string EditorProgram::Number(const char* text)
     return number;
 }
 
-CDialog* EditorProgram::RunningDialog()
-{
-    for (CWnd* window = CWnd::GetFocus(); window; window = window->GetParent()) {
-        if (auto* dialog = dynamic_cast<CDialog*>(window))
-            return dialog;
-    }
-    return dynamic_cast<CDialog*>(CWnd::GetActiveWindow());
-}
-
-void EditorProgram::WhenDialogRuns(std::function<void(CDialog&)> work, int button)
-{
-    // The work waits for the dialog: the events before it (the click that
-    // opens it) come first.
-    auto attempt = std::make_shared<std::function<void(int)>>();
-    *attempt = [work, button, attempt](int left) {
-        CDialog* dialog = RunningDialog();
-        if (!dialog) {
-            if (left > 0)
-                WhenModalLoopRuns([attempt, left] { (*attempt)(left - 1); });
-            else
-                attempt->operator=(nullptr);
-            return;
-        }
-        work(*dialog);
-        if (dialog->GetSafeHwnd())
-            dialog->SendMessage(WM_COMMAND, static_cast<WPARAM>(button), 0);
-        // The function lets go of itself once it has run.
-        WhenModalLoopRuns([attempt] { *attempt = nullptr; });
-    };
-    WhenModalLoopRuns([attempt] { (*attempt)(100); });
-}

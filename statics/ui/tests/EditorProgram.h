@@ -7,6 +7,7 @@
 #include "TableProgram.h"
 
 #include "framework/model/testmodel/CRecordingDrawing.h"
+#include "platform/testsupport/WhenDialogRuns.h"
 
 #include <functional>
 
@@ -60,12 +61,6 @@ protected:
     static CRecordingDrawing Record(CQvFigure* figure);
     // The texts of the message boxes shown since the last call.
     std::vector<CString> Messages();
-    // The modal dialog now running (from the window with the focus up, else
-    // the active window); null when there is none.
-    static CDialog* RunningDialog();
-    // Runs the work on the next modal dialog, then closes it with the
-    // button.
-    static void WhenDialogRuns(std::function<void(CDialog&)> work, int button = IDOK);
     // Undo of the document's last action.
     void Undo();
     // A number as the user's settings write it (the decimal separator of

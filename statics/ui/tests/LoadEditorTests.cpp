@@ -297,7 +297,7 @@ TEST_F(LoadEditor, ALoadSelectedInItsLoadCaseIsNoLongerSelectedWhereTheLoadsDoNo
     ASSERT_EQ(Loads()->GetSelection().size(), 1u);
     CKnuteOpplKBGrafView* view = GraphView();
     // Its page puts it on the second span.
-    EditorProgram::WhenDialogRuns([&](CDialog& page) { page.SetDlgItemText(IDC_BJ_LOAD_SPAN, "2"); });
+    WhenDialogRuns([&](CDialog& page) { page.SetDlgItemText(IDC_BJ_LOAD_SPAN, "2"); });
     PressTestKey(GraphView()->m_hWnd, VK_RETURN);
     Process();
     ASSERT_EQ(Loads()->GetSelection().size(), 1u);

@@ -12,6 +12,7 @@
 #include "framework/ui/CSpreadControl.h"
 #include "platform/base/StandardIds.h"
 #include "platform/gdi/CClientDC.h"
+#include "platform/testsupport/OpenDialog.h"
 #include "statics/model/CKSnittDelKBRec.h"
 #include "statics/model/CKombKBRec.h"
 #include "statics/model/CLastKBRec.h"
@@ -30,18 +31,6 @@
 namespace {
 
 using Texts = std::vector<CString>;
-
-// The modal dialog the user sees, when it is of the class.
-template <class T>
-T* OpenDialog()
-{
-    CWnd* focus = CWnd::GetFocus();
-    for (CWnd* window = focus; window; window = window->GetParent()) {
-        if (auto* dialog = dynamic_cast<T*>(window))
-            return dialog;
-    }
-    return nullptr;
-}
 
 // The dark pixels a control shows.
 int DarkPixels(CWnd* control)

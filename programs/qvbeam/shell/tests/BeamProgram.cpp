@@ -6,6 +6,7 @@
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/QvCommandIds.h"
 #include "framework/ui/CQvCommandState.h"
+#include "platform/testsupport/EnlargeWorkspace.h"
 #include "platform/testsupport/TreeItemPath.h"
 #include "platform/window/CMDIChildWnd.h"
 #include "platform/window/WinMessages.h"
@@ -103,12 +104,7 @@ int BeamProgram::Checked(UINT id) const
 
 void BeamProgram::Enlarge()
 {
-    MainFrame()->MoveWindow(0, 0, 1200, 820);
-    Workspace()->MDIMaximize();
-    Process();
-    Workspace()->GetOuterSplitter().SetColumnInfo(0, 330, 10);
-    Workspace()->GetOuterSplitter().RecalcLayout();
-    Process();
+    EnlargeWorkspace(*MainFrame(), *Workspace(), 1200, 820, 330);
 }
 
 void BeamProgram::BuildTwoSpanBeam()

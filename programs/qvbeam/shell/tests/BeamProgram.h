@@ -6,6 +6,7 @@
 #pragma once
 
 #include "framework/ui/CTreeCtrlEx.h"
+#include "platform/testsupport/OpenDialog.h"
 #include "platform/testsupport/ProgramTest.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "programs/qvbeam/model/BeamListTypes.h"
@@ -23,17 +24,6 @@ class CBetBjelkeQvRec;
 class CMainFrame;
 class CQvBeamDoc;
 class CQvBetBjelkeTreeCView;
-
-// The dialog of the type that has the focus; null when none has.
-template <class T>
-T* OpenDialog()
-{
-    for (CWnd* window = CWnd::GetFocus(); window; window = window->GetParent()) {
-        if (auto* dialog = dynamic_cast<T*>(window))
-            return dialog;
-    }
-    return nullptr;
-}
 
 class BeamProgram : public ProgramTest<CQvBeamApp> {
 protected:

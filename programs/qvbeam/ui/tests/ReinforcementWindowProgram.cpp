@@ -217,40 +217,6 @@ CRecordingDrawing ReinforcementWindow::Record(CQvFigure* figure)
     return surface;
 }
 
-namespace {
-
-CDialog* RunningDialog()
-{
-    for (CWnd* window = CWnd::GetFocus(); window; window = window->GetParent()) {
-        if (auto* dialog = dynamic_cast<CDialog*>(window))
-            return dialog;
-    }
-    return dynamic_cast<CDialog*>(CWnd::GetActiveWindow());
-}
-
-} // namespace
-
-void ReinforcementWindow::WhenDialogRuns(std::function<void(CDialog&)> work, int button)
-{
-    // The work waits for the dialog: the events before it come first.
-    auto attempt = std::make_shared<std::function<void(int)>>();
-    *attempt = [work, button, attempt](int left) {
-        CDialog* dialog = RunningDialog();
-        if (!dialog) {
-            if (left > 0)
-                WhenModalLoopRuns([attempt, left] { (*attempt)(left - 1); });
-            else
-                attempt->operator=(nullptr);
-            return;
-        }
-        work(*dialog);
-        if (dialog->GetSafeHwnd())
-            dialog->SendMessage(WM_COMMAND, static_cast<WPARAM>(button), 0);
-        WhenModalLoopRuns([attempt] { *attempt = nullptr; });
-    };
-    WhenModalLoopRuns([attempt] { (*attempt)(100); });
-}
-
 int ReinforcementWindow::UndoCount() const
 {
     return m_program.m_doc->GetUndoList()->GetUndoCount();

@@ -7,6 +7,7 @@
 #include "BeamViewProgram.h"
 
 #include "framework/model/testmodel/CRecordingDrawing.h"
+#include "platform/testsupport/WhenDialogRuns.h"
 
 #include <gtest/gtest.h>
 
@@ -52,9 +53,6 @@ protected:
     void DragPixels(CPoint from, CPoint to);
     void MoveMouseTo(CQvFigure* figure, float x, float y);
     static CRecordingDrawing Record(CQvFigure* figure);
-    // Runs the work on the next modal dialog, then closes it with the
-    // button.
-    static void WhenDialogRuns(std::function<void(CDialog&)> work, int button = IDOK);
     int UndoCount() const;
     void Undo();
     void SetCalcState(int state);

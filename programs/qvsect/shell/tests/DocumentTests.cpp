@@ -11,27 +11,13 @@
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "platform/window/WinMessages.h"
 #include "framework/ui/CTreeViewEx.h"
+#include "platform/testsupport/OpenDialog.h"
 #include "programs/qvsect/CBetan3WaySplitter.h"
 #include "programs/qvsect/SectResultViews.h"
 #include "programs/qvsect/SectUiIds.h"
 #include "programs/qvsect/model/SectKinds.h"
 #include "programs/qvsect/model/SectTypes.h"
 #include "programs/qvsect/shell/CVelgModellDialog.h"
-
-namespace {
-
-// The dialog that has the focus.
-template <class Dialog>
-Dialog* FocusedDialog()
-{
-    for (CWnd* window = CWnd::GetFocus(); window; window = window->GetParent()) {
-        if (auto* dialog = dynamic_cast<Dialog*>(window))
-            return dialog;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 class SectDocuments : public SectProgram {};
 
@@ -41,7 +27,7 @@ TEST_F(SectDocuments, NewDocumentRenamesTheKindInTheContentText)
     m_app->SetNextModel(SK_RECT_BEAM, "Rektangulært bjelketverrsnitt 12");
     bool shown = false;
     WhenModalLoopRuns([&shown] {
-        auto* dialog = FocusedDialog<CVelgModellDialog>();
+        auto* dialog = OpenDialog<CVelgModellDialog>();
         ASSERT_NE(dialog, nullptr);
         shown = true;
         CString caption;
@@ -72,7 +58,7 @@ TEST_F(SectDocuments, NewDocumentRenamesTheKindInTheContentText)
     // no document.
     EXPECT_EQ(CVelgModellDialog::RenameContents("Pos. 12 søyle", SK_SLAB), "Pos. 12 søyle");
     const int documents = m_app->GetOpenDocumentCount();
-    WhenModalLoopRuns([] { FocusedDialog<CVelgModellDialog>()->SendMessage(WM_COMMAND, IDCANCEL); });
+    WhenModalLoopRuns([] { OpenDialog<CVelgModellDialog>()->SendMessage(WM_COMMAND, IDCANCEL); });
     Command(ID_FILE_NEW);
     EXPECT_EQ(m_app->GetOpenDocumentCount(), documents);
 }
