@@ -27,22 +27,29 @@ void DrawPrintPicture(PixelPicture& p)
     p.Box(4, 10, 11, 14, standard_pictures::kPaper);
 }
 
+namespace {
+
+// The arrow turning back to the left, or its mirror image on to the right.
+void DrawTurnArrow(PixelPicture& p, bool back)
+{
+    const auto x = [back](int v) { return back ? v : 15 - v; };
+    p.Line(x(2), 6, x(11), 6, standard_pictures::kBlue);
+    p.Line(x(11), 6, x(13), 9, standard_pictures::kBlue);
+    p.Line(x(13), 9, x(13), 12, standard_pictures::kBlue);
+    p.Line(x(2), 6, x(5), 3, standard_pictures::kBlue);
+    p.Line(x(2), 6, x(5), 9, standard_pictures::kBlue);
+}
+
+} // namespace
+
 void DrawUndoPicture(PixelPicture& p)
 {
-    p.Line(2, 6, 11, 6, standard_pictures::kBlue);
-    p.Line(11, 6, 13, 9, standard_pictures::kBlue);
-    p.Line(13, 9, 13, 12, standard_pictures::kBlue);
-    p.Line(2, 6, 5, 3, standard_pictures::kBlue);
-    p.Line(2, 6, 5, 9, standard_pictures::kBlue);
+    DrawTurnArrow(p, true);
 }
 
 void DrawRedoPicture(PixelPicture& p)
 {
-    p.Line(13, 6, 4, 6, standard_pictures::kBlue);
-    p.Line(4, 6, 2, 9, standard_pictures::kBlue);
-    p.Line(2, 9, 2, 12, standard_pictures::kBlue);
-    p.Line(13, 6, 10, 3, standard_pictures::kBlue);
-    p.Line(13, 6, 10, 9, standard_pictures::kBlue);
+    DrawTurnArrow(p, false);
 }
 
 void DrawCalculatorPicture(PixelPicture& p)
