@@ -35,26 +35,6 @@ void Magnifier(PixelPicture& p, bool plus)
         p.Line(6, 4, 6, 8, p.Ink());
 }
 
-bool DrawFileCommand(PixelPicture& p, UINT command)
-{
-    switch (command) {
-    case ID_FILE_NEW: DrawPagePicture(p); return true;
-    case ID_FILE_OPEN: DrawOpenPicture(p); return true;
-    case ID_FILE_SAVE: DrawSavePicture(p); return true;
-    case ID_FILE_PRINT_DIRECT: DrawPrintPicture(p); return true;
-    case ID_FILE_PRINT_PREVIEW:
-        DrawPagePicture(p);
-        Magnifier(p, false);
-        return true;
-    case ID_EDIT_UNDO: DrawUndoPicture(p); return true;
-    case ID_EDIT_REDO: DrawRedoPicture(p); return true;
-    case ID_QV_CALCULATE: DrawCalculatorPicture(p); return true;
-    case ID_HELP_INDEX: DrawHelpPicture(p, false); return true;
-    case ID_CONTEXT_HELP: DrawHelpPicture(p, true); return true;
-    default: return false;
-    }
-}
-
 bool DrawInputOrResult(PixelPicture& p, UINT command)
 {
     switch (command) {
@@ -69,11 +49,6 @@ bool DrawInputOrResult(PixelPicture& p, UINT command)
         p.Box(6, 4, 9, 13, kConcrete);
         return true;
     case ID_BJ_MAIN_GEOMETRY: BeamOnSupports(p); return true;
-    case ID_BJ_LOAD_CASES:
-        BeamOnSupports(p);
-        for (int x = 3; x <= 12; x += 3)
-            p.ArrowDown(x, 0, 5, kLoad);
-        return true;
     case ID_BJ_COMBINATIONS: DrawTablePicture(p, kLoad); return true;
     case ID_BJ_SPAN_FORCES: DrawTablePicture(p, kResult); return true;
     case ID_BJ_DISPLACEMENTS: DrawStaticsCurvePicture(p, kGreen); return true;
@@ -83,13 +58,28 @@ bool DrawInputOrResult(PixelPicture& p, UINT command)
         p.Line(13, 12, 13, 14, kRed);
         return true;
     case ID_BJ_MOMENT_SHEAR: DrawStaticsCurvePicture(p, kRed); return true;
+    case ID_BJ_LOAD_CASES:
+        BeamOnSupports(p);
+        for (int x = 3; x <= 12; x += 3)
+            p.ArrowDown(x, 0, 5, kLoad);
+        return true;
     default: return false;
     }
 }
 
-bool DrawSupportOrColumnTool(PixelPicture& p, UINT command)
+// The tools that draw the beam, its supports and columns and its loads.
+bool DrawBeamTool(PixelPicture& p, UINT command)
 {
     switch (command) {
+    case ID_BJ_TOOL_COLUMN_BELOW:
+    case ID_BJ_TOOL_COLUMN_ABOVE:
+    case ID_BJ_TOOL_COLUMN_BOTH:
+        p.Fill(1, 6, 14, 7, kBeam);
+        if (command != ID_BJ_TOOL_COLUMN_ABOVE)
+            p.Fill(6, 8, 9, 14, kSupport);
+        if (command != ID_BJ_TOOL_COLUMN_BELOW)
+            p.Fill(6, 0, 9, 5, kSupport);
+        return true;
     case ID_BJ_TOOL_CANTILEVER:
         p.Fill(1, 6, 14, 7, kBeam);
         p.Triangle(4, 8, kSupport);
@@ -102,22 +92,6 @@ bool DrawSupportOrColumnTool(PixelPicture& p, UINT command)
         p.Fill(4, 6, 14, 7, kBeam);
         p.Fill(2, 2, 3, 12, kSupport);
         return true;
-    case ID_BJ_TOOL_COLUMN_BELOW:
-    case ID_BJ_TOOL_COLUMN_ABOVE:
-    case ID_BJ_TOOL_COLUMN_BOTH:
-        p.Fill(1, 6, 14, 7, kBeam);
-        if (command != ID_BJ_TOOL_COLUMN_ABOVE)
-            p.Fill(6, 8, 9, 14, kSupport);
-        if (command != ID_BJ_TOOL_COLUMN_BELOW)
-            p.Fill(6, 0, 9, 5, kSupport);
-        return true;
-    default: return false;
-    }
-}
-
-bool DrawLoadTool(PixelPicture& p, UINT command)
-{
-    switch (command) {
     case ID_BJ_TOOL_POINT_LOAD:
         p.Fill(1, 11, 14, 12, kBeam);
         p.ArrowDown(7, 1, 10, kLoad);
@@ -147,13 +121,13 @@ bool DrawLoadTool(PixelPicture& p, UINT command)
 bool DrawViewTool(PixelPicture& p, UINT command)
 {
     switch (command) {
+    case ID_QV_DRAW_ZOOM_IN:
+    case ID_QV_DRAW_ZOOM_OUT: Magnifier(p, command == ID_QV_DRAW_ZOOM_IN); return true;
     case ID_BJ_TOOL_SELECT:
         p.Line(4, 1, 4, 12, p.Ink());
         p.Line(4, 1, 12, 9, p.Ink());
         p.Line(12, 9, 4, 12, p.Ink());
         return true;
-    case ID_QV_DRAW_ZOOM_IN:
-    case ID_QV_DRAW_ZOOM_OUT: Magnifier(p, command == ID_QV_DRAW_ZOOM_IN); return true;
     case ID_QV_DRAW_OPTIONS:
         for (int x = 2; x <= 13; x += 3)
             for (int y = 2; y <= 13; y += 3)
@@ -163,13 +137,33 @@ bool DrawViewTool(PixelPicture& p, UINT command)
     }
 }
 
+bool DrawFileCommand(PixelPicture& p, UINT command)
+{
+    switch (command) {
+    case ID_FILE_NEW: DrawPagePicture(p); return true;
+    case ID_FILE_OPEN: DrawOpenPicture(p); return true;
+    case ID_FILE_SAVE: DrawSavePicture(p); return true;
+    case ID_FILE_PRINT_DIRECT: DrawPrintPicture(p); return true;
+    case ID_FILE_PRINT_PREVIEW:
+        DrawPagePicture(p);
+        Magnifier(p, false);
+        return true;
+    case ID_EDIT_UNDO: DrawUndoPicture(p); return true;
+    case ID_EDIT_REDO: DrawRedoPicture(p); return true;
+    case ID_QV_CALCULATE: DrawCalculatorPicture(p); return true;
+    case ID_HELP_INDEX: DrawHelpPicture(p, false); return true;
+    case ID_CONTEXT_HELP: DrawHelpPicture(p, true); return true;
+    default: return false;
+    }
+}
+
 } // namespace statics_tool_bar_pictures
 
 bool DrawStaticsToolBarPicture(PixelPicture& p, UINT command)
 {
     using namespace statics_tool_bar_pictures;
-    return DrawFileCommand(p, command) || DrawInputOrResult(p, command) || DrawSupportOrColumnTool(p, command) ||
-           DrawLoadTool(p, command) || DrawViewTool(p, command);
+    return DrawFileCommand(p, command) || DrawInputOrResult(p, command) || DrawBeamTool(p, command) ||
+           DrawViewTool(p, command);
 }
 
 void DrawStaticsCurvePicture(PixelPicture& p, PixelPicture::Colour colour)
