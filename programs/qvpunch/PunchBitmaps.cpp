@@ -1,13 +1,13 @@
 #include "programs/qvpunch/PunchBitmaps.h"
 
 #include "framework/model/QvCommandIds.h"
+#include "framework/ui/BitmapFile.h"
 #include "framework/ui/CQvDrawView.h"
-#include "platform/app/Resources.h"
+#include "framework/ui/ToolBarStrip.h"
 #include "platform/base/StandardIds.h"
 #include "programs/qvpunch/PunchResources.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -32,85 +32,16 @@ constexpr Colour kSelected = 0x2060C8;
 constexpr Colour kBlue = 0x1E5AB4;
 constexpr Colour kYellow = 0xF0D040;
 
-// One picture of a strip, drawn pixel by pixel.
-class Picture {
-public:
-    Picture(std::vector<Colour>& strip, int stripWidth, int left, int width, int height)
-        : m_strip(strip), m_stripWidth(stripWidth), m_left(left), m_width(width), m_height(height)
-    {
-    }
-
-    void Dot(int x, int y, Colour colour)
-    {
-        if (x >= 0 && x < m_width && y >= 0 && y < m_height)
-            m_strip[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_stripWidth) +
-                    static_cast<std::size_t>(m_left + x)] = colour;
-    }
-    void Fill(int left, int top, int right, int bottom, Colour colour)
-    {
-        for (int y = top; y <= bottom; ++y)
-            for (int x = left; x <= right; ++x)
-                Dot(x, y, colour);
-    }
-    void Frame(int left, int top, int right, int bottom, Colour colour)
-    {
-        Line(left, top, right, top, colour);
-        Line(left, bottom, right, bottom, colour);
-        Line(left, top, left, bottom, colour);
-        Line(right, top, right, bottom, colour);
-    }
-    void Box(int left, int top, int right, int bottom, Colour fill, Colour outline)
-    {
-        Fill(left, top, right, bottom, fill);
-        Frame(left, top, right, bottom, outline);
-    }
-    void Line(int x0, int y0, int x1, int y1, Colour colour)
-    {
-        const int dx = std::abs(x1 - x0);
-        const int dy = -std::abs(y1 - y0);
-        const int sx = x0 < x1 ? 1 : -1;
-        const int sy = y0 < y1 ? 1 : -1;
-        int error = dx + dy;
-        for (;;) {
-            Dot(x0, y0, colour);
-            if (x0 == x1 && y0 == y1)
-                break;
-            const int twice = 2 * error;
-            if (twice >= dy) {
-                error += dy;
-                x0 += sx;
-            }
-            if (twice <= dx) {
-                error += dx;
-                y0 += sy;
-            }
+// A disc of the radius about (cx, cy), outlined.
+void Disc(PixelPicture& p, int cx, int cy, int r, Colour fill, Colour outline)
+{
+    for (int y = -r; y <= r; ++y)
+        for (int x = -r; x <= r; ++x) {
+            const int d = x * x + y * y;
+            if (d <= r * r)
+                p.Dot(cx + x, cy + y, d >= (r - 1) * (r - 1) + (r > 2 ? 1 : 0) ? outline : fill);
         }
-    }
-    // A disc of the radius about (cx, cy), outlined.
-    void Disc(int cx, int cy, int r, Colour fill, Colour outline)
-    {
-        for (int y = -r; y <= r; ++y)
-            for (int x = -r; x <= r; ++x) {
-                const int d = x * x + y * y;
-                if (d <= r * r)
-                    Dot(cx + x, cy + y, d >= (r - 1) * (r - 1) + (r > 2 ? 1 : 0) ? outline : fill);
-            }
-    }
-    void ArrowDown(int x, int top, int bottom, Colour colour)
-    {
-        Line(x, top, x, bottom, colour);
-        Line(x - 2, bottom - 2, x, bottom, colour);
-        Line(x + 2, bottom - 2, x, bottom, colour);
-    }
-    void Text(int x, int y, const char* letters, Colour colour);
-
-private:
-    std::vector<Colour>& m_strip;
-    int m_stripWidth;
-    int m_left;
-    int m_width;
-    int m_height;
-};
+}
 
 // Letters of 3 x 5 dots for the pictures that name what they show.
 const char* Glyph(char letter)
@@ -126,32 +57,32 @@ const char* Glyph(char letter)
     }
 }
 
-void Picture::Text(int x, int y, const char* letters, Colour colour)
+void Text(PixelPicture& picture, int x, int y, const char* letters, Colour colour)
 {
     for (const char* p = letters; *p; ++p, x += 4) {
         const char* glyph = Glyph(*p);
         for (int row = 0; row < 5; ++row)
             for (int column = 0; column < 3; ++column)
                 if (glyph[row * 3 + column] == '1')
-                    Dot(x + column, y + row, colour);
+                    picture.Dot(x + column, y + row, colour);
     }
 }
 
 // The plan of a column on a slab: the pictures of the geometry share it.
-void DrawPlan(Picture& p)
+void DrawPlan(PixelPicture& p)
 {
     p.Box(1, 1, 14, 13, kConcrete, kInk);
     p.Box(6, 5, 9, 9, kColumn, kColumn);
 }
 
-void DrawDocument(Picture& p)
+void DrawDocument(PixelPicture& p)
 {
     p.Box(3, 1, 12, 13, kPaper, kInk);
     p.Line(10, 1, 12, 3, kInk);
 }
 
 // The tool bar images by command.
-void DrawCommand(Picture& p, UINT id)
+void DrawCommand(PixelPicture& p, UINT id)
 {
     switch (id) {
     case ID_FILE_NEW:
@@ -170,8 +101,8 @@ void DrawCommand(Picture& p, UINT id)
     case ID_EDIT_CUT:
         p.Line(4, 1, 9, 9, kInk);
         p.Line(11, 1, 6, 9, kInk);
-        p.Disc(5, 11, 2, kPaper, kInk);
-        p.Disc(10, 11, 2, kPaper, kInk);
+        Disc(p, 5, 11, 2, kPaper, kInk);
+        Disc(p, 10, 11, 2, kPaper, kInk);
         break;
     case ID_EDIT_COPY:
         p.Box(1, 1, 8, 9, kPaper, kInk);
@@ -189,7 +120,7 @@ void DrawCommand(Picture& p, UINT id)
         break;
     case ID_FILE_PRINT_PREVIEW:
         DrawDocument(p);
-        p.Disc(8, 8, 3, kPaper, kBlue);
+        Disc(p, 8, 8, 3, kPaper, kBlue);
         p.Line(10, 10, 13, 13, kBlue);
         break;
     case ID_QP_MATERIAL:
@@ -228,12 +159,12 @@ void DrawCommand(Picture& p, UINT id)
         if (id == ID_QP_SHEAR_OBLIQUE)
             p.Line(2, 8, 8, 2, kInk);
         else
-            p.Text(1, 9, id == ID_QP_SHEAR_Z ? "Z" : "X", kInk);
+            Text(p, 1, 9, id == ID_QP_SHEAR_Z ? "Z" : "X", kInk);
         break;
     case ID_QP_MINIMUM:
         p.Box(1, 3, 14, 11, kConcrete, kInk);
         p.Line(1, 9, 14, 9, kBar);
-        p.Text(6, 4, "-", kInk);
+        Text(p, 6, 4, "-", kInk);
         break;
     case ID_QP_MODE_SELECT:
         p.Line(4, 1, 4, 12, kInk);
@@ -254,7 +185,7 @@ void DrawCommand(Picture& p, UINT id)
         p.Box(3, 3, 12, 11, kColumn, kInk);
         break;
     case ID_QP_MODE_CIRCLE_COLUMN:
-        p.Disc(7, 7, 5, kColumn, kInk);
+        Disc(p, 7, 7, 5, kColumn, kInk);
         break;
     case ID_QP_MODE_RECT_OPENING:
         p.Box(1, 1, 14, 13, kConcrete, kInk);
@@ -264,13 +195,13 @@ void DrawCommand(Picture& p, UINT id)
         break;
     case ID_QP_MODE_CIRCLE_OPENING:
         p.Box(1, 1, 14, 13, kConcrete, kInk);
-        p.Disc(7, 7, 4, kOpening, kInk);
+        Disc(p, 7, 7, 4, kOpening, kInk);
         p.Line(5, 5, 9, 9, kInk);
         p.Line(9, 5, 5, 9, kInk);
         break;
     case ID_QV_DRAW_ZOOM_IN:
     case ID_QV_DRAW_ZOOM_OUT:
-        p.Disc(6, 6, 5, kPaper, kInk);
+        Disc(p, 6, 6, 5, kPaper, kInk);
         p.Line(9, 9, 14, 14, kInk);
         p.Line(10, 9, 14, 13, kInk);
         p.Line(4, 6, 8, 6, kInk);
@@ -290,7 +221,7 @@ void DrawCommand(Picture& p, UINT id)
 }
 
 // The tree's pictures by the first image of their three.
-void DrawTreeKind(Picture& p, int kind)
+void DrawTreeKind(PixelPicture& p, int kind)
 {
     switch (kind) {
     case 0: // the document
@@ -334,74 +265,9 @@ void DrawTreeKind(Picture& p, int kind)
     }
 }
 
-// A bitmap file of 24 bits a pixel, rows from the bottom.
-std::vector<unsigned char> BitmapFile(const std::vector<Colour>& pixels, int width, int height)
-{
-    const int rowBytes = (width * 3 + 3) & ~3;
-    const std::uint32_t imageSize = static_cast<std::uint32_t>(rowBytes * height);
-    const std::uint32_t fileSize = 54 + imageSize;
-    std::vector<unsigned char> file(fileSize, 0);
-    const auto put16 = [&](std::size_t at, std::uint32_t value) {
-        file[at] = static_cast<unsigned char>(value & 0xFF);
-        file[at + 1] = static_cast<unsigned char>((value >> 8) & 0xFF);
-    };
-    const auto put32 = [&](std::size_t at, std::uint32_t value) {
-        put16(at, value & 0xFFFF);
-        put16(at + 2, value >> 16);
-    };
-    file[0] = 'B';
-    file[1] = 'M';
-    put32(2, fileSize);
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, static_cast<std::uint32_t>(width));
-    put32(22, static_cast<std::uint32_t>(height));
-    put16(26, 1);
-    put16(28, 24);
-    put32(34, imageSize);
-    for (int y = 0; y < height; ++y) {
-        std::size_t at = 54 + static_cast<std::size_t>((height - 1 - y) * rowBytes);
-        for (int x = 0; x < width; ++x) {
-            const Colour c = pixels[static_cast<std::size_t>(y * width + x)];
-            file[at++] = static_cast<unsigned char>(c & 0xFF);
-            file[at++] = static_cast<unsigned char>((c >> 8) & 0xFF);
-            file[at++] = static_cast<unsigned char>((c >> 16) & 0xFF);
-        }
-    }
-    return file;
-}
-
-// The bytes of the registered bitmaps, which must live as long as the program.
-std::vector<std::vector<unsigned char>>& Files()
-{
-    static std::vector<std::vector<unsigned char>> files;
-    return files;
-}
-
-void Register(UINT id, std::vector<unsigned char> bytes)
-{
-    Files().reserve(8);
-    Files().push_back(std::move(bytes));
-    RegisterBitmapResource(id, Files().back().data(), Files().back().size());
-}
-
 void RegisterToolBar(UINT id, const UINT* buttons, int count)
 {
-    constexpr int kWidth = 16;
-    constexpr int kHeight = 15;
-    int images = 0;
-    for (int i = 0; i < count; ++i)
-        images += buttons[i] != ID_SEPARATOR ? 1 : 0;
-    const int stripWidth = kWidth * images;
-    std::vector<Colour> strip(static_cast<std::size_t>(stripWidth * kHeight), kToolClear);
-    int index = 0;
-    for (int i = 0; i < count; ++i) {
-        if (buttons[i] == ID_SEPARATOR)
-            continue;
-        Picture picture(strip, stripWidth, kWidth * index++, kWidth, kHeight);
-        DrawCommand(picture, buttons[i]);
-    }
-    Register(id, BitmapFile(strip, stripWidth, kHeight));
+    RegisterBitmapFile(id, ToolBarStripFile(buttons, count, kToolClear, kInk, DrawCommand));
 }
 
 void RegisterTreeImages()
@@ -411,7 +277,7 @@ void RegisterTreeImages()
     std::vector<Colour> strip(static_cast<std::size_t>(stripWidth * kSize), kTreeClear);
     for (int kind = 0; kind < QP_TREE_IMAGE_COUNT; kind += 3) {
         for (int variant = 0; variant < 3; ++variant) {
-            Picture picture(strip, stripWidth, kSize * (kind + variant), kSize, kSize);
+            PixelPicture picture(strip, stripWidth, kSize * (kind + variant), kSize, kSize, kInk);
             DrawTreeKind(picture, kind);
             if (variant == 2)
                 picture.Frame(0, 0, kSize - 1, kSize - 1, kSelected);
@@ -419,7 +285,7 @@ void RegisterTreeImages()
                 picture.Box(11, 11, 15, 15, variant == 0 ? kValid : kStale, kPaper);
         }
     }
-    Register(IDB_TREE_IMAGES, BitmapFile(strip, stripWidth, kSize));
+    RegisterBitmapFile(IDB_TREE_IMAGES, RgbBitmapFileBytes(stripWidth, kSize, strip, 0));
 }
 
 void RegisterCheckImages()
@@ -428,7 +294,7 @@ void RegisterCheckImages()
     const int stripWidth = kSize * QP_CHECK_IMAGE_COUNT;
     std::vector<Colour> strip(static_cast<std::size_t>(stripWidth * kSize), kTreeClear);
     for (int image = 1; image < QP_CHECK_IMAGE_COUNT; ++image) {
-        Picture picture(strip, stripWidth, kSize * image, kSize, kSize);
+        PixelPicture picture(strip, stripWidth, kSize * image, kSize, kSize, kInk);
         picture.Box(2, 2, 13, 13, kPaper, kInk);
         if (image == 2) {
             picture.Line(4, 7, 6, 10, kInk);
@@ -437,7 +303,7 @@ void RegisterCheckImages()
             picture.Line(6, 11, 11, 5, kInk);
         }
     }
-    Register(IDB_CHECK_IMAGES, BitmapFile(strip, stripWidth, kSize));
+    RegisterBitmapFile(IDB_CHECK_IMAGES, RgbBitmapFileBytes(stripWidth, kSize, strip, 0));
 }
 
 } // namespace

@@ -7,8 +7,6 @@
 
 #include "platform/base/WinTypes.h"
 
-#include <vector>
-
 // The mask colour of the pictures.
 constexpr COLORREF QS_PICTURE_MASK = 0x808000;
 constexpr int QS_PICTURE_SIZE = 16;
@@ -17,6 +15,3 @@ constexpr int QS_PRINT_STATE_PICTURES = 3;
 
 // Registers the bitmap resources 176 and 190 (once).
 void RegisterSectBitmaps();
-// A bitmap file (24 bits per pixel) of the pixels, row by row from the top,
-// each 0xRRGGBB.
-std::vector<unsigned char> EncodeBitmapFile(int width, int height, const std::vector<unsigned int>& pixels);

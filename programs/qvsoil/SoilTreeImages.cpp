@@ -1,47 +1,17 @@
 #include "programs/qvsoil/SoilTreeImages.h"
 
-#include "platform/gdi/CBitmap.h"
-#include "platform/gdi/CImageList.h"
+#include "framework/ui/TreePictureStrip.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace {
 
-constexpr int kSize = 16;
 constexpr int kCount = 54;
 constexpr std::uint32_t kClear = 0xFF00FF;
 constexpr std::uint32_t kInk = 0x303840;
-constexpr std::uint32_t kSelected = 0x2060C8;
-constexpr std::uint32_t kComplete = 0x28A040;
-constexpr std::uint32_t kIncomplete = 0xD83C2C;
-
-class Picture {
-public:
-    Picture(std::vector<std::uint32_t>& strip, int index) : m_strip(strip), m_left(index * kSize) {}
-
-    void Fill(int left, int top, int right, int bottom, std::uint32_t colour)
-    {
-        for (int y = top; y <= bottom; ++y) {
-            for (int x = left; x <= right; ++x)
-                m_strip[static_cast<std::size_t>(y) * kSize * kCount + static_cast<std::size_t>(m_left + x)] = colour;
-        }
-    }
-    void Frame(int left, int top, int right, int bottom, std::uint32_t colour)
-    {
-        Fill(left, top, right, top, colour);
-        Fill(left, bottom, right, bottom, colour);
-        Fill(left, top, left, bottom, colour);
-        Fill(right, top, right, bottom, colour);
-    }
-
-private:
-    std::vector<std::uint32_t>& m_strip;
-    int m_left;
-};
 
 // The picture of an item kind by the number of its first picture.
-void Draw(Picture& p, int kind)
+void Draw(PixelPicture& p, int kind)
 {
     switch (kind) {
     case 0: // the model: a footing under a column
@@ -91,35 +61,9 @@ void Draw(Picture& p, int kind)
     }
 }
 
-// The mark of the state at the lower right corner.
-void DrawMark(Picture& p, std::uint32_t colour)
-{
-    p.Fill(11, 11, 15, 15, colour);
-    p.Frame(11, 11, 15, 15, 0xFFFFFF);
-}
-
 } // namespace
 
 BOOL CreateSoilTreeImages(CImageList& images)
 {
-    std::vector<std::uint32_t> strip(static_cast<std::size_t>(kSize) * kSize * kCount, kClear);
-    // Three per kind: complete, incomplete (or not calculated), selected.
-    for (int kind = 0; kind < kCount; kind += 3) {
-        Picture complete(strip, kind);
-        Draw(complete, kind);
-        DrawMark(complete, kComplete);
-        Picture incomplete(strip, kind + 1);
-        Draw(incomplete, kind);
-        DrawMark(incomplete, kIncomplete);
-        Picture selected(strip, kind + 2);
-        Draw(selected, kind);
-        selected.Frame(0, 0, kSize - 1, kSize - 1, kSelected);
-    }
-    CBitmap bitmap;
-    if (!bitmap.CreateBitmap(kSize * kCount, kSize, 1, 32, strip.data()))
-        return FALSE;
-    images.DeleteImageList();
-    if (!images.Create(kSize, kSize, ILC_COLOR24 | ILC_MASK, kCount, 4))
-        return FALSE;
-    return images.Add(&bitmap, RGB(255, 0, 255)) == 0;
+    return CreateTreeImageList(images, TreePictureStrip(kCount, kClear, kInk, Draw), kCount, 4);
 }

@@ -1,11 +1,8 @@
 #include "statics/ui/StaticsTreeImages.h"
 
-#include "platform/gdi/CBitmap.h"
-#include "platform/gdi/CImageList.h"
+#include "framework/ui/TreePictureStrip.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -22,9 +19,6 @@ constexpr std::uint32_t kFolderDark = 0xB8862A;
 constexpr std::uint32_t kLoad = 0x80208A;
 constexpr std::uint32_t kResult = 0x1E5AB4;
 constexpr std::uint32_t kConcrete = 0xB0B0A8;
-constexpr std::uint32_t kComplete = 0x28A040;
-constexpr std::uint32_t kIncomplete = 0xD83C2C;
-constexpr std::uint32_t kSelected = 0x2060C8;
 
 // The kinds of item by the first of their three pictures.
 enum Kind {
@@ -46,82 +40,14 @@ enum Kind {
     kSupportForces = 45
 };
 
-class Picture {
-public:
-    // The picture at the index of a strip of pictures (of the tree's count
-    // unless another is given).
-    Picture(std::vector<std::uint32_t>& strip, int index, int count = kCount)
-        : m_strip(strip), m_left(index * kSize), m_count(count)
-    {
-    }
-
-    void Dot(int x, int y, std::uint32_t colour)
-    {
-        if (x >= 0 && x < kSize && y >= 0 && y < kSize)
-            m_strip[static_cast<size_t>(y) * kSize * m_count + static_cast<size_t>(m_left + x)] = colour;
-    }
-    void Fill(int left, int top, int right, int bottom, std::uint32_t colour)
-    {
-        for (int y = top; y <= bottom; ++y)
-            for (int x = left; x <= right; ++x)
-                Dot(x, y, colour);
-    }
-    void Frame(int left, int top, int right, int bottom, std::uint32_t colour)
-    {
-        Line(left, top, right, top, colour);
-        Line(left, bottom, right, bottom, colour);
-        Line(left, top, left, bottom, colour);
-        Line(right, top, right, bottom, colour);
-    }
-    void Line(int x0, int y0, int x1, int y1, std::uint32_t colour)
-    {
-        const int dx = std::abs(x1 - x0);
-        const int dy = -std::abs(y1 - y0);
-        const int sx = x0 < x1 ? 1 : -1;
-        const int sy = y0 < y1 ? 1 : -1;
-        int error = dx + dy;
-        for (;;) {
-            Dot(x0, y0, colour);
-            if (x0 == x1 && y0 == y1)
-                break;
-            const int twice = 2 * error;
-            if (twice >= dy) {
-                error += dy;
-                x0 += sx;
-            }
-            if (twice <= dx) {
-                error += dx;
-                y0 += sy;
-            }
-        }
-    }
-    // A triangle standing on its base, apex at (x, top).
-    void Support(int x, int top, int height, std::uint32_t colour)
-    {
-        for (int row = 0; row < height; ++row)
-            Line(x - row, top + row, x + row, top + row, colour);
-    }
-    void ArrowDown(int x, int top, int bottom, std::uint32_t colour)
-    {
-        Line(x, top, x, bottom, colour);
-        Line(x - 2, bottom - 2, x, bottom, colour);
-        Line(x + 2, bottom - 2, x, bottom, colour);
-    }
-
-private:
-    std::vector<std::uint32_t>& m_strip;
-    int m_left;
-    int m_count;
-};
-
-void DrawBeam(Picture& p)
+void DrawBeam(PixelPicture& p)
 {
     p.Fill(1, 6, 14, 8, kBeam);
-    p.Support(3, 9, 4, kSupport);
-    p.Support(12, 9, 4, kSupport);
+    p.Triangle(3, 9, kSupport);
+    p.Triangle(12, 9, kSupport);
 }
 
-void DrawKind(Picture& p, int kind)
+void DrawKind(PixelPicture& p, int kind)
 {
     switch (kind) {
     case kModel:
@@ -203,7 +129,7 @@ void DrawKind(Picture& p, int kind)
         break;
     case kSupportForces:
         p.Fill(1, 2, 14, 3, kBeam);
-        p.Support(7, 4, 4, kSupport);
+        p.Triangle(7, 4, kSupport);
         p.Line(7, 9, 7, 15, kResult);
         p.Line(5, 11, 7, 9, kResult);
         p.Line(9, 11, 7, 9, kResult);
@@ -213,30 +139,11 @@ void DrawKind(Picture& p, int kind)
     }
 }
 
-// The mark of the state at the lower right corner.
-void DrawMark(Picture& p, std::uint32_t colour)
-{
-    p.Fill(11, 11, 15, 15, colour);
-    p.Frame(11, 11, 15, 15, 0xFFFFFF);
-}
-
 } // namespace
 
 std::vector<std::uint32_t> StaticsTreeImageStrip(std::uint32_t clear)
 {
-    std::vector<std::uint32_t> strip(static_cast<size_t>(kSize) * kSize * kCount, clear);
-    for (int kind = 0; kind < kCount; kind += 3) {
-        Picture complete(strip, kind);
-        DrawKind(complete, kind);
-        DrawMark(complete, kComplete);
-        Picture incomplete(strip, kind + 1);
-        DrawKind(incomplete, kind);
-        DrawMark(incomplete, kIncomplete);
-        Picture selected(strip, kind + 2);
-        DrawKind(selected, kind);
-        selected.Frame(0, 0, kSize - 1, kSize - 1, kSelected);
-    }
-    return strip;
+    return TreePictureStrip(kCount, clear, kInk, DrawKind);
 }
 
 std::vector<std::uint32_t> StaticsCheckImageStrip(std::uint32_t clear)
@@ -245,9 +152,8 @@ std::vector<std::uint32_t> StaticsCheckImageStrip(std::uint32_t clear)
     constexpr std::uint32_t box = 0xFFFFFF;
     std::vector<std::uint32_t> strip(static_cast<size_t>(kSize) * kSize * count, clear);
     for (int state = 1; state < count; ++state) {
-        Picture picture(strip, state, count);
-        picture.Fill(2, 2, 13, 13, box);
-        picture.Frame(2, 2, 13, 13, kInk);
+        PixelPicture picture(strip, kSize * count, kSize * state, kSize, kSize, kInk);
+        picture.Box(2, 2, 13, 13, box);
         if (state == 2) {
             for (int i = 0; i < 2; ++i) {
                 picture.Line(4, 7 + i, 6, 9 + i, kInk);
@@ -258,27 +164,12 @@ std::vector<std::uint32_t> StaticsCheckImageStrip(std::uint32_t clear)
     return strip;
 }
 
-namespace {
-
-BOOL MakeImages(CImageList& images, const std::vector<std::uint32_t>& strip, int count)
-{
-    CBitmap bitmap;
-    if (!bitmap.CreateBitmap(kSize * count, kSize, 1, 32, strip.data()))
-        return FALSE;
-    images.DeleteImageList();
-    if (!images.Create(kSize, kSize, ILC_COLOR24 | ILC_MASK, count, 0))
-        return FALSE;
-    return images.Add(&bitmap, RGB(255, 0, 255)) == 0;
-}
-
-} // namespace
-
 BOOL CreateStaticsTreeImages(CImageList& images)
 {
-    return MakeImages(images, StaticsTreeImageStrip(kClear), kCount);
+    return CreateTreeImageList(images, StaticsTreeImageStrip(kClear), kCount, 0);
 }
 
 BOOL CreateStaticsCheckImages(CImageList& images)
 {
-    return MakeImages(images, StaticsCheckImageStrip(kClear), STATICS_CHECK_IMAGE_COUNT);
+    return CreateTreeImageList(images, StaticsCheckImageStrip(kClear), STATICS_CHECK_IMAGE_COUNT, 0);
 }

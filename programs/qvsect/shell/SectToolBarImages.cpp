@@ -1,18 +1,18 @@
 #include "programs/qvsect/shell/SectToolBarImages.h"
 
+#include "framework/ui/BitmapFile.h"
+#include "framework/ui/ToolBarStrip.h"
 #include "platform/app/Resources.h"
 #include "platform/base/StandardIds.h"
-#include "programs/qvsect/SectBitmaps.h"
 
-#include <cstdlib>
 #include <functional>
 #include <utility>
 #include <vector>
 
 namespace {
 
-constexpr int kWidth = 16;
-constexpr int kHeight = 15;
+constexpr int kWidth = kToolBarPictureWidth;
+constexpr int kHeight = kToolBarPictureHeight;
 
 // Colours as pixels (0xRRGGBB); the grey is transparent.
 constexpr unsigned int kClear = 0xC0C0C0;
@@ -27,79 +27,26 @@ constexpr unsigned int kGreen = 0x208020;
 constexpr unsigned int kPurple = 0x800080;
 constexpr unsigned int kDark = 0x606060;
 
-// One button's picture.
-class Canvas {
-public:
-    Canvas() : m_pixels(static_cast<size_t>(kWidth) * kHeight, kClear) {}
+void Disc(PixelPicture& c, int cx, int cy, int r, unsigned int colour)
+{
+    for (int y = -r; y <= r; ++y)
+        for (int x = -r; x <= r; ++x)
+            if (x * x + y * y <= r * r + r / 2)
+                c.Dot(cx + x, cy + y, colour);
+}
 
-    void Dot(int x, int y, unsigned int c)
-    {
-        if (x >= 0 && x < kWidth && y >= 0 && y < kHeight)
-            m_pixels[static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)] = c;
-    }
-    void Fill(int left, int top, int right, int bottom, unsigned int c)
-    {
-        for (int y = top; y <= bottom; ++y)
-            for (int x = left; x <= right; ++x)
-                Dot(x, y, c);
-    }
-    void Line(int x0, int y0, int x1, int y1, unsigned int c)
-    {
-        const int dx = std::abs(x1 - x0);
-        const int dy = -std::abs(y1 - y0);
-        const int sx = x0 < x1 ? 1 : -1;
-        const int sy = y0 < y1 ? 1 : -1;
-        for (int error = dx + dy;;) {
-            Dot(x0, y0, c);
-            if (x0 == x1 && y0 == y1)
-                return;
-            const int twice = 2 * error;
-            if (twice >= dy) {
-                error += dy;
-                x0 += sx;
-            }
-            if (twice <= dx) {
-                error += dx;
-                y0 += sy;
-            }
+void Ring(PixelPicture& c, int cx, int cy, int r, unsigned int colour)
+{
+    for (int y = -r; y <= r; ++y)
+        for (int x = -r; x <= r; ++x) {
+            const int d = x * x + y * y;
+            if (d <= r * r + r && d >= (r - 1) * (r - 1))
+                c.Dot(cx + x, cy + y, colour);
         }
-    }
-    void Frame(int left, int top, int right, int bottom, unsigned int c)
-    {
-        Line(left, top, right, top, c);
-        Line(left, bottom, right, bottom, c);
-        Line(left, top, left, bottom, c);
-        Line(right, top, right, bottom, c);
-    }
-    void Box(int left, int top, int right, int bottom, unsigned int fill)
-    {
-        Fill(left, top, right, bottom, fill);
-        Frame(left, top, right, bottom, kInk);
-    }
-    void Disc(int cx, int cy, int r, unsigned int c)
-    {
-        for (int y = -r; y <= r; ++y)
-            for (int x = -r; x <= r; ++x)
-                if (x * x + y * y <= r * r + r / 2)
-                    Dot(cx + x, cy + y, c);
-    }
-    void Ring(int cx, int cy, int r, unsigned int c)
-    {
-        for (int y = -r; y <= r; ++y)
-            for (int x = -r; x <= r; ++x) {
-                const int d = x * x + y * y;
-                if (d <= r * r + r && d >= (r - 1) * (r - 1))
-                    Dot(cx + x, cy + y, c);
-            }
-    }
-    const std::vector<unsigned int>& Pixels() const { return m_pixels; }
-
-private:
-    std::vector<unsigned int> m_pixels;
-};
+}
 
 // A page with a folded corner.
-void Page(Canvas& c)
+void Page(PixelPicture& c)
 {
     c.Fill(3, 1, 12, 13, kWhite);
     c.Line(3, 1, 9, 1, kInk);
@@ -112,7 +59,7 @@ void Page(Canvas& c)
 }
 
 // A curved arrow to the left (undo) or the right (redo).
-void TurnArrow(Canvas& c, bool left)
+void TurnArrow(PixelPicture& c, bool left)
 {
     const auto x = [left](int v) { return left ? v : 15 - v; };
     c.Line(x(3), 6, x(10), 6, kBlue);
@@ -126,16 +73,16 @@ void TurnArrow(Canvas& c, bool left)
 }
 
 // A small grid of dots.
-void GridDots(Canvas& c)
+void GridDots(PixelPicture& c)
 {
     for (int y = 2; y <= 13; y += 3)
         for (int x = 2; x <= 14; x += 3)
             c.Dot(x, y, kInk);
 }
 
-void Magnifier(Canvas& c, bool plus)
+void Magnifier(PixelPicture& c, bool plus)
 {
-    c.Ring(6, 6, 4, kInk);
+    Ring(c, 6, 6, 4, kInk);
     c.Line(9, 9, 13, 13, kInk);
     c.Line(10, 9, 14, 13, kInk);
     c.Line(4, 6, 8, 6, kBlue);
@@ -143,14 +90,14 @@ void Magnifier(Canvas& c, bool plus)
         c.Line(6, 4, 6, 8, kBlue);
 }
 
-using Painter = std::function<void(Canvas&)>;
+using Painter = std::function<void(PixelPicture&)>;
 
 const std::vector<std::pair<UINT, Painter>>& MainImages()
 {
     static const std::vector<std::pair<UINT, Painter>> images = {
-        {ID_FILE_NEW, [](Canvas& c) { Page(c); }},
+        {ID_FILE_NEW, [](PixelPicture& c) { Page(c); }},
         {ID_FILE_OPEN,
-         [](Canvas& c) {
+         [](PixelPicture& c) {
              c.Box(1, 4, 9, 12, kYellow);
              c.Fill(1, 3, 5, 4, kYellow);
              c.Line(4, 12, 7, 7, kInk);
@@ -161,14 +108,14 @@ const std::vector<std::pair<UINT, Painter>>& MainImages()
              c.Line(13, 1, 14, 3, kInk);
          }},
         {ID_FILE_SAVE,
-         [](Canvas& c) {
+         [](PixelPicture& c) {
              c.Box(1, 1, 14, 13, kBlue);
              c.Fill(4, 2, 11, 6, kWhite);
              c.Fill(4, 9, 11, 13, kDark);
              c.Fill(9, 10, 10, 12, kWhite);
          }},
         {26001,
-         [](Canvas& c) {
+         [](PixelPicture& c) {
              Page(c);
              for (int y = 4; y <= 11; y += 3) {
                  c.Line(5, y + 1, 6, y + 2, kGreen);
@@ -177,41 +124,41 @@ const std::vector<std::pair<UINT, Painter>>& MainImages()
              }
          }},
         {ID_FILE_PRINT_DIRECT,
-         [](Canvas& c) {
+         [](PixelPicture& c) {
              c.Box(4, 1, 11, 6, kWhite);
              c.Box(1, 6, 14, 11, kConcrete);
              c.Box(4, 10, 11, 14, kWhite);
              c.Dot(12, 8, kGreen);
          }},
         {ID_FILE_PRINT_PREVIEW,
-         [](Canvas& c) {
+         [](PixelPicture& c) {
              Page(c);
-             c.Ring(9, 8, 3, kInk);
+             Ring(c, 9, 8, 3, kInk);
              c.Line(11, 10, 14, 13, kInk);
          }},
-        {ID_EDIT_UNDO, [](Canvas& c) { TurnArrow(c, true); }},
-        {ID_EDIT_REDO, [](Canvas& c) { TurnArrow(c, false); }},
+        {ID_EDIT_UNDO, [](PixelPicture& c) { TurnArrow(c, true); }},
+        {ID_EDIT_REDO, [](PixelPicture& c) { TurnArrow(c, false); }},
         // The element kinds.
         {32771,
-         [](Canvas& c) {
+         [](PixelPicture& c) {
              c.Box(0, 5, 15, 9, kConcrete);
              for (int x = 2; x <= 14; x += 4)
                  c.Dot(x, 8, kSteel);
          }},
         {32772,
-         [](Canvas& c) {
+         [](PixelPicture& c) {
              c.Box(4, 1, 11, 13, kConcrete);
              c.Fill(6, 11, 7, 11, kSteel);
              c.Fill(9, 11, 10, 11, kSteel);
          }},
         {32773,
-         [](Canvas& c) {
+         [](PixelPicture& c) {
              c.Box(1, 1, 14, 4, kConcrete);
              c.Box(6, 4, 9, 13, kConcrete);
              c.Fill(6, 4, 9, 4, kConcrete);
          }},
         {32774,
-         [](Canvas& c) {
+         [](PixelPicture& c) {
              c.Fill(3, 2, 12, 12, kConcrete);
              for (int y = 2; y <= 12; ++y)
                  c.Line(12 - (12 - y) / 3, y, 15, y, kClear);
@@ -221,21 +168,21 @@ const std::vector<std::pair<UINT, Painter>>& MainImages()
              c.Line(9, 12, 12, 2, kInk);
          }},
         {32775,
-         [](Canvas& c) {
+         [](PixelPicture& c) {
              c.Box(2, 3, 13, 11, kConcrete);
              for (const int x : {4, 11})
                  for (const int y : {5, 9})
                      c.Dot(x, y, kSteel);
          }},
         {32776,
-         [](Canvas& c) {
-             c.Disc(7, 7, 6, kConcrete);
-             c.Ring(7, 7, 6, kInk);
+         [](PixelPicture& c) {
+             Disc(c, 7, 7, 6, kConcrete);
+             Ring(c, 7, 7, 6, kInk);
              for (const auto& [x, y] : {std::pair{7, 3}, {11, 7}, {7, 11}, {3, 7}})
                  c.Dot(x, y, kSteel);
          }},
         {32794,
-         [](Canvas& c) {
+         [](PixelPicture& c) {
              c.Box(5, 0, 10, 14, kConcrete);
              for (int y = 2; y <= 12; y += 3) {
                  c.Dot(6, y, kSteel);
@@ -243,13 +190,13 @@ const std::vector<std::pair<UINT, Painter>>& MainImages()
              }
          }},
         {32795,
-         [](Canvas& c) {
+         [](PixelPicture& c) {
              c.Box(5, 0, 10, 14, kConcrete);
              for (int y = 2; y <= 12; y += 3)
                  c.Fill(7, y, 8, y, kSteel);
          }},
         {26080,
-         [](Canvas& c) {
+         [](PixelPicture& c) {
              c.Box(2, 1, 13, 13, kWhite);
              c.Line(5, 4, 10, 4, kInk);
              c.Line(5, 4, 8, 7, kInk);
@@ -257,20 +204,20 @@ const std::vector<std::pair<UINT, Painter>>& MainImages()
              c.Line(5, 10, 10, 10, kInk);
          }},
         {32778,
-         [](Canvas& c) {
+         [](PixelPicture& c) {
              c.Box(1, 3, 14, 12, kConcrete);
              for (const auto& [x, y] : {std::pair{4, 6}, {8, 9}, {11, 5}, {6, 10}, {12, 10}})
                  c.Dot(x, y, kInk);
          }},
         {32779,
-         [](Canvas& c) {
+         [](PixelPicture& c) {
              c.Frame(4, 1, 11, 10, kInk);
              c.Line(4, 13, 11, 13, kBlue);
              c.Line(4, 12, 4, 14, kBlue);
              c.Line(11, 12, 11, 14, kBlue);
          }},
         {32793,
-         [](Canvas& c) {
+         [](PixelPicture& c) {
              c.Frame(4, 1, 11, 13, kInk);
              for (const int y : {3, 11})
                  for (const int x : {6, 9})
@@ -278,28 +225,28 @@ const std::vector<std::pair<UINT, Painter>>& MainImages()
              c.Frame(5, 2, 10, 12, kSteel);
          }},
         {32784,
-         [](Canvas& c) {
+         [](PixelPicture& c) {
              c.Line(1, 12, 14, 12, kInk);
              c.Line(7, 1, 7, 11, kBlue);
              c.Line(4, 8, 7, 11, kBlue);
              c.Line(10, 8, 7, 11, kBlue);
          }},
         {32785,
-         [](Canvas& c) {
-             c.Ring(7, 7, 5, kBlue);
+         [](PixelPicture& c) {
+             Ring(c, 7, 7, 5, kBlue);
              c.Fill(2, 7, 12, 14, kClear);
              c.Line(2, 7, 4, 5, kBlue);
              c.Line(2, 7, 0, 5, kBlue);
          }},
         {32786,
-         [](Canvas& c) {
+         [](PixelPicture& c) {
              c.Box(1, 3, 14, 12, kConcrete);
              c.Line(7, 12, 9, 9, kInk);
              c.Line(9, 9, 6, 6, kInk);
              c.Line(6, 6, 8, 3, kInk);
          }},
         {ID_HELP_INDEX,
-         [](Canvas& c) {
+         [](PixelPicture& c) {
              c.Box(3, 1, 12, 13, kBlue);
              c.Line(6, 4, 9, 4, kWhite);
              c.Line(9, 4, 9, 6, kWhite);
@@ -307,7 +254,7 @@ const std::vector<std::pair<UINT, Painter>>& MainImages()
              c.Dot(7, 11, kWhite);
          }},
         {ID_CONTEXT_HELP,
-         [](Canvas& c) {
+         [](PixelPicture& c) {
              c.Line(1, 1, 1, 10, kInk);
              c.Line(1, 1, 8, 8, kInk);
              c.Line(1, 10, 3, 8, kInk);
@@ -325,25 +272,25 @@ const std::vector<std::pair<UINT, Painter>>& GraphicsImages()
 {
     static const std::vector<std::pair<UINT, Painter>> images = {
         {2064,
-         [](Canvas& c) {
+         [](PixelPicture& c) {
              for (int y = 1; y <= 11; ++y)
                  c.Line(3, y, 3 + (y - 1) * 6 / 10, y, kInk);
              c.Line(6, 10, 9, 14, kInk);
              c.Line(7, 10, 10, 14, kInk);
          }},
         {2065,
-         [](Canvas& c) {
+         [](PixelPicture& c) {
              c.Line(7, 1, 7, 13, kDark);
              c.Line(1, 7, 13, 7, kDark);
              c.Box(5, 5, 9, 9, kRed);
          }},
-        {26071, [](Canvas& c) { Magnifier(c, true); }},
-        {26072, [](Canvas& c) { Magnifier(c, false); }},
-        {26069, [](Canvas& c) { GridDots(c); }},
+        {26071, [](PixelPicture& c) { Magnifier(c, true); }},
+        {26072, [](PixelPicture& c) { Magnifier(c, false); }},
+        {26069, [](PixelPicture& c) { GridDots(c); }},
         {26070,
-         [](Canvas& c) {
+         [](PixelPicture& c) {
              GridDots(c);
-             c.Disc(8, 8, 2, kPurple);
+             Disc(c, 8, 8, 2, kPurple);
          }},
     };
     return images;
@@ -352,16 +299,12 @@ const std::vector<std::pair<UINT, Painter>>& GraphicsImages()
 std::vector<unsigned char> Strip(const std::vector<std::pair<UINT, Painter>>& images)
 {
     const int count = static_cast<int>(images.size());
-    std::vector<unsigned int> pixels(static_cast<size_t>(count) * kWidth * kHeight, kClear);
+    std::vector<PixelPicture::Colour> pixels(static_cast<size_t>(count) * kWidth * kHeight, kClear);
     for (int i = 0; i < count; ++i) {
-        Canvas canvas;
-        images[static_cast<size_t>(i)].second(canvas);
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x)
-                pixels[static_cast<size_t>(y) * kWidth * count + static_cast<size_t>(i * kWidth + x)] =
-                    canvas.Pixels()[static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)];
+        PixelPicture picture(pixels, kWidth * count, kWidth * i, kWidth, kHeight, kInk);
+        images[static_cast<size_t>(i)].second(picture);
     }
-    return EncodeBitmapFile(kWidth * count, kHeight, pixels);
+    return RgbBitmapFileBytes(kWidth * count, kHeight, pixels, 2835);
 }
 
 } // namespace
