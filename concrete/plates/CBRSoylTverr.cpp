@@ -1,6 +1,5 @@
 #include "concrete/plates/CBRSoylTverr.h"
 
-#include "concrete/members/CBMatQvRec.h"
 #include "concrete/members/CBTArmBoyleRec.h"
 #include "concrete/members/CBTArmSQvRec.h"
 #include "concrete/members/CBTArmStrekk.h"
@@ -18,13 +17,6 @@
 IMPLEMENT_SERIAL(CBRSoylTverr, CBSoyleTverr, 510 | VERSIONABLE_SCHEMA)
 
 namespace {
-
-// Bar areas of the two sides that differ by more than this, mm2, are
-// unequal; moments above this, N mm, put a side in tension.
-constexpr double kUnequalArea = 10.0;
-constexpr double kSideMoment = 1000.0;
-// The area of one step of the design, mm2.
-constexpr double kDesignStep = 50.0;
 
 // The area-weighted mean height of the bars of the list above the bottom
 // face; false without bar area.
@@ -149,44 +141,14 @@ int CBRSoylTverr::CopySetOneToTwo()
 
 int CBRSoylTverr::ClearSetOne()
 {
-    for (const int typeId : {CM_LIST_REQUIRED_TOP, CM_LIST_REQUIRED_BOTTOM}) {
-        if (CBTArmStrekk* list = GetBarListById(typeId))
-            list->RemoveAll();
-    }
-    return 1;
+    return ClearBarLists({CM_LIST_REQUIRED_TOP, CM_LIST_REQUIRED_BOTTOM});
 }
 
 // Section values.
 
 void CBRSoylTverr::TransformedProperties(double& inertia, double& centroid, double& area)
 {
-    CBSoyleTverr::TransformedProperties(inertia, centroid, area);
-    CBetTGQvRec* geometry = GetGeometry();
-    const CBMatQvRec* material = GetMaterial();
-    if (!geometry || !material)
-        return;
-    const double added = material->GetFloat(BM_ES) / material->GetFloat(BM_ECK) - 1.0;
-    const double zc = centroid;
-    const double concrete = area;
-    double bars = 0.0;
-    double first = 0.0;
-    const auto visit = [&](auto add) {
-        for (CBTArmStrekk* list : {m_activeTop, m_activeBottom}) {
-            for (POSITION pos = list ? list->GetHeadPosition() : nullptr; pos;) {
-                if (auto* group = dynamic_cast<CBTArmSQvRec*>(list->GetNextRecord(pos)))
-                    add(added * group->Area(-1), group->LevelAboveBottom(geometry, -1));
-            }
-        }
-    };
-    visit([&](double a, double z) {
-        bars += a;
-        first += a * (z - zc);
-    });
-    centroid = zc + first / (concrete + bars);
-    inertia += concrete * (centroid - zc) * (centroid - zc);
-    // Each bar about the transformed centroid.
-    visit([&](double a, double z) { inertia += a * (z - centroid) * (z - centroid); });
-    area = concrete + bars;
+    TwoFaceTransformedProperties(inertia, centroid, area);
 }
 
 double CBRSoylTverr::GetMinBarDiameter(int side) const
@@ -207,25 +169,17 @@ double CBRSoylTverr::GetEffectiveDepth(int flag)
 
 CBTArmStrekk* CBRSoylTverr::GetTensionBars(const CQvRecord& combination, int& side) const
 {
-    const double m = static_cast<double>(combination.GetFloat(SC_PERMANENT_M)) +
-                     0.6 * combination.GetFloat(SC_VARIABLE_M);
-    side = m > 0.0 ? 0 : 1;
-    return side == 0 ? m_activeBottom : m_activeTop;
+    return TwoFaceTensionBars(combination, side);
 }
 
 bool CBRSoylTverr::HasUnequalFaces() const
 {
-    const double bottom = m_activeBottom ? m_activeBottom->TotalArea() : 0.0;
-    const double top = m_activeTop ? m_activeTop->TotalArea() : 0.0;
-    return std::fabs(bottom - top) > kUnequalArea;
+    return HasUnequalTwoFaces();
 }
 
 void CBRSoylTverr::CheckUnequalFaces(double m)
 {
-    const double bottom = m_activeBottom ? m_activeBottom->TotalArea() : 0.0;
-    const double top = m_activeTop ? m_activeTop->TotalArea() : 0.0;
-    if ((bottom - top > kUnequalArea && m < -kSideMoment) || (top - bottom > kUnequalArea && m > kSideMoment))
-        WarnOnce(CW_UNEQUAL_FACES);
+    CheckUnequalTwoFaces(m);
 }
 
 // The design.
@@ -265,9 +219,7 @@ int CBRSoylTverr::PlaceMinimumBars(const CBTMinArmSoyleRec& minimum)
 
 int CBRSoylTverr::AddReinforcementStep()
 {
-    if (int status = PlaceBars(kDesignStep, m_activeTop))
-        return status;
-    return PlaceBars(kDesignStep, m_activeBottom);
+    return TwoFaceReinforcementStep();
 }
 
 // Cracks.

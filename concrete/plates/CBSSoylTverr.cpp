@@ -131,9 +131,7 @@ int CBSSoylTverr::CopySetOneToTwo()
 
 int CBSSoylTverr::ClearSetOne()
 {
-    if (CBTArmStrekk* list = GetBarListById(CP_LIST_REQUIRED_BARS))
-        list->RemoveAll();
-    return 1;
+    return ClearBarLists({CP_LIST_REQUIRED_BARS});
 }
 
 // Section values.
