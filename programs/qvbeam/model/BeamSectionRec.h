@@ -1,14 +1,15 @@
 // The section geometry record of the beam design program, over its record
-// class of the concrete library (Geometry) and the layout of its values
-// (Layout): the clipboard rows and the printout of the layout, the
-// project-tree place, the copy and paste of one section, the minimum
-// lists in the program's classes, the change rules and the copy from a
-// section of another kind, as the kind (SectionKind) says. It adds no
+// class of the concrete library (Geometry), the layout of its values
+// (Layout) and what sets its kind apart (Kind): the clipboard rows and the
+// printout of the layout, the project-tree place, the copy and paste of
+// one section, the minimum lists in the program's classes, the change
+// rules and the copy from a section of another kind. It adds no
 // field and no class to the document file: what is stored is the derived
 // record's own class and its geometry's fields.
 #pragma once
 
 #include "framework/model/QvClipboardHelpers.h"
+#include "programs/qvbeam/model/BeamClipboard.h"
 #include "programs/qvbeam/model/BeamSections.h"
 #include "programs/qvbeam/model/BeamViews.h"
 
@@ -16,7 +17,7 @@ class CArchive;
 class COleDataObject;
 class COleDataSource;
 
-template <class Geometry, class Layout>
+template <class Geometry, class Layout, const BeamSectionKind& Kind>
 class BeamSectionRec : public Geometry, public IBeamSection {
 public:
     // The clipboard rows of the section's layout.
@@ -31,21 +32,15 @@ public:
     {
         Layout layout;
         layout.BindSection(this, true);
-        try {
-            layout.PasteRowsOver(ar);
-        } catch (...) {
-            layout.SetSource(nullptr);
-            throw;
-        }
-        layout.SetSource(nullptr);
+        PasteLayoutRowsOver(layout, ar);
     }
     void Print(CVrkPrintFile& file) override
     {
-        PrintSection(*this, file, SectionKind().kindText, [&] {
+        PrintSection(*this, file, Kind.kindText, [&] {
             PrintCorners(file);
             Layout layout;
             layout.BindSection(this, false);
-            PrintSectionValues(file, &layout, SectionKind().values);
+            PrintSectionValues(file, &layout, Kind.values);
             layout.SetSource(nullptr);
         });
     }
@@ -54,17 +49,17 @@ public:
     {
         CQvChangeView* view = Geometry::GetChangeView(index, lookupOnly);
         if (view && !lookupOnly)
-            SetupSectionView(view, SectionKind());
+            SetupSectionView(view, Kind);
         return view;
     }
     bool CanCopy() override { return true; }
     bool CanPaste() override { return true; }
     CObject* CreateTreeNode(CQvChangeView*) override { return CreateBeamTreeNode("CVrkListItemNode"); }
-    COleDataSource* CopyToClipboard() override { return CopySectionToClipboard(*this, *this, SectionKind().format); }
+    COleDataSource* CopyToClipboard() override { return CopySectionToClipboard(*this, *this, Kind.format); }
     // A section in the data goes to the end of the geometry list.
     QvPasteResult Paste(const COleDataObject& data)
     {
-        return PasteSectionIntoList(this->GetOwnerList(), data, SectionKind().format);
+        return PasteSectionIntoList(this->GetOwnerList(), data, Kind.format);
     }
     void PasteFromClipboard(COleDataObject* data) override
     {
@@ -73,7 +68,7 @@ public:
     }
     CQvRecord* CreateChild(CQvRecordList* list, int kind, int fieldId) override
     {
-        if (CQvRecord* minimum = CreateSectionMinimum(SectionKind(), this->GetChildListType(list)))
+        if (CQvRecord* minimum = CreateSectionMinimum(Kind, this->GetChildListType(list)))
             return minimum;
         return Geometry::CreateChild(list, kind, fieldId);
     }
@@ -85,14 +80,13 @@ public:
     }
     void CopyFrom(CQvRecord* other) override
     {
-        CopySectionFields(*this, other, SectionKind());
-        CopyMinimumLists(*this, other, SectionKind().minimums);
+        CopySectionFields(*this, other, Kind);
+        CopyMinimumLists(*this, other, Kind.minimums);
         Geometry::CopyFrom(other);
         RaiseSectionChange(*this);
     }
 
 protected:
-    virtual const BeamSectionKind& SectionKind() const = 0;
     // What the printout shows before the values; nothing but for a
     // section drawn by its corners.
     virtual void PrintCorners(CVrkPrintFile&) {}

@@ -5,10 +5,11 @@
 #pragma once
 
 #include "concrete/members/CBDekkTGQvRec.h"
+#include "programs/qvbeam/model/BeamSectionKinds.h"
 #include "programs/qvbeam/model/BeamSectionRec.h"
 #include "programs/qvbeam/model/CBDekkTGKBInfo.h"
 
-class CBDekkTGKBRec : public BeamSectionRec<CBDekkTGQvRec, CBDekkTGKBInfo> {
+class CBDekkTGKBRec : public BeamSectionRec<CBDekkTGQvRec, CBDekkTGKBInfo, kSlabSectionKind> {
     DECLARE_SERIAL(CBDekkTGKBRec)
 public:
     CBDekkTGKBRec() = default;
@@ -16,7 +17,4 @@ public:
     // Recomputes the section values and, when that succeeds, the strip
     // table.
     int Recompute();
-
-protected:
-    const BeamSectionKind& SectionKind() const override;
 };

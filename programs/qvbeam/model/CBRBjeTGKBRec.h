@@ -5,14 +5,12 @@
 #pragma once
 
 #include "concrete/members/CBRBjeTGQvRec.h"
+#include "programs/qvbeam/model/BeamSectionKinds.h"
 #include "programs/qvbeam/model/BeamSectionRec.h"
 #include "programs/qvbeam/model/CBRBjeTGKBInfo.h"
 
-class CBRBjeTGKBRec : public BeamSectionRec<CBRBjeTGQvRec, CBRBjeTGKBInfo> {
+class CBRBjeTGKBRec : public BeamSectionRec<CBRBjeTGQvRec, CBRBjeTGKBInfo, kRectangleSectionKind> {
     DECLARE_SERIAL(CBRBjeTGKBRec)
 public:
     CBRBjeTGKBRec() = default;
-
-protected:
-    const BeamSectionKind& SectionKind() const override;
 };

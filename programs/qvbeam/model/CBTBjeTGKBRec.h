@@ -5,14 +5,12 @@
 #pragma once
 
 #include "concrete/members/CBTBjeTGQvRec.h"
+#include "programs/qvbeam/model/BeamSectionKinds.h"
 #include "programs/qvbeam/model/BeamSectionRec.h"
 #include "programs/qvbeam/model/CBTBjeTGKBInfo.h"
 
-class CBTBjeTGKBRec : public BeamSectionRec<CBTBjeTGQvRec, CBTBjeTGKBInfo> {
+class CBTBjeTGKBRec : public BeamSectionRec<CBTBjeTGQvRec, CBTBjeTGKBInfo, kTBeamSectionKind> {
     DECLARE_SERIAL(CBTBjeTGKBRec)
 public:
     CBTBjeTGKBRec() = default;
-
-protected:
-    const BeamSectionKind& SectionKind() const override;
 };

@@ -1,34 +1,11 @@
 #include "programs/qvbeam/model/CBVBjeTGKBRec.h"
 
-#include "concrete/members/ConcreteListTypes.h"
 #include "framework/model/CVrkPrintFile.h"
 #include "platform/base/CArchive.h"
-#include "programs/qvbeam/model/BeamClipboard.h"
-#include "programs/qvbeam/model/BeamListTypes.h"
 #include "programs/qvbeam/model/BeamStrings.h"
-#include "programs/qvbeam/model/BeamViews.h"
 #include "programs/qvbeam/model/CBTGPunkterKBInfo.h"
-#include "programs/qvbeam/model/CMinArBjeKBRec.h"
-#include "programs/qvbeam/model/CMinArBoyKBRec.h"
 
 IMPLEMENT_SERIAL(CBVBjeTGKBRec, CBVBjeTGQvRec, 510 | VERSIONABLE_SCHEMA)
-
-namespace {
-
-constexpr BeamSectionValue kValues[] = {
-    {9, IDS_QB_NOTIONAL_SIZE, IDS_QB_SYMBOL_H0},
-    {10, IDS_QB_WEB_WIDTH, IDS_QB_SYMBOL_BW},
-};
-
-constexpr BeamSectionMinimum kMinimums[] = {
-    {CM_LIST_STIRRUP_MINIMUM, []() -> CQvRecord* { return new CMinArBoyKBRec; }},
-    {CM_LIST_BEAM_MINIMUM, []() -> CQvRecord* { return new CMinArBjeKBRec; }},
-};
-
-constexpr BeamSectionKind kKind{IDS_QB_ARBITRARY_SECTION, BeamFormat::kArbitrarySection, "CBVilkAlfaView",
-                                "CBVBjeTGB1GrafFrame", QB_LOWER_FLAGS, 59, kValues, kMinimums, -1};
-
-} // namespace
 
 void CBVBjeTGKBRec::WriteClipboard(CArchive& ar)
 {
@@ -44,18 +21,7 @@ void CBVBjeTGKBRec::ReadClipboard(CArchive& ar)
     BeamSectionRec::ReadClipboard(ar);
     CBTGPunkterKBInfo points;
     points.BindSection(this);
-    try {
-        points.PasteRows(ar);
-    } catch (...) {
-        points.SetSource(nullptr);
-        throw;
-    }
-    points.SetSource(nullptr);
-}
-
-const BeamSectionKind& CBVBjeTGKBRec::SectionKind() const
-{
-    return kKind;
+    PasteLayoutRows(points, ar);
 }
 
 void CBVBjeTGKBRec::PrintCorners(CVrkPrintFile& file)

@@ -5,10 +5,11 @@
 #pragma once
 
 #include "concrete/members/CBVBjeTGQvRec.h"
+#include "programs/qvbeam/model/BeamSectionKinds.h"
 #include "programs/qvbeam/model/BeamSectionRec.h"
 #include "programs/qvbeam/model/CBVBjeTGKBInfo.h"
 
-class CBVBjeTGKBRec : public BeamSectionRec<CBVBjeTGQvRec, CBVBjeTGKBInfo> {
+class CBVBjeTGKBRec : public BeamSectionRec<CBVBjeTGQvRec, CBVBjeTGKBInfo, kArbitrarySectionKind> {
     DECLARE_SERIAL(CBVBjeTGKBRec)
 public:
     CBVBjeTGKBRec() = default;
@@ -18,6 +19,5 @@ public:
     void ReadClipboard(CArchive& ar) override;
 
 protected:
-    const BeamSectionKind& SectionKind() const override;
     void PrintCorners(CVrkPrintFile& file) override;
 };
