@@ -16,39 +16,6 @@
 
 IMPLEMENT_SERIAL(CBRSoylTverr, CBSoyleTverr, 510 | VERSIONABLE_SCHEMA)
 
-namespace {
-
-// The area-weighted mean height of the bars of the list above the bottom
-// face; false without bar area.
-bool MeanBarHeight(CBTArmStrekk* list, CBetTGQvRec* geometry, double& height)
-{
-    double area = 0.0;
-    double moment = 0.0;
-    for (POSITION pos = list ? list->GetHeadPosition() : nullptr; pos;) {
-        if (auto* group = dynamic_cast<CBTArmSQvRec*>(list->GetNextRecord(pos))) {
-            const double a = group->Area(-1);
-            area += a;
-            moment += a * group->LevelAboveBottom(geometry, -1);
-        }
-    }
-    if (!(area > 0.0))
-        return false;
-    height = moment / area;
-    return true;
-}
-
-// The list cut to one bar group (made when it has none).
-CBTArmSQvRec* OneGroup(CBTArmStrekk& list)
-{
-    while (list.GetCount() > 1)
-        list.RemoveAtIndex(list.GetCount() - 1);
-    if (list.GetCount() == 0)
-        list.AddTail(nullptr);
-    return dynamic_cast<CBTArmSQvRec*>(list.GetAt(0));
-}
-
-} // namespace
-
 CBTMinArmQvRec* CBRSoylTverr::CreateMinimumRecord()
 {
     return new CBTMinArmR_SoyRec;
@@ -162,7 +129,7 @@ double CBRSoylTverr::GetEffectiveDepth(int flag)
     CBetTGQvRec* geometry = GetGeometry();
     const double h = geometry ? geometry->GetHeight() : 0.0;
     double height = 0.0;
-    if (!MeanBarHeight(flag ? m_activeBottom : m_activeTop, geometry, height))
+    if (!MeanBarLevel(flag ? m_activeBottom : m_activeTop, geometry, height))
         return h;
     return flag ? h - height : height;
 }

@@ -24,6 +24,7 @@
 #include <vector>
 
 class CBTArmBoyleRec;
+class CBTArmSQvRec;
 class CBTArmStrekk;
 class CBTKapSResult;
 class CBTMinArmSoyleRec;
@@ -200,6 +201,11 @@ protected:
     virtual double DepthForTension(int side);
     // Empties the bar lists of the types; 1.
     int ClearBarLists(std::initializer_list<int> typeIds);
+    // The area-weighted mean level of the list's bars above the bottom
+    // face; false without bar area.
+    static bool MeanBarLevel(CBTArmStrekk* list, CBetTGQvRec* geometry, double& level);
+    // The list cut to one bar group (made when it has none).
+    static CBTArmSQvRec* OneGroup(CBTArmStrekk& list);
 
     // The sections with bars at a bottom and a top face (the engine's two
     // lists): the section values with the bars of both faces counted

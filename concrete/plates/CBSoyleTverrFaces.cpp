@@ -30,6 +30,32 @@ int CBSoyleTverr::ClearBarLists(std::initializer_list<int> typeIds)
     return 1;
 }
 
+bool CBSoyleTverr::MeanBarLevel(CBTArmStrekk* list, CBetTGQvRec* geometry, double& level)
+{
+    double area = 0.0;
+    double moment = 0.0;
+    for (POSITION pos = list ? list->GetHeadPosition() : nullptr; pos;) {
+        if (auto* group = dynamic_cast<CBTArmSQvRec*>(list->GetNextRecord(pos))) {
+            const double a = group->Area(-1);
+            area += a;
+            moment += a * group->LevelAboveBottom(geometry, -1);
+        }
+    }
+    if (!(area > 0.0))
+        return false;
+    level = moment / area;
+    return true;
+}
+
+CBTArmSQvRec* CBSoyleTverr::OneGroup(CBTArmStrekk& list)
+{
+    while (list.GetCount() > 1)
+        list.RemoveAtIndex(list.GetCount() - 1);
+    if (list.GetCount() == 0)
+        list.AddTail(nullptr);
+    return dynamic_cast<CBTArmSQvRec*>(list.GetAt(0));
+}
+
 void CBSoyleTverr::TwoFaceTransformedProperties(double& inertia, double& centroid, double& area)
 {
     CBSoyleTverr::TransformedProperties(inertia, centroid, area);

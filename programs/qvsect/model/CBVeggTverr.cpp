@@ -39,35 +39,6 @@ constexpr double kTiny = 1e-19;
 // right face; 0 neither.
 constexpr int kNoTension = 0;
 
-// The list cut to one group (made when it has none).
-CBTArmSQvRec* OneGroup(CBTArmStrekk& list)
-{
-    while (list.GetCount() > 1)
-        list.RemoveAtIndex(list.GetCount() - 1);
-    if (list.GetCount() == 0)
-        list.AddTail(nullptr);
-    return dynamic_cast<CBTArmSQvRec*>(list.GetAt(0));
-}
-
-// The area-weighted mean level of the list's bars above the left face;
-// false without bar area.
-bool MeanBarLevel(CBTArmStrekk* list, CBetTGQvRec* geometry, double& level)
-{
-    double area = 0.0;
-    double moment = 0.0;
-    for (POSITION pos = list ? list->GetHeadPosition() : nullptr; pos;) {
-        if (auto* group = dynamic_cast<CBTArmSQvRec*>(list->GetNextRecord(pos))) {
-            const double a = group->Area(-1);
-            area += a;
-            moment += a * group->LevelAboveBottom(geometry, -1);
-        }
-    }
-    if (!(area > 0.0))
-        return false;
-    level = moment / area;
-    return true;
-}
-
 // The list copied into the other; the answer of the copy (0 without them).
 int CopyList(CBTArmStrekk* to, CBTArmStrekk* from)
 {
