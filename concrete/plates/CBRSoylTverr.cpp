@@ -129,7 +129,8 @@ double CBRSoylTverr::GetEffectiveDepth(int flag)
     CBetTGQvRec* geometry = GetGeometry();
     const double h = geometry ? geometry->GetHeight() : 0.0;
     double height = 0.0;
-    if (!MeanBarLevel(flag ? m_activeBottom : m_activeTop, geometry, height))
+    CBTArmStrekk* list = flag ? m_activeBottom : m_activeTop;
+    if (!list || !list->MeanBarLevel(geometry, height))
         return h;
     return flag ? h - height : height;
 }

@@ -201,9 +201,6 @@ protected:
     virtual double DepthForTension(int side);
     // Empties the bar lists of the types; 1.
     int ClearBarLists(std::initializer_list<int> typeIds);
-    // The area-weighted mean level of the list's bars above the bottom
-    // face; false without bar area.
-    static bool MeanBarLevel(CBTArmStrekk* list, CBetTGQvRec* geometry, double& level);
     // The list cut to one bar group (made when it has none).
     static CBTArmSQvRec* OneGroup(CBTArmStrekk& list);
 

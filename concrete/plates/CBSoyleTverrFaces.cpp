@@ -30,23 +30,6 @@ int CBSoyleTverr::ClearBarLists(std::initializer_list<int> typeIds)
     return 1;
 }
 
-bool CBSoyleTverr::MeanBarLevel(CBTArmStrekk* list, CBetTGQvRec* geometry, double& level)
-{
-    double area = 0.0;
-    double moment = 0.0;
-    for (POSITION pos = list ? list->GetHeadPosition() : nullptr; pos;) {
-        if (auto* group = dynamic_cast<CBTArmSQvRec*>(list->GetNextRecord(pos))) {
-            const double a = group->Area(-1);
-            area += a;
-            moment += a * group->LevelAboveBottom(geometry, -1);
-        }
-    }
-    if (!(area > 0.0))
-        return false;
-    level = moment / area;
-    return true;
-}
-
 CBTArmSQvRec* CBSoyleTverr::OneGroup(CBTArmStrekk& list)
 {
     while (list.GetCount() > 1)

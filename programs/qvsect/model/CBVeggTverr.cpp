@@ -401,7 +401,8 @@ double CBVeggDobbelTverr::BarLevel(int side)
     if (!geometry)
         return 0.0;
     double level = 0.0;
-    if (!MeanBarLevel(side == 1 ? m_activeRight : m_activeLeft, geometry, level))
+    CBTArmStrekk* list = side == 1 ? m_activeRight : m_activeLeft;
+    if (!list || !list->MeanBarLevel(geometry, level))
         return geometry->GetCentroidHeight();
     return side == 1 ? level : geometry->GetHeight() - level;
 }
