@@ -30,7 +30,7 @@ constexpr BeamSectionValue kTBeamValues[] = {
 constexpr BeamSectionValue kArbitraryValues[] = {{9, IDS_QB_NOTIONAL_SIZE, IDS_QB_SYMBOL_H0},
                                                  {10, IDS_QB_WEB_WIDTH, IDS_QB_SYMBOL_BW}};
 
-// A T-beam keeps the flange part of its minimum in a class of its own.
+// A T-beam's minimum, with that of its flange, is a class of its own.
 constexpr BeamSectionMinimum kSlabMinimums[] = {{CM_LIST_SLAB_MINIMUM, Make<CMinArDekKBRec>}};
 constexpr BeamSectionMinimum kBeamMinimums[] = {{CM_LIST_STIRRUP_MINIMUM, Make<CMinArBoyKBRec>},
                                                 {CM_LIST_BEAM_MINIMUM, Make<CMinArBjeKBRec>}};
