@@ -45,19 +45,10 @@ double CBDekBjeTverr::EffectiveDepth(bool bottomBars) const
     const double h = geometry ? geometry->GetHeight() : 0.0;
     if (!m_activeTop || !m_activeBottom)
         return 0.9 * h;
-    CBTArmStrekk* list = bottomBars ? m_activeBottom : m_activeTop;
-    double area = 0.0;
-    double moment = 0.0;
-    for (POSITION pos = list->GetHeadPosition(); pos;) {
-        if (auto* group = dynamic_cast<CBTArmSQvRec*>(list->GetNextRecord(pos))) {
-            const double a = group->Area(-1);
-            area += a;
-            moment += a * group->LevelAboveBottom(geometry, -1);
-        }
-    }
-    if (!(area > 0.0))
+    double level = 0.0;
+    if (!(bottomBars ? m_activeBottom : m_activeTop)->MeanBarLevel(geometry, level))
         return h;
-    return bottomBars ? h - moment / area : moment / area;
+    return bottomBars ? h - level : level;
 }
 
 double CBDekBjeTverr::EffectiveDepthFor(const CTKapBDSnittRec& record) const

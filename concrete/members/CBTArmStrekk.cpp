@@ -86,6 +86,21 @@ double CBTArmStrekk::SmallestCover() const
     return smallest;
 }
 
+bool CBTArmStrekk::MeanBarLevel(CBetTGQvRec* geometry, double& level) const
+{
+    double area = 0.0;
+    double moment = 0.0;
+    ForEachGroup([&](CBTArmSQvRec& group) {
+        const double a = group.Area(-1);
+        area += a;
+        moment += a * group.LevelAboveBottom(geometry, -1);
+    });
+    if (!(area > 0.0))
+        return false;
+    level = moment / area;
+    return true;
+}
+
 double CBTArmStrekk::CountBarsNearLevel(CBetTGQvRec* geometry, double level, double tolerance, bool perMetre) const
 {
     double count = kStartCount;

@@ -31,6 +31,9 @@ public:
     int SortGroups();
     // The smallest cover of the groups; 0 for an empty list.
     double SmallestCover() const;
+    // The area-weighted mean level of the bars above the bottom face; false
+    // without bar area.
+    bool MeanBarLevel(CBetTGQvRec* geometry, double& level) const;
     // 0.05 plus the bars of the groups whose level lies closer to the level
     // than the tolerance (per metre: 1000 / spacing, rounded).
     double CountBarsNearLevel(CBetTGQvRec* geometry, double level, double tolerance, bool perMetre) const;

@@ -1,6 +1,5 @@
 #include "concrete/plates/CBRSoylTverr.h"
 
-#include "concrete/members/CBMatQvRec.h"
 #include "concrete/members/CBTArmBoyleRec.h"
 #include "concrete/members/CBTArmSQvRec.h"
 #include "concrete/members/CBTArmStrekk.h"
@@ -16,46 +15,6 @@
 #include <cmath>
 
 IMPLEMENT_SERIAL(CBRSoylTverr, CBSoyleTverr, 510 | VERSIONABLE_SCHEMA)
-
-namespace {
-
-// Bar areas of the two sides that differ by more than this, mm2, are
-// unequal; moments above this, N mm, put a side in tension.
-constexpr double kUnequalArea = 10.0;
-constexpr double kSideMoment = 1000.0;
-// The area of one step of the design, mm2.
-constexpr double kDesignStep = 50.0;
-
-// The area-weighted mean height of the bars of the list above the bottom
-// face; false without bar area.
-bool MeanBarHeight(CBTArmStrekk* list, CBetTGQvRec* geometry, double& height)
-{
-    double area = 0.0;
-    double moment = 0.0;
-    for (POSITION pos = list ? list->GetHeadPosition() : nullptr; pos;) {
-        if (auto* group = dynamic_cast<CBTArmSQvRec*>(list->GetNextRecord(pos))) {
-            const double a = group->Area(-1);
-            area += a;
-            moment += a * group->LevelAboveBottom(geometry, -1);
-        }
-    }
-    if (!(area > 0.0))
-        return false;
-    height = moment / area;
-    return true;
-}
-
-// The list cut to one bar group (made when it has none).
-CBTArmSQvRec* OneGroup(CBTArmStrekk& list)
-{
-    while (list.GetCount() > 1)
-        list.RemoveAtIndex(list.GetCount() - 1);
-    if (list.GetCount() == 0)
-        list.AddTail(nullptr);
-    return dynamic_cast<CBTArmSQvRec*>(list.GetAt(0));
-}
-
-} // namespace
 
 CBTMinArmQvRec* CBRSoylTverr::CreateMinimumRecord()
 {
@@ -149,44 +108,14 @@ int CBRSoylTverr::CopySetOneToTwo()
 
 int CBRSoylTverr::ClearSetOne()
 {
-    for (const int typeId : {CM_LIST_REQUIRED_TOP, CM_LIST_REQUIRED_BOTTOM}) {
-        if (CBTArmStrekk* list = GetBarListById(typeId))
-            list->RemoveAll();
-    }
-    return 1;
+    return ClearBarLists({CM_LIST_REQUIRED_TOP, CM_LIST_REQUIRED_BOTTOM});
 }
 
 // Section values.
 
 void CBRSoylTverr::TransformedProperties(double& inertia, double& centroid, double& area)
 {
-    CBSoyleTverr::TransformedProperties(inertia, centroid, area);
-    CBetTGQvRec* geometry = GetGeometry();
-    const CBMatQvRec* material = GetMaterial();
-    if (!geometry || !material)
-        return;
-    const double added = material->GetFloat(BM_ES) / material->GetFloat(BM_ECK) - 1.0;
-    const double zc = centroid;
-    const double concrete = area;
-    double bars = 0.0;
-    double first = 0.0;
-    const auto visit = [&](auto add) {
-        for (CBTArmStrekk* list : {m_activeTop, m_activeBottom}) {
-            for (POSITION pos = list ? list->GetHeadPosition() : nullptr; pos;) {
-                if (auto* group = dynamic_cast<CBTArmSQvRec*>(list->GetNextRecord(pos)))
-                    add(added * group->Area(-1), group->LevelAboveBottom(geometry, -1));
-            }
-        }
-    };
-    visit([&](double a, double z) {
-        bars += a;
-        first += a * (z - zc);
-    });
-    centroid = zc + first / (concrete + bars);
-    inertia += concrete * (centroid - zc) * (centroid - zc);
-    // Each bar about the transformed centroid.
-    visit([&](double a, double z) { inertia += a * (z - centroid) * (z - centroid); });
-    area = concrete + bars;
+    TwoFaceTransformedProperties(inertia, centroid, area);
 }
 
 double CBRSoylTverr::GetMinBarDiameter(int side) const
@@ -200,32 +129,25 @@ double CBRSoylTverr::GetEffectiveDepth(int flag)
     CBetTGQvRec* geometry = GetGeometry();
     const double h = geometry ? geometry->GetHeight() : 0.0;
     double height = 0.0;
-    if (!MeanBarHeight(flag ? m_activeBottom : m_activeTop, geometry, height))
+    CBTArmStrekk* list = flag ? m_activeBottom : m_activeTop;
+    if (!list || !list->MeanBarLevel(geometry, height))
         return h;
     return flag ? h - height : height;
 }
 
 CBTArmStrekk* CBRSoylTverr::GetTensionBars(const CQvRecord& combination, int& side) const
 {
-    const double m = static_cast<double>(combination.GetFloat(SC_PERMANENT_M)) +
-                     0.6 * combination.GetFloat(SC_VARIABLE_M);
-    side = m > 0.0 ? 0 : 1;
-    return side == 0 ? m_activeBottom : m_activeTop;
+    return TwoFaceTensionBars(combination, side);
 }
 
 bool CBRSoylTverr::HasUnequalFaces() const
 {
-    const double bottom = m_activeBottom ? m_activeBottom->TotalArea() : 0.0;
-    const double top = m_activeTop ? m_activeTop->TotalArea() : 0.0;
-    return std::fabs(bottom - top) > kUnequalArea;
+    return HasUnequalTwoFaces();
 }
 
 void CBRSoylTverr::CheckUnequalFaces(double m)
 {
-    const double bottom = m_activeBottom ? m_activeBottom->TotalArea() : 0.0;
-    const double top = m_activeTop ? m_activeTop->TotalArea() : 0.0;
-    if ((bottom - top > kUnequalArea && m < -kSideMoment) || (top - bottom > kUnequalArea && m > kSideMoment))
-        WarnOnce(CW_UNEQUAL_FACES);
+    CheckUnequalTwoFaces(m);
 }
 
 // The design.
@@ -265,9 +187,7 @@ int CBRSoylTverr::PlaceMinimumBars(const CBTMinArmSoyleRec& minimum)
 
 int CBRSoylTverr::AddReinforcementStep()
 {
-    if (int status = PlaceBars(kDesignStep, m_activeTop))
-        return status;
-    return PlaceBars(kDesignStep, m_activeBottom);
+    return TwoFaceReinforcementStep();
 }
 
 // Cracks.

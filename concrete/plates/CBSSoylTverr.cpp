@@ -131,9 +131,7 @@ int CBSSoylTverr::CopySetOneToTwo()
 
 int CBSSoylTverr::ClearSetOne()
 {
-    if (CBTArmStrekk* list = GetBarListById(CP_LIST_REQUIRED_BARS))
-        list->RemoveAll();
-    return 1;
+    return ClearBarLists({CP_LIST_REQUIRED_BARS});
 }
 
 // Section values.
@@ -167,16 +165,8 @@ double CBSSoylTverr::GetEffectiveDepth(int)
 {
     CBetTGQvRec* geometry = GetGeometry();
     const double h = geometry ? geometry->GetHeight() : 0.0;
-    double area = 0.0;
-    double moment = 0.0;
-    for (POSITION pos = m_activeBars ? m_activeBars->GetHeadPosition() : nullptr; pos;) {
-        if (auto* group = dynamic_cast<CBTArmSQvRec*>(m_activeBars->GetNextRecord(pos))) {
-            const double a = group->Area(-1);
-            area += a;
-            moment += a * group->LevelAboveBottom(geometry, -1);
-        }
-    }
-    return area > 0.0 ? h - moment / area : h;
+    double level = 0.0;
+    return m_activeBars && m_activeBars->MeanBarLevel(geometry, level) ? h - level : h;
 }
 
 double CBSSoylTverr::DepthForTension(int)

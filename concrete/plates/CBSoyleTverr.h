@@ -19,10 +19,12 @@
 
 #include "concrete/members/CZavudaTverr.h"
 
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
 class CBTArmBoyleRec;
+class CBTArmSQvRec;
 class CBTArmStrekk;
 class CBTKapSResult;
 class CBTMinArmSoyleRec;
@@ -197,6 +199,23 @@ protected:
     virtual int PlaceMinimumBars(const CBTMinArmSoyleRec& minimum) { (void)minimum; return 0; }
     // The depth of the tension bars of the side from the compression face.
     virtual double DepthForTension(int side);
+    // Empties the bar lists of the types; 1.
+    int ClearBarLists(std::initializer_list<int> typeIds);
+    // The list cut to one bar group (made when it has none).
+    static CBTArmSQvRec* OneGroup(CBTArmStrekk& list);
+
+    // The sections with bars at a bottom and a top face (the engine's two
+    // lists): the section values with the bars of both faces counted
+    // n - 1 times about the transformed centroid; the bars in tension, the
+    // bottom (side 0) when Mg + 0.6 Mp is above 0, else the top (side 1);
+    // 50 mm2 more on the top face, then on the bottom face; whether the
+    // bar areas of the faces differ by more than 10 mm2, and the warning
+    // when the larger bars lie on the compressed face.
+    void TwoFaceTransformedProperties(double& inertia, double& centroid, double& area);
+    CBTArmStrekk* TwoFaceTensionBars(const CQvRecord& combination, int& side) const;
+    int TwoFaceReinforcementStep();
+    bool HasUnequalTwoFaces() const;
+    void CheckUnequalTwoFaces(double m);
 
     // The tension zone of the present strain state that the crack spacing
     // of a side takes.

@@ -1,6 +1,7 @@
 #include "programs/qvbeam/model/BeamClipboard.h"
 
 #include "framework/model/CQvRecordDocument.h"
+#include "framework/model/CQvSpreadInfo.h"
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/CoreStrings.h"
 #include "platform/base/COleDataObject.h"
@@ -70,4 +71,29 @@ QvPasteResult PasteBeamData(CQvRecordDocument* document, const COleDataObject& d
     if (result == QvPasteResult::kPasted)
         action.Commit();
     return result; // a failed paste is rolled back as the action ends
+}
+
+namespace {
+
+void PasteThenRelease(CQvSpreadInfo& layout, CArchive& ar, void (CQvSpreadInfo::*paste)(CArchive&))
+{
+    try {
+        (layout.*paste)(ar);
+    } catch (...) {
+        layout.SetSource(nullptr);
+        throw;
+    }
+    layout.SetSource(nullptr);
+}
+
+} // namespace
+
+void PasteLayoutRows(CQvSpreadInfo& layout, CArchive& ar)
+{
+    PasteThenRelease(layout, ar, &CQvSpreadInfo::PasteRows);
+}
+
+void PasteLayoutRowsOver(CQvSpreadInfo& layout, CArchive& ar)
+{
+    PasteThenRelease(layout, ar, &CQvSpreadInfo::PasteRowsOver);
 }

@@ -14,6 +14,7 @@ class CArchive;
 class COleDataObject;
 class COleDataSource;
 class CQvRecordDocument;
+class CQvSpreadInfo;
 
 // The formats in the order of their registration.
 enum class BeamFormat {
@@ -54,3 +55,10 @@ bool IsBeamDataAvailable(const COleDataObject& data, BeamFormat format);
 // back, so that nothing of it stays.
 QvPasteResult PasteBeamData(CQvRecordDocument* document, const COleDataObject& data, BeamFormat format,
                             const std::function<void(CArchive&)>& read);
+
+// The rows of the payload into the layout's source: in place of its rows
+// (PasteLayoutRows) or over them from the first on (PasteLayoutRowsOver).
+// Either way, also when the payload cannot be read, the layout lets go of
+// its source.
+void PasteLayoutRows(CQvSpreadInfo& layout, CArchive& ar);
+void PasteLayoutRowsOver(CQvSpreadInfo& layout, CArchive& ar);

@@ -44,19 +44,23 @@ bool HandleSectionChange(CBetTGQvRec& geometry, const void* value, UINT flags, i
     return true;
 }
 
-void CopySectionFields(CBetTGQvRec& target, CQvRecord* source, int count)
+void CopySectionFields(CBetTGQvRec& target, CQvRecord* source, const BeamSectionKind& kind)
 {
-    if (source)
-        target.CopyFieldsFrom(source, count, true);
+    constexpr int kCopiedFields = 10;
+    constexpr int kCopiedBeamFields = 12;
+    if (!source)
+        return;
+    const bool twin = kind.twinKind >= 0 && source->GetInt(TG_KIND) == kind.twinKind;
+    target.CopyFieldsFrom(source, twin ? kCopiedBeamFields : kCopiedFields, true);
 }
 
-void CopyMinimumLists(CBetTGQvRec& target, CQvRecord* source, std::initializer_list<int> typeIds)
+void CopyMinimumLists(CBetTGQvRec& target, CQvRecord* source, std::span<const BeamSectionMinimum> minimums)
 {
     if (!source)
         return;
-    for (const int typeId : typeIds) {
-        CQvRecordList** mine = target.GetChildList(typeId);
-        CQvRecordList** theirs = source->GetChildList(typeId);
+    for (const BeamSectionMinimum& minimum : minimums) {
+        CQvRecordList** mine = target.GetChildList(minimum.listType);
+        CQvRecordList** theirs = source->GetChildList(minimum.listType);
         if (!mine || !*mine || !theirs || !*theirs || *mine == *theirs)
             continue;
         CQvRecordList* list = *mine;
@@ -75,6 +79,15 @@ void CopyMinimumLists(CBetTGQvRec& target, CQvRecord* source, std::initializer_l
             copy->CopyFieldsFrom(original, -1, false);
         }
     }
+}
+
+CQvRecord* CreateSectionMinimum(const BeamSectionKind& kind, int listType)
+{
+    for (const BeamSectionMinimum& minimum : kind.minimums) {
+        if (minimum.listType == listType)
+            return minimum.make();
+    }
+    return nullptr;
 }
 
 void RaiseSectionChange(CBetTGQvRec& geometry)
@@ -127,12 +140,11 @@ QvPasteResult PasteSectionIntoList(CQvRecordList* geometries, const COleDataObje
     });
 }
 
-void SetupSectionView(CQvChangeView* view, LPCSTR upperClass, BeamFormat format, LPCSTR lowerClass, DWORD lowerFlags,
-                      int image)
+void SetupSectionView(CQvChangeView* view, const BeamSectionKind& kind)
 {
-    SetBeamViews(view, upperClass, 0, lowerClass, lowerFlags);
-    AddBeamFormat(view, BeamClipboardFormat(format));
-    view->SetImageIndex(image);
+    SetBeamViews(view, kind.upperView, 0, kind.lowerView, kind.lowerFlags);
+    AddBeamFormat(view, BeamClipboardFormat(kind.format));
+    view->SetImageIndex(kind.image);
 }
 
 void PrintSection(CBetTGQvRec& geometry, CVrkPrintFile& file, UINT kindText, const std::function<void()>& values)
@@ -158,4 +170,12 @@ void PrintSection(CBetTGQvRec& geometry, CVrkPrintFile& file, UINT kindText, con
         geometry.DrawFigure(file, false);
         file.EndFigure();
     }
+}
+
+void PrintSectionValues(CVrkPrintFile& file, CQvSpreadInfo* layout, std::span<const BeamSectionValue> values)
+{
+    const int group = file.AddGroup(layout, 0, 0, 0, 0, 0, 0, GROUP_NUMBERED_TITLE);
+    for (const BeamSectionValue& value : values)
+        file.AddGroupField(group, value.column, value.name, value.symbol, IDS_QB_UNIT_MM, 0);
+    file.WriteGroups();
 }

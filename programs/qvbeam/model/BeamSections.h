@@ -8,7 +8,7 @@
 #include "platform/base/WinTypes.h"
 
 #include <functional>
-#include <initializer_list>
+#include <span>
 
 class CArchive;
 class CBetTGQvRec;
@@ -17,8 +17,40 @@ class COleDataSource;
 class CQvChangeView;
 class CQvRecord;
 class CQvRecordList;
+class CQvSpreadInfo;
 class CVrkPrintFile;
 enum class BeamFormat;
+
+// A value in a section's printout: its layout column, its name and its
+// symbol, in mm.
+struct BeamSectionValue {
+    int column;
+    UINT name;
+    UINT symbol;
+};
+
+// A minimum list of a section and the record the program makes for it.
+struct BeamSectionMinimum {
+    int listType;
+    CQvRecord* (*make)();
+};
+
+// What sets one kind of section apart from the others.
+struct BeamSectionKind {
+    UINT kindText;     // the kind in the printout's name line
+    BeamFormat format; // the clipboard format of one section
+    // The project-tree place: its upper view, its lower window with its
+    // flags, and its image.
+    LPCSTR upperView;
+    LPCSTR lowerView;
+    DWORD lowerFlags;
+    int image;
+    std::span<const BeamSectionValue> values;     // printed in this order
+    std::span<const BeamSectionMinimum> minimums; // copied in this order
+    // The kind whose fields 10 and 11 (a beam's width and height) a copy
+    // takes along too; -1 for none.
+    int twinKind;
+};
 
 // The clipboard rows and the printout of a section geometry.
 class IBeamSection {
@@ -39,12 +71,15 @@ public:
 // rules answer.
 bool HandleSectionChange(CBetTGQvRec& geometry, const void* value, UINT flags, int fieldId, bool& handled);
 
-// The copy from another geometry: its first count fields in declaration
-// order, each reported; its minimum lists of the types, each record in
-// the class this geometry makes for the list (a list either lacks is left
-// alone).
-void CopySectionFields(CBetTGQvRec& target, CQvRecord* source, int count);
-void CopyMinimumLists(CBetTGQvRec& target, CQvRecord* source, std::initializer_list<int> typeIds);
+// The copy from another geometry: its first fields in declaration order
+// (10, or 12 from the kind's twin), each reported; its minimum lists of
+// the kind, each record in the class this geometry makes for the list (a
+// list either lacks is left alone).
+void CopySectionFields(CBetTGQvRec& target, CQvRecord* source, const BeamSectionKind& kind);
+void CopyMinimumLists(CBetTGQvRec& target, CQvRecord* source, std::span<const BeamSectionMinimum> minimums);
+// A new record of the kind's minimum list of the type; null for a list
+// of another type.
+CQvRecord* CreateSectionMinimum(const BeamSectionKind& kind, int listType);
 // The geometry's own change rules for every field, as after a user's
 // change.
 void RaiseSectionChange(CBetTGQvRec& geometry);
@@ -59,12 +94,13 @@ QvPasteResult PasteSectionIntoList(CQvRecordList* geometries, const COleDataObje
 // The kind of the section of a one-section format; -1 for another format.
 int KindOfSectionFormat(BeamFormat format);
 
-// The project-tree place of a section: its upper view, its format, its
-// lower window and its image.
-void SetupSectionView(CQvChangeView* view, LPCSTR upperClass, BeamFormat format, LPCSTR lowerClass, DWORD lowerFlags,
-                      int image);
+// The project-tree place of a section of the kind: its upper view, its
+// format, its lower window and its image.
+void SetupSectionView(CQvChangeView* view, const BeamSectionKind& kind);
 
 // The printout of a section as the print options choose (field 1 its
 // values, field 2 its drawing): the line with its kind and name, the
 // values the writer adds, and the drawing as one figure.
 void PrintSection(CBetTGQvRec& geometry, CVrkPrintFile& file, UINT kindText, const std::function<void()>& values);
+// The values of the section the layout shows, as one numbered group.
+void PrintSectionValues(CVrkPrintFile& file, CQvSpreadInfo* layout, std::span<const BeamSectionValue> values);

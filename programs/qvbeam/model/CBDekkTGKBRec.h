@@ -5,10 +5,11 @@
 #pragma once
 
 #include "concrete/members/CBDekkTGQvRec.h"
-#include "framework/model/QvClipboardHelpers.h"
-#include "programs/qvbeam/model/BeamSections.h"
+#include "programs/qvbeam/model/BeamSectionKinds.h"
+#include "programs/qvbeam/model/BeamSectionRec.h"
+#include "programs/qvbeam/model/CBDekkTGKBInfo.h"
 
-class CBDekkTGKBRec : public CBDekkTGQvRec, public IBeamSection {
+class CBDekkTGKBRec : public BeamSectionRec<CBDekkTGQvRec, CBDekkTGKBInfo, kSlabSectionKind> {
     DECLARE_SERIAL(CBDekkTGKBRec)
 public:
     CBDekkTGKBRec() = default;
@@ -16,20 +17,4 @@ public:
     // Recomputes the section values and, when that succeeds, the strip
     // table.
     int Recompute();
-    // The clipboard rows of the section's layout.
-    void WriteClipboard(CArchive& ar) override;
-    void ReadClipboard(CArchive& ar) override;
-    void Print(CVrkPrintFile& file) override;
-
-    CQvChangeView* GetChangeView(int index, bool lookupOnly) override;
-    bool CanCopy() override { return true; }
-    bool CanPaste() override { return true; }
-    CObject* CreateTreeNode(CQvChangeView* view) override;
-    COleDataSource* CopyToClipboard() override;
-    // A section in the data goes to the end of the geometry list.
-    QvPasteResult Paste(const COleDataObject& data);
-    void PasteFromClipboard(COleDataObject* data) override;
-    CQvRecord* CreateChild(CQvRecordList* list, int kind, int fieldId) override;
-    bool OnChanged(void* value, UINT flags, CObject* sender, int fieldId) override;
-    void CopyFrom(CQvRecord* other) override;
 };

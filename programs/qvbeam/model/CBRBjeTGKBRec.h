@@ -5,28 +5,12 @@
 #pragma once
 
 #include "concrete/members/CBRBjeTGQvRec.h"
-#include "framework/model/QvClipboardHelpers.h"
-#include "programs/qvbeam/model/BeamSections.h"
+#include "programs/qvbeam/model/BeamSectionKinds.h"
+#include "programs/qvbeam/model/BeamSectionRec.h"
+#include "programs/qvbeam/model/CBRBjeTGKBInfo.h"
 
-class CBRBjeTGKBRec : public CBRBjeTGQvRec, public IBeamSection {
+class CBRBjeTGKBRec : public BeamSectionRec<CBRBjeTGQvRec, CBRBjeTGKBInfo, kRectangleSectionKind> {
     DECLARE_SERIAL(CBRBjeTGKBRec)
 public:
     CBRBjeTGKBRec() = default;
-
-    // The clipboard rows of the section's layout.
-    void WriteClipboard(CArchive& ar) override;
-    void ReadClipboard(CArchive& ar) override;
-    void Print(CVrkPrintFile& file) override;
-
-    CQvChangeView* GetChangeView(int index, bool lookupOnly) override;
-    bool CanCopy() override { return true; }
-    bool CanPaste() override { return true; }
-    CObject* CreateTreeNode(CQvChangeView* view) override;
-    COleDataSource* CopyToClipboard() override;
-    // A section in the data goes to the end of the geometry list.
-    QvPasteResult Paste(const COleDataObject& data);
-    void PasteFromClipboard(COleDataObject* data) override;
-    CQvRecord* CreateChild(CQvRecordList* list, int kind, int fieldId) override;
-    bool OnChanged(void* value, UINT flags, CObject* sender, int fieldId) override;
-    void CopyFrom(CQvRecord* other) override;
 };

@@ -61,6 +61,18 @@ int ModelKindOf(const CQvDataSource* source)
     return run ? run->GetModelKind() : QB_MODEL_STATICS;
 }
 
+// A table of every span under the title, one level down, its layout shown
+// from the beam's run record.
+template <class Layout>
+void PrintSpanTable(CVrkPrintFile& file, CBetBjelkeQvRec* run, BeamTable table, UINT title)
+{
+    RegisterBeamStrings();
+    Layout layout;
+    layout.SetMainSource(run);
+    WriteBeamTable(file, layout, table, title, 1, IDS_QB_SPAN_HEADING, kSpanTableFlags);
+    layout.SetSource(nullptr);
+}
+
 } // namespace
 
 CStavQvElem* CBetStavKBList::SpanAt(int spanNumber) const
@@ -225,42 +237,22 @@ void CBetStavKBList::PrintDisplacements(CVrkPrintFile& file, bool& first, CQvRec
 
 void CBetStavKBList::PrintMinimumBeam(CVrkPrintFile& file)
 {
-    RegisterBeamStrings();
-    CMinArBjeKBInfo layout;
-    layout.SetMainSource(CBetBjelkeQvRec::Of(this));
-    WriteBeamTable(file, layout, BeamTable::kMinimumBeam, IDS_QB_MINIMUM_LONGITUDINAL, 1, IDS_QB_SPAN_HEADING,
-                   kSpanTableFlags);
-    layout.SetSource(nullptr);
+    PrintSpanTable<CMinArBjeKBInfo>(file, CBetBjelkeQvRec::Of(this), BeamTable::kMinimumBeam, IDS_QB_MINIMUM_LONGITUDINAL);
 }
 
 void CBetStavKBList::PrintMinimumSlab(CVrkPrintFile& file)
 {
-    RegisterBeamStrings();
-    CMinArDekKBInfo layout;
-    layout.SetMainSource(CBetBjelkeQvRec::Of(this));
-    WriteBeamTable(file, layout, BeamTable::kMinimumSlab, IDS_QB_MINIMUM_LONGITUDINAL, 1, IDS_QB_SPAN_HEADING,
-                   kSpanTableFlags);
-    layout.SetSource(nullptr);
+    PrintSpanTable<CMinArDekKBInfo>(file, CBetBjelkeQvRec::Of(this), BeamTable::kMinimumSlab, IDS_QB_MINIMUM_LONGITUDINAL);
 }
 
 void CBetStavKBList::PrintMinimumStirrups(CVrkPrintFile& file)
 {
-    RegisterBeamStrings();
-    CMinArBoyKBInfo layout;
-    layout.SetMainSource(CBetBjelkeQvRec::Of(this));
-    WriteBeamTable(file, layout, BeamTable::kMinimumStirrups, IDS_QB_MINIMUM_STIRRUPS, 1, IDS_QB_SPAN_HEADING,
-                   kSpanTableFlags);
-    layout.SetSource(nullptr);
+    PrintSpanTable<CMinArBoyKBInfo>(file, CBetBjelkeQvRec::Of(this), BeamTable::kMinimumStirrups, IDS_QB_MINIMUM_STIRRUPS);
 }
 
 void CBetStavKBList::PrintCapacitySummary(CVrkPrintFile& file)
 {
-    RegisterBeamStrings();
-    CSammenFeltKBResultInfo layout;
-    layout.SetMainSource(CBetBjelkeQvRec::Of(this));
-    WriteBeamTable(file, layout, BeamTable::kCapacitySummary, IDS_QB_CAPACITY_SUMMARY, 1, IDS_QB_SPAN_HEADING,
-                   kSpanTableFlags);
-    layout.SetSource(nullptr);
+    PrintSpanTable<CSammenFeltKBResultInfo>(file, CBetBjelkeQvRec::Of(this), BeamTable::kCapacitySummary, IDS_QB_CAPACITY_SUMMARY);
 }
 
 void CBetStavKBList::PrintFlangeWidths(CVrkPrintFile& file)
@@ -270,12 +262,7 @@ void CBetStavKBList::PrintFlangeWidths(CVrkPrintFile& file)
         tbeam = GetNextRecord(pos)->GetInt(SB_KIND) == QB_KIND_TBEAM;
     if (!tbeam)
         return;
-    RegisterBeamStrings();
-    CKFlensKBInfo layout;
-    layout.SetMainSource(CBetBjelkeQvRec::Of(this));
-    WriteBeamTable(file, layout, BeamTable::kFlangeWidths, IDS_QB_FLANGE_WIDTHS, 1, IDS_QB_SPAN_HEADING,
-                   kSpanTableFlags);
-    layout.SetSource(nullptr);
+    PrintSpanTable<CKFlensKBInfo>(file, CBetBjelkeQvRec::Of(this), BeamTable::kFlangeWidths, IDS_QB_FLANGE_WIDTHS);
 }
 
 // The section tables of the chosen spans.

@@ -189,13 +189,7 @@ QvPasteResult CKLArmBKBListe::Paste(const COleDataObject& data)
         CKLArmBKBInfo layout;
         layout.SetMainSource(CBetBjelkeQvRec::Of(this));
         layout.SetSource(this);
-        try {
-            layout.PasteRows(ar);
-        } catch (...) {
-            layout.SetSource(nullptr);
-            throw;
-        }
-        layout.SetSource(nullptr);
+        PasteLayoutRows(layout, ar);
     });
 }
 

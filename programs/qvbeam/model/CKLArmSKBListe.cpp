@@ -191,13 +191,7 @@ QvPasteResult CKLArmSKBListe::Paste(const COleDataObject& data)
         CKLArmSKBInfo layout;
         layout.Bind(run, m_face != 0, m_flange != 0, modelKind);
         layout.SetSource(this);
-        try {
-            layout.PasteRows(ar);
-        } catch (...) {
-            layout.SetSource(nullptr);
-            throw;
-        }
-        layout.SetSource(nullptr);
+        PasteLayoutRows(layout, ar);
     });
 }
 

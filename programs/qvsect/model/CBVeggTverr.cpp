@@ -38,39 +38,6 @@ constexpr double kTiny = 1e-19;
 // The tension-side codes of the minimum: bit 1 the left face, bit 2 the
 // right face; 0 neither.
 constexpr int kNoTension = 0;
-// Areas of the two faces that differ by more than this, mm2 per metre, are
-// unequal; moments above this, N mm, put a face in tension.
-constexpr double kUnequalArea = 10.0;
-constexpr double kSideMoment = 1000.0;
-
-// The list cut to one group (made when it has none).
-CBTArmSQvRec* OneGroup(CBTArmStrekk& list)
-{
-    while (list.GetCount() > 1)
-        list.RemoveAtIndex(list.GetCount() - 1);
-    if (list.GetCount() == 0)
-        list.AddTail(nullptr);
-    return dynamic_cast<CBTArmSQvRec*>(list.GetAt(0));
-}
-
-// The area-weighted mean level of the list's bars above the left face;
-// false without bar area.
-bool MeanBarLevel(CBTArmStrekk* list, CBetTGQvRec* geometry, double& level)
-{
-    double area = 0.0;
-    double moment = 0.0;
-    for (POSITION pos = list ? list->GetHeadPosition() : nullptr; pos;) {
-        if (auto* group = dynamic_cast<CBTArmSQvRec*>(list->GetNextRecord(pos))) {
-            const double a = group->Area(-1);
-            area += a;
-            moment += a * group->LevelAboveBottom(geometry, -1);
-        }
-    }
-    if (!(area > 0.0))
-        return false;
-    level = moment / area;
-    return true;
-}
 
 // The list copied into the other; the answer of the copy (0 without them).
 int CopyList(CBTArmStrekk* to, CBTArmStrekk* from)
@@ -366,49 +333,17 @@ int CBVeggDobbelTverr::CopySetOneToTwo()
 
 int CBVeggDobbelTverr::ClearSetOne()
 {
-    for (const int typeId : {CM_LIST_REQUIRED_TOP, CM_LIST_REQUIRED_BOTTOM}) {
-        if (CBTArmStrekk* list = GetBarListById(typeId))
-            list->RemoveAll();
-    }
-    return 1;
+    return ClearBarLists({CM_LIST_REQUIRED_TOP, CM_LIST_REQUIRED_BOTTOM});
 }
 
 void CBVeggDobbelTverr::TransformedProperties(double& inertia, double& centroid, double& area)
 {
-    CBSoyleTverr::TransformedProperties(inertia, centroid, area);
-    CBetTGQvRec* geometry = GetGeometry();
-    const CBMatQvRec* material = GetMaterial();
-    if (!geometry || !material)
-        return;
-    const double added = material->GetFloat(BM_ES) / material->GetFloat(BM_ECK) - 1.0;
-    const double zc = centroid;
-    const double concrete = area;
-    double bars = 0.0;
-    double first = 0.0;
-    const auto visit = [&](auto add) {
-        for (CBTArmStrekk* list : {m_activeRight, m_activeLeft}) {
-            for (POSITION pos = list ? list->GetHeadPosition() : nullptr; pos;) {
-                if (auto* group = dynamic_cast<CBTArmSQvRec*>(list->GetNextRecord(pos)))
-                    add(added * group->Area(-1), group->LevelAboveBottom(geometry, -1));
-            }
-        }
-    };
-    visit([&](double a, double z) {
-        bars += a;
-        first += a * (z - zc);
-    });
-    centroid = zc + first / (concrete + bars);
-    inertia += concrete * (centroid - zc) * (centroid - zc);
-    visit([&](double a, double z) { inertia += a * (z - centroid) * (z - centroid); });
-    area = concrete + bars;
+    TwoFaceTransformedProperties(inertia, centroid, area);
 }
 
 CBTArmStrekk* CBVeggDobbelTverr::GetTensionBars(const CQvRecord& combination, int& side) const
 {
-    const double m = static_cast<double>(combination.GetFloat(SC_PERMANENT_M)) +
-                     0.6 * combination.GetFloat(SC_VARIABLE_M);
-    side = m > 0.0 ? 0 : 1;
-    return side == 0 ? m_activeLeft : m_activeRight;
+    return TwoFaceTensionBars(combination, side);
 }
 
 bool CBVeggDobbelTverr::ComputeMinReinforcement(int faces)
@@ -442,24 +377,17 @@ int CBVeggDobbelTverr::PrepareReinforcement(int faces, bool reset, bool)
 
 int CBVeggDobbelTverr::AddReinforcementStep()
 {
-    if (int status = PlaceBars(kDesignStep, m_activeRight))
-        return status;
-    return PlaceBars(kDesignStep, m_activeLeft);
+    return TwoFaceReinforcementStep();
 }
 
 bool CBVeggDobbelTverr::HasUnequalFaces() const
 {
-    const double left = m_activeLeft ? m_activeLeft->TotalArea() : 0.0;
-    const double right = m_activeRight ? m_activeRight->TotalArea() : 0.0;
-    return std::fabs(left - right) > kUnequalArea;
+    return HasUnequalTwoFaces();
 }
 
 void CBVeggDobbelTverr::CheckUnequalFaces(double m)
 {
-    const double left = m_activeLeft ? m_activeLeft->TotalArea() : 0.0;
-    const double right = m_activeRight ? m_activeRight->TotalArea() : 0.0;
-    if ((left - right > kUnequalArea && m < -kSideMoment) || (right - left > kUnequalArea && m > kSideMoment))
-        WarnOnce(CW_UNEQUAL_FACES);
+    CheckUnequalTwoFaces(m);
 }
 
 CBTArmStrekk* CBVeggDobbelTverr::CrackBars(int side) const
@@ -473,7 +401,8 @@ double CBVeggDobbelTverr::BarLevel(int side)
     if (!geometry)
         return 0.0;
     double level = 0.0;
-    if (!MeanBarLevel(side == 1 ? m_activeRight : m_activeLeft, geometry, level))
+    CBTArmStrekk* list = side == 1 ? m_activeRight : m_activeLeft;
+    if (!list || !list->MeanBarLevel(geometry, level))
         return geometry->GetCentroidHeight();
     return side == 1 ? level : geometry->GetHeight() - level;
 }
@@ -534,9 +463,7 @@ int CBVeggEnkelTverr::CopySetOneToTwo()
 
 int CBVeggEnkelTverr::ClearSetOne()
 {
-    if (CBTArmStrekk* list = GetBarListById(CM_LIST_REQUIRED_BOTTOM))
-        list->RemoveAll();
-    return 1;
+    return ClearBarLists({CM_LIST_REQUIRED_BOTTOM});
 }
 
 void CBVeggEnkelTverr::TransformedProperties(double& inertia, double& centroid, double& area)

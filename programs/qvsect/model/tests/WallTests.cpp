@@ -1,12 +1,14 @@
 // The walls: their geometry (a strip 1000 mm long, t 200 by default within
 // 120 to 10 000 mm) with its section values and figure, their members and
 // sections with the bar lists of each kind and no stirrups, and the
-// minimum reinforcement of walls, checked against numbers derived by hand.
+// minimum reinforcement of walls, checked against numbers derived by hand;
+// the column rules of two faces on the double wall.
 #include "SectModel.h"
 
 #include "concrete/members/CBMatQvRec.h"
 #include "concrete/members/CBTArmStrekk.h"
 #include "concrete/members/ConcreteListTypes.h"
+#include "concrete/plates/CTKapSSnittRec.h"
 #include "framework/model/CQvColInfo.h"
 #include "framework/model/CQvRecordInfo.h"
 #include "framework/model/testmodel/CRecordingDrawing.h"
@@ -280,4 +282,42 @@ TEST(Walls, TheRuleWithoutAreaOrStrengthStaysFinite)
     EXPECT_TRUE(std::isfinite(rule.requiredSpacing));
     EXPECT_EQ(CMinStrekkVegg::CentreDistanceFor(10.0f, 0.0f), 300.0f);
     EXPECT_EQ(CMinStrekkVegg::CentreDistanceFor(0.0f, 0.0f), 300.0f);
+}
+
+// The double wall takes the column rules of two faces with its left face
+// as the bottom and its right face as the top: the face in tension, the
+// warning of unequal faces and the section values with the bars.
+TEST(Walls, TheLeftFaceOfADoubleWallIsTheBottomOfTheColumnRules)
+{
+    SectModel wall(SK_DOUBLE_WALL);
+    auto* section = dynamic_cast<CBVeggDobbelTverr*>(wall.run->GetCrossSection());
+    ASSERT_NE(section, nullptr);
+    CBTArmStrekk* left = section->GetBarList(true);
+    CBTArmStrekk* right = section->GetBarList(false);
+    const struct {
+        float mg, mp;
+        int side;
+    } loads[] = {{10.0f, 0.0f, 0}, {10.0f, -17.0f, 1}, {-5.0f, 0.0f, 1}};
+    for (const auto& c : loads) {
+        CQvRecord* combination = wall.AddRow(ST_LIST_CAPACITY_SECTIONS);
+        ASSERT_NE(combination, nullptr);
+        combination->PutFloat(c.mg, SC_PERMANENT_M);
+        combination->PutFloat(c.mp, SC_VARIABLE_M);
+        int side = -1;
+        EXPECT_EQ(section->GetTensionBars(*combination, side), c.side == 0 ? left : right) << c.mg << " " << c.mp;
+        EXPECT_EQ(side, c.side);
+    }
+
+    double plainInertia = 0.0, plainCentroid = 0.0, plainArea = 0.0;
+    section->TransformedProperties(plainInertia, plainCentroid, plainArea);
+    ASSERT_NE(wall.AddGroup(CM_LIST_GIVEN_BOTTOM, 12.0f, 100.0f, 30.0f), nullptr);
+    EXPECT_TRUE(section->HasUnequalFaces());
+    section->CheckUnequalFaces(10.0e6); // the left face with the larger bars in tension
+    EXPECT_EQ(wall.doc.GetShownWarnings(0) & CW_UNEQUAL_FACES, 0u);
+    section->CheckUnequalFaces(-10.0e6);
+    EXPECT_NE(wall.doc.GetShownWarnings(0) & CW_UNEQUAL_FACES, 0u);
+    double inertia = 0.0, centroid = 0.0, area = 0.0;
+    section->TransformedProperties(inertia, centroid, area);
+    EXPECT_GT(area, plainArea);
+    EXPECT_LT(centroid, plainCentroid); // towards the left face's bars
 }
