@@ -1,0 +1,119 @@
+#include "statics/ui/CBjelkeProgramFrame.h"
+
+#include "framework/app/CQvWinApp.h"
+#include "platform/app/CCmdUI.h"
+#include "platform/base/StandardIds.h"
+#include "platform/base/StringTable.h"
+#include "platform/dialog/CPrintDialog.h"
+#include "platform/window/WinStyles.h"
+#include "statics/ui/CBjelkeDocument.h"
+#include "statics/ui/StaticsUiResources.h"
+
+#include <iterator>
+
+IMPLEMENT_DYNAMIC(CBjelkeProgramFrame, CBjelkeMainFrame)
+
+BEGIN_MESSAGE_MAP(CBjelkeProgramFrame, CBjelkeMainFrame)
+    ON_WM_CREATE()
+    ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrintDirect)
+    ON_COMMAND(ID_FILE_PRINT, OnFilePrintDirect)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
+    ON_COMMAND(ID_FILE_PRINT_SETUP, OnFilePrintSetup)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_DIRECT, OnUpdateFilePrintDirect)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT, OnUpdateFilePrintDirect)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_PREVIEW, OnUpdateFilePrintDirect)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_SETUP, OnUpdateFilePrintSetup)
+END_MESSAGE_MAP()
+
+namespace {
+
+// The four panes of the status bar.
+const UINT kBjelkeStatusPanes[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
+
+CBjelkeDocument* ActiveBjelkeDocument()
+{
+    auto* app = dynamic_cast<CQvWinApp*>(AfxGetApp());
+    return app ? dynamic_cast<CBjelkeDocument*>(app->GetActiveDocument()) : nullptr;
+}
+
+} // namespace
+
+int CBjelkeProgramFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CBjelkeMainFrame::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    EnableDocking(CBRS_ALIGN_ANY);
+    if (!CreateToolBar(m_wndMainToolBar, m_bars.mainToolBarId, m_bars.mainToolBarResource, m_bars.mainToolBarTitle) ||
+        !CreateToolBar(m_wndGraphicsToolBar, m_bars.graphicsToolBarId, m_bars.graphicsToolBarResource,
+                       m_bars.graphicsToolBarTitle))
+        return -1;
+    if (!CreateStatusPanes() || !CreateHelpPane())
+        return -1;
+    LoadBarState(LoadStringText(IDS_BJ_MAIN_TOOLBAR));
+    return 0;
+}
+
+void CBjelkeProgramFrame::PostNcDestroy()
+{
+    if (m_pDeleted)
+        *m_pDeleted = true;
+    CBjelkeMainFrame::PostNcDestroy();
+}
+
+BOOL CBjelkeProgramFrame::CreateStatusPanes()
+{
+    return m_wndStatusBar.Create(this, m_bars.statusBarStyle, m_bars.statusBarId) &&
+           m_wndStatusBar.SetIndicators(kBjelkeStatusPanes, static_cast<int>(std::size(kBjelkeStatusPanes)));
+}
+
+BOOL CBjelkeProgramFrame::CreateHelpPane()
+{
+    if (m_bars.helpPaneWidth > 0)
+        m_wndHelpPane.SetBarWidth(m_bars.helpPaneWidth);
+    if (!m_wndHelpPane.Create(this, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, m_bars.helpPaneId))
+        return FALSE;
+    m_wndHelpPane.SetWindowText("Hjelpeinfo");
+    m_wndHelpPane.EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
+    DockControlBar(&m_wndHelpPane, AFX_IDW_DOCKBAR_RIGHT);
+    SetHelpPane(&m_wndHelpPane);
+    m_wndHelpPane.RestoreRowHeights();
+    return TRUE;
+}
+
+BOOL CBjelkeProgramFrame::CreateToolBar(CToolBar& bar, UINT id, UINT resource, UINT titleId)
+{
+    if (!bar.Create(this, m_bars.toolBarStyle, id) || !bar.LoadToolBar(resource))
+        return FALSE;
+    bar.SetWindowText(LoadStringText(titleId));
+    bar.EnableDocking(CBRS_ALIGN_ANY);
+    DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP);
+    return TRUE;
+}
+
+void CBjelkeProgramFrame::OnFilePrintDirect()
+{
+    if (CBjelkeDocument* document = ActiveBjelkeDocument())
+        PrintDocument(document);
+}
+
+void CBjelkeProgramFrame::OnFilePrintPreview()
+{
+    if (CBjelkeDocument* document = ActiveBjelkeDocument())
+        PreviewDocument(document);
+}
+
+void CBjelkeProgramFrame::OnFilePrintSetup()
+{
+    CPrintDialog dialog(TRUE);
+    dialog.DoModal();
+}
+
+void CBjelkeProgramFrame::OnUpdateFilePrintDirect(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(ActiveBjelkeDocument() != nullptr);
+}
+
+void CBjelkeProgramFrame::OnUpdateFilePrintSetup(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+}
