@@ -1,10 +1,6 @@
 #include "programs/qvpunch/CMainFrame.h"
 
-#include "framework/app/CVrkDocument.h"
-#include "framework/model/CVrkPrintFile.h"
-#include "framework/model/QvMessageHelpers.h"
 #include "platform/app/CCmdUI.h"
-#include "platform/base/CException.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 #include "platform/dialog/CPrintDialog.h"
@@ -16,7 +12,6 @@
 #include "programs/qvpunch/model/CQvGjennomKjor.h"
 
 #include <iterator>
-#include <memory>
 
 IMPLEMENT_DYNCREATE(CMainFrame, CQvMDIFrameWnd)
 
@@ -38,9 +33,7 @@ const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, I
 
 CQvPunchDoc* ActivePunchDocument()
 {
-    CWinApp* app = AfxGetApp();
-    auto* qv = dynamic_cast<CQvWinApp*>(app);
-    return qv ? dynamic_cast<CQvPunchDoc*>(qv->GetActiveDocument()) : nullptr;
+    return QvActiveDocument<CQvPunchDoc>();
 }
 
 } // namespace
@@ -56,10 +49,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         !CreateToolBar(m_wndGraphicsToolBar, IDW_QP_GRAPHICS_TOOLBAR, IDR_GRAPHICS_TOOLBAR,
                        IDS_QP_GRAPHICS_TOOLBAR_TITLE))
         return -1;
-    if (m_wndHelpPane.Create(this, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, IDW_QP_HELP_PANE)) {
-        m_wndHelpPane.SetWindowText(LoadStringText(IDS_QP_HELP_PANE_TITLE));
-        m_wndHelpPane.EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
-        DockControlBar(&m_wndHelpPane, AFX_IDW_DOCKBAR_RIGHT);
+    if (CreateDockedHelpPane(m_wndHelpPane, IDW_QP_HELP_PANE, LoadStringText(IDS_QP_HELP_PANE_TITLE))) {
         SetHelpPane(&m_wndHelpPane);
         m_wndHelpPane.RestoreRowHeights();
     }
@@ -84,11 +74,7 @@ BOOL CMainFrame::CreateToolBar(CToolBar& bar, UINT id, UINT resource, UINT title
 
 void CMainFrame::OnClose()
 {
-    if (CVrkDocument::GetRunningCalculations() == 0) {
-        if (m_wndMainToolBar.GetSafeHwnd())
-            SaveBarState(LoadStringText(IDS_QP_MAIN_TOOLBAR_STATE));
-        SaveWindowPlacement();
-    }
+    SaveLayout(IDS_QP_MAIN_TOOLBAR_STATE);
     CQvMDIFrameWnd::OnClose();
 }
 
@@ -102,17 +88,7 @@ BOOL CMainFrame::BuildPrintFile(CDocument* document, CQvPrintFile*& file)
     CGjenUtsRec* contents = run ? run->GetPrintContents() : nullptr;
     if (!contents)
         return FALSE;
-    try {
-        std::unique_ptr<CVrkPrintFile> printFile(contents->WritePrintout(*punch));
-        if (!printFile || !printFile->GetFile())
-            return FALSE;
-        printFile->WriteEnd();
-        file = printFile.release();
-    } catch (const CException& exception) {
-        ReportException(exception);
-        return FALSE;
-    }
-    return TRUE;
+    return EndWrittenPrintFile([&] { return contents->WritePrintout(*punch); }, file);
 }
 
 void CMainFrame::OnFilePrint()

@@ -1,12 +1,8 @@
 #include "programs/qvsoil/CMainFrame.h"
 
 #include "framework/app/CQvWinApp.h"
-#include "framework/app/CVrkDocument.h"
 #include "framework/model/CKjoringRecord.h"
-#include "framework/model/CVrkPrintFile.h"
-#include "framework/model/QvMessageHelpers.h"
 #include "platform/app/CCmdUI.h"
-#include "platform/base/CException.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 #include "platform/window/CMenu.h"
@@ -18,7 +14,6 @@
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 
 #include <iterator>
-#include <memory>
 
 IMPLEMENT_DYNCREATE(CMainFrame, CQvMDIFrameWnd)
 
@@ -43,19 +38,14 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CQvMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     EnableDocking(CBRS_ALIGN_ANY);
-    if (!m_wndToolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS, IDW_QVSOIL_TOOLBAR) ||
-        !m_wndToolBar.LoadToolBar(IDR_QVSOIL_MAINFRAME))
+    if (!CreateDockedToolBar(m_wndToolBar, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS, IDW_QVSOIL_TOOLBAR,
+                             IDR_QVSOIL_MAINFRAME, LoadStringText(IDS_QVSOIL_TOOLBAR_TITLE)))
         return -1;
-    m_wndToolBar.SetWindowText(LoadStringText(IDS_QVSOIL_TOOLBAR_TITLE));
-    m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
-    DockControlBar(&m_wndToolBar, AFX_IDW_DOCKBAR_TOP);
     if (!CreateStatusBar(kIndicators, static_cast<int>(std::size(kIndicators))))
         return -1;
     m_wndHelpPane.SetBarWidth(QVSOIL_HELP_PANE_WIDTH);
-    if (!m_wndHelpPane.Create(this, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, IDW_QVSOIL_HELP_PANE))
+    if (!CreateDockedHelpPane(m_wndHelpPane, IDW_QVSOIL_HELP_PANE, nullptr))
         return -1;
-    m_wndHelpPane.EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
-    DockControlBar(&m_wndHelpPane, AFX_IDW_DOCKBAR_RIGHT);
     SetHelpPane(&m_wndHelpPane);
     m_wndHelpPane.RestoreRowHeights();
     LoadBarState(LoadStringText(IDS_QVSOIL_MAIN_TOOLBAR));
@@ -64,11 +54,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CMainFrame::OnClose()
 {
-    if (CVrkDocument::GetRunningCalculations() == 0) {
-        if (m_wndToolBar.GetSafeHwnd())
-            SaveBarState(LoadStringText(IDS_QVSOIL_MAIN_TOOLBAR));
-        SaveWindowPlacement();
-    }
+    SaveLayout(IDS_QVSOIL_MAIN_TOOLBAR);
     CQvMDIFrameWnd::OnClose();
 }
 
@@ -89,17 +75,7 @@ BOOL CMainFrame::BuildPrintFile(CDocument* document, CQvPrintFile*& file)
     CGeotekUtsRec* contents = run ? run->GetPrintContents() : nullptr;
     if (!contents)
         return FALSE;
-    try {
-        std::unique_ptr<CVrkPrintFile> printFile(contents->WritePrintout(*soil));
-        if (!printFile || !printFile->GetFile())
-            return FALSE;
-        printFile->WriteEnd();
-        file = printFile.release();
-    } catch (const CException& exception) {
-        ReportException(exception);
-        return FALSE;
-    }
-    return TRUE;
+    return EndWrittenPrintFile([&] { return contents->WritePrintout(*soil); }, file);
 }
 
 BOOL CMainFrame::AskPrintOptions(int& value)
@@ -112,8 +88,7 @@ namespace {
 
 CQvSoilDoc* ActiveSoilDocument()
 {
-    auto* app = dynamic_cast<CQvWinApp*>(AfxGetApp());
-    return app ? dynamic_cast<CQvSoilDoc*>(app->GetActiveDocument()) : nullptr;
+    return QvActiveDocument<CQvSoilDoc>();
 }
 
 } // namespace

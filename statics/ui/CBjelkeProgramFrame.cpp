@@ -32,8 +32,7 @@ const UINT kBjelkeStatusPanes[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR
 
 CBjelkeDocument* ActiveBjelkeDocument()
 {
-    auto* app = dynamic_cast<CQvWinApp*>(AfxGetApp());
-    return app ? dynamic_cast<CBjelkeDocument*>(app->GetActiveDocument()) : nullptr;
+    return QvActiveDocument<CBjelkeDocument>();
 }
 
 } // namespace
@@ -70,11 +69,8 @@ BOOL CBjelkeProgramFrame::CreateHelpPane()
 {
     if (m_bars.helpPaneWidth > 0)
         m_wndHelpPane.SetBarWidth(m_bars.helpPaneWidth);
-    if (!m_wndHelpPane.Create(this, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, m_bars.helpPaneId))
+    if (!CreateDockedHelpPane(m_wndHelpPane, m_bars.helpPaneId, "Hjelpeinfo"))
         return FALSE;
-    m_wndHelpPane.SetWindowText("Hjelpeinfo");
-    m_wndHelpPane.EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
-    DockControlBar(&m_wndHelpPane, AFX_IDW_DOCKBAR_RIGHT);
     SetHelpPane(&m_wndHelpPane);
     m_wndHelpPane.RestoreRowHeights();
     return TRUE;
@@ -82,12 +78,7 @@ BOOL CBjelkeProgramFrame::CreateHelpPane()
 
 BOOL CBjelkeProgramFrame::CreateToolBar(CToolBar& bar, UINT id, UINT resource, UINT titleId)
 {
-    if (!bar.Create(this, m_bars.toolBarStyle, id) || !bar.LoadToolBar(resource))
-        return FALSE;
-    bar.SetWindowText(LoadStringText(titleId));
-    bar.EnableDocking(CBRS_ALIGN_ANY);
-    DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP);
-    return TRUE;
+    return CreateDockedToolBar(bar, m_bars.toolBarStyle, id, resource, LoadStringText(titleId));
 }
 
 void CBjelkeProgramFrame::OnFilePrintDirect()

@@ -2,7 +2,6 @@
 
 #include "framework/ui/C3WaySplitterFrame.h"
 
-#include "framework/app/CVrkDocument.h"
 #include "framework/model/CVrkPrintFile.h"
 #include "framework/model/QvMessageHelpers.h"
 #include "platform/app/CCmdUI.h"
@@ -46,25 +45,15 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CQvMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     EnableDocking(CBRS_ALIGN_ANY);
-    if (!m_wndMainToolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS, IDW_QS_MAIN_TOOLBAR) ||
-        !m_wndMainToolBar.LoadToolBar(IDR_QS_MAINFRAME))
+    constexpr DWORD kToolBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS;
+    if (!CreateDockedToolBar(m_wndMainToolBar, kToolBarStyle, IDW_QS_MAIN_TOOLBAR, IDR_QS_MAINFRAME,
+                             LoadStringText(IDS_QS_PROGRAM_NAME)) ||
+        !CreateDockedToolBar(m_wndGraphicsToolBar, kToolBarStyle, IDW_QS_GRAPHICS_TOOLBAR, IDR_QS_GRAPHICS_TOOLBAR,
+                             LoadStringText(IDS_QS_GRAPHICS_TOOLBAR)))
         return -1;
-    m_wndMainToolBar.SetWindowText(LoadStringText(IDS_QS_PROGRAM_NAME));
-    m_wndMainToolBar.EnableDocking(CBRS_ALIGN_ANY);
-    DockControlBar(&m_wndMainToolBar, AFX_IDW_DOCKBAR_TOP);
-    if (!m_wndGraphicsToolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS,
-                                     IDW_QS_GRAPHICS_TOOLBAR) ||
-        !m_wndGraphicsToolBar.LoadToolBar(IDR_QS_GRAPHICS_TOOLBAR))
-        return -1;
-    m_wndGraphicsToolBar.SetWindowText(LoadStringText(IDS_QS_GRAPHICS_TOOLBAR));
-    m_wndGraphicsToolBar.EnableDocking(CBRS_ALIGN_ANY);
-    DockControlBar(&m_wndGraphicsToolBar, AFX_IDW_DOCKBAR_TOP);
     if (!CreateStatusBar(kIndicators, static_cast<int>(std::size(kIndicators))))
         return -1;
-    if (m_wndHelpPane.Create(this, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, IDW_QS_HELP_PANE)) {
-        m_wndHelpPane.SetWindowText("Hjelpeinfo");
-        m_wndHelpPane.EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
-        DockControlBar(&m_wndHelpPane, AFX_IDW_DOCKBAR_RIGHT);
+    if (CreateDockedHelpPane(m_wndHelpPane, IDW_QS_HELP_PANE, "Hjelpeinfo")) {
         ShowBar(&m_wndHelpPane, TRUE);
         SetHelpPane(&m_wndHelpPane);
     }
@@ -81,11 +70,7 @@ void CMainFrame::RestoreLayout()
 
 void CMainFrame::OnClose()
 {
-    if (CVrkDocument::GetRunningCalculations() == 0) {
-        if (m_wndMainToolBar.GetSafeHwnd())
-            SaveBarState(LoadStringText(IDS_QS_MAIN_TOOLBAR_STATE));
-        SaveWindowPlacement();
-    }
+    SaveLayout(IDS_QS_MAIN_TOOLBAR_STATE);
     CQvMDIFrameWnd::OnClose();
 }
 
