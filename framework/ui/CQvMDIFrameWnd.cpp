@@ -19,11 +19,13 @@
 #include "platform/app/CWinApp.h"
 #include "platform/app/HelpFile.h"
 #include "platform/base/CException.h"
+#include "platform/dialog/CPrintDialog.h"
 #include "platform/base/CFile.h"
 #include "platform/base/StringTable.h"
 #include "platform/window/CToolBar.h"
 #include "platform/window/WinStyles.h"
 
+#include <iterator>
 #include <memory>
 
 IMPLEMENT_DYNCREATE(CQvMDIFrameWnd, CMDIFrameWnd)
@@ -74,6 +76,11 @@ BOOL CQvMDIFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
 BOOL CQvMDIFrameWnd::CreateStatusBar(const UINT* indicators, int count)
 {
     return m_wndStatusBar.Create(this) && m_wndStatusBar.SetIndicators(indicators, count);
+}
+
+BOOL CQvMDIFrameWnd::CreateStatusBar()
+{
+    return CreateStatusBar(kQvStatusPanes, static_cast<int>(std::size(kQvStatusPanes)));
 }
 
 void CQvMDIFrameWnd::SetMessageText(UINT stringId, LPARAM lParam, BOOL repaintNow)
@@ -175,6 +182,34 @@ void CQvMDIFrameWnd::PreviewDocument(CDocument* document)
 {
     if (CQvPrintView* view = PrintViewFor(document))
         view->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
+}
+
+void CQvMDIFrameWnd::OnPrintDocument()
+{
+    if (CDocument* document = GetDocumentToPrint())
+        PrintDocument(document);
+}
+
+void CQvMDIFrameWnd::OnPreviewDocument()
+{
+    if (CDocument* document = GetDocumentToPrint())
+        PreviewDocument(document);
+}
+
+void CQvMDIFrameWnd::OnPrinterSetup()
+{
+    CPrintDialog dialog(TRUE);
+    dialog.DoModal();
+}
+
+void CQvMDIFrameWnd::OnUpdatePrintDocument(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(GetDocumentToPrint() != nullptr);
+}
+
+void CQvMDIFrameWnd::OnUpdatePrinterSetup(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
 }
 
 void CQvMDIFrameWnd::RestoreWindowPlacement()

@@ -5,11 +5,13 @@
 #pragma once
 
 #include "framework/ui/CQvStatusBar.h"
+#include "platform/base/StandardIds.h"
 #include "platform/gdi/CBrush.h"
 #include "platform/window/CMDIFrameWnd.h"
 
 #include <functional>
 
+class CCmdUI;
 class CControlBar;
 class CDocument;
 class CHelpDockingWnd;
@@ -21,6 +23,10 @@ class IQvHelpPane;
 
 // The control id of the hidden print view.
 constexpr UINT IDW_QV_PRINT_VIEW = 59903;
+
+// The programs' status bar: the message, then Caps Lock, Num Lock and
+// Scroll Lock.
+inline constexpr UINT kQvStatusPanes[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
 
 class CQvMDIFrameWnd : public CMDIFrameWnd {
     DECLARE_DYNCREATE(CQvMDIFrameWnd)
@@ -40,6 +46,8 @@ public:
 
     // The status bar with the panes given (ID_SEPARATOR for the message pane).
     BOOL CreateStatusBar(const UINT* indicators, int count);
+    // The status bar of the programs' four panes.
+    BOOL CreateStatusBar();
     CQvStatusBar& GetStatusBar() { return m_wndStatusBar; }
     // The help pane that shows the drawing descriptions of dialogs and
     // views (not owned); null when the frame has none.
@@ -103,6 +111,17 @@ public:
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
 protected:
+    // The document the print commands print; here none.
+    virtual CDocument* GetDocumentToPrint() { return nullptr; }
+    // The print commands that a program's message map gives its menus and
+    // buttons: the document to print printed, or shown page by page, both
+    // enabled with one; the printer setup, always enabled.
+    void OnPrintDocument();
+    void OnPreviewDocument();
+    void OnPrinterSetup();
+    void OnUpdatePrintDocument(CCmdUI* pCmdUI);
+    void OnUpdatePrinterSetup(CCmdUI* pCmdUI);
+
     LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
     void OnClose();
     void OnDestroy();

@@ -1,9 +1,7 @@
 #include "programs/qvpunch/CMainFrame.h"
 
-#include "platform/app/CCmdUI.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
-#include "platform/dialog/CPrintDialog.h"
 #include "platform/window/WinStyles.h"
 #include "programs/qvpunch/CQvPunchApp.h"
 #include "programs/qvpunch/CQvPunchDoc.h"
@@ -11,38 +9,24 @@
 #include "programs/qvpunch/model/CGjenUtsRec.h"
 #include "programs/qvpunch/model/CQvGjennomKjor.h"
 
-#include <iterator>
-
 IMPLEMENT_DYNCREATE(CMainFrame, CQvMDIFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CQvMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
-    ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
-    ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
-    ON_COMMAND(ID_FILE_PRINT_SETUP, OnFilePrintSetup)
-    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT, OnUpdatePrint)
-    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_PREVIEW, OnUpdatePrint)
-    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_SETUP, OnUpdateAlwaysEnabled)
+    ON_COMMAND(ID_FILE_PRINT, OnPrintDocument)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnPreviewDocument)
+    ON_COMMAND(ID_FILE_PRINT_SETUP, OnPrinterSetup)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT, OnUpdatePrintDocument)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_PREVIEW, OnUpdatePrintDocument)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_SETUP, OnUpdatePrinterSetup)
 END_MESSAGE_MAP()
-
-namespace {
-
-// The four panes of the status bar.
-const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
-
-CQvPunchDoc* ActivePunchDocument()
-{
-    return QvActiveDocument<CQvPunchDoc>();
-}
-
-} // namespace
 
 int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CQvMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (!CreateStatusBar(kIndicators, static_cast<int>(std::size(kIndicators))))
+    if (!CreateStatusBar())
         return -1;
     EnableDocking(CBRS_ALIGN_ANY);
     if (!CreateToolBar(m_wndMainToolBar, IDW_QP_MAIN_TOOLBAR, IDR_MAINFRAME, IDS_QP_MAIN_TOOLBAR_TITLE) ||
@@ -91,30 +75,7 @@ BOOL CMainFrame::BuildPrintFile(CDocument* document, CQvPrintFile*& file)
     return EndWrittenPrintFile([&] { return contents->WritePrintout(*punch); }, file);
 }
 
-void CMainFrame::OnFilePrint()
+CDocument* CMainFrame::GetDocumentToPrint()
 {
-    if (CQvPunchDoc* document = ActivePunchDocument())
-        PrintDocument(document);
-}
-
-void CMainFrame::OnFilePrintPreview()
-{
-    if (CQvPunchDoc* document = ActivePunchDocument())
-        PreviewDocument(document);
-}
-
-void CMainFrame::OnFilePrintSetup()
-{
-    CPrintDialog dialog(TRUE);
-    dialog.DoModal();
-}
-
-void CMainFrame::OnUpdatePrint(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable(ActivePunchDocument() != nullptr);
-}
-
-void CMainFrame::OnUpdateAlwaysEnabled(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable(TRUE);
+    return QvActiveDocument<CQvPunchDoc>();
 }

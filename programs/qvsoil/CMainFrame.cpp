@@ -2,7 +2,6 @@
 
 #include "framework/app/CQvWinApp.h"
 #include "framework/model/CKjoringRecord.h"
-#include "platform/app/CCmdUI.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 #include "platform/window/CMenu.h"
@@ -13,25 +12,17 @@
 #include "programs/qvsoil/model/CGeotekUtsRec.h"
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 
-#include <iterator>
-
 IMPLEMENT_DYNCREATE(CMainFrame, CQvMDIFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CQvMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
     ON_WM_DESTROY()
-    ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
-    ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
-    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT, OnUpdatePrint)
-    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_PREVIEW, OnUpdatePrint)
+    ON_COMMAND(ID_FILE_PRINT, OnPrintDocument)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnPreviewDocument)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT, OnUpdatePrintDocument)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_PREVIEW, OnUpdatePrintDocument)
 END_MESSAGE_MAP()
-
-namespace {
-
-const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
-
-} // namespace
 
 int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
@@ -41,7 +32,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (!CreateDockedToolBar(m_wndToolBar, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS, IDW_QVSOIL_TOOLBAR,
                              IDR_QVSOIL_MAINFRAME, LoadStringText(IDS_QVSOIL_TOOLBAR_TITLE)))
         return -1;
-    if (!CreateStatusBar(kIndicators, static_cast<int>(std::size(kIndicators))))
+    if (!CreateStatusBar())
         return -1;
     m_wndHelpPane.SetBarWidth(QVSOIL_HELP_PANE_WIDTH);
     if (!CreateDockedHelpPane(m_wndHelpPane, IDW_QVSOIL_HELP_PANE, nullptr))
@@ -78,34 +69,7 @@ BOOL CMainFrame::BuildPrintFile(CDocument* document, CQvPrintFile*& file)
     return EndWrittenPrintFile([&] { return contents->WritePrintout(*soil); }, file);
 }
 
-BOOL CMainFrame::AskPrintOptions(int& value)
-{
-    value = 0;
-    return TRUE;
-}
-
-namespace {
-
-CQvSoilDoc* ActiveSoilDocument()
+CDocument* CMainFrame::GetDocumentToPrint()
 {
     return QvActiveDocument<CQvSoilDoc>();
-}
-
-} // namespace
-
-void CMainFrame::OnFilePrint()
-{
-    if (CQvSoilDoc* document = ActiveSoilDocument())
-        PrintDocument(document);
-}
-
-void CMainFrame::OnFilePrintPreview()
-{
-    if (CQvSoilDoc* document = ActiveSoilDocument())
-        PreviewDocument(document);
-}
-
-void CMainFrame::OnUpdatePrint(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable(ActiveSoilDocument() != nullptr);
 }

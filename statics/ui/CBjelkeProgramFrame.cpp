@@ -1,10 +1,8 @@
 #include "statics/ui/CBjelkeProgramFrame.h"
 
 #include "framework/app/CQvWinApp.h"
-#include "platform/app/CCmdUI.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
-#include "platform/dialog/CPrintDialog.h"
 #include "platform/window/WinStyles.h"
 #include "statics/ui/CBjelkeDocument.h"
 #include "statics/ui/StaticsUiResources.h"
@@ -15,27 +13,15 @@ IMPLEMENT_DYNAMIC(CBjelkeProgramFrame, CBjelkeMainFrame)
 
 BEGIN_MESSAGE_MAP(CBjelkeProgramFrame, CBjelkeMainFrame)
     ON_WM_CREATE()
-    ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrintDirect)
-    ON_COMMAND(ID_FILE_PRINT, OnFilePrintDirect)
-    ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
-    ON_COMMAND(ID_FILE_PRINT_SETUP, OnFilePrintSetup)
-    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_DIRECT, OnUpdateFilePrintDirect)
-    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT, OnUpdateFilePrintDirect)
-    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_PREVIEW, OnUpdateFilePrintDirect)
-    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_SETUP, OnUpdateFilePrintSetup)
+    ON_COMMAND(ID_FILE_PRINT_DIRECT, OnPrintDocument)
+    ON_COMMAND(ID_FILE_PRINT, OnPrintDocument)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnPreviewDocument)
+    ON_COMMAND(ID_FILE_PRINT_SETUP, OnPrinterSetup)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_DIRECT, OnUpdatePrintDocument)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT, OnUpdatePrintDocument)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_PREVIEW, OnUpdatePrintDocument)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_SETUP, OnUpdatePrinterSetup)
 END_MESSAGE_MAP()
-
-namespace {
-
-// The four panes of the status bar.
-const UINT kBjelkeStatusPanes[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
-
-CBjelkeDocument* ActiveBjelkeDocument()
-{
-    return QvActiveDocument<CBjelkeDocument>();
-}
-
-} // namespace
 
 int CBjelkeProgramFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
@@ -62,7 +48,7 @@ void CBjelkeProgramFrame::PostNcDestroy()
 BOOL CBjelkeProgramFrame::CreateStatusPanes()
 {
     return m_wndStatusBar.Create(this, m_bars.statusBarStyle, m_bars.statusBarId) &&
-           m_wndStatusBar.SetIndicators(kBjelkeStatusPanes, static_cast<int>(std::size(kBjelkeStatusPanes)));
+           m_wndStatusBar.SetIndicators(kQvStatusPanes, static_cast<int>(std::size(kQvStatusPanes)));
 }
 
 BOOL CBjelkeProgramFrame::CreateHelpPane()
@@ -81,30 +67,7 @@ BOOL CBjelkeProgramFrame::CreateToolBar(CToolBar& bar, UINT id, UINT resource, U
     return CreateDockedToolBar(bar, m_bars.toolBarStyle, id, resource, LoadStringText(titleId));
 }
 
-void CBjelkeProgramFrame::OnFilePrintDirect()
+CDocument* CBjelkeProgramFrame::GetDocumentToPrint()
 {
-    if (CBjelkeDocument* document = ActiveBjelkeDocument())
-        PrintDocument(document);
-}
-
-void CBjelkeProgramFrame::OnFilePrintPreview()
-{
-    if (CBjelkeDocument* document = ActiveBjelkeDocument())
-        PreviewDocument(document);
-}
-
-void CBjelkeProgramFrame::OnFilePrintSetup()
-{
-    CPrintDialog dialog(TRUE);
-    dialog.DoModal();
-}
-
-void CBjelkeProgramFrame::OnUpdateFilePrintDirect(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable(ActiveBjelkeDocument() != nullptr);
-}
-
-void CBjelkeProgramFrame::OnUpdateFilePrintSetup(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable(TRUE);
+    return QvActiveDocument<CBjelkeDocument>();
 }

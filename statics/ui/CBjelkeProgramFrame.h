@@ -44,11 +44,8 @@ protected:
     virtual BOOL CreateStatusPanes();
     // The help pane, docked at the right.
     virtual BOOL CreateHelpPane();
-    void OnFilePrintDirect();
-    void OnFilePrintPreview();
-    void OnFilePrintSetup();
-    void OnUpdateFilePrintDirect(CCmdUI* pCmdUI);
-    void OnUpdateFilePrintSetup(CCmdUI* pCmdUI);
+    // The active statics document.
+    CDocument* GetDocumentToPrint() override;
 
     CToolBar m_wndGraphicsToolBar;
     bool* m_pDeleted = nullptr;

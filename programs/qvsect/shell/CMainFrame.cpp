@@ -14,7 +14,6 @@
 #include "programs/qvsect/model/CZavudaa1QvRec.h"
 #include "programs/qvsect/shell/SectShellResources.h"
 
-#include <iterator>
 #include <memory>
 
 IMPLEMENT_DYNCREATE(CMainFrame, CQvMDIFrameWnd)
@@ -22,23 +21,17 @@ IMPLEMENT_DYNCREATE(CMainFrame, CQvMDIFrameWnd)
 BEGIN_MESSAGE_MAP(CMainFrame, CQvMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
-    ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
-    ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrint)
-    ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePreview)
-    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT, OnUpdateDocumentCommand)
-    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_DIRECT, OnUpdateDocumentCommand)
-    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_PREVIEW, OnUpdateDocumentCommand)
+    ON_COMMAND(ID_FILE_PRINT, OnPrintDocument)
+    ON_COMMAND(ID_FILE_PRINT_DIRECT, OnPrintDocument)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnPreviewDocument)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT, OnUpdatePrintDocument)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_DIRECT, OnUpdatePrintDocument)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_PREVIEW, OnUpdatePrintDocument)
     ON_COMMAND(ID_HELP_USING, OnHelpOnHelp)
     ON_COMMAND(ID_CONTEXT_HELP, OnContextHelp)
     ON_UPDATE_COMMAND_UI(ID_HELP_USING, OnUpdateHelpCommand)
     ON_UPDATE_COMMAND_UI(ID_CONTEXT_HELP, OnUpdateHelpCommand)
 END_MESSAGE_MAP()
-
-namespace {
-
-const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
-
-} // namespace
 
 int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
@@ -51,7 +44,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         !CreateDockedToolBar(m_wndGraphicsToolBar, kToolBarStyle, IDW_QS_GRAPHICS_TOOLBAR, IDR_QS_GRAPHICS_TOOLBAR,
                              LoadStringText(IDS_QS_GRAPHICS_TOOLBAR)))
         return -1;
-    if (!CreateStatusBar(kIndicators, static_cast<int>(std::size(kIndicators))))
+    if (!CreateStatusBar())
         return -1;
     if (CreateDockedHelpPane(m_wndHelpPane, IDW_QS_HELP_PANE, "Hjelpeinfo")) {
         ShowBar(&m_wndHelpPane, TRUE);
@@ -115,21 +108,9 @@ CQvSectDoc* CMainFrame::ActiveSectDocument()
     return workspace ? dynamic_cast<CQvSectDoc*>(workspace->GetTreeDocument()) : nullptr;
 }
 
-void CMainFrame::OnFilePrint()
+CDocument* CMainFrame::GetDocumentToPrint()
 {
-    if (CQvSectDoc* document = ActiveSectDocument())
-        PrintDocument(document);
-}
-
-void CMainFrame::OnFilePreview()
-{
-    if (CQvSectDoc* document = ActiveSectDocument())
-        PreviewDocument(document);
-}
-
-void CMainFrame::OnUpdateDocumentCommand(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable(ActiveSectDocument() != nullptr);
+    return ActiveSectDocument();
 }
 
 void CMainFrame::OnHelpOnHelp()
