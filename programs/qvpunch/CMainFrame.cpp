@@ -1,5 +1,6 @@
 #include "programs/qvpunch/CMainFrame.h"
 
+#include "framework/ui/PrintCommandEntries.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 #include "platform/window/WinStyles.h"
@@ -14,12 +15,9 @@ IMPLEMENT_DYNCREATE(CMainFrame, CQvMDIFrameWnd)
 BEGIN_MESSAGE_MAP(CMainFrame, CQvMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
-    ON_COMMAND(ID_FILE_PRINT, OnPrintDocument)
-    ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnPreviewDocument)
-    ON_COMMAND(ID_FILE_PRINT_SETUP, OnPrinterSetup)
-    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT, OnUpdatePrintDocument)
-    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_PREVIEW, OnUpdatePrintDocument)
-    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_SETUP, OnUpdatePrinterSetup)
+    ON_QV_PRINT_COMMAND(ID_FILE_PRINT)
+    ON_QV_PREVIEW_COMMAND(ID_FILE_PRINT_PREVIEW)
+    ON_QV_PRINTER_SETUP_COMMAND(ID_FILE_PRINT_SETUP)
 END_MESSAGE_MAP()
 
 int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)

@@ -2,6 +2,7 @@
 
 #include "framework/app/CQvWinApp.h"
 #include "framework/model/CKjoringRecord.h"
+#include "framework/ui/PrintCommandEntries.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 #include "platform/window/CMenu.h"
@@ -18,10 +19,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CQvMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
     ON_WM_DESTROY()
-    ON_COMMAND(ID_FILE_PRINT, OnPrintDocument)
-    ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnPreviewDocument)
-    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT, OnUpdatePrintDocument)
-    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_PREVIEW, OnUpdatePrintDocument)
+    ON_QV_PRINT_COMMAND(ID_FILE_PRINT)
+    ON_QV_PREVIEW_COMMAND(ID_FILE_PRINT_PREVIEW)
 END_MESSAGE_MAP()
 
 int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)

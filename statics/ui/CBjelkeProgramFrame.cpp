@@ -1,6 +1,7 @@
 #include "statics/ui/CBjelkeProgramFrame.h"
 
 #include "framework/app/CQvWinApp.h"
+#include "framework/ui/PrintCommandEntries.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 #include "platform/window/WinStyles.h"
@@ -13,14 +14,10 @@ IMPLEMENT_DYNAMIC(CBjelkeProgramFrame, CBjelkeMainFrame)
 
 BEGIN_MESSAGE_MAP(CBjelkeProgramFrame, CBjelkeMainFrame)
     ON_WM_CREATE()
-    ON_COMMAND(ID_FILE_PRINT_DIRECT, OnPrintDocument)
-    ON_COMMAND(ID_FILE_PRINT, OnPrintDocument)
-    ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnPreviewDocument)
-    ON_COMMAND(ID_FILE_PRINT_SETUP, OnPrinterSetup)
-    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_DIRECT, OnUpdatePrintDocument)
-    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT, OnUpdatePrintDocument)
-    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_PREVIEW, OnUpdatePrintDocument)
-    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_SETUP, OnUpdatePrinterSetup)
+    ON_QV_PRINT_COMMAND(ID_FILE_PRINT_DIRECT)
+    ON_QV_PRINT_COMMAND(ID_FILE_PRINT)
+    ON_QV_PREVIEW_COMMAND(ID_FILE_PRINT_PREVIEW)
+    ON_QV_PRINTER_SETUP_COMMAND(ID_FILE_PRINT_SETUP)
 END_MESSAGE_MAP()
 
 int CBjelkeProgramFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)

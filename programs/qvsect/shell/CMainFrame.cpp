@@ -1,6 +1,7 @@
 #include "programs/qvsect/shell/CMainFrame.h"
 
 #include "framework/ui/C3WaySplitterFrame.h"
+#include "framework/ui/PrintCommandEntries.h"
 
 #include "framework/model/CVrkPrintFile.h"
 #include "framework/model/QvMessageHelpers.h"
@@ -21,12 +22,9 @@ IMPLEMENT_DYNCREATE(CMainFrame, CQvMDIFrameWnd)
 BEGIN_MESSAGE_MAP(CMainFrame, CQvMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
-    ON_COMMAND(ID_FILE_PRINT, OnPrintDocument)
-    ON_COMMAND(ID_FILE_PRINT_DIRECT, OnPrintDocument)
-    ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnPreviewDocument)
-    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT, OnUpdatePrintDocument)
-    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_DIRECT, OnUpdatePrintDocument)
-    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_PREVIEW, OnUpdatePrintDocument)
+    ON_QV_PRINT_COMMAND(ID_FILE_PRINT)
+    ON_QV_PRINT_COMMAND(ID_FILE_PRINT_DIRECT)
+    ON_QV_PREVIEW_COMMAND(ID_FILE_PRINT_PREVIEW)
     ON_COMMAND(ID_HELP_USING, OnHelpOnHelp)
     ON_COMMAND(ID_CONTEXT_HELP, OnContextHelp)
     ON_UPDATE_COMMAND_UI(ID_HELP_USING, OnUpdateHelpCommand)
