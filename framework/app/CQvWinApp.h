@@ -194,3 +194,12 @@ private:
 
 // The application object when it is a framework program's; else null.
 CQvWinApp* QvGetApp();
+
+// The application's active document when it is a T; else (and without a
+// framework program's application) null.
+template <class T>
+T* QvActiveDocument()
+{
+    const CQvWinApp* app = QvGetApp();
+    return app ? dynamic_cast<T*>(app->GetActiveDocument()) : nullptr;
+}

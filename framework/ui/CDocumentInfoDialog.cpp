@@ -26,8 +26,7 @@ CQvDocument* CDocumentInfoDialog::GetInfoDocument() const
 {
     if (m_pInfoDocument)
         return m_pInfoDocument;
-    const CQvWinApp* app = QvGetApp();
-    return app ? dynamic_cast<CQvDocument*>(app->GetActiveDocument()) : nullptr;
+    return QvActiveDocument<CQvDocument>();
 }
 
 BOOL CDocumentInfoDialog::OnInitDialog()

@@ -4,7 +4,10 @@
 #include "framework/app/CQvWinApp.h"
 #include "framework/app/CVrkDocument.h"
 #include "framework/model/CQvCountrySettings.h"
+#include "framework/model/CVrkPrintFile.h"
 #include "framework/model/QvCommandIds.h"
+#include "framework/model/QvMessageHelpers.h"
+#include "framework/ui/CHelpDockingWnd.h"
 #include "framework/ui/CQvPrintView.h"
 #include "framework/ui/IQvHelpPane.h"
 #include "framework/ui/UiResources.h"
@@ -15,8 +18,15 @@
 #include "platform/app/CCmdUI.h"
 #include "platform/app/CWinApp.h"
 #include "platform/app/HelpFile.h"
+#include "platform/base/CException.h"
+#include "platform/dialog/CPrintDialog.h"
 #include "platform/base/CFile.h"
 #include "platform/base/StringTable.h"
+#include "platform/window/CToolBar.h"
+#include "platform/window/WinStyles.h"
+
+#include <iterator>
+#include <memory>
 
 IMPLEMENT_DYNCREATE(CQvMDIFrameWnd, CMDIFrameWnd)
 
@@ -68,6 +78,11 @@ BOOL CQvMDIFrameWnd::CreateStatusBar(const UINT* indicators, int count)
     return m_wndStatusBar.Create(this) && m_wndStatusBar.SetIndicators(indicators, count);
 }
 
+BOOL CQvMDIFrameWnd::CreateStatusBar()
+{
+    return CreateStatusBar(kQvStatusPanes, static_cast<int>(std::size(kQvStatusPanes)));
+}
+
 void CQvMDIFrameWnd::SetMessageText(UINT stringId, LPARAM lParam, BOOL repaintNow)
 {
     SendMessage(WM_SETMESSAGESTRING, stringId, lParam);
@@ -106,6 +121,43 @@ BOOL CQvMDIFrameWnd::BuildPrintFile(CDocument*, CQvPrintFile*& file)
     return TRUE;
 }
 
+BOOL CQvMDIFrameWnd::EndWrittenPrintFile(const std::function<CVrkPrintFile*()>& write, CQvPrintFile*& file)
+{
+    file = nullptr;
+    try {
+        std::unique_ptr<CVrkPrintFile> printFile(write());
+        if (!printFile || !printFile->GetFile())
+            return FALSE;
+        printFile->WriteEnd();
+        file = printFile.release();
+    } catch (const CException& exception) {
+        ReportException(exception);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CQvMDIFrameWnd::CreateDockedToolBar(CToolBar& bar, DWORD style, UINT id, UINT resource, LPCTSTR title)
+{
+    if (!bar.Create(this, style, id) || !bar.LoadToolBar(resource))
+        return FALSE;
+    bar.SetWindowText(title);
+    bar.EnableDocking(CBRS_ALIGN_ANY);
+    DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP);
+    return TRUE;
+}
+
+BOOL CQvMDIFrameWnd::CreateDockedHelpPane(CHelpDockingWnd& pane, UINT id, LPCTSTR title)
+{
+    if (!pane.Create(this, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, id))
+        return FALSE;
+    if (title)
+        pane.SetWindowText(title);
+    pane.EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
+    DockControlBar(&pane, AFX_IDW_DOCKBAR_RIGHT);
+    return TRUE;
+}
+
 CQvPrintView* CQvMDIFrameWnd::PrintViewFor(CDocument* document)
 {
     if (!m_pPrintView || !m_pPrintView->GetSafeHwnd()) {
@@ -130,6 +182,34 @@ void CQvMDIFrameWnd::PreviewDocument(CDocument* document)
 {
     if (CQvPrintView* view = PrintViewFor(document))
         view->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
+}
+
+void CQvMDIFrameWnd::OnPrintDocument()
+{
+    if (CDocument* document = GetDocumentToPrint())
+        PrintDocument(document);
+}
+
+void CQvMDIFrameWnd::OnPreviewDocument()
+{
+    if (CDocument* document = GetDocumentToPrint())
+        PreviewDocument(document);
+}
+
+void CQvMDIFrameWnd::OnPrinterSetup()
+{
+    CPrintDialog dialog(TRUE);
+    dialog.DoModal();
+}
+
+void CQvMDIFrameWnd::OnUpdatePrintDocument(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(GetDocumentToPrint() != nullptr);
+}
+
+void CQvMDIFrameWnd::OnUpdatePrinterSetup(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
 }
 
 void CQvMDIFrameWnd::RestoreWindowPlacement()
@@ -170,6 +250,16 @@ void CQvMDIFrameWnd::OnClose()
     if (CVrkDocument::GetRunningCalculations() > 0)
         return; // the calculation ends first
     CMDIFrameWnd::OnClose();
+}
+
+void CQvMDIFrameWnd::SaveLayout(UINT barStateNameId)
+{
+    if (CVrkDocument::GetRunningCalculations() != 0)
+        return;
+    CControlBar* mainToolBar = GetMainToolBar();
+    if (mainToolBar && mainToolBar->GetSafeHwnd())
+        SaveBarState(LoadStringText(barStateNameId));
+    SaveWindowPlacement();
 }
 
 void CQvMDIFrameWnd::OnDestroy()

@@ -5,17 +5,28 @@
 #pragma once
 
 #include "framework/ui/CQvStatusBar.h"
+#include "platform/base/StandardIds.h"
 #include "platform/gdi/CBrush.h"
 #include "platform/window/CMDIFrameWnd.h"
 
+#include <functional>
+
+class CCmdUI;
 class CControlBar;
 class CDocument;
+class CHelpDockingWnd;
 class CQvPrintFile;
 class CQvPrintView;
+class CToolBar;
+class CVrkPrintFile;
 class IQvHelpPane;
 
 // The control id of the hidden print view.
 constexpr UINT IDW_QV_PRINT_VIEW = 59903;
+
+// The programs' status bar: the message, then Caps Lock, Num Lock and
+// Scroll Lock.
+inline constexpr UINT kQvStatusPanes[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
 
 class CQvMDIFrameWnd : public CMDIFrameWnd {
     DECLARE_DYNCREATE(CQvMDIFrameWnd)
@@ -35,6 +46,8 @@ public:
 
     // The status bar with the panes given (ID_SEPARATOR for the message pane).
     BOOL CreateStatusBar(const UINT* indicators, int count);
+    // The status bar of the programs' four panes.
+    BOOL CreateStatusBar();
     CQvStatusBar& GetStatusBar() { return m_wndStatusBar; }
     // The help pane that shows the drawing descriptions of dialogs and
     // views (not owned); null when the frame has none.
@@ -42,6 +55,13 @@ public:
     void SetHelpPane(IQvHelpPane* pane) { m_pHelpPane = pane; }
     // The program's main tool bar; none here.
     virtual CControlBar* GetMainToolBar() { return nullptr; }
+    // Makes a tool bar of the resource's slots in the style given, titled,
+    // dockable on every side and docked at the top; FALSE when it could not
+    // be made or its slots not loaded.
+    BOOL CreateDockedToolBar(CToolBar& bar, DWORD style, UINT id, UINT resource, LPCTSTR title);
+    // Makes the help pane, titled (no title: null), dockable at the sides
+    // and docked at the right; FALSE when it could not be made.
+    BOOL CreateDockedHelpPane(CHelpDockingWnd& pane, UINT id, LPCTSTR title);
 
     // Printing. Before a report is built the program may ask for its
     // options (here none: value 0); answering FALSE cancels the print.
@@ -49,6 +69,9 @@ public:
     // Has the program write the document's report into a print file; here
     // no file (nothing is printed). Answers whether it went well.
     virtual BOOL BuildPrintFile(CDocument* document, CQvPrintFile*& file);
+    // The print file the report's writer makes, ended; FALSE (and no file)
+    // when it makes none or fails (the failure told to the user).
+    static BOOL EndWrittenPrintFile(const std::function<CVrkPrintFile*()>& write, CQvPrintFile*& file);
     // Prints or previews the document through the hidden print view (made
     // on first use).
     void PrintDocument(CDocument* document);
@@ -59,6 +82,10 @@ public:
     // incomplete entry changes nothing), and back.
     void RestoreWindowPlacement();
     void SaveWindowPlacement();
+    // On closing, unless a calculation runs: the layout of the bars (when
+    // the main tool bar is there) under the name of the string id, and the
+    // window's placement.
+    void SaveLayout(UINT barStateNameId);
 
     // Shows or hides a control bar at once.
     void ShowBar(CControlBar* bar, BOOL show);
@@ -84,6 +111,17 @@ public:
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
 protected:
+    // The document the print commands print; here none.
+    virtual CDocument* GetDocumentToPrint() { return nullptr; }
+    // The print commands that a program's message map gives its menus and
+    // buttons: the document to print printed, or shown page by page, both
+    // enabled with one; the printer setup, always enabled.
+    void OnPrintDocument();
+    void OnPreviewDocument();
+    void OnPrinterSetup();
+    void OnUpdatePrintDocument(CCmdUI* pCmdUI);
+    void OnUpdatePrinterSetup(CCmdUI* pCmdUI);
+
     LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
     void OnClose();
     void OnDestroy();

@@ -20,8 +20,7 @@ CGjenPropDialog::CGjenPropDialog(UINT nIDTemplate, CWnd* pParentWnd) : CQvDialog
     RegisterPunchResources();
     m_formData.SetFlag(QV_FORM_STORE_SUSPENDED, TRUE);
     // The active document's, unless the opener names another.
-    if (const CQvWinApp* app = QvGetApp())
-        SetDocument(dynamic_cast<CVrkDocument*>(app->GetActiveDocument()));
+    SetDocument(QvActiveDocument<CVrkDocument>());
 }
 
 CGjenPropDialog::~CGjenPropDialog()

@@ -53,8 +53,7 @@ const PrintItem kItems[] = {
 CGjenUtsDlg::CGjenUtsDlg(CWnd* pParentWnd) : CQvDialog(IDD_QP_PRINT, pParentWnd)
 {
     RegisterPunchResources();
-    if (const CQvWinApp* app = QvGetApp())
-        SetDocument(dynamic_cast<CVrkDocument*>(app->GetActiveDocument()));
+    SetDocument(QvActiveDocument<CVrkDocument>());
 }
 
 CGjenUtsDlg::~CGjenUtsDlg()

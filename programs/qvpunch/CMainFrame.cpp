@@ -1,13 +1,8 @@
 #include "programs/qvpunch/CMainFrame.h"
 
-#include "framework/app/CVrkDocument.h"
-#include "framework/model/CVrkPrintFile.h"
-#include "framework/model/QvMessageHelpers.h"
-#include "platform/app/CCmdUI.h"
-#include "platform/base/CException.h"
+#include "framework/ui/PrintCommandEntries.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
-#include "platform/dialog/CPrintDialog.h"
 #include "platform/window/WinStyles.h"
 #include "programs/qvpunch/CQvPunchApp.h"
 #include "programs/qvpunch/CQvPunchDoc.h"
@@ -15,51 +10,28 @@
 #include "programs/qvpunch/model/CGjenUtsRec.h"
 #include "programs/qvpunch/model/CQvGjennomKjor.h"
 
-#include <iterator>
-#include <memory>
-
 IMPLEMENT_DYNCREATE(CMainFrame, CQvMDIFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CQvMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
-    ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
-    ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
-    ON_COMMAND(ID_FILE_PRINT_SETUP, OnFilePrintSetup)
-    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT, OnUpdatePrint)
-    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_PREVIEW, OnUpdatePrint)
-    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_SETUP, OnUpdateAlwaysEnabled)
+    ON_QV_PRINT_COMMAND(ID_FILE_PRINT)
+    ON_QV_PREVIEW_COMMAND(ID_FILE_PRINT_PREVIEW)
+    ON_QV_PRINTER_SETUP_COMMAND(ID_FILE_PRINT_SETUP)
 END_MESSAGE_MAP()
-
-namespace {
-
-// The four panes of the status bar.
-const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
-
-CQvPunchDoc* ActivePunchDocument()
-{
-    CWinApp* app = AfxGetApp();
-    auto* qv = dynamic_cast<CQvWinApp*>(app);
-    return qv ? dynamic_cast<CQvPunchDoc*>(qv->GetActiveDocument()) : nullptr;
-}
-
-} // namespace
 
 int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CQvMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (!CreateStatusBar(kIndicators, static_cast<int>(std::size(kIndicators))))
+    if (!CreateStatusBar())
         return -1;
     EnableDocking(CBRS_ALIGN_ANY);
     if (!CreateToolBar(m_wndMainToolBar, IDW_QP_MAIN_TOOLBAR, IDR_MAINFRAME, IDS_QP_MAIN_TOOLBAR_TITLE) ||
         !CreateToolBar(m_wndGraphicsToolBar, IDW_QP_GRAPHICS_TOOLBAR, IDR_GRAPHICS_TOOLBAR,
                        IDS_QP_GRAPHICS_TOOLBAR_TITLE))
         return -1;
-    if (m_wndHelpPane.Create(this, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, IDW_QP_HELP_PANE)) {
-        m_wndHelpPane.SetWindowText(LoadStringText(IDS_QP_HELP_PANE_TITLE));
-        m_wndHelpPane.EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
-        DockControlBar(&m_wndHelpPane, AFX_IDW_DOCKBAR_RIGHT);
+    if (CreateDockedHelpPane(m_wndHelpPane, IDW_QP_HELP_PANE, LoadStringText(IDS_QP_HELP_PANE_TITLE))) {
         SetHelpPane(&m_wndHelpPane);
         m_wndHelpPane.RestoreRowHeights();
     }
@@ -84,11 +56,7 @@ BOOL CMainFrame::CreateToolBar(CToolBar& bar, UINT id, UINT resource, UINT title
 
 void CMainFrame::OnClose()
 {
-    if (CVrkDocument::GetRunningCalculations() == 0) {
-        if (m_wndMainToolBar.GetSafeHwnd())
-            SaveBarState(LoadStringText(IDS_QP_MAIN_TOOLBAR_STATE));
-        SaveWindowPlacement();
-    }
+    SaveLayout(IDS_QP_MAIN_TOOLBAR_STATE);
     CQvMDIFrameWnd::OnClose();
 }
 
@@ -102,43 +70,10 @@ BOOL CMainFrame::BuildPrintFile(CDocument* document, CQvPrintFile*& file)
     CGjenUtsRec* contents = run ? run->GetPrintContents() : nullptr;
     if (!contents)
         return FALSE;
-    try {
-        std::unique_ptr<CVrkPrintFile> printFile(contents->WritePrintout(*punch));
-        if (!printFile || !printFile->GetFile())
-            return FALSE;
-        printFile->WriteEnd();
-        file = printFile.release();
-    } catch (const CException& exception) {
-        ReportException(exception);
-        return FALSE;
-    }
-    return TRUE;
+    return EndWrittenPrintFile([&] { return contents->WritePrintout(*punch); }, file);
 }
 
-void CMainFrame::OnFilePrint()
+CDocument* CMainFrame::GetDocumentToPrint()
 {
-    if (CQvPunchDoc* document = ActivePunchDocument())
-        PrintDocument(document);
-}
-
-void CMainFrame::OnFilePrintPreview()
-{
-    if (CQvPunchDoc* document = ActivePunchDocument())
-        PreviewDocument(document);
-}
-
-void CMainFrame::OnFilePrintSetup()
-{
-    CPrintDialog dialog(TRUE);
-    dialog.DoModal();
-}
-
-void CMainFrame::OnUpdatePrint(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable(ActivePunchDocument() != nullptr);
-}
-
-void CMainFrame::OnUpdateAlwaysEnabled(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable(TRUE);
+    return QvActiveDocument<CQvPunchDoc>();
 }

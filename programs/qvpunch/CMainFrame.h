@@ -27,11 +27,8 @@ public:
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnClose();
-    void OnFilePrint();
-    void OnFilePrintPreview();
-    void OnFilePrintSetup();
-    void OnUpdatePrint(CCmdUI* pCmdUI);
-    void OnUpdateAlwaysEnabled(CCmdUI* pCmdUI);
+    // The active punching document.
+    CDocument* GetDocumentToPrint() override;
     // Makes a tool bar of the resource's buttons, titled and docked at the
     // top.
     BOOL CreateToolBar(CToolBar& bar, UINT id, UINT resource, UINT titleId);

@@ -1,12 +1,8 @@
 #include "programs/qvsoil/CMainFrame.h"
 
 #include "framework/app/CQvWinApp.h"
-#include "framework/app/CVrkDocument.h"
 #include "framework/model/CKjoringRecord.h"
-#include "framework/model/CVrkPrintFile.h"
-#include "framework/model/QvMessageHelpers.h"
-#include "platform/app/CCmdUI.h"
-#include "platform/base/CException.h"
+#include "framework/ui/PrintCommandEntries.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 #include "platform/window/CMenu.h"
@@ -17,45 +13,29 @@
 #include "programs/qvsoil/model/CGeotekUtsRec.h"
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 
-#include <iterator>
-#include <memory>
-
 IMPLEMENT_DYNCREATE(CMainFrame, CQvMDIFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CQvMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
     ON_WM_DESTROY()
-    ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
-    ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
-    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT, OnUpdatePrint)
-    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_PREVIEW, OnUpdatePrint)
+    ON_QV_PRINT_COMMAND(ID_FILE_PRINT)
+    ON_QV_PREVIEW_COMMAND(ID_FILE_PRINT_PREVIEW)
 END_MESSAGE_MAP()
-
-namespace {
-
-const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
-
-} // namespace
 
 int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CQvMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     EnableDocking(CBRS_ALIGN_ANY);
-    if (!m_wndToolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS, IDW_QVSOIL_TOOLBAR) ||
-        !m_wndToolBar.LoadToolBar(IDR_QVSOIL_MAINFRAME))
+    if (!CreateDockedToolBar(m_wndToolBar, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS, IDW_QVSOIL_TOOLBAR,
+                             IDR_QVSOIL_MAINFRAME, LoadStringText(IDS_QVSOIL_TOOLBAR_TITLE)))
         return -1;
-    m_wndToolBar.SetWindowText(LoadStringText(IDS_QVSOIL_TOOLBAR_TITLE));
-    m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
-    DockControlBar(&m_wndToolBar, AFX_IDW_DOCKBAR_TOP);
-    if (!CreateStatusBar(kIndicators, static_cast<int>(std::size(kIndicators))))
+    if (!CreateStatusBar())
         return -1;
     m_wndHelpPane.SetBarWidth(QVSOIL_HELP_PANE_WIDTH);
-    if (!m_wndHelpPane.Create(this, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, IDW_QVSOIL_HELP_PANE))
+    if (!CreateDockedHelpPane(m_wndHelpPane, IDW_QVSOIL_HELP_PANE, nullptr))
         return -1;
-    m_wndHelpPane.EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
-    DockControlBar(&m_wndHelpPane, AFX_IDW_DOCKBAR_RIGHT);
     SetHelpPane(&m_wndHelpPane);
     m_wndHelpPane.RestoreRowHeights();
     LoadBarState(LoadStringText(IDS_QVSOIL_MAIN_TOOLBAR));
@@ -64,11 +44,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CMainFrame::OnClose()
 {
-    if (CVrkDocument::GetRunningCalculations() == 0) {
-        if (m_wndToolBar.GetSafeHwnd())
-            SaveBarState(LoadStringText(IDS_QVSOIL_MAIN_TOOLBAR));
-        SaveWindowPlacement();
-    }
+    SaveLayout(IDS_QVSOIL_MAIN_TOOLBAR);
     CQvMDIFrameWnd::OnClose();
 }
 
@@ -89,48 +65,10 @@ BOOL CMainFrame::BuildPrintFile(CDocument* document, CQvPrintFile*& file)
     CGeotekUtsRec* contents = run ? run->GetPrintContents() : nullptr;
     if (!contents)
         return FALSE;
-    try {
-        std::unique_ptr<CVrkPrintFile> printFile(contents->WritePrintout(*soil));
-        if (!printFile || !printFile->GetFile())
-            return FALSE;
-        printFile->WriteEnd();
-        file = printFile.release();
-    } catch (const CException& exception) {
-        ReportException(exception);
-        return FALSE;
-    }
-    return TRUE;
+    return EndWrittenPrintFile([&] { return contents->WritePrintout(*soil); }, file);
 }
 
-BOOL CMainFrame::AskPrintOptions(int& value)
+CDocument* CMainFrame::GetDocumentToPrint()
 {
-    value = 0;
-    return TRUE;
-}
-
-namespace {
-
-CQvSoilDoc* ActiveSoilDocument()
-{
-    auto* app = dynamic_cast<CQvWinApp*>(AfxGetApp());
-    return app ? dynamic_cast<CQvSoilDoc*>(app->GetActiveDocument()) : nullptr;
-}
-
-} // namespace
-
-void CMainFrame::OnFilePrint()
-{
-    if (CQvSoilDoc* document = ActiveSoilDocument())
-        PrintDocument(document);
-}
-
-void CMainFrame::OnFilePrintPreview()
-{
-    if (CQvSoilDoc* document = ActiveSoilDocument())
-        PreviewDocument(document);
-}
-
-void CMainFrame::OnUpdatePrint(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable(ActiveSoilDocument() != nullptr);
+    return QvActiveDocument<CQvSoilDoc>();
 }

@@ -8,8 +8,6 @@
 #include "framework/ui/CQvMDIFrameWnd.h"
 #include "platform/window/CToolBar.h"
 
-class CCmdUI;
-
 class CMainFrame : public CQvMDIFrameWnd {
     DECLARE_DYNCREATE(CMainFrame)
 public:
@@ -21,8 +19,6 @@ public:
     // The printout of the document, ended; the print contents write into
     // it as they come.
     BOOL BuildPrintFile(CDocument* document, CQvPrintFile*& file) override;
-    // No print options to ask: 0.
-    BOOL AskPrintOptions(int& value) override;
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -31,9 +27,7 @@ protected:
     void OnDestroy();
     // "Skriv ut..." and "Forhåndsvisning": the active document's report,
     // on paper (or into a file) and on the screen.
-    void OnFilePrint();
-    void OnFilePrintPreview();
-    void OnUpdatePrint(CCmdUI* pCmdUI);
+    CDocument* GetDocumentToPrint() override;
 
     CToolBar m_wndToolBar;
     CHelpDockingWnd m_wndHelpPane;

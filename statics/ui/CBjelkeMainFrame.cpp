@@ -1,6 +1,5 @@
 #include "statics/ui/CBjelkeMainFrame.h"
 
-#include "framework/app/CVrkDocument.h"
 #include "framework/model/CQvPrintFile.h"
 #include "framework/model/CVrkPrintFile.h"
 #include "framework/model/QvMessageHelpers.h"
@@ -53,10 +52,6 @@ void CBjelkeMainFrame::WritePrintout(CStaBjeUtsRec& contents, CVrkPrintFile& fil
 
 void CBjelkeMainFrame::OnClose()
 {
-    if (CVrkDocument::GetRunningCalculations() == 0) {
-        if (m_wndMainToolBar.GetSafeHwnd())
-            SaveBarState(LoadStringText(IDS_BJ_MAIN_TOOLBAR));
-        SaveWindowPlacement();
-    }
+    SaveLayout(IDS_BJ_MAIN_TOOLBAR);
     CQvMDIFrameWnd::OnClose();
 }

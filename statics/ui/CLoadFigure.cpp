@@ -2,6 +2,7 @@
 
 #include "framework/app/CVrkDocument.h"
 #include "framework/graphics/CQvFigDestination.h"
+#include "framework/graphics/FigurePieceRows.h"
 #include "framework/graphics/IQvFigureView.h"
 #include "framework/model/CQvColInfo.h"
 #include "framework/model/CQvDataCell.h"
@@ -293,12 +294,7 @@ void CLoadFigure::OnRecordInserted(CQvRecordRow& row)
     }
     BeginViewUpdate();
     CLoadDrawObject* piece = PieceFor(row.m_pRecord);
-    switch (row.m_nKind) {
-    case CQvRecordRow::kAppended: part->AddPiece(piece); break;
-    case CQvRecordRow::kBefore: part->InsertPiece(row.m_nIndex, piece); break;
-    case CQvRecordRow::kAfter: part->InsertPiece(row.m_nIndex + 1, piece); break;
-    default: part->InsertPiece(0, piece); break;
-    }
+    InsertPieceOfRow(*part, row, piece);
     // A piece is where its record is, whatever the kind of insertion said.
     if (part->IndexOfPiece(piece) != row.m_pRecord->GetIndexInList())
         CreateObjects();
@@ -315,8 +311,7 @@ void CLoadFigure::OnRecordsRemoved(CQvRecordRange& range)
         return;
     }
     BeginViewUpdate();
-    for (int i = 0; i < range.m_nCount && range.m_nFirst < part->GetPieceCount(); ++i)
-        part->DeletePiece(range.m_nFirst);
+    DeletePiecesOfRange(*part, range);
     LayoutBands();
     Invalidate();
     EndViewUpdate();

@@ -6,6 +6,7 @@
 
 #include "framework/graphics/CFigureDCDrawing.h"
 #include "framework/graphics/CQvFigDestination.h"
+#include "framework/graphics/FigurePieceRows.h"
 #include "framework/model/CQvDataSource.h"
 #include "framework/model/CQvNotifications.h"
 #include "framework/model/CQvPrintFile.h"
@@ -338,6 +339,36 @@ TEST(FigureObject, PiecesGoInAtTheirPlacesAndAPartCopiesItsPieces)
     EXPECT_EQ(figure.GetCurrentPiece(), nullptr);
     CQvFigureObject stranger;
     EXPECT_FALSE(figure.RemovePart(&stranger));
+}
+
+TEST(FigureObject, APieceGoesWhereItsRowWentAndGoesWithItsRow)
+{
+    CQvFigure figure;
+    CQvFigureObject* part = AddPart(figure, {new CKeptPiece, new CKeptPiece});
+    // Each insertion into the part as it is after the one before.
+    struct Case {
+        int kind;
+        int row;
+        int place;
+    };
+    const Case cases[] = {
+        {CQvRecordRow::kAppended, 0, 2},
+        {CQvRecordRow::kBefore, 1, 1},
+        {CQvRecordRow::kAfter, 1, 2},
+        {CQvRecordRow::kHead, 1, 0},
+    };
+    for (const Case& c : cases) {
+        auto* piece = new CKeptPiece;
+        InsertPieceOfRow(*part, CQvRecordRow(nullptr, nullptr, c.row, c.kind), piece);
+        EXPECT_EQ(part->IndexOfPiece(piece), c.place) << "kind " << c.kind;
+    }
+    ASSERT_EQ(part->GetPieceCount(), 6);
+
+    // Five rows from the fifth on: the part has pieces for two of them.
+    CQvDrawObject* fourth = part->GetPiece(3);
+    DeletePiecesOfRange(*part, CQvRecordRange(nullptr, 4, 5));
+    EXPECT_EQ(part->GetPieceCount(), 4);
+    EXPECT_EQ(part->GetPiece(3), fourth);
 }
 
 TEST(Figure, TheGridIsDrawnOnTheScreenButNeverIntoThePrintFile)

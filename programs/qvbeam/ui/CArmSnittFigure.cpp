@@ -2,6 +2,7 @@
 
 #include "framework/app/CVrkDocument.h"
 #include "framework/graphics/CQvFigDestination.h"
+#include "framework/graphics/FigurePieceRows.h"
 #include "framework/graphics/IQvFigureView.h"
 #include "framework/model/CQvDataCell.h"
 #include "framework/model/CQvNotifications.h"
@@ -172,12 +173,7 @@ void CArmSnittFigure::OnRecordInserted(CQvRecordRow& row)
     }
     BeginViewUpdate();
     CArmSnittDrawObject* marker = MakeMarker(row.m_pRecord);
-    switch (row.m_nKind) {
-    case CQvRecordRow::kAppended: part->AddPiece(marker); break;
-    case CQvRecordRow::kBefore: part->InsertPiece(row.m_nIndex, marker); break;
-    case CQvRecordRow::kAfter: part->InsertPiece(row.m_nIndex + 1, marker); break;
-    default: part->InsertPiece(0, marker); break;
-    }
+    InsertPieceOfRow(*part, row, marker);
     InvalidateView();
     EndViewUpdate();
 }
@@ -190,8 +186,7 @@ void CArmSnittFigure::OnRecordsRemoved(CQvRecordRange& range)
         return;
     }
     BeginViewUpdate();
-    for (int i = 0; i < range.m_nCount && range.m_nFirst < part->GetPieceCount(); ++i)
-        part->DeletePiece(range.m_nFirst);
+    DeletePiecesOfRange(*part, range);
     InvalidateView();
     EndViewUpdate();
 }

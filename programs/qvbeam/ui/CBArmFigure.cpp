@@ -2,6 +2,7 @@
 
 #include "framework/app/CVrkDocument.h"
 #include "framework/graphics/CQvFigDestination.h"
+#include "framework/graphics/FigurePieceRows.h"
 #include "framework/graphics/IQvFigureView.h"
 #include "framework/model/CQvDataCell.h"
 #include "framework/model/CQvDrawing.h"
@@ -168,12 +169,7 @@ void CBArmFigure::OnRecordInserted(CQvRecordRow& row)
     }
     BeginViewUpdate();
     CBArmDrawObject* zone = MakeZone(row.m_pRecord);
-    switch (row.m_nKind) {
-    case CQvRecordRow::kAppended: part->AddPiece(zone); break;
-    case CQvRecordRow::kBefore: part->InsertPiece(row.m_nIndex, zone); break;
-    case CQvRecordRow::kAfter: part->InsertPiece(row.m_nIndex + 1, zone); break;
-    default: part->InsertPiece(0, zone); break;
-    }
+    InsertPieceOfRow(*part, row, zone);
     InvalidateView();
     EndViewUpdate();
 }
@@ -186,8 +182,7 @@ void CBArmFigure::OnRecordsRemoved(CQvRecordRange& range)
         return;
     }
     BeginViewUpdate();
-    for (int i = 0; i < range.m_nCount && range.m_nFirst < part->GetPieceCount(); ++i)
-        part->DeletePiece(range.m_nFirst);
+    DeletePiecesOfRange(*part, range);
     InvalidateView();
     EndViewUpdate();
 }

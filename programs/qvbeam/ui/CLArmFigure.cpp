@@ -2,6 +2,7 @@
 
 #include "framework/app/CVrkDocument.h"
 #include "framework/graphics/CQvFigDestination.h"
+#include "framework/graphics/FigurePieceRows.h"
 #include "framework/graphics/IQvFigureView.h"
 #include "framework/model/CQvDataCell.h"
 #include "framework/model/CQvDrawing.h"
@@ -301,8 +302,7 @@ void CLArmFigure::OnRecordsRemoved(CQvRecordRange& range)
         return;
     }
     BeginViewUpdate();
-    for (int i = 0; i < range.m_nCount && range.m_nFirst < part->GetPieceCount(); ++i)
-        part->DeletePiece(range.m_nFirst);
+    DeletePiecesOfRange(*part, range);
     part->UpdateHighestLayer();
     InvalidateView();
     EndViewUpdate();

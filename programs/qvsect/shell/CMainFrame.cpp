@@ -1,8 +1,8 @@
 #include "programs/qvsect/shell/CMainFrame.h"
 
 #include "framework/ui/C3WaySplitterFrame.h"
+#include "framework/ui/PrintCommandEntries.h"
 
-#include "framework/app/CVrkDocument.h"
 #include "framework/model/CVrkPrintFile.h"
 #include "framework/model/QvMessageHelpers.h"
 #include "platform/app/CCmdUI.h"
@@ -15,7 +15,6 @@
 #include "programs/qvsect/model/CZavudaa1QvRec.h"
 #include "programs/qvsect/shell/SectShellResources.h"
 
-#include <iterator>
 #include <memory>
 
 IMPLEMENT_DYNCREATE(CMainFrame, CQvMDIFrameWnd)
@@ -23,48 +22,29 @@ IMPLEMENT_DYNCREATE(CMainFrame, CQvMDIFrameWnd)
 BEGIN_MESSAGE_MAP(CMainFrame, CQvMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
-    ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
-    ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrint)
-    ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePreview)
-    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT, OnUpdateDocumentCommand)
-    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_DIRECT, OnUpdateDocumentCommand)
-    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_PREVIEW, OnUpdateDocumentCommand)
+    ON_QV_PRINT_COMMAND(ID_FILE_PRINT)
+    ON_QV_PRINT_COMMAND(ID_FILE_PRINT_DIRECT)
+    ON_QV_PREVIEW_COMMAND(ID_FILE_PRINT_PREVIEW)
     ON_COMMAND(ID_HELP_USING, OnHelpOnHelp)
     ON_COMMAND(ID_CONTEXT_HELP, OnContextHelp)
     ON_UPDATE_COMMAND_UI(ID_HELP_USING, OnUpdateHelpCommand)
     ON_UPDATE_COMMAND_UI(ID_CONTEXT_HELP, OnUpdateHelpCommand)
 END_MESSAGE_MAP()
 
-namespace {
-
-const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
-
-} // namespace
-
 int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CQvMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     EnableDocking(CBRS_ALIGN_ANY);
-    if (!m_wndMainToolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS, IDW_QS_MAIN_TOOLBAR) ||
-        !m_wndMainToolBar.LoadToolBar(IDR_QS_MAINFRAME))
+    constexpr DWORD kToolBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS;
+    if (!CreateDockedToolBar(m_wndMainToolBar, kToolBarStyle, IDW_QS_MAIN_TOOLBAR, IDR_QS_MAINFRAME,
+                             LoadStringText(IDS_QS_PROGRAM_NAME)) ||
+        !CreateDockedToolBar(m_wndGraphicsToolBar, kToolBarStyle, IDW_QS_GRAPHICS_TOOLBAR, IDR_QS_GRAPHICS_TOOLBAR,
+                             LoadStringText(IDS_QS_GRAPHICS_TOOLBAR)))
         return -1;
-    m_wndMainToolBar.SetWindowText(LoadStringText(IDS_QS_PROGRAM_NAME));
-    m_wndMainToolBar.EnableDocking(CBRS_ALIGN_ANY);
-    DockControlBar(&m_wndMainToolBar, AFX_IDW_DOCKBAR_TOP);
-    if (!m_wndGraphicsToolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS,
-                                     IDW_QS_GRAPHICS_TOOLBAR) ||
-        !m_wndGraphicsToolBar.LoadToolBar(IDR_QS_GRAPHICS_TOOLBAR))
+    if (!CreateStatusBar())
         return -1;
-    m_wndGraphicsToolBar.SetWindowText(LoadStringText(IDS_QS_GRAPHICS_TOOLBAR));
-    m_wndGraphicsToolBar.EnableDocking(CBRS_ALIGN_ANY);
-    DockControlBar(&m_wndGraphicsToolBar, AFX_IDW_DOCKBAR_TOP);
-    if (!CreateStatusBar(kIndicators, static_cast<int>(std::size(kIndicators))))
-        return -1;
-    if (m_wndHelpPane.Create(this, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, IDW_QS_HELP_PANE)) {
-        m_wndHelpPane.SetWindowText("Hjelpeinfo");
-        m_wndHelpPane.EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
-        DockControlBar(&m_wndHelpPane, AFX_IDW_DOCKBAR_RIGHT);
+    if (CreateDockedHelpPane(m_wndHelpPane, IDW_QS_HELP_PANE, "Hjelpeinfo")) {
         ShowBar(&m_wndHelpPane, TRUE);
         SetHelpPane(&m_wndHelpPane);
     }
@@ -81,11 +61,7 @@ void CMainFrame::RestoreLayout()
 
 void CMainFrame::OnClose()
 {
-    if (CVrkDocument::GetRunningCalculations() == 0) {
-        if (m_wndMainToolBar.GetSafeHwnd())
-            SaveBarState(LoadStringText(IDS_QS_MAIN_TOOLBAR_STATE));
-        SaveWindowPlacement();
-    }
+    SaveLayout(IDS_QS_MAIN_TOOLBAR_STATE);
     CQvMDIFrameWnd::OnClose();
 }
 
@@ -130,21 +106,9 @@ CQvSectDoc* CMainFrame::ActiveSectDocument()
     return workspace ? dynamic_cast<CQvSectDoc*>(workspace->GetTreeDocument()) : nullptr;
 }
 
-void CMainFrame::OnFilePrint()
+CDocument* CMainFrame::GetDocumentToPrint()
 {
-    if (CQvSectDoc* document = ActiveSectDocument())
-        PrintDocument(document);
-}
-
-void CMainFrame::OnFilePreview()
-{
-    if (CQvSectDoc* document = ActiveSectDocument())
-        PreviewDocument(document);
-}
-
-void CMainFrame::OnUpdateDocumentCommand(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable(ActiveSectDocument() != nullptr);
+    return ActiveSectDocument();
 }
 
 void CMainFrame::OnHelpOnHelp()

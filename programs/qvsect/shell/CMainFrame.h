@@ -32,9 +32,7 @@ protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnClose();
     // Print, print at once and preview the active document.
-    void OnFilePrint();
-    void OnFilePreview();
-    void OnUpdateDocumentCommand(CCmdUI* pCmdUI);
+    CDocument* GetDocumentToPrint() override;
     // Help on using help, and on the window in view.
     void OnHelpOnHelp();
     void OnContextHelp();

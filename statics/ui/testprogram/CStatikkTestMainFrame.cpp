@@ -74,9 +74,7 @@ int CStatikkTestMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_wndMainToolBar.SetWindowText("Standard");
     m_wndMainToolBar.EnableDocking(CBRS_ALIGN_ANY);
     DockControlBar(&m_wndMainToolBar, AFX_IDW_DOCKBAR_TOP);
-    if (m_wndHelpPane.Create(this, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, IDW_STATIKK_HELP_PANE)) {
-        m_wndHelpPane.EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
-        DockControlBar(&m_wndHelpPane, AFX_IDW_DOCKBAR_RIGHT);
+    if (CreateDockedHelpPane(m_wndHelpPane, IDW_STATIKK_HELP_PANE, nullptr)) {
         SetHelpPane(&m_wndHelpPane);
         m_wndHelpPane.RestoreRowHeights();
     }
