@@ -16,10 +16,12 @@ IMPLEMENT_DYNCREATE(CMenu, CObject)
 
 namespace {
 
+// Never destroyed: the application object, a global, destroys its
+// templates' menus after the function statics made later are gone.
 std::unordered_set<HMENU>& LiveMenus()
 {
-    static std::unordered_set<HMENU> live;
-    return live;
+    static auto* const live = new std::unordered_set<HMENU>;
+    return *live;
 }
 
 HMENU NewMenu(bool popup)
