@@ -9,9 +9,14 @@ PixelPicture::PixelPicture(std::vector<Colour>& strip, int stripWidth, int left,
 
 void PixelPicture::Dot(int x, int y, Colour colour)
 {
-    if (x >= 0 && x < m_width && y >= 0 && y < m_height)
-        m_strip[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_stripWidth) +
-                static_cast<std::size_t>(m_left + x)] = colour;
+    // A picture that reaches past the strip draws only what lies on it.
+    const int column = m_left + x;
+    if (x < 0 || x >= m_width || y < 0 || y >= m_height || column < 0 || column >= m_stripWidth)
+        return;
+    const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(m_stripWidth) +
+                           static_cast<std::size_t>(column);
+    if (at < m_strip.size())
+        m_strip[at] = colour;
 }
 
 void PixelPicture::Fill(int left, int top, int right, int bottom, Colour colour)

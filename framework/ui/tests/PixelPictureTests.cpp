@@ -40,6 +40,18 @@ TEST(PixelPicture, DrawsNothingOutsideItsOwnColumnsAndRows)
                 << x << "," << y;
 }
 
+TEST(PixelPicture, APictureReachingPastTheStripDrawsOnlyOnIt)
+{
+    // A strip of one row of 6 pixels: the picture at column 4 is 4 wide,
+    // and one at column 2 is 3 rows high.
+    std::vector<PixelPicture::Colour> strip(6, 0);
+    PixelPicture beyondTheRight(strip, 6, 4, 4, 1, 0);
+    beyondTheRight.Fill(0, 0, 3, 0, 0x010101);
+    PixelPicture belowTheEnd(strip, 6, 2, 1, 3, 0);
+    belowTheEnd.Fill(0, 0, 0, 2, 0x020202);
+    EXPECT_EQ(strip, (std::vector<PixelPicture::Colour>{0, 0, 0x020202, 0, 0x010101, 0x010101}));
+}
+
 TEST(PixelPicture, LinesReachBothEndsAndBoxesAreOutlinedInInk)
 {
     constexpr std::uint32_t ink = 0x202830;
