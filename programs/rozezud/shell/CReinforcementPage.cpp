@@ -103,13 +103,21 @@ void CReinforcementPage::ShowOptions(const CArmOptions& options)
 
 void CReinforcementPage::OnPrimaryDiameter(int) {}
 
+int CReinforcementPage::TakeDiameter(const CComboBox& combo, int CArmOptions::*field, CString& buffer)
+{
+    const int diameter = SelectedDiameter(combo);
+    if (!IsBarDiameter(diameter) || !m_pOptions)
+        return 0;
+    m_pOptions->*field = diameter;
+    buffer = IntToText(diameter);
+    return diameter;
+}
+
 void CReinforcementPage::OnPrimaryChosen()
 {
-    const int diameter = SelectedDiameter(m_cbPrimary);
-    if (!IsBarDiameter(diameter) || !m_pOptions)
+    const int diameter = TakeDiameter(m_cbPrimary, &CArmOptions::PrimaryDiameter, m_strPrimary);
+    if (diameter == 0)
         return;
-    m_pOptions->PrimaryDiameter = diameter;
-    m_strPrimary = IntToText(diameter);
     OnPrimaryDiameter(diameter);
     ResetResults();
     TellDocument(HINT_REINFORCEMENT);
@@ -117,11 +125,8 @@ void CReinforcementPage::OnPrimaryChosen()
 
 void CReinforcementPage::OnSecondaryChosen()
 {
-    const int diameter = SelectedDiameter(m_cbSecondary);
-    if (!IsBarDiameter(diameter) || !m_pOptions)
+    if (TakeDiameter(m_cbSecondary, &CArmOptions::SecondaryDiameter, m_strSecondary) == 0)
         return;
-    m_pOptions->SecondaryDiameter = diameter;
-    m_strSecondary = IntToText(diameter);
     ResetResults();
     TellDocument(HINT_REINFORCEMENT);
 }

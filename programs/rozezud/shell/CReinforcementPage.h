@@ -31,6 +31,10 @@ protected:
     // What else follows a newly chosen primary diameter, before the results
     // are reset and the document told; nothing here.
     virtual void OnPrimaryDiameter(int diameter);
+    // Stores the diameter chosen in the list into the options' field and
+    // its text into the buffer; 0, storing nothing, when the choice is no
+    // bar diameter or the page has no record.
+    int TakeDiameter(const CComboBox& combo, int CArmOptions::*field, CString& buffer);
     void OnPrimaryChosen();
     void OnSecondaryChosen();
     void OnChangeCover();
