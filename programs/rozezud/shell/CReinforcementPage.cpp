@@ -2,13 +2,10 @@
 
 #include "programs/rozezud/calculation/CDiskDoc.h"
 #include "programs/rozezud/calculation/NumberText.h"
-#include "programs/rozezud/shell/CInputDoc.h"
+#include "programs/rozezud/shell/ReinforcementFields.h"
 #include "programs/rozezud/shell/RozezudIds.h"
 
 #include "platform/dialog/CDataExchange.h"
-
-#include <cfloat>
-#include <cstdlib>
 
 IMPLEMENT_DYNAMIC(CReinforcementPage, CInputPage)
 
@@ -17,46 +14,6 @@ BEGIN_MESSAGE_MAP(CReinforcementPage, CInputPage)
     ON_CBN_SELENDOK(IDC_ARM_SECONDARY, OnSecondaryChosen)
     ON_EN_CHANGE(IDC_ARM_COVER, OnChangeCover)
 END_MESSAGE_MAP()
-
-namespace {
-
-// Fills a diameter list: 6 to 40 mm.
-void FillDiameters(CComboBox& combo)
-{
-    combo.ResetContent();
-    for (const char* diameter : {"6", "8", "10", "12", "14", "16", "20", "25", "32", "40"})
-        combo.AddString(diameter);
-}
-
-// The diameter of the selected item, or 0 without one.
-int SelectedDiameter(const CComboBox& combo)
-{
-    const int index = combo.GetCurSel();
-    if (index < 0)
-        return 0;
-    CString text;
-    combo.GetLBText(index, text);
-    return std::atoi(text.c_str());
-}
-
-// Whether a diameter can be a bar of the program's: above 3 and at most 40 mm.
-bool IsBarDiameter(int diameter)
-{
-    return diameter > 3 && diameter <= 40;
-}
-
-// The cover: not negative and at most 1 m.
-const NumericEditRule kCoverRule{{0, false, "Overdekning har negativ verdi"},
-                                 kCoverRange,
-                                 false,
-                                 -DBL_MAX,
-                                 1.0,
-                                 true,
-                                 false,
-                                 false,
-                                 HINT_REINFORCEMENT};
-
-} // namespace
 
 CReinforcementPage::CReinforcementPage(UINT nIDTemplate) : CInputPage(nIDTemplate)
 {
