@@ -24,7 +24,7 @@ constexpr float tanBeta = (fillEnd - H) / (B - back);
 constexpr UINT kH = 1150, kD = 1154, khw = 1158, kB = 1162, kb = 1166, kc = 1170, kct = 1174, kt = 1178,
                kTanBeta = 1182;
 constexpr UINT kN = 1510, kM = 1514, kH_ = 1518, kp = 1522;
-constexpr UINT kX1 = 3174, kX2 = 3186, kB0 = 1730, kEksX = 1770, kMoment = 1810, kShear = 1814;
+constexpr UINT kX1 = 3174, kX2 = 3186, kMoment = 1810, kShear = 1814;
 
 // The backfill surface's height at x.
 constexpr float FillAt(float x)
@@ -141,17 +141,7 @@ void CGStotteTegneInfoBerLast::DrawLayer(CQvDrawing& drawing, float, float)
 void CGStotteTegneInfoGrunn::DrawLayer(CQvDrawing& drawing, float, float)
 {
     // The pressure over the effective width, 300 off the middle.
-    constexpr float ex = 300, B0 = B - 2 * ex;
-    drawing.PushPenStyle(PS_SOLID, -1, Colour(4), TRUE);
-    Hatched(drawing, 0, -300, B0, 0, 1);
-    drawing.PopPen();
-    PushDimensionPens(drawing);
-    BeginElement(drawing, {{2225, 1728}, {2158, 1728}});
-    Dimension(drawing, 0, -450, B0, -450, B0, kB0);
-    BeginElement(drawing, {{2225, 1768}});
-    Dimension(drawing, B / 2 - ex, t + 200, B / 2, t + 200, ex, kEksX);
-    EndElement(drawing);
-    PopPens(drawing);
+    DrawEffectiveWidth(drawing, B, t, 300);
 }
 
 void CGStotteTegneInfoKapas::DrawLayer(CQvDrawing& drawing, float, float)

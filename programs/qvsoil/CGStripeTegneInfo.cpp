@@ -18,7 +18,7 @@ constexpr float B = 2000, t = 500, w1 = 600, w2 = 900, wx = 750, top = 2250, D =
 
 constexpr UINT kD = 1246, kDw = 1254, kt = 1250, kB = 1202, kb = 1226, kBx = 1210;
 constexpr UINT kN = 1526, kHx = 1538, kMz = 1534;
-constexpr UINT kX1 = 3174, kX2 = 3186, kB0 = 1730, kEksX = 1770, kMoment = 1810, kShear = 1814;
+constexpr UINT kX1 = 3174, kX2 = 3186, kMoment = 1810, kShear = 1814;
 
 } // namespace
 
@@ -106,17 +106,7 @@ void CGStripeTegneInfoBerLast::DrawLayer(CQvDrawing& drawing, float, float)
 
 void CGStripeTegneInfoGrunn::DrawLayer(CQvDrawing& drawing, float, float)
 {
-    constexpr float ex = 200, B0 = B - 2 * ex;
-    drawing.PushPenStyle(PS_SOLID, -1, Colour(4), TRUE);
-    Hatched(drawing, 0, -300, B0, 0, 1);
-    drawing.PopPen();
-    PushDimensionPens(drawing);
-    BeginElement(drawing, {{2225, 1728}, {2158, 1728}});
-    Dimension(drawing, 0, -450, B0, -450, B0, kB0);
-    BeginElement(drawing, {{2225, 1768}});
-    Dimension(drawing, B / 2 - ex, t + 200, B / 2, t + 200, ex, kEksX);
-    EndElement(drawing);
-    PopPens(drawing);
+    DrawEffectiveWidth(drawing, B, t, 200);
 }
 
 void CGStripeTegneInfoKapas::DrawLayer(CQvDrawing& drawing, float, float)

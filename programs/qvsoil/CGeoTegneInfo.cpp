@@ -27,6 +27,10 @@ constexpr int kBarSlot = 13;
 constexpr int kDimensionFlags = 35;
 constexpr int kLabelAtEnd = 256;
 
+// The labels of the effective width and of the eccentricity.
+constexpr UINT kEffectiveWidthLabel = 1730;
+constexpr UINT kEccentricityLabel = 1770;
+
 } // namespace
 
 COLORREF CGeoTegneInfo::Colour(int slot)
@@ -94,6 +98,22 @@ void CGeoTegneInfo::BeginElement(CQvDrawing& drawing, std::initializer_list<Sket
 void CGeoTegneInfo::EndElement(CQvDrawing& drawing)
 {
     HighlightSelected(&drawing, -1, -1, FALSE);
+}
+
+void CGeoTegneInfo::DrawEffectiveWidth(CQvDrawing& drawing, float width, float thickness, float eccentricity)
+{
+    const float effective = width - 2 * eccentricity;
+    drawing.PushPenStyle(PS_SOLID, -1, Colour(4), TRUE);
+    Hatched(drawing, 0, -300, effective, 0, 1);
+    drawing.PopPen();
+    PushDimensionPens(drawing);
+    BeginElement(drawing, {{2225, 1728}, {2158, 1728}});
+    Dimension(drawing, 0, -450, effective, -450, effective, kEffectiveWidthLabel);
+    BeginElement(drawing, {{2225, 1768}});
+    Dimension(drawing, width / 2 - eccentricity, thickness + 200, width / 2, thickness + 200, eccentricity,
+              kEccentricityLabel);
+    EndElement(drawing);
+    PopPens(drawing);
 }
 
 void CGeoTegneInfo::Dimension(CQvDrawing& drawing, float x1, float y1, float x2, float y2, float value, UINT label)

@@ -55,6 +55,11 @@ protected:
     void BeginElement(CQvDrawing& drawing, std::initializer_list<SketchKey> keys);
     void EndElement(CQvDrawing& drawing);
 
+    // The layer of the ground pressure under a base of the width and
+    // thickness: the pressure over the effective width, the eccentricity
+    // off the middle, hatched below it, with their dimensions.
+    void DrawEffectiveWidth(CQvDrawing& drawing, float width, float thickness, float eccentricity);
+
     // Drawing helpers. A dimension shows its label (text id) for the value;
     // an arrow its label, none for text id 0.
     static void Dimension(CQvDrawing& drawing, float x1, float y1, float x2, float y2, float value, UINT label);

@@ -4,34 +4,24 @@
 // picture buttons of which exactly one stays pressed.
 #pragma once
 
-#include "programs/rozezud/shell/CInputPage.h"
+#include "programs/rozezud/shell/CReinforcementPage.h"
 
 #include "platform/dialog/CButton.h"
-#include "platform/dialog/CComboBox.h"
 #include "platform/gdi/CBitmap.h"
 
-struct CArmOptions;
-
-class CPropArmType : public CInputPage {
+class CPropArmType : public CReinforcementPage {
     DECLARE_DYNCREATE(CPropArmType)
 public:
     CPropArmType();
 
-    void SetDocument(CInputDoc* pDoc) override;
     void ResetResults() override;
-    BOOL OnSetActive() override;
     // Presses the button of the anchorage type and releases the others.
     void SetAnchorageChecks(int type);
 
-    CComboBox m_cbSecondary;
-    CComboBox m_cbPrimary;
     CButton m_btnLoop;
     CButton m_btnPlate;
     CButton m_btnHoop;
     CButton m_btnSHoop;
-    CString m_strPrimary;
-    CString m_strSecondary;
-    CString m_strCover;
     CBitmap m_bmpLoop;
     CBitmap m_bmpHoop;
     CBitmap m_bmpPlate;
@@ -39,14 +29,10 @@ public:
     int m_nAnchorageType = 1;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+    // The fields and the pressed anchorage button.
+    void ShowOptions(const CArmOptions& options) override;
     void OnAnchorage(UINT nID);
-    void OnPrimaryChosen();
-    void OnSecondaryChosen();
-    void OnChangeCover();
-
-    CArmOptions* m_pOptions = nullptr;
 
     DECLARE_MESSAGE_MAP()
 };

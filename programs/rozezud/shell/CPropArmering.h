@@ -2,35 +2,17 @@
 // the primary and secondary bars and the cover of the primary bars.
 #pragma once
 
-#include "programs/rozezud/shell/CInputPage.h"
+#include "programs/rozezud/shell/CReinforcementPage.h"
 
-#include "platform/dialog/CComboBox.h"
-
-struct CArmOptions;
-
-class CPropArmering : public CInputPage {
+class CPropArmering : public CReinforcementPage {
     DECLARE_DYNCREATE(CPropArmering)
 public:
     CPropArmering();
 
-    void SetDocument(CInputDoc* pDoc) override;
     void ResetResults() override;
-    BOOL OnSetActive() override;
-
-    CComboBox m_cbSecondary;
-    CComboBox m_cbPrimary;
-    CString m_strPrimary;
-    CString m_strSecondary;
-    CString m_strCover;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
-    void OnPrimaryChosen();
-    void OnSecondaryChosen();
-    void OnChangeCover();
-
-    CArmOptions* m_pOptions = nullptr;
-
-    DECLARE_MESSAGE_MAP()
+    // Under BBK 94 the design strength of Ks60S bars follows the primary
+    // diameter.
+    void OnPrimaryDiameter(int diameter) override;
 };
