@@ -10,6 +10,8 @@
 #include "framework/model/CQvCountrySettings.h"
 #include "framework/model/CQvUndoList.h"
 #include "framework/ui/CQvMDIChildWnd.h"
+#include "framework/ui/CSpreadControl.h"
+#include "platform/dialog/SpreadSheetIds.h"
 #include "platform/app/Resources.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
@@ -37,6 +39,8 @@
 #include "programs/qvbeam/ui/CKLArmBKBView.h"
 #include "programs/qvbeam/ui/CKLArmSKBView.h"
 #include "programs/qvbeam/ui/CKMengdeBjeView.h"
+
+#include <gtest/gtest.h>
 
 IMPLEMENT_DYNCREATE(CBeamViewDoc, CVrkDocument)
 
@@ -207,6 +211,53 @@ std::string Number(const char* whole, const char* decimals)
     if (decimals)
         number += std::string(1, CQvCountrySettings::Instance().GetDecimalSeparator()) + decimals;
     return number;
+}
+
+std::vector<CString> ColumnChoices(CSpreadControl& grid, long column)
+{
+    const long oldColumn = grid.GetCol();
+    const long oldRow = grid.GetRow();
+    grid.SetCol(column);
+    grid.SetRow(-1);
+    std::vector<CString> items;
+    const long count = grid.GetLongProperty(SSP_COMBOCOUNT);
+    for (long i = 0; i < count; ++i) {
+        grid.SetLongProperty(SSP_COMBOLISTINDEX, i);
+        items.push_back(grid.GetStringProperty(SSP_COMBOITEMTEXT));
+    }
+    grid.SetCol(oldColumn);
+    grid.SetRow(oldRow);
+    return items;
+}
+
+long ColumnCellType(CSpreadControl& grid, long column)
+{
+    const long oldColumn = grid.GetCol();
+    const long oldRow = grid.GetRow();
+    grid.SetCol(column);
+    grid.SetRow(-1);
+    const long type = grid.GetCellType();
+    grid.SetCol(oldColumn);
+    grid.SetRow(oldRow);
+    return type;
+}
+
+void ClickCell(CSpreadControl& grid, long column, long row)
+{
+    CRect cell;
+    ASSERT_TRUE(grid.GetCellRect(column, row, cell));
+    ClickTestMouse(grid.m_hWnd, cell.CenterPoint());
+    ProcessTestEvents();
+}
+
+void TypeInCell(CSpreadControl& grid, long column, long row, const char* text, UINT leaveKey)
+{
+    ClickCell(grid, column, row);
+    if (testing::Test::HasFatalFailure())
+        return;
+    TypeTestText(grid.m_hWnd, text);
+    PressTestKey(grid.m_hWnd, leaveKey);
+    ProcessTestEvents();
 }
 
 void TestHelpPane::ShowDrawingInfo(CTegneInfo* info, UINT templateId, int titleId, int focusedId, int helpId)

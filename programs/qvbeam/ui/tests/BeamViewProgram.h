@@ -12,6 +12,8 @@
 #include "framework/ui/CVrkAlfaFormView.h"
 #include "programs/qvbeam/model/BeamListTypes.h"
 #include "platform/testsupport/FormControls.h"
+#include "platform/base/CString.h"
+#include "platform/window/WinMessages.h"
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
 
 #include <functional>
@@ -100,6 +102,17 @@ void TypeInto(CWnd& form, int id, const std::string& text);
 void ClickCheckBox(CWnd& form, int id);
 // A number as the user's locale writes it.
 std::string Number(const char* whole, const char* decimals = nullptr);
+
+class CSpreadControl;
+
+// The choices of a grid column's combo box and the cell type of a column;
+// the grid's current cell stays.
+std::vector<CString> ColumnChoices(CSpreadControl& grid, long column);
+long ColumnCellType(CSpreadControl& grid, long column);
+// Clicks the cell of the grid, then lets the messages run.
+void ClickCell(CSpreadControl& grid, long column, long row);
+// Clicks the cell, types the text and leaves the cell with the key.
+void TypeInCell(CSpreadControl& grid, long column, long row, const char* text, UINT leaveKey = VK_TAB);
 
 class CTegneInfo;
 

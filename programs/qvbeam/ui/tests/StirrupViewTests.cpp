@@ -56,46 +56,6 @@ void BuildBeam(CBetBjelkeQvRec& run)
     }
 }
 
-std::vector<CString> ColumnChoices(CSpreadControl& grid, long column)
-{
-    const long oldColumn = grid.GetCol();
-    const long oldRow = grid.GetRow();
-    grid.SetCol(column);
-    grid.SetRow(-1);
-    std::vector<CString> items;
-    const long count = grid.GetLongProperty(SSP_COMBOCOUNT);
-    for (long i = 0; i < count; ++i) {
-        grid.SetLongProperty(SSP_COMBOLISTINDEX, i);
-        items.push_back(grid.GetStringProperty(SSP_COMBOITEMTEXT));
-    }
-    grid.SetCol(oldColumn);
-    grid.SetRow(oldRow);
-    return items;
-}
-
-long ColumnCellType(CSpreadControl& grid, long column)
-{
-    const long oldColumn = grid.GetCol();
-    const long oldRow = grid.GetRow();
-    grid.SetCol(column);
-    grid.SetRow(-1);
-    const long type = grid.GetCellType();
-    grid.SetCol(oldColumn);
-    grid.SetRow(oldRow);
-    return type;
-}
-
-void TypeInCell(CSpreadControl& grid, long column, long row, const char* text)
-{
-    CRect cell;
-    ASSERT_TRUE(grid.GetCellRect(column, row, cell));
-    ClickTestMouse(grid.m_hWnd, cell.CenterPoint());
-    ProcessTestEvents();
-    TypeTestText(grid.m_hWnd, text);
-    PressTestKey(grid.m_hWnd, VK_TAB);
-    ProcessTestEvents();
-}
-
 class StirrupView : public testing::Test {
 protected:
     void SetUp() override
