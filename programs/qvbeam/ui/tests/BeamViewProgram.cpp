@@ -11,7 +11,6 @@
 #include "framework/model/CQvUndoList.h"
 #include "framework/ui/CQvMDIChildWnd.h"
 #include "framework/ui/CSpreadControl.h"
-#include "platform/dialog/SpreadSheetIds.h"
 #include "platform/app/Resources.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
@@ -211,35 +210,6 @@ std::string Number(const char* whole, const char* decimals)
     if (decimals)
         number += std::string(1, CQvCountrySettings::Instance().GetDecimalSeparator()) + decimals;
     return number;
-}
-
-std::vector<CString> ColumnChoices(CSpreadControl& grid, long column)
-{
-    const long oldColumn = grid.GetCol();
-    const long oldRow = grid.GetRow();
-    grid.SetCol(column);
-    grid.SetRow(-1);
-    std::vector<CString> items;
-    const long count = grid.GetLongProperty(SSP_COMBOCOUNT);
-    for (long i = 0; i < count; ++i) {
-        grid.SetLongProperty(SSP_COMBOLISTINDEX, i);
-        items.push_back(grid.GetStringProperty(SSP_COMBOITEMTEXT));
-    }
-    grid.SetCol(oldColumn);
-    grid.SetRow(oldRow);
-    return items;
-}
-
-long ColumnCellType(CSpreadControl& grid, long column)
-{
-    const long oldColumn = grid.GetCol();
-    const long oldRow = grid.GetRow();
-    grid.SetCol(column);
-    grid.SetRow(-1);
-    const long type = grid.GetCellType();
-    grid.SetCol(oldColumn);
-    grid.SetRow(oldRow);
-    return type;
 }
 
 void ClickCell(CSpreadControl& grid, long column, long row)

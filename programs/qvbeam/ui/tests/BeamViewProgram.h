@@ -12,7 +12,6 @@
 #include "framework/ui/CVrkAlfaFormView.h"
 #include "programs/qvbeam/model/BeamListTypes.h"
 #include "platform/testsupport/FormControls.h"
-#include "platform/base/CString.h"
 #include "platform/window/WinMessages.h"
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
 
@@ -105,10 +104,6 @@ std::string Number(const char* whole, const char* decimals = nullptr);
 
 class CSpreadControl;
 
-// The choices of a grid column's combo box and the cell type of a column;
-// the grid's current cell stays.
-std::vector<CString> ColumnChoices(CSpreadControl& grid, long column);
-long ColumnCellType(CSpreadControl& grid, long column);
 // Clicks the cell of the grid, then lets the messages run.
 void ClickCell(CSpreadControl& grid, long column, long row);
 // Clicks the cell, types the text and leaves the cell with the key.
