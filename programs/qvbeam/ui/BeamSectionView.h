@@ -24,8 +24,10 @@ class BeamSectionView : public CBasGeomView {
 public:
     void UpdateForm() override
     {
-        if (!m_layout.GetSource())
+        if (!m_layout.GetSource()) {
             m_layout.SetMainSource(ViewRun(this));
+            OnFirstSection();
+        }
         BindControls();
     }
     // Shows the section of the place; 0 for a place without one of the
@@ -38,7 +40,9 @@ public:
         if (!m_layout.GetMainSource())
             m_layout.SetMainSource(ViewRun(this));
         m_layout.BindSection(section, false);
+        OnSectionBound(*section);
         BindControls();
+        OnSectionShown();
         m_formData.BroadcastUpdate();
         return 1;
     }
@@ -64,7 +68,17 @@ protected:
         m_bBound = true;
         for (const BeamSectionControl& control : m_controls)
             m_formData.BindSpreadInfo(control.id, &m_layout, control.column);
+        BindMoreControls();
     }
+
+    // What a form with more than its table of controls adds: after the
+    // layout took the document's first section, after it took the place's
+    // section, once after the table's controls were bound, and after the
+    // place's section is shown, before the form updates.
+    virtual void OnFirstSection() {}
+    virtual void OnSectionBound(Section&) {}
+    virtual void BindMoreControls() {}
+    virtual void OnSectionShown() {}
 
     Layout m_layout;
     bool m_bBound = false;
