@@ -104,6 +104,14 @@ std::string Number(const char* whole, const char* decimals = nullptr);
 
 class CSpreadControl;
 
+class CRecordingDrawing;
+struct CRecordedCall;
+
+// The dimensions a recorded sketch draws in the highlight pen, following
+// the pen stack: a pushed pen goes on it, a set pen replaces its top, a pop
+// takes the top off.
+std::vector<CRecordedCall> LitDimensions(const CRecordingDrawing& surface);
+
 // Clicks the cell of the grid, then lets the messages run.
 void ClickCell(CSpreadControl& grid, long column, long row);
 // Clicks the cell, types the text and leaves the cell with the key.

@@ -220,22 +220,11 @@ TEST_F(StirrupView, TheSketchLightsTheStirrupZoneOfTheFocusedColumn)
         CRecordingDrawing surface;
         sketch->DrawInPane(&surface);
         std::vector<std::string> lit;
-        std::vector<bool> pens = {false};
-        for (const CRecordedCall& call : surface.calls) {
-            if (call.name == "PushPenStyle") {
-                const bool highlight = call.values[1] == 2;
-                if (call.values[3] != 0)
-                    pens.push_back(highlight);
-                else
-                    pens.back() = highlight;
-            } else if (call.name == "PopPen" && pens.size() > 1) {
-                pens.pop_back();
-            } else if (call.name == "DrawDimension" && pens.back()) {
-                std::string text = call.text;
-                for (size_t i = 0; i < 4; ++i)
-                    text += " " + std::to_string(static_cast<long>(call.values[i]));
-                lit.push_back(text);
-            }
+        for (const CRecordedCall& call : LitDimensions(surface)) {
+            std::string text = call.text;
+            for (size_t i = 0; i < 4; ++i)
+                text += " " + std::to_string(static_cast<long>(call.values[i]));
+            lit.push_back(text);
         }
         EXPECT_EQ(lit, c.dimension ? std::vector<std::string>{c.dimension} : std::vector<std::string>{});
         if (c.column == 4)

@@ -359,20 +359,8 @@ TEST_F(TensionBarTable, TheAxisDistanceColumnLightsTheBarOfTheTablesFaceInTheSke
         CRecordingDrawing surface;
         sketch->DrawInPane(&surface);
         std::vector<std::vector<double>> lit;
-        std::vector<bool> pens = {false};
-        for (const CRecordedCall& call : surface.calls) {
-            if (call.name == "PushPenStyle") {
-                const bool highlight = call.values[1] == 2;
-                if (call.values[3] != 0)
-                    pens.push_back(highlight);
-                else
-                    pens.back() = highlight;
-            } else if (call.name == "PopPen" && pens.size() > 1) {
-                pens.pop_back();
-            } else if (call.name == "DrawDimension" && pens.back()) {
-                lit.push_back(call.values);
-            }
-        }
+        for (const CRecordedCall& call : LitDimensions(surface))
+            lit.push_back(call.values);
         EXPECT_EQ(lit, std::vector<std::vector<double>>({c.dimension}));
         SaveSketchPicture(*pane.m_info, c.picture);
         if (c.table == 2)
