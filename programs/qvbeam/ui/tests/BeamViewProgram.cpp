@@ -2,7 +2,6 @@
 
 #include "framework/app/CQvWinApp.h"
 #include "framework/graphics/CClientDCDrawing.h"
-#include "framework/model/testmodel/CRecordingDrawing.h"
 #include "framework/ui/CTegneInfo.h"
 #include "framework/ui/GraphicsColors.h"
 #include "platform/gdi/CImageDC.h"
@@ -216,20 +215,12 @@ std::string Number(const char* whole, const char* decimals)
 std::vector<CRecordedCall> LitDimensions(const CRecordingDrawing& surface)
 {
     std::vector<CRecordedCall> lit;
-    std::vector<bool> pens = {false};
-    for (const CRecordedCall& call : surface.calls) {
-        if (call.name == "PushPenStyle") {
-            const bool highlight = call.values[1] == 2;
-            if (call.values[3] != 0)
-                pens.push_back(highlight);
-            else
-                pens.back() = highlight;
-        } else if (call.name == "PopPen" && pens.size() > 1) {
-            pens.pop_back();
-        } else if (call.name == "DrawDimension" && pens.back()) {
-            lit.push_back(call);
-        }
-    }
+    FollowPenStack(
+        surface, false, [](const CRecordedCall& call) { return call.values[1] == 2; },
+        [&](const CRecordedCall& call, bool highlight) {
+            if (call.name == "DrawDimension" && highlight)
+                lit.push_back(call);
+        });
     return lit;
 }
 

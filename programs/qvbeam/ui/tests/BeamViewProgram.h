@@ -10,6 +10,7 @@
 #include "framework/ui/CQvMDIFrameWnd.h"
 #include "framework/ui/IQvHelpPane.h"
 #include "framework/ui/CVrkAlfaFormView.h"
+#include "framework/model/testmodel/CRecordingDrawing.h"
 #include "programs/qvbeam/model/BeamListTypes.h"
 #include "platform/testsupport/FormControls.h"
 #include "platform/window/WinMessages.h"
@@ -104,12 +105,29 @@ std::string Number(const char* whole, const char* decimals = nullptr);
 
 class CSpreadControl;
 
-class CRecordingDrawing;
-struct CRecordedCall;
+// Follows the pen stack of a recording: a pushed pen (penOf the call) goes
+// on it, a set pen replaces its top, a pop takes the top off; every other
+// call is drawn with the pen on top.
+template <class Pen, class PenOf, class Draw>
+void FollowPenStack(const CRecordingDrawing& surface, Pen first, PenOf penOf, Draw draw)
+{
+    std::vector<Pen> pens = {first};
+    for (const CRecordedCall& call : surface.calls) {
+        if (call.name == "PushPenStyle") {
+            const Pen pen = penOf(call);
+            if (call.values[3] != 0)
+                pens.push_back(pen);
+            else
+                pens.back() = pen;
+        } else if (call.name == "PopPen" && pens.size() > 1) {
+            pens.pop_back();
+        } else {
+            draw(call, pens.back());
+        }
+    }
+}
 
-// The dimensions a recorded sketch draws in the highlight pen, following
-// the pen stack: a pushed pen goes on it, a set pen replaces its top, a pop
-// takes the top off.
+// The dimensions a recorded sketch draws in the highlight pen.
 std::vector<CRecordedCall> LitDimensions(const CRecordingDrawing& surface);
 
 // Clicks the cell of the grid, then lets the messages run.
