@@ -1,5 +1,7 @@
 #include "platform/testsupport/FormControls.h"
 
+#include "platform/dialog/CSpreadSheet.h"
+#include "platform/dialog/SpreadSheetIds.h"
 #include "platform/testsupport/ProgramTest.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "platform/window/CWnd.h"
@@ -64,4 +66,33 @@ std::vector<int> TextsThatDoNotFit(CWnd& form)
 void SaveViewPicture(CWnd& window, const char* name)
 {
     SaveWindowPicture(window.m_hWnd, TestOutputFolder() + "/" + name);
+}
+
+std::vector<CString> ColumnChoices(CSpreadSheet& grid, long column)
+{
+    const long oldColumn = grid.GetCol();
+    const long oldRow = grid.GetRow();
+    grid.SetCol(column);
+    grid.SetRow(-1);
+    std::vector<CString> items;
+    const long count = grid.GetLongProperty(SSP_COMBOCOUNT);
+    for (long i = 0; i < count; ++i) {
+        grid.SetLongProperty(SSP_COMBOLISTINDEX, i);
+        items.push_back(grid.GetStringProperty(SSP_COMBOITEMTEXT));
+    }
+    grid.SetCol(oldColumn);
+    grid.SetRow(oldRow);
+    return items;
+}
+
+long ColumnCellType(CSpreadSheet& grid, long column)
+{
+    const long oldColumn = grid.GetCol();
+    const long oldRow = grid.GetRow();
+    grid.SetCol(column);
+    grid.SetRow(-1);
+    const long type = grid.GetCellType();
+    grid.SetCol(oldColumn);
+    grid.SetRow(oldRow);
+    return type;
 }

@@ -3,9 +3,12 @@
 // user does.
 #pragma once
 
+#include "platform/base/CString.h"
+
 #include <string>
 #include <vector>
 
+class CSpreadSheet;
 class CWnd;
 
 // Whether the child of the id is visible; false when there is none.
@@ -24,3 +27,7 @@ bool ChooseItem(CWnd& form, int id, int index);
 std::vector<int> TextsThatDoNotFit(CWnd& form);
 // Saves the picture of a window under the test output folder.
 void SaveViewPicture(CWnd& window, const char* name);
+// The texts of a grid column's combo box and the cell type of a column;
+// the grid's current cell stays.
+std::vector<CString> ColumnChoices(CSpreadSheet& grid, long column);
+long ColumnCellType(CSpreadSheet& grid, long column);

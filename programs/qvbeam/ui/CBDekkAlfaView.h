@@ -3,24 +3,12 @@
 #pragma once
 
 #include "programs/qvbeam/model/CBDekkTGKBInfo.h"
-#include "statics/ui/CBasGeomView.h"
+#include "programs/qvbeam/model/CBDekkTGKBRec.h"
+#include "programs/qvbeam/ui/BeamSectionSketches.h"
+#include "programs/qvbeam/ui/BeamSectionView.h"
 
-class CBDekkAlfaView : public CBasGeomView {
+class CBDekkAlfaView : public BeamSectionView<CBDekkTGKBInfo, CBDekkTGKBRec, CTrelkTegneInfoDekGeom> {
     DECLARE_DYNCREATE(CBDekkAlfaView)
 public:
     CBDekkAlfaView();
-
-    // Shown before the tree told the view its section: the first slab
-    // section of the document.
-    void UpdateForm() override;
-    // Shows the slab section of the place; 0 for a place without one.
-    int SetChangeView(CQvDataSource* source) override;
-    CQvSpreadInfo* GetSpreadInfo() override { return m_layout.GetSource() ? &m_layout : nullptr; }
-    CBDekkTGKBInfo& GetLayout() { return m_layout; }
-
-protected:
-    void BindControls();
-
-    CBDekkTGKBInfo m_layout;
-    bool m_bBound = false;
 };

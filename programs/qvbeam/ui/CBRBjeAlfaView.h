@@ -3,25 +3,12 @@
 #pragma once
 
 #include "programs/qvbeam/model/CBRBjeTGKBInfo.h"
-#include "statics/ui/CBasGeomView.h"
+#include "programs/qvbeam/model/CBRBjeTGKBRec.h"
+#include "programs/qvbeam/ui/BeamSectionSketches.h"
+#include "programs/qvbeam/ui/BeamSectionView.h"
 
-class CBRBjeAlfaView : public CBasGeomView {
+class CBRBjeAlfaView : public BeamSectionView<CBRBjeTGKBInfo, CBRBjeTGKBRec, CTrelkTegneInfoRBGeom> {
     DECLARE_DYNCREATE(CBRBjeAlfaView)
 public:
     CBRBjeAlfaView();
-
-    // Shown before the tree told the view its section: the first
-    // rectangular section of the document.
-    void UpdateForm() override;
-    // Shows the rectangular section of the place; 0 for a place without
-    // one.
-    int SetChangeView(CQvDataSource* source) override;
-    CQvSpreadInfo* GetSpreadInfo() override { return m_layout.GetSource() ? &m_layout : nullptr; }
-    CBRBjeTGKBInfo& GetLayout() { return m_layout; }
-
-protected:
-    void BindControls();
-
-    CBRBjeTGKBInfo m_layout;
-    bool m_bBound = false;
 };

@@ -4,10 +4,6 @@
 #include "framework/model/QvWindowMessages.h"
 #include "framework/ui/CSpreadControl.h"
 #include "platform/dialog/SpreadSheetIds.h"
-#include "programs/qvbeam/model/CBVBjeTGKBRec.h"
-#include "programs/qvbeam/ui/BeamSectionSketches.h"
-#include "programs/qvbeam/ui/BeamUiResources.h"
-#include "statics/model/CStatBjelkQvRec.h"
 #include "statics/ui/StaticsViewSupport.h"
 
 IMPLEMENT_DYNCREATE(CBVilkAlfaView, CBasGeomView)
@@ -27,14 +23,18 @@ constexpr int kHeaderProperty = 280;
 // "Hjørne", a text of the model.
 constexpr UINT kCornerHead = 30019;
 
+const BeamSectionControl kArbitraryControls[] = {
+    {IDC_QB_SECTION_NAME, 0},
+    {IDC_QB_NOTIONAL_SIZE, 9},
+    {IDC_QB_BEAM_WIDTH, 10},
+    {IDC_QB_SECTION_STANDARD, 8},
+};
+
 } // namespace
 
-CBVilkAlfaView::CBVilkAlfaView() : CBasGeomView(IDD_QB_ARBITRARY_SECTION)
+CBVilkAlfaView::CBVilkAlfaView()
+    : BeamSectionView(IDD_QB_ARBITRARY_SECTION, HID_QB_ARBITRARY_SECTION, kArbitraryControls)
 {
-    RegisterBeamUiResources();
-    SetHelpId(HID_QB_ARBITRARY_SECTION);
-    SetDrawingInfo(new CTrelkTegneInfoVBGeom);
-    SetDrawingTitleId(static_cast<int>(IDS_QB_HELP_SECTION));
 }
 
 CSpreadControl* CBVilkAlfaView::GetCornerGrid() const
@@ -42,42 +42,18 @@ CSpreadControl* CBVilkAlfaView::GetCornerGrid() const
     return dynamic_cast<CSpreadControl*>(m_formData.FindEventTarget(IDC_QB_CORNER_GRID));
 }
 
-void CBVilkAlfaView::UpdateForm()
+void CBVilkAlfaView::OnFirstSection()
 {
-    if (!m_layout.GetSource()) {
-        m_layout.SetMainSource(ViewRun(this));
-        m_points.BindIndex(ViewRun(this), 0);
-    }
-    BindControls();
+    m_points.BindIndex(ViewRun(this), 0);
 }
 
-int CBVilkAlfaView::SetChangeView(CQvDataSource* source)
+void CBVilkAlfaView::OnSectionBound(CBVBjeTGKBRec& section)
 {
-    auto* section = dynamic_cast<CBVBjeTGKBRec*>(source);
-    if (!section)
-        return 0;
-    if (!m_layout.GetMainSource())
-        m_layout.SetMainSource(ViewRun(this));
-    m_layout.BindSection(section, false);
-    m_points.BindSection(section);
-    BindControls();
-    if (CSpreadControl* grid = GetCornerGrid())
-        grid->ReloadSheet();
-    m_formData.BroadcastUpdate();
-    return 1;
+    m_points.BindSection(&section);
 }
 
-void CBVilkAlfaView::BindControls()
+void CBVilkAlfaView::BindMoreControls()
 {
-    // Once, when the layout has its section; afterwards the layouts only
-    // change their records.
-    if (m_bBound || !m_layout.GetSource())
-        return;
-    m_bBound = true;
-    m_formData.BindSpreadInfo(IDC_QB_SECTION_NAME, &m_layout, 0);
-    m_formData.BindSpreadInfo(IDC_QB_NOTIONAL_SIZE, &m_layout, 9);
-    m_formData.BindSpreadInfo(IDC_QB_BEAM_WIDTH, &m_layout, 10);
-    m_formData.BindSpreadInfo(IDC_QB_SECTION_STANDARD, &m_layout, 8);
     CSpreadControl* grid = GetCornerGrid();
     // The form stretches to the view's width and height, the grid with it.
     StretchGridWithView(*this, grid);
@@ -88,6 +64,12 @@ void CBVilkAlfaView::BindControls()
         SetUpGrid(*grid);
         grid->SetOptionBit32(TRUE);
     }
+}
+
+void CBVilkAlfaView::OnSectionShown()
+{
+    if (CSpreadControl* grid = GetCornerGrid())
+        grid->ReloadSheet();
 }
 
 void CBVilkAlfaView::SetUpGrid(CSpreadControl& grid)

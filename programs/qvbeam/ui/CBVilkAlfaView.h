@@ -5,36 +5,33 @@
 
 #include "programs/qvbeam/model/CBTGPunkterKBInfo.h"
 #include "programs/qvbeam/model/CBVBjeTGKBInfo.h"
-#include "statics/ui/CBasGeomView.h"
+#include "programs/qvbeam/model/CBVBjeTGKBRec.h"
+#include "programs/qvbeam/ui/BeamSectionSketches.h"
+#include "programs/qvbeam/ui/BeamSectionView.h"
 
 class CSpreadControl;
 
-class CBVilkAlfaView : public CBasGeomView {
+class CBVilkAlfaView : public BeamSectionView<CBVBjeTGKBInfo, CBVBjeTGKBRec, CTrelkTegneInfoVBGeom> {
     DECLARE_DYNCREATE(CBVilkAlfaView)
 public:
     CBVilkAlfaView();
 
-    // Shown before the tree told the view its section: the first section
-    // of arbitrary shape of the document.
-    void UpdateForm() override;
-    // Shows the section of the place and its corners; 0 for a place
-    // without one.
-    int SetChangeView(CQvDataSource* source) override;
-    CQvSpreadInfo* GetSpreadInfo() override { return m_layout.GetSource() ? &m_layout : nullptr; }
-    CBVBjeTGKBInfo& GetLayout() { return m_layout; }
     CBTGPunkterKBInfo& GetPointLayout() { return m_points; }
     CSpreadControl* GetCornerGrid() const;
 
 protected:
-    void BindControls();
+    // The corners follow the section: the first section's, the place's;
+    // the grid shows them.
+    void OnFirstSection() override;
+    void OnSectionBound(CBVBjeTGKBRec& section) override;
+    void BindMoreControls() override;
+    void OnSectionShown() override;
     void SetUpGrid(CSpreadControl& grid);
     // A record asked to be shown: a corner is selected in the grid; 0 for
     // any other record.
     LRESULT OnShowRecord(WPARAM wParam, LPARAM lParam);
 
-    CBVBjeTGKBInfo m_layout;
     CBTGPunkterKBInfo m_points;
-    bool m_bBound = false;
 
     DECLARE_MESSAGE_MAP()
 };

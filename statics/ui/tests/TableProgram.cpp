@@ -5,6 +5,7 @@
 #include "framework/model/CQvRecordList.h"
 #include "framework/ui/CQvFormView.h"
 #include "framework/ui/CQvStringMap.h"
+#include "platform/testsupport/FormControls.h"
 #include "platform/testsupport/ScreenTestChecks.h"
 #include "platform/window/CMDIChildWnd.h"
 #include "statics/model/CEnkKombQvRec.h"
@@ -118,31 +119,12 @@ bool TableProgram::IsLocked(CSpreadControl& grid, long column, long row)
 
 std::vector<CString> TableProgram::ComboItems(CSpreadControl& grid, long column)
 {
-    const long oldColumn = grid.GetCol();
-    const long oldRow = grid.GetRow();
-    grid.SetCol(column);
-    grid.SetRow(-1);
-    std::vector<CString> items;
-    const long count = grid.GetLongProperty(SSP_COMBOCOUNT);
-    for (long i = 0; i < count; ++i) {
-        grid.SetLongProperty(SSP_COMBOLISTINDEX, i);
-        items.push_back(grid.GetStringProperty(SSP_COMBOITEMTEXT));
-    }
-    grid.SetCol(oldColumn);
-    grid.SetRow(oldRow);
-    return items;
+    return ColumnChoices(grid, column);
 }
 
 long TableProgram::CellType(CSpreadControl& grid, long column)
 {
-    const long oldColumn = grid.GetCol();
-    const long oldRow = grid.GetRow();
-    grid.SetCol(column);
-    grid.SetRow(-1);
-    const long type = grid.GetCellType();
-    grid.SetCol(oldColumn);
-    grid.SetRow(oldRow);
-    return type;
+    return ColumnCellType(grid, column);
 }
 
 int TableProgram::PixelWidth(double characters, bool rowHeaders)

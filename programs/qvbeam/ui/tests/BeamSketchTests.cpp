@@ -3,6 +3,8 @@
 // focused field or grid column, the stirrups and bars drawn, the colour
 // slots of the pens, and that every sketch leaves the surface's pens,
 // brushes and text colours as it found them.
+#include "BeamViewProgram.h"
+
 #include "framework/app/CVrkWinApp.h"
 #include "framework/graphics/CClientDCDrawing.h"
 #include "framework/model/testmodel/CRecordingDrawing.h"
@@ -53,30 +55,22 @@ bool IsElement(const std::string& name)
     return std::find(elements.begin(), elements.end(), name) != elements.end();
 }
 
-// The elements of a recording, following the pen stack: a pushed pen goes
-// on it, a set pen replaces its top, a pop takes the top off.
+// The elements of a recording, each with the pen it is drawn in.
 std::vector<Drawn> Elements(const CRecordingDrawing& surface)
 {
     struct Pen {
         COLORREF colour;
         bool lit;
     };
-    std::vector<Pen> pens = {{0, false}};
     std::vector<Drawn> drawn;
-    for (const CRecordedCall& call : surface.calls) {
-        if (call.name == "PushPenStyle") {
-            const auto colour = static_cast<COLORREF>(call.values[2]);
-            const Pen pen{colour, call.values[1] == 2 && colour == kHighlight};
-            if (call.values[3] != 0)
-                pens.push_back(pen);
-            else
-                pens.back() = pen;
-        } else if (call.name == "PopPen" && pens.size() > 1) {
-            pens.pop_back();
-        } else if (IsElement(call.name)) {
-            drawn.push_back({call.name, call.values, call.text, pens.back().colour, pens.back().lit});
-        }
-    }
+    const auto penOf = [](const CRecordedCall& call) {
+        const auto colour = static_cast<COLORREF>(call.values[2]);
+        return Pen{colour, call.values[1] == 2 && colour == kHighlight};
+    };
+    FollowPenStack(surface, Pen{0, false}, penOf, [&](const CRecordedCall& call, const Pen& pen) {
+        if (IsElement(call.name))
+            drawn.push_back({call.name, call.values, call.text, pen.colour, pen.lit});
+    });
     return drawn;
 }
 

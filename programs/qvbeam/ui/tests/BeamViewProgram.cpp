@@ -10,6 +10,7 @@
 #include "framework/model/CQvCountrySettings.h"
 #include "framework/model/CQvUndoList.h"
 #include "framework/ui/CQvMDIChildWnd.h"
+#include "framework/ui/CSpreadControl.h"
 #include "platform/app/Resources.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
@@ -37,6 +38,8 @@
 #include "programs/qvbeam/ui/CKLArmBKBView.h"
 #include "programs/qvbeam/ui/CKLArmSKBView.h"
 #include "programs/qvbeam/ui/CKMengdeBjeView.h"
+
+#include <gtest/gtest.h>
 
 IMPLEMENT_DYNCREATE(CBeamViewDoc, CVrkDocument)
 
@@ -207,6 +210,36 @@ std::string Number(const char* whole, const char* decimals)
     if (decimals)
         number += std::string(1, CQvCountrySettings::Instance().GetDecimalSeparator()) + decimals;
     return number;
+}
+
+std::vector<CRecordedCall> LitDimensions(const CRecordingDrawing& surface)
+{
+    std::vector<CRecordedCall> lit;
+    FollowPenStack(
+        surface, false, [](const CRecordedCall& call) { return call.values[1] == 2; },
+        [&](const CRecordedCall& call, bool highlight) {
+            if (call.name == "DrawDimension" && highlight)
+                lit.push_back(call);
+        });
+    return lit;
+}
+
+void ClickCell(CSpreadControl& grid, long column, long row)
+{
+    CRect cell;
+    ASSERT_TRUE(grid.GetCellRect(column, row, cell));
+    ClickTestMouse(grid.m_hWnd, cell.CenterPoint());
+    ProcessTestEvents();
+}
+
+void TypeInCell(CSpreadControl& grid, long column, long row, const char* text, UINT leaveKey)
+{
+    ClickCell(grid, column, row);
+    if (testing::Test::HasFatalFailure())
+        return;
+    TypeTestText(grid.m_hWnd, text);
+    PressTestKey(grid.m_hWnd, leaveKey);
+    ProcessTestEvents();
 }
 
 void TestHelpPane::ShowDrawingInfo(CTegneInfo* info, UINT templateId, int titleId, int focusedId, int helpId)

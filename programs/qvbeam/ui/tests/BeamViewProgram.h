@@ -10,8 +10,10 @@
 #include "framework/ui/CQvMDIFrameWnd.h"
 #include "framework/ui/IQvHelpPane.h"
 #include "framework/ui/CVrkAlfaFormView.h"
+#include "framework/model/testmodel/CRecordingDrawing.h"
 #include "programs/qvbeam/model/BeamListTypes.h"
 #include "platform/testsupport/FormControls.h"
+#include "platform/window/WinMessages.h"
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
 
 #include <functional>
@@ -100,6 +102,38 @@ void TypeInto(CWnd& form, int id, const std::string& text);
 void ClickCheckBox(CWnd& form, int id);
 // A number as the user's locale writes it.
 std::string Number(const char* whole, const char* decimals = nullptr);
+
+class CSpreadControl;
+
+// Follows the pen stack of a recording: a pushed pen (penOf the call) goes
+// on it, a set pen replaces its top, a pop takes the top off; every other
+// call is drawn with the pen on top.
+template <class Pen, class PenOf, class Draw>
+void FollowPenStack(const CRecordingDrawing& surface, Pen first, PenOf penOf, Draw draw)
+{
+    std::vector<Pen> pens = {first};
+    for (const CRecordedCall& call : surface.calls) {
+        if (call.name == "PushPenStyle") {
+            const Pen pen = penOf(call);
+            if (call.values[3] != 0)
+                pens.push_back(pen);
+            else
+                pens.back() = pen;
+        } else if (call.name == "PopPen" && pens.size() > 1) {
+            pens.pop_back();
+        } else {
+            draw(call, pens.back());
+        }
+    }
+}
+
+// The dimensions a recorded sketch draws in the highlight pen.
+std::vector<CRecordedCall> LitDimensions(const CRecordingDrawing& surface);
+
+// Clicks the cell of the grid, then lets the messages run.
+void ClickCell(CSpreadControl& grid, long column, long row);
+// Clicks the cell, types the text and leaves the cell with the key.
+void TypeInCell(CSpreadControl& grid, long column, long row, const char* text, UINT leaveKey = VK_TAB);
 
 class CTegneInfo;
 

@@ -113,17 +113,6 @@ std::string Cell(CSpreadControl& grid, long column, long row)
     return std::string(LPCTSTR(grid.GetCellText(column, row)));
 }
 
-void TypeInCell(CSpreadControl& grid, long column, long row, const char* text)
-{
-    CRect cell;
-    ASSERT_TRUE(grid.GetCellRect(column, row, cell));
-    ClickTestMouse(grid.m_hWnd, cell.CenterPoint());
-    ProcessTestEvents();
-    TypeTestText(grid.m_hWnd, text);
-    PressTestKey(grid.m_hWnd, VK_RETURN);
-    ProcessTestEvents();
-}
-
 bool IsEnabled(CWnd& form, int id)
 {
     CWnd* control = form.GetDlgItem(id);
@@ -265,7 +254,7 @@ TEST_F(GeneralDataView, EachOptionsGridIsEnabledWhileItsBoxIsCheckedAndKeepsItsE
     // An entry typed into the curtailment's grid, then the box cleared: the
     // grid is disabled, the entry stays.
     CSpreadControl* curtailed = view->GetOptionGrid(2);
-    TypeInCell(*curtailed, 1, 1, "2");
+    TypeInCell(*curtailed, 1, 1, "2", VK_RETURN);
     CQvRecordList* entries = Data()->GetOption(2)->GetEntries();
     ASSERT_EQ(entries->GetCount(), 1);
     EXPECT_EQ(entries->GetAt(0)->GetInt(AF_FROM), 2);
@@ -302,7 +291,7 @@ TEST_F(GeneralDataView, ANumberBeyondTheBeamIsRefusedInTheGrid)
         const int before = entries->GetCount();
         CSpreadControl* grid = view->GetOptionGrid(c.kind);
         ASSERT_NE(grid, nullptr);
-        TypeInCell(*grid, 1, before + 1, c.typed);
+        TypeInCell(*grid, 1, before + 1, c.typed, VK_RETURN);
         const std::vector<CString> texts = TestResponder().Texts();
         if (!c.message) {
             EXPECT_TRUE(texts.empty());
@@ -444,7 +433,7 @@ TEST(UnmetView, OneRowPerFindingWithItsRequirementsText)
     }
     EXPECT_EQ(Cell(*grid, 3, 3), "@&#¤*{@@§");
     // Read only: typing changes nothing.
-    TypeInCell(*grid, 1, 2, "7");
+    TypeInCell(*grid, 1, 2, "7", VK_RETURN);
     EXPECT_EQ(program.Run()->GetUnmetRequirements()->GetAt(1)->GetInt(0), 2);
     ProcessTestEvents();
     SaveViewPicture(*view, "Minimumskrav som ikke er oppfylt.png");

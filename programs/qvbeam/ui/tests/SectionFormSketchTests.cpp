@@ -81,14 +81,6 @@ std::vector<std::string> LitElements(CTegneInfo& info)
     return lit;
 }
 
-void ClickCell(CSpreadControl& grid, long column, long row)
-{
-    CRect cell;
-    ASSERT_TRUE(grid.GetCellRect(column, row, cell));
-    ClickTestMouse(grid.m_hWnd, cell.CenterPoint());
-    ProcessTestEvents();
-}
-
 class SectionFormSketch : public testing::Test {
 protected:
     void TearDown() override { m_program.m_main->SetHelpPane(nullptr); }

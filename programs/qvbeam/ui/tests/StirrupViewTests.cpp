@@ -56,46 +56,6 @@ void BuildBeam(CBetBjelkeQvRec& run)
     }
 }
 
-std::vector<CString> ColumnChoices(CSpreadControl& grid, long column)
-{
-    const long oldColumn = grid.GetCol();
-    const long oldRow = grid.GetRow();
-    grid.SetCol(column);
-    grid.SetRow(-1);
-    std::vector<CString> items;
-    const long count = grid.GetLongProperty(SSP_COMBOCOUNT);
-    for (long i = 0; i < count; ++i) {
-        grid.SetLongProperty(SSP_COMBOLISTINDEX, i);
-        items.push_back(grid.GetStringProperty(SSP_COMBOITEMTEXT));
-    }
-    grid.SetCol(oldColumn);
-    grid.SetRow(oldRow);
-    return items;
-}
-
-long ColumnCellType(CSpreadControl& grid, long column)
-{
-    const long oldColumn = grid.GetCol();
-    const long oldRow = grid.GetRow();
-    grid.SetCol(column);
-    grid.SetRow(-1);
-    const long type = grid.GetCellType();
-    grid.SetCol(oldColumn);
-    grid.SetRow(oldRow);
-    return type;
-}
-
-void TypeInCell(CSpreadControl& grid, long column, long row, const char* text)
-{
-    CRect cell;
-    ASSERT_TRUE(grid.GetCellRect(column, row, cell));
-    ClickTestMouse(grid.m_hWnd, cell.CenterPoint());
-    ProcessTestEvents();
-    TypeTestText(grid.m_hWnd, text);
-    PressTestKey(grid.m_hWnd, VK_TAB);
-    ProcessTestEvents();
-}
-
 class StirrupView : public testing::Test {
 protected:
     void SetUp() override
@@ -260,22 +220,11 @@ TEST_F(StirrupView, TheSketchLightsTheStirrupZoneOfTheFocusedColumn)
         CRecordingDrawing surface;
         sketch->DrawInPane(&surface);
         std::vector<std::string> lit;
-        std::vector<bool> pens = {false};
-        for (const CRecordedCall& call : surface.calls) {
-            if (call.name == "PushPenStyle") {
-                const bool highlight = call.values[1] == 2;
-                if (call.values[3] != 0)
-                    pens.push_back(highlight);
-                else
-                    pens.back() = highlight;
-            } else if (call.name == "PopPen" && pens.size() > 1) {
-                pens.pop_back();
-            } else if (call.name == "DrawDimension" && pens.back()) {
-                std::string text = call.text;
-                for (size_t i = 0; i < 4; ++i)
-                    text += " " + std::to_string(static_cast<long>(call.values[i]));
-                lit.push_back(text);
-            }
+        for (const CRecordedCall& call : LitDimensions(surface)) {
+            std::string text = call.text;
+            for (size_t i = 0; i < 4; ++i)
+                text += " " + std::to_string(static_cast<long>(call.values[i]));
+            lit.push_back(text);
         }
         EXPECT_EQ(lit, c.dimension ? std::vector<std::string>{c.dimension} : std::vector<std::string>{});
         if (c.column == 4)

@@ -82,51 +82,6 @@ void BuildSlab(CBetBjelkeQvRec& run)
     Build(run, QB_KIND_SLAB);
 }
 
-std::vector<CString> ColumnChoices(CSpreadControl& grid, long column)
-{
-    const long oldColumn = grid.GetCol();
-    const long oldRow = grid.GetRow();
-    grid.SetCol(column);
-    grid.SetRow(-1);
-    std::vector<CString> items;
-    const long count = grid.GetLongProperty(SSP_COMBOCOUNT);
-    for (long i = 0; i < count; ++i) {
-        grid.SetLongProperty(SSP_COMBOLISTINDEX, i);
-        items.push_back(grid.GetStringProperty(SSP_COMBOITEMTEXT));
-    }
-    grid.SetCol(oldColumn);
-    grid.SetRow(oldRow);
-    return items;
-}
-
-long ColumnCellType(CSpreadControl& grid, long column)
-{
-    const long oldColumn = grid.GetCol();
-    const long oldRow = grid.GetRow();
-    grid.SetCol(column);
-    grid.SetRow(-1);
-    const long type = grid.GetCellType();
-    grid.SetCol(oldColumn);
-    grid.SetRow(oldRow);
-    return type;
-}
-
-void ClickCell(CSpreadControl& grid, long column, long row)
-{
-    CRect cell;
-    ASSERT_TRUE(grid.GetCellRect(column, row, cell));
-    ClickTestMouse(grid.m_hWnd, cell.CenterPoint());
-    ProcessTestEvents();
-}
-
-void TypeInCell(CSpreadControl& grid, long column, long row, const char* text)
-{
-    ClickCell(grid, column, row);
-    TypeTestText(grid.m_hWnd, text);
-    PressTestKey(grid.m_hWnd, VK_TAB);
-    ProcessTestEvents();
-}
-
 // Lifts the user's limits of a bar field for a test and puts them back.
 class LiftedUserLimits {
 public:
@@ -404,20 +359,8 @@ TEST_F(TensionBarTable, TheAxisDistanceColumnLightsTheBarOfTheTablesFaceInTheSke
         CRecordingDrawing surface;
         sketch->DrawInPane(&surface);
         std::vector<std::vector<double>> lit;
-        std::vector<bool> pens = {false};
-        for (const CRecordedCall& call : surface.calls) {
-            if (call.name == "PushPenStyle") {
-                const bool highlight = call.values[1] == 2;
-                if (call.values[3] != 0)
-                    pens.push_back(highlight);
-                else
-                    pens.back() = highlight;
-            } else if (call.name == "PopPen" && pens.size() > 1) {
-                pens.pop_back();
-            } else if (call.name == "DrawDimension" && pens.back()) {
-                lit.push_back(call.values);
-            }
-        }
+        for (const CRecordedCall& call : LitDimensions(surface))
+            lit.push_back(call.values);
         EXPECT_EQ(lit, std::vector<std::vector<double>>({c.dimension}));
         SaveSketchPicture(*pane.m_info, c.picture);
         if (c.table == 2)
