@@ -5,7 +5,7 @@
 
 #include "framework/app/CVrkDocument.h"
 #include "framework/graphics/CQvFigDestination.h"
-#include "framework/graphics/FigurePieceRows.h"
+#include "framework/graphics/FigureRowDrawings.h"
 #include "framework/graphics/CQvFigureObject.h"
 #include "framework/graphics/IQvFigureView.h"
 #include "framework/model/CQvDataCell.h"
@@ -383,7 +383,7 @@ void CGjenFigure::OnRecordsRemoved(CQvRecordRange& range)
     }
     if (!m_pOpeningsPart)
         return;
-    DeletePiecesOfRange(*m_pOpeningsPart, range);
+    DeleteDrawingsOfRange(*m_pOpeningsPart, range);
     for (int i = 0; i < m_pOpeningsPart->GetPieceCount(); ++i) {
         if (auto* piece = dynamic_cast<CUtsparingDrawObject*>(m_pOpeningsPart->GetPiece(i)))
             piece->SetRow(i);

@@ -2,7 +2,7 @@
 
 #include "framework/app/CVrkDocument.h"
 #include "framework/graphics/CQvFigDestination.h"
-#include "framework/graphics/FigurePieceRows.h"
+#include "framework/graphics/FigureRowDrawings.h"
 #include "framework/graphics/IQvFigureView.h"
 #include "framework/model/CQvColInfo.h"
 #include "framework/model/CQvDataCell.h"
@@ -293,10 +293,10 @@ void CLoadFigure::OnRecordInserted(CQvRecordRow& row)
         return;
     }
     BeginViewUpdate();
-    CLoadDrawObject* piece = PieceFor(row.m_pRecord);
-    InsertPieceOfRow(*part, row, piece);
-    // A piece is where its record is, whatever the kind of insertion said.
-    if (part->IndexOfPiece(piece) != row.m_pRecord->GetIndexInList())
+    CLoadDrawObject* drawing = PieceFor(row.m_pRecord);
+    InsertDrawingOfRow(*part, row, drawing);
+    // A drawing is where its record is, whatever the kind of insertion said.
+    if (part->IndexOfPiece(drawing) != row.m_pRecord->GetIndexInList())
         CreateObjects();
     LayoutBands();
     Invalidate();
@@ -311,7 +311,7 @@ void CLoadFigure::OnRecordsRemoved(CQvRecordRange& range)
         return;
     }
     BeginViewUpdate();
-    DeletePiecesOfRange(*part, range);
+    DeleteDrawingsOfRange(*part, range);
     LayoutBands();
     Invalidate();
     EndViewUpdate();

@@ -6,7 +6,7 @@
 
 #include "framework/graphics/CFigureDCDrawing.h"
 #include "framework/graphics/CQvFigDestination.h"
-#include "framework/graphics/FigurePieceRows.h"
+#include "framework/graphics/FigureRowDrawings.h"
 #include "framework/model/CQvDataSource.h"
 #include "framework/model/CQvNotifications.h"
 #include "framework/model/CQvPrintFile.h"
@@ -341,7 +341,7 @@ TEST(FigureObject, PiecesGoInAtTheirPlacesAndAPartCopiesItsPieces)
     EXPECT_FALSE(figure.RemovePart(&stranger));
 }
 
-TEST(FigureObject, APieceGoesWhereItsRowWentAndGoesWithItsRow)
+TEST(FigureObject, ADrawingGoesWhereItsRowWentAndGoesWithItsRow)
 {
     CQvFigure figure;
     CQvFigureObject* part = AddPart(figure, {new CKeptPiece, new CKeptPiece});
@@ -358,15 +358,15 @@ TEST(FigureObject, APieceGoesWhereItsRowWentAndGoesWithItsRow)
         {CQvRecordRow::kHead, 1, 0},
     };
     for (const Case& c : cases) {
-        auto* piece = new CKeptPiece;
-        InsertPieceOfRow(*part, CQvRecordRow(nullptr, nullptr, c.row, c.kind), piece);
-        EXPECT_EQ(part->IndexOfPiece(piece), c.place) << "kind " << c.kind;
+        auto* drawing = new CKeptPiece;
+        InsertDrawingOfRow(*part, CQvRecordRow(nullptr, nullptr, c.row, c.kind), drawing);
+        EXPECT_EQ(part->IndexOfPiece(drawing), c.place) << "kind " << c.kind;
     }
     ASSERT_EQ(part->GetPieceCount(), 6);
 
-    // Five rows from the fifth on: the part has pieces for two of them.
+    // Five rows from the fifth on: the part has drawings for two of them.
     CQvDrawObject* fourth = part->GetPiece(3);
-    DeletePiecesOfRange(*part, CQvRecordRange(nullptr, 4, 5));
+    DeleteDrawingsOfRange(*part, CQvRecordRange(nullptr, 4, 5));
     EXPECT_EQ(part->GetPieceCount(), 4);
     EXPECT_EQ(part->GetPiece(3), fourth);
 }

@@ -2,7 +2,7 @@
 
 #include "framework/app/CVrkDocument.h"
 #include "framework/graphics/CQvFigDestination.h"
-#include "framework/graphics/FigurePieceRows.h"
+#include "framework/graphics/FigureRowDrawings.h"
 #include "framework/graphics/IQvFigureView.h"
 #include "framework/model/CQvDataCell.h"
 #include "framework/model/CQvNotifications.h"
@@ -173,7 +173,7 @@ void CArmSnittFigure::OnRecordInserted(CQvRecordRow& row)
     }
     BeginViewUpdate();
     CArmSnittDrawObject* marker = MakeMarker(row.m_pRecord);
-    InsertPieceOfRow(*part, row, marker);
+    InsertDrawingOfRow(*part, row, marker);
     InvalidateView();
     EndViewUpdate();
 }
@@ -186,7 +186,7 @@ void CArmSnittFigure::OnRecordsRemoved(CQvRecordRange& range)
         return;
     }
     BeginViewUpdate();
-    DeletePiecesOfRange(*part, range);
+    DeleteDrawingsOfRange(*part, range);
     InvalidateView();
     EndViewUpdate();
 }

@@ -2,7 +2,7 @@
 
 #include "framework/app/CVrkDocument.h"
 #include "framework/graphics/CQvFigDestination.h"
-#include "framework/graphics/FigurePieceRows.h"
+#include "framework/graphics/FigureRowDrawings.h"
 #include "framework/graphics/IQvFigureView.h"
 #include "framework/model/CQvDataCell.h"
 #include "framework/model/CQvDrawing.h"
@@ -169,7 +169,7 @@ void CBArmFigure::OnRecordInserted(CQvRecordRow& row)
     }
     BeginViewUpdate();
     CBArmDrawObject* zone = MakeZone(row.m_pRecord);
-    InsertPieceOfRow(*part, row, zone);
+    InsertDrawingOfRow(*part, row, zone);
     InvalidateView();
     EndViewUpdate();
 }
@@ -182,7 +182,7 @@ void CBArmFigure::OnRecordsRemoved(CQvRecordRange& range)
         return;
     }
     BeginViewUpdate();
-    DeletePiecesOfRange(*part, range);
+    DeleteDrawingsOfRange(*part, range);
     InvalidateView();
     EndViewUpdate();
 }

@@ -2,7 +2,7 @@
 
 #include "framework/app/CVrkDocument.h"
 #include "framework/graphics/CQvFigDestination.h"
-#include "framework/graphics/FigurePieceRows.h"
+#include "framework/graphics/FigureRowDrawings.h"
 #include "framework/graphics/IQvFigureView.h"
 #include "framework/model/CQvDataCell.h"
 #include "framework/model/CQvDrawing.h"
@@ -302,7 +302,7 @@ void CLArmFigure::OnRecordsRemoved(CQvRecordRange& range)
         return;
     }
     BeginViewUpdate();
-    DeletePiecesOfRange(*part, range);
+    DeleteDrawingsOfRange(*part, range);
     part->UpdateHighestLayer();
     InvalidateView();
     EndViewUpdate();
