@@ -14,11 +14,14 @@ class CQvRecord;
 
 // A term a combination adds at one owner: the load case's record by the
 // entry, or the record of the combination generated for the entry's
-// span-wise load case.
+// span-wise load case. A caller that holds the values of a station's
+// load-case record (moment, shear, deductible shear, as the record holds
+// them) passes them too, so that they are read without the record.
 struct CQvCombinationTerm {
     CQvRecord* added = nullptr;
     CEnkKombQvRec* entry = nullptr;
     bool generated = false;
+    const float* values = nullptr;
 };
 
 class CQvCombinationResult {

@@ -229,8 +229,14 @@ protected:
     void ComputeSectionsBySpan(const std::vector<CLastQvRec*>& loadCases, size_t solvedCount,
                                LoadCaseResultTable& found);
     // After the section forces of a load case that SolveStiffness solved
-    // were computed station by station; nothing here.
-    virtual void OnLoadCaseSectionsComputed(CLastQvRec* loadCase) { (void)loadCase; }
+    // were computed station by station: whether it changed the load case's
+    // results at the stations (the combinations then read their values
+    // again). Nothing here.
+    virtual bool OnLoadCaseSectionsComputed(CLastQvRec* loadCase)
+    {
+        (void)loadCase;
+        return false;
+    }
     // Whether the numbers of the results a run leaves at its stations (of
     // the load cases, the combinations and the envelopes) are finite, taken
     // station by station by the walks that pass the records last: the load

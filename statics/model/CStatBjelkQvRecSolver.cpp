@@ -144,6 +144,20 @@ struct CStatBjelkQvRec::StationResultCheck {
     {
         holds = holds && ListsHoldFiniteNumbers(station, {ST_LIST_LOAD_CASE_SECTIONS}, numbers);
     }
+    // The same for a station whose row of the table holds all its load-case
+    // results with their values (the records' only numbers).
+    void CheckLoadCases(CQvTverrElem* station, const LoadCaseResultTable& found, size_t row)
+    {
+        CQvRecordList** list = station->GetChildList(ST_LIST_LOAD_CASE_SECTIONS);
+        const size_t count = list && *list ? static_cast<size_t>((*list)->GetCount()) : 0;
+        const float* values = found.ValuesOf(row);
+        if (!values || !found.RowHoldsAll(row, count)) {
+            CheckLoadCases(station);
+            return;
+        }
+        holds = holds && std::all_of(values, values + count * LoadCaseResultTable::kValues,
+                                     [](float value) { return std::isfinite(value); });
+    }
     void CheckCombinations(CQvTverrElem* station)
     {
         holds = holds &&
@@ -234,8 +248,11 @@ int CStatBjelkQvRec::SolveStiffness()
     m_bSectionsBySpan = false;
     LoadCaseResultTable& found = m_caseResultTable;
     ComputeSectionsBySpan(loadCases, solved, found);
+    bool sectionsChanged = false;
     for (size_t c = 0; c < solved && c < loadCases.size(); ++c)
-        OnLoadCaseSectionsComputed(loadCases[c]);
+        sectionsChanged = OnLoadCaseSectionsComputed(loadCases[c]) || sectionsChanged;
+    if (sectionsChanged)
+        found.ReadValues();
     // Nothing after the last combination changes the stations' load-case
     // results, nothing after the last gather their other results: those
     // walks check them on their way (the checks count only when the run
@@ -596,7 +613,8 @@ int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination, const
     for (CStavQvElem* span : SpanRecords()) {
         for (CQvTverrElem* station : RecordsOf<CQvTverrElem>(span->GetStations())) {
             auto* result = RecordCast<CQvCombinationResult>(station->FindCombinationResult(combinationTarget));
-            CTLastSnittRec* const* tableRow = tabled ? found.RowOf(row++, station) : nullptr;
+            CTLastSnittRec* const* tableRow = tabled ? found.RowOf(row, station) : nullptr;
+            const float* rowValues = tableRow ? found.ValuesOf(row) : nullptr;
             if (tableRow) {
                 caseResults.resize(terms.size());
                 for (size_t i = 0; i < terms.size(); ++i)
@@ -611,14 +629,18 @@ int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination, const
                 CQvRecord* record = term.generated ? station->FindCombinationResult(term.generatedTarget) : caseResults[i];
                 complete = result && record;
                 if (complete)
-                    added.push_back({record, term.entry, term.generated != nullptr});
+                    added.push_back({record, term.entry, term.generated != nullptr,
+                                     rowValues ? rowValues + columns[i] * LoadCaseResultTable::kValues : nullptr});
             }
             if (result && !result->ResetAndAddTerms(added, 0))
                 return 0;
             if (!complete)
                 return 0;
-            if (check)
+            if (check && tableRow)
+                check->CheckLoadCases(station, found, row);
+            else if (check)
                 check->CheckLoadCases(station);
+            row += tabled;
         }
     }
     std::vector<CKnuteQvElem::CombinationTerm> nodeTerms;

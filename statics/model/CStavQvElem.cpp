@@ -650,10 +650,6 @@ void CStavQvElem::ComputeLoadCaseSections(const std::vector<LinkTarget>& loadCas
     std::vector<CTLastSnittRec*> results;
     for (CQvTverrElem* station : StationsOf(m_stations)) {
         station->FindLoadCaseResults(loadCases, results);
-        if (table) {
-            table->stations.push_back(station);
-            table->results.insert(table->results.end(), results.begin(), results.end());
-        }
         const float x = station->GetPosition();
         for (size_t c = 0; c < loadCases.size(); ++c) {
             CTLastSnittRec* result = results[c];
@@ -668,6 +664,8 @@ void CStavQvElem::ComputeLoadCaseSections(const std::vector<LinkTarget>& loadCas
             }
             sums.Store();
         }
+        if (table)
+            table->AddRow(station, results);
     }
 }
 

@@ -140,7 +140,7 @@ public:
     // their order (parts sorted by load case, a load case being its index
     // in loadCases). The results of the load cases from number solvedCount
     // on are only reset. With a table, each station's results are added to
-    // it as a row.
+    // it as a row once they are computed, with their values.
     void ComputeLoadCaseSections(const std::vector<LinkTarget>& loadCases, size_t solvedCount,
                                  std::span<const BarLoadPart> parts, LoadCaseResultTable* table = nullptr);
     // The span-force record of the combination (index -1) or number index

@@ -101,19 +101,44 @@ double& F(double* values, int fieldId)
     return values[fieldId - 1];
 }
 
-// The load case's values of a station in kN and kNm times the factor.
-bool LoadCaseValues(CQvRecord* record, double factor, double& m, double& v, double& r)
+// The load case's values of a station (fields 1 to 3 of its record) in kN
+// and kNm times the factor.
+void ScaleLoadCaseValues(const float* values, double factor, double& m, double& v, double& r)
+{
+    m = values[0] * factor / 1e6;
+    v = values[1] * factor / 1000.0;
+    r = values[2] * factor / 1000.0;
+}
+
+// The load case's record of a station, null for a record of another class.
+const CTLastKBSnittRec* LoadCaseRecordOf(CQvRecord* record)
 {
     // The station's own record class is told by its type alone, without the
-    // search of a cast (this runs for every term at every station).
-    auto* loadCase = record && typeid(*record) == typeid(CTLastKBSnittRec) ? static_cast<CTLastKBSnittRec*>(record)
-                                                                            : dynamic_cast<CTLastKBSnittRec*>(record);
+    // search of a cast.
+    return record && typeid(*record) == typeid(CTLastKBSnittRec) ? static_cast<CTLastKBSnittRec*>(record)
+                                                                 : dynamic_cast<CTLastKBSnittRec*>(record);
+}
+
+bool LoadCaseValues(CQvRecord* record, double factor, double& m, double& v, double& r)
+{
+    const CTLastKBSnittRec* loadCase = LoadCaseRecordOf(record);
     if (!loadCase)
         return false;
-    m = loadCase->GetValue(1) * factor / 1e6;
-    v = loadCase->GetValue(2) * factor / 1000.0;
-    r = loadCase->GetValue(3) * factor / 1000.0;
+    const float values[3] = {loadCase->GetValue(1), loadCase->GetValue(2), loadCase->GetValue(3)};
+    ScaleLoadCaseValues(values, factor, m, v, r);
     return true;
+}
+
+// A term's load-case values in kN and kNm: those the caller passed (read
+// from the record, which this runs for every term at every station), else
+// the record's.
+bool TermValues(const CQvCombinationTerm& term, double& m, double& v, double& r)
+{
+    if (term.values && term.added) {
+        ScaleLoadCaseValues(term.values, 1.0, m, v, r);
+        return true;
+    }
+    return LoadCaseValues(term.added, 1.0, m, v, r);
 }
 
 void AddToBothSetPairs(double* values, double m, double v, double r, double fmax, double fmin)
@@ -182,7 +207,7 @@ int CTKombKBSnittRec::AddLoadCaseEntry(CQvRecord* loadCaseRecord, CEnkKombQvRec*
     float working[kCount];
     std::copy_n(m_values, kCount, working);
     int kind = -1;
-    if (!AddEntryTo(working, loadCaseRecord, entry, kind))
+    if (!AddEntryTo(working, CQvCombinationTerm{loadCaseRecord, entry, false}, kind))
         return 0;
     StoreWorkingCopy(this, m_values, working, kCount);
     return 1;
@@ -224,17 +249,18 @@ int CTKombKBSnittRec::AddTermsTo(float* working, std::span<const CQvCombinationT
     int kind = -1;
     for (const CQvCombinationTerm& term : terms) {
         const bool added = term.generated ? AddSpanwiseTo(working, term.added, term.entry)
-                                          : AddEntryTo(working, term.added, term.entry, kind);
+                                          : AddEntryTo(working, term, kind);
         if (!added)
             return 0;
     }
     return 1;
 }
 
-bool CTKombKBSnittRec::AddEntryTo(float* working, CQvRecord* loadCaseRecord, CEnkKombQvRec* entry, int& kind)
+bool CTKombKBSnittRec::AddEntryTo(float* working, const CQvCombinationTerm& term, int& kind)
 {
+    CEnkKombQvRec* entry = term.entry;
     double m = 0.0, v = 0.0, r = 0.0;
-    if (!entry || !LoadCaseValues(loadCaseRecord, 1.0, m, v, r))
+    if (!entry || !TermValues(term, m, v, r))
         return false;
     const double psi = entry->GetPsi();
     const double fmax = entry->GetMaxFactor() * psi;

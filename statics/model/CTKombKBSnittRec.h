@@ -51,7 +51,7 @@ private:
     // The steps of the adding methods on a working copy of the values (each
     // value kept as StoreChanged would store it); kind is the combination's
     // kind, looked up when the step needs it while it is -1.
-    bool AddEntryTo(float* working, CQvRecord* loadCaseRecord, CEnkKombQvRec* entry, int& kind);
+    bool AddEntryTo(float* working, const CQvCombinationTerm& term, int& kind);
     bool AddSpanwiseTo(float* working, CQvRecord* generatedRecord, CEnkKombQvRec* entry) const;
     // The terms in turn on the working copy; 0 at the first that fails.
     int AddTermsTo(float* working, std::span<const CQvCombinationTerm> terms);

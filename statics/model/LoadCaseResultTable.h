@@ -1,9 +1,12 @@
 // The load-case results of stations as FindLoadCaseResults found them:
 // a row per station, in each row the results of the load cases in their
 // order. A calculation finds them once and takes them again for each
-// combination (the records stay while it runs).
+// combination (the records stay while it runs). Beside the records the
+// table keeps their values (moment, shear, deductible shear), so that the
+// combinations read them from one array instead of from each record.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -12,9 +15,16 @@ class CQvTverrElem;
 class CTLastSnittRec;
 
 struct LoadCaseResultTable {
+    // The values of a result (moment, shear, deductible shear).
+    static constexpr size_t kValues = 3;
+
     std::vector<const CQvRecord*> loadCases;
     std::vector<const CQvTverrElem*> stations;
     std::vector<CTLastSnittRec*> results;
+    // kValues a result, as its record holds them; valued only while every
+    // result is a record of the beam statics (CTLastKBSnittRec).
+    std::vector<float> values;
+    bool valued = true;
 
     // Empties the table and keeps its memory for the next calculation.
     void Clear()
@@ -22,12 +32,34 @@ struct LoadCaseResultTable {
         loadCases.clear();
         stations.clear();
         results.clear();
+        values.clear();
+        valued = true;
     }
+    // The station's row, with the values its results hold now.
+    void AddRow(const CQvTverrElem* station, const std::vector<CTLastSnittRec*>& row);
+    // Every result's values read again from its record (after a step that
+    // may have changed them).
+    void ReadValues();
     // The row of the station when row number row is the station's, else
     // null.
     CTLastSnittRec* const* RowOf(size_t row, const CQvTverrElem* station) const
     {
         return row < stations.size() && stations[row] == station ? results.data() + row * loadCases.size()
                                                                  : nullptr;
+    }
+    // Whether row number row holds a result of every load case and the
+    // station has no other (it has count).
+    bool RowHoldsAll(size_t row, size_t count) const
+    {
+        if (count != loadCases.size() || row >= stations.size())
+            return false;
+        const auto first = results.begin() + static_cast<std::ptrdiff_t>(row * count);
+        return std::find(first, first + static_cast<std::ptrdiff_t>(count), nullptr) == first + static_cast<std::ptrdiff_t>(count);
+    }
+    // The values of row number row (kValues for each load case), null when
+    // the table holds none.
+    const float* ValuesOf(size_t row) const
+    {
+        return valued && row < stations.size() ? values.data() + row * loadCases.size() * kValues : nullptr;
     }
 };

@@ -544,10 +544,12 @@ int CBetBjelkeQvRec::SolveLoadCase(CLastQvRec* loadCase, int spanCount, int dofC
     return 1;
 }
 
-void CBetBjelkeQvRec::OnLoadCaseSectionsComputed(CLastQvRec* loadCase)
+bool CBetBjelkeQvRec::OnLoadCaseSectionsComputed(CLastQvRec* loadCase)
 {
-    if (loadCase)
-        loadCase->AddShearReductions();
+    if (!loadCase)
+        return false;
+    loadCase->AddShearReductions();
+    return true;
 }
 
 int CBetBjelkeQvRec::GetMaterialFactors(float& first, float& second)

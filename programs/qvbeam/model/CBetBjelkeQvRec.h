@@ -203,7 +203,8 @@ public:
     CQvChangeView* GetChangeView(int index, bool lookupOnly) override;
 
 protected:
-    void OnLoadCaseSectionsComputed(CLastQvRec* loadCase) override;
+    // The load case's shear reductions at the stations.
+    bool OnLoadCaseSectionsComputed(CLastQvRec* loadCase) override;
 
 private:
     // The minimum-reinforcement rules of one span's sections.
