@@ -210,9 +210,13 @@ void CQvRecord::TrackStoredFloats(int firstFieldId, int count)
     m_pDocument->SetModifiedFlag(true);
     if (GetRecordInfo()->GetRecordInfoFlags() & QV_INFO_KEEPS_CALC_STATE)
         return;
+    // Without a bit left no field keeps one (KeepCalcStateOfStored), so the
+    // fields need not be looked up. A calculation storing its results runs
+    // so.
+    if (m_pDocument->GetCalcState() == 0)
+        return;
     for (int i = 0; i < count; ++i) {
-        // Once no bit is left, the fields after need not be asked. A
-        // calculation storing its results runs so.
+        // Once no bit is left, the fields after need not be asked.
         const CQvColInfo* info = ColInfoOfType(firstFieldId + i, QV_TYPE_FLOAT);
         if (info && !KeepCalcStateOfStored(firstFieldId + i, info->GetCalcMask()))
             return;
