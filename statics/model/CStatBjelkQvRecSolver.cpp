@@ -594,7 +594,8 @@ int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination, const
         loadCases.push_back(generated ? LinkTarget{} : LinkTargetOf(loadCase));
     }
     // Where each term's load case stands in the table's rows; a station's
-    // results come from its row when every term's load case has one.
+    // results, and their values where the table keeps them, come from its
+    // row when every term's load case has one.
     std::vector<size_t> columns;
     for (const Term& term : terms) {
         const auto at = std::find(found.loadCases.begin(), found.loadCases.end(), term.loadCase);

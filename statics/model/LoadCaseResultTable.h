@@ -53,8 +53,8 @@ struct LoadCaseResultTable {
     {
         if (count != loadCases.size() || row >= stations.size())
             return false;
-        const auto first = results.begin() + static_cast<std::ptrdiff_t>(row * count);
-        return std::find(first, first + static_cast<std::ptrdiff_t>(count), nullptr) == first + static_cast<std::ptrdiff_t>(count);
+        CTLastSnittRec* const* first = results.data() + row * count;
+        return std::find(first, first + count, nullptr) == first + count;
     }
     // The values of row number row (kValues for each load case), null when
     // the table holds none.
