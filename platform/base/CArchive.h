@@ -62,14 +62,14 @@ public:
 
     // The values are read inline while the buffer holds them: a document
     // is read value by value.
-    CArchive& operator>>(BYTE& value) { return ReadValue(value); }
-    CArchive& operator>>(char& value) { return ReadValue(value); }
-    CArchive& operator>>(WORD& value) { return ReadValue(value); }
-    CArchive& operator>>(short& value) { return ReadValue(value); }
-    CArchive& operator>>(int& value) { return ReadValue(value); }
-    CArchive& operator>>(DWORD& value) { return ReadValue(value); }
-    CArchive& operator>>(float& value) { return ReadValue(value); }
-    CArchive& operator>>(double& value) { return ReadValue(value); }
+    [[gnu::always_inline]] CArchive& operator>>(BYTE& value) { return ReadValue(value); }
+    [[gnu::always_inline]] CArchive& operator>>(char& value) { return ReadValue(value); }
+    [[gnu::always_inline]] CArchive& operator>>(WORD& value) { return ReadValue(value); }
+    [[gnu::always_inline]] CArchive& operator>>(short& value) { return ReadValue(value); }
+    [[gnu::always_inline]] CArchive& operator>>(int& value) { return ReadValue(value); }
+    [[gnu::always_inline]] CArchive& operator>>(DWORD& value) { return ReadValue(value); }
+    [[gnu::always_inline]] CArchive& operator>>(float& value) { return ReadValue(value); }
+    [[gnu::always_inline]] CArchive& operator>>(double& value) { return ReadValue(value); }
     CArchive& operator>>(CString& value);
     CArchive& operator>>(CTime& value);
     CArchive& operator>>(CObject*& object) { object = ReadObject(nullptr); return *this; }
@@ -139,7 +139,7 @@ private:
     }
     void Refill(UINT count);
     template <class T>
-    CArchive& ReadValue(T& value)
+    [[gnu::always_inline]] CArchive& ReadValue(T& value)
     {
         if (!m_loading || m_used - m_cur < sizeof value) [[unlikely]]
             ReadValueSlowly(&value, sizeof value);
