@@ -316,8 +316,14 @@ private:
     // to the record again would take it out and append it where it is).
     bool IsLastReference(const CQvRecord* referrer, int fieldId) const;
     // Forgets the index of the back-references; whoever changes the list
-    // other than by AddReference and RemoveReference calls it.
-    void DropBackRefIndex() const;
+    // other than by AddReference and RemoveReference calls it. Inline: the
+    // reader asks for every record, and most have none.
+    void DropBackRefIndex() const
+    {
+        if (m_pBackRefIndex)
+            DeleteBackRefIndex();
+    }
+    void DeleteBackRefIndex() const;
 
     static CQvRecordInfo* s_pClassInfo;
 
