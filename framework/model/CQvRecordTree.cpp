@@ -216,25 +216,21 @@ bool CQvRecordTree::IsInTree(const CObject* object, Made kind, unsigned check)
 
 void CQvRecordTree::FindOutside(const CArchive& ar, unsigned check, std::vector<CObject*>& outside)
 {
-    // The kinds of the classes met last, each asked once: the reader makes
-    // tens of thousands of objects of a handful of classes, and the kind of
-    // a class takes a walk up its bases.
-    constexpr std::size_t kKept = 8;
+    // The kinds of the classes met, each asked once: the reader makes tens
+    // of thousands of objects of a handful of classes, and the kind of a
+    // class takes a walk up its bases. Each class has its place in the table
+    // by its address; one that finds its place taken is asked again.
+    constexpr std::size_t kKept = 16;
     const CRuntimeClass* classes[kKept] = {};
     Made kinds[kKept] = {};
-    std::size_t next = 0;
     ar.ForEachLoadedObject([&](CObject* object) {
         if (!object) {
             outside.push_back(object);
             return;
         }
         const CRuntimeClass* cls = object->GetRuntimeClass();
-        std::size_t at = 0;
-        while (at < kKept && classes[at] != cls)
-            ++at;
-        if (at == kKept) {
-            at = next;
-            next = (next + 1) % kKept;
+        const std::size_t at = reinterpret_cast<std::uintptr_t>(cls) / sizeof(CRuntimeClass) % kKept;
+        if (classes[at] != cls) {
             classes[at] = cls;
             kinds[at] = KindOf(cls);
         }
