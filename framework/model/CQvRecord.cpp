@@ -393,7 +393,7 @@ constexpr int kIndexedBackRefs = 16;
 
 } // namespace
 
-void CQvRecord::DropBackRefIndex() const
+void CQvRecord::DeleteBackRefIndex() const
 {
     delete m_pBackRefIndex;
     m_pBackRefIndex = nullptr;

@@ -283,13 +283,23 @@ private:
     }
     template <class Info>
     Info* Declare(CQvDataExchange& dx, int fieldId, int offset, WORD flags, WORD mask);
-    const CQvColInfo* ColInfoOfType(int fieldId, int type) const;
+    // Inline: the reader and the walks over a model ask for every pointer
+    // field of every record.
+    [[gnu::always_inline]] const CQvColInfo* ColInfoOfType(int fieldId, int type) const
+    {
+        const CQvColInfo* info = GetRecordInfo()->GetColInfo(fieldId);
+        return info && info->GetType() == type ? info : nullptr;
+    }
     template <class T, class UndoItem, class Changed>
     void StoreValue(int fieldId, int type, const T& value, Changed changed);
     template <class T>
     bool SetNumber(T value, int type, UINT changeBit, void (CQvRecord::*put)(T, int), UINT flags, CObject* sender,
                    int fieldId);
-    CQvRecordPtr* PtrMember(int fieldId) const;
+    [[gnu::always_inline]] CQvRecordPtr* PtrMember(int fieldId) const
+    {
+        const CQvColInfo* info = ColInfoOfType(fieldId, QV_TYPE_PTR);
+        return info ? static_cast<CQvRecordPtr*>(const_cast<CQvRecord*>(this)->FieldAddress(info)) : nullptr;
+    }
     // The setter protocol around a store that answers the record holding the
     // value afterwards.
     template <class Store>
@@ -306,8 +316,14 @@ private:
     // to the record again would take it out and append it where it is).
     bool IsLastReference(const CQvRecord* referrer, int fieldId) const;
     // Forgets the index of the back-references; whoever changes the list
-    // other than by AddReference and RemoveReference calls it.
-    void DropBackRefIndex() const;
+    // other than by AddReference and RemoveReference calls it. Inline: the
+    // reader asks for every record, and most have none.
+    void DropBackRefIndex() const
+    {
+        if (m_pBackRefIndex)
+            DeleteBackRefIndex();
+    }
+    void DeleteBackRefIndex() const;
 
     static CQvRecordInfo* s_pClassInfo;
 

@@ -25,18 +25,6 @@ bool RealChanged(T oldValue, T newValue)
 
 } // namespace
 
-const CQvColInfo* CQvRecord::ColInfoOfType(int fieldId, int type) const
-{
-    const CQvColInfo* info = GetRecordInfo()->GetColInfo(fieldId);
-    return info && info->GetType() == type ? info : nullptr;
-}
-
-CQvRecordPtr* CQvRecord::PtrMember(int fieldId) const
-{
-    const CQvColInfo* info = ColInfoOfType(fieldId, QV_TYPE_PTR);
-    return info ? static_cast<CQvRecordPtr*>(const_cast<CQvRecord*>(this)->FieldAddress(info)) : nullptr;
-}
-
 // Readers.
 
 template <class T>

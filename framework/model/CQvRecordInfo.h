@@ -30,7 +30,7 @@ public:
 
     CRuntimeClass* GetRecordClass() const { return m_pRecordClass; }
     // Inline for the lookups of every field access.
-    CQvColInfo* GetColInfo(int fieldId) const
+    [[gnu::always_inline]] CQvColInfo* GetColInfo(int fieldId) const
     {
         if (fieldId >= 0 && fieldId < static_cast<int>(m_byId.size()))
             return m_byId[static_cast<size_t>(fieldId)];

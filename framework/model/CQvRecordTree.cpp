@@ -133,12 +133,11 @@ enum KeptSlot { kLoaded, kOrder, kPending, kOutside };
 
 void CQvRecordTree::Load(CArchive& ar, CQvRecord* root)
 {
-    KeptVector<CObject*, kLoaded> loaded;
     try {
         root->Serialize(ar);
-        ar.GetLoadedObjects(loaded.items);
-        Settle(loaded.items, root);
+        Settle(ar, root);
     } catch (...) {
+        KeptVector<CObject*, kLoaded> loaded;
         ar.GetLoadedObjects(loaded.items);
         Discard(loaded.items, root);
         throw;
@@ -215,33 +214,29 @@ bool CQvRecordTree::IsInTree(const CObject* object, Made kind, unsigned check)
     return false;
 }
 
-void CQvRecordTree::FindOutside(const std::vector<CObject*>& loaded, unsigned check, std::vector<CObject*>& outside)
+void CQvRecordTree::FindOutside(const CArchive& ar, unsigned check, std::vector<CObject*>& outside)
 {
-    // The kinds of the classes met last, each asked once: the reader makes
-    // tens of thousands of objects of a handful of classes, and the kind of
-    // a class takes a walk up its bases.
-    constexpr std::size_t kKept = 8;
+    // The kinds of the classes met, each asked once: the reader makes tens
+    // of thousands of objects of a handful of classes, and the kind of a
+    // class takes a walk up its bases. Each class has its place in the table
+    // by its address; one that finds its place taken is asked again.
+    constexpr std::size_t kKept = 16;
     const CRuntimeClass* classes[kKept] = {};
     Made kinds[kKept] = {};
-    std::size_t next = 0;
-    for (CObject* object : loaded) {
+    ar.ForEachLoadedObject([&](CObject* object) {
         if (!object) {
             outside.push_back(object);
-            continue;
+            return;
         }
         const CRuntimeClass* cls = object->GetRuntimeClass();
-        std::size_t at = 0;
-        while (at < kKept && classes[at] != cls)
-            ++at;
-        if (at == kKept) {
-            at = next;
-            next = (next + 1) % kKept;
+        const std::size_t at = reinterpret_cast<std::uintptr_t>(cls) / sizeof(CRuntimeClass) % kKept;
+        if (classes[at] != cls) {
             classes[at] = cls;
             kinds[at] = KindOf(cls);
         }
         if (!IsInTree(object, kinds[at], check))
             outside.push_back(object);
-    }
+    });
 }
 
 // Anything met twice is a damaged file: a record in two lists or in a list
@@ -299,18 +294,17 @@ std::size_t CQvRecordTree::Walk(CQvRecord* root, unsigned check, std::vector<CQv
     return withTarget;
 }
 
-void CQvRecordTree::Settle(const std::vector<CObject*>& loaded, CQvRecord* root)
+void CQvRecordTree::Settle(const CArchive& ar, CQvRecord* root)
 {
     const unsigned check = NewCheckNumber();
     KeptVector<CQvRecord*, kOrder> keptOrder;
     std::vector<CQvRecord*>& order = keptOrder.items;
-    order.reserve(loaded.size());
     const std::size_t withTarget = Walk(root, check, order);
     // What the file holds outside the tree, found before anything of the
     // tree is freed below.
     KeptVector<CObject*, kOutside> keptOutside;
     std::vector<CObject*>& outside = keptOutside.items;
-    FindOutside(loaded, check, outside);
+    FindOutside(ar, check, outside);
 
     // Back-references: those a pointer of the tree matches, once each (a
     // short list is searched, a long one kept in a set). The walk gave the

@@ -43,13 +43,13 @@ private:
     // back-reference list or entry one of them holds; the kind is its class's.
     static bool IsInTree(const CObject* object, Made kind, unsigned check);
     // The objects the reader made that are not in the tree, in their order.
-    static void FindOutside(const std::vector<CObject*>& loaded, unsigned check, std::vector<CObject*>& outside);
+    static void FindOutside(const CArchive& ar, unsigned check, std::vector<CObject*>& outside);
     // The records of the tree, each reached once from the root, in the
     // order they were reached, and their back-references marked as held.
     // Answers how many pointer fields of them have a target.
     static std::size_t Walk(CQvRecord* root, unsigned check, std::vector<CQvRecord*>& order);
 
-    static void Settle(const std::vector<CObject*>& loaded, CQvRecord* root);
+    static void Settle(const CArchive& ar, CQvRecord* root);
     static void Discard(const std::vector<CObject*>& loaded, CQvRecord* root);
     // Drops the links of an object made by the reader without touching the
     // objects at their other end.

@@ -103,17 +103,11 @@ CArchive::~CArchive()
     }
 }
 
-DWORD CArchive::GetBytesLeft() const
-{
-    return static_cast<DWORD>(m_used - m_cur) + m_fileLeft;
-}
-
-void CArchive::EnsureLeft(std::uint64_t bytes) const
+void CArchive::RefuseToRead() const
 {
     if (!m_loading)
         AfxThrowArchiveException(CArchiveException::writeOnly);
-    if (bytes > GetBytesLeft())
-        AfxThrowArchiveException(CArchiveException::endOfFile);
+    AfxThrowArchiveException(CArchiveException::endOfFile);
 }
 
 void CArchive::Refill(UINT count)
@@ -273,24 +267,6 @@ void CArchive::WriteCount(DWORD count)
     } else {
         *this << static_cast<WORD>(0xFFFF) << count;
     }
-}
-
-DWORD CArchive::ReadCount()
-{
-    WORD count = 0;
-    *this >> count;
-    if (count != 0xFFFF)
-        return count;
-    DWORD bigCount = 0;
-    *this >> bigCount;
-    return bigCount;
-}
-
-UINT CArchive::GetObjectSchema()
-{
-    const UINT schema = m_objectSchema;
-    m_objectSchema = static_cast<UINT>(-1);
-    return schema;
 }
 
 void CArchive::WriteIndexTag(DWORD index, bool isClass)

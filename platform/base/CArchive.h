@@ -38,9 +38,14 @@ public:
     UINT Read(void* buffer, UINT count);
     void Write(const void* buffer, UINT count);
     // Bytes left to read (loading only).
-    DWORD GetBytesLeft() const;
+    DWORD GetBytesLeft() const { return static_cast<DWORD>(m_used - m_cur) + m_fileLeft; }
     // Throws the end-of-file archive exception when fewer bytes are left.
-    void EnsureLeft(std::uint64_t bytes) const;
+    // Inline: the reader asks before every list and text.
+    void EnsureLeft(std::uint64_t bytes) const
+    {
+        if (!m_loading || bytes > GetBytesLeft()) [[unlikely]]
+            RefuseToRead();
+    }
 
     void Flush();
     void Close();
@@ -62,14 +67,14 @@ public:
 
     // The values are read inline while the buffer holds them: a document
     // is read value by value.
-    CArchive& operator>>(BYTE& value) { return ReadValue(value); }
-    CArchive& operator>>(char& value) { return ReadValue(value); }
-    CArchive& operator>>(WORD& value) { return ReadValue(value); }
-    CArchive& operator>>(short& value) { return ReadValue(value); }
-    CArchive& operator>>(int& value) { return ReadValue(value); }
-    CArchive& operator>>(DWORD& value) { return ReadValue(value); }
-    CArchive& operator>>(float& value) { return ReadValue(value); }
-    CArchive& operator>>(double& value) { return ReadValue(value); }
+    [[gnu::always_inline]] CArchive& operator>>(BYTE& value) { return ReadValue(value); }
+    [[gnu::always_inline]] CArchive& operator>>(char& value) { return ReadValue(value); }
+    [[gnu::always_inline]] CArchive& operator>>(WORD& value) { return ReadValue(value); }
+    [[gnu::always_inline]] CArchive& operator>>(short& value) { return ReadValue(value); }
+    [[gnu::always_inline]] CArchive& operator>>(int& value) { return ReadValue(value); }
+    [[gnu::always_inline]] CArchive& operator>>(DWORD& value) { return ReadValue(value); }
+    [[gnu::always_inline]] CArchive& operator>>(float& value) { return ReadValue(value); }
+    [[gnu::always_inline]] CArchive& operator>>(double& value) { return ReadValue(value); }
     CArchive& operator>>(CString& value);
     CArchive& operator>>(CTime& value);
     CArchive& operator>>(CObject*& object) { object = ReadObject(nullptr); return *this; }
@@ -88,7 +93,16 @@ public:
 
     // A count: 16 bits, or 0xFFFF and 32 bits from 0xFFFF on.
     void WriteCount(DWORD count);
-    DWORD ReadCount();
+    DWORD ReadCount()
+    {
+        WORD count = 0;
+        *this >> count;
+        if (count != 0xFFFF)
+            return count;
+        DWORD bigCount = 0;
+        *this >> bigCount;
+        return bigCount;
+    }
 
     // The objects this loading archive has made so far that still exist
     // (an object whose own reading failed is gone), in the order they were
@@ -97,9 +111,25 @@ public:
     // The same into objects (emptied first): a reader of large files keeps
     // the vector's memory for the next file.
     void GetLoadedObjects(std::vector<CObject*>& objects) const;
+    // Calls visit(object) for each object GetLoadedObjects answers, in the
+    // same order, without a copy of them: a check of what a large file
+    // made looks at each once.
+    template <class Visit>
+    void ForEachLoadedObject(Visit&& visit) const
+    {
+        for (const LoadEntry& entry : m_loadArray) {
+            if (entry.kind == LoadEntry::Object)
+                visit(static_cast<CObject*>(entry.pointer));
+        }
+    }
 
     // The stored schema of the object being read; -1 once asked.
-    UINT GetObjectSchema();
+    UINT GetObjectSchema()
+    {
+        const UINT schema = m_objectSchema;
+        m_objectSchema = static_cast<UINT>(-1);
+        return schema;
+    }
     void SetObjectSchema(UINT schema) { m_objectSchema = schema; }
 
     // The document being read or written (a CDocument), for the objects
@@ -139,7 +169,7 @@ private:
     }
     void Refill(UINT count);
     template <class T>
-    CArchive& ReadValue(T& value)
+    [[gnu::always_inline]] CArchive& ReadValue(T& value)
     {
         if (!m_loading || m_used - m_cur < sizeof value) [[unlikely]]
             ReadValueSlowly(&value, sizeof value);
@@ -151,6 +181,8 @@ private:
     // The value's bytes when the buffer must be refilled first (or the
     // archive is not loading, which throws).
     void ReadValueSlowly(void* value, UINT size);
+    // The exception of EnsureLeft: not loading, or fewer bytes left.
+    [[noreturn]] void RefuseToRead() const;
     void WriteIndexTag(DWORD index, bool isClass);
     DWORD ReadTag(WORD& rawTag);
     CRuntimeClass* ClassOfTag(WORD rawTag, DWORD tag, const CRuntimeClass* expected, UINT* schema);

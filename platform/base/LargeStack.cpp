@@ -106,17 +106,6 @@ struct ThreadStack {
 
 thread_local ThreadStack t_stack;
 
-// The bounds of the large stack while work runs on it (null otherwise) and
-// the deepest point the work reached, as far as it asked how much is left
-// (the top before it asked). Plain values, which need no first-use check
-// of the thread: a reader asks for every object it reads.
-struct RunningBounds {
-    const char* bottom = nullptr;
-    const char* top = nullptr;
-    const char* deepest = nullptr;
-};
-constinit thread_local RunningBounds t_running;
-
 void RunWork()
 {
     ThreadStack& stack = t_stack;
@@ -154,7 +143,7 @@ void VkaloRunOnLargeStack(const std::function<void()>& work)
     stack.work = &work;
     stack.error = nullptr;
     stack.running = true;
-    t_running = {stack.Bottom(), stack.Top(), stack.Top()};
+    t_vkaloLargeStackBounds = {stack.Bottom(), stack.Top(), stack.Top()};
 #ifdef VKALO_ADDRESS_SANITIZER
     void* fakeStack = nullptr;
     __sanitizer_start_switch_fiber(&fakeStack, stack.Bottom(), stack.Size());
@@ -165,8 +154,8 @@ void VkaloRunOnLargeStack(const std::function<void()>& work)
 #endif
     stack.running = false;
     stack.work = nullptr;
-    stack.Trim(t_running.deepest);
-    t_running = {};
+    stack.Trim(t_vkaloLargeStackBounds.deepest);
+    t_vkaloLargeStackBounds = {};
     if (stack.error)
         std::rethrow_exception(std::exchange(stack.error, nullptr));
 }
@@ -174,17 +163,6 @@ void VkaloRunOnLargeStack(const std::function<void()>& work)
 bool VkaloOnLargeStack()
 {
     return t_stack.running;
-}
-
-std::size_t VkaloLargeStackLeft()
-{
-    RunningBounds& bounds = t_running;
-    const char* here = static_cast<const char*>(__builtin_frame_address(0));
-    if (here < bounds.bottom || here > bounds.top) // off the stack, or none runs
-        return 0;
-    if (here < bounds.deepest)
-        bounds.deepest = here;
-    return static_cast<std::size_t>(here - bounds.bottom);
 }
 
 std::size_t VkaloLargeStackSize()
