@@ -455,10 +455,7 @@ void CArchive::GetLoadedObjects(std::vector<CObject*>& objects) const
 {
     objects.clear();
     objects.reserve(m_loadArray.size());
-    for (const LoadEntry& entry : m_loadArray) {
-        if (entry.kind == LoadEntry::Object)
-            objects.push_back(static_cast<CObject*>(entry.pointer));
-    }
+    ForEachLoadedObject([&objects](CObject* object) { objects.push_back(object); });
 }
 
 CObject* AfxReadObject(CArchive& ar, const CRuntimeClass* expected)
