@@ -13,6 +13,7 @@
 #include "platform/base/CList.h"
 #include "platform/base/MessagePump.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -436,7 +437,9 @@ void CQvRecord::AddReference(CQvRecord* referrer, int fieldId)
 {
     if (!m_pBackRefs)
         m_pBackRefs = new CObList;
-    const POSITION pos = m_pBackRefs->AddTail(new CQvRecordRef(referrer, static_cast<WORD>(fieldId)));
+    auto ref = std::make_unique<CQvRecordRef>(referrer, static_cast<WORD>(fieldId));
+    const POSITION pos = m_pBackRefs->AddTail(ref.get());
+    ref.release();
     if (m_pBackRefIndex)
         m_pBackRefIndex->Added(referrer, static_cast<WORD>(fieldId), pos);
 }

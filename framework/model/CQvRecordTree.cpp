@@ -314,6 +314,10 @@ void CQvRecordTree::Settle(const CArchive& ar, CQvRecord* root)
     constexpr int kShortList = 16;
     std::vector<Referrer> seenFew;
     std::set<Referrer> seenMany;
+    // Entries taken out of their lists are freed last, when nothing more is
+    // allocated: should memory run out before, the reading's clean-up frees
+    // them with the rest of what it read.
+    std::vector<CQvRecordRef*> dropped;
     std::size_t listed = 0; // pointers marked as listed
     for (CQvRecord* record : order) {
         CObList* refs = record->m_pBackRefs;
@@ -343,8 +347,8 @@ void CQvRecordTree::Settle(const CArchive& ar, CQvRecord* root)
                 }
                 continue;
             }
+            dropped.push_back(ref);
             refs->RemoveAt(at);
-            delete ref;
         }
     }
     // Pointers keep only targets of the tree, and one whose target does not
@@ -368,11 +372,13 @@ void CQvRecordTree::Settle(const CArchive& ar, CQvRecord* root)
             }
         }
     }
-    // What the file holds outside the tree goes.
+    // What the file holds outside the tree goes, and the entries dropped.
     for (CObject* object : outside)
         Forget(object);
     for (CObject* object : outside)
         delete object;
+    for (CQvRecordRef* ref : dropped)
+        delete ref;
 }
 
 void CQvRecordTree::Discard(const std::vector<CObject*>& loaded, CQvRecord* root)
@@ -380,6 +386,24 @@ void CQvRecordTree::Discard(const std::vector<CObject*>& loaded, CQvRecord* root
     ObjectSet made(loaded.size());
     for (const CObject* object : loaded)
         made.insert(object);
+    // Back-references that the check of the links gave records of the file
+    // (entries, and a list where the file gave none) go with them.
+    for (CObject* object : loaded) {
+        auto* record = DynamicDowncast<CQvRecord>(object);
+        CObList* refs = record ? record->m_pBackRefs : nullptr;
+        if (!refs)
+            continue;
+        for (POSITION pos = refs->GetHeadPosition(); pos;) {
+            CObject* ref = refs->GetNext(pos);
+            if (!made.contains(ref))
+                delete ref;
+        }
+        if (!made.contains(refs)) {
+            record->DropBackRefIndex();
+            delete refs;
+            record->m_pBackRefs = nullptr;
+        }
+    }
     for (CObject* object : loaded)
         Forget(object);
     // The root stays; what it took from the file goes.

@@ -1,6 +1,7 @@
 // Records in the document file: the order of the field values, which
 // follows the field map (bucket by bucket, the newest id of a bucket
 // first), and fields that older files lack.
+#include "FailingAllocation.h"
 #include "framework/model/testmodel/FileModel.h"
 #include "framework/model/testmodel/TestModel.h"
 
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <new>
 #include <vector>
 
 namespace {
@@ -494,4 +496,75 @@ TEST(RecordFile, ATreeThatHoldsAnObjectTwiceIsRefusedBeforeAndAfterOtherReadings
             }
         }
     }
+}
+
+TEST(RecordFile, AReadingThatRunsOutOfMemoryAnywhereFreesWhatItReadOnceAndLeavesTheRootEmpty)
+{
+    // Links that do not match, which the reading sets right: the first span
+    // lists the second load, which does not point to it (the entry goes),
+    // and not the first, which does (its entry is made); the second span,
+    // to which the third load points, lists nothing (its list is made).
+    Bytes bytes;
+    {
+        CTreeRoot root;
+        root.Initialize();
+        auto* span = static_cast<CFileSpan*>(root.m_spans->GetRecordAt(root.m_spans->AddTail(nullptr)));
+        auto* unlisted = static_cast<CFileSpan*>(root.m_spans->GetRecordAt(root.m_spans->AddTail(nullptr)));
+        auto* pointing = static_cast<CFileLoad*>(root.m_loads->GetRecordAt(root.m_loads->AddTail(nullptr)));
+        auto* listed = static_cast<CFileLoad*>(root.m_loads->GetRecordAt(root.m_loads->AddTail(nullptr)));
+        auto* third = static_cast<CFileLoad*>(root.m_loads->GetRecordAt(root.m_loads->AddTail(nullptr)));
+        pointing->PutRecordPtr(span, kLoadSpan);
+        third->PutRecordPtr(unlisted, kLoadSpan);
+        span->RemoveReference(pointing, kLoadSpan);
+        span->AddReference(listed, kLoadSpan);
+        unlisted->RemoveReference(third, kLoadSpan);
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            root.Serialize(ar);
+            ar.Close();
+        }
+        bytes = file.Detach();
+        span->RemoveReference(listed, kLoadSpan);
+        span->AddReference(pointing, kLoadSpan);
+        unlisted->AddReference(third, kLoadSpan);
+    }
+
+    // Every allocation of the reading fails in turn, until one reading
+    // needs no more than those before the failure.
+    CTestDocument doc;
+    long failures = 0;
+    for (long count = 0;; ++count) {
+        CTreeRoot root;
+        root.Initialize();
+        FailingAllocation::FailAfter(count);
+        bool outOfMemory = false;
+        try {
+            EXPECT_EQ(ReadTree(bytes, root, doc), CArchiveException::none) << count;
+        } catch (const std::bad_alloc&) {
+            outOfMemory = true;
+        }
+        const bool failed = FailingAllocation::Failed();
+        FailingAllocation::FailAfter(-1);
+        EXPECT_EQ(outOfMemory, failed) << count;
+        if (failed) {
+            ++failures;
+            EXPECT_EQ(root.m_loads->GetCount(), 0) << count;
+            EXPECT_EQ(root.m_spans->GetCount(), 0) << count;
+            continue;
+        }
+        ASSERT_EQ(root.m_loads->GetCount(), 3);
+        ASSERT_EQ(root.m_spans->GetCount(), 2);
+        EXPECT_EQ(root.m_loads->GetAt(0)->GetRecordPtr(kLoadSpan), root.m_spans->GetAt(0));
+        EXPECT_EQ(root.m_loads->GetAt(1)->GetRecordPtr(kLoadSpan), nullptr);
+        EXPECT_EQ(root.m_loads->GetAt(2)->GetRecordPtr(kLoadSpan), root.m_spans->GetAt(1));
+        for (const int s : {0, 1}) {
+            const CObList* refs = root.m_spans->GetAt(s)->GetBackReferences();
+            ASSERT_NE(refs, nullptr) << s;
+            ASSERT_EQ(refs->GetCount(), 1) << s;
+            EXPECT_EQ(static_cast<const CQvRecordRef*>(refs->GetHead())->m_pRecord, root.m_loads->GetAt(2 * s));
+        }
+        break;
+    }
+    EXPECT_GT(failures, 0);
 }
