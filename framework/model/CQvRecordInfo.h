@@ -62,9 +62,13 @@ public:
     CString GetStringDefault(int fieldId) const;
     const CMapWordToOb& GetFieldMap() const { return m_fieldMap; }
     // The declared fields in the iteration order of the field map, the order
-    // of a record's field block in a file.
+    // of a record's field block in a file, each with its type and the place
+    // of its member in the record: a record of the class reads its field
+    // block in one loop over them.
     struct FileField {
         WORD id;
+        WORD type;
+        int offset;
         const CQvColInfo* info;
     };
     const std::vector<FileField>& GetFileOrder() const { return m_fileOrder; }
@@ -96,6 +100,9 @@ public:
     bool SaveUserLimits(int fieldId) const;
 
 private:
+    // LoadFields for a file of the current format that asks nothing of the
+    // record: each field's value straight into its member.
+    void LoadFieldsAsWritten(CArchive& ar, CQvRecord* record) const;
     // The ids the table does not hold, from the map.
     CQvColInfo* GetColInfoBeyondTable(int fieldId) const;
     // The fields in the iteration order of the map, made again whenever a
