@@ -214,6 +214,16 @@ void CQvRecordInfo::MakeFloatRuns()
     }
 }
 
+void CQvRecordInfo::MakePtrFields()
+{
+    m_ptrFields.clear();
+    for (int i = 0; i < m_ptrFieldIds.GetSize(); ++i) {
+        const CQvColInfo* info = GetColInfo(m_ptrFieldIds[i]);
+        if (info && info->GetType() == QV_TYPE_PTR)
+            m_ptrFields.push_back({m_ptrFieldIds[i], info->GetOffset()});
+    }
+}
+
 void CQvRecordInfo::Enter(int fieldId, CQvColInfo* info)
 {
     const WORD id = static_cast<WORD>(fieldId);
@@ -228,6 +238,7 @@ void CQvRecordInfo::Enter(int fieldId, CQvColInfo* info)
     m_order.Add(id);
     MakeFileOrder();
     MakeFloatRuns();
+    MakePtrFields();
     m_wMaskUnion = static_cast<WORD>(m_wMaskUnion | info->GetCalcMask());
     ++m_nFieldCount;
     if (info->GetCalcMask() != 0)
