@@ -189,9 +189,10 @@ void CQvRecord::ResetStatesDeep()
 
 void CQvRecord::ResolvePointersDeep()
 {
-    const CWordArray& ids = GetRecordInfo()->GetPtrFieldIds();
-    for (int i = 0; i < ids.GetSize(); ++i)
-        GetRecordPtr(ids[i]);
+    for (const CQvRecordInfo::PtrField& field : GetRecordInfo()->GetPtrFields()) {
+        if (!PtrMember(field)->m_pTarget)
+            GetRecordPtr(field.id);
+    }
     if (!m_pChildLists)
         return;
     for (POSITION pos = m_pChildLists->GetHeadPosition(); pos;) {

@@ -300,6 +300,11 @@ private:
         const CQvColInfo* info = ColInfoOfType(fieldId, QV_TYPE_PTR);
         return info ? static_cast<CQvRecordPtr*>(const_cast<CQvRecord*>(this)->FieldAddress(info)) : nullptr;
     }
+    // The member of one of the class's pointer fields (GetPtrFields).
+    CQvRecordPtr* PtrMember(const CQvRecordInfo::PtrField& field)
+    {
+        return reinterpret_cast<CQvRecordPtr*>(reinterpret_cast<char*>(this) + field.offset);
+    }
     // The setter protocol around a store that answers the record holding the
     // value afterwards.
     template <class Store>

@@ -149,9 +149,31 @@ void CQvRecordInfo::StoreFields(CArchive& ar, CQvRecord* record) const
         StoreField(ar, record, field.info);
 }
 
+void CQvRecordInfo::LoadFieldsAsWritten(CArchive& ar, CQvRecord* record) const
+{
+    char* const base = reinterpret_cast<char*>(record);
+    for (const FileField& field : m_fileOrder) {
+        void* const member = base + field.offset;
+        VisitFieldType(field.type, [&]<class Kind>(Kind) {
+            if constexpr (QvValueKind<Kind>) {
+                ar >> *static_cast<typename Kind::Type*>(member);
+            } else if constexpr (std::same_as<Kind, QvPtrKind>) {
+                auto* ptr = static_cast<CQvRecordPtr*>(member);
+                ptr->Serialize(ar);
+                ptr->m_pOwner = record;
+                ptr->m_nFieldId = field.id;
+            }
+        });
+    }
+}
+
 void CQvRecordInfo::LoadFields(CArchive& ar, CQvRecord* record) const
 {
     const int flags = record->RequireFileFormatFlags();
+    if ((flags & (QV_FILE_OLDEST_FORMAT | QV_FILE_ASK_FIELDS | QV_FILE_FIELD_HOOK)) == 0) {
+        LoadFieldsAsWritten(ar, record);
+        return;
+    }
     const bool oldestFormat = (flags & QV_FILE_OLDEST_FORMAT) != 0;
     for (const FileField& field : m_fileOrder) {
         if ((flags & QV_FILE_ASK_FIELDS) && !record->IsFieldInFile(field.id))
@@ -173,7 +195,8 @@ void CQvRecordInfo::MakeFileOrder()
     CObject* value = nullptr;
     for (POSITION pos = m_fieldMap.GetStartPosition(); pos;) {
         m_fieldMap.GetNextAssoc(pos, key, value);
-        m_fileOrder.push_back({key, static_cast<const CQvColInfo*>(value)});
+        const auto* info = static_cast<const CQvColInfo*>(value);
+        m_fileOrder.push_back({key, info->GetType(), info->GetOffset(), info});
     }
 }
 
@@ -191,6 +214,16 @@ void CQvRecordInfo::MakeFloatRuns()
     }
 }
 
+void CQvRecordInfo::MakePtrFields()
+{
+    m_ptrFields.clear();
+    for (int i = 0; i < m_ptrFieldIds.GetSize(); ++i) {
+        const CQvColInfo* info = GetColInfo(m_ptrFieldIds[i]);
+        if (info && info->GetType() == QV_TYPE_PTR)
+            m_ptrFields.push_back({m_ptrFieldIds[i], info->GetOffset()});
+    }
+}
+
 void CQvRecordInfo::Enter(int fieldId, CQvColInfo* info)
 {
     const WORD id = static_cast<WORD>(fieldId);
@@ -205,6 +238,7 @@ void CQvRecordInfo::Enter(int fieldId, CQvColInfo* info)
     m_order.Add(id);
     MakeFileOrder();
     MakeFloatRuns();
+    MakePtrFields();
     m_wMaskUnion = static_cast<WORD>(m_wMaskUnion | info->GetCalcMask());
     ++m_nFieldCount;
     if (info->GetCalcMask() != 0)

@@ -62,14 +62,26 @@ public:
     CString GetStringDefault(int fieldId) const;
     const CMapWordToOb& GetFieldMap() const { return m_fieldMap; }
     // The declared fields in the iteration order of the field map, the order
-    // of a record's field block in a file.
+    // of a record's field block in a file, each with its type and the place
+    // of its member in the record: a record of the class reads its field
+    // block in one loop over them.
     struct FileField {
         WORD id;
+        WORD type;
+        int offset;
         const CQvColInfo* info;
     };
     const std::vector<FileField>& GetFileOrder() const { return m_fileOrder; }
     const CWordArray& GetDeclarationOrder() const { return m_order; }
     const CWordArray& GetPtrFieldIds() const { return m_ptrFieldIds; }
+    // The ids of GetPtrFieldIds in their order whose field is a record
+    // pointer, each with the place of its member in the record: the walks
+    // over a model take every pointer of every record from here.
+    struct PtrField {
+        WORD id;
+        int offset;
+    };
+    const std::vector<PtrField>& GetPtrFields() const { return m_ptrFields; }
 
     // Writes every declared field's initial value into the record (pointer
     // fields stay as they are), without undo or notification.
@@ -88,7 +100,11 @@ public:
     // the id was declared before), appends the id to the declaration order
     // and counts the declaration.
     void Enter(int fieldId, CQvColInfo* info);
-    void AddPtrFieldId(int fieldId) { m_ptrFieldIds.Add(static_cast<WORD>(fieldId)); }
+    void AddPtrFieldId(int fieldId)
+    {
+        m_ptrFieldIds.Add(static_cast<WORD>(fieldId));
+        MakePtrFields();
+    }
 
     // The user's limits of the fields, kept in the user's settings of the
     // program (record-pointer fields have none).
@@ -96,6 +112,9 @@ public:
     bool SaveUserLimits(int fieldId) const;
 
 private:
+    // LoadFields for a file of the current format that asks nothing of the
+    // record: each field's value straight into its member.
+    void LoadFieldsAsWritten(CArchive& ar, CQvRecord* record) const;
     // The ids the table does not hold, from the map.
     CQvColInfo* GetColInfoBeyondTable(int fieldId) const;
     // The fields in the iteration order of the map, made again whenever a
@@ -105,6 +124,9 @@ private:
     // The float runs of the tabled ids, made again whenever a field is
     // entered.
     void MakeFloatRuns();
+    // The pointer fields, made again whenever a field is entered or a
+    // pointer id added.
+    void MakePtrFields();
 
     int m_nFieldCount = 0;
     int m_nResultFieldCount = 0;
@@ -120,6 +142,7 @@ private:
     std::vector<WORD> m_floatRuns; // by id, as GetFloatRun answers
     CWordArray m_order;
     CWordArray m_ptrFieldIds;
+    std::vector<PtrField> m_ptrFields;
     std::vector<FileField> m_fileOrder;
 };
 

@@ -250,14 +250,12 @@ std::size_t CQvRecordTree::Walk(CQvRecord* root, unsigned check, std::vector<CQv
 {
     std::size_t withTarget = 0;
     const auto claimPointers = [&withTarget](CQvRecord* record) {
-        const CWordArray& ids = record->GetRecordInfo()->GetPtrFieldIds();
-        for (int i = 0; i < ids.GetSize(); ++i) {
-            if (CQvRecordPtr* ptr = record->PtrMember(ids[i])) {
-                ptr->m_pOwner = record;
-                ptr->m_nFieldId = ids[i];
-                if (ptr->m_pTarget)
-                    ++withTarget;
-            }
+        for (const CQvRecordInfo::PtrField& field : record->GetRecordInfo()->GetPtrFields()) {
+            CQvRecordPtr* ptr = record->PtrMember(field);
+            ptr->m_pOwner = record;
+            ptr->m_nFieldId = field.id;
+            if (ptr->m_pTarget)
+                ++withTarget;
         }
     };
     KeptVector<CQvRecord*, kPending> kept;
@@ -360,15 +358,14 @@ void CQvRecordTree::Settle(const CArchive& ar, CQvRecord* root)
     // fields with a target leave none of them unmarked.
     if (listed != withTarget) {
         for (CQvRecord* record : order) {
-            const CWordArray& ids = record->GetRecordInfo()->GetPtrFieldIds();
-            for (int i = 0; i < ids.GetSize(); ++i) {
-                CQvRecordPtr* ptr = record->PtrMember(ids[i]);
-                if (!ptr || (ptr->m_nTreeMark == check && ptr->m_nFieldId == ids[i]))
+            for (const CQvRecordInfo::PtrField& field : record->GetRecordInfo()->GetPtrFields()) {
+                CQvRecordPtr* ptr = record->PtrMember(field);
+                if (ptr->m_nTreeMark == check && ptr->m_nFieldId == field.id)
                     continue;
                 if (ptr->m_pTarget && !IsReached(ptr->m_pTarget, check))
                     ptr->m_pTarget = nullptr;
-                if (ptr->m_pTarget && !ptr->m_pTarget->FindReference(record, ids[i]))
-                    ptr->m_pTarget->AddReference(record, ids[i]);
+                if (ptr->m_pTarget && !ptr->m_pTarget->FindReference(record, field.id))
+                    ptr->m_pTarget->AddReference(record, field.id);
             }
         }
     }

@@ -568,3 +568,101 @@ TEST(RecordFile, AReadingThatRunsOutOfMemoryAnywhereFreesWhatItReadOnceAndLeaves
     }
     EXPECT_GT(failures, 0);
 }
+
+namespace {
+
+// A record with a pointer beyond the table of field ids, one within it, and
+// a value declared after both.
+enum FarLinkField : int { kFarValue = 1, kNearLink = 3, kFarLink = 2000 };
+
+class CFarLink : public CQvRecord {
+    DECLARE_SERIAL(CFarLink)
+    DECLARE_FIELD_MAP()
+public:
+    void DefineFields(CQvDataExchange& dx) override
+    {
+        DefinePtrField(dx, m_far, kFarLink);
+        DefinePtrField(dx, m_near, kNearLink);
+        DefineFloatField(dx, m_value, kFarValue);
+    }
+    CQvRecordPtr m_far;
+    CQvRecordPtr m_near;
+    float m_value = 0;
+};
+IMPLEMENT_SERIAL(CFarLink, CQvRecord, 510 | VERSIONABLE_SCHEMA)
+IMPLEMENT_FIELD_MAP(CFarLink)
+
+class CFarRoot : public CQvRecord {
+    DECLARE_DYNAMIC(CFarRoot)
+public:
+    void Initialize() override
+    {
+        CQvRecord::Initialize();
+        m_links = new CQvRecordList;
+        m_links->SetOwned(true);
+        m_links->SetMaxCount(10);
+        AddChildList(m_links);
+    }
+    CQvRecord* CreateChild(CQvRecordList*, int, int) override { return new CFarLink; }
+    CFarLink* Link(int index) const { return static_cast<CFarLink*>(m_links->GetAt(index)); }
+    CQvRecordList* m_links = nullptr;
+};
+IMPLEMENT_DYNAMIC(CFarRoot, CQvRecord)
+
+} // namespace
+
+// A file whose pointers lack their back-references (as a damaged or an old
+// file may): reading gives every pointer field, whatever its id, its target
+// and the target the one back-reference of that field.
+TEST(RecordFile, PointersWithoutBackReferencesInTheFileGetThemForEveryPointerField)
+{
+    CFarRoot root;
+    root.Initialize();
+    for (const float value : {1.5f, 2.5f})
+        static_cast<CFarLink*>(root.m_links->GetRecordAt(root.m_links->AddTail(nullptr)))->m_value = value;
+    struct Link {
+        int from, to, fieldId;
+    };
+    const Link links[] = {{0, 1, kFarLink}, {1, 0, kNearLink}, {1, 1, kFarLink}};
+    for (const Link& link : links) {
+        root.Link(link.from)->PutRecordPtr(root.Link(link.to), link.fieldId);
+        root.Link(link.to)->RemoveReference(root.Link(link.from), link.fieldId);
+    }
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        root.Serialize(ar);
+        ar.Close();
+    }
+    const Bytes bytes = file.Detach();
+    for (const Link& link : links) // the written model comes apart as a sound one
+        root.Link(link.to)->AddReference(root.Link(link.from), link.fieldId);
+
+    CTestDocument doc;
+    CFarRoot read;
+    read.Initialize();
+    CMemFile in(bytes.data(), static_cast<UINT>(bytes.size()));
+    CArchive ar(&in, CArchive::load);
+    ar.m_pDocument = &doc;
+    CQvRecordTree::Load(ar, &read);
+    ASSERT_EQ(read.m_links->GetCount(), 2);
+    EXPECT_EQ(read.Link(0)->m_value, 1.5f);
+    EXPECT_EQ(read.Link(1)->m_value, 2.5f);
+    EXPECT_EQ(read.Link(0)->PeekRecordPtr(kNearLink), nullptr);
+    for (const Link& link : links) {
+        SCOPED_TRACE(link.fieldId);
+        CFarLink* from = read.Link(link.from);
+        CFarLink* to = read.Link(link.to);
+        EXPECT_EQ(from->PeekRecordPtr(link.fieldId), to);
+        const CQvRecordRef* ref = to->FindReference(from, link.fieldId);
+        ASSERT_NE(ref, nullptr);
+        EXPECT_EQ(ref->m_pRecord, from);
+        EXPECT_EQ(ref->m_wFieldId, link.fieldId);
+    }
+    // Each target lists its referrers once: record 0 one, record 1 two.
+    for (const int index : {0, 1}) {
+        const CObList* refs = read.Link(index)->GetBackReferences();
+        ASSERT_NE(refs, nullptr);
+        EXPECT_EQ(refs->GetCount(), index + 1);
+    }
+}
