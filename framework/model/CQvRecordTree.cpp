@@ -304,9 +304,12 @@ void CQvRecordTree::Settle(const CArchive& ar, CQvRecord* root)
     std::vector<CObject*>& outside = keptOutside.items;
     FindOutside(ar, check, outside);
 
-    // Back-references: those a pointer of the tree matches, once each (a
-    // short list is searched, a long one kept in a set). The walk gave the
-    // pointers their own record and field; a target outside the tree is
+    // Back-references: those a pointer of the tree matches, once each. The
+    // walk gave the pointers their own record and field; a pointer named by
+    // its own field is marked once its entry is met (it has one target, so
+    // only that target's list meets it). An entry naming a pointer by
+    // another field id is looked up among the pairs seen (a short list is
+    // searched, a long one kept in a set). A target outside the tree is
     // never the record listing them.
     using Referrer = std::pair<const CQvRecord*, WORD>;
     constexpr int kShortList = 16;
@@ -338,12 +341,16 @@ void CQvRecordTree::Settle(const CArchive& ar, CQvRecord* root)
             auto* ref = static_cast<CQvRecordRef*>(refs->GetNext(pos));
             CQvRecordPtr* ptr =
                 IsReached(ref->m_pRecord, check) ? ref->m_pRecord->PtrMember(ref->m_wFieldId) : nullptr;
-            if (ptr && ptr->m_pTarget == record && firstTime({ref->m_pRecord, ref->m_wFieldId})) {
-                if (ptr->m_nFieldId == ref->m_wFieldId && ptr->m_nTreeMark != check) {
-                    ptr->m_nTreeMark = check; // the pointer's field has its back-reference
-                    ++listed;
+            if (ptr && ptr->m_pTarget == record) {
+                if (ptr->m_nFieldId == ref->m_wFieldId) {
+                    if (ptr->m_nTreeMark != check) {
+                        ptr->m_nTreeMark = check; // the pointer's field has its back-reference
+                        ++listed;
+                        continue;
+                    }
+                } else if (firstTime({ref->m_pRecord, ref->m_wFieldId})) {
+                    continue;
                 }
-                continue;
             }
             dropped.push_back(ref);
             refs->RemoveAt(at);
