@@ -24,6 +24,7 @@ class CQvEndKreftRec;
 class CQvMatrise;
 class CQvTverrElem;
 struct LoadCaseResultTable;
+class LoadCaseResultRows;
 class CStatikkStav;
 class CTGeomQvRec;
 class CTLastSnittRec;
@@ -140,9 +141,12 @@ public:
     // their order (parts sorted by load case, a load case being its index
     // in loadCases). The results of the load cases from number solvedCount
     // on are only reset. With a table, each station's results are added to
-    // it as a row once they are computed, with their values.
+    // it as a row once they are computed, with their values. A station whose
+    // results the kept rows hold (rows of the same load cases, as
+    // FindLoadCaseResults finds them) takes them from there.
     void ComputeLoadCaseSections(const std::vector<LinkTarget>& loadCases, size_t solvedCount,
-                                 std::span<const BarLoadPart> parts, LoadCaseResultTable* table = nullptr);
+                                 std::span<const BarLoadPart> parts, LoadCaseResultTable* table = nullptr,
+                                 LoadCaseResultRows* kept = nullptr);
     // The span-force record of the combination (index -1) or number index
     // is reset and, unless the combination is not calculated, takes every
     // station's result in turn; false when a station was not taken.
