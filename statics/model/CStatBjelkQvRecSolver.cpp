@@ -137,6 +137,27 @@ bool ListsHoldFiniteNumbers(CQvRecord* owner, std::initializer_list<int> typeIds
     return true;
 }
 
+// The spans' end codes held while it lives (a calculation asks them of a
+// span for every load and load case).
+class HeldEndCodes {
+public:
+    explicit HeldEndCodes(std::vector<CStavQvElem*> spans) : m_spans(std::move(spans))
+    {
+        for (CStavQvElem* span : m_spans)
+            span->HoldEndCodes(true);
+    }
+    ~HeldEndCodes()
+    {
+        for (CStavQvElem* span : m_spans)
+            span->HoldEndCodes(false);
+    }
+    HeldEndCodes(const HeldEndCodes&) = delete;
+    HeldEndCodes& operator=(const HeldEndCodes&) = delete;
+
+private:
+    std::vector<CStavQvElem*> m_spans;
+};
+
 } // namespace
 
 struct CStatBjelkQvRec::StationResultCheck {
@@ -207,6 +228,7 @@ int CStatBjelkQvRec::SolveStiffness()
 {
     if (m_generatedCombinations)
         m_generatedCombinations->RemoveAll();
+    const HeldEndCodes endCodes(SpanRecords());
     GenerateAllSections();
     const std::vector<CLastQvRec*> loadCases = RecordsOf<CLastQvRec>(m_loadCases);
     const std::vector<CKombQvRec*> combinations = RecordsOf<CKombQvRec>(m_combinations);

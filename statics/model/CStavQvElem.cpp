@@ -587,7 +587,17 @@ int EndCodeOf(CKnuteQvElem* node)
 
 int CStavQvElem::GetEndCodes()
 {
+    if (m_endCodesHeld)
+        return m_heldEndCodes;
     return EndCodeOf(GetStartNode()) + SB_END_CODE_FACTOR * EndCodeOf(GetEndNode());
+}
+
+void CStavQvElem::HoldEndCodes(bool hold)
+{
+    m_endCodesHeld = false;
+    if (hold)
+        m_heldEndCodes = GetEndCodes();
+    m_endCodesHeld = hold;
 }
 
 int CStavQvElem::ReadBarEndData(float& length, int& codes)

@@ -119,8 +119,11 @@ public:
     // already; a neighbour within the gap is moved instead.
     void SplitSectionsAt(float x, float gap, CTGeomQvRec* geometry);
 
-    // What the solver asks of a bar.
+    // What the solver asks of a bar. While a calculation holds them, the end
+    // codes are those the bar had when it took them: the nodes and their
+    // supports do not change while a calculation runs.
     int GetEndCodes();
+    void HoldEndCodes(bool hold);
     // The length and the end codes; answers the number of stations.
     int ReadBarEndData(float& length, int& codes);
     // The length, the end codes and the end-force record of the load case;
@@ -190,4 +193,7 @@ protected:
     CQvRecordList* m_displacements = nullptr; // 145
     CQvRecordList* m_subdivision = nullptr;   // 123
     CQvRecordList* m_companion = nullptr;     // 146
+
+    bool m_endCodesHeld = false;
+    int m_heldEndCodes = 0;
 };

@@ -165,6 +165,7 @@ const ReuseChange kReuseChanges[] = {
          b.p->GetLoads()->GetAt(0)->SetFloat(2222.0f, kTyped, nullptr, EL_X1);
      },
      false},
+    {"a support made fixed", [](ReuseBeam& b) { b.model.Node(2)->SetInt(ST_FIXED, kTyped, nullptr, KO_TYPE); }, true},
     {"a span appended", [](ReuseBeam& b) { b.model.AppendSpan(3000.0f); }, false},
     {"a span inserted", [](ReuseBeam& b) { b.model.InsertSpan(1, 3500.0f); }, false},
     {"a span made longer",
