@@ -218,14 +218,16 @@ public:
 protected:
     std::vector<CStavQvElem*> SpanRecords() const;
     // Every span rebuilds its stations, with those at the point and moment
-    // loads of every load case.
+    // loads of every load case; the load-case results of the stations kept
+    // go into m_keptCaseResults.
     void GenerateAllSections();
     // The section forces of the load cases at every station of every span,
     // all load cases at a station before the next station (so that a
     // station's records are walked once, while they are at hand); the load
     // cases from number solvedCount on are only reset. The sums at a station
     // are taken in the same order as a load case alone takes them.
-    // The stations' load-case results go into the table.
+    // The stations' load-case results go into the table; those of the
+    // stations GenerateAllSections kept are taken from its rows.
     void ComputeSectionsBySpan(const std::vector<CLastQvRec*>& loadCases, size_t solvedCount,
                                LoadCaseResultTable& found);
     // After the section forces of a load case that SolveStiffness solved
@@ -301,4 +303,8 @@ protected:
     // The stations' load-case results while a calculation runs (empty
     // between calculations, its memory kept for the next).
     LoadCaseResultTable m_caseResultTable;
+    // The load-case results of the stations GenerateAllSections kept, for
+    // ComputeSectionsBySpan of the same calculation (nothing between the
+    // two adds or removes a station's results).
+    LoadCaseResultTable m_keptCaseResults;
 };

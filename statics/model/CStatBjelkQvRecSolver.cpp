@@ -32,6 +32,7 @@
 #include "statics/model/StaticsFieldRules.h"
 #include "statics/model/StaticsLinks.h"
 #include "statics/model/StaticsListTypes.h"
+#include "statics/model/StationPlan.h"
 
 #include <algorithm>
 #include <cmath>
@@ -136,6 +137,27 @@ bool ListsHoldFiniteNumbers(CQvRecord* owner, std::initializer_list<int> typeIds
     return true;
 }
 
+// The spans' end codes held while it lives (a calculation asks them of a
+// span for every load and load case).
+class HeldEndCodes {
+public:
+    explicit HeldEndCodes(std::vector<CStavQvElem*> spans) : m_spans(std::move(spans))
+    {
+        for (CStavQvElem* span : m_spans)
+            span->HoldEndCodes(true);
+    }
+    ~HeldEndCodes()
+    {
+        for (CStavQvElem* span : m_spans)
+            span->HoldEndCodes(false);
+    }
+    HeldEndCodes(const HeldEndCodes&) = delete;
+    HeldEndCodes& operator=(const HeldEndCodes&) = delete;
+
+private:
+    std::vector<CStavQvElem*> m_spans;
+};
+
 } // namespace
 
 struct CStatBjelkQvRec::StationResultCheck {
@@ -206,6 +228,7 @@ int CStatBjelkQvRec::SolveStiffness()
 {
     if (m_generatedCombinations)
         m_generatedCombinations->RemoveAll();
+    const HeldEndCodes endCodes(SpanRecords());
     GenerateAllSections();
     const std::vector<CLastQvRec*> loadCases = RecordsOf<CLastQvRec>(m_loadCases);
     const std::vector<CKombQvRec*> combinations = RecordsOf<CKombQvRec>(m_combinations);
@@ -243,6 +266,7 @@ int CStatBjelkQvRec::SolveStiffness()
         }
     } catch (...) {
         m_bSectionsBySpan = false;
+        m_keptCaseResults.Clear();
         throw;
     }
     m_bSectionsBySpan = false;
@@ -345,12 +369,15 @@ void CStatBjelkQvRec::GenerateAllSections()
     const std::vector<CLastKBRec*> loadCases = RecordsOf<CLastKBRec>(m_loadCases);
     for (CLastKBRec* loadCase : loadCases)
         loadCase->IndexConcentratedLoads();
+    m_keptCaseResults.Clear();
+    const KeptResultsScope keeping(m_keptCaseResults);
     try {
         for (CStavQvElem* span : SpanRecords())
             span->GenerateSections(0.0f);
     } catch (...) {
         for (CLastKBRec* loadCase : loadCases)
             loadCase->ForgetConcentratedLoads();
+        m_keptCaseResults.Clear();
         throw;
     }
     for (CLastKBRec* loadCase : loadCases)
@@ -470,6 +497,11 @@ void CStatBjelkQvRec::ComputeSectionsBySpan(const std::vector<CLastQvRec*>& load
         stations += span->GetStations() ? static_cast<size_t>(span->GetStations()->GetCount()) : 0;
     found.stations.reserve(stations);
     found.results.reserve(stations * loadCases.size());
+    // The rows kept are of the same load cases (every record of the list
+    // a load case, each at its index) or not taken.
+    const bool keptUsable = std::equal(loadCases.begin(), loadCases.end(), m_keptCaseResults.loadCases.begin(),
+                                       m_keptCaseResults.loadCases.end());
+    LoadCaseResultRows kept(m_keptCaseResults);
 
     auto forget = [&] {
         for (size_t c = 0; c < solvedCount && c < loadCases.size(); ++c)
@@ -504,14 +536,16 @@ void CStatBjelkQvRec::ComputeSectionsBySpan(const std::vector<CLastQvRec*>& load
                 ++end;
             spans[s]->ComputeLoadCaseSections(targets, solvedCount,
                                               std::span<const BarLoadPart>(sorted.data() + begin, end - begin),
-                                              &found);
+                                              &found, keptUsable ? &kept : nullptr);
             begin = end;
         }
     } catch (...) {
         forget();
+        m_keptCaseResults.Clear();
         throw;
     }
     forget();
+    m_keptCaseResults.Clear();
 }
 
 int CStatBjelkQvRec::SolveSpanwiseEntry(CLastQvRec* loadCase, int spanCount, int dofCount, CEnkKombQvRec* entry,

@@ -373,9 +373,12 @@ bool KeepStations(CStavQvElem& bar, const std::vector<StationPlace>& plan)
         return false;
     const StationResultLinks links = StationResultLinksOf(*run);
     RecordDefaults defaults;
+    const size_t keptRows = KeptRowCount();
     for (CQvTverrElem* station : stations) {
-        if (station->GetRunRecord() != run || !StartResultsAgain(*station, links, defaults))
+        if (station->GetRunRecord() != run || !StartResultsAgain(*station, links, defaults)) {
+            ForgetKeptRowsFrom(keptRows);
             return false;
+        }
     }
     // The document learns of it as of new stations.
     list->OnListChanged(stations.front(), true, 0, nullptr);
@@ -584,7 +587,17 @@ int EndCodeOf(CKnuteQvElem* node)
 
 int CStavQvElem::GetEndCodes()
 {
+    if (m_endCodesHeld)
+        return m_heldEndCodes;
     return EndCodeOf(GetStartNode()) + SB_END_CODE_FACTOR * EndCodeOf(GetEndNode());
+}
+
+void CStavQvElem::HoldEndCodes(bool hold)
+{
+    m_endCodesHeld = false;
+    if (hold)
+        m_heldEndCodes = GetEndCodes();
+    m_endCodesHeld = hold;
 }
 
 int CStavQvElem::ReadBarEndData(float& length, int& codes)
@@ -632,7 +645,8 @@ void CStavQvElem::EvaluateSectionsForLoadCase(CLastQvRec* loadCase)
 }
 
 void CStavQvElem::ComputeLoadCaseSections(const std::vector<LinkTarget>& loadCases, size_t solvedCount,
-                                          std::span<const BarLoadPart> parts, LoadCaseResultTable* table)
+                                          std::span<const BarLoadPart> parts, LoadCaseResultTable* table,
+                                          LoadCaseResultRows* kept)
 {
     float length = 0.0f;
     int codes = 0;
@@ -649,7 +663,11 @@ void CStavQvElem::ComputeLoadCaseSections(const std::vector<LinkTarget>& loadCas
 
     std::vector<CTLastSnittRec*> results;
     for (CQvTverrElem* station : StationsOf(m_stations)) {
-        station->FindLoadCaseResults(loadCases, results);
+        if (CTLastSnittRec* const* row = kept ? kept->Take(station) : nullptr) {
+            results.assign(row, row + loadCases.size());
+        } else {
+            station->FindLoadCaseResults(loadCases, results);
+        }
         const float x = station->GetPosition();
         for (size_t c = 0; c < loadCases.size(); ++c) {
             CTLastSnittRec* result = results[c];

@@ -24,6 +24,7 @@ class CQvEndKreftRec;
 class CQvMatrise;
 class CQvTverrElem;
 struct LoadCaseResultTable;
+class LoadCaseResultRows;
 class CStatikkStav;
 class CTGeomQvRec;
 class CTLastSnittRec;
@@ -118,8 +119,11 @@ public:
     // already; a neighbour within the gap is moved instead.
     void SplitSectionsAt(float x, float gap, CTGeomQvRec* geometry);
 
-    // What the solver asks of a bar.
+    // What the solver asks of a bar. While a calculation holds them, the end
+    // codes are those the bar had when it took them: the nodes and their
+    // supports do not change while a calculation runs.
     int GetEndCodes();
+    void HoldEndCodes(bool hold);
     // The length and the end codes; answers the number of stations.
     int ReadBarEndData(float& length, int& codes);
     // The length, the end codes and the end-force record of the load case;
@@ -140,9 +144,12 @@ public:
     // their order (parts sorted by load case, a load case being its index
     // in loadCases). The results of the load cases from number solvedCount
     // on are only reset. With a table, each station's results are added to
-    // it as a row once they are computed, with their values.
+    // it as a row once they are computed, with their values. A station whose
+    // results the kept rows hold (rows of the same load cases, as
+    // FindLoadCaseResults finds them) takes them from there.
     void ComputeLoadCaseSections(const std::vector<LinkTarget>& loadCases, size_t solvedCount,
-                                 std::span<const BarLoadPart> parts, LoadCaseResultTable* table = nullptr);
+                                 std::span<const BarLoadPart> parts, LoadCaseResultTable* table = nullptr,
+                                 LoadCaseResultRows* kept = nullptr);
     // The span-force record of the combination (index -1) or number index
     // is reset and, unless the combination is not calculated, takes every
     // station's result in turn; false when a station was not taken.
@@ -186,4 +193,7 @@ protected:
     CQvRecordList* m_displacements = nullptr; // 145
     CQvRecordList* m_subdivision = nullptr;   // 123
     CQvRecordList* m_companion = nullptr;     // 146
+
+    bool m_endCodesHeld = false;
+    int m_heldEndCodes = 0;
 };

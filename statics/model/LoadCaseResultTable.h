@@ -35,6 +35,15 @@ struct LoadCaseResultTable {
         values.clear();
         valued = true;
     }
+    // The first rows only (the count of rows given), their values with them.
+    void KeepRows(size_t rows)
+    {
+        if (rows >= stations.size())
+            return;
+        stations.resize(rows);
+        results.resize(rows * loadCases.size());
+        values.resize(std::min(values.size(), results.size() * kValues));
+    }
     // The station's row, with the values its results hold now.
     void AddRow(const CQvTverrElem* station, const std::vector<CTLastSnittRec*>& row);
     // Every result's values read again from its record (after a step that
@@ -62,4 +71,22 @@ struct LoadCaseResultTable {
     {
         return valued && row < stations.size() ? values.data() + row * loadCases.size() * kValues : nullptr;
     }
+};
+
+// A walk over a table's rows in their order: a station met whose row is the
+// next takes it.
+class LoadCaseResultRows {
+public:
+    explicit LoadCaseResultRows(const LoadCaseResultTable& table) : m_table(table) {}
+    // The station's row when it is the next, else null.
+    CTLastSnittRec* const* Take(const CQvTverrElem* station)
+    {
+        CTLastSnittRec* const* row = m_table.RowOf(m_next, station);
+        m_next += row != nullptr;
+        return row;
+    }
+
+private:
+    const LoadCaseResultTable& m_table;
+    size_t m_next = 0;
 };

@@ -9,6 +9,7 @@
 #include "statics/model/CTLastKBSnittRec.h"
 #include "statics/model/CTGeomQvRec.h"
 #include "statics/model/CTekKjoringRec.h"
+#include "statics/model/LoadCaseResultTable.h"
 #include "statics/model/RecordDefaults.h"
 #include "statics/model/StaticsListTypes.h"
 
@@ -21,6 +22,8 @@ namespace {
 // start another).
 thread_local const CStavQvElem* t_plannedBar = nullptr;
 thread_local std::vector<StationPlace>* t_plan = nullptr;
+// The table of the stations kept, while a KeptResultsScope lives.
+thread_local LoadCaseResultTable* t_kept = nullptr;
 
 bool HasDisplacements(int kind)
 {
@@ -60,7 +63,47 @@ void StartAgain(CQvRecord* record, RecordDefaults& defaults)
     record->ResetState(false);
 }
 
+// The station's load-case results (a record each of the load cases, in
+// their order) as a row of the table, typed as FindLoadCaseResults types
+// them; a table of other load cases takes none.
+void AddKeptRow(LoadCaseResultTable& kept, const CQvTverrElem& station, const std::vector<const CQvRecord*>& loadCases)
+{
+    if (kept.stations.empty())
+        kept.loadCases = loadCases;
+    else if (kept.loadCases != loadCases)
+        return;
+    kept.valued = false;
+    kept.stations.push_back(&station);
+    const CQvRecordList* list = station.GetLoadCaseResults();
+    for (POSITION pos = list ? list->GetHeadPosition() : nullptr; pos;) {
+        CQvRecord* record = list->GetNextRecord(pos);
+        CTLastSnittRec* own = AsBeamLoadCaseResult(record);
+        kept.results.push_back(own ? own : dynamic_cast<CTLastSnittRec*>(record));
+    }
+}
+
 } // namespace
+
+KeptResultsScope::KeptResultsScope(LoadCaseResultTable& kept) : m_previous(t_kept)
+{
+    t_kept = &kept;
+}
+
+KeptResultsScope::~KeptResultsScope()
+{
+    t_kept = m_previous;
+}
+
+size_t KeptRowCount()
+{
+    return t_kept ? t_kept->stations.size() : 0;
+}
+
+void ForgetKeptRowsFrom(size_t rows)
+{
+    if (t_kept)
+        t_kept->KeepRows(rows);
+}
 
 StationPlanScope::StationPlanScope(const CStavQvElem& bar, std::vector<StationPlace>& plan)
     : m_previousBar(t_plannedBar), m_previousPlan(t_plan)
@@ -158,5 +201,7 @@ bool StartResultsAgain(CQvTverrElem& station, const StationResultLinks& links, R
     // The station starts as a new one starts (its administrator adds the
     // companion a new station gets where it has none).
     station.CQvElemData::ResetState(false);
+    if (t_kept)
+        AddKeptRow(*t_kept, station, loadCases);
     return true;
 }

@@ -6,6 +6,7 @@
 // links.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 class CQvRecord;
@@ -14,6 +15,7 @@ class CStavQvElem;
 class CTGeomQvRec;
 class CTekKjoringRec;
 class RecordDefaults;
+struct LoadCaseResultTable;
 
 // Where the generation puts a station: its position (mm), whether it is
 // shown (TV_GENERATED) and its section geometry.
@@ -37,6 +39,28 @@ private:
     const CStavQvElem* m_previousBar;
     std::vector<StationPlace>* m_previousPlan;
 };
+
+// While it lives, each station a generation keeps (StartResultsAgain) adds
+// its load-case results to the table as a row, the records in the order of
+// the run's load cases: the calculation that generates the stations takes
+// them from there instead of walking the stations' lists again. The table
+// holds no values.
+class KeptResultsScope {
+public:
+    explicit KeptResultsScope(LoadCaseResultTable& kept);
+    ~KeptResultsScope();
+    KeptResultsScope(const KeptResultsScope&) = delete;
+    KeptResultsScope& operator=(const KeptResultsScope&) = delete;
+
+private:
+    LoadCaseResultTable* m_previous;
+};
+
+// The number of rows of the scope's table (0 outside a scope), and the rows
+// from number rows on taken back: those of a bar whose stations are made
+// again after all.
+size_t KeptRowCount();
+void ForgetKeptRowsFrom(size_t rows);
 
 // The plan of the bar's stations while one is made, else null.
 std::vector<StationPlace>* PlannedStationsOf(const CStavQvElem& bar);
@@ -67,5 +91,6 @@ StationResultLinks StationResultLinksOf(CTekKjoringRec& run);
 // displacement envelope, at most a companion); if so each of those records
 // takes its initial values again, as a new one has them, keeping its link.
 // The links are those of the station's run (StationResultLinksOf), found
-// once for all stations of a bar; the defaults serve the same walk.
+// once for all stations of a bar; the defaults serve the same walk. Inside
+// a KeptResultsScope a station that holds them adds its row to the table.
 bool StartResultsAgain(CQvTverrElem& station, const StationResultLinks& links, RecordDefaults& defaults);

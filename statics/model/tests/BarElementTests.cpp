@@ -96,6 +96,8 @@ TEST(BarElement, EndCodesJoinTheSupportTypesOfBothNodes)
     EXPECT_EQ(span->ReadBarEndData(length, codes), 7);
     EXPECT_EQ(length, 5000.0f);
     EXPECT_EQ(codes, 258);
+    // A calculation holds the codes only while it runs.
+    model.run->SolveStiffness();
     model.Node(0)->PutInt(ST_CANTILEVER_END, KO_TYPE);
     EXPECT_EQ(span->GetEndCodes(), 256);
 }

@@ -9,11 +9,17 @@
 #include "framework/model/CQvRecordInfo.h"
 #include "framework/model/CQvUndoList.h"
 #include "statics/model/CLoadTypes.h"
+#include "statics/model/CLastQvRec.h"
 #include "statics/model/CQvTverrElem.h"
+#include "statics/model/LoadCaseResultTable.h"
+#include "statics/model/RecordsOf.h"
+#include "statics/model/StaticsLinks.h"
 #include "statics/model/StaticsListTypes.h"
+#include "statics/model/StationPlan.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <functional>
@@ -159,6 +165,7 @@ const ReuseChange kReuseChanges[] = {
          b.p->GetLoads()->GetAt(0)->SetFloat(2222.0f, kTyped, nullptr, EL_X1);
      },
      false},
+    {"a support made fixed", [](ReuseBeam& b) { b.model.Node(2)->SetInt(ST_FIXED, kTyped, nullptr, KO_TYPE); }, true},
     {"a span appended", [](ReuseBeam& b) { b.model.AppendSpan(3000.0f); }, false},
     {"a span inserted", [](ReuseBeam& b) { b.model.InsertSpan(1, 3500.0f); }, false},
     {"a span made longer",
@@ -205,4 +212,47 @@ TEST(StationReuse, AThirdRunAfterAnUndoLeavesWhatTheFirstLeft)
     beam.model.doc.GetUndoList()->Undo();
     ASSERT_EQ(beam.model.run->SolveStiffness(), 1);
     EXPECT_EQ(ReuseDump(beam.model), first);
+}
+
+// A generation that keeps stations hands their load-case results on as rows,
+// the records FindLoadCaseResults finds; a span that turns out not to keep
+// all its stations (here the last station of the middle span has lost a
+// result) takes its rows back, since its stations are made again.
+TEST(StationReuse, KeptRowsHoldTheResultsOfTheStationsKeptOnly)
+{
+    ReuseBeam beam;
+    ASSERT_EQ(beam.model.run->SolveStiffness(), 1);
+    CQvRecordList* middle = beam.model.Span(1)->GetStations();
+    static_cast<CQvTverrElem*>(middle->GetAt(middle->GetCount() - 1))->RemoveLoadCaseResult(nullptr, 0);
+    const std::vector<const CQvRecord*> before = ReuseStations(beam.model);
+
+    LoadCaseResultTable kept;
+    {
+        const KeptResultsScope keeping(kept);
+        for (int s = 0; s < beam.model.SpanCount(); ++s)
+            beam.model.Span(s)->GenerateSections(0.0f);
+    }
+    EXPECT_EQ(KeptRowCount(), 0u);
+
+    std::vector<const CQvTverrElem*> expected;
+    for (const int s : {0, 2}) {
+        CQvRecordList* stations = beam.model.Span(s)->GetStations();
+        for (POSITION pos = stations->GetHeadPosition(); pos;)
+            expected.push_back(static_cast<const CQvTverrElem*>(stations->GetNextRecord(pos)));
+    }
+    ASSERT_EQ(kept.stations, expected);
+    ASSERT_NE(ReuseStations(beam.model), before);
+
+    std::vector<LinkTarget> targets;
+    for (CLastQvRec* loadCase : RecordsOf<CLastQvRec>(beam.model.run->GetLoadCases()))
+        targets.push_back(LinkTargetOf(loadCase));
+    ASSERT_EQ(kept.loadCases.size(), targets.size());
+    std::vector<CTLastSnittRec*> found;
+    for (size_t row = 0; row < kept.stations.size(); ++row) {
+        kept.stations[row]->FindLoadCaseResults(targets, found);
+        ASSERT_EQ(std::vector<CTLastSnittRec*>(kept.results.begin() + row * targets.size(),
+                                               kept.results.begin() + (row + 1) * targets.size()),
+                  found);
+        EXPECT_EQ(std::count(found.begin(), found.end(), nullptr), 0);
+    }
 }
