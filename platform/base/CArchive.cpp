@@ -398,30 +398,76 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* expected, UINT* schema)
     return ClassOfTag(rawTag, tag, expected, schema);
 }
 
+// ReadObject itself reads the tag and answers the null object and an
+// object read before, the most common tags, with no frame of its own: every
+// call it makes is its last. A new object, a big tag, a buffer to refill and
+// a stack running short are left to the functions below.
 CObject* CArchive::ReadObject(const CRuntimeClass* expected)
 {
     if (!m_loading)
         AfxThrowArchiveException(CArchiveException::writeOnly);
     // One look at the stack for the common case, a reader on the large
-    // stack with room left: off it, nothing is left.
-    if (VkaloLargeStackLeft() < kStackReserve) {
-        if (!VkaloOnLargeStack())
-            return ReadObjectOnLargeStack(*this, expected);
-        AfxThrowArchiveException(CArchiveException::generic);
-    }
-
+    // stack with room left.
+    if (VkaloLargeStackLeft() < kStackReserve) [[unlikely]]
+        return ReadObjectShortOfStack(expected);
+    if (m_used - m_cur < sizeof(WORD)) [[unlikely]]
+        return ReadObjectAfterFilling(expected);
     WORD rawTag = 0;
-    const DWORD tag = ReadTag(rawTag);
-    if (!(tag & kBigClassTag)) {
-        if (tag == 0 && rawTag == kNullTag)
-            return nullptr;
-        if (tag >= m_loadArray.size() || m_loadArray[tag].kind != LoadEntry::Object)
-            AfxThrowArchiveException(CArchiveException::badIndex);
-        auto* object = static_cast<CObject*>(m_loadArray[tag].pointer);
-        if (expected && !object->IsKindOf(expected))
-            AfxThrowArchiveException(CArchiveException::badClass);
+    std::memcpy(&rawTag, m_buffer.data() + m_cur, sizeof rawTag);
+    m_cur += sizeof rawTag;
+    if (rawTag == kNullTag)
+        return nullptr;
+    if (rawTag < kBigObjectTag)
+        return ObjectReadBefore(rawTag, expected);
+    return ReadObjectOfTag(rawTag, expected);
+}
+
+// Off the large stack, nothing is left: the reading moves onto it. On it,
+// the objects still to come would not fit.
+CObject* CArchive::ReadObjectShortOfStack(const CRuntimeClass* expected)
+{
+    if (!VkaloOnLargeStack())
+        return ReadObjectOnLargeStack(*this, expected);
+    AfxThrowArchiveException(CArchiveException::generic);
+}
+
+CObject* CArchive::ReadObjectAfterFilling(const CRuntimeClass* expected)
+{
+    FillFor(sizeof(WORD));
+    return ReadObject(expected);
+}
+
+// An object an earlier tag made; with a class given, one of that class.
+[[gnu::always_inline]] inline CObject* CArchive::ObjectReadBefore(DWORD tag, const CRuntimeClass* expected) const
+{
+    if (tag >= m_loadArray.size() || m_loadArray[tag].kind != LoadEntry::Object)
+        AfxThrowArchiveException(CArchiveException::badIndex);
+    auto* object = static_cast<CObject*>(m_loadArray[tag].pointer);
+    if (!expected)
         return object;
-    }
+    return ObjectOfClass(object, expected);
+}
+
+CObject* CArchive::ObjectOfClass(CObject* object, const CRuntimeClass* expected)
+{
+    if (!object->IsKindOf(expected))
+        AfxThrowArchiveException(CArchiveException::badClass);
+    return object;
+}
+
+// The tags after the first word (rawTag) other than the null object and an
+// object's small index: a big index, and the class of a new object.
+CObject* CArchive::ReadObjectOfTag(WORD rawTag, const CRuntimeClass* expected)
+{
+    DWORD tag = rawTag;
+    if (rawTag == kBigObjectTag)
+        *this >> tag;
+    else if (rawTag == kNewClassTag)
+        tag = kBigClassTag;
+    else
+        tag = kBigClassTag | (rawTag & ~kClassTag);
+    if (!(tag & kBigClassTag))
+        return ObjectReadBefore(tag, expected);
 
     UINT schema = 0;
     const CRuntimeClass* cls = KnownClassOfTag(rawTag, tag, expected, schema);

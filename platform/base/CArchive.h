@@ -187,6 +187,11 @@ private:
     DWORD ReadTag(WORD& rawTag);
     CRuntimeClass* ClassOfTag(WORD rawTag, DWORD tag, const CRuntimeClass* expected, UINT* schema);
     CRuntimeClass* KnownClassOfTag(WORD rawTag, DWORD tag, const CRuntimeClass* expected, UINT& schema) const;
+    [[gnu::noinline]] CObject* ReadObjectShortOfStack(const CRuntimeClass* expected);
+    [[gnu::noinline]] CObject* ReadObjectAfterFilling(const CRuntimeClass* expected);
+    CObject* ObjectReadBefore(DWORD tag, const CRuntimeClass* expected) const;
+    [[gnu::noinline]] static CObject* ObjectOfClass(CObject* object, const CRuntimeClass* expected);
+    [[gnu::noinline]] CObject* ReadObjectOfTag(WORD rawTag, const CRuntimeClass* expected);
 
     CFile* m_file;
     bool m_loading;
