@@ -73,7 +73,7 @@ CArchive::CArchive(CFile* file, UINT mode, int bufferSize, void*)
     if (m_loading)
         m_loadArray.swap(KeptLoadTable<LoadEntry>());
     m_loadArray.clear();
-    m_loadArray.push_back({LoadEntry::Gone, nullptr}); // index 0: the null object
+    m_loadArray.push_back({nullptr, nullptr}); // index 0: the null object
     if (m_loading) {
         const DWORD length = m_file->GetLength();
         const DWORD position = m_file->GetPosition();
@@ -346,12 +346,12 @@ CRuntimeClass* CArchive::ClassOfTag(WORD rawTag, DWORD tag, const CRuntimeClass*
                 AfxThrowArchiveException(CArchiveException::badSchema);
             m_schemaMap[cls] = storedSchema;
         }
-        m_loadArray.push_back({LoadEntry::Class, cls});
+        m_loadArray.push_back({cls, nullptr});
     } else {
         const DWORD index = tag & ~kBigClassTag;
-        if (index >= m_loadArray.size() || m_loadArray[index].kind != LoadEntry::Class)
+        if (index >= m_loadArray.size() || !m_loadArray[index].IsClass())
             AfxThrowArchiveException(CArchiveException::badIndex);
-        cls = static_cast<CRuntimeClass*>(m_loadArray[index].pointer);
+        cls = const_cast<CRuntimeClass*>(m_loadArray[index].cls);
         // A file of the running program's schemas (the usual one) has no
         // other stored schema to look up for each of its objects.
         storedSchema = cls->GetSchema();
@@ -378,9 +378,9 @@ CRuntimeClass* CArchive::ClassOfTag(WORD rawTag, DWORD tag, const CRuntimeClass*
     if (rawTag == kNewClassTag || !m_schemaMap.empty())
         return nullptr;
     const DWORD index = tag & ~kBigClassTag;
-    if (index >= m_loadArray.size() || m_loadArray[index].kind != LoadEntry::Class)
+    if (index >= m_loadArray.size() || !m_loadArray[index].IsClass())
         return nullptr;
-    auto* cls = static_cast<CRuntimeClass*>(m_loadArray[index].pointer);
+    auto* cls = const_cast<CRuntimeClass*>(m_loadArray[index].cls);
     if (expected && cls != expected && !cls->IsDerivedFrom(expected))
         return nullptr;
     schema = cls->GetSchema();
@@ -440,19 +440,12 @@ CObject* CArchive::ReadObjectAfterFilling(const CRuntimeClass* expected)
 // An object an earlier tag made; with a class given, one of that class.
 [[gnu::always_inline]] inline CObject* CArchive::ObjectReadBefore(DWORD tag, const CRuntimeClass* expected) const
 {
-    if (tag >= m_loadArray.size() || m_loadArray[tag].kind != LoadEntry::Object)
+    if (tag >= m_loadArray.size() || !m_loadArray[tag].IsObject())
         AfxThrowArchiveException(CArchiveException::badIndex);
-    auto* object = static_cast<CObject*>(m_loadArray[tag].pointer);
-    if (!expected)
-        return object;
-    return ObjectOfClass(object, expected);
-}
-
-CObject* CArchive::ObjectOfClass(CObject* object, const CRuntimeClass* expected)
-{
-    if (!object->IsKindOf(expected))
+    const LoadEntry& entry = m_loadArray[tag];
+    if (expected && !entry.cls->IsDerivedFrom(expected))
         AfxThrowArchiveException(CArchiveException::badClass);
-    return object;
+    return entry.object;
 }
 
 // The tags after the first word (rawTag) other than the null object and an
@@ -477,13 +470,13 @@ CObject* CArchive::ReadObjectOfTag(WORD rawTag, const CRuntimeClass* expected)
     if (!object)
         AfxThrowArchiveException(CArchiveException::badClass);
     const std::size_t slot = m_loadArray.size();
-    m_loadArray.push_back({LoadEntry::Object, object.get()});
+    m_loadArray.push_back({object->GetRuntimeClass(), object.get()});
     m_objectSchema = schema;
     try {
         object->Serialize(*this);
     } catch (...) {
         // The object is gone: a later reference to it must not find it.
-        m_loadArray[slot] = {LoadEntry::Gone, nullptr};
+        m_loadArray[slot] = {nullptr, nullptr};
         throw;
     }
     m_objectSchema = static_cast<UINT>(-1);
@@ -501,7 +494,7 @@ void CArchive::GetLoadedObjects(std::vector<CObject*>& objects) const
 {
     objects.clear();
     objects.reserve(m_loadArray.size());
-    ForEachLoadedObject([&objects](CObject* object) { objects.push_back(object); });
+    ForEachLoadedObject([&objects](CObject* object, const CRuntimeClass*) { objects.push_back(object); });
 }
 
 CObject* AfxReadObject(CArchive& ar, const CRuntimeClass* expected)
