@@ -180,34 +180,25 @@ void* TakeBlock(Chunk* chunk, std::size_t blockSize)
     return block;
 }
 
-std::size_t SizeClassIndex(std::size_t size)
+// A block when the current chunk of the size class has no room (or there is
+// none yet), or when another thread holds the lock: the same block the
+// common case would hand out, once the lock is taken. Kept apart, so that
+// the common case saves and restores no registers for the calls made here.
+[[gnu::noinline]] void* AllocateSlowly(std::size_t sizeClass)
 {
-    return size == 0 ? 0 : (size - 1) / kGranule;
-}
-
-// A block when the current chunk of the size has no room (or there is none
-// yet), or when another thread holds the lock: the same block the common
-// case would hand out, once the lock is taken. Kept apart, so that the
-// common case saves and restores no registers for the calls made here.
-[[gnu::noinline]] void* AllocateSlowly(std::size_t size)
-{
-    const std::size_t index = SizeClassIndex(size);
-    const std::size_t blockSize = (index + 1) * kGranule;
+    const std::size_t blockSize = (sizeClass + 1) * kGranule;
     Pool& pool = ThePool();
     const std::lock_guard<PoolLock> held(pool.lock);
-    return TakeBlock(ChunkWithRoom(pool, pool.classes[index], blockSize), blockSize);
+    return TakeBlock(ChunkWithRoom(pool, pool.classes[sizeClass], blockSize), blockSize);
 }
 
 } // namespace
 
-void* Allocate(std::size_t size)
+void* AllocateInSizeClass(std::size_t sizeClass)
 {
-    if (size > kLargestBlock)
-        return ::operator new(size);
     Pool& pool = ThePool();
     if (pool.lock.try_lock()) [[likely]] {
-        const std::size_t index = SizeClassIndex(size);
-        Chunk* chunk = pool.classes[index].current;
+        Chunk* chunk = pool.classes[sizeClass].current;
         if (chunk && chunk->HasRoom()) [[likely]] {
             void* block = TakeBlock(chunk, chunk->blockSize);
             pool.lock.unlock();
@@ -215,7 +206,7 @@ void* Allocate(std::size_t size)
         }
         pool.lock.unlock();
     }
-    return AllocateSlowly(size);
+    return AllocateSlowly(sizeClass);
 }
 
 void Free(void* block, std::size_t size) noexcept
