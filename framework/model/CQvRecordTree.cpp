@@ -223,12 +223,7 @@ void CQvRecordTree::FindOutside(const CArchive& ar, unsigned check, std::vector<
     constexpr std::size_t kKept = 16;
     const CRuntimeClass* classes[kKept] = {};
     Made kinds[kKept] = {};
-    ar.ForEachLoadedObject([&](CObject* object) {
-        if (!object) {
-            outside.push_back(object);
-            return;
-        }
-        const CRuntimeClass* cls = object->GetRuntimeClass();
+    ar.ForEachLoadedObject([&](CObject* object, const CRuntimeClass* cls) {
         const std::size_t at = reinterpret_cast<std::uintptr_t>(cls) / sizeof(CRuntimeClass) % kKept;
         if (classes[at] != cls) {
             classes[at] = cls;

@@ -117,8 +117,9 @@ const StringTableEntry kCoreStrings[] = {
 
 } // namespace
 
-void RegisterCoreStrings()
+void RegisterCoreStringsFirstTime()
 {
     static const bool registered = (CStringTableRegistry::Register(kCoreStrings), true);
     (void)registered;
+    g_coreStringsRegistered.store(true, std::memory_order_release);
 }

@@ -73,7 +73,7 @@ CArchive::CArchive(CFile* file, UINT mode, int bufferSize, void*)
     if (m_loading)
         m_loadArray.swap(KeptLoadTable<LoadEntry>());
     m_loadArray.clear();
-    m_loadArray.push_back({LoadEntry::Gone, nullptr}); // index 0: the null object
+    m_loadArray.push_back({nullptr, nullptr}); // index 0: the null object
     if (m_loading) {
         const DWORD length = m_file->GetLength();
         const DWORD position = m_file->GetPosition();
@@ -346,12 +346,12 @@ CRuntimeClass* CArchive::ClassOfTag(WORD rawTag, DWORD tag, const CRuntimeClass*
                 AfxThrowArchiveException(CArchiveException::badSchema);
             m_schemaMap[cls] = storedSchema;
         }
-        m_loadArray.push_back({LoadEntry::Class, cls});
+        m_loadArray.push_back({cls, nullptr});
     } else {
         const DWORD index = tag & ~kBigClassTag;
-        if (index >= m_loadArray.size() || m_loadArray[index].kind != LoadEntry::Class)
+        if (index >= m_loadArray.size() || !m_loadArray[index].IsClass())
             AfxThrowArchiveException(CArchiveException::badIndex);
-        cls = static_cast<CRuntimeClass*>(m_loadArray[index].pointer);
+        cls = const_cast<CRuntimeClass*>(m_loadArray[index].cls);
         // A file of the running program's schemas (the usual one) has no
         // other stored schema to look up for each of its objects.
         storedSchema = cls->GetSchema();
@@ -378,9 +378,9 @@ CRuntimeClass* CArchive::ClassOfTag(WORD rawTag, DWORD tag, const CRuntimeClass*
     if (rawTag == kNewClassTag || !m_schemaMap.empty())
         return nullptr;
     const DWORD index = tag & ~kBigClassTag;
-    if (index >= m_loadArray.size() || m_loadArray[index].kind != LoadEntry::Class)
+    if (index >= m_loadArray.size() || !m_loadArray[index].IsClass())
         return nullptr;
-    auto* cls = static_cast<CRuntimeClass*>(m_loadArray[index].pointer);
+    auto* cls = const_cast<CRuntimeClass*>(m_loadArray[index].cls);
     if (expected && cls != expected && !cls->IsDerivedFrom(expected))
         return nullptr;
     schema = cls->GetSchema();
@@ -398,30 +398,69 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* expected, UINT* schema)
     return ClassOfTag(rawTag, tag, expected, schema);
 }
 
+// ReadObject itself reads the tag and answers the null object and an
+// object read before, the most common tags, with no frame of its own: every
+// call it makes is its last. A new object, a big tag, a buffer to refill and
+// a stack running short are left to the functions below.
 CObject* CArchive::ReadObject(const CRuntimeClass* expected)
 {
     if (!m_loading)
         AfxThrowArchiveException(CArchiveException::writeOnly);
     // One look at the stack for the common case, a reader on the large
-    // stack with room left: off it, nothing is left.
-    if (VkaloLargeStackLeft() < kStackReserve) {
-        if (!VkaloOnLargeStack())
-            return ReadObjectOnLargeStack(*this, expected);
-        AfxThrowArchiveException(CArchiveException::generic);
-    }
-
+    // stack with room left.
+    if (VkaloLargeStackLeft() < kStackReserve) [[unlikely]]
+        return ReadObjectShortOfStack(expected);
+    if (m_used - m_cur < sizeof(WORD)) [[unlikely]]
+        return ReadObjectAfterFilling(expected);
     WORD rawTag = 0;
-    const DWORD tag = ReadTag(rawTag);
-    if (!(tag & kBigClassTag)) {
-        if (tag == 0 && rawTag == kNullTag)
-            return nullptr;
-        if (tag >= m_loadArray.size() || m_loadArray[tag].kind != LoadEntry::Object)
-            AfxThrowArchiveException(CArchiveException::badIndex);
-        auto* object = static_cast<CObject*>(m_loadArray[tag].pointer);
-        if (expected && !object->IsKindOf(expected))
-            AfxThrowArchiveException(CArchiveException::badClass);
-        return object;
-    }
+    std::memcpy(&rawTag, m_buffer.data() + m_cur, sizeof rawTag);
+    m_cur += sizeof rawTag;
+    if (rawTag == kNullTag)
+        return nullptr;
+    if (rawTag < kBigObjectTag)
+        return ObjectReadBefore(rawTag, expected);
+    return ReadObjectOfTag(rawTag, expected);
+}
+
+// Off the large stack, nothing is left: the reading moves onto it. On it,
+// the objects still to come would not fit.
+CObject* CArchive::ReadObjectShortOfStack(const CRuntimeClass* expected)
+{
+    if (!VkaloOnLargeStack())
+        return ReadObjectOnLargeStack(*this, expected);
+    AfxThrowArchiveException(CArchiveException::generic);
+}
+
+CObject* CArchive::ReadObjectAfterFilling(const CRuntimeClass* expected)
+{
+    FillFor(sizeof(WORD));
+    return ReadObject(expected);
+}
+
+// An object an earlier tag made; with a class given, one of that class.
+[[gnu::always_inline]] inline CObject* CArchive::ObjectReadBefore(DWORD tag, const CRuntimeClass* expected) const
+{
+    if (tag >= m_loadArray.size() || !m_loadArray[tag].IsObject())
+        AfxThrowArchiveException(CArchiveException::badIndex);
+    const LoadEntry& entry = m_loadArray[tag];
+    if (expected && !entry.cls->IsDerivedFrom(expected))
+        AfxThrowArchiveException(CArchiveException::badClass);
+    return entry.object;
+}
+
+// The tags after the first word (rawTag) other than the null object and an
+// object's small index: a big index, and the class of a new object.
+CObject* CArchive::ReadObjectOfTag(WORD rawTag, const CRuntimeClass* expected)
+{
+    DWORD tag = rawTag;
+    if (rawTag == kBigObjectTag)
+        *this >> tag;
+    else if (rawTag == kNewClassTag)
+        tag = kBigClassTag;
+    else
+        tag = kBigClassTag | (rawTag & ~kClassTag);
+    if (!(tag & kBigClassTag))
+        return ObjectReadBefore(tag, expected);
 
     UINT schema = 0;
     const CRuntimeClass* cls = KnownClassOfTag(rawTag, tag, expected, schema);
@@ -431,13 +470,13 @@ CObject* CArchive::ReadObject(const CRuntimeClass* expected)
     if (!object)
         AfxThrowArchiveException(CArchiveException::badClass);
     const std::size_t slot = m_loadArray.size();
-    m_loadArray.push_back({LoadEntry::Object, object.get()});
+    m_loadArray.push_back({object->GetRuntimeClass(), object.get()});
     m_objectSchema = schema;
     try {
         object->Serialize(*this);
     } catch (...) {
         // The object is gone: a later reference to it must not find it.
-        m_loadArray[slot] = {LoadEntry::Gone, nullptr};
+        m_loadArray[slot] = {nullptr, nullptr};
         throw;
     }
     m_objectSchema = static_cast<UINT>(-1);
@@ -455,7 +494,7 @@ void CArchive::GetLoadedObjects(std::vector<CObject*>& objects) const
 {
     objects.clear();
     objects.reserve(m_loadArray.size());
-    ForEachLoadedObject([&objects](CObject* object) { objects.push_back(object); });
+    ForEachLoadedObject([&objects](CObject* object, const CRuntimeClass*) { objects.push_back(object); });
 }
 
 CObject* AfxReadObject(CArchive& ar, const CRuntimeClass* expected)

@@ -111,15 +111,16 @@ public:
     // The same into objects (emptied first): a reader of large files keeps
     // the vector's memory for the next file.
     void GetLoadedObjects(std::vector<CObject*>& objects) const;
-    // Calls visit(object) for each object GetLoadedObjects answers, in the
-    // same order, without a copy of them: a check of what a large file
-    // made looks at each once.
+    // Calls visit(object, its run-time class) for each object
+    // GetLoadedObjects answers, in the same order, without a copy of them: a
+    // check of what a large file made looks at each once, without asking
+    // each for its class.
     template <class Visit>
     void ForEachLoadedObject(Visit&& visit) const
     {
         for (const LoadEntry& entry : m_loadArray) {
-            if (entry.kind == LoadEntry::Object)
-                visit(static_cast<CObject*>(entry.pointer));
+            if (entry.IsObject())
+                visit(entry.object, entry.cls);
         }
     }
 
@@ -155,9 +156,15 @@ public:
     static constexpr std::size_t kReadingCostPerWriting = 2;
 
 private:
+    // An entry of the table of what was read, by running index: a class
+    // alone, or an object with its class, which a later reference to the
+    // object is checked against without asking the object; neither for the
+    // null object and for an object whose reading failed.
     struct LoadEntry {
-        enum Kind { Class, Object, Gone } kind;
-        void* pointer; // CRuntimeClass* or CObject*
+        const CRuntimeClass* cls;
+        CObject* object;
+        bool IsClass() const { return cls && !object; }
+        bool IsObject() const { return object != nullptr; }
     };
 
     // At least count bytes in the buffer from m_cur on; the common case,
@@ -187,6 +194,10 @@ private:
     DWORD ReadTag(WORD& rawTag);
     CRuntimeClass* ClassOfTag(WORD rawTag, DWORD tag, const CRuntimeClass* expected, UINT* schema);
     CRuntimeClass* KnownClassOfTag(WORD rawTag, DWORD tag, const CRuntimeClass* expected, UINT& schema) const;
+    [[gnu::noinline]] CObject* ReadObjectShortOfStack(const CRuntimeClass* expected);
+    [[gnu::noinline]] CObject* ReadObjectAfterFilling(const CRuntimeClass* expected);
+    CObject* ObjectReadBefore(DWORD tag, const CRuntimeClass* expected) const;
+    [[gnu::noinline]] CObject* ReadObjectOfTag(WORD rawTag, const CRuntimeClass* expected);
 
     CFile* m_file;
     bool m_loading;

@@ -36,15 +36,6 @@ CObject* CRuntimeClass::CreateObject() const
     return m_pfnCreateObject ? m_pfnCreateObject() : nullptr;
 }
 
-bool CRuntimeClass::IsDerivedFrom(const CRuntimeClass* base) const
-{
-    for (const CRuntimeClass* cls = this; cls; cls = cls->m_pBaseClass) {
-        if (cls == base)
-            return true;
-    }
-    return false;
-}
-
 CRuntimeClass* CRuntimeClass::FromName(LPCSTR className)
 {
     if (!className)

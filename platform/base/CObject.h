@@ -23,7 +23,15 @@ struct CRuntimeClass {
     CRuntimeClass* m_pBaseClass;
 
     CObject* CreateObject() const;
-    bool IsDerivedFrom(const CRuntimeClass* base) const;
+    // Inline: the reader asks for every reference to an object it read.
+    bool IsDerivedFrom(const CRuntimeClass* base) const
+    {
+        for (const CRuntimeClass* cls = this; cls; cls = cls->m_pBaseClass) {
+            if (cls == base)
+                return true;
+        }
+        return false;
+    }
     bool IsCreatable() const { return m_pfnCreateObject != nullptr; }
     UINT GetSchema() const { return m_wSchema & ~VERSIONABLE_SCHEMA; }
     bool IsVersionable() const { return (m_wSchema & VERSIONABLE_SCHEMA) != 0; }

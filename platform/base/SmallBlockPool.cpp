@@ -72,9 +72,10 @@ class PoolLock {
 public:
     void lock() noexcept
     {
-        if (m_taken.exchange(true, std::memory_order_acquire))
+        if (!try_lock())
             WaitAndTake();
     }
+    bool try_lock() noexcept { return !m_taken.exchange(true, std::memory_order_acquire); }
     void unlock() noexcept { m_taken.store(false, std::memory_order_release); }
 
 private:
@@ -179,32 +180,33 @@ void* TakeBlock(Chunk* chunk, std::size_t blockSize)
     return block;
 }
 
-// When the current chunk of the size has no room (or there is none yet):
-// kept apart, so that the common case saves and restores no registers for
-// the calls made here.
-[[gnu::noinline]] void* AllocateFromAnotherChunk(std::size_t index, std::size_t blockSize)
+// A block when the current chunk of the size class has no room (or there is
+// none yet), or when another thread holds the lock: the same block the
+// common case would hand out, once the lock is taken. Kept apart, so that
+// the common case saves and restores no registers for the calls made here.
+[[gnu::noinline]] void* AllocateSlowly(std::size_t sizeClass)
 {
+    const std::size_t blockSize = (sizeClass + 1) * kGranule;
     Pool& pool = ThePool();
     const std::lock_guard<PoolLock> held(pool.lock);
-    return TakeBlock(ChunkWithRoom(pool, pool.classes[index], blockSize), blockSize);
+    return TakeBlock(ChunkWithRoom(pool, pool.classes[sizeClass], blockSize), blockSize);
 }
 
 } // namespace
 
-void* Allocate(std::size_t size)
+void* AllocateInSizeClass(std::size_t sizeClass)
 {
-    if (size > kLargestBlock)
-        return ::operator new(size);
-    const std::size_t index = size == 0 ? 0 : (size - 1) / kGranule;
-    const std::size_t blockSize = (index + 1) * kGranule;
     Pool& pool = ThePool();
-    {
-        const std::lock_guard<PoolLock> held(pool.lock);
-        Chunk* chunk = pool.classes[index].current;
-        if (chunk && chunk->HasRoom())
-            return TakeBlock(chunk, blockSize);
+    if (pool.lock.try_lock()) [[likely]] {
+        Chunk* chunk = pool.classes[sizeClass].current;
+        if (chunk && chunk->HasRoom()) [[likely]] {
+            void* block = TakeBlock(chunk, chunk->blockSize);
+            pool.lock.unlock();
+            return block;
+        }
+        pool.lock.unlock();
     }
-    return AllocateFromAnotherChunk(index, blockSize);
+    return AllocateSlowly(sizeClass);
 }
 
 void Free(void* block, std::size_t size) noexcept

@@ -36,9 +36,19 @@ constexpr std::size_t kGranule = 16;
 // Larger objects take their memory from the heap.
 constexpr std::size_t kLargestBlock = 512;
 
+// A block of the size class (blocks of (sizeClass + 1) * kGranule bytes);
+// throws std::bad_alloc when the system has no memory left.
+void* AllocateInSizeClass(std::size_t sizeClass);
+
 // A block of at least the size; throws std::bad_alloc when the system has
-// no memory left.
-void* Allocate(std::size_t size);
+// no memory left. Inline: where an object is made, the size of its class
+// and so the size class of its block are known.
+inline void* Allocate(std::size_t size)
+{
+    if (size > kLargestBlock)
+        return ::operator new(size);
+    return AllocateInSizeClass(size == 0 ? 0 : (size - 1) / kGranule);
+}
 // Gives back a block Allocate gave for the same size (null is ignored).
 void Free(void* block, std::size_t size) noexcept;
 // The bytes of the chunks the pool took from the system in this process.

@@ -249,6 +249,7 @@ TEST(ArchiveObjects, DamagedFilesEndInArchiveExceptions)
         {"reference to nothing read", {0x05, 0x00}, CArchiveException::badIndex},
         {"class reference to nothing read", {0x03, 0x80}, CArchiveException::badIndex},
         {"big escape to nothing", {0xFF, 0x7F, 0x09, 0, 0, 0}, CArchiveException::badIndex},
+        {"big escape to the null object's index", {0xFF, 0x7F, 0, 0, 0, 0}, CArchiveException::badIndex},
         {"unknown class", unknown, CArchiveException::badClass},
         {"class that is not stored", wrongName, CArchiveException::badClass},
         {"other schema of a fixed class", otherSchema, CArchiveException::badSchema},
@@ -314,6 +315,80 @@ TEST(ArchiveObjects, ExpectedClassIsChecked)
     const Bytes bytes = Store([&](CArchive& ar) { ar.WriteObject(&item); });
     EXPECT_THROW(Load(bytes, [](CArchive& ar) { delete ar.ReadObject(RUNTIME_CLASS(CArchiveTestLink)); }),
                  CArchiveException);
+}
+
+// A class given is checked whatever the tag: a reference, a reference
+// through the big escape, or the class of a new object. A base of the
+// object's class passes.
+TEST(ArchiveObjects, ExpectedClassIsCheckedForEveryKindOfTag)
+{
+    CArchiveTestItem item(1);
+    const Bytes first = Store([&](CArchive& ar) { ar.WriteObject(&item); }); // class 1, object 2
+    const struct {
+        const char* what;
+        Bytes next;
+        bool reference;
+    } cases[] = {
+        {"reference", {0x02, 0x00}, true},
+        {"reference through the big escape", {0xFF, 0x7F, 0x02, 0, 0, 0}, true},
+        {"new object of a class read before", {0x01, 0x80, 7, 0, 0, 0}, false},
+    };
+    for (const auto& c : cases) {
+        Bytes bytes = first;
+        bytes.insert(bytes.end(), c.next.begin(), c.next.end());
+        Load(bytes, [&](CArchive& ar) {
+            const std::unique_ptr<CObject> read(ar.ReadObject(RUNTIME_CLASS(CArchiveTestItem)));
+            try {
+                delete ar.ReadObject(RUNTIME_CLASS(CArchiveTestLink));
+                ADD_FAILURE() << c.what << ": no exception";
+            } catch (const CArchiveException& e) {
+                EXPECT_EQ(e.m_cause, CArchiveException::badClass) << c.what;
+            }
+        });
+        Load(bytes, [&](CArchive& ar) {
+            const std::unique_ptr<CObject> read(ar.ReadObject(RUNTIME_CLASS(CArchiveTestItem)));
+            CObject* next = ar.ReadObject(RUNTIME_CLASS(CObject));
+            ASSERT_NE(next, nullptr) << c.what;
+            EXPECT_EQ(next == read.get(), c.reference) << c.what;
+            if (!c.reference) {
+                EXPECT_EQ(static_cast<CArchiveTestItem*>(next)->m_value, 7) << c.what;
+                delete next;
+            }
+        });
+    }
+}
+
+// Objects, references and nulls after a byte each: through a small buffer,
+// every kind of tag is cut by the buffer's end somewhere.
+TEST(ArchiveObjects, TagsCutByTheBufferEndAreReadWhole)
+{
+    const int count = 300;
+    std::vector<std::unique_ptr<CArchiveTestItem>> items;
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store, 128);
+        for (int i = 0; i < count; ++i) {
+            items.push_back(std::make_unique<CArchiveTestItem>(i));
+            ar << static_cast<BYTE>(i);
+            ar.WriteObject(items.back().get());
+            ar.WriteObject(items[static_cast<std::size_t>(i / 2)].get());
+            ar.WriteObject(nullptr);
+        }
+        ar.Close();
+    }
+    file.SeekToBegin();
+    CArchive ar(&file, CArchive::load, 128);
+    std::vector<std::unique_ptr<CObject>> read;
+    for (int i = 0; i < count; ++i) {
+        BYTE mark = 0;
+        ar >> mark;
+        ASSERT_EQ(mark, static_cast<BYTE>(i));
+        read.emplace_back(ar.ReadObject(RUNTIME_CLASS(CArchiveTestItem)));
+        ASSERT_EQ(static_cast<CArchiveTestItem*>(read.back().get())->m_value, i);
+        ASSERT_EQ(ar.ReadObject(RUNTIME_CLASS(CArchiveTestItem)), read[static_cast<std::size_t>(i / 2)].get());
+        ASSERT_EQ(ar.ReadObject(RUNTIME_CLASS(CArchiveTestItem)), nullptr);
+    }
+    EXPECT_EQ(ar.GetBytesLeft(), 0u);
 }
 
 TEST(ArchiveObjects, ReferenceToAClassIsNoObject)
