@@ -122,18 +122,14 @@ void CQvRecord::ClearOwnPointers()
 {
     if (!m_pRecordInfo)
         return;
-    const CWordArray& ids = m_pRecordInfo->GetPtrFieldIds();
-    for (int i = 0; i < ids.GetSize(); ++i) {
-        const CQvColInfo* info = m_pRecordInfo->GetColInfo(ids[i]);
-        if (!info)
-            continue;
-        auto* ptr = static_cast<CQvRecordPtr*>(FieldAddress(info));
+    for (const CQvRecordInfo::PtrField& field : m_pRecordInfo->GetPtrFields()) {
+        CQvRecordPtr* ptr = PtrMember(field);
         CQvRecord* target = std::exchange(ptr->m_pTarget, nullptr);
         ptr->m_nIndex = -1;
         if (target) {
-            target->RemoveReference(this, ids[i]);
+            target->RemoveReference(this, field.id);
             if (IsRecordingUndo())
-                RecordUndo(new CQvUndoChangePtr(this, ids[i], target));
+                RecordUndo(new CQvUndoChangePtr(this, field.id, target));
         }
     }
 }

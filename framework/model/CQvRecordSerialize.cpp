@@ -92,13 +92,10 @@ void CQvRecord::LoadBackReferences(CArchive& ar)
 void CQvRecord::ForgetLinks()
 {
     if (m_pRecordInfo) {
-        const CWordArray& ids = m_pRecordInfo->GetPtrFieldIds();
-        for (int i = 0; i < ids.GetSize(); ++i) {
-            if (const CQvColInfo* info = m_pRecordInfo->GetColInfo(ids[i])) {
-                auto* ptr = static_cast<CQvRecordPtr*>(FieldAddress(info));
-                ptr->m_pTarget = nullptr;
-                ptr->m_pOwner = nullptr;
-            }
+        for (const CQvRecordInfo::PtrField& field : m_pRecordInfo->GetPtrFields()) {
+            CQvRecordPtr* ptr = PtrMember(field);
+            ptr->m_pTarget = nullptr;
+            ptr->m_pOwner = nullptr;
         }
     }
     DropBackRefIndex();
