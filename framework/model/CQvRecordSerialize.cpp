@@ -75,12 +75,8 @@ void CQvRecord::LoadBackReferences(CArchive& ar)
     auto* refs = static_cast<CObList*>(ar.ReadObject(RUNTIME_CLASS(CObList)));
     if (!refs)
         return;
-    // The entries are of the class itself but in a damaged file: the
-    // class is compared before its bases are walked.
-    const CRuntimeClass* entryClass = RUNTIME_CLASS(CQvRecordRef);
     for (POSITION pos = refs->GetHeadPosition(); pos;) {
-        const CObject* entry = refs->GetNext(pos);
-        if (!entry || (entry->GetRuntimeClass() != entryClass && !entry->IsKindOf(entryClass)))
+        if (!DynamicDowncast<CQvRecordRef>(refs->GetNext(pos)))
             AfxThrowArchiveException(CArchiveException::badClass);
     }
     if (m_pBackRefs)

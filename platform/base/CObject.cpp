@@ -96,11 +96,6 @@ CRuntimeClass* CObject::GetRuntimeClass() const
     return RUNTIME_CLASS(CObject);
 }
 
-bool CObject::IsKindOf(const CRuntimeClass* cls) const
-{
-    return GetRuntimeClass()->IsDerivedFrom(cls);
-}
-
 bool CObject::IsSerializable() const
 {
     return GetRuntimeClass()->m_wSchema != 0xFFFF;

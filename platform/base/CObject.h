@@ -66,7 +66,8 @@ public:
     VKALO_POOLED_ALLOCATION()
 
     virtual CRuntimeClass* GetRuntimeClass() const;
-    bool IsKindOf(const CRuntimeClass* cls) const;
+    // Inline: the reader asks it of every entry it reads.
+    bool IsKindOf(const CRuntimeClass* cls) const { return GetRuntimeClass()->IsDerivedFrom(cls); }
     bool IsSerializable() const;
     virtual void Serialize(CArchive& ar);
 
