@@ -168,7 +168,8 @@ void AddEntryFields(CQvRecord* record, const float* kept, int count, std::initia
 void AddGeneratedFields(CQvRecord* record, const float* kept, int count, const float* generated,
                         std::initializer_list<ResultSetPair> pairs, double fmax, double fmin);
 // The same two steps on a working copy of the fields (KeepChanged), which a
-// record that adds several terms stores once (StoreWorkingCopy).
+// record that adds several terms stores once (StoreWorkingCopy); an entry's
+// step rounds only the fields it changes, the sets sharing no field.
 void AddEntryFieldsTo(float* working, int count, std::initializer_list<LedSets> sets, double fmax, double fmin);
 void AddGeneratedFieldsTo(float* working, int count, const float* generated,
                           std::initializer_list<ResultSetPair> pairs, double fmax, double fmin);
