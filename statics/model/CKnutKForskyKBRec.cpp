@@ -77,17 +77,17 @@ int CKnutKForskyKBRec::AddTerms(std::span<const CQvCombinationTerm> terms, UINT)
 {
     return AddTermsToWorkingCopy(this, m_values, terms, [this](float* working, const CQvCombinationTerm& term) {
         return term.generated ? AddSpanwiseTo(working, term.added, term.entry)
-                              : AddEntryTo(working, term.added, term.entry);
+                              : AddEntryTo(working, term);
     });
 }
 
-bool CKnutKForskyKBRec::AddEntryTo(float* working, CQvRecord* loadCaseRecord, CEnkKombQvRec* entry)
+bool CKnutKForskyKBRec::AddEntryTo(float* working, const CQvCombinationTerm& term)
 {
     double firstLed[2], secondLed[2];
-    if (!entry || !LoadCaseValues(loadCaseRecord, 1.0, firstLed, secondLed))
+    if (!term.entry || !LoadCaseValues(term.added, 1.0, firstLed, secondLed))
         return false;
     double fmax = 0.0, fmin = 0.0;
-    EntryFactors(*entry, false, fmax, fmin);
+    EntryFactors(term, fmax, fmin);
     AddEntryFieldsTo(working, kCount, {{kFirstSets, firstLed}, {kSecondSets, secondLed}}, fmax, fmin);
     return true;
 }

@@ -32,7 +32,7 @@ public:
 
 private:
     // The steps of the adding methods on a working copy of the values.
-    bool AddEntryTo(float* working, CQvRecord* loadCaseRecord, CEnkKombQvRec* entry);
+    bool AddEntryTo(float* working, const CQvCombinationTerm& term);
     bool AddSpanwiseTo(float* working, CQvRecord* generatedRecord, CEnkKombQvRec* entry);
 
 protected:

@@ -267,7 +267,7 @@ int CKnuteQvElem::AddCombinationTerms(const LinkTarget& target, const std::vecto
         if (!result)
             return 0;
         ForEachLinkedRecord(lists.loadCases, loadCases, [&](size_t i, CQvRecord* record) {
-            added[i] = {record, terms[i].entry, false};
+            added[i] = {record, terms[i].entry, false, nullptr, terms[i].factors};
         });
         for (size_t i = 0; i < terms.size(); ++i) {
             if (terms[i].generated.record)

@@ -12,6 +12,7 @@
 
 class CEnkKombQvRec;
 class CKombQvRec;
+struct CQvEntryFactors;
 class CLastQvRec;
 
 // Field ids.
@@ -55,11 +56,13 @@ public:
     // The combination's entries in turn, each as AddLoadCaseEntry adds it or,
     // with a generated combination, as AddSpanwiseCombination does; the
     // records of each kind of result found once for all entries, the
-    // targets' indices found once for all nodes (LinkTargetOf).
+    // targets' indices found once for all nodes (LinkTargetOf), the entry's
+    // factors (if any) worked out once for all nodes.
     struct CombinationTerm {
         CEnkKombQvRec* entry;
         LinkTarget loadCase;
         LinkTarget generated; // a record: the span-wise combination instead
+        const CQvEntryFactors* factors = nullptr;
     };
     int AddCombinationTerms(const LinkTarget& target, const std::vector<CombinationTerm>& terms);
     // Envelope record number index gathers the combination's record.

@@ -101,17 +101,17 @@ int COpplKKreftKBRec::AddTerms(std::span<const CQvCombinationTerm> terms, UINT)
 {
     return AddTermsToWorkingCopy(this, m_values, terms, [this](float* working, const CQvCombinationTerm& term) {
         return term.generated ? AddSpanwiseTo(working, term.added, term.entry)
-                              : AddEntryTo(working, term.added, term.entry);
+                              : AddEntryTo(working, term);
     });
 }
 
-bool COpplKKreftKBRec::AddEntryTo(float* working, CQvRecord* loadCaseRecord, CEnkKombQvRec* entry)
+bool COpplKKreftKBRec::AddEntryTo(float* working, const CQvCombinationTerm& term)
 {
     double momentLed[5], reactionLed[5];
-    if (!entry || !LoadCaseValues(loadCaseRecord, 1.0, momentLed, reactionLed))
+    if (!term.entry || !LoadCaseValues(term.added, 1.0, momentLed, reactionLed))
         return false;
     double fmax = 0.0, fmin = 0.0;
-    EntryFactors(*entry, false, fmax, fmin);
+    EntryFactors(term, fmax, fmin);
     AddEntryFieldsTo(working, kCount, {{kMomentSets, momentLed}, {kReactionSets, reactionLed}}, fmax, fmin);
     return true;
 }

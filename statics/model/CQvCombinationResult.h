@@ -12,16 +12,34 @@
 class CEnkKombQvRec;
 class CQvRecord;
 
+// What an entry's load case adds with, worked out from the entry and the
+// kind of the combination whose records take it, the same for every
+// station and node: the largest and the smallest factor times psi (in
+// double precision), and, where the long-term shares take the load (a
+// variable entry in a combination that is not ultimate), the entry's
+// long-term share and that share relative to psi (1 where psi is 0).
+struct CQvEntryFactors {
+    double fmax = 0.0;
+    double fmin = 0.0;
+    bool longTermShares = false;
+    double longTermShare = 0.0;
+    double relativeShare = 1.0;
+};
+
 // A term a combination adds at one owner: the load case's record by the
 // entry, or the record of the combination generated for the entry's
 // span-wise load case. A caller that holds the values of a station's
 // load-case record (moment, shear, deductible shear, as the record holds
-// them) passes them too, so that they are read without the record.
+// them) passes them too, so that they are read without the record; a
+// caller that evaluates a combination passes the entry's factors for its
+// combination, so that a load case's term is added without asking the
+// entry (a generated combination's term asks it).
 struct CQvCombinationTerm {
     CQvRecord* added = nullptr;
     CEnkKombQvRec* entry = nullptr;
     bool generated = false;
     const float* values = nullptr;
+    const CQvEntryFactors* factors = nullptr;
 };
 
 class CQvCombinationResult {

@@ -29,6 +29,7 @@
 #include "statics/model/LoadFormulas.h"
 #include "statics/model/RecordCast.h"
 #include "statics/model/RecordsOf.h"
+#include "statics/model/ResultSets.h"
 #include "statics/model/StaticsFieldRules.h"
 #include "statics/model/StaticsLinks.h"
 #include "statics/model/StaticsListTypes.h"
@@ -610,12 +611,14 @@ int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination, const
                                                   StationResultCheck* check)
 {
     // The terms of the entries: each entry's load case, or the combination
-    // generated for its span-wise load case.
+    // generated for its span-wise load case, with the factors it adds with
+    // in this combination.
     struct Term {
         CEnkKombQvRec* entry;
         CLastQvRec* loadCase;
         CKombQvRec* generated;
         LinkTarget generatedTarget;
+        CQvEntryFactors factors;
     };
     std::vector<Term> terms;
     std::vector<LinkTarget> loadCases;
@@ -624,7 +627,8 @@ int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination, const
         int criterion = 0;
         CLastQvRec* loadCase = entry->GetTerm(factor, criterion);
         auto* generated = loadCase ? dynamic_cast<CKombQvRec*>(loadCase->GetGeneratedCombination(criterion)) : nullptr;
-        terms.push_back({entry, loadCase, generated, LinkTargetOf(generated)});
+        terms.push_back({entry, loadCase, generated, LinkTargetOf(generated),
+                         EntryFactorsOf(*entry, combination->GetKind())});
         loadCases.push_back(generated ? LinkTarget{} : LinkTargetOf(loadCase));
     }
     // Where each term's load case stands in the table's rows; a station's
@@ -665,7 +669,8 @@ int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination, const
                 complete = result && record;
                 if (complete)
                     added.push_back({record, term.entry, term.generated != nullptr,
-                                     rowValues ? rowValues + columns[i] * LoadCaseResultTable::kValues : nullptr});
+                                     rowValues ? rowValues + columns[i] * LoadCaseResultTable::kValues : nullptr,
+                                     &term.factors});
             }
             if (result && !result->ResetAndAddTerms(added, 0))
                 return 0;
@@ -680,7 +685,8 @@ int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination, const
     }
     std::vector<CKnuteQvElem::CombinationTerm> nodeTerms;
     for (size_t i = 0; i < terms.size(); ++i)
-        nodeTerms.push_back({terms[i].entry, LinkTargetOf(terms[i].loadCase), terms[i].generatedTarget});
+        nodeTerms.push_back(
+            {terms[i].entry, LinkTargetOf(terms[i].loadCase), terms[i].generatedTarget, &terms[i].factors});
     for (CKnuteQvElem* node : NodeRecords()) {
         node->ResetCombination(combination, -1);
         if (!node->AddCombinationTerms(combinationTarget, nodeTerms))

@@ -141,24 +141,18 @@ bool TermValues(const CQvCombinationTerm& term, double& m, double& v, double& r)
     return LoadCaseValues(term.added, 1.0, m, v, r);
 }
 
-void AddToBothSetPairs(double* values, double m, double v, double r, double fmax, double fmin)
+void AddToBothSetPairs(float* working, double m, double v, double r, double fmax, double fmin)
 {
     const double momentLed[3] = {m, v, r};
     const double shearLed[3] = {v, m, r};
-    AddByEntry(values, kMomentSets, momentLed, fmax, fmin);
-    AddByEntry(values, kShearSets, shearLed, fmax, fmin);
+    AddByEntry(working, kMomentSets, momentLed, fmax, fmin);
+    AddByEntry(working, kShearSets, shearLed, fmax, fmin);
 }
 
-// The share of a variable entry's load that is long-term, relative to psi
-// for the largest-moment set. An entry whose psi is 0 adds nothing (its
-// weight is 0), so its ratio is taken as 1 and the share keeps its value.
-double RelativeShare(const CEnkKombQvRec& entry)
+// The working copy's value of a field.
+float& Value(float* working, int fieldId)
 {
-    const double psi = entry.GetPsi();
-    const double share = entry.GetLongTermShare();
-    if (psi == 0.0)
-        return 1.0;
-    return std::min(share / psi, 1.0);
+    return working[fieldId - 1];
 }
 
 } // namespace
@@ -256,38 +250,47 @@ int CTKombKBSnittRec::AddTermsTo(float* working, std::span<const CQvCombinationT
     return 1;
 }
 
+CQvEntryFactors CTKombKBSnittRec::TermFactors(const CQvCombinationTerm& term, int& kind)
+{
+    if (term.factors)
+        return *term.factors;
+    if (term.entry->GetCriterion() != EK_PERMANENT && kind < 0)
+        kind = CombinationKind();
+    return EntryFactorsOf(*term.entry, kind);
+}
+
 bool CTKombKBSnittRec::AddEntryTo(float* working, const CQvCombinationTerm& term, int& kind)
 {
-    CEnkKombQvRec* entry = term.entry;
     double m = 0.0, v = 0.0, r = 0.0;
-    if (!entry || !TermValues(term, m, v, r))
+    if (!term.entry || !TermValues(term, m, v, r))
         return false;
-    const double psi = entry->GetPsi();
-    const double fmax = entry->GetMaxFactor() * psi;
-    const double fmin = entry->GetMinFactor() * psi;
-    double values[kCount];
-    LoadValues(working, values, kCount);
+    const CQvEntryFactors factors = TermFactors(term, kind);
+    const double fmax = factors.fmax;
+    const double fmin = factors.fmin;
 
-    // The long-term shares first, from the sums before this load case.
-    const bool variable = entry->GetCriterion() != EK_PERMANENT;
-    if (variable && kind < 0)
-        kind = CombinationKind();
-    if (variable && kind != KB_KIND_ULS) {
-        const double always = F(values, kAlwaysMoment);
-        F(values, kShareLargest) = WeightedShare(F(values, kShareLargest), F(values, 1) - always,
-                                                 RelativeShare(*entry), m * (m > 0.0 ? fmax : fmin), 0.0, 1.0);
-        F(values, kShareSmallest) = WeightedShare(F(values, kShareSmallest), F(values, 4) - always,
-                                                  entry->GetLongTermShare(), m * (m > 0.0 ? fmin : fmax), 0.0, 1.0);
+    // The long-term shares first, from the sums before this load case. Each
+    // field is worked in double precision from the working copy and rounded
+    // once, as the whole record's values would be; a field the term leaves
+    // is not touched.
+    double shareLargest = Value(working, kShareLargest);
+    double shareSmallest = Value(working, kShareSmallest);
+    if (factors.longTermShares) {
+        const double always = Value(working, kAlwaysMoment);
+        shareLargest = WeightedShare(shareLargest, Value(working, 1) - always, factors.relativeShare,
+                                     m * (m > 0.0 ? fmax : fmin), 0.0, 1.0);
+        shareSmallest = WeightedShare(shareSmallest, Value(working, 4) - always, factors.longTermShare,
+                                      m * (m > 0.0 ? fmin : fmax), 0.0, 1.0);
     }
-    F(values, kCrackLargest) = CrackLoadCoefficient(F(values, kShareLargest));
-    F(values, kCrackSmallest) = CrackLoadCoefficient(F(values, kShareSmallest));
+    Keep(Value(working, kShareLargest), shareLargest);
+    Keep(Value(working, kCrackLargest), CrackLoadCoefficient(shareLargest));
+    Keep(Value(working, kShareSmallest), shareSmallest);
+    Keep(Value(working, kCrackSmallest), CrackLoadCoefficient(shareSmallest));
 
-    AddToBothSetPairs(values, m, v, r, fmax, fmin);
+    AddToBothSetPairs(working, m, v, r, fmax, fmin);
     if (fmin > 0.0) {
-        F(values, kAlwaysMoment) += m * fmin;
-        F(values, kAlwaysShear) += v * fmin;
+        Keep(Value(working, kAlwaysMoment), Value(working, kAlwaysMoment) + m * fmin);
+        Keep(Value(working, kAlwaysShear), Value(working, kAlwaysShear) + v * fmin);
     }
-    KeepChanged(working, values, kCount);
     return true;
 }
 

@@ -52,6 +52,9 @@ private:
     // value kept as StoreChanged would store it); kind is the combination's
     // kind, looked up when the step needs it while it is -1.
     bool AddEntryTo(float* working, const CQvCombinationTerm& term, int& kind);
+    // The factors of a load case's term: those the caller passed, else the
+    // entry's for the record's combination.
+    CQvEntryFactors TermFactors(const CQvCombinationTerm& term, int& kind);
     bool AddSpanwiseTo(float* working, CQvRecord* generatedRecord, CEnkKombQvRec* entry) const;
     // The terms in turn on the working copy; 0 at the first that fails.
     int AddTermsTo(float* working, std::span<const CQvCombinationTerm> terms);

@@ -2,6 +2,7 @@
 
 #include "framework/model/CQvRecord.h"
 #include "statics/model/CEnkKombQvRec.h"
+#include "statics/model/CKombQvRec.h"
 
 #include <algorithm>
 #include <cassert>
@@ -14,12 +15,6 @@ namespace {
 constexpr int kMostFields = 32;
 
 } // namespace
-
-void AddToSet(double* fields, int first, const double* values, int count, double factor)
-{
-    for (int i = 0; i < count; ++i)
-        fields[first - 1 + i] += values[i] * factor;
-}
 
 bool AddByKind(double* fields, const ResultSetPair& pair, const double* values, int kind)
 {
@@ -37,16 +32,6 @@ bool AddByKind(double* fields, const ResultSetPair& pair, const double* values, 
     return true;
 }
 
-void AddByEntry(double* fields, const ResultSetPair& pair, const double* values, double fmax, double fmin)
-{
-    const bool rising = values[0] > 0.0;
-    const int worse = rising ? pair.largest : pair.smallest;
-    const int better = rising ? pair.smallest : pair.largest;
-    AddToSet(fields, worse, values, pair.count, fmax);
-    if (fmin != 0.0)
-        AddToSet(fields, better, values, pair.count, fmin);
-}
-
 void AddGenerated(double* fields, const ResultSetPair& pair, const double* source, double fmax, double fmin)
 {
     const double* largest = source + pair.largest - 1;
@@ -61,24 +46,6 @@ void GatherSets(double* fields, const ResultSetPair& pair, const double* source)
         std::copy_n(source + pair.largest - 1, pair.count, fields + pair.largest - 1);
     if (source[pair.smallest - 1] < fields[pair.smallest - 1])
         std::copy_n(source + pair.smallest - 1, pair.count, fields + pair.smallest - 1);
-}
-
-double WeightedShare(double a, double W, double b, double w, double lower, double upper)
-{
-    const double weight = W + w;
-    if (weight == 0.0)
-        return a;
-    return std::clamp((W * a + w * b) / weight, lower, upper);
-}
-
-double CrackLoadCoefficient(double share)
-{
-    return std::clamp(0.6 * share + 0.4, 0.5, 1.0);
-}
-
-void LoadValues(const float* kept, double* values, int count)
-{
-    std::copy_n(kept, count, values);
 }
 
 void StoreChanged(CQvRecord* record, const float* kept, const double* values, int count)
@@ -105,6 +72,30 @@ void EntryFactors(const CEnkKombQvRec& entry, bool generated, double& fmax, doub
     }
     fmax = static_cast<double>(entry.GetMaxFactor()) * entry.GetPsi();
     fmin = static_cast<double>(entry.GetMinFactor()) * entry.GetPsi();
+}
+
+void EntryFactors(const CQvCombinationTerm& term, double& fmax, double& fmin)
+{
+    if (term.factors && !term.generated) {
+        fmax = term.factors->fmax;
+        fmin = term.factors->fmin;
+        return;
+    }
+    EntryFactors(*term.entry, term.generated, fmax, fmin);
+}
+
+CQvEntryFactors EntryFactorsOf(const CEnkKombQvRec& entry, int combinationKind)
+{
+    CQvEntryFactors factors;
+    EntryFactors(entry, false, factors.fmax, factors.fmin);
+    factors.longTermShares = entry.GetCriterion() != EK_PERMANENT && combinationKind != KB_KIND_ULS;
+    factors.longTermShare = entry.GetLongTermShare();
+    // An entry whose psi is 0 adds nothing (its weight is 0): its share
+    // relative to psi is taken as 1, and the running share keeps its value.
+    const double psi = entry.GetPsi();
+    if (psi != 0.0)
+        factors.relativeShare = std::min(factors.longTermShare / psi, 1.0);
+    return factors;
 }
 
 void AddScaledFields(CQvRecord* record, const float* kept, const float* other, double factor, int count)
@@ -139,13 +130,15 @@ void AddEntryFields(CQvRecord* record, const float* kept, int count, std::initia
     StoreWorkingCopy(record, kept, working, count);
 }
 
-void AddEntryFieldsTo(float* working, int count, std::initializer_list<LedSets> sets, double fmax, double fmin)
+void AddEntryFieldsTo(float* working, [[maybe_unused]] int count, std::initializer_list<LedSets> sets, double fmax,
+                      double fmin)
 {
-    double values[kMostFields];
-    LoadValues(working, values, count);
-    for (const LedSets& set : sets)
-        AddByEntry(values, set.pair, set.values, fmax, fmin);
-    KeepChanged(working, values, count);
+    // No field is in two sets, so that each takes at most one sum, rounded
+    // once as the whole record's values would be.
+    for (const LedSets& set : sets) {
+        assert(std::max(set.pair.largest, set.pair.smallest) + set.pair.count - 1 <= count);
+        AddByEntry(working, set.pair, set.values, fmax, fmin);
+    }
 }
 
 void AddGeneratedFields(CQvRecord* record, const float* kept, int count, const float* generated,

@@ -19,8 +19,33 @@ struct ResultSetPair {
     int count;
 };
 
-// Adds values (key first, in set order) times factor to the set.
-void AddToSet(double* fields, int first, const double* values, int count, double factor);
+// A field takes a value: a field in double precision as it is; a field of a
+// working copy kept in single precision as StoreChanged would store it,
+// rounded, and left as it is where the rounded value equals it (a zero
+// keeps its sign).
+inline void Keep(double& field, double value)
+{
+    field = value;
+}
+inline void Keep(float& field, double value)
+{
+    // Written as a choice, not a branch, so that a loop over fields
+    // vectorizes.
+    const float rounded = static_cast<float>(value);
+    field = rounded == field ? field : rounded;
+}
+
+// Adds values (key first, in set order) times factor to the set; on a
+// working copy in single precision each field is rounded once, as the sum
+// in double precision would be stored.
+template <class Field>
+void AddToSet(Field* fields, int first, const double* values, int count, double factor)
+{
+    for (int i = 0; i < count; ++i) {
+        Field& field = fields[first - 1 + i];
+        Keep(field, static_cast<double>(field) + values[i] * factor);
+    }
+}
 
 // A load case with a kind: kind 0 adds to both sets, kind 1 to the largest
 // when the key is above 0 and to the smallest when it is below. False for
@@ -29,8 +54,18 @@ bool AddByKind(double* fields, const ResultSetPair& pair, const double* values, 
 
 // A load case by an entry: the set the key makes worse (the largest when the
 // key is above 0, else the smallest) takes it with fmax, the other with fmin
-// when fmin is not 0.
-void AddByEntry(double* fields, const ResultSetPair& pair, const double* values, double fmax, double fmin);
+// when fmin is not 0. Inline, as it runs twice for every term at every
+// station.
+template <class Field>
+void AddByEntry(Field* fields, const ResultSetPair& pair, const double* values, double fmax, double fmin)
+{
+    const bool rising = values[0] > 0.0;
+    const int worse = rising ? pair.largest : pair.smallest;
+    const int better = rising ? pair.smallest : pair.largest;
+    AddToSet(fields, worse, values, pair.count, fmax);
+    if (fmin != 0.0)
+        AddToSet(fields, better, values, pair.count, fmin);
+}
 
 // The sets of a generated span-wise combination's record: the largest set
 // with fmax when the source's key there is above 0 (else fmin), the smallest
@@ -42,14 +77,26 @@ void AddGenerated(double* fields, const ResultSetPair& pair, const double* sourc
 void GatherSets(double* fields, const ResultSetPair& pair, const double* source);
 
 // (W a + w b) / (W + w) limited to lower .. upper; a when W + w is 0.
-double WeightedShare(double a, double W, double b, double w, double lower, double upper);
+inline double WeightedShare(double a, double W, double b, double w, double lower, double upper)
+{
+    const double weight = W + w;
+    if (weight == 0.0)
+        return a;
+    return std::clamp((W * a + w * b) / weight, lower, upper);
+}
 // 0.6 s + 0.4, limited to 0.5 .. 1.0.
-double CrackLoadCoefficient(double share);
+inline double CrackLoadCoefficient(double share)
+{
+    return std::clamp(0.6 * share + 0.4, 0.5, 1.0);
+}
 
 class CQvRecord;
 
 // The record's values (fields 1 to count) as doubles.
-void LoadValues(const float* kept, double* values, int count);
+inline void LoadValues(const float* kept, double* values, int count)
+{
+    std::copy_n(kept, count, values);
+}
 // Stores the fields (1 to count) whose value differs from what is kept, in
 // one store of the record. A record has at most 32 fields.
 void StoreChanged(CQvRecord* record, const float* kept, const double* values, int count);
@@ -59,12 +106,8 @@ void StoreChanged(CQvRecord* record, const float* kept, const double* values, in
 // term at every station).
 inline void KeepChanged(float* working, const double* values, int count)
 {
-    for (int i = 0; i < count; ++i) {
-        // A value equal to the kept one leaves it (a zero keeps its sign);
-        // written as a choice, not a branch, so that the loop vectorizes.
-        const float value = static_cast<float>(values[i]);
-        working[i] = value == working[i] ? working[i] : value;
-    }
+    for (int i = 0; i < count; ++i)
+        Keep(working[i], values[i]);
 }
 // The record's fields (1 to count) take the working copy in one store when
 // any of them differs from what is kept, bit for bit.
@@ -95,6 +138,11 @@ class CEnkKombQvRec;
 // The factors of an entry: largest and smallest factor times psi; for a
 // generated span-wise combination 1.0 and 1.0 when the entry is span-wise.
 void EntryFactors(const CEnkKombQvRec& entry, bool generated, double& fmax, double& fmin);
+// The same for a term: a load case's term with the factors its caller
+// worked out, if any.
+void EntryFactors(const CQvCombinationTerm& term, double& fmax, double& fmin);
+// What the entry's load case adds with in a combination of the kind.
+CQvEntryFactors EntryFactorsOf(const CEnkKombQvRec& entry, int combinationKind);
 
 // A pair of sets of a combination record with what a load case gives it:
 // its values times the factor, in the pair's set order (the pair's key
@@ -120,7 +168,8 @@ void AddEntryFields(CQvRecord* record, const float* kept, int count, std::initia
 void AddGeneratedFields(CQvRecord* record, const float* kept, int count, const float* generated,
                         std::initializer_list<ResultSetPair> pairs, double fmax, double fmin);
 // The same two steps on a working copy of the fields (KeepChanged), which a
-// record that adds several terms stores once (StoreWorkingCopy).
+// record that adds several terms stores once (StoreWorkingCopy); an entry's
+// step rounds only the fields it changes, the sets sharing no field.
 void AddEntryFieldsTo(float* working, int count, std::initializer_list<LedSets> sets, double fmax, double fmin);
 void AddGeneratedFieldsTo(float* working, int count, const float* generated,
                           std::initializer_list<ResultSetPair> pairs, double fmax, double fmin);

@@ -6,6 +6,7 @@
 #include "BeamModel.h"
 
 #include "framework/model/CQvUndoList.h"
+#include "statics/model/CEnkKombQvRec.h"
 #include "statics/model/CFeltKreftKBRec.h"
 #include "statics/model/CLoadTypes.h"
 #include "statics/model/COpplKKreftKBRec.h"
@@ -332,6 +333,35 @@ TEST(CombinationResults, LongTermShareOfTheVariablePartInAServiceabilityCombinat
             EXPECT_NEAR(envelope->GetValue(16), c.smallestCrack, 1e-6);
         }
     }
+}
+
+TEST(CombinationResults, CrackLoadCoefficientIsThatOfTheShareBeforeItIsRounded)
+{
+    // A station's serviceability record adds a permanent case and two
+    // variable ones, each -45 kNm, with the factors a run passes: the
+    // variable ones with factor times psi 0.6 and 1.0 and long-term shares
+    // 0.25 and 0.6. The smallest-moment set's share after the last is
+    // (-27 * 0.25 - 45 * 0.6) / -72; stored, it is rounded once, and the
+    // crack-load coefficient 0.6 s + 0.4 is that of the share before it is
+    // rounded, which here rounds otherwise than that of the rounded share.
+    const double share = (-27.0 * 0.25 + -45.0 * static_cast<double>(0.6f)) / -72.0;
+    const float crack = static_cast<float>(0.6 * share + 0.4);
+    ASSERT_NE(crack, static_cast<float>(0.6 * static_cast<float>(share) + 0.4));
+
+    const float moment[3] = {-45e6f, 0.0f, 0.0f};
+    const CQvEntryFactors permanent{.fmax = 1.0, .fmin = 1.0};
+    const CQvEntryFactors first{
+        .fmax = 0.6, .longTermShares = true, .longTermShare = 0.25f, .relativeShare = 0.25f / 0.6};
+    const CQvEntryFactors second{.fmax = 1.0, .longTermShares = true, .longTermShare = 0.6f, .relativeShare = 0.6f};
+    CEnkKombQvRec entry;
+    CTKombKBSnittRec record;
+    const CQvCombinationTerm terms[] = {{&record, &entry, false, moment, &permanent},
+                                        {&record, &entry, false, moment, &first},
+                                        {&record, &entry, false, moment, &second}};
+    ASSERT_EQ(record.ResetAndAddTerms(terms, 0), 1);
+    EXPECT_EQ(record.GetValue(4), -117.0f);
+    EXPECT_EQ(std::bit_cast<uint32_t>(record.GetValue(17)), std::bit_cast<uint32_t>(static_cast<float>(share)));
+    EXPECT_EQ(std::bit_cast<uint32_t>(record.GetValue(18)), std::bit_cast<uint32_t>(crack));
 }
 
 namespace {
