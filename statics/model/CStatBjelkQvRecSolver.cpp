@@ -158,6 +158,18 @@ private:
     std::vector<CStavQvElem*> m_spans;
 };
 
+// The table emptied when the calculation ends, by a return or a throw.
+class EmptiedAtEnd {
+public:
+    explicit EmptiedAtEnd(StationResultTable& table) : m_table(table) {}
+    ~EmptiedAtEnd() { m_table.Clear(); }
+    EmptiedAtEnd(const EmptiedAtEnd&) = delete;
+    EmptiedAtEnd& operator=(const EmptiedAtEnd&) = delete;
+
+private:
+    StationResultTable& m_table;
+};
+
 } // namespace
 
 struct CStatBjelkQvRec::StationResultCheck {
@@ -232,6 +244,11 @@ int CStatBjelkQvRec::SolveStiffness()
     GenerateAllSections();
     const std::vector<CLastQvRec*> loadCases = RecordsOf<CLastQvRec>(m_loadCases);
     const std::vector<CKombQvRec*> combinations = RecordsOf<CKombQvRec>(m_combinations);
+    // The stations stay from here on: their records are found once for the
+    // walks below (ResetCombination's too).
+    const EmptiedAtEnd emptied(m_stationResults);
+    m_stationResults.Build(SpanRecords(), combinations);
+    const StationResultTable& stations = m_stationResults;
     for (CLastQvRec* loadCase : loadCases) {
         ResetLoadCaseEndForces(loadCase);
         for (CKnuteQvElem* node : NodeRecords())
@@ -296,7 +313,7 @@ int CStatBjelkQvRec::SolveStiffness()
             if (criterion == EK_VARIABLE_SPANWISE && result)
                 result = SolveSpanwiseEntry(loadCase, spanCount, n, entry, nodes);
         }
-        if (!EvaluateCombinationByStation(combination, found,
+        if (!EvaluateCombinationByStation(combination, found, stations,
                                           combination == lastCalculated ? &stationResults : nullptr))
             result = 0;
         RemoveGeneratedCombinations();
@@ -308,13 +325,14 @@ int CStatBjelkQvRec::SolveStiffness()
     for (CKombQvRec* combination : combinations) {
         const int envelope = EnvelopeOfKind(combination->GetKind());
         if (envelope >= 0 && result)
-            result = GatherEnvelope(combination, envelope, combination == lastGathered ? &stationResults : nullptr);
+            result = GatherEnvelope(combination, envelope, stations,
+                                    combination == lastGathered ? &stationResults : nullptr);
     }
-    if (!BuildSpanForces())
+    if (!BuildSpanForces(stations))
         result = 0;
     // Values the input check lets through stay far from the range of the
     // numbers; a result beyond it means the model could not be solved.
-    if (result && !(StationResultsHold(stationResults, lastCalculated != nullptr, lastGathered != nullptr) &&
+    if (result && !(StationResultsHold(stationResults, lastCalculated != nullptr, lastGathered != nullptr, stations) &&
                     HoldFiniteResults({}, {ST_LIST_SPAN_FORCES},
                                       {ST_LIST_LOAD_CASE_SUPPORTS, ST_LIST_COMBINATION_SUPPORTS,
                                        ST_LIST_LOAD_CASE_ROTATIONS, ST_LIST_COMBINATION_ROTATIONS,
@@ -325,18 +343,17 @@ int CStatBjelkQvRec::SolveStiffness()
     return result;
 }
 
-bool CStatBjelkQvRec::StationResultsHold(StationResultCheck& check, bool loadCasesChecked,
-                                         bool combinationsChecked) const
+bool CStatBjelkQvRec::StationResultsHold(StationResultCheck& check, bool loadCasesChecked, bool combinationsChecked,
+                                         const StationResultTable& stations) const
 {
     if (loadCasesChecked && combinationsChecked)
         return check.holds;
-    for (CStavQvElem* span : SpanRecords()) {
-        for (CQvTverrElem* station : RecordsOf<CQvTverrElem>(span->GetStations())) {
-            if (!loadCasesChecked)
-                check.CheckLoadCases(station);
-            if (!combinationsChecked)
-                check.CheckCombinations(station);
-        }
+    for (size_t row = 0; row < stations.StationCount(); ++row) {
+        CQvTverrElem* station = stations.StationAt(row);
+        if (!loadCasesChecked)
+            check.CheckLoadCases(station);
+        if (!combinationsChecked)
+            check.CheckCombinations(station);
     }
     return check.holds;
 }
@@ -607,7 +624,7 @@ int CStatBjelkQvRec::SolveSpanwiseEntry(CLastQvRec* loadCase, int spanCount, int
 }
 
 int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination, const LoadCaseResultTable& found,
-                                                  StationResultCheck* check)
+                                                  const StationResultTable& stations, StationResultCheck* check)
 {
     // The terms of the entries: each entry's load case, or the combination
     // generated for its span-wise load case.
@@ -640,43 +657,42 @@ int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination, const
     const bool tabled = columns.size() == terms.size();
 
     // A station's record starts again and adds its terms in one call, so
-    // that it keeps its values at hand and stores them once.
+    // that it keeps its values at hand and stores them once. The table of
+    // load-case results has a row for each station, in the same order.
     const LinkTarget combinationTarget = LinkTargetOf(combination);
+    const size_t column = stations.ColumnOf(combination, -1);
     std::vector<CTLastSnittRec*> caseResults;
     std::vector<CQvCombinationTerm> added;
-    size_t row = 0;
-    for (CStavQvElem* span : SpanRecords()) {
-        for (CQvTverrElem* station : RecordsOf<CQvTverrElem>(span->GetStations())) {
-            auto* result = RecordCast<CQvCombinationResult>(station->FindCombinationResult(combinationTarget));
-            CTLastSnittRec* const* tableRow = tabled ? found.RowOf(row, station) : nullptr;
-            const float* rowValues = tableRow ? found.ValuesOf(row) : nullptr;
-            if (tableRow) {
-                caseResults.resize(terms.size());
-                for (size_t i = 0; i < terms.size(); ++i)
-                    caseResults[i] = tableRow[columns[i]];
-            } else {
-                station->FindLoadCaseResults(loadCases, caseResults);
-            }
-            added.clear();
-            bool complete = true;
-            for (size_t i = 0; i < terms.size() && complete; ++i) {
-                const Term& term = terms[i];
-                CQvRecord* record = term.generated ? station->FindCombinationResult(term.generatedTarget) : caseResults[i];
-                complete = result && record;
-                if (complete)
-                    added.push_back({record, term.entry, term.generated != nullptr,
-                                     rowValues ? rowValues + columns[i] * LoadCaseResultTable::kValues : nullptr});
-            }
-            if (result && !result->ResetAndAddTerms(added, 0))
-                return 0;
-            if (!complete)
-                return 0;
-            if (check && tableRow)
-                check->CheckLoadCases(station, found, row);
-            else if (check)
-                check->CheckLoadCases(station);
-            row += tabled;
+    for (size_t row = 0; row < stations.StationCount(); ++row) {
+        CQvTverrElem* station = stations.StationAt(row);
+        auto* result = RecordCast<CQvCombinationResult>(stations.RecordAt(row, column, combination, -1));
+        CTLastSnittRec* const* tableRow = tabled ? found.RowOf(row, station) : nullptr;
+        const float* rowValues = tableRow ? found.ValuesOf(row) : nullptr;
+        if (tableRow) {
+            caseResults.resize(terms.size());
+            for (size_t i = 0; i < terms.size(); ++i)
+                caseResults[i] = tableRow[columns[i]];
+        } else {
+            station->FindLoadCaseResults(loadCases, caseResults);
         }
+        added.clear();
+        bool complete = true;
+        for (size_t i = 0; i < terms.size() && complete; ++i) {
+            const Term& term = terms[i];
+            CQvRecord* record = term.generated ? station->FindCombinationResult(term.generatedTarget) : caseResults[i];
+            complete = result && record;
+            if (complete)
+                added.push_back({record, term.entry, term.generated != nullptr,
+                                 rowValues ? rowValues + columns[i] * LoadCaseResultTable::kValues : nullptr});
+        }
+        if (result && !result->ResetAndAddTerms(added, 0))
+            return 0;
+        if (!complete)
+            return 0;
+        if (check && tableRow)
+            check->CheckLoadCases(station, found, row);
+        else if (check)
+            check->CheckLoadCases(station);
     }
     std::vector<CKnuteQvElem::CombinationTerm> nodeTerms;
     for (size_t i = 0; i < terms.size(); ++i)
@@ -702,18 +718,18 @@ void CStatBjelkQvRec::RemoveGeneratedCombinations()
     }
 }
 
-int CStatBjelkQvRec::GatherEnvelope(CKombQvRec* combination, int index, StationResultCheck* check)
+int CStatBjelkQvRec::GatherEnvelope(CKombQvRec* combination, int index, const StationResultTable& stations,
+                                    StationResultCheck* check)
 {
-    const LinkTarget combinationTarget = LinkTargetOf(combination);
-    for (CStavQvElem* span : SpanRecords()) {
-        for (CQvTverrElem* station : RecordsOf<CQvTverrElem>(span->GetStations())) {
-            auto* envelope = RecordCast<CQvEnvelopeResult>(station->GetCombinationResult(nullptr, index));
-            CQvRecord* gathered = station->FindCombinationResult(combinationTarget);
-            if (!envelope || !gathered || !envelope->GatherEnvelope(gathered))
-                return 0;
-            if (check)
-                check->CheckCombinations(station);
-        }
+    const size_t envelopeColumn = stations.ColumnOf(nullptr, index);
+    const size_t gatheredColumn = stations.ColumnOf(combination, -1);
+    for (size_t row = 0; row < stations.StationCount(); ++row) {
+        auto* envelope = RecordCast<CQvEnvelopeResult>(stations.RecordAt(row, envelopeColumn, nullptr, index));
+        CQvRecord* gathered = stations.RecordAt(row, gatheredColumn, combination, -1);
+        if (!envelope || !gathered || !envelope->GatherEnvelope(gathered))
+            return 0;
+        if (check)
+            check->CheckCombinations(stations.StationAt(row));
     }
     for (CKnuteQvElem* node : NodeRecords()) {
         if (!node->GatherEnvelope(index, combination))
@@ -722,17 +738,26 @@ int CStatBjelkQvRec::GatherEnvelope(CKombQvRec* combination, int index, StationR
     return 1;
 }
 
-int CStatBjelkQvRec::BuildSpanForces()
+int CStatBjelkQvRec::BuildSpanForces(const StationResultTable& stations)
 {
     int result = 1;
     const std::vector<CKombQvRec*> combinations = RecordsOf<CKombQvRec>(m_combinations);
-    for (CStavQvElem* span : SpanRecords()) {
+    // The span's records of the combination (index -1) or envelope number
+    // index, from the table where it has them.
+    const auto evaluate = [&](size_t span, CKombQvRec* combination, int index) {
+        const size_t column = stations.ColumnOf(combination, index);
+        CStavQvElem* bar = stations.SpanAt(span);
+        return column != StationResultTable::kNoColumn
+                   ? bar->EvaluateCombination(combination, index, stations.ColumnOfSpan(span, column))
+                   : bar->EvaluateCombination(combination, index);
+    };
+    for (size_t span = 0; span < stations.SpanCount(); ++span) {
         for (const int envelope : {ST_ENVELOPE_ULS, ST_ENVELOPE_SLS}) {
-            if (!span->EvaluateCombination(nullptr, envelope))
+            if (!evaluate(span, nullptr, envelope))
                 result = 0;
         }
         for (CKombQvRec* combination : combinations) {
-            if (!span->EvaluateCombination(combination, -1))
+            if (!evaluate(span, combination, -1))
                 result = 0;
         }
     }

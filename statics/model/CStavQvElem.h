@@ -25,6 +25,7 @@ class CQvMatrise;
 class CQvTverrElem;
 struct LoadCaseResultTable;
 class LoadCaseResultRows;
+struct StationRecordColumn;
 class CStatikkStav;
 class CTGeomQvRec;
 class CTLastSnittRec;
@@ -154,6 +155,9 @@ public:
     // is reset and, unless the combination is not calculated, takes every
     // station's result in turn; false when a station was not taken.
     bool EvaluateCombination(CKombQvRec* combination, int index);
+    // The same with the stations and their results of the combination (or
+    // of envelope number index) given, as the bar's own would be.
+    bool EvaluateCombination(CKombQvRec* combination, int index, const StationRecordColumn& stations);
 
     void DefineFields(CQvDataExchange& dx) override;
     void Initialize() override;
