@@ -197,6 +197,18 @@ struct CStatBjelkQvRec::StationResultCheck {
         holds = holds &&
                 ListsHoldFiniteNumbers(station, {ST_LIST_COMBINATION_SECTIONS, ST_LIST_SECTION_ENVELOPES}, numbers);
     }
+    // The same for the station of row number row, from the row where it
+    // holds every record of those lists.
+    void CheckCombinations(const StationResultTable& stations, size_t row)
+    {
+        if (!stations.RowHoldsAllOf(row)) {
+            CheckCombinations(stations.StationAt(row));
+            return;
+        }
+        const std::span<CQvRecord* const> records = stations.RowAt(row);
+        holds = holds && std::all_of(records.begin(), records.end(),
+                                     [this](const CQvRecord* record) { return numbers.Holds(*record); });
+    }
 
     FiniteNumberCheck numbers;
     bool holds = true;
@@ -353,7 +365,7 @@ bool CStatBjelkQvRec::StationResultsHold(StationResultCheck& check, bool loadCas
         if (!loadCasesChecked)
             check.CheckLoadCases(station);
         if (!combinationsChecked)
-            check.CheckCombinations(station);
+            check.CheckCombinations(stations, row);
     }
     return check.holds;
 }
@@ -729,7 +741,7 @@ int CStatBjelkQvRec::GatherEnvelope(CKombQvRec* combination, int index, const St
         if (!envelope || !gathered || !envelope->GatherEnvelope(gathered))
             return 0;
         if (check)
-            check->CheckCombinations(stations.StationAt(row));
+            check->CheckCombinations(stations, row);
     }
     for (CKnuteQvElem* node : NodeRecords()) {
         if (!node->GatherEnvelope(index, combination))

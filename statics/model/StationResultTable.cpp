@@ -5,6 +5,7 @@
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/RecordsOf.h"
 #include "statics/model/StaticsLinks.h"
+#include "statics/model/StaticsListTypes.h"
 
 #include <algorithm>
 
@@ -55,6 +56,21 @@ size_t StationResultTable::ColumnOf(const CKombQvRec* combination, int index) co
 CQvRecord* StationResultTable::RecordAt(size_t row, size_t column, CKombQvRec* combination, int index) const
 {
     return column != kNoColumn ? RecordAt(row, column) : m_stations[row]->GetCombinationResult(combination, index);
+}
+
+bool StationResultTable::RowHoldsAllOf(size_t row) const
+{
+    CQvTverrElem* station = m_stations[row];
+    // Each record of the row is of its list, a combination's linked to that
+    // combination alone: as many records as the list holds are all of them.
+    const auto holdsAll = [station](int typeId, const CQvRecordList* own, size_t count) {
+        CQvRecordList** list = station->GetChildList(typeId);
+        return list && *list == own && own && static_cast<size_t>(own->GetCount()) == count;
+    };
+    const std::span<CQvRecord* const> records = RowAt(row);
+    return holdsAll(ST_LIST_COMBINATION_SECTIONS, station->GetCombinationResults(), m_combinations.size()) &&
+           holdsAll(ST_LIST_SECTION_ENVELOPES, station->GetEnvelopes(), kEnvelopes) &&
+           std::find(records.begin(), records.end(), nullptr) == records.end();
 }
 
 StationRecordColumn StationResultTable::ColumnOfSpan(size_t span, size_t column) const

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 class CKombQvRec;
@@ -56,6 +57,16 @@ public:
     // record of the combination (index -1) or envelope number index where
     // the table has no column.
     CQvRecord* RecordAt(size_t row, size_t column, CKombQvRec* combination, int index) const;
+    // The records of row number row: the combinations', then the
+    // envelopes'.
+    std::span<CQvRecord* const> RowAt(size_t row) const
+    {
+        return {m_records.data() + row * m_width, m_width};
+    }
+    // Whether row number row holds every record of its station's lists of
+    // combination results and envelopes (as the station answers them to
+    // GetChildList), and none is null.
+    bool RowHoldsAllOf(size_t row) const;
     // The column's records at the stations of span number span.
     StationRecordColumn ColumnOfSpan(size_t span, size_t column) const;
 

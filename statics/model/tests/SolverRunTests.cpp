@@ -654,3 +654,42 @@ TEST(SolverRun, AResetAfterARunReachesTheStationsTheBeamHasThen)
         }
     }
 }
+
+namespace {
+
+// A run record that, once the section forces of its load cases are
+// computed, puts a record linked to nothing and holding a number that is
+// not finite into a list of a station.
+class CStrayRecordRun : public CStatBjelkQvRec {
+public:
+    int listType = 0;
+
+protected:
+    bool OnLoadCaseSectionsComputed(CLastQvRec*) override
+    {
+        auto* span = static_cast<CStavQvElem*>(GetSpans()->GetAt(0));
+        auto* station = static_cast<CQvTverrElem*>(span->GetStations()->GetAt(1));
+        CQvRecordList* list = *station->GetChildList(listType);
+        list->GetRecordAt(list->AddTail(nullptr))->PutFloat(std::nanf(""), 1);
+        return false;
+    }
+};
+
+} // namespace
+
+TEST(SolverRun, ARecordOfAStationThatNoCombinationTakesCountsInTheCheckOfTheNumbers)
+{
+    for (const int listType : {ST_LIST_COMBINATION_SECTIONS, ST_LIST_SECTION_ENVELOPES}) {
+        SCOPED_TRACE(listType);
+        TestResponder().Reset();
+        auto* run = new CStrayRecordRun;
+        run->listType = listType;
+        BeamModel model(run);
+        BuildBeam(model, {6000.0f}, {});
+        CLastKBRec* q = model.AddLoadCase("q");
+        model.AddLoad(q, LT_UNIFORM, 0, 0.0f, 0.0f, 10.0f);
+        model.AddEntry(model.AddCombination(KB_KIND_ULS), q, EK_VARIABLE_TOTAL, 1.5f, 0.0f);
+        EXPECT_EQ(model.run->SolveStiffness(), 0);
+        EXPECT_EQ(TestResponder().Texts(), std::vector<CString>{kNearlySingular});
+    }
+}
