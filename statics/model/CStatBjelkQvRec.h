@@ -228,9 +228,10 @@ protected:
     // cases from number solvedCount on are only reset. The sums at a station
     // are taken in the same order as a load case alone takes them.
     // The stations' load-case results go into the table; those of the
-    // stations GenerateAllSections kept are taken from its rows.
+    // stations GenerateAllSections kept are taken from its rows. The spans
+    // and their stations are those of the table of stations.
     void ComputeSectionsBySpan(const std::vector<CLastQvRec*>& loadCases, size_t solvedCount,
-                               LoadCaseResultTable& found);
+                               LoadCaseResultTable& found, const StationResultTable& stations);
     // After the section forces of a load case that SolveStiffness solved
     // were computed station by station: whether it changed the load case's
     // results at the stations (the combinations then read their values

@@ -300,7 +300,7 @@ int CStatBjelkQvRec::SolveStiffness()
     }
     m_bSectionsBySpan = false;
     LoadCaseResultTable& found = m_caseResultTable;
-    ComputeSectionsBySpan(loadCases, solved, found);
+    ComputeSectionsBySpan(loadCases, solved, found, stations);
     bool sectionsChanged = false;
     for (size_t c = 0; c < solved && c < loadCases.size(); ++c)
         sectionsChanged = OnLoadCaseSectionsComputed(loadCases[c]) || sectionsChanged;
@@ -512,20 +512,17 @@ int CStatBjelkQvRec::SolveLoadCase(CLastQvRec* loadCase, int, int dofCount, cons
 }
 
 void CStatBjelkQvRec::ComputeSectionsBySpan(const std::vector<CLastQvRec*>& loadCases, size_t solvedCount,
-                                            LoadCaseResultTable& found)
+                                            LoadCaseResultTable& found, const StationResultTable& stations)
 {
     found.Clear();
     found.loadCases.assign(loadCases.begin(), loadCases.end());
-    const std::vector<CStavQvElem*> spans = SpanRecords();
+    const std::vector<CStavQvElem*>& spans = stations.Spans();
     std::unordered_map<const CQvRecord*, size_t> spanIndex;
     for (size_t s = 0; s < spans.size(); ++s)
         spanIndex.emplace(spans[s], s);
 
-    size_t stations = 0;
-    for (CStavQvElem* span : spans)
-        stations += span->GetStations() ? static_cast<size_t>(span->GetStations()->GetCount()) : 0;
-    found.stations.reserve(stations);
-    found.results.reserve(stations * loadCases.size());
+    found.stations.reserve(stations.StationCount());
+    found.results.reserve(stations.StationCount() * loadCases.size());
     // The rows kept are of the same load cases (every record of the list
     // a load case, each at its index) or not taken.
     const bool keptUsable = std::equal(loadCases.begin(), loadCases.end(), m_keptCaseResults.loadCases.begin(),
@@ -563,7 +560,7 @@ void CStatBjelkQvRec::ComputeSectionsBySpan(const std::vector<CLastQvRec*>& load
             size_t end = begin;
             while (end < parts.size() && parts[end].first == s)
                 ++end;
-            spans[s]->ComputeLoadCaseSections(targets, solvedCount,
+            spans[s]->ComputeLoadCaseSections(stations.StationsOfSpan(s), targets, solvedCount,
                                               std::span<const BarLoadPart>(sorted.data() + begin, end - begin),
                                               &found, keptUsable ? &kept : nullptr);
             begin = end;

@@ -645,7 +645,8 @@ void CStavQvElem::EvaluateSectionsForLoadCase(CLastQvRec* loadCase)
         station->EvaluateLoadCaseResult(endForces, loadCase);
 }
 
-void CStavQvElem::ComputeLoadCaseSections(const std::vector<LinkTarget>& loadCases, size_t solvedCount,
+void CStavQvElem::ComputeLoadCaseSections(std::span<CQvTverrElem* const> stations,
+                                          const std::vector<LinkTarget>& loadCases, size_t solvedCount,
                                           std::span<const BarLoadPart> parts, LoadCaseResultTable* table,
                                           LoadCaseResultRows* kept)
 {
@@ -663,7 +664,7 @@ void CStavQvElem::ComputeLoadCaseSections(const std::vector<LinkTarget>& loadCas
         first[c] = std::min(first[c], first[c + 1]);
 
     std::vector<CTLastSnittRec*> results;
-    for (CQvTverrElem* station : StationsOf(m_stations)) {
+    for (CQvTverrElem* station : stations) {
         if (CTLastSnittRec* const* row = kept ? kept->Take(station) : nullptr) {
             results.assign(row, row + loadCases.size());
         } else {

@@ -46,8 +46,14 @@ public:
 
     size_t StationCount() const { return m_stations.size(); }
     CQvTverrElem* StationAt(size_t row) const { return m_stations[row]; }
+    const std::vector<CStavQvElem*>& Spans() const { return m_spans; }
     size_t SpanCount() const { return m_spans.size(); }
     CStavQvElem* SpanAt(size_t span) const { return m_spans[span]; }
+    // The stations of span number span, in their order.
+    std::span<CQvTverrElem* const> StationsOfSpan(size_t span) const
+    {
+        return {m_stations.data() + m_spanRows[span], m_spanRows[span + 1] - m_spanRows[span]};
+    }
     // The column of the combination's records (index -1) or of envelope
     // number index (GetCombinationResult's arguments); kNoColumn when the
     // table has none (none at all while it is not built).
