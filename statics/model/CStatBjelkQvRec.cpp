@@ -830,10 +830,20 @@ CQvRecord* StationLoadCaseRecord(CQvTverrElem* station, CLastQvRec* loadCase)
 
 void CStatBjelkQvRec::ResetCombination(CKombQvRec* combination, int index)
 {
-    for (CStavQvElem* span : SpanRecords()) {
-        for (CQvTverrElem* station : RecordsOf<CQvTverrElem>(span->GetStations())) {
-            if (auto* result = RecordCast<CQvCombinationResult>(station->GetCombinationResult(combination, index)))
+    // While a calculation runs, its table holds the stations' records.
+    const size_t column = m_stationResults.ColumnOf(combination, index);
+    if (column != StationResultTable::kNoColumn) {
+        for (size_t row = 0; row < m_stationResults.StationCount(); ++row) {
+            if (auto* result = RecordCast<CQvCombinationResult>(m_stationResults.RecordAt(row, column)))
                 result->Reset();
+        }
+    } else {
+        for (CStavQvElem* span : SpanRecords()) {
+            for (CQvTverrElem* station : RecordsOf<CQvTverrElem>(span->GetStations())) {
+                if (auto* result =
+                        RecordCast<CQvCombinationResult>(station->GetCombinationResult(combination, index)))
+                    result->Reset();
+            }
         }
     }
     for (CKnuteQvElem* node : NodeRecords())

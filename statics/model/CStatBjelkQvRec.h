@@ -10,6 +10,7 @@
 
 #include "statics/model/CTekKjoringRec.h"
 #include "statics/model/LoadCaseResultTable.h"
+#include "statics/model/StationResultTable.h"
 
 #include <initializer_list>
 #include <utility>
@@ -227,9 +228,10 @@ protected:
     // cases from number solvedCount on are only reset. The sums at a station
     // are taken in the same order as a load case alone takes them.
     // The stations' load-case results go into the table; those of the
-    // stations GenerateAllSections kept are taken from its rows.
+    // stations GenerateAllSections kept are taken from its rows. The spans
+    // and their stations are those of the table of stations.
     void ComputeSectionsBySpan(const std::vector<CLastQvRec*>& loadCases, size_t solvedCount,
-                               LoadCaseResultTable& found);
+                               LoadCaseResultTable& found, const StationResultTable& stations);
     // After the section forces of a load case that SolveStiffness solved
     // were computed station by station: whether it changed the load case's
     // results at the stations (the combinations then read their values
@@ -245,16 +247,19 @@ protected:
     // cases' by that of the last combination, the others by that of the
     // last envelope gathered.
     struct StationResultCheck;
-    // Envelope record number index of every station and every node gathers
-    // the combination; 1 when all succeeded. With a check, each station's
-    // combination and envelope results are checked once its envelope has
-    // gathered, while they are at hand.
-    int GatherEnvelope(CKombQvRec* combination, int index, StationResultCheck* check = nullptr);
+    // Envelope record number index of every station (of the table) and
+    // every node gathers the combination; 1 when all succeeded. With a
+    // check, each station's combination and envelope results are checked
+    // once its envelope has gathered, while they are at hand.
+    int GatherEnvelope(CKombQvRec* combination, int index, const StationResultTable& stations,
+                       StationResultCheck* check = nullptr);
     // The check of the stations' results the walks did not make.
-    bool StationResultsHold(StationResultCheck& check, bool loadCasesChecked, bool combinationsChecked) const;
+    bool StationResultsHold(StationResultCheck& check, bool loadCasesChecked, bool combinationsChecked,
+                            const StationResultTable& stations) const;
     // Every span's span-force records of the two envelopes and of every
-    // combination, from its stations; 1 when all succeeded.
-    int BuildSpanForces();
+    // combination, from its stations (those of the table); 1 when all
+    // succeeded.
+    int BuildSpanForces(const StationResultTable& stations);
     // The node matrix: every span's stiffness and every node's spring, with
     // the number of spans that added theirs; 0 when a span has no stiffness.
     int AssembleNodeMatrix(CQvTridiagonalSystem& nodes, int& spanCount);
@@ -263,11 +268,12 @@ protected:
     // reset and takes the entries in their order, so that the sums are
     // those of the entries taken one by one over the whole beam; then the
     // nodes. 0 at the first record that could not take an entry. The
-    // load-case results of a station come from the table where it has them.
-    // With a check, each station's load-case results are checked once its
-    // record took them.
+    // load-case results of a station come from the table where it has them,
+    // the stations and their records of the combination from the table of
+    // stations. With a check, each station's load-case results are checked
+    // once its record took them.
     int EvaluateCombinationByStation(CKombQvRec* combination, const LoadCaseResultTable& found,
-                                     StationResultCheck* check = nullptr);
+                                     const StationResultTable& stations, StationResultCheck* check = nullptr);
     // The generated span-wise combinations go and the load cases forget
     // them.
     void RemoveGeneratedCombinations();
@@ -303,6 +309,11 @@ protected:
     // The stations' load-case results while a calculation runs (empty
     // between calculations, its memory kept for the next).
     LoadCaseResultTable m_caseResultTable;
+    // The stations and their records of the combinations and the envelopes
+    // while a calculation runs, from its stations made to its end (empty
+    // between calculations, its memory kept for the next): ResetCombination
+    // takes a combination's records from it meanwhile.
+    StationResultTable m_stationResults;
     // The load-case results of the stations GenerateAllSections kept, for
     // ComputeSectionsBySpan of the same calculation (nothing between the
     // two adds or removes a station's results).

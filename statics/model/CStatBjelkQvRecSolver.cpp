@@ -159,6 +159,18 @@ private:
     std::vector<CStavQvElem*> m_spans;
 };
 
+// The table emptied when the calculation ends, by a return or a throw.
+class EmptiedAtEnd {
+public:
+    explicit EmptiedAtEnd(StationResultTable& table) : m_table(table) {}
+    ~EmptiedAtEnd() { m_table.Clear(); }
+    EmptiedAtEnd(const EmptiedAtEnd&) = delete;
+    EmptiedAtEnd& operator=(const EmptiedAtEnd&) = delete;
+
+private:
+    StationResultTable& m_table;
+};
+
 } // namespace
 
 struct CStatBjelkQvRec::StationResultCheck {
@@ -185,6 +197,18 @@ struct CStatBjelkQvRec::StationResultCheck {
     {
         holds = holds &&
                 ListsHoldFiniteNumbers(station, {ST_LIST_COMBINATION_SECTIONS, ST_LIST_SECTION_ENVELOPES}, numbers);
+    }
+    // The same for the station of row number row, from the row where it
+    // holds every record of those lists.
+    void CheckCombinations(const StationResultTable& stations, size_t row)
+    {
+        if (!stations.RowHoldsAllOf(row)) {
+            CheckCombinations(stations.StationAt(row));
+            return;
+        }
+        const std::span<CQvRecord* const> records = stations.RowAt(row);
+        holds = holds && std::all_of(records.begin(), records.end(),
+                                     [this](const CQvRecord* record) { return numbers.Holds(*record); });
     }
 
     FiniteNumberCheck numbers;
@@ -233,6 +257,11 @@ int CStatBjelkQvRec::SolveStiffness()
     GenerateAllSections();
     const std::vector<CLastQvRec*> loadCases = RecordsOf<CLastQvRec>(m_loadCases);
     const std::vector<CKombQvRec*> combinations = RecordsOf<CKombQvRec>(m_combinations);
+    // The stations stay from here on: their records are found once for the
+    // walks below (ResetCombination's too).
+    const EmptiedAtEnd emptied(m_stationResults);
+    m_stationResults.Build(SpanRecords(), combinations);
+    const StationResultTable& stations = m_stationResults;
     for (CLastQvRec* loadCase : loadCases) {
         ResetLoadCaseEndForces(loadCase);
         for (CKnuteQvElem* node : NodeRecords())
@@ -272,7 +301,7 @@ int CStatBjelkQvRec::SolveStiffness()
     }
     m_bSectionsBySpan = false;
     LoadCaseResultTable& found = m_caseResultTable;
-    ComputeSectionsBySpan(loadCases, solved, found);
+    ComputeSectionsBySpan(loadCases, solved, found, stations);
     bool sectionsChanged = false;
     for (size_t c = 0; c < solved && c < loadCases.size(); ++c)
         sectionsChanged = OnLoadCaseSectionsComputed(loadCases[c]) || sectionsChanged;
@@ -297,7 +326,7 @@ int CStatBjelkQvRec::SolveStiffness()
             if (criterion == EK_VARIABLE_SPANWISE && result)
                 result = SolveSpanwiseEntry(loadCase, spanCount, n, entry, nodes);
         }
-        if (!EvaluateCombinationByStation(combination, found,
+        if (!EvaluateCombinationByStation(combination, found, stations,
                                           combination == lastCalculated ? &stationResults : nullptr))
             result = 0;
         RemoveGeneratedCombinations();
@@ -309,13 +338,14 @@ int CStatBjelkQvRec::SolveStiffness()
     for (CKombQvRec* combination : combinations) {
         const int envelope = EnvelopeOfKind(combination->GetKind());
         if (envelope >= 0 && result)
-            result = GatherEnvelope(combination, envelope, combination == lastGathered ? &stationResults : nullptr);
+            result = GatherEnvelope(combination, envelope, stations,
+                                    combination == lastGathered ? &stationResults : nullptr);
     }
-    if (!BuildSpanForces())
+    if (!BuildSpanForces(stations))
         result = 0;
     // Values the input check lets through stay far from the range of the
     // numbers; a result beyond it means the model could not be solved.
-    if (result && !(StationResultsHold(stationResults, lastCalculated != nullptr, lastGathered != nullptr) &&
+    if (result && !(StationResultsHold(stationResults, lastCalculated != nullptr, lastGathered != nullptr, stations) &&
                     HoldFiniteResults({}, {ST_LIST_SPAN_FORCES},
                                       {ST_LIST_LOAD_CASE_SUPPORTS, ST_LIST_COMBINATION_SUPPORTS,
                                        ST_LIST_LOAD_CASE_ROTATIONS, ST_LIST_COMBINATION_ROTATIONS,
@@ -326,18 +356,17 @@ int CStatBjelkQvRec::SolveStiffness()
     return result;
 }
 
-bool CStatBjelkQvRec::StationResultsHold(StationResultCheck& check, bool loadCasesChecked,
-                                         bool combinationsChecked) const
+bool CStatBjelkQvRec::StationResultsHold(StationResultCheck& check, bool loadCasesChecked, bool combinationsChecked,
+                                         const StationResultTable& stations) const
 {
     if (loadCasesChecked && combinationsChecked)
         return check.holds;
-    for (CStavQvElem* span : SpanRecords()) {
-        for (CQvTverrElem* station : RecordsOf<CQvTverrElem>(span->GetStations())) {
-            if (!loadCasesChecked)
-                check.CheckLoadCases(station);
-            if (!combinationsChecked)
-                check.CheckCombinations(station);
-        }
+    for (size_t row = 0; row < stations.StationCount(); ++row) {
+        CQvTverrElem* station = stations.StationAt(row);
+        if (!loadCasesChecked)
+            check.CheckLoadCases(station);
+        if (!combinationsChecked)
+            check.CheckCombinations(stations, row);
     }
     return check.holds;
 }
@@ -484,20 +513,17 @@ int CStatBjelkQvRec::SolveLoadCase(CLastQvRec* loadCase, int, int dofCount, cons
 }
 
 void CStatBjelkQvRec::ComputeSectionsBySpan(const std::vector<CLastQvRec*>& loadCases, size_t solvedCount,
-                                            LoadCaseResultTable& found)
+                                            LoadCaseResultTable& found, const StationResultTable& stations)
 {
     found.Clear();
     found.loadCases.assign(loadCases.begin(), loadCases.end());
-    const std::vector<CStavQvElem*> spans = SpanRecords();
+    const std::vector<CStavQvElem*>& spans = stations.Spans();
     std::unordered_map<const CQvRecord*, size_t> spanIndex;
     for (size_t s = 0; s < spans.size(); ++s)
         spanIndex.emplace(spans[s], s);
 
-    size_t stations = 0;
-    for (CStavQvElem* span : spans)
-        stations += span->GetStations() ? static_cast<size_t>(span->GetStations()->GetCount()) : 0;
-    found.stations.reserve(stations);
-    found.results.reserve(stations * loadCases.size());
+    found.stations.reserve(stations.StationCount());
+    found.results.reserve(stations.StationCount() * loadCases.size());
     // The rows kept are of the same load cases (every record of the list
     // a load case, each at its index) or not taken.
     const bool keptUsable = std::equal(loadCases.begin(), loadCases.end(), m_keptCaseResults.loadCases.begin(),
@@ -535,7 +561,7 @@ void CStatBjelkQvRec::ComputeSectionsBySpan(const std::vector<CLastQvRec*>& load
             size_t end = begin;
             while (end < parts.size() && parts[end].first == s)
                 ++end;
-            spans[s]->ComputeLoadCaseSections(targets, solvedCount,
+            spans[s]->ComputeLoadCaseSections(stations.StationsOfSpan(s), targets, solvedCount,
                                               std::span<const BarLoadPart>(sorted.data() + begin, end - begin),
                                               &found, keptUsable ? &kept : nullptr);
             begin = end;
@@ -608,7 +634,7 @@ int CStatBjelkQvRec::SolveSpanwiseEntry(CLastQvRec* loadCase, int spanCount, int
 }
 
 int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination, const LoadCaseResultTable& found,
-                                                  StationResultCheck* check)
+                                                  const StationResultTable& stations, StationResultCheck* check)
 {
     // The terms of the entries: each entry's load case, or the combination
     // generated for its span-wise load case, with the factors it adds with
@@ -644,44 +670,43 @@ int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination, const
     const bool tabled = columns.size() == terms.size();
 
     // A station's record starts again and adds its terms in one call, so
-    // that it keeps its values at hand and stores them once.
+    // that it keeps its values at hand and stores them once. The table of
+    // load-case results has a row for each station, in the same order.
     const LinkTarget combinationTarget = LinkTargetOf(combination);
+    const size_t column = stations.ColumnOf(combination, -1);
     std::vector<CTLastSnittRec*> caseResults;
     std::vector<CQvCombinationTerm> added;
-    size_t row = 0;
-    for (CStavQvElem* span : SpanRecords()) {
-        for (CQvTverrElem* station : RecordsOf<CQvTverrElem>(span->GetStations())) {
-            auto* result = RecordCast<CQvCombinationResult>(station->FindCombinationResult(combinationTarget));
-            CTLastSnittRec* const* tableRow = tabled ? found.RowOf(row, station) : nullptr;
-            const float* rowValues = tableRow ? found.ValuesOf(row) : nullptr;
-            if (tableRow) {
-                caseResults.resize(terms.size());
-                for (size_t i = 0; i < terms.size(); ++i)
-                    caseResults[i] = tableRow[columns[i]];
-            } else {
-                station->FindLoadCaseResults(loadCases, caseResults);
-            }
-            added.clear();
-            bool complete = true;
-            for (size_t i = 0; i < terms.size() && complete; ++i) {
-                const Term& term = terms[i];
-                CQvRecord* record = term.generated ? station->FindCombinationResult(term.generatedTarget) : caseResults[i];
-                complete = result && record;
-                if (complete)
-                    added.push_back({record, term.entry, term.generated != nullptr,
-                                     rowValues ? rowValues + columns[i] * LoadCaseResultTable::kValues : nullptr,
-                                     &term.factors});
-            }
-            if (result && !result->ResetAndAddTerms(added, 0))
-                return 0;
-            if (!complete)
-                return 0;
-            if (check && tableRow)
-                check->CheckLoadCases(station, found, row);
-            else if (check)
-                check->CheckLoadCases(station);
-            row += tabled;
+    for (size_t row = 0; row < stations.StationCount(); ++row) {
+        CQvTverrElem* station = stations.StationAt(row);
+        auto* result = RecordCast<CQvCombinationResult>(stations.RecordAt(row, column, combination, -1));
+        CTLastSnittRec* const* tableRow = tabled ? found.RowOf(row, station) : nullptr;
+        const float* rowValues = tableRow ? found.ValuesOf(row) : nullptr;
+        if (tableRow) {
+            caseResults.resize(terms.size());
+            for (size_t i = 0; i < terms.size(); ++i)
+                caseResults[i] = tableRow[columns[i]];
+        } else {
+            station->FindLoadCaseResults(loadCases, caseResults);
         }
+        added.clear();
+        bool complete = true;
+        for (size_t i = 0; i < terms.size() && complete; ++i) {
+            const Term& term = terms[i];
+            CQvRecord* record = term.generated ? station->FindCombinationResult(term.generatedTarget) : caseResults[i];
+            complete = result && record;
+            if (complete)
+                added.push_back({record, term.entry, term.generated != nullptr,
+                                 rowValues ? rowValues + columns[i] * LoadCaseResultTable::kValues : nullptr,
+                                 &term.factors});
+        }
+        if (result && !result->ResetAndAddTerms(added, 0))
+            return 0;
+        if (!complete)
+            return 0;
+        if (check && tableRow)
+            check->CheckLoadCases(station, found, row);
+        else if (check)
+            check->CheckLoadCases(station);
     }
     std::vector<CKnuteQvElem::CombinationTerm> nodeTerms;
     for (size_t i = 0; i < terms.size(); ++i)
@@ -708,18 +733,18 @@ void CStatBjelkQvRec::RemoveGeneratedCombinations()
     }
 }
 
-int CStatBjelkQvRec::GatherEnvelope(CKombQvRec* combination, int index, StationResultCheck* check)
+int CStatBjelkQvRec::GatherEnvelope(CKombQvRec* combination, int index, const StationResultTable& stations,
+                                    StationResultCheck* check)
 {
-    const LinkTarget combinationTarget = LinkTargetOf(combination);
-    for (CStavQvElem* span : SpanRecords()) {
-        for (CQvTverrElem* station : RecordsOf<CQvTverrElem>(span->GetStations())) {
-            auto* envelope = RecordCast<CQvEnvelopeResult>(station->GetCombinationResult(nullptr, index));
-            CQvRecord* gathered = station->FindCombinationResult(combinationTarget);
-            if (!envelope || !gathered || !envelope->GatherEnvelope(gathered))
-                return 0;
-            if (check)
-                check->CheckCombinations(station);
-        }
+    const size_t envelopeColumn = stations.ColumnOf(nullptr, index);
+    const size_t gatheredColumn = stations.ColumnOf(combination, -1);
+    for (size_t row = 0; row < stations.StationCount(); ++row) {
+        auto* envelope = RecordCast<CQvEnvelopeResult>(stations.RecordAt(row, envelopeColumn, nullptr, index));
+        CQvRecord* gathered = stations.RecordAt(row, gatheredColumn, combination, -1);
+        if (!envelope || !gathered || !envelope->GatherEnvelope(gathered))
+            return 0;
+        if (check)
+            check->CheckCombinations(stations, row);
     }
     for (CKnuteQvElem* node : NodeRecords()) {
         if (!node->GatherEnvelope(index, combination))
@@ -728,17 +753,26 @@ int CStatBjelkQvRec::GatherEnvelope(CKombQvRec* combination, int index, StationR
     return 1;
 }
 
-int CStatBjelkQvRec::BuildSpanForces()
+int CStatBjelkQvRec::BuildSpanForces(const StationResultTable& stations)
 {
     int result = 1;
     const std::vector<CKombQvRec*> combinations = RecordsOf<CKombQvRec>(m_combinations);
-    for (CStavQvElem* span : SpanRecords()) {
+    // The span's records of the combination (index -1) or envelope number
+    // index, from the table where it has them.
+    const auto evaluate = [&](size_t span, CKombQvRec* combination, int index) {
+        const size_t column = stations.ColumnOf(combination, index);
+        CStavQvElem* bar = stations.SpanAt(span);
+        return column != StationResultTable::kNoColumn
+                   ? bar->EvaluateCombination(combination, index, stations.ColumnOfSpan(span, column))
+                   : bar->EvaluateCombination(combination, index);
+    };
+    for (size_t span = 0; span < stations.SpanCount(); ++span) {
         for (const int envelope : {ST_ENVELOPE_ULS, ST_ENVELOPE_SLS}) {
-            if (!span->EvaluateCombination(nullptr, envelope))
+            if (!evaluate(span, nullptr, envelope))
                 result = 0;
         }
         for (CKombQvRec* combination : combinations) {
-            if (!span->EvaluateCombination(combination, -1))
+            if (!evaluate(span, combination, -1))
                 result = 0;
         }
     }

@@ -26,6 +26,7 @@
 #include "statics/model/StaticsLinks.h"
 #include "statics/model/StaticsListTypes.h"
 #include "statics/model/StationPlan.h"
+#include "statics/model/StationResultTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -644,7 +645,8 @@ void CStavQvElem::EvaluateSectionsForLoadCase(CLastQvRec* loadCase)
         station->EvaluateLoadCaseResult(endForces, loadCase);
 }
 
-void CStavQvElem::ComputeLoadCaseSections(const std::vector<LinkTarget>& loadCases, size_t solvedCount,
+void CStavQvElem::ComputeLoadCaseSections(std::span<CQvTverrElem* const> stations,
+                                          const std::vector<LinkTarget>& loadCases, size_t solvedCount,
                                           std::span<const BarLoadPart> parts, LoadCaseResultTable* table,
                                           LoadCaseResultRows* kept)
 {
@@ -662,7 +664,7 @@ void CStavQvElem::ComputeLoadCaseSections(const std::vector<LinkTarget>& loadCas
         first[c] = std::min(first[c], first[c + 1]);
 
     std::vector<CTLastSnittRec*> results;
-    for (CQvTverrElem* station : StationsOf(m_stations)) {
+    for (CQvTverrElem* station : stations) {
         if (CTLastSnittRec* const* row = kept ? kept->Take(station) : nullptr) {
             results.assign(row, row + loadCases.size());
         } else {
@@ -689,6 +691,18 @@ void CStavQvElem::ComputeLoadCaseSections(const std::vector<LinkTarget>& loadCas
 
 bool CStavQvElem::EvaluateCombination(CKombQvRec* combination, int index)
 {
+    const std::vector<CQvTverrElem*> stations = StationsOf(m_stations);
+    const LinkTarget target = LinkTargetOf(combination);
+    std::vector<CQvRecord*> results;
+    results.reserve(stations.size());
+    for (CQvTverrElem* station : stations)
+        results.push_back(index < 0 ? station->FindCombinationResult(target)
+                                    : station->GetCombinationResult(combination, index));
+    return EvaluateCombination(combination, index, {stations.data(), results.data(), 1, stations.size()});
+}
+
+bool CStavQvElem::EvaluateCombination(CKombQvRec* combination, int index, const StationRecordColumn& stations)
+{
     CQvRecord* record = index < 0 ? FindLinkedRecord(m_spanForces, combination)
                                   : (m_spanForces ? m_spanForces->GetAt(index) : nullptr);
     auto* spanForces = dynamic_cast<CFeltKreftQvRec*>(record);
@@ -697,13 +711,10 @@ bool CStavQvElem::EvaluateCombination(CKombQvRec* combination, int index)
     spanForces->Reset();
     if (combination && !combination->IsCalculated())
         return true;
-    const std::vector<CQvTverrElem*> stations = StationsOf(m_stations);
-    const int count = static_cast<int>(stations.size());
-    const LinkTarget target = LinkTargetOf(combination);
+    const int count = static_cast<int>(stations.count);
     for (int i = 0; i < count; ++i) {
-        CQvRecord* result = index < 0 ? stations[i]->FindCombinationResult(target)
-                                      : stations[i]->GetCombinationResult(combination, index);
-        if (!spanForces->AddStation(result, i, count, stations[i]->GetPosition()))
+        const size_t at = static_cast<size_t>(i);
+        if (!spanForces->AddStation(stations.RecordAt(at), i, count, stations.stations[at]->GetPosition()))
             return false;
     }
     return true;

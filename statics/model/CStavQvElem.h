@@ -25,6 +25,7 @@ class CQvMatrise;
 class CQvTverrElem;
 struct LoadCaseResultTable;
 class LoadCaseResultRows;
+struct StationRecordColumn;
 class CStatikkStav;
 class CTGeomQvRec;
 class CTLastSnittRec;
@@ -138,7 +139,8 @@ public:
     // Every station's result of the load case starts from the bar's end
     // forces.
     void EvaluateSectionsForLoadCase(CLastQvRec* loadCase);
-    // The section forces of several load cases, station by station: at each
+    // The section forces of several load cases, station by station (the
+    // bar's stations given in their order, as its list holds them): at each
     // station the result of every load case is reset, starts from the bar's
     // end forces of the load case and takes the load parts on this bar in
     // their order (parts sorted by load case, a load case being its index
@@ -147,13 +149,16 @@ public:
     // it as a row once they are computed, with their values. A station whose
     // results the kept rows hold (rows of the same load cases, as
     // FindLoadCaseResults finds them) takes them from there.
-    void ComputeLoadCaseSections(const std::vector<LinkTarget>& loadCases, size_t solvedCount,
-                                 std::span<const BarLoadPart> parts, LoadCaseResultTable* table = nullptr,
-                                 LoadCaseResultRows* kept = nullptr);
+    void ComputeLoadCaseSections(std::span<CQvTverrElem* const> stations, const std::vector<LinkTarget>& loadCases,
+                                 size_t solvedCount, std::span<const BarLoadPart> parts,
+                                 LoadCaseResultTable* table = nullptr, LoadCaseResultRows* kept = nullptr);
     // The span-force record of the combination (index -1) or number index
     // is reset and, unless the combination is not calculated, takes every
     // station's result in turn; false when a station was not taken.
     bool EvaluateCombination(CKombQvRec* combination, int index);
+    // The same with the stations and their results of the combination (or
+    // of envelope number index) given, as the bar's own would be.
+    bool EvaluateCombination(CKombQvRec* combination, int index, const StationRecordColumn& stations);
 
     void DefineFields(CQvDataExchange& dx) override;
     void Initialize() override;

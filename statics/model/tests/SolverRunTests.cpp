@@ -20,6 +20,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -580,5 +581,115 @@ TEST(SolverRun, ACombinationGivesTheSameNumbersBesideOthersAsAlone)
         const std::vector<float> expected = CombinationStationValues(alone, only);
         EXPECT_EQ(CombinationStationValues(all, together[k]), expected);
         EXPECT_EQ(std::count(expected.begin(), expected.end(), -1.0f), 0);
+    }
+}
+
+namespace {
+
+// A run record whose run, when told to, throws once the section forces of
+// its load cases are computed (before its combinations).
+class CThrowingRun : public CStatBjelkQvRec {
+public:
+    bool throws = false;
+
+protected:
+    bool OnLoadCaseSectionsComputed(CLastQvRec*) override
+    {
+        if (throws)
+            throw std::runtime_error("stopped");
+        return false;
+    }
+};
+
+// The records of the combination (index -1) or envelope number index at
+// every station of the span.
+std::vector<CQvRecord*> StationResults(const BeamModel& model, int span, CKombQvRec* combination, int index)
+{
+    std::vector<CQvRecord*> records;
+    CQvRecordList* stations = model.Span(span)->GetStations();
+    for (POSITION pos = stations->GetHeadPosition(); pos;) {
+        auto* station = static_cast<CQvTverrElem*>(stations->GetNextRecord(pos));
+        records.push_back(station->GetCombinationResult(combination, index));
+    }
+    return records;
+}
+
+} // namespace
+
+TEST(SolverRun, AResetAfterARunReachesTheStationsTheBeamHasThen)
+{
+    // A run keeps its stations' records at hand while it runs; after it,
+    // whether it ended or threw, a reset takes the records of the stations
+    // made since.
+    for (const bool throws : {false, true}) {
+        SCOPED_TRACE(throws ? "after a run that threw" : "after a run that ended");
+        auto* run = new CThrowingRun;
+        BeamModel model(run);
+        BuildBeam(model, {6000.0f, 4000.0f}, {});
+        CLastKBRec* q = model.AddLoadCase("q");
+        model.AddLoad(q, LT_UNIFORM, 0, 0.0f, 0.0f, 10.0f);
+        CKombKBRec* combination = model.AddCombination(KB_KIND_ULS);
+        model.AddEntry(combination, q, EK_PERMANENT, 1.35f, 1.0f);
+        run->throws = throws;
+        if (throws)
+            EXPECT_ANY_THROW(model.run->SolveStiffness());
+        else
+            ASSERT_EQ(model.run->SolveStiffness(), 1);
+        // The first span's stations are made again, fewer of them.
+        const size_t count = StationResults(model, 0, combination, -1).size();
+        model.Span(0)->GenerateSections(10000.0f);
+        ASSERT_NE(StationResults(model, 0, combination, -1).size(), count);
+
+        for (const int index : {-1, ST_ENVELOPE_ULS}) {
+            SCOPED_TRACE(index);
+            CKombQvRec* reset = index < 0 ? combination : nullptr;
+            const std::vector<CQvRecord*> records = StationResults(model, 0, reset, index);
+            for (CQvRecord* record : records) {
+                ASSERT_NE(record, nullptr);
+                record->PutFloat(7.0f, 1);
+            }
+            model.run->ResetCombination(reset, index);
+            for (const CQvRecord* record : records)
+                EXPECT_NE(record->GetFloat(1), 7.0f);
+        }
+    }
+}
+
+namespace {
+
+// A run record that, once the section forces of its load cases are
+// computed, puts a record linked to nothing and holding a number that is
+// not finite into a list of a station.
+class CStrayRecordRun : public CStatBjelkQvRec {
+public:
+    int listType = 0;
+
+protected:
+    bool OnLoadCaseSectionsComputed(CLastQvRec*) override
+    {
+        auto* span = static_cast<CStavQvElem*>(GetSpans()->GetAt(0));
+        auto* station = static_cast<CQvTverrElem*>(span->GetStations()->GetAt(1));
+        CQvRecordList* list = *station->GetChildList(listType);
+        list->GetRecordAt(list->AddTail(nullptr))->PutFloat(std::nanf(""), 1);
+        return false;
+    }
+};
+
+} // namespace
+
+TEST(SolverRun, ARecordOfAStationThatNoCombinationTakesCountsInTheCheckOfTheNumbers)
+{
+    for (const int listType : {ST_LIST_COMBINATION_SECTIONS, ST_LIST_SECTION_ENVELOPES}) {
+        SCOPED_TRACE(listType);
+        TestResponder().Reset();
+        auto* run = new CStrayRecordRun;
+        run->listType = listType;
+        BeamModel model(run);
+        BuildBeam(model, {6000.0f}, {});
+        CLastKBRec* q = model.AddLoadCase("q");
+        model.AddLoad(q, LT_UNIFORM, 0, 0.0f, 0.0f, 10.0f);
+        model.AddEntry(model.AddCombination(KB_KIND_ULS), q, EK_VARIABLE_TOTAL, 1.5f, 0.0f);
+        EXPECT_EQ(model.run->SolveStiffness(), 0);
+        EXPECT_EQ(TestResponder().Texts(), std::vector<CString>{kNearlySingular});
     }
 }
