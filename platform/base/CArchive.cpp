@@ -318,12 +318,16 @@ void CArchive::WriteObject(const CObject* object)
 }
 
 // Inline in the reading of every object.
-[[gnu::always_inline]] inline DWORD CArchive::ReadTag(WORD& rawTag)
+namespace {
+
+// The tag the first word of one (rawTag) starts: an object's index (a big
+// one in the next four bytes), or kBigClassTag with a class's index (none
+// for a new class).
+[[gnu::always_inline]] inline DWORD TagAfter(CArchive& ar, WORD rawTag)
 {
-    *this >> rawTag;
     if (rawTag == kBigObjectTag) {
         DWORD tag = 0;
-        *this >> tag;
+        ar >> tag;
         return tag;
     }
     if (rawTag == kNewClassTag)
@@ -331,6 +335,14 @@ void CArchive::WriteObject(const CObject* object)
     if (rawTag & kClassTag)
         return kBigClassTag | (rawTag & ~kClassTag);
     return rawTag;
+}
+
+} // namespace
+
+[[gnu::always_inline]] inline DWORD CArchive::ReadTag(WORD& rawTag)
+{
+    *this >> rawTag;
+    return TagAfter(*this, rawTag);
 }
 
 CRuntimeClass* CArchive::ClassOfTag(WORD rawTag, DWORD tag, const CRuntimeClass* expected, UINT* schema)
@@ -452,13 +464,7 @@ CObject* CArchive::ReadObjectAfterFilling(const CRuntimeClass* expected)
 // object's small index: a big index, and the class of a new object.
 CObject* CArchive::ReadObjectOfTag(WORD rawTag, const CRuntimeClass* expected)
 {
-    DWORD tag = rawTag;
-    if (rawTag == kBigObjectTag)
-        *this >> tag;
-    else if (rawTag == kNewClassTag)
-        tag = kBigClassTag;
-    else
-        tag = kBigClassTag | (rawTag & ~kClassTag);
+    const DWORD tag = TagAfter(*this, rawTag);
     if (!(tag & kBigClassTag))
         return ObjectReadBefore(tag, expected);
 
