@@ -159,16 +159,21 @@ private:
     std::vector<CStavQvElem*> m_spans;
 };
 
-// The table emptied when the calculation ends, by a return or a throw.
+// The tables emptied when the calculation ends, by a return or a throw.
 class EmptiedAtEnd {
 public:
-    explicit EmptiedAtEnd(StationResultTable& table) : m_table(table) {}
-    ~EmptiedAtEnd() { m_table.Clear(); }
+    EmptiedAtEnd(StationResultTable& stations, NodeResultTable& nodes) : m_stations(stations), m_nodes(nodes) {}
+    ~EmptiedAtEnd()
+    {
+        m_stations.Clear();
+        m_nodes.Clear();
+    }
     EmptiedAtEnd(const EmptiedAtEnd&) = delete;
     EmptiedAtEnd& operator=(const EmptiedAtEnd&) = delete;
 
 private:
-    StationResultTable& m_table;
+    StationResultTable& m_stations;
+    NodeResultTable& m_nodes;
 };
 
 } // namespace
@@ -259,7 +264,7 @@ int CStatBjelkQvRec::SolveStiffness()
     const std::vector<CKombQvRec*> combinations = RecordsOf<CKombQvRec>(m_combinations);
     // The stations stay from here on: their records are found once for the
     // walks below (ResetCombination's too).
-    const EmptiedAtEnd emptied(m_stationResults);
+    const EmptiedAtEnd emptied(m_stationResults, m_nodeResults);
     m_stationResults.Build(SpanRecords(), combinations);
     const StationResultTable& stations = m_stationResults;
     for (CLastQvRec* loadCase : loadCases) {
@@ -316,6 +321,10 @@ int CStatBjelkQvRec::SolveStiffness()
         LastOf(combinations, [](const CKombQvRec* combination) { return combination->IsCalculated(); });
     const CKombQvRec* lastGathered =
         LastOf(combinations, [](const CKombQvRec* combination) { return EnvelopeOfKind(combination->GetKind()) >= 0; });
+    // The nodes' load-case results stay as they are from here on: the
+    // combinations take them from the table.
+    if (lastCalculated)
+        m_nodeResults.Build(NodeRecords(), loadCases);
     for (CKombQvRec* combination : combinations) {
         if (!combination->IsCalculated())
             continue;
@@ -709,12 +718,13 @@ int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination, const
             check->CheckLoadCases(station);
     }
     std::vector<CKnuteQvElem::CombinationTerm> nodeTerms;
-    for (size_t i = 0; i < terms.size(); ++i)
-        nodeTerms.push_back(
-            {terms[i].entry, LinkTargetOf(terms[i].loadCase), terms[i].generatedTarget, &terms[i].factors});
-    for (CKnuteQvElem* node : NodeRecords()) {
-        node->ResetCombination(combination, -1);
-        if (!node->AddCombinationTerms(combinationTarget, nodeTerms))
+    for (const Term& term : terms)
+        nodeTerms.push_back({term.entry, LinkTargetOf(term.loadCase), term.generatedTarget, &term.factors,
+                             term.generated ? NodeResultTable::kNoColumn : m_nodeResults.ColumnOf(term.loadCase)});
+    const std::vector<CKnuteQvElem*> nodes = NodeRecords();
+    for (size_t n = 0; n < nodes.size(); ++n) {
+        nodes[n]->ResetCombination(combination, -1);
+        if (!nodes[n]->AddCombinationTerms(combinationTarget, nodeTerms, &m_nodeResults, n))
             return 0;
     }
     return 1;
