@@ -320,7 +320,7 @@ protected:
     // two adds or removes a station's results).
     LoadCaseResultTable m_keptCaseResults;
     // The nodes' load-case results while a calculation runs its
-    // combinations (empty between calculations, its memory kept for the
-    // next).
+    // combinations and checks its results (empty between calculations, its
+    // memory kept for the next).
     NodeResultTable m_nodeResults;
 };

@@ -176,6 +176,30 @@ private:
     NodeResultTable& m_nodes;
 };
 
+// The same as ListsHoldFiniteNumbers for node number number of the table:
+// a load-case list its row holds whole by the values it keeps (the records'
+// only numbers).
+bool NodeListsHoldFiniteNumbers(CKnuteQvElem* node, size_t number, std::initializer_list<int> typeIds,
+                                const NodeResultTable& table, FiniteNumberCheck& check)
+{
+    for (const int typeId : typeIds) {
+        CQvRecordList** list = node->GetChildList(typeId);
+        const NodeLoadCaseResult* row = list && *list ? table.RowOf(number, node, *list) : nullptr;
+        if (!table.RowHoldsAll(row, row ? *list : nullptr)) {
+            if (!ListsHoldFiniteNumbers(node, {typeId}, check))
+                return false;
+            continue;
+        }
+        const bool finite = std::all_of(row, row + table.LoadCaseCount(), [](const NodeLoadCaseResult& result) {
+            return std::all_of(result.values, result.values + result.valueCount,
+                               [](float value) { return std::isfinite(value); });
+        });
+        if (!finite)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 struct CStatBjelkQvRec::StationResultCheck {
@@ -322,7 +346,7 @@ int CStatBjelkQvRec::SolveStiffness()
     const CKombQvRec* lastGathered =
         LastOf(combinations, [](const CKombQvRec* combination) { return EnvelopeOfKind(combination->GetKind()) >= 0; });
     // The nodes' load-case results stay as they are from here on: the
-    // combinations take them from the table.
+    // combinations and the check of finite results take them from the table.
     if (lastCalculated)
         m_nodeResults.Build(NodeRecords(), loadCases);
     for (CKombQvRec* combination : combinations) {
@@ -394,8 +418,9 @@ bool CStatBjelkQvRec::HoldFiniteResults(std::initializer_list<int> stationLists,
                 return false;
         }
     }
-    for (CKnuteQvElem* node : NodeRecords()) {
-        if (!ListsHoldFiniteNumbers(node, nodeLists, check))
+    const std::vector<CKnuteQvElem*> nodes = NodeRecords();
+    for (size_t n = 0; n < nodes.size(); ++n) {
+        if (!NodeListsHoldFiniteNumbers(nodes[n], n, nodeLists, m_nodeResults, check))
             return false;
     }
     return true;

@@ -102,3 +102,11 @@ const NodeLoadCaseResult* NodeResultTable::RowOf(size_t node, const CKnuteQvElem
     }
     return nullptr;
 }
+
+bool NodeResultTable::RowHoldsAll(const NodeLoadCaseResult* row, const CQvRecordList* list) const
+{
+    if (!row || !list || static_cast<size_t>(list->GetCount()) != m_loadCases.size())
+        return false;
+    return std::all_of(row, row + m_loadCases.size(),
+                       [](const NodeLoadCaseResult& result) { return result.valueCount > 0; });
+}

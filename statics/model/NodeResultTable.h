@@ -2,10 +2,11 @@
 // combinations: for each node, in the run's order, and each kind of result
 // (CKnuteQvElem::GetResultLists), the record linked to every load case with
 // the values it holds. The combinations add a node's load cases from here
-// rather than from each record, so that the records, scattered over the
-// memory, are fetched once for all of them. Nothing changes those records
-// while the combinations run: the generated combinations and the temporary
-// load cases that come and go meanwhile have records of their own.
+// rather than from each record, and the check of finite results reads the
+// values, so that the records, scattered over the memory, are fetched once
+// for all of them. Nothing changes those records while the combinations
+// run: the generated combinations and the temporary load cases that come
+// and go meanwhile have records of their own.
 #pragma once
 
 #include <cstddef>
@@ -46,6 +47,9 @@ public:
     // list, one per load case in their order; null when the table holds no
     // such row.
     const NodeLoadCaseResult* RowOf(size_t node, const CKnuteQvElem* record, const CQvRecordList* list) const;
+    // Whether the row holds every record of the list, each with its values.
+    bool RowHoldsAll(const NodeLoadCaseResult* row, const CQvRecordList* list) const;
+    size_t LoadCaseCount() const { return m_loadCases.size(); }
 
 private:
     // The kinds' rows of a node: [first, end) of m_lists.

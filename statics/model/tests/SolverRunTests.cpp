@@ -698,6 +698,25 @@ TEST(SolverRun, ARecordOfAStationThatNoCombinationTakesCountsInTheCheckOfTheNumb
 
 namespace {
 
+// A run record that, once the section forces of its load cases are
+// computed, puts a number that is not finite into field 1 of a record of a
+// node's list of load-case results: the record of the load case, or (none
+// given) a record linked to nothing added to the list.
+class CStrayNodeNumberRun : public CStatBjelkQvRec {
+public:
+    int listType = 0;
+    const CQvRecord* loadCase = nullptr;
+
+protected:
+    bool OnLoadCaseSectionsComputed(CLastQvRec*) override
+    {
+        CQvRecordList* list = *static_cast<CQvRecord*>(GetNodes()->GetAt(1))->GetChildList(listType);
+        CQvRecord* record = loadCase ? FindLinkedRecord(list, loadCase) : list->GetRecordAt(list->AddTail(nullptr));
+        record->PutFloat(std::nanf(""), 1);
+        return false;
+    }
+};
+
 // The values of fields 1 to count of every node's record of the combination
 // in the list of combination results of the type.
 std::vector<float> NodeCombinationValues(const BeamModel& model, int listType, CKombQvRec* combination, int count)
@@ -713,6 +732,36 @@ std::vector<float> NodeCombinationValues(const BeamModel& model, int listType, C
 }
 
 } // namespace
+
+TEST(SolverRun, ANumberOfANodesLoadCaseThatNoCombinationTakesCountsInTheCheck)
+{
+    // The combination takes the second load case only: the first load case's
+    // records, and a record linked to nothing, reach no combination's
+    // numbers.
+    struct Case {
+        const char* name;
+        int listType;
+        bool ofLoadCase;
+    };
+    for (const Case& c : {Case{"rotation", ST_LIST_LOAD_CASE_ROTATIONS, true},
+                          Case{"support force", ST_LIST_LOAD_CASE_SUPPORTS, true},
+                          Case{"record of no load case", ST_LIST_LOAD_CASE_ROTATIONS, false}}) {
+        SCOPED_TRACE(c.name);
+        TestResponder().Reset();
+        auto* run = new CStrayNodeNumberRun;
+        BeamModel model(run);
+        BuildBeam(model, {6000.0f, 4000.0f}, {});
+        CLastKBRec* g = model.AddLoadCase("g");
+        model.AddLoad(g, LT_UNIFORM, 0, 0.0f, 0.0f, 5.0f);
+        run->listType = c.listType;
+        run->loadCase = c.ofLoadCase ? g : nullptr;
+        CLastKBRec* q = model.AddLoadCase("q");
+        model.AddLoad(q, LT_UNIFORM, 1, 0.0f, 0.0f, 10.0f);
+        model.AddEntry(model.AddCombination(KB_KIND_ULS), q, EK_VARIABLE_TOTAL, 1.5f, 0.0f);
+        EXPECT_EQ(model.run->SolveStiffness(), 0);
+        EXPECT_EQ(TestResponder().Texts(), std::vector<CString>{kNearlySingular});
+    }
+}
 
 TEST(SolverRun, ANodeAddsTheLoadCaseOfEachEntryWhateverTheirOrder)
 {
