@@ -28,16 +28,34 @@ constexpr int kCount = 8;
 constexpr ResultSetPair kFirstSets{1, 3, 2};
 constexpr ResultSetPair kSecondSets{5, 7, 2};
 
-// The load case's two values times the factor, led by the first and by the
+// A load case's two values times the factor, led by the first and by the
 // second.
+void DisplacementsTimes(const float values[2], double factor, double firstLed[2], double secondLed[2])
+{
+    firstLed[0] = secondLed[1] = values[0] * factor;
+    firstLed[1] = secondLed[0] = values[1] * factor;
+}
+
+// The same for the load case's record.
 bool LoadCaseValues(CQvRecord* record, double factor, double firstLed[2], double secondLed[2])
 {
     auto* loadCase = RecordCast<CKnutLForskyKBRec>(record);
     if (!loadCase)
         return false;
-    firstLed[0] = secondLed[1] = loadCase->GetValue(1) * factor;
-    firstLed[1] = secondLed[0] = loadCase->GetValue(2) * factor;
+    const float values[2] = {loadCase->GetValue(1), loadCase->GetValue(2)};
+    DisplacementsTimes(values, factor, firstLed, secondLed);
     return true;
+}
+
+// The same for a term: the values it holds of a CKnutLForskyKBRec, else its
+// record's.
+bool TermDisplacements(const CQvCombinationTerm& term, double firstLed[2], double secondLed[2])
+{
+    if (term.values && term.valueCount == 2) {
+        DisplacementsTimes(term.values, 1.0, firstLed, secondLed);
+        return true;
+    }
+    return LoadCaseValues(term.added, 1.0, firstLed, secondLed);
 }
 
 } // namespace
@@ -84,7 +102,7 @@ int CKnutKForskyKBRec::AddTerms(std::span<const CQvCombinationTerm> terms, UINT)
 bool CKnutKForskyKBRec::AddEntryTo(float* working, const CQvCombinationTerm& term)
 {
     double firstLed[2], secondLed[2];
-    if (!term.entry || !LoadCaseValues(term.added, 1.0, firstLed, secondLed))
+    if (!term.entry || !TermDisplacements(term, firstLed, secondLed))
         return false;
     double fmax = 0.0, fmin = 0.0;
     EntryFactors(term, fmax, fmin);

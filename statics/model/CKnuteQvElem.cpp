@@ -253,22 +253,36 @@ int CKnuteQvElem::AddLoadCaseEntry(CKombQvRec* target, CLastQvRec* loadCase, CEn
     });
 }
 
-int CKnuteQvElem::AddCombinationTerms(const LinkTarget& target, const std::vector<CombinationTerm>& terms)
+int CKnuteQvElem::AddCombinationTerms(const LinkTarget& target, const std::vector<CombinationTerm>& terms,
+                                      const NodeResultTable* table, size_t node)
 {
     if (terms.empty())
         return 1;
-    std::vector<LinkTarget> loadCases;
-    loadCases.reserve(terms.size());
-    for (const CombinationTerm& term : terms)
-        loadCases.push_back(term.generated.record ? LinkTarget{} : term.loadCase);
+    std::vector<LinkTarget> loadCases(terms.size());
     std::vector<CQvCombinationTerm> added(terms.size());
     return ForAll(GetResultLists(), [&](const ResultLists& lists) {
         auto* result = RecordCast<CQvCombinationResult>(FindLinkedRecord(lists.combinations, target));
         if (!result)
             return 0;
-        ForEachLinkedRecord(lists.loadCases, loadCases, [&](size_t i, CQvRecord* record) {
-            added[i] = {record, terms[i].entry, false, nullptr, terms[i].factors};
-        });
+        // The load cases the table's row holds are taken from it, the others
+        // found in the list.
+        const NodeLoadCaseResult* row = table ? table->RowOf(node, this, lists.loadCases) : nullptr;
+        bool looked = false;
+        for (size_t i = 0; i < terms.size(); ++i) {
+            const bool tabled = row && !terms[i].generated.record && terms[i].column != NodeResultTable::kNoColumn;
+            loadCases[i] = tabled || terms[i].generated.record ? LinkTarget{} : terms[i].loadCase;
+            looked = looked || loadCases[i].record;
+            const NodeLoadCaseResult* found = tabled ? row + terms[i].column : nullptr;
+            added[i] = {found ? found->record : nullptr, terms[i].entry, false,
+                        found && found->valueCount ? found->values : nullptr, terms[i].factors,
+                        found ? found->valueCount : 0};
+        }
+        if (looked) {
+            ForEachLinkedRecord(lists.loadCases, loadCases, [&](size_t i, CQvRecord* record) {
+                if (loadCases[i].record)
+                    added[i] = {record, terms[i].entry, false, nullptr, terms[i].factors};
+            });
+        }
         for (size_t i = 0; i < terms.size(); ++i) {
             if (terms[i].generated.record)
                 added[i] = {FindLinkedRecord(lists.combinations, terms[i].generated), terms[i].entry, true};

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "statics/model/CQvElemData.h"
+#include "statics/model/NodeResultTable.h"
 #include "statics/model/StaticsLinks.h"
 
 #include <vector>
@@ -57,14 +58,18 @@ public:
     // with a generated combination, as AddSpanwiseCombination does; the
     // records of each kind of result found once for all entries, the
     // targets' indices found once for all nodes (LinkTargetOf), the entry's
-    // factors (if any) worked out once for all nodes.
+    // factors (if any) worked out once for all nodes. A term's load case
+    // with a column of the table (ColumnOf) takes its record and values from
+    // the table's row of the node (number node) where the table has one.
     struct CombinationTerm {
         CEnkKombQvRec* entry;
         LinkTarget loadCase;
         LinkTarget generated; // a record: the span-wise combination instead
         const CQvEntryFactors* factors = nullptr;
+        size_t column = NodeResultTable::kNoColumn;
     };
-    int AddCombinationTerms(const LinkTarget& target, const std::vector<CombinationTerm>& terms);
+    int AddCombinationTerms(const LinkTarget& target, const std::vector<CombinationTerm>& terms,
+                            const NodeResultTable* table = nullptr, size_t node = 0);
     // Envelope record number index gathers the combination's record.
     virtual int GatherEnvelope(int index, CKombQvRec* combination);
     // The node's input check: a message id, 0 when it passes.

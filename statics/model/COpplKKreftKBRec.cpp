@@ -44,24 +44,42 @@ constexpr int kCount = 20;
 constexpr ResultSetPair kMomentSets{1, 6, 5};
 constexpr ResultSetPair kReactionSets{11, 16, 5};
 
-// The load case's values times the factor, moment-led and reaction-led (kN,
+// A load case's values times the factor, moment-led and reaction-led (kN,
 // kNm).
-bool LoadCaseValues(CQvRecord* record, double factor, double momentLed[5], double reactionLed[5])
+void SupportForcesTimes(const float values[5], double factor, double momentLed[5], double reactionLed[5])
 {
-    auto* loadCase = RecordCast<COpplLKreftKBRec>(record);
-    if (!loadCase)
-        return false;
-    const double m = loadCase->GetValue(1) * factor / 1e6;
-    const double r = loadCase->GetValue(2) * factor / 1000.0;
-    const double shares[3] = {loadCase->GetValue(3) * factor / 1e6, loadCase->GetValue(4) * factor / 1e6,
-                              loadCase->GetValue(5) * factor / 1e6};
+    const double m = values[0] * factor / 1e6;
+    const double r = values[1] * factor / 1000.0;
+    const double shares[3] = {values[2] * factor / 1e6, values[3] * factor / 1e6, values[4] * factor / 1e6};
     momentLed[0] = m;
     momentLed[1] = r;
     reactionLed[0] = r;
     reactionLed[1] = m;
     for (int i = 0; i < 3; ++i)
         momentLed[2 + i] = reactionLed[2 + i] = shares[i];
+}
+
+// The same for the load case's record.
+bool LoadCaseValues(CQvRecord* record, double factor, double momentLed[5], double reactionLed[5])
+{
+    auto* loadCase = RecordCast<COpplLKreftKBRec>(record);
+    if (!loadCase)
+        return false;
+    const float values[5] = {loadCase->GetValue(1), loadCase->GetValue(2), loadCase->GetValue(3),
+                             loadCase->GetValue(4), loadCase->GetValue(5)};
+    SupportForcesTimes(values, factor, momentLed, reactionLed);
     return true;
+}
+
+// The same for a term: the values it holds of a COpplLKreftKBRec, else its
+// record's.
+bool TermSupportForces(const CQvCombinationTerm& term, double momentLed[5], double reactionLed[5])
+{
+    if (term.values && term.valueCount == 5) {
+        SupportForcesTimes(term.values, 1.0, momentLed, reactionLed);
+        return true;
+    }
+    return LoadCaseValues(term.added, 1.0, momentLed, reactionLed);
 }
 
 } // namespace
@@ -108,7 +126,7 @@ int COpplKKreftKBRec::AddTerms(std::span<const CQvCombinationTerm> terms, UINT)
 bool COpplKKreftKBRec::AddEntryTo(float* working, const CQvCombinationTerm& term)
 {
     double momentLed[5], reactionLed[5];
-    if (!term.entry || !LoadCaseValues(term.added, 1.0, momentLed, reactionLed))
+    if (!term.entry || !TermSupportForces(term, momentLed, reactionLed))
         return false;
     double fmax = 0.0, fmin = 0.0;
     EntryFactors(term, fmax, fmin);

@@ -33,13 +33,16 @@ struct CQvEntryFactors {
 // them) passes them too, so that they are read without the record; a
 // caller that evaluates a combination passes the entry's factors for its
 // combination, so that a load case's term is added without asking the
-// entry (a generated combination's term asks it).
+// entry (a generated combination's term asks it). A node's load-case
+// record's values come with their count, which tells the record's class
+// (NodeLoadCaseResult).
 struct CQvCombinationTerm {
     CQvRecord* added = nullptr;
     CEnkKombQvRec* entry = nullptr;
     bool generated = false;
     const float* values = nullptr;
     const CQvEntryFactors* factors = nullptr;
+    int valueCount = 0;
 };
 
 class CQvCombinationResult {

@@ -10,6 +10,7 @@
 
 #include "statics/model/CTekKjoringRec.h"
 #include "statics/model/LoadCaseResultTable.h"
+#include "statics/model/NodeResultTable.h"
 #include "statics/model/StationResultTable.h"
 
 #include <initializer_list>
@@ -318,4 +319,8 @@ protected:
     // ComputeSectionsBySpan of the same calculation (nothing between the
     // two adds or removes a station's results).
     LoadCaseResultTable m_keptCaseResults;
+    // The nodes' load-case results while a calculation runs its
+    // combinations and checks its results (empty between calculations, its
+    // memory kept for the next).
+    NodeResultTable m_nodeResults;
 };

@@ -159,17 +159,46 @@ private:
     std::vector<CStavQvElem*> m_spans;
 };
 
-// The table emptied when the calculation ends, by a return or a throw.
+// The tables emptied when the calculation ends, by a return or a throw.
 class EmptiedAtEnd {
 public:
-    explicit EmptiedAtEnd(StationResultTable& table) : m_table(table) {}
-    ~EmptiedAtEnd() { m_table.Clear(); }
+    EmptiedAtEnd(StationResultTable& stations, NodeResultTable& nodes) : m_stations(stations), m_nodes(nodes) {}
+    ~EmptiedAtEnd()
+    {
+        m_stations.Clear();
+        m_nodes.Clear();
+    }
     EmptiedAtEnd(const EmptiedAtEnd&) = delete;
     EmptiedAtEnd& operator=(const EmptiedAtEnd&) = delete;
 
 private:
-    StationResultTable& m_table;
+    StationResultTable& m_stations;
+    NodeResultTable& m_nodes;
 };
+
+// The same as ListsHoldFiniteNumbers for node number number of the table:
+// a load-case list its row holds whole by the values it keeps (the records'
+// only numbers).
+bool NodeListsHoldFiniteNumbers(CKnuteQvElem* node, size_t number, std::initializer_list<int> typeIds,
+                                const NodeResultTable& table, FiniteNumberCheck& check)
+{
+    for (const int typeId : typeIds) {
+        CQvRecordList** list = node->GetChildList(typeId);
+        const NodeLoadCaseResult* row = list && *list ? table.RowOf(number, node, *list) : nullptr;
+        if (!table.RowHoldsAll(row, row ? *list : nullptr)) {
+            if (!ListsHoldFiniteNumbers(node, {typeId}, check))
+                return false;
+            continue;
+        }
+        const bool finite = std::all_of(row, row + table.LoadCaseCount(), [](const NodeLoadCaseResult& result) {
+            return std::all_of(result.values, result.values + result.valueCount,
+                               [](float value) { return std::isfinite(value); });
+        });
+        if (!finite)
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -259,7 +288,7 @@ int CStatBjelkQvRec::SolveStiffness()
     const std::vector<CKombQvRec*> combinations = RecordsOf<CKombQvRec>(m_combinations);
     // The stations stay from here on: their records are found once for the
     // walks below (ResetCombination's too).
-    const EmptiedAtEnd emptied(m_stationResults);
+    const EmptiedAtEnd emptied(m_stationResults, m_nodeResults);
     m_stationResults.Build(SpanRecords(), combinations);
     const StationResultTable& stations = m_stationResults;
     for (CLastQvRec* loadCase : loadCases) {
@@ -316,6 +345,10 @@ int CStatBjelkQvRec::SolveStiffness()
         LastOf(combinations, [](const CKombQvRec* combination) { return combination->IsCalculated(); });
     const CKombQvRec* lastGathered =
         LastOf(combinations, [](const CKombQvRec* combination) { return EnvelopeOfKind(combination->GetKind()) >= 0; });
+    // The nodes' load-case results stay as they are from here on: the
+    // combinations and the check of finite results take them from the table.
+    if (lastCalculated)
+        m_nodeResults.Build(NodeRecords(), loadCases);
     for (CKombQvRec* combination : combinations) {
         if (!combination->IsCalculated())
             continue;
@@ -385,8 +418,9 @@ bool CStatBjelkQvRec::HoldFiniteResults(std::initializer_list<int> stationLists,
                 return false;
         }
     }
-    for (CKnuteQvElem* node : NodeRecords()) {
-        if (!ListsHoldFiniteNumbers(node, nodeLists, check))
+    const std::vector<CKnuteQvElem*> nodes = NodeRecords();
+    for (size_t n = 0; n < nodes.size(); ++n) {
+        if (!NodeListsHoldFiniteNumbers(nodes[n], n, nodeLists, m_nodeResults, check))
             return false;
     }
     return true;
@@ -709,12 +743,13 @@ int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination, const
             check->CheckLoadCases(station);
     }
     std::vector<CKnuteQvElem::CombinationTerm> nodeTerms;
-    for (size_t i = 0; i < terms.size(); ++i)
-        nodeTerms.push_back(
-            {terms[i].entry, LinkTargetOf(terms[i].loadCase), terms[i].generatedTarget, &terms[i].factors});
-    for (CKnuteQvElem* node : NodeRecords()) {
-        node->ResetCombination(combination, -1);
-        if (!node->AddCombinationTerms(combinationTarget, nodeTerms))
+    for (const Term& term : terms)
+        nodeTerms.push_back({term.entry, LinkTargetOf(term.loadCase), term.generatedTarget, &term.factors,
+                             term.generated ? NodeResultTable::kNoColumn : m_nodeResults.ColumnOf(term.loadCase)});
+    const std::vector<CKnuteQvElem*> nodes = NodeRecords();
+    for (size_t n = 0; n < nodes.size(); ++n) {
+        nodes[n]->ResetCombination(combination, -1);
+        if (!nodes[n]->AddCombinationTerms(combinationTarget, nodeTerms, &m_nodeResults, n))
             return 0;
     }
     return 1;

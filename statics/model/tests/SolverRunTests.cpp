@@ -12,6 +12,8 @@
 #include "statics/model/CQvTverrElem.h"
 #include "statics/model/CTKombKBSnittRec.h"
 #include "statics/model/CTverrKBList.h"
+#include "statics/model/RecordsOf.h"
+#include "statics/model/StaticsLinks.h"
 #include "statics/model/StaticsListTypes.h"
 
 #include <gtest/gtest.h>
@@ -691,5 +693,112 @@ TEST(SolverRun, ARecordOfAStationThatNoCombinationTakesCountsInTheCheckOfTheNumb
         model.AddEntry(model.AddCombination(KB_KIND_ULS), q, EK_VARIABLE_TOTAL, 1.5f, 0.0f);
         EXPECT_EQ(model.run->SolveStiffness(), 0);
         EXPECT_EQ(TestResponder().Texts(), std::vector<CString>{kNearlySingular});
+    }
+}
+
+namespace {
+
+// A run record that, once the section forces of its load cases are
+// computed, puts a number that is not finite into field 1 of a record of a
+// node's list of load-case results: the record of the load case, or (none
+// given) a record linked to nothing added to the list.
+class CStrayNodeNumberRun : public CStatBjelkQvRec {
+public:
+    int listType = 0;
+    const CQvRecord* loadCase = nullptr;
+
+protected:
+    bool OnLoadCaseSectionsComputed(CLastQvRec*) override
+    {
+        CQvRecordList* list = *static_cast<CQvRecord*>(GetNodes()->GetAt(1))->GetChildList(listType);
+        CQvRecord* record = loadCase ? FindLinkedRecord(list, loadCase) : list->GetRecordAt(list->AddTail(nullptr));
+        record->PutFloat(std::nanf(""), 1);
+        return false;
+    }
+};
+
+// The values of fields 1 to count of every node's record of the combination
+// in the list of combination results of the type.
+std::vector<float> NodeCombinationValues(const BeamModel& model, int listType, CKombQvRec* combination, int count)
+{
+    std::vector<float> values;
+    for (int n = 0; n < model.NodeCount(); ++n) {
+        CQvRecordList* list = *static_cast<CQvRecord*>(model.Node(n))->GetChildList(listType);
+        const CQvRecord* record = FindLinkedRecord(list, combination);
+        for (int id = 1; id <= count; ++id)
+            values.push_back(record ? record->GetFloat(id) : -1.0f);
+    }
+    return values;
+}
+
+} // namespace
+
+TEST(SolverRun, ANumberOfANodesLoadCaseThatNoCombinationTakesCountsInTheCheck)
+{
+    // The combination takes the second load case only: the first load case's
+    // records, and a record linked to nothing, reach no combination's
+    // numbers.
+    struct Case {
+        const char* name;
+        int listType;
+        bool ofLoadCase;
+    };
+    for (const Case& c : {Case{"rotation", ST_LIST_LOAD_CASE_ROTATIONS, true},
+                          Case{"support force", ST_LIST_LOAD_CASE_SUPPORTS, true},
+                          Case{"record of no load case", ST_LIST_LOAD_CASE_ROTATIONS, false}}) {
+        SCOPED_TRACE(c.name);
+        TestResponder().Reset();
+        auto* run = new CStrayNodeNumberRun;
+        BeamModel model(run);
+        BuildBeam(model, {6000.0f, 4000.0f}, {});
+        CLastKBRec* g = model.AddLoadCase("g");
+        model.AddLoad(g, LT_UNIFORM, 0, 0.0f, 0.0f, 5.0f);
+        run->listType = c.listType;
+        run->loadCase = c.ofLoadCase ? g : nullptr;
+        CLastKBRec* q = model.AddLoadCase("q");
+        model.AddLoad(q, LT_UNIFORM, 1, 0.0f, 0.0f, 10.0f);
+        model.AddEntry(model.AddCombination(KB_KIND_ULS), q, EK_VARIABLE_TOTAL, 1.5f, 0.0f);
+        EXPECT_EQ(model.run->SolveStiffness(), 0);
+        EXPECT_EQ(TestResponder().Texts(), std::vector<CString>{kNearlySingular});
+    }
+}
+
+TEST(SolverRun, ANodeAddsTheLoadCaseOfEachEntryWhateverTheirOrder)
+{
+    // The entries take the load cases in another order than theirs and leave
+    // one out; each node's records of the combinations are those its records
+    // give when the entries are added to them one by one.
+    BeamModel model;
+    BuildBeam(model, {6000.0f, 4500.0f, 5000.0f}, {});
+    std::vector<CLastKBRec*> loadCases;
+    for (int i = 0; i < 3; ++i) {
+        loadCases.push_back(model.AddLoadCase("L"));
+        model.AddLoad(loadCases.back(), LT_UNIFORM, i, 0.0f, 0.0f, 4.0f + 3.0f * i);
+        model.AddLoad(loadCases.back(), LT_POINT, (i + 1) % 3, 1000.0f + 500.0f * i, 0.0f, 20.0f);
+    }
+    CKombKBRec* uls = model.AddCombination(KB_KIND_ULS);
+    model.AddEntry(uls, loadCases[2], EK_VARIABLE_TOTAL, 1.5f, 0.0f, 0.7f);
+    model.AddEntry(uls, loadCases[0], EK_PERMANENT, 1.35f, 1.0f);
+    CKombKBRec* sls = model.AddCombination(KB_KIND_SLS);
+    model.AddEntry(sls, loadCases[1], EK_VARIABLE_TOTAL, 1.0f, 0.2f, 0.6f);
+    model.AddEntry(sls, loadCases[2], EK_PERMANENT, 1.0f, 1.0f);
+    ASSERT_EQ(model.run->SolveStiffness(), 1);
+
+    for (CKombKBRec* combination : {uls, sls}) {
+        const std::vector<float> rotations =
+            NodeCombinationValues(model, ST_LIST_COMBINATION_ROTATIONS, combination, 8);
+        const std::vector<float> supports =
+            NodeCombinationValues(model, ST_LIST_COMBINATION_SUPPORTS, combination, 20);
+        for (int n = 0; n < model.NodeCount(); ++n) {
+            CKnuteOpplKBElem* node = model.Node(n);
+            ASSERT_EQ(node->ResetCombination(combination, -1), 1);
+            for (CEnkKombQvRec* entry : RecordsOf<CEnkKombQvRec>(combination->GetEntries())) {
+                auto* loadCase = static_cast<CLastQvRec*>(entry->GetRecordPtr(EK_LOAD_CASE));
+                ASSERT_EQ(node->AddLoadCaseEntry(combination, loadCase, entry, 0), 1);
+            }
+        }
+        EXPECT_EQ(NodeCombinationValues(model, ST_LIST_COMBINATION_ROTATIONS, combination, 8), rotations);
+        EXPECT_EQ(NodeCombinationValues(model, ST_LIST_COMBINATION_SUPPORTS, combination, 20), supports);
+        EXPECT_TRUE(std::any_of(supports.begin(), supports.end(), [](float value) { return value != 0.0f; }));
     }
 }
