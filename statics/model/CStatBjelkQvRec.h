@@ -221,7 +221,8 @@ protected:
     std::vector<CStavQvElem*> SpanRecords() const;
     // Every span rebuilds its stations, with those at the point and moment
     // loads of every load case; the load-case results of the stations kept
-    // go into m_keptCaseResults.
+    // go into m_keptCaseResults, their rows of the combinations and the
+    // envelopes are offered to m_stationResults.
     void GenerateAllSections();
     // The section forces of the load cases at every station of every span,
     // all load cases at a station before the next station (so that a
@@ -313,7 +314,8 @@ protected:
     // The stations and their records of the combinations and the envelopes
     // while a calculation runs, from its stations made to its end (empty
     // between calculations, its memory kept for the next): ResetCombination
-    // takes a combination's records from it meanwhile.
+    // takes a combination's records from it meanwhile. The stations kept
+    // offer it their rows while they are made.
     StationResultTable m_stationResults;
     // The load-case results of the stations GenerateAllSections kept, for
     // ComputeSectionsBySpan of the same calculation (nothing between the

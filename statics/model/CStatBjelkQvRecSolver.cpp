@@ -283,12 +283,14 @@ int CStatBjelkQvRec::SolveStiffness()
     if (m_generatedCombinations)
         m_generatedCombinations->RemoveAll();
     const HeldEndCodes endCodes(SpanRecords());
+    // The tables are emptied when the run ends; the table of stations takes
+    // the rows of the stations kept while they are made.
+    const EmptiedAtEnd emptied(m_stationResults, m_nodeResults);
     GenerateAllSections();
     const std::vector<CLastQvRec*> loadCases = RecordsOf<CLastQvRec>(m_loadCases);
     const std::vector<CKombQvRec*> combinations = RecordsOf<CKombQvRec>(m_combinations);
     // The stations stay from here on: their records are found once for the
     // walks below (ResetCombination's too).
-    const EmptiedAtEnd emptied(m_stationResults, m_nodeResults);
     m_stationResults.Build(SpanRecords(), combinations);
     const StationResultTable& stations = m_stationResults;
     for (CLastQvRec* loadCase : loadCases) {
@@ -434,7 +436,8 @@ void CStatBjelkQvRec::GenerateAllSections()
     for (CLastKBRec* loadCase : loadCases)
         loadCase->IndexConcentratedLoads();
     m_keptCaseResults.Clear();
-    const KeptResultsScope keeping(m_keptCaseResults);
+    m_stationResults.Clear();
+    const KeptResultsScope keeping(m_keptCaseResults, &m_stationResults);
     try {
         for (CStavQvElem* span : SpanRecords())
             span->GenerateSections(0.0f);

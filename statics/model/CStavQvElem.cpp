@@ -381,6 +381,7 @@ bool KeepStations(CStavQvElem& bar, const std::vector<StationPlace>& plan)
             return false;
         }
     }
+    OfferKeptBar(bar);
     // The document learns of it as of new stations.
     list->OnListChanged(stations.front(), true, 0, nullptr);
     return true;

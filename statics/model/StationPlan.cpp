@@ -5,6 +5,8 @@
 #include "statics/model/CKombQvRec.h"
 #include "statics/model/CLastQvRec.h"
 #include "statics/model/CQvTverrElem.h"
+#include "statics/model/CStatikkStav.h"
+#include "statics/model/CStatikkStavKB.h"
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/CTLastKBSnittRec.h"
 #include "statics/model/CTGeomQvRec.h"
@@ -12,9 +14,11 @@
 #include "statics/model/LoadCaseResultTable.h"
 #include "statics/model/RecordDefaults.h"
 #include "statics/model/StaticsListTypes.h"
+#include "statics/model/StationResultTable.h"
 
 #include <bit>
 #include <cstdint>
+#include <typeinfo>
 
 namespace {
 
@@ -22,8 +26,10 @@ namespace {
 // start another).
 thread_local const CStavQvElem* t_plannedBar = nullptr;
 thread_local std::vector<StationPlace>* t_plan = nullptr;
-// The table of the stations kept, while a KeptResultsScope lives.
+// The table of the stations kept, and the table of stations their rows
+// are offered to, while a KeptResultsScope lives.
 thread_local LoadCaseResultTable* t_kept = nullptr;
+thread_local StationResultTable* t_offered = nullptr;
 
 bool HasDisplacements(int kind)
 {
@@ -84,14 +90,17 @@ void AddKeptRow(LoadCaseResultTable& kept, const CQvTverrElem& station, const st
 
 } // namespace
 
-KeptResultsScope::KeptResultsScope(LoadCaseResultTable& kept) : m_previous(t_kept)
+KeptResultsScope::KeptResultsScope(LoadCaseResultTable& kept, StationResultTable* stations)
+    : m_previous(t_kept), m_previousStations(t_offered)
 {
     t_kept = &kept;
+    t_offered = stations;
 }
 
 KeptResultsScope::~KeptResultsScope()
 {
     t_kept = m_previous;
+    t_offered = m_previousStations;
 }
 
 size_t KeptRowCount()
@@ -103,6 +112,22 @@ void ForgetKeptRowsFrom(size_t rows)
 {
     if (t_kept)
         t_kept->KeepRows(rows);
+    if (t_offered)
+        t_offered->WithdrawRowsSinceBar();
+}
+
+void OfferKeptBar(const CStavQvElem& bar)
+{
+    if (!t_offered)
+        return;
+    // The statics' companions leave the stations as they are built
+    // (OnStationsBuilt); one of another class may move or remove them, and
+    // the table then finds their rows itself.
+    const CStatikkStav* companion = bar.GetStaticsBar();
+    if (!companion || typeid(*companion) == typeid(CStatikkStav) || typeid(*companion) == typeid(CStatikkStavKB))
+        t_offered->OfferBar(bar);
+    else
+        t_offered->WithdrawRowsSinceBar();
 }
 
 StationPlanScope::StationPlanScope(const CStavQvElem& bar, std::vector<StationPlace>& plan)
@@ -203,5 +228,7 @@ bool StartResultsAgain(CQvTverrElem& station, const StationResultLinks& links, R
     station.CQvElemData::ResetState(false);
     if (t_kept)
         AddKeptRow(*t_kept, station, loadCases);
+    if (t_offered)
+        t_offered->OfferRow(station, combinations);
     return true;
 }

@@ -15,6 +15,7 @@ class CStavQvElem;
 class CTGeomQvRec;
 class CTekKjoringRec;
 class RecordDefaults;
+class StationResultTable;
 struct LoadCaseResultTable;
 
 // Where the generation puts a station: its position (mm), whether it is
@@ -44,23 +45,29 @@ private:
 // its load-case results to the table as a row, the records in the order of
 // the run's load cases: the calculation that generates the stations takes
 // them from there instead of walking the stations' lists again. The table
-// holds no values.
+// holds no values. Given a table of stations, each bar whose stations are
+// kept also offers it their rows (StationResultTable::OfferRow).
 class KeptResultsScope {
 public:
-    explicit KeptResultsScope(LoadCaseResultTable& kept);
+    explicit KeptResultsScope(LoadCaseResultTable& kept, StationResultTable* stations = nullptr);
     ~KeptResultsScope();
     KeptResultsScope(const KeptResultsScope&) = delete;
     KeptResultsScope& operator=(const KeptResultsScope&) = delete;
 
 private:
     LoadCaseResultTable* m_previous;
+    StationResultTable* m_previousStations;
 };
 
 // The number of rows of the scope's table (0 outside a scope), and the rows
 // from number rows on taken back: those of a bar whose stations are made
-// again after all.
+// again after all (the rows it offered the table of stations with them).
 size_t KeptRowCount();
 void ForgetKeptRowsFrom(size_t rows);
+// The bar's stations are kept: the rows they offered are the bar's (taken
+// back where the bar's companion is of a class that may change the
+// stations once they are built, one besides those of the statics).
+void OfferKeptBar(const CStavQvElem& bar);
 
 // The plan of the bar's stations while one is made, else null.
 std::vector<StationPlace>* PlannedStationsOf(const CStavQvElem& bar);
@@ -92,5 +99,6 @@ StationResultLinks StationResultLinksOf(CTekKjoringRec& run);
 // takes its initial values again, as a new one has them, keeping its link.
 // The links are those of the station's run (StationResultLinksOf), found
 // once for all stations of a bar; the defaults serve the same walk. Inside
-// a KeptResultsScope a station that holds them adds its row to the table.
+// a KeptResultsScope a station that holds them adds its row to the table
+// and offers its row to the scope's table of stations.
 bool StartResultsAgain(CQvTverrElem& station, const StationResultLinks& links, RecordDefaults& defaults);

@@ -9,30 +9,119 @@
 
 #include <algorithm>
 
+namespace {
+
+size_t RecordCountOf(const CQvRecordList* list)
+{
+    return list ? static_cast<size_t>(list->GetCount()) : 0;
+}
+
+} // namespace
+
 void StationResultTable::Build(const std::vector<CStavQvElem*>& spans, const std::vector<CKombQvRec*>& combinations)
 {
-    Clear();
+    ClearRows();
     m_spans = spans;
     m_combinations.assign(combinations.begin(), combinations.end());
     m_width = combinations.size() + kEnvelopes;
     std::vector<LinkTarget> targets;
     targets.reserve(combinations.size());
-    for (const CKombQvRec* combination : combinations)
+    // Where each combination's record stands in the rows offered: none
+    // where the combination is not among theirs, whose stations then hold
+    // no record linked to it.
+    std::vector<size_t> offeredColumns;
+    offeredColumns.reserve(combinations.size());
+    for (const CKombQvRec* combination : combinations) {
         targets.push_back(LinkTargetOf(combination));
+        const auto at = std::find(m_offeredCombinations.begin(), m_offeredCombinations.end(), combination);
+        offeredColumns.push_back(at != m_offeredCombinations.end() ? static_cast<size_t>(at - m_offeredCombinations.begin())
+                                                                   : kNoColumn);
+    }
+    size_t nextOffered = 0;
     for (CStavQvElem* span : spans) {
         m_spanRows.push_back(m_stations.size());
-        for (CQvTverrElem* station : RecordsOf<CQvTverrElem>(span->GetStations())) {
-            m_stations.push_back(station);
-            for (const LinkTarget& target : targets)
-                m_records.push_back(station->FindCombinationResult(target));
-            for (size_t envelope = 0; envelope < kEnvelopes; ++envelope)
-                m_records.push_back(station->GetCombinationResult(nullptr, static_cast<int>(envelope)));
-        }
+        const bool offered = nextOffered < m_offeredBars.size() && m_offeredBars[nextOffered].bar == span;
+        if (offered && StillHolds(*span, m_offeredBars[nextOffered]))
+            TakeOfferedRows(m_offeredBars[nextOffered], offeredColumns);
+        else
+            FindRows(*span, targets);
+        nextOffered += offered ? 1 : 0;
     }
     m_spanRows.push_back(m_stations.size());
+    ClearOffered();
+}
+
+void StationResultTable::FindRows(const CStavQvElem& span, const std::vector<LinkTarget>& targets)
+{
+    for (CQvTverrElem* station : RecordsOf<CQvTverrElem>(span.GetStations())) {
+        m_stations.push_back(station);
+        for (const LinkTarget& target : targets)
+            m_records.push_back(station->FindCombinationResult(target));
+        for (size_t envelope = 0; envelope < kEnvelopes; ++envelope)
+            m_records.push_back(station->GetCombinationResult(nullptr, static_cast<int>(envelope)));
+    }
+}
+
+bool StationResultTable::StillHolds(const CStavQvElem& bar, const OfferedBar& offered) const
+{
+    const CQvRecordList* list = bar.GetStations();
+    if (offered.rowCount == 0 || RecordCountOf(list) != offered.rowCount)
+        return false;
+    return list->GetRecordAt(list->GetHeadPosition()) == m_offeredStations[offered.firstRow] &&
+           list->GetRecordAt(list->GetTailPosition()) == m_offeredStations[offered.firstRow + offered.rowCount - 1];
+}
+
+void StationResultTable::TakeOfferedRows(const OfferedBar& offered, const std::vector<size_t>& offeredColumns)
+{
+    const size_t combinations = m_offeredCombinations.size();
+    const size_t width = combinations + kEnvelopes;
+    for (size_t row = offered.firstRow; row < offered.firstRow + offered.rowCount; ++row) {
+        m_stations.push_back(m_offeredStations[row]);
+        CQvRecord* const* records = m_offeredRecords.data() + row * width;
+        for (const size_t column : offeredColumns)
+            m_records.push_back(column != kNoColumn ? records[column] : nullptr);
+        m_records.insert(m_records.end(), records + combinations, records + width);
+    }
+}
+
+bool StationResultTable::OfferRow(CQvTverrElem& station, const std::vector<const CQvRecord*>& combinations)
+{
+    if (m_offeredStations.empty())
+        m_offeredCombinations = combinations;
+    else if (m_offeredCombinations != combinations)
+        return false;
+    const CQvRecordList* results = station.GetCombinationResults();
+    const CQvRecordList* envelopes = station.GetEnvelopes();
+    if (RecordCountOf(results) != combinations.size() || RecordCountOf(envelopes) != kEnvelopes)
+        return false;
+    m_offeredStations.push_back(&station);
+    for (const CQvRecordList* list : {results, envelopes}) {
+        for (POSITION pos = list ? list->GetHeadPosition() : nullptr; pos;)
+            m_offeredRecords.push_back(list->GetNextRecord(pos));
+    }
+    return true;
+}
+
+void StationResultTable::OfferBar(const CStavQvElem& bar)
+{
+    const size_t first = m_offeredBars.empty() ? 0 : m_offeredBars.back().firstRow + m_offeredBars.back().rowCount;
+    m_offeredBars.push_back({&bar, first, m_offeredStations.size() - first});
+}
+
+void StationResultTable::WithdrawRowsSinceBar()
+{
+    const size_t rows = m_offeredBars.empty() ? 0 : m_offeredBars.back().firstRow + m_offeredBars.back().rowCount;
+    m_offeredStations.resize(rows);
+    m_offeredRecords.resize(rows * (m_offeredCombinations.size() + kEnvelopes));
 }
 
 void StationResultTable::Clear()
+{
+    ClearRows();
+    ClearOffered();
+}
+
+void StationResultTable::ClearRows()
 {
     m_spans.clear();
     m_spanRows.clear();
@@ -40,6 +129,14 @@ void StationResultTable::Clear()
     m_combinations.clear();
     m_records.clear();
     m_width = kEnvelopes;
+}
+
+void StationResultTable::ClearOffered()
+{
+    m_offeredCombinations.clear();
+    m_offeredStations.clear();
+    m_offeredRecords.clear();
+    m_offeredBars.clear();
 }
 
 size_t StationResultTable::ColumnOf(const CKombQvRec* combination, int index) const

@@ -10,6 +10,11 @@
 // (those of the generated span-wise combinations and of the temporary load
 // cases) go at the end of their lists and are not in the table, so the
 // records of the combinations are found the same before and after them.
+//
+// A bar whose stations the generation keeps offers their rows before the
+// table is built (the restart has each station's records at hand then):
+// Build takes a bar's offered rows where its station list still holds
+// those stations, instead of walking their lists again.
 #pragma once
 
 #include <cstddef>
@@ -20,6 +25,7 @@ class CKombQvRec;
 class CQvRecord;
 class CQvTverrElem;
 class CStavQvElem;
+struct LinkTarget;
 
 // Stations in their order, each with one of its records (a record every
 // stride places from the first).
@@ -41,8 +47,20 @@ public:
     // The spans' stations with their records of the combinations (each a
     // column, in their order) and of the envelopes.
     void Build(const std::vector<CStavQvElem*>& spans, const std::vector<CKombQvRec*>& combinations);
-    // Empties the table and keeps its memory for the next calculation.
+    // Empties the table and the rows offered, and keeps their memory for
+    // the next calculation.
     void Clear();
+
+    // The kept station's row offered: its records of the combinations the
+    // restart found its list of combination results linked to, one each in
+    // their order, and of its two envelopes. Rows of other combinations
+    // than the rows before are not taken (false).
+    bool OfferRow(CQvTverrElem& station, const std::vector<const CQvRecord*>& combinations);
+    // The rows offered since the last bar are the stations of the bar, in
+    // the order of its list.
+    void OfferBar(const CStavQvElem& bar);
+    // The rows offered since the last bar taken back.
+    void WithdrawRowsSinceBar();
 
     size_t StationCount() const { return m_stations.size(); }
     CQvTverrElem* StationAt(size_t row) const { return m_stations[row]; }
@@ -77,6 +95,23 @@ public:
     StationRecordColumn ColumnOfSpan(size_t span, size_t column) const;
 
 private:
+    // The rows of a bar offered: rowCount rows from firstRow.
+    struct OfferedBar {
+        const CStavQvElem* bar;
+        size_t firstRow;
+        size_t rowCount;
+    };
+    // Whether the bar's station list holds the stations of its rows
+    // offered.
+    bool StillHolds(const CStavQvElem& bar, const OfferedBar& offered) const;
+    // The span's rows from those offered, the records of the combination
+    // of each column at offeredColumns (kNoColumn: none).
+    void TakeOfferedRows(const OfferedBar& offered, const std::vector<size_t>& offeredColumns);
+    // The span's rows as its stations answer them.
+    void FindRows(const CStavQvElem& span, const std::vector<LinkTarget>& targets);
+    void ClearRows();
+    void ClearOffered();
+
     std::vector<CStavQvElem*> m_spans;
     // The first row of each span, and the count of rows last.
     std::vector<size_t> m_spanRows;
@@ -86,4 +121,12 @@ private:
     // envelopes'.
     std::vector<CQvRecord*> m_records;
     size_t m_width = kEnvelopes;
+
+    // The rows offered before Build: the combinations of their records, a
+    // station and its records (the combinations', then the envelopes') a
+    // row, and the bars they belong to in the order offered.
+    std::vector<const CQvRecord*> m_offeredCombinations;
+    std::vector<CQvTverrElem*> m_offeredStations;
+    std::vector<CQvRecord*> m_offeredRecords;
+    std::vector<OfferedBar> m_offeredBars;
 };

@@ -11,11 +11,13 @@
 #include "statics/model/CLoadTypes.h"
 #include "statics/model/CLastQvRec.h"
 #include "statics/model/CQvTverrElem.h"
+#include "statics/model/CStatikkStavKB.h"
 #include "statics/model/LoadCaseResultTable.h"
 #include "statics/model/RecordsOf.h"
 #include "statics/model/StaticsLinks.h"
 #include "statics/model/StaticsListTypes.h"
 #include "statics/model/StationPlan.h"
+#include "statics/model/StationResultTable.h"
 
 #include <gtest/gtest.h>
 
@@ -254,5 +256,103 @@ TEST(StationReuse, KeptRowsHoldTheResultsOfTheStationsKeptOnly)
                                                kept.results.begin() + (row + 1) * targets.size()),
                   found);
         EXPECT_EQ(std::count(found.begin(), found.end(), nullptr), 0);
+    }
+}
+
+namespace {
+
+// A companion that makes one of the bar's stations anew once they are
+// built: the same count, the same first and last station.
+class CRebuildingCompanion : public CStatikkStavKB {
+public:
+    void OnStationsBuilt(CStavQvElem* bar) override
+    {
+        const float x = bar->GetStation(2)->GetPosition();
+        bar->RemoveSectionAt(2);
+        bar->InsertSectionAt(x, nullptr);
+    }
+};
+
+struct OfferedRowsChange {
+    const char* name;
+    std::function<void(ReuseBeam&)> beforeGeneration;
+    std::function<void(ReuseBeam&)> afterGeneration;
+};
+
+void Unchanged(ReuseBeam&) {}
+
+const OfferedRowsChange kOfferedRowsChanges[] = {
+    {"nothing", Unchanged, Unchanged},
+    {"a combination not calculated since the run before",
+     [](ReuseBeam& b) {
+         b.uls->SetInt(KB_KIND_NOT_CALCULATED, kTyped, nullptr, KB_KIND);
+         b.model.run->SolveStiffness();
+     },
+     Unchanged},
+    {"a station without a combination result",
+     [](ReuseBeam& b) { b.model.Span(1)->GetStation(3)->RemoveCombinationResult(nullptr, 1); }, Unchanged},
+    {"a station removed after", Unchanged, [](ReuseBeam& b) { b.model.Span(0)->RemoveSectionAt(3); }},
+    {"the last station made anew after", Unchanged,
+     [](ReuseBeam& b) {
+         CStavQvElem* span = b.model.Span(2);
+         const int last = span->GetStations()->GetCount() - 1;
+         const float x = span->GetStation(last)->GetPosition();
+         span->RemoveSectionAt(last);
+         span->InsertSectionAt(x, nullptr);
+     }},
+    {"a companion that makes a station anew",
+     [](ReuseBeam& b) {
+         CQvRecordList* companion = b.model.Span(1)->GetList(ST_LIST_COMPANION);
+         companion->RemoveAll();
+         companion->AddTail(new CRebuildingCompanion);
+     },
+     Unchanged},
+};
+
+} // namespace
+
+// The stations a generation keeps offer the table of stations their rows;
+// whatever befell the stations, the table built holds the stations of the
+// spans in their order with the records each answers for the combinations
+// and the envelopes.
+TEST(StationReuse, TheTableOfStationsHoldsWhatTheStationsAnswer)
+{
+    for (const OfferedRowsChange& change : kOfferedRowsChanges) {
+        ReuseBeam beam;
+        ASSERT_EQ(beam.model.run->SolveStiffness(), 1) << change.name;
+        change.beforeGeneration(beam);
+        LoadCaseResultTable kept;
+        StationResultTable table;
+        {
+            const KeptResultsScope keeping(kept, &table);
+            for (int s = 0; s < beam.model.SpanCount(); ++s)
+                beam.model.Span(s)->GenerateSections(0.0f);
+        }
+        change.afterGeneration(beam);
+        const std::vector<CKombQvRec*> combinations = RecordsOf<CKombQvRec>(beam.model.run->GetCombinations());
+        table.Build(RecordsOf<CStavQvElem>(beam.model.run->GetSpans()), combinations);
+
+        std::vector<const CQvRecord*> stations;
+        std::vector<const CQvRecord*> records;
+        for (int s = 0; s < beam.model.SpanCount(); ++s) {
+            for (CQvTverrElem* station : RecordsOf<CQvTverrElem>(beam.model.Span(s)->GetStations())) {
+                stations.push_back(station);
+                for (CKombQvRec* combination : combinations)
+                    records.push_back(station->GetCombinationResult(combination, -1));
+                for (const int envelope : {ST_ENVELOPE_ULS, ST_ENVELOPE_SLS})
+                    records.push_back(station->GetCombinationResult(nullptr, envelope));
+            }
+        }
+        std::vector<const CQvRecord*> tableStations;
+        std::vector<const CQvRecord*> tableRecords;
+        for (size_t row = 0; row < table.StationCount(); ++row) {
+            tableStations.push_back(table.StationAt(row));
+            for (CQvRecord* record : table.RowAt(row))
+                tableRecords.push_back(record);
+        }
+        EXPECT_EQ(tableStations, stations) << change.name;
+        EXPECT_EQ(tableRecords, records) << change.name;
+        EXPECT_NE(std::count(records.begin(), records.end(), nullptr), static_cast<std::ptrdiff_t>(records.size()))
+            << change.name;
     }
 }
