@@ -28,14 +28,13 @@ struct CQvEntryFactors {
 
 // A term a combination adds at one owner: the load case's record by the
 // entry, or the record of the combination generated for the entry's
-// span-wise load case. A caller that holds the values of a station's
-// load-case record (moment, shear, deductible shear, as the record holds
-// them) passes them too, so that they are read without the record; a
-// caller that evaluates a combination passes the entry's factors for its
-// combination, so that a load case's term is added without asking the
-// entry (a generated combination's term asks it). A node's load-case
-// record's values come with their count, which tells the record's class
-// (NodeLoadCaseResult).
+// span-wise load case. A caller that holds the values of the load-case
+// record passes them too, with their count, so that they are read without
+// the record: 3 of a station's record (moment, shear, deductible shear, as
+// the record holds them), 2 or 5 of a node's (NodeLoadCaseResult); the count
+// tells the record's class. A caller that evaluates a combination passes
+// the entry's factors for its combination, so that a load case's term is
+// added without asking the entry (a generated combination's term asks it).
 struct CQvCombinationTerm {
     CQvRecord* added = nullptr;
     CEnkKombQvRec* entry = nullptr;

@@ -734,7 +734,7 @@ int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination, const
             if (complete)
                 added.push_back({record, term.entry, term.generated != nullptr,
                                  rowValues ? rowValues + columns[i] * LoadCaseResultTable::kValues : nullptr,
-                                 &term.factors});
+                                 &term.factors, rowValues ? static_cast<int>(LoadCaseResultTable::kValues) : 0});
         }
         if (result && !result->ResetAndAddTerms(added, 0))
             return 0;

@@ -134,7 +134,7 @@ bool LoadCaseValues(CQvRecord* record, double factor, double& m, double& v, doub
 // the record's.
 bool TermValues(const CQvCombinationTerm& term, double& m, double& v, double& r)
 {
-    if (term.values && term.added) {
+    if (term.values && term.valueCount == 3 && term.added) {
         ScaleLoadCaseValues(term.values, 1.0, m, v, r);
         return true;
     }

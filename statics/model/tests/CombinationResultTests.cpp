@@ -355,9 +355,9 @@ TEST(CombinationResults, CrackLoadCoefficientIsThatOfTheShareBeforeItIsRounded)
     const CQvEntryFactors second{.fmax = 1.0, .longTermShares = true, .longTermShare = 0.6f, .relativeShare = 0.6f};
     CEnkKombQvRec entry;
     CTKombKBSnittRec record;
-    const CQvCombinationTerm terms[] = {{&record, &entry, false, moment, &permanent},
-                                        {&record, &entry, false, moment, &first},
-                                        {&record, &entry, false, moment, &second}};
+    const CQvCombinationTerm terms[] = {{&record, &entry, false, moment, &permanent, 3},
+                                        {&record, &entry, false, moment, &first, 3},
+                                        {&record, &entry, false, moment, &second, 3}};
     ASSERT_EQ(record.ResetAndAddTerms(terms, 0), 1);
     EXPECT_EQ(record.GetValue(4), -117.0f);
     EXPECT_EQ(std::bit_cast<uint32_t>(record.GetValue(17)), std::bit_cast<uint32_t>(static_cast<float>(share)));
