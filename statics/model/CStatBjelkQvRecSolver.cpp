@@ -25,8 +25,10 @@
 #include "statics/model/CQvTridiagonalSystem.h"
 #include "statics/model/CQvTverrElem.h"
 #include "statics/model/CStavQvElem.h"
+#include "statics/model/CTKombKBSnittRec.h"
 #include "statics/model/CTLastSnittRec.h"
 #include "statics/model/LoadFormulas.h"
+#include "statics/model/MemoryPrefetch.h"
 #include "statics/model/RecordCast.h"
 #include "statics/model/RecordsOf.h"
 #include "statics/model/ResultSets.h"
@@ -740,6 +742,8 @@ int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination, const
     for (size_t row = 0; row < stations.StationCount(); ++row) {
         CQvTverrElem* station = stations.StationAt(row);
         auto* result = RecordCast<CQvCombinationResult>(stations.RecordAt(row, column, combination, -1));
+        if (column != StationResultTable::kNoColumn && row + 1 < stations.StationCount())
+            PrefetchForRead(stations.RecordAt(row + 1, column), sizeof(CTKombKBSnittRec));
         CTLastSnittRec* const* tableRow = tabled ? found.RowOf(row, station) : nullptr;
         const float* rowValues = tableRow ? found.ValuesOf(row) : nullptr;
         if (result && tableRow && TakeRowTerms(rowTerms, tableRow, columns, rowValues)) {
