@@ -28,9 +28,11 @@
 #include "statics/model/CStavKBList.h"
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/CTGeomKBRec.h"
+#include "statics/model/CTKombKBSnittRec.h"
 #include "statics/model/CTLastSnittRec.h"
 #include "statics/model/CTverrGeomKBList.h"
 #include "statics/model/CTverrKBList.h"
+#include "statics/model/MemoryPrefetch.h"
 #include "statics/model/RecordCast.h"
 #include "statics/model/RecordsOf.h"
 #include "statics/model/StaticsFieldRules.h"
@@ -833,7 +835,13 @@ void CStatBjelkQvRec::ResetCombination(CKombQvRec* combination, int index)
     // While a calculation runs, its table holds the stations' records.
     const size_t column = m_stationResults.ColumnOf(combination, index);
     if (column != StationResultTable::kNoColumn) {
-        for (size_t row = 0; row < m_stationResults.StationCount(); ++row) {
+        // The records of the stations a little ahead are asked for while
+        // one is reset.
+        constexpr size_t kAhead = 2;
+        const size_t count = m_stationResults.StationCount();
+        for (size_t row = 0; row < count; ++row) {
+            if (row + kAhead < count)
+                PrefetchForRead(m_stationResults.RecordAt(row + kAhead, column), sizeof(CTKombKBSnittRec));
             if (auto* result = RecordCast<CQvCombinationResult>(m_stationResults.RecordAt(row, column)))
                 result->Reset();
         }

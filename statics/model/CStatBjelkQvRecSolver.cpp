@@ -25,8 +25,10 @@
 #include "statics/model/CQvTridiagonalSystem.h"
 #include "statics/model/CQvTverrElem.h"
 #include "statics/model/CStavQvElem.h"
+#include "statics/model/CTKombKBSnittRec.h"
 #include "statics/model/CTLastSnittRec.h"
 #include "statics/model/LoadFormulas.h"
+#include "statics/model/MemoryPrefetch.h"
 #include "statics/model/RecordCast.h"
 #include "statics/model/RecordsOf.h"
 #include "statics/model/ResultSets.h"
@@ -196,6 +198,23 @@ bool NodeListsHoldFiniteNumbers(CKnuteQvElem* node, size_t number, std::initiali
         });
         if (!finite)
             return false;
+    }
+    return true;
+}
+
+// The terms of a station whose table row holds the load case of every
+// term: each term's record and values from the row at its column, the rest
+// as the terms hold it. False when the row lacks a record.
+bool TakeRowTerms(std::vector<CQvCombinationTerm>& terms, CTLastSnittRec* const* row,
+                  const std::vector<size_t>& columns, const float* values)
+{
+    for (size_t i = 0; i < terms.size(); ++i) {
+        CQvCombinationTerm& term = terms[i];
+        term.added = row[columns[i]];
+        if (!term.added)
+            return false;
+        term.values = values ? values + columns[i] * LoadCaseResultTable::kValues : nullptr;
+        term.valueCount = values ? static_cast<int>(LoadCaseResultTable::kValues) : 0;
     }
     return true;
 }
@@ -705,6 +724,13 @@ int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination, const
         columns.push_back(static_cast<size_t>(at - found.loadCases.begin()));
     }
     const bool tabled = columns.size() == terms.size();
+    // Those terms differ from station to station in their records and
+    // values alone.
+    std::vector<CQvCombinationTerm> rowTerms;
+    if (tabled) {
+        for (const Term& term : terms)
+            rowTerms.push_back({nullptr, term.entry, false, nullptr, &term.factors, 0});
+    }
 
     // A station's record starts again and adds its terms in one call, so
     // that it keeps its values at hand and stores them once. The table of
@@ -716,8 +742,17 @@ int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination, const
     for (size_t row = 0; row < stations.StationCount(); ++row) {
         CQvTverrElem* station = stations.StationAt(row);
         auto* result = RecordCast<CQvCombinationResult>(stations.RecordAt(row, column, combination, -1));
+        if (column != StationResultTable::kNoColumn && row + 1 < stations.StationCount())
+            PrefetchForRead(stations.RecordAt(row + 1, column), sizeof(CTKombKBSnittRec));
         CTLastSnittRec* const* tableRow = tabled ? found.RowOf(row, station) : nullptr;
         const float* rowValues = tableRow ? found.ValuesOf(row) : nullptr;
+        if (result && tableRow && TakeRowTerms(rowTerms, tableRow, columns, rowValues)) {
+            if (!result->ResetAndAddTerms(rowTerms, 0))
+                return 0;
+            if (check)
+                check->CheckLoadCases(station, found, row);
+            continue;
+        }
         if (tableRow) {
             caseResults.resize(terms.size());
             for (size_t i = 0; i < terms.size(); ++i)

@@ -12,12 +12,13 @@
 #include "statics/model/CKombQvRec.h"
 #include "statics/model/CLastQvRec.h"
 #include "statics/model/CQvEndKreftRec.h"
+#include "statics/model/CQvMatrise.h"
 #include "statics/model/CQvStivhetRec.h"
 #include "statics/model/CQvTverrElem.h"
 #include "statics/model/CStatikkStav.h"
 #include "statics/model/CStavAvsPrismRec.h"
 #include "statics/model/CTGeomQvRec.h"
-#include "statics/model/CTLastSnittRec.h"
+#include "statics/model/CTLastKBSnittRec.h"
 #include "statics/model/CTekKjoringRec.h"
 #include "statics/model/LoadCaseResultTable.h"
 #include "statics/model/RecordCast.h"
@@ -646,6 +647,34 @@ void CStavQvElem::EvaluateSectionsForLoadCase(CLastQvRec* loadCase)
         station->EvaluateLoadCaseResult(endForces, loadCase);
 }
 
+namespace {
+
+// The left end's moment and shear of the span's end forces of each load
+// case, ML and VL in turn, as StartFromEndForces reads them; null where it
+// reads none.
+class LeftEndForces {
+public:
+    explicit LeftEndForces(const std::vector<CQvEndKreftRec*>& endForces)
+        : m_values(2 * endForces.size(), 0.0), m_held(endForces.size(), nullptr)
+    {
+        for (size_t c = 0; c < endForces.size(); ++c) {
+            const CQvMatrise* matrix = endForces[c] ? endForces[c]->GetMatrix() : nullptr;
+            if (!matrix || matrix->GetRows() < 1 || matrix->GetColumns() < 2)
+                continue;
+            m_values[2 * c] = matrix->At(0, 0);
+            m_values[2 * c + 1] = matrix->At(0, 1);
+            m_held[c] = m_values.data() + 2 * c;
+        }
+    }
+    const double* Of(size_t c) const { return m_held[c]; }
+
+private:
+    std::vector<double> m_values;
+    std::vector<const double*> m_held;
+};
+
+} // namespace
+
 void CStavQvElem::ComputeLoadCaseSections(std::span<CQvTverrElem* const> stations,
                                           const std::vector<LinkTarget>& loadCases, size_t solvedCount,
                                           std::span<const BarLoadPart> parts, LoadCaseResultTable* table,
@@ -657,6 +686,7 @@ void CStavQvElem::ComputeLoadCaseSections(std::span<CQvTverrElem* const> station
     std::vector<CQvEndKreftRec*> endForces(loadCases.size(), nullptr);
     ForEachLinkedRecord(m_endForces, loadCases,
                         [&](size_t i, CQvRecord* record) { endForces[i] = RecordCast<CQvEndKreftRec>(record); });
+    const LeftEndForces leftEnds(endForces);
     // Where the parts of each load case begin.
     std::vector<size_t> first(loadCases.size() + 1, parts.size());
     for (size_t i = parts.size(); i-- > 0;)
@@ -676,10 +706,16 @@ void CStavQvElem::ComputeLoadCaseSections(std::span<CQvTverrElem* const> station
             CTLastSnittRec* result = results[c];
             if (!result)
                 continue;
+            const bool solved = c < solvedCount;
             CTLastSnittRec::Sums sums(*result);
-            result->Reset();
-            if (c < solvedCount) {
-                result->StartFromEndForces(endForces[c], x);
+            if (CTLastKBSnittRec* own = AsBeamLoadCaseResult(result)) {
+                own->StartFromLeftEnd(solved ? leftEnds.Of(c) : nullptr, x);
+            } else {
+                result->Reset();
+                if (solved)
+                    result->StartFromEndForces(endForces[c], x);
+            }
+            if (solved) {
                 for (size_t i = first[c]; i < first[c + 1]; ++i)
                     parts[i].load->SectionForcesAt(codes, length, x, result);
             }

@@ -53,10 +53,20 @@ void CTLastKBSnittRec::StartFromEndForces(CQvEndKreftRec* endForces, float x)
     const CQvMatrise* matrix = endForces ? endForces->GetMatrix() : nullptr;
     if (!matrix || matrix->GetRows() < 1 || matrix->GetColumns() < 2)
         return;
-    const double ML = matrix->At(0, 0);
-    const double VL = matrix->At(0, 1);
+    AddLeftEnd(matrix->At(0, 0), matrix->At(0, 1), x);
+}
+
+void CTLastKBSnittRec::AddLeftEnd(double ML, double VL, float x)
+{
     const double row[3] = {ML - VL * x, VL, 0.0};
     Accumulate(row);
+}
+
+void CTLastKBSnittRec::StartFromLeftEnd(const double* leftEnd, float x)
+{
+    CTLastKBSnittRec::Reset();
+    if (leftEnd)
+        AddLeftEnd(leftEnd[0], leftEnd[1], x);
 }
 
 void CTLastKBSnittRec::Accumulate(const double row[3])

@@ -22,6 +22,12 @@ public:
     // Moment += ML - VL x, shear += VL, with ML and VL the left end's moment
     // and shear of the span's end forces of the load case.
     void StartFromEndForces(CQvEndKreftRec* endForces, float x) override;
+    // What Reset and then StartFromEndForces do, with the left end's moment
+    // and shear of the span's end forces read before (the stations of a
+    // span read them once); without them (null) Reset alone. For a record
+    // of this class itself: the steps are not those a derived class may
+    // have made its own.
+    void StartFromLeftEnd(const double* leftEnd, float x);
     // Fields 1 to 3 += the row.
     void Accumulate(const double row[3]) override;
     // Each field takes the added value towards 0 but never past it: from 0
@@ -34,6 +40,8 @@ public:
 protected:
     // Field id's new value: stored, or kept while the sums are open.
     void Store(float value, int fieldId);
+    // Moment += ML - VL x, shear += VL.
+    void AddLeftEnd(double ML, double VL, float x);
 
     float m_values[3] = {};
     bool m_summing = false;

@@ -242,6 +242,36 @@ TEST(SolverRun, AResultThatIsNotAFiniteNumberEndsTheRun)
     }
 }
 
+// A load case the run cannot solve (a load without a value) keeps the end
+// forces its loads gave, but its stations start again from 0 and take
+// nothing from them, in a first run and in a run again; the load case
+// solved before it keeps its section forces.
+TEST(SolverRun, TheStationsOfALoadCaseNotSolvedStayAtZero)
+{
+    TestResponder().Reset();
+    BeamModel model;
+    BuildBeam(model, {6000.0f, 4500.0f}, {});
+    CLastKBRec* g = model.AddLoadCase("g");
+    model.AddLoad(g, LT_UNIFORM, 0, 0.0f, 0.0f, 10.0f);
+    CLastKBRec* q = model.AddLoadCase("q");
+    model.AddLoad(q, LT_UNIFORM, 0, 0.0f, 0.0f, std::nanf(""));
+    for (const char* run : {"first run", "run again"}) {
+        SCOPED_TRACE(run);
+        EXPECT_EQ(model.run->SolveStiffness(), 0);
+        EXPECT_TRUE(std::isnan(model.EndForces(0, q)->At(0, 1)));
+        const std::vector<float> positions = model.StationPositions(0);
+        ASSERT_GE(positions.size(), 3u);
+        EXPECT_NE(model.Station(0, positions[positions.size() / 2], g)->GetValue(1), 0.0f);
+        for (int s = 0; s < model.SpanCount(); ++s) {
+            for (float x : model.StationPositions(s)) {
+                for (int id = 1; id <= 3; ++id)
+                    EXPECT_EQ(model.Station(s, x, q)->GetValue(id), 0.0f) << s << " " << x << " " << id;
+            }
+        }
+    }
+    TestResponder().Reset();
+}
+
 TEST(SolverRun, AFixedSupportKeepsItsRotationAtExactlyZero)
 {
     BeamModel model;
