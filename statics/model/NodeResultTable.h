@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 class CKnuteQvElem;
@@ -58,8 +59,10 @@ private:
         size_t first;
         size_t end;
     };
-    bool AddRow(const CQvRecordList* list, const std::vector<const CQvRecord*>& targets,
-                const std::vector<int>& indices);
+    // The list's row, from its leading records (the first of the list,
+    // null past its end), if each load case's record stands at the load
+    // case's index (indices, in the order of the load cases) linked to it.
+    bool AddRow(const CQvRecordList* list, std::span<CQvRecord* const> leading, const std::vector<int>& indices);
 
     std::vector<const CQvRecord*> m_loadCases;
     std::vector<NodeRows> m_nodes;

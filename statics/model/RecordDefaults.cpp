@@ -16,7 +16,7 @@ const RecordDefaults::ClassDefaults& RecordDefaults::DefaultsOf(const CQvRecordI
     for (const CQvRecordInfo::FileField& fileField : info->GetFileOrder()) {
         const CQvColInfo* field = fileField.info;
         if (field->GetType() == QV_TYPE_FLOAT)
-            added.floats.push_back({field, field->GetFloatInitialValue()});
+            added.floats.push_back({field->GetOffset(), field->GetFloatInitialValue()});
         else if (field->GetType() != QV_TYPE_PTR)
             added.floatsOnly = false;
     }
@@ -31,6 +31,7 @@ void RecordDefaults::Apply(CQvRecord& record)
         info->ApplyDefaults(&record);
         return;
     }
+    char* members = reinterpret_cast<char*>(&record);
     for (const FloatDefault& field : defaults.floats)
-        record.FieldValue<float>(field.field) = field.value;
+        *reinterpret_cast<float*>(members + field.offset) = field.value;
 }

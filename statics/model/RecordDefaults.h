@@ -5,7 +5,6 @@
 
 #include <vector>
 
-class CQvColInfo;
 class CQvRecord;
 class CQvRecordInfo;
 
@@ -19,8 +18,9 @@ public:
     void Apply(CQvRecord& record);
 
 private:
+    // A float field by the place of its member in the record.
     struct FloatDefault {
-        const CQvColInfo* field;
+        int offset;
         float value;
     };
     struct ClassDefaults {
