@@ -89,6 +89,7 @@ POSITION CQvRecordList::Insert(CQvRecord* record, Place place, POSITION where, i
         pos = m_records.InsertAfter(where, record);
         break;
     }
+    ++m_nChanges;
     m_posCache = pos;
     m_nCacheIndex = index;
 
@@ -238,6 +239,7 @@ bool CQvRecordList::RemoveRecordAt(POSITION position, int index, UINT flags, COb
     // of the deletion finds it in the list.
     const bool wasCached = m_posCache == position;
     m_records.RemoveAt(position);
+    ++m_nChanges;
     if (m_records.IsEmpty()) {
         m_posCache = nullptr;
         m_nCacheIndex = 0;
@@ -361,6 +363,7 @@ bool CQvRecordList::ReplaceRecord(CQvRecord* oldRecord, CQvRecord* newRecord, in
     oldRecord->SetState(QV_SOURCE_REPLACING);
     newRecord->SetState(QV_SOURCE_REPLACING);
     m_records.SetAt(position, newRecord);
+    ++m_nChanges;
     const bool kept =
         IsRecordingUndo() &&
         RecordUndo(new CQvUndoReplaceRecord(this, oldRecord, newRecord, newKind, oldKind, fieldId));
@@ -585,6 +588,7 @@ void CQvRecordList::Serialize(CArchive& ar)
                 AfxThrowArchiveException(CArchiveException::badIndex);
             record->SetOwnerList(this);
             m_records.AddTail(record);
+            ++m_nChanges;
         }
     } catch (...) {
         ForgetRecords();
@@ -595,6 +599,7 @@ void CQvRecordList::Serialize(CArchive& ar)
 void CQvRecordList::ForgetRecords()
 {
     m_records.RemoveAll();
+    ++m_nChanges;
     m_posCache = nullptr;
     m_nCacheIndex = 0;
 }

@@ -106,6 +106,11 @@ public:
     bool IsRecordList() const override { return true; }
     CQvRecord* GetAt(int index) const override;
     int GetCount() const final { return m_records.GetCount(); }
+    // Goes up with every change of the records the list holds or of their
+    // order, so that a caller that kept them can tell whether they still are
+    // the list's, also where a record made anew took the place in memory of
+    // one removed.
+    unsigned GetChangeCount() const { return m_nChanges; }
     int GetMaxCount() const override { return m_nMaxCount; }
     bool CanAdd(int index = -1) const override;
     bool CanRemove(int index = -1) const override;
@@ -148,6 +153,7 @@ protected:
     mutable POSITION m_posCache = nullptr;
     CQvRecord* m_pOwnerRecord = nullptr;
     int m_bOwned = 0;
+    unsigned m_nChanges = 0;
 };
 
 // Keeps the list's insertion index set while an index-based operation runs.

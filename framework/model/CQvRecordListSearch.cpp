@@ -169,6 +169,7 @@ void CQvRecordList::SortRun(int fieldId, bool ascending, POSITION first, int cou
         m_records.SetAt(pos, record);
         m_records.GetNext(pos);
     }
+    ++m_nChanges;
 }
 
 void CQvRecordList::ReloadLayouts()

@@ -426,6 +426,7 @@ void CQvRecordTree::Discard(const std::vector<CObject*>& loaded, CQvRecord* root
                 if (made.contains(list->m_records.GetNext(at)))
                     list->m_records.RemoveAt(here);
             }
+            ++list->m_nChanges;
             list->m_posCache = nullptr;
             list->m_nCacheIndex = 0;
         }

@@ -65,7 +65,7 @@ void StationResultTable::FindRows(const CStavQvElem& span, const std::vector<Lin
 bool StationResultTable::StillHolds(const CStavQvElem& bar, const OfferedBar& offered) const
 {
     const CQvRecordList* list = bar.GetStations();
-    if (offered.rowCount == 0 || RecordCountOf(list) != offered.rowCount)
+    if (offered.rowCount == 0 || RecordCountOf(list) != offered.rowCount || list->GetChangeCount() != offered.listChanges)
         return false;
     return list->GetRecordAt(list->GetHeadPosition()) == m_offeredStations[offered.firstRow] &&
            list->GetRecordAt(list->GetTailPosition()) == m_offeredStations[offered.firstRow + offered.rowCount - 1];
@@ -105,7 +105,8 @@ bool StationResultTable::OfferRow(CQvTverrElem& station, const std::vector<const
 void StationResultTable::OfferBar(const CStavQvElem& bar)
 {
     const size_t first = m_offeredBars.empty() ? 0 : m_offeredBars.back().firstRow + m_offeredBars.back().rowCount;
-    m_offeredBars.push_back({&bar, first, m_offeredStations.size() - first});
+    const CQvRecordList* list = bar.GetStations();
+    m_offeredBars.push_back({&bar, first, m_offeredStations.size() - first, list ? list->GetChangeCount() : 0u});
 }
 
 void StationResultTable::WithdrawRowsSinceBar()

@@ -95,14 +95,17 @@ public:
     StationRecordColumn ColumnOfSpan(size_t span, size_t column) const;
 
 private:
-    // The rows of a bar offered: rowCount rows from firstRow.
+    // The rows of a bar offered: rowCount rows from firstRow, with the
+    // change count its station list had then.
     struct OfferedBar {
         const CStavQvElem* bar;
         size_t firstRow;
         size_t rowCount;
+        unsigned listChanges;
     };
-    // Whether the bar's station list holds the stations of its rows
-    // offered.
+    // Whether the bar's station list holds the stations of its rows offered:
+    // unchanged since (a station made anew may stand where a removed one
+    // stood in memory, so the stations' addresses alone cannot tell).
     bool StillHolds(const CStavQvElem& bar, const OfferedBar& offered) const;
     // The span's rows from those offered, the records of the combination
     // of each column at offeredColumns (kNoColumn: none).

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -241,4 +242,33 @@ TEST_F(RecordLists, ListChangesMarkTheDocumentAndLowerItsState)
     EXPECT_FALSE(model.doc.IsModified());
     EXPECT_EQ(model.doc.GetCalcState(), 0x6);
     EXPECT_EQ(model.doc.CountOf(WM_QV_REFRESHTREE), refreshes);
+}
+
+// A caller that kept a list's records tells by the change count whether
+// they still are the list's: every change of the records or of their order
+// counts, and looking does not.
+TEST_F(RecordLists, EveryChangeOfTheRecordsOrTheirOrderCounts)
+{
+    Fill({{2, "b"}, {1, "a"}, {3, "c"}});
+    CQvRecordList& list = model.Items();
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"appended", [&] { model.AddItem(); }},
+        {"inserted at an index", [&] { list.InsertAtIndex(1, nullptr); }},
+        {"removed", [&] { list.RemoveAtIndex(0); }},
+        {"sorted", [&] { list.SortByField(kValue, true); }},
+        {"removed every one", [&] { list.RemoveAll(); }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.change);
+        const unsigned before = list.GetChangeCount();
+        for (POSITION pos = list.GetHeadPosition(); pos;)
+            list.GetNextRecord(pos);
+        list.GetAt(0);
+        EXPECT_EQ(list.GetChangeCount(), before);
+        change.make();
+        EXPECT_NE(list.GetChangeCount(), before);
+    }
 }
