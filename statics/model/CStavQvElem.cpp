@@ -655,7 +655,7 @@ namespace {
 class LeftEndForces {
 public:
     explicit LeftEndForces(const std::vector<CQvEndKreftRec*>& endForces)
-        : m_values(2 * endForces.size(), 0.0), m_held(endForces.size(), nullptr)
+        : m_values(2 * endForces.size(), 0.0), m_read(endForces.size(), false)
     {
         for (size_t c = 0; c < endForces.size(); ++c) {
             const CQvMatrise* matrix = endForces[c] ? endForces[c]->GetMatrix() : nullptr;
@@ -663,14 +663,14 @@ public:
                 continue;
             m_values[2 * c] = matrix->At(0, 0);
             m_values[2 * c + 1] = matrix->At(0, 1);
-            m_held[c] = m_values.data() + 2 * c;
+            m_read[c] = true;
         }
     }
-    const double* Of(size_t c) const { return m_held[c]; }
+    const double* Of(size_t c) const { return m_read[c] ? m_values.data() + 2 * c : nullptr; }
 
 private:
     std::vector<double> m_values;
-    std::vector<const double*> m_held;
+    std::vector<bool> m_read;
 };
 
 } // namespace

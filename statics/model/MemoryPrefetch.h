@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
-// Asks for the cache lines of the bytes from address on (count of them) to
-// be brought in for reading; a null address asks nothing.
+// Asks for the cache lines that hold the given number of bytes from address
+// on to be brought in for reading; a null address asks nothing.
 inline void PrefetchForRead(const void* address, size_t bytes = 1)
 {
 #if defined(__GNUC__) || defined(__clang__)
