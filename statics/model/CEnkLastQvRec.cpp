@@ -48,6 +48,11 @@ int CEnkLastQvRec::SectionForcesAt(int, float, float, CTLastSnittRec*)
     return 1;
 }
 
+SectionLoad CEnkLastQvRec::SectionLoadOf() const
+{
+    return {};
+}
+
 int CEnkLastQvRec::ShearReductionAt(int, float, float, CTLastSnittRec*)
 {
     return 1;

@@ -13,6 +13,7 @@ class CStavQvElem;
 class CTLastSnittRec;
 struct SpanEndForces;
 struct SectionContribution;
+struct SectionLoad;
 struct ShearZones;
 
 // Field ids.
@@ -41,6 +42,10 @@ public:
     virtual int FixedEndForces(int endCodes, float L, CQvEndKreftRec* endForces);
     // Adds the load's own section forces at x to a station's record.
     virtual int SectionForcesAt(int endCodes, float L, float x, CTLastSnittRec* record);
+    // What SectionForcesAt adds at any station, for a walk over the stations
+    // of the span that reads the load once: kind None where the load adds
+    // nothing or adds forces of its own (SectionForcesAt then tells them).
+    virtual SectionLoad SectionLoadOf() const;
     // Adds the deductible shear near the supports at x to a station's record.
     virtual int ShearReductionAt(int endCodes, float L, float x, CTLastSnittRec* record);
     // Splits a load that runs past the end of its span of length L into

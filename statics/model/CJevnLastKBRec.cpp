@@ -16,10 +16,18 @@ int CJevnLastKBRec::FixedEndForces(int endCodes, float L, CQvEndKreftRec* endFor
     return 1;
 }
 
-int CJevnLastKBRec::SectionForcesAt(int, float, float x, CTLastSnittRec* record)
+SectionLoad CJevnLastKBRec::SectionLoadOf() const
 {
     // The uniform load covers the whole span.
-    AddSectionForces(record, UniformSectionForces(Q1(), x));
+    SectionLoad load;
+    load.kind = SectionLoad::Kind::Uniform;
+    load.q = Q1();
+    return load;
+}
+
+int CJevnLastKBRec::SectionForcesAt(int, float, float x, CTLastSnittRec* record)
+{
+    AddSectionForces(record, SectionLoadOf().At(x));
     return 1;
 }
 

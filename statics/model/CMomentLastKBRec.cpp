@@ -16,9 +16,18 @@ int CMomentLastKBRec::FixedEndForces(int endCodes, float L, CQvEndKreftRec* endF
     return 1;
 }
 
+SectionLoad CMomentLastKBRec::SectionLoadOf() const
+{
+    SectionLoad load;
+    load.kind = SectionLoad::Kind::Moment;
+    load.q = Moment();
+    load.a = A();
+    return load;
+}
+
 int CMomentLastKBRec::SectionForcesAt(int, float, float x, CTLastSnittRec* record)
 {
-    AddSectionForces(record, MomentSectionForces(Moment(), A(), x));
+    AddSectionForces(record, SectionLoadOf().At(x));
     return 1;
 }
 

@@ -16,9 +16,18 @@ int CPunktLastKBRec::FixedEndForces(int endCodes, float L, CQvEndKreftRec* endFo
     return 1;
 }
 
+SectionLoad CPunktLastKBRec::SectionLoadOf() const
+{
+    SectionLoad load;
+    load.kind = SectionLoad::Kind::Point;
+    load.q = Force();
+    load.a = A();
+    return load;
+}
+
 int CPunktLastKBRec::SectionForcesAt(int, float, float x, CTLastSnittRec* record)
 {
-    AddSectionForces(record, PointSectionForces(Force(), A(), x));
+    AddSectionForces(record, SectionLoadOf().At(x));
     return 1;
 }
 

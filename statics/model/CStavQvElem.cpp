@@ -21,6 +21,7 @@
 #include "statics/model/CTLastKBSnittRec.h"
 #include "statics/model/CTekKjoringRec.h"
 #include "statics/model/LoadCaseResultTable.h"
+#include "statics/model/LoadFormulas.h"
 #include "statics/model/RecordCast.h"
 #include "statics/model/RecordDefaults.h"
 #include "statics/model/StaticsFieldRules.h"
@@ -693,6 +694,12 @@ void CStavQvElem::ComputeLoadCaseSections(std::span<CQvTverrElem* const> station
         first[parts[i].loadCase] = i;
     for (size_t c = loadCases.size(); c-- > 0;)
         first[c] = std::min(first[c], first[c + 1]);
+    // What each load of the span adds at a station, read once for all of
+    // them.
+    std::vector<SectionLoad> sectionLoads;
+    sectionLoads.reserve(parts.size());
+    for (const BarLoadPart& onSpan : parts)
+        sectionLoads.push_back(onSpan.load->SectionLoadOf());
 
     std::vector<CTLastSnittRec*> results;
     for (CQvTverrElem* station : stations) {
@@ -708,7 +715,8 @@ void CStavQvElem::ComputeLoadCaseSections(std::span<CQvTverrElem* const> station
                 continue;
             const bool solved = c < solvedCount;
             CTLastSnittRec::Sums sums(*result);
-            if (CTLastKBSnittRec* own = AsBeamLoadCaseResult(result)) {
+            CTLastKBSnittRec* own = AsBeamLoadCaseResult(result);
+            if (own) {
                 own->StartFromLeftEnd(solved ? leftEnds.Of(c) : nullptr, x);
             } else {
                 result->Reset();
@@ -716,8 +724,16 @@ void CStavQvElem::ComputeLoadCaseSections(std::span<CQvTverrElem* const> station
                     result->StartFromEndForces(endForces[c], x);
             }
             if (solved) {
-                for (size_t i = first[c]; i < first[c + 1]; ++i)
-                    parts[i].load->SectionForcesAt(codes, length, x, result);
+                // A load read so adds to the record as its SectionForcesAt
+                // would; a record of another class is told by its own calls.
+                for (size_t i = first[c]; i < first[c + 1]; ++i) {
+                    if (own && sectionLoads[i].kind != SectionLoad::Kind::None) {
+                        const SectionContribution forces = sectionLoads[i].At(x);
+                        own->AddMomentAndShear(forces.M, forces.V);
+                    } else {
+                        parts[i].load->SectionForcesAt(codes, length, x, result);
+                    }
+                }
             }
             sums.Store();
         }

@@ -40,14 +40,6 @@ void CTLastKBSnittRec::EndSums(bool store)
     }
 }
 
-void CTLastKBSnittRec::Store(float value, int fieldId)
-{
-    if (m_summing)
-        m_values[fieldId - 1] = value;
-    else
-        PutFloat(value, fieldId);
-}
-
 void CTLastKBSnittRec::StartFromEndForces(CQvEndKreftRec* endForces, float x)
 {
     const CQvMatrise* matrix = endForces ? endForces->GetMatrix() : nullptr;
@@ -66,7 +58,7 @@ void CTLastKBSnittRec::StartFromLeftEnd(const double* leftEnd, float x)
 {
     CTLastKBSnittRec::Reset();
     if (leftEnd)
-        AddLeftEnd(leftEnd[0], leftEnd[1], x);
+        AddMomentAndShear(leftEnd[0] - leftEnd[1] * x, leftEnd[1]);
 }
 
 void CTLastKBSnittRec::Accumulate(const double row[3])

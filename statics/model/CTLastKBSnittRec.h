@@ -30,6 +30,15 @@ public:
     void StartFromLeftEnd(const double* leftEnd, float x);
     // Fields 1 to 3 += the row.
     void Accumulate(const double row[3]) override;
+    // What Accumulate does with the row (M, V, 0), for a record of this
+    // class itself (the walk over a span's stations adds the loads so).
+    void AddMomentAndShear(double M, double V)
+    {
+        if (M != 0.0)
+            Store(static_cast<float>(m_values[0] + M), 1);
+        if (V != 0.0)
+            Store(static_cast<float>(m_values[1] + V), 2);
+    }
     // Each field takes the added value towards 0 but never past it: from 0
     // it takes the value, a value of the same sign leaves it.
     void AccumulateTowardsZero(const double row[3]) override;
@@ -39,7 +48,13 @@ public:
 
 protected:
     // Field id's new value: stored, or kept while the sums are open.
-    void Store(float value, int fieldId);
+    void Store(float value, int fieldId)
+    {
+        if (m_summing)
+            m_values[fieldId - 1] = value;
+        else
+            PutFloat(value, fieldId);
+    }
     // Moment += ML - VL x, shear += VL.
     void AddLeftEnd(double ML, double VL, float x);
 

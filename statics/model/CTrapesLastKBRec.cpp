@@ -39,11 +39,21 @@ int CTrapesLastKBRec::FixedEndForces(int endCodes, float L, CQvEndKreftRec* endF
     return 1;
 }
 
+SectionLoad CTrapesLastKBRec::SectionLoadOf() const
+{
+    SectionLoad load;
+    load.shape = ShapeOf(A(), C(), Q1(), Q2());
+    if (!load.shape.IsEmpty())
+        load.kind = SectionLoad::Kind::Trapezoid;
+    return load;
+}
+
 int CTrapesLastKBRec::SectionForcesAt(int, float, float x, CTLastSnittRec* record)
 {
-    const Trapezoid shape = ShapeOf(A(), C(), Q1(), Q2());
-    if (!shape.IsEmpty())
-        AddSectionForces(record, TrapezoidSectionForces(shape, x));
+    // An empty trapezoid adds nothing, not even a row of zeros.
+    const SectionLoad load = SectionLoadOf();
+    if (load.kind != SectionLoad::Kind::None)
+        AddSectionForces(record, load.At(x));
     return 1;
 }
 

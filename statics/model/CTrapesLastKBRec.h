@@ -16,7 +16,10 @@ public:
     void CopyFrom(CQvRecord* other) override;
 
     int FixedEndForces(int endCodes, float L, CQvEndKreftRec* endForces) override;
-    int SectionForcesAt(int endCodes, float L, float x, CTLastSnittRec* record) override;
+    // The stations' walk reads the load as SectionForcesAt adds it: the two
+    // change together or not at all.
+    int SectionForcesAt(int endCodes, float L, float x, CTLastSnittRec* record) final;
+    SectionLoad SectionLoadOf() const final;
     int ShearReductionAt(int endCodes, float L, float x, CTLastSnittRec* record) override;
     int Check() override;
     // Cut at the end of its span when it runs past it: the pieces go to the

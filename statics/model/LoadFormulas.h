@@ -68,6 +68,37 @@ SectionContribution PointSectionForces(double P, double a, double x);
 SectionContribution MomentSectionForces(double M0, double a, double x);
 SectionContribution TrapezoidSectionForces(const Trapezoid& load, double x);
 
+// What a load adds to the section forces at a station of its span, by its
+// type and its values in the units of the formulas (the intensity, force or
+// moment q, the position a; a trapezoid's shape). A walk over the stations
+// of a span reads it once per load. Kind None: the load adds nothing at any
+// station, or its type is not one of these.
+struct SectionLoad {
+    enum class Kind { None, Uniform, Point, Moment, Trapezoid };
+    Kind kind = Kind::None;
+    double q = 0.0;
+    double a = 0.0;
+    Trapezoid shape;
+
+    // The load's own section forces at x.
+    SectionContribution At(double x) const
+    {
+        switch (kind) {
+        case Kind::Uniform:
+            return UniformSectionForces(q, x);
+        case Kind::Point:
+            return PointSectionForces(q, a, x);
+        case Kind::Moment:
+            return MomentSectionForces(q, a, x);
+        case Kind::Trapezoid:
+            return TrapezoidSectionForces(shape, x);
+        case Kind::None:
+            break;
+        }
+        return {};
+    }
+};
+
 // The zones near the supports where load may be deducted from the shear:
 // d the effective depth of the station (h = 2d the zone length), XL the
 // inner face of the left support and XR that of the right support, both
