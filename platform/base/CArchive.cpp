@@ -52,14 +52,26 @@ void CheckStackLeftForWriting()
     return object;
 }
 
-// The table of the objects read, kept from one loading archive to the next
-// of the thread: a large document's table would otherwise have every page
-// of it supplied again by the system each time one is opened.
-template <class Entry>
-std::vector<Entry>& KeptLoadTable()
+// The table of the objects read and the buffer the file is read into, kept
+// from one loading archive to the next of the thread: a large document's
+// table, and every document's buffer, would otherwise have every page of
+// them supplied again by the system (and the buffer filled with zeros) each
+// time one is opened.
+template <class Item>
+std::vector<Item>& KeptForLoading()
 {
-    thread_local std::vector<Entry> kept;
+    thread_local std::vector<Item> kept;
     return kept;
+}
+
+// Gives a loading archive's vector to the next one, unless the one kept is
+// as large already.
+template <class Item>
+void KeepForLoading(std::vector<Item>& items)
+{
+    std::vector<Item>& kept = KeptForLoading<Item>();
+    if (items.capacity() > kept.capacity())
+        kept.swap(items);
 }
 
 } // namespace
@@ -67,11 +79,13 @@ std::vector<Entry>& KeptLoadTable()
 CArchive::CArchive(CFile* file, UINT mode, int bufferSize, void*)
     : m_file(file),
       m_loading((mode & load) != 0),
-      m_flushOnDelete((mode & bNoFlushOnDelete) == 0),
-      m_buffer(static_cast<std::size_t>(std::max(bufferSize, 128)))
+      m_flushOnDelete((mode & bNoFlushOnDelete) == 0)
 {
-    if (m_loading)
-        m_loadArray.swap(KeptLoadTable<LoadEntry>());
+    if (m_loading) {
+        m_buffer.swap(KeptForLoading<BYTE>());
+        m_loadArray.swap(KeptForLoading<LoadEntry>());
+    }
+    m_buffer.resize(static_cast<std::size_t>(std::max(bufferSize, 128)));
     m_loadArray.clear();
     m_loadArray.push_back({nullptr, nullptr}); // index 0: the null object
     if (m_loading) {
@@ -88,11 +102,9 @@ CArchive::CArchive(CFile* file, UINT mode, int bufferSize, void*)
 CArchive::~CArchive()
 {
     if (m_loading) {
-        std::vector<LoadEntry>& kept = KeptLoadTable<LoadEntry>();
-        if (m_loadArray.capacity() > kept.capacity()) {
-            m_loadArray.clear();
-            kept.swap(m_loadArray);
-        }
+        m_loadArray.clear();
+        KeepForLoading(m_loadArray);
+        KeepForLoading(m_buffer);
     }
     if (!m_closed && !m_loading && m_flushOnDelete) {
         try {
