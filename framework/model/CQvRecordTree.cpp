@@ -129,6 +129,13 @@ private:
 
 enum KeptSlot { kLoaded, kOrder, kPending, kOutside };
 
+// A record the walk has found and not yet come to, with the list it was
+// found in (none for the root).
+struct PendingRecord {
+    CQvRecord* record;
+    const CQvRecordList* list;
+};
+
 } // namespace
 
 void CQvRecordTree::Load(CArchive& ar, CQvRecord* root)
@@ -238,9 +245,11 @@ void CQvRecordTree::FindOutside(const CArchive& ar, unsigned check, std::vector<
 // of its own descendant, a back-reference list held by two records, an
 // entry in two lists or twice in one.
 //
-// Each pointer of a record reached gets its own record and field here,
-// while the record is at hand; its target is looked at once the whole tree
-// is known.
+// A record is checked against the list it was found in when the walk comes
+// to it, not when its list is gone through: a large model's records are then
+// each fetched from memory once, while the record is at hand. Each pointer
+// of a record reached gets its own record and field here; its target is
+// looked at once the whole tree is known.
 std::size_t CQvRecordTree::Walk(CQvRecord* root, unsigned check, std::vector<CQvRecord*>& order)
 {
     std::size_t withTarget = 0;
@@ -253,13 +262,16 @@ std::size_t CQvRecordTree::Walk(CQvRecord* root, unsigned check, std::vector<CQv
                 ++withTarget;
         }
     };
-    KeptVector<CQvRecord*, kPending> kept;
-    std::vector<CQvRecord*>& pending = kept.items;
-    pending.push_back(root);
-    Mark(root, check);
+    KeptVector<PendingRecord, kPending> kept;
+    std::vector<PendingRecord>& pending = kept.items;
+    pending.push_back({root, nullptr});
     while (!pending.empty()) {
-        CQvRecord* record = pending.back();
+        const PendingRecord next = pending.back();
         pending.pop_back();
+        CQvRecord* record = next.record;
+        const bool inItsList = !next.list || record->GetOwnerList() == next.list;
+        if (!inItsList || !Mark(record, check))
+            AfxThrowArchiveException(CArchiveException::badIndex);
         order.push_back(record);
         claimPointers(record);
         if (CObList* refs = record->m_pBackRefs) {
@@ -276,12 +288,8 @@ std::size_t CQvRecordTree::Walk(CQvRecord* root, unsigned check, std::vector<CQv
             continue;
         for (POSITION pos = lists->GetHeadPosition(); pos;) {
             const auto* list = static_cast<const CQvRecordList*>(lists->GetNext(pos));
-            for (POSITION at = list->GetHeadPosition(); at;) {
-                CQvRecord* child = list->GetNextRecord(at);
-                if (child->GetOwnerList() != list || !Mark(child, check))
-                    AfxThrowArchiveException(CArchiveException::badIndex);
-                pending.push_back(child);
-            }
+            for (POSITION at = list->GetHeadPosition(); at;)
+                pending.push_back({list->GetNextRecord(at), list});
         }
     }
     return withTarget;
