@@ -1,6 +1,5 @@
 #include "platform/base/SmallBlockPool.h"
 
-#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <mutex>
@@ -44,7 +43,7 @@ struct Chunk {
     Chunk* nextWithRoom = nullptr; // in its size's list of chunks with room
     FreeBlock* free = nullptr;     // blocks freed since the chunk was last empty
     char* unused = nullptr;        // blocks never handed out since then start here
-    std::uint32_t live = 0;        // blocks handed out, those of threads' runs among them
+    std::uint32_t live = 0;
     std::uint32_t blockSize = 0;
     bool listed = false;
 
@@ -68,7 +67,7 @@ struct SizeClass {
 // again at once, and after a while lets other threads run between tries.
 // Taking and giving it back is an exchange and a store, where a mutex
 // costs a call into the thread library each way: reading a document takes
-// it for every object it frees, and for every run of objects it makes.
+// it for every object.
 class PoolLock {
 public:
     void lock() noexcept
@@ -181,34 +180,45 @@ void* TakeBlock(Chunk* chunk, std::size_t blockSize)
     return block;
 }
 
-// Blocks next to each other that a thread took from a chunk's blocks never
-// handed out, under one taking of the lock, and hands out one by one
-// without it: a document's reading makes an object for every few bytes of
-// the file, and the lock's exchange would cost each of them more than the
-// rest of its allocation. A thread's runs count as in use in their chunk
-// until the thread ends, when the blocks left go back.
-struct Run {
-    char* next = nullptr;
-    char* end = nullptr;
-};
-constinit thread_local Run t_runs[kSizeClasses];
-// Set once the thread's runs went back as it ends: what the thread still
-// takes from then on is taken block by block, none of it left behind.
-constinit thread_local bool t_runsGivenBack = false;
-
-// A run holds about this many bytes of blocks, at most kMostRunBlocks
-// blocks and at least one.
-constexpr std::size_t kRunBytes = 4096;
-constexpr std::size_t kMostRunBlocks = 64;
-
-std::size_t RunBlocks(std::size_t blockSize)
+// A block when the current chunk of the size class has no room (or there is
+// none yet), or when another thread holds the lock: the same block the
+// common case would hand out, once the lock is taken. Kept apart, so that
+// the common case saves and restores no registers for the calls made here.
+[[gnu::noinline]] void* AllocateSlowly(std::size_t sizeClass)
 {
-    return std::clamp<std::size_t>(kRunBytes / blockSize, 1, kMostRunBlocks);
+    const std::size_t blockSize = (sizeClass + 1) * kGranule;
+    Pool& pool = ThePool();
+    const std::lock_guard<PoolLock> held(pool.lock);
+    return TakeBlock(ChunkWithRoom(pool, pool.classes[sizeClass], blockSize), blockSize);
 }
 
-// Gives a block back to its chunk; the lock is held.
-void FreeHeld(Pool& pool, void* block) noexcept
+} // namespace
+
+void* AllocateInSizeClass(std::size_t sizeClass)
 {
+    Pool& pool = ThePool();
+    if (pool.lock.try_lock()) [[likely]] {
+        Chunk* chunk = pool.classes[sizeClass].current;
+        if (chunk && chunk->HasRoom()) [[likely]] {
+            void* block = TakeBlock(chunk, chunk->blockSize);
+            pool.lock.unlock();
+            return block;
+        }
+        pool.lock.unlock();
+    }
+    return AllocateSlowly(sizeClass);
+}
+
+void Free(void* block, std::size_t size) noexcept
+{
+    if (!block)
+        return;
+    if (size > kLargestBlock) {
+        ::operator delete(block);
+        return;
+    }
+    Pool& pool = ThePool();
+    const std::lock_guard<PoolLock> held(pool.lock);
     Chunk* chunk = ChunkOf(block);
     if (--chunk->live == 0) {
         // An empty chunk hands its blocks out again from the start, in
@@ -228,89 +238,6 @@ void FreeHeld(Pool& pool, void* block) noexcept
         sizeClass.withRoom = chunk;
         chunk->listed = true;
     }
-}
-
-// The blocks left in the thread's runs go back to their chunks.
-void GiveBackRuns() noexcept
-{
-    Pool& pool = ThePool();
-    const std::lock_guard<PoolLock> held(pool.lock);
-    t_runsGivenBack = true;
-    for (std::size_t sizeClass = 0; sizeClass < kSizeClasses; ++sizeClass) {
-        const std::size_t blockSize = (sizeClass + 1) * kGranule;
-        Run& run = t_runs[sizeClass];
-        for (char* block = run.next; block != run.end; block += blockSize) {
-            // Poisoned while kept in the run; freeing writes to it.
-            VKALO_POOL_UNPOISON(block, blockSize);
-            FreeHeld(pool, block);
-        }
-        run = Run{};
-    }
-}
-
-// Made on the thread's first run: gives its runs back when the thread ends.
-struct RunsOfThread {
-    bool made = false;
-    ~RunsOfThread() { GiveBackRuns(); }
-};
-
-void GiveBackRunsWhenThreadEnds()
-{
-    thread_local RunsOfThread runs;
-    runs.made = true;
-}
-
-// A block when the thread's run of the size class is used up (or it has
-// none yet): a block freed in the chunk the size class hands out from, else
-// the first of a new run from the blocks never handed out there. Kept
-// apart, so that the common case saves and restores no registers for the
-// calls made here.
-[[gnu::noinline]] void* AllocateSlowly(std::size_t sizeClass)
-{
-    const std::size_t blockSize = (sizeClass + 1) * kGranule;
-    Pool& pool = ThePool();
-    const bool runs = !t_runsGivenBack;
-    if (runs)
-        GiveBackRunsWhenThreadEnds();
-    const std::lock_guard<PoolLock> held(pool.lock);
-    Chunk* chunk = ChunkWithRoom(pool, pool.classes[sizeClass], blockSize);
-    if (chunk->free || !runs)
-        return TakeBlock(chunk, blockSize);
-    const auto unused = static_cast<std::size_t>(chunk->End() - chunk->unused) / blockSize;
-    const std::size_t count = std::min(unused, RunBlocks(blockSize));
-    char* block = chunk->unused;
-    chunk->unused += count * blockSize;
-    chunk->live += static_cast<std::uint32_t>(count);
-    t_runs[sizeClass] = {block + blockSize, chunk->unused};
-    VKALO_POOL_UNPOISON(block, blockSize);
-    return block;
-}
-
-} // namespace
-
-void* AllocateInSizeClass(std::size_t sizeClass)
-{
-    Run& run = t_runs[sizeClass];
-    if (run.next != run.end) [[likely]] {
-        char* block = run.next;
-        run.next += (sizeClass + 1) * kGranule;
-        VKALO_POOL_UNPOISON(block, (sizeClass + 1) * kGranule);
-        return block;
-    }
-    return AllocateSlowly(sizeClass);
-}
-
-void Free(void* block, std::size_t size) noexcept
-{
-    if (!block)
-        return;
-    if (size > kLargestBlock) {
-        ::operator delete(block);
-        return;
-    }
-    Pool& pool = ThePool();
-    const std::lock_guard<PoolLock> held(pool.lock);
-    FreeHeld(pool, block);
 }
 
 std::size_t ChunkBytes()

@@ -148,23 +148,6 @@ TEST(SmallBlockPool, BlocksTakenAndFreedOnSeveralThreads)
     }
 }
 
-// A thread that ends leaves none of the blocks it took ahead behind: the
-// threads after it take theirs from what it gave back, however many come
-// and go.
-TEST(SmallBlockPool, BlocksAThreadTookAheadGoBackWhenItEnds)
-{
-    constexpr std::size_t kSize = 448; // of a size no other test takes
-    std::vector<void*> held{SmallBlockPool::Allocate(kSize)};
-    const std::size_t chunkBytes = SmallBlockPool::ChunkBytes();
-    for (int t = 0; t < 100; ++t) {
-        // Each thread's block is freed after the thread ended.
-        std::thread([&held] { held.push_back(SmallBlockPool::Allocate(kSize)); }).join();
-    }
-    EXPECT_EQ(SmallBlockPool::ChunkBytes(), chunkBytes);
-    for (void* block : held)
-        SmallBlockPool::Free(block, kSize);
-}
-
 #ifdef VKALO_TEST_POISONING
 TEST(SmallBlockPool, FreedBlocksArePoisonedForTheSanitizer)
 {
