@@ -19,10 +19,7 @@ int CJevnLastKBRec::FixedEndForces(int endCodes, float L, CQvEndKreftRec* endFor
 SectionLoad CJevnLastKBRec::SectionLoadOf() const
 {
     // The uniform load covers the whole span.
-    SectionLoad load;
-    load.kind = SectionLoad::Kind::Uniform;
-    load.q = Q1();
-    return load;
+    return SectionLoad::Of(SectionLoad::Kind::Uniform, Q1());
 }
 
 int CJevnLastKBRec::SectionForcesAt(int, float, float x, CTLastSnittRec* record)

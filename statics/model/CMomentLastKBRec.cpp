@@ -18,11 +18,7 @@ int CMomentLastKBRec::FixedEndForces(int endCodes, float L, CQvEndKreftRec* endF
 
 SectionLoad CMomentLastKBRec::SectionLoadOf() const
 {
-    SectionLoad load;
-    load.kind = SectionLoad::Kind::Moment;
-    load.q = Moment();
-    load.a = A();
-    return load;
+    return SectionLoad::Of(SectionLoad::Kind::Moment, Moment(), A());
 }
 
 int CMomentLastKBRec::SectionForcesAt(int, float, float x, CTLastSnittRec* record)

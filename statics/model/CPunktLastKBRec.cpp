@@ -18,11 +18,7 @@ int CPunktLastKBRec::FixedEndForces(int endCodes, float L, CQvEndKreftRec* endFo
 
 SectionLoad CPunktLastKBRec::SectionLoadOf() const
 {
-    SectionLoad load;
-    load.kind = SectionLoad::Kind::Point;
-    load.q = Force();
-    load.a = A();
-    return load;
+    return SectionLoad::Of(SectionLoad::Kind::Point, Force(), A());
 }
 
 int CPunktLastKBRec::SectionForcesAt(int, float, float x, CTLastSnittRec* record)

@@ -80,6 +80,16 @@ struct SectionLoad {
     double a = 0.0;
     Trapezoid shape;
 
+    // A load of that kind, intensity or size q, at a.
+    static SectionLoad Of(Kind kind, double q, double a = 0.0)
+    {
+        SectionLoad load;
+        load.kind = kind;
+        load.q = q;
+        load.a = a;
+        return load;
+    }
+
     // The load's own section forces at x.
     SectionContribution At(double x) const
     {
