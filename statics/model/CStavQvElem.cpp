@@ -12,7 +12,6 @@
 #include "statics/model/CKombQvRec.h"
 #include "statics/model/CLastQvRec.h"
 #include "statics/model/CQvEndKreftRec.h"
-#include "statics/model/CQvMatrise.h"
 #include "statics/model/CQvStivhetRec.h"
 #include "statics/model/CQvTverrElem.h"
 #include "statics/model/CStatikkStav.h"
@@ -658,14 +657,8 @@ public:
     explicit LeftEndForces(const std::vector<CQvEndKreftRec*>& endForces)
         : m_values(2 * endForces.size(), 0.0), m_read(endForces.size(), false)
     {
-        for (size_t c = 0; c < endForces.size(); ++c) {
-            const CQvMatrise* matrix = endForces[c] ? endForces[c]->GetMatrix() : nullptr;
-            if (!matrix || matrix->GetRows() < 1 || matrix->GetColumns() < 2)
-                continue;
-            m_values[2 * c] = matrix->At(0, 0);
-            m_values[2 * c + 1] = matrix->At(0, 1);
-            m_read[c] = true;
-        }
+        for (size_t c = 0; c < endForces.size(); ++c)
+            m_read[c] = CTLastKBSnittRec::LeftEndOf(endForces[c], m_values.data() + 2 * c);
     }
     const double* Of(size_t c) const { return m_read[c] ? m_values.data() + 2 * c : nullptr; }
 

@@ -40,17 +40,22 @@ void CTLastKBSnittRec::EndSums(bool store)
     }
 }
 
-void CTLastKBSnittRec::StartFromEndForces(CQvEndKreftRec* endForces, float x)
+bool CTLastKBSnittRec::LeftEndOf(CQvEndKreftRec* endForces, double leftEnd[2])
 {
     const CQvMatrise* matrix = endForces ? endForces->GetMatrix() : nullptr;
     if (!matrix || matrix->GetRows() < 1 || matrix->GetColumns() < 2)
-        return;
-    AddLeftEnd(matrix->At(0, 0), matrix->At(0, 1), x);
+        return false;
+    leftEnd[0] = matrix->At(0, 0);
+    leftEnd[1] = matrix->At(0, 1);
+    return true;
 }
 
-void CTLastKBSnittRec::AddLeftEnd(double ML, double VL, float x)
+void CTLastKBSnittRec::StartFromEndForces(CQvEndKreftRec* endForces, float x)
 {
-    const double row[3] = {ML - VL * x, VL, 0.0};
+    double leftEnd[2];
+    if (!LeftEndOf(endForces, leftEnd))
+        return;
+    const double row[3] = {leftEnd[0] - leftEnd[1] * x, leftEnd[1], 0.0};
     Accumulate(row);
 }
 

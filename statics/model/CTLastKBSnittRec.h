@@ -22,6 +22,9 @@ public:
     // Moment += ML - VL x, shear += VL, with ML and VL the left end's moment
     // and shear of the span's end forces of the load case.
     void StartFromEndForces(CQvEndKreftRec* endForces, float x) override;
+    // The left end's moment and shear of a span's end forces, ML and VL in
+    // turn; false where the end forces hold none.
+    static bool LeftEndOf(CQvEndKreftRec* endForces, double leftEnd[2]);
     // What Reset and then StartFromEndForces do, with the left end's moment
     // and shear of the span's end forces read before (the stations of a
     // span read them once); without them (null) Reset alone. For a record
@@ -55,8 +58,6 @@ protected:
         else
             PutFloat(value, fieldId);
     }
-    // Moment += ML - VL x, shear += VL.
-    void AddLeftEnd(double ML, double VL, float x);
 
     float m_values[3] = {};
     bool m_summing = false;
