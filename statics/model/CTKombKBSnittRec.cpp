@@ -132,16 +132,17 @@ bool LoadCaseValues(CQvRecord* record, double factor, double& m, double& v, doub
 // A term's load-case values in kN and kNm: those the caller passed (read
 // from the record, which this runs for every term at every station), else
 // the record's.
-bool TermValues(const CQvCombinationTerm& term, double& m, double& v, double& r)
+inline bool TermValues(const CQvCombinationTerm& term, double& m, double& v, double& r)
 {
-    if (term.values && term.valueCount == 3 && term.added) {
+    if (term.values && term.valueCount == 3 && term.added) [[likely]] {
         ScaleLoadCaseValues(term.values, 1.0, m, v, r);
         return true;
     }
     return LoadCaseValues(term.added, 1.0, m, v, r);
 }
 
-void AddToBothSetPairs(float* working, double m, double v, double r, double fmax, double fmin)
+[[gnu::always_inline]] inline void AddToBothSetPairs(float* working, double m, double v, double r, double fmax,
+                                                    double fmin)
 {
     const double momentLed[3] = {m, v, r};
     const double shearLed[3] = {v, m, r};
@@ -153,6 +154,50 @@ void AddToBothSetPairs(float* working, double m, double v, double r, double fmax
 float& Value(float* working, int fieldId)
 {
     return working[fieldId - 1];
+}
+
+// A load case's term as a run passes it: with the values of its station
+// record and the factors of its entry.
+bool CarriesValuesAndFactors(const CQvCombinationTerm& term)
+{
+    return !term.generated && term.entry && term.values && term.valueCount == 3 && term.added && term.factors;
+}
+
+// A load case's values in kN and kNm by the factors of its entry. The
+// long-term shares first, from the sums before this load case. Each field is
+// worked in double precision from the working copy and rounded once, as the
+// whole record's values would be; a field the term leaves is not touched.
+// A term without long-term shares sets each crack-load coefficient from the
+// rounded share; sharesRounded tells that a term before did so and that
+// none since changed a share or a coefficient, so that this one would leave
+// the four fields as they are.
+[[gnu::always_inline]] inline void AddScaledCaseTo(float* working, double m, double v, double r,
+                                                   const CQvEntryFactors& factors, bool& sharesRounded)
+{
+    const double fmax = factors.fmax;
+    const double fmin = factors.fmin;
+    if (factors.longTermShares || !sharesRounded) {
+        double shareLargest = Value(working, kShareLargest);
+        double shareSmallest = Value(working, kShareSmallest);
+        if (factors.longTermShares) {
+            const double always = Value(working, kAlwaysMoment);
+            shareLargest = WeightedShare(shareLargest, Value(working, 1) - always, factors.relativeShare,
+                                         m * (m > 0.0 ? fmax : fmin), 0.0, 1.0);
+            shareSmallest = WeightedShare(shareSmallest, Value(working, 4) - always, factors.longTermShare,
+                                          m * (m > 0.0 ? fmin : fmax), 0.0, 1.0);
+        }
+        Keep(Value(working, kShareLargest), shareLargest);
+        Keep(Value(working, kCrackLargest), CrackLoadCoefficient(shareLargest));
+        Keep(Value(working, kShareSmallest), shareSmallest);
+        Keep(Value(working, kCrackSmallest), CrackLoadCoefficient(shareSmallest));
+        sharesRounded = !factors.longTermShares;
+    }
+
+    AddToBothSetPairs(working, m, v, r, fmax, fmin);
+    if (fmin > 0.0) {
+        Keep(Value(working, kAlwaysMoment), Value(working, kAlwaysMoment) + m * fmin);
+        Keep(Value(working, kAlwaysShear), Value(working, kAlwaysShear) + v * fmin);
+    }
 }
 
 } // namespace
@@ -201,7 +246,8 @@ int CTKombKBSnittRec::AddLoadCaseEntry(CQvRecord* loadCaseRecord, CEnkKombQvRec*
     float working[kCount];
     std::copy_n(m_values, kCount, working);
     int kind = -1;
-    if (!AddEntryTo(working, CQvCombinationTerm{loadCaseRecord, entry, false}, kind))
+    bool sharesRounded = false;
+    if (!AddEntryTo(working, CQvCombinationTerm{loadCaseRecord, entry, false}, kind, sharesRounded))
         return 0;
     StoreWorkingCopy(this, m_values, working, kCount);
     return 1;
@@ -241,56 +287,47 @@ int CTKombKBSnittRec::ResetAndAddTerms(std::span<const CQvCombinationTerm> terms
 int CTKombKBSnittRec::AddTermsTo(float* working, std::span<const CQvCombinationTerm> terms)
 {
     int kind = -1;
+    bool sharesRounded = false;
     for (const CQvCombinationTerm& term : terms) {
-        const bool added = term.generated ? AddSpanwiseTo(working, term.added, term.entry)
-                                          : AddEntryTo(working, term, kind);
-        if (!added)
+        // A run's terms add their values without a call.
+        if (CarriesValuesAndFactors(term)) {
+            double m = 0.0, v = 0.0, r = 0.0;
+            ScaleLoadCaseValues(term.values, 1.0, m, v, r);
+            AddScaledCaseTo(working, m, v, r, *term.factors, sharesRounded);
+            continue;
+        }
+        if (term.generated) {
+            if (!AddSpanwiseTo(working, term.added, term.entry))
+                return 0;
+            sharesRounded = false;
+        } else if (!AddEntryTo(working, term, kind, sharesRounded)) {
             return 0;
+        }
     }
     return 1;
 }
 
-CQvEntryFactors CTKombKBSnittRec::TermFactors(const CQvCombinationTerm& term, int& kind)
+CQvEntryFactors CTKombKBSnittRec::EntryFactorsOfTerm(const CQvCombinationTerm& term, int& kind)
 {
-    if (term.factors)
-        return *term.factors;
     if (term.entry->GetCriterion() != EK_PERMANENT && kind < 0)
         kind = CombinationKind();
     return EntryFactorsOf(*term.entry, kind);
 }
 
-bool CTKombKBSnittRec::AddEntryTo(float* working, const CQvCombinationTerm& term, int& kind)
+bool CTKombKBSnittRec::AddEntryTo(float* working, const CQvCombinationTerm& term, int& kind, bool& sharesRounded)
 {
     double m = 0.0, v = 0.0, r = 0.0;
     if (!term.entry || !TermValues(term, m, v, r))
         return false;
-    const CQvEntryFactors factors = TermFactors(term, kind);
-    const double fmax = factors.fmax;
-    const double fmin = factors.fmin;
-
-    // The long-term shares first, from the sums before this load case. Each
-    // field is worked in double precision from the working copy and rounded
-    // once, as the whole record's values would be; a field the term leaves
-    // is not touched.
-    double shareLargest = Value(working, kShareLargest);
-    double shareSmallest = Value(working, kShareSmallest);
-    if (factors.longTermShares) {
-        const double always = Value(working, kAlwaysMoment);
-        shareLargest = WeightedShare(shareLargest, Value(working, 1) - always, factors.relativeShare,
-                                     m * (m > 0.0 ? fmax : fmin), 0.0, 1.0);
-        shareSmallest = WeightedShare(shareSmallest, Value(working, 4) - always, factors.longTermShare,
-                                      m * (m > 0.0 ? fmin : fmax), 0.0, 1.0);
+    // The factors the caller passed, else the entry's for the record's
+    // combination.
+    CQvEntryFactors entryFactors;
+    const CQvEntryFactors* factors = term.factors;
+    if (!factors) {
+        entryFactors = EntryFactorsOfTerm(term, kind);
+        factors = &entryFactors;
     }
-    Keep(Value(working, kShareLargest), shareLargest);
-    Keep(Value(working, kCrackLargest), CrackLoadCoefficient(shareLargest));
-    Keep(Value(working, kShareSmallest), shareSmallest);
-    Keep(Value(working, kCrackSmallest), CrackLoadCoefficient(shareSmallest));
-
-    AddToBothSetPairs(working, m, v, r, fmax, fmin);
-    if (fmin > 0.0) {
-        Keep(Value(working, kAlwaysMoment), Value(working, kAlwaysMoment) + m * fmin);
-        Keep(Value(working, kAlwaysShear), Value(working, kAlwaysShear) + v * fmin);
-    }
+    AddScaledCaseTo(working, m, v, r, *factors, sharesRounded);
     return true;
 }
 

@@ -50,11 +50,12 @@ protected:
 private:
     // The steps of the adding methods on a working copy of the values (each
     // value kept as StoreChanged would store it); kind is the combination's
-    // kind, looked up when the step needs it while it is -1.
-    bool AddEntryTo(float* working, const CQvCombinationTerm& term, int& kind);
-    // The factors of a load case's term: those the caller passed, else the
-    // entry's for the record's combination.
-    CQvEntryFactors TermFactors(const CQvCombinationTerm& term, int& kind);
+    // kind, looked up when the step needs it while it is -1. sharesRounded
+    // tells that the long-term shares and crack-load coefficients are as a
+    // term without long-term shares leaves them; false before the first.
+    bool AddEntryTo(float* working, const CQvCombinationTerm& term, int& kind, bool& sharesRounded);
+    // The entry's factors of a load case's term for the record's combination.
+    CQvEntryFactors EntryFactorsOfTerm(const CQvCombinationTerm& term, int& kind);
     bool AddSpanwiseTo(float* working, CQvRecord* generatedRecord, CEnkKombQvRec* entry) const;
     // The terms in turn on the working copy; 0 at the first that fails.
     int AddTermsTo(float* working, std::span<const CQvCombinationTerm> terms);

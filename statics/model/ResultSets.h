@@ -39,7 +39,7 @@ inline void Keep(float& field, double value)
 // working copy in single precision each field is rounded once, as the sum
 // in double precision would be stored.
 template <class Field>
-void AddToSet(Field* fields, int first, const double* values, int count, double factor)
+[[gnu::always_inline]] inline void AddToSet(Field* fields, int first, const double* values, int count, double factor)
 {
     for (int i = 0; i < count; ++i) {
         Field& field = fields[first - 1 + i];
@@ -54,10 +54,11 @@ bool AddByKind(double* fields, const ResultSetPair& pair, const double* values, 
 
 // A load case by an entry: the set the key makes worse (the largest when the
 // key is above 0, else the smallest) takes it with fmax, the other with fmin
-// when fmin is not 0. Inline, as it runs twice for every term at every
-// station.
+// when fmin is not 0. Always inline, as it runs twice for every term at
+// every station and its sets' places and lengths are known where it runs.
 template <class Field>
-void AddByEntry(Field* fields, const ResultSetPair& pair, const double* values, double fmax, double fmin)
+[[gnu::always_inline]] inline void AddByEntry(Field* fields, const ResultSetPair& pair, const double* values,
+                                              double fmax, double fmin)
 {
     const bool rising = values[0] > 0.0;
     const int worse = rising ? pair.largest : pair.smallest;

@@ -364,6 +364,56 @@ TEST(CombinationResults, CrackLoadCoefficientIsThatOfTheShareBeforeItIsRounded)
     EXPECT_EQ(std::bit_cast<uint32_t>(record.GetValue(18)), std::bit_cast<uint32_t>(crack));
 }
 
+TEST(CombinationResults, TermWithoutLongTermSharesTakesTheCoefficientOfTheRoundedShare)
+{
+    // The terms of the test above, and a generated span-wise combination's
+    // record that weighs its shares and coefficients in: a permanent term
+    // after them sets each crack-load coefficient to that of the share as
+    // it is rounded and kept, as it would when added alone; one more leaves
+    // it so.
+    const float moment[3] = {-45e6f, 0.0f, 0.0f};
+    const CQvEntryFactors permanent{.fmax = 1.0, .fmin = 1.0};
+    const CQvEntryFactors first{
+        .fmax = 0.6, .longTermShares = true, .longTermShare = 0.25f, .relativeShare = 0.25f / 0.6};
+    const CQvEntryFactors second{.fmax = 1.0, .longTermShares = true, .longTermShare = 0.6f, .relativeShare = 0.6f};
+    CEnkKombQvRec entry;
+    CEnkKombQvRec spanwiseEntry;
+    spanwiseEntry.PutInt(EK_VARIABLE_SPANWISE, EK_CRITERION);
+    CTKombKBSnittRec generated;
+    const CQvCombinationTerm variableTerms[] = {{&generated, &entry, false, moment, &first, 3},
+                                                {&generated, &entry, false, moment, &second, 3}};
+    ASSERT_EQ(generated.ResetAndAddTerms(variableTerms, 0), 1);
+
+    CTKombKBSnittRec record;
+    const CQvCombinationTerm G{&record, &entry, false, moment, &permanent, 3};
+    const CQvCombinationTerm Q1{&record, &entry, false, moment, &first, 3};
+    const CQvCombinationTerm Q2{&record, &entry, false, moment, &second, 3};
+    const CQvCombinationTerm S{&generated, &spanwiseEntry, true};
+    const auto crackOfKept = [&](int shareField) {
+        return std::bit_cast<uint32_t>(static_cast<float>(0.6 * record.GetValue(shareField) + 0.4));
+    };
+    const std::vector<std::vector<CQvCombinationTerm>> cases = {{G, Q1, Q2}, {G, S}, {Q1, S}, {G, Q1, S}};
+    for (const std::vector<CQvCombinationTerm>& before : cases) {
+        SCOPED_TRACE(testing::Message() << before.size() << " terms before, the last generated "
+                                        << before.back().generated);
+        record.Reset();
+        ASSERT_EQ(record.AddTerms(before, 0), 1);
+        // Without the permanent term the coefficient is not that of the
+        // kept share, so that the term has to set it.
+        ASSERT_NE(std::bit_cast<uint32_t>(record.GetValue(18)), crackOfKept(17));
+        for (const size_t permanents : {1u, 2u}) {
+            std::vector<CQvCombinationTerm> terms = before;
+            terms.insert(terms.end(), permanents, G);
+            for (const bool reset : {false, true}) {
+                record.Reset();
+                ASSERT_EQ(reset ? record.ResetAndAddTerms(terms, 0) : record.AddTerms(terms, 0), 1);
+                EXPECT_EQ(std::bit_cast<uint32_t>(record.GetValue(16)), crackOfKept(15));
+                EXPECT_EQ(std::bit_cast<uint32_t>(record.GetValue(18)), crackOfKept(17));
+            }
+        }
+    }
+}
+
 namespace {
 
 // The values of a combination record (18 of a station's, 20 of a
