@@ -1,6 +1,7 @@
 #include "statics/model/CTExtrKBSnittRec.h"
 
 #include "statics/model/CTKombKBSnittRec.h"
+#include "statics/model/RecordCast.h"
 #include "statics/model/ResultSets.h"
 #include "statics/model/StaticsFieldMasks.h"
 #include "statics/model/StaticsFileVersions.h"
@@ -73,7 +74,8 @@ bool CTExtrKBSnittRec::IsFieldInFile(int fieldId) const
 
 int CTExtrKBSnittRec::GatherEnvelope(CQvRecord* combinationRecord)
 {
-    auto* combination = dynamic_cast<CTKombKBSnittRec*>(combinationRecord);
+    // Every station's record is met in turn, of the same class.
+    auto* combination = RecordCast<CTKombKBSnittRec>(combinationRecord);
     if (!combination)
         return 0;
     double values[16];
