@@ -7,6 +7,7 @@
 #include "statics/model/CTLastKBSnittRec.h"
 #include "statics/model/CTverrForskyExtKBRec.h"
 #include "statics/model/CTverrForskyKBRec.h"
+#include "statics/model/RecordCast.h"
 #include "statics/model/StaticsListTypes.h"
 
 IMPLEMENT_DYNCREATE(CAppAdmKBTverr, CAppAdministrator)
@@ -14,7 +15,7 @@ IMPLEMENT_DYNCREATE(CAppAdmKBTverr, CAppAdministrator)
 void CAppAdmKBTverr::OnInitialize(CQvRecord* record, bool loading)
 {
     CAppAdministrator::OnInitialize(record, loading);
-    auto* station = dynamic_cast<CQvElemData*>(record);
+    auto* station = RecordCast<CQvElemData>(record);
     if (loading || !station)
         return;
     if (CQvRecordList* companion = station->GetList(ST_LIST_COMPANION); companion && companion->GetCount() == 0)

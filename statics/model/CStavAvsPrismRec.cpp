@@ -1,6 +1,7 @@
 #include "statics/model/CStavAvsPrismRec.h"
 
 #include "statics/model/CTGeomQvRec.h"
+#include "statics/model/RecordCast.h"
 
 IMPLEMENT_SERIAL(CStavAvsPrismRec, CStavAvsnittRec, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_FIELD_MAP(CStavAvsPrismRec)
@@ -19,7 +20,7 @@ int CStavAvsPrismRec::SetSection(CQvRecord* geometry)
 
 CTGeomQvRec* CStavAvsPrismRec::GetSection(float)
 {
-    return dynamic_cast<CTGeomQvRec*>(GetRecordPtr(SP_GEOMETRY));
+    return RecordCast<CTGeomQvRec>(GetRecordPtr(SP_GEOMETRY));
 }
 
 CQvRecord* CStavAvsPrismRec::GetRelatedRecord(int kind, int index)

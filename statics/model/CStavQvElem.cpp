@@ -22,7 +22,6 @@
 #include "statics/model/LoadCaseResultTable.h"
 #include "statics/model/LoadFormulas.h"
 #include "statics/model/RecordCast.h"
-#include "statics/model/RecordDefaults.h"
 #include "statics/model/StaticsFieldRules.h"
 #include "statics/model/StaticsLinks.h"
 #include "statics/model/StaticsListTypes.h"
@@ -294,12 +293,12 @@ CTGeomQvRec* CStavQvElem::FindSectionAt(float x, bool preferNext)
     if (!m_segments)
         return nullptr;
     for (POSITION pos = m_segments->GetHeadPosition(); pos;) {
-        auto* segment = dynamic_cast<CStavAvsnittRec*>(m_segments->GetNextRecord(pos));
+        auto* segment = RecordCast<CStavAvsnittRec>(m_segments->GetNextRecord(pos));
         CTGeomQvRec* section = segment ? segment->GetSection(x) : nullptr;
         if (!section)
             continue;
         if (preferNext && pos) {
-            auto* next = dynamic_cast<CStavAvsnittRec*>(m_segments->GetRecordAt(pos));
+            auto* next = RecordCast<CStavAvsnittRec>(m_segments->GetRecordAt(pos));
             if (CTGeomQvRec* nextSection = next ? next->GetSection(x) : nullptr)
                 return nextSection;
         }
@@ -343,7 +342,7 @@ std::vector<StationPlace> PlanStations(CStavQvElem& bar, float spacing)
     if (CTekKjoringRec* run = bar.GetRunRecord()) {
         if (CQvRecordList* loadCases = *run->GetChildList(ST_LIST_LOAD_CASES)) {
             for (POSITION pos = loadCases->GetHeadPosition(); pos;) {
-                if (auto* loadCase = dynamic_cast<CLastQvRec*>(loadCases->GetNextRecord(pos)))
+                if (auto* loadCase = RecordCast<CLastQvRec>(loadCases->GetNextRecord(pos)))
                     loadCase->AddLoadStations(&bar, step / 7.0f, 0);
             }
         }
@@ -373,11 +372,10 @@ bool KeepStations(CStavQvElem& bar, const std::vector<StationPlace>& plan)
     CTekKjoringRec* run = stations.front()->GetRunRecord();
     if (!run)
         return false;
-    const StationResultLinks links = StationResultLinksOf(*run);
-    RecordDefaults defaults;
+    StationRestart restart{StationResultLinksOf(*run), {}, {}};
     const size_t keptRows = KeptRowCount();
     for (CQvTverrElem* station : stations) {
-        if (station->GetRunRecord() != run || !StartResultsAgain(*station, links, defaults)) {
+        if (station->GetRunRecord() != run || !StartResultsAgain(*station, restart)) {
             ForgetKeptRowsFrom(keptRows);
             return false;
         }

@@ -5,6 +5,7 @@
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/CTekKjoringRec.h"
 #include "statics/model/LoadFormulas.h"
+#include "statics/model/RecordCast.h"
 #include "statics/model/StaticsListTypes.h"
 #include "statics/model/StaticsFieldRules.h"
 #include "statics/model/StaticsStrings.h"
@@ -117,7 +118,7 @@ void CTrapesLastKBRec::SplitAtSpanEnd(float L, CEnkLastQvRec*& first, int copy)
     first = nullptr;
     if (!(m_length >= Trapezoid::kShortest))
         return;
-    auto* loadCase = dynamic_cast<CLastQvRec*>(GetParentRecord());
+    auto* loadCase = RecordCast<CLastQvRec>(GetParentRecord());
     CQvRecordList* parts = loadCase ? loadCase->GetSplitLoads() : nullptr;
     CTekKjoringRec* run = CTekKjoringRec::Of(this);
     if (!parts || !run)

@@ -1,15 +1,10 @@
 #include "statics/model/RecordDefaults.h"
 
 #include "framework/model/CQvColInfo.h"
-#include "framework/model/CQvRecord.h"
 #include "framework/model/CQvRecordInfo.h"
 
-const RecordDefaults::ClassDefaults& RecordDefaults::DefaultsOf(const CQvRecordInfo* info)
+const RecordDefaults::ClassDefaults& RecordDefaults::AddDefaults(const CQvRecordInfo* info)
 {
-    for (const ClassDefaults& known : m_classes) {
-        if (known.info == info)
-            return known;
-    }
     ClassDefaults& added = m_classes.emplace_back();
     added.info = info;
     added.floatsOnly = true;
@@ -23,15 +18,7 @@ const RecordDefaults::ClassDefaults& RecordDefaults::DefaultsOf(const CQvRecordI
     return added;
 }
 
-void RecordDefaults::Apply(CQvRecord& record)
+void RecordDefaults::ApplyDeclared(CQvRecord& record)
 {
-    const CQvRecordInfo* info = record.GetRecordInfo();
-    const ClassDefaults& defaults = DefaultsOf(info);
-    if (!defaults.floatsOnly) {
-        info->ApplyDefaults(&record);
-        return;
-    }
-    char* members = reinterpret_cast<char*>(&record);
-    for (const FloatDefault& field : defaults.floats)
-        *reinterpret_cast<float*>(members + field.offset) = field.value;
+    record.GetRecordInfo()->ApplyDefaults(&record);
 }

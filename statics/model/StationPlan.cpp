@@ -12,6 +12,7 @@
 #include "statics/model/CTGeomQvRec.h"
 #include "statics/model/CTekKjoringRec.h"
 #include "statics/model/LoadCaseResultTable.h"
+#include "statics/model/RecordCast.h"
 #include "statics/model/RecordDefaults.h"
 #include "statics/model/StaticsListTypes.h"
 #include "statics/model/StationResultTable.h"
@@ -37,8 +38,9 @@ bool HasDisplacements(int kind)
 }
 
 // Whether the records of the list are linked (pointer field 0) to the
-// targets, one each, in their order.
-bool LinkedInOrder(const CQvRecordList* list, const std::vector<const CQvRecord*>& targets)
+// targets, one each, in their order; the records met are added to found.
+bool LinkedInOrder(const CQvRecordList* list, const std::vector<const CQvRecord*>& targets,
+                   std::vector<CQvRecord*>& found)
 {
     if (!list)
         return targets.empty();
@@ -47,6 +49,7 @@ bool LinkedInOrder(const CQvRecordList* list, const std::vector<const CQvRecord*
     size_t i = 0;
     for (POSITION pos = list->GetHeadPosition(); pos; ++i) {
         CQvRecord* record = list->GetNextRecord(pos);
+        found.push_back(record);
         const CTLastKBSnittRec* loadCaseResult = AsBeamLoadCaseResult(record);
         if (loadCaseResult && loadCaseResult->PeekLink() == targets[i])
             continue;
@@ -61,6 +64,12 @@ int CountOf(const CQvRecordList* list)
     return list ? list->GetCount() : 0;
 }
 
+void AddRecordsOf(const CQvRecordList* list, std::vector<CQvRecord*>& found)
+{
+    for (POSITION pos = list ? list->GetHeadPosition() : nullptr; pos;)
+        found.push_back(list->GetNextRecord(pos));
+}
+
 // The record takes its declared initial values again (its pointer fields
 // stay) and starts as a new record starts.
 void StartAgain(CQvRecord* record, RecordDefaults& defaults)
@@ -69,10 +78,11 @@ void StartAgain(CQvRecord* record, RecordDefaults& defaults)
     record->ResetState(false);
 }
 
-// The station's load-case results (a record each of the load cases, in
-// their order) as a row of the table, typed as FindLoadCaseResults types
-// them; a table of other load cases takes none.
-void AddKeptRow(LoadCaseResultTable& kept, const CQvTverrElem& station, const std::vector<const CQvRecord*>& loadCases)
+// The station's load-case results (results, a record each of the load
+// cases, in their order) as a row of the table, typed as
+// FindLoadCaseResults types them; a table of other load cases takes none.
+void AddKeptRow(LoadCaseResultTable& kept, const CQvTverrElem& station, const std::vector<const CQvRecord*>& loadCases,
+                CQvRecord* const* results)
 {
     if (kept.stations.empty())
         kept.loadCases = loadCases;
@@ -80,9 +90,8 @@ void AddKeptRow(LoadCaseResultTable& kept, const CQvTverrElem& station, const st
         return;
     kept.valued = false;
     kept.stations.push_back(&station);
-    const CQvRecordList* list = station.GetLoadCaseResults();
-    for (POSITION pos = list ? list->GetHeadPosition() : nullptr; pos;) {
-        CQvRecord* record = list->GetNextRecord(pos);
+    for (size_t i = 0; i < loadCases.size(); ++i) {
+        CQvRecord* record = results[i];
         CTLastSnittRec* own = AsBeamLoadCaseResult(record);
         kept.results.push_back(own ? own : dynamic_cast<CTLastSnittRec*>(record));
     }
@@ -188,11 +197,11 @@ StationResultLinks StationResultLinksOf(CTekKjoringRec& run)
     StationResultLinks links;
     if (CQvRecordList* list = *run.GetChildList(ST_LIST_LOAD_CASES)) {
         for (POSITION pos = list->GetHeadPosition(); pos;)
-            links.loadCases.push_back(dynamic_cast<CLastQvRec*>(list->GetNextRecord(pos)));
+            links.loadCases.push_back(RecordCast<CLastQvRec>(list->GetNextRecord(pos)));
     }
     if (CQvRecordList* list = *run.GetChildList(ST_LIST_COMBINATIONS)) {
         for (POSITION pos = list->GetHeadPosition(); pos;) {
-            auto* combination = dynamic_cast<CKombQvRec*>(list->GetNextRecord(pos));
+            auto* combination = RecordCast<CKombQvRec>(list->GetNextRecord(pos));
             if (!combination || !combination->IsCalculated())
                 continue;
             links.combinations.push_back(combination);
@@ -203,31 +212,38 @@ StationResultLinks StationResultLinksOf(CTekKjoringRec& run)
     return links;
 }
 
-bool StartResultsAgain(CQvTverrElem& station, const StationResultLinks& links, RecordDefaults& defaults)
+bool StartResultsAgain(CQvTverrElem& station, StationRestart& restart)
 {
-    const std::vector<const CQvRecord*>& loadCases = links.loadCases;
-    const std::vector<const CQvRecord*>& combinations = links.combinations;
-    const std::vector<const CQvRecord*>& displaced = links.displaced;
+    const std::vector<const CQvRecord*>& loadCases = restart.links.loadCases;
+    const std::vector<const CQvRecord*>& combinations = restart.links.combinations;
+    const std::vector<const CQvRecord*>& displaced = restart.links.displaced;
     CQvRecordList* envelopes = station.GetList(ST_LIST_SECTION_ENVELOPES);
     CQvRecordList* displacementEnvelope = station.GetList(ST_LIST_STATION_ENVELOPE);
     CQvRecordList* companion = station.GetList(ST_LIST_COMPANION);
-    if (!LinkedInOrder(station.GetLoadCaseResults(), loadCases) ||
-        !LinkedInOrder(station.GetCombinationResults(), combinations) ||
-        !LinkedInOrder(station.GetDisplacements(), displaced) || CountOf(envelopes) != 2 ||
+    // The records in the order they start again: the load-case results
+    // first (the kept row), the combination results, the envelopes, the
+    // displacements, the displacement envelope and the companion.
+    std::vector<CQvRecord*>& records = restart.records;
+    records.clear();
+    records.reserve(loadCases.size() + combinations.size() + displaced.size() + 4);
+    if (!LinkedInOrder(station.GetLoadCaseResults(), loadCases, records) ||
+        !LinkedInOrder(station.GetCombinationResults(), combinations, records))
+        return false;
+    AddRecordsOf(envelopes, records);
+    if (!LinkedInOrder(station.GetDisplacements(), displaced, records) || CountOf(envelopes) != 2 ||
         CountOf(displacementEnvelope) != 1 || CountOf(station.GetList(ST_LIST_CAPACITY_SECTIONS)) != 0 ||
         CountOf(station.GetList(ST_LIST_CRACK_SECTIONS)) != 0 || CountOf(companion) > 1)
         return false;
+    AddRecordsOf(displacementEnvelope, records);
+    AddRecordsOf(companion, records);
 
-    for (CQvRecordList* list : {station.GetLoadCaseResults(), station.GetCombinationResults(), envelopes,
-                                station.GetDisplacements(), displacementEnvelope, companion}) {
-        for (POSITION pos = list ? list->GetHeadPosition() : nullptr; pos;)
-            StartAgain(list->GetNextRecord(pos), defaults);
-    }
+    for (CQvRecord* record : records)
+        StartAgain(record, restart.defaults);
     // The station starts as a new one starts (its administrator adds the
     // companion a new station gets where it has none).
     station.CQvElemData::ResetState(false);
     if (t_kept)
-        AddKeptRow(*t_kept, station, loadCases);
+        AddKeptRow(*t_kept, station, loadCases, records.data());
     if (t_offered)
         t_offered->OfferRow(station, combinations);
     return true;

@@ -6,6 +6,8 @@
 // links.
 #pragma once
 
+#include "statics/model/RecordDefaults.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -14,7 +16,6 @@ class CQvTverrElem;
 class CStavQvElem;
 class CTGeomQvRec;
 class CTekKjoringRec;
-class RecordDefaults;
 class StationResultTable;
 struct LoadCaseResultTable;
 
@@ -92,13 +93,22 @@ struct StationResultLinks {
 };
 StationResultLinks StationResultLinksOf(CTekKjoringRec& run);
 
+// What the restart of a bar's stations finds once for all of them: the
+// links of the stations' run (StationResultLinksOf), the defaults of the
+// records' classes, and room for the records of the station at hand.
+struct StationRestart {
+    StationResultLinks links;
+    RecordDefaults defaults;
+    std::vector<CQvRecord*> records;
+};
+
 // Whether the station holds the records a new station of the run gets (a
 // result per load case and per calculated combination, in their order, two
 // envelopes, a displacement record per serviceability combination, the
 // displacement envelope, at most a companion); if so each of those records
 // takes its initial values again, as a new one has them, keeping its link.
-// The links are those of the station's run (StationResultLinksOf), found
-// once for all stations of a bar; the defaults serve the same walk. Inside
-// a KeptResultsScope a station that holds them adds its row to the table
-// and offers its row to the scope's table of stations.
-bool StartResultsAgain(CQvTverrElem& station, const StationResultLinks& links, RecordDefaults& defaults);
+// Each list is walked once: its records are kept in the restart's room
+// while they are checked, and started again from there. Inside a
+// KeptResultsScope a station that holds them adds its row to the table and
+// offers its row to the scope's table of stations.
+bool StartResultsAgain(CQvTverrElem& station, StationRestart& restart);
