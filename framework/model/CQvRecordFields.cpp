@@ -203,12 +203,16 @@ void CQvRecord::TrackStoredFloats(int firstFieldId, int count)
     // so.
     if (m_pDocument->GetCalcState() == 0)
         return;
-    for (int i = 0; i < count; ++i) {
-        // Once no bit is left, the fields after need not be asked.
-        const CQvColInfo* info = ColInfoOfType(firstFieldId + i, QV_TYPE_FLOAT);
-        if (info && !KeepCalcStateOfStored(firstFieldId + i, info->GetCalcMask()))
-            return;
-    }
+    // Out of line: the calculation's stores above return without the
+    // registers that the walk keeps.
+    [this](int first, int fields) __attribute__((noinline)) {
+        for (int i = 0; i < fields; ++i) {
+            // Once no bit is left, the fields after need not be asked.
+            const CQvColInfo* info = ColInfoOfType(first + i, QV_TYPE_FLOAT);
+            if (info && !KeepCalcStateOfStored(first + i, info->GetCalcMask()))
+                return;
+        }
+    }(firstFieldId, count);
 }
 
 void CQvRecord::PutDouble(double value, int fieldId)

@@ -653,17 +653,107 @@ namespace {
 class LeftEndForces {
 public:
     explicit LeftEndForces(const std::vector<CQvEndKreftRec*>& endForces)
-        : m_values(2 * endForces.size(), 0.0), m_read(endForces.size(), false)
+        : m_values(2 * endForces.size(), 0.0), m_of(endForces.size(), nullptr)
     {
-        for (size_t c = 0; c < endForces.size(); ++c)
-            m_read[c] = CTLastKBSnittRec::LeftEndOf(endForces[c], m_values.data() + 2 * c);
+        for (size_t c = 0; c < endForces.size(); ++c) {
+            if (CTLastKBSnittRec::LeftEndOf(endForces[c], m_values.data() + 2 * c))
+                m_of[c] = m_values.data() + 2 * c;
+        }
     }
-    const double* Of(size_t c) const { return m_read[c] ? m_values.data() + 2 * c : nullptr; }
+    const double* Of(size_t c) const { return m_of[c]; }
 
 private:
     std::vector<double> m_values;
-    std::vector<bool> m_read;
+    // Into m_values, null where none was read.
+    std::vector<const double*> m_of;
 };
+
+// The loads of a span by load case (parts sorted by load case), each read
+// once as a SectionLoad where it can be.
+class SpanLoads {
+public:
+    SpanLoads(std::span<const BarLoadPart> parts, size_t loadCaseCount, int codes, float length)
+        : m_parts(parts), m_first(loadCaseCount + 1, parts.size()), m_codes(codes), m_length(length)
+    {
+        for (size_t i = parts.size(); i-- > 0;)
+            m_first[parts[i].loadCase] = i;
+        for (size_t c = loadCaseCount; c-- > 0;)
+            m_first[c] = std::min(m_first[c], m_first[c + 1]);
+        m_sectionLoads.reserve(parts.size());
+        for (const BarLoadPart& onSpan : parts)
+            m_sectionLoads.push_back(onSpan.load->SectionLoadOf());
+    }
+    // Adds the loads of load case c at x to the result: a load read so adds
+    // to a record of the beam statics (own) as its SectionForcesAt would; a
+    // record of another class is told by its own calls.
+    void AddTo(size_t c, float x, CTLastSnittRec* result, CTLastKBSnittRec* own) const
+    {
+        for (size_t i = m_first[c]; i < m_first[c + 1]; ++i) {
+            if (own && m_sectionLoads[i].kind != SectionLoad::Kind::None) {
+                const SectionContribution forces = m_sectionLoads[i].At(x);
+                own->AddMomentAndShear(forces.M, forces.V);
+            } else {
+                m_parts[i].load->SectionForcesAt(m_codes, m_length, x, result);
+            }
+        }
+    }
+    // The same for the held sums of a record of the beam statics.
+    void AddTo(size_t c, float x, CTLastKBSnittRec::HeldSums& sums) const
+    {
+        for (size_t i = m_first[c]; i < m_first[c + 1]; ++i) {
+            if (m_sectionLoads[i].kind != SectionLoad::Kind::None) {
+                const SectionContribution forces = m_sectionLoads[i].At(x);
+                sums.AddMomentAndShear(forces.M, forces.V);
+            } else {
+                m_parts[i].load->SectionForcesAt(m_codes, m_length, x, &sums.Lend());
+                sums.TakeBack();
+            }
+        }
+    }
+
+private:
+    std::span<const BarLoadPart> m_parts;
+    // Where the parts of each load case begin.
+    std::vector<size_t> m_first;
+    std::vector<SectionLoad> m_sectionLoads;
+    int m_codes;
+    float m_length;
+};
+
+// A load case's result at a station, its sums opened on the record (Sums):
+// while undo is recorded, and for a record of another class.
+void SumOnRecord(CTLastSnittRec* result, bool solved, const double* leftEnd, CQvEndKreftRec* endForces,
+                 const SpanLoads& loads, size_t c, float x)
+{
+    CTLastSnittRec::Sums sums(*result);
+    CTLastKBSnittRec* own = AsBeamLoadCaseResult(result);
+    if (own) {
+        own->StartFromLeftEnd(solved ? leftEnd : nullptr, x);
+    } else {
+        result->Reset();
+        if (solved)
+            result->StartFromEndForces(endForces, x);
+    }
+    if (solved)
+        loads.AddTo(c, x, result, own);
+    sums.Store();
+}
+
+// The same for a record of the beam statics with its sums held outside it;
+// false (the record left as it was) while undo is recorded. The values
+// stored are copied to values.
+bool SumHeld(CTLastKBSnittRec& own, bool solved, const double* leftEnd, const SpanLoads& loads, size_t c, float x,
+             float* values)
+{
+    CTLastKBSnittRec::HeldSums sums(own);
+    if (!sums.IsOpen())
+        return false;
+    sums.StartFromLeftEnd(solved ? leftEnd : nullptr, x);
+    if (solved)
+        loads.AddTo(c, x, sums);
+    std::copy_n(sums.Store(), LoadCaseResultTable::kValues, values);
+    return true;
+}
 
 } // namespace
 
@@ -679,20 +769,12 @@ void CStavQvElem::ComputeLoadCaseSections(std::span<CQvTverrElem* const> station
     ForEachLinkedRecord(m_endForces, loadCases,
                         [&](size_t i, CQvRecord* record) { endForces[i] = RecordCast<CQvEndKreftRec>(record); });
     const LeftEndForces leftEnds(endForces);
-    // Where the parts of each load case begin.
-    std::vector<size_t> first(loadCases.size() + 1, parts.size());
-    for (size_t i = parts.size(); i-- > 0;)
-        first[parts[i].loadCase] = i;
-    for (size_t c = loadCases.size(); c-- > 0;)
-        first[c] = std::min(first[c], first[c + 1]);
-    // What each load of the span adds at a station, read once for all of
-    // them.
-    std::vector<SectionLoad> sectionLoads;
-    sectionLoads.reserve(parts.size());
-    for (const BarLoadPart& onSpan : parts)
-        sectionLoads.push_back(onSpan.load->SectionLoadOf());
+    const SpanLoads loads(parts, loadCases.size(), codes, length);
 
     std::vector<CTLastSnittRec*> results;
+    // The values each station's results hold, while every one of them is
+    // held (else its row takes them from the records).
+    std::vector<float> values(loadCases.size() * LoadCaseResultTable::kValues);
     for (CQvTverrElem* station : stations) {
         if (CTLastSnittRec* const* row = kept ? kept->Take(station) : nullptr) {
             results.assign(row, row + loadCases.size());
@@ -700,36 +782,22 @@ void CStavQvElem::ComputeLoadCaseSections(std::span<CQvTverrElem* const> station
             station->FindLoadCaseResults(loadCases, results);
         }
         const float x = station->GetPosition();
+        bool allHeld = true;
         for (size_t c = 0; c < loadCases.size(); ++c) {
             CTLastSnittRec* result = results[c];
-            if (!result)
+            if (!result) {
+                allHeld = false;
                 continue;
+            }
             const bool solved = c < solvedCount;
-            CTLastSnittRec::Sums sums(*result);
             CTLastKBSnittRec* own = AsBeamLoadCaseResult(result);
-            if (own) {
-                own->StartFromLeftEnd(solved ? leftEnds.Of(c) : nullptr, x);
-            } else {
-                result->Reset();
-                if (solved)
-                    result->StartFromEndForces(endForces[c], x);
-            }
-            if (solved) {
-                // A load read so adds to the record as its SectionForcesAt
-                // would; a record of another class is told by its own calls.
-                for (size_t i = first[c]; i < first[c + 1]; ++i) {
-                    if (own && sectionLoads[i].kind != SectionLoad::Kind::None) {
-                        const SectionContribution forces = sectionLoads[i].At(x);
-                        own->AddMomentAndShear(forces.M, forces.V);
-                    } else {
-                        parts[i].load->SectionForcesAt(codes, length, x, result);
-                    }
-                }
-            }
-            sums.Store();
+            if (own && SumHeld(*own, solved, leftEnds.Of(c), loads, c, x, &values[c * LoadCaseResultTable::kValues]))
+                continue;
+            allHeld = false;
+            SumOnRecord(result, solved, leftEnds.Of(c), endForces[c], loads, c, x);
         }
         if (table)
-            table->AddRow(station, results);
+            table->AddRow(station, results, allHeld ? values.data() : nullptr);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "statics/model/CTLastSnittRec.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 class CTLastKBSnittRec : public CTLastSnittRec {
@@ -42,6 +43,13 @@ public:
         if (V != 0.0)
             Store(static_cast<float>(m_values[1] + V), 2);
     }
+    // The sums of a station of a record of this class itself kept in floats
+    // of their own while no undo is recorded: the same additions in the same
+    // order as StartFromLeftEnd and AddMomentAndShear make on the record's
+    // values with its sums open, stored once by Store as EndSums(true) does.
+    // While undo is recorded they do not open (IsOpen false) and the record
+    // is left as it was. An exception ends them as EndSums(false) does.
+    class HeldSums;
     // Each field takes the added value towards 0 but never past it: from 0
     // it takes the value, a value of the same sign leaves it.
     void AccumulateTowardsZero(const double row[3]) override;
@@ -61,6 +69,58 @@ protected:
 
     float m_values[3] = {};
     bool m_summing = false;
+};
+
+class CTLastKBSnittRec::HeldSums {
+public:
+    explicit HeldSums(CTLastKBSnittRec& record) : m_record(record)
+    {
+        m_record.CTLastKBSnittRec::BeginSums();
+        m_open = m_record.m_summing;
+    }
+    ~HeldSums()
+    {
+        if (m_open)
+            m_record.m_summing = false;
+    }
+    HeldSums(const HeldSums&) = delete;
+    HeldSums& operator=(const HeldSums&) = delete;
+
+    bool IsOpen() const { return m_open; }
+    void StartFromLeftEnd(const double* leftEnd, float x)
+    {
+        m_sums[0] = m_sums[1] = m_sums[2] = 0.0f;
+        if (leftEnd)
+            AddMomentAndShear(leftEnd[0] - leftEnd[1] * x, leftEnd[1]);
+    }
+    void AddMomentAndShear(double M, double V)
+    {
+        if (M != 0.0)
+            m_sums[0] = static_cast<float>(m_sums[0] + M);
+        if (V != 0.0)
+            m_sums[1] = static_cast<float>(m_sums[1] + V);
+    }
+    // The record with the sums so far, for a step that adds to it by its
+    // own calls; TakeBack reads them again after it.
+    CTLastKBSnittRec& Lend()
+    {
+        std::copy(m_sums, m_sums + 3, m_record.m_values);
+        return m_record;
+    }
+    void TakeBack() { std::copy(m_record.m_values, m_record.m_values + 3, m_sums); }
+    // Stores the sums (one store for the three fields); the values stored.
+    const float* Store()
+    {
+        m_open = false;
+        m_record.m_summing = false;
+        m_record.PutFloats(m_sums, 1, 3);
+        return m_sums;
+    }
+
+private:
+    CTLastKBSnittRec& m_record;
+    float m_sums[3] = {};
+    bool m_open = false;
 };
 
 // The record when it is of the class CTLastKBSnittRec itself, told by its

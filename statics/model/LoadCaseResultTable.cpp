@@ -20,12 +20,17 @@ bool CopyValues(const CTLastSnittRec* const* results, size_t count, float* out)
 
 } // namespace
 
-void LoadCaseResultTable::AddRow(const CQvTverrElem* station, const std::vector<CTLastSnittRec*>& row)
+void LoadCaseResultTable::AddRow(const CQvTverrElem* station, const std::vector<CTLastSnittRec*>& row,
+                                 const float* rowValues)
 {
     stations.push_back(station);
     results.insert(results.end(), row.begin(), row.end());
     if (!valued)
         return;
+    if (rowValues) {
+        values.insert(values.end(), rowValues, rowValues + row.size() * kValues);
+        return;
+    }
     const size_t first = values.size();
     values.resize(first + row.size() * kValues);
     valued = CopyValues(row.data(), row.size(), values.data() + first);

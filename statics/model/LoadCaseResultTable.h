@@ -44,8 +44,11 @@ struct LoadCaseResultTable {
         results.resize(rows * loadCases.size());
         values.resize(std::min(values.size(), results.size() * kValues));
     }
-    // The station's row, with the values its results hold now.
-    void AddRow(const CQvTverrElem* station, const std::vector<CTLastSnittRec*>& row);
+    // The station's row, with the values its results hold now: given
+    // (kValues for each result, as the records hold them) or read from the
+    // records (null).
+    void AddRow(const CQvTverrElem* station, const std::vector<CTLastSnittRec*>& row,
+                const float* rowValues = nullptr);
     // Every result's values read again from its record (after a step that
     // may have changed them).
     void ReadValues();

@@ -6,6 +6,7 @@
 // load cases.
 #include "BeamModel.h"
 
+#include "framework/model/CQvUndoList.h"
 #include "statics/model/CGenMatQvRec.h"
 #include "statics/model/CLoadTypes.h"
 #include "statics/model/CQvMatrise.h"
@@ -830,5 +831,71 @@ TEST(SolverRun, ANodeAddsTheLoadCaseOfEachEntryWhateverTheirOrder)
         EXPECT_EQ(NodeCombinationValues(model, ST_LIST_COMBINATION_ROTATIONS, combination, 8), rotations);
         EXPECT_EQ(NodeCombinationValues(model, ST_LIST_COMBINATION_SUPPORTS, combination, 20), supports);
         EXPECT_TRUE(std::any_of(supports.begin(), supports.end(), [](float value) { return value != 0.0f; }));
+    }
+}
+
+namespace {
+
+// A load that tells its section forces by its own calls (it has no section
+// load to read once for a span): the same row at every station.
+class CRowLoad : public CEnkLastQvRec {
+public:
+    static constexpr double kRow[3] = {5.0e6, 2.0e3, 0.0};
+
+    int SectionForcesAt(int, float, float, CTLastSnittRec* record) override
+    {
+        record->Accumulate(kRow);
+        return 1;
+    }
+};
+
+} // namespace
+
+TEST(SolverRun, ALoadTellingItsOwnSectionForcesAddsToTheLoadsBeforeItOnEveryRun)
+{
+    // Where a load of the span adds by its own calls, a station's record
+    // holds what the loads read once for the span added before it, plus its
+    // row; the combinations read that too, on every run.
+    BeamModel plain;
+    BeamModel model;
+    std::vector<CLastKBRec*> loadCases;
+    for (BeamModel* m : {&plain, &model}) {
+        BuildBeam(*m, {6000.0f, 4000.0f}, {});
+        CLastKBRec* q = m->AddLoadCase("q");
+        m->AddLoad(q, LT_UNIFORM, 0, 0.0f, 0.0f, 10.0f);
+        m->AddLoad(q, LT_POINT, 1, 1500.0f, 0.0f, 30.0f);
+        loadCases.push_back(q);
+    }
+    auto* rowLoad = new CRowLoad;
+    loadCases[1]->GetLoads()->AddTail(rowLoad);
+    rowLoad->PutRecordPtr(model.Span(0), EL_SPAN);
+    CKombKBRec* combination = model.AddCombination(KB_KIND_ULS);
+    model.AddEntry(combination, loadCases[1], EK_PERMANENT, 1.0f, 1.0f);
+    ASSERT_EQ(plain.run->SolveStiffness(), 1);
+
+    // Run after run, with undo recorded (the stores one by one) and
+    // suspended (as a calculation runs).
+    for (const bool suspended : {false, true, true, false}) {
+        SCOPED_TRACE(suspended ? "undo suspended" : "undo recorded");
+        std::optional<CQvUndoSuspend> suspend;
+        if (suspended)
+            suspend.emplace(model.doc.GetUndoList());
+        ASSERT_EQ(model.run->SolveStiffness(), 1);
+        const std::vector<float> combined = CombinationStationValues(model, combination);
+        const std::vector<float> positions = model.StationPositions(0);
+        for (size_t i = 0; i < positions.size(); ++i) {
+            const float x = positions[i];
+            SCOPED_TRACE(x);
+            const CTLastKBSnittRec* without = plain.Station(0, x, loadCases[0]);
+            const CTLastKBSnittRec* with = model.Station(0, x, loadCases[1]);
+            ASSERT_NE(without, nullptr);
+            ASSERT_NE(with, nullptr);
+            for (int id = 1; id <= 3; ++id)
+                EXPECT_EQ(with->GetValue(id), id == 3 ? without->GetValue(id)
+                                                      : static_cast<float>(without->GetValue(id) +
+                                                                           CRowLoad::kRow[id - 1]));
+            // Field 13, the permanent part (kNm).
+            EXPECT_NEAR(combined[i * 18 + 12], with->GetValue(1) / 1.0e6, 1e-3);
+        }
     }
 }
