@@ -1,6 +1,7 @@
 #include "statics/model/CFeltKreftKBRec.h"
 
 #include "statics/model/CKombQvRec.h"
+#include "statics/model/RecordCast.h"
 #include "statics/model/StaticsFieldMasks.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ int CFeltKreftKBRec::Reset()
 {
     for (const int id : {1, 3, 4, 5, 6})
         PutFloat(0.0f, id);
-    auto* combination = dynamic_cast<CKombQvRec*>(GetLink());
+    auto* combination = RecordCast<CKombQvRec>(GetLink());
     const bool filled = !combination || combination->IsCalculated();
     PutFloat(filled ? 1e20f : 0.0f, 2);
     if (filled)

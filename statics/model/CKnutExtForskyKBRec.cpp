@@ -2,6 +2,7 @@
 
 #include "statics/model/CKnutKForskyKBRec.h"
 #include "statics/model/ResultSets.h"
+#include "statics/model/RecordCast.h"
 #include "statics/model/StaticsFieldMasks.h"
 
 IMPLEMENT_SERIAL(CKnutExtForskyKBRec, CKnutExtForskyRec, 510 | VERSIONABLE_SCHEMA)
@@ -43,7 +44,7 @@ void CKnutExtForskyKBRec::Reset()
 
 int CKnutExtForskyKBRec::GatherEnvelope(CQvRecord* combinationRecord)
 {
-    auto* combination = dynamic_cast<CKnutKForskyKBRec*>(combinationRecord);
+    auto* combination = RecordCast<CKnutKForskyKBRec>(combinationRecord);
     if (!combination)
         return 0;
     double values[8], source[8];

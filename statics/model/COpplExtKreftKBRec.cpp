@@ -2,6 +2,7 @@
 
 #include "statics/model/COpplKKreftKBRec.h"
 #include "statics/model/ResultSets.h"
+#include "statics/model/RecordCast.h"
 #include "statics/model/StaticsFieldMasks.h"
 
 IMPLEMENT_SERIAL(COpplExtKreftKBRec, COpplExtKreftRec, 510 | VERSIONABLE_SCHEMA)
@@ -59,7 +60,7 @@ void COpplExtKreftKBRec::Reset()
 
 int COpplExtKreftKBRec::GatherEnvelope(CQvRecord* combinationRecord)
 {
-    auto* combination = dynamic_cast<COpplKKreftKBRec*>(combinationRecord);
+    auto* combination = RecordCast<COpplKKreftKBRec>(combinationRecord);
     if (!combination)
         return 0;
     double values[20], source[20];

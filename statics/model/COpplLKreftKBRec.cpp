@@ -1,6 +1,7 @@
 #include "statics/model/COpplLKreftKBRec.h"
 
 #include "statics/model/CKnuteOpplKBElem.h"
+#include "statics/model/RecordCast.h"
 #include "statics/model/StaticsFieldMasks.h"
 
 IMPLEMENT_SERIAL(COpplLKreftKBRec, COpplLKreftRec, 510 | VERSIONABLE_SCHEMA)
@@ -22,7 +23,7 @@ void COpplLKreftKBRec::Reset()
 int COpplLKreftKBRec::Accumulate(int, const double row[3], const double factors[3])
 {
     float own = 0.0f, below = 1.0f, above = 0.0f;
-    if (auto* node = dynamic_cast<CKnuteOpplKBElem*>(GetParentRecord()))
+    if (auto* node = RecordCast<CKnuteOpplKBElem>(GetParentRecord()))
         node->GetSpringShares(own, below, above);
     const double moment = factors[0] * row[0];
     const double added[5] = {moment, factors[0] * row[1], moment * own, moment * below, moment * above};

@@ -130,17 +130,6 @@ void AddEntryFields(CQvRecord* record, const float* kept, int count, std::initia
     StoreWorkingCopy(record, kept, working, count);
 }
 
-void AddEntryFieldsTo(float* working, [[maybe_unused]] int count, std::initializer_list<LedSets> sets, double fmax,
-                      double fmin)
-{
-    // No field is in two sets, so that each takes at most one sum, rounded
-    // once as the whole record's values would be.
-    for (const LedSets& set : sets) {
-        assert(std::max(set.pair.largest, set.pair.smallest) + set.pair.count - 1 <= count);
-        AddByEntry(working, set.pair, set.values, fmax, fmin);
-    }
-}
-
 void AddGeneratedFields(CQvRecord* record, const float* kept, int count, const float* generated,
                         std::initializer_list<ResultSetPair> pairs, double fmax, double fmin)
 {

@@ -9,6 +9,7 @@
 #include "statics/model/CQvCombinationResult.h"
 
 #include <algorithm>
+#include <cassert>
 #include <initializer_list>
 #include <span>
 
@@ -170,7 +171,18 @@ void AddGeneratedFields(CQvRecord* record, const float* kept, int count, const f
                         std::initializer_list<ResultSetPair> pairs, double fmax, double fmin);
 // The same two steps on a working copy of the fields (KeepChanged), which a
 // record that adds several terms stores once (StoreWorkingCopy); an entry's
-// step rounds only the fields it changes, the sets sharing no field.
-void AddEntryFieldsTo(float* working, int count, std::initializer_list<LedSets> sets, double fmax, double fmin);
+// step rounds only the fields it changes, the sets sharing no field. The
+// entry's step always inline, as it runs for every term at every node and
+// its sets' places and lengths are known where it runs.
+[[gnu::always_inline]] inline void AddEntryFieldsTo(float* working, [[maybe_unused]] int count,
+                                                    std::initializer_list<LedSets> sets, double fmax, double fmin)
+{
+    // No field is in two sets, so that each takes at most one sum, rounded
+    // once as the whole record's values would be.
+    for (const LedSets& set : sets) {
+        assert(std::max(set.pair.largest, set.pair.smallest) + set.pair.count - 1 <= count);
+        AddByEntry(working, set.pair, set.values, fmax, fmin);
+    }
+}
 void AddGeneratedFieldsTo(float* working, int count, const float* generated,
                           std::initializer_list<ResultSetPair> pairs, double fmax, double fmin);

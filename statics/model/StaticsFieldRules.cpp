@@ -5,6 +5,9 @@
 #include "framework/model/CQvRecordList.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 bool IsWithinFieldLimits(const CQvRecord& record, int fieldId, const void* value)
 {
@@ -73,29 +76,64 @@ bool HoldsFiniteNumbers(const CQvRecord& record)
     return true;
 }
 
+namespace {
+
+// Whether the count numbers of the type T from the address on are all
+// finite: read by their bits (all exponent bits set is an infinity or a
+// NaN), without a branch per number, so that a run is read as a vector.
+template <class T>
+bool RunIsFinite(const void* at, int count)
+{
+    using Bits = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
+    constexpr Bits kExponent = static_cast<Bits>(sizeof(T) == 4 ? 0x7f800000u : 0x7ff0000000000000u);
+    const auto* bytes = static_cast<const unsigned char*>(at);
+    Bits notFinite = 0;
+    for (int i = 0; i < count; ++i) {
+        Bits bits;
+        std::memcpy(&bits, bytes + i * sizeof(T), sizeof(T));
+        notFinite |= (bits & kExponent) == kExponent;
+    }
+    return notFinite == 0;
+}
+
+} // namespace
+
 const FiniteNumberCheck::ClassFields& FiniteNumberCheck::FieldsOf(const CQvRecordInfo* info)
 {
-    for (const ClassFields& known : m_classes) {
-        if (known.info == info)
-            return known;
+    if (m_last < m_classes.size() && m_classes[m_last].info == info)
+        return m_classes[m_last];
+    for (size_t i = 0; i < m_classes.size(); ++i) {
+        if (m_classes[i].info == info) {
+            m_last = i;
+            return m_classes[i];
+        }
     }
+    m_last = m_classes.size();
     ClassFields& added = m_classes.emplace_back();
     added.info = info;
     const CWordArray& fieldIds = info->GetDeclarationOrder();
     for (int i = 0; i < fieldIds.GetSize(); ++i) {
         const CQvColInfo* field = info->GetColInfo(fieldIds[i]);
         const int type = field ? field->GetType() : -1;
-        if (type == QV_TYPE_FLOAT || type == QV_TYPE_DOUBLE)
-            added.numbers.push_back({field, type == QV_TYPE_DOUBLE});
+        if (type != QV_TYPE_FLOAT && type != QV_TYPE_DOUBLE)
+            continue;
+        const bool isDouble = type == QV_TYPE_DOUBLE;
+        const int size = isDouble ? static_cast<int>(sizeof(double)) : static_cast<int>(sizeof(float));
+        NumberRun* last = added.runs.empty() ? nullptr : &added.runs.back();
+        if (last && last->isDouble == isDouble && last->offset + last->count * size == field->GetOffset())
+            ++last->count;
+        else
+            added.runs.push_back({field->GetOffset(), 1, isDouble});
     }
     return added;
 }
 
 bool FiniteNumberCheck::Holds(const CQvRecord& record)
 {
-    for (const NumberField& number : FieldsOf(record.GetRecordInfo()).numbers) {
-        if (number.isDouble ? !std::isfinite(record.FieldValue<double>(number.field))
-                            : !std::isfinite(record.FieldValue<float>(number.field)))
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
+    for (const NumberRun& run : FieldsOf(record.GetRecordInfo()).runs) {
+        if (run.isDouble ? !RunIsFinite<double>(bytes + run.offset, run.count)
+                         : !RunIsFinite<float>(bytes + run.offset, run.count))
             return false;
     }
     return true;

@@ -27,23 +27,27 @@ bool HoldValidNumbers(const CQvRecord& record, std::initializer_list<int> fieldI
 bool HoldsFiniteNumbers(const CQvRecord& record);
 
 // HoldsFiniteNumbers for many records: the number fields of each class of
-// record are looked up once.
+// record are looked up once, and read as runs of members that lie one after
+// the other (a record's values are most often an array).
 class FiniteNumberCheck {
 public:
     bool Holds(const CQvRecord& record);
 
 private:
-    struct NumberField {
-        const CQvColInfo* field;
+    // count numbers of one width from offset on.
+    struct NumberRun {
+        int offset;
+        int count;
         bool isDouble;
     };
     struct ClassFields {
         const CQvRecordInfo* info;
-        std::vector<NumberField> numbers;
+        std::vector<NumberRun> runs;
     };
     const ClassFields& FieldsOf(const CQvRecordInfo* info);
 
     std::vector<ClassFields> m_classes;
+    size_t m_last = 0; // the class looked up last, where the next is looked for first
 };
 
 // The changes made by the user (0x2000) or by a paste or a calculation
