@@ -335,6 +335,20 @@ TEST(CombinationResults, LongTermShareOfTheVariablePartInAServiceabilityCombinat
     }
 }
 
+namespace {
+
+// A station's serviceability terms of -45 kNm each, with the factors a run
+// passes: a permanent case, and variable ones with factor times psi 0.6 and
+// 1.0 and long-term shares 0.25 and 0.6.
+const float kTermMoment[3] = {-45e6f, 0.0f, 0.0f};
+const CQvEntryFactors kPermanent{.fmax = 1.0, .fmin = 1.0};
+const CQvEntryFactors kFirstVariable{
+    .fmax = 0.6, .longTermShares = true, .longTermShare = 0.25f, .relativeShare = 0.25f / 0.6};
+const CQvEntryFactors kSecondVariable{
+    .fmax = 1.0, .longTermShares = true, .longTermShare = 0.6f, .relativeShare = 0.6f};
+
+} // namespace
+
 TEST(CombinationResults, CrackLoadCoefficientIsThatOfTheShareBeforeItIsRounded)
 {
     // A station's serviceability record adds a permanent case and two
@@ -348,16 +362,11 @@ TEST(CombinationResults, CrackLoadCoefficientIsThatOfTheShareBeforeItIsRounded)
     const float crack = static_cast<float>(0.6 * share + 0.4);
     ASSERT_NE(crack, static_cast<float>(0.6 * static_cast<float>(share) + 0.4));
 
-    const float moment[3] = {-45e6f, 0.0f, 0.0f};
-    const CQvEntryFactors permanent{.fmax = 1.0, .fmin = 1.0};
-    const CQvEntryFactors first{
-        .fmax = 0.6, .longTermShares = true, .longTermShare = 0.25f, .relativeShare = 0.25f / 0.6};
-    const CQvEntryFactors second{.fmax = 1.0, .longTermShares = true, .longTermShare = 0.6f, .relativeShare = 0.6f};
     CEnkKombQvRec entry;
     CTKombKBSnittRec record;
-    const CQvCombinationTerm terms[] = {{&record, &entry, false, moment, &permanent, 3},
-                                        {&record, &entry, false, moment, &first, 3},
-                                        {&record, &entry, false, moment, &second, 3}};
+    const CQvCombinationTerm terms[] = {{&record, &entry, false, kTermMoment, &kPermanent, 3},
+                                        {&record, &entry, false, kTermMoment, &kFirstVariable, 3},
+                                        {&record, &entry, false, kTermMoment, &kSecondVariable, 3}};
     ASSERT_EQ(record.ResetAndAddTerms(terms, 0), 1);
     EXPECT_EQ(record.GetValue(4), -117.0f);
     EXPECT_EQ(std::bit_cast<uint32_t>(record.GetValue(17)), std::bit_cast<uint32_t>(static_cast<float>(share)));
@@ -371,23 +380,18 @@ TEST(CombinationResults, TermWithoutLongTermSharesTakesTheCoefficientOfTheRounde
     // after them sets each crack-load coefficient to that of the share as
     // it is rounded and kept, as it would when added alone; one more leaves
     // it so.
-    const float moment[3] = {-45e6f, 0.0f, 0.0f};
-    const CQvEntryFactors permanent{.fmax = 1.0, .fmin = 1.0};
-    const CQvEntryFactors first{
-        .fmax = 0.6, .longTermShares = true, .longTermShare = 0.25f, .relativeShare = 0.25f / 0.6};
-    const CQvEntryFactors second{.fmax = 1.0, .longTermShares = true, .longTermShare = 0.6f, .relativeShare = 0.6f};
     CEnkKombQvRec entry;
     CEnkKombQvRec spanwiseEntry;
     spanwiseEntry.PutInt(EK_VARIABLE_SPANWISE, EK_CRITERION);
     CTKombKBSnittRec generated;
-    const CQvCombinationTerm variableTerms[] = {{&generated, &entry, false, moment, &first, 3},
-                                                {&generated, &entry, false, moment, &second, 3}};
+    const CQvCombinationTerm variableTerms[] = {{&generated, &entry, false, kTermMoment, &kFirstVariable, 3},
+                                                {&generated, &entry, false, kTermMoment, &kSecondVariable, 3}};
     ASSERT_EQ(generated.ResetAndAddTerms(variableTerms, 0), 1);
 
     CTKombKBSnittRec record;
-    const CQvCombinationTerm G{&record, &entry, false, moment, &permanent, 3};
-    const CQvCombinationTerm Q1{&record, &entry, false, moment, &first, 3};
-    const CQvCombinationTerm Q2{&record, &entry, false, moment, &second, 3};
+    const CQvCombinationTerm G{&record, &entry, false, kTermMoment, &kPermanent, 3};
+    const CQvCombinationTerm Q1{&record, &entry, false, kTermMoment, &kFirstVariable, 3};
+    const CQvCombinationTerm Q2{&record, &entry, false, kTermMoment, &kSecondVariable, 3};
     const CQvCombinationTerm S{&generated, &spanwiseEntry, true};
     const auto crackOfKept = [&](int shareField) {
         return std::bit_cast<uint32_t>(static_cast<float>(0.6 * record.GetValue(shareField) + 0.4));
