@@ -12,42 +12,26 @@
 #include "statics/model/StaticsLinks.h"
 #include "statics/model/StaticsListTypes.h"
 
-#include <algorithm>
-#include <array>
-
 IMPLEMENT_SERIAL(CKnuteQvElem, CQvElemData, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_FIELD_MAP(CKnuteQvElem)
 
 namespace {
 
-// A node's result record of kind number kind (its place in
-// GetResultLists) as T, an interface of the result records. The kinds take
-// turns along a walk over the nodes, each with records of its own class, so
-// the class last met is kept for each kind, and a cross-cast costs a
-// dynamic_cast only where a kind meets another class.
-template <class T>
-T* ResultOfKind(size_t kind, CQvRecord* record)
-{
-    thread_local std::array<CachedRecordCast<T>, 4> casts;
-    return casts[std::min(kind, casts.size() - 1)](record);
-}
-
 // A result record's part in a combination's evaluation (the combination a
 // record or a link target).
 template <class Combination>
-CQvCombinationResult* CombinationResult(size_t kind, CQvRecordList* list, const Combination& combination)
+CQvCombinationResult* CombinationResult(CQvRecordList* list, const Combination& combination)
 {
-    return ResultOfKind<CQvCombinationResult>(kind, FindLinkedRecord(list, combination));
+    return RecordCast<CQvCombinationResult>(FindLinkedRecord(list, combination));
 }
 
-// Runs the operation on each kind of result in order, with the kind's
-// number; 1 only when every kind answers 1.
+// Runs the operation on each kind of result in order; 1 only when every
+// kind answers 1.
 template <class Operation>
 int ForAll(const std::vector<CKnuteQvElem::ResultLists>& kinds, Operation operation)
 {
-    for (size_t number = 0; number < kinds.size(); ++number) {
-        const CKnuteQvElem::ResultLists& lists = kinds[number];
-        if (!lists.loadCases || !lists.combinations || !lists.envelopes || !operation(lists, number))
+    for (const auto& lists : kinds) {
+        if (!lists.loadCases || !lists.combinations || !lists.envelopes || !operation(lists))
             return 0;
     }
     return 1;
@@ -222,10 +206,10 @@ void CKnuteQvElem::ResetLoadCase(CLastQvRec* loadCase)
 
 int CKnuteQvElem::ResetCombination(CKombQvRec* combination, int index)
 {
-    return ForAll(GetResultLists(), [&](const ResultLists& lists, size_t resultKind) {
+    return ForAll(GetResultLists(), [&](const ResultLists& lists) {
         CQvRecord* record = index < 0 ? FindLinkedRecord(lists.combinations, combination)
                                       : lists.envelopes->GetAt(index);
-        auto* result = ResultOfKind<CQvCombinationResult>(resultKind, record);
+        auto* result = RecordCast<CQvCombinationResult>(record);
         if (!result)
             return 0;
         result->Reset();
@@ -235,8 +219,8 @@ int CKnuteQvElem::ResetCombination(CKombQvRec* combination, int index)
 
 int CKnuteQvElem::AddCombinationToCombination(CKombQvRec* target, CKombQvRec* source, float factor, UINT flags)
 {
-    return ForAll(GetResultLists(), [&](const ResultLists& lists, size_t resultKind) {
-        CQvCombinationResult* result = CombinationResult(resultKind, lists.combinations, target);
+    return ForAll(GetResultLists(), [&](const ResultLists& lists) {
+        CQvCombinationResult* result = CombinationResult(lists.combinations, target);
         CQvRecord* added = FindLinkedRecord(lists.combinations, source);
         return result && added ? result->AddScaled(added, factor, flags) : 0;
     });
@@ -245,8 +229,8 @@ int CKnuteQvElem::AddCombinationToCombination(CKombQvRec* target, CKombQvRec* so
 int CKnuteQvElem::AddLoadCaseToCombination(CKombQvRec* target, CLastQvRec* loadCase, int kind, float factor,
                                            UINT flags)
 {
-    return ForAll(GetResultLists(), [&](const ResultLists& lists, size_t resultKind) {
-        CQvCombinationResult* result = CombinationResult(resultKind, lists.combinations, target);
+    return ForAll(GetResultLists(), [&](const ResultLists& lists) {
+        CQvCombinationResult* result = CombinationResult(lists.combinations, target);
         CQvRecord* added = FindLinkedRecord(lists.loadCases, loadCase);
         return result && added ? result->AddLoadCase(added, kind, factor, flags) : 0;
     });
@@ -255,8 +239,8 @@ int CKnuteQvElem::AddLoadCaseToCombination(CKombQvRec* target, CLastQvRec* loadC
 int CKnuteQvElem::AddSpanwiseCombination(CKombQvRec* target, CKombQvRec* generated, CEnkKombQvRec* entry,
                                          UINT flags)
 {
-    return ForAll(GetResultLists(), [&](const ResultLists& lists, size_t resultKind) {
-        CQvCombinationResult* result = CombinationResult(resultKind, lists.combinations, target);
+    return ForAll(GetResultLists(), [&](const ResultLists& lists) {
+        CQvCombinationResult* result = CombinationResult(lists.combinations, target);
         CQvRecord* added = FindLinkedRecord(lists.combinations, generated);
         return result && added ? result->AddSpanwiseCombination(added, entry, flags) : 0;
     });
@@ -264,8 +248,8 @@ int CKnuteQvElem::AddSpanwiseCombination(CKombQvRec* target, CKombQvRec* generat
 
 int CKnuteQvElem::AddLoadCaseEntry(CKombQvRec* target, CLastQvRec* loadCase, CEnkKombQvRec* entry, UINT flags)
 {
-    return ForAll(GetResultLists(), [&](const ResultLists& lists, size_t resultKind) {
-        CQvCombinationResult* result = CombinationResult(resultKind, lists.combinations, target);
+    return ForAll(GetResultLists(), [&](const ResultLists& lists) {
+        CQvCombinationResult* result = CombinationResult(lists.combinations, target);
         CQvRecord* added = FindLinkedRecord(lists.loadCases, loadCase);
         return result && added ? result->AddLoadCaseEntry(added, entry, flags) : 0;
     });
@@ -278,8 +262,8 @@ int CKnuteQvElem::AddCombinationTerms(const LinkTarget& target, const std::vecto
         return 1;
     std::vector<LinkTarget> loadCases(terms.size());
     std::vector<CQvCombinationTerm> added(terms.size());
-    return ForAll(GetResultLists(), [&](const ResultLists& lists, size_t resultKind) {
-        auto* result = CombinationResult(resultKind, lists.combinations, target);
+    return ForAll(GetResultLists(), [&](const ResultLists& lists) {
+        auto* result = CombinationResult(lists.combinations, target);
         if (!result)
             return 0;
         // The load cases the table's row holds are taken from it, the others
@@ -313,8 +297,8 @@ int CKnuteQvElem::AddCombinationTerms(const LinkTarget& target, const std::vecto
 
 int CKnuteQvElem::GatherEnvelope(int index, CKombQvRec* combination)
 {
-    return ForAll(GetResultLists(), [&](const ResultLists& lists, size_t resultKind) {
-        auto* envelope = ResultOfKind<CQvEnvelopeResult>(resultKind, lists.envelopes->GetAt(index));
+    return ForAll(GetResultLists(), [&](const ResultLists& lists) {
+        auto* envelope = RecordCast<CQvEnvelopeResult>(lists.envelopes->GetAt(index));
         CQvRecord* gathered = FindLinkedRecord(lists.combinations, combination);
         return envelope && gathered ? envelope->GatherEnvelope(gathered) : 0;
     });

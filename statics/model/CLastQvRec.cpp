@@ -9,7 +9,6 @@
 #include "statics/model/StaticsLinks.h"
 #include "statics/model/StaticsListTypes.h"
 
-#include <typeinfo>
 #include <vector>
 
 IMPLEMENT_SERIAL(CLastQvRec, CQvRecord, 510 | VERSIONABLE_SCHEMA)
@@ -111,46 +110,14 @@ CQvRecord* CLastQvRec::GetGeneratedCombination(int criterion)
 
 void CLastQvRec::AddLoadStations(CStavQvElem*, float, int) {}
 
-namespace {
-
-// What dynamic_cast<CEnkLastQvRec*> answers for the records met along a
-// walk over loads, each record class told once: the loads of a load case
-// take turns among a few classes.
-class LoadCast {
-public:
-    CEnkLastQvRec* operator()(CQvRecord* record)
-    {
-        if (!record)
-            return nullptr;
-        const std::type_info* type = &typeid(*record);
-        for (const KnownClass& known : m_known) {
-            if (known.type == type)
-                return known.isLoad ? static_cast<CEnkLastQvRec*>(record) : nullptr;
-        }
-        auto* load = dynamic_cast<CEnkLastQvRec*>(record);
-        m_known.push_back({type, load != nullptr});
-        return load;
-    }
-
-private:
-    struct KnownClass {
-        const std::type_info* type;
-        bool isLoad;
-    };
-    std::vector<KnownClass> m_known;
-};
-
-} // namespace
-
 std::vector<CEnkLastQvRec*> CLastQvRec::CollectLoadParts()
 {
     std::vector<CEnkLastQvRec*> parts;
     if (!m_loads)
         return parts;
-    LoadCast loadCast;
     std::vector<CEnkLastQvRec*> loads;
     for (POSITION pos = m_loads->GetHeadPosition(); pos;) {
-        if (auto* load = loadCast(m_loads->GetNextRecord(pos)))
+        if (auto* load = RecordCast<CEnkLastQvRec>(m_loads->GetNextRecord(pos)))
             loads.push_back(load);
     }
     for (CEnkLastQvRec* load : loads) {
@@ -172,7 +139,7 @@ std::vector<CEnkLastQvRec*> CLastQvRec::CollectLoadParts()
             else
                 pos = m_splitLoads->GetHeadPosition();
             while (pos) {
-                if (auto* part = loadCast(m_splitLoads->GetNextRecord(pos)))
+                if (auto* part = RecordCast<CEnkLastQvRec>(m_splitLoads->GetNextRecord(pos)))
                     parts.push_back(part);
             }
         } else {

@@ -1,5 +1,5 @@
-// A record told as a class with the answer for its own class kept: every
-// answer is dynamic_cast's, whatever classes came before, in whatever order,
+// A record told as a class with the answers for the last classes met kept:
+// every answer is dynamic_cast's, whatever classes came before, in whatever order,
 // for a class of records and for an interface reached by a cross-cast (the
 // combination and envelope results, which lie behind the record's own base).
 #include "statics/model/CKnuteOpplKBElem.h"
