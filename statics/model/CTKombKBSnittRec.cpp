@@ -156,13 +156,6 @@ float& Value(float* working, int fieldId)
     return working[fieldId - 1];
 }
 
-// A load case's term as a run passes it: with the values of its station
-// record and the factors of its entry.
-bool CarriesValuesAndFactors(const CQvCombinationTerm& term)
-{
-    return !term.generated && term.entry && term.values && term.valueCount == 3 && term.added && term.factors;
-}
-
 // A load case's values in kN and kNm by the factors of its entry. The
 // long-term shares first, from the sums before this load case. Each field is
 // worked in double precision from the working copy and rounded once, as the
@@ -289,13 +282,6 @@ int CTKombKBSnittRec::AddTermsTo(float* working, std::span<const CQvCombinationT
     int kind = -1;
     bool sharesRounded = false;
     for (const CQvCombinationTerm& term : terms) {
-        // A run's terms add their values without a call.
-        if (CarriesValuesAndFactors(term)) {
-            double m = 0.0, v = 0.0, r = 0.0;
-            ScaleLoadCaseValues(term.values, 1.0, m, v, r);
-            AddScaledCaseTo(working, m, v, r, *term.factors, sharesRounded);
-            continue;
-        }
         if (term.generated) {
             if (!AddSpanwiseTo(working, term.added, term.entry))
                 return 0;
@@ -314,20 +300,20 @@ CQvEntryFactors CTKombKBSnittRec::EntryFactorsOfTerm(const CQvCombinationTerm& t
     return EntryFactorsOf(*term.entry, kind);
 }
 
-bool CTKombKBSnittRec::AddEntryTo(float* working, const CQvCombinationTerm& term, int& kind, bool& sharesRounded)
+// Inline where the terms are added: a run's terms, with the values of their
+// station records and the factors of their entries, then add without a call.
+[[gnu::always_inline]] inline bool CTKombKBSnittRec::AddEntryTo(float* working, const CQvCombinationTerm& term,
+                                                                int& kind, bool& sharesRounded)
 {
     double m = 0.0, v = 0.0, r = 0.0;
     if (!term.entry || !TermValues(term, m, v, r))
         return false;
     // The factors the caller passed, else the entry's for the record's
     // combination.
-    CQvEntryFactors entryFactors;
-    const CQvEntryFactors* factors = term.factors;
-    if (!factors) {
-        entryFactors = EntryFactorsOfTerm(term, kind);
-        factors = &entryFactors;
-    }
-    AddScaledCaseTo(working, m, v, r, *factors, sharesRounded);
+    if (term.factors) [[likely]]
+        AddScaledCaseTo(working, m, v, r, *term.factors, sharesRounded);
+    else
+        AddScaledCaseTo(working, m, v, r, EntryFactorsOfTerm(term, kind), sharesRounded);
     return true;
 }
 
