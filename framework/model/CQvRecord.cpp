@@ -432,6 +432,9 @@ CQvRecordRef* CQvRecord::FindReference(const CQvRecord* referrer, int fieldId) c
 
 void CQvRecord::AddReference(CQvRecord* referrer, int fieldId)
 {
+    // The references and their list's entries are read when a referrer
+    // goes or the file is written, not on walks over the records.
+    const SmallBlockPool::KeptApart apart;
     if (!m_pBackRefs)
         m_pBackRefs = new CObList;
     auto ref = std::make_unique<CQvRecordRef>(referrer, static_cast<WORD>(fieldId));

@@ -32,15 +32,17 @@ constexpr std::size_t kSizeClasses = kLargestBlock / kGranule;
 // A chunk holds blocks of one size; chunks are carved from regions taken
 // from the system, at addresses that are multiples of the chunk size, so a
 // block finds its chunk from its own address.
-constexpr std::size_t kChunkSize = std::size_t(64) << 10;
 constexpr std::size_t kChunksPerRegion = 32;
 
 struct FreeBlock {
     FreeBlock* next;
 };
 
+struct SizeClass;
+
 struct Chunk {
     Chunk* nextWithRoom = nullptr; // in its size's list of chunks with room
+    SizeClass* owner = nullptr;    // the size class whose blocks it holds
     FreeBlock* free = nullptr;     // blocks freed since the chunk was last empty
     char* unused = nullptr;        // blocks never handed out since then start here
     std::uint32_t live = 0;
@@ -98,6 +100,8 @@ private:
 struct Pool {
     PoolLock lock;
     SizeClass classes[kSizeClasses];
+    // The size classes of the blocks taken while a KeptApart lives.
+    SizeClass apartClasses[kSizeClasses];
     // Regions stay reachable for the life of the process.
     std::vector<void*> regions;
     char* nextChunk = nullptr;
@@ -120,12 +124,20 @@ Pool& ThePool()
     return g_pool.pool;
 }
 
+thread_local bool t_keptApart = false;
+
+// The size class the thread takes blocks of that size from now.
+SizeClass& ClassToTakeFrom(Pool& pool, std::size_t sizeClass)
+{
+    return t_keptApart ? pool.apartClasses[sizeClass] : pool.classes[sizeClass];
+}
+
 Chunk* ChunkOf(void* block)
 {
     return reinterpret_cast<Chunk*>(reinterpret_cast<std::uintptr_t>(block) & ~(kChunkSize - 1));
 }
 
-[[gnu::noinline]] Chunk* NewChunk(Pool& pool, std::size_t blockSize)
+[[gnu::noinline]] Chunk* NewChunk(Pool& pool, SizeClass& owner, std::size_t blockSize)
 {
     if (pool.nextChunk == pool.regionEnd) {
         pool.regions.reserve(pool.regions.size() + 1);
@@ -141,6 +153,7 @@ Chunk* ChunkOf(void* block)
     pool.chunkBytes += kChunkSize;
     VKALO_POOL_UNPOISON(place, Chunk::kFirstBlockOffset);
     auto* chunk = new (place) Chunk;
+    chunk->owner = &owner;
     chunk->blockSize = static_cast<std::uint32_t>(blockSize);
     chunk->unused = chunk->FirstBlock();
     return chunk;
@@ -158,7 +171,7 @@ Chunk* ChunkWithRoom(Pool& pool, SizeClass& sizeClass, std::size_t blockSize)
         chunk->nextWithRoom = nullptr;
         chunk->listed = false;
     } else {
-        chunk = NewChunk(pool, blockSize);
+        chunk = NewChunk(pool, sizeClass, blockSize);
     }
     sizeClass.current = chunk;
     return chunk;
@@ -189,7 +202,7 @@ void* TakeBlock(Chunk* chunk, std::size_t blockSize)
     const std::size_t blockSize = (sizeClass + 1) * kGranule;
     Pool& pool = ThePool();
     const std::lock_guard<PoolLock> held(pool.lock);
-    return TakeBlock(ChunkWithRoom(pool, pool.classes[sizeClass], blockSize), blockSize);
+    return TakeBlock(ChunkWithRoom(pool, ClassToTakeFrom(pool, sizeClass), blockSize), blockSize);
 }
 
 } // namespace
@@ -198,7 +211,7 @@ void* AllocateInSizeClass(std::size_t sizeClass)
 {
     Pool& pool = ThePool();
     if (pool.lock.try_lock()) [[likely]] {
-        Chunk* chunk = pool.classes[sizeClass].current;
+        Chunk* chunk = ClassToTakeFrom(pool, sizeClass).current;
         if (chunk && chunk->HasRoom()) [[likely]] {
             void* block = TakeBlock(chunk, chunk->blockSize);
             pool.lock.unlock();
@@ -232,12 +245,22 @@ void Free(void* block, std::size_t size) noexcept
         chunk->free = freed;
         VKALO_POOL_POISON(block, chunk->blockSize);
     }
-    SizeClass& sizeClass = pool.classes[(chunk->blockSize / kGranule) - 1];
+    SizeClass& sizeClass = *chunk->owner;
     if (chunk != sizeClass.current && !chunk->listed) {
         chunk->nextWithRoom = sizeClass.withRoom;
         sizeClass.withRoom = chunk;
         chunk->listed = true;
     }
+}
+
+KeptApart::KeptApart() noexcept : m_previous(t_keptApart)
+{
+    t_keptApart = true;
+}
+
+KeptApart::~KeptApart()
+{
+    t_keptApart = m_previous;
 }
 
 std::size_t ChunkBytes()

@@ -35,6 +35,9 @@ namespace SmallBlockPool {
 constexpr std::size_t kGranule = 16;
 // Larger objects take their memory from the heap.
 constexpr std::size_t kLargestBlock = 512;
+// Blocks are carved from chunks of this size, at addresses that are
+// multiples of it; a chunk holds blocks of one size.
+constexpr std::size_t kChunkSize = std::size_t(64) << 10;
 
 // A block of the size class (blocks of (sizeClass + 1) * kGranule bytes);
 // throws std::bad_alloc when the system has no memory left.
@@ -51,6 +54,22 @@ inline void* Allocate(std::size_t size)
 }
 // Gives back a block Allocate gave for the same size (null is ignored).
 void Free(void* block, std::size_t size) noexcept;
+// While one lives on a thread, the blocks the thread takes come from chunks
+// of their own: for objects that walks over the model seldom touch (the
+// back-references a record keeps of its referrers), so that they do not
+// lie between the records and list entries the walks do touch, and a walk
+// fetches fewer lines of memory. Blocks are freed as any other.
+class KeptApart {
+public:
+    KeptApart() noexcept;
+    ~KeptApart();
+    KeptApart(const KeptApart&) = delete;
+    KeptApart& operator=(const KeptApart&) = delete;
+
+private:
+    bool m_previous;
+};
+
 // The bytes of the chunks the pool took from the system in this process.
 std::size_t ChunkBytes();
 

@@ -148,6 +148,46 @@ TEST(SmallBlockPool, BlocksTakenAndFreedOnSeveralThreads)
     }
 }
 
+// Blocks taken while a KeptApart lives come from chunks that hand out
+// none of the others, also while the scopes nest; they are freed and taken
+// again as any other.
+TEST(SmallBlockPool, BlocksKeptApartShareNoChunkWithTheOthers)
+{
+    const auto chunkOf = [](void* block) { return Address(block) & ~(SmallBlockPool::kChunkSize - 1); };
+    std::vector<void*> near;
+    std::vector<void*> apart;
+    for (int i = 0; i < 6000; ++i) {
+        near.push_back(SmallBlockPool::Allocate(24));
+        const SmallBlockPool::KeptApart outer;
+        apart.push_back(SmallBlockPool::Allocate(24));
+        {
+            const SmallBlockPool::KeptApart inner;
+            apart.push_back(SmallBlockPool::Allocate(20));
+        }
+        apart.push_back(SmallBlockPool::Allocate(32));
+    }
+    near.push_back(SmallBlockPool::Allocate(24));
+    std::set<std::uintptr_t> nearChunks;
+    for (void* block : near)
+        nearChunks.insert(chunkOf(block));
+    for (void* block : apart)
+        EXPECT_EQ(nearChunks.count(chunkOf(block)), 0u);
+
+    for (void* block : apart)
+        SmallBlockPool::Free(block, 24);
+    const std::size_t chunkBytes = SmallBlockPool::ChunkBytes();
+    {
+        const SmallBlockPool::KeptApart again;
+        for (std::size_t i = 0; i < apart.size(); ++i)
+            apart[i] = SmallBlockPool::Allocate(24);
+    }
+    EXPECT_EQ(SmallBlockPool::ChunkBytes(), chunkBytes);
+    for (void* block : apart)
+        SmallBlockPool::Free(block, 24);
+    for (void* block : near)
+        SmallBlockPool::Free(block, 24);
+}
+
 #ifdef VKALO_TEST_POISONING
 TEST(SmallBlockPool, FreedBlocksArePoisonedForTheSanitizer)
 {
