@@ -124,13 +124,9 @@ Pool& ThePool()
     return g_pool.pool;
 }
 
-thread_local bool t_keptApart = false;
-
-// The size class the thread takes blocks of that size from now.
-SizeClass& ClassToTakeFrom(Pool& pool, std::size_t sizeClass)
-{
-    return t_keptApart ? pool.apartClasses[sizeClass] : pool.classes[sizeClass];
-}
+// The size classes the thread takes blocks from now: the pool's classes,
+// or its classes apart while a KeptApart lives.
+constinit thread_local SizeClass* t_classes = g_pool.pool.classes;
 
 Chunk* ChunkOf(void* block)
 {
@@ -202,7 +198,7 @@ void* TakeBlock(Chunk* chunk, std::size_t blockSize)
     const std::size_t blockSize = (sizeClass + 1) * kGranule;
     Pool& pool = ThePool();
     const std::lock_guard<PoolLock> held(pool.lock);
-    return TakeBlock(ChunkWithRoom(pool, ClassToTakeFrom(pool, sizeClass), blockSize), blockSize);
+    return TakeBlock(ChunkWithRoom(pool, t_classes[sizeClass], blockSize), blockSize);
 }
 
 } // namespace
@@ -211,7 +207,7 @@ void* AllocateInSizeClass(std::size_t sizeClass)
 {
     Pool& pool = ThePool();
     if (pool.lock.try_lock()) [[likely]] {
-        Chunk* chunk = ClassToTakeFrom(pool, sizeClass).current;
+        Chunk* chunk = t_classes[sizeClass].current;
         if (chunk && chunk->HasRoom()) [[likely]] {
             void* block = TakeBlock(chunk, chunk->blockSize);
             pool.lock.unlock();
@@ -253,14 +249,14 @@ void Free(void* block, std::size_t size) noexcept
     }
 }
 
-KeptApart::KeptApart() noexcept : m_previous(t_keptApart)
+KeptApart::KeptApart() noexcept : m_previous(t_classes)
 {
-    t_keptApart = true;
+    t_classes = ThePool().apartClasses;
 }
 
 KeptApart::~KeptApart()
 {
-    t_keptApart = m_previous;
+    t_classes = static_cast<SizeClass*>(m_previous);
 }
 
 std::size_t ChunkBytes()

@@ -67,7 +67,7 @@ public:
     KeptApart& operator=(const KeptApart&) = delete;
 
 private:
-    bool m_previous;
+    void* m_previous; // the size classes taken from before
 };
 
 // The bytes of the chunks the pool took from the system in this process.
