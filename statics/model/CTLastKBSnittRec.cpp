@@ -55,7 +55,7 @@ void CTLastKBSnittRec::StartFromEndForces(CQvEndKreftRec* endForces, float x)
     double leftEnd[2];
     if (!LeftEndOf(endForces, leftEnd))
         return;
-    const double row[3] = {leftEnd[0] - leftEnd[1] * x, leftEnd[1], 0.0};
+    const double row[3] = {MomentFromLeftEnd(leftEnd, x), leftEnd[1], 0.0};
     Accumulate(row);
 }
 
@@ -63,7 +63,7 @@ void CTLastKBSnittRec::StartFromLeftEnd(const double* leftEnd, float x)
 {
     CTLastKBSnittRec::Reset();
     if (leftEnd)
-        AddMomentAndShear(leftEnd[0] - leftEnd[1] * x, leftEnd[1]);
+        AddMomentAndShear(MomentFromLeftEnd(leftEnd, x), leftEnd[1]);
 }
 
 void CTLastKBSnittRec::Accumulate(const double row[3])

@@ -26,6 +26,10 @@ public:
     // The left end's moment and shear of a span's end forces, ML and VL in
     // turn; false where the end forces hold none.
     static bool LeftEndOf(CQvEndKreftRec* endForces, double leftEnd[2]);
+    // The moment at x from the left end's moment and shear, ML - VL x: the
+    // one expression every start from a span's left end takes, so that the
+    // held sums and the record's own start agree to the bit.
+    static double MomentFromLeftEnd(const double leftEnd[2], float x) { return leftEnd[0] - leftEnd[1] * x; }
     // What Reset and then StartFromEndForces do, with the left end's moment
     // and shear of the span's end forces read before (the stations of a
     // span read them once); without them (null) Reset alone. For a record
@@ -91,7 +95,7 @@ public:
     {
         m_sums[0] = m_sums[1] = m_sums[2] = 0.0f;
         if (leftEnd)
-            AddMomentAndShear(leftEnd[0] - leftEnd[1] * x, leftEnd[1]);
+            AddMomentAndShear(MomentFromLeftEnd(leftEnd, x), leftEnd[1]);
     }
     void AddMomentAndShear(double M, double V)
     {
