@@ -835,16 +835,7 @@ void CStatBjelkQvRec::ResetCombination(CKombQvRec* combination, int index)
     // While a calculation runs, its table holds the stations' records.
     const size_t column = m_stationResults.ColumnOf(combination, index);
     if (column != StationResultTable::kNoColumn) {
-        // The records of the stations a little ahead are asked for while
-        // one is reset.
-        constexpr size_t kAhead = 2;
-        const size_t count = m_stationResults.StationCount();
-        for (size_t row = 0; row < count; ++row) {
-            if (row + kAhead < count)
-                PrefetchForRead(m_stationResults.RecordAt(row + kAhead, column), sizeof(CTKombKBSnittRec));
-            if (auto* result = RecordCast<CQvCombinationResult>(m_stationResults.RecordAt(row, column)))
-                result->Reset();
-        }
+        ResetStationResults(column, m_stationResults.Whole());
     } else {
         for (CStavQvElem* span : SpanRecords()) {
             for (CQvTverrElem* station : RecordsOf<CQvTverrElem>(span->GetStations())) {
@@ -856,6 +847,19 @@ void CStatBjelkQvRec::ResetCombination(CKombQvRec* combination, int index)
     }
     for (CKnuteQvElem* node : NodeRecords())
         node->ResetCombination(combination, index);
+}
+
+void CStatBjelkQvRec::ResetStationResults(size_t column, const StationBlock& block)
+{
+    // The records of the stations a little ahead are asked for while one is
+    // reset.
+    constexpr size_t kAhead = 2;
+    for (size_t row = block.firstRow; row < block.endRow; ++row) {
+        if (row + kAhead < block.endRow)
+            PrefetchForRead(m_stationResults.RecordAt(row + kAhead, column), sizeof(CTKombKBSnittRec));
+        if (auto* result = RecordCast<CQvCombinationResult>(m_stationResults.RecordAt(row, column)))
+            result->Reset();
+    }
 }
 
 int CStatBjelkQvRec::AddCombinationToCombination(CKombQvRec* target, CKombQvRec* source, float factor, UINT flags)

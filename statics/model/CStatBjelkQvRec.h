@@ -112,6 +112,9 @@ public:
     // when all were solved.
     int SolveSpanwiseEntry(CLastQvRec* loadCase, int spanCount, int dofCount, CEnkKombQvRec* entry,
                            const CQvTridiagonalSystem& nodes);
+    // Every such entry of the combination in turn; 0 at the first that
+    // failed.
+    int SolveSpanwiseEntries(CKombQvRec* combination, int spanCount, int dofCount, const CQvTridiagonalSystem& nodes);
     // The displacements of every span for every serviceability combination
     // (kinds 1 and 8), from the section forces the statics left: the
     // curvature integration of every span, the free-end correction of the
@@ -234,6 +237,10 @@ protected:
     // and their stations are those of the table of stations.
     void ComputeSectionsBySpan(const std::vector<CLastQvRec*>& loadCases, size_t solvedCount,
                                LoadCaseResultTable& found, const StationResultTable& stations);
+    // The stations a block of spans takes at least when SolveStiffness takes
+    // the combinations, the envelopes and the span forces block by block:
+    // as many as keep the records its walks pass in the second-level cache.
+    virtual size_t StationBlockRows() const;
     // After the section forces of a load case that SolveStiffness solved
     // were computed station by station: whether it changed the load case's
     // results at the stations (the combinations then read their values
@@ -249,33 +256,47 @@ protected:
     // cases' by that of the last combination, the others by that of the
     // last envelope gathered.
     struct StationResultCheck;
-    // Envelope record number index of every station (of the table) and
-    // every node gathers the combination; 1 when all succeeded. With a
-    // check, each station's combination and envelope results are checked
-    // once its envelope has gathered, while they are at hand.
-    int GatherEnvelope(CKombQvRec* combination, int index, const StationResultTable& stations,
-                       StationResultCheck* check = nullptr);
+    // Envelope record number index of the block's stations gathers the
+    // combination; 1 when all succeeded. With a check, each station's
+    // combination and envelope results are checked once its envelope has
+    // gathered, while they are at hand.
+    int GatherEnvelopeAtStations(CKombQvRec* combination, int index, const StationResultTable& stations,
+                                 const StationBlock& block, StationResultCheck* check = nullptr);
+    // The same for every node.
+    int GatherEnvelopeAtNodes(CKombQvRec* combination, int index);
     // The check of the stations' results the walks did not make.
     bool StationResultsHold(StationResultCheck& check, bool loadCasesChecked, bool combinationsChecked,
                             const StationResultTable& stations) const;
-    // Every span's span-force records of the two envelopes and of every
-    // combination, from its stations (those of the table); 1 when all
-    // succeeded.
-    int BuildSpanForces(const StationResultTable& stations);
+    // The span-force records of the two envelopes and of every combination
+    // of the block's spans, from their stations (those of the table); 1 when
+    // all succeeded.
+    int BuildSpanForces(const StationResultTable& stations, const StationBlock& block);
     // The node matrix: every span's stiffness and every node's spring, with
     // the number of spans that added theirs; 0 when a span has no stiffness.
     int AssembleNodeMatrix(CQvTridiagonalSystem& nodes, int& spanCount);
+    // A combination's entries as its evaluation takes them: each entry's
+    // load case, or the combination generated for its span-wise load case,
+    // with the factors it adds with, and where the load cases stand in the
+    // table of load-case results.
+    struct CombinationTerms;
+    CombinationTerms TermsOfCombination(CKombQvRec* combination, const LoadCaseResultTable& found);
     // The combination from its entries, as CKombQvRec::Evaluate takes them,
-    // but station by station: at each station the combination's record is
-    // reset and takes the entries in their order, so that the sums are
-    // those of the entries taken one by one over the whole beam; then the
-    // nodes. 0 at the first record that could not take an entry. The
+    // but station by station over the block's stations: at each station the
+    // combination's record is reset and takes the entries in their order,
+    // so that the sums are those of the entries taken one by one over the
+    // whole beam. 0 at the first record that could not take an entry. The
     // load-case results of a station come from the table where it has them,
     // the stations and their records of the combination from the table of
     // stations. With a check, each station's load-case results are checked
     // once its record took them.
-    int EvaluateCombinationByStation(CKombQvRec* combination, const LoadCaseResultTable& found,
-                                     const StationResultTable& stations, StationResultCheck* check = nullptr);
+    int EvaluateCombinationAtStations(const CombinationTerms& terms, const LoadCaseResultTable& found,
+                                      const StationResultTable& stations, const StationBlock& block,
+                                      StationResultCheck* check = nullptr);
+    // The same at every node.
+    int EvaluateCombinationAtNodes(const CombinationTerms& terms);
+    // The records of the column of the table of stations start again at the
+    // block's stations.
+    void ResetStationResults(size_t column, const StationBlock& block);
     // The generated span-wise combinations go and the load cases forget
     // them.
     void RemoveGeneratedCombinations();

@@ -125,6 +125,24 @@ const CKombQvRec* LastOf(const std::vector<CKombQvRec*>& combinations, Predicate
     return at != combinations.rend() ? *at : nullptr;
 }
 
+// Whether a calculated combination has an entry "Variabel feltvis" (one
+// with a span-wise load case).
+bool HasSpanwiseEntry(const std::vector<CKombQvRec*>& combinations)
+{
+    for (CKombQvRec* combination : combinations) {
+        if (!combination->IsCalculated())
+            continue;
+        for (CEnkKombQvRec* entry : RecordsOf<CEnkKombQvRec>(combination->GetEntries())) {
+            float factor = 0.0f;
+            int criterion = 0;
+            entry->GetTerm(factor, criterion);
+            if (criterion == EK_VARIABLE_SPANWISE)
+                return true;
+        }
+    }
+    return false;
+}
+
 // Whether the records of the owner's lists of these types hold finite
 // numbers only.
 bool ListsHoldFiniteNumbers(CQvRecord* owner, std::initializer_list<int> typeIds, FiniteNumberCheck& check)
@@ -263,6 +281,32 @@ struct CStatBjelkQvRec::StationResultCheck {
     bool holds = true;
 };
 
+struct CStatBjelkQvRec::CombinationTerms {
+    struct Term {
+        CEnkKombQvRec* entry;
+        CLastQvRec* loadCase;
+        CKombQvRec* generated;
+        LinkTarget generatedTarget;
+        CQvEntryFactors factors;
+    };
+    CKombQvRec* combination = nullptr;
+    std::vector<Term> terms;
+    // The load case of each term, none for a generated combination's.
+    std::vector<LinkTarget> loadCases;
+    // Where each term's load case stands in the table's rows, for every term
+    // when tabled: a station's results, and their values where the table
+    // keeps them, then come from its row.
+    std::vector<size_t> columns;
+    bool tabled = false;
+};
+
+size_t CStatBjelkQvRec::StationBlockRows() const
+{
+    // A station's records of two combinations and two envelopes and its row
+    // of 30 load cases' values take about 1.5 KB.
+    return 192;
+}
+
 int CStatBjelkQvRec::AssembleNodeMatrix(CQvTridiagonalSystem& nodes, int& spanCount)
 {
     int result = 1;
@@ -370,33 +414,57 @@ int CStatBjelkQvRec::SolveStiffness()
     // combinations and the check of finite results take them from the table.
     if (lastCalculated)
         m_nodeResults.Build(NodeRecords(), loadCases);
-    for (CKombQvRec* combination : combinations) {
-        if (!combination->IsCalculated())
-            continue;
-        for (CEnkKombQvRec* entry : RecordsOf<CEnkKombQvRec>(combination->GetEntries())) {
-            float factor = 0.0f;
-            int criterion = 0;
-            CLastQvRec* loadCase = entry->GetTerm(factor, criterion);
-            if (criterion == EK_VARIABLE_SPANWISE && result)
-                result = SolveSpanwiseEntry(loadCase, spanCount, n, entry, nodes);
+    // The combinations, the envelopes and the span forces are taken block by
+    // block of spans, each walk over a block's stations while the records of
+    // the walk before are at hand. A span-wise entry is evaluated over the
+    // whole beam, its generated combination gone before the next
+    // combination's: a run with one takes all the stations as one block.
+    const std::vector<StationBlock> blocks = HasSpanwiseEntry(combinations)
+                                                 ? std::vector<StationBlock>{stations.Whole()}
+                                                 : stations.Blocks(StationBlockRows());
+    std::vector<CombinationTerms> terms(combinations.size());
+    std::vector<char> stopped(combinations.size(), 0);
+    for (const StationBlock& block : blocks) {
+        const bool first = &block == &blocks.front();
+        for (size_t c = 0; c < combinations.size(); ++c) {
+            CKombQvRec* combination = combinations[c];
+            if (!combination->IsCalculated() || stopped[c])
+                continue;
+            if (first) {
+                if (result)
+                    result = SolveSpanwiseEntries(combination, spanCount, n, nodes);
+                terms[c] = TermsOfCombination(combination, found);
+            }
+            StationResultCheck* check = combination == lastCalculated ? &stationResults : nullptr;
+            if (!EvaluateCombinationAtStations(terms[c], found, stations, block, check) ||
+                (first && !EvaluateCombinationAtNodes(terms[c]))) {
+                stopped[c] = 1;
+                result = 0;
+            }
+            if (first)
+                RemoveGeneratedCombinations();
         }
-        if (!EvaluateCombinationByStation(combination, found, stations,
-                                          combination == lastCalculated ? &stationResults : nullptr))
+        for (const int envelope : {ST_ENVELOPE_ULS, ST_ENVELOPE_SLS})
+            ResetStationResults(stations.ColumnOf(nullptr, envelope), block);
+        for (CKombQvRec* combination : combinations) {
+            const int envelope = EnvelopeOfKind(combination->GetKind());
+            if (envelope >= 0 && result)
+                result = GatherEnvelopeAtStations(combination, envelope, stations, block,
+                                                  combination == lastGathered ? &stationResults : nullptr);
+        }
+        if (!BuildSpanForces(stations, block))
             result = 0;
-        RemoveGeneratedCombinations();
     }
     found.Clear();
-
-    ResetCombination(nullptr, ST_ENVELOPE_ULS);
-    ResetCombination(nullptr, ST_ENVELOPE_SLS);
+    for (CKnuteQvElem* node : NodeRecords()) {
+        node->ResetCombination(nullptr, ST_ENVELOPE_ULS);
+        node->ResetCombination(nullptr, ST_ENVELOPE_SLS);
+    }
     for (CKombQvRec* combination : combinations) {
         const int envelope = EnvelopeOfKind(combination->GetKind());
         if (envelope >= 0 && result)
-            result = GatherEnvelope(combination, envelope, stations,
-                                    combination == lastGathered ? &stationResults : nullptr);
+            result = GatherEnvelopeAtNodes(combination, envelope);
     }
-    if (!BuildSpanForces(stations))
-        result = 0;
     // Values the input check lets through stay far from the range of the
     // numbers; a result beyond it means the model could not be solved.
     if (result && !(StationResultsHold(stationResults, lastCalculated != nullptr, lastGathered != nullptr, stations) &&
@@ -631,6 +699,19 @@ void CStatBjelkQvRec::ComputeSectionsBySpan(const std::vector<CLastQvRec*>& load
     m_keptCaseResults.Clear();
 }
 
+int CStatBjelkQvRec::SolveSpanwiseEntries(CKombQvRec* combination, int spanCount, int dofCount,
+                                          const CQvTridiagonalSystem& nodes)
+{
+    for (CEnkKombQvRec* entry : RecordsOf<CEnkKombQvRec>(combination->GetEntries())) {
+        float factor = 0.0f;
+        int criterion = 0;
+        CLastQvRec* loadCase = entry->GetTerm(factor, criterion);
+        if (criterion == EK_VARIABLE_SPANWISE && !SolveSpanwiseEntry(loadCase, spanCount, dofCount, entry, nodes))
+            return 0;
+    }
+    return 1;
+}
+
 int CStatBjelkQvRec::SolveSpanwiseEntry(CLastQvRec* loadCase, int spanCount, int dofCount, CEnkKombQvRec* entry,
                                         const CQvTridiagonalSystem& nodes)
 {
@@ -689,60 +770,56 @@ int CStatBjelkQvRec::SolveSpanwiseEntry(CLastQvRec* loadCase, int spanCount, int
     return result;
 }
 
-int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination, const LoadCaseResultTable& found,
-                                                  const StationResultTable& stations, StationResultCheck* check)
+CStatBjelkQvRec::CombinationTerms CStatBjelkQvRec::TermsOfCombination(CKombQvRec* combination,
+                                                                      const LoadCaseResultTable& found)
 {
-    // The terms of the entries: each entry's load case, or the combination
-    // generated for its span-wise load case, with the factors it adds with
-    // in this combination.
-    struct Term {
-        CEnkKombQvRec* entry;
-        CLastQvRec* loadCase;
-        CKombQvRec* generated;
-        LinkTarget generatedTarget;
-        CQvEntryFactors factors;
-    };
-    std::vector<Term> terms;
-    std::vector<LinkTarget> loadCases;
+    CombinationTerms combinationTerms;
+    combinationTerms.combination = combination;
     for (CEnkKombQvRec* entry : RecordsOf<CEnkKombQvRec>(combination->GetEntries())) {
         float factor = 0.0f;
         int criterion = 0;
         CLastQvRec* loadCase = entry->GetTerm(factor, criterion);
         auto* generated = loadCase ? dynamic_cast<CKombQvRec*>(loadCase->GetGeneratedCombination(criterion)) : nullptr;
-        terms.push_back({entry, loadCase, generated, LinkTargetOf(generated),
-                         EntryFactorsOf(*entry, combination->GetKind())});
-        loadCases.push_back(generated ? LinkTarget{} : LinkTargetOf(loadCase));
+        combinationTerms.terms.push_back({entry, loadCase, generated, LinkTargetOf(generated),
+                                     EntryFactorsOf(*entry, combination->GetKind())});
+        combinationTerms.loadCases.push_back(generated ? LinkTarget{} : LinkTargetOf(loadCase));
     }
-    // Where each term's load case stands in the table's rows; a station's
-    // results, and their values where the table keeps them, come from its
-    // row when every term's load case has one.
-    std::vector<size_t> columns;
-    for (const Term& term : terms) {
+    for (const CombinationTerms::Term& term : combinationTerms.terms) {
         const auto at = std::find(found.loadCases.begin(), found.loadCases.end(), term.loadCase);
         if (term.generated || !term.loadCase || at == found.loadCases.end())
             break;
-        columns.push_back(static_cast<size_t>(at - found.loadCases.begin()));
+        combinationTerms.columns.push_back(static_cast<size_t>(at - found.loadCases.begin()));
     }
-    const bool tabled = columns.size() == terms.size();
+    combinationTerms.tabled = combinationTerms.columns.size() == combinationTerms.terms.size();
+    return combinationTerms;
+}
+
+int CStatBjelkQvRec::EvaluateCombinationAtStations(const CombinationTerms& combinationTerms,
+                                                   const LoadCaseResultTable& found, const StationResultTable& stations,
+                                                   const StationBlock& block, StationResultCheck* check)
+{
+    CKombQvRec* combination = combinationTerms.combination;
+    const std::vector<CombinationTerms::Term>& terms = combinationTerms.terms;
+    const std::vector<size_t>& columns = combinationTerms.columns;
+    const bool tabled = combinationTerms.tabled;
     // Those terms differ from station to station in their records and
     // values alone.
     std::vector<CQvCombinationTerm> rowTerms;
     if (tabled) {
-        for (const Term& term : terms)
+        for (const CombinationTerms::Term& term : terms)
             rowTerms.push_back({nullptr, term.entry, false, nullptr, &term.factors, 0});
     }
 
     // A station's record starts again and adds its terms in one call, so
     // that it keeps its values at hand and stores them once. The table of
     // load-case results has a row for each station, in the same order.
-    const LinkTarget combinationTarget = LinkTargetOf(combination);
     const size_t column = stations.ColumnOf(combination, -1);
     std::vector<CTLastSnittRec*> caseResults;
     std::vector<CQvCombinationTerm> added;
-    for (size_t row = 0; row < stations.StationCount(); ++row) {
+    for (size_t row = block.firstRow; row < block.endRow; ++row) {
         CQvTverrElem* station = stations.StationAt(row);
         auto* result = RecordCast<CQvCombinationResult>(stations.RecordAt(row, column, combination, -1));
-        if (column != StationResultTable::kNoColumn && row + 1 < stations.StationCount())
+        if (column != StationResultTable::kNoColumn && row + 1 < block.endRow)
             PrefetchForRead(stations.RecordAt(row + 1, column), sizeof(CTKombKBSnittRec));
         CTLastSnittRec* const* tableRow = tabled ? found.RowOf(row, station) : nullptr;
         const float* rowValues = tableRow ? found.ValuesOf(row) : nullptr;
@@ -758,12 +835,12 @@ int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination, const
             for (size_t i = 0; i < terms.size(); ++i)
                 caseResults[i] = tableRow[columns[i]];
         } else {
-            station->FindLoadCaseResults(loadCases, caseResults);
+            station->FindLoadCaseResults(combinationTerms.loadCases, caseResults);
         }
         added.clear();
         bool complete = true;
         for (size_t i = 0; i < terms.size() && complete; ++i) {
-            const Term& term = terms[i];
+            const CombinationTerms::Term& term = terms[i];
             CQvRecord* record = term.generated ? station->FindCombinationResult(term.generatedTarget) : caseResults[i];
             complete = result && record;
             if (complete)
@@ -780,10 +857,17 @@ int CStatBjelkQvRec::EvaluateCombinationByStation(CKombQvRec* combination, const
         else if (check)
             check->CheckLoadCases(station);
     }
+    return 1;
+}
+
+int CStatBjelkQvRec::EvaluateCombinationAtNodes(const CombinationTerms& combinationTerms)
+{
+    CKombQvRec* combination = combinationTerms.combination;
     std::vector<CKnuteQvElem::CombinationTerm> nodeTerms;
-    for (const Term& term : terms)
+    for (const CombinationTerms::Term& term : combinationTerms.terms)
         nodeTerms.push_back({term.entry, LinkTargetOf(term.loadCase), term.generatedTarget, &term.factors,
                              term.generated ? NodeResultTable::kNoColumn : m_nodeResults.ColumnOf(term.loadCase)});
+    const LinkTarget combinationTarget = LinkTargetOf(combination);
     const std::vector<CKnuteQvElem*> nodes = NodeRecords();
     for (size_t n = 0; n < nodes.size(); ++n) {
         nodes[n]->ResetCombination(combination, -1);
@@ -806,12 +890,12 @@ void CStatBjelkQvRec::RemoveGeneratedCombinations()
     }
 }
 
-int CStatBjelkQvRec::GatherEnvelope(CKombQvRec* combination, int index, const StationResultTable& stations,
-                                    StationResultCheck* check)
+int CStatBjelkQvRec::GatherEnvelopeAtStations(CKombQvRec* combination, int index, const StationResultTable& stations,
+                                              const StationBlock& block, StationResultCheck* check)
 {
     const size_t envelopeColumn = stations.ColumnOf(nullptr, index);
     const size_t gatheredColumn = stations.ColumnOf(combination, -1);
-    for (size_t row = 0; row < stations.StationCount(); ++row) {
+    for (size_t row = block.firstRow; row < block.endRow; ++row) {
         auto* envelope = RecordCast<CQvEnvelopeResult>(stations.RecordAt(row, envelopeColumn, nullptr, index));
         CQvRecord* gathered = stations.RecordAt(row, gatheredColumn, combination, -1);
         if (!envelope || !gathered || !envelope->GatherEnvelope(gathered))
@@ -819,6 +903,11 @@ int CStatBjelkQvRec::GatherEnvelope(CKombQvRec* combination, int index, const St
         if (check)
             check->CheckCombinations(stations, row);
     }
+    return 1;
+}
+
+int CStatBjelkQvRec::GatherEnvelopeAtNodes(CKombQvRec* combination, int index)
+{
     for (CKnuteQvElem* node : NodeRecords()) {
         if (!node->GatherEnvelope(index, combination))
             return 0;
@@ -826,7 +915,7 @@ int CStatBjelkQvRec::GatherEnvelope(CKombQvRec* combination, int index, const St
     return 1;
 }
 
-int CStatBjelkQvRec::BuildSpanForces(const StationResultTable& stations)
+int CStatBjelkQvRec::BuildSpanForces(const StationResultTable& stations, const StationBlock& block)
 {
     int result = 1;
     const std::vector<CKombQvRec*> combinations = RecordsOf<CKombQvRec>(m_combinations);
@@ -839,7 +928,7 @@ int CStatBjelkQvRec::BuildSpanForces(const StationResultTable& stations)
                    ? bar->EvaluateCombination(combination, index, stations.ColumnOfSpan(span, column))
                    : bar->EvaluateCombination(combination, index);
     };
-    for (size_t span = 0; span < stations.SpanCount(); ++span) {
+    for (size_t span = block.firstSpan; span < block.endSpan; ++span) {
         for (const int envelope : {ST_ENVELOPE_ULS, ST_ENVELOPE_SLS}) {
             if (!evaluate(span, nullptr, envelope))
                 result = 0;

@@ -171,6 +171,21 @@ bool StationResultTable::RowHoldsAllOf(size_t row) const
            std::find(records.begin(), records.end(), nullptr) == records.end();
 }
 
+std::vector<StationBlock> StationResultTable::Blocks(size_t minRows) const
+{
+    std::vector<StationBlock> blocks;
+    size_t first = 0;
+    for (size_t span = 0; span < SpanCount(); ++span) {
+        if (m_spanRows[span + 1] - m_spanRows[first] >= minRows || span + 1 == SpanCount()) {
+            blocks.push_back({first, span + 1, m_spanRows[first], m_spanRows[span + 1]});
+            first = span + 1;
+        }
+    }
+    if (blocks.empty())
+        blocks.push_back(Whole());
+    return blocks;
+}
+
 StationRecordColumn StationResultTable::ColumnOfSpan(size_t span, size_t column) const
 {
     const size_t first = m_spanRows[span];

@@ -38,6 +38,14 @@ struct StationRecordColumn {
     CQvRecord* RecordAt(size_t i) const { return records[i * stride]; }
 };
 
+// Spans firstSpan to endSpan (not included) of a table and their rows.
+struct StationBlock {
+    size_t firstSpan = 0;
+    size_t endSpan = 0;
+    size_t firstRow = 0;
+    size_t endRow = 0;
+};
+
 class StationResultTable {
 public:
     // The envelopes of a station (ST_ENVELOPE_ULS, ST_ENVELOPE_SLS).
@@ -72,6 +80,12 @@ public:
     {
         return {m_stations.data() + m_spanRows[span], m_spanRows[span + 1] - m_spanRows[span]};
     }
+    // The spans in blocks of whole spans, in their order: each block takes
+    // spans until it holds at least minRows rows (the last may hold fewer).
+    // One block at least, an empty one where the table has no span.
+    std::vector<StationBlock> Blocks(size_t minRows) const;
+    // Every span as one block.
+    StationBlock Whole() const { return {0, SpanCount(), 0, StationCount()}; }
     // The column of the combination's records (index -1) or of envelope
     // number index (GetCombinationResult's arguments); kNoColumn when the
     // table has none (none at all while it is not built).

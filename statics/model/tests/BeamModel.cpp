@@ -1,13 +1,20 @@
 #include "BeamModel.h"
 
 #include "framework/model/CQvUndoList.h"
+#include "framework/model/CQvRecordInfo.h"
 #include "framework/model/CoreStrings.h"
 #include "statics/model/CQvEndKreftRec.h"
 #include "statics/model/CQvTverrElem.h"
+#include "statics/model/StaticsListTypes.h"
 
+#include <bit>
 #include <cmath>
 
 namespace {
+
+constexpr int kStationLists[] = {ST_LIST_LOAD_CASE_SECTIONS, ST_LIST_COMBINATION_SECTIONS, ST_LIST_SECTION_ENVELOPES,
+                                 ST_LIST_STATION_DISPLACEMENTS, ST_LIST_STATION_ENVELOPE, ST_LIST_COMPANION,
+                                 ST_LIST_CAPACITY_SECTIONS, ST_LIST_CRACK_SECTIONS};
 
 template <class T>
 T* Append(CQvRecordList* list)
@@ -145,4 +152,48 @@ std::vector<float> BeamModel::StationPositions(int span) const
     for (POSITION pos = stations->GetHeadPosition(); pos;)
         positions.push_back(static_cast<CQvTverrElem*>(stations->GetNextRecord(pos))->GetPosition());
     return positions;
+}
+
+void AppendFieldBits(CQvRecord* record, std::vector<std::uint64_t>& out)
+{
+    const CWordArray& order = record->GetRecordInfo()->GetDeclarationOrder();
+    for (int i = 0; i < order.GetSize(); ++i) {
+        const int id = order[i];
+        switch (record->GetFieldType(id)) {
+        case QV_TYPE_FLOAT:
+            out.push_back(std::bit_cast<std::uint32_t>(record->GetFloat(id)));
+            break;
+        case QV_TYPE_PTR: {
+            CQvRecord* target = record->GetRecordPtr(id);
+            out.push_back(target ? static_cast<std::uint64_t>(target->GetIndexInList()) + 1 : 0);
+            break;
+        }
+        case QV_TYPE_BOOL:
+        case QV_TYPE_INT:
+            out.push_back(static_cast<std::uint64_t>(static_cast<std::uint32_t>(record->GetInt(id))));
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+std::vector<std::uint64_t> StationDump(const BeamModel& model)
+{
+    std::vector<std::uint64_t> out;
+    for (int s = 0; s < model.SpanCount(); ++s) {
+        CQvRecordList* stations = model.Span(s)->GetStations();
+        out.push_back(static_cast<std::uint64_t>(stations->GetCount()));
+        for (POSITION pos = stations->GetHeadPosition(); pos;) {
+            auto* station = static_cast<CQvTverrElem*>(stations->GetNextRecord(pos));
+            AppendFieldBits(station, out);
+            for (const int typeId : kStationLists) {
+                CQvRecordList* list = station->GetList(typeId);
+                out.push_back(list ? static_cast<std::uint64_t>(list->GetCount()) : 99);
+                for (POSITION at = list ? list->GetHeadPosition() : nullptr; at;)
+                    AppendFieldBits(list->GetNextRecord(at), out);
+            }
+        }
+    }
+    return out;
 }

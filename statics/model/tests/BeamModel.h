@@ -19,6 +19,7 @@
 #include "statics/model/CTGeomKBRec.h"
 #include "statics/model/CTLastKBSnittRec.h"
 
+#include <cstdint>
 #include <vector>
 
 // The flags a value typed into a table carries.
@@ -71,3 +72,10 @@ struct BeamModel {
     CTestDocument doc;
     CStatBjelkQvRec* run;
 };
+
+// Every number field of the record as its bits, and the index (plus 1) of
+// the record each of its pointer fields points to, in that record's list.
+void AppendFieldBits(CQvRecord* record, std::vector<std::uint64_t>& out);
+// What the stations of every span hold: their fields, the number of records
+// of each of their lists and every field of those records.
+std::vector<std::uint64_t> StationDump(const BeamModel& model);

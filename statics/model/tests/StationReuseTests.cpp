@@ -29,59 +29,6 @@
 
 namespace {
 
-constexpr int kReuseStationLists[] = {ST_LIST_LOAD_CASE_SECTIONS,    ST_LIST_COMBINATION_SECTIONS,
-                                 ST_LIST_SECTION_ENVELOPES,     ST_LIST_STATION_DISPLACEMENTS,
-                                 ST_LIST_STATION_ENVELOPE,      ST_LIST_COMPANION,
-                                 ST_LIST_CAPACITY_SECTIONS,     ST_LIST_CRACK_SECTIONS};
-
-// Every number field of the record as its bits, and the index of every
-// record its pointer fields point to in that record's list.
-void AppendReuseFields(CQvRecord* record, std::vector<std::uint64_t>& out)
-{
-    const CWordArray& order = record->GetRecordInfo()->GetDeclarationOrder();
-    for (int i = 0; i < order.GetSize(); ++i) {
-        const int id = order[i];
-        switch (record->GetFieldType(id)) {
-        case QV_TYPE_FLOAT:
-            out.push_back(std::bit_cast<std::uint32_t>(record->GetFloat(id)));
-            break;
-        case QV_TYPE_PTR: {
-            CQvRecord* target = record->GetRecordPtr(id);
-            out.push_back(target ? static_cast<std::uint64_t>(target->GetIndexInList()) + 1 : 0);
-            break;
-        }
-        case QV_TYPE_BOOL:
-        case QV_TYPE_INT:
-            out.push_back(static_cast<std::uint64_t>(static_cast<std::uint32_t>(record->GetInt(id))));
-            break;
-        default:
-            break;
-        }
-    }
-}
-
-// What the stations of every span hold: their fields, the number of
-// records of each of their lists and every field of those records.
-std::vector<std::uint64_t> ReuseDump(const BeamModel& model)
-{
-    std::vector<std::uint64_t> out;
-    for (int s = 0; s < model.SpanCount(); ++s) {
-        CQvRecordList* stations = model.Span(s)->GetStations();
-        out.push_back(static_cast<std::uint64_t>(stations->GetCount()));
-        for (POSITION pos = stations->GetHeadPosition(); pos;) {
-            auto* station = static_cast<CQvTverrElem*>(stations->GetNextRecord(pos));
-            AppendReuseFields(station, out);
-            for (const int typeId : kReuseStationLists) {
-                CQvRecordList* list = station->GetList(typeId);
-                out.push_back(list ? static_cast<std::uint64_t>(list->GetCount()) : 99);
-                for (POSITION at = list ? list->GetHeadPosition() : nullptr; at;)
-                    AppendReuseFields(list->GetNextRecord(at), out);
-            }
-        }
-    }
-    return out;
-}
-
 std::vector<const CQvRecord*> ReuseStations(const BeamModel& model)
 {
     std::vector<const CQvRecord*> records;
@@ -191,7 +138,7 @@ TEST(StationReuse, ASecondRunLeavesWhatOneRunOverTheChangedModelLeaves)
         change.apply(twice);
         ASSERT_EQ(twice.model.run->SolveStiffness(), 1) << change.name;
 
-        EXPECT_EQ(ReuseDump(twice.model), ReuseDump(once.model)) << change.name;
+        EXPECT_EQ(StationDump(twice.model), StationDump(once.model)) << change.name;
         if (change.keepsStations) {
             EXPECT_EQ(ReuseStations(twice.model), before) << change.name;
         }
@@ -202,18 +149,18 @@ TEST(StationReuse, AThirdRunAfterAnUndoLeavesWhatTheFirstLeft)
 {
     ReuseBeam beam;
     ASSERT_EQ(beam.model.run->SolveStiffness(), 1);
-    const std::vector<std::uint64_t> first = ReuseDump(beam.model);
+    const std::vector<std::uint64_t> first = StationDump(beam.model);
 
     beam.model.BeginAction();
     CLastKBRec* w = beam.model.AddLoadCase("w");
     beam.model.AddLoad(w, LT_POINT, 0, 2500.0f, 0.0f, 12.0f);
     beam.model.EndAction();
     ASSERT_EQ(beam.model.run->SolveStiffness(), 1);
-    EXPECT_NE(ReuseDump(beam.model), first);
+    EXPECT_NE(StationDump(beam.model), first);
 
     beam.model.doc.GetUndoList()->Undo();
     ASSERT_EQ(beam.model.run->SolveStiffness(), 1);
-    EXPECT_EQ(ReuseDump(beam.model), first);
+    EXPECT_EQ(StationDump(beam.model), first);
 }
 
 // A generation that keeps stations hands their load-case results on as rows,
