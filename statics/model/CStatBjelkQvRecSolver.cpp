@@ -302,8 +302,9 @@ struct CStatBjelkQvRec::CombinationTerms {
 
 size_t CStatBjelkQvRec::StationBlockRows() const
 {
-    // A station's records of two combinations and two envelopes and its row
-    // of 30 load cases' values take about 1.5 KB.
+    // A station's records of two combinations and two envelopes, with its
+    // row of 30 load cases' values, take about 1.5 KB: 192 stations stay
+    // well inside a second-level cache of 512 KB.
     return 192;
 }
 
