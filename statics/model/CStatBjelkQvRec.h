@@ -279,7 +279,7 @@ protected:
     // with the factors it adds with, and where the load cases stand in the
     // table of load-case results.
     struct CombinationTerms;
-    CombinationTerms TermsOfCombination(CKombQvRec* combination, const LoadCaseResultTable& found);
+    static CombinationTerms TermsOfCombination(CKombQvRec* combination, const LoadCaseResultTable& found);
     // The combination from its entries, as CKombQvRec::Evaluate takes them,
     // but station by station over the block's stations: at each station the
     // combination's record is reset and takes the entries in their order,

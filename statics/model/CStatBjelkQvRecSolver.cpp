@@ -129,18 +129,11 @@ const CKombQvRec* LastOf(const std::vector<CKombQvRec*>& combinations, Predicate
 // with a span-wise load case).
 bool HasSpanwiseEntry(const std::vector<CKombQvRec*>& combinations)
 {
-    for (CKombQvRec* combination : combinations) {
-        if (!combination->IsCalculated())
-            continue;
-        for (CEnkKombQvRec* entry : RecordsOf<CEnkKombQvRec>(combination->GetEntries())) {
-            float factor = 0.0f;
-            int criterion = 0;
-            entry->GetTerm(factor, criterion);
-            if (criterion == EK_VARIABLE_SPANWISE)
-                return true;
-        }
-    }
-    return false;
+    const auto spanwise = [](const CEnkKombQvRec* entry) { return entry->GetCriterion() == EK_VARIABLE_SPANWISE; };
+    return std::any_of(combinations.begin(), combinations.end(), [&](CKombQvRec* combination) {
+        const std::vector<CEnkKombQvRec*> entries = RecordsOf<CEnkKombQvRec>(combination->GetEntries());
+        return combination->IsCalculated() && std::any_of(entries.begin(), entries.end(), spanwise);
+    });
 }
 
 // Whether the records of the owner's lists of these types hold finite

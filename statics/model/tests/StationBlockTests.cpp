@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -30,6 +31,27 @@ public:
 
 private:
     size_t m_rows;
+};
+
+// A run in blocks of a span each that, once the section forces are
+// computed, puts a record linked to nothing and holding a number that is not
+// finite into a list of a station of the last span.
+class CStrayNumberRun : public CBlockRun {
+public:
+    explicit CStrayNumberRun(int listType) : CBlockRun(1), m_listType(listType) {}
+
+protected:
+    bool OnLoadCaseSectionsComputed(CLastQvRec*) override
+    {
+        auto* span = static_cast<CStavQvElem*>(GetSpans()->GetAt(GetSpans()->GetCount() - 1));
+        auto* station = static_cast<CQvTverrElem*>(span->GetStations()->GetAt(1));
+        CQvRecordList* list = *station->GetChildList(m_listType);
+        list->GetRecordAt(list->AddTail(nullptr))->PutFloat(std::nanf(""), 1);
+        return false;
+    }
+
+private:
+    int m_listType;
 };
 
 // Twelve spans of 3 to 7.4 m, fixed at the left end, a spring at node 6;
@@ -116,6 +138,22 @@ TEST(StationBlocks, ABeamTakenInBlocksHoldsWhatItHoldsTakenAsOneBlock)
             EXPECT_EQ(SolvedTwice(rows, spanwise), whole) << rows << (spanwise ? " span-wise" : "");
         }
     }
+}
+
+// The walks that check the numbers of the stations' results on their way
+// check those of every block: a number that is not finite in the last one
+// ends the run.
+TEST(StationBlocks, ANumberNotFiniteInTheLastBlockEndsTheRun)
+{
+    for (const int listType : {ST_LIST_LOAD_CASE_SECTIONS, ST_LIST_COMBINATION_SECTIONS, ST_LIST_SECTION_ENVELOPES}) {
+        SCOPED_TRACE(listType);
+        TestResponder().Reset();
+        BeamModel model(new CStrayNumberRun(listType));
+        BuildBeam(model, false);
+        EXPECT_EQ(model.run->SolveStiffness(), 0);
+        EXPECT_EQ(TestResponder().Texts().size(), 1u);
+    }
+    TestResponder().Reset();
 }
 
 TEST(StationBlocks, BlocksTakeWholeSpansInOrderWithTheStationsAskedFor)
