@@ -268,9 +268,10 @@ protected:
     bool StationResultsHold(StationResultCheck& check, bool loadCasesChecked, bool combinationsChecked,
                             const StationResultTable& stations) const;
     // The span-force records of the two envelopes and of every combination
-    // of the block's spans, from their stations (those of the table); 1 when
-    // all succeeded.
-    int BuildSpanForces(const StationResultTable& stations, const StationBlock& block);
+    // (the run's, in their order) of the block's spans, from their stations
+    // (those of the table); 1 when all succeeded.
+    int BuildSpanForces(const StationResultTable& stations, const StationBlock& block,
+                        const std::vector<CKombQvRec*>& combinations);
     // The node matrix: every span's stiffness and every node's spring, with
     // the number of spans that added theirs; 0 when a span has no stiffness.
     int AssembleNodeMatrix(CQvTridiagonalSystem& nodes, int& spanCount);

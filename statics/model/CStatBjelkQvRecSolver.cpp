@@ -286,11 +286,12 @@ struct CStatBjelkQvRec::CombinationTerms {
     std::vector<Term> terms;
     // The load case of each term, none for a generated combination's.
     std::vector<LinkTarget> loadCases;
-    // Where each term's load case stands in the table's rows, for every term
-    // when tabled: a station's results, and their values where the table
-    // keeps them, then come from its row.
+    // Where each term's load case stands in the table's rows, as far as
+    // the terms have one in turn.
     std::vector<size_t> columns;
-    bool tabled = false;
+    // Whether every term's load case has a column: a station's results, and
+    // their values where the table keeps them, then come from its row.
+    bool Tabled() const { return columns.size() == terms.size(); }
 };
 
 size_t CStatBjelkQvRec::StationBlockRows() const
@@ -446,7 +447,7 @@ int CStatBjelkQvRec::SolveStiffness()
                 result = GatherEnvelopeAtStations(combination, envelope, stations, block,
                                                   combination == lastGathered ? &stationResults : nullptr);
         }
-        if (!BuildSpanForces(stations, block))
+        if (!BuildSpanForces(stations, block, combinations))
             result = 0;
     }
     found.Clear();
@@ -784,7 +785,6 @@ CStatBjelkQvRec::CombinationTerms CStatBjelkQvRec::TermsOfCombination(CKombQvRec
             break;
         combinationTerms.columns.push_back(static_cast<size_t>(at - found.loadCases.begin()));
     }
-    combinationTerms.tabled = combinationTerms.columns.size() == combinationTerms.terms.size();
     return combinationTerms;
 }
 
@@ -795,7 +795,7 @@ int CStatBjelkQvRec::EvaluateCombinationAtStations(const CombinationTerms& combi
     CKombQvRec* combination = combinationTerms.combination;
     const std::vector<CombinationTerms::Term>& terms = combinationTerms.terms;
     const std::vector<size_t>& columns = combinationTerms.columns;
-    const bool tabled = combinationTerms.tabled;
+    const bool tabled = combinationTerms.Tabled();
     // Those terms differ from station to station in their records and
     // values alone.
     std::vector<CQvCombinationTerm> rowTerms;
@@ -909,10 +909,10 @@ int CStatBjelkQvRec::GatherEnvelopeAtNodes(CKombQvRec* combination, int index)
     return 1;
 }
 
-int CStatBjelkQvRec::BuildSpanForces(const StationResultTable& stations, const StationBlock& block)
+int CStatBjelkQvRec::BuildSpanForces(const StationResultTable& stations, const StationBlock& block,
+                                     const std::vector<CKombQvRec*>& combinations)
 {
     int result = 1;
-    const std::vector<CKombQvRec*> combinations = RecordsOf<CKombQvRec>(m_combinations);
     // The span's records of the combination (index -1) or envelope number
     // index, from the table where it has them.
     const auto evaluate = [&](size_t span, CKombQvRec* combination, int index) {
