@@ -1,7 +1,8 @@
 // Opening a document of about 0.25, 1, 4 and 16 MB against reading its
 // bytes: what the record tree costs on top of the disk, and how that cost
 // grows with the size (an opening's counter xRead: how many times the time
-// to read the bytes it takes). The document holds the linked model, nodes
+// to read the bytes it takes), and against making the same records in
+// memory. The document holds the linked model, nodes
 // with a field of every type in a chain and members between them, so the
 // file nests its records as deep as the model goes.
 //
@@ -40,30 +41,36 @@ CLinkedApp& App()
     return app;
 }
 
-// The saved document of that many nodes (5 750 make about 1 MB): nodes in
+// The model of that many nodes (5 750 make about 1 MB in a file): nodes in
 // a chain, each with a text of 40 characters, and a member between each two.
+void FillTheModel(CLinkedRun* run, int nodeCount)
+{
+    std::vector<CLinkedNode*> nodes;
+    nodes.reserve(static_cast<std::size_t>(nodeCount));
+    for (int i = 0; i < nodeCount; ++i) {
+        CLinkedNode* node = run->AddNode();
+        node->m_int = i;
+        node->m_double = i * 0.25;
+        node->m_float = static_cast<float>(i);
+        CString text;
+        text.Format("Knutepunkt %06d på søyleaksen, etasje %3d", i, i % 200);
+        node->m_string = text;
+        nodes.push_back(node);
+    }
+    for (int i = 0; i + 1 < nodeCount; ++i) {
+        nodes[i]->PutRecordPtr(nodes[i + 1], kNodeNext);
+        run->AddMember(nodes[i], nodes[i + 1]);
+    }
+}
+
+// The saved document of that model.
 const CString& DocumentPath(int nodeCount)
 {
     static std::map<int, CString> paths;
     CString& path = paths[nodeCount];
     if (path.IsEmpty()) {
         CLinkedDoc* doc = App().NewDocument();
-        CLinkedRun* run = doc->Run();
-        std::vector<CLinkedNode*> nodes;
-        for (int i = 0; i < nodeCount; ++i) {
-            CLinkedNode* node = run->AddNode();
-            node->m_int = i;
-            node->m_double = i * 0.25;
-            node->m_float = static_cast<float>(i);
-            CString text;
-            text.Format("Knutepunkt %06d på søyleaksen, etasje %3d", i, i % 200);
-            node->m_string = text;
-            nodes.push_back(node);
-        }
-        for (int i = 0; i + 1 < nodeCount; ++i) {
-            nodes[i]->PutRecordPtr(nodes[i + 1], kNodeNext);
-            run->AddMember(nodes[i], nodes[i + 1]);
-        }
+        FillTheModel(doc->Run(), nodeCount);
         const CString saved = MakeTemporaryFolder() + "/stor modell.qv3";
         doc->DoSave(saved);
         doc->OnCloseDocument();
@@ -88,6 +95,14 @@ double SecondsToReadTheBytes(const CString& path)
             shortest = seconds;
     }
     return shortest;
+}
+
+// The counter xRead: how many times the time to read the bytes at path each
+// of the state's iterations took.
+benchmark::Counter TimesTheRead(const CString& path, const benchmark::State& state)
+{
+    return benchmark::Counter(SecondsToReadTheBytes(path) * static_cast<double>(state.iterations()),
+                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void ReadTheBytes(benchmark::State& state)
@@ -121,11 +136,56 @@ void OpenTheDocument(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * status.m_size);
     state.counters["MB"] = status.m_size / 1e6;
-    // How many times the time to read the bytes an opening takes.
-    state.counters["xRead"] = benchmark::Counter(SecondsToReadTheBytes(path) * static_cast<double>(state.iterations()),
-                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["xRead"] = TimesTheRead(path, state);
 }
 BENCHMARK(OpenTheDocument)->Arg(1440)->Arg(5750)->Arg(23000)->Arg(92000)->Unit(benchmark::kMillisecond);
+
+// The same records made in memory, with no file, for an opening to be set
+// against. MakeTheModel fills an empty document's model through the model's
+// own calls, as the saved document was filled. MakeTheRecords only
+// constructs its nodes and members, with no field set and no record linked:
+// what no reader of these records can go below. Both have the counter xRead
+// of the saved document.
+void MakeTheModel(benchmark::State& state)
+{
+    const int nodeCount = static_cast<int>(state.range(0));
+    const CString& path = DocumentPath(nodeCount);
+    for (auto _ : state) {
+        state.PauseTiming();
+        CLinkedDoc* doc = App().NewDocument();
+        state.ResumeTiming();
+        FillTheModel(doc->Run(), nodeCount);
+        state.PauseTiming();
+        doc->OnCloseDocument();
+        state.ResumeTiming();
+    }
+    state.counters["xRead"] = TimesTheRead(path, state);
+}
+BENCHMARK(MakeTheModel)->Arg(1440)->Arg(5750)->Arg(23000)->Arg(92000)->Unit(benchmark::kMillisecond);
+
+void MakeTheRecords(benchmark::State& state)
+{
+    const int nodeCount = static_cast<int>(state.range(0));
+    const CString& path = DocumentPath(nodeCount);
+    std::vector<CLinkedNode*> nodes(static_cast<std::size_t>(nodeCount));
+    std::vector<CLinkedMember*> members(static_cast<std::size_t>(nodeCount));
+    for (auto _ : state) {
+        for (int i = 0; i < nodeCount; ++i) {
+            nodes[i] = new CLinkedNode;
+            members[i] = new CLinkedMember;
+        }
+        benchmark::DoNotOptimize(nodes.data());
+        benchmark::DoNotOptimize(members.data());
+        state.PauseTiming();
+        for (int i = 0; i < nodeCount; ++i) {
+            delete nodes[i];
+            delete members[i];
+        }
+        state.ResumeTiming();
+    }
+    state.counters["xRead"] = TimesTheRead(path, state);
+}
+BENCHMARK(MakeTheRecords)->Arg(1440)->Arg(5750)->Arg(23000)->Arg(92000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
