@@ -776,7 +776,7 @@ CStatBjelkQvRec::CombinationTerms CStatBjelkQvRec::TermsOfCombination(CKombQvRec
         CLastQvRec* loadCase = entry->GetTerm(factor, criterion);
         auto* generated = loadCase ? dynamic_cast<CKombQvRec*>(loadCase->GetGeneratedCombination(criterion)) : nullptr;
         combinationTerms.terms.push_back({entry, loadCase, generated, LinkTargetOf(generated),
-                                     EntryFactorsOf(*entry, combination->GetKind())});
+                                          EntryFactorsOf(*entry, combination->GetKind())});
         combinationTerms.loadCases.push_back(generated ? LinkTarget{} : LinkTargetOf(loadCase));
     }
     for (const CombinationTerms::Term& term : combinationTerms.terms) {

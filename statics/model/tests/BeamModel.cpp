@@ -1,7 +1,7 @@
 #include "BeamModel.h"
 
-#include "framework/model/CQvUndoList.h"
 #include "framework/model/CQvRecordInfo.h"
+#include "framework/model/CQvUndoList.h"
 #include "framework/model/CoreStrings.h"
 #include "statics/model/CQvEndKreftRec.h"
 #include "statics/model/CQvTverrElem.h"

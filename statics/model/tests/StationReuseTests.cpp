@@ -6,7 +6,6 @@
 #include "BeamModel.h"
 
 #include "framework/model/CQvColInfo.h"
-#include "framework/model/CQvRecordInfo.h"
 #include "framework/model/CQvUndoList.h"
 #include "statics/model/CLoadTypes.h"
 #include "statics/model/CLastQvRec.h"
@@ -22,7 +21,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <functional>
 #include <vector>
