@@ -104,6 +104,8 @@ void CLastFundRec::CreateLoads(CStavQvElem* member, CKnuteQvElem* a, CKnuteQvEle
     AddLoad(GT_LOAD_POINT, member, GT_DIRECTION_Z, GT_AXES_GLOBAL, position, 0.0f, m_hz, 0.0f);
     AddLoad(GT_LOAD_MOMENT, member, GT_DIRECTION_X, GT_AXES_GLOBAL, position, 0.0f, m_mx, 0.0f);
     SumMoments(a, b, c, d, true, false);
+    // The case's forces are those entered: Hz counts as N and Hx do.
+    m_otherSums.horizontalZ = m_hz;
 }
 
 int CLastFundRec::SumMoments(CKnuteQvElem* a, CKnuteQvElem* b, CKnuteQvElem* c, CKnuteQvElem* d, bool moments,

@@ -52,7 +52,8 @@ public:
 
     // Point load -N in direction 2, point load Hx in direction 1, moment Mz
     // about axis 3, point load Hz in direction 3, moment Mx about axis 1;
-    // then the moments about a and b, and c and d.
+    // then the moments about a and b, and c and d. The forces summed are
+    // those entered (N, Hx and Hz).
     void CreateLoads(CStavQvElem* member, CKnuteQvElem* a, CKnuteQvElem* b, CKnuteQvElem* c, CKnuteQvElem* d,
                      float position);
     int SumMoments(CKnuteQvElem* a, CKnuteQvElem* b, CKnuteQvElem* c, CKnuteQvElem* d, bool moments, bool forces);

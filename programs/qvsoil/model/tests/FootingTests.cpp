@@ -549,3 +549,66 @@ TEST(Footing, ACentredLoadWithASmallHorizontalForceHardlyTipsTheFootingEitherWay
         EXPECT_NEAR(result->GetFloat(SR_WIDTH_Z), inX ? 2000.0f : narrowed, 0.5f) << c.name;
     }
 }
+
+TEST(Footing, AHorizontalForceInZSlidesAndBearsAsTheSameForceInX)
+{
+    // N 600 kN at the middle of the 2000 x 2000 footing (t 500, D 1000)
+    // and a horizontal force in X or in Z, one bearing combination 1.0 /
+    // 1.0. On clay (su 50, gamma_m 1.4, gamma 20) the 100 kN force at 1 m
+    // above the underside moves the resultant 100 / 690.2 m off the middle:
+    // an effective side of 1710 mm, 201.8 kN/m2 against the capacity
+    // s_ud (1 + pi - omega + cos omega) + 20 = 165.7 of m = 0.7, sliding
+    // 100 / (35.71 x 4) = 0.70, and the warning of the pressure. On the
+    // default sand 150 kN leaves 298.4 kN/m2 in the direction of the force
+    // (its resultant 75 kN/m on the full width across it).
+    struct Case {
+        int soilKind;
+        int field;
+        float force;
+        float sliding;
+        float capacity;
+        float utilisation;
+        bool warns;
+    };
+    const Case cases[] = {
+        {GJ_CLAY, LG_H, 100.0f, 0.70f, 165.7f, 1.22f, true},
+        {GJ_CLAY, LF_HZ, 100.0f, 0.70f, 165.7f, 1.22f, true},
+        {GJ_SAND, LG_H, 150.0f, FLT_MAX, 298.4f, 0.74f, false},
+        {GJ_SAND, LF_HZ, 150.0f, FLT_MAX, 298.4f, 0.74f, false},
+    };
+    RegisterSoilStrings();
+    for (const Case& c : cases) {
+        const bool inX = c.field == LG_H;
+        SCOPED_TRACE(std::string(inX ? "Hx " : "Hz ") + (c.soilKind == GJ_CLAY ? "clay" : "sand"));
+        FootingModel footing;
+        CGJordUnderRec* soil = footing.Footing()->GetFoundationSoil();
+        ASSERT_TRUE(SoilModel::TypeInt(soil, GJ_KIND, c.soilKind));
+        soil = footing.Footing()->GetFoundationSoil();
+        if (c.soilKind == GJ_CLAY) {
+            soil->PutFloat(50.0f, JU_SHEAR_STRENGTH);
+            soil->PutFloat(1.4f, GJ_MATERIAL_FACTOR);
+            soil->PutFloat(20.0f, GJ_UNIT_WEIGHT);
+        }
+        CLastFundRec* load = footing.AddLoadCase(600.0f);
+        load->PutFloat(c.force, c.field);
+        CKombGeoRec* bearing = footing.AddCombination(GT_COMBINATION_BEARING);
+        footing.AddTerm(bearing, load, 1.0f, 1.0f);
+        TestResponder().Reset();
+        ASSERT_TRUE(footing.Calculate());
+        CStabilToveisRec* result = footing.ResultOf(bearing);
+        ASSERT_NE(result, nullptr);
+        // The side across the force keeps its full width.
+        EXPECT_NEAR(result->GetFloat(inX ? SR_WIDTH : SR_WIDTH_Z), 2000.0f - 2000.0f * c.force / 690.2f, 1.0f);
+        EXPECT_FLOAT_EQ(result->GetFloat(inX ? SR_WIDTH_Z : SR_WIDTH), 2000.0f);
+        if (c.sliding == FLT_MAX)
+            EXPECT_EQ(result->GetFloat(SR_SLIDING), FLT_MAX);
+        else
+            EXPECT_NEAR(result->GetFloat(SR_SLIDING), c.sliding, 0.005f);
+        EXPECT_NEAR(result->GetFloat(inX ? SR_RESISTANCE : SR_RESISTANCE_Z), c.capacity, 0.05f);
+        EXPECT_NEAR(result->GetFloat(SR_BEARING), c.utilisation, 0.005f);
+        std::vector<std::string> expected;
+        if (c.warns)
+            expected.push_back(Text(IDS_GT_PRESSURE));
+        EXPECT_EQ(ShownTexts(), expected);
+    }
+}
