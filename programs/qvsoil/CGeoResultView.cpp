@@ -12,8 +12,9 @@ IMPLEMENT_DYNCREATE(CGeoKapSResultView, CGeoResultView)
 
 namespace {
 
-// The layouts show field i in column i: a grid column's layout column is
-// the record field it shows.
+// A grid column and the layout column it shows. The layouts show field i
+// in column i, but for the crack results' cover ratio (field 10) in column
+// 9 and shrinkage (field 9) in column 10.
 const GeoGridColumn kCapacity[] = {
     {2, 1, 24140, 24141},  {3, 2, 24142, 24143}, {4, 10, 24144, 24145}, {5, 3, 24146, 24147},
     {6, 4, 24148, 24149},  {7, 5, 24150, 24151}, {8, 6, 24152, 24153},  {9, 7, 24154, 24155},
@@ -22,8 +23,8 @@ const GeoGridColumn kCapacity[] = {
 
 const GeoGridColumn kCracks[] = {
     {2, 1, 24140, 24141},  {3, 2, 24160, 24161}, {4, 3, 24162, 24163}, {5, 4, 24164, 24165},
-    {6, 5, 24166, 24167},  {7, 7, 24168, 24169}, {8, 10, 24170, 24171}, {9, 8, 24172, 24173},
-    {10, 6, 24174, 24175}, {11, 9, 24176, 24177},
+    {6, 5, 24166, 24167},  {7, 7, 24168, 24169}, {8, 9, 24170, 24171}, {9, 8, 24172, 24173},
+    {10, 6, 24174, 24175}, {11, 10, 24176, 24177},
 };
 
 const GeoGridColumn kColumn[] = {

@@ -762,6 +762,8 @@ TEST_F(MemberViews, TheResultGridsShowTheValuesOfTheirRecords)
          "-21,5", "0,0"},
         {"footing cracks, allowed width", RUNTIME_CLASS(CGeoRisBDResultView), GT_MODEL_FOOTING, 2231, 8, 9, "21,5", "0,0"},
         {"wall cracks, spacing", RUNTIME_CLASS(CGeoRisBDResultView), GT_MODEL_WALL, 2231, 4, 5, "22", "0"},
+        {"wall cracks, cover ratio", RUNTIME_CLASS(CGeoRisBDResultView), GT_MODEL_WALL, 2231, 10, 8, "21,50", "0,00"},
+        {"wall cracks, shrinkage", RUNTIME_CLASS(CGeoRisBDResultView), GT_MODEL_WALL, 2231, 9, 11, "21,50", "0,00"},
         {"column, permanent moment", RUNTIME_CLASS(CGeoKapSResultView), GT_MODEL_FOOTING, 2178, 2, 2, "21,5", "0,0"},
     };
     for (const ShownValue& c : cases) {

@@ -118,6 +118,23 @@ TEST(ResultListPrint, TheCapacityTablesNameTheWallsPartsAndTheFootingsDirections
     }
 }
 
+TEST(ResultListPrint, TheCrackTableShowsEachValueUnderItsHeading)
+{
+    // The wall section "Mur 400" of the issue: c1/c2 1,00 and Eps.cs
+    // -0,50, with a value of its own in every other column.
+    SoilModel model(GT_MODEL_WALL);
+    CQvRecord* result = model.Append(GT_LIST_CRACKS);
+    result->PutString("Mur", GRB_PART);
+    const float values[] = {400.0f, -12.5f, -3.5f, 180.0f, 0.21f, 0.64f, 0.19f, 0.3f, -0.5f, 1.0f};
+    for (int id = GRB_POSITION; id <= GRB_COVER_RATIO; ++id)
+        result->PutFloat(values[id - GRB_POSITION], id);
+    const std::string expected = "RISSKONTROLL\nDel\nSnitt\nMg (kN)\nMp (kN)\nsrk (mm)\nw0k (mm)\nw1k (mm)\n"
+                                 "c1/c2\nwd (mm)\nwk/wd\nEps.cs\n"
+                                 "Mur\n400\n12,5\n3,5\n180\n0,21\n0,19\n1,00\n0,3\n0,64\n-0,50\n";
+    const std::string body = Printed(model, GT_LIST_CRACKS);
+    EXPECT_EQ(body.substr(0, expected.size()), expected) << body;
+}
+
 TEST(ResultListPrint, TheColumnTable)
 {
     SoilModel model(GT_MODEL_FOOTING);
