@@ -245,12 +245,13 @@ bool CGFundProblem::AddLoadToResult(CLastGeoRec* loadCase, float factor, CQvReco
     // About the edge x = B the load tips the footing the other way: those
     // sums change sign, as the one-way models' do. In the second direction
     // the moments about the x axis turn the other way round: a weight
-    // inside the footing gives a positive moment about the edge z = 0, and
-    // the second direction's sums count the stabilising moments positive
-    // (its eccentricity is (T2 + T1) / S5 + B / 2000): the overturning sum
-    // about z = 0 is the negative one, about z = L the positive one turned.
+    // inside the footing gives a positive moment about the edge z = 0 and
+    // a negative one about the edge z = L. The sums about z = 0 keep that
+    // sign (the eccentricity reads them so: (T2 + T1) / S5 + B / 2000), its
+    // overturning sum being the negative one; about z = L the overturning
+    // sum is the positive one, as about the edges of the first direction.
     const StabilityLoad x = {s.positiveA, s.negativeA, -s.negativeB, -s.positiveB, -s.vertical, s.horizontal};
-    const StabilitySecondLoad z = {s.negativeC, s.positiveC, -s.positiveD, -s.negativeD, s.horizontalZ};
+    const StabilitySecondLoad z = {s.negativeC, s.positiveC, s.positiveD, s.negativeD, s.horizontalZ};
     stability->AddLoad(x, z, factor);
     return true;
 }

@@ -51,8 +51,10 @@ constexpr UINT IDS_GT_OVERTURNING = 3423;      // "Veltende moment er større en
 // the first edge (S1, S2) and about the second edge (S3, S4), the vertical
 // force (S5) and the horizontal force (S6).
 using StabilityLoad = std::array<double, 6>;
-// The second direction of the rectangular footing: T1 to T4 as S1 to S4,
-// T5 the horizontal force.
+// The second direction of the rectangular footing: T1 and T2 the
+// overturning and stabilising moments about its first edge, counted the
+// other way round (the stabilising positive), T3 and T4 those about its
+// second edge as S3 and S4, T5 the horizontal force.
 using StabilitySecondLoad = std::array<double, 5>;
 
 class CStabilEnveisRec : public CQvRecord {
@@ -159,6 +161,10 @@ public:
 
 private:
     float SecondField(int fieldId) const { return m_valuesZ[fieldId - SR_WIDTH_Z]; }
+    // The moments about the first edge (T1, T2) or the second (T3, T4)
+    // into fields 15 and 16, shown as the first direction's: the
+    // overturning moment positive, the stabilising negative.
+    void KeepSecondMoments(bool firstEdge);
 
     float m_valuesZ[6] = {};
     StabilitySecondLoad m_second{}; // not stored

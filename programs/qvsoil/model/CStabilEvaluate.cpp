@@ -60,10 +60,19 @@ double CStabilToveisRec::UpdateOverturning(int, float factor)
     const double u = first ? u1 : u2;
     if (u > SecondField(SR_OVERTURNING_Z)) {
         PutFloat(static_cast<float>(u), SR_OVERTURNING_Z);
-        PutFloat(static_cast<float>(first ? m_second[0] : m_second[2]), SR_MOMENT_OVER_Z);
-        PutFloat(static_cast<float>(first ? m_second[1] : m_second[3]), SR_MOMENT_STAB_Z);
+        KeepSecondMoments(first);
     }
     return u;
+}
+
+void CStabilToveisRec::KeepSecondMoments(bool firstEdge)
+{
+    // The sums about the first edge count the stabilising moment positive:
+    // shown turned, as every other edge's.
+    const double over = firstEdge ? -m_second[0] : m_second[2];
+    const double stab = firstEdge ? -m_second[1] : m_second[3];
+    PutFloat(static_cast<float>(over), SR_MOMENT_OVER_Z);
+    PutFloat(static_cast<float>(stab), SR_MOMENT_STAB_Z);
 }
 
 bool CStabilEnveisRec::Evaluate(float B0, float e, float factor, float qd, float Hd, float extra, int kind,
@@ -177,8 +186,7 @@ bool CStabilToveisRec::Evaluate(float B0x, float B0z, float ex, float ez, float 
         } else if (H == 0.0f && q > Field(SR_PRESSURE)) {
             PutFloat(B0z, SR_WIDTH_Z);
             PutFloat(1000.0f * ez, SR_ECCENTRICITY_Z);
-            PutFloat(static_cast<float>(m_second[0]), SR_MOMENT_OVER_Z);
-            PutFloat(static_cast<float>(m_second[1]), SR_MOMENT_STAB_Z);
+            KeepSecondMoments(true);
         }
         const float M = std::max(Field(SR_OVERTURNING), SecondField(SR_OVERTURNING_Z));
         const float N = std::max(F, H);

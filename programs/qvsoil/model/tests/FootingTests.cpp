@@ -517,8 +517,8 @@ TEST(Footing, ACentredLoadWithASmallHorizontalForceHardlyTipsTheFootingEitherWay
     // N 600 kN at the middle of a 2000 x 2000 footing and 20 kN sideways,
     // in X and then in Z: the weight of the load and the footing
     // stabilises (about 680 kNm about every edge), the force overturns
-    // (20 kN times 1 m). The second direction keeps its stabilising sum
-    // positive and its overturning sum negative.
+    // (20 kN times 1 m). Both directions show the overturning moment
+    // positive and the stabilising one negative.
     struct Case {
         const char* name;
         int field;
@@ -535,8 +535,8 @@ TEST(Footing, ACentredLoadWithASmallHorizontalForceHardlyTipsTheFootingEitherWay
         const bool inX = c.field == LG_H;
         const float overX = result->GetFloat(SR_MOMENT_OVER), stabX = result->GetFloat(SR_MOMENT_STAB);
         const float overZ = result->GetFloat(SR_MOMENT_OVER_Z), stabZ = result->GetFloat(SR_MOMENT_STAB_Z);
-        EXPECT_NEAR(inX ? overX : -overZ, 20.0f, 0.01f) << c.name;
-        EXPECT_NEAR(inX ? -stabX : stabZ, 681.2f, 0.1f) << c.name;
+        EXPECT_NEAR(inX ? overX : overZ, 20.0f, 0.01f) << c.name;
+        EXPECT_NEAR(inX ? stabX : stabZ, -681.2f, 0.1f) << c.name;
         // With the material factor 1.4 of the stability check.
         EXPECT_NEAR(result->GetFloat(inX ? SR_OVERTURNING : SR_OVERTURNING_Z), 1.4f * 20.0f / 681.2f, 0.0005f)
             << c.name;
@@ -610,5 +610,33 @@ TEST(Footing, AHorizontalForceInZSlidesAndBearsAsTheSameForceInX)
         if (c.warns)
             expected.push_back(Text(IDS_GT_PRESSURE));
         EXPECT_EQ(ShownTexts(), expected);
+    }
+}
+
+TEST(Footing, BothDirectionsShowTheOverturningMomentPositiveAndTheStabilisingNegative)
+{
+    // The 2000 x 2000 footing with D 800, t 400 on the default sand, N 300,
+    // Mz 180 and Mx 90, one stability combination 1.5 / 1.0: the moments
+    // overturn with 1.5 x 180 = 270 and 1.5 x 90 = 135 kNm; 1.5 x 300 and
+    // 0.9 x the weights of footing and soil (72.2 kN) stabilise with
+    // 515.0 kNm about every edge. The same moments turned tip the footing
+    // over the opposite edges and show alike.
+    for (const float sign : {1.0f, -1.0f}) {
+        SCOPED_TRACE(sign);
+        FootingModel footing;
+        footing.Set(FD_DEPTH, 800.0f);
+        footing.Set(FD_THICKNESS, 400.0f);
+        CLastFundRec* load = footing.AddLoadCase(300.0f, sign * 180.0f, sign * 90.0f);
+        CKombGeoRec* stability = footing.AddCombination(GT_COMBINATION_STABILITY);
+        footing.AddTerm(stability, load, 1.5f, 1.0f);
+        ASSERT_TRUE(footing.Calculate());
+        CStabilToveisRec* result = footing.ResultOf(stability);
+        ASSERT_NE(result, nullptr);
+        EXPECT_NEAR(result->GetFloat(SR_MOMENT_OVER), 270.0f, 0.05f);
+        EXPECT_NEAR(result->GetFloat(SR_MOMENT_STAB), -515.0f, 0.05f);
+        EXPECT_NEAR(result->GetFloat(SR_MOMENT_OVER_Z), 135.0f, 0.05f);
+        EXPECT_NEAR(result->GetFloat(SR_MOMENT_STAB_Z), -515.0f, 0.05f);
+        EXPECT_NEAR(result->GetFloat(SR_OVERTURNING), 1.4f * 270.0f / 515.0f, 0.0005f);
+        EXPECT_NEAR(result->GetFloat(SR_OVERTURNING_Z), 1.4f * 135.0f / 515.0f, 0.0005f);
     }
 }

@@ -218,13 +218,16 @@ TEST(StabilityResult, TheFootingSlidesOnTheVectorSumAndTipsInEitherDirection)
     EXPECT_EQ(e, 0.0f);
     EXPECT_EQ(H, 40.0f);
     // Tipping in the second direction governs the pressure and the warning.
+    // Its sums about the first edge count the stabilising moment positive;
+    // the moments show turned, as the first direction's.
     result->ResetResult();
-    result->AddLoad({10.0, -100.0, 0.0, 0.0, -100.0, 0.0}, {100.0, -50.0, 0.0, 0.0, 0.0}, 1.0);
+    result->AddLoad({10.0, -100.0, 0.0, 0.0, -100.0, 0.0}, {-100.0, 50.0, 0.0, 0.0, 0.0}, 1.0);
     message = 0;
     result->Evaluate(1800.0f, 1000.0f, 0.1f, 0.5f, 1.4f, 0.0f, 0.0f, 0.0f, GT_COMBINATION_STABILITY, message);
     EXPECT_NEAR(result->GetFloat(SR_OVERTURNING), 0.14f, 1e-6f);
     EXPECT_NEAR(result->GetFloat(SR_OVERTURNING_Z), 2.8f, 1e-6f);
     EXPECT_EQ(result->GetFloat(SR_MOMENT_OVER_Z), 100.0f);
+    EXPECT_EQ(result->GetFloat(SR_MOMENT_STAB_Z), -50.0f);
     EXPECT_NEAR(result->GetFloat(SR_WIDTH_Z), 1000.0f, 1e-3f);
     EXPECT_NEAR(result->GetFloat(SR_ECCENTRICITY_Z), 500.0f, 1e-3f);
     EXPECT_NEAR(result->GetFloat(SR_PRESSURE), 100000.0f / 1800.0f, 1e-2f);
