@@ -181,4 +181,8 @@ private:
     float m_backfillSlope = 0.0f;
 
     float m_surchargeSum = 0.0f; // not stored
+    // Whether the combination's evaluation has said that all of the
+    // corrected earth pressure leaves the resultant behind the middle
+    // (3403): once per combination, not once per factor set. Not stored.
+    bool m_bPassiveExceededShown = false;
 };

@@ -156,6 +156,7 @@ void CGStotteProblem::SetCombinationFactors(CKombGeoRec* combination, int kind)
 bool CGStotteProblem::InitCombinationResult(CQvRecord* result)
 {
     m_surchargeSum = 0.0f;
+    m_bPassiveExceededShown = false;
     auto* stability = dynamic_cast<CStabilEnveisRec*>(result);
     return stability && stability->ResetResult();
 }
@@ -251,6 +252,13 @@ bool CGStotteProblem::CheckSoil(CStabilEnveisRec* result, CKombGeoRec* combinati
     // The groundwater as entered: water at the base reduces the capacity.
     bool ok = soil->CheckBearingOneWay(g.D, g.B, g.hw, result, kind, message, share) != 0;
     if (share > 0.0) {
+        // A share above 1 says so (3403), once in the combination's
+        // factor sets; the check with the correction has its own say.
+        if (message == IDS_GT_PASSIVE_EXCEEDED && !m_bPassiveExceededShown) {
+            m_bPassiveExceededShown = true;
+            ShowCalculationMessage(message);
+        }
+        message = 0;
         const float f = share >= 1.0 ? 1.0f : static_cast<float>(share);
         CLastGeoRec* correction = FindCalculatedLoadCase(GT_CASE_CORRECTION, true);
         CLastGeoRec* own = FindCombinationLoadCase(GT_CASE_COMBINATION_CORRECTION, combination, true);

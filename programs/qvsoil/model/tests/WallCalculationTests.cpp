@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <string>
 #include <vector>
 
 namespace {
@@ -176,4 +177,30 @@ TEST(WallCalculation, AResultantBehindTheMiddleRaisesTheEarthPressureTowardsRest
     ASSERT_TRUE(wall.Calculate());
     bearing->GetCalculatedTermFactors(correction, largest, smallest, psi);
     EXPECT_EQ(largest, 0.0f);
+}
+
+TEST(WallCalculation, AResultantThatTheWholeCorrectionCannotBringBackSaysSo)
+{
+    // A force at the wall top towards the backfill so large that all of
+    // the corrected earth pressure leaves the resultant behind the middle:
+    // one box says so for the combination, not one per factor set, and the
+    // whole correction goes into the terms.
+    for (const int kind : {GT_COMBINATION_STABILITY, GT_COMBINATION_BEARING}) {
+        SCOPED_TRACE(kind);
+        WallModel wall;
+        CLastGeoRec* backwards = wall.AddLoadCase(0.0f, 0.0f, 20.0f, 0.0f);
+        CKombGeoRec* combination = wall.AddCombination(kind);
+        wall.AddTerm(combination, backwards, 1.0f, 1.0f, 1.0f, EK_PERMANENT);
+        TestResponder().Reset();
+        EXPECT_TRUE(wall.Calculate());
+        std::vector<std::string> shown;
+        for (const CString& text : TestResponder().Texts())
+            shown.emplace_back(static_cast<LPCTSTR>(text));
+        EXPECT_EQ(shown, std::vector<std::string>{"Større jordtrykk enn passivt trykk bak muren."});
+        CLastGeoRec* correction = wall.Wall()->FindCalculatedLoadCase(GT_CASE_CORRECTION, true);
+        float largest = 0.0f, smallest = 0.0f, psi = 0.0f;
+        ASSERT_EQ(combination->GetCalculatedTermFactors(correction, largest, smallest, psi), 1);
+        EXPECT_EQ(largest, 1.0f);
+        EXPECT_LT(wall.ResultOf(combination)->GetFloat(SR_ECCENTRICITY), 0.0f);
+    }
 }
