@@ -93,8 +93,16 @@ bool CStabilEnveisRec::Evaluate(float B0, float e, float factor, float qd, float
         break;
     case GT_COMBINATION_STABILITY: {
         const float before = Field(SR_OVERTURNING);
-        const double u = UpdateOverturning(0, factor);
-        if (u > before) {
+        if (extra > 0.0f || Field(SR_EXTRA) > 0.0f) {
+            // An anchor holds every set that needs one at the utilisation
+            // 1, give or take the rounding: the set with the largest anchor
+            // governs, its utilisation and moments with it.
+            if (extra > Field(SR_EXTRA)) {
+                PutFloat(0.0f, SR_OVERTURNING);
+                UpdateOverturning(0, factor);
+                KeepCase(B0, e, q);
+            }
+        } else if (const double u = UpdateOverturning(0, factor); u > before) {
             KeepCase(B0, e, q);
             if (Field(SR_OVERTURNING) > 1.0f)
                 message = IDS_GT_OVERTURNING;
@@ -135,7 +143,10 @@ bool CStabilEnveisRec::Evaluate(float B0, float e, float factor, float qd, float
     } else {
         PutFloat(FLT_MAX, SR_SLIDING);
     }
-    PutFloat(std::max(Field(SR_EXTRA), extra), SR_EXTRA);
+    // The row's extra value (the anchor) is that of the set whose values
+    // it holds.
+    if (m_bGoverning)
+        PutFloat(extra, SR_EXTRA);
     m_extra = extra;
     return true;
 }

@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -243,6 +245,63 @@ TEST(Bearing, RockNeedsAnAnchorOnlyWhereTheWallTipsAndNoneOnANarrowBase)
         EXPECT_EQ(rock->CheckBearingOneWay(0.0f, B, 0.0f, wall.Result(), GT_COMBINATION_STABILITY, message, passive),
                   0);
         EXPECT_EQ(message, IDS_GT_OVERTURNING_MOMENT);
+    }
+}
+
+TEST(Bearing, OnRockOneSetGovernsTheWholeRowItsAnchorWithIt)
+{
+    // Factor sets of one combination on a 2100 mm base with F 1.5: each
+    // needs an anchor (2 m from the toe) that brings it to the utilisation
+    // 1 exactly: (1.5 x 100 - 50) / 2 = 50 and (1.5 x 200 - 100) / 2 = 100
+    // kN/m. In a stability combination the set with the largest anchor
+    // governs, in whichever order the sets come: V -250, its moment about
+    // the toe -100, e = 1.05 - 0.4 m, B' = 800 mm, q 312.5. In a capacity
+    // combination the largest ground pressure governs, with its own anchor:
+    // the heavy set's V -450 and moment -50 give e = 1.05 - 0.111 m, B'
+    // 222.2 mm and q 2025 with the anchor 50.
+    const StabilityLoad small = {100.0, -50.0, 0.0, -200.0, -100.0, 0.0};
+    const StabilityLoad large = {200.0, -100.0, 0.0, -300.0, -150.0, 0.0};
+    const StabilityLoad heavy = {100.0, -50.0, 0.0, -200.0, -400.0, 0.0};
+    struct Case {
+        const char* name;
+        int kind;
+        std::vector<StabilityLoad> sets;
+        float anchor;
+        float width;
+        float eccentricity;
+        float pressure;
+    };
+    const Case cases[] = {
+        {"stability, small first", GT_COMBINATION_STABILITY, {small, large}, 100.0f, 800.0f, 650.0f, 312.5f},
+        {"stability, large first", GT_COMBINATION_STABILITY, {large, small}, 100.0f, 800.0f, 650.0f, 312.5f},
+        {"capacity", GT_COMBINATION_CAPACITY, {large, heavy}, 50.0f, 2100.0f - 2000.0f * (1.05f - 50.0f / 450.0f),
+         1000.0f * (1.05f - 50.0f / 450.0f), 2025.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SoilUnderWall wall;
+        wall.ChangeKind(GJ_ROCK);
+        CGJordUnderRec* rock = wall.Soil();
+        rock->PutFloat(1.5f, GJ_MATERIAL_FACTOR);
+        CStabilEnveisRec* result = wall.Result();
+        result->ResetResult();
+        double passive = 0.0;
+        for (const StabilityLoad& load : c.sets) {
+            result->AddLoad(load, 1.0);
+            UINT message = 0;
+            EXPECT_EQ(rock->CheckBearingOneWay(0.0f, 2100.0f, 0.0f, result, c.kind, message, passive), 1);
+            EXPECT_EQ(message, 0u);
+            result->AddLoad(load, -1.0);
+        }
+        EXPECT_EQ(result->GetFloat(SR_EXTRA), c.anchor);
+        EXPECT_NEAR(result->GetFloat(SR_WIDTH), c.width, 1e-3f);
+        EXPECT_NEAR(result->GetFloat(SR_ECCENTRICITY), c.eccentricity, 1e-3f);
+        EXPECT_NEAR(result->GetFloat(SR_PRESSURE), c.pressure, 0.05f);
+        if (c.kind == GT_COMBINATION_STABILITY) {
+            EXPECT_EQ(result->GetFloat(SR_OVERTURNING), 1.0f);
+            EXPECT_EQ(result->GetFloat(SR_MOMENT_OVER), 200.0f);
+            EXPECT_EQ(result->GetFloat(SR_MOMENT_STAB), -300.0f);
+        }
     }
 }
 
