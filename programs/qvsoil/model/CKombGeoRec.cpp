@@ -82,6 +82,18 @@ void CKombGeoRec::FormatField(CString& text, int fieldId, int flags, int baseId)
     CKombQvRec::FormatField(text, fieldId, flags, baseId);
 }
 
+bool CKombGeoRec::OnChanged(void* value, UINT flags, CObject* sender, int fieldId)
+{
+    if (fieldId == KB_KIND && (flags & QV_CHANGE_VALIDATE)) {
+        m_kindBeforeChange = m_kind;
+    } else if (fieldId == KB_KIND && (flags & QV_CHANGE_POST_HOOK)) {
+        if (m_kindBeforeChange != kNoKindChange && m_kindBeforeChange != m_kind && m_calculatedTerms)
+            m_calculatedTerms->RemoveAll();
+        m_kindBeforeChange = kNoKindChange;
+    }
+    return CKombQvRec::OnChanged(value, flags, sender, fieldId);
+}
+
 bool CKombGeoRec::IsMemberInFile(CObject* member) const
 {
     if (member && (member == m_calculatedCases || member == m_calculatedTerms) &&

@@ -101,6 +101,10 @@ public:
     CQvRecord* CreateChild(CQvRecordList* list, int kind, int fieldId) override;
     // Field 0 as the text of the kind.
     void FormatField(CString& text, int fieldId, int flags, int baseId) const override;
+    // Another kind chosen for the combination empties its calculated terms
+    // (undoably): the next calculation adds them with the factors of the
+    // new kind, which those of the old one do not fit.
+    bool OnChanged(void* value, UINT flags, CObject* sender, int fieldId) override;
     // Files before data version 604 hold neither 1030 nor 1031.
     bool IsMemberInFile(CObject* member) const override;
 
@@ -111,4 +115,7 @@ private:
 
     CQvRecordList* m_calculatedCases = nullptr; // 1030
     CQvRecordList* m_calculatedTerms = nullptr; // 1031
+    // The kind before a change that is being validated; not stored.
+    int m_kindBeforeChange = kNoKindChange;
+    static constexpr int kNoKindChange = -1000;
 };

@@ -8,6 +8,7 @@
 #include "concrete/plates/CBPlate.h"
 #include "concrete/plates/CBStatikkPlate.h"
 #include "concrete/plates/PlateListTypes.h"
+#include "framework/model/CQvUndoList.h"
 #include "framework/model/QvProgram.h"
 #include "platform/base/COleDataObject.h"
 #include "platform/base/COleDataSource.h"
@@ -371,6 +372,61 @@ TEST(Footing, TheTermFactorsByKindAndTheGroundPressureCaseOnlyForSections)
     combinations[0]->SetInt(GT_COMBINATION_BEARING, 0, nullptr, KB_KIND);
     ASSERT_TRUE(footing.Calculate());
     EXPECT_EQ(combinations[0]->GetCalculatedCases()->GetCount(), 0);
+}
+
+TEST(Footing, ACombinationOfAnotherKindTakesThatKindsFactorsForItsCalculatedTerms)
+{
+    // The user chooses another kind for a calculated combination: its
+    // self weight and soil weight start again from the new kind's factors;
+    // the same kind chosen again keeps a factor the user changed.
+    const struct {
+        int from;
+        int to;
+        float largest;
+        float smallest;
+    } cases[] = {{GT_COMBINATION_STABILITY, GT_COMBINATION_BEARING, 1.0f, 1.0f},
+                 {GT_COMBINATION_BEARING, GT_COMBINATION_STABILITY, 1.2f, 0.9f},
+                 {GT_COMBINATION_CAPACITY, GT_COMBINATION_CRACKS, 1.0f, 1.0f},
+                 {GT_COMBINATION_CRACKS, GT_COMBINATION_CAPACITY, 1.35f, 1.0f},
+                 {GT_COMBINATION_STABILITY, GT_COMBINATION_STABILITY, 1.5f, 0.8f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
+        FootingModel footing;
+        CKombGeoRec* combination = footing.AddCombination(c.from);
+        footing.AddTerm(combination, footing.AddLoadCase(600.0f), 1.5f, 1.0f);
+        ASSERT_TRUE(footing.Calculate());
+        CLastGeoRec* self = footing.Footing()->FindCalculatedLoadCase(GT_CASE_SELF_WEIGHT, true);
+        ASSERT_TRUE(combination->SetCalculatedTermFactors(self, 1.5f, 0.8f, 1.0f));
+        ASSERT_TRUE(combination->SetInt(c.to, kTyped, nullptr, KB_KIND));
+        ASSERT_TRUE(footing.Calculate());
+        const std::vector<Terms> terms = TermsOf(combination);
+        ASSERT_GE(terms.size(), 2u);
+        EXPECT_EQ(terms[0].textId, GT_CASE_SELF_WEIGHT);
+        EXPECT_FLOAT_EQ(terms[0].largest, c.largest);
+        EXPECT_FLOAT_EQ(terms[0].smallest, c.smallest);
+        EXPECT_EQ(terms[1].textId, GT_CASE_SOIL_WEIGHT);
+        if (c.from != c.to) {
+            EXPECT_FLOAT_EQ(terms[1].largest, c.largest);
+            EXPECT_FLOAT_EQ(terms[1].smallest, c.smallest);
+        }
+    }
+    // The kind's change and the terms it emptied are one undo step.
+    FootingModel footing;
+    CKombGeoRec* combination = footing.AddCombination(GT_COMBINATION_STABILITY);
+    footing.AddTerm(combination, footing.AddLoadCase(600.0f), 1.5f, 1.0f);
+    ASSERT_TRUE(footing.Calculate());
+    {
+        CQvUndoActionScope action(footing.doc.GetUndoList(), 0);
+        ASSERT_TRUE(combination->SetInt(GT_COMBINATION_BEARING, kTyped, nullptr, KB_KIND));
+        action.Commit();
+    }
+    EXPECT_EQ(combination->GetCalculatedTerms()->GetCount(), 0);
+    footing.doc.GetUndoList()->Undo();
+    EXPECT_EQ(combination->GetKind(), GT_COMBINATION_STABILITY);
+    const std::vector<Terms> terms = TermsOf(combination);
+    ASSERT_EQ(terms.size(), 2u);
+    EXPECT_FLOAT_EQ(terms[0].largest, 1.2f);
+    EXPECT_FLOAT_EQ(terms[0].smallest, 0.9f);
 }
 
 TEST(Footing, TheHandCalculatedFootingInOneBearingCombination)
