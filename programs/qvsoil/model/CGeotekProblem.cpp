@@ -17,6 +17,8 @@
 #include "statics/model/RecordsOf.h"
 #include "statics/model/StaticsListTypes.h"
 
+#include <algorithm>
+
 IMPLEMENT_SERIAL(CGeotekProblem, CQvRecord, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_FIELD_MAP(CGeotekProblem)
 
@@ -185,6 +187,13 @@ std::vector<CLastQvRec*> CGeotekProblem::GetAllCalculatedCases() const
         cases.insert(cases.end(), own.begin(), own.end());
     }
     return cases;
+}
+
+int CGeotekProblem::CalculatedCaseIndex(const CLastQvRec* loadCase) const
+{
+    const std::vector<CLastQvRec*> cases = GetAllCalculatedCases();
+    const auto at = std::find(cases.begin(), cases.end(), loadCase);
+    return at == cases.end() ? -1 : static_cast<int>(at - cases.begin());
 }
 
 CGeotekProblem::CalculatedCasesHeld::CalculatedCasesHeld(CGeotekProblem& problem)

@@ -59,6 +59,8 @@ public:
     // The calculated load cases (1029), then the own calculated cases
     // (1030) of every combination, in the order of the combinations.
     std::vector<CLastQvRec*> GetAllCalculatedCases() const;
+    // The place of the case among them; -1 for a case of the user.
+    int CalculatedCaseIndex(const CLastQvRec* loadCase) const;
     // The same cases one by one, without a list of them while they are
     // held.
     template <class Visit>

@@ -3,6 +3,7 @@
 // section of every member.
 #include "programs/qvsoil/model/CGeotekProblem.h"
 
+#include "concrete/plates/CBStatikkPlate.h"
 #include "programs/qvsoil/model/CKombGeoRec.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "statics/model/CKnuteQvElem.h"
@@ -16,6 +17,14 @@
 #include "statics/model/RecordsOf.h"
 
 namespace {
+
+// The sections of a punching plate's own statics (its list 113): below the
+// member, but not among its stations, where the member's notices reach.
+std::vector<CQvTverrElem*> PlateSections(const CStavQvElem* member)
+{
+    const auto* plate = dynamic_cast<const CBStatikkPlate*>(member->GetStaticsBar());
+    return plate ? RecordsOf<CQvTverrElem>(plate->GetSections()) : std::vector<CQvTverrElem*>{};
+}
 
 // Each section of every member while the operation succeeds; 1 when all
 // succeeded (also without members).
@@ -72,8 +81,16 @@ CQvRecord* SectionLoadCaseRecord(CQvTverrElem* section, LinkTarget& loadCase)
 void CGeotekProblem::OnLoadCaseAdded(CLastQvRec* loadCase, int index)
 {
     ForgetBarModel();
-    for (CStavQvElem* member : MemberRecords())
+    // A calculated case made by a calculation takes its place among the
+    // calculated ones, before the user's, where a bar model made anew
+    // holds it: the records stand in one order whichever made them.
+    if (index < 0)
+        index = CalculatedCaseIndex(loadCase);
+    for (CStavQvElem* member : MemberRecords()) {
         member->AddLoadCase(loadCase, index);
+        for (CQvTverrElem* section : PlateSections(member))
+            section->AddLoadCaseResult(loadCase, index);
+    }
     for (CKnuteQvElem* node : NodeRecords())
         node->AddLoadCaseRecords(loadCase, index);
 }
@@ -81,8 +98,11 @@ void CGeotekProblem::OnLoadCaseAdded(CLastQvRec* loadCase, int index)
 void CGeotekProblem::OnLoadCaseRemoved(CLastQvRec* loadCase, int index)
 {
     ForgetBarModel();
-    for (CStavQvElem* member : MemberRecords())
+    for (CStavQvElem* member : MemberRecords()) {
         member->RemoveLoadCase(loadCase, index);
+        for (CQvTverrElem* section : PlateSections(member))
+            section->RemoveLoadCaseResult(loadCase, index);
+    }
     for (CKnuteQvElem* node : NodeRecords())
         node->RemoveLoadCaseRecords(loadCase, index);
 }
@@ -90,8 +110,11 @@ void CGeotekProblem::OnLoadCaseRemoved(CLastQvRec* loadCase, int index)
 void CGeotekProblem::OnAllLoadCasesRemoved()
 {
     ForgetBarModel();
-    for (CStavQvElem* member : MemberRecords())
+    for (CStavQvElem* member : MemberRecords()) {
         member->ClearLoadCases();
+        for (CQvTverrElem* section : PlateSections(member))
+            section->ClearLoadCaseResults();
+    }
     for (CKnuteQvElem* node : NodeRecords())
         node->RemoveAllLoadCaseRecords();
 }

@@ -1,8 +1,9 @@
-// The records of the load cases in a calculated bar model: after a later
-// calculation, which builds the bar model again, every member's end forces
-// and every section's results (a plate's section below its member too)
-// hold a record for each calculated case, in the order of the cases, then
-// one for each load case of the user, in the order of the user's list.
+// The records of the load cases in a calculated bar model: after the first
+// calculation, which makes the calculated cases, as after a later one,
+// which builds the bar model again, every member's end forces and every
+// section's results (a plate's section below its member too) hold a record
+// for each calculated case, in the order of the cases, then one for each
+// load case of the user, in the order of the user's list.
 #include "FootingModel.h"
 #include "WallModel.h"
 
@@ -83,7 +84,7 @@ Counted ExpectCaseRecordsInOrder(const CGeotekProblem* problem)
 
 } // namespace
 
-TEST(BarModelCaseRecords, AWallCalculatedAgainHasTheRecordsOfTheCalculatedCasesThenOfTheUsers)
+TEST(BarModelCaseRecords, AWallHasTheRecordsOfTheCalculatedCasesThenOfTheUsersAtEveryCalculation)
 {
     WallModel wall;
     CLastGeoRec* first = wall.AddLoadCase(20.0f, 0.0f, -2.0f, 0.0f);
@@ -94,17 +95,19 @@ TEST(BarModelCaseRecords, AWallCalculatedAgainHasTheRecordsOfTheCalculatedCasesT
         wall.AddTerm(combination, first, 1.2f, 1.0f);
         wall.AddTerm(combination, second, 1.5f, 0.0f);
     }
-    ASSERT_TRUE(wall.Calculate());
-    ASSERT_TRUE(wall.Calculate());
-    ASSERT_FALSE(wall.Wall()->GetAllCalculatedCases().empty());
-    const Counted counted = ExpectCaseRecordsInOrder(wall.Wall());
-    EXPECT_EQ(counted.members, 3);
-    EXPECT_GT(counted.sections, 3);
+    for (const int run : {1, 2}) {
+        SCOPED_TRACE(run);
+        ASSERT_TRUE(wall.Calculate());
+        ASSERT_FALSE(wall.Wall()->GetAllCalculatedCases().empty());
+        const Counted counted = ExpectCaseRecordsInOrder(wall.Wall());
+        EXPECT_EQ(counted.members, 3);
+        EXPECT_GT(counted.sections, 3);
+    }
 }
 
 // The footing's plate holds a section of its own below the member, which
 // takes its records as every section does.
-TEST(BarModelCaseRecords, AFootingCalculatedAgainHasThemInThePlatesSectionToo)
+TEST(BarModelCaseRecords, AFootingHasThemInThePlatesSectionTooAtEveryCalculation)
 {
     FootingModel footing;
     CQvRecord* first = footing.AddLoadCase(300.0f, 20.0f, 10.0f);
@@ -114,10 +117,12 @@ TEST(BarModelCaseRecords, AFootingCalculatedAgainHasThemInThePlatesSectionToo)
         footing.AddTerm(combination, first, 1.2f, 1.0f);
         footing.AddTerm(combination, second, 1.5f, 0.0f);
     }
-    ASSERT_TRUE(footing.Calculate());
-    ASSERT_TRUE(footing.Calculate());
-    const Counted counted = ExpectCaseRecordsInOrder(footing.Footing());
-    EXPECT_EQ(counted.members, 6);
+    for (const int run : {1, 2}) {
+        SCOPED_TRACE(run);
+        ASSERT_TRUE(footing.Calculate());
+        const Counted counted = ExpectCaseRecordsInOrder(footing.Footing());
+        EXPECT_EQ(counted.members, 6);
+    }
     int platesSections = 0;
     for (const CStavQvElem* member : RecordsOf<CStavQvElem>(footing.Footing()->GetMembers())) {
         const CQvRecordList* stations = member->GetStations();
