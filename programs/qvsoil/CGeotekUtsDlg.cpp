@@ -42,12 +42,6 @@ CGeotekUtsDlg::~CGeotekUtsDlg()
         DestroyWindow();
 }
 
-CGeotekUtsRec* CGeotekUtsDlg::GetContents() const
-{
-    const auto* run = dynamic_cast<CQvGeotekKjor*>(GetRootRecord());
-    return run ? run->GetPrintContents() : nullptr;
-}
-
 BOOL CGeotekUtsDlg::OnInitDialog()
 {
     CQvDialog::OnInitDialog();
@@ -63,10 +57,10 @@ BOOL CGeotekUtsDlg::OnInitDialog()
 HTREEITEM CGeotekUtsDlg::AddItem(HTREEITEM parent, UINT text, int image, int field, int group)
 {
     const HTREEITEM item = m_tree.InsertItem(LoadStringText(text), image, image + 2, parent);
-    CGeotekUtsRec* contents = GetContents();
-    if (field >= 0 && contents) {
+    int checked = 0;
+    if (field >= 0 && m_layout.GetIntCell(checked, field, 0)) {
         m_items.push_back({item, field, group});
-        m_tree.SetCheck(item, contents->Wants(field));
+        m_tree.SetCheck(item, checked != 0);
     } else {
         m_tree.SetItemState(item, 0, TVIS_STATEIMAGEMASK);
     }
@@ -77,6 +71,7 @@ void CGeotekUtsDlg::BuildTree()
 {
     m_tree.DeleteAllItems();
     m_items.clear();
+    m_layout.SetMainSource(GetRootRecord());
     const auto* run = dynamic_cast<CQvGeotekKjor*>(GetRootRecord());
     const int model = run ? run->GetModel() : -1;
     const UINT modelText = model == GT_MODEL_WALL ? 1136 : model == GT_MODEL_FOOTING ? 1137 : model == GT_MODEL_STRIP ? 1138 : 0;
@@ -143,14 +138,14 @@ void CGeotekUtsDlg::OnNoPrint()
 
 void CGeotekUtsDlg::OnOK()
 {
-    CGeotekUtsRec* contents = GetContents();
     CVrkDocument* document = GetDocument();
-    if (contents) {
+    if (!m_items.empty()) {
         CQvUndoActionScope action(document ? document->GetUndoList() : nullptr, kPropertiesAction);
         for (const Item& item : m_items) {
             const int checked = m_tree.GetCheck(item.item) ? 1 : 0;
-            if (contents->GetInt(item.field) != checked)
-                contents->SetInt(checked, QV_CHANGE_POST_HOOK, nullptr, item.field);
+            int stored = 0;
+            if (m_layout.GetIntCell(stored, item.field, 0) && stored != checked)
+                m_layout.SetIntCell(checked, QV_CHANGE_POST_HOOK, nullptr, item.field, 0);
         }
         action.Commit();
     }

@@ -3,16 +3,16 @@
 // Each item belongs to the short printout and the full one (group 0) or to
 // the full one only (group 1): "&Liten utskrift" checks group 0 and clears
 // group 1, "&Full utskrift" checks both, "Inge&n utskrift" clears both; OK
-// stores the checks as one undoable action.
+// stores the checks as one undoable action. Each check mark is bound to
+// its field through the print contents' layout.
 #pragma once
 
 #include "framework/ui/CQvDialog.h"
 #include "platform/gdi/CImageList.h"
+#include "programs/qvsoil/model/CGeotekUtsInfo.h"
 #include "statics/ui/CStaBjeUtsDial.h"
 
 #include <vector>
-
-class CGeotekUtsRec;
 
 class CGeotekUtsDlg : public CQvDialog {
     DECLARE_DYNAMIC(CGeotekUtsDlg)
@@ -20,6 +20,7 @@ public:
     explicit CGeotekUtsDlg(CWnd* pParentWnd = nullptr);
     ~CGeotekUtsDlg() override;
 
+    // An item and the layout column (the field) its check mark shows.
     struct Item {
         HTREEITEM item;
         int field;
@@ -39,10 +40,10 @@ public:
     void OnNoPrint();
 
 protected:
-    CGeotekUtsRec* GetContents() const;
     void BuildTree();
     HTREEITEM AddItem(HTREEITEM parent, UINT text, int image, int field, int group);
 
+    CGeotekUtsInfo m_layout;
     CChoiceTree m_tree;
     CImageList m_images;
     CImageList m_states;

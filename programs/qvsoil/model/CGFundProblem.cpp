@@ -14,6 +14,7 @@
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/QvProgram.h"
 #include "programs/qvsoil/model/CBMatGeotRec.h"
+#include "programs/qvsoil/model/CBTArmSkGeoRec.h"
 #include "programs/qvsoil/model/CGFundProblemInfo.h"
 #include "programs/qvsoil/model/CGJordUnderRec.h"
 #include "programs/qvsoil/model/CGeoKapBDResult.h"
@@ -197,6 +198,8 @@ CQvRecord* CGFundProblem::CreateModelChild(int typeId, int kind)
         return new CSArmSGeoRec;
     case GT_LIST_COLUMN_CAPACITY:
         return new CGeoKapSResult;
+    case GT_LIST_PUNCHING:
+        return new CBTArmSkGeoRec;
     case CP_LIST_PUNCHING_SUMMARY:
     case GT_LIST_PUNCHING_1054:
     case GT_LIST_PUNCHING_1055:

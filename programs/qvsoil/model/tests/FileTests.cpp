@@ -12,6 +12,7 @@
 #include "platform/testsupport/TestSupport.h"
 #include "programs/qvsoil/model/CAATverrGeo.h"
 #include "programs/qvsoil/model/CBMatGeotRec.h"
+#include "programs/qvsoil/model/CBTArmSkGeoRec.h"
 #include "programs/qvsoil/model/CGJordBakRec.h"
 #include "programs/qvsoil/model/CGJordUnderRec.h"
 #include "programs/qvsoil/model/CGeoEndKreftRec.h"
@@ -174,6 +175,30 @@ TEST_F(SoilFile, EachModelIsSavedOpenedAndSavedToTheSameBytes)
         std::copy(first.begin() + kSavedAt, first.begin() + kSavedAt + 4, second.begin() + kSavedAt);
         EXPECT_TRUE(second == first);
     }
+}
+
+TEST_F(SoilFile, TheFootingsPunchingRecordsKeepTheirSixValues)
+{
+    CSoilDoc* doc = m_app.NewDocument(GT_MODEL_FOOTING);
+    ASSERT_NE(doc, nullptr);
+    CQvRecord* record = Append(*doc->Run()->GetProblem()->GetChildList(GT_LIST_PUNCHING));
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->IsKindOf(RUNTIME_CLASS(CBTArmSkGeoRec)));
+    for (int id = 0; id < CBTArmSkGeoRec::kFieldCount; ++id)
+        record->PutFloat(1.25f * static_cast<float>(id + 1), id);
+    CString text;
+    record->FormatField(text, 5, 0, 0);
+    EXPECT_STREQ(static_cast<LPCTSTR>(text), "7,500000"); // the user's decimal separator
+    const CString path = Path("fundament.qv8");
+    ASSERT_TRUE(doc->DoSave(path));
+    doc->OnCloseDocument();
+    CSoilDoc* again = m_app.Open(path);
+    ASSERT_NE(again, nullptr);
+    const CQvRecordList* list = *again->Run()->GetProblem()->GetChildList(GT_LIST_PUNCHING);
+    ASSERT_EQ(list->GetCount(), 1);
+    for (int id = 0; id < CBTArmSkGeoRec::kFieldCount; ++id)
+        EXPECT_EQ(list->GetAt(0)->GetFloat(id), 1.25f * static_cast<float>(id + 1)) << id;
+    again->OnCloseDocument();
 }
 
 TEST_F(SoilFile, AFileOfANewerProgramIsRefused)

@@ -14,6 +14,7 @@
 #include "programs/qvsoil/model/CGJordUnderRec.h"
 #include "programs/qvsoil/model/CGStripeProblem.h"
 #include "programs/qvsoil/model/CGeotekProblem.h"
+#include "programs/qvsoil/model/CGeotekUtsInfo.h"
 #include "programs/qvsoil/model/CGeotekUtsRec.h"
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 #include "programs/qvsoil/model/ResultLists.h"
@@ -99,6 +100,30 @@ std::string RecordText(const CQvSpoolRecord& record)
 }
 
 } // namespace
+
+TEST(Printout, TheLayoutOfThePrintContentsShowsEachChoiceInItsColumn)
+{
+    SoilModel model(GT_MODEL_FOOTING);
+    CGeotekUtsRec* contents = model.run->GetPrintContents();
+    for (int id = 0; id < GU_FIELD_COUNT; ++id)
+        contents->PutBool(id % 3 == 0 ? 1 : 0, id);
+    CGeotekUtsInfo layout;
+    layout.SetMainSource(model.run);
+    for (int column = 0; column < GU_FIELD_COUNT; ++column) {
+        SCOPED_TRACE(column);
+        int shown = -1;
+        ASSERT_TRUE(layout.GetIntCell(shown, column, 0));
+        EXPECT_EQ(shown, column % 3 == 0 ? 1 : 0);
+    }
+    // A choice set through the layout is the record's.
+    EXPECT_EQ(layout.SetIntCell(1, kTyped, nullptr, GU_CRACKS, 0), 1);
+    EXPECT_TRUE(contents->Wants(GU_CRACKS));
+    int shown = -1;
+    EXPECT_FALSE(layout.GetIntCell(shown, GU_FIELD_COUNT, 0));
+    // Without a run record there is nothing to show.
+    layout.SetMainSource(nullptr);
+    EXPECT_FALSE(layout.GetIntCell(shown, 0, 0));
+}
 
 TEST(Printout, NoSectionChosenPrintsOnlyTheRemarks)
 {
