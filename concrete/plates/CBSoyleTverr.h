@@ -104,7 +104,11 @@ public:
     // message id.
     virtual int SolveColumnStrainState(bool ulsMode, bool longOnly, double mLong, double nLong, double mShort,
                                        double nShort, double creep, bool withSlenderness);
+    // The moment capacity at the axial force in the direction (+1, -1),
+    // found within half a per cent; 0 or the message of the last trial.
     virtual int FindMomentCapacity(double creep, double n, int direction, double& m);
+    // The axial capacity at the moment: the largest compression the section
+    // was seen to carry, within half a per cent; 0 or a message id.
     virtual int FindAxialCapacity(double creep, double m, double& n);
     virtual int CalculateCapacity(CTKapSSnittRec& combination, CBTKapSResult& result);
     virtual int CheckShear(CTKapSSnittRec& combination, CBTKapSResult& result, int mode, double& vc);
@@ -267,6 +271,10 @@ protected:
     // The axial capacity of the tables (the smaller of both directions for
     // unequal faces); false when it cannot be found.
     bool TableAxialCapacity(double creep, double& nmax);
+    // The moment capacity of a point of the N-M diagram; at the axial
+    // capacity, below the smallest moment the search looks for, the moment
+    // at which the capacity was found.
+    int DiagramMoment(double creep, double n, bool atCapacity, int direction, double& m);
     void WarnOnce(int bit);
 
     CQvRecordList* m_requiredStirrups = nullptr; // 257

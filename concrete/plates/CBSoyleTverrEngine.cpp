@@ -237,6 +237,7 @@ int CBSoyleTverr::FindAxialCapacity(double creep, double m, double& n)
     double step = n / 2.0;
     bool halving = false;
     int status = 0;
+    double carried = 0.0;
     do {
         status = SolveColumnStrainState(true, true, m, n, 0.0, 0.0, creep, true);
         if (status) {
@@ -245,10 +246,15 @@ int CBSoyleTverr::FindAxialCapacity(double creep, double m, double& n)
             halving = true;
             step /= 2.0;
         } else {
+            carried = n;
             n += step;
             if (halving)
                 step /= 2.0;
         }
     } while (std::fabs(n) > kSmallestAxial && (std::fabs(step) > kSearchStep * std::fabs(n) || status));
+    // The capacity is the largest force the section was seen to carry, not
+    // the next trial beyond it, which it need not carry.
+    if (!status)
+        n = carried;
     return status;
 }

@@ -60,6 +60,19 @@ bool CBSoyleTverr::TableAxialCapacity(double creep, double& nmax)
     return true;
 }
 
+int CBSoyleTverr::DiagramMoment(double creep, double n, bool atCapacity, int direction, double& m)
+{
+    int status = FindMomentCapacity(creep, n, direction, m);
+    if (status && atCapacity) {
+        GetStrainState().FreeBuffers();
+        m = direction * kAxialCapacityMoment;
+        status = SolveColumnStrainState(true, true, m, n, 0.0, 0.0, creep, true);
+    }
+    if (status)
+        GetStrainState().FreeBuffers();
+    return status;
+}
+
 int CBSoyleTverr::ComputeInteractionDiagram()
 {
     if (!m_interaction)
@@ -76,10 +89,8 @@ int CBSoyleTverr::ComputeInteractionDiagram()
         for (int i = 0; i < kDiagramPoints; ++i) {
             const double n = nmax - i * step;
             double m = 0.0;
-            if (FindMomentCapacity(creep, n, direction, m)) {
-                GetStrainState().FreeBuffers();
+            if (DiagramMoment(creep, n, i == 0, direction, m))
                 continue; // a gap in the diagram
-            }
             auto* point = Append<CBNMResult>(*m_interaction);
             if (!point)
                 return 0;

@@ -9,10 +9,14 @@
 #include "concrete/members/CBTKapBDResult.h"
 #include "concrete/members/CBTTorResult.h"
 #include "concrete/members/ConcreteStrings.h"
+#include "concrete/plates/CBNMResult.h"
+#include "concrete/plates/CBRSoyTGQvRec.h"
+#include "concrete/plates/CTKapSSnittRec.h"
 #include "framework/model/CQvUndoList.h"
 #include "programs/qvsect/model/CMinMangelB1Liste.h"
 #include "programs/qvsect/model/SectCalcErrors.h"
 #include "programs/qvsect/model/SectTypes.h"
+#include "statics/model/CStavQvElem.h"
 
 #include <gtest/gtest.h>
 
@@ -294,4 +298,47 @@ TEST(Calculation, TorsionThatCannotBeCheckedIsToldAndStops)
         for (int field = TR_STRUT_UTIL; field <= TR_LARGEST_SPACING; ++field)
             EXPECT_TRUE(std::isfinite(section->GetTorsionResult()->GetFloat(field))) << field;
     }
+}
+
+TEST(Calculation, TheNMDiagramBeginsAtTheAxialCapacity)
+{
+    // A column 400 x 400 of B30 with fsk 500, lk 0, 4 Ø20 in each face
+    // (2513.3 mm2), checked as given. At its axial capacity the section is
+    // squeezed to at least 2 per mille all over: the concrete at fcd =
+    // 23.8 / 1.4 = 17.0 on 160000 - 2513.3 mm2, the bars at 500 / 1.25 =
+    // 400 = 200000 x 0.002: Nmax = 2677.3 + 1005.3 = 3682.6 kN, where the
+    // moment capacity is nil.
+    ShownBoxes boxes;
+    SectModel column(SK_RECT_COLUMN);
+    CBMatQvRec* material = column.run->GetMaterial();
+    ASSERT_TRUE(SectModel::Type(material, BM_B_CLASS, 30.0f));
+    ASSERT_TRUE(SectModel::Type(material, BM_FSK, 500.0f));
+    ASSERT_TRUE(SectModel::Type(column.run->GetGeometry(), RS_WIDTH, 400.0f));
+    ASSERT_TRUE(SectModel::Type(column.run->GetGeometry(), RS_HEIGHT, 400.0f));
+    ASSERT_TRUE(SectModel::Type(column.run->GetMember(), SB_LENGTH, 0.0f));
+    ASSERT_NE(column.AddGroup(CM_LIST_GIVEN_BOTTOM, 20.0f, 4.0f, 45.0f), nullptr);
+    ASSERT_NE(column.AddGroup(CM_LIST_GIVEN_TOP, 20.0f, 4.0f, 45.0f), nullptr);
+    CQvRecord* load = column.AddRow(ST_LIST_CAPACITY_SECTIONS);
+    ASSERT_TRUE(SectModel::Type(load, SC_PERMANENT_M, 150.0f));
+    ASSERT_TRUE(SectModel::Type(load, SC_PERMANENT_N, -2000.0f));
+    ASSERT_TRUE(SectModel::TypeInt(column.Options(), BB_MODE, 1));
+    ChooseSteps(column, {BB_CAPACITY, BB_NM});
+    ASSERT_EQ(column.Calculate(), QS_CALC_CAPACITY | QS_CALC_NM);
+
+    // The first point is the capacity the section carries (found within
+    // half a per cent), with its moment, nearly nil beside the next
+    // point's; then 20 steps down to N = 0.
+    const CQvRecordList* points = column.run->GetNMList();
+    ASSERT_EQ(points->GetCount(), 21);
+    const double nmax = points->GetAt(0)->GetFloat(NM_AXIAL);
+    EXPECT_LE(nmax, -3682.6 * 0.995);
+    EXPECT_GE(nmax, -3682.6 * 1.0005);
+    EXPECT_GE(points->GetAt(0)->GetFloat(NM_MOMENT), 0.0f);
+    EXPECT_LT(points->GetAt(0)->GetFloat(NM_MOMENT), 0.1f * points->GetAt(1)->GetFloat(NM_MOMENT));
+    for (int i = 1; i < points->GetCount(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(points->GetAt(i)->GetFloat(NM_AXIAL), nmax * (1.0 - 0.05 * i), 0.01);
+        EXPECT_GT(points->GetAt(i)->GetFloat(NM_MOMENT), points->GetAt(0)->GetFloat(NM_MOMENT));
+    }
+    EXPECT_TRUE(boxes.Texts().empty());
 }
