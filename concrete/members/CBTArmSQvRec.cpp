@@ -304,12 +304,17 @@ int CBTArmSQvRec::AddBars(int count, CBetTGQvRec* geometry, bool reduce, const C
     return left;
 }
 
+double CBTArmSQvRec::SmallestSpacing(const CBMatQvRec* material) const
+{
+    return MinBarCentreDistance(material);
+}
+
 double CBTArmSQvRec::AddAreaPerMetre(double area, CBetTGQvRec*, bool, const CBMatQvRec* material)
 {
     if (area < 0.0)
         return 0.0;
     const double bar = BarArea(m_diameter);
-    const double distance = MinBarCentreDistance(material);
+    const double distance = SmallestSpacing(material);
     const double largest = bar * 1000.0 / distance;
     const double present = m_spacing > 0.0f ? bar * 1000.0 / m_spacing : 0.0;
     const double wanted = area + present;

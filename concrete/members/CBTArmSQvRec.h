@@ -61,6 +61,9 @@ public:
     // The bars that fit in the group's layer; with the flag the side covers
     // and one diameter are taken off the width.
     virtual int BarsThatFit(CBetTGQvRec* geometry, bool reduce, const CBMatQvRec* material) const;
+    // The smallest spacing an area per metre may take the bars down to:
+    // the smallest centre distance here.
+    virtual double SmallestSpacing(const CBMatQvRec* material) const;
 
     // The casting factor of bars at the height above the bottom face: 1 up
     // to 100 mm, 0.7 above 250 mm, linear between.
@@ -73,7 +76,7 @@ public:
     // not fit.
     int AddBars(int count, CBetTGQvRec* geometry, bool reduce, const CBMatQvRec* material);
     // Adds an area per metre through a smaller spacing as far as the
-    // smallest centre distance allows; answers the area that did not fit.
+    // smallest spacing allows; answers the area that did not fit.
     double AddAreaPerMetre(double area, CBetTGQvRec* geometry, bool reduce, const CBMatQvRec* material);
     // The first group of a list of a face's main bars (not of a flange)
     // keeps the face's diameter and cover of the general reinforcement data.

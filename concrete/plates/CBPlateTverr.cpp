@@ -173,7 +173,17 @@ bool CBPlateTverr::SelectBarLists(int kind)
     m_activePunching = kind == 1 ? GetRequiredPunching() : GetGivenPunching();
     if (m_results)
         m_results->RemoveAll();
-    return CBDekkeTverr::SelectBarLists(kind);
+    const bool selected = CBDekkeTverr::SelectBarLists(kind);
+    CBTArmStrekk* bars = GetBarListById(OnBottomFace() ? CM_LIST_GIVEN_BOTTOM : CM_LIST_GIVEN_TOP);
+    m_selectedArea = bars ? bars->TotalArea() : 0.0;
+    return selected;
+}
+
+bool CBPlateTverr::OnBottomFace() const
+{
+    const CBPlate* plate = GetPlate();
+    CBStatikkPlate* model = plate ? plate->GetModel() : nullptr;
+    return model && model->GetDirection() != 0;
 }
 
 bool CBPlateTverr::ClearFirstPair()
@@ -264,13 +274,17 @@ int CBPlateTverr::PunchingCapacity(double v, CTGPResult& result, int mode, doubl
     const double ftd = ft / gammaC;
 
     // 1. The bars over the side, and their share of the mean of both
-    // directions.
-    CBStatikkPlate* model = plate->GetModel();
-    const bool bottom = model && model->GetDirection() != 0;
+    // directions. The share is that of the bars the section was chosen
+    // with, as the mean is that of the sections at the centre: bars an
+    // earlier check of the run added (another load, the pass without
+    // moments, another variant of free edges) do not raise it.
+    const bool bottom = OnBottomFace();
     CBTArmStrekk* bars = GetBarListById(bottom ? CM_LIST_GIVEN_BOTTOM : CM_LIST_GIVEN_TOP);
-    const double as = (bars ? bars->TotalArea() : 0.0) * length / 1000.0;
+    const double present = bars ? bars->TotalArea() : 0.0;
+    const double as = present * length / 1000.0;
     const double am = bottom ? as : plate->GetMeanArea() * length / 1000.0;
-    const double r = am > 0.0 ? as / am : 1.0;
+    const double chosen = (m_selectedArea >= 0.0 ? m_selectedArea : present) * length / 1000.0;
+    const double r = bottom || !(am > 0.0) ? 1.0 : chosen / am;
 
     // 2. The bar area the side may have: at the first group's smallest
     // spacing, no more than counts.

@@ -62,7 +62,8 @@ public:
     bool GetPunchingAngle(double& angle) const;
 
     // The slots of the two sets: each also copies, selects or clears the
-    // punching reinforcement; a selection empties the results.
+    // punching reinforcement; a selection empties the results and keeps the
+    // bar area the section has then.
     int CopySecondPairToFirst() override;
     int CopyFirstPairToSecond() override;
     bool SelectBarLists(int kind) override;
@@ -82,6 +83,8 @@ public:
 
 protected:
     CBTMinArmQvRec* CreateMinimumRecord() override;
+    // The plate's bars of the punching checks lie at the bottom face.
+    bool OnBottomFace() const;
 
     CQvRecordList* m_requiredPunching = nullptr; // 317
     CQvRecordList* m_givenPunching = nullptr;    // 318
@@ -89,6 +92,9 @@ protected:
     // The design state, not stored.
     CBTArmSkjaer* m_activePunching = nullptr;
     int m_side = 0;
+    // The bar area per metre of the plate's direction as the section was
+    // chosen for its checks, before any check added bars (-1: none yet).
+    double m_selectedArea = -1.0;
     double m_sideLength = 0.0;
     double m_lower = 0.0;
     double m_upper = 0.0;

@@ -4,6 +4,8 @@
 #include "concrete/members/ReinforcementBars.h"
 #include "concrete/plates/PlateListTypes.h"
 
+#include <algorithm>
+
 IMPLEMENT_SERIAL(CBTArmSGjRec, CBTArmSQvRec, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_FIELD_MAP(CBTArmSGjRec)
 
@@ -17,4 +19,9 @@ void CBTArmSGjRec::DefineFields(CQvDataExchange& dx)
 double CBTArmSGjRec::AreaPerMetreAtSmallestSpacing() const
 {
     return m_smallestSpacing > 0.0f ? BarArea(m_diameter) * 1000.0 / m_smallestSpacing : 0.0;
+}
+
+double CBTArmSGjRec::SmallestSpacing(const CBMatQvRec* material) const
+{
+    return std::max<double>(CBTArmSQvRec::SmallestSpacing(material), m_smallestSpacing);
 }

@@ -18,6 +18,9 @@ public:
 
     // pi/4 d^2 x 1000 / the smallest spacing, mm2 per metre; 0 without one.
     double AreaPerMetreAtSmallestSpacing() const;
+    // Added area never lays the bars closer than the smallest spacing
+    // given, nor than the smallest centre distance.
+    double SmallestSpacing(const CBMatQvRec* material) const override;
 
     void DefineFields(CQvDataExchange& dx) override;
 

@@ -214,10 +214,11 @@ TEST(PunchingReinforcement, BarsAreAddedWhereTheyMayBe)
     EXPECT_NEAR(results[0]->GetFloat(PR_REQUIRED_AREA), 162.4, 0.05);
     EXPECT_NEAR(results[0]->GetFloat(PR_CAPACITY), 82620.0 / 700.0, 0.05);
     EXPECT_NEAR(results[0]->GetFloat(PR_CAPACITY_KV), 1.3 * 82620.0 / 700.0, 0.05);
-    // The bars placed: 1508 mm2/m at least, at a whole 10 mm spacing (70).
+    // The bars placed: 1508 mm2/m, at the smallest spacing allowed (75;
+    // the whole 10 mm below it, 70, would lay them closer).
     CBTArmStrekk* bars = m.XSection(350.0)->GetBarListById(CM_LIST_GIVEN_TOP);
     EXPECT_GE(bars->TotalArea(), 1507.0);
-    EXPECT_FLOAT_EQ(bars->GetAt(0)->GetFloat(BA_SPACING), 70.0f);
+    EXPECT_FLOAT_EQ(bars->GetAt(0)->GetFloat(BA_SPACING), 75.0f);
     // The other sides alike; the 2 d perimeter needs no more bars.
     EXPECT_GE(m.ZSection(-350.0)->GetBarListById(CM_LIST_GIVEN_TOP)->TotalArea(), 1507.0);
     EXPECT_FLOAT_EQ(m.XSection(550.0)->GetBarListById(CM_LIST_GIVEN_TOP)->GetAt(0)->GetFloat(BA_SPACING), 150.0f);

@@ -10,6 +10,8 @@
 
 #include "statics/model/CTekKjoringRec.h"
 
+#include <vector>
+
 class CBMatGjenRec;
 class CBPlate;
 class CBPlateTverr;
@@ -41,9 +43,12 @@ public:
     void CreateDefaultRecords();
     // The calculation: the section values, the plate's section lists
     // trimmed to their base sections, the geometry check, the punching
-    // run, the lists trimmed again and the second run. True when it
-    // succeeded; a failure has shown its message. Input the run cannot take
-    // (no plate model, no load area, a stored angle of the punching
+    // run, the lists trimmed again and the second run. A run lays the
+    // tension bars its perimeters need into the base sections; while a run
+    // lays more, another follows, so that a calculation of the same input
+    // again gives the same results. True when it succeeded; a failure has
+    // shown its message. Input the run cannot take (no plate model, no load
+    // area, a stored angle of the punching
     // reinforcement not above 0) is refused with a message before anything
     // changes.
     bool Calculate();
@@ -101,6 +106,8 @@ private:
     void TrimSectionLists();
     // The input the run cannot take; its message id, 0 when it can run.
     UINT RefusedInput() const;
+    // The tension bar areas of the base sections of both directions.
+    std::vector<double> BaseBarAreas();
 
     CQvRecordList* m_printContents = nullptr; // 1011
     CQvRecordList* m_materials = nullptr;     // 114

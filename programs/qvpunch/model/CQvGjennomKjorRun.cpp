@@ -8,8 +8,10 @@
 #include "framework/model/CQvRecordDocument.h"
 #include "platform/base/MessageBox.h"
 #include "programs/qvpunch/model/CBMatGjenRec.h"
+#include "programs/qvpunch/model/CBTArmSGjenList.h"
 #include "programs/qvpunch/model/CStatGjenPlate.h"
 #include "programs/qvpunch/model/PunchStrings.h"
+#include "programs/qvpunch/model/PunchTypes.h"
 
 namespace {
 
@@ -24,6 +26,11 @@ void TrimTo(CQvRecordList* list, int count)
             return;
     }
 }
+
+// The punching passes of one calculation at most: the bars of the base
+// sections only grow, by whole spacings down to the smallest one given, so
+// that they settle long before.
+constexpr int kMostRuns = 50;
 
 } // namespace
 
@@ -91,6 +98,27 @@ bool CQvGjennomKjor::Calculate()
         document->ForgetShownWarnings();
     if (!plate->CalculatePunching())
         return false;
-    TrimSectionLists();
-    return plate->CalculatePunching() != 0;
+    // A pass lays the tension bars its perimeters need into the base
+    // sections; the next pass calculates with them, and passes follow while
+    // one lays more, so that the results are those of bars that need no
+    // more, and a calculation again finds them again.
+    for (int run = 1; run < kMostRuns; ++run) {
+        const std::vector<double> before = BaseBarAreas();
+        TrimSectionLists();
+        if (!plate->CalculatePunching())
+            return false;
+        if (BaseBarAreas() == before)
+            break;
+    }
+    return true;
+}
+
+std::vector<double> CQvGjennomKjor::BaseBarAreas()
+{
+    std::vector<double> areas;
+    for (const int kind : {QP_KIND_X, QP_KIND_Z}) {
+        CBTArmSGjenList* bars = GetTensionReinforcement(kind);
+        areas.push_back(bars ? bars->TotalArea() : 0.0);
+    }
+    return areas;
 }

@@ -9,6 +9,7 @@
 #include "concrete/members/ConcreteListTypes.h"
 #include "concrete/plates/CBPlate.h"
 #include "concrete/plates/CBPlateTverr.h"
+#include "concrete/plates/CBTArmSGjRec.h"
 #include "concrete/plates/CBTArmSkGjRec.h"
 #include "concrete/plates/CKGenArmSkjRec.h"
 #include "concrete/plates/CQvLastflateRec.h"
@@ -41,7 +42,8 @@ public:
     std::string log;
 };
 
-// The results a run leaves, to compare before and after.
+// The results a run leaves, to compare before and after: the summaries and
+// side records of every kind with all their numbers, and the minimum.
 std::vector<float> ResultsOf(const CQvGjennomKjor& run)
 {
     std::vector<float> values;
@@ -49,12 +51,31 @@ std::vector<float> ResultsOf(const CQvGjennomKjor& run)
         for (const CQvRecordList* list : {run.GetShearReinforcement(kind), run.GetShearCapacities(kind)}) {
             values.push_back(static_cast<float>(list->GetCount()));
             for (const CQvRecord* record : RecordsOf(list)) {
-                for (const int field : {PS_POSITION, PS_REQUIRED_AREA, PS_UTILISATION, PS_COMPRESSION_RATIO})
-                    values.push_back(record->GetFloat(field));
+                for (int field = PS_POSITION; field <= PS_BAR_AREA; ++field) {
+                    if (field != PS_COUNT && field != PS_NAME)
+                        values.push_back(record->GetFloat(field));
+                }
+                values.push_back(static_cast<float>(record->GetInt(PS_COUNT)));
             }
         }
     }
-    values.push_back(static_cast<float>(run.GetMinimumReinforcement()->GetCount()));
+    for (const CQvRecord* record : RecordsOf(run.GetMinimumReinforcement())) {
+        for (int field = 1; field <= 6; ++field)
+            values.push_back(record->GetFloat(field));
+    }
+    return values;
+}
+
+// The tension bars of both base sections: diameter and spacing.
+std::vector<float> BarsOf(const CQvGjennomKjor& run)
+{
+    std::vector<float> values;
+    for (const int kind : {QP_KIND_X, QP_KIND_Z}) {
+        for (const CQvRecord* group : RecordsOf(run.GetTensionReinforcement(kind))) {
+            values.push_back(group->GetFloat(BA_DIAMETER));
+            values.push_back(group->GetFloat(BA_SPACING));
+        }
+    }
     return values;
 }
 
@@ -232,6 +253,66 @@ TEST_F(Calculation, InputTheRunCannotTakeIsRefusedBeforeAnythingChanges)
                       p.Model()->GetDiagonalSections()->GetCount(),
                   sections);
         EXPECT_FALSE(p.doc.m_bModified);
+    }
+}
+
+
+TEST(CalculationAgain, TheSameInputGivesTheSameResultsAndNoBarsBelowTheSmallestSpacing)
+{
+    // The column of the tests (d = 209, kv = 1.291, 0.3 ftd = 0.38571) with
+    // bars of 16 at 150 that may lie down to 75 in both directions; N = 520
+    // kN, 130 kN a side at 1 d (L = 818, w = 170962, Vc0 = 85.13 kN).
+    // One check: As = 1096.5 mm2 gives Vc = 115.46 kN; the bars that carry
+    // 130 kN, 1.4 (130 - 85.13) / (30 x 1.291) = 1621.9 mm2 (1982.8 mm2/m,
+    // within the 2680.8 of c75), are laid as c100 (2010.6 mm2/m) in both
+    // directions. The next pass finds 100 x 2010.6 x 0.818 / 1.80 = 91371
+    // mm2 for p: Vc = 0.4980 x 262333 = 130.6 kN, Uss = 0.995, no more
+    // bars, Fvcd1 = 0.38571 x 262333 / 818 = 123.7 kN/m; and so does every
+    // run after.
+    const struct {
+        const char* name;
+        float n, mz;
+        float spacingX, spacingZ;
+        bool derived;
+    } cases[] = {
+        {"both directions alike", 520.0f, 0.0f, 100.0f, 100.0f, true},
+        // The moment about z loads the X sides most: the X bars rise while
+        // the mean of both directions falls short, a run at a time (c80,
+        // then c75, the closest allowed), the Z bars stay.
+        {"a moment about z", 400.0f, 60.0f, 75.0f, 150.0f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestResponder().Reset();
+        PunchModel m;
+        m.SetUpColumn();
+        for (const int kind : {QP_KIND_X, QP_KIND_Z})
+            ASSERT_TRUE(PunchModel::Type(m.run->GetTensionReinforcement(kind)->GetAt(0), PB_SMALLEST_SPACING, 75.0f));
+        m.AddLoad(c.n, 0.0f, c.mz);
+        ASSERT_TRUE(m.run->Calculate());
+        const std::vector<float> results = ResultsOf(*m.run);
+        const std::vector<float> bars = BarsOf(*m.run);
+        ASSERT_TRUE(m.run->Calculate());
+        EXPECT_EQ(ResultsOf(*m.run), results);
+        EXPECT_EQ(BarsOf(*m.run), bars);
+        for (const int kind : {QP_KIND_X, QP_KIND_Z}) {
+            for (const CQvRecord* group : RecordsOf(m.run->GetTensionReinforcement(kind)))
+                EXPECT_GE(group->GetFloat(BA_SPACING), 75.0f) << kind;
+        }
+        EXPECT_EQ(m.run->GetTensionReinforcement(QP_KIND_X)->GetAt(0)->GetFloat(BA_SPACING), c.spacingX);
+        EXPECT_EQ(m.run->GetTensionReinforcement(QP_KIND_Z)->GetAt(0)->GetFloat(BA_SPACING), c.spacingZ);
+        if (c.derived) {
+            for (const int kind : {QP_KIND_X, QP_KIND_Z}) {
+                const CQvRecord* first1d = SummaryAt(m.run->GetShearReinforcement(kind), 409.0f);
+                ASSERT_NE(first1d, nullptr);
+                EXPECT_NEAR(first1d->GetFloat(PS_UTILISATION), 0.995, 0.0005);
+                EXPECT_FLOAT_EQ(first1d->GetFloat(PS_REQUIRED_AREA), 0.0f);
+                EXPECT_NEAR(first1d->GetFloat(PS_BAR_AREA), 2010.6, 0.05);
+                for (const CQvRecord* side : RecordsOf(m.run->GetShearCapacities(kind)))
+                    EXPECT_NEAR(side->GetFloat(PS_CAPACITY), 123.7, 0.05);
+            }
+        }
+        EXPECT_TRUE(TestResponder().Shown().empty());
     }
 }
 

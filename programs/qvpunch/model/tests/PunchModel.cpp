@@ -8,6 +8,7 @@
 #include "concrete/plates/CBPlate.h"
 #include "concrete/plates/CBPlateTverr.h"
 #include "concrete/plates/CBPlateUtsparing.h"
+#include "concrete/plates/CBTArmSkGjRec.h"
 #include "concrete/plates/CQvGeoFlate.h"
 #include "concrete/plates/CQvLastflateRec.h"
 #include "concrete/plates/CTGPLastRec.h"
@@ -126,6 +127,15 @@ std::vector<CQvRecord*> RecordsOf(const CQvRecordList* list)
     for (POSITION pos = list ? list->GetHeadPosition() : nullptr; pos;)
         records.push_back(list->GetNextRecord(pos));
     return records;
+}
+
+CQvRecord* SummaryAt(const CQvRecordList* list, float position)
+{
+    for (CQvRecord* record : RecordsOf(list)) {
+        if (record->GetFloat(PS_POSITION) == position)
+            return record;
+    }
+    return nullptr;
 }
 
 std::vector<BYTE> StoreRecord(CObject& record, CTestDocument& doc)

@@ -69,6 +69,9 @@ struct PunchModel {
 
 // The records of a list, in order.
 std::vector<CQvRecord*> RecordsOf(const CQvRecordList* list);
+// The summary of the section at the position in a list of punching
+// summaries; null when none.
+CQvRecord* SummaryAt(const CQvRecordList* list, float position);
 
 // The run record in the document file, and a model read back from it as a
 // file of the data version.

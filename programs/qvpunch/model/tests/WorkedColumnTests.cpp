@@ -53,16 +53,6 @@ protected:
     PunchModel m;
 };
 
-// The summary of the section at the position in the list; null when none.
-CQvRecord* SummaryAt(const CQvRecordList* list, float position)
-{
-    for (CQvRecord* record : RecordsOf(list)) {
-        if (record->GetFloat(PS_POSITION) == position)
-            return record;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 TEST_F(WorkedColumn, TheMaterialAndTheDepth)
