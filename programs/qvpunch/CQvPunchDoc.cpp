@@ -1,6 +1,7 @@
 #include "programs/qvpunch/CQvPunchDoc.h"
 
 #include "concrete/plates/PlateListTypes.h"
+#include "framework/app/CQvWinApp.h"
 #include "framework/graphics/CClientDCDrawing.h"
 #include "framework/model/CKjoringRecord.h"
 #include "framework/model/CQvChangeView.h"
@@ -143,6 +144,10 @@ int CQvPunchDoc::Calculate()
 void CQvPunchDoc::OnCalculated(int result)
 {
     if (result == 0) {
+        // The status bar says so too, in place of the framework's
+        // "Beregning ferdig!".
+        if (CQvWinApp* app = QvGetApp())
+            app->ShowStatusMessage(IDS_QP_CALC_FAILED, 0, true);
         AfxMessageBox(LoadStringText(IDS_QP_CALC_FAILED), MB_OK | MB_ICONERROR);
         return;
     }

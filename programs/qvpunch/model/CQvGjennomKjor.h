@@ -48,7 +48,7 @@ public:
     // lays more, another follows, so that a calculation of the same input
     // again gives the same results. True when it succeeded; a failure has
     // shown its message. Input the run cannot take (no plate model, no load
-    // area, a stored angle of the punching
+    // area or one without size, a stored angle of the punching
     // reinforcement not above 0) is refused with a message before anything
     // changes.
     bool Calculate();

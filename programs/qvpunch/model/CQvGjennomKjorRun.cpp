@@ -4,6 +4,8 @@
 #include "concrete/members/CBetTGQvRec.h"
 #include "concrete/plates/CBPlate.h"
 #include "concrete/plates/CKGenArmSkjRec.h"
+#include "concrete/plates/CQvGeoFlate.h"
+#include "concrete/plates/CQvLastflateRec.h"
 #include "concrete/plates/PlateStrings.h"
 #include "framework/model/CQvRecordDocument.h"
 #include "platform/base/MessageBox.h"
@@ -58,8 +60,16 @@ UINT CQvGjennomKjor::RefusedInput() const
     const CStatGjenPlate* model = GetPlateModel();
     if (!GetSectionGeometry() || !model)
         return IDS_CP_NO_PUNCHING;
-    if (!model->GetLoadArea())
+    const CQvLastflateRec* area = model->GetLoadArea();
+    if (!area)
         return IDS_QP_NO_LOAD_AREA;
+    // A load area without size has no perimeter to crush or punch.
+    const double width =
+        area->GetSideLength(GF_SIDE_RIGHT, GF_SIZE_EQUAL_AREA) - area->GetSideLength(GF_SIDE_LEFT, GF_SIZE_EQUAL_AREA);
+    const double length =
+        area->GetSideLength(GF_SIDE_BOTTOM, GF_SIZE_EQUAL_AREA) - area->GetSideLength(GF_SIDE_TOP, GF_SIZE_EQUAL_AREA);
+    if (!(width > 0.0) || !(length > 0.0))
+        return IDS_QP_LOAD_AREA_SIZE;
     const CKGenArmSkjRec* data = GetPunchingData();
     if (data && !(data->GetFloat(GS_PUNCHING_ANGLE) > 0.0f))
         return IDS_CP_PUNCHING_ANGLE;

@@ -311,6 +311,7 @@ const StringTableEntry kPunchStrings[] = {
     {5219, "Last"},
     {5220, "Bøyler"},
     {5221, "Oppbøyde jern"},
+    {5222, "Lastflatens mål må være større enn 0."},
 };
 
 } // namespace

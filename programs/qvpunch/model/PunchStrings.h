@@ -140,3 +140,4 @@ constexpr UINT IDS_QP_NO_LOAD_AREA = 5217;        // "Det er ikke gitt inn noen 
 constexpr UINT IDS_QP_OPENING_ROW = 5218;         // "Utsparing"
 constexpr UINT IDS_QP_LOAD_ROW = 5219;            // "Last"
 constexpr UINT IDS_QP_SHEAR_TYPE_TEXTS = 5220;    // "Bøyler", "Oppbøyde jern"
+constexpr UINT IDS_QP_LOAD_AREA_SIZE = 5222;     // "Lastflatens mål må være større enn 0."

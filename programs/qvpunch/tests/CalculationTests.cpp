@@ -79,6 +79,13 @@ TEST_F(Calculation, ARunThatFailsShowsOnlyItsMessageAndLeavesTheStateZero)
     EXPECT_EQ(texts.back(), "Kunne ikke utføre beregning");
     EXPECT_EQ(ActiveDocument()->GetCalcState(), 0);
     EXPECT_EQ(Items().GetSelectedItem().GetText(), "Krefter");
+    EXPECT_EQ(MainFrame()->GetStatusBar().GetPaneText(0), "Kunne ikke utføre beregning");
+    // A run that succeeds no longer says so.
+    Run()->GetPlateModel()->SetInt(0, kTyped, nullptr, SP_HAS_LEFT);
+    TestResponder().Reset();
+    Calculate();
+    EXPECT_TRUE(TestResponder().Texts().empty());
+    EXPECT_NE(MainFrame()->GetStatusBar().GetPaneText(0), "Kunne ikke utføre beregning");
 }
 
 TEST_F(Calculation, TheInputCheckWantsALoadAndBarsInBothDirections)

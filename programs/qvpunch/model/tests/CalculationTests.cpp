@@ -12,6 +12,7 @@
 #include "concrete/plates/CBTArmSGjRec.h"
 #include "concrete/plates/CBTArmSkGjRec.h"
 #include "concrete/plates/CKGenArmSkjRec.h"
+#include "concrete/plates/CQvGeoFlate.h"
 #include "concrete/plates/CQvLastflateRec.h"
 #include "framework/model/CQvDataDestination.h"
 #include "framework/model/CQvNotifications.h"
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -235,6 +237,23 @@ TEST_F(Calculation, InputTheRunCannotTakeIsRefusedBeforeAnythingChanges)
          "Skjærarmeringens vinkel må være større enn 0 grader."},
         {"no load area", [](PunchModel& p) { p.Model()->GetLoadAreas()->RemoveAll(); },
          "Det er ikke gitt inn noen lastflate."},
+        {"a column 0 x 0",
+         [](PunchModel& p) {
+             PunchModel::Type(p.LoadArea()->GetShape(), GF_WIDTH, 0.0f);
+             PunchModel::Type(p.LoadArea()->GetShape(), GF_LENGTH, 0.0f);
+         },
+         "Lastflatens mål må være større enn 0."},
+        {"a column 400 wide, 0 long",
+         [](PunchModel& p) { PunchModel::Type(p.LoadArea()->GetShape(), GF_LENGTH, 0.0f); },
+         "Lastflatens mål må være større enn 0."},
+        {"a round column without a diameter",
+         [](PunchModel& p) {
+             p.LoadArea()->SetShape(GF_CIRCLE, 0.0, 0.0, 0.0, 0.0);
+         },
+         "Lastflatens mål må være større enn 0."},
+        {"a width without a value from a file",
+         [](PunchModel& p) { p.LoadArea()->GetShape()->PutFloat(std::nanf(""), GF_WIDTH); },
+         "Lastflatens mål må være større enn 0."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
