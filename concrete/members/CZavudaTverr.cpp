@@ -19,7 +19,6 @@
 #include "concrete/members/ConcreteListTypes.h"
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/StaticsFileVersions.h"
-#include "statics/model/StaticsStrings.h"
 
 #include <cmath>
 
@@ -212,7 +211,7 @@ int CZavudaTverr::BarNumber() const
 UINT CZavudaTverr::CheckSizes() const
 {
     CBetTGQvRec* geometry = GetGeometry();
-    return geometry && geometry->HasValidSizes() ? 0 : IDS_ST_MISSING_GEOMETRY;
+    return geometry && geometry->HasValidSizes() ? 0 : IDS_CM_MISSING_GEOMETRY;
 }
 
 void CZavudaTverr::ReportReinforcement(UINT status, UINT flags)
@@ -229,7 +228,6 @@ void CZavudaTverr::ReportReinforcement(UINT status, UINT flags)
         return;
     }
     RegisterConcreteStrings();
-    RegisterStaticsStrings(); // the input checks' messages
     AfxMessageBox(LoadStringText(status), MB_OK | MB_ICONERROR);
 }
 

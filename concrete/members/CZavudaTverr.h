@@ -79,7 +79,7 @@ public:
     // Hands the failure and the section's reinforcement to the program.
     void ReportReinforcement(UINT status, UINT flags);
     // 0 when the section's geometry has sizes a design can work with;
-    // "Noen staver mangler geometridata." (1807) without a geometry or for
+    // "Noen staver mangler geometridata." (20033) without a geometry or for
     // sizes that no field allows (left by a file or a program), which the
     // design and the checks report before they begin.
     UINT CheckSizes() const;

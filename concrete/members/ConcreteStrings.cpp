@@ -17,6 +17,7 @@ const StringTableEntry kConcreteStrings[] = {
     {20025, "For stor midlere tøyning i tverrsnittet (> (epscu + epsc0)/2)"},
     {20031, "Torsjonskontrollen trenger bøyler og underkantarmering."},
     {20032, "Bøylene ligger for nær midten av tverrsnittet. Torsjonskontrollen kan ikke utføres."},
+    {20033, "Noen staver mangler geometridata."},
     {20041, "Determinanten er lik null for beskjedne krefter"},
     {20042, "Iterasjonen konvergerer ikke for beskjedne krefter"},
     {20044, "For stor trykkfasthet for zavuda med lett tilslag."},

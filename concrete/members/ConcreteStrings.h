@@ -19,6 +19,7 @@ constexpr UINT IDS_CM_BARS_OUTSIDE = 20008;        // bars outside the section
 constexpr UINT IDS_CM_MEAN_STRAIN = 20025;         // the mean strain of the section beyond its limit
 constexpr UINT IDS_CM_TORSION_NO_BARS = 20031;     // the torsion check lacks stirrups or a bottom group
 constexpr UINT IDS_CM_TORSION_NO_CORE = 20032;     // the stirrups leave the torsion wall no core
+constexpr UINT IDS_CM_MISSING_GEOMETRY = 20033;    // a section without a geometry or with sizes no field allows
 constexpr UINT IDS_CM_SMALL_FORCE_SINGULAR = 20041; // no stiffness under small additional forces
 constexpr UINT IDS_CM_SMALL_FORCE_NO_CONVERGENCE = 20042; // no convergence under small additional forces
 constexpr UINT IDS_CM_LIGHTWEIGHT_CLASS = 20044;   // a strength class too high for the concrete's density

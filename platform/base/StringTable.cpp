@@ -42,17 +42,24 @@ void CStringTableRegistry::Unregister(const StringTableEntry* entries)
                  tables.end());
 }
 
-const char* CStringTableRegistry::Find(UINT id)
+const char* CStringTableRegistry::FindOf(StringTableOwner owner, UINT id)
 {
     const auto& tables = Tables();
+    for (auto it = tables.rbegin(); it != tables.rend(); ++it) {
+        if (it->owner != owner)
+            continue;
+        const auto hit = it->index.find(id);
+        if (hit != it->index.end())
+            return hit->second;
+    }
+    return nullptr;
+}
+
+const char* CStringTableRegistry::Find(UINT id)
+{
     for (const StringTableOwner owner : {StringTableOwner::Program, StringTableOwner::Library}) {
-        for (auto it = tables.rbegin(); it != tables.rend(); ++it) {
-            if (it->owner != owner)
-                continue;
-            const auto hit = it->index.find(id);
-            if (hit != it->index.end())
-                return hit->second;
-        }
+        if (const char* text = FindOf(owner, id))
+            return text;
     }
     return FindPlatformText(id);
 }

@@ -35,6 +35,9 @@ public:
     static void Unregister(const StringTableEntry* entries);
 
     static const char* Find(UINT id);
+    // The text of an id in the tables of one kind alone; null when none of
+    // them holds it.
+    static const char* FindOf(StringTableOwner owner, UINT id);
 };
 
 // Loads the text of an id; false and an empty text when no table holds it.

@@ -5,6 +5,9 @@
 // start-up steps whose failure ends it.
 #include "PunchProgram.h"
 
+#include "concrete/members/CZavudaTverr.h"
+#include "concrete/members/ConcreteStrings.h"
+#include "concrete/plates/PlateStrings.h"
 #include "framework/app/CQvMultiDocTemplate.h"
 #include "framework/model/CKjoringRecord.h"
 #include "framework/model/CQvUndoList.h"
@@ -24,6 +27,8 @@
 #include "programs/qvpunch/PunchResources.h"
 #include "programs/qvpunch/model/CQvGjennomKjor.h"
 #include "programs/qvpunch/model/PunchClipboard.h"
+#include "programs/qvpunch/model/PunchStrings.h"
+#include "statics/model/StaticsStrings.h"
 
 namespace {
 
@@ -251,5 +256,37 @@ TEST_F(Application, AFailingStepOfTheSettingsFrameworkOrMainFrameEndsTheStart)
             EXPECT_TRUE(TestResponder().Texts().empty());
         }
         Stop();
+    }
+}
+
+TEST_F(Application, EveryMessageOfTheCalculationReadsAsItsOwnInTheProgramsTables)
+{
+    // The ids the calculation shows: the input it refuses, the geometry and
+    // reinforcement checks, the engines' of the plate and concrete
+    // libraries (a section without sizes among them), the warnings of the
+    // document's bits and the failed run. A text the libraries hold must
+    // not be given otherwise by a table of the program, which is asked
+    // first.
+    ASSERT_TRUE(Start());
+    CQvPunchDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    RegisterPlateStrings();
+    RegisterStaticsStrings();
+    const CZavudaTverr bare;
+    ASSERT_NE(bare.CheckSizes(), 0u);
+    std::vector<UINT> ids = {
+        IDS_CP_NO_PUNCHING, IDS_QP_NO_LOAD_AREA, IDS_QP_LOAD_AREA_SIZE, IDS_CP_PUNCHING_ANGLE,
+        IDS_CP_LOAD_AREA_OUTSIDE, IDS_CP_OPENING_OUTSIDE, IDS_CP_OPENINGS_OVERLAP, IDS_CP_LOAD_AREA_ON_OPENING,
+        IDS_CP_NO_TENSION_BARS_GIVEN, IDS_CP_CONFLICTING_COVERS, IDS_CP_NO_CENTRE_SECTIONS,
+        IDS_CP_COMPRESSION_EXCEEDED, IDS_CM_BARS_DO_NOT_FIT, IDS_CM_NO_STIRRUP_DIAMETER, bare.CheckSizes(),
+        IDS_QP_CALC_FAILED};
+    for (const int bit : {32, 1024, 2048, 4096, 0x200000})
+        ids.push_back(static_cast<UINT>(doc->GetCalcStepText(bit, 0)));
+    for (const UINT id : ids) {
+        const char* shown = CStringTableRegistry::Find(id);
+        ASSERT_NE(shown, nullptr) << id;
+        if (const char* own = CStringTableRegistry::FindOf(StringTableOwner::Library, id)) {
+            EXPECT_STREQ(shown, own) << id;
+        }
     }
 }

@@ -342,3 +342,24 @@ TEST(Calculation, TheNMDiagramBeginsAtTheAxialCapacity)
     }
     EXPECT_TRUE(boxes.Texts().empty());
 }
+
+TEST(Calculation, ASectionWithoutSizesIsToldSo)
+{
+    // Sizes no field allows, as a file may hold them: the check says the
+    // section lacks its geometry (in the section program's tables too),
+    // and the run stops before the capacity.
+    const struct {
+        const char* name;
+        float width;
+    } cases[] = {{"a width of 0", 0.0f}, {"a negative width", -300.0f}, {"a width without a value", std::nanf("")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShownBoxes boxes;
+        BeamModel beam;
+        beam.AddSection(200.0f, 150.0f, 150.0f, 0.0f);
+        beam.model.run->GetGeometry()->PutFloat(c.width, RT_WIDTH);
+        beam.Choose({BB_CAPACITY});
+        EXPECT_EQ(beam.model.Calculate(), 0);
+        EXPECT_EQ(boxes.Texts(), std::vector<CString>{"Noen staver mangler geometridata."});
+    }
+}

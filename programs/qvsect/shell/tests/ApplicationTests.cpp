@@ -4,6 +4,9 @@
 // of recent files.
 #include "SectProgram.h"
 
+#include "concrete/members/CZavudaTverr.h"
+#include "concrete/members/ConcreteStrings.h"
+#include "concrete/plates/PlateStrings.h"
 #include "framework/ui/CHelpDockingWnd.h"
 #include "platform/app/DesktopRegistration.h"
 #include "platform/app/Resources.h"
@@ -12,7 +15,9 @@
 #include "platform/base/StringTable.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "programs/qvsect/shell/CMainFrame.h"
+#include "programs/qvsect/model/SectStrings.h"
 #include "programs/qvsect/shell/SectShellResources.h"
+#include "statics/model/StaticsStrings.h"
 
 #include <filesystem>
 #include <fstream>
@@ -178,4 +183,34 @@ TEST_F(SectApplication, ItsIconsAndItsDocumentTypeOnTheDesktop)
     EXPECT_NE(entry.find("application/x-vkalomodul1;"), std::string::npos) << entry;
     EXPECT_TRUE(std::filesystem::exists(data / "icons/hicolor/scalable/apps/vkalo-qvsect.svg"));
     EXPECT_TRUE(std::filesystem::exists(data / "icons/hicolor/scalable/mimetypes/application-x-vkalomodul1.svg"));
+}
+
+TEST_F(SectApplication, EveryMessageOfTheCalculationReadsAsItsOwnInTheProgramsTables)
+{
+    // The ids the calculation shows: the engines' of the concrete and
+    // column libraries (a section without sizes among them), the program's
+    // own (the wall's, the warnings of the error bits, the failed run). A
+    // text the libraries hold must not be given otherwise by a table of
+    // the program, which is asked first.
+    ASSERT_TRUE(Start());
+    RegisterPlateStrings();
+    RegisterStaticsStrings();
+    const CZavudaTverr bare;
+    const std::vector<UINT> ids = {
+        IDS_CM_CONCRETE_STRAIN, IDS_CM_STEEL_STRAIN, IDS_CM_YIELDING_SECTION, IDS_CM_NO_CONVERGENCE,
+        IDS_CM_NO_TENSION_BARS, IDS_CM_SLAB_STIRRUPS, IDS_CM_BARS_DO_NOT_FIT, IDS_CM_NO_STIRRUP_DIAMETER,
+        IDS_CM_BARS_OUTSIDE, IDS_CM_MEAN_STRAIN, IDS_CM_TORSION_NO_BARS, IDS_CM_TORSION_NO_CORE,
+        IDS_CM_SMALL_FORCE_SINGULAR, IDS_CM_SMALL_FORCE_NO_CONVERGENCE, IDS_CM_LIGHTWEIGHT_CLASS, bare.CheckSizes(),
+        IDS_CP_COMPRESSION_EXCEEDED, IDS_CP_LOAD_SLENDERNESS, IDS_CP_GEOMETRIC_SLENDERNESS, IDS_CP_OPPOSITE_SIGNS,
+        IDS_QS_MOMENT_EXCEEDED, IDS_QS_SHEAR_EXCEEDED, IDS_QS_CRACK_EXCEEDED, IDS_QS_SAME_SIGN,
+        IDS_QS_TENSION_NO_SHEAR, IDS_QS_WALL_SLENDER, IDS_QS_WALL_STIRRUPS, IDS_QS_WALL_COMPRESSION,
+        IDS_QS_LARGER_COMPRESSION_BARS, IDS_QS_CALC_FAILED};
+    ASSERT_NE(bare.CheckSizes(), 0u);
+    for (const UINT id : ids) {
+        const char* shown = CStringTableRegistry::Find(id);
+        ASSERT_NE(shown, nullptr) << id;
+        if (const char* own = CStringTableRegistry::FindOf(StringTableOwner::Library, id)) {
+            EXPECT_STREQ(shown, own) << id;
+        }
+    }
 }
