@@ -25,9 +25,10 @@ CBMinArmB1View::CBMinArmB1View(UINT templateId, UINT helpId, std::vector<std::pa
 
 void CBMinArmB1View::UpdateForm()
 {
-    m_layout.SetMainSource(GetViewDocumentRoot(this));
+    CSectMinimumInfo& layout = Layout();
+    layout.SetMainSource(GetViewDocumentRoot(this));
     for (const auto& [id, column] : m_bindings)
-        m_formData.BindSpreadInfo(id, &m_layout, column);
+        m_formData.BindSpreadInfo(id, &layout, column);
 }
 
 CBTMinArmDekkB1View::CBTMinArmDekkB1View()

@@ -15,26 +15,31 @@ public:
     // The controls with the layout columns they show.
     CBMinArmB1View(UINT templateId, UINT helpId, std::vector<std::pair<int, int>> bindings);
     void UpdateForm() override;
-    CQvSpreadInfo* GetSpreadInfo() override { return &m_layout; }
+    CQvSpreadInfo* GetSpreadInfo() override { return &Layout(); }
+    // The layout of the element kind's minimum record that the view owns.
+    virtual CSectMinimumInfo& Layout() = 0;
 
 protected:
-    CSectMinimumInfo m_layout;
     std::vector<std::pair<int, int>> m_bindings;
 };
 
-#define QS_DECLARE_MINIMUM_VIEW(name)                                                                              \
+#define QS_DECLARE_MINIMUM_VIEW(name, layout)                                                                      \
     class name : public CBMinArmB1View {                                                                           \
         DECLARE_DYNCREATE(name)                                                                                    \
     public:                                                                                                        \
         name();                                                                                                    \
+        CSectMinimumInfo& Layout() override { return m_layout; }                                                   \
+                                                                                                                   \
+    private:                                                                                                       \
+        layout m_layout;                                                                                           \
     };
 
-QS_DECLARE_MINIMUM_VIEW(CBTMinArmDekkB1View)
-QS_DECLARE_MINIMUM_VIEW(CBTMinArmTBjeB1View)
-QS_DECLARE_MINIMUM_VIEW(CBTMinArmRSoyB1View)
-QS_DECLARE_MINIMUM_VIEW(CBTMinArmSSoyB1View)
-QS_DECLARE_MINIMUM_VIEW(CBTMinArmDVeggB1View)
-QS_DECLARE_MINIMUM_VIEW(CBTMinArmEVeggB1View)
+QS_DECLARE_MINIMUM_VIEW(CBTMinArmDekkB1View, CBTMinArmDekkeB1Info)
+QS_DECLARE_MINIMUM_VIEW(CBTMinArmTBjeB1View, CBTMinArmT_BjeB1Info)
+QS_DECLARE_MINIMUM_VIEW(CBTMinArmRSoyB1View, CBTMinArmR_SoyB1Info)
+QS_DECLARE_MINIMUM_VIEW(CBTMinArmSSoyB1View, CBTMinArmS_SoyB1Info)
+QS_DECLARE_MINIMUM_VIEW(CBTMinArmDVeggB1View, CBTMinArmDVeggB1Info)
+QS_DECLARE_MINIMUM_VIEW(CBTMinArmEVeggB1View, CBTMinArmEVeggB1Info)
 
 #undef QS_DECLARE_MINIMUM_VIEW
 
@@ -44,4 +49,8 @@ class CBTMinArmBjeB1View : public CBMinArmB1View {
 public:
     CBTMinArmBjeB1View();
     void OnInitialUpdate() override;
+    CSectMinimumInfo& Layout() override { return m_layout; }
+
+private:
+    CBTMinArmBjelkeB1Info m_layout;
 };

@@ -18,6 +18,13 @@
 #include "programs/qvsect/model/SectStrings.h"
 
 IMPLEMENT_DYNAMIC(CSectMinimumInfo, CQvSpreadInfo)
+IMPLEMENT_DYNAMIC(CBTMinArmDekkeB1Info, CSectMinimumInfo)
+IMPLEMENT_DYNAMIC(CBTMinArmBjelkeB1Info, CSectMinimumInfo)
+IMPLEMENT_DYNAMIC(CBTMinArmT_BjeB1Info, CSectMinimumInfo)
+IMPLEMENT_DYNAMIC(CBTMinArmR_SoyB1Info, CSectMinimumInfo)
+IMPLEMENT_DYNAMIC(CBTMinArmS_SoyB1Info, CSectMinimumInfo)
+IMPLEMENT_DYNAMIC(CBTMinArmDVeggB1Info, CSectMinimumInfo)
+IMPLEMENT_DYNAMIC(CBTMinArmEVeggB1Info, CSectMinimumInfo)
 IMPLEMENT_SERIAL(CBTMinArmDekkeB1Rec, CBTMinArmDekkeRec, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_SERIAL(CBTMinArmBjelkeB1Rec, CBTMinArmBjelkeRec, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_SERIAL(CBTMinArmT_BjeB1Rec, CBTMinArmT_BjeRec, 510 | VERSIONABLE_SCHEMA)
@@ -94,15 +101,9 @@ void CSectMinimumInfo::SetMainSource(CQvDataSource* source)
 {
     CQvSpreadInfo::SetMainSource(source);
     const CZavudaa1QvRec* run = dynamic_cast<CZavudaa1QvRec*>(source);
-    CQvRecord* minimum = run ? run->GetMinimumReinforcement() : nullptr;
-    const auto* columns = dynamic_cast<const ISectMinimum*>(minimum);
-    Bind(minimum, columns ? columns->GetTableColumns() : std::vector<SectMinimumColumn>{});
-}
-
-void CSectMinimumInfo::Bind(CQvRecord* record, const std::vector<SectMinimumColumn>& columns)
-{
     UnbindAllColumns();
-    SetSource(record);
+    SetSource(run ? run->GetMinimumReinforcement() : nullptr);
+    const std::vector<SectMinimumColumn> columns = GetColumns();
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (columns[i].field >= 0)
             SetColumn(static_cast<int>(i), columns[i].field);
@@ -129,10 +130,10 @@ void PrintMinimumTable(CVrkPrintFile& file, CQvRecord& minimum)
     if (!table)
         return;
     RegisterSectStrings();
-    CSectMinimumInfo layout;
-    layout.SetMainSource(file.GetRunRecord());
-    const std::vector<SectMinimumColumn> columns = table->GetTableColumns();
-    const int id = file.AddTable(&layout, IDS_QS_MINIMUM, 1, 0, 0, 0, 0);
+    const std::unique_ptr<CSectMinimumInfo> layout = table->CreateLayout();
+    layout->SetMainSource(file.GetRunRecord());
+    const std::vector<SectMinimumColumn> columns = layout->GetColumns();
+    const int id = file.AddTable(layout.get(), IDS_QS_MINIMUM, 1, 0, 0, 0, 0);
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (columns[i].field >= 0)
             file.AddTableColumn(id, static_cast<int>(i), columns[i].description, columns[i].description + 2, 0, 0,
@@ -166,11 +167,16 @@ CQvRecord* CreateSectMinimumRecord(int kind)
 
 // Slab.
 
-std::vector<SectMinimumColumn> CBTMinArmDekkeB1Rec::GetTableColumns() const
+std::vector<SectMinimumColumn> CBTMinArmDekkeB1Info::GetColumns() const
 {
     return {{SM_BOTTOM_AREA, M_AS_BOTTOM}, {SM_BOTTOM_SPACING, M_CC_BOTTOM}, {SM_BOTTOM_DIAMETER, M_D_BOTTOM},
             {SM_TOP_AREA, M_AS_TOP},       {SM_TOP_SPACING, M_CC_TOP},       {SM_TOP_DIAMETER, M_D_TOP},
             {SM_DISTRIBUTION_1, M_CC_S},   {SM_DISTRIBUTION_2, M_CC_A},      {SM_DISTRIBUTION_3, M_CC_T}};
+}
+
+std::unique_ptr<CSectMinimumInfo> CBTMinArmDekkeB1Rec::CreateLayout() const
+{
+    return std::make_unique<CBTMinArmDekkeB1Info>();
 }
 
 void CBTMinArmDekkeB1Rec::RefreshBottomDiameter(int)
@@ -185,12 +191,17 @@ void CBTMinArmDekkeB1Rec::RefreshTopDiameter(int)
 
 // Rectangular and arbitrary beam.
 
-std::vector<SectMinimumColumn> CBTMinArmBjelkeB1Rec::GetTableColumns() const
+std::vector<SectMinimumColumn> CBTMinArmBjelkeB1Info::GetColumns() const
 {
     return {{SM_BOTTOM_AREA, M_AS_BOTTOM}, {SM_BOTTOM_DIAMETER, M_D_BOTTOM}, {SM_BOTTOM_BARS, M_N_BOTTOM},
             {SM_TOP_AREA, M_AS_TOP},       {SM_TOP_DIAMETER, M_D_TOP},       {SM_TOP_BARS, M_N_TOP},
             {SM_STIRRUP_AREA, M_A_STIRRUP}, {SM_STIRRUP_SPACING, M_CC_STIRRUP}, {SM_STIRRUP_DIAMETER, M_D_STIRRUP},
             {SM_SIDE, M_A_SIDE}};
+}
+
+std::unique_ptr<CSectMinimumInfo> CBTMinArmBjelkeB1Rec::CreateLayout() const
+{
+    return std::make_unique<CBTMinArmBjelkeB1Info>();
 }
 
 void CBTMinArmBjelkeB1Rec::RefreshBottomDiameter(int)
@@ -210,7 +221,7 @@ void CBTMinArmBjelkeB1Rec::RefreshStirrupDiameter(int)
 
 // T-beam.
 
-std::vector<SectMinimumColumn> CBTMinArmT_BjeB1Rec::GetTableColumns() const
+std::vector<SectMinimumColumn> CBTMinArmT_BjeB1Info::GetColumns() const
 {
     return {{SM_BOTTOM_AREA, M_AS_BOTTOM},  {-1, 0},
             {SM_BOTTOM_DIAMETER, M_D_BOTTOM}, {SM_BOTTOM_BARS, M_N_BOTTOM},
@@ -220,6 +231,11 @@ std::vector<SectMinimumColumn> CBTMinArmT_BjeB1Rec::GetTableColumns() const
             {SM_STIRRUP_DIAMETER, M_D_STIRRUP}, {SM_FLANGE_AREA, M_A_FLANGE},
             {SM_SIDE, M_A_SIDE},            {SM_FLANGE_DIAMETER, M_D_FLANGE},
             {SM_FLANGE_BARS, M_N_FLANGE}};
+}
+
+std::unique_ptr<CSectMinimumInfo> CBTMinArmT_BjeB1Rec::CreateLayout() const
+{
+    return std::make_unique<CBTMinArmT_BjeB1Info>();
 }
 
 void CBTMinArmT_BjeB1Rec::RefreshBottomDiameter(int)
@@ -250,12 +266,17 @@ void CBTMinArmT_BjeB1Rec::RefreshFlangeDiameter(int)
 
 // Rectangular column.
 
-std::vector<SectMinimumColumn> CBTMinArmR_SoyB1Rec::GetTableColumns() const
+std::vector<SectMinimumColumn> CBTMinArmR_SoyB1Info::GetColumns() const
 {
     return {{CM_MIN_AREA, M_AS_BOTTOM},      {CM_MIN_DIAMETER, M_D_BOTTOM},   {CM_MIN_BARS, M_N_BOTTOM},
             {CM_MIN_AREA_1, M_AS_TOP},       {CM_MIN_DIAMETER_1, M_D_TOP},    {CM_MIN_BARS_1, M_N_TOP},
             {CM_MIN_STIRRUP_AREA, M_A_STIRRUP}, {CM_MIN_STIRRUP_SPACING, M_CC_STIRRUP},
             {CM_MIN_STIRRUP_DIAMETER, M_D_STIRRUP}};
+}
+
+std::unique_ptr<CSectMinimumInfo> CBTMinArmR_SoyB1Rec::CreateLayout() const
+{
+    return std::make_unique<CBTMinArmR_SoyB1Info>();
 }
 
 void CBTMinArmR_SoyB1Rec::RefreshBottomDiameter(int)
@@ -271,7 +292,7 @@ void CBTMinArmR_SoyB1Rec::RefreshTopDiameter(int)
 
 // Circular column.
 
-std::vector<SectMinimumColumn> CBTMinArmS_SoyB1Rec::GetTableColumns() const
+std::vector<SectMinimumColumn> CBTMinArmS_SoyB1Info::GetColumns() const
 {
     return {{CM_MIN_AREA, M_AS},
             {CM_MIN_DIAMETER, M_D},
@@ -279,6 +300,11 @@ std::vector<SectMinimumColumn> CBTMinArmS_SoyB1Rec::GetTableColumns() const
             {CM_MIN_STIRRUP_AREA, M_A_STIRRUP},
             {CM_MIN_STIRRUP_SPACING, M_CC_STIRRUP},
             {CM_MIN_STIRRUP_DIAMETER, M_D_STIRRUP}};
+}
+
+std::unique_ptr<CSectMinimumInfo> CBTMinArmS_SoyB1Rec::CreateLayout() const
+{
+    return std::make_unique<CBTMinArmS_SoyB1Info>();
 }
 
 void CBTMinArmS_SoyB1Rec::RefreshBottomDiameter(int)
@@ -289,12 +315,17 @@ void CBTMinArmS_SoyB1Rec::RefreshBottomDiameter(int)
 
 // Walls.
 
-std::vector<SectMinimumColumn> CBTMinArmDVeggB1Rec::GetTableColumns() const
+std::vector<SectMinimumColumn> CBTMinArmDVeggB1Info::GetColumns() const
 {
     return {{WD_LEFT_AREA, M_AS_LEFT},   {WD_LEFT_SPACING, M_CC_LEFT},  {WD_LEFT_DIAMETER, M_D_LEFT},
             {WD_RIGHT_AREA, M_AS_RIGHT}, {WD_RIGHT_SPACING, M_CC_RIGHT}, {WD_RIGHT_DIAMETER, M_D_RIGHT},
             {WD_LEFT_BASIC, M_ASH_LEFT}, {WD_LEFT_BASIC_SPACING, M_CCH_LEFT},
             {WD_RIGHT_BASIC, M_ASH_RIGHT}, {WD_RIGHT_BASIC_SPACING, M_CCH_RIGHT}};
+}
+
+std::unique_ptr<CSectMinimumInfo> CBTMinArmDVeggB1Rec::CreateLayout() const
+{
+    return std::make_unique<CBTMinArmDVeggB1Info>();
 }
 
 void CBTMinArmDVeggB1Rec::ChooseDiameters()
@@ -303,9 +334,14 @@ void CBTMinArmDVeggB1Rec::ChooseDiameters()
     SetRightDiameter(ChosenBarDiameter(*this, CM_LIST_GIVEN_TOP, GA_TOP_DIAMETER));
 }
 
-std::vector<SectMinimumColumn> CBTMinArmEVeggB1Rec::GetTableColumns() const
+std::vector<SectMinimumColumn> CBTMinArmEVeggB1Info::GetColumns() const
 {
     return {{WE_AREA, M_AS}, {WE_SPACING, M_CC}, {WE_DIAMETER, M_D}, {WE_BASIC, M_ASH}, {WE_BASIC_SPACING, M_CCH}};
+}
+
+std::unique_ptr<CSectMinimumInfo> CBTMinArmEVeggB1Rec::CreateLayout() const
+{
+    return std::make_unique<CBTMinArmEVeggB1Info>();
 }
 
 void CBTMinArmEVeggB1Rec::ChooseDiameters()

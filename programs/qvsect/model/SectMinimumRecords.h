@@ -15,6 +15,7 @@
 #include "framework/model/CQvSpreadInfo.h"
 #include "programs/qvsect/model/CBTMinArmVeggRec.h"
 
+#include <memory>
 #include <vector>
 
 class CVrkPrintFile;
@@ -27,20 +28,50 @@ struct SectMinimumColumn {
 };
 
 // The layout of a minimum record: the record as row 0, column i the field
-// of the table's column i.
+// of the table's column i. Each element kind has its own.
 class CSectMinimumInfo : public CQvSpreadInfo {
     DECLARE_DYNAMIC(CSectMinimumInfo)
 public:
     // Bound to the minimum record of the model below the root.
     void SetMainSource(CQvDataSource* source) override;
-    void Bind(CQvRecord* record, const std::vector<SectMinimumColumn>& columns);
+    // The columns in their order.
+    virtual std::vector<SectMinimumColumn> GetColumns() const { return {}; }
 };
 
-// What every minimum record of the program answers.
+#define QS_DECLARE_MINIMUM_LAYOUT(name)                                                                            \
+    class name : public CSectMinimumInfo {                                                                         \
+        DECLARE_DYNAMIC(name)                                                                                      \
+    public:                                                                                                        \
+        std::vector<SectMinimumColumn> GetColumns() const override;                                                \
+    };
+
+// Slab: ASU, ccU, ØU, ASO, ccO, ØO, ccs, cca, cct.
+QS_DECLARE_MINIMUM_LAYOUT(CBTMinArmDekkeB1Info)
+// Rectangular and arbitrary beam: ASU, ØU, nU, ASO, ØO, nO, Ab, ccb, Øb,
+// Ass.
+QS_DECLARE_MINIMUM_LAYOUT(CBTMinArmBjelkeB1Info)
+// T-beam: ASU, (none), ØU, nU, ASO, (none), ØO, nO, Ab, ccb, Øb, Af, Ass,
+// ØF, nF.
+QS_DECLARE_MINIMUM_LAYOUT(CBTMinArmT_BjeB1Info)
+// Rectangular column: the left face as ASU, ØU, nU, the right face as ASO,
+// ØO, nO, then Ab, ccb, Øb.
+QS_DECLARE_MINIMUM_LAYOUT(CBTMinArmR_SoyB1Info)
+// Circular column: AS, Ø, n, Ab, ccb, Øb.
+QS_DECLARE_MINIMUM_LAYOUT(CBTMinArmS_SoyB1Info)
+// Double-reinforced wall: ASV, ccV, ØV, ASH, ccH, ØH, AShV, cchV, AShH,
+// cchH.
+QS_DECLARE_MINIMUM_LAYOUT(CBTMinArmDVeggB1Info)
+// Single-reinforced wall: AS, cc, Ø, ASh, cch.
+QS_DECLARE_MINIMUM_LAYOUT(CBTMinArmEVeggB1Info)
+
+#undef QS_DECLARE_MINIMUM_LAYOUT
+
+// What every minimum record of the program answers: a new layout of its
+// table.
 class ISectMinimum {
 public:
     virtual ~ISectMinimum() = default;
-    virtual std::vector<SectMinimumColumn> GetTableColumns() const = 0;
+    virtual std::unique_ptr<CSectMinimumInfo> CreateLayout() const = 0;
 };
 
 // The diameter of the face as the options choose it: the first group of
@@ -53,7 +84,7 @@ void PrintMinimumTable(CVrkPrintFile& file, CQvRecord& minimum);
 class CBTMinArmDekkeB1Rec : public CBTMinArmDekkeRec, public ISectMinimum {
     DECLARE_SERIAL(CBTMinArmDekkeB1Rec)
 public:
-    std::vector<SectMinimumColumn> GetTableColumns() const override;
+    std::unique_ptr<CSectMinimumInfo> CreateLayout() const override;
 
 protected:
     void RefreshBottomDiameter(int mode) override;
@@ -63,7 +94,7 @@ protected:
 class CBTMinArmBjelkeB1Rec : public CBTMinArmBjelkeRec, public ISectMinimum {
     DECLARE_SERIAL(CBTMinArmBjelkeB1Rec)
 public:
-    std::vector<SectMinimumColumn> GetTableColumns() const override;
+    std::unique_ptr<CSectMinimumInfo> CreateLayout() const override;
 
 protected:
     void RefreshBottomDiameter(int mode) override;
@@ -74,7 +105,7 @@ protected:
 class CBTMinArmT_BjeB1Rec : public CBTMinArmT_BjeRec, public ISectMinimum {
     DECLARE_SERIAL(CBTMinArmT_BjeB1Rec)
 public:
-    std::vector<SectMinimumColumn> GetTableColumns() const override;
+    std::unique_ptr<CSectMinimumInfo> CreateLayout() const override;
 
 protected:
     void RefreshBottomDiameter(int mode) override;
@@ -88,7 +119,7 @@ protected:
 class CBTMinArmR_SoyB1Rec : public CBTMinArmR_SoyRec, public ISectMinimum {
     DECLARE_SERIAL(CBTMinArmR_SoyB1Rec)
 public:
-    std::vector<SectMinimumColumn> GetTableColumns() const override;
+    std::unique_ptr<CSectMinimumInfo> CreateLayout() const override;
 
 protected:
     // The left face's bars and the stirrups.
@@ -99,7 +130,7 @@ protected:
 class CBTMinArmS_SoyB1Rec : public CBTMinArmS_SoyRec, public ISectMinimum {
     DECLARE_SERIAL(CBTMinArmS_SoyB1Rec)
 public:
-    std::vector<SectMinimumColumn> GetTableColumns() const override;
+    std::unique_ptr<CSectMinimumInfo> CreateLayout() const override;
 
 protected:
     // The bars all round and the stirrups.
@@ -109,14 +140,14 @@ protected:
 class CBTMinArmDVeggB1Rec : public CBTMinArmVeggDobbelRec, public ISectMinimum {
     DECLARE_SERIAL(CBTMinArmDVeggB1Rec)
 public:
-    std::vector<SectMinimumColumn> GetTableColumns() const override;
+    std::unique_ptr<CSectMinimumInfo> CreateLayout() const override;
     void ChooseDiameters() override;
 };
 
 class CBTMinArmEVeggB1Rec : public CBTMinArmVeggEnkelRec, public ISectMinimum {
     DECLARE_SERIAL(CBTMinArmEVeggB1Rec)
 public:
-    std::vector<SectMinimumColumn> GetTableColumns() const override;
+    std::unique_ptr<CSectMinimumInfo> CreateLayout() const override;
     void ChooseDiameters() override;
 };
 

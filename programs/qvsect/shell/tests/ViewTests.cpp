@@ -4,9 +4,11 @@
 // flange data; the material's editions; the result grids.
 #include "SectProgram.h"
 
+#include "concrete/members/CBTMinArmQvRec.h"
 #include "framework/ui/CQvFormView.h"
 #include "framework/ui/CSpreadControl.h"
 #include "framework/ui/CTegneInfo.h"
+#include "framework/ui/CVrkAlfaFormView.h"
 #include "platform/dialog/SpreadSheetIds.h"
 #include "platform/testsupport/ScreenTestChecks.h"
 #include "platform/testsupport/WindowsTestSupport.h"
@@ -15,6 +17,7 @@
 #include "programs/qvsect/CBMatDataB1View.h"
 #include "programs/qvsect/SectViewIds.h"
 #include "programs/qvsect/model/CBMatB1Info.h"
+#include "programs/qvsect/model/CZavudaa1QvRec.h"
 #include "programs/qvsect/model/SectKinds.h"
 
 #include <set>
@@ -147,6 +150,48 @@ TEST_F(SectViews, EachKindsItemsShowTheirForms)
         ASSERT_NE(NewDocument(kind.kind), nullptr);
         for (const ItemView& item : kind.items)
             CheckItem(item);
+    }
+}
+
+TEST_F(SectViews, EachMinimumFormOwnsTheLayoutOfItsKind)
+{
+    // The layout of the kind's minimum record and the record's field each
+    // of its columns shows (-1: a column left empty).
+    const struct {
+        int kind;
+        const char* layout;
+        std::vector<int> fields;
+    } cases[] = {
+        {SK_SLAB, "CBTMinArmDekkeB1Info", {0, 4, 1, 2, 5, 3, 6, 7, 8}},
+        {SK_RECT_BEAM, "CBTMinArmBjelkeB1Info", {0, 1, 4, 2, 3, 5, 6, 7, 8, 9}},
+        {SK_T_BEAM, "CBTMinArmT_BjeB1Info", {0, -1, 1, 4, 2, -1, 3, 5, 6, 7, 8, 10, 9, 11, 12}},
+        {SK_ARBITRARY_BEAM, "CBTMinArmBjelkeB1Info", {0, 1, 4, 2, 3, 5, 6, 7, 8, 9}},
+        {SK_RECT_COLUMN, "CBTMinArmR_SoyB1Info", {3, 4, 5, 6, 7, 8, 0, 1, 2}},
+        {SK_ROUND_COLUMN, "CBTMinArmS_SoyB1Info", {3, 4, 5, 0, 1, 2}},
+        {SK_DOUBLE_WALL, "CBTMinArmDVeggB1Info", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {SK_SINGLE_WALL, "CBTMinArmEVeggB1Info", {0, 1, 2, 3, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        ASSERT_NE(NewDocument(c.kind), nullptr);
+        ASSERT_TRUE(SelectTreeItem("Minimumsarmering"));
+        auto* form = dynamic_cast<CVrkAlfaFormView*>(UpperPane());
+        ASSERT_NE(form, nullptr);
+        CQvSpreadInfo* layout = form->GetSpreadInfo();
+        ASSERT_NE(layout, nullptr);
+        EXPECT_STREQ(layout->GetRuntimeClass()->m_lpszClassName, c.layout);
+        CQvRecord* minimum = Run()->GetMinimumReinforcement();
+        for (int column = 0; column < static_cast<int>(c.fields.size()); ++column) {
+            SCOPED_TRACE(column);
+            int field = -1;
+            CQvRecord* record = layout->GetCellRecord(column, 0, field);
+            if (c.fields[column] < 0) {
+                EXPECT_EQ(record, nullptr);
+                continue;
+            }
+            EXPECT_EQ(record, minimum);
+            EXPECT_EQ(field, c.fields[column]);
+        }
     }
 }
 
