@@ -2,7 +2,6 @@
 
 #include "framework/app/CQvWinApp.h"
 #include "framework/model/CQvColInfo.h"
-#include "framework/model/CQvCountrySettings.h"
 #include "framework/model/CQvDataCell.h"
 #include "framework/model/CQvRecordDocument.h"
 #include "framework/model/CQvSpreadInfo.h"
@@ -51,15 +50,10 @@ BEGIN_MESSAGE_MAP(CQvEdit, CEdit)
     ON_WM_KILLFOCUS()
     ON_WM_KEYDOWN()
     ON_WM_CHAR()
+    ON_WM_GETDLGCODE()
 END_MESSAGE_MAP()
 
 namespace {
-
-char DecimalSeparator()
-{
-    const char separator = CQvCountrySettings::Instance().GetDecimalSeparator();
-    return separator ? separator : '.';
-}
 
 // The brushes of read-only fields: the field colour and the warning colour
 // of values above 1, made once from the application's colours.
@@ -536,6 +530,15 @@ void CQvEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         EditLimits();
         return;
     }
+    // Escape gives back the value the field holds, also after the limits
+    // question or a conversion message refused the typing: leaving the
+    // field then stores nothing and asks nothing.
+    if (nChar == VK_ESCAPE && WantsEscape()) {
+        ShowBoundValue();
+        SetTextChanged(false);
+        SetSel(0, -1);
+        return;
+    }
     // Keys that change the text without a character of their own: a paste,
     // a deletion; the cut, undo and redo keys and the backspace as well,
     // whose control characters this platform does not pass as characters.
@@ -545,6 +548,21 @@ void CQvEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     if (changes)
         SetTextChanged(true);
     CEdit::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+bool CQvEdit::WantsEscape() const
+{
+    return m_pSource && IsTextChanged() && !IsReadOnly();
+}
+
+UINT CQvEdit::OnGetDlgCode()
+{
+    UINT code = static_cast<UINT>(Default());
+    const MSG* current = GetCurrentMessage();
+    const auto* key = current ? reinterpret_cast<const MSG*>(current->lParam) : nullptr;
+    if (key && key->message == WM_KEYDOWN && key->wParam == VK_ESCAPE && WantsEscape())
+        code |= DLGC_WANTALLKEYS;
+    return code;
 }
 
 void CQvEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
@@ -567,29 +585,17 @@ void CQvEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
     if (start > end)
         std::swap(start, end);
     const CString before = text.Left(start) + text.Mid(end);
-    bool accepted = true;
-    switch (m_editData.GetType()) {
-    case QV_EDIT_TEXT:
-        accepted = CheckCharClass(nChar, m_editData.GetCharClasses());
-        break;
-    case QV_EDIT_INT:
-    case QV_EDIT_LONG:
-        accepted = CheckSignedNumberChar(nChar, start, before);
-        break;
-    case QV_EDIT_FLOAT:
-    case QV_EDIT_DOUBLE:
-        accepted = CheckFloatChar(nChar, start, before, DecimalSeparator());
-        break;
-    case QV_EDIT_DATE:
-    case QV_EDIT_TIME:
-        return; // not typed into, without a word
-    default:
-        break;
-    }
-    if (!accepted) {
-        Refuse();
+    const UINT taken = m_editData.TakeTypedChar(nChar, start, before);
+    if (!taken) {
+        // A number field said why; a date or time is not typed into.
+        const int type = m_editData.GetType();
+        if (!m_editData.IsNumberType() && type != QV_EDIT_DATE && type != QV_EDIT_TIME)
+            Refuse();
         return;
     }
-    CEdit::OnChar(nChar, nRepCnt, nFlags);
+    if (taken != nChar)
+        ReplaceSel(CString(static_cast<char>(taken)), TRUE);
+    else
+        CEdit::OnChar(nChar, nRepCnt, nFlags);
     SetTextChanged(true);
 }

@@ -86,6 +86,8 @@ protected:
     // The cell for the limits question (no record when unbound).
     CQvDataCell BoundCell();
     void Refuse();
+    // A bound edit holding typing not stored: Escape gives back the value.
+    bool WantsEscape() const;
     void Paste();
     void EditLimits();
 
@@ -108,6 +110,8 @@ protected:
     void OnEditLimits();
     void OnSetFocus(CWnd* pOldWnd);
     void OnKillFocus(CWnd* pNewWnd);
+    // Escape is the edit's while it holds typing not stored.
+    UINT OnGetDlgCode();
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
 

@@ -8,10 +8,12 @@
 #include "framework/model/QvMessageHelpers.h"
 #include "framework/ui/CEndreGrenserDialog.h"
 #include "framework/ui/CQvMinMaxData.h"
+#include "framework/ui/QvCharFilters.h"
 #include "framework/ui/UiResources.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/StringTable.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -348,6 +350,41 @@ bool CQvEditData::ParseInt(LPCTSTR text, int& value) const { return ParseIn<IntO
 bool CQvEditData::ParseLong(LPCTSTR text, LONG& value) const { return ParseIn<LongOps>(text, value); }
 bool CQvEditData::ParseFloat(LPCTSTR text, float& value) const { return ParseIn<FloatOps>(text, value); }
 bool CQvEditData::ParseDouble(LPCTSTR text, double& value) const { return ParseIn<DoubleOps>(text, value); }
+
+UINT CQvEditData::TakeTypedChar(UINT ch, int caret, const CString& text) const
+{
+    const char separator = QvDecimalSeparator();
+    bool taken = true;
+    switch (m_nType) {
+    case QV_EDIT_TEXT:
+        return CheckCharClass(ch, m_nCharClasses) ? ch : 0;
+    case QV_EDIT_INT:
+    case QV_EDIT_LONG:
+        taken = CheckSignedNumberChar(ch, caret, text);
+        break;
+    case QV_EDIT_FLOAT:
+    case QV_EDIT_DOUBLE:
+        if (ch == '.')
+            ch = static_cast<unsigned char>(separator);
+        taken = CheckFloatChar(ch, caret, text, separator);
+        break;
+    case QV_EDIT_DATE:
+    case QV_EDIT_TIME:
+        return 0;
+    default:
+        return ch;
+    }
+    if (taken)
+        return ch;
+    CString made = text;
+    made.Insert(std::clamp(caret, 0, made.GetLength()), static_cast<char>(ch));
+    RegisterFrameworkUiResources();
+    const CString typeName = LoadStringText(m_nType == QV_EDIT_INT || m_nType == QV_EDIT_LONG ? IDS_QV_WHOLE_NUMBER
+                                                                                              : IDS_QV_REAL_NUMBER);
+    ShowFormattedError(IDS_QV_CANNOT_CONVERT, IDS_QV_PARSE_STATUS + QV_PARSE_BAD_CHARACTER,
+                       static_cast<LPCTSTR>(made), static_cast<LPCTSTR>(typeName));
+    return 0;
+}
 
 template <class Ops>
 int CQvEditData::CheckValue(typename Ops::Type value, CQvDataCell& cell)

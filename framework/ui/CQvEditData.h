@@ -91,6 +91,16 @@ public:
     bool ParseFloat(LPCTSTR text, float& value) const;
     bool ParseDouble(LPCTSTR text, double& value) const;
 
+    // A character typed at the caret into the text (the field's text
+    // without its selection): the character the field takes, 0 for none.
+    // In a real the point stands for the locale's decimal separator, as the
+    // numeric keypad's key does. A character that no number of the type
+    // can hold there is refused with the conversion message of the text it
+    // would make ("Ulovlig tegn."); a character outside a text field's
+    // classes, and any in a date or time, is refused without a word.
+    UINT TakeTypedChar(UINT ch, int caret, const CString& text) const;
+    bool IsNumberType() const { return m_nType >= QV_EDIT_INT && m_nType <= QV_EDIT_DOUBLE; }
+
     // For a value outside the limits: tells the user the limits and, for a
     // field, offers to change them; 0 when the value is accepted after all
     // (the user widened the limits so that it fits), 1 when refused.

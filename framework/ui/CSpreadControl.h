@@ -154,6 +154,8 @@ public:
     // The cell commit (cell leave, focus and advance rules).
     void LeaveCell(long column, long row, long newColumn, long newRow, BOOL* cancel);
     void StoreCell(long column, long row);
+    // The cell shows what its record holds (nothing without a record).
+    void ShowStoredValue(long column, long row);
     // TRUE when the active cell's text is acceptable (a value outside the
     // limits asks the limits question); reformat writes it back in its
     // canonical form. When it is not, the grid takes the focus.
@@ -214,6 +216,8 @@ protected:
     LRESULT OnRedoInput(WPARAM wParam, LPARAM lParam);
     void OnSetFocus(CWnd* pOldWnd);
     void OnKillFocus(CWnd* pNewWnd);
+    // Escape is the grid's while a cell holds typing not stored.
+    UINT OnGetDlgCode();
 
     // The record a click on the cell shows: the column's, else that of
     // layout column 0 in the row; null outside the records.

@@ -105,8 +105,23 @@ void CSpreadControl::StoreCell(long column, long row)
         return;
     CQvDataCell cell = GetCellAt(column, row);
     CQvSpreadDestination sender(this, static_cast<int>(column) - 1, static_cast<int>(row) - 1);
+    // A value refused leaves the cell showing what the record holds, not
+    // the typing and not an empty cell.
     if (!StoreCellValue(cell, static_cast<int>(column), static_cast<int>(row), QV_FROM_GRID_CELL, &sender))
+        ShowStoredValue(column, row);
+}
+
+void CSpreadControl::ShowStoredValue(long column, long row)
+{
+    CQvDataCell cell = GetCellAt(column, row);
+    if (!cell.GetRecord()) {
         SetCellText(column, row, "");
+        return;
+    }
+    const long oldColumn = GetCol();
+    const long oldRow = GetRow();
+    ShowCell(column, row, cell);
+    RestoreAddress(oldColumn, oldRow);
 }
 
 BOOL CSpreadControl::StoreCellValue(CQvDataCell& cell, int column, int row, UINT flags, CObject* destination)

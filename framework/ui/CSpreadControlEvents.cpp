@@ -6,7 +6,6 @@
 #include "framework/model/CQvSpreadInfo.h"
 #include "framework/model/QvWindowMessages.h"
 #include "framework/ui/C3WaySplitterFrame.h"
-#include "framework/ui/QvCharFilters.h"
 #include "platform/base/CException.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/StringTable.h"
@@ -35,28 +34,14 @@ void CSpreadControl::OnSheetKeyPress(short* character)
         const int length = static_cast<int>(GetLongProperty(SSP_SELLENGTH));
         text.Delete(caret, length);
     }
-    bool accepted = true;
-    switch (data->m_editData.GetType()) {
-    case QV_EDIT_TEXT:
-        accepted = CheckCharClass(ch, data->m_editData.GetCharClasses());
-        break;
-    case QV_EDIT_INT:
-    case QV_EDIT_LONG:
-        accepted = CheckSignedNumberChar(ch, caret, text);
-        break;
-    case QV_EDIT_FLOAT:
-    case QV_EDIT_DOUBLE:
-        accepted = CheckFloatChar(ch, caret, text, QvDecimalSeparator());
-        break;
-    case QV_EDIT_DATE:
-    case QV_EDIT_TIME:
+    const CQvEditData& edit = data->m_editData;
+    if (edit.GetType() == QV_EDIT_DATE || edit.GetType() == QV_EDIT_TIME)
         AfxThrowUserException();
-    default:
-        break;
-    }
-    if (accepted)
+    const UINT taken = edit.TakeTypedChar(ch, caret, text);
+    *character = static_cast<short>(static_cast<unsigned char>(taken));
+    // A number cell said why it refused the character; a text cell beeps.
+    if (taken || edit.IsNumberType())
         return;
-    *character = 0;
     CWnd* parent = GetParent();
     if (!parent || !parent->SendMessage(WM_QV_BEEP))
         MessageBeep(0xFFFFFFFF);
@@ -64,6 +49,19 @@ void CSpreadControl::OnSheetKeyPress(short* character)
 
 void CSpreadControl::OnSheetKeyDown(short* keyCode, short shift)
 {
+    // Escape gives back the value the field holds, also after typing the
+    // limits question or a conversion message refused: the cell is no
+    // longer the user's to finish, and leaving it stores nothing.
+    if (*keyCode == VK_ESCAPE && m_bCellChanged && !IsReadOnly()) {
+        *keyCode = 0;
+        const long column = GetActiveCol();
+        const long row = GetActiveRow();
+        if (GetEditMode())
+            SetEditMode(FALSE);
+        ShowStoredValue(column, row);
+        m_bCellChanged = FALSE;
+        return;
+    }
     // Control and F1: the limits of the active cell's field.
     if (*keyCode == VK_F1 && shift == 2) {
         *keyCode = 0;
@@ -205,4 +203,14 @@ void CSpreadControl::OnSheetRightClick(short, long, long, long, long)
 {
     if (CWnd::GetFocus() == this)
         ShowContextMenu();
+}
+
+UINT CSpreadControl::OnGetDlgCode()
+{
+    UINT code = static_cast<UINT>(Default());
+    const MSG* current = GetCurrentMessage();
+    const auto* key = current ? reinterpret_cast<const MSG*>(current->lParam) : nullptr;
+    if (key && key->message == WM_KEYDOWN && key->wParam == VK_ESCAPE && m_bCellChanged)
+        code |= DLGC_WANTALLKEYS;
+    return code;
 }

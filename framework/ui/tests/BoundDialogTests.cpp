@@ -6,6 +6,7 @@
 #include "FormProgram.h"
 
 #include "framework/model/CQvCountrySettings.h"
+#include "framework/model/CQvIntlSource.h"
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/CoreStrings.h"
 #include "framework/model/QvWindowMessages.h"
@@ -158,13 +159,22 @@ TEST_F(BoundDialog, EditsTakeOnlyTheCharactersOfTheirType)
     TypeTestText(Item(IDC_SPANS)->m_hWnd, "-");
     EXPECT_EQ(Text(IDC_SPANS), "-");
     EXPECT_EQ(TestResponder().Beeps(), 0);
-    // A second sign, after the first or before it, and a letter: refused
-    // with a beep each.
+    // A second sign, after the first or before it, and a letter: refused,
+    // each with the message of the text it would have made.
     TypeTestText(Item(IDC_SPANS)->m_hWnd, "-");
     Edit(IDC_SPANS)->SetSel(0, 0);
     TypeTestText(Item(IDC_SPANS)->m_hWnd, "-x");
     EXPECT_EQ(Text(IDC_SPANS), "-");
-    EXPECT_EQ(TestResponder().Beeps(), 3);
+    const auto shown = [] {
+        std::vector<CString> texts;
+        for (const auto& box : TestResponder().Shown())
+            texts.push_back(box.text);
+        TestResponder().Reset();
+        return texts;
+    };
+    EXPECT_EQ(shown(), (std::vector<CString>{"Kan ikke konvertere \"--\" til heltall.\nUlovlig tegn.",
+                                             "Kan ikke konvertere \"--\" til heltall.\nUlovlig tegn.",
+                                             "Kan ikke konvertere \"x-\" til heltall.\nUlovlig tegn."}));
     Edit(IDC_SPANS)->SetSel(1, 1);
     TypeTestText(Item(IDC_SPANS)->m_hWnd, "42");
     EXPECT_EQ(Text(IDC_SPANS), "-42");
@@ -173,16 +183,57 @@ TEST_F(BoundDialog, EditsTakeOnlyTheCharactersOfTheirType)
     // A real takes one decimal separator and an exponent.
     const char separator = CQvCountrySettings::Instance().GetDecimalSeparator();
     FocusEmpty(IDC_LENGTH);
-    const CString typed = CString("12") + separator + "5" + separator + "e3";
+    const CString typed = CString("12") + separator + "5" + separator + "e2";
     TypeTestText(Item(IDC_LENGTH)->m_hWnd, typed);
-    EXPECT_EQ(Text(IDC_LENGTH), CString("12") + separator + "5e3");
-    EXPECT_EQ(TestResponder().Beeps(), 4);
+    EXPECT_EQ(Text(IDC_LENGTH), CString("12") + separator + "5e2");
+    EXPECT_EQ(shown(), (std::vector<CString>{"Kan ikke konvertere \"12" + CString(separator) + "5" +
+                                             CString(separator) + "\" til flyttall.\nUlovlig tegn."}));
 
     // A text field takes every character.
     FocusEmpty(IDC_NAME);
     TypeTestText(Item(IDC_NAME)->m_hWnd, "Felt 2-b, ø");
     EXPECT_EQ(Text(IDC_NAME), "Felt 2-b, ø");
-    EXPECT_EQ(TestResponder().Beeps(), 4);
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(TestResponder().Beeps(), 0);
+}
+
+TEST_F(BoundDialog, ThePointTypedIntoARealIsTheDecimalSeparator)
+{
+    CQvFixedIntlSource regional;
+    regional.Set("sDecimal", ",");
+    CQvCountrySettings::Instance().SetSource(&regional);
+    FocusEmpty(IDC_LENGTH);
+    TypeTestText(Item(IDC_LENGTH)->m_hWnd, "5.5");
+    EXPECT_EQ(Text(IDC_LENGTH), "5,5");
+    PressTestKey(Item(IDC_LENGTH)->m_hWnd, VK_TAB);
+    EXPECT_FLOAT_EQ(Form().m_length, 5.5f);
+    EXPECT_EQ(Text(IDC_LENGTH), "5,50");
+    EXPECT_TRUE(TestResponder().Shown().empty());
+    CQvCountrySettings::Instance().SetSource(nullptr);
+}
+
+TEST_F(BoundDialog, EscapeAfterNoToTheLimitsGivesBackTheStoredValueAndFreesTheField)
+{
+    Form().m_length = 1250.0f;
+    m_dialog.SendMessage(WM_QV_RELOAD);
+    FocusEmpty(IDC_LENGTH);
+    TypeTestText(Item(IDC_LENGTH)->m_hWnd, "20000");
+    TestResponder().Answer(IDNO);
+    PressTestKey(Item(IDC_LENGTH)->m_hWnd, VK_TAB);
+    ASSERT_EQ(TestResponder().Shown().size(), 1u);
+    ASSERT_EQ(CWnd::GetFocus(), Item(IDC_LENGTH));
+    // Escape: the stored value again, and the dialog stays open.
+    PressTestKey(Item(IDC_LENGTH)->m_hWnd, VK_ESCAPE);
+    EXPECT_EQ(Text(IDC_LENGTH), CString("1250") + CQvCountrySettings::Instance().GetDecimalSeparator() + "00");
+    EXPECT_TRUE(m_dialog.IsWindowVisible());
+    EXPECT_FALSE(Edit(IDC_LENGTH)->IsTextChanged());
+    // Leaving the field asks nothing and stores nothing.
+    const int undoSteps = m_program.m_doc->GetUndoList()->GetUndoCount();
+    PressTestKey(Item(IDC_LENGTH)->m_hWnd, VK_TAB);
+    Item(IDC_NAME)->SetFocus();
+    EXPECT_EQ(TestResponder().Shown().size(), 1u);
+    EXPECT_FLOAT_EQ(Form().m_length, 1250.0f);
+    EXPECT_EQ(m_program.m_doc->GetUndoList()->GetUndoCount(), undoSteps);
 }
 
 TEST_F(BoundDialog, ACommitStoresWithUndoAndTheFlagsOfTheEdit)

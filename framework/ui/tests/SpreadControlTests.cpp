@@ -139,15 +139,95 @@ TEST_F(Grid, TextThatIsNoNumberIsRefusedWithTheFieldsMessage)
     EXPECT_EQ(Sheet().GetActiveRow(), 2);
     EXPECT_EQ(m_grid.Text(1, 2), "-");
     EXPECT_EQ(m_grid.Line(1)->m_count, 3);
-    // Letters do not even reach the number cell; digits do.
+    // Letters do not even reach the number cell, with a word why; digits
+    // do.
     TestResponder().Reset();
     TypeTestText(Window(), "x");
     EXPECT_FALSE(Sheet().GetEditMode());
+    ASSERT_EQ(TestResponder().Shown().size(), 1u);
+    EXPECT_EQ(TestResponder().Shown()[0].text, "Kan ikke konvertere \"x\" til heltall.\nUlovlig tegn.");
+    TestResponder().Reset();
     TypeTestText(Window(), "4");
     PressTestKey(Window(), VK_DOWN);
     EXPECT_TRUE(TestResponder().Shown().empty());
     EXPECT_EQ(m_grid.Line(1)->m_count, 4);
     EXPECT_EQ(Sheet().GetActiveRow(), 3);
+}
+
+TEST_F(Grid, ThePointIsTheDecimalSeparatorAndWhatNoNumberHoldsIsRefusedWithAWord)
+{
+    // The point typed into a real where the separator is the comma is the
+    // comma: 5.5 is 5,5, never 55.
+    m_grid.Activate(2, 1);
+    TypeTestText(Window(), "5.5");
+    EXPECT_EQ(m_grid.Text(2, 1), "5,5");
+    PressTestKey(Window(), VK_DOWN);
+    EXPECT_FLOAT_EQ(m_grid.Line(0)->m_length, 5.5f);
+    EXPECT_EQ(m_grid.Text(2, 1), "5,50");
+    EXPECT_TRUE(TestResponder().Shown().empty());
+    // Letters, "nan", "inf" and a point in a whole number: each refused
+    // character says why, and the cell keeps the value it had.
+    struct Case {
+        long column;
+        const char* typed;
+        std::vector<CString> messages;
+    };
+    const Case cases[] = {
+        {2, "nan", {"Kan ikke konvertere \"n\" til flyttall.\nUlovlig tegn.",
+                    "Kan ikke konvertere \"a\" til flyttall.\nUlovlig tegn.",
+                    "Kan ikke konvertere \"n\" til flyttall.\nUlovlig tegn."}},
+        {2, "1i", {"Kan ikke konvertere \"1i\" til flyttall.\nUlovlig tegn."}},
+        {1, "2.", {"Kan ikke konvertere \"2.\" til heltall.\nUlovlig tegn."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TestResponder().Reset();
+        m_grid.Activate(c.column, 2);
+        const CString before = m_grid.Text(c.column, 2);
+        TypeTestText(Window(), c.typed);
+        std::vector<CString> shown;
+        for (const auto& box : TestResponder().Shown())
+            shown.push_back(box.text);
+        EXPECT_EQ(shown, c.messages);
+        // Escape gives back what the line holds; nothing is stored.
+        PressTestKey(Window(), VK_ESCAPE);
+        EXPECT_EQ(m_grid.Text(c.column, 2), before);
+        PressTestKey(Window(), VK_DOWN);
+        EXPECT_EQ(m_grid.Text(c.column, 2), before);
+        EXPECT_EQ(m_grid.Line(1)->m_count, 3);
+    }
+}
+
+TEST_F(Grid, EscapeAfterNoToTheLimitsGivesBackTheStoredValueAndFreesTheCell)
+{
+    m_grid.Activate(2, 1);
+    TypeTestText(Window(), "20000");
+    TestResponder().Answer(IDNO);
+    PressTestKey(Window(), VK_TAB);
+    ASSERT_EQ(TestResponder().Shown().size(), 1u);
+    ASSERT_EQ(Sheet().GetActiveCol(), 2);
+    // Escape: the cell shows the stored value again, and moving on asks
+    // nothing and stores nothing.
+    PressTestKey(Window(), VK_ESCAPE);
+    EXPECT_EQ(m_grid.Text(2, 1), "1250,00");
+    EXPECT_FALSE(Sheet().IsCellChanged());
+    const int undoSteps = m_grid.m_program.m_doc->GetUndoList()->GetUndoCount();
+    PressTestKey(Window(), VK_TAB);
+    m_grid.Activate(1, 3);
+    EXPECT_EQ(TestResponder().Shown().size(), 1u);
+    EXPECT_EQ(Sheet().GetActiveRow(), 3);
+    EXPECT_FLOAT_EQ(m_grid.Line(0)->m_length, 1250.0f);
+    EXPECT_EQ(m_grid.m_program.m_doc->GetUndoList()->GetUndoCount(), undoSteps);
+    // Escape while the editor is open does the same.
+    m_grid.Activate(2, 1);
+    TypeTestText(Window(), "777");
+    ASSERT_TRUE(Sheet().GetEditMode());
+    PressTestKey(Window(), VK_ESCAPE);
+    EXPECT_FALSE(Sheet().GetEditMode());
+    EXPECT_EQ(m_grid.Text(2, 1), "1250,00");
+    PressTestKey(Window(), VK_DOWN);
+    EXPECT_FLOAT_EQ(m_grid.Line(0)->m_length, 1250.0f);
+    EXPECT_EQ(m_grid.m_program.m_doc->GetUndoList()->GetUndoCount(), undoSteps);
 }
 
 TEST_F(Grid, ALockedCellIsButtonFaceAndTakesNoTyping)
@@ -370,7 +450,8 @@ TEST_F(Grid, ATypedTextThatNamesNoChoiceIsNotStored)
     TypeTestText(Window(), "Ukjent");
     PressTestKey(Window(), VK_DOWN);
     EXPECT_EQ(m_grid.Line(0)->m_support, 0);
-    EXPECT_EQ(m_grid.Text(4, 1), "");
+    // The cell shows again the choice the line holds.
+    EXPECT_EQ(m_grid.Text(4, 1), "Fritt");
     // The text of a choice is that choice.
     m_grid.Activate(4, 1);
     TypeTestText(Window(), "Fast");
