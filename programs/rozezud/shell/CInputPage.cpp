@@ -122,6 +122,10 @@ bool CInputPage::JudgeNumericEdit(int editId, CString& buffer, const NumericEdit
     if (m_nWaitingEdit != editId)
         SettleEdit();
     m_nWaitingEdit = 0;
+    if (m_nEditingId != editId) {
+        m_nEditingId = editId;
+        m_editStartText = buffer;
+    }
     const CString text = ControlText(editId);
     CString message;
     switch (Judge(text, rule, false, value, message)) {
@@ -131,6 +135,7 @@ bool CInputPage::JudgeNumericEdit(int editId, CString& buffer, const NumericEdit
         return false;
     case Verdict::refused:
         RefuseAndRestore(message);
+        GiveBackEditStart(editId);
         return false;
     case Verdict::accepted:
         break;
@@ -157,6 +162,15 @@ void CInputPage::RefuseAndRestore(const CString& message)
     Refuse(message);
     m_bRefusing = false;
     UpdateData(FALSE); // the fields show what the record holds
+}
+
+void CInputPage::GiveBackEditStart(int editId)
+{
+    if (m_nEditingId != editId || !GetSafeHwnd())
+        return;
+    const CString start = m_editStartText;
+    if (ControlText(editId) != start)
+        SetDlgItemText(editId, start); // its change handler stores it again
 }
 
 void CInputPage::WatchChoiceList(int comboId, const CString* buffer)
@@ -231,6 +245,9 @@ void CInputPage::OnEditLeft(UINT nID)
 {
     if (static_cast<int>(nID) == m_nWaitingEdit && !m_bRefusing && FocusStaysInProgram())
         SettleEdit();
+    // The next typing in the field starts from what it holds now.
+    if (static_cast<int>(nID) == m_nEditingId && !m_bRefusing)
+        m_nEditingId = 0;
 }
 
 void CInputPage::OnChoiceLeft(UINT nID)

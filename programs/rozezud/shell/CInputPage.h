@@ -110,6 +110,12 @@ private:
     void SettleChoice(int comboId, const CString& buffer);
     // Says why the field's text is refused and shows the buffers again.
     void RefuseAndRestore(const CString& message);
+    // After a keystroke refused: the edit takes back the text it had
+    // before the typing began, which stores again the value the record
+    // held then (the keystrokes before the refused one were stored one by
+    // one). A text refused when the field is left shows what was last
+    // taken.
+    void GiveBackEditStart(int editId);
     void OnEditLeft(UINT nID);
     void OnChoiceLeft(UINT nID);
     // Whether the focus went to another window of the program's own (not to
@@ -125,6 +131,9 @@ private:
     int m_nWaitingEdit = 0;
     NumericEditRule m_waitingRule{};
     bool m_bRefusing = false;
+    // The numeric edit being typed into and its text before the typing.
+    int m_nEditingId = 0;
+    CString m_editStartText;
 
     int m_nPlaceholderId = 0;
     int m_nReferenceId = 0;

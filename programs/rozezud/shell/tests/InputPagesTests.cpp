@@ -714,6 +714,47 @@ TEST_F(RozezudInputPages, EveryNumberFieldRefusesWhatItCannotHoldAndShowsTheReco
     }
 }
 
+// Typed key by key, the digits before the one that makes the value too large
+// were each stored; the refusal gives back the value the field had before the
+// typing began, not the last one taken.
+TEST_F(RozezudInputPages, ARefusedEntryLeavesTheValueTheFieldHadBeforeTheTyping)
+{
+    const struct {
+        int elementType;
+        int tab;
+        int id;
+        const char* typed;
+    } fields[] = {
+        {ELEMENT_TYPE_FRAME_CORNER, 1, IDC_FGEO_B, "1e20"},
+        {ELEMENT_TYPE_CORBEL, 0, IDC_GEO_H, "100001"},
+        {ELEMENT_TYPE_CORBEL, 3, IDC_LOAD_H, "-100001"},
+    };
+    int started = 0;
+    for (const auto& field : fields) {
+        SCOPED_TRACE(field.typed);
+        if (started != field.elementType) {
+            if (m_document) {
+                m_document->RemoveView(&m_listener);
+                m_document = nullptr;
+                Stop();
+            }
+            StartWith(field.elementType);
+            started = field.elementType;
+        }
+        CInputPage* page = ShowTab(field.tab);
+        const CString shown = ControlText(page, field.id);
+        const std::vector<BYTE> held = DocumentBytes(*m_data);
+        Forget();
+        TypeInto(page, field.id, field.typed);
+        EXPECT_EQ(Said().size(), 1u);
+        EXPECT_EQ(ControlText(page, field.id), shown);
+        EXPECT_EQ(DocumentBytes(*m_data), held);
+        // Typed again after the refusal, a good value is taken.
+        TypeInto(page, field.id, "12");
+        EXPECT_NE(DocumentBytes(*m_data), held);
+    }
+}
+
 // A value below a field's least may be the start of a larger one: it waits
 // until the field is left, and is refused then.
 TEST_F(RozezudInputPages, AValueTooSmallIsRefusedWhenTheFieldIsLeft)

@@ -182,7 +182,7 @@ TEST_F(RozezudTableView, ThePreviewShowsBothPagesOfTheReportAndOneOfATable)
         EXPECT_FALSE(preview->HasPage(3));
         // "To sider" shows both, "Neste side" goes to the second.
         preview->SetPagesShown(2);
-        EXPECT_EQ(preview->GetPageText(), c.pages == 2 ? "Side 1 - 2" : "Side 1");
+        EXPECT_EQ(preview->GetPageText(), c.pages == 2 ? "Side 1 - 2 av 2" : "Side 1 av 1");
         if (c.pages == 2)
             Picture(preview, "rozezud-forhandsvisning-to-sider");
         preview->SetPagesShown(1);
