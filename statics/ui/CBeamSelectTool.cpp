@@ -28,9 +28,12 @@ void CBeamSelectTool::OnButtonDown(UINT flags, CPoint point)
             m_nBeamDrag = kHandle;
             return;
         }
-        m_nBeamDrag = kMove;
     }
     CSelectDrawTool::OnButtonDown(flags, point);
+    // The press selects the piece under it first: a support selected by
+    // this very press is dragged as well as one selected before.
+    if (m_pBeam && m_pBeam->GetSelection().size() == 1)
+        m_nBeamDrag = kMove;
 }
 
 void CBeamSelectTool::OnMouseMove(UINT flags, CPoint point)

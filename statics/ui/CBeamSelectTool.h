@@ -1,7 +1,7 @@
 // The select tool of the main-geometry window. On the beam figure a press
 // on the handle of the one selected span stretches the span (its right end
-// follows the mouse), and a press on the one selected support (not the
-// first) drags it between its neighbours; the lengths are written when the
+// follows the mouse), and a press on a support (not the first), selected
+// before or by the press, drags it between its neighbours; the lengths are written when the
 // button goes up. Elsewhere, and on the load figure, it is the framework's
 // select tool (selection, moving and stretching of the loads).
 #pragma once

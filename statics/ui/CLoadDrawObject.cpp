@@ -28,6 +28,9 @@ constexpr int kColorSlots[] = {BJ_COLOR_UNIFORM_LOAD, BJ_COLOR_POINT_LOAD, BJ_CO
 // A width above this gets arrows between its ends, one per 250 mm.
 constexpr float kArrowSpacingFrom = 500.0f;
 constexpr float kArrowsPerMm = 0.004f;
+// The heads of the load arrows are filled: an open head of thin strokes at
+// the base line hardly shows, printed least of all.
+constexpr int kLoadArrow = ARROW_CLOSED | ARROW_FILLED;
 
 // The height of a symbol of intensity q: at least the smallest height, 0
 // for nothing.
@@ -169,9 +172,9 @@ void CPunktLastDrawObject::DrawLoad(CQvDrawing* surface, float spanStart, float)
     const float b = figure->GetPointBase();
     const float d = SymbolHeight(m_q1, figure->GetIntensityScale());
     if (m_q1 > 0.0f)
-        surface->DrawArrow(x, b + d, x, b, 0);
+        surface->DrawArrow(x, b + d, x, b, kLoadArrow);
     else
-        surface->DrawArrow(x, b, x, b + d, 0);
+        surface->DrawArrow(x, b, x, b + d, kLoadArrow);
     DrawLabel(surface, x, b + d, m_q1);
 }
 
@@ -207,9 +210,9 @@ void CMomentLastDrawObject::DrawLoad(CQvDrawing* surface, float spanStart, float
     const float r = a / 2.0f;
     surface->Arc(x - r, b + h, x + r, b, x, b, x, b + h);
     if (m_q1 > 0.0f)
-        surface->DrawArrow(x + r, b + 0.875f * h, x, b + h, ARROW_NO_SHAFT);
+        surface->DrawArrow(x + r, b + 0.875f * h, x, b + h, ARROW_NO_SHAFT | kLoadArrow);
     else
-        surface->DrawArrow(x + r, b + 0.125f * h, x, b, ARROW_NO_SHAFT);
+        surface->DrawArrow(x + r, b + 0.125f * h, x, b, ARROW_NO_SHAFT | kLoadArrow);
     DrawLabel(surface, x, b + h, m_q1);
 }
 
@@ -236,7 +239,7 @@ void CTrapesLastDrawObject::DrawArrows(CQvDrawing* surface, float left, float ba
 {
     const auto arrow = [&](float x, float height) {
         if (height != 0.0f)
-            surface->DrawArrow(x, base + height, x, base, 0);
+            surface->DrawArrow(x, base + height, x, base, kLoadArrow);
     };
     arrow(left, leftHeight);
     arrow(left + width, rightHeight);

@@ -260,21 +260,14 @@ void CLoadFigure::OnDataChanged(CQvDataCell& cell, CQvDataDestination* destinati
             ReplacePiece(row);
         break;
     case ELI_X1:
-        if (piece)
-            piece->SetX1(cell.GetFloat());
-        break;
     case ELI_EXTENT:
-        if (piece)
-            piece->SetExtent(cell.GetFloat());
-        break;
     case ELI_Q1:
-        if (piece)
-            piece->ReadFrom(cell.GetRecord());
-        LayoutBands();
-        break;
     case ELI_Q2:
-        if (piece)
-            piece->SetQ2(cell.GetFloat());
+        // The piece reads the values its kind draws: a uniform load keeps
+        // q1 at both ends whatever a q2 field (left by a load of another
+        // kind, which an undo brings back) holds.
+        if (piece && cell.GetRecord())
+            piece->ReadFrom(cell.GetRecord());
         LayoutBands();
         break;
     default:
@@ -426,15 +419,8 @@ void CLoadFigure::WriteValue(int row, int column, float value)
 {
     SetFloatValue(&m_layout, value, column, row, 0);
     CLoadDrawObject* piece = GetLoadPiece(row);
-    if (!piece)
-        return;
-    switch (column) {
-    case ELI_X1: piece->SetX1(value); break;
-    case ELI_EXTENT: piece->SetExtent(value); break;
-    case ELI_Q1: piece->SetQ1(value); break;
-    case ELI_Q2: piece->SetQ2(value); break;
-    default: break;
-    }
+    if (CQvRecord* load = piece ? GetLoadRecord(row) : nullptr)
+        piece->ReadFrom(load);
 }
 
 float CLoadFigure::DefaultIntensity(int type, bool firstStepOnly) const

@@ -204,6 +204,29 @@ TEST_F(BeamEditor, ADraggedSupportChangesItsTwoSpansAndNeverPassesANeighbour)
     EXPECT_EQ(undo.GetUndoCount(), 0);
 }
 
+TEST_F(BeamEditor, ASupportNotYetSelectedIsDraggedByTheSamePressThatSelectsIt)
+{
+    BuildSpans({3000.0f, 4000.0f, 5000.0f});
+    ShowMainGeometry();
+    UseTool(ID_BJ_TOOL_SELECT);
+    CQvUndoList& undo = *ActiveDocument()->GetUndoList();
+    const float y = CSupportFigObj::kY - 100.0f;
+    // Nothing selected, and then another support selected: either way the
+    // press on the support drags it at once, one undo step at the release.
+    for (const float selectFirst : {-1.0f, 3000.0f}) {
+        SCOPED_TRACE(selectFirst);
+        ClickAt(Beam(), selectFirst < 0.0f ? 1500.0f : selectFirst, selectFirst < 0.0f ? kEmptyY : y);
+        undo.Clear();
+        DragFromTo(Beam(), 7000.0f, y, 8000.0f, y);
+        EXPECT_EQ(SpanLengths(), (Lengths{3000.0f, 5000.0f, 4000.0f}));
+        EXPECT_FLOAT_EQ(SupportPart(2)->GetX(), 8000.0f);
+        EXPECT_EQ(undo.GetUndoCount(), 1);
+        Undo();
+        EXPECT_EQ(SpanLengths(), (Lengths{3000.0f, 4000.0f, 5000.0f}));
+        EXPECT_FLOAT_EQ(SupportPart(2)->GetX(), 7000.0f);
+    }
+}
+
 TEST_F(BeamEditor, ADraggedSpanEndMovesEveryLaterSupportAndIsWrittenOnceAtTheRelease)
 {
     BuildSpans({4000.0f, 5000.0f, 3000.0f});

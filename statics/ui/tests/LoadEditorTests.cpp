@@ -66,10 +66,12 @@ TEST_F(LoadEditor, PointLoadsTakeTheirHeightFromTheLargestAndNoneIsLowerThan150)
     ShowLoads(loadCase);
     const CRecordingDrawing surface = Record(Loads());
     const float b = Loads()->GetPointBase();
-    // Downward loads point down onto the base line, an upward one up from it.
-    EXPECT_EQ(Arrows(surface), (std::vector<std::vector<double>>{{2000.0, b + 1000.0, 2000.0, b, 0.0},
-                                                                 {4000.0, b + 150.0, 4000.0, b, 0.0},
-                                                                 {5000.0, b, 5000.0, b + 500.0, 0.0}}));
+    // Downward loads point down onto the base line, an upward one up from
+    // it; the heads are filled, so that they show on paper too.
+    constexpr double kFilled = ARROW_CLOSED | ARROW_FILLED;
+    EXPECT_EQ(Arrows(surface), (std::vector<std::vector<double>>{{2000.0, b + 1000.0, 2000.0, b, kFilled},
+                                                                 {4000.0, b + 150.0, 4000.0, b, kFilled},
+                                                                 {5000.0, b, 5000.0, b + 500.0, kFilled}}));
     EXPECT_EQ(Labels(surface), (std::vector<std::string>{Number("10.0"), Number("1.0"), Number("-5.0")}));
     // Only point loads: the point band stands on the axis.
     EXPECT_EQ(b, 0.0f);
@@ -126,8 +128,10 @@ TEST_F(LoadEditor, AUniformLoadHasArrowsEvery250mmBeyond500)
     const CRecordingDrawing surface = Record(Loads());
     // 1800: the two ends and n - 1 = 6 inside (n = floor(7.2)); 500: the ends.
     std::vector<double> xs;
-    for (const std::vector<double>& arrow : Arrows(surface))
+    for (const std::vector<double>& arrow : Arrows(surface)) {
         xs.push_back(arrow[0]);
+        EXPECT_EQ(arrow[4], ARROW_CLOSED | ARROW_FILLED);
+    }
     const std::vector<double> expected{0.0,  1800.0, 1800.0 / 7, 2 * 1800.0 / 7, 3 * 1800.0 / 7, 4 * 1800.0 / 7,
                                        5 * 1800.0 / 7, 6 * 1800.0 / 7, 1800.0, 2300.0};
     ASSERT_EQ(xs.size(), expected.size());
@@ -228,6 +232,36 @@ TEST_F(LoadEditor, AClickAddsALoadOfTheToolsTypeAndRetypesALoadItMeets)
     EXPECT_EQ(Load(loadCase, 2)->GetFloat(EL_X1), 3000.0f);
     EXPECT_EQ(Load(loadCase, 2)->GetRecordPtr(EL_SPAN), Run()->GetSpans()->GetAt(1));
     EXPECT_EQ(Loads()->GetLoadPiece(2)->GetLoadType(), LT_MOMENT);
+}
+
+TEST_F(LoadEditor, AfterTheUndoOfARetypedLoadTheFigureDrawsAsOneBuiltAfresh)
+{
+    BuildSpans({4000.0f, 6000.0f});
+    CLastKBRec* loadCase = NewLoadCase();
+    ShowLoads(loadCase);
+    // A uniform load on span 2, retyped with the point-load tool, undone,
+    // and then a point load added: the uniform load is drawn as a uniform
+    // load, not as a triangle left from the point load's values.
+    UseTool(ID_BJ_TOOL_UNIFORM_LOAD);
+    ClickAt(Loads(), 7000.0f, 1200.0f);
+    ASSERT_EQ(loadCase->GetLoads()->GetCount(), 1);
+    Paint();
+    UseTool(ID_BJ_TOOL_POINT_LOAD);
+    ClickTestMouse(GraphView()->m_hWnd, Loads()->GetLoadPiece(0)->GetClientRect().CenterPoint(), {.inSteps = true});
+    Process();
+    ASSERT_EQ(Load(loadCase, 0)->GetInt(EL_TYPE), LT_POINT);
+    Undo();
+    ASSERT_EQ(Load(loadCase, 0)->GetInt(EL_TYPE), LT_UNIFORM);
+    ClickAt(Loads(), 1000.0f, 2500.0f);
+    ASSERT_EQ(loadCase->GetLoads()->GetCount(), 2);
+    ASSERT_EQ(Loads()->GetLoadPiece(0)->GetLoadType(), LT_UNIFORM);
+    EXPECT_EQ(Loads()->GetLoadPiece(0)->GetQ2(), Loads()->GetLoadPiece(0)->GetQ1());
+    const CRecordingDrawing shown = Record(Loads());
+    Loads()->CreateObjects();
+    const CRecordingDrawing rebuilt = Record(Loads());
+    ASSERT_EQ(shown.Names(), rebuilt.Names());
+    for (std::size_t i = 0; i < shown.calls.size(); ++i)
+        EXPECT_EQ(shown.calls[i].values, rebuilt.calls[i].values) << i << " " << shown.calls[i].name;
 }
 
 TEST_F(LoadEditor, WithoutALoadCaseShownALoadHasNowhereToGo)
