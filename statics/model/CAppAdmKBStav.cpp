@@ -1,5 +1,6 @@
 #include "statics/model/CAppAdmKBStav.h"
 
+#include "platform/base/MessageBox.h"
 #include "statics/model/CFeltKreftKBRec.h"
 #include "statics/model/CForskyFeltKBRec.h"
 #include "statics/model/CKSnittDelKBRec.h"
@@ -15,6 +16,7 @@
 #include "statics/model/CTverrKBList.h"
 #include "statics/model/StaticsFieldRules.h"
 #include "statics/model/StaticsListTypes.h"
+#include "statics/model/StaticsStrings.h"
 
 IMPLEMENT_DYNCREATE(CAppAdmKBStav, CAppAdministrator)
 
@@ -149,8 +151,17 @@ CQvRecordList* CAppAdmKBStav::CreateList(int typeId)
     }
 }
 
-int CAppAdmKBStav::OnFieldChanged(CQvRecord* record, void*, UINT flags, CObject*, int fieldId)
+int CAppAdmKBStav::OnFieldChanged(CQvRecord* record, void* value, UINT flags, CObject*, int fieldId)
 {
+    // A span of length 0 has no stiffness and no stations: a length of 0
+    // typed or pasted is refused where it is entered, not first by the
+    // calculation.
+    if (fieldId == SB_LENGTH && (flags & QV_CHANGE_VALIDATE) && (flags & ST_CHANGE_BY_USER_OR_CALCULATION) && value &&
+        *static_cast<const float*>(value) == 0.0f) {
+        RegisterStaticsStrings();
+        AfxMessageBox(IDS_ST_SPAN_LENGTH_ZERO, MB_OK | MB_ICONEXCLAMATION);
+        return -1;
+    }
     if (fieldId == SB_LENGTH && IsStoredChangeWith(flags, ST_CHANGE_BY_USER_OR_CALCULATION)) {
         if (CStatBjelkQvRec* run = CStatBjelkQvRec::AsStatBjelkRec(record->GetRootRecord()))
             run->UpdateNodePositions(dynamic_cast<CStavQvElem*>(record), flags);

@@ -22,7 +22,8 @@ public:
     CQvRecord* CreateChild(int typeId, int kind, int fieldId) override;
     CQvRecordList* CreateList(int typeId) override;
     // A length changed by the user or a calculation moves the later nodes;
-    // answers 1.
+    // answers 1. A length of 0 typed or pasted is refused with a message
+    // (answer -1).
     int OnFieldChanged(CQvRecord* record, void* value, UINT flags, CObject* sender, int fieldId) override;
     // A span's place under the extremes' span forces (index 0) and the
     // node of its item.

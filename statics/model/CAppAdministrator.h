@@ -36,7 +36,8 @@ public:
     // A child list of the element; null: the element has no list of the id.
     virtual CQvRecordList* CreateList(int typeId);
     // Sees a field change first; a non-zero answer ends the element's own
-    // reaction with that answer.
+    // reaction: a positive one accepts the change, a negative one refuses
+    // it.
     virtual int OnFieldChanged(CQvRecord* record, void* value, UINT flags, CObject* sender, int fieldId);
     // Flags to add to the element's; both answers must be true.
     virtual bool GetFileFormatFlags(CQvRecord* record, int& flags);

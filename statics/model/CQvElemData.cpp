@@ -114,7 +114,7 @@ int CQvElemData::AskAdministrator(void* value, UINT flags, CObject* sender, int 
 bool CQvElemData::OnChanged(void* value, UINT flags, CObject* sender, int fieldId)
 {
     if (const int answer = AskAdministrator(value, flags, sender, fieldId))
-        return answer != 0;
+        return answer > 0;
     return CQvRecord::OnChanged(value, flags, sender, fieldId);
 }
 

@@ -182,7 +182,7 @@ void CStavQvElem::ResetState(bool loading)
 bool CStavQvElem::OnChanged(void* value, UINT flags, CObject* sender, int fieldId)
 {
     if (const int answer = AskAdministrator(value, flags, sender, fieldId))
-        return answer != 0;
+        return answer > 0;
     constexpr UINT kLinkChanges = QV_CHANGE_CHILD_REMOVED | QV_CHANGE_CHILD_INSERTED | QV_CHANGE_ECHO;
     if ((fieldId == SB_START_NODE || fieldId == SB_END_NODE) && IsStoredChangeWith(flags, kLinkChanges))
         ComputeLengthFromNodes();

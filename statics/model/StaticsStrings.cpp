@@ -37,6 +37,7 @@ const StringTableEntry kStaticsStrings[] = {
     {1815, "Noen opplegg overlapper hverandre"},
     {1816, "Andelen permanent last kan ikke være større enn psi for bruksgrensekombinasjoner."},
     {1817, "Noen staver har lengde null."},
+    {1821, "Et felt må ha en lengde større enn null."},
     {1818, "Noen laster har ugyldig intensitet eller størrelse."},
     {1819, "Noen opplegg har ugyldig oppleggstype, posisjon, bredde, fjærkonstant eller søyledata."},
     {1854, "Ingen bruddgrensekombinasjoner er definert. Statikkresultater bruker bruksgrensekombinasjoner."},

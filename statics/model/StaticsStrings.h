@@ -22,6 +22,7 @@ constexpr UINT IDS_ST_COMBINATION_FAULTS = 1813;  // combinations with removed l
 constexpr UINT IDS_ST_UNSTABLE = 1814;            // fewer than two restraints
 constexpr UINT IDS_ST_SUPPORTS_OVERLAP = 1815;    // supports overlap
 constexpr UINT IDS_ST_ZERO_LENGTH = 1817;         // a span of length 0
+constexpr UINT IDS_ST_SPAN_LENGTH_ZERO = 1821;    // a span length of 0 typed
 constexpr UINT IDS_ST_LOAD_SIZE = 1818;           // a load intensity that no field allows
 constexpr UINT IDS_ST_SUPPORT_VALUES = 1819;      // a support or its column with values no field allows
 constexpr UINT IDS_ST_KIND_TEXT = 1170;          // + 0 "Brudd" .. 4 "Bruks", 1169 "Beregnes ikke"

@@ -49,8 +49,11 @@ constexpr int kNormalWeightLabel[] = {IDC_QB_B_LABEL};
 // The controls whose change may change which controls the view shows. The
 // density decides between "B:" and "LB:".
 constexpr int kSettingControls[] = {IDC_QB_NEW_EDITION, IDC_QB_ENVIRONMENT, IDC_QB_EXPOSURE, IDC_QB_DENSITY};
-// The controls whose change changes the long-term values of the sections.
-constexpr int kLongTermControls[] = {IDC_QB_C_CLASS, IDC_QB_DENSITY, IDC_QB_HUMIDITY, IDC_QB_AGE};
+// The controls whose change changes the long-term values of the sections:
+// the class of either edition, the edition itself, the density, the
+// humidity and the age at loading.
+constexpr int kLongTermControls[] = {IDC_QB_C_CLASS,  IDC_QB_B_CLASS, IDC_QB_NEW_EDITION,
+                                     IDC_QB_DENSITY, IDC_QB_HUMIDITY, IDC_QB_AGE};
 
 bool IsOneOf(int id, std::span<const int> ids)
 {

@@ -213,6 +213,28 @@ TEST_F(InputTables, ASpanWithoutASectionTakesOneInItsOwnRow)
     EXPECT_EQ(Span(3)->FindSectionAt(0.0f, false), section);
 }
 
+TEST_F(InputTables, ASpanLengthOfZeroIsRefusedWhereItIsTyped)
+{
+    CSpreadControl& spans = *GridOf(MainGeometry(), IDC_BJ_SPAN_GRID);
+    Type(spans, 1, 1, "4500");
+    Type(spans, 1, 2, "6000");
+    ASSERT_EQ(Run()->GetSpans()->GetCount(), 2);
+    TestResponder().Reset();
+    // The message, and the lengths and the supports as they were.
+    Type(spans, 1, 1, "0");
+    ASSERT_EQ(TestResponder().Shown().size(), 1u);
+    EXPECT_EQ(TestResponder().Shown()[0].text, "Et felt må ha en lengde større enn null.");
+    EXPECT_EQ(Span(0)->GetLength(), 4500.0f);
+    EXPECT_EQ(spans.GetCellText(1, 1), "4500");
+    EXPECT_EQ(Node(1)->GetFloat(KN_X), 4500.0f);
+    // A length that is not 0 is taken as before.
+    TestResponder().Reset();
+    Type(spans, 1, 1, "4000");
+    EXPECT_TRUE(TestResponder().Shown().empty());
+    EXPECT_EQ(Span(0)->GetLength(), 4000.0f);
+    EXPECT_EQ(Node(2)->GetFloat(KN_X), 10000.0f);
+}
+
 TEST_F(InputTables, ASupportInsertedInFrontOfAnotherTakesItsPlaceAndKeepsTheSpans)
 {
     AddSection();

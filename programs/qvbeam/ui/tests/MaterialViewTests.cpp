@@ -329,6 +329,41 @@ TEST_F(MaterialView, TheGridShowsTheLongTermValuesOfEverySection)
     EXPECT_STRNE(grid->GetCellText(2, 1).c_str(), "9999");
 }
 
+TEST_F(MaterialView, TheGridFollowsTheStrengthClassOfTheSixthEditionAndTheEditionItself)
+{
+    CSpreadControl* grid = m_view->GetSectionGrid();
+    ASSERT_NE(grid, nullptr);
+    auto* geometry = dynamic_cast<CBetTGQvRec*>(m_program.Run()->GetSectionGeometries()->GetAt(0));
+    ASSERT_NE(geometry, nullptr);
+    CQvRecord* longTerm = geometry->GetMaterialSections()->GetAt(0);
+    ASSERT_NE(longTerm, nullptr);
+    const auto shown = [&] { return std::string(grid->GetCellText(2, 1).c_str()) + " " + grid->GetCellText(3, 1).c_str(); };
+    const auto held = [&] {
+        CString modulus;
+        CString creep;
+        longTerm->FormatFloat(modulus, 1, 0);
+        longTerm->FormatFloat(creep, 0, 0);
+        return std::string(modulus.c_str()) + " " + creep.c_str();
+    };
+    // The edition switched either way, then the B class typed: the grid
+    // shows what the sections hold after each, not what it showed before.
+    for (int step = 0; step < 2; ++step) {
+        longTerm->PutFloat(9999.0f, 1);
+        ClickCheckBox(*m_view, IDC_QB_NEW_EDITION);
+        EXPECT_EQ(shown(), held()) << step;
+    }
+    if (m_material->GetInt(BM_SIXTH_EDITION) == 0)
+        ClickCheckBox(*m_view, IDC_QB_NEW_EDITION);
+    // B30 gives EcL 6952 MPa and a creep number of 2.79 for this section;
+    // B35 7555 MPa and 2.65.
+    TypeInto(*m_view, IDC_QB_B_CLASS, "30");
+    EXPECT_EQ(shown(), held());
+    EXPECT_EQ(shown(), Number("6952") + " " + Number("2", "79"));
+    TypeInto(*m_view, IDC_QB_B_CLASS, "35");
+    EXPECT_EQ(shown(), held());
+    EXPECT_EQ(shown(), Number("7555") + " " + Number("2", "65"));
+}
+
 TEST_F(MaterialView, TheViewTellsTheHelpPaneTheBeamProgramsMaterialText)
 {
     // The statics has a material text of the same id; the beam program's
