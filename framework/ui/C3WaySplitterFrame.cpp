@@ -173,9 +173,10 @@ BOOL C3WaySplitterFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pCo
 
 void C3WaySplitterFrame::ActivateFrame(int nCmdShow)
 {
-    // The first three-pane frame of the run shows itself as the saved one
-    // was (for instance maximised); the show command must be known before
-    // the window is shown, or the showing would undo it.
+    // A three-pane frame that opens while no other is open (the first of
+    // the run, or one opened again after the last was closed) shows itself
+    // as the saved one was (for instance maximised); the show command must
+    // be known before the window is shown, or the showing would undo it.
     const bool first = m_bFirstOfRun || (m_bShowPending && s_nShownFrames == 0);
     WINDOWPLACEMENT placement{};
     if (first && ReadPlacement(m_nFrameNumber, placement))
@@ -190,6 +191,7 @@ void C3WaySplitterFrame::OnShowWindow(BOOL bShow, UINT nStatus)
     if (!m_bShowPending || !bShow)
         return;
     m_bShowPending = FALSE;
+    m_bCounted = true;
     m_bFirstOfRun = ++s_nShownFrames == 1;
 }
 
@@ -207,6 +209,9 @@ void C3WaySplitterFrame::OnClose()
 
 void C3WaySplitterFrame::OnDestroy()
 {
+    if (m_bCounted && s_nShownFrames > 0)
+        --s_nShownFrames;
+    m_bCounted = false;
     CAppUserFile settings;
     WINDOWPLACEMENT placement{};
     placement.length = sizeof placement;

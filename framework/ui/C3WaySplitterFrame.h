@@ -46,8 +46,8 @@ public:
     // The sizes from the saved "Deling" value (null or not four numbers:
     // a fifth of the width for the tree and two equal rows).
     static QvPaneSizes ComputePaneSizes(LPCTSTR saved, int width, int height);
-    // The frames shown in this run (only the first applies the saved show
-    // command).
+    // The frames shown and still open (one shown while none is open
+    // applies the saved show command).
     static int GetShownFrameCount() { return s_nShownFrames; }
     static void ResetShownFrameCount() { s_nShownFrames = 0; }
 
@@ -113,6 +113,8 @@ protected:
     // Shown first of its kind in this run; its activation takes the saved
     // show command.
     bool m_bFirstOfRun = false;
+    // Counted among the frames shown and open.
+    bool m_bCounted = false;
 
     static int s_nShownFrames;
 

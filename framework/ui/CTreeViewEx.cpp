@@ -340,6 +340,10 @@ void CTreeViewEx::OnSingleExpand(NMHDR* header, LRESULT* result)
 
 void CTreeViewEx::OnRButtonDown(UINT, CPoint point)
 {
+    // The item clicked on is the one the menu's commands act on: it is
+    // selected (and its record shown) before the menu opens.
+    if (const HTREEITEM hit = m_tree.HitTest(point); hit && hit != m_tree.CTreeCtrl::GetSelectedItem())
+        m_tree.SelectItem(hit);
     CMenu menu;
     if (!LoadContextMenu(&menu))
         return;

@@ -168,13 +168,27 @@ void CPreviewWnd::ZoomOut()
     Refresh();
 }
 
+UINT CPreviewWnd::GetPageCount()
+{
+    // Every page is laid out once to find the last; each is kept, so
+    // paging through costs nothing more.
+    if (m_pageCount == 0) {
+        UINT last = 0;
+        while (HasPage(last + 1))
+            ++last;
+        m_pageCount = last;
+    }
+    return m_pageCount;
+}
+
 CString CPreviewWnd::GetPageText()
 {
     CString text;
+    const UINT count = GetPageCount();
     if (m_pagesShown == 2 && HasPage(m_currentPage + 1))
-        text.Format("Side %u - %u", m_currentPage, m_currentPage + 1);
+        text.Format("Side %u - %u av %u", m_currentPage, m_currentPage + 1, count);
     else
-        text.Format("Side %u", m_currentPage);
+        text.Format("Side %u av %u", m_currentPage, count);
     return text;
 }
 

@@ -54,7 +54,9 @@ public:
     // asked for; -1 for a page beyond the end.
     int PagePicture(UINT page);
     bool HasPage(UINT page) { return PagePicture(page) >= 0; }
-    // "Side 3" or "Side 3 - 4".
+    // How many pages the printout has (every page laid out once to know).
+    UINT GetPageCount();
+    // "Side 3 av 12" or "Side 3 - 4 av 12".
     CString GetPageText();
     CPreviewDC* GetPreviewDC() const { return m_dc.get(); }
     CPrintInfo* GetPrintInfo() const { return m_info.get(); }
@@ -75,6 +77,7 @@ protected:
     std::unique_ptr<CPreviewDC> m_dc;
     std::map<UINT, int> m_pictures; // page -> picture; -1: no such page
     UINT m_currentPage = 1;
+    UINT m_pageCount = 0; // 0 until counted
     int m_pagesShown = 1;
     int m_zoom = 0;
     int m_rendered = 0;

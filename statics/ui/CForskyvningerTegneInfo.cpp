@@ -42,10 +42,10 @@ void CForskyvningerTegneInfo::DrawLabels(CQvDrawing* s, float, float)
     PushSlotText(s, 3);
     LightElement(*this, s, {{IDC_BJ_DISPLACEMENT_GRID, kPermanent}, {IDC_BJ_DISPLACEMENT_GRID, kMaximum}});
     HighlightPart(s, 0);
-    SketchDimension(s, 290, 30, 290, 100, 30, "fmax(mm)");
+    SketchUprightDimension(s, 290, 30, 100, "fmax(mm)");
     LightElement(*this, s, {{IDC_BJ_DISPLACEMENT_GRID, kMinimum}});
     HighlightPart(s, 1);
-    SketchDimension(s, 710, 150, 710, 220, 30, "fmin(mm)");
+    SketchUprightDimension(s, 710, 150, 220, "fmin(mm)");
     EndLight(*this, s);
     s->PopTextColor();
     s->PopPen();

@@ -248,8 +248,7 @@ void CMinMaxFigure::DrawAll(CQvDrawing* surface)
 {
     if (TrackCurves()) {
         DrawBand(surface);
-        DrawExtremeLabels(surface, m_first.points, m_firstField);
-        DrawExtremeLabels(surface, m_second.points, m_secondField);
+        DrawExtremeLabels(surface);
         DrawCaption(surface);
     }
     // The samples hold for this drawing only: the model may change before
@@ -318,16 +317,12 @@ void CMinMaxFigure::FillExceedance(CQvDrawing* surface, float ox, float d0, floa
     surface->PopBrush();
 }
 
-void CMinMaxFigure::DrawExtremeLabels(CQvDrawing* surface, const std::vector<CMinMaxPoint>& points, int field)
+void CMinMaxFigure::PlaceExtremeLabels(const std::vector<CMinMaxPoint>& points, int field, const CString& format,
+                                       std::vector<PlacedLabel>& labels) const
 {
     if (points.empty())
         return;
     const float s = GetScale();
-    CString format;
-    GetValueFormat(format);
-    surface->PushTextColor(BjelkeColor(BJ_COLOR_TEXT), TRUE);
-    surface->PushTextAlign(kBelow, TRUE);
-    surface->PushBkMode(TRANSPARENT, TRUE);
     const SpanLayout layout = ReadSpanLayout(field);
     for (const CMinMaxPoint& point : points) {
         // The text lies beyond the point as seen from the axis, clear of
@@ -338,12 +333,69 @@ void CMinMaxFigure::DrawExtremeLabels(CQvDrawing* surface, const std::vector<CMi
         float x = point.m_x;
         float textY = y;
         PlaceBesideSupport(layout, field, x, textY, align);
-        surface->PushTextAlign(align, FALSE);
         const float shown = m_reversed && !m_utilisation ? -point.m_value : point.m_value;
         CString text;
         CQvCountrySettings::Instance().FormatFloat(shown, text, format, false, m_utilisation ? 2 : 1);
         DropMinusOfZero(text);
-        surface->TextOut(x, textY, text);
+        labels.push_back(PlacedLabel{x, textY, align, text});
+    }
+}
+
+void CMinMaxFigure::DrawExtremeLabels(CQvDrawing* surface)
+{
+    CString format;
+    GetValueFormat(format);
+    std::vector<PlacedLabel> labels;
+    PlaceExtremeLabels(m_first.points, m_firstField, format, labels);
+    PlaceExtremeLabels(m_second.points, m_secondField, format, labels);
+    if (labels.empty())
+        return;
+    // A line of text in model units: its height taken as twice the width
+    // of a digit, across the figure's two scales.
+    const float digit = surface->TextModelLength("0");
+    const CQvSize size = GetSize();
+    const CQvSize extent = GetModelExtent();
+    const float line = size.cy > 0.0f && extent.cx > 0.0f
+                           ? 2.2f * digit * (size.cx / extent.cx) * (extent.cy / size.cy)
+                           : 0.0f;
+    const auto span = [&](const PlacedLabel& label, float& left, float& right) {
+        const float width = surface->TextModelLength(label.text);
+        const UINT across = label.align & (TA_LEFT | TA_RIGHT | TA_CENTER);
+        left = across == TA_LEFT ? label.x : across == TA_RIGHT ? label.x - width : label.x - 0.5f * width;
+        right = left + width;
+    };
+    const auto upward = [](const PlacedLabel& label) { return (label.align & TA_BOTTOM) != 0; };
+    for (std::size_t i = 0; line > 0.0f && i < labels.size(); ++i) {
+        PlacedLabel& label = labels[i];
+        float left = 0.0f;
+        float right = 0.0f;
+        span(label, left, right);
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (std::size_t j = 0; j < i; ++j) {
+                const PlacedLabel& other = labels[j];
+                float otherLeft = 0.0f;
+                float otherRight = 0.0f;
+                span(other, otherLeft, otherRight);
+                // Each text's band from its anchor: up for one written
+                // above its point, down for one written below.
+                const float bottom = upward(label) ? label.y : label.y - line;
+                const float otherBottom = upward(other) ? other.y : other.y - line;
+                const bool crosses = left < otherRight && otherLeft < right && bottom < otherBottom + line &&
+                                     otherBottom < bottom + line;
+                if (crosses) {
+                    label.y += upward(label) ? line : -line;
+                    moved = true;
+                }
+            }
+        }
+    }
+    surface->PushTextColor(BjelkeColor(BJ_COLOR_TEXT), TRUE);
+    surface->PushTextAlign(kBelow, TRUE);
+    surface->PushBkMode(TRANSPARENT, TRUE);
+    for (const PlacedLabel& label : labels) {
+        surface->PushTextAlign(label.align, FALSE);
+        surface->TextOut(label.x, label.y, label.text);
     }
     surface->PopTextColor();
     surface->PopTextAlign();

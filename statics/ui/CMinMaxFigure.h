@@ -9,13 +9,13 @@
 // nearest station.
 #pragma once
 
+#include "platform/base/CString.h"
 #include "statics/ui/CBjelkeFigure.h"
 
 #include <cstddef>
 #include <vector>
 
 class CQvRecordList;
-class CString;
 
 // A labelled point of a curve: x from the beam start and the value as
 // stored.
@@ -122,7 +122,19 @@ protected:
     // The part of a segment beyond the limit 1.0, filled.
     void FillExceedance(CQvDrawing* surface, float ox, float d0, float v0, float d1, float v1);
     // The labels of the points of the curve of the field.
-    void DrawExtremeLabels(CQvDrawing* surface, const std::vector<CMinMaxPoint>& points, int field);
+    // A label of an extreme as it is written.
+    struct PlacedLabel {
+        float x;
+        float y;
+        UINT align;
+        CString text;
+    };
+    void PlaceExtremeLabels(const std::vector<CMinMaxPoint>& points, int field, const CString& format,
+                            std::vector<PlacedLabel>& labels) const;
+    // The labels of both curves: one that would cover another already
+    // placed (the two curves' extremes at a support, or in a span's middle)
+    // moves on away from the axis by a line until it is clear.
+    void DrawExtremeLabels(CQvDrawing* surface);
     // The spans in order with the place of every support (from the beam
     // start), read once for all the labels of a curve.
     // For each span, where its stations with a value of the curve's field

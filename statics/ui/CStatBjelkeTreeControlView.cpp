@@ -4,6 +4,7 @@
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/CoreStrings.h"
+#include "framework/model/QvChangeFlags.h"
 #include "framework/model/QvWindowMessages.h"
 #include "framework/ui/C3WaySplitterFrame.h"
 #include "platform/app/CCmdUI.h"
@@ -11,6 +12,7 @@
 #include "platform/window/CFrameWnd.h"
 #include "platform/window/CMenu.h"
 #include "platform/window/WinStyles.h"
+#include "statics/model/CKombQvRec.h"
 #include "statics/model/CLastQvRec.h"
 #include "statics/model/CSoylOpplQvElem.h"
 #include "statics/model/CStatBjelkQvRec.h"
@@ -21,6 +23,8 @@
 #include "statics/ui/StaticsGraphicWindows.h"
 #include "statics/ui/StaticsTreeImages.h"
 #include "statics/ui/StaticsUiResources.h"
+
+#include <algorithm>
 
 IMPLEMENT_DYNCREATE(CStatBjelkeTreeControlView, CTreeViewEx)
 
@@ -154,7 +158,29 @@ void CStatBjelkeTreeControlView::SelectToRename(CQvRecord* record)
     item.EditLabel();
 }
 
-void CStatBjelkeTreeControlView::AppendRecord(CQvRecordList* list)
+void CStatBjelkeTreeControlView::NameNewRecord(CQvRecord* record, int nameField, LPCTSTR kind)
+{
+    const CQvRecordList* list = record ? record->GetOwnerList() : nullptr;
+    if (!list)
+        return;
+    const auto used = [&](const CString& name) {
+        for (POSITION position = list->GetHeadPosition(); position;) {
+            const CQvRecord* other = list->GetNextRecord(position);
+            if (other != record && other->GetString(nameField) == name)
+                return true;
+        }
+        return false;
+    };
+    CString name;
+    for (int number = std::max(1, static_cast<int>(list->GetCount()));; ++number) {
+        name.Format("%s %d", kind, number);
+        if (!used(name))
+            break;
+    }
+    record->SetString(name, QV_CHANGE_POST_HOOK, nullptr, nameField);
+}
+
+void CStatBjelkeTreeControlView::AppendRecord(CQvRecordList* list, int nameField, LPCTSTR kind)
 {
     CBjelkeDocument* document = GetBjelkeDocument();
     if (!list || !document)
@@ -163,38 +189,52 @@ void CStatBjelkeTreeControlView::AppendRecord(CQvRecordList* list)
     if (undo)
         undo->BeginAction(IDS_QV_ACTION_INSERT);
     const POSITION position = list->AddTail(nullptr);
+    CQvRecord* made = position ? list->GetRecordAt(position) : nullptr;
+    NameNewRecord(made, nameField, kind);
     if (undo)
         undo->EndAction();
-    SelectToRename(position ? list->GetRecordAt(position) : nullptr);
+    SelectToRename(made);
 }
 
 void CStatBjelkeTreeControlView::OnNewSection()
 {
     CBjelkeDocument* document = GetBjelkeDocument();
     CStatBjelkQvRec* run = document ? document->GetStatBjelkRec() : nullptr;
-    if (run)
-        SelectToRename(run->GetSectionGeometries()->CreateNewGeometry());
+    if (!run)
+        return;
+    CQvUndoList* undo = document->GetUndoList();
+    if (undo) {
+        undo->BeginAction(IDS_QV_ACTION_INSERT);
+        undo->RaiseNesting();
+    }
+    CQvRecord* made = run->GetSectionGeometries()->CreateNewGeometry();
+    NameNewRecord(made, TG_NAME, "Tverrsnitt");
+    if (undo) {
+        undo->LowerNesting();
+        undo->EndAction();
+    }
+    SelectToRename(made);
 }
 
 void CStatBjelkeTreeControlView::OnNewColumn()
 {
     CBjelkeDocument* document = GetBjelkeDocument();
     if (CStatBjelkQvRec* run = document ? document->GetStatBjelkRec() : nullptr)
-        AppendRecord(run->GetColumns());
+        AppendRecord(run->GetColumns(), SO_NAME, "Søyle");
 }
 
 void CStatBjelkeTreeControlView::OnNewLoadCase()
 {
     CBjelkeDocument* document = GetBjelkeDocument();
     if (CStatBjelkQvRec* run = document ? document->GetStatBjelkRec() : nullptr)
-        AppendRecord(run->GetLoadCases());
+        AppendRecord(run->GetLoadCases(), LCF_NAME, "Lasttilfelle");
 }
 
 void CStatBjelkeTreeControlView::OnNewCombination()
 {
     CBjelkeDocument* document = GetBjelkeDocument();
     if (CStatBjelkQvRec* run = document ? document->GetStatBjelkRec() : nullptr)
-        AppendRecord(run->GetCombinations());
+        AppendRecord(run->GetCombinations(), KB_NAME, "Kombinasjon");
 }
 
 void CStatBjelkeTreeControlView::OnUpdateNewRecord(CCmdUI*) {}

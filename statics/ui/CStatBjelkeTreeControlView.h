@@ -37,7 +37,11 @@ public:
 protected:
     // Appends a new default record to the list as one undo action "Sett
     // inn", then selects its item and starts the editing of its label.
-    void AppendRecord(CQvRecordList* list);
+    // A new record at the end of the list, named by its kind and the first
+    // number not yet used there ("Lasttilfelle 2"), not by the name field's
+    // placeholder text; its label opens to be typed over.
+    void AppendRecord(CQvRecordList* list, int nameField, LPCTSTR kind);
+    static void NameNewRecord(CQvRecord* record, int nameField, LPCTSTR kind);
     // The result branch opens with its extremes and its combinations.
     void ExpandResults();
     // Selects the item of the record's place and starts editing its label.

@@ -10,6 +10,7 @@
 #include "platform/window/CWnd.h"
 #include "statics/ui/StaticsColors.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -70,6 +71,17 @@ void PushSlotText(CQvDrawing* surface, int slot)
 void SketchDimension(CQvDrawing* surface, float x1, float y1, float x2, float y2, float value, const char* label)
 {
     surface->DrawDimension(x1, y1, x2, y2, value, label, kLabelledDimension);
+}
+
+void SketchUprightDimension(CQvDrawing* surface, float x, float y1, float y2, const char* label)
+{
+    constexpr float kGap = 12.0f;
+    surface->DrawDimension(x, y1, x, y2, 0.0f, nullptr, 0);
+    surface->PushTextAlign(TA_LEFT | TA_BOTTOM, TRUE);
+    surface->PushBkMode(TRANSPARENT, TRUE);
+    surface->TextOut(x + kGap, std::min(y1, y2) + kGap, label);
+    surface->PopBkMode();
+    surface->PopTextAlign();
 }
 
 void SketchArrowLabel(CQvDrawing* surface, float x1, float y1, float x2, float y2, const char* label, int flags)

@@ -38,6 +38,10 @@ void PushSlotText(CQvDrawing* surface, int slot);
 
 // A dimension line whose text is the label in place of the measure.
 void SketchDimension(CQvDrawing* surface, float x1, float y1, float x2, float y2, float value, const char* label);
+// An upright dimension whose label reads across, beside it on the right,
+// from its lower end up: a label longer than the dimension then crosses
+// nothing drawn above or below it.
+void SketchUprightDimension(CQvDrawing* surface, float x, float y1, float y2, const char* label);
 // An arrow with a label, as the surface draws it; the label of an upright
 // arrow stands upright beside the end it names (on the side where the
 // surface would lay it along the arrow), so that "M", "N" and "V" read as

@@ -145,8 +145,9 @@ const DialogItemTemplate kPrintContentsItems[] = {
 
 const DialogItemTemplate kGenerationItems[] = {
     {"Static", "Lasttilfellenes kategori og dominerende last:", IDC_STATIC, WS_VISIBLE | SS_LEFT, 7, 6, 200, 9},
+    // Wide enough for its four columns and a vertical scroll bar.
     {SPREADSHEET_CLASS, "MaxCols=3 MaxRows=1", IDC_BJ_LOAD_CASE_GRID, WS_VISIBLE | WS_BORDER | WS_TABSTOP, 7, 17,
-     254, 106},
+     324, 106},
     {"Static", "&Pålitelighetsklasse:", IDC_STATIC, WS_VISIBLE | SS_LEFT | WS_GROUP, 7, 132, 70, 9},
     {"Edit", nullptr, IDC_BJ_RELIABILITY_CLASS, WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT, 80,
      130, 28, 12},
@@ -154,8 +155,8 @@ const DialogItemTemplate kGenerationItems[] = {
      108, 130, 9, 12},
     {"Button", "Lag &bruddgrensekombinasjoner", IDC_BJ_MAKE_ULS, kCheck | WS_GROUP, 7, 149, 150, 10},
     {"Button", "Lag b&ruksgrensekombinasjoner", IDC_BJ_MAKE_SLS, kCheck, 7, 162, 150, 10},
-    {"Button", "OK", IDOK, kOk, 211, 140, 50, 14},
-    {"Button", "Avbryt", IDCANCEL, kCancel, 211, 158, 50, 14},
+    {"Button", "OK", IDOK, kOk, 281, 140, 50, 14},
+    {"Button", "Avbryt", IDCANCEL, kCancel, 281, 158, 50, 14},
 };
 
 const DialogTemplate kCalculationDialog{kDialog, 0, 0, 184, 56, "Beregninger", "MS Sans Serif", 8,
@@ -164,7 +165,7 @@ const DialogTemplate kDivisionDialog{kDialog, 0, 0, 200, 86, "Snittinndeling", "
                                      std::size(kDivisionItems)};
 const DialogTemplate kSectionKindDialog{kDialog, 0, 0, 192, 92, "Velg tverrsnittstype", "MS Sans Serif", 8,
                                         kSectionKindItems, std::size(kSectionKindItems)};
-const DialogTemplate kGenerationDialog{kDialog, 0, 0, 268, 180, "Generering kombinasjoner", "MS Sans Serif", 8,
+const DialogTemplate kGenerationDialog{kDialog, 0, 0, 338, 180, "Generering kombinasjoner", "MS Sans Serif", 8,
                                        kGenerationItems, std::size(kGenerationItems)};
 const DialogTemplate kPrintContentsDialog{kDialog, 0, 0, 356, 244, "Utskrift", "MS Sans Serif", 8, kPrintContentsItems,
                                           std::size(kPrintContentsItems)};

@@ -145,20 +145,25 @@ TEST(PrintView, ThePreviewShowsPagesLaidOutOnceAndPrintsFromItsButton)
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->GetCurrentPage(), 1u);
     EXPECT_EQ(preview->GetPagesShown(), 2);
-    EXPECT_EQ(preview->GetPageText(), "Side 1 - 2");
+    // The page text tells how many pages there are: each was laid out
+    // once, silently, to know.
+    CQvPrinter* printer = p.View()->GetPrinter();
+    ASSERT_NE(printer, nullptr);
+    const UINT pages = preview->GetPageCount();
+    EXPECT_GE(pages, 11u);
+    EXPECT_EQ(preview->GetPageText(), CString("Side 1 - 2 av ") + std::to_string(pages).c_str());
+    EXPECT_GE(preview->GetPagesRendered(), static_cast<int>(pages));
+    EXPECT_LE(preview->GetPagesRendered(), static_cast<int>(pages) + 1); // and the one past the last
+    EXPECT_EQ(printer->GetRewindCount(), 0);
+    EXPECT_EQ(printer->GetPagesLaidOut(), static_cast<int>(pages));
     ProcessTestEvents();
     SaveWindowPicture(preview->GetSafeHwnd(), TestOutputFolder() + "/Forhåndsvisning.png");
 
-    // Far into the report: the pages before are laid out once, silently.
-    CQvPrinter* printer = p.View()->GetPrinter();
-    ASSERT_NE(printer, nullptr);
-    const int opened = preview->GetPagesRendered(); // the pages shown, and the one behind them
+    // Far into the report: nothing is laid out again.
+    const int rendered = preview->GetPagesRendered();
     ASSERT_TRUE(preview->GoToPage(10));
     EXPECT_EQ(printer->GetRewindCount(), 0);
-    EXPECT_GE(printer->GetHighestPagePlayed(), 11);
-    EXPECT_EQ(printer->GetPagesLaidOut(), printer->GetHighestPagePlayed());
-    const int rendered = preview->GetPagesRendered();
-    EXPECT_GT(rendered, opened);
+    EXPECT_EQ(preview->GetPagesRendered(), rendered);
     // Back to pages shown before: no new layout.
     ASSERT_TRUE(preview->GoToPage(1));
     EXPECT_EQ(preview->GetPagesRendered(), rendered);

@@ -161,6 +161,25 @@ TEST_F(ThreePane, OnlyTheFirstFrameOfTheRunTakesTheSavedShowCommand)
     CAppUserFile().WriteString("Oppsett0", "Vindu1", "");
 }
 
+TEST_F(ThreePane, AFrameOpenedAgainAfterTheLastWasClosedTakesTheSavedShowCommand)
+{
+    // Saved minimised (maximised would make the fixture's frame so too).
+    CAppUserFile().WriteString("Oppsett0", "Vindu1", "44,0,2,0,0,0,0,10,20,610,420");
+    C3WaySplitterFrame::ResetShownFrameCount();
+    CPaneFrame* first = m_panes.OpenFrame();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->IsIconic());
+    first->DestroyWindow();
+    ProcessTestEvents();
+    EXPECT_EQ(C3WaySplitterFrame::GetShownFrameCount(), 0);
+    CAppUserFile().WriteString("Oppsett0", "Vindu1", "44,0,2,0,0,0,0,10,20,610,420");
+    CPaneFrame* again = m_panes.OpenFrame();
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->IsIconic());
+    again->DestroyWindow();
+    CAppUserFile().WriteString("Oppsett0", "Vindu1", "");
+}
+
 TEST_F(ThreePane, ASavedPlacementOpensTheFrameOnTheScreenAndShown)
 {
     const CRect screen = vkalo::peer::PeerScreenRect();

@@ -72,10 +72,13 @@ TEST(PrintPreview, EveryPageOfTheViewShowsAlsoTheOneWherePrintingIsDone)
         EXPECT_TRUE(preview->HasPage(2));
         EXPECT_FALSE(preview->HasPage(3));
         preview->SetPagesShown(2);
-        EXPECT_EQ(preview->GetPageText(), "Side 1 - 2");
+        EXPECT_EQ(preview->GetPageText(), "Side 1 - 2 av 2");
+        EXPECT_EQ(preview->GetPageCount(), 2u);
         preview->SetPagesShown(1);
+        EXPECT_EQ(preview->GetPageText(), "Side 1 av 2");
         EXPECT_TRUE(preview->NextPage());
         EXPECT_EQ(preview->GetCurrentPage(), 2u);
+        EXPECT_EQ(preview->GetPageText(), "Side 2 av 2");
         EXPECT_FALSE(preview->NextPage());
         preview->Close();
         view->GetParentFrame()->DestroyWindow();

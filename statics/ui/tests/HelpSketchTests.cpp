@@ -273,7 +273,7 @@ TEST_F(HelpSketches, TheResultSketchesLightTheForcesAndDisplacementsOfTheFocused
                                                    "Arc 500 225 700 25", "DrawArrowLabel M 500 225 600 225"};
     const std::vector<std::string> shearsAt500 = {"DrawArrow 450 200 450 50", "DrawArrowLabel V 450 50 451 50",
                                                   "DrawArrow 550 50 550 200", "DrawArrowLabel V 549 200 550 200"};
-    const std::vector<std::string> fmax = {"DrawDimension fmax(mm) 290 30 290 100"};
+    const std::vector<std::string> fmax = {"DrawDimension 290 30 290 100"};
     CKrefterTegneInfo forces;
     for (const int column : {1498, 1506, 1514, 1522})
         EXPECT_EQ(LitBy(forces, 2006, column), momentsAt500) << column;
@@ -296,7 +296,17 @@ TEST_F(HelpSketches, TheResultSketchesLightTheForcesAndDisplacementsOfTheFocused
     CForskyvningerTegneInfo displacements;
     EXPECT_EQ(LitBy(displacements, 2003, 1260), fmax);
     EXPECT_EQ(LitBy(displacements, 2003, 1264), fmax);
-    EXPECT_EQ(LitBy(displacements, 2003, 1268), std::vector<std::string>({"DrawDimension fmin(mm) 710 150 710 220"}));
+    EXPECT_EQ(LitBy(displacements, 2003, 1268), std::vector<std::string>({"DrawDimension 710 150 710 220"}));
+    // Their labels read across beside the dimensions, clear of the beam
+    // (from 100 to 150): not written along them, where they crossed it.
+    CRecordingDrawing surface;
+    displacements.DrawInPane(&surface);
+    std::vector<std::vector<double>> labels;
+    for (const CRecordedCall& call : surface.CallsOf("TextOut"))
+        labels.push_back({call.values[0], call.values[1]});
+    EXPECT_EQ(labels, (std::vector<std::vector<double>>{{302.0, 42.0}, {722.0, 162.0}}));
+    for (const CRecordedCall& call : surface.CallsOf("DrawDimension"))
+        EXPECT_EQ(call.text, "");
 
     COpplKrefterTegneInfo supports;
     const std::vector<std::string> moment = {"Arc 400 500 600 300", "DrawArrow 400 500 400 400",

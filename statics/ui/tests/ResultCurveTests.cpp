@@ -19,6 +19,7 @@
 #include "statics/ui/StaticsGraphicWindows.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -199,6 +200,43 @@ TEST_F(ResultCurves, OneSpanUnderUniformLoadTracksTheStartItsExtremeAndTheLastSt
     EXPECT_NEAR(std::fabs(points[1].m_value), 67.5f, 0.05f);
     EXPECT_EQ(points[2].m_x, 6000.0f);
     EXPECT_NEAR(points[2].m_value, 0.0f, 0.05f);
+}
+
+TEST_F(ResultCurves, TheLabelsOfTheTwoCurvesStandClearOfEachOther)
+{
+    // Two spans: at the ends and over the middle support both curves have
+    // their extremes at the same places.
+    AddSpan(6000.0f);
+    AddSpan(6000.0f);
+    CLastKBRec* q = AddLoadCase("Nyttelast", 10.0f);
+    AddCombination(KB_KIND_ULS, q);
+    Process();
+    Calculate();
+    CTKombKBSnittGrafView* view = ShowSectionForces();
+    ASSERT_NE(view, nullptr);
+    // A surface that measures texts as a printer's does: so many model
+    // units a character.
+    class CMeasuringDrawing : public CRecordingDrawing {
+    public:
+        float TextModelLength(const char* text) override { return text ? 60.0f * std::strlen(text) : 0.0f; }
+    };
+    for (int index = 0; index < 2; ++index) {
+        SCOPED_TRACE(index);
+        auto* curve = dynamic_cast<CMinMaxFigure*>(view->GetFigure(index));
+        ASSERT_NE(curve, nullptr);
+        CMeasuringDrawing surface;
+        curve->DrawAll(&surface);
+        const std::vector<CRecordedCall> labels = surface.CallsOf("TextOut");
+        ASSERT_GE(labels.size(), 6u);
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            for (std::size_t j = i + 1; j < labels.size(); ++j) {
+                const double reach = 60.0 * static_cast<double>(std::max(labels[i].text.size(), labels[j].text.size()));
+                const bool sideBySide = std::fabs(labels[i].values[0] - labels[j].values[0]) < reach;
+                EXPECT_FALSE(sideBySide && std::fabs(labels[i].values[1] - labels[j].values[1]) < 1.0)
+                    << labels[i].text << " and " << labels[j].text << " at " << labels[i].values[0];
+            }
+        }
+    }
 }
 
 TEST_F(ResultCurves, ASpanDrawnOnItsOwnAfterTheWholeCurveShowsTheResultsAsTheyAreNow)

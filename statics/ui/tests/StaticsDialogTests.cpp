@@ -292,6 +292,14 @@ TEST_F(StaticsDialogs, TheGenerationGridShowsTheLoadCasesWithTheirCategories)
         CString reliability;
         dialog.GetDlgItemText(IDC_BJ_RELIABILITY_CLASS, reliability);
         EXPECT_EQ(reliability, "3");
+        // "Dominerende" shows whole, its drop-down button inside the grid
+        // even with a scroll bar beside it.
+        constexpr int kScrollBar = 20;
+        CRect last;
+        grid->GetCellRect(3, 1, last);
+        CRect client;
+        grid->GetClientRect(&client);
+        EXPECT_LE(last.right + kScrollBar, client.right);
         Picture(&dialog, "statics-generering-kombinasjoner");
         dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
     });

@@ -12,9 +12,12 @@
 #include "platform/dialog/CEdit.h"
 #include "statics/model/CKombKBRec.h"
 #include "statics/model/CLastKBRec.h"
+#include "statics/model/CLastQvRec.h"
 #include "statics/model/CLasterKBList.h"
 #include "statics/model/CStatBjelkQvRec.h"
+#include "statics/model/CSoylOpplQvElem.h"
 #include "statics/model/CStavKBList.h"
+#include "statics/model/CTGeomQvRec.h"
 #include "statics/model/CTverrGeomKBList.h"
 #include "statics/ui/CBjelkeDocument.h"
 #include "statics/ui/CBjelkeMainFrame.h"
@@ -142,11 +145,17 @@ TEST_F(WorkspaceWindow, NewSectionsColumnsAndLoadCasesComeWithTheirItems)
     struct Case {
         UINT command;
         std::function<CQvRecordList*()> list;
+        int nameField;
+        const char* kind;
     };
+    // Each is named by its kind and its number in the list, not by the
+    // name field's placeholder ("Navn på lasttilfelle"); the second of a
+    // kind takes the next number.
     const Case cases[] = {
-        {ID_BJ_NEW_SECTION, [&] { return Run()->GetSectionGeometries(); }},
-        {ID_BJ_NEW_COLUMN, [&] { return Run()->GetColumns(); }},
-        {ID_BJ_NEW_LOAD_CASE, [&] { return Run()->GetLoadCases(); }},
+        {ID_BJ_NEW_SECTION, [&] { return Run()->GetSectionGeometries(); }, TG_NAME, "Tverrsnitt"},
+        {ID_BJ_NEW_COLUMN, [&] { return Run()->GetColumns(); }, SO_NAME, "Søyle"},
+        {ID_BJ_NEW_LOAD_CASE, [&] { return Run()->GetLoadCases(); }, LCF_NAME, "Lasttilfelle"},
+        {ID_BJ_NEW_LOAD_CASE, [&] { return Run()->GetLoadCases(); }, LCF_NAME, "Lasttilfelle"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
@@ -156,6 +165,8 @@ TEST_F(WorkspaceWindow, NewSectionsColumnsAndLoadCasesComeWithTheirItems)
         Command(c.command);
         ASSERT_EQ(c.list()->GetCount(), count + 1);
         EXPECT_EQ(Items().GetSelectedItem(), ItemOf(c.list()->GetAt(count)));
+        EXPECT_EQ(c.list()->GetAt(count)->GetString(c.nameField),
+                  CString(c.kind) + " " + std::to_string(count + 1).c_str());
         ASSERT_NE(Items().GetEditControl(), nullptr);
         PressTestKey(Items().GetEditControl()->m_hWnd, VK_ESCAPE);
         Process();
@@ -246,6 +257,37 @@ TEST_F(WorkspaceWindow, ClosingTheMainWindowKeepsItsToolBarUnderMainToolBar)
     // The next start shows the bars as they were left.
     ASSERT_TRUE(Start());
     EXPECT_FALSE(MainFrame()->GetMainToolBar()->IsWindowVisible());
+}
+
+TEST_F(WorkspaceWindow, ARightClickSelectsTheItemTheMenuActsOn)
+{
+    AddSection();
+    AddSpan(5000.0f);
+    AddLoadCase("Egenlast", 5.0f);
+    AddLoadCase("Nyttelast", 10.0f);
+    // A tree wide enough to show the labels.
+    MainFrame()->MoveWindow(0, 0, 1200, 800);
+    Workspace()->MDIMaximize();
+    Process();
+    Workspace()->GetOuterSplitter().SetColumnInfo(0, 300, 10);
+    Workspace()->GetOuterSplitter().RecalcLayout();
+    Process();
+    CQvRecord* first = Run()->GetLoadCases()->GetAt(0);
+    CQvRecord* second = Run()->GetLoadCases()->GetAt(1);
+    const CTreeItemRef target = ItemOf(second);
+    ASSERT_FALSE(target.IsNull());
+    Items().SelectItem(ItemOf(first).GetHandle());
+    Items().EnsureVisible(target.GetHandle());
+    Process();
+    CRect rect;
+    ASSERT_TRUE(Items().GetItemRect(target.GetHandle(), &rect, TRUE));
+    // "Slett datagruppe" from the menu of the second load case deletes the
+    // second, not the one selected before.
+    WhenModalLoopRuns([] { CloseTestMenu(ID_BJ_DELETE_GROUP); });
+    ClickTestMouse(Tree()->m_hWnd, rect.CenterPoint(), {.right = true});
+    Process();
+    ASSERT_EQ(Run()->GetLoadCases()->GetCount(), 1);
+    EXPECT_EQ(Run()->GetLoadCases()->GetAt(0), first);
 }
 
 TEST_F(WorkspaceWindow, TheTreesContextMenuMakesAndDeletesDataGroups)

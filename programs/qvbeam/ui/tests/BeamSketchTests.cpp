@@ -309,8 +309,9 @@ TEST_F(BeamSketches, TheGeneratedReinforcementLightsTheBarsAndSupportsOfEachRule
 
 TEST_F(BeamSketches, TheResultSketchesLightForTheColumnsOfTheConcreteResultTables)
 {
-    const Strings fmax = {"DrawDimension fmax(mm) 290 30 290 100"};
-    const Strings fmin = {"DrawDimension fmin(mm) 710 150 710 220"};
+    // The dimensions lit; their labels read across beside them.
+    const Strings fmax = {"DrawDimension 290 30 290 100"};
+    const Strings fmin = {"DrawDimension 710 150 710 220"};
     CForskyBetTegneInfo displacements;
     EXPECT_EQ(LitBy(displacements, 2079, 3740), fmin);
     EXPECT_EQ(LitBy(displacements, 2079, 3748), fmin);
