@@ -20,6 +20,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <utility>
 
 namespace vkalo::qt {
 namespace {
@@ -598,7 +599,8 @@ void SpreadSheetView::mousePressEvent(QMouseEvent* event)
         return;
     if (OnComboArrow(column, row, event->pos())) {
         m_selecting = false;
-        OpenEditor(nullptr, true);
+        m_listColumn = column;
+        m_listRow = row;
     }
 }
 
@@ -623,6 +625,15 @@ void SpreadSheetView::mouseMoveEvent(QMouseEvent* event)
 
 void SpreadSheetView::mouseReleaseEvent(QMouseEvent* event)
 {
+    const long listColumn = std::exchange(m_listColumn, 0);
+    const long listRow = std::exchange(m_listRow, 0);
+    if (listColumn && event->button() == Qt::LeftButton) {
+        const QModelIndex at = indexAt(event->pos());
+        if (at.isValid() && at.column() + 1 == listColumn && at.row() + 1 == listRow && listColumn == m_activeCol &&
+            listRow == m_activeRow && OnComboArrow(listColumn, listRow, event->pos()))
+            OpenEditor(nullptr, true);
+        return;
+    }
     if (!m_selecting || event->button() != Qt::LeftButton)
         return;
     m_selecting = false;

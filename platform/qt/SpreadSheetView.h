@@ -172,6 +172,10 @@ private:
     long m_blockIndex = 0;
     // The block being made: its anchor and its kind.
     bool m_selecting = false;
+    // A press on a list cell's button: the list opens when the button is
+    // released there, so that the release does not close it again.
+    long m_listColumn = 0;
+    long m_listRow = 0;
     bool m_dragHasBlock = false;
     long m_anchorCol = 0;
     long m_anchorRow = 0;

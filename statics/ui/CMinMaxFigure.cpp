@@ -45,6 +45,9 @@ constexpr float kNearSupport = 0.04f;
 constexpr float kSupportLabelGap = 0.008f;
 // How far along the beam such a label reaches (part of the length).
 constexpr float kLabelReach = 0.08f;
+// A line of a label where the surface measures no text (part of the
+// curve's height).
+constexpr float kUnmeasuredLine = 0.3f;
 // Text alignments: centre and top, centre and bottom, left and top.
 constexpr UINT kBelow = TA_CENTER | TA_TOP;
 constexpr UINT kAbove = TA_CENTER | TA_BOTTOM;
@@ -351,15 +354,19 @@ void CMinMaxFigure::DrawExtremeLabels(CQvDrawing* surface)
     if (labels.empty())
         return;
     // A line of text in model units: its height taken as twice the width
-    // of a digit, across the figure's two scales.
+    // of a digit, across the figure's two scales. A surface that cannot
+    // measure text (a report's figure before the page gives its width)
+    // takes a label as wide as a label's reach along the beam and a line as
+    // a third of the curve's height.
     const float digit = surface->TextModelLength("0");
     const CQvSize size = GetSize();
     const CQvSize extent = GetModelExtent();
-    const float line = size.cy > 0.0f && extent.cx > 0.0f
-                           ? 2.2f * digit * (size.cx / extent.cx) * (extent.cy / size.cy)
-                           : 0.0f;
+    const bool measured = digit > 0.0f && size.cy > 0.0f && extent.cx > 0.0f;
+    const float line = measured ? 2.2f * digit * (size.cx / extent.cx) * (extent.cy / size.cy)
+                                : kUnmeasuredLine * kCurveHeight;
+    const float unmeasuredWidth = kLabelReach * ReadSpanLayout(m_firstField).Length();
     const auto span = [&](const PlacedLabel& label, float& left, float& right) {
-        const float width = surface->TextModelLength(label.text);
+        const float width = measured ? surface->TextModelLength(label.text) : unmeasuredWidth;
         const UINT across = label.align & (TA_LEFT | TA_RIGHT | TA_CENTER);
         left = across == TA_LEFT ? label.x : across == TA_RIGHT ? label.x - width : label.x - 0.5f * width;
         right = left + width;

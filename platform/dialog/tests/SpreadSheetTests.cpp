@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
@@ -344,6 +345,44 @@ TEST_F(Grids, CellTypesEditTextIntegersStaticTextAndChoices)
     TypeTestText(m_sheet.m_hWnd, "B99");
     PressTestKey(m_sheet.m_hWnd, VK_RETURN);
     EXPECT_EQ(m_sheet.GetCellText(4, 3), "B99");
+}
+
+TEST_F(Grids, AListCellsButtonOpensItsListWhenTheClickEnds)
+{
+    m_sheet.m_serve = false;
+    SetColumn(2, SSP_CELLTYPE, SS_CELL_COMBOBOX);
+    m_sheet.SetCol(2);
+    m_sheet.SetRow(-1);
+    m_sheet.SetStringProperty(SSP_COMBOLIST, "Nei\tJa");
+    m_sheet.SetBoolProperty(SSP_COMBOEDITABLE, FALSE);
+    m_sheet.DoAction(SSA_REFRESHROWS);
+    Activate(1, 1);
+    // One click on the button of a cell not yet active: the list opens as
+    // the button goes up, and so stays open (opened by the press, the
+    // release closed it again and a second click was needed).
+    CRect cell;
+    ASSERT_TRUE(m_sheet.GetCellRect(2, 2, cell));
+    QWidget* grid = QtWidgetOf(&m_sheet);
+    const QPoint point(cell.right - 5, cell.CenterPoint().y);
+    QWidget* target = grid->childAt(point);
+    ASSERT_NE(target, nullptr);
+    const QPointF local = target->mapFrom(grid, point);
+    const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, local, target->mapToGlobal(local), Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &event);
+    };
+    const auto listShown = [&] {
+        auto* combo = grid->findChild<QComboBox*>();
+        return combo && combo->isVisible() && combo->view() && combo->view()->isVisible();
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    EXPECT_EQ(m_sheet.GetActiveCol(), 2);
+    EXPECT_EQ(m_sheet.GetActiveRow(), 2);
+    EXPECT_FALSE(listShown());
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    EXPECT_TRUE(listShown());
+    if (auto* combo = grid->findChild<QComboBox*>())
+        combo->hidePopup();
 }
 
 TEST_F(Grids, ACancelledCellLeaveKeepsTheActiveCell)

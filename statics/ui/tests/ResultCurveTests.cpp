@@ -113,10 +113,13 @@ TEST_F(ResultCurves, AllZeroValuesDrawTheBandAndZeroLabelsButNoCurve)
     EXPECT_LT(curve->GetLargestMagnitude(), 1e-20f);
     EXPECT_EQ(surface.CallsOf("Rectangle").size(), 1u);
     EXPECT_EQ(surface.CallsOf("LineTo").size(), 2u); // the dotted help lines at the supports only
-    // (0, 0), nothing in between, the last station: twice, one per curve.
+    // (0, 0), nothing in between, the last station: twice, one per curve,
+    // the second curve's a line above the first's, not on top of it.
     EXPECT_EQ(Texts(surface), (std::vector<std::string>(4, Number("0.0"))));
+    std::vector<double> heights;
     for (const CRecordedCall& label : surface.CallsOf("TextOut"))
-        EXPECT_EQ(label.values[1], 0.0);
+        heights.push_back(label.values[1]);
+    EXPECT_EQ(heights, (std::vector<double>{0.0, 0.0, 300.0, 300.0}));
 }
 
 TEST_F(ResultCurves, ANegativeMomentIsLabelledWithoutItsSignBelowTheAxis)
@@ -235,6 +238,18 @@ TEST_F(ResultCurves, TheLabelsOfTheTwoCurvesStandClearOfEachOther)
                 EXPECT_FALSE(sideBySide && std::fabs(labels[i].values[1] - labels[j].values[1]) < 1.0)
                     << labels[i].text << " and " << labels[j].text << " at " << labels[i].values[0];
             }
+        }
+        // A surface that measures no text (a report's figure, whose width
+        // the page gives later) stacks them all the same: no two labels at
+        // one place.
+        CRecordingDrawing unmeasured;
+        curve->DrawAll(&unmeasured);
+        const std::vector<CRecordedCall> printed = unmeasured.CallsOf("TextOut");
+        for (std::size_t i = 0; i < printed.size(); ++i) {
+            for (std::size_t j = i + 1; j < printed.size(); ++j)
+                EXPECT_FALSE(std::fabs(printed[i].values[0] - printed[j].values[0]) < 1.0 &&
+                             std::fabs(printed[i].values[1] - printed[j].values[1]) < 1.0)
+                    << printed[i].text << " and " << printed[j].text << " at " << printed[i].values[0];
         }
     }
 }
