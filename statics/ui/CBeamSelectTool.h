@@ -9,6 +9,7 @@
 #include "framework/ui/CSelectDrawTool.h"
 
 class CBeamFigure;
+class CSupportDrawObject;
 
 class CBeamSelectTool : public CSelectDrawTool {
     DECLARE_DYNAMIC(CBeamSelectTool)
@@ -25,6 +26,9 @@ public:
 protected:
     // The snapped model x of the client point on the beam figure.
     float ModelX(CPoint point) const;
+    // The piece of the support (not the first) a press on the beam's band
+    // at the point takes: within a few pixels of its x; null for none.
+    CSupportDrawObject* SupportAtBeam(CPoint point) const;
 
     int m_nBeamDrag = kNone;
     CBeamFigure* m_pBeam = nullptr; // the figure pressed on; not owned

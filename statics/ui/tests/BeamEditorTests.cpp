@@ -227,6 +227,28 @@ TEST_F(BeamEditor, ASupportNotYetSelectedIsDraggedByTheSamePressThatSelectsIt)
     }
 }
 
+TEST_F(BeamEditor, APressOnTheBeamAtASupportDragsTheSupport)
+{
+    BuildSpans({3000.0f, 4000.0f, 5000.0f});
+    ShowMainGeometry();
+    UseTool(ID_BJ_TOOL_SELECT);
+    CQvUndoList& undo = *ActiveDocument()->GetUndoList();
+    ClickAt(Beam(), 1500.0f, kEmptyY);
+    undo.Clear();
+    // On the beam's band right over the support, where its symbol is small
+    // beside a deep band: the support goes with the mouse.
+    const float band = (CBeamFigObj::kTop + CBeamFigObj::kBottom) / 2.0f;
+    DragFromTo(Beam(), 7000.0f, band, 8000.0f, band);
+    EXPECT_EQ(SpanLengths(), (Lengths{3000.0f, 5000.0f, 4000.0f}));
+    EXPECT_EQ(undo.GetUndoCount(), 1);
+    // Away from the supports a press on the band is the span's, which stays.
+    Undo();
+    undo.Clear();
+    DragFromTo(Beam(), 5000.0f, band, 6000.0f, band);
+    EXPECT_EQ(SpanLengths(), (Lengths{3000.0f, 4000.0f, 5000.0f}));
+    EXPECT_EQ(undo.GetUndoCount(), 0);
+}
+
 TEST_F(BeamEditor, ADraggedSpanEndMovesEveryLaterSupportAndIsWrittenOnceAtTheRelease)
 {
     BuildSpans({4000.0f, 5000.0f, 3000.0f});
