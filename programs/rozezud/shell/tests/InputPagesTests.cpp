@@ -56,6 +56,20 @@ protected:
         m_document->AddView(&m_listener);
         Forget();
     }
+    // The program started anew with an element of the type, unless it
+    // already shows one (started holds the type shown, 0 for none).
+    void StartAnew(int elementType, int& started)
+    {
+        if (started == elementType)
+            return;
+        if (m_document) {
+            m_document->RemoveView(&m_listener);
+            m_document = nullptr;
+            Stop();
+        }
+        StartWith(elementType);
+        started = elementType;
+    }
     void TearDown() override
     {
         if (m_document)
@@ -674,13 +688,7 @@ TEST_F(RozezudInputPages, EveryNumberFieldRefusesWhatItCannotHoldAndShowsTheReco
     for (const auto& field : fields) {
         SCOPED_TRACE(testing::Message() << "element " << field.elementType << " control " << field.id);
         if (started != field.elementType) {
-            if (m_document) {
-                m_document->RemoveView(&m_listener);
-                m_document = nullptr;
-                Stop();
-            }
-            StartWith(field.elementType);
-            started = field.elementType;
+            StartAnew(field.elementType, started);
             if (field.elementType == ELEMENT_TYPE_CORBEL)
                 Click(ShowTab(4), IDC_CALC_THEORETICAL); // the layer fields take input
         }
@@ -732,15 +740,7 @@ TEST_F(RozezudInputPages, ARefusedEntryLeavesTheValueTheFieldHadBeforeTheTyping)
     int started = 0;
     for (const auto& field : fields) {
         SCOPED_TRACE(field.typed);
-        if (started != field.elementType) {
-            if (m_document) {
-                m_document->RemoveView(&m_listener);
-                m_document = nullptr;
-                Stop();
-            }
-            StartWith(field.elementType);
-            started = field.elementType;
-        }
+        StartAnew(field.elementType, started);
         CInputPage* page = ShowTab(field.tab);
         const CString shown = ControlText(page, field.id);
         const std::vector<BYTE> held = DocumentBytes(*m_data);
