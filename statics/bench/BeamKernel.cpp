@@ -103,8 +103,7 @@ void AddEntry(float* kept, const float* caseValues, const Entry& entry, bool ult
         const double always = values[12];
         const double relative = entry.psi == 0.0 ? 1.0 : std::min(entry.longTermShare / entry.psi, 1.0);
         values[14] = WeightedShare(values[14], values[0] - always, relative, m * (m > 0.0 ? fmax : fmin), 0.0, 1.0);
-        values[16] =
-            WeightedShare(values[16], values[3] - always, entry.longTermShare, m * (m > 0.0 ? fmin : fmax), 0.0, 1.0);
+        values[16] = WeightedShare(values[16], values[3] - always, relative, m * (m > 0.0 ? fmin : fmax), 0.0, 1.0);
     }
     values[15] = CrackLoadCoefficient(values[14]);
     values[17] = CrackLoadCoefficient(values[16]);

@@ -17,12 +17,13 @@ class CQvRecord;
 // station and node: the largest and the smallest factor times psi (in
 // double precision), and, where the long-term shares take the load (a
 // variable entry in a combination that is not ultimate), the entry's
-// long-term share and that share relative to psi (1 where psi is 0).
+// long-term share relative to psi (1 where psi is 0, at most 1): the share
+// is that of the variable load itself, and the moments it weighs are
+// already reduced by psi.
 struct CQvEntryFactors {
     double fmax = 0.0;
     double fmin = 0.0;
     bool longTermShares = false;
-    double longTermShare = 0.0;
     double relativeShare = 1.0;
 };
 

@@ -157,7 +157,9 @@ float& Value(float* working, int fieldId)
 }
 
 // A load case's values in kN and kNm by the factors of its entry. The
-// long-term shares first, from the sums before this load case. Each field is
+// long-term shares first, from the sums before this load case: both sets
+// weigh in the entry's share relative to psi, the part of the psi-reduced
+// moment that acts long-term, sagging as hogging. Each field is
 // worked in double precision from the working copy and rounded once, as the
 // whole record's values would be; a field the term leaves is not touched.
 // A term without long-term shares sets each crack-load coefficient from the
@@ -176,7 +178,7 @@ float& Value(float* working, int fieldId)
             const double always = Value(working, kAlwaysMoment);
             shareLargest = WeightedShare(shareLargest, Value(working, 1) - always, factors.relativeShare,
                                          m * (m > 0.0 ? fmax : fmin), 0.0, 1.0);
-            shareSmallest = WeightedShare(shareSmallest, Value(working, 4) - always, factors.longTermShare,
+            shareSmallest = WeightedShare(shareSmallest, Value(working, 4) - always, factors.relativeShare,
                                           m * (m > 0.0 ? fmin : fmax), 0.0, 1.0);
         }
         Keep(Value(working, kShareLargest), shareLargest);

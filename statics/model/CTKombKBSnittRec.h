@@ -31,7 +31,8 @@ public:
     int AddSpanwiseCombination(CQvRecord* generatedRecord, CEnkKombQvRec* entry, UINT flags) override;
     // A load case's station record by an entry: the unfavourable set with
     // largest factor times psi, the other with smallest factor times psi,
-    // and the long-term share of the variable part.
+    // and the long-term share of the variable part (the entry's share
+    // relative to psi in both moment sets).
     int AddLoadCaseEntry(CQvRecord* loadCaseRecord, CEnkKombQvRec* entry, UINT flags) override;
     // The terms added to a working copy of the values, stored once.
     int AddTerms(std::span<const CQvCombinationTerm> terms, UINT flags) override;

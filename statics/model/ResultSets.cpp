@@ -89,12 +89,11 @@ CQvEntryFactors EntryFactorsOf(const CEnkKombQvRec& entry, int combinationKind)
     CQvEntryFactors factors;
     EntryFactors(entry, false, factors.fmax, factors.fmin);
     factors.longTermShares = entry.GetCriterion() != EK_PERMANENT && combinationKind != KB_KIND_ULS;
-    factors.longTermShare = entry.GetLongTermShare();
     // An entry whose psi is 0 adds nothing (its weight is 0): its share
     // relative to psi is taken as 1, and the running share keeps its value.
     const double psi = entry.GetPsi();
     if (psi != 0.0)
-        factors.relativeShare = std::min(factors.longTermShare / psi, 1.0);
+        factors.relativeShare = std::min(entry.GetLongTermShare() / psi, 1.0);
     return factors;
 }
 

@@ -289,14 +289,15 @@ TEST(CombinationResults, LongTermShareOfTheVariablePartInAServiceabilityCombinat
 {
     // Mid-span of a 6 m span, each case -45 kNm: G permanent; Q psi 0.6 with
     // long-term share 0.3; R psi 1.0 with long-term share 0.5. The smallest
-    // moment takes -45, then -27 with share 0.3, then -45 with share 0.5:
-    // (27 * 0.3 + 45 * 0.5) / 72 = 0.425. The largest moment has no
-    // variable part (factor 0): its share stays 1.
+    // moment takes -45, then -27 (Q reduced by psi) of which 0.3 / 0.6 acts
+    // long-term, then -45 with share 0.5: (27 * 0.5 + 45 * 0.5) / 72 = 0.5.
+    // The largest moment has no variable part (factor 0): its share stays
+    // 1.
     struct Case {
         int kind;
         float smallestShare, smallestCrack;
     };
-    for (const Case c : {Case{KB_KIND_SLS, 0.425f, 0.655f}, Case{KB_KIND_ULS, 1.0f, 1.0f}}) {
+    for (const Case c : {Case{KB_KIND_SLS, 0.5f, 0.7f}, Case{KB_KIND_ULS, 1.0f, 1.0f}}) {
         SCOPED_TRACE(c.kind);
         BeamModel model;
         BuildBeam(model, {6000.0f});
@@ -335,17 +336,58 @@ TEST(CombinationResults, LongTermShareOfTheVariablePartInAServiceabilityCombinat
     }
 }
 
+TEST(CombinationResults, SaggingAndHoggingTakeTheSameShareOfTheVariableMoment)
+{
+    // Two spans of 6 m under G and Q, 10 kN/m each, in one serviceability
+    // combination. The entry's long-term share is a share of Q itself; the
+    // moment added is psi Q, of which share / psi acts long-term. The
+    // support takes it into the largest moment, the middle of the first
+    // span into the smallest; both keep the same share.
+    struct Case {
+        float psi, longTerm;
+        float share;
+    };
+    const Case cases[] = {
+        {0.3f, 0.3f, 1.0f}, // quasi-permanent: all of psi2 Q acts long-term
+        {0.5f, 0.3f, 0.6f}, // frequent with a quasi-permanent part of 0.3
+        {1.0f, 0.4f, 0.4f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "psi " << c.psi << " share " << c.longTerm);
+        BeamModel model;
+        BuildBeam(model, {6000.0f, 6000.0f});
+        CKombKBRec* combination = model.AddCombination(KB_KIND_SLS);
+        CLastKBRec* g = model.AddLoadCase("G");
+        CLastKBRec* q = model.AddLoadCase("Q");
+        for (CLastKBRec* loadCase : {g, q}) {
+            for (int span = 0; span < 2; ++span)
+                model.AddLoad(loadCase, LT_UNIFORM, span, 0.0f, 0.0f, 10.0f);
+        }
+        model.AddEntry(combination, g, EK_PERMANENT, 1.0f, 1.0f);
+        model.AddEntry(combination, q, EK_VARIABLE_TOTAL, 1.0f, 0.0f, c.psi)->PutFloat(c.longTerm, EK_LONG_TERM);
+        ASSERT_EQ(model.run->SolveStiffness(), 1);
+        auto* support = StationResult<CTKombKBSnittRec>(model, 0, 6000.0f, combination);
+        auto* field = StationResult<CTKombKBSnittRec>(model, 0, 3000.0f, combination);
+        ASSERT_NE(support, nullptr);
+        ASSERT_NE(field, nullptr);
+        ASSERT_GT(support->GetValue(1), support->GetValue(13)); // hogging, with psi Q
+        ASSERT_LT(field->GetValue(4), field->GetValue(13));     // sagging, with psi Q
+        EXPECT_NEAR(support->GetValue(15), c.share, 1e-6);
+        EXPECT_NEAR(field->GetValue(17), c.share, 1e-6);
+        EXPECT_NEAR(support->GetValue(16), 0.6 * c.share + 0.4, 1e-6);
+        EXPECT_NEAR(field->GetValue(18), 0.6 * c.share + 0.4, 1e-6);
+    }
+}
+
 namespace {
 
 // A station's serviceability terms of -45 kNm each, with the factors a run
 // passes: a permanent case, and variable ones with factor times psi 0.6 and
-// 1.0 and long-term shares 0.25 and 0.6.
+// 1.0 and long-term shares 0.15 and 0.6 (relative to psi 0.25 and 0.6).
 const float kTermMoment[3] = {-45e6f, 0.0f, 0.0f};
 const CQvEntryFactors kPermanent{.fmax = 1.0, .fmin = 1.0};
-const CQvEntryFactors kFirstVariable{
-    .fmax = 0.6, .longTermShares = true, .longTermShare = 0.25f, .relativeShare = 0.25f / 0.6};
-const CQvEntryFactors kSecondVariable{
-    .fmax = 1.0, .longTermShares = true, .longTermShare = 0.6f, .relativeShare = 0.6f};
+const CQvEntryFactors kFirstVariable{.fmax = 0.6, .longTermShares = true, .relativeShare = 0.15f / 0.6};
+const CQvEntryFactors kSecondVariable{.fmax = 1.0, .longTermShares = true, .relativeShare = 0.6f};
 
 } // namespace
 
@@ -354,11 +396,13 @@ TEST(CombinationResults, CrackLoadCoefficientIsThatOfTheShareBeforeItIsRounded)
     // A station's serviceability record adds a permanent case and two
     // variable ones, each -45 kNm, with the factors a run passes: the
     // variable ones with factor times psi 0.6 and 1.0 and long-term shares
-    // 0.25 and 0.6. The smallest-moment set's share after the last is
+    // relative to psi 0.25 and 0.6. The smallest-moment set's share after
+    // the first is 0.25, kept rounded, and after the last
     // (-27 * 0.25 - 45 * 0.6) / -72; stored, it is rounded once, and the
     // crack-load coefficient 0.6 s + 0.4 is that of the share before it is
     // rounded, which here rounds otherwise than that of the rounded share.
-    const double share = (-27.0 * 0.25 + -45.0 * static_cast<double>(0.6f)) / -72.0;
+    const double first = static_cast<float>(kFirstVariable.relativeShare);
+    const double share = (-27.0 * first + -45.0 * static_cast<double>(0.6f)) / -72.0;
     const float crack = static_cast<float>(0.6 * share + 0.4);
     ASSERT_NE(crack, static_cast<float>(0.6 * static_cast<float>(share) + 0.4));
 

@@ -8,7 +8,11 @@
 #include "concrete/members/CBTArmSQvRec.h"
 #include "concrete/members/CBTArmStrekk.h"
 #include "concrete/members/CBMatQvRec.h"
+#include "concrete/members/CBRBjeTGQvRec.h"
+#include "concrete/members/CBTRisBDResult.h"
 #include "concrete/members/CBetTGQvRec.h"
+#include "concrete/members/ConcreteListTypes.h"
+#include "programs/qvbeam/model/CBetBjeBerRec.h"
 #include "programs/qvbeam/model/CForskyFeltKBetRec.h"
 #include "programs/qvbeam/model/CKLArmSKBRec.h"
 #include "programs/qvbeam/model/CStatikkBetStavKB.h"
@@ -153,4 +157,104 @@ TEST(Deflections, ShortTermValuesByTypeAndSwap)
     EXPECT_DOUBLE_EQ(record.GetByType(4, 0), 0.0);
     EXPECT_DOUBLE_EQ(record.GetByType(-6, 0), 0.0);
     EXPECT_DOUBLE_EQ(record.GetByType(TF_CURVATURE_TYPE + 4, 0), 1.0);
+}
+
+namespace {
+
+// A rectangular beam 300 x 600 of one span of 7200 mm under G 20 kN/m and
+// P 30 kN/m (1.35 G + 1.5 P), designed with every step ("Beregne"). Its
+// serviceability combination takes G and P either as the quasi-permanent
+// combination does (P variable, psi 0.3, long-term share 0.3) or with
+// 0.3 P as a permanent load.
+struct QuasiPermanentBeam : BeamModel {
+    explicit QuasiPermanentBeam(bool asPermanent)
+    {
+        CBetTGQvRec* section = AddGeometry(QB_KIND_RECTANGLE);
+        Type(section, RT_WIDTH, 300.0f);
+        Type(section, RT_HEIGHT, 600.0f);
+        AppendSpan(7200.0f);
+        GenerateSections(400.0f);
+        CLastKBRec* g = AddLoadCase("G");
+        CLastKBRec* p = AddLoadCase("P");
+        AddLoad(g, LT_UNIFORM, 0, 0.0f, 0.0f, 20.0f);
+        AddLoad(p, LT_UNIFORM, 0, 0.0f, 0.0f, 30.0f);
+        CKombKBRec* uls = AddCombination(KB_KIND_ULS);
+        AddEntry(uls, g, EK_PERMANENT, 1.35f, 1.0f);
+        AddEntry(uls, p, EK_VARIABLE_TOTAL, 1.5f, 0.0f);
+        CKombKBRec* sls = AddCombination(KB_KIND_SLS);
+        AddEntry(sls, g, EK_PERMANENT, 1.0f, 1.0f);
+        if (asPermanent)
+            AddEntry(sls, p, EK_PERMANENT, 0.3f, 0.3f);
+        else
+            AddEntry(sls, p, EK_VARIABLE_TOTAL, 1.0f, 0.0f, 0.3f)->PutFloat(0.3f, EK_LONG_TERM);
+        auto* options = dynamic_cast<CBetBjeBerRec*>(run->GetCalcOptionsList()->GetAt(0));
+        for (int field = 0; field <= 6; ++field)
+            options->PutBool(1, field);
+        options->PutInt(BB_MODE_DESIGN, BB_MODE);
+        TestResponder().Reset();
+        result = options->Calculate();
+    }
+    CQvTverrElem* Middle() const
+    {
+        for (CQvTverrElem* station : RecordsOf<CQvTverrElem>(Span(0)->GetStations()))
+            if (std::fabs(station->GetPosition() - 3600.0f) < 0.5f)
+                return station;
+        return nullptr;
+    }
+    // The sagging crack-check record at the middle and its result.
+    const CQvRecord* CrackForces() const
+    {
+        for (const CQvRecord* r : RecordsOf<CQvRecord>(Middle()->GetList(ST_LIST_CRACK_SECTIONS)))
+            if (r->GetInt(1) == 1)
+                return r;
+        return nullptr;
+    }
+    const CQvRecord* CrackResult() const
+    {
+        for (const CQvRecord* r : RecordsOf<CQvRecord>(Middle()->GetList(CM_LIST_CRACK_RESULTS)))
+            if (r->GetRecordPtr(RR_SECTION) == CrackForces())
+                return r;
+        return nullptr;
+    }
+    float LongTermDeflection() const
+    {
+        return Span(0)->GetList(ST_LIST_SPAN_DISPLACEMENTS)->GetAt(0)->GetFloat(3);
+    }
+    int result = 0;
+};
+
+} // namespace
+
+TEST(Deflections, TheQuasiPermanentVariableLoadActsLongTermAsAPermanentLoadOfPsi2Times)
+{
+    // In the quasi-permanent combination P enters reduced by psi2 = 0.3,
+    // and its long-term share 0.3 is a share of P itself: all of the
+    // reduced 0.3 P acts long-term (share relative to psi 0.3 / 0.3 = 1).
+    // At x = 3600: Mg = 20 x 7.2^2 / 8 = 129.6 kNm and 0.3 Mp = 58.3 kNm;
+    // the long-term moment is Mg + 58.3 = 187.9 kNm, as with 0.3 P entered
+    // as a permanent load, and the crack width and the long-term
+    // deflection are the same.
+    QuasiPermanentBeam variable(false);
+    QuasiPermanentBeam permanent(true);
+    for (const QuasiPermanentBeam* beam : {&variable, &permanent}) {
+        ASSERT_NE(beam->result & QB_CALC_CRACKS, 0);
+        ASSERT_NE(beam->result & QB_CALC_DEFLECTIONS, 0);
+        ASSERT_NE(beam->Middle(), nullptr);
+        ASSERT_NE(beam->CrackForces(), nullptr);
+        ASSERT_NE(beam->CrackResult(), nullptr);
+    }
+    const CQvRecord* forces = variable.CrackForces();
+    EXPECT_NEAR(-forces->GetFloat(3), 129.6, 0.05);
+    EXPECT_NEAR(-forces->GetFloat(4), 58.32, 0.05);
+    EXPECT_FLOAT_EQ(forces->GetFloat(5), 1.0f);
+    EXPECT_FLOAT_EQ(forces->GetFloat(6), 1.0f);
+    const auto longTerm = [](const CQvRecord* r) { return r->GetFloat(3) + r->GetFloat(5) * r->GetFloat(4); };
+    EXPECT_NEAR(longTerm(forces), longTerm(permanent.CrackForces()), 0.01);
+    const float width = permanent.CrackResult()->GetFloat(RR_WIDTH_W1K);
+    ASSERT_GT(width, 0.0f);
+    ASSERT_LT(width, 10.0f);
+    EXPECT_NEAR(variable.CrackResult()->GetFloat(RR_WIDTH_W1K), width, width * 1e-4);
+    const float deflection = permanent.LongTermDeflection();
+    ASSERT_LT(deflection, -1.0f);
+    EXPECT_NEAR(variable.LongTermDeflection(), deflection, -deflection * 1e-4);
 }
