@@ -13,7 +13,7 @@ public:
     CGenMatKBRec() = default;
     // The group "Materialdata": the modulus of elasticity and the specific
     // weight.
-    void Print(CVrkPrintFile& file);
+    void Print(CVrkPrintFile& file) override;
 
     // A new specific weight makes the self-weight loads again.
     bool OnChanged(void* value, UINT flags, CObject* sender, int fieldId) override;

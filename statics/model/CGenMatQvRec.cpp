@@ -24,6 +24,8 @@ bool CGenMatQvRec::OnChanged(void* value, UINT flags, CObject* sender, int field
     return CQvRecord::OnChanged(value, flags, sender, fieldId);
 }
 
+void CGenMatQvRec::Print(CVrkPrintFile&) {}
+
 int CGenMatQvRec::Check()
 {
     return HoldValidNumbers(*this, {GM_E, GM_WEIGHT}) ? 0 : static_cast<int>(IDS_ST_MISSING_MATERIAL);

@@ -5,6 +5,8 @@
 
 #include "framework/model/CQvRecord.h"
 
+class CVrkPrintFile;
+
 // Field ids.
 enum GenMatField : int {
     GM_NAME = 0,    // string
@@ -23,6 +25,9 @@ public:
     // program) gives "Noen staver mangler materialdata.".
     virtual int Check();
     virtual float GetEModulus() { return m_e; }
+    // The material's printout in a report ("Materialdata"); each program's
+    // material prints its own values, this base nothing.
+    virtual void Print(CVrkPrintFile& file);
     float GetSpecificWeight() const { return m_weight; }
 
     void DefineFields(CQvDataExchange& dx) override;

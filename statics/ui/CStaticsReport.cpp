@@ -7,7 +7,7 @@
 #include "framework/model/QvPageLayout.h"
 #include "platform/base/StringTable.h"
 #include "statics/model/CEnkKombQvRec.h"
-#include "statics/model/CGenMatKBRec.h"
+#include "statics/model/CGenMatQvRec.h"
 #include "statics/model/CKnuteOpplKBList.h"
 #include "statics/model/CKnuteQvElem.h"
 #include "statics/model/CKombKBRec.h"
@@ -280,7 +280,7 @@ void CStaticsReport::WriteInputTables()
 {
     if (Chosen(PU_MATERIAL)) {
         ShowStatus(IDS_SP_PRINTING_MATERIAL);
-        if (auto* material = dynamic_cast<CGenMatKBRec*>(m_pRun->GetFirstMaterial()))
+        if (auto* material = dynamic_cast<CGenMatQvRec*>(m_pRun->GetFirstMaterial()))
             material->Print(m_file);
     }
     auto* nodes = dynamic_cast<CKnuteOpplKBList*>(m_pRun->GetNodes());

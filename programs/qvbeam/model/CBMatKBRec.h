@@ -25,7 +25,7 @@ public:
     void Recalculate();
     // The printout; the print options choose whether the derived values
     // are printed (int field 18).
-    void Print(CVrkPrintFile& file);
+    void Print(CVrkPrintFile& file) override;
     // The group "Materialdata" of the values for the edition of the code
     // and, with derived set, the derived values and the table of the
     // long-term values of the section geometries.

@@ -21,7 +21,7 @@ public:
     // The table "Materialdata" with the input rows and the calculated rows
     // as asked; the input rows only.
     void PrintMaterial(bool input, bool calculated, CVrkPrintFile& file);
-    void Print(CVrkPrintFile& file) { PrintMaterial(true, false, file); }
+    void Print(CVrkPrintFile& file) override { PrintMaterial(true, false, file); }
 
     bool CanCopy() override { return true; }
     bool CanPaste() override { return true; }

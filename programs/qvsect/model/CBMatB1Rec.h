@@ -19,7 +19,7 @@ public:
     // asked.
     void Print(CVrkPrintFile& file, bool input, bool calculated);
     // The input rows only.
-    void Print(CVrkPrintFile& file) { Print(file, true, false); }
+    void Print(CVrkPrintFile& file) override { Print(file, true, false); }
 
     bool CanCopy() override { return true; }
     bool CanPaste() override { return true; }

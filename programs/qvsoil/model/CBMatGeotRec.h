@@ -27,7 +27,7 @@ public:
     // derived from them.
     void PrintTable(bool inputs, bool derived, CVrkPrintFile& file);
     // The table with the input lines.
-    void Print(CVrkPrintFile& file);
+    void Print(CVrkPrintFile& file) override;
 
     // None: the members ask for their list's data.
     CKGenArmQvRec* GetGeneralReinforcement() const override;

@@ -417,6 +417,47 @@ TEST_F(BeamReport, AModelWithoutReinforcementAndCalculationPrintsOnlyTheStaticsC
     ExpectBlocksClosed(beam);
 }
 
+TEST_F(BeamReport, TheMaterialDataStandBeforeTheGeometryWhenChosen)
+{
+    // "Materialdata" chosen alone, with every choice ("Enorm Utskrift"), or
+    // not at all: when chosen, the material's values stand after the input
+    // figures and before "Geometri", read back from the print file.
+    Designed();
+    struct Case {
+        const char* name;
+        int material;
+        int others; // every other choice of the print contents
+    };
+    const Case cases[] = {{"Materialdata alone", 1, 0}, {"every choice", 1, 1}, {"not chosen", 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int field = PU_MATERIAL; field <= PU_SLS_REACTIONS; ++field) {
+            if (field != PU_COMBINATION)
+                Contents()->PutBool(c.others, field);
+        }
+        Contents()->PutBool(c.material, PU_MATERIAL);
+        const Spool spool = Report();
+        const int material = spool.Find("Materialdata");
+        EXPECT_EQ(material >= 0, c.material != 0);
+        if (material < 0)
+            continue;
+        // The partial factors, the concrete's strength class, the exposure
+        // class and the steel, with the class's symbol and value.
+        for (const char* label : {"GammaC", "GammaS", "Fasthetsklasse", "Eksponeringsklasse", "Ståltype"})
+            EXPECT_GT(spool.Find(label, material), material) << label;
+        const int strength = spool.Find("Fasthetsklasse", material);
+        EXPECT_EQ(spool.Find("B", strength), strength + 1);
+        const int value = spool.Find("30,0", strength);
+        EXPECT_GT(value, strength);
+        EXPECT_LT(value, spool.Find("Densitet", strength));
+        const int geometry = spool.Find("Geometri");
+        EXPECT_EQ(geometry > spool.Find("Ståltype", material), c.others != 0);
+        if (c.others) {
+            EXPECT_LT(spool.Find("Grafisk presentasjon av inndata"), material);
+        }
+    }
+}
+
 TEST_F(BeamReport, TheChaptersOfADesignedBeamInTheirOrder)
 {
     Designed();
