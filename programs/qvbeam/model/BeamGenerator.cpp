@@ -95,6 +95,11 @@ bool BeamGenerator::Generate(bool flangeBars)
         return ok && !m_spoilt;
     if (flangeBars && !TopBars(true))
         return false;
+    return GenerateStirrups();
+}
+
+bool BeamGenerator::GenerateStirrups()
+{
     return StirrupsOfSpans() && !m_spoilt;
 }
 

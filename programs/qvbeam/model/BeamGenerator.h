@@ -21,6 +21,8 @@ public:
     // failure (with its message shown when it has one), nothing gathered
     // then counts.
     bool Generate(bool flangeBars);
+    // The stirrups alone; false when a spacing spoils the proposal.
+    bool GenerateStirrups();
     // The anchorage bars at the two beam ends.
     void EndAnchorages();
     // What was gathered, appended to the root record's lists.

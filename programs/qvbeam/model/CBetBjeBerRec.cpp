@@ -147,7 +147,9 @@ int CBetBjeBerRec::Calculate()
             return result;
         }
         if (root->CheckUltimateCapacity() && root->MakeEndAnchorages()) {
-            if (!root->DistributeReinforcement(1, 0)) {
+            // The stirrups proposed for the bars needed, fitted to the bars
+            // laid in, so that the proposal passes its own shear check.
+            if (!root->DistributeReinforcement(1, 0) || !root->FitStirrupsToGivenBars()) {
                 Error(IDS_QB_GENERATION_FAILED);
                 return result;
             }

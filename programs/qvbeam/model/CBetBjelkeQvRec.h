@@ -152,6 +152,16 @@ public:
     bool GenerateReinforcement();
     bool MakeEndAnchorages();
     bool CheckUltimateCapacity();
+    // The proposed stirrups against the bars laid in: they were designed
+    // for the bars each section needs, and the bars laid in may give the
+    // shear check less (a smaller effective depth, less anchored area).
+    // Where the capacity check of the bars laid in finds the stirrups in
+    // place short, the section's required stirrups are designed again for
+    // the area that check requires and the stirrups are proposed again; a
+    // record that its rounded spacing still leaves short takes the widest
+    // spacing of whole 10 mm that passes. Nothing changes where the check
+    // passes. False when the check, the proposal or the placing fails.
+    bool FitStirrupsToGivenBars();
     // Crack and deflection problems of sections go to the
     // unmet-requirements list; one message tells of them.
     bool CheckCracks();

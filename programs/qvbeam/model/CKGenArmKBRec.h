@@ -47,6 +47,10 @@ public:
     int GenerateMainReinforcement();
     // Anchorage bars at the two ends of the beam; 1.
     int GenerateEndAnchorages();
+    // The stirrups of the proposal alone, from the sections' required
+    // stirrups, appended to the stirrup list; 1, or 0 when a spacing would
+    // round below the smallest.
+    int GenerateStirrups();
 
     // The span kinds of the bottom bars and the support kinds of the top
     // bars, from the options.

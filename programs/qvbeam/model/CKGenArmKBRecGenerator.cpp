@@ -41,6 +41,18 @@ int CKGenArmKBRec::GenerateMainReinforcement()
     return 1;
 }
 
+int CKGenArmKBRec::GenerateStirrups()
+{
+    CBetBjelkeQvRec* run = Run();
+    if (!run || SpanCount() == 0)
+        return 1;
+    BeamGenerator generator(*this, *run);
+    if (!generator.GenerateStirrups())
+        return 0;
+    generator.Write();
+    return 1;
+}
+
 int CKGenArmKBRec::GenerateEndAnchorages()
 {
     CBetBjelkeQvRec* run = Run();

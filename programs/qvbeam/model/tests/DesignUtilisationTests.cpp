@@ -7,10 +7,14 @@
 // signs off wrongly; the list is printed for the engineer either way.
 #include "BeamModel.h"
 
+#include "concrete/members/CBTKapBDResult.h"
 #include "concrete/members/CBDekkTGQvRec.h"
 #include "concrete/members/CBRBjeTGQvRec.h"
 #include "concrete/members/CBetTGQvRec.h"
+#include "concrete/members/ConcreteListTypes.h"
+#include "concrete/members/ReinforcementBars.h"
 #include "programs/qvbeam/model/CBetBjeBerRec.h"
+#include "programs/qvbeam/model/CKLArmBKBRec.h"
 #include "programs/qvbeam/model/CStatikkBetTverrKB.h"
 #include "statics/model/CEnkKombQvRec.h"
 #include "statics/model/CKombKBRec.h"
@@ -148,5 +152,57 @@ TEST(DesignUtilisation, StationsAboveOneAfterTheDesignAndTheirCause)
                 EXPECT_TRUE(o.shortOfRequirement) << "span " << o.span << " x " << o.x << " " << o.what;
             }
         }
+    }
+}
+
+namespace {
+
+// The largest stirrup area per length (mm2 per mm) that the capacity check
+// of the bars laid in requires at a station the record covers.
+double LargestRequirement(CKLArmBKBRec& record)
+{
+    double largest = 0.0;
+    for (CQvTverrElem* station : RecordsOf<CQvTverrElem>(record.GetSpan()->GetStations())) {
+        if (station->GetPosition() < record.GetStart() || station->GetPosition() > record.GetEnd())
+            continue;
+        for (const CQvRecord* result : RecordsOf<CQvRecord>(station->GetList(CM_LIST_CAPACITY_RESULTS)))
+            largest = std::max(largest, result->GetFloat(KR_REQUIRED_STIRRUPS) / 1000.0);
+    }
+    return largest;
+}
+
+} // namespace
+
+TEST(DesignUtilisation, TheProposedStirrupsPassTheShearCheckOfTheBarsLaidIn)
+{
+    // The stirrups are designed for the bars each station needs; the bars
+    // laid in may give less (the 8 m beam: 2 Ø16 needed at d = 547 near the
+    // supports, 12 Ø16 in three layers laid in, d = 506: 1.040 and 1.004 at
+    // 150 and 400 mm from each end). The proposal's stirrups are fitted to
+    // the bars laid in where their check fails.
+    const Design designs[] = {
+        {"beam, 1 x 8 m, 50 kN/m", QB_MODEL_BEAM, {8000.0f}, 50.0f},
+        {"beam, 2 x 6 m, 30 kN/m", QB_MODEL_BEAM, {6000.0f, 6000.0f}, 30.0f},
+        {"beam, 4 x 4 m, 80 kN/m", QB_MODEL_BEAM, {4000.0f, 4000.0f, 4000.0f, 4000.0f}, 80.0f},
+    };
+    for (const Design& d : designs) {
+        SCOPED_TRACE(d.name);
+        BeamModel beam(d.model);
+        ASSERT_NE(DesignAndCheck(beam, d) & QB_CALC_ULS_CHECK, 0);
+        for (const Overrun& o : Overruns(beam))
+            EXPECT_NE(o.what, std::string("Vred/Vd")) << "span " << o.span << " x " << o.x << " " << o.utilisation;
+    }
+    // The 8 m beam's end zones were fitted to the widest spacing of whole
+    // 10 mm that passes: 10 mm wider fails at a station of the zone.
+    BeamModel beam(QB_MODEL_BEAM);
+    ASSERT_NE(DesignAndCheck(beam, designs[0]) & QB_CALC_ULS_CHECK, 0);
+    const std::vector<CKLArmBKBRec*> records = RecordsOf<CKLArmBKBRec>(beam.run->GetStirrups());
+    ASSERT_GE(records.size(), 2u);
+    for (CKLArmBKBRec* end : {records.front(), records.back()}) {
+        SCOPED_TRACE(end->GetStart());
+        const double area = BarArea(end->GetFloat(BO_DIAMETER)) * end->GetInt(BO_LEGS);
+        const double spacing = end->GetFloat(BO_SPACING);
+        EXPECT_GE(area / spacing, LargestRequirement(*end));
+        EXPECT_LT(area / (spacing + 10.0), LargestRequirement(*end));
     }
 }
