@@ -113,7 +113,7 @@ double Anchored(CQvRecordList* list)
 // also held to the largest spacing u in a tension face and vmax anywhere.
 struct SpacingLimits {
     CBMatQvRec* material;
-    float sideCover; // the depth the layer's width is reduced by at each side
+    float sideCover; // what the layer's width is reduced by at each side
     bool slab;
     float u, vmax;
 };
@@ -301,12 +301,10 @@ void CBetBjelkeQvRec::CheckSpanMinimum(CStavQvElem& bar, int span, int spans)
     CQvRecord* geometry = bar.FindSectionAt(0.0f, false);
     float rmin = 0.0f, jmin = 0.0f, w = 0.0f;
     auto* material = dynamic_cast<CBMatQvRec*>(bar.GetRecordPtr(SB_MATERIAL));
-    auto* member = dynamic_cast<CStatikkBetStavKB*>(bar.GetStaticsBar());
-    // The layer's width is taken inside the reference depth and the cover
-    // at each side.
-    SpacingLimits limits{material,
-                         (member ? member->GetFloat(SK_OFFSET) : 0.0f) + (material ? material->MinimumCover() : 0.0f),
-                         slab, kNone, kNone};
+    // The layer's width is taken inside the minimum cover at each side. The
+    // span's level below the beam's reference (the member's offset) is a
+    // height: it does not narrow the layer.
+    SpacingLimits limits{material, material ? material->MinimumCover() : 0.0f, slab, kNone, kNone};
     if (slab) {
         rmin = Field(geometry, CM_LIST_SLAB_MINIMUM, 0);
         jmin = Field(geometry, CM_LIST_SLAB_MINIMUM, 3);

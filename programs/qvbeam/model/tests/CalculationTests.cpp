@@ -6,7 +6,10 @@
 
 #include "concrete/members/CBDekkTGQvRec.h"
 #include "concrete/members/CBRBjeTGQvRec.h"
+#include "concrete/members/CBMatQvRec.h"
+#include "concrete/members/CBMatSniRec.h"
 #include "concrete/members/CBTArmStrekk.h"
+#include "concrete/members/CBTRisBDResult.h"
 #include "concrete/members/CBTBjeTGQvRec.h"
 #include "concrete/members/CBetStavQvElem.h"
 #include "concrete/members/CBetTGQvRec.h"
@@ -17,6 +20,7 @@
 #include "framework/model/CQvRecordList.h"
 #include "platform/base/CException.h"
 #include "programs/qvbeam/model/BeamStrings.h"
+#include "programs/qvbeam/model/CBMatKBRec.h"
 #include "programs/qvbeam/model/CBetBjeBerRec.h"
 #include "programs/qvbeam/model/CKGenArmKBRec.h"
 #include "programs/qvbeam/model/CKLArmSKBRec.h"
@@ -426,6 +430,38 @@ TEST(BeamCalculation, TheFlangeOfATBeamIsDesignedWithItsEffectiveWidth)
         EXPECT_DOUBLE_EQ(tbeam->GetArea(), area);
         EXPECT_FLOAT_EQ(tbeam->GetFloat(TG_AREA), 300000.0f);
     }
+}
+
+TEST(BeamCalculation, ATBeamsCrackCheckTakesTheLongTermValuesOfTheSectionAsTyped)
+{
+    // The beam above: the crack check runs with 240 mm of flange acting on
+    // each side, but creep and shrinkage are those of the member as built,
+    // whose whole flange dries: h0 = A / (b + h + bfv + bfh - t) = 300000 /
+    // 2840 = 105.6 mm, not that of the acting section, 208800 / 1320 =
+    // 158.2 mm.
+    FlangedTBeam beam(false);
+    ASSERT_NE(beam.Calculate() & QB_CALC_CRACKS, 0);
+    const CQvRecord* typed = beam.tbeam->FindMaterialSection(beam.run->GetConcreteMaterial());
+    ASSERT_NE(typed, nullptr);
+    const float shrinkage = typed->GetFloat(MS_SHRINKAGE);
+    const double rh = beam.run->GetConcreteMaterial()->GetFloat(BM_HUMIDITY) / 100.0;
+    const auto shrinkageOf = [rh](double h0) {
+        return -0.55 * (1.0 - rh * rh * rh) * std::sqrt(25500.0 / (0.035 * h0 * h0 + 25500.0));
+    };
+    EXPECT_NEAR(shrinkage, shrinkageOf(300000.0 / 2840.0), 1e-5);
+    ASSERT_GT(std::fabs(shrinkageOf(208800.0 / 1320.0) - shrinkage), 1e-3);
+    int cracked = 0;
+    for (int span = 0; span < 2; ++span) {
+        for (CQvTverrElem* station : RecordsOf<CQvTverrElem>(beam.Span(span)->GetStations())) {
+            for (const CQvRecord* result : RecordsOf<CQvRecord>(station->GetList(CM_LIST_CRACK_RESULTS))) {
+                if (result->GetFloat(RR_SHRINKAGE) > 1e30f)
+                    continue; // uncracked
+                ++cracked;
+                EXPECT_FLOAT_EQ(result->GetFloat(RR_SHRINKAGE), shrinkage) << station->GetPosition();
+            }
+        }
+    }
+    EXPECT_GT(cracked, 0);
 }
 
 TEST(BeamCalculation, ACancelledTBeamDesignLeavesTheFlangeAsTyped)

@@ -18,6 +18,7 @@
 #include "statics/model/CKombKBRec.h"
 #include "statics/model/CLastKBRec.h"
 #include "statics/model/CLoadTypes.h"
+#include "statics/model/CStatikkStavKB.h"
 #include "statics/model/RecordsOf.h"
 
 #include <gtest/gtest.h>
@@ -29,15 +30,18 @@
 namespace {
 
 // A rectangular beam 300 x 600 of two spans of 6 m under 30 kN/m, its
-// reinforcement designed by the calculation.
+// reinforcement designed by the calculation; the spans' top face lies the
+// axis distance below the beam's reference level.
 struct DesignedBeam : BeamModel {
-    DesignedBeam()
+    explicit DesignedBeam(float axisDistance = 0.0f)
     {
         CBetTGQvRec* beam = AddGeometry(QB_KIND_RECTANGLE);
         Type(beam, RT_WIDTH, 300.0f);
         Type(beam, RT_HEIGHT, 600.0f);
         AppendSpan(6000.0f);
         AppendSpan(6000.0f);
+        for (int i = 0; i < 2; ++i)
+            Span(i)->GetStaticsBar()->PutFloat(axisDistance, SK_OFFSET);
         GenerateSections(500.0f);
         CLastKBRec* loadCase = AddLoadCase("q");
         AddLoad(loadCase, LT_UNIFORM, 0, 0.0f, 0.0f, 30.0f);
@@ -170,20 +174,24 @@ TEST(DetailingCheck, BarsTooCloseInTheirLayer)
 {
     // Ø16 in a web of 300 with 35 mm cover at each side: the bar centres
     // share 300 - 16 - 2 x 35 = 214 mm, and may lie no closer than 16 + 40
-    // = 56 mm. Four bars have 71.3 mm between centres, five 53.5 mm.
+    // = 56 mm. Four bars have 71.3 mm between centres, five 53.5 mm. A span
+    // whose top lies 150 mm below the reference level has the same width:
+    // its level does not narrow the layer.
     struct Case {
         bool top;
         int bars;
         UINT code;
         size_t sections; // with a finding, one per section (15 in a span)
+        float axisDistance = 0.0f;
     };
     const Case cases[] = {
         {false, 3, 3846, 0}, {false, 4, 3846, 0}, {false, 5, 3846, 30}, {false, 8, 3846, 30},
-        {true, 4, 3847, 0},  {true, 5, 3847, 30},
+        {true, 4, 3847, 0},  {true, 5, 3847, 30}, {false, 4, 3846, 0, 150.0f}, {false, 5, 3846, 30, 150.0f},
+        {true, 4, 3847, 0, 150.0f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.top ? "top " : "bottom ") << c.bars);
-        DesignedBeam beam;
+        SCOPED_TRACE(testing::Message() << (c.top ? "top " : "bottom ") << c.bars << " axis " << c.axisDistance);
+        DesignedBeam beam(c.axisDistance);
         ASSERT_NE(beam.designed, 0);
         const auto found = SpacingFindings(beam, c.top, c.bars, c.code);
         EXPECT_EQ(found.size(), c.sections);
