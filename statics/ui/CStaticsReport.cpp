@@ -1,6 +1,7 @@
 #include "statics/ui/CStaticsReport.h"
 
 #include "framework/app/CQvWinApp.h"
+#include "framework/model/CQvCountrySettings.h"
 #include "framework/model/CQvRecordDocument.h"
 #include "framework/model/CQvRecordInfo.h"
 #include "framework/model/CVrkPrintFile.h"
@@ -28,7 +29,6 @@
 #include "statics/ui/CMinMaxFigure.h"
 #include "statics/ui/StaticsEditorResources.h"
 
-#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -214,11 +214,11 @@ void CStaticsReport::WriteCombinationFigures(CLoadFigure& loads, bool& geometryP
                             kItemLevel);
         m_file.NewLines(1);
         CQvRecordList* entries = combination->GetEntries();
+        // The factors in the display format of the first term, as the
+        // country settings write numbers (two decimals without a format).
         CString format;
         if (entries && entries->GetCount() > 0)
             format = entries->GetAt(0)->GetRecordInfo()->GetFieldFormat(EK_MAX_FACTOR);
-        if (format.IsEmpty())
-            format = "%.2f";
         for (int e = 0; entries && e < entries->GetCount(); ++e) {
             WriteTerm(entries->GetAt(e), format);
             WriteLoadFigure(loads, entries->GetAt(e)->GetRecordPtr(EK_LOAD_CASE));
@@ -233,8 +233,9 @@ void CStaticsReport::WriteCombinationFigures(CLoadFigure& loads, bool& geometryP
 void CStaticsReport::WriteTerm(CQvRecord* entry, const CString& factorFormat)
 {
     CQvRecord* loadCase = entry->GetRecordPtr(EK_LOAD_CASE);
-    char factor[64];
-    std::snprintf(factor, sizeof factor, factorFormat.c_str(), static_cast<double>(entry->GetFloat(EK_MAX_FACTOR)));
+    CString factor;
+    CQvCountrySettings::Instance().FormatFloat(entry->GetFloat(EK_MAX_FACTOR), factor,
+                                               factorFormat.IsEmpty() ? nullptr : factorFormat.c_str(), false, 2);
     CString text = LoadStringText(IDS_SP_TERM);
     text.Replace("%1", loadCase ? loadCase->GetString(LCF_NAME).c_str() : "");
     text.Replace("%2", factor);

@@ -7,6 +7,7 @@
 // tables.
 #include "framework/graphics/CQvPrinter.h"
 #include "framework/model/CKjoringRecord.h"
+#include "framework/model/CQvCountrySettings.h"
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/CQvSpoolReader.h"
 #include "framework/model/CVrkPrintFile.h"
@@ -216,6 +217,26 @@ protected:
     CKombKBRec* sls = nullptr;
 };
 
+// The calls with which the page of the file is printed on A4 paper of 254
+// dots an inch.
+std::vector<CDCCall> PaperCalls(CVrkPrintFile& file, int page)
+{
+    if (!file.IsClosed())
+        file.WriteEnd();
+    CPrintInfo info;
+    CQvPrinter printer;
+    EXPECT_TRUE(printer.AttachPrintFile(&file));
+    CRecordingDC paper(2100, 2970, 254);
+    printer.BeginPrinting(&paper, &info);
+    for (int played = 1; played <= page; ++played) {
+        paper.ClearCalls();
+        info.m_nCurPage = static_cast<UINT>(played);
+        if (!printer.PrintPage(&paper, &info))
+            return {};
+    }
+    return paper.GetCalls();
+}
+
 // Every page of the file into the PDF file; the number of pages.
 int PrintToPdf(CVrkPrintFile& file, const CString& path)
 {
@@ -373,6 +394,50 @@ TEST_F(Report, AllLoadFiguresShareOneScale)
     EXPECT_FLOAT_EQ(scales[0], scales[1]);
     figure.ShowLoadCase(run->GetLoadCases()->GetAt(0));
     EXPECT_FLOAT_EQ(figure.GetIntensityScale(), 2.0f * scales[0]) << "on screen a load case has its own scale";
+}
+
+TEST_F(Report, OnPaperTheLoadArrowsAreDrawnWithAPenAReaderSees)
+{
+    BuildBeam({6000.0f});
+    AddLoadCase("Punktlast", 0.0f);
+    CQvRecordList* loads = static_cast<CLastKBRec*>(run->GetLoadCases()->GetAt(1))->GetLoads();
+    loads->GetAt(0)->PutInt(LT_POINT, EL_TYPE);
+    ChooseOnly({PU_LOAD_FIGURES});
+    const std::unique_ptr<CVrkPrintFile> file(Contents()->WritePrintout(document));
+    // The arrows' shafts are the figures' upright lines shorter than the
+    // page; at 254 dots an inch a dot is a tenth of a millimetre.
+    int pen = 0;
+    int shafts = 0;
+    CPoint at;
+    for (const CDCCall& call : PaperCalls(*file, 1)) {
+        if (call.name == "SelectPen")
+            pen = static_cast<int>(call.args[1]);
+        else if (call.name == "MoveTo")
+            at = CPoint(call.args[0], call.args[1]);
+        else if (call.name == "LineTo") {
+            const CPoint to(call.args[0], call.args[1]);
+            if (to.x == at.x && to.y != at.y && std::abs(to.y - at.y) < 500) {
+                ++shafts;
+                EXPECT_GE(pen, 2) << "a shaft at x " << to.x;
+            }
+            at = to;
+        }
+    }
+    EXPECT_GE(shafts, 20);
+}
+
+TEST_F(Report, TheTermsOfTheCombinationFiguresWriteTheirFactorsWithTheDecimalSeparatorOfTheTables)
+{
+    BuildBeam({6000.0f});
+    ChooseOnly({PU_COMBINATION_FIGURES, PU_COMBINATIONS});
+    const Printed printed = Print();
+    const char separator = CQvCountrySettings::Instance().GetDecimalSeparator();
+    ASSERT_EQ(separator, ',');
+    // The tables of the combinations write the factor 1,50; the figures'
+    // terms write it as they do.
+    EXPECT_TRUE(HasNumber(printed.texts, 1.5, 1e-6));
+    EXPECT_GE(IndexOf(printed.texts, "Nyttelast eksklusive lastfaktor 1,50"), 0);
+    EXPECT_LT(IndexOf(printed.texts, "Nyttelast eksklusive lastfaktor 1.50"), 0);
 }
 
 TEST_F(Report, ACombinationNotCalculatedHasNoTitleAndTheOthersTheirTablesAndCurves)
