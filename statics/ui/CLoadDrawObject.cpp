@@ -31,6 +31,12 @@ constexpr float kArrowsPerMm = 0.004f;
 // The heads of the load arrows are filled: an open head of thin strokes at
 // the base line hardly shows, printed least of all.
 constexpr int kLoadArrow = ARROW_CLOSED | ARROW_FILLED;
+// The width of the symbols' lines, in tenths of a millimetre on the output:
+// a pixel of a screen of 96 dots an inch (0.26 mm), and on paper as wide,
+// where a pen of one dot of the printer is a hairline.
+constexpr int kLineWidth = 3;
+// The half ellipse of a moment load in as many strokes.
+constexpr int kArcStrokes = 16;
 
 // The height of a symbol of intensity q: at least the smallest height, 0
 // for nothing.
@@ -128,6 +134,17 @@ void CLoadDrawObject::DrawLabel(CQvDrawing* surface, float x, float y, float val
     surface->PopBkMode();
 }
 
+void CLoadDrawObject::DrawLine(CQvDrawing* surface, float x1, float y1, float x2, float y2) const
+{
+    surface->DrawPenLine(x1, y1, x2, y2, BjelkeColor(GetColorSlot()), kLineWidth);
+}
+
+void CLoadDrawObject::DrawLoadArrow(CQvDrawing* surface, float x, float from, float to) const
+{
+    DrawLine(surface, x, from, x, to);
+    surface->DrawArrow(x, from, x, to, ARROW_NO_SHAFT | kLoadArrow);
+}
+
 void CLoadDrawObject::MoveAlongBeam(float dx, bool clampAtZero)
 {
     CLoadFigure* figure = GetLoadFigure();
@@ -172,9 +189,9 @@ void CPunktLastDrawObject::DrawLoad(CQvDrawing* surface, float spanStart, float)
     const float b = figure->GetPointBase();
     const float d = SymbolHeight(m_q1, figure->GetIntensityScale());
     if (m_q1 > 0.0f)
-        surface->DrawArrow(x, b + d, x, b, kLoadArrow);
+        DrawLoadArrow(surface, x, b + d, b);
     else
-        surface->DrawArrow(x, b, x, b + d, kLoadArrow);
+        DrawLoadArrow(surface, x, b, b + d);
     DrawLabel(surface, x, b + d, m_q1);
 }
 
@@ -208,7 +225,19 @@ void CMomentLastDrawObject::DrawLoad(CQvDrawing* surface, float spanStart, float
     const float b = figure->GetMomentBase();
     const float h = std::max(CLoadFigure::kMinimumHeight, a);
     const float r = a / 2.0f;
-    surface->Arc(x - r, b + h, x + r, b, x, b, x, b + h);
+    // The right half of the ellipse in the box from x - r to x + r and
+    // from b to b + h, from its foot to its top.
+    const float pi = std::acos(-1.0f);
+    float lastX = x;
+    float lastY = b;
+    for (int i = 1; i <= kArcStrokes; ++i) {
+        const float angle = pi * (static_cast<float>(i) / kArcStrokes - 0.5f);
+        const float nextX = x + r * std::cos(angle);
+        const float nextY = b + 0.5f * h * (1.0f + std::sin(angle));
+        DrawLine(surface, lastX, lastY, nextX, nextY);
+        lastX = nextX;
+        lastY = nextY;
+    }
     if (m_q1 > 0.0f)
         surface->DrawArrow(x + r, b + 0.875f * h, x, b + h, ARROW_NO_SHAFT | kLoadArrow);
     else
@@ -235,11 +264,11 @@ CTrapesLastDrawObject::CTrapesLastDrawObject(int type, float x1, float extent, f
 }
 
 void CTrapesLastDrawObject::DrawArrows(CQvDrawing* surface, float left, float base, float width, float leftHeight,
-                                       float rightHeight)
+                                       float rightHeight) const
 {
     const auto arrow = [&](float x, float height) {
         if (height != 0.0f)
-            surface->DrawArrow(x, base + height, x, base, kLoadArrow);
+            DrawLoadArrow(surface, x, base + height, base);
     };
     arrow(left, leftHeight);
     arrow(left + width, rightHeight);
@@ -279,10 +308,8 @@ void CTrapesLastDrawObject::DrawOutline(CQvDrawing* surface, float left, float w
     float b = base;
     if (h1 < 0.0f || h2 < 0.0f)
         b -= std::min(h1, h2);
-    surface->MoveTo(left, b);
-    surface->LineTo(left + width, b);
-    surface->MoveTo(left, b + h1);
-    surface->LineTo(left + width, b + h2);
+    DrawLine(surface, left, b, left + width, b);
+    DrawLine(surface, left, b + h1, left + width, b + h2);
     if (crossing) {
         DrawArrows(surface, left, b, xc, h1, 0.0f);
         DrawArrows(surface, left + xc, b, width - xc, 0.0f, h2);

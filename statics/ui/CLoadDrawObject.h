@@ -52,6 +52,12 @@ protected:
     virtual void DrawLoad(CQvDrawing* surface, float spanStart, float spanLength) = 0;
     // The value, one decimal, centred above the point.
     static void DrawLabel(CQvDrawing* surface, float x, float y, float value);
+    // A line of the symbol in the piece's colour, as wide on paper as a
+    // drawn line is read (on the screen a pixel).
+    void DrawLine(CQvDrawing* surface, float x1, float y1, float x2, float y2) const;
+    // An arrow down to (or up from) the base: its shaft a line of the
+    // symbol, its head filled.
+    void DrawLoadArrow(CQvDrawing* surface, float x, float from, float to) const;
     CLoadFigure* GetLoadFigure() const;
     int GetRow() const;
     // The span of the piece's load; null without one.
@@ -105,8 +111,8 @@ public:
     void DrawOutline(CQvDrawing* surface, float left, float width, float base, bool labels);
     // Arrows at both ends (where the height is not 0) and, on a width
     // above 500, at n - 1 inner points (n = floor(0.004 x width)).
-    static void DrawArrows(CQvDrawing* surface, float left, float base, float width, float leftHeight,
-                           float rightHeight);
+    void DrawArrows(CQvDrawing* surface, float left, float base, float width, float leftHeight,
+                    float rightHeight) const;
 
 protected:
     CTrapesLastDrawObject(int type, float x1, float extent, float q1, float q2);

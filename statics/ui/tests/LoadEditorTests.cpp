@@ -45,6 +45,14 @@ protected:
             arrows.push_back(call.values);
         return arrows;
     }
+    // The lines of a width drawn: x1, y1, x2, y2, colour, width.
+    static std::vector<std::vector<double>> Lines(const CRecordingDrawing& surface)
+    {
+        std::vector<std::vector<double>> lines;
+        for (const CRecordedCall& call : surface.CallsOf("DrawPenLine"))
+            lines.push_back(call.values);
+        return lines;
+    }
     static std::vector<std::string> Labels(const CRecordingDrawing& surface)
     {
         std::vector<std::string> labels;
@@ -67,11 +75,20 @@ TEST_F(LoadEditor, PointLoadsTakeTheirHeightFromTheLargestAndNoneIsLowerThan150)
     const CRecordingDrawing surface = Record(Loads());
     const float b = Loads()->GetPointBase();
     // Downward loads point down onto the base line, an upward one up from
-    // it; the heads are filled, so that they show on paper too.
-    constexpr double kFilled = ARROW_CLOSED | ARROW_FILLED;
+    // it; the heads are filled and the shafts lines of a width on the
+    // output, so that they show on paper too.
+    constexpr double kFilled = ARROW_NO_SHAFT | ARROW_CLOSED | ARROW_FILLED;
     EXPECT_EQ(Arrows(surface), (std::vector<std::vector<double>>{{2000.0, b + 1000.0, 2000.0, b, kFilled},
                                                                  {4000.0, b + 150.0, 4000.0, b, kFilled},
                                                                  {5000.0, b, 5000.0, b + 500.0, kFilled}}));
+    std::vector<std::vector<double>> shafts;
+    for (const std::vector<double>& line : Lines(surface)) {
+        EXPECT_GE(line[5], 2.0) << "tenths of a millimetre";
+        shafts.push_back({line[0], line[1], line[2], line[3]});
+    }
+    EXPECT_EQ(shafts, (std::vector<std::vector<double>>{{2000.0, b + 1000.0, 2000.0, b},
+                                                        {4000.0, b + 150.0, 4000.0, b},
+                                                        {5000.0, b, 5000.0, b + 500.0}}));
     EXPECT_EQ(Labels(surface), (std::vector<std::string>{Number("10.0"), Number("1.0"), Number("-5.0")}));
     // Only point loads: the point band stands on the axis.
     EXPECT_EQ(b, 0.0f);
@@ -89,6 +106,7 @@ TEST_F(LoadEditor, ALoadCaseOfZeroIntensitiesDrawsNoSymbol)
     EXPECT_EQ(Loads()->GetIntensityScale(), 0.0f);
     EXPECT_TRUE(surface.CallsOf("DrawArrow").empty());
     EXPECT_TRUE(surface.CallsOf("LineTo").empty());
+    EXPECT_TRUE(surface.CallsOf("DrawPenLine").empty());
 }
 
 TEST_F(LoadEditor, ATrapezoidFromMinus5To15CrossesZeroAQuarterAlongAndEveryArrowEndsOnTheBase)
@@ -98,15 +116,17 @@ TEST_F(LoadEditor, ATrapezoidFromMinus5To15CrossesZeroAQuarterAlongAndEveryArrow
     AddLoad(loadCase, LT_TRAPEZOID, 0, 1000.0f, -5.0f, 4000.0f, 15.0f);
     ShowLoads(loadCase);
     const CRecordingDrawing surface = Record(Loads());
-    const std::vector<CRecordedCall> moves = surface.CallsOf("MoveTo");
-    const std::vector<CRecordedCall> lines = surface.CallsOf("LineTo");
-    ASSERT_EQ(moves.size(), 2u);
-    // The base line and the outline, which crosses it 1000 from the left.
-    const double base = moves[0].values[1];
-    EXPECT_EQ(moves[0].values, (std::vector<double>{1000.0, base}));
-    EXPECT_EQ(lines[0].values, (std::vector<double>{5000.0, base}));
-    const double y1 = moves[1].values[1];
-    const double y2 = lines[1].values[1];
+    const std::vector<std::vector<double>> lines = Lines(surface);
+    ASSERT_GE(lines.size(), 2u);
+    // The base line and the outline, which crosses it 1000 from the left;
+    // the arrows' shafts after them.
+    const double base = lines[0][1];
+    EXPECT_EQ(std::vector<double>(lines[0].begin(), lines[0].begin() + 4),
+              (std::vector<double>{1000.0, base, 5000.0, base}));
+    EXPECT_EQ(lines[1][0], 1000.0);
+    EXPECT_EQ(lines[1][2], 5000.0);
+    const double y1 = lines[1][1];
+    const double y2 = lines[1][3];
     EXPECT_NEAR(1000.0 + (base - y1) / (y2 - y1) * 4000.0, 2000.0, 1e-3);
     // The negative part hangs below the band's line, the figure raised by
     // its depth: the lowest point stands on the band's line.
@@ -130,7 +150,7 @@ TEST_F(LoadEditor, AUniformLoadHasArrowsEvery250mmBeyond500)
     std::vector<double> xs;
     for (const std::vector<double>& arrow : Arrows(surface)) {
         xs.push_back(arrow[0]);
-        EXPECT_EQ(arrow[4], ARROW_CLOSED | ARROW_FILLED);
+        EXPECT_EQ(arrow[4], ARROW_NO_SHAFT | ARROW_CLOSED | ARROW_FILLED);
     }
     const std::vector<double> expected{0.0,  1800.0, 1800.0 / 7, 2 * 1800.0 / 7, 3 * 1800.0 / 7, 4 * 1800.0 / 7,
                                        5 * 1800.0 / 7, 6 * 1800.0 / 7, 1800.0, 2300.0};

@@ -217,16 +217,16 @@ protected:
     CKombKBRec* sls = nullptr;
 };
 
-// The calls with which the page of the file is printed on A4 paper of 254
-// dots an inch.
-std::vector<CDCCall> PaperCalls(CVrkPrintFile& file, int page)
+// The calls with which the page of the file is printed on A4 paper of the
+// printer's dots an inch.
+std::vector<CDCCall> PaperCalls(CVrkPrintFile& file, int page, int dotsPerInch)
 {
     if (!file.IsClosed())
         file.WriteEnd();
     CPrintInfo info;
     CQvPrinter printer;
     EXPECT_TRUE(printer.AttachPrintFile(&file));
-    CRecordingDC paper(2100, 2970, 254);
+    CRecordingDC paper(MulDiv(2100, dotsPerInch, 254), MulDiv(2970, dotsPerInch, 254), dotsPerInch);
     printer.BeginPrinting(&paper, &info);
     for (int played = 1; played <= page; ++played) {
         paper.ClearCalls();
@@ -405,25 +405,28 @@ TEST_F(Report, OnPaperTheLoadArrowsAreDrawnWithAPenAReaderSees)
     ChooseOnly({PU_LOAD_FIGURES});
     const std::unique_ptr<CVrkPrintFile> file(Contents()->WritePrintout(document));
     // The arrows' shafts are the figures' upright lines shorter than the
-    // page; at 254 dots an inch a dot is a tenth of a millimetre.
-    int pen = 0;
-    int shafts = 0;
-    CPoint at;
-    for (const CDCCall& call : PaperCalls(*file, 1)) {
-        if (call.name == "SelectPen")
-            pen = static_cast<int>(call.args[1]);
-        else if (call.name == "MoveTo")
-            at = CPoint(call.args[0], call.args[1]);
-        else if (call.name == "LineTo") {
-            const CPoint to(call.args[0], call.args[1]);
-            if (to.x == at.x && to.y != at.y && std::abs(to.y - at.y) < 500) {
-                ++shafts;
-                EXPECT_GE(pen, 2) << "a shaft at x " << to.x;
+    // page, their pens at least as wide as a pixel of a screen of 96 dots
+    // an inch: on a printer of 600 a pen of one dot is a hairline.
+    for (const int dotsPerInch : {254, 600}) {
+        int pen = 0;
+        int shafts = 0;
+        CPoint at;
+        for (const CDCCall& call : PaperCalls(*file, 1, dotsPerInch)) {
+            if (call.name == "SelectPen")
+                pen = static_cast<int>(call.args[1]);
+            else if (call.name == "MoveTo")
+                at = CPoint(call.args[0], call.args[1]);
+            else if (call.name == "LineTo") {
+                const CPoint to(call.args[0], call.args[1]);
+                if (to.x == at.x && to.y != at.y && std::abs(to.y - at.y) < dotsPerInch * 2) {
+                    ++shafts;
+                    EXPECT_GE(pen, dotsPerInch / 96) << dotsPerInch << " dots an inch, a shaft at x " << to.x;
+                }
+                at = to;
             }
-            at = to;
         }
+        EXPECT_GE(shafts, 20) << dotsPerInch;
     }
-    EXPECT_GE(shafts, 20);
 }
 
 TEST_F(Report, TheTermsOfTheCombinationFiguresWriteTheirFactorsWithTheDecimalSeparatorOfTheTables)
