@@ -21,6 +21,9 @@ constexpr int TABLE_NO_EXPLANATIONS = 0x04;
 constexpr int COLUMN_LEFT = 0x01;
 constexpr int COLUMN_RIGHT = 0x02;
 constexpr int COLUMN_CENTRE = 0x04;
+// A text column of a crowded table: its texts cut shorter than other
+// columns' texts, so that the columns behind it stay on the page.
+constexpr int COLUMN_SHORT_TEXT = 0x08;
 
 // Flags of a group.
 constexpr int GROUP_NUMBERED_TITLE = 0x01;

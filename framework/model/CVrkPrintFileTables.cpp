@@ -30,6 +30,7 @@ constexpr int kAddInPixels = 0;
 // The most characters of a text cell: a longer name is cut and ends in an
 // ellipsis, so that the columns behind it stay on the page.
 constexpr int kLongestTableText = 32;
+constexpr int kLongestShortText = 16;
 constexpr char kEllipsis = '\x85';
 
 constexpr int kFormatOwn = 1;        // the field's own format (with thousands grouping)
@@ -51,11 +52,12 @@ bool IsNumberKind(int type, int decimals)
     }
 }
 
-CString Shortened(const CString& text)
+CString Shortened(const CString& text, int columnFlags)
 {
-    if (text.GetLength() <= kLongestTableText)
+    const int longest = (columnFlags & COLUMN_SHORT_TEXT) ? kLongestShortText : kLongestTableText;
+    if (text.GetLength() <= longest)
         return text;
-    return text.Left(kLongestTableText - 1) + kEllipsis;
+    return text.Left(longest - 1) + kEllipsis;
 }
 
 } // namespace
@@ -297,8 +299,8 @@ void CVrkPrintFile::LayOutColumn(CQvTableInfo& table, CQvTableColInfo& column, c
             CQvCountrySettings::DropMinusOfZero(high);
         }
         if (type == QV_TYPE_STRING) {
-            low = Shortened(low);
-            high = Shortened(high);
+            low = Shortened(low, column.m_flags);
+            high = Shortened(high, column.m_flags);
         }
         MeasureText(2, PF_DATA, low, 1, kResetInChars);
         MeasureText(2, PF_DATA, high, 1, kResetInChars);
@@ -418,7 +420,7 @@ void CVrkPrintFile::WriteTableRows(const std::vector<CQvTableInfo*>& tables)
                     continue;
                 const int tab = column->m_decimalTab >= 0 ? column->m_decimalTab : column->m_valueTab;
                 const CString text = CellText(table->m_layout, column->m_fieldId, row, column->m_decimals);
-                WriteValueCell(cell, texts[t][c] ? Shortened(text) : text, tab, column->m_alignment);
+                WriteValueCell(cell, texts[t][c] ? Shortened(text, column->m_flags) : text, tab, column->m_alignment);
             }
             FlushPendingFigure();
             wrote = true;

@@ -35,12 +35,14 @@ struct PrintColumn {
     UINT explanation;
     UINT heading;
     int choiceBase; // the id before the texts of a choice's values; 0 none
+    int flags = 0;  // COLUMN_...
 };
 
 void AddColumns(CVrkPrintFile& file, int table, std::initializer_list<PrintColumn> columns)
 {
     for (const PrintColumn& column : columns)
-        file.AddTableColumn(table, column.column, column.explanation, column.heading, 0, 0, 0, column.choiceBase, 0);
+        file.AddTableColumn(table, column.column, column.explanation, column.heading, 0, 0, 0, column.choiceBase,
+                            column.flags);
 }
 
 int LegendFlags(bool legend)
@@ -157,9 +159,13 @@ void CKnuteOpplKBList::PrintTable(CVrkPrintFile& file)
     const int table = file.AddTable(&layout, IDS_SP_MAIN_GEOMETRY, kListLevel, 1034, 0, 0, TABLE_ROW_NUMBERS);
     AddColumns(file, table, {{0, 1036, 1038, 0}, {1, 1040, 1042, IDS_SP_SUPPORT_TYPE}, {2, 1096, 1098, 0},
                              {3, 1100, 1102, 0}});
-    if (run->IsConcreteModel())
+    // The concrete model's supports have a width and an offset: two more
+    // columns, for which the section's name is cut shorter.
+    const bool concrete = run->IsConcreteModel();
+    if (concrete)
         AddColumns(file, table, {{4, 1056, 1058, 0}, {5, 1060, 1062, 0}});
-    AddColumns(file, table, {{6, 1068, 1070, IDS_ST_SECTION_KIND_GENERAL}, {7, 1080, 1082, 0}, {8, 1084, 1086, 0},
+    AddColumns(file, table, {{6, 1068, 1070, IDS_ST_SECTION_KIND_GENERAL},
+                             {7, 1080, 1082, 0, concrete ? COLUMN_SHORT_TEXT : 0}, {8, 1084, 1086, 0},
                              {9, IDS_SP_INERTIA_COLUMN, IDS_SP_INERTIA_COLUMN + 1, 0},
                              {10, IDS_SP_AREA_COLUMN, IDS_SP_AREA_COLUMN + 1, 0}});
     file.WriteTables();

@@ -31,6 +31,9 @@
 #include "programs/qvbeam/ui/BeamReportDrawers.h"
 #include "programs/qvbeam/ui/CBeamReport.h"
 #include "statics/model/CStaBjeUtsRec.h"
+#include "statics/model/CStatBjelkQvRec.h"
+#include "statics/model/CTGeomQvRec.h"
+#include "statics/model/CTverrGeomKBList.h"
 #include "statics/ui/CStaticsReport.h"
 
 #include <cstring>
@@ -835,4 +838,32 @@ TEST_F(BeamReport, TheReportOfTheDesignedTwoSpanBeamOnPaper)
     EXPECT_GT(value, label);
     EXPECT_LE(value, label + 2); // its font between them
     EXPECT_GE(PrintToPdf(*file, TestOutputFolder() + "/qvbeam-rapport-tofelt.pdf"), 3);
+}
+
+TEST_F(BeamReport, TheMainGeometryTableWithALongSectionNameStaysWithinThePagesFrame)
+{
+    Designed();
+    const std::string name = "Bjelke i akse 12-14, B35 voute.";
+    ASSERT_EQ(name.size(), 31u);
+    CQvRecord* section = Run()->GetSectionGeometries()->GetAt(0);
+    section->PutString(name.c_str(), TG_NAME);
+    std::unique_ptr<CVrkPrintFile> file = Write();
+    const Paper paper = PageWith(*file, "Hovedgeometri");
+    ASSERT_FALSE(paper.frames.empty());
+    const CRect& page = paper.frames.front();
+    const PaperText* title = paper.Find("Hovedgeometri");
+    ASSERT_NE(title, nullptr);
+    int cells = 0;
+    for (const PaperText& t : paper.texts) {
+        if (t.call < title->call)
+            continue;
+        ++cells;
+        EXPECT_LE(t.box.right, page.right) << t.text;
+    }
+    EXPECT_GE(cells, 30);
+    // The name is cut with an ellipsis: its beginning is printed.
+    bool cut = false;
+    for (const PaperText& t : paper.texts)
+        cut = cut || (t.text.size() > 1 && t.text.back() == '\x85' && name.rfind(t.text.substr(0, t.text.size() - 1), 0) == 0);
+    EXPECT_TRUE(cut);
 }
