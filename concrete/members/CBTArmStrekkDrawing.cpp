@@ -84,8 +84,18 @@ void CBTArmStrekk::DrawInSection(CQvDrawing& drawing, double x, CBetTGQvRec* geo
 
     for (const Layer& layer : layers) {
         const double level = layer.level;
-        const double width = geometry->WidthAt(level);
-        double lastX = x;
+        double width = geometry->WidthAt(level);
+        // The section's faces at the level: the layer's label starts right
+        // of them; an arbitrary section's layer lies between them.
+        double left = 0.0;
+        double right = 0.0;
+        geometry->FacesAt(level, left, right);
+        double origin = x;
+        if (kind == kArbitraryKind) {
+            origin += left;
+            width = right - left;
+        }
+        double lastX = origin;
         std::vector<double> spacings;
         if (perMetre) {
             for (CBTArmSQvRec* group : layer.groups) {
@@ -96,7 +106,7 @@ void CBTArmStrekk::DrawInSection(CQvDrawing& drawing, double x, CBetTGQvRec* geo
                     continue;
                 const int count = static_cast<int>((width - 2.0 * d) / spacing + 1.0);
                 for (int i = 0; i < count; ++i) {
-                    lastX = x + d + i * spacing;
+                    lastX = origin + d + i * spacing;
                     DrawBarBundle(drawing, axes, lastX, level, d, group->GetIntField4());
                 }
             }
@@ -107,15 +117,18 @@ void CBTArmStrekk::DrawInSection(CQvDrawing& drawing, double x, CBetTGQvRec* geo
             const int n = static_cast<int>(CountBarsNearLevel(geometry, level, layer.tolerance, false));
             const double bundleWidth = bundle > 1 ? d : 0.0;
             double available = width - 2.0 * side - d - bundleWidth;
-            double start = x + (width - available) / 2.0;
+            double start = origin + (width - available) / 2.0;
             double gap = n > 1 ? available / (n - 1) : 0.0;
             if (n == 1)
-                start = x + width / 2.0;
+                start = origin + width / 2.0;
             const double web = geometry->GetWidth();
-            if (n > 1 && ((kind == kTBeamKind && width > web + 1.0) || kind == kArbitraryKind)) {
+            // An arbitrary section's layer spreads its bars evenly between
+            // its faces, as many as they are, so that none lies outside.
+            if (n > 1 && kind == kTBeamKind && width > web + 1.0) {
                 // Bars beyond the web: the web takes as many as fit at the
-                // smallest centre distance, the rest go out on both sides.
-                const double inner = (kind == kTBeamKind ? web : width) - 2.0 * side - d - bundleWidth;
+                // smallest centre distance, the rest go out into the flange
+                // on both sides.
+                const double inner = web - 2.0 * side - d - bundleWidth;
                 const double distance = first.MinBarCentreDistance(material);
                 int fit = distance > 0.0 ? static_cast<int>(inner / distance + 1.0) : n;
                 fit = std::max(fit, 2);
@@ -123,11 +136,11 @@ void CBTArmStrekk::DrawInSection(CQvDrawing& drawing, double x, CBetTGQvRec* geo
                     --fit;
                 if (fit < n) {
                     gap = inner / (fit - 1);
-                    start = x + side + (d + bundleWidth) / 2.0 - ((n - fit) / 2) * gap;
-                } else if (kind == kTBeamKind) {
+                    start = origin + side + (d + bundleWidth) / 2.0 - ((n - fit) / 2) * gap;
+                } else {
                     available = inner;
                     gap = available / (n - 1);
-                    start = x + side + (d + bundleWidth) / 2.0;
+                    start = origin + side + (d + bundleWidth) / 2.0;
                 }
             }
             int position = 0;
@@ -140,8 +153,8 @@ void CBTArmStrekk::DrawInSection(CQvDrawing& drawing, double x, CBetTGQvRec* geo
             }
         }
         const CString label = LayerLabel(layer, perMetre, spacings);
-        DrawLabel(drawing, axes, lastX, level, LabelEnd(drawing, x + width, lastX + kLabelReach * height, label),
-                  level, label, CM_LABEL_LAST);
+        DrawLabel(drawing, axes, lastX, level, LabelEnd(drawing, right, lastX + kLabelReach * height, label), level,
+                  label, CM_LABEL_LAST);
     }
 }
 
