@@ -8,6 +8,7 @@
 #include "concrete/members/CBTArmBQvRec.h"
 #include "concrete/members/CBTArmBoyleRec.h"
 #include "concrete/members/CBTArmSQvRec.h"
+#include "concrete/members/CBTBjeTGQvRec.h"
 #include "concrete/members/CBTGPunktQvRec.h"
 #include "concrete/members/CBVBjeTGQvRec.h"
 #include "concrete/members/ConcreteListTypes.h"
@@ -19,6 +20,8 @@
 #include "framework/model/QvWindowMessages.h"
 #include "framework/ui/CQvStatusBar.h"
 #include "framework/ui/CSpreadControl.h"
+#include "platform/gdi/CFont.h"
+#include "platform/gdi/CRecordingDC.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "programs/qvsect/CBVBjeTGB1GrafFrame.h"
 #include "programs/qvsect/CBVBjeTGB1GrafView.h"
@@ -26,9 +29,27 @@
 #include "programs/qvsect/SectViewIds.h"
 #include "programs/qvsect/model/SectKinds.h"
 
+#include <cstring>
+#include <tuple>
+
 namespace {
 
 constexpr UINT kTyped = QV_CHANGE_VALIDATE | QV_CHANGE_POST_HOOK | QV_CHANGE_ECHO;
+
+// The texts of the last drawing on the context (after its last fill), each
+// with the box it covers in the labels' font.
+std::vector<std::pair<CString, CRect>> LabelsOfLastDrawing(CRecordingDC& dc)
+{
+    LOGFONT lf{};
+    lf.lfHeight = -MulDiv(8, dc.GetDeviceCaps(LOGPIXELSY), 72);
+    std::strcpy(lf.lfFaceName, "Arial");
+    CFont font;
+    EXPECT_TRUE(font.CreateFontIndirect(&lf));
+    CFont* previous = dc.SelectObject(&font);
+    const std::vector<std::pair<CString, CRect>> labels = dc.WrittenTexts("FillSolidRect");
+    dc.SelectObject(previous);
+    return labels;
+}
 
 } // namespace
 
@@ -85,6 +106,60 @@ TEST_F(SectGraphics, AStirrupEditRepaintsTheBarsView)
     ASSERT_NE(group, nullptr);
     group->SetFloat(20.0f, kTyped, nullptr, BA_DIAMETER);
     EXPECT_TRUE(view->GetUpdateRect(nullptr));
+}
+
+TEST_F(SectGraphics, TheBarsViewKeepsEveryLabelInside)
+{
+    // A T-beam with wide overhangs and an arbitrary section with its flange
+    // to one side, each with ten bars on top, two below and stirrups, in a
+    // document window of its first size and maximised: the labels right of
+    // the section stay in the pane.
+    for (const int kind : {SK_T_BEAM, SK_ARBITRARY_BEAM}) {
+        for (const bool maximised : {false, true}) {
+            SCOPED_TRACE(kind);
+            SCOPED_TRACE(maximised);
+            if (kind == SK_ARBITRARY_BEAM) {
+                ArbitraryBeam({{0, 0}, {300, 0}, {300, 500}, {700, 500}, {700, 700}, {-400, 700}, {-400, 500}, {0, 500}});
+            } else {
+                NewDocument(kind);
+                CBetTGQvRec* geometry = Run()->GetGeometry();
+                for (const int field : {TT_LEFT_FLANGE, TT_RIGHT_FLANGE})
+                    ASSERT_TRUE(geometry->SetFloat(500.0f, kTyped, nullptr, field));
+            }
+            if (maximised)
+                MainFrame()->MDIMaximize(ActiveFrame());
+            else
+                MainFrame()->MDIRestore(ActiveFrame());
+            for (const auto& [type, bars, diameter] :
+                 {std::tuple{CM_LIST_GIVEN_TOP, 10, 12.0f}, std::tuple{CM_LIST_GIVEN_BOTTOM, 2, 16.0f}}) {
+                CQvRecordList* list = Run()->GetSectionList(type);
+                list->RemoveAll();
+                CQvRecord* group = list->GetRecordAt(list->AddTail(nullptr));
+                group->SetFloat(diameter, kTyped, nullptr, BA_DIAMETER);
+                group->SetInt(bars, kTyped, nullptr, BA_BARS);
+            }
+            ASSERT_TRUE(SelectTreeItem("Armering"));
+            ASSERT_TRUE(SelectTreeItem("Armering"));
+            Process();
+            CBArmTGB1GrafView* view = BarsView();
+            ASSERT_NE(view, nullptr);
+            CRect client;
+            view->GetClientRect(&client);
+            CRecordingDC dc(client.Width(), client.Height());
+            ActiveDocument()->DrawCrossSection(view, &dc);
+            const std::vector<std::pair<CString, CRect>> labels = LabelsOfLastDrawing(dc);
+            EXPECT_EQ(labels.size(), 3u);
+            for (const auto& [text, rect] : labels) {
+                SCOPED_TRACE(static_cast<const char*>(text));
+                EXPECT_GE(rect.left, client.left);
+                EXPECT_LE(rect.right, client.right) << client.Width();
+                EXPECT_GE(rect.top, client.top);
+                EXPECT_LE(rect.bottom, client.bottom);
+            }
+            ActiveDocument()->OnCloseDocument();
+            Process();
+        }
+    }
 }
 
 TEST_F(SectGraphics, TheBarsViewWatchesTheListsOfTheKind)

@@ -1,4 +1,4 @@
-#include "programs/qvbeam/ui/CSectionPreviewDrawing.h"
+#include "framework/graphics/CSectionPreviewDrawing.h"
 
 #include "framework/model/CQvDrawing.h"
 #include "platform/gdi/CDC.h"
