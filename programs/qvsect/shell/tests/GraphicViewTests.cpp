@@ -203,6 +203,18 @@ TEST_F(SectGraphics, TheCornerEditorsSettingsAndItsEmptyStart)
     EXPECT_FLOAT_EQ(view->GetRulerSize().cy, 100.0f);
     EXPECT_EQ(Editor()->GetToolMode(), 1);
     ASSERT_TRUE(Editor()->GetStatusBar() && Editor()->GetHorzRuler() && Editor()->GetVertRuler());
+    // No coordinate before the cursor comes over the view; the value panes
+    // keep the width of six digits for when it does.
+    CQvStatusBar* status = Editor()->GetStatusBar();
+    for (const int pane : {1, 3}) {
+        SCOPED_TRACE(pane);
+        EXPECT_EQ(status->GetPaneText(pane), "");
+        UINT id = 0;
+        UINT style = 0;
+        int width = 0;
+        status->GetPaneInfo(pane, id, style, width);
+        EXPECT_GT(width, 0);
+    }
     // Without corners the point (-100, -100) is in view.
     const CPoint corner = view->GetCornerFigure()->ModelToClient(CQvPoint(-100.0f, -100.0f));
     CRect client;
