@@ -447,6 +447,19 @@ TEST_F(Views, TheHelpOfThePunchingBarsDiameterNamesThePunchingBar)
     EXPECT_EQ(LoadStringText(1308), "Diameter for jern");
 }
 
+TEST_F(Views, TheHelpOfTheBarsViewNamesTheSmallestSpacingAsItsColumnIsHeaded)
+{
+    auto* view = Show<CGjenStrekkArmView>({"Gjennomlokking", "Armering"});
+    ASSERT_NE(view, nullptr);
+    auto* bars = dynamic_cast<CSpreadControl*>(view->GetFormData().FindEventTarget(IDC_QP_TENSION_X_GRID));
+    ASSERT_NE(bars, nullptr);
+    const std::string head = CellText(*bars, 4, 0);
+    const std::string symbol = head.substr(0, head.find('\n'));
+    EXPECT_EQ(symbol, "ccmin");
+    const std::string help = static_cast<const char*>(LoadStringText(IDS_QP_HELP_TENSION));
+    EXPECT_NE(help.find("en verdi i " + symbol + ","), std::string::npos) << help;
+}
+
 TEST_F(Views, ThePrintDialogChecksItsTreeAndStoresTheChecksOnOK)
 {
     CGjenUtsRec* contents = Run()->GetPrintContents();
