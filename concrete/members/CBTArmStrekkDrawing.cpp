@@ -23,6 +23,9 @@ constexpr int kArbitraryKind = 7;
 constexpr int kTurnedKind = 9;
 // The reach of a label arrow beyond its bar, as a share of the height.
 constexpr double kLabelReach = 0.2;
+// Labels whose levels lie closer than this share of the height would write
+// over each other.
+constexpr double kLabelLevelTolerance = 0.1;
 
 bool IsDrawnPerMetre(int kind)
 {
@@ -58,10 +61,12 @@ CString LayerLabel(const Layer& layer, bool perMetre, const std::vector<double>&
 
 } // namespace
 
-void CBTArmStrekk::DrawInSection(CQvDrawing& drawing, double x, CBetTGQvRec* geometry, CZavudaTverr* section)
+std::vector<CQvPoint> CBTArmStrekk::DrawInSection(CQvDrawing& drawing, double x, CBetTGQvRec* geometry,
+                                                  CZavudaTverr* section)
 {
+    std::vector<CQvPoint> labelEnds;
     if (!geometry)
-        return;
+        return labelEnds;
     const int kind = geometry->GetInt(TG_KIND);
     const SectionAxes axes{IsDrawnTurned(kind)};
     const CKGenArmQvRec* data = section ? section->GetReinforcementData() : nullptr;
@@ -153,12 +158,15 @@ void CBTArmStrekk::DrawInSection(CQvDrawing& drawing, double x, CBetTGQvRec* geo
             }
         }
         const CString label = LayerLabel(layer, perMetre, spacings);
-        DrawLabel(drawing, axes, lastX, level, LabelEnd(drawing, right, lastX + kLabelReach * height, label), level,
-                  label, CM_LABEL_LAST);
+        const double end = LabelEnd(drawing, right, lastX + kLabelReach * height, label);
+        DrawLabel(drawing, axes, lastX, level, end, level, label, CM_LABEL_LAST);
+        labelEnds.emplace_back(static_cast<float>(end), static_cast<float>(level));
     }
+    return labelEnds;
 }
 
-void CBTArmStrekk::DrawFlangeBars(CQvDrawing& drawing, double leftOverhang, CBetTGQvRec* geometry)
+void CBTArmStrekk::DrawFlangeBars(CQvDrawing& drawing, double leftOverhang, CBetTGQvRec* geometry,
+                                  const std::vector<CQvPoint>& labelsBefore)
 {
     if (!geometry)
         return;
@@ -187,7 +195,13 @@ void CBTArmStrekk::DrawFlangeBars(CQvDrawing& drawing, double leftOverhang, CBet
             DrawBarBundle(drawing, axes, lastX, level, d, group.GetIntField4());
         }
         const CString label = BarGroupLabel(bars, std::max(1, group.GetIntField4()), d);
-        DrawLabel(drawing, axes, lastX, level, LabelEnd(drawing, width, width + kLabelReach * height, label), level,
+        // Beside the face, or beside a label drawn at about the same level.
+        double face = width;
+        for (const CQvPoint& before : labelsBefore) {
+            if (std::fabs(before.y - level) < kLabelLevelTolerance * height)
+                face = std::max(face, static_cast<double>(before.x));
+        }
+        DrawLabel(drawing, axes, lastX, level, LabelEnd(drawing, face, face + kLabelReach * height, label), level,
                   label, index < count ? CM_LABEL_MORE_FOLLOW : CM_LABEL_LAST);
     });
 }

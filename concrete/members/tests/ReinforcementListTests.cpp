@@ -430,3 +430,39 @@ TEST(ReinforcementDrawing, EachBeamKindDrawsItsBarsAndStirrupsInsideItsOutlineAn
         }
     }
 }
+
+TEST(ReinforcementDrawing, ATBeamsFlangeBarsAreLabelledBesideItsTopBarsLabelNotOverIt)
+{
+    // Top bars and flange bars at the same cover: both labels right of the
+    // flange at one level, the flange's text after the top bars' text.
+    ConcreteModel model;
+    auto* tbeam = dynamic_cast<CBTBjeTGQvRec*>(model.AddGeometry(6));
+    for (const auto& [field, value] : {std::pair{TT_WEB_WIDTH, 300.0f}, {TT_HEIGHT, 600.0f}, {TT_FLANGE, 200.0f},
+                                       {TT_LEFT_FLANGE, 500.0f}, {TT_RIGHT_FLANGE, 500.0f}})
+        ASSERT_TRUE(ConcreteModel::Type(tbeam, field, value));
+    KindSection beam(6, tbeam, model);
+    CBTArmStrekk* flange = beam.section->GetBarListById(CM_LIST_GIVEN_FLANGE);
+    ASSERT_NE(flange, nullptr);
+    auto* group = dynamic_cast<CBTArmSQvRec*>(flange->GetRecordAt(flange->AddTail(nullptr)));
+    group->PutFloat(12.0f, BA_DIAMETER);
+    group->PutInt(6, BA_BARS);
+    group->PutInt(1, BA_BUNDLE);
+    group->PutFloat(45.0f, BA_COVER);
+    CLongTextDrawing drawing;
+    beam.geometry->BeginFigure(drawing, 1);
+    beam.section->DrawSection(drawing, 1);
+    const auto labels = drawing.CallsOf("DrawArrowLabel");
+    ASSERT_EQ(labels.size(), 4u); // top, bottom, stirrups, flange
+    EXPECT_EQ(labels.back().text, "6Ø12");
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        for (std::size_t k = i + 1; k < labels.size(); ++k) {
+            const auto& a = labels[i];
+            const auto& b = labels[k];
+            if (std::fabs(a.values[3] - b.values[3]) > 0.1 * 600.0)
+                continue;
+            const double aStart = a.values[2] - 40.0 * a.text.size();
+            const double bStart = b.values[2] - 40.0 * b.text.size();
+            EXPECT_TRUE(a.values[2] <= bStart || b.values[2] <= aStart) << a.text << " over " << b.text;
+        }
+    }
+}
