@@ -40,8 +40,8 @@ public:
 
 protected:
     // Until the corners were first fitted into the window (about 80 % of
-    // it, in its middle): with corners they are, else the point (-100,
-    // -100) comes into view.
+    // it, in its middle, once the window is large enough to show them):
+    // with corners they are, else the point (-100, -100) comes into view.
     void OnSize(UINT nType, int cx, int cy);
     void PlaceFigure();
     // A corner chosen in the corner grid (2000): its piece is selected

@@ -270,6 +270,37 @@ TEST_F(SectGraphics, TheStatusBarShowsWholeMillimetresAndNeverMinusZero)
     EXPECT_EQ(status->GetPaneText(1).Left(1), "-");
 }
 
+TEST_F(SectGraphics, AReopenedSectionFillsItsEditorAsWhenItWasTyped)
+{
+    // The corners saved, the document closed and opened again: the editor
+    // shows them as it did when they were typed (they take most of its
+    // window), not small in a corner of a view zoomed out to fit them into
+    // the strip of a window not laid out yet.
+    ArbitraryBeam({{0, 0}, {300, 0}, {300, 500}, {700, 500}, {700, 700}, {-400, 700}, {-400, 500}, {0, 500}});
+    const auto share = [this] {
+        CBVBjeTGB1GrafView* view = Editor()->GetCornerView();
+        CRect client;
+        view->GetClientRect(&client);
+        const CPoint low = view->GetCornerFigure()->ModelToClient(CQvPoint(-400.0f, 0.0f));
+        const CPoint high = view->GetCornerFigure()->ModelToClient(CQvPoint(700.0f, 700.0f));
+        return std::max(std::abs(high.x - low.x) / static_cast<double>(client.Width()),
+                        std::abs(high.y - low.y) / static_cast<double>(client.Height()));
+    };
+    const double typed = share();
+    EXPECT_GT(typed, 0.6);
+    const CString path = m_folder + "/vilkarlig.qv1";
+    ASSERT_TRUE(ActiveDocument()->DoSave(path));
+    ActiveDocument()->OnCloseDocument();
+    Process();
+    ASSERT_NE(m_app->OpenDocumentFile(path), nullptr);
+    Process();
+    ASSERT_TRUE(SelectTreeItem("Vilkårlig bjelketverrsnitt"));
+    ASSERT_NE(Editor(), nullptr);
+    Editor()->ActivateFrame();
+    Process();
+    EXPECT_GT(share(), 0.6);
+}
+
 TEST_F(SectGraphics, ACornerChosenInTheEditorIsChosenInTheGridAndTheOtherWay)
 {
     ArbitraryBeam({{0, 0}, {300, 0}, {300, 500}, {0, 500}});
