@@ -455,3 +455,37 @@ TEST_F(GraphicWindow, TheLoadAreaStaysInTheMiddleAndIsDrawnWhereItsCoordinatesSa
     Process();
     EXPECT_EQ(Figure()->ModelToClient(CQvPoint(0, 0)).y, moved.y);
 }
+
+TEST_F(GraphicWindow, AtFirstItShowsEveryEdgeOfThePlateWithAMargin)
+{
+    // A corner column, its edges 300 mm to the left and above: opened from
+    // its file in a document window of its first size, the graphic window
+    // shows both edges a tenth beyond, the load area's centre still in its
+    // middle.
+    ASSERT_TRUE(Start());
+    MainFrame()->MoveWindow(0, 0, 1600, 1000);
+    ASSERT_NE(NewDocument(), nullptr);
+    CStatGjenPlate* model = Run()->GetPlateModel();
+    for (const auto& [has, distance] : {std::pair{SP_HAS_LEFT, SP_LEFT}, std::pair{SP_HAS_TOP, SP_TOP}}) {
+        model->SetInt(1, kTyped, nullptr, has);
+        model->SetFloat(-300.0f, kTyped, nullptr, distance);
+    }
+    const CString file = m_folder + "/hjornesoyle.qv4";
+    ASSERT_TRUE(ActiveDocument()->DoSave(file));
+    Command(ID_FILE_CLOSE);
+    ASSERT_EQ(ActiveDocument(), nullptr);
+    ASSERT_NE(m_app->OpenDocumentFile(file), nullptr);
+    Process();
+    ASSERT_TRUE(SelectItem({"Gjennomlokking", "Geometri"}));
+    Process();
+    ASSERT_NE(Figure(), nullptr);
+    CRect client;
+    GraphicView()->GetClientRect(&client);
+    const CPoint centre = Figure()->ModelToClient(CQvPoint(0, 0));
+    EXPECT_NEAR(centre.x, client.Width() / 2, 2);
+    EXPECT_NEAR(centre.y, client.Height() / 2, 2);
+    // The edges with a tenth of their distance beyond them (z = -y).
+    const CPoint corner = Figure()->ModelToClient(CQvPoint(-330.0f, 330.0f));
+    EXPECT_GE(corner.x, client.left) << client.Width() << " x " << client.Height();
+    EXPECT_GE(corner.y, client.top) << client.Width() << " x " << client.Height();
+}
