@@ -365,6 +365,19 @@ double RightFaceAt(const std::vector<Point2>& outline, double y)
     return right;
 }
 
+// A T-beam 300 by 600 with a flange 200 thick and overhangs of 500 on
+// both sides, as typed.
+CBTBjeTGQvRec* WideTBeam(ConcreteModel& model)
+{
+    auto* tbeam = dynamic_cast<CBTBjeTGQvRec*>(model.AddGeometry(6));
+    for (const auto& [field, value] : {std::pair{TT_WEB_WIDTH, 300.0f}, {TT_HEIGHT, 600.0f}, {TT_FLANGE, 200.0f},
+                                       {TT_LEFT_FLANGE, 500.0f}, {TT_RIGHT_FLANGE, 500.0f}}) {
+        if (!tbeam || !ConcreteModel::Type(tbeam, field, value))
+            return nullptr;
+    }
+    return tbeam;
+}
+
 } // namespace
 
 TEST(ReinforcementDrawing, EachBeamKindDrawsItsBarsAndStirrupsInsideItsOutlineAndLabelsBesideIt)
@@ -374,10 +387,8 @@ TEST(ReinforcementDrawing, EachBeamKindDrawsItsBarsAndStirrupsInsideItsOutlineAn
     // stirrup round them, each label's text starting just right of the face
     // at its level, where the figure of the section drawing has room.
     ConcreteModel model;
-    auto* tbeam = dynamic_cast<CBTBjeTGQvRec*>(model.AddGeometry(6));
-    for (const auto& [field, value] : {std::pair{TT_WEB_WIDTH, 300.0f}, {TT_HEIGHT, 600.0f}, {TT_FLANGE, 200.0f},
-                                       {TT_LEFT_FLANGE, 500.0f}, {TT_RIGHT_FLANGE, 500.0f}})
-        ASSERT_TRUE(ConcreteModel::Type(tbeam, field, value));
+    CBTBjeTGQvRec* tbeam = WideTBeam(model);
+    ASSERT_NE(tbeam, nullptr);
     auto* polygon = dynamic_cast<CBVBjeTGQvRec*>(model.AddGeometry(7));
     for (const auto& [z, y] : {std::pair{0.0f, 0.0f}, {300.0f, 0.0f}, {300.0f, 500.0f}, {700.0f, 500.0f},
                                {700.0f, 700.0f}, {-400.0f, 700.0f}, {-400.0f, 500.0f}, {0.0f, 500.0f}}) {
@@ -436,10 +447,8 @@ TEST(ReinforcementDrawing, ATBeamsFlangeBarsAreLabelledBesideItsTopBarsLabelNotO
     // Top bars and flange bars at the same cover: both labels right of the
     // flange at one level, the flange's text after the top bars' text.
     ConcreteModel model;
-    auto* tbeam = dynamic_cast<CBTBjeTGQvRec*>(model.AddGeometry(6));
-    for (const auto& [field, value] : {std::pair{TT_WEB_WIDTH, 300.0f}, {TT_HEIGHT, 600.0f}, {TT_FLANGE, 200.0f},
-                                       {TT_LEFT_FLANGE, 500.0f}, {TT_RIGHT_FLANGE, 500.0f}})
-        ASSERT_TRUE(ConcreteModel::Type(tbeam, field, value));
+    CBTBjeTGQvRec* tbeam = WideTBeam(model);
+    ASSERT_NE(tbeam, nullptr);
     KindSection beam(6, tbeam, model);
     CBTArmStrekk* flange = beam.section->GetBarListById(CM_LIST_GIVEN_FLANGE);
     ASSERT_NE(flange, nullptr);

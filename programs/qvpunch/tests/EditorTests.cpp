@@ -410,7 +410,20 @@ TEST_F(Editor, AFormsChangeUpdatesItsObjectWithoutRebuildingTheOthers)
 
 // The graphic window of a workspace that starts small and is then
 // maximised, as the user's first document.
-class GraphicWindow : public PunchProgram {};
+class GraphicWindow : public PunchProgram {
+protected:
+    // The graphic window's client area, whose middle shows the load area's
+    // centre.
+    CRect ClientCentredOnTheLoadArea() const
+    {
+        CRect client;
+        GraphicView()->GetClientRect(&client);
+        const CPoint centre = Figure()->ModelToClient(CQvPoint(0, 0));
+        EXPECT_NEAR(centre.x, client.Width() / 2, 2);
+        EXPECT_NEAR(centre.y, client.Height() / 2, 2);
+        return client;
+    }
+};
 
 TEST_F(GraphicWindow, TheLoadAreaStaysInTheMiddleAndIsDrawnWhereItsCoordinatesSay)
 {
@@ -428,13 +441,10 @@ TEST_F(GraphicWindow, TheLoadAreaStaysInTheMiddleAndIsDrawnWhereItsCoordinatesSa
         ASSERT_TRUE(SelectItem({"Gjennomlokking", item}));
         Process();
         ASSERT_NE(Figure(), nullptr);
-        CRect client;
-        GraphicView()->GetClientRect(&client);
-        const CPoint centre = Figure()->ModelToClient(CQvPoint(0, 0));
         // The plan, narrower than the window at first, grows to it: the
         // load area's centre in the middle both ways.
-        EXPECT_NEAR(centre.x, client.Width() / 2, 2);
-        EXPECT_NEAR(centre.y, client.Height() / 2, 2);
+        const CRect client = ClientCentredOnTheLoadArea();
+        const CPoint centre = Figure()->ModelToClient(CQvPoint(0, 0));
         EXPECT_EQ(CClientDC(GraphicView()).GetPixel(centre.x, centre.y), area);
         // A plate without edges fills the window to its sides.
         for (const int x : {4, client.Width() - 4})
@@ -479,11 +489,7 @@ TEST_F(GraphicWindow, AtFirstItShowsEveryEdgeOfThePlateWithAMargin)
     ASSERT_TRUE(SelectItem({"Gjennomlokking", "Geometri"}));
     Process();
     ASSERT_NE(Figure(), nullptr);
-    CRect client;
-    GraphicView()->GetClientRect(&client);
-    const CPoint centre = Figure()->ModelToClient(CQvPoint(0, 0));
-    EXPECT_NEAR(centre.x, client.Width() / 2, 2);
-    EXPECT_NEAR(centre.y, client.Height() / 2, 2);
+    const CRect client = ClientCentredOnTheLoadArea();
     // The edges with a tenth of their distance beyond them (z = -y).
     const CPoint corner = Figure()->ModelToClient(CQvPoint(-330.0f, 330.0f));
     EXPECT_GE(corner.x, client.left) << client.Width() << " x " << client.Height();

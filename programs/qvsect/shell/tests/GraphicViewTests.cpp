@@ -20,8 +20,8 @@
 #include "framework/model/QvWindowMessages.h"
 #include "framework/ui/CQvStatusBar.h"
 #include "framework/ui/CSpreadControl.h"
-#include "platform/gdi/CFont.h"
 #include "platform/gdi/CRecordingDC.h"
+#include "platform/testsupport/ScreenTestChecks.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "programs/qvsect/CBVBjeTGB1GrafFrame.h"
 #include "programs/qvsect/CBVBjeTGB1GrafView.h"
@@ -29,27 +29,11 @@
 #include "programs/qvsect/SectViewIds.h"
 #include "programs/qvsect/model/SectKinds.h"
 
-#include <cstring>
 #include <tuple>
 
 namespace {
 
 constexpr UINT kTyped = QV_CHANGE_VALIDATE | QV_CHANGE_POST_HOOK | QV_CHANGE_ECHO;
-
-// The texts of the last drawing on the context (after its last fill), each
-// with the box it covers in the labels' font.
-std::vector<std::pair<CString, CRect>> LabelsOfLastDrawing(CRecordingDC& dc)
-{
-    LOGFONT lf{};
-    lf.lfHeight = -MulDiv(8, dc.GetDeviceCaps(LOGPIXELSY), 72);
-    std::strcpy(lf.lfFaceName, "Arial");
-    CFont font;
-    EXPECT_TRUE(font.CreateFontIndirect(&lf));
-    CFont* previous = dc.SelectObject(&font);
-    const std::vector<std::pair<CString, CRect>> labels = dc.WrittenTexts("FillSolidRect");
-    dc.SelectObject(previous);
-    return labels;
-}
 
 } // namespace
 
@@ -147,7 +131,7 @@ TEST_F(SectGraphics, TheBarsViewKeepsEveryLabelInside)
             view->GetClientRect(&client);
             CRecordingDC dc(client.Width(), client.Height());
             ActiveDocument()->DrawCrossSection(view, &dc);
-            const std::vector<std::pair<CString, CRect>> labels = LabelsOfLastDrawing(dc);
+            const std::vector<std::pair<CString, CRect>> labels = TestLabelsOfLastDrawing(dc);
             EXPECT_EQ(labels.size(), 3u);
             for (const auto& [text, rect] : labels) {
                 SCOPED_TRACE(static_cast<const char*>(text));
