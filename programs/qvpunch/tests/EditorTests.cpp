@@ -81,7 +81,7 @@ protected:
 
 } // namespace
 
-TEST_F(Editor, ANewWindowStartsInTheSelectModeWithItsCoordinatePanesZero)
+TEST_F(Editor, ANewWindowStartsInTheSelectModeWithItsCoordinatePanesEmpty)
 {
     CGjenGrafiskFrame* frame = GraphicFrame();
     ASSERT_NE(frame, nullptr);
@@ -91,9 +91,18 @@ TEST_F(Editor, ANewWindowStartsInTheSelectModeWithItsCoordinatePanesZero)
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->GetCount(), 4);
     EXPECT_EQ(bar->GetPaneText(0), "X-koord:");
-    EXPECT_EQ(bar->GetPaneText(1), "000000");
     EXPECT_EQ(bar->GetPaneText(2), "Z-koord:");
-    EXPECT_EQ(bar->GetPaneText(3), "000000");
+    // No coordinate before the cursor comes over the view; the value panes
+    // keep the width of six digits for when it does.
+    for (const int pane : {1, 3}) {
+        SCOPED_TRACE(pane);
+        EXPECT_EQ(bar->GetPaneText(pane), "");
+        UINT id = 0;
+        UINT style = 0;
+        int width = 0;
+        bar->GetPaneInfo(pane, id, style, width);
+        EXPECT_GT(width, 0);
+    }
     EXPECT_NE(frame->GetHorzRuler(), nullptr);
     EXPECT_NE(frame->GetVertRuler(), nullptr);
     // The view's settings.
