@@ -101,12 +101,17 @@ void CBVBjeTGB1GrafView::PlaceFigure()
         SetZoom(static_cast<float>(GetZoom() * fit));
     }
     m_pFigure->CenterOnPoints();
+    m_fitClient = client.Size();
+    m_fitZoom = GetZoom();
 }
 
 void CBVBjeTGB1GrafView::OnSize(UINT nType, int cx, int cy)
 {
     CBGeomGrafB1View::OnSize(nType, cx, cy);
-    if (!m_bFitted)
+    // A window opened from a file grows to its laid-out size after the
+    // first fit: the corners follow it until the zoom is changed.
+    const bool grown = cx > m_fitClient.cx || cy > m_fitClient.cy;
+    if (!m_bFitted || (grown && GetZoom() == m_fitZoom))
         PlaceFigure();
 }
 

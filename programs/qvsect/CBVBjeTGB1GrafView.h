@@ -52,6 +52,10 @@ protected:
     CBTGPunkterB1Info m_corners;
     CCoorFigure* m_pFigure = nullptr; // owned by the view's figures
     bool m_bFitted = false;
+    // The window's size and the zoom of the last fit: a window that grows
+    // further while its zoom is still the fitted one is fitted again.
+    CSize m_fitClient;
+    float m_fitZoom = 0.0f;
 
     DECLARE_MESSAGE_MAP()
 };
