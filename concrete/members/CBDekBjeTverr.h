@@ -9,6 +9,9 @@
 #pragma once
 
 #include "concrete/members/CZavudaTverr.h"
+#include "framework/model/CQvPoint.h"
+
+#include <vector>
 
 class CBTArmStrekk;
 class CBTKapBDResult;
@@ -166,4 +169,7 @@ protected:
     CQvRecordList* m_crackResults = nullptr;    // 276
     CBTArmStrekk* m_activeTop = nullptr;        // not stored
     CBTArmStrekk* m_activeBottom = nullptr;     // not stored
+    // Where the bar labels of the last drawing end (x) at their levels (y);
+    // not stored.
+    std::vector<CQvPoint> m_barLabelEnds;
 };

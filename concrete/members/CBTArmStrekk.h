@@ -5,6 +5,9 @@
 
 #include "concrete/members/CBTArmSQvRec.h"
 #include "concrete/members/CBTArmeringRec.h"
+#include "framework/model/CQvPoint.h"
+
+#include <vector>
 
 class CBMatQvRec;
 class CBetTGQvRec;
@@ -48,10 +51,13 @@ public:
     virtual int TopUpArea(double total, CBetTGQvRec* geometry, CBMatQvRec* material, bool barsMode);
 
     // The bars in a section drawing whose left edge lies at x, and their
-    // labels.
-    void DrawInSection(CQvDrawing& drawing, double x, CBetTGQvRec* geometry, CZavudaTverr* section);
-    // Flange bars on both sides of the web, the left overhang given.
-    void DrawFlangeBars(CQvDrawing& drawing, double leftOverhang, CBetTGQvRec* geometry);
+    // labels; answers where each label's text ends (x) at its level (y).
+    std::vector<CQvPoint> DrawInSection(CQvDrawing& drawing, double x, CBetTGQvRec* geometry, CZavudaTverr* section);
+    // Flange bars on both sides of the web, the left overhang given; a
+    // label at the level of one of the labels drawn before (their text
+    // ends given) starts right of it.
+    void DrawFlangeBars(CQvDrawing& drawing, double leftOverhang, CBetTGQvRec* geometry,
+                        const std::vector<CQvPoint>& labelsBefore = {});
     // The bars of a circular section on their circle.
     void DrawOnCircle(CQvDrawing& drawing, double x, CBetTGQvRec* geometry);
 

@@ -23,6 +23,9 @@ constexpr int kArbitraryKind = 7;
 constexpr int kTurnedKind = 9;
 // The reach of a label arrow beyond its bar, as a share of the height.
 constexpr double kLabelReach = 0.2;
+// Labels whose levels lie closer than this share of the height would write
+// over each other.
+constexpr double kLabelLevelTolerance = 0.1;
 
 bool IsDrawnPerMetre(int kind)
 {
@@ -58,10 +61,12 @@ CString LayerLabel(const Layer& layer, bool perMetre, const std::vector<double>&
 
 } // namespace
 
-void CBTArmStrekk::DrawInSection(CQvDrawing& drawing, double x, CBetTGQvRec* geometry, CZavudaTverr* section)
+std::vector<CQvPoint> CBTArmStrekk::DrawInSection(CQvDrawing& drawing, double x, CBetTGQvRec* geometry,
+                                                  CZavudaTverr* section)
 {
+    std::vector<CQvPoint> labelEnds;
     if (!geometry)
-        return;
+        return labelEnds;
     const int kind = geometry->GetInt(TG_KIND);
     const SectionAxes axes{IsDrawnTurned(kind)};
     const CKGenArmQvRec* data = section ? section->GetReinforcementData() : nullptr;
@@ -84,8 +89,18 @@ void CBTArmStrekk::DrawInSection(CQvDrawing& drawing, double x, CBetTGQvRec* geo
 
     for (const Layer& layer : layers) {
         const double level = layer.level;
-        const double width = geometry->WidthAt(level);
-        double lastX = x;
+        double width = geometry->WidthAt(level);
+        // The section's faces at the level: the layer's label starts right
+        // of them; an arbitrary section's layer lies between them.
+        double left = 0.0;
+        double right = 0.0;
+        geometry->FacesAt(level, left, right);
+        double origin = x;
+        if (kind == kArbitraryKind) {
+            origin += left;
+            width = right - left;
+        }
+        double lastX = origin;
         std::vector<double> spacings;
         if (perMetre) {
             for (CBTArmSQvRec* group : layer.groups) {
@@ -96,7 +111,7 @@ void CBTArmStrekk::DrawInSection(CQvDrawing& drawing, double x, CBetTGQvRec* geo
                     continue;
                 const int count = static_cast<int>((width - 2.0 * d) / spacing + 1.0);
                 for (int i = 0; i < count; ++i) {
-                    lastX = x + d + i * spacing;
+                    lastX = origin + d + i * spacing;
                     DrawBarBundle(drawing, axes, lastX, level, d, group->GetIntField4());
                 }
             }
@@ -107,15 +122,18 @@ void CBTArmStrekk::DrawInSection(CQvDrawing& drawing, double x, CBetTGQvRec* geo
             const int n = static_cast<int>(CountBarsNearLevel(geometry, level, layer.tolerance, false));
             const double bundleWidth = bundle > 1 ? d : 0.0;
             double available = width - 2.0 * side - d - bundleWidth;
-            double start = x + (width - available) / 2.0;
+            double start = origin + (width - available) / 2.0;
             double gap = n > 1 ? available / (n - 1) : 0.0;
             if (n == 1)
-                start = x + width / 2.0;
+                start = origin + width / 2.0;
             const double web = geometry->GetWidth();
-            if (n > 1 && ((kind == kTBeamKind && width > web + 1.0) || kind == kArbitraryKind)) {
+            // An arbitrary section's layer spreads its bars evenly between
+            // its faces, as many as they are, so that none lies outside.
+            if (n > 1 && kind == kTBeamKind && width > web + 1.0) {
                 // Bars beyond the web: the web takes as many as fit at the
-                // smallest centre distance, the rest go out on both sides.
-                const double inner = (kind == kTBeamKind ? web : width) - 2.0 * side - d - bundleWidth;
+                // smallest centre distance, the rest go out into the flange
+                // on both sides.
+                const double inner = web - 2.0 * side - d - bundleWidth;
                 const double distance = first.MinBarCentreDistance(material);
                 int fit = distance > 0.0 ? static_cast<int>(inner / distance + 1.0) : n;
                 fit = std::max(fit, 2);
@@ -123,11 +141,11 @@ void CBTArmStrekk::DrawInSection(CQvDrawing& drawing, double x, CBetTGQvRec* geo
                     --fit;
                 if (fit < n) {
                     gap = inner / (fit - 1);
-                    start = x + side + (d + bundleWidth) / 2.0 - ((n - fit) / 2) * gap;
-                } else if (kind == kTBeamKind) {
+                    start = origin + side + (d + bundleWidth) / 2.0 - ((n - fit) / 2) * gap;
+                } else {
                     available = inner;
                     gap = available / (n - 1);
-                    start = x + side + (d + bundleWidth) / 2.0;
+                    start = origin + side + (d + bundleWidth) / 2.0;
                 }
             }
             int position = 0;
@@ -140,12 +158,15 @@ void CBTArmStrekk::DrawInSection(CQvDrawing& drawing, double x, CBetTGQvRec* geo
             }
         }
         const CString label = LayerLabel(layer, perMetre, spacings);
-        DrawLabel(drawing, axes, lastX, level, LabelEnd(drawing, x + width, lastX + kLabelReach * height, label),
-                  level, label, CM_LABEL_LAST);
+        const double end = LabelEnd(drawing, right, lastX + kLabelReach * height, label);
+        DrawLabel(drawing, axes, lastX, level, end, level, label, CM_LABEL_LAST);
+        labelEnds.emplace_back(static_cast<float>(end), static_cast<float>(level));
     }
+    return labelEnds;
 }
 
-void CBTArmStrekk::DrawFlangeBars(CQvDrawing& drawing, double leftOverhang, CBetTGQvRec* geometry)
+void CBTArmStrekk::DrawFlangeBars(CQvDrawing& drawing, double leftOverhang, CBetTGQvRec* geometry,
+                                  const std::vector<CQvPoint>& labelsBefore)
 {
     if (!geometry)
         return;
@@ -174,7 +195,13 @@ void CBTArmStrekk::DrawFlangeBars(CQvDrawing& drawing, double leftOverhang, CBet
             DrawBarBundle(drawing, axes, lastX, level, d, group.GetIntField4());
         }
         const CString label = BarGroupLabel(bars, std::max(1, group.GetIntField4()), d);
-        DrawLabel(drawing, axes, lastX, level, LabelEnd(drawing, width, width + kLabelReach * height, label), level,
+        // Beside the face, or beside a label drawn at about the same level.
+        double face = width;
+        for (const CQvPoint& before : labelsBefore) {
+            if (std::fabs(before.y - level) < kLabelLevelTolerance * height)
+                face = std::max(face, static_cast<double>(before.x));
+        }
+        DrawLabel(drawing, axes, lastX, level, LabelEnd(drawing, face, face + kLabelReach * height, label), level,
                   label, index < count ? CM_LABEL_MORE_FOLLOW : CM_LABEL_LAST);
     });
 }

@@ -98,6 +98,17 @@ double CBTBjeTGQvRec::GetFlangeMeasure()
     return static_cast<double>(m_t) * GetTotalWidth();
 }
 
+void CBTBjeTGQvRec::FacesAt(double z, double& left, double& right) const
+{
+    if (z >= static_cast<double>(m_h) - m_t) {
+        left = 0.0;
+        right = GetTotalWidth();
+    } else {
+        left = m_bfv;
+        right = static_cast<double>(m_bfv) + m_b;
+    }
+}
+
 void CBTBjeTGQvRec::BeginFigure(CQvDrawing& drawing, int mode)
 {
     const double width = GetTotalWidth();

@@ -37,6 +37,9 @@ public:
     // The slab part over the whole width: t x (bfv + b + bfh); the web
     // below it is the rest of the area.
     double GetFlangeMeasure() override;
+    // The flange's faces over the whole width, the web's between the
+    // overhangs.
+    void FacesAt(double z, double& left, double& right) const override;
     void BeginFigure(CQvDrawing& drawing, int mode) override;
     void DrawFigure(CQvDrawing& drawing, bool outlineOnly) override;
 

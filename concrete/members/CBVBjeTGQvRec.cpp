@@ -112,6 +112,18 @@ void CBVBjeTGQvRec::ComputeStrips(double (&strips)[kStrips], const Shape& shape)
         strips[i] = PolygonAreaBetween(polygon, bottom + i * s, bottom + (i + 1) * s);
 }
 
+void CBVBjeTGQvRec::FacesAt(double z, double& left, double& right) const
+{
+    const std::vector<PolygonPoint> polygon = GetPolygon();
+    const PolygonValues v = ComputePolygonValues(polygon);
+    if (polygon.size() < kFewestPoints || !PolygonFacesAt(polygon, v.minY + z, left, right)) {
+        CBBjeTGQvRec::FacesAt(z, left, right);
+        return;
+    }
+    left -= v.minX;
+    right -= v.minX;
+}
+
 void CBVBjeTGQvRec::BeginFigure(CQvDrawing& drawing, int mode)
 {
     const PolygonValues v = ComputePolygonValues(GetPolygon());
@@ -119,8 +131,11 @@ void CBVBjeTGQvRec::BeginFigure(CQvDrawing& drawing, int mode)
     const double h = v.maxY - v.minY;
     const double m = 0.1 * std::max(w, h);
     if (mode == 1) {
-        drawing.BeginFigure(1000, 500, 60, 60, static_cast<float>(3.0 * m + 2.0 * w), static_cast<float>(m),
-                            static_cast<float>(3.0 * (w + m)), static_cast<float>(h + m), CM_SECTION_FIGURE_FLAGS);
+        // The bars and stirrups lie inside the outline, their labels right
+        // of it: the room left of the section that the other kinds give.
+        const double k = 2.5;
+        drawing.BeginFigure(1000, 500, 60, 60, static_cast<float>(k * m), static_cast<float>(m),
+                            static_cast<float>(w + k * m), static_cast<float>(h + m), CM_SECTION_FIGURE_FLAGS);
     } else {
         drawing.BeginFigure(500, 500, 60, 60, static_cast<float>(m), static_cast<float>(m),
                             static_cast<float>(w + m), static_cast<float>(h + m), CM_SECTION_FIGURE_FLAGS);

@@ -25,6 +25,10 @@ public:
 
     int ComputeProperties(int mode) override;
     int ComputeStripTable() override;
+    // The outline's leftmost and rightmost point at the height, in the
+    // coordinates of the figure (the polygon's lowest and leftmost extent at
+    // the origin).
+    void FacesAt(double z, double& left, double& right) const override;
     void BeginFigure(CQvDrawing& drawing, int mode) override;
     void DrawFigure(CQvDrawing& drawing, bool outlineOnly) override;
 

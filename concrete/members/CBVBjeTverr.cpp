@@ -1,9 +1,6 @@
 #include "concrete/members/CBVBjeTverr.h"
 
-#include "concrete/members/CBTGPunktQvRec.h"
 #include "concrete/members/CBVBjeTGQvRec.h"
-
-#include <algorithm>
 
 IMPLEMENT_SERIAL(CBVBjeTverr, CBBjelkeTverr, 510 | VERSIONABLE_SCHEMA)
 
@@ -13,20 +10,15 @@ bool CBVBjeTverr::HasPoints() const
     return geometry && geometry->GetPoints() && geometry->GetPoints()->GetCount() > 0;
 }
 
-double CBVBjeTverr::PointExtent() const
+double CBVBjeTverr::StirrupDrawingOffset() const
 {
-    const auto* geometry = dynamic_cast<const CBVBjeTGQvRec*>(GetGeometry());
-    CQvRecordList* points = geometry ? geometry->GetPoints() : nullptr;
-    if (!points || points->GetCount() == 0)
+    CBetTGQvRec* geometry = GetGeometry();
+    if (!geometry)
         return 0.0;
-    double low = 1e19;
-    double high = -1e19;
-    for (POSITION pos = points->GetHeadPosition(); pos;) {
-        const double x = points->GetNextRecord(pos)->GetFloat(PT_Z);
-        low = std::min(low, x);
-        high = std::max(high, x);
-    }
-    return high - low;
+    double left = 0.0;
+    double right = 0.0;
+    geometry->FacesAt(geometry->GetHeight() / 2.0, left, right);
+    return (left + right - geometry->GetWidth()) / 2.0;
 }
 
 bool CBVBjeTverr::DrawReinforcement(CQvDrawing& drawing)

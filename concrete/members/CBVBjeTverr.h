@@ -11,12 +11,11 @@ public:
 protected:
     // Bars and stirrups, none without points to the geometry.
     bool DrawReinforcement(CQvDrawing& drawing) override;
-    // Minus the horizontal extent of the points for the bars, twice that
-    // for the stirrups.
-    double BarDrawingOffset() const override { return -PointExtent(); }
-    double StirrupDrawingOffset() const override { return -2.0 * PointExtent(); }
+    // The bars lie inside the outline at their level (the layers find its
+    // faces there); the stirrups, as wide as the web, centred on the
+    // outline at half the height.
+    double StirrupDrawingOffset() const override;
 
 private:
-    double PointExtent() const;
     bool HasPoints() const;
 };

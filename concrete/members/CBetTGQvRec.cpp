@@ -208,6 +208,12 @@ double CBetTGQvRec::WidthAt(double z) const
     return m_strips[strip] / s;
 }
 
+void CBetTGQvRec::FacesAt(double z, double& left, double& right) const
+{
+    left = 0.0;
+    right = WidthAt(z);
+}
+
 double CBetTGQvRec::AreaBetween(double z1, double z2) const
 {
     const double s = GetStripHeight();

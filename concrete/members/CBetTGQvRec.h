@@ -65,6 +65,10 @@ public:
     double AreaBetween(double z1, double z2) const;
     // The width at a height: the area of the strip that holds it per height.
     double WidthAt(double z) const;
+    // The left and the right face of the section at a height above its
+    // bottom, in the coordinates of its figure: from 0 to the width there,
+    // but where a kind's faces stand elsewhere (a T-beam's web, a polygon).
+    virtual void FacesAt(double z, double& left, double& right) const;
 
     // The long-term record of a material: a new one (refreshed with force),
     // the one removed (false when none), the one there is (null when none).

@@ -78,3 +78,27 @@ double PolygonAreaBetween(const std::vector<PolygonPoint>& points, double y1, do
         return 0.0;
     return std::fabs(SignedArea(ClipAtHeight(ClipAtHeight(points, y1, true), y2, false)));
 }
+
+bool PolygonFacesAt(const std::vector<PolygonPoint>& points, double y, double& left, double& right)
+{
+    bool found = false;
+    const std::size_t n = points.size();
+    const auto take = [&](double x) {
+        left = found ? std::min(left, x) : x;
+        right = found ? std::max(right, x) : x;
+        found = true;
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        const PolygonPoint& a = points[i];
+        const PolygonPoint& b = points[(i + 1) % n];
+        if (y < std::min(a.y, b.y) || y > std::max(a.y, b.y))
+            continue;
+        if (a.y == b.y) {
+            take(a.x);
+            take(b.x);
+        } else {
+            take(a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x));
+        }
+    }
+    return found;
+}

@@ -24,3 +24,7 @@ PolygonValues ComputePolygonValues(const std::vector<PolygonPoint>& points);
 
 // The polygon's area between two heights (absolute coordinates).
 double PolygonAreaBetween(const std::vector<PolygonPoint>& points, double y1, double y2);
+
+// The leftmost and the rightmost point of the polygon's outline at a height
+// (absolute coordinates); false when the height misses the polygon.
+bool PolygonFacesAt(const std::vector<PolygonPoint>& points, double y, double& left, double& right);

@@ -509,6 +509,25 @@ double CBGjenLinjeList::LargestGoverningValue() const
     return largest;
 }
 
+void CBGjenLinjeList::WidenBox(double scale, bool negate, double& xMin, double& yMin, double& xMax,
+                               double& yMax) const
+{
+    const auto take = [&](double x, double y) {
+        xMin = std::min(xMin, x);
+        yMin = std::min(yMin, y);
+        xMax = std::max(xMax, x);
+        yMax = std::max(yMax, y);
+    };
+    ForEachSegment([&](const CBGjenLinjeRec& segment) {
+        const CBGjenLinjeRec::ValueDiagram d =
+            segment.GetValueDiagram(scale, m_governing[0], m_governing[1], m_governing[2], negate);
+        take(segment.X1(), -segment.Z1());
+        take(segment.X2(), -segment.Z2());
+        take(d.x1, d.y1);
+        take(d.x2, d.y2);
+    });
+}
+
 void CBGjenLinjeList::DrawValues(CQvDrawing& drawing, double dx, double dz, double scale, bool negate) const
 {
     ForEachSegment([&](const CBGjenLinjeRec& segment) {

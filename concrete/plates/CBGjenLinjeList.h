@@ -85,6 +85,9 @@ public:
     void DrawValues(CQvDrawing& drawing, double dx, double dz, double scale, bool negate) const;
     // The largest |v| at the segment ends under the governing distribution.
     double LargestGoverningValue() const;
+    // Widens the box (figure coordinates, y = -z) by every segment and the
+    // outer points of its diagram at the scale.
+    void WidenBox(double scale, bool negate, double& xMin, double& yMin, double& xMax, double& yMax) const;
 
     // The governing distribution follows the segments (data version 604
     // on).

@@ -271,33 +271,45 @@ void CBGjenLinjeRec::Draw(CQvDrawing& drawing, double dx, double dz) const
     drawing.LineTo(static_cast<float>(m_x2 + dx), static_cast<float>(-(m_z2 + dz)));
 }
 
-void CBGjenLinjeRec::DrawValues(CQvDrawing& drawing, double dx, double dz, double scale, double v0, double a,
-                                double b, bool negate) const
+CBGjenLinjeRec::ValueDiagram CBGjenLinjeRec::GetValueDiagram(double scale, double v0, double a, double b,
+                                                             bool negate) const
 {
-    double v1 = v0 + a * m_x1 + b * m_z1;
-    double v2 = v0 + a * m_x2 + b * m_z2;
+    ValueDiagram diagram{};
+    diagram.v1 = v0 + a * m_x1 + b * m_z1;
+    diagram.v2 = v0 + a * m_x2 + b * m_z2;
     if (negate) {
-        v1 = -v1;
-        v2 = -v2;
+        diagram.v1 = -diagram.v1;
+        diagram.v2 = -diagram.v2;
     }
     const double direction = GetAngle() - std::numbers::pi / 2.0;
     const double ux = std::cos(direction);
     const double uy = std::sin(direction);
+    diagram.x1 = m_x1 + scale * diagram.v1 * ux;
+    diagram.y1 = -m_z1 + scale * diagram.v1 * uy;
+    diagram.x2 = m_x2 + scale * diagram.v2 * ux;
+    diagram.y2 = -m_z2 + scale * diagram.v2 * uy;
+    return diagram;
+}
+
+void CBGjenLinjeRec::DrawValues(CQvDrawing& drawing, double dx, double dz, double scale, double v0, double a,
+                                double b, bool negate) const
+{
+    const ValueDiagram d = GetValueDiagram(scale, v0, a, b, negate);
     const double x1 = m_x1 + dx;
     const double y1 = -(m_z1 + dz);
     const double x2 = m_x2 + dx;
     const double y2 = -(m_z2 + dz);
-    const double ox1 = x1 + scale * v1 * ux;
-    const double oy1 = y1 + scale * v1 * uy;
-    const double ox2 = x2 + scale * v2 * ux;
-    const double oy2 = y2 + scale * v2 * uy;
+    const double ox1 = d.x1 + dx;
+    const double oy1 = d.y1 - dz;
+    const double ox2 = d.x2 + dx;
+    const double oy2 = d.y2 - dz;
     drawing.MoveTo(static_cast<float>(x1), static_cast<float>(y1));
     drawing.LineTo(static_cast<float>(ox1), static_cast<float>(oy1));
     drawing.LineTo(static_cast<float>(ox2), static_cast<float>(oy2));
     drawing.LineTo(static_cast<float>(x2), static_cast<float>(y2));
     CString text;
-    text.Format("%.0f", v1);
+    text.Format("%.0f", d.v1);
     drawing.TextOut(static_cast<float>(ox1), static_cast<float>(oy1), text);
-    text.Format("%.0f", v2);
+    text.Format("%.0f", d.v2);
     drawing.TextOut(static_cast<float>(ox2), static_cast<float>(oy2), text);
 }

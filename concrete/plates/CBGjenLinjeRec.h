@@ -94,6 +94,13 @@ public:
     // its direction, and written at the outer points.
     void DrawValues(CQvDrawing& drawing, double dx, double dz, double scale, double v0, double a, double b,
                     bool negate) const;
+    // That diagram's end values and its outer points, where the values are
+    // written (figure coordinates, y = -z, unshifted).
+    struct ValueDiagram {
+        double v1, v2;
+        double x1, y1, x2, y2;
+    };
+    ValueDiagram GetValueDiagram(double scale, double v0, double a, double b, bool negate) const;
 
     void DefineFields(CQvDataExchange& dx) override;
     // The slope form of the ends read from a file.

@@ -340,11 +340,28 @@ void CBPlate::DrawPerimeter(CQvDrawing& drawing, bool diagonal, double dx, doubl
         list->Draw(drawing, dx, dz);
 }
 
+namespace {
+
+// The scale of a perimeter's value diagrams: d for the largest value.
+double ValueScale(const CBGjenLinjeList& list, double depth)
+{
+    return depth / std::max(1.0, list.LargestGoverningValue());
+}
+
+} // namespace
+
 void CBPlate::DrawPerimeterValues(CQvDrawing& drawing, bool diagonal, double dx, double dz, bool negate) const
 {
     const CBGjenLinjeList* list = GetPerimeters(diagonal ? CP_LIST_DIAGONAL_GOVERNING : CP_LIST_PERIMETER_GOVERNING);
     if (!list)
         return;
-    const double largest = std::max(1.0, list->LargestGoverningValue());
-    list->DrawValues(drawing, dx, dz, GetEffectiveDepth() / largest, negate);
+    list->DrawValues(drawing, dx, dz, ValueScale(*list, GetEffectiveDepth()), negate);
+}
+
+void CBPlate::WidenByPerimeter(bool diagonal, bool negate, double& xMin, double& yMin, double& xMax,
+                               double& yMax) const
+{
+    if (const CBGjenLinjeList* list =
+            GetPerimeters(diagonal ? CP_LIST_DIAGONAL_GOVERNING : CP_LIST_PERIMETER_GOVERNING))
+        list->WidenBox(ValueScale(*list, GetEffectiveDepth()), negate, xMin, yMin, xMax, yMax);
 }

@@ -85,6 +85,9 @@ public:
     // at the scale d / the largest |v| (at least 1).
     void DrawPerimeter(CQvDrawing& drawing, bool diagonal, double dx, double dz) const;
     void DrawPerimeterValues(CQvDrawing& drawing, bool diagonal, double dx, double dz, bool negate) const;
+    // Widens the box (figure coordinates, y = -z, unshifted) by what those
+    // two draw.
+    void WidenByPerimeter(bool diagonal, bool negate, double& xMin, double& yMin, double& xMax, double& yMax) const;
 
     void DefineFields(CQvDataExchange& dx) override;
     void Initialize() override;

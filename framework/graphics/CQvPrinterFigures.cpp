@@ -8,6 +8,35 @@
 #include "platform/gdi/CDC.h"
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A figure on the paper: its solid lines as wide as on a screen of 96 dots
+// an inch (a hairline one screen pixel), so that at 100 % they read as they
+// do in a window instead of a dot of the printer wide. Styled lines keep
+// their width: wider ones would print solid.
+class CPrintedFigureDrawing : public CClientDCDrawing {
+public:
+    explicit CPrintedFigureDrawing(int dotsPerInch) : m_dotsPerPixel(dotsPerInch / 96.0) {}
+
+    void PushPen(const LOGPEN* pen, BOOL push) override
+    {
+        if (!pen || (pen->lopnStyle != PS_SOLID && pen->lopnStyle != PS_INSIDEFRAME)) {
+            CClientDCDrawing::PushPen(pen, push);
+            return;
+        }
+        LOGPEN wide = *pen;
+        const double pixels = std::max<LONG>(1, pen->lopnWidth.x);
+        wide.lopnWidth.x = std::max<LONG>(1, static_cast<LONG>(std::lround(pixels * m_dotsPerPixel)));
+        CClientDCDrawing::PushPen(&wide, push);
+    }
+
+private:
+    double m_dotsPerPixel;
+};
+
+} // namespace
 
 bool CQvPrinter::BeginFigure(const CQvSpoolRecord& r)
 {
@@ -22,7 +51,7 @@ bool CQvPrinter::BeginFigure(const CQvSpoolRecord& r)
     column->m_figureFlags = flags;
     column->m_textRight = 0;
     column->m_figureMoved = 0;
-    auto surface = std::make_unique<CClientDCDrawing>();
+    auto surface = std::make_unique<CPrintedFigureDrawing>(m_dpiX);
     surface->AttachDC(m_dc, FALSE);
     const int width = r.Int(0) == 0 ? column->InnerWidth() : MulDiv(r.Int(0), m_printWidth, m_paperWidthMm * 10);
     const int height = MulDiv(r.Int(1), m_printHeight, m_paperHeightMm * 10);

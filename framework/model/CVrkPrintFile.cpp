@@ -412,8 +412,7 @@ void CVrkPrintFile::WriteLastPage()
     const CString text = m_pRunRecord->GetString(KJ_LAST_PAGE_TEXT);
     if (text.IsEmpty())
         return;
-    // A heading without text: the page header shows no chapter any more.
-    WriteHeadingRecord(nullptr, -1, -1, 0);
+    EndChapter();
     SelectFont(PF_FIXED_TEXT);
     NewLines(1);
     NewLines(GetBlankLines(BK_BEFORE_CHAPTER_1));
@@ -433,6 +432,11 @@ void CVrkPrintFile::WriteHeading(const char* text, int level)
 void CVrkPrintFile::WriteHeadingId(UINT textId, int level)
 {
     WriteHeading(LoadStringText(textId), level);
+}
+
+void CVrkPrintFile::EndChapter()
+{
+    WriteHeadingRecord(nullptr, -1, -1, 0);
 }
 
 // ---- Figures ----

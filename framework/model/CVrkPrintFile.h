@@ -60,6 +60,9 @@ public:
     // ---- Headings ----
     void WriteHeading(const char* text, int level);
     void WriteHeadingId(UINT textId, int level);
+    // What follows belongs to no chapter: the page headers name none (a
+    // heading without text, which prints nothing).
+    void EndChapter();
 
     // ---- Record tables (one row per record of the layout's list) ----
     int AddTable(CQvSpreadInfo* layout, UINT title, int level, UINT rowLabel, int rowLabelRow, int explanationRow,

@@ -37,6 +37,10 @@ BOOL CCoorEditFrame::CreateCoordinateBars()
         return FALSE;
     for (const int pane : {0, 2})
         status->SetPaneStyle(pane, status->GetPaneStyle(pane) | kNoBorders);
+    // The values' zeros only reserve their width: no coordinate is shown
+    // before the cursor is over the view.
+    for (const int pane : {1, 3})
+        status->SetPaneText(pane, "");
     return TRUE;
 }
 

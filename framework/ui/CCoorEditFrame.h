@@ -32,8 +32,9 @@ public:
 protected:
     CCoorEditFrame() = default;
 
-    // The status bar with the four panes (the labels without border) and
-    // both rulers; false when one of them could not be made.
+    // The status bar with the four panes (the labels without border, the
+    // values empty in the width of their indicators' text) and both
+    // rulers; false when one of them could not be made.
     BOOL CreateCoordinateBars();
     // The tool of the mode becomes the view's (owned by it).
     void SetSelectMode(CQvDrawTool* tool);

@@ -17,6 +17,8 @@
 #include "platform/base/StringTable.h"
 #include "platform/base/SysColor.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CSpreadControl, CSpreadSheet)
 
 BEGIN_MESSAGE_MAP(CSpreadControl, CSpreadSheet)
@@ -238,6 +240,13 @@ void CSpreadControl::SetSheetFont(LPCTSTR face, float size, COLORREF colour, BOO
     RestoreAddress(oldColumn, oldRow);
 }
 
+namespace {
+
+// The room a column gives its longest text.
+constexpr double kTextRoom = 1.2;
+
+} // namespace
+
 void CSpreadControl::SetColWidthChars(int column, double width)
 {
     if (width >= 0.0) {
@@ -245,11 +254,16 @@ void CSpreadControl::SetColWidthChars(int column, double width)
         return;
     }
     if (column != -1) {
-        SetColWidth(column, 1.2 * GetMaxTextColWidth(column));
+        SetColWidth(column, kTextRoom * GetMaxTextColWidth(column));
         return;
     }
     for (int each = 1; each <= GetColumnCount(); ++each)
-        SetColWidth(each, 1.2 * GetMaxTextColWidth(each));
+        SetColWidth(each, kTextRoom * GetMaxTextColWidth(each));
+}
+
+void CSpreadControl::SetColWidthAtLeastText(int column, double width)
+{
+    SetColWidth(column, std::max(width, kTextRoom * GetMaxTextColWidth(column)));
 }
 
 void CSpreadControl::SetColCellType(long type, int column, BOOL keep)

@@ -70,6 +70,9 @@ public:
     // Column -1: every column; a negative width: 1.2 times what the
     // column's longest text needs.
     void SetColWidthChars(int column, double width);
+    // The column (0 the row headings) the width given, or as much wider as
+    // its longest text, the heading's among them, needs (1.2 times it).
+    void SetColWidthAtLeastText(int column, double width);
     void SetColCellType(long type, int column, BOOL keep);
     void SetCellTextId(UINT stringId, int column, int row);
     void SetCellTextPair(UINT firstId, UINT secondId, int column, int row);

@@ -369,14 +369,19 @@ QPen CDC::Impl::MakePen() const
     QPen pen(QtColor(lp.lopnColor), width);
     pen.setCapStyle(width > 1 ? Qt::RoundCap : Qt::FlatCap);
     pen.setJoinStyle(width > 1 ? Qt::RoundJoin : Qt::MiterJoin);
-    // Styled pens are one pixel wide (wider ones draw solid); their
-    // dashes keep the length they have on a screen of 96 dpi.
+    // Styled pens are one pixel of a screen of 96 dpi wide (wider ones
+    // draw solid), and their dashes keep the length they have there: on a
+    // printer's page they read as on the screen, not a dot of the printer
+    // thin.
     if (width == 1 && style >= PS_DASH && style <= PS_DASHDOTDOT) {
         static const QList<qreal> dashes[] = {{18, 6}, {3, 3}, {9, 6, 3, 6}, {9, 3, 3, 3, 3, 3}};
         QList<qreal> pattern = dashes[style - PS_DASH];
         const qreal scale = std::max(1.0, metrics.logPixelsX / 96.0);
+        const int thick = std::max(1, static_cast<int>(std::lround(scale)));
+        pen.setWidth(thick);
+        // The pattern counts in widths of the pen.
         for (qreal& d : pattern)
-            d *= scale;
+            d *= scale / thick;
         pen.setDashPattern(pattern);
     }
     return pen;

@@ -3,16 +3,24 @@
 // letter open.
 #pragma once
 
+#include "platform/base/CRect.h"
 #include "platform/base/CString.h"
 #include "platform/base/WinHandles.h"
 
 #include <string>
+#include <utility>
 #include <vector>
+
+class CRecordingDC;
 
 // The column headings of a spreadsheet grid that their columns cut, as the
 // grid draws them (in its heading font, within the heading's margins, on
 // all the lines of a heading row that wraps); none for any other window.
 std::vector<std::string> TestGridHeadingsCut(HWND grid);
+// The texts of the last drawing on a recording context (those written
+// after its last fill of the background), each with the box it covers in
+// the labels' font of the drawing surfaces (Arial of 8 points).
+std::vector<std::pair<CString, CRect>> TestLabelsOfLastDrawing(CRecordingDC& dc);
 // Scrolls a spreadsheet grid as the user does with its scroll bars until
 // the cell (1-based column and row; 0 for a heading) is in view; the
 // active cell stays where it is.

@@ -5,6 +5,8 @@
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "platform/testsupport/ScreenTestChecks.h"
 
+#include "platform/gdi/CFont.h"
+#include "platform/gdi/CRecordingDC.h"
 #include "platform/qt/QtWindow.h"
 
 #include <QAbstractButton>
@@ -17,6 +19,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstring>
 
 using namespace vkalo::qt;
 
@@ -85,6 +88,19 @@ std::vector<std::string> TestGridHeadingsCut(HWND grid)
             cut.push_back(text.toStdString());
     }
     return cut;
+}
+
+std::vector<std::pair<CString, CRect>> TestLabelsOfLastDrawing(CRecordingDC& dc)
+{
+    LOGFONT lf{};
+    lf.lfHeight = -MulDiv(8, dc.GetDeviceCaps(LOGPIXELSY), 72);
+    std::strcpy(lf.lfFaceName, "Arial");
+    CFont font;
+    font.CreateFontIndirect(&lf);
+    CFont* previous = dc.SelectObject(&font);
+    const std::vector<std::pair<CString, CRect>> labels = dc.WrittenTexts("FillSolidRect");
+    dc.SelectObject(previous);
+    return labels;
 }
 
 void ScrollTestGridTo(HWND grid, long column, long row)

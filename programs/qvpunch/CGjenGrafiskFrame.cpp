@@ -73,6 +73,10 @@ int CGjenGrafiskFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     bar->SetIndicators(kIndicators, static_cast<int>(std::size(kIndicators)));
     bar->SetPaneStyle(0, SBPS_NOBORDERS);
     bar->SetPaneStyle(2, SBPS_NOBORDERS);
+    // The values' zeros only reserve their width: no coordinate is shown
+    // before the cursor is over the view.
+    bar->SetPaneText(1, "");
+    bar->SetPaneText(3, "");
     if (!CreateHorzRuler() || !CreateVertRuler())
         return -1;
     SetMode(1);

@@ -8,6 +8,7 @@
 #include "programs/qvpunch/CGjenGrafiskFrame.h"
 #include "programs/qvpunch/PunchResources.h"
 
+#include <algorithm>
 #include <cmath>
 
 IMPLEMENT_DYNCREATE(CGjennomGraphicsView, CQvDrawView)
@@ -26,6 +27,8 @@ namespace {
 // The ruler spacing values of the view.
 constexpr float kRulerMajor = 500.0f;
 constexpr float kRulerMinor = 100.0f;
+// The room the window gives beyond what the plate holds.
+constexpr float kContentsMargin = 1.1f;
 
 } // namespace
 
@@ -57,7 +60,27 @@ void CGjenGrafiskView::OnInitialUpdate()
     }
     CGjennomGraphicsView::OnInitialUpdate();
     m_pGjenFigure->GrowToExtents();
+    m_contents = m_pGjenFigure->GetExtents();
+    m_firstZoom = m_chosenZoom = GetZoom();
     CentreOnLoadArea();
+}
+
+void CGjenGrafiskView::ZoomToContents()
+{
+    if (GetZoom() != m_chosenZoom)
+        return; // the user's zoom
+    UpdateVisibleArea();
+    const CQvRect visible = m_pGjenFigure->WorldToModelRect(GetVisibleArea());
+    const float halfWidth = std::fabs(visible.m_p2.x - visible.m_p1.x) / 2;
+    const float halfHeight = std::fabs(visible.m_p2.y - visible.m_p1.y) / 2;
+    const float needX = kContentsMargin * std::max(std::fabs(m_contents.m_p1.x), std::fabs(m_contents.m_p2.x));
+    const float needY = kContentsMargin * std::max(std::fabs(m_contents.m_p1.y), std::fabs(m_contents.m_p2.y));
+    if (!(halfWidth > 0 && halfHeight > 0 && needX > 0 && needY > 0))
+        return;
+    const float zoom = std::min(m_firstZoom, GetZoom() * std::min(halfWidth / needX, halfHeight / needY));
+    if (zoom != GetZoom())
+        SetZoom(zoom);
+    m_chosenZoom = GetZoom();
 }
 
 void CGjenGrafiskView::CentreOnLoadArea()
@@ -65,6 +88,7 @@ void CGjenGrafiskView::CentreOnLoadArea()
     if (!m_pGjenFigure)
         return;
     m_bCentring = true;
+    ZoomToContents();
     UpdateVisibleArea();
     // A window wider or taller than the plan: the plan grows to it, so that
     // the load area's centre can come into its middle.

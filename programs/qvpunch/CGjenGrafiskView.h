@@ -5,6 +5,7 @@
 // table selects its opening.
 #pragma once
 
+#include "framework/model/CQvRect.h"
 #include "framework/ui/CQvDrawView.h"
 
 class CGjenFigure;
@@ -34,7 +35,10 @@ public:
     void SetModeValue(DWORD value) { m_dwModeValue = value; }
     // Re-reads the value a control of the forms shows into the figure.
     void RefreshForControl(CWnd* control);
-    // Scrolls the load area's centre to the middle of the window.
+    // Scrolls the load area's centre to the middle of the window, zoomed
+    // out as far as it takes to show what the plate held when the window
+    // opened (its edges, load area and openings) a tenth beyond, while the
+    // zoom is the one the window chose.
     void CentreOnLoadArea();
     // Whether the user has scrolled or zoomed the window himself.
     bool IsMovedByUser() const { return m_bMovedByUser; }
@@ -51,6 +55,8 @@ protected:
     // Until the user scrolls or zooms, every size the window gets shows the
     // load area's centre in the middle.
     void OnSize(UINT nType, int cx, int cy);
+    // The zoom at which the contents show, never larger than the first.
+    void ZoomToContents();
     LRESULT OnControlChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnRebuild(WPARAM wParam, LPARAM lParam);
     LRESULT OnShowRecord(WPARAM wParam, LPARAM lParam);
@@ -59,6 +65,9 @@ protected:
     DWORD m_dwModeValue = 0;
     bool m_bCentring = false;    // the window scrolls itself to the load area
     bool m_bMovedByUser = false; // scrolled or zoomed by the user
+    CQvRect m_contents;          // what the plate held at first, model units
+    float m_firstZoom = 1.0f;    // the zoom of the window's first update
+    float m_chosenZoom = 1.0f;   // the zoom the window last chose itself
 
     DECLARE_MESSAGE_MAP()
 };

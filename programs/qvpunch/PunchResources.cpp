@@ -75,7 +75,7 @@ const StringTableEntry kShellStrings[] = {
                            "påny hvis du endrer forutsetningene."},
     {IDS_QP_HELP_GEOMETRY, "\tGeometri\n\nDu kan plassere kanter på alle sidene. Programmet kontrollerer om "
                            "gjennomlokking er aktuell og finner ugunstigste bruddlinje."},
-    {IDS_QP_HELP_TENSION, "\tArmering\n\nHvis du skriver en verdi i Mincc, legger programmet først inn horisontal "
+    {IDS_QP_HELP_TENSION, "\tArmering\n\nHvis du skriver en verdi i ccmin, legger programmet først inn horisontal "
                           "armering opp til denne verdi, før det legger inn skjærarmering."},
     {IDS_QP_HELP_FORCES, "\tKrefter\n\nBemerk at jevnt fordelt last på platen skal ha motsatt fortegn mot "
                          "normalkraften for å gi redusert utnyttelse."},

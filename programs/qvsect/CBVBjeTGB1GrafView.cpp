@@ -43,6 +43,7 @@ constexpr int kEmptyAnchor = 2;
 // Fitting the corners into the window.
 constexpr float kFitProbe = 1000.0f;
 constexpr double kFitShare = 0.8;
+constexpr int kFitSmallest = 120; // pixels each way
 
 } // namespace
 
@@ -77,7 +78,10 @@ void CBVBjeTGB1GrafView::PlaceFigure()
 {
     CRect client;
     GetClientRect(&client);
-    if (!m_pFigure || client.IsRectEmpty())
+    // A window still at a size of its making (its frame not laid out yet)
+    // would fit the corners into a strip of a few pixels: they are fitted
+    // at the first size that shows them.
+    if (!m_pFigure || client.Width() < kFitSmallest || client.Height() < kFitSmallest)
         return;
     CQvRect bounds;
     if (!m_pFigure->GetPointBounds(bounds)) {
@@ -97,12 +101,17 @@ void CBVBjeTGB1GrafView::PlaceFigure()
         SetZoom(static_cast<float>(GetZoom() * fit));
     }
     m_pFigure->CenterOnPoints();
+    m_fitClient = client.Size();
+    m_fitZoom = GetZoom();
 }
 
 void CBVBjeTGB1GrafView::OnSize(UINT nType, int cx, int cy)
 {
     CBGeomGrafB1View::OnSize(nType, cx, cy);
-    if (!m_bFitted)
+    // A window opened from a file grows to its laid-out size after the
+    // first fit: the corners follow it until the zoom is changed.
+    const bool grown = cx > m_fitClient.cx || cy > m_fitClient.cy;
+    if (!m_bFitted || (grown && GetZoom() == m_fitZoom))
         PlaceFigure();
 }
 

@@ -40,8 +40,8 @@ public:
 
 protected:
     // Until the corners were first fitted into the window (about 80 % of
-    // it, in its middle): with corners they are, else the point (-100,
-    // -100) comes into view.
+    // it, in its middle, once the window is large enough to show them):
+    // with corners they are, else the point (-100, -100) comes into view.
     void OnSize(UINT nType, int cx, int cy);
     void PlaceFigure();
     // A corner chosen in the corner grid (2000): its piece is selected
@@ -52,6 +52,10 @@ protected:
     CBTGPunkterB1Info m_corners;
     CCoorFigure* m_pFigure = nullptr; // owned by the view's figures
     bool m_bFitted = false;
+    // The window's size and the zoom of the last fit: a window that grows
+    // further while its zoom is still the fitted one is fitted again.
+    CSize m_fitClient;
+    float m_fitZoom = 0.0f;
 
     DECLARE_MESSAGE_MAP()
 };

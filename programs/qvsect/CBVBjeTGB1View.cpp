@@ -65,6 +65,8 @@ void CBVBjeTGB1View::UpdateForm()
     grid->SetCellTextId(kCornerHead, 0, 0);
     grid->SetCellTextId(kZHead, 1, 0);
     grid->SetCellTextId(kYHead, 2, 0);
+    // The row headings' column as wide as its heading "Hjørne".
+    grid->SetColWidthAtLeastText(0, 0.0);
     grid->SetCol(oldColumn);
     grid->SetRow(oldRow);
     grid->SetOptionBit32(TRUE);

@@ -8,6 +8,7 @@
 #include "concrete/members/CBetTGQvRec.h"
 #include "concrete/members/CZavudaTverr.h"
 #include "framework/graphics/CClientDCDrawing.h"
+#include "framework/graphics/CSectionPreviewDrawing.h"
 #include "framework/model/CKjoringRecord.h"
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/CQvUndoList.h"
@@ -26,6 +27,7 @@
 #include "statics/ui/StaticsTreeItems.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/StringTable.h"
+#include "platform/base/SysColor.h"
 #include "platform/window/CFormView.h"
 #include "platform/window/CMDIFrameWnd.h"
 #include "platform/window/WinMessages.h"
@@ -166,11 +168,18 @@ void CQvSectDoc::DrawCrossSection(CView* view, CDC* dc)
         return;
     CRect client;
     view->GetClientRect(&client);
-    CClientDCDrawing drawing(dc, FALSE, client.Width(), client.Height());
-    // The section's outline and its bars and stirrups; the dimensions are
-    // the geometry drawing's.
-    geometry->BeginFigure(drawing, 1);
-    section->DrawSection(drawing, 1);
+    // The section's outline and its bars and stirrups (the dimensions are
+    // the geometry drawing's), narrowed until the labels right of it fit.
+    CSectionPreviewDrawing::DrawFitted(
+        *dc, client, GetSysColor(COLOR_WINDOW),
+        [&](CQvDrawing& drawing) {
+            geometry->BeginFigure(drawing, 1);
+            return true;
+        },
+        [&](CQvDrawing& drawing) {
+            section->DrawSection(drawing, 1);
+            return true;
+        });
 }
 
 // The project tree.

@@ -170,7 +170,7 @@ FormLayout& NewForm(UINT id)
 
 // Reinforcement groups: two grids side by side (or one), and the stirrups
 // below them.
-constexpr short kGroupGridWidth = 150;
+constexpr short kGroupGridWidth = 210;
 constexpr short kGroupGridHeight = 84;
 
 void GroupForm(UINT id, std::initializer_list<std::pair<int, const char*>> grids, bool stirrups)

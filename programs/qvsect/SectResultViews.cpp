@@ -189,6 +189,15 @@ void CSectGridView::SetUpGrid(CSpreadControl* grid, const ResultGridSetup& setup
         grid->SetCellTextId(column.head, column.gridColumn, 0);
     if (setup.rowHead)
         grid->SetCellTextId(setup.rowHead, 0, 0);
+    // A heading longer than its column's width ("ATb (mm2/m)") widens it.
+    for (const ResultGridColumn& column : setup.columns) {
+        double width = setup.width;
+        for (const auto& [wider, given] : setup.wider) {
+            if (wider == column.gridColumn)
+                width = given;
+        }
+        grid->SetColWidthAtLeastText(column.gridColumn, width);
+    }
     grid->SetCol(oldColumn);
     grid->SetRow(oldRow);
 }

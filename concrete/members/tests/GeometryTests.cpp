@@ -416,7 +416,7 @@ TEST(ConcreteGeometry, FiguresOfTheKindsWithTheirDimensions)
     l->DrawFigure(drawing, false);
     std::vector<CRecordedCall> expected = {
         Call("BeginFigure", {500, 500, 60, 60, 50, 50, 450, 550, 52}),
-        Call("BeginFigure", {1000, 500, 60, 60, 950, 50, 1350, 550, 52}),
+        Call("BeginFigure", {1000, 500, 60, 60, 125, 50, 525, 550, 52}),
         Call("PushPenStyle", {0, 0, kOutline, 1}),
         Call("Polyline", {0, 0, 400, 0, 400, 100, 100, 100, 100, 500, 0, 500, 0, 0}),
         Call("PopPen", {})};

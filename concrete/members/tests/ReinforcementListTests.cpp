@@ -5,6 +5,9 @@
 
 #include "concrete/members/CBBjelkeTverr.h"
 #include "concrete/members/CBRBjeTGQvRec.h"
+#include "concrete/members/CBTBjeTGQvRec.h"
+#include "concrete/members/CBTGPunktQvRec.h"
+#include "concrete/members/CBVBjeTGQvRec.h"
 #include "concrete/members/CBTArmBQvRec.h"
 #include "concrete/members/CBTArmBoyleRec.h"
 #include "concrete/members/CBTArmNodvBoyle.h"
@@ -14,6 +17,7 @@
 #include "concrete/members/ConcreteStrings.h"
 #include "concrete/members/ReinforcementDrawing.h"
 #include "framework/model/testmodel/CRecordingDrawing.h"
+#include "statics/model/CQvTverrElem.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +25,8 @@
 #include <cmath>
 #include <numbers>
 #include <cstring>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -284,4 +290,188 @@ TEST(ReinforcementDrawing, SectionDrawsItsGivenBarsAndStirrupsInMode1)
     const int pushes = static_cast<int>(std::count(names.begin(), names.end(), "PushPenStyle"));
     const int pops = static_cast<int>(std::count(names.begin(), names.end(), "PopPen"));
     EXPECT_EQ(pushes, pops);
+}
+
+namespace {
+
+// A section of the beam kind on a geometry of its own, with top and bottom
+// bars and the stirrups a designed beam has.
+struct KindSection {
+    KindSection(int kind, CBetTGQvRec* shape, ConcreteModel& model) : geometry(shape)
+    {
+        CStavQvElem* span = model.AppendSpan(kind, 6000.0f);
+        span->GenerateSections(1000.0f);
+        section = dynamic_cast<CBBjelkeTverr*>(span->GetStation(0));
+        section->PutRecordPtr(geometry, TV_GEOMETRY);
+        for (const auto& [list, bars, diameter] : {std::tuple{CM_LIST_GIVEN_TOP, 10, 12.0f},
+                                                   std::tuple{CM_LIST_GIVEN_BOTTOM, 2, 16.0f}}) {
+            CBTArmStrekk* given = section->GetBarListById(list);
+            auto* group = dynamic_cast<CBTArmSQvRec*>(given->GetRecordAt(given->AddTail(nullptr)));
+            group->PutFloat(diameter, BA_DIAMETER);
+            group->PutInt(bars, BA_BARS);
+            group->PutInt(1, BA_BUNDLE);
+            group->PutFloat(45.0f, BA_COVER);
+        }
+        auto* stirrups = dynamic_cast<CBTArmBoyleRec*>(section->GetStirrupList(CM_LIST_GIVEN_STIRRUPS));
+        CBTArmBQvRec* first = stirrups->GetFirstStirrup();
+        first->PutFloat(10.0f, BQ_DIAMETER);
+        first->PutFloat(35.0f, BQ_COVER);
+        first->PutFloat(300.0f, BQ_SPACING);
+        first->PutInt(2, BQ_LEGS);
+    }
+    CBetTGQvRec* geometry;
+    CBBjelkeTverr* section = nullptr;
+};
+
+struct Point2 {
+    double x;
+    double y;
+};
+
+// The points of a recorded line.
+std::vector<Point2> PointsOf(const CRecordedCall& call)
+{
+    std::vector<Point2> points;
+    for (std::size_t k = 0; k + 1 < call.values.size(); k += 2)
+        points.push_back({call.values[k], call.values[k + 1]});
+    return points;
+}
+
+// Whether the point lies inside the closed outline (a ray to the right
+// crosses it an odd number of times).
+bool Inside(const std::vector<Point2>& outline, const Point2& p)
+{
+    bool inside = false;
+    for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const Point2& a = outline[i];
+        const Point2& b = outline[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * (b.x - a.x))
+            inside = !inside;
+    }
+    return inside;
+}
+
+// The rightmost point of the outline at the height.
+double RightFaceAt(const std::vector<Point2>& outline, double y)
+{
+    double right = -1e19;
+    for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const Point2& a = outline[i];
+        const Point2& b = outline[j];
+        if (y < std::min(a.y, b.y) || y > std::max(a.y, b.y))
+            continue;
+        right = std::max(right, a.y == b.y ? std::max(a.x, b.x) : a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x));
+    }
+    return right;
+}
+
+// A T-beam 300 by 600 with a flange 200 thick and overhangs of 500 on
+// both sides, as typed.
+CBTBjeTGQvRec* WideTBeam(ConcreteModel& model)
+{
+    auto* tbeam = dynamic_cast<CBTBjeTGQvRec*>(model.AddGeometry(6));
+    for (const auto& [field, value] : {std::pair{TT_WEB_WIDTH, 300.0f}, {TT_HEIGHT, 600.0f}, {TT_FLANGE, 200.0f},
+                                       {TT_LEFT_FLANGE, 500.0f}, {TT_RIGHT_FLANGE, 500.0f}}) {
+        if (!tbeam || !ConcreteModel::Type(tbeam, field, value))
+            return nullptr;
+    }
+    return tbeam;
+}
+
+} // namespace
+
+TEST(ReinforcementDrawing, EachBeamKindDrawsItsBarsAndStirrupsInsideItsOutlineAndLabelsBesideIt)
+{
+    // A T-beam with wide overhangs, and an arbitrary section of a flange to
+    // one side over a web: the bars at their covers inside the outline, the
+    // stirrup round them, each label's text starting just right of the face
+    // at its level, where the figure of the section drawing has room.
+    ConcreteModel model;
+    CBTBjeTGQvRec* tbeam = WideTBeam(model);
+    ASSERT_NE(tbeam, nullptr);
+    auto* polygon = dynamic_cast<CBVBjeTGQvRec*>(model.AddGeometry(7));
+    for (const auto& [z, y] : {std::pair{0.0f, 0.0f}, {300.0f, 0.0f}, {300.0f, 500.0f}, {700.0f, 500.0f},
+                               {700.0f, 700.0f}, {-400.0f, 700.0f}, {-400.0f, 500.0f}, {0.0f, 500.0f}}) {
+        CQvRecord* point = polygon->GetPoints()->GetRecordAt(polygon->GetPoints()->AddTail(nullptr));
+        point->PutFloat(z, PT_Z);
+        point->PutFloat(y, PT_Y);
+    }
+    ASSERT_EQ(polygon->ComputeProperties(0), 1);
+    ASSERT_EQ(polygon->ComputeStripTable(), 1);
+    ASSERT_TRUE(ConcreteModel::Type(polygon, VT_WIDTH, 300.0f));
+
+    for (const auto& [kind, shape] : {std::pair{6, static_cast<CBetTGQvRec*>(tbeam)}, {7, polygon}}) {
+        SCOPED_TRACE(kind);
+        KindSection beam(kind, shape, model);
+        CLongTextDrawing drawing;
+        beam.geometry->BeginFigure(drawing, 1);
+        beam.section->DrawSection(drawing, 1);
+        const auto lines = drawing.CallsOf("Polyline");
+        ASSERT_GE(lines.size(), 3u); // the outline, the stirrup's two faces
+        const std::vector<Point2> outline = PointsOf(lines[0]);
+        const auto bars = drawing.CallsOf("Ellipse");
+        EXPECT_EQ(bars.size(), 12u);
+        for (const auto& bar : bars) {
+            const Point2 centre{(bar.values[0] + bar.values[2]) / 2.0, (bar.values[1] + bar.values[3]) / 2.0};
+            EXPECT_TRUE(Inside(outline, centre)) << centre.x << ", " << centre.y;
+        }
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            for (const Point2& p : PointsOf(lines[i]))
+                EXPECT_TRUE(Inside(outline, p)) << "stirrup " << p.x << ", " << p.y;
+        }
+        // The figure's world holds the outline.
+        const auto figure = drawing.CallsOf("BeginFigure");
+        ASSERT_EQ(figure.size(), 1u);
+        const double worldLeft = -figure[0].values[4];
+        const double worldRight = figure[0].values[6] - figure[0].values[4];
+        for (const Point2& p : outline) {
+            EXPECT_GE(p.x, worldLeft);
+            EXPECT_LE(p.x, worldRight);
+        }
+        const auto labels = drawing.CallsOf("DrawArrowLabel");
+        ASSERT_EQ(labels.size(), 3u);
+        for (const auto& label : labels) {
+            SCOPED_TRACE(label.text);
+            const double y = label.values[1];
+            EXPECT_TRUE(Inside(outline, {label.values[0], y})) << label.values[0]; // from a bar or a leg
+            const double face = RightFaceAt(outline, y);
+            const double start = label.values[2] - 40.0 * label.text.size();
+            EXPECT_GT(start, face);
+            EXPECT_LT(start, face + 0.25 * 40.0 * label.text.size());
+        }
+    }
+}
+
+TEST(ReinforcementDrawing, ATBeamsFlangeBarsAreLabelledBesideItsTopBarsLabelNotOverIt)
+{
+    // Top bars and flange bars at the same cover: both labels right of the
+    // flange at one level, the flange's text after the top bars' text.
+    ConcreteModel model;
+    CBTBjeTGQvRec* tbeam = WideTBeam(model);
+    ASSERT_NE(tbeam, nullptr);
+    KindSection beam(6, tbeam, model);
+    CBTArmStrekk* flange = beam.section->GetBarListById(CM_LIST_GIVEN_FLANGE);
+    ASSERT_NE(flange, nullptr);
+    auto* group = dynamic_cast<CBTArmSQvRec*>(flange->GetRecordAt(flange->AddTail(nullptr)));
+    group->PutFloat(12.0f, BA_DIAMETER);
+    group->PutInt(6, BA_BARS);
+    group->PutInt(1, BA_BUNDLE);
+    group->PutFloat(45.0f, BA_COVER);
+    CLongTextDrawing drawing;
+    beam.geometry->BeginFigure(drawing, 1);
+    beam.section->DrawSection(drawing, 1);
+    const auto labels = drawing.CallsOf("DrawArrowLabel");
+    ASSERT_EQ(labels.size(), 4u); // top, bottom, stirrups, flange
+    EXPECT_EQ(labels.back().text, "6Ø12");
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        for (std::size_t k = i + 1; k < labels.size(); ++k) {
+            const auto& a = labels[i];
+            const auto& b = labels[k];
+            if (std::fabs(a.values[3] - b.values[3]) > 0.1 * 600.0)
+                continue;
+            const double aStart = a.values[2] - 40.0 * a.text.size();
+            const double bStart = b.values[2] - 40.0 * b.text.size();
+            EXPECT_TRUE(a.values[2] <= bStart || b.values[2] <= aStart) << a.text << " over " << b.text;
+        }
+    }
 }

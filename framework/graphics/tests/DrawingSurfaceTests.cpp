@@ -2,6 +2,7 @@
 // stacks, and the composite marks drawn at their printed sizes. The device
 // is a recording context of 10 pixels per millimetre (254 dpi).
 #include "framework/graphics/CClientDCDrawing.h"
+#include "framework/graphics/CSectionPreviewDrawing.h"
 #include "framework/graphics/QvScreenHelpers.h"
 #include "framework/model/CoreServices.h"
 #include "platform/gdi/CClientDC.h"
@@ -426,5 +427,31 @@ TEST(ScreenHelpers, PointsToPixelsUsesTheScreensVerticalResolution)
         EXPECT_EQ(PointsToPixels(2), 3);
         EXPECT_EQ(PointsToPixels(-2), -3);
         EXPECT_EQ(PointsToPixels(9), 12);
+    }
+}
+
+TEST(SectionPreview, AFigureIsDrawnNarrowerOnlyWhenALabelOverrunsTheArea)
+{
+    // A section with a label far right of it is drawn again, narrower; a
+    // section without labels (a wall without bars) once, at the full width.
+    for (const bool labelled : {false, true}) {
+        SCOPED_TRACE(labelled);
+        CRecordingDC dc{1000, 500, 254};
+        int passes = 0;
+        const bool drawn = CSectionPreviewDrawing::DrawFitted(
+            dc, CRect(0, 0, 1000, 500), RGB(255, 255, 255),
+            [](CQvDrawing& drawing) {
+                drawing.BeginFigure(0, 0, 0, 0, 0.0f, 0.0f, 1000.0f, 500.0f, 0);
+                return true;
+            },
+            [&](CQvDrawing& drawing) {
+                ++passes;
+                drawing.Rectangle(0.0f, 0.0f, 900.0f, 500.0f);
+                if (labelled)
+                    drawing.DrawArrowLabel(900.0f, 250.0f, 990.0f, 250.0f, "4 bars", ARROW_LABEL_AT_TIP);
+                return true;
+            });
+        EXPECT_TRUE(drawn);
+        EXPECT_EQ(passes > 1, labelled) << passes;
     }
 }

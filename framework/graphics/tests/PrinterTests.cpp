@@ -479,6 +479,40 @@ TEST(Printer, APolyPolygonOfNoPolygonsKeepsTheStreamInStep)
     EXPECT_EQ(replay.dc.GetCalls("LineTo").size(), 1u);
 }
 
+TEST(Printer, AFiguresSolidLinesAreAsWideOnThePaperAsOnAScreen)
+{
+    // A hairline and the widths of a screen's pixels grow with the paper's
+    // resolution (254 dots an inch: 2.65 dots a pixel of 96 dpi), so that
+    // a figure reads as on the screen; a dotted line keeps its dots.
+    Report report;
+    report.file.BeginFigure(400, 200, 0, 0, 0.0f, 0.0f, 100.0f, 50.0f, 0x04);
+    const struct {
+        int style;
+        int width;
+        COLORREF colour;
+        long printed;
+    } pens[] = {{PS_SOLID, 0, RGB(1, 0, 0), 3}, {PS_SOLID, 1, RGB(2, 0, 0), 3}, {PS_SOLID, 2, RGB(3, 0, 0), 5},
+                {PS_DOT, 0, RGB(4, 0, 0), 0}};
+    for (const auto& pen : pens) {
+        report.file.PushPenStyle(pen.style, pen.width, pen.colour, TRUE);
+        report.file.MoveTo(0.0f, 0.0f);
+        report.file.LineTo(100.0f, 50.0f);
+        report.file.PopPen();
+    }
+    report.file.EndFigure();
+    Replay replay(report.file);
+    replay.Page(1);
+    for (const auto& pen : pens) {
+        SCOPED_TRACE(static_cast<int>(pen.colour));
+        long width = -1;
+        for (const CDCCall& call : replay.dc.GetCalls("SelectPen")) {
+            if (call.args.at(2) == static_cast<long>(pen.colour))
+                width = call.args.at(1);
+        }
+        EXPECT_EQ(width, pen.printed);
+    }
+}
+
 // ---- Headings and the table of contents ----
 
 namespace {

@@ -182,6 +182,37 @@ TEST(DeviceContext, HatchesKeepTheirSizeAtEveryResolution)
     EXPECT_EQ(spacing(192), 16);
 }
 
+TEST(DeviceContext, AStyledHairlineKeepsItsWidthAndItsDashesAtEveryResolution)
+{
+    // A dotted line of no width across the image: one pixel thick at 96
+    // dpi, two at 192 dpi (a printer's page in the preview reads as the
+    // screen does), its dots and gaps twice as long there too.
+    auto measure = [](int dpi) {
+        CImageDC dc(200, 200, dpi);
+        CPen dotted(PS_DOT, 0, RGB(0, 0, 0));
+        dc.SelectObject(&dotted);
+        dc.MoveTo(0, 100);
+        dc.LineTo(200, 100);
+        int thickness = 0;
+        for (int x = 0; x < 200 && thickness == 0; ++x) {
+            for (int y = 90; y < 110; ++y)
+                thickness += dc.GetDevicePixel(x, y) == RGB(0, 0, 0) ? 1 : 0;
+        }
+        int dot = 0;
+        int x = 0;
+        while (x < 200 && dc.GetDevicePixel(x, 100) != RGB(0, 0, 0))
+            ++x;
+        while (x < 200 && dc.GetDevicePixel(x++, 100) == RGB(0, 0, 0))
+            ++dot;
+        return std::pair{thickness, dot};
+    };
+    const auto [thin, dot] = measure(96);
+    EXPECT_EQ(thin, 1);
+    const auto [thick, longDot] = measure(192);
+    EXPECT_EQ(thick, 2);
+    EXPECT_EQ(longDot, 2 * dot);
+}
+
 TEST(DeviceContext, RecordsEveryCallInLogicalUnits)
 {
     CRecordingDC dc;

@@ -3,6 +3,7 @@
 #include "concrete/members/CBetTGQvRec.h"
 #include "concrete/members/CZavudaTverr.h"
 #include "framework/app/CVrkDocument.h"
+#include "framework/graphics/CSectionPreviewDrawing.h"
 #include "framework/model/CQvRecordDocument.h"
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/CoreStrings.h"
@@ -14,7 +15,6 @@
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
 #include "programs/qvbeam/model/CBetStavKBList.h"
 #include "programs/qvbeam/ui/ArmGrafResources.h"
-#include "programs/qvbeam/ui/CSectionPreviewDrawing.h"
 #include "statics/model/CStavQvElem.h"
 
 #include <algorithm>

@@ -10,9 +10,9 @@
 #include "programs/qvbeam/ui/CArmSnittListView.h"
 #include "programs/qvbeam/ui/CBArmFigure.h"
 #include "programs/qvbeam/ui/CLArmFigure.h"
-#include "programs/qvbeam/ui/CSectionPreviewDrawing.h"
 
 #include "framework/graphics/CClientDCDrawing.h"
+#include "framework/graphics/CSectionPreviewDrawing.h"
 #include "framework/model/CVrkPrintFile.h"
 #include "platform/base/SysColor.h"
 

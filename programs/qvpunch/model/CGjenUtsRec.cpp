@@ -94,6 +94,9 @@ CVrkPrintFile* CGjenUtsRec::WritePrintout(CQvRecordDocument& document)
     }
     if (Wants(GU_FORCES)) {
         ShowStatus(IDS_QP_PRINTING_FORCES);
+        // The forces and (below) the results belong to no chapter of the
+        // input: the page headers over them name none.
+        file->EndChapter();
         if (CTGjenSnittList* loads = run->GetLoads())
             loads->PrintLoads(*file);
     }
@@ -106,6 +109,7 @@ CVrkPrintFile* CGjenUtsRec::WritePrintout(CQvRecordDocument& document)
         CBTArmSGjenList::PrintReinforcement(QP_KIND_Z, *file, layout);
     }
     if (results && model) {
+        file->EndChapter();
         if (Wants(GU_MINIMUM))
             model->PrintMinimumReinforcement(*file);
         model->PrintShearReinforcement(*file, Wants(GU_SHEAR_X), Wants(GU_SHEAR_Z), Wants(GU_SHEAR_OBLIQUE));

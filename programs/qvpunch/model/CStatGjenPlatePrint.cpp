@@ -156,6 +156,36 @@ void CStatGjenPlate::DrawGeometry(CQvDrawing& drawing, bool results, int line)
         if (const auto* opening = dynamic_cast<const CQvFlateRec*>(openings->GetNextRecord(pos)))
             e.Widen(*opening);
     }
+    // The results drawn (below) widen the extents by the failure lines and
+    // their values, which reach out as far as the edges and beyond a free
+    // side; the plate's frame then reaches as far on each side without an
+    // edge.
+    const CQvRecordDocument* document = GetDocument();
+    const bool drawResults = results && plate && document && (document->GetCalcState() & QP_CALC_PUNCHING);
+    // The straight failure lines, the oblique one, or (for the printout)
+    // both.
+    const bool straight = line != 1;
+    const bool oblique = line != 0;
+    if (drawResults) {
+        double xMin = e.left;
+        double yMin = -e.bottom;
+        double xMax = e.right;
+        double yMax = -e.top;
+        for (const auto& [diagonal, wanted] : {std::pair{false, straight}, std::pair{true, oblique}}) {
+            if (wanted)
+                plate->WidenByPerimeter(diagonal, false, xMin, yMin, xMax, yMax);
+        }
+        e = {xMin, -yMax, xMax, -yMin};
+    }
+    Extents frame = e;
+    if (m_hasEdge[SP_HAS_RIGHT])
+        frame.right = m_edge[SP_HAS_RIGHT];
+    if (m_hasEdge[SP_HAS_TOP])
+        frame.top = m_edge[SP_HAS_TOP];
+    if (m_hasEdge[SP_HAS_LEFT])
+        frame.left = m_edge[SP_HAS_LEFT];
+    if (m_hasEdge[SP_HAS_BOTTOM])
+        frame.bottom = m_edge[SP_HAS_BOTTOM];
     // 2. The figure keeps the proportions of the extents, with a margin
     // round them. World y is -z.
     const double width = std::max(e.right - e.left, 1.0);
@@ -170,14 +200,10 @@ void CStatGjenPlate::DrawGeometry(CQvDrawing& drawing, bool results, int line)
                         static_cast<float>(margin + e.bottom), static_cast<float>(width + 2.0 * margin),
                         static_cast<float>(height + 2.0 * margin), flags);
     if (IGjenProgram* program = GetGjenProgram())
-        program->DrawGeometryFigure(drawing, *this, GjenFigureFrame{e.left, e.top, e.right, e.bottom}, line);
+        program->DrawGeometryFigure(drawing, *this,
+                                    GjenFigureFrame{frame.left, frame.top, frame.right, frame.bottom}, line);
     // 4. The results: the critical failure line, then the shear along it.
-    const CQvRecordDocument* document = GetDocument();
-    if (results && plate && document && (document->GetCalcState() & QP_CALC_PUNCHING)) {
-        // The straight failure lines, the oblique one, or (for the
-        // printout) both.
-        const bool straight = line != 1;
-        const bool oblique = line != 0;
+    if (drawResults) {
         drawing.PushPenStyle(PS_DOT, 0, QvDrawingColor(QP_COLOR_FAILURE_LINE), TRUE);
         if (straight)
             plate->DrawPerimeter(drawing, false, 0.0, 0.0);

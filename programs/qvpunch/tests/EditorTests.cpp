@@ -81,7 +81,7 @@ protected:
 
 } // namespace
 
-TEST_F(Editor, ANewWindowStartsInTheSelectModeWithItsCoordinatePanesZero)
+TEST_F(Editor, ANewWindowStartsInTheSelectModeWithItsCoordinatePanesEmpty)
 {
     CGjenGrafiskFrame* frame = GraphicFrame();
     ASSERT_NE(frame, nullptr);
@@ -91,9 +91,18 @@ TEST_F(Editor, ANewWindowStartsInTheSelectModeWithItsCoordinatePanesZero)
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->GetCount(), 4);
     EXPECT_EQ(bar->GetPaneText(0), "X-koord:");
-    EXPECT_EQ(bar->GetPaneText(1), "000000");
     EXPECT_EQ(bar->GetPaneText(2), "Z-koord:");
-    EXPECT_EQ(bar->GetPaneText(3), "000000");
+    // No coordinate before the cursor comes over the view; the value panes
+    // keep the width of six digits for when it does.
+    for (const int pane : {1, 3}) {
+        SCOPED_TRACE(pane);
+        EXPECT_EQ(bar->GetPaneText(pane), "");
+        UINT id = 0;
+        UINT style = 0;
+        int width = 0;
+        bar->GetPaneInfo(pane, id, style, width);
+        EXPECT_GT(width, 0);
+    }
     EXPECT_NE(frame->GetHorzRuler(), nullptr);
     EXPECT_NE(frame->GetVertRuler(), nullptr);
     // The view's settings.
@@ -410,7 +419,20 @@ TEST_F(Editor, AFormsChangeUpdatesItsObjectWithoutRebuildingTheOthers)
 
 // The graphic window of a workspace that starts small and is then
 // maximised, as the user's first document.
-class GraphicWindow : public PunchProgram {};
+class GraphicWindow : public PunchProgram {
+protected:
+    // The graphic window's client area, whose middle shows the load area's
+    // centre.
+    CRect ClientCentredOnTheLoadArea() const
+    {
+        CRect client;
+        GraphicView()->GetClientRect(&client);
+        const CPoint centre = Figure()->ModelToClient(CQvPoint(0, 0));
+        EXPECT_NEAR(centre.x, client.Width() / 2, 2);
+        EXPECT_NEAR(centre.y, client.Height() / 2, 2);
+        return client;
+    }
+};
 
 TEST_F(GraphicWindow, TheLoadAreaStaysInTheMiddleAndIsDrawnWhereItsCoordinatesSay)
 {
@@ -428,13 +450,10 @@ TEST_F(GraphicWindow, TheLoadAreaStaysInTheMiddleAndIsDrawnWhereItsCoordinatesSa
         ASSERT_TRUE(SelectItem({"Gjennomlokking", item}));
         Process();
         ASSERT_NE(Figure(), nullptr);
-        CRect client;
-        GraphicView()->GetClientRect(&client);
-        const CPoint centre = Figure()->ModelToClient(CQvPoint(0, 0));
         // The plan, narrower than the window at first, grows to it: the
         // load area's centre in the middle both ways.
-        EXPECT_NEAR(centre.x, client.Width() / 2, 2);
-        EXPECT_NEAR(centre.y, client.Height() / 2, 2);
+        const CRect client = ClientCentredOnTheLoadArea();
+        const CPoint centre = Figure()->ModelToClient(CQvPoint(0, 0));
         EXPECT_EQ(CClientDC(GraphicView()).GetPixel(centre.x, centre.y), area);
         // A plate without edges fills the window to its sides.
         for (const int x : {4, client.Width() - 4})
@@ -454,4 +473,34 @@ TEST_F(GraphicWindow, TheLoadAreaStaysInTheMiddleAndIsDrawnWhereItsCoordinatesSa
     MainFrame()->MoveWindow(0, 0, 1300, 800);
     Process();
     EXPECT_EQ(Figure()->ModelToClient(CQvPoint(0, 0)).y, moved.y);
+}
+
+TEST_F(GraphicWindow, AtFirstItShowsEveryEdgeOfThePlateWithAMargin)
+{
+    // A corner column, its edges 300 mm to the left and above: opened from
+    // its file in a document window of its first size, the graphic window
+    // shows both edges a tenth beyond, the load area's centre still in its
+    // middle.
+    ASSERT_TRUE(Start());
+    MainFrame()->MoveWindow(0, 0, 1600, 1000);
+    ASSERT_NE(NewDocument(), nullptr);
+    CStatGjenPlate* model = Run()->GetPlateModel();
+    for (const auto& [has, distance] : {std::pair{SP_HAS_LEFT, SP_LEFT}, std::pair{SP_HAS_TOP, SP_TOP}}) {
+        model->SetInt(1, kTyped, nullptr, has);
+        model->SetFloat(-300.0f, kTyped, nullptr, distance);
+    }
+    const CString file = m_folder + "/hjornesoyle.qv4";
+    ASSERT_TRUE(ActiveDocument()->DoSave(file));
+    Command(ID_FILE_CLOSE);
+    ASSERT_EQ(ActiveDocument(), nullptr);
+    ASSERT_NE(m_app->OpenDocumentFile(file), nullptr);
+    Process();
+    ASSERT_TRUE(SelectItem({"Gjennomlokking", "Geometri"}));
+    Process();
+    ASSERT_NE(Figure(), nullptr);
+    const CRect client = ClientCentredOnTheLoadArea();
+    // The edges with a tenth of their distance beyond them (z = -y).
+    const CPoint corner = Figure()->ModelToClient(CQvPoint(-330.0f, 330.0f));
+    EXPECT_GE(corner.x, client.left) << client.Width() << " x " << client.Height();
+    EXPECT_GE(corner.y, client.top) << client.Width() << " x " << client.Height();
 }

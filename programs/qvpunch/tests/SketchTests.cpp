@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -387,4 +388,43 @@ TEST_F(Sketches, TheAxisLabelsOfThePrintedGeometryStandOverThePlate)
     ASSERT_GE(zAxis, 0);
     EXPECT_GT(xAxis, plate);
     EXPECT_GT(zAxis, plate);
+}
+
+// A corner column (edges 300 mm to its left and above its centre): the
+// oblique failure line runs from the upper edge to the left one beyond the
+// column, and the figure's world holds it, the straight lines and every
+// value written along them, for the result windows and the printout alike.
+TEST_F(Sketches, TheFailureLinesOfACornerColumnAndTheirValuesStayInTheFigure)
+{
+    TypeWorkedColumn();
+    CStatGjenPlate* model = Run()->GetPlateModel();
+    for (const auto& [has, distance] : {std::pair{SP_HAS_LEFT, SP_LEFT}, std::pair{SP_HAS_TOP, SP_TOP}}) {
+        model->SetInt(1, kTyped, nullptr, has);
+        model->SetFloat(-300.0f, kTyped, nullptr, distance);
+    }
+    Calculate();
+    ASSERT_EQ(ActiveDocument()->GetCalcState(), 1);
+    for (const int line : {0, 1, -1}) {
+        SCOPED_TRACE(line);
+        m_drawing.Clear();
+        model->DrawGeometry(m_drawing, true, line);
+        const auto figure = m_drawing.CallsOf("BeginFigure");
+        ASSERT_EQ(figure.size(), 1u);
+        const double left = -figure[0].values[4];
+        const double right = figure[0].values[6] + left;
+        const double bottom = -figure[0].values[5];
+        const double top = figure[0].values[7] + bottom;
+        int values = 0;
+        for (const char* name : {"MoveTo", "LineTo", "TextOut"}) {
+            for (const CRecordedCall& call : m_drawing.CallsOf(name)) {
+                const double x = call.values[0];
+                const double y = call.values[1];
+                EXPECT_TRUE(x >= left && x <= right && y >= bottom && y <= top)
+                    << name << " " << call.text << " at " << x << ", " << y << " outside " << left << ".." << right
+                    << ", " << bottom << ".." << top;
+                values += std::string(name) == "TextOut" ? 1 : 0;
+            }
+        }
+        EXPECT_GT(values, 0);
+    }
 }

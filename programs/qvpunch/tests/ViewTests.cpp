@@ -12,7 +12,9 @@
 #include "concrete/plates/CKGenArmSkjRec.h"
 #include "concrete/plates/CQvGeoFlate.h"
 #include "concrete/plates/CQvLastflateRec.h"
+#include "framework/graphics/CQvPrinter.h"
 #include "framework/model/CQvCountrySettings.h"
+#include "framework/model/CVrkPrintFile.h"
 #include "framework/ui/CHelpDockingWnd.h"
 #include "framework/ui/CSpreadControl.h"
 #include "platform/testsupport/ScreenTestChecks.h"
@@ -22,6 +24,8 @@
 #include "framework/model/CQvUndoList.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
+#include "platform/gdi/CRecordingDC.h"
+#include "platform/window/CPrintInfo.h"
 #include "platform/window/WinMessages.h"
 #include "programs/qvpunch/CBMat2GjenView.h"
 #include "programs/qvpunch/CGGeomAlfaView.h"
@@ -45,7 +49,9 @@
 #include "programs/qvpunch/model/CbGjenUtsparList.h"
 #include "programs/qvpunch/model/PunchTypes.h"
 
+#include <cctype>
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -445,6 +451,123 @@ TEST_F(Views, TheHelpOfThePunchingBarsDiameterNamesThePunchingBar)
     EXPECT_EQ(LoadStringText(static_cast<UINT>(sketch->GetHelpId())), "Diameter for skjærarmering");
     // String 1308 itself names the tension bar.
     EXPECT_EQ(LoadStringText(1308), "Diameter for jern");
+}
+
+TEST_F(Views, TheHelpOfTheBarsViewNamesTheSmallestSpacingAsItsColumnIsHeaded)
+{
+    auto* view = Show<CGjenStrekkArmView>({"Gjennomlokking", "Armering"});
+    ASSERT_NE(view, nullptr);
+    auto* bars = dynamic_cast<CSpreadControl*>(view->GetFormData().FindEventTarget(IDC_QP_TENSION_X_GRID));
+    ASSERT_NE(bars, nullptr);
+    const std::string head = CellText(*bars, 4, 0);
+    const std::string symbol = head.substr(0, head.find('\n'));
+    EXPECT_EQ(symbol, "ccmin");
+    const std::string help = static_cast<const char*>(LoadStringText(IDS_QP_HELP_TENSION));
+    EXPECT_NE(help.find("en verdi i " + symbol + ","), std::string::npos) << help;
+}
+
+namespace {
+
+// A page of a report replayed on paper: the chapter its header names (none:
+// empty) and the texts of its body in the order they are written.
+struct ReportPage {
+    std::string runningHeading;
+    std::vector<std::string> body;
+};
+
+std::vector<ReportPage> PagesOnPaper(CVrkPrintFile& file)
+{
+    if (!file.IsClosed())
+        file.WriteEnd();
+    CRecordingDC paper(2100, 2970, 254);
+    CPrintInfo info;
+    CQvPrinter printer;
+    EXPECT_TRUE(printer.AttachPrintFile(&file));
+    printer.BeginPrinting(&paper, &info);
+    std::vector<ReportPage> pages;
+    for (int page = 1; page < 40; ++page) {
+        paper.ClearCalls();
+        info.m_nCurPage = static_cast<UINT>(page);
+        if (!printer.PrintPage(&paper, &info))
+            break;
+        // The header: the document's title, then the program's line, then
+        // (on the next line) the chapter; the body below the header.
+        const std::vector<CDCCall> texts = paper.GetCalls("TextOut");
+        ReportPage shown;
+        long programLine = -1;
+        long lineHeight = 0;
+        size_t body = texts.size();
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const long y = texts[i].args.at(1);
+            if (programLine < 0) {
+                if (texts[i].text == "Programmodul:") {
+                    programLine = y;
+                    lineHeight = y - texts[0].args.at(1);
+                }
+                continue;
+            }
+            if (y == programLine)
+                continue;
+            if (y <= programLine + lineHeight + lineHeight / 2 && shown.runningHeading.empty() && body == texts.size()) {
+                shown.runningHeading = static_cast<const char*>(texts[i].text);
+                continue;
+            }
+            if (body == texts.size())
+                body = i;
+        }
+        for (size_t i = body; i < texts.size(); ++i)
+            shown.body.emplace_back(static_cast<const char*>(texts[i].text));
+        pages.push_back(shown);
+        if (page >= printer.GetLastPage())
+            break;
+    }
+    printer.EndPrinting(&paper, &info);
+    return pages;
+}
+
+} // namespace
+
+TEST_F(Views, EachReportPageNamesInItsHeaderTheChapterItsFirstLineBelongsTo)
+{
+    // The input parts under their chapters; the forces and the results
+    // belong to none, so that the pages that begin with them name none (and
+    // not the last chapter before them).
+    TypeWorkedColumn();
+    CStatGjenPlate* model = Run()->GetPlateModel();
+    model->SetInt(1, kTyped, nullptr, SP_HAS_RIGHT);
+    model->SetFloat(500.0f, kTyped, nullptr, SP_RIGHT);
+    Calculate();
+    ASSERT_EQ(ActiveDocument()->GetCalcState(), 1);
+    std::unique_ptr<CVrkPrintFile> file(Run()->GetPrintContents()->WritePrintout(*ActiveDocument()));
+    ASSERT_NE(file, nullptr);
+    const std::vector<ReportPage> pages = PagesOnPaper(*file);
+    ASSERT_GE(pages.size(), 4u);
+    const auto isHeading = [](const std::string& text) {
+        return !text.empty() && std::isdigit(static_cast<unsigned char>(text[0])) && text.find("  ") != std::string::npos;
+    };
+    const std::set<std::string> withoutChapter = {"Materialdata", "Krefter", "Minimumsarmering",
+                                                  "Skjærarmering i X-retningen", "Skjærarmering i Z-retningen",
+                                                  "Skjærarmering for skrå bruddlinje"};
+    std::string chapter;
+    int pagesOfNoChapter = 0;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE(p + 1);
+        if (pages[p].body.empty() || pages[p].body.front() == "Innholdsfortegnelse")
+            continue;
+        // The first line's chapter.
+        std::string first = chapter;
+        if (withoutChapter.count(pages[p].body.front()))
+            first.clear();
+        EXPECT_EQ(pages[p].runningHeading, isHeading(pages[p].body.front()) ? chapter : first);
+        pagesOfNoChapter += first.empty() && p > 0 ? 1 : 0;
+        for (const std::string& text : pages[p].body) {
+            if (isHeading(text))
+                chapter = text;
+            else if (withoutChapter.count(text))
+                chapter.clear();
+        }
+    }
+    EXPECT_GE(pagesOfNoChapter, 2); // the results' pages
 }
 
 TEST_F(Views, ThePrintDialogChecksItsTreeAndStoresTheChecksOnOK)

@@ -56,6 +56,12 @@ BOOL CVelgModellDialog::OnInitDialog()
     CQvDialog::OnInitDialog();
     CheckRadioButton(IDC_QS_FIRST_KIND, IDC_QS_LAST_KIND, ButtonOfKind(m_nKind));
     SetDlgItemText(IDC_QS_CONTENTS, m_strContents);
+    // The focus starts on the kind chosen, so that the help pane describes
+    // it (it tells the focused button's kind).
+    if (CWnd* chosen = GetDlgItem(ButtonOfKind(m_nKind))) {
+        GotoDlgCtrl(chosen);
+        return FALSE;
+    }
     return TRUE;
 }
 
@@ -68,6 +74,7 @@ void CVelgModellDialog::OnKindChosen(UINT nID)
     CString text;
     GetDlgItemText(IDC_QS_CONTENTS, text);
     SetDlgItemText(IDC_QS_CONTENTS, RenameContents(text, kind));
+    DescribeKind(kind);
 }
 
 void CVelgModellDialog::OnOK()
@@ -82,11 +89,16 @@ LRESULT CVelgModellDialog::OnFocusOfControl(WPARAM wParam, LPARAM lParam)
 {
     const int focused = FocusedControlId(-1);
     if (focused >= IDC_QS_FIRST_KIND && focused <= IDC_QS_LAST_KIND) {
-        const UINT command = CQvSectApp::ModelCommandOf(KindOfButton(focused));
-        if (m_pDrawingInfo)
-            ShowDrawingInfo(m_pDrawingInfo, m_nIDTemplate, m_nDrawingTitleId, static_cast<int>(command), -1);
-        ShowStatusMessage(command, 0);
+        DescribeKind(KindOfButton(focused));
         return 0;
     }
     return CQvDialog::OnControlFocus(wParam, lParam);
+}
+
+void CVelgModellDialog::DescribeKind(int kind)
+{
+    const UINT command = CQvSectApp::ModelCommandOf(kind);
+    if (m_pDrawingInfo)
+        ShowDrawingInfo(m_pDrawingInfo, m_nIDTemplate, m_nDrawingTitleId, static_cast<int>(command), -1);
+    ShowStatusMessage(command, 0);
 }

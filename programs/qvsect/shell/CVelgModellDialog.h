@@ -37,6 +37,8 @@ protected:
     void OnKindChosen(UINT nID);
     // The buttons report their kinds' commands.
     LRESULT OnFocusOfControl(WPARAM wParam, LPARAM lParam);
+    // The help pane and the status bar describe the kind.
+    void DescribeKind(int kind);
 
     int m_nKind;
     CString m_strContents;

@@ -23,8 +23,8 @@
 #include "programs/qvbeam/ui/CArmSnittFigure.h"
 #include "programs/qvbeam/ui/CArmSnittListView.h"
 #include "programs/qvbeam/ui/CArmSnittPropDlg.h"
-#include "platform/gdi/CFont.h"
 #include "platform/gdi/CRecordingDC.h"
+#include "platform/testsupport/ScreenTestChecks.h"
 #include "programs/qvbeam/ui/CBArmFigure.h"
 #include "programs/qvbeam/ui/CLArmFigure.h"
 #include "programs/qvbeam/ui/CLArmDrawTool.h"
@@ -38,7 +38,6 @@
 #include "programs/qvbeam/ui/CLArmDrawObject.h"
 #include "statics/ui/StaticsEditorResources.h"
 
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -63,21 +62,6 @@ void TwoSpansWithBars(CBetBjelkeQvRec& run)
     AddBars(run, false, 4500.0f, 7500.0f, 0);
     AddStirrups(run, 0, 0.0f, 6000.0f, 200.0f);
     AddStirrups(run, 1, 0.0f, 6000.0f, 200.0f);
-}
-
-// The texts of the last drawing on the context (after its last fill), each
-// with the alignment set before it, measured in the labels' font.
-std::vector<std::pair<CString, CRect>> LabelsOfLastDrawing(CRecordingDC& dc)
-{
-    LOGFONT lf{};
-    lf.lfHeight = -MulDiv(8, dc.GetDeviceCaps(LOGPIXELSY), 72);
-    std::strcpy(lf.lfFaceName, "Arial");
-    CFont font;
-    EXPECT_TRUE(font.CreateFontIndirect(&lf));
-    CFont* previous = dc.SelectObject(&font);
-    const std::vector<std::pair<CString, CRect>> labels = dc.WrittenTexts("FillSolidRect");
-    dc.SelectObject(previous);
-    return labels;
 }
 
 } // namespace
@@ -355,7 +339,7 @@ TEST_F(ReinforcementWindow, TheSectionPreviewKeepsEveryLabelInside)
             preview->GetClientRect(&client);
             CRecordingDC dc(client.Width(), client.Height());
             properties->DrawPreview(dc, client);
-            const std::vector<std::pair<CString, CRect>> labels = LabelsOfLastDrawing(dc);
+            const std::vector<std::pair<CString, CRect>> labels = TestLabelsOfLastDrawing(dc);
             EXPECT_EQ(labels.size(), 3u);
             for (const auto& [text, rect] : labels) {
                 SCOPED_TRACE(static_cast<const char*>(text));
@@ -421,7 +405,7 @@ TEST_F(ReinforcementWindow, TheSectionTablesDrawingFitsItsLabelsInASmallPane)
         CString picture;
         picture.Format("Armeringssnitt i rute %dx%d.png", static_cast<int>(pane.cx), static_cast<int>(pane.cy));
         dc.SaveAsPng(TestOutputFolder() + "/" + picture);
-        const std::vector<std::pair<CString, CRect>> labels = LabelsOfLastDrawing(dc);
+        const std::vector<std::pair<CString, CRect>> labels = TestLabelsOfLastDrawing(dc);
         EXPECT_GE(labels.size(), 3u);
         for (std::size_t i = 0; i < labels.size(); ++i) {
             SCOPED_TRACE(static_cast<const char*>(labels[i].first));

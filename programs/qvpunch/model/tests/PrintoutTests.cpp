@@ -173,7 +173,8 @@ TEST_F(Printout, TheGeometryFigureWithAndWithoutResults)
     ASSERT_TRUE(m.run->Calculate());
     // The extents: the load area +-200 and 1.5 d = 313.5 beyond it on the
     // free sides, an edge at X2 = 800; a margin of a tenth of the larger
-    // extent; world y = -z.
+    // extent; world y = -z. With results, the failure line's values reach
+    // further out on the free sides, and the world grows to hold them.
     m.SetEdge(1, 800.0f);
     for (const bool state : {false, true}) {
         SCOPED_TRACE(state);
@@ -189,8 +190,26 @@ TEST_F(Printout, TheGeometryFigureWithAndWithoutResults)
                                               margin + 513.5, margin + 513.5, width + 2.0 * margin,
                                               height + 2.0 * margin};
         ASSERT_GE(figure[0].values.size(), expected.size());
-        for (size_t i = 0; i < expected.size(); ++i)
-            EXPECT_NEAR(figure[0].values[i], expected[i], 0.01) << i;
+        if (!state) {
+            for (size_t i = 0; i < expected.size(); ++i)
+                EXPECT_NEAR(figure[0].values[i], expected[i], 0.01) << i;
+        } else {
+            const double left = -figure[0].values[4];
+            const double bottom = -figure[0].values[5];
+            const double right = left + figure[0].values[6];
+            const double top = bottom + figure[0].values[7];
+            EXPECT_LE(left, -513.5 - margin);
+            EXPECT_LE(bottom, -513.5 - margin);
+            EXPECT_GE(right, 800.0);
+            EXPECT_GE(top, 513.5);
+            for (const char* name : {"LineTo", "TextOut"}) {
+                for (const CRecordedCall& call : drawing.CallsOf(name)) {
+                    EXPECT_TRUE(call.values[0] >= left && call.values[0] <= right && call.values[1] >= bottom &&
+                                call.values[1] <= top)
+                        << name << " at " << call.values[0] << ", " << call.values[1];
+                }
+            }
+        }
         // Centred in the column, and the text goes on below it.
         const int flags = static_cast<int>(figure[0].values[8]);
         EXPECT_EQ(flags & (FIGURE_CENTRED | FIGURE_TEXT_BELOW), FIGURE_CENTRED | FIGURE_TEXT_BELOW);

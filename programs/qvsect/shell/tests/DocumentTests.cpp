@@ -10,6 +10,8 @@
 #include "platform/base/StringTable.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "platform/window/WinMessages.h"
+#include "framework/ui/CHelpAllView.h"
+#include "framework/ui/CHelpDockingWnd.h"
 #include "framework/ui/CTreeViewEx.h"
 #include "platform/testsupport/OpenDialog.h"
 #include "programs/qvsect/CBetan3WaySplitter.h"
@@ -17,6 +19,7 @@
 #include "programs/qvsect/SectUiIds.h"
 #include "programs/qvsect/model/SectKinds.h"
 #include "programs/qvsect/model/SectTypes.h"
+#include "programs/qvsect/shell/CMainFrame.h"
 #include "programs/qvsect/shell/CVelgModellDialog.h"
 
 class SectDocuments : public SectProgram {};
@@ -61,6 +64,42 @@ TEST_F(SectDocuments, NewDocumentRenamesTheKindInTheContentText)
     WhenModalLoopRuns([] { OpenDialog<CVelgModellDialog>()->SendMessage(WM_COMMAND, IDCANCEL); });
     Command(ID_FILE_NEW);
     EXPECT_EQ(m_app->GetOpenDocumentCount(), documents);
+}
+
+TEST_F(SectDocuments, TheHelpPaneOfNyttDokumentDescribesTheKindChosen)
+{
+    // The rectangular beam chosen when the dialog opens, then the circular
+    // column clicked: the pane's help text is that of the kind chosen.
+    ASSERT_TRUE(Start());
+    m_app->SetNextModel(SK_RECT_BEAM, "");
+    auto* main = dynamic_cast<CMainFrame*>(MainFrame());
+    ASSERT_NE(main, nullptr);
+    const auto paneText = [main] {
+        auto* row = dynamic_cast<CHelpAllView*>(main->GetHelpPaneWindow().GetRowView(1));
+        CString text;
+        if (row && row->GetTextWindow())
+            row->GetTextWindow()->GetWindowText(text);
+        return text;
+    };
+    const auto described = [](int kind) {
+        const CString prompt = LoadStringText(CQvSectApp::ModelCommandOf(kind));
+        return prompt.Left(prompt.Find('\n'));
+    };
+    bool shown = false;
+    WhenModalLoopRuns([&] {
+        auto* dialog = OpenDialog<CVelgModellDialog>();
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        ProcessTestEvents();
+        EXPECT_EQ(dialog->GetCheckedRadioButton(IDC_QS_FIRST_KIND, IDC_QS_LAST_KIND), 2081);
+        EXPECT_NE(paneText().Find(described(SK_RECT_BEAM)), -1) << paneText().c_str();
+        ClickTestWindow(dialog->GetDlgItem(2085)->m_hWnd);
+        ProcessTestEvents();
+        EXPECT_NE(paneText().Find(described(SK_ROUND_COLUMN)), -1) << paneText().c_str();
+        dialog->SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    Command(ID_FILE_NEW);
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(SectDocuments, AModelCommandMakesItsKindWithoutADialogAndIsTicked)

@@ -8,6 +8,7 @@
 #include "concrete/members/CBTArmBQvRec.h"
 #include "concrete/members/CBTArmBoyleRec.h"
 #include "concrete/members/CBTArmSQvRec.h"
+#include "concrete/members/CBTBjeTGQvRec.h"
 #include "concrete/members/CBTGPunktQvRec.h"
 #include "concrete/members/CBVBjeTGQvRec.h"
 #include "concrete/members/ConcreteListTypes.h"
@@ -19,12 +20,16 @@
 #include "framework/model/QvWindowMessages.h"
 #include "framework/ui/CQvStatusBar.h"
 #include "framework/ui/CSpreadControl.h"
+#include "platform/gdi/CRecordingDC.h"
+#include "platform/testsupport/ScreenTestChecks.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "programs/qvsect/CBVBjeTGB1GrafFrame.h"
 #include "programs/qvsect/CBVBjeTGB1GrafView.h"
 #include "programs/qvsect/SectOutputViews.h"
 #include "programs/qvsect/SectViewIds.h"
 #include "programs/qvsect/model/SectKinds.h"
+
+#include <tuple>
 
 namespace {
 
@@ -87,6 +92,60 @@ TEST_F(SectGraphics, AStirrupEditRepaintsTheBarsView)
     EXPECT_TRUE(view->GetUpdateRect(nullptr));
 }
 
+TEST_F(SectGraphics, TheBarsViewKeepsEveryLabelInside)
+{
+    // A T-beam with wide overhangs and an arbitrary section with its flange
+    // to one side, each with ten bars on top, two below and stirrups, in a
+    // document window of its first size and maximised: the labels right of
+    // the section stay in the pane.
+    for (const int kind : {SK_T_BEAM, SK_ARBITRARY_BEAM}) {
+        for (const bool maximised : {false, true}) {
+            SCOPED_TRACE(kind);
+            SCOPED_TRACE(maximised);
+            if (kind == SK_ARBITRARY_BEAM) {
+                ArbitraryBeam({{0, 0}, {300, 0}, {300, 500}, {700, 500}, {700, 700}, {-400, 700}, {-400, 500}, {0, 500}});
+            } else {
+                NewDocument(kind);
+                CBetTGQvRec* geometry = Run()->GetGeometry();
+                for (const int field : {TT_LEFT_FLANGE, TT_RIGHT_FLANGE})
+                    ASSERT_TRUE(geometry->SetFloat(500.0f, kTyped, nullptr, field));
+            }
+            if (maximised)
+                MainFrame()->MDIMaximize(ActiveFrame());
+            else
+                MainFrame()->MDIRestore(ActiveFrame());
+            for (const auto& [type, bars, diameter] :
+                 {std::tuple{CM_LIST_GIVEN_TOP, 10, 12.0f}, std::tuple{CM_LIST_GIVEN_BOTTOM, 2, 16.0f}}) {
+                CQvRecordList* list = Run()->GetSectionList(type);
+                list->RemoveAll();
+                CQvRecord* group = list->GetRecordAt(list->AddTail(nullptr));
+                group->SetFloat(diameter, kTyped, nullptr, BA_DIAMETER);
+                group->SetInt(bars, kTyped, nullptr, BA_BARS);
+            }
+            ASSERT_TRUE(SelectTreeItem("Armering"));
+            ASSERT_TRUE(SelectTreeItem("Armering"));
+            Process();
+            CBArmTGB1GrafView* view = BarsView();
+            ASSERT_NE(view, nullptr);
+            CRect client;
+            view->GetClientRect(&client);
+            CRecordingDC dc(client.Width(), client.Height());
+            ActiveDocument()->DrawCrossSection(view, &dc);
+            const std::vector<std::pair<CString, CRect>> labels = TestLabelsOfLastDrawing(dc);
+            EXPECT_EQ(labels.size(), 3u);
+            for (const auto& [text, rect] : labels) {
+                SCOPED_TRACE(static_cast<const char*>(text));
+                EXPECT_GE(rect.left, client.left);
+                EXPECT_LE(rect.right, client.right) << client.Width();
+                EXPECT_GE(rect.top, client.top);
+                EXPECT_LE(rect.bottom, client.bottom);
+            }
+            ActiveDocument()->OnCloseDocument();
+            Process();
+        }
+    }
+}
+
 TEST_F(SectGraphics, TheBarsViewWatchesTheListsOfTheKind)
 {
     const struct {
@@ -128,6 +187,18 @@ TEST_F(SectGraphics, TheCornerEditorsSettingsAndItsEmptyStart)
     EXPECT_FLOAT_EQ(view->GetRulerSize().cy, 100.0f);
     EXPECT_EQ(Editor()->GetToolMode(), 1);
     ASSERT_TRUE(Editor()->GetStatusBar() && Editor()->GetHorzRuler() && Editor()->GetVertRuler());
+    // No coordinate before the cursor comes over the view; the value panes
+    // keep the width of six digits for when it does.
+    CQvStatusBar* status = Editor()->GetStatusBar();
+    for (const int pane : {1, 3}) {
+        SCOPED_TRACE(pane);
+        EXPECT_EQ(status->GetPaneText(pane), "");
+        UINT id = 0;
+        UINT style = 0;
+        int width = 0;
+        status->GetPaneInfo(pane, id, style, width);
+        EXPECT_GT(width, 0);
+    }
     // Without corners the point (-100, -100) is in view.
     const CPoint corner = view->GetCornerFigure()->ModelToClient(CQvPoint(-100.0f, -100.0f));
     CRect client;
@@ -181,6 +252,37 @@ TEST_F(SectGraphics, TheStatusBarShowsWholeMillimetresAndNeverMinusZero)
     const CPoint left = figure->ModelToClient(CQvPoint(-20.0f, 250.0f));
     editor->UpdateRulers(0, left.x, left.y);
     EXPECT_EQ(status->GetPaneText(1).Left(1), "-");
+}
+
+TEST_F(SectGraphics, AReopenedSectionFillsItsEditorAsWhenItWasTyped)
+{
+    // The corners saved, the document closed and opened again: the editor
+    // shows them as it did when they were typed (they take most of its
+    // window), not small in a corner of a view zoomed out to fit them into
+    // the strip of a window not laid out yet.
+    ArbitraryBeam({{0, 0}, {300, 0}, {300, 500}, {700, 500}, {700, 700}, {-400, 700}, {-400, 500}, {0, 500}});
+    const auto share = [this] {
+        CBVBjeTGB1GrafView* view = Editor()->GetCornerView();
+        CRect client;
+        view->GetClientRect(&client);
+        const CPoint low = view->GetCornerFigure()->ModelToClient(CQvPoint(-400.0f, 0.0f));
+        const CPoint high = view->GetCornerFigure()->ModelToClient(CQvPoint(700.0f, 700.0f));
+        return std::max(std::abs(high.x - low.x) / static_cast<double>(client.Width()),
+                        std::abs(high.y - low.y) / static_cast<double>(client.Height()));
+    };
+    const double typed = share();
+    EXPECT_GT(typed, 0.6);
+    const CString path = m_folder + "/vilkarlig.qv1";
+    ASSERT_TRUE(ActiveDocument()->DoSave(path));
+    ActiveDocument()->OnCloseDocument();
+    Process();
+    ASSERT_NE(m_app->OpenDocumentFile(path), nullptr);
+    Process();
+    ASSERT_TRUE(SelectTreeItem("Vilkårlig bjelketverrsnitt"));
+    ASSERT_NE(Editor(), nullptr);
+    Editor()->ActivateFrame();
+    Process();
+    EXPECT_GT(share(), 0.6);
 }
 
 TEST_F(SectGraphics, ACornerChosenInTheEditorIsChosenInTheGridAndTheOtherWay)

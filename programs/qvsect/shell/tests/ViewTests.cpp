@@ -5,6 +5,9 @@
 #include "SectProgram.h"
 
 #include "concrete/members/CBTMinArmQvRec.h"
+#include "concrete/members/ConcreteListTypes.h"
+#include "concrete/plates/PlateListTypes.h"
+#include "framework/model/CQvRecordList.h"
 #include "framework/ui/CQvFormView.h"
 #include "framework/ui/CSpreadControl.h"
 #include "framework/ui/CTegneInfo.h"
@@ -211,6 +214,16 @@ TEST_F(SectViews, TheGridsOfBarGroupsCountBySpacingInSlabsAndWallsElseByNumber)
         ASSERT_TRUE(SelectTreeItem("Armering"));
         // The branch passes its selection on to its list.
         ASSERT_TRUE(SelectTreeItem("Armering"));
+        // More groups than the grids show at once: their vertical scroll
+        // bars take their room too.
+        for (const int type : {static_cast<int>(CM_LIST_GIVEN_BOTTOM), static_cast<int>(CM_LIST_GIVEN_TOP),
+                               static_cast<int>(CP_LIST_GIVEN_BARS)}) {
+            if (CQvRecordList* list = Run()->GetSectionList(type)) {
+                for (int i = 0; i < 8; ++i)
+                    list->AddTail(nullptr);
+            }
+        }
+        Process();
         for (const int id : c.grids) {
             SCOPED_TRACE(id);
             CSpreadControl* grid = Grid(id);
@@ -230,6 +243,19 @@ TEST_F(SectViews, TheGridsOfBarGroupsCountBySpacingInSlabsAndWallsElseByNumber)
             EXPECT_EQ(CellProperty(grid, SSP_INTEGERMAX, 3, 1), 4);
             EXPECT_EQ(CellProperty(grid, SSP_CELLTYPE, 4, 1), SS_CELL_EDIT);
             EXPECT_EQ(TestGridHeadingsCut(grid->m_hWnd), std::vector<std::string>{});
+            // The grid is wide enough for all its columns: the last one shows
+            // whole, and bringing it into view scrolls nothing.
+            CRect first;
+            CRect last;
+            CRect client;
+            grid->GetClientRect(&client);
+            ASSERT_TRUE(grid->GetCellRect(1, 0, first));
+            ASSERT_TRUE(grid->GetCellRect(4, 0, last));
+            EXPECT_LE(last.right, client.right) << client.Width();
+            ScrollTestGridTo(grid->m_hWnd, 4, 1);
+            CRect after;
+            ASSERT_TRUE(grid->GetCellRect(1, 0, after));
+            EXPECT_EQ(after.left, first.left);
         }
         CWnd* stirrup = UpperPane()->GetDlgItem(IDC_QS_STIRRUP_DIAMETER);
         EXPECT_EQ(stirrup != nullptr, c.stirrups);
@@ -382,6 +408,35 @@ TEST_F(SectViews, TheResultGridsOfColumnsWallsAndTorsion)
         EXPECT_EQ(Grid(id)->GetCellText(0, 0), "");
         EXPECT_EQ(Grid(id)->GetColumnCount(), 6);
         EXPECT_EQ(TestGridHeadingsCut(Grid(id)->m_hWnd), std::vector<std::string>{});
+    }
+}
+
+TEST_F(SectViews, NoResultGridCutsAHeading)
+{
+    // "Ab (mm2/m)" of the columns' capacity and "ATb (mm2/m)" of the
+    // torsion among them: each heading whole in its column.
+    const struct {
+        int kind;
+        const char* item;
+        int grid;
+    } cases[] = {{SK_RECT_BEAM, "Kapasitetskontroll", IDC_QS_CAPACITY_GRID},
+                 {SK_RECT_BEAM, "Torsjonskontroll", IDC_QS_TORSION_GRID},
+                 {SK_RECT_BEAM, "Risskontroll", IDC_QS_CRACK_GRID},
+                 {SK_RECT_BEAM, "Minimumskrav som ikke er oppfylt", IDC_QS_UNMET_GRID},
+                 {SK_RECT_COLUMN, "Kapasitetskontroll", IDC_QS_COLUMN_CAPACITY_GRID},
+                 {SK_RECT_COLUMN, "Risskontroll", IDC_QS_COLUMN_CRACK_GRID},
+                 {SK_RECT_COLUMN, "N/M-diagram", IDC_QS_NM_GRID},
+                 {SK_RECT_COLUMN, "Søylestivheter", IDC_QS_STIFFNESS_GRID},
+                 {SK_DOUBLE_WALL, "Kapasitetskontroll", IDC_QS_WALL_CAPACITY_GRID}};
+    int kind = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        if (c.kind != kind)
+            NewDocument(kind = c.kind);
+        ASSERT_TRUE(SelectTreeItem(c.item));
+        CSpreadControl* grid = Grid(c.grid);
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(TestGridHeadingsCut(grid->m_hWnd), std::vector<std::string>{});
     }
 }
 

@@ -1,9 +1,10 @@
-#include "programs/qvbeam/ui/CSectionPreviewDrawing.h"
+#include "framework/graphics/CSectionPreviewDrawing.h"
 
 #include "framework/model/CQvDrawing.h"
 #include "platform/gdi/CDC.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 namespace {
@@ -55,6 +56,9 @@ bool CSectionPreviewDrawing::DrawFitted(CDC& dc, const CRect& area, COLORREF bac
         }
         if (!draw(drawing))
             return false;
+        // A figure without labels has nothing to make room for.
+        if (drawing.GetLabelRight() == INT_MIN)
+            return true;
         const int overflow = drawing.GetLabelRight() - (area.right - kLabelGap);
         if (overflow <= 0 || pass + 1 == kFitPasses || width <= narrowest)
             return true;
