@@ -136,6 +136,9 @@ public:
     void PutString(LPCTSTR value, int fieldId);
     void PutTime(const CTime& value, int fieldId);
     void PutRecordPtr(CQvRecord* target, int fieldId);
+    // The same, the back-reference put at that place of the new target's
+    // list (-1: at its end): undo puts a reference back where it stood.
+    void PutRecordPtrAt(CQvRecord* target, int fieldId, int place);
     // The float fields firstFieldId .. firstFieldId + count - 1 take the
     // values in turn (a field that is no float is left alone), each with
     // its undo item when it changed; the effects of a store follow once for
@@ -178,7 +181,10 @@ public:
     // Back-references.
     void TakeOverReferrers(CQvRecord* oldRecord);
     CQvRecordRef* FindReference(const CQvRecord* referrer, int fieldId) const;
-    void AddReference(CQvRecord* referrer, int fieldId);
+    // Adds the referrer's field at the place (the index it takes in the
+    // list; -1 or past the end: at the end).
+    void AddReference(CQvRecord* referrer, int fieldId, int place = -1);
+    // Removes the first reference of the referrer's field.
     void RemoveReference(const CQvRecord* referrer, int fieldId);
     CQvRecordRef* FindReferrer(const CQvDataSource* recordOrList) const;
 
@@ -317,9 +323,16 @@ private:
     // The position of the first back-reference of the referrer's field;
     // null when there is none. A long list is searched through its index.
     POSITION FindReferencePosition(const CQvRecord* referrer, int fieldId) const;
-    // Whether the last back-reference is the referrer's field (a pointer put
-    // to the record again would take it out and append it where it is).
+    // Whether the last back-reference is the referrer's field (found at once,
+    // without the list walked or its index made).
     bool IsLastReference(const CQvRecord* referrer, int fieldId) const;
+    // RemoveReference that answers the place the reference stood at (-1
+    // when there was none), for the undo step that puts it back there.
+    int TakeReference(const CQvRecord* referrer, int fieldId);
+    void RemoveReferenceAt(POSITION position, const CQvRecord* referrer, int fieldId);
+    // The back-references of the records that the record's tree holds,
+    // written as the list object (null when none is left).
+    void StoreBackReferences(CArchive& ar);
     // Forgets the index of the back-references; whoever changes the list
     // other than by AddReference and RemoveReference calls it. Inline: the
     // reader asks for every record, and most have none.

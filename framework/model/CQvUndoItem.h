@@ -91,12 +91,14 @@ QV_UNDO_CHANGE_CLASS(CQvUndoChangeTime, CTime, QV_UNDO_TIME)
 
 #undef QV_UNDO_CHANGE_CLASS
 
-// A pointer field's change: the old target.
+// A pointer field's change: the old target, and the place the field's
+// back-reference stood at in the old target's list (-1: none), where undo
+// puts it back, so that the list keeps its order.
 class CQvUndoChangePtr : public CQvUndoChangeData {
     DECLARE_DYNAMIC(CQvUndoChangePtr)
 public:
-    CQvUndoChangePtr(CQvRecord* record, int fieldId, CQvRecord* oldTarget)
-        : CQvUndoChangeData(record, fieldId), m_pOldTarget(oldTarget)
+    CQvUndoChangePtr(CQvRecord* record, int fieldId, CQvRecord* oldTarget, int oldPlace = -1)
+        : CQvUndoChangeData(record, fieldId), m_pOldTarget(oldTarget), m_nOldPlace(oldPlace)
     {
     }
     CQvRecord* GetOldTarget() const { return m_pOldTarget; }
@@ -109,6 +111,7 @@ protected:
 
 private:
     CQvRecord* m_pOldTarget;
+    int m_nOldPlace;
 };
 
 // A record inserted at an index: undone by removing it again.
