@@ -138,10 +138,8 @@ void CQvRecord::ClearOwnPointers()
 void CQvRecord::ClearReferrers()
 {
     // The referrers let go one after another from the head of the list,
-    // each through its own store (undo, calculation state), so that each
-    // reference stands first as it goes: undo, which puts them back in the
-    // opposite order, puts each back first and gives the list its order.
-    // A reference without its pointer just goes.
+    // each through its own store (undo with the reference's order number,
+    // calculation state). A reference without its pointer just goes.
     for (int left = m_pBackRefs ? m_pBackRefs->GetCount() : 0; left > 0 && m_pBackRefs; --left) {
         const POSITION head = m_pBackRefs->GetHeadPosition();
         const auto* ref = static_cast<const CQvRecordRef*>(m_pBackRefs->GetAt(head));
@@ -427,15 +425,21 @@ CQvRecordRef* CQvRecord::FindReference(const CQvRecord* referrer, int fieldId) c
     return pos ? static_cast<CQvRecordRef*>(m_pBackRefs->GetAt(pos)) : nullptr;
 }
 
-void CQvRecord::AddReference(CQvRecord* referrer, int fieldId, int place)
+void CQvRecord::AddReference(CQvRecord* referrer, int fieldId, std::uint64_t order)
 {
     // The references and their list's entries are read when a referrer
     // goes or the file is written, not on walks over the records.
     const SmallBlockPool::KeptApart apart;
     if (!m_pBackRefs)
         m_pBackRefs = new CObList;
-    auto ref = std::make_unique<CQvRecordRef>(referrer, static_cast<WORD>(fieldId));
-    POSITION before = place >= 0 && place < m_pBackRefs->GetCount() ? m_pBackRefs->FindIndex(place) : nullptr;
+    // An entry put back goes before the first that came after it.
+    POSITION before = nullptr;
+    for (POSITION pos = order ? m_pBackRefs->GetHeadPosition() : nullptr; pos && !before;) {
+        const POSITION at = pos;
+        if (static_cast<const CQvRecordRef*>(m_pBackRefs->GetNext(pos))->GetOrder() > order)
+            before = at;
+    }
+    auto ref = std::make_unique<CQvRecordRef>(referrer, static_cast<WORD>(fieldId), order);
     const POSITION pos = before ? m_pBackRefs->InsertBefore(before, ref.get()) : m_pBackRefs->AddTail(ref.get());
     ref.release();
     if (m_pBackRefIndex)
@@ -448,16 +452,40 @@ void CQvRecord::RemoveReference(const CQvRecord* referrer, int fieldId)
         RemoveReferenceAt(pos, referrer, fieldId);
 }
 
-int CQvRecord::TakeReference(const CQvRecord* referrer, int fieldId)
+std::uint64_t CQvRecord::TakeReference(const CQvRecord* referrer, int fieldId)
 {
     const POSITION pos = FindReferencePosition(referrer, fieldId);
     if (!pos)
-        return -1;
-    int place = 0;
-    for (POSITION at = m_pBackRefs->GetHeadPosition(); at != pos; m_pBackRefs->GetNext(at))
-        ++place;
+        return 0;
+    const std::uint64_t order = static_cast<const CQvRecordRef*>(m_pBackRefs->GetAt(pos))->GetOrder();
     RemoveReferenceAt(pos, referrer, fieldId);
-    return place;
+    return order;
+}
+
+const CObject* CQvRecord::GetTreeTop() const
+{
+    for (const CQvRecord* record = this;;) {
+        CQvRecordList* list = record->m_pOwnerList;
+        if (!list)
+            return record;
+        const CQvRecord* owner = list->GetOwnerRecord();
+        if (!owner || !owner->m_pChildLists || !owner->m_pChildLists->Find(list))
+            return list;
+        record = owner;
+    }
+}
+
+bool CQvRecord::IsHeldReferrer(const CQvRecord* referrer, const CObject* top, const CQvRecordList*& heldList)
+{
+    if (!referrer)
+        return false;
+    const CQvRecordList* list = referrer->m_pOwnerList;
+    if (list && list == heldList)
+        return true;
+    if (referrer->GetTreeTop() != top)
+        return false;
+    heldList = list;
+    return true;
 }
 
 void CQvRecord::RemoveReferenceAt(POSITION position, const CQvRecord* referrer, int fieldId)

@@ -233,10 +233,10 @@ void CQvRecord::PutTime(const CTime& value, int fieldId)
 
 void CQvRecord::PutRecordPtr(CQvRecord* target, int fieldId)
 {
-    PutRecordPtrAt(target, fieldId, -1);
+    PutRecordPtrAt(target, fieldId, 0);
 }
 
-void CQvRecord::PutRecordPtrAt(CQvRecord* target, int fieldId, int place)
+void CQvRecord::PutRecordPtrAt(CQvRecord* target, int fieldId, std::uint64_t order)
 {
     const CQvColInfo* info = ColInfoOfType(fieldId, QV_TYPE_PTR);
     if (!info)
@@ -252,20 +252,20 @@ void CQvRecord::PutRecordPtrAt(CQvRecord* target, int fieldId, int place)
         // last one found at once, which a calculation writing every result
         // pointer again meets for each of them).
         if (target && !target->IsLastReference(this, fieldId) && !target->FindReferencePosition(this, fieldId))
-            target->AddReference(this, fieldId, place);
+            target->AddReference(this, fieldId, order);
         OnFieldStored(fieldId);
         return;
     }
     const bool recording = IsRecordingUndo();
-    int oldPlace = -1;
+    std::uint64_t oldOrder = 0;
     if (old && recording)
-        oldPlace = old->TakeReference(this, fieldId);
+        oldOrder = old->TakeReference(this, fieldId);
     else if (old)
         old->RemoveReference(this, fieldId);
     if (target)
-        target->AddReference(this, fieldId, place);
+        target->AddReference(this, fieldId, order);
     if (recording)
-        RecordUndo(new CQvUndoChangePtr(this, fieldId, old, oldPlace));
+        RecordUndo(new CQvUndoChangePtr(this, fieldId, old, oldOrder));
     OnFieldStored(fieldId);
 }
 

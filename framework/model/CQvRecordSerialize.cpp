@@ -33,22 +33,6 @@ void CQvRecord::Serialize(CArchive& ar)
 
 namespace {
 
-// The top of the tree that holds the record: up through its owner list to
-// the record that holds that list among its child lists, and so on. A list
-// that no record holds (one an undo step keeps) is the top of its own tree.
-const void* TopOf(const CQvRecord* record)
-{
-    for (;;) {
-        CQvRecordList* list = record->GetOwnerList();
-        if (!list)
-            return record;
-        const CQvRecord* owner = list->GetOwnerRecord();
-        if (!owner || !owner->GetChildLists() || !owner->GetChildLists()->Find(list))
-            return list;
-        record = owner;
-    }
-}
-
 // Takes the entries out of the list for the life of the object and puts
 // them back at their places (ascending) afterwards.
 class EntriesSetAside {
@@ -108,24 +92,16 @@ void CQvRecord::StoreBackReferences(CArchive& ar)
 {
     // A referrer that no longer hangs in the record's tree (a record that an
     // undo step holds, removed or replaced) is no part of the document: its
-    // reference, which would write it, is left out. The references of a
-    // list are mostly those of the records of a few lists: each list's tree
-    // is found once in a row.
+    // reference, which would write it, is left out.
     std::vector<std::pair<int, CObject*>> outside;
     if (m_pBackRefs) {
-        const void* top = TopOf(this);
+        const CObject* top = GetTreeTop();
         const CQvRecordList* heldList = nullptr;
         int place = 0;
         for (POSITION pos = m_pBackRefs->GetHeadPosition(); pos; ++place) {
             CObject* entry = m_pBackRefs->GetNext(pos);
-            const CQvRecord* referrer = static_cast<const CQvRecordRef*>(entry)->m_pRecord;
-            if (referrer && referrer->GetOwnerList() && referrer->GetOwnerList() == heldList)
-                continue;
-            if (referrer && TopOf(referrer) == top) {
-                heldList = referrer->GetOwnerList();
-                continue;
-            }
-            outside.emplace_back(place, entry);
+            if (!IsHeldReferrer(static_cast<const CQvRecordRef*>(entry)->m_pRecord, top, heldList))
+                outside.emplace_back(place, entry);
         }
     }
     if (outside.empty()) {

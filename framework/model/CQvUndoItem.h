@@ -8,6 +8,8 @@
 #include "platform/base/CString.h"
 #include "platform/base/CTime.h"
 
+#include <cstdint>
+
 class CQvDataSource;
 class CQvRecord;
 class CQvRecordList;
@@ -91,14 +93,14 @@ QV_UNDO_CHANGE_CLASS(CQvUndoChangeTime, CTime, QV_UNDO_TIME)
 
 #undef QV_UNDO_CHANGE_CLASS
 
-// A pointer field's change: the old target, and the place the field's
-// back-reference stood at in the old target's list (-1: none), where undo
-// puts it back, so that the list keeps its order.
+// A pointer field's change: the old target, and the order number of the
+// field's back-reference in the old target's list (0: none), with which
+// undo puts it back where it stood, so that the list keeps its order.
 class CQvUndoChangePtr : public CQvUndoChangeData {
     DECLARE_DYNAMIC(CQvUndoChangePtr)
 public:
-    CQvUndoChangePtr(CQvRecord* record, int fieldId, CQvRecord* oldTarget, int oldPlace = -1)
-        : CQvUndoChangeData(record, fieldId), m_pOldTarget(oldTarget), m_nOldPlace(oldPlace)
+    CQvUndoChangePtr(CQvRecord* record, int fieldId, CQvRecord* oldTarget, std::uint64_t oldOrder)
+        : CQvUndoChangeData(record, fieldId), m_pOldTarget(oldTarget), m_nOldOrder(oldOrder)
     {
     }
     CQvRecord* GetOldTarget() const { return m_pOldTarget; }
@@ -111,7 +113,7 @@ protected:
 
 private:
     CQvRecord* m_pOldTarget;
-    int m_nOldPlace;
+    std::uint64_t m_nOldOrder;
 };
 
 // A record inserted at an index: undone by removing it again.

@@ -64,6 +64,9 @@ std::string UndoReplay::UndoAll(const char* step)
                std::to_string(m_undo.GetRedoCount()) + " to redo, expected " + std::to_string(kept) + " and 0";
     for (int i = 1; i <= kept; ++i) {
         m_undo.Undo();
+        if (m_undo.GetRedoCount() != i)
+            return std::string(step) + " " + std::to_string(i) + " (of action " + std::to_string(Actions() - i + 1) +
+                   ") left nothing to redo";
         if (std::string fault = Check(step, i, Actions() - i); !fault.empty())
             return fault;
     }
@@ -78,6 +81,9 @@ std::string UndoReplay::RedoAll()
                std::to_string(m_undo.GetRedoCount()) + " to redo, expected 0 and " + std::to_string(kept);
     for (int i = 1; i <= kept; ++i) {
         m_undo.Redo();
+        if (m_undo.GetUndoCount() != i)
+            return "redo " + std::to_string(i) + " (of action " + std::to_string(Actions() - kept + i) +
+                   ") left nothing to undo";
         if (std::string fault = Check("redo", i, Actions() - kept + i); !fault.empty())
             return fault;
     }
