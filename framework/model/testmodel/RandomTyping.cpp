@@ -2,6 +2,7 @@
 
 #include "framework/model/CQvColInfo.h"
 #include "framework/model/CQvRecord.h"
+#include "framework/model/CQvRecordList.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -13,7 +14,7 @@ namespace {
 
 bool IsTypeable(const CQvColInfo* info)
 {
-    if (!info || info->GetCalcMask() != 0 || (info->GetFlags() & QV_FIELD_STRING_ID))
+    if (!info || info->GetCalcMask() != 0 || (info->GetFlags() & (QV_FIELD_STRING_ID | QV_FIELD_KIND)))
         return false;
     switch (info->GetType()) {
     case QV_TYPE_BYTE:
@@ -48,6 +49,24 @@ bool RandomTyping::Type(CQvRecord* record, UINT flags, std::initializer_list<int
     return TypeField(record, candidates[static_cast<size_t>(Pick(static_cast<int>(candidates.size())))], flags);
 }
 
+void RandomTyping::EditRows(CQvRecordList* list, UINT flags, std::initializer_list<int> fieldIds)
+{
+    if (!list)
+        return;
+    const int count = list->GetCount();
+    switch (count ? Pick(4) : 0) {
+    case 0:
+        list->AddTail(nullptr);
+        break;
+    case 1:
+        list->RemoveAtIndex(Pick(count));
+        break;
+    default:
+        Type(list->GetAt(Pick(count)), flags, fieldIds);
+        break;
+    }
+}
+
 double RandomTyping::NearValue(double value, double lower, double upper, bool whole)
 {
     double next = value;
@@ -75,17 +94,17 @@ bool RandomTyping::TypeField(CQvRecord* record, int fieldId, UINT flags)
         return record->SetByte(static_cast<BYTE>(NearValue(record->GetByte(fieldId), lower, upper, true)), flags,
                                nullptr, fieldId);
     }
-    case QV_TYPE_INT:
-    case QV_TYPE_LONG: {
-        const bool kind = (info->GetFlags() & QV_FIELD_KIND) != 0;
-        double lower = hasLower ? info->GetIntEffectiveLowerLimit() : (kind ? 0.0 : INT_MIN);
-        double upper = hasUpper ? info->GetIntEffectiveUpperLimit() : (kind ? 5.0 : INT_MAX);
-        if (info->GetType() == QV_TYPE_LONG) {
-            lower = hasLower ? info->GetLongEffectiveLowerLimit() : INT_MIN;
-            upper = hasUpper ? info->GetLongEffectiveUpperLimit() : INT_MAX;
-        }
+    case QV_TYPE_INT: {
+        const double lower = hasLower ? info->GetIntEffectiveLowerLimit() : INT_MIN;
+        const double upper = hasUpper ? info->GetIntEffectiveUpperLimit() : INT_MAX;
         return record->SetInt(static_cast<int>(NearValue(record->GetInt(fieldId), lower, upper, true)), flags,
                               nullptr, fieldId);
+    }
+    case QV_TYPE_LONG: {
+        const double lower = hasLower ? info->GetLongEffectiveLowerLimit() : INT_MIN;
+        const double upper = hasUpper ? info->GetLongEffectiveUpperLimit() : INT_MAX;
+        return record->SetLong(static_cast<LONG>(NearValue(record->GetInt(fieldId), lower, upper, true)), flags,
+                               nullptr, fieldId);
     }
     case QV_TYPE_FLOAT: {
         const double lower = hasLower ? info->GetFloatEffectiveLowerLimit() : -FLT_MAX;

@@ -3,6 +3,7 @@
 #include "framework/model/CQvRecord.h"
 #include "framework/model/CQvUndoAction.h"
 #include "framework/model/CQvUndoList.h"
+#include "framework/model/CoreStrings.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CMemFile.h"
 
@@ -98,4 +99,13 @@ std::string UndoReplay::UndoAndRedoAll()
     if (fault.empty())
         fault = UndoAll("undo again");
     return fault;
+}
+
+std::string UndoReplay::EditThenUndoAndRedo(int actions, const std::function<void()>& edit)
+{
+    for (int tries = 10 * actions; Actions() < actions && tries > 0; --tries)
+        Act(IDS_QV_ACTION_WRITE_DATA, edit);
+    if (Actions() < actions)
+        return std::to_string(Actions()) + " of " + std::to_string(actions) + " edits changed the model";
+    return UndoAndRedoAll();
 }

@@ -35,6 +35,9 @@ public:
     // them all again; the first step whose bytes differ, described, or
     // empty when every step matched.
     std::string UndoAndRedoAll();
+    // Edits, each an action "Skrive data", until so many actions entered
+    // the undo stack (ten tries each at most), then UndoAndRedoAll.
+    std::string EditThenUndoAndRedo(int actions, const std::function<void()>& edit);
 
 private:
     // The actions the undo stack keeps.

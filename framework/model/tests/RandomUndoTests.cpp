@@ -194,9 +194,7 @@ TEST_P(RandomUndo, EveryStepOfUndoAndRedoWritesTheBytesOfTheModelItGivesBack)
     for (int i = 0; i < 8; ++i)
         model.AddItem()->PutRecordPtr(editor.AnyItem(), kLink);
     UndoReplay replay(model.Undo(), [&] { return UndoReplay::TreeBytes(*model.root, &model.doc); });
-    while (replay.Actions() < 130)
-        replay.Act(IDS_QV_ACTION_WRITE_DATA, [&] { editor.Edit(); });
+    EXPECT_EQ(replay.EditThenUndoAndRedo(130, [&] { editor.Edit(); }), "");
     EXPECT_GE(editor.KindChanges(), 3);
-    EXPECT_EQ(replay.UndoAndRedoAll(), "");
     ExpectConsistentPointers(model);
 }

@@ -254,10 +254,7 @@ TEST_P(BeamRandomUndo, EveryStepOfUndoAndRedoWritesTheBytesOfTheModelItGivesBack
     BuildThreeSpans(model);
     RandomBeamEditor editor(model, GetParam());
     UndoReplay replay(*model.doc.GetUndoList(), [&] { return BeamBytes(model); });
-    for (int tries = 0; replay.Actions() < 120 && tries < 1000; ++tries)
-        replay.Act(IDS_QV_ACTION_WRITE_DATA, [&] { editor.Edit(); });
-    ASSERT_EQ(replay.Actions(), 120);
-    EXPECT_EQ(replay.UndoAndRedoAll(), "");
+    EXPECT_EQ(replay.EditThenUndoAndRedo(120, [&] { editor.Edit(); }), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BeamRandomUndo, testing::Values(1u, 2u, 3u));

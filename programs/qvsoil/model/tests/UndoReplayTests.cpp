@@ -58,7 +58,10 @@ public:
             TypeGeometry();
             break;
         case 3:
-            m_typing.Type(m_model.run->GetSoilRecord(-1), kTyped);
+            if (CQvRecord* soil = m_model.run->GetSoilRecord(-1); soil && Pick(4) == 0)
+                soil->SetInt(Pick(3), kTyped, nullptr, GJ_KIND); // sand, clay, rock
+            else
+                m_typing.Type(soil, kTyped);
             break;
         case 4:
             m_typing.Type(m_model.run->GetMaterial(), kTyped);
@@ -196,10 +199,7 @@ TEST_P(SoilRandomUndo, EveryStepOfUndoAndRedoWritesTheBytesOfTheModelItGivesBack
     SoilModel model(start);
     RandomSoilEditor editor(model, seed);
     UndoReplay replay(*model.doc.GetUndoList(), [&] { return SoilBytes(model); });
-    for (int tries = 0; replay.Actions() < 110 && tries < 1000; ++tries)
-        replay.Act(IDS_QV_ACTION_WRITE_DATA, [&] { editor.Edit(); });
-    ASSERT_EQ(replay.Actions(), 110);
-    EXPECT_EQ(replay.UndoAndRedoAll(), "");
+    EXPECT_EQ(replay.EditThenUndoAndRedo(110, [&] { editor.Edit(); }), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(ModelsAndSeeds, SoilRandomUndo,
