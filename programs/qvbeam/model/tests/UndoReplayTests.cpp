@@ -131,7 +131,6 @@ private:
         return kinds[Pick(4)];
     }
 
-
     BeamModel& m_model;
     RandomTyping m_typing;
 };
@@ -182,7 +181,7 @@ TEST_P(BeamDesignRandomUndo, EveryStepOfUndoAndRedoWritesTheBytesOfTheModelItGiv
     model.doc.GetUndoList()->Clear();
     RandomBeamDesignEditor editor(model, seed);
     UndoReplay replay(*model.doc.GetUndoList(), [&] { return StoreModel(model); });
-    EXPECT_EQ(replay.EditThenUndoAndRedo(105, [&] { editor.Edit(); }), "");
+    EXPECT_EQ(replay.EditThenUndoAndRedo(120, [&] { editor.Edit(); }), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(ModelsAndSeeds, BeamDesignRandomUndo,

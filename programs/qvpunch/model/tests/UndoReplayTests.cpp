@@ -67,7 +67,6 @@ private:
     int Pick(int count) { return m_typing.Pick(count); }
     void EditRows(CQvRecordList* list) { m_typing.EditRows(list, kTyped); }
 
-
     PunchModel& m_model;
     RandomTyping m_typing;
 };
@@ -84,7 +83,7 @@ TEST_P(PunchRandomUndo, EveryStepOfUndoAndRedoWritesTheBytesOfTheModelItGivesBac
     model.doc.GetUndoList()->Clear();
     RandomPunchEditor editor(model, GetParam());
     UndoReplay replay(*model.doc.GetUndoList(), [&] { return StoreRecord(*model.run, model.doc); });
-    EXPECT_EQ(replay.EditThenUndoAndRedo(105, [&] { editor.Edit(); }), "");
+    EXPECT_EQ(replay.EditThenUndoAndRedo(120, [&] { editor.Edit(); }), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PunchRandomUndo, testing::Values(1u, 2u, 3u));

@@ -71,7 +71,6 @@ private:
     int Pick(int count) { return m_typing.Pick(count); }
     void EditRows(CQvRecordList* list) { m_typing.EditRows(list, kTyped); }
 
-
     SectModel& m_model;
     RandomTyping m_typing;
 };
@@ -86,7 +85,7 @@ TEST_P(SectRandomUndo, EveryStepOfUndoAndRedoWritesTheBytesOfTheModelItGivesBack
     SectModel model(kind);
     RandomSectEditor editor(model, seed);
     UndoReplay replay(*model.doc.GetUndoList(), [&] { return StoreModel(model); });
-    EXPECT_EQ(replay.EditThenUndoAndRedo(105, [&] { editor.Edit(); }), "");
+    EXPECT_EQ(replay.EditThenUndoAndRedo(120, [&] { editor.Edit(); }), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(KindsAndSeeds, SectRandomUndo,

@@ -199,7 +199,7 @@ TEST_P(SoilRandomUndo, EveryStepOfUndoAndRedoWritesTheBytesOfTheModelItGivesBack
     SoilModel model(start);
     RandomSoilEditor editor(model, seed);
     UndoReplay replay(*model.doc.GetUndoList(), [&] { return SoilBytes(model); });
-    EXPECT_EQ(replay.EditThenUndoAndRedo(110, [&] { editor.Edit(); }), "");
+    EXPECT_EQ(replay.EditThenUndoAndRedo(120, [&] { editor.Edit(); }), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(ModelsAndSeeds, SoilRandomUndo,
