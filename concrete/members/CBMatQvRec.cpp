@@ -191,8 +191,7 @@ void CBMatQvRec::ResetState(bool loading)
         PutBool(0, BM_SIXTH_EDITION);
         PutInt(ExposureOfEnvironment(m_environment), BM_EXPOSURE);
     }
-    if (m_crackData && m_crackData->GetCount() == 0) {
-        FillConcreteList(m_crackData, 1);
+    if (FillConcreteList(m_crackData, 1)) {
         m_bCoversPending = true;
         FillCrackData();
     }

@@ -61,7 +61,9 @@ CBetTGQvRec* CBMatSniRec::GetGeometry() const
 void CBMatSniRec::ResetState(bool loading)
 {
     CQvRecord::ResetState(loading);
-    Refresh(false);
+    // An undo or redo gives the values back by its own steps, as they were.
+    if (GetDocumentOperation() != QV_DOCOP_UNDO_REDO)
+        Refresh(false);
 }
 
 void CBMatSniRec::Refresh(bool force)

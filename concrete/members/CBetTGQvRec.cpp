@@ -56,8 +56,11 @@ CQvRecord* CBetTGQvRec::CreateChild(CQvRecordList* list, int kind, int fieldId)
 void CBetTGQvRec::ResetState(bool loading)
 {
     // The section first: the long-term records of a new geometry take its
-    // notional size.
-    if (ComputeProperties(0))
+    // notional size. An undo or redo gives the values back by its own steps
+    // (a notional size typed among them); the strips follow them.
+    if (GetDocumentOperation() == QV_DOCOP_UNDO_REDO)
+        ComputeStripTable();
+    else if (ComputeProperties(0))
         ComputeStripTable();
     if (!loading) {
         CTekKjoringRec* run = CTekKjoringRec::Of(this);

@@ -61,12 +61,15 @@ void AdjustFieldsForType(CQvDataExchange& dx, CQvRecord& record, int typeId)
         run->DefineChildFields(dx, &record, typeId);
 }
 
-void FillConcreteList(CQvRecordList* list, int count)
+bool FillConcreteList(CQvRecordList* list, int count)
 {
-    if (!list)
-        return;
+    // An undo or redo brings back the records the list held by its own
+    // steps: records put in meanwhile would stand beside them.
+    if (!list || list->GetCount() >= count || CQvDataSource::GetDocumentOperation() == QV_DOCOP_UNDO_REDO)
+        return false;
     while (list->GetCount() < count) {
         if (!list->AddTail(nullptr))
-            return; // the list makes no records
+            break; // the list makes no records
     }
+    return true;
 }

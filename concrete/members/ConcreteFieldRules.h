@@ -45,5 +45,6 @@ CQvRecordList* MakeConcreteList(CQvRecord& owner, int typeId);
 // the record's own declarations (nothing without a technical run record).
 void AdjustFieldsForType(CQvDataExchange& dx, CQvRecord& record, int typeId);
 
-// Puts new records into the list until it holds the count.
-void FillConcreteList(CQvRecordList* list, int count);
+// Puts new records into the list until it holds the count (not while an
+// undo or redo runs); answers whether the list was short.
+bool FillConcreteList(CQvRecordList* list, int count);

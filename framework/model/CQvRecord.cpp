@@ -126,36 +126,31 @@ void CQvRecord::ClearOwnPointers()
         CQvRecordPtr* ptr = PtrMember(field);
         CQvRecord* target = std::exchange(ptr->m_pTarget, nullptr);
         ptr->m_nIndex = -1;
-        if (target) {
+        if (!target)
+            continue;
+        if (IsRecordingUndo())
+            RecordUndo(new CQvUndoChangePtr(this, field.id, target, target->TakeReference(this, field.id)));
+        else
             target->RemoveReference(this, field.id);
-            if (IsRecordingUndo())
-                RecordUndo(new CQvUndoChangePtr(this, field.id, target));
-        }
     }
 }
 
 void CQvRecord::ClearReferrers()
 {
-    if (!m_pBackRefs)
-        return;
-    // The list leaves the record before the referrers let go, so that each
-    // one's store finds nothing to take out of it: nothing is copied or
-    // looked up, whatever the number of referrers (a member with the loads
-    // of every load case). The store itself (undo, calculation state) is
-    // the referrer's as ever.
-    DropBackRefIndex();
-    CObList* refs = std::exchange(m_pBackRefs, nullptr);
-    for (POSITION pos = refs->GetHeadPosition(); pos;) {
-        const auto* ref = static_cast<const CQvRecordRef*>(refs->GetNext(pos));
+    // The referrers let go one after another from the head of the list,
+    // each through its own store (undo with the reference's order number,
+    // calculation state). A reference without its pointer just goes.
+    for (int left = m_pBackRefs ? m_pBackRefs->GetCount() : 0; left > 0 && m_pBackRefs; --left) {
+        const POSITION head = m_pBackRefs->GetHeadPosition();
+        const auto* ref = static_cast<const CQvRecordRef*>(m_pBackRefs->GetAt(head));
         CQvRecord* referrer = ref->m_pRecord;
         const int fieldId = ref->m_wFieldId;
         const CQvRecordPtr* ptr = referrer ? referrer->PtrMember(fieldId) : nullptr;
         if (ptr && ptr->m_pTarget == this)
             referrer->PutRecordPtr(nullptr, fieldId);
+        if (m_pBackRefs && m_pBackRefs->GetHeadPosition() == head && m_pBackRefs->GetAt(head) == ref)
+            RemoveReferenceAt(head, referrer, fieldId);
     }
-    for (POSITION pos = refs->GetHeadPosition(); pos;)
-        delete refs->GetNext(pos);
-    delete refs;
     // What a referrer's store may have pointed here meanwhile goes too.
     DropBackRefIndex();
     if (m_pBackRefs) {
@@ -430,15 +425,22 @@ CQvRecordRef* CQvRecord::FindReference(const CQvRecord* referrer, int fieldId) c
     return pos ? static_cast<CQvRecordRef*>(m_pBackRefs->GetAt(pos)) : nullptr;
 }
 
-void CQvRecord::AddReference(CQvRecord* referrer, int fieldId)
+void CQvRecord::AddReference(CQvRecord* referrer, int fieldId, std::uint64_t order)
 {
     // The references and their list's entries are read when a referrer
     // goes or the file is written, not on walks over the records.
     const SmallBlockPool::KeptApart apart;
     if (!m_pBackRefs)
         m_pBackRefs = new CObList;
-    auto ref = std::make_unique<CQvRecordRef>(referrer, static_cast<WORD>(fieldId));
-    const POSITION pos = m_pBackRefs->AddTail(ref.get());
+    // An entry put back goes before the first that came after it.
+    POSITION before = nullptr;
+    for (POSITION pos = order ? m_pBackRefs->GetHeadPosition() : nullptr; pos && !before;) {
+        const POSITION at = pos;
+        if (static_cast<const CQvRecordRef*>(m_pBackRefs->GetNext(pos))->GetOrder() > order)
+            before = at;
+    }
+    auto ref = std::make_unique<CQvRecordRef>(referrer, static_cast<WORD>(fieldId), order);
+    const POSITION pos = before ? m_pBackRefs->InsertBefore(before, ref.get()) : m_pBackRefs->AddTail(ref.get());
     ref.release();
     if (m_pBackRefIndex)
         m_pBackRefIndex->Added(referrer, static_cast<WORD>(fieldId), pos);
@@ -446,11 +448,50 @@ void CQvRecord::AddReference(CQvRecord* referrer, int fieldId)
 
 void CQvRecord::RemoveReference(const CQvRecord* referrer, int fieldId)
 {
+    if (const POSITION pos = FindReferencePosition(referrer, fieldId))
+        RemoveReferenceAt(pos, referrer, fieldId);
+}
+
+std::uint64_t CQvRecord::TakeReference(const CQvRecord* referrer, int fieldId)
+{
     const POSITION pos = FindReferencePosition(referrer, fieldId);
     if (!pos)
-        return;
-    auto* ref = static_cast<CQvRecordRef*>(m_pBackRefs->GetAt(pos));
-    m_pBackRefs->RemoveAt(pos);
+        return 0;
+    const std::uint64_t order = static_cast<const CQvRecordRef*>(m_pBackRefs->GetAt(pos))->GetOrder();
+    RemoveReferenceAt(pos, referrer, fieldId);
+    return order;
+}
+
+const CObject* CQvRecord::GetTreeTop() const
+{
+    for (const CQvRecord* record = this;;) {
+        CQvRecordList* list = record->m_pOwnerList;
+        if (!list)
+            return record;
+        const CQvRecord* owner = list->GetOwnerRecord();
+        if (!owner || !owner->m_pChildLists || !owner->m_pChildLists->Find(list))
+            return list;
+        record = owner;
+    }
+}
+
+bool CQvRecord::IsHeldReferrer(const CQvRecord* referrer, const CObject* top, const CQvRecordList*& heldList)
+{
+    if (!referrer)
+        return false;
+    const CQvRecordList* list = referrer->m_pOwnerList;
+    if (list && list == heldList)
+        return true;
+    if (referrer->GetTreeTop() != top)
+        return false;
+    heldList = list;
+    return true;
+}
+
+void CQvRecord::RemoveReferenceAt(POSITION position, const CQvRecord* referrer, int fieldId)
+{
+    auto* ref = static_cast<CQvRecordRef*>(m_pBackRefs->GetAt(position));
+    m_pBackRefs->RemoveAt(position);
     if (m_pBackRefIndex)
         m_pBackRefIndex->Removed(referrer, static_cast<WORD>(fieldId));
     delete ref;

@@ -17,6 +17,8 @@
 #include "platform/base/CString.h"
 #include "platform/base/CTime.h"
 
+#include <cstdint>
+
 class CQvBackRefIndex;
 class CQvRecordRef;
 class CQvUndoItem;
@@ -136,6 +138,10 @@ public:
     void PutString(LPCTSTR value, int fieldId);
     void PutTime(const CTime& value, int fieldId);
     void PutRecordPtr(CQvRecord* target, int fieldId);
+    // The same, the back-reference put back with the order number it had in
+    // the new target's list (0: a new one at its end): undo puts a
+    // reference back where it stood.
+    void PutRecordPtrAt(CQvRecord* target, int fieldId, std::uint64_t order);
     // The float fields firstFieldId .. firstFieldId + count - 1 take the
     // values in turn (a field that is no float is left alone), each with
     // its undo item when it changed; the effects of a store follow once for
@@ -178,7 +184,10 @@ public:
     // Back-references.
     void TakeOverReferrers(CQvRecord* oldRecord);
     CQvRecordRef* FindReference(const CQvRecord* referrer, int fieldId) const;
-    void AddReference(CQvRecord* referrer, int fieldId);
+    // Adds the referrer's field: at the end, or with an order number it had
+    // before, at the place that number gives it (CQvRecordRef::GetOrder).
+    void AddReference(CQvRecord* referrer, int fieldId, std::uint64_t order = 0);
+    // Removes the first reference of the referrer's field.
     void RemoveReference(const CQvRecord* referrer, int fieldId);
     CQvRecordRef* FindReferrer(const CQvDataSource* recordOrList) const;
 
@@ -317,9 +326,25 @@ private:
     // The position of the first back-reference of the referrer's field;
     // null when there is none. A long list is searched through its index.
     POSITION FindReferencePosition(const CQvRecord* referrer, int fieldId) const;
-    // Whether the last back-reference is the referrer's field (a pointer put
-    // to the record again would take it out and append it where it is).
+    // Whether the last back-reference is the referrer's field (found at once,
+    // without the list walked or its index made).
     bool IsLastReference(const CQvRecord* referrer, int fieldId) const;
+    // RemoveReference that answers the order number of the reference (0
+    // when there was none), for the undo step that puts it back there.
+    std::uint64_t TakeReference(const CQvRecord* referrer, int fieldId);
+    void RemoveReferenceAt(POSITION position, const CQvRecord* referrer, int fieldId);
+    // The top of the tree that holds the record: up through its owner list
+    // to the record that holds that list among its child lists, and so on.
+    // A list that no record holds (one an undo step keeps) is the top of
+    // its own tree.
+    const CObject* GetTreeTop() const;
+    // Whether the referrer hangs in the tree under top. Most references of a
+    // list are those of the records of a few lists: heldList keeps the last
+    // list found held.
+    static bool IsHeldReferrer(const CQvRecord* referrer, const CObject* top, const CQvRecordList*& heldList);
+    // The back-references of the records that the record's tree holds,
+    // written as the list object (null when none is left).
+    void StoreBackReferences(CArchive& ar);
     // Forgets the index of the back-references; whoever changes the list
     // other than by AddReference and RemoveReference calls it. Inline: the
     // reader asks for every record, and most have none.

@@ -233,26 +233,39 @@ void CQvRecord::PutTime(const CTime& value, int fieldId)
 
 void CQvRecord::PutRecordPtr(CQvRecord* target, int fieldId)
 {
+    PutRecordPtrAt(target, fieldId, 0);
+}
+
+void CQvRecord::PutRecordPtrAt(CQvRecord* target, int fieldId, std::uint64_t order)
+{
     const CQvColInfo* info = ColInfoOfType(fieldId, QV_TYPE_PTR);
     if (!info)
         return;
     auto& ptr = *static_cast<CQvRecordPtr*>(FieldAddress(info));
     CQvRecord* old = ptr.m_pTarget;
-    // The same target again, its reference last in the target's list: taking
-    // it out and appending it would leave the list as it is, so it stays
-    // (without walking the list, which a calculation writing every result
-    // pointer again would do for each of them).
-    const bool stays = old && old == target && old->IsLastReference(this, fieldId);
-    if (old && !stays)
-        old->RemoveReference(this, fieldId);
     ptr.m_nIndex = -1;
     ptr.m_pTarget = target;
     ptr.m_pOwner = this;
     ptr.m_nFieldId = fieldId;
-    if (target && !stays)
-        target->AddReference(this, fieldId);
-    if (old != target && IsRecordingUndo())
-        RecordUndo(new CQvUndoChangePtr(this, fieldId, old));
+    if (old == target) {
+        // The same target again: its reference stays where it stands (the
+        // last one found at once, which a calculation writing every result
+        // pointer again meets for each of them).
+        if (target && !target->IsLastReference(this, fieldId) && !target->FindReferencePosition(this, fieldId))
+            target->AddReference(this, fieldId, order);
+        OnFieldStored(fieldId);
+        return;
+    }
+    const bool recording = IsRecordingUndo();
+    std::uint64_t oldOrder = 0;
+    if (old && recording)
+        oldOrder = old->TakeReference(this, fieldId);
+    else if (old)
+        old->RemoveReference(this, fieldId);
+    if (target)
+        target->AddReference(this, fieldId, order);
+    if (recording)
+        RecordUndo(new CQvUndoChangePtr(this, fieldId, old, oldOrder));
     OnFieldStored(fieldId);
 }
 

@@ -4,7 +4,20 @@
 #include "platform/base/CArchive.h"
 #include "platform/base/CArchiveException.h"
 
+#include <atomic>
+
 IMPLEMENT_SERIAL(CQvRecordRef, CObject, 510 | VERSIONABLE_SCHEMA)
+
+namespace {
+
+std::atomic<std::uint64_t> g_lastOrder{0};
+
+} // namespace
+
+std::uint64_t CQvRecordRef::NextOrder()
+{
+    return g_lastOrder.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 void CQvRecordRef::Serialize(CArchive& ar)
 {

@@ -8,6 +8,7 @@
 #include "platform/base/CArchiveException.h"
 #include "platform/base/CList.h"
 
+#include <utility>
 #include <vector>
 
 void CQvRecord::Serialize(CArchive& ar)
@@ -15,7 +16,7 @@ void CQvRecord::Serialize(CArchive& ar)
     CQvDataSource::Serialize(ar);
     if (ar.IsStoring()) {
         GetRecordInfo()->StoreFields(ar, this);
-        ar.WriteObject(m_pBackRefs);
+        StoreBackReferences(ar);
         if (m_pChildLists) {
             for (POSITION pos = m_pChildLists->GetHeadPosition(); pos;)
                 static_cast<CQvRecordList*>(m_pChildLists->GetNext(pos))->Serialize(ar);
@@ -31,6 +32,34 @@ void CQvRecord::Serialize(CArchive& ar)
 }
 
 namespace {
+
+// Takes the entries out of the list for the life of the object and puts
+// them back at their places (ascending) afterwards.
+class EntriesSetAside {
+public:
+    EntriesSetAside(CObList& list, std::vector<std::pair<int, CObject*>> entries)
+        : m_list(list), m_entries(std::move(entries))
+    {
+        for (auto it = m_entries.rbegin(); it != m_entries.rend(); ++it)
+            m_list.RemoveAt(m_list.FindIndex(it->first));
+    }
+    ~EntriesSetAside()
+    {
+        for (const auto& [place, entry] : m_entries) {
+            const POSITION before = m_list.FindIndex(place);
+            if (before)
+                m_list.InsertBefore(before, entry);
+            else
+                m_list.AddTail(entry);
+        }
+    }
+    EntriesSetAside(const EntriesSetAside&) = delete;
+    EntriesSetAside& operator=(const EntriesSetAside&) = delete;
+
+private:
+    CObList& m_list;
+    std::vector<std::pair<int, CObject*>> m_entries;
+};
 
 // The record's child lists in their order, as they are before the first is
 // read (reading one may change the record's lists). Kept apart from the
@@ -58,6 +87,35 @@ namespace {
 }
 
 } // namespace
+
+void CQvRecord::StoreBackReferences(CArchive& ar)
+{
+    // A referrer that no longer hangs in the record's tree (a record that an
+    // undo step holds, removed or replaced) is no part of the document: its
+    // reference, which would write it, is left out.
+    std::vector<std::pair<int, CObject*>> outside;
+    if (m_pBackRefs) {
+        const CObject* top = GetTreeTop();
+        const CQvRecordList* heldList = nullptr;
+        int place = 0;
+        for (POSITION pos = m_pBackRefs->GetHeadPosition(); pos; ++place) {
+            CObject* entry = m_pBackRefs->GetNext(pos);
+            if (!IsHeldReferrer(static_cast<const CQvRecordRef*>(entry)->m_pRecord, top, heldList))
+                outside.emplace_back(place, entry);
+        }
+    }
+    if (outside.empty()) {
+        ar.WriteObject(m_pBackRefs);
+        return;
+    }
+    if (static_cast<int>(outside.size()) == m_pBackRefs->GetCount()) {
+        ar.WriteObject(nullptr);
+        return;
+    }
+    DropBackRefIndex(); // its positions change
+    const EntriesSetAside aside(*m_pBackRefs, std::move(outside));
+    ar.WriteObject(m_pBackRefs);
+}
 
 void CQvRecord::Load(CArchive& ar)
 {

@@ -81,7 +81,7 @@ void CQvUndoChangeTime::StoreOldValue()
 
 void CQvUndoChangePtr::StoreOldValue()
 {
-    m_pRecord->PutRecordPtr(m_pOldTarget, m_nFieldId);
+    m_pRecord->PutRecordPtrAt(m_pOldTarget, m_nFieldId, m_nOldOrder);
 }
 
 CRuntimeClass* CQvUndoChangePtr::GetSourceClass() const

@@ -8,6 +8,8 @@
 #include "platform/base/CString.h"
 #include "platform/base/CTime.h"
 
+#include <cstdint>
+
 class CQvDataSource;
 class CQvRecord;
 class CQvRecordList;
@@ -91,12 +93,14 @@ QV_UNDO_CHANGE_CLASS(CQvUndoChangeTime, CTime, QV_UNDO_TIME)
 
 #undef QV_UNDO_CHANGE_CLASS
 
-// A pointer field's change: the old target.
+// A pointer field's change: the old target, and the order number of the
+// field's back-reference in the old target's list (0: none), with which
+// undo puts it back where it stood, so that the list keeps its order.
 class CQvUndoChangePtr : public CQvUndoChangeData {
     DECLARE_DYNAMIC(CQvUndoChangePtr)
 public:
-    CQvUndoChangePtr(CQvRecord* record, int fieldId, CQvRecord* oldTarget)
-        : CQvUndoChangeData(record, fieldId), m_pOldTarget(oldTarget)
+    CQvUndoChangePtr(CQvRecord* record, int fieldId, CQvRecord* oldTarget, std::uint64_t oldOrder)
+        : CQvUndoChangeData(record, fieldId), m_pOldTarget(oldTarget), m_nOldOrder(oldOrder)
     {
     }
     CQvRecord* GetOldTarget() const { return m_pOldTarget; }
@@ -109,6 +113,7 @@ protected:
 
 private:
     CQvRecord* m_pOldTarget;
+    std::uint64_t m_nOldOrder;
 };
 
 // A record inserted at an index: undone by removing it again.

@@ -41,9 +41,14 @@ void CQvUndoList::PushHead(CObList& stack, CQvUndoAction* action)
     }
 }
 
-void CQvUndoList::TrimUndoStack()
+void CQvUndoList::PushUndo(CQvUndoAction* action)
 {
-    while (m_undo.GetCount() >= m_nMaxDepth && !m_undo.IsEmpty()) {
+    // The action joins the stack before the oldest ones go: deleting one
+    // deletes the records its steps held, and a step of the new action on
+    // such a record (a pointer of a deleted record cleared) must be where
+    // ForgetSource looks for it.
+    PushHead(m_undo, action);
+    while (m_undo.GetCount() > m_nMaxDepth) {
         CObject* oldest = m_undo.RemoveTail();
         Suspend();
         delete oldest;
@@ -78,8 +83,7 @@ void CQvUndoList::EndAction()
         delete action;
         return;
     }
-    TrimUndoStack();
-    PushHead(m_undo, action);
+    PushUndo(action);
     DeleteActions(m_redo);
 }
 
@@ -138,12 +142,10 @@ void CQvUndoList::Redo()
     delete taken;
     CQvUndoAction* inverse = std::exchange(m_pOpenAction, nullptr);
     m_nState = kIdle;
-    if (inverse->GetItemCount() > 0) {
-        TrimUndoStack();
-        PushHead(m_undo, inverse);
-    } else {
+    if (inverse->GetItemCount() > 0)
+        PushUndo(inverse);
+    else
         delete inverse;
-    }
 }
 
 void CQvUndoList::Clear()

@@ -70,7 +70,9 @@ private:
     // Unlinks the action everywhere first, so that what its deletion sets
     // off never meets it.
     static void DeleteActions(CObList& actions);
-    void TrimUndoStack();
+    // Adds the action at the head of the undo stack, then deletes the
+    // oldest actions beyond the maximum depth.
+    void PushUndo(CQvUndoAction* action);
     static void PushHead(CObList& stack, CQvUndoAction* action);
 
     int m_nMaxDepth = 100;

@@ -50,13 +50,11 @@ int CLasterKBList::AddSelfWeightCase()
         action.Commit();
         return 1;
     }
-    {
-        CQvUndoSuspend suspended(undo);
-        const int index = IndexOf(selfWeight);
-        if (index >= 0)
-            RemoveAtIndex(index);
-    }
-    // The action is rolled back as the scope ends.
+    // The case goes again, with undo: an action of its own is rolled back
+    // as the scope ends, and one it joins (a dialog's) holds both steps.
+    const int index = IndexOf(selfWeight);
+    if (index >= 0)
+        RemoveAtIndex(index);
     return 0;
 }
 

@@ -57,7 +57,7 @@ public:
 };
 
 class CTestItem : public CQvRecord {
-    DECLARE_DYNAMIC(CTestItem)
+    DECLARE_SERIAL(CTestItem)
     DECLARE_FIELD_MAP()
 public:
     void DefineFields(CQvDataExchange& dx) override;
@@ -90,7 +90,7 @@ public:
 
 // The record of kind 1: an extra field.
 class CTestItemB : public CTestItem {
-    DECLARE_DYNAMIC(CTestItemB)
+    DECLARE_SERIAL(CTestItemB)
     DECLARE_FIELD_MAP()
 public:
     void DefineFields(CQvDataExchange& dx) override;
@@ -100,7 +100,7 @@ public:
 
 // A record whose field changes are also validated by its parents.
 class CTestChild : public CQvRecord {
-    DECLARE_DYNAMIC(CTestChild)
+    DECLARE_SERIAL(CTestChild)
     DECLARE_FIELD_MAP()
 public:
     void DefineFields(CQvDataExchange& dx) override;
@@ -110,7 +110,7 @@ public:
 };
 
 class CTestRoot : public CQvRecord {
-    DECLARE_DYNAMIC(CTestRoot)
+    DECLARE_SERIAL(CTestRoot)
     DECLARE_FIELD_MAP()
 public:
     void DefineFields(CQvDataExchange& dx) override;

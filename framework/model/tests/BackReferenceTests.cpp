@@ -199,13 +199,12 @@ TEST(BackReferences, ATargetThatGoesLeavesNoPointerToItAndUndoBringsThemBack)
     }
 }
 
-TEST(BackReferences, APointerPutAgainToItsTargetEndsLastAsIfTakenOutAndAppended)
+TEST(BackReferences, APointerPutAgainToItsTargetLeavesItsReferenceWhereItStands)
 {
     // A short list (walked) and a long one (indexed), the pointer put again
-    // the first, one in the middle and the last of them: the list reads as
-    // the old target's removal and the new one's append leave it, each
-    // referrer is found, the document is marked modified, and the undo of a
-    // later change of the pointer puts it back at the end.
+    // the first, one in the middle and the last of them: the list keeps its
+    // order, each referrer is found, the document is marked modified, and
+    // the undo of a later change of the pointer puts it back where it stood.
     const struct {
         int referrers;
         int again;
@@ -223,8 +222,6 @@ TEST(BackReferences, APointerPutAgainToItsTargetEndsLastAsIfTakenOutAndAppended)
         EXPECT_NE(target->FindReference(items[1], kLink), nullptr);
         std::vector<Ref> expected = ListOf(*target);
         const Ref again = expected[static_cast<size_t>(c.again)];
-        expected.erase(expected.begin() + c.again);
-        expected.push_back(again);
         const auto check = [&] {
             EXPECT_EQ(ListOf(*target), expected);
             for (const Ref& ref : expected)
@@ -240,11 +237,71 @@ TEST(BackReferences, APointerPutAgainToItsTargetEndsLastAsIfTakenOutAndAppended)
         model.Undo().BeginAction(IDS_QV_ACTION_WRITE_DATA);
         items[static_cast<size_t>(c.again)]->PutRecordPtr(nullptr, kLink);
         model.Undo().EndAction();
-        expected.pop_back();
+        expected.erase(expected.begin() + c.again);
         check();
         model.Undo().Undo();
-        expected.push_back(again);
+        expected.insert(expected.begin() + c.again, again);
         check();
         EXPECT_EQ(items[static_cast<size_t>(c.again)]->GetRecordPtr(kLink), target);
+    }
+}
+
+TEST(BackReferences, UndoAndRedoGiveTheListsBackInTheirOrder)
+{
+    // Referrers of two targets interleaved; each edit is one action, undone
+    // and redone: both lists read exactly as before and after, whether
+    // walked (few referrers) or indexed (many).
+    const struct {
+        const char* edit;
+        void (*run)(TestModel& model, CTestItem* target, CTestItem* other);
+    } edits[] = {
+        {"a referrer in the middle points elsewhere",
+         [](TestModel& model, CTestItem*, CTestItem* other) { model.Item(4)->SetRecordPtr(other, 0, nullptr, kLink); }},
+        {"the first referrer points nowhere",
+         [](TestModel& model, CTestItem*, CTestItem*) { model.Item(2)->SetRecordPtr(nullptr, 0, nullptr, kLink); }},
+        {"three referrers point elsewhere",
+         [](TestModel& model, CTestItem* target, CTestItem* other) {
+             for (const int i : {7, 3, 5})
+                 model.Item(i)->SetRecordPtr(model.Item(i)->m_link.m_pTarget == target ? other : target, 0, nullptr,
+                                             kLink);
+         }},
+        {"the target goes", [](TestModel& model, CTestItem*, CTestItem*) { model.Items().RemoveAtIndex(0); }},
+        {"a referrer changes its kind",
+         [](TestModel& model, CTestItem*, CTestItem*) { model.Item(4)->SetInt(1, 0, nullptr, kKind); }},
+    };
+    for (const int referrers : {4, 30}) {
+        for (const auto& e : edits) {
+            SCOPED_TRACE(testing::Message() << referrers << " referrers: " << e.edit);
+            TestModel model;
+            CTestItem* target = model.AddItem();
+            CTestItem* other = model.AddItem();
+            for (int i = 0; i < 2 * referrers; ++i)
+                model.AddItem()->PutRecordPtr(i % 2 ? other : target, kLink);
+            // Referrers that came later in another order than their rows.
+            for (const int i : {5, 2, 9})
+                model.Item(i)->PutRecordPtr(model.Item(i)->m_link.m_pTarget == target ? other : target, kLink);
+            EXPECT_NE(target->FindReference(model.Item(4), kLink), nullptr); // a long list has its index
+            const std::vector<Ref> before[] = {ListOf(*target), ListOf(*other)};
+
+            model.Undo().BeginAction(IDS_QV_ACTION_WRITE_DATA);
+            e.run(model, target, other);
+            model.Undo().EndAction();
+            ASSERT_EQ(model.Undo().GetUndoCount(), 1);
+            const std::vector<Ref> after[] = {ListOf(*target), ListOf(*other)};
+
+            model.Undo().Undo();
+            EXPECT_EQ(ListOf(*target), before[0]);
+            EXPECT_EQ(ListOf(*other), before[1]);
+            model.Undo().Redo();
+            EXPECT_EQ(ListOf(*target), after[0]);
+            EXPECT_EQ(ListOf(*other), after[1]);
+            model.Undo().Undo();
+            EXPECT_EQ(ListOf(*target), before[0]);
+            EXPECT_EQ(ListOf(*other), before[1]);
+            for (const CTestItem* item : {target, other}) {
+                for (const Ref& ref : ListOf(*item))
+                    EXPECT_EQ(item->FindReference(ref.first, ref.second), ExpectedFind(*item, ref.first, ref.second));
+            }
+        }
     }
 }

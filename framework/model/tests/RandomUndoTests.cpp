@@ -1,7 +1,9 @@
 // Random editing: many actions of inserts, removals, field changes and kind
 // changes; undoing them all gives back the starting model, redoing them all
-// the final one.
+// the final one, and each step writes the bytes the model wrote when it
+// stood there before.
 #include "framework/model/testmodel/TestModel.h"
+#include "framework/model/testmodel/UndoReplay.h"
 
 #include "framework/model/CQvRecordRef.h"
 #include "framework/model/CQvUndoList.h"
@@ -182,3 +184,17 @@ TEST_P(RandomUndo, UndoAllGivesTheStartAndRedoAllTheEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomUndo, testing::Values(1u, 7u, 42u, 2009u, 31337u));
+
+TEST_P(RandomUndo, EveryStepOfUndoAndRedoWritesTheBytesOfTheModelItGivesBack)
+{
+    // One edit an action, more actions than the undo stack keeps: the
+    // oldest go on the way, with the records they held.
+    TestModel model;
+    RandomEditor editor(model, GetParam());
+    for (int i = 0; i < 8; ++i)
+        model.AddItem()->PutRecordPtr(editor.AnyItem(), kLink);
+    UndoReplay replay(model.Undo(), [&] { return UndoReplay::TreeBytes(*model.root, &model.doc); });
+    EXPECT_EQ(replay.EditThenUndoAndRedo(130, [&] { editor.Edit(); }), "");
+    EXPECT_GE(editor.KindChanges(), 3);
+    ExpectConsistentPointers(model);
+}

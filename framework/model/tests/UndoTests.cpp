@@ -2,6 +2,7 @@
 // records, the document's state, the Edit menu texts, and the store of
 // deleted records.
 #include "framework/model/testmodel/TestModel.h"
+#include "framework/model/testmodel/UndoReplay.h"
 
 #include "framework/model/CQvDeletedRecords.h"
 #include "framework/model/CQvSpreadInfo.h"
@@ -43,6 +44,86 @@ TEST_F(Undo, TheUndoStackKeepsTheLastHundredActions)
         List().Redo();
     EXPECT_EQ(item->m_value, 101);
     EXPECT_EQ(List().GetUndoCount(), 100);
+}
+
+TEST_F(Undo, TheActionThatDropsTheOldestLeavesNoStepOnTheRecordsThatGoWithIt)
+{
+    // The oldest action removed a record that points to another; the newest
+    // removes that other, which clears the removed record's pointer (a step
+    // on it). With the depth reached, the oldest goes, and the record with
+    // it: no undo may reach it. Short of the depth nothing goes.
+    for (const int fillers : {98, 99}) {
+        SCOPED_TRACE(fillers);
+        TestModel model;
+        CQvUndoList& list = model.Undo();
+        CTestItem* target = model.AddItem();
+        CTestItem* removed = model.AddItem();
+        CTestItem* typed = model.AddItem();
+        removed->PutRecordPtr(target, kLink);
+        list.BeginAction(IDS_QV_ACTION_DELETE);
+        model.Items().RemoveAtIndex(1);
+        list.EndAction();
+        for (int value = 1; value <= fillers; ++value) {
+            list.BeginAction(IDS_QV_ACTION_WRITE_DATA);
+            typed->SetInt(value, 0, nullptr, kValue);
+            list.EndAction();
+        }
+        list.BeginAction(IDS_QV_ACTION_DELETE);
+        model.Items().RemoveAtIndex(0);
+        list.EndAction();
+        ASSERT_EQ(list.GetUndoCount(), 100);
+
+        list.Undo();
+        ASSERT_EQ(model.Items().GetCount(), 2);
+        EXPECT_EQ(model.Item(0), target);
+        while (list.GetUndoCount() > 0)
+            list.Undo();
+        EXPECT_EQ(typed->m_value, 0);
+        const bool dropped = fillers == 99;
+        ASSERT_EQ(model.Items().GetCount(), dropped ? 2 : 3);
+        if (!dropped) {
+            EXPECT_EQ(model.Item(1), removed);
+            EXPECT_EQ(removed->GetRecordPtr(kLink), target);
+        }
+        EXPECT_EQ(target->GetBackReferences() != nullptr, !dropped);
+        while (list.GetRedoCount() > 0)
+            list.Redo();
+        EXPECT_EQ(model.Items().GetCount(), 1);
+        EXPECT_EQ(typed->m_value, fillers);
+    }
+}
+
+TEST(UndoFile, RecordsThatUndoStepsHoldAreNoPartOfTheFile)
+{
+    // A removed record that points into the model, and a record that a kind
+    // change made and its undo took out again: the file holds the model as
+    // if they had never been, byte for byte.
+    const auto bytesOf = [](TestModel& model) { return UndoReplay::TreeBytes(*model.root, &model.doc); };
+    TestModel plain;
+    plain.AddItem();
+    plain.AddItem()->PutRecordPtr(plain.Item(0), kLink);
+    plain.AddItem()->PutInt(3, kValue);
+
+    TestModel removed;
+    removed.AddItem();
+    removed.AddItem()->PutRecordPtr(removed.Item(0), kLink);
+    removed.AddItem()->PutRecordPtr(removed.Item(0), kLink);
+    removed.AddItem()->PutInt(3, kValue);
+    removed.Undo().BeginAction(IDS_QV_ACTION_DELETE);
+    removed.Items().RemoveAtIndex(2);
+    removed.Undo().EndAction();
+    EXPECT_EQ(bytesOf(removed), bytesOf(plain));
+
+    TestModel changedBack;
+    changedBack.AddItem();
+    changedBack.AddItem()->PutRecordPtr(changedBack.Item(0), kLink);
+    changedBack.AddItem()->PutInt(3, kValue);
+    changedBack.Undo().BeginAction(IDS_QV_ACTION_WRITE_DATA);
+    changedBack.Item(1)->SetInt(1, 0, nullptr, kKind);
+    changedBack.Undo().EndAction();
+    ASSERT_NE(dynamic_cast<CTestItemB*>(changedBack.Item(1)), nullptr);
+    changedBack.Undo().Undo();
+    EXPECT_EQ(bytesOf(changedBack), bytesOf(plain));
 }
 
 TEST_F(Undo, AnActionThatChangesNothingLeavesNoEntry)
