@@ -7,6 +7,8 @@
 #include "concrete/members/ReinforcementBars.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 IMPLEMENT_SERIAL(CBTArmNodvStrekk, CBTArmStrekk, 510 | VERSIONABLE_SCHEMA)
 
@@ -16,6 +18,16 @@ namespace {
 constexpr double kSmall = 0.001;
 // A part of a bar that still asks for a whole bar.
 constexpr double kBarRounding = 0.99;
+
+// The new layers that fit into half a height: each lies at least the layer
+// spacing deeper than the one before. A half that is no finite number, or
+// none, takes none.
+int LayersWithin(double half)
+{
+    if (!(half > 0.0) || !std::isfinite(half))
+        return 0;
+    return static_cast<int>(std::min(half / BarLayerSpacing + 1.0, static_cast<double>(INT_MAX)));
+}
 
 } // namespace
 
@@ -49,7 +61,8 @@ int CBTArmNodvStrekk::PlaceArea(double area, CBetTGQvRec* geometry, CBMatQvRec* 
             return 0;
     }
     const double half = geometry ? geometry->GetHeight() / 2.0 : 0.0;
-    for (;;) {
+    const int layers = LayersWithin(half);
+    for (int layer = 0; layer < layers; ++layer) {
         const double layerCover = cover + diameter + BarLayerSpacing;
         if (layerCover > half)
             return IDS_CM_BARS_DO_NOT_FIT;
@@ -71,4 +84,5 @@ int CBTArmNodvStrekk::PlaceArea(double area, CBetTGQvRec* geometry, CBMatQvRec* 
         if (!(remaining > 0.0))
             return 0;
     }
+    return IDS_CM_BARS_DO_NOT_FIT;
 }

@@ -11,7 +11,9 @@ public:
     CBTArmNodvStrekk() = default;
 
     // 0, or 20006 when a new layer would lie beyond half the height; the
-    // groups placed so far stay.
+    // groups placed so far stay. The new layers are no more than fit into
+    // half the height at the layer spacing (none into a height that is no
+    // finite number).
     int PlaceArea(double area, CBetTGQvRec* geometry, CBMatQvRec* material, bool barsMode) override;
 
 private:

@@ -55,6 +55,15 @@ void DrawBarBundle(CQvDrawing& drawing, const SectionAxes& axes, double cx, doub
     }
 }
 
+int DrawnBars(double count, double length)
+{
+    constexpr double kLongestSection = 10000.0; // mm
+    if (!(count > 0.0) || !std::isfinite(length))
+        return 0;
+    const double most = std::clamp(length, 0.0, kLongestSection) + 1.0;
+    return static_cast<int>(std::min(count, most));
+}
+
 CString BarGroupLabel(int bars, int bundle, double diameter)
 {
     CString text;
