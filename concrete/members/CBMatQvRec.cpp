@@ -313,6 +313,8 @@ bool CBMatQvRec::IsDerivedField(int fieldId) const
     case BM_ES:
     case BM_EPS_SU:
     case BM_CRACK_LOAD:
+    case GM_E:      // the short-term modulus
+    case GM_WEIGHT: // the density
         return true;
     case BM_C_CLASS:
         return m_sixthEdition != 0;
