@@ -6,6 +6,7 @@
 
 #include "concrete/members/CBMatQvRec.h"
 #include "concrete/members/CBTArmSQvRec.h"
+#include "concrete/members/CBTArmStrekk.h"
 #include "concrete/members/CBTArmBoyleRec.h"
 #include "concrete/members/CBTArmBQvRec.h"
 #include "concrete/members/CBetTGQvRec.h"
@@ -26,6 +27,8 @@
 #include "programs/qvsect/model/CBMatB1Info.h"
 #include "programs/qvsect/model/SectKinds.h"
 #include "programs/qvsect/model/SectTypes.h"
+
+#include <chrono>
 
 namespace {
 
@@ -289,4 +292,35 @@ TEST_F(SectEndToEnd, TheCalculatedDocumentsWindowStaysActiveBesideAnother)
     CWnd* focus = CWnd::GetFocus();
     ASSERT_NE(focus, nullptr);
     EXPECT_TRUE(focus == frame || frame->IsChild(focus));
+}
+
+TEST_F(SectEndToEnd, AFileOfCountsNoFieldAllowsOpensDrawsAndRefusesItsCalculation)
+{
+    // 10^8 bars in a group and 10^9 stirrup legs, as a damaged file holds
+    // them: the document opens and draws its reinforcement at once, and
+    // the calculation shows the count with its limits and computes nothing.
+    TypeBeam();
+    Run()->GetMainReinforcementList(0)->GetAt(0)->PutInt(100000000, BA_BARS);
+    Run()->GetStirrupList()->GetFirstStirrup()->PutInt(1000000000, BQ_LEGS);
+    const CString path = m_folder + "/skadet.qv1";
+    ASSERT_TRUE(ActiveDocument()->DoSave(path));
+    ActiveDocument()->OnCloseDocument();
+    Process();
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_NE(m_app->OpenDocumentFile(path), nullptr);
+    Process();
+    ASSERT_TRUE(SelectTreeItem("Armering"));
+    Process();
+    ActiveFrame()->UpdateWindow();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_FALSE(ActiveDocument()->IsModified());
+    Picture(ActiveFrame(), "qvsect-skadet-armering");
+
+    TestResponder().Reset();
+    Calculate({IDC_QS_CAPACITY});
+    ASSERT_FALSE(TestResponder().Shown().empty());
+    EXPECT_EQ(TestResponder().Shown()[0].text,
+              "Noen inndata har en verdi som ikke er tillatt (100000000).\nGrensene for gyldige verdier er 1 og 20.");
+    EXPECT_EQ(ActiveDocument()->GetCalcState(), 0);
+    EXPECT_EQ(Run()->GetMainReinforcementList(0)->GetAt(0)->GetInt(BA_BARS), 100000000);
 }
