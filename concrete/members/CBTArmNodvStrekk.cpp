@@ -7,7 +7,6 @@
 #include "concrete/members/ReinforcementBars.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 IMPLEMENT_SERIAL(CBTArmNodvStrekk, CBTArmStrekk, 510 | VERSIONABLE_SCHEMA)
@@ -20,13 +19,13 @@ constexpr double kSmall = 0.001;
 constexpr double kBarRounding = 0.99;
 
 // The new layers that fit into half a height: each lies at least the layer
-// spacing deeper than the one before. A half that is no finite number, or
-// none, takes none.
+// spacing deeper than the one before, within half the largest section. A
+// half that is no finite number, or none, takes none.
 int LayersWithin(double half)
 {
     if (!(half > 0.0) || !std::isfinite(half))
         return 0;
-    return static_cast<int>(std::min(half / BarLayerSpacing + 1.0, static_cast<double>(INT_MAX)));
+    return static_cast<int>(std::min(half, LongestSectionSize / 2.0) / BarLayerSpacing + 1.0);
 }
 
 } // namespace

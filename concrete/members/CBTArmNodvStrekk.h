@@ -12,8 +12,8 @@ public:
 
     // 0, or 20006 when a new layer would lie beyond half the height; the
     // groups placed so far stay. The new layers are no more than fit into
-    // half the height at the layer spacing (none into a height that is no
-    // finite number).
+    // half the height (of a section no larger than the largest) at the
+    // layer spacing (none into a height that is no finite number).
     int PlaceArea(double area, CBetTGQvRec* geometry, CBMatQvRec* material, bool barsMode) override;
 
 private:

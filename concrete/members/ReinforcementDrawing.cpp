@@ -1,5 +1,6 @@
 #include "concrete/members/ReinforcementDrawing.h"
 
+#include "concrete/members/ReinforcementBars.h"
 #include "framework/model/CQvDrawing.h"
 
 #include <algorithm>
@@ -57,10 +58,9 @@ void DrawBarBundle(CQvDrawing& drawing, const SectionAxes& axes, double cx, doub
 
 int DrawnBars(double count, double length)
 {
-    constexpr double kLongestSection = 10000.0; // mm
     if (!(count > 0.0) || !std::isfinite(length))
         return 0;
-    const double most = std::clamp(length, 0.0, kLongestSection) + 1.0;
+    const double most = std::clamp(length, 0.0, LongestSectionSize) + 1.0;
     return static_cast<int>(std::min(count, most));
 }
 

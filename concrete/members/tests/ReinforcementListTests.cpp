@@ -82,19 +82,26 @@ TEST(RequiredBars, FullLayerOpensTheNextOneInsideAndStopsAtHalfTheHeight)
 TEST(RequiredBars, AHeightThatIsNoFiniteNumberTakesNoNewLayer)
 {
     // Half of such a height is never reached, layer after layer: no layer
-    // is added, and the area finds no room.
-    for (const float height : {INFINITY, NAN}) {
-        SCOPED_TRACE(height);
+    // is added, and the area finds no room. A height of 10^30 mm in a web
+    // too narrow for a bar takes no more layers than half the largest
+    // section holds (5000 / 25 + 1).
+    const struct {
+        float height;
+        float width;
+        int most;
+    } cases[] = {{INFINITY, 300.0f, 1}, {NAN, 300.0f, 1}, {1e30f, 10.0f, 1 + 201}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height);
         Beam beam;
         CBTArmStrekk* bars = beam.section->GetBarListById(CM_LIST_REQUIRED_BOTTOM);
         CBTArmSQvRec* first = beam.AddGroup(bars, 25.0f, 0, 40.0f);
+        beam.geometry->PutFloat(c.width, RT_WIDTH);
         first->PutInt(first->BarsThatFit(beam.geometry, true, beam.model.Material()), BA_BARS);
-        beam.geometry->PutFloat(height, RT_HEIGHT);
+        beam.geometry->PutFloat(c.height, RT_HEIGHT);
         ASSERT_TRUE(beam.geometry->ComputeStripTable());
-        ASSERT_FALSE(std::isfinite(beam.geometry->GetHeight()));
         EXPECT_EQ(bars->PlaceArea(1000.0, beam.geometry, beam.model.Material(), true),
                   static_cast<int>(IDS_CM_BARS_DO_NOT_FIT));
-        EXPECT_EQ(bars->GetCount(), 1);
+        EXPECT_LE(bars->GetCount(), c.most);
     }
 }
 
