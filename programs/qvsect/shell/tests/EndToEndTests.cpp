@@ -294,33 +294,53 @@ TEST_F(SectEndToEnd, TheCalculatedDocumentsWindowStaysActiveBesideAnother)
     EXPECT_TRUE(focus == frame || frame->IsChild(focus));
 }
 
-TEST_F(SectEndToEnd, AFileOfCountsNoFieldAllowsOpensDrawsAndRefusesItsCalculation)
+TEST_F(SectEndToEnd, CountsNoFieldAllowsDrawAtOnceAndAFileOfThemIsRefused)
 {
     // 10^8 bars in a group and 10^9 stirrup legs, as a damaged file holds
-    // them: the document opens and draws its reinforcement at once, and
-    // the calculation shows the count with its limits and computes nothing.
+    // them: the reinforcement draws at once, the calculation shows the count
+    // with its limits and computes nothing, and a file of either count is
+    // refused on reading with the same message, nothing opened.
     TypeBeam();
-    Run()->GetMainReinforcementList(0)->GetAt(0)->PutInt(100000000, BA_BARS);
-    Run()->GetStirrupList()->GetFirstStirrup()->PutInt(1000000000, BQ_LEGS);
-    const CString path = m_folder + "/skadet.qv1";
-    ASSERT_TRUE(ActiveDocument()->DoSave(path));
-    ActiveDocument()->OnCloseDocument();
-    Process();
+    CQvRecord* group = Run()->GetMainReinforcementList(0)->GetAt(0);
+    CQvRecord* stirrup = Run()->GetStirrupList()->GetFirstStirrup();
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_NE(m_app->OpenDocumentFile(path), nullptr);
-    Process();
+    group->PutInt(100000000, BA_BARS);
+    stirrup->PutInt(1000000000, BQ_LEGS);
     ASSERT_TRUE(SelectTreeItem("Armering"));
     Process();
     ActiveFrame()->UpdateWindow();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
-    EXPECT_FALSE(ActiveDocument()->IsModified());
     Picture(ActiveFrame(), "qvsect-skadet-armering");
-
     TestResponder().Reset();
     Calculate({IDC_QS_CAPACITY});
     ASSERT_FALSE(TestResponder().Shown().empty());
     EXPECT_EQ(TestResponder().Shown()[0].text,
               "Noen inndata har en verdi som ikke er tillatt (100000000).\nGrensene for gyldige verdier er 1 og 20.");
     EXPECT_EQ(ActiveDocument()->GetCalcState(), 0);
-    EXPECT_EQ(Run()->GetMainReinforcementList(0)->GetAt(0)->GetInt(BA_BARS), 100000000);
+    EXPECT_EQ(group->GetInt(BA_BARS), 100000000);
+
+    const CString bars = m_folder + "/jern.qv1";
+    ASSERT_TRUE(ActiveDocument()->DoSave(bars));
+    group->PutInt(4, BA_BARS);
+    const CString legs = m_folder + "/bøyler.qv1";
+    ASSERT_TRUE(ActiveDocument()->DoSave(legs));
+    ActiveDocument()->OnCloseDocument();
+    Process();
+    const struct {
+        CString path;
+        const char* message;
+    } files[] = {
+        {bars, "Noen inndata har en verdi som ikke er tillatt (100000000).\nGrensene for gyldige verdier er 1 og 20."},
+        {legs, "Noen inndata har en verdi som ikke er tillatt (1000000000).\nGrensene for gyldige verdier er 2 og 4."},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.path.c_str());
+        TestResponder().Reset();
+        EXPECT_EQ(m_app->OpenDocumentFile(file.path), nullptr);
+        Process();
+        ASSERT_EQ(TestResponder().Shown().size(), 1u);
+        EXPECT_EQ(TestResponder().Shown()[0].text, file.message);
+        EXPECT_EQ(TestResponder().Shown()[0].type & MB_ICONMASK, UINT(MB_ICONERROR));
+        EXPECT_EQ(m_app->GetOpenDocumentCount(), 0);
+    }
 }
