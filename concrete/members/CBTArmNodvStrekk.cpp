@@ -18,14 +18,19 @@ constexpr double kSmall = 0.001;
 // A part of a bar that still asks for a whole bar.
 constexpr double kBarRounding = 0.99;
 
+// Where new layers end: half the height, of a section no larger than the
+// largest; at once for a height that is no finite number.
+double LayerLimit(CBetTGQvRec* geometry)
+{
+    const double half = geometry ? geometry->GetHeight() / 2.0 : 0.0;
+    return std::isfinite(half) ? std::min(half, LongestSectionSize / 2.0) : 0.0;
+}
+
 // The new layers that fit into half a height: each lies at least the layer
-// spacing deeper than the one before, within half the largest section. A
-// half that is no finite number, or none, takes none.
+// spacing deeper than the one before.
 int LayersWithin(double half)
 {
-    if (!(half > 0.0) || !std::isfinite(half))
-        return 0;
-    return static_cast<int>(std::min(half, LongestSectionSize / 2.0) / BarLayerSpacing + 1.0);
+    return half > 0.0 ? static_cast<int>(half / BarLayerSpacing + 1.0) : 0;
 }
 
 } // namespace
@@ -59,7 +64,7 @@ int CBTArmNodvStrekk::PlaceArea(double area, CBetTGQvRec* geometry, CBMatQvRec* 
         if (!(remaining > 0.0))
             return 0;
     }
-    const double half = geometry ? geometry->GetHeight() / 2.0 : 0.0;
+    const double half = LayerLimit(geometry);
     const int layers = LayersWithin(half);
     for (int layer = 0; layer < layers; ++layer) {
         const double layerCover = cover + diameter + BarLayerSpacing;

@@ -84,7 +84,7 @@ TEST(RequiredBars, AHeightThatIsNoFiniteNumberTakesNoNewLayer)
     // Half of such a height is never reached, layer after layer: no layer
     // is added, and the area finds no room. A height of 10^30 mm in a web
     // too narrow for a bar takes no more layers than half the largest
-    // section holds (5000 / 25 + 1).
+    // section holds (5000 / 25 + 1), and a design's next call none.
     const struct {
         float height;
         float width;
@@ -102,6 +102,10 @@ TEST(RequiredBars, AHeightThatIsNoFiniteNumberTakesNoNewLayer)
         EXPECT_EQ(bars->PlaceArea(1000.0, beam.geometry, beam.model.Material(), true),
                   static_cast<int>(IDS_CM_BARS_DO_NOT_FIT));
         EXPECT_LE(bars->GetCount(), c.most);
+        const int placed = bars->GetCount();
+        EXPECT_EQ(bars->PlaceArea(1000.0, beam.geometry, beam.model.Material(), true),
+                  static_cast<int>(IDS_CM_BARS_DO_NOT_FIT));
+        EXPECT_EQ(bars->GetCount(), placed);
     }
 }
 
