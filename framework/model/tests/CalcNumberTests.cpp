@@ -212,9 +212,10 @@ TEST(CalcResults, AStepWhoseResultsAreNotFiniteIsDropped)
         EXPECT_EQ(model.doc.GetCalcState(), c.kept | 0x8);
         const bool dropped = c.kept != (kStepA | kStepB);
         ASSERT_EQ(TestResponder().Shown().size(), dropped ? 1u : 0u);
-        if (dropped)
+        if (dropped) {
             EXPECT_EQ(TestResponder().Shown()[0].text,
                       "Beregningen ga resultater som ikke er gyldige tall. Resultatene kan ikke brukes.");
+        }
     }
     // A step that did not run keeps what it has: its results are not
     // looked at.
