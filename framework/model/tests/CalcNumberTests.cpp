@@ -90,6 +90,9 @@ struct CalcModel {
         doc.SetRootRecord(run);
         part = run->Add();
     }
+    ~CalcModel() { delete run; } // with its lists and parts
+    CalcModel(const CalcModel&) = delete;
+    CalcModel& operator=(const CalcModel&) = delete;
     CTestDocument doc;
     CCalcRun* run;
     CCalcPart* part;
