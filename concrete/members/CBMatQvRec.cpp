@@ -298,6 +298,32 @@ bool CBMatQvRec::OnChanged(void* value, UINT flags, CObject* sender, int fieldId
 
 // Derived values.
 
+bool CBMatQvRec::IsDerivedField(int fieldId) const
+{
+    switch (fieldId) {
+    case BM_ECK:
+    case BM_ECN:
+    case BM_EPS_CN:
+    case BM_EPS_CO:
+    case BM_EPS_CU:
+    case BM_FTK:
+    case BM_FTN:
+    case BM_FCN:
+    case BM_ES:
+    case BM_EPS_SU:
+    case BM_CRACK_LOAD:
+    case GM_E:      // the short-term modulus
+    case GM_WEIGHT: // the density
+        return true;
+    case BM_C_CLASS:
+        return m_sixthEdition != 0;
+    case BM_B_CLASS:
+        return m_sixthEdition == 0;
+    default:
+        return CGenMatQvRec::IsDerivedField(fieldId);
+    }
+}
+
 bool CBMatQvRec::IsLightweight() const
 {
     return IsLightweightConcrete(m_density);

@@ -115,6 +115,10 @@ public:
     int GetChildListType(CQvRecordList* list) const override;
     CQvRecord* CreateChild(CQvRecordList* list, int kind, int fieldId) override;
     bool OnChanged(void* value, UINT flags, CObject* sender, int fieldId) override;
+    // The values worked out from the strength class (the class of the other
+    // edition among them), the crack-load coefficient, and the statics'
+    // modulus and specific weight (the short-term modulus and the density).
+    bool IsDerivedField(int fieldId) const override;
     int GetFileFormatFlags(int& flags) override;
     bool IsFieldInFile(int fieldId) const override;
     bool IsMemberInFile(CObject* member) const override;

@@ -108,10 +108,11 @@ void CBTArmBoyleRec::DrawStirrupsInSection(CQvDrawing& drawing, double x, CBetTG
     const SectionAxes axes{kind == kTurnedKind};
 
     // Closed stirrups over the legs: with more than two legs each spans
-    // half of them.
-    const double legSpacing = legs > 2 ? (b - 2.0 * c) / (legs - 1) : b - 2.0 * c;
-    const int stirrups = legs > 2 ? legs / 2 : 1;
-    const double span = legs > 2 ? legSpacing * (legs / 2) : b - 2.0 * c;
+    // half of them (of the legs a drawing shows across the width).
+    const int drawnLegs = legs > 2 ? DrawnBars(legs, b) : legs;
+    const double legSpacing = drawnLegs > 2 ? (b - 2.0 * c) / (drawnLegs - 1) : b - 2.0 * c;
+    const int stirrups = drawnLegs > 2 ? drawnLegs / 2 : 1;
+    const double span = drawnLegs > 2 ? legSpacing * (drawnLegs / 2) : b - 2.0 * c;
     const double radius = kCornerRadius * d;
     for (int j = 0; j < stirrups; ++j) {
         const double left = x + c + j * legSpacing;

@@ -7,6 +7,7 @@
 #include "concrete/members/ReinforcementBars.h"
 
 #include <algorithm>
+#include <cmath>
 
 IMPLEMENT_SERIAL(CBTArmNodvStrekk, CBTArmStrekk, 510 | VERSIONABLE_SCHEMA)
 
@@ -16,6 +17,21 @@ namespace {
 constexpr double kSmall = 0.001;
 // A part of a bar that still asks for a whole bar.
 constexpr double kBarRounding = 0.99;
+
+// Where new layers end: half the height, of a section no larger than the
+// largest; at once for a height that is no finite number.
+double LayerLimit(CBetTGQvRec* geometry)
+{
+    const double half = geometry ? geometry->GetHeight() / 2.0 : 0.0;
+    return std::isfinite(half) ? std::min(half, LongestSectionSize / 2.0) : 0.0;
+}
+
+// The new layers that fit into half a height: each lies at least the layer
+// spacing deeper than the one before.
+int LayersWithin(double half)
+{
+    return half > 0.0 ? static_cast<int>(half / BarLayerSpacing + 1.0) : 0;
+}
 
 } // namespace
 
@@ -48,8 +64,9 @@ int CBTArmNodvStrekk::PlaceArea(double area, CBetTGQvRec* geometry, CBMatQvRec* 
         if (!(remaining > 0.0))
             return 0;
     }
-    const double half = geometry ? geometry->GetHeight() / 2.0 : 0.0;
-    for (;;) {
+    const double half = LayerLimit(geometry);
+    const int layers = LayersWithin(half);
+    for (int layer = 0; layer < layers; ++layer) {
         const double layerCover = cover + diameter + BarLayerSpacing;
         if (layerCover > half)
             return IDS_CM_BARS_DO_NOT_FIT;
@@ -71,4 +88,5 @@ int CBTArmNodvStrekk::PlaceArea(double area, CBetTGQvRec* geometry, CBMatQvRec* 
         if (!(remaining > 0.0))
             return 0;
     }
+    return IDS_CM_BARS_DO_NOT_FIT;
 }

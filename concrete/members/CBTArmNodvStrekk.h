@@ -11,7 +11,10 @@ public:
     CBTArmNodvStrekk() = default;
 
     // 0, or 20006 when a new layer would lie beyond half the height; the
-    // groups placed so far stay.
+    // groups placed so far stay. Half the height is that of a section no
+    // larger than the largest, so that the layers of one call and of the
+    // calls that follow end there (none in a height that is no finite
+    // number).
     int PlaceArea(double area, CBetTGQvRec* geometry, CBMatQvRec* material, bool barsMode) override;
 
 private:

@@ -109,7 +109,7 @@ std::vector<CQvPoint> CBTArmStrekk::DrawInSection(CQvDrawing& drawing, double x,
                 spacings.push_back(group->GetFloat(BA_SPACING));
                 if (!(spacing > 0.0) || spacing >= 1e18)
                     continue;
-                const int count = static_cast<int>((width - 2.0 * d) / spacing + 1.0);
+                const int count = DrawnBars((width - 2.0 * d) / spacing + 1.0, width);
                 for (int i = 0; i < count; ++i) {
                     lastX = origin + d + i * spacing;
                     DrawBarBundle(drawing, axes, lastX, level, d, group->GetIntField4());
@@ -119,7 +119,7 @@ std::vector<CQvPoint> CBTArmStrekk::DrawInSection(CQvDrawing& drawing, double x,
             const CBTArmSQvRec& first = *layer.groups.front();
             const double d = first.BarDiameter();
             const int bundle = first.GetIntField4();
-            const int n = static_cast<int>(CountBarsNearLevel(geometry, level, layer.tolerance, false));
+            const int n = DrawnBars(CountBarsNearLevel(geometry, level, layer.tolerance, false), width);
             const double bundleWidth = bundle > 1 ? d : 0.0;
             double available = width - 2.0 * side - d - bundleWidth;
             double start = origin + (width - available) / 2.0;
@@ -151,7 +151,7 @@ std::vector<CQvPoint> CBTArmStrekk::DrawInSection(CQvDrawing& drawing, double x,
             int position = 0;
             for (CBTArmSQvRec* group : layer.groups) {
                 const int bars = group->GetInt(BA_BARS);
-                for (int i = 0; i < bars; ++i, ++position) {
+                for (int i = 0; i < bars && position < n; ++i, ++position) {
                     lastX = start + position * gap;
                     DrawBarBundle(drawing, axes, lastX, level, group->BarDiameter(), group->GetIntField4());
                 }
@@ -182,9 +182,10 @@ void CBTArmStrekk::DrawFlangeBars(CQvDrawing& drawing, double leftOverhang, CBet
         const double overhangs = width - web;
         const int bars = group.GetInt(BA_BARS);
         const double d = group.BarDiameter();
-        const int left = overhangs > 0.0 ? static_cast<int>(leftOverhang * bars / overhangs + 0.49) : (bars + 1) / 2;
-        const int right = bars - left;
+        const int shared = overhangs > 0.0 ? static_cast<int>(leftOverhang * bars / overhangs + 0.49) : (bars + 1) / 2;
         const double rightOverhang = std::max(0.0, overhangs - leftOverhang);
+        const int left = DrawnBars(shared, leftOverhang);
+        const int right = DrawnBars(bars - shared, rightOverhang);
         double lastX = 0.0;
         for (int j = 0; j < left; ++j) {
             lastX = (j + 0.5) * leftOverhang / left;
@@ -214,16 +215,17 @@ void CBTArmStrekk::DrawOnCircle(CQvDrawing& drawing, double x, CBetTGQvRec* geom
     const SectionAxes axes;
     ForEachGroup([&](CBTArmSQvRec& group) {
         const int bars = group.GetInt(BA_BARS);
-        if (bars <= 0)
+        const int drawn = DrawnBars(bars, std::numbers::pi * h);
+        if (drawn <= 0)
             return;
         const double d = group.BarDiameter();
         const int bundle = group.GetIntField4();
         const double allowance = bundle == 3 ? CM_BUNDLE3_RADIUS * d : bundle == 4 ? CM_BUNDLE4_RADIUS * d : 0.0;
         const double radius = h / 2.0 - group.GetFloat(BA_COVER) - d / 2.0 - allowance;
-        const double step = 2.0 * std::numbers::pi / bars;
+        const double step = 2.0 * std::numbers::pi / drawn;
         double lastX = x + h / 2.0;
         double lastY = h / 2.0;
-        for (int i = 0; i < bars; ++i) {
+        for (int i = 0; i < drawn; ++i) {
             lastX = x + h / 2.0 + radius * std::cos(i * step);
             lastY = h / 2.0 + radius * std::sin(i * step);
             DrawBarBundle(drawing, axes, lastX, lastY, d, bundle);

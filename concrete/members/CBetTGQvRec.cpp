@@ -181,6 +181,12 @@ int CBetTGQvRec::ComputeStripTable()
     return 1;
 }
 
+bool CBetTGQvRec::IsDerivedField(int fieldId) const
+{
+    return fieldId == TG_AREA || fieldId == TG_INERTIA || fieldId == BG_NOTIONAL_SIZE ||
+           CTGeomQvRec::IsDerivedField(fieldId);
+}
+
 bool CBetTGQvRec::HasValidSizes()
 {
     // Every size the kind declares, the area and I within their fields; h0

@@ -103,6 +103,9 @@ public:
     // Values outside the limits are refused; a value the user gives any
     // field but h0 recomputes the section and its long-term records.
     bool OnChanged(void* value, UINT flags, CObject* sender, int fieldId) override;
+    // The area, the second moment and the notional size follow from the
+    // sizes.
+    bool IsDerivedField(int fieldId) const override;
     // A float value that an undo step takes back recomputes the strip table.
     void OnRelatedChanged(CQvUndoItem* item, int kind) override;
     // The long-term records of the other geometry come along.

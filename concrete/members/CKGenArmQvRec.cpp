@@ -109,6 +109,11 @@ void CKGenArmQvRec::RaiseCoverToDiameter(bool bottom)
         SetFloat(m_topDiameter, 0, nullptr, GA_TOP_COVER);
 }
 
+bool CKGenArmQvRec::IsDerivedField(int fieldId) const
+{
+    return (fieldId == GA_STIRRUP_DIAMETER && m_slab != 0) || CQvRecord::IsDerivedField(fieldId);
+}
+
 bool CKGenArmQvRec::OnChanged(void* value, UINT flags, CObject* sender, int fieldId)
 {
     if (!PassesFieldLimits(*this, flags, fieldId, value))

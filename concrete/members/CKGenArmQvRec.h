@@ -56,6 +56,8 @@ public:
     void DefineFields(CQvDataExchange& dx) override;
     void ResetState(bool loading) override;
     bool OnChanged(void* value, UINT flags, CObject* sender, int fieldId) override;
+    // The stirrup diameter of a slab (no stirrups) is 0 by rule.
+    bool IsDerivedField(int fieldId) const override;
 
 protected:
     // The fields 0 to 6 (declared in the order 0 to 4, 6, 5).

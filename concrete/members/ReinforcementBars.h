@@ -1,6 +1,10 @@
 // The two bar functions that the minimum-reinforcement rules share.
 #pragma once
 
+// The largest size a section may have (mm): what a drawing or a design
+// loop over the bars of a section never goes beyond.
+constexpr double LongestSectionSize = 10000.0;
+
 // d x d x pi / 4 x 1000 / a: with a an area per metre the spacing of bars of
 // diameter d that provide it; with a a spacing the area per metre.
 double BarAreaPerMetre(double a, double d);

@@ -1,5 +1,6 @@
 #include "concrete/members/ReinforcementDrawing.h"
 
+#include "concrete/members/ReinforcementBars.h"
 #include "framework/model/CQvDrawing.h"
 
 #include <algorithm>
@@ -53,6 +54,14 @@ void DrawBarBundle(CQvDrawing& drawing, const SectionAxes& axes, double cx, doub
         Circle(drawing, axes, cx, cy, d);
         break;
     }
+}
+
+int DrawnBars(double count, double length)
+{
+    if (!(count > 0.0) || !std::isfinite(length))
+        return 0;
+    const double most = std::clamp(length, 0.0, LongestSectionSize) + 1.0;
+    return static_cast<int>(std::min(count, most));
 }
 
 CString BarGroupLabel(int bars, int bundle, double diameter)

@@ -33,6 +33,13 @@ struct SectionAxes {
 // A bar of diameter d centred at (cx, cy), or a bundle of 2 to 4 bars.
 void DrawBarBundle(CQvDrawing& drawing, const SectionAxes& axes, double cx, double cy, double d, int bundle);
 
+// How many of count bars (or stirrup legs) a drawing shows along a length
+// of the section (mm): no more than lie a millimetre apart along it, and
+// along no more than the 10 m a section's sizes may be; none along a length
+// that is no finite number. A count no field allows (a damaged file) thus
+// never draws more than some thousands of circles.
+int DrawnBars(double count, double length);
+
 // "3Ø20", "2x3Ø20"; per metre "Ø12cc150", "2xØ12cc150".
 CString BarGroupLabel(int bars, int bundle, double diameter);
 CString BarSpacingLabel(int bundle, double diameter, double spacing);

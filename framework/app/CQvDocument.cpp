@@ -202,7 +202,7 @@ BOOL CQvDocument::CheckModule()
         return TRUE;
     CString name;
     GetModuleName(name);
-    OfferHandOver(IDS_QV_OTHER_MODULE, name);
+    OfferHandOver(IDS_QV_OTHER_MODULE, CQvWinApp::GetModuleProgram(m_nModuleId).IsEmpty() ? CString() : name);
     return FALSE;
 }
 
@@ -220,6 +220,12 @@ BOOL CQvDocument::CheckNorm()
 void CQvDocument::OfferHandOver(UINT questionId, const CString& name)
 {
     RegisterCoreStrings();
+    // A module or design code of no name (a damaged header) has nothing to
+    // ask about and nothing to start: the file is none of the suite's.
+    if (name.IsEmpty()) {
+        AfxMessageBox(LoadStringText(IDS_QV_NOT_A_DOCUMENT), MB_OK | MB_ICONERROR);
+        return;
+    }
     CString question;
     question.Format(LoadStringText(questionId).c_str(), name.c_str());
     if (AfxMessageBox(question.Left(kMessageLength), MB_YESNO | MB_ICONQUESTION) == IDYES)

@@ -55,9 +55,10 @@ public:
 
     // True when the application takes the module id as its own; otherwise
     // asks whether to start the program of that module (and on Yes starts
-    // it) and answers false.
+    // it) and answers false. A module of no program (a damaged header) is
+    // refused with "Dette er ikke en V-KALO fil." instead.
     BOOL CheckModule();
-    // The same for the design code.
+    // The same for the design code; one of no name is refused as well.
     BOOL CheckNorm();
     // Starts the program of the document's module with the document: the
     // sibling executable of that module, the file as its one argument. Never
@@ -125,5 +126,6 @@ protected:
 
 private:
     // Asks the question of the text id with the name; on Yes hands over.
+    // Without a name nothing is asked: the file is no document of the suite.
     void OfferHandOver(UINT questionId, const CString& name);
 };

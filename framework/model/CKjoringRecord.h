@@ -7,6 +7,7 @@
 
 #include "framework/model/CQvRecord.h"
 #include "framework/model/CQvRecordList.h"
+#include "framework/model/QvNumberChecks.h"
 #include "platform/base/GdiTypes.h"
 
 // Field ids of the page layout.
@@ -54,6 +55,21 @@ public:
     // The full name of the design code.
     virtual void GetNormName(CString& text);
     virtual void GetRunSubtitle(CString& text) { text.Empty(); }
+
+    // The calculation's numbers.
+    // What the program's calculation reads as its input; nothing here.
+    virtual void GetCalcInput(CQvCalcInput& input) const { (void)input; }
+    // Whether every number input field of what the calculation reads holds
+    // a number typing would take (finite, within the field's limits); the
+    // first that does not is shown as an error with its value and limits,
+    // and the answer is false. Every run asks before it begins: the model
+    // is not changed.
+    bool CheckCalcInput() const;
+    // The calculation-state bits among those given that the results bear
+    // out: a bit goes when a result field whose calculation mask holds it,
+    // anywhere in the record tree, is not a finite number; such a bit also
+    // leaves the document's state, and the failure is shown once.
+    int KeepFiniteResults(int bits) const;
 
     // The default page layout for a new document: the page values, a print
     // font per text kind the layout lists (at least seven, at most one per

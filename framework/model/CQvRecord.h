@@ -231,6 +231,15 @@ public:
     // RecomputeFrom with the record that owns this record's list (null
     // without one).
     void RecomputeFromParent() { RecomputeFrom(GetParentRecord()); }
+    // Whether the field holds what the record works out from its other
+    // fields rather than what was typed into it (the strength class of the
+    // other edition): such a number may lie beyond the field's limits; it
+    // must still be finite. None here.
+    virtual bool IsDerivedField(int fieldId) const
+    {
+        (void)fieldId;
+        return false;
+    }
 
 protected:
     // Declarations, called inside DefineFields; the member's place in the

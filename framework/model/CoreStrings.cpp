@@ -32,6 +32,9 @@ const StringTableEntry kCoreStrings[] = {
     {27080, "Ulovlig valuta-symbol."},
     {27081, "For stor tallverdi."},
     {27082, "For liten tallverdi."},
+    // The limits of a field, as typing and the check of a calculation's
+    // input give them.
+    {27152, "Grensene for gyldige verdier er %s og %s."},
     // Start-up failures.
     {27104, "Finner ikke oppstart-katalogen.\nProgrammet avbrytes."},
     {27105, "Finner ikke modul-katalogen.\nProgrammet avbrytes."},
@@ -74,6 +77,9 @@ const StringTableEntry kCoreStrings[] = {
     {27369, "Denne filen er generert av %s. Vil du starte denne modulen?"},
     {27370, "Denne filen inneholder norm %s. Vil du starte aktuell modul?"},
     {27372, "Filen er laget med en nyere programversjon enn den du benytter."},
+    // Numbers a calculation cannot take or give.
+    {27373, "Noen inndata har en verdi som ikke er tillatt (%s)."},
+    {27374, "Beregningen ga resultater som ikke er gyldige tall. Resultatene kan ikke brukes."},
     // Weekdays from Sunday, months from January.
     {27402, "søndag"},
     {27403, "mandag"},

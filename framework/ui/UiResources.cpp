@@ -36,7 +36,6 @@ const StringTableEntry kUiStrings[] = {
     {IDS_QV_CANNOT_CONVERT, "Kan ikke konvertere \"%s\" til %s."},
     {IDS_QV_WHOLE_NUMBER, "heltall"},
     {IDS_QV_REAL_NUMBER, "flyttall"},
-    {IDS_QV_LIMITS_ARE, "Grensene for gyldige verdier er %s og %s."},
     {IDS_QV_CHANGE_LIMITS_QUESTION, "Ønsker du å endre grensene?"},
     {IDS_QV_CANNOT_CHANGE_LIMITS, "Kan ikke endre grensene for dette feltet."},
     {IDS_QV_FIXED_LOWER_ABOVE_UPPER, "Fast nedre grense kan ikke være større enn fast øvre grense."},

@@ -18,7 +18,8 @@ constexpr UINT IDS_QV_BUTTON_PROMPT = 27062;
 constexpr UINT IDS_QV_CANNOT_CONVERT = 27137; // "Kan ikke konvertere "%s" til %s."
 constexpr UINT IDS_QV_WHOLE_NUMBER = 27138;   // "heltall"
 constexpr UINT IDS_QV_REAL_NUMBER = 27139;    // "flyttall"
-constexpr UINT IDS_QV_LIMITS_ARE = 27152;     // "Grensene for gyldige verdier er %s og %s."
+// The limits of a field ("Grensene for gyldige verdier er %s og %s.") are
+// the core's IDS_QV_LIMITS_ARE.
 constexpr UINT IDS_QV_CHANGE_LIMITS_QUESTION = 27153;
 constexpr UINT IDS_QV_CANNOT_CHANGE_LIMITS = 27154;
 // The grid's context menu: "Kopier" beside the action names of the model.

@@ -17,6 +17,7 @@
 #include "framework/ui/CTreeCtrlEx.h"
 #include "platform/app/CWinApp.h"
 #include "platform/base/CArchive.h"
+#include "platform/base/CException.h"
 #include "platform/base/CRect.h"
 #include "programs/qvsect/CBetUtsDial.h"
 #include "programs/qvsect/SectViewIds.h"
@@ -129,8 +130,16 @@ void CQvSectDoc::SetContents(const CString& text)
 void CQvSectDoc::Serialize(CArchive& ar)
 {
     CVrkDocument::Serialize(ar);
-    if (ar.IsLoading())
-        SetCalcState(StateAfterReading(GetCalcState(), GetFileDataVersion()));
+    if (!ar.IsLoading())
+        return;
+    SetCalcState(StateAfterReading(GetCalcState(), GetFileDataVersion()));
+    // A count of bars or stirrup legs that typing would refuse is refused
+    // on reading as well, with its value and the field's limits.
+    const CZavudaa1QvRec* run = m_bHeaderOnly ? nullptr : GetRunRecord();
+    if (const QvFieldRef count = run ? run->FindCountBeyondLimits() : QvFieldRef{}) {
+        AfxMessageBox(CQvCalcInput::InvalidNumberMessage(count), MB_OK | MB_ICONERROR);
+        AfxThrowUserException();
+    }
 }
 
 int CQvSectDoc::StateAfterReading(int state, int version)

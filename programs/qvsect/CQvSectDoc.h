@@ -36,7 +36,9 @@ public:
     // beam) with its content text, then the frame.
     BOOL OnNewDocument() override;
     // The framework's document file; the minimum reinforcement of a file of
-    // data version 612 or older is not valid.
+    // data version 612 or older is not valid. A file with a count of bars or
+    // stirrup legs that typing would refuse is refused with its value and
+    // the field's limits.
     void Serialize(CArchive& ar) override;
     // The calculation state a file of the version keeps.
     static int StateAfterReading(int state, int version);

@@ -147,9 +147,14 @@ int CEnkLastQvRec::CheckSpanAndPosition(bool placed, std::initializer_list<int> 
     CStavQvElem* bar = GetBar();
     if (!bar)
         return IDS_ST_LOAD_SPAN_MISSING;
-    if (placed && (m_x1 > bar->GetLength() || !HoldsValidNumber(*this, EL_X1)))
+    if (placed && !StartsOnSpan(bar->GetLength()))
         return IDS_ST_LOAD_OUTSIDE_SPAN;
     return CheckIntensities(intensities);
+}
+
+bool CEnkLastQvRec::StartsOnSpan(float length) const
+{
+    return m_x1 >= 0.0f && m_x1 <= length && HoldsValidNumber(*this, EL_X1);
 }
 
 int CEnkLastQvRec::CheckIntensities(std::initializer_list<int> intensities) const

@@ -84,8 +84,11 @@ protected:
     // The zones of deductible shear at the station that owns the record:
     // its effective depth and the inner faces of the supports of its span.
     static ShearZones ZonesAt(CTLastSnittRec* record, int endCodes, float L);
-    // 1810 without a span; 1811 when x1 lies beyond the span's end or is a
-    // value its field does not allow (for the loads placed at x1); 1818
+    // Whether x1 lies on a span of the length, between its ends, and is a
+    // value its field allows (the user's limits may reach below 0).
+    bool StartsOnSpan(float length) const;
+    // 1810 without a span; 1811 when x1 lies off the span or is a value its
+    // field does not allow (for the loads placed at x1); 1818
     // when the intensities of the fields given are values their fields do
     // not allow; else 0.
     int CheckSpanAndPosition(bool placed, std::initializer_list<int> intensities = {EL_Q1});

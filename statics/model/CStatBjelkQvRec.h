@@ -126,9 +126,14 @@ public:
     // The input checks before a run by groups (code 0 every group, 2 every
     // group without showing, else the groups of the code; index: the one
     // geometry, load case or combination of codes 20, 32 and 38). With code
-    // 0 every message found is shown in its own error box. 1 when no check
-    // found a fault.
+    // 0 every message found is shown in its own error box, and when none
+    // was found every number of the calculation's input is checked against
+    // its field (CheckCalcInput). 1 when no check found a fault.
     int CheckState(int code, int index);
+    // What the statics reads: the options, the materials, the section and
+    // column geometries, the spans, the supports, the load cases with their
+    // loads and the combinations with their entries.
+    void GetCalcInput(CQvCalcInput& input) const override;
     // The messages of the checks as CheckState finds them (not shown).
     std::vector<UINT> CollectStateMessages(int code, int index);
 

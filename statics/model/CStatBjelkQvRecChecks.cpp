@@ -8,6 +8,7 @@
 #include "statics/model/CGenMatQvRec.h"
 #include "statics/model/CKnuteOpplKBElem.h"
 #include "statics/model/CKombKBRec.h"
+#include "statics/model/CKombQvRec.h"
 #include "statics/model/CLastQvRec.h"
 #include "statics/model/CStatikkStav.h"
 #include "statics/model/CStavKBList.h"
@@ -188,6 +189,22 @@ int CStatBjelkQvRec::CheckState(int code, int index)
     if (code == 0) {
         for (const UINT message : messages)
             ShowMessage(message, MB_ICONERROR);
+        if (messages.empty())
+            return CheckCalcInput() ? 1 : 0;
     }
     return messages.empty() ? 1 : 0;
+}
+
+void CStatBjelkQvRec::GetCalcInput(CQvCalcInput& input) const
+{
+    for (const CQvRecordList* list : {m_calcOptions, m_materials, m_geometries, m_columns, m_spans, m_nodes})
+        input.AddList(list);
+    for (const CLastQvRec* loadCase : RecordsOf<CLastQvRec>(m_loadCases)) {
+        input.AddRecord(loadCase);
+        input.AddList(loadCase->GetLoads());
+    }
+    for (const CKombQvRec* combination : RecordsOf<CKombQvRec>(m_combinations)) {
+        input.AddRecord(combination);
+        input.AddList(combination->GetEntries());
+    }
 }

@@ -74,7 +74,7 @@ int CTrapesLastKBRec::Check()
     // A position or a length that its field does not allow (left by a file
     // or a program) puts the load outside its span; a length that ends the
     // load beyond the beam is reported as such.
-    if (m_x1 > bar->GetLength() || !HoldsValidNumber(*this, EL_X1) || !(m_length >= 0.0f))
+    if (!StartsOnSpan(bar->GetLength()) || !(m_length >= 0.0f))
         return IDS_ST_LOAD_OUTSIDE_SPAN;
     CTekKjoringRec* run = CTekKjoringRec::Of(this);
     CQvRecordList* nodes = run ? *run->GetChildList(ST_LIST_NODES) : nullptr;

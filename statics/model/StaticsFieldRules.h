@@ -3,52 +3,10 @@
 
 #include "framework/model/QvChangeFlags.h"
 #include "framework/model/QvFieldOptions.h"
+#include "framework/model/QvNumberChecks.h"
 
-#include <initializer_list>
-#include <vector>
-
-class CQvColInfo;
 class CQvDataExchange;
-class CQvRecordInfo;
 class CQvRecord;
-
-// Whether a value about to be stored in a number field lies within the
-// field's effective limits (a value equal to a flagged default counts as
-// valid). Fields of other types always pass.
-bool IsWithinFieldLimits(const CQvRecord& record, int fieldId, const void* value);
-
-// Whether the number a field of the record holds is finite and lies within
-// the field's effective limits, as a value typed into it would have to; a
-// file or a program may have stored any number. Fields of other types pass.
-bool HoldsValidNumber(const CQvRecord& record, int fieldId);
-bool HoldValidNumbers(const CQvRecord& record, std::initializer_list<int> fieldIds);
-
-// Whether every number field of the record holds a finite number.
-bool HoldsFiniteNumbers(const CQvRecord& record);
-
-// HoldsFiniteNumbers for many records: the number fields of each class of
-// record are looked up once, and read as runs of members that lie one after
-// the other (a record's values are most often an array).
-class FiniteNumberCheck {
-public:
-    bool Holds(const CQvRecord& record);
-
-private:
-    // count numbers of one width from offset on.
-    struct NumberRun {
-        int offset;
-        int count;
-        bool isDouble;
-    };
-    struct ClassFields {
-        const CQvRecordInfo* info;
-        std::vector<NumberRun> runs;
-    };
-    const ClassFields& FieldsOf(const CQvRecordInfo* info);
-
-    std::vector<ClassFields> m_classes;
-    size_t m_last = 0; // the class looked up last, where the next is looked for first
-};
 
 // The changes made by the user (0x2000) or by a paste or a calculation
 // (0x8000000), which the model's rules react to.

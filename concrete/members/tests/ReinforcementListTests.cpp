@@ -85,6 +85,36 @@ TEST(RequiredBars, FullLayerOpensTheNextOneInsideAndStopsAtHalfTheHeight)
     EXPECT_EQ(bars->GetCount(), 2);
 }
 
+TEST(RequiredBars, AHeightThatIsNoFiniteNumberTakesNoNewLayer)
+{
+    // Half of such a height is never reached, layer after layer: no layer
+    // is added, and the area finds no room. A height of 10^30 mm in a web
+    // too narrow for a bar takes no more layers than half the largest
+    // section holds (5000 / 25 + 1), and a design's next call none.
+    const struct {
+        float height;
+        float width;
+        int most;
+    } cases[] = {{INFINITY, 300.0f, 1}, {NAN, 300.0f, 1}, {1e30f, 10.0f, 1 + 201}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height);
+        Beam beam;
+        CBTArmStrekk* bars = beam.section->GetBarListById(CM_LIST_REQUIRED_BOTTOM);
+        CBTArmSQvRec* first = beam.AddGroup(bars, 25.0f, 0, 40.0f);
+        beam.geometry->PutFloat(c.width, RT_WIDTH);
+        first->PutInt(first->BarsThatFit(beam.geometry, true, beam.model.Material()), BA_BARS);
+        beam.geometry->PutFloat(c.height, RT_HEIGHT);
+        ASSERT_TRUE(beam.geometry->ComputeStripTable());
+        EXPECT_EQ(bars->PlaceArea(1000.0, beam.geometry, beam.model.Material(), true),
+                  static_cast<int>(IDS_CM_BARS_DO_NOT_FIT));
+        EXPECT_LE(bars->GetCount(), c.most);
+        const int placed = bars->GetCount();
+        EXPECT_EQ(bars->PlaceArea(1000.0, beam.geometry, beam.model.Material(), true),
+                  static_cast<int>(IDS_CM_BARS_DO_NOT_FIT));
+        EXPECT_EQ(bars->GetCount(), placed);
+    }
+}
+
 TEST(RequiredBars, BarsNearALevel)
 {
     Beam beam;
@@ -268,6 +298,57 @@ TEST(ReinforcementDrawing, BarsOfABundleLieOnTheirCircle)
             EXPECT_NEAR((v[0] + v[2]) / 2.0, c.radius * d * std::cos(angle), 1e-5) << i;
             EXPECT_NEAR((v[1] + v[3]) / 2.0, c.radius * d * std::sin(angle), 1e-5) << i;
         }
+    }
+}
+
+TEST(ReinforcementDrawing, CountsNoFieldAllowsDrawNoMoreThanTheSectionHolds)
+{
+    // 100 000 bars or stirrup legs (a damaged file) in a section 300 wide
+    // and 600 high: no more circles than lie a millimetre apart across it
+    // (around it for a ring), and the labels as the fields read.
+    constexpr int kMany = 100000;
+    const auto layerOf = [](Beam& beam) {
+        CBTArmStrekk* bars = beam.section->GetBarListById(CM_LIST_GIVEN_BOTTOM);
+        beam.AddGroup(bars, 20.0f, kMany, 40.0f);
+        return bars;
+    };
+    {
+        Beam beam;
+        CRecordingDrawing drawing;
+        layerOf(beam)->DrawInSection(drawing, 0.0, beam.geometry, beam.section);
+        EXPECT_LE(drawing.CallsOf("Ellipse").size(), 301u);
+        ASSERT_EQ(drawing.CallsOf("DrawArrowLabel").size(), 1u);
+        EXPECT_EQ(drawing.CallsOf("DrawArrowLabel")[0].text, "100000Ø20");
+    }
+    {
+        Beam beam;
+        CRecordingDrawing drawing;
+        layerOf(beam)->DrawOnCircle(drawing, 0.0, beam.geometry);
+        EXPECT_LE(drawing.CallsOf("Ellipse").size(), static_cast<size_t>(std::numbers::pi * 600.0 + 1.0));
+    }
+    {
+        // Per metre: a spacing of a thousandth of a millimetre.
+        Beam beam;
+        CBetTGQvRec* slab = beam.model.AddGeometry(3);
+        CBTArmStrekk* bars = beam.section->GetBarListById(CM_LIST_GIVEN_BOTTOM);
+        beam.AddGroup(bars, 12.0f, 0, 30.0f)->PutFloat(0.001f, BA_SPACING);
+        CRecordingDrawing drawing;
+        bars->DrawInSection(drawing, 0.0, slab, nullptr);
+        EXPECT_LE(drawing.CallsOf("Ellipse").size(), 10001u);
+    }
+    {
+        Beam beam;
+        auto* stirrups = dynamic_cast<CBTArmBoyleRec*>(beam.section->GetStirrupList(CM_LIST_GIVEN_STIRRUPS));
+        CBTArmBQvRec* first = stirrups->GetFirstStirrup();
+        first->PutFloat(10.0f, BQ_DIAMETER);
+        first->PutFloat(30.0f, BQ_COVER);
+        first->PutFloat(200.0f, BQ_SPACING);
+        first->PutInt(kMany, BQ_LEGS);
+        CRecordingDrawing drawing;
+        stirrups->DrawStirrupsInSection(drawing, 0.0, beam.geometry);
+        EXPECT_LE(drawing.CallsOf("Polyline").size(), 301u); // two faces of each of at most 150 stirrups
+        ASSERT_EQ(drawing.CallsOf("DrawArrowLabel").size(), 1u);
+        EXPECT_EQ(drawing.CallsOf("DrawArrowLabel")[0].text, "50000xBØ10cc200");
     }
 }
 

@@ -443,6 +443,36 @@ TEST_F(DocumentFile, DocumentOfAnotherDesignCodeStartsNothingElse)
     EXPECT_EQ(m_app.GetOpenDocumentCount(), 0);
 }
 
+TEST_F(DocumentFile, AModuleOrDesignCodeWithoutANameRefusesTheFile)
+{
+    // A damaged header names no program to start and no design code to
+    // ask about: the file is refused as it is, with nothing to answer.
+    const Bytes good = ReadFileBytes(SaveModel("skadet.qv3"));
+    const struct {
+        const char* what;
+        std::size_t at;
+        int value;
+    } cases[] = {{"module 0", kModuleAt, 0},        {"module 7", kModuleAt, 7},
+                 {"module 1000000", kModuleAt, 1000000}, {"module -3", kModuleAt, -3},
+                 {"design code 0", kNormAt, 0},     {"design code 7", kNormAt, 7},
+                 {"design code -1", kNormAt, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes bytes = good;
+        PutInt(bytes, c.at, c.value);
+        const CString path = Path("skadet.qv3");
+        WriteBytes(path, bytes);
+        TestResponder().Reset();
+        TestResponder().Answer(IDYES);
+        EXPECT_EQ(Open(path), nullptr);
+        ASSERT_EQ(TestResponder().Shown().size(), 1u);
+        EXPECT_EQ(TestResponder().Shown()[0].text, "Dette er ikke en V-KALO fil.");
+        EXPECT_EQ(TestResponder().Shown()[0].type & MB_ICONMASK, UINT(MB_ICONERROR));
+        EXPECT_TRUE(TestProgramStarts().Started().empty());
+        EXPECT_EQ(m_app.GetOpenDocumentCount(), 0);
+    }
+}
+
 TEST_F(DocumentFile, ReadingTheHeaderChecksTheOriginOnlyWhenAsked)
 {
     Bytes bytes = ReadFileBytes(SaveModel("hode.qv2"));

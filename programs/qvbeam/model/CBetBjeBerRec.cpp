@@ -71,8 +71,11 @@ void CBetBjeBerRec::Serialize(CArchive& ar)
 int CBetBjeBerRec::Calculate()
 {
     CBetBjelkeQvRec* root = CBetBjelkeQvRec::AsBeamRecord(GetRootRecord());
-    if (!root)
-        return 0;
+    return root ? root->KeepFiniteResults(RunSteps(root)) : 0;
+}
+
+int CBetBjeBerRec::RunSteps(CBetBjelkeQvRec* root)
+{
     const CQvRecordDocument* document = GetDocument();
     const int state = document ? document->GetCalcState() : 0;
     PutBool(m_mode == BB_MODE_DESIGN ? 1 : 0, BB_GENERATE);

@@ -7,6 +7,8 @@
 
 #include "statics/model/CStaBjeBerRec.h"
 
+class CBetBjelkeQvRec;
+
 // Field ids (besides those of CStaBjeBerRec).
 enum BetBjeBerField : int {
     BB_CRACKS = 1,      // bool: cracks and deflections (the base's displacements)
@@ -27,7 +29,8 @@ class CBetBjeBerRec : public CStaBjeBerRec {
 public:
     CBetBjeBerRec() = default;
 
-    // The run; the calculation-state bits it made valid, 0 when the
+    // The run; the calculation-state bits it made valid, those of steps
+    // whose results are not finite numbers left out; 0 when the
     // preconditions or the statics failed.
     int Calculate() override;
 
@@ -39,6 +42,9 @@ public:
     void Serialize(CArchive& ar) override;
 
 private:
+    // The steps of the run in their order; the bits they reached.
+    int RunSteps(CBetBjelkeQvRec* root);
+
     int m_minimum = 1;
     int m_required = 1;
     int m_generate = 1;

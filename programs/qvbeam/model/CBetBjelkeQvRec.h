@@ -134,11 +134,16 @@ public:
     static LPCSTR GetDeflectionViewClass() { return "CForskyFeltKBetView"; }
 
     // The steps of a calculation run; each answers whether it succeeded.
-    // The preconditions: with generation the options are checked and the
-    // bar and stirrup lists emptied, with a check of the given
-    // reinforcement the lists must hold bars (a refusal is shown); then
-    // the statics input.
+    // The preconditions: with generation the options are checked, with a
+    // check of the given reinforcement the lists must hold bars (a refusal
+    // is shown); then the statics input and the numbers of the input; when
+    // all passed, a generation empties the bar and stirrup lists.
     bool CheckCanCalculate(bool needCheck, bool generate);
+    // What the calculation reads besides the statics: the T-beam data, the
+    // bars and stirrups of the spans (unless a design makes them anew), the
+    // general reinforcement data with the options of the generated
+    // reinforcement, and the corners of arbitrary sections.
+    void GetCalcInput(CQvCalcInput& input) const override;
     bool CalcFlangeWidths();
     bool MakeUlsSectionForces();
     bool MakeSlsSectionForces();

@@ -1,6 +1,7 @@
 // The steps of a calculation run of the root record, in the order the
 // calculation options run them.
 #include "concrete/members/CBTKapBDResult.h"
+#include "concrete/members/CBVBjeTGQvRec.h"
 #include "concrete/members/CBetStavQvElem.h"
 #include "concrete/members/CBetTGQvRec.h"
 #include "concrete/members/CZavudaTverr.h"
@@ -11,6 +12,7 @@
 #include "programs/qvbeam/model/BeamListTypes.h"
 #include "programs/qvbeam/model/BeamReinforcement.h"
 #include "programs/qvbeam/model/BeamStrings.h"
+#include "programs/qvbeam/model/CBetBjeBerRec.h"
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
 #include "programs/qvbeam/model/CKFlensKBRec.h"
 #include "programs/qvbeam/model/CKGenArmKBRec.h"
@@ -132,14 +134,6 @@ bool CBetBjelkeQvRec::CheckCanCalculate(bool needCheck, bool generate)
     if (generate) {
         CKGenArmKBRec* options = GetGenerationOptions();
         message = options ? options->CheckOptions() : 0;
-        if (message == 0) {
-            for (CQvRecordList* list : {static_cast<CQvRecordList*>(GetBottomBars()),
-                                        static_cast<CQvRecordList*>(GetTopBars()),
-                                        static_cast<CQvRecordList*>(GetFlangeBars()),
-                                        static_cast<CQvRecordList*>(GetStirrups())})
-                if (list)
-                    list->RemoveAll();
-        }
     } else if (needCheck) {
         for (CKLArmSKBListe* list : {GetBottomBars(), GetTopBars()}) {
             if (!list || list->GetCount() == 0)
@@ -157,7 +151,40 @@ bool CBetBjelkeQvRec::CheckCanCalculate(bool needCheck, bool generate)
         RegisterBeamStrings();
         AfxMessageBox(message, MB_OK | MB_ICONHAND);
     }
-    return CheckState(0, -1) && message == 0;
+    // Nothing changes before every check has passed: a refused run leaves
+    // the reinforcement as it was.
+    if (!CheckState(0, -1) || message != 0)
+        return false;
+    if (generate) {
+        for (CQvRecordList* list : {static_cast<CQvRecordList*>(GetBottomBars()),
+                                    static_cast<CQvRecordList*>(GetTopBars()),
+                                    static_cast<CQvRecordList*>(GetFlangeBars()),
+                                    static_cast<CQvRecordList*>(GetStirrups())})
+            if (list)
+                list->RemoveAll();
+    }
+    return true;
+}
+
+void CBetBjelkeQvRec::GetCalcInput(CQvCalcInput& input) const
+{
+    CStatBjelkQvRec::GetCalcInput(input);
+    input.AddList(m_tbeamData);
+    // A design makes the bars and stirrups anew (with ultimate combinations
+    // to design for): the ones there are are not read.
+    const CQvRecordList* options = GetCalcOptionsList();
+    const CQvRecord* choices = options ? options->GetAt(0) : nullptr;
+    const bool designed = choices && choices->GetInt(BB_MODE) == BB_MODE_DESIGN && HasUlsCombinations();
+    if (!designed) {
+        for (const CQvRecordList* list : {m_bottomBars, m_topBars, m_flangeBars, m_stirrups})
+            input.AddList(list);
+    }
+    const CKGenArmQvRec* data = GetGeneralReinforcement();
+    input.AddRecord(data);
+    if (const auto* generation = dynamic_cast<const CKGenArmKBRec*>(data))
+        input.AddList(generation->GetOptions());
+    for (const CBVBjeTGQvRec* polygon : RecordsOf<CBVBjeTGQvRec>(GetSectionGeometries()))
+        input.AddList(polygon->GetPoints());
 }
 
 bool CBetBjelkeQvRec::CalcFlangeWidths()

@@ -46,12 +46,18 @@ public:
     // run, the lists trimmed again and the second run. A run lays the
     // tension bars its perimeters need into the base sections; while a run
     // lays more, another follows, so that a calculation of the same input
-    // again gives the same results. True when it succeeded; a failure has
-    // shown its message. Input the run cannot take (no plate model, no load
-    // area or one without size, a stored angle of the punching
-    // reinforcement not above 0) is refused with a message before anything
+    // again gives the same results. True when it succeeded with results
+    // that are finite numbers; a failure has shown its message. Input the
+    // run cannot take (no plate model, no load area or one without size, a
+    // stored angle of the punching reinforcement not above 0, a number
+    // typing would refuse) is refused with a message before anything
     // changes.
     bool Calculate();
+    // What the calculation reads: the material with the punching
+    // reinforcement data, the slab section, the plate with its plate model
+    // object, the load areas with their shapes and loads, the openings and
+    // the tension bars of both directions.
+    void GetCalcInput(CQvCalcInput& input) const override;
     bool CheckPlateGeometry();
 
     // The parts of the model; null where the list is empty.

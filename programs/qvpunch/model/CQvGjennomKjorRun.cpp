@@ -11,6 +11,7 @@
 #include "platform/base/MessageBox.h"
 #include "programs/qvpunch/model/CBMatGjenRec.h"
 #include "programs/qvpunch/model/CBTArmSGjenList.h"
+#include "programs/qvpunch/model/CbGjenUtsparList.h"
 #include "programs/qvpunch/model/CStatGjenPlate.h"
 #include "programs/qvpunch/model/PunchStrings.h"
 #include "programs/qvpunch/model/PunchTypes.h"
@@ -91,12 +92,29 @@ bool CQvGjennomKjor::CheckPlateGeometry()
     return plate && plate->CheckGeometry();
 }
 
+void CQvGjennomKjor::GetCalcInput(CQvCalcInput& input) const
+{
+    input.AddList(m_materials);
+    input.AddRecord(GetPunchingData());
+    input.AddList(m_geometries);
+    input.AddRecord(GetPlate());
+    if (const CStatGjenPlate* model = GetPlateModel()) {
+        input.AddRecord(model);
+        input.AddTree(model->GetLoadAreas());
+    }
+    input.AddTree(GetOpenings());
+    for (const int kind : {QP_KIND_X, QP_KIND_Z})
+        input.AddList(GetTensionReinforcement(kind));
+}
+
 bool CQvGjennomKjor::Calculate()
 {
     if (const UINT refused = RefusedInput()) {
         ShowMessage(refused, MB_OK | MB_ICONERROR);
         return false;
     }
+    if (!CheckCalcInput())
+        return false;
     CBetTGQvRec* geometry = GetSectionGeometry();
     if (geometry->ComputeProperties(0))
         geometry->ComputeStripTable();
@@ -120,7 +138,7 @@ bool CQvGjennomKjor::Calculate()
         if (BaseBarAreas() == before)
             break;
     }
-    return true;
+    return KeepFiniteResults(QP_CALC_PUNCHING) != 0;
 }
 
 std::vector<double> CQvGjennomKjor::BaseBarAreas()

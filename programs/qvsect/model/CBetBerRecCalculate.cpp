@@ -7,6 +7,10 @@
 #include "programs/qvsect/model/CBetBerRec.h"
 
 #include "concrete/members/CBDekBjeTverr.h"
+#include "concrete/members/CBTArmBoyleRec.h"
+#include "concrete/members/CBTArmStrekk.h"
+#include "concrete/members/CBVBjeTGQvRec.h"
+#include "concrete/members/CKGenArmQvRec.h"
 #include "concrete/members/CBetTGQvRec.h"
 #include "concrete/members/CZavudaTverr.h"
 #include "concrete/plates/CBSoyleTverr.h"
@@ -15,12 +19,15 @@
 #include "programs/qvsect/model/CZavudaa1QvRec.h"
 #include "programs/qvsect/model/SectKinds.h"
 #include "programs/qvsect/model/SectTypes.h"
+#include "statics/model/CStavQvElem.h"
 
 namespace {
 
 // Which set of bar lists a pass works on.
 constexpr int kDesignLists = 1;
 constexpr int kGivenLists = 4;
+// The flags a failure is reported to the program with.
+constexpr UINT kReportFlags = 16;
 // Every check section of a list.
 constexpr int kAllSections = 0;
 constexpr int kAllCrackSections = 1;
@@ -123,12 +130,20 @@ int CBetBerRec::Calculate()
         return 0;
     if (CBetTGQvRec* geometry = run->GetGeometry())
         geometry->ComputeStripTable();
-    PutBool(m_mode == 0 ? 1 : 0, BB_REQUIRED);
-    if (CQvRecordDocument* document = GetDocument())
-        document->ForgetShownWarnings();
     CZavudaTverr* section = run->GetCrossSection();
     if (!section)
         return 0;
+    // The section's own check of its sizes speaks first, then the check of
+    // every number the calculation reads; a refused run changes nothing.
+    if (const UINT sizes = section->CheckSizes()) {
+        section->ReportReinforcement(sizes, kReportFlags);
+        return 0;
+    }
+    if (!run->CheckCalcInput())
+        return 0;
+    PutBool(m_mode == 0 ? 1 : 0, BB_REQUIRED);
+    if (CQvRecordDocument* document = GetDocument())
+        document->ForgetShownWarnings();
     SectionPasses passes(*section, run->GetKind());
 
     int result = 0;
@@ -176,13 +191,30 @@ int CBetBerRec::Calculate()
     return result;
 }
 
+void CZavudaa1QvRec::GetCalcInput(CQvCalcInput& input) const
+{
+    input.AddRecord(GetOptions());
+    input.AddList(m_materials);
+    input.AddRecord(GetGeneralReinforcement());
+    input.AddRecord(GetGeometry());
+    if (const auto* polygon = dynamic_cast<const CBVBjeTGQvRec*>(GetGeometry()))
+        input.AddList(polygon->GetPoints());
+    input.AddRecord(GetMember());
+    for (const int face : {0, 1})
+        input.AddList(GetMainReinforcementList(face));
+    input.AddList(GetFlangeReinforcementList());
+    input.AddList(GetStirrupList());
+    input.AddList(GetCapacityList());
+    input.AddList(GetCrackList());
+}
+
 int CZavudaa1QvRec::RunCalculation()
 {
     CQvRecordDocument* document = GetDocument();
     if (CQvUndoList* undo = document ? document->GetUndoList() : nullptr)
         undo->Clear();
     CBetBerRec* options = GetOptions();
-    const int bits = options ? options->Calculate() : 0;
+    const int bits = options ? KeepFiniteResults(options->Calculate()) : 0;
     if (document)
         document->AddCalcState(bits);
     return bits;

@@ -1,9 +1,12 @@
 #include "programs/qvsect/model/CZavudaa1QvRec.h"
 
 #include "concrete/members/CBMatQvRec.h"
+#include "concrete/members/CBTArmBQvRec.h"
 #include "concrete/members/CBTArmNodvBoyle.h"
 #include "concrete/members/CBTArmNodvStrekk.h"
 #include "concrete/members/CBTArmBoyleRec.h"
+#include "concrete/members/CBTArmSQvRec.h"
+#include "concrete/members/CBTArmStrekk.h"
 #include "concrete/members/CBTMinArmQvRec.h"
 #include "concrete/members/CBetTGQvRec.h"
 #include "concrete/members/CEnkMinRec.h"
@@ -24,6 +27,7 @@
 #include "programs/qvsect/model/SectStrings.h"
 #include "programs/qvsect/model/SectTypes.h"
 #include "statics/model/CStavQvElem.h"
+#include "statics/model/RecordsOf.h"
 #include "statics/model/StaticsListTypes.h"
 
 IMPLEMENT_DYNCREATE(CZavudaa1QvRec, CTekKjoringRec)
@@ -300,6 +304,22 @@ CBTArmBoyleRec* CZavudaa1QvRec::GetStirrupList() const
     if (!HasStirrups(m_kind))
         return nullptr;
     return dynamic_cast<CBTArmBoyleRec*>(GetSectionList(CM_LIST_GIVEN_STIRRUPS));
+}
+
+QvFieldRef CZavudaa1QvRec::FindCountBeyondLimits() const
+{
+    const CQvRecordList* stirrups = GetStirrupList();
+    for (const CQvRecordList* list :
+         {static_cast<const CQvRecordList*>(GetMainReinforcementList(0)),
+          static_cast<const CQvRecordList*>(GetMainReinforcementList(1)),
+          static_cast<const CQvRecordList*>(GetFlangeReinforcementList()), stirrups}) {
+        const int count = list == stirrups ? static_cast<int>(BQ_LEGS) : static_cast<int>(BA_BARS);
+        for (const CQvRecord* record : RecordsOf<CQvRecord>(list)) {
+            if (!HoldsValidNumber(*record, count))
+                return {record, count};
+        }
+    }
+    return {};
 }
 
 CBTMinArmQvRec* CZavudaa1QvRec::GetMinimumReinforcement() const

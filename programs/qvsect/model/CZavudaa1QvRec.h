@@ -51,9 +51,20 @@ public:
 
     // The calculation of the document: its undo and redo history goes (an
     // edit before it cannot be undone after it), the options run their
-    // steps, and the bits of the steps that completed join the document's
-    // calculation state. Answers those bits (0 when none completed).
+    // steps (an input number typing would refuse stops them before they
+    // begin), and the bits of the steps that completed with finite results
+    // join the document's calculation state. Answers those bits (0 when
+    // none completed).
     int RunCalculation();
+    // What the calculation reads: the options, the material with its
+    // general reinforcement data, the geometry with its corners, the member,
+    // the given bars and stirrups, and the capacity and crack sections.
+    void GetCalcInput(CQvCalcInput& input) const override;
+    // The first count of the given reinforcement that typing would refuse:
+    // the bars of a group or the legs of a stirrup beyond their field's
+    // limits (a damaged file); none when every count holds. Reading refuses
+    // a document with such a count.
+    QvFieldRef FindCountBeyondLimits() const;
 
     // Each material is asked for its check; the first message is shown as
     // an error and the answer is false.

@@ -46,9 +46,14 @@ int CGeotekBerRec::Calculate()
 {
     const CQvGeotekKjor* run = CQvGeotekKjor::Of(this);
     CGeotekProblem* problem = run ? run->GetProblem() : nullptr;
-    CQvRecordDocument* doc = GetDocument();
-    if (!problem)
+    if (!problem || !run->CheckCalcInput())
         return 0;
+    return run->KeepFiniteResults(RunSteps(problem));
+}
+
+int CGeotekBerRec::RunSteps(CGeotekProblem* problem)
+{
+    CQvRecordDocument* doc = GetDocument();
     int s = doc ? doc->GetCalcState() : 0;
     int r = 0;
     PutBool(m_mode == 0 ? 1 : 0, GB_REINFORCEMENT);

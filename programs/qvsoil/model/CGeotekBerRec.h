@@ -6,6 +6,8 @@
 
 #include "framework/model/CQvRecord.h"
 
+class CGeotekProblem;
+
 // Field ids.
 enum GeotekBerField : int {
     GB_STABILITY = 0,         // bool
@@ -26,7 +28,9 @@ public:
 
     // Runs the chosen steps of the problem in their order, skipping what
     // the document's calculation state still holds valid; answers the
-    // calculation-state bits valid afterwards (0 when nothing could run).
+    // calculation-state bits valid afterwards, those of steps whose results
+    // are not finite numbers left out (0 when nothing could run: a number
+    // of the input that typing would refuse runs nothing).
     int Calculate();
 
     void DefineFields(CQvDataExchange& dx) override;
@@ -38,6 +42,8 @@ public:
     void ResetState(bool loading) override;
 
 private:
+    // The steps of Calculate; the bits they reached.
+    int RunSteps(CGeotekProblem* problem);
     // Whether any of the bool fields first to last is set.
     bool AnySet(int first, int last) const;
 

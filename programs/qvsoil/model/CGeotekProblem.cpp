@@ -1,6 +1,8 @@
 #include "programs/qvsoil/model/CGeotekProblem.h"
 
 #include "concrete/members/CKGenArmQvRec.h"
+#include "concrete/members/ConcreteListTypes.h"
+#include "framework/model/QvNumberChecks.h"
 #include "framework/model/QvProgram.h"
 #include "platform/base/MessageBox.h"
 #include "programs/qvsoil/model/CBDekkGeoGeoRec.h"
@@ -103,6 +105,27 @@ CQvRecord* CGeotekProblem::CreateChild(CQvRecordList* list, int kind, int fieldI
     if (list == m_cracks)
         return new CGeoRissBDResult;
     return CQvRecord::CreateChild(list, kind, fieldId);
+}
+
+void CGeotekProblem::AddCalcInput(CQvCalcInput& input) const
+{
+    input.AddRecord(this);
+    input.AddList(m_materials);
+    for (CQvRecord* material : RecordsOf<CQvRecord>(m_materials))
+        input.AddList(*material->GetChildList(CM_LIST_REINFORCEMENT_DATA));
+    input.AddList(m_loadCases);
+    for (const CKombGeoRec* combination : RecordsOf<CKombGeoRec>(m_combinations)) {
+        input.AddRecord(combination);
+        input.AddList(combination->GetEntries());
+    }
+    constexpr int kReadLists[] = {GT_LIST_FOUNDATION_SOIL, GT_LIST_BACKFILL,   GT_LIST_BOTTOM_X,    GT_LIST_TOP_X,
+                                  GT_LIST_BOTTOM_Z,        GT_LIST_TOP_Z,      GT_LIST_BASE_BOTTOM, GT_LIST_BASE_TOP,
+                                  GT_LIST_STEM_BACK,       GT_LIST_STEM_FRONT, GT_LIST_COLUMN_BARS, GT_LIST_COLUMN_BARS_2,
+                                  GT_LIST_PUNCHING_1054,   GT_LIST_PUNCHING_1055, GT_LIST_PUNCHING_1056};
+    for (const int typeId : kReadLists) {
+        if (CQvRecordList** list = const_cast<CGeotekProblem*>(this)->GetChildList(typeId))
+            input.AddList(*list);
+    }
 }
 
 CQvRecordList** CGeotekProblem::GetChildList(int typeId)

@@ -18,6 +18,7 @@
 #include <vector>
 
 class BarModelFingerprint;
+class CQvCalcInput;
 class CBMatGeotRec;
 class CEnkKombQvRec;
 class CKnuteQvElem;
@@ -167,6 +168,12 @@ public:
     // The name of statics member number index (the load tables show it).
     virtual CString GetMemberName(int index) const;
     virtual bool CheckInput();
+    // What the calculation reads of the problem: its own fields, the
+    // material with its general reinforcement data, the soils, the
+    // reinforcement lists of the model, the load cases of the user (their
+    // loads are made by every calculation) and the combinations with their
+    // terms.
+    void AddCalcInput(CQvCalcInput& input) const;
     virtual bool SkipsBearingCapacity() const;
     virtual bool HasGivenReinforcement() const;
     // Empties the node or member list and appends count default records;

@@ -261,6 +261,13 @@ int CQvGeotekKjor::Calculate()
     return options ? options->Calculate() : 0;
 }
 
+void CQvGeotekKjor::GetCalcInput(CQvCalcInput& input) const
+{
+    input.AddRecord(GetOptions());
+    if (const CGeotekProblem* problem = GetProblem())
+        problem->AddCalcInput(input);
+}
+
 // The project tree.
 
 CQvChangeView* CQvGeotekKjor::GetChangeView(int index, bool lookupOnly)

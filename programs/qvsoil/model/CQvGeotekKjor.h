@@ -78,6 +78,8 @@ public:
     bool GetMaterialFactors(float& longTermShare, float& crackLoad) const;
     // The calculation driver of the choices; the calculation-state bits.
     int Calculate();
+    // What the calculation reads: the choices and the problem's input.
+    void GetCalcInput(CQvCalcInput& input) const override;
 
     // Record hooks.
     void DefineFields(CQvDataExchange& dx) override;

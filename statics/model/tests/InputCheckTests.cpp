@@ -278,3 +278,24 @@ TEST(InputChecks, ValuesOutsideTheirFieldsAreFaults)
         EXPECT_EQ(TestResponder().Shown().size(), c.messages.size());
     }
 }
+
+// A position before the left end of its span lies outside the span, also
+// where the user has widened the limits of the position below 0.
+TEST(InputChecks, ALoadBeforeTheLeftEndOfItsSpanLiesOutsideIt)
+{
+    for (const int type : {LT_POINT, LT_MOMENT, LT_TRAPEZOID}) {
+        SCOPED_TRACE(type);
+        CheckedModel model;
+        CEnkLastQvRec* load = model.AddLoad(model.loadCase, type, 0, 1000.0f, 500.0f, 10.0f, 10.0f);
+        CQvColInfo* x1 = load->GetRecordInfo()->GetColInfo(EL_X1);
+        const WORD flags = x1->GetFlags();
+        const float lowest = x1->GetFloatUserLowerLimit();
+        x1->SetFlags(flags | QV_FIELD_HAS_USER_LOWER);
+        x1->SetFloatUserLowerLimit(-1000.0f);
+        load->PutFloat(-100.0f, EL_X1);
+        EXPECT_TRUE(HoldsValidNumber(*load, EL_X1));
+        EXPECT_EQ(model.run->CollectStateMessages(0, 0), std::vector<UINT>{1811});
+        x1->SetFloatUserLowerLimit(lowest);
+        x1->SetFlags(flags);
+    }
+}

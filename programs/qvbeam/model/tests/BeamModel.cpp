@@ -163,14 +163,28 @@ void BeamModel::EndAction()
     doc.GetUndoList()->EndAction();
 }
 
-std::vector<BYTE> StoreModel(BeamModel& model)
+namespace {
+
+std::vector<BYTE> Store(CTestDocument& doc, CBetBjelkeQvRec* run)
 {
     CMemFile file;
     CArchive ar(&file, CArchive::store);
-    ar.m_pDocument = &model.doc;
-    model.run->Serialize(ar);
+    ar.m_pDocument = &doc;
+    run->Serialize(ar);
     ar.Close();
     return file.Detach();
+}
+
+} // namespace
+
+std::vector<BYTE> StoreModel(BeamModel& model)
+{
+    return Store(model.doc, model.run);
+}
+
+std::vector<BYTE> StoreModel(ReadBeamModel& model)
+{
+    return Store(model.doc, model.run);
 }
 
 ReadBeamModel::ReadBeamModel(const std::vector<BYTE>& bytes, int dataVersion) : run(new CBetBjelkeQvRec)

@@ -90,6 +90,7 @@ struct ReadBeamModel {
     CTestDocument doc;
     CBetBjelkeQvRec* run;
 };
+std::vector<BYTE> StoreModel(ReadBeamModel& model);
 
 // A report printed into a print file in memory with the model's page
 // layout: the texts written, in order (runs of text, cells and headings),

@@ -5,6 +5,7 @@
 #include "BeamModel.h"
 
 #include "concrete/members/CBDekkTGQvRec.h"
+#include "concrete/members/CBMatQvRec.h"
 #include "concrete/members/CBRBjeTGQvRec.h"
 #include "concrete/members/CBMatQvRec.h"
 #include "concrete/members/CBMatSniRec.h"
@@ -23,6 +24,7 @@
 #include "programs/qvbeam/model/CBMatKBRec.h"
 #include "programs/qvbeam/model/CBetBjeBerRec.h"
 #include "programs/qvbeam/model/CKGenArmKBRec.h"
+#include "programs/qvbeam/model/CKLArmBKBRec.h"
 #include "programs/qvbeam/model/CKLArmSKBRec.h"
 #include "programs/qvbeam/model/CMinMangelKBListe.h"
 #include "statics/model/CEnkKombQvRec.h"
@@ -36,6 +38,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -305,6 +309,63 @@ TEST(BeamCalculation, ADesignedModelIsDesignedAlikeAfterSavingAndReading)
         EXPECT_EQ(options->Calculate(), first);
         EXPECT_EQ(Reinforcement(read.run), designed);
     }
+}
+
+TEST(BeamCalculation, ANumberFromAFileThatTypingWouldRefuseStopsTheRunBeforeItBegins)
+{
+    // A designed beam whose file was damaged in one number, its given
+    // reinforcement checked: the run shows the value with the field's
+    // limits, computes nothing and keeps the state it had.
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const auto material = [](int field, float value) {
+        return [=](BeamModel& beam) { beam.run->GetConcreteMaterial()->PutFloat(value, field); };
+    };
+    const struct {
+        const char* what;
+        std::function<void(BeamModel&)> damage;
+        const char* message;
+    } cases[] = {
+        {"stirrups of a yield strength that is no number", material(BM_FSKB, nan),
+         "Noen inndata har en verdi som ikke er tillatt (ikke et tall).\nGrensene for gyldige verdier er 230 og 1700."},
+        {"bars of an infinite yield strength", material(BM_FSK, inf),
+         "Noen inndata har en verdi som ikke er tillatt (uendelig).\nGrensene for gyldige verdier er 230 og 1700."},
+        {"a tensile strength that is no number", material(BM_FTN, nan),
+         "Noen inndata har en verdi som ikke er tillatt (ikke et tall).\nGrensene for gyldige verdier er 0,00 og 5,00."},
+        // The statics' own check of the sections comes first.
+        {"a beam 10^30 mm wide", [](BeamModel& beam) { beam.Geometry(0)->PutFloat(1e30f, RT_WIDTH); },
+         "Noen staver mangler geometridata."},
+        {"a group of 10^8 bars", [](BeamModel& beam) { beam.run->GetBottomBars()->GetAt(0)->PutInt(100000000, LA_BARS); },
+         "Noen inndata har en verdi som ikke er tillatt (100000000).\nGrensene for gyldige verdier er 1 og 20."},
+        {"stirrups of 10^9 legs", [](BeamModel& beam) { beam.run->GetStirrups()->GetAt(0)->PutInt(1000000000, BO_LEGS); },
+         "Noen inndata har en verdi som ikke er tillatt (1000000000).\nGrensene for gyldige verdier er 2 og 8."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesignBeam beam;
+        beam.Choose({1, 1, 1, 1, 1, 1, 1}, BB_MODE_DESIGN);
+        ASSERT_NE(beam.Calculate(), 0);
+        c.damage(beam);
+        ReadBeamModel read(StoreModel(beam));
+        auto* options = dynamic_cast<CBetBjeBerRec*>(read.run->GetCalcOptionsList()->GetAt(0));
+        options->PutInt(BB_MODE_CHECK, BB_MODE);
+        options->PutBool(0, BB_GENERATE); // kept the negation of the mode
+        read.doc.SetCalcState(0x402);
+        const std::vector<BYTE> before = StoreModel(read);
+        TestResponder().Reset();
+        EXPECT_EQ(options->Calculate(), 0);
+        ASSERT_EQ(TestResponder().Shown().size(), 1u);
+        EXPECT_EQ(TestResponder().Shown()[0].text, c.message);
+        EXPECT_EQ(read.doc.GetCalcState(), 0x402);
+        EXPECT_TRUE(StoreModel(read) == before);
+    }
+    // A design makes the bars anew: damaged ones are not read.
+    DesignBeam beam;
+    beam.Choose({1, 1, 1, 1, 1, 1, 1}, BB_MODE_DESIGN);
+    const int designed = beam.Calculate();
+    beam.run->GetBottomBars()->GetAt(0)->PutInt(100000000, LA_BARS);
+    EXPECT_EQ(beam.Calculate(), designed);
+    EXPECT_TRUE(TestResponder().Shown().empty());
 }
 
 TEST(BeamCalculation, ATBeamDesignedWithFlangeBars)

@@ -18,6 +18,7 @@
 #include "framework/model/CQvNotifications.h"
 #include "framework/model/CQvSpreadInfo.h"
 #include "platform/testsupport/TestSupport.h"
+#include "programs/qvpunch/model/CBMatGjenRec.h"
 #include "programs/qvpunch/model/CBTArmSGjenList.h"
 #include "programs/qvpunch/model/CStatGjenPlate.h"
 #include "programs/qvpunch/model/CTGjenSnittList.h"
@@ -26,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <string>
 
 namespace {
@@ -359,4 +362,55 @@ TEST(CoverCheck, TheOuterLayerIsTheOneWithTheSmallerCover)
     PunchModel missing;
     missing.SetBars(QP_KIND_X, 16.0f, 150.0f, 25.0f);
     EXPECT_EQ(missing.Model()->CheckCovers(), 20009);
+}
+
+TEST(DamagedFile, ANumberTypingWouldRefuseStopsTheRunBeforeItBegins)
+{
+    // The column of the tests calculated, saved with one number damaged and
+    // read back: the run shows the value with the field's limits (a value
+    // the material derives: its value alone), computes nothing and changes
+    // nothing.
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const auto material = [](int field, float value) {
+        return [=](PunchModel& p) { p.run->GetMaterial()->PutFloat(value, field); };
+    };
+    const struct {
+        const char* what;
+        std::function<void(PunchModel&)> damage;
+        const char* shown;
+    } cases[] = {
+        {"a bar spacing that is no number",
+         [](PunchModel& p) { p.run->GetTensionReinforcement(QP_KIND_X)->GetAt(0)->PutFloat(nan, BA_SPACING); },
+         "Noen inndata har en verdi som ikke er tillatt (ikke et tall).\nGrensene for gyldige verdier er 50 og 1000."},
+        {"an infinite bar spacing",
+         [](PunchModel& p) { p.run->GetTensionReinforcement(QP_KIND_Z)->GetAt(0)->PutFloat(inf, BA_SPACING); },
+         "Noen inndata har en verdi som ikke er tillatt (uendelig).\nGrensene for gyldige verdier er 50 og 1000."},
+        {"a punching bar diameter that is no number",
+         [](PunchModel& p) { p.run->GetPunchingData()->PutFloat(nan, GS_PUNCHING_DIAMETER); },
+         "Noen inndata har en verdi som ikke er tillatt (ikke et tall).\nGrensene for gyldige verdier er 3 og 55."},
+        {"an infinite density", material(BM_DENSITY, inf),
+         "Noen inndata har en verdi som ikke er tillatt (uendelig).\nGrensene for gyldige verdier er 900 og 2500."},
+        {"an infinite steel factor", material(BM_GAMMA_S, inf),
+         "Noen inndata har en verdi som ikke er tillatt (uendelig).\nGrensene for gyldige verdier er 1,00 og 2,00."},
+        {"an infinite tensile strength", material(BM_FTK, inf),
+         "Noen inndata har en verdi som ikke er tillatt (uendelig).\nGrensene for gyldige verdier er 0,00 og 5,00."},
+        {"an infinite design tensile strength", material(BM_FTN, inf),
+         "Noen inndata har en verdi som ikke er tillatt (uendelig).\nGrensene for gyldige verdier er 0,00 og 5,00."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PunchModel p;
+        p.SetUpColumn();
+        p.AddLoad(600.0f);
+        ASSERT_TRUE(p.run->Calculate());
+        c.damage(p);
+        ReadPunchModel read(StoreRecord(*p.run, p.doc));
+        const std::vector<BYTE> before = StoreRecord(*read.run, read.doc);
+        TestResponder().Reset();
+        EXPECT_FALSE(read.run->Calculate());
+        ASSERT_EQ(TestResponder().Texts().size(), 1u);
+        EXPECT_EQ(TestResponder().Texts()[0], c.shown);
+        EXPECT_TRUE(StoreRecord(*read.run, read.doc) == before);
+    }
 }

@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -361,5 +363,65 @@ TEST(Calculation, ASectionWithoutSizesIsToldSo)
         beam.Choose({BB_CAPACITY});
         EXPECT_EQ(beam.model.Calculate(), 0);
         EXPECT_EQ(boxes.Texts(), std::vector<CString>{"Noen staver mangler geometridata."});
+    }
+}
+
+TEST(Calculation, ANumberFromAFileThatTypingWouldRefuseStopsTheRunBeforeItBegins)
+{
+    // A beam with its given bars checked and a double wall designed, each
+    // damaged in one number of its file: the run shows the value with the
+    // field's limits, computes nothing and keeps the state it had (a wall
+    // of infinite thickness would place layers of bars without end).
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const auto beam = [](const std::function<void(SectModel&)>& damage) {
+        return [=]() {
+            auto made = std::make_unique<BeamModel>();
+            made->AddSection(150.0f, 100.0f, 100.0f, 0.0f);
+            made->Choose({BB_CAPACITY});
+            damage(made->model);
+            return StoreModel(made->model);
+        };
+    };
+    const auto wall = [](float thickness) {
+        return [=]() {
+            WallCalcModel made(SK_DOUBLE_WALL, 200.0f);
+            made.AddLoad(-500.0f, 10.0f);
+            EXPECT_TRUE(SectModel::TypeInt(made.model.Options(), BB_MODE, 0));
+            made.Choose({BB_MINIMUM, BB_CAPACITY});
+            made.model.run->GetGeometry()->PutFloat(thickness, VG_THICKNESS);
+            return StoreModel(made.model);
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<std::vector<BYTE>()> file;
+        const char* message;
+    } cases[] = {
+        {"a group of 10^8 bars", beam([](SectModel& m) { m.List(CM_LIST_GIVEN_BOTTOM)->GetAt(0)->PutInt(100000000, BA_BARS); }),
+         "Noen inndata har en verdi som ikke er tillatt (100000000).\nGrensene for gyldige verdier er 1 og 20."},
+        {"stirrups of 10^9 legs",
+         beam([](SectModel& m) { m.run->GetStirrupList()->GetFirstStirrup()->PutInt(1000000000, BQ_LEGS); }),
+         "Noen inndata har en verdi som ikke er tillatt (1000000000).\nGrensene for gyldige verdier er 2 og 4."},
+        // The section's own check of its sizes comes first.
+        {"a height that is no number", beam([](SectModel& m) { m.run->GetGeometry()->PutFloat(nan, RT_HEIGHT); }),
+         "Noen staver mangler geometridata."},
+        {"a stirrup yield strength that is no number",
+         beam([](SectModel& m) { m.run->GetMaterial()->PutFloat(nan, BM_FSKB); }),
+         "Noen inndata har en verdi som ikke er tillatt (ikke et tall).\nGrensene for gyldige verdier er 230 og 1700."},
+        {"a wall of infinite thickness", wall(inf), "Noen staver mangler geometridata."},
+        {"a wall 10^30 mm thick", wall(1e30f), "Noen staver mangler geometridata."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShownBoxes boxes;
+        ReadSectModel read(c.file());
+        read.doc.SetCalcState(QS_CALC_MINIMUM);
+        const std::vector<BYTE> before = StoreModel(read);
+        EXPECT_EQ(read.run->RunCalculation(), 0);
+        ASSERT_EQ(boxes.Texts().size(), 1u);
+        EXPECT_EQ(boxes.Texts()[0], c.message);
+        EXPECT_EQ(read.doc.GetCalcState(), QS_CALC_MINIMUM);
+        EXPECT_TRUE(StoreModel(read) == before);
     }
 }

@@ -70,14 +70,28 @@ CBTArmSQvRec* SectModel::AddGroup(int typeId, float diameter, float count, float
     return group;
 }
 
-std::vector<BYTE> StoreModel(SectModel& model)
+namespace {
+
+std::vector<BYTE> Store(CTestDocument& doc, CZavudaa1QvRec* run)
 {
     CMemFile file;
     CArchive ar(&file, CArchive::store);
-    ar.m_pDocument = &model.doc;
-    model.run->Serialize(ar);
+    ar.m_pDocument = &doc;
+    run->Serialize(ar);
     ar.Close();
     return file.Detach();
+}
+
+} // namespace
+
+std::vector<BYTE> StoreModel(SectModel& model)
+{
+    return Store(model.doc, model.run);
+}
+
+std::vector<BYTE> StoreModel(ReadSectModel& model)
+{
+    return Store(model.doc, model.run);
 }
 
 ReadSectModel::ReadSectModel(const std::vector<BYTE>& bytes, int dataVersion) : run(new CZavudaa1QvRec)

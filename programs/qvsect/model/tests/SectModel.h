@@ -71,6 +71,7 @@ struct ReadSectModel {
     CTestDocument doc;
     CZavudaa1QvRec* run;
 };
+std::vector<BYTE> StoreModel(ReadSectModel& model);
 
 // The texts a print file holds: every text run, cell and string argument,
 // in order.

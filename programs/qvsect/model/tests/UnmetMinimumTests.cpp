@@ -64,6 +64,10 @@ TEST(UnmetMinimum, TheCoversOfABeamWithItsStirrups)
         SCOPED_TRACE(c.cover);
         ShownBoxes boxes;
         BeamModel beam;
+        // No placing tolerance: the user lowers its limit from 5 to 0 first.
+        CQvColInfo* tolerance = beam.model.run->GetMaterial()->GetRecordInfo()->GetColInfo(BM_TOLERANCE);
+        const float lowest = tolerance->GetFloatUserLowerLimit();
+        tolerance->SetFloatUserLowerLimit(0.0f);
         beam.model.run->GetMaterial()->PutFloat(0.0f, BM_TOLERANCE);
         ASSERT_FLOAT_EQ(beam.model.run->GetMaterial()->MinimumCover(), 25.0f);
         beam.model.List(CM_LIST_GIVEN_BOTTOM)->GetAt(0)->PutFloat(c.cover, BA_COVER);
@@ -75,6 +79,7 @@ TEST(UnmetMinimum, TheCoversOfABeamWithItsStirrups)
         EXPECT_EQ(conflict.size(), c.requirement == 1861 ? 1u : 0u);
         for (const float value : c.requirement == 1856 ? cover : conflict)
             EXPECT_FLOAT_EQ(value, c.value);
+        tolerance->SetFloatUserLowerLimit(lowest);
     }
 }
 

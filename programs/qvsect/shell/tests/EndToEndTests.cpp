@@ -6,6 +6,7 @@
 
 #include "concrete/members/CBMatQvRec.h"
 #include "concrete/members/CBTArmSQvRec.h"
+#include "concrete/members/CBTArmStrekk.h"
 #include "concrete/members/CBTArmBoyleRec.h"
 #include "concrete/members/CBTArmBQvRec.h"
 #include "concrete/members/CBetTGQvRec.h"
@@ -26,6 +27,8 @@
 #include "programs/qvsect/model/CBMatB1Info.h"
 #include "programs/qvsect/model/SectKinds.h"
 #include "programs/qvsect/model/SectTypes.h"
+
+#include <chrono>
 
 namespace {
 
@@ -289,4 +292,55 @@ TEST_F(SectEndToEnd, TheCalculatedDocumentsWindowStaysActiveBesideAnother)
     CWnd* focus = CWnd::GetFocus();
     ASSERT_NE(focus, nullptr);
     EXPECT_TRUE(focus == frame || frame->IsChild(focus));
+}
+
+TEST_F(SectEndToEnd, CountsNoFieldAllowsDrawAtOnceAndAFileOfThemIsRefused)
+{
+    // 10^8 bars in a group and 10^9 stirrup legs, as a damaged file holds
+    // them: the reinforcement draws at once, the calculation shows the count
+    // with its limits and computes nothing, and a file of either count is
+    // refused on reading with the same message, nothing opened.
+    TypeBeam();
+    CQvRecord* group = Run()->GetMainReinforcementList(0)->GetAt(0);
+    CQvRecord* stirrup = Run()->GetStirrupList()->GetFirstStirrup();
+    const auto start = std::chrono::steady_clock::now();
+    group->PutInt(100000000, BA_BARS);
+    stirrup->PutInt(1000000000, BQ_LEGS);
+    ASSERT_TRUE(SelectTreeItem("Armering"));
+    Process();
+    ActiveFrame()->UpdateWindow();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    Picture(ActiveFrame(), "qvsect-skadet-armering");
+    TestResponder().Reset();
+    Calculate({IDC_QS_CAPACITY});
+    ASSERT_FALSE(TestResponder().Shown().empty());
+    EXPECT_EQ(TestResponder().Shown()[0].text,
+              "Noen inndata har en verdi som ikke er tillatt (100000000).\nGrensene for gyldige verdier er 1 og 20.");
+    EXPECT_EQ(ActiveDocument()->GetCalcState(), 0);
+    EXPECT_EQ(group->GetInt(BA_BARS), 100000000);
+
+    const CString bars = m_folder + "/jern.qv1";
+    ASSERT_TRUE(ActiveDocument()->DoSave(bars));
+    group->PutInt(4, BA_BARS);
+    const CString legs = m_folder + "/bøyler.qv1";
+    ASSERT_TRUE(ActiveDocument()->DoSave(legs));
+    ActiveDocument()->OnCloseDocument();
+    Process();
+    const struct {
+        CString path;
+        const char* message;
+    } files[] = {
+        {bars, "Noen inndata har en verdi som ikke er tillatt (100000000).\nGrensene for gyldige verdier er 1 og 20."},
+        {legs, "Noen inndata har en verdi som ikke er tillatt (1000000000).\nGrensene for gyldige verdier er 2 og 4."},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.path.c_str());
+        TestResponder().Reset();
+        EXPECT_EQ(m_app->OpenDocumentFile(file.path), nullptr);
+        Process();
+        ASSERT_EQ(TestResponder().Shown().size(), 1u);
+        EXPECT_EQ(TestResponder().Shown()[0].text, file.message);
+        EXPECT_EQ(TestResponder().Shown()[0].type & MB_ICONMASK, UINT(MB_ICONERROR));
+        EXPECT_EQ(m_app->GetOpenDocumentCount(), 0);
+    }
 }

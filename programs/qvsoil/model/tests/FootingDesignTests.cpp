@@ -3,6 +3,7 @@
 // checks of strips, column and punching with their summaries, the minimum
 // reinforcement, the printout and the figure.
 #include "FootingModel.h"
+#include "WallModel.h"
 
 #include "concrete/members/CBTArmSQvRec.h"
 #include "concrete/members/CBetTGQvRec.h"
@@ -18,6 +19,8 @@
 #include "platform/testsupport/TestSupport.h"
 #include "programs/qvsoil/model/CBMatGeotRec.h"
 #include "programs/qvsoil/model/CGeoKapBDResult.h"
+#include "programs/qvsoil/model/CGFundProblem.h"
+#include "programs/qvsoil/model/CGStotteProblem.h"
 #include "programs/qvsoil/model/CGeotekBerRec.h"
 #include "programs/qvsoil/model/CLArmSGeoRec.h"
 #include "programs/qvsoil/model/CLastGeoRec.h"
@@ -29,6 +32,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <string>
 
 
@@ -487,4 +492,69 @@ TEST(FootingDesign, TheFigureLabelsTheChecksAndHatchesTheGroundPressure)
     EXPECT_NEAR(plan.values[3], 2000.0, 0.5);
     EXPECT_NEAR(band.values[0], 2400.0, 1e-3);
     EXPECT_NEAR(band.values[2], 2400.0 + result->GetFloat(SR_WIDTH), 0.5);
+}
+
+TEST(FootingDesign, ANumberFromAFileThatTypingWouldRefuseStopsTheRunBeforeItBegins)
+{
+    // A footing under its column and a retaining wall, each damaged in one
+    // number of its file, calculated in full: the run shows the value with
+    // the field's limits, computes nothing and keeps the state it had (a
+    // section of infinite thickness would place layers of bars without
+    // end).
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const auto footing = [](int field, float value) {
+        return [=]() {
+            FootingModel made;
+            CLastFundRec* load = made.AddLoadCase(400.0f, 20.0f, 10.0f);
+            for (const int kind : {GT_COMBINATION_CAPACITY, GT_COMBINATION_CRACKS, GT_COMBINATION_BEARING})
+                made.AddTerm(made.AddCombination(kind), load, 1.5f, 1.5f);
+            made.Set(field, value);
+            return StoreModel(made);
+        };
+    };
+    const auto wall = [](int field, float value) {
+        return [=]() {
+            WallModel made;
+            CLastGeoRec* load = made.AddLoadCase(100.0f, 10.0f, 10.0f, 5.0f);
+            for (const int kind : {GT_COMBINATION_CAPACITY, GT_COMBINATION_CRACKS, GT_COMBINATION_BEARING})
+                made.AddTerm(made.AddCombination(kind), load, 1.5f, 1.5f);
+            made.Set(field, value);
+            return StoreModel(made);
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<std::vector<BYTE>()> file;
+        const char* message;
+    } cases[] = {
+        {"a column width that is no number", footing(FD_COLUMN_WIDTH, nan),
+         "Noen inndata har en verdi som ikke er tillatt (ikke et tall).\nGrensene for gyldige verdier er 60 og 1000."},
+        {"a column 10^30 mm wide", footing(FD_COLUMN_WIDTH, 1e30f),
+         "Noen inndata har en verdi som ikke er tillatt (1000000015047466219876688855040).\n"
+         "Grensene for gyldige verdier er 60 og 1000."},
+        {"a footing of infinite thickness", footing(FD_THICKNESS, inf),
+         "Noen inndata har en verdi som ikke er tillatt (uendelig).\nGrensene for gyldige verdier er 60 og 1000."},
+        {"a wall base of infinite thickness", wall(GS_BASE_THICKNESS, inf),
+         "Noen inndata har en verdi som ikke er tillatt (uendelig).\nGrensene for gyldige verdier er 60 og 1000."},
+        {"a wall stem 10^30 mm thick", wall(GS_STEM_FOOT, 1e30f),
+         "Noen inndata har en verdi som ikke er tillatt (1000000015047466219876688855040).\n"
+         "Grensene for gyldige verdier er 60 og 1000."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReadSoilModel read(c.file());
+        CGeotekBerRec* options = read.run->GetOptions();
+        for (const int field : {GB_STABILITY, GB_BEARING, GB_CAPACITY, GB_CRACKS, GB_COLUMN, GB_PUNCHING})
+            options->PutBool(1, field);
+        options->PutInt(0, GB_REINFORCEMENT_MODE);
+        read.doc.SetCalcState(GT_STATE_STATICS);
+        const std::vector<BYTE> before = StoreModel(read);
+        TestResponder().Reset();
+        EXPECT_EQ(read.run->Calculate(), 0);
+        ASSERT_EQ(TestResponder().Shown().size(), 1u);
+        EXPECT_EQ(TestResponder().Shown()[0].text, c.message);
+        EXPECT_EQ(read.doc.GetCalcState(), GT_STATE_STATICS);
+        EXPECT_TRUE(StoreModel(read) == before);
+    }
 }

@@ -1,11 +1,14 @@
 #include "SoilModel.h"
 
+#include "framework/model/CQvRecordTree.h"
 #include "framework/model/CQvSpoolReader.h"
 #include "framework/model/QvSpoolOps.h"
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/CVrkPrintFile.h"
 #include "framework/model/CoreStrings.h"
+#include "platform/base/CArchive.h"
 #include "platform/base/CFile.h"
+#include "platform/base/CMemFile.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +28,26 @@ void SoilModel::ChooseModel(int model)
     CQvUndoActionScope action(doc.GetUndoList(), IDS_QV_ACTION_PASTE);
     run->SetModel(model);
     action.Commit();
+}
+
+std::vector<BYTE> StoreModel(SoilModel& model)
+{
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    ar.m_pDocument = &model.doc;
+    model.run->Serialize(ar);
+    ar.Close();
+    return file.Detach();
+}
+
+ReadSoilModel::ReadSoilModel(const std::vector<BYTE>& bytes) : SoilModel(GT_MODEL_NONE)
+{
+    CQvDocumentOperationScope opening(QV_DOCOP_OPENING);
+    CMemFile file(const_cast<BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
+    CArchive ar(&file, CArchive::load);
+    ar.m_pDocument = &doc;
+    CQvRecordTree::Load(ar, run);
+    run->ResolveLinks("");
 }
 
 CQvRecord* SoilModel::Append(int typeId)

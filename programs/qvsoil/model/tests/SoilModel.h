@@ -37,6 +37,13 @@ struct SoilModel {
     CQvGeotekKjor* run;
 };
 
+// The run record in the document file, and a model read back from it as
+// the program opens a document.
+std::vector<BYTE> StoreModel(SoilModel& model);
+struct ReadSoilModel : SoilModel {
+    explicit ReadSoilModel(const std::vector<BYTE>& bytes);
+};
+
 // The change views a test asks a source for, which the project tree of a
 // program would own: deleted with the source's others when the test ends.
 class TreeEntriesOf {

@@ -3,7 +3,7 @@
 // in a run of floats, of doubles, next to a field of another type or
 // declared out of the members' order, for records of two classes taking
 // turns.
-#include "statics/model/StaticsFieldRules.h"
+#include "framework/model/QvNumberChecks.h"
 
 #include "framework/model/CQvRecord.h"
 

@@ -1,0 +1,343 @@
+#include "framework/model/QvNumberChecks.h"
+
+#include "framework/model/CQvCountrySettings.h"
+#include "framework/model/CQvRecord.h"
+#include "framework/model/CQvRecordInfo.h"
+#include "framework/model/CQvRecordList.h"
+#include "framework/model/CoreStrings.h"
+#include "platform/base/StringTable.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <type_traits>
+
+bool IsWithinFieldLimits(const CQvRecord& record, int fieldId, const void* value)
+{
+    const CQvColInfo* info = record.GetRecordInfo()->GetColInfo(fieldId);
+    if (!info || !value)
+        return true;
+    switch (info->GetType()) {
+    case QV_TYPE_BYTE:
+        return info->IsByteValid(*static_cast<const BYTE*>(value));
+    case QV_TYPE_INT:
+        return info->IsIntValid(*static_cast<const int*>(value));
+    case QV_TYPE_LONG:
+        return info->IsLongValid(*static_cast<const LONG*>(value));
+    case QV_TYPE_FLOAT:
+        return info->IsFloatValid(*static_cast<const float*>(value));
+    case QV_TYPE_DOUBLE:
+        return info->IsDoubleValid(*static_cast<const double*>(value));
+    default:
+        return true;
+    }
+}
+
+namespace {
+
+// The value a field shows: the stored one, turned where the field shows it
+// negated.
+template <class T>
+T Shown(const CQvRecord& record, const CQvColInfo& info)
+{
+    const T value = record.FieldValue<T>(&info);
+    if (!(info.GetFlags() & QV_FIELD_NEGATED))
+        return value;
+    if constexpr (std::is_floating_point_v<T>)
+        return -value;
+    else
+        return static_cast<T>(0u - static_cast<std::make_unsigned_t<T>>(value)); // no overflow at the least
+}
+
+bool HoldsValidNumber(const CQvRecord& record, const CQvColInfo& info)
+{
+    switch (info.GetType()) {
+    case QV_TYPE_BYTE:
+        return info.IsByteValid(record.FieldValue<BYTE>(&info));
+    case QV_TYPE_INT:
+        return info.IsIntValid(Shown<int>(record, info));
+    case QV_TYPE_LONG:
+        return info.IsLongValid(Shown<LONG>(record, info));
+    case QV_TYPE_FLOAT: {
+        const float value = Shown<float>(record, info);
+        return std::isfinite(value) && info.IsFloatValid(value);
+    }
+    case QV_TYPE_DOUBLE: {
+        const double value = Shown<double>(record, info);
+        return std::isfinite(value) && info.IsDoubleValid(value);
+    }
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+bool HoldsValidNumber(const CQvRecord& record, int fieldId)
+{
+    const CQvColInfo* info = record.GetRecordInfo()->GetColInfo(fieldId);
+    return !info || HoldsValidNumber(record, *info);
+}
+
+bool HoldValidNumbers(const CQvRecord& record, std::initializer_list<int> fieldIds)
+{
+    for (const int fieldId : fieldIds) {
+        if (!HoldsValidNumber(record, fieldId))
+            return false;
+    }
+    return true;
+}
+
+bool HoldsFiniteNumbers(const CQvRecord& record)
+{
+    const CQvRecordInfo* info = record.GetRecordInfo();
+    const CWordArray& fieldIds = info->GetDeclarationOrder();
+    for (int i = 0; i < fieldIds.GetSize(); ++i) {
+        const CQvColInfo* field = info->GetColInfo(fieldIds[i]);
+        const int type = field ? field->GetType() : -1;
+        if ((type == QV_TYPE_FLOAT && !std::isfinite(record.FieldValue<float>(field))) ||
+            (type == QV_TYPE_DOUBLE && !std::isfinite(record.FieldValue<double>(field))))
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
+// Whether the count numbers of the type T from the address on are all
+// finite: read by their bits (all exponent bits set is an infinity or a
+// NaN), without a branch per number, so that a run is read as a vector.
+template <class T>
+bool RunIsFinite(const void* at, int count)
+{
+    using Bits = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
+    constexpr Bits kExponent = static_cast<Bits>(sizeof(T) == 4 ? 0x7f800000u : 0x7ff0000000000000u);
+    const auto* bytes = static_cast<const unsigned char*>(at);
+    Bits notFinite = 0;
+    for (int i = 0; i < count; ++i) {
+        Bits bits;
+        std::memcpy(&bits, bytes + i * sizeof(T), sizeof(T));
+        notFinite |= (bits & kExponent) == kExponent;
+    }
+    return notFinite == 0;
+}
+
+} // namespace
+
+const FiniteNumberCheck::ClassFields& FiniteNumberCheck::FieldsOf(const CQvRecordInfo* info)
+{
+    if (m_last < m_classes.size() && m_classes[m_last].info == info)
+        return m_classes[m_last];
+    for (size_t i = 0; i < m_classes.size(); ++i) {
+        if (m_classes[i].info == info) {
+            m_last = i;
+            return m_classes[i];
+        }
+    }
+    m_last = m_classes.size();
+    ClassFields& added = m_classes.emplace_back();
+    added.info = info;
+    const CWordArray& fieldIds = info->GetDeclarationOrder();
+    for (int i = 0; i < fieldIds.GetSize(); ++i) {
+        const CQvColInfo* field = info->GetColInfo(fieldIds[i]);
+        const int type = field ? field->GetType() : -1;
+        if (type != QV_TYPE_FLOAT && type != QV_TYPE_DOUBLE)
+            continue;
+        const bool isDouble = type == QV_TYPE_DOUBLE;
+        const int size = isDouble ? static_cast<int>(sizeof(double)) : static_cast<int>(sizeof(float));
+        NumberRun* last = added.runs.empty() ? nullptr : &added.runs.back();
+        if (last && last->isDouble == isDouble && last->offset + last->count * size == field->GetOffset())
+            ++last->count;
+        else
+            added.runs.push_back({field->GetOffset(), 1, isDouble});
+    }
+    return added;
+}
+
+bool FiniteNumberCheck::Holds(const CQvRecord& record)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
+    for (const NumberRun& run : FieldsOf(record.GetRecordInfo()).runs) {
+        if (run.isDouble ? !RunIsFinite<double>(bytes + run.offset, run.count)
+                         : !RunIsFinite<float>(bytes + run.offset, run.count))
+            return false;
+    }
+    return true;
+}
+
+// The input of a calculation.
+
+namespace {
+
+bool HoldsFiniteNumber(const CQvRecord& record, const CQvColInfo& info)
+{
+    switch (info.GetType()) {
+    case QV_TYPE_FLOAT:
+        return std::isfinite(record.FieldValue<float>(&info));
+    case QV_TYPE_DOUBLE:
+        return std::isfinite(record.FieldValue<double>(&info));
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+int FindInvalidInputField(const CQvRecord& record)
+{
+    // The fields typed into first: a derived value that is no number most
+    // often comes of one of them, which the user may mend.
+    const CQvRecordInfo* info = record.GetRecordInfo();
+    const CWordArray& fieldIds = info->GetDeclarationOrder();
+    for (const bool derived : {false, true}) {
+        for (int i = 0; i < fieldIds.GetSize(); ++i) {
+            const CQvColInfo* field = info->GetColInfo(fieldIds[i]);
+            if (!field || field->GetCalcMask() != 0 || record.IsDerivedField(fieldIds[i]) != derived)
+                continue;
+            if (!(derived ? HoldsFiniteNumber(record, *field) : HoldsValidNumber(record, *field)))
+                return fieldIds[i];
+        }
+    }
+    return -1;
+}
+
+void CQvCalcInput::AddRecord(const CQvRecord* record)
+{
+    if (record)
+        m_parts.push_back({record, nullptr, false});
+}
+
+void CQvCalcInput::AddList(const CQvRecordList* list)
+{
+    if (list)
+        m_parts.push_back({nullptr, list, false});
+}
+
+void CQvCalcInput::AddTree(const CQvRecordList* list)
+{
+    if (list)
+        m_parts.push_back({nullptr, list, true});
+}
+
+namespace {
+
+QvFieldRef InvalidIn(const CQvRecord& record)
+{
+    const int fieldId = FindInvalidInputField(record);
+    return fieldId >= 0 ? QvFieldRef{&record, fieldId} : QvFieldRef{};
+}
+
+// The records of the list (and with tree those of every list below them),
+// walked with a stack of their lists rather than a call per level.
+QvFieldRef InvalidInList(const CQvRecordList* list, bool tree)
+{
+    std::vector<const CQvRecordList*> lists{list};
+    while (!lists.empty()) {
+        const CQvRecordList* at = lists.back();
+        lists.pop_back();
+        for (POSITION pos = at->GetHeadPosition(); pos;) {
+            const CQvRecord* record = at->GetNextRecord(pos);
+            if (!record)
+                continue;
+            if (const QvFieldRef invalid = InvalidIn(*record))
+                return invalid;
+            const CObList* children = tree ? record->GetChildLists() : nullptr;
+            for (POSITION child = children ? children->GetHeadPosition() : nullptr; child;)
+                lists.push_back(static_cast<const CQvRecordList*>(children->GetNext(child)));
+        }
+    }
+    return {};
+}
+
+template <class T>
+CString FormatNumber(T value, const CString& format)
+{
+    CString text;
+    const LPCTSTR shape = format.IsEmpty() ? nullptr : static_cast<LPCTSTR>(format);
+    const CQvCountrySettings& settings = CQvCountrySettings::Instance();
+    if constexpr (std::is_same_v<T, float>)
+        settings.FormatFloat(value, text, shape, false, 2);
+    else if constexpr (std::is_same_v<T, double>)
+        settings.FormatDouble(value, text, shape, false, 2);
+    else
+        settings.FormatLong(static_cast<LONG>(value), text, shape, false, 0);
+    return text;
+}
+
+// The value as the field shows it; a number that is none, or infinite,
+// in words.
+template <class T>
+CString ShownValue(T value, const CString& format)
+{
+    if constexpr (std::is_floating_point_v<T>) {
+        if (std::isnan(value))
+            return "ikke et tall";
+        if (std::isinf(value))
+            return value > 0 ? "uendelig" : "minus uendelig";
+    }
+    return FormatNumber(value, format);
+}
+
+struct ValueAndLimits {
+    CString value;
+    CString lower;
+    CString upper;
+};
+
+ValueAndLimits Describe(const CQvRecord& record, const CQvColInfo& info)
+{
+    const CString format = info.GetDisplayFormat();
+    switch (info.GetType()) {
+    case QV_TYPE_BYTE:
+        return {ShownValue(static_cast<int>(record.FieldValue<BYTE>(&info)), format),
+                FormatNumber(static_cast<int>(info.GetByteEffectiveLowerLimit()), format),
+                FormatNumber(static_cast<int>(info.GetByteEffectiveUpperLimit()), format)};
+    case QV_TYPE_INT:
+        return {ShownValue(Shown<int>(record, info), format), FormatNumber(info.GetIntEffectiveLowerLimit(), format),
+                FormatNumber(info.GetIntEffectiveUpperLimit(), format)};
+    case QV_TYPE_LONG:
+        return {ShownValue(Shown<LONG>(record, info), format),
+                FormatNumber(info.GetLongEffectiveLowerLimit(), format),
+                FormatNumber(info.GetLongEffectiveUpperLimit(), format)};
+    case QV_TYPE_FLOAT:
+        return {ShownValue(Shown<float>(record, info), format),
+                FormatNumber(info.GetFloatEffectiveLowerLimit(), format),
+                FormatNumber(info.GetFloatEffectiveUpperLimit(), format)};
+    case QV_TYPE_DOUBLE:
+        return {ShownValue(Shown<double>(record, info), format),
+                FormatNumber(info.GetDoubleEffectiveLowerLimit(), format),
+                FormatNumber(info.GetDoubleEffectiveUpperLimit(), format)};
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+QvFieldRef CQvCalcInput::FindInvalidNumber() const
+{
+    for (const Part& part : m_parts) {
+        if (const QvFieldRef invalid = part.record ? InvalidIn(*part.record) : InvalidInList(part.list, part.tree))
+            return invalid;
+    }
+    return {};
+}
+
+CString CQvCalcInput::InvalidNumberMessage(const QvFieldRef& field)
+{
+    const CQvColInfo* info = field ? field.record->GetRecordInfo()->GetColInfo(field.fieldId) : nullptr;
+    if (!info)
+        return CString();
+    RegisterCoreStrings();
+    const ValueAndLimits described = Describe(*field.record, *info);
+    char text[256];
+    std::snprintf(text, sizeof text, LoadStringText(IDS_QV_INPUT_NOT_ALLOWED).c_str(), described.value.c_str());
+    CString message(text);
+    if (info->HasLowerLimit() || info->HasUpperLimit()) {
+        std::snprintf(text, sizeof text, LoadStringText(IDS_QV_LIMITS_ARE).c_str(), described.lower.c_str(),
+                      described.upper.c_str());
+        message += CString("\n") + text;
+    }
+    return message;
+}
