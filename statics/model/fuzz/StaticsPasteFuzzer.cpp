@@ -16,6 +16,8 @@
 // With VKALO_WRITE_SEEDS=<folder> in the environment the target writes its
 // seeds there, the payloads of the copy commands with their first byte, and
 // ends.
+#include "StaticsFuzzModel.h"
+
 #include "framework/model/CQvRecordInfo.h"
 #include "framework/model/testmodel/TestModel.h"
 #include "platform/base/CArchive.h"
@@ -63,17 +65,7 @@ using Bytes = std::vector<BYTE>;
 
 CMessageBoxResponder* g_boxes = nullptr;
 
-constexpr UINT kTyped = QV_CHANGE_VALIDATE | QV_CHANGE_POST_HOOK | QV_CHANGE_ECHO;
-
-template <class T>
-T* Append(CQvRecordList* list)
-{
-    return static_cast<T*>(list->GetRecordAt(list->AddTail(nullptr)));
-}
-
-// Three spans on a fixed support, a column support and two free supports,
-// two section geometries, two columns, a load case of each kind of load, a
-// self-weight case and a combination of each limit state.
+// The beam of the fuzz targets of the statics (StaticsFuzzModel.h).
 struct Model {
     Model() : run(new CStatBjelkQvRec)
     {
@@ -81,65 +73,11 @@ struct Model {
         doc.SetRootRecord(run);
         run->Initialize();
         run->ResetForKind(0);
-        Append<CTGeomKBRec>(run->GetSectionGeometries());
-        auto* second = Append<CTGeomKBRec>(run->GetSectionGeometries());
-        second->PutString("B2", TG_NAME);
-        second->PutFloat(8.0e9f, TG_INERTIA);
-        for (const float length : {5000.0f, 6000.0f, 4000.0f})
-            Append<CStavQvElem>(run->GetSpans())->SetFloat(length, kTyped, nullptr, SB_LENGTH);
-        run->GetSpans()->ApplyToIndex(1, second);
-        Append<CSoylOpplQvElem>(run->GetColumns())->PutString("S1", SO_NAME);
-        auto* column = Append<CSoylOpplQvElem>(run->GetColumns());
-        column->PutString("S2", SO_NAME);
-        column->PutFloat(1.0f, SO_FIXITY);
-        Node(0)->PutInt(ST_FIXED, KO_TYPE);
-        Node(1)->PutInt(ST_COLUMN_BOTH, KO_TYPE);
-        Node(1)->PutRecordPtr(column, KO_COLUMN_BELOW);
-        Node(1)->PutRecordPtr(run->GetColumns()->GetAt(0), KO_COLUMN_ABOVE);
-
-        auto* g = Append<CLastKBRec>(run->GetLoadCases());
-        g->PutString("G", LCF_NAME);
-        AddLoad(g, LT_UNIFORM, 0, 0.0f, 0.0f, 12.5f, 0.0f);
-        AddLoad(g, LT_POINT, 1, 2500.0f, 0.0f, 40.0f, 0.0f);
-        auto* q = Append<CLastKBRec>(run->GetLoadCases());
-        q->PutString("Q", LCF_NAME);
-        AddLoad(q, LT_MOMENT, 2, 1000.0f, 0.0f, 5.0f, 0.0f);
-        AddLoad(q, LT_TRAPEZOID, 0, 3000.0f, 4000.0f, 2.0f, 6.0f);
-        run->GetLoadCaseList()->AddSelfWeightCase();
-
-        auto* uls = Append<CKombKBRec>(run->GetCombinations());
-        uls->SetInt(KB_KIND_ULS, kTyped, nullptr, KB_KIND);
-        AddEntry(uls, g, EK_PERMANENT, 1.2f, 1.0f);
-        AddEntry(uls, q, EK_VARIABLE_SPANWISE, 1.5f, 0.0f);
-        auto* sls = Append<CKombKBRec>(run->GetCombinations());
-        sls->SetInt(KB_KIND_SLS, kTyped, nullptr, KB_KIND);
-        AddEntry(sls, g, EK_PERMANENT, 1.0f, 1.0f);
-        AddEntry(sls, q, EK_VARIABLE_TOTAL, 1.0f, 0.0f);
+        StaticsFuzzModel::TypeBeam(run);
     }
     Model(const Model&) = delete;
     Model& operator=(const Model&) = delete;
 
-    CKnuteOpplKBElem* Node(int index) const { return static_cast<CKnuteOpplKBElem*>(run->GetNodes()->GetAt(index)); }
-    void AddLoad(CLastKBRec* loadCase, int type, int span, float x1, float length, float q1, float q2) const
-    {
-        CQvRecordList* loads = loadCase->GetLoads();
-        CQvRecord* load = loads->CreateRecord(type, EL_TYPE);
-        loads->AddTail(load);
-        load->PutRecordPtr(run->GetSpans()->GetAt(span), EL_SPAN);
-        load->PutFloat(x1, EL_X1);
-        load->PutFloat(length, EL_LENGTH);
-        load->PutFloat(q1, EL_Q1);
-        load->PutFloat(q2, EL_Q2);
-    }
-    static void AddEntry(CKombKBRec* combination, CLastKBRec* loadCase, int criterion, float maxFactor,
-                         float minFactor)
-    {
-        CQvRecord* entry = Append<CQvRecord>(combination->GetEntries());
-        entry->PutRecordPtr(loadCase, EK_LOAD_CASE);
-        entry->PutInt(criterion, EK_CRITERION);
-        entry->PutFloat(maxFactor, EK_MAX_FACTOR);
-        entry->PutFloat(minFactor, EK_MIN_FACTOR);
-    }
     CQvRecord* Last(CQvRecordList* list) const { return list->GetAt(list->GetCount() - 1); }
 
     CTestDocument doc;
