@@ -5,6 +5,9 @@
 #include "framework/model/CQvRecordList.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -40,6 +43,61 @@ std::vector<CQvDataSource*> ModelSources(CQvRecord* root)
     if (root)
         Walk(root, sources);
     return sources;
+}
+
+void DescribeRecord(std::string& text, const CQvRecord& record)
+{
+    const CQvRecordInfo* info = record.GetRecordInfo();
+    const CWordArray& fieldIds = info->GetDeclarationOrder();
+    char value[64];
+    for (int i = 0; i < fieldIds.GetSize(); ++i) {
+        const int id = fieldIds[i];
+        switch (info->GetFieldType(id)) {
+        case QV_TYPE_FLOAT: {
+            const float number = record.GetFloat(id) == 0.0f ? 0.0f : record.GetFloat(id);
+            std::uint32_t bits = 0;
+            std::memcpy(&bits, &number, sizeof bits);
+            std::snprintf(value, sizeof value, " %x", bits);
+            break;
+        }
+        case QV_TYPE_DOUBLE: {
+            const double number = record.GetDouble(id) == 0.0 ? 0.0 : record.GetDouble(id);
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, &number, sizeof bits);
+            std::snprintf(value, sizeof value, " %llx", static_cast<unsigned long long>(bits));
+            break;
+        }
+        case QV_TYPE_STRING:
+            text += " '" + std::string(static_cast<LPCTSTR>(record.GetString(id))) + "'";
+            continue;
+        case QV_TYPE_PTR: {
+            const CQvRecord* target = record.GetRecordPtr(id);
+            const CQvRecordList* list = target ? target->GetOwnerList() : nullptr;
+            std::snprintf(value, sizeof value, " @%d", list ? list->IndexOf(target) : target ? -2 : -1);
+            break;
+        }
+        case QV_TYPE_TIME:
+            continue;
+        default:
+            std::snprintf(value, sizeof value, " %d", record.GetInt(id));
+            break;
+        }
+        text += value;
+    }
+    text += '\n';
+}
+
+std::string DescribeModel(CQvRecord* root)
+{
+    std::string text;
+    for (CQvDataSource* source : ModelSources(root)) {
+        text += source->GetRuntimeClass()->m_lpszClassName;
+        if (const auto* record = dynamic_cast<const CQvRecord*>(source))
+            DescribeRecord(text, *record);
+        else
+            text += '\n';
+    }
+    return text;
 }
 
 const CQvRecord* FindNonFiniteNumber(CQvRecord* root, int& fieldId)

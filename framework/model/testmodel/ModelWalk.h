@@ -4,6 +4,7 @@
 // next.
 #pragma once
 
+#include <string>
 #include <vector>
 
 class CQvDataSource;
@@ -11,6 +12,14 @@ class CQvRecord;
 
 // The records and lists of the tree under the root, in the walk's order.
 std::vector<CQvDataSource*> ModelSources(CQvRecord* root);
+// A record's fields on a line: numbers by their bits (but 0 and -0,
+// which compare equal, so that setting one over the other makes no change
+// to take back), texts, and a pointer as the place of its target in the
+// target's list; times are left out.
+void DescribeRecord(std::string& text, const CQvRecord& record);
+// Every record of the tree with its class and fields, and every list with
+// its class, in the walk's order.
+std::string DescribeModel(CQvRecord* root);
 // The first record of the tree that holds a number that is not finite in
 // a field of type float or double, with the field in fieldId; null when
 // every number is finite.

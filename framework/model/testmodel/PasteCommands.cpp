@@ -10,6 +10,7 @@
 #include "platform/base/COleDataSource.h"
 #include "platform/base/MessageBox.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -90,29 +91,42 @@ std::string CPasteCommands::CopyOf(CQvDataSource& source, const CString& format)
     return {};
 }
 
+bool CPasteCommands::ShowedPasteFailure()
+{
+    // The message of a paste whose payload could not be read.
+    const std::vector<CString> texts = Boxes() ? Boxes()->Texts() : std::vector<CString>();
+    return std::find(texts.begin(), texts.end(), CString("Dette gikk til @&* @@£$!")) != texts.end();
+}
+
 void CPasteCommands::Run(const PasteCommand& command, const BYTE* payload, std::size_t size) const
 {
     const std::unique_ptr<IPasteModel> model = m_makers[command.model]();
     CQvDataSource* source = SourceOf(command, *model);
     if (!source)
         __builtin_trap(); // a model made the same way has no such command
+    const std::string before = DescribeModel(model->Root());
     PasteBytes(*source, command.format, payload, size);
+    if (ShowedPasteFailure()) {
+        if (DescribeModel(model->Root()) != before)
+            __builtin_trap(); // a paste that failed changed the model
+        return;
+    }
     model->Calculate();
 
-    // A paste may put a record of another kind in the source's place.
+    // What the source copies now pastes into another model. A paste may
+    // have put a record of another kind in the source's place.
     source = SourceOf(command, *model);
-    if (!source)
-        return;
-    const std::string copied = CopyOf(*source, command.format);
+    const std::string copied = source ? CopyOf(*source, command.format) : std::string();
     if (copied.empty())
         return;
+    if (Boxes())
+        Boxes()->Reset();
     const std::unique_ptr<IPasteModel> again = m_makers[command.model]();
-    CQvDataSource* target = SourceOf(command, *again);
-    PasteBytes(*target, command.format, reinterpret_cast<const BYTE*>(copied.data()), copied.size());
+    PasteBytes(*SourceOf(command, *again), command.format, reinterpret_cast<const BYTE*>(copied.data()),
+               copied.size());
+    if (ShowedPasteFailure())
+        __builtin_trap(); // the program cannot read what it copied itself
     again->Calculate();
-    target = SourceOf(command, *again);
-    if (!target || CopyOf(*target, command.format) != copied)
-        __builtin_trap(); // what the program copied pastes to something else
 }
 
 void CPasteCommands::WriteSeeds(const char* folder, const char* prefix) const

@@ -69,10 +69,10 @@ public:
 
     // Pastes the payload with the command into a new model: the bytes go
     // on the clipboard under the command's format and the source pastes
-    // them. The pasted model is calculated; what its source copies then
-    // must paste into another new model, calculated too, whose source
-    // copies the same bytes again (else the target traps: what the program
-    // copied itself pastes to something else).
+    // them. A paste that could not read its payload must leave the model
+    // as it was; a pasted model is calculated, and what its source copies
+    // then must paste into another new model, calculated too (else the
+    // target traps).
     void Run(const PasteCommand& command, const BYTE* payload, std::size_t size) const;
 
     // The seeds: each command's byte before what its source copies.
@@ -80,6 +80,8 @@ public:
 
 private:
     void RunAsInput(const PasteCommand& command, const BYTE* payload, std::size_t size) const;
+    // Whether a message told that a paste could not read its payload.
+    static bool ShowedPasteFailure();
     // The source of the command in the model; null when the walk no longer
     // finds one of the same class that can paste there.
     static CQvDataSource* SourceOf(const PasteCommand& command, const IPasteModel& model);

@@ -5,6 +5,9 @@
 // the statics' calculation as its command runs it.
 #pragma once
 
+#include "framework/model/testmodel/CalculationScope.h"
+#include "statics/model/CEnkKombQvRec.h"
+#include "statics/model/CEnkLastQvRec.h"
 #include "statics/model/CKnuteOpplKBElem.h"
 #include "statics/model/CKombKBRec.h"
 #include "statics/model/CLastKBRec.h"
@@ -102,7 +105,7 @@ inline bool HasRecords(const CQvRecordList* list)
 
 // The calculation as the statics' calculation command runs it: the
 // command is enabled only with a material, spans, nodes, load cases and
-// combinations. The calculation-state bits.
+// combinations; the undo history goes first. The calculation-state bits.
 inline int Calculate(CStatBjelkQvRec* run)
 {
     if (!HasRecords(run->GetMaterials()) || !HasRecords(run->GetSpans()) || !HasRecords(run->GetNodes()) ||
@@ -110,6 +113,7 @@ inline int Calculate(CStatBjelkQvRec* run)
         return 0;
     CQvRecordList* choices = run->GetCalcOptionsList();
     auto* options = choices && choices->GetCount() > 0 ? dynamic_cast<CStaBjeBerRec*>(choices->GetAt(0)) : nullptr;
+    CCalculationScope calculating(run->GetDocument());
     return options ? options->Calculate() : 0;
 }
 

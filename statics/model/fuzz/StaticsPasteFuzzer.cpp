@@ -19,6 +19,7 @@
 #include "StaticsFuzzModel.h"
 
 #include "framework/model/CQvRecordInfo.h"
+#include "framework/model/testmodel/ModelWalk.h"
 #include "framework/model/testmodel/TestModel.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CFile.h"
@@ -83,51 +84,6 @@ struct Model {
     CTestDocument doc;
     CStatBjelkQvRec* run;
 };
-
-// A record's fields: numbers by their bits (but 0 and -0, which compare
-// equal, so that setting one over the other makes no change to take back),
-// texts, and a pointer as the place of its target in the target's list.
-void DescribeRecord(std::string& text, const CQvRecord& record)
-{
-    const CQvRecordInfo* info = record.GetRecordInfo();
-    const CWordArray& fieldIds = info->GetDeclarationOrder();
-    char value[64];
-    for (int i = 0; i < fieldIds.GetSize(); ++i) {
-        const int id = fieldIds[i];
-        switch (info->GetFieldType(id)) {
-        case QV_TYPE_FLOAT: {
-            const float number = record.GetFloat(id) == 0.0f ? 0.0f : record.GetFloat(id);
-            std::uint32_t bits = 0;
-            std::memcpy(&bits, &number, sizeof bits);
-            std::snprintf(value, sizeof value, " %x", bits);
-            break;
-        }
-        case QV_TYPE_DOUBLE: {
-            const double number = record.GetDouble(id) == 0.0 ? 0.0 : record.GetDouble(id);
-            std::uint64_t bits = 0;
-            std::memcpy(&bits, &number, sizeof bits);
-            std::snprintf(value, sizeof value, " %llx", static_cast<unsigned long long>(bits));
-            break;
-        }
-        case QV_TYPE_STRING:
-            text += " '" + std::string(static_cast<LPCTSTR>(record.GetString(id))) + "'";
-            continue;
-        case QV_TYPE_PTR: {
-            const CQvRecord* target = record.GetRecordPtr(id);
-            const CQvRecordList* list = target ? target->GetOwnerList() : nullptr;
-            std::snprintf(value, sizeof value, " @%d", list ? list->IndexOf(target) : target ? -2 : -1);
-            break;
-        }
-        case QV_TYPE_TIME:
-            continue;
-        default:
-            std::snprintf(value, sizeof value, " %d", record.GetInt(id));
-            break;
-        }
-        text += value;
-    }
-    text += '\n';
-}
 
 // The records of the list, and of the list of the type each of them owns.
 void DescribeList(std::string& text, CQvRecordList* list, int childList = 0)
@@ -304,9 +260,8 @@ void PasteCalculateAndCopy(const Command& command, const std::uint8_t* payload, 
         return;
     }
 
-    // The pasted model is checked and calculated as the command would.
-    auto* options = static_cast<CStaBjeBerRec*>(model.run->GetCalcOptionsList()->GetAt(0));
-    options->Calculate();
+    // The pasted model is calculated as the command would.
+    StaticsFuzzModel::Calculate(model.run);
 
     // What was pasted copies, and the copy pastes into another model.
     COleDataSource* copy = command.copy(model);

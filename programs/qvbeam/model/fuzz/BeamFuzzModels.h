@@ -5,6 +5,7 @@
 // the program's calculation as its command runs it.
 #pragma once
 
+#include "framework/model/testmodel/CalculationScope.h"
 #include "concrete/members/CBDekkTGQvRec.h"
 #include "concrete/members/CBRBjeTGQvRec.h"
 #include "concrete/members/CBetTGQvRec.h"
@@ -42,7 +43,7 @@ inline void TypeModel(CBetBjelkeQvRec* run, int model)
     for (const float length : {6000.0f, 4500.0f, 5000.0f}) {
         auto* span = static_cast<CStavQvElem*>(spans->GetRecordAt(spans->AddTail(nullptr)));
         span->SetFloat(length, kTyped, nullptr, SB_LENGTH);
-        span->GenerateSections(500.0f);
+        span->GenerateSections(1500.0f);
     }
     for (int i = 0; i < run->GetNodes()->GetCount(); ++i) {
         CQvRecord* node = run->GetNodes()->GetAt(i);
@@ -79,7 +80,7 @@ inline bool HasRecords(const CQvRecordList* list)
 
 // The calculation as the program's calculation command runs it: the
 // command is enabled only with a material, spans, nodes, load cases and
-// combinations. The calculation-state bits.
+// combinations; the undo history goes first. The calculation-state bits.
 inline int Calculate(CBetBjelkeQvRec* run)
 {
     if (!HasRecords(run->GetMaterials()) || !HasRecords(run->GetSpans()) || !HasRecords(run->GetNodes()) ||
@@ -87,6 +88,7 @@ inline int Calculate(CBetBjelkeQvRec* run)
         return 0;
     CQvRecordList* choices = run->GetCalcOptionsList();
     auto* options = choices && choices->GetCount() > 0 ? dynamic_cast<CStaBjeBerRec*>(choices->GetAt(0)) : nullptr;
+    CCalculationScope calculating(run->GetDocument());
     return options ? options->Calculate() : 0;
 }
 

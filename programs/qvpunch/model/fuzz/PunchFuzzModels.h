@@ -4,6 +4,7 @@
 // opening, and a column with two loads and openings of both shapes.
 #pragma once
 
+#include "framework/model/testmodel/CalculationScope.h"
 #include "concrete/members/CBDekkTGQvRec.h"
 #include "concrete/members/CBTArmSQvRec.h"
 #include "concrete/plates/CBPlateUtsparing.h"
@@ -93,12 +94,15 @@ inline void TypeColumn(CQvGjennomKjor* run, int column)
 }
 
 // The calculation as the program's calculation command runs it: refused
-// without tension bars in X or without loads.
+// without tension bars in X or without loads; the undo history goes first.
 inline bool Calculate(CQvGjennomKjor* run)
 {
     const CBTArmSGjenList* bars = run->GetTensionReinforcement(QP_KIND_X);
     const CTGjenSnittList* loads = run->GetLoads();
-    return bars && bars->HasData() && loads && loads->HasData() && run->Calculate();
+    if (!bars || !bars->HasData() || !loads || !loads->HasData())
+        return false;
+    CCalculationScope calculating(run->GetDocument());
+    return run->Calculate();
 }
 
 } // namespace PunchFuzzModels

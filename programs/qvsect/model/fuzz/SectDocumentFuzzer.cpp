@@ -41,7 +41,7 @@ void WriteSeeds(const char* folder)
         doc.OnNewDocument();
         doc.GetRun()->SetUpModel(kind);
         SectFuzzModels::TypeModel(doc.GetRun(), kind);
-        doc.GetRun()->RunCalculation();
+        SectFuzzModels::Calculate(doc.GetRun());
         WriteBytesFile(folder, "kind-" + std::to_string(kind), StoreDocument(doc));
     }
 }
@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!SameFileButTimeOfSave(written, StoreDocument(again)))
             __builtin_trap(); // what it wrote reads back to another file
     }
-    if (doc.GetRun()->RunCalculation() != 0) {
+    if (SectFuzzModels::Calculate(doc.GetRun()) != 0) {
         int fieldId = 0;
         if (FindNonFiniteNumber(doc.GetRun(), fieldId))
             __builtin_trap(); // a calculation that reports results left a number that is none

@@ -3,6 +3,7 @@
 // stirrups, a capacity and a crack section.
 #pragma once
 
+#include "framework/model/testmodel/CalculationScope.h"
 #include "concrete/members/CBMatQvRec.h"
 #include "concrete/members/CBTArmBQvRec.h"
 #include "concrete/members/CBTArmSQvRec.h"
@@ -88,6 +89,15 @@ inline void TypeModel(CZavudaa1QvRec* run, int kind)
     Type(crack, 3, 40.0f);
     Type(run->GetMember(), SB_LENGTH, 3200.0f);
     Type(run->GetMaterial(), BM_B_CLASS, 45.0f);
+}
+
+// The calculation as the program's calculation command runs it: the steps
+// the options choose, nothing recorded for undo. The bits of the steps
+// that completed.
+inline int Calculate(CZavudaa1QvRec* run)
+{
+    CCalculationScope calculating(run->GetDocument());
+    return run->RunCalculation();
 }
 
 } // namespace SectFuzzModels

@@ -35,7 +35,7 @@ public:
         SectFuzzModels::TypeModel(m_run, kind);
     }
     CQvRecord* Root() const override { return m_run; }
-    void Calculate() override { m_run->RunCalculation(); }
+    void Calculate() override { SectFuzzModels::Calculate(m_run); }
 
 private:
     CTestDocument m_doc;

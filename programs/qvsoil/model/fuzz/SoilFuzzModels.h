@@ -4,6 +4,7 @@
 // serviceability combination of both; and the program's calculation.
 #pragma once
 
+#include "framework/model/testmodel/CalculationScope.h"
 #include "framework/model/CQvRecordList.h"
 #include "programs/qvsoil/model/CGFundProblem.h"
 #include "programs/qvsoil/model/CGStotteProblem.h"
@@ -89,7 +90,8 @@ inline void TypeModel(CQvGeotekKjor* run, int model)
 
 // The calculation as the program's calculation command runs it: the
 // command is enabled only with the problem's geometry, a load case and
-// combinations that are each complete. The calculation-state bits.
+// combinations that are each complete; the undo history goes first. The
+// calculation-state bits.
 inline int Calculate(CQvGeotekKjor* run)
 {
     const CGeotekProblem* problem = run->GetProblem();
@@ -103,6 +105,7 @@ inline int Calculate(CQvGeotekKjor* run)
         if (!combination || combination->GetCalcState() == 0)
             return 0;
     }
+    CCalculationScope calculating(run->GetDocument());
     return run->Calculate();
 }
 
