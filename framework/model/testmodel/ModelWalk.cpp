@@ -116,3 +116,13 @@ const CQvRecord* FindNonFiniteNumber(CQvRecord* root, int& fieldId)
     }
     return nullptr;
 }
+
+void TrapOnNonFiniteNumber(CQvRecord* root)
+{
+    int fieldId = 0;
+    if (const CQvRecord* record = FindNonFiniteNumber(root, fieldId)) {
+        std::fprintf(stderr, "a number that is none in %s, field %d\n", record->GetRuntimeClass()->m_lpszClassName,
+                     fieldId);
+        __builtin_trap();
+    }
+}

@@ -24,3 +24,6 @@ std::string DescribeModel(CQvRecord* root);
 // a field of type float or double, with the field in fieldId; null when
 // every number is finite.
 const CQvRecord* FindNonFiniteNumber(CQvRecord* root, int& fieldId);
+// For a fuzz target: with a number that is not finite in the tree, its
+// record's class and field on the error output, and a trap.
+void TrapOnNonFiniteNumber(CQvRecord* root);

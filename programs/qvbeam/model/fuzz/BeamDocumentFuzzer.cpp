@@ -96,8 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CBetBjelkeQvRec* run = doc.GetRun();
     const int bits = BeamFuzzModels::Calculate(run);
     doc.AddCalcState(bits);
-    int fieldId = 0;
-    if (bits != 0 && FindNonFiniteNumber(run, fieldId))
-        __builtin_trap(); // a calculation that reports results left a number that is none
+    if (bits != 0)
+        TrapOnNonFiniteNumber(run); // a calculation that reports results left a number that is none
     return 0;
 }

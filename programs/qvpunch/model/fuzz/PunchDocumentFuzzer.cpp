@@ -87,9 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     CQvGjennomKjor* run = doc.GetRun();
     const bool done = PunchFuzzModels::Calculate(run);
-    int fieldId = 0;
-    if (done && FindNonFiniteNumber(run, fieldId))
-        __builtin_trap(); // a calculation that reports results left a number that is none
+    if (done)
+        TrapOnNonFiniteNumber(run); // a calculation that reports results left a number that is none
     if (CStatGjenPlate* model = run->GetPlateModel()) {
         CRecordingDrawing drawing;
         model->DrawGeometry(drawing, done, -1);

@@ -94,11 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!SameFileButTimeOfSave(written, StoreDocument(again)))
             __builtin_trap(); // what it wrote reads back to another file
     }
-    if (SectFuzzModels::Calculate(doc.GetRun()) != 0) {
-        int fieldId = 0;
-        if (FindNonFiniteNumber(doc.GetRun(), fieldId))
-            __builtin_trap(); // a calculation that reports results left a number that is none
-    }
+    if (SectFuzzModels::Calculate(doc.GetRun()) != 0)
+        TrapOnNonFiniteNumber(doc.GetRun()); // a calculation that reports results left a number that is none
     DrawModel(*doc.GetRun());
     return 0;
 }

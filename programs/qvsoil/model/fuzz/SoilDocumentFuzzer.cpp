@@ -104,9 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CQvGeotekKjor* run = doc.GetRun();
     const int bits = SoilFuzzModels::Calculate(run);
     doc.AddCalcState(bits);
-    int fieldId = 0;
-    if (bits != 0 && FindNonFiniteNumber(run, fieldId))
-        __builtin_trap(); // a calculation that reports results left a number that is none
+    if (bits != 0)
+        TrapOnNonFiniteNumber(run); // a calculation that reports results left a number that is none
     DrawFigures(*run);
     return 0;
 }
