@@ -43,7 +43,7 @@ double CBTArmNodvStrekk::PlaceOnGroup(CBTArmSQvRec& group, double area, CBetTGQv
     const double bar = BarArea(group.BarDiameter());
     if (!(bar > kSmall))
         return area; // a group without a diameter takes nothing
-    const int wanted = std::max(1, static_cast<int>(area / bar + kBarRounding));
+    const int wanted = std::max(1, WholeCount(area / bar + kBarRounding));
     return group.AddBars(wanted, geometry, true, material) * bar;
 }
 

@@ -286,22 +286,22 @@ int CBTArmSQvRec::BarsThatFit(CBetTGQvRec* geometry, bool reduce, const CBMatQvR
     if (reduce)
         width -= 2.0 * (data ? data->GetFloat(GA_SIDE_COVER) : 0.0f) + m_diameter;
     const double distance = MinBarCentreDistance(material);
-    return width >= 0.0 && distance > 0.0 ? static_cast<int>(width / distance + 1.0) : 0;
+    return width >= 0.0 && distance > 0.0 ? WholeCount(width / distance + 1.0) : 0;
 }
 
 int CBTArmSQvRec::AddBars(int count, CBetTGQvRec* geometry, bool reduce, const CBMatQvRec* material)
 {
     const int fit = BarsThatFit(geometry, reduce, material);
-    if (m_bars + count <= fit) {
-        PutInt(m_bars + count, BA_BARS);
+    const long long wanted = static_cast<long long>(m_bars) + count;
+    if (wanted <= fit) {
+        PutInt(static_cast<int>(wanted), BA_BARS);
         return 0;
     }
     // The layer is full: it keeps the bars it has, and what does not fit
     // goes back to the caller.
     const int taken = std::max(m_bars, fit);
-    const int left = m_bars + count - taken;
     PutInt(taken, BA_BARS);
-    return left;
+    return static_cast<int>(wanted - taken);
 }
 
 double CBTArmSQvRec::SmallestSpacing(const CBMatQvRec* material) const

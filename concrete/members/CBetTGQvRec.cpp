@@ -4,6 +4,7 @@
 #include "concrete/members/CBMatSniRec.h"
 #include "concrete/members/ConcreteFieldRules.h"
 #include "concrete/members/ConcreteListTypes.h"
+#include "concrete/members/ReinforcementBars.h"
 #include "framework/model/CQvDrawing.h"
 #include "framework/model/CQvUndoItem.h"
 #include "framework/model/QvProgram.h"
@@ -213,7 +214,7 @@ double CBetTGQvRec::WidthAt(double z) const
     const double s = GetStripHeight();
     if (s <= 0.0)
         return 0.0;
-    const int strip = std::clamp(static_cast<int>(std::floor(z / s)), 0, kStrips - 1);
+    const int strip = std::min(WholeCount(z / s), kStrips - 1);
     return m_strips[strip] / s;
 }
 

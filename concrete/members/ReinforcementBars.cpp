@@ -14,6 +14,13 @@ double BarAreaPerMetre(double a, double d)
     return BarArea(d) * 1000.0 / a;
 }
 
+int WholeCount(double count)
+{
+    if (!(count < INT_MAX))
+        return std::isnan(count) ? 0 : INT_MAX;
+    return count > 0.0 ? static_cast<int>(count) : 0;
+}
+
 int BarsForArea(double area, double d)
 {
     const double bar = BarArea(d);

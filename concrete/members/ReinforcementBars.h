@@ -15,3 +15,7 @@ int BarsForArea(double area, double d);
 
 // The area of one bar of diameter d.
 double BarArea(double d);
+
+// The whole part of a count of bars or layers: none below one or for what is
+// no number, INT_MAX at most.
+int WholeCount(double count);

@@ -408,6 +408,14 @@ int CQvRecordList::IndexOf(const CQvRecord* record) const
             return --m_nCacheIndex;
         }
     }
+    // The last record is found at once: a record just appended is asked
+    // for after its hooks looked at the first records of the list.
+    const POSITION tail = m_records.GetTailPosition();
+    if (tail && m_records.GetAt(tail) == record) {
+        m_posCache = tail;
+        m_nCacheIndex = GetCount() - 1;
+        return m_nCacheIndex;
+    }
     int index = 0;
     for (POSITION pos = m_records.GetHeadPosition(); pos; ++index) {
         const POSITION at = pos;

@@ -493,7 +493,12 @@ CObject* CArchive::ReadObjectOfTag(WORD rawTag, const CRuntimeClass* expected)
     try {
         object->Serialize(*this);
     } catch (...) {
-        // The object is gone: a later reference to it must not find it.
+        // A later reference must not find the object. It is gone, unless
+        // what was read inside it may hold it: then it stays with the reader.
+        if (slot + 1 < m_loadArray.size()) {
+            m_failedHeld.reserve(m_failedHeld.size() + 1);
+            m_failedHeld.push_back({m_loadArray[slot].cls, object.release()});
+        }
         m_loadArray[slot] = {nullptr, nullptr};
         throw;
     }
@@ -511,7 +516,7 @@ std::vector<CObject*> CArchive::GetLoadedObjects() const
 void CArchive::GetLoadedObjects(std::vector<CObject*>& objects) const
 {
     objects.clear();
-    objects.reserve(m_loadArray.size());
+    objects.reserve(m_loadArray.size() + m_failedHeld.size());
     ForEachLoadedObject([&objects](CObject* object, const CRuntimeClass*) { objects.push_back(object); });
 }
 

@@ -104,9 +104,12 @@ public:
         return bigCount;
     }
 
-    // The objects this loading archive has made so far that still exist
-    // (an object whose own reading failed is gone), in the order they were
-    // read. A reader that gives up half-way frees them through this list.
+    // The objects this loading archive has made so far that still exist,
+    // in the order they were read. A reader that gives up half-way frees
+    // them through this list. An object whose own reading failed is gone,
+    // unless objects were read inside it: one of them may hold it (a damaged
+    // file may name an object while it is read), so it stays, half-read, at
+    // the end of the list, though no later reference finds it.
     std::vector<CObject*> GetLoadedObjects() const;
     // The same into objects (emptied first): a reader of large files keeps
     // the vector's memory for the next file.
@@ -122,6 +125,8 @@ public:
             if (entry.IsObject())
                 visit(entry.object, entry.cls);
         }
+        for (const LoadEntry& entry : m_failedHeld)
+            visit(entry.object, entry.cls);
     }
 
     // The stored schema of the object being read; -1 once asked.
@@ -212,5 +217,7 @@ private:
     DWORD m_mapCount = 1; // index 0 is the null object
     std::unordered_map<const void*, DWORD> m_storeMap;
     std::vector<LoadEntry> m_loadArray;
+    // Objects whose reading failed after objects were read inside them.
+    std::vector<LoadEntry> m_failedHeld;
     std::unordered_map<const CRuntimeClass*, UINT> m_schemaMap;
 };

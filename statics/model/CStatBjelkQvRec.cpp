@@ -538,18 +538,24 @@ int CStatBjelkQvRec::UpdateNodePositions(CStavQvElem* span, UINT flags)
     if (m_bUpdatingPositions)
         return 0;
     FlagScope updating(m_bUpdatingPositions);
-    const std::vector<CStavQvElem*> spans = SpanRecords();
-    const auto first = std::find(spans.begin(), spans.end(), span);
-    if (first == spans.end())
+    // The walk starts at the span's place, which the list finds at once for
+    // the span it was last asked for (one just appended or typed into): an
+    // edit at the end of a long beam costs no walk over the whole beam.
+    const int index = span && m_spans ? m_spans->IndexOf(span) : -1;
+    if (index < 0)
         return 1;
     float s = 0.0f;
-    if (first != spans.begin()) {
+    if (index > 0) {
         CKnuteQvElem* start = span->GetStartNode();
         s = start ? start->GetX() : 0.0f;
     }
-    for (auto it = first; it != spans.end(); ++it) {
-        s += (*it)->GetLength();
-        if (CKnuteQvElem* end = (*it)->GetEndNode())
+    CachedRecordCast<CStavQvElem> asSpan;
+    for (POSITION pos = m_spans->FindIndex(index); pos;) {
+        CStavQvElem* next = asSpan(m_spans->GetNextRecord(pos));
+        if (!next)
+            continue;
+        s += next->GetLength();
+        if (CKnuteQvElem* end = next->GetEndNode())
             end->SetFloat(s, flags, nullptr, KN_X);
     }
     return 1;

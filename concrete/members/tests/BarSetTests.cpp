@@ -6,6 +6,7 @@
 
 #include "concrete/members/CBBjelkeTverr.h"
 #include "concrete/members/CBDekBjeTverr.h"
+#include "concrete/members/CBRBjeTGQvRec.h"
 #include "concrete/members/CBTArmBQvRec.h"
 #include "concrete/members/CBTArmSFQvRec.h"
 #include "concrete/members/CBTArmSQvRec.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <numbers>
 
@@ -243,6 +245,28 @@ TEST(BarGroups, SmallestCentreDistanceAndTheBarsThatFit)
     group->PutInt(6, BA_BARS);
     EXPECT_EQ(group->AddBars(1, beam.geometry, true, material), 1);
     EXPECT_EQ(group->GetInt(BA_BARS), 6);
+}
+
+TEST(BarGroups, CountsFromSizesBeyondAnyBarStayCountsAndLevelsBeyondTheSectionTakeItsEdge)
+{
+    // Sizes a damaged file or clipboard may give (a width of 1e20, an area
+    // of 1e30, a level of 1e30 or none): the counts they make are no counts
+    // an int holds.
+    SpanModel tbeam(6);
+    ASSERT_TRUE(ConcreteModel::Type(tbeam.geometry, TT_LEFT_FLANGE, 500.0f));
+    const double height = tbeam.geometry->GetHeight();
+    EXPECT_EQ(tbeam.geometry->WidthAt(1e30), tbeam.geometry->WidthAt(height - 1.0)); // the flange
+    EXPECT_EQ(tbeam.geometry->WidthAt(std::nan("")), tbeam.geometry->WidthAt(0.0));   // the web
+    EXPECT_NE(tbeam.geometry->WidthAt(0.0), tbeam.geometry->WidthAt(height - 1.0));
+
+    SpanModel beam(5);
+    CBTArmSQvRec* group = beam.AddGroup(0, CM_LIST_GIVEN_BOTTOM, 20.0f, 3, 40.0f);
+    beam.geometry->PutFloat(1e20f, RT_WIDTH);
+    beam.geometry->ComputeStripTable();
+    EXPECT_EQ(group->BarsThatFit(beam.geometry, false, beam.model.Material()), INT_MAX);
+    // The layer takes what an int holds; the rest goes back.
+    EXPECT_EQ(group->AddBars(INT_MAX, beam.geometry, false, beam.model.Material()), 3);
+    EXPECT_EQ(group->GetInt(BA_BARS), INT_MAX);
 }
 
 TEST(BarGroups, TBeamTopAndFlangeBarsFitTheirWidths)

@@ -115,6 +115,16 @@ TEST(RequiredBars, AHeightThatIsNoFiniteNumberTakesNoNewLayer)
     }
 }
 
+TEST(RequiredBars, AnAreaOfMoreBarsThanAnyCountIsLaidUntilHalfTheHeightAndDoesNotFit)
+{
+    Beam beam;
+    CBTArmStrekk* bars = beam.section->GetBarListById(CM_LIST_REQUIRED_BOTTOM);
+    beam.AddGroup(bars, 25.0f, 0, 40.0f);
+    EXPECT_EQ(bars->PlaceArea(1e30, beam.geometry, beam.model.Material(), true),
+              static_cast<int>(IDS_CM_BARS_DO_NOT_FIT));
+    EXPECT_GT(bars->GetCount(), 1);
+}
+
 TEST(RequiredBars, BarsNearALevel)
 {
     Beam beam;

@@ -7,17 +7,14 @@
 //
 // With VKALO_WRITE_SEEDS=<folder> in the environment the target writes its
 // seed documents there and ends.
+#include "framework/app/testprogram/DocumentBytes.h"
 #include "framework/app/testprogram/FileProgram.h"
-#include "platform/base/CArchive.h"
-#include "platform/base/CException.h"
-#include "platform/base/CMemFile.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/ProgramStarter.h"
 #include "platform/offscreen/CheckedTypes.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -25,83 +22,20 @@
 
 namespace {
 
-using Bytes = std::vector<BYTE>;
+using Bytes = DocumentBytes;
 
 CMessageBoxResponder* g_boxes = nullptr;
 CProgramStartRecorder* g_starts = nullptr;
-
-Bytes Store(CLinkedDoc& doc)
-{
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    ar.m_pDocument = &doc;
-    doc.Serialize(ar);
-    ar.Close();
-    return file.Detach();
-}
-
-// Reads the bytes into the document as opening does; false when refused.
-bool Load(CLinkedDoc& doc, const Bytes& bytes)
-{
-    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
-    CQvDocumentOperationScope opening(QV_DOCOP_OPENING);
-    try {
-        CArchive ar(&file, CArchive::load);
-        ar.m_pDocument = &doc;
-        doc.Serialize(ar);
-    } catch (const CException&) {
-        return false;
-    }
-    doc.GetRunRecord()->ResolveLinks("");
-    doc.SetCurrentFormat();
-    return true;
-}
-
-// The place of the time of the save in a written header.
-std::size_t SavedTimeAt(const Bytes& bytes)
-{
-    std::size_t at = 4;
-    const auto skipText = [&] {
-        if (at >= bytes.size())
-            return;
-        std::size_t length = bytes[at];
-        at += 1;
-        if (length == 0xFF && at + 2 <= bytes.size()) {
-            length = bytes[at] | (bytes[at + 1] << 8);
-            at += 2;
-        }
-        at += length;
-    };
-    skipText();   // title
-    at += 12 + 4; // module, design code, language, created
-    skipText();   // creator
-    return at;
-}
-
-void SameFileOrTrap(const Bytes& first, Bytes second)
-{
-    const std::size_t at = SavedTimeAt(first);
-    if (second.size() == first.size() && at + 4 <= first.size())
-        std::memcpy(second.data() + at, first.data() + at, 4);
-    if (second != first)
-        __builtin_trap();
-}
 
 // Seeds: an empty document, and a model with shared nodes, a chain of
 // pointers, members with parts, in the current and in older versions.
 void WriteSeeds(const char* folder)
 {
-    const auto write = [&](const char* name, const Bytes& bytes) {
-        const std::string path = std::string(folder) + "/" + name;
-        if (FILE* out = std::fopen(path.c_str(), "wb")) {
-            std::fwrite(bytes.data(), 1, bytes.size(), out);
-            std::fclose(out);
-        }
-    };
+    const auto write = [&](const std::string& name, const Bytes& bytes) { WriteBytesFile(folder, name, bytes); };
     {
         CLinkedDoc doc;
         doc.OnNewDocument();
-        write("empty", Store(doc));
+        write("empty", StoreDocument(doc));
     }
     CLinkedDoc doc;
     doc.OnNewDocument();
@@ -126,12 +60,12 @@ void WriteSeeds(const char* folder)
     }
     run->PutInt(3, kLinkedRunCount);
     doc.SetCalcState(0x6);
-    Bytes bytes = Store(doc);
+    Bytes bytes = StoreDocument(doc);
     write("model", bytes);
     for (const int version : {0, 499, 599, 609, 650}) {
         const int word = 1234567890 + version;
         std::memcpy(bytes.data(), &word, 4);
-        write(("model-" + std::to_string(version)).c_str(), bytes);
+        write("model-" + std::to_string(version), bytes);
     }
 }
 
@@ -161,12 +95,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     g_starts->Reset();
     const Bytes input(data, data + size);
     CLinkedDoc doc;
-    if (!Load(doc, input))
+    if (!LoadDocument(doc, input))
         return 0;
-    const Bytes written = Store(doc);
+    const Bytes written = StoreDocument(doc);
     CLinkedDoc again;
-    if (!Load(again, written))
+    if (!LoadDocument(again, written))
         __builtin_trap(); // the program refuses what it wrote itself
-    SameFileOrTrap(written, Store(again));
+    if (!SameFileButTimeOfSave(written, StoreDocument(again)))
+        __builtin_trap();
     return 0;
 }

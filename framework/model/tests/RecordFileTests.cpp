@@ -498,6 +498,48 @@ TEST(RecordFile, ATreeThatHoldsAnObjectTwiceIsRefusedBeforeAndAfterOtherReadings
     }
 }
 
+TEST(RecordFile, ATreeThatNamesABackReferenceWhileItIsReadAndEndsThereIsRefused)
+{
+    // The span's entry names, instead of the load, a new load (class 1,
+    // object 9) whose own back-references are, in turn, the span's list
+    // while that is read, or a new list (class 5) of the entry while that
+    // is read; the reading of what it named then ends.
+    const Bytes sound = ExpectedTree();
+    const std::size_t entryCount = Find(sound, {'C', 'O', 'b', 'L', 'i', 's', 't'}) + 7;
+    const std::size_t referrer = Find(sound, {'R', 'e', 'f', 0x02, 0x00, 0x01, 0x00}) + 3;
+    const auto newLoad = [](const Bytes& backReferences) {
+        Bytes load = {0x01, 0x80, 0, 0, 0, 0, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0};
+        load.insert(load.end(), backReferences.begin(), backReferences.end());
+        return load;
+    };
+    Bytes listCut = sound;
+    Replace(listCut, referrer + 4, 0, {0x7F, 0x00}); // a second entry, of no index
+    Replace(listCut, referrer, 2, newLoad({0x06, 0x00}));
+    Replace(listCut, entryCount, 2, {0x02, 0x00});
+    Bytes entryCut(sound.begin(), sound.begin() + static_cast<std::ptrdiff_t>(referrer));
+    const Bytes load = newLoad({0x05, 0x80, 0x01, 0x00, 0x08, 0x00});
+    entryCut.insert(entryCut.end(), load.begin(), load.end()); // the file ends before the entry's field
+    const struct {
+        const char* fault;
+        Bytes bytes;
+        int cause;
+    } cases[] = {
+        {"the span's list taken while read, then cut short", listCut, CArchiveException::badIndex},
+        {"the span's entry taken while read, then cut short", entryCut, CArchiveException::endOfFile},
+    };
+    CTestDocument doc;
+    for (const auto& damaged : cases) {
+        SCOPED_TRACE(damaged.fault);
+        CTreeRoot root;
+        root.Initialize();
+        EXPECT_EQ(ReadTree(damaged.bytes, root, doc), damaged.cause);
+        EXPECT_EQ(root.m_loads->GetCount(), 0);
+        EXPECT_EQ(root.m_spans->GetCount(), 0);
+        EXPECT_EQ(ReadTree(sound, root, doc), CArchiveException::none);
+        ExpectSoundTree(root, "a sound tree after a refused one");
+    }
+}
+
 TEST(RecordFile, AReadingThatRunsOutOfMemoryAnywhereFreesWhatItReadOnceAndLeavesTheRootEmpty)
 {
     // Links that do not match, which the reading sets right: the first span

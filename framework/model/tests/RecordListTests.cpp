@@ -78,6 +78,13 @@ TEST_F(RecordLists, PositionCacheFindsEveryIndexInAnyOrder)
     EXPECT_EQ(model.Item(2)->m_name, "e");
     EXPECT_EQ(list.IndexOfPosition(list.FindIndex(3)), 3);
     EXPECT_EQ(list.IndexOf(model.Item(1)), 1);
+    // The last record asked for after the first: the places counted from
+    // it stay right.
+    CQvRecord* last = model.Item(3);
+    list.FindIndex(0);
+    EXPECT_EQ(list.IndexOf(last), 3);
+    for (int index : {2, 3, 0, 1})
+        EXPECT_EQ(model.Item(index)->m_name, std::string("bcef").substr(index, 1).c_str());
 }
 
 TEST_F(RecordLists, SortingIsStableAndDescendingThenAscendingRestoresTheOrder)

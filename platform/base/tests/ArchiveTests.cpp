@@ -432,6 +432,33 @@ TEST(ArchiveObjects, ObjectsMadeBeforeAFailureAreHandedToTheReader)
         delete object;
 }
 
+TEST(ArchiveObjects, AnObjectHeldByWhatWasReadInsideItStaysWithTheReaderWhenItsReadingFails)
+{
+    // A list of two: a link to the list itself, read while the list is, and
+    // an object of no index, which ends the list's reading.
+    Bytes bytes = ClassTag("CObList", 0);                       // class 1, the list object 2
+    bytes.insert(bytes.end(), {0x02, 0x00});                    // two elements
+    const Bytes link = ClassTag("CArchiveTestLink", 1);         // class 3, the link object 4
+    bytes.insert(bytes.end(), link.begin(), link.end());
+    bytes.insert(bytes.end(), {0x02, 0x00});                    //   its target: object 2, the list
+    bytes.insert(bytes.end(), {0x09, 0x00});                    // object 9: none
+    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+    CArchive ar(&file, CArchive::load);
+    try {
+        ar.ReadObject(nullptr);
+        FAIL() << "no exception";
+    } catch (const CArchiveException& e) {
+        EXPECT_EQ(e.m_cause, CArchiveException::badIndex);
+    }
+    // The link holds the half-read list, which the reader frees with it.
+    const std::vector<CObject*> loaded = ar.GetLoadedObjects();
+    ASSERT_EQ(loaded.size(), 2u);
+    ASSERT_TRUE(loaded[0]->IsKindOf(RUNTIME_CLASS(CArchiveTestLink)));
+    EXPECT_EQ(static_cast<CArchiveTestLink*>(loaded[0])->m_target, loaded[1]);
+    for (CObject* object : loaded)
+        delete object;
+}
+
 TEST(ArchiveObjects, NestingDeeperThanTheStackIsRefusedNotOverflowingIt)
 {
     // A chain of a million links, each a new object inside the one before,

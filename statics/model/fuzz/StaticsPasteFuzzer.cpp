@@ -16,7 +16,10 @@
 // With VKALO_WRITE_SEEDS=<folder> in the environment the target writes its
 // seeds there, the payloads of the copy commands with their first byte, and
 // ends.
+#include "StaticsFuzzModel.h"
+
 #include "framework/model/CQvRecordInfo.h"
+#include "framework/model/testmodel/ModelWalk.h"
 #include "framework/model/testmodel/TestModel.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CFile.h"
@@ -63,17 +66,7 @@ using Bytes = std::vector<BYTE>;
 
 CMessageBoxResponder* g_boxes = nullptr;
 
-constexpr UINT kTyped = QV_CHANGE_VALIDATE | QV_CHANGE_POST_HOOK | QV_CHANGE_ECHO;
-
-template <class T>
-T* Append(CQvRecordList* list)
-{
-    return static_cast<T*>(list->GetRecordAt(list->AddTail(nullptr)));
-}
-
-// Three spans on a fixed support, a column support and two free supports,
-// two section geometries, two columns, a load case of each kind of load, a
-// self-weight case and a combination of each limit state.
+// The beam of the fuzz targets of the statics (StaticsFuzzModel.h).
 struct Model {
     Model() : run(new CStatBjelkQvRec)
     {
@@ -81,115 +74,16 @@ struct Model {
         doc.SetRootRecord(run);
         run->Initialize();
         run->ResetForKind(0);
-        Append<CTGeomKBRec>(run->GetSectionGeometries());
-        auto* second = Append<CTGeomKBRec>(run->GetSectionGeometries());
-        second->PutString("B2", TG_NAME);
-        second->PutFloat(8.0e9f, TG_INERTIA);
-        for (const float length : {5000.0f, 6000.0f, 4000.0f})
-            Append<CStavQvElem>(run->GetSpans())->SetFloat(length, kTyped, nullptr, SB_LENGTH);
-        run->GetSpans()->ApplyToIndex(1, second);
-        Append<CSoylOpplQvElem>(run->GetColumns())->PutString("S1", SO_NAME);
-        auto* column = Append<CSoylOpplQvElem>(run->GetColumns());
-        column->PutString("S2", SO_NAME);
-        column->PutFloat(1.0f, SO_FIXITY);
-        Node(0)->PutInt(ST_FIXED, KO_TYPE);
-        Node(1)->PutInt(ST_COLUMN_BOTH, KO_TYPE);
-        Node(1)->PutRecordPtr(column, KO_COLUMN_BELOW);
-        Node(1)->PutRecordPtr(run->GetColumns()->GetAt(0), KO_COLUMN_ABOVE);
-
-        auto* g = Append<CLastKBRec>(run->GetLoadCases());
-        g->PutString("G", LCF_NAME);
-        AddLoad(g, LT_UNIFORM, 0, 0.0f, 0.0f, 12.5f, 0.0f);
-        AddLoad(g, LT_POINT, 1, 2500.0f, 0.0f, 40.0f, 0.0f);
-        auto* q = Append<CLastKBRec>(run->GetLoadCases());
-        q->PutString("Q", LCF_NAME);
-        AddLoad(q, LT_MOMENT, 2, 1000.0f, 0.0f, 5.0f, 0.0f);
-        AddLoad(q, LT_TRAPEZOID, 0, 3000.0f, 4000.0f, 2.0f, 6.0f);
-        run->GetLoadCaseList()->AddSelfWeightCase();
-
-        auto* uls = Append<CKombKBRec>(run->GetCombinations());
-        uls->SetInt(KB_KIND_ULS, kTyped, nullptr, KB_KIND);
-        AddEntry(uls, g, EK_PERMANENT, 1.2f, 1.0f);
-        AddEntry(uls, q, EK_VARIABLE_SPANWISE, 1.5f, 0.0f);
-        auto* sls = Append<CKombKBRec>(run->GetCombinations());
-        sls->SetInt(KB_KIND_SLS, kTyped, nullptr, KB_KIND);
-        AddEntry(sls, g, EK_PERMANENT, 1.0f, 1.0f);
-        AddEntry(sls, q, EK_VARIABLE_TOTAL, 1.0f, 0.0f);
+        StaticsFuzzModel::TypeBeam(run);
     }
     Model(const Model&) = delete;
     Model& operator=(const Model&) = delete;
 
-    CKnuteOpplKBElem* Node(int index) const { return static_cast<CKnuteOpplKBElem*>(run->GetNodes()->GetAt(index)); }
-    void AddLoad(CLastKBRec* loadCase, int type, int span, float x1, float length, float q1, float q2) const
-    {
-        CQvRecordList* loads = loadCase->GetLoads();
-        CQvRecord* load = loads->CreateRecord(type, EL_TYPE);
-        loads->AddTail(load);
-        load->PutRecordPtr(run->GetSpans()->GetAt(span), EL_SPAN);
-        load->PutFloat(x1, EL_X1);
-        load->PutFloat(length, EL_LENGTH);
-        load->PutFloat(q1, EL_Q1);
-        load->PutFloat(q2, EL_Q2);
-    }
-    static void AddEntry(CKombKBRec* combination, CLastKBRec* loadCase, int criterion, float maxFactor,
-                         float minFactor)
-    {
-        CQvRecord* entry = Append<CQvRecord>(combination->GetEntries());
-        entry->PutRecordPtr(loadCase, EK_LOAD_CASE);
-        entry->PutInt(criterion, EK_CRITERION);
-        entry->PutFloat(maxFactor, EK_MAX_FACTOR);
-        entry->PutFloat(minFactor, EK_MIN_FACTOR);
-    }
     CQvRecord* Last(CQvRecordList* list) const { return list->GetAt(list->GetCount() - 1); }
 
     CTestDocument doc;
     CStatBjelkQvRec* run;
 };
-
-// A record's fields: numbers by their bits (but 0 and -0, which compare
-// equal, so that setting one over the other makes no change to take back),
-// texts, and a pointer as the place of its target in the target's list.
-void DescribeRecord(std::string& text, const CQvRecord& record)
-{
-    const CQvRecordInfo* info = record.GetRecordInfo();
-    const CWordArray& fieldIds = info->GetDeclarationOrder();
-    char value[64];
-    for (int i = 0; i < fieldIds.GetSize(); ++i) {
-        const int id = fieldIds[i];
-        switch (info->GetFieldType(id)) {
-        case QV_TYPE_FLOAT: {
-            const float number = record.GetFloat(id) == 0.0f ? 0.0f : record.GetFloat(id);
-            std::uint32_t bits = 0;
-            std::memcpy(&bits, &number, sizeof bits);
-            std::snprintf(value, sizeof value, " %x", bits);
-            break;
-        }
-        case QV_TYPE_DOUBLE: {
-            const double number = record.GetDouble(id) == 0.0 ? 0.0 : record.GetDouble(id);
-            std::uint64_t bits = 0;
-            std::memcpy(&bits, &number, sizeof bits);
-            std::snprintf(value, sizeof value, " %llx", static_cast<unsigned long long>(bits));
-            break;
-        }
-        case QV_TYPE_STRING:
-            text += " '" + std::string(static_cast<LPCTSTR>(record.GetString(id))) + "'";
-            continue;
-        case QV_TYPE_PTR: {
-            const CQvRecord* target = record.GetRecordPtr(id);
-            const CQvRecordList* list = target ? target->GetOwnerList() : nullptr;
-            std::snprintf(value, sizeof value, " @%d", list ? list->IndexOf(target) : target ? -2 : -1);
-            break;
-        }
-        case QV_TYPE_TIME:
-            continue;
-        default:
-            std::snprintf(value, sizeof value, " %d", record.GetInt(id));
-            break;
-        }
-        text += value;
-    }
-    text += '\n';
-}
 
 // The records of the list, and of the list of the type each of them owns.
 void DescribeList(std::string& text, CQvRecordList* list, int childList = 0)
@@ -366,9 +260,8 @@ void PasteCalculateAndCopy(const Command& command, const std::uint8_t* payload, 
         return;
     }
 
-    // The pasted model is checked and calculated as the command would.
-    auto* options = static_cast<CStaBjeBerRec*>(model.run->GetCalcOptionsList()->GetAt(0));
-    options->Calculate();
+    // The pasted model is calculated as the command would.
+    StaticsFuzzModel::Calculate(model.run);
 
     // What was pasted copies, and the copy pastes into another model.
     COleDataSource* copy = command.copy(model);

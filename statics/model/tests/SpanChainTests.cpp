@@ -107,6 +107,11 @@ TEST(SpanChain, ChangedSpanLengthMovesTheLaterNodes)
     EXPECT_EQ(model.NodePositions(), (std::vector<float>{0.0f, 5000.0f, 12500.0f, 16500.0f}));
     // The lengths of the other spans stay.
     EXPECT_EQ(model.Span(2)->GetLength(), 4000.0f);
+    // The first span moves every node after the first; the last its end.
+    model.Span(0)->SetFloat(4000.0f, kTyped, nullptr, SB_LENGTH);
+    EXPECT_EQ(model.NodePositions(), (std::vector<float>{0.0f, 4000.0f, 11500.0f, 15500.0f}));
+    model.Span(2)->SetFloat(3000.0f, kTyped, nullptr, SB_LENGTH);
+    EXPECT_EQ(model.NodePositions(), (std::vector<float>{0.0f, 4000.0f, 11500.0f, 14500.0f}));
 }
 
 TEST(SpanChain, MovedNodeGivesBothSpansTheirNewLength)

@@ -1,0 +1,43 @@
+// A program's document file in memory, for the fuzz targets of the
+// documents: the document written into bytes as saving writes it, and read
+// from bytes as opening a file reads it; and a program's document as its
+// model sees it.
+#pragma once
+
+#include "framework/app/CVrkDocument.h"
+#include "platform/base/WinTypes.h"
+
+#include <string>
+#include <vector>
+
+// A document whose root is a new run record of the class, made as the
+// program's document makes it; no windows.
+template <class Run>
+class CRunDocument : public CVrkDocument {
+public:
+    CRunDocument() : m_run(new Run)
+    {
+        m_run->SetDocument(this);
+        m_run->Initialize();
+        SetRootRecord(m_run);
+    }
+    Run* GetRun() const { return m_run; }
+
+private:
+    Run* m_run;
+};
+
+using DocumentBytes = std::vector<BYTE>;
+
+// The header, the calculation state and the record tree of the document.
+DocumentBytes StoreDocument(CVrkDocument& document);
+// Reads the bytes into the document as opening does: the header, the
+// calculation state and the record tree, then the links of the run record
+// resolved (the calculation state read kept), and the document takes the
+// running program's version. False when reading refused the bytes.
+bool LoadDocument(CVrkDocument& document, const DocumentBytes& bytes);
+// Whether two files written of the same document hold the same bytes but
+// for the time of the save in the header.
+bool SameFileButTimeOfSave(const DocumentBytes& first, const DocumentBytes& second);
+// The bytes into <folder>/<name>, for the seeds a fuzz target writes.
+void WriteBytesFile(const char* folder, const std::string& name, const DocumentBytes& bytes);
