@@ -179,6 +179,11 @@ void CGeotTreeControlView::OnSelChanged(CTreeItemRef oldItem, CTreeItemRef newIt
 {
     CTreeViewEx::OnSelChanged(oldItem, newItem);
     C3WaySplitterFrame* frame = GetSplitterFrame();
+    // An item with no form of its own empties the pane: the form of the
+    // item before must not stay under this item's title.
+    const CQvChangeView* place = newItem.GetDescriptor();
+    if (frame && place && !place->GetViewClass())
+        frame->ReplaceUpperPane(frame->GetUpperPaneClass(), FALSE);
     if (auto* figure = frame ? dynamic_cast<CGeotekStabilResultGrafView*>(frame->GetSecondRightView()) : nullptr)
         figure->SetChangeView(newItem.GetDescriptor());
 }

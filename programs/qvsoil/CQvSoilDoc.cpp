@@ -302,6 +302,15 @@ void CQvSoilDoc::SetUpPlaces(CQvGeotekKjor& run)
     const char* generalFormat[] = {GT_CLIP_GENERAL_WALL, GT_CLIP_GENERAL_FOOTING, GT_CLIP_GENERAL_STRIP};
     if (model >= 0 && model <= 2)
         SetUpPlace(PlaceOf(run.GetGeneralReinforcementList(), 0, false), general[model], generalFormat[model]);
+    // The first tension bars: the base slab's, the footing's across it,
+    // the strip's; "Armering" above them shows them too.
+    const char* firstBars[] = {"CLArmSGeoStotSalView", "CLArmSGeoFundBreView", "CLArmSGeoStriView"};
+    const char* firstBarsFormat[] = {GT_CLIP_BARS_BASE, GT_CLIP_BARS_FOOTING_WIDTH, GT_CLIP_BARS_STRIP};
+    if (model >= 0 && model <= 2) {
+        for (const int index : {0, 1})
+            SetUpPlace(PlaceOf(run.GetTensionReinforcementList(true), index, false), firstBars[model],
+                       firstBarsFormat[model]);
+    }
     if (model == GT_MODEL_FOOTING)
         SetUpPlace(PlaceOf(run.GetTensionReinforcementList(false), 0, false), "CLArmSGeoFundLenView",
                    GT_CLIP_BARS_FOOTING_LENGTH);

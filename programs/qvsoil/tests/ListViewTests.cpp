@@ -43,7 +43,9 @@
 #include "statics/model/CKombQvRec.h"
 #include "statics/model/CLastQvRec.h"
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -247,6 +249,61 @@ TEST_F(SoilLists, EachLoadAndCombinationItemOpensItsListInTheUpperPane)
         // cases are its own self weights.
         ASSERT_TRUE(Click({"Laster", "Lasttilfeller"}));
         EXPECT_EQ(Rows(), (std::vector<std::string>{"Egenlast tak", "Snø på tak"}));
+        m_app->CloseAllDocuments(FALSE);
+        Process();
+    }
+}
+
+TEST_F(SoilLists, EveryTreeItemShowsItsOwnFormOrAnEmptyPaneNeverTheFormBefore)
+{
+    ASSERT_TRUE(Start());
+    // The first tension bars of each model have their form.
+    const char* const firstBars[] = {"CLArmSGeoStotSalView", "CLArmSGeoFundBreView", "CLArmSGeoStriView"};
+    for (int model = 0; model < 3; ++model) {
+        SCOPED_TRACE(model);
+        CQvSoilDoc* document = NewDocument(kEveryModel[model]);
+        ASSERT_NE(document, nullptr);
+        AddNamed(document->GetProblem()->GetLoadCases(), "Nyttelast", LCF_NAME);
+        AddNamed(document->GetProblem()->GetCombinations(), "Brudd", KB_NAME);
+        CTreeCtrlEx& tree = ActiveTree()->GetTreeCtrlEx();
+        tree.ModifyStyle(TVS_SINGLEEXPAND, 0);
+        std::vector<std::vector<std::string>> paths;
+        std::vector<std::pair<CTreeItemRef, std::vector<std::string>>> pending{{tree.GetRootItem(), {}}};
+        while (!pending.empty()) {
+            auto [item, path] = pending.back();
+            pending.pop_back();
+            if (!path.empty())
+                paths.push_back(path);
+            tree.Expand(item.GetHandle(), TVE_EXPAND);
+            for (CTreeItemRef child = item.GetChild(); !child.IsNull(); child = child.GetNextSibling()) {
+                std::vector<std::string> longer = path;
+                longer.push_back(static_cast<LPCTSTR>(child.GetText()));
+                pending.push_back({child, longer});
+            }
+        }
+        std::set<std::string> shown;
+        for (const std::vector<std::string>& path : paths) {
+            SCOPED_TRACE(path.back());
+            ASSERT_TRUE(Click({"Geometri"}));
+            std::vector<const char*> texts;
+            for (const std::string& text : path)
+                texts.push_back(text.c_str());
+            ASSERT_TRUE(Click(texts));
+            if (CEdit* label = tree.GetEditControl())
+                PressTestKey(label->m_hWnd, VK_ESCAPE);
+            Process();
+            const CQvChangeView* place = tree.GetSelectedItem().GetDescriptor();
+            ASSERT_NE(place, nullptr);
+            CWnd* upper = Upper();
+            ASSERT_NE(upper, nullptr);
+            if (const CRuntimeClass* form = place->GetViewClass()) {
+                EXPECT_EQ(upper->GetRuntimeClass(), form);
+                shown.insert(form->m_lpszClassName);
+            } else {
+                EXPECT_EQ(dynamic_cast<CQvFormView*>(upper), nullptr) << upper->GetRuntimeClass()->m_lpszClassName;
+            }
+        }
+        EXPECT_TRUE(shown.count(firstBars[model]));
         m_app->CloseAllDocuments(FALSE);
         Process();
     }
@@ -583,4 +640,76 @@ TEST_F(SoilLists, TheStabilityAndBearingTablesNameTheirCombinationsAndOpenWithTh
     // And the bearing table, opened again, with its first.
     Command(ID_GT_BEARING);
     EXPECT_EQ(figure()->GetFigureRecord(), problem->GetBearingResults()->GetAt(0));
+}
+
+TEST_F(SoilLists, TheStatusBarTellsTheFieldWithTheFocusAndForgetsItWithItsForm)
+{
+    ASSERT_TRUE(Start());
+    for (const UINT command : kEveryModel) {
+        SCOPED_TRACE(command);
+        CQvSoilDoc* document = NewDocument(command);
+        ASSERT_NE(document, nullptr);
+        AddNamed(document->GetProblem()->GetLoadCases(), "Nyttelast", LCF_NAME);
+        for (const std::vector<const char*>& path :
+             {std::vector<const char*>{"Geometri"}, std::vector<const char*>{"Laster", "Lasttilfeller", "Nyttelast"}}) {
+            ASSERT_TRUE(Click(path));
+            CWnd* form = Upper();
+            int fields = 0;
+            for (CWnd* child = form->GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
+                if (!child->IsWindowVisible() || !(child->GetStyle() & WS_TABSTOP) ||
+                    LoadStringText(static_cast<UINT>(child->GetDlgCtrlID())).IsEmpty())
+                    continue;
+                SCOPED_TRACE(child->GetDlgCtrlID());
+                CRect rect;
+                child->GetClientRect(&rect);
+                ClickTestMouse(child->m_hWnd, rect.CenterPoint());
+                Process();
+                EXPECT_EQ(MainFrame()->GetStatusBar().GetPaneText(0),
+                          LoadStringText(static_cast<UINT>(child->GetDlgCtrlID())));
+                ++fields;
+            }
+            EXPECT_GE(fields, 3);
+        }
+        // A field's text goes with its form: no item that shows another
+        // form, or none, keeps it.
+        for (const std::vector<const char*>& path :
+             {std::vector<const char*>{"Armering"}, std::vector<const char*>{"Laster", "Lastkombinasjoner"},
+              std::vector<const char*>{"Resultater", "Beregnete lasttilfeller"}, std::vector<const char*>{"Resultater"}}) {
+            SCOPED_TRACE(path.back());
+            ASSERT_TRUE(Click({"Geometri"}));
+            // The geometry's first field, B or H.
+            const UINT id = command == ID_QVSOIL_MODEL_WALL ? IDC_WALL_FIRST : IDC_FOOTING_B;
+            CWnd* field = Upper()->GetDlgItem(static_cast<int>(id));
+            ASSERT_NE(field, nullptr);
+            CRect rect;
+            field->GetClientRect(&rect);
+            ClickTestMouse(field->m_hWnd, rect.CenterPoint());
+            Process();
+            ASSERT_EQ(MainFrame()->GetStatusBar().GetPaneText(0), LoadStringText(id));
+            ASSERT_TRUE(Click(path));
+            EXPECT_NE(MainFrame()->GetStatusBar().GetPaneText(0), LoadStringText(id));
+        }
+        m_app->CloseAllDocuments(FALSE);
+        Process();
+    }
+}
+
+TEST_F(SoilLists, OnlyTheWallsLoadCaseHelpSpeaksOfEarthPressure)
+{
+    ASSERT_TRUE(Start());
+    for (const UINT command : kEveryModel) {
+        SCOPED_TRACE(command);
+        CQvSoilDoc* document = NewDocument(command);
+        ASSERT_NE(document, nullptr);
+        AddNamed(document->GetProblem()->GetLoadCases(), "Nyttelast", LCF_NAME);
+        ASSERT_TRUE(Click({"Laster", "Lasttilfeller", "Nyttelast"}));
+        auto* form = dynamic_cast<CLastGeoAlfaView*>(Upper());
+        ASSERT_NE(form, nullptr);
+        const std::string help = static_cast<LPCTSTR>(LoadStringText(static_cast<UINT>(form->GetDrawingTitleId())));
+        EXPECT_EQ(help.find("Jordtrykk") != std::string::npos, command == ID_QVSOIL_MODEL_WALL) << help;
+        // Both tell what the program adds of itself.
+        EXPECT_NE(help.find("genvekt av jord og zavuda blir beregnet av programmet"), std::string::npos) << help;
+        m_app->CloseAllDocuments(FALSE);
+        Process();
+    }
 }
