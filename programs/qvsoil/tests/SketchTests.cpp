@@ -300,7 +300,7 @@ TEST(Sketches, TheCapacityLabelsOfTheFootingAndTheStripStandApartAndInsideANarro
     }
 }
 
-TEST(Sketches, NoTwoLabelsOfASketchTouchInThePanesOfTheHelpWindow)
+TEST(Sketches, EveryLabelOfASketchStandsApartAndWholeInThePanesOfTheHelpWindow)
 {
     // The help window's sketch row: docked at a side 160 wide and two thirds
     // of the window high, wider when the user widens the window, or a
@@ -319,6 +319,11 @@ TEST(Sketches, NoTwoLabelsOfASketchTouchInThePanesOfTheHelpWindow)
                     labels.push_back(label);
             }
             for (std::size_t i = 0; i < labels.size(); ++i) {
+                // Whole in the pane.
+                EXPECT_TRUE(CRect(0, 0, pane.cx, pane.cy).PtInRect(labels[i].second.TopLeft()))
+                    << labels[i].first << " at " << labels[i].second.left << ", " << labels[i].second.top;
+                EXPECT_LE(labels[i].second.right, pane.cx) << labels[i].first;
+                EXPECT_LE(labels[i].second.bottom, pane.cy) << labels[i].first;
                 for (std::size_t j = i + 1; j < labels.size(); ++j) {
                     // A pixel of room between two labels.
                     CRect grown = labels[i].second;
