@@ -1,6 +1,7 @@
 #include "programs/qvsoil/CGeotTreeControlView.h"
 
 #include "framework/ui/C3WaySplitterFrame.h"
+#include "framework/ui/CQvDialog.h"
 #include "programs/qvsoil/CGeoBasGrafView.h"
 
 #include "framework/model/CQvChangeView.h"
@@ -177,6 +178,9 @@ void CGeotTreeControlView::OnUpdateCut(CCmdUI* pCmdUI)
 
 void CGeotTreeControlView::OnSelChanged(CTreeItemRef oldItem, CTreeItemRef newItem)
 {
+    // The status bar forgets the field of the item before (or of another
+    // window); a form that puts the focus into a field tells its own.
+    CQvDialog::ShowStatusMessage(AFX_IDS_IDLEMESSAGE, 0);
     CTreeViewEx::OnSelChanged(oldItem, newItem);
     C3WaySplitterFrame* frame = GetSplitterFrame();
     // An item with no form of its own empties the pane: the form of the

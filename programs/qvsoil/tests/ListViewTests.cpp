@@ -689,6 +689,19 @@ TEST_F(SoilLists, TheStatusBarTellsTheFieldWithTheFocusAndForgetsItWithItsForm)
             ASSERT_TRUE(Click(path));
             EXPECT_NE(MainFrame()->GetStatusBar().GetPaneText(0), LoadStringText(id));
         }
+        // Nor does a new window of a model opened beside it: the field's
+        // text stays with its window.
+        ASSERT_TRUE(Click({"Geometri"}));
+        const UINT id = command == ID_QVSOIL_MODEL_WALL ? IDC_WALL_FIRST : IDC_FOOTING_B;
+        CWnd* field = Upper()->GetDlgItem(static_cast<int>(id));
+        ASSERT_NE(field, nullptr);
+        CRect rect;
+        field->GetClientRect(&rect);
+        ClickTestMouse(field->m_hWnd, rect.CenterPoint());
+        Process();
+        ASSERT_EQ(MainFrame()->GetStatusBar().GetPaneText(0), LoadStringText(id));
+        ASSERT_NE(NewDocument(ID_QVSOIL_MODEL_STRIP), nullptr);
+        EXPECT_EQ(MainFrame()->GetStatusBar().GetPaneText(0), LoadStringText(AFX_IDS_IDLEMESSAGE));
         m_app->CloseAllDocuments(FALSE);
         Process();
     }
