@@ -101,8 +101,9 @@ void CGStripeTegneInfoBerLast::DrawLayer(CQvDrawing& drawing, float, float)
     Dimension(drawing, 0, -200, 100, -200, 100, kX1);
     Dimension(drawing, 0, -550, w2, -550, w2, kX1);
     BeginElement(drawing, {{23235, 3184}});
+    // The two widths above the soil in two rows, their labels apart.
     Dimension(drawing, 100, D + 200, w1, D + 200, w1 - 100, kX2);
-    Dimension(drawing, w2, D + 200, B, D + 200, B - w2, kX2);
+    Dimension(drawing, w2, D + 650, B, D + 650, B - w2, kX2);
     EndElement(drawing);
     PopPens(drawing);
 }

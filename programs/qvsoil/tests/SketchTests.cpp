@@ -325,9 +325,13 @@ TEST(Sketches, EveryLabelOfASketchStandsApartAndWholeInThePanesOfTheHelpWindow)
                 EXPECT_LE(labels[i].second.right, pane.cx) << labels[i].first;
                 EXPECT_LE(labels[i].second.bottom, pane.cy) << labels[i].first;
                 for (std::size_t j = i + 1; j < labels.size(); ++j) {
-                    // A pixel of room between two labels.
+                    // Room between two labels: a screen's font may draw
+                    // a label a few pixels wider than it measures here. The
+                    // letters repeated along one distributed load ("p")
+                    // need only a pixel.
+                    const bool repeated = labels[i].first == labels[j].first && labels[i].first.size() == 1;
                     CRect grown = labels[i].second;
-                    grown.InflateRect(1, 1);
+                    grown.InflateRect(repeated ? 1 : 4, 1);
                     CRect both;
                     EXPECT_FALSE(both.IntersectRect(grown, labels[j].second))
                         << labels[i].first << " and " << labels[j].first;
