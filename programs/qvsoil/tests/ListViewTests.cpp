@@ -167,6 +167,10 @@ protected:
         return view && IsEnabled(command);
     }
 
+    // A wall with the load case "Nyttelast" in the bearing combination
+    // "Grunnbrudd", calculated; null when the bearing was not.
+    CQvSoilDoc* CalculatedWall();
+
     // A calculation with the choices the dialog offers.
     void Calculate()
     {
@@ -199,6 +203,20 @@ void AddTerm(CKombGeoRec* combination, CQvRecord* load)
 }
 
 } // namespace
+
+CQvSoilDoc* SoilLists::CalculatedWall()
+{
+    CQvSoilDoc* document = NewDocument(ID_QVSOIL_MODEL_WALL);
+    if (!document)
+        return nullptr;
+    CGeotekProblem* problem = document->GetProblem();
+    CQvRecord* load = WallLoad(AddNamed(problem->GetLoadCases(), "Nyttelast", LCF_NAME));
+    auto* combination = static_cast<CKombGeoRec*>(AddNamed(problem->GetCombinations(), "Grunnbrudd", KB_NAME));
+    combination->SetInt(GT_COMBINATION_BEARING, QV_CHANGE_VALIDATE, nullptr, KB_KIND);
+    AddTerm(combination, load);
+    Calculate();
+    return document->GetCalcState() & GT_STATE_BEARING ? document : nullptr;
+}
 
 TEST_F(SoilLists, EachLoadAndCombinationItemOpensItsListInTheUpperPane)
 {
@@ -312,15 +330,11 @@ TEST_F(SoilLists, EveryTreeItemShowsItsOwnFormOrAnEmptyPaneNeverTheFormBefore)
 TEST_F(SoilLists, TheDataCommandsAndTheOverviewButtonsLeadToTheLists)
 {
     ASSERT_TRUE(Start());
-    CQvSoilDoc* document = NewDocument(ID_QVSOIL_MODEL_WALL);
+    CQvSoilDoc* document = CalculatedWall();
     ASSERT_NE(document, nullptr);
     CGeotekProblem* problem = document->GetProblem();
-    CQvRecord* load = WallLoad(AddNamed(problem->GetLoadCases(), "Nyttelast", LCF_NAME));
-    auto* combination = static_cast<CKombGeoRec*>(AddNamed(problem->GetCombinations(), "Grunnbrudd", KB_NAME));
-    combination->SetInt(GT_COMBINATION_BEARING, QV_CHANGE_VALIDATE, nullptr, KB_KIND);
-    AddTerm(combination, load);
-    Calculate();
-    ASSERT_NE(document->GetCalcState() & GT_STATE_BEARING, 0);
+    CQvRecord* load = problem->GetLoadCases()->GetAt(0);
+    auto* combination = static_cast<CKombGeoRec*>(problem->GetCombinations()->GetAt(0));
 
     // The "&Data" commands.
     Command(ID_GT_GEOMETRY);
@@ -431,15 +445,9 @@ TEST_F(SoilLists, TheRowsOfAListOpenTheirRecordsAndTheUsersListsAddAndRemove)
 TEST_F(SoilLists, TheWallsCalculatedCasesAreListedAndEachShowsTheLoadsTheProgramApplied)
 {
     ASSERT_TRUE(Start());
-    CQvSoilDoc* document = NewDocument(ID_QVSOIL_MODEL_WALL);
+    CQvSoilDoc* document = CalculatedWall();
     ASSERT_NE(document, nullptr);
     CGeotekProblem* problem = document->GetProblem();
-    CQvRecord* load = WallLoad(AddNamed(problem->GetLoadCases(), "Nyttelast", LCF_NAME));
-    auto* combination = static_cast<CKombGeoRec*>(AddNamed(problem->GetCombinations(), "Grunnbrudd", KB_NAME));
-    combination->SetInt(GT_COMBINATION_BEARING, QV_CHANGE_VALIDATE, nullptr, KB_KIND);
-    AddTerm(combination, load);
-    Calculate();
-    ASSERT_NE(document->GetCalcState() & GT_STATE_BEARING, 0);
 
     ASSERT_TRUE(Click({"Resultater", "Beregnete lasttilfeller"}));
     ASSERT_EQ(Upper()->GetRuntimeClass(), RUNTIME_CLASS(CBerLastListView));
