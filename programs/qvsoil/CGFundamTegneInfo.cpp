@@ -193,16 +193,20 @@ void CGFundamTegneInfoBerLast::DrawLayer(CQvDrawing& drawing, float modelWidth, 
     const float along1 = beside ? L + 250 : -1150;
     const float along2 = beside ? L + 700 : -1600;
     BeginElement(drawing, {{23235, 3172}});
-    Dimension(drawing, -250, 0, -250, 300, 300, kX1);
+    // The short upright x1 left of the plan begins at its corner, its
+    // label clear of the row of x2 below the plan.
+    Dimension(drawing, -250, 0, -250, 300, 300, kX1, DIM_TEXT_AT_FIRST);
     Dimension(drawing, -750, 0, -750, 2400, 2400, kX1);
     Dimension(drawing, 0, along1, 150, along1, 150, kX1);
     Dimension(drawing, 0, along2, 1400, along2, 1400, kX1);
-    Dimension(drawing, e.X(0), e.Y(-250), e.X(150), e.Y(-250), 150, kX1);
+    // The elevation's short x1 begins at the base's corner, its label clear
+    // of the plan's upright x2 labels.
+    Dimension(drawing, e.X(0), e.Y(-250), e.X(150), e.Y(-250), 150, kX1, DIM_TEXT_AT_FIRST);
     Dimension(drawing, e.X(0), e.Y(-700), e.X(1400), e.Y(-700), 1400, kX1);
     BeginElement(drawing, {{23235, 3184}});
     Dimension(drawing, B + 250, 300, B + 250, 700, 400, kX2);
     Dimension(drawing, B + 250, 2400, B + 250, 2800, 400, kX2);
-    Dimension(drawing, 150, -250, 450, -250, 300, kX2);
+    Dimension(drawing, 150, -250, 450, -250, 300, kX2, DIM_TEXT_AT_FIRST);
     Dimension(drawing, 1400, -700, 1700, -700, 300, kX2);
     Dimension(drawing, e.X(150), e.Y(t + 750), e.X(450), e.Y(t + 750), 300, kX2);
     Dimension(drawing, e.X(1400), e.Y(t + 300), e.X(1700), e.Y(t + 300), 300, kX2);

@@ -134,14 +134,17 @@ void CGStotteTegneInfoBerLast::DrawLayer(CQvDrawing& drawing, float, float)
     PushDimensionPens(drawing);
     BeginElement(drawing, {{23235, 3172}});
     // Three rows under the base, a label's height apart in any pane: the
-    // short x1, the heel's x2, the long x1.
+    // short x1, the heel's x2, the long x1. Right of the base the base's x1
+    // and the stem's x2 form one chain; the base's upright label ends at the
+    // top of the base, clear of the stem's label above and of the heel's
+    // row beside it.
     Dimension(drawing, 0, -200, 100, -200, 100, kX1);
     Dimension(drawing, 0, -1200, back, -1200, back, kX1);
-    Dimension(drawing, B + 200, 0, B + 200, t, t, kX1);
+    Dimension(drawing, B + 550, 0, B + 550, t, t, kX1, DIM_TEXT_AT_SECOND);
     BeginElement(drawing, {{23235, 3184}});
     Dimension(drawing, 100, D + 200, front, D + 200, front - 100, kX2);
     Dimension(drawing, back, -700, B, -700, B - back, kX2);
-    Dimension(drawing, B + 450, t, B + 450, H, H - t, kX2);
+    Dimension(drawing, B + 550, t, B + 550, H, H - t, kX2);
     EndElement(drawing);
     PopPens(drawing);
 }
