@@ -6,6 +6,7 @@
 #include "framework/model/CQvSpreadInfo.h"
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/QvCommandIds.h"
+#include "framework/ui/C3WaySplitterFrame.h"
 #include "framework/ui/CSpreadControl.h"
 #include "platform/app/CCmdUI.h"
 #include "platform/window/WinMessages.h"
@@ -87,6 +88,12 @@ void CObjectListView::SendKeyToGrid(UINT key)
         sheet->SetLongProperty(SSP_ACTIVEROW, target);
 }
 
+BOOL CObjectListView::SelectRowRecord(CQvRecord* record)
+{
+    auto* frame = DynamicDowncast<C3WaySplitterFrame>(GetParentFrame());
+    return frame && record ? frame->SelectSourceInTree(record, GetRowPlace()) : FALSE;
+}
+
 void CObjectListView::OnPrevious()
 {
     SendKeyToGrid(VK_UP);
@@ -110,7 +117,7 @@ void CObjectListView::OnNew()
         undo->EndAction();
     POSITION last = list->GetTailPosition();
     if (last)
-        SelectInTree(list->GetNext(last));
+        SelectRowRecord(list->GetNext(last));
 }
 
 void CObjectListView::OnEdit()
@@ -120,7 +127,7 @@ void CObjectListView::OnEdit()
     if (!list || row < 0 || row >= list->GetCount())
         return;
     POSITION position = list->FindIndex(row);
-    SelectInTree(position ? list->GetNext(position) : nullptr);
+    SelectRowRecord(position ? list->GetNext(position) : nullptr);
 }
 
 void CObjectListView::OnDelete()

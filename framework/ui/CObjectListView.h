@@ -5,6 +5,7 @@
 
 #include "framework/ui/CListOrItemView.h"
 
+class CQvRecord;
 class CQvRecordList;
 
 // The grid of a list view.
@@ -28,6 +29,11 @@ public:
     void OnDelete() override;
 
 protected:
+    // The place of its record that a row opens in the tree: the view's own
+    // index unless the view says otherwise.
+    virtual int GetRowPlace() { return GetChangeViewIndex(); }
+    // Selects the record's tree item at the rows' place.
+    BOOL SelectRowRecord(CQvRecord* record);
     // The layout's bound list; null without one or without columns.
     CQvRecordList* GetBoundList();
     void SendKeyToGrid(UINT key);

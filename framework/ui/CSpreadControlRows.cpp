@@ -269,6 +269,10 @@ void CSpreadControl::ShowCellValue(CString& text, int column, int row, CQvDataCe
             SetLongProperty(SSP_COMBOLISTINDEX, value);
             text = GetStringProperty(SSP_COMBOITEMTEXT);
         }
+    } else if (data && data->IsBound() && m_pSpreadInfo && m_pSpreadInfo->ShowsChoiceName(data->m_nLayoutColumn)) {
+        // A chosen record named by its name field, as the printed table
+        // names it.
+        m_pSpreadInfo->FormatCell(text, data->m_nLayoutColumn, row, 0, 0);
     } else {
         cell.FormatField(text, 0, 0);
     }

@@ -35,7 +35,8 @@ public:
     CRect TextBox(const CString& text, int x, int y, UINT align);
     // Each text written after the last call named restartAt (every text
     // when null), with the box it covers under the alignment set before it,
-    // in the font selected now.
+    // in the font selected now, turned as the font selected at the time
+    // turns its text.
     std::vector<std::pair<CString, CRect>> WrittenTexts(LPCTSTR restartAt = nullptr);
 
 protected:

@@ -53,9 +53,10 @@ float CGFundamTegneInfo::ElevationY(float modelWidth, float modelHeight)
 
 SketchFrame CGFundamTegneInfo::GetFrame(int width, int height) const
 {
+    // Room around the plan for the rows of dimensions the layers draw.
     if (IsLandscapeSketch(width, height))
-        return {600, 700, 5600, 4300, 2000, 1000};
-    return {600, 600, 3200, 7000, 1000, 2000};
+        return {900, 700, 5900, 4800, 2000, 1000};
+    return {900, 1700, 3500, 8700, 1000, 2000};
 }
 
 void CGFundamTegneInfo::DrawPicture(CQvDrawing& drawing, const SketchFrame& frame)
@@ -85,7 +86,8 @@ void CGFundamTegneInfoGeom::DrawLayer(CQvDrawing& drawing, float modelWidth, flo
     const Elevation e = ElevationOf(modelWidth, modelHeight);
     PushDimensionPens(drawing);
     BeginElement(drawing, {{1204}});
-    Dimension(drawing, B + 300, 0, B + 300, L, L, kL);
+    // Left of the plan, beyond bz: right of it the elevation's lines run.
+    Dimension(drawing, -650, 0, -650, L, L, kL);
     BeginElement(drawing, {{1232}});
     Dimension(drawing, cx2 + 150, cz1, cx2 + 150, cz2, cz2 - cz1, kl);
     BeginElement(drawing, {{1216}});
@@ -103,7 +105,9 @@ void CGFundamTegneInfoGeom::DrawLayer(CQvDrawing& drawing, float modelWidth, flo
     Dimension(drawing, cx1, cz2 + 250, cx2, cz2 + 250, cx2 - cx1, kb);
     Dimension(drawing, e.X(cx1), e.Y(top + 150), e.X(cx2), e.Y(top + 150), cx2 - cx1, kb);
     BeginElement(drawing, {{1208}});
-    Dimension(drawing, 0, L + 300, cx, L + 300, cx, kBx);
+    // Under the plan, below B: above it the plan's bx would stand on the
+    // elevation's when the elevation stands above the plan.
+    Dimension(drawing, 0, -700, cx, -700, cx, kBx);
     Dimension(drawing, e.X(0), e.Y(-450), e.X(cx), e.Y(-450), cx, kBx);
     EndElement(drawing);
     PopPens(drawing);
@@ -113,22 +117,29 @@ void CGFundamTegneInfoLast::DrawLayer(CQvDrawing& drawing, float modelWidth, flo
 {
     const Elevation e = ElevationOf(modelWidth, modelHeight);
     PushLoadPens(drawing);
+    // In the plan the forces point away from the column, the moment
+    // vectors (arrows with a second head) run beside them, far enough
+    // apart for their labels; in the elevation N stands above its arrow,
+    // Mz hangs left of the arc and Hx stands right of its arrow.
     BeginElement(drawing, {{1536}});
     Arrow(drawing, cx, cz, cx + 600, cz, kHx);
-    Arrow(drawing, e.X(cx), e.Y(top), e.X(cx + 600), e.Y(top), kHx);
+    ArrowLabelAt(drawing, e.X(cx), e.Y(top), e.X(cx + 600), e.Y(top), kHx, e.X(cx + 650), e.Y(top),
+                 TA_LEFT | TA_BASELINE);
     BeginElement(drawing, {{1540}});
     Arrow(drawing, cx, cz, cx, cz + 600, kHz);
     BeginElement(drawing, {{1528}});
     // A moment vector: an arrow with a second head.
-    Arrow(drawing, cx, cz - 300, cx + 700, cz - 300, kMx);
-    Arrow(drawing, cx, cz - 300, cx + 600, cz - 300, 0);
+    Arrow(drawing, cx, cz - 550, cx + 700, cz - 550, kMx);
+    Arrow(drawing, cx, cz - 550, cx + 600, cz - 550, 0);
     BeginElement(drawing, {{1532}});
-    Arrow(drawing, cx - 300, cz, cx - 300, cz + 700, kMz);
-    Arrow(drawing, cx - 300, cz, cx - 300, cz + 600, 0);
+    Arrow(drawing, cx - 550, cz, cx - 550, cz + 700, kMz);
+    Arrow(drawing, cx - 550, cz, cx - 550, cz + 600, 0);
     MomentArc(drawing, e.X(cx), e.Y(top), 250);
-    Arrow(drawing, e.X(cx), e.Y(top + 250), e.X(cx - 100), e.Y(top + 250), kMz);
+    ArrowLabelAt(drawing, e.X(cx), e.Y(top + 250), e.X(cx - 100), e.Y(top + 250), kMz, e.X(cx - 150),
+                 e.Y(top + 250), TA_RIGHT | TA_TOP);
     BeginElement(drawing, {{1524}});
-    Arrow(drawing, e.X(cx), e.Y(top + 500), e.X(cx), e.Y(top), kN);
+    ArrowLabelAt(drawing, e.X(cx), e.Y(top + 500), e.X(cx), e.Y(top), kN, e.X(cx), e.Y(top + 550),
+                 TA_CENTER | TA_BOTTOM);
     EndElement(drawing);
     PopPens(drawing);
 }
@@ -174,20 +185,31 @@ void CGFundamTegneInfoBerLast::DrawLayer(CQvDrawing& drawing, float modelWidth, 
         Hatched(drawing, s.x1, s.y1, s.x2, s.y2, s.hatch);
     drawing.PopPen();
     PushDimensionPens(drawing);
+    // The dimension rows stand a label's height apart, the two of a side
+    // one beyond the other, so that no two labels meet in a narrow pane.
+    // The plan's x1 along X stand above the plan when the elevation is
+    // beside it, else below, under the x2 rows.
+    const bool beside = e.x > 0;
+    const float along1 = beside ? L + 250 : -1150;
+    const float along2 = beside ? L + 700 : -1600;
     BeginElement(drawing, {{23235, 3172}});
-    Dimension(drawing, -300, 0, -300, 300, 300, kX1);
-    Dimension(drawing, -150, 0, -150, 2400, 2400, kX1);
-    Dimension(drawing, 0, L + 150, 150, L + 150, 150, kX1);
-    Dimension(drawing, 0, L + 350, 1400, L + 350, 1400, kX1);
-    Dimension(drawing, e.X(0), e.Y(-150), e.X(150), e.Y(-150), 150, kX1);
-    Dimension(drawing, e.X(0), e.Y(-350), e.X(1400), e.Y(-350), 1400, kX1);
+    // The short upright x1 left of the plan begins at its corner, its
+    // label clear of the row of x2 below the plan.
+    Dimension(drawing, -250, 0, -250, 300, 300, kX1, DIM_TEXT_AT_FIRST);
+    Dimension(drawing, -750, 0, -750, 2400, 2400, kX1);
+    Dimension(drawing, 0, along1, 150, along1, 150, kX1);
+    Dimension(drawing, 0, along2, 1400, along2, 1400, kX1);
+    // The elevation's short x1 begins at the base's corner, its label clear
+    // of the plan's upright x2 labels.
+    Dimension(drawing, e.X(0), e.Y(-250), e.X(150), e.Y(-250), 150, kX1, DIM_TEXT_AT_FIRST);
+    Dimension(drawing, e.X(0), e.Y(-700), e.X(1400), e.Y(-700), 1400, kX1);
     BeginElement(drawing, {{23235, 3184}});
-    Dimension(drawing, B + 150, 300, B + 150, 700, 400, kX2);
-    Dimension(drawing, B + 150, 2400, B + 150, 2800, 400, kX2);
-    Dimension(drawing, 150, -200, 450, -200, 300, kX2);
-    Dimension(drawing, 1400, -200, 1700, -200, 300, kX2);
-    Dimension(drawing, e.X(150), e.Y(t + 350), e.X(450), e.Y(t + 350), 300, kX2);
-    Dimension(drawing, e.X(1400), e.Y(t + 350), e.X(1700), e.Y(t + 350), 300, kX2);
+    Dimension(drawing, B + 250, 300, B + 250, 700, 400, kX2);
+    Dimension(drawing, B + 250, 2400, B + 250, 2800, 400, kX2);
+    Dimension(drawing, 150, -250, 450, -250, 300, kX2, DIM_TEXT_AT_FIRST);
+    Dimension(drawing, 1400, -700, 1700, -700, 300, kX2);
+    Dimension(drawing, e.X(150), e.Y(t + 750), e.X(450), e.Y(t + 750), 300, kX2);
+    Dimension(drawing, e.X(1400), e.Y(t + 300), e.X(1700), e.Y(t + 300), 300, kX2);
     EndElement(drawing);
     PopPens(drawing);
 }
@@ -208,11 +230,13 @@ void CGFundamTegneInfoGrunn::DrawLayer(CQvDrawing& drawing, float modelWidth, fl
     Dimension(drawing, e.X(B - B0), e.Y(-450), e.X(B), e.Y(-450), B0, kB0);
     BeginElement(drawing, {{2226, 1732}, {2157, 1732}});
     Dimension(drawing, B + 300, L - L0, B + 300, L, L0, kL0);
+    // The eccentricities from the centre lines, outside the plan: EksX
+    // below B0, EksZ left of the plan.
     BeginElement(drawing, {{2226, 1768}});
-    Dimension(drawing, B / 2, L / 2, B / 2 + ex, L / 2, ex, kEksX);
+    Dimension(drawing, B / 2, -700, B / 2 + ex, -700, ex, kEksX);
     Dimension(drawing, e.X(B / 2), e.Y(t + 150), e.X(B / 2 + ex), e.Y(t + 150), ex, kEksX);
     BeginElement(drawing, {{2226, 3192}});
-    Dimension(drawing, B / 2 - 150, L / 2, B / 2 - 150, L / 2 + ez, ez, kEksZ);
+    Dimension(drawing, -300, L / 2, -300, L / 2 + ez, ez, kEksZ);
     EndElement(drawing);
     PopPens(drawing);
 }

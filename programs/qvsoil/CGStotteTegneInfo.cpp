@@ -36,7 +36,9 @@ constexpr float FillAt(float x)
 
 SketchFrame CGStotteTegneInfo::GetFrame(int, int) const
 {
-    return {700, 700, 4500, 4600, 1000, 1000};
+    // Room under the base for three rows of dimensions, and left of it for
+    // the labels that end at the front.
+    return {1100, 1300, 4900, 5200, 1000, 1000};
 }
 
 void CGStotteTegneInfo::DrawPicture(CQvDrawing& drawing, const SketchFrame&)
@@ -83,13 +85,17 @@ void CGStotteTegneInfoLast::DrawLayer(CQvDrawing& drawing, float, float)
 {
     const float mid = (frontTop + back) / 2;
     PushLoadPens(drawing);
+    // The labels of the stem's loads stand at the arrows' outer ends, clear
+    // of the stem's top: N above its arrow, H left of its arrow, M hanging
+    // left of the arc.
     BeginElement(drawing, {{1508}});
-    Arrow(drawing, mid, H + 600, mid, H, kN);
+    ArrowLabelAt(drawing, mid, H + 600, mid, H, kN, mid, H + 650, TA_CENTER | TA_BOTTOM);
     BeginElement(drawing, {{1516}});
-    Arrow(drawing, frontTop - 600, H - 100, frontTop, H - 100, kH_);
+    ArrowLabelAt(drawing, frontTop - 600, H - 100, frontTop, H - 100, kH_, frontTop - 650, H - 100,
+                 TA_RIGHT | TA_BASELINE);
     BeginElement(drawing, {{1512}});
     MomentArc(drawing, mid, H, 250);
-    Arrow(drawing, mid, H + 250, mid - 100, H + 250, kM);
+    ArrowLabelAt(drawing, mid, H + 250, mid - 100, H + 250, kM, mid - 150, H + 250, TA_RIGHT | TA_TOP);
     BeginElement(drawing, {{1520}});
     // The load above the backfill: its line and six arrows down to it.
     constexpr float above = 350;
@@ -127,13 +133,18 @@ void CGStotteTegneInfoBerLast::DrawLayer(CQvDrawing& drawing, float, float)
     drawing.PopPen();
     PushDimensionPens(drawing);
     BeginElement(drawing, {{23235, 3172}});
+    // Three rows under the base, a label's height apart in any pane: the
+    // short x1, the heel's x2, the long x1. Right of the base the base's x1
+    // and the stem's x2 form one chain; the base's upright label ends at the
+    // top of the base, clear of the stem's label above and of the heel's
+    // row beside it.
     Dimension(drawing, 0, -200, 100, -200, 100, kX1);
-    Dimension(drawing, 0, -450, back, -450, back, kX1);
-    Dimension(drawing, B + 200, 0, B + 200, t, t, kX1);
+    Dimension(drawing, 0, -1200, back, -1200, back, kX1);
+    Dimension(drawing, B + 550, 0, B + 550, t, t, kX1, DIM_TEXT_AT_SECOND);
     BeginElement(drawing, {{23235, 3184}});
     Dimension(drawing, 100, D + 200, front, D + 200, front - 100, kX2);
-    Dimension(drawing, back, -200, B, -200, B - back, kX2);
-    Dimension(drawing, B + 450, t, B + 450, H, H - t, kX2);
+    Dimension(drawing, back, -700, B, -700, B - back, kX2);
+    Dimension(drawing, B + 550, t, B + 550, H, H - t, kX2);
     EndElement(drawing);
     PopPens(drawing);
 }
@@ -147,29 +158,40 @@ void CGStotteTegneInfoGrunn::DrawLayer(CQvDrawing& drawing, float, float)
 void CGStotteTegneInfoKapas::DrawLayer(CQvDrawing& drawing, float, float)
 {
     constexpr float r = 150;
+    // The stem's symbols stand higher up the stem than its section on the
+    // base, each level a label's height above the one below: the shears
+    // on the base, the stem's moment, the stem's shears.
+    constexpr float stemMoment = t + 900;
+    constexpr float stemShear = t + 1600;
+    const float mid = (front + back) / 2;
+    const float frontAtShear = front + (stemShear - t) * (frontTop - front) / (H - t);
     PushLoadPens(drawing);
-    // The sections: the base at the front and the back face, the stem on
-    // the base.
+    // As on the footing: the labels keep to the sides of the stem, those
+    // left of it ending at their points, those right of it beginning there;
+    // the moments at the faces of the base hang between the shears above
+    // and below it.
     BeginElement(drawing, {{2182, 1808}, {2182, 3208}, {2231, 3224}, {2231, 3228}});
     for (const float x : {front, back}) {
         MomentArc(drawing, x - r, t / 2, r);
         MomentArc(drawing, x + r, t / 2, r);
     }
-    MomentArc(drawing, (front + back) / 2, t + r, r);
-    MomentArc(drawing, (front + back) / 2, t + 3 * r, r);
-    Arrow(drawing, front, t / 2 + r, front - r, t / 2 + r, kMoment);
+    MomentArc(drawing, mid, stemMoment - r, r);
+    MomentArc(drawing, mid, stemMoment + r, r);
+    ArrowLabelAt(drawing, front, t / 2 + r, front - r, t / 2 + r, kMoment, front - r, t / 2 + r, TA_RIGHT | TA_TOP);
     Arrow(drawing, front + 2 * r, t / 2 + r, front + r, t / 2 + r, 0);
-    Arrow(drawing, back, t / 2 + r, back + r, t / 2 + r, kMoment);
+    ArrowLabelAt(drawing, back, t / 2 + r, back + r, t / 2 + r, kMoment, back + r, t / 2 + r, TA_LEFT | TA_TOP);
     Arrow(drawing, back - 2 * r, t / 2 + r, back - r, t / 2 + r, 0);
-    Arrow(drawing, back + 100, t + 2 * r, back + 100 + r, t + 2 * r, kMoment);
-    Arrow(drawing, front - 100, t + 2 * r, front - 100 - r, t + 2 * r, 0);
+    ArrowLabelAt(drawing, back + 100, stemMoment, back + 100 + r, stemMoment, kMoment, back + 100 + r, stemMoment,
+                 TA_LEFT | TA_BOTTOM);
+    Arrow(drawing, front - 100, stemMoment, front - 100 - r, stemMoment, 0);
     BeginElement(drawing, {{2182, 1812}, {2182, 1816}});
     for (const float x : {front - 60, back + 60}) {
-        SideArrow(drawing, x, -200, x, 0, kShear, x < front);
-        SideArrow(drawing, x, t + 200, x, t, kShear, x < front);
+        const bool left = x < front;
+        SideArrow(drawing, x, -200, x, 0, kShear, left);
+        ArrowLabelAt(drawing, x, t + 200, x, t, kShear, x, t + 200, (left ? TA_RIGHT : TA_LEFT) | TA_BOTTOM);
     }
-    SideArrow(drawing, front - 300, t + 500, front, t + 500, kShear, true);
-    SideArrow(drawing, back + 300, t + 500, back, t + 500, kShear, false);
+    SideArrow(drawing, frontAtShear - 300, stemShear, frontAtShear, stemShear, kShear, true);
+    SideArrow(drawing, back + 300, stemShear, back, stemShear, kShear, false);
     EndElement(drawing);
     PopPens(drawing);
 }

@@ -64,13 +64,15 @@ void CGStripeTegneInfoGeom::DrawLayer(CQvDrawing& drawing, float, float)
 void CGStripeTegneInfoLast::DrawLayer(CQvDrawing& drawing, float, float)
 {
     PushLoadPens(drawing);
+    // The labels stand at the arrows' outer ends, clear of the wall's top:
+    // N above its arrow, Hx left of its arrow, Mz hanging left of the arc.
     BeginElement(drawing, {{1524}});
-    Arrow(drawing, wx, top + 600, wx, top, kN);
+    ArrowLabelAt(drawing, wx, top + 600, wx, top, kN, wx, top + 650, TA_CENTER | TA_BOTTOM);
     BeginElement(drawing, {{1536}});
-    Arrow(drawing, w1 - 600, top - 100, w1, top - 100, kHx);
+    ArrowLabelAt(drawing, w1 - 600, top - 100, w1, top - 100, kHx, w1 - 650, top - 100, TA_RIGHT | TA_BASELINE);
     BeginElement(drawing, {{1532}});
     MomentArc(drawing, wx, top, 250);
-    Arrow(drawing, wx, top + 250, wx - 100, top + 250, kMz);
+    ArrowLabelAt(drawing, wx, top + 250, wx - 100, top + 250, kMz, wx - 150, top + 250, TA_RIGHT | TA_TOP);
     EndElement(drawing);
     PopPens(drawing);
 }
@@ -95,11 +97,13 @@ void CGStripeTegneInfoBerLast::DrawLayer(CQvDrawing& drawing, float, float)
     drawing.PopPen();
     PushDimensionPens(drawing);
     BeginElement(drawing, {{23235, 3172}});
+    // The two rows under the footing a label's height apart in any pane.
     Dimension(drawing, 0, -200, 100, -200, 100, kX1);
-    Dimension(drawing, 0, -450, w2, -450, w2, kX1);
+    Dimension(drawing, 0, -550, w2, -550, w2, kX1);
     BeginElement(drawing, {{23235, 3184}});
+    // The two widths above the soil in two rows, their labels apart.
     Dimension(drawing, 100, D + 200, w1, D + 200, w1 - 100, kX2);
-    Dimension(drawing, w2, D + 200, B, D + 200, B - w2, kX2);
+    Dimension(drawing, w2, D + 650, B, D + 650, B - w2, kX2);
     EndElement(drawing);
     PopPens(drawing);
 }

@@ -10,6 +10,7 @@
 #include "programs/qvsoil/model/CLastGeoRec.h"
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 #include "programs/qvsoil/model/CStabilEnveisRec.h"
+#include "programs/qvsoil/model/ResultLists.h"
 
 IMPLEMENT_DYNCREATE(CGeoBasGrafView, CQvOutputView)
 IMPLEMENT_DYNCREATE(CGeotekGrafView, CGeoBasGrafView)
@@ -64,7 +65,16 @@ LRESULT CGeoBasGrafView::OnColorsChanged(WPARAM, LPARAM)
 int CGeotekStabilResultGrafView::SetChangeView(CQvChangeView* place)
 {
     m_pGroundPressureCase = nullptr;
-    auto* record = place ? dynamic_cast<CQvRecord*>(place->GetSource()) : nullptr;
+    CQvDataSource* source = place ? place->GetSource() : nullptr;
+    // A table of stability or bearing results opens with its first row's
+    // area, not the one picked in another table.
+    if (auto* results = dynamic_cast<CStabilGeoList*>(source)) {
+        m_pPicked = results->GetCount() > 0 ? dynamic_cast<CStabilEnveisRec*>(results->GetAt(0)) : nullptr;
+        if (GetSafeHwnd())
+            Invalidate(TRUE);
+        return 0;
+    }
+    auto* record = dynamic_cast<CQvRecord*>(source);
     if (!record)
         return 0;
     if (auto* loadCase = dynamic_cast<CLastGeoRec*>(record); loadCase && loadCase->GetTextId() == kGroundPressureCase)

@@ -65,7 +65,9 @@ public:
     CGeotekStabilResultGrafView() : CGeoBasGrafView(6) {}
 
     // The place the frame shows: its record is kept when it is a
-    // calculated ground-pressure case; 0 without a place or record.
+    // calculated ground-pressure case; 0 without a place or record. A
+    // table of stability or bearing results shows its first row until
+    // another is picked.
     int SetChangeView(CQvChangeView* place);
     CQvRecord* GetFigureRecord() const override;
     CQvRecord* GetPickedResult() const { return m_pPicked; }

@@ -116,9 +116,10 @@ void CGeoTegneInfo::DrawEffectiveWidth(CQvDrawing& drawing, float width, float t
     PopPens(drawing);
 }
 
-void CGeoTegneInfo::Dimension(CQvDrawing& drawing, float x1, float y1, float x2, float y2, float value, UINT label)
+void CGeoTegneInfo::Dimension(CQvDrawing& drawing, float x1, float y1, float x2, float y2, float value, UINT label,
+                              int textAt)
 {
-    drawing.DrawDimension(x1, y1, x2, y2, value, LoadStringText(label), kDimensionFlags);
+    drawing.DrawDimension(x1, y1, x2, y2, value, LoadStringText(label), kDimensionFlags | textAt);
 }
 
 void CGeoTegneInfo::Arrow(CQvDrawing& drawing, float x1, float y1, float x2, float y2, UINT label)

@@ -60,9 +60,12 @@ protected:
     // off the middle, hatched below it, with their dimensions.
     void DrawEffectiveWidth(CQvDrawing& drawing, float width, float thickness, float eccentricity);
 
-    // Drawing helpers. A dimension shows its label (text id) for the value;
-    // an arrow its label, none for text id 0.
-    static void Dimension(CQvDrawing& drawing, float x1, float y1, float x2, float y2, float value, UINT label);
+    // Drawing helpers. A dimension shows its label (text id) for the value,
+    // in the middle of its line or, for a short one among others, from its
+    // first point on (DIM_TEXT_AT_FIRST) or up to its second
+    // (DIM_TEXT_AT_SECOND); an arrow its label, none for text id 0.
+    static void Dimension(CQvDrawing& drawing, float x1, float y1, float x2, float y2, float value, UINT label,
+                          int textAt = 0);
     static void Arrow(CQvDrawing& drawing, float x1, float y1, float x2, float y2, UINT label);
     // An arrow from its outer end to the member with its label beside it,
     // on the side away from the member's middle (toLeft: left of the

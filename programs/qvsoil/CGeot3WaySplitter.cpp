@@ -12,6 +12,7 @@
 #include "programs/qvsoil/model/SoilListTypes.h"
 
 IMPLEMENT_DYNCREATE(CGeot3WaySplitter, C3WaySplitterFrame)
+IMPLEMENT_DYNCREATE(CGeotekAlfaFrame, CQvMDIChildWnd)
 
 BEGIN_MESSAGE_MAP(CGeot3WaySplitter, C3WaySplitterFrame)
     ON_COMMAND_RANGE(ID_GT_MATERIAL, ID_GT_MATERIAL, OnShowCommand)
@@ -147,9 +148,8 @@ void CGeot3WaySplitter::OnUpdateShowCommand(CCmdUI* pCmdUI)
 
 void CGeot3WaySplitter::OnUpdateListCommand(CCmdUI* pCmdUI)
 {
-    CWnd* pane = GetFirstRightView();
-    if (!pane || !pane->OnCmdMsg(pCmdUI->m_nID, CN_UPDATE_COMMAND_UI, pCmdUI, nullptr))
-        pCmdUI->Enable(FALSE);
+    // The record pane's list or item view answers for its navigation bar.
+    OnUpdateNavigation(pCmdUI);
 }
 
 void CGeot3WaySplitter::ShowLoadCases()

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "framework/ui/C3WaySplitterFrame.h"
+#include "framework/ui/CQvMDIChildWnd.h"
 
 class CCmdUI;
 class CQvDataSource;
@@ -40,4 +41,12 @@ protected:
     int m_nUnused = 0;
 
     DECLARE_MESSAGE_MAP()
+};
+
+// The child frame of the program's data windows; it adds nothing to the
+// framework's.
+class CGeotekAlfaFrame : public CQvMDIChildWnd {
+    DECLARE_DYNCREATE(CGeotekAlfaFrame)
+public:
+    CGeotekAlfaFrame() = default;
 };

@@ -1,6 +1,7 @@
 #include "programs/qvsoil/CGeotTreeControlView.h"
 
 #include "framework/ui/C3WaySplitterFrame.h"
+#include "framework/ui/CQvDialog.h"
 #include "programs/qvsoil/CGeoBasGrafView.h"
 
 #include "framework/model/CQvChangeView.h"
@@ -9,6 +10,7 @@
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/QvWindowMessages.h"
 #include "platform/app/CCmdUI.h"
+#include "platform/base/StandardIds.h"
 #include "platform/dialog/CommonControls.h"
 #include "platform/window/CMenu.h"
 #include "platform/window/WinStyles.h"
@@ -26,6 +28,8 @@ BEGIN_MESSAGE_MAP(CGeotTreeControlView, CTreeViewEx)
     ON_UPDATE_COMMAND_UI(ID_GT_NEW_LOAD_CASE, OnUpdateNewItem)
     ON_UPDATE_COMMAND_UI(ID_GT_NEW_COMBINATION, OnUpdateNewItem)
     ON_UPDATE_COMMAND_UI(ID_GT_DELETE_ITEM, OnUpdateDeleteItem)
+    ON_COMMAND(ID_EDIT_CUT, OnCut)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_CUT, OnUpdateCut)
 END_MESSAGE_MAP()
 
 CQvSoilDoc* CGeotTreeControlView::GetSoilDocument() const
@@ -115,12 +119,27 @@ void CGeotTreeControlView::OnUpdateNewItem(CCmdUI* pCmdUI)
 
 // Deleting.
 
+CQvRecord* CGeotTreeControlView::GetSelectedUserRecord()
+{
+    CQvSoilDoc* document = GetSoilDocument();
+    const CGeotekProblem* problem = document ? document->GetProblem() : nullptr;
+    // Among the input: a combination among the results shows what was
+    // calculated for it.
+    const CTreeItemRef item = GetTreeCtrlEx().GetSelectedItem();
+    const CQvChangeView* place = item.IsNull() ? nullptr : item.GetDescriptor();
+    auto* record = place && place->GetIndexInSource() == 0 ? dynamic_cast<CQvRecord*>(place->GetSource()) : nullptr;
+    const CQvRecordList* list = record ? record->GetOwnerList() : nullptr;
+    if (!problem || !list || (list != problem->GetLoadCases() && list != problem->GetCombinations()))
+        return nullptr;
+    return record->CanPaste() ? record : nullptr;
+}
+
 void CGeotTreeControlView::OnDeleteItem()
 {
     CQvSoilDoc* document = GetSoilDocument();
-    auto* record = dynamic_cast<CQvRecord*>(GetSelectedSource());
+    CQvRecord* record = GetSelectedUserRecord();
     CQvRecordList* list = record ? record->GetOwnerList() : nullptr;
-    if (!document || !list || !record->CanPaste())
+    if (!document || !list)
         return;
     CQvUndoList* undo = document->GetUndoList();
     if (undo)
@@ -134,14 +153,41 @@ void CGeotTreeControlView::OnDeleteItem()
 
 void CGeotTreeControlView::OnUpdateDeleteItem(CCmdUI* pCmdUI)
 {
-    CQvDataSource* source = GetSelectedSource();
-    pCmdUI->Enable(dynamic_cast<CQvRecord*>(source) != nullptr && source->CanPaste());
+    pCmdUI->Enable(GetSelectedUserRecord() != nullptr);
+}
+
+bool CGeotTreeControlView::CanCut()
+{
+    return GetTreeCtrlEx().GetEditControl() != nullptr || GetSelectedUserRecord() != nullptr;
+}
+
+void CGeotTreeControlView::OnCut()
+{
+    if (CanCut())
+        OnEditCut();
+}
+
+void CGeotTreeControlView::OnUpdateCut(CCmdUI* pCmdUI)
+{
+    if (!CanCut()) {
+        pCmdUI->Enable(FALSE);
+        return;
+    }
+    OnUpdateEditCut(pCmdUI);
 }
 
 void CGeotTreeControlView::OnSelChanged(CTreeItemRef oldItem, CTreeItemRef newItem)
 {
+    // The status bar forgets the field of the item before (or of another
+    // window); a form that puts the focus into a field tells its own.
+    CQvDialog::ShowStatusMessage(AFX_IDS_IDLEMESSAGE, 0);
     CTreeViewEx::OnSelChanged(oldItem, newItem);
     C3WaySplitterFrame* frame = GetSplitterFrame();
+    // An item with no form of its own empties the pane: the form of the
+    // item before must not stay under this item's title.
+    const CQvChangeView* place = newItem.GetDescriptor();
+    if (frame && place && !place->GetViewClass())
+        frame->ReplaceUpperPane(frame->GetUpperPaneClass(), FALSE);
     if (auto* figure = frame ? dynamic_cast<CGeotekStabilResultGrafView*>(frame->GetSecondRightView()) : nullptr)
         figure->SetChangeView(newItem.GetDescriptor());
 }

@@ -1,7 +1,8 @@
 // The project tree of a geotechnics document: the document builds its
 // items; the tree makes new load cases and combinations (the new item is
 // selected with its name open for editing) and deletes a user's load case
-// or combination as one undoable action.
+// or combination as one undoable action. Only those can be cut or deleted
+// here: no other item's command is enabled.
 #pragma once
 
 #include "framework/ui/CTreeViewEx.h"
@@ -29,6 +30,11 @@ public:
     // place it shows.
     void OnSelChanged(CTreeItemRef oldItem, CTreeItemRef newItem) override;
 
+    // The user's load case or combination of the selected item among the
+    // input; null on any other item (lists, calculated cases, results,
+    // the other records).
+    CQvRecord* GetSelectedUserRecord();
+
     void OnNewLoadCase();
     void OnNewCombination();
     void OnDeleteItem();
@@ -39,6 +45,11 @@ protected:
     void AppendRecord(CQvRecordList* list);
     void OnUpdateDeleteItem(CCmdUI* pCmdUI);
     void OnUpdateNewItem(CCmdUI* pCmdUI);
+    // Cutting takes the item's record away: a label being edited, or a
+    // user's load case or combination.
+    void OnCut();
+    void OnUpdateCut(CCmdUI* pCmdUI);
+    bool CanCut();
 
     CImageList m_images;
 

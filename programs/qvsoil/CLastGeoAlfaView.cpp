@@ -98,6 +98,7 @@ std::span<const CLastGeoAlfaView::Binding> CLastStotteView::GetBindings() const
 CLastFundView::CLastFundView() : CLastGeoAlfaView(IDD_LOAD_FOOTING, new CLastFundInfo)
 {
     SetDrawingInfo(new CGFundamTegneInfoLast);
+    SetDrawingTitleId(static_cast<int>(IDS_GT_FOOTING_LOAD_HELP));
 }
 
 std::span<const CLastGeoAlfaView::Binding> CLastFundView::GetBindings() const
@@ -110,6 +111,7 @@ std::span<const CLastGeoAlfaView::Binding> CLastFundView::GetBindings() const
 CLastStripeView::CLastStripeView() : CLastGeoAlfaView(IDD_LOAD_STRIP, new CLastStripeInfo)
 {
     SetDrawingInfo(new CGStripeTegneInfoLast);
+    SetDrawingTitleId(static_cast<int>(IDS_GT_FOOTING_LOAD_HELP));
 }
 
 std::span<const CLastGeoAlfaView::Binding> CLastStripeView::GetBindings() const

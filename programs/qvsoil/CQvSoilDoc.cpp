@@ -12,6 +12,7 @@
 #include "platform/window/CFormView.h"
 #include "platform/window/CMDIFrameWnd.h"
 #include "platform/window/WinMessages.h"
+#include "programs/qvsoil/CGeoKombItemNode.h"
 #include "programs/qvsoil/CGeotekBerDial.h"
 #include "programs/qvsoil/CGeotekUtsDlg.h"
 #include "framework/model/QvCommandIds.h"
@@ -269,7 +270,11 @@ void CQvSoilDoc::BuildInputTree(CObject* treeObject)
     AddListNode(*tree, kCombinations, 34, PlaceOf(problem->GetCombinations(), 0, lookupOnly), loads, combinations);
 
     const CTreeItemRef results = AddNode(*tree, kResults, 4, PlaceOf(problem->GetStabilityResults(), 1, lookupOnly), root);
-    AddNode(*tree, kCalculatedCases, 28, PlaceOf(problem->GetCalculatedCases(), 0, lookupOnly), results);
+    // The calculated cases show each of theirs, named by the program.
+    const ListItemSetup calculatedCases{run, problem->GetCalculatedCases(), LCF_NAME,
+                                        CGeoKombItemNode::kCalculatedCaseImage, 0, QV_ITEM_TELL_VIEW, !lookupOnly};
+    AddListNode(*tree, kCalculatedCases, 28, PlaceOf(problem->GetCalculatedCases(), 0, lookupOnly), results,
+                calculatedCases);
     const ListItemSetup calculated{run, problem->GetCombinations(), KB_NAME, 38, 1, QV_ITEM_TELL_VIEW, !lookupOnly};
     AddListNode(*tree, kCalculatedCombinations, 34, PlaceOf(problem->GetCombinations(), 1, lookupOnly), results,
                 calculated);
@@ -297,6 +302,15 @@ void CQvSoilDoc::SetUpPlaces(CQvGeotekKjor& run)
     const char* generalFormat[] = {GT_CLIP_GENERAL_WALL, GT_CLIP_GENERAL_FOOTING, GT_CLIP_GENERAL_STRIP};
     if (model >= 0 && model <= 2)
         SetUpPlace(PlaceOf(run.GetGeneralReinforcementList(), 0, false), general[model], generalFormat[model]);
+    // The first tension bars: the base slab's, the footing's across it,
+    // the strip's; "Armering" above them shows them too.
+    const char* firstBars[] = {"CLArmSGeoStotSalView", "CLArmSGeoFundBreView", "CLArmSGeoStriView"};
+    const char* firstBarsFormat[] = {GT_CLIP_BARS_BASE, GT_CLIP_BARS_FOOTING_WIDTH, GT_CLIP_BARS_STRIP};
+    if (model >= 0 && model <= 2) {
+        for (const int index : {0, 1})
+            SetUpPlace(PlaceOf(run.GetTensionReinforcementList(true), index, false), firstBars[model],
+                       firstBarsFormat[model]);
+    }
     if (model == GT_MODEL_FOOTING)
         SetUpPlace(PlaceOf(run.GetTensionReinforcementList(false), 0, false), "CLArmSGeoFundLenView",
                    GT_CLIP_BARS_FOOTING_LENGTH);
@@ -343,20 +357,14 @@ void CQvSoilDoc::OnCalculated(int bits)
 
 BOOL CQvSoilDoc::CheckInput()
 {
-    // The geometry of the problem, at least one load case, and
-    // combinations that are each complete.
+    // The geometry of the problem, at least one load case, and the
+    // combinations complete: each one, and for the wall none at all, whose
+    // calculation then adds the soil's and the concrete's.
     const CGeotekProblem* problem = GetProblem();
     const CQvRecordList* loadCases = problem ? problem->GetLoadCases() : nullptr;
     const CQvRecordList* combinations = problem ? problem->GetCombinations() : nullptr;
-    if (!problem || problem->GetCalcState() == 0 || !loadCases || loadCases->GetCount() == 0 || !combinations ||
-        combinations->GetCount() == 0)
-        return FALSE;
-    for (int i = 0; i < combinations->GetCount(); ++i) {
-        const CQvRecord* combination = combinations->GetAt(i);
-        if (!combination || combination->GetCalcState() == 0)
-            return FALSE;
-    }
-    return TRUE;
+    return problem && problem->GetCalcState() != 0 && loadCases && loadCases->GetCount() > 0 && combinations &&
+           combinations->GetCalcState() != 0;
 }
 
 int CQvSoilDoc::GetCalcStepText(int bit, int index)

@@ -1,5 +1,7 @@
 #include "programs/qvsoil/GeoGridSetup.h"
 
+#include "framework/model/CQvSpreadInfo.h"
+#include "framework/ui/CNodeListControlStatic.h"
 #include "framework/ui/CQvFormData.h"
 #include "framework/ui/CSpreadControl.h"
 #include "platform/dialog/SpreadSheetIds.h"
@@ -12,6 +14,9 @@ constexpr int kGridProperty25 = 25;
 constexpr int kStepProperty = 171;
 constexpr int kIntegerProperty = 180;
 constexpr int kHeaderProperty = 280;
+
+// The name column of a list grid.
+constexpr double kListNameWidth = 30.0;
 
 // The room a head gets beyond its text.
 constexpr double kHeadRoom = 1.2;
@@ -128,4 +133,16 @@ CSpreadControl* SetUpGeoGrid(CQvFormData& form, int gridId, CQvSpreadInfo& layou
     grid->SetCol(oldColumn);
     grid->SetRow(oldRow);
     return grid;
+}
+
+void SetUpGeoListGrid(CSpreadControl& grid, CQvSpreadInfo& layout, UINT head)
+{
+    grid.SetSpreadInfo(&layout);
+    grid.SetColBinding(1, static_cast<int>(head), 0);
+    grid.SetColCellType(SS_CELL_STATICTEXT, 1, TRUE);
+    grid.SetCellTextId(head, 1, 0);
+    grid.SetColWidthChars(1, kListNameWidth);
+    grid.SetRowHeight(0, GEO_HEADER_HEIGHT);
+    const CQvDataSource* list = layout.GetSource();
+    grid.SetLongProperty(QV_GRID_RECORD_COUNT, list ? list->GetCount() : 0);
 }

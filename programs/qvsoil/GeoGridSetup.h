@@ -43,5 +43,9 @@ std::span<const char* const> GeoBarDiameters();
 // set up as its kind wants; null when the form has no such grid.
 CSpreadControl* SetUpGeoGrid(CQvFormData& form, int gridId, CQvSpreadInfo& layout,
                              std::span<const GeoGridColumn> columns, GeoGridKind kind);
+// The grid of a list view: its column 1 shows the layout's column 0 (the
+// records' names) under the head, 30 characters wide; the grid counts the
+// records it lists.
+void SetUpGeoListGrid(CSpreadControl& grid, CQvSpreadInfo& layout, UINT head);
 // The heads of the columns (one or two lines) into row 0.
 void SetGeoGridHeads(CSpreadControl& grid, std::span<const GeoGridColumn> columns);

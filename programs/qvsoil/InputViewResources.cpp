@@ -5,6 +5,7 @@
 #include "programs/qvsoil/InputViewResources.h"
 
 #include "framework/ui/CListOrItemView.h"
+#include "framework/ui/CObjectListView.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 #include "platform/dialog/CommonControls.h"
@@ -15,8 +16,11 @@
 #include "programs/qvsoil/CGFundamentProblemView.h"
 #include "programs/qvsoil/CGeoBasGrafView.h"
 #include "programs/qvsoil/CGeoKombItemNode.h"
+#include "programs/qvsoil/CGeot3WaySplitter.h"
 #include "programs/qvsoil/CKombGeoAlfaView.h"
+#include "programs/qvsoil/CKombListView.h"
 #include "programs/qvsoil/CLastGeoAlfaView.h"
+#include "programs/qvsoil/CLastListView.h"
 #include "programs/qvsoil/model/SoilStrings.h"
 
 #include <deque>
@@ -219,6 +223,13 @@ void BuildForms()
     strip.cy = static_cast<short>(y + 7);
     Forms().push_back(std::move(strip));
 
+    // The list views: the bar above the grid of the records' names.
+    Forms().push_back({IDD_GEO_LIST,
+                       342,
+                       150,
+                       {{"Button", "", IDC_QV_NAVIGATION_PLACE, kBarPlace, 4, 2, 120, 16},
+                        {SPREADSHEET_CLASS, "MaxCols=1 MaxRows=1", IDC_QV_LIST_GRID, kGrid, 7, 24, 200, 120}}});
+
     // The navigation bar runs across the top; the rows follow below it.
     Forms().push_back({IDD_COMBINATION,
                        342,
@@ -260,6 +271,8 @@ void RegisterInputViewResources()
               RUNTIME_CLASS(CBerLastGeoAlfaView), RUNTIME_CLASS(CGFundamentProblemView),
               RUNTIME_CLASS(CGStotteProblemView), RUNTIME_CLASS(CGStripeProblemView),
               RUNTIME_CLASS(CKombGeoAlfaView), RUNTIME_CLASS(CKombGeoResultView),
+              RUNTIME_CLASS(CLastListView), RUNTIME_CLASS(CBerLastListView), RUNTIME_CLASS(CKombListView),
+              RUNTIME_CLASS(CBerKombListView), RUNTIME_CLASS(CGeotekAlfaFrame),
               RUNTIME_CLASS(CGeotekGrafView), RUNTIME_CLASS(CGeotekGjennomGrafView), RUNTIME_CLASS(CGeotekResultGrafView),
               RUNTIME_CLASS(CGeotekResultRissGrafView), RUNTIME_CLASS(CGeotekStabilResultGrafView),
               RUNTIME_CLASS(CGeoKombItemNode)})

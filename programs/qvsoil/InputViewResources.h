@@ -20,6 +20,7 @@ constexpr UINT IDD_GEOMETRY_STRIP = 191;
 constexpr UINT IDD_COMBINATION = 195;
 constexpr UINT IDD_COMBINATION_RESULT = 197;
 constexpr UINT IDD_PRINT_CONTENTS = 114;
+constexpr UINT IDD_GEO_LIST = 236; // the list views: the bar and the list grid (23235)
 
 // The print contents: the tree and the buttons of the three printouts.
 constexpr int IDC_PRINT_TREE = 2233;
@@ -80,7 +81,10 @@ constexpr int IDC_COMBINATION_KIND = 1580;
 constexpr int IDC_COMBINATION_GRID = 2003;
 
 // Help texts.
-constexpr UINT IDS_GT_LOAD_HELP = 3361;
+constexpr UINT IDS_GT_LOAD_LIST_HELP = 3359;
+constexpr UINT IDS_GT_COMBINATION_LIST_HELP = 3360;
+constexpr UINT IDS_GT_LOAD_HELP = 3361;         // the wall's: earth pressure, soil and concrete weight
+constexpr UINT IDS_GT_FOOTING_LOAD_HELP = 3384; // the footings': soil and concrete weight
 constexpr UINT IDS_GT_CALCULATED_LOAD_HELP = 3381;
 constexpr UINT IDS_GT_GEOMETRY_HELP = 3352;
 constexpr UINT IDS_GT_COMBINATION_HELP = 3362;

@@ -27,6 +27,8 @@
 #include <cmath>
 #include <numbers>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -58,7 +60,11 @@ void LineBeside(CQvDrawing& drawing, float y, float x1, float x2, float w1, floa
 // The plate's governing control perimeter and its shear diagram in the
 // plan. The plate's z runs with the plan's Z from the column centre at
 // (bx, bz), while the plate draws itself with z downwards: the same lines
-// as the plate's own drawing, mirrored into the plan.
+// mirrored into the plan. Each segment's diagram stands on its outer side,
+// away from the column, for the values of the sign of the largest one (the
+// ground pressure makes a footing's shears negative); a value of the other
+// sign stands inside. The diagrams of two segments thus meet only where
+// the segments meet, and no diagram lies over the column.
 void DrawPunchingPerimeter(CQvDrawing& drawing, const CBPlate& plate, float bx, float bz)
 {
     const CBGjenLinjeList* perimeter = plate.GetPerimeters(CP_LIST_PERIMETER_GOVERNING);
@@ -66,41 +72,66 @@ void DrawPunchingPerimeter(CQvDrawing& drawing, const CBPlate& plate, float bx, 
         return;
     double v0 = 0.0, a = 0.0, b = 0.0;
     perimeter->GetGoverningDistribution(v0, a, b);
-    const double scale = plate.GetEffectiveDepth() / std::max(1.0, perimeter->LargestGoverningValue());
+    const double largest = std::max(1.0, perimeter->LargestGoverningValue());
+    const double scale = plate.GetEffectiveDepth() / largest;
+    const auto value = [&](double x, double z) { return v0 + a * x + b * z; };
     const auto at = [&](double x, double z) { return CQvPoint{static_cast<float>(x + bx), static_cast<float>(z + bz)}; };
+    std::vector<const CBGjenLinjeRec*> segments;
     for (POSITION pos = perimeter->GetHeadPosition(); pos;) {
-        const auto* segment = dynamic_cast<const CBGjenLinjeRec*>(perimeter->GetNextRecord(pos));
-        if (!segment)
-            continue;
+        if (const auto* segment = dynamic_cast<const CBGjenLinjeRec*>(perimeter->GetNextRecord(pos)))
+            segments.push_back(segment);
+    }
+    // The sign that puts the largest value outside.
+    double sign = 1.0;
+    for (const CBGjenLinjeRec* segment : segments) {
+        for (const double v : {value(segment->X1(), segment->Z1()), value(segment->X2(), segment->Z2())}) {
+            if (std::fabs(v) >= largest - 1e-9 * largest)
+                sign = v < 0.0 ? -1.0 : 1.0;
+        }
+    }
+    for (const CBGjenLinjeRec* segment : segments) {
         const CQvPoint p1 = at(segment->X1(), segment->Z1());
         const CQvPoint p2 = at(segment->X2(), segment->Z2());
         drawing.MoveTo(p1.x, p1.y);
         drawing.LineTo(p2.x, p2.y);
     }
-    for (POSITION pos = perimeter->GetHeadPosition(); pos;) {
-        const auto* segment = dynamic_cast<const CBGjenLinjeRec*>(perimeter->GetNextRecord(pos));
-        if (!segment)
+    for (const CBGjenLinjeRec* segment : segments) {
+        const double dx = segment->X2() - segment->X1();
+        const double dz = segment->Z2() - segment->Z1();
+        const double length = std::hypot(dx, dz);
+        if (length <= 0.0)
             continue;
-        const double v1 = v0 + a * segment->X1() + b * segment->Z1();
-        const double v2 = v0 + a * segment->X2() + b * segment->Z2();
-        // The diagram stands on the side the plate's drawing puts it,
-        // mirrored as the segment is.
-        const double direction = segment->GetAngle() - std::numbers::pi / 2.0;
-        const double ux = std::cos(direction);
-        const double uz = -std::sin(direction);
+        // The unit normal away from the column centre (the plate's origin).
+        double nx = -dz / length;
+        double nz = dx / length;
+        if (nx * (segment->X1() + segment->X2()) + nz * (segment->Z1() + segment->Z2()) < 0.0) {
+            nx = -nx;
+            nz = -nz;
+        }
+        const double v1 = value(segment->X1(), segment->Z1());
+        const double v2 = value(segment->X2(), segment->Z2());
         const CQvPoint p1 = at(segment->X1(), segment->Z1());
         const CQvPoint p2 = at(segment->X2(), segment->Z2());
-        const CQvPoint o1 = at(segment->X1() + scale * v1 * ux, segment->Z1() + scale * v1 * uz);
-        const CQvPoint o2 = at(segment->X2() + scale * v2 * ux, segment->Z2() + scale * v2 * uz);
+        const CQvPoint o1 = at(segment->X1() + scale * sign * v1 * nx, segment->Z1() + scale * sign * v1 * nz);
+        const CQvPoint o2 = at(segment->X2() + scale * sign * v2 * nx, segment->Z2() + scale * sign * v2 * nz);
         drawing.MoveTo(p1.x, p1.y);
         drawing.LineTo(o1.x, o1.y);
         drawing.LineTo(o2.x, o2.y);
         drawing.LineTo(p2.x, p2.y);
-        CString text;
-        text.Format("%.0f", v1);
-        drawing.TextOut(o1.x, o1.y, text);
-        text.Format("%.0f", v2);
-        drawing.TextOut(o2.x, o2.y, text);
+        // Each value beside its end of the diagram, on the side the
+        // diagram stands, clear of the lines.
+        for (const auto& [v, o] : {std::pair{v1, o1}, std::pair{v2, o2}}) {
+            const double side = sign * v < 0.0 ? -1.0 : 1.0;
+            const double ux = side * nx;
+            const double uz = side * nz;
+            UINT align = ux > 0.3 ? TA_LEFT : ux < -0.3 ? TA_RIGHT : TA_CENTER;
+            align |= uz > 0.3 ? TA_BOTTOM : uz < -0.3 ? TA_TOP : TA_BASELINE;
+            CString text;
+            text.Format("%.0f", v);
+            drawing.PushTextAlign(align, TRUE);
+            drawing.TextOut(o.x, o.y, text);
+            drawing.PopTextAlign();
+        }
     }
 }
 
@@ -179,8 +210,15 @@ bool CGFundProblem::DrawFigure(CQvDrawing& drawing, int figureKind, CQvRecord* r
     // figures without dimensions take 2g more than that. The dimensions
     // under the plan (at -g and -2g) take 3e below it.
     const float reach = figureKind == 0 ? 2.0f * f.B + 8.0f * e : 2.0f * f.B + 4.0f * g;
-    drawing.BeginFigure(1500, 1000, 40, 40, 3.0f * e, below + extra + 3.0f * e, reach,
-                        6.0f * e + std::max(f.L, stub) + below + extra, kHoldBackFigure);
+    // The punching diagram stands outside its perimeter, up to an
+    // effective depth, with its values beyond: room around the plan.
+    const CBPlate* plate = figureKind == 1 ? GetPunchingPlate() : nullptr;
+    const CBGjenLinjeList* perimeter = plate ? plate->GetPerimeters(CP_LIST_PERIMETER_GOVERNING) : nullptr;
+    const float around =
+        perimeter && perimeter->GetCount() > 0 ? static_cast<float>(plate->GetEffectiveDepth()) + g : 0.0f;
+    drawing.BeginFigure(1500, 1000, 40, 40, 3.0f * e + around, below + extra + 3.0f * e + around,
+                        reach + 2.0f * around, 6.0f * e + std::max(f.L, stub) + below + extra + 2.0f * around,
+                        kHoldBackFigure);
 
     // The plan: the footing and the column on it.
     drawing.PushBrush(kConcrete, TRUE);
@@ -192,7 +230,7 @@ bool CGFundProblem::DrawFigure(CQvDrawing& drawing, int figureKind, CQvRecord* r
         drawing.Rectangle(f.bx - f.b / 2.0f, f.bz - f.l / 2.0f, f.bx + f.b / 2.0f, f.bz + f.l / 2.0f);
 
     // The section in X beside it, with the column stub up to 1.5 D.
-    const float x0 = f.B + 2.0f * g;
+    const float x0 = f.B + 2.0f * g + around;
     const float left = x0 + f.bx - f.b1() / 2.0f;
     const float right = x0 + f.bx + f.b1() / 2.0f;
     const CQvPoint outline[] = {{x0, 0.0f},    {x0 + f.B, 0.0f}, {x0 + f.B, f.t}, {right, f.t},
@@ -218,7 +256,7 @@ bool CGFundProblem::DrawFigure(CQvDrawing& drawing, int figureKind, CQvRecord* r
         DrawDimensions(drawing, g);
         break;
     case 1:
-        if (const CBPlate* plate = GetPunchingPlate())
+        if (plate)
             DrawPunchingPerimeter(drawing, *plate, f.bx, f.bz);
         break;
     case 3:

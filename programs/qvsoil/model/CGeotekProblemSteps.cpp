@@ -272,6 +272,10 @@ CLastGeoRec* CGeotekProblem::FindCalculatedLoadCase(int textId, bool findOnly)
         return nullptr;
     loadCase->PutInt(textId, LG_TEXT_ID);
     loadCase->SetString(LoadSoilText(static_cast<UINT>(textId)), 0, nullptr, LCF_NAME);
+    // The tree's item of the list made the case's change view as the case
+    // came in, before it was a calculated one.
+    if (loadCase->GetChangeView(0, true))
+        loadCase->GetChangeView(0, false);
     return loadCase;
 }
 

@@ -59,21 +59,23 @@ bool CKombGeoRec::Print(CVrkPrintFile& file)
     const CQvGeotekKjor* run = CQvGeotekKjor::Of(this);
     const CGeotekUtsRec* contents = run ? run->GetPrintContents() : nullptr;
     const bool calculated = !contents || contents->GetInt(GU_CALCULATED_LOADS) != 0;
+    // The criterion printed by its name, as the grid shows it.
     struct Column {
         int column;
         UINT text;
         UINT heading;
+        int choices;
     };
-    static constexpr Column kColumns[] = {{EKC_LOAD_CASE, 1556, 1558},
-                                          {EKC_CRITERION, 1560, 1562},
-                                          {EKC_MAX_FACTOR, 1568, 1570},
-                                          {EKC_MIN_FACTOR, 1564, 1566},
-                                          {EKC_PSI, 1572, 1574}};
+    static constexpr Column kColumns[] = {{EKC_LOAD_CASE, 1556, 1558, 0},
+                                          {EKC_CRITERION, 1560, 1562, 1576},
+                                          {EKC_MAX_FACTOR, 1568, 1570, 0},
+                                          {EKC_MIN_FACTOR, 1564, 1566, 0},
+                                          {EKC_PSI, 1572, 1574, 0}};
     const auto printTerms = [&](CEnkKombGeoInfo& layout, UINT title, int flags) {
         layout.BindRecord(this, false);
         const int table = file.AddTable(&layout, title, 2, 0, 0, 0, flags);
         for (const Column& column : kColumns)
-            file.AddTableColumn(table, column.column, column.text, column.heading, 0, 0, 0, 0, 0);
+            file.AddTableColumn(table, column.column, column.text, column.heading, 0, 0, 0, column.choices, 0);
         file.WriteTables();
         layout.UnbindAllColumns();
         layout.SetSource(nullptr);

@@ -1,5 +1,6 @@
 #include "programs/qvsoil/model/CLasterGeoList.h"
 
+#include "framework/model/CQvChangeView.h"
 #include "framework/model/CVrkPrintFile.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CArchiveException.h"
@@ -140,4 +141,14 @@ bool CLasterGeoList::Print(CVrkPrintFile& file, int mode)
 CObject* CLasterGeoList::CreateTreeNode(CQvChangeView*)
 {
     return CRuntimeClass::CreateObject("CVrkListNode");
+}
+
+CQvChangeView* CLasterGeoList::GetChangeView(int index, bool lookupOnly)
+{
+    CQvChangeView* view = CQvRecordList::GetChangeView(index, lookupOnly);
+    if (!view || lookupOnly || index != 0)
+        return view;
+    view->SetViewClass(SoilViewClass("CLastListView"), view->GetFlags());
+    view->SetGraphicView(SoilViewClass("CGeotekGrafView"), view->GetViewFlags());
+    return view;
 }

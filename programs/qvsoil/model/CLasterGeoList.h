@@ -33,6 +33,8 @@ public:
 
     // The list stands in the project tree as a list with one item per case.
     CObject* CreateTreeNode(CQvChangeView* view) override;
+    // 0: the list of the cases with the model's figure.
+    CQvChangeView* GetChangeView(int index, bool lookupOnly) override;
 
     // The model's formats of all cases and of one.
     const char* AllCasesFormat() const;

@@ -4,6 +4,7 @@
 #include "programs/qvsoil/model/CKombGeoRec.h"
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
+#include "statics/model/CKombQvRec.h"
 
 CGeotekProblem* CStabilEnveisInfo::Problem() const
 {
@@ -39,6 +40,8 @@ void CStabilEnveisInfo::SetMainSource(CQvDataSource* root, CQvRecordList* list)
     SetSource(list);
     const CGeotekProblem* problem = Problem();
     SetColumn(0, SR_COMBINATION, QV_LIST_CHOICE, problem ? problem->GetCombinations() : nullptr);
+    // The combination by its name, on screen and on paper.
+    SetChoiceNameField(0, KB_NAME);
     for (int id = SR_WIDTH; id <= SR_MOMENT_STAB; ++id)
         SetColumn(id, id);
 }

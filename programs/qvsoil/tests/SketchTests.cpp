@@ -299,3 +299,44 @@ TEST(Sketches, TheCapacityLabelsOfTheFootingAndTheStripStandApartAndInsideANarro
         }
     }
 }
+
+TEST(Sketches, EveryLabelOfASketchStandsApartAndWholeInThePanesOfTheHelpWindow)
+{
+    // The help window's sketch row: docked at a side 160 wide and two thirds
+    // of the window high, wider when the user widens the window, or a
+    // short one in a small main window.
+    const CSize panes[] = {{160, 460}, {160, 320}, {200, 420}, {260, 460}, {400, 300}, {260, 200}};
+    for (auto& sketch : EverySketch()) {
+        ASSERT_NE(sketch, nullptr);
+        const char* name = sketch->GetRuntimeClass()->m_lpszClassName;
+        for (const CSize pane : panes) {
+            CString picture;
+            picture.Format("Skisse %s %dx%d.png", name, static_cast<int>(pane.cx), static_cast<int>(pane.cy));
+            SCOPED_TRACE(picture.c_str());
+            std::vector<std::pair<std::string, CRect>> labels;
+            for (const auto& label : TextsInPane(*sketch, pane.cx, pane.cy, picture)) {
+                if (!label.first.empty())
+                    labels.push_back(label);
+            }
+            for (std::size_t i = 0; i < labels.size(); ++i) {
+                // Whole in the pane.
+                EXPECT_TRUE(CRect(0, 0, pane.cx, pane.cy).PtInRect(labels[i].second.TopLeft()))
+                    << labels[i].first << " at " << labels[i].second.left << ", " << labels[i].second.top;
+                EXPECT_LE(labels[i].second.right, pane.cx) << labels[i].first;
+                EXPECT_LE(labels[i].second.bottom, pane.cy) << labels[i].first;
+                for (std::size_t j = i + 1; j < labels.size(); ++j) {
+                    // Room between two labels: a screen's font may draw
+                    // a label a few pixels wider than it measures here. The
+                    // letters repeated along one distributed load ("p")
+                    // need only a pixel.
+                    const bool repeated = labels[i].first == labels[j].first && labels[i].first.size() == 1;
+                    CRect grown = labels[i].second;
+                    grown.InflateRect(repeated ? 1 : 4, 1);
+                    CRect both;
+                    EXPECT_FALSE(both.IntersectRect(grown, labels[j].second))
+                        << labels[i].first << " and " << labels[j].first;
+                }
+            }
+        }
+    }
+}

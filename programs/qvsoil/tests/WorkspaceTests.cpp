@@ -149,7 +149,12 @@ TEST_F(SoilProgram, TheFormOfAClickedItemAnswersTheIndexOfTheItemsChangeView)
             auto* upper = dynamic_cast<CQvFormView*>(workspace->GetFirstRightView());
             ASSERT_NE(upper, nullptr);
             EXPECT_EQ(upper->GetRuntimeClass(), form);
-            EXPECT_EQ(upper->GetChangeViewIndex(), place->GetIndexInSource());
+            // An item that passes its selection on ("Laster" to its load
+            // cases) shows the place it lands on.
+            const CQvChangeView* selected = tree.GetSelectedItem().GetDescriptor();
+            ASSERT_NE(selected, nullptr);
+            EXPECT_TRUE(selected == place || !place->ShowsItself());
+            EXPECT_EQ(upper->GetChangeViewIndex(), selected->GetIndexInSource());
             indices.insert(upper->GetChangeViewIndex());
             shown.insert(form->m_lpszClassName);
         }

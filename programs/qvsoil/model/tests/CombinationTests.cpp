@@ -549,6 +549,10 @@ TEST(Combinations, TheCombinationsPrintTheirTermsAndCalculatedCases)
     EXPECT_LT(text.find("LTnavn"), text.find("Ltype"));
     EXPECT_LT(text.find("Ltype"), text.find("Max gamma"));
     EXPECT_LT(text.find("Max gamma"), text.find("Min gamma"));
+    // The criterion by its name, as the combination's grid shows it: the
+    // user's variable term, the calculated permanent ones.
+    EXPECT_NE(text.find("Trafikk\nVariabel total\n1,50\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Egenvekt fundament\nPermanent\n"), std::string::npos);
 }
 
 namespace {

@@ -35,6 +35,9 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 
 namespace {
@@ -307,6 +310,92 @@ TEST(FootingDesign, ThePunchingLaysItsPerimetersAndReportsEveryControlSection)
     for (std::size_t i = first; i < first + static_cast<std::size_t>(governing->GetCount()); ++i) {
         EXPECT_NEAR(moves[i].values[0], 1000.0, 150.0 + 3.0 * d + 1.0) << i;
         EXPECT_NEAR(moves[i].values[1], 1000.0, 150.0 + 3.0 * d + 1.0) << i;
+    }
+}
+
+namespace {
+
+struct PlanPoint {
+    double x, z;
+};
+
+// Whether the open segments ab and cd cross.
+bool Cross(PlanPoint a, PlanPoint b, PlanPoint c, PlanPoint d)
+{
+    const auto side = [](PlanPoint p, PlanPoint q, PlanPoint r) {
+        return (q.x - p.x) * (r.z - p.z) - (q.z - p.z) * (r.x - p.x);
+    };
+    return side(a, b, c) * side(a, b, d) < 0.0 && side(c, d, a) * side(c, d, b) < 0.0;
+}
+
+} // namespace
+
+TEST(FootingDesign, ThePunchingDiagramStandsOutsideItsPerimeterWithEachValueAtItsEnd)
+{
+    CalculatedFooting footing(false, true);
+    ASSERT_NE(footing.state & GT_STATE_PUNCHING, 0) << LastMessage();
+    CBPlate* plate = footing.Footing()->GetPunchingPlate();
+    const CBGjenLinjeList* governing = plate->GetPerimeters(CP_LIST_PERIMETER_GOVERNING);
+    ASSERT_NE(governing, nullptr);
+    ASSERT_GT(governing->GetCount(), 0);
+    double v0 = 0.0, a = 0.0, b = 0.0;
+    governing->GetGoverningDistribution(v0, a, b);
+    // The column's centre in the plan (2000 x 2000, the column in the middle).
+    const PlanPoint centre{1000.0, 1000.0};
+    CRecordingDrawing drawing;
+    ASSERT_TRUE(footing.Footing()->DrawFigure(drawing, 1, nullptr));
+    // Each diagram: from a segment's end out and along to its other end.
+    const std::vector<CRecordedCall>& calls = drawing.calls;
+    struct Diagram {
+        PlanPoint p1, o1, o2, p2;
+    };
+    std::vector<Diagram> diagrams;
+    std::vector<CRecordedCall> texts;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        if (calls[i].name == "TextOut")
+            texts.push_back(calls[i]);
+        if (i + 3 < calls.size() && calls[i].name == "MoveTo" && calls[i + 1].name == "LineTo" &&
+            calls[i + 2].name == "LineTo" && calls[i + 3].name == "LineTo") {
+            const auto at = [&](std::size_t k) { return PlanPoint{calls[k].values[0], calls[k].values[1]}; };
+            diagrams.push_back({at(i), at(i + 1), at(i + 2), at(i + 3)});
+        }
+    }
+    ASSERT_EQ(diagrams.size(), static_cast<std::size_t>(governing->GetCount()));
+    ASSERT_EQ(texts.size(), 2 * diagrams.size());
+    double largest = 0.0;
+    for (const Diagram& d : diagrams) {
+        for (const auto& [p, o] : {std::pair{d.p1, d.o1}, std::pair{d.p2, d.o2}})
+            largest = std::max(largest, std::hypot(o.x - p.x, o.z - p.z));
+    }
+    for (std::size_t i = 0; i < diagrams.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Diagram& d = diagrams[i];
+        const PlanPoint middle{(d.p1.x + d.p2.x) / 2.0 - centre.x, (d.p1.z + d.p2.z) / 2.0 - centre.z};
+        for (const auto& [p, o] : {std::pair{d.p1, d.o1}, std::pair{d.p2, d.o2}}) {
+            // The largest values stand out from the column, at an effective
+            // depth from their segment.
+            const double reach = std::hypot(o.x - p.x, o.z - p.z);
+            if (reach > largest - 1.0) {
+                EXPECT_GT((o.x - p.x) * middle.x + (o.z - p.z) * middle.z, 0.0);
+                EXPECT_NEAR(reach, plate->GetEffectiveDepth(), 1.0);
+            }
+        }
+        // Its values at its outer corners, as the distribution gives them.
+        for (const auto& [o, p, k] : {std::tuple{d.o1, d.p1, 2 * i}, std::tuple{d.o2, d.p2, 2 * i + 1}}) {
+            EXPECT_NEAR(texts[k].values[0], o.x, 0.01);
+            EXPECT_NEAR(texts[k].values[1], o.z, 0.01);
+            CString value;
+            value.Format("%.0f", v0 + a * (p.x - centre.x) + b * (p.z - centre.z));
+            EXPECT_EQ(texts[k].text, std::string(value));
+        }
+        // No two diagrams' lines cross, nor any diagram the perimeter.
+        for (std::size_t j = 0; j < diagrams.size(); ++j) {
+            if (j == i)
+                continue;
+            const Diagram& e = diagrams[j];
+            EXPECT_FALSE(Cross(d.o1, d.o2, e.o1, e.o2)) << j;
+            EXPECT_FALSE(Cross(d.o1, d.o2, e.p1, e.p2)) << j;
+        }
     }
 }
 

@@ -1,7 +1,7 @@
 // The printed tables of the models' result lists: their titles, their
-// columns in order (golden text), the wall's anchor column on rock, the
-// calculation state their tree nodes answer, and the punching table's
-// stirrups or bars.
+// columns in order (golden text) with the combination by its name, the
+// wall's anchor column on rock, the calculation state their tree nodes
+// answer, and the punching table's stirrups or bars.
 #include "SoilModel.h"
 
 #include "concrete/members/CKGenArmQvRec.h"
@@ -66,22 +66,22 @@ TEST(ResultListPrint, TheStabilityAndBearingTablesOfTheModels)
         const char* text;
     } cases[] = {
         {GT_MODEL_WALL, GJ_SAND, GT_LIST_STABILITY_CHECKS,
-         "1.\nSTABILITET\nKomb\nB0(mm)\nqv(kN/m2)\nSm\nMvZ (kNm)\nMsZ (kNm)\n1\n1 500\n"},
+         "1.\nSTABILITET\nKomb\nB0(mm)\nqv(kN/m2)\nSm\nMvZ (kNm)\nMsZ (kNm)\nA\n1 500\n"},
         {GT_MODEL_WALL, GJ_ROCK, GT_LIST_STABILITY_CHECKS,
-         "1.\nSTABILITET\nKomb\nB0(mm)\nqv(kN/m2)\nSm\nMvZ (kNm)\nMsZ (kNm)\nQb(kN)\n1\n1 500\n"},
+         "1.\nSTABILITET\nKomb\nB0(mm)\nqv(kN/m2)\nSm\nMvZ (kNm)\nMsZ (kNm)\nQb(kN)\nA\n1 500\n"},
         {GT_MODEL_WALL, GJ_SAND, GT_LIST_BEARING,
-         "1.\nGRUNNBRUDD\nKomb\nB0(mm)\nEksX (mm)\nqv(kN/m2)\nSv(kN/m2)\nSg\nSh\n1\n1 500\n120\n"},
+         "1.\nGRUNNBRUDD\nKomb\nB0(mm)\nEksX (mm)\nqv(kN/m2)\nSv(kN/m2)\nSg\nSh\nA\n1 500\n120\n"},
         {GT_MODEL_WALL, GJ_ROCK, GT_LIST_BEARING,
-         "1.\nGRUNNBRUDD\nKomb\nB0(mm)\nEksX (mm)\nqv(kN/m2)\nSv(kN/m2)\nQb(kN)\nSh\n1\n1 500\n120\n"},
+         "1.\nGRUNNBRUDD\nKomb\nB0(mm)\nEksX (mm)\nqv(kN/m2)\nSv(kN/m2)\nQb(kN)\nSh\nA\n1 500\n120\n"},
         {GT_MODEL_STRIP, GJ_SAND, GT_LIST_STABILITY_CHECKS,
-         "1.\nSTABILITET\nKomb\nB0(mm)\nqv(kN/m2)\nSm\nMvZ (kNm)\nMsZ (kNm)\n1\n1 500\n"},
+         "1.\nSTABILITET\nKomb\nB0(mm)\nqv(kN/m2)\nSm\nMvZ (kNm)\nMsZ (kNm)\nA\n1 500\n"},
         {GT_MODEL_STRIP, GJ_CLAY, GT_LIST_BEARING,
-         "1.\nGRUNNBRUDD\nKomb\nB0(mm)\nEksX (mm)\nqv(kN/m2)\nSvb(kN/m2)\nSg\nSh\n1\n1 500\n120\n"},
+         "1.\nGRUNNBRUDD\nKomb\nB0(mm)\nEksX (mm)\nqv(kN/m2)\nSvb(kN/m2)\nSg\nSh\nA\n1 500\n120\n"},
         {GT_MODEL_FOOTING, GJ_SAND, GT_LIST_STABILITY_CHECKS,
-         "1.\nSTABILITET\nKomb\nB0(mm)\nL0(mm)\nqv(kN/m2)\nSm\nSmX\nMvZ (kNm)\nMsZ (kNm)\nMvX (kNm)\nMsX (kNm)\n1\n1 500\n"
+         "1.\nSTABILITET\nKomb\nB0(mm)\nL0(mm)\nqv(kN/m2)\nSm\nSmX\nMvZ (kNm)\nMsZ (kNm)\nMvX (kNm)\nMsX (kNm)\nA\n1 500\n"
          "1 400\n"},
         {GT_MODEL_FOOTING, GJ_SAND, GT_LIST_BEARING,
-         "1.\nGRUNNBRUDD\nKomb\nB0(mm)\nL0(mm)\nEksX (mm)\nEksZ (mm)\nqv(kN/m2)\nSvb(kN/m2)\nSvl(kN/m2)\nSg\nSh\n1\n1 500\n"
+         "1.\nGRUNNBRUDD\nKomb\nB0(mm)\nL0(mm)\nEksX (mm)\nEksZ (mm)\nqv(kN/m2)\nSvb(kN/m2)\nSvl(kN/m2)\nSg\nSh\nA\n1 500\n"
          "1 400\n120\n-80\n"},
     };
     for (const auto& c : cases) {
