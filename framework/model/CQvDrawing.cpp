@@ -48,6 +48,11 @@ float CQvDrawing::TextModelLength(const char*)
     return 0.0f;
 }
 
+float CQvDrawing::TextModelHeight()
+{
+    return 0.0f;
+}
+
 void CQvDrawing::BeginFigure(int, int, int, int, float, float, float, float, int) {}
 
 void CQvDrawing::EndFigure() {}

@@ -145,6 +145,9 @@ public:
     // the surface's labels, on a figure begun; 0 when the surface cannot
     // tell. Labels are placed clear of what they name with it.
     virtual float TextModelLength(const char* text);
+    // The height in model units up the figure of a line of the labels'
+    // text, on a figure begun; 0 when the surface cannot tell.
+    virtual float TextModelHeight();
     virtual void BeginFigure(int width, int height, int marginX, int marginY, float offsetX, float offsetY,
                              float worldWidth, float worldHeight, int flags);
     virtual void EndFigure();

@@ -553,12 +553,28 @@ void CQvPrintFile::BeginFigure(int width, int height, int marginX, int marginY, 
                         ? std::max(std::fabs(worldWidth) / static_cast<float>(usableWidth),
                                    std::fabs(worldHeight) / static_cast<float>(usableHeight))
                         : 0.0f;
+    // A figure that fills its area as given is scaled in each direction
+    // on its own: up it by its height, known also where its width is the
+    // page's.
+    m_figureScaleY = (flags & FIGURE_AREA_AS_GIVEN) && usableHeight > 0
+                         ? std::fabs(worldHeight) / static_cast<float>(usableHeight)
+                         : m_figureScale;
 }
 
 void CQvPrintFile::EndFigure()
 {
     WriteOpcode(SPOOL_END_FIGURE);
     m_figureScale = 0.0f;
+    m_figureScaleY = 0.0f;
+}
+
+float CQvPrintFile::TextModelHeight()
+{
+    // A line of the printer's 8 point labels, from the top of its accents
+    // to the foot of its descenders: 1.15 of the 28.2 tenths of a
+    // millimetre of the font's size.
+    constexpr float kLineTenths = 32.0f;
+    return kLineTenths * m_figureScaleY;
 }
 
 float CQvPrintFile::TextModelLength(const char* text)

@@ -35,6 +35,7 @@ public:
     void EndFigure() override;
     // Estimated from the figure's placement and the printer's label font.
     float TextModelLength(const char* text) override;
+    float TextModelHeight() override;
     QV_DRAWING_PRIMITIVES(, override)
     void SetTickSize(int size) override;
     void SetArrowSize(int size) override;
@@ -141,6 +142,8 @@ private:
     // Model units per tenth of a millimetre of the figure begun; 0 outside
     // a figure or when the figure's width is the text column's.
     float m_figureScale = 0.0f;
+    // Model units per tenth of a millimetre up the figure begun; 0 none.
+    float m_figureScaleY = 0.0f;
     int m_storageMode = 0;
     int m_blockSize = 1024;
 };

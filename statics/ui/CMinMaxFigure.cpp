@@ -357,13 +357,15 @@ void CMinMaxFigure::DrawExtremeLabels(CQvDrawing* surface)
     // of a digit, across the figure's two scales. A surface that cannot
     // measure text (a report's figure before the page gives its width)
     // takes a label as wide as a label's reach along the beam and a line as
-    // a third of the curve's height.
+    // the surface tells (a third of the curve's height where it cannot).
     const float digit = surface->TextModelLength("0");
     const CQvSize size = GetSize();
     const CQvSize extent = GetModelExtent();
     const bool measured = digit > 0.0f && size.cy > 0.0f && extent.cx > 0.0f;
-    const float line = measured ? 2.2f * digit * (size.cx / extent.cx) * (extent.cy / size.cy)
-                                : kUnmeasuredLine * kCurveHeight;
+    const float printedLine = surface->TextModelHeight();
+    const float line = measured            ? 2.2f * digit * (size.cx / extent.cx) * (extent.cy / size.cy)
+                       : printedLine > 0.0f ? printedLine
+                                            : kUnmeasuredLine * kCurveHeight;
     const float unmeasuredWidth = kLabelReach * ReadSpanLayout(m_firstField).Length();
     const auto span = [&](const PlacedLabel& label, float& left, float& right) {
         const float width = measured ? surface->TextModelLength(label.text) : unmeasuredWidth;

@@ -314,8 +314,11 @@ void CBeamReport::WriteUtilisationFigure(CMinMaxFigure* figure)
 {
     if (m_beamLength < kShortestDrawnBeam)
         return;
-    m_file.BeginFigure(0, QB_UTILISATION_HEIGHT, QB_UTILISATION_MARGIN, QB_UTILISATION_MARGIN, 0.0f,
-                       QB_UTILISATION_WORLD_TOP, m_beamLength, QB_UTILISATION_WORLD_HEIGHT, kFigureFlags);
+    const bool below = figure->IsReversed() && figure->IsUtilisation();
+    m_file.BeginFigure(0, below ? QB_UTILISATION_HEIGHT_BELOW : QB_UTILISATION_HEIGHT, QB_UTILISATION_MARGIN,
+                       QB_UTILISATION_MARGIN, 0.0f, below ? QB_UTILISATION_WORLD_TOP_BELOW : QB_UTILISATION_WORLD_TOP,
+                       m_beamLength, below ? QB_UTILISATION_WORLD_HEIGHT_BELOW : QB_UTILISATION_WORLD_HEIGHT,
+                       kFigureFlags);
     figure->SetDocument(&m_document);
     figure->AttachToRunRecord();
     figure->CreateObjects();

@@ -28,6 +28,12 @@ constexpr int QB_BAR_FIGURE_MARGIN = 40;     // the bars and the stirrups
 constexpr int QB_UTILISATION_HEIGHT = 190;
 constexpr int QB_UTILISATION_MARGIN = 40;
 constexpr float QB_UTILISATION_WORLD_TOP = 400.0f;
+// A curve below its axis (the bottom face's) at the same scale in a frame
+// taller by two lines of its labels, its world lower by more than the
+// curve's reach: its labels below it, stacked apart, stay in the frame.
+constexpr int QB_UTILISATION_HEIGHT_BELOW = 250;
+constexpr float QB_UTILISATION_WORLD_TOP_BELOW = 1500.0f;
+constexpr float QB_UTILISATION_WORLD_HEIGHT_BELOW = 2936.0f;
 constexpr float QB_UTILISATION_WORLD_HEIGHT = 1900.0f;
 
 // The three reinforcement figures, in their printed order.

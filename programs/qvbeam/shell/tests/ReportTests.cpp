@@ -476,9 +476,12 @@ TEST_F(BeamReport, TheChaptersOfADesignedBeamInTheirOrder)
     EXPECT_GT(block.end, curves);
     EXPECT_GT(staticsCurves, block.end);
     // Four utilisation figures in frames 190 high, margins 40 and 40, the
-    // world 1900 high from 400.
+    // world 1900 high from 400; the bottom face's curve, below its axis,
+    // in a frame 250 high, the world at the same scale from 1500.
     const Frame utilisation{QB_UTILISATION_HEIGHT, 40, 40, 400.0f, 1900.0f};
-    EXPECT_EQ(Frames(spool, curves, block.end), std::vector<Frame>(4, utilisation));
+    std::vector<Frame> frames(4, utilisation);
+    frames.front() = {250, 40, 40, 1500.0f, 2936.0f};
+    EXPECT_EQ(Frames(spool, curves, block.end), frames);
     // The statics curves follow after the heading.
     EXPECT_FALSE(Frames(spool, staticsCurves, static_cast<int>(spool.records.size())).empty());
 
@@ -866,4 +869,49 @@ TEST_F(BeamReport, TheMainGeometryTableWithALongSectionNameStaysWithinThePagesFr
     for (const PaperText& t : paper.texts)
         cut = cut || (t.text.size() > 1 && t.text.back() == '\x85' && name.rfind(t.text.substr(0, t.text.size() - 1), 0) == 0);
     EXPECT_TRUE(cut);
+}
+
+TEST_F(BeamReport, TheLabelsOfThePrintedCurvesStandClearOfEachOtherAndOfTheCaptionsInsideTheirFrames)
+{
+    Designed();
+    RegisterBeamReportFigures();
+    Run()->PutLong(Run()->GetLong(KJ_PAGE_FLAGS) | PL_FIGURE_FRAME, KJ_PAGE_FLAGS);
+    std::unique_ptr<CVrkPrintFile> file = Write();
+    // The utilisation figures, and the statics curves from the displacements
+    // on: the texts from the heading before them to the heading after them.
+    const struct {
+        const char* page;
+        const char* from;
+        const char* to;
+    } cases[] = {{"Momentutnyttelse UK", "Kapasitetskontroll", "Statikkresultater"},
+                 {"Forskyvning fra bruksgrensekombinasjoner", "Statikkresultater", "Armering"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        const Paper paper = PageWith(*file, c.page);
+        const PaperText* first = paper.FindHeading(c.from, 0);
+        ASSERT_NE(first, nullptr);
+        const PaperText* last = paper.FindHeading(c.to, first->call + 1);
+        ASSERT_NE(last, nullptr);
+        std::vector<const PaperText*> texts;
+        for (const PaperText& t : paper.texts)
+            if (t.call > first->call && t.call < last->call)
+                texts.push_back(&t);
+        EXPECT_GE(texts.size(), 16u);
+        // A figure writes its labels, then its caption, then its frame.
+        for (const PaperText* t : texts) {
+            const CRect* frame = paper.FrameAfter(t->call);
+            ASSERT_NE(frame, nullptr);
+            CRect inside;
+            inside.IntersectRect(*frame, t->box);
+            EXPECT_EQ(inside, t->box) << t->text;
+        }
+        // Two texts at least a millimetre apart side by side, or lines apart.
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j) {
+                CRect apart = texts[i]->box;
+                apart.InflateRect(10, 0);
+                CRect overlap;
+                EXPECT_FALSE(overlap.IntersectRect(apart, texts[j]->box)) << texts[i]->text << " and " << texts[j]->text;
+            }
+    }
 }
