@@ -294,3 +294,18 @@ TEST(FigurePictures, TheWallsCapacityLabelsStandApartOnPaper)
     ExpectApart(PrintedUtilisationLabels(wall, 3, [&](CVrkPrintFile& file, int kind) { problem->DrawFigure(file, kind, nullptr); }),
                 10);
 }
+
+TEST(FigurePictures, TheFootingsCapacityLabelsStandApartOnPaper)
+{
+    PictureModel footing(GT_MODEL_FOOTING,
+                         {{FD_WIDTH, 2000.0f}, {FD_LENGTH, 2400.0f}, {FD_COLUMN_X, 1000.0f}, {FD_COLUMN_Z, 1200.0f},
+                          {FD_THICKNESS, 500.0f}, {FD_DEPTH, 1000.0f}, {FD_WATER_LEVEL, 700.0f}},
+                         400.0f, 20.0f);
+    ASSERT_NE(footing.doc.GetCalcState() & GT_STATE_CAPACITY, 0);
+    auto* problem = static_cast<CGFundProblem*>(footing.run->GetProblem());
+    // The sections at the column's faces in both directions: two labels
+    // each.
+    ExpectApart(PrintedUtilisationLabels(footing, 3,
+                                         [&](CVrkPrintFile& file, int kind) { problem->DrawFigure(file, kind, nullptr); }),
+                8);
+}
