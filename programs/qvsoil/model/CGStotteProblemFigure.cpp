@@ -112,20 +112,29 @@ void CGStotteProblem::DrawResultLabels(CQvDrawing& drawing, int figureKind)
         const float at = label.position;
         if (label.part == stem) {
             // Across the stem at the section's height: the back face is
-            // the bottom face of the stem's bars.
+            // the bottom face of the stem's bars. Where the stem meets the
+            // base the text stands out beyond the base's slanting labels.
+            const float length = drawing.TextModelLength(label.text);
+            const float line = drawing.TextModelLength("000");
+            const float reach = at < g.t + u + line ? std::max(u, length + u / 3.0f + line)
+                                                      : std::max(u, length + line / 2.0f);
             const float front = g.H > g.t ? g.b + (g.c - g.ct) * (at - g.t) / (g.H - g.t) : g.b;
             if (label.top)
-                drawing.DrawArrowLabel(front - u, at, front, at, label.text, ARROW_LABEL_AT_FIRST);
+                drawing.DrawArrowLabel(front - reach, at, front, at, label.text, ARROW_LABEL_AT_FIRST);
             else
-                drawing.DrawArrowLabel(back + u, at, back, at, label.text, ARROW_LABEL_AT_FIRST);
+                drawing.DrawArrowLabel(back + reach, at, back, at, label.text, ARROW_LABEL_AT_FIRST);
         } else {
             // Along the base, slanting away from the stem: the top face
-            // from above, the bottom face from below.
+            // steeply from above, close beside the stem with the text on
+            // the side away from it, the bottom face from below.
             const float dx = at < g.b + g.c / 2.0f ? -u : u;
-            if (label.top)
-                drawing.DrawArrowLabel(at + dx, g.t + u, at, g.t, label.text, ARROW_LABEL_AT_FIRST);
-            else
+            if (label.top) {
+                const float rise = std::max(u, drawing.TextModelLength(label.text));
+                drawing.DrawArrowLabel(at + dx / 3.0f, g.t + rise, at, g.t, label.text,
+                                       ARROW_LABEL_AT_FIRST | (dx < 0.0f ? ARROW_LABEL_ON_LINE : 0));
+            } else {
                 drawing.DrawArrowLabel(at + dx, -u, at, 0.0f, label.text, ARROW_LABEL_AT_FIRST);
+            }
         }
     }
 }

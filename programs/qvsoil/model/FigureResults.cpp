@@ -1,5 +1,6 @@
 #include "programs/qvsoil/model/FigureResults.h"
 
+#include "framework/model/CQvRecord.h"
 #include "framework/model/CQvRecordDocument.h"
 #include "programs/qvsoil/model/CEnkLastGeoRec.h"
 #include "programs/qvsoil/model/CGeoKapBDResult.h"
@@ -13,11 +14,13 @@
 
 namespace {
 
-CString Formatted(const char* format, float value)
+// "Uu = " or "Uo = " and the utilisation as the result tables write it:
+// the field's format with the user's decimal separator.
+CString Labelled(const char* name, const CQvRecord& result, int fieldId)
 {
-    CString text;
-    text.Format(format, value);
-    return text;
+    CString value;
+    result.FormatFloat(value, fieldId, 0);
+    return CString(name) + " = " + value;
 }
 
 } // namespace
@@ -31,14 +34,14 @@ std::vector<UtilisationLabel> UtilisationLabels(const CGeotekProblem& problem, i
         for (const CQvRecord* result : RecordsOf<CQvRecord>(problem.GetCapacityResults())) {
             const CString part = result->GetString(GKB_PART);
             const float at = result->GetFloat(GKB_POSITION);
-            labels.push_back({part, at, false, Formatted("Uu = %.2f", result->GetFloat(GKB_BOTTOM_USE))});
-            labels.push_back({part, at, true, Formatted("Uo = %.2f", result->GetFloat(GKB_TOP_USE))});
+            labels.push_back({part, at, false, Labelled("Uu", *result, GKB_BOTTOM_USE)});
+            labels.push_back({part, at, true, Labelled("Uo", *result, GKB_TOP_USE)});
         }
     } else if (figureKind == 4 && (state & GT_STATE_CRACKS)) {
         for (const CQvRecord* result : RecordsOf<CQvRecord>(problem.GetCrackResults())) {
             const bool top = result->GetFloat(GRB_PERMANENT) + result->GetFloat(GRB_VARIABLE) > 0.0f;
             labels.push_back({result->GetString(GRB_PART), result->GetFloat(GRB_POSITION), top,
-                              Formatted(top ? "Uo = %.2f" : "Uu = %.2f", result->GetFloat(GRB_USE))});
+                              Labelled(top ? "Uo" : "Uu", *result, GRB_USE)});
         }
     }
     return labels;

@@ -21,9 +21,10 @@ struct UtilisationLabel {
     CString text;
 };
 
-// Kind 3: the capacity summaries, "Uu = %.2f" and "Uo = %.2f" of each;
-// kind 4: the crack summaries, "Uo = %.2f" where the moments of the case
-// add up to more than 0, else "Uu = %.2f". None for another kind, and
+// Kind 3: the capacity summaries, "Uu = " and "Uo = " of each; kind 4:
+// the crack summaries, "Uo = " where the moments of the case add up to
+// more than 0, else "Uu = "; the utilisation written as the result tables
+// write it (two decimals, the user's decimal separator). None for another kind, and
 // none while the document's calculation state lacks the check's bit.
 std::vector<UtilisationLabel> UtilisationLabels(const CGeotekProblem& problem, int figureKind);
 

@@ -10,7 +10,9 @@
 #include "framework/model/CVrkPrintFile.h"
 #include "framework/model/QvProgram.h"
 #include "platform/base/MessageBox.h"
+#include "platform/gdi/CFont.h"
 #include "platform/gdi/CPrinterDC.h"
+#include "platform/gdi/CRecordingDC.h"
 #include "platform/testsupport/TestSupport.h"
 #include "platform/window/CPrintInfo.h"
 #include "programs/qvsoil/model/CGFundProblem.h"
@@ -26,7 +28,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -148,6 +153,61 @@ int PrintFigures(PictureModel& model, const std::vector<std::pair<std::string, i
     return PrintToPdf(file, TestOutputFolder() + "/" + name.c_str());
 }
 
+// The utilisation labels ("Uo = ", "Uu = ") of the figure of the kind on
+// paper, each with the box it covers in the font it is printed in.
+template <class Draw>
+std::vector<std::pair<std::string, CRect>> PrintedUtilisationLabels(PictureModel& model, int kind, Draw draw)
+{
+    CVrkPrintFile file;
+    file.SetRunRecord(model.run);
+    EXPECT_TRUE(file.Open(nullptr, SPOOL_IN_MEMORY | SPOOL_DELETE_WHEN_DONE));
+    draw(file, kind);
+    file.EndFigure();
+    file.WriteEnd();
+    CRecordingDC paper(2100, 2970, 254);
+    CPrintInfo info;
+    CQvPrinter printer;
+    EXPECT_TRUE(printer.AttachPrintFile(&file));
+    printer.BeginPrinting(&paper, &info);
+    info.m_nCurPage = 1;
+    EXPECT_TRUE(printer.PrintPage(&paper, &info));
+    printer.EndPrinting(&paper, &info);
+    const auto isLabel = [](const CString& text) { return text.Find("U") == 0 && text.Find(" = ") == 2; };
+    // The labels' font: the one selected before the first label.
+    LOGFONT lf{};
+    for (const CDCCall& call : paper.GetCalls()) {
+        if (call.name == "SelectFont") {
+            lf.lfHeight = call.args.at(0);
+            lf.lfWeight = call.args.at(4);
+            std::strncpy(lf.lfFaceName, call.text.IsEmpty() ? "Arial" : static_cast<LPCTSTR>(call.text),
+                         LF_FACESIZE - 1);
+        } else if (call.name == "TextOut" && isLabel(call.text)) {
+            break;
+        }
+    }
+    CFont font;
+    EXPECT_TRUE(font.CreateFontIndirect(&lf));
+    paper.SelectObject(&font);
+    std::vector<std::pair<std::string, CRect>> labels;
+    for (const auto& [text, box] : paper.WrittenTexts()) {
+        if (isLabel(text))
+            labels.emplace_back(static_cast<LPCTSTR>(text), box);
+    }
+    return labels;
+}
+
+void ExpectApart(const std::vector<std::pair<std::string, CRect>>& labels, std::size_t count)
+{
+    EXPECT_EQ(labels.size(), count);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+            CRect both;
+            EXPECT_FALSE(both.IntersectRect(labels[i].second, labels[j].second))
+                << labels[i].first << " and " << labels[j].first << " (labels " << i << " and " << j << ")";
+        }
+    }
+}
+
 } // namespace
 
 TEST(FigurePictures, TheRetainingWall)
@@ -218,4 +278,34 @@ TEST(FigurePictures, TheStripFooting)
                             {"Grunntrykk, grunnbrudd", 6}},
                            draw, "qvsoil-figurer-stripefundament.pdf"),
               4);
+}
+
+TEST(FigurePictures, TheWallsCapacityLabelsStandApartOnPaper)
+{
+    PictureModel wall(GT_MODEL_WALL,
+                      {{GS_HEIGHT, 3000.0f}, {GS_FRONT_TERRAIN, 400.0f}, {GS_WATER_LEVEL, 0.0f}, {GS_BASE_WIDTH, 2000.0f},
+                       {GS_TOE_LENGTH, 500.0f}, {GS_STEM_FOOT, 300.0f}, {GS_STEM_TOP, 300.0f},
+                       {GS_BASE_THICKNESS, 400.0f}, {GS_BACKFILL_SLOPE, 0.0f}},
+                      50.0f, 10.0f);
+    ASSERT_NE(wall.doc.GetCalcState() & GT_STATE_CAPACITY, 0);
+    auto* problem = static_cast<CGStotteProblem*>(wall.run->GetProblem());
+    // Three stem sections, the lowest where the stem meets the base, and
+    // the toe's and the heel's root: two labels each.
+    ExpectApart(PrintedUtilisationLabels(wall, 3, [&](CVrkPrintFile& file, int kind) { problem->DrawFigure(file, kind, nullptr); }),
+                10);
+}
+
+TEST(FigurePictures, TheFootingsCapacityLabelsStandApartOnPaper)
+{
+    PictureModel footing(GT_MODEL_FOOTING,
+                         {{FD_WIDTH, 2000.0f}, {FD_LENGTH, 2400.0f}, {FD_COLUMN_X, 1000.0f}, {FD_COLUMN_Z, 1200.0f},
+                          {FD_THICKNESS, 500.0f}, {FD_DEPTH, 1000.0f}, {FD_WATER_LEVEL, 700.0f}},
+                         400.0f, 20.0f);
+    ASSERT_NE(footing.doc.GetCalcState() & GT_STATE_CAPACITY, 0);
+    auto* problem = static_cast<CGFundProblem*>(footing.run->GetProblem());
+    // The sections at the column's faces in both directions: two labels
+    // each.
+    ExpectApart(PrintedUtilisationLabels(footing, 3,
+                                         [&](CVrkPrintFile& file, int kind) { problem->DrawFigure(file, kind, nullptr); }),
+                8);
 }

@@ -240,11 +240,13 @@ TEST(WallDesign, TheFigureLabelsTheChecksThatRan)
         }
         EXPECT_EQ(across, c.acrossStem);
         // The first capacity label is the toe's bottom face at its
-        // position.
+        // position, its utilisation written with the decimal comma of the
+        // result tables.
         if (c.kind == 3) {
             const CQvRecord* toe = wall.Problem()->GetCapacityResults()->GetAt(0);
             CString expected;
             expected.Format("Uu = %.2f", toe->GetFloat(GKB_BOTTOM_USE));
+            expected.Replace('.', ',');
             EXPECT_EQ(labels[0].text, std::string(expected));
             EXPECT_EQ(labels[0].values[2], 500.0);
             EXPECT_EQ(labels[0].values[3], 0.0);
