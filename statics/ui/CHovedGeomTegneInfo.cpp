@@ -50,7 +50,8 @@ void CHovedGeomTegneInfo::DrawLabels(CQvDrawing* s, float, float)
     PushSlotPen(s, 2);
     PushSlotText(s, 3);
     LightElement(*this, s, {{IDC_BJ_SUPPORT_GRID, kDistance}});
-    SketchDimension(s, 0, -100, 800, -100, 800, "X(mm)");
+    // Its label at the beam's start, clear of the span length's.
+    SketchDimension(s, 0, -100, 800, -100, 800, "X(mm)", DIM_TEXT_AT_FIRST);
     LightElement(*this, s, {{IDC_BJ_SUPPORT_GRID, kSupportType}});
     PushSlotBrush(s, 10);
     s->Rectangle(700, 350, 900, 0);

@@ -68,9 +68,10 @@ void PushSlotText(CQvDrawing* surface, int slot)
     surface->PushTextColor(BjelkeColor(slot), TRUE);
 }
 
-void SketchDimension(CQvDrawing* surface, float x1, float y1, float x2, float y2, float value, const char* label)
+void SketchDimension(CQvDrawing* surface, float x1, float y1, float x2, float y2, float value, const char* label,
+                     int textFlags)
 {
-    surface->DrawDimension(x1, y1, x2, y2, value, label, kLabelledDimension);
+    surface->DrawDimension(x1, y1, x2, y2, value, label, kLabelledDimension | textFlags);
 }
 
 void SketchUprightDimension(CQvDrawing* surface, float x, float y1, float y2, const char* label)

@@ -37,7 +37,8 @@ void PushSlotBrush(CQvDrawing* surface, int slot);
 void PushSlotText(CQvDrawing* surface, int slot);
 
 // A dimension line whose text is the label in place of the measure.
-void SketchDimension(CQvDrawing* surface, float x1, float y1, float x2, float y2, float value, const char* label);
+void SketchDimension(CQvDrawing* surface, float x1, float y1, float x2, float y2, float value, const char* label,
+                     int textFlags = 0);
 // An upright dimension whose label reads across, beside it on the right,
 // from its lower end up: a label longer than the dimension then crosses
 // nothing drawn above or below it.

@@ -77,9 +77,9 @@ void DrawStirrup(CQvDrawing* s, float x)
     SketchLine(s, x, 225, x, 425);
 }
 
-void Dimension(CQvDrawing* s, float x1, float y1, float x2, float y2, float value, UINT label)
+void Dimension(CQvDrawing* s, float x1, float y1, float x2, float y2, float value, UINT label, int textFlags = 0)
 {
-    SketchDimension(s, x1, y1, x2, y2, value, LoadStringText(label).c_str());
+    SketchDimension(s, x1, y1, x2, y2, value, LoadStringText(label).c_str(), textFlags);
 }
 
 // The pens of the dimension lines, in place of the bars' pens.
@@ -132,18 +132,19 @@ void CStrekkArmTegneInfo::DrawLabels(CQvDrawing* s, float, float)
     DrawHookedBar(s, 580, 880, 425, false);
     EndLight(*this, s);
     SetDimensionPens(s);
-    // The distances to the axis from the beam's top edge; start and end
-    // from its left end.
+    // The distances to the axis from the beam's top edge, beside the beam's
+    // ends with the labels outside it; start and end from its left end,
+    // below the supports.
     light(bottom, kAxisDistance);
-    Dimension(s, 275, 225, 275, 450, 225, IDS_QB_HEAD_BAR_DEPTH);
+    Dimension(s, -50, 225, -50, 450, 225, IDS_QB_HEAD_BAR_DEPTH);
     light(top, kAxisDistance);
-    Dimension(s, 955, 425, 955, 450, 25, IDS_QB_HEAD_BAR_DEPTH);
+    Dimension(s, 960, 425, 960, 450, 25, IDS_QB_HEAD_BAR_DEPTH, DIM_TEXT_HANGS);
     light(bottom, kStart);
-    Dimension(s, 0, 125, 350, 125, 350, IDS_QB_HEAD_BAR_START);
+    Dimension(s, 0, 100, 350, 100, 350, IDS_QB_HEAD_BAR_START);
     light(bottom, kEnd);
-    Dimension(s, 0, 50, 820, 50, 820, IDS_QB_HEAD_BAR_END);
+    Dimension(s, 0, 25, 820, 25, 820, IDS_QB_HEAD_BAR_END);
     light(bottom, kLength);
-    Dimension(s, 350, 125, 820, 125, 470, IDS_QB_HEAD_BAR_LENGTH);
+    Dimension(s, 350, 100, 820, 100, 470, IDS_QB_HEAD_BAR_LENGTH);
     light(top, kStart);
     Dimension(s, 0, 525, 580, 525, 580, IDS_QB_HEAD_BAR_START);
     light(top, kEnd);
@@ -220,10 +221,11 @@ void CBoyleArmTegneInfo::DrawZone(CQvDrawing* s)
     // these replace the outline's pen and not the highlight's.
     EndLight(*this, s);
     SetDimensionPens(s);
+    // Start and end below the supports, the spacing above the beam.
     LightElement(*this, s, {{kStirrupZones, kZoneStart}});
-    Dimension(s, 200, 125, 350, 125, 150, IDS_QB_HEAD_ZONE_START);
+    Dimension(s, 200, 100, 350, 100, 150, IDS_QB_HEAD_ZONE_START);
     LightElement(*this, s, {{kStirrupZones, kZoneEnd}});
-    Dimension(s, 200, 50, 780, 50, 580, IDS_QB_HEAD_ZONE_END);
+    Dimension(s, 200, 25, 780, 25, 580, IDS_QB_HEAD_ZONE_END);
     LightElement(*this, s, {{kStirrupZones, kZoneSpacing}});
-    Dimension(s, 350, 125, 450, 125, 100, IDS_QB_HEAD_ZONE_SPACING);
+    Dimension(s, 350, 500, 450, 500, 100, IDS_QB_HEAD_ZONE_SPACING);
 }

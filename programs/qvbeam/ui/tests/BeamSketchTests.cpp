@@ -9,18 +9,23 @@
 #include "framework/graphics/CClientDCDrawing.h"
 #include "framework/model/testmodel/CRecordingDrawing.h"
 #include "platform/gdi/CBrush.h"
+#include "platform/gdi/CFont.h"
 #include "platform/gdi/CPen.h"
 #include "platform/gdi/CRecordingDC.h"
+#include "platform/testsupport/TestSupport.h"
 #include "programs/qvbeam/ui/BeamBarSketches.h"
 #include "programs/qvbeam/ui/BeamSectionSketches.h"
 #include "programs/qvbeam/ui/BeamUiResources.h"
+#include "statics/ui/StaticsDrawingInfos.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -74,7 +79,7 @@ std::vector<Drawn> Elements(const CRecordingDrawing& surface)
     return drawn;
 }
 
-// "DrawDimension c (mm) 275 225 275 450": an element by its name, text and
+// "DrawDimension c (mm) -50 225 -50 450": an element by its name, text and
 // first four values.
 std::string Describe(const Drawn& element)
 {
@@ -160,13 +165,13 @@ TEST_F(BeamSketches, ATensionBarTableLightsTheBarOfItsFaceAndTheDimensionOfTheFo
     } cases[] = {
         // Beams and slabs alike; the bottom bar's distance to the axis is
         // 225 from the beam's top edge, the top bar's 25.
-        {1, 2066, 3280, Join(kBottomBar, {"DrawDimension c (mm) 275 225 275 450"})},
-        {1, 2067, 3280, Join(kBottomBar, {"DrawDimension c (mm) 275 225 275 450"})},
-        {0, 2066, 3280, Join(kTopBar, {"DrawDimension c (mm) 955 425 955 450"})},
-        {0, 2067, 3280, Join(kTopBar, {"DrawDimension c (mm) 955 425 955 450"})},
-        {1, 2066, 3284, Join(kBottomBar, {"DrawDimension X1 (mm) 0 125 350 125"})},
-        {1, 2066, 3288, Join(kBottomBar, {"DrawDimension X2 (mm) 0 50 820 50"})},
-        {1, 2067, 3292, Join(kBottomBar, {"DrawDimension X3 (mm) 350 125 820 125"})},
+        {1, 2066, 3280, Join(kBottomBar, {"DrawDimension c (mm) -50 225 -50 450"})},
+        {1, 2067, 3280, Join(kBottomBar, {"DrawDimension c (mm) -50 225 -50 450"})},
+        {0, 2066, 3280, Join(kTopBar, {"DrawDimension c (mm) 960 425 960 450"})},
+        {0, 2067, 3280, Join(kTopBar, {"DrawDimension c (mm) 960 425 960 450"})},
+        {1, 2066, 3284, Join(kBottomBar, {"DrawDimension X1 (mm) 0 100 350 100"})},
+        {1, 2066, 3288, Join(kBottomBar, {"DrawDimension X2 (mm) 0 25 820 25"})},
+        {1, 2067, 3292, Join(kBottomBar, {"DrawDimension X3 (mm) 350 100 820 100"})},
         {0, 2066, 3284, Join(kTopBar, {"DrawDimension X1 (mm) 0 525 580 525"})},
         {0, 2067, 3288, Join(kTopBar, {"DrawDimension X2 (mm) 0 600 880 600"})},
         {0, 2066, 3292, Join(kTopBar, {"DrawDimension X3 (mm) 580 525 880 525"})},
@@ -186,7 +191,7 @@ TEST_F(BeamSketches, ATensionBarTableLightsTheBarOfItsFaceAndTheDimensionOfTheFo
     const std::vector<Drawn> drawn = Draw(bottom, 2066, 3280);
     const auto dimension = std::find_if(drawn.begin(), drawn.end(), [](const Drawn& d) { return d.lit && d.name == "DrawDimension"; });
     ASSERT_NE(dimension, drawn.end());
-    EXPECT_EQ(dimension->values, std::vector<double>({275, 225, 275, 450, 225, 0x23}));
+    EXPECT_EQ(dimension->values, std::vector<double>({-50, 225, -50, 450, 225, 0x23}));
     EXPECT_EQ(CStrekkArmTegneInfo().GetFace(), 1);
 }
 
@@ -264,9 +269,9 @@ TEST_F(BeamSketches, TheStirrupSketchLightsItsBarsAndTheZoneOfTheFocusedColumn)
     const Strings stirrups = {"LineTo 350 425", "LineTo 450 425", "LineTo 550 425", "LineTo 650 425", "LineTo 750 425"};
     const Strings outline = {"LineTo 780 450", "LineTo 780 200", "LineTo 200 200", "LineTo 200 450"};
     EXPECT_EQ(LitBy(zones, 2087, 3324), Join(stirrups, outline));
-    EXPECT_EQ(LitBy(zones, 2087, 3340), Join(stirrups, {"DrawDimension x1 (mm) 200 125 350 125"}));
-    EXPECT_EQ(LitBy(zones, 2087, 3344), Join(stirrups, {"DrawDimension x2 (mm) 200 50 780 50"}));
-    EXPECT_EQ(LitBy(zones, 2087, 3332), Join(stirrups, {"DrawDimension cc (mm) 350 125 450 125"}));
+    EXPECT_EQ(LitBy(zones, 2087, 3340), Join(stirrups, {"DrawDimension x1 (mm) 200 100 350 100"}));
+    EXPECT_EQ(LitBy(zones, 2087, 3344), Join(stirrups, {"DrawDimension x2 (mm) 200 25 780 25"}));
+    EXPECT_EQ(LitBy(zones, 2087, 3332), Join(stirrups, {"DrawDimension cc (mm) 350 500 450 500"}));
     // The zone's dimensions keep their own pen also while the span's
     // outline is lit.
     for (const int column : {-1, 3324, 3340}) {
@@ -394,9 +399,13 @@ TEST_F(BeamSketches, TheSectionSketchesLightTheDimensionsOfTheFocusedField)
     EXPECT_EQ(axes, Strings({"DrawArrowLabel z -360 40 -320 40", "DrawArrowLabel y -360 40 -360 80"}));
 }
 
-TEST_F(BeamSketches, EverySketchLeavesTheSurfaceWithThePensBrushesAndTextColoursItHad)
+namespace {
+
+// Every help sketch of the program, in each of its forms.
+using Maker = std::function<std::unique_ptr<CTegneInfo>()>;
+
+std::vector<Maker> EverySketch()
 {
-    using Maker = std::function<std::unique_ptr<CTegneInfo>()>;
     const auto stirrups = [](int zoneMode, int noStirrups) -> Maker {
         return [=] {
             auto sketch = std::make_unique<CBoyleArmTegneInfo>();
@@ -412,7 +421,7 @@ TEST_F(BeamSketches, EverySketchLeavesTheSurfaceWithThePensBrushesAndTextColours
             return sketch;
         };
     };
-    const Maker sketches[] = {
+    return {
         bars(0), bars(1), stirrups(0, 0), stirrups(1, 0), stirrups(0, 1),
         [] { return std::make_unique<CGenArmerTegneInfo>(); },
         [] { return std::make_unique<CForskyBetTegneInfo>(); },
@@ -421,11 +430,62 @@ TEST_F(BeamSketches, EverySketchLeavesTheSurfaceWithThePensBrushesAndTextColours
         [] { return std::make_unique<CTrelkTegneInfoTBGeom>(); },
         [] { return std::make_unique<CTrelkTegneInfoVBGeom>(); },
         [] { return std::make_unique<CTrelkTegneInfoDekGeom>(); },
+        [] { return std::make_unique<CHovedGeomTegneInfo>(); },
     };
+}
+
+// Whether a box of the pane covers a pixel of the sketch's body: the beam
+// or section (slot 9) or a support (slot 10).
+bool CoversBody(const CRecordingDC& dc, const CRect& box)
+{
+    for (int y = std::max(0L, static_cast<long>(box.top)); y < box.bottom; ++y)
+        for (int x = std::max(0L, static_cast<long>(box.left)); x < box.right; ++x)
+            if (const COLORREF pixel = dc.GetPixel(x, y); pixel == Slot(9) || pixel == Slot(10))
+                return true;
+    return false;
+}
+
+// A text the sketch writes, the box it covers in the pane's font, and
+// whether that box covers the sketch's body.
+struct PaneLabel {
+    std::string text;
+    CRect box;
+    bool onBody;
+};
+
+// The texts a sketch writes in a pane of the given size; the pane is saved
+// as a picture.
+std::vector<PaneLabel> TextsInPane(CTegneInfo& info, int width, int height, const CString& picture)
+{
+    CRecordingDC dc(width, height);
+    dc.FillSolidRect(CRect(0, 0, width, height), RGB(255, 255, 255));
+    {
+        CClientDCDrawing surface(&dc, FALSE, width, height);
+        DrawInPane(info, &surface, width, height);
+    }
+    dc.SaveAsPng(TestOutputFolder() + "/" + picture);
+    LOGFONT lf{};
+    lf.lfHeight = -MulDiv(8, dc.GetDeviceCaps(LOGPIXELSY), 72);
+    std::strcpy(lf.lfFaceName, "Arial");
+    CFont font;
+    EXPECT_TRUE(font.CreateFontIndirect(&lf));
+    dc.SelectObject(&font);
+    std::vector<PaneLabel> texts;
+    for (const auto& [text, box] : dc.WrittenTexts())
+        if (!text.IsEmpty())
+            texts.push_back({static_cast<LPCTSTR>(text), box, CoversBody(dc, box)});
+    return texts;
+}
+
+
+} // namespace
+
+TEST_F(BeamSketches, EverySketchLeavesTheSurfaceWithThePensBrushesAndTextColoursItHad)
+{
     const int foci[][2] = {{-1, -1}, {2066, 3280}, {2067, 3292}, {2087, 3324}, {2087, 3332}, {3928, -1},
                            {2084, 3376}, {2065, 3982}, {3984, -1}, {2079, 3740}, {2076, 3588}, {2086, 3644},
                            {3152, -1},   {2053, 3184}, {2053, 3180}, {3172, -1}};
-    for (const Maker& make : sketches) {
+    for (const Maker& make : EverySketch()) {
         const std::unique_ptr<CTegneInfo> info = make();
         for (const auto& focus : foci) {
             SCOPED_TRACE(std::string(info->GetRuntimeClass()->m_lpszClassName) + " " + std::to_string(focus[0]) +
@@ -452,6 +512,42 @@ TEST_F(BeamSketches, EverySketchLeavesTheSurfaceWithThePensBrushesAndTextColours
             EXPECT_EQ(shownBrush.lbColor, RGB(4, 5, 6));
             EXPECT_EQ(dc.GetTextColor(), RGB(7, 8, 9));
             EXPECT_FALSE(info->IsHighlighting());
+        }
+    }
+}
+
+TEST_F(BeamSketches, EveryLabelOfASketchStandsApartAndWholeInThePanesOfTheHelpWindow)
+{
+    // The help window's sketch pane: square, wide and tall.
+    const CSize panes[] = {{300, 300}, {400, 300}, {260, 420}};
+    const std::vector<Maker> sketches = EverySketch();
+    for (std::size_t k = 0; k < sketches.size(); ++k) {
+        const std::unique_ptr<CTegneInfo> info = sketches[k]();
+        // The section sketches name their axes on the section.
+        const bool beam = dynamic_cast<CHovedTegneInfo*>(info.get()) != nullptr;
+        for (const CSize pane : panes) {
+            CString picture;
+            picture.Format("Skisse %zu %s %dx%d.png", k, info->GetRuntimeClass()->m_lpszClassName,
+                           static_cast<int>(pane.cx), static_cast<int>(pane.cy));
+            SCOPED_TRACE(picture.c_str());
+            const std::vector<PaneLabel> labels = TextsInPane(*info, pane.cx, pane.cy, picture);
+            for (std::size_t i = 0; i < labels.size(); ++i) {
+                // Whole in the pane, off the beam and its supports, and with
+                // room between two labels: a screen's font may draw a label
+                // a few pixels wider than it measures here.
+                const CRect& box = labels[i].box;
+                EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= pane.cx && box.bottom <= pane.cy)
+                    << labels[i].text << " at " << box.left << ", " << box.top << " .. " << box.right << ", "
+                    << box.bottom;
+                if (beam)
+                    EXPECT_FALSE(labels[i].onBody) << labels[i].text;
+                CRect grown = box;
+                grown.InflateRect(4, 1);
+                for (std::size_t j = i + 1; j < labels.size(); ++j) {
+                    CRect both;
+                    EXPECT_FALSE(both.IntersectRect(grown, labels[j].box)) << labels[i].text << " and " << labels[j].text;
+                }
+            }
         }
     }
 }

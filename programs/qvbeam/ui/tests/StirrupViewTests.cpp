@@ -200,9 +200,9 @@ TEST_F(StirrupView, TheSketchLightsTheStirrupZoneOfTheFocusedColumn)
         long column;
         const char* dimension;
     } cases[] = {
-        {4, "cc (mm) 350 125 450 125"},
-        {6, "x1 (mm) 200 125 350 125"},
-        {7, "x2 (mm) 200 50 780 50"},
+        {4, "cc (mm) 350 500 450 500"},
+        {6, "x1 (mm) 200 100 350 100"},
+        {7, "x2 (mm) 200 25 780 25"},
         {2, nullptr},
     };
     for (const auto& c : cases) {

@@ -5,6 +5,7 @@
 #include "BeamViewProgram.h"
 
 #include "framework/model/CQvColInfo.h"
+#include "framework/model/CQvDrawing.h"
 #include "framework/model/CQvRecordInfo.h"
 #include "framework/model/QvChangeFlags.h"
 #include "framework/model/QvWindowMessages.h"
@@ -336,8 +337,8 @@ TEST_F(TensionBarTable, TheAxisDistanceColumnLightsTheBarOfTheTablesFaceInTheSke
         const char* picture;
         std::vector<double> dimension;
     } cases[] = {
-        {1, "Strekkarmering i underkant, c.png", {275, 225, 275, 450, 225, 0x23}},
-        {2, "Strekkarmering i overkant (dekke), c.png", {955, 425, 955, 450, 25, 0x23}},
+        {1, "Strekkarmering i underkant, c.png", {-50, 225, -50, 450, 225, 0x23}},
+        {2, "Strekkarmering i overkant (dekke), c.png", {960, 425, 960, 450, 25, 0x23 | DIM_TEXT_HANGS}},
     };
     for (const auto& c : cases) {
         const Table& table = kTables[c.table];
