@@ -2,8 +2,6 @@
 
 #include "framework/app/CQvMultiDocTemplate.h"
 #include "framework/app/StartupAfterFirstPaint.h"
-#include "platform/app/CRecentFileList.h"
-#include "platform/base/MessageBox.h"
 #include "platform/base/StringTable.h"
 #include "programs/qvpunch/CGjen3WaySplitter.h"
 #include "programs/qvpunch/CGjenGrafiskFrame.h"
@@ -104,42 +102,14 @@ UINT CQvPunchApp::GetPunchFormat(int index) const
 
 // Start-up.
 
-BOOL CQvPunchApp::InitInstance()
+UINT CQvPunchApp::GetRegistryKeyId() const
 {
-    // Controls in dialogs, the object linking and the look of the dialogs
-    // need nothing here: the platform gives them all.
-    SetRegistryKey(IDS_QP_REGISTRY_KEY);
-    LoadProfileSettings();
-    if (!m_pRecentFileList) {
-        AfxMessageBox("no recentfilelist");
-        return FALSE;
-    }
-    if (!CVrkWinApp::InitInstance())
-        return FALSE;
-    RegisterTemplates();
-    if (!CreateMainFrame())
-        return FALSE;
-    InitHelpAndDirectories();
-    EnableShellOpen();
-    RegisterShellFileTypesAfterMainWindowPainted();
-    OnStarted();
-    OpenStartDocument();
-    if (m_pMainWnd) {
-        m_pMainWnd->DragAcceptFiles();
-        m_pMainWnd->ShowWindow(m_nCmdShow);
-        m_pMainWnd->UpdateWindow();
-    }
-    return TRUE;
+    return IDS_QP_REGISTRY_KEY;
 }
 
 int CQvPunchApp::ExitInstance()
 {
     return CVrkWinApp::ExitInstance();
-}
-
-void CQvPunchApp::LoadProfileSettings()
-{
-    LoadStdProfileSettings(4);
 }
 
 void CQvPunchApp::RegisterTemplates()
@@ -155,11 +125,13 @@ void CQvPunchApp::RegisterTemplates()
 BOOL CQvPunchApp::CreateMainFrame()
 {
     auto* frame = new CMainFrame;
-    // A frame whose creation fails has deleted itself.
-    if (!frame->LoadFrame(IDR_MAINFRAME, kMainFrameStyle)) {
+    if (!LoadMainFrame(frame, IDR_MAINFRAME, kMainFrameStyle))
         return FALSE;
-    }
-    m_pMainWnd = frame;
     frame->RestoreWindowPlacement();
     return TRUE;
+}
+
+void CQvPunchApp::RegisterDocumentTypes()
+{
+    RegisterShellFileTypesAfterMainWindowPainted();
 }

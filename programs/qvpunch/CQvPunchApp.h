@@ -46,14 +46,6 @@ public:
     CQvPunchApp(const CQvPunchApp&) = delete;
     CQvPunchApp& operator=(const CQvPunchApp&) = delete;
 
-    // The start-up, in this order: the registry key of string 1513; the
-    // standard settings with four recent files (none: "no recentfilelist"
-    // and the start ends); the framework's start-up; the templates 3 and
-    // 8; the main frame of resource 2; the program directory and the user;
-    // the document type on the desktop; the document named on the command
-    // line, else the most recent one; dropped files, and the main window
-    // shown. FALSE when a step that the start needs fails.
-    BOOL InitInstance() override;
     int ExitInstance() override;
 
     BOOL IsModule(int moduleId) const override { return moduleId == GetModuleId(); }
@@ -81,10 +73,14 @@ public:
     CQvMultiDocTemplate* GetGraphicTemplate() const { return m_pGraphicTemplate; }
 
 protected:
-    // The steps of the start-up that a test may make fail.
-    virtual void LoadProfileSettings();
-    virtual BOOL CreateMainFrame();
-    void RegisterTemplates();
+    // The steps of the framework's start-up: the registry key of string
+    // 1513, the templates 3 and 8, the main frame of resource 2 in its
+    // placement, and the document type on the desktop once the main window
+    // was painted.
+    UINT GetRegistryKeyId() const override;
+    void RegisterTemplates() override;
+    BOOL CreateMainFrame() override;
+    void RegisterDocumentTypes() override;
 
     CString m_strDocumentName;
     CQvMultiDocTemplate* m_pMainTemplate = nullptr;    // owned by the application

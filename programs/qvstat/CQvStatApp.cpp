@@ -40,22 +40,8 @@ BOOL CQvStatApp::CreateMainFrame()
 
 BOOL CQvStatApp::LoadMainFrame(CMainFrame* frame)
 {
-    // A creation that fails in a step of the frame destroys its window, and
-    // the frame deletes itself with it: it must not be touched then.
-    bool deleted = false;
-    frame->WatchDeletion(&deleted);
-    if (!frame->LoadFrame(IDR_MAINFRAME, QST_MAIN_FRAME_STYLE)) {
-        if (!deleted) {
-            frame->WatchDeletion(nullptr);
-            if (frame->GetSafeHwnd())
-                frame->DestroyWindow();
-            else
-                delete frame;
-        }
+    if (!CVrkWinApp::LoadMainFrame(frame, IDR_MAINFRAME, QST_MAIN_FRAME_STYLE))
         return FALSE;
-    }
-    frame->WatchDeletion(nullptr);
-    m_pMainWnd = frame;
     frame->RestoreWindowPlacement();
     return TRUE;
 }

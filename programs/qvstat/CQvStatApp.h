@@ -25,7 +25,7 @@ public:
     BOOL CreateMainFrame() override;
 
 protected:
-    // Loads the frame as the main window; FALSE (and the frame gone) when
-    // its creation fails, also when the frame went with its window.
+    // Loads the frame as the main window in its placement; FALSE (and the
+    // frame gone) when its creation fails.
     BOOL LoadMainFrame(CMainFrame* frame);
 };
