@@ -192,9 +192,9 @@ TEST_F(EndToEnd, TheWorkedColumnFromTheFormsToTheReport)
     for (const auto& [id, cover] : {std::pair{IDC_QP_TENSION_X_GRID, "25"}, std::pair{IDC_QP_TENSION_Z_GRID, "41"}}) {
         CSpreadControl* bars = Grid(*tension, id);
         ASSERT_NE(bars, nullptr);
-        TypeIntoCell(*bars, 1, 1, "16");
-        TypeIntoCell(*bars, 2, 1, "150");
-        TypeIntoCell(*bars, 3, 1, cover);
+        TypeIntoCell(*bars, 1, 1, "16", VK_RETURN);
+        TypeIntoCell(*bars, 2, 1, "150", VK_RETURN);
+        TypeIntoCell(*bars, 3, 1, cover, VK_RETURN);
     }
     CBTArmSGjenList* z = Run()->GetTensionReinforcement(QP_KIND_Z);
     ASSERT_EQ(z->GetCount(), 1);
@@ -204,7 +204,7 @@ TEST_F(EndToEnd, TheWorkedColumnFromTheFormsToTheReport)
     ASSERT_NE(forces, nullptr);
     CSpreadControl* loads = Grid(*forces, IDC_QP_FORCES_GRID);
     ASSERT_NE(loads, nullptr);
-    TypeIntoCell(*loads, 1, 1, "600");
+    TypeIntoCell(*loads, 1, 1, "600", VK_RETURN);
     ASSERT_EQ(Run()->GetLoads()->GetCount(), 1);
 
     // "Beregning".

@@ -159,30 +159,8 @@ void PunchProgram::Calculate()
 
 // Controls.
 
-void TypeInto(CWnd& form, int id, const char* text)
-{
-    CWnd* edit = form.GetDlgItem(id);
-    ASSERT_NE(edit, nullptr);
-    edit->SetFocus();
-    edit->SendMessage(EM_SETSEL, 0, -1);
-    TypeTestText(edit->m_hWnd, text);
-    PressTestKey(edit->m_hWnd, VK_TAB);
-    ProcessTestEvents();
-}
-
 std::string CellText(CSpreadControl& grid, int column, int row)
 {
     return std::string(grid.GetCellText(column, row).c_str());
 }
 
-void TypeIntoCell(CSpreadControl& grid, int column, int row, const char* text, UINT key)
-{
-    grid.SetFocus();
-    CRect cell;
-    grid.GetCellRect(column, row, cell);
-    ClickTestMouse(grid.m_hWnd, POINT{cell.CenterPoint().x, cell.CenterPoint().y});
-    ProcessTestEvents();
-    TypeTestText(grid.m_hWnd, text);
-    PressTestKey(grid.m_hWnd, key);
-    ProcessTestEvents();
-}

@@ -70,10 +70,5 @@ protected:
     void Calculate();
 };
 
-// The user's typing into the child of the form: the text, then Tab.
-void TypeInto(CWnd& form, int id, const char* text);
 // The text of a grid cell (columns and rows from 1; row 0 the header).
 std::string CellText(CSpreadControl& grid, int column, int row);
-// Types the text into a grid cell and leaves it with the key, as the user
-// does.
-void TypeIntoCell(CSpreadControl& grid, int column, int row, const char* text, UINT key = VK_RETURN);
