@@ -43,8 +43,8 @@ set(VKALO_UNITY_FOLDERS
   programs/qvpunch programs/qvpunch/tests
   programs/qvpunch/model programs/qvpunch/model/tests
   programs/qvstat programs/qvstat/tests
-  programs/rozezud/calculation programs/rozezud/calculation/tests
-  programs/rozezud/drawings programs/rozezud/drawings/tests
+  programs/rozezud/model programs/rozezud/model/tests
+  programs/rozezud/ui programs/rozezud/ui/tests
   programs/rozezud/shell programs/rozezud/shell/tests)
 set(VKALO_UNITY_SEPARATE
   concrete/members/CBBjelkeTverrDesign.cpp
@@ -212,25 +212,25 @@ set(VKALO_UNITY_SEPARATE
   programs/qvsoil/tests/MaterialViewTests.cpp
   programs/qvstat/StatBitmaps.cpp
   programs/qvstat/tests/AcceptancePictureTests.cpp
-  programs/rozezud/calculation/CBeregnRozezud.cpp
-  programs/rozezud/calculation/CorbelChecks.cpp
-  programs/rozezud/calculation/CorbelDetailing.cpp
-  programs/rozezud/calculation/FrameNodeNegative.cpp
-  programs/rozezud/calculation/tests/CorbelEquilibriumTests.cpp
-  programs/rozezud/calculation/tests/DocumentFileTests.cpp
-  programs/rozezud/drawings/CDrawForce.cpp
-  programs/rozezud/drawings/CorbelBars.cpp
-  programs/rozezud/drawings/CorbelOutline.cpp
-  programs/rozezud/drawings/CorbelStrutTie.cpp
-  programs/rozezud/drawings/FrameCornerGeometry.cpp
-  programs/rozezud/drawings/FrameStressFieldLoop.cpp
-  programs/rozezud/drawings/FrameStressFieldTies.cpp
-  programs/rozezud/drawings/tests/CorbelPictureTests.cpp
-  programs/rozezud/drawings/tests/CorbelStrutTieTests.cpp
-  programs/rozezud/drawings/tests/FrameCornerPrintedTests.cpp
-  programs/rozezud/drawings/tests/FrameCornerReinforcementTests.cpp
-  programs/rozezud/drawings/tests/FrameStressFieldTests.cpp
-  programs/rozezud/drawings/tests/ReportComposerTests.cpp
+  programs/rozezud/model/CBeregnRozezud.cpp
+  programs/rozezud/model/CorbelChecks.cpp
+  programs/rozezud/model/CorbelDetailing.cpp
+  programs/rozezud/model/FrameNodeNegative.cpp
+  programs/rozezud/model/tests/CorbelEquilibriumTests.cpp
+  programs/rozezud/model/tests/DocumentFileTests.cpp
+  programs/rozezud/ui/CDrawForce.cpp
+  programs/rozezud/ui/CorbelBars.cpp
+  programs/rozezud/ui/CorbelOutline.cpp
+  programs/rozezud/ui/CorbelStrutTie.cpp
+  programs/rozezud/ui/FrameCornerGeometry.cpp
+  programs/rozezud/ui/FrameStressFieldLoop.cpp
+  programs/rozezud/ui/FrameStressFieldTies.cpp
+  programs/rozezud/ui/tests/CorbelPictureTests.cpp
+  programs/rozezud/ui/tests/CorbelStrutTieTests.cpp
+  programs/rozezud/ui/tests/FrameCornerPrintedTests.cpp
+  programs/rozezud/ui/tests/FrameCornerReinforcementTests.cpp
+  programs/rozezud/ui/tests/FrameStressFieldTests.cpp
+  programs/rozezud/ui/tests/ReportComposerTests.cpp
   programs/rozezud/shell/CInputFrame.cpp
   programs/rozezud/shell/CPropGeoRamme.cpp
   programs/rozezud/shell/InputPictures.cpp

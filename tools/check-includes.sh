@@ -56,9 +56,9 @@ declare -A allowed=(
   [programs/qvstat]="$programs programs/qvstat"
   [programs/qvpunch]="$programs programs/qvpunch/model programs/qvpunch"
   [programs/qvpunch/model]="$plates programs/qvpunch/model"
-  [programs/rozezud/calculation]="$base programs/rozezud/calculation"
-  [programs/rozezud/drawings]="$face programs/rozezud/calculation programs/rozezud/drawings"
-  [programs/rozezud/shell]="$face programs/rozezud/calculation programs/rozezud/drawings programs/rozezud/shell"
+  [programs/rozezud/model]="$base programs/rozezud/model"
+  [programs/rozezud/ui]="$face programs/rozezud/model programs/rozezud/ui"
+  [programs/rozezud/shell]="$face programs/rozezud/model programs/rozezud/ui programs/rozezud/shell"
 )
 
 # What the tests, fuzz targets and benchmarks of a folder may use besides.
