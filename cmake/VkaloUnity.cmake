@@ -42,7 +42,7 @@ set(VKALO_UNITY_FOLDERS
   programs/qvsect/shell programs/qvsect/shell/tests
   programs/qvpunch programs/qvpunch/tests
   programs/qvpunch/model programs/qvpunch/model/tests
-  programs/qvstat programs/qvstat/tests
+  programs/qvstat/shell programs/qvstat/shell/tests
   programs/rozezud/model programs/rozezud/model/tests
   programs/rozezud/ui programs/rozezud/ui/tests
   programs/rozezud/shell programs/rozezud/shell/tests)
@@ -210,8 +210,8 @@ set(VKALO_UNITY_SEPARATE
   programs/qvsoil/tests/GraphicViewTests.cpp
   programs/qvsoil/tests/InputViewTests.cpp
   programs/qvsoil/tests/MaterialViewTests.cpp
-  programs/qvstat/StatBitmaps.cpp
-  programs/qvstat/tests/AcceptancePictureTests.cpp
+  programs/qvstat/shell/StatBitmaps.cpp
+  programs/qvstat/shell/tests/AcceptancePictureTests.cpp
   programs/rozezud/model/CBeregnRozezud.cpp
   programs/rozezud/model/CorbelChecks.cpp
   programs/rozezud/model/CorbelDetailing.cpp

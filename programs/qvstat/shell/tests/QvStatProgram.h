@@ -3,10 +3,10 @@
 // the acceptance typed in and its combinations generated.
 #pragma once
 
-#include "programs/qvstat/CMainFrame.h"
-#include "programs/qvstat/CQvStatApp.h"
-#include "programs/qvstat/CQvStatBjelkeTreeCView.h"
-#include "programs/qvstat/CQvStatDoc.h"
+#include "programs/qvstat/shell/CMainFrame.h"
+#include "programs/qvstat/shell/CQvStatApp.h"
+#include "programs/qvstat/shell/CQvStatBjelkeTreeCView.h"
+#include "programs/qvstat/shell/CQvStatDoc.h"
 #include "statics/ui/testprogram/StaticsProgram.h"
 
 class QvStatProgram : public StaticsProgram<CQvStatApp, CMainFrame, CQvStatDoc, CQvStatBjelkeTreeCView> {

@@ -15,8 +15,8 @@
 #include "platform/window/CMenu.h"
 #include "platform/window/CToolBar.h"
 #include "platform/window/WinMessages.h"
-#include "programs/qvstat/CMainFrame.h"
-#include "programs/qvstat/StatResources.h"
+#include "programs/qvstat/shell/CMainFrame.h"
+#include "programs/qvstat/shell/StatResources.h"
 #include "statics/model/StaticsClipboard.h"
 
 #include <algorithm>

@@ -8,10 +8,10 @@
 #include "platform/base/StandardIds.h"
 #include "platform/testsupport/TestSupport.h"
 #include "platform/window/WinMessages.h"
-#include "programs/qvstat/CMainFrame.h"
-#include "programs/qvstat/CQvStatBjelkeTreeCView.h"
-#include "programs/qvstat/CQvStatDoc.h"
-#include "programs/qvstat/CStatBjUtsDial.h"
+#include "programs/qvstat/shell/CMainFrame.h"
+#include "programs/qvstat/shell/CQvStatBjelkeTreeCView.h"
+#include "programs/qvstat/shell/CQvStatDoc.h"
+#include "programs/qvstat/shell/CStatBjUtsDial.h"
 #include "statics/model/CKombKBRec.h"
 
 #include <string>

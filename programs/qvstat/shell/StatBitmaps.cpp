@@ -1,4 +1,4 @@
-#include "programs/qvstat/StatBitmaps.h"
+#include "programs/qvstat/shell/StatBitmaps.h"
 
 #include "framework/model/QvCommandIds.h"
 #include "framework/ui/BitmapFile.h"
@@ -7,7 +7,7 @@
 #include "framework/ui/StandardPictures.h"
 #include "framework/ui/ToolBarStrip.h"
 #include "platform/base/StandardIds.h"
-#include "programs/qvstat/StatResources.h"
+#include "programs/qvstat/shell/StatResources.h"
 #include "statics/ui/StaticsEditorResources.h"
 #include "statics/ui/StaticsToolBarPictures.h"
 #include "statics/ui/StaticsTreeImages.h"

@@ -1,9 +1,9 @@
-#include "programs/qvstat/CQvStatApp.h"
+#include "programs/qvstat/shell/CQvStatApp.h"
 
-#include "programs/qvstat/CMainFrame.h"
-#include "programs/qvstat/CQvStatBjelkeTreeCView.h"
-#include "programs/qvstat/CQvStatDoc.h"
-#include "programs/qvstat/StatResources.h"
+#include "programs/qvstat/shell/CMainFrame.h"
+#include "programs/qvstat/shell/CQvStatBjelkeTreeCView.h"
+#include "programs/qvstat/shell/CQvStatDoc.h"
+#include "programs/qvstat/shell/StatResources.h"
 
 IMPLEMENT_DYNAMIC(CQvStatApp, CBjelkeApp)
 

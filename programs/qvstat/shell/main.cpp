@@ -1,6 +1,6 @@
 // QvStat: the statics of continuous beams.
 #include "platform/app/AppMessageLoop.h"
-#include "programs/qvstat/CQvStatApp.h"
+#include "programs/qvstat/shell/CQvStatApp.h"
 
 CQvStatApp theApp;
 

@@ -23,7 +23,7 @@
 #include "statics/ui/CStatBjelk3WaySplitter.h"
 #include "platform/base/StandardIds.h"
 #include "platform/window/WinMessages.h"
-#include "programs/qvstat/CQvStatDoc.h"
+#include "programs/qvstat/shell/CQvStatDoc.h"
 #include "statics/model/CForskyFeltKBRec.h"
 #include "statics/model/CGenMatQvRec.h"
 #include "statics/model/CKnuteOpplKBElem.h"

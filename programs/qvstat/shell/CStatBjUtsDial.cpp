@@ -1,6 +1,6 @@
-#include "programs/qvstat/CStatBjUtsDial.h"
+#include "programs/qvstat/shell/CStatBjUtsDial.h"
 
-#include "programs/qvstat/StatResources.h"
+#include "programs/qvstat/shell/StatResources.h"
 
 IMPLEMENT_DYNCREATE(CStatBjUtsDial, CStaBjeUtsDial)
 

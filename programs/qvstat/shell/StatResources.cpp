@@ -1,6 +1,6 @@
 // The texts, menus, keys, tool bars and icons of the statics program; the
 // bitmaps have a file of their own.
-#include "programs/qvstat/StatResources.h"
+#include "programs/qvstat/shell/StatResources.h"
 
 #include "framework/model/CoreStrings.h"
 #include "framework/model/QvCommandIds.h"
@@ -10,7 +10,7 @@
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 #include "platform/window/WinMessages.h"
-#include "programs/qvstat/StatBitmaps.h"
+#include "programs/qvstat/shell/StatBitmaps.h"
 #include "statics/ui/StaticsEditorResources.h"
 #include "statics/ui/StaticsUiResources.h"
 

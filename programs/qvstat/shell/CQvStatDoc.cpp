@@ -1,8 +1,8 @@
-#include "programs/qvstat/CQvStatDoc.h"
+#include "programs/qvstat/shell/CQvStatDoc.h"
 
 #include "framework/model/QvCommandIds.h"
 #include "platform/base/CArchive.h"
-#include "programs/qvstat/CStatBjUtsDial.h"
+#include "programs/qvstat/shell/CStatBjUtsDial.h"
 
 IMPLEMENT_DYNCREATE(CQvStatDoc, CBjelkeDocument)
 

@@ -1,6 +1,6 @@
-#include "programs/qvstat/CMainFrame.h"
+#include "programs/qvstat/shell/CMainFrame.h"
 
-#include "programs/qvstat/StatResources.h"
+#include "programs/qvstat/shell/StatResources.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CBjelkeProgramFrame)
 
