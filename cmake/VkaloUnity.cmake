@@ -37,7 +37,7 @@ set(VKALO_UNITY_FOLDERS
   concrete/members concrete/members/tests
   concrete/plates concrete/plates/tests
   programs/qvdemo programs/qvdemo/tests
-  programs/qvsect programs/qvsect/tests
+  programs/qvsect/ui programs/qvsect/ui/tests
   programs/qvsect/model programs/qvsect/model/tests
   programs/qvsect/shell programs/qvsect/shell/tests
   programs/qvpunch programs/qvpunch/tests
@@ -158,10 +158,10 @@ set(VKALO_UNITY_SEPARATE
   programs/qvpunch/PunchBitmaps.cpp
   programs/qvpunch/model/CBMatGjenRec.cpp
   programs/qvpunch/model/PunchInputLayouts.cpp
-  programs/qvsect/CBArmB1View.cpp
-  programs/qvsect/CBVBjeTGB1View.cpp
-  programs/qvsect/CBetanTegneInfo.cpp
-  programs/qvsect/SectForms.cpp
+  programs/qvsect/ui/CBArmB1View.cpp
+  programs/qvsect/ui/CBVBjeTGB1View.cpp
+  programs/qvsect/ui/CBetanTegneInfo.cpp
+  programs/qvsect/ui/SectForms.cpp
   programs/qvsect/model/CBMatB1Rec.cpp
   programs/qvsect/model/CBNMB1ResultList.cpp
   programs/qvsect/model/CBTArmSB1List.cpp

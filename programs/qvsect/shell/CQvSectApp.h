@@ -6,7 +6,7 @@
 #pragma once
 
 #include "framework/app/CVrkWinApp.h"
-#include "programs/qvsect/CQvSectDoc.h"
+#include "programs/qvsect/ui/CQvSectDoc.h"
 
 #include <vector>
 
