@@ -40,7 +40,7 @@ set(VKALO_UNITY_FOLDERS
   programs/qvsect/ui programs/qvsect/ui/tests
   programs/qvsect/model programs/qvsect/model/tests
   programs/qvsect/shell programs/qvsect/shell/tests
-  programs/qvpunch programs/qvpunch/tests
+  programs/qvpunch/ui programs/qvpunch/shell programs/qvpunch/shell/tests
   programs/qvpunch/model programs/qvpunch/model/tests
   programs/qvstat/shell programs/qvstat/shell/tests
   programs/rozezud/model programs/rozezud/model/tests
@@ -149,13 +149,13 @@ set(VKALO_UNITY_SEPARATE
   programs/qvbeam/ui/tests/SectionViewTests.cpp
   programs/qvbeam/ui/tests/StirrupViewTests.cpp
   programs/qvbeam/ui/tests/TensionBarViewTests.cpp
-  programs/qvpunch/CGjenGrafiskFrame.cpp
-  programs/qvpunch/CGjenTegneInfo.cpp
-  programs/qvpunch/CGjenTegneInfoGeom.cpp
-  programs/qvpunch/CGjenTegneInfoSkjarm.cpp
-  programs/qvpunch/CGjenUtsDlg.cpp
-  programs/qvpunch/CLastflateDrawObject.cpp
-  programs/qvpunch/PunchBitmaps.cpp
+  programs/qvpunch/ui/CGjenGrafiskFrame.cpp
+  programs/qvpunch/ui/CGjenTegneInfo.cpp
+  programs/qvpunch/ui/CGjenTegneInfoGeom.cpp
+  programs/qvpunch/ui/CGjenTegneInfoSkjarm.cpp
+  programs/qvpunch/ui/CGjenUtsDlg.cpp
+  programs/qvpunch/ui/CLastflateDrawObject.cpp
+  programs/qvpunch/ui/PunchBitmaps.cpp
   programs/qvpunch/model/CBMatGjenRec.cpp
   programs/qvpunch/model/PunchInputLayouts.cpp
   programs/qvsect/ui/CBArmB1View.cpp
