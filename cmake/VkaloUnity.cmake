@@ -37,14 +37,14 @@ set(VKALO_UNITY_FOLDERS
   concrete/members concrete/members/tests
   concrete/plates concrete/plates/tests
   programs/qvdemo programs/qvdemo/tests
-  programs/qvsect programs/qvsect/tests
+  programs/qvsect/ui programs/qvsect/ui/tests
   programs/qvsect/model programs/qvsect/model/tests
   programs/qvsect/shell programs/qvsect/shell/tests
-  programs/qvpunch programs/qvpunch/tests
+  programs/qvpunch/ui programs/qvpunch/shell programs/qvpunch/shell/tests
   programs/qvpunch/model programs/qvpunch/model/tests
-  programs/qvstat programs/qvstat/tests
-  programs/rozezud/calculation programs/rozezud/calculation/tests
-  programs/rozezud/drawings programs/rozezud/drawings/tests
+  programs/qvstat/shell programs/qvstat/shell/tests
+  programs/rozezud/model programs/rozezud/model/tests
+  programs/rozezud/ui programs/rozezud/ui/tests
   programs/rozezud/shell programs/rozezud/shell/tests)
 set(VKALO_UNITY_SEPARATE
   concrete/members/CBBjelkeTverrDesign.cpp
@@ -149,19 +149,19 @@ set(VKALO_UNITY_SEPARATE
   programs/qvbeam/ui/tests/SectionViewTests.cpp
   programs/qvbeam/ui/tests/StirrupViewTests.cpp
   programs/qvbeam/ui/tests/TensionBarViewTests.cpp
-  programs/qvpunch/CGjenGrafiskFrame.cpp
-  programs/qvpunch/CGjenTegneInfo.cpp
-  programs/qvpunch/CGjenTegneInfoGeom.cpp
-  programs/qvpunch/CGjenTegneInfoSkjarm.cpp
-  programs/qvpunch/CGjenUtsDlg.cpp
-  programs/qvpunch/CLastflateDrawObject.cpp
-  programs/qvpunch/PunchBitmaps.cpp
+  programs/qvpunch/ui/CGjenGrafiskFrame.cpp
+  programs/qvpunch/ui/CGjenTegneInfo.cpp
+  programs/qvpunch/ui/CGjenTegneInfoGeom.cpp
+  programs/qvpunch/ui/CGjenTegneInfoSkjarm.cpp
+  programs/qvpunch/ui/CGjenUtsDlg.cpp
+  programs/qvpunch/ui/CLastflateDrawObject.cpp
+  programs/qvpunch/ui/PunchBitmaps.cpp
   programs/qvpunch/model/CBMatGjenRec.cpp
   programs/qvpunch/model/PunchInputLayouts.cpp
-  programs/qvsect/CBArmB1View.cpp
-  programs/qvsect/CBVBjeTGB1View.cpp
-  programs/qvsect/CBetanTegneInfo.cpp
-  programs/qvsect/SectForms.cpp
+  programs/qvsect/ui/CBArmB1View.cpp
+  programs/qvsect/ui/CBVBjeTGB1View.cpp
+  programs/qvsect/ui/CBetanTegneInfo.cpp
+  programs/qvsect/ui/SectForms.cpp
   programs/qvsect/model/CBMatB1Rec.cpp
   programs/qvsect/model/CBNMB1ResultList.cpp
   programs/qvsect/model/CBTArmSB1List.cpp
@@ -210,27 +210,27 @@ set(VKALO_UNITY_SEPARATE
   programs/qvsoil/tests/GraphicViewTests.cpp
   programs/qvsoil/tests/InputViewTests.cpp
   programs/qvsoil/tests/MaterialViewTests.cpp
-  programs/qvstat/StatBitmaps.cpp
-  programs/qvstat/tests/AcceptancePictureTests.cpp
-  programs/rozezud/calculation/CBeregnRozezud.cpp
-  programs/rozezud/calculation/CorbelChecks.cpp
-  programs/rozezud/calculation/CorbelDetailing.cpp
-  programs/rozezud/calculation/FrameNodeNegative.cpp
-  programs/rozezud/calculation/tests/CorbelEquilibriumTests.cpp
-  programs/rozezud/calculation/tests/DocumentFileTests.cpp
-  programs/rozezud/drawings/CDrawForce.cpp
-  programs/rozezud/drawings/CorbelBars.cpp
-  programs/rozezud/drawings/CorbelOutline.cpp
-  programs/rozezud/drawings/CorbelStrutTie.cpp
-  programs/rozezud/drawings/FrameCornerGeometry.cpp
-  programs/rozezud/drawings/FrameStressFieldLoop.cpp
-  programs/rozezud/drawings/FrameStressFieldTies.cpp
-  programs/rozezud/drawings/tests/CorbelPictureTests.cpp
-  programs/rozezud/drawings/tests/CorbelStrutTieTests.cpp
-  programs/rozezud/drawings/tests/FrameCornerPrintedTests.cpp
-  programs/rozezud/drawings/tests/FrameCornerReinforcementTests.cpp
-  programs/rozezud/drawings/tests/FrameStressFieldTests.cpp
-  programs/rozezud/drawings/tests/ReportComposerTests.cpp
+  programs/qvstat/shell/StatBitmaps.cpp
+  programs/qvstat/shell/tests/AcceptancePictureTests.cpp
+  programs/rozezud/model/CBeregnRozezud.cpp
+  programs/rozezud/model/CorbelChecks.cpp
+  programs/rozezud/model/CorbelDetailing.cpp
+  programs/rozezud/model/FrameNodeNegative.cpp
+  programs/rozezud/model/tests/CorbelEquilibriumTests.cpp
+  programs/rozezud/model/tests/DocumentFileTests.cpp
+  programs/rozezud/ui/CDrawForce.cpp
+  programs/rozezud/ui/CorbelBars.cpp
+  programs/rozezud/ui/CorbelOutline.cpp
+  programs/rozezud/ui/CorbelStrutTie.cpp
+  programs/rozezud/ui/FrameCornerGeometry.cpp
+  programs/rozezud/ui/FrameStressFieldLoop.cpp
+  programs/rozezud/ui/FrameStressFieldTies.cpp
+  programs/rozezud/ui/tests/CorbelPictureTests.cpp
+  programs/rozezud/ui/tests/CorbelStrutTieTests.cpp
+  programs/rozezud/ui/tests/FrameCornerPrintedTests.cpp
+  programs/rozezud/ui/tests/FrameCornerReinforcementTests.cpp
+  programs/rozezud/ui/tests/FrameStressFieldTests.cpp
+  programs/rozezud/ui/tests/ReportComposerTests.cpp
   programs/rozezud/shell/CInputFrame.cpp
   programs/rozezud/shell/CPropGeoRamme.cpp
   programs/rozezud/shell/InputPictures.cpp

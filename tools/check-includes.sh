@@ -50,15 +50,16 @@ declare -A allowed=(
   [programs/qvbeam/shell]="$programs programs/qvbeam/model programs/qvbeam/ui programs/qvbeam/shell"
   [programs/qvsoil]="$programs programs/qvsoil/model programs/qvsoil"
   [programs/qvsoil/model]="$plates programs/qvsoil/model"
-  [programs/qvsect]="$programs programs/qvsect/model programs/qvsect"
+  [programs/qvsect/ui]="$programs programs/qvsect/model programs/qvsect/ui"
   [programs/qvsect/model]="$plates programs/qvsect/model"
-  [programs/qvsect/shell]="$programs programs/qvsect/model programs/qvsect programs/qvsect/shell"
-  [programs/qvstat]="$programs programs/qvstat"
-  [programs/qvpunch]="$programs programs/qvpunch/model programs/qvpunch"
+  [programs/qvsect/shell]="$programs programs/qvsect/model programs/qvsect/ui programs/qvsect/shell"
+  [programs/qvstat/shell]="$programs programs/qvstat/shell"
+  [programs/qvpunch/ui]="$programs programs/qvpunch/model programs/qvpunch/ui"
+  [programs/qvpunch/shell]="$programs programs/qvpunch/model programs/qvpunch/ui programs/qvpunch/shell"
   [programs/qvpunch/model]="$plates programs/qvpunch/model"
-  [programs/rozezud/calculation]="$base programs/rozezud/calculation"
-  [programs/rozezud/drawings]="$face programs/rozezud/calculation programs/rozezud/drawings"
-  [programs/rozezud/shell]="$face programs/rozezud/calculation programs/rozezud/drawings programs/rozezud/shell"
+  [programs/rozezud/model]="$base programs/rozezud/model"
+  [programs/rozezud/ui]="$face programs/rozezud/model programs/rozezud/ui"
+  [programs/rozezud/shell]="$face programs/rozezud/model programs/rozezud/ui programs/rozezud/shell"
 )
 
 # What the tests, fuzz targets and benchmarks of a folder may use besides.

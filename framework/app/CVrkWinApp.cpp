@@ -9,6 +9,7 @@
 #include "platform/app/CDocTemplate.h"
 #include "platform/window/CFrameWnd.h"
 #include "platform/app/CRecentFileList.h"
+#include "platform/base/MessageBox.h"
 #include "platform/window/CView.h"
 #include "platform/window/CWaitCursor.h"
 #include "platform/window/CWnd.h"
@@ -85,10 +86,74 @@ void ActivateFirstFrame(CDocument* document)
 
 BOOL CVrkWinApp::InitInstance()
 {
-    CWaitCursor wait;
-    if (!CQvWinApp::InitInstance())
+    // Controls in dialogs, the object linking and the look of the dialogs
+    // need nothing here: the platform gives them all.
+    if (const UINT keyId = GetRegistryKeyId())
+        SetRegistryKey(keyId);
+    LoadProfileSettings();
+    if (!m_pRecentFileList) {
+        AfxMessageBox("no recentfilelist");
         return FALSE;
-    LoadColors();
+    }
+    {
+        CWaitCursor wait;
+        if (!CQvWinApp::InitInstance())
+            return FALSE;
+        LoadColors();
+    }
+    RegisterTemplates();
+    if (!CreateMainFrame())
+        return FALSE;
+    if (!InitDirectories())
+        return FALSE;
+    EnableShellOpen();
+    RegisterDocumentTypes();
+    OnStarted();
+    OpenStartDocument();
+    if (m_pMainWnd) {
+        m_pMainWnd->DragAcceptFiles();
+        m_pMainWnd->ShowWindow(m_nCmdShow);
+        m_pMainWnd->UpdateWindow();
+    }
+    OnMainWindowShown();
+    return TRUE;
+}
+
+void CVrkWinApp::LoadProfileSettings()
+{
+    LoadStdProfileSettings(4);
+}
+
+BOOL CVrkWinApp::InitDirectories()
+{
+    InitHelpAndDirectories();
+    return TRUE;
+}
+
+void CVrkWinApp::RegisterDocumentTypes()
+{
+    RegisterShellFileTypes(FALSE);
+}
+
+BOOL CVrkWinApp::LoadMainFrame(CFrameWnd* frame, UINT resourceId, DWORD style)
+{
+    // A creation that fails in a step of the frame destroys its window, and
+    // the frame deletes itself with it: it must not be touched then. A frame
+    // that failed otherwise is destroyed here.
+    bool deleted = false;
+    frame->WatchDeletion(&deleted);
+    if (!frame->LoadFrame(resourceId, style)) {
+        if (!deleted) {
+            frame->WatchDeletion(nullptr);
+            if (frame->GetSafeHwnd())
+                frame->DestroyWindow();
+            else
+                delete frame;
+        }
+        return FALSE;
+    }
+    frame->WatchDeletion(nullptr);
+    m_pMainWnd = frame;
     return TRUE;
 }
 

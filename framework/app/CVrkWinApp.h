@@ -1,20 +1,31 @@
-// The application object of a framework program with its colour table, the
-// commands that concern documents (New, Open, the recent files), the
-// company-data and colour commands, the main window's caption, and idle
-// time, in which the records put aside by the model are deleted.
+// The application object of a framework program with its start-up (the
+// steps every program runs, in one order, with the hooks a program gives),
+// its colour table, the commands that concern documents (New, Open, the
+// recent files), the company-data and colour commands, the main window's
+// caption, and idle time, in which the records put aside by the model are
+// deleted.
 #pragma once
 
 #include "framework/app/CQvWinApp.h"
 #include "platform/base/CArray.h"
 
 class CCmdUI;
+class CFrameWnd;
 
 class CVrkWinApp : public CQvWinApp {
     DECLARE_DYNAMIC(CVrkWinApp)
 public:
     CVrkWinApp(int moduleId, int normId, int flags) : CQvWinApp(moduleId, normId, flags) {}
 
-    // The framework's start-up, then the colours.
+    // The start-up, in this order: the program's registry key; its settings
+    // (no recent-file list: "no recentfilelist" and the start ends); the
+    // framework's start-up and the colours; the templates; the main frame;
+    // the program directory and the help file; the document types on the
+    // desktop; the after-start hook; the document named on the command line,
+    // else the most recent one; dropped files, and the main window shown;
+    // the after-show hook. A failure of the settings, the framework's
+    // start-up, the main frame or the directories ends the start with FALSE;
+    // the other steps go on whatever their outcome.
     BOOL InitInstance() override;
     int ExitInstance() override;
     // After the idle work of the class library, the records put aside by
@@ -59,7 +70,28 @@ public:
     // and the opening of the chosen file.
     void OnFileOpenCommand();
 
+    // The program's steps of the start-up, with the framework's behaviour.
+    // Makes and loads the main frame (through LoadMainFrame); none here.
+    virtual BOOL CreateMainFrame() { return FALSE; }
+
 protected:
+    // The string id of the program's registry key; 0: the key set before.
+    virtual UINT GetRegistryKeyId() const { return 0; }
+    // The settings with four recent files.
+    virtual void LoadProfileSettings();
+    // The document templates; none here.
+    virtual void RegisterTemplates() {}
+    // The program directory and the help file; FALSE ends the start.
+    virtual BOOL InitDirectories();
+    // The document types on the desktop, at once.
+    virtual void RegisterDocumentTypes();
+    // After the main window was shown.
+    virtual void OnMainWindowShown() {}
+    // Loads the frame from the resource in the style as the main window.
+    // A frame whose loading fails is gone afterwards, whether it deleted
+    // itself with its window or not; FALSE then, and no main window.
+    BOOL LoadMainFrame(CFrameWnd* frame, UINT resourceId, DWORD style);
+
     BOOL OnOpenRecentFileCommand(UINT nID);
     void OnCompanyData();
     void OnColors();

@@ -3,9 +3,12 @@
 #include "platform/dialog/CSpreadSheet.h"
 #include "platform/dialog/SpreadSheetIds.h"
 #include "platform/testsupport/ProgramTest.h"
+#include "platform/testsupport/ScreenTestChecks.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "platform/window/CWnd.h"
 #include "platform/window/WinMessages.h"
+
+#include <gtest/gtest.h>
 
 bool ShowsControl(CWnd& form, int id)
 {
@@ -25,6 +28,37 @@ std::string ControlText(CWnd& form, int id)
     if (CWnd* control = form.GetDlgItem(id))
         control->GetWindowText(text);
     return std::string(text.c_str());
+}
+
+void TypeInto(CWnd& form, int id, const char* text)
+{
+    CWnd* control = form.GetDlgItem(id);
+    if (!control) {
+        ADD_FAILURE() << "no control " << id;
+        return;
+    }
+    control->SetFocus();
+    PumpMessages();
+    // A combo box that takes typed text gives the focus to its edit.
+    CWnd* focus = CWnd::GetFocus();
+    CWnd* edit = focus && control->IsChild(focus) ? focus : control;
+    edit->SendMessage(EM_SETSEL, 0, -1);
+    TypeTestText(edit->m_hWnd, text);
+    PressTestKey(edit->m_hWnd, VK_TAB);
+    PumpMessages();
+}
+
+void TypeIntoCell(CSpreadSheet& grid, long column, long row, const char* text, UINT key)
+{
+    grid.SetFocus();
+    ScrollTestGridTo(grid.m_hWnd, column, row);
+    CRect cell;
+    grid.GetCellRect(column, row, cell);
+    ClickTestMouse(grid.m_hWnd, POINT{cell.CenterPoint().x, cell.CenterPoint().y});
+    PumpMessages();
+    TypeTestText(grid.m_hWnd, text);
+    PressTestKey(grid.m_hWnd, key);
+    PumpMessages();
 }
 
 std::vector<std::string> ComboItems(CWnd& form, int id)

@@ -1,9 +1,11 @@
 // What the tests of a program's forms (form views and dialogs) read of
-// their controls, found by id, and how they choose in a combo box as the
-// user does.
+// their controls, found by id, and how they type into them and choose in a
+// combo box as the user does.
 #pragma once
 
 #include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
+#include "platform/window/WinMessages.h"
 
 #include <string>
 #include <vector>
@@ -17,6 +19,18 @@ bool ShowsControl(CWnd& form, int id);
 bool ControlEnabled(CWnd& form, int id);
 // The text of the child of the id; empty when there is none.
 std::string ControlText(CWnd& form, int id);
+// Types the text into the control of the id as the user does: the control
+// takes the focus (a combo box gives it to its edit), what it shows is
+// selected and typed over, and Tab leaves it; then the messages run.
+void TypeInto(CWnd& form, int id, const char* text);
+inline void TypeInto(CWnd& form, int id, const std::string& text)
+{
+    TypeInto(form, id, text.c_str());
+}
+// Types the text into a grid's cell as the user does (columns and rows from
+// 1): the cell scrolled into view and clicked, the text typed, and the key
+// (Tab: on to the next cell); then the messages run.
+void TypeIntoCell(CSpreadSheet& grid, long column, long row, const char* text, UINT key = VK_TAB);
 // The texts of a combo box's items.
 std::vector<std::string> ComboItems(CWnd& form, int id);
 // Chooses the item of a combo box as the user does, then lets the

@@ -93,6 +93,8 @@ BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
 
 void CFrameWnd::PostNcDestroy()
 {
+    if (m_pDeleted)
+        *m_pDeleted = true;
     delete this;
 }
 

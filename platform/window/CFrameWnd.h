@@ -90,7 +90,10 @@ public:
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    // The frame deletes itself with its window; the flag, when one is
+    // watched, is set then (a creation that failed half-way does so).
     void PostNcDestroy() override;
+    void WatchDeletion(bool* deleted) { m_pDeleted = deleted; }
     virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
     // The MDI main frame of a child frame, or null.
     virtual CFrameWnd* GetMDIFrameOfChild() const { return nullptr; }
@@ -128,6 +131,9 @@ protected:
     int m_nModalCount = 0;
     DWORD m_dwDockStyle = 0;
     bool m_bMessageShown = false; // the status bar has been given a text
+
+private:
+    bool* m_pDeleted = nullptr;
 
     DECLARE_MESSAGE_MAP()
 };

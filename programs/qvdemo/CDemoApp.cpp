@@ -7,7 +7,6 @@
 #include "programs/qvdemo/CDemoMainFrame.h"
 #include "programs/qvdemo/CDemoView.h"
 #include "programs/qvdemo/DemoResources.h"
-#include "platform/base/MessageBox.h"
 
 namespace {
 
@@ -34,43 +33,25 @@ void CDemoApp::GetAppTitle(CString& text) const
     text = "QvDemo-dokument";
 }
 
-BOOL CDemoApp::InitInstance()
+UINT CDemoApp::GetRegistryKeyId() const
 {
-    // The program's own settings, with four recent files.
-    SetRegistryKey(IDS_DEMO_REGISTRY_KEY);
-    LoadStdProfileSettings(4);
-    if (!m_pRecentFileList) {
-        AfxMessageBox("no recentfilelist");
-        return FALSE;
-    }
-    if (!CVrkWinApp::InitInstance())
-        return FALSE;
-    if (!MakeTemplatesAndMainFrame())
-        return FALSE;
-    InitHelpAndDirectories();
-    // Double-clicking a document of this module starts this program.
-    EnableShellOpen();
-    RegisterShellFileTypes(FALSE);
-    OnStarted();
-    OpenStartDocument();
-    m_pMainWnd->DragAcceptFiles();
-    m_pMainWnd->ShowWindow(m_nCmdShow);
-    m_pMainWnd->UpdateWindow();
-    return TRUE;
+    // The program's own settings.
+    return IDS_DEMO_REGISTRY_KEY;
 }
 
-BOOL CDemoApp::MakeTemplatesAndMainFrame()
+void CDemoApp::RegisterTemplates()
 {
     // A beam opens in three panes: the tree, the form of its selected item
     // and the beam's loads and reactions.
     AddDocTemplate(new CQvMultiDocTemplate(IDR_DEMOTYPE, RUNTIME_CLASS(CDemoDoc), RUNTIME_CLASS(CDemoFrame),
                                            RUNTIME_CLASS(CDemoTreeView)));
-    auto* mainFrame = new CDemoMainFrame;
-    // A frame whose creation fails has deleted itself.
-    if (!mainFrame->LoadFrame(IDR_MAINFRAME)) {
+}
+
+BOOL CDemoApp::CreateMainFrame()
+{
+    auto* frame = new CDemoMainFrame;
+    if (!LoadMainFrame(frame, IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE))
         return FALSE;
-    }
-    m_pMainWnd = mainFrame;
-    mainFrame->RestoreWindowPlacement();
+    frame->RestoreWindowPlacement();
     return TRUE;
 }

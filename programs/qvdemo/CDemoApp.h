@@ -9,12 +9,14 @@ class CDemoApp : public CVrkWinApp {
 public:
     CDemoApp();
 
-    BOOL InitInstance() override;
+    // The main window, in its placement.
+    BOOL CreateMainFrame() override;
     COLORREF GetDefaultColor(int index) const override;
     // Its documents are "QvDemo-dokument" on the desktop.
     void GetAppTitle(CString& text) const override;
 
-private:
-    // The document template and the main window.
-    BOOL MakeTemplatesAndMainFrame();
+protected:
+    // The program's registry key and its document template.
+    UINT GetRegistryKeyId() const override;
+    void RegisterTemplates() override;
 };

@@ -97,40 +97,33 @@ void CQvSoilApp::SetNewDocument(int model, LPCTSTR title)
 
 // Start-up.
 
-BOOL CQvSoilApp::InitInstance()
+UINT CQvSoilApp::GetRegistryKeyId() const
 {
-    // Controls in dialogs, the object linking and the look of the dialogs
-    // need nothing here: the platform gives them all.
-    SetRegistryKey(IDS_QVSOIL_REGISTRY_KEY);
-    LoadStdProfileSettings(4);
+    return IDS_QVSOIL_REGISTRY_KEY;
+}
+
+BOOL CQvSoilApp::InitProgram()
+{
     // The printout tells the section it writes in the status bar.
     CGeotekUtsRec::SetStatusSink([](UINT textId) {
         if (CQvSoilApp* app = Get())
             app->ShowStatusMessage(textId, 0, true);
     });
-    if (!m_pRecentFileList) {
-        AfxMessageBox("no recentfilelist");
-        return FALSE;
-    }
-    if (!CVrkWinApp::InitInstance())
-        return FALSE;
+    return TRUE;
+}
+
+void CQvSoilApp::RegisterTemplates()
+{
     AddDocTemplate(new CQvMultiDocTemplate(IDR_QVSOIL_TYPE, RUNTIME_CLASS(CQvSoilDoc), RUNTIME_CLASS(CGeot3WaySplitter),
                                            RUNTIME_CLASS(CGeotTreeControlView)));
-    auto* mainFrame = new CMainFrame;
-    // A frame whose creation fails has deleted itself.
-    if (!mainFrame->LoadFrame(IDR_QVSOIL_MAINFRAME)) {
+}
+
+BOOL CQvSoilApp::CreateMainFrame()
+{
+    auto* frame = new CMainFrame;
+    if (!LoadMainFrame(frame, IDR_QVSOIL_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE))
         return FALSE;
-    }
-    m_pMainWnd = mainFrame;
-    mainFrame->RestoreWindowPlacement();
-    InitHelpAndDirectories();
-    EnableShellOpen();
-    RegisterShellFileTypes(FALSE);
-    OnStarted();
-    OpenStartDocument();
-    m_pMainWnd->DragAcceptFiles();
-    m_pMainWnd->ShowWindow(m_nCmdShow);
-    m_pMainWnd->UpdateWindow();
+    frame->RestoreWindowPlacement();
     return TRUE;
 }
 

@@ -20,10 +20,8 @@ public:
 
     static CQvSoilApp* Get();
 
-    // The framework's start-up with the program's values; FALSE when the
-    // recent-file list, the framework, the template or the main frame
-    // cannot be made.
-    BOOL InitInstance() override;
+    // The main frame of its resource in its placement.
+    BOOL CreateMainFrame() override;
     UINT GetSplashBitmap() const override { return 50; }
     COLORREF GetDefaultColor(int index) const override;
     // The colour roles: grid lines, exceedances, highlighting, the help
@@ -54,6 +52,12 @@ public:
     void NewDocument(bool ask);
 
 protected:
+    // The steps of the framework's start-up: the registry key, the
+    // printout's status texts, and the one template.
+    UINT GetRegistryKeyId() const override;
+    BOOL InitProgram() override;
+    void RegisterTemplates() override;
+
     void OnFileNewCommand();
     void OnModelCommand(UINT id);
     void OnUpdateModelCommand(CCmdUI* pCmdUI);

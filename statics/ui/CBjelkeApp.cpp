@@ -3,8 +3,6 @@
 #include "framework/app/CQvMultiDocTemplate.h"
 #include "framework/ui/CTreeViewEx.h"
 #include "platform/app/CCmdUI.h"
-#include "platform/app/CRecentFileList.h"
-#include "platform/base/MessageBox.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 #include "platform/window/CWnd.h"
@@ -121,44 +119,9 @@ COLORREF CBjelkeApp::GetResultFieldColor() const
 
 // Start-up.
 
-BOOL CBjelkeApp::InitInstance()
+UINT CBjelkeApp::GetRegistryKeyId() const
 {
-    // Controls in dialogs, the object linking and the look of the dialogs
-    // need nothing here: the platform gives them all.
-    SetRegistryKey(IDS_BJ_REGISTRY_KEY);
-    LoadProfileSettings();
-    if (!m_pRecentFileList) {
-        AfxMessageBox("no recentfilelist");
-        return FALSE;
-    }
-    if (!CVrkWinApp::InitInstance())
-        return FALSE;
-    RegisterTemplates();
-    if (!CreateMainFrame())
-        return FALSE;
-    if (!InitDirectories())
-        return FALSE;
-    EnableShellOpen();
-    RegisterShellFileTypes(FALSE);
-    OnStarted();
-    OpenStartDocument();
-    if (m_pMainWnd) {
-        m_pMainWnd->DragAcceptFiles();
-        m_pMainWnd->ShowWindow(m_nCmdShow);
-        m_pMainWnd->UpdateWindow();
-    }
-    return TRUE;
-}
-
-void CBjelkeApp::LoadProfileSettings()
-{
-    LoadStdProfileSettings(4);
-}
-
-BOOL CBjelkeApp::InitDirectories()
-{
-    InitHelpAndDirectories();
-    return TRUE;
+    return IDS_BJ_REGISTRY_KEY;
 }
 
 CRuntimeClass* CBjelkeApp::GetFrameClass() const

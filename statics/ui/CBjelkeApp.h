@@ -2,8 +2,8 @@
 // colours of the statics drawings (named from string 5088 on) and, behind
 // them, the ten clipboard formats "VRKS DozeRovez ..." registered in their
 // fixed order; it makes the three document templates (the workspace, the
-// main-geometry window and the section-force window); it starts the
-// program in a fixed order; and it keeps the model kind that the next new
+// main-geometry window and the section-force window) and names the
+// registry key of the framework's start-up; and it keeps the model kind that the next new
 // document gets. A program derives its application from it and names its
 // main template, its document class and its main frame.
 #pragma once
@@ -19,17 +19,6 @@ public:
     // The colours and the clipboard formats; the resources of the statics
     // user interface.
     CBjelkeApp(int moduleId, int normId, int flags);
-
-    // The start-up, in this order: the registry key of string 1866; the
-    // standard settings with four recent files (none: "no recentfilelist"
-    // and the start ends); the framework's start-up; the templates; the main
-    // frame; the program directory and the help file; the document types on
-    // the desktop; the after-start hook; the document named on the command
-    // line, else the most recent one; dropped files, and the main window
-    // shown. A failure of the settings, the framework's start-up, the main
-    // frame or the directories ends the start with FALSE; the other steps
-    // go on whatever their outcome.
-    BOOL InitInstance() override;
 
     // The colours of the statics drawings.
     COLORREF GetDefaultColor(int index) const override;
@@ -58,11 +47,9 @@ public:
     virtual CRuntimeClass* GetDocumentClass() const { return nullptr; }
     virtual CRuntimeClass* GetFrameClass() const;
     virtual CRuntimeClass* GetViewClass() const;
-    // Makes and loads the main frame; none here.
-    virtual BOOL CreateMainFrame() { return FALSE; }
     // The main template, then the main-geometry window's, then the
     // section-force window's.
-    virtual void RegisterTemplates();
+    void RegisterTemplates() override;
     // Whether File New asks the model kind first; not here.
     virtual BOOL AsksForModel() const { return FALSE; }
     // The name of a model kind: every kind is "Statikk for kontinuerlig
@@ -83,10 +70,8 @@ public:
     CQvMultiDocTemplate* GetSectionForceTemplate() const { return m_pSectionForceTemplate; }
 
 protected:
-    // The standard settings with four recent files.
-    virtual void LoadProfileSettings();
-    // The program directory, the user and the help file; TRUE when found.
-    virtual BOOL InitDirectories();
+    // The registry key of string 1866.
+    UINT GetRegistryKeyId() const override;
 
     void OnNewCommand();
     void OnStaticsModule();

@@ -35,13 +35,6 @@ int CBjelkeProgramFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     return 0;
 }
 
-void CBjelkeProgramFrame::PostNcDestroy()
-{
-    if (m_pDeleted)
-        *m_pDeleted = true;
-    CBjelkeMainFrame::PostNcDestroy();
-}
-
 BOOL CBjelkeProgramFrame::CreateStatusPanes()
 {
     return m_wndStatusBar.Create(this, m_bars.statusBarStyle, m_bars.statusBarId) &&

@@ -30,10 +30,6 @@ public:
     explicit CBjelkeProgramFrame(const Bars& bars) : m_bars(bars) {}
 
     CToolBar& GetGraphicsToolBar() { return m_wndGraphicsToolBar; }
-    // The flag is set when the frame deletes itself with its window (a
-    // creation that failed half-way does so); none: null.
-    void WatchDeletion(bool* deleted) { m_pDeleted = deleted; }
-    void PostNcDestroy() override;
 
 protected:
     // The steps of the creation, in this order; -1 when one fails.
@@ -48,7 +44,6 @@ protected:
     CDocument* GetDocumentToPrint() override;
 
     CToolBar m_wndGraphicsToolBar;
-    bool* m_pDeleted = nullptr;
 
 private:
     Bars m_bars;

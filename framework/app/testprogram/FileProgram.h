@@ -1,6 +1,6 @@
 // A small program for the document-file tests: an application of module 3
-// with its template, a document whose run record is the file model's, and
-// one whose run record is the linked model's.
+// with its template and a plain main window, a document whose run record is
+// the file model's, and one whose run record is the linked model's.
 #pragma once
 
 #include "framework/app/CQvMultiDocTemplate.h"
@@ -20,7 +20,10 @@ public:
 class CFileApp : public CVrkWinApp {
 public:
     static constexpr UINT kTemplate = 3;
+    static constexpr UINT kMainFrame = 2;
     explicit CFileApp(int moduleId = 3);
+    // A plain MDI frame.
+    BOOL CreateMainFrame() override;
     CQvMultiDocTemplate* Template() const { return m_pTemplate; }
     CFileDoc* NewDocument() { return static_cast<CFileDoc*>(m_pTemplate->OpenDocumentFile(nullptr)); }
 

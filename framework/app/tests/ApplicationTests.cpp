@@ -15,6 +15,7 @@
 #include "platform/base/Registry.h"
 #include "platform/base/StandardIds.h"
 #include "platform/testsupport/WindowsTestSupport.h"
+#include "platform/window/CMDIFrameWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,8 @@ protected:
     ~Application() override
     {
         m_app.CloseAllDocuments(FALSE);
+        if (m_app.m_pMainWnd)
+            m_app.m_pMainWnd->DestroyWindow();
         RegDeleteKey(HKEY_CURRENT_USER, "Software\\KLN");
         for (const char* name : {"VKALODIR", "VKALOUSER"})
             unsetenv(name);
@@ -65,6 +68,43 @@ protected:
 
     CString m_folder;
     CColorApp m_app;
+};
+
+// A main frame whose loading fails: in its creation, when it deletes itself
+// with its window, or after its window was made, when it does not.
+class CFailingFrame : public CMDIFrameWnd {
+public:
+    explicit CFailingFrame(bool inCreation) : m_inCreation(inCreation) { ++s_alive; }
+    ~CFailingFrame() override { --s_alive; }
+    BOOL LoadFrame(UINT id, DWORD style, CWnd* parent, CCreateContext* context) override
+    {
+        // Whether or not the window was made, a step after it fails.
+        CMDIFrameWnd::LoadFrame(id, style, parent, context);
+        return FALSE;
+    }
+    BOOL OnCreateClient(LPCREATESTRUCT cs, CCreateContext* context) override
+    {
+        return !m_inCreation && CMDIFrameWnd::OnCreateClient(cs, context);
+    }
+
+    static int s_alive;
+
+private:
+    bool m_inCreation;
+};
+
+int CFailingFrame::s_alive = 0;
+
+class CFailingFrameApp : public CFileApp {
+public:
+    explicit CFailingFrameApp(bool inCreation) : m_inCreation(inCreation) {}
+    BOOL CreateMainFrame() override { return LoadMainFrame(new CFailingFrame(m_inCreation), kMainFrame, 0); }
+    void OnStarted() override { m_started = true; }
+
+    bool m_started = false;
+
+private:
+    bool m_inCreation;
 };
 
 } // namespace
@@ -117,7 +157,8 @@ TEST_F(Application, StartUpFindsItsDirectoriesAndReadsTheUserSettings)
 {
     CAppUserFile settings;
     settings.SetCancelMode(2);
-    ASSERT_TRUE(m_app.InitInstance());
+    // The framework's part of the start-up.
+    ASSERT_TRUE(m_app.CQvWinApp::InitInstance());
     EXPECT_EQ(m_app.GetStartDirectory(), VkaloCurrentFolder());
     EXPECT_FALSE(m_app.GetModuleDirectory().IsEmpty());
     EXPECT_EQ(CString(m_app.m_pszHelpFilePath).Left(m_app.GetModuleDirectory().GetLength() + 1),
@@ -144,6 +185,20 @@ TEST_F(Application, StartUpEndsWithoutTheProgramsFolder)
     EXPECT_EQ(TestResponder().Shown()[0].type & MB_ICONMASK, MB_ICONERROR);
 }
 
+TEST_F(Application, AMainFrameThatFailsToLoadIsGoneAndEndsTheStart)
+{
+    for (const bool inCreation : {true, false}) {
+        SCOPED_TRACE(inCreation);
+        CFailingFrameApp app(inCreation);
+        app.InitApplication();
+        EXPECT_FALSE(app.InitInstance());
+        EXPECT_EQ(app.m_pMainWnd, nullptr);
+        EXPECT_EQ(CFailingFrame::s_alive, 0);
+        EXPECT_FALSE(app.m_started);
+        EXPECT_TRUE(TestResponder().Shown().empty());
+    }
+}
+
 TEST_F(Application, RecentFilesThatAreGoneAreDroppedAndTheOthersMoveUp)
 {
     CAppUserFile settings;
@@ -151,7 +206,8 @@ TEST_F(Application, RecentFilesThatAreGoneAreDroppedAndTheOthersMoveUp)
     settings.WriteRecentFile(1, MakeFile("andre.qv3"));
     settings.WriteRecentFile(2, MakeFile("tredje.qv3"));
     m_app.LoadStdProfileSettings(4);
-    ASSERT_TRUE(m_app.InitInstance());
+    // The framework's part of the start-up.
+    ASSERT_TRUE(m_app.CQvWinApp::InitInstance());
     const CRecentFileList& list = *m_app.m_pRecentFileList;
     EXPECT_EQ(list[0], m_folder + "/andre.qv3");
     EXPECT_EQ(list[1], m_folder + "/tredje.qv3");

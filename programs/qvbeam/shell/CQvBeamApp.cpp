@@ -123,22 +123,8 @@ BOOL CQvBeamApp::CreateMainFrame()
 
 BOOL CQvBeamApp::LoadMainFrame(CMainFrame* frame)
 {
-    // A creation that fails in a step of the frame destroys its window, and
-    // the frame deletes itself with it: it must not be touched then.
-    bool deleted = false;
-    frame->WatchDeletion(&deleted);
-    if (!frame->LoadFrame(IDR_QVB_MAINFRAME, QVB_MAIN_FRAME_STYLE)) {
-        if (!deleted) {
-            frame->WatchDeletion(nullptr);
-            if (frame->GetSafeHwnd())
-                frame->DestroyWindow();
-            else
-                delete frame;
-        }
+    if (!CVrkWinApp::LoadMainFrame(frame, IDR_QVB_MAINFRAME, QVB_MAIN_FRAME_STYLE))
         return FALSE;
-    }
-    frame->WatchDeletion(nullptr);
-    m_pMainWnd = frame;
     frame->RestoreWindowPlacement();
     return TRUE;
 }

@@ -52,6 +52,8 @@ public:
     CQvMultiDocTemplate* GetSummaryTemplate() const { return m_pSummaryTemplate; }
 
 protected:
+    // Loads the frame as the main window in its placement; FALSE (and the
+    // frame gone) when its creation fails.
     BOOL LoadMainFrame(CMainFrame* frame);
 
     void OnModelBeam();

@@ -10,7 +10,7 @@
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 #include "platform/window/WinStyles.h"
-#include "programs/qvsect/CQvSectDoc.h"
+#include "programs/qvsect/ui/CQvSectDoc.h"
 #include "programs/qvsect/model/CBetUtsRec.h"
 #include "programs/qvsect/model/CZavudaa1QvRec.h"
 #include "programs/qvsect/shell/SectShellResources.h"

@@ -3,18 +3,17 @@
 #include "framework/app/CQvMultiDocTemplate.h"
 #include "framework/app/StartupAfterFirstPaint.h"
 #include "platform/app/CCmdUI.h"
-#include "platform/app/CRecentFileList.h"
 #include "platform/base/Clipboard.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 #include "platform/dialog/CPrintDialog.h"
 #include "platform/window/CWnd.h"
-#include "programs/qvsect/CBVBjeTGB1GrafFrame.h"
-#include "programs/qvsect/CBVBjeTGB1GrafView.h"
-#include "programs/qvsect/CBetan3WaySplitter.h"
-#include "programs/qvsect/CBetanTreeControlView.h"
-#include "programs/qvsect/SectViewIds.h"
+#include "programs/qvsect/ui/CBVBjeTGB1GrafFrame.h"
+#include "programs/qvsect/ui/CBVBjeTGB1GrafView.h"
+#include "programs/qvsect/ui/CBetan3WaySplitter.h"
+#include "programs/qvsect/ui/CBetanTreeControlView.h"
+#include "programs/qvsect/ui/SectViewIds.h"
 #include "programs/qvsect/model/CZavudaa1QvRec.h"
 #include "programs/qvsect/model/SectKinds.h"
 #include "programs/qvsect/model/SectStrings.h"
@@ -270,16 +269,13 @@ void CQvSectApp::OnFilePrintSetup()
 
 // Start-up.
 
-BOOL CQvSectApp::InitInstance()
+UINT CQvSectApp::GetRegistryKeyId() const
 {
-    SetRegistryKey(IDS_QS_REGISTRY_KEY);
-    LoadStdProfileSettings(4);
-    if (!m_pRecentFileList) {
-        AfxMessageBox("no recentfilelist");
-        return FALSE;
-    }
-    if (!CVrkWinApp::InitInstance())
-        return FALSE;
+    return IDS_QS_REGISTRY_KEY;
+}
+
+void CQvSectApp::RegisterTemplates()
+{
     m_pMainTemplate = new CQvMultiDocTemplate(IDR_QS_SECTTYPE, RUNTIME_CLASS(CQvSectDoc),
                                               RUNTIME_CLASS(CBetan3WaySplitter), RUNTIME_CLASS(CBetanTreeControlView));
     AddDocTemplate(m_pMainTemplate);
@@ -287,23 +283,25 @@ BOOL CQvSectApp::InitInstance()
                                                   RUNTIME_CLASS(CBVBjeTGB1GrafFrame),
                                                   RUNTIME_CLASS(CBVBjeTGB1GrafView));
     AddDocTemplate(m_pGeometryTemplate);
-    auto* mainFrame = new CMainFrame;
-    // A frame whose creation fails has deleted itself.
-    if (!mainFrame->LoadFrame(IDR_QS_MAINFRAME, kMainFrameStyle)) {
+}
+
+BOOL CQvSectApp::CreateMainFrame()
+{
+    auto* frame = new CMainFrame;
+    if (!LoadMainFrame(frame, IDR_QS_MAINFRAME, kMainFrameStyle))
         return FALSE;
-    }
-    m_pMainWnd = mainFrame;
-    mainFrame->RestoreLayout();
-    InitHelpAndDirectories();
-    EnableShellOpen();
+    frame->RestoreLayout();
+    return TRUE;
+}
+
+void CQvSectApp::RegisterDocumentTypes()
+{
     RegisterShellFileTypesAfterMainWindowPainted();
-    OnStarted();
-    OpenStartDocument();
-    m_pMainWnd->DragAcceptFiles();
-    m_pMainWnd->ShowWindow(m_nCmdShow);
-    m_pMainWnd->UpdateWindow();
+}
+
+void CQvSectApp::OnMainWindowShown()
+{
     // The views' forms wait for the first document, or for the window to
     // show.
     DoAfterMainWindowPainted([] { RegisterSectViews(); });
-    return TRUE;
 }

@@ -1,12 +1,12 @@
 // The application of the section program (module 1, design code 1, data
-// version 622): its 16 drawing colours, its 22 clipboard formats, the
-// start-up of the program, and the element kind and content text of the
+// version 622): its 16 drawing colours, its 22 clipboard formats, its
+// steps of the start-up, and the element kind and content text of the
 // next new document, chosen by File New in "Nytt dokument" or by a command
 // of the Modell menu.
 #pragma once
 
 #include "framework/app/CVrkWinApp.h"
-#include "programs/qvsect/CQvSectDoc.h"
+#include "programs/qvsect/ui/CQvSectDoc.h"
 
 #include <vector>
 
@@ -48,11 +48,8 @@ class CQvSectApp : public CVrkWinApp, public ISectModelChoice {
 public:
     CQvSectApp();
 
-    // The start-up: the registry key, four recent files (none: "no
-    // recentfilelist"), the framework's start-up, the templates, the main
-    // frame, the directories, the document types, the document named on
-    // the command line or the most recent one, and the main window shown.
-    BOOL InitInstance() override;
+    // The main frame of its resource in its layout.
+    BOOL CreateMainFrame() override;
 
     // Colours.
     COLORREF GetDefaultColor(int index) const override;
@@ -83,6 +80,14 @@ public:
     CQvMultiDocTemplate* GetGeometryTemplate() const { return m_pGeometryTemplate; }
 
 protected:
+    // The steps of the framework's start-up: the registry key, the main
+    // template and the geometry window's, the document types once the main
+    // window was painted, and then the views' forms.
+    UINT GetRegistryKeyId() const override;
+    void RegisterTemplates() override;
+    void RegisterDocumentTypes() override;
+    void OnMainWindowShown() override;
+
     // File New: "Nytt dokument", then the new document.
     void OnNewDocument();
     void OnModel(UINT nID);

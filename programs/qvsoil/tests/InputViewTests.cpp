@@ -16,6 +16,7 @@
 #include "platform/app/CCmdUI.h"
 #include "platform/base/StandardIds.h"
 #include "platform/dialog/SpreadSheetIds.h"
+#include "platform/testsupport/FormControls.h"
 #include "platform/testsupport/TestSupport.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "platform/dialog/CComboBox.h"
@@ -70,17 +71,6 @@ std::vector<std::string> ComboList(CSpreadControl& grid, long column)
     grid.SetCol(oldColumn);
     grid.SetRow(oldRow);
     return items;
-}
-
-void TypeIntoCell(CSpreadControl& grid, long column, long row, LPCTSTR text)
-{
-    CRect cell;
-    grid.GetCellRect(column, row, cell);
-    ClickTestMouse(grid.m_hWnd, cell.CenterPoint());
-    Process();
-    TypeTestText(grid.m_hWnd, text);
-    PressTestKey(grid.m_hWnd, VK_TAB);
-    Process();
 }
 
 // Whether the navigation command is enabled in the view.

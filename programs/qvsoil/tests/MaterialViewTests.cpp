@@ -11,6 +11,7 @@
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 #include "platform/dialog/CommonControls.h"
+#include "platform/testsupport/FormControls.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinStyles.h"
@@ -69,17 +70,6 @@ std::vector<bool> CrackEditsReadOnly(CWnd& form)
         readOnly.push_back(edit && (edit->GetStyle() & ES_READONLY) != 0);
     }
     return readOnly;
-}
-
-void TypeInto(CWnd& form, int id, const std::string& text)
-{
-    CWnd* edit = form.GetDlgItem(id);
-    ASSERT_NE(edit, nullptr);
-    edit->SetFocus();
-    edit->SendMessage(EM_SETSEL, 0, -1);
-    TypeTestText(edit->m_hWnd, text.c_str());
-    PressTestKey(edit->m_hWnd, VK_TAB);
-    ProcessTestEvents();
 }
 
 void ClickCheckBox(CWnd& form, int id)

@@ -16,6 +16,7 @@
 #include "framework/ui/CTegneInfo.h"
 #include "platform/base/StringTable.h"
 #include "platform/dialog/SpreadSheetIds.h"
+#include "platform/testsupport/FormControls.h"
 #include "platform/testsupport/ScreenTestChecks.h"
 #include "platform/testsupport/TestSupport.h"
 #include "platform/testsupport/WindowsTestSupport.h"
@@ -457,17 +458,6 @@ void Process()
 {
     for (int i = 0; i < 5; ++i)
         ProcessTestEvents();
-}
-
-void TypeIntoCell(CSpreadControl& grid, long column, long row, LPCTSTR text)
-{
-    CRect cell;
-    grid.GetCellRect(column, row, cell);
-    ClickTestMouse(grid.m_hWnd, cell.CenterPoint());
-    Process();
-    TypeTestText(grid.m_hWnd, text);
-    PressTestKey(grid.m_hWnd, VK_TAB);
-    Process();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/QvChangeFlags.h"
 #include "platform/base/StandardIds.h"
+#include "platform/testsupport/FormControls.h"
 #include "platform/testsupport/TestSupport.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "platform/window/WinMessages.h"
@@ -80,19 +81,6 @@ std::set<int> Shown(CWnd& form, const std::set<int>& ids)
 std::string Number(const char* whole, const char* decimals)
 {
     return std::string(whole) + CQvCountrySettings::Instance().GetDecimalSeparator() + decimals;
-}
-
-// Types the text into the edit of the id as the user does, replacing what
-// it holds, and leaves it with Tab.
-void TypeInto(CWnd& form, int id, const std::string& text)
-{
-    CWnd* edit = form.GetDlgItem(id);
-    ASSERT_NE(edit, nullptr);
-    edit->SetFocus();
-    edit->SendMessage(EM_SETSEL, 0, -1);
-    TypeTestText(edit->m_hWnd, text.c_str());
-    PressTestKey(edit->m_hWnd, VK_TAB);
-    ProcessTestEvents();
 }
 
 class SoilViews : public testing::Test {

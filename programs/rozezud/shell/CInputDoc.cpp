@@ -1,7 +1,7 @@
 #include "programs/rozezud/shell/CInputDoc.h"
 
-#include "programs/rozezud/calculation/NumberText.h"
-#include "programs/rozezud/calculation/RozezudStrings.h"
+#include "programs/rozezud/model/NumberText.h"
+#include "programs/rozezud/model/RozezudStrings.h"
 #include "programs/rozezud/shell/CInputView.h"
 #include "programs/rozezud/shell/CProjDlg.h"
 #include "programs/rozezud/shell/CRozezudApp.h"

@@ -5,7 +5,7 @@
 // with an update hint. Carries the calculate and project commands.
 #pragma once
 
-#include "programs/rozezud/calculation/CDiskDoc.h"
+#include "programs/rozezud/model/CDiskDoc.h"
 
 #include "platform/app/CDocument.h"
 

@@ -1,6 +1,6 @@
 #include "programs/rozezud/shell/CInputPage.h"
 
-#include "programs/rozezud/calculation/NumberText.h"
+#include "programs/rozezud/model/NumberText.h"
 #include "programs/rozezud/shell/CInputDoc.h"
 
 #include "platform/base/MessageBox.h"

@@ -11,7 +11,7 @@
 // page's size.
 #pragma once
 
-#include "programs/rozezud/calculation/InputRanges.h"
+#include "programs/rozezud/model/InputRanges.h"
 
 #include "platform/base/CRect.h"
 #include "platform/dialog/CPropertyPage.h"

@@ -2,8 +2,8 @@
 #include "programs/rozezud/shell/CInputDoc.h"
 #include "programs/rozezud/shell/CInputFrame.h"
 
-#include "programs/rozezud/drawings/CDrawing.h"
-#include "programs/rozezud/drawings/CDrawingRamme.h"
+#include "programs/rozezud/ui/CDrawing.h"
+#include "programs/rozezud/ui/CDrawingRamme.h"
 
 #include "platform/app/CCmdUI.h"
 #include "platform/base/Clipboard.h"

@@ -17,7 +17,7 @@
 // and the viewport extent at that size times the scale.
 #pragma once
 
-#include "programs/rozezud/drawings/IPlotWindow.h"
+#include "programs/rozezud/ui/IPlotWindow.h"
 
 #include "platform/window/CView.h"
 

@@ -1,6 +1,6 @@
 #include "programs/rozezud/shell/CProjDlg.h"
 
-#include "programs/rozezud/calculation/CDiskDoc.h"
+#include "programs/rozezud/model/CDiskDoc.h"
 #include "programs/rozezud/shell/RozezudIds.h"
 
 #include "platform/dialog/CDataExchange.h"

@@ -1,6 +1,6 @@
 #include "programs/rozezud/shell/CPropArmType.h"
 
-#include "programs/rozezud/calculation/CDiskDoc.h"
+#include "programs/rozezud/model/CDiskDoc.h"
 #include "programs/rozezud/shell/InputPictures.h"
 #include "programs/rozezud/shell/RozezudIds.h"
 

@@ -1,6 +1,6 @@
 #include "programs/rozezud/shell/CPropArmering.h"
 
-#include "programs/rozezud/calculation/CDiskDoc.h"
+#include "programs/rozezud/model/CDiskDoc.h"
 #include "programs/rozezud/shell/RozezudIds.h"
 
 IMPLEMENT_DYNCREATE(CPropArmering, CReinforcementPage)

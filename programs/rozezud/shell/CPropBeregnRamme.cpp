@@ -1,6 +1,6 @@
 #include "programs/rozezud/shell/CPropBeregnRamme.h"
 
-#include "programs/rozezud/calculation/CDiskDoc.h"
+#include "programs/rozezud/model/CDiskDoc.h"
 #include "programs/rozezud/shell/CInputDoc.h"
 #include "programs/rozezud/shell/RozezudIds.h"
 

@@ -1,7 +1,7 @@
 #include "programs/rozezud/shell/CPropBeregning.h"
 
-#include "programs/rozezud/calculation/CDiskDoc.h"
-#include "programs/rozezud/calculation/NumberText.h"
+#include "programs/rozezud/model/CDiskDoc.h"
+#include "programs/rozezud/model/NumberText.h"
 #include "programs/rozezud/shell/CInputDoc.h"
 #include "programs/rozezud/shell/RozezudIds.h"
 

@@ -1,9 +1,9 @@
 #include "programs/rozezud/shell/CPropLastRamme.h"
 
-#include "programs/rozezud/drawings/CDrawRammeForce.h"
+#include "programs/rozezud/ui/CDrawRammeForce.h"
 
-#include "programs/rozezud/calculation/CDiskDoc.h"
-#include "programs/rozezud/calculation/NumberText.h"
+#include "programs/rozezud/model/CDiskDoc.h"
+#include "programs/rozezud/model/NumberText.h"
 #include "programs/rozezud/shell/CInputDoc.h"
 #include "programs/rozezud/shell/RozezudIds.h"
 

@@ -1,9 +1,9 @@
 #include "programs/rozezud/shell/CPropLoadcase.h"
 
-#include "programs/rozezud/drawings/CDrawForce.h"
+#include "programs/rozezud/ui/CDrawForce.h"
 
-#include "programs/rozezud/calculation/CDiskDoc.h"
-#include "programs/rozezud/calculation/NumberText.h"
+#include "programs/rozezud/model/CDiskDoc.h"
+#include "programs/rozezud/model/NumberText.h"
 #include "programs/rozezud/shell/CInputDoc.h"
 #include "programs/rozezud/shell/RozezudIds.h"
 

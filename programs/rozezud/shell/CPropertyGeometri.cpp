@@ -1,9 +1,9 @@
 #include "programs/rozezud/shell/CPropertyGeometri.h"
 
-#include "programs/rozezud/drawings/CDrawGeo.h"
+#include "programs/rozezud/ui/CDrawGeo.h"
 
-#include "programs/rozezud/calculation/CDiskDoc.h"
-#include "programs/rozezud/calculation/NumberText.h"
+#include "programs/rozezud/model/CDiskDoc.h"
+#include "programs/rozezud/model/NumberText.h"
 #include "programs/rozezud/shell/CInputDoc.h"
 #include "programs/rozezud/shell/RozezudIds.h"
 

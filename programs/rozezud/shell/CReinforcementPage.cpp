@@ -1,7 +1,7 @@
 #include "programs/rozezud/shell/CReinforcementPage.h"
 
-#include "programs/rozezud/calculation/CDiskDoc.h"
-#include "programs/rozezud/calculation/NumberText.h"
+#include "programs/rozezud/model/CDiskDoc.h"
+#include "programs/rozezud/model/NumberText.h"
 #include "programs/rozezud/shell/ReinforcementFields.h"
 #include "programs/rozezud/shell/RozezudIds.h"
 

@@ -1,9 +1,9 @@
 #include "programs/rozezud/shell/CTableView.h"
 #include "programs/rozezud/shell/CInputDoc.h"
 
-#include "programs/rozezud/drawings/CDrawBackground.h"
-#include "programs/rozezud/drawings/CDrawFrame.h"
-#include "programs/rozezud/drawings/ReportComposer.h"
+#include "programs/rozezud/ui/CDrawBackground.h"
+#include "programs/rozezud/ui/CDrawFrame.h"
+#include "programs/rozezud/ui/ReportComposer.h"
 
 #include "platform/base/StandardIds.h"
 #include "platform/base/SysColor.h"

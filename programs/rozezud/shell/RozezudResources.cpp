@@ -1,7 +1,7 @@
 // rozezud's texts, menus and keys.
 #include "programs/rozezud/shell/RozezudResources.h"
 
-#include "programs/rozezud/calculation/RozezudStrings.h"
+#include "programs/rozezud/model/RozezudStrings.h"
 #include "programs/rozezud/shell/RozezudIcon.h"
 #include "programs/rozezud/shell/RozezudIds.h"
 

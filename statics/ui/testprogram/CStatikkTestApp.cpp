@@ -28,13 +28,10 @@ CRuntimeClass* CStatikkTestApp::GetViewClass() const
 
 BOOL CStatikkTestApp::CreateMainFrame()
 {
-    auto* mainFrame = new CStatikkTestMainFrame;
-    // A frame whose creation fails has deleted itself.
-    if (!mainFrame->LoadFrame(IDR_MAINFRAME)) {
+    auto* frame = new CStatikkTestMainFrame;
+    if (!LoadMainFrame(frame, IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE))
         return FALSE;
-    }
-    m_pMainWnd = mainFrame;
-    mainFrame->RestoreWindowPlacement();
+    frame->RestoreWindowPlacement();
     return TRUE;
 }
 

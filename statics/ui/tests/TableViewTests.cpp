@@ -12,6 +12,7 @@
 #include "statics/model/CTGeomQvRec.h"
 #include "statics/ui/StaticsDrawingInfos.h"
 #include "statics/ui/StaticsTableIds.h"
+#include "platform/testsupport/FormControls.h"
 #include "statics/ui/StaticsTableViews.h"
 
 #include <memory>
@@ -20,18 +21,7 @@ namespace {
 
 class TableViews : public TableProgram {
 protected:
-    // Types the text into the form's edit, replacing what it shows, and
-    // leaves it with the tab key.
-    void TypeInto(CWnd* view, int id, LPCTSTR text)
-    {
-        CWnd* edit = view->GetDlgItem(id);
-        ASSERT_NE(edit, nullptr) << id;
-        edit->SetFocus();
-        edit->SendMessage(EM_SETSEL, 0, -1);
-        TypeTestText(edit->m_hWnd, text);
-        PressTestKey(edit->m_hWnd, VK_TAB);
-        Process();
-    }
+    void TypeInto(CWnd* view, int id, LPCTSTR text) { ::TypeInto(*view, id, text); }
 };
 
 } // namespace

@@ -182,21 +182,6 @@ CView* BeamViewProgram::OpenView(BeamView view, int modelKind, const std::functi
     return shown;
 }
 
-void TypeInto(CWnd& form, int id, const std::string& text)
-{
-    CWnd* edit = form.GetDlgItem(id);
-    if (!edit)
-        return;
-    // The edit of a combo box that takes typed text.
-    if (CWnd* inner = edit->GetWindow(GW_CHILD))
-        edit = inner;
-    edit->SetFocus();
-    edit->SendMessage(EM_SETSEL, 0, -1);
-    TypeTestText(edit->m_hWnd, text.c_str());
-    PressTestKey(edit->m_hWnd, VK_TAB);
-    ProcessTestEvents();
-}
-
 void ClickCheckBox(CWnd& form, int id)
 {
     if (CWnd* box = form.GetDlgItem(id))

@@ -97,8 +97,6 @@ public:
     CBeamViewDoc* m_doc = nullptr;
 };
 
-// Types the text into the edit of the id and leaves it with the tab key.
-void TypeInto(CWnd& form, int id, const std::string& text);
 void ClickCheckBox(CWnd& form, int id);
 // A number as the user's locale writes it.
 std::string Number(const char* whole, const char* decimals = nullptr);

@@ -1,10 +1,7 @@
-// Section documents in their files (.qv1, data version 622): each kind
-// saved, opened and saved again byte for byte; files of a newer program, of
-// another module and files that are no documents refused; and the older
-// formats: the lists read list by list, the lists an older file does not
-// hold, the renewal of the general reinforcement data, and the data passed
-// on to them after reading.
-#include "SectDocument.h"
+// Section models in their files (data version 622): each kind stored, read
+// and stored again byte for byte; and the older formats: the lists read
+// list by list, the lists an older file does not hold, the renewal of the
+// general reinforcement data, and the data passed on to them after reading.
 #include "SectModel.h"
 
 #include "concrete/members/CBMatQvRec.h"
@@ -19,7 +16,6 @@
 #include "concrete/plates/PlateListTypes.h"
 #include "framework/model/CQvRecordDocument.h"
 #include "framework/model/CQvUndoList.h"
-#include "platform/base/CFile.h"
 #include "platform/testsupport/TestSupport.h"
 #include "programs/qvsect/model/CBMatB1Rec.h"
 #include "programs/qvsect/model/CBetBerRec.h"
@@ -32,28 +28,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <fstream>
-
 namespace {
-
-using Bytes = std::vector<unsigned char>;
-
-// Offsets in the header of a document saved here.
-constexpr std::size_t kTitleAt = 4;
-constexpr std::size_t kModuleAt = 32;
-constexpr std::size_t kSavedAt = 52;
-
-void PutInt(Bytes& bytes, std::size_t at, int value)
-{
-    std::memcpy(bytes.data() + at, &value, sizeof value);
-}
-
-void WriteBytes(const CString& path, const Bytes& bytes)
-{
-    std::ofstream out(VkaloNativePath(path).c_str(), std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 CQvRecord* Append(CQvRecordList* list)
 {
@@ -139,106 +114,24 @@ std::vector<float> ValuesOf(CZavudaa1QvRec* run)
     return values;
 }
 
-class SectFile : public testing::Test {
-protected:
-    SectFile() : m_folder(MakeTestFolder()) {}
-    ~SectFile() override { m_app.CloseAllDocuments(FALSE); }
-
-    CString Path(LPCTSTR name) const { return m_folder + "/" + name; }
-    // A document of the kind as the user typed it, saved and closed.
-    CString SaveKind(int kind, LPCTSTR name)
-    {
-        CSectDoc* doc = m_app.NewDocument(kind);
-        EXPECT_NE(doc, nullptr);
-        if (!doc)
-            return "";
-        TypeModel(doc->Run(), kind);
-        const CString path = Path(name);
-        EXPECT_TRUE(doc->DoSave(path));
-        doc->OnCloseDocument();
-        return path;
-    }
-
-    CSectApp m_app;
-    CString m_folder;
-};
-
 } // namespace
 
-TEST_F(SectFile, EachKindIsSavedOpenedAndSavedToTheSameBytes)
+TEST(SectFile, EachKindIsStoredReadAndStoredToTheSameBytes)
 {
     for (const int kind : kSectKinds) {
         SCOPED_TRACE(kind);
-        CSectDoc* doc = m_app.NewDocument(kind);
-        ASSERT_NE(doc, nullptr);
-        TypeModel(doc->Run(), kind);
-        const std::vector<float> typed = ValuesOf(doc->Run());
-        const CString path = Path("snitt.qv1");
-        ASSERT_TRUE(doc->DoSave(path));
-        doc->OnCloseDocument();
-        const Bytes first = ReadFileBytes(path);
-        int module = 0;
-        std::memcpy(&module, first.data() + kModuleAt, sizeof module);
-        EXPECT_EQ(module, 1);
+        SectModel model(kind);
+        TypeModel(model.run, kind);
+        const std::vector<float> typed = ValuesOf(model.run);
+        const std::vector<BYTE> first = StoreModel(model);
 
         TestResponder().Reset();
-        CSectDoc* again = m_app.Open(path);
-        ASSERT_NE(again, nullptr);
+        ReadSectModel again(first);
         EXPECT_TRUE(TestResponder().Shown().empty());
-        EXPECT_FALSE(again->IsModified());
-        EXPECT_EQ(again->Run()->GetKind(), kind);
-        EXPECT_EQ(ValuesOf(again->Run()), typed);
-        EXPECT_EQ(again->Run()->GetCrossSection()->GetGeometry(), again->Run()->GetGeometry());
-        ASSERT_TRUE(again->DoSave(path));
-        again->OnCloseDocument();
-        Bytes second = ReadFileBytes(path);
-        ASSERT_EQ(second.size(), first.size());
-        std::copy(first.begin() + kSavedAt, first.begin() + kSavedAt + 4, second.begin() + kSavedAt);
-        EXPECT_TRUE(second == first);
-    }
-}
-
-TEST_F(SectFile, FilesOfANewerProgramAnotherModuleOrNoneAreRefused)
-{
-    const Bytes good = ReadFileBytes(SaveKind(SK_RECT_BEAM, "bjelke.qv1"));
-    ASSERT_GT(good.size(), 64u);
-
-    // Data version 623: the run record refuses it.
-    Bytes newer = good;
-    PutInt(newer, 0, 1234567890 + 623);
-    const CString newerPath = Path("nyere.qv1");
-    WriteBytes(newerPath, newer);
-    TestResponder().Reset();
-    EXPECT_EQ(m_app.Open(newerPath), nullptr);
-    ASSERT_FALSE(TestResponder().Shown().empty());
-    EXPECT_EQ(TestResponder().Shown()[0].text, "Filen er laget med en nyere programversjon enn den du benytter.");
-    EXPECT_EQ(m_app.GetOpenDocumentCount(), 0);
-
-    // A document of the punching program: the question, and on No nothing.
-    Bytes punching = good;
-    PutInt(punching, kModuleAt, 4);
-    const CString punchingPath = Path("gjennom.qv4");
-    WriteBytes(punchingPath, punching);
-    TestResponder().Reset();
-    TestResponder().Answer(IDNO);
-    EXPECT_EQ(m_app.Open(punchingPath), nullptr);
-    ASSERT_EQ(TestResponder().Shown().size(), 1u);
-    EXPECT_EQ(TestResponder().Shown()[0].text, "Denne filen er generert av QvPunch. Vil du starte denne modulen?");
-    EXPECT_TRUE(TestProgramStarts().Started().empty());
-    EXPECT_EQ(m_app.GetOpenDocumentCount(), 0);
-
-    // Files that are no documents of the suite: one of another title, an
-    // empty one.
-    Bytes foreign = good;
-    foreign[kTitleAt + 3] = 'X';
-    for (const Bytes& bytes : {foreign, Bytes{}}) {
-        const CString foreignPath = Path("fremmed.qv1");
-        WriteBytes(foreignPath, bytes);
-        TestResponder().Reset();
-        EXPECT_EQ(m_app.Open(foreignPath), nullptr);
-        ASSERT_EQ(TestResponder().Shown().size(), 1u);
-        EXPECT_EQ(TestResponder().Shown()[0].text, "Dette er ikke en V-KALO fil.");
-        EXPECT_EQ(m_app.GetOpenDocumentCount(), 0);
+        EXPECT_EQ(again.run->GetKind(), kind);
+        EXPECT_EQ(ValuesOf(again.run), typed);
+        EXPECT_EQ(again.run->GetCrossSection()->GetGeometry(), again.run->GetGeometry());
+        EXPECT_TRUE(StoreModel(again) == first);
     }
 }
 

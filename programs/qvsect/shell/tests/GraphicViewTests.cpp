@@ -23,10 +23,10 @@
 #include "platform/gdi/CRecordingDC.h"
 #include "platform/testsupport/ScreenTestChecks.h"
 #include "platform/testsupport/WindowsTestSupport.h"
-#include "programs/qvsect/CBVBjeTGB1GrafFrame.h"
-#include "programs/qvsect/CBVBjeTGB1GrafView.h"
-#include "programs/qvsect/SectOutputViews.h"
-#include "programs/qvsect/SectViewIds.h"
+#include "programs/qvsect/ui/CBVBjeTGB1GrafFrame.h"
+#include "programs/qvsect/ui/CBVBjeTGB1GrafView.h"
+#include "programs/qvsect/ui/SectOutputViews.h"
+#include "programs/qvsect/ui/SectViewIds.h"
 #include "programs/qvsect/model/SectKinds.h"
 
 #include <tuple>

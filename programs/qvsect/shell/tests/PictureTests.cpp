@@ -11,8 +11,8 @@
 #include "framework/ui/CTreeCtrlEx.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "platform/window/WinMessages.h"
-#include "programs/qvsect/CBVBjeTGB1GrafFrame.h"
-#include "programs/qvsect/SectViewIds.h"
+#include "programs/qvsect/ui/CBVBjeTGB1GrafFrame.h"
+#include "programs/qvsect/ui/SectViewIds.h"
 #include "programs/qvsect/model/CZavudaa1QvRec.h"
 #include "programs/qvsect/model/SectKinds.h"
 

@@ -4,7 +4,7 @@
 #include "SectProgram.h"
 
 #include "framework/model/testmodel/CRecordingDrawing.h"
-#include "programs/qvsect/CBetanTegneInfo.h"
+#include "programs/qvsect/ui/CBetanTegneInfo.h"
 
 #include <string>
 #include <vector>

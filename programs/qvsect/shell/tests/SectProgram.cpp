@@ -4,6 +4,7 @@
 #include "framework/ui/CTreeCtrlEx.h"
 #include "framework/ui/CTreeViewEx.h"
 #include "platform/base/StringTable.h"
+#include "platform/testsupport/FormControls.h"
 #include "platform/testsupport/ScreenTestChecks.h"
 #include "platform/testsupport/TreeItemPath.h"
 #include "platform/testsupport/UpdateHandlerState.h"
@@ -121,16 +122,8 @@ bool SectProgram::SelectTreeItem(const char* text)
 void SectProgram::TypeInto(int id, const char* text)
 {
     CWnd* form = UpperPane();
-    CWnd* control = form ? form->GetDlgItem(id) : nullptr;
-    ASSERT_NE(control, nullptr) << id;
-    control->SetFocus();
-    Process();
-    // A combo box types into its edit, which takes the focus.
-    CWnd* edit = CWnd::GetFocus() && control->IsChild(CWnd::GetFocus()) ? CWnd::GetFocus() : control;
-    edit->SendMessage(EM_SETSEL, 0, -1);
-    TypeTestText(edit->m_hWnd, text);
-    PressTestKey(edit->m_hWnd, VK_TAB);
-    Process();
+    ASSERT_NE(form, nullptr);
+    ::TypeInto(*form, id, text);
 }
 
 CSpreadControl* SectProgram::Grid(int id) const
@@ -143,15 +136,7 @@ void SectProgram::TypeIntoCell(int gridId, long column, long row, const char* te
 {
     CSpreadControl* grid = Grid(gridId);
     ASSERT_NE(grid, nullptr) << gridId;
-    // A cell beyond the grid's width is scrolled into view first.
-    ScrollTestGridTo(grid->m_hWnd, column, row);
-    CRect cell;
-    grid->GetCellRect(column, row, cell);
-    ClickTestMouse(grid->m_hWnd, POINT{cell.CenterPoint().x, cell.CenterPoint().y});
-    Process();
-    TypeTestText(grid->m_hWnd, text);
-    PressTestKey(grid->m_hWnd, VK_TAB);
-    Process();
+    ::TypeIntoCell(*grid, column, row, text);
 }
 
 CString SectProgram::CellText(int gridId, long column, long row) const

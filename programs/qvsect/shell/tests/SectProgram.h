@@ -7,7 +7,7 @@
 #include "framework/ui/C3WaySplitterFrame.h"
 #include "framework/ui/CQvMDIFrameWnd.h"
 #include "platform/testsupport/ProgramTest.h"
-#include "programs/qvsect/CQvSectDoc.h"
+#include "programs/qvsect/ui/CQvSectDoc.h"
 #include "programs/qvsect/model/CZavudaa1QvRec.h"
 #include "programs/qvsect/shell/CQvSectApp.h"
 

@@ -1,13 +1,12 @@
-// Geotechnics documents in their files (.qv8, data version 622): each model
-// saved, opened and saved again byte for byte; a file of a newer program
-// refused; and the older data versions: the lists and fields they lack.
-#include "SoilDocument.h"
+// Geotechnics models in their files (data version 622): each model stored,
+// read and stored again byte for byte, the footing's punching records with
+// their six values; and the older data versions: the lists and fields they
+// lack.
 #include "SoilModel.h"
 
 #include "framework/model/CQvRecordDocument.h"
 #include "framework/model/QvProgram.h"
 #include "platform/base/CArchive.h"
-#include "platform/base/CFile.h"
 #include "platform/base/CMemFile.h"
 #include "platform/testsupport/TestSupport.h"
 #include "programs/qvsoil/model/CAATverrGeo.h"
@@ -33,26 +32,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <fstream>
 
 namespace {
-
-using Bytes = std::vector<unsigned char>;
-
-constexpr std::size_t kModuleAt = 32;
-constexpr std::size_t kSavedAt = 52;
-
-void PutInt(Bytes& bytes, std::size_t at, int value)
-{
-    std::memcpy(bytes.data() + at, &value, sizeof value);
-}
-
-void WriteBytes(const CString& path, const Bytes& bytes)
-{
-    std::ofstream out(VkaloNativePath(path).c_str(), std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 CQvRecord* Append(CQvRecordList* list)
 {
@@ -130,58 +111,32 @@ std::vector<float> ValuesOf(CQvGeotekKjor* run)
     return values;
 }
 
-class SoilFile : public testing::Test {
-protected:
-    SoilFile() : m_folder(MakeTestFolder()) {}
-    ~SoilFile() override { m_app.CloseAllDocuments(FALSE); }
-
-    CString Path(LPCTSTR name) const { return m_folder + "/" + name; }
-
-    CSoilApp m_app;
-    CString m_folder;
-};
-
 } // namespace
 
-TEST_F(SoilFile, EachModelIsSavedOpenedAndSavedToTheSameBytes)
+TEST(SoilFile, EachModelIsStoredReadAndStoredToTheSameBytes)
 {
     for (const int model : {GT_MODEL_WALL, GT_MODEL_FOOTING, GT_MODEL_STRIP}) {
         SCOPED_TRACE(model);
-        CSoilDoc* doc = m_app.NewDocument(model);
-        ASSERT_NE(doc, nullptr);
-        TypeModel(doc->Run());
-        const std::vector<float> typed = ValuesOf(doc->Run());
+        SoilModel typedModel(model);
+        TypeModel(typedModel.run);
+        const std::vector<float> typed = ValuesOf(typedModel.run);
         EXPECT_NE(typed[9], 0.0f); // the end forces were calculated
-        const CString path = Path("mur.qv8");
-        ASSERT_TRUE(doc->DoSave(path));
-        doc->OnCloseDocument();
-        const Bytes first = ReadFileBytes(path);
-        int module = 0;
-        std::memcpy(&module, first.data() + kModuleAt, sizeof module);
-        EXPECT_EQ(module, 8);
+        const std::vector<BYTE> first = StoreModel(typedModel);
 
         TestResponder().Reset();
-        CSoilDoc* again = m_app.Open(path);
-        ASSERT_NE(again, nullptr);
+        ReadSoilModel again(first);
         EXPECT_TRUE(TestResponder().Shown().empty());
-        EXPECT_FALSE(again->IsModified());
-        EXPECT_EQ(again->Run()->GetModel(), model);
-        EXPECT_EQ(again->Run()->GetProblem()->GetKind(), model);
-        EXPECT_EQ(ValuesOf(again->Run()), typed);
-        ASSERT_TRUE(again->DoSave(path));
-        again->OnCloseDocument();
-        Bytes second = ReadFileBytes(path);
-        ASSERT_EQ(second.size(), first.size());
-        std::copy(first.begin() + kSavedAt, first.begin() + kSavedAt + 4, second.begin() + kSavedAt);
-        EXPECT_TRUE(second == first);
+        EXPECT_EQ(again.run->GetModel(), model);
+        EXPECT_EQ(again.run->GetProblem()->GetKind(), model);
+        EXPECT_EQ(ValuesOf(again.run), typed);
+        EXPECT_TRUE(StoreModel(again) == first);
     }
 }
 
-TEST_F(SoilFile, TheFootingsPunchingRecordsKeepTheirSixValues)
+TEST(SoilFile, TheFootingsPunchingRecordsKeepTheirSixValues)
 {
-    CSoilDoc* doc = m_app.NewDocument(GT_MODEL_FOOTING);
-    ASSERT_NE(doc, nullptr);
-    CQvRecord* record = Append(*doc->Run()->GetProblem()->GetChildList(GT_LIST_PUNCHING));
+    SoilModel model(GT_MODEL_FOOTING);
+    CQvRecord* record = Append(*model.Problem()->GetChildList(GT_LIST_PUNCHING));
     ASSERT_NE(record, nullptr);
     EXPECT_TRUE(record->IsKindOf(RUNTIME_CLASS(CBTArmSkGeoRec)));
     for (int id = 0; id < CBTArmSkGeoRec::kFieldCount; ++id)
@@ -189,34 +144,11 @@ TEST_F(SoilFile, TheFootingsPunchingRecordsKeepTheirSixValues)
     CString text;
     record->FormatField(text, 5, 0, 0);
     EXPECT_STREQ(static_cast<LPCTSTR>(text), "7,500000"); // the user's decimal separator
-    const CString path = Path("fundament.qv8");
-    ASSERT_TRUE(doc->DoSave(path));
-    doc->OnCloseDocument();
-    CSoilDoc* again = m_app.Open(path);
-    ASSERT_NE(again, nullptr);
-    const CQvRecordList* list = *again->Run()->GetProblem()->GetChildList(GT_LIST_PUNCHING);
+    ReadSoilModel again(StoreModel(model));
+    const CQvRecordList* list = *again.run->GetProblem()->GetChildList(GT_LIST_PUNCHING);
     ASSERT_EQ(list->GetCount(), 1);
     for (int id = 0; id < CBTArmSkGeoRec::kFieldCount; ++id)
         EXPECT_EQ(list->GetAt(0)->GetFloat(id), 1.25f * static_cast<float>(id + 1)) << id;
-    again->OnCloseDocument();
-}
-
-TEST_F(SoilFile, AFileOfANewerProgramIsRefused)
-{
-    CSoilDoc* doc = m_app.NewDocument(GT_MODEL_FOOTING);
-    ASSERT_NE(doc, nullptr);
-    const CString path = Path("fundament.qv8");
-    ASSERT_TRUE(doc->DoSave(path));
-    doc->OnCloseDocument();
-    Bytes newer = ReadFileBytes(path);
-    PutInt(newer, 0, 1234567890 + QV_PROGRAM_VERSION + 1);
-    const CString newerPath = Path("nyere.qv8");
-    WriteBytes(newerPath, newer);
-    TestResponder().Reset();
-    EXPECT_EQ(m_app.Open(newerPath), nullptr);
-    ASSERT_FALSE(TestResponder().Shown().empty());
-    EXPECT_EQ(TestResponder().Shown()[0].text, "Filen er laget med en nyere programversjon enn den du benytter.");
-    EXPECT_EQ(m_app.GetOpenDocumentCount(), 0);
 }
 
 TEST(SoilFileVersions, OlderFilesLackTheListsAndFieldsOfLaterVersions)

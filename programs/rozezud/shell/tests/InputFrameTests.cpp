@@ -3,7 +3,7 @@
 // with their check marks, and the project dialog.
 #include "programs/rozezud/shell/tests/RozezudProgram.h"
 
-#include "programs/rozezud/calculation/CDiskDoc.h"
+#include "programs/rozezud/model/CDiskDoc.h"
 #include "programs/rozezud/shell/CPlotView.h"
 #include "programs/rozezud/shell/CTableView.h"
 #include "programs/rozezud/shell/RozezudIds.h"

@@ -3,8 +3,8 @@
 // says, and which update hint each change sends to the views.
 #include "programs/rozezud/shell/tests/RozezudProgram.h"
 
-#include "programs/rozezud/calculation/CDiskDoc.h"
-#include "programs/rozezud/calculation/NumberText.h"
+#include "programs/rozezud/model/CDiskDoc.h"
+#include "programs/rozezud/model/NumberText.h"
 #include "programs/rozezud/shell/CInputPage.h"
 #include "programs/rozezud/shell/RozezudIds.h"
 

@@ -6,11 +6,11 @@
 // shows filling the page; a frame corner's plot in its four modes.
 #include "programs/rozezud/shell/tests/RozezudProgram.h"
 
-#include "programs/rozezud/drawings/CDrawing.h"
-#include "programs/rozezud/drawings/CDrawingRamme.h"
+#include "programs/rozezud/ui/CDrawing.h"
+#include "programs/rozezud/ui/CDrawingRamme.h"
 
-#include "programs/rozezud/calculation/CDiskDoc.h"
-#include "programs/rozezud/calculation/CRammeDoc.h"
+#include "programs/rozezud/model/CDiskDoc.h"
+#include "programs/rozezud/model/CRammeDoc.h"
 #include "programs/rozezud/shell/CInputDoc.h"
 #include "programs/rozezud/shell/CPlotView.h"
 #include "programs/rozezud/shell/CTableView.h"

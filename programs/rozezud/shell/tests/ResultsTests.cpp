@@ -5,8 +5,8 @@
 // first; a calculation that fails prints no result numbers.
 #include "programs/rozezud/shell/tests/RozezudProgram.h"
 
-#include "programs/rozezud/calculation/CDiskDoc.h"
-#include "programs/rozezud/calculation/CRammeDoc.h"
+#include "programs/rozezud/model/CDiskDoc.h"
+#include "programs/rozezud/model/CRammeDoc.h"
 #include "programs/rozezud/shell/CInputPage.h"
 #include "programs/rozezud/shell/CPlotView.h"
 #include "programs/rozezud/shell/CTableView.h"

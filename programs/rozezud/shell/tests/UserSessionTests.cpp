@@ -4,11 +4,11 @@
 // pictures and the two reports are saved for a look at what the user sees.
 #include "programs/rozezud/shell/tests/RozezudProgram.h"
 
-#include "programs/rozezud/calculation/CDiskDoc.h"
-#include "programs/rozezud/calculation/CKonsDoc.h"
-#include "programs/rozezud/calculation/CKonsRes.h"
-#include "programs/rozezud/calculation/CRammeDoc.h"
-#include "programs/rozezud/calculation/CRammeRes.h"
+#include "programs/rozezud/model/CDiskDoc.h"
+#include "programs/rozezud/model/CKonsDoc.h"
+#include "programs/rozezud/model/CKonsRes.h"
+#include "programs/rozezud/model/CRammeDoc.h"
+#include "programs/rozezud/model/CRammeRes.h"
 #include "programs/rozezud/shell/CInputPage.h"
 #include "programs/rozezud/shell/CPlotView.h"
 #include "programs/rozezud/shell/CTableView.h"

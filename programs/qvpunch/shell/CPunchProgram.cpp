@@ -1,0 +1,19 @@
+#include "programs/qvpunch/shell/CPunchProgram.h"
+
+#include "framework/ui/CQvMDIFrameWnd.h"
+#include "programs/qvpunch/ui/CGjenFigure.h"
+
+void CPunchProgram::ShowStatusText(const char* text)
+{
+    if (CQvMDIFrameWnd* frame = CQvMDIFrameWnd::GetMainFrame())
+        frame->SetMessageText(0, reinterpret_cast<LPARAM>(text), TRUE);
+}
+
+void CPunchProgram::DrawGeometryFigure(CQvDrawing& drawing, CStatGjenPlate& model, const GjenFigureFrame& frame, int)
+{
+    CGjenFigure figure;
+    figure.SetPrintFrame(frame);
+    figure.BindToModel(model);
+    figure.CreateObjects();
+    figure.DrawAll(&drawing);
+}

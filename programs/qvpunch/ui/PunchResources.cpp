@@ -1,0 +1,326 @@
+// The texts, menus, keys, icons, cursors and tool bars of the punching
+// program's shell; the dialog templates and bitmaps have files of their own.
+#include "programs/qvpunch/ui/PunchResources.h"
+
+#include "concrete/members/ConcreteStrings.h"
+#include "concrete/plates/PlateStrings.h"
+#include "framework/graphics/GraphicsStrings.h"
+#include "framework/model/CoreStrings.h"
+#include "framework/model/QvCommandIds.h"
+#include "framework/model/ReportStrings.h"
+#include "framework/ui/DrawResources.h"
+#include "framework/ui/PageSetupResources.h"
+#include "framework/ui/UiResources.h"
+#include "framework/ui/CDrawMDIChildWnd.h"
+#include "framework/ui/CQvDrawTool.h"
+#include "framework/ui/CQvDrawView.h"
+#include "platform/app/IconResource.h"
+#include "platform/app/Resources.h"
+#include "platform/base/StandardIds.h"
+#include "platform/base/StringTable.h"
+#include "platform/window/Cursors.h"
+#include "platform/window/WinMessages.h"
+#include "programs/qvpunch/ui/PunchBitmaps.h"
+#include "programs/qvpunch/ui/PunchDialogTemplates.h"
+#include "programs/qvpunch/model/PunchStrings.h"
+#include "statics/model/StaticsStrings.h"
+
+namespace {
+
+const StringTableEntry kShellStrings[] = {
+    {IDR_MAINFRAME, "QvPunch"},
+    {IDR_GJENTYPE, "\nqvdok\nQvPunch"},
+    {AFX_IDS_APP_TITLE, "QvPunch"},
+    {IDS_QP_REGISTRY_KEY, "KLN\\VKALO\\Zavuda\\QVPUNCH_32"},
+    {IDS_QP_DOCUMENT_NAME, "Gjennomlokking"},
+    {IDS_QP_CALC_FAILED, "Kunne ikke utføre beregning"},
+    {IDS_QP_MAIN_TOOLBAR_STATE, "MainToolBar"},
+    {IDS_QP_MAIN_TOOLBAR_TITLE, "Gjennomlokking"},
+    {IDS_QP_HELP_PANE_TITLE, "Hjelpeinfo"},
+    // The colour layers.
+    {5056, "Grid-linjer"},
+    {5057, "Zavuda"},
+    {5058, "Utsparinger"},
+    {5059, "Lastflater"},
+    {5060, "Krefter"},
+    {5061, "Omriss"},
+    {5062, "Hjelpelinjer"},
+    {5063, "Overskridelser"},
+    {5064, "Målelinje-streker"},
+    {5065, "Målelinje-tekst"},
+    {5066, "Aksekors-streker"},
+    {5067, "Aksekors-tekst"},
+    {5068, "Armeringsjern"},
+    {5069, "Uthevet tegneobjekt"},
+    {5070, "Kritisk bruddlinje"},
+    {5071, "Vindu med hjelpe-informasjon"},
+    {5072, "Felter med resultater"},
+    // The graphic window.
+    {ID_QP_INDICATOR_X_LABEL, "X-koord:"},
+    {ID_QP_INDICATOR_X, "000000"},
+    {ID_QP_INDICATOR_Z_LABEL, "Z-koord:"},
+    {ID_QP_INDICATOR_Z, "000000"},
+    {IDS_QP_XU_LABEL, "Xu"},
+    {IDS_QP_ZUR_LABEL, "Zur"},
+    {IDS_QP_ZUS_LABEL, "Zus"},
+    {IDS_QP_EDGE_QUESTION + 0, "Vil du endre plassering av venstre platekant?"},
+    {IDS_QP_EDGE_QUESTION + 1, "Vil du endre plassering av høyre platekant?"},
+    {IDS_QP_EDGE_QUESTION + 2, "Vil du endre plassering av nedre platekant?"},
+    {IDS_QP_EDGE_QUESTION + 3, "Vil du endre plassering av øvre platekant?"},
+    {IDS_QP_SHEAR_CAPTION_X, "Skjærarmering i X-retningen"},
+    {IDS_QP_SHEAR_CAPTION_Z, "Skjærarmering i Z-retningen"},
+    {IDS_QP_SHEAR_CAPTION_OBLIQUE, "Skjærarmering for skrå bruddlinje"},
+    // The help texts of the views.
+    {IDS_QP_HELP_MATERIAL, "\tMaterialdata\n\nDu kan skirve over beregnete materialdata, men programmet beregner dem "
+                           "påny hvis du endrer forutsetningene."},
+    {IDS_QP_HELP_GEOMETRY, "\tGeometri\n\nDu kan plassere kanter på alle sidene. Programmet kontrollerer om "
+                           "gjennomlokking er aktuell og finner ugunstigste bruddlinje."},
+    {IDS_QP_HELP_TENSION, "\tArmering\n\nHvis du skriver en verdi i ccmin, legger programmet først inn horisontal "
+                          "armering opp til denne verdi, før det legger inn skjærarmering."},
+    {IDS_QP_HELP_FORCES, "\tKrefter\n\nBemerk at jevnt fordelt last på platen skal ha motsatt fortegn mot "
+                         "normalkraften for å gi redusert utnyttelse."},
+    {IDS_QP_HELP_RESULTS, "\tResultater\n\nFiguren viser bruddlinjen i avstand d fra lastflaten. Hvis ingen "
+                          "bruddlinje vises skal du kjøre beregning først."},
+    {IDS_QP_HELP_OPENINGS, "\tGeometri for utsparinger\n\nBruk zoom hvis noen utsparinger havner utenfor det "
+                           "grafiske bildet."},
+    // The show-once warnings of a run.
+    {20021, "Trykkbruddkapasiteten overskredet"},
+    {20022, "Momentkapasiteten er overskredet"},
+    {20023, "Skjærkapasiteten er overskredet"},
+    {20024, "Risskapasiteten er overskredet"},
+    {20026, "Vennligst bruk samme fortegn for påført moment og grenseverdi!"},
+    // The About box.
+    {27008, "V-KALO Zavuda "},
+    {27009, "QvPunch versjon 6.22.0"},
+    {27010, "Gjennomlokking av plater ved søyler og lastflater etter NS 3473"},
+    {27014, "Modul nummer %i"},
+    {27055, "QvPunch"},
+    // Prompts of the commands: the status text, then the tool tip.
+    {ID_FILE_NEW, "Lag et nytt dokument\nNytt"},
+    {ID_FILE_OPEN, "Åpne et dokument som finnes\nÅpne"},
+    {ID_FILE_CLOSE, "Lukk dokumentet\nLukk"},
+    {ID_FILE_SAVE, "Lagre dokumentet\nLagre"},
+    {ID_FILE_SAVE_AS, "Lagre dokumentet under et nytt navn\nLagre som"},
+    {ID_FILE_PAGE_SETUP, "Sideoppsett for utskrift\nSideoppsett"},
+    {ID_FILE_PRINT_SETUP, "Velg skriver\nSkriveroppsett"},
+    {ID_FILE_PRINT, "Skriv ut dokumentet\nSkriv ut"},
+    {ID_FILE_PRINT_PREVIEW, "Vis sidene slik de blir skrevet ut\nForhåndsvisning"},
+    {ID_QV_DOCUMENT_INFO, "Vis opplysninger om dokumentet\nDokumentinformasjon"},
+    {ID_QV_PRINT_CONTENTS, "Velg hva utskriften skal inneholde\nInnhold utskrift"},
+    {ID_QV_COMPANY_DATA, "Firmaets navn og adresse i utskriften\nFirmaopplysninger"},
+    {ID_APP_EXIT, "Avslutt programmet\nAvslutt"},
+    {ID_EDIT_UNDO, "Angre siste handling\nAngre"},
+    {ID_EDIT_REDO, "Gjør siste angrede handling på nytt\nGjenopprett"},
+    {ID_EDIT_CUT, "Klipp ut det markerte\nKlipp ut"},
+    {ID_EDIT_COPY, "Kopier det markerte\nKopier"},
+    {ID_EDIT_PASTE, "Lim inn fra utklippstavlen\nLim inn"},
+    {ID_QV_DELETE_LINE, "Slett markerte linjer eller objekter\nSlett"},
+    {ID_QV_INSERT_LINE, "Sett inn en linje\nSett inn"},
+    {ID_QV_EDIT_LIMITS, "Endre grensene for feltet\nEndre grenser"},
+    {ID_VIEW_TOOLBAR, "Vis eller skjul verktøylinjen\nVerktøylinje"},
+    {ID_VIEW_STATUS_BAR, "Vis eller skjul statuslinjen\nStatuslinje"},
+    {ID_QV_HELP_PANE, "Vis eller skjul hjelpevinduet\nHjelpevindu"},
+    {ID_QV_DRAW_OPTIONS, "Alternativer for grafikk\nAlternativer"},
+    {ID_QV_COLORS, "Velg farger for tegningene\nFarger"},
+    {ID_QV_DRAW_ZOOM_IN, "Forstørr tegningen\nZoom inn"},
+    {ID_QV_DRAW_ZOOM_OUT, "Forminsk tegningen\nZoom ut"},
+    {ID_QV_DRAW_SHOW_GRID, "Vis eller skjul gridlinjene\nVis grid"},
+    {ID_QV_DRAW_SNAP, "Bruk gridlinjene ved plassering\nBruk grid"},
+    {ID_WINDOW_NEW, "Åpne et nytt vindu på dokumentet\nNytt vindu"},
+    {ID_WINDOW_ARRANGE, "Ordne ikonene nederst i vinduet\nOrdne ikoner"},
+    {ID_WINDOW_CASCADE, "Ordne vinduene overlappet\nOverlappet"},
+    {ID_WINDOW_TILE_HORZ, "Ordne vinduene side ved side\nSide ved side"},
+    {ID_HELP_INDEX, "Innholdet i hjelpen\nHjelp"},
+    {ID_QV_HELP_SEARCH, "Søk etter hjelp om et emne\nSøk"},
+    {ID_HELP_USING, "Hvordan hjelpen brukes\nBruke hjelp"},
+    {ID_APP_ABOUT, "Programmets versjon\nOm"},
+    {ID_QV_CALCULATE, "Beregn resultater\nBeregn resultater"},
+    {ID_QP_MATERIAL, "Aktiver vinduet for materialdata\nMaterialdata"},
+    {ID_QP_GEOMETRY, "Aktiver vinduet for geometri (alfanumerisk)\nGeometri last og plate"},
+    {ID_QP_TENSION, "Aktiver vinduet for strekkarmering\nStrekkarmering"},
+    {ID_QP_FORCES, "Aktiver vinduet for krefter\nKrefter"},
+    {ID_QP_MINIMUM, "Aktiver vinduet for minimumsarmering\nMinimumsarmering"},
+    {ID_QP_SHEAR_X, "Aktiver vinduet for skjærarmering i X-retn\nSkjærarmering X"},
+    {ID_QP_SHEAR_Z, "Aktiver vinduet for skjærarmering i Z-retn\nSkjærarmering Z"},
+    {ID_QP_SHEAR_OBLIQUE, "Aktiver vinduet for skrå skjærarmering\nSkrå skjærarmering"},
+    {ID_QP_MODE_SELECT, "Flytt eller slett markerte objekter\nRedigeringsmodus"},
+    {ID_QP_MODE_EDGE_Z, "Sett ut kant parallelt med Z-aksen\nKant parallelt Z"},
+    {ID_QP_MODE_EDGE_X, "Sett ut kant parallelt med X-aksen\nKant parallelt X"},
+    {ID_QP_MODE_RECT_COLUMN, "Sett ut rektangulær søyle\nRektangulær søyle"},
+    {ID_QP_MODE_CIRCLE_COLUMN, "Sett ut sirkulær søyle\nSirkulær søyle"},
+    {ID_QP_MODE_RECT_OPENING, "Sett ut rektangulær utsparing\nRektangulær utsparing"},
+    {ID_QP_MODE_CIRCLE_OPENING, "Sett ut sirkulær utsparing\nSirkulær utsparing"},
+};
+
+// The framework's menus, which both menu bars carry.
+#define QP_FILE_MENU                                                                                          \
+    {0, MF_POPUP, 0, "&Fil"}, {1, 0, ID_FILE_NEW, "&Ny\tCtrl+N"}, {1, 0, ID_FILE_OPEN, "&Åpne...\tCtrl+O"},     \
+        {1, 0, ID_FILE_CLOSE, "&Lukk"}, {1, 0, ID_FILE_SAVE, "La&gre\tCtrl+S"},                               \
+        {1, 0, ID_FILE_SAVE_AS, "Lagre &som..."}, {1, MF_SEPARATOR, 0, nullptr},                              \
+        {1, 0, ID_QV_DOCUMENT_INFO, "Doku&mentinformasjon..."},                                               \
+        {1, 0, ID_QV_PRINT_CONTENTS, "&Innhold utskrift..."}, {1, 0, ID_QV_COMPANY_DATA, "&Firmaopplysninger"}, \
+        {1, MF_SEPARATOR, 0, nullptr}, {1, 0, ID_FILE_PAGE_SETUP, "Side&oppsett..."},                          \
+        {1, 0, ID_FILE_PRINT_PREVIEW, "&Forhåndsvisning"}, {1, 0, ID_FILE_PRINT, "Skriv &ut...\tCtrl+P"},      \
+        {1, 0, ID_FILE_PRINT_SETUP, "Skri&veroppsett..."}, {1, MF_SEPARATOR, 0, nullptr},                      \
+        {1, 0, ID_FILE_MRU_FILE1, "Siste fil"}, {1, MF_SEPARATOR, 0, nullptr}, {1, 0, ID_APP_EXIT, "&Avslutt"}
+#define QP_EDIT_MENU                                                                                          \
+    {0, MF_POPUP, 0, "&Rediger"}, {1, 0, ID_EDIT_UNDO, "&Angre\tCtrl+Z"},                                       \
+        {1, 0, ID_EDIT_REDO, "&Gjenopprett\tCtrl+Y"}, {1, MF_SEPARATOR, 0, nullptr},                          \
+        {1, 0, ID_EDIT_CUT, "Klipp &ut\tCtrl+X"}, {1, 0, ID_EDIT_COPY, "&Kopier\tCtrl+C"},                     \
+        {1, 0, ID_EDIT_PASTE, "&Lim inn\tCtrl+V"}, {1, MF_SEPARATOR, 0, nullptr},                             \
+        {1, 0, ID_QV_DELETE_LINE, "Sl&ett\tAlt+Del"}, {1, 0, ID_QV_INSERT_LINE, "Se&tt inn\tAlt+Ins"},         \
+        {1, 0, ID_QV_EDIT_LIMITS, "Endre &grenser..."}
+#define QP_VIEW_MENU                                                                                          \
+    {0, MF_POPUP, 0, "V&is"}, {1, 0, ID_VIEW_TOOLBAR, "&Verktøylinje"},                                        \
+        {1, 0, ID_VIEW_STATUS_BAR, "&Statuslinje"}, {1, 0, ID_QV_HELP_PANE, "&Hjelpevindu"},                  \
+        {1, MF_SEPARATOR, 0, nullptr}, {1, 0, ID_QV_DRAW_OPTIONS, "&Alternativer..."},                         \
+        {1, 0, ID_QV_COLORS, "&Farger..."}
+#define QP_WINDOW_AND_HELP_MENUS                                                                              \
+    {0, MF_POPUP, 0, "&Vindu"}, {1, 0, ID_WINDOW_NEW, "&Nytt vindu"},                                          \
+        {1, 0, ID_WINDOW_CASCADE, "&Overlappet"}, {1, 0, ID_WINDOW_TILE_HORZ, "&Side ved side"},              \
+        {1, 0, ID_WINDOW_ARRANGE, "Ordne &ikoner"}, {0, MF_POPUP, 0, "&Hjelp"},                                \
+        {1, 0, ID_HELP_INDEX, "&Innhold"}, {1, 0, ID_QV_HELP_SEARCH, "&Søk etter hjelp om..."},                \
+        {1, 0, ID_HELP_USING, "&Bruke hjelp"}, {1, MF_SEPARATOR, 0, nullptr},                                 \
+        {1, 0, ID_APP_ABOUT, "&Om QvPunch..."}
+
+// Menu 2: without a document.
+const MenuTemplateItem kMainMenu[] = {QP_FILE_MENU, QP_EDIT_MENU, QP_VIEW_MENU, QP_WINDOW_AND_HELP_MENUS};
+
+// Menu 3: with a document, the data and the results besides.
+const MenuTemplateItem kDocumentMenu[] = {
+    QP_FILE_MENU,
+    QP_EDIT_MENU,
+    QP_VIEW_MENU,
+    {0, MF_POPUP, 0, "&Data"},
+    {1, 0, ID_QP_MATERIAL, "&Materialdata"},
+    {1, 0, ID_QP_GEOMETRY, "G&eometri for last og plate (alfanumerisk)"},
+    {1, 0, ID_QP_TENSION, "&Strekkarmering"},
+    {1, 0, ID_QP_FORCES, "&Krefter"},
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, ID_QV_CALCULATE, "B&eregning\tF9"},
+    {0, MF_POPUP, 0, "R&esultater"},
+    {1, 0, ID_QP_MINIMUM, "&Minimumsarmering"},
+    {1, 0, ID_QP_SHEAR_X, "Skjærarmering i &X-retn"},
+    {1, 0, ID_QP_SHEAR_Z, "Skjærarmering i &Z-retn"},
+    {1, 0, ID_QP_SHEAR_OBLIQUE, "Sk&rå Skjærarmering"},
+    QP_WINDOW_AND_HELP_MENUS,
+};
+
+#undef QP_FILE_MENU
+#undef QP_EDIT_MENU
+#undef QP_VIEW_MENU
+#undef QP_WINDOW_AND_HELP_MENUS
+
+// Menu 199: the tree's context menu.
+const MenuTemplateItem kTreeMenu[] = {
+    {0, MF_POPUP, 0, "Tre"},
+    {1, 0, ID_EDIT_CUT, "Klipp ut"},
+    {1, 0, ID_EDIT_COPY, "&Kopier"},
+    {1, 0, ID_EDIT_PASTE, "&Lim inn"},
+};
+
+const ACCEL kKeys[] = {
+    {FVIRTKEY | FCONTROL, 'N', ID_FILE_NEW},   {FVIRTKEY | FCONTROL, 'O', ID_FILE_OPEN},
+    {FVIRTKEY | FCONTROL, 'S', ID_FILE_SAVE},  {FVIRTKEY | FCONTROL, 'P', ID_FILE_PRINT},
+    {FVIRTKEY | FCONTROL, 'Z', ID_EDIT_UNDO},  {FVIRTKEY | FCONTROL, 'Y', ID_EDIT_REDO},
+    {FVIRTKEY | FCONTROL, 'X', ID_EDIT_CUT},   {FVIRTKEY | FCONTROL, 'C', ID_EDIT_COPY},
+    {FVIRTKEY | FCONTROL, 'V', ID_EDIT_PASTE}, {FVIRTKEY, VK_F9, ID_QV_CALCULATE},
+};
+
+// The program's icon: a column standing on a slab, with the cone of the
+// punching failure under it.
+constexpr COLORREF kBlue = RGB(30, 90, 160);
+constexpr COLORREF kConcrete = RGB(214, 212, 204);
+constexpr COLORREF kDark = RGB(60, 64, 72);
+constexpr COLORREF kFailure = RGB(225, 60, 45);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+const float kBackground[] = {2, 2, 46, 46};
+const float kSlab[] = {5, 25, 43, 34};
+const float kColumn[] = {19, 7, 29, 25};
+const float kConeLeft[] = {19, 25, 12, 34};
+const float kConeRight[] = {29, 25, 36, 34};
+const float kArrowShaft[] = {24, 4, 24, 14};
+const float kArrowHead[] = {20, 12, 28, 12, 24, 18};
+const IconShape kProgramIcon[] = {
+    {IconShape::Rectangle, kBlue, CLR_INVALID, 0, kBackground, 4, 8},
+    {IconShape::Rectangle, kConcrete, kWhite, 1.2f, kSlab, 4, 0.5f},
+    {IconShape::Rectangle, kConcrete, kWhite, 1.2f, kColumn, 4, 0.5f},
+    {IconShape::Polyline, CLR_INVALID, kFailure, 2.2f, kConeLeft, 4, 0},
+    {IconShape::Polyline, CLR_INVALID, kFailure, 2.2f, kConeRight, 4, 0},
+    {IconShape::Polyline, CLR_INVALID, kDark, 2.0f, kArrowShaft, 4, 0},
+    {IconShape::Polygon, kDark, kDark, 1, kArrowHead, 6, 0},
+};
+
+// Its documents' icon: a page with the plan of a column and its control
+// perimeter.
+const float kPage[] = {9, 3, 30, 3, 39, 12, 39, 45, 9, 45};
+const float kFold[] = {30, 3, 30, 12, 39, 12};
+const float kPlanColumn[] = {20, 21, 28, 29};
+const float kPerimeter[] = {14, 15, 34, 35};
+const IconShape kDocumentIcon[] = {
+    {IconShape::Polygon, kWhite, RGB(90, 90, 90), 1.5f, kPage, 10, 0},
+    {IconShape::Polygon, RGB(215, 215, 215), RGB(90, 90, 90), 1, kFold, 6, 0},
+    {IconShape::Rectangle, CLR_INVALID, kFailure, 1.6f, kPerimeter, 4, 3},
+    {IconShape::Rectangle, kBlue, CLR_INVALID, 0, kPlanColumn, 4, 0.5f},
+};
+
+// The tool bars: 20 and 12 buttons with their gaps.
+const UINT kMainButtons[QP_MAIN_TOOLBAR_BUTTONS] = {
+    ID_FILE_NEW,     ID_FILE_OPEN,   ID_FILE_SAVE,   ID_SEPARATOR,   ID_EDIT_CUT,   ID_EDIT_COPY,    ID_EDIT_PASTE,
+    ID_SEPARATOR,    ID_FILE_PRINT,  ID_FILE_PRINT_PREVIEW, ID_SEPARATOR, ID_QP_MATERIAL, ID_QP_GEOMETRY,
+    ID_QP_TENSION,   ID_QP_FORCES,   ID_SEPARATOR,   ID_QV_CALCULATE, ID_QP_SHEAR_X, ID_QP_SHEAR_Z,
+    ID_QP_MINIMUM,
+};
+const UINT kGraphicsButtons[QP_GRAPHICS_TOOLBAR_BUTTONS] = {
+    ID_QP_MODE_SELECT,       ID_QP_MODE_EDGE_Z,        ID_QP_MODE_EDGE_X,         ID_QP_MODE_RECT_COLUMN,
+    ID_QP_MODE_CIRCLE_COLUMN, ID_QP_MODE_RECT_OPENING, ID_QP_MODE_CIRCLE_OPENING, ID_SEPARATOR,
+    ID_QV_DRAW_ZOOM_IN,      ID_QV_DRAW_ZOOM_OUT,      ID_SEPARATOR,              ID_QV_DRAW_SHOW_GRID,
+};
+
+} // namespace
+
+const UINT* PunchToolBarButtons(UINT toolBarId, int& count)
+{
+    if (toolBarId == IDR_GRAPHICS_TOOLBAR) {
+        count = QP_GRAPHICS_TOOLBAR_BUTTONS;
+        return kGraphicsButtons;
+    }
+    count = QP_MAIN_TOOLBAR_BUTTONS;
+    return kMainButtons;
+}
+
+void RegisterPunchResources()
+{
+    static const bool registered = [] {
+        // The framework's and the libraries' tables first, so that the
+        // program's texts of the same ids win.
+        RegisterCoreStrings();
+        RegisterReportStrings();
+        RegisterFrameworkUiResources();
+        RegisterDrawUiResources();
+        RegisterPageSetupResources();
+        RegisterGraphicsStrings();
+        RegisterStaticsStrings();
+        RegisterConcreteStrings();
+        RegisterPlateStrings();
+        RegisterPunchStrings();
+        CStringTableRegistry::RegisterProgram(kShellStrings);
+        RegisterMenuResource(IDR_MAINFRAME, kMainMenu);
+        RegisterMenuResource(IDR_GJENTYPE, kDocumentMenu);
+        RegisterMenuResource(IDR_TREE_MENU, kTreeMenu);
+        RegisterAcceleratorResource(IDR_MAINFRAME, kKeys);
+        RegisterAcceleratorResource(IDR_GJENTYPE, kKeys);
+        RegisterIconResource(IDR_MAINFRAME, kProgramIcon);
+        RegisterIconResource(IDR_GJENTYPE, kDocumentIcon);
+        RegisterCursorResource(IDC_QP_LOAD_AREA_RECT, IDC_CROSS);
+        RegisterCursorResource(IDC_QP_LOAD_AREA_CIRCLE, IDC_CROSS);
+        RegisterCursorResource(IDC_QP_OPENING_RECT, IDC_CROSS);
+        RegisterCursorResource(IDC_QP_OPENING_CIRCLE, IDC_CROSS);
+        RegisterCursorResource(IDC_QP_EDGE_X, IDC_SIZENS);
+        RegisterCursorResource(IDC_QP_EDGE_Z, IDC_SIZEWE);
+        RegisterPunchBitmaps(kMainButtons, QP_MAIN_TOOLBAR_BUTTONS, kGraphicsButtons, QP_GRAPHICS_TOOLBAR_BUTTONS);
+        RegisterPunchDialogTemplates();
+        return true;
+    }();
+    (void)registered;
+}

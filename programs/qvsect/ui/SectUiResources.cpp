@@ -1,0 +1,118 @@
+#include "programs/qvsect/ui/SectUiResources.h"
+
+#include "framework/ui/UiResources.h"
+#include "platform/app/Resources.h"
+#include "platform/base/StandardIds.h"
+#include "platform/dialog/DialogTemplate.h"
+#include "platform/window/CWnd.h"
+#include "platform/window/WinStyles.h"
+#include "programs/qvsect/ui/SectBitmaps.h"
+#include "programs/qvsect/ui/SectUiIds.h"
+#include "programs/qvsect/model/SectStrings.h"
+
+#include <iterator>
+#include <vector>
+
+namespace {
+
+constexpr DWORD kDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+constexpr DWORD kCheck = WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
+constexpr DWORD kFirstRadio = WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_AUTORADIOBUTTON;
+constexpr DWORD kRadio = WS_VISIBLE | BS_AUTORADIOBUTTON;
+constexpr DWORD kOk = WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON;
+constexpr DWORD kButton = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+constexpr DWORD kGroupBox = WS_VISIBLE | BS_GROUPBOX;
+// The marks beside the steps are drawn by the dialog.
+constexpr const char* kMarkClass = "QsBeregningMerke";
+constexpr DWORD kMark = WS_VISIBLE;
+
+// One step of a calculation dialog: its mark, its check box and text.
+struct Step {
+    int mark;
+    int check;
+    const char* text;
+};
+
+// The items of a calculation dialog with its steps; the dialog's height.
+std::vector<DialogItemTemplate> CalculationItems(const std::vector<Step>& steps, short& height)
+{
+    std::vector<DialogItemTemplate> items;
+    short y = 8;
+    for (const Step& step : steps) {
+        const DWORD group = items.empty() ? WS_GROUP : 0;
+        items.push_back({kMarkClass, nullptr, step.mark, kMark, 8, y, 10, 10});
+        items.push_back({"Button", step.text, step.check, kCheck | group, 22, y, 96, 10});
+        y = static_cast<short>(y + 14);
+    }
+    const short box = static_cast<short>(y + 4);
+    items.push_back({"Button", "Armering", IDC_STATIC, kGroupBox, 6, box, 112, 40});
+    items.push_back({"Button", "Beregne", IDC_QS_DESIGN, kFirstRadio, 14, static_cast<short>(box + 12), 98, 10});
+    items.push_back({"Button", "Kontrollere", IDC_QS_CHECK, kRadio, 14, static_cast<short>(box + 25), 98, 10});
+    items.push_back({"Button", "OK", IDOK, kOk, 126, 8, 50, 14});
+    items.push_back({"Button", "Avbryt", IDCANCEL, kButton, 126, 26, 50, 14});
+    height = static_cast<short>(box + 46);
+    return items;
+}
+
+const Step kMinimum{IDC_QS_MARK_MINIMUM, IDC_QS_MINIMUM, "&Minimumsarmering"};
+const Step kCapacity{IDC_QS_MARK_CAPACITY, IDC_QS_CAPACITY, "&Kapasitetskontroll"};
+const Step kTorsion{IDC_QS_MARK_TORSION, IDC_QS_TORSION, "&Torsjonskontroll"};
+const Step kCrack{IDC_QS_MARK_CRACK, IDC_QS_CRACK, "&Risskontroll"};
+const Step kNM{IDC_QS_MARK_NM, IDC_QS_NM, "N/M-&diagram"};
+const Step kStiffness{IDC_QS_MARK_STIFFNESS, IDC_QS_STIFFNESS, "&Søylestivheter"};
+
+// A calculation dialog kept for the life of the program (the resource holds
+// it by pointer).
+struct CalculationDialog {
+    explicit CalculationDialog(const std::vector<Step>& steps) : items(CalculationItems(steps, height))
+    {
+        dialog = {kDialog, 0, 0, 184, height, "Beregning", "MS Sans Serif", 8, items.data(), items.size()};
+    }
+    short height = 0;
+    std::vector<DialogItemTemplate> items;
+    DialogTemplate dialog{};
+};
+
+constexpr DWORD kTree = WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
+                        TVS_SHOWSELALWAYS | TVS_CHECKBOXES;
+
+const DialogItemTemplate kPrintItems[] = {
+    {"SysTreeView32", nullptr, IDC_QS_PRINT_TREE, kTree, 7, 7, 190, 190},
+    {"Button", "OK", IDOK, kOk, 205, 7, 64, 14},
+    {"Button", "Avbryt", IDCANCEL, kButton, 205, 25, 64, 14},
+    {"Button", "&Full utskrift", IDC_QS_PRINT_FULL, kButton | WS_GROUP, 205, 55, 64, 14},
+    {"Button", "&Liten utskrift", IDC_QS_PRINT_SMALL, kButton, 205, 73, 64, 14},
+    {"Button", "Inge&n utskrift", IDC_QS_PRINT_NONE, kButton, 205, 91, 64, 14},
+};
+const DialogTemplate kPrintDialog{kDialog, 0, 0, 276, 204, "Utskrift", "MS Sans Serif", 8, kPrintItems,
+                                  std::size(kPrintItems)};
+
+// The context menu of the project tree ("Tremenu").
+const MenuTemplateItem kTreeMenu[] = {
+    {0, MF_POPUP, 0, "Tremenu"},
+    {1, 0, ID_EDIT_CUT, "Klipp &ut\tCtrl+X"},
+    {1, 0, ID_EDIT_COPY, "&Kopier\tCtrl+C"},
+    {1, 0, ID_EDIT_PASTE, "&Lim inn\tCtrl+V"},
+};
+
+} // namespace
+
+void RegisterSectUi()
+{
+    static const bool registered = [] {
+        RegisterFrameworkUiResources();
+        RegisterSectStrings();
+        RegisterSectBitmaps();
+        AfxRegisterClass(kMarkClass, 0, nullptr);
+        static const CalculationDialog slab({kMinimum, kCapacity, kCrack});
+        static const CalculationDialog beam({kMinimum, kCapacity, kTorsion, kCrack});
+        static const CalculationDialog column({kMinimum, kCapacity, kCrack, kNM, kStiffness});
+        RegisterDialogResource(IDD_QS_CALC_SLAB, slab.dialog);
+        RegisterDialogResource(IDD_QS_CALC_BEAM, beam.dialog);
+        RegisterDialogResource(IDD_QS_CALC_COLUMN, column.dialog);
+        RegisterDialogResource(IDD_QS_PRINT_CONTENTS, kPrintDialog);
+        RegisterMenuResource(IDR_QS_TREE_MENU, kTreeMenu);
+        return true;
+    }();
+    (void)registered;
+}

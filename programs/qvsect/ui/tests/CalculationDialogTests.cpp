@@ -1,0 +1,224 @@
+// The calculation of a section document in its window steps: the dialog of
+// the element kind with its steps and the marks of the valid results, the
+// design forced on a model without main reinforcement, no undo recorded
+// while the dialog is open, the run clearing the undo history, and the
+// failure told.
+#include "SectUiProgram.h"
+
+#include "concrete/members/ConcreteListTypes.h"
+#include "framework/model/CQvUndoList.h"
+#include "platform/base/StandardIds.h"
+#include "platform/dialog/CButton.h"
+#include "platform/gdi/CClientDC.h"
+#include "platform/testsupport/WindowsTestSupport.h"
+#include "programs/qvsect/ui/CBetBerDial.h"
+#include "programs/qvsect/ui/SectUiIds.h"
+#include "programs/qvsect/model/CBetBerRec.h"
+#include "programs/qvsect/model/CZavudaa1QvRec.h"
+#include "programs/qvsect/model/SectKinds.h"
+#include "programs/qvsect/model/SectTypes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The dark pixels a control shows.
+int DarkPixels(CWnd* control)
+{
+    CRect client;
+    control->GetClientRect(&client);
+    CClientDC dc(control);
+    int dark = 0;
+    for (int y = 0; y < client.Height(); ++y) {
+        for (int x = 0; x < client.Width(); ++x) {
+            const COLORREF pixel = dc.GetPixel(x, y);
+            dark += GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 200 ? 1 : 0;
+        }
+    }
+    return dark;
+}
+
+CBetBerRec* Options(CQvSectDoc* document)
+{
+    return document->GetRunRecord()->GetOptions();
+}
+
+// A group in the section's list of the type.
+void AddGroup(CQvSectDoc* document, int typeId)
+{
+    CQvRecordList* list = document->GetRunRecord()->GetSectionList(typeId);
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->AddTail(nullptr), nullptr);
+}
+
+} // namespace
+
+TEST(SectCalculationDialogs, EachKindHasItsDialogAndSteps)
+{
+    SectUiProgram program;
+    const struct {
+        int kind;
+        const char* dialogClass;
+        std::vector<int> steps;
+        std::vector<int> absent;
+        const char* picture;
+    } cases[] = {
+        {SK_SLAB, "CBetBerDekkDial", {IDC_QS_MINIMUM, IDC_QS_CAPACITY, IDC_QS_CRACK},
+         {IDC_QS_TORSION, IDC_QS_NM, IDC_QS_STIFFNESS}, "qvsect-beregning-dekke"},
+        {SK_SINGLE_WALL, "CBetBerDekkDial", {IDC_QS_MINIMUM, IDC_QS_CAPACITY, IDC_QS_CRACK}, {IDC_QS_TORSION},
+         nullptr},
+        {SK_T_BEAM, "CBetBerBjeDial", {IDC_QS_MINIMUM, IDC_QS_CAPACITY, IDC_QS_TORSION, IDC_QS_CRACK},
+         {IDC_QS_NM}, "qvsect-beregning-bjelke"},
+        {SK_ROUND_COLUMN, "CBetBerSoyDial",
+         {IDC_QS_MINIMUM, IDC_QS_CAPACITY, IDC_QS_CRACK, IDC_QS_NM, IDC_QS_STIFFNESS}, {IDC_QS_TORSION},
+         "qvsect-beregning-soyle"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialogClass);
+        CQvSectDoc* document = program.NewDocument(c.kind);
+        ASSERT_NE(document, nullptr);
+        WhenModalLoopRuns([&] {
+            auto* dialog = OpenDialog<CBetBerDial>();
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_STREQ(dialog->GetRuntimeClass()->m_lpszClassName, c.dialogClass);
+            CString caption;
+            dialog->GetWindowText(caption);
+            EXPECT_EQ(caption, "Beregning");
+            for (const int step : c.steps)
+                EXPECT_NE(dialog->GetDlgItem(step), nullptr) << step;
+            for (const int step : c.absent)
+                EXPECT_EQ(dialog->GetDlgItem(step), nullptr) << step;
+            for (const int radio : {IDC_QS_DESIGN, IDC_QS_CHECK})
+                EXPECT_NE(dialog->GetDlgItem(radio), nullptr);
+            if (c.picture)
+                DialogPicture(dialog, c.picture);
+            dialog->SendMessage(WM_COMMAND, IDCANCEL, 0);
+        });
+        EXPECT_FALSE(document->ChooseCalculation());
+        document->OnCloseDocument();
+    }
+}
+
+TEST(SectCalculationDialogs, WithoutMainReinforcementOnlyTheDesign)
+{
+    // A slab told to check, but without groups: "Beregne" is chosen and
+    // "Kontrollere" cannot be; OK stores the design.
+    SectUiProgram program;
+    CQvSectDoc* document = program.NewDocument(SK_SLAB);
+    Options(document)->PutInt(1, BB_MODE);
+    WhenModalLoopRuns([] {
+        auto* dialog = OpenDialog<CBetBerDial>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->GetCheckedRadioButton(IDC_QS_DESIGN, IDC_QS_CHECK), IDC_QS_DESIGN);
+        EXPECT_FALSE(dialog->GetDlgItem(IDC_QS_CHECK)->IsWindowEnabled());
+        EXPECT_TRUE(dialog->GetDlgItem(IDC_QS_DESIGN)->IsWindowEnabled());
+        dialog->SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_TRUE(document->ChooseCalculation());
+    EXPECT_EQ(Options(document)->GetInt(BB_MODE), 0);
+
+    // With a group below it may check.
+    AddGroup(document, CM_LIST_GIVEN_BOTTOM);
+    Options(document)->PutInt(1, BB_MODE);
+    WhenModalLoopRuns([] {
+        auto* dialog = OpenDialog<CBetBerDial>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->GetCheckedRadioButton(IDC_QS_DESIGN, IDC_QS_CHECK), IDC_QS_CHECK);
+        EXPECT_TRUE(dialog->GetDlgItem(IDC_QS_CHECK)->IsWindowEnabled());
+        dialog->SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_TRUE(document->ChooseCalculation());
+    EXPECT_EQ(Options(document)->GetInt(BB_MODE), 1);
+    document->OnCloseDocument();
+}
+
+TEST(SectCalculationDialogs, TheMarksShowTheValidStepsAndNoUndoIsRecorded)
+{
+    SectUiProgram program;
+    CQvSectDoc* document = program.NewDocument(SK_RECT_COLUMN);
+    document->SetCalcState(QS_CALC_MINIMUM | QS_CALC_CRACK | QS_CALC_NM);
+    CQvUndoList& undo = *document->GetUndoList();
+    undo.Clear();
+    std::vector<std::pair<int, int>> dark;
+    WhenModalLoopRuns([&] {
+        auto* dialog = OpenDialog<CBetBerDial>();
+        ASSERT_NE(dialog, nullptr);
+        dialog->Invalidate();
+        dialog->UpdateWindow();
+        ProcessTestEvents();
+        for (const int mark : {IDC_QS_MARK_MINIMUM, IDC_QS_MARK_CAPACITY, IDC_QS_MARK_CRACK, IDC_QS_MARK_NM,
+                               IDC_QS_MARK_STIFFNESS})
+            dark.emplace_back(mark, DarkPixels(dialog->GetDlgItem(mark)));
+        EXPECT_FALSE(dialog->ShowsMark(IDC_QS_MARK_TORSION));
+        DialogPicture(dialog, "qvsect-beregning-merker");
+        // A step changed is stored on OK, with no undo.
+        ClickTestWindow(dialog->GetDlgItem(IDC_QS_STIFFNESS)->m_hWnd);
+        EXPECT_EQ(Options(document)->GetInt(BB_STIFFNESS), 1);
+        dialog->SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_TRUE(document->ChooseCalculation());
+    for (const auto& [mark, pixels] : dark) {
+        SCOPED_TRACE(mark);
+        const bool set = mark == IDC_QS_MARK_MINIMUM || mark == IDC_QS_MARK_CRACK || mark == IDC_QS_MARK_NM;
+        if (set)
+            EXPECT_GT(pixels, 10);
+        else
+            EXPECT_EQ(pixels, 0);
+    }
+    EXPECT_EQ(Options(document)->GetInt(BB_STIFFNESS), 0);
+    EXPECT_EQ(undo.GetUndoCount(), 0);
+    EXPECT_FALSE(undo.IsSuspended());
+    EXPECT_EQ(undo.GetNestingCount(), 0);
+    document->OnCloseDocument();
+}
+
+TEST(SectCalculationDialogs, TheRunAndItsEnd)
+{
+    SectUiProgram program;
+    CQvSectDoc* document = program.NewDocument(SK_RECT_BEAM);
+    // All steps off: nothing done, and the failure told.
+    CBetBerRec* options = Options(document);
+    for (int step = BB_MINIMUM; step <= BB_STIFFNESS; ++step)
+        options->PutBool(0, step);
+    options->PutInt(1, BB_MODE);
+    EXPECT_EQ(document->Calculate(), 0);
+    TestResponder().Reset();
+    document->OnCalculated(0);
+    ASSERT_EQ(TestResponder().Texts().size(), 1u);
+    EXPECT_EQ(TestResponder().Texts()[0], "Kunne ikke utføre beregning");
+    // The minimum alone: its bit, kept by the document; the undo history
+    // went with the run.
+    options->PutBool(1, BB_MINIMUM);
+    CQvRecordList* bottom = document->GetRunRecord()->GetSectionList(CM_LIST_GIVEN_BOTTOM);
+    {
+        CQvUndoActionScope edit(document->GetUndoList(), 0);
+        bottom->AddTail(nullptr);
+        edit.Commit();
+    }
+    ASSERT_GT(document->GetUndoList()->GetUndoCount(), 0);
+    EXPECT_EQ(document->Calculate(), QS_CALC_MINIMUM);
+    EXPECT_EQ(document->GetCalcState() & QS_CALC_MINIMUM, QS_CALC_MINIMUM);
+    EXPECT_EQ(document->GetUndoList()->GetUndoCount(), 0);
+    // Without a document window nothing more shows.
+    TestResponder().Reset();
+    document->OnCalculated(QS_CALC_MINIMUM);
+    EXPECT_TRUE(TestResponder().Texts().empty());
+    document->OnCloseDocument();
+}
+
+TEST(SectCalculationDialogs, TheResultsShownAfterARun)
+{
+    const std::pair<UINT, UINT> forms[] = {{IDD_QS_TORSION_RESULTS, ID_QS_TORSION_RESULTS},
+                                           {IDD_QS_CRACK_RESULTS, ID_QS_CRACK_RESULTS},
+                                           {IDD_QS_COLUMN_CRACK_RESULTS, ID_QS_CRACK_RESULTS},
+                                           {IDD_QS_NM_RESULTS, ID_QS_NM_RESULTS},
+                                           {IDD_QS_STIFFNESS_RESULTS, ID_QS_STIFFNESS_RESULTS},
+                                           {118, ID_QS_CAPACITY_RESULTS},
+                                           {0, ID_QS_CAPACITY_RESULTS}};
+    for (const auto& [form, command] : forms)
+        EXPECT_EQ(CQvSectDoc::ResultCommandOfForm(form), command) << form;
+    // The messages of the engines' error bits; none with the flag.
+    EXPECT_EQ(CQvSectDoc::GetCalcErrorText(0x400, FALSE), 20022u);
+    EXPECT_EQ(CQvSectDoc::GetCalcErrorText(0x400, TRUE), 0u);
+    EXPECT_EQ(CQvSectDoc::GetCalcErrorText(0x20, FALSE), 20021u);
+}
