@@ -62,6 +62,13 @@ IMPLEMENT_FIELD_MAP(CCalcPart)
 class CCalcRun : public CKjoringRecord {
     DECLARE_DYNAMIC(CCalcRun)
 public:
+    ~CCalcRun() override
+    {
+        if (m_parts != nullptr) {
+            RemoveChildList(m_parts);
+            delete m_parts; // with its parts
+        }
+    }
     void Initialize() override
     {
         CKjoringRecord::Initialize();
