@@ -539,8 +539,9 @@ TEST_F(BeamSketches, EveryLabelOfASketchStandsApartAndWholeInThePanesOfTheHelpWi
                 EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= pane.cx && box.bottom <= pane.cy)
                     << labels[i].text << " at " << box.left << ", " << box.top << " .. " << box.right << ", "
                     << box.bottom;
-                if (beam)
+                if (beam) {
                     EXPECT_FALSE(labels[i].onBody) << labels[i].text;
+                }
                 CRect grown = box;
                 grown.InflateRect(4, 1);
                 for (std::size_t j = i + 1; j < labels.size(); ++j) {
