@@ -31,7 +31,7 @@ set(VKALO_UNITY_FOLDERS
   programs/qvbeam/model programs/qvbeam/model/tests
   programs/qvbeam/ui programs/qvbeam/ui/tests
   programs/qvbeam/shell programs/qvbeam/shell/tests
-  programs/qvsoil programs/qvsoil/tests
+  programs/qvsoil/ui programs/qvsoil/shell programs/qvsoil/shell/tests
   programs/qvsoil/model programs/qvsoil/model/tests
   statics/model statics/ui statics/ui/tests
   concrete/members concrete/members/tests
@@ -171,15 +171,15 @@ set(VKALO_UNITY_SEPARATE
   programs/qvsect/model/tests/RecordTests.cpp
   programs/qvsect/shell/SectShellResources.cpp
   programs/qvsect/shell/tests/DocumentTests.cpp
-  programs/qvsoil/CBerLastGeoAlfaView.cpp
-  programs/qvsoil/CGFundamTegneInfo.cpp
-  programs/qvsoil/CGFundamentProblemView.cpp
-  programs/qvsoil/CGStotteTegneInfo.cpp
-  programs/qvsoil/CGeoResultView.cpp
-  programs/qvsoil/GeoMemberViewResources.cpp
-  programs/qvsoil/SoilShellResources.cpp
-  programs/qvsoil/SoilToolBarImages.cpp
-  programs/qvsoil/SoilViewResources.cpp
+  programs/qvsoil/ui/CBerLastGeoAlfaView.cpp
+  programs/qvsoil/ui/CGFundamTegneInfo.cpp
+  programs/qvsoil/ui/CGFundamentProblemView.cpp
+  programs/qvsoil/ui/CGStotteTegneInfo.cpp
+  programs/qvsoil/ui/CGeoResultView.cpp
+  programs/qvsoil/ui/GeoMemberViewResources.cpp
+  programs/qvsoil/shell/SoilShellResources.cpp
+  programs/qvsoil/shell/SoilToolBarImages.cpp
+  programs/qvsoil/ui/SoilViewResources.cpp
   programs/qvsoil/model/CGFundProblem.cpp
   programs/qvsoil/model/CGFundProblemOutput.cpp
   programs/qvsoil/model/CGFundProblemSteps.cpp
@@ -207,9 +207,9 @@ set(VKALO_UNITY_SEPARATE
   programs/qvsoil/model/tests/ReinforcementTests.cpp
   programs/qvsoil/model/tests/SoilMaterialTests.cpp
   programs/qvsoil/model/tests/StripTests.cpp
-  programs/qvsoil/tests/GraphicViewTests.cpp
-  programs/qvsoil/tests/InputViewTests.cpp
-  programs/qvsoil/tests/MaterialViewTests.cpp
+  programs/qvsoil/shell/tests/GraphicViewTests.cpp
+  programs/qvsoil/shell/tests/InputViewTests.cpp
+  programs/qvsoil/shell/tests/MaterialViewTests.cpp
   programs/qvstat/shell/StatBitmaps.cpp
   programs/qvstat/shell/tests/AcceptancePictureTests.cpp
   programs/rozezud/model/CBeregnRozezud.cpp

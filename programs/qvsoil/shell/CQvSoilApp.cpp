@@ -1,0 +1,161 @@
+#include "programs/qvsoil/shell/CQvSoilApp.h"
+
+#include "framework/app/CQvMultiDocTemplate.h"
+#include "platform/app/CCmdUI.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/StandardIds.h"
+#include "platform/base/StringTable.h"
+#include "platform/window/CWnd.h"
+#include "programs/qvsoil/shell/CGeot3WaySplitter.h"
+#include "programs/qvsoil/shell/CGeotTreeControlView.h"
+#include "programs/qvsoil/model/CGeotekUtsRec.h"
+#include "programs/qvsoil/shell/CMainFrame.h"
+#include "programs/qvsoil/shell/CModelDlg.h"
+#include "programs/qvsoil/shell/CQvSoilDoc.h"
+#include "programs/qvsoil/shell/SoilShellIds.h"
+#include "programs/qvsoil/shell/SoilShellResources.h"
+#include "programs/qvsoil/model/CQvGeotekKjor.h"
+#include "programs/qvsoil/model/SoilSupport.h"
+
+#include <cstring>
+
+IMPLEMENT_DYNAMIC(CQvSoilApp, CVrkWinApp)
+
+BEGIN_MESSAGE_MAP(CQvSoilApp, CVrkWinApp)
+    ON_COMMAND(ID_FILE_NEW, OnFileNewCommand)
+    ON_COMMAND_RANGE(ID_QVSOIL_MODEL_WALL, ID_QVSOIL_MODEL_STRIP, OnModelCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_QVSOIL_MODEL_WALL, ID_QVSOIL_MODEL_STRIP, OnUpdateModelCommand)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr int kColorCount = 18;
+// The default colours (0x00BBGGRR) of the entries, in their order.
+constexpr COLORREF kDefaultColors[kColorCount] = {
+    0xC0C0C0, 0x0080FF, 0xC0C0C0, 0x800000, 0x800080, 0x000000, 0x004080, 0x808080, 0x8080FF,
+    0x000000, 0x000000, 0x808080, 0x808080, 0x004080, 0x0000FF, 0x0000FF, 0x80FFFF, 0x80FFFF,
+};
+
+} // namespace
+
+CQvSoilApp::CQvSoilApp() : CVrkWinApp(QVSOIL_MODULE_ID, 1, 4)
+{
+    RegisterSoilShellResources();
+    SetProgramVersion(QVSOIL_VERSION);
+    m_nColorCount = kColorCount;
+    m_nColorNameId = IDS_QVSOIL_FIRST_COLOR;
+    for (std::size_t i = 0; i < m_formats.size(); ++i)
+        m_formats[i] = SoilClipboardFormat(kSoilClipboardFormats[i]);
+}
+
+CQvSoilApp* CQvSoilApp::Get()
+{
+    return dynamic_cast<CQvSoilApp*>(AfxGetApp());
+}
+
+COLORREF CQvSoilApp::GetDefaultColor(int index) const
+{
+    return index >= 0 && index < kColorCount ? kDefaultColors[index] : 0;
+}
+
+void CQvSoilApp::GetAppTitle(CString& text) const
+{
+    text = "Qvsoil-dokument";
+}
+
+UINT CQvSoilApp::GetFormat(int index) const
+{
+    return index >= 0 && index < static_cast<int>(m_formats.size()) ? m_formats[static_cast<std::size_t>(index)] : 0;
+}
+
+int CQvSoilApp::ClassifyVersion(LPCTSTR text)
+{
+    const int low = std::strcmp(text, "6.1.6");
+    const int high = std::strcmp(text, "6.1.7");
+    if (low < 0)
+        return 2;
+    if (low == 0)
+        return 3;
+    if (high == 0)
+        return 4;
+    return high < 0 ? 6 : 5;
+}
+
+CString CQvSoilApp::GetModelTitle(int model)
+{
+    RegisterSoilShellResources();
+    if (model >= 0 && model <= 2)
+        return LoadStringText(IDS_QVSOIL_MODEL_BASE + static_cast<UINT>(model));
+    return LoadStringText(IDS_QVSOIL_MODEL_OTHER);
+}
+
+void CQvSoilApp::SetNewDocument(int model, LPCTSTR title)
+{
+    m_newModel = model;
+    m_newTitle = title;
+}
+
+// Start-up.
+
+UINT CQvSoilApp::GetRegistryKeyId() const
+{
+    return IDS_QVSOIL_REGISTRY_KEY;
+}
+
+BOOL CQvSoilApp::InitProgram()
+{
+    // The printout tells the section it writes in the status bar.
+    CGeotekUtsRec::SetStatusSink([](UINT textId) {
+        if (CQvSoilApp* app = Get())
+            app->ShowStatusMessage(textId, 0, true);
+    });
+    return TRUE;
+}
+
+void CQvSoilApp::RegisterTemplates()
+{
+    AddDocTemplate(new CQvMultiDocTemplate(IDR_QVSOIL_TYPE, RUNTIME_CLASS(CQvSoilDoc), RUNTIME_CLASS(CGeot3WaySplitter),
+                                           RUNTIME_CLASS(CGeotTreeControlView)));
+}
+
+BOOL CQvSoilApp::CreateMainFrame()
+{
+    auto* frame = new CMainFrame;
+    if (!LoadMainFrame(frame, IDR_QVSOIL_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE))
+        return FALSE;
+    frame->RestoreWindowPlacement();
+    return TRUE;
+}
+
+// New documents.
+
+void CQvSoilApp::NewDocument(bool ask)
+{
+    if (ask) {
+        CModelDlg dialog;
+        if (dialog.DoModal() != IDOK)
+            return;
+    }
+    CVrkWinApp::OnFileNew();
+}
+
+void CQvSoilApp::OnFileNewCommand()
+{
+    NewDocument(true);
+}
+
+void CQvSoilApp::OnModelCommand(UINT id)
+{
+    const int model = static_cast<int>(id - ID_QVSOIL_MODEL_WALL);
+    SetNewDocument(model, GetModelTitle(model));
+    NewDocument(false);
+}
+
+void CQvSoilApp::OnUpdateModelCommand(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+    const CQvGeotekKjor* run = nullptr;
+    if (auto* document = dynamic_cast<CQvSoilDoc*>(GetActiveDocument()))
+        run = document->GetRunRecord();
+    pCmdUI->SetRadio(run && run->GetModel() == static_cast<int>(pCmdUI->m_nID - ID_QVSOIL_MODEL_WALL));
+}
