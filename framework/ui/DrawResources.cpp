@@ -7,6 +7,7 @@
 #include "framework/ui/CQvOutputView.h"
 #include "framework/ui/CQvRuler.h"
 #include "framework/ui/GraphicsColors.h"
+#include "framework/ui/StandardMenus.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 #include "platform/dialog/DialogTemplate.h"
@@ -28,13 +29,6 @@ const StringTableEntry kDrawStrings[] = {
     {26065, "Vis eller skjul verktøylinjen\nVis verktøylinje"},
     {26066, "Vis eller skjul statuslinjen\nVis statuslinje"},
     {26067, "Vis eller skjul linjalene\nVis linjaler"},
-    {26068, "Vis eller skjul trådkorset\nVis trådkors"},
-    {26069, "Vis eller skjul gridmønsteret\nVis grid"},
-    {26070, "Plasser elementer i grid-punkter\nBruk grid"},
-    {26071, "Forstørre tegningen\nZoom inn"},
-    {26072, "Forminske tegningen\nZoom ut"},
-    {26073, "Endre gridmønster, yttergrenser og målestokk\nAlternativer"},
-    {26074, "Endre fargene i grafikkbildet\nFarger"},
     // The names of the colour slots.
     {5088, "Grid-linjer"},
     {5089, "Hjelpelinjer"},
@@ -146,6 +140,7 @@ void RegisterDrawUiResources()
 {
     static const bool registered = [] {
         CStringTableRegistry::Register(kDrawStrings);
+        RegisterStandardCommandPrompts();
         AfxRegisterClass(kSampleClass, 0, nullptr);
         RegisterDialogResource(IDD_QV_GRAPHICS_OPTIONS, kOptionsDialog);
         RegisterDialogResource(IDD_QV_GRAPHICS_COLOURS, kColoursDialog);

@@ -1,5 +1,8 @@
 #include "framework/ui/StandardPictures.h"
 
+#include "framework/model/QvCommandIds.h"
+#include "platform/base/StandardIds.h"
+
 void DrawPagePicture(PixelPicture& p)
 {
     p.Box(3, 1, 12, 13, standard_pictures::kPaper);
@@ -25,6 +28,27 @@ void DrawPrintPicture(PixelPicture& p)
     p.Box(4, 1, 11, 6, standard_pictures::kPaper);
     p.Box(1, 6, 14, 11, standard_pictures::kGrey);
     p.Box(4, 10, 11, 14, standard_pictures::kPaper);
+}
+
+void DrawCutPicture(PixelPicture& p)
+{
+    p.Line(4, 1, 9, 9, p.Ink());
+    p.Line(11, 1, 6, 9, p.Ink());
+    p.Frame(2, 9, 6, 13, p.Ink());
+    p.Frame(9, 9, 13, 13, p.Ink());
+}
+
+void DrawCopyPicture(PixelPicture& p)
+{
+    p.Box(1, 1, 9, 10, standard_pictures::kPaper);
+    p.Box(6, 4, 14, 13, standard_pictures::kPaper);
+}
+
+void DrawPastePicture(PixelPicture& p)
+{
+    p.Box(1, 2, 10, 13, standard_pictures::kYellow);
+    p.Fill(4, 1, 7, 3, standard_pictures::kGrey);
+    p.Box(7, 6, 14, 14, standard_pictures::kPaper);
 }
 
 namespace {
@@ -88,4 +112,28 @@ void DrawHelpPicture(PixelPicture& p, bool pointer)
     p.Dot(7, 11, p.Ink());
     if (pointer)
         p.Line(1, 1, 4, 4, p.Ink());
+}
+
+bool DrawStandardCommandPicture(PixelPicture& p, UINT command)
+{
+    switch (command) {
+    case ID_FILE_NEW: DrawPagePicture(p); return true;
+    case ID_FILE_OPEN: DrawOpenPicture(p); return true;
+    case ID_FILE_SAVE: DrawSavePicture(p); return true;
+    case ID_FILE_PRINT:
+    case ID_FILE_PRINT_DIRECT: DrawPrintPicture(p); return true;
+    case ID_FILE_PRINT_PREVIEW:
+        DrawPagePicture(p);
+        DrawMagnifierPicture(p);
+        return true;
+    case ID_EDIT_CUT: DrawCutPicture(p); return true;
+    case ID_EDIT_COPY: DrawCopyPicture(p); return true;
+    case ID_EDIT_PASTE: DrawPastePicture(p); return true;
+    case ID_EDIT_UNDO: DrawUndoPicture(p); return true;
+    case ID_EDIT_REDO: DrawRedoPicture(p); return true;
+    case ID_QV_CALCULATE: DrawCalculatorPicture(p); return true;
+    case ID_HELP_INDEX: DrawHelpPicture(p, false); return true;
+    case ID_CONTEXT_HELP: DrawHelpPicture(p, true); return true;
+    default: return false;
+    }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "framework/ui/PixelPicture.h"
+#include "platform/base/WinTypes.h"
 
 namespace standard_pictures {
 
@@ -23,6 +24,10 @@ void DrawOpenPicture(PixelPicture& p);
 void DrawSavePicture(PixelPicture& p);
 // A printer with its paper (print).
 void DrawPrintPicture(PixelPicture& p);
+// Scissors (cut), two pages (copy) and a page on a clipboard (paste).
+void DrawCutPicture(PixelPicture& p);
+void DrawCopyPicture(PixelPicture& p);
+void DrawPastePicture(PixelPicture& p);
 // An arrow turning back to the left (undo) or on to the right (redo).
 void DrawUndoPicture(PixelPicture& p);
 void DrawRedoPicture(PixelPicture& p);
@@ -35,3 +40,8 @@ void DrawMagnifierPicture(PixelPicture& p);
 // A yellow page with a question mark (help), with the pointer at its corner
 // for the help on what is clicked next.
 void DrawHelpPicture(PixelPicture& p, bool pointer);
+
+// The picture of a standard command the tool bars share: new, open, save,
+// print, preview, cut, copy, paste, undo, redo, calculate, the help and the
+// help on what is clicked next. False, drawing nothing, for another command.
+bool DrawStandardCommandPicture(PixelPicture& p, UINT command);

@@ -5,6 +5,7 @@
 #include "framework/model/CoreStrings.h"
 #include "framework/model/QvCommandIds.h"
 #include "framework/ui/CQvDrawView.h"
+#include "framework/ui/StandardMenus.h"
 #include "platform/app/IconResource.h"
 #include "platform/app/Resources.h"
 #include "platform/base/StandardIds.h"
@@ -37,7 +38,7 @@ const StringTableEntry kStrings[] = {
     {IDS_QVB_GRAPHICS_TOOLBAR_TITLE, "Grafiske inndata"},
     {IDS_QVB_PROGRAM_NAME, "V-KALO Zavuda "},
     {IDS_QVB_PROGRAM_VERSION, "QvBeam versjon 6.22.0"},
-    {IDS_QVB_DESCRIPTION, "Dimensjonering av kontinuerlige betongbjelker og dekker"},
+    {IDS_QVB_DESCRIPTION, "Beregning og dimensjonering av kontinuerlig rarizevideza"},
     {IDS_QV_NORM, "NS\nNorsk Standard NS3473 og NS3490"},
     // The project tree's concrete branches.
     {IDS_QVB_REINFORCEMENT, "Armering"},
@@ -68,45 +69,6 @@ const StringTableEntry kStrings[] = {
     {ID_BJ_STATICS_MODULE, "Beregner statikk for en kontinuerlig bjelke\nStatikk"},
     {ID_QVB_MODEL_BEAM, "Dimensjonerer en kontinuerlig betongbjelke\nBetongbjelke"},
     {ID_QVB_MODEL_SLAB, "Dimensjonerer et kontinuerlig betongdekke\nBetongdekke"},
-    {ID_QV_PRINT_CONTENTS, "Velg hva som skal skrives ut\nInnhold utskrift"},
-    {ID_FILE_NEW, "Lag et nytt dokument\nNytt"},
-    {ID_FILE_OPEN, "Åpne et dokument som finnes\nÅpne"},
-    {ID_FILE_CLOSE, "Lukk dokumentet\nLukk"},
-    {ID_FILE_SAVE, "Lagre dokumentet\nLagre"},
-    {ID_FILE_SAVE_AS, "Lagre dokumentet under et nytt navn\nLagre som"},
-    {ID_FILE_PAGE_SETUP, "Sideoppsett for utskrift\nUtskriftsformat"},
-    {ID_FILE_PRINT_SETUP, "Velg skriver\nVelg skriver"},
-    {ID_FILE_PRINT, "Skriv ut dokumentet\nSkriv ut"},
-    {ID_FILE_PRINT_DIRECT, "Skriv ut dokumentet\nSkriv ut"},
-    {ID_FILE_PRINT_PREVIEW, "Vis sidene slik de blir skrevet ut\nForhåndsvisning"},
-    {ID_QV_DOCUMENT_INFO, "Vis opplysninger om dokumentet\nDokumentinformasjon"},
-    {ID_QV_COMPANY_DATA, "Firmaets navn og adresse i utskriften\nFirmaopplysninger"},
-    {ID_APP_EXIT, "Avslutt programmet\nAvslutt"},
-    {ID_EDIT_UNDO, "Angre siste handling\nAngre"},
-    {ID_EDIT_REDO, "Gjør siste angrede handling på nytt\nGjenopprett"},
-    {ID_EDIT_CUT, "Klipp ut det markerte\nKlipp ut"},
-    {ID_EDIT_COPY, "Kopier det markerte\nKopier"},
-    {ID_EDIT_PASTE, "Lim inn fra utklippstavlen\nLim inn"},
-    {ID_QV_DELETE_LINE, "Slett markerte linjer eller objekter\nSlett"},
-    {ID_QV_INSERT_LINE, "Sett inn en linje\nSett inn"},
-    {ID_QV_EDIT_LIMITS, "Endre grensene for feltet\nEndre grenser"},
-    {ID_VIEW_TOOLBAR, "Vis eller skjul verktøylinjen\nVerktøylinje"},
-    {ID_VIEW_STATUS_BAR, "Vis eller skjul statuslinjen\nStatuslinje"},
-    {ID_QV_HELP_PANE, "Vis eller skjul hjelpevinduet\nHjelpevindu"},
-    {ID_QV_DRAW_OPTIONS, "Alternativer for grafikk\nAlternativer"},
-    {ID_QV_DRAW_ZOOM_IN, "Forstørr tegningen\nZoom inn"},
-    {ID_QV_DRAW_ZOOM_OUT, "Forminsk tegningen\nZoom ut"},
-    {ID_QV_COLORS, "Velg farger for tegningene\nFarger"},
-    {ID_WINDOW_NEW, "Åpne et nytt vindu på dokumentet\nNytt vindu"},
-    {ID_WINDOW_ARRANGE, "Ordne ikonene nederst i vinduet\nOrdne ikoner"},
-    {ID_WINDOW_CASCADE, "Ordne vinduene overlappet\nOverlappet"},
-    {ID_WINDOW_TILE_HORZ, "Ordne vinduene side ved side\nSide ved side"},
-    {ID_HELP_INDEX, "Innholdet i hjelpen\nHjelp"},
-    {ID_CONTEXT_HELP, "Hjelp om det som klikkes på\nHjelp"},
-    {ID_QV_HELP_SEARCH, "Søk etter hjelp om et emne\nSøk"},
-    {ID_HELP_USING, "Hvordan hjelpen brukes\nBruke hjelp"},
-    {ID_APP_ABOUT, "Programmets versjon\nOm"},
-    {ID_QV_CALCULATE, "Beregn statikk og armering\nBeregning"},
     {ID_BJ_MATERIAL, "Vis materialdata\nMaterialdata"},
     {ID_BJ_SECTIONS, "Vis tverrsnittsgeometriene\nTverrsnitt"},
     {ID_BJ_MAIN_GEOMETRY, "Vis hovedgeometrien\nHovedgeometri"},
@@ -131,138 +93,81 @@ const StringTableEntry kStrings[] = {
     {ID_QVB_TOOL_NEW_POINT, "Sett inn nytt hjørnepunkt\nNytt punkt"},
 };
 
-// The menus of both menu bars; the two bars differ where a document is
-// open.
-#define QVB_FILE_MENU(DOCUMENT_ITEMS)                                                                        \
-    {0, MF_POPUP, 0, "&Fil"}, {1, 0, ID_FILE_NEW, "&Ny\tCtrl+N"}, {1, 0, ID_FILE_OPEN, "&Åpne...\tCtrl+O"},     \
-        {1, 0, ID_FILE_CLOSE, "&Lukk"}, {1, 0, ID_FILE_SAVE, "La&gre\tCtrl+S"},                               \
-        {1, 0, ID_FILE_SAVE_AS, "Lagre &som..."}, DOCUMENT_ITEMS{1, MF_SEPARATOR, 0, nullptr},                \
-        {1, 0, ID_QV_DOCUMENT_INFO, "Doku&mentinformasjon..."},                                                 \
-        {1, 0, ID_QV_COMPANY_DATA, "&Firmaopplysninger..."}, {1, MF_SEPARATOR, 0, nullptr},                     \
-        {1, 0, ID_FILE_PAGE_SETUP, "U&tskriftsformat..."},                                                      \
-        {1, 0, ID_QV_PRINT_CONTENTS, "&Innhold utskrift..."}, {1, 0, ID_FILE_PRINT_PREVIEW, "&Forhåndsvisning"}, \
-        {1, 0, ID_FILE_PRINT, "Skriv &ut...\tCtrl+P"}, {1, 0, ID_FILE_PRINT_SETUP, "&Velg skriver..."},        \
-        {1, MF_SEPARATOR, 0, nullptr}, {1, 0, ID_FILE_MRU_FILE1, "Siste fil"}, {1, MF_SEPARATOR, 0, nullptr},  \
-        {1, 0, ID_APP_EXIT, "&Avslutt"}
-#define QVB_NO_ITEMS
-#define QVB_CLIPBOARD_ITEMS                                                                                   \
-    {1, 0, ID_EDIT_CUT, "Klipp &ut\tCtrl+X"}, {1, 0, ID_EDIT_COPY, "&Kopier\tCtrl+C"},                         \
-        {1, 0, ID_EDIT_PASTE, "&Lim inn\tCtrl+V"}
-#define QVB_NEW_RECORD_ITEMS                                                                                  \
-    {1, 0, ID_BJ_NEW_SECTION, "Nytt &tverrsnitt"}, {1, 0, ID_BJ_NEW_COLUMN, "Ny &søyle"},                      \
-        {1, 0, ID_BJ_NEW_LOAD_CASE, "&Nytt lasttilfelle"}, {1, 0, ID_BJ_NEW_COMBINATION, "Ny &kombinasjon"},  \
-        {1, 0, ID_QVB_NEW_DRAWN_SECTION, "Nytt a&rmeringssnitt"}, {1, 0, ID_BJ_DELETE_GROUP, "&Slett datagruppe"}
-#define QVB_VIEW_AND_MODEL_MENUS                                                                              \
-    {0, MF_POPUP, 0, "V&is"}, {1, 0, ID_VIEW_TOOLBAR, "&Verktøylinje"},                                        \
-        {1, 0, ID_VIEW_STATUS_BAR, "&Statuslinje"}, {1, 0, ID_QV_HELP_PANE, "&Hjelpevindu"},                  \
-        {1, MF_SEPARATOR, 0, nullptr}, {1, 0, ID_QV_DRAW_OPTIONS, "&Alternativer..."},                         \
-        {1, 0, ID_QV_COLORS, "&Farger..."}, {0, MF_POPUP, 0, "&Modell"},                                       \
-        {1, 0, ID_BJ_STATICS_MODULE, "&Statikk"}, {1, 0, ID_QVB_MODEL_BEAM, "Zavuda&bjelke"},                 \
-        {1, 0, ID_QVB_MODEL_SLAB, "Zavuda&dekke"}
-#define QVB_HELP_MENU                                                                                         \
-    {0, MF_POPUP, 0, "&Hjelp"}, {1, 0, ID_HELP_INDEX, "&Innhold"},                                             \
-        {1, 0, ID_QV_HELP_SEARCH, "&Søk etter hjelp om..."}, {1, 0, ID_HELP_USING, "&Hvordan bruke hjelp"},   \
-        {1, MF_SEPARATOR, 0, nullptr}, {1, 0, ID_QV_HELP_SUITE, "&V-KALO"}, {1, MF_SEPARATOR, 0, nullptr},     \
-        {1, 0, ID_APP_ABOUT, "&Om QvBeam..."}
+// The tree's and the model's items, and the menu bars: the framework's
+// menus with the beam's between them.
+const MenuItems kNewRecordItems = {
+    {1, 0, ID_BJ_NEW_SECTION, "Nytt &tverrsnitt"},        {1, 0, ID_BJ_NEW_COLUMN, "Ny &søyle"},
+    {1, 0, ID_BJ_NEW_LOAD_CASE, "&Nytt lasttilfelle"},    {1, 0, ID_BJ_NEW_COMBINATION, "Ny &kombinasjon"},
+    {1, 0, ID_QVB_NEW_DRAWN_SECTION, "Nytt a&rmeringssnitt"}, {1, 0, ID_BJ_DELETE_GROUP, "&Slett datagruppe"},
+};
+const MenuItems kModelMenu = {{0, MF_POPUP, 0, "&Modell"},
+                              {1, 0, ID_BJ_STATICS_MODULE, "&Statikk"},
+                              {1, 0, ID_QVB_MODEL_BEAM, "Zavuda&bjelke"},
+                              {1, 0, ID_QVB_MODEL_SLAB, "Zavuda&dekke"}};
 
 // Menu 2: without a document.
-const MenuTemplateItem kMainMenu[] = {
-    QVB_FILE_MENU(QVB_NO_ITEMS),
-    {0, MF_POPUP, 0, "&Rediger"},
-    {1, 0, ID_EDIT_UNDO, "&Angre\tCtrl+Z"},
-    {1, MF_SEPARATOR, 0, nullptr},
-    QVB_CLIPBOARD_ITEMS,
-    QVB_VIEW_AND_MODEL_MENUS,
-    {0, MF_POPUP, 0, "&Vindu"},
-    {1, 0, ID_WINDOW_CASCADE, "&Overlappet"},
-    {1, 0, ID_WINDOW_TILE_HORZ, "&Side ved side"},
-    {1, 0, ID_WINDOW_ARRANGE, "Ordne &ikoner"},
-    QVB_HELP_MENU,
-};
+MenuItems MainMenu()
+{
+    return JoinMenus({StandardFileMenu(MenuBar::WithoutDocument), StandardEditMenu(MenuBar::WithoutDocument),
+                      StandardViewMenu(), kModelMenu, StandardWindowMenu(MenuBar::WithoutDocument),
+                      StandardHelpMenu("&Om QvBeam...")});
+}
 
 // Menu 3: with a document, its data and results besides.
-const MenuTemplateItem kDocumentMenu[] = {
-    QVB_FILE_MENU(QVB_NO_ITEMS),
-    {0, MF_POPUP, 0, "&Rediger"},
-    {1, 0, ID_EDIT_UNDO, "&Angre\tCtrl+Z"},
-    {1, 0, ID_EDIT_REDO, "&Gjenopprett\tCtrl +Y"},
-    {1, MF_SEPARATOR, 0, nullptr},
-    QVB_CLIPBOARD_ITEMS,
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, ID_QV_DELETE_LINE, "Sl&ett linje\tAlt+Del"},
-    {1, 0, ID_QV_INSERT_LINE, "Se&tt inn\tAlt+Ins"},
-    {1, MF_SEPARATOR, 0, nullptr},
-    QVB_NEW_RECORD_ITEMS,
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, ID_QV_EDIT_LIMITS, "&Endre grenser...\tCtrl+F1"},
-    QVB_VIEW_AND_MODEL_MENUS,
-    {0, MF_POPUP, 0, "&Data"},
-    {1, 0, ID_BJ_MATERIAL, "&Materialdata"},
-    {1, 0, ID_BJ_SECTIONS, "&Tverrsnittsgeometri"},
-    {1, 0, ID_BJ_COLUMNS, "&Søyledata"},
-    {1, 0, ID_BJ_MAIN_GEOMETRY, "&Hovedgeometri"},
-    {1, 0, ID_BJ_LOAD_CASES, "&Lasttilfeller"},
-    {1, 0, ID_BJ_COMBINATIONS, "Last&kombinasjoner"},
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, ID_QVB_GENERAL_DATA, "Generelle &armeringsdata"},
-    {1, 0, ID_QVB_BOTTOM_BARS, "Strekkarmering &UK"},
-    {1, 0, ID_QVB_TOP_BARS, "Strekkarmering &OK"},
-    {1, 0, ID_QVB_STIRRUPS, "Armering &bøyler"},
-    {1, 0, ID_QVB_DRAWN_SECTIONS, "S&nitt som kan tegnes"},
-    {1, 0, ID_QVB_MINIMUM_MAIN, "Min.arm. &hoved"},
-    {1, 0, ID_QVB_MINIMUM_STIRRUPS, "Min.arm. &bøyler"},
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, ID_BJ_SECTION_DIVISION, "Snittinn&deling..."},
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, ID_QV_CALCULATE, "B&eregning..."},
-    {0, MF_POPUP, 0, "R&esultater"},
-    {1, 0, ID_BJ_SPAN_FORCES, "Sammendrag s&nittkrefter"},
-    {1, 0, ID_BJ_DISPLACEMENTS, "&Forskyvninger"},
-    {1, 0, ID_BJ_SUPPORT_FORCES, "&Oppleggskrefter"},
-    {1, 0, ID_BJ_MOMENT_SHEAR, "&Moment/skjær"},
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, ID_QVB_FLANGE_WIDTHS, "Effektiv Fl&ensbredde"},
-    {1, 0, ID_QVB_REQUIRED, "Nødvendig &armering"},
-    {1, 0, ID_QVB_UNMET, "Min.arm. &ikke oppfylt"},
-    {1, 0, ID_QVB_SUMMARY_1, "Sammendrag &kapasitet I"},
-    {1, 0, ID_QVB_SUMMARY_2, "Sammendrag ka&pasitet II"},
-    {1, 0, ID_QVB_MOMENT_CHECK, "Kapasitetskontroll m&oment"},
-    {1, 0, ID_QVB_SHEAR_CHECK, "Kapasitetskontroll &skjær"},
-    {1, 0, ID_QVB_CRACK_CHECK, "Kapasitetskontroll &riss"},
-    {1, 0, ID_BJ_QUANTITIES, "Men&gder"},
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, ID_QVB_BENDING_SCHEDULE, "Generer &Bøyeliste"},
-    {0, MF_POPUP, 0, "&Vindu"},
-    {1, 0, ID_WINDOW_NEW, "&Nytt vindu"},
-    {1, 0, ID_WINDOW_CASCADE, "&Overlappet"},
-    {1, 0, ID_WINDOW_TILE_HORZ, "&Side ved side"},
-    {1, 0, ID_WINDOW_ARRANGE, "Ordne &ikoner"},
-    QVB_HELP_MENU,
-};
+MenuItems DocumentMenu()
+{
+    MenuItems edits = kNewRecordItems;
+    edits.push_back({1, MF_SEPARATOR, 0, nullptr});
+    const MenuItems data = {
+        {0, MF_POPUP, 0, "&Data"},
+        {1, 0, ID_BJ_MATERIAL, "&Materialdata"},
+        {1, 0, ID_BJ_SECTIONS, "&Tverrsnittsgeometri"},
+        {1, 0, ID_BJ_COLUMNS, "&Søyledata"},
+        {1, 0, ID_BJ_MAIN_GEOMETRY, "&Hovedgeometri"},
+        {1, 0, ID_BJ_LOAD_CASES, "&Lasttilfeller"},
+        {1, 0, ID_BJ_COMBINATIONS, "Last&kombinasjoner"},
+        {1, MF_SEPARATOR, 0, nullptr},
+        {1, 0, ID_QVB_GENERAL_DATA, "Generelle &armeringsdata"},
+        {1, 0, ID_QVB_BOTTOM_BARS, "Strekkarmering &UK"},
+        {1, 0, ID_QVB_TOP_BARS, "Strekkarmering &OK"},
+        {1, 0, ID_QVB_STIRRUPS, "Armering &bøyler"},
+        {1, 0, ID_QVB_DRAWN_SECTIONS, "S&nitt som kan tegnes"},
+        {1, 0, ID_QVB_MINIMUM_MAIN, "Min.arm. &hoved"},
+        {1, 0, ID_QVB_MINIMUM_STIRRUPS, "Min.arm. &bøyler"},
+        {1, MF_SEPARATOR, 0, nullptr},
+        {1, 0, ID_BJ_SECTION_DIVISION, "Snittinn&deling..."},
+        {1, MF_SEPARATOR, 0, nullptr},
+        {1, 0, ID_QV_CALCULATE, "B&eregning..."},
+        {0, MF_POPUP, 0, "R&esultater"},
+        {1, 0, ID_BJ_SPAN_FORCES, "Sammendrag s&nittkrefter"},
+        {1, 0, ID_BJ_DISPLACEMENTS, "&Forskyvninger"},
+        {1, 0, ID_BJ_SUPPORT_FORCES, "&Oppleggskrefter"},
+        {1, 0, ID_BJ_MOMENT_SHEAR, "&Moment/skjær"},
+        {1, MF_SEPARATOR, 0, nullptr},
+        {1, 0, ID_QVB_FLANGE_WIDTHS, "Effektiv Fl&ensbredde"},
+        {1, 0, ID_QVB_REQUIRED, "Nødvendig &armering"},
+        {1, 0, ID_QVB_UNMET, "Min.arm. &ikke oppfylt"},
+        {1, 0, ID_QVB_SUMMARY_1, "Sammendrag &kapasitet I"},
+        {1, 0, ID_QVB_SUMMARY_2, "Sammendrag ka&pasitet II"},
+        {1, 0, ID_QVB_MOMENT_CHECK, "Kapasitetskontroll m&oment"},
+        {1, 0, ID_QVB_SHEAR_CHECK, "Kapasitetskontroll &skjær"},
+        {1, 0, ID_QVB_CRACK_CHECK, "Kapasitetskontroll &riss"},
+        {1, 0, ID_BJ_QUANTITIES, "Men&gder"},
+        {1, MF_SEPARATOR, 0, nullptr},
+        {1, 0, ID_QVB_BENDING_SCHEDULE, "Generer &Bøyeliste"},
+    };
+    return JoinMenus({StandardFileMenu(MenuBar::WithDocument), StandardEditMenu(MenuBar::WithDocument, edits),
+                      StandardViewMenu(), kModelMenu, data, StandardWindowMenu(MenuBar::WithDocument),
+                      StandardHelpMenu("&Om QvBeam...")});
+}
 
 // Menu 339: the tree's context menu.
-const MenuTemplateItem kTreeMenu[] = {
-    {0, MF_POPUP, 0, "Tremenu"},
-    QVB_CLIPBOARD_ITEMS,
-    {1, MF_SEPARATOR, 0, nullptr},
-    QVB_NEW_RECORD_ITEMS,
-};
+MenuItems TreeMenu()
+{
+    return JoinMenus({{{0, MF_POPUP, 0, "Tremenu"}}, StandardClipboardItems(), {{1, MF_SEPARATOR, 0, nullptr}},
+                      kNewRecordItems});
+}
 
-#undef QVB_FILE_MENU
-#undef QVB_NO_ITEMS
-#undef QVB_CLIPBOARD_ITEMS
-#undef QVB_NEW_RECORD_ITEMS
-#undef QVB_VIEW_AND_MODEL_MENUS
-#undef QVB_HELP_MENU
-
-const ACCEL kKeys[] = {
-    {FVIRTKEY | FCONTROL, 'N', ID_FILE_NEW},      {FVIRTKEY | FCONTROL, 'O', ID_FILE_OPEN},
-    {FVIRTKEY | FCONTROL, 'S', ID_FILE_SAVE},     {FVIRTKEY | FCONTROL, 'P', ID_FILE_PRINT},
-    {FVIRTKEY | FCONTROL, 'Z', ID_EDIT_UNDO},     {FVIRTKEY | FCONTROL, 'Y', ID_EDIT_REDO},
-    {FVIRTKEY | FCONTROL, 'X', ID_EDIT_CUT},      {FVIRTKEY | FCONTROL, 'C', ID_EDIT_COPY},
-    {FVIRTKEY | FCONTROL, 'V', ID_EDIT_PASTE},    {FVIRTKEY | FALT, VK_DELETE, ID_QV_DELETE_LINE},
-    {FVIRTKEY | FALT, VK_INSERT, ID_QV_INSERT_LINE}, {FVIRTKEY | FCONTROL, VK_F1, ID_QV_EDIT_LIMITS},
-};
 
 // The tool bars' slots (ID_SEPARATOR a gap).
 const UINT kMainSlots[QVB_MAIN_TOOLBAR_SLOTS] = {
@@ -359,11 +264,15 @@ void RegisterBeamShellResources()
         RegisterStaticsUi();
         RegisterBeamUiResources();
         CStringTableRegistry::RegisterProgram(kStrings);
-        RegisterMenuResource(IDR_QVB_MAINFRAME, kMainMenu);
-        RegisterMenuResource(IDR_QVB_DOCTYPE, kDocumentMenu);
-        RegisterMenuResource(IDR_QVB_TREE_MENU, kTreeMenu);
-        RegisterAcceleratorResource(IDR_QVB_MAINFRAME, kKeys);
-        RegisterAcceleratorResource(IDR_QVB_DOCTYPE, kKeys);
+        static const MenuItems mainMenu = MainMenu();
+        static const MenuItems documentMenu = DocumentMenu();
+        static const MenuItems treeMenu = TreeMenu();
+        RegisterMenuResource(IDR_QVB_MAINFRAME, mainMenu.data(), mainMenu.size());
+        RegisterMenuResource(IDR_QVB_DOCTYPE, documentMenu.data(), documentMenu.size());
+        RegisterMenuResource(IDR_QVB_TREE_MENU, treeMenu.data(), treeMenu.size());
+        const std::vector<ACCEL> keys = StandardKeys();
+        RegisterAcceleratorResource(IDR_QVB_MAINFRAME, keys.data(), keys.size());
+        RegisterAcceleratorResource(IDR_QVB_DOCTYPE, keys.data(), keys.size());
         RegisterIconResource(IDR_QVB_MAINFRAME, kProgramIcon);
         RegisterIconResource(IDR_QVB_DOCTYPE, kDocumentIcon);
         RegisterDialogResource(IDD_QVB_MODEL, kModelDialog);

@@ -3,6 +3,7 @@
 #include "framework/model/QvCommandIds.h"
 #include "framework/ui/BitmapFile.h"
 #include "framework/ui/CQvDrawView.h"
+#include "framework/ui/StandardPictures.h"
 #include "framework/ui/ToolBarStrip.h"
 #include "platform/base/StandardIds.h"
 #include "programs/qvpunch/ui/PunchResources.h"
@@ -30,7 +31,6 @@ constexpr Colour kValid = 0x28A040;
 constexpr Colour kStale = 0x909090;
 constexpr Colour kSelected = 0x2060C8;
 constexpr Colour kBlue = 0x1E5AB4;
-constexpr Colour kYellow = 0xF0D040;
 
 // A disc of the radius about (cx, cy), outlined.
 void Disc(PixelPicture& p, int cx, int cy, int r, Colour fill, Colour outline)
@@ -75,54 +75,13 @@ void DrawPlan(PixelPicture& p)
     p.Box(6, 5, 9, 9, kColumn, kColumn);
 }
 
-void DrawDocument(PixelPicture& p)
-{
-    p.Box(3, 1, 12, 13, kPaper, kInk);
-    p.Line(10, 1, 12, 3, kInk);
-}
-
-// The tool bar images by command.
+// The tool bar images by command: the standard commands show the pictures
+// the programs share.
 void DrawCommand(PixelPicture& p, UINT id)
 {
+    if (DrawStandardCommandPicture(p, id))
+        return;
     switch (id) {
-    case ID_FILE_NEW:
-        DrawDocument(p);
-        break;
-    case ID_FILE_OPEN:
-        p.Box(1, 4, 13, 12, kFolder, kInk);
-        p.Line(1, 4, 4, 2, kInk);
-        p.Line(4, 2, 7, 4, kInk);
-        break;
-    case ID_FILE_SAVE:
-        p.Box(2, 1, 13, 13, kBlue, kInk);
-        p.Box(4, 2, 11, 6, kPaper, kInk);
-        p.Fill(5, 9, 10, 13, kStale);
-        break;
-    case ID_EDIT_CUT:
-        p.Line(4, 1, 9, 9, kInk);
-        p.Line(11, 1, 6, 9, kInk);
-        Disc(p, 5, 11, 2, kPaper, kInk);
-        Disc(p, 10, 11, 2, kPaper, kInk);
-        break;
-    case ID_EDIT_COPY:
-        p.Box(1, 1, 8, 9, kPaper, kInk);
-        p.Box(6, 5, 13, 13, kPaper, kInk);
-        break;
-    case ID_EDIT_PASTE:
-        p.Box(2, 2, 11, 13, kFolder, kInk);
-        p.Box(6, 6, 13, 13, kPaper, kInk);
-        p.Fill(5, 1, 8, 3, kStale);
-        break;
-    case ID_FILE_PRINT:
-        p.Box(3, 1, 12, 6, kPaper, kInk);
-        p.Box(1, 6, 14, 11, kStale, kInk);
-        p.Box(3, 10, 12, 13, kPaper, kInk);
-        break;
-    case ID_FILE_PRINT_PREVIEW:
-        DrawDocument(p);
-        Disc(p, 8, 8, 3, kPaper, kBlue);
-        p.Line(10, 10, 13, 13, kBlue);
-        break;
     case ID_QP_MATERIAL:
         p.Box(2, 3, 13, 12, kConcrete, kInk);
         p.Dot(5, 6, kInk);
@@ -143,13 +102,6 @@ void DrawCommand(PixelPicture& p, UINT id)
         p.Box(1, 9, 14, 13, kConcrete, kInk);
         p.ArrowDown(7, 1, 8, kForce);
         p.ArrowDown(8, 1, 8, kForce);
-        break;
-    case ID_QV_CALCULATE:
-        p.Box(3, 1, 12, 13, kStale, kInk);
-        p.Box(4, 2, 11, 4, kYellow, kInk);
-        for (int row = 0; row < 3; ++row)
-            for (int column = 0; column < 3; ++column)
-                p.Fill(4 + 3 * column, 6 + 2 * row, 5 + 3 * column, 6 + 2 * row, kPaper);
         break;
     case ID_QP_SHEAR_X:
     case ID_QP_SHEAR_Z:

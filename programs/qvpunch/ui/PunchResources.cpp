@@ -14,6 +14,7 @@
 #include "framework/ui/CDrawMDIChildWnd.h"
 #include "framework/ui/CQvDrawTool.h"
 #include "framework/ui/CQvDrawView.h"
+#include "framework/ui/StandardMenus.h"
 #include "platform/app/IconResource.h"
 #include "platform/app/Resources.h"
 #include "platform/base/StandardIds.h"
@@ -96,45 +97,6 @@ const StringTableEntry kShellStrings[] = {
     {27014, "Modul nummer %i"},
     {27055, "QvPunch"},
     // Prompts of the commands: the status text, then the tool tip.
-    {ID_FILE_NEW, "Lag et nytt dokument\nNytt"},
-    {ID_FILE_OPEN, "Åpne et dokument som finnes\nÅpne"},
-    {ID_FILE_CLOSE, "Lukk dokumentet\nLukk"},
-    {ID_FILE_SAVE, "Lagre dokumentet\nLagre"},
-    {ID_FILE_SAVE_AS, "Lagre dokumentet under et nytt navn\nLagre som"},
-    {ID_FILE_PAGE_SETUP, "Sideoppsett for utskrift\nSideoppsett"},
-    {ID_FILE_PRINT_SETUP, "Velg skriver\nSkriveroppsett"},
-    {ID_FILE_PRINT, "Skriv ut dokumentet\nSkriv ut"},
-    {ID_FILE_PRINT_PREVIEW, "Vis sidene slik de blir skrevet ut\nForhåndsvisning"},
-    {ID_QV_DOCUMENT_INFO, "Vis opplysninger om dokumentet\nDokumentinformasjon"},
-    {ID_QV_PRINT_CONTENTS, "Velg hva utskriften skal inneholde\nInnhold utskrift"},
-    {ID_QV_COMPANY_DATA, "Firmaets navn og adresse i utskriften\nFirmaopplysninger"},
-    {ID_APP_EXIT, "Avslutt programmet\nAvslutt"},
-    {ID_EDIT_UNDO, "Angre siste handling\nAngre"},
-    {ID_EDIT_REDO, "Gjør siste angrede handling på nytt\nGjenopprett"},
-    {ID_EDIT_CUT, "Klipp ut det markerte\nKlipp ut"},
-    {ID_EDIT_COPY, "Kopier det markerte\nKopier"},
-    {ID_EDIT_PASTE, "Lim inn fra utklippstavlen\nLim inn"},
-    {ID_QV_DELETE_LINE, "Slett markerte linjer eller objekter\nSlett"},
-    {ID_QV_INSERT_LINE, "Sett inn en linje\nSett inn"},
-    {ID_QV_EDIT_LIMITS, "Endre grensene for feltet\nEndre grenser"},
-    {ID_VIEW_TOOLBAR, "Vis eller skjul verktøylinjen\nVerktøylinje"},
-    {ID_VIEW_STATUS_BAR, "Vis eller skjul statuslinjen\nStatuslinje"},
-    {ID_QV_HELP_PANE, "Vis eller skjul hjelpevinduet\nHjelpevindu"},
-    {ID_QV_DRAW_OPTIONS, "Alternativer for grafikk\nAlternativer"},
-    {ID_QV_COLORS, "Velg farger for tegningene\nFarger"},
-    {ID_QV_DRAW_ZOOM_IN, "Forstørr tegningen\nZoom inn"},
-    {ID_QV_DRAW_ZOOM_OUT, "Forminsk tegningen\nZoom ut"},
-    {ID_QV_DRAW_SHOW_GRID, "Vis eller skjul gridlinjene\nVis grid"},
-    {ID_QV_DRAW_SNAP, "Bruk gridlinjene ved plassering\nBruk grid"},
-    {ID_WINDOW_NEW, "Åpne et nytt vindu på dokumentet\nNytt vindu"},
-    {ID_WINDOW_ARRANGE, "Ordne ikonene nederst i vinduet\nOrdne ikoner"},
-    {ID_WINDOW_CASCADE, "Ordne vinduene overlappet\nOverlappet"},
-    {ID_WINDOW_TILE_HORZ, "Ordne vinduene side ved side\nSide ved side"},
-    {ID_HELP_INDEX, "Innholdet i hjelpen\nHjelp"},
-    {ID_QV_HELP_SEARCH, "Søk etter hjelp om et emne\nSøk"},
-    {ID_HELP_USING, "Hvordan hjelpen brukes\nBruke hjelp"},
-    {ID_APP_ABOUT, "Programmets versjon\nOm"},
-    {ID_QV_CALCULATE, "Beregn resultater\nBeregn resultater"},
     {ID_QP_MATERIAL, "Aktiver vinduet for materialdata\nMaterialdata"},
     {ID_QP_GEOMETRY, "Aktiver vinduet for geometri (alfanumerisk)\nGeometri last og plate"},
     {ID_QP_TENSION, "Aktiver vinduet for strekkarmering\nStrekkarmering"},
@@ -152,64 +114,35 @@ const StringTableEntry kShellStrings[] = {
     {ID_QP_MODE_CIRCLE_OPENING, "Sett ut sirkulær utsparing\nSirkulær utsparing"},
 };
 
-// The framework's menus, which both menu bars carry.
-#define QP_FILE_MENU                                                                                          \
-    {0, MF_POPUP, 0, "&Fil"}, {1, 0, ID_FILE_NEW, "&Ny\tCtrl+N"}, {1, 0, ID_FILE_OPEN, "&Åpne...\tCtrl+O"},     \
-        {1, 0, ID_FILE_CLOSE, "&Lukk"}, {1, 0, ID_FILE_SAVE, "La&gre\tCtrl+S"},                               \
-        {1, 0, ID_FILE_SAVE_AS, "Lagre &som..."}, {1, MF_SEPARATOR, 0, nullptr},                              \
-        {1, 0, ID_QV_DOCUMENT_INFO, "Doku&mentinformasjon..."},                                               \
-        {1, 0, ID_QV_PRINT_CONTENTS, "&Innhold utskrift..."}, {1, 0, ID_QV_COMPANY_DATA, "&Firmaopplysninger"}, \
-        {1, MF_SEPARATOR, 0, nullptr}, {1, 0, ID_FILE_PAGE_SETUP, "Side&oppsett..."},                          \
-        {1, 0, ID_FILE_PRINT_PREVIEW, "&Forhåndsvisning"}, {1, 0, ID_FILE_PRINT, "Skriv &ut...\tCtrl+P"},      \
-        {1, 0, ID_FILE_PRINT_SETUP, "Skri&veroppsett..."}, {1, MF_SEPARATOR, 0, nullptr},                      \
-        {1, 0, ID_FILE_MRU_FILE1, "Siste fil"}, {1, MF_SEPARATOR, 0, nullptr}, {1, 0, ID_APP_EXIT, "&Avslutt"}
-#define QP_EDIT_MENU                                                                                          \
-    {0, MF_POPUP, 0, "&Rediger"}, {1, 0, ID_EDIT_UNDO, "&Angre\tCtrl+Z"},                                       \
-        {1, 0, ID_EDIT_REDO, "&Gjenopprett\tCtrl+Y"}, {1, MF_SEPARATOR, 0, nullptr},                          \
-        {1, 0, ID_EDIT_CUT, "Klipp &ut\tCtrl+X"}, {1, 0, ID_EDIT_COPY, "&Kopier\tCtrl+C"},                     \
-        {1, 0, ID_EDIT_PASTE, "&Lim inn\tCtrl+V"}, {1, MF_SEPARATOR, 0, nullptr},                             \
-        {1, 0, ID_QV_DELETE_LINE, "Sl&ett\tAlt+Del"}, {1, 0, ID_QV_INSERT_LINE, "Se&tt inn\tAlt+Ins"},         \
-        {1, 0, ID_QV_EDIT_LIMITS, "Endre &grenser..."}
-#define QP_VIEW_MENU                                                                                          \
-    {0, MF_POPUP, 0, "V&is"}, {1, 0, ID_VIEW_TOOLBAR, "&Verktøylinje"},                                        \
-        {1, 0, ID_VIEW_STATUS_BAR, "&Statuslinje"}, {1, 0, ID_QV_HELP_PANE, "&Hjelpevindu"},                  \
-        {1, MF_SEPARATOR, 0, nullptr}, {1, 0, ID_QV_DRAW_OPTIONS, "&Alternativer..."},                         \
-        {1, 0, ID_QV_COLORS, "&Farger..."}
-#define QP_WINDOW_AND_HELP_MENUS                                                                              \
-    {0, MF_POPUP, 0, "&Vindu"}, {1, 0, ID_WINDOW_NEW, "&Nytt vindu"},                                          \
-        {1, 0, ID_WINDOW_CASCADE, "&Overlappet"}, {1, 0, ID_WINDOW_TILE_HORZ, "&Side ved side"},              \
-        {1, 0, ID_WINDOW_ARRANGE, "Ordne &ikoner"}, {0, MF_POPUP, 0, "&Hjelp"},                                \
-        {1, 0, ID_HELP_INDEX, "&Innhold"}, {1, 0, ID_QV_HELP_SEARCH, "&Søk etter hjelp om..."},                \
-        {1, 0, ID_HELP_USING, "&Bruke hjelp"}, {1, MF_SEPARATOR, 0, nullptr},                                 \
-        {1, 0, ID_APP_ABOUT, "&Om QvPunch..."}
-
 // Menu 2: without a document.
-const MenuTemplateItem kMainMenu[] = {QP_FILE_MENU, QP_EDIT_MENU, QP_VIEW_MENU, QP_WINDOW_AND_HELP_MENUS};
+MenuItems MainMenu()
+{
+    return JoinMenus({StandardFileMenu(MenuBar::WithoutDocument), StandardEditMenu(MenuBar::WithoutDocument),
+                      StandardViewMenu(), StandardWindowMenu(MenuBar::WithoutDocument),
+                      StandardHelpMenu("&Om QvPunch...")});
+}
 
 // Menu 3: with a document, the data and the results besides.
-const MenuTemplateItem kDocumentMenu[] = {
-    QP_FILE_MENU,
-    QP_EDIT_MENU,
-    QP_VIEW_MENU,
-    {0, MF_POPUP, 0, "&Data"},
-    {1, 0, ID_QP_MATERIAL, "&Materialdata"},
-    {1, 0, ID_QP_GEOMETRY, "G&eometri for last og plate (alfanumerisk)"},
-    {1, 0, ID_QP_TENSION, "&Strekkarmering"},
-    {1, 0, ID_QP_FORCES, "&Krefter"},
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, ID_QV_CALCULATE, "B&eregning\tF9"},
-    {0, MF_POPUP, 0, "R&esultater"},
-    {1, 0, ID_QP_MINIMUM, "&Minimumsarmering"},
-    {1, 0, ID_QP_SHEAR_X, "Skjærarmering i &X-retn"},
-    {1, 0, ID_QP_SHEAR_Z, "Skjærarmering i &Z-retn"},
-    {1, 0, ID_QP_SHEAR_OBLIQUE, "Sk&rå Skjærarmering"},
-    QP_WINDOW_AND_HELP_MENUS,
-};
-
-#undef QP_FILE_MENU
-#undef QP_EDIT_MENU
-#undef QP_VIEW_MENU
-#undef QP_WINDOW_AND_HELP_MENUS
+MenuItems DocumentMenu()
+{
+    const MenuItems data = {
+        {0, MF_POPUP, 0, "&Data"},
+        {1, 0, ID_QP_MATERIAL, "&Materialdata"},
+        {1, 0, ID_QP_GEOMETRY, "G&eometri for last og plate (alfanumerisk)"},
+        {1, 0, ID_QP_TENSION, "&Strekkarmering"},
+        {1, 0, ID_QP_FORCES, "&Krefter"},
+        {1, MF_SEPARATOR, 0, nullptr},
+        {1, 0, ID_QV_CALCULATE, "B&eregning\tF9"},
+        {0, MF_POPUP, 0, "R&esultater"},
+        {1, 0, ID_QP_MINIMUM, "&Minimumsarmering"},
+        {1, 0, ID_QP_SHEAR_X, "Skjærarmering i &X-retn"},
+        {1, 0, ID_QP_SHEAR_Z, "Skjærarmering i &Z-retn"},
+        {1, 0, ID_QP_SHEAR_OBLIQUE, "Sk&rå Skjærarmering"},
+    };
+    return JoinMenus({StandardFileMenu(MenuBar::WithDocument), StandardEditMenu(MenuBar::WithDocument),
+                      StandardViewMenu(), data, StandardWindowMenu(MenuBar::WithDocument),
+                      StandardHelpMenu("&Om QvPunch...")});
+}
 
 // Menu 199: the tree's context menu.
 const MenuTemplateItem kTreeMenu[] = {
@@ -217,14 +150,6 @@ const MenuTemplateItem kTreeMenu[] = {
     {1, 0, ID_EDIT_CUT, "Klipp ut"},
     {1, 0, ID_EDIT_COPY, "&Kopier"},
     {1, 0, ID_EDIT_PASTE, "&Lim inn"},
-};
-
-const ACCEL kKeys[] = {
-    {FVIRTKEY | FCONTROL, 'N', ID_FILE_NEW},   {FVIRTKEY | FCONTROL, 'O', ID_FILE_OPEN},
-    {FVIRTKEY | FCONTROL, 'S', ID_FILE_SAVE},  {FVIRTKEY | FCONTROL, 'P', ID_FILE_PRINT},
-    {FVIRTKEY | FCONTROL, 'Z', ID_EDIT_UNDO},  {FVIRTKEY | FCONTROL, 'Y', ID_EDIT_REDO},
-    {FVIRTKEY | FCONTROL, 'X', ID_EDIT_CUT},   {FVIRTKEY | FCONTROL, 'C', ID_EDIT_COPY},
-    {FVIRTKEY | FCONTROL, 'V', ID_EDIT_PASTE}, {FVIRTKEY, VK_F9, ID_QV_CALCULATE},
 };
 
 // The program's icon: a column standing on a slab, with the cone of the
@@ -305,11 +230,14 @@ void RegisterPunchResources()
         RegisterPlateStrings();
         RegisterPunchStrings();
         CStringTableRegistry::RegisterProgram(kShellStrings);
-        RegisterMenuResource(IDR_MAINFRAME, kMainMenu);
-        RegisterMenuResource(IDR_GJENTYPE, kDocumentMenu);
+        static const MenuItems mainMenu = MainMenu();
+        static const MenuItems documentMenu = DocumentMenu();
+        RegisterMenuResource(IDR_MAINFRAME, mainMenu.data(), mainMenu.size());
+        RegisterMenuResource(IDR_GJENTYPE, documentMenu.data(), documentMenu.size());
         RegisterMenuResource(IDR_TREE_MENU, kTreeMenu);
-        RegisterAcceleratorResource(IDR_MAINFRAME, kKeys);
-        RegisterAcceleratorResource(IDR_GJENTYPE, kKeys);
+        const std::vector<ACCEL> keys = StandardKeys({{FVIRTKEY, VK_F9, ID_QV_CALCULATE}});
+        RegisterAcceleratorResource(IDR_MAINFRAME, keys.data(), keys.size());
+        RegisterAcceleratorResource(IDR_GJENTYPE, keys.data(), keys.size());
         RegisterIconResource(IDR_MAINFRAME, kProgramIcon);
         RegisterIconResource(IDR_GJENTYPE, kDocumentIcon);
         RegisterCursorResource(IDC_QP_LOAD_AREA_RECT, IDC_CROSS);

@@ -2,6 +2,7 @@
 
 #include "framework/model/QvCommandIds.h"
 #include "framework/ui/CQvDrawView.h"
+#include "framework/ui/StandardMenus.h"
 #include "framework/ui/UiResources.h"
 #include "platform/app/IconResource.h"
 #include "platform/app/Resources.h"
@@ -89,44 +90,9 @@ const StringTableEntry kShellStrings[] = {
     {ID_QS_UNMET_MINIMUM, "Vis minimumskrav til armering som ikke er oppfylt\nMin.arm. ikke oppfylt"},
     {ID_QS_NM_RESULTS, "Vis punktene i N/M-diagrammet\nN/M-diagram"},
     {ID_QS_STIFFNESS_RESULTS, "Vis søylestivhetene\nSøylestivheter"},
-    {ID_FILE_NEW, "Lag et nytt dokument\nNytt"},
-    {ID_FILE_OPEN, "Åpne et dokument som finnes\nÅpne"},
-    {ID_FILE_CLOSE, "Lukk dokumentet\nLukk"},
-    {ID_FILE_SAVE, "Lagre dokumentet\nLagre"},
-    {ID_FILE_SAVE_AS, "Lagre dokumentet under et nytt navn\nLagre som"},
-    {ID_QV_DOCUMENT_INFO, "Vis og endre opplysningene om dokumentet\nDokumentinformasjon"},
-    {ID_QV_COMPANY_DATA, "Firmaets navn og adresse i utskriftene\nFirmaopplysninger"},
-    {ID_FILE_PAGE_SETUP, "Marger, topptekst og skrifter i utskriften\nUtskriftsformat"},
-    {ID_QV_PRINT_CONTENTS, "Velg hva utskriften skal inneholde\nInnhold utskrift"},
-    {ID_FILE_PRINT_PREVIEW, "Vis utskriften side for side\nForhåndsvisning"},
-    {ID_FILE_PRINT, "Skriv ut dokumentet\nSkriv ut"},
-    {ID_FILE_PRINT_DIRECT, "Skriv ut dokumentet\nSkriv ut"},
-    {ID_FILE_PRINT_SETUP, "Velg skriver og skriveralternativer\nSkriveroppsett"},
-    {ID_APP_EXIT, "Avslutt programmet\nAvslutt"},
-    {ID_EDIT_UNDO, "Angre siste handling\nAngre"},
-    {ID_EDIT_REDO, "Gjør siste angrede handling på nytt\nGjenopprett"},
-    {ID_EDIT_CUT, "Klipp ut det merkede og legg det på utklippstavlen\nKlipp ut"},
-    {ID_EDIT_COPY, "Kopier det merkede til utklippstavlen\nKopier"},
-    {ID_EDIT_PASTE, "Lim inn fra utklippstavlen\nLim inn"},
-    {ID_QV_DELETE_LINE, "Slett de merkede linjene i tabellen\nSlett linjer"},
-    {ID_QV_INSERT_LINE, "Sett inn en linje i tabellen\nSett inn linje"},
-    {ID_QV_EDIT_LIMITS, "Endre grensene og standardverdien for feltet\nEndre grenser"},
-    {ID_VIEW_TOOLBAR, "Vis eller skjul verktøylinjen\nVerktøylinje"},
-    {ID_VIEW_STATUS_BAR, "Vis eller skjul statuslinjen\nStatuslinje"},
-    {ID_QV_HELP_PANE, "Vis eller skjul vinduet med hjelpe-informasjon\nHjelpevindu"},
-    {ID_QV_CALCULATE, "Beregn tverrsnittet\nBeregning"},
-    {ID_WINDOW_NEW, "Åpne et nytt vindu til dokumentet\nNytt vindu"},
-    {ID_WINDOW_ARRANGE, "Ordne ikonene nederst i vinduet\nOrdne ikoner"},
-    {ID_WINDOW_CASCADE, "Ordne vinduene overlappet\nOverlappet"},
-    {ID_WINDOW_TILE_HORZ, "Ordne vinduene side ved side\nSide ved side"},
-    {ID_HELP_INDEX, "Vis innholdet i hjelpen\nHjelp"},
-    {ID_QV_HELP_SEARCH, "Søk etter hjelp om et emne\nSøk"},
-    {ID_HELP_USING, "Hvordan hjelpen brukes\nBruk av hjelp"},
-    {ID_CONTEXT_HELP, "Hjelp om det du klikker på\nHjelp"},
-    {ID_APP_ABOUT, "Vis programmets versjon\nOm"},
 };
 
-const MenuTemplateItem kModelMenu[] = {
+const MenuItems kModelMenu = {
     {0, MF_POPUP, 0, "&Modell"},
     {1, 0, ID_QS_NEW_SLAB, "&Dekketverrsnitt"},
     {1, 0, ID_QS_NEW_RECT_BEAM, "&Rektangulært bjelketverrsnitt"},
@@ -138,116 +104,37 @@ const MenuTemplateItem kModelMenu[] = {
     {1, 0, ID_QS_NEW_SINGLE_WALL, "&Enkelarmert vegg"},
 };
 
-const MenuTemplateItem kHelpMenu[] = {
-    {0, MF_POPUP, 0, "&Hjelp"},
-    {1, 0, ID_HELP_INDEX, "&Innhold"},
-    {1, 0, ID_QV_HELP_SEARCH, "&Søk etter hjelp om..."},
-    {1, 0, ID_HELP_USING, "&Bruk av hjelp"},
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, ID_APP_ABOUT, "&Om QvSect..."},
-};
-
 // The menu bar without a document and with one.
-std::vector<MenuTemplateItem> MainMenu()
+MenuItems MainMenu()
 {
-    std::vector<MenuTemplateItem> menu = {
-        {0, MF_POPUP, 0, "&Fil"},
-        {1, 0, ID_FILE_NEW, "&Ny\tCtrl+N"},
-        {1, 0, ID_FILE_OPEN, "&Åpne...\tCtrl+O"},
-        {1, MF_SEPARATOR, 0, nullptr},
-        {1, 0, ID_QV_COMPANY_DATA, "&Firmaopplysninger"},
-        {1, 0, ID_FILE_PRINT_SETUP, "Skriver&oppsett..."},
-        {1, MF_SEPARATOR, 0, nullptr},
-        {1, 0, ID_FILE_MRU_FILE1, "Siste fil"},
-        {1, MF_SEPARATOR, 0, nullptr},
-        {1, 0, ID_APP_EXIT, "&Avslutt"},
-    };
-    menu.insert(menu.end(), std::begin(kModelMenu), std::end(kModelMenu));
-    menu.insert(menu.end(), {{0, MF_POPUP, 0, "V&is"},
-                             {1, 0, ID_VIEW_TOOLBAR, "&Verktøylinje"},
-                             {1, 0, ID_VIEW_STATUS_BAR, "&Statuslinje"},
-                             {1, 0, ID_QV_HELP_PANE, "&Hjelpevindu"},
-                             {1, MF_SEPARATOR, 0, nullptr},
-                             {1, 0, ID_QV_COLORS, "&Farger..."}});
-    menu.insert(menu.end(), std::begin(kHelpMenu), std::end(kHelpMenu));
-    return menu;
+    return JoinMenus({StandardFileMenu(MenuBar::WithoutDocument), StandardEditMenu(MenuBar::WithoutDocument),
+                      kModelMenu, StandardViewMenu(), StandardWindowMenu(MenuBar::WithoutDocument),
+                      StandardHelpMenu("&Om QvSect...")});
 }
 
-std::vector<MenuTemplateItem> DocumentMenu()
+MenuItems DocumentMenu()
 {
-    std::vector<MenuTemplateItem> menu = {
-        {0, MF_POPUP, 0, "&Fil"},
-        {1, 0, ID_FILE_NEW, "&Ny\tCtrl+N"},
-        {1, 0, ID_FILE_OPEN, "&Åpne...\tCtrl+O"},
-        {1, 0, ID_FILE_CLOSE, "&Lukk"},
-        {1, 0, ID_FILE_SAVE, "La&gre\tCtrl+S"},
-        {1, 0, ID_FILE_SAVE_AS, "Lagre &som..."},
+    const MenuItems data = {
+        {0, MF_POPUP, 0, "&Data"},
+        {1, 0, ID_QS_MATERIAL, "&Materialdata"},
+        {1, 0, ID_QS_GEOMETRY, "Geometri (alfa&numerisk)"},
+        {1, 0, ID_QS_REINFORCEMENT, "&Armering"},
+        {1, 0, ID_QS_MINIMUM, "&Minimumsarmering"},
+        {0, MF_POPUP, 0, "R&esultater"},
+        {1, 0, ID_QS_CAPACITY_RESULTS, "Snittkrefter for &armering/kapasitetskontroll"},
+        {1, 0, ID_QS_TORSION_RESULTS, "Snittkrefter for &torsjon"},
+        {1, 0, ID_QS_CRACK_RESULTS, "Snittkrefter for &risskontroll"},
+        {1, 0, ID_QS_UNMET_MINIMUM, "Min.arm. &ikke oppfylt"},
         {1, MF_SEPARATOR, 0, nullptr},
-        {1, 0, ID_QV_DOCUMENT_INFO, "Doku&mentinformasjon..."},
-        {1, 0, ID_QV_COMPANY_DATA, "&Firmaopplysninger"},
-        {1, MF_SEPARATOR, 0, nullptr},
-        {1, 0, ID_FILE_PAGE_SETUP, "U&tskriftsformat..."},
-        {1, 0, ID_QV_PRINT_CONTENTS, "&Innhold utskrift..."},
-        {1, 0, ID_FILE_PRINT_PREVIEW, "&Forhåndsvisning"},
-        {1, 0, ID_FILE_PRINT, "Skriv &ut...\tCtrl+P"},
-        {1, 0, ID_FILE_PRINT_SETUP, "Skriver&oppsett..."},
-        {1, MF_SEPARATOR, 0, nullptr},
-        {1, 0, ID_FILE_MRU_FILE1, "Siste fil"},
-        {1, MF_SEPARATOR, 0, nullptr},
-        {1, 0, ID_APP_EXIT, "&Avslutt"},
-        {0, MF_POPUP, 0, "&Rediger"},
-        {1, 0, ID_EDIT_UNDO, "&Angre\tCtrl+Z"},
-        {1, 0, ID_EDIT_REDO, "&Gjenopprett\tCtrl+Y"},
-        {1, MF_SEPARATOR, 0, nullptr},
-        {1, 0, ID_EDIT_CUT, "Klipp &ut\tCtrl+X"},
-        {1, 0, ID_EDIT_COPY, "&Kopier\tCtrl+C"},
-        {1, 0, ID_EDIT_PASTE, "&Lim inn\tCtrl+V"},
-        {1, MF_SEPARATOR, 0, nullptr},
-        {1, 0, ID_QV_DELETE_LINE, "&Slett linjer"},
-        {1, 0, ID_QV_INSERT_LINE, "Sett &inn linje"},
-        {1, MF_SEPARATOR, 0, nullptr},
-        {1, 0, ID_QV_EDIT_LIMITS, "Endre &grenser..."},
+        {1, 0, ID_QS_NM_RESULTS, "N/M-diagram (alfa&numerisk)"},
+        {1, 0, ID_QS_STIFFNESS_RESULTS, "&Søylestivheter"},
+        {0, MF_POPUP, 0, "&Beregning"},
+        {1, 0, ID_QV_CALCULATE, "B&eregning...\tF9"},
     };
-    menu.insert(menu.end(), std::begin(kModelMenu), std::end(kModelMenu));
-    menu.insert(menu.end(), {{0, MF_POPUP, 0, "&Data"},
-                             {1, 0, ID_QS_MATERIAL, "&Materialdata"},
-                             {1, 0, ID_QS_GEOMETRY, "Geometri (alfa&numerisk)"},
-                             {1, 0, ID_QS_REINFORCEMENT, "&Armering"},
-                             {1, 0, ID_QS_MINIMUM, "&Minimumsarmering"},
-                             {0, MF_POPUP, 0, "R&esultater"},
-                             {1, 0, ID_QS_CAPACITY_RESULTS, "Snittkrefter for &armering/kapasitetskontroll"},
-                             {1, 0, ID_QS_TORSION_RESULTS, "Snittkrefter for &torsjon"},
-                             {1, 0, ID_QS_CRACK_RESULTS, "Snittkrefter for &risskontroll"},
-                             {1, 0, ID_QS_UNMET_MINIMUM, "Min.arm. &ikke oppfylt"},
-                             {1, MF_SEPARATOR, 0, nullptr},
-                             {1, 0, ID_QS_NM_RESULTS, "N/M-diagram (alfa&numerisk)"},
-                             {1, 0, ID_QS_STIFFNESS_RESULTS, "&Søylestivheter"},
-                             {0, MF_POPUP, 0, "&Beregning"},
-                             {1, 0, ID_QV_CALCULATE, "B&eregning...\tF9"},
-                             {0, MF_POPUP, 0, "V&is"},
-                             {1, 0, ID_VIEW_TOOLBAR, "&Verktøylinje"},
-                             {1, 0, ID_VIEW_STATUS_BAR, "&Statuslinje"},
-                             {1, 0, ID_QV_HELP_PANE, "&Hjelpevindu"},
-                             {1, MF_SEPARATOR, 0, nullptr},
-                             {1, 0, ID_QV_DRAW_OPTIONS, "&Alternativer..."},
-                             {1, 0, ID_QV_COLORS, "&Farger..."},
-                             {0, MF_POPUP, 0, "Vi&ndu"},
-                             {1, 0, ID_WINDOW_NEW, "&Nytt vindu"},
-                             {1, 0, ID_WINDOW_CASCADE, "&Overlappet"},
-                             {1, 0, ID_WINDOW_TILE_HORZ, "&Side ved side"},
-                             {1, 0, ID_WINDOW_ARRANGE, "Ordne &ikoner"}});
-    menu.insert(menu.end(), std::begin(kHelpMenu), std::end(kHelpMenu));
-    return menu;
+    return JoinMenus({StandardFileMenu(MenuBar::WithDocument), StandardEditMenu(MenuBar::WithDocument),
+                      kModelMenu, data, StandardViewMenu(), StandardWindowMenu(MenuBar::WithDocument),
+                      StandardHelpMenu("&Om QvSect...")});
 }
-
-const ACCEL kKeys[] = {
-    {FVIRTKEY | FCONTROL, 'N', ID_FILE_NEW},   {FVIRTKEY | FCONTROL, 'O', ID_FILE_OPEN},
-    {FVIRTKEY | FCONTROL, 'S', ID_FILE_SAVE},  {FVIRTKEY | FCONTROL, 'P', ID_FILE_PRINT},
-    {FVIRTKEY | FCONTROL, 'Z', ID_EDIT_UNDO},  {FVIRTKEY | FCONTROL, 'Y', ID_EDIT_REDO},
-    {FVIRTKEY | FCONTROL, 'X', ID_EDIT_CUT},   {FVIRTKEY | FCONTROL, 'C', ID_EDIT_COPY},
-    {FVIRTKEY | FCONTROL, 'V', ID_EDIT_PASTE}, {FVIRTKEY, VK_F9, ID_QV_CALCULATE},
-    {FVIRTKEY, VK_F1, ID_HELP_INDEX},
-};
 
 // "Nytt dokument": the kinds as buttons, and the content text.
 constexpr DWORD kDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
@@ -320,13 +207,15 @@ void RegisterSectShellResources()
         RegisterFrameworkUiResources();
         RegisterSectViewTexts();
         CStringTableRegistry::RegisterProgram(kShellStrings);
-        static const std::vector<MenuTemplateItem> mainMenu = MainMenu();
-        static const std::vector<MenuTemplateItem> documentMenu = DocumentMenu();
+        static const MenuItems mainMenu = MainMenu();
+        static const MenuItems documentMenu = DocumentMenu();
         RegisterMenuResource(IDR_QS_MAINFRAME, mainMenu.data(), mainMenu.size());
         RegisterMenuResource(IDR_QS_SECTTYPE, documentMenu.data(), documentMenu.size());
         RegisterMenuResource(IDR_QS_GEOMETRY_WINDOW, documentMenu.data(), documentMenu.size());
+        const std::vector<ACCEL> keys =
+            StandardKeys({{FVIRTKEY, VK_F9, ID_QV_CALCULATE}, {FVIRTKEY, VK_F1, ID_HELP_INDEX}});
         for (const UINT id : {IDR_QS_MAINFRAME, IDR_QS_SECTTYPE, IDR_QS_GEOMETRY_WINDOW})
-            RegisterAcceleratorResource(id, kKeys);
+            RegisterAcceleratorResource(id, keys.data(), keys.size());
         RegisterDialogResource(IDD_QS_NEW_DOCUMENT, kNewDocumentDialog);
         RegisterToolBarResource(IDR_QS_MAINFRAME, {16, 15, kSectMainToolBar, std::size(kSectMainToolBar)});
         RegisterToolBarResource(IDR_QS_GRAPHICS_TOOLBAR,

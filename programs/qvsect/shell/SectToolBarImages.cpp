@@ -1,6 +1,7 @@
 #include "programs/qvsect/shell/SectToolBarImages.h"
 
 #include "framework/ui/BitmapFile.h"
+#include "framework/ui/StandardPictures.h"
 #include "framework/ui/ToolBarStrip.h"
 #include "platform/app/Resources.h"
 #include "platform/base/StandardIds.h"
@@ -21,7 +22,6 @@ constexpr unsigned int kWhite = 0xFFFFFF;
 constexpr unsigned int kConcrete = 0x9C9C94;
 constexpr unsigned int kSteel = 0x8C2A20;
 constexpr unsigned int kBlue = 0x1E5AB4;
-constexpr unsigned int kYellow = 0xF0C830;
 constexpr unsigned int kRed = 0xD02020;
 constexpr unsigned int kGreen = 0x208020;
 constexpr unsigned int kPurple = 0x800080;
@@ -58,20 +58,6 @@ void Page(PixelPicture& c)
     c.Line(9, 4, 12, 4, kInk);
 }
 
-// A curved arrow to the left (undo) or the right (redo).
-void TurnArrow(PixelPicture& c, bool left)
-{
-    const auto x = [left](int v) { return left ? v : 15 - v; };
-    c.Line(x(3), 6, x(10), 6, kBlue);
-    c.Line(x(10), 6, x(12), 8, kBlue);
-    c.Line(x(12), 8, x(12), 11, kBlue);
-    c.Line(x(12), 11, x(10), 13, kBlue);
-    for (int i = 0; i < 4; ++i) {
-        c.Dot(x(3 + i), 6 - i, kBlue);
-        c.Dot(x(3 + i), 6 + i, kBlue);
-    }
-}
-
 // A small grid of dots.
 void GridDots(PixelPicture& c)
 {
@@ -90,30 +76,16 @@ void Magnifier(PixelPicture& c, bool plus)
         c.Line(6, 4, 6, 8, kBlue);
 }
 
+// A command's own picture; the standard commands (no painter) show the
+// pictures the programs share.
 using Painter = std::function<void(PixelPicture&)>;
 
 const std::vector<std::pair<UINT, Painter>>& MainImages()
 {
     static const std::vector<std::pair<UINT, Painter>> images = {
-        {ID_FILE_NEW, [](PixelPicture& c) { Page(c); }},
-        {ID_FILE_OPEN,
-         [](PixelPicture& c) {
-             c.Box(1, 4, 9, 12, kYellow);
-             c.Fill(1, 3, 5, 4, kYellow);
-             c.Line(4, 12, 7, 7, kInk);
-             c.Line(7, 7, 15, 7, kInk);
-             c.Line(15, 7, 12, 12, kInk);
-             c.Line(12, 12, 4, 12, kInk);
-             c.Line(10, 1, 13, 1, kInk);
-             c.Line(13, 1, 14, 3, kInk);
-         }},
-        {ID_FILE_SAVE,
-         [](PixelPicture& c) {
-             c.Box(1, 1, 14, 13, kBlue);
-             c.Fill(4, 2, 11, 6, kWhite);
-             c.Fill(4, 9, 11, 13, kDark);
-             c.Fill(9, 10, 10, 12, kWhite);
-         }},
+        {ID_FILE_NEW, nullptr},
+        {ID_FILE_OPEN, nullptr},
+        {ID_FILE_SAVE, nullptr},
         {26001,
          [](PixelPicture& c) {
              Page(c);
@@ -123,21 +95,10 @@ const std::vector<std::pair<UINT, Painter>>& MainImages()
                  c.Line(9, y + 1, 11, y + 1, kInk);
              }
          }},
-        {ID_FILE_PRINT_DIRECT,
-         [](PixelPicture& c) {
-             c.Box(4, 1, 11, 6, kWhite);
-             c.Box(1, 6, 14, 11, kConcrete);
-             c.Box(4, 10, 11, 14, kWhite);
-             c.Dot(12, 8, kGreen);
-         }},
-        {ID_FILE_PRINT_PREVIEW,
-         [](PixelPicture& c) {
-             Page(c);
-             Ring(c, 9, 8, 3, kInk);
-             c.Line(11, 10, 14, 13, kInk);
-         }},
-        {ID_EDIT_UNDO, [](PixelPicture& c) { TurnArrow(c, true); }},
-        {ID_EDIT_REDO, [](PixelPicture& c) { TurnArrow(c, false); }},
+        {ID_FILE_PRINT_DIRECT, nullptr},
+        {ID_FILE_PRINT_PREVIEW, nullptr},
+        {ID_EDIT_UNDO, nullptr},
+        {ID_EDIT_REDO, nullptr},
         // The element kinds.
         {32771,
          [](PixelPicture& c) {
@@ -195,14 +156,7 @@ const std::vector<std::pair<UINT, Painter>>& MainImages()
              for (int y = 2; y <= 12; y += 3)
                  c.Fill(7, y, 8, y, kSteel);
          }},
-        {26080,
-         [](PixelPicture& c) {
-             c.Box(2, 1, 13, 13, kWhite);
-             c.Line(5, 4, 10, 4, kInk);
-             c.Line(5, 4, 8, 7, kInk);
-             c.Line(8, 7, 5, 10, kInk);
-             c.Line(5, 10, 10, 10, kInk);
-         }},
+        {26080, nullptr},
         {32778,
          [](PixelPicture& c) {
              c.Box(1, 3, 14, 12, kConcrete);
@@ -245,25 +199,8 @@ const std::vector<std::pair<UINT, Painter>>& MainImages()
              c.Line(9, 9, 6, 6, kInk);
              c.Line(6, 6, 8, 3, kInk);
          }},
-        {ID_HELP_INDEX,
-         [](PixelPicture& c) {
-             c.Box(3, 1, 12, 13, kBlue);
-             c.Line(6, 4, 9, 4, kWhite);
-             c.Line(9, 4, 9, 6, kWhite);
-             c.Line(9, 6, 7, 8, kWhite);
-             c.Dot(7, 11, kWhite);
-         }},
-        {ID_CONTEXT_HELP,
-         [](PixelPicture& c) {
-             c.Line(1, 1, 1, 10, kInk);
-             c.Line(1, 1, 8, 8, kInk);
-             c.Line(1, 10, 3, 8, kInk);
-             c.Line(4, 8, 8, 8, kInk);
-             c.Line(10, 4, 13, 4, kBlue);
-             c.Line(13, 4, 13, 7, kBlue);
-             c.Line(13, 7, 11, 9, kBlue);
-             c.Dot(11, 12, kBlue);
-         }},
+        {ID_HELP_INDEX, nullptr},
+        {ID_CONTEXT_HELP, nullptr},
     };
     return images;
 }
@@ -302,7 +239,9 @@ std::vector<unsigned char> Strip(const std::vector<std::pair<UINT, Painter>>& im
     std::vector<PixelPicture::Colour> pixels(static_cast<size_t>(count) * kWidth * kHeight, kClear);
     for (int i = 0; i < count; ++i) {
         PixelPicture picture(pixels, kWidth * count, kWidth * i, kWidth, kHeight, kInk);
-        images[static_cast<size_t>(i)].second(picture);
+        const auto& [command, paint] = images[static_cast<size_t>(i)];
+        if (!DrawStandardCommandPicture(picture, command))
+            paint(picture);
     }
     return RgbBitmapFileBytes(kWidth * count, kHeight, pixels, 2835);
 }

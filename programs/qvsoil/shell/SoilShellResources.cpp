@@ -1,6 +1,7 @@
 #include "programs/qvsoil/shell/SoilShellResources.h"
 
 #include "framework/model/QvCommandIds.h"
+#include "framework/ui/StandardMenus.h"
 #include "framework/ui/UiResources.h"
 #include "platform/app/IconResource.h"
 #include "platform/app/Resources.h"
@@ -91,19 +92,6 @@ const StringTableEntry kShellStrings[] = {
     {27055, "Qvsoil"},
     {AFX_IDS_APP_TITLE, "Qvsoil"},
     // Status texts and tips of the commands.
-    {ID_FILE_NEW, "Lag et nytt dokument\nNytt"},
-    {ID_FILE_OPEN, "Åpne et dokument som finnes\nÅpne"},
-    {ID_FILE_CLOSE, "Lukk dokumentet\nLukk"},
-    {ID_FILE_SAVE, "Lagre dokumentet\nLagre"},
-    {ID_FILE_SAVE_AS, "Lagre dokumentet under et nytt navn\nLagre som"},
-    {ID_FILE_PRINT, "Skriv ut dokumentet\nSkriv ut"},
-    {ID_FILE_PRINT_PREVIEW, "Vis utskriften på skjermen\nForhåndsvisning"},
-    {ID_EDIT_UNDO, "Angre siste handling\nAngre"},
-    {ID_EDIT_REDO, "Gjør siste angrede handling på nytt\nGjenopprett"},
-    {ID_EDIT_CUT, "Klipp ut det valgte\nKlipp ut"},
-    {ID_EDIT_COPY, "Kopier det valgte\nKopier"},
-    {ID_EDIT_PASTE, "Lim inn\nLim inn"},
-    {ID_QV_CALCULATE, "Beregn det valgte\nBeregning"},
     {ID_QVSOIL_MODEL_WALL, "Nytt dokument med støttemur\nStøttemur"},
     {ID_QVSOIL_MODEL_FOOTING, "Nytt dokument med rektangulært fundament\nRektangulært fundament"},
     {ID_QVSOIL_MODEL_STRIP, "Nytt dokument med stripefundament\nStripefundament"},
@@ -126,86 +114,56 @@ const StringTableEntry kShellStrings[] = {
     {ID_GT_NEW_LOAD_CASE, "Lag et nytt lasttilfelle\nNytt lasttilfelle"},
     {ID_GT_NEW_COMBINATION, "Lag en ny kombinasjon\nNy kombinasjon"},
     {ID_GT_DELETE_ITEM, "Slett lasttilfellet eller kombinasjonen\nSlett"},
-    {ID_QV_HELP_PANE, "Vis eller skjul hjelpevinduet\nHjelpevindu"},
-    {ID_APP_ABOUT, "Programmets versjon\nOm"},
 };
 
-const MenuTemplateItem kMainMenu[] = {
-    {0, MF_POPUP, 0, "&Fil"},
-    {1, 0, ID_FILE_NEW, "&Ny\tCtrl+N"},
-    {1, 0, ID_FILE_OPEN, "&Åpne...\tCtrl+O"},
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, ID_FILE_MRU_FILE1, "Siste fil"},
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, ID_APP_EXIT, "&Avslutt"},
+const MenuItems kModelMenu = {
     {0, MF_POPUP, 0, "&Modell"},
     {1, 0, ID_QVSOIL_MODEL_WALL, "&Støttemur"},
     {1, 0, ID_QVSOIL_MODEL_FOOTING, "&Rektangulært fundament"},
     {1, 0, ID_QVSOIL_MODEL_STRIP, "&Stripefundament"},
-    {0, MF_POPUP, 0, "&Vis"},
+};
+const MenuItems kViewMenu = {
+    {0, MF_POPUP, 0, "V&is"},
     {1, 0, ID_QV_HELP_PANE, "&Hjelpvindu"},
     {1, 0, ID_QV_COLORS, "&Farger..."},
-    {0, MF_POPUP, 0, "&Hjelp"},
-    {1, 0, ID_APP_ABOUT, "&Om Qvsoil..."},
 };
 
-const MenuTemplateItem kDocumentMenu[] = {
-    {0, MF_POPUP, 0, "&Fil"},
-    {1, 0, ID_FILE_NEW, "&Ny\tCtrl+N"},
-    {1, 0, ID_FILE_OPEN, "&Åpne...\tCtrl+O"},
-    {1, 0, ID_FILE_CLOSE, "&Lukk"},
-    {1, 0, ID_FILE_SAVE, "La&gre\tCtrl+S"},
-    {1, 0, ID_FILE_SAVE_AS, "Lagre &som..."},
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, ID_QV_DOCUMENT_INFO, "Doku&mentinformasjon..."},
-    {1, 0, ID_QV_PRINT_CONTENTS, "&Innhold utskrift..."},
-    {1, 0, ID_FILE_PRINT, "Skriv &ut...\tCtrl+P"},
-    {1, 0, ID_FILE_PRINT_PREVIEW, "&Forhåndsvisning"},
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, ID_FILE_MRU_FILE1, "Siste fil"},
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, ID_APP_EXIT, "&Avslutt"},
-    {0, MF_POPUP, 0, "&Rediger"},
-    {1, 0, ID_EDIT_UNDO, "&Angre\tCtrl+Z"},
-    {1, 0, ID_EDIT_REDO, "&Gjenopprett\tCtrl+Y"},
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, ID_EDIT_CUT, "Klipp &ut\tCtrl+X"},
-    {1, 0, ID_EDIT_COPY, "&Kopier\tCtrl+C"},
-    {1, 0, ID_EDIT_PASTE, "&Lim inn\tCtrl+V"},
-    {0, MF_POPUP, 0, "&Modell"},
-    {1, 0, ID_QVSOIL_MODEL_WALL, "&Støttemur"},
-    {1, 0, ID_QVSOIL_MODEL_FOOTING, "&Rektangulært fundament"},
-    {1, 0, ID_QVSOIL_MODEL_STRIP, "&Stripefundament"},
-    {0, MF_POPUP, 0, "&Data"},
-    {1, 0, ID_GT_MATERIAL, "&Materialdata"},
-    {1, 0, ID_GT_GEOMETRY, "&Geometri "},
-    {1, 0, ID_GT_SOIL, "Materialdata for &jord"},
-    {1, 0, ID_GT_GENERAL_BARS, "Generelle &armeringsdata"},
-    {1, 0, ID_GT_TENSION_ACROSS, "&Strekkarmering tvers såle"},
-    {1, 0, ID_GT_TENSION_ALONG, "&Strekkarmering langs såle"},
-    {1, 0, ID_GT_EXTRA_BARS, "S&øyle/mur-armering"},
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, ID_GT_LOAD_CASES, "&Lasttilfeller"},
-    {1, 0, ID_GT_COMBINATIONS, "&Kombinasjoner"},
-    {0, MF_POPUP, 0, "&Beregning"},
-    {1, 0, ID_QV_CALCULATE, "B&eregning...\tF9"},
-    {0, MF_POPUP, 0, "R&esultater"},
-    {1, 0, ID_GT_MINIMUM, "&Minimumsarmering"},
-    {1, 0, ID_GT_STABILITY, "&Stabilitet"},
-    {1, 0, ID_GT_BEARING, "Grunnbr&udd"},
-    {1, 0, ID_GT_CAPACITY, "&Kapasitetsutnyttelse"},
-    {1, 0, ID_GT_CRACKS, "&Risskontroll"},
-    {1, 0, ID_GT_COLUMN, "Utnyttelse for s&øyle"},
-    {1, 0, ID_GT_PUNCHING, "&Gjennomlokking"},
-    {0, MF_POPUP, 0, "&Vis"},
-    {1, 0, ID_QV_HELP_PANE, "&Hjelpvindu"},
-    {1, 0, ID_QV_COLORS, "&Farger..."},
-    {0, MF_POPUP, 0, "V&indu"},
-    {1, 0, ID_WINDOW_CASCADE, "&Overlappet"},
-    {1, 0, ID_WINDOW_TILE_HORZ, "&Side ved side"},
-    {0, MF_POPUP, 0, "&Hjelp"},
-    {1, 0, ID_APP_ABOUT, "&Om Qvsoil..."},
-};
+MenuItems MainMenu()
+{
+    return JoinMenus({StandardFileMenu(MenuBar::WithoutDocument), StandardEditMenu(MenuBar::WithoutDocument),
+                      kModelMenu, kViewMenu, StandardWindowMenu(MenuBar::WithoutDocument),
+                      StandardHelpMenu("&Om Qvsoil...")});
+}
+
+MenuItems DocumentMenu()
+{
+    const MenuItems data = {
+        {0, MF_POPUP, 0, "&Data"},
+        {1, 0, ID_GT_MATERIAL, "&Materialdata"},
+        {1, 0, ID_GT_GEOMETRY, "&Geometri "},
+        {1, 0, ID_GT_SOIL, "Materialdata for &jord"},
+        {1, 0, ID_GT_GENERAL_BARS, "Generelle &armeringsdata"},
+        {1, 0, ID_GT_TENSION_ACROSS, "&Strekkarmering tvers såle"},
+        {1, 0, ID_GT_TENSION_ALONG, "&Strekkarmering langs såle"},
+        {1, 0, ID_GT_EXTRA_BARS, "S&øyle/mur-armering"},
+        {1, MF_SEPARATOR, 0, nullptr},
+        {1, 0, ID_GT_LOAD_CASES, "&Lasttilfeller"},
+        {1, 0, ID_GT_COMBINATIONS, "&Kombinasjoner"},
+        {0, MF_POPUP, 0, "&Beregning"},
+        {1, 0, ID_QV_CALCULATE, "B&eregning...\tF9"},
+        {0, MF_POPUP, 0, "R&esultater"},
+        {1, 0, ID_GT_MINIMUM, "&Minimumsarmering"},
+        {1, 0, ID_GT_STABILITY, "&Stabilitet"},
+        {1, 0, ID_GT_BEARING, "Grunnbr&udd"},
+        {1, 0, ID_GT_CAPACITY, "&Kapasitetsutnyttelse"},
+        {1, 0, ID_GT_CRACKS, "&Risskontroll"},
+        {1, 0, ID_GT_COLUMN, "Utnyttelse for s&øyle"},
+        {1, 0, ID_GT_PUNCHING, "&Gjennomlokking"},
+    };
+    return JoinMenus({StandardFileMenu(MenuBar::WithDocument), StandardEditMenu(MenuBar::WithDocument),
+                      kModelMenu, data, kViewMenu, StandardWindowMenu(MenuBar::WithDocument),
+                      StandardHelpMenu("&Om Qvsoil...")});
+}
 
 const MenuTemplateItem kTreeMenu[] = {
     {0, MF_POPUP, 0, "Tremenu"},
@@ -216,14 +174,6 @@ const MenuTemplateItem kTreeMenu[] = {
     {1, 0, ID_GT_NEW_LOAD_CASE, "&Nytt lastilfelle"},
     {1, 0, ID_GT_NEW_COMBINATION, "Ny ko&mbinasjon"},
     {1, 0, ID_GT_DELETE_ITEM, "&Slett last/komb"},
-};
-
-const ACCEL kKeys[] = {
-    {FVIRTKEY | FCONTROL, 'N', ID_FILE_NEW},  {FVIRTKEY | FCONTROL, 'O', ID_FILE_OPEN},
-    {FVIRTKEY | FCONTROL, 'S', ID_FILE_SAVE}, {FVIRTKEY | FCONTROL, 'P', ID_FILE_PRINT},
-    {FVIRTKEY | FCONTROL, 'Z', ID_EDIT_UNDO}, {FVIRTKEY | FCONTROL, 'Y', ID_EDIT_REDO},
-    {FVIRTKEY | FCONTROL, 'X', ID_EDIT_CUT},  {FVIRTKEY | FCONTROL, 'C', ID_EDIT_COPY},
-    {FVIRTKEY | FCONTROL, 'V', ID_EDIT_PASTE}, {FVIRTKEY, VK_F9, ID_QV_CALCULATE},
 };
 
 // Dialogs.
@@ -361,11 +311,14 @@ void RegisterSoilShellResources()
         RegisterGeoMemberViewResources();
         RegisterInputViewResources();
         CStringTableRegistry::RegisterProgram(kShellStrings);
-        RegisterMenuResource(IDR_QVSOIL_MAINFRAME, kMainMenu);
-        RegisterMenuResource(IDR_QVSOIL_TYPE, kDocumentMenu);
+        static const MenuItems mainMenu = MainMenu();
+        static const MenuItems documentMenu = DocumentMenu();
+        RegisterMenuResource(IDR_QVSOIL_MAINFRAME, mainMenu.data(), mainMenu.size());
+        RegisterMenuResource(IDR_QVSOIL_TYPE, documentMenu.data(), documentMenu.size());
         RegisterMenuResource(IDR_QVSOIL_TREE_MENU, kTreeMenu);
-        RegisterAcceleratorResource(IDR_QVSOIL_MAINFRAME, kKeys);
-        RegisterAcceleratorResource(IDR_QVSOIL_TYPE, kKeys);
+        const std::vector<ACCEL> keys = StandardKeys({{FVIRTKEY, VK_F9, ID_QV_CALCULATE}});
+        RegisterAcceleratorResource(IDR_QVSOIL_MAINFRAME, keys.data(), keys.size());
+        RegisterAcceleratorResource(IDR_QVSOIL_TYPE, keys.data(), keys.size());
         RegisterIconResource(IDR_QVSOIL_MAINFRAME, kProgramIcon);
         RegisterToolBarResource(IDR_QVSOIL_MAINFRAME, {16, 15, kSoilToolBarButtons, std::size(kSoilToolBarButtons)});
         RegisterSoilToolBarImages(IDR_QVSOIL_MAINFRAME, kSoilToolBarButtons, QVSOIL_TOOLBAR_ENTRIES);

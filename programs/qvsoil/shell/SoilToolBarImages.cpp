@@ -62,32 +62,9 @@ void CheckedSection(PixelPicture& p, Colour mark)
 
 bool DrawStandard(PixelPicture& p, UINT id)
 {
+    if (DrawStandardCommandPicture(p, id))
+        return true;
     switch (id) {
-    case ID_FILE_NEW: DrawPagePicture(p); return true;
-    case ID_FILE_OPEN: DrawOpenPicture(p); return true;
-    case ID_FILE_SAVE: DrawSavePicture(p); return true;
-    case ID_EDIT_CUT:
-        p.Line(4, 1, 9, 9, kInk);
-        p.Line(11, 1, 6, 9, kInk);
-        p.Frame(2, 9, 6, 13, kInk);
-        p.Frame(9, 9, 13, 13, kInk);
-        return true;
-    case ID_EDIT_COPY:
-        p.Box(1, 1, 9, 10, kPaper);
-        p.Box(6, 4, 14, 13, kPaper);
-        return true;
-    case ID_EDIT_PASTE:
-        p.Box(1, 2, 10, 13, kYellow);
-        p.Fill(4, 1, 7, 3, kGrey);
-        p.Box(7, 6, 14, 14, kPaper);
-        return true;
-    case ID_EDIT_UNDO: DrawUndoPicture(p); return true;
-    case ID_EDIT_REDO: DrawRedoPicture(p); return true;
-    case ID_FILE_PRINT: DrawPrintPicture(p); return true;
-    case ID_FILE_PRINT_PREVIEW:
-        DrawPagePicture(p);
-        DrawMagnifierPicture(p);
-        return true;
     case ID_QV_HELP_PANE:
         p.Box(1, 1, 14, 13, kPaper);
         p.Fill(10, 2, 13, 12, kYellow);
@@ -148,7 +125,6 @@ bool DrawInput(PixelPicture& p, UINT id)
         p.ArrowDown(12, 2, 8, kLoad);
         return true;
     case ID_GT_COMBINATIONS: DrawTablePicture(p, kLoad); return true;
-    case ID_QV_CALCULATE: DrawCalculatorPicture(p); return true;
     default: return false;
     }
 }

@@ -7,6 +7,7 @@
 
 #include "framework/app/CQvMultiDocTemplate.h"
 #include "framework/ui/CHelpDockingWnd.h"
+#include "framework/ui/StandardMenus.h"
 #include "platform/app/DesktopRegistration.h"
 #include "platform/base/Clipboard.h"
 #include "platform/base/MessageBox.h"
@@ -60,6 +61,19 @@ TEST_F(Application, ItsIdsVersionAndDocumentExtension)
     m_app->GetModuleCode(extension, true);
     EXPECT_EQ(extension, ".qv3");
     EXPECT_STREQ(m_app->m_pszRegistryKey, "KLN\\VKALO\\Zavuda\\QVBEAM_32");
+}
+
+// Every command the programs share shows the shared prompt: no table the
+// program loads gives it a text of its own.
+TEST_F(Application, TheSharedCommandsShowTheSharedPrompts)
+{
+    ASSERT_TRUE(Start());
+    std::size_t count = 0;
+    const StringTableEntry* prompts = StandardCommandPrompts(count);
+    for (std::size_t i = 0; i < count; ++i)
+        EXPECT_EQ(LoadStringText(prompts[i].id), prompts[i].text) << prompts[i].id;
+    // What the About box tells the program does.
+    EXPECT_EQ(LoadStringText(27010), "Beregning og dimensjonering av kontinuerlig rarizevideza");
 }
 
 TEST_F(Application, TheFifteenConcreteFormatsFollowTheStaticsTenInTheirOrder)

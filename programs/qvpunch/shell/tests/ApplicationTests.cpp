@@ -12,6 +12,9 @@
 #include "framework/model/CKjoringRecord.h"
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/QvCommandIds.h"
+#include "framework/ui/StandardMenus.h"
+#include "framework/ui/StandardPictures.h"
+#include "framework/ui/ToolBarStrip.h"
 #include "platform/app/Resources.h"
 #include "platform/base/Clipboard.h"
 #include "platform/base/StandardIds.h"
@@ -29,6 +32,8 @@
 #include "programs/qvpunch/model/PunchClipboard.h"
 #include "programs/qvpunch/model/PunchStrings.h"
 #include "statics/model/StaticsStrings.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -210,6 +215,54 @@ TEST_F(Application, TheToolBarsOfTwentyAndTwelveButtons)
     CRect docked;
     MainFrame()->GetHelpPaneWindow().GetWindowRect(&docked);
     EXPECT_EQ(docked.Width(), 260);
+}
+
+// Every command the programs share shows the shared prompt: no table the
+// program loads gives it a text of its own.
+TEST_F(Application, TheSharedCommandsShowTheSharedPrompts)
+{
+    ASSERT_TRUE(Start());
+    std::size_t count = 0;
+    const StringTableEntry* prompts = StandardCommandPrompts(count);
+    for (std::size_t i = 0; i < count; ++i)
+        EXPECT_EQ(LoadStringText(prompts[i].id), prompts[i].text) << prompts[i].id;
+}
+
+// Each button of a standard command shows the picture the programs share,
+// in its place in the strip; the program's own commands keep their own.
+TEST_F(Application, TheStandardButtonsShowThePicturesTheProgramsShare)
+{
+    ASSERT_TRUE(Start());
+    int count = 0;
+    const UINT* buttons = PunchToolBarButtons(IDR_MAINFRAME, count);
+    std::size_t size = 0;
+    const unsigned char* strip = FindBitmapResource(IDR_MAINFRAME, &size);
+    ASSERT_NE(strip, nullptr);
+    const auto at = [](const unsigned char* file, std::size_t offset) {
+        return static_cast<std::size_t>(file[offset] | file[offset + 1] << 8 | file[offset + 2] << 16);
+    };
+    const std::size_t stripRow = (at(strip, 18) * 3 + 3) & ~std::size_t{3};
+    int picture = 0;
+    int standard = 0;
+    for (const UINT id : std::vector<UINT>(buttons, buttons + count)) {
+        if (id == ID_SEPARATOR)
+            continue;
+        bool shared = false;
+        const std::vector<unsigned char> own =
+            ToolBarStripFile(&id, 1, 0xC0C0C0, 0x202830, [&shared](PixelPicture& p, UINT command) {
+                shared = DrawStandardCommandPicture(p, command);
+            });
+        bool same = true;
+        for (std::size_t row = 0; row < 15; ++row)
+            same = same && std::equal(own.begin() + static_cast<std::ptrdiff_t>(at(own.data(), 10) + row * 48),
+                                      own.begin() + static_cast<std::ptrdiff_t>(at(own.data(), 10) + row * 48 + 48),
+                                      strip + at(strip, 10) + row * stripRow + 48 * static_cast<std::size_t>(picture));
+        EXPECT_EQ(same, shared) << id;
+        standard += shared ? 1 : 0;
+        ++picture;
+    }
+    // New, open, save, cut, copy, paste, print, preview and calculate.
+    EXPECT_EQ(standard, 9);
 }
 
 TEST_F(Application, TheProjectTreeHasTenItems)

@@ -7,6 +7,7 @@
 #include "framework/model/QvCommandIds.h"
 #include "framework/ui/CHelpAllView.h"
 #include "framework/ui/CHelpDockingWnd.h"
+#include "framework/ui/StandardMenus.h"
 #include "platform/app/DesktopRegistration.h"
 #include "platform/app/Resources.h"
 #include "platform/base/StringTable.h"
@@ -95,6 +96,17 @@ TEST_F(SoilProgram, ItsModuleVersionKeyColoursAndFormats)
         }
     }
     EXPECT_EQ(m_app->GetSplashBitmap(), 50u);
+}
+
+// Every command the programs share shows the shared prompt: no table the
+// program loads gives it a text of its own.
+TEST_F(SoilProgram, TheSharedCommandsShowTheSharedPrompts)
+{
+    ASSERT_TRUE(Start());
+    std::size_t count = 0;
+    const StringTableEntry* prompts = StandardCommandPrompts(count);
+    for (std::size_t i = 0; i < count; ++i)
+        EXPECT_EQ(LoadStringText(prompts[i].id), prompts[i].text) << prompts[i].id;
 }
 
 TEST(SoilApplication, VersionsAreClassedAsTexts)

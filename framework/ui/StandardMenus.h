@@ -1,0 +1,46 @@
+// The menus the framework programs share, "&Fil", "&Rediger", "V&is",
+// "&Vindu" and "&Hjelp", their keys, and the prompts of their commands and of
+// the tool bars' standard buttons (the status text, then "\n" and the tool
+// tip). A program builds each of its menu bars from these menus and puts its
+// own menus between them; its string table holds the prompts of its own
+// commands only, so a shared command shows one text in every program.
+#pragma once
+
+#include "platform/app/Resources.h"
+#include "platform/base/StringTable.h"
+#include "platform/base/WinTypes.h"
+
+#include <cstddef>
+#include <initializer_list>
+#include <vector>
+
+using MenuItems = std::vector<MenuTemplateItem>;
+
+// The two menu bars of a program: while no document is open, and with one.
+enum class MenuBar { WithoutDocument, WithDocument };
+
+// Registers the shared prompts (once; later calls do nothing).
+void RegisterStandardCommandPrompts();
+// The shared prompts.
+const StringTableEntry* StandardCommandPrompts(std::size_t& count);
+
+// "&Fil"; the program's extra items follow "Lagre &som...".
+MenuItems StandardFileMenu(MenuBar bar, const MenuItems& afterSaveAs = {});
+// "&Rediger"; with a document the program's items, each group closed by a
+// separator, come before "&Endre grenser...".
+MenuItems StandardEditMenu(MenuBar bar, const MenuItems& beforeLimits = {});
+// Cut, copy and paste as "&Rediger" shows them, for the programs' context
+// menus.
+MenuItems StandardClipboardItems();
+// "V&is": the bars, the help pane and the drawings' options and colours.
+MenuItems StandardViewMenu();
+// "&Vindu".
+MenuItems StandardWindowMenu(MenuBar bar);
+// "&Hjelp", ending in the program's About item ("&Om QvStat...").
+MenuItems StandardHelpMenu(const char* about);
+
+// The menus one after the other, as one menu bar.
+MenuItems JoinMenus(std::initializer_list<MenuItems> menus);
+
+// The keys of the shared commands, then the program's own.
+std::vector<ACCEL> StandardKeys(std::initializer_list<ACCEL> own = {});
