@@ -77,9 +77,9 @@ const StringTableEntry* StandardCommandPrompts(std::size_t& count)
     return kPrompts;
 }
 
-MenuItems StandardFileMenu(MenuBar bar, const MenuItems& afterSaveAs)
+MenuList StandardFileMenu(MenuBar bar, const MenuList& afterSaveAs)
 {
-    MenuItems menu = {
+    MenuList menu = {
         {0, MF_POPUP, 0, "&Fil"},
         {1, 0, ID_FILE_NEW, "&Ny\tCtrl+N"},
         {1, 0, ID_FILE_OPEN, "&Åpne...\tCtrl+O"},
@@ -105,14 +105,14 @@ MenuItems StandardFileMenu(MenuBar bar, const MenuItems& afterSaveAs)
     return menu;
 }
 
-MenuItems StandardEditMenu(MenuBar bar, const MenuItems& beforeLimits)
+MenuList StandardEditMenu(MenuBar bar, const MenuList& beforeLimits)
 {
     const bool document = bar == MenuBar::WithDocument;
-    MenuItems menu = {{0, MF_POPUP, 0, "&Rediger"}, {1, 0, ID_EDIT_UNDO, "&Angre\tCtrl+Z"}};
+    MenuList menu = {{0, MF_POPUP, 0, "&Rediger"}, {1, 0, ID_EDIT_UNDO, "&Angre\tCtrl+Z"}};
     if (document)
         menu.push_back({1, 0, ID_EDIT_REDO, "&Gjenopprett\tCtrl +Y"});
     menu.push_back(kSeparator);
-    const MenuItems clipboard = StandardClipboardItems();
+    const MenuList clipboard = StandardClipboardItems();
     menu.insert(menu.end(), clipboard.begin(), clipboard.end());
     menu.insert(menu.end(), {kSeparator,
                              {1, 0, ID_QV_DELETE_LINE, document ? "Sl&ett linje\tAlt+Del" : "Sl&ett\tAlt+Del"},
@@ -124,14 +124,14 @@ MenuItems StandardEditMenu(MenuBar bar, const MenuItems& beforeLimits)
     return menu;
 }
 
-MenuItems StandardClipboardItems()
+MenuList StandardClipboardItems()
 {
     return {{1, 0, ID_EDIT_CUT, "Klipp &ut\tCtrl+X"},
             {1, 0, ID_EDIT_COPY, "&Kopier\tCtrl+C"},
             {1, 0, ID_EDIT_PASTE, "&Lim inn\tCtrl+V"}};
 }
 
-MenuItems StandardViewMenu()
+MenuList StandardViewMenu()
 {
     return {{0, MF_POPUP, 0, "V&is"},
             {1, 0, ID_VIEW_TOOLBAR, "&Verktøylinje"},
@@ -142,9 +142,9 @@ MenuItems StandardViewMenu()
             {1, 0, ID_QV_DRAW_COLOURS, "&Farger..."}};
 }
 
-MenuItems StandardWindowMenu(MenuBar bar)
+MenuList StandardWindowMenu(MenuBar bar)
 {
-    MenuItems menu = {{0, MF_POPUP, 0, "&Vindu"}};
+    MenuList menu = {{0, MF_POPUP, 0, "&Vindu"}};
     if (bar == MenuBar::WithDocument)
         menu.push_back({1, 0, ID_WINDOW_NEW, "&Nytt vindu"});
     menu.insert(menu.end(), {{1, 0, ID_WINDOW_CASCADE, "&Overlappet"},
@@ -153,7 +153,7 @@ MenuItems StandardWindowMenu(MenuBar bar)
     return menu;
 }
 
-MenuItems StandardHelpMenu(const char* about)
+MenuList StandardHelpMenu(const char* about)
 {
     return {{0, MF_POPUP, 0, "&Hjelp"},
             {1, 0, ID_HELP_INDEX, "&Innhold"},
@@ -165,10 +165,10 @@ MenuItems StandardHelpMenu(const char* about)
             {1, 0, ID_APP_ABOUT, about}};
 }
 
-MenuItems JoinMenus(std::initializer_list<MenuItems> menus)
+MenuList JoinMenus(std::initializer_list<MenuList> menus)
 {
-    MenuItems bar;
-    for (const MenuItems& menu : menus)
+    MenuList bar;
+    for (const MenuList& menu : menus)
         bar.insert(bar.end(), menu.begin(), menu.end());
     return bar;
 }

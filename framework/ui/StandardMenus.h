@@ -14,7 +14,7 @@
 #include <initializer_list>
 #include <vector>
 
-using MenuItems = std::vector<MenuTemplateItem>;
+using MenuList = std::vector<MenuTemplateItem>;
 
 // The two menu bars of a program: while no document is open, and with one.
 enum class MenuBar { WithoutDocument, WithDocument };
@@ -25,22 +25,22 @@ void RegisterStandardCommandPrompts();
 const StringTableEntry* StandardCommandPrompts(std::size_t& count);
 
 // "&Fil"; the program's extra items follow "Lagre &som...".
-MenuItems StandardFileMenu(MenuBar bar, const MenuItems& afterSaveAs = {});
+MenuList StandardFileMenu(MenuBar bar, const MenuList& afterSaveAs = {});
 // "&Rediger"; with a document the program's items, each group closed by a
 // separator, come before "&Endre grenser...".
-MenuItems StandardEditMenu(MenuBar bar, const MenuItems& beforeLimits = {});
+MenuList StandardEditMenu(MenuBar bar, const MenuList& beforeLimits = {});
 // Cut, copy and paste as "&Rediger" shows them, for the programs' context
 // menus.
-MenuItems StandardClipboardItems();
+MenuList StandardClipboardItems();
 // "V&is": the bars, the help pane and the drawings' options and colours.
-MenuItems StandardViewMenu();
+MenuList StandardViewMenu();
 // "&Vindu".
-MenuItems StandardWindowMenu(MenuBar bar);
+MenuList StandardWindowMenu(MenuBar bar);
 // "&Hjelp", ending in the program's About item ("&Om QvStat...").
-MenuItems StandardHelpMenu(const char* about);
+MenuList StandardHelpMenu(const char* about);
 
 // The menus one after the other, as one menu bar.
-MenuItems JoinMenus(std::initializer_list<MenuItems> menus);
+MenuList JoinMenus(std::initializer_list<MenuList> menus);
 
 // The keys of the shared commands, then the program's own.
 std::vector<ACCEL> StandardKeys(std::initializer_list<ACCEL> own = {});

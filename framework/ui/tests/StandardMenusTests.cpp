@@ -27,7 +27,7 @@ const char* SharedPrompt(UINT id)
     return found == end ? nullptr : found->text;
 }
 
-std::vector<std::string> Texts(const MenuItems& menu)
+std::vector<std::string> Texts(const MenuList& menu)
 {
     std::vector<std::string> texts;
     for (const MenuTemplateItem& item : menu)
@@ -46,7 +46,7 @@ TEST(StandardMenus, EveryCommandOfTheSharedMenusHasOnePrompt)
         EXPECT_TRUE(ids.insert(prompts[i].id).second) << prompts[i].id;
         EXPECT_NE(std::string(prompts[i].text), "") << prompts[i].id;
     }
-    const MenuItems menus = JoinMenus(
+    const MenuList menus = JoinMenus(
         {StandardFileMenu(MenuBar::WithDocument), StandardEditMenu(MenuBar::WithDocument), StandardViewMenu(),
          StandardWindowMenu(MenuBar::WithDocument), StandardHelpMenu("&Om QvTest...")});
     for (const MenuTemplateItem& item : menus) {
@@ -95,7 +95,7 @@ TEST(StandardMenus, TheBarWithADocumentAddsItsCommands)
                       "&Innhold utskrift...", "&Forhåndsvisning", "Skriv &ut...\tCtrl+P", "&Velg skriver...", "-",
                       "Siste fil", "-", "&Avslutt"}));
     // The program's items after "Lagre &som...".
-    const MenuItems file = StandardFileMenu(MenuBar::WithDocument, {{1, 0, 57612, "Send som E&-mail..."}});
+    const MenuList file = StandardFileMenu(MenuBar::WithDocument, {{1, 0, 57612, "Send som E&-mail..."}});
     EXPECT_EQ(std::string(file[6].text), "Send som E&-mail...");
     EXPECT_EQ(std::string(file[9].text), "&Firmaopplysninger...");
 

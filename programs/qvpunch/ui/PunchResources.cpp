@@ -115,7 +115,7 @@ const StringTableEntry kShellStrings[] = {
 };
 
 // Menu 2: without a document.
-MenuItems MainMenu()
+MenuList MainMenu()
 {
     return JoinMenus({StandardFileMenu(MenuBar::WithoutDocument), StandardEditMenu(MenuBar::WithoutDocument),
                       StandardViewMenu(), StandardWindowMenu(MenuBar::WithoutDocument),
@@ -123,9 +123,9 @@ MenuItems MainMenu()
 }
 
 // Menu 3: with a document, the data and the results besides.
-MenuItems DocumentMenu()
+MenuList DocumentMenu()
 {
-    const MenuItems data = {
+    const MenuList data = {
         {0, MF_POPUP, 0, "&Data"},
         {1, 0, ID_QP_MATERIAL, "&Materialdata"},
         {1, 0, ID_QP_GEOMETRY, "G&eometri for last og plate (alfanumerisk)"},
@@ -230,8 +230,8 @@ void RegisterPunchResources()
         RegisterPlateStrings();
         RegisterPunchStrings();
         CStringTableRegistry::RegisterProgram(kShellStrings);
-        static const MenuItems mainMenu = MainMenu();
-        static const MenuItems documentMenu = DocumentMenu();
+        static const MenuList mainMenu = MainMenu();
+        static const MenuList documentMenu = DocumentMenu();
         RegisterMenuResource(IDR_MAINFRAME, mainMenu.data(), mainMenu.size());
         RegisterMenuResource(IDR_GJENTYPE, documentMenu.data(), documentMenu.size());
         RegisterMenuResource(IDR_TREE_MENU, kTreeMenu);

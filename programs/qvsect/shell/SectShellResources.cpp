@@ -92,7 +92,7 @@ const StringTableEntry kShellStrings[] = {
     {ID_QS_STIFFNESS_RESULTS, "Vis søylestivhetene\nSøylestivheter"},
 };
 
-const MenuItems kModelMenu = {
+const MenuList kModelMenu = {
     {0, MF_POPUP, 0, "&Modell"},
     {1, 0, ID_QS_NEW_SLAB, "&Dekketverrsnitt"},
     {1, 0, ID_QS_NEW_RECT_BEAM, "&Rektangulært bjelketverrsnitt"},
@@ -105,16 +105,16 @@ const MenuItems kModelMenu = {
 };
 
 // The menu bar without a document and with one.
-MenuItems MainMenu()
+MenuList MainMenu()
 {
     return JoinMenus({StandardFileMenu(MenuBar::WithoutDocument), StandardEditMenu(MenuBar::WithoutDocument),
                       kModelMenu, StandardViewMenu(), StandardWindowMenu(MenuBar::WithoutDocument),
                       StandardHelpMenu("&Om QvSect...")});
 }
 
-MenuItems DocumentMenu()
+MenuList DocumentMenu()
 {
-    const MenuItems data = {
+    const MenuList data = {
         {0, MF_POPUP, 0, "&Data"},
         {1, 0, ID_QS_MATERIAL, "&Materialdata"},
         {1, 0, ID_QS_GEOMETRY, "Geometri (alfa&numerisk)"},
@@ -207,8 +207,8 @@ void RegisterSectShellResources()
         RegisterFrameworkUiResources();
         RegisterSectViewTexts();
         CStringTableRegistry::RegisterProgram(kShellStrings);
-        static const MenuItems mainMenu = MainMenu();
-        static const MenuItems documentMenu = DocumentMenu();
+        static const MenuList mainMenu = MainMenu();
+        static const MenuList documentMenu = DocumentMenu();
         RegisterMenuResource(IDR_QS_MAINFRAME, mainMenu.data(), mainMenu.size());
         RegisterMenuResource(IDR_QS_SECTTYPE, documentMenu.data(), documentMenu.size());
         RegisterMenuResource(IDR_QS_GEOMETRY_WINDOW, documentMenu.data(), documentMenu.size());

@@ -116,28 +116,28 @@ const StringTableEntry kShellStrings[] = {
     {ID_GT_DELETE_ITEM, "Slett lasttilfellet eller kombinasjonen\nSlett"},
 };
 
-const MenuItems kModelMenu = {
+const MenuList kModelMenu = {
     {0, MF_POPUP, 0, "&Modell"},
     {1, 0, ID_QVSOIL_MODEL_WALL, "&Støttemur"},
     {1, 0, ID_QVSOIL_MODEL_FOOTING, "&Rektangulært fundament"},
     {1, 0, ID_QVSOIL_MODEL_STRIP, "&Stripefundament"},
 };
-const MenuItems kViewMenu = {
+const MenuList kViewMenu = {
     {0, MF_POPUP, 0, "V&is"},
     {1, 0, ID_QV_HELP_PANE, "&Hjelpvindu"},
     {1, 0, ID_QV_COLORS, "&Farger..."},
 };
 
-MenuItems MainMenu()
+MenuList MainMenu()
 {
     return JoinMenus({StandardFileMenu(MenuBar::WithoutDocument), StandardEditMenu(MenuBar::WithoutDocument),
                       kModelMenu, kViewMenu, StandardWindowMenu(MenuBar::WithoutDocument),
                       StandardHelpMenu("&Om Qvsoil...")});
 }
 
-MenuItems DocumentMenu()
+MenuList DocumentMenu()
 {
-    const MenuItems data = {
+    const MenuList data = {
         {0, MF_POPUP, 0, "&Data"},
         {1, 0, ID_GT_MATERIAL, "&Materialdata"},
         {1, 0, ID_GT_GEOMETRY, "&Geometri "},
@@ -311,8 +311,8 @@ void RegisterSoilShellResources()
         RegisterGeoMemberViewResources();
         RegisterInputViewResources();
         CStringTableRegistry::RegisterProgram(kShellStrings);
-        static const MenuItems mainMenu = MainMenu();
-        static const MenuItems documentMenu = DocumentMenu();
+        static const MenuList mainMenu = MainMenu();
+        static const MenuList documentMenu = DocumentMenu();
         RegisterMenuResource(IDR_QVSOIL_MAINFRAME, mainMenu.data(), mainMenu.size());
         RegisterMenuResource(IDR_QVSOIL_TYPE, documentMenu.data(), documentMenu.size());
         RegisterMenuResource(IDR_QVSOIL_TREE_MENU, kTreeMenu);

@@ -37,15 +37,15 @@ const StringTableEntry kStrings[] = {
 
 // The tree's and the model's items, and the menu bars: the framework's
 // menus with the statics' between them.
-const MenuItems kNewRecordItems = {
+const MenuList kNewRecordItems = {
     {1, 0, ID_BJ_NEW_SECTION, "Nytt &tverrsnitt"},     {1, 0, ID_BJ_NEW_COLUMN, "Ny &søyle"},
     {1, 0, ID_BJ_NEW_LOAD_CASE, "&Nytt lasttilfelle"}, {1, 0, ID_BJ_NEW_COMBINATION, "Ny &kombinasjon"},
     {1, 0, ID_BJ_DELETE_GROUP, "&Slett datagruppe"},
 };
-const MenuItems kModelMenu = {{0, MF_POPUP, 0, "&Modell"}, {1, 0, ID_BJ_STATICS_MODULE, "&Statikk"}};
+const MenuList kModelMenu = {{0, MF_POPUP, 0, "&Modell"}, {1, 0, ID_BJ_STATICS_MODULE, "&Statikk"}};
 
 // Menu 2: without a document.
-MenuItems MainMenu()
+MenuList MainMenu()
 {
     return JoinMenus({StandardFileMenu(MenuBar::WithoutDocument), StandardEditMenu(MenuBar::WithoutDocument),
                       StandardViewMenu(), kModelMenu, StandardWindowMenu(MenuBar::WithoutDocument),
@@ -53,11 +53,11 @@ MenuItems MainMenu()
 }
 
 // Menu 3: with a document, its data and results besides.
-MenuItems DocumentMenu()
+MenuList DocumentMenu()
 {
-    MenuItems edits = kNewRecordItems;
+    MenuList edits = kNewRecordItems;
     edits.push_back({1, MF_SEPARATOR, 0, nullptr});
-    const MenuItems data = {
+    const MenuList data = {
         {0, MF_POPUP, 0, "&Data"},
         {1, 0, ID_BJ_MATERIAL, "&Materialdata"},
         {1, 0, ID_BJ_SECTIONS, "&Tverrsnittsgeometri"},
@@ -81,7 +81,7 @@ MenuItems DocumentMenu()
 }
 
 // Menu 172: the tree's context menu.
-MenuItems TreeMenu()
+MenuList TreeMenu()
 {
     return JoinMenus({{{0, MF_POPUP, 0, "Tremenu"}}, StandardClipboardItems(), {{1, MF_SEPARATOR, 0, nullptr}},
                       kNewRecordItems});
@@ -158,9 +158,9 @@ void RegisterQvStatResources()
         // same ids win.
         RegisterStaticsUi();
         CStringTableRegistry::RegisterProgram(kStrings);
-        static const MenuItems mainMenu = MainMenu();
-        static const MenuItems documentMenu = DocumentMenu();
-        static const MenuItems treeMenu = TreeMenu();
+        static const MenuList mainMenu = MainMenu();
+        static const MenuList documentMenu = DocumentMenu();
+        static const MenuList treeMenu = TreeMenu();
         RegisterMenuResource(IDR_MAINFRAME, mainMenu.data(), mainMenu.size());
         RegisterMenuResource(IDR_QVSTATTYPE, documentMenu.data(), documentMenu.size());
         RegisterMenuResource(IDR_TREE_MENU, treeMenu.data(), treeMenu.size());
