@@ -5,8 +5,10 @@
 #
 # Each folder of the table may include the folders it names ("<folder>/*"
 # takes its sub-folders too). Its tests/, fuzz/ and bench/ folders may also
-# include the test support and their own helpers, and the platform's tests
-# the back end.
+# include the test support, their own helpers and the helpers of the same
+# kind of the folders it may include, and the platform's tests the back
+# end; those of a folder without windows only the test support that has
+# none.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,7 +35,7 @@ declare -A allowed=(
   [framework/model]="$model"
   [framework/model/testmodel]="$model framework/model/testmodel"
   [framework/app]="$app"
-  [framework/app/testprogram]="$app framework/model/testmodel framework/app/testprogram"
+  [framework/app/testprogram]="$app framework/model/testmodel platform/offscreen framework/app/testprogram"
   [framework/graphics]="$graphics"
   [framework/ui]="$ui"
   [statics/model]="$statics"
@@ -63,8 +65,12 @@ declare -A allowed=(
   [programs/rozezud/shell]="$face programs/rozezud/model programs/rozezud/ui programs/rozezud/shell"
 )
 
-# What the tests, fuzz targets and benchmarks of a folder may use besides.
+# What the tests, fuzz targets and benchmarks of a folder may use besides;
+# of a folder that may not use windows, the shared test models and the
+# headers of the test support without windows.
 test_extras="platform/offscreen platform/testsupport framework/model/testmodel framework/app/testprogram statics/ui/testprogram"
+windowless_test_extras="framework/model/testmodel platform/testsupport/TestSupport.h platform/offscreen/CheckedTypes.h
+  platform/offscreen/OffscreenEnvironment.h platform/offscreen/StartupProcess.h"
 
 may_include() { # <allowed folders> <included folder>
   local folder
@@ -91,8 +97,9 @@ while IFS= read -r hit; do
     dir="${file%/*}"
     owner="$dir"
     testing=0
+    kind=""
     case "$dir" in
-      */tests | */fuzz | */bench) owner="${dir%/*}"; testing=1 ;;
+      */tests | */fuzz | */bench) owner="${dir%/*}"; testing=1; kind="${dir##*/}" ;;
     esac
     known=1
     if [ -z "${allowed[$owner]+x}" ]; then
@@ -104,7 +111,11 @@ while IFS= read -r hit; do
     case "$owner" in platform/qt | platform/testsupport) qt_allowed=1 ;; esac
     if [ $testing -eq 1 ]; then
       # A folder's tests also share helpers of their own.
-      rules="$rules $test_extras $dir"
+      if may_include "${allowed[$owner]:-}" platform/window; then
+        rules="$rules $test_extras $dir"
+      else
+        rules="$rules $windowless_test_extras $dir"
+      fi
       case "$owner" in platform/*) rules="$rules platform/qt"; qt_allowed=1 ;; esac
     fi
   fi
@@ -113,7 +124,9 @@ while IFS= read -r hit; do
     included="${BASH_REMATCH[1]}"
     [[ "$included" == */* ]] || continue # a file beside the source
     target="${included%/*}"
-    may_include "$rules" "$target" || complain "$file:$line: $owner may not include $target: $text"
+    may_include "$rules" "$target" || may_include "$rules" "$included" ||
+      { [ -n "$kind" ] && [ "${target##*/}" = "$kind" ] && may_include "$rules" "${target%/*}"; } ||
+      complain "$file:$line: $owner may not include $target: $text"
   elif [[ "$text" =~ \#include[[:space:]]*\<(Q[A-Za-z]+|Qt[A-Za-z]*/)[^\>]*\> ]] && [ $qt_allowed -eq 0 ]; then
     complain "$file:$line: only the platform's back end includes Qt: $text"
   fi
