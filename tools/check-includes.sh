@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks which folder includes which: the layers point down only, the model
 # column knows no windows, and Qt stays in the platform's back end. Prints
-# every offending line and fails when there is one.
+# every offending line and fails when there is one. check-includes.sh [file]
+# checks the include lines of the file instead of the sources'.
 #
 # Each folder of the table may include the folders it names ("<folder>/*"
 # takes its sub-folders too). Its tests/, fuzz/ and bench/ folders may also
@@ -86,6 +87,16 @@ complain() {
   failures=$((failures + 1))
 }
 
+# The include lines, "<file>:<line>:<text>": those of the sources, or those
+# of the file given (the cases of tools/check-includes-cases.sh).
+include_lines() {
+  if [ $# -gt 0 ]; then
+    cat "$1"
+  else
+    git grep -n '#include' -- '*.h' '*.cpp'
+  fi
+}
+
 last=""
 while IFS= read -r hit; do
   file="${hit%%:*}"
@@ -130,7 +141,7 @@ while IFS= read -r hit; do
   elif [[ "$text" =~ \#include[[:space:]]*\<(Q[A-Za-z]+|Qt[A-Za-z]*/)[^\>]*\> ]] && [ $qt_allowed -eq 0 ]; then
     complain "$file:$line: only the platform's back end includes Qt: $text"
   fi
-done < <(git grep -n '#include' -- '*.h' '*.cpp')
+done < <(include_lines "$@")
 
 if [ $failures -gt 0 ]; then
   echo "$failures include(s) break the layering"
