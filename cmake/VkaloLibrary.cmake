@@ -14,10 +14,10 @@
 # Tests run under the test main without windows, unless WINDOWS: then they
 # get a QApplication on the offscreen screen and the file-dialog responder.
 #
-# With VKALO_BUILD_FUZZERS, each .cpp of fuzz/ beside them is a libFuzzer
-# target of its own, named after its file, linked with the library and its
-# test dependencies (the shared test models). Benchmarks and fuzz targets
-# link no GoogleTest: they build without the tests.
+# With VKALO_BUILD_FUZZERS, each .cpp of fuzz/ beside them (a program's too)
+# is a libFuzzer target of its own, named after its file, linked with the
+# library and its test dependencies (the shared test models). Benchmarks
+# and fuzz targets link no GoogleTest: they build without the tests.
 
 # Compiles <target>, of the sources of <folder>, as a unity build when the
 # folder is one of VKALO_UNITY_FOLDERS (cmake/VkaloUnity.cmake), but the
@@ -174,15 +174,23 @@ function(vkalo_library name)
     endif()
   endif()
 
+  vkalo_fuzz_targets(${name} ${ARG_TEST_DEPENDS})
+endfunction()
+
+# With VKALO_BUILD_FUZZERS, a libFuzzer target of each .cpp of fuzz/ in the
+# current folder, named after its file and linked to <library> and the
+# libraries that follow.
+function(vkalo_fuzz_targets library)
   file(GLOB fuzz_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/*.cpp)
-  if(VKALO_BUILD_FUZZERS)
-    foreach(fuzz_source ${fuzz_sources})
-      get_filename_component(fuzz_name ${fuzz_source} NAME_WE)
-      add_executable(${fuzz_name} ${fuzz_source})
-      target_link_libraries(${fuzz_name} PRIVATE ${name} vkalo_platform_offscreen ${ARG_TEST_DEPENDS})
-      target_link_options(${fuzz_name} PRIVATE -fsanitize=fuzzer)
-    endforeach()
+  if(NOT VKALO_BUILD_FUZZERS)
+    return()
   endif()
+  foreach(fuzz_source ${fuzz_sources})
+    get_filename_component(fuzz_name ${fuzz_source} NAME_WE)
+    add_executable(${fuzz_name} ${fuzz_source})
+    target_link_libraries(${fuzz_name} PRIVATE ${library} vkalo_platform_offscreen ${ARGN})
+    target_link_options(${fuzz_name} PRIVATE -fsanitize=fuzzer)
+  endforeach()
 endfunction()
 
 # A program: the folder's .cpp files but main.cpp in a library that its
@@ -212,4 +220,7 @@ function(vkalo_program name)
     target_link_libraries(${name}_bench PRIVATE ${name}_program vkalo_platform_offscreen ${ARG_TEST_DEPENDS}
                                                 benchmark::benchmark)
   endif()
+  # A program's fuzz targets read its documents as the framework's test
+  # program opens a file.
+  vkalo_fuzz_targets(${name}_program vkalo_framework_testprogram ${ARG_TEST_DEPENDS})
 endfunction()

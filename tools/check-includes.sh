@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Checks which folder includes which: the layers point down only, the model
 # column knows no windows, and Qt stays in the platform's back end. Prints
-# every offending line and fails when there is one.
+# every offending line and fails when there is one. check-includes.sh [file]
+# checks the include lines of the file instead of the sources'.
 #
 # Each folder of the table may include the folders it names ("<folder>/*"
 # takes its sub-folders too). Its tests/, fuzz/ and bench/ folders may also
-# include the test support and their own helpers, and the platform's tests
-# the back end.
+# include the test support, their own helpers and the helpers of the same
+# kind of the folders it may include, and the platform's tests the back
+# end; those of a folder without windows only the test support that has
+# none.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,7 +36,7 @@ declare -A allowed=(
   [framework/model]="$model"
   [framework/model/testmodel]="$model framework/model/testmodel"
   [framework/app]="$app"
-  [framework/app/testprogram]="$app framework/model/testmodel framework/app/testprogram"
+  [framework/app/testprogram]="$app framework/model/testmodel platform/offscreen framework/app/testprogram"
   [framework/graphics]="$graphics"
   [framework/ui]="$ui"
   [statics/model]="$statics"
@@ -63,8 +66,12 @@ declare -A allowed=(
   [programs/rozezud/shell]="$face programs/rozezud/model programs/rozezud/ui programs/rozezud/shell"
 )
 
-# What the tests, fuzz targets and benchmarks of a folder may use besides.
+# What the tests, fuzz targets and benchmarks of a folder may use besides;
+# of a folder that may not use windows, the shared test models and the
+# headers of the test support without windows.
 test_extras="platform/offscreen platform/testsupport framework/model/testmodel framework/app/testprogram statics/ui/testprogram"
+windowless_test_extras="framework/model/testmodel platform/testsupport/TestSupport.h platform/offscreen/CheckedTypes.h
+  platform/offscreen/OffscreenEnvironment.h platform/offscreen/StartupProcess.h"
 
 may_include() { # <allowed folders> <included folder>
   local folder
@@ -80,6 +87,16 @@ complain() {
   failures=$((failures + 1))
 }
 
+# The include lines, "<file>:<line>:<text>": those of the sources, or those
+# of the file given (the cases of tools/check-includes-cases.sh).
+include_lines() {
+  if [ $# -gt 0 ]; then
+    cat "$1"
+  else
+    git grep -n '#include' -- '*.h' '*.cpp'
+  fi
+}
+
 last=""
 while IFS= read -r hit; do
   file="${hit%%:*}"
@@ -91,8 +108,9 @@ while IFS= read -r hit; do
     dir="${file%/*}"
     owner="$dir"
     testing=0
+    kind=""
     case "$dir" in
-      */tests | */fuzz | */bench) owner="${dir%/*}"; testing=1 ;;
+      */tests | */fuzz | */bench) owner="${dir%/*}"; testing=1; kind="${dir##*/}" ;;
     esac
     known=1
     if [ -z "${allowed[$owner]+x}" ]; then
@@ -104,7 +122,11 @@ while IFS= read -r hit; do
     case "$owner" in platform/qt | platform/testsupport) qt_allowed=1 ;; esac
     if [ $testing -eq 1 ]; then
       # A folder's tests also share helpers of their own.
-      rules="$rules $test_extras $dir"
+      if may_include "${allowed[$owner]:-}" platform/window; then
+        rules="$rules $test_extras $dir"
+      else
+        rules="$rules $windowless_test_extras $dir"
+      fi
       case "$owner" in platform/*) rules="$rules platform/qt"; qt_allowed=1 ;; esac
     fi
   fi
@@ -113,11 +135,13 @@ while IFS= read -r hit; do
     included="${BASH_REMATCH[1]}"
     [[ "$included" == */* ]] || continue # a file beside the source
     target="${included%/*}"
-    may_include "$rules" "$target" || complain "$file:$line: $owner may not include $target: $text"
+    may_include "$rules" "$target" || may_include "$rules" "$included" ||
+      { [ -n "$kind" ] && [ "${target##*/}" = "$kind" ] && may_include "$rules" "${target%/*}"; } ||
+      complain "$file:$line: $owner may not include $target: $text"
   elif [[ "$text" =~ \#include[[:space:]]*\<(Q[A-Za-z]+|Qt[A-Za-z]*/)[^\>]*\> ]] && [ $qt_allowed -eq 0 ]; then
     complain "$file:$line: only the platform's back end includes Qt: $text"
   fi
-done < <(git grep -n '#include' -- '*.h' '*.cpp')
+done < <(include_lines "$@")
 
 if [ $failures -gt 0 ]; then
   echo "$failures include(s) break the layering"

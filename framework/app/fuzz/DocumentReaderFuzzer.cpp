@@ -7,15 +7,11 @@
 //
 // With VKALO_WRITE_SEEDS=<folder> in the environment the target writes its
 // seed documents there and ends.
-#include "framework/app/testprogram/DocumentBytes.h"
+#include "framework/app/testprogram/DocumentFuzzing.h"
 #include "framework/app/testprogram/FileProgram.h"
-#include "platform/base/MessageBox.h"
-#include "platform/base/ProgramStarter.h"
-#include "platform/offscreen/CheckedTypes.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -23,9 +19,6 @@
 namespace {
 
 using Bytes = DocumentBytes;
-
-CMessageBoxResponder* g_boxes = nullptr;
-CProgramStartRecorder* g_starts = nullptr;
 
 // Seeds: an empty document, and a model with shared nodes, a chain of
 // pointers, members with parts, in the current and in older versions.
@@ -73,35 +66,13 @@ void WriteSeeds(const char* folder)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    ::setenv("XDG_CONFIG_HOME", "/tmp/vkalo-fuzz-config", 1);
-    static CFileApp app;
-    static CMessageBoxResponder boxes;
-    static CProgramStartRecorder starts;
-    g_boxes = &boxes;
-    g_starts = &starts;
-    SetMessageBoxPresenter(&boxes);
-    SetProgramStarter(&starts);
-    if (const char* folder = std::getenv("VKALO_WRITE_SEEDS")) {
-        WriteSeeds(folder);
-        std::exit(0);
-    }
+    StartDocumentFuzzing(3, WriteSeeds); // the test program's module
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    ForgetCheckedTypes();
-    g_boxes->Reset();
-    g_starts->Reset();
-    const Bytes input(data, data + size);
     CLinkedDoc doc;
-    if (!LoadDocument(doc, input))
-        return 0;
-    const Bytes written = StoreDocument(doc);
-    CLinkedDoc again;
-    if (!LoadDocument(again, written))
-        __builtin_trap(); // the program refuses what it wrote itself
-    if (!SameFileButTimeOfSave(written, StoreDocument(again)))
-        __builtin_trap();
+    ReadDocumentInput(doc, data, size);
     return 0;
 }

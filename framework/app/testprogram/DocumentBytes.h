@@ -1,7 +1,6 @@
 // A program's document file in memory, for the fuzz targets of the
 // documents: the document written into bytes as saving writes it, and read
-// from bytes as opening a file reads it; and a program's document as its
-// model sees it.
+// from bytes as opening a file reads it.
 #pragma once
 
 #include "framework/app/CVrkDocument.h"
@@ -9,23 +8,6 @@
 
 #include <string>
 #include <vector>
-
-// A document whose root is a new run record of the class, made as the
-// program's document makes it; no windows.
-template <class Run>
-class CRunDocument : public CVrkDocument {
-public:
-    CRunDocument() : m_run(new Run)
-    {
-        m_run->SetDocument(this);
-        m_run->Initialize();
-        SetRootRecord(m_run);
-    }
-    Run* GetRun() const { return m_run; }
-
-private:
-    Run* m_run;
-};
 
 using DocumentBytes = std::vector<BYTE>;
 

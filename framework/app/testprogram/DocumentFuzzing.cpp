@@ -1,0 +1,44 @@
+#include "framework/app/testprogram/DocumentFuzzing.h"
+
+#include "framework/app/testprogram/FileProgram.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/ProgramStarter.h"
+#include "platform/offscreen/CheckedTypes.h"
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<CFileApp> g_app;
+CMessageBoxResponder g_boxes;
+CProgramStartRecorder g_starts;
+
+} // namespace
+
+void StartDocumentFuzzing(int moduleId, void (*writeSeeds)(const char* folder))
+{
+    ::setenv("XDG_CONFIG_HOME", "/tmp/vkalo-fuzz-config", 1);
+    g_app = std::make_unique<CFileApp>(moduleId);
+    SetMessageBoxPresenter(&g_boxes);
+    SetProgramStarter(&g_starts);
+    if (const char* folder = std::getenv("VKALO_WRITE_SEEDS")) {
+        writeSeeds(folder);
+        std::exit(0);
+    }
+}
+
+void BeginDocumentInput()
+{
+    ForgetCheckedTypes();
+    g_boxes.Reset();
+    g_starts.Reset();
+}
+
+void TrapUnlessReadBack(CVrkDocument& again, const DocumentBytes& written)
+{
+    if (!LoadDocument(again, written))
+        __builtin_trap(); // the program refuses what it wrote itself
+    if (!SameFileButTimeOfSave(written, StoreDocument(again)))
+        __builtin_trap(); // what it wrote reads back to another file
+}
