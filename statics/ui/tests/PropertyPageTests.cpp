@@ -149,6 +149,41 @@ TEST_F(PropertyPages, AUniformLoadHasNoDistanceNorSecondIntensityAndAPointLoadNo
     EXPECT_EQ(load->GetFloat(EL_Q2), 0.0f);
 }
 
+// The intensity names itself on the status line by the chosen type: an
+// intensity in kN/m, or the size of a point load or of a moment.
+TEST_F(PropertyPages, TheIntensityShowsTheLabelOfTheChosenTypeOnTheStatusLine)
+{
+    BuildSpans({6000.0f});
+    CLastKBRec* loadCase = NewLoadCase();
+    AddLoad(loadCase, LT_TRAPEZOID, 0, 1000.0f, 4.0f, 2000.0f, 6.0f);
+    ShowLoads(loadCase);
+    UseTool(ID_BJ_TOOL_SELECT);
+    const struct {
+        int type;
+        const char* label;
+    } types[] = {{LT_TRAPEZOID, "Intensitet venstre lastkant (kN/m)"},
+                 {LT_UNIFORM, "Intensitet (kN/m)"},
+                 {LT_POINT, "Lastens størrelse (kN)"},
+                 {LT_MOMENT, "Lastens størrelse (kNm)"}};
+    std::vector<CString> shown;
+    WhenDialogRuns(
+        [&](CDialog& page) {
+            for (const auto& each : types) {
+                Choose(page, IDC_BJ_LOAD_TYPE, each.type);
+                page.GetDlgItem(IDC_BJ_LOAD_Q1)->SetFocus();
+                ProcessTestEvents();
+                shown.push_back(MainFrame()->GetStatusBar().GetPaneText(0));
+                page.GetDlgItem(IDC_BJ_LOAD_TYPE)->SetFocus();
+                ProcessTestEvents();
+            }
+        },
+        IDCANCEL);
+    OpenProperties({LoadPiece(0)});
+    ASSERT_EQ(shown.size(), std::size(types));
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i], types[i].label) << types[i].type;
+}
+
 TEST_F(PropertyPages, SeveralLoadsTakeTheIntensitiesInOneUndoStep)
 {
     BuildSpans({6000.0f});
