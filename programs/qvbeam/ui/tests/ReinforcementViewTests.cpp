@@ -342,8 +342,6 @@ TEST_F(GeneralDataView, ANumberBeyondTheBeamIsRefusedInTheGrid)
 // end stays; an end at or after the start is taken.
 TEST_F(GeneralDataView, ARangeThatEndsBeforeItStartsIsRefusedInTheGrid)
 {
-    CKGenArmKBView* view = Open(RUNTIME_CLASS(CKGenArmBjeKBView), QB_MODEL_BEAM);
-    ASSERT_NE(view, nullptr);
     constexpr const char* kBackwards = "Til felt/opplegg må være større enn fra felt/opplegg";
     struct Case {
         int kind;
@@ -351,23 +349,26 @@ TEST_F(GeneralDataView, ARangeThatEndsBeforeItStartsIsRefusedInTheGrid)
         const char* to;
         const char* message; // null: accepted
     };
-    const Case cases[] = {{1, "2", "1", kBackwards}, {1, "2", "2", nullptr}, {1, "1", "3", nullptr},
+    const Case cases[] = {{1, "3", "2", kBackwards}, {1, "2", "2", nullptr}, {1, "1", "3", nullptr},
                           {5, "3", "2", kBackwards}, {5, "2", "4", nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + " " + c.from + "-" + c.to);
-        CKArmForsKBRec* option = Data()->GetOption(c.kind);
-        if (!option->GetInt(AO_ACTIVE))
-            ClickCheckBox(*view, kProposalOptions[c.kind - 1].boxId);
-        CQvRecordList* entries = option->GetEntries();
-        const int row = entries->GetCount() + 1;
+        // A new beam of three spans for each range.
+        CKGenArmKBView* view = Open(RUNTIME_CLASS(CKGenArmBjeKBView), QB_MODEL_BEAM);
+        ASSERT_NE(view, nullptr);
+        ClickCheckBox(*view, kProposalOptions[c.kind - 1].boxId);
+        CQvRecordList* entries = Data()->GetOption(c.kind)->GetEntries();
         CSpreadControl* grid = view->GetOptionGrid(c.kind);
         ASSERT_NE(grid, nullptr);
-        TypeInCell(*grid, 1, row, c.from, VK_RETURN);
-        ASSERT_EQ(entries->GetCount(), row);
-        CQvRecord* entry = entries->GetAt(row - 1);
+        // The start, then Tab to the end beside it.
+        TypeInCell(*grid, 1, 1, c.from, VK_TAB);
+        ASSERT_EQ(entries->GetCount(), 1);
+        CQvRecord* entry = entries->GetAt(0);
         const int endBefore = entry->GetInt(AF_TO);
         TestResponder().Reset();
-        TypeInCell(*grid, 2, row, c.to, VK_RETURN);
+        TypeTestText(grid->m_hWnd, c.to);
+        PressTestKey(grid->m_hWnd, VK_RETURN);
+        ProcessTestEvents();
         const std::vector<CString> texts = TestResponder().Texts();
         if (!c.message) {
             EXPECT_TRUE(texts.empty());
@@ -378,6 +379,7 @@ TEST_F(GeneralDataView, ARangeThatEndsBeforeItStartsIsRefusedInTheGrid)
             EXPECT_EQ(entry->GetInt(AF_TO), endBefore);
         }
         EXPECT_EQ(entry->GetInt(AF_FROM), std::atoi(c.from));
+        m_program.m_app.CloseAllDocuments(FALSE);
     }
 }
 
