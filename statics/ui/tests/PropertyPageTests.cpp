@@ -38,6 +38,17 @@ protected:
         Process();
         return loadCase;
     }
+    // One span of 6000 with a trapezoid load (4 to 6 kN/m from 1000 over
+    // 2000) shown in the load figure, the select tool chosen.
+    CLastKBRec* OneTrapezoidShown()
+    {
+        BuildSpans({6000.0f});
+        CLastKBRec* loadCase = NewLoadCase();
+        AddLoad(loadCase, LT_TRAPEZOID, 0, 1000.0f, 4.0f, 2000.0f, 6.0f);
+        ShowLoads(loadCase);
+        UseTool(ID_BJ_TOOL_SELECT);
+        return loadCase;
+    }
     // The pieces clicked in turn (Ctrl for all but the first), then Enter.
     void OpenProperties(const std::vector<CQvDrawObject*>& pieces)
     {
@@ -115,11 +126,7 @@ TEST_F(PropertyPages, TheLoadPageShowsTheSpanNumberAndKeepsItWithinTheSpans)
 
 TEST_F(PropertyPages, AUniformLoadHasNoDistanceNorSecondIntensityAndAPointLoadNoSecondIntensity)
 {
-    BuildSpans({6000.0f});
-    CLastKBRec* loadCase = NewLoadCase();
-    AddLoad(loadCase, LT_TRAPEZOID, 0, 1000.0f, 4.0f, 2000.0f, 6.0f);
-    ShowLoads(loadCase);
-    UseTool(ID_BJ_TOOL_SELECT);
+    CLastKBRec* loadCase = OneTrapezoidShown();
     bool distance = false;
     bool extent = false;
     WhenDialogRuns([&](CDialog& page) {
@@ -153,11 +160,7 @@ TEST_F(PropertyPages, AUniformLoadHasNoDistanceNorSecondIntensityAndAPointLoadNo
 // intensity in kN/m, or the size of a point load or of a moment.
 TEST_F(PropertyPages, TheIntensityShowsTheLabelOfTheChosenTypeOnTheStatusLine)
 {
-    BuildSpans({6000.0f});
-    CLastKBRec* loadCase = NewLoadCase();
-    AddLoad(loadCase, LT_TRAPEZOID, 0, 1000.0f, 4.0f, 2000.0f, 6.0f);
-    ShowLoads(loadCase);
-    UseTool(ID_BJ_TOOL_SELECT);
+    OneTrapezoidShown();
     const struct {
         int type;
         const char* label;
