@@ -21,6 +21,7 @@ IMPLEMENT_DYNAMIC(CEnkLastKBProp, CBjelkePropertyPage)
 BEGIN_MESSAGE_MAP(CEnkLastKBProp, CBjelkePropertyPage)
     ON_CBN_SELCHANGE(IDC_BJ_LOAD_TYPE, OnTypeChanged)
     ON_MESSAGE(WM_QV_REPLACESOURCE, OnReplaceSource)
+    ON_MESSAGE(WM_QV_CONTROLFOCUS, OnControlFocus)
 END_MESSAGE_MAP()
 
 namespace {
@@ -102,6 +103,15 @@ void CEnkLastKBProp::ApplyEnabling()
 void CEnkLastKBProp::OnTypeChanged()
 {
     ApplyEnabling();
+}
+
+LRESULT CEnkLastKBProp::OnControlFocus(WPARAM wParam, LPARAM lParam)
+{
+    CBjelkePropertyPage::OnControlFocus(wParam, lParam);
+    // The intensity is a size in kN or kNm for a point or a moment load.
+    if (static_cast<int>(wParam) == IDC_BJ_LOAD_Q1)
+        ShowStatusMessage(IDS_BJ_LOAD_SIZE_LABEL + static_cast<UINT>(SelectedType()), lParam);
+    return 0;
 }
 
 LRESULT CEnkLastKBProp::OnReplaceSource(WPARAM, LPARAM lParam)

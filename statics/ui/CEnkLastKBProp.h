@@ -21,6 +21,8 @@ protected:
     int SelectedType() const;
     int CountSpans() const;
     void OnTypeChanged();
+    // The status line names the intensity by the chosen type.
+    LRESULT OnControlFocus(WPARAM wParam, LPARAM lParam);
     // A new type put a record of its kind in the load's place: the page
     // goes on with it.
     LRESULT OnReplaceSource(WPARAM wParam, LPARAM lParam);

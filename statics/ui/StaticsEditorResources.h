@@ -76,6 +76,7 @@ constexpr int IDC_BJ_LOAD_Q1 = 1136;
 constexpr int IDC_BJ_LOAD_EXTENT = 1144;
 constexpr int IDC_BJ_LOAD_Q2 = 1148;
 constexpr UINT IDS_BJ_LOAD_TYPE_TEXT = 1127; // + load type 0 .. 3
+constexpr UINT IDS_BJ_LOAD_SIZE_LABEL = 5160; // + load type 0 .. 3: the label of the intensity
 
 // "Felt egenskaper".
 constexpr UINT IDD_BJ_SPAN_PROPERTIES = 229;

@@ -78,7 +78,7 @@ const StringTableEntry kTableStrings[] = {
     {1150, "q2(kN/m)"},
     // The entries of a combination.
     {1160, "Navn på lastkombinasjon"},
-    {static_cast<UINT>(IDC_BJ_COMBINATION_KIND), "Type kombinasjon"},
+    {static_cast<UINT>(IDC_BJ_COMBINATION_KIND), "Beregningstype for lastkombinasjon"},
     {1192, "Navn på lasttilfelle"},
     {1194, "LTnavn"},
     {1196, "Kombinasjonskriterium for lasttilfellet"},
@@ -103,7 +103,7 @@ const StringTableEntry kTableStrings[] = {
     // One section geometry and one column geometry.
     {static_cast<UINT>(IDC_BJ_SECTION_INERTIA), "Treghetsmoment (mm4)"},
     {static_cast<UINT>(IDC_BJ_SECTION_AREA), "Areal (mm2)"},
-    {static_cast<UINT>(IDC_BJ_SECTION_STANDARD), "Nye felt får dette tverrsnittet"},
+    {static_cast<UINT>(IDC_BJ_SECTION_STANDARD), "Bruk denne som default"},
     {static_cast<UINT>(IDC_BJ_COLUMN_KIND), "Søyletype"},
     {static_cast<UINT>(IDC_BJ_COLUMN_LENGTH), "Søylelengde (mm)"},
     {static_cast<UINT>(IDC_BJ_COLUMN_FIXITY), "Innspenningsgrad i søylens andre ende (0 til 1)"},

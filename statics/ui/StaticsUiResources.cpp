@@ -86,6 +86,7 @@ const StringTableEntry kStaticsUiStrings[] = {
     {IDS_BJ_CATEGORY_HEADER, "Kategori"},
     {IDS_BJ_DOMINANT_HELP, "Bruk som dominerende last ved generering"},
     {IDS_BJ_DOMINANT_HEADER, "Dominerende"},
+    {static_cast<UINT>(IDC_BJ_RELIABILITY_CLASS), "Pålitelighetsklasse"},
 };
 
 constexpr DWORD kDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;

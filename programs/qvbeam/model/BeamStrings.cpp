@@ -52,6 +52,7 @@ const StringTableEntry kBeamStrings[] = {
     {3862, "Overkantarmering og bøyler i konflikt med hverandre."},
     {3999, "Du har valgt både 'ikke armeringsforslag' og 'armeringsgenerering'"},
     {4000, "Motstridende valg av felt og opplegg i armeringsforslag"},
+    {4001, "Til felt/opplegg må være større enn fra felt/opplegg"},
     {4002, "Generelle armeringsdata: Så mange felt/opplegg finnes ikke"},
     {4003, "Gjennomgående armering forutsetter lik geometri for feltene"},
     {4156, "@&#¤*{@@§"},

@@ -26,6 +26,7 @@ constexpr UINT IDS_QB_MORE_INFO = 4157;           // "\nØnsker du mere info?" a
 constexpr UINT kLastDetailedCalcError = 20019;
 constexpr UINT IDS_QB_PROPOSAL_CONFLICT = 3999;   // no proposal chosen, yet generation asked for
 constexpr UINT IDS_QB_OPTION_CONFLICT = 4000;     // contradictory spans and supports in the options
+constexpr UINT IDS_QB_RANGE_BACKWARDS = 4001;     // a range that ends before it starts
 constexpr UINT IDS_QB_NO_SUCH_SPAN = 4002;        // the beam has no such span or support
 constexpr UINT IDS_QB_UNEQUAL_GEOMETRY = 4003;    // continuous bars need equal geometry
 constexpr UINT IDS_QB_SECTION_FAILED = 4222;      // a section's reinforcement could not be computed

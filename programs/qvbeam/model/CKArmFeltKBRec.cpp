@@ -37,9 +37,15 @@ bool CKArmFeltKBRec::OnChanged(void* value, UINT flags, CObject* sender, int fie
     if (!(flags & QV_CHANGE_VALIDATE) || (fieldId != AF_FROM && fieldId != AF_TO) || !value)
         return true;
     const int number = *static_cast<const int*>(value);
-    if (number >= 1 && number <= GetLargestNumber())
-        return true;
     RegisterBeamStrings();
-    AfxMessageBox(IDS_QB_NO_SUCH_SPAN, MB_OK | MB_ICONERROR);
-    return false;
+    if (number < 1 || number > GetLargestNumber()) {
+        AfxMessageBox(IDS_QB_NO_SUCH_SPAN, MB_OK | MB_ICONERROR);
+        return false;
+    }
+    // A range ends at its first span or support or after it.
+    if (fieldId == AF_TO && number < m_first) {
+        AfxMessageBox(IDS_QB_RANGE_BACKWARDS, MB_OK | MB_ICONERROR);
+        return false;
+    }
+    return true;
 }

@@ -1,6 +1,6 @@
 // One entry of a reinforcement-generation option (list 1323): a span or
 // support number, or a from-to range of them. A number outside the beam is
-// refused.
+// refused, and so is a range that ends before it starts.
 #pragma once
 
 #include "framework/model/CQvRecord.h"
@@ -22,7 +22,8 @@ public:
     int GetLargestNumber() const;
 
     void DefineFields(CQvDataExchange& dx) override;
-    // A typed number below 1 or above the largest is refused with a message.
+    // A typed number below 1 or above the largest is refused with a message,
+    // and so is a range's typed end below its start.
     bool OnChanged(void* value, UINT flags, CObject* sender, int fieldId) override;
 
 private:

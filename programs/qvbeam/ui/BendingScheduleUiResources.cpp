@@ -4,6 +4,7 @@
 
 #include "platform/base/MessageBox.h"
 #include "platform/base/StandardIds.h"
+#include "platform/base/StringTable.h"
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CDC.h"
@@ -192,11 +193,18 @@ void DrawHairpin(CDC& dc, bool vertical, bool hooks)
     }
 }
 
+// The prompts of the two numbers.
+const StringTableEntry kTexts[] = {
+    {static_cast<UINT>(IDC_QB_HAIRPIN_LIMIT), "Grense for forankringsfaktor mellom hovedarmering og hårnåler"},
+    {static_cast<UINT>(IDC_QB_SLAB_WIDTH), "Dekkebredde for denne armering"},
+};
+
 } // namespace
 
 void RegisterBendingScheduleUiResources()
 {
     static const bool registered = [] {
+        CStringTableRegistry::RegisterProgram(kTexts);
         static const DialogTemplate dialog{kDialog, 0, 0, kDialogWidth, kDialogHeight, "Data for bøyeliste", kFont,
                                            kPointSize, kItems, std::size(kItems)};
         RegisterDialogResource(IDD_QB_BENDING_SCHEDULE, dialog);

@@ -79,7 +79,7 @@ const StringTableEntry kSectStrings[] = {
     {1104, "Kryptall"},
     {1106, "Fi"},
     {1107, " "},
-    {1108, "Risslastkoeffisient for nyttelast"},
+    {1108, "Risslastkoeffisient for variabel last"},
     {1110, "Rissdel"},
     {1111, " "},
     {1112, "Toleranse for plassering av jern vertikalt"},

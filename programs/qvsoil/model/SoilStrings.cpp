@@ -342,7 +342,7 @@ const StringTableEntry kSoilStrings[] = {
     {1758, "Sh"},
     {1760, "Utnyttelse mot grunnbrudd"},
     {1762, "Sg"},
-    {1764, "Forankringskraft"},
+    {1764, "Nødvendig boltekraft"},
     {1766, "Qb(kN)"},
     {1768, "Eksentrisitet i X-retning"},
     {1770, "EksX (mm)"},

@@ -148,10 +148,10 @@ void CorbelLayerRows(CString& text, const CKonsRes& res, int diameter)
 
 void CorbelAnchorageLines(CString& text, const CKonsRes& res, int anchorage)
 {
-    static const char* const kNames[] = {"Sløyfe", "Bøyle", "Plate", "S-bøyle"};
+    static const char* const kTypeLines[] = {"Forankringstype            Sløyfe", "Forankringstype            Bøyle",
+                                             "Forankringstype            Plate", "Forankringstype            S-bøyle"};
     if (anchorage >= 1 && anchorage <= 4) {
-        text += "Forankringstype            ";
-        Line(text, kNames[anchorage - 1]);
+        Line(text, kTypeLines[anchorage - 1]);
         if (anchorage == 4)
             Value(text, "Nødv. trykk i søyle/vegg      = ", res.ColumnPressure, 2);
         else

@@ -38,6 +38,17 @@ protected:
         Process();
         return loadCase;
     }
+    // One span of 6000 with a trapezoid load (4 to 6 kN/m from 1000 over
+    // 2000) shown in the load figure, the select tool chosen.
+    CLastKBRec* OneTrapezoidShown()
+    {
+        BuildSpans({6000.0f});
+        CLastKBRec* loadCase = NewLoadCase();
+        AddLoad(loadCase, LT_TRAPEZOID, 0, 1000.0f, 4.0f, 2000.0f, 6.0f);
+        ShowLoads(loadCase);
+        UseTool(ID_BJ_TOOL_SELECT);
+        return loadCase;
+    }
     // The pieces clicked in turn (Ctrl for all but the first), then Enter.
     void OpenProperties(const std::vector<CQvDrawObject*>& pieces)
     {
@@ -115,11 +126,7 @@ TEST_F(PropertyPages, TheLoadPageShowsTheSpanNumberAndKeepsItWithinTheSpans)
 
 TEST_F(PropertyPages, AUniformLoadHasNoDistanceNorSecondIntensityAndAPointLoadNoSecondIntensity)
 {
-    BuildSpans({6000.0f});
-    CLastKBRec* loadCase = NewLoadCase();
-    AddLoad(loadCase, LT_TRAPEZOID, 0, 1000.0f, 4.0f, 2000.0f, 6.0f);
-    ShowLoads(loadCase);
-    UseTool(ID_BJ_TOOL_SELECT);
+    CLastKBRec* loadCase = OneTrapezoidShown();
     bool distance = false;
     bool extent = false;
     WhenDialogRuns([&](CDialog& page) {
@@ -147,6 +154,37 @@ TEST_F(PropertyPages, AUniformLoadHasNoDistanceNorSecondIntensityAndAPointLoadNo
     EXPECT_EQ(load->GetInt(EL_TYPE), LT_POINT);
     EXPECT_EQ(load->GetFloat(EL_X1), 2500.0f);
     EXPECT_EQ(load->GetFloat(EL_Q2), 0.0f);
+}
+
+// The intensity names itself on the status line by the chosen type: an
+// intensity in kN/m, or the size of a point load or of a moment.
+TEST_F(PropertyPages, TheIntensityShowsTheLabelOfTheChosenTypeOnTheStatusLine)
+{
+    OneTrapezoidShown();
+    const struct {
+        int type;
+        const char* label;
+    } types[] = {{LT_TRAPEZOID, "Intensitet venstre lastkant (kN/m)"},
+                 {LT_UNIFORM, "Intensitet (kN/m)"},
+                 {LT_POINT, "Lastens størrelse (kN)"},
+                 {LT_MOMENT, "Lastens størrelse (kNm)"}};
+    std::vector<CString> shown;
+    WhenDialogRuns(
+        [&](CDialog& page) {
+            for (const auto& each : types) {
+                Choose(page, IDC_BJ_LOAD_TYPE, each.type);
+                page.GetDlgItem(IDC_BJ_LOAD_Q1)->SetFocus();
+                ProcessTestEvents();
+                shown.push_back(MainFrame()->GetStatusBar().GetPaneText(0));
+                page.GetDlgItem(IDC_BJ_LOAD_TYPE)->SetFocus();
+                ProcessTestEvents();
+            }
+        },
+        IDCANCEL);
+    OpenProperties({LoadPiece(0)});
+    ASSERT_EQ(shown.size(), std::size(types));
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i], types[i].label) << types[i].type;
 }
 
 TEST_F(PropertyPages, SeveralLoadsTakeTheIntensitiesInOneUndoStep)

@@ -292,6 +292,10 @@ TEST_F(StaticsDialogs, TheGenerationGridShowsTheLoadCasesWithTheirCategories)
         CString reliability;
         dialog.GetDlgItemText(IDC_BJ_RELIABILITY_CLASS, reliability);
         EXPECT_EQ(reliability, "3");
+        // The reliability class names itself on the status line.
+        dialog.GetDlgItem(IDC_BJ_RELIABILITY_CLASS)->SetFocus();
+        ProcessTestEvents();
+        EXPECT_EQ(MainFrame()->GetStatusBar().GetPaneText(0), "Pålitelighetsklasse");
         // "Dominerende" shows whole, its drop-down button inside the grid
         // even with a scroll bar beside it.
         constexpr int kScrollBar = 20;

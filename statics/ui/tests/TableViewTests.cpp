@@ -7,6 +7,7 @@
 #include "framework/ui/CQvFormView.h"
 #include "framework/ui/CTegneInfo.h"
 #include "statics/model/CGenMatQvRec.h"
+#include "statics/model/CKombQvRec.h"
 #include "statics/model/CSoylOpplQvElem.h"
 #include "statics/model/CTGeomKBRec.h"
 #include "statics/model/CTGeomQvRec.h"
@@ -102,6 +103,32 @@ TEST_F(TableViews, ASectionsEditsAreItsNameInertiaAreaAndStandard)
     ClickTestWindow(view->GetDlgItem(IDC_BJ_SECTION_STANDARD)->m_hWnd);
     Process();
     EXPECT_EQ(section->GetInt(TG_STANDARD) != 0, !standard);
+}
+
+// A field that gets the focus shows its label on the status line: the
+// standard section of a section geometry and the kind of a combination.
+TEST_F(TableViews, AFocusedFieldShowsItsLabelOnTheStatusLine)
+{
+    BuildBeam({KB_KIND_ULS});
+    const struct {
+        CQvDataSource* record;
+        int control;
+        const char* label;
+    } fields[] = {
+        {Run()->GetSectionGeometries()->GetAt(0), IDC_BJ_SECTION_STANDARD, "Bruk denne som default"},
+        {Run()->GetCombinations()->GetAt(0), IDC_BJ_COMBINATION_KIND, "Beregningstype for lastkombinasjon"},
+    };
+    for (const auto& field : fields) {
+        SCOPED_TRACE(field.label);
+        ASSERT_TRUE(Show(field.record));
+        auto* view = Upper<CQvFormView>();
+        ASSERT_NE(view, nullptr);
+        CWnd* control = view->GetDlgItem(field.control);
+        ASSERT_NE(control, nullptr);
+        control->SetFocus();
+        Process();
+        EXPECT_EQ(MainFrame()->GetStatusBar().GetPaneText(0), field.label);
+    }
 }
 
 TEST_F(TableViews, AColumnsEditsAreItsFields)

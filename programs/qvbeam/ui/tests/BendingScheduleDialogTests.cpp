@@ -123,6 +123,31 @@ TEST(BendingScheduleDialog, ASlabShowsItsStripWidth)
     });
 }
 
+// The two numbers name themselves on the status line when they get the
+// focus.
+TEST(BendingScheduleDialog, TheNumbersShowTheirPromptsOnTheStatusLine)
+{
+    BeamViewProgram program;
+    ASSERT_NE(program.Open(BeamView::Material, QB_MODEL_SLAB), nullptr);
+    const struct {
+        int id;
+        const char* prompt;
+    } numbers[] = {{IDC_QB_HAIRPIN_LIMIT, "Grense for forankringsfaktor mellom hovedarmering og hårnåler"},
+                   {IDC_QB_SLAB_WIDTH, "Dekkebredde for denne armering"}};
+    std::vector<std::string> shown;
+    RunDialog(program, true, [&](CBoyeListeKonvDial& dialog) {
+        for (const auto& number : numbers) {
+            dialog.GetDlgItem(number.id)->SetFocus();
+            ProcessTestEvents();
+            shown.push_back(std::string(program.m_main->GetStatusBar().GetPaneText(0).c_str()));
+        }
+        Press(dialog, IDCANCEL);
+    });
+    ASSERT_EQ(shown.size(), std::size(numbers));
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i], numbers[i].prompt) << numbers[i].id;
+}
+
 // The shapes clicked, a grade typed that the list does not hold, the limit
 // typed: stored on OK, and not before.
 TEST(BendingScheduleDialog, OkStoresTheChoicesAndATypedGradeIsKept)

@@ -220,6 +220,38 @@ TEST_F(GeneralDataView, TheFlangeControlsFollowFlangeReinforcement)
     EXPECT_FALSE(IsEnabled(*view, IDC_QB_FLANGE_DIAMETER));
 }
 
+// Each field of the general data shows its prompt on the status line when
+// it gets the focus.
+TEST_F(GeneralDataView, AFocusedFieldShowsItsPromptOnTheStatusLine)
+{
+    auto* view = dynamic_cast<CKGenArmBjeKBView*>(Open(RUNTIME_CLASS(CKGenArmBjeKBView), QB_MODEL_BEAM));
+    ASSERT_NE(view, nullptr);
+    ClickCheckBox(*view, IDC_QB_FLANGE_BARS); // the flange's bar and cover enabled
+    const struct {
+        int id;
+        const char* prompt;
+    } fields[] = {
+        {IDC_QB_BOTTOM_DIAMETER, "Diameter for underkantarmering."},
+        {IDC_QB_TOP_DIAMETER, "Diameter for overkantarmering."},
+        {IDC_QB_STIRRUP_DIAMETER, "Bøylediameter."},
+        {IDC_QB_BOTTOM_COVER, "Overdekning for underkantarmering."},
+        {IDC_QB_TOP_COVER, "Overdekning for overkantarmering."},
+        {IDC_QB_SIDE_COVER, "Overdekning på sider."},
+        {IDC_QB_FLANGE_DIAMETER, "Diameter for langsgående flensarmering"},
+        {IDC_QB_FLANGE_COVER, "Overdekning for langsgående flensarmering"},
+        {IDC_QB_SPREAD_TOP_BARS, "Skal overkantarmering sprees i overflensen?"},
+        {IDC_QB_FLANGE_BARS, "Skal det legges langsgående fordelingsarmering i flensen?"},
+        {IDC_QB_FLANGE_IN_CRACKS, "Skal zavuda og armering i flensen tas med i risskontrollen?"},
+    };
+    for (const auto& field : fields) {
+        CWnd* control = view->GetDlgItem(field.id);
+        ASSERT_NE(control, nullptr) << field.id;
+        control->SetFocus();
+        Pump();
+        EXPECT_EQ(std::string(m_program.m_main->GetStatusBar().GetPaneText(0).c_str()), field.prompt) << field.id;
+    }
+}
+
 TEST_F(GeneralDataView, EachOptionsGridIsEnabledWhileItsBoxIsCheckedAndKeepsItsEntries)
 {
     CKGenArmKBView* view = Open(RUNTIME_CLASS(CKGenArmBjeKBView), QB_MODEL_BEAM);
@@ -303,6 +335,51 @@ TEST_F(GeneralDataView, ANumberBeyondTheBeamIsRefusedInTheGrid)
             for (int i = 0; i < entries->GetCount(); ++i)
                 EXPECT_NE(entries->GetAt(i)->GetInt(AF_FROM), std::atoi(c.typed));
         }
+    }
+}
+
+// A range's end typed below its start is refused with a message and the
+// end stays; an end at or after the start is taken.
+TEST_F(GeneralDataView, ARangeThatEndsBeforeItStartsIsRefusedInTheGrid)
+{
+    constexpr const char* kBackwards = "Til felt/opplegg må være større enn fra felt/opplegg";
+    struct Case {
+        int kind;
+        const char* from;
+        const char* to;
+        const char* message; // null: accepted
+    };
+    const Case cases[] = {{1, "3", "2", kBackwards}, {1, "2", "2", nullptr}, {1, "1", "3", nullptr},
+                          {5, "3", "2", kBackwards}, {5, "2", "4", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + " " + c.from + "-" + c.to);
+        // A new beam of three spans for each range.
+        CKGenArmKBView* view = Open(RUNTIME_CLASS(CKGenArmBjeKBView), QB_MODEL_BEAM);
+        ASSERT_NE(view, nullptr);
+        ClickCheckBox(*view, kProposalOptions[c.kind - 1].boxId);
+        CQvRecordList* entries = Data()->GetOption(c.kind)->GetEntries();
+        CSpreadControl* grid = view->GetOptionGrid(c.kind);
+        ASSERT_NE(grid, nullptr);
+        // The start, then Tab to the end beside it.
+        TypeInCell(*grid, 1, 1, c.from, VK_TAB);
+        ASSERT_EQ(entries->GetCount(), 1);
+        CQvRecord* entry = entries->GetAt(0);
+        const int endBefore = entry->GetInt(AF_TO);
+        TestResponder().Reset();
+        TypeTestText(grid->m_hWnd, c.to);
+        PressTestKey(grid->m_hWnd, VK_RETURN);
+        ProcessTestEvents();
+        const std::vector<CString> texts = TestResponder().Texts();
+        if (!c.message) {
+            EXPECT_TRUE(texts.empty());
+            EXPECT_EQ(entry->GetInt(AF_TO), std::atoi(c.to));
+        } else {
+            ASSERT_FALSE(texts.empty());
+            EXPECT_STREQ(texts.front().c_str(), c.message);
+            EXPECT_EQ(entry->GetInt(AF_TO), endBefore);
+        }
+        EXPECT_EQ(entry->GetInt(AF_FROM), std::atoi(c.from));
+        m_program.m_app.CloseAllDocuments(FALSE);
     }
 }
 

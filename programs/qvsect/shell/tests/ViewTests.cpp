@@ -12,6 +12,7 @@
 #include "framework/ui/CSpreadControl.h"
 #include "framework/ui/CTegneInfo.h"
 #include "framework/ui/CVrkAlfaFormView.h"
+#include "platform/base/StringTable.h"
 #include "platform/dialog/SpreadSheetIds.h"
 #include "platform/testsupport/ScreenTestChecks.h"
 #include "platform/testsupport/WindowsTestSupport.h"
@@ -408,6 +409,28 @@ TEST_F(SectViews, TheResultGridsOfColumnsWallsAndTorsion)
         EXPECT_EQ(Grid(id)->GetCellText(0, 0), "");
         EXPECT_EQ(Grid(id)->GetColumnCount(), 6);
         EXPECT_EQ(TestGridHeadingsCut(Grid(id)->m_hWnd), std::vector<std::string>{});
+    }
+}
+
+// The crack grids of beams and of columns: the crack-load coefficient's
+// column, its heading and the help text of the column.
+TEST_F(SectViews, TheCrackGridsNameTheCrackLoadCoefficientOfTheVariableLoad)
+{
+    const struct {
+        int kind;
+        int grid;
+        int column;
+    } cases[] = {{SK_RECT_BEAM, IDC_QS_CRACK_GRID, 4}, {SK_RECT_COLUMN, IDC_QS_COLUMN_CRACK_GRID, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grid);
+        NewDocument(c.kind);
+        ASSERT_TRUE(SelectTreeItem("Risskontroll"));
+        CSpreadControl* grid = Grid(c.grid);
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->GetCellText(c.column, 0), "Rissdel");
+        const CSpreadControlColData* data = grid->GetColData(c.column - 1);
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(LoadStringText(static_cast<UINT>(data->m_nHelpId)), "Risslastkoeffisient for variabel last");
     }
 }
 

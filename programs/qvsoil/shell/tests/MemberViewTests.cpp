@@ -496,6 +496,43 @@ TEST_F(MemberViews, TheGeneralDataOfferTheBarDiametersAndTheFootingsShearTypes)
     SaveViewPicture(*strip, "Generelle armeringsdata stripefundament.png");
 }
 
+// Each field of the footing's general data shows its help text on the
+// status line when it gets the focus.
+TEST_F(MemberViews, TheFootingsGeneralDataShowTheirHelpOnTheStatusLine)
+{
+    const struct {
+        int id;
+        const char* help;
+    } fields[] = {
+        {IDC_GA_D_BOTTOM_LENGTH, "Diameter for jern i UK lengderetningen"},
+        {IDC_GA_D_TOP_LENGTH, "Diameter for jern i OK lengderetningen"},
+        {IDC_GA_D_BOTTOM_WIDTH, "Diameter for jern i UK bredderetningen"},
+        {IDC_GA_D_TOP_WIDTH, "Diameter for jern i OK bredderetningen"},
+        {IDC_GA_D_SHEAR_LENGTH, "Diameter for skjærarmeringen i lengderetningen"},
+        {IDC_GA_D_SHEAR_WIDTH, "Diameter for skjærarmeringen i bredderetningen"},
+        {IDC_GA_D_COLUMN, "Diameter for søylearmeringen"},
+        {IDC_GA_C_BOTTOM_LENGTH, "Overdekning for jern i UK lengderetningen"},
+        {IDC_GA_C_TOP_LENGTH, "Overdekning for jern i OK lengderetningen"},
+        {IDC_GA_C_BOTTOM_WIDTH, "Overdekning for jern i UK bredderetningen"},
+        {IDC_GA_C_TOP_WIDTH, "Overdekning for jern i OK bredderetningen"},
+        {IDC_GA_C_COLUMN, "Overdekning for søylearmeringen"},
+        {IDC_GA_ANGLE_LENGTH, "Hellningsvinkel for skjærarmeringen i lengderetningen"},
+        {IDC_GA_ANGLE_WIDTH, "Hellningsvinkel for skjærarmeringen i bredderetningen"},
+        {IDC_GA_TYPE_LENGTH, "Type skjærarmering i lengderetningen"},
+        {IDC_GA_TYPE_WIDTH, "Type skjærarmering i bredderetningen"},
+    };
+    CVrkAlfaFormView* footing = m_program.Open(RUNTIME_CLASS(CGFundArmView), GT_MODEL_FOOTING);
+    ASSERT_NE(footing, nullptr);
+    for (const auto& field : fields) {
+        CWnd* control = footing->GetDlgItem(field.id);
+        ASSERT_NE(control, nullptr) << field.id;
+        control->SetFocus();
+        ProcessTestEvents();
+        EXPECT_EQ(std::string(m_program.MainFrame()->GetStatusBar().GetPaneText(0).c_str()), field.help)
+            << field.id;
+    }
+}
+
 TEST_F(MemberViews, ACircularColumnShowsOnlyItsLabelAndTheFirstGrid)
 {
     const struct {
@@ -797,7 +834,7 @@ TEST_F(MemberViews, TheWallsStabilityViewShowsTheAnchorForceOnlyOnRock)
     view->OnInitialUpdate();
     EXPECT_EQ(grid->GetMaxCols(), 7);
     EXPECT_EQ(std::string(grid->GetCellText(7, 0).c_str()), "Qb(kN)");
-    EXPECT_EQ(Help(*grid, 7), "Forankringskraft");
+    EXPECT_EQ(Help(*grid, 7), "Nødvendig boltekraft");
     m_program.m_app.CloseAllDocuments(FALSE);
 }
 
