@@ -278,3 +278,19 @@ void CQvChangeView::Unlink()
     m_pPrev = nullptr;
     m_pNext = nullptr;
 }
+
+CRuntimeClass* QvViewClass(LPCSTR name)
+{
+    return name ? CRuntimeClass::FromName(name) : nullptr;
+}
+
+CQvChangeView* QvChangeViewSetUpOnce(CQvDataSource& source, int index, bool lookupOnly,
+                                     const std::function<CQvChangeView*(int, bool)>& base,
+                                     const std::function<void(CQvChangeView&)>& setup)
+{
+    const bool existed = source.GetChangeViewCount() > index && base(index, true) != nullptr;
+    CQvChangeView* view = base(index, lookupOnly);
+    if (view && !existed && !lookupOnly)
+        setup(*view);
+    return view;
+}

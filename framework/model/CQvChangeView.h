@@ -11,6 +11,8 @@
 #include "platform/base/CList.h"
 #include "platform/base/CObject.h"
 
+#include <functional>
+
 class COleDataObject;
 class COleDataSource;
 class CQvChangeView;
@@ -149,3 +151,15 @@ private:
     int m_nImageIndex = -1;
     CObList m_treeNodes; // the nodes (CVrkTreeNode) of the items that show it
 };
+
+// The run-time class of the view or window of the name; null while the
+// program has none of it (a model names the views of the program above it
+// by name).
+CRuntimeClass* QvViewClass(LPCSTR name);
+
+// The source's change view of the index through the base's lookup; the
+// setup runs once, on the one that was made by this call (none is made when
+// only looked up).
+CQvChangeView* QvChangeViewSetUpOnce(CQvDataSource& source, int index, bool lookupOnly,
+                                     const std::function<CQvChangeView*(int, bool)>& base,
+                                     const std::function<void(CQvChangeView&)>& setup);

@@ -7,6 +7,7 @@
 #include "framework/model/CQvSpreadInfo.h"
 #include "framework/model/CVkaloIniFile.h"
 #include "framework/model/CVrkPrintFile.h"
+#include "framework/model/QvPrintHelpers.h"
 #include "framework/model/QvSpoolOps.h"
 #include "framework/model/testmodel/TestModel.h"
 #include "platform/base/CFile.h"
@@ -446,6 +447,48 @@ TEST(ReportTables, ATableOverAnEmptyListPrintsNothingNotEvenItsTitle)
     // The registration is consumed all the same.
     f.file.WriteTables();
     EXPECT_TRUE(f.Written().empty());
+}
+
+TEST(ReportTables, ARecordTableIsNumberedWhenItsRowsHaveALabel)
+{
+    struct Case {
+        UINT rowLabel;
+        bool numbered;
+    };
+    for (const Case c : {Case{kRowLabel, true}, Case{0, false}}) {
+        SCOPED_TRACE(c.rowLabel);
+        TableFixture f({0.5f, 0.7f});
+        QvPrintRecordTable(f.file, f.layout, kTitle, c.rowLabel, {{0, kExplainName, kHeadName}, {2, 0, kHeadUtil}});
+        const std::vector<CString> cells = CellTexts(f.Written());
+        ASSERT_GE(cells.size(), 4u);
+        EXPECT_EQ(cells[0], "Utnyttelse");
+        EXPECT_EQ(std::count(cells.begin(), cells.end(), CString("Nr")), c.numbered ? 1 : 0);
+        // After the heads, each row: its number (with a label), the name and
+        // the utilisation.
+        const std::size_t first = c.numbered ? 4 : 3;
+        ASSERT_GT(cells.size(), first + 4);
+        if (c.numbered) {
+            EXPECT_EQ(cells[first], "1");
+            EXPECT_EQ(cells[first + 3], "2");
+        }
+        EXPECT_EQ(cells[first + (c.numbered ? 1 : 0)], "Snitt å");
+    }
+}
+
+TEST(ReportTables, ARecordBlockWritesItsFieldsAtOnce)
+{
+    TableFixture f({0.5f});
+    CQvSpreadInfo block;
+    block.SetSource(f.model.Items().GetAt(0));
+    block.SetColumn(0, kName);
+    block.SetColumn(1, kValue);
+    QvPrintRecordBlock(f.file, block, kTitle, {{0, kExplainName, 0, 0}, {1, kHeadValue, 0, kUnitText}});
+    const std::vector<CString> cells = CellTexts(f.Written());
+    block.SetSource(nullptr);
+    EXPECT_NE(std::find(cells.begin(), cells.end(), CString("Utnyttelse")), cells.end());
+    EXPECT_NE(std::find(cells.begin(), cells.end(), CString("Snitt å")), cells.end());
+    EXPECT_NE(std::find(cells.begin(), cells.end(), CString("10")), cells.end());
+    EXPECT_NE(std::find(cells.begin(), cells.end(), CString("kN")), cells.end());
 }
 
 TEST(ReportTables, TwoTablesStandSideBySideAndOnlyTheFirstIsExplained)

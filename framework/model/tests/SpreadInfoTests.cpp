@@ -4,6 +4,7 @@
 // the clipboard.
 #include "framework/model/testmodel/TestModel.h"
 
+#include "framework/model/CQvChangeView.h"
 #include "framework/model/CQvSpreadInfo.h"
 #include "framework/model/IQvLayoutWindow.h"
 #include "framework/model/CQvUndoList.h"
@@ -519,6 +520,45 @@ TEST(SpreadInfo, CopiedRowsPasteBackThroughTheClipboardAsOneUndoableAction)
     // A data object without the format: nothing happens.
     EXPECT_EQ(QvReadClipboardData(clipboard, format + 1, [&](CArchive& ar) { pasteLayout.PasteRows(ar); }),
               QvPasteResult::kNoData);
+}
+
+TEST(SpreadInfo, AFormatByNameIsOneIdGivenToAPlaceOnceAndPastesAsOneAction)
+{
+    constexpr LPCSTR kFormat = "VRKS DozeRovez Testtall";
+    EXPECT_EQ(QvClipboardFormat(kFormat), RegisterClipboardFormat(kFormat));
+    CQvChangeView place;
+    QvAddClipboardFormat(&place, kFormat);
+    QvAddClipboardFormat(&place, kFormat);
+    QvAddClipboardFormat(&place, "VRKS DozeRovez Testtall 2");
+    ASSERT_EQ(place.GetClipboardFormatCount(), 2);
+    EXPECT_EQ(place.GetClipboardFormat(0), QvClipboardFormat(kFormat));
+
+    // Counts of records in a payload: a negative one is refused.
+    struct Case {
+        int written;
+        int read; // -1: refused
+    };
+    for (const Case c : {Case{3, 3}, Case{0, 0}, Case{-1, -1}, Case{INT_MIN, -1}}) {
+        SCOPED_TRACE(c.written);
+        COleDataSource* data = QvCreateClipboardData(kFormat, [&](CArchive& ar) { ar << c.written; });
+        ASSERT_NE(data, nullptr);
+        data->SetClipboard();
+        COleDataObject clipboard;
+        ASSERT_TRUE(clipboard.AttachClipboard());
+        TestModel model;
+        int read = -1;
+        const QvPasteResult result = QvPasteClipboardData(model.Items(), clipboard, kFormat, [&](CArchive& ar) {
+            model.AddItem();
+            read = QvReadRecordCount(ar);
+        });
+        EXPECT_EQ(result, c.read < 0 ? QvPasteResult::kFailed : QvPasteResult::kPasted);
+        EXPECT_EQ(read, c.read);
+        EXPECT_EQ(TestResponder().Shown().size(), c.read < 0 ? 1u : 0u);
+        // A refused payload takes back what the paste did.
+        EXPECT_EQ(model.Items().GetCount(), c.read < 0 ? 0 : 1);
+        EXPECT_EQ(model.Undo().GetUndoCount(), c.read < 0 ? 0 : 1);
+        TestResponder().Reset();
+    }
 }
 
 TEST(SpreadInfo, PastingOverChangesOnlyTheRowsThatBothHave)

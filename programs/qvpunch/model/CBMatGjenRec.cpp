@@ -3,24 +3,24 @@
 #include "concrete/members/ConcreteListTypes.h"
 #include "concrete/plates/CKGenArmSkjRec.h"
 #include "framework/model/CVrkPrintFile.h"
+#include "framework/model/QvPrintHelpers.h"
 #include "platform/base/COleDataObject.h"
 #include "programs/qvpunch/model/CQvGjennomKjor.h"
 #include "programs/qvpunch/model/PunchClipboard.h"
 #include "programs/qvpunch/model/PunchInputLayouts.h"
-#include "programs/qvpunch/model/PunchPrint.h"
 #include "programs/qvpunch/model/PunchStrings.h"
 
 IMPLEMENT_SERIAL(CBMatGjenRec, CBMatQvRec, 510 | VERSIONABLE_SCHEMA)
 
 namespace {
 
-PunchBlockRow Row(int column, UINT id, int choiceBase = 0)
+QvPrintBlockRow Row(int column, UINT id, int choiceBase = 0)
 {
     const PunchText text{id};
     return {column, text.id, text.Symbol(), text.Unit(), choiceBase};
 }
 
-PunchBlockRow ChoiceRow(int column, UINT id, UINT choiceBase)
+QvPrintBlockRow ChoiceRow(int column, UINT id, UINT choiceBase)
 {
     const PunchText text{id};
     return {column, text.id, text.Symbol(), 0, static_cast<int>(choiceBase)};
@@ -39,7 +39,7 @@ void CBMatGjenRec::PrintMaterial(bool input, bool calculated, CVrkPrintFile& fil
 {
     RegisterPunchStrings();
     const bool sixth = m_sixthEdition != 0;
-    std::vector<PunchBlockRow> rows;
+    std::vector<QvPrintBlockRow> rows;
     if (input) {
         rows.push_back(Row(MG_COL_GAMMA_C, IDS_QP_GAMMA_C));
         rows.push_back(Row(MG_COL_GAMMA_S, IDS_QP_GAMMA_S));
@@ -72,7 +72,7 @@ void CBMatGjenRec::PrintMaterial(bool input, bool calculated, CVrkPrintFile& fil
         return;
     CBMatGjenInfo layout;
     layout.SetMainSource(CQvGjennomKjor::Of(this));
-    PrintPunchBlock(file, layout, IDS_QP_MATERIAL, rows);
+    QvPrintRecordBlock(file, layout, IDS_QP_MATERIAL, rows);
 }
 
 COleDataSource* CBMatGjenRec::CopyToClipboard()

@@ -1,11 +1,11 @@
 #include "programs/qvpunch/model/CBTArmSGjenList.h"
 
 #include "framework/model/CVrkPrintFile.h"
+#include "framework/model/QvPrintHelpers.h"
 #include "platform/base/COleDataObject.h"
 #include "programs/qvpunch/model/CQvGjennomKjor.h"
 #include "programs/qvpunch/model/PunchClipboard.h"
 #include "programs/qvpunch/model/PunchInputLayouts.h"
-#include "programs/qvpunch/model/PunchPrint.h"
 #include "programs/qvpunch/model/PunchStrings.h"
 #include "programs/qvpunch/model/PunchTypes.h"
 
@@ -52,12 +52,12 @@ void CBTArmSGjenList::PrintReinforcement(int kind, CVrkPrintFile& file, CBTArmSG
         file.WriteHeadingId(IDS_QP_TENSION, kHeadingLevel);
         file.NewLines(1);
     }
-    std::vector<PunchTableColumn> columns;
+    std::vector<QvPrintTableColumn> columns;
     for (const auto& [column, id] : {std::pair{0, IDS_QP_BAR_DIAMETER}, {2, IDS_QP_BAR_SPACING}, {1, IDS_QP_BAR_COVER}}) {
         const PunchText text{id};
         columns.push_back({column, text.id, text.Symbol(), text.Unit()});
     }
-    PrintPunchTable(file, layout, kind == QP_KIND_X ? IDS_QP_TENSION_X : IDS_QP_TENSION_Z, IDS_QP_GROUP_ROW, columns);
+    QvPrintRecordTable(file, layout, kind == QP_KIND_X ? IDS_QP_TENSION_X : IDS_QP_TENSION_Z, IDS_QP_GROUP_ROW, columns);
 }
 
 COleDataSource* CBTArmSGjenList::CopyToClipboard()

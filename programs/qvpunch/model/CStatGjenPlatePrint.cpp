@@ -11,11 +11,11 @@
 #include "framework/model/CQvDrawing.h"
 #include "framework/model/CQvRecordDocument.h"
 #include "framework/model/CVrkPrintFile.h"
+#include "framework/model/QvPrintHelpers.h"
 #include "framework/model/QvProgram.h"
 #include "programs/qvpunch/model/CQvGjennomKjor.h"
 #include "programs/qvpunch/model/IGjenProgram.h"
 #include "programs/qvpunch/model/PunchInputLayouts.h"
-#include "programs/qvpunch/model/PunchPrint.h"
 #include "programs/qvpunch/model/PunchResultLayouts.h"
 #include "programs/qvpunch/model/PunchStrings.h"
 #include "programs/qvpunch/model/PunchTypes.h"
@@ -25,13 +25,13 @@
 
 namespace {
 
-PunchTableColumn Column(int column, UINT id, int choiceBase = 0)
+QvPrintTableColumn Column(int column, UINT id, int choiceBase = 0)
 {
     const PunchText text{id};
     return {column, text.id, text.Symbol(), text.Unit(), choiceBase};
 }
 
-PunchBlockRow Row(int column, UINT id, int choiceBase = 0)
+QvPrintBlockRow Row(int column, UINT id, int choiceBase = 0)
 {
     const PunchText text{id};
     return {column, text.id, text.Symbol(), text.Unit(), choiceBase};
@@ -79,7 +79,7 @@ struct Extents {
 void CStatGjenPlate::PrintGeometry(CVrkPrintFile& file)
 {
     RegisterPunchStrings();
-    std::vector<PunchBlockRow> rows = {Row(PG_COL_SHAPE, IDS_QP_SHAPE, static_cast<int>(IDS_QP_SHAPE_TEXTS))};
+    std::vector<QvPrintBlockRow> rows = {Row(PG_COL_SHAPE, IDS_QP_SHAPE, static_cast<int>(IDS_QP_SHAPE_TEXTS))};
     const CQvLastflateRec* area = GetLoadArea();
     if (area && area->GetShapeKind() == GF_CIRCLE) {
         rows.push_back(Row(PG_COL_D, IDS_QP_D));
@@ -94,7 +94,7 @@ void CStatGjenPlate::PrintGeometry(CVrkPrintFile& file)
     }
     CStatGjenPlateInfo layout;
     layout.SetMainSource(CQvGjennomKjor::Of(this));
-    PrintPunchBlock(file, layout, IDS_QP_PLATE_GEOMETRY, rows);
+    QvPrintRecordBlock(file, layout, IDS_QP_PLATE_GEOMETRY, rows);
 }
 
 void CStatGjenPlate::PrintShearReinforcement(CVrkPrintFile& file, bool x, bool z, bool oblique)
@@ -109,17 +109,17 @@ void CStatGjenPlate::PrintShearReinforcement(CVrkPrintFile& file, bool x, bool z
             continue;
         CBTArmSkGjFellInfo sides;
         sides.SetSource(kind, root);
-        PrintPunchTable(file, sides, KindTitle(kind), 0,
-                        {Column(0, IDS_QP_SECTION), Column(1, IDS_QP_SHEAR_DIAMETER), Column(2, IDS_QP_ANGLE),
-                         Column(3, IDS_QP_FVCD1), Column(4, IDS_QP_FVCD0), Column(5, IDS_QP_FVCCD),
-                         Column(6, IDS_QP_VF), Column(7, IDS_QP_UST), Column(8, IDS_QP_ASL_MAX),
-                         Column(9, IDS_QP_FVCD_MAX)});
+        QvPrintRecordTable(file, sides, KindTitle(kind), 0,
+                           {Column(0, IDS_QP_SECTION), Column(1, IDS_QP_SHEAR_DIAMETER), Column(2, IDS_QP_ANGLE),
+                            Column(3, IDS_QP_FVCD1), Column(4, IDS_QP_FVCD0), Column(5, IDS_QP_FVCCD),
+                            Column(6, IDS_QP_VF), Column(7, IDS_QP_UST), Column(8, IDS_QP_ASL_MAX),
+                            Column(9, IDS_QP_FVCD_MAX)});
         CBTArmSkGjInfo sections;
         sections.SetSource(kind, root);
-        PrintPunchTable(file, sections, IDS_QP_SHEAR_PER_SECTION, 0,
-                        {Column(1, IDS_QP_SECTION), Column(0, IDS_QP_DISTANCE),
-                         {2, countLabel, count.Symbol(), count.Unit()}, Column(3, IDS_QP_ASV), Column(4, IDS_QP_VF),
-                         Column(5, IDS_QP_USS), Column(6, IDS_QP_LEFF), Column(7, IDS_QP_ASV1)});
+        QvPrintRecordTable(file, sections, IDS_QP_SHEAR_PER_SECTION, 0,
+                           {Column(1, IDS_QP_SECTION), Column(0, IDS_QP_DISTANCE),
+                            {2, countLabel, count.Symbol(), count.Unit()}, Column(3, IDS_QP_ASV), Column(4, IDS_QP_VF),
+                            Column(5, IDS_QP_USS), Column(6, IDS_QP_LEFF), Column(7, IDS_QP_ASV1)});
     }
 }
 
@@ -129,10 +129,10 @@ void CStatGjenPlate::PrintMinimumReinforcement(CVrkPrintFile& file)
     CBTMinArmSkGjInfo layout;
     layout.SetMainSource(CQvGjennomKjor::Of(this));
     const PunchText direction{IDS_QP_DIRECTION};
-    PrintPunchTable(file, layout, IDS_QP_MINIMUM, 0,
-                    {{0, direction.id, direction.Symbol(), 0}, Column(1, IDS_QP_MIN_DIAMETER),
-                     Column(2, IDS_QP_MAX_SPACING), Column(3, IDS_QP_MIN_AREA), Column(4, IDS_QP_CHOSEN_SPACING),
-                     Column(5, IDS_QP_CHOSEN_AREA), Column(6, IDS_QP_MIN_ASV)});
+    QvPrintRecordTable(file, layout, IDS_QP_MINIMUM, 0,
+                       {{0, direction.id, direction.Symbol(), 0}, Column(1, IDS_QP_MIN_DIAMETER),
+                        Column(2, IDS_QP_MAX_SPACING), Column(3, IDS_QP_MIN_AREA), Column(4, IDS_QP_CHOSEN_SPACING),
+                        Column(5, IDS_QP_CHOSEN_AREA), Column(6, IDS_QP_MIN_ASV)});
 }
 
 // The figure.

@@ -1,10 +1,10 @@
 #include "programs/qvpunch/model/CTGjenSnittList.h"
 
+#include "framework/model/QvPrintHelpers.h"
 #include "platform/base/COleDataObject.h"
 #include "programs/qvpunch/model/CQvGjennomKjor.h"
 #include "programs/qvpunch/model/PunchClipboard.h"
 #include "programs/qvpunch/model/PunchInputLayouts.h"
-#include "programs/qvpunch/model/PunchPrint.h"
 #include "programs/qvpunch/model/PunchStrings.h"
 
 IMPLEMENT_SERIAL(CTGjenSnittList, CQvRecordList, 510 | VERSIONABLE_SCHEMA)
@@ -14,11 +14,11 @@ void CTGjenSnittList::PrintLoads(CVrkPrintFile& file)
     RegisterPunchStrings();
     CTGjenSnittInfo layout;
     layout.SetMainSource(CQvGjennomKjor::Of(this));
-    std::vector<PunchTableColumn> columns;
+    std::vector<QvPrintTableColumn> columns;
     int column = 0;
     for (const PunchText text : {PunchText{IDS_QP_N}, {IDS_QP_MX}, {IDS_QP_MZ}, {IDS_QP_P}})
         columns.push_back({column++, text.id, text.Symbol(), text.Unit()});
-    PrintPunchTable(file, layout, IDS_QP_FORCES, IDS_QP_LOAD_ROW, columns);
+    QvPrintRecordTable(file, layout, IDS_QP_FORCES, IDS_QP_LOAD_ROW, columns);
 }
 
 COleDataSource* CTGjenSnittList::CopyToClipboard()

@@ -1,11 +1,11 @@
 #include "programs/qvpunch/model/CbGjenUtsparList.h"
 
 #include "concrete/plates/CQvGeoFlate.h"
+#include "framework/model/QvPrintHelpers.h"
 #include "platform/base/COleDataObject.h"
 #include "programs/qvpunch/model/CQvGjennomKjor.h"
 #include "programs/qvpunch/model/PunchClipboard.h"
 #include "programs/qvpunch/model/PunchInputLayouts.h"
-#include "programs/qvpunch/model/PunchPrint.h"
 #include "programs/qvpunch/model/PunchStrings.h"
 
 IMPLEMENT_SERIAL(CbGjenUtsparList, CQvRecordList, 510 | VERSIONABLE_SCHEMA)
@@ -16,12 +16,12 @@ void CbGjenUtsparList::PrintOpenings(CVrkPrintFile& file)
     CbGjenUtsparInfo layout;
     layout.SetMainSource(CQvGjennomKjor::Of(this));
     const PunchText shape{IDS_QP_OPENING_SHAPE};
-    std::vector<PunchTableColumn> columns = {
+    std::vector<QvPrintTableColumn> columns = {
         {GF_KIND, shape.id, shape.Symbol(), shape.Unit(), static_cast<int>(IDS_QP_OPENING_SHAPE_TEXTS)}};
     int column = GF_LENGTH;
     for (const PunchText text : {PunchText{IDS_QP_HU}, {IDS_QP_BU}, {IDS_QP_DU}, {IDS_QP_XU}, {IDS_QP_ZU}})
         columns.push_back({column++, text.id, text.Symbol(), text.Unit()});
-    PrintPunchTable(file, layout, IDS_QP_OPENINGS, IDS_QP_OPENING_ROW, columns);
+    QvPrintRecordTable(file, layout, IDS_QP_OPENINGS, IDS_QP_OPENING_ROW, columns);
 }
 
 COleDataSource* CbGjenUtsparList::CopyToClipboard()

@@ -1,19 +1,20 @@
 #include "programs/qvsect/model/CBMatB1Rec.h"
 
 #include "concrete/members/ConcreteListTypes.h"
+#include "framework/model/CQvChangeView.h"
 #include "framework/model/CQvDeletedRecords.h"
 #include "framework/model/CQvRecordDocument.h"
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/CVrkPrintFile.h"
+#include "framework/model/QvClipboardHelpers.h"
+#include "framework/model/QvPrintHelpers.h"
 #include "programs/qvsect/model/CBMatB1Info.h"
 #include "programs/qvsect/model/CKGenArmB1Rec.h"
 #include "programs/qvsect/model/CKGenArmTBjeB1Rec.h"
 #include "programs/qvsect/model/CZavudaa1QvRec.h"
 #include "programs/qvsect/model/SectGeometryLayer.h"
 #include "programs/qvsect/model/SectKinds.h"
-#include "programs/qvsect/model/SectPrint.h"
 #include "programs/qvsect/model/SectStrings.h"
-#include "programs/qvsect/model/SectSupport.h"
 
 IMPLEMENT_SERIAL(CBMatB1Rec, CBMatQvRec, 510 | VERSIONABLE_SCHEMA)
 
@@ -42,13 +43,13 @@ constexpr int kCorrosionTexts = 1051;
 constexpr int kSteelTypeTexts = 1059;
 constexpr int kExposureTexts = 1948;
 
-SectBlockRow Row(int column, UINT id, int choiceBase = 0)
+QvPrintBlockRow Row(int column, UINT id, int choiceBase = 0)
 {
     const SectTextRow text{id};
     return {column, text.id, text.Symbol(), text.Unit(), choiceBase};
 }
 
-SectBlockRow ChoiceRow(int column, UINT id, int choiceBase)
+QvPrintBlockRow ChoiceRow(int column, UINT id, int choiceBase)
 {
     const SectTextRow text{id};
     return {column, text.id, text.Symbol(), 0, choiceBase};
@@ -60,7 +61,7 @@ void CBMatB1Rec::Print(CVrkPrintFile& file, bool input, bool calculated)
 {
     RegisterSectStrings();
     const bool sixth = m_sixthEdition != 0;
-    std::vector<SectBlockRow> rows;
+    std::vector<QvPrintBlockRow> rows;
     if (input) {
         rows.push_back(Row(MC_GAMMA_C, 1004));
         rows.push_back(Row(MC_GAMMA_S, 1008));
@@ -96,14 +97,14 @@ void CBMatB1Rec::Print(CVrkPrintFile& file, bool input, bool calculated)
         return;
     CBMatB1Info layout;
     layout.SetMainSource(CZavudaa1QvRec::Of(this));
-    PrintRecordBlock(file, layout, IDS_QS_MATERIAL, rows);
+    QvPrintRecordBlock(file, layout, IDS_QS_MATERIAL, rows);
 }
 
 COleDataSource* CBMatB1Rec::CopyToClipboard()
 {
     CBMatB1Info layout;
     layout.SetMainSource(CZavudaa1QvRec::Of(this));
-    return CopyLayoutsToClipboard(kFormat, {&layout});
+    return QvCopyLayoutRows(kFormat, {&layout});
 }
 
 void CBMatB1Rec::PasteFromClipboard(COleDataObject* data)
@@ -116,12 +117,12 @@ QvPasteResult CBMatB1Rec::Paste(const COleDataObject& data)
 {
     CBMatB1Info layout;
     layout.SetMainSource(CZavudaa1QvRec::Of(this));
-    return PasteLayoutsFromClipboard(*this, data, kFormat, {&layout});
+    return QvPasteLayoutRows(*this, data, kFormat, {&layout});
 }
 
 CQvChangeView* CBMatB1Rec::GetChangeView(int index, bool lookupOnly)
 {
-    return SectChangeView(
+    return QvChangeViewSetUpOnce(
         *this, index, lookupOnly, [this](int i, bool only) { return CBMatQvRec::GetChangeView(i, only); },
         [this](CQvChangeView& view) {
             const bool arbitrary = CZavudaa1QvRec::KindOf(this) == SK_ARBITRARY_BEAM;

@@ -3,8 +3,8 @@
 #include "concrete/members/CBTArmBQvRec.h"
 #include "framework/model/CKjoringRecord.h"
 #include "framework/model/CVrkPrintFile.h"
+#include "framework/model/QvPrintHelpers.h"
 #include "programs/qvsect/model/CBTArmBB1Info.h"
-#include "programs/qvsect/model/SectPrint.h"
 #include "programs/qvsect/model/SectStrings.h"
 
 IMPLEMENT_SERIAL(CBTArmBB1List, CBTArmBoyleRec, 510 | VERSIONABLE_SCHEMA)
@@ -14,10 +14,10 @@ void CBTArmBB1List::PrintStirrups(CVrkPrintFile& file)
     RegisterSectStrings();
     CBTArmBB1Info layout;
     layout.SetMainSource(file.GetRunRecord());
-    const std::vector<SectBlockRow> rows = {
+    const std::vector<QvPrintBlockRow> rows = {
         {BQ_DIAMETER, 1232, 1234, 1235},
         {BQ_COVER, 1236, 1238, 1239},
         {BQ_SPACING, 1240, 1242, 1243},
     };
-    PrintRecordBlock(file, layout, IDS_QS_STIRRUPS, rows);
+    QvPrintRecordBlock(file, layout, IDS_QS_STIRRUPS, rows);
 }

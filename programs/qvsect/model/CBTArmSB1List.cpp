@@ -6,14 +6,14 @@
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/CKjoringRecord.h"
 #include "framework/model/CVrkPrintFile.h"
+#include "framework/model/QvClipboardHelpers.h"
+#include "framework/model/QvPrintHelpers.h"
 #include "platform/base/COleDataObject.h"
 #include "programs/qvsect/model/CBTArmBB1Info.h"
 #include "programs/qvsect/model/CBTArmSB1Info.h"
 #include "programs/qvsect/model/CZavudaa1QvRec.h"
 #include "programs/qvsect/model/SectKinds.h"
-#include "programs/qvsect/model/SectPrint.h"
 #include "programs/qvsect/model/SectStrings.h"
-#include "programs/qvsect/model/SectSupport.h"
 
 #include <memory>
 
@@ -69,7 +69,7 @@ COleDataSource* CBTArmSB1List::CopyToClipboard()
     if (!GetFormatName())
         return nullptr;
     const SetLayouts layouts(*this, CZavudaa1QvRec::Of(this));
-    return CopyLayoutsToClipboard(GetFormatName(), layouts.Pointers());
+    return QvCopyLayoutRows(GetFormatName(), layouts.Pointers());
 }
 
 void CBTArmSB1List::PasteFromClipboard(COleDataObject* data)
@@ -83,19 +83,19 @@ QvPasteResult CBTArmSB1List::Paste(const COleDataObject& data)
     if (!GetFormatName())
         return QvPasteResult::kNoData;
     const SetLayouts layouts(*this, CZavudaa1QvRec::Of(this));
-    return PasteLayoutsFromClipboard(*this, data, GetFormatName(), layouts.Pointers());
+    return QvPasteLayoutRows(*this, data, GetFormatName(), layouts.Pointers());
 }
 
 CQvChangeView* CBTArmSB1List::GetChangeView(int index, bool lookupOnly)
 {
-    return SectChangeView(
+    return QvChangeViewSetUpOnce(
         *this, index, lookupOnly, [this](int i, bool only) { return CBTArmStrekk::GetChangeView(i, only); },
         [this, index](CQvChangeView& view) {
-            view.SetViewClass(SectViewClass(GetViewName()), 0);
-            view.SetGraphicView(SectViewClass(kDrawingView), 0);
+            view.SetViewClass(QvViewClass(GetViewName()), 0);
+            view.SetGraphicView(QvViewClass(kDrawingView), 0);
             view.SetViewFlags(0, FALSE);
             if (GetFormatName())
-                view.AddClipboardFormat(SectClipboardFormat(GetFormatName()));
+                view.AddClipboardFormat(QvClipboardFormat(GetFormatName()));
             if (index == 1)
                 view.SetFlags(kPassThrough, TRUE);
         });
@@ -135,14 +135,14 @@ void CBTArmSB1List::PrintReinforcementGroups(int typeId, int kind, CVrkPrintFile
 {
     RegisterSectStrings();
     layout.SetSource(typeId, kind, file.GetRunRecord());
-    std::vector<SectTableColumn> columns = {{BA_DIAMETER, 1216, 1218}};
+    std::vector<QvPrintTableColumn> columns = {{BA_DIAMETER, 1216, 1218}};
     if (CountsBySpacing(kind))
         columns.push_back({BA_SPACING, 1220, 1222});
     else
         columns.push_back({BA_BARS, 1224, 1226});
     columns.push_back({BA_BUNDLE, 1212, 1214});
     columns.push_back({BA_COVER, 1228, 1230});
-    AddRecordTable(file, layout, GetGroupTableTitle(typeId, kind), IDS_QS_GROUP_ROW, columns);
+    QvAddRecordTable(file, layout, GetGroupTableTitle(typeId, kind), IDS_QS_GROUP_ROW, columns);
     const bool lastOfBlock = typeId == CM_LIST_GIVEN_TOP || typeId == CP_LIST_GIVEN_BARS ||
                              typeId == CM_LIST_GIVEN_FLANGE ||
                              (typeId == CM_LIST_GIVEN_BOTTOM && kind == SK_SINGLE_WALL);

@@ -1,8 +1,8 @@
 #include "programs/qvsect/model/CBVBjeTGB1Rec.h"
 
 #include "framework/model/CVrkPrintFile.h"
+#include "framework/model/QvPrintHelpers.h"
 #include "programs/qvsect/model/SectBeamFiles.h"
-#include "programs/qvsect/model/SectPrint.h"
 #include "programs/qvsect/model/SectStrings.h"
 
 IMPLEMENT_SERIAL(CBVBjeTGB1Rec, CBVBjeTGQvRec, 510 | VERSIONABLE_SCHEMA)
@@ -49,14 +49,13 @@ void CBVBjeTGB1Rec::PrintGeometry(CVrkPrintFile& file)
     CQvDataSource* root = SectGeometry::RootOf(*this);
     CBTGPunkterB1Info corners;
     corners.SetMainSource(root);
-    AddRecordTable(file, corners, IDS_QS_GEOMETRY, kCorner, {{0, kZ, kZHead}, {1, kY, kYHead}});
-    file.WriteTables();
+    QvPrintRecordTable(file, corners, IDS_QS_GEOMETRY, kCorner, {{0, kZ, kZHead}, {1, kY, kYHead}});
     CBVBjeTGB1Info layout;
     layout.SetMainSource(root);
     const SectTextRow h0{kNotionalSize};
     const SectTextRow bw{kShearWidth};
-    PrintRecordBlock(file, layout, 0,
-                     {{0, h0.id, h0.Symbol(), h0.Unit()}, {1, bw.id, bw.Symbol(), bw.Unit()}});
+    QvPrintRecordBlock(file, layout, 0,
+                       {{0, h0.id, h0.Symbol(), h0.Unit()}, {1, bw.id, bw.Symbol(), bw.Unit()}});
 }
 
 COleDataSource* CBVBjeTGB1Rec::CopyToClipboard()

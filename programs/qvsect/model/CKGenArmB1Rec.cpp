@@ -1,11 +1,12 @@
 #include "programs/qvsect/model/CKGenArmB1Rec.h"
 
 #include "concrete/members/CBetTGQvRec.h"
+#include "framework/model/CQvChangeView.h"
+#include "framework/model/QvClipboardHelpers.h"
 #include "programs/qvsect/model/CZavudaa1QvRec.h"
 #include "programs/qvsect/model/GeneralReinforcementLayouts.h"
 #include "programs/qvsect/model/SectGeometryLayer.h"
 #include "programs/qvsect/model/SectKinds.h"
-#include "programs/qvsect/model/SectSupport.h"
 
 #include <algorithm>
 
@@ -38,7 +39,7 @@ COleDataSource* CKGenArmB1Rec::CopyToClipboard()
 {
     CKGenArmB1Info layout;
     layout.SetMainSource(CZavudaa1QvRec::Of(this));
-    return CopyLayoutsToClipboard(kFormat, {&layout});
+    return QvCopyLayoutRows(kFormat, {&layout});
 }
 
 void CKGenArmB1Rec::PasteFromClipboard(COleDataObject* data)
@@ -51,7 +52,7 @@ QvPasteResult CKGenArmB1Rec::Paste(const COleDataObject& data)
 {
     CKGenArmB1Info layout;
     layout.SetMainSource(CZavudaa1QvRec::Of(this));
-    return PasteLayoutsFromClipboard(*this, data, kFormat, {&layout});
+    return QvPasteLayoutRows(*this, data, kFormat, {&layout});
 }
 
 const char* CKGenArmB1Rec::ViewNameOfKind(int kind)
@@ -74,7 +75,7 @@ const char* CKGenArmB1Rec::ViewNameOfKind(int kind)
 
 CQvChangeView* CKGenArmB1Rec::GetChangeView(int index, bool lookupOnly)
 {
-    return SectChangeView(
+    return QvChangeViewSetUpOnce(
         *this, index, lookupOnly, [this](int i, bool only) { return CKGenArmQvRec::GetChangeView(i, only); },
         [this](CQvChangeView& view) {
             SectGeometry::SetUpChangeView(view, ViewNameOfKind(CZavudaa1QvRec::KindOf(this)), kDrawingView, 0,

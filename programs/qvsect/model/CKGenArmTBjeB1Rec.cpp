@@ -1,9 +1,10 @@
 #include "programs/qvsect/model/CKGenArmTBjeB1Rec.h"
 
+#include "framework/model/CQvChangeView.h"
+#include "framework/model/QvClipboardHelpers.h"
 #include "programs/qvsect/model/CZavudaa1QvRec.h"
 #include "programs/qvsect/model/GeneralReinforcementLayouts.h"
 #include "programs/qvsect/model/SectGeometryLayer.h"
-#include "programs/qvsect/model/SectSupport.h"
 
 IMPLEMENT_SERIAL(CKGenArmTBjeB1Rec, CKGenArmBjeQvRec, 510 | VERSIONABLE_SCHEMA)
 
@@ -19,7 +20,7 @@ COleDataSource* CKGenArmTBjeB1Rec::CopyToClipboard()
 {
     CKGenArmTBjeB1Info layout;
     layout.SetMainSource(CZavudaa1QvRec::Of(this));
-    return CopyLayoutsToClipboard(kFormat, {&layout});
+    return QvCopyLayoutRows(kFormat, {&layout});
 }
 
 void CKGenArmTBjeB1Rec::PasteFromClipboard(COleDataObject* data)
@@ -32,12 +33,12 @@ QvPasteResult CKGenArmTBjeB1Rec::Paste(const COleDataObject& data)
 {
     CKGenArmTBjeB1Info layout;
     layout.SetMainSource(CZavudaa1QvRec::Of(this));
-    return PasteLayoutsFromClipboard(*this, data, kFormat, {&layout});
+    return QvPasteLayoutRows(*this, data, kFormat, {&layout});
 }
 
 CQvChangeView* CKGenArmTBjeB1Rec::GetChangeView(int index, bool lookupOnly)
 {
-    return SectChangeView(
+    return QvChangeViewSetUpOnce(
         *this, index, lookupOnly, [this](int i, bool only) { return CKGenArmBjeQvRec::GetChangeView(i, only); },
         [](CQvChangeView& view) { SectGeometry::SetUpChangeView(view, kView, kDrawingView, 0, kFormat); });
 }

@@ -19,7 +19,6 @@
 #include "programs/qvsect/model/CBetBerRec.h"
 #include "programs/qvsect/model/SectFormats.h"
 #include "programs/qvsect/model/SectKinds.h"
-#include "programs/qvsect/model/SectSupport.h"
 #include "programs/qvsect/model/SectTypes.h"
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/StaticsFileVersions.h"
@@ -168,14 +167,14 @@ CQvChangeView* CZavudaa1QvRec::GetChangeView(int index, bool lookupOnly)
 {
     if (index != 0)
         return nullptr;
-    return SectChangeView(
+    return QvChangeViewSetUpOnce(
         *this, index, lookupOnly, [this](int i, bool only) { return CTekKjoringRec::GetChangeView(i, only); },
         [this](CQvChangeView& view) {
-            view.SetViewClass(SectViewClass(GeometryViewOfKind(m_kind)), kEntryFlags);
+            view.SetViewClass(QvViewClass(GeometryViewOfKind(m_kind)), kEntryFlags);
             if (m_kind == SK_ARBITRARY_BEAM)
-                view.SetGraphicView(SectViewClass(kArbitraryFrame), kFrameOptions);
+                view.SetGraphicView(QvViewClass(kArbitraryFrame), kFrameOptions);
             else
-                view.SetGraphicView(SectViewClass(kDrawingView), 0);
+                view.SetGraphicView(QvViewClass(kDrawingView), 0);
         });
 }
 

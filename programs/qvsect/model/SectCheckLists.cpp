@@ -1,12 +1,12 @@
 #include "programs/qvsect/model/SectCheckLists.h"
 
 #include "framework/model/CQvChangeView.h"
+#include "framework/model/QvClipboardHelpers.h"
 #include "platform/base/COleDataObject.h"
 #include "programs/qvsect/model/CZavudaa1QvRec.h"
 #include "programs/qvsect/model/SectMinimumRecords.h"
 #include "programs/qvsect/model/SectResultLayouts.h"
 #include "programs/qvsect/model/SectStrings.h"
-#include "programs/qvsect/model/SectSupport.h"
 #include "programs/qvsect/model/SectTypes.h"
 
 IMPLEMENT_DYNAMIC(CSectCheckList, CQvRecordList)
@@ -53,7 +53,7 @@ COleDataSource* CSectCheckList::CopyToClipboard()
     std::unique_ptr<CSectResultInfo> layout = BoundLayout(*this, true);
     if (!GetFormatName() || !layout)
         return nullptr;
-    return CopyLayoutsToClipboard(GetFormatName(), {layout.get()});
+    return QvCopyLayoutRows(GetFormatName(), {layout.get()});
 }
 
 void CSectCheckList::PasteFromClipboard(COleDataObject* data)
@@ -67,18 +67,18 @@ QvPasteResult CSectCheckList::Paste(const COleDataObject& data)
     std::unique_ptr<CSectResultInfo> layout = BoundLayout(*this, true);
     if (!GetFormatName() || !layout)
         return QvPasteResult::kNoData;
-    return PasteLayoutsFromClipboard(*this, data, GetFormatName(), {layout.get()});
+    return QvPasteLayoutRows(*this, data, GetFormatName(), {layout.get()});
 }
 
 CQvChangeView* CSectCheckList::GetChangeView(int index, bool lookupOnly)
 {
-    return SectChangeView(
+    return QvChangeViewSetUpOnce(
         *this, index, lookupOnly, [this](int i, bool only) { return CQvRecordList::GetChangeView(i, only); },
         [this](CQvChangeView& view) {
-            view.SetViewClass(SectViewClass(GetViewName()), 0);
-            view.SetGraphicView(SectViewClass(GetGraphicViewName()), 0);
+            view.SetViewClass(QvViewClass(GetViewName()), 0);
+            view.SetGraphicView(QvViewClass(GetGraphicViewName()), 0);
             if (GetFormatName())
-                view.AddClipboardFormat(SectClipboardFormat(GetFormatName()));
+                view.AddClipboardFormat(QvClipboardFormat(GetFormatName()));
         });
 }
 

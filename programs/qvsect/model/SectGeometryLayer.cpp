@@ -4,11 +4,11 @@
 #include "concrete/members/CBTBjeTGQvRec.h"
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/QvChangeFlags.h"
+#include "framework/model/QvClipboardHelpers.h"
+#include "framework/model/QvPrintHelpers.h"
 #include "programs/qvsect/model/CZavudaa1QvRec.h"
 #include "programs/qvsect/model/GeometryLayouts.h"
-#include "programs/qvsect/model/SectPrint.h"
 #include "programs/qvsect/model/SectStrings.h"
-#include "programs/qvsect/model/SectSupport.h"
 
 namespace {
 
@@ -56,31 +56,31 @@ CQvDataSource* RootOf(const CQvRecord& geometry)
 void SetUpChangeView(CQvChangeView& view, const char* viewName, const char* graphicName, DWORD graphicFlags,
                      const char* format)
 {
-    view.SetViewClass(SectViewClass(viewName), 0);
-    view.SetGraphicView(SectViewClass(graphicName), graphicFlags);
-    view.AddClipboardFormat(SectClipboardFormat(format));
+    view.SetViewClass(QvViewClass(viewName), 0);
+    view.SetGraphicView(QvViewClass(graphicName), graphicFlags);
+    view.AddClipboardFormat(QvClipboardFormat(format));
 }
 
 void PrintBlock(CVrkPrintFile& file, CSectGeometryInfo& layout)
 {
     RegisterSectStrings();
-    std::vector<SectBlockRow> rows;
+    std::vector<QvPrintBlockRow> rows;
     for (const GeometryColumn& column : layout.GetColumns()) {
         const SectTextRow text{column.textId};
         rows.push_back({column.column, text.id, text.Symbol(), text.Unit()});
     }
-    PrintRecordBlock(file, layout, IDS_QS_GEOMETRY, rows);
+    QvPrintRecordBlock(file, layout, IDS_QS_GEOMETRY, rows);
 }
 
 COleDataSource* Copy(const char* format, const std::vector<CQvSpreadInfo*>& layouts)
 {
-    return CopyLayoutsToClipboard(format, layouts);
+    return QvCopyLayoutRows(format, layouts);
 }
 
 QvPasteResult Paste(CQvDataSource& source, const COleDataObject& data, const char* format,
                     const std::vector<CQvSpreadInfo*>& layouts)
 {
-    return PasteLayoutsFromClipboard(source, data, format, layouts);
+    return QvPasteLayoutRows(source, data, format, layouts);
 }
 
 } // namespace SectGeometry

@@ -1,37 +1,22 @@
 #include "programs/qvsect/ui/CBVBjeTGB1GrafView.h"
 
-#include "platform/window/CFrameWnd.h"
-#include "framework/model/CQvRecord.h"
-
-#include "concrete/members/CBTGPunktQvRec.h"
+#include "framework/app/CVrkDocument.h"
 #include "framework/graphics/CCoorFigure.h"
 #include "framework/model/CQvRecordList.h"
-#include "framework/model/QvWindowMessages.h"
-#include "framework/ui/CQvFormView.h"
 #include "programs/qvsect/ui/SectViewIds.h"
-#include "framework/app/CVrkDocument.h"
 #include "platform/base/CRect.h"
 
 #include <algorithm>
 #include <cmath>
 
-IMPLEMENT_DYNCREATE(CBGeomGrafB1View, CQvDrawView)
-IMPLEMENT_DYNCREATE(CBVBjeTGB1GrafView, CBGeomGrafB1View)
+IMPLEMENT_DYNCREATE(CBVBjeTGB1GrafView, CCornerEditView)
 
-BEGIN_MESSAGE_MAP(CBGeomGrafB1View, CQvDrawView)
-END_MESSAGE_MAP()
-
-BEGIN_MESSAGE_MAP(CBVBjeTGB1GrafView, CBGeomGrafB1View)
+BEGIN_MESSAGE_MAP(CBVBjeTGB1GrafView, CCornerEditView)
     ON_WM_SIZE()
-    ON_MESSAGE(WM_QV_SHOWRECORD, OnShowRecord)
 END_MESSAGE_MAP()
 
 namespace {
 
-// The options: grid lines and snapping in both directions, both crosshair
-// lines, and the rest of the option word.
-constexpr DWORD kOptions = 63;
-constexpr float kGridStep = 100.0f;
 // The colour slots of the corners' marks, the outline and the numbers, and
 // the layout's columns of z and y.
 constexpr int kPointSlot = 5;
@@ -47,52 +32,45 @@ constexpr int kFitSmallest = 120; // pixels each way
 
 } // namespace
 
-CBVBjeTGB1GrafView::CBVBjeTGB1GrafView()
-{
-    SetViewFlags(kOptions);
-    SetGridStep(kGridStep);
-    SetSnap(TRUE);
-    ShowGrid(TRUE);
-    SetRulerSize(CQvSize(500.0f, 100.0f));
-}
+CBVBjeTGB1GrafView::CBVBjeTGB1GrafView() : CCornerEditView(IDC_QS_CORNERS) {}
 
 CBVBjeTGB1GrafView::~CBVBjeTGB1GrafView()
 {
     DeleteFigures(); // while their layout still exists
 }
 
-void CBVBjeTGB1GrafView::OnInitialUpdate()
+CCoorFigure* CBVBjeTGB1GrafView::MakeCornerFigure()
 {
-    CQvRecord* root = GetViewDocumentRoot(this);
-    m_corners.SetMainSource(root);
-    m_pFigure = new CCoorFigure(kPointSlot, kLineSlot, kTextSlot, 0, 1);
-    AddFigure(m_pFigure);
-    m_pFigure->SetDocument(dynamic_cast<CVrkDocument*>(GetDocument()));
-    m_pFigure->SetSpreadInfo(&m_corners);
-    m_pFigure->CreateObjects();
-    CBGeomGrafB1View::OnInitialUpdate();
-    PlaceFigure();
+    return new CCoorFigure(kPointSlot, kLineSlot, kTextSlot, 0, 1);
+}
+
+void CBVBjeTGB1GrafView::BindCorners(CVrkDocument* document)
+{
+    m_corners.SetMainSource(document ? document->GetRootRecord() : nullptr);
+    GetCornerFigure()->SetSpreadInfo(&m_corners);
+    GetCornerFigure()->CreateObjects();
 }
 
 void CBVBjeTGB1GrafView::PlaceFigure()
 {
+    CCoorFigure* figure = GetCornerFigure();
     CRect client;
     GetClientRect(&client);
     // A window still at a size of its making (its frame not laid out yet)
     // would fit the corners into a strip of a few pixels: they are fitted
     // at the first size that shows them.
-    if (!m_pFigure || client.Width() < kFitSmallest || client.Height() < kFitSmallest)
+    if (!figure || client.Width() < kFitSmallest || client.Height() < kFitSmallest)
         return;
     CQvRect bounds;
-    if (!m_pFigure->GetPointBounds(bounds)) {
-        m_pFigure->EnsureVisible(kEmptyPoint, kEmptyAnchor);
+    if (!figure->GetPointBounds(bounds)) {
+        figure->EnsureVisible(kEmptyPoint, kEmptyAnchor);
         return;
     }
     m_bFitted = true;
     // The zoom at which the corners take about 80 % of the window (within
     // the view's limits), then the corners in the middle.
-    const CPoint origin = m_pFigure->ModelToClient(CQvPoint(0.0f, 0.0f));
-    const CPoint unit = m_pFigure->ModelToClient(CQvPoint(kFitProbe, kFitProbe));
+    const CPoint origin = figure->ModelToClient(CQvPoint(0.0f, 0.0f));
+    const CPoint unit = figure->ModelToClient(CQvPoint(kFitProbe, kFitProbe));
     const double pixelsPerUnit = std::abs(unit.x - origin.x) / static_cast<double>(kFitProbe);
     const double width = std::max(1.0f, std::abs(bounds.m_p2.x - bounds.m_p1.x));
     const double height = std::max(1.0f, std::abs(bounds.m_p2.y - bounds.m_p1.y));
@@ -100,14 +78,14 @@ void CBVBjeTGB1GrafView::PlaceFigure()
         const double fit = kFitShare * std::min(client.Width() / width, client.Height() / height) / pixelsPerUnit;
         SetZoom(static_cast<float>(GetZoom() * fit));
     }
-    m_pFigure->CenterOnPoints();
+    figure->CenterOnPoints();
     m_fitClient = client.Size();
     m_fitZoom = GetZoom();
 }
 
 void CBVBjeTGB1GrafView::OnSize(UINT nType, int cx, int cy)
 {
-    CBGeomGrafB1View::OnSize(nType, cx, cy);
+    CCornerEditView::OnSize(nType, cx, cy);
     // A window opened from a file grows to its laid-out size after the
     // first fit: the corners follow it until the zoom is changed.
     const bool grown = cx > m_fitClient.cx || cy > m_fitClient.cy;
@@ -117,44 +95,16 @@ void CBVBjeTGB1GrafView::OnSize(UINT nType, int cx, int cy)
 
 void CBVBjeTGB1GrafView::OnFrameActivated()
 {
-    if (!m_pFigure)
+    CCoorFigure* figure = GetCornerFigure();
+    if (!figure)
         return;
-    const CQvRecordList* corners = m_pFigure->GetPointList();
+    const CQvRecordList* corners = figure->GetPointList();
     if (corners && corners->GetCount() > 0) {
-        m_pFigure->CreateObjects();
+        figure->CreateObjects();
         // Corners typed before the editor first showed them come into view.
         if (!m_bFitted)
             PlaceFigure();
     } else {
-        m_pFigure->EnsureVisible(kEmptyPoint, kEmptyAnchor);
+        figure->EnsureVisible(kEmptyPoint, kEmptyAnchor);
     }
-}
-
-void CBVBjeTGB1GrafView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
-{
-    CBGeomGrafB1View::OnActivateView(bActivate, pActivateView, pDeactiveView);
-    if (!bActivate || pActivateView != this)
-        return;
-    // The frame of the frame (the document window) takes this view as its
-    // active one.
-    CFrameWnd* frame = GetParentFrame();
-    CFrameWnd* outer = frame ? frame->GetParentFrame() : nullptr;
-    if (outer && outer->GetActiveView() != this)
-        outer->SetActiveView(this, FALSE);
-}
-
-LRESULT CBVBjeTGB1GrafView::OnShowRecord(WPARAM wParam, LPARAM lParam)
-{
-    if (static_cast<int>(lParam) != IDC_QS_CORNERS)
-        return 1;
-    auto* record = reinterpret_cast<CQvRecord*>(wParam);
-    if (record && !dynamic_cast<CBTGPunktQvRec*>(record))
-        return 0;
-    if (!m_pFigure)
-        return 0;
-    if (!record) {
-        m_pFigure->ResetSelection(FALSE);
-        return 0;
-    }
-    return m_pFigure->SelectByRecord(record);
 }

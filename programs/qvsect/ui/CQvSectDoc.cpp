@@ -23,7 +23,6 @@
 #include "programs/qvsect/ui/SectViewIds.h"
 #include "programs/qvsect/model/CMinMangelB1Liste.h"
 #include "programs/qvsect/model/SectKinds.h"
-#include "programs/qvsect/model/SectSupport.h"
 #include "statics/model/CStavQvElem.h"
 #include "statics/ui/StaticsTreeItems.h"
 #include "platform/base/MessageBox.h"
@@ -247,11 +246,11 @@ CQvChangeView* Place(CQvDataSource* source, int index, const char* view, const c
 {
     if (!source)
         return nullptr;
-    return SectChangeView(
+    return QvChangeViewSetUpOnce(
         *source, index, false, [source](int i, bool only) { return source->GetChangeView(i, only); },
         [&](CQvChangeView& place) {
-            place.SetViewClass(SectViewClass(view), flags);
-            place.SetGraphicView(SectViewClass(graphic), 0);
+            place.SetViewClass(QvViewClass(view), flags);
+            place.SetGraphicView(QvViewClass(graphic), 0);
         });
 }
 

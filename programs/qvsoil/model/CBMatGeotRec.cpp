@@ -3,6 +3,7 @@
 #include "concrete/members/CKGenArmQvRec.h"
 #include "concrete/plates/CKGenArmSkjRec.h"
 #include "framework/model/CVrkPrintFile.h"
+#include "framework/model/QvClipboardHelpers.h"
 #include "platform/base/COleDataObject.h"
 #include "programs/qvsoil/model/CBMatGeotInfo.h"
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
@@ -10,7 +11,6 @@
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "programs/qvsoil/model/SoilPrint.h"
 #include "programs/qvsoil/model/SoilStrings.h"
-#include "programs/qvsoil/model/SoilSupport.h"
 
 IMPLEMENT_SERIAL(CBMatGeotRec, CBMatQvRec, 510 | VERSIONABLE_SCHEMA)
 
@@ -198,7 +198,7 @@ COleDataSource* CBMatGeotRec::CopyToClipboard()
 {
     CBMatGeotInfo layout;
     layout.SetMainSource(GetRootRecord());
-    return CopyLayoutsToClipboard(GT_CLIP_MATERIAL, {&layout});
+    return QvCopyLayoutRows(GT_CLIP_MATERIAL, {&layout});
 }
 
 void CBMatGeotRec::PasteFromClipboard(COleDataObject* data)
@@ -208,5 +208,5 @@ void CBMatGeotRec::PasteFromClipboard(COleDataObject* data)
     CQvDataSource* root = GetRootRecord();
     CBMatGeotInfo layout;
     layout.SetMainSource(root);
-    PasteLayoutsFromClipboard(*root, *data, GT_CLIP_MATERIAL, {&layout});
+    QvPasteLayoutRows(*root, *data, GT_CLIP_MATERIAL, {&layout});
 }

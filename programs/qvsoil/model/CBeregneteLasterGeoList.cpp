@@ -1,7 +1,6 @@
 #include "programs/qvsoil/model/CBeregneteLasterGeoList.h"
 
 #include "framework/model/CQvChangeView.h"
-#include "programs/qvsoil/model/SoilSupport.h"
 
 IMPLEMENT_SERIAL(CBeregneteLasterGeoList, CLasterGeoList, 510 | VERSIONABLE_SCHEMA)
 
@@ -20,7 +19,7 @@ CQvChangeView* CBeregneteLasterGeoList::GetChangeView(int index, bool lookupOnly
     CQvChangeView* view = CLasterGeoList::GetChangeView(index, lookupOnly);
     if (!view || lookupOnly || index != 0)
         return view;
-    view->SetViewClass(SoilViewClass("CBerLastListView"), view->GetFlags());
-    view->SetGraphicView(SoilViewClass("CGeotekGrafView"), view->GetViewFlags());
+    view->SetViewClass(QvViewClass("CBerLastListView"), view->GetFlags());
+    view->SetGraphicView(QvViewClass("CGeotekGrafView"), view->GetViewFlags());
     return view;
 }

@@ -10,6 +10,7 @@
 #include "concrete/plates/CBSSoyTGQvRec.h"
 #include "concrete/plates/CBTArmSkGjRec.h"
 #include "concrete/plates/PlateListTypes.h"
+#include "framework/model/QvClipboardHelpers.h"
 #include "platform/base/MessageBox.h"
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/QvProgram.h"
@@ -27,7 +28,6 @@
 #include "programs/qvsoil/model/SoilFormats.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "programs/qvsoil/model/SoilStrings.h"
-#include "programs/qvsoil/model/SoilSupport.h"
 #include "statics/model/CQvTverrElem.h"
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/StaticsListTypes.h"
@@ -256,9 +256,9 @@ CQvChangeView* CGFundProblem::GetChangeView(int index, bool lookupOnly)
     CQvChangeView* view = CGeotekModelProblem::GetChangeView(index, lookupOnly);
     if (!view || !made)
         return view;
-    view->SetViewClass(SoilViewClass("CGFundamentProblemView"), view->GetFlags());
-    view->AddClipboardFormat(SoilClipboardFormat(GT_CLIP_GEOMETRY_FOOTING));
-    view->SetGraphicView(SoilViewClass("CGeotekGrafView"), view->GetViewFlags());
+    view->SetViewClass(QvViewClass("CGFundamentProblemView"), view->GetFlags());
+    view->AddClipboardFormat(QvClipboardFormat(GT_CLIP_GEOMETRY_FOOTING));
+    view->SetGraphicView(QvViewClass("CGeotekGrafView"), view->GetViewFlags());
     return view;
 }
 
@@ -266,7 +266,7 @@ COleDataSource* CGFundProblem::CopyToClipboard()
 {
     CGFundProblemInfo layout;
     layout.SetMainSource(GetRootRecord());
-    return CopyLayoutsToClipboard(GT_CLIP_GEOMETRY_FOOTING, {&layout});
+    return QvCopyLayoutRows(GT_CLIP_GEOMETRY_FOOTING, {&layout});
 }
 
 void CGFundProblem::PasteFromClipboard(COleDataObject* data)
@@ -276,7 +276,7 @@ void CGFundProblem::PasteFromClipboard(COleDataObject* data)
         return;
     CGFundProblemInfo layout;
     layout.SetMainSource(root);
-    PasteLayoutsFromClipboard(*root, *data, GT_CLIP_GEOMETRY_FOOTING, {&layout});
+    QvPasteLayoutRows(*root, *data, GT_CLIP_GEOMETRY_FOOTING, {&layout});
 }
 
 // The input check before a calculation.

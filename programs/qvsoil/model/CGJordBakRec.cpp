@@ -1,12 +1,12 @@
 #include "programs/qvsoil/model/CGJordBakRec.h"
 
 #include "framework/model/CVrkPrintFile.h"
+#include "framework/model/QvClipboardHelpers.h"
 #include "platform/base/COleDataObject.h"
 #include "programs/qvsoil/model/SoilFormats.h"
 #include "programs/qvsoil/model/SoilLayouts.h"
 #include "programs/qvsoil/model/SoilPrint.h"
 #include "programs/qvsoil/model/SoilStrings.h"
-#include "programs/qvsoil/model/SoilSupport.h"
 
 IMPLEMENT_SERIAL(CGJordBakRec, CGJordMatRec, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_SERIAL(CGSandBakRec, CGJordBakRec, 510 | VERSIONABLE_SCHEMA)
@@ -62,7 +62,7 @@ COleDataSource* CGJordBakRec::CopyToClipboard()
     CGJordUnderInfo foundation;
     backfill.SetMainSource(GetRootRecord());
     foundation.SetMainSource(GetRootRecord());
-    return CopyLayoutsToClipboard(GT_CLIP_WALL_SOILS, {&backfill, &foundation});
+    return QvCopyLayoutRows(GT_CLIP_WALL_SOILS, {&backfill, &foundation});
 }
 
 void CGJordBakRec::PasteFromClipboard(COleDataObject* data)
@@ -74,5 +74,5 @@ void CGJordBakRec::PasteFromClipboard(COleDataObject* data)
     CGJordUnderInfo foundation;
     backfill.SetMainSource(root);
     foundation.SetMainSource(root);
-    PasteLayoutsFromClipboard(*root, *data, GT_CLIP_WALL_SOILS, {&backfill, &foundation});
+    QvPasteLayoutRows(*root, *data, GT_CLIP_WALL_SOILS, {&backfill, &foundation});
 }

@@ -1,6 +1,7 @@
 #include "programs/qvsoil/model/CGJordUnderRec.h"
 
 #include "framework/model/CVrkPrintFile.h"
+#include "framework/model/QvClipboardHelpers.h"
 #include "platform/base/COleDataObject.h"
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 #include "programs/qvsoil/model/SoilFormats.h"
@@ -8,7 +9,6 @@
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "programs/qvsoil/model/SoilPrint.h"
 #include "programs/qvsoil/model/SoilStrings.h"
-#include "programs/qvsoil/model/SoilSupport.h"
 
 IMPLEMENT_SERIAL(CGJordUnderRec, CGJordMatRec, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_SERIAL(CGSandUnderRec, CGJordUnderRec, 510 | VERSIONABLE_SCHEMA)
@@ -92,7 +92,7 @@ COleDataSource* CGJordUnderRec::CopyToClipboard()
 {
     CGJordUnderInfo foundation;
     foundation.SetMainSource(GetRootRecord());
-    return CopyLayoutsToClipboard(GT_CLIP_FOUNDATION_SOIL, {&foundation});
+    return QvCopyLayoutRows(GT_CLIP_FOUNDATION_SOIL, {&foundation});
 }
 
 void CGJordUnderRec::PasteFromClipboard(COleDataObject* data)
@@ -102,5 +102,5 @@ void CGJordUnderRec::PasteFromClipboard(COleDataObject* data)
     CQvDataSource* root = GetRootRecord();
     CGJordUnderInfo foundation;
     foundation.SetMainSource(root);
-    PasteLayoutsFromClipboard(*root, *data, GT_CLIP_FOUNDATION_SOIL, {&foundation});
+    QvPasteLayoutRows(*root, *data, GT_CLIP_FOUNDATION_SOIL, {&foundation});
 }

@@ -2,11 +2,11 @@
 
 #include "concrete/members/CBDekkTGQvRec.h"
 #include "framework/model/CQvChangeView.h"
+#include "framework/model/QvClipboardHelpers.h"
 #include "programs/qvsoil/model/CBDekkGeoGeoRec.h"
 #include "programs/qvsoil/model/CBMatGeotRec.h"
 #include "programs/qvsoil/model/CKombGeoRec.h"
 #include "programs/qvsoil/model/SoilFormats.h"
-#include "programs/qvsoil/model/SoilSupport.h"
 #include "statics/model/CTGeomQvRec.h"
 #include "programs/qvsoil/model/CGJordBakRec.h"
 #include "programs/qvsoil/model/CGJordUnderRec.h"
@@ -253,8 +253,8 @@ CQvChangeView* CGStotteProblem::GetChangeView(int index, bool lookupOnly)
     CQvChangeView* view = CGeotekModelProblem::GetChangeView(index, lookupOnly);
     if (!view || !made)
         return view;
-    view->SetViewClass(SoilViewClass("CGStotteProblemView"), view->GetFlags());
-    view->AddClipboardFormat(SoilClipboardFormat(GT_CLIP_GEOMETRY_WALL));
-    view->SetGraphicView(SoilViewClass("CGeotekGrafView"), view->GetViewFlags());
+    view->SetViewClass(QvViewClass("CGStotteProblemView"), view->GetFlags());
+    view->AddClipboardFormat(QvClipboardFormat(GT_CLIP_GEOMETRY_WALL));
+    view->SetGraphicView(QvViewClass("CGeotekGrafView"), view->GetViewFlags());
     return view;
 }

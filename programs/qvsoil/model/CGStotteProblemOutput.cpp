@@ -3,9 +3,9 @@
 #include "programs/qvsoil/model/CGStotteProblem.h"
 
 #include "framework/model/CVrkPrintFile.h"
+#include "framework/model/QvClipboardHelpers.h"
 #include "programs/qvsoil/model/CGStotteProblemInfo.h"
 #include "programs/qvsoil/model/SoilPrint.h"
-#include "programs/qvsoil/model/SoilSupport.h"
 #include "programs/qvsoil/model/SoilFormats.h"
 #include "programs/qvsoil/model/CGJordBakRec.h"
 #include "programs/qvsoil/model/CGJordUnderRec.h"
@@ -26,7 +26,7 @@ COleDataSource* CGStotteProblem::CopyToClipboard()
 {
     CGStotteProblemInfo layout;
     layout.SetMainSource(GetRootRecord());
-    return CopyLayoutsToClipboard(GT_CLIP_GEOMETRY_WALL, {&layout});
+    return QvCopyLayoutRows(GT_CLIP_GEOMETRY_WALL, {&layout});
 }
 
 void CGStotteProblem::PasteFromClipboard(COleDataObject* data)
@@ -36,7 +36,7 @@ void CGStotteProblem::PasteFromClipboard(COleDataObject* data)
         return;
     CGStotteProblemInfo layout;
     layout.SetMainSource(root);
-    PasteLayoutsFromClipboard(*root, *data, GT_CLIP_GEOMETRY_WALL, {&layout});
+    QvPasteLayoutRows(*root, *data, GT_CLIP_GEOMETRY_WALL, {&layout});
 }
 
 bool CGStotteProblem::PrintGeometryTable(CVrkPrintFile& file)

@@ -3,6 +3,7 @@
 #include "concrete/members/CBDekkTGQvRec.h"
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/CVrkPrintFile.h"
+#include "framework/model/QvClipboardHelpers.h"
 #include "programs/qvsoil/model/CBMatGeotRec.h"
 #include "programs/qvsoil/model/CGStotteProblemInfo.h"
 #include "programs/qvsoil/model/SoilPrint.h"
@@ -14,7 +15,6 @@
 #include "programs/qvsoil/model/SoilFormats.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "programs/qvsoil/model/SoilStrings.h"
-#include "programs/qvsoil/model/SoilSupport.h"
 #include "statics/model/CStaBjeUtsRec.h"
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/CTGeomQvRec.h"
@@ -102,9 +102,9 @@ CQvChangeView* CGStripeProblem::GetChangeView(int index, bool lookupOnly)
     CQvChangeView* view = CGeotekModelProblem::GetChangeView(index, lookupOnly);
     if (!view || !made)
         return view;
-    view->SetViewClass(SoilViewClass("CGStripeProblemView"), view->GetFlags());
-    view->AddClipboardFormat(SoilClipboardFormat(GT_CLIP_GEOMETRY_STRIP));
-    view->SetGraphicView(SoilViewClass("CGeotekGrafView"), view->GetViewFlags());
+    view->SetViewClass(QvViewClass("CGStripeProblemView"), view->GetFlags());
+    view->AddClipboardFormat(QvClipboardFormat(GT_CLIP_GEOMETRY_STRIP));
+    view->SetGraphicView(QvViewClass("CGeotekGrafView"), view->GetViewFlags());
     return view;
 }
 
@@ -112,7 +112,7 @@ COleDataSource* CGStripeProblem::CopyToClipboard()
 {
     CGStripeProblemInfo layout;
     layout.SetMainSource(GetRootRecord());
-    return CopyLayoutsToClipboard(GT_CLIP_GEOMETRY_STRIP, {&layout});
+    return QvCopyLayoutRows(GT_CLIP_GEOMETRY_STRIP, {&layout});
 }
 
 void CGStripeProblem::PasteFromClipboard(COleDataObject* data)
@@ -122,7 +122,7 @@ void CGStripeProblem::PasteFromClipboard(COleDataObject* data)
         return;
     CGStripeProblemInfo layout;
     layout.SetMainSource(root);
-    PasteLayoutsFromClipboard(*root, *data, GT_CLIP_GEOMETRY_STRIP, {&layout});
+    QvPasteLayoutRows(*root, *data, GT_CLIP_GEOMETRY_STRIP, {&layout});
 }
 
 bool CGStripeProblem::PrintGeometryTable(CVrkPrintFile& file)

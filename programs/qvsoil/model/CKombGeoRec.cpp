@@ -1,12 +1,12 @@
 #include "programs/qvsoil/model/CKombGeoRec.h"
 
 #include "framework/model/CQvChangeView.h"
+#include "framework/model/QvClipboardHelpers.h"
 #include "platform/base/StringTable.h"
 #include "programs/qvsoil/model/CGeotekProblem.h"
 #include "programs/qvsoil/model/CLastGeoRec.h"
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 #include "programs/qvsoil/model/SoilFormats.h"
-#include "programs/qvsoil/model/SoilSupport.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "programs/qvsoil/model/SoilStrings.h"
 #include "statics/model/CEnkKombQvRec.h"
@@ -152,11 +152,11 @@ CQvChangeView* CKombGeoRec::GetChangeView(int index, bool lookupOnly)
     CQvChangeView* view = CKombQvRec::GetChangeView(index, lookupOnly);
     if (!view || lookupOnly || (index != 0 && index != 1))
         return view;
-    view->SetViewClass(SoilViewClass(index == 0 ? "CKombGeoAlfaView" : "CKombGeoResultView"), view->GetFlags());
-    view->SetGraphicView(SoilViewClass("CGeotekGrafView"), 0);
+    view->SetViewClass(QvViewClass(index == 0 ? "CKombGeoAlfaView" : "CKombGeoResultView"), view->GetFlags());
+    view->SetGraphicView(QvViewClass("CGeotekGrafView"), 0);
     view->SetViewFlags(0, FALSE);
     if (index == 0) {
-        const UINT format = SoilClipboardFormat(GT_CLIP_COMBINATION);
+        const UINT format = QvClipboardFormat(GT_CLIP_COMBINATION);
         bool listed = false;
         for (int i = 0; i < view->GetClipboardFormatCount(); ++i)
             listed = listed || view->GetClipboardFormat(i) == format;

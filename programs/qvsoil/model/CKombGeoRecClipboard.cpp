@@ -3,6 +3,7 @@
 
 #include "framework/model/CQvTableInfo.h"
 #include "framework/model/CVrkPrintFile.h"
+#include "framework/model/QvClipboardHelpers.h"
 #include "platform/base/CArchive.h"
 #include "programs/qvsoil/model/CEnkKombGeoInfo.h"
 #include "programs/qvsoil/model/CGeotekUtsRec.h"
@@ -12,7 +13,6 @@
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 #include "programs/qvsoil/model/SoilFormats.h"
 #include "programs/qvsoil/model/SoilStrings.h"
-#include "programs/qvsoil/model/SoilSupport.h"
 #include "statics/model/CStaBjeUtsRec.h"
 
 // The combination's row (kind and name), then its terms' rows with each
@@ -39,7 +39,7 @@ void CKombGeoRec::ReadRows(CArchive& ar)
 
 COleDataSource* CKombGeoRec::CopyToClipboard()
 {
-    return CreateSoilData(GT_CLIP_COMBINATION, [this](CArchive& ar) { WriteRows(ar); });
+    return QvCreateClipboardData(GT_CLIP_COMBINATION, [this](CArchive& ar) { WriteRows(ar); });
 }
 
 void CKombGeoRec::PasteFromClipboard(COleDataObject* data)

@@ -2,6 +2,7 @@
 
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/CVrkPrintFile.h"
+#include "framework/model/QvClipboardHelpers.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CArchiveException.h"
 #include "programs/qvsoil/model/CKombGeoRec.h"
@@ -9,7 +10,6 @@
 #include "programs/qvsoil/model/SoilFormats.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "programs/qvsoil/model/SoilStrings.h"
-#include "programs/qvsoil/model/SoilSupport.h"
 #include "statics/model/CStaBjeUtsRec.h"
 #include "statics/model/CTekKjoringRec.h"
 #include "statics/model/RecordsOf.h"
@@ -31,11 +31,11 @@ CQvChangeView* CKomberGeoList::GetChangeView(int index, bool lookupOnly)
     CQvChangeView* view = CQvRecordList::GetChangeView(index, lookupOnly);
     if (!view || lookupOnly || (index != 0 && index != 1))
         return view;
-    view->SetViewClass(SoilViewClass(index == 0 ? "CKombListView" : "CBerKombListView"), view->GetFlags());
-    view->SetGraphicView(SoilViewClass("CGeotekGrafView"), view->GetViewFlags());
+    view->SetViewClass(QvViewClass(index == 0 ? "CKombListView" : "CBerKombListView"), view->GetFlags());
+    view->SetGraphicView(QvViewClass("CGeotekGrafView"), view->GetViewFlags());
     if (index == 0) {
-        AddSoilClipboardFormat(view, GT_CLIP_COMBINATIONS);
-        AddSoilClipboardFormat(view, GT_CLIP_COMBINATION);
+        QvAddClipboardFormat(view, GT_CLIP_COMBINATIONS);
+        QvAddClipboardFormat(view, GT_CLIP_COMBINATION);
     }
     return view;
 }
@@ -57,7 +57,7 @@ int CKomberGeoList::GetCalcState() const
 
 COleDataSource* CKomberGeoList::CopyToClipboard()
 {
-    return CreateSoilData(GT_CLIP_COMBINATIONS, [this](CArchive& ar) {
+    return QvCreateClipboardData(GT_CLIP_COMBINATIONS, [this](CArchive& ar) {
         const std::vector<CKombGeoRec*> combinations = RecordsOf<CKombGeoRec>(this);
         ar << static_cast<int>(combinations.size());
         for (CKombGeoRec* combination : combinations)
@@ -78,8 +78,8 @@ void CKomberGeoList::ReadCombinations(CArchive& ar, int count)
 
 QvPasteResult CKomberGeoList::Paste(const COleDataObject& data)
 {
-    const QvPasteResult result = PasteSoilData(*this, data, GT_CLIP_COMBINATIONS, [this](CArchive& ar) {
-        const int count = ReadRecordCount(ar);
+    const QvPasteResult result = QvPasteClipboardData(*this, data, GT_CLIP_COMBINATIONS, [this](CArchive& ar) {
+        const int count = QvReadRecordCount(ar);
         // A count the payload cannot hold is refused before anything goes.
         if (static_cast<std::uint64_t>(count) * kSmallestCombination > ar.GetBytesLeft())
             AfxThrowArchiveException(CArchiveException::endOfFile);
@@ -94,7 +94,7 @@ QvPasteResult CKomberGeoList::Paste(const COleDataObject& data)
 
 QvPasteResult CKomberGeoList::PasteOne(const COleDataObject& data)
 {
-    return PasteSoilData(*this, data, GT_CLIP_COMBINATION, [this](CArchive& ar) { ReadCombinations(ar, 1); });
+    return QvPasteClipboardData(*this, data, GT_CLIP_COMBINATION, [this](CArchive& ar) { ReadCombinations(ar, 1); });
 }
 
 void CKomberGeoList::PasteFromClipboard(COleDataObject* data)

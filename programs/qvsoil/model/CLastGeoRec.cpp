@@ -1,6 +1,7 @@
 #include "programs/qvsoil/model/CLastGeoRec.h"
 
 #include "framework/model/CQvChangeView.h"
+#include "framework/model/QvClipboardHelpers.h"
 #include "framework/model/QvProgram.h"
 #include "platform/base/COleDataObject.h"
 #include "programs/qvsoil/model/CEnkLastGeoRec.h"
@@ -8,7 +9,6 @@
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "programs/qvsoil/model/SoilStrings.h"
-#include "programs/qvsoil/model/SoilSupport.h"
 #include "statics/model/CKnuteQvElem.h"
 #include "statics/model/CKombQvRec.h"
 #include "statics/model/CQvTverrElem.h"
@@ -81,7 +81,7 @@ bool CLastGeoRec::IsCombinationCase() const
 void CLastGeoRec::SetGraphicViewClass(const char* name)
 {
     if (CQvChangeView* view = GetChangeView(0, false))
-        view->SetGraphicView(SoilViewClass(name), view->GetViewFlags());
+        view->SetGraphicView(QvViewClass(name), view->GetViewFlags());
 }
 
 CQvChangeView* CLastGeoRec::GetChangeView(int index, bool lookupOnly)
@@ -93,9 +93,9 @@ CQvChangeView* CLastGeoRec::GetChangeView(int index, bool lookupOnly)
         SetUpUserView(view);
         return view;
     }
-    view->SetViewClass(SoilViewClass("CBerLastGeoAlfaView"), view->GetFlags());
+    view->SetViewClass(QvViewClass("CBerLastGeoAlfaView"), view->GetFlags());
     const char* figure = m_textId == GT_CASE_GROUND_PRESSURE ? "CGeotekStabilResultGrafView" : "CGeotekGrafView";
-    view->SetGraphicView(SoilViewClass(figure), view->GetViewFlags());
+    view->SetGraphicView(QvViewClass(figure), view->GetViewFlags());
     return view;
 }
 
@@ -104,10 +104,10 @@ void CLastGeoRec::SetUpUserView(CQvChangeView* view)
     static const char* const kLoadViews[] = {"CLastStotteView", "CLastFundView", "CLastStripeView"};
     const int model = CQvGeotekKjor::ModelOf(this);
     const bool known = model >= GT_MODEL_WALL && model <= GT_MODEL_STRIP;
-    view->SetViewClass(known ? SoilViewClass(kLoadViews[model]) : nullptr, view->GetFlags());
-    view->SetGraphicView(SoilViewClass("CGeotekGrafView"), view->GetViewFlags());
+    view->SetViewClass(known ? QvViewClass(kLoadViews[model]) : nullptr, view->GetFlags());
+    view->SetGraphicView(QvViewClass("CGeotekGrafView"), view->GetViewFlags());
     if (auto* list = dynamic_cast<CLasterGeoList*>(GetOwnerList()))
-        AddSoilClipboardFormat(view, list->OneCaseFormat());
+        QvAddClipboardFormat(view, list->OneCaseFormat());
 }
 
 CObject* CLastGeoRec::CreateTreeNode(CQvChangeView*)

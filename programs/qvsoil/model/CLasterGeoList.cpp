@@ -2,6 +2,7 @@
 
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/CVrkPrintFile.h"
+#include "framework/model/QvClipboardHelpers.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CArchiveException.h"
 #include "platform/base/CException.h"
@@ -11,7 +12,6 @@
 #include "programs/qvsoil/model/SoilFormats.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "programs/qvsoil/model/SoilStrings.h"
-#include "programs/qvsoil/model/SoilSupport.h"
 #include "statics/model/CStaBjeUtsRec.h"
 #include "statics/model/RecordsOf.h"
 
@@ -53,7 +53,7 @@ const char* CLasterGeoList::OneCaseFormat() const
 COleDataSource* CLasterGeoList::CopyToClipboard()
 {
     const std::unique_ptr<CLastGeoInfo> layout(CreateLoadCaseLayout(CQvGeotekKjor::ModelOf(this)));
-    return CreateSoilData(AllCasesFormat(), [&](CArchive& ar) {
+    return QvCreateClipboardData(AllCasesFormat(), [&](CArchive& ar) {
         const std::vector<CLastGeoRec*> cases = RecordsOf<CLastGeoRec>(this);
         ar << static_cast<int>(cases.size());
         for (CLastGeoRec* loadCase : cases) {
@@ -69,7 +69,7 @@ COleDataSource* CLasterGeoList::CopyOneCase(CLastGeoRec* loadCase)
 {
     const std::unique_ptr<CLastGeoInfo> layout(CreateLoadCaseLayout(CQvGeotekKjor::ModelOf(this)));
     layout->BindRecord(loadCase);
-    COleDataSource* data = CopyLayoutsToClipboard(OneCaseFormat(), {layout.get()});
+    COleDataSource* data = QvCopyLayoutRows(OneCaseFormat(), {layout.get()});
     layout->UnbindAllColumns();
     layout->SetSource(nullptr);
     return data;
@@ -98,8 +98,8 @@ void CLasterGeoList::ReadCases(CArchive& ar, int count)
 
 QvPasteResult CLasterGeoList::Paste(const COleDataObject& data)
 {
-    const QvPasteResult result = PasteSoilData(*this, data, AllCasesFormat(), [this](CArchive& ar) {
-        const int count = ReadRecordCount(ar);
+    const QvPasteResult result = QvPasteClipboardData(*this, data, AllCasesFormat(), [this](CArchive& ar) {
+        const int count = QvReadRecordCount(ar);
         // A count the payload cannot hold is refused before anything goes.
         if (static_cast<std::uint64_t>(count) * kSmallestRow > ar.GetBytesLeft())
             AfxThrowArchiveException(CArchiveException::endOfFile);
@@ -114,7 +114,7 @@ QvPasteResult CLasterGeoList::Paste(const COleDataObject& data)
 
 QvPasteResult CLasterGeoList::PasteOne(const COleDataObject& data)
 {
-    return PasteSoilData(*this, data, OneCaseFormat(), [this](CArchive& ar) { ReadCases(ar, 1); });
+    return QvPasteClipboardData(*this, data, OneCaseFormat(), [this](CArchive& ar) { ReadCases(ar, 1); });
 }
 
 void CLasterGeoList::PasteFromClipboard(COleDataObject* data)
@@ -148,7 +148,7 @@ CQvChangeView* CLasterGeoList::GetChangeView(int index, bool lookupOnly)
     CQvChangeView* view = CQvRecordList::GetChangeView(index, lookupOnly);
     if (!view || lookupOnly || index != 0)
         return view;
-    view->SetViewClass(SoilViewClass("CLastListView"), view->GetFlags());
-    view->SetGraphicView(SoilViewClass("CGeotekGrafView"), view->GetViewFlags());
+    view->SetViewClass(QvViewClass("CLastListView"), view->GetFlags());
+    view->SetGraphicView(QvViewClass("CGeotekGrafView"), view->GetViewFlags());
     return view;
 }

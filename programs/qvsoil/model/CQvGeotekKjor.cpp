@@ -13,7 +13,6 @@
 #include "framework/model/CVrkPrintFile.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "programs/qvsoil/model/SoilStrings.h"
-#include "programs/qvsoil/model/SoilSupport.h"
 #include "framework/model/QvProgram.h"
 #include "statics/model/StaticsListTypes.h"
 
@@ -283,9 +282,9 @@ CQvChangeView* CQvGeotekKjor::GetChangeView(int index, bool lookupOnly)
             static const char* const kProblemViews[] = {"CGStotteProblemView", "CGFundamentProblemView",
                                                         "CGStripeProblemView"};
             const bool known = m_model >= GT_MODEL_WALL && m_model <= GT_MODEL_STRIP;
-            view->SetViewClass(known ? SoilViewClass(kProblemViews[m_model]) : nullptr, view->GetFlags());
+            view->SetViewClass(known ? QvViewClass(kProblemViews[m_model]) : nullptr, view->GetFlags());
         } else {
-            view->SetViewClass(SoilViewClass("CLastListView"), view->GetFlags());
+            view->SetViewClass(QvViewClass("CLastListView"), view->GetFlags());
         }
         view->SetFlags(2, FALSE);
         break;
@@ -299,14 +298,14 @@ CQvChangeView* CQvGeotekKjor::GetChangeView(int index, bool lookupOnly)
             view = new CGeoChangeViewMinArm;
             SetChangeView(view, 2);
         }
-        view->SetViewClass(SoilViewClass(m_model == GT_MODEL_WALL ? "CGMinArmStotteView" : "CGMinArmFundamView"),
+        view->SetViewClass(QvViewClass(m_model == GT_MODEL_WALL ? "CGMinArmStotteView" : "CGMinArmFundamView"),
                            view->GetFlags());
         break;
     }
     default:
         return nullptr;
     }
-    view->SetGraphicView(SoilViewClass("CGeotekGrafView"), view->GetViewFlags());
+    view->SetGraphicView(QvViewClass("CGeotekGrafView"), view->GetViewFlags());
     view->SetViewFlags(0, FALSE);
     return view;
 }

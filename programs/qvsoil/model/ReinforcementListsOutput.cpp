@@ -3,13 +3,13 @@
 
 #include "framework/model/CQvTableInfo.h"
 #include "framework/model/CVrkPrintFile.h"
+#include "framework/model/QvClipboardHelpers.h"
 #include "platform/base/COleDataObject.h"
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 #include "programs/qvsoil/model/ReinforcementLayouts.h"
 #include "programs/qvsoil/model/SoilFormats.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "programs/qvsoil/model/SoilStrings.h"
-#include "programs/qvsoil/model/SoilSupport.h"
 
 #include <vector>
 
@@ -186,7 +186,7 @@ COleDataSource* CLArmSGeoListe::CopyToClipboard()
     const int first = FirstOfPair();
     const std::unique_ptr<CQvSpreadInfo> bottom = CreateLayout(first);
     const std::unique_ptr<CQvSpreadInfo> top = CreateLayout(first + 1);
-    return CopyLayoutsToClipboard(format, {bottom.get(), top.get()});
+    return QvCopyLayoutRows(format, {bottom.get(), top.get()});
 }
 
 void CLArmSGeoListe::PasteFromClipboard(COleDataObject* data)
@@ -198,7 +198,7 @@ void CLArmSGeoListe::PasteFromClipboard(COleDataObject* data)
     const int first = FirstOfPair();
     const std::unique_ptr<CQvSpreadInfo> bottom = CreateLayout(first);
     const std::unique_ptr<CQvSpreadInfo> top = CreateLayout(first + 1);
-    PasteLayoutsFromClipboard(*root, *data, format, {bottom.get(), top.get()});
+    QvPasteLayoutRows(*root, *data, format, {bottom.get(), top.get()});
 }
 
 COleDataSource* CSArmSGeoListe::CopyToClipboard()
@@ -207,7 +207,7 @@ COleDataSource* CSArmSGeoListe::CopyToClipboard()
     CSArmSGeoInfo ends(3);
     sides.SetMainSource(GetRootRecord());
     ends.SetMainSource(GetRootRecord());
-    return CopyLayoutsToClipboard(GT_CLIP_COLUMN_BARS, {&sides, &ends});
+    return QvCopyLayoutRows(GT_CLIP_COLUMN_BARS, {&sides, &ends});
 }
 
 void CSArmSGeoListe::PasteFromClipboard(COleDataObject* data)
@@ -219,7 +219,7 @@ void CSArmSGeoListe::PasteFromClipboard(COleDataObject* data)
     CSArmSGeoInfo ends(3);
     sides.SetMainSource(root);
     ends.SetMainSource(root);
-    PasteLayoutsFromClipboard(*root, *data, GT_CLIP_COLUMN_BARS, {&sides, &ends});
+    QvPasteLayoutRows(*root, *data, GT_CLIP_COLUMN_BARS, {&sides, &ends});
 }
 
 namespace {
@@ -247,7 +247,7 @@ COleDataSource* CGeoGenArmListe::CopyToClipboard()
     if (!layout)
         return nullptr;
     layout->SetMainSource(GetRootRecord());
-    return CopyLayoutsToClipboard(GeneralFormat(model), {layout.get()});
+    return QvCopyLayoutRows(GeneralFormat(model), {layout.get()});
 }
 
 void CGeoGenArmListe::PasteFromClipboard(COleDataObject* data)
@@ -258,5 +258,5 @@ void CGeoGenArmListe::PasteFromClipboard(COleDataObject* data)
     if (!layout || !data || !root)
         return;
     layout->SetMainSource(root);
-    PasteLayoutsFromClipboard(*root, *data, GeneralFormat(model), {layout.get()});
+    QvPasteLayoutRows(*root, *data, GeneralFormat(model), {layout.get()});
 }

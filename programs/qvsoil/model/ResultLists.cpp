@@ -6,7 +6,6 @@
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "programs/qvsoil/model/SoilStrings.h"
-#include "programs/qvsoil/model/SoilSupport.h"
 
 IMPLEMENT_SERIAL(CGeoResultList, CQvRecordList, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_SERIAL(CStabilGeoList, CGeoResultList, 510 | VERSIONABLE_SCHEMA)
@@ -58,8 +57,8 @@ CQvChangeView* SetUpResultView(CQvChangeView* view, bool lookupOnly, const char*
 {
     if (!view || lookupOnly)
         return view;
-    view->SetViewClass(SoilViewClass(viewClass), view->GetFlags());
-    view->SetGraphicView(SoilViewClass(figure), view->GetViewFlags());
+    view->SetViewClass(QvViewClass(viewClass), view->GetFlags());
+    view->SetGraphicView(QvViewClass(figure), view->GetViewFlags());
     view->SetViewFlags(0, FALSE);
     return view;
 }

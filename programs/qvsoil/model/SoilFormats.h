@@ -1,6 +1,6 @@
 // The clipboard formats of the geotechnics program, by name, in the order
 // in which the application registers them; the same name always gives the
-// same id (SoilClipboardFormat).
+// same id (QvClipboardFormat).
 #pragma once
 
 #include "platform/base/WinTypes.h"

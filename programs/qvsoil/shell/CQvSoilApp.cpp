@@ -1,6 +1,7 @@
 #include "programs/qvsoil/shell/CQvSoilApp.h"
 
 #include "framework/app/CQvMultiDocTemplate.h"
+#include "framework/model/QvClipboardHelpers.h"
 #include "platform/app/CCmdUI.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/StandardIds.h"
@@ -15,7 +16,6 @@
 #include "programs/qvsoil/shell/SoilShellIds.h"
 #include "programs/qvsoil/shell/SoilShellResources.h"
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
-#include "programs/qvsoil/model/SoilSupport.h"
 
 #include <cstring>
 
@@ -45,7 +45,7 @@ CQvSoilApp::CQvSoilApp() : CVrkWinApp(QVSOIL_MODULE_ID, 1, 4)
     m_nColorCount = kColorCount;
     m_nColorNameId = IDS_QVSOIL_FIRST_COLOR;
     for (std::size_t i = 0; i < m_formats.size(); ++i)
-        m_formats[i] = SoilClipboardFormat(kSoilClipboardFormats[i]);
+        m_formats[i] = QvClipboardFormat(kSoilClipboardFormats[i]);
 }
 
 CQvSoilApp* CQvSoilApp::Get()

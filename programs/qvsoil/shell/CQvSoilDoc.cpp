@@ -3,6 +3,7 @@
 #include "framework/graphics/CClientDCDrawing.h"
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/CQvUndoList.h"
+#include "framework/model/QvClipboardHelpers.h"
 #include "framework/ui/C3WaySplitterFrame.h"
 #include "framework/ui/CTreeCtrlEx.h"
 #include "framework/ui/CVrkListNode.h"
@@ -27,7 +28,6 @@
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 #include "programs/qvsoil/model/SoilFormats.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
-#include "programs/qvsoil/model/SoilSupport.h"
 #include "statics/model/CKombQvRec.h"
 #include "statics/model/CLastQvRec.h"
 #include "statics/model/StaticsListTypes.h"
@@ -79,10 +79,10 @@ void SetUpPlace(CQvChangeView* place, const char* viewClass, const char* format)
 {
     if (!place)
         return;
-    if (CRuntimeClass* view = SoilViewClass(viewClass))
+    if (CRuntimeClass* view = QvViewClass(viewClass))
         place->SetViewClass(view, place->GetFlags());
     if (format)
-        place->AddClipboardFormat(SoilClipboardFormat(format));
+        place->AddClipboardFormat(QvClipboardFormat(format));
 }
 
 // A node under the parent, none without the parent or its place.

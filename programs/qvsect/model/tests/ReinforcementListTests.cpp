@@ -11,6 +11,7 @@
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/CVrkPrintFile.h"
+#include "framework/model/QvClipboardHelpers.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CMemFile.h"
 #include "platform/base/COleDataObject.h"
@@ -22,7 +23,6 @@
 #include "programs/qvsect/model/CBTArmSB1Info.h"
 #include "programs/qvsect/model/CBTArmSB1List.h"
 #include "programs/qvsect/model/SectKinds.h"
-#include "programs/qvsect/model/SectSupport.h"
 #include "statics/model/StaticsListTypes.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +89,7 @@ void PutPayload(const char* format, const std::vector<BYTE>& bytes)
     if (!bytes.empty())
         file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
     auto* data = new COleDataSource;
-    data->CacheGlobalData(static_cast<CLIPFORMAT>(SectClipboardFormat(format)), file.Detach());
+    data->CacheGlobalData(static_cast<CLIPFORMAT>(QvClipboardFormat(format)), file.Detach());
     data->SetClipboard();
 }
 
@@ -106,7 +106,7 @@ std::vector<BYTE> ClipboardBytes(const char* format)
 {
     COleDataObject data;
     EXPECT_TRUE(data.AttachClipboard());
-    const std::unique_ptr<CFile> file(data.GetFileData(static_cast<CLIPFORMAT>(SectClipboardFormat(format))));
+    const std::unique_ptr<CFile> file(data.GetFileData(static_cast<CLIPFORMAT>(QvClipboardFormat(format))));
     std::vector<BYTE> bytes(file ? file->GetLength() : 0);
     if (file && !bytes.empty())
         file->Read(bytes.data(), static_cast<UINT>(bytes.size()));
@@ -167,7 +167,7 @@ TEST(ReinforcementLists, EachKindHasItsListsAndLayouts)
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->GetFlags(), 2u);
         ASSERT_EQ(entry->GetClipboardFormatCount(), 1);
-        EXPECT_EQ(entry->GetClipboardFormat(0), SectClipboardFormat(c.format));
+        EXPECT_EQ(entry->GetClipboardFormat(0), QvClipboardFormat(c.format));
         EXPECT_EQ(groups->GetChangeView(0, false)->GetFlags(), 0u);
     }
 }

@@ -6,6 +6,7 @@
 #include "concrete/plates/CBNMResult.h"
 #include "concrete/plates/CTKapSSnittRec.h"
 #include "framework/model/CQvChangeView.h"
+#include "framework/model/QvClipboardHelpers.h"
 #include "framework/model/testmodel/CRecordingDrawing.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CMemFile.h"
@@ -18,7 +19,6 @@
 #include "programs/qvsect/model/CMinMangelB1Liste.h"
 #include "programs/qvsect/model/SectCheckLists.h"
 #include "programs/qvsect/model/SectResultLayouts.h"
-#include "programs/qvsect/model/SectSupport.h"
 #include "programs/qvsect/model/SectTypes.h"
 
 #include <gtest/gtest.h>
@@ -108,7 +108,7 @@ TEST(ResultLists, CapacityTablesByKind)
         const CQvChangeView* entry = list->GetChangeView(0, false);
         ASSERT_NE(entry, nullptr);
         ASSERT_EQ(entry->GetClipboardFormatCount(), 1);
-        EXPECT_EQ(entry->GetClipboardFormat(0), SectClipboardFormat(list->GetFormatName()));
+        EXPECT_EQ(entry->GetClipboardFormat(0), QvClipboardFormat(list->GetFormatName()));
     }
 }
 
@@ -234,7 +234,7 @@ TEST(ResultLists, SectionForcesThroughTheClipboard)
     CSharedFile shared;
     shared.Write(cut.data(), static_cast<UINT>(cut.size()));
     auto* damaged = new COleDataSource;
-    damaged->CacheGlobalData(static_cast<CLIPFORMAT>(SectClipboardFormat("VRKS Ruvoze Kapasitet Soyle")),
+    damaged->CacheGlobalData(static_cast<CLIPFORMAT>(QvClipboardFormat("VRKS Ruvoze Kapasitet Soyle")),
                              shared.Detach());
     damaged->SetClipboard();
     TestResponder().Reset();

@@ -1,8 +1,8 @@
 // The graphic panes of the section program: the section with its
 // reinforcement repaints when what it shows changes, and watches the lists
 // the kind has; the corner editor of an arbitrary beam with its settings,
-// its empty start, its coordinates in the status bar, and its choice of a
-// corner mirrored in the corner grid.
+// its empty start, the corner it inserts after, its coordinates in the
+// status bar, and its choice of a corner mirrored in the corner grid.
 #include "SectProgram.h"
 
 #include "concrete/members/CBTArmBQvRec.h"
@@ -30,6 +30,7 @@
 #include "programs/qvsect/model/SectKinds.h"
 
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -212,6 +213,48 @@ TEST_F(SectGraphics, TheCornerEditorsSettingsAndItsEmptyStart)
     EXPECT_EQ(Editor()->GetToolMode(), 2);
     Command(ID_QS_EDIT_CORNERS);
     EXPECT_EQ(Editor()->GetToolMode(), 1);
+}
+
+TEST_F(SectGraphics, TheNewCornersToolKeepsOneSelectedCornerAsTheInsertionPoint)
+{
+    // As in the beam program: several selected corners are let go of, a
+    // single one stays the corner the next one is inserted after.
+    struct Case {
+        std::vector<int> selected;
+        size_t kept;
+    };
+    const Case cases[] = {{{0, 1, 2}, 0}, {{0, 2}, 0}, {{1}, 1}, {{}, 0}};
+    ArbitraryBeam({{0, 0}, {300, 0}, {300, 500}, {0, 500}});
+    CBVBjeTGB1GrafView* view = Editor()->GetCornerView();
+    CCoorFigure* figure = view->GetCornerFigure();
+    const auto select = [figure](const std::vector<int>& rows) {
+        figure->SelectPiece(nullptr, FALSE, FALSE);
+        for (const int row : rows)
+            figure->SelectPiece(figure->GetMark(row), TRUE, FALSE);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selected.size());
+        Command(ID_QS_EDIT_CORNERS);
+        select(c.selected);
+        ASSERT_EQ(figure->GetSelection().size(), c.selected.size());
+        Command(ID_QS_NEW_CORNERS);
+        EXPECT_EQ(figure->GetSelection().size(), c.kept);
+        EXPECT_TRUE(IsEnabled(ID_QS_NEW_CORNERS));
+    }
+
+    // With corner 2 selected a click inserts the new corner after it, on
+    // the grid.
+    Command(ID_QS_EDIT_CORNERS);
+    select({1});
+    Command(ID_QS_NEW_CORNERS);
+    ClickTestMouse(view->m_hWnd, figure->ModelToClient(CQvPoint(410.0f, 190.0f)));
+    Process();
+    CQvRecordList* points = dynamic_cast<CBVBjeTGQvRec*>(Run()->GetGeometry())->GetPoints();
+    ASSERT_EQ(points->GetCount(), 5);
+    EXPECT_FLOAT_EQ(points->GetAt(2)->GetFloat(PT_Z), 400.0f);
+    EXPECT_FLOAT_EQ(points->GetAt(2)->GetFloat(PT_Y), 200.0f);
+    EXPECT_FLOAT_EQ(points->GetAt(3)->GetFloat(PT_Z), 300.0f);
+    EXPECT_FLOAT_EQ(points->GetAt(3)->GetFloat(PT_Y), 500.0f);
 }
 
 TEST_F(SectGraphics, TheStatusBarShowsWholeMillimetresAndNeverMinusZero)

@@ -9,6 +9,7 @@
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/CVrkPrintFile.h"
+#include "framework/model/QvClipboardHelpers.h"
 #include "framework/model/QvProgram.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CException.h"
@@ -25,7 +26,6 @@
 #include "programs/qvsoil/model/CLasterGeoList.h"
 #include "programs/qvsoil/model/CLastSnittGeoRec.h"
 #include "programs/qvsoil/model/SoilFormats.h"
-#include "programs/qvsoil/model/SoilSupport.h"
 #include "statics/model/CEnkKombQvRec.h"
 #include "statics/model/CQvTverrElem.h"
 #include "statics/model/CStavQvElem.h"
@@ -423,7 +423,7 @@ TEST(Combinations, PastingAListReplacesAndOneCombinationIsAppended)
     pasted->GetChangeView(0, false);
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->GetClipboardFormatCount(), 1);
-    EXPECT_EQ(view->GetClipboardFormat(0), SoilClipboardFormat(GT_CLIP_COMBINATION));
+    EXPECT_EQ(view->GetClipboardFormat(0), QvClipboardFormat(GT_CLIP_COMBINATION));
     TreeEntriesOf entries(pasted);
 }
 
@@ -436,7 +436,7 @@ TEST(Combinations, ADamagedPasteShowsItsMessageAndChangesNothing)
     wall.AddTerm(kept, a, 1.5f, 0.0f);
     auto* list = static_cast<CKomberGeoList*>(wall.List(ST_LIST_COMBINATIONS));
     const auto put = [](const char* format, const std::function<void(CArchive&)>& write) {
-        COleDataSource* data = CreateSoilData(format, write);
+        COleDataSource* data = QvCreateClipboardData(format, write);
         ASSERT_NE(data, nullptr);
         data->SetClipboard();
     };

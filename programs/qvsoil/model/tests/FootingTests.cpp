@@ -9,6 +9,7 @@
 #include "concrete/plates/CBStatikkPlate.h"
 #include "concrete/plates/PlateListTypes.h"
 #include "framework/model/CQvUndoList.h"
+#include "framework/model/QvClipboardHelpers.h"
 #include "framework/model/QvProgram.h"
 #include "platform/base/COleDataObject.h"
 #include "platform/base/COleDataSource.h"
@@ -21,7 +22,6 @@
 #include "framework/model/CQvChangeView.h"
 #include "programs/qvsoil/model/SoilFormats.h"
 #include "programs/qvsoil/model/SoilStrings.h"
-#include "programs/qvsoil/model/SoilSupport.h"
 #include "statics/model/CEnkKombQvRec.h"
 #include "statics/model/CQvTverrElem.h"
 #include "statics/model/CStavQvElem.h"
@@ -545,7 +545,7 @@ TEST(Footing, TheGeometryGoesOverTheClipboardAndOlderFilesLackThePunchingLists)
     CQvChangeView* place = target.Footing()->GetChangeView(0, false);
     ASSERT_NE(place, nullptr);
     ASSERT_EQ(place->GetClipboardFormatCount(), 1);
-    EXPECT_EQ(place->GetClipboardFormat(0), SoilClipboardFormat(GT_CLIP_GEOMETRY_FOOTING));
+    EXPECT_EQ(place->GetClipboardFormat(0), QvClipboardFormat(GT_CLIP_GEOMETRY_FOOTING));
     EXPECT_EQ(target.Footing()->GetChangeView(0, false), place);
     EXPECT_EQ(place->GetClipboardFormatCount(), 1);
     TreeEntriesOf entries(target.Footing());

@@ -20,7 +20,6 @@
 #include "programs/qvsoil/model/ModelLoadCases.h"
 #include "programs/qvsoil/model/SoilFormats.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
-#include "programs/qvsoil/model/SoilSupport.h"
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/StaticsListTypes.h"
 
@@ -41,7 +40,7 @@ COleDataObject Clipboard()
 // Puts bytes of the writer on the clipboard under the format.
 void PutOnClipboard(const char* format, const std::function<void(CArchive&)>& write)
 {
-    COleDataSource* data = CreateSoilData(format, write);
+    COleDataSource* data = QvCreateClipboardData(format, write);
     ASSERT_NE(data, nullptr);
     data->SetClipboard();
 }
@@ -376,7 +375,7 @@ TEST(LoadCases, ADamagedPasteOfLoadCasesChangesNothing)
         COleDataSource* data = list->CopyToClipboard();
         data->SetClipboard();
         COleDataObject object = Clipboard();
-        QvReadClipboardData(object, SoilClipboardFormat(GT_CLIP_LOADS_WALL), [&](CArchive& ar) {
+        QvReadClipboardData(object, QvClipboardFormat(GT_CLIP_LOADS_WALL), [&](CArchive& ar) {
             good.resize(ar.GetBytesLeft());
             ar.Read(good.data(), static_cast<UINT>(good.size()));
         });

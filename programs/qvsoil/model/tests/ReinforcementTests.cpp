@@ -12,6 +12,7 @@
 #include "concrete/plates/CBSSoyStav.h"
 #include "concrete/plates/PlateListTypes.h"
 #include "framework/model/CQvUndoList.h"
+#include "framework/model/QvClipboardHelpers.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/COleDataObject.h"
 #include "platform/base/COleDataSource.h"
@@ -22,7 +23,6 @@
 #include "programs/qvsoil/model/ReinforcementLists.h"
 #include "programs/qvsoil/model/SoilFormats.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
-#include "programs/qvsoil/model/SoilSupport.h"
 #include "statics/model/StaticsListTypes.h"
 
 #include <gtest/gtest.h>
@@ -462,7 +462,7 @@ TEST(Reinforcement, EachOfTheNineFormatsGoesToTheClipboardAndBack)
         ASSERT_NE(data, nullptr);
         data->SetClipboard();
         COleDataObject clipboard = Clipboard();
-        EXPECT_TRUE(clipboard.IsDataAvailable(static_cast<CLIPFORMAT>(SoilClipboardFormat(c.format))));
+        EXPECT_TRUE(clipboard.IsDataAvailable(static_cast<CLIPFORMAT>(QvClipboardFormat(c.format))));
         fill(20.0f);
         ASSERT_NE(values(), copied);
         CQvRecordList* target = general ? source : model.List(c.pastedInto);
@@ -486,7 +486,7 @@ TEST(Reinforcement, ADamagedOrOverlongPasteShowsItsMessageAndChangesNothing)
     std::vector<BYTE> good;
     {
         COleDataObject data = Clipboard();
-        QvReadClipboardData(data, SoilClipboardFormat(GT_CLIP_BARS_STEM), [&](CArchive& ar) {
+        QvReadClipboardData(data, QvClipboardFormat(GT_CLIP_BARS_STEM), [&](CArchive& ar) {
             good.resize(ar.GetBytesLeft());
             ar.Read(good.data(), static_cast<UINT>(good.size()));
         });
@@ -518,7 +518,7 @@ TEST(Reinforcement, ADamagedOrOverlongPasteShowsItsMessageAndChangesNothing)
     for (std::size_t i = 0; i < payloads.size(); ++i) {
         SCOPED_TRACE(i);
         const std::vector<BYTE>& payload = payloads[i];
-        COleDataSource* data = CreateSoilData(GT_CLIP_BARS_STEM, [&](CArchive& ar) {
+        COleDataSource* data = QvCreateClipboardData(GT_CLIP_BARS_STEM, [&](CArchive& ar) {
             ar.Write(payload.data(), static_cast<UINT>(payload.size()));
         });
         ASSERT_NE(data, nullptr);

@@ -20,7 +20,6 @@
 #include "programs/qvsoil/model/CGJordUnderRec.h"
 #include "programs/qvsoil/model/SoilFormats.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
-#include "programs/qvsoil/model/SoilSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -229,7 +228,7 @@ TEST(Soils, TheSoilsOfTheWallGoToTheClipboardTogetherAndADamagedPasteChangesNoth
     std::vector<BYTE> good;
     {
         COleDataObject data = Clipboard();
-        QvReadClipboardData(data, SoilClipboardFormat(GT_CLIP_WALL_SOILS), [&](CArchive& ar) {
+        QvReadClipboardData(data, QvClipboardFormat(GT_CLIP_WALL_SOILS), [&](CArchive& ar) {
             good.resize(ar.GetBytesLeft());
             ar.Read(good.data(), static_cast<UINT>(good.size()));
         });
@@ -241,7 +240,7 @@ TEST(Soils, TheSoilsOfTheWallGoToTheClipboardTogetherAndADamagedPasteChangesNoth
     for (const std::size_t cut : {std::size_t{6}, std::size_t{20}}) {
         SCOPED_TRACE(cut);
         std::vector<BYTE> damaged(good.begin(), good.end() - static_cast<std::ptrdiff_t>(cut));
-        COleDataSource* data = CreateSoilData(GT_CLIP_WALL_SOILS, [&](CArchive& ar) {
+        COleDataSource* data = QvCreateClipboardData(GT_CLIP_WALL_SOILS, [&](CArchive& ar) {
             ar.Write(damaged.data(), static_cast<UINT>(damaged.size()));
         });
         data->SetClipboard();
@@ -259,7 +258,7 @@ TEST(Soils, TheSoilsOfTheWallGoToTheClipboardTogetherAndADamagedPasteChangesNoth
     std::vector<BYTE> counted = good;
     const int rows = 3;
     std::memcpy(counted.data(), &rows, sizeof rows);
-    CreateSoilData(GT_CLIP_WALL_SOILS, [&](CArchive& ar) {
+    QvCreateClipboardData(GT_CLIP_WALL_SOILS, [&](CArchive& ar) {
         ar.Write(counted.data(), static_cast<UINT>(counted.size()));
     })->SetClipboard();
     TestResponder().Reset();
@@ -292,8 +291,8 @@ TEST(Soils, TheSoilUnderAFootingGoesToTheClipboardAlone)
     copied->SetClipboard();
     {
         COleDataObject data = Clipboard();
-        EXPECT_TRUE(data.IsDataAvailable(SoilClipboardFormat("VRKS Geotek Jorddata Fundament")));
-        EXPECT_FALSE(data.IsDataAvailable(SoilClipboardFormat("VRKS Geotek Jorddata Støttemur")));
+        EXPECT_TRUE(data.IsDataAvailable(QvClipboardFormat("VRKS Geotek Jorddata Fundament")));
+        EXPECT_FALSE(data.IsDataAvailable(QvClipboardFormat("VRKS Geotek Jorddata Støttemur")));
     }
     ASSERT_TRUE(SoilModel::TypeInt(FoundationSoil(model), GJ_KIND, GJ_SAND));
     ASSERT_TRUE(SoilModel::Type(FoundationSoil(model), GJ_UNIT_WEIGHT, 21.0f));

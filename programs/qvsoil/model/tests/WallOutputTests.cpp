@@ -4,11 +4,11 @@
 
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/CVrkPrintFile.h"
+#include "framework/model/QvClipboardHelpers.h"
 #include "framework/model/testmodel/CRecordingDrawing.h"
 #include "platform/base/COleDataObject.h"
 #include "platform/base/COleDataSource.h"
 #include "programs/qvsoil/model/SoilFormats.h"
-#include "programs/qvsoil/model/SoilSupport.h"
 #include "programs/qvsoil/model/CGJordBakRec.h"
 #include "programs/qvsoil/model/CGStripeProblem.h"
 #include "programs/qvsoil/model/CLArmSGeoRec.h"
@@ -150,7 +150,7 @@ TEST(WallOutput, TheGeometryGoesOverTheClipboardOfItsModel)
         CQvChangeView* place = target.Problem()->GetChangeView(0, false);
         ASSERT_NE(place, nullptr);
         ASSERT_EQ(place->GetClipboardFormatCount(), 1);
-        EXPECT_EQ(place->GetClipboardFormat(0), SoilClipboardFormat(c.format));
+        EXPECT_EQ(place->GetClipboardFormat(0), QvClipboardFormat(c.format));
         // The other model's row is not taken.
         SoilModel other(c.model == GT_MODEL_WALL ? GT_MODEL_STRIP : GT_MODEL_WALL);
         other.Problem()->PasteFromClipboard(&clipboard);

@@ -4,12 +4,12 @@
 #include "SoilViewProgram.h"
 
 #include "framework/model/CQvChangeView.h"
+#include "framework/model/QvClipboardHelpers.h"
 #include "framework/ui/CVrkListNode.h"
 #include "programs/qvsoil/model/CGeotekProblem.h"
 #include "programs/qvsoil/model/CLastGeoRec.h"
 #include "programs/qvsoil/model/SoilFormats.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
-#include "programs/qvsoil/model/SoilSupport.h"
 #include "statics/model/StaticsListTypes.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ namespace {
 bool Offers(const CQvChangeView& view, const char* format)
 {
     for (int i = 0; i < view.GetClipboardFormatCount(); ++i) {
-        if (view.GetClipboardFormat(i) == SoilClipboardFormat(format))
+        if (view.GetClipboardFormat(i) == QvClipboardFormat(format))
             return true;
     }
     return false;

@@ -4,6 +4,7 @@
 #include "SoilProgram.h"
 
 #include "framework/model/CQvUndoList.h"
+#include "framework/model/QvClipboardHelpers.h"
 #include "framework/model/QvCommandIds.h"
 #include "framework/ui/CHelpAllView.h"
 #include "framework/ui/CHelpDockingWnd.h"
@@ -23,7 +24,6 @@
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 #include "programs/qvsoil/model/SoilFormats.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
-#include "programs/qvsoil/model/SoilSupport.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -89,7 +89,7 @@ TEST_F(SoilProgram, ItsModuleVersionKeyColoursAndFormats)
     EXPECT_STREQ(kSoilClipboardFormats[0], "VRKS Geotek Materialdata");
     EXPECT_STREQ(kSoilClipboardFormats[22], "VRKS Geotek 1 Kombinasjon");
     for (int i = 0; i < 23; ++i) {
-        EXPECT_EQ(m_app->GetFormat(i), SoilClipboardFormat(kSoilClipboardFormats[i])) << i;
+        EXPECT_EQ(m_app->GetFormat(i), QvClipboardFormat(kSoilClipboardFormats[i])) << i;
         EXPECT_NE(m_app->GetFormat(i), 0u);
         if (i > 0) {
             EXPECT_NE(m_app->GetFormat(i), m_app->GetFormat(i - 1));

@@ -1,5 +1,5 @@
-// The select tool of the section editor's edit mode: the draw view's
-// select tool as it is.
+// The select tool of the corner editor's edit mode: the draw view's select
+// tool as it is.
 #pragma once
 
 #include "framework/ui/CSelectDrawTool.h"
