@@ -8,8 +8,6 @@
 
 IMPLEMENT_DYNAMIC(CBetMatBasView, CConcreteMaterialView)
 
-namespace {
-
 // The beam program's controls and the columns of its material layout; the
 // common values are written with the format of their field.
 ConcreteMaterialForm BeamMaterialForm()
@@ -44,8 +42,6 @@ ConcreteMaterialForm BeamMaterialForm()
     form.otherFields = kOwnFields;
     return form;
 }
-
-} // namespace
 
 CBetMatBasView::CBetMatBasView(UINT nIDTemplate) : CConcreteMaterialView(nIDTemplate, BeamMaterialForm())
 {

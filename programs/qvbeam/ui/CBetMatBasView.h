@@ -6,6 +6,9 @@
 #include "concrete/ui/CConcreteMaterialView.h"
 #include "programs/qvbeam/model/CBMatKBInfo.h"
 
+// The beam program's controls of the material form and their layout columns.
+ConcreteMaterialForm BeamMaterialForm();
+
 class CBetMatBasView : public CConcreteMaterialView {
     DECLARE_DYNAMIC(CBetMatBasView)
 public:

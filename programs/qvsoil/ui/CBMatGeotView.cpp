@@ -7,8 +7,6 @@
 IMPLEMENT_DYNAMIC(CBMatGeotView, CConcreteMaterialView)
 IMPLEMENT_DYNCREATE(CBMat2GeotView, CBMatGeotView)
 
-namespace {
-
 ConcreteMaterialForm SoilMaterialForm()
 {
     ConcreteMaterialForm form;
@@ -40,8 +38,6 @@ ConcreteMaterialForm SoilMaterialForm()
     form.steelTexts = 1056;
     return form;
 }
-
-} // namespace
 
 CBMatGeotView::CBMatGeotView(UINT nIDTemplate) : CConcreteMaterialView(nIDTemplate, SoilMaterialForm())
 {

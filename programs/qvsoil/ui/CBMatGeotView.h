@@ -7,6 +7,9 @@
 #include "concrete/ui/CConcreteMaterialView.h"
 #include "programs/qvsoil/model/CBMatGeotInfo.h"
 
+// The soil program's controls of the material form and their layout columns.
+ConcreteMaterialForm SoilMaterialForm();
+
 class CBMatGeotView : public CConcreteMaterialView {
     DECLARE_DYNAMIC(CBMatGeotView)
 public:
