@@ -9,8 +9,10 @@
 #include "concrete/members/CKGenArmQvRec.h"
 #include "concrete/members/CRissdataQvRec.h"
 #include "concrete/members/ConcreteChoices.h"
+#include "concrete/members/ConcreteMaterialStrings.h"
 #include "concrete/members/ConcreteStrings.h"
 #include "platform/base/StringTable.h"
+#include "statics/model/StaticsStrings.h"
 
 #include <gtest/gtest.h>
 
@@ -508,4 +510,33 @@ TEST(ConcreteMaterial, OlderFilesLackLaterFieldsAndTheCrackData)
     EXPECT_EQ(material->GetInt(BM_EXPOSURE), CM_EXPOSURE_XD3);
     EXPECT_STREQ(kExposureClassNames[material->GetInt(BM_EXPOSURE)], "XD3");
     model.doc.m_nDataVersion = QV_PROGRAM_VERSION;
+}
+
+TEST(ConcreteMaterial, FieldTextsWinOverTheStaticsTextsOfTheSameIds)
+{
+    // The statics' own table gives 1044 and 1068 other texts (a support
+    // kind, a section kind); the material's texts are the program's, asked
+    // first even when the statics' table comes later.
+    RegisterConcreteMaterialStrings();
+    RegisterStaticsStrings();
+    const struct {
+        UINT id;
+        std::string text;
+    } cases[] = {
+        {1040, "Miljøklasse"},
+        {1043, "LA"},
+        {1044, "NA"},
+        {1046, "SA"},
+        {1051, "Lite korrosjonsømfintlig"},
+        {1056, "Ståltype"},
+        {1062, "Nett"},
+        {1064, "Andel variabel last som er langtidslast"},
+        {1068, "Zavudaens korttids E-modul"},
+        {1078, "EcL"},
+        {1083, "promille"},
+        {1100, "Zavudaens trykkfasthet"},
+        {1103, "MPa"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(std::string(LoadStringText(c.id).c_str()), c.text) << c.id;
 }

@@ -3,6 +3,7 @@
 // standard uses share a row with those of the other, since the view never
 // shows both.
 
+#include "concrete/ui/ConcreteMaterialTemplate.h"
 #include "framework/ui/CListOrItemView.h"
 #include "platform/base/StringTable.h"
 #include "platform/dialog/CommonControls.h"
@@ -22,6 +23,7 @@
 #include "programs/qvbeam/ui/CBeamReport.h"
 #include "programs/qvbeam/ui/CBetBjeUtsDial.h"
 #include "programs/qvbeam/ui/CBetMat2View.h"
+#include "programs/qvbeam/ui/CBetMatBasView.h"
 #include "programs/qvbeam/ui/CFeilDialogTrelk.h"
 #include "programs/qvbeam/ui/CGeomGraphView.h"
 #include "programs/qvbeam/ui/CKGenArmKBView.h"
@@ -52,15 +54,12 @@ constexpr DWORD kLabelStyle = WS_VISIBLE | SS_LEFT;
 constexpr DWORD kTextStyle = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
 constexpr DWORD kNumberStyle = kTextStyle | ES_RIGHT;
 constexpr DWORD kShownStyle = WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL | ES_READONLY | ES_RIGHT;
-constexpr DWORD kListStyle = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
-constexpr DWORD kDropStyle = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN;
 constexpr DWORD kGridStyle = WS_VISIBLE | WS_BORDER | WS_TABSTOP;
 
 // Rows are 16 units apart; the first row of a group 12 below its top.
 constexpr short kRow = 16;
 constexpr short kFirstRow = 12;
 constexpr short kEditHeight = 12;
-constexpr short kListHeight = 80;
 constexpr short kTop = 7;
 
 constexpr short RowY(short top, int row)
@@ -92,21 +91,9 @@ constexpr DialogItemTemplate Shown(int id, short x, short y, short cx)
 {
     return {"Edit", nullptr, id, kShownStyle, x, y, cx, kEditHeight};
 }
-constexpr DialogItemTemplate List(int id, short x, short y, short cx)
-{
-    return {"ComboBox", nullptr, id, kListStyle, x, y, cx, kListHeight};
-}
-constexpr DialogItemTemplate Drop(int id, short x, short y, short cx)
-{
-    return {"ComboBox", nullptr, id, kDropStyle, x, y, cx, kListHeight};
-}
 constexpr DialogItemTemplate Check(int id, const char* text, short x, short y, short cx)
 {
     return {"Button", text, id, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, x, static_cast<short>(y + 1), cx, 10};
-}
-constexpr DialogItemTemplate Spin(int id, short x, short y)
-{
-    return {"msctls_updown32", nullptr, id, WS_VISIBLE | UDS_ARROWKEYS, x, y, 9, kEditHeight};
 }
 constexpr DialogItemTemplate NavigationPlace()
 {
@@ -154,149 +141,20 @@ const DialogItemTemplate kRectangleSectionItems[] = {
     Check(IDC_QB_SECTION_STANDARD, "Bruk som standard", kSectionValue, SectionY(4), 120),
 };
 
-// 329: the material; its input to the left, the derived values and the
-// crack data in the middle, the long-term values of the sections to the
-// right.
-constexpr short kInput = 7;
-constexpr short kInputLabelWidth = 96;
-constexpr short kInputValue = 107;
-constexpr short kInputValueWidth = 50;
-constexpr short kInputEditWidth = 40;
-constexpr short kInputUnit = 161;
-constexpr short kInputUnitWidth = 28;
-constexpr short kInputGroupWidth = 196;
-constexpr short kInputRows = 16;
-constexpr short kInputSubLabel = 68;
-constexpr short kInputSubLabelWidth = 38;
-constexpr short kInputWide = 60;
-constexpr short kInputWideWidth = 129;
-
-constexpr short kDerived = 210;
-constexpr short kDerivedLabelWidth = 84;
-constexpr short kDerivedValue = 94;
-constexpr short kDerivedValueWidth = 40;
-constexpr short kDerivedUnit = 137;
-constexpr short kDerivedUnitWidth = 30;
-constexpr short kDerivedGroupWidth = 170;
-constexpr short kDerivedRows = 9;
-constexpr short kCrackTop = kTop + kFirstRow + kDerivedRows * kRow + 4 + 6;
-constexpr short kGrid = kDerived + kDerivedGroupWidth + 7;
+// 329: the material, with the beam program's wording and its reduction of
+// support moments; the long-term values of the sections to the right.
+const ConcreteMaterialRow kBeamMaterialRows[] = {{IDC_QB_REDUCTION, "Red. av støttemoment:"}};
+const ConcreteMaterialTexts kMaterialTexts{.gammaC = "GammaC:",
+                                           .gammaS = "GammaS:",
+                                           .tolerance = "Toleranse:",
+                                           .humidity = "Relativ fuktighet RH:",
+                                           .age = "Alder ved pålasting t0:",
+                                           .ecn = "Bjelkens E-modul Ecn:",
+                                           .crackLoad = "Rissdel:",
+                                           .ownRows = kBeamMaterialRows};
+constexpr short kGrid = ConcreteMaterialTemplate::Right();
 constexpr short kGridWidth = 132;
-
-constexpr DialogItemTemplate InputLabel(int id, const char* text, int row)
-{
-    return Label(id, text, X(kInput, 7), RowY(kTop, row), kInputLabelWidth);
-}
-constexpr DialogItemTemplate InputEdit(int id, int row)
-{
-    return Edit(id, X(kInput, kInputValue), RowY(kTop, row), kInputEditWidth);
-}
-constexpr DialogItemTemplate InputUnit(int id, const char* text, int row)
-{
-    return Label(id, text, X(kInput, kInputUnit), RowY(kTop, row), kInputUnitWidth);
-}
-constexpr DialogItemTemplate DerivedLabel(const char* text, short top, int row)
-{
-    return Label(IDC_STATIC, text, X(kDerived, 7), RowY(top, row), kDerivedLabelWidth);
-}
-constexpr DialogItemTemplate DerivedEdit(int id, short top, int row)
-{
-    return Edit(id, X(kDerived, kDerivedValue), RowY(top, row), kDerivedValueWidth);
-}
-constexpr DialogItemTemplate DerivedUnit(const char* text, short top, int row)
-{
-    return Label(IDC_STATIC, text, X(kDerived, kDerivedUnit), RowY(top, row), kDerivedUnitWidth);
-}
-
-const DialogItemTemplate kMaterialItems[] = {
-    Group("Materialdata", kInput, kTop, kInputGroupWidth, GroupHeight(kInputRows)),
-    InputLabel(IDC_STATIC, "GammaC:", 0),
-    InputEdit(IDC_QB_GAMMA_C, 0),
-    InputLabel(IDC_STATIC, "GammaS:", 1),
-    InputEdit(IDC_QB_GAMMA_S, 1),
-    Label(IDC_STATIC, "Zavudakvalitet", X(kInput, 7), RowY(kTop, 2), 60),
-    Label(IDC_QB_C_LABEL, "C:", X(kInput, kInputSubLabel), RowY(kTop, 2), kInputSubLabelWidth),
-    Drop(IDC_QB_C_CLASS, X(kInput, kInputValue), RowY(kTop, 2), kInputValueWidth),
-    Label(IDC_QB_B_LABEL, "B:", X(kInput, kInputSubLabel), RowY(kTop, 2), kInputSubLabelWidth),
-    Label(IDC_QB_LB_LABEL, "LB:", X(kInput, kInputSubLabel), RowY(kTop, 2), kInputSubLabelWidth),
-    Drop(IDC_QB_B_CLASS, X(kInput, kInputValue), RowY(kTop, 2), kInputValueWidth),
-    InputUnit(IDC_STATIC, "MPa", 2),
-    InputLabel(IDC_STATIC, "Spesifikk tyngde:", 3),
-    InputEdit(IDC_QB_DENSITY, 3),
-    InputUnit(IDC_STATIC, "kg/m3", 3),
-    InputLabel(IDC_STATIC, "Flytegrense fsk:", 4),
-    InputEdit(IDC_QB_FSK, 4),
-    Spin(IDC_QB_FSK_SPIN, X(kInput, kInputValue + kInputEditWidth), RowY(kTop, 4)),
-    InputUnit(IDC_STATIC, "MPa", 4),
-    InputLabel(IDC_STATIC, "Flytegrense bøyler fskb:", 5),
-    InputEdit(IDC_QB_FSKB, 5),
-    Spin(IDC_QB_FSKB_SPIN, X(kInput, kInputValue + kInputEditWidth), RowY(kTop, 5)),
-    InputUnit(IDC_STATIC, "MPa", 5),
-    InputLabel(IDC_STATIC, "Toleranse:", 6),
-    InputEdit(IDC_QB_TOLERANCE, 6),
-    InputUnit(IDC_STATIC, "mm", 6),
-    InputLabel(IDC_STATIC, "Relativ fuktighet RH:", 7),
-    Drop(IDC_QB_HUMIDITY, X(kInput, kInputValue), RowY(kTop, 7), kInputValueWidth),
-    InputUnit(IDC_STATIC, "%", 7),
-    InputLabel(IDC_STATIC, "Alder ved pålasting t0:", 8),
-    InputEdit(IDC_QB_AGE, 8),
-    InputUnit(IDC_STATIC, "døgn", 8),
-    Label(IDC_STATIC, "Klasse", X(kInput, 7), RowY(kTop, 9), 60),
-    Label(IDC_QB_ENVIRONMENT_LABEL, "Miljø:", X(kInput, kInputSubLabel), RowY(kTop, 9), kInputSubLabelWidth),
-    List(IDC_QB_ENVIRONMENT, X(kInput, kInputValue), RowY(kTop, 9), kInputValueWidth),
-    Label(IDC_QB_EXPOSURE_LABEL, "Eksponer:", X(kInput, kInputSubLabel), RowY(kTop, 9), kInputSubLabelWidth),
-    List(IDC_QB_EXPOSURE, X(kInput, kInputValue), RowY(kTop, 9), kInputValueWidth),
-    InputLabel(IDC_STATIC, "Korrosjon:", 10),
-    List(IDC_QB_CORROSION, X(kInput, kInputWide), RowY(kTop, 10), kInputWideWidth),
-    InputLabel(IDC_STATIC, "Ståltype:", 11),
-    List(IDC_QB_STEEL, X(kInput, kInputWide), RowY(kTop, 11), kInputWideWidth),
-    InputLabel(IDC_STATIC, "Langtidsandel QL/Q:", 12),
-    InputEdit(IDC_QB_LONG_TERM, 12),
-    InputLabel(IDC_STATIC, "Red. av støttemoment:", 13),
-    InputEdit(IDC_QB_REDUCTION, 13),
-    InputLabel(IDC_QB_LIFE_LABEL, "Levetid", 14),
-    Drop(IDC_QB_LIFE, X(kInput, kInputValue), RowY(kTop, 14), kInputValueWidth),
-    InputUnit(IDC_QB_LIFE_UNIT, "år", 14),
-    Check(IDC_QB_NEW_EDITION, "Bruk 6. utg. av NS3473?", X(kInput, 7), RowY(kTop, 15), 150),
-
-    Group("Beregnete materialdata", kDerived, kTop, kDerivedGroupWidth, GroupHeight(kDerivedRows)),
-    DerivedLabel("Korttids E-modul Eck:", kTop, 0),
-    DerivedEdit(IDC_QB_ECK, kTop, 0),
-    DerivedUnit("MPa", kTop, 0),
-    DerivedLabel("Bjelkens E-modul Ecn:", kTop, 1),
-    DerivedEdit(IDC_QB_ECN, kTop, 1),
-    DerivedUnit("MPa", kTop, 1),
-    DerivedLabel("Grensetøyning Eps.cn:", kTop, 2),
-    DerivedEdit(IDC_QB_EPS_CN, kTop, 2),
-    DerivedUnit("promille", kTop, 2),
-    DerivedLabel("Tøyning Eps.c0:", kTop, 3),
-    DerivedEdit(IDC_QB_EPS_C0, kTop, 3),
-    DerivedUnit("promille", kTop, 3),
-    DerivedLabel("Bruddtøyning Eps.cu:", kTop, 4),
-    DerivedEdit(IDC_QB_EPS_CU, kTop, 4),
-    DerivedUnit("promille", kTop, 4),
-    DerivedLabel("Strekkfasthet ftk:", kTop, 5),
-    DerivedEdit(IDC_QB_FTK, kTop, 5),
-    DerivedUnit("MPa", kTop, 5),
-    DerivedLabel("Strekkfasthet ftn:", kTop, 6),
-    DerivedEdit(IDC_QB_FTN, kTop, 6),
-    DerivedUnit("MPa", kTop, 6),
-    DerivedLabel("Trykkfasthet fcn:", kTop, 7),
-    DerivedEdit(IDC_QB_FCN, kTop, 7),
-    DerivedUnit("MPa", kTop, 7),
-    DerivedLabel("Rissdel:", kTop, 8),
-    DerivedEdit(IDC_QB_CRACK_LOAD, kTop, 8),
-
-    Group("Rissdata", kDerived, kCrackTop, kDerivedGroupWidth, GroupHeight(3)),
-    DerivedLabel("Rissvidde wd:", kCrackTop, 0),
-    Shown(IDC_QB_CRACK_WIDTH, X(kDerived, kDerivedValue), RowY(kCrackTop, 0), kDerivedValueWidth),
-    DerivedUnit("mm", kCrackTop, 0),
-    DerivedLabel("Faktor kt:", kCrackTop, 1),
-    Shown(IDC_QB_CRACK_FACTOR, X(kDerived, kDerivedValue), RowY(kCrackTop, 1), kDerivedValueWidth),
-    DerivedLabel("Min. overdekning Minc:", kCrackTop, 2),
-    Shown(IDC_QB_MIN_COVER, X(kDerived, kDerivedValue), RowY(kCrackTop, 2), kDerivedValueWidth),
-    DerivedUnit("mm", kCrackTop, 2),
-
+const DialogItemTemplate kSectionMaterialItems[] = {
     Label(IDC_STATIC, "Langtidsverdier per tverrsnitt:", kGrid, kTop, kGridWidth),
     {SPREADSHEET_CLASS, "MaxCols=3 MaxRows=1", IDC_QB_SECTION_MATERIAL_GRID, kGridStyle, kGrid,
      static_cast<short>(kTop + 12), kGridWidth, 150},
@@ -383,16 +241,17 @@ void RegisterBeamUiResources()
         static const DialogTemplate forms[] = {
             Form(170, 94, kSlabSectionItems),
             Form(170, 111, kRectangleSectionItems),
-            Form(kGrid + kGridWidth + 7, kTop + GroupHeight(kInputRows) + 7, kMaterialItems),
             Form(140, kTop + GroupHeight(4) + 7, kBeamQuantityItems),
             Form(140, kTop + GroupHeight(3) + 7, kSlabQuantityItems),
             Form(310, 158, kStirrupItems),
         };
-        const UINT ids[] = {IDD_QB_SLAB_SECTION,     IDD_QB_RECTANGLE_SECTION, IDD_QB_MATERIAL,
-                            IDD_QB_QUANTITIES_BEAM,  IDD_QB_QUANTITIES_SLAB,   IDD_QB_STIRRUPS};
+        const UINT ids[] = {IDD_QB_SLAB_SECTION,    IDD_QB_RECTANGLE_SECTION, IDD_QB_QUANTITIES_BEAM,
+                            IDD_QB_QUANTITIES_SLAB, IDD_QB_STIRRUPS};
         static_assert(std::size(ids) == std::size(forms));
         for (std::size_t i = 0; i < std::size(ids); ++i)
             RegisterDialogResource(ids[i], forms[i]);
+        static ConcreteMaterialTemplate material(BeamMaterialForm(), kMaterialTexts);
+        RegisterDialogResource(IDD_QB_MATERIAL, material.Build(kSectionMaterialItems, kGrid + kGridWidth + 7));
         // The model finds the views by name: reading each class's name here
         // keeps it in every program that registers the resources (a loop
         // that only names them is dropped by an optimising compiler, and
@@ -412,12 +271,4 @@ void RegisterBeamUiResources()
         return true;
     }();
     (void)registered;
-}
-
-void ShowBeamFormControls(CWnd& form, std::span<const int> ids, bool show)
-{
-    for (const int id : ids) {
-        if (CWnd* control = form.GetDlgItem(id))
-            control->ShowWindow(show ? SW_SHOW : SW_HIDE);
-    }
 }

@@ -14,9 +14,6 @@ class CWnd;
 // view classes by name, so that the model's tree places find them.
 void RegisterBeamUiResources();
 
-// Shows or hides the form's children of the ids.
-void ShowBeamFormControls(CWnd& form, std::span<const int> ids, bool show);
-
 // Form templates.
 constexpr UINT IDD_QB_SLAB_SECTION = 204;
 constexpr UINT IDD_QB_RECTANGLE_SECTION = 205;

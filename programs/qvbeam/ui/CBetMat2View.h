@@ -18,10 +18,6 @@ public:
     CBSniMatKBInfo& GetSectionLayout() { return m_sections; }
     CSpreadControl* GetSectionGrid() const;
 
-    // The crack data editable in environment class "SA" only; the controls
-    // of the edition chosen.
-    void UpdateControls();
-
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
 
 protected:

@@ -1,27 +1,23 @@
-// The form of the concrete and steel data of a beam or slab: the base binds
-// the input (partial factors, strengths, classes, the edition of the
-// standard, the reduction of support moments) to its template's controls,
-// with their choices and common values.
+// The form of the concrete and steel data of a beam or slab: the shared
+// concrete material form over the beam's material layout, with the
+// reduction of support moments of the beam program's own.
 #pragma once
 
-#include "framework/ui/CVrkAlfaFormView.h"
+#include "concrete/ui/CConcreteMaterialView.h"
 #include "programs/qvbeam/model/CBMatKBInfo.h"
 
-class CBetMatBasView : public CVrkAlfaFormView {
+// The beam program's controls of the material form and their layout columns.
+ConcreteMaterialForm BeamMaterialForm();
+
+class CBetMatBasView : public CConcreteMaterialView {
     DECLARE_DYNAMIC(CBetMatBasView)
 public:
     explicit CBetMatBasView(UINT nIDTemplate);
 
     CBMatKBInfo& GetMaterialLayout() { return m_layout; }
-    CQvSpreadInfo* GetSpreadInfo() override { return m_layout.GetSource() ? &m_layout : nullptr; }
-
-    // Binds the material of the document's root record and the controls.
-    void UpdateForm() override;
 
 protected:
-    // The bindings of the controls of the input, with their choices; once.
-    virtual void BindControls();
+    CQvSpreadInfo& MaterialLayout() override { return m_layout; }
 
     CBMatKBInfo m_layout;
-    bool m_bBound = false;
 };

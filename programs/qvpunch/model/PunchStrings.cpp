@@ -1,6 +1,7 @@
 #include "programs/qvpunch/model/PunchStrings.h"
 
 #include "concrete/plates/PlateStrings.h"
+#include "concrete/members/ConcreteMaterialStrings.h"
 #include "platform/base/StringTable.h"
 
 namespace {
@@ -34,43 +35,6 @@ const StringTableEntry kPunchStrings[] = {
     {1024, "Skjærarmeringens flytegrense"},
     {1026, "fskb"},
     {1027, "MPa"},
-    {1040, "Miljøklasse"},
-    {1042, "Miljø"},
-    {1043, "LA"},
-    {1044, "NA"},
-    {1045, "MA"},
-    {1046, "SA"},
-    {1048, "Korrosjonsømfintlighet"},
-    {1050, "Korr"},
-    {1051, "Lite korrosjonsømfintlig"},
-    {1052, "Korrosjonsømfintlig"},
-    {1068, "Zavudaens korttids E-modul"},
-    {1070, "Eck"},
-    {1071, "MPa"},
-    {1072, "Zavudaens E-modul i arbeidsdiagrammet"},
-    {1074, "Ecn"},
-    {1075, "MPa"},
-    {1076, "Zavudaens langtids E-modul"},
-    {1078, "EcL"},
-    {1079, "MPa"},
-    {1080, "Zavudaens grensetøyning"},
-    {1082, "Eps.cn"},
-    {1083, "promille"},
-    {1084, "Zavudaens trykktøyning ved maks. spenning"},
-    {1086, "Eps.c0"},
-    {1087, "promille"},
-    {1088, "Zavudaens bruddtøyning"},
-    {1090, "Eps.cu"},
-    {1091, "promille"},
-    {1092, "Zavudaens beregnete strekkfasthet"},
-    {1094, "ftk"},
-    {1095, "MPa"},
-    {1096, "Zavudaens strekkfasthet"},
-    {1098, "ftn"},
-    {1099, "MPa"},
-    {1100, "Zavudaens trykkfasthet"},
-    {1102, "fcn"},
-    {1103, "MPa"},
     {1112, "Toleranse for plassering av jern vertikalt"},
     {1114, "Toleranse"},
     {1115, "mm"},
@@ -319,5 +283,6 @@ const StringTableEntry kPunchStrings[] = {
 void RegisterPunchStrings()
 {
     RegisterPlateStrings();
+    RegisterConcreteMaterialStrings();
     CStringTableRegistry::RegisterProgram(kPunchStrings);
 }

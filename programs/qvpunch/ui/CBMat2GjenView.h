@@ -1,4 +1,6 @@
-// The form of the material item (template 102, "Materialdata").
+// The form of the material item (template 102, "Materialdata"): it watches
+// the material, so that a change from whatever window (a paste, an undo)
+// shows the values again and decides the controls again.
 #pragma once
 
 #include "programs/qvpunch/ui/CBMatGjenView.h"
@@ -8,18 +10,8 @@ class CBMat2GjenView : public CBMatGjenView {
 public:
     CBMat2GjenView();
 
-    // The controls of the edition chosen, with "LB:" for light-weight
-    // concrete.
-    void SetControls();
-    bool UsesSixthEdition();
-    bool IsLightweight();
-
-    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
-
 protected:
     void BindControls() override;
-    // A change of the material, from whatever window (a paste, an undo),
-    // shows the values again and decides the controls again.
     LRESULT OnSettingChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnReloadForm(WPARAM wParam, LPARAM lParam);
 

@@ -1,27 +1,24 @@
-// The input views of the concrete material: the base binds the input
-// (strengths, classes, the edition of the standard) to its template's
-// controls; the view of the material nodes adds the derived values and the
-// crack data, which it lets the user change only in a severe environment,
-// and shows the controls of the edition chosen.
+// The material form of the soil program: the shared concrete material form
+// over the soil program's material layout, and (CBMat2GeotView) the view
+// of the material node, whose crack data follow the environment class
+// whichever edition.
 #pragma once
 
-#include "framework/ui/CVrkAlfaFormView.h"
+#include "concrete/ui/CConcreteMaterialView.h"
 #include "programs/qvsoil/model/CBMatGeotInfo.h"
 
-class CBMatGeotView : public CVrkAlfaFormView {
+// The soil program's controls of the material form and their layout columns.
+ConcreteMaterialForm SoilMaterialForm();
+
+class CBMatGeotView : public CConcreteMaterialView {
     DECLARE_DYNAMIC(CBMatGeotView)
 public:
     explicit CBMatGeotView(UINT nIDTemplate);
 
     CBMatGeotInfo& GetMaterialLayout() { return m_layout; }
-    CQvSpreadInfo* GetSpreadInfo() override { return &m_layout; }
-
-    void OnInitialUpdate() override;
 
 protected:
-    // The bindings of the controls of this view's template, with their
-    // choices; the bound values are shown afterwards.
-    virtual void BindControls();
+    CQvSpreadInfo& MaterialLayout() override { return m_layout; }
 
     CBMatGeotInfo m_layout;
 };
@@ -30,13 +27,4 @@ class CBMat2GeotView : public CBMatGeotView {
     DECLARE_DYNCREATE(CBMat2GeotView)
 public:
     CBMat2GeotView();
-
-    // The crack data editable in a severe environment only; the controls
-    // of the edition chosen, with "LB:" for light-weight concrete.
-    void SetControls();
-
-    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
-
-protected:
-    void BindControls() override;
 };

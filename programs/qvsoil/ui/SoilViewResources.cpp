@@ -4,6 +4,8 @@
 // never shows both.
 #include "programs/qvsoil/ui/SoilViewResources.h"
 
+#include "concrete/ui/ConcreteMaterialTemplate.h"
+
 #include "programs/qvsoil/ui/CBMatGeotView.h"
 #include "programs/qvsoil/ui/CGJordStotteView.h"
 #include "programs/qvsoil/model/SoilStrings.h"
@@ -24,7 +26,6 @@ constexpr DWORD kFormStyle = WS_CHILD;
 
 constexpr DWORD kEditStyle = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT;
 constexpr DWORD kListStyle = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
-constexpr DWORD kDropStyle = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN;
 
 // Rows are 16 units apart; the first row of a group 12 below its top.
 constexpr short kRow = 16;
@@ -53,17 +54,9 @@ constexpr DialogItemTemplate List(int id, short x, short y, short cx)
 {
     return {"ComboBox", nullptr, id, kListStyle, x, y, cx, kListHeight};
 }
-constexpr DialogItemTemplate Drop(int id, short x, short y, short cx)
-{
-    return {"ComboBox", nullptr, id, kDropStyle, x, y, cx, kListHeight};
-}
 constexpr DialogItemTemplate Check(int id, const char* text, short x, short y, short cx)
 {
     return {"Button", text, id, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, x, static_cast<short>(y + 1), cx, 10};
-}
-constexpr DialogItemTemplate Spin(int id, short x, short y)
-{
-    return {"msctls_updown32", nullptr, id, WS_VISIBLE | UDS_ARROWKEYS, x, y, 9, kEditHeight};
 }
 
 // A soil group: labels 104 wide, the value 36 wide after them, its unit.
@@ -155,163 +148,22 @@ const DialogItemTemplate kFootingItems[] = {
     Edit(IDC_FOOTING_ROUGHNESS, X(kFooting, kSoilValue), RowY(kTop, 5), kSoilValueWidth),
 };
 
-// 102: the concrete material; its input to the left, the derived values
-// and the crack data to the right.
-constexpr short kInput = 7;
-constexpr short kInputLabelWidth = 96;
-constexpr short kInputValue = 107;
-constexpr short kInputValueWidth = 50;
-constexpr short kInputEditWidth = 40;
-constexpr short kInputUnit = 161;
-constexpr short kInputUnitWidth = 28;
-constexpr short kInputGroupWidth = 196;
-constexpr short kInputRows = 15;
-// A second label of a row, between its lead and its value.
-constexpr short kInputSubLabel = 68;
-constexpr short kInputSubLabelWidth = 38;
-// The wide choice lists start there.
-constexpr short kInputWide = 60;
-constexpr short kInputWideWidth = 129;
-
-constexpr short kDerived = 210;
-constexpr short kDerivedLabelWidth = 84;
-constexpr short kDerivedValue = 94;
-constexpr short kDerivedValueWidth = 40;
-constexpr short kDerivedUnit = 137;
-constexpr short kDerivedUnitWidth = 30;
-constexpr short kDerivedGroupWidth = 170;
-constexpr short kDerivedRows = 9;
-constexpr short kCrackTop = kTop + kFirstRow + kDerivedRows * kRow + 4 + 6;
-
-constexpr short GroupHeight(int rows)
-{
-    return static_cast<short>(kFirstRow + rows * kRow + 4);
-}
-
-constexpr DialogItemTemplate InputLabel(int id, const char* text, int row)
-{
-    return Label(id, text, X(kInput, 7), RowY(kTop, row), kInputLabelWidth);
-}
-constexpr DialogItemTemplate InputEdit(int id, int row)
-{
-    return Edit(id, X(kInput, kInputValue), RowY(kTop, row), kInputEditWidth);
-}
-constexpr DialogItemTemplate InputUnit(int id, const char* text, int row)
-{
-    return Label(id, text, X(kInput, kInputUnit), RowY(kTop, row), kInputUnitWidth);
-}
-constexpr DialogItemTemplate DerivedLabel(const char* text, short top, int row)
-{
-    return Label(IDC_STATIC, text, X(kDerived, 7), RowY(top, row), kDerivedLabelWidth);
-}
-constexpr DialogItemTemplate DerivedEdit(int id, short top, int row)
-{
-    return Edit(id, X(kDerived, kDerivedValue), RowY(top, row), kDerivedValueWidth);
-}
-constexpr DialogItemTemplate DerivedUnit(const char* text, short top, int row)
-{
-    return Label(IDC_STATIC, text, X(kDerived, kDerivedUnit), RowY(top, row), kDerivedUnitWidth);
-}
-
-const DialogItemTemplate kMaterialItems[] = {
-    Group("Materialdata", kInput, kTop, kInputGroupWidth, GroupHeight(kInputRows)),
-    InputLabel(IDC_STATIC, "Materialfaktor zavuda:", 0),
-    InputEdit(IDC_MAT_GAMMA_C, 0),
-    InputLabel(IDC_STATIC, "Materialfaktor stål:", 1),
-    InputEdit(IDC_MAT_GAMMA_S, 1),
-    Label(IDC_STATIC, "Zavudakvalitet", X(kInput, 7), RowY(kTop, 2), 60),
-    Label(IDC_MAT_C_LABEL, "C:", X(kInput, kInputSubLabel), RowY(kTop, 2), kInputSubLabelWidth),
-    Drop(IDC_MAT_C_CLASS, X(kInput, kInputValue), RowY(kTop, 2), kInputValueWidth),
-    Label(IDC_MAT_B_LABEL, "B:", X(kInput, kInputSubLabel), RowY(kTop, 2), kInputSubLabelWidth),
-    Label(IDC_MAT_LB_LABEL, "LB:", X(kInput, kInputSubLabel), RowY(kTop, 2), kInputSubLabelWidth),
-    Drop(IDC_MAT_B_CLASS, X(kInput, kInputValue), RowY(kTop, 2), kInputValueWidth),
-    InputUnit(IDC_STATIC, "MPa", 2),
-    InputLabel(IDC_STATIC, "Spesifikk tyngde:", 3),
-    InputEdit(IDC_MAT_DENSITY, 3),
-    InputUnit(IDC_STATIC, "kg/m3", 3),
-    InputLabel(IDC_STATIC, "Flytegrense fsk:", 4),
-    InputEdit(IDC_MAT_FSK, 4),
-    Spin(IDC_MAT_FSK_SPIN, X(kInput, kInputValue + kInputEditWidth), RowY(kTop, 4)),
-    InputUnit(IDC_STATIC, "MPa", 4),
-    InputLabel(IDC_STATIC, "Flytegrense bøyler fskb:", 5),
-    InputEdit(IDC_MAT_FSKB, 5),
-    Spin(IDC_MAT_FSKB_SPIN, X(kInput, kInputValue + kInputEditWidth), RowY(kTop, 5)),
-    InputUnit(IDC_STATIC, "MPa", 5),
-    InputLabel(IDC_STATIC, "Toleranse vertikalt:", 6),
-    InputEdit(IDC_MAT_TOLERANCE, 6),
-    InputUnit(IDC_STATIC, "mm", 6),
-    InputLabel(IDC_STATIC, "Relativ fuktighet:", 7),
-    Drop(IDC_MAT_HUMIDITY, X(kInput, kInputValue), RowY(kTop, 7), kInputValueWidth),
-    InputUnit(IDC_STATIC, "%", 7),
-    InputLabel(IDC_STATIC, "Alder ved pålastning:", 8),
-    InputEdit(IDC_MAT_AGE, 8),
-    InputUnit(IDC_STATIC, "døgn", 8),
-    Label(IDC_STATIC, "Klasse", X(kInput, 7), RowY(kTop, 9), 60),
-    Label(IDC_MAT_ENVIRONMENT_LABEL, "Miljø:", X(kInput, kInputSubLabel), RowY(kTop, 9), kInputSubLabelWidth),
-    List(IDC_MAT_ENVIRONMENT, X(kInput, kInputValue), RowY(kTop, 9), kInputValueWidth),
-    Label(IDC_MAT_EXPOSURE_LABEL, "Eksponer:", X(kInput, kInputSubLabel), RowY(kTop, 9), kInputSubLabelWidth),
-    List(IDC_MAT_EXPOSURE, X(kInput, kInputValue), RowY(kTop, 9), kInputValueWidth),
-    InputLabel(IDC_STATIC, "Korrosjon:", 10),
-    List(IDC_MAT_CORROSION, X(kInput, kInputWide), RowY(kTop, 10), kInputWideWidth),
-    InputLabel(IDC_STATIC, "Ståltype:", 11),
-    List(IDC_MAT_STEEL, X(kInput, kInputWide), RowY(kTop, 11), kInputWideWidth),
-    InputLabel(IDC_STATIC, "Langtidsandel QL/Q:", 12),
-    InputEdit(IDC_MAT_LONG_TERM, 12),
-    InputLabel(IDC_MAT_LIFE_LABEL, "Levetid", 13),
-    Drop(IDC_MAT_LIFE, X(kInput, kInputValue), RowY(kTop, 13), kInputValueWidth),
-    InputUnit(IDC_MAT_LIFE_UNIT, "år", 13),
-    Check(IDC_MAT_SIXTH, "Bruk 6. utg. av NS3473?", X(kInput, 7), RowY(kTop, 14), 150),
-
-    Group("Beregnete materialdata", kDerived, kTop, kDerivedGroupWidth, GroupHeight(kDerivedRows)),
-    DerivedLabel("Korttids E-modul Eck:", kTop, 0),
-    DerivedEdit(IDC_MAT_ECK, kTop, 0),
-    DerivedUnit("MPa", kTop, 0),
-    DerivedLabel("E-modul Ecn:", kTop, 1),
-    DerivedEdit(IDC_MAT_ECN, kTop, 1),
-    DerivedUnit("MPa", kTop, 1),
-    DerivedLabel("Grensetøyning Eps.cn:", kTop, 2),
-    DerivedEdit(IDC_MAT_EPS_CN, kTop, 2),
-    DerivedUnit("promille", kTop, 2),
-    DerivedLabel("Tøyning Eps.c0:", kTop, 3),
-    DerivedEdit(IDC_MAT_EPS_CO, kTop, 3),
-    DerivedUnit("promille", kTop, 3),
-    DerivedLabel("Bruddtøyning Eps.cu:", kTop, 4),
-    DerivedEdit(IDC_MAT_EPS_CU, kTop, 4),
-    DerivedUnit("promille", kTop, 4),
-    DerivedLabel("Strekkfasthet ftk:", kTop, 5),
-    DerivedEdit(IDC_MAT_FTK, kTop, 5),
-    DerivedUnit("MPa", kTop, 5),
-    DerivedLabel("Strekkfasthet ftn:", kTop, 6),
-    DerivedEdit(IDC_MAT_FTN, kTop, 6),
-    DerivedUnit("MPa", kTop, 6),
-    DerivedLabel("Trykkfasthet fcn:", kTop, 7),
-    DerivedEdit(IDC_MAT_FCN, kTop, 7),
-    DerivedUnit("MPa", kTop, 7),
-    DerivedLabel("Risslastkoeffisient:", kTop, 8),
-    DerivedEdit(IDC_MAT_CRACK_LOAD, kTop, 8),
-
-    Group("Rissdata", kDerived, kCrackTop, kDerivedGroupWidth, GroupHeight(3)),
-    DerivedLabel("Rissvidde wd:", kCrackTop, 0),
-    DerivedEdit(IDC_MAT_CRACK_WIDTH, kCrackTop, 0),
-    DerivedUnit("mm", kCrackTop, 0),
-    DerivedLabel("Faktor kt:", kCrackTop, 1),
-    DerivedEdit(IDC_MAT_CRACK_FACTOR, kCrackTop, 1),
-    DerivedLabel("Min. overdekning Minc:", kCrackTop, 2),
-    DerivedEdit(IDC_MAT_MIN_COVER, kCrackTop, 2),
-    DerivedUnit("mm", kCrackTop, 2),
-};
-
 constexpr short kWallWidth = kUnder + kSoilGroupWidth + 7;
 constexpr short kSoilHeight = kTop + kSoilGroupHeight + 7;
-constexpr short kMaterialWidth = kDerived + kDerivedGroupWidth + 7;
-constexpr short kMaterialHeight = kTop + GroupHeight(kInputRows) + 7;
 
 const DialogTemplate kWallForm{kFormStyle, 0, 0, kWallWidth, kSoilHeight, "", kFont, kPointSize, kWallItems,
                                std::size(kWallItems)};
 const DialogTemplate kFootingForm{kFormStyle, 0, 0, kFooting + kSoilGroupWidth + 7, kSoilHeight - kRow, "", kFont,
                                   kPointSize, kFootingItems, std::size(kFootingItems)};
-const DialogTemplate kMaterialForm{kFormStyle, 0, 0, kMaterialWidth, kMaterialHeight, "", kFont, kPointSize,
-                                   kMaterialItems, std::size(kMaterialItems)};
+
+// 102: the concrete material, with the soil program's wording.
+const ConcreteMaterialTexts kMaterialTexts{.gammaC = "Materialfaktor zavuda:",
+                                           .gammaS = "Materialfaktor stål:",
+                                           .tolerance = "Toleranse vertikalt:",
+                                           .humidity = "Relativ fuktighet:",
+                                           .age = "Alder ved pålastning:",
+                                           .ecn = "E-modul Ecn:",
+                                           .crackLoad = "Risslastkoeffisient:"};
 
 const StringTableEntry kViewTexts[] = {
     {IDS_GT_MATERIAL_HELP, "\tMaterialdata\n\nDu kan skrive over beregnete materialdata, men programmet beregner dem "
@@ -329,7 +181,8 @@ void RegisterSoilViewResources()
         CStringTableRegistry::RegisterProgram(kViewTexts);
         RegisterDialogResource(IDD_SOIL_WALL, kWallForm);
         RegisterDialogResource(IDD_SOIL_FOOTING, kFootingForm);
-        RegisterDialogResource(IDD_MATERIAL, kMaterialForm);
+        static ConcreteMaterialTemplate material(SoilMaterialForm(), kMaterialTexts);
+        RegisterDialogResource(IDD_MATERIAL, material.Build());
         // The model finds the views by name: each class is looked up by its
         // name here, which keeps it in every program that registers the
         // resources (a class named only by name is left out of the program).

@@ -6,6 +6,8 @@
 #include "BeamViewProgram.h"
 
 #include "concrete/members/CBMatQvRec.h"
+#include "concrete/ui/CConcreteMaterialView.h"
+#include "platform/dialog/DialogTemplate.h"
 #include "concrete/members/CBetTGQvRec.h"
 #include "concrete/members/CRissdataQvRec.h"
 #include "framework/model/QvChangeFlags.h"
@@ -374,4 +376,33 @@ TEST_F(MaterialView, TheViewTellsTheHelpPaneTheBeamProgramsMaterialText)
     ASSERT_TRUE(AfxLoadString(IDS_QB_HELP_MATERIAL, text));
     EXPECT_STREQ(text.c_str(), "\tMaterialdata\n\nSpesifikk tyngde blir benyttet ved beregning av egenvekt.");
     EXPECT_EQ(m_view->GetHelpContextId(), HID_QB_MATERIAL);
+}
+
+TEST_F(MaterialView, IsTheSharedFormWithTheBeamsReductionAndFieldFormats)
+{
+    EXPECT_TRUE(m_view->IsKindOf(RUNTIME_CLASS(CConcreteMaterialView)));
+    EXPECT_STREQ(m_view->GetRuntimeClass()->m_lpszClassName, "CBetMat2View");
+    const ConcreteMaterialForm& form = m_view->GetForm();
+    EXPECT_EQ(form.controls.sixthEdition, IDC_QB_NEW_EDITION);
+    EXPECT_EQ(form.columns.sixthEdition, MC_SIXTH_EDITION);
+    EXPECT_EQ(form.spinStep, 100.0);
+    // The common values in the format of their fields; the reduction of
+    // support moments is the beam program's own, on a row of its own.
+    EXPECT_TRUE(form.commonValuesInFieldFormat);
+    EXPECT_EQ((std::vector<std::pair<int, int>>(form.otherFields.begin(), form.otherFields.end())),
+              (std::vector<std::pair<int, int>>{{IDC_QB_REDUCTION, MC_REDUCTION}}));
+    const DialogTemplate* dialog = FindDialogResource(IDD_QB_MATERIAL);
+    ASSERT_NE(dialog, nullptr);
+    std::set<std::string> texts;
+    std::set<int> ids;
+    for (std::size_t i = 0; i < dialog->count; ++i) {
+        if (dialog->items[i].text)
+            texts.insert(dialog->items[i].text);
+        ids.insert(dialog->items[i].id);
+    }
+    for (const char* text : {"GammaC:", "Red. av støttemoment:", "Bjelkens E-modul Ecn:", "Rissdel:",
+                             "Langtidsverdier per tverrsnitt:"})
+        EXPECT_TRUE(texts.count(text)) << text;
+    EXPECT_TRUE(ids.count(IDC_QB_REDUCTION));
+    EXPECT_TRUE(ids.count(IDC_QB_SECTION_MATERIAL_GRID));
 }

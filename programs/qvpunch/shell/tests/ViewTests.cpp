@@ -28,6 +28,7 @@
 #include "platform/window/CPrintInfo.h"
 #include "platform/window/WinMessages.h"
 #include "programs/qvpunch/ui/CBMat2GjenView.h"
+#include "concrete/ui/CConcreteMaterialView.h"
 #include "programs/qvpunch/ui/CGGeomAlfaView.h"
 #include "programs/qvpunch/ui/CGjenKrefterView.h"
 #include "programs/qvpunch/ui/CGjenLastflateProp.h"
@@ -190,6 +191,27 @@ TEST_F(Views, TheSixthEditionShowsItsControlsAndLightWeightConcreteIsLB)
     EXPECT_FLOAT_EQ(material->GetFloat(BM_DENSITY), 2199.0f);
     EXPECT_TRUE(ShowsControl(*view, IDC_QP_LB_LABEL));
     EXPECT_FALSE(ShowsControl(*view, IDC_QP_C_LABEL));
+}
+
+TEST_F(Views, TheMaterialIsTheSharedFormWithThePunchingProgramsFields)
+{
+    auto* view = Show<CBMat2GjenView>({"Gjennomlokking", "Materialdata"});
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->IsKindOf(RUNTIME_CLASS(CConcreteMaterialView)));
+    EXPECT_STREQ(view->GetRuntimeClass()->m_lpszClassName, "CBMat2GjenView");
+    const ConcreteMaterialForm& form = view->GetForm();
+    // No humidity, age, steel type, long-term share or crack data; the
+    // units of the strength classes follow their edition; the spin buttons
+    // step by 10 MPa; the long-term modulus is the punching program's own.
+    for (const int field : {form.controls.humidity, form.controls.age, form.controls.steel, form.controls.longTerm,
+                            form.controls.crackLoad, form.controls.crackWidth})
+        EXPECT_EQ(field, kNoField);
+    EXPECT_EQ(form.steelTexts, 0u);
+    EXPECT_EQ(form.labels.cUnit, IDC_QP_C_UNIT);
+    EXPECT_EQ(form.labels.bUnit, IDC_QP_B_UNIT);
+    EXPECT_EQ(form.spinStep, 10.0);
+    EXPECT_EQ((std::vector<std::pair<int, int>>(form.otherFields.begin(), form.otherFields.end())),
+              (std::vector<std::pair<int, int>>{{IDC_QP_ECL, MG_COL_ECL}}));
 }
 
 TEST_F(Views, TheGeometryShowsTheSizesOfTheShapeAndTheEdgesEnableTheirDistances)

@@ -19,6 +19,7 @@
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinStyles.h"
 #include "programs/qvsect/ui/CBMatDataB1View.h"
+#include "concrete/ui/CConcreteMaterialView.h"
 #include "programs/qvsect/ui/SectViewIds.h"
 #include "programs/qvsect/model/CBMatB1Info.h"
 #include "programs/qvsect/model/CZavudaa1QvRec.h"
@@ -360,6 +361,41 @@ TEST_F(SectViews, TheMaterialShowsTheControlsOfItsEdition)
     Process();
     EXPECT_EQ(shown(pairs), fifth);
     EXPECT_EQ(readOnly(), std::vector<bool>({true, true, true}));
+}
+
+TEST_F(SectViews, TheMaterialIsTheSharedFormWithTheSectionsControlsAndCrackRule)
+{
+    NewDocument(SK_RECT_BEAM);
+    ASSERT_TRUE(SelectTreeItem("Materialdata"));
+    auto* view = Upper<CBUtvMatB1View>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->IsKindOf(RUNTIME_CLASS(CConcreteMaterialView)));
+    EXPECT_STREQ(view->GetRuntimeClass()->m_lpszClassName, "CBUtvMatB1View");
+    const ConcreteMaterialForm& form = view->GetForm();
+    // The controls carry the ids of their fields' texts.
+    EXPECT_EQ(form.controls.gammaC, 1004);
+    EXPECT_EQ(form.controls.eck, 1068);
+    EXPECT_EQ(form.controls.tolerance, 1112);
+    EXPECT_EQ(form.spinStep, 100.0);
+    EXPECT_FALSE(form.commonValuesInFieldFormat);
+    // The creep number and the long-term modulus are the section's own.
+    EXPECT_EQ((std::vector<std::pair<int, int>>(form.otherFields.begin(), form.otherFields.end())),
+              (std::vector<std::pair<int, int>>{{1104, MC_CREEP}, {1076, MC_LONG_TERM_E}}));
+    // The environment class "SA" of the 5th edition types no crack data
+    // here (it does in the soil and beam programs).
+    int edition = 1;
+    view->GetMaterialLayout().GetIntCell(edition, MC_SIXTH_EDITION, 0);
+    if (edition) {
+        ClickTestWindow(view->GetDlgItem(IDC_QS_SIXTH_EDITION)->m_hWnd);
+        Process();
+    }
+    ASSERT_TRUE(ChooseTestComboItem(view->GetDlgItem(IDC_QS_ENVIRONMENT)->m_hWnd, 3));
+    Process();
+    int environment = 0;
+    ASSERT_TRUE(view->GetMaterialLayout().GetIntCell(environment, MC_ENVIRONMENT, 0));
+    EXPECT_EQ(environment, 3);
+    EXPECT_FALSE(view->CrackDataTyped());
+    EXPECT_NE(view->GetDlgItem(IDC_QS_CRACK_WIDTH)->GetStyle() & ES_READONLY, 0u);
 }
 
 TEST_F(SectViews, TheResultGridsOfColumnsWallsAndTorsion)

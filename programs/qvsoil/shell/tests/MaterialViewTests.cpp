@@ -16,6 +16,8 @@
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinStyles.h"
 #include "programs/qvsoil/ui/CBMatGeotView.h"
+#include "concrete/ui/CConcreteMaterialView.h"
+#include "platform/dialog/DialogTemplate.h"
 #include "programs/qvsoil/ui/SoilViewResources.h"
 #include "programs/qvsoil/model/CBMatGeotRec.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
@@ -306,4 +308,27 @@ TEST_F(MaterialView, TheViewTellsTheHelpPaneItsMaterialText)
     EXPECT_EQ(soils->GetDrawingTitleId(), static_cast<int>(IDS_GT_SOIL_HELP));
     ASSERT_TRUE(AfxLoadString(IDS_GT_SOIL_HELP, text));
     EXPECT_EQ(std::string(text.c_str()).substr(0, 23), "\tMaterialdata for jord\n");
+}
+
+TEST_F(MaterialView, IsTheSharedFormWithTheSoilProgramsControls)
+{
+    EXPECT_TRUE(m_view->IsKindOf(RUNTIME_CLASS(CConcreteMaterialView)));
+    EXPECT_STREQ(m_view->GetRuntimeClass()->m_lpszClassName, "CBMat2GeotView");
+    const ConcreteMaterialForm& form = m_view->GetForm();
+    EXPECT_EQ(form.controls.gammaC, IDC_MAT_GAMMA_C);
+    EXPECT_EQ(form.controls.sixthEdition, IDC_MAT_SIXTH);
+    EXPECT_EQ(form.columns.ecn, GMC_ECK + 1);
+    EXPECT_EQ(form.exposureTexts, 3588u);
+    EXPECT_EQ(form.spinStep, 100.0);
+    EXPECT_FALSE(form.commonValuesInFieldFormat);
+    EXPECT_TRUE(form.otherFields.empty());
+    // The soil program's wording in the shared template.
+    for (const char* text : {"Materialfaktor zavuda:", "Toleranse vertikalt:", "E-modul Ecn:", "Risslastkoeffisient:"}) {
+        const DialogTemplate* dialog = FindDialogResource(IDD_MATERIAL);
+        ASSERT_NE(dialog, nullptr);
+        bool found = false;
+        for (std::size_t i = 0; i < dialog->count; ++i)
+            found = found || (dialog->items[i].text && std::string(dialog->items[i].text) == text);
+        EXPECT_TRUE(found) << text;
+    }
 }
