@@ -65,7 +65,8 @@ std::vector<CTreeItemRef> OpenTree(CGeot3WaySplitter& workspace, CTreeCtrlEx& tr
 std::string DefinedSymbols(const char* programFile)
 {
     std::string symbols;
-    const std::string command = std::string("nm --defined-only --demangle '") + programFile + "' 2>/dev/null";
+    std::string command = "nm --defined-only --demangle '";
+    command.append(programFile).append("' 2>/dev/null");
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[4096];
         for (std::size_t read = 0; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
