@@ -154,7 +154,9 @@ public:
     CKGenArmKBRec* GetGenerationOptions() const;
     // The proposal mode asks for no proposal.
     bool IsGenerationBlocked() const;
-    bool GenerateReinforcement();
+    // The proposal; false when it failed, with its message (0 for none) in
+    // *message.
+    bool GenerateReinforcement(UINT* message = nullptr);
     bool MakeEndAnchorages();
     bool CheckUltimateCapacity();
     // The proposed stirrups against the bars laid in: they were designed

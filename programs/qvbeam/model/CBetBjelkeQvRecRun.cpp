@@ -239,10 +239,12 @@ bool CBetBjelkeQvRec::IsGenerationBlocked() const
     return options && options->GetInt(GA_PROPOSAL_MODE) != 0;
 }
 
-bool CBetBjelkeQvRec::GenerateReinforcement()
+bool CBetBjelkeQvRec::GenerateReinforcement(UINT* message)
 {
+    if (message)
+        *message = 0;
     CKGenArmKBRec* options = GetGenerationOptions();
-    return options && options->GenerateMainReinforcement();
+    return options && options->GenerateMainReinforcement(message);
 }
 
 bool CBetBjelkeQvRec::MakeEndAnchorages()
