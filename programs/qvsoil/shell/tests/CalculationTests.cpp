@@ -268,13 +268,16 @@ TEST_F(SoilProgram, AColumnCheckWithoutAValidCapacityIsSwitchedOffAndTold)
     ASSERT_NE(document, nullptr);
     EnterHandFooting(document);
     CGeotekBerRec* options = document->GetRunRecord()->GetOptions();
+    // Bearing, column and punching without the capacity check, the
+    // reinforcement as given.
     const struct {
         int id;
         int value;
-    } choices[] = {{GB_STABILITY, 0}, {GB_BEARING, 1}, {GB_CAPACITY, 0},         {GB_CRACKS, 0},
-                   {GB_COLUMN, 1},    {GB_PUNCHING, 1}, {GB_REINFORCEMENT_MODE, 0}};
+    } choices[] = {{GB_STABILITY, 0}, {GB_BEARING, 1}, {GB_CAPACITY, 0},
+                   {GB_CRACKS, 0},    {GB_COLUMN, 1},  {GB_PUNCHING, 1}};
     for (const auto& c : choices)
-        options->PutInt(c.value, c.id);
+        options->PutBool(c.value, c.id);
+    options->PutInt(1, GB_REINFORCEMENT_MODE);
     TestResponder().Reset();
     EXPECT_NE(document->Calculate(), 0);
     ASSERT_EQ(TestResponder().Shown().size(), 1u);
