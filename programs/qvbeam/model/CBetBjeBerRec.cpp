@@ -204,11 +204,19 @@ int CBetBjeBerRec::RunSteps(CBetBjelkeQvRec* root)
                 unmet->RemoveAll();
             result |= QB_CALC_MINIMUM;
         }
-        if (root->CheckCracks())
+        // Each step's own message of its problems first, then the step's.
+        UINT problems = 0;
+        const bool cracks = root->CheckCracks(problems);
+        if (problems != 0)
+            Warning(problems);
+        if (cracks)
             result |= QB_CALC_CRACKS;
         else
             Warning(IDS_QB_CRACK_CHECK_FAILED);
-        if (root->CalcDeflections())
+        const bool deflections = root->CalcDeflections(problems);
+        if (problems != 0)
+            Warning(problems);
+        if (deflections)
             result |= QB_CALC_DEFLECTIONS;
         else
             Warning(IDS_QB_DEFLECTIONS_FAILED);

@@ -171,8 +171,10 @@ public:
     bool FitStirrupsToGivenBars();
     // Crack and deflection problems of sections go to the
     // unmet-requirements list; one message tells of them.
-    bool CheckCracks();
-    bool CalcDeflections();
+    // The crack checks and the deflections; the message of the sections
+    // listed as problems (0 for none) in message, for the run to show.
+    bool CheckCracks(UINT& message);
+    bool CalcDeflections(UINT& message);
     bool MakeSummary();
 
     // The placed reinforcement against the beam's faces, the covers and the

@@ -296,7 +296,7 @@ bool CBetBjelkeQvRec::FitStirrupsToGivenBars()
            DistributeReinforcement(1, QB_REINFORCE_STIRRUPS) != 0;
 }
 
-bool CBetBjelkeQvRec::CheckCracks()
+bool CBetBjelkeQvRec::CheckCracks(UINT& message)
 {
     m_unmetCount = 0;
     bool all = true;
@@ -312,21 +312,15 @@ bool CBetBjelkeQvRec::CheckCracks()
             break;
         }
     }
-    if (m_unmetCount > 0) {
-        RegisterBeamStrings();
-        AfxMessageBox(IDS_QB_CRACK_PROBLEMS, MB_OK | MB_ICONEXCLAMATION);
-    }
+    message = m_unmetCount > 0 ? IDS_QB_CRACK_PROBLEMS : 0;
     return all;
 }
 
-bool CBetBjelkeQvRec::CalcDeflections()
+bool CBetBjelkeQvRec::CalcDeflections(UINT& message)
 {
     m_unmetCount = 0;
     const bool done = ComputeDisplacements() != 0;
-    if (m_unmetCount > 0) {
-        RegisterBeamStrings();
-        AfxMessageBox(IDS_QB_DEFLECTION_PROBLEMS, MB_OK | MB_ICONEXCLAMATION);
-    }
+    message = m_unmetCount > 0 ? IDS_QB_DEFLECTION_PROBLEMS : 0;
     return done;
 }
 

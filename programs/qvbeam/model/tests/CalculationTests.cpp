@@ -262,6 +262,15 @@ TEST(BeamCalculation, CrackChecksThatFailUnderTheShortTermAdditionAreListedOnce)
         ASSERT_EQ(static_cast<int>(positions.size()), c.problems);
         for (int i = 0; i < c.problems; ++i)
             EXPECT_NEAR(positions[static_cast<size_t>(i)], 6000.0f / 14.0f * static_cast<float>(i + 1), 0.1f);
+        // The check itself shows no box: it answers the message for the
+        // run to show.
+        TestResponder().Reset();
+        UINT message = 1;
+        EXPECT_TRUE(beam.run->CheckCracks(message));
+        EXPECT_EQ(message, c.problems ? IDS_QB_CRACK_PROBLEMS : 0u);
+        EXPECT_TRUE(beam.run->CalcDeflections(message));
+        EXPECT_EQ(message, 0u);
+        EXPECT_TRUE(TestResponder().Shown().empty());
     }
 }
 
