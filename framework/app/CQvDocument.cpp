@@ -9,6 +9,7 @@
 #include "platform/base/CException.h"
 #include "platform/base/CFile.h"
 #include "platform/app/CRecentFileList.h"
+#include "platform/base/ScopeGuard.h"
 #include "platform/window/CView.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/ProgramStarter.h"
@@ -123,21 +124,14 @@ BOOL CQvDocument::OnSaveDocument(LPCTSTR lpszPathName)
     // stamp of the file on the disk, which the document information shows.
     const CTime saved = m_timeSaved;
     const CString saver = m_strSaver;
-    bool done = false;
-    const auto keepStamp = [&] {
-        if (!done) {
-            m_timeSaved = saved;
-            m_strSaver = saver;
-        }
-    };
-    try {
-        done = CDocument::OnSaveDocument(lpszPathName) != FALSE;
-    } catch (...) {
-        keepStamp();
-        throw;
-    }
-    keepStamp();
-    return done ? TRUE : FALSE;
+    ScopeExit keepStamp([&] {
+        m_timeSaved = saved;
+        m_strSaver = saver;
+    });
+    if (!CDocument::OnSaveDocument(lpszPathName))
+        return FALSE;
+    keepStamp.Dismiss();
+    return TRUE;
 }
 
 void CQvDocument::Serialize(CArchive& ar)

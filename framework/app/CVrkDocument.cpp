@@ -19,6 +19,7 @@
 #include "platform/app/CDocTemplate.h"
 #include "platform/base/CFile.h"
 #include "platform/base/CFileException.h"
+#include "platform/base/ScopeGuard.h"
 #include "platform/window/CFrameWnd.h"
 #include "platform/window/CView.h"
 #include "platform/window/CWaitCursor.h"
@@ -569,7 +570,8 @@ void CVrkDocument::OnCalculate()
 
 int CVrkDocument::RunCalculation(int cancelMode)
 {
-    try {
+    {
+        const OnFailure keep([this] { KeepCalcState(GetCalcStateKeptOnFailure()); });
         if (cancelMode == 0)
             return Calculate();
         CalcProgressScope progress(*this);
@@ -579,9 +581,6 @@ int CVrkDocument::RunCalculation(int cancelMode)
             // A cancel, or a failure the program reports through its answer 0.
         } catch (const std::bad_alloc&) {
         }
-    } catch (...) {
-        KeepCalcState(GetCalcStateKeptOnFailure());
-        throw;
     }
     // Results the run may have overwritten half way are no longer valid.
     KeepCalcState(GetCalcStateKeptOnFailure());

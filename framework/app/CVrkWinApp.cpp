@@ -7,6 +7,7 @@
 #include "framework/model/QvWindowMessages.h"
 #include "platform/app/CCmdUI.h"
 #include "platform/app/CDocTemplate.h"
+#include "platform/base/ScopeGuard.h"
 #include "platform/window/CFrameWnd.h"
 #include "platform/app/CRecentFileList.h"
 #include "platform/base/MessageBox.h"
@@ -252,13 +253,8 @@ void CVrkWinApp::SaveColors()
 void CVrkWinApp::OnFileOpenCommand()
 {
     m_bOpenRunning = 1;
-    try {
-        OnFileOpen();
-    } catch (...) {
-        m_bOpenRunning = 0;
-        throw;
-    }
-    m_bOpenRunning = 0;
+    const ScopeExit done([this] { m_bOpenRunning = 0; });
+    OnFileOpen();
 }
 
 BOOL CVrkWinApp::OnOpenRecentFileCommand(UINT nID)

@@ -9,6 +9,7 @@
 #include "framework/model/QvWindowMessages.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CArchiveException.h"
+#include "platform/base/ScopeGuard.h"
 
 #include <algorithm>
 #include <vector>
@@ -576,31 +577,27 @@ void CQvRecordList::Serialize(CArchive& ar)
             ar.WriteObject(m_records.GetNext(pos));
         return;
     }
-    try {
-        m_pDocument = RecordDocumentOf(ar);
-        const int flags = RequireFileFormatFlags();
-        if (flags & QV_FILE_OLDEST_FORMAT) {
-            short maxCount = 0, owned = 0;
-            ar >> maxCount >> owned;
-            m_nMaxCount = maxCount;
-        } else {
-            int owned = 0;
-            ar >> m_nMaxCount >> owned;
-        }
-        const DWORD count = ar.ReadCount();
-        ar.EnsureLeft(2ull * count); // each record takes at least its tag
-        for (DWORD i = 0; i < count; ++i) {
-            auto* record = static_cast<CQvRecord*>(ar.ReadObject(RUNTIME_CLASS(CQvRecord)));
-            // A record stands in one list, once.
-            if (!record || record->GetOwnerList())
-                AfxThrowArchiveException(CArchiveException::badIndex);
-            record->SetOwnerList(this);
-            m_records.AddTail(record);
-            ++m_nChanges;
-        }
-    } catch (...) {
-        ForgetRecords();
-        throw;
+    const OnFailure forget([this] { ForgetRecords(); });
+    m_pDocument = RecordDocumentOf(ar);
+    const int flags = RequireFileFormatFlags();
+    if (flags & QV_FILE_OLDEST_FORMAT) {
+        short maxCount = 0, owned = 0;
+        ar >> maxCount >> owned;
+        m_nMaxCount = maxCount;
+    } else {
+        int owned = 0;
+        ar >> m_nMaxCount >> owned;
+    }
+    const DWORD count = ar.ReadCount();
+    ar.EnsureLeft(2ull * count); // each record takes at least its tag
+    for (DWORD i = 0; i < count; ++i) {
+        auto* record = static_cast<CQvRecord*>(ar.ReadObject(RUNTIME_CLASS(CQvRecord)));
+        // A record stands in one list, once.
+        if (!record || record->GetOwnerList())
+            AfxThrowArchiveException(CArchiveException::badIndex);
+        record->SetOwnerList(this);
+        m_records.AddTail(record);
+        ++m_nChanges;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/base/CArchive.h"
 #include "platform/base/CArchiveException.h"
 #include "platform/base/CList.h"
+#include "platform/base/ScopeGuard.h"
 
 #include <utility>
 #include <vector>
@@ -23,12 +24,8 @@ void CQvRecord::Serialize(CArchive& ar)
         }
         return;
     }
-    try {
-        Load(ar);
-    } catch (...) {
-        ForgetLinks();
-        throw;
-    }
+    const OnFailure forget([this] { ForgetLinks(); });
+    Load(ar);
 }
 
 namespace {

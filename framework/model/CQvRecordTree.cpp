@@ -6,6 +6,7 @@
 #include "platform/base/CArchive.h"
 #include "platform/base/CArchiveException.h"
 #include "platform/base/CList.h"
+#include "platform/base/ScopeGuard.h"
 
 #include <algorithm>
 #include <atomic>
@@ -140,15 +141,13 @@ struct PendingRecord {
 
 void CQvRecordTree::Load(CArchive& ar, CQvRecord* root)
 {
-    try {
-        root->Serialize(ar);
-        Settle(ar, root);
-    } catch (...) {
+    const OnFailure discard([&] {
         KeptVector<CObject*, kLoaded> loaded;
         ar.GetLoadedObjects(loaded.items);
         Discard(loaded.items, root);
-        throw;
-    }
+    });
+    root->Serialize(ar);
+    Settle(ar, root);
 }
 
 unsigned CQvRecordTree::NewCheckNumber()

@@ -11,6 +11,7 @@
 #include "framework/ui/QvCharFilters.h"
 #include "framework/ui/UiResources.h"
 #include "platform/base/MessageBox.h"
+#include "platform/base/ScopeGuard.h"
 #include "platform/base/StringTable.h"
 
 #include <algorithm>
@@ -428,14 +429,7 @@ BOOL CQvEditData::EditLimits(CQvDataCell& cell)
         return FALSE;
     }
     g_limitsDialogOpen = true;
-    INT_PTR result = IDCANCEL;
-    try {
-        CEndreGrenserDialog dialog(cell);
-        result = dialog.DoModal();
-    } catch (...) {
-        g_limitsDialogOpen = false;
-        throw;
-    }
-    g_limitsDialogOpen = false;
-    return result == IDOK ? TRUE : FALSE;
+    const ScopeExit closed([] { g_limitsDialogOpen = false; });
+    CEndreGrenserDialog dialog(cell);
+    return dialog.DoModal() == IDOK ? TRUE : FALSE;
 }

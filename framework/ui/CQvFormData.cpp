@@ -15,6 +15,7 @@
 #include "framework/ui/CSpinButton.h"
 #include "framework/ui/QvCharFilters.h"
 #include "platform/base/MessageBox.h"
+#include "platform/base/ScopeGuard.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 #include "platform/dialog/CDialog.h"
@@ -318,15 +319,8 @@ LRESULT CQvFormData::SendCommitQuery(CWnd* control)
     if (!control || !control->GetSafeHwnd())
         return 0;
     SetFlag(QV_FORM_COMMITTING, TRUE);
-    LRESULT answer = 0;
-    try {
-        answer = control->SendMessage(WM_QV_COMMITQUERY, HasFlag(QV_FORM_STORE_SUSPENDED) ? 1 : 0, 0);
-    } catch (...) {
-        SetFlag(QV_FORM_COMMITTING, FALSE);
-        throw;
-    }
-    SetFlag(QV_FORM_COMMITTING, FALSE);
-    return answer;
+    const ScopeExit committed([this] { SetFlag(QV_FORM_COMMITTING, FALSE); });
+    return control->SendMessage(WM_QV_COMMITQUERY, HasFlag(QV_FORM_STORE_SUSPENDED) ? 1 : 0, 0);
 }
 
 void CQvFormData::BroadcastReset()
@@ -343,15 +337,8 @@ BOOL CQvFormData::ValidateControls(BOOL suspendNotices)
 {
     const bool wasSuspended = HasFlag(QV_FORM_NOTIFY_SUSPENDED);
     SetFlag(QV_FORM_NOTIFY_SUSPENDED, suspendNotices);
-    LRESULT sum = 0;
-    try {
-        sum = SendToControls(WM_QV_STORE, 0, 0);
-    } catch (...) {
-        SetFlag(QV_FORM_NOTIFY_SUSPENDED, wasSuspended);
-        throw;
-    }
-    SetFlag(QV_FORM_NOTIFY_SUSPENDED, wasSuspended);
-    return sum == 0 ? TRUE : FALSE;
+    const ScopeExit restore([this, wasSuspended] { SetFlag(QV_FORM_NOTIFY_SUSPENDED, wasSuspended); });
+    return SendToControls(WM_QV_STORE, 0, 0) == 0 ? TRUE : FALSE;
 }
 
 BOOL CQvFormData::AnswerControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)

@@ -13,6 +13,7 @@
 #include "framework/ui/CQvWndDestination.h"
 #include "framework/ui/QvCharFilters.h"
 #include "platform/base/CList.h"
+#include "platform/base/ScopeGuard.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 #include "platform/base/SysColor.h"
@@ -407,15 +408,12 @@ int CSpreadControl::InsertLine(int column, int row)
         return 0;
     (void)column; // every column of a row shows the same record
     const int index = row == -1 ? GetRecordCount() : row - 1;
-    m_bInserting = TRUE;
     int answer = 0;
-    try {
+    {
+        m_bInserting = TRUE;
+        const ScopeExit inserted([this] { m_bInserting = FALSE; });
         answer = m_pSpreadInfo->InsertRow(QV_FROM_GRID_LINE, index, nullptr, this);
-    } catch (...) {
-        m_bInserting = FALSE;
-        throw;
     }
-    m_bInserting = FALSE;
     ReloadSheet();
     return answer;
 }

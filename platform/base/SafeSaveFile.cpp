@@ -1,4 +1,5 @@
 #include "platform/base/SafeSaveFile.h"
+#include "platform/base/ScopeGuard.h"
 
 #include <cerrno>
 #include <climits>
@@ -138,14 +139,12 @@ void CSafeSaveFile::Write(const void* buffer, UINT count)
 
 void CSafeSaveFile::Commit()
 {
-    try {
+    {
+        const OnFailure discard([this] { Discard(); });
         Flush();
         Close();
         if (std::rename(m_temporary.c_str(), m_systemTarget.c_str()) != 0)
             CFileException::ThrowOsError(errno, m_target);
-    } catch (...) {
-        Discard();
-        throw;
     }
     m_temporary.clear();
     // Make the rename itself last: flush the folder.

@@ -9,6 +9,7 @@
 #include "platform/base/COleDataObject.h"
 #include "platform/base/COleDataSource.h"
 #include "platform/base/MessageBox.h"
+#include "platform/base/ScopeGuard.h"
 #include "statics/model/StaticsClipboard.h"
 #include "platform/base/StringTable.h"
 #include "statics/model/CEnkKombQvRec.h"
@@ -253,18 +254,16 @@ int ReadInto(CQvRecordList& list, const std::vector<BYTE>& bytes, bool whole)
             AfxThrowArchiveException(CArchiveException::badIndex);
     }
     const int present = list.GetCount();
-    try {
-        for (int i = 0; i < count; ++i) {
-            const POSITION at = list.AddTail(nullptr);
-            auto* combination = at ? dynamic_cast<CKombKBRec*>(list.GetRecordAt(at)) : nullptr;
-            if (!combination)
-                AfxThrowArchiveException(CArchiveException::generic);
-            combination->ReadFromArchive(ar);
-        }
-    } catch (...) {
+    const OnFailure removeRead([&list, present] {
         while (list.GetCount() > present)
             list.RemoveAtIndex(list.GetCount() - 1);
-        throw;
+    });
+    for (int i = 0; i < count; ++i) {
+        const POSITION at = list.AddTail(nullptr);
+        auto* combination = at ? dynamic_cast<CKombKBRec*>(list.GetRecordAt(at)) : nullptr;
+        if (!combination)
+            AfxThrowArchiveException(CArchiveException::generic);
+        combination->ReadFromArchive(ar);
     }
     return count;
 }
@@ -282,13 +281,8 @@ void CKombinasjonerKBList::ReadCombinations(CArchive& ar, bool whole)
     CStatBjelkQvRec* run = CStatBjelkQvRec::AsStatBjelkRec(GetRootRecord());
     if (CQvRecordList* scratch = run ? run->GetGeneratedCombinations() : nullptr) {
         CQvUndoSuspend suspend(GetDocument() ? GetDocument()->GetUndoList() : nullptr);
-        try {
-            ReadInto(*scratch, bytes, whole);
-        } catch (...) {
-            scratch->RemoveAll();
-            throw;
-        }
-        scratch->RemoveAll();
+        const ScopeExit empty([scratch] { scratch->RemoveAll(); });
+        ReadInto(*scratch, bytes, whole);
     }
     if (whole && GetCount() > 0)
         RemoveRangeAtIndex(0, GetCount());

@@ -1,5 +1,6 @@
 #include "statics/model/CLastQvRec.h"
 
+#include "platform/base/ScopeGuard.h"
 #include "statics/model/CEnkLastQvRec.h"
 #include "statics/model/CKnutLastQvRec.h"
 #include "statics/model/CQvTverrElem.h"
@@ -158,14 +159,9 @@ void CLastQvRec::ForgetLoadParts()
 void CLastQvRec::ForEachLoadPart(const std::function<void(CEnkLastQvRec*)>& visit)
 {
     const std::vector<CEnkLastQvRec*> parts = CollectLoadParts();
-    try {
-        for (CEnkLastQvRec* part : parts)
-            visit(part);
-    } catch (...) {
-        ForgetLoadParts();
-        throw;
-    }
-    ForgetLoadParts();
+    const ScopeExit forget([this] { ForgetLoadParts(); });
+    for (CEnkLastQvRec* part : parts)
+        visit(part);
 }
 
 int CLastQvRec::ComputeEndForces()

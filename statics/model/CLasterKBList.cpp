@@ -8,6 +8,7 @@
 #include "platform/base/CArchiveException.h"
 #include "platform/base/CMemFile.h"
 #include "platform/base/COleDataObject.h"
+#include "platform/base/ScopeGuard.h"
 #include "statics/model/CKombinasjonerKBList.h"
 #include "statics/model/CLastKBRec.h"
 #include "statics/model/RecordsOf.h"
@@ -137,23 +138,21 @@ int ReadInto(CQvRecordList& list, const std::vector<BYTE>& bytes, bool whole, bo
             AfxThrowArchiveException(CArchiveException::badIndex);
     }
     const int present = list.GetCount();
-    try {
-        for (int i = 0; i < count; ++i) {
-            int selfWeight = 0;
-            ar >> selfWeight;
-            if ((selfWeight != 0 && selfWeight != 1) || (selfWeight && keepsSelfWeight))
-                AfxThrowArchiveException(CArchiveException::generic);
-            keepsSelfWeight = keepsSelfWeight || selfWeight;
-            const POSITION at = selfWeight ? list.AddTail(new CEgenLastKBRec) : list.AddTail(nullptr);
-            auto* loadCase = at ? dynamic_cast<CLastKBRec*>(list.GetRecordAt(at)) : nullptr;
-            if (!loadCase)
-                AfxThrowArchiveException(CArchiveException::generic);
-            loadCase->ReadFromArchive(ar);
-        }
-    } catch (...) {
+    const OnFailure removeRead([&list, present] {
         while (list.GetCount() > present)
             list.RemoveAtIndex(list.GetCount() - 1);
-        throw;
+    });
+    for (int i = 0; i < count; ++i) {
+        int selfWeight = 0;
+        ar >> selfWeight;
+        if ((selfWeight != 0 && selfWeight != 1) || (selfWeight && keepsSelfWeight))
+            AfxThrowArchiveException(CArchiveException::generic);
+        keepsSelfWeight = keepsSelfWeight || selfWeight;
+        const POSITION at = selfWeight ? list.AddTail(new CEgenLastKBRec) : list.AddTail(nullptr);
+        auto* loadCase = at ? dynamic_cast<CLastKBRec*>(list.GetRecordAt(at)) : nullptr;
+        if (!loadCase)
+            AfxThrowArchiveException(CArchiveException::generic);
+        loadCase->ReadFromArchive(ar);
     }
     return count;
 }
@@ -172,13 +171,8 @@ void CLasterKBList::ReadLoadCases(CArchive& ar, bool whole)
     CStatBjelkQvRec* run = CStatBjelkQvRec::AsStatBjelkRec(GetRootRecord());
     if (CQvRecordList* scratch = run ? run->GetTemporaryLoadCases() : nullptr) {
         CQvUndoSuspend suspend(GetDocument() ? GetDocument()->GetUndoList() : nullptr);
-        try {
-            ReadInto(*scratch, bytes, whole, keepsSelfWeight);
-        } catch (...) {
-            scratch->RemoveAll();
-            throw;
-        }
-        scratch->RemoveAll();
+        const ScopeExit empty([scratch] { scratch->RemoveAll(); });
+        ReadInto(*scratch, bytes, whole, keepsSelfWeight);
     }
     if (whole && GetCount() > 0)
         RemoveRangeAtIndex(0, GetCount());

@@ -12,6 +12,7 @@
 // rotations of its ends.
 #include "statics/model/CStatBjelkQvRec.h"
 
+#include "platform/base/ScopeGuard.h"
 #include "statics/model/CEnkKombQvRec.h"
 #include "statics/model/CEnkLastQvRec.h"
 #include "statics/model/CKnuteOpplElem.h"
@@ -373,8 +374,10 @@ int CStatBjelkQvRec::SolveStiffness()
     // The load cases solved in turn, then their section forces together
     // (the records of a load case not solved start again from 0).
     size_t solved = 0;
-    m_bSectionsBySpan = true;
-    try {
+    {
+        const OnFailure forget([this] { m_keptCaseResults.Clear(); });
+        m_bSectionsBySpan = true;
+        const ScopeExit solvedAll([this] { m_bSectionsBySpan = false; });
         for (CLastQvRec* loadCase : loadCases) {
             loadCase->PutRecordPtr(nullptr, LCF_GENERATED);
             loadCase->PutRecordPtr(nullptr, LCF_SOURCE);
@@ -383,12 +386,7 @@ int CStatBjelkQvRec::SolveStiffness()
             if (result)
                 ++solved;
         }
-    } catch (...) {
-        m_bSectionsBySpan = false;
-        m_keptCaseResults.Clear();
-        throw;
     }
-    m_bSectionsBySpan = false;
     LoadCaseResultTable& found = m_caseResultTable;
     ComputeSectionsBySpan(loadCases, solved, found, stations);
     bool sectionsChanged = false;
@@ -520,17 +518,13 @@ void CStatBjelkQvRec::GenerateAllSections()
     m_keptCaseResults.Clear();
     m_stationResults.Clear();
     const KeptResultsScope keeping(m_keptCaseResults, &m_stationResults);
-    try {
-        for (CStavQvElem* span : SpanRecords())
-            span->GenerateSections(0.0f);
-    } catch (...) {
+    const OnFailure forgetResults([this] { m_keptCaseResults.Clear(); });
+    const ScopeExit forgetLoads([&] {
         for (CLastKBRec* loadCase : loadCases)
             loadCase->ForgetConcentratedLoads();
-        m_keptCaseResults.Clear();
-        throw;
-    }
-    for (CLastKBRec* loadCase : loadCases)
-        loadCase->ForgetConcentratedLoads();
+    });
+    for (CStavQvElem* span : SpanRecords())
+        span->GenerateSections(0.0f);
 }
 
 int CStatBjelkQvRec::SolveLoadCase(CLastQvRec* loadCase, int, int dofCount, const CQvTridiagonalSystem& nodes)
@@ -649,49 +643,42 @@ void CStatBjelkQvRec::ComputeSectionsBySpan(const std::vector<CLastQvRec*>& load
                                        m_keptCaseResults.loadCases.end());
     LoadCaseResultRows kept(m_keptCaseResults);
 
-    auto forget = [&] {
+    const ScopeExit forget([&] {
         for (size_t c = 0; c < solvedCount && c < loadCases.size(); ++c)
             loadCases[c]->ForgetLoadParts();
-    };
-    try {
-        // The load parts of the solved load cases by span, each span's by
-        // load case, each load case's in its own order.
-        std::vector<LinkTarget> targets;
-        std::vector<std::pair<size_t, BarLoadPart>> parts;
-        for (size_t c = 0; c < loadCases.size(); ++c) {
-            targets.push_back(LinkTargetOf(loadCases[c]));
-            if (c >= solvedCount)
-                continue;
-            for (CEnkLastQvRec* load : loadCases[c]->CollectLoadParts()) {
-                const auto at = spanIndex.find(load->GetSpan());
-                if (at != spanIndex.end())
-                    parts.push_back({at->second, {c, load}});
-            }
-        }
-        std::stable_sort(parts.begin(), parts.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        std::vector<BarLoadPart> sorted;
-        sorted.reserve(parts.size());
-        for (const auto& part : parts)
-            sorted.push_back(part.second);
-
-        size_t begin = 0;
-        for (size_t s = 0; s < spans.size(); ++s) {
-            size_t end = begin;
-            while (end < parts.size() && parts[end].first == s)
-                ++end;
-            spans[s]->ComputeLoadCaseSections(stations.StationsOfSpan(s), targets, solvedCount,
-                                              std::span<const BarLoadPart>(sorted.data() + begin, end - begin),
-                                              &found, keptUsable ? &kept : nullptr);
-            begin = end;
-        }
-    } catch (...) {
-        forget();
         m_keptCaseResults.Clear();
-        throw;
+    });
+    // The load parts of the solved load cases by span, each span's by
+    // load case, each load case's in its own order.
+    std::vector<LinkTarget> targets;
+    std::vector<std::pair<size_t, BarLoadPart>> parts;
+    for (size_t c = 0; c < loadCases.size(); ++c) {
+        targets.push_back(LinkTargetOf(loadCases[c]));
+        if (c >= solvedCount)
+            continue;
+        for (CEnkLastQvRec* load : loadCases[c]->CollectLoadParts()) {
+            const auto at = spanIndex.find(load->GetSpan());
+            if (at != spanIndex.end())
+                parts.push_back({at->second, {c, load}});
+        }
     }
-    forget();
-    m_keptCaseResults.Clear();
+    std::stable_sort(parts.begin(), parts.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<BarLoadPart> sorted;
+    sorted.reserve(parts.size());
+    for (const auto& part : parts)
+        sorted.push_back(part.second);
+
+    size_t begin = 0;
+    for (size_t s = 0; s < spans.size(); ++s) {
+        size_t end = begin;
+        while (end < parts.size() && parts[end].first == s)
+            ++end;
+        spans[s]->ComputeLoadCaseSections(stations.StationsOfSpan(s), targets, solvedCount,
+                                          std::span<const BarLoadPart>(sorted.data() + begin, end - begin),
+                                          &found, keptUsable ? &kept : nullptr);
+        begin = end;
+    }
 }
 
 int CStatBjelkQvRec::SolveSpanwiseEntries(CKombQvRec* combination, int spanCount, int dofCount,

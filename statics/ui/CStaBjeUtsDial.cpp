@@ -58,6 +58,8 @@ CStaBjeUtsDial::~CStaBjeUtsDial()
 {
     if (m_hWnd)
         DestroyWindow();
+    m_contentsLayout.SetSource(nullptr);
+    m_combinationLayout.SetSource(nullptr);
 }
 
 void CStaBjeUtsDial::SetDialogDocument(CQvDocument* document)
@@ -97,82 +99,105 @@ HTREEITEM CStaBjeUtsDial::AddItem(HTREEITEM parent, const CString& text, int ima
     return item;
 }
 
+HTREEITEM CStaBjeUtsDial::AddCellItem(HTREEITEM parent, const CString& text, int image, CQvSpreadInfo& layout,
+                                      int column, int row, int set)
+{
+    int field = -1;
+    CQvRecord* record = layout.GetCellRecord(column, row, field);
+    return AddItem(parent, text, image, record, field, set);
+}
+
+int CStaBjeUtsDial::SpanCount() const
+{
+    const CStaBjeUtsRec* contents = GetContents();
+    const CQvRecordList* spans = contents ? contents->GetSpanChoices() : nullptr;
+    return spans ? spans->GetCount() : 0;
+}
+
 void CStaBjeUtsDial::FillTree()
 {
     m_tree.DeleteAllItems();
     m_items.clear();
-    CStaBjeUtsRec* contents = GetContents();
-    if (!contents)
-        return;
-    const HTREEITEM root = AddItem(TVI_ROOT, "Kontinuerlig bjelke", kRootImage, nullptr, 0, PU_SET_NONE);
-    AddItem(root, "Materialdata", kMaterialImage, contents, PU_MATERIAL, PU_SET_SMALL);
-    const HTREEITEM geometry = AddItem(root, "Utskrift Geometri", kGeometryImage, contents, PU_GEOMETRY, PU_SET_FULL);
-    AddItem(geometry, "Figur Geometri", kGeometryImage, contents, PU_GEOMETRY_FIGURE, PU_SET_SMALL);
-    const HTREEITEM loads = AddItem(root, "Utskrift Laster", kLoadImage, contents, PU_LOADS, PU_SET_FULL);
-    AddItem(loads, "Figur Laster", kLoadImage, contents, PU_LOAD_FIGURES, PU_SET_SMALL);
-    const HTREEITEM combinations =
-        AddItem(root, "Utskrift Kombinasjoner", kCombinationImage, contents, PU_COMBINATIONS, PU_SET_SMALL);
-    AddItem(combinations, "Figur Kombinasjoner", kCombinationImage, contents, PU_COMBINATION_FIGURES, PU_SET_HUGE);
-    const HTREEITEM results = AddItem(root, "Statikkresultater", kResultsImage, nullptr, 0, PU_SET_NONE);
     CStatBjelkQvRec* run = GetStatBjelkRec();
+    if (!GetContents())
+        return;
+    m_contentsLayout.SetMainSource(run);
+    m_combinationLayout.SetMainSource(run);
+    CQvSpreadInfo& contents = m_contentsLayout;
+    const HTREEITEM root = AddItem(TVI_ROOT, "Kontinuerlig bjelke", kRootImage, nullptr, 0, PU_SET_NONE);
+    AddCellItem(root, "Materialdata", kMaterialImage, contents, PU_MATERIAL, 0, PU_SET_SMALL);
+    const HTREEITEM geometry =
+        AddCellItem(root, "Utskrift Geometri", kGeometryImage, contents, PU_GEOMETRY, 0, PU_SET_FULL);
+    AddCellItem(geometry, "Figur Geometri", kGeometryImage, contents, PU_GEOMETRY_FIGURE, 0, PU_SET_SMALL);
+    const HTREEITEM loads = AddCellItem(root, "Utskrift Laster", kLoadImage, contents, PU_LOADS, 0, PU_SET_FULL);
+    AddCellItem(loads, "Figur Laster", kLoadImage, contents, PU_LOAD_FIGURES, 0, PU_SET_SMALL);
+    const HTREEITEM combinations =
+        AddCellItem(root, "Utskrift Kombinasjoner", kCombinationImage, contents, PU_COMBINATIONS, 0, PU_SET_SMALL);
+    AddCellItem(combinations, "Figur Kombinasjoner", kCombinationImage, contents, PU_COMBINATION_FIGURES, 0,
+                PU_SET_HUGE);
+    const HTREEITEM results = AddItem(root, "Statikkresultater", kResultsImage, nullptr, 0, PU_SET_NONE);
     if (run && run->HasUlsCombinations())
-        AddUlsExtremes(results, contents);
+        AddUlsExtremes(results);
     if (run && run->HasSlsCombinations())
-        AddSlsExtremes(results, contents);
-    AddCombinations(results, contents);
+        AddSlsExtremes(results);
+    AddCombinations(results);
     m_tree.Expand(root, TVE_EXPAND);
     m_tree.Expand(results, TVE_EXPAND);
 }
 
-void CStaBjeUtsDial::AddUlsExtremes(HTREEITEM results, CStaBjeUtsRec* contents)
+void CStaBjeUtsDial::AddUlsExtremes(HTREEITEM results)
 {
+    CQvSpreadInfo& contents = m_contentsLayout;
     const HTREEITEM extremes = AddItem(results, "Ekstremverdier Alle bruddgrense-kombinasjoner", kResultsImage,
                                        nullptr, 0, PU_SET_NONE);
     const HTREEITEM summary =
-        AddItem(extremes, "Sammendrag snittkrefter", kForcesImage, contents, PU_ULS_SUMMARY, PU_SET_SMALL);
-    CQvRecordList* spans = contents->GetSpanChoices();
-    for (int i = 0; spans && i < spans->GetCount(); ++i)
-        AddItem(summary, SpanText(i), kForcesImage, spans->GetAt(i), 0, PU_SET_FULL);
-    AddItem(extremes, "Oppleggsreaksjoner", kSupportImage, contents, PU_ULS_REACTIONS, PU_SET_SMALL);
-    AddItem(extremes, "Kurver for snittkrefter", kCurvesImage, contents, PU_ULS_CURVES, PU_SET_SMALL);
+        AddCellItem(extremes, "Sammendrag snittkrefter", kForcesImage, contents, PU_ULS_SUMMARY, 0, PU_SET_SMALL);
+    for (int i = 0; i < SpanCount(); ++i)
+        AddCellItem(summary, SpanText(i), kForcesImage, contents, PU_FIRST_SPAN_COLUMN + i, 0, PU_SET_FULL);
+    AddCellItem(extremes, "Oppleggsreaksjoner", kSupportImage, contents, PU_ULS_REACTIONS, 0, PU_SET_SMALL);
+    AddCellItem(extremes, "Kurver for snittkrefter", kCurvesImage, contents, PU_ULS_CURVES, 0, PU_SET_SMALL);
     m_tree.Expand(extremes, TVE_EXPAND);
 }
 
-void CStaBjeUtsDial::AddSlsExtremes(HTREEITEM results, CStaBjeUtsRec* contents)
+void CStaBjeUtsDial::AddSlsExtremes(HTREEITEM results)
 {
+    CQvSpreadInfo& contents = m_contentsLayout;
     const HTREEITEM extremes = AddItem(results, "Ekstremverdier alle bruksgrense-kombinasjoner", kResultsImage,
                                        nullptr, 0, PU_SET_NONE);
-    AddItem(extremes, "Sammendrag snittkrefter", kForcesImage, contents, PU_SLS_SUMMARY, PU_SET_FULL);
-    AddItem(extremes, "Oppleggsreaksjoner", kSupportImage, contents, PU_SLS_REACTIONS, PU_SET_SMALL);
-    AddItem(extremes, "Kurver for snittkrefter", kCurvesImage, contents, PU_SLS_CURVES, PU_SET_FULL);
-    AddItem(extremes, "Nedbøyninger", kCurvesImage, contents, PU_SLS_DISPLACEMENTS, PU_SET_SMALL);
-    AddItem(extremes, "Kurver for nedbøyninger", kCurvesImage, contents, PU_SLS_DISPLACEMENT_CURVES, PU_SET_SMALL);
+    AddCellItem(extremes, "Sammendrag snittkrefter", kForcesImage, contents, PU_SLS_SUMMARY, 0, PU_SET_FULL);
+    AddCellItem(extremes, "Oppleggsreaksjoner", kSupportImage, contents, PU_SLS_REACTIONS, 0, PU_SET_SMALL);
+    AddCellItem(extremes, "Kurver for snittkrefter", kCurvesImage, contents, PU_SLS_CURVES, 0, PU_SET_FULL);
+    AddCellItem(extremes, "Nedbøyninger", kCurvesImage, contents, PU_SLS_DISPLACEMENTS, 0, PU_SET_SMALL);
+    AddCellItem(extremes, "Kurver for nedbøyninger", kCurvesImage, contents, PU_SLS_DISPLACEMENT_CURVES, 0,
+                PU_SET_SMALL);
     m_tree.Expand(extremes, TVE_EXPAND);
 }
 
-void CStaBjeUtsDial::AddCombinations(HTREEITEM results, CStaBjeUtsRec* contents)
+void CStaBjeUtsDial::AddCombinations(HTREEITEM results)
 {
+    CQvSpreadInfo& layout = m_combinationLayout;
     const HTREEITEM single =
         AddItem(results, "Resultater fra enkelte kombinasjoner", kResultsImage, nullptr, 0, PU_SET_NONE);
-    CQvRecordList* choices = contents->GetCombinationChoices();
-    for (int i = 0; choices && i < choices->GetCount(); ++i) {
-        auto* choice = dynamic_cast<CKombValgRec*>(choices->GetAt(i));
-        CQvRecord* combination = choice ? choice->GetRecordPtr(KV_COMBINATION) : nullptr;
-        const int kind = combination ? combination->GetInt(KB_KIND) : KB_KIND_NOT_CALCULATED;
-        if (!combination || kind == KB_KIND_NOT_CALCULATED)
+    const auto column = [](int field) { return KV_FIRST_FIELD_COLUMN + field - KV_SUMMARY; };
+    const CQvDataSource* choices = layout.GetSource();
+    for (int row = 0; choices && row < choices->GetCount(); ++row) {
+        int kind = KB_KIND_NOT_CALCULATED;
+        CString name;
+        if (!layout.GetIntCell(kind, KV_KIND_COLUMN, row) || kind == KB_KIND_NOT_CALCULATED ||
+            !layout.GetStringCell(name, KV_NAME_COLUMN, row))
             continue;
-        const HTREEITEM item = AddItem(single, "Kombinasjon: " + combination->GetString(KB_NAME), kForcesImage,
-                                       nullptr, 0, PU_SET_NONE);
-        const HTREEITEM summary =
-            AddItem(item, "Sammendrag snittkrefter", kForcesImage, choice, KV_SUMMARY, PU_SET_HUGE);
-        CQvRecordList* spans = choice->GetSpanChoices();
-        for (int s = 0; spans && s < spans->GetCount(); ++s)
-            AddItem(summary, SpanText(s), kForcesImage, spans->GetAt(s), 0, PU_SET_HUGE);
-        AddItem(item, "Oppleggsreaksjoner", kSupportImage, choice, KV_SUPPORT_FORCES, PU_SET_HUGE);
-        AddItem(item, "Kurver for snittkrefter", kCurvesImage, choice, KV_CURVES, PU_SET_HUGE);
+        const HTREEITEM item =
+            AddItem(single, "Kombinasjon: " + name, kForcesImage, nullptr, 0, PU_SET_NONE);
+        const HTREEITEM summary = AddCellItem(item, "Sammendrag snittkrefter", kForcesImage, layout,
+                                              column(KV_SUMMARY), row, PU_SET_HUGE);
+        for (int s = 0; layout.RecordAt(KV_FIRST_SPAN_COLUMN + s, row); ++s)
+            AddCellItem(summary, SpanText(s), kForcesImage, layout, KV_FIRST_SPAN_COLUMN + s, row, PU_SET_HUGE);
+        AddCellItem(item, "Oppleggsreaksjoner", kSupportImage, layout, column(KV_SUPPORT_FORCES), row, PU_SET_HUGE);
+        AddCellItem(item, "Kurver for snittkrefter", kCurvesImage, layout, column(KV_CURVES), row, PU_SET_HUGE);
         if (kind == KB_KIND_SLS || kind == KB_KIND_DISPLACEMENTS_ONLY) {
-            AddItem(item, "Nedbøyninger", kCurvesImage, choice, KV_DISPLACEMENTS, PU_SET_HUGE);
-            AddItem(item, "Kurver for nedbøyninger", kCurvesImage, choice, KV_DISPLACEMENT_CURVES, PU_SET_HUGE);
+            AddCellItem(item, "Nedbøyninger", kCurvesImage, layout, column(KV_DISPLACEMENTS), row, PU_SET_HUGE);
+            AddCellItem(item, "Kurver for nedbøyninger", kCurvesImage, layout, column(KV_DISPLACEMENT_CURVES), row,
+                        PU_SET_HUGE);
         }
     }
 }

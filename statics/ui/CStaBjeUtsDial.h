@@ -9,6 +9,8 @@
 #include "framework/app/IQvDocumentDialog.h"
 #include "platform/dialog/CTreeCtrl.h"
 #include "platform/gdi/CImageList.h"
+#include "statics/model/CStaBjeKombUtsInfo.h"
+#include "statics/model/CStaBjeUtsInfo.h"
 #include "statics/ui/CBjelkeDialog.h"
 
 #include <vector>
@@ -49,6 +51,9 @@ public:
         int set;
     };
     const std::vector<Item>& GetItems() const { return m_items; }
+    // The layouts the items of the statics are bound through.
+    CStaBjeUtsInfo& GetContentsLayout() { return m_contentsLayout; }
+    CStaBjeKombUtsInfo& GetCombinationLayout() { return m_combinationLayout; }
     CTreeCtrl& GetTree() { return m_tree; }
     // The item of the text under the parent (TVI_ROOT for the top); null
     // when there is none.
@@ -68,9 +73,14 @@ protected:
     // to the field of the record when there is one.
     HTREEITEM AddItem(HTREEITEM parent, const CString& text, int image, CQvRecord* record, int field, int set,
                       HTREEITEM after = TVI_LAST);
-    void AddUlsExtremes(HTREEITEM results, CStaBjeUtsRec* contents);
-    void AddSlsExtremes(HTREEITEM results, CStaBjeUtsRec* contents);
-    void AddCombinations(HTREEITEM results, CStaBjeUtsRec* contents);
+    // An item bound to the cell of the layout (row 0 of the contents).
+    HTREEITEM AddCellItem(HTREEITEM parent, const CString& text, int image, CQvSpreadInfo& layout, int column,
+                          int row, int set);
+    void AddUlsExtremes(HTREEITEM results);
+    void AddSlsExtremes(HTREEITEM results);
+    void AddCombinations(HTREEITEM results);
+    // The number of span columns of the layouts.
+    int SpanCount() const;
 
     void OnHuge();
     void OnFull();
@@ -81,6 +91,8 @@ protected:
     CImageList m_images;
     CImageList m_states;
     std::vector<Item> m_items;
+    CStaBjeUtsInfo m_contentsLayout;
+    CStaBjeKombUtsInfo m_combinationLayout;
 
     DECLARE_MESSAGE_MAP()
 };

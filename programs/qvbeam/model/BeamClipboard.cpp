@@ -6,6 +6,7 @@
 #include "framework/model/CoreStrings.h"
 #include "platform/base/COleDataObject.h"
 #include "platform/base/Clipboard.h"
+#include "platform/base/ScopeGuard.h"
 #include "statics/model/StaticsClipboard.h"
 
 #include <vector>
@@ -77,13 +78,8 @@ namespace {
 
 void PasteThenRelease(CQvSpreadInfo& layout, CArchive& ar, void (CQvSpreadInfo::*paste)(CArchive&))
 {
-    try {
-        (layout.*paste)(ar);
-    } catch (...) {
-        layout.SetSource(nullptr);
-        throw;
-    }
-    layout.SetSource(nullptr);
+    const ScopeExit release([&layout] { layout.SetSource(nullptr); });
+    (layout.*paste)(ar);
 }
 
 } // namespace

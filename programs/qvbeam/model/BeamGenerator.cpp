@@ -7,7 +7,6 @@
 #include "concrete/members/ConcreteListTypes.h"
 #include "concrete/members/CKGenArmBjeQvRec.h"
 #include "framework/model/CQvRecordList.h"
-#include "platform/base/MessageBox.h"
 #include "programs/qvbeam/model/BeamListTypes.h"
 #include "programs/qvbeam/model/BeamStrings.h"
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
@@ -201,162 +200,190 @@ float BeamGenerator::Extension(int span, int end) const
 
 bool BeamGenerator::BottomBars()
 {
-    const float d = m_data.GetFloat(GA_BOTTOM_DIAMETER);
-    const float a1 = BarArea(d);
-    const float lap = kLap * d;
-    float prevAmin = 0.0f;
-    float slabSpacing = 0.0f;
+    float previousMin = 0.0f;
     for (int s = 1; s <= m_spans; ++s) {
-        const float xL = LeftEnd(s), xR = RightEnd(s);
-        const float top = SpanLevel(s, true);
         int rangeEnd = s;
-        int k = m_data.ClassifySpan(s, rangeEnd);
-        if (k == 0)
+        const int kind = m_data.ClassifySpan(s, rangeEnd);
+        if (kind == GA_SPAN_INSIDE_RANGE)
             continue;
         Demand demand;
         if (!BottomDemand(s, demand))
             continue;
         if (m_slab && demand.groups.size() > 1) {
-            RegisterBeamStrings();
-            AfxMessageBox(IDS_QB_SLAB_LAYERS, MB_OK | MB_ICONERROR);
+            m_message = IDS_QB_SLAB_LAYERS;
             return false;
         }
         // A slab span that needs no bottom bars gets none.
         if (m_slab && demand.max <= 0.0f)
             continue;
-        float amin = k != 6 ? std::max(demand.min, 0.5f * demand.max) : prevAmin;
-        float amax = demand.max;
-        float gov = amax;
-        float xEnd = xR;
-        int last = s;
-        std::vector<Group> groups = demand.groups;
-        if (k == 2 || k == 5) {
-            last = std::clamp(rangeEnd, s, m_spans);
-            for (int j = s + 1; j <= last; ++j) {
-                int end = 0;
-                const int kj = m_data.ClassifySpan(j, end);
-                Demand dj;
-                if (!BottomDemand(j, dj))
-                    continue;
-                dj.min = std::max(dj.min, 0.5f * dj.max);
-                if (k == 2 && dj.max > amax && kj == 0) {
-                    groups = dj.groups;
-                    gov = dj.max;
-                    amax = dj.max;
-                } else if (dj.min > gov) {
-                    groups = dj.groups;
-                    gov = dj.max;
-                }
-                amin = std::max(amin, dj.min);
-            }
-            xEnd = RightEnd(last);
-        }
-        if (k == 3) {
-            Demand staggered;
-            staggered.min = amin;
-            staggered.max = amax;
-            staggered.groups = groups;
-            StaggeredBottomBars(s, staggered, xL, xR, top);
+        BottomSpan span = BottomSpanOf(s, kind, demand, previousMin);
+        if (kind == GA_SPAN_RANGE_START || kind == GA_SPAN_CURTAILED_RANGE_START)
+            WidenToRange(span, rangeEnd);
+        if (kind == GA_SPAN_STAGGERED) {
+            StaggeredBottomBars(span);
             continue;
         }
-        float xa = xL, xb = xEnd;
-        if (k == 4 || k == 5 || k == 6) {
-            CStatikkBetStavKB* member = MemberOf(s);
-            if (!member->FindBottomRequirementZone(amin, xa, xb)) {
-                if (k == 6)
-                    continue;
-                k = k == 4 ? 1 : 2;
-                amin = amax;
-            } else {
-                xa += xL;
-                xb += xL;
-            }
-        }
-        if (k == 1 || k == 2) {
-            xa = xL;
-            xb = xEnd;
-            amin = amax;
-        }
-        const float extL = Extension(s, 0);
-        const float extR = Extension(last, 1);
-        int nRem = 1, nMax = 0;
-        if (m_slab) {
-            slabSpacing = 1000.0f * a1 / amin;
-        } else {
-            nRem = BarCount(amin, a1);
-            nMax = BarCount(amax, a1);
-        }
-        int total = 0, index = 0;
-        float extraSpacing = 0.0f;
-        size_t next = 0;
-        float level = top;
-        while (next < groups.size() && nRem > 0) {
-            const Group& g = groups[next++];
-            level = top - g.cover - d / 2.0f;
-            int count = 0;
-            if (m_slab) {
-                nRem = -1;
-                extraSpacing = std::fabs(amax - amin) >= 1.0f ? 1000.0f * a1 / (amax - amin) : -1.0f;
-            } else {
-                count = std::min(g.room, nRem);
-                nRem -= g.room;
-                total += count;
-            }
-            if (k != 6)
-                Add({QB_LIST_BOTTOM_BARS, d, count, level, slabSpacing, xL - extL, xEnd + extR, index});
-            ++index;
-        }
-        float dist = 0.0f;
-        const float extL2 = StopsAt(s, 0, dist) ? std::min(lap, xa - xL + dist - m_cover) : lap;
-        const float extR2 = StopsAt(s, 1, dist) ? std::min(lap, xR - xb + dist - m_cover) : lap;
-        while (next < groups.size() || nRem < 0) {
-            int count = 0;
-            if (nRem == 0) {
-                const Group& g = groups[next++];
-                count = g.room;
-                level = top - g.cover - d / 2.0f;
-            } else if (m_slab) {
-                nRem = 0;
-                if (extraSpacing < 0.0f)
-                    break;
-            } else {
-                count = -nRem;
-                nRem = 0;
-            }
-            if (!m_slab) {
-                if (total + count > nMax)
-                    count = nMax - total;
-                total += count;
-                if (count <= 0)
-                    break;
-            }
-            Add({QB_LIST_BOTTOM_BARS, d, m_slab ? 0 : count, level, extraSpacing, xa - extL2, xb + extR2, index});
-            ++index;
-        }
-        prevAmin = amin;
+        if (!FindExtraZone(span))
+            continue;
+        LayBottomBars(span);
+        previousMin = span.amin;
     }
     return true;
 }
 
-void BeamGenerator::StaggeredBottomBars(int span, const Demand& demand, float xL, float xR, float top)
+BeamGenerator::BottomSpan BeamGenerator::BottomSpanOf(int span, int kind, const Demand& demand,
+                                                      float previousMin) const
+{
+    BottomSpan b;
+    b.first = b.last = span;
+    b.kind = kind;
+    b.xL = LeftEnd(span);
+    b.xR = RightEnd(span);
+    b.xEnd = b.xR;
+    b.top = SpanLevel(span, true);
+    // A span inside a curtailed range lays its extra bars over the minimum
+    // of the span before.
+    b.amin = kind != GA_SPAN_INSIDE_CURTAILED_RANGE ? std::max(demand.min, 0.5f * demand.max) : previousMin;
+    b.amax = demand.max;
+    b.groups = demand.groups;
+    return b;
+}
+
+void BeamGenerator::WidenToRange(BottomSpan& b, int rangeEnd) const
+{
+    float governing = b.amax;
+    b.last = std::clamp(rangeEnd, b.first, m_spans);
+    for (int j = b.first + 1; j <= b.last; ++j) {
+        int end = 0;
+        const int kind = m_data.ClassifySpan(j, end);
+        Demand dj;
+        if (!BottomDemand(j, dj))
+            continue;
+        dj.min = std::max(dj.min, 0.5f * dj.max);
+        if (b.kind == GA_SPAN_RANGE_START && dj.max > b.amax && kind == GA_SPAN_INSIDE_RANGE) {
+            b.groups = dj.groups;
+            governing = dj.max;
+            b.amax = dj.max;
+        } else if (dj.min > governing) {
+            b.groups = dj.groups;
+            governing = dj.max;
+        }
+        b.amin = std::max(b.amin, dj.min);
+    }
+    b.xEnd = RightEnd(b.last);
+}
+
+bool BeamGenerator::FindExtraZone(BottomSpan& b)
+{
+    b.xa = b.xL;
+    b.xb = b.xEnd;
+    bool continuous = b.kind == GA_SPAN_CONTINUOUS || b.kind == GA_SPAN_RANGE_START;
+    if (b.kind == GA_SPAN_CURTAILED || b.kind == GA_SPAN_CURTAILED_RANGE_START ||
+        b.kind == GA_SPAN_INSIDE_CURTAILED_RANGE) {
+        if (MemberOf(b.first)->FindBottomRequirementZone(b.amin, b.xa, b.xb)) {
+            b.xa += b.xL;
+            b.xb += b.xL;
+        } else if (b.kind == GA_SPAN_INSIDE_CURTAILED_RANGE) {
+            return false;
+        } else {
+            // No zone to curtail: the bars run on as a continuous span's.
+            continuous = true;
+        }
+    }
+    if (continuous) {
+        b.xa = b.xL;
+        b.xb = b.xEnd;
+        b.amin = b.amax;
+    }
+    return true;
+}
+
+void BeamGenerator::LayBottomBars(const BottomSpan& b)
+{
+    const float d = m_data.GetFloat(GA_BOTTOM_DIAMETER);
+    const float a1 = BarArea(d);
+    const float lap = kLap * d;
+    const float extL = Extension(b.first, 0);
+    const float extR = Extension(b.last, 1);
+    // The bars for the minimum over the whole span or range, layer by layer.
+    int nRem = 1, nMax = 0;
+    float slabSpacing = 0.0f;
+    if (m_slab) {
+        slabSpacing = 1000.0f * a1 / b.amin;
+    } else {
+        nRem = BarCount(b.amin, a1);
+        nMax = BarCount(b.amax, a1);
+    }
+    int total = 0, index = 0;
+    float extraSpacing = 0.0f;
+    size_t next = 0;
+    float level = b.top;
+    while (next < b.groups.size() && nRem > 0) {
+        const Group& g = b.groups[next++];
+        level = b.top - g.cover - d / 2.0f;
+        int count = 0;
+        if (m_slab) {
+            nRem = -1;
+            extraSpacing = std::fabs(b.amax - b.amin) >= 1.0f ? 1000.0f * a1 / (b.amax - b.amin) : -1.0f;
+        } else {
+            count = std::min(g.room, nRem);
+            nRem -= g.room;
+            total += count;
+        }
+        if (b.kind != GA_SPAN_INSIDE_CURTAILED_RANGE)
+            Add({QB_LIST_BOTTOM_BARS, d, count, level, slabSpacing, b.xL - extL, b.xEnd + extR, index});
+        ++index;
+    }
+    // The extra bars up to the largest requirement over the zone, lapped
+    // past it or stopped at the cover of a free end.
+    float dist = 0.0f;
+    const float extL2 = StopsAt(b.first, 0, dist) ? std::min(lap, b.xa - b.xL + dist - m_cover) : lap;
+    const float extR2 = StopsAt(b.first, 1, dist) ? std::min(lap, b.xR - b.xb + dist - m_cover) : lap;
+    while (next < b.groups.size() || nRem < 0) {
+        int count = 0;
+        if (nRem == 0) {
+            const Group& g = b.groups[next++];
+            count = g.room;
+            level = b.top - g.cover - d / 2.0f;
+        } else if (m_slab) {
+            nRem = 0;
+            if (extraSpacing < 0.0f)
+                break;
+        } else {
+            count = -nRem;
+            nRem = 0;
+        }
+        if (!m_slab) {
+            if (total + count > nMax)
+                count = nMax - total;
+            total += count;
+            if (count <= 0)
+                break;
+        }
+        Add({QB_LIST_BOTTOM_BARS, d, m_slab ? 0 : count, level, extraSpacing, b.xa - extL2, b.xb + extR2, index});
+        ++index;
+    }
+}
+
+void BeamGenerator::StaggeredBottomBars(const BottomSpan& b)
 {
     const float d = m_data.GetFloat(GA_BOTTOM_DIAMETER);
     const float lap = kLap * d;
-    float amin = demand.min;
+    float amin = b.amin;
     float xa = 0.0f, xb = 0.0f;
-    if (MemberOf(span)->FindBottomRequirementZone(amin, xa, xb)) {
-        xa += xL;
-        xb += xL;
+    if (MemberOf(b.first)->FindBottomRequirementZone(amin, xa, xb)) {
+        xa += b.xL;
+        xb += b.xL;
     } else {
-        amin = demand.max;
+        amin = b.amax;
     }
-    const bool full = 2.0f * amin > demand.max;
+    const bool full = 2.0f * amin > b.amax;
     if (full)
-        xa = xb = (xL + xR) / 2.0f;
-    const float extL = Extension(span, 0);
-    const float extR = Extension(span, 1);
+        xa = xb = (b.xL + b.xR) / 2.0f;
+    const float extL = Extension(b.first, 0);
+    const float extR = Extension(b.first, 1);
     int index = 0;
-    for (const Group& g : demand.groups) {
+    for (const Group& g : b.groups) {
         int nLeft = g.room, nRight = g.room;
         float spacing = g.spacing;
         if (!full) {
@@ -364,9 +391,9 @@ void BeamGenerator::StaggeredBottomBars(int span, const Demand& demand, float xL
             nRight = g.room - nLeft;
             spacing *= 2.0f;
         }
-        const float y = top - g.cover - d / 2.0f;
-        Add({QB_LIST_BOTTOM_BARS, d, nLeft, y, spacing, xL - extL, xb + lap, index});
-        Add({QB_LIST_BOTTOM_BARS, d, nRight, y, spacing, xa - lap, xR + extR, full ? index : index + 1});
+        const float y = b.top - g.cover - d / 2.0f;
+        Add({QB_LIST_BOTTOM_BARS, d, nLeft, y, spacing, b.xL - extL, xb + lap, index});
+        Add({QB_LIST_BOTTOM_BARS, d, nRight, y, spacing, xa - lap, b.xR + extR, full ? index : index + 1});
         ++index;
     }
 }
@@ -540,8 +567,7 @@ bool BeamGenerator::TopBars(bool flange)
             acontR = flange ? demand.minRight : demand.min;
         }
         if ((m_slab || flange) && demand.groups.size() > 1) {
-            RegisterBeamStrings();
-            AfxMessageBox(IDS_QB_SLAB_LAYERS, MB_OK | MB_ICONERROR);
+            m_message = IDS_QB_SLAB_LAYERS;
             return false;
         }
         const int k = m_data.ClassifySupport(i, extraEnd, runEnd, flange);

@@ -4,6 +4,8 @@
 // proposes, and writes them into the root record's lists at the end.
 #pragma once
 
+#include "platform/base/WinTypes.h"
+
 #include <vector>
 
 class CBetBjelkeQvRec;
@@ -18,9 +20,12 @@ public:
     BeamGenerator(CKGenArmKBRec& data, CBetBjelkeQvRec& run);
 
     // The bottom and top bars and, in beams, the stirrups; false after a
-    // failure (with its message shown when it has one), nothing gathered
-    // then counts.
+    // failure (with its message in Message() when it has one), nothing
+    // gathered then counts.
     bool Generate(bool flangeBars);
+    // The string id of the failure's message for the caller to show; 0
+    // when the failure has none.
+    UINT Message() const { return m_message; }
     // The stirrups alone; false when a spacing spoils the proposal.
     bool GenerateStirrups();
     // The anchorage bars at the two beam ends.
@@ -76,8 +81,33 @@ private:
         float xb = 0.0f;
     };
 
+    // The bottom bars of a span, or of a range from it, by the span's kind
+    // (CKGenArmKBRec::ClassifySpan).
+    struct BottomSpan {
+        int first = 0; // the span
+        int last = 0;  // the last span of its range
+        int kind = 0;
+        float xL = 0.0f, xR = 0.0f; // the span's ends
+        float xEnd = 0.0f;          // the range's right end
+        float top = 0.0f;
+        float amin = 0.0f; // the area laid over the whole span or range
+        float amax = 0.0f; // the largest area
+        float xa = 0.0f, xb = 0.0f; // the zone of the extra bars
+        std::vector<Group> groups;
+    };
+
     bool BottomBars();
-    void StaggeredBottomBars(int span, const Demand& demand, float xL, float xR, float top);
+    BottomSpan BottomSpanOf(int span, int kind, const Demand& demand, float previousMin) const;
+    // A range takes the largest requirement of its spans.
+    void WidenToRange(BottomSpan& bottom, int rangeEnd) const;
+    // The zone where the requirement rises above the minimum laid (the
+    // whole span or range where no bars are curtailed); false when a span
+    // inside a curtailed range needs no extra bars.
+    bool FindExtraZone(BottomSpan& bottom);
+    void LayBottomBars(const BottomSpan& bottom);
+    // Half the bars from each end, lapped over the zone of the largest
+    // requirement (all of them over the whole span when half is too few).
+    void StaggeredBottomBars(const BottomSpan& bottom);
     // The top bars over the supports, or (flange) the flange top bars of
     // the spans with a flange.
     bool TopBars(bool flange);
@@ -118,6 +148,7 @@ private:
     bool m_slab = false;
     float m_cover = 0.0f;
     bool m_spoilt = false;
+    UINT m_message = 0;
     std::vector<CStavQvElem*> m_spanRecords;
     std::vector<CStatikkBetStavKB*> m_members;
     std::vector<CQvRecord*> m_nodes;

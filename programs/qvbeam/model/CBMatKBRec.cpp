@@ -6,6 +6,7 @@
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/CVrkPrintFile.h"
 #include "platform/base/CArchive.h"
+#include "platform/base/ScopeGuard.h"
 #include "programs/qvbeam/model/BeamClipboard.h"
 #include "programs/qvbeam/model/BeamStrings.h"
 #include "programs/qvbeam/model/BeamViews.h"
@@ -184,16 +185,12 @@ QvPasteResult CBMatKBRec::Paste(const COleDataObject& data)
         material.BindMaterial(this);
         CBSniMatKBInfo sections;
         sections.Bind(this, true);
-        try {
-            material.PasteRowsOver(ar);
-            sections.PasteRowsOver(ar);
-        } catch (...) {
+        const ScopeExit release([&] {
             material.SetSource(nullptr);
             sections.SetSource(nullptr);
-            throw;
-        }
-        material.SetSource(nullptr);
-        sections.SetSource(nullptr);
+        });
+        material.PasteRowsOver(ar);
+        sections.PasteRowsOver(ar);
     });
 }
 

@@ -30,6 +30,17 @@ void Warning(UINT id)
     AfxMessageBox(id, MB_OK | MB_ICONEXCLAMATION);
 }
 
+// The steps the user chose for a run, as they stand when it starts.
+struct ChosenSteps {
+    bool statics = false;
+    bool cracks = false; // cracks and deflections
+    bool minimum = false;
+    bool required = false;
+    bool generate = false;
+    bool capacity = false;
+    bool quantities = false;
+};
+
 } // namespace
 
 void CBetBjeBerRec::DefineFields(CQvDataExchange& dx)
@@ -79,17 +90,23 @@ int CBetBjeBerRec::RunSteps(CBetBjelkeQvRec* root)
     const CQvRecordDocument* document = GetDocument();
     const int state = document ? document->GetCalcState() : 0;
     PutBool(m_mode == BB_MODE_DESIGN ? 1 : 0, BB_GENERATE);
-    const bool o0 = m_statics, o1 = m_displacements, o2 = m_minimum, o3 = m_required, o4 = m_generate,
-               o5 = m_capacity, o6 = m_quantities;
-    const bool needCheck = o1 || o5 || o6;
+    const ChosenSteps chosen{.statics = m_statics != 0,
+                             .cracks = m_displacements != 0,
+                             .minimum = m_minimum != 0,
+                             .required = m_required != 0,
+                             .generate = m_generate != 0,
+                             .capacity = m_capacity != 0,
+                             .quantities = m_quantities != 0};
+    const bool needCheck = chosen.cracks || chosen.capacity || chosen.quantities;
     const bool hasUls = root->HasUlsCombinations() != 0;
     const bool hasSls = root->HasSlsCombinations() != 0;
-    if (!root->CheckCanCalculate(needCheck, o4 && hasUls))
+    if (!root->CheckCanCalculate(needCheck, chosen.generate && hasUls))
         return 0;
-    const bool statNeeded = !(state & QB_CALC_STATICS) || o3 || o4 || o5 || o1;
+    const bool statNeeded =
+        !(state & QB_CALC_STATICS) || chosen.required || chosen.generate || chosen.capacity || chosen.cracks;
 
     // The statics.
-    if (o0 || statNeeded) {
+    if (chosen.statics || statNeeded) {
         if (!root->SolveStiffness()) {
             Error(IDS_QB_STATICS_FAILED);
             return 0;
@@ -97,29 +114,29 @@ int CBetBjeBerRec::RunSteps(CBetBjelkeQvRec* root)
     }
     int result = QB_CALC_STATICS;
     if (!hasUls) {
-        if (o3 || o4 || o5) {
+        if (chosen.required || chosen.generate || chosen.capacity) {
             Error(IDS_QB_NO_ULS_COMBINATIONS);
-            if (o4)
+            if (chosen.generate)
                 return result;
         } else {
             RegisterStaticsStrings();
             Warning(IDS_ST_NO_ULS_COMBINATIONS);
         }
     }
-    if ((o3 || o4 || o5 || o1) && !root->CalcFlangeWidths())
+    if ((chosen.required || chosen.generate || chosen.capacity || chosen.cracks) && !root->CalcFlangeWidths())
         Warning(IDS_QB_FLANGES_FAILED);
-    if ((o3 || o5 || o1) && !root->DistributeReinforcement(1, 0)) {
+    if ((chosen.required || chosen.capacity || chosen.cracks) && !root->DistributeReinforcement(1, 0)) {
         Error(IDS_QB_SECTION_FAILED);
         return result;
     }
-    if (o3 || o4) {
+    if (chosen.required || chosen.generate) {
         if (!root->MakeUlsSectionForces()) {
             Error(IDS_QB_ULS_FORCES_FAILED);
             return result;
         }
         result |= QB_CALC_ULS_FORCES;
     }
-    if (o1) {
+    if (chosen.cracks) {
         if (!hasSls) {
             RegisterStaticsStrings();
             Error(IDS_ST_NO_SLS_COMBINATIONS);
@@ -130,22 +147,26 @@ int CBetBjeBerRec::RunSteps(CBetBjelkeQvRec* root)
             result |= QB_CALC_SLS_FORCES;
         }
     }
-    if (o3 || o4) {
+    if (chosen.required || chosen.generate) {
         if (!root->CalcRequiredReinforcement()) {
             Error(IDS_QB_REQUIRED_FAILED);
             return result;
         }
-        if (o3)
+        if (chosen.required)
             result |= QB_CALC_REQUIRED | QB_CALC_SECTION_REINFORCEMENT;
     }
-    if (o2) {
+    if (chosen.minimum) {
         if (root->CalcMinimumReinforcement())
             result |= QB_CALC_MINIMUM;
         else
             Warning(IDS_QB_MINIMUM_FAILED);
     }
-    if (o4 && !root->IsGenerationBlocked()) {
-        if (!root->GenerateReinforcement() || !root->DistributeReinforcement(1, 0)) {
+    if (chosen.generate && !root->IsGenerationBlocked()) {
+        UINT failure = 0;
+        if (!root->GenerateReinforcement(&failure) || !root->DistributeReinforcement(1, 0)) {
+            // The proposal's own message first, then the step's.
+            if (failure != 0)
+                Error(failure);
             Error(IDS_QB_GENERATION_FAILED);
             return result;
         }
@@ -164,7 +185,7 @@ int CBetBjeBerRec::RunSteps(CBetBjelkeQvRec* root)
             Warning(IDS_QB_ANCHORAGE_FAILED);
         }
     }
-    if (o5) {
+    if (chosen.capacity) {
         if (!root->MakeUlsSectionForces()) {
             Error(IDS_QB_ULS_FORCES_FAILED);
             return result;
@@ -175,26 +196,34 @@ int CBetBjeBerRec::RunSteps(CBetBjelkeQvRec* root)
         else
             Warning(IDS_QB_ULS_CHECK_FAILED);
     }
-    if ((o5 || o1) && o2)
+    if ((chosen.capacity || chosen.cracks) && chosen.minimum)
         root->CheckDetailing();
-    if (o1 && hasSls) {
-        if (!o2) {
+    if (chosen.cracks && hasSls) {
+        if (!chosen.minimum) {
             if (CMinMangelKBListe* unmet = root->GetUnmetRequirements())
                 unmet->RemoveAll();
             result |= QB_CALC_MINIMUM;
         }
-        if (root->CheckCracks())
+        // Each step's own message of its problems first, then the step's.
+        UINT problems = 0;
+        const bool cracks = root->CheckCracks(problems);
+        if (problems != 0)
+            Warning(problems);
+        if (cracks)
             result |= QB_CALC_CRACKS;
         else
             Warning(IDS_QB_CRACK_CHECK_FAILED);
-        if (root->CalcDeflections())
+        const bool deflections = root->CalcDeflections(problems);
+        if (problems != 0)
+            Warning(problems);
+        if (deflections)
             result |= QB_CALC_DEFLECTIONS;
         else
             Warning(IDS_QB_DEFLECTIONS_FAILED);
     }
-    if (o6 && root->CalculateQuantities(root->GetModelKind()))
+    if (chosen.quantities && root->CalculateQuantities(root->GetModelKind()))
         result |= QB_CALC_QUANTITIES;
-    if (o5 && !root->MakeSummary())
+    if (chosen.capacity && !root->MakeSummary())
         Warning(IDS_QB_SUMMARY_FAILED);
     return result;
 }

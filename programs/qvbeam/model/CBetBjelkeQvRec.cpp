@@ -25,6 +25,7 @@
 #include "framework/model/QvWindowMessages.h"
 #include "platform/base/COleDataObject.h"
 #include "platform/base/MessageBox.h"
+#include "platform/base/ScopeGuard.h"
 #include "platform/base/StringTable.h"
 #include "programs/qvbeam/model/BeamClipboard.h"
 #include "programs/qvbeam/model/BeamErrorDetails.h"
@@ -665,18 +666,16 @@ void CBetBjelkeQvRec::AutoRecalc()
     if (document)
         document->SendToViews(WM_QV_BEGINCHANGE, 0, kDrawViewChanges, nullptr);
     CQvUndoSuspend suspend(undo);
-    if (undo)
-        undo->RaiseNesting();
-    try {
+    {
+        if (undo)
+            undo->RaiseNesting();
+        const ScopeExit lower([undo] {
+            if (undo)
+                undo->LowerNesting();
+        });
         DistributeReinforcement(1, QB_REINFORCE_ALL);
         CheckSectionReinforcement();
-    } catch (...) {
-        if (undo)
-            undo->LowerNesting();
-        throw;
     }
-    if (undo)
-        undo->LowerNesting();
     if (document)
         document->SendToViews(WM_QV_ENDCHANGE, 0, kDrawViewChanges, nullptr);
 }

@@ -154,7 +154,9 @@ public:
     CKGenArmKBRec* GetGenerationOptions() const;
     // The proposal mode asks for no proposal.
     bool IsGenerationBlocked() const;
-    bool GenerateReinforcement();
+    // The proposal; false when it failed, with its message (0 for none) in
+    // *message.
+    bool GenerateReinforcement(UINT* message = nullptr);
     bool MakeEndAnchorages();
     bool CheckUltimateCapacity();
     // The proposed stirrups against the bars laid in: they were designed
@@ -169,8 +171,10 @@ public:
     bool FitStirrupsToGivenBars();
     // Crack and deflection problems of sections go to the
     // unmet-requirements list; one message tells of them.
-    bool CheckCracks();
-    bool CalcDeflections();
+    // The crack checks and the deflections; the message of the sections
+    // listed as problems (0 for none) in message, for the run to show.
+    bool CheckCracks(UINT& message);
+    bool CalcDeflections(UINT& message);
     bool MakeSummary();
 
     // The placed reinforcement against the beam's faces, the covers and the

@@ -239,10 +239,12 @@ bool CBetBjelkeQvRec::IsGenerationBlocked() const
     return options && options->GetInt(GA_PROPOSAL_MODE) != 0;
 }
 
-bool CBetBjelkeQvRec::GenerateReinforcement()
+bool CBetBjelkeQvRec::GenerateReinforcement(UINT* message)
 {
+    if (message)
+        *message = 0;
     CKGenArmKBRec* options = GetGenerationOptions();
-    return options && options->GenerateMainReinforcement();
+    return options && options->GenerateMainReinforcement(message);
 }
 
 bool CBetBjelkeQvRec::MakeEndAnchorages()
@@ -294,7 +296,7 @@ bool CBetBjelkeQvRec::FitStirrupsToGivenBars()
            DistributeReinforcement(1, QB_REINFORCE_STIRRUPS) != 0;
 }
 
-bool CBetBjelkeQvRec::CheckCracks()
+bool CBetBjelkeQvRec::CheckCracks(UINT& message)
 {
     m_unmetCount = 0;
     bool all = true;
@@ -310,21 +312,15 @@ bool CBetBjelkeQvRec::CheckCracks()
             break;
         }
     }
-    if (m_unmetCount > 0) {
-        RegisterBeamStrings();
-        AfxMessageBox(IDS_QB_CRACK_PROBLEMS, MB_OK | MB_ICONEXCLAMATION);
-    }
+    message = m_unmetCount > 0 ? IDS_QB_CRACK_PROBLEMS : 0;
     return all;
 }
 
-bool CBetBjelkeQvRec::CalcDeflections()
+bool CBetBjelkeQvRec::CalcDeflections(UINT& message)
 {
     m_unmetCount = 0;
     const bool done = ComputeDisplacements() != 0;
-    if (m_unmetCount > 0) {
-        RegisterBeamStrings();
-        AfxMessageBox(IDS_QB_DEFLECTION_PROBLEMS, MB_OK | MB_ICONEXCLAMATION);
-    }
+    message = m_unmetCount > 0 ? IDS_QB_DEFLECTION_PROBLEMS : 0;
     return done;
 }
 

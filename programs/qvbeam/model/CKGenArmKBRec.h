@@ -21,6 +21,15 @@ constexpr int GA_PROPOSAL_MODE = 12; // int
 constexpr int GA_PROPOSE = 0;
 constexpr int GA_NO_PROPOSAL = 2;
 
+// The kinds of span of the bottom bars, from the options of the bottom bars.
+constexpr int GA_SPAN_INSIDE_RANGE = 0;           // a later span of a range: the range's first lays its bars
+constexpr int GA_SPAN_CONTINUOUS = 1;             // bars over the span for its largest requirement
+constexpr int GA_SPAN_RANGE_START = 2;            // one set of bars over the range for its largest requirement
+constexpr int GA_SPAN_STAGGERED = 3;              // half the bars from each end, lapped in the middle
+constexpr int GA_SPAN_CURTAILED = 4;              // bars for the minimum, more where the requirement rises
+constexpr int GA_SPAN_CURTAILED_RANGE_START = 5;  // the same over a range
+constexpr int GA_SPAN_INSIDE_CURTAILED_RANGE = 6; // a later span of a curtailed range: its extra bars alone
+
 class CKGenArmKBRec : public CKGenArmBjeQvRec {
     DECLARE_SERIAL(CKGenArmKBRec)
     DECLARE_FIELD_MAP()
@@ -43,8 +52,10 @@ public:
     int CheckOptions();
 
     // The proposal: bottom and top bars, flange top bars and stirrups
-    // appended to the root record's lists; 1, or 0 after a message.
-    int GenerateMainReinforcement();
+    // appended to the root record's lists; 1, or 0 when it failed, with the
+    // string id of the failure's message in *message (0 for none) for the
+    // caller to show.
+    int GenerateMainReinforcement(UINT* message = nullptr);
     // Anchorage bars at the two ends of the beam; 1.
     int GenerateEndAnchorages();
     // The stirrups of the proposal alone, from the sections' required
@@ -52,8 +63,8 @@ public:
     // round below the smallest.
     int GenerateStirrups();
 
-    // The span kinds of the bottom bars and the support kinds of the top
-    // bars, from the options.
+    // The span kinds of the bottom bars (GA_SPAN_...) and the support kinds
+    // of the top bars, from the options.
     int ClassifySpan(int span, int& rangeEnd) const;
     int ClassifySupport(int support, int& extraEnd, int& runEnd, bool flangeOnly) const;
     // The level of span number index (1-based) below the reference level,

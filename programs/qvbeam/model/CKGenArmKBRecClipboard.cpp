@@ -1,4 +1,5 @@
 // The general reinforcement data on the clipboard and in the windows.
+#include "platform/base/ScopeGuard.h"
 #include "programs/qvbeam/model/BeamClipboard.h"
 #include "programs/qvbeam/model/BeamListTypes.h"
 #include "programs/qvbeam/model/BeamViews.h"
@@ -27,15 +28,11 @@ QvPasteResult CKGenArmKBRec::Paste(const COleDataObject& data)
         CKGenArmKBInfo layout;
         layout.BindData(this);
         const bool wasPasting = std::exchange(m_pasting, true);
-        try {
-            layout.PasteRowsOver(ar);
-        } catch (...) {
+        const ScopeExit pasted([&] {
             m_pasting = wasPasting;
             layout.SetSource(nullptr);
-            throw;
-        }
-        m_pasting = wasPasting;
-        layout.SetSource(nullptr);
+        });
+        layout.PasteRowsOver(ar);
     });
 }
 

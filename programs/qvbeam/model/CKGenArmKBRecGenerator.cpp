@@ -29,14 +29,19 @@ float CKGenArmKBRec::GetSpanLevel(int index, bool withHeight) const
     return level;
 }
 
-int CKGenArmKBRec::GenerateMainReinforcement()
+int CKGenArmKBRec::GenerateMainReinforcement(UINT* message)
 {
+    if (message)
+        *message = 0;
     CBetBjelkeQvRec* run = Run();
     if (!run || SpanCount() == 0)
         return 0;
     BeamGenerator generator(*this, *run);
-    if (!generator.Generate(GetInt(GA_FLANGE_DISTRIBUTION) != 0))
+    if (!generator.Generate(GetInt(GA_FLANGE_DISTRIBUTION) != 0)) {
+        if (message)
+            *message = generator.Message();
         return 0;
+    }
     generator.Write();
     return 1;
 }

@@ -133,30 +133,30 @@ int CKGenArmKBRec::CheckOptionJoints() const
 
 int CKGenArmKBRec::ClassifySpan(int span, int& rangeEnd) const
 {
-    int base = 1;
+    bool curtailed = false;
     for (const Entry& c : EntriesOf(GetOptionList(GO_BOTTOM_CURTAILED)))
         if (c.from == span)
-            base = 4;
+            curtailed = true;
     if (const CQvRecordList* ranges = GetOptionList(GO_BOTTOM_RANGES)) {
         for (const Entry& r : EntriesOf(ranges)) {
             if (r.from == span) {
                 rangeEnd = r.to;
-                return base == 4 ? 5 : 2;
+                return curtailed ? GA_SPAN_CURTAILED_RANGE_START : GA_SPAN_RANGE_START;
             }
             if (r.from < span && span <= r.to) {
                 rangeEnd = -1;
-                return base == 4 ? 6 : 0;
+                return curtailed ? GA_SPAN_INSIDE_CURTAILED_RANGE : GA_SPAN_INSIDE_RANGE;
             }
         }
     }
     for (const Entry& s : EntriesOf(GetOptionList(GO_BOTTOM_STAGGERED))) {
         if (s.from == span) {
             rangeEnd = span;
-            return 3;
+            return GA_SPAN_STAGGERED;
         }
     }
     rangeEnd = span;
-    return base;
+    return curtailed ? GA_SPAN_CURTAILED : GA_SPAN_CONTINUOUS;
 }
 
 int CKGenArmKBRec::ClassifySupport(int support, int& extraEnd, int& runEnd, bool flangeOnly) const

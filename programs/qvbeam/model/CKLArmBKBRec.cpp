@@ -7,6 +7,7 @@
 #include "framework/model/CQvRecordDocument.h"
 #include "framework/model/CQvUndoItem.h"
 #include "framework/model/CQvUndoList.h"
+#include "platform/base/ScopeGuard.h"
 #include "programs/qvbeam/model/BeamListTypes.h"
 #include "programs/qvbeam/model/BeamReinforcement.h"
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
@@ -145,14 +146,9 @@ bool CKLArmBKBRec::OnChanged(void* value, UINT flags, CObject* sender, int field
     CQvRecordDocument* document = GetDocument();
     CQvUndoSuspend suspend(document ? document->GetUndoList() : nullptr);
     const bool guarded = std::exchange(s_guard, true);
-    try {
-        run->DistributeReinforcement(1, QB_REINFORCE_STIRRUPS);
-        run->CheckSectionReinforcementInRange(left + std::min(m_start, m_savedStart), left + std::max(m_end, m_savedEnd),
-                                        QB_REINFORCE_STIRRUPS);
-    } catch (...) {
-        s_guard = guarded;
-        throw;
-    }
-    s_guard = guarded;
+    const ScopeExit unguard([guarded] { s_guard = guarded; });
+    run->DistributeReinforcement(1, QB_REINFORCE_STIRRUPS);
+    run->CheckSectionReinforcementInRange(left + std::min(m_start, m_savedStart), left + std::max(m_end, m_savedEnd),
+                                          QB_REINFORCE_STIRRUPS);
     return true;
 }

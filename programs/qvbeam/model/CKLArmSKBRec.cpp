@@ -6,6 +6,7 @@
 #include "framework/model/CQvRecordDocument.h"
 #include "framework/model/CQvUndoItem.h"
 #include "framework/model/CQvUndoList.h"
+#include "platform/base/ScopeGuard.h"
 #include "programs/qvbeam/model/BeamListTypes.h"
 #include "programs/qvbeam/model/BeamReinforcement.h"
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
@@ -150,15 +151,10 @@ bool CKLArmSKBRec::OnChanged(void* value, UINT flags, CObject* sender, int field
     if ((flags & QV_CHANGE_MORE_FOLLOW) || m_guard)
         return true;
     m_guard = true;
-    try {
-        KeepRangeInStep(fieldId);
-        if (fieldId != LA_LAYER && !m_flange)
-            RecalculateRange(fieldId);
-    } catch (...) {
-        m_guard = false;
-        throw;
-    }
-    m_guard = false;
+    const ScopeExit unguard([this] { m_guard = false; });
+    KeepRangeInStep(fieldId);
+    if (fieldId != LA_LAYER && !m_flange)
+        RecalculateRange(fieldId);
     return true;
 }
 

@@ -37,7 +37,7 @@ const StringTableEntry kStrings[] = {
     {IDS_QVB_MAIN_TOOLBAR_TITLE, "Kontinuerlig bjelke"},
     {IDS_QVB_GRAPHICS_TOOLBAR_TITLE, "Grafiske inndata"},
     {IDS_QVB_PROGRAM_NAME, "V-KALO Zavuda "},
-    {IDS_QVB_PROGRAM_VERSION, "QvBeam versjon 6.22.0"},
+    {IDS_QVB_PROGRAM_VERSION, "Rarizevideza versjon 6.22.0"},
     {IDS_QVB_DESCRIPTION, "Beregning og dimensjonering av kontinuerlig rarizevideza"},
     {IDS_QV_NORM, "NS\nNorsk Standard NS3473 og NS3490"},
     // The project tree's concrete branches.

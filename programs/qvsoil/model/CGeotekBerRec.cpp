@@ -2,17 +2,10 @@
 
 #include "framework/model/CQvRecordDocument.h"
 #include "framework/model/QvProgram.h"
-#include "platform/base/MessageBox.h"
 #include "programs/qvsoil/model/CGeotekProblem.h"
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "programs/qvsoil/model/SoilStrings.h"
-
-namespace {
-
-constexpr UINT IDS_GB_COLUMN_NEEDS_CAPACITY = 3378; // "Søylekapasitet og Gjennomlokking krever ..."
-
-} // namespace
 
 IMPLEMENT_SERIAL(CGeotekBerRec, CQvRecord, 510 | VERSIONABLE_SCHEMA)
 IMPLEMENT_FIELD_MAP(CGeotekBerRec)
@@ -42,30 +35,54 @@ bool CGeotekBerRec::AnySet(int first, int last) const
     return false;
 }
 
-int CGeotekBerRec::Calculate()
+int CGeotekBerRec::Calculate(UINT* message)
 {
-    const CQvGeotekKjor* run = CQvGeotekKjor::Of(this);
-    CGeotekProblem* problem = run ? run->GetProblem() : nullptr;
-    if (!problem || !run->CheckCalcInput())
-        return 0;
-    return run->KeepFiniteResults(RunSteps(problem));
+    CGeotekRun run = Begin();
+    if (message)
+        *message = run.message;
+    return Finish(run);
 }
 
-int CGeotekBerRec::RunSteps(CGeotekProblem* problem)
+CGeotekRun CGeotekBerRec::Begin()
 {
+    CGeotekRun calc;
+    const CQvGeotekKjor* run = CQvGeotekKjor::Of(this);
+    calc.problem = run ? run->GetProblem() : nullptr;
+    if (!calc.problem || !run->CheckCalcInput()) {
+        calc.problem = nullptr; // nothing ran: the run answers 0
+        calc.ended = true;
+        return calc;
+    }
+    calc.ended = !RunDesignSteps(calc);
+    return calc;
+}
+
+int CGeotekBerRec::Finish(CGeotekRun& calc)
+{
+    if (!calc.ended)
+        RunCheckSteps(calc);
+    calc.ended = true;
+    const CQvGeotekKjor* run = CQvGeotekKjor::Of(this);
+    return calc.problem && run ? run->KeepFiniteResults(calc.bits) : 0;
+}
+
+bool CGeotekBerRec::RunDesignSteps(CGeotekRun& calc)
+{
+    CGeotekProblem* problem = calc.problem;
     CQvRecordDocument* doc = GetDocument();
-    int s = doc ? doc->GetCalcState() : 0;
-    int r = 0;
+    int& s = calc.state;
+    int& r = calc.bits;
+    s = doc ? doc->GetCalcState() : 0;
+    r = 0;
     PutBool(m_mode == 0 ? 1 : 0, GB_REINFORCEMENT);
     if (!problem->CheckInput())
-        return 0;
+        return false;
     // The statics model, unless it is still valid.
-    bool built = false;
     if (AnySet(GB_STABILITY, GB_PUNCHING)) {
         if (!(s & GT_STATE_STATICS)) {
             if (!problem->BuildStaticsModel())
-                return 0;
-            built = true;
+                return false;
+            calc.built = true;
         }
         r = GT_STATE_STATICS;
     }
@@ -78,7 +95,7 @@ int CGeotekBerRec::RunSteps(CGeotekProblem* problem)
         PutBool(capacity, GB_CAPACITY);
         if (!ok) {
             problem->EndCalculation();
-            return r;
+            return false;
         }
     }
     if (m_stability || (s & GT_STATE_STABILITY))
@@ -90,14 +107,14 @@ int CGeotekBerRec::RunSteps(CGeotekProblem* problem)
     problem->CheckMembers();
     if (AnySet(GB_REINFORCEMENT, GB_PUNCHING) && !problem->CalculateSectionForces()) {
         problem->EndCalculation();
-        return r;
+        return false;
     }
     // The reinforcement: computing it makes every later result new.
     if (m_reinforcement) {
         s = 0;
         if (!problem->DesignReinforcement()) {
             problem->EndCalculation();
-            return r;
+            return false;
         }
         r |= GT_STATE_REINFORCEMENT;
     } else if (s & GT_STATE_REINFORCEMENT) {
@@ -105,33 +122,42 @@ int CGeotekBerRec::RunSteps(CGeotekProblem* problem)
     }
     if (AnySet(GB_REINFORCEMENT, GB_PUNCHING)) {
         if (!((s & GT_STATE_MINIMUM) && !m_reinforcement) && !problem->CalculateMinimumReinforcement())
-            return r;
+            return false;
         r |= GT_STATE_MINIMUM;
     }
+    // The column and punching checks need a valid capacity check: without
+    // one they are switched off, and the caller tells the user so.
     if ((m_column || m_punching) && !m_capacity && !(s & GT_STATE_CAPACITY)) {
-        RegisterSoilStrings();
-        AfxMessageBox(IDS_GB_COLUMN_NEEDS_CAPACITY, MB_OK, static_cast<UINT>(-1));
+        calc.message = IDS_GB_COLUMN_NEEDS_CAPACITY;
         PutBool(0, GB_COLUMN);
         PutBool(0, GB_PUNCHING);
     }
+    return true;
+}
+
+void CGeotekBerRec::RunCheckSteps(CGeotekRun& calc)
+{
+    CGeotekProblem* problem = calc.problem;
+    const int s = calc.state;
+    int& r = calc.bits;
     int c = 0;
     if (AnySet(GB_CAPACITY, GB_PUNCHING)) {
         c = problem->CheckCapacity();
         if (c == 0) {
             problem->EndCalculation();
-            return r;
+            return;
         }
         // A model built in this run computes its combinations once more
         // over the checked sections.
-        if (built) {
+        if (calc.built) {
             if (!problem->CalculateCombinations() || !problem->CalculateSectionForces()) {
                 problem->EndCalculation();
-                return r;
+                return;
             }
             c = problem->CheckCapacity();
             if (c == 0) {
                 problem->EndCalculation();
-                return r;
+                return;
             }
         }
     }
@@ -140,7 +166,6 @@ int CGeotekBerRec::RunSteps(CGeotekProblem* problem)
             r |= bit;
     }
     problem->EndCalculation();
-    return r;
 }
 
 int CGeotekBerRec::GetFileFormatFlags(int& flags)

@@ -8,6 +8,20 @@
 
 class CGeotekProblem;
 
+// The message of a run whose column or punching check was switched off.
+constexpr UINT IDS_GB_COLUMN_NEEDS_CAPACITY = 3378;
+
+// A calculation run between its two parts (CGeotekBerRec::Begin and
+// Finish).
+struct CGeotekRun {
+    CGeotekProblem* problem = nullptr; // none: nothing ran
+    int state = 0;                     // the calculation state the steps take as valid
+    int bits = 0;                      // the bits reached so far
+    bool built = false;                // the statics model was built in this run
+    bool ended = false;                // a step failed: no checks follow
+    UINT message = 0;                  // for the caller to show between the parts; 0 for none
+};
+
 // Field ids.
 enum GeotekBerField : int {
     GB_STABILITY = 0,         // bool
@@ -30,8 +44,14 @@ public:
     // the document's calculation state still holds valid; answers the
     // calculation-state bits valid afterwards, those of steps whose results
     // are not finite numbers left out (0 when nothing could run: a number
-    // of the input that typing would refuse runs nothing).
-    int Calculate();
+    // of the input that typing would refuse runs nothing). The run's
+    // message, 0 for none, in *message.
+    int Calculate(UINT* message = nullptr);
+    // The same in two parts: the steps up to the minimum reinforcement,
+    // whose message (a check the run had to switch off) the caller shows
+    // before it finishes the run with the checks.
+    CGeotekRun Begin();
+    int Finish(CGeotekRun& run);
 
     void DefineFields(CQvDataExchange& dx) override;
     // Files up to data version 603 are read field by field; newer files
@@ -42,8 +62,9 @@ public:
     void ResetState(bool loading) override;
 
 private:
-    // The steps of Calculate; the bits they reached.
-    int RunSteps(CGeotekProblem* problem);
+    // The steps of the two parts; false when a step failed.
+    bool RunDesignSteps(CGeotekRun& run);
+    void RunCheckSteps(CGeotekRun& run);
     // Whether any of the bool fields first to last is set.
     bool AnySet(int first, int last) const;
 

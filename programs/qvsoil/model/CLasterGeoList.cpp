@@ -6,6 +6,7 @@
 #include "platform/base/CArchive.h"
 #include "platform/base/CArchiveException.h"
 #include "platform/base/CException.h"
+#include "platform/base/ScopeGuard.h"
 #include "programs/qvsoil/model/CLastGeoRec.h"
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 #include "programs/qvsoil/model/LoadLayouts.h"
@@ -78,22 +79,18 @@ COleDataSource* CLasterGeoList::CopyOneCase(CLastGeoRec* loadCase)
 void CLasterGeoList::ReadCases(CArchive& ar, int count)
 {
     const std::unique_ptr<CLastGeoInfo> layout(CreateLoadCaseLayout(CQvGeotekKjor::ModelOf(this)));
-    try {
-        for (int i = 0; i < count; ++i) {
-            const POSITION pos = AddTail(nullptr);
-            CQvRecord* loadCase = pos ? GetRecordAt(pos) : nullptr;
-            if (!loadCase)
-                AfxThrowArchiveException(CArchiveException::generic);
-            layout->BindRecord(loadCase);
-            layout->PasteRows(ar);
-        }
-    } catch (...) {
+    const ScopeExit release([&layout] {
         layout->UnbindAllColumns();
         layout->SetSource(nullptr);
-        throw;
+    });
+    for (int i = 0; i < count; ++i) {
+        const POSITION pos = AddTail(nullptr);
+        CQvRecord* loadCase = pos ? GetRecordAt(pos) : nullptr;
+        if (!loadCase)
+            AfxThrowArchiveException(CArchiveException::generic);
+        layout->BindRecord(loadCase);
+        layout->PasteRows(ar);
     }
-    layout->UnbindAllColumns();
-    layout->SetSource(nullptr);
 }
 
 QvPasteResult CLasterGeoList::Paste(const COleDataObject& data)

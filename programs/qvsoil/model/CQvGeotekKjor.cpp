@@ -254,10 +254,12 @@ bool CQvGeotekKjor::GetMaterialFactors(float& longTermShare, float& crackLoad) c
     return material && material->GetFactorPair(longTermShare, crackLoad) != 0;
 }
 
-int CQvGeotekKjor::Calculate()
+int CQvGeotekKjor::Calculate(UINT* message)
 {
+    if (message)
+        *message = 0;
     CGeotekBerRec* options = GetOptions();
-    return options ? options->Calculate() : 0;
+    return options ? options->Calculate(message) : 0;
 }
 
 void CQvGeotekKjor::GetCalcInput(CQvCalcInput& input) const

@@ -28,6 +28,7 @@
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 #include "programs/qvsoil/model/SoilFormats.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
+#include "programs/qvsoil/model/SoilStrings.h"
 #include "statics/model/CKombQvRec.h"
 #include "statics/model/CLastQvRec.h"
 #include "statics/model/StaticsListTypes.h"
@@ -338,7 +339,17 @@ int CQvSoilDoc::Calculate()
     CQvGeotekKjor* run = GetRunRecord();
     if (CQvUndoList* undo = GetUndoList())
         undo->Clear();
-    const int bits = run ? run->Calculate() : 0;
+    CGeotekBerRec* options = run ? run->GetOptions() : nullptr;
+    int bits = 0;
+    if (options) {
+        // The run tells between its two parts what it had to switch off.
+        CGeotekRun calc = options->Begin();
+        if (calc.message != 0) {
+            RegisterSoilStrings();
+            AfxMessageBox(calc.message, MB_OK, static_cast<UINT>(-1));
+        }
+        bits = options->Finish(calc);
+    }
     SetCalcState(bits | GetCalcState());
     return bits;
 }

@@ -21,6 +21,8 @@
 #include "statics/ui/StaticsUiResources.h"
 
 #include <functional>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -148,6 +150,32 @@ TEST_F(PrintContents, TheTreeShowsTheExtremesOfTheLimitStatesPresentAndNoCombina
              item = dialog.GetTree().GetNextSiblingItem(item))
             ++combinations;
         EXPECT_EQ(combinations, 1);
+    }, IDCANCEL);
+}
+
+TEST_F(PrintContents, EveryItemIsBoundToACellOfTheLayoutsOfThePrintContents)
+{
+    BuildBeam({KB_KIND_ULS, KB_KIND_SLS});
+    WithDialog([&](CStaBjeUtsDial& dialog) {
+        std::set<std::pair<const CQvRecord*, int>> cells;
+        const auto collect = [&](CQvSpreadInfo& layout, int columns, int rows) {
+            ASSERT_NE(layout.GetSource(), nullptr);
+            for (int row = 0; row < rows; ++row)
+                for (int column = 0; column < columns; ++column) {
+                    int field = -1;
+                    if (const CQvRecord* record = layout.GetCellRecord(column, row, field))
+                        cells.insert({record, field});
+                }
+        };
+        collect(dialog.GetContentsLayout(), PU_FIRST_SPAN_COLUMN + 2, 1);
+        collect(dialog.GetCombinationLayout(), KV_FIRST_SPAN_COLUMN + 2, 2);
+        // 18 fields, 2 span choices; per combination 5 fields and 2 span choices.
+        EXPECT_EQ(cells.size(), 18u + 2u + 2u * 7u);
+        // The input 7, each limit state's extremes 5, the ultimate
+        // combination 5 and the serviceability one 7.
+        ASSERT_EQ(dialog.GetItems().size(), 7u + 5u + 5u + 5u + 7u);
+        for (const CStaBjeUtsDial::Item& item : dialog.GetItems())
+            EXPECT_EQ(cells.count({item.record, item.field}), 1u) << dialog.GetTree().GetItemText(item.item);
     }, IDCANCEL);
 }
 

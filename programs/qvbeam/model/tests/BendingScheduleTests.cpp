@@ -30,7 +30,7 @@
 
 namespace {
 
-const StringTableEntry kProgramTitle[] = {{IDS_QB_PROGRAM_TITLE, "QvBeam versjon 6.22.0"}};
+const StringTableEntry kProgramTitle[] = {{IDS_QB_PROGRAM_TITLE, "Rarizevideza versjon 6.22.0"}};
 
 // The schedule as written, the date line masked.
 struct Schedule {
@@ -198,7 +198,7 @@ TEST(BendingScheduleFile, AModelWithoutReinforcementWritesTheFrame)
     ScheduleBeam beam;
     const Schedule schedule = Write(beam);
     EXPECT_TRUE(schedule.written);
-    const std::vector<std::string> golden = {"[VRL-START]", "DATE = <masked>", "PROG = QvBeam versjon 6.22.0",
+    const std::vector<std::string> golden = {"[VRL-START]", "DATE = <masked>", "PROG = Rarizevideza versjon 6.22.0",
                                              "VER = 1",     "[BARS]",          "[VRL-END]"};
     EXPECT_EQ(schedule.lines, golden);
     // Every line ends with CR LF, and no bare line feed is left.
@@ -485,7 +485,7 @@ TEST(BendingScheduleFile, TheListsInTheirOrderWithRunningMarks)
     masked.replace(date + 7, masked.find("\r\n", date) - date - 7, "<masked>");
     const std::string golden = "[VRL-START]\r\n"
                                "DATE = <masked>\r\n"
-                               "PROG = QvBeam versjon 6.22.0\r\n"
+                               "PROG = Rarizevideza versjon 6.22.0\r\n"
                                "VER = 1\r\n"
                                "[BARS]\r\n"
                                "BAR1 = 1; 16; 1; ; 3; ; NS-B500C; ; ;_\r\n"
@@ -512,7 +512,7 @@ TEST(BendingScheduleFile, StirrupsWithoutTheirSpanAreLeftOutAndTold)
     beam.Stirrups(2000.0f, 4000.0f, 2, 200.0f);
     const Schedule schedule = Write(beam);
     EXPECT_FALSE(schedule.written);
-    const std::vector<std::string> golden = {"[VRL-START]", "DATE = <masked>", "PROG = QvBeam versjon 6.22.0",
+    const std::vector<std::string> golden = {"[VRL-START]", "DATE = <masked>", "PROG = Rarizevideza versjon 6.22.0",
                                              "VER = 1",     "[BARS]",          Bar(1, 10, 11),
                                              "NS-51; 240; 510; 240; 240; ; ;", "[VRL-END]"};
     EXPECT_EQ(schedule.lines, golden);

@@ -262,6 +262,15 @@ TEST(BeamCalculation, CrackChecksThatFailUnderTheShortTermAdditionAreListedOnce)
         ASSERT_EQ(static_cast<int>(positions.size()), c.problems);
         for (int i = 0; i < c.problems; ++i)
             EXPECT_NEAR(positions[static_cast<size_t>(i)], 6000.0f / 14.0f * static_cast<float>(i + 1), 0.1f);
+        // The check itself shows no box: it answers the message for the
+        // run to show.
+        TestResponder().Reset();
+        UINT message = 1;
+        EXPECT_TRUE(beam.run->CheckCracks(message));
+        EXPECT_EQ(message, c.problems ? IDS_QB_CRACK_PROBLEMS : 0u);
+        EXPECT_TRUE(beam.run->CalcDeflections(message));
+        EXPECT_EQ(message, 0u);
+        EXPECT_TRUE(TestResponder().Shown().empty());
     }
 }
 
@@ -542,4 +551,23 @@ TEST(BeamCalculation, ACancelledTBeamDesignLeavesTheFlangeAsTyped)
     EXPECT_FLOAT_EQ(beam.tbeam->GetFloat(TT_LEFT_FLANGE), 1000.0f);
     EXPECT_FLOAT_EQ(beam.tbeam->GetFloat(TT_RIGHT_FLANGE), 1000.0f);
     EXPECT_DOUBLE_EQ(beam.tbeam->GetArea(), area);
+}
+
+TEST(BeamCalculation, ASlabProposalNeedingTwoLayersIsToldBeforeTheStepFails)
+{
+    // 30 + 30 kN/m on the slab 250 thick: the bottom requirement needs two
+    // layers. The proposal answers its message; the run shows it, then its
+    // own, and stops with the bits reached.
+    DesignBeam slab(2, QB_MODEL_SLAB);
+    CLastKBRec* more = slab.AddLoadCase("p");
+    for (int i = 0; i < 2; ++i)
+        slab.AddLoad(more, LT_UNIFORM, i, 0.0f, 0.0f, 30.0f);
+    slab.AddEntry(dynamic_cast<CKombKBRec*>(slab.run->GetCombinations()->GetAt(0)), more, EK_VARIABLE_TOTAL, 1.0f,
+                  0.0f);
+    slab.Choose({0, 0, 0, 0, 0, 0, 0}, BB_MODE_DESIGN);
+    EXPECT_EQ(slab.Calculate(), QB_CALC_STATICS | QB_CALC_ULS_FORCES);
+    EXPECT_EQ(slab.Messages(), (std::vector<std::string>{Text(IDS_QB_SLAB_LAYERS), Text(IDS_QB_GENERATION_FAILED)}));
+    for (const auto& shown : TestResponder().Shown())
+        EXPECT_EQ(shown.type, static_cast<UINT>(MB_OK | MB_ICONERROR));
+    EXPECT_EQ(slab.run->GetBottomBars()->GetCount(), 0);
 }

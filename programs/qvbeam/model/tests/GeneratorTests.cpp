@@ -11,6 +11,7 @@
 #include "concrete/members/CBDekkTGQvRec.h"
 #include "concrete/members/ConcreteListTypes.h"
 #include "framework/model/CQvRecordList.h"
+#include "platform/base/StringTable.h"
 #include "programs/qvbeam/model/BeamStrings.h"
 #include "programs/qvbeam/model/CKArmFeltKBRec.h"
 #include "programs/qvbeam/model/CKArmForsKBRec.h"
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -151,6 +153,62 @@ TEST(ReinforcementProposal, BottomBarsOfOneSpanContinuousOrCurtailed)
     }
 }
 
+TEST(ReinforcementProposal, TheBottomBarsOfEveryKindOfSpan)
+{
+    // Three spans of 6 m, the middle one needing more; each option gives
+    // its spans their kind. Each bar record: bars, depth, spacing, start
+    // and end.
+    struct Case {
+        const char* name;
+        int model;
+        std::vector<std::vector<int>> options; // kind, from, to
+        const char* bars;
+    };
+    // Ø16 (201.06 mm2) in a layer of room 4, 562 mm down; the laps are
+    // 30 x 16 = 480 mm. Continuous: trunc(600/201.06 + 0.9) = 3 bars in the
+    // outer spans, 5 wanted for 900 mm2 in the middle one and 4 room.
+    // Curtailed: trunc(300/201.06 + 0.9) = 2 over the span and 1 over the
+    // zone 1000-5000 where 600 is needed, lapped 480 past it.
+    const Case cases[] = {
+        {"continuous", QB_MODEL_BEAM, {}, "3 562 0 40-6480; 4 562 0 5520-12480; 3 562 0 11520-17960"},
+        {"a range of spans 1-2", QB_MODEL_BEAM, {{GO_BOTTOM_RANGES, 1, 2}},
+         "4 562 0 40-12480; 3 562 0 11520-17960"},
+        {"span 2 staggered", QB_MODEL_BEAM, {{GO_BOTTOM_STAGGERED, 2, 2}},
+         "3 562 0 40-6480; 2 562 0 5520-11480; 2 562 0 6520-12480; 3 562 0 11520-17960"},
+        {"spans 1 and 2 curtailed", QB_MODEL_BEAM, {{GO_BOTTOM_CURTAILED, 1, 1}, {GO_BOTTOM_CURTAILED, 2, 2}},
+         "2 562 0 40-6480; 1 562 0 520-5480; 3 562 0 5520-12480; 1 562 0 6520-11480; 3 562 0 11520-17960"},
+        {"a curtailed range 1-2", QB_MODEL_BEAM,
+         {{GO_BOTTOM_CURTAILED, 1, 1}, {GO_BOTTOM_CURTAILED, 2, 2}, {GO_BOTTOM_RANGES, 1, 2}},
+         "3 562 0 40-12480; 1 562 0 6520-11480; 3 562 0 11520-17960"},
+        {"a curtailed range 2-3", QB_MODEL_BEAM,
+         {{GO_BOTTOM_CURTAILED, 2, 2}, {GO_BOTTOM_CURTAILED, 3, 3}, {GO_BOTTOM_RANGES, 2, 3}},
+         "3 562 0 40-6480; 3 562 0 5520-17960; 1 562 0 6520-11480"},
+        {"slab, spans 1 and 2 curtailed", QB_MODEL_SLAB, {{GO_BOTTOM_CURTAILED, 1, 1}, {GO_BOTTOM_CURTAILED, 2, 2}},
+         "0 164 370 30-6360; 0 164 370 640-5360; 0 164 250 5640-12360; 0 164 250 6640-11360; 0 164 180 11640-17970"},
+        {"slab, a curtailed range 1-2", QB_MODEL_SLAB,
+         {{GO_BOTTOM_CURTAILED, 1, 1}, {GO_BOTTOM_CURTAILED, 2, 2}, {GO_BOTTOM_RANGES, 1, 2}},
+         "0 164 250 30-12360; 0 164 750 640-5360; 0 164 250 6640-11360; 0 164 180 11640-17970"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GeneratorBeam beam(3, c.model);
+        beam.Require(0, CM_LIST_REQUIRED_BOTTOM, {100, 100, 600, 600, 600, 100, 100});
+        beam.Require(1, CM_LIST_REQUIRED_BOTTOM, {200, 200, 900, 900, 900, 200, 200});
+        beam.Require(2, CM_LIST_REQUIRED_BOTTOM, {100, 100, 600, 600, 600, 100, 100});
+        for (const std::vector<int>& option : c.options)
+            beam.Use(option[0], option[1], option[2]);
+        ASSERT_EQ(beam.Data()->GenerateMainReinforcement(), 1);
+        std::string bars;
+        char row[96];
+        for (CKLArmSKBRec* b : beam.Bars(beam.run->GetBottomBars())) {
+            std::snprintf(row, sizeof row, "%s%d %g %g %g-%g", bars.empty() ? "" : "; ", b->GetInt(LA_BARS),
+                          b->GetFloat(LA_DEPTH), b->GetFloat(LA_SPACING), b->GetFloat(LA_START), b->GetFloat(LA_END));
+            bars += row;
+        }
+        EXPECT_EQ(bars, c.bars);
+    }
+}
+
 TEST(ReinforcementProposal, ARangeOfSpansGetsOneSetOfBottomBarsForTheLargestRequirement)
 {
     GeneratorBeam beam(2);
@@ -231,14 +289,18 @@ TEST(ReinforcementProposal, FailuresLeaveTheListsAsTheyWere)
         slab.Require(0, CM_LIST_REQUIRED_TOP, {500, 500, 0, 0, 0, 500, 500});
         slab.Require(0, CM_LIST_REQUIRED_BOTTOM, {c.area, c.area, c.area, c.area, c.area, c.area, c.area}, c.layers);
         TestResponder().Reset();
-        EXPECT_EQ(slab.Data()->GenerateMainReinforcement(), 0);
+        UINT message = 1;
+        EXPECT_EQ(slab.Data()->GenerateMainReinforcement(&message), 0);
         EXPECT_EQ(slab.run->GetBottomBars()->GetCount(), 0);
         EXPECT_EQ(slab.run->GetTopBars()->GetCount(), 0);
+        // The proposal shows no box: it answers its message for the
+        // calculation to show.
+        EXPECT_TRUE(TestResponder().Shown().empty());
         if (c.message) {
-            ASSERT_EQ(TestResponder().Shown().size(), 1u);
-            EXPECT_EQ(TestResponder().Shown()[0].text, c.message);
+            RegisterBeamStrings();
+            EXPECT_EQ(LoadStringText(message), c.message);
         } else {
-            EXPECT_TRUE(TestResponder().Shown().empty());
+            EXPECT_EQ(message, 0u);
         }
     }
     TestResponder().Reset();
@@ -292,11 +354,15 @@ TEST(ReinforcementProposal, FlangeTopBarsOverTheFlangedSpans)
         }
         beam.Data()->PutBool(c.asked ? 1 : 0, GA_FLANGE_DISTRIBUTION);
         TestResponder().Reset();
-        EXPECT_EQ(beam.Data()->GenerateMainReinforcement(), c.result);
-        std::vector<std::string> shown;
-        for (const auto& message : TestResponder().Shown())
-            shown.emplace_back(static_cast<LPCTSTR>(message.text));
-        EXPECT_EQ(shown, c.messages);
+        UINT message = 0;
+        EXPECT_EQ(beam.Data()->GenerateMainReinforcement(&message), c.result);
+        EXPECT_TRUE(TestResponder().Shown().empty());
+        std::vector<std::string> answered;
+        if (message != 0) {
+            RegisterBeamStrings();
+            answered.emplace_back(static_cast<LPCTSTR>(LoadStringText(message)));
+        }
+        EXPECT_EQ(answered, c.messages);
         // A refused proposal writes nothing.
         EXPECT_EQ(beam.run->GetBottomBars()->GetCount(), c.result ? 2 : 0);
         std::vector<int> counts;

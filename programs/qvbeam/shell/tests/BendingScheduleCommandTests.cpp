@@ -79,7 +79,7 @@ TEST_F(BeamBendingSchedule, TheScheduleIsWrittenAndTheDocumentKeepsItsNameAndCha
 
     const std::string schedule = FileText(m_folder + "/bøyeliste æøå.vrl");
     EXPECT_EQ(schedule.rfind("[VRL-START]\r\n", 0), 0u);
-    EXPECT_NE(schedule.find("\r\nPROG = QvBeam versjon 6.22.0\r\nVER = 1\r\n[BARS]\r\nBAR1 = 1; "), std::string::npos);
+    EXPECT_NE(schedule.find("\r\nPROG = Rarizevideza versjon 6.22.0\r\nVER = 1\r\n[BARS]\r\nBAR1 = 1; "), std::string::npos);
     EXPECT_EQ(schedule.substr(schedule.size() - 11), "[VRL-END]\r\n");
     EXPECT_TRUE(TestResponder().Shown().empty());
 

@@ -4,6 +4,7 @@
 
 #include "framework/model/CQvRecordDocument.h"
 #include "framework/model/QvProgram.h"
+#include "platform/base/StringTable.h"
 #include "platform/testsupport/TestSupport.h"
 #include "programs/qvsoil/model/CGeotekBerRec.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
@@ -72,11 +73,12 @@ struct Driver : SoilModel {
     {
         doc.SetCalcState(state);
         problem->steps.clear();
-        return options->Calculate();
+        return options->Calculate(&message);
     }
 
     RecordingProblem* problem;
     CGeotekBerRec* options;
+    UINT message = 0; // of the last run
 };
 
 constexpr int kAllChecks = GT_STATE_CAPACITY | GT_STATE_CRACKS | GT_STATE_COLUMN | GT_STATE_PUNCHING;
@@ -136,19 +138,30 @@ TEST(Driver, ColumnAndPunchingWithoutAValidCapacityAreSwitchedOffOnce)
     Driver driver;
     driver.Choose({1, 1, 0, 0, 1, 1}, 1);
     driver.Run(0);
-    ASSERT_EQ(TestResponder().Shown().size(), 1u);
-    EXPECT_EQ(std::string(static_cast<LPCTSTR>(TestResponder().Shown()[0].text)),
+    // The run shows no box: it answers the message for its caller to show.
+    EXPECT_TRUE(TestResponder().Shown().empty());
+    EXPECT_EQ(std::string(static_cast<LPCTSTR>(LoadStringText(driver.message))),
               "Søylekapasitet og Gjennomlokking krever at kapasitetsberegningen er gyldig.");
     EXPECT_EQ(driver.options->GetInt(GB_COLUMN), 0);
     EXPECT_EQ(driver.options->GetInt(GB_PUNCHING), 0);
     TestResponder().Reset();
     driver.Run(0);
-    EXPECT_TRUE(TestResponder().Shown().empty());
+    EXPECT_EQ(driver.message, 0u);
     // With a valid capacity result they stay.
     driver.Choose({1, 1, 0, 0, 1, 1}, 1);
     driver.Run(GT_STATE_CAPACITY);
-    EXPECT_TRUE(TestResponder().Shown().empty());
+    EXPECT_EQ(driver.message, 0u);
     EXPECT_EQ(driver.options->GetInt(GB_COLUMN), 1);
+    // In two parts the message stands between them, before the checks run.
+    driver.Choose({1, 1, 0, 0, 1, 1}, 1);
+    driver.doc.SetCalcState(0);
+    driver.problem->steps.clear();
+    CGeotekRun run = driver.options->Begin();
+    EXPECT_EQ(run.message, IDS_GB_COLUMN_NEEDS_CAPACITY);
+    EXPECT_EQ(driver.problem->steps, (Steps{"input", "statics", "combinations", "sections", "minimum"}));
+    EXPECT_NE(driver.options->Finish(run), 0);
+    EXPECT_EQ(driver.problem->steps.back(), "end");
+    EXPECT_TRUE(TestResponder().Shown().empty());
 }
 
 TEST(Driver, InvalidInputRunsNothing)

@@ -260,6 +260,34 @@ TEST_F(SoilProgram, TheHandFootingIsCalculatedInItsWindowSteps)
     EXPECT_EQ(TestResponder().Shown()[0].text, "Filen er laget med en nyere programversjon enn den du benytter.");
 }
 
+TEST_F(SoilProgram, AColumnCheckWithoutAValidCapacityIsSwitchedOffAndTold)
+{
+    ASSERT_TRUE(Start());
+    Command(ID_QVSOIL_MODEL_FOOTING);
+    CQvSoilDoc* document = ActiveDocument();
+    ASSERT_NE(document, nullptr);
+    EnterHandFooting(document);
+    CGeotekBerRec* options = document->GetRunRecord()->GetOptions();
+    // Bearing, column and punching without the capacity check, the
+    // reinforcement as given.
+    const struct {
+        int id;
+        int value;
+    } choices[] = {{GB_STABILITY, 0}, {GB_BEARING, 1}, {GB_CAPACITY, 0},
+                   {GB_CRACKS, 0},    {GB_COLUMN, 1},  {GB_PUNCHING, 1}};
+    for (const auto& c : choices)
+        options->PutBool(c.value, c.id);
+    options->PutInt(1, GB_REINFORCEMENT_MODE);
+    TestResponder().Reset();
+    EXPECT_NE(document->Calculate(), 0);
+    ASSERT_EQ(TestResponder().Shown().size(), 1u);
+    EXPECT_EQ(TestResponder().Shown()[0].text,
+              "Søylekapasitet og Gjennomlokking krever at kapasitetsberegningen er gyldig.");
+    EXPECT_EQ(TestResponder().Shown()[0].type, static_cast<UINT>(MB_OK));
+    EXPECT_EQ(options->GetInt(GB_COLUMN), 0);
+    EXPECT_EQ(options->GetInt(GB_PUNCHING), 0);
+}
+
 TEST_F(SoilProgram, AFailedCalculationIsToldAndTheFormChoosesTheResults)
 {
     ASSERT_TRUE(Start());
