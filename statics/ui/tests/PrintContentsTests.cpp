@@ -169,8 +169,9 @@ TEST_F(PrintContents, EveryItemIsBoundToACellOfTheLayoutsOfThePrintContents)
         };
         collect(dialog.GetContentsLayout(), PU_FIRST_SPAN_COLUMN + 2, 1);
         collect(dialog.GetCombinationLayout(), KV_FIRST_SPAN_COLUMN + 2, 2);
-        // 18 fields, 2 span choices; per combination 5 fields and 2 span choices.
-        EXPECT_EQ(cells.size(), 18u + 2u + 2u * 7u);
+        // 18 fields, 2 span choices; per combination its name and kind,
+        // 5 fields and 2 span choices.
+        EXPECT_EQ(cells.size(), 18u + 2u + 2u * (2u + 5u + 2u));
         // The input 7, each limit state's extremes 5, the ultimate
         // combination 5 and the serviceability one 7.
         ASSERT_EQ(dialog.GetItems().size(), 7u + 5u + 5u + 5u + 7u);
