@@ -35,8 +35,11 @@ const StringTableEntry kDrawStrings[] = {
     {26072, "Forminske tegningen\nZoom ut"},
     {26073, "Endre gridmønster, yttergrenser og målestokk\nAlternativer"},
     {26074, "Endre fargene i grafikkbildet\nFarger"},
-    // The names of the colour slots.
-    {5088, "Grid-linjer"},
+};
+
+// The names of the 26 colour slots of the beam programs' graphics.
+const StringTableEntry kColourNames[] = {
+    {IDS_QV_FIRST_COLOR_NAME, "Grid-linjer"},
     {5089, "Hjelpelinjer"},
     {5090, "Målelinje-streker"},
     {5091, "Målelinje-tekst"},
@@ -141,6 +144,12 @@ const DialogTemplate kPointDialog{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALF
                                   std::size(kPointItems)};
 
 } // namespace
+
+void RegisterGraphicsColourNames()
+{
+    static const bool registered = (CStringTableRegistry::Register(kColourNames), true);
+    (void)registered;
+}
 
 void RegisterDrawUiResources()
 {

@@ -23,7 +23,6 @@
 #include "programs/qvpunch/ui/PunchBitmaps.h"
 #include "programs/qvpunch/ui/PunchDialogTemplates.h"
 #include "programs/qvpunch/model/PunchStrings.h"
-#include "statics/model/StaticsStrings.h"
 
 namespace {
 
@@ -300,7 +299,6 @@ void RegisterPunchResources()
         RegisterDrawUiResources();
         RegisterPageSetupResources();
         RegisterGraphicsStrings();
-        RegisterStaticsStrings();
         RegisterConcreteStrings();
         RegisterPlateStrings();
         RegisterPunchStrings();

@@ -28,7 +28,6 @@
 #include "programs/qvpunch/model/CQvGjennomKjor.h"
 #include "programs/qvpunch/model/PunchClipboard.h"
 #include "programs/qvpunch/model/PunchStrings.h"
-#include "statics/model/StaticsStrings.h"
 
 namespace {
 
@@ -271,7 +270,6 @@ TEST_F(Application, EveryMessageOfTheCalculationReadsAsItsOwnInTheProgramsTables
     CQvPunchDoc* doc = NewDocument();
     ASSERT_NE(doc, nullptr);
     RegisterPlateStrings();
-    RegisterStaticsStrings();
     const CZavudaTverr bare;
     ASSERT_NE(bare.CheckSizes(), 0u);
     std::vector<UINT> ids = {
