@@ -42,7 +42,7 @@ TEST(DialogItems, EachBuilderGivesTheControlTheFormsHad)
          {"Static", "GammaC:", -1, 0x10000000, 14, 21, 46, 8}},
         {"named label", Label(2101, "C:", 14, 67, 46), {"Static", "C:", 2101, 0x10000000, 14, 69, 46, 8}},
         {"edit, right-aligned", Edit(1004, 114, 19, 40), {"Edit", nullptr, 1004, 0x10810082, 114, 19, 40, 12}},
-        {"shown value", Shown(1480, 72, 7, 40), {"Edit", nullptr, 1480, 0x10810882, 72, 7, 40, 12}},
+        {"shown value, no tab stop", Shown(1032, 56, 24, 30), {"Edit", nullptr, 1032, 0x10800882, 56, 24, 30, 12}},
         {"list, 80 down", List(1036, 114, 163, 50), {"ComboBox", nullptr, 1036, 0x10210003, 114, 163, 50, 80}},
         {"drop list, 80 down", Drop(1012, 114, 51, 50), {"ComboBox", nullptr, 1012, 0x10210002, 114, 51, 50, 80}},
         {"list of a form that drops 90", List(1040, 62, 147, 40, 90),
