@@ -29,8 +29,11 @@ const StringTableEntry kDrawStrings[] = {
     {26065, "Vis eller skjul verktøylinjen\nVis verktøylinje"},
     {26066, "Vis eller skjul statuslinjen\nVis statuslinje"},
     {26067, "Vis eller skjul linjalene\nVis linjaler"},
-    // The names of the colour slots.
-    {5088, "Grid-linjer"},
+};
+
+// The names of the 26 colour slots of the beam programs' graphics.
+const StringTableEntry kColourNames[] = {
+    {IDS_QV_FIRST_COLOR_NAME, "Grid-linjer"},
     {5089, "Hjelpelinjer"},
     {5090, "Målelinje-streker"},
     {5091, "Målelinje-tekst"},
@@ -135,6 +138,12 @@ const DialogTemplate kPointDialog{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALF
                                   std::size(kPointItems)};
 
 } // namespace
+
+void RegisterGraphicsColourNames()
+{
+    static const bool registered = (CStringTableRegistry::Register(kColourNames), true);
+    (void)registered;
+}
 
 void RegisterDrawUiResources()
 {

@@ -7,6 +7,10 @@
 
 // Registers them (once; later calls do nothing).
 void RegisterDrawUiResources();
+// The names of the colour slots of the beam programs' graphics (26, from
+// IDS_QV_FIRST_COLOR_NAME on), for a program whose colours they name: the
+// other programs give those ids texts of their own.
+void RegisterGraphicsColourNames();
 
 // "Grafikk alternativer".
 constexpr UINT IDD_QV_GRAPHICS_OPTIONS = 909;

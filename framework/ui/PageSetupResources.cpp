@@ -3,7 +3,7 @@
 #include "framework/model/ReportStrings.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
-#include "platform/dialog/DialogTemplate.h"
+#include "platform/dialog/DialogItems.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinStyles.h"
 
@@ -19,10 +19,10 @@ const StringTableEntry kPageSetupStrings[] = {
     {IDC_QV_RIGHT_MARGIN, "Angi høyremarg"},
 };
 
-constexpr DWORD kLabel = WS_VISIBLE | SS_LEFT;
+constexpr DWORD kLabel = DialogItems::kLabelStyle;
 constexpr DWORD kBox = WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
-constexpr DWORD kEdit = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
-constexpr DWORD kNumber = kEdit | ES_RIGHT;
+constexpr DWORD kEdit = DialogItems::kTextStyle;
+constexpr DWORD kNumber = DialogItems::kEditStyle;
 constexpr DWORD kLines = WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
 constexpr DWORD kButton = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 constexpr DWORD kList = WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY;

@@ -2,8 +2,10 @@
 
 #include "platform/base/CString.h"
 #include "platform/base/PlatformStrings.h"
+#include "platform/base/StringTableConflicts.h"
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -53,6 +55,21 @@ const char* CStringTableRegistry::FindOf(StringTableOwner owner, UINT id)
             return hit->second;
     }
     return nullptr;
+}
+
+std::vector<StringTableConflict> StringTableConflicts()
+{
+    std::vector<StringTableConflict> conflicts;
+    std::unordered_map<UINT, const char*> seen;
+    for (const Table& table : Tables()) {
+        for (std::size_t i = 0; i < table.count; ++i) {
+            const StringTableEntry& entry = table.entries[i];
+            const auto [it, added] = seen.emplace(entry.id, entry.text);
+            if (!added && std::strcmp(it->second, entry.text) != 0)
+                conflicts.push_back({entry.id, it->second, entry.text});
+        }
+    }
+    return conflicts;
 }
 
 const char* CStringTableRegistry::Find(UINT id)

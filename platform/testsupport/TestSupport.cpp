@@ -1,6 +1,8 @@
 #include "platform/testsupport/TestSupport.h"
 
 #include "platform/base/CFile.h"
+#include "platform/base/Cp1252.h"
+#include "platform/base/StringTableConflicts.h"
 #include "platform/offscreen/OffscreenEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -89,4 +91,14 @@ int RunTestProgram(int& argc, char** argv, void (*resetEachTest)())
     SetProgramStarter(nullptr);
     RemoveTemporaryFolders();
     return result;
+}
+
+std::string StringTableConflictReport()
+{
+    std::string report;
+    for (const StringTableConflict& conflict : StringTableConflicts()) {
+        report += std::to_string(conflict.id) + ": \"" + Cp1252ToUtf8(conflict.first) + "\" / \"" +
+                  Cp1252ToUtf8(conflict.second) + "\"\n";
+    }
+    return report;
 }

@@ -7,6 +7,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/ProgramStarter.h"
 
+#include <string>
 #include <vector>
 
 // The responder installed for the whole test program; each test starts with
@@ -36,3 +37,8 @@ void PrepareTestEnvironment();
 // responders reset and with resetEachTest, when given, called) and removes
 // the temporary folders.
 int RunTestProgram(int& argc, char** argv, void (*resetEachTest)());
+
+// The ids that two of the string tables registered so far give different
+// texts, one line each: the id and both texts (in UTF-8); empty when every
+// table agrees with every other.
+std::string StringTableConflictReport();

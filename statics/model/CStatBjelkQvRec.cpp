@@ -101,6 +101,12 @@ CStatBjelkQvRec::ConversionScope::~ConversionScope()
 
 // Fields and lists.
 
+int CStatBjelkQvRec::ShowMessage(UINT messageId, UINT style)
+{
+    RegisterStaticsStrings();
+    return CTekKjoringRec::ShowMessage(messageId, style);
+}
+
 void CStatBjelkQvRec::DefineFields(CQvDataExchange& dx)
 {
     CTekKjoringRec::DefineFields(dx);

@@ -2,7 +2,6 @@
 
 #include "framework/model/CQvDataSource.h"
 #include "platform/base/MessageBox.h"
-#include "statics/model/StaticsStrings.h"
 
 IMPLEMENT_DYNCREATE(CTekKjoringRec, CKjoringRecord)
 
@@ -77,7 +76,6 @@ int CTekKjoringRec::UpdateSectionEnvelopes(CKombQvRec*)
 
 int CTekKjoringRec::ShowMessage(UINT messageId, UINT style)
 {
-    RegisterStaticsStrings();
     return AfxMessageBox(messageId, style, static_cast<UINT>(-1));
 }
 

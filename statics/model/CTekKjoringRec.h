@@ -61,7 +61,8 @@ public:
     virtual int AccumulateLoadCase(CKombQvRec* target, CLastQvRec* loadCase, float factor, int flag);
     virtual int UpdateSectionEnvelopes(CKombQvRec* target);
 
-    // The message box with the text of the string id (help id -1).
+    // The message box with the text of the string id (help id -1), from the
+    // tables the program registered.
     virtual int ShowMessage(UINT messageId, UINT style);
     // The values of fields 5 and 6 of a combination entry that the program
     // gives; false when it gives none.

@@ -3,7 +3,7 @@
 #include "framework/ui/CListOrItemView.h"
 #include "framework/ui/CObjectListView.h"
 #include "platform/base/StringTable.h"
-#include "platform/dialog/DialogTemplate.h"
+#include "platform/dialog/DialogItems.h"
 #include "platform/dialog/SpreadSheetIds.h"
 #include "platform/window/WinStyles.h"
 
@@ -183,12 +183,12 @@ const StringTableEntry kTableStrings[] = {
     {1378, "M4O"},
 };
 
-constexpr DWORD kLabel = WS_VISIBLE | SS_LEFT;
-constexpr DWORD kText = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
-constexpr DWORD kNumber = kText | ES_RIGHT;
-constexpr DWORD kShown = WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL | ES_READONLY | ES_RIGHT;
-constexpr DWORD kList = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
-constexpr DWORD kGrid = WS_VISIBLE | WS_BORDER | WS_TABSTOP;
+constexpr DWORD kLabel = DialogItems::kLabelStyle;
+constexpr DWORD kText = DialogItems::kTextStyle;
+constexpr DWORD kNumber = DialogItems::kEditStyle;
+constexpr DWORD kShown = DialogItems::kShownStyle;
+constexpr DWORD kList = DialogItems::kListStyle;
+constexpr DWORD kGrid = DialogItems::kGridStyle;
 constexpr DWORD kButton = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 constexpr DWORD kCheck = WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
 // The place of the navigation bar.
@@ -317,11 +317,7 @@ const DialogItemTemplate kSupportForceItems[] = {
     {SPREADSHEET_CLASS, "MaxCols=12 MaxRows=1", IDC_BJ_SUPPORT_FORCE_GRID, kGrid, 4, 20, 420, 110},
 };
 
-template <std::size_t N>
-DialogTemplate Form(short width, short height, const DialogItemTemplate (&items)[N])
-{
-    return DialogTemplate{WS_CHILD, 0, 0, width, height, "", "MS Sans Serif", 8, items, N};
-}
+using DialogItems::Form;
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "statics/ui/CStaticsReport.h"
 
+#include "framework/ui/DrawResources.h"
 #include "framework/ui/UiResources.h"
 #include "platform/app/Resources.h"
 #include "platform/base/StandardIds.h"
@@ -29,32 +30,6 @@ const StringTableEntry kStaticsUiStrings[] = {
     {IDS_BJ_MODEL_NAME + 1, "Dimensjonering av rarizevideza"},
     {IDS_BJ_MODEL_NAME + 2, "Dimensjonering av zavudadekke"},
     {IDS_BJ_MODEL_NAME + 3, "Arbeidstegninger for rarizevideza"},
-    {IDS_BJ_FIRST_COLOR_NAME + 0, "Grid-linjer"},
-    {IDS_BJ_FIRST_COLOR_NAME + 1, "Hjelpelinjer"},
-    {IDS_BJ_FIRST_COLOR_NAME + 2, "Målelinje-streker"},
-    {IDS_BJ_FIRST_COLOR_NAME + 3, "Målelinje-tekst"},
-    {IDS_BJ_FIRST_COLOR_NAME + 4, "Aksekors-streker"},
-    {IDS_BJ_FIRST_COLOR_NAME + 5, "Aksekors-tekst"},
-    {IDS_BJ_FIRST_COLOR_NAME + 6, "Koordinat-punkter"},
-    {IDS_BJ_FIRST_COLOR_NAME + 7, "Koordinat-tekst"},
-    {IDS_BJ_FIRST_COLOR_NAME + 8, "Streker i tverrsnitts-omriss"},
-    {IDS_BJ_FIRST_COLOR_NAME + 9, "Felt i dekke/bjelke"},
-    {IDS_BJ_FIRST_COLOR_NAME + 10, "Opplegg"},
-    {IDS_BJ_FIRST_COLOR_NAME + 11, "Punktlast"},
-    {IDS_BJ_FIRST_COLOR_NAME + 12, "Momentlast"},
-    {IDS_BJ_FIRST_COLOR_NAME + 13, "Jevn last"},
-    {IDS_BJ_FIRST_COLOR_NAME + 14, "Trapeslast"},
-    {IDS_BJ_FIRST_COLOR_NAME + 15, "Armeringsjern"},
-    {IDS_BJ_FIRST_COLOR_NAME + 16, "Armeringstekst"},
-    {IDS_BJ_FIRST_COLOR_NAME + 17, "Kapasitet"},
-    {IDS_BJ_FIRST_COLOR_NAME + 18, "Nødvendig kapasitet"},
-    {IDS_BJ_FIRST_COLOR_NAME + 19, "Overskridelser"},
-    {IDS_BJ_FIRST_COLOR_NAME + 20, "Max. opptredende kraft/forskyvning"},
-    {IDS_BJ_FIRST_COLOR_NAME + 21, "Min. opptredende kraft/forskyvning"},
-    {IDS_BJ_FIRST_COLOR_NAME + 22, "Annen tekst"},
-    {IDS_BJ_FIRST_COLOR_NAME + 23, "Markert tegneobjekt"},
-    {IDS_BJ_FIRST_COLOR_NAME + 24, "Vindu med hjelpeinformasjon"},
-    {IDS_BJ_FIRST_COLOR_NAME + 25, "Felter med resultater"},
     {IDS_BJ_CALC_FAILED, "Kunne ikke utføre beregning."},
     {IDS_BJ_SPAN_NUMBER, "Feltnummer: %i"},
     {IDS_BJ_MAIN_TOOLBAR, "MainToolBar"},
@@ -187,6 +162,7 @@ void RegisterStaticsUi()
 {
     static const bool registered = [] {
         RegisterFrameworkUiResources();
+        RegisterGraphicsColourNames();
         RegisterStaticsStrings();
         CStringTableRegistry::Register(kStaticsUiStrings);
         CStaticsReport::Register();

@@ -120,7 +120,7 @@ TEST_F(DrawDialogs, TheTwentySixColourSlotsHaveTheirDefaultsAndNames)
         EXPECT_EQ(GraphicsColorDefault(slot), expected[slot]) << slot;
         EXPECT_EQ(m_program.m_app.GetTableColor(slot), expected[slot]) << slot;
     }
-    RegisterDrawUiResources();
+    RegisterGraphicsColourNames();
     EXPECT_EQ(LoadStringText(5088), "Grid-linjer");
     EXPECT_EQ(LoadStringText(5094), "Koordinat-punkter");
     EXPECT_EQ(LoadStringText(5113), "Felter med resultater");

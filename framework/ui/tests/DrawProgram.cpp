@@ -10,6 +10,7 @@
 #include "framework/ui/CQvStatusBar.h"
 #include "framework/ui/CSelectDrawTool.h"
 #include "framework/ui/GraphicsColors.h"
+#include "framework/ui/DrawResources.h"
 #include "framework/ui/UiResources.h"
 #include "platform/app/AppMessageLoop.h"
 #include "platform/app/Resources.h"
@@ -278,6 +279,7 @@ COLORREF CDrawTestApp::GetDefaultColor(int index) const
 DrawProgram::DrawProgram()
 {
     RegisterFrameworkUiResources();
+    RegisterGraphicsColourNames();
     CStringTableRegistry::Register(kTexts);
     RegisterMenuResource(IDR_POINTSTYPE, kMenu);
     RegisterMenuResource(IDR_BOXESTYPE, kMenu);

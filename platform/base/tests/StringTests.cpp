@@ -2,6 +2,7 @@
 // and texts from the string tables.
 #include "platform/base/CString.h"
 #include "platform/base/StringTable.h"
+#include "platform/base/StringTableConflicts.h"
 
 #include <gtest/gtest.h>
 
@@ -182,4 +183,32 @@ TEST(StringTables, AProgramsTextWinsOverALibraryTableRegisteredLater)
 
     CStringTableRegistry::Unregister(library);
     CStringTableRegistry::Unregister(program);
+}
+
+// Two tables may both hold an id as long as they give it the same text;
+// only an id given two texts is a conflict, once for each later table that
+// differs from the first.
+TEST(StringTables, ConflictsAreTheIdsTwoTablesGiveDifferentTexts)
+{
+    static const StringTableEntry core[] = {{1852, "mm"}, {1853, "kN"}, {1854, "Last"}};
+    static const StringTableEntry program[] = {{1852, "Noen staver mangler geometridata."}, {1853, "kN"}};
+    static const StringTableEntry view[] = {{1854, "Lastens størrelse"}, {1855, "m"}};
+    CStringTableRegistry::Register(core);
+    EXPECT_TRUE(StringTableConflicts().empty());
+    CStringTableRegistry::RegisterProgram(program);
+    CStringTableRegistry::Register(view);
+
+    const auto conflicts = StringTableConflicts();
+    ASSERT_EQ(conflicts.size(), 2u);
+    EXPECT_EQ(conflicts[0].id, 1852u);
+    EXPECT_STREQ(conflicts[0].first, "mm");
+    EXPECT_STREQ(conflicts[0].second, "Noen staver mangler geometridata.");
+    EXPECT_EQ(conflicts[1].id, 1854u);
+    EXPECT_STREQ(conflicts[1].first, "Last");
+    EXPECT_STREQ(conflicts[1].second, "Lastens størrelse");
+
+    CStringTableRegistry::Unregister(view);
+    CStringTableRegistry::Unregister(program);
+    CStringTableRegistry::Unregister(core);
+    EXPECT_TRUE(StringTableConflicts().empty());
 }

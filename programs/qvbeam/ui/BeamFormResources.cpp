@@ -3,7 +3,7 @@
 // the texts of the sketches the help pane shows for them.
 #include "framework/ui/CListOrItemView.h"
 #include "platform/base/StringTable.h"
-#include "platform/dialog/DialogTemplate.h"
+#include "platform/dialog/DialogItems.h"
 #include "platform/dialog/SpreadSheetIds.h"
 #include "platform/window/WinStyles.h"
 #include "programs/qvbeam/ui/BeamUiResources.h"
@@ -11,15 +11,6 @@
 #include <iterator>
 
 namespace {
-
-constexpr const char* kFont = "MS Sans Serif";
-constexpr WORD kPointSize = 8;
-
-constexpr DWORD kLabelStyle = WS_VISIBLE | SS_LEFT;
-constexpr DWORD kTextStyle = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
-constexpr DWORD kNumberStyle = kTextStyle | ES_RIGHT;
-constexpr DWORD kGridStyle = WS_VISIBLE | WS_BORDER | WS_TABSTOP;
-constexpr short kEditHeight = 12;
 
 // The rows of a section form, as in the other section forms.
 constexpr short kLabelX = 7;
@@ -35,23 +26,23 @@ constexpr short RowY(int row)
 
 constexpr DialogItemTemplate Label(const char* text, short x, int row, short cx)
 {
-    return {"Static", text, IDC_STATIC, kLabelStyle, x, static_cast<short>(RowY(row) + 2), cx, 8};
+    return DialogItems::Label(IDC_STATIC, text, x, RowY(row), cx);
 }
 
 constexpr DialogItemTemplate Name()
 {
-    return {"Edit", nullptr, IDC_QB_SECTION_NAME, kTextStyle, kValueX, RowY(0), 120, kEditHeight};
+    return {"Edit", nullptr, IDC_QB_SECTION_NAME, DialogItems::kTextStyle, kValueX, RowY(0), 120,
+            DialogItems::kEditHeight};
 }
 
 constexpr DialogItemTemplate Edit(int id, int row)
 {
-    return {"Edit", nullptr, id, kNumberStyle, kValueX, RowY(row), 60, kEditHeight};
+    return DialogItems::Edit(id, kValueX, RowY(row), 60);
 }
 
 constexpr DialogItemTemplate Standard(int row)
 {
-    return {"Button", "Bruk som standard", IDC_QB_SECTION_STANDARD,
-            WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, kValueX, static_cast<short>(RowY(row) + 1), 120, 10};
+    return DialogItems::Check(IDC_QB_SECTION_STANDARD, "Bruk som standard", kValueX, RowY(row), 120);
 }
 
 constexpr DialogItemTemplate NavigationPlace()
@@ -81,7 +72,7 @@ const DialogItemTemplate kArbitrarySectionItems[] = {
     Label("&h0:", kLabelX, 1, 24), Edit(IDC_QB_NOTIONAL_SIZE, 1), Label("mm", kUnitX, 1, 20),
     Label("&bv:", kLabelX, 2, 24), Edit(IDC_QB_BEAM_WIDTH, 2),    Label("mm", kUnitX, 2, 20),
     Standard(3),
-    {SPREADSHEET_CLASS, "MaxCols=2 MaxRows=1", IDC_QB_CORNER_GRID, kGridStyle, 4, RowY(4), kCornerGridWidth,
+    {SPREADSHEET_CLASS, "MaxCols=2 MaxRows=1", IDC_QB_CORNER_GRID, DialogItems::kGridStyle, 4, RowY(4), kCornerGridWidth,
      kCornerGridHeight},
 };
 
@@ -89,19 +80,15 @@ const DialogItemTemplate kArbitrarySectionItems[] = {
 constexpr short kBarGridWidth = 262;
 constexpr short kBarGridHeight = 150;
 const DialogItemTemplate kBeamBarItems[] = {
-    {SPREADSHEET_CLASS, "MaxCols=8 MaxRows=1", IDC_QB_BAR_GRID_BEAM, kGridStyle, 4, 4, kBarGridWidth,
+    {SPREADSHEET_CLASS, "MaxCols=8 MaxRows=1", IDC_QB_BAR_GRID_BEAM, DialogItems::kGridStyle, 4, 4, kBarGridWidth,
      kBarGridHeight},
 };
 const DialogItemTemplate kSlabBarItems[] = {
-    {SPREADSHEET_CLASS, "MaxCols=8 MaxRows=1", IDC_QB_BAR_GRID_SLAB, kGridStyle, 4, 4, kBarGridWidth,
+    {SPREADSHEET_CLASS, "MaxCols=8 MaxRows=1", IDC_QB_BAR_GRID_SLAB, DialogItems::kGridStyle, 4, 4, kBarGridWidth,
      kBarGridHeight},
 };
 
-template <std::size_t N>
-DialogTemplate Form(short width, short height, const DialogItemTemplate (&items)[N])
-{
-    return DialogTemplate{WS_CHILD, 0, 0, width, height, "", kFont, kPointSize, items, N};
-}
+using DialogItems::Form;
 
 const StringTableEntry kFormTexts[] = {
     {IDS_QB_HELP_BARS, "\tStrekkarmering\n\nHer gir du inn strekkarmeringen. Merk at start og slutt måles fra "

@@ -6,8 +6,7 @@
 #include "concrete/ui/ConcreteMaterialTemplate.h"
 #include "framework/ui/CListOrItemView.h"
 #include "platform/base/StringTable.h"
-#include "platform/dialog/CommonControls.h"
-#include "platform/dialog/DialogTemplate.h"
+#include "platform/dialog/DialogItems.h"
 #include "platform/dialog/SpreadSheetIds.h"
 #include "platform/window/CWnd.h"
 #include "platform/window/WinStyles.h"
@@ -47,25 +46,10 @@
 
 namespace {
 
-constexpr const char* kFont = "MS Sans Serif";
-constexpr WORD kPointSize = 8;
+using namespace DialogItems;
 
-constexpr DWORD kLabelStyle = WS_VISIBLE | SS_LEFT;
-constexpr DWORD kTextStyle = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
-constexpr DWORD kNumberStyle = kTextStyle | ES_RIGHT;
-constexpr DWORD kShownStyle = WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL | ES_READONLY | ES_RIGHT;
-constexpr DWORD kGridStyle = WS_VISIBLE | WS_BORDER | WS_TABSTOP;
-
-// Rows are 16 units apart; the first row of a group 12 below its top.
-constexpr short kRow = 16;
-constexpr short kFirstRow = 12;
-constexpr short kEditHeight = 12;
 constexpr short kTop = 7;
 
-constexpr short RowY(short top, int row)
-{
-    return static_cast<short>(top + kFirstRow + row * kRow);
-}
 constexpr short X(short group, short offset)
 {
     return static_cast<short>(group + offset);
@@ -75,26 +59,6 @@ constexpr short GroupHeight(int rows)
     return static_cast<short>(kFirstRow + rows * kRow + 4);
 }
 
-constexpr DialogItemTemplate Group(const char* text, short x, short y, short cx, short cy)
-{
-    return {"Button", text, IDC_STATIC, WS_VISIBLE | BS_GROUPBOX, x, y, cx, cy};
-}
-constexpr DialogItemTemplate Label(int id, const char* text, short x, short y, short cx)
-{
-    return {"Static", text, id, kLabelStyle, x, static_cast<short>(y + 2), cx, 8};
-}
-constexpr DialogItemTemplate Edit(int id, short x, short y, short cx)
-{
-    return {"Edit", nullptr, id, kNumberStyle, x, y, cx, kEditHeight};
-}
-constexpr DialogItemTemplate Shown(int id, short x, short y, short cx)
-{
-    return {"Edit", nullptr, id, kShownStyle, x, y, cx, kEditHeight};
-}
-constexpr DialogItemTemplate Check(int id, const char* text, short x, short y, short cx)
-{
-    return {"Button", text, id, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, x, static_cast<short>(y + 1), cx, 10};
-}
 constexpr DialogItemTemplate NavigationPlace()
 {
     return {"Button", "", IDC_QV_NAVIGATION_PLACE, BS_GROUPBOX, 4, 2, 120, 16};
@@ -197,12 +161,6 @@ const DialogItemTemplate kSlabQuantityItems[] = {
 const DialogItemTemplate kStirrupItems[] = {
     {SPREADSHEET_CLASS, "MaxCols=7 MaxRows=1", IDC_QB_STIRRUP_GRID, kGridStyle, 4, 4, 300, 150},
 };
-
-template <std::size_t N>
-DialogTemplate Form(short width, short height, const DialogItemTemplate (&items)[N])
-{
-    return DialogTemplate{WS_CHILD, 0, 0, width, height, "", kFont, kPointSize, items, N};
-}
 
 const StringTableEntry kViewTexts[] = {
     // The status panes of the section editor.

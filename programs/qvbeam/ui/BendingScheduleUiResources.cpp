@@ -5,7 +5,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
-#include "platform/dialog/DialogTemplate.h"
+#include "platform/dialog/DialogItems.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CPen.h"
@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr const char* kFont = "MS Sans Serif";
-constexpr WORD kPointSize = 8;
+using DialogItems::kFont;
+using DialogItems::kPointSize;
 
 constexpr DWORD kDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 constexpr DWORD kGroupBox = WS_VISIBLE | WS_GROUP | BS_GROUPBOX;
@@ -26,7 +26,7 @@ constexpr DWORD kFirstRadio = WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_AUTORADIOB
 constexpr DWORD kRadio = WS_VISIBLE | BS_AUTORADIOBUTTON | BS_MULTILINE;
 constexpr DWORD kLabel = WS_VISIBLE | WS_GROUP | SS_LEFT;
 constexpr DWORD kHiddenLabel = WS_GROUP | SS_LEFT;
-constexpr DWORD kNumber = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT;
+constexpr DWORD kNumber = DialogItems::kEditStyle;
 constexpr DWORD kHiddenNumber = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT;
 constexpr DWORD kGrade = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL;
 constexpr DWORD kOk = WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON;

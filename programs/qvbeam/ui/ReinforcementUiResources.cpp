@@ -6,7 +6,7 @@
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 #include "platform/dialog/CommonControls.h"
-#include "platform/dialog/DialogTemplate.h"
+#include "platform/dialog/DialogItems.h"
 #include "platform/dialog/SpreadSheetIds.h"
 #include "platform/window/WinStyles.h"
 
@@ -15,16 +15,17 @@
 
 namespace {
 
-constexpr const char* kFont = "MS Sans Serif";
-constexpr WORD kPointSize = 8;
+using DialogItems::Form;
+using DialogItems::kFont;
+using DialogItems::kPointSize;
 
-constexpr DWORD kLabel = WS_VISIBLE | SS_LEFT;
-constexpr DWORD kNumber = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT;
-constexpr DWORD kShown = WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL | ES_READONLY | ES_RIGHT;
-constexpr DWORD kDrop = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN;
-constexpr DWORD kDropList = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
+constexpr DWORD kLabel = DialogItems::kLabelStyle;
+constexpr DWORD kNumber = DialogItems::kEditStyle;
+constexpr DWORD kShown = DialogItems::kShownStyle;
+constexpr DWORD kDrop = DialogItems::kDropStyle;
+constexpr DWORD kDropList = DialogItems::kListStyle;
 constexpr DWORD kCheck = WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
-constexpr DWORD kGrid = WS_VISIBLE | WS_BORDER | WS_TABSTOP;
+constexpr DWORD kGrid = DialogItems::kGridStyle;
 constexpr DWORD kGroup = WS_VISIBLE | BS_GROUPBOX;
 constexpr DWORD kDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 constexpr DWORD kFirstRadio = WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_AUTORADIOBUTTON;
@@ -222,12 +223,6 @@ const StringTableEntry kTexts[] = {
     {3986, "Det skal ikke være omfaringsskjøt av overkantarmering."},
     {3988, "Omfaringsskjøten skal være i følgende felt."},
 };
-
-template <std::size_t N>
-DialogTemplate Form(short width, short height, const DialogItemTemplate (&items)[N])
-{
-    return DialogTemplate{WS_CHILD, 0, 0, width, height, "", kFont, kPointSize, items, N};
-}
 
 } // namespace
 

@@ -4,7 +4,7 @@
 
 #include "platform/base/StringTable.h"
 #include "platform/dialog/CommonControls.h"
-#include "platform/dialog/DialogTemplate.h"
+#include "platform/dialog/DialogItems.h"
 #include "platform/dialog/SpreadSheetIds.h"
 #include "platform/window/WinStyles.h"
 
@@ -12,16 +12,13 @@
 
 namespace {
 
-constexpr const char* kFont = "MS Sans Serif";
-constexpr WORD kPointSize = 8;
-
-constexpr DWORD kLabel = WS_VISIBLE | SS_LEFT;
-constexpr DWORD kEdit = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
-constexpr DWORD kNumber = kEdit | ES_RIGHT;
-constexpr DWORD kShown = WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL | ES_READONLY | ES_RIGHT;
+constexpr DWORD kLabel = DialogItems::kLabelStyle;
+constexpr DWORD kEdit = DialogItems::kTextStyle;
+constexpr DWORD kNumber = DialogItems::kEditStyle;
+constexpr DWORD kShown = DialogItems::kShownStyle;
 constexpr DWORD kSpin = WS_VISIBLE | UDS_ALIGNRIGHT | UDS_ARROWKEYS;
 constexpr DWORD kCheck = WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
-constexpr DWORD kGrid = WS_VISIBLE | WS_BORDER | WS_TABSTOP;
+constexpr DWORD kGrid = DialogItems::kGridStyle;
 constexpr DWORD kArea = WS_VISIBLE | WS_BORDER | SS_LEFT;
 constexpr DWORD kMessage = WS_VISIBLE | SS_LEFT;
 
@@ -53,11 +50,7 @@ const DialogItemTemplate kFormItems[] = {
     {"Static", kNoData, IDC_QB_MARK_NO_DATA, kMessage, 7, 99, 200, 28},
 };
 
-template <std::size_t N>
-DialogTemplate Form(short width, short height, const DialogItemTemplate (&items)[N])
-{
-    return DialogTemplate{WS_CHILD, 0, 0, width, height, "", kFont, kPointSize, items, N};
-}
+using DialogItems::Form;
 
 // The headings of the name and span and the span's help text are the
 // model's (the report shows them too).

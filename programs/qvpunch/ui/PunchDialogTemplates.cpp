@@ -5,8 +5,7 @@
 
 #include "platform/base/MessageBox.h"
 #include "platform/base/StandardIds.h"
-#include "platform/dialog/CommonControls.h"
-#include "platform/dialog/DialogTemplate.h"
+#include "platform/dialog/DialogItems.h"
 #include "platform/window/WinStyles.h"
 #include "programs/qvpunch/ui/PunchResources.h"
 
@@ -14,73 +13,26 @@
 
 namespace {
 
-constexpr const char* kFont = "MS Sans Serif";
-constexpr WORD kPointSize = 8;
-constexpr DWORD kFormStyle = WS_CHILD;
-constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+using DialogItems::Button;
+using DialogItems::Check;
+using DialogItems::Dialog;
+using DialogItems::Edit;
+using DialogItems::Form;
+using DialogItems::Grid;
+using DialogItems::Group;
+using DialogItems::Label;
+using DialogItems::RowY;
+using DialogItems::Spin;
 
-constexpr DWORD kEditStyle = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT;
-constexpr DWORD kListStyle = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
-constexpr DWORD kDropStyle = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN;
-constexpr DWORD kGridStyle = WS_VISIBLE | WS_BORDER | WS_TABSTOP;
-
-// Rows are 16 units apart; the first row of a group 12 below its top.
-constexpr short kRow = 16;
-constexpr short kFirstRow = 12;
-constexpr short kEditHeight = 12;
-constexpr short kListHeight = 90;
-
-constexpr short RowY(short top, int row)
-{
-    return static_cast<short>(top + kFirstRow + row * kRow);
-}
-
-constexpr DialogItemTemplate Group(const char* text, short x, short y, short cx, short cy)
-{
-    return {"Button", text, IDC_STATIC, WS_VISIBLE | BS_GROUPBOX, x, y, cx, cy};
-}
-constexpr DialogItemTemplate Label(int id, const char* text, short x, short y, short cx)
-{
-    return {"Static", text, id, WS_VISIBLE | SS_LEFT, x, static_cast<short>(y + 2), cx, 8};
-}
-constexpr DialogItemTemplate Edit(int id, short x, short y, short cx)
-{
-    return {"Edit", nullptr, id, kEditStyle, x, y, cx, kEditHeight};
-}
+// The lists of the forms drop 90 units.
+constexpr short kPunchListHeight = 90;
 constexpr DialogItemTemplate List(int id, short x, short y, short cx)
 {
-    return {"ComboBox", nullptr, id, kListStyle, x, y, cx, kListHeight};
+    return DialogItems::List(id, x, y, cx, kPunchListHeight);
 }
 constexpr DialogItemTemplate Drop(int id, short x, short y, short cx)
 {
-    return {"ComboBox", nullptr, id, kDropStyle, x, y, cx, kListHeight};
-}
-constexpr DialogItemTemplate Check(int id, const char* text, short x, short y, short cx)
-{
-    return {"Button", text, id, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, x, static_cast<short>(y + 1), cx, 10};
-}
-constexpr DialogItemTemplate Spin(int id, short x, short y)
-{
-    return {"msctls_updown32", nullptr, id, WS_VISIBLE | UDS_ARROWKEYS, x, y, 9, kEditHeight};
-}
-constexpr DialogItemTemplate Grid(int id, const char* size, short x, short y, short cx, short cy)
-{
-    return {"SPR32X30_SpreadSheet", size, id, kGridStyle, x, y, cx, cy};
-}
-constexpr DialogItemTemplate Button(int id, const char* text, short x, short y, bool isDefault = false)
-{
-    return {"Button", text, id, WS_VISIBLE | WS_TABSTOP | (isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), x, y, 56, 14};
-}
-
-template <std::size_t N>
-DialogTemplate Form(short cx, short cy, const DialogItemTemplate (&items)[N])
-{
-    return {kFormStyle, 0, 0, cx, cy, "", kFont, kPointSize, items, N};
-}
-template <std::size_t N>
-DialogTemplate Dialog(short cx, short cy, const char* caption, const DialogItemTemplate (&items)[N])
-{
-    return {kDialogStyle, 0, 0, cx, cy, caption, kFont, kPointSize, items, N};
+    return DialogItems::Drop(id, x, y, cx, kPunchListHeight);
 }
 
 constexpr short kTop = 7;

@@ -24,7 +24,6 @@
 #include "programs/qvpunch/ui/PunchBitmaps.h"
 #include "programs/qvpunch/ui/PunchDialogTemplates.h"
 #include "programs/qvpunch/model/PunchStrings.h"
-#include "statics/model/StaticsStrings.h"
 
 namespace {
 
@@ -225,7 +224,6 @@ void RegisterPunchResources()
         RegisterDrawUiResources();
         RegisterPageSetupResources();
         RegisterGraphicsStrings();
-        RegisterStaticsStrings();
         RegisterConcreteStrings();
         RegisterPlateStrings();
         RegisterPunchStrings();

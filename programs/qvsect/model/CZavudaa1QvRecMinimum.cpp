@@ -12,7 +12,14 @@
 #include "concrete/members/CBTArmSQvRec.h"
 #include "concrete/members/CBTArmStrekk.h"
 #include "concrete/members/CBTMinArmQvRec.h"
+#include "concrete/members/CBTMinArmBjelkeRec.h"
+#include "concrete/members/CBTMinArmDeBjeRec.h"
+#include "concrete/members/CBTMinArmDekkeRec.h"
+#include "concrete/members/CBTMinArmT_BjeRec.h"
 #include "concrete/members/CBetTGQvRec.h"
+#include "concrete/plates/ColumnMinimumRules.h"
+#include "programs/qvsect/model/CMinArmVeggDobbRec.h"
+#include "programs/qvsect/model/CMinArmVeggEnkRec.h"
 #include "programs/qvsect/model/CMinMangelB1Liste.h"
 #include "programs/qvsect/model/SectKinds.h"
 #include "programs/qvsect/model/SectStrings.h"
@@ -126,11 +133,16 @@ double AreaOf(CBTArmStrekk* list)
     return list ? list->TotalArea() : 0.0;
 }
 
-const FaceRules kLowerBeam{1856, 1861, 1867, 1872, 1877};
-const FaceRules kUpperBeam{1858, 1863, 1868, 1873, 1878};
-const FaceRules kLeftColumn{1855, 1860, 1869, 1874, 1879};
-const FaceRules kRightColumn{1857, 1862, 1870, 1875, 1880};
-const FaceRules kMain{1859, 1864, 1871, 1876, 1881};
+const FaceRules kLowerBeam{IDS_QS_UNMET_BOTTOM_COVER, IDS_QS_UNMET_BOTTOM_CONFLICT, IDS_QS_UNMET_BOTTOM_SPACING,
+                           IDS_QS_UNMET_BOTTOM_AREA, IDS_QS_UNMET_BOTTOM_BARS};
+const FaceRules kUpperBeam{IDS_QS_UNMET_TOP_COVER, IDS_QS_UNMET_TOP_CONFLICT, IDS_QS_UNMET_TOP_SPACING,
+                           IDS_QS_UNMET_TOP_AREA, IDS_QS_UNMET_TOP_BARS};
+const FaceRules kLeftColumn{IDS_QS_UNMET_LEFT_COVER, IDS_QS_UNMET_LEFT_CONFLICT, IDS_QS_UNMET_LEFT_SPACING,
+                            IDS_QS_UNMET_LEFT_AREA, IDS_QS_UNMET_LEFT_BARS};
+const FaceRules kRightColumn{IDS_QS_UNMET_RIGHT_COVER, IDS_QS_UNMET_RIGHT_CONFLICT, IDS_QS_UNMET_RIGHT_SPACING,
+                             IDS_QS_UNMET_RIGHT_AREA, IDS_QS_UNMET_RIGHT_BARS};
+const FaceRules kMain{IDS_QS_UNMET_MAIN_COVER, IDS_QS_UNMET_MAIN_CONFLICT, IDS_QS_UNMET_MAIN_SPACING,
+                      IDS_QS_UNMET_MAIN_AREA, IDS_QS_UNMET_MAIN_BARS};
 
 } // namespace
 
@@ -158,14 +170,14 @@ bool CZavudaa1QvRec::CheckUnmetMinimum()
         ds = stirrup->GetFloat(BQ_DIAMETER);
         cs = stirrup->GetFloat(BQ_COVER);
         const double s = stirrup->GetFloat(BQ_SPACING);
-        const double largest = IsBeamKind(k) ? min(7) : min(1);
-        const double least = IsBeamKind(k) ? min(6) : min(0);
+        const double largest = IsBeamKind(k) ? min(SM_STIRRUP_SPACING) : min(CM_MIN_STIRRUP_SPACING);
+        const double least = IsBeamKind(k) ? min(SM_STIRRUP_AREA) : min(CM_MIN_STIRRUP_AREA);
         if (s - 1.0 > largest)
-            rows.Add(1852, largest);
+            rows.Add(IDS_QS_UNMET_STIRRUP_SPACING, largest);
         if (1000.0 * stirrups->StirrupAreaPerLength() + 1.0 < least)
-            rows.Add(1853, least);
+            rows.Add(IDS_QS_UNMET_STIRRUP_AREA, least);
         if (cmin > cs)
-            rows.Add(1854, cmin);
+            rows.Add(IDS_QS_UNMET_STIRRUP_COVER, cmin);
         ds = std::max(ds, 0.0);
         cs = std::max(cs, 0.0);
     }
@@ -184,7 +196,7 @@ bool CZavudaa1QvRec::CheckUnmetMinimum()
     CBTArmStrekk* flange = k == SK_T_BEAM ? GetFlangeReinforcementList() : nullptr;
     ForEachGroup(flange, [&](CBTArmSQvRec& group) {
         if (group.GetFloat(BA_COVER) < cmin)
-            rows.Add(1865, cmin);
+            rows.Add(IDS_QS_UNMET_FLANGE_COVER, cmin);
     });
 
     // 4. The rules of the kind.
@@ -193,66 +205,67 @@ bool CZavudaa1QvRec::CheckUnmetMinimum()
         CheckGroupSpacing(rows, upper, upperRules.spacing, geometry, material);
     switch (k) {
     case SK_SLAB:
-        if (AreaOf(lower) < min(0))
-            rows.Add(1872, min(0));
-        if (AreaOf(upper) < min(2))
-            rows.Add(1873, min(2));
-        if (SmallestSpacing(lower, geometry) > min(4))
-            rows.Add(1867, min(4));
-        if (const double spacing = SmallestSpacing(upper, geometry); spacing < kUncheckedSpacing && spacing > min(5))
-            rows.Add(1868, min(5));
+        if (AreaOf(lower) < min(SM_BOTTOM_AREA))
+            rows.Add(IDS_QS_UNMET_BOTTOM_AREA, min(SM_BOTTOM_AREA));
+        if (AreaOf(upper) < min(SM_TOP_AREA))
+            rows.Add(IDS_QS_UNMET_TOP_AREA, min(SM_TOP_AREA));
+        if (SmallestSpacing(lower, geometry) > min(SM_BOTTOM_SPACING))
+            rows.Add(IDS_QS_UNMET_BOTTOM_SPACING, min(SM_BOTTOM_SPACING));
+        if (const double spacing = SmallestSpacing(upper, geometry);
+            spacing < kUncheckedSpacing && spacing > min(SM_TOP_SPACING))
+            rows.Add(IDS_QS_UNMET_TOP_SPACING, min(SM_TOP_SPACING));
         break;
     case SK_RECT_BEAM:
     case SK_T_BEAM:
     case SK_ARBITRARY_BEAM:
-        if (AreaOf(lower) < min(0))
-            rows.Add(1872, min(0));
-        if (AreaOf(upper) < min(2))
-            rows.Add(1873, min(2));
-        if (BarCount(lower) < minInt(4))
-            rows.Add(1877, minInt(4));
-        if (BarCount(upper) < minInt(5))
-            rows.Add(1878, minInt(5));
-        if (k == SK_T_BEAM && AreaOf(flange) < min(10))
-            rows.Add(1866, min(10));
+        if (AreaOf(lower) < min(SM_BOTTOM_AREA))
+            rows.Add(IDS_QS_UNMET_BOTTOM_AREA, min(SM_BOTTOM_AREA));
+        if (AreaOf(upper) < min(SM_TOP_AREA))
+            rows.Add(IDS_QS_UNMET_TOP_AREA, min(SM_TOP_AREA));
+        if (BarCount(lower) < minInt(SM_BOTTOM_BARS))
+            rows.Add(IDS_QS_UNMET_BOTTOM_BARS, minInt(SM_BOTTOM_BARS));
+        if (BarCount(upper) < minInt(SM_TOP_BARS))
+            rows.Add(IDS_QS_UNMET_TOP_BARS, minInt(SM_TOP_BARS));
+        if (k == SK_T_BEAM && AreaOf(flange) < min(SM_FLANGE_AREA))
+            rows.Add(IDS_QS_UNMET_FLANGE_AREA, min(SM_FLANGE_AREA));
         break;
     case SK_RECT_COLUMN:
-        if (AreaOf(lower) < min(3))
-            rows.Add(1874, min(3));
-        if (AreaOf(upper) < min(6))
-            rows.Add(1875, min(6));
-        if (BarCount(lower) < minInt(5))
-            rows.Add(1879, minInt(5));
-        if (BarCount(upper) < minInt(8))
-            rows.Add(1880, minInt(8));
+        if (AreaOf(lower) < min(CM_MIN_AREA))
+            rows.Add(IDS_QS_UNMET_LEFT_AREA, min(CM_MIN_AREA));
+        if (AreaOf(upper) < min(CM_MIN_AREA_1))
+            rows.Add(IDS_QS_UNMET_RIGHT_AREA, min(CM_MIN_AREA_1));
+        if (BarCount(lower) < minInt(CM_MIN_BARS))
+            rows.Add(IDS_QS_UNMET_LEFT_BARS, minInt(CM_MIN_BARS));
+        if (BarCount(upper) < minInt(CM_MIN_BARS_1))
+            rows.Add(IDS_QS_UNMET_RIGHT_BARS, minInt(CM_MIN_BARS_1));
         for (CBTArmStrekk* face : {lower, upper}) {
             if (SmallestDiameter(face) < kSmallestColumnBar)
-                rows.Add(1882, kSmallestColumnBar);
+                rows.Add(IDS_QS_UNMET_MAIN_DIAMETER, kSmallestColumnBar);
         }
         break;
     case SK_ROUND_COLUMN:
-        if (AreaOf(lower) < min(3))
-            rows.Add(1876, min(3));
-        if (BarCount(lower) < minInt(5))
-            rows.Add(1881, minInt(5));
+        if (AreaOf(lower) < min(CM_MIN_AREA))
+            rows.Add(IDS_QS_UNMET_MAIN_AREA, min(CM_MIN_AREA));
+        if (BarCount(lower) < minInt(CM_MIN_BARS))
+            rows.Add(IDS_QS_UNMET_MAIN_BARS, minInt(CM_MIN_BARS));
         if (SmallestDiameter(lower) < kSmallestColumnBar)
-            rows.Add(1882, kSmallestColumnBar);
+            rows.Add(IDS_QS_UNMET_MAIN_DIAMETER, kSmallestColumnBar);
         break;
     case SK_DOUBLE_WALL:
-        if (AreaOf(lower) < min(0))
-            rows.Add(1874, min(0));
-        if (AreaOf(upper) < min(3))
-            rows.Add(1875, min(3));
-        if (SmallestSpacing(lower, geometry) > min(1))
-            rows.Add(1869, min(1));
-        if (SmallestSpacing(upper, geometry) > min(4))
-            rows.Add(1870, min(4));
+        if (AreaOf(lower) < min(WD_LEFT_AREA))
+            rows.Add(IDS_QS_UNMET_LEFT_AREA, min(WD_LEFT_AREA));
+        if (AreaOf(upper) < min(WD_RIGHT_AREA))
+            rows.Add(IDS_QS_UNMET_RIGHT_AREA, min(WD_RIGHT_AREA));
+        if (SmallestSpacing(lower, geometry) > min(WD_LEFT_SPACING))
+            rows.Add(IDS_QS_UNMET_LEFT_SPACING, min(WD_LEFT_SPACING));
+        if (SmallestSpacing(upper, geometry) > min(WD_RIGHT_SPACING))
+            rows.Add(IDS_QS_UNMET_RIGHT_SPACING, min(WD_RIGHT_SPACING));
         break;
     case SK_SINGLE_WALL:
-        if (AreaOf(lower) < min(0))
-            rows.Add(1876, min(0));
-        if (SmallestSpacing(lower, geometry) > min(1))
-            rows.Add(1871, min(1));
+        if (AreaOf(lower) < min(WE_AREA))
+            rows.Add(IDS_QS_UNMET_MAIN_AREA, min(WE_AREA));
+        if (SmallestSpacing(lower, geometry) > min(WE_SPACING))
+            rows.Add(IDS_QS_UNMET_MAIN_SPACING, min(WE_SPACING));
         break;
     default:
         break;

@@ -37,6 +37,42 @@ constexpr UINT IDS_QS_CRACK = 1452;          // "Risskontroll"
 constexpr UINT IDS_QS_NM_DIAGRAM = 1520;     // "N/M-diagram"
 constexpr UINT IDS_QS_STIFFNESS = 1560;      // "Søylestivheter"
 constexpr UINT IDS_QS_UNMET_TITLE = 1820;    // "Minimumskrav til armering som ikke er oppfylt"
+// The rows of the unmet minimum requirements (list 331 stores the id of
+// each row): the stirrups', then per face its cover, its conflict with the
+// stirrups, its spacing, its area and its number of bars, for the faces of
+// the beams (bottom, top), of the columns and double walls (left, right)
+// and the one layer of the round column and the single wall.
+constexpr UINT IDS_QS_UNMET_STIRRUP_SPACING = 1852;
+constexpr UINT IDS_QS_UNMET_STIRRUP_AREA = 1853;
+constexpr UINT IDS_QS_UNMET_STIRRUP_COVER = 1854;
+constexpr UINT IDS_QS_UNMET_LEFT_COVER = 1855;
+constexpr UINT IDS_QS_UNMET_BOTTOM_COVER = 1856;
+constexpr UINT IDS_QS_UNMET_RIGHT_COVER = 1857;
+constexpr UINT IDS_QS_UNMET_TOP_COVER = 1858;
+constexpr UINT IDS_QS_UNMET_MAIN_COVER = 1859;
+constexpr UINT IDS_QS_UNMET_LEFT_CONFLICT = 1860;
+constexpr UINT IDS_QS_UNMET_BOTTOM_CONFLICT = 1861;
+constexpr UINT IDS_QS_UNMET_RIGHT_CONFLICT = 1862;
+constexpr UINT IDS_QS_UNMET_TOP_CONFLICT = 1863;
+constexpr UINT IDS_QS_UNMET_MAIN_CONFLICT = 1864;
+constexpr UINT IDS_QS_UNMET_FLANGE_COVER = 1865;
+constexpr UINT IDS_QS_UNMET_FLANGE_AREA = 1866;
+constexpr UINT IDS_QS_UNMET_BOTTOM_SPACING = 1867;
+constexpr UINT IDS_QS_UNMET_TOP_SPACING = 1868;
+constexpr UINT IDS_QS_UNMET_LEFT_SPACING = 1869;
+constexpr UINT IDS_QS_UNMET_RIGHT_SPACING = 1870;
+constexpr UINT IDS_QS_UNMET_MAIN_SPACING = 1871;
+constexpr UINT IDS_QS_UNMET_BOTTOM_AREA = 1872;
+constexpr UINT IDS_QS_UNMET_TOP_AREA = 1873;
+constexpr UINT IDS_QS_UNMET_LEFT_AREA = 1874;
+constexpr UINT IDS_QS_UNMET_RIGHT_AREA = 1875;
+constexpr UINT IDS_QS_UNMET_MAIN_AREA = 1876;
+constexpr UINT IDS_QS_UNMET_BOTTOM_BARS = 1877;
+constexpr UINT IDS_QS_UNMET_TOP_BARS = 1878;
+constexpr UINT IDS_QS_UNMET_LEFT_BARS = 1879;
+constexpr UINT IDS_QS_UNMET_RIGHT_BARS = 1880;
+constexpr UINT IDS_QS_UNMET_MAIN_BARS = 1881;
+constexpr UINT IDS_QS_UNMET_MAIN_DIAMETER = 1882;
 // The items of the print contents, by field (1665 to 1670 the fields 0 to
 // 5), and the branch of the results.
 constexpr UINT IDS_QS_PRINT_FIRST_ITEM = 1665; // "Materiadata inndata"

@@ -8,7 +8,7 @@
 #include "platform/base/CString.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
-#include "platform/dialog/DialogTemplate.h"
+#include "platform/dialog/DialogItems.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinStyles.h"
 #include "programs/qvsect/ui/SectUiIds.h"
@@ -21,12 +21,12 @@
 
 namespace {
 
-constexpr DWORD kEdit = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT;
-constexpr DWORD kDrop = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN;
-constexpr DWORD kList = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
+constexpr DWORD kEdit = DialogItems::kEditStyle;
+constexpr DWORD kDrop = DialogItems::kDropStyle;
+constexpr DWORD kList = DialogItems::kListStyle;
 constexpr DWORD kCheck = WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
-constexpr DWORD kLabel = WS_VISIBLE | SS_LEFT;
-constexpr DWORD kGrid = WS_VISIBLE | WS_BORDER | WS_TABSTOP;
+constexpr DWORD kLabel = DialogItems::kLabelStyle;
+constexpr DWORD kGrid = DialogItems::kGridStyle;
 
 constexpr short kMargin = 7;
 constexpr short kRow = 15;
@@ -135,8 +135,16 @@ public:
 
     void Register()
     {
-        m_template = {WS_CHILD,         0, 0, m_width, static_cast<short>(std::max(m_y, m_lowest) + kMargin), "",
-                      "MS Sans Serif", 8, m_items.data(), m_items.size()};
+        m_template = {DialogItems::kFormStyle,
+                      0,
+                      0,
+                      m_width,
+                      static_cast<short>(std::max(m_y, m_lowest) + kMargin),
+                      "",
+                      DialogItems::kFont,
+                      DialogItems::kPointSize,
+                      m_items.data(),
+                      m_items.size()};
         RegisterDialogResource(m_id, m_template);
     }
 

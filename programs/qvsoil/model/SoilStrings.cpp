@@ -5,7 +5,6 @@
 #include "framework/model/CoreStrings.h"
 #include "framework/model/ReportStrings.h"
 #include "platform/base/StringTable.h"
-#include "statics/model/StaticsStrings.h"
 
 namespace {
 
@@ -617,7 +616,6 @@ void RegisterSoilStrings()
         // asked first, and the program's texts of the same ids are its own.
         RegisterCoreStrings();
         RegisterReportStrings();
-        RegisterStaticsStrings();
         RegisterConcreteStrings();
         RegisterPlateStrings();
         CStringTableRegistry::RegisterProgram(kSoilStrings);

@@ -5,8 +5,7 @@
 #include "programs/qvsoil/ui/GeoMemberViewResources.h"
 
 #include "platform/base/StringTable.h"
-#include "platform/dialog/CommonControls.h"
-#include "platform/dialog/DialogTemplate.h"
+#include "platform/dialog/DialogItems.h"
 #include "platform/window/WinStyles.h"
 #include "programs/qvsoil/ui/CBTArmSkGeoView.h"
 #include "programs/qvsoil/ui/CGGenArmView.h"
@@ -22,13 +21,14 @@
 
 namespace {
 
-constexpr const char* kFont = "MS Sans Serif";
-constexpr WORD kPointSize = 8;
-constexpr DWORD kFormStyle = WS_CHILD;
-constexpr DWORD kEditStyle = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT;
-constexpr DWORD kListStyle = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
-constexpr DWORD kDropStyle = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN;
-constexpr DWORD kGridStyle = WS_VISIBLE | WS_BORDER | WS_TABSTOP;
+using DialogItems::Grid;
+using DialogItems::kDropStyle;
+using DialogItems::kEditStyle;
+using DialogItems::kFont;
+using DialogItems::kFormStyle;
+using DialogItems::kListStyle;
+using DialogItems::kPointSize;
+using DialogItems::Label;
 
 const StringTableEntry kTexts[] = {
     // The general data of the wall.
@@ -169,15 +169,6 @@ const char* Text(UINT id)
             return entry.text;
     }
     return "";
-}
-
-DialogItemTemplate Label(int id, const char* text, short x, short y, short cx)
-{
-    return {"Static", text, id, WS_VISIBLE | SS_LEFT, x, static_cast<short>(y + 2), cx, 8};
-}
-DialogItemTemplate Grid(int id, const char* size, short x, short y, short cx, short cy)
-{
-    return {"SPR32X30_SpreadSheet", size, id, kGridStyle, x, y, cx, cy};
 }
 
 // A general-data row: label, control, unit. Kinds: 0 edit, 1 editable

@@ -11,8 +11,7 @@
 #include "programs/qvsoil/model/SoilStrings.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
-#include "platform/dialog/CommonControls.h"
-#include "platform/dialog/DialogTemplate.h"
+#include "platform/dialog/DialogItems.h"
 #include "platform/window/CWnd.h"
 #include "platform/window/WinStyles.h"
 
@@ -20,44 +19,7 @@
 
 namespace {
 
-constexpr const char* kFont = "MS Sans Serif";
-constexpr WORD kPointSize = 8;
-constexpr DWORD kFormStyle = WS_CHILD;
-
-constexpr DWORD kEditStyle = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT;
-constexpr DWORD kListStyle = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
-
-// Rows are 16 units apart; the first row of a group 12 below its top.
-constexpr short kRow = 16;
-constexpr short kFirstRow = 12;
-constexpr short kEditHeight = 12;
-constexpr short kListHeight = 80;
-
-constexpr short RowY(short top, int row)
-{
-    return static_cast<short>(top + kFirstRow + row * kRow);
-}
-
-constexpr DialogItemTemplate Group(const char* text, short x, short y, short cx, short cy)
-{
-    return {"Button", text, IDC_STATIC, WS_VISIBLE | BS_GROUPBOX, x, y, cx, cy};
-}
-constexpr DialogItemTemplate Label(int id, const char* text, short x, short y, short cx)
-{
-    return {"Static", text, id, WS_VISIBLE | SS_LEFT, x, static_cast<short>(y + 2), cx, 8};
-}
-constexpr DialogItemTemplate Edit(int id, short x, short y, short cx)
-{
-    return {"Edit", nullptr, id, kEditStyle, x, y, cx, kEditHeight};
-}
-constexpr DialogItemTemplate List(int id, short x, short y, short cx)
-{
-    return {"ComboBox", nullptr, id, kListStyle, x, y, cx, kListHeight};
-}
-constexpr DialogItemTemplate Check(int id, const char* text, short x, short y, short cx)
-{
-    return {"Button", text, id, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, x, static_cast<short>(y + 1), cx, 10};
-}
+using namespace DialogItems;
 
 // A soil group: labels 104 wide, the value 36 wide after them, its unit.
 constexpr short kSoilLabel = 7;

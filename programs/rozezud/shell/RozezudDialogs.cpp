@@ -6,7 +6,7 @@
 #include "programs/rozezud/shell/RozezudIds.h"
 
 #include "platform/base/MessageBox.h"
-#include "platform/dialog/DialogTemplate.h"
+#include "platform/dialog/DialogItems.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinStyles.h"
 
@@ -14,15 +14,15 @@
 
 namespace {
 
-constexpr const char* kFont = "MS Sans Serif";
-constexpr WORD kPointSize = 8;
+using DialogItems::kFont;
+using DialogItems::kPointSize;
 
 // A page of the input sheet: a child dialog whose caption is its tab text.
 constexpr DWORD kPageStyle = WS_CHILD | WS_CAPTION | DS_SETFONT | DS_CONTROL;
 constexpr DWORD kModalStyle = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT;
 
-constexpr DWORD kEditStyle = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
-constexpr DWORD kComboStyle = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN;
+constexpr DWORD kEditStyle = DialogItems::kTextStyle;
+constexpr DWORD kComboStyle = DialogItems::kDropStyle;
 
 constexpr DialogItemTemplate Label(const char* text, short x, short y, short cx, DWORD extra = WS_VISIBLE)
 {

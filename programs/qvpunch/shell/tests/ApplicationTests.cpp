@@ -31,7 +31,6 @@
 #include "programs/qvpunch/model/CQvGjennomKjor.h"
 #include "programs/qvpunch/model/PunchClipboard.h"
 #include "programs/qvpunch/model/PunchStrings.h"
-#include "statics/model/StaticsStrings.h"
 
 #include <algorithm>
 
@@ -324,7 +323,6 @@ TEST_F(Application, EveryMessageOfTheCalculationReadsAsItsOwnInTheProgramsTables
     CQvPunchDoc* doc = NewDocument();
     ASSERT_NE(doc, nullptr);
     RegisterPlateStrings();
-    RegisterStaticsStrings();
     const CZavudaTverr bare;
     ASSERT_NE(bare.CheckSizes(), 0u);
     std::vector<UINT> ids = {

@@ -7,17 +7,28 @@
 #include "concrete/members/CZavudaTverr.h"
 #include "concrete/members/ConcreteStrings.h"
 #include "concrete/plates/PlateStrings.h"
+#include "framework/graphics/GraphicsStrings.h"
+#include "framework/model/CoreStrings.h"
+#include "framework/model/ReportStrings.h"
 #include "framework/ui/CHelpDockingWnd.h"
+#include "framework/ui/UiResources.h"
 #include "platform/app/DesktopRegistration.h"
 #include "platform/app/Resources.h"
 #include "platform/base/Clipboard.h"
+#include "platform/base/MessageBox.h"
 #include "platform/base/Registry.h"
 #include "platform/base/StringTable.h"
+#include "platform/testsupport/TestSupport.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "programs/qvsect/shell/CMainFrame.h"
+#include "programs/qvsect/model/CZavudaa1QvRec.h"
+#include "programs/qvsect/model/SectResultLayouts.h"
 #include "programs/qvsect/model/SectStrings.h"
+#include "programs/qvsect/ui/SectForms.h"
+#include "programs/qvsect/ui/SectUiResources.h"
+#include "programs/qvsect/ui/SectViewIds.h"
+#include "programs/qvsect/ui/SectViewStrings.h"
 #include "programs/qvsect/shell/SectShellResources.h"
-#include "statics/model/StaticsStrings.h"
 
 #include <filesystem>
 #include <fstream>
@@ -194,7 +205,6 @@ TEST_F(SectApplication, EveryMessageOfTheCalculationReadsAsItsOwnInTheProgramsTa
     // the program, which is asked first.
     ASSERT_TRUE(Start());
     RegisterPlateStrings();
-    RegisterStaticsStrings();
     const CZavudaTverr bare;
     const std::vector<UINT> ids = {
         IDS_CM_CONCRETE_STRAIN, IDS_CM_STEEL_STRAIN, IDS_CM_YIELDING_SECTION, IDS_CM_NO_CONVERGENCE,
@@ -213,4 +223,39 @@ TEST_F(SectApplication, EveryMessageOfTheCalculationReadsAsItsOwnInTheProgramsTa
             EXPECT_STREQ(shown, own) << id;
         }
     }
+}
+
+TEST_F(SectApplication, NoTwoOfItsStringTablesGiveAnIdTwoTexts)
+{
+    // Every table the program registers at start-up and every table its
+    // libraries and views register when one of their texts is first
+    // needed. The statics' tables and the beam programs' colour names use
+    // numbers the section program gives texts of its own (1807 the unit
+    // "mm" of a wall's minimum, 5089 "Målelinje-streker"), so the program
+    // must not load them.
+    ASSERT_TRUE(Start());
+    RegisterCoreStrings();
+    RegisterReportStrings();
+    RegisterGraphicsStrings();
+    RegisterFrameworkUiResources();
+    RegisterConcreteStrings();
+    RegisterPlateStrings();
+    RegisterSectStrings();
+    RegisterResultHeads();
+    RegisterSectForms();
+    RegisterSectUi();
+    RegisterSectViewTexts();
+    RegisterSectViewStrings();
+    EXPECT_EQ(StringTableConflictReport(), "");
+
+    // A message of the run record (a section's plate check shows them
+    // through it) brings no other table.
+    CMessageBoxResponder boxes;
+    IMessageBoxPresenter* previous = SetMessageBoxPresenter(&boxes);
+    CZavudaa1QvRec run;
+    run.ShowMessage(IDS_CM_MISSING_GEOMETRY, MB_ICONERROR);
+    SetMessageBoxPresenter(previous);
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts().front(), "Noen staver mangler geometridata.");
+    EXPECT_EQ(StringTableConflictReport(), "");
 }

@@ -3,12 +3,18 @@
 // their marks, and documents saved and opened again.
 #include "SoilProgram.h"
 
+#include "concrete/members/ConcreteStrings.h"
+#include "concrete/plates/PlateStrings.h"
+#include "framework/graphics/GraphicsStrings.h"
 #include "framework/model/CQvUndoList.h"
+#include "framework/model/CoreStrings.h"
 #include "framework/model/QvClipboardHelpers.h"
 #include "framework/model/QvCommandIds.h"
+#include "framework/model/ReportStrings.h"
 #include "framework/ui/CHelpAllView.h"
 #include "framework/ui/CHelpDockingWnd.h"
 #include "framework/ui/StandardMenus.h"
+#include "framework/ui/UiResources.h"
 #include "platform/app/DesktopRegistration.h"
 #include "platform/app/Resources.h"
 #include "platform/base/StringTable.h"
@@ -24,6 +30,11 @@
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 #include "programs/qvsoil/model/SoilFormats.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
+#include "programs/qvsoil/model/SoilStrings.h"
+#include "programs/qvsoil/ui/GeoMemberViewResources.h"
+#include "programs/qvsoil/ui/InputViewResources.h"
+#include "programs/qvsoil/ui/SoilViewResources.h"
+
 
 #include <algorithm>
 #include <cstdint>
@@ -119,6 +130,27 @@ TEST(SoilApplication, VersionsAreClassedAsTexts)
         EXPECT_EQ(CQvSoilApp::ClassifyVersion(c.text), c.kind) << c.text;
     EXPECT_EQ(CQvSoilApp::GetModelTitle(2), "Stripefundament");
     EXPECT_EQ(CQvSoilApp::GetModelTitle(-1), "Geoteknikk");
+}
+
+TEST_F(SoilProgram, NoTwoOfItsStringTablesGiveAnIdTwoTexts)
+{
+    // Every table the program registers at start-up and every table its
+    // libraries and views register when one of their texts is first
+    // needed. The statics' messages and combination kinds use numbers the
+    // soil program gives texts of its own (1171 the unit "mm", 1814
+    // "T(kN/m)"), so the program must not load them.
+    ASSERT_TRUE(Start());
+    RegisterCoreStrings();
+    RegisterReportStrings();
+    RegisterGraphicsStrings();
+    RegisterFrameworkUiResources();
+    RegisterConcreteStrings();
+    RegisterPlateStrings();
+    RegisterSoilStrings();
+    RegisterSoilViewResources();
+    RegisterGeoMemberViewResources();
+    RegisterInputViewResources();
+    EXPECT_EQ(StringTableConflictReport(), "");
 }
 
 TEST_F(SoilProgram, FileNewAsksTheModelAndTheContents)

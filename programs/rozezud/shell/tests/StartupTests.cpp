@@ -10,6 +10,8 @@
 #include "platform/app/DesktopRegistration.h"
 #include "platform/base/Registry.h"
 #include "platform/base/StandardIds.h"
+#include "platform/testsupport/TestSupport.h"
+#include "programs/rozezud/model/RozezudStrings.h"
 
 #include <filesystem>
 #include <fstream>
@@ -112,4 +114,13 @@ TEST_F(RozezudStart, MainWindowWithACorbelAndAFrameCorner)
     m_app->RunIdle();
     Process();
     Picture(MainFrame(), "rozezud-main-window");
+}
+
+TEST_F(RozezudStart, NoTwoOfItsStringTablesGiveAnIdTwoTexts)
+{
+    // The program's own tables and the calculation's, which its input
+    // documents register when they first need a text.
+    ASSERT_TRUE(Start());
+    RegisterRozezudStrings();
+    EXPECT_EQ(StringTableConflictReport(), "");
 }

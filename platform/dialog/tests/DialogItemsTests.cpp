@@ -1,0 +1,83 @@
+// The controls of the programs' forms, as the forms of the punching, soil
+// and beam programs have always laid them out: the same class, text, id,
+// style and place, to the unit.
+#include "platform/dialog/DialogItems.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+struct Case {
+    const char* what;
+    DialogItemTemplate built;
+    DialogItemTemplate expected;
+};
+
+std::string Describe(const DialogItemTemplate& item)
+{
+    return std::string(item.className) + " [" + (item.text ? item.text : "(null)") + "] id " +
+           std::to_string(item.id) + " style " + std::to_string(item.style) + " at " + std::to_string(item.x) + "," +
+           std::to_string(item.y) + " size " + std::to_string(item.cx) + "x" + std::to_string(item.cy) +
+           " ex " + std::to_string(item.exStyle);
+}
+
+bool Same(const DialogItemTemplate& a, const DialogItemTemplate& b)
+{
+    const bool texts = (a.text == nullptr) == (b.text == nullptr) && (!a.text || std::strcmp(a.text, b.text) == 0);
+    return std::strcmp(a.className, b.className) == 0 && texts && a.id == b.id && a.style == b.style &&
+           a.x == b.x && a.y == b.y && a.cx == b.cx && a.cy == b.cy && a.exStyle == b.exStyle;
+}
+
+} // namespace
+
+TEST(DialogItems, EachBuilderGivesTheControlTheFormsHad)
+{
+    using namespace DialogItems;
+    const Case cases[] = {
+        {"group", Group("Inndata", 7, 7, 176, 196), {"Button", "Inndata", -1, 0x10000007, 7, 7, 176, 196}},
+        {"label, 2 below its row", Label(-1, "GammaC:", 14, 19, 46),
+         {"Static", "GammaC:", -1, 0x10000000, 14, 21, 46, 8}},
+        {"named label", Label(2101, "C:", 14, 67, 46), {"Static", "C:", 2101, 0x10000000, 14, 69, 46, 8}},
+        {"edit, right-aligned", Edit(1004, 114, 19, 40), {"Edit", nullptr, 1004, 0x10810082, 114, 19, 40, 12}},
+        {"shown value, no tab stop", Shown(1032, 56, 24, 30), {"Edit", nullptr, 1032, 0x10800882, 56, 24, 30, 12}},
+        {"list, 80 down", List(1036, 114, 163, 50), {"ComboBox", nullptr, 1036, 0x10210003, 114, 163, 50, 80}},
+        {"drop list, 80 down", Drop(1012, 114, 51, 50), {"ComboBox", nullptr, 1012, 0x10210002, 114, 51, 50, 80}},
+        {"list of a form that drops 90", List(1040, 62, 147, 40, 90),
+         {"ComboBox", nullptr, 1040, 0x10210003, 62, 147, 40, 90}},
+        {"drop list, typed into", Drop(1012, 62, 67, 40, 90),
+         {"ComboBox", nullptr, 1012, 0x10210002, 62, 67, 40, 90}},
+        {"check box, 1 below its row", Check(1528, "Bruk 6. utg. av NS3473?", 14, 51, 150),
+         {"Button", "Bruk 6. utg. av NS3473?", 1528, 0x10010003, 14, 52, 150, 10}},
+        {"spin buttons", Spin(1021, 94, 99), {"msctls_updown32", nullptr, 1021, 0x10000020, 94, 99, 9, 12}},
+        {"grid", Grid(2000, "MaxCols=6 MaxRows=1", 14, 118, 309, 86),
+         {"SPR32X30_SpreadSheet", "MaxCols=6 MaxRows=1", 2000, 0x10810000, 14, 118, 309, 86}},
+        {"default button", Button(1, "OK", 140, 10, true), {"Button", "OK", 1, 0x10010001, 140, 10, 56, 14}},
+        {"button", Button(2, "Avbryt", 140, 28), {"Button", "Avbryt", 2, 0x10010000, 140, 28, 56, 14}},
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(Same(c.built, c.expected)) << c.what << ": " << Describe(c.built);
+    EXPECT_EQ(RowY(7, 0), 19);
+    EXPECT_EQ(RowY(7, 5), 99);
+}
+
+TEST(DialogItems, FormsAndDialogsInTheProgramsFont)
+{
+    using namespace DialogItems;
+    static const DialogItemTemplate items[] = {Button(1, "OK", 140, 10, true)};
+    const DialogTemplate form = Form(325, 210, items);
+    EXPECT_EQ(form.style, 0x40000000u);
+    EXPECT_EQ(form.cx, 325);
+    EXPECT_EQ(form.cy, 210);
+    EXPECT_STREQ(form.caption, "");
+    EXPECT_STREQ(form.fontName, "MS Sans Serif");
+    EXPECT_EQ(form.pointSize, 8);
+    EXPECT_EQ(form.count, 1u);
+    const DialogTemplate dialog = Dialog(197, 116, "Utsparing egenskaper", items);
+    EXPECT_EQ(dialog.style, 0x80c80080u);
+    EXPECT_STREQ(dialog.caption, "Utsparing egenskaper");
+    EXPECT_STREQ(dialog.fontName, "MS Sans Serif");
+    EXPECT_EQ(dialog.items, items);
+}
