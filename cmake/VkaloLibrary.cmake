@@ -210,6 +210,9 @@ function(vkalo_program name)
 
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_program)
+  # The programs stand side by side, as installed: a program opens another
+  # one's document by starting it from its own folder.
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
   vkalo_tests(${name} ${name}_program TRUE ${ARG_TEST_DEPENDS})
 

@@ -6,4 +6,4 @@ build="${BUILD_DIR:-$root/build}"
 program="${1:-qvdemo}"
 shift || true
 "$root/tools/build.sh" "$program"
-exec "$(find "$build/programs" -type f -name "$program" -perm -u+x | head -n 1)" "$@"
+exec "$build/bin/$program" "$@"

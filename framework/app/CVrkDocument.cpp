@@ -587,6 +587,12 @@ int CVrkDocument::RunCalculation(int cancelMode)
     return 0;
 }
 
+void CVrkDocument::ReportCalculationFailed(UINT textId, UINT boxType)
+{
+    ShowStatus(textId);
+    AfxMessageBox(LoadStringText(textId), boxType);
+}
+
 void CVrkDocument::OnUpdateCalculate(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(!g_calculatingDocument && CheckInput());

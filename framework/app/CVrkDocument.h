@@ -9,6 +9,7 @@
 #include "platform/base/CArray.h"
 #include "platform/base/CString.h"
 #include "platform/base/CTime.h"
+#include "platform/base/MessageBox.h"
 
 class CCmdUI;
 class CKjoringRecord;
@@ -107,6 +108,9 @@ protected:
     void OnUpdateEditUndo(CCmdUI* pCmdUI);
     void OnUpdateEditRedo(CCmdUI* pCmdUI);
     void OnUpdateCalculate(CCmdUI* pCmdUI);
+    // A calculation that failed: the status bar, where "Beregning ferdig!"
+    // stood, and then a box tell it with the program's text.
+    static void ReportCalculationFailed(UINT textId, UINT boxType = MB_OK | MB_ICONERROR);
 
     DECLARE_MESSAGE_MAP()
 

@@ -34,7 +34,7 @@ int CDemoDoc::Calculate()
 void CDemoDoc::OnCalculated(int bits)
 {
     if (bits == 0) {
-        AfxMessageBox(LoadStringText(IDS_DEMO_CALC_FAILED), MB_OK | MB_ICONERROR);
+        ReportCalculationFailed(IDS_DEMO_CALC_FAILED);
         return;
     }
     AddCalcState(bits);

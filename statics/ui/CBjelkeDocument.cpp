@@ -162,7 +162,7 @@ int CBjelkeDocument::Calculate()
 void CBjelkeDocument::OnCalculated(int bits)
 {
     if (bits == 0) {
-        AfxMessageBox(LoadStringText(IDS_BJ_CALC_FAILED), MB_OK | MB_ICONERROR);
+        ReportCalculationFailed(IDS_BJ_CALC_FAILED);
         return;
     }
     auto* main = DynamicDowncast<CMDIFrameWnd>(AfxGetMainWnd());

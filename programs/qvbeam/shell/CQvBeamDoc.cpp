@@ -221,7 +221,7 @@ UINT CQvBeamDoc::GetResultWindowCommand() const
 void CQvBeamDoc::OnCalculated(int bits)
 {
     if (bits == 0) {
-        AfxMessageBox(LoadStringText(IDS_BJ_CALC_FAILED), MB_OK);
+        ReportCalculationFailed(IDS_BJ_CALC_FAILED, MB_OK);
         return;
     }
     auto* main = DynamicDowncast<CMDIFrameWnd>(AfxGetMainWnd());

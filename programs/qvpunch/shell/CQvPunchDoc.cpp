@@ -144,11 +144,7 @@ int CQvPunchDoc::Calculate()
 void CQvPunchDoc::OnCalculated(int result)
 {
     if (result == 0) {
-        // The status bar says so too, in place of the framework's
-        // "Beregning ferdig!".
-        if (CQvWinApp* app = QvGetApp())
-            app->ShowStatusMessage(IDS_QP_CALC_FAILED, 0, true);
-        AfxMessageBox(LoadStringText(IDS_QP_CALC_FAILED), MB_OK | MB_ICONERROR);
+        ReportCalculationFailed(IDS_QP_CALC_FAILED);
         return;
     }
     auto* main = DynamicDowncast<CMDIFrameWnd>(AfxGetMainWnd());

@@ -333,7 +333,7 @@ void CQvSectDoc::OnCalculated(int bits)
 {
     if (bits == 0) {
         RegisterSectStrings();
-        AfxMessageBox(LoadStringText(IDS_QS_CALC_FAILED), MB_OK | MB_ICONERROR);
+        ReportCalculationFailed(IDS_QS_CALC_FAILED);
         return;
     }
     auto* main = DynamicDowncast<CMDIFrameWnd>(AfxGetMainWnd());

@@ -357,7 +357,7 @@ int CQvSoilDoc::Calculate()
 void CQvSoilDoc::OnCalculated(int bits)
 {
     if (bits == 0) {
-        AfxMessageBox(LoadStringText(IDS_QVSOIL_CALC_FAILED), MB_OK);
+        ReportCalculationFailed(IDS_QVSOIL_CALC_FAILED, MB_OK);
         return;
     }
     // The result window opens once the calculation has ended (commands

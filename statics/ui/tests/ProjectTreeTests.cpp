@@ -84,6 +84,8 @@ TEST_F(ProjectTree, WithoutLoadCasesOrCombinationsNothingIsCalculated)
         ActiveDocument()->OnCalculate();
         Process();
         EXPECT_EQ(TestResponder().Texts(), (std::vector<CString>{kCalcFailed}));
+        // The status bar tells the failure, not "Beregning ferdig!".
+        EXPECT_EQ(MainFrame()->GetStatusBar().GetPaneText(0), kCalcFailed);
         EXPECT_EQ(ActiveDocument()->GetCalcState(), 0);
         // The run never started: its undo history and the stations are as
         // they were.

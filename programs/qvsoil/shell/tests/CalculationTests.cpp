@@ -298,6 +298,7 @@ TEST_F(SoilProgram, AFailedCalculationIsToldAndTheFormChoosesTheResults)
     document->OnCalculated(0);
     ASSERT_EQ(TestResponder().Shown().size(), 1u);
     EXPECT_EQ(TestResponder().Shown()[0].text, "Kunne ikke utføre beregning");
+    EXPECT_EQ(MainFrame()->GetStatusBar().GetPaneText(0), "Kunne ikke utføre beregning");
     // The column outside the footing: nothing runs.
     document->GetProblem()->PutFloat(100.0f, FD_COLUMN_X);
     TestResponder().Reset();
