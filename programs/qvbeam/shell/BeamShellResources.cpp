@@ -39,7 +39,6 @@ const StringTableEntry kStrings[] = {
     {IDS_QVB_PROGRAM_NAME, "V-KALO Zavuda "},
     {IDS_QVB_PROGRAM_VERSION, "Rarizevideza versjon 6.22.0"},
     {IDS_QVB_DESCRIPTION, "Beregning og dimensjonering av kontinuerlig rarizevideza"},
-    {IDS_QV_NORM, "NS\nNorsk Standard NS3473 og NS3490"},
     // The project tree's concrete branches.
     {IDS_QVB_REINFORCEMENT, "Armering"},
     {IDS_QVB_GENERAL_DATA, "Generelle armeringsdata"},

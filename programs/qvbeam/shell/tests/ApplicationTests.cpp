@@ -52,6 +52,8 @@ TEST_F(Application, ItsIdsVersionAndDocumentExtension)
     ASSERT_TRUE(Start());
     EXPECT_EQ(m_app->GetModuleId(), 3);
     EXPECT_EQ(m_app->GetNormId(), 1);
+    // The design code's full title, as the About box and the reports show it.
+    EXPECT_EQ(m_app->GetNormName(), "Norsk Standard NS3473 6 utg. sep. 2003 og NS3490 2 utg. desember 2004");
     EXPECT_EQ(m_app->GetProgramFlags(), 4);
     EXPECT_EQ(m_app->GetProgramVersion(), 622);
     EXPECT_EQ(m_app->GetSplashBitmap(), 71u);
