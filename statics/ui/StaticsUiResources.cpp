@@ -36,7 +36,7 @@ const StringTableEntry kStaticsUiStrings[] = {
     {IDR_BJ_MAIN_GEOMETRY_GRAPHICS, "Hovedgeometri grafisk"},
     {IDR_BJ_SECTION_FORCE_GRAPHICS, "Snittkrefter grafisk"},
     // Prompts and tool tips of the commands.
-    {ID_BJ_STATICS_MODULE, "Lag et nytt dokument for statikk for kontinuerlig bjelke\nStatikk"},
+    {ID_BJ_STATICS_MODULE, "Beregner statikk for en kontinuerlig bjelke\nStatikk"},
     {ID_BJ_NEW_SECTION, "Lag en ny tverrsnittsgeometri\nNytt tverrsnitt"},
     {ID_BJ_NEW_COLUMN, "Lag en ny søylegeometri\nNy søyle"},
     {ID_BJ_NEW_LOAD_CASE, "Lag et nytt lasttilfelle\nNytt lasttilfelle"},

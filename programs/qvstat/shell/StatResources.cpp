@@ -31,7 +31,6 @@ const StringTableEntry kStrings[] = {
     {IDS_QST_DESCRIPTION, "Beregning av statikk for kontinuerlig bjelke"},
     {IDS_QV_NORM, "NS\nNorsk Standard NS3490 2. utg. desember 2004"},
     // Prompts and tool tips of the commands.
-    {ID_BJ_STATICS_MODULE, "Beregner statikk for en kontinuerlig bjelke\nStatikk"},
     {ID_FILE_SEND_MAIL, "Send dokumentet som vedlegg i en e-post\nSend som e-post"},
 };
 

@@ -5,28 +5,41 @@
 // frame with the two tool bars, the status bar and the help pane.
 #include "BeamProgram.h"
 
+#include "concrete/members/ConcreteStrings.h"
 #include "framework/app/CQvMultiDocTemplate.h"
+#include "framework/graphics/GraphicsStrings.h"
+#include "framework/model/CoreStrings.h"
+#include "framework/model/ReportStrings.h"
 #include "framework/ui/CHelpDockingWnd.h"
 #include "framework/ui/StandardMenus.h"
+#include "framework/ui/UiResources.h"
 #include "platform/app/DesktopRegistration.h"
 #include "platform/base/Clipboard.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/StandardIds.h"
+#include "platform/base/StringTableConflicts.h"
+#include "platform/base/WinTypes.h"
+#include "platform/testsupport/TestSupport.h"
 #include "platform/window/CToolBar.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinStyles.h"
+#include "programs/qvbeam/model/BeamStrings.h"
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
 #include "programs/qvbeam/shell/BeamShellResources.h"
 #include "programs/qvbeam/shell/CMainFrame.h"
 #include "programs/qvbeam/shell/CModelDlg.h"
 #include "programs/qvbeam/shell/CQvBeamDoc.h"
+#include "programs/qvbeam/ui/BeamUiResources.h"
 #include "programs/qvbeam/ui/CArmGrafFrame.h"
 #include "programs/qvbeam/ui/CSammenKBSnittGrafView.h"
+#include "statics/model/StaticsPrintStrings.h"
+#include "statics/model/StaticsStrings.h"
 #include "statics/ui/StaticsUiResources.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 namespace {
@@ -349,4 +362,26 @@ TEST_F(Application, TheResultTablesTheModelNamesAreInTheProgram)
           "CForskyFeltKBetView", "CKFlensKBView", "CSammenKBSnittGrafFrame", "CSammenKBSnittGrafView", "CArmGrafFrame",
           "CBetMat2View", "CKLArmBKBView", "CKMengdeBjeView", "CKMengdeDekView", "CVrkListNode", "CVrkFeltNode"})
         EXPECT_NE(CRuntimeClass::FromName(name), nullptr) << name;
+}
+
+// No two string tables the program loads give one id two texts (but 1875, the help of
+// the material, which the statics' general material view and the concrete
+// material view each give a text of their own under that number): which
+// text shows would otherwise hang on the order the tables were loaded in.
+TEST_F(Application, NoTwoOfItsStringTablesGiveAnIdTwoTexts)
+{
+    ASSERT_TRUE(Start());
+    RegisterCoreStrings();
+    RegisterReportStrings();
+    RegisterGraphicsStrings();
+    RegisterFrameworkUiResources();
+    RegisterConcreteStrings();
+    RegisterStaticsStrings();
+    RegisterStaticsPrintStrings();
+    RegisterBeamStrings();
+    RegisterBeamUiResources();
+    std::set<UINT> ids;
+    for (const StringTableConflict& conflict : StringTableConflicts())
+        ids.insert(conflict.id);
+    EXPECT_EQ(ids, (std::set<UINT>{1875})) << StringTableConflictReport();
 }

@@ -6,33 +6,41 @@
 #include "PunchProgram.h"
 
 #include "concrete/members/CZavudaTverr.h"
+#include "concrete/members/ConcreteMaterialStrings.h"
 #include "concrete/members/ConcreteStrings.h"
 #include "concrete/plates/PlateStrings.h"
 #include "framework/app/CQvMultiDocTemplate.h"
+#include "framework/graphics/GraphicsStrings.h"
 #include "framework/model/CKjoringRecord.h"
 #include "framework/model/CQvUndoList.h"
+#include "framework/model/CoreStrings.h"
 #include "framework/model/QvCommandIds.h"
+#include "framework/model/ReportStrings.h"
 #include "framework/ui/StandardMenus.h"
 #include "framework/ui/StandardPictures.h"
 #include "framework/ui/ToolBarStrip.h"
+#include "framework/ui/UiResources.h"
 #include "platform/app/Resources.h"
 #include "platform/base/Clipboard.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
+#include "platform/base/StringTableConflicts.h"
+#include "platform/testsupport/TestSupport.h"
 #include "platform/window/CMenu.h"
 #include "platform/window/CToolBar.h"
-#include "programs/qvpunch/shell/CGjen3WaySplitter.h"
-#include "programs/qvpunch/ui/CGjenGrafiskFrame.h"
-#include "programs/qvpunch/ui/CGjenGrafiskView.h"
-#include "programs/qvpunch/shell/CGjenTreeControlView.h"
-#include "programs/qvpunch/shell/CMainFrame.h"
-#include "programs/qvpunch/shell/CQvPunchDoc.h"
-#include "programs/qvpunch/ui/PunchResources.h"
 #include "programs/qvpunch/model/CQvGjennomKjor.h"
 #include "programs/qvpunch/model/PunchClipboard.h"
 #include "programs/qvpunch/model/PunchStrings.h"
+#include "programs/qvpunch/shell/CGjen3WaySplitter.h"
+#include "programs/qvpunch/shell/CGjenTreeControlView.h"
+#include "programs/qvpunch/shell/CMainFrame.h"
+#include "programs/qvpunch/shell/CQvPunchDoc.h"
+#include "programs/qvpunch/ui/CGjenGrafiskFrame.h"
+#include "programs/qvpunch/ui/CGjenGrafiskView.h"
+#include "programs/qvpunch/ui/PunchResources.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -340,4 +348,23 @@ TEST_F(Application, EveryMessageOfTheCalculationReadsAsItsOwnInTheProgramsTables
             EXPECT_STREQ(shown, own) << id;
         }
     }
+}
+
+// No two string tables the program loads give one id two texts: which
+// text shows would otherwise hang on the order the tables were loaded in.
+TEST_F(Application, NoTwoOfItsStringTablesGiveAnIdTwoTexts)
+{
+    ASSERT_TRUE(Start());
+    RegisterCoreStrings();
+    RegisterReportStrings();
+    RegisterGraphicsStrings();
+    RegisterFrameworkUiResources();
+    RegisterConcreteStrings();
+    RegisterConcreteMaterialStrings();
+    RegisterPlateStrings();
+    RegisterPunchStrings();
+    std::set<UINT> ids;
+    for (const StringTableConflict& conflict : StringTableConflicts())
+        ids.insert(conflict.id);
+    EXPECT_EQ(ids, (std::set<UINT>{})) << StringTableConflictReport();
 }

@@ -5,20 +5,28 @@
 #include "QvStatProgram.h"
 
 #include "framework/app/CQvWinApp.h"
+#include "framework/graphics/GraphicsStrings.h"
+#include "framework/model/CoreStrings.h"
 #include "framework/model/QvCommandIds.h"
+#include "framework/model/ReportStrings.h"
 #include "framework/ui/CHelpDockingWnd.h"
 #include "framework/ui/StandardMenus.h"
+#include "framework/ui/UiResources.h"
 #include "platform/app/DesktopRegistration.h"
 #include "platform/app/Resources.h"
 #include "platform/base/Clipboard.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
+#include "platform/base/StringTableConflicts.h"
+#include "platform/testsupport/TestSupport.h"
 #include "platform/window/CMenu.h"
 #include "platform/window/CToolBar.h"
 #include "platform/window/WinMessages.h"
 #include "programs/qvstat/shell/CMainFrame.h"
 #include "programs/qvstat/shell/StatResources.h"
 #include "statics/model/StaticsClipboard.h"
+#include "statics/model/StaticsPrintStrings.h"
+#include "statics/model/StaticsStrings.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -428,4 +436,23 @@ TEST_F(Application, AFailingStepOfTheSettingsFrameworkMainFrameOrItsBarsEndsTheS
         }
         Stop();
     }
+}
+
+// No two string tables the program loads give one id two texts (but 27013, the design
+// code, which the statics program names by NS 3490 alone in place of the
+// framework's title of both codes): which
+// text shows would otherwise hang on the order the tables were loaded in.
+TEST_F(Application, NoTwoOfItsStringTablesGiveAnIdTwoTexts)
+{
+    ASSERT_TRUE(Start());
+    RegisterCoreStrings();
+    RegisterReportStrings();
+    RegisterGraphicsStrings();
+    RegisterFrameworkUiResources();
+    RegisterStaticsStrings();
+    RegisterStaticsPrintStrings();
+    std::set<UINT> ids;
+    for (const StringTableConflict& conflict : StringTableConflicts())
+        ids.insert(conflict.id);
+    EXPECT_EQ(ids, (std::set<UINT>{27013})) << StringTableConflictReport();
 }
