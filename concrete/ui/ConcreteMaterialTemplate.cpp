@@ -1,25 +1,14 @@
 #include "concrete/ui/ConcreteMaterialTemplate.h"
 
-#include "platform/dialog/CommonControls.h"
+#include "platform/dialog/DialogItems.h"
 #include "platform/window/WinStyles.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr const char* kFont = "MS Sans Serif";
-constexpr WORD kPointSize = 8;
+using namespace DialogItems;
 
-constexpr DWORD kLabelStyle = WS_VISIBLE | SS_LEFT;
-constexpr DWORD kNumberStyle = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT;
-constexpr DWORD kListStyle = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
-constexpr DWORD kDropStyle = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN;
-
-// Rows are 16 units apart; the first row of a group 12 below its top.
-constexpr short kRow = 16;
-constexpr short kFirstRow = 12;
-constexpr short kEditHeight = 12;
-constexpr short kListHeight = 80;
 constexpr short kTop = 7;
 
 // The input.
@@ -49,10 +38,6 @@ constexpr short kDerivedGroupWidth = 170;
 constexpr short kDerivedRows = 9;
 constexpr short kCrackTop = kTop + kFirstRow + kDerivedRows * kRow + 4 + 6;
 
-constexpr short RowY(short top, int row)
-{
-    return static_cast<short>(top + kFirstRow + row * kRow);
-}
 constexpr short X(short group, short offset)
 {
     return static_cast<short>(group + offset);
@@ -69,18 +54,17 @@ public:
 
     void Group(const char* text, short x, short y, short cx, short cy)
     {
-        m_items.push_back({"Button", text, IDC_STATIC, WS_VISIBLE | BS_GROUPBOX, x, y, cx, cy});
+        m_items.push_back(DialogItems::Group(text, x, y, cx, cy));
     }
     void Label(int id, const char* text, short x, short y, short cx)
     {
         if (id != kNoField || text)
-            m_items.push_back({"Static", text, id == kNoField ? IDC_STATIC : id, kLabelStyle, x,
-                               static_cast<short>(y + 2), cx, 8});
+            m_items.push_back(DialogItems::Label(id == kNoField ? IDC_STATIC : id, text, x, y, cx));
     }
     void Edit(int id, short x, short y, short cx)
     {
         if (id != kNoField)
-            m_items.push_back({"Edit", nullptr, id, kNumberStyle, x, y, cx, kEditHeight});
+            m_items.push_back(DialogItems::Edit(id, x, y, cx));
     }
     void Combo(int id, DWORD style, short x, short y, short cx)
     {
@@ -89,13 +73,12 @@ public:
     }
     void Check(int id, const char* text, short x, short y, short cx)
     {
-        m_items.push_back({"Button", text, id, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, x,
-                           static_cast<short>(y + 1), cx, 10});
+        m_items.push_back(DialogItems::Check(id, text, x, y, cx));
     }
     void Spin(int id, short x, short y)
     {
         if (id != kNoField)
-            m_items.push_back({"msctls_updown32", nullptr, id, WS_VISIBLE | UDS_ARROWKEYS, x, y, 9, kEditHeight});
+            m_items.push_back(DialogItems::Spin(id, x, y));
     }
 
     // An input row: the label, the edit and the unit.
