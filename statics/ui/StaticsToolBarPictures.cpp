@@ -137,32 +137,12 @@ bool DrawViewTool(PixelPicture& p, UINT command)
     }
 }
 
-bool DrawFileCommand(PixelPicture& p, UINT command)
-{
-    switch (command) {
-    case ID_FILE_NEW: DrawPagePicture(p); return true;
-    case ID_FILE_OPEN: DrawOpenPicture(p); return true;
-    case ID_FILE_SAVE: DrawSavePicture(p); return true;
-    case ID_FILE_PRINT_DIRECT: DrawPrintPicture(p); return true;
-    case ID_FILE_PRINT_PREVIEW:
-        DrawPagePicture(p);
-        Magnifier(p, false);
-        return true;
-    case ID_EDIT_UNDO: DrawUndoPicture(p); return true;
-    case ID_EDIT_REDO: DrawRedoPicture(p); return true;
-    case ID_QV_CALCULATE: DrawCalculatorPicture(p); return true;
-    case ID_HELP_INDEX: DrawHelpPicture(p, false); return true;
-    case ID_CONTEXT_HELP: DrawHelpPicture(p, true); return true;
-    default: return false;
-    }
-}
-
 } // namespace statics_tool_bar_pictures
 
 bool DrawStaticsToolBarPicture(PixelPicture& p, UINT command)
 {
     using namespace statics_tool_bar_pictures;
-    return DrawFileCommand(p, command) || DrawInputOrResult(p, command) || DrawBeamTool(p, command) ||
+    return DrawStandardCommandPicture(p, command) || DrawInputOrResult(p, command) || DrawBeamTool(p, command) ||
            DrawViewTool(p, command);
 }
 
