@@ -70,6 +70,11 @@ constexpr UINT IDS_GT_PART_Z = 1416;           // "Z"
 constexpr UINT IDS_GT_SOIL = 1600;              // "JORDPARAMETRE"
 constexpr UINT IDS_GT_LOAD_KIND_BASE = 3127;    // + kind: "Jevn last", "Punktlast", ...
 constexpr UINT IDS_GT_DIRECTION_BASE = 3135;    // + direction - 1: "X", "Y", "Z"
+// The choices of a combination term's criterion and of a column's shape.
+constexpr UINT IDS_GT_CRITERION_PERMANENT = 1576; // "Permanent"
+constexpr UINT IDS_GT_CRITERION_VARIABLE = 1577;  // "Variabel total"
+constexpr UINT IDS_GT_COLUMN_RECTANGULAR = 1256;  // "Rektangulær"
+constexpr UINT IDS_GT_COLUMN_CIRCULAR = 1257;     // "Sirkulær"
 constexpr UINT IDS_GT_CRACK_CONTROL = 3243;     // "RISSKONTROLL"
 constexpr UINT IDS_GT_NO_LOAD_CASES = 3409;     // "Det er ikke gitt inn noen lasttilfeller."
 constexpr UINT IDS_GT_NO_COMBINATIONS = 3410;   // "Det er ikke gitt inn noen kombinasjoner."

@@ -5,11 +5,12 @@
 #include "framework/ui/CSpreadControl.h"
 #include "platform/base/StringTable.h"
 #include "platform/dialog/SpreadSheetIds.h"
-#include "programs/qvsoil/ui/CGeoTegneInfo.h"
-#include "programs/qvsoil/ui/InputViewResources.h"
 #include "programs/qvsoil/model/CGeotekProblem.h"
 #include "programs/qvsoil/model/CLastGeoRec.h"
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
+#include "programs/qvsoil/model/SoilStrings.h"
+#include "programs/qvsoil/ui/CGeoTegneInfo.h"
+#include "programs/qvsoil/ui/InputViewResources.h"
 #include "statics/ui/StaticsGridSetup.h"
 #include "statics/ui/StaticsViewSupport.h"
 
@@ -105,10 +106,10 @@ void CBerLastGeoAlfaView::SetUpGrid(CSpreadControl& grid)
 {
     SetUpStaticsGrid(grid, &m_loads, kLoadColumns, 12.5);
     for (int kind = 0; kind < 4; ++kind)
-        grid.AddColChoiceText(kKindColumn, kind, LoadStringText(3127 + static_cast<UINT>(kind)));
+        grid.AddColChoiceText(kKindColumn, kind, LoadStringText(IDS_GT_LOAD_KIND_BASE + static_cast<UINT>(kind)));
     grid.ApplyColChoices(kKindColumn);
     for (int direction = 0; direction < 4; ++direction)
-        grid.AddColChoiceText(kDirectionColumn, direction, LoadStringText(3134 + static_cast<UINT>(direction)));
+        grid.AddColChoiceText(kDirectionColumn, direction, LoadStringText(IDS_GT_DIRECTION_BASE + static_cast<UINT>(direction) - 1));
     grid.ApplyColChoices(kDirectionColumn);
     grid.SetReadOnly(TRUE);
     grid.SetLineEditing(FALSE);

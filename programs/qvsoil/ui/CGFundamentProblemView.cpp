@@ -4,6 +4,7 @@
 #include "framework/model/QvWindowMessages.h"
 #include "framework/ui/CListComboBox.h"
 #include "platform/base/StringTable.h"
+#include "programs/qvsoil/model/SoilStrings.h"
 #include "programs/qvsoil/ui/CGeoTegneInfo.h"
 #include "programs/qvsoil/ui/InputViewResources.h"
 #include "programs/qvsoil/ui/SoilViewResources.h"
@@ -80,8 +81,8 @@ void CGFundamentProblemView::OnInitialUpdate()
     for (const auto& binding : kFootingBindings)
         m_formData.BindSpreadInfo(binding.control, &m_layout, binding.column);
     if (auto* kinds = dynamic_cast<CListComboBox*>(GetDlgItem(IDC_FOOTING_COLUMN_KIND))) {
-        kinds->AddChoice(0, LoadStringText(1256));
-        kinds->AddChoice(1, LoadStringText(1257));
+        kinds->AddChoice(0, LoadStringText(IDS_GT_COLUMN_RECTANGULAR));
+        kinds->AddChoice(1, LoadStringText(IDS_GT_COLUMN_CIRCULAR));
         kinds->SetOptions(static_cast<BYTE>(kinds->GetOptions() | QV_COMBO_INDEX_MODE));
     }
     m_formData.BroadcastUpdate();

@@ -7,13 +7,14 @@
 #include "framework/ui/CListComboBox.h"
 #include "framework/ui/CNodeListControlStatic.h"
 #include "framework/ui/CTegneInfo.h"
+#include "platform/app/CCmdUI.h"
 #include "platform/base/StringTable.h"
 #include "platform/dialog/SpreadSheetIds.h"
-#include "platform/app/CCmdUI.h"
-#include "programs/qvsoil/ui/InputViewResources.h"
 #include "programs/qvsoil/model/CGeotekProblem.h"
 #include "programs/qvsoil/model/CKombGeoRec.h"
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
+#include "programs/qvsoil/model/SoilStrings.h"
+#include "programs/qvsoil/ui/InputViewResources.h"
 #include "statics/model/CKombQvRec.h"
 #include "statics/model/CLastQvRec.h"
 #include "statics/ui/CKombKBAlfaView.h"
@@ -85,8 +86,8 @@ int RowsOf(const CQvSpreadInfo& layout)
 
 void SetCriteria(CSpreadControl& grid, bool apply)
 {
-    grid.AddColChoiceText(kCriterionColumn, 0, LoadStringText(1576));
-    grid.AddColChoiceText(kCriterionColumn, 1, LoadStringText(1577));
+    grid.AddColChoiceText(kCriterionColumn, 0, LoadStringText(IDS_GT_CRITERION_PERMANENT));
+    grid.AddColChoiceText(kCriterionColumn, 1, LoadStringText(IDS_GT_CRITERION_VARIABLE));
     if (apply)
         grid.ApplyColChoices(kCriterionColumn);
     grid.SetColNoCharCheck(kCriterionColumn, TRUE);

@@ -2,21 +2,16 @@
 
 #include "framework/model/QvCommandIds.h"
 #include "platform/app/CCmdUI.h"
+#include "programs/qvsoil/model/SoilStrings.h"
 #include "programs/qvsoil/ui/InputViewResources.h"
 
 IMPLEMENT_DYNCREATE(CKombListView, CGeoListView)
 IMPLEMENT_DYNCREATE(CBerKombListView, CKombListView)
 
-namespace {
-
-constexpr UINT IDS_GT_COMBINATION_NAME_HEAD = 1552; // "Navn på lastkombinasjon"
-
-} // namespace
-
 CKombListView::CKombListView() : CKombListView(0, IDS_GT_COMBINATION_LIST_HELP) {}
 
 CKombListView::CKombListView(int rowPlace, UINT helpId)
-    : CGeoListView(helpId, IDS_GT_COMBINATION_NAME_HEAD, rowPlace)
+    : CGeoListView(helpId, IDS_GT_COMBINATION_NAME, rowPlace)
 {
 }
 
