@@ -1,6 +1,7 @@
 #include "concrete/plates/CKGenArmSkjRec.h"
 
 #include "concrete/members/ConcreteFieldRules.h"
+#include "concrete/members/ConcreteListTypes.h"
 #include "concrete/plates/PlateListTypes.h"
 #include "statics/model/StaticsFileVersions.h"
 
@@ -19,7 +20,10 @@ constexpr int kVersionWithPunching = 604;
 
 void CKGenArmSkjRec::DefineFields(CQvDataExchange& dx)
 {
+    // The fields of the general data take the formats and limits of their
+    // own kind first, the punching fields those of this kind after.
     DefineGeneralFields(dx);
+    AdjustFieldsForType(dx, *this, CM_LIST_REINFORCEMENT_DATA);
     DefineFloatField(dx, m_punchingDiameter, GS_PUNCHING_DIAMETER, {.format = "%.0f"});
     DefineFloatField(dx, m_punchingAngle, GS_PUNCHING_ANGLE, {.format = "%.1f"});
     DefineIntField(dx, m_singleLeg, GS_SINGLE_LEG);

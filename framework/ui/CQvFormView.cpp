@@ -4,6 +4,7 @@
 #include "framework/model/QvCommandIds.h"
 #include "framework/model/QvWindowMessages.h"
 #include "framework/ui/CQvDialog.h"
+#include "framework/ui/CSpreadControl.h"
 #include "framework/ui/CTegneInfo.h"
 #include "platform/app/CCmdUI.h"
 #include "platform/app/HelpFile.h"
@@ -210,19 +211,51 @@ void CQvFormView::OnSize(UINT nType, int cx, int cy)
 {
     const bool width = m_formData.HasFlag(QV_FORM_STRETCH_WIDTH);
     const bool height = m_formData.HasFlag(QV_FORM_STRETCH_HEIGHT);
-    if (m_formData.HasFlag(QV_FORM_ONE_GRID) || width || height) {
+    const bool oneGrid = m_formData.HasFlag(QV_FORM_ONE_GRID);
+    if (oneGrid || width || height) {
         CSize passed(cx, cy);
-        if (m_formData.HasFlag(QV_FORM_ONE_GRID) || (width && height)) {
+        // A pane too low for the stretched grids' rows scrolls the form, as
+        // a form that keeps its size does, rather than squeeze them away.
+        const int least = height && !oneGrid ? LeastStretchedHeight() : 0;
+        const bool scrolled = !oneGrid && (!width || !height || cy < least);
+        CRect client;
+        if (!scrolled) {
             SetScaleToFitSize(CSize(std::max(cx, 1), std::max(cy, 1)));
+            // Scroll bars a low pane showed are gone.
+            GetClientRect(&client);
+            if (!oneGrid && !client.IsRectEmpty())
+                passed = client.Size();
         } else {
             const CSize total = GetTotalSize();
-            SetScrollSizes(MM_TEXT, CSize(width ? cx : total.cx, height ? cy : total.cy));
-            passed = CSize(width ? cx : 0, height ? cy : 0);
+            const int reach = height ? std::max(cy, least) : total.cy;
+            SetScrollSizes(MM_TEXT, CSize(width ? cx : total.cx, reach));
+            // The vertical scroll bar narrows what the form stretches into.
+            GetClientRect(&client);
+            const int across = width && cy < least && !client.IsRectEmpty() ? client.Width() : cx;
+            if (across != cx)
+                SetScrollSizes(MM_TEXT, CSize(across, reach));
+            passed = CSize(width ? across : 0, height ? reach : 0);
         }
         if (nType == SIZE_RESTORED || nType == SIZE_MAXIMIZED)
             m_formData.SendToControls(WM_QV_PARENTSIZED, nType, MAKELPARAM(passed.cx, passed.cy));
     }
     CFormView::OnSize(nType, cx, cy);
+}
+
+int CQvFormView::LeastStretchedHeight() const
+{
+    const int scrolled = GetDeviceScrollPosition().y;
+    int least = 0;
+    for (CWnd* child = GetWindow(GW_CHILD); child; child = child->GetNextWindow()) {
+        const auto* grid = DynamicDowncast<CSpreadControl>(child);
+        if (!grid || grid->TestOption(QV_GRID_EXACT_RESIZE))
+            continue;
+        CRect place;
+        grid->GetWindowRect(&place);
+        ScreenToClient(&place);
+        least = std::max(least, place.top + scrolled + grid->GetLeastHeight());
+    }
+    return least;
 }
 
 LRESULT CQvFormView::OnSubclassControl(WPARAM wParam, LPARAM lParam)

@@ -75,6 +75,9 @@ protected:
 
     void OnDestroy();
     void OnSize(UINT nType, int cx, int cy);
+    // How low the form must reach for each grid it stretches to keep room
+    // for its headings and a few rows (0 without such a grid).
+    int LeastStretchedHeight() const;
     LRESULT OnSubclassControl(WPARAM wParam, LPARAM lParam);
     LRESULT OnControlFocus(WPARAM wParam, LPARAM lParam);
     LRESULT OnColorsChanged(WPARAM wParam, LPARAM lParam);

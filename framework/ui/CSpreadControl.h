@@ -108,6 +108,9 @@ public:
     BOOL IsPastLastRecord(long row) const;
     int GetRecordCount() const;
     int GetNeededRowCount() const;
+    // The height that shows the headings, a few rows and the scroll bar
+    // under them.
+    int GetLeastHeight() const;
     BOOL CanInsertLine(int rowIndex) const;
     BOOL CanDeleteLine(int rowIndex) const;
     int InsertLine(int column, int row);

@@ -144,6 +144,19 @@ LRESULT CSpreadControl::OnParentSized(WPARAM, LPARAM lParam)
     return 0;
 }
 
+int CSpreadControl::GetLeastHeight() const
+{
+    // The rows a stretched grid keeps in view, and a row's height for the
+    // scroll bar.
+    constexpr int kLeastRows = 4;
+    CRect headings;
+    CRect row;
+    GetCellRect(0, 0, headings);
+    GetCellRect(0, 1, row);
+    const int rowHeight = row.Height() > 0 ? row.Height() : headings.Height();
+    return headings.bottom + (kLeastRows + 1) * rowHeight;
+}
+
 LRESULT CSpreadControl::OnCommitQuery(WPARAM wParam, LPARAM)
 {
     return ValidateActiveCell(static_cast<BOOL>(wParam)) ? 0 : 1;

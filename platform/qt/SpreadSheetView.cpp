@@ -185,6 +185,15 @@ protected:
         m_view->EndBlock();
     }
 
+    // The headings read as the cells do while the grid's window is
+    // disabled (behind a modal dialog): in the active colours.
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override
+    {
+        QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+        option->palette.setCurrentColorGroup(QPalette::Active);
+        option->state |= QStyle::State_Enabled;
+    }
+
 private:
     // A press near a column's edge resizes it.
     bool OnEdge(const QPoint& pos) const

@@ -33,7 +33,8 @@ public:
     // ... as the framework asks for them: the dotted grid lines (2), fields
     // above their limits (3), the highlight of the help pane's sketches (4),
     // the help pane's texts and sketches (5), and fields with results (6).
-    COLORREF GetUiColor1() const override { return GetGridColor(); }
+    // The drawings' background (1) is the framework's: grid lines in the
+    // background's own colour would not show.
     COLORREF GetUiColor2() const override { return GetGridColor(); }
     COLORREF GetUiColor3() const override { return GetExceedanceColor(); }
     COLORREF GetUiColor4() const override { return GetMarkedObjectColor(); }

@@ -374,13 +374,18 @@ void CMinMaxFigure::DrawExtremeLabels(CQvDrawing* surface)
         right = left + width;
     };
     const auto upward = [](const PlacedLabel& label) { return (label.align & TA_BOTTOM) != 0; };
+    // The figure's window: a text pushed past its top or bottom would be cut
+    // off there.
+    const float windowTop = extent.cy - GetModelOrigin().y;
+    const float windowBottom = -GetModelOrigin().y;
+    const float gap = measured ? digit : 0.25f * unmeasuredWidth;
     for (std::size_t i = 0; line > 0.0f && i < labels.size(); ++i) {
         PlacedLabel& label = labels[i];
         float left = 0.0f;
         float right = 0.0f;
-        span(label, left, right);
-        for (bool moved = true; moved;) {
-            moved = false;
+        // The label of an earlier text it crosses; null for none.
+        const auto crossed = [&]() -> const PlacedLabel* {
+            span(label, left, right);
             for (std::size_t j = 0; j < i; ++j) {
                 const PlacedLabel& other = labels[j];
                 float otherLeft = 0.0f;
@@ -390,13 +395,27 @@ void CMinMaxFigure::DrawExtremeLabels(CQvDrawing* surface)
                 // above its point, down for one written below.
                 const float bottom = upward(label) ? label.y : label.y - line;
                 const float otherBottom = upward(other) ? other.y : other.y - line;
-                const bool crosses = left < otherRight && otherLeft < right && bottom < otherBottom + line &&
-                                     otherBottom < bottom + line;
-                if (crosses) {
-                    label.y += upward(label) ? line : -line;
-                    moved = true;
-                }
+                if (left < otherRight && otherLeft < right && bottom < otherBottom + line &&
+                    otherBottom < bottom + line)
+                    return &other;
             }
+            return nullptr;
+        };
+        // Away from the axis, past the texts it would cover...
+        while (crossed())
+            label.y += upward(label) ? line : -line;
+        // ... but inside the window: there it goes beside them instead, on
+        // the side its text reaches to.
+        const bool beyond = upward(label) ? label.y + line > windowTop : label.y - line < windowBottom;
+        if (!beyond)
+            continue;
+        label.y = upward(label) ? windowTop - line : windowBottom + line;
+        const bool leftward = (label.align & TA_RIGHT) != 0;
+        for (const PlacedLabel* other = crossed(); other; other = crossed()) {
+            float otherLeft = 0.0f;
+            float otherRight = 0.0f;
+            span(*other, otherLeft, otherRight);
+            label.x += leftward ? otherLeft - gap - right : otherRight + gap - left;
         }
     }
     surface->PushTextColor(BjelkeColor(BJ_COLOR_TEXT), TRUE);

@@ -562,3 +562,30 @@ TEST_F(Grids, AHeaderTooLongForItsColumnTakesASecondLineWhereTheRowHoldsTwo)
         EXPECT_EQ(headerLines(), c.lines);
     }
 }
+
+TEST_F(Grids, TheHeadingsStayReadableWhileTheWindowIsDisabled)
+{
+    m_sheet.SetMaxCols(3);
+    m_sheet.SetColWidth(-1, 8.0);
+    m_sheet.SetCellText(1, 0, "Mf (kNm)");
+    m_sheet.SetCellText(0, 0, "Felt");
+    QWidget* grid = QtWidgetOf(&m_sheet);
+    // A modal dialog disables the windows behind it.
+    for (const BOOL enabled : {TRUE, FALSE}) {
+        SCOPED_TRACE(enabled);
+        m_sheet.EnableWindow(enabled);
+        ProcessTestEvents();
+        for (const long column : {0L, 1L, 2L}) {
+            SCOPED_TRACE(column);
+            CRect heading;
+            ASSERT_TRUE(m_sheet.GetCellRect(column, 0, heading));
+            // Column 2's heading is its letter.
+            EXPECT_EQ(TextLines(grid, QRect(heading.left, heading.top, heading.Width(), heading.Height())), 1);
+        }
+        CRect rowHeading;
+        ASSERT_TRUE(m_sheet.GetCellRect(0, 1, rowHeading));
+        EXPECT_EQ(TextLines(grid, QRect(rowHeading.left, rowHeading.top, rowHeading.Width(), rowHeading.Height())),
+                  1);
+    }
+    m_sheet.EnableWindow(TRUE);
+}

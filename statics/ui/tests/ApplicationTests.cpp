@@ -146,11 +146,14 @@ TEST_F(Application, TwentySixColourSlotsNamedFrom5088WithTheirDefaults)
     EXPECT_EQ(m_app->GetHelpWindowColor(), RGB(24, 0, 0));
     EXPECT_EQ(m_app->GetResultFieldColor(), RGB(25, 0, 0));
     EXPECT_EQ(m_app->GetUiColor6(), RGB(25, 0, 0));
-    // The background of the drawings is slot 0, "Grid-linjer": grey until
-    // the user chooses another colour for it.
-    EXPECT_EQ(m_app->GetUiColor1(), RGB(0, 0, 0));
+    // The dotted grid lines take slot 0, "Grid-linjer"; the drawings'
+    // background stays the framework's white, so that the grid lines, grey
+    // until the user chooses another colour for them, show on it.
+    EXPECT_EQ(m_app->GetUiColor2(), RGB(0, 0, 0));
+    EXPECT_EQ(m_app->GetUiColor1(), RGB(255, 255, 255));
     m_app->SetTableColor(0, m_app->GetDefaultColor(0));
-    EXPECT_EQ(m_app->GetUiColor1(), RGB(192, 192, 192));
+    EXPECT_EQ(m_app->GetUiColor2(), RGB(192, 192, 192));
+    EXPECT_EQ(m_app->GetUiColor1(), RGB(255, 255, 255));
 }
 
 TEST_F(Application, TheTenClipboardFormatsAreRegisteredInTheirOrderBehindTheColours)

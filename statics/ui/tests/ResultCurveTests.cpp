@@ -345,3 +345,40 @@ TEST_F(ResultCurves, AClickShowsTheNearestStationUnlessItIsNearerTheSpansStartTh
     moments->ShowSectionAt(2900.0f);
     EXPECT_TRUE(opened);
 }
+
+TEST_F(ResultCurves, ALabelThatWouldLeaveTheFigureGoesBesideTheLabelItWouldCover)
+{
+    BuildOneSpan(0.0f);
+    CTKombKBSnittGrafView* view = ShowSectionForces();
+    ASSERT_NE(view, nullptr);
+    const CQvRecordList* stations = static_cast<CStavQvElem*>(Run()->GetSpans()->GetAt(0))->GetStations();
+    const int middle = stations->GetCount() / 2;
+    // Both curves reach their greatest magnitude at the same station, each
+    // above it or each below it: one label stands over the other there,
+    // where a second line would leave the figure's window.
+    for (const float value : {50.0f, -50.0f}) {
+        SCOPED_TRACE(value);
+        Envelope(0, middle, 0)->PutFloat(value, 4);
+        Envelope(0, middle, 0)->PutFloat(value, 1);
+        CMinMaxFigure* moments = Curve(view, 141, 0, 4, 1, 0, 1, 0);
+        const CRecordingDrawing surface = Record(moments);
+        const float top = moments->GetModelExtent().cy - moments->GetModelOrigin().y;
+        const float bottom = -moments->GetModelOrigin().y;
+        std::vector<CRecordedCall> labels;
+        for (const CRecordedCall& call : surface.CallsOf("TextOut")) {
+            if (call.text == Number(value > 0.0f ? "-50.0" : "50.0")) // moments are shown reversed
+                labels.push_back(call);
+        }
+        ASSERT_EQ(labels.size(), 2u);
+        // A line of text where the surface measures none: 300 (a third of
+        // the greatest magnitude's 1000).
+        const float line = 300.0f;
+        for (const CRecordedCall& label : labels) {
+            const auto y = static_cast<float>(label.values[1]);
+            EXPECT_LE(value > 0.0f ? y + line : y, top);
+            EXPECT_GE(value > 0.0f ? y : y - line, bottom);
+        }
+        // Side by side, not one over the other.
+        EXPECT_GT(std::fabs(labels[1].values[0] - labels[0].values[0]), 0.0);
+    }
+}

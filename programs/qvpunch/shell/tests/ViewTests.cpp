@@ -261,6 +261,50 @@ TEST_F(Views, TheGeometryShowsTheSizesOfTheShapeAndTheEdgesEnableTheirDistances)
         EXPECT_EQ(CellText(*grid, column, 0), headers[column - 1]) << column;
 }
 
+TEST_F(Views, TheOpeningsTableKeepsRoomForItsRowsInALowPaneAndFillsATallOne)
+{
+    auto* view = Show<CGGeomAlfaView>({"Gjennomlokking", "Geometri"});
+    ASSERT_NE(view, nullptr);
+    CSpreadControl* grid = view->GetOpeningsGrid();
+    ASSERT_NE(grid, nullptr);
+    const auto withUpperPane = [&](int height) {
+        Workspace()->GetInnerSplitter().SetRowInfo(0, height, 10);
+        Workspace()->GetInnerSplitter().RecalcLayout();
+        Process();
+    };
+    const auto placeOf = [&](CWnd& window) {
+        CRect place;
+        window.GetWindowRect(&place);
+        view->ScreenToClient(&place);
+        return place;
+    };
+    // A pane lower than the form: the table keeps its headings and four
+    // rows, and the form scrolls to reach it all.
+    withUpperPane(220);
+    CRect client;
+    view->GetClientRect(&client);
+    CRect table = placeOf(*grid);
+    EXPECT_GE(table.Height(), grid->GetLeastHeight());
+    CRect heading;
+    CRect row;
+    grid->GetCellRect(0, 0, heading);
+    grid->GetCellRect(0, 1, row);
+    EXPECT_GE(table.Height(), heading.Height() + 4 * row.Height());
+    int mapMode = 0;
+    SIZE total{};
+    SIZE page{};
+    SIZE line{};
+    view->GetDeviceScrollSizes(mapMode, total, page, line);
+    EXPECT_GT(total.cy, client.Height());
+    EXPECT_GE(total.cy, table.bottom);
+    // A tall pane: the table reaches down to the pane's bottom.
+    withUpperPane(600);
+    view->GetClientRect(&client);
+    table = placeOf(*grid);
+    EXPECT_EQ(table.bottom, client.bottom);
+    EXPECT_GT(table.Height(), heading.Height() + 4 * row.Height());
+}
+
 TEST_F(Views, TheOpeningsTableLocksTheSizesAShapeDoesNotUse)
 {
     auto* view = Show<CGGeomAlfaView>({"Gjennomlokking", "Geometri"});
