@@ -20,6 +20,7 @@
 #include "programs/qvbeam/ui/CBetMinMaxDialog.h"
 #include "programs/qvbeam/ui/CSammenKBSnittGrafView.h"
 #include "statics/ui/StaticsEditorResources.h"
+#include "statics/ui/StaticsMenus.h"
 #include "statics/ui/StaticsUiResources.h"
 
 #include <iterator>
@@ -89,11 +90,7 @@ const StringTableEntry kStrings[] = {
 
 // The tree's and the model's items, and the menu bars: the framework's
 // menus with the beam's between them.
-const MenuList kNewRecordItems = {
-    {1, 0, ID_BJ_NEW_SECTION, "Nytt &tverrsnitt"},        {1, 0, ID_BJ_NEW_COLUMN, "Ny &søyle"},
-    {1, 0, ID_BJ_NEW_LOAD_CASE, "&Nytt lasttilfelle"},    {1, 0, ID_BJ_NEW_COMBINATION, "Ny &kombinasjon"},
-    {1, 0, ID_QVB_NEW_DRAWN_SECTION, "Nytt a&rmeringssnitt"}, {1, 0, ID_BJ_DELETE_GROUP, "&Slett datagruppe"},
-};
+const MenuList kNewRecordItems = StaticsNewRecordItems({{1, 0, ID_QVB_NEW_DRAWN_SECTION, "Nytt a&rmeringssnitt"}});
 const MenuList kModelMenu = {{0, MF_POPUP, 0, "&Modell"},
                               {1, 0, ID_BJ_STATICS_MODULE, "&Statikk"},
                               {1, 0, ID_QVB_MODEL_BEAM, "Zavuda&bjelke"},
@@ -112,15 +109,7 @@ MenuList DocumentMenu()
 {
     MenuList edits = kNewRecordItems;
     edits.push_back({1, MF_SEPARATOR, 0, nullptr});
-    const MenuList data = {
-        {0, MF_POPUP, 0, "&Data"},
-        {1, 0, ID_BJ_MATERIAL, "&Materialdata"},
-        {1, 0, ID_BJ_SECTIONS, "&Tverrsnittsgeometri"},
-        {1, 0, ID_BJ_COLUMNS, "&Søyledata"},
-        {1, 0, ID_BJ_MAIN_GEOMETRY, "&Hovedgeometri"},
-        {1, 0, ID_BJ_LOAD_CASES, "&Lasttilfeller"},
-        {1, 0, ID_BJ_COMBINATIONS, "Last&kombinasjoner"},
-        {1, MF_SEPARATOR, 0, nullptr},
+    MenuList data = StaticsDataMenu({
         {1, 0, ID_QVB_GENERAL_DATA, "Generelle &armeringsdata"},
         {1, 0, ID_QVB_BOTTOM_BARS, "Strekkarmering &UK"},
         {1, 0, ID_QVB_TOP_BARS, "Strekkarmering &OK"},
@@ -128,16 +117,8 @@ MenuList DocumentMenu()
         {1, 0, ID_QVB_DRAWN_SECTIONS, "S&nitt som kan tegnes"},
         {1, 0, ID_QVB_MINIMUM_MAIN, "Min.arm. &hoved"},
         {1, 0, ID_QVB_MINIMUM_STIRRUPS, "Min.arm. &bøyler"},
-        {1, MF_SEPARATOR, 0, nullptr},
-        {1, 0, ID_BJ_SECTION_DIVISION, "Snittinn&deling..."},
-        {1, MF_SEPARATOR, 0, nullptr},
-        {1, 0, ID_QV_CALCULATE, "B&eregning..."},
-        {0, MF_POPUP, 0, "R&esultater"},
-        {1, 0, ID_BJ_SPAN_FORCES, "Sammendrag s&nittkrefter"},
-        {1, 0, ID_BJ_DISPLACEMENTS, "&Forskyvninger"},
-        {1, 0, ID_BJ_SUPPORT_FORCES, "&Oppleggskrefter"},
-        {1, 0, ID_BJ_MOMENT_SHEAR, "&Moment/skjær"},
-        {1, MF_SEPARATOR, 0, nullptr},
+    });
+    const MenuList results = StaticsResultsMenu({
         {1, 0, ID_QVB_FLANGE_WIDTHS, "Effektiv Fl&ensbredde"},
         {1, 0, ID_QVB_REQUIRED, "Nødvendig &armering"},
         {1, 0, ID_QVB_UNMET, "Min.arm. &ikke oppfylt"},
@@ -149,7 +130,8 @@ MenuList DocumentMenu()
         {1, 0, ID_BJ_QUANTITIES, "Men&gder"},
         {1, MF_SEPARATOR, 0, nullptr},
         {1, 0, ID_QVB_BENDING_SCHEDULE, "Generer &Bøyeliste"},
-    };
+    });
+    data.insert(data.end(), results.begin(), results.end());
     return JoinMenus({StandardFileMenu(MenuBar::WithDocument), StandardEditMenu(MenuBar::WithDocument, edits),
                       StandardViewMenu(), kModelMenu, data, StandardWindowMenu(MenuBar::WithDocument),
                       StandardHelpMenu("&Om QvBeam...")});

@@ -13,6 +13,7 @@
 #include "platform/window/WinMessages.h"
 #include "programs/qvstat/shell/StatBitmaps.h"
 #include "statics/ui/StaticsEditorResources.h"
+#include "statics/ui/StaticsMenus.h"
 #include "statics/ui/StaticsUiResources.h"
 
 #include <iterator>
@@ -36,11 +37,7 @@ const StringTableEntry kStrings[] = {
 
 // The tree's and the model's items, and the menu bars: the framework's
 // menus with the statics' between them.
-const MenuList kNewRecordItems = {
-    {1, 0, ID_BJ_NEW_SECTION, "Nytt &tverrsnitt"},     {1, 0, ID_BJ_NEW_COLUMN, "Ny &søyle"},
-    {1, 0, ID_BJ_NEW_LOAD_CASE, "&Nytt lasttilfelle"}, {1, 0, ID_BJ_NEW_COMBINATION, "Ny &kombinasjon"},
-    {1, 0, ID_BJ_DELETE_GROUP, "&Slett datagruppe"},
-};
+const MenuList kNewRecordItems = StaticsNewRecordItems();
 const MenuList kModelMenu = {{0, MF_POPUP, 0, "&Modell"}, {1, 0, ID_BJ_STATICS_MODULE, "&Statikk"}};
 
 // Menu 2: without a document.
@@ -56,24 +53,9 @@ MenuList DocumentMenu()
 {
     MenuList edits = kNewRecordItems;
     edits.push_back({1, MF_SEPARATOR, 0, nullptr});
-    const MenuList data = {
-        {0, MF_POPUP, 0, "&Data"},
-        {1, 0, ID_BJ_MATERIAL, "&Materialdata"},
-        {1, 0, ID_BJ_SECTIONS, "&Tverrsnittsgeometri"},
-        {1, 0, ID_BJ_COLUMNS, "&Søyledata"},
-        {1, 0, ID_BJ_MAIN_GEOMETRY, "&Hovedgeometri"},
-        {1, 0, ID_BJ_LOAD_CASES, "&Lasttilfeller"},
-        {1, 0, ID_BJ_COMBINATIONS, "Last&kombinasjoner"},
-        {1, MF_SEPARATOR, 0, nullptr},
-        {1, 0, ID_BJ_SECTION_DIVISION, "Snittinn&deling..."},
-        {1, MF_SEPARATOR, 0, nullptr},
-        {1, 0, ID_QV_CALCULATE, "B&eregning..."},
-        {0, MF_POPUP, 0, "R&esultater"},
-        {1, 0, ID_BJ_SPAN_FORCES, "Sammendrag s&nittkrefter"},
-        {1, 0, ID_BJ_DISPLACEMENTS, "&Forskyvninger"},
-        {1, 0, ID_BJ_SUPPORT_FORCES, "&Oppleggskrefter"},
-        {1, 0, ID_BJ_MOMENT_SHEAR, "&Moment/skjær"},
-    };
+    MenuList data = StaticsDataMenu();
+    const MenuList results = StaticsResultsMenu();
+    data.insert(data.end(), results.begin(), results.end());
     return JoinMenus({StandardFileMenu(MenuBar::WithDocument, {{1, 0, ID_FILE_SEND_MAIL, "Send som E&-mail..."}}),
                       StandardEditMenu(MenuBar::WithDocument, edits), StandardViewMenu(), kModelMenu, data,
                       StandardWindowMenu(MenuBar::WithDocument), StandardHelpMenu("&Om QvStat...")});
