@@ -7,6 +7,7 @@
 
 #include "concrete/members/ConcreteStrings.h"
 #include "framework/app/CQvMultiDocTemplate.h"
+#include "framework/model/QvCommandIds.h"
 #include "framework/graphics/GraphicsStrings.h"
 #include "framework/model/CoreStrings.h"
 #include "framework/model/ReportStrings.h"
@@ -14,6 +15,7 @@
 #include "framework/ui/StandardMenus.h"
 #include "framework/ui/UiResources.h"
 #include "platform/app/DesktopRegistration.h"
+#include "platform/app/Resources.h"
 #include "platform/base/Clipboard.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/StandardIds.h"
@@ -384,4 +386,64 @@ TEST_F(Application, NoTwoOfItsStringTablesGiveAnIdTwoTexts)
     for (const StringTableConflict& conflict : StringTableConflicts())
         ids.insert(conflict.id);
     EXPECT_EQ(ids, (std::set<UINT>{1875})) << StringTableConflictReport();
+}
+
+// The data and result menus of a document: the statics' items with the
+// beam design's between them, separators in their places.
+TEST_F(Application, TheDataAndResultMenusHoldTheStaticsItemsAndTheBeamDesignsOwn)
+{
+    ASSERT_TRUE(Start());
+    std::size_t count = 0;
+    const MenuTemplateItem* entries = FindMenuResource(IDR_QVB_DOCTYPE, &count);
+    ASSERT_NE(entries, nullptr);
+    std::vector<std::pair<UINT, std::string>> items;
+    bool inside = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (entries[i].depth == 0) {
+            inside = std::string(entries[i].text) == "&Data" || std::string(entries[i].text) == "R&esultater";
+            if (inside)
+                items.push_back({0, entries[i].text});
+        } else if (inside) {
+            items.push_back({entries[i].id, entries[i].flags & MF_SEPARATOR ? "-" : entries[i].text});
+        }
+    }
+    const std::vector<std::pair<UINT, std::string>> expected = {
+        {0, "&Data"},
+        {ID_BJ_MATERIAL, "&Materialdata"},
+        {ID_BJ_SECTIONS, "&Tverrsnittsgeometri"},
+        {ID_BJ_COLUMNS, "&Søyledata"},
+        {ID_BJ_MAIN_GEOMETRY, "&Hovedgeometri"},
+        {ID_BJ_LOAD_CASES, "&Lasttilfeller"},
+        {ID_BJ_COMBINATIONS, "Last&kombinasjoner"},
+        {0, "-"},
+        {ID_QVB_GENERAL_DATA, "Generelle &armeringsdata"},
+        {ID_QVB_BOTTOM_BARS, "Strekkarmering &UK"},
+        {ID_QVB_TOP_BARS, "Strekkarmering &OK"},
+        {ID_QVB_STIRRUPS, "Armering &bøyler"},
+        {ID_QVB_DRAWN_SECTIONS, "S&nitt som kan tegnes"},
+        {ID_QVB_MINIMUM_MAIN, "Min.arm. &hoved"},
+        {ID_QVB_MINIMUM_STIRRUPS, "Min.arm. &bøyler"},
+        {0, "-"},
+        {ID_BJ_SECTION_DIVISION, "Snittinn&deling..."},
+        {0, "-"},
+        {ID_QV_CALCULATE, "B&eregning..."},
+        {0, "R&esultater"},
+        {ID_BJ_SPAN_FORCES, "Sammendrag s&nittkrefter"},
+        {ID_BJ_DISPLACEMENTS, "&Forskyvninger"},
+        {ID_BJ_SUPPORT_FORCES, "&Oppleggskrefter"},
+        {ID_BJ_MOMENT_SHEAR, "&Moment/skjær"},
+        {0, "-"},
+        {ID_QVB_FLANGE_WIDTHS, "Effektiv Fl&ensbredde"},
+        {ID_QVB_REQUIRED, "Nødvendig &armering"},
+        {ID_QVB_UNMET, "Min.arm. &ikke oppfylt"},
+        {ID_QVB_SUMMARY_1, "Sammendrag &kapasitet I"},
+        {ID_QVB_SUMMARY_2, "Sammendrag ka&pasitet II"},
+        {ID_QVB_MOMENT_CHECK, "Kapasitetskontroll m&oment"},
+        {ID_QVB_SHEAR_CHECK, "Kapasitetskontroll &skjær"},
+        {ID_QVB_CRACK_CHECK, "Kapasitetskontroll &riss"},
+        {ID_BJ_QUANTITIES, "Men&gder"},
+        {0, "-"},
+        {ID_QVB_BENDING_SCHEDULE, "Generer &Bøyeliste"},
+    };
+    EXPECT_EQ(items, expected);
 }
