@@ -8,6 +8,8 @@
 #include "concrete/members/CBetTGQvRec.h"
 #include "concrete/members/ConcreteChoices.h"
 #include "concrete/members/CRissdataQvRec.h"
+#include "framework/model/CVrkPrintFile.h"
+#include "framework/model/testmodel/SpoolDump.h"
 #include "statics/model/CEnkLastQvRec.h"
 #include "platform/base/COleDataObject.h"
 #include "programs/qvbeam/model/BeamClipboard.h"
@@ -98,6 +100,38 @@ TEST(BeamMaterial, ThePrintoutNamesTheStrengthClassOfItsEdition)
         EXPECT_GE(derived.Find("Bjelkens E-modul"), 0);
         EXPECT_GE(derived.Find("EcL (MPa)"), 0);
         EXPECT_GE(derived.Find("R1"), 0);
+    }
+}
+
+TEST(BeamMaterial, TheMaterialBlockPrintsTheSameEveryRecordAndArgument)
+{
+    // Every row of the block, of both editions, normal and light concrete,
+    // with and without the derived values, pinned record by record.
+    const struct {
+        int sixth;
+        float density;
+        bool derived;
+        const char* digest;
+    } cases[] = {
+        {1, 2100, true, "cfce7ea5bcdc31fe"},  {1, 2400, true, "cc5562333ff1f738"},
+        {0, 2400, true, "d78b5ba8b180def9"},  {1, 2400, false, "2cb68828aaa03f4e"},
+        {0, 2100, false, "9877f928aa48dd61"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sixth << " " << c.density << " " << c.derived);
+        BeamModel model;
+        CBMatKBRec* material = Material(model);
+        ASSERT_TRUE(BeamModel::TypeInt(material, BM_SIXTH_EDITION, c.sixth));
+        ASSERT_TRUE(BeamModel::Type(material, BM_DENSITY, c.density));
+        model.AddGeometry(QB_KIND_RECTANGLE)->PutString("R1", TG_NAME);
+        model.run->LoadDefaultPageLayout();
+        CVrkPrintFile file;
+        file.SetRunRecord(model.run);
+        ASSERT_TRUE(file.Open(nullptr, SPOOL_IN_MEMORY | SPOOL_DELETE_WHEN_DONE));
+        material->PrintData(file, c.derived);
+        const std::string dump = SpoolDumpFrom(file, "Materialdata");
+        ASSERT_FALSE(dump.empty());
+        EXPECT_EQ(SpoolDumpDigest(dump), c.digest) << dump;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "framework/model/CVrkPrintFile.h"
 #include "framework/model/QvPageLayout.h"
 #include "framework/model/testmodel/CRecordingDrawing.h"
+#include "framework/model/testmodel/SpoolDump.h"
 #include "platform/testsupport/TestSupport.h"
 #include "programs/qvpunch/model/CBMatGjenRec.h"
 #include "programs/qvpunch/model/CGjenUtsRec.h"
@@ -166,6 +167,39 @@ TEST_F(Printout, TheStrengthClassOfLightweightConcrete)
     EXPECT_EQ(IndexOfText(Print(false), "LB"), -1);
     PunchModel::Type(m.run->GetMaterial(), BM_DENSITY, 2199.0f);
     EXPECT_GE(IndexOfText(Print(false), "LB"), 0);
+}
+
+TEST_F(Printout, TheMaterialBlockPrintsTheSameEveryRecordAndArgument)
+{
+    // Every row of the block, of both editions, normal and light concrete,
+    // input and calculated, pinned record by record.
+    CBMatGjenRec* material = m.run->GetMaterial();
+    ASSERT_NE(material, nullptr);
+    const struct {
+        int sixth;
+        float density;
+        bool input;
+        bool calculated;
+        const char* digest;
+    } cases[] = {
+        {1, 1900.0f, true, true, "906a1b3c83ef71a7"},
+        {1, 2400.0f, true, true, "0a080bdacdd6152f"},
+        {0, 2400.0f, true, true, "9ca1cd212e8414dd"},
+        {1, 2400.0f, true, false, "c8dcf7827793609d"},
+        {0, 2400.0f, false, true, "461063bff92cacd3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sixth << " " << c.density << " " << c.input << c.calculated);
+        material->PutBool(c.sixth, BM_SIXTH_EDITION);
+        material->PutFloat(c.density, BM_DENSITY);
+        CVrkPrintFile file;
+        file.SetRunRecord(m.run);
+        ASSERT_TRUE(file.Open(nullptr, SPOOL_IN_MEMORY | SPOOL_DELETE_WHEN_DONE));
+        material->PrintMaterial(c.input, c.calculated, file);
+        const std::string dump = SpoolDumpFrom(file, "Materialdata");
+        ASSERT_FALSE(dump.empty());
+        EXPECT_EQ(SpoolDumpDigest(dump), c.digest) << dump;
+    }
 }
 
 TEST_F(Printout, TheGeometryFigureWithAndWithoutResults)

@@ -15,6 +15,7 @@
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/CQvCountrySettings.h"
 #include "framework/model/CVrkPrintFile.h"
+#include "framework/model/testmodel/SpoolDump.h"
 #include "platform/base/COleDataObject.h"
 #include "platform/base/COleDataSource.h"
 #include "platform/testsupport/TestSupport.h"
@@ -228,6 +229,38 @@ TEST(Materials, TheMaterialPrintsTheRowsOfItsEdition)
     const std::vector<std::string> texts = PrintedTexts(plain.file);
     EXPECT_TRUE(HasText(texts, "GammaS"));
     EXPECT_FALSE(HasText(texts, "Eps.cu"));
+}
+
+TEST(Materials, TheMaterialBlockPrintsTheSameEveryRecordAndArgument)
+{
+    // Every row of the block, of both editions, normal and light concrete,
+    // input and calculated, pinned record by record.
+    SectModel model(SK_RECT_BEAM);
+    auto* material = dynamic_cast<CBMatB1Rec*>(model.run->GetMaterial());
+    ASSERT_NE(material, nullptr);
+    const struct {
+        int sixth;
+        float density;
+        bool input;
+        bool calculated;
+        const char* digest;
+    } cases[] = {
+        {1, 1900.0f, true, true, "d296d5c8fdd5d287"},
+        {1, 2400.0f, true, true, "e17dd8291aada291"},
+        {0, 2400.0f, true, true, "7e32992d7bdd364f"},
+        {1, 2400.0f, true, false, "f2a21681d5d369af"},
+        {0, 2400.0f, false, true, "9ebb1bb51b03b32f"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sixth << " " << c.density << " " << c.input << c.calculated);
+        material->PutBool(c.sixth, BM_SIXTH_EDITION);
+        material->PutFloat(c.density, BM_DENSITY);
+        PrintFile print(model);
+        material->Print(print.file, c.input, c.calculated);
+        const std::string dump = SpoolDumpFrom(print.file, "Materialdata");
+        ASSERT_FALSE(dump.empty());
+        EXPECT_EQ(SpoolDumpDigest(dump), c.digest) << dump;
+    }
 }
 
 TEST(Materials, TheMaterialTravelsThroughTheClipboardAndNamesItsViews)

@@ -10,6 +10,7 @@
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/CVrkPrintFile.h"
 #include "framework/model/QvClipboardHelpers.h"
+#include "framework/model/testmodel/SpoolDump.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/COleDataObject.h"
 #include "platform/base/COleDataSource.h"
@@ -482,4 +483,35 @@ TEST(Material, TheMaterialTableOfThePrintout)
               "Ståltype\nStål\nKamstål\n"
               "Dimensjonerende levetid\nLvt\når\n50\n"
               "Andel variabel last som er langtidslast\nQL/Q\n \n1,000\n");
+}
+
+TEST(Material, TheMaterialBlockPrintsTheSameEveryRecordAndArgument)
+{
+    // Every row of the block, of both editions, normal and light concrete,
+    // input and derived, pinned record by record.
+    const struct {
+        int sixth;
+        float density;
+        bool inputs;
+        bool derived;
+        const char* digest;
+    } cases[] = {
+        {1, 1900.0f, true, true, "4a859c89a5130a75"},
+        {1, 2400.0f, true, true, "7ecd5ddbee1eb8df"},
+        {0, 2400.0f, true, true, "e473afef420574ad"},
+        {1, 2400.0f, true, false, "f2a21681d5d369af"},
+        {0, 2400.0f, false, true, "5867d8322125990d"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sixth << " " << c.density << " " << c.inputs << c.derived);
+        SoilModel model(GT_MODEL_WALL);
+        CBMatGeotRec* material = model.run->GetMaterial();
+        material->PutBool(c.sixth, BM_SIXTH_EDITION);
+        material->PutFloat(c.density, BM_DENSITY);
+        TestPrintFile file(model);
+        EXPECT_EQ(model.run->PrintMaterial(*file, c.inputs, c.derived), 1);
+        const std::string dump = SpoolDumpFrom(*file, "Materialdata");
+        ASSERT_FALSE(dump.empty());
+        EXPECT_EQ(SpoolDumpDigest(dump), c.digest) << dump;
+    }
 }

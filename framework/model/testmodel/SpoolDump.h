@@ -1,0 +1,16 @@
+// The records of a print file written out as text, one line per record
+// with its operation and every argument, from the first record that holds
+// a given text: two printouts whose dumps are equal print the same.
+#pragma once
+
+#include <string>
+
+class CVrkPrintFile;
+
+// The dump from the first record (text run or string argument) equal to
+// the text; empty when no record holds it.
+std::string SpoolDumpFrom(CVrkPrintFile& file, const std::string& firstText);
+
+// A short fingerprint of a dump (64-bit FNV-1a in hexadecimal), for tests
+// that pin a long printout.
+std::string SpoolDumpDigest(const std::string& dump);
