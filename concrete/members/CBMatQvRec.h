@@ -11,7 +11,10 @@
 #include "statics/model/CGenMatQvRec.h"
 
 class CKGenArmQvRec;
+class CQvSpreadInfo;
 class CRissdataQvRec;
+class CVrkPrintFile;
+struct ConcreteMaterialPrintRows;
 
 // Field ids (besides name 0, E-modulus 1 and specific weight 2).
 enum BMatField : int {
@@ -124,6 +127,11 @@ public:
     bool IsMemberInFile(CObject* member) const override;
 
 protected:
+    // The block of the program's input rows and calculated rows as asked,
+    // those of this material's edition, through the layout under the title
+    // (with the print file's group flags); nothing when no row prints.
+    void PrintBlock(CVrkPrintFile& file, CQvSpreadInfo& layout, UINT title, const ConcreteMaterialPrintRows& rows,
+                    bool input, bool calculated, int groupFlags = 0) const;
     // Fills the crack data from the environment fields.
     void FillCrackData();
     // The section geometries of the run record's list 112.

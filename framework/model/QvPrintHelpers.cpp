@@ -10,9 +10,9 @@ constexpr int kLevel = 1;
 } // namespace
 
 void QvPrintRecordBlock(CVrkPrintFile& file, CQvSpreadInfo& layout, UINT title,
-                        const std::vector<QvPrintBlockRow>& rows)
+                        const std::vector<QvPrintBlockRow>& rows, int groupFlags)
 {
-    const int group = file.AddGroup(&layout, title, kLevel, 0, 0, 0, 0, 0);
+    const int group = file.AddGroup(&layout, title, kLevel, 0, 0, 0, 0, groupFlags);
     for (const QvPrintBlockRow& row : rows)
         file.AddGroupField(group, row.column, row.label, row.symbol, row.unit, row.choiceBase);
     file.WriteGroups();

@@ -33,9 +33,10 @@ struct QvPrintTableColumn {
     int choiceBase = 0;
 };
 
-// The block of the rows under the title, written at once.
+// The block of the rows under the title (with the group flags of the
+// print file, e.g. a numbered title), written at once.
 void QvPrintRecordBlock(CVrkPrintFile& file, CQvSpreadInfo& layout, UINT title,
-                        const std::vector<QvPrintBlockRow>& rows);
+                        const std::vector<QvPrintBlockRow>& rows, int groupFlags = 0);
 // Registers the table of the layout's rows under the title (0: none), with
 // row labels of the text and row numbers (row label 0: neither); the print
 // file writes it with the next tables it writes.

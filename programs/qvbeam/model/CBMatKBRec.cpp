@@ -3,6 +3,7 @@
 #include "concrete/members/CBMatSniRec.h"
 #include "concrete/members/ConcreteFieldRules.h"
 #include "concrete/members/ConcreteListTypes.h"
+#include "concrete/members/ConcreteMaterialPrint.h"
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/CVrkPrintFile.h"
 #include "platform/base/CArchive.h"
@@ -29,25 +30,33 @@ constexpr int kAlwaysValid = 0xffff;
 
 constexpr float kLargestReduction = 0.15f;
 
-struct MaterialRow {
-    int column;
-    UINT text;
-    UINT symbol;
-    UINT unit;
-    int choices = 0; // base id of the texts of a choice field
-};
+constexpr auto kFifth = ConcreteEdition::kFifth;
+constexpr auto kSixth = ConcreteEdition::kSixth;
 
-// The values after the strength class, up to the environment.
-constexpr MaterialRow kMiddleRows[] = {
+// The rows of the block: the strength class of the 6th edition shows "LB"
+// for lightweight concrete; the choices show their texts.
+constexpr ConcreteMaterialRow kInputRows[] = {
+    {0, IDS_QB_GAMMA_C_TEXT, IDS_QB_GAMMA_C, 0},
+    {1, IDS_QB_GAMMA_S_TEXT, IDS_QB_GAMMA_S, 0},
+    {MC_B_CLASS, IDS_QB_STRENGTH_CLASS, IDS_QB_SYMBOL_B_CLASS, IDS_QB_UNIT_MPA, 0, kSixth, IDS_QB_SYMBOL_LB},
+    {2, IDS_QB_CONCRETE_QUALITY, IDS_QB_SYMBOL_C, IDS_QB_UNIT_MPA, 0, kFifth},
     {MC_DENSITY, IDS_QB_DENSITY, IDS_QB_SYMBOL_RHO, IDS_QB_UNIT_DENSITY},
     {4, IDS_QB_FSK, IDS_QB_SYMBOL_FSK, IDS_QB_UNIT_MPA},
     {5, IDS_QB_FSKB, IDS_QB_SYMBOL_FSKB, IDS_QB_UNIT_MPA},
     {6, IDS_QB_TOLERANCE, IDS_QB_SYMBOL_TOLERANCE, IDS_QB_UNIT_MM},
     {7, IDS_QB_HUMIDITY, IDS_QB_SYMBOL_RH, IDS_QB_UNIT_PERCENT},
     {8, IDS_QB_AGE, IDS_QB_SYMBOL_T0, IDS_QB_UNIT_DAYS},
+    {MC_EXPOSURE, IDS_QB_EXPOSURE, IDS_QB_SYMBOL_X, 0, static_cast<int>(IDS_QB_EXPOSURE_BASE), kSixth},
+    {MC_ENVIRONMENT, IDS_QB_ENVIRONMENT, IDS_QB_SYMBOL_ENVIRONMENT, 0, static_cast<int>(IDS_QB_ENVIRONMENT_BASE),
+     kFifth},
+    {10, IDS_QB_CORROSION, IDS_QB_SYMBOL_CORROSION, 0, static_cast<int>(IDS_QB_CORROSION_BASE)},
+    {11, IDS_QB_STEEL_TYPE, IDS_QB_SYMBOL_STEEL, 0, static_cast<int>(IDS_QB_STEEL_TYPE_BASE)},
+    {MC_DESIGN_LIFE, IDS_QB_DESIGN_LIFE, IDS_QB_SYMBOL_LIFE, IDS_QB_UNIT_YEARS, 0, kSixth},
+    {12, IDS_QB_LONG_TERM_SHARE, IDS_QB_SYMBOL_QLQ, 0},
+    {MC_REDUCTION, IDS_QB_SUPPORT_REDUCTION, IDS_QB_SYMBOL_REDUCTION, 0},
 };
 
-constexpr MaterialRow kDerivedRows[] = {
+constexpr ConcreteMaterialRow kDerivedRows[] = {
     {14, IDS_QB_ECK, IDS_QB_SYMBOL_ECK, IDS_QB_UNIT_MPA},
     {15, IDS_QB_ECN, IDS_QB_SYMBOL_ECN, IDS_QB_UNIT_MPA},
     {16, IDS_QB_EPS_CN, IDS_QB_SYMBOL_EPS_CN, IDS_QB_UNIT_PER_MILLE},
@@ -58,11 +67,6 @@ constexpr MaterialRow kDerivedRows[] = {
     {21, IDS_QB_FCN, IDS_QB_SYMBOL_FCN, IDS_QB_UNIT_MPA},
     {25, IDS_QB_CRACK_SHARE, IDS_QB_SYMBOL_CRACK_SHARE, 0},
 };
-
-void AddRow(CVrkPrintFile& file, int group, const MaterialRow& row)
-{
-    file.AddGroupField(group, row.column, row.text, row.symbol, row.unit, row.choices);
-}
 
 } // namespace
 
@@ -120,35 +124,7 @@ void CBMatKBRec::PrintData(CVrkPrintFile& file, bool derived)
     RegisterBeamStrings();
     CBMatKBInfo layout;
     layout.BindMaterial(this);
-    const bool sixth = layout.UsesNewConcreteCode();
-    const int group = file.AddGroup(&layout, IDS_QB_MATERIAL_DATA, 1, 0, 0, 0, 0, GROUP_NUMBERED_TITLE);
-    AddRow(file, group, {0, IDS_QB_GAMMA_C_TEXT, IDS_QB_GAMMA_C, 0});
-    AddRow(file, group, {1, IDS_QB_GAMMA_S_TEXT, IDS_QB_GAMMA_S, 0});
-    if (sixth) {
-        const UINT symbol = layout.IsLightweightConcrete() ? IDS_QB_SYMBOL_LB : IDS_QB_SYMBOL_B_CLASS;
-        AddRow(file, group, {MC_B_CLASS, IDS_QB_STRENGTH_CLASS, symbol, IDS_QB_UNIT_MPA});
-    } else {
-        AddRow(file, group, {2, IDS_QB_CONCRETE_QUALITY, IDS_QB_SYMBOL_C, IDS_QB_UNIT_MPA});
-    }
-    for (const MaterialRow& row : kMiddleRows)
-        AddRow(file, group, row);
-    if (sixth)
-        AddRow(file, group, {MC_EXPOSURE, IDS_QB_EXPOSURE, IDS_QB_SYMBOL_X, 0, static_cast<int>(IDS_QB_EXPOSURE_BASE)});
-    else
-        AddRow(file, group,
-               {MC_ENVIRONMENT, IDS_QB_ENVIRONMENT, IDS_QB_SYMBOL_ENVIRONMENT, 0,
-                static_cast<int>(IDS_QB_ENVIRONMENT_BASE)});
-    AddRow(file, group, {10, IDS_QB_CORROSION, IDS_QB_SYMBOL_CORROSION, 0, static_cast<int>(IDS_QB_CORROSION_BASE)});
-    AddRow(file, group, {11, IDS_QB_STEEL_TYPE, IDS_QB_SYMBOL_STEEL, 0, static_cast<int>(IDS_QB_STEEL_TYPE_BASE)});
-    if (sixth)
-        AddRow(file, group, {MC_DESIGN_LIFE, IDS_QB_DESIGN_LIFE, IDS_QB_SYMBOL_LIFE, IDS_QB_UNIT_YEARS});
-    AddRow(file, group, {12, IDS_QB_LONG_TERM_SHARE, IDS_QB_SYMBOL_QLQ, 0});
-    AddRow(file, group, {MC_REDUCTION, IDS_QB_SUPPORT_REDUCTION, IDS_QB_SYMBOL_REDUCTION, 0});
-    if (derived) {
-        for (const MaterialRow& row : kDerivedRows)
-            AddRow(file, group, row);
-    }
-    file.WriteGroups();
+    PrintBlock(file, layout, IDS_QB_MATERIAL_DATA, {kInputRows, kDerivedRows}, true, derived, GROUP_NUMBERED_TITLE);
     layout.SetSource(nullptr);
     if (!derived)
         return;

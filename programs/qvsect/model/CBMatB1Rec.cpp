@@ -1,13 +1,13 @@
 #include "programs/qvsect/model/CBMatB1Rec.h"
 
 #include "concrete/members/ConcreteListTypes.h"
+#include "concrete/members/ConcreteMaterialPrint.h"
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/CQvDeletedRecords.h"
 #include "framework/model/CQvRecordDocument.h"
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/CVrkPrintFile.h"
 #include "framework/model/QvClipboardHelpers.h"
-#include "framework/model/QvPrintHelpers.h"
 #include "programs/qvsect/model/CBMatB1Info.h"
 #include "programs/qvsect/model/CKGenArmB1Rec.h"
 #include "programs/qvsect/model/CKGenArmTBjeB1Rec.h"
@@ -43,61 +43,48 @@ constexpr int kCorrosionTexts = 1051;
 constexpr int kSteelTypeTexts = 1059;
 constexpr int kExposureTexts = 1948;
 
-QvPrintBlockRow Row(int column, UINT id, int choiceBase = 0)
-{
-    const SectTextRow text{id};
-    return {column, text.id, text.Symbol(), text.Unit(), choiceBase};
-}
+constexpr auto kFifth = ConcreteEdition::kFifth;
+constexpr auto kSixth = ConcreteEdition::kSixth;
 
-QvPrintBlockRow ChoiceRow(int column, UINT id, int choiceBase)
-{
-    const SectTextRow text{id};
-    return {column, text.id, text.Symbol(), 0, choiceBase};
-}
+// The rows of the block: the strength class of the 6th edition shows "B"
+// or "LB" in MPa; the choices show their texts.
+constexpr ConcreteMaterialRow kInputRows[] = {
+    ConcreteTextRow(MC_GAMMA_C, 1004),
+    ConcreteTextRow(MC_GAMMA_S, 1008),
+    {MC_B_CLASS, kStrengthClass, kNormalClass, kMegapascal, 0, kSixth, kLightClass},
+    ConcreteTextRow(MC_C_CLASS, 1012, kFifth),
+    ConcreteTextRow(MC_DENSITY, 1016),
+    ConcreteTextRow(MC_FSK, 1020),
+    ConcreteTextRow(MC_FSKB, 1024),
+    ConcreteTextRow(MC_TOLERANCE, 1112),
+    ConcreteTextRow(MC_HUMIDITY, 1028),
+    ConcreteTextRow(MC_AGE, 1032),
+    ConcreteChoiceRow(MC_EXPOSURE, 1944, kExposureTexts, kSixth),
+    ConcreteChoiceRow(MC_ENVIRONMENT, 1040, kEnvironmentTexts, kFifth),
+    ConcreteChoiceRow(MC_CORROSION, 1048, kCorrosionTexts),
+    ConcreteChoiceRow(MC_STEEL_TYPE, 1056, kSteelTypeTexts),
+    ConcreteTextRow(MC_DESIGN_LIFE, 1968, kSixth),
+    ConcreteTextRow(MC_LONG_TERM_SHARE, 1064),
+};
+
+constexpr ConcreteMaterialRow kCalculatedRows[] = {
+    ConcreteTextRow(MC_ECK, 1068),          ConcreteTextRow(MC_ECN, 1072),
+    ConcreteTextRow(MC_LONG_TERM_E, 1076),  ConcreteTextRow(MC_EPS_CN, 1080),
+    ConcreteTextRow(MC_EPS_CO, 1084),       ConcreteTextRow(MC_EPS_CU, 1088),
+    ConcreteTextRow(MC_FTK, 1092),          ConcreteTextRow(MC_FTN, 1096),
+    ConcreteTextRow(MC_FCN, 1100),          ConcreteTextRow(MC_CREEP, 1104),
+    ConcreteTextRow(MC_CRACK_LOAD, 1108),   ConcreteTextRow(MC_CRACK_WIDTH, 1700),
+    ConcreteTextRow(MC_CRACK_FACTOR, 1704), ConcreteTextRow(MC_MINIMUM_COVER, 1708),
+};
 
 } // namespace
 
 void CBMatB1Rec::Print(CVrkPrintFile& file, bool input, bool calculated)
 {
     RegisterSectStrings();
-    const bool sixth = m_sixthEdition != 0;
-    std::vector<QvPrintBlockRow> rows;
-    if (input) {
-        rows.push_back(Row(MC_GAMMA_C, 1004));
-        rows.push_back(Row(MC_GAMMA_S, 1008));
-        if (sixth)
-            rows.push_back({MC_B_CLASS, kStrengthClass, IsLightweight() ? kLightClass : kNormalClass, kMegapascal});
-        else
-            rows.push_back(Row(MC_C_CLASS, 1012));
-        rows.push_back(Row(MC_DENSITY, 1016));
-        rows.push_back(Row(MC_FSK, 1020));
-        rows.push_back(Row(MC_FSKB, 1024));
-        rows.push_back(Row(MC_TOLERANCE, 1112));
-        rows.push_back(Row(MC_HUMIDITY, 1028));
-        rows.push_back(Row(MC_AGE, 1032));
-        if (sixth)
-            rows.push_back(ChoiceRow(MC_EXPOSURE, 1944, kExposureTexts));
-        else
-            rows.push_back(ChoiceRow(MC_ENVIRONMENT, 1040, kEnvironmentTexts));
-        rows.push_back(ChoiceRow(MC_CORROSION, 1048, kCorrosionTexts));
-        rows.push_back(ChoiceRow(MC_STEEL_TYPE, 1056, kSteelTypeTexts));
-        if (sixth)
-            rows.push_back(Row(MC_DESIGN_LIFE, 1968));
-        rows.push_back(Row(MC_LONG_TERM_SHARE, 1064));
-    }
-    if (calculated) {
-        for (const auto& [column, id] : {std::pair{MC_ECK, 1068}, {MC_ECN, 1072}, {MC_LONG_TERM_E, 1076},
-                                         {MC_EPS_CN, 1080}, {MC_EPS_CO, 1084}, {MC_EPS_CU, 1088}, {MC_FTK, 1092},
-                                         {MC_FTN, 1096}, {MC_FCN, 1100}, {MC_CREEP, 1104}, {MC_CRACK_LOAD, 1108},
-                                         {MC_CRACK_WIDTH, 1700}, {MC_CRACK_FACTOR, 1704},
-                                         {MC_MINIMUM_COVER, 1708}})
-            rows.push_back(Row(column, static_cast<UINT>(id)));
-    }
-    if (rows.empty())
-        return;
     CBMatB1Info layout;
     layout.SetMainSource(CZavudaa1QvRec::Of(this));
-    QvPrintRecordBlock(file, layout, IDS_QS_MATERIAL, rows);
+    PrintBlock(file, layout, IDS_QS_MATERIAL, {kInputRows, kCalculatedRows}, input, calculated);
 }
 
 COleDataSource* CBMatB1Rec::CopyToClipboard()

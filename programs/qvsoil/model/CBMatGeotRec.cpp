@@ -1,6 +1,7 @@
 #include "programs/qvsoil/model/CBMatGeotRec.h"
 
 #include "concrete/members/CKGenArmQvRec.h"
+#include "concrete/members/ConcreteMaterialPrint.h"
 #include "concrete/plates/CKGenArmSkjRec.h"
 #include "framework/model/CVrkPrintFile.h"
 #include "framework/model/QvClipboardHelpers.h"
@@ -9,7 +10,6 @@
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 #include "programs/qvsoil/model/SoilFormats.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
-#include "programs/qvsoil/model/SoilPrint.h"
 #include "programs/qvsoil/model/SoilStrings.h"
 
 IMPLEMENT_SERIAL(CBMatGeotRec, CBMatQvRec, 510 | VERSIONABLE_SCHEMA)
@@ -62,6 +62,36 @@ std::vector<int> CoverListsOf(int model)
         return {};
     }
 }
+
+constexpr auto kFifth = ConcreteEdition::kFifth;
+constexpr auto kSixth = ConcreteEdition::kSixth;
+
+// The rows of the block: the strength class of the 6th edition shows "B"
+// or "LB" in MPa; the choices show their texts.
+constexpr ConcreteMaterialRow kInputRows[] = {
+    ConcreteTextRow(GMC_GAMMA_C, 1004),
+    ConcreteTextRow(GMC_GAMMA_S, 1008),
+    {GMC_B_CLASS, 3580, 3582, 1015, 0, kSixth, 3583},
+    ConcreteTextRow(GMC_C_CLASS, 1012, kFifth),
+    ConcreteTextRow(GMC_DENSITY, 1016),
+    ConcreteTextRow(GMC_FSK, 1020),
+    ConcreteTextRow(GMC_FSKB, 1024),
+    ConcreteTextRow(GMC_TOLERANCE, 1112),
+    ConcreteTextRow(GMC_HUMIDITY, 1028),
+    ConcreteTextRow(GMC_AGE, 1032),
+    ConcreteChoiceRow(GMC_EXPOSURE, 3584, 3588, kSixth),
+    ConcreteChoiceRow(GMC_ENVIRONMENT, 1036, 1040, kFifth),
+    ConcreteChoiceRow(GMC_CORROSION, 1044, 1048),
+    ConcreteChoiceRow(GMC_STEEL_TYPE, 1052, 1056),
+    ConcreteTextRow(GMC_DESIGN_LIFE, 3608, kSixth),
+    ConcreteTextRow(GMC_LONG_TERM_SHARE, 1060),
+};
+
+constexpr ConcreteMaterialRow kDerivedRows[] = {
+    ConcreteTextRow(13, 1064), ConcreteTextRow(14, 1068), ConcreteTextRow(15, 1076), ConcreteTextRow(16, 1080),
+    ConcreteTextRow(17, 1084), ConcreteTextRow(18, 1088), ConcreteTextRow(19, 1092), ConcreteTextRow(20, 1096),
+    ConcreteTextRow(24, 1104), ConcreteTextRow(31, 1116), ConcreteTextRow(32, 1120), ConcreteTextRow(33, 1124),
+};
 
 } // namespace
 
@@ -157,39 +187,10 @@ void CBMatGeotRec::PrintTable(bool inputs, bool derived, CVrkPrintFile& file)
     RegisterSoilStrings();
     CBMatGeotInfo layout;
     layout.SetMainSource(GetRootRecord());
-    const bool sixth = layout.UsesSixthEdition();
-    std::vector<SoilPrintLine> lines;
-    if (inputs) {
-        lines.push_back({GMC_GAMMA_C, 1004, 1006, 1007});
-        lines.push_back({GMC_GAMMA_S, 1008, 1010, 1011});
-        if (sixth)
-            lines.push_back({GMC_B_CLASS, 3580, layout.IsLightweightConcrete() ? 3583u : 3582u, 1015});
-        else
-            lines.push_back({GMC_C_CLASS, 1012, 1014, 1015});
-        lines.push_back({GMC_DENSITY, 1016, 1018, 1019});
-        lines.push_back({GMC_FSK, 1020, 1022, 1023});
-        lines.push_back({GMC_FSKB, 1024, 1026, 1027});
-        lines.push_back({GMC_TOLERANCE, 1112, 1114, 1115});
-        lines.push_back({GMC_HUMIDITY, 1028, 1030, 1031});
-        lines.push_back({GMC_AGE, 1032, 1034, 1035});
-        if (sixth)
-            lines.push_back({GMC_EXPOSURE, 3584, 3586, 0, 3588});
-        else
-            lines.push_back({GMC_ENVIRONMENT, 1036, 1038, 0, 1040});
-        lines.push_back({GMC_CORROSION, 1044, 1046, 0, 1048});
-        lines.push_back({GMC_STEEL_TYPE, 1052, 1054, 0, 1056});
-        if (sixth)
-            lines.push_back({GMC_DESIGN_LIFE, 3608, 3610, 3611});
-        lines.push_back({GMC_LONG_TERM_SHARE, 1060, 1062, 1063});
-    }
-    if (derived) {
-        const SoilPrintLine derivedLines[] = {{13, 1064, 1066, 1067}, {14, 1068, 1070, 1071}, {15, 1076, 1078, 1079},
-                                              {16, 1080, 1082, 1083}, {17, 1084, 1086, 1087}, {18, 1088, 1090, 1091},
-                                              {19, 1092, 1094, 1095}, {20, 1096, 1098, 1099}, {24, 1104, 1106, 1107},
-                                              {31, 1116, 1118, 1119}, {32, 1120, 1122, 1123}, {33, 1124, 1126, 1127}};
-        lines.insert(lines.end(), std::begin(derivedLines), std::end(derivedLines));
-    }
-    PrintSoilGroup(file, layout, lines, IDS_GT_MATERIAL_DATA);
+    if (layout.GetSource())
+        PrintBlock(file, layout, IDS_GT_MATERIAL_DATA, {kInputRows, kDerivedRows}, inputs, derived);
+    layout.UnbindAllColumns();
+    layout.SetSource(nullptr);
 }
 
 // The clipboard.
