@@ -222,6 +222,9 @@ protected:
     LRESULT OnRedoInput(WPARAM wParam, LPARAM lParam);
     void OnSetFocus(CWnd* pOldWnd);
     void OnKillFocus(CWnd* pNewWnd);
+    // Whether the focus, going to that window (none: the grid's window is
+    // disabled or hidden), leaves the grid for another window.
+    bool FocusGoesElsewhere(CWnd* newFocus) const;
     // Escape is the grid's while a cell holds typing not stored.
     UINT OnGetDlgCode();
 

@@ -248,16 +248,27 @@ void CSpreadControl::OnSetFocus(CWnd* pOldWnd)
     CSpreadSheet::OnSetFocus(pOldWnd);
 }
 
+bool CSpreadControl::FocusGoesElsewhere(CWnd* newFocus) const
+{
+    // No window of the program takes the focus when the grid's window is
+    // disabled for a modal dialog or hidden; a grid being destroyed keeps
+    // nothing.
+    if (!newFocus)
+        return ::IsWindow(m_hWnd) != FALSE;
+    return newFocus != this && !newFocus->IsChild(this) && !IsChild(newFocus);
+}
+
 void CSpreadControl::OnKillFocus(CWnd* pNewWnd)
 {
     if (pNewWnd && pNewWnd->IsChild(this) && m_nEditCol != -1 && !m_bCellChanged) {
         m_bCellChanged = TRUE;
         BOOL cancel = FALSE;
         LeaveCell(GetActiveCol(), GetActiveRow(), -1, -1, &cancel);
-    } else if (pNewWnd && pNewWnd != this && !pNewWnd->IsChild(this) && !IsChild(pNewWnd) && m_bCellChanged) {
+    } else if (m_bCellChanged && FocusGoesElsewhere(pNewWnd)) {
         // The focus goes to another window (the project tree, another
-        // control) with a cell typed into and not yet left: what was typed
-        // is kept, as when the cell is left inside the grid.
+        // control, a dialog the calculation key opened) with a cell typed
+        // into and not yet left: what was typed is kept, as when the cell is
+        // left inside the grid.
         BOOL cancel = FALSE;
         LeaveCell(GetActiveCol(), GetActiveRow(), -1, -1, &cancel);
     }

@@ -580,6 +580,19 @@ TEST_F(Grid, AValueTypedIsStoredWhenTheFocusGoesToAnotherWindow)
     other.DestroyWindow();
 }
 
+TEST_F(Grid, AValueTypedIsStoredWhenAModalDialogDisablesItsWindow)
+{
+    // A key that opens a modal dialog (the calculation's F9) while a cell
+    // holds typing: the dialog disables the window the grid is in, and the
+    // focus goes to no window of it.
+    m_grid.Activate(1, 1);
+    TypeTestText(Window(), "9");
+    m_grid.m_dialog->EnableWindow(FALSE);
+    ProcessTestEvents();
+    EXPECT_EQ(m_grid.Line(0)->m_count, 9);
+    m_grid.m_dialog->EnableWindow(TRUE);
+}
+
 TEST_F(Grid, UndoWhileTypingTakesBackTheTypingOnly)
 {
     EXPECT_EQ(Sheet().SendMessage(WM_QV_UNDOINPUT), 0); // no typing: the document's undo

@@ -52,6 +52,14 @@ protected:
     // reinforcement checked ("Kontrollere").
     void Calculate(std::initializer_list<int> steps)
     {
+        AnswerCalculationDialog(steps);
+        Command(ID_QV_CALCULATE);
+    }
+
+    // The calculation dialog, when it shows, answered with the steps given
+    // and the given reinforcement checked.
+    void AnswerCalculationDialog(std::initializer_list<int> steps)
+    {
         const std::vector<int> chosen(steps);
         WhenModalLoopRuns([chosen] {
             CWnd* dialog = FocusedDialog();
@@ -64,7 +72,6 @@ protected:
             dialog->CheckRadioButton(IDC_QS_DESIGN, IDC_QS_CHECK, IDC_QS_CHECK);
             dialog->SendMessage(WM_COMMAND, IDOK);
         });
-        Command(ID_QV_CALCULATE);
     }
 
     // The material B30 with fsk 500 in the material's form.
@@ -170,6 +177,30 @@ TEST_F(SectEndToEnd, TheBeamOfTheHandDerivationTypedCalculatedSavedAndOpened)
     EXPECT_EQ(Row(IDC_QS_TORSION_GRID, 1, 1, 11),
               std::vector<std::string>({"20", "0,73", "155", "1", "66", "1", "0", "0", "298", "263", "263"}));
     EXPECT_FALSE(ActiveDocument()->IsModified());
+}
+
+TEST_F(SectEndToEnd, F9CalculatesWhatWasTypedIntoACellNotYetLeft)
+{
+    // The engineer types a new moment into the cell and presses F9 at once,
+    // without leaving the cell: the calculation takes the moment typed, and
+    // the cell keeps it.
+    TypeBeam();
+    Calculate({IDC_QS_MINIMUM, IDC_QS_CAPACITY});
+    Command(ID_QS_CAPACITY_RESULTS);
+    CSpreadControl* grid = Grid(IDC_QS_CAPACITY_GRID);
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(CellText(IDC_QS_CAPACITY_GRID, 6, 1), "0,80");
+    CRect cell;
+    grid->GetCellRect(1, 1, cell);
+    ClickTestMouse(grid->m_hWnd, POINT{cell.CenterPoint().x, cell.CenterPoint().y});
+    Process();
+    TypeTestText(grid->m_hWnd, "100");
+    AnswerCalculationDialog({IDC_QS_MINIMUM, IDC_QS_CAPACITY});
+    PressTestKey(grid->m_hWnd, VK_F9);
+    Process();
+    EXPECT_EQ(CellText(IDC_QS_CAPACITY_GRID, 1, 1), "100");
+    // Half the moment of 200, the same reinforcement checked: half of 0,80.
+    EXPECT_EQ(CellText(IDC_QS_CAPACITY_GRID, 6, 1), "0,40");
 }
 
 TEST_F(SectEndToEnd, TheDoubleWallShowsItsMinimumReinforcement)
