@@ -23,7 +23,7 @@ statics="$model statics/model"
 members="$statics concrete/members"
 plates="$members concrete/plates"
 programs="$ui statics/model statics/ui concrete/members concrete/plates"
-views="$programs concrete/ui"
+views="$programs statics/ui/concrete"
 
 declare -A allowed=(
   [platform/base]="$base"
@@ -45,7 +45,7 @@ declare -A allowed=(
   [concrete/members]="$members"
   [concrete/plates]="$plates"
   [statics/ui]="$programs"
-  [concrete/ui]="$views"
+  [statics/ui/concrete]="$views"
   [statics/ui/testprogram]="$programs platform/testsupport statics/ui/testprogram"
   [programs/vkalo]="$face programs/vkalo"
   [programs/qvdemo]="$views programs/qvdemo"

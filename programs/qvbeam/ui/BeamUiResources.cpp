@@ -3,7 +3,7 @@
 // standard uses share a row with those of the other, since the view never
 // shows both.
 
-#include "concrete/ui/ConcreteMaterialTemplate.h"
+#include "statics/ui/concrete/ConcreteMaterialTemplate.h"
 #include "framework/ui/CListOrItemView.h"
 #include "platform/base/StringTable.h"
 #include "platform/dialog/DialogItems.h"

@@ -5,7 +5,7 @@
 // its lower left corner.
 #pragma once
 
-#include "concrete/ui/CCornerEditView.h"
+#include "statics/ui/concrete/CCornerEditView.h"
 
 class CBVBjeTGB1GrafFrame;
 class CCoorFigureEx;

@@ -3,7 +3,7 @@
 // place new corners (2065).
 #pragma once
 
-#include "concrete/ui/CCornerEditFrame.h"
+#include "statics/ui/concrete/CCornerEditFrame.h"
 
 class CBVBjeTGB1GrafView;
 

@@ -6,7 +6,7 @@
 #include "BeamViewProgram.h"
 
 #include "concrete/members/CBMatQvRec.h"
-#include "concrete/ui/CConcreteMaterialView.h"
+#include "statics/ui/concrete/CConcreteMaterialView.h"
 #include "platform/dialog/DialogTemplate.h"
 #include "concrete/members/CBetTGQvRec.h"
 #include "concrete/members/CRissdataQvRec.h"

@@ -28,7 +28,7 @@
 #include "platform/window/CPrintInfo.h"
 #include "platform/window/WinMessages.h"
 #include "programs/qvpunch/ui/CBMat2GjenView.h"
-#include "concrete/ui/CConcreteMaterialView.h"
+#include "statics/ui/concrete/CConcreteMaterialView.h"
 #include "programs/qvpunch/ui/CGGeomAlfaView.h"
 #include "programs/qvpunch/ui/CGjenKrefterView.h"
 #include "programs/qvpunch/ui/CGjenLastflateProp.h"

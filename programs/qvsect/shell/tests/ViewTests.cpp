@@ -19,7 +19,7 @@
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinStyles.h"
 #include "programs/qvsect/ui/CBMatDataB1View.h"
-#include "concrete/ui/CConcreteMaterialView.h"
+#include "statics/ui/concrete/CConcreteMaterialView.h"
 #include "programs/qvsect/ui/SectViewIds.h"
 #include "programs/qvsect/model/CBMatB1Info.h"
 #include "programs/qvsect/model/CZavudaa1QvRec.h"

@@ -16,7 +16,7 @@
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinStyles.h"
 #include "programs/qvsoil/ui/CBMatGeotView.h"
-#include "concrete/ui/CConcreteMaterialView.h"
+#include "statics/ui/concrete/CConcreteMaterialView.h"
 #include "platform/dialog/DialogTemplate.h"
 #include "programs/qvsoil/ui/SoilViewResources.h"
 #include "programs/qvsoil/model/CBMatGeotRec.h"

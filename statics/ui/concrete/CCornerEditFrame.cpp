@@ -1,7 +1,7 @@
-#include "concrete/ui/CCornerEditFrame.h"
+#include "statics/ui/concrete/CCornerEditFrame.h"
 
-#include "concrete/ui/CCornerEditView.h"
-#include "concrete/ui/CGrafVilkSelectTool.h"
+#include "statics/ui/concrete/CCornerEditView.h"
+#include "statics/ui/concrete/CGrafVilkSelectTool.h"
 #include "framework/graphics/CCoorFigure.h"
 #include "framework/ui/CCoorDrawTool.h"
 #include "platform/app/CCmdUI.h"

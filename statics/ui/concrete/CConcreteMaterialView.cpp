@@ -1,4 +1,4 @@
-#include "concrete/ui/CConcreteMaterialView.h"
+#include "statics/ui/concrete/CConcreteMaterialView.h"
 
 #include "framework/model/CQvCountrySettings.h"
 #include "framework/model/CQvRecord.h"

@@ -1,4 +1,4 @@
-#include "concrete/ui/CBGeomGrafB1View.h"
+#include "statics/ui/concrete/CBGeomGrafB1View.h"
 
 IMPLEMENT_DYNCREATE(CBGeomGrafB1View, CBjelkeGraphicsView)
 

@@ -9,7 +9,7 @@
 // ConcreteMaterialForm) and holds the layout.
 #pragma once
 
-#include "concrete/ui/ConcreteMaterialFields.h"
+#include "statics/ui/concrete/ConcreteMaterialFields.h"
 #include "framework/ui/CVrkAlfaFormView.h"
 
 #include <span>

@@ -1,7 +1,7 @@
-#include "concrete/ui/CCornerEditView.h"
+#include "statics/ui/concrete/CCornerEditView.h"
 
 #include "concrete/members/CBTGPunktQvRec.h"
-#include "concrete/ui/CCornerEditFrame.h"
+#include "statics/ui/concrete/CCornerEditFrame.h"
 #include "framework/app/CVrkDocument.h"
 #include "framework/graphics/CCoorFigure.h"
 #include "framework/model/CQvRecord.h"

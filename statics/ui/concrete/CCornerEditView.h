@@ -6,7 +6,7 @@
 // corners, names the corner grid and places the corners in the window.
 #pragma once
 
-#include "concrete/ui/CBGeomGrafB1View.h"
+#include "statics/ui/concrete/CBGeomGrafB1View.h"
 
 class CCoorFigure;
 class CCornerEditFrame;
