@@ -109,7 +109,7 @@ MenuList DocumentMenu()
 {
     MenuList edits = kNewRecordItems;
     edits.push_back({1, MF_SEPARATOR, 0, nullptr});
-    MenuList data = StaticsDataMenu({
+    const MenuList data = StaticsDataMenu({
         {1, 0, ID_QVB_GENERAL_DATA, "Generelle &armeringsdata"},
         {1, 0, ID_QVB_BOTTOM_BARS, "Strekkarmering &UK"},
         {1, 0, ID_QVB_TOP_BARS, "Strekkarmering &OK"},
@@ -131,9 +131,8 @@ MenuList DocumentMenu()
         {1, MF_SEPARATOR, 0, nullptr},
         {1, 0, ID_QVB_BENDING_SCHEDULE, "Generer &Bøyeliste"},
     });
-    data.insert(data.end(), results.begin(), results.end());
     return JoinMenus({StandardFileMenu(MenuBar::WithDocument), StandardEditMenu(MenuBar::WithDocument, edits),
-                      StandardViewMenu(), kModelMenu, data, StandardWindowMenu(MenuBar::WithDocument),
+                      StandardViewMenu(), kModelMenu, data, results, StandardWindowMenu(MenuBar::WithDocument),
                       StandardHelpMenu("&Om QvBeam...")});
 }
 

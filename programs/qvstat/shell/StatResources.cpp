@@ -53,11 +53,10 @@ MenuList DocumentMenu()
 {
     MenuList edits = kNewRecordItems;
     edits.push_back({1, MF_SEPARATOR, 0, nullptr});
-    MenuList data = StaticsDataMenu();
+    const MenuList data = StaticsDataMenu();
     const MenuList results = StaticsResultsMenu();
-    data.insert(data.end(), results.begin(), results.end());
     return JoinMenus({StandardFileMenu(MenuBar::WithDocument, {{1, 0, ID_FILE_SEND_MAIL, "Send som E&-mail..."}}),
-                      StandardEditMenu(MenuBar::WithDocument, edits), StandardViewMenu(), kModelMenu, data,
+                      StandardEditMenu(MenuBar::WithDocument, edits), StandardViewMenu(), kModelMenu, data, results,
                       StandardWindowMenu(MenuBar::WithDocument), StandardHelpMenu("&Om QvStat...")});
 }
 
