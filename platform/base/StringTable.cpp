@@ -72,6 +72,11 @@ std::vector<StringTableConflict> StringTableConflicts()
     return conflicts;
 }
 
+std::size_t RegisteredStringTableCount()
+{
+    return Tables().size();
+}
+
 const char* CStringTableRegistry::Find(UINT id)
 {
     for (const StringTableOwner owner : {StringTableOwner::Program, StringTableOwner::Library}) {

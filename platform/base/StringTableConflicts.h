@@ -5,6 +5,7 @@
 
 #include "platform/base/WinTypes.h"
 
+#include <cstddef>
 #include <vector>
 
 struct StringTableConflict {
@@ -16,3 +17,7 @@ struct StringTableConflict {
 // Every id a later table gives another text than the first table that
 // holds it, once for each such later table, in the order of registration.
 std::vector<StringTableConflict> StringTableConflicts();
+
+// How many string tables are registered: a program's start-up registers
+// every table it loads, so nothing registered later adds one.
+std::size_t RegisteredStringTableCount();

@@ -33,7 +33,22 @@ private:
     void (*m_resetEachTest)();
 };
 
+class RegisterTables : public testing::Environment {
+public:
+    explicit RegisterTables(void (*registerTables)()) : m_registerTables(registerTables) {}
+
+private:
+    void SetUp() override { m_registerTables(); }
+
+    void (*m_registerTables)();
+};
+
 } // namespace
+
+TestTexts::TestTexts(void (*registerTables)())
+{
+    testing::AddGlobalTestEnvironment(new RegisterTables(registerTables));
+}
 
 CMessageBoxResponder& TestResponder()
 {

@@ -38,6 +38,14 @@ void PrepareTestEnvironment();
 // the temporary folders.
 int RunTestProgram(int& argc, char** argv, void (*resetEachTest)());
 
+// The string tables of a test program, registered once before its first
+// test as a program registers its tables once at start-up. A test program
+// holds one at namespace scope: `const TestTexts kTexts(RegisterSoilStrings);`
+class TestTexts {
+public:
+    explicit TestTexts(void (*registerTables)());
+};
+
 // The ids that two of the string tables registered so far give different
 // texts, one line each: the id and both texts (in UTF-8); empty when every
 // table agrees with every other.

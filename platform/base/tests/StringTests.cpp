@@ -212,3 +212,21 @@ TEST(StringTables, ConflictsAreTheIdsTwoTablesGiveDifferentTexts)
     CStringTableRegistry::Unregister(core);
     EXPECT_TRUE(StringTableConflicts().empty());
 }
+
+// The count of registered tables grows with each new table only: registering
+// a table again adds nothing.
+TEST(StringTables, TheCountGrowsWithEachNewTableOnly)
+{
+    static const StringTableEntry first[] = {{1852, "mm"}};
+    static const StringTableEntry second[] = {{1853, "kN"}};
+    const std::size_t before = RegisteredStringTableCount();
+    CStringTableRegistry::Register(first);
+    CStringTableRegistry::Register(first);
+    EXPECT_EQ(RegisteredStringTableCount(), before + 1);
+    CStringTableRegistry::RegisterProgram(second);
+    EXPECT_EQ(RegisteredStringTableCount(), before + 2);
+
+    CStringTableRegistry::Unregister(second);
+    CStringTableRegistry::Unregister(first);
+    EXPECT_EQ(RegisteredStringTableCount(), before);
+}

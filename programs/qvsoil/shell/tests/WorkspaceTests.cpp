@@ -10,6 +10,7 @@
 #include "framework/ui/CQvFormView.h"
 #include "framework/ui/CSpreadControl.h"
 #include "platform/base/AppProfile.h"
+#include "platform/base/CFile.h"
 #include "platform/dialog/CEdit.h"
 #include "platform/dialog/CommonControls.h"
 #include "platform/testsupport/TestSupport.h"

@@ -1,0 +1,19 @@
+// The string tables the code tested here loads, registered once before the
+// first test, in the order the program registers them.
+#include "platform/testsupport/TestSupport.h"
+#include "concrete/members/ConcreteStrings.h"
+#include "concrete/plates/PlateStrings.h"
+#include "framework/model/CoreStrings.h"
+
+namespace {
+
+void RegisterTestedTables()
+{
+    RegisterCoreStrings();
+    RegisterConcreteStrings();
+    RegisterPlateStrings();
+}
+
+const TestTexts kRegisteredTexts(RegisterTestedTables);
+
+} // namespace

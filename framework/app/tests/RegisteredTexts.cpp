@@ -1,0 +1,15 @@
+// The string tables the code tested here loads, registered once before the
+// first test, in the order the program registers them.
+#include "platform/testsupport/TestSupport.h"
+#include "framework/model/CoreStrings.h"
+
+namespace {
+
+void RegisterTestedTables()
+{
+    RegisterCoreStrings();
+}
+
+const TestTexts kRegisteredTexts(RegisterTestedTables);
+
+} // namespace

@@ -1,0 +1,17 @@
+// The string tables the code tested here loads, registered once before the
+// first test, in the order the program registers them.
+#include "platform/testsupport/TestSupport.h"
+#include "framework/graphics/GraphicsStrings.h"
+#include "programs/qvsoil/model/SoilStrings.h"
+
+namespace {
+
+void RegisterTestedTables()
+{
+    RegisterSoilStrings();
+    RegisterGraphicsStrings();
+}
+
+const TestTexts kRegisteredTexts(RegisterTestedTables);
+
+} // namespace
