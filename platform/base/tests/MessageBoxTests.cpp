@@ -1,4 +1,5 @@
 // One service shows every message box; tests answer them in order.
+#include "platform/base/CalcMessages.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/StringTable.h"
 #include "platform/testsupport/TestSupport.h"
@@ -52,4 +53,34 @@ TEST(MessageBoxes, ResetForgetsEverythingAndKeepsNoMemory)
     // The next box is unexpected again, not answered by an old answer.
     EXPECT_EQ(responder.Show({"?", "QvStat", MB_YESNO}), IDYES);
     EXPECT_EQ(responder.UnexpectedCount(), 1);
+}
+
+TEST(CalcMessages, AreShownByTheCallerInTheirOrderAsTheBoxesTheyStandFor)
+{
+    CMessageBoxResponder& responder = TestResponder();
+    responder.Reset();
+    CCalcMessages messages;
+    messages.Add("Konvergens ikke oppnådd!");
+    CCalcMessages step;
+    step.Add("Beregningen avbrytes.", MB_OK | MB_ICONERROR);
+    messages.Append(step);
+    messages.Add("Sjekk armeringen.", MB_OK | MB_ICONEXCLAMATION);
+    // Nothing is shown while the run adds them.
+    EXPECT_TRUE(responder.Shown().empty());
+    EXPECT_EQ(messages.Texts(),
+              (std::vector<CString>{"Konvergens ikke oppnådd!", "Beregningen avbrytes.", "Sjekk armeringen."}));
+    messages.Show();
+    ASSERT_EQ(responder.Shown().size(), 3u);
+    EXPECT_EQ(responder.Texts(), (std::vector<CString>{"Konvergens ikke oppnådd!", "Beregningen avbrytes.",
+                                                       "Sjekk armeringen."}));
+    const UINT types[] = {MB_OK, MB_OK | MB_ICONERROR, MB_OK | MB_ICONEXCLAMATION};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(responder.Shown()[i].type, types[i]) << i;
+        EXPECT_EQ(responder.Shown()[i].helpId, 0u) << i;
+    }
+    // Shown once: a second call shows nothing.
+    EXPECT_TRUE(messages.IsEmpty());
+    messages.Show();
+    EXPECT_EQ(responder.Shown().size(), 3u);
+    responder.Reset();
 }

@@ -14,7 +14,6 @@
 #include "programs/rozezud/model/DesignInputChecks.h"
 #include "programs/rozezud/model/InputRanges.h"
 
-#include "platform/base/MessageBox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,9 +35,9 @@ CBeregnRamme::CBeregnRamme(CDiskDoc* doc)
 
 CBeregnRamme::~CBeregnRamme() = default;
 
-void CBeregnRamme::Show(LPCTSTR text) const
+void CBeregnRamme::Show(LPCTSTR text)
 {
-    AfxMessageBox(text, MB_OK);
+    m_messages.Add(text, MB_OK);
 }
 
 int CBeregnRamme::SignCaseOf(double M1, double V1, double N1)
@@ -219,6 +218,7 @@ void CBeregnRamme::Analyse()
             analysis->SolveNegative();
     }
     m_Itres = analysis->GetResults();
+    m_messages.Append(analysis->Messages());
 }
 
 void CBeregnRamme::StoreResults()

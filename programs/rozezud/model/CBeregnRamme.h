@@ -7,13 +7,14 @@
 // design tool, runs the stress-field analysis of the sign case, computes
 // the anchorage lengths of the bars and writes the results into the result
 // record in the units of the report: mm, mm2, kN, kNm and degrees.
-// Failures and warnings are message boxes. Only a design that ran to its
+// Failures and warnings are messages for the caller to show (Messages). Only a design that ran to its
 // end with a valid sign case and a successful analysis marks its results as
 // those of the input (CDiskDoc::HasResults).
 #pragma once
 
 #include "programs/rozezud/model/CItres.h"
 
+#include "platform/base/CalcMessages.h"
 #include "platform/base/WinTypes.h"
 
 #include <memory>
@@ -39,6 +40,9 @@ public:
     virtual ~CBeregnRamme();
 
     void Design();
+    // The failures and warnings of the design and its analysis, in their
+    // order.
+    const CCalcMessages& Messages() const { return m_messages; }
 
     int GetSignCase() const { return m_nSignCase; }
     // The sign case of the three corner forces: 0 to 6, or 7 for an invalid
@@ -62,7 +66,7 @@ private:
     void Anchorage(int mode);
     double BondStrength(double spacing) const;
     void StoreResults();
-    void Show(LPCTSTR text) const;
+    void Show(LPCTSTR text);
 
     CDiskDoc* m_pDiskDoc;
     CRammeDoc* m_pDoc;
@@ -78,5 +82,6 @@ private:
     int m_bNS3473;
     int m_bBBK94;
     double m_dGn;
+    CCalcMessages m_messages;
     int m_nLeverArmRounds = kLeverArmRounds;
 };

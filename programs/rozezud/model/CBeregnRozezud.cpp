@@ -6,7 +6,6 @@
 #include "programs/rozezud/model/DesignInputChecks.h"
 #include "programs/rozezud/model/InputRanges.h"
 
-#include "platform/base/MessageBox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,12 +84,12 @@ bool CBeregnRozezud::FailLevelsUnsettled()
     return Fail("Konvergens ikke oppnådd for armeringsnivå!\nBeregningen avbrytes.");
 }
 
-void CBeregnRozezud::Show(LPCTSTR message) const
+void CBeregnRozezud::Show(LPCTSTR message)
 {
-    AfxMessageBox(message, MB_OK);
+    m_messages.Add(message, MB_OK);
 }
 
-// Step 1: a failed check shows its message and leaves the results as they
+// Step 1: a failed check adds its message and leaves the results as they
 // were (but for psi, stored before the load check).
 bool CBeregnRozezud::CheckInput()
 {

@@ -10,11 +10,12 @@
 // bars, the mandrel diameters, the anchorage and bar lengths, the end plate,
 // the node under the load plate and the crack-control stress, and writes
 // everything into the corbel result record. It works in m, N and Pa and
-// stores mm, kN and MPa. Failures and warnings are message boxes; a failure
-// after the input check resets the result record. Only a design that ran to
+// stores mm, kN and MPa. Failures and warnings are messages for the caller to
+// show (Messages); a failure after the input check resets the result record. Only a design that ran to
 // its end marks its results as those of the input (CDiskDoc::HasResults).
 #pragma once
 
+#include "platform/base/CalcMessages.h"
 #include "platform/base/WinTypes.h"
 
 class CDiskDoc;
@@ -35,6 +36,8 @@ public:
     virtual ~CBeregnRozezud() = default;
 
     void Design();
+    // The failures and warnings of the design, in their order.
+    const CCalcMessages& Messages() const { return m_messages; }
 
     // For tests: a lower bound on the passes of the iterations.
     void SetIterationLimit(int passes) { m_nIterationLimit = passes; }
@@ -50,7 +53,7 @@ private:
     bool Fail(LPCTSTR message);
     bool FailBeamTheory();
     bool FailLevelsUnsettled();
-    void Show(LPCTSTR message) const;
+    void Show(LPCTSTR message);
 
     // The model.
     double SigmaN() const;
@@ -119,6 +122,7 @@ private:
     int m_nExposure;
     bool m_bCrackCheck;
     int m_nIterationLimit = kIterationLimit;
+    CCalcMessages m_messages;
 
     // Working quantities of the model, m, N and Pa.
     double b = 0, ls = 0, a = 0, h = 0, h1 = 0, l = 0, t = 0, l1 = 0, l2 = 0, e = 0;

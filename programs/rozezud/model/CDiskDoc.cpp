@@ -30,14 +30,16 @@ CDiskDoc::~CDiskDoc()
     m_pRammeRes.reset();
 }
 
-bool CDiskDoc::Calculate()
+bool CDiskDoc::Calculate(CCalcMessages& messages)
 {
     if (m_nElementType == ELEMENT_CORBEL) {
         CBeregnRozezud design(this);
         design.Design();
+        messages.Append(design.Messages());
     } else if (m_nElementType == ELEMENT_FRAME_CORNER) {
         CBeregnRamme design(this);
         design.Design();
+        messages.Append(design.Messages());
     }
     return HasResults();
 }

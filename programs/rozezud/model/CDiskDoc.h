@@ -17,6 +17,7 @@
 #include "programs/rozezud/model/CRammeRes.h"
 
 #include "platform/base/CString.h"
+#include "platform/base/CalcMessages.h"
 
 #include <memory>
 #include <vector>
@@ -48,9 +49,10 @@ public:
     // Runs the design of the element: a corbel by its strut-and-tie model, a
     // frame corner by the stress field of its node; any other element type
     // calculates nothing. The results stay in the result record of the
-    // element; the design shows its own messages. Answers whether the
-    // element has results of its input now (HasResults).
-    bool Calculate();
+    // element; the design's failures and warnings go to messages, in their
+    // order, for the caller to show. Answers whether the element has results
+    // of its input now (HasResults).
+    bool Calculate(CCalcMessages& messages);
 
     // Whether the result record of the element holds the results of the
     // input as it is now: a design ran to its end, and neither the record

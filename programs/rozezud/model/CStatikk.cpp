@@ -7,7 +7,6 @@
 #include "programs/rozezud/model/CRammeDoc.h"
 #include "programs/rozezud/model/CRmat.h"
 
-#include "platform/base/MessageBox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,9 +33,9 @@ CStatikk::CStatikk()
 
 CStatikk::~CStatikk() = default;
 
-void CStatikk::Show(LPCTSTR text) const
+void CStatikk::Show(LPCTSTR text)
 {
-    AfxMessageBox(text, MB_OK);
+    m_messages.Add(text, MB_OK);
 }
 
 void CStatikk::Fail(LPCTSTR text)

@@ -11,7 +11,7 @@
 // the stress field of their own geometry.
 //
 // Everything inside is in metres, newtons, pascals and radians. The results
-// go into the result arrays; the first failure shows its message and sets
+// go into the result arrays; the first failure adds its message and sets
 // their failure flag, after which later steps return or stay silent.
 #pragma once
 
@@ -19,6 +19,7 @@
 #include "programs/rozezud/model/CNodeSide.h"
 
 #include "platform/base/CString.h"
+#include "platform/base/CalcMessages.h"
 
 class CRammeDoc;
 class CCmat;
@@ -77,6 +78,8 @@ public:
     // A copy of the result arrays; like every copy of them it leaves out
     // whether the mandrel fits the node, which MandrelFits answers.
     CItres GetResults() const { return m_Res; }
+    // The failures and warnings of the analysis, in their order.
+    const CCalcMessages& Messages() const { return m_messages; }
     int MandrelFits() const { return m_Res.MandrelFits; }
 
     // The section forces of the beam and the column section for the lever
@@ -132,13 +135,13 @@ public:
     int GradeFlagKs60S() const { return m_bKs60S; }
 
 protected:
-    // The first failure: sets the flag and shows the text; later ones do
+    // The first failure: sets the flag and adds the text; later ones do
     // nothing.
     void Fail(LPCTSTR text);
     // Sets the flag without a message.
     void FailSilently() { m_Res.Failed = 1; }
     bool Failed() const { return m_Res.Failed != 0; }
-    void Show(LPCTSTR text) const;
+    void Show(LPCTSTR text);
 
     // The section forces for the lever arms as they stand.
     void ComputeSectionForces();
@@ -208,6 +211,7 @@ protected:
     double E0() const;
 
     CItres m_Res;
+    CCalcMessages m_messages;
     CRammeDoc* m_pInput = nullptr;
     CArmOptions* m_pOptions = nullptr;
 

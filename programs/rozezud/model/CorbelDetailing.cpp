@@ -58,7 +58,7 @@ void CBeregnRozezud::MandrelAtLoadEnd()
     const double sigma = T / m_dAsTot;
     const double d0 = 2 * (phi / 2 + c);
     const double required = 0.4 * std::cos(kPi / 4) * phi * phi * (sigma / (d0 * ftd)) * (1 - phi / d0);
-    m_dDo = ChooseLoadEndMandrel(required, m_pRes->Valid);
+    m_dDo = ChooseLoadEndMandrel(required, m_pRes->Valid, m_messages);
 }
 
 // Step 6: positions of the sections of the top layer across the width, the
@@ -130,7 +130,7 @@ void CBeregnRozezud::HoopPositions(int q1)
     } else {
         const double room = (FreeWidth() - (2 * j + 10) * phi) / (2 * j - 1);
         if (room > kLargestStandardMandrel) {
-            ShowMandrelTooLarge(room);
+            Show(MandrelTooLargeText(room));
             m_pRes->Valid = 0;
             m_dDs = kLargestStandardMandrel;
         } else {

@@ -3,7 +3,6 @@
 #include "programs/rozezud/model/NumberText.h"
 
 #include "platform/base/CString.h"
-#include "platform/base/MessageBox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,17 +111,15 @@ double StandardMandrelBelow(double value)
     return below;
 }
 
-void ShowMandrelTooLarge(double required)
+CString MandrelTooLargeText(double required)
 {
-    const CString text = CString("For stor dordiameter ihht. NS3473 17.3.1\ndordiameter = ") +
-                         DoubleToText(required * 1000, 0);
-    AfxMessageBox(text);
+    return CString("For stor dordiameter ihht. NS3473 17.3.1\ndordiameter = ") + DoubleToText(required * 1000, 0);
 }
 
-double ChooseLoadEndMandrel(double required, int& valid)
+double ChooseLoadEndMandrel(double required, int& valid, CCalcMessages& messages)
 {
     if (required > kLargestStandardMandrel) {
-        ShowMandrelTooLarge(required);
+        messages.Add(MandrelTooLargeText(required));
         valid = 0;
         return required;
     }

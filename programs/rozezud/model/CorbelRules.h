@@ -3,6 +3,8 @@
 // for crack control.
 #pragma once
 
+#include "platform/base/CalcMessages.h"
+
 // The largest count the design works with; larger values (absurd loads) are
 // cut to it, which the layer limits then report.
 constexpr int kCorbelMaxCount = 1000000;
@@ -27,11 +29,11 @@ double StandardMandrelAtOrAbove(double value);
 // The largest standard diameter below the value; 0 at or below 0.02 m.
 double StandardMandrelBelow(double value);
 // The text of a required mandrel diameter beyond the standard ones.
-void ShowMandrelTooLarge(double required);
+CString MandrelTooLargeText(double required);
 // The mandrel of the primary bars for a required diameter: the standard
-// diameter at or above it; above 0.63 m the message is shown, valid is
+// diameter at or above it; above 0.63 m the message is added, valid is
 // cleared and the required diameter is used.
-double ChooseLoadEndMandrel(double required, int& valid);
+double ChooseLoadEndMandrel(double required, int& valid, CCalcMessages& messages);
 
 // The limits of the steel stress for crack control, MPa, by bar diameter
 // (mm; 8, 10, 12, 14 or 16, 20, 25, 32, any other counts as 8) and by centre

@@ -47,8 +47,7 @@ bool CInputDoc::EnsureCalculated()
         return true;
     if (m_bCalculationFailed)
         return false;
-    SettleInputFields();
-    m_bCalculationFailed = !m_diskDoc.Calculate();
+    RunCalculation();
     UpdateAllViews(nullptr, HINT_CALCULATED);
     return !m_bCalculationFailed;
 }
@@ -112,10 +111,19 @@ void CInputDoc::SettleInputFields()
     }
 }
 
-void CInputDoc::OnCalculate()
+void CInputDoc::RunCalculation()
 {
     SettleInputFields();
-    m_bCalculationFailed = !m_diskDoc.Calculate();
+    CCalcMessages messages;
+    m_bCalculationFailed = !m_diskDoc.Calculate(messages);
+    // The design's failures and warnings, as it met them, before the views
+    // show its results.
+    messages.Show();
+}
+
+void CInputDoc::OnCalculate()
+{
+    RunCalculation();
     ModifyAndUpdate(nullptr, HINT_CALCULATED);
 }
 

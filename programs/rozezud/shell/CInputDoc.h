@@ -53,6 +53,8 @@ protected:
     // The fields show what the design uses: a field still being typed in
     // is settled (refused and shown again) before a design.
     void SettleInputFields();
+    // Settles the fields, runs the design and shows its messages.
+    void RunCalculation();
 
     CDiskDoc m_diskDoc;
     // The calculation of the input as it is failed; a change of the input

@@ -45,18 +45,20 @@ TEST(CorbelDetailing, MandrelDiametersOfTheStandardSeries)
         double required;
         double chosen;
     } cases[] = {{0.5, 0.5}, {0.51, 0.63}, {0.63, 0.63}, {0.019, 0.02}, {0.064, 0.08}, {0.0, 0.02}};
+    CCalcMessages messages;
     for (const auto& c : cases) {
         int valid = 1;
-        EXPECT_EQ(ChooseLoadEndMandrel(c.required, valid), c.chosen) << c.required;
+        EXPECT_EQ(ChooseLoadEndMandrel(c.required, valid, messages), c.chosen) << c.required;
         EXPECT_EQ(valid, 1);
     }
-    EXPECT_TRUE(TestResponder().Texts().empty());
+    EXPECT_TRUE(messages.Texts().empty());
 
     int valid = 1;
-    EXPECT_EQ(ChooseLoadEndMandrel(0.64, valid), 0.64);
+    EXPECT_EQ(ChooseLoadEndMandrel(0.64, valid, messages), 0.64);
     EXPECT_EQ(valid, 0);
-    ASSERT_EQ(TestResponder().Texts().size(), 1u);
-    EXPECT_STREQ(TestResponder().Texts()[0], "For stor dordiameter ihht. NS3473 17.3.1\ndordiameter = 640");
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_STREQ(messages.Texts()[0], "For stor dordiameter ihht. NS3473 17.3.1\ndordiameter = 640");
+    EXPECT_TRUE(TestResponder().Shown().empty());
 
     EXPECT_EQ(StandardMandrelBelow(0.05), 0.04);
     EXPECT_EQ(StandardMandrelBelow(0.051), 0.05);

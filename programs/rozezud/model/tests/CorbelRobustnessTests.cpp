@@ -137,7 +137,8 @@ TEST(CorbelRobustness, ResultsBeyondADoubleOrAtTheCountLimitAreNoDesign)
 
     CDiskDoc corner;
     corner.m_nElementType = ELEMENT_FRAME_CORNER;
-    corner.Calculate();
+    CCalcMessages messages;
+    corner.Calculate(messages);
     const CItres& analysed = corner.GetRammeRes()->Itres;
     ASSERT_EQ(analysed.Failed, 0);
     EXPECT_TRUE(FrameCornerResultsAreSound(analysed));

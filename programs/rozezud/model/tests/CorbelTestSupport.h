@@ -15,14 +15,16 @@ inline void MakeCorbel(CDiskDoc& doc)
     doc.m_nElementType = ELEMENT_CORBEL;
 }
 
-// Runs the design and answers the texts it showed.
+// Runs the design and answers the texts of its messages; the design itself
+// shows no box.
 inline std::vector<CString> DesignCorbel(CDiskDoc& doc, int iterationLimit = CBeregnRozezud::kIterationLimit)
 {
     TestResponder().Reset();
     CBeregnRozezud design(&doc);
     design.SetIterationLimit(iterationLimit);
     design.Design();
-    return TestResponder().Texts();
+    EXPECT_TRUE(TestResponder().Shown().empty());
+    return design.Messages().Texts();
 }
 
 // How often a text was shown.

@@ -131,11 +131,12 @@ TEST(DocumentData, ModelExtentsOfEachElement)
 TEST(DocumentData, CalculateRunsTheCorbelOnlyForACorbel)
 {
     CDiskDoc doc;
+    CCalcMessages messages;
     doc.m_nElementType = 3;
-    doc.Calculate();
+    doc.Calculate(messages);
     EXPECT_EQ(doc.GetKonsRes()->ResultCode, 0);
     doc.m_nElementType = ELEMENT_CORBEL;
-    doc.Calculate();
+    doc.Calculate(messages);
     EXPECT_EQ(doc.GetKonsRes()->ResultCode, 3);
 }
 
@@ -163,7 +164,8 @@ TEST(DocumentData, ResultsAreThoseOfTheInputTheyWereCalculatedFrom)
         doc.m_nElementType = ELEMENT_CORBEL;
         EXPECT_FALSE(doc.HasResults());
         TestResponder().Reset();
-        EXPECT_TRUE(doc.Calculate());
+        CCalcMessages messages;
+        EXPECT_TRUE(doc.Calculate(messages));
         EXPECT_TRUE(doc.HasResults());
         c.apply(doc);
         EXPECT_EQ(doc.HasResults(), c.current);
@@ -174,14 +176,18 @@ TEST(DocumentData, ResultsAreThoseOfTheInputTheyWereCalculatedFrom)
     corbel.m_nElementType = ELEMENT_CORBEL;
     corbel.GetKonsDoc()->F = 0;
     TestResponder().Reset();
-    EXPECT_FALSE(corbel.Calculate());
+    CCalcMessages messages;
+    EXPECT_FALSE(corbel.Calculate(messages));
     EXPECT_FALSE(corbel.HasResults());
     CDiskDoc frame;
     frame.m_nElementType = ELEMENT_FRAME_CORNER;
-    EXPECT_TRUE(frame.Calculate());
+    EXPECT_TRUE(frame.Calculate(messages));
     frame.GetRammeDoc()->hx = 20;
-    EXPECT_FALSE(frame.Calculate());
+    EXPECT_FALSE(frame.Calculate(messages));
     EXPECT_FALSE(frame.HasResults());
-    EXPECT_EQ(TestResponder().Shown().size(), 2u);
+    // Each failure is one message for the caller to show; the model shows
+    // no box.
+    EXPECT_EQ(messages.Messages().size(), 2u);
+    EXPECT_TRUE(TestResponder().Shown().empty());
     TestResponder().Reset();
 }

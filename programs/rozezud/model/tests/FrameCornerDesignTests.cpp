@@ -303,7 +303,9 @@ TEST(FrameCornerDesign, TheDefaultFrameCornerIsDesignedToTheEnd)
     CDiskDoc doc;
     doc.m_nElementType = ELEMENT_FRAME_CORNER;
     TestResponder().Reset();
-    doc.Calculate();
+    CCalcMessages messages;
+    doc.Calculate(messages);
+    EXPECT_TRUE(messages.Texts().empty());
     EXPECT_TRUE(TestResponder().Texts().empty());
     const CRammeRes& res = *doc.GetRammeRes();
     EXPECT_EQ(res.SignCase, 0);
@@ -325,7 +327,7 @@ TEST(FrameCornerDesign, TheDefaultFrameCornerIsDesignedToTheEnd)
     // Any other element type calculates nothing.
     CDiskDoc other;
     other.m_nElementType = 3;
-    other.Calculate();
+    other.Calculate(messages);
     EXPECT_EQ(other.GetRammeRes()->Itres.PolygonCount, 0);
     EXPECT_EQ(other.GetKonsRes()->T, 0);
 }

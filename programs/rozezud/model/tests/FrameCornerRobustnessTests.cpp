@@ -50,10 +50,11 @@ std::unique_ptr<CStatikk> WithFewerPasses(double m, double v, double n, int pass
         analysis->Solve();
     else
         analysis->SolveNegative();
-    EXPECT_EQ(TestResponder().Texts().size(), 1u);
-    if (!TestResponder().Texts().empty()) {
-        EXPECT_STREQ(TestResponder().Texts()[0], "Konvergens ikke oppnådd!");
+    EXPECT_EQ(analysis->Messages().Texts().size(), 1u);
+    if (!analysis->Messages().Texts().empty()) {
+        EXPECT_STREQ(analysis->Messages().Texts()[0], "Konvergens ikke oppnådd!");
     }
+    EXPECT_TRUE(TestResponder().Shown().empty());
     EXPECT_EQ(analysis->GetResults().Failed, 1);
     return analysis;
 }
@@ -110,8 +111,9 @@ TEST(FrameCornerRobustness, AStrutAngleSideOutOfPasses)
                      &doc.GetMaterial().GetRmat(), 1, 1.0);
     TestResponder().Reset();
     analysis.Solve();
-    ASSERT_EQ(TestResponder().Texts().size(), 1u);
-    EXPECT_STREQ(TestResponder().Texts()[0], "Konvergens ikke oppnådd!");
+    ASSERT_EQ(analysis.Messages().Texts().size(), 1u);
+    EXPECT_STREQ(analysis.Messages().Texts()[0], "Konvergens ikke oppnådd!");
+    EXPECT_TRUE(TestResponder().Shown().empty());
     EXPECT_EQ(analysis.Column().steps, 1);
     EXPECT_GT(analysis.Beam().steps, 1);
     EXPECT_EQ(analysis.GetResults().Failed, 1);

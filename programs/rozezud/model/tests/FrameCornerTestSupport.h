@@ -35,14 +35,16 @@ inline void MakeFrameCorner(CDiskDoc& doc, const FrameCorner& corner = FrameCorn
     doc.GetOptions().Cover = corner.cover;
 }
 
-// Runs the design and answers the texts it showed.
+// Runs the design and answers the texts of its messages; the design itself
+// shows no box.
 inline std::vector<CString> DesignFrameCorner(CDiskDoc& doc, int leverArmRounds = CBeregnRamme::kLeverArmRounds)
 {
     TestResponder().Reset();
     CBeregnRamme design(&doc);
     design.SetLeverArmRounds(leverArmRounds);
     design.Design();
-    return TestResponder().Texts();
+    EXPECT_TRUE(TestResponder().Shown().empty());
+    return design.Messages().Texts();
 }
 
 // The analysis of the document's sign case, prepared with the lever arms

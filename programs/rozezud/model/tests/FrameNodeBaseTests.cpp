@@ -95,8 +95,8 @@ TEST(FrameNodePrepare, ALeverArmBelowOneMillimetreStopsBeforeTheSectionForcesAnd
         SetLeverArms(doc, zx, zx == 0.9 ? 230 : 0.5);
         TestResponder().Reset();
         std::unique_ptr<CStatikk> analysis = PrepareAnalysis(doc, 0);
-        ASSERT_EQ(TestResponder().Texts().size(), 1u);
-        EXPECT_STREQ(TestResponder().Texts()[0], "Konvergens ikke oppnådd!");
+        ASSERT_EQ(analysis->Messages().Texts().size(), 1u);
+        EXPECT_STREQ(analysis->Messages().Texts()[0], "Konvergens ikke oppnådd!");
         const CItres res = analysis->GetResults();
         EXPECT_EQ(res.Failed, 1);
         // Neither the section forces nor the mandrel table.
@@ -108,7 +108,7 @@ TEST(FrameNodePrepare, ALeverArmBelowOneMillimetreStopsBeforeTheSectionForcesAnd
 
         // Nothing more runs.
         analysis->Solve();
-        EXPECT_EQ(TestResponder().Texts().size(), 1u);
+        EXPECT_EQ(analysis->Messages().Texts().size(), 1u);
         EXPECT_EQ(analysis->GetResults().PolygonCount, 0);
     }
 }
@@ -239,8 +239,8 @@ TEST(FrameNodeTables, ABbk94GradeWithTheNameOfAnotherStandardTakesTheRowOfItsVal
     SetLeverArms(k400, 280, 230);
     TestResponder().Reset();
     std::unique_ptr<CStatikk> analysis = PrepareAnalysis(k400, 0);
-    ASSERT_EQ(TestResponder().Texts().size(), 1u);
-    EXPECT_STREQ(TestResponder().Texts()[0], "Armeringskvaliteten har ingen dordiametre i BBK94!\r\nBeregning foretas ikke");
+    ASSERT_EQ(analysis->Messages().Texts().size(), 1u);
+    EXPECT_STREQ(analysis->Messages().Texts()[0], "Armeringskvaliteten har ingen dordiametre i BBK94!\r\nBeregning foretas ikke");
     EXPECT_EQ(analysis->GetResults().Failed, 1);
 }
 
@@ -286,19 +286,19 @@ TEST(FrameNodeMandrels, StandardDiametersOfNS3473)
     EXPECT_DOUBLE_EQ(analysis->CheckMandrelNS3473(0.030000000000000002), 0.032);
     EXPECT_DOUBLE_EQ(analysis->CheckMandrelNS3473(0.51), 0.63);
     EXPECT_DOUBLE_EQ(analysis->CheckMandrelNS3473(0.63), 0.63);
-    EXPECT_TRUE(TestResponder().Texts().empty());
+    EXPECT_TRUE(analysis->Messages().Texts().empty());
     EXPECT_EQ(analysis->GetResults().Failed, 0);
 
     EXPECT_DOUBLE_EQ(analysis->CheckMandrelNS3473(0.64), 0.64);
-    ASSERT_EQ(TestResponder().Texts().size(), 1u);
-    EXPECT_STREQ(TestResponder().Texts()[0], "For stor dordiameter iht. NS 3473\r\nDordiameter = 640");
+    ASSERT_EQ(analysis->Messages().Texts().size(), 1u);
+    EXPECT_STREQ(analysis->Messages().Texts()[0], "For stor dordiameter iht. NS 3473\r\nDordiameter = 640");
     EXPECT_EQ(analysis->GetResults().Failed, 1);
 
     // The run has failed: a second diameter beyond the list is returned
     // without a word.
     EXPECT_DOUBLE_EQ(analysis->CheckMandrelNS3473(0.8), 0.8);
     EXPECT_DOUBLE_EQ(analysis->CheckMandrelBKR94(0.6, 1), 1.0);
-    EXPECT_EQ(TestResponder().Texts().size(), 1u);
+    EXPECT_EQ(analysis->Messages().Texts().size(), 1u);
 }
 
 TEST(FrameNodeMandrels, StandardDiametersOfBKR94)
@@ -316,21 +316,21 @@ TEST(FrameNodeMandrels, StandardDiametersOfBKR94)
     for (const Row& row : rows)
         EXPECT_DOUBLE_EQ(analysis->CheckMandrelBKR94(row.diameter, row.mode), row.standard)
             << row.diameter << " " << row.mode;
-    EXPECT_TRUE(TestResponder().Texts().empty());
+    EXPECT_TRUE(analysis->Messages().Texts().empty());
 
     EXPECT_DOUBLE_EQ(analysis->CheckMandrelBKR94(0.6, 1), 1.0);
-    ASSERT_EQ(TestResponder().Texts().size(), 1u);
-    EXPECT_STREQ(TestResponder().Texts()[0], "For stor dordiameter iht. BKR94\r\nDordiameter > 570 mm");
+    ASSERT_EQ(analysis->Messages().Texts().size(), 1u);
+    EXPECT_STREQ(analysis->Messages().Texts()[0], "For stor dordiameter iht. BKR94\r\nDordiameter > 570 mm");
     EXPECT_EQ(analysis->GetResults().Failed, 1);
     EXPECT_DOUBLE_EQ(analysis->CheckMandrelBKR94(0.33, 0), 1.0);
     EXPECT_DOUBLE_EQ(analysis->CheckMandrelNS3473(0.64), 0.64);
-    EXPECT_EQ(TestResponder().Texts().size(), 1u);
+    EXPECT_EQ(analysis->Messages().Texts().size(), 1u);
 
     // Mode 0 beyond its last class.
     CDiskDoc other;
     analysis = Prepared(other);
     EXPECT_DOUBLE_EQ(analysis->CheckMandrelBKR94(0.33, 0), 1.0);
-    EXPECT_EQ(TestResponder().Texts().size(), 1u);
+    EXPECT_EQ(analysis->Messages().Texts().size(), 1u);
 }
 
 TEST(FrameNodeMandrels, TheMandrelOfThePrimaryBars)

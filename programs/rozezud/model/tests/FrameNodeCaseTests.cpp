@@ -80,7 +80,7 @@ TEST(FrameNodeCases, MomentNotNegativeDrawsItsPolygonsSharesAndFan)
         CDiskDoc doc;
         MakeFrameCorner(doc, Signed(1, row.v, row.n));
         std::unique_ptr<CStatikk> analysis = AnalyseFrameCorner(doc);
-        EXPECT_TRUE(TestResponder().Texts().empty());
+        EXPECT_TRUE(analysis->Messages().Texts().empty());
         ASSERT_EQ(doc.GetRammeRes()->SignCase, row.signCase);
         const CItres res = analysis->GetResults();
         ASSERT_EQ(res.Failed, 0);
@@ -196,7 +196,7 @@ TEST(FrameNodeCases, AFlatDiagonalTakesALargerMandrelAndFurtherStirrups)
     CDiskDoc doc;
     MakeFrameCorner(doc, corner);
     std::unique_ptr<CStatikk> analysis = AnalyseFrameCorner(doc);
-    EXPECT_TRUE(TestResponder().Texts().empty());
+    EXPECT_TRUE(analysis->Messages().Texts().empty());
     const CItres res = analysis->GetResults();
     ASSERT_EQ(res.Failed, 0);
     const double Hx = analysis->Beam().H;

@@ -30,6 +30,7 @@ struct ResultTables {
     CString loads;         // mode 3: with the section forces M(x) ...
     CString reinforcement; // mode 4: Ax, upx ...
     CString concrete;      // mode 5: Sc ...
+    std::vector<CString> messages; // what the calculation said (CalculatedFrameCorner)
 };
 
 ResultTables TablesOf(const CDiskDoc& data)
@@ -48,8 +49,11 @@ ResultTables CalculatedFrameCorner(double M1)
     CDiskDoc data;
     data.m_nElementType = ELEMENT_FRAME_CORNER;
     data.GetRammeDoc()->M1 = M1;
-    EXPECT_TRUE(data.Calculate());
-    return TablesOf(data);
+    CCalcMessages messages;
+    EXPECT_TRUE(data.Calculate(messages));
+    ResultTables tables = TablesOf(data);
+    tables.messages = messages.Texts();
+    return tables;
 }
 
 // Whether a line of the text gives a value: a number after its "= ".
@@ -151,7 +155,11 @@ TEST_F(RozezudResults, AReopenedFrameCornerPrintsTheNumbersItWasSavedWith)
 
     EXPECT_TRUE(TestResponder().Shown().empty());
     const ResultTables expected = CalculatedFrameCorner(-220);
-    const std::vector<CString> warnings = TestResponder().Texts();
+    // The design apart from the program shows no box: it says its two
+    // anchorage warnings to its caller.
+    EXPECT_TRUE(TestResponder().Shown().empty());
+    const std::vector<CString> warnings = expected.messages;
+    EXPECT_EQ(warnings.size(), 2u);
     TestResponder().Reset();
     EXPECT_EQ(PrintTable(ID_TABLE_REINFORCEMENT, "rozezud-endret-armering.pdf"), expected.reinforcement);
     EXPECT_EQ(PrintTable(ID_TABLE_LOADS, "rozezud-endret-belastning.pdf"), expected.loads);

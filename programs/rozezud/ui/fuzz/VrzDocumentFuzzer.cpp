@@ -110,7 +110,8 @@ void DrawEveryPicture(const CDiskDoc& doc, CDC& dc)
 // sound results.
 void DesignOrTrap(CDiskDoc& doc)
 {
-    const bool done = doc.Calculate();
+    CCalcMessages messages;
+    const bool done = doc.Calculate(messages);
     if (done != doc.HasResults())
         __builtin_trap();
     if (doc.m_nElementType == ELEMENT_CORBEL && (done || doc.GetKonsRes()->ResultCode != 0) &&

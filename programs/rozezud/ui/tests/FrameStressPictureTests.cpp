@@ -23,7 +23,8 @@ void DesignedFrameCorner(CDiskDoc& doc, double M1, double V1, double N1)
     input.V1 = V1;
     input.N1 = N1;
     TestResponder().Reset();
-    doc.Calculate();
+    CCalcMessages messages;
+    doc.Calculate(messages);
 }
 
 } // namespace
