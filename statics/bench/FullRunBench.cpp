@@ -80,7 +80,8 @@ struct Model {
             }
         }
         auto* combinations = static_cast<CKombinasjonerKBList*>(run->GetCombinations());
-        generated = combinations->GenerateUlsCombinations() + combinations->GenerateSlsCombinations();
+        CCalcMessages messages;
+        generated = combinations->GenerateUlsCombinations(messages) + combinations->GenerateSlsCombinations(messages);
         options = static_cast<CStaBjeBerRec*>(run->GetCalcOptionsList()->GetAt(0));
     }
 

@@ -8,7 +8,6 @@
 #include "platform/base/CMemFile.h"
 #include "platform/base/COleDataObject.h"
 #include "platform/base/COleDataSource.h"
-#include "platform/base/MessageBox.h"
 #include "platform/base/ScopeGuard.h"
 #include "statics/model/StaticsClipboard.h"
 #include "platform/base/StringTable.h"
@@ -99,7 +98,7 @@ CKombKBRec* CKombinasjonerKBList::AppendGenerated(const CString& name, int kind,
     return combination;
 }
 
-int CKombinasjonerKBList::GenerateUlsCombinations()
+int CKombinasjonerKBList::GenerateUlsCombinations(CCalcMessages& messages)
 {
     RemoveGenerated(false);
     CStatBjelkQvRec* run = CStatBjelkQvRec::AsStatBjelkRec(GetRootRecord());
@@ -124,7 +123,7 @@ int CKombinasjonerKBList::GenerateUlsCombinations()
         if (!dominant->IsDominant())
             continue;
         if (dominant->GetCategory() == 1) {
-            AfxMessageBox(Text(IDS_ST_DOMINANT_SELF_WEIGHT), MB_OK);
+            messages.Add(Text(IDS_ST_DOMINANT_SELF_WEIGHT), MB_OK);
             continue;
         }
         CKombKBRec* combination = AppendGenerated(dominant->GetString(LCF_NAME) + Text(IDS_ST_IS_DOMINANT), KB_KIND_ULS, 0);
@@ -136,7 +135,7 @@ int CKombinasjonerKBList::GenerateUlsCombinations()
     return count;
 }
 
-int CKombinasjonerKBList::GenerateSlsCombinations()
+int CKombinasjonerKBList::GenerateSlsCombinations(CCalcMessages& messages)
 {
     RemoveGenerated(true);
     CStatBjelkQvRec* run = CStatBjelkQvRec::AsStatBjelkRec(GetRootRecord());
@@ -163,7 +162,7 @@ int CKombinasjonerKBList::GenerateSlsCombinations()
         if (!dominant->IsDominant())
             continue;
         if (dominant->GetCategory() == 1) {
-            AfxMessageBox(Text(IDS_ST_DOMINANT_SELF_WEIGHT), MB_OK);
+            messages.Add(Text(IDS_ST_DOMINANT_SELF_WEIGHT), MB_OK);
             continue;
         }
         const CString name = dominant->GetString(LCF_NAME);

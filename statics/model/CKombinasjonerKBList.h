@@ -7,6 +7,7 @@
 #pragma once
 
 #include "framework/model/CQvRecordList.h"
+#include "platform/base/CalcMessages.h"
 
 class CVrkPrintFile;
 class COleDataObject;
@@ -22,9 +23,11 @@ public:
     int PrintAll(CVrkPrintFile& file);
     CKombinasjonerKBList() = default;
 
-    // Each answers the number of combinations made.
-    int GenerateUlsCombinations();
-    int GenerateSlsCombinations();
+    // Each answers the number of combinations made; a dominant mark the
+    // generation passes over (on a self-weight case) adds its message, once
+    // for each such case, for the caller to show.
+    int GenerateUlsCombinations(CCalcMessages& messages);
+    int GenerateSlsCombinations(CCalcMessages& messages);
 
     // The combination's position among those that are calculated (kind not
     // -2), and among the serviceability ones (kinds 1 and 8); -1 when absent.

@@ -122,10 +122,13 @@ void CKombGenererDial::OnOK()
         EndDialog(IDOK);
         CStatBjelkQvRec* run = GetStatBjelkRec();
         auto* combinations = run ? dynamic_cast<CKombinasjonerKBList*>(run->GetCombinations()) : nullptr;
+        // The generation's messages once both kinds are made.
+        CCalcMessages messages;
         if (combinations && m_bMakeUls)
-            combinations->GenerateUlsCombinations();
+            combinations->GenerateUlsCombinations(messages);
         if (combinations && m_bMakeSls)
-            combinations->GenerateSlsCombinations();
+            combinations->GenerateSlsCombinations(messages);
+        messages.Show();
     }
     if (undo) {
         undo->LowerNesting();

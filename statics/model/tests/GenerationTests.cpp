@@ -95,7 +95,8 @@ TEST(Generation, UltimateCombinationsWithAndWithoutADominantLoad)
     CLastKBRec* off = AddCase(model, "X", 0);
     (void)off;
     CKombKBRec* own = model.AddCombination(KB_KIND_ULS); // made by the user: stays
-    ASSERT_EQ(Combinations(model)->GenerateUlsCombinations(), 2);
+    CCalcMessages messages;
+    ASSERT_EQ(Combinations(model)->GenerateUlsCombinations(messages), 2);
     EXPECT_EQ(Names(model), (std::vector<std::string>{"Navn på lastkombinasjon", "Ingen dominerende", "Q er dominerende"}));
     EXPECT_EQ(Combination(model, 0), own);
 
@@ -117,7 +118,7 @@ TEST(Generation, UltimateCombinationsWithAndWithoutADominantLoad)
     // Reliability class 1: 1.35 for every variable case, the dominant one
     // too, one step below the permanent factor.
     model.run->PutInt(1, RB_RELIABILITY_CLASS);
-    ASSERT_EQ(Combinations(model)->GenerateUlsCombinations(), 2);
+    ASSERT_EQ(Combinations(model)->GenerateUlsCombinations(messages), 2);
     EXPECT_EQ(model.run->GetCombinations()->GetCount(), 3); // the first set is gone
     for (int i : {1, 2}) {
         e = EntriesOf(Combination(model, i));
@@ -133,10 +134,15 @@ TEST(Generation, DominantMarkOnThePermanentCaseIsRefusedOnce)
     BeamModel model;
     AddCase(model, "G", 1, true);
     AddCase(model, "Q", 0, true); // category 0 dominant: named, without itself
-    ASSERT_EQ(Combinations(model)->GenerateUlsCombinations(), 2);
-    ASSERT_EQ(TestResponder().Shown().size(), 1u);
-    EXPECT_STREQ(TestResponder().Shown()[0].text,
+    TestResponder().Reset();
+    CCalcMessages messages;
+    ASSERT_EQ(Combinations(model)->GenerateUlsCombinations(messages), 2);
+    // The generation shows no box: its message is for the caller to show.
+    EXPECT_TRUE(TestResponder().Shown().empty());
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_STREQ(messages.Messages()[0].text,
                  "Du har angitt egenvekt og dominerende på samme lasttilfelle. Bruk NS3490 som kveldslektyre i kveld.");
+    EXPECT_EQ(messages.Messages()[0].type, static_cast<UINT>(MB_OK));
     EXPECT_EQ(Names(model), (std::vector<std::string>{"Ingen dominerende", "Q er dominerende"}));
     std::vector<Entry> e = EntriesOf(Combination(model, 1));
     ASSERT_EQ(e.size(), 1u);
@@ -149,9 +155,10 @@ TEST(Generation, ServiceabilityCombinations)
     CLastKBRec* g = AddCase(model, "G", 1);
     CLastKBRec* q = AddCase(model, "Q", 4, true);
     CLastKBRec* w = AddCase(model, "W", 11, true);
-    ASSERT_EQ(Combinations(model)->GenerateUlsCombinations(), 3);
+    CCalcMessages messages;
+    ASSERT_EQ(Combinations(model)->GenerateUlsCombinations(messages), 3);
     // 1 + 2m after the ultimate ones, which stay.
-    ASSERT_EQ(Combinations(model)->GenerateSlsCombinations(), 5);
+    ASSERT_EQ(Combinations(model)->GenerateSlsCombinations(messages), 5);
     EXPECT_EQ(Names(model), (std::vector<std::string>{
                                 "Ingen dominerende", "Q er dominerende", "W er dominerende", "Tilnærmet permanent",
                                 "Q er dominerende. Karakteristisk", "Q er dominerende. Ofte forekommende.",
@@ -188,9 +195,9 @@ TEST(Generation, ServiceabilityCombinations)
     // 0 now belongs to the ultimate generator, kind -2 to none.
     Combination(model, 4)->SetInt(KB_KIND_NOT_CALCULATED, kTyped, nullptr, KB_KIND);
     Combination(model, 3)->SetInt(KB_KIND_ULS, kTyped, nullptr, KB_KIND);
-    ASSERT_EQ(Combinations(model)->GenerateSlsCombinations(), 5);
+    ASSERT_EQ(Combinations(model)->GenerateSlsCombinations(messages), 5);
     EXPECT_EQ(model.run->GetCombinations()->GetCount(), 10);
-    ASSERT_EQ(Combinations(model)->GenerateUlsCombinations(), 3);
+    ASSERT_EQ(Combinations(model)->GenerateUlsCombinations(messages), 3);
     EXPECT_EQ(model.run->GetCombinations()->GetCount(), 9);
     EXPECT_EQ(Combination(model, 0)->GetKind(), KB_KIND_NOT_CALCULATED);
 }
@@ -203,7 +210,8 @@ TEST(Generation, ServiceabilityKindsInAConcreteModel)
     };
     BeamModel model(new CConcreteRun);
     AddCase(model, "Q", 2, true);
-    ASSERT_EQ(Combinations(model)->GenerateSlsCombinations(), 3);
+    CCalcMessages messages;
+    ASSERT_EQ(Combinations(model)->GenerateSlsCombinations(messages), 3);
     EXPECT_EQ(Combination(model, 0)->GetKind(), KB_KIND_SLS);
     EXPECT_EQ(Combination(model, 1)->GetKind(), KB_KIND_DISPLACEMENTS_ONLY);
     EXPECT_EQ(Combination(model, 2)->GetKind(), KB_KIND_SLS);

@@ -204,8 +204,9 @@ TEST(ModelFile, CalculatedModelReopenedAndCalculatedAgainGivesTheSameResults)
     BuildModel(model);
     auto* combinations = dynamic_cast<CKombinasjonerKBList*>(model.run->GetCombinations());
     ASSERT_NE(combinations, nullptr);
-    EXPECT_EQ(combinations->GenerateUlsCombinations(), 2);
-    EXPECT_EQ(combinations->GenerateSlsCombinations(), 3);
+    CCalcMessages messages;
+    EXPECT_EQ(combinations->GenerateUlsCombinations(messages), 2);
+    EXPECT_EQ(combinations->GenerateSlsCombinations(messages), 3);
     // As the calculation command does: the run's bits become the
     // document's.
     auto* options = dynamic_cast<CStaBjeBerRec*>(model.run->GetCalcOptionsList()->GetAt(0));

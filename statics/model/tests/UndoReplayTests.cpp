@@ -136,12 +136,14 @@ public:
                     entry->SetInt(Pick(3), kTyped, nullptr, EK_CRITERION);
             }
             break;
-        case 22:
+        case 22: {
+            CCalcMessages messages;
             if (Pick(2))
-                static_cast<CKombinasjonerKBList*>(m_model.run->GetCombinations())->GenerateUlsCombinations();
+                static_cast<CKombinasjonerKBList*>(m_model.run->GetCombinations())->GenerateUlsCombinations(messages);
             else
-                static_cast<CKombinasjonerKBList*>(m_model.run->GetCombinations())->GenerateSlsCombinations();
+                static_cast<CKombinasjonerKBList*>(m_model.run->GetCombinations())->GenerateSlsCombinations(messages);
             break;
+        }
         case 23:
             if (CLastKBRec* loadCase = LoadCase())
                 loadCase->SetInt(Pick(2), kTyped, nullptr, LK_DOMINANT);

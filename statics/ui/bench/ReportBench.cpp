@@ -84,7 +84,8 @@ struct Model {
             }
         }
         auto* combinations = static_cast<CKombinasjonerKBList*>(run->GetCombinations());
-        generated = combinations->GenerateUlsCombinations() + combinations->GenerateSlsCombinations();
+        CCalcMessages messages;
+        generated = combinations->GenerateUlsCombinations(messages) + combinations->GenerateSlsCombinations(messages);
         auto* options = static_cast<CStaBjeBerRec*>(run->GetCalcOptionsList()->GetAt(0));
         calculated = doc.SetCalcState(options->Calculate());
     }

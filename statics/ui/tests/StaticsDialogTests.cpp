@@ -335,6 +335,33 @@ TEST_F(StaticsDialogs, AReliabilityClassOutsideOneToFourIsRefused)
     EXPECT_EQ(Run()->GetCombinations()->GetCount(), 0);
 }
 
+// The generation tells the user of a dominant mark on the self-weight case
+// once for each kind of combinations made, as the dialog closes.
+TEST_F(StaticsDialogs, ADominantMarkOnTheSelfWeightIsToldForEachKindOfCombinationsMade)
+{
+    BuildBeam({});
+    CKombGenererDial dialog(ActiveDocument());
+    WhenModalLoopRuns([&] {
+        CSpreadControl* grid = dialog.GetGrid();
+        grid->SetCellText(2, 1, "Egenvekt");
+        grid->SetCellText(3, 1, "Ja");
+        ClickTestWindow(dialog.GetDlgItem(IDC_BJ_MAKE_ULS)->m_hWnd);
+        ClickTestWindow(dialog.GetDlgItem(IDC_BJ_MAKE_SLS)->m_hWnd);
+        TestResponder().Reset();
+        dialog.SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    ASSERT_EQ(TestResponder().Shown().size(), 2u);
+    for (const MessageBoxRequest& box : TestResponder().Shown()) {
+        EXPECT_EQ(box.text,
+                  "Du har angitt egenvekt og dominerende på samme lasttilfelle. Bruk NS3490 som kveldslektyre i kveld.");
+        EXPECT_EQ(box.type, static_cast<UINT>(MB_OK));
+    }
+    // The common combination of each kind, none with the marked case
+    // dominant.
+    EXPECT_EQ(Run()->GetCombinations()->GetCount(), 2);
+}
+
 TEST_F(StaticsDialogs, GenerationStoresTheCategoriesAndMakesOnlyTheCombinationsAskedFor)
 {
     BuildBeam({});

@@ -59,8 +59,9 @@ struct Beam {
             }
         }
         auto* combinations = dynamic_cast<CKombinasjonerKBList*>(run->GetCombinations());
-        combinations->GenerateUlsCombinations();
-        combinations->GenerateSlsCombinations();
+        CCalcMessages messages;
+        combinations->GenerateUlsCombinations(messages);
+        combinations->GenerateSlsCombinations(messages);
         run->SolveStiffness();
         doc.AddCalcState(QB_CALC_STATICS);
         options = dynamic_cast<CBetBjeBerRec*>(run->GetCalcOptionsList()->GetAt(0));

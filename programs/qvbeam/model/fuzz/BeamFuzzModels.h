@@ -65,8 +65,9 @@ inline void TypeModel(CBetBjelkeQvRec* run, int model)
         }
     }
     auto* combinations = dynamic_cast<CKombinasjonerKBList*>(run->GetCombinations());
-    combinations->GenerateUlsCombinations();
-    combinations->GenerateSlsCombinations();
+    CCalcMessages messages;
+    combinations->GenerateUlsCombinations(messages);
+    combinations->GenerateSlsCombinations(messages);
     auto* options = dynamic_cast<CBetBjeBerRec*>(run->GetCalcOptionsList()->GetAt(0));
     for (int field = 0; field <= 6; ++field)
         options->PutBool(1, field);

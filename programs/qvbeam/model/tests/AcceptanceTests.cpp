@@ -66,8 +66,9 @@ struct Acceptance : BeamModel {
             AddLoad(variable, LT_UNIFORM, i, 0.0f, 0.0f, p);
         }
         auto* combinations = dynamic_cast<CKombinasjonerKBList*>(run->GetCombinations());
-        combinations->GenerateUlsCombinations();
-        combinations->GenerateSlsCombinations();
+        CCalcMessages messages;
+        combinations->GenerateUlsCombinations(messages);
+        combinations->GenerateSlsCombinations(messages);
     }
     int Calculate()
     {

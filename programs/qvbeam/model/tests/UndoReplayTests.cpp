@@ -92,9 +92,10 @@ public:
                 m_typing.EditRows(combination->GetEntries(), kTyped, {EK_MAX_FACTOR, EK_CRITERION});
             break;
         case 10:
-            if (Pick(2))
-                static_cast<CKombinasjonerKBList*>(run->GetCombinations())->GenerateUlsCombinations();
-            else if (Count(run->GetCombinations()) > 0)
+            if (Pick(2)) {
+                CCalcMessages messages;
+                static_cast<CKombinasjonerKBList*>(run->GetCombinations())->GenerateUlsCombinations(messages);
+            } else if (Count(run->GetCombinations()) > 0)
                 run->GetCombinations()->RemoveAtIndex(Pick(Count(run->GetCombinations())));
             break;
         case 11:
