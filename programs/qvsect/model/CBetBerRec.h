@@ -5,6 +5,7 @@
 #pragma once
 
 #include "framework/model/CQvRecord.h"
+#include "platform/base/CalcMessages.h"
 
 // Field ids.
 enum BetBerField : int {
@@ -28,8 +29,9 @@ public:
     // chosen, in a fixed order) through the engines of its cross-section;
     // the calculation-state bits of the steps that completed, 0 when none
     // could be done. A step that fails ends the run with the bits before
-    // it; its engine has told the user why.
-    int Calculate();
+    // it; its engine has told the user why, but for a refused material,
+    // whose message goes to messages for the caller to show.
+    int Calculate(CCalcMessages& messages);
 
     void DefineFields(CQvDataExchange& dx) override;
     // Files before data version 520 hold no field 7: once read, it becomes

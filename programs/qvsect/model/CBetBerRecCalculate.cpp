@@ -123,10 +123,10 @@ private:
 
 } // namespace
 
-int CBetBerRec::Calculate()
+int CBetBerRec::Calculate(CCalcMessages& messages)
 {
     CZavudaa1QvRec* run = CZavudaa1QvRec::Of(this);
-    if (!run || !run->CheckMaterials())
+    if (!run || !run->CheckMaterials(messages))
         return 0;
     if (CBetTGQvRec* geometry = run->GetGeometry())
         geometry->ComputeStripTable();
@@ -208,13 +208,13 @@ void CZavudaa1QvRec::GetCalcInput(CQvCalcInput& input) const
     input.AddList(GetCrackList());
 }
 
-int CZavudaa1QvRec::RunCalculation()
+int CZavudaa1QvRec::RunCalculation(CCalcMessages& messages)
 {
     CQvRecordDocument* document = GetDocument();
     if (CQvUndoList* undo = document ? document->GetUndoList() : nullptr)
         undo->Clear();
     CBetBerRec* options = GetOptions();
-    const int bits = options ? KeepFiniteResults(options->Calculate()) : 0;
+    const int bits = options ? KeepFiniteResults(options->Calculate(messages)) : 0;
     if (document)
         document->AddCalcState(bits);
     return bits;

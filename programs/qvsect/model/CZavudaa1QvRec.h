@@ -10,6 +10,7 @@
 // and the calculation to the parts of the model.
 #pragma once
 
+#include "platform/base/CalcMessages.h"
 #include "statics/model/CTekKjoringRec.h"
 
 class CBMatQvRec;
@@ -54,8 +55,9 @@ public:
     // steps (an input number typing would refuse stops them before they
     // begin), and the bits of the steps that completed with finite results
     // join the document's calculation state. Answers those bits (0 when
-    // none completed).
-    int RunCalculation();
+    // none completed); a refused material's message goes to messages, for
+    // the caller to show.
+    int RunCalculation(CCalcMessages& messages);
     // What the calculation reads: the options, the material with its
     // general reinforcement data, the geometry with its corners, the member,
     // the given bars and stirrups, and the capacity and crack sections.
@@ -66,9 +68,9 @@ public:
     // a document with such a count.
     QvFieldRef FindCountBeyondLimits() const;
 
-    // Each material is asked for its check; the first message is shown as
-    // an error and the answer is false.
-    bool CheckMaterials();
+    // Each material is asked for its check; the first message goes to
+    // messages as an error and the answer is false.
+    bool CheckMaterials(CCalcMessages& messages);
     // The check of the given reinforcement against the minimum
     // requirements of the kind: list 331 is emptied and gets a row for
     // every requirement not met; true when it stays empty.

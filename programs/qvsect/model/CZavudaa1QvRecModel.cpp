@@ -15,7 +15,6 @@
 #include "framework/model/CQvRecordDocument.h"
 #include "framework/model/CQvRecordInfo.h"
 #include "framework/model/CQvUndoList.h"
-#include "platform/base/MessageBox.h"
 #include "programs/qvsect/model/CBetBerRec.h"
 #include "programs/qvsect/model/SectFormats.h"
 #include "programs/qvsect/model/SectKinds.h"
@@ -178,7 +177,7 @@ CQvChangeView* CZavudaa1QvRec::GetChangeView(int index, bool lookupOnly)
         });
 }
 
-bool CZavudaa1QvRec::CheckMaterials()
+bool CZavudaa1QvRec::CheckMaterials(CCalcMessages& messages)
 {
     RegisterConcreteStrings();
     if (!m_materials)
@@ -186,7 +185,7 @@ bool CZavudaa1QvRec::CheckMaterials()
     for (POSITION pos = m_materials->GetHeadPosition(); pos;) {
         auto* material = dynamic_cast<CBMatQvRec*>(m_materials->GetNextRecord(pos));
         if (const int message = material ? material->CheckValues() : 0) {
-            AfxMessageBox(static_cast<UINT>(message), MB_OK | MB_ICONSTOP);
+            messages.Add(static_cast<UINT>(message), MB_OK | MB_ICONSTOP);
             return false;
         }
     }

@@ -326,7 +326,11 @@ BOOL CQvSectDoc::ChooseCalculation()
 int CQvSectDoc::Calculate()
 {
     CZavudaa1QvRec* run = GetRunRecord();
-    return run ? run->RunCalculation() : 0;
+    CCalcMessages messages;
+    const int bits = run ? run->RunCalculation(messages) : 0;
+    // What the run refused, before the document tells that it failed.
+    messages.Show();
+    return bits;
 }
 
 void CQvSectDoc::OnCalculated(int bits)

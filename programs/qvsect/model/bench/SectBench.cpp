@@ -108,8 +108,9 @@ struct Beam {
 void CheckBeam(benchmark::State& state)
 {
     Beam beam(static_cast<int>(state.range(0)), 1);
+    CCalcMessages messages;
     for (auto _ : state) {
-        const int bits = beam.run->RunCalculation();
+        const int bits = beam.run->RunCalculation(messages);
         if (bits != 0x3A)
             state.SkipWithError("a step failed");
         benchmark::DoNotOptimize(bits);
@@ -120,8 +121,9 @@ void CheckBeam(benchmark::State& state)
 void DesignBeam(benchmark::State& state)
 {
     Beam beam(static_cast<int>(state.range(0)), 0);
+    CCalcMessages messages;
     for (auto _ : state) {
-        const int bits = beam.run->RunCalculation();
+        const int bits = beam.run->RunCalculation(messages);
         if (bits != 0x3E)
             state.SkipWithError("a step failed");
         benchmark::DoNotOptimize(bits);
@@ -132,7 +134,8 @@ void DesignBeam(benchmark::State& state)
 void PrintBeam(benchmark::State& state)
 {
     Beam beam(static_cast<int>(state.range(0)), 1);
-    beam.run->RunCalculation();
+    CCalcMessages messages;
+    beam.run->RunCalculation(messages);
     auto* contents = dynamic_cast<CBetUtsRec*>(beam.run->GetPrintContents());
     for (auto _ : state) {
         std::unique_ptr<CVrkPrintFile> file = contents->WritePrintFile();

@@ -97,7 +97,8 @@ inline void TypeModel(CZavudaa1QvRec* run, int kind)
 inline int Calculate(CZavudaa1QvRec* run)
 {
     CCalculationScope calculating(run->GetDocument());
-    return run->RunCalculation();
+    CCalcMessages messages;
+    return run->RunCalculation(messages);
 }
 
 } // namespace SectFuzzModels

@@ -418,7 +418,9 @@ TEST(Calculation, ANumberFromAFileThatTypingWouldRefuseStopsTheRunBeforeItBegins
         ReadSectModel read(c.file());
         read.doc.SetCalcState(QS_CALC_MINIMUM);
         const std::vector<BYTE> before = StoreModel(read);
-        EXPECT_EQ(read.run->RunCalculation(), 0);
+        CCalcMessages messages;
+        EXPECT_EQ(read.run->RunCalculation(messages), 0);
+        EXPECT_TRUE(messages.IsEmpty());
         ASSERT_EQ(boxes.Texts().size(), 1u);
         EXPECT_EQ(boxes.Texts()[0], c.message);
         EXPECT_EQ(read.doc.GetCalcState(), QS_CALC_MINIMUM);

@@ -232,15 +232,18 @@ TEST(RunRecord, MaterialFactorsAndTheMaterialCheck)
     EXPECT_FLOAT_EQ(crack, 0.7f);
 
     TestResponder().Reset();
-    EXPECT_TRUE(model.run->CheckMaterials());
-    EXPECT_TRUE(TestResponder().Shown().empty());
+    CCalcMessages messages;
+    EXPECT_TRUE(model.run->CheckMaterials(messages));
+    EXPECT_TRUE(messages.IsEmpty());
     // A light-weight concrete of 1600 kg/m3 takes at most 94 (1600/2200)^2 = 49.7.
     ASSERT_TRUE(SectModel::Type(material, BM_DENSITY, 1600.0f));
     ASSERT_TRUE(SectModel::Type(material, BM_B_CLASS, 55.0f));
-    EXPECT_FALSE(model.run->CheckMaterials());
-    ASSERT_EQ(TestResponder().Shown().size(), 1u);
-    EXPECT_EQ(TestResponder().Shown()[0].text, "For stor trykkfasthet for zavuda med lett tilslag.");
-    EXPECT_EQ(TestResponder().Shown()[0].type & MB_ICONMASK, UINT(MB_ICONSTOP));
+    EXPECT_FALSE(model.run->CheckMaterials(messages));
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, "For stor trykkfasthet for zavuda med lett tilslag.");
+    EXPECT_EQ(messages.Messages()[0].type & MB_ICONMASK, UINT(MB_ICONSTOP));
+    // The check shows no box: its message is for the run's caller.
+    EXPECT_TRUE(TestResponder().Shown().empty());
 }
 
 TEST(RunRecord, TreeEntryNamesTheGeometryViewOfTheKind)

@@ -41,7 +41,7 @@ CBetBerRec* SectModel::Options() const
 
 int SectModel::Calculate()
 {
-    return run->RunCalculation();
+    return run->RunCalculation(messages);
 }
 
 bool SectModel::Type(CQvRecord* record, int fieldId, float value)

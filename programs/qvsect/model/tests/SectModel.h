@@ -43,11 +43,13 @@ struct SectModel {
     // A new row at the end of the section's list of the type.
     CQvRecord* AddRow(int typeId);
     CBetBerRec* Options() const;
-    // The calculation of the document as the program runs it.
+    // The calculation of the document as the program runs it; the
+    // messages it leaves for the program to show join messages.
     int Calculate();
 
     CSectTestDocument doc;
     CZavudaa1QvRec* run;
+    CCalcMessages messages;
 };
 
 // The change views a test asks a source for, which the project tree of a

@@ -5,6 +5,7 @@
 // failure told.
 #include "SectUiProgram.h"
 
+#include "concrete/members/CBMatQvRec.h"
 #include "concrete/members/ConcreteListTypes.h"
 #include "framework/model/CQvUndoList.h"
 #include "platform/base/StandardIds.h"
@@ -203,6 +204,29 @@ TEST(SectCalculationDialogs, TheRunAndItsEnd)
     TestResponder().Reset();
     document->OnCalculated(QS_CALC_MINIMUM);
     EXPECT_TRUE(TestResponder().Texts().empty());
+    document->OnCloseDocument();
+}
+
+// A material the run refuses is told by the document's run as the box it
+// always was, before the document tells that the run failed.
+TEST(SectCalculationDialogs, ARefusedMaterialIsToldByTheRun)
+{
+    SectUiProgram program;
+    CQvSectDoc* document = program.NewDocument(SK_RECT_BEAM);
+    // A light-weight concrete of 1600 kg/m3 in class B55: beyond its
+    // strength.
+    CBMatQvRec* material = document->GetRunRecord()->GetMaterial();
+    ASSERT_NE(material, nullptr);
+    material->PutFloat(1600.0f, BM_DENSITY);
+    material->PutFloat(55.0f, BM_B_CLASS);
+    TestResponder().Reset();
+    EXPECT_EQ(document->Calculate(), 0);
+    ASSERT_EQ(TestResponder().Shown().size(), 1u);
+    EXPECT_EQ(TestResponder().Shown()[0].text, "For stor trykkfasthet for zavuda med lett tilslag.");
+    EXPECT_EQ(TestResponder().Shown()[0].type, static_cast<UINT>(MB_OK | MB_ICONSTOP));
+    document->OnCalculated(0);
+    EXPECT_EQ(TestResponder().Texts(),
+              (std::vector<CString>{"For stor trykkfasthet for zavuda med lett tilslag.", "Kunne ikke utføre beregning"}));
     document->OnCloseDocument();
 }
 
