@@ -393,7 +393,6 @@ int CQvEditData::CheckValue(typename Ops::Type value, CQvDataCell& cell)
     if (!m_pColInfo && !m_pOwnLimits)
         return 1;
     RegisterFrameworkUiResources();
-    RegisterCoreStrings(); // the limits
     const CString lower = FormatIn<Ops>(*this, LowerOf<Ops>(m_pColInfo, m_pOwnLimits));
     const CString upper = FormatIn<Ops>(*this, UpperOf<Ops>(m_pColInfo, m_pOwnLimits));
     CString format = LoadStringText(IDS_QV_LIMITS_ARE);

@@ -7,6 +7,7 @@
 // spans) must stay at most 12.
 //
 //   cmake -DCMAKE_BUILD_TYPE=Release -DVKALO_BUILD_BENCH=ON ... && statics/bench/vkalo_statics_bench
+#include "framework/model/CoreStrings.h"
 #include "framework/model/testmodel/TestModel.h"
 #include "statics/model/CEnkLastQvRec.h"
 #include "statics/model/CKnuteOpplKBElem.h"
@@ -19,6 +20,7 @@
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/CTGeomKBRec.h"
 #include "statics/model/CTverrGeomKBList.h"
+#include "statics/model/StaticsStrings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -118,3 +120,16 @@ BENCHMARK(FullRun)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Complexity(benchmark::oN);
+
+// The string tables the benchmarked code loads, registered once first.
+int main(int argc, char** argv)
+{
+    RegisterCoreStrings();
+    RegisterStaticsStrings();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -44,7 +44,6 @@ bool IsServiceabilityKind(int kind)
 
 CString Text(UINT id)
 {
-    RegisterStaticsStrings();
     return LoadStringText(id);
 }
 

@@ -16,6 +16,7 @@
 #include "concrete/members/CBTArmStrekk.h"
 #include "concrete/members/CBetStavQvElem.h"
 #include "concrete/members/CBetTGQvRec.h"
+#include "concrete/members/ConcreteStrings.h"
 #include "concrete/members/ConcreteGeometries.h"
 #include "concrete/plates/CBRSoyTGQvRec.h"
 #include "concrete/plates/CBSoyleTverr.h"
@@ -23,6 +24,8 @@
 #include "concrete/plates/CTRisSSnittRec.h"
 #include "concrete/plates/ColumnFactories.h"
 #include "concrete/plates/PlateListTypes.h"
+#include "concrete/plates/PlateStrings.h"
+#include "framework/model/CoreStrings.h"
 #include "framework/model/testmodel/TestModel.h"
 #include "platform/base/MessageBox.h"
 #include "statics/model/CStatBjelkQvRec.h"
@@ -30,6 +33,7 @@
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/CTverrGeomKBList.h"
 #include "statics/model/StaticsListTypes.h"
+#include "statics/model/StaticsStrings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -192,4 +196,17 @@ BENCHMARK(CrackCheck)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecon
 BENCHMARK(InteractionDiagram)->Unit(benchmark::kMillisecond);
 BENCHMARK(StiffnessTable)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+// The string tables the benchmarked code loads, registered once first.
+int main(int argc, char** argv)
+{
+    RegisterCoreStrings();
+    RegisterConcreteStrings();
+    RegisterPlateStrings();
+    RegisterStaticsStrings();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
