@@ -26,6 +26,14 @@
 
 namespace {
 
+// The string tables the benchmarked code loads, registered once before the
+// benchmarks run.
+[[maybe_unused]] const bool kStringTablesRegistered = [] {
+    RegisterCoreStrings();
+    RegisterStaticsStrings();
+    return true;
+}();
+
 constexpr int kLoadCases = 30;
 
 class CQuietDocument : public CTestDocument {
@@ -120,16 +128,3 @@ BENCHMARK(FullRun)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Complexity(benchmark::oN);
-
-// The string tables the benchmarked code loads, registered once first.
-int main(int argc, char** argv)
-{
-    RegisterCoreStrings();
-    RegisterStaticsStrings();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -41,6 +41,16 @@
 
 namespace {
 
+// The string tables the benchmarked code loads, registered once before the
+// benchmarks run.
+[[maybe_unused]] const bool kStringTablesRegistered = [] {
+    RegisterCoreStrings();
+    RegisterConcreteStrings();
+    RegisterPlateStrings();
+    RegisterStaticsStrings();
+    return true;
+}();
+
 // A document that keeps nothing of what it is told.
 class CQuietDocument : public CTestDocument {
 public:
@@ -196,17 +206,4 @@ BENCHMARK(CrackCheck)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecon
 BENCHMARK(InteractionDiagram)->Unit(benchmark::kMillisecond);
 BENCHMARK(StiffnessTable)->Unit(benchmark::kMillisecond);
 
-// The string tables the benchmarked code loads, registered once first.
-int main(int argc, char** argv)
-{
-    RegisterCoreStrings();
-    RegisterConcreteStrings();
-    RegisterPlateStrings();
-    RegisterStaticsStrings();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

@@ -35,6 +35,17 @@
 
 namespace {
 
+// The string tables the benchmarked code loads, registered once before the
+// benchmarks run.
+[[maybe_unused]] const bool kStringTablesRegistered = [] {
+    RegisterCoreStrings();
+    RegisterReportStrings();
+    RegisterGraphicsStrings();
+    RegisterStaticsStrings();
+    RegisterStaticsPrintStrings();
+    return true;
+}();
+
 constexpr int kLoadCases = 30;
 
 class CQuietDocument : public CTestDocument {
@@ -131,18 +142,4 @@ BENCHMARK(FullReport)
     ->ReportAggregatesOnly(true)
     ->Complexity(benchmark::oN);
 
-// The string tables the benchmarked code loads, registered once first.
-int main(int argc, char** argv)
-{
-    RegisterCoreStrings();
-    RegisterReportStrings();
-    RegisterGraphicsStrings();
-    RegisterStaticsStrings();
-    RegisterStaticsPrintStrings();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();
