@@ -160,7 +160,6 @@ int CBDekBjeTverr::ReportStatus(UINT code)
         if (services->ReportShortfall(code, BarNumber(), GetPosition(), -1.0) == 1)
             return 1;
     }
-    RegisterConcreteStrings();
     return AfxMessageBox(LoadStringText(code), MB_OKCANCEL | MB_ICONQUESTION) == IDOK ? 1 : 0;
 }
 

@@ -227,7 +227,6 @@ void CZavudaTverr::ReportReinforcement(UINT status, UINT flags)
         services->ShowCalcError(status, flags, 4, values, BarNumber(), GetPosition());
         return;
     }
-    RegisterConcreteStrings();
     AfxMessageBox(LoadStringText(status), MB_OK | MB_ICONERROR);
 }
 

@@ -57,6 +57,5 @@ const StringTableEntry kConcreteMaterialStrings[] = {
 
 void RegisterConcreteMaterialStrings()
 {
-    static const bool registered = (CStringTableRegistry::RegisterProgram(kConcreteMaterialStrings), true);
-    (void)registered;
+    CStringTableRegistry::RegisterProgram(kConcreteMaterialStrings);
 }

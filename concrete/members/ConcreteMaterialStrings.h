@@ -4,6 +4,7 @@
 // values, each as its title, its short title and its unit.
 #pragma once
 
-// Registers the table (once; later calls do nothing) among the program's
-// own tables, so that its texts win over a library's of the same ids.
+// Registers the table (again: no effect) among the program's own tables, so
+// that its texts win over a library's of the same ids; at a program's
+// start-up.
 void RegisterConcreteMaterialStrings();

@@ -27,6 +27,5 @@ const StringTableEntry kConcreteStrings[] = {
 
 void RegisterConcreteStrings()
 {
-    static const bool registered = (CStringTableRegistry::Register(kConcreteStrings), true);
-    (void)registered;
+    CStringTableRegistry::Register(kConcreteStrings);
 }

@@ -4,7 +4,8 @@
 
 #include "platform/base/WinTypes.h"
 
-// Registers the library's string table (once; later calls do nothing).
+// Registers the library's string table (again: no effect), at a program's
+// start-up.
 void RegisterConcreteStrings();
 
 constexpr UINT IDS_CM_CONCRETE_STRAIN = 20000;     // a concrete strain beyond the ultimate strain

@@ -283,7 +283,6 @@ void CBPlate::ClearGoverning(bool diagonal)
 
 void CBPlate::ShowMessage(UINT messageId, bool error) const
 {
-    RegisterPlateStrings();
     const UINT style = MB_OK | (error ? MB_ICONERROR : MB_ICONWARNING);
     if (CTekKjoringRec* run = CTekKjoringRec::Of(this)) {
         run->ShowMessage(messageId, style);

@@ -233,7 +233,6 @@ CTGPResult* CBPlate::AppendResult(CBPlateTverr& section, CQvRecord* load, int i,
     auto* result = at ? dynamic_cast<CTGPResult*>(results->GetRecordAt(at)) : nullptr;
     if (!result)
         return nullptr;
-    RegisterPlateStrings();
     result->PutRecordPtr(load, PR_LOAD);
     const UINT distance = ownPerimeter ? IDS_CP_DISTANCE_0D : IDS_CP_DISTANCE_0D + 1 + i;
     result->PutString(LoadStringText(distance) + LoadStringText(IDS_CP_SIDE_RIGHT + side), PR_NAME);

@@ -49,7 +49,6 @@ bool CBSSoyTGQvRec::OnChanged(void* value, UINT flags, CObject* sender, int fiel
         const float inner = fieldId == SS_INNER_DIAMETER ? given : m_di;
         if (!(inner < outer)) {
             if (flags & QV_CHANGE_ECHO) {
-                RegisterPlateStrings();
                 AfxMessageBox(IDS_CP_INNER_DIAMETER, MB_OK | MB_ICONEXCLAMATION);
             }
             return false;

@@ -50,7 +50,6 @@ void CBSoyleTverr::WarnOppositeSigns(const ColumnLoads& loads)
         return;
     if (!Opposite(loads.mShort, loads.mLong) && !Opposite(loads.nShort, loads.nLong))
         return;
-    RegisterPlateStrings();
     AfxMessageBox(LoadStringText(IDS_CP_OPPOSITE_SIGNS), MB_OK | MB_ICONWARNING);
     m_warnedSigns = true;
 }

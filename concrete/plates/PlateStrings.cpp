@@ -1,6 +1,5 @@
 #include "concrete/plates/PlateStrings.h"
 
-#include "concrete/members/ConcreteStrings.h"
 #include "platform/base/StringTable.h"
 
 namespace {
@@ -35,7 +34,5 @@ const StringTableEntry kPlateStrings[] = {
 
 void RegisterPlateStrings()
 {
-    static const bool registered = (CStringTableRegistry::Register(kPlateStrings), true);
-    (void)registered;
-    RegisterConcreteStrings();
+    CStringTableRegistry::Register(kPlateStrings);
 }

@@ -4,8 +4,9 @@
 
 #include "platform/base/WinTypes.h"
 
-// Registers the library's string table (and the concrete member library's,
-// whose ids the column engine answers too); later calls do nothing.
+// Registers the library's string table (again: no effect), at a program's
+// start-up. The column engine loads texts of the concrete member library
+// too: its table is registered by RegisterConcreteStrings.
 void RegisterPlateStrings();
 
 constexpr UINT IDS_CP_NO_TENSION_BARS_GIVEN = 20009;   // no tension bars given in a direction

@@ -88,7 +88,6 @@ BOOL CQvDocument::OnNewDocument()
 {
     if (!CDocument::OnNewDocument())
         return FALSE;
-    RegisterCoreStrings();
     const CQvWinApp* app = QvGetApp();
     m_strHeaderTitle = QV_DOCUMENT_TITLE;
     m_nModuleId = app ? app->GetModuleId() : 0;
@@ -111,7 +110,6 @@ BOOL CQvDocument::OnOpenDocument(LPCTSTR lpszPathName)
         return FALSE;
     if (!m_bHeaderRead) {
         // An empty file holds no document at all.
-        RegisterCoreStrings();
         AfxMessageBox(LoadStringText(IDS_QV_NOT_A_DOCUMENT), MB_OK | MB_ICONERROR);
         return FALSE;
     }
@@ -146,7 +144,6 @@ void CQvDocument::Serialize(CArchive& ar)
         ar << m_timeCreated << m_strCreator << m_timeSaved << m_strSaver << m_strDescription;
         return;
     }
-    RegisterCoreStrings();
     m_bHeaderRead = true;
     ar >> m_nFirstWord;
     // A first word below that of the oldest format gives no data version;
@@ -213,7 +210,6 @@ BOOL CQvDocument::CheckNorm()
 
 void CQvDocument::OfferHandOver(UINT questionId, const CString& name)
 {
-    RegisterCoreStrings();
     // A module or design code of no name (a damaged header) has nothing to
     // ask about and nothing to start: the file is none of the suite's.
     if (name.IsEmpty()) {
@@ -261,7 +257,6 @@ void CQvDocument::UpdateAllViews(CObject* sender, LPARAM hint, CObject* hintObje
 
 void CQvDocument::GetModuleName(CString& text) const
 {
-    RegisterCoreStrings();
     text = m_nModuleId >= 0 && m_nModuleId < 1000 ? LoadStringText(IDS_QV_MODULE_NAME + m_nModuleId) : CString();
 }
 

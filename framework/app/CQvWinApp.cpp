@@ -70,7 +70,6 @@ CQvWinApp::CQvWinApp(int moduleId, int normId, int flags)
       m_nModuleId(moduleId)
 {
     SetQvProgram(m_pProgramAnswers.get());
-    RegisterCoreStrings();
     // The suite keeps its recent files in its own section.
     SetRecentFileSection("SisteFiler", "Fil%d");
 }
@@ -366,19 +365,16 @@ COLORREF CQvWinApp::GetUiColor6() const
 
 int CQvWinApp::GetLanguageCode()
 {
-    RegisterCoreStrings();
     return std::atoi(LoadStringLine(IDS_QV_LANGUAGE, 0));
 }
 
 CString CQvWinApp::GetLanguageName()
 {
-    RegisterCoreStrings();
     return LoadStringLine(IDS_QV_LANGUAGE, 1);
 }
 
 CString CQvWinApp::GetNormName()
 {
-    RegisterCoreStrings();
     return LoadStringLine(IDS_QV_NORM, 1);
 }
 

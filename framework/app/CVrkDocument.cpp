@@ -57,10 +57,7 @@ BEGIN_MESSAGE_MAP(CVrkDocument, CQvDocument)
     ON_UPDATE_COMMAND_UI(ID_QV_CALCULATE, OnUpdateCalculate)
 END_MESSAGE_MAP()
 
-CVrkDocument::CVrkDocument()
-{
-    RegisterCoreStrings();
-}
+CVrkDocument::CVrkDocument() = default;
 
 CVrkDocument::~CVrkDocument()
 {
@@ -350,7 +347,6 @@ namespace {
 // "Angre <name>\tCtrl+Z" for an action, else "Kan ikke Angre\tCtrl+Z".
 bool CommandText(UINT verbId, UINT keyId, bool available, int nameId, CString& text)
 {
-    RegisterCoreStrings();
     const CString verb = LoadStringText(verbId);
     const CString key = LoadStringText(keyId);
     if (available) {

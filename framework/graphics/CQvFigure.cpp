@@ -15,10 +15,7 @@
 
 IMPLEMENT_DYNAMIC(CQvFigure, CObject)
 
-CQvFigure::CQvFigure()
-{
-    RegisterGraphicsStrings();
-}
+CQvFigure::CQvFigure() = default;
 
 CQvFigure::~CQvFigure()
 {

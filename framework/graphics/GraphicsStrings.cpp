@@ -13,9 +13,5 @@ const StringTableEntry kGraphicsStrings[] = {
 
 void RegisterGraphicsStrings()
 {
-    static const bool registered = [] {
-        CStringTableRegistry::Register(kGraphicsStrings);
-        return true;
-    }();
-    (void)registered;
+    CStringTableRegistry::Register(kGraphicsStrings);
 }

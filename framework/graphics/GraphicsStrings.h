@@ -1,5 +1,6 @@
 // The texts of the figures.
 #pragma once
 
-// Registers them (once).
+// Registers the graphics' string table (again: no effect), at a
+// program's start-up.
 void RegisterGraphicsStrings();

@@ -164,7 +164,6 @@ int CKjoringRecord::KeepFiniteResults(int bits) const
         return bits;
     if (m_pDocument)
         m_pDocument->SetCalcState(m_pDocument->GetCalcState() & ~dropped);
-    RegisterCoreStrings();
     AfxMessageBox(LoadStringText(IDS_QV_RESULTS_NOT_NUMBERS), MB_OK | MB_ICONERROR);
     return bits & ~dropped;
 }
@@ -176,7 +175,6 @@ void CKjoringRecord::OnClose()
 
 void CKjoringRecord::GetNormName(CString& text)
 {
-    RegisterCoreStrings();
     text = LoadStringLine(IDS_QV_NORM, 1);
 }
 

@@ -54,7 +54,6 @@ CString KeyName(LPCTSTR name, int index)
 
 CString DefaultPagenoPrefix()
 {
-    RegisterCoreStrings();
     return LoadStringText(IDS_QV_PAGENO_PREFIX);
 }
 

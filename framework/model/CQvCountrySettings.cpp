@@ -87,7 +87,6 @@ CQvDateFmtElement* MakeRunElement(char letter, int length)
 
 CQvCountrySettings::CQvCountrySettings(const CQvIntlSource* source) : m_source(source)
 {
-    RegisterCoreStrings();
     Reload(nullptr);
 }
 
@@ -450,7 +449,6 @@ void CQvCountrySettings::ParseDateTime(LPCTSTR, CTime&)
 
 CString CQvCountrySettings::GetStatusText(int status)
 {
-    RegisterCoreStrings();
     return LoadStringText(IDS_QV_PARSE_STATUS + static_cast<UINT>(status));
 }
 

@@ -35,10 +35,7 @@ WORD KeyOf(int fieldId)
 
 } // namespace
 
-CQvDataSource::CQvDataSource()
-{
-    RegisterCoreStrings();
-}
+CQvDataSource::CQvDataSource() = default;
 
 CQvDataSource::~CQvDataSource()
 {

@@ -19,7 +19,6 @@ CString Number(int value, bool twoDigits)
 
 void CQvDateFmtElement::AppendTo(const CTime& time, CString& out) const
 {
-    RegisterCoreStrings();
     switch (m_kind) {
     case kLiteral:
         out += m_text;

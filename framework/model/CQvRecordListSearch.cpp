@@ -228,7 +228,6 @@ bool CQvRecordList::IsNameUnique(const CQvRecord* record, int fieldId, LPCTSTR t
     for (POSITION pos = m_records.GetHeadPosition(); pos;) {
         const CQvRecord* other = GetNextRecord(pos);
         if (other != record && other->GetFieldText(fieldId).Compare(text) == 0) {
-            RegisterCoreStrings();
             AfxMessageBox(IDS_QV_NAME_IN_USE, MB_OK);
             return false;
         }

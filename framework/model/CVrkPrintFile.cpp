@@ -33,10 +33,7 @@ enum CompanyValueKind { COMPANY_NAME, COMPANY_ADDRESS_1, COMPANY_ADDRESS_2, COMP
 
 } // namespace
 
-CVrkPrintFile::CVrkPrintFile()
-{
-    RegisterReportStrings();
-}
+CVrkPrintFile::CVrkPrintFile() = default;
 
 CVrkPrintFile::~CVrkPrintFile() = default;
 

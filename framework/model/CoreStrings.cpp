@@ -123,9 +123,7 @@ const StringTableEntry kCoreStrings[] = {
 
 } // namespace
 
-void RegisterCoreStringsFirstTime()
+void RegisterCoreStrings()
 {
-    static const bool registered = (CStringTableRegistry::Register(kCoreStrings), true);
-    (void)registered;
-    g_coreStringsRegistered.store(true, std::memory_order_release);
+    CStringTableRegistry::Register(kCoreStrings);
 }

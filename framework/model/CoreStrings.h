@@ -3,21 +3,9 @@
 
 #include "platform/base/WinTypes.h"
 
-#include <atomic>
-
-// Whether the core's string table is registered.
-inline std::atomic<bool> g_coreStringsRegistered{false};
-void RegisterCoreStringsFirstTime();
-
-// Registers the core's string table (once; later calls do nothing). The
-// record model and the locale settings call it before they load a text.
-// Every record made calls it: once registered, the call is one look at a
-// flag.
-inline void RegisterCoreStrings()
-{
-    if (!g_coreStringsRegistered.load(std::memory_order_acquire)) [[unlikely]]
-        RegisterCoreStringsFirstTime();
-}
+// Registers the core's string table: a program does it once at start-up,
+// before it loads any text of the framework.
+void RegisterCoreStrings();
 
 constexpr UINT IDS_QV_PAGENO_PREFIX = 27019; // "Side:  ", the default page-number prefix
 constexpr UINT IDS_QV_ANSWER_YES = 27067;

@@ -20,19 +20,16 @@ void ShowMessageText(bool error, LPCTSTR text, LPCTSTR detail)
 
 void ShowMessageDetailId(bool error, LPCTSTR text, UINT detailId)
 {
-    RegisterCoreStrings();
     ShowMessageText(error, text, detailId ? LoadStringText(detailId) : CString());
 }
 
 void ShowMessageById(bool error, UINT textId, UINT detailId)
 {
-    RegisterCoreStrings();
     ShowMessageDetailId(error, LoadStringText(textId), detailId);
 }
 
 void ShowFormattedError(UINT formatId, UINT detailId, ...)
 {
-    RegisterCoreStrings();
     const CString format = LoadStringText(formatId);
     char buffer[256];
     va_list args;
@@ -60,7 +57,6 @@ UINT ArchiveErrorTextId(const CArchiveException& exception)
 
 void ReportException(const CException& exception)
 {
-    RegisterCoreStrings();
     if (exception.IsKindOf(RUNTIME_CLASS(CUserException)))
         return;
     if (exception.IsKindOf(RUNTIME_CLASS(CMemoryException)))

@@ -329,7 +329,6 @@ CString CQvCalcInput::InvalidNumberMessage(const QvFieldRef& field)
     const CQvColInfo* info = field ? field.record->GetRecordInfo()->GetColInfo(field.fieldId) : nullptr;
     if (!info)
         return CString();
-    RegisterCoreStrings();
     const ValueAndLimits described = Describe(*field.record, *info);
     char text[256];
     std::snprintf(text, sizeof text, LoadStringText(IDS_QV_INPUT_NOT_ALLOWED).c_str(), described.value.c_str());

@@ -3,7 +3,8 @@
 
 #include "platform/base/WinTypes.h"
 
-// Registers the table (once; later calls do nothing).
+// Registers the report's string table (again: no effect), at a program's
+// start-up.
 void RegisterReportStrings();
 
 constexpr UINT IDS_QV_PROGRAM_SYSTEM = 27008;    // the product line, the program's own

@@ -26,7 +26,6 @@ BOOL CBlankeLinjerPage::OnSetActive()
 {
     if (!m_filled) {
         m_filled = true;
-        RegisterReportStrings();
         auto* list = static_cast<CListBox*>(GetDlgItem(IDC_QV_BLANK_LIST));
         for (int kind = 0; kind < BK_COUNT; ++kind)
             list->AddString(LoadStringText(IDS_QV_BLANK_KIND_FIRST + static_cast<UINT>(kind)));

@@ -117,7 +117,6 @@ void CListComboBox::OnPaste()
 
 void CListComboBox::OnEditLimits()
 {
-    RegisterFrameworkUiResources();
     AfxMessageBox(IDS_QV_CANNOT_CHANGE_LIMITS, MB_OK | MB_ICONERROR);
 }
 

@@ -27,7 +27,6 @@ CQvCalcDialog::CQvCalcDialog() : CQvCalcDialog(CancelModeAllowsCancel()) {}
 CQvCalcDialog::CQvCalcDialog(BOOL cancelAllowed) : CQvDialog(IDD_QV_CALC_DIALOG), m_bCancelAllowed(cancelAllowed)
 {
     RegisterFrameworkUiResources();
-    RegisterCoreStrings();
     Create(IDD_QV_CALC_DIALOG, AfxGetMainWnd());
 }
 

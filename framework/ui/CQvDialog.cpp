@@ -123,7 +123,6 @@ void CQvDialog::ShowStatusMessage(WPARAM kind, LPARAM lParam)
         app->ShowStatusMessage(0, lParam, false);
         return;
     }
-    RegisterFrameworkUiResources();
     const UINT id = kind <= kLastButtonKind ? IDS_QV_BUTTON_PROMPT + static_cast<UINT>(kind) - 1
                                             : static_cast<UINT>(kind);
     CString text;

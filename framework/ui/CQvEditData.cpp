@@ -134,7 +134,6 @@ bool ParseIn(LPCTSTR text, typename Ops::Type& value)
     typename Ops::Type parsed{};
     const int status = Ops::Parse(text ? text : "", parsed);
     if (status != 0) {
-        RegisterFrameworkUiResources();
         const CString typeName = LoadStringText(Ops::kTypeName);
         ShowFormattedError(IDS_QV_CANNOT_CONVERT, IDS_QV_PARSE_STATUS + static_cast<UINT>(status),
                            text ? text : "", static_cast<LPCTSTR>(typeName));
@@ -379,7 +378,6 @@ UINT CQvEditData::TakeTypedChar(UINT ch, int caret, const CString& text) const
         return ch;
     CString made = text;
     made.Insert(std::clamp(caret, 0, made.GetLength()), static_cast<char>(ch));
-    RegisterFrameworkUiResources();
     const CString typeName = LoadStringText(m_nType == QV_EDIT_INT || m_nType == QV_EDIT_LONG ? IDS_QV_WHOLE_NUMBER
                                                                                               : IDS_QV_REAL_NUMBER);
     ShowFormattedError(IDS_QV_CANNOT_CONVERT, IDS_QV_PARSE_STATUS + QV_PARSE_BAD_CHARACTER,
@@ -392,8 +390,6 @@ int CQvEditData::CheckValue(typename Ops::Type value, CQvDataCell& cell)
 {
     if (!m_pColInfo && !m_pOwnLimits)
         return 1;
-    RegisterFrameworkUiResources();
-    RegisterCoreStrings(); // the limits
     const CString lower = FormatIn<Ops>(*this, LowerOf<Ops>(m_pColInfo, m_pOwnLimits));
     const CString upper = FormatIn<Ops>(*this, UpperOf<Ops>(m_pColInfo, m_pOwnLimits));
     CString format = LoadStringText(IDS_QV_LIMITS_ARE);
@@ -424,7 +420,6 @@ BOOL CQvEditData::EditLimits(CQvDataCell& cell)
 {
     const int type = cell.GetRecord() ? cell.GetFieldType() : -1;
     if (g_limitsDialogOpen || type < QV_TYPE_INT || type > QV_TYPE_DOUBLE) {
-        RegisterFrameworkUiResources();
         AfxMessageBox(IDS_QV_CANNOT_CHANGE_LIMITS, MB_OK | MB_ICONERROR);
         return FALSE;
     }

@@ -15,10 +15,7 @@ BEGIN_MESSAGE_MAP(CQvPrintView, CView)
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnPreviewCommand)
 END_MESSAGE_MAP()
 
-CQvPrintView::CQvPrintView()
-{
-    RegisterReportStrings();
-}
+CQvPrintView::CQvPrintView() = default;
 
 CQvPrintView::~CQvPrintView() = default;
 

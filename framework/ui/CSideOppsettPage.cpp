@@ -125,7 +125,6 @@ void CSideOppsettPage::OnWriteStandard()
 
 void CSideOppsettPage::OnReadTemplate()
 {
-    RegisterCoreStrings();
     CFileDialog dialog(TRUE, LoadStringText(IDS_QV_PROJECT_EXTENSION), "*.vrb", OFN_HIDEREADONLY,
                        LoadStringText(IDS_QV_PROJECT_FILTER), this);
     if (dialog.DoModal() != IDOK)
@@ -140,7 +139,6 @@ void CSideOppsettPage::OnWriteTemplate()
 {
     if (!TakePage())
         return;
-    RegisterCoreStrings();
     CFileDialog dialog(FALSE, LoadStringText(IDS_QV_PROJECT_EXTENSION), "*.vrb", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                        LoadStringText(IDS_QV_PROJECT_FILTER), this);
     if (dialog.DoModal() != IDOK)

@@ -71,7 +71,6 @@ BOOL CSkriftPage::OnSetActive()
     if (!m_filled) {
         // The kinds, and the printer whose fonts the dialog lists too.
         m_filled = true;
-        RegisterReportStrings();
         auto* list = static_cast<CListBox*>(GetDlgItem(IDC_QV_FONT_LIST));
         for (int kind = 0; kind < PF_COUNT; ++kind)
             list->AddString(LoadStringText(IDS_QV_FONT_KIND_FIRST + static_cast<UINT>(kind)));

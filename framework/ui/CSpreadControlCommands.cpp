@@ -259,7 +259,6 @@ void CSpreadControl::EditLimits()
     const CQvEditData* edit = GetActiveEditData();
     const int type = edit ? edit->GetType() : QV_EDIT_NONE;
     if (type < QV_EDIT_INT || type > QV_EDIT_DOUBLE) {
-        RegisterFrameworkUiResources();
         AfxMessageBox(IDS_QV_CANNOT_CHANGE_LIMITS, MB_OK | MB_ICONERROR);
         return;
     }
@@ -370,7 +369,6 @@ void CSpreadControl::OnUpdateEditLimits(CCmdUI* pCmdUI)
 
 void CSpreadControl::ShowContextMenu()
 {
-    RegisterFrameworkUiResources();
     CMenu menu;
     if (!menu.CreatePopupMenu())
         return;

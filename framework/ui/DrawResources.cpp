@@ -7,7 +7,6 @@
 #include "framework/ui/CQvOutputView.h"
 #include "framework/ui/CQvRuler.h"
 #include "framework/ui/GraphicsColors.h"
-#include "framework/ui/StandardMenus.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 #include "platform/dialog/DialogTemplate.h"
@@ -20,16 +19,6 @@ namespace {
 
 // The window class of the colour sample: a plain window the dialog paints.
 constexpr const char* kSampleClass = "QvFargeProve";
-
-const StringTableEntry kDrawStrings[] = {
-    {IDS_QV_CLICK_POINT_FIRST, "Vennligst klikk på det punktet som neste punkt skal legges inn bak."},
-    {IDS_QV_OPTIONS_ITEM, "Alternativer..."},
-    {IDS_QV_COLOURS_ITEM, "Farger..."},
-    {26064, "Vis eller skjul verktøyfeltet\nVis verktøyfelt"},
-    {26065, "Vis eller skjul verktøylinjen\nVis verktøylinje"},
-    {26066, "Vis eller skjul statuslinjen\nVis statuslinje"},
-    {26067, "Vis eller skjul linjalene\nVis linjaler"},
-};
 
 // The names of the 26 colour slots of the beam programs' graphics.
 const StringTableEntry kColourNames[] = {
@@ -141,15 +130,12 @@ const DialogTemplate kPointDialog{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALF
 
 void RegisterGraphicsColourNames()
 {
-    static const bool registered = (CStringTableRegistry::Register(kColourNames), true);
-    (void)registered;
+    CStringTableRegistry::Register(kColourNames);
 }
 
 void RegisterDrawUiResources()
 {
     static const bool registered = [] {
-        CStringTableRegistry::Register(kDrawStrings);
-        RegisterStandardCommandPrompts();
         AfxRegisterClass(kSampleClass, 0, nullptr);
         RegisterDialogResource(IDD_QV_GRAPHICS_OPTIONS, kOptionsDialog);
         RegisterDialogResource(IDD_QV_GRAPHICS_COLOURS, kColoursDialog);

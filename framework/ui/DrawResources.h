@@ -1,15 +1,17 @@
-// The resources of the graphic windows: their texts, the templates of the
-// graphics colour and option dialogs and of the point dialog, the cursors,
-// and their classes that are made by name.
+// The resources of the graphic windows: the templates of the graphics colour
+// and option dialogs and of the point dialog, the cursors, and their classes
+// that are made by name; and the ids of their texts (their table:
+// FrameworkUiStrings.h).
 #pragma once
 
 #include "platform/base/WinTypes.h"
 
 // Registers them (once; later calls do nothing).
 void RegisterDrawUiResources();
-// The names of the colour slots of the beam programs' graphics (26, from
-// IDS_QV_FIRST_COLOR_NAME on), for a program whose colours they name: the
-// other programs give those ids texts of their own.
+// Registers the names of the colour slots of the beam programs' graphics
+// (26, from IDS_QV_FIRST_COLOR_NAME on; again: no effect), at the start-up
+// of a program whose colours they name: the other programs give those ids
+// texts of their own.
 void RegisterGraphicsColourNames();
 
 // "Grafikk alternativer".

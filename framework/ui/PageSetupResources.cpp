@@ -1,8 +1,6 @@
 #include "framework/ui/PageSetupResources.h"
 
-#include "framework/model/ReportStrings.h"
 #include "platform/base/StandardIds.h"
-#include "platform/base/StringTable.h"
 #include "platform/dialog/DialogItems.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinStyles.h"
@@ -10,14 +8,6 @@
 #include <iterator>
 
 namespace {
-
-const StringTableEntry kPageSetupStrings[] = {
-    {IDS_QV_PAGE_SETUP_CAPTION, "Utskriftsformat"},
-    {IDC_QV_TOP_MARGIN, "Angi toppmarg"},
-    {IDC_QV_BOTTOM_MARGIN, "Angi bunnmarg"},
-    {IDC_QV_LEFT_MARGIN, "Angi venstremarg"},
-    {IDC_QV_RIGHT_MARGIN, "Angi høyremarg"},
-};
 
 constexpr DWORD kLabel = DialogItems::kLabelStyle;
 constexpr DWORD kBox = WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
@@ -124,8 +114,6 @@ DialogTemplate Page(const char* caption, const DialogItemTemplate (&items)[N])
 void RegisterPageSetupResources()
 {
     static const bool registered = [] {
-        RegisterReportStrings();
-        CStringTableRegistry::Register(kPageSetupStrings);
         RegisterDialogResource(IDD_QV_PAGE_LAYOUT, Page("Sideoppsett", kLayoutItems));
         RegisterDialogResource(IDD_QV_FIRST_PAGE, Page("Første side", kFirstPageItems));
         RegisterDialogResource(IDD_QV_LAST_PAGE, Page("Siste side", kLastPageItems));

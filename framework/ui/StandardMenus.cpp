@@ -66,11 +66,6 @@ constexpr MenuTemplateItem kSeparator{1, MF_SEPARATOR, 0, nullptr};
 
 } // namespace
 
-void RegisterStandardCommandPrompts()
-{
-    CStringTableRegistry::Register(kPrompts);
-}
-
 const StringTableEntry* StandardCommandPrompts(std::size_t& count)
 {
     count = std::size(kPrompts);

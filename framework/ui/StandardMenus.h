@@ -19,9 +19,8 @@ using MenuList = std::vector<MenuTemplateItem>;
 // The two menu bars of a program: while no document is open, and with one.
 enum class MenuBar { WithoutDocument, WithDocument };
 
-// Registers the shared prompts (once; later calls do nothing).
-void RegisterStandardCommandPrompts();
-// The shared prompts.
+// The shared prompts (a string table, registered by
+// RegisterFrameworkUiStrings).
 const StringTableEntry* StandardCommandPrompts(std::size_t& count);
 
 // "&Fil"; the program's extra items follow "Lagre &som...".

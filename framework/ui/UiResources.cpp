@@ -1,6 +1,5 @@
 #include "framework/ui/UiResources.h"
 
-#include "framework/model/CoreStrings.h"
 #include "framework/model/QvCommandIds.h"
 #include "framework/ui/C3WaySplitterFrame.h"
 #include "framework/ui/CAboutDialog.h"
@@ -21,37 +20,9 @@
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/StandardIds.h"
-#include "platform/base/StringTable.h"
 #include "platform/window/WinStyles.h"
 
 namespace {
-
-const StringTableEntry kUiStrings[] = {
-    {AFX_IDS_IDLEMESSAGE, "Trykk F1 for hjelp"},
-    {27062, "Svar bekreftende, lukk vinduet og lagre eventuelle endringer"},
-    {27063, "Lukk vinduet og forkast eventuelle endringer"},
-    {27064, "Avbryt handlingen"},
-    {27065, "Gjenta handlingen"},
-    {27066, "Ignorer feil"},
-    {IDS_QV_CANNOT_CONVERT, "Kan ikke konvertere \"%s\" til %s."},
-    {IDS_QV_WHOLE_NUMBER, "heltall"},
-    {IDS_QV_REAL_NUMBER, "flyttall"},
-    {IDS_QV_CHANGE_LIMITS_QUESTION, "Ønsker du å endre grensene?"},
-    {IDS_QV_CANNOT_CHANGE_LIMITS, "Kan ikke endre grensene for dette feltet."},
-    {IDS_QV_FIXED_LOWER_ABOVE_UPPER, "Fast nedre grense kan ikke være større enn fast øvre grense."},
-    {IDS_QV_USER_LOWER_ABOVE_UPPER, "Brukerstyrt nedre grense kan ikke være større enn brukerstyrt øvre grense."},
-    {IDS_QV_USER_LOWER_BELOW_FIXED, "Brukerstyrt nedre grense kan ikke være mindre enn fast nedre grense."},
-    {IDS_QV_USER_UPPER_ABOVE_FIXED, "Brukerstyrt øvre grense kan ikke være større enn fast øvre grense."},
-    {IDS_QV_DEFAULT_OUTSIDE_LIMITS, "Defaultverdi ligger utenfor grensene."},
-    {IDS_QV_MENU_COPY, "Kopier"},
-    // The navigation of the list and item views.
-    {ID_QV_NAV_PREVIOUS, "Velg forrige objekt\nForrige objekt"},
-    {ID_QV_NAV_OVERVIEW, "Velg oversikt over alle objekter\nOversikt"},
-    {ID_QV_NAV_NEW, "Velg nytt objekt av denne type\nNytt objekt"},
-    {ID_QV_NAV_EDIT, "Velg å editere/se på dette objekt\nEditere objekt "},
-    {ID_QV_NAV_DELETE, "Velg å slette dette objekt\nSlette objekt"},
-    {ID_QV_NAV_NEXT, "Velg neste objekt\nNeste objekt"},
-};
 
 const DialogItemTemplate kCalcItems[] = {
     {"Static", "", IDC_QV_CALC_TEXT, WS_VISIBLE | SS_CENTER, 8, 10, 144, 10},
@@ -197,8 +168,6 @@ const DialogTemplate kHelpRowDialog{WS_CHILD, 0, 0, 100, 40, "", "Arial", 10, kH
 void RegisterFrameworkUiResources()
 {
     static const bool registered = [] {
-        RegisterCoreStrings();
-        CStringTableRegistry::Register(kUiStrings);
         RegisterDialogResource(IDD_QV_CALC_DIALOG, kCalcDialog);
         RegisterDialogResource(IDD_QV_LIMITS_DIALOG, kLimitsDialog);
         RegisterDialogResource(IDD_QV_DOCUMENT_INFO, kDocumentInfoDialog);

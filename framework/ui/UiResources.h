@@ -1,5 +1,6 @@
-// The resources of the framework's user interface: its texts, the templates
-// of its dialogs, and its classes that the model names by class name.
+// The resources of the framework's user interface: the templates of its
+// dialogs, and its classes that the model names by class name; and the ids
+// of its texts (their table: FrameworkUiStrings.h).
 #pragma once
 
 #include "platform/base/WinTypes.h"

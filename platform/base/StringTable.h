@@ -1,10 +1,10 @@
-// String tables: every text the user sees is loaded by its numeric id. The
-// framework, the libraries and each program register their tables, some at
-// start-up and some the first time a text of theirs is needed. A program's
-// tables are asked before every library's, whenever either was registered,
-// so a program's own text wins over a library's text of the same id; among
-// tables of one kind the one registered later is asked first. The class
-// library's own texts (PlatformStrings.h) answer last.
+// String tables: every text the user sees is loaded by its numeric id. Each
+// program registers every table it loads once, at start-up: the libraries'
+// tables first, then its own; code that loads a text registers none. A
+// program's tables are asked before every library's, whenever either was
+// registered, so a program's own text wins over a library's text of the
+// same id; among tables of one kind the one registered later is asked
+// first. The class library's own texts (PlatformStrings.h) answer last.
 #pragma once
 
 #include "platform/base/WinTypes.h"

@@ -7,6 +7,7 @@
 #include "programs/qvdemo/CDemoMainFrame.h"
 #include "programs/qvdemo/CDemoView.h"
 #include "programs/qvdemo/DemoResources.h"
+#include "programs/qvdemo/DemoStringTables.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ const COLORREF kDefaultColors[] = {RGB(255, 255, 255), RGB(0, 0, 0)};
 
 CDemoApp::CDemoApp() : CVrkWinApp(DEMO_MODULE_ID, 1, 4)
 {
+    RegisterDemoStringTables();
     RegisterDemoResources();
     RegisterDemoForms();
     SetProgramVersion(622);

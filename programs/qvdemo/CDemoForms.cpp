@@ -4,7 +4,6 @@
 #include "programs/qvdemo/CDemoLoad.h"
 #include "programs/qvdemo/CDemoRun.h"
 #include "framework/ui/CTegneInfo.h"
-#include "platform/base/StringTable.h"
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/window/WinStyles.h"
 
@@ -37,17 +36,6 @@ const DialogItemTemplate kLoadItems[] = {
 const DialogTemplate kRunForm{WS_CHILD, 0, 0, 210, 45, "", "MS Sans Serif", 8, kRunItems, std::size(kRunItems)};
 const DialogTemplate kLoadForm{WS_CHILD, 0, 0, 160, 60, "", "MS Sans Serif", 8, kLoadItems, std::size(kLoadItems)};
 
-// The titles of the forms and the help texts of their fields, for the help
-// pane.
-const StringTableEntry kFormTexts[] = {
-    {IDD_DEMO_RUN, "Bjelken: en fritt opplagt bjelke med ett spenn. Spennvidden er avstanden mellom de to opplagrene."},
-    {static_cast<UINT>(IDC_DEMO_SPAN), "Spennvidde i mm"},
-    {IDD_DEMO_LOAD, "Punktlast: navn, størrelse og avstand fra venstre opplager."},
-    {static_cast<UINT>(IDC_DEMO_LOAD_NAME), "Lastens navn"},
-    {static_cast<UINT>(IDC_DEMO_LOAD_VALUE), "Lastens størrelse i kN, nedover positiv"},
-    {static_cast<UINT>(IDC_DEMO_LOAD_POSITION), "Avstand fra venstre opplager i mm"},
-};
-
 const std::pair<int, int> kLoadBindings[] = {
     {IDC_DEMO_LOAD_NAME, DL_NAME}, {IDC_DEMO_LOAD_VALUE, DL_VALUE}, {IDC_DEMO_LOAD_POSITION, DL_POSITION}};
 
@@ -57,11 +45,6 @@ void RegisterDemoForms()
 {
     RegisterDialogResource(IDD_DEMO_RUN, kRunForm);
     RegisterDialogResource(IDD_DEMO_LOAD, kLoadForm);
-    static const bool registered = [] {
-        CStringTableRegistry::RegisterProgram(kFormTexts);
-        return true;
-    }();
-    (void)registered;
 }
 
 CDemoRunView::CDemoRunView() : CVrkAlfaFormView(IDD_DEMO_RUN)

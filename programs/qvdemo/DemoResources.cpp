@@ -5,42 +5,9 @@
 #include "platform/app/IconResource.h"
 #include "platform/app/Resources.h"
 #include "platform/base/StandardIds.h"
-#include "platform/base/StringTable.h"
 #include "platform/window/WinMessages.h"
 
 namespace {
-
-const StringTableEntry kDemoStrings[] = {
-    {IDR_MAINFRAME, "QvDemo"},
-    {IDR_DEMOTYPE, "\nqvdok\nQvDemo"},
-    {IDS_DEMO_REGISTRY_KEY, "KLN\\VKALO\\Zavuda\\QVDEMO_32"},
-    {IDS_DEMO_CALC_FAILED, "Kunne ikke utføre beregning."},
-    {IDS_DEMO_NO_SPAN, "Bjelken må ha en lengde over 0 mm."},
-    {IDS_DEMO_LOADS, "Punktlaster på en fritt opplagt bjelke"},
-    {IDS_DEMO_RESULTS, "Opplagerkrefter"},
-    {IDS_DEMO_NOT_CALCULATED, "****"},
-    {IDS_DEMO_POSITION_OFF_BEAM, "Lasten må stå på bjelken: avstanden x må ligge mellom 0 og %s mm."},
-    {IDS_DEMO_LOAD_OFF_BEAM, "Lasten %s står utenfor bjelken: x = %s mm, men bjelken er %s mm lang. Flytt lasten eller endre spennvidden."},
-    {IDS_DEMO_LOAD_NOT_A_NUMBER, "Lasten %s har ingen gyldig størrelse eller avstand."},
-    // The About box.
-    {27008, "V-KALO Zavuda "},
-    {27009, "QvDemo versjon 6.22.0"},
-    {27010, "Opplagerkrefter for en fritt opplagt bjelke med punktlaster"},
-    {27014, "Modul nummer %i"},
-    {27055, "QvDemo"},
-    {AFX_IDS_APP_TITLE, "QvDemo"},
-    {ID_FILE_NEW, "Lag et nytt dokument\nNytt"},
-    {ID_FILE_OPEN, "Åpne et dokument som finnes\nÅpne"},
-    {ID_FILE_CLOSE, "Lukk dokumentet\nLukk"},
-    {ID_FILE_SAVE, "Lagre dokumentet\nLagre"},
-    {ID_FILE_SAVE_AS, "Lagre dokumentet under et nytt navn\nLagre som"},
-    {ID_EDIT_UNDO, "Angre siste handling\nAngre"},
-    {ID_EDIT_REDO, "Gjør siste angrede handling på nytt\nGjenopprett"},
-    {ID_QV_CALCULATE, "Beregn opplagerkreftene\nBeregning"},
-    {ID_APP_EXIT, "Avslutt programmet\nAvslutt"},
-    {ID_WINDOW_CASCADE, "Ordne vinduene overlappet\nOverlappet"},
-    {ID_WINDOW_TILE_HORZ, "Ordne vinduene side ved side\nSide ved side"},
-};
 
 const MenuTemplateItem kMainMenu[] = {
     {0, MF_POPUP, 0, "&Fil"},
@@ -128,7 +95,6 @@ const IconShape kDocumentIcon[] = {
 void RegisterDemoResources()
 {
     static const bool registered = [] {
-        CStringTableRegistry::RegisterProgram(kDemoStrings);
         RegisterMenuResource(IDR_MAINFRAME, kMainMenu);
         RegisterMenuResource(IDR_DEMOTYPE, kDocumentMenu);
         RegisterAcceleratorResource(IDR_MAINFRAME, kKeys);

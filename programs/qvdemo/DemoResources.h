@@ -1,4 +1,5 @@
-// The resources of QvDemo: its texts, menus, keys and icons.
+// The resources of QvDemo: its menus, keys and icons, and the ids of its
+// texts (their table: DemoStringTables.h).
 #pragma once
 
 #include "platform/base/WinTypes.h"

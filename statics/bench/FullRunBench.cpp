@@ -7,6 +7,7 @@
 // spans) must stay at most 12.
 //
 //   cmake -DCMAKE_BUILD_TYPE=Release -DVKALO_BUILD_BENCH=ON ... && statics/bench/vkalo_statics_bench
+#include "framework/model/CoreStrings.h"
 #include "framework/model/testmodel/TestModel.h"
 #include "statics/model/CEnkLastQvRec.h"
 #include "statics/model/CKnuteOpplKBElem.h"
@@ -19,10 +20,19 @@
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/CTGeomKBRec.h"
 #include "statics/model/CTverrGeomKBList.h"
+#include "statics/model/StaticsStrings.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
+
+// The string tables the benchmarked code loads, registered once before the
+// benchmarks run.
+[[maybe_unused]] const bool kStringTablesRegistered = [] {
+    RegisterCoreStrings();
+    RegisterStaticsStrings();
+    return true;
+}();
 
 constexpr int kLoadCases = 30;
 

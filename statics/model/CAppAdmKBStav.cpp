@@ -158,7 +158,6 @@ int CAppAdmKBStav::OnFieldChanged(CQvRecord* record, void* value, UINT flags, CO
     // calculation.
     if (fieldId == SB_LENGTH && (flags & QV_CHANGE_VALIDATE) && (flags & ST_CHANGE_BY_USER_OR_CALCULATION) && value &&
         *static_cast<const float*>(value) == 0.0f) {
-        RegisterStaticsStrings();
         AfxMessageBox(IDS_ST_SPAN_LENGTH_ZERO, MB_OK | MB_ICONEXCLAMATION);
         return -1;
     }

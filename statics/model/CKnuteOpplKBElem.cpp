@@ -196,7 +196,6 @@ bool CKnuteOpplKBElem::OnChanged(void* value, UINT flags, CObject* sender, int f
         const int type = *static_cast<int*>(value);
         if (flags & QV_CHANGE_VALIDATE) {
             if (IsEndType(type) && !IsEndNode() && GetOwnerList()) {
-                RegisterStaticsStrings();
                 AfxMessageBox(IDS_ST_END_TYPE_INSIDE, MB_OK | MB_ICONEXCLAMATION);
                 return false;
             }

@@ -31,7 +31,6 @@ int CKnuteOpplKBList::OnColumnRemoved(CQvRecord* column)
             continue;
         if (!asked) {
             asked = true;
-            RegisterStaticsStrings();
             const int answer = AfxMessageBox(IDS_ST_COLUMN_IN_USE, MB_YESNOCANCEL | MB_ICONQUESTION);
             if (answer == IDCANCEL)
                 return 0;

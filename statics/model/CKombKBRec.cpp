@@ -86,7 +86,6 @@ CString CKombKBRec::GetKindText(int kind, bool concreteModel)
         k = kind - 5;
     else if (kind == KB_KIND_SLS && !concreteModel)
         k = 4;
-    RegisterStaticsStrings();
     return LoadStringText(static_cast<UINT>(static_cast<int>(IDS_ST_KIND_TEXT) + k));
 }
 
@@ -109,7 +108,6 @@ int CKombKBRec::RemoveEntriesOfCase(CQvRecord* loadCase, bool& asked, bool& remo
     if (ofCase.empty())
         return 1;
     if (!asked) {
-        RegisterStaticsStrings();
         const int answer = AfxMessageBox(IDS_ST_CASE_IN_COMBINATIONS, MB_YESNOCANCEL | MB_ICONQUESTION);
         if (answer == IDCANCEL)
             return 0;

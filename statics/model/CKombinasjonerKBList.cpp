@@ -43,7 +43,6 @@ bool IsServiceabilityKind(int kind)
 
 CString Text(UINT id)
 {
-    RegisterStaticsStrings();
     return LoadStringText(id);
 }
 

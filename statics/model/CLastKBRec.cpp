@@ -80,7 +80,6 @@ int CLastKBRec::RemoveLoadsOnSpan(CQvRecord* span, bool& asked, bool& remove)
     if (onSpan.empty())
         return 1;
     if (!asked) {
-        RegisterStaticsStrings();
         const int answer = AfxMessageBox(IDS_ST_SPAN_HAS_LOADS, MB_YESNOCANCEL | MB_ICONQUESTION);
         if (answer == IDCANCEL)
             return 0;

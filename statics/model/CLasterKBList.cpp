@@ -43,7 +43,6 @@ int CLasterKBList::AddSelfWeightCase()
     auto* selfWeight = new CEgenLastKBRec;
     if (!AddTail(selfWeight))
         return 0;
-    RegisterStaticsStrings();
     // Named without the change hooks, but so that the lists and the tree
     // that showed the new case by its default name hear of its own.
     selfWeight->SetString(LoadStringText(IDS_ST_SELF_WEIGHT_NAME), 0, nullptr, LCF_NAME);

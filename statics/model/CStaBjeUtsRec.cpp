@@ -189,7 +189,6 @@ StaticsReportWriter& ReportWriter()
 
 void CStaBjeUtsRec::PrintSpanNumberLine(CVrkPrintFile& file, int spanIndex, int level)
 {
-    RegisterStaticsPrintStrings();
     char number[16];
     std::snprintf(number, sizeof number, "%d", spanIndex + 1);
     PrintLabelledLine(file, IDS_SP_SPAN_NUMBER, number, level);

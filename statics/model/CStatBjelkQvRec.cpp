@@ -101,12 +101,6 @@ CStatBjelkQvRec::ConversionScope::~ConversionScope()
 
 // Fields and lists.
 
-int CStatBjelkQvRec::ShowMessage(UINT messageId, UINT style)
-{
-    RegisterStaticsStrings();
-    return CTekKjoringRec::ShowMessage(messageId, style);
-}
-
 void CStatBjelkQvRec::DefineFields(CQvDataExchange& dx)
 {
     CTekKjoringRec::DefineFields(dx);
@@ -263,7 +257,6 @@ void CStatBjelkQvRec::DefineChildFields(CQvDataExchange& dx, CQvRecord* record, 
     constexpr WORD defaulted = QV_FIELD_HAS_DEFAULT | userLimits;
     switch (typeId) {
     case ST_LIST_SECTION_GEOMETRIES:
-        RegisterStaticsStrings();
         AdjustStringField(dx, TG_NAME, {.flags = QV_FIELD_HAS_DEFAULT,
                                         .initial = LoadStringText(IDS_ST_GEOMETRY_NAME)});
         AdjustFloatField(dx, TG_AREA, {.flags = defaulted, .format = "%.2e", .initial = 180000.0f, .userLower = 100.0f,

@@ -129,8 +129,6 @@ public:
     // 0 every message found is shown in its own error box, and when none
     // was found every number of the calculation's input is checked against
     // its field (CheckCalcInput). 1 when no check found a fault.
-    // The statics' messages in the statics' own words.
-    int ShowMessage(UINT messageId, UINT style) override;
     int CheckState(int code, int index);
     // What the statics reads: the options, the materials, the section and
     // column geometries, the spans, the supports, the load cases with their

@@ -63,7 +63,6 @@ int CStavKBList::OnSectionGeometryRemoved(CTGeomQvRec* geometry)
     }
     if (users.empty())
         return 1;
-    RegisterStaticsStrings();
     const int answer = AfxMessageBox(IDS_ST_GEOMETRY_IN_USE, MB_YESNOCANCEL | MB_ICONQUESTION);
     if (answer == IDCANCEL)
         return 0;

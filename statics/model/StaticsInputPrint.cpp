@@ -69,7 +69,6 @@ void WriteListHeading(CVrkPrintFile& file, UINT title)
 
 void CGenMatKBRec::Print(CVrkPrintFile& file)
 {
-    RegisterStaticsPrintStrings();
     CGenMatKBInfo layout;
     layout.BindRecord(this);
     const int group = file.AddGroup(&layout, IDS_SP_MATERIAL, kListLevel, 0, 0, 0, 0, 0);
@@ -80,7 +79,6 @@ void CGenMatKBRec::Print(CVrkPrintFile& file)
 
 void CTverrGeomKBList::PrintAll(CVrkPrintFile& file)
 {
-    RegisterStaticsPrintStrings();
     WriteListHeading(file, IDS_SP_SECTION_GEOMETRIES);
     for (POSITION pos = GetHeadPosition(); pos;) {
         if (auto* geometry = dynamic_cast<CTGeomQvRec*>(GetNext(pos)))
@@ -90,7 +88,6 @@ void CTverrGeomKBList::PrintAll(CVrkPrintFile& file)
 
 void CTGeomQvRec::Print(CVrkPrintFile& file)
 {
-    RegisterStaticsPrintStrings();
     WriteLine(file, LoadStringText(IDS_SP_GENERAL_SECTION) + ": " + GetString(TG_NAME));
     CGenGeomInfo layout;
     layout.BindRecord(this);
@@ -102,7 +99,6 @@ void CTGeomQvRec::Print(CVrkPrintFile& file)
 
 void CSoylOpplQvElem::Print(CVrkPrintFile& file)
 {
-    RegisterStaticsPrintStrings();
     const int kind = GetInt(SO_KIND);
     CStaBjeUtsRec::KeepWithNextLines(file);
     file.SelectFont(PF_OTHER_HEADING);
@@ -140,7 +136,6 @@ void CSoylOpplQvElem::Print(CVrkPrintFile& file)
 
 void CSoyleGeomKBList::PrintAll(CVrkPrintFile& file)
 {
-    RegisterStaticsPrintStrings();
     WriteListHeading(file, IDS_SP_COLUMN_GEOMETRIES);
     for (POSITION pos = GetHeadPosition(); pos;) {
         if (auto* column = dynamic_cast<CSoylOpplQvElem*>(GetNext(pos)))
@@ -150,7 +145,6 @@ void CSoyleGeomKBList::PrintAll(CVrkPrintFile& file)
 
 void CKnuteOpplKBList::PrintTable(CVrkPrintFile& file)
 {
-    RegisterStaticsPrintStrings();
     CStatBjelkQvRec* run = CStatBjelkQvRec::AsStatBjelkRec(GetRootRecord());
     if (!run)
         return;
@@ -173,7 +167,6 @@ void CKnuteOpplKBList::PrintTable(CVrkPrintFile& file)
 
 void CLastKBRec::Print(CVrkPrintFile& file, bool legend)
 {
-    RegisterStaticsPrintStrings();
     if (CQvRecordList* loads = GetLoads()) {
         CWordArray fields;
         CByteArray ascending;
@@ -204,7 +197,6 @@ void CLastKBRec::Print(CVrkPrintFile& file, bool legend)
 
 void CLasterKBList::PrintAll(CVrkPrintFile& file)
 {
-    RegisterStaticsPrintStrings();
     WriteListHeading(file, IDS_SP_LOAD_CASES);
     const int count = GetCount();
     int index = 0;
@@ -216,7 +208,6 @@ void CLasterKBList::PrintAll(CVrkPrintFile& file)
 
 void CKombKBRec::Print(CVrkPrintFile& file, bool first)
 {
-    RegisterStaticsPrintStrings();
     CStaBjeUtsRec::KeepWithNextLines(file);
     file.WriteHeading(GetString(KB_NAME) + " (" + GetKindText(GetInt(KB_KIND)) + ")", kRecordLevel);
     file.NewLines(1);
@@ -233,7 +224,6 @@ void CKombKBRec::Print(CVrkPrintFile& file, bool first)
 
 int CKombinasjonerKBList::PrintAll(CVrkPrintFile& file)
 {
-    RegisterStaticsPrintStrings();
     WriteListHeading(file, IDS_SP_COMBINATIONS);
     bool first = true;
     for (POSITION pos = GetHeadPosition(); pos;) {

@@ -239,6 +239,5 @@ const StringTableEntry kPrintStrings[] = {
 
 void RegisterStaticsPrintStrings()
 {
-    static const bool registered = (CStringTableRegistry::Register(kPrintStrings), true);
-    (void)registered;
+    CStringTableRegistry::Register(kPrintStrings);
 }

@@ -4,7 +4,8 @@
 
 #include "platform/base/WinTypes.h"
 
-// Registers the report's string table (once; later calls do nothing).
+// Registers the report's string table (again: no effect), at a program's
+// start-up.
 void RegisterStaticsPrintStrings();
 
 // Headings.

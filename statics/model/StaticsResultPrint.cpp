@@ -56,7 +56,6 @@ int SetOf(CQvRecord* combination, int set)
 
 void CStavKBList::PrintDisplacementTable(CVrkPrintFile& file, int& firstTable, CQvRecord* combination)
 {
-    RegisterStaticsPrintStrings();
     CForskyFeltKBInfo layout;
     layout.SetMainSource(GetRootRecord());
     layout.SetResultSet(SetOf(combination, ST_RESULT_SLS), combination);
@@ -66,7 +65,6 @@ void CStavKBList::PrintDisplacementTable(CVrkPrintFile& file, int& firstTable, C
 
 void CStavKBList::PrintSpanForceTable(CVrkPrintFile& file, CQvRecord* combination, int set, int& firstTable)
 {
-    RegisterStaticsPrintStrings();
     CFeltKreftKBInfo layout;
     layout.SetMainSource(GetRootRecord());
     layout.SetResultSet(SetOf(combination, set), combination);
@@ -87,7 +85,6 @@ void CStavKBList::PrintSpanForceTable(CVrkPrintFile& file, CQvRecord* combinatio
 void CStavKBList::PrintSectionForces(CVrkPrintFile& file, CQvRecord* combination, int set, CQvRecordList* choices,
                                      int& firstTable)
 {
-    RegisterStaticsPrintStrings();
     if (!choices)
         return;
     bool heading = false;
@@ -113,7 +110,6 @@ void CStavKBList::PrintSectionForces(CVrkPrintFile& file, CQvRecord* combination
 void CTverrKBList::PrintStationTable(CVrkPrintFile& file, CQvRecord* span, int spanIndex, int set,
                                      CQvRecord* combination, int& firstTable)
 {
-    RegisterStaticsPrintStrings();
     CStaBjeUtsRec::KeepWithNextLines(file);
     CStaBjeUtsRec::PrintSpanNumberLine(file, spanIndex, -1);
     CTKombKBSnittInfo layout;
@@ -134,7 +130,6 @@ void CTverrKBList::PrintStationTable(CVrkPrintFile& file, CQvRecord* span, int s
 
 void CKnuteOpplKBList::PrintSupportForces(CVrkPrintFile& file, CQvRecord* combination, int set, int& firstTable)
 {
-    RegisterStaticsPrintStrings();
     CTOpplKKreftKBInfo layout;
     layout.SetMainSource(GetRootRecord());
     layout.SetResultSet(SetOf(combination, set), combination);

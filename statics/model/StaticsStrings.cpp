@@ -79,6 +79,5 @@ const StringTableEntry kStaticsStrings[] = {
 
 void RegisterStaticsStrings()
 {
-    static const bool registered = (CStringTableRegistry::Register(kStaticsStrings), true);
-    (void)registered;
+    CStringTableRegistry::Register(kStaticsStrings);
 }

@@ -3,8 +3,8 @@
 
 #include "platform/base/WinTypes.h"
 
-// Registers the statics model's string table (once; later calls do
-// nothing). Everything in the model that shows or loads a text calls it.
+// Registers the statics model's string table (again: no effect), at a
+// program's start-up.
 void RegisterStaticsStrings();
 
 constexpr UINT IDS_ST_NO_MATERIAL = 1800;        // the input holds no material

@@ -124,7 +124,6 @@ CKombKBRec* CStaticsReport::CombinationAt(int index) const
 
 void CStaticsReport::Write()
 {
-    RegisterStaticsPrintStrings();
     if (!m_pRun)
         return;
     if (m_contents.HasInputGraphics()) {

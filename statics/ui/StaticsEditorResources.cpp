@@ -2,7 +2,6 @@
 
 #include "platform/app/Resources.h"
 #include "platform/base/StandardIds.h"
-#include "platform/base/StringTable.h"
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/base/MessageBox.h"
 #include "platform/window/Cursors.h"
@@ -14,48 +13,6 @@
 #include <iterator>
 
 namespace {
-
-const StringTableEntry kEditorStrings[] = {
-    {IDS_BJ_ULS_MOMENT_CURVES, "Moment fra bruddgrensekombinasjoner"},
-    {IDS_BJ_ULS_SHEAR_CURVES, "Skjær fra bruddgrensekombinasjoner"},
-    {IDS_BJ_SLS_DISPLACEMENT_CURVES, "Forskyvning fra bruksgrensekombinasjoner"},
-    {IDS_BJ_SLS_MOMENT_CURVES, "Moment fra bruksgrensekombinasjoner"},
-    {IDS_BJ_SLS_SHEAR_CURVES, "Skjær fra bruksgrensekombinasjoner"},
-    {IDS_BJ_MOMENT_CURVES, "Kurver for momenter"},
-    {IDS_BJ_SHEAR_CURVES, "Kurver for skjærkrefter"},
-    {IDS_BJ_DISPLACEMENT_CURVES, "Kurver for forskyvninger"},
-    {IDS_BJ_LOAD_TYPE_TEXT + 0, "Jevn last"},
-    {IDS_BJ_LOAD_TYPE_TEXT + 1, "Punktlast"},
-    {IDS_BJ_LOAD_TYPE_TEXT + 2, "Momentlast"},
-    {IDS_BJ_LOAD_TYPE_TEXT + 3, "Trapeslast"},
-    {IDS_BJ_LOAD_SIZE_LABEL + 0, "Intensitet (kN/m)"},
-    {IDS_BJ_LOAD_SIZE_LABEL + 1, "Lastens størrelse (kN)"},
-    {IDS_BJ_LOAD_SIZE_LABEL + 2, "Lastens størrelse (kNm)"},
-    {IDS_BJ_LOAD_SIZE_LABEL + 3, "Intensitet venstre lastkant (kN/m)"},
-    {ID_BJ_PANE_SPAN_LABEL, "Feltplassering:"},
-    {ID_BJ_PANE_SPAN_X, "000000"},
-    {ID_BJ_PANE_BEAM_LABEL, "Bjelkeplassering:"},
-    {ID_BJ_PANE_BEAM_X, "000000"},
-    {ID_BJ_PANE_EXTENT_LABEL, "Utbredelse:"},
-    {ID_BJ_PANE_EXTENT, "000000"},
-    {IDS_BJ_INVALID_SPAN_LENGTH, "Ugyldig feltlengde."},
-    {IDS_BJ_SPAN_ON_NEGATIVE_AXIS, "Feltet må være på positiv akse"},
-    {IDS_BJ_NO_SPAN_BEYOND_END, "Kan ikke legge til nytt felt bak utkraget eller fast innspent opplegg."},
-    {IDS_BJ_NO_LOAD_CASE_SHOWN, "Har ikke noe lasttilfelle å legge lasten i."},
-    // The tools' prompts and tool tips.
-    {ID_BJ_TOOL_SELECT, "Velg, flytt og strekk felt, opplegg og laster\nVelg"},
-    {ID_BJ_TOOL_CANTILEVER, "Sett ut opplegg av type utkrager\nUtkrager"},
-    {ID_BJ_TOOL_SIMPLE, "Sett ut opplegg av type fritt opplagt\nFritt opplagt"},
-    {ID_BJ_TOOL_FIXED, "Sett ut opplegg av type fast innspent\nFast innspent"},
-    {ID_BJ_TOOL_COLUMN_BELOW, "Sett ut opplegg av type søyle under\nSøyle under"},
-    {ID_BJ_TOOL_COLUMN_ABOVE, "Sett ut opplegg av type søyle over\nSøyle over"},
-    {ID_BJ_TOOL_COLUMN_BOTH, "Sett ut opplegg av type søyle under og over\nSøyle under/over"},
-    {ID_BJ_TOOL_SECTION, "Gi feltet standard tverrsnitt\nStandard tverrsnitt"},
-    {ID_BJ_TOOL_POINT_LOAD, "Sett ut punkt-last\nPunkt-last"},
-    {ID_BJ_TOOL_MOMENT_LOAD, "Sett ut moment-last\nMoment-last"},
-    {ID_BJ_TOOL_UNIFORM_LOAD, "Sett ut jevnt fordelt last\nJevn last"},
-    {ID_BJ_TOOL_TRAPEZOID_LOAD, "Sett ut trapes-last\nTrapes-last"},
-};
 
 constexpr DWORD kDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 constexpr DWORD kLabel = WS_VISIBLE | SS_LEFT;
@@ -160,7 +117,6 @@ const DialogTemplate kSupportDialog{kDialog, 0, 0, 255, 94, "Opplegg egenskaper"
 void RegisterStaticsEditorResources()
 {
     static const bool registered = [] {
-        CStringTableRegistry::Register(kEditorStrings);
         RegisterDialogResource(IDD_BJ_STATION, kStationDialog);
         RegisterDialogResource(IDD_BJ_LOAD_PROPERTIES, kLoadDialog);
         RegisterDialogResource(IDD_BJ_SPAN_PROPERTIES, kSpanDialog);

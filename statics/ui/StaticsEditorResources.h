@@ -1,6 +1,6 @@
-// The resources of the graphic windows of the beam statics: the captions of
-// the result curves, the texts of the editor's tools and status panes, the
-// tools' cursors, and the templates and controls of the section dialog and
+// The resources of the graphic windows of the beam statics: the ids of the
+// captions of the result curves and of the texts of the editor's tools and
+// status panes (their table: StaticsUiStrings.h), the tools' cursors, and the templates and controls of the section dialog and
 // of the property pages of loads, spans and supports.
 #pragma once
 

@@ -7,7 +7,7 @@
 
 #include "platform/base/WinTypes.h"
 
-// Registers the templates and texts (once).
+// Registers the templates (once); the texts are StaticsUiStrings.h's.
 void RegisterStaticsTableResources();
 
 // Templates.

@@ -2,7 +2,6 @@
 
 #include "framework/ui/CListOrItemView.h"
 #include "framework/ui/CObjectListView.h"
-#include "platform/base/StringTable.h"
 #include "platform/dialog/DialogItems.h"
 #include "platform/dialog/SpreadSheetIds.h"
 #include "platform/window/WinStyles.h"
@@ -10,178 +9,6 @@
 #include <iterator>
 
 namespace {
-
-const StringTableEntry kTableStrings[] = {
-    // The help-pane texts of the views.
-    {IDS_BJ_HELP_MATERIAL, "\tMaterialdata\n\nElastisitetsmodulen benyttes for å beregne stivheter. Spesifikk "
-                           "tyngde benyttes for å beregne egenvekt."},
-    {IDS_BJ_HELP_MAIN_GEOMETRY, "\tHovedgeometri\n\nOpplegg og felt fra venstre mot høyre. Avstanden fra "
-                                "bjelkestart følger av spennviddene; hvert felt har tverrsnittet ved sin start."},
-    {IDS_BJ_HELP_SECTION_LIST, "\tTverrsnittsgeometrier\n\nAlle tverrsnittsgeometrier i modellen. Dobbeltklikk "
-                               "på en linje for å se den ene geometrien."},
-    {IDS_BJ_HELP_SECTION, "\tEn tverrsnittsgeometri\n\nTreghetsmomentet benyttes for å beregne stivheter. Arealet "
-                          "benyttes for å beregne egenvekt."},
-    {IDS_BJ_HELP_COLUMN_LIST, "\tSøylegeometrier\n\nAlle søylegeometrier i modellen. Dobbeltklikk på en linje for "
-                              "å se den ene søylen."},
-    {IDS_BJ_HELP_COLUMN, "\tEn søylegeometri\n\nSøylens stivhet gir innspenning i oppleggene med søyle under "
-                         "eller over."},
-    {IDS_BJ_HELP_LOAD_CASE_LIST, "\tLasttilfeller\n\nAlle lasttilfeller i modellen. Egenvekten kan beregnes av "
-                                 "programmet."},
-    {IDS_BJ_HELP_LOAD_CASE, "\tEt lasttilfelle\n\nLastene i lasttilfellet, felt for felt."},
-    {IDS_BJ_HELP_COMBINATION_LIST, "\tLastkombinasjoner\n\nAlle lastkombinasjoner i modellen. Kombinasjonene kan "
-                                   "genereres etter NS 3490."},
-    {IDS_BJ_HELP_COMBINATION, "\tEn lastkombinasjon\n\nLasttilfellene i kombinasjonen med sine lastfaktorer."},
-    {IDS_BJ_HELP_SPAN_FORCES, "\tSammendrag snittkrefter\n\nFeltmoment og momenter og skjærkrefter i feltenes "
-                              "ender."},
-    {IDS_BJ_HELP_SPAN_SECTIONS, "\tSnittkrefter i ett felt\n\nMoment og skjærkraft i snittene langs feltet."},
-    {IDS_BJ_HELP_DISPLACEMENTS, "\tForskyvninger\n\nForskyvningene i feltene fra brukskombinasjonene."},
-    {IDS_BJ_HELP_SUPPORT_FORCES, "\tOppleggskrefter\n\nOppleggskrefter og momenter fra søylene i oppleggene."},
-    // The material.
-    {static_cast<UINT>(IDC_BJ_MATERIAL_E), "Elastisitetsmodul (MPa)"},
-    {static_cast<UINT>(IDC_BJ_MATERIAL_RHO), "Spesifikk tyngde (kg/m3)"},
-    // The supports.
-    {1029, "Oppl."},
-    {1052, "Avstand fra bjelkestart"},
-    {1054, "X(mm)"},
-    {1040, "Oppleggstype"},
-    {1042, "Oppl.type"},
-    {1096, "Identifikasjon på søyletype under"},
-    {1098, "idU"},
-    {1100, "Identifikasjon på søyletype over"},
-    {1102, "idO"},
-    {1056, "Oppleggsbredde"},
-    {1058, "Xb(mm)"},
-    {1060, "Avvik fra senter opplegg"},
-    {1062, "Avvik(mm)"},
-    // The spans.
-    {1034, "Felt"},
-    {1036, "Spennvidde"},
-    {1038, "L(mm)"},
-    {1084, "Avstand til akse"},
-    {1086, "S(mm)"},
-    {1080, "Identifikasjon som henviser til tverrsnittsdata"},
-    {1082, "id"},
-    {1068, "Tverrsnittstype"},
-    {1070, "Ttype"},
-    // The loads.
-    {1120, "Feltnummer for lasten"},
-    {1122, "Felt"},
-    {1124, "Type last"},
-    {1126, "Ltype"},
-    {1132, "Avstand fra venstre ende i felt"},
-    {1134, "x1 (mm)"},
-    {1136, "Intensitet (venstre lastkant) (kN/m, kN, kNm)"},
-    {1138, "q1/P/M"},
-    {1144, "Lastutbredelse"},
-    {1146, "x2 (mm)"},
-    {1148, "Intensitet høyre lastkant"},
-    {1150, "q2(kN/m)"},
-    // The entries of a combination.
-    {1160, "Navn på lastkombinasjon"},
-    {static_cast<UINT>(IDC_BJ_COMBINATION_KIND), "Beregningstype for lastkombinasjon"},
-    {1192, "Navn på lasttilfelle"},
-    {1194, "LTnavn"},
-    {1196, "Kombinasjonskriterium for lasttilfellet"},
-    {1198, "Ltype"},
-    {1200, "Største lastfaktor for lasttilfellet"},
-    {1202, "Max gamma"},
-    {1204, "Minste lastfaktor"},
-    {1206, "Min gamma"},
-    {1208, "Reduksjonsfaktor ved kombinasjon av flere variable laster"},
-    {1210, "Psi"},
-    {1012, "Andel variabel last som er langtidslast"},
-    {1014, "QL/Q"},
-    {1016, "Risslastkoeffisient for nyttelast"},
-    {1018, "Rissdel"},
-    // The lists.
-    {1870, "Navn på søyledata"},
-    {IDS_BJ_CALCULATE_SELF_WEIGHT, "Beregne egenvekt"},
-    {IDS_BJ_DELETE_SELF_WEIGHT, "Slett egenvekt"},
-    {IDS_BJ_SELF_WEIGHT_FAILED,
-     "Egenvekten kan ikke beregnes: materialet må ha en egenvekt over 0, og hvert felt et tverrsnitt ved sin start."},
-    {static_cast<UINT>(IDC_BJ_GENERATE), "Generer kombinasjoner"},
-    // One section geometry and one column geometry.
-    {static_cast<UINT>(IDC_BJ_SECTION_INERTIA), "Treghetsmoment (mm4)"},
-    {static_cast<UINT>(IDC_BJ_SECTION_AREA), "Areal (mm2)"},
-    {static_cast<UINT>(IDC_BJ_SECTION_STANDARD), "Bruk denne som default"},
-    {static_cast<UINT>(IDC_BJ_COLUMN_KIND), "Søyletype"},
-    {static_cast<UINT>(IDC_BJ_COLUMN_LENGTH), "Søylelengde (mm)"},
-    {static_cast<UINT>(IDC_BJ_COLUMN_FIXITY), "Innspenningsgrad i søylens andre ende (0 til 1)"},
-    {static_cast<UINT>(IDC_BJ_COLUMN_E), "Elastisitetsmodul (MPa)"},
-    {static_cast<UINT>(IDC_BJ_COLUMN_DEPTH), "Søylens høyde i bjelkens retning (mm)"},
-    {static_cast<UINT>(IDC_BJ_COLUMN_WIDTH), "Søylens bredde (mm)"},
-    {static_cast<UINT>(IDC_BJ_COLUMN_OUTER), "Ytre diameter (mm)"},
-    {static_cast<UINT>(IDC_BJ_COLUMN_INNER), "Indre diameter (mm)"},
-    // The results.
-    {IDS_BJ_ULS_EXTREMES, "Ekstremverdier fra alle bruddkombinasjoner"},
-    {IDS_BJ_SLS_EXTREMES, "Ekstremverdier fra alle brukskombinasjoner"},
-    {static_cast<UINT>(IDC_BJ_SPAN_NUMBER), "Felt Nummer"},
-    {1422, "Felt"},
-    {1424, "Avstand fra venstre opplegg til maksimalt feltmoment"},
-    {1426, "x(mm)"},
-    {1428, "Maksimalt feltmoment"},
-    {1430, "Mf(kNm)"},
-    {1432, "Maksimal skjærkraft i venstre ende av feltet"},
-    {1434, "Vv(kN)"},
-    {1436, "Maksimalt moment i venstre ende av feltet"},
-    {1438, "Mv(kNm)"},
-    {1440, "Maksimal skjærkraft i høyre ende av feltet"},
-    {1442, "Vh(kN)"},
-    {1444, "Maksimalt moment i høyre ende av feltet"},
-    {1446, "Mh(kNm)"},
-    {1448, "2 stjerner hvis minste moment ikke er i kant opplegg"},
-    {1450, "Mmin i kant"},
-    {1490, "Avstand fra venstre opplegg til aktuellt snitt"},
-    {1492, "x(mm)"},
-    {1494, "Skjærkraft, basert på maksimalt moment"},
-    {1496, "V1(kN)"},
-    {1498, "Maksimalt moment"},
-    {1500, "M1(kNm)"},
-    {1502, "Skjærkraft, basert på minimalt moment"},
-    {1504, "V2(kN)"},
-    {1506, "Minimalt moment"},
-    {1508, "M2(kNm)"},
-    {1510, "Maksimal skjærkraft"},
-    {1512, "V3(kN)"},
-    {1514, "Moment basert på maksimal skjærkraft"},
-    {1516, "M3(kNm)"},
-    {1518, "Minimal skjærkraft"},
-    {1520, "V4(kN)"},
-    {1522, "Moment basert på minimal skjærkraft"},
-    {1524, "M4(kNm)"},
-    {1258, "Felt"},
-    {1260, "Forskyvning fra permanente laster"},
-    {1262, "fg(mm)"},
-    {1264, "Maksimal forskyvning"},
-    {1266, "fmax(mm)"},
-    {1268, "Minimal forskyvning"},
-    {1270, "fmin(mm)"},
-    {1322, "Oppl"},
-    {1332, "Maksimal oppleggskraft (kN)"},
-    {1334, "N1"},
-    {1336, "Moment fra søyle under, basert på maksimal oppleggskraft (kNm)"},
-    {1338, "M1U"},
-    {1340, "Moment fra søyle over, basert på maksimal oppleggskraft (kNm)"},
-    {1342, "M1O"},
-    {1344, "Minimal oppleggskraft (kN)"},
-    {1346, "N2"},
-    {1348, "Moment fra søyle under, basert på minimal oppleggskraft (kNm)"},
-    {1350, "M2U"},
-    {1352, "Moment fra søyle over, basert på minimal oppleggskraft (kNm)"},
-    {1354, "M2O"},
-    {1356, "Oppleggskraft basert på maksimalt oppleggsmoment (kN)"},
-    {1358, "N3"},
-    {1360, "Moment fra søyle under, basert på maksimalt oppleggsmoment (kNm)"},
-    {1362, "M3U"},
-    {1364, "Moment fra søyle over, basert på maksimalt oppleggsmoment (kNm)"},
-    {1366, "M3O"},
-    {1368, "Oppleggskraft basert på minimalt oppleggsmoment (kN)"},
-    {1370, "N4"},
-    {1372, "Moment fra søyle under, basert på minimalt oppleggsmoment (kNm)"},
-    {1374, "M4U"},
-    {1376, "Moment fra søyle over, basert på minimalt oppleggsmoment (kNm)"},
-    {1378, "M4O"},
-};
 
 constexpr DWORD kLabel = DialogItems::kLabelStyle;
 constexpr DWORD kText = DialogItems::kTextStyle;
@@ -324,7 +151,6 @@ using DialogItems::Form;
 void RegisterStaticsTableResources()
 {
     static const bool registered = [] {
-        CStringTableRegistry::Register(kTableStrings);
         static const DialogTemplate forms[] = {
             Form(150, 45, kMaterialItems),       Form(416, 158, kMainGeometryItems),
             Form(170, 92, kSectionItems),        Form(170, 162, kColumnItems),

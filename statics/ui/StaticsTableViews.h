@@ -16,5 +16,5 @@
 #include "statics/ui/StaticsResultViews.h"
 
 // Registers the classes by name (the statics model names them) and the
-// views' templates and texts.
+// views' templates.
 void RegisterStaticsTableViews();

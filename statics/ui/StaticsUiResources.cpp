@@ -2,16 +2,13 @@
 
 #include "statics/ui/CStaticsReport.h"
 
-#include "framework/ui/DrawResources.h"
 #include "framework/ui/UiResources.h"
 #include "platform/app/Resources.h"
 #include "platform/base/StandardIds.h"
-#include "platform/base/StringTable.h"
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/dialog/SpreadSheetIds.h"
 #include "platform/window/CWnd.h"
 #include "platform/window/WinStyles.h"
-#include "statics/model/StaticsStrings.h"
 #include "statics/ui/CStaBjeUtsDial.h"
 #include "statics/ui/CStatKombItemNode.h"
 #include "statics/ui/CStaticsReport.h"
@@ -24,45 +21,6 @@
 #include <iterator>
 
 namespace {
-
-const StringTableEntry kStaticsUiStrings[] = {
-    {IDS_BJ_MODEL_NAME, "Statikk for kontinuerlig bjelke"},
-    {IDS_BJ_MODEL_NAME + 1, "Dimensjonering av rarizevideza"},
-    {IDS_BJ_MODEL_NAME + 2, "Dimensjonering av zavudadekke"},
-    {IDS_BJ_MODEL_NAME + 3, "Arbeidstegninger for rarizevideza"},
-    {IDS_BJ_CALC_FAILED, "Kunne ikke utføre beregning."},
-    {IDS_BJ_SPAN_NUMBER, "Feltnummer: %i"},
-    {IDS_BJ_MAIN_TOOLBAR, "MainToolBar"},
-    {IDR_BJ_MAIN_GEOMETRY_GRAPHICS, "Hovedgeometri grafisk"},
-    {IDR_BJ_SECTION_FORCE_GRAPHICS, "Snittkrefter grafisk"},
-    // Prompts and tool tips of the commands.
-    {ID_BJ_STATICS_MODULE, "Beregner statikk for en kontinuerlig bjelke\nStatikk"},
-    {ID_BJ_NEW_SECTION, "Lag en ny tverrsnittsgeometri\nNytt tverrsnitt"},
-    {ID_BJ_NEW_COLUMN, "Lag en ny søylegeometri\nNy søyle"},
-    {ID_BJ_NEW_LOAD_CASE, "Lag et nytt lasttilfelle\nNytt lasttilfelle"},
-    {ID_BJ_NEW_COMBINATION, "Lag en ny lastkombinasjon\nNy kombinasjon"},
-    {ID_BJ_DELETE_GROUP, "Slett den valgte datagruppen\nSlett datagruppe"},
-    {ID_BJ_MATERIAL, "Vis materialdata\nMaterialdata"},
-    {ID_BJ_MAIN_GEOMETRY, "Vis felt og opplegg\nHovedgeometri"},
-    {ID_BJ_SECTIONS, "Vis tverrsnittsgeometriene\nTverrsnittsgeometri"},
-    {ID_BJ_COLUMNS, "Vis søylegeometriene\nSøyledata"},
-    {ID_BJ_OPENINGS, "Legg inn plassering av utsparinger\nUtsparinger"},
-    {ID_BJ_LOAD_CASES, "Vis lasttilfellene\nLasttilfeller"},
-    {ID_BJ_COMBINATIONS, "Vis lastkombinasjonene\nLastkombinasjoner"},
-    {ID_BJ_SECTION_DIVISION, "Velg hvilke snitt tabellene viser\nSnittinndeling"},
-    {ID_BJ_SPAN_FORCES, "Vis sammendrag av snittkreftene\nSnittkrefter"},
-    {ID_BJ_DISPLACEMENTS, "Vis forskyvningene\nForskyvninger"},
-    {ID_BJ_SUPPORT_FORCES, "Vis oppleggskreftene\nOppleggskrefter"},
-    {ID_BJ_MOMENT_SHEAR, "Vis moment og skjær i første felt\nMoment/skjær"},
-    // The generation grid.
-    {IDS_BJ_LOAD_CASE_NAME_HELP, "Navn på lasttilfelle"},
-    {IDS_BJ_LOAD_CASE_NAME_HEADER, "LTnavn"},
-    {IDS_BJ_CATEGORY_HELP, "Lastkategori (Tillegg E i NS3490)"},
-    {IDS_BJ_CATEGORY_HEADER, "Kategori"},
-    {IDS_BJ_DOMINANT_HELP, "Bruk som dominerende last ved generering"},
-    {IDS_BJ_DOMINANT_HEADER, "Dominerende"},
-    {static_cast<UINT>(IDC_BJ_RELIABILITY_CLASS), "Pålitelighetsklasse"},
-};
 
 constexpr DWORD kDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 constexpr DWORD kCheck = WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
@@ -162,9 +120,6 @@ void RegisterStaticsUi()
 {
     static const bool registered = [] {
         RegisterFrameworkUiResources();
-        RegisterGraphicsColourNames();
-        RegisterStaticsStrings();
-        CStringTableRegistry::Register(kStaticsUiStrings);
         CStaticsReport::Register();
         AfxRegisterClass(kMarkClass, 0, nullptr);
         RegisterDialogResource(IDD_BJ_CALCULATIONS, kCalculationDialog);

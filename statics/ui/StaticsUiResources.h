@@ -1,6 +1,7 @@
 // The resources of the beam statics user interface that the statics
-// programs share: texts, the dialog templates, the tree's context menu and
-// the ids of the commands and controls; and the registration of what the
+// programs share: the dialog templates, the tree's context menu and the ids
+// of the commands, controls and texts (their tables: StaticsUiStrings.h);
+// and the registration of what the
 // statics model names by class name (views, windows, tree nodes) and asks
 // through interfaces (the choice of a section kind).
 #pragma once

@@ -156,7 +156,6 @@ TEST(ConcreteMaterial, EachEditionDerivesTheClassOfTheOther)
 
 TEST(ConcreteMaterial, ClassTooHighForTheDensityIsReported)
 {
-    RegisterConcreteStrings();
     EXPECT_EQ(LoadStringText(IDS_CM_LIGHTWEIGHT_CLASS), CString("For stor trykkfasthet for zavuda med lett tilslag."));
     struct Case {
         float density;
@@ -516,9 +515,8 @@ TEST(ConcreteMaterial, FieldTextsWinOverTheStaticsTextsOfTheSameIds)
 {
     // The statics' own table gives 1044 and 1068 other texts (a support
     // kind, a section kind); the material's texts are the program's, asked
-    // first even when the statics' table comes later.
-    RegisterConcreteMaterialStrings();
-    RegisterStaticsStrings();
+    // first even when the statics' table comes later (as this folder
+    // registers them: RegisteredTexts.cpp).
     const struct {
         UINT id;
         std::string text;

@@ -4,6 +4,7 @@
 #include "concrete/members/ConcreteMaterialStrings.h"
 #include "concrete/members/ConcreteStrings.h"
 #include "framework/model/CoreStrings.h"
+#include "framework/model/ReportStrings.h"
 #include "statics/model/StaticsStrings.h"
 
 namespace {
@@ -11,6 +12,7 @@ namespace {
 void RegisterTestedTables()
 {
     RegisterCoreStrings();
+    RegisterReportStrings();
     RegisterConcreteStrings();
     RegisterConcreteMaterialStrings();
     RegisterStaticsStrings();

@@ -16,6 +16,7 @@
 #include "concrete/members/CBTArmStrekk.h"
 #include "concrete/members/CBetStavQvElem.h"
 #include "concrete/members/CBetTGQvRec.h"
+#include "concrete/members/ConcreteStrings.h"
 #include "concrete/members/ConcreteGeometries.h"
 #include "concrete/plates/CBRSoyTGQvRec.h"
 #include "concrete/plates/CBSoyleTverr.h"
@@ -23,6 +24,8 @@
 #include "concrete/plates/CTRisSSnittRec.h"
 #include "concrete/plates/ColumnFactories.h"
 #include "concrete/plates/PlateListTypes.h"
+#include "concrete/plates/PlateStrings.h"
+#include "framework/model/CoreStrings.h"
 #include "framework/model/testmodel/TestModel.h"
 #include "platform/base/MessageBox.h"
 #include "statics/model/CStatBjelkQvRec.h"
@@ -30,12 +33,23 @@
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/CTverrGeomKBList.h"
 #include "statics/model/StaticsListTypes.h"
+#include "statics/model/StaticsStrings.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 namespace {
+
+// The string tables the benchmarked code loads, registered once before the
+// benchmarks run.
+[[maybe_unused]] const bool kStringTablesRegistered = [] {
+    RegisterCoreStrings();
+    RegisterConcreteStrings();
+    RegisterPlateStrings();
+    RegisterStaticsStrings();
+    return true;
+}();
 
 // A document that keeps nothing of what it is told.
 class CQuietDocument : public CTestDocument {

@@ -84,7 +84,6 @@ TEST(ColumnSlenderness, MessagesOfTooSlenderColumns)
         int message;
     } cases[] = {{14000.0f, -500.0, 20057}, {14000.0f, -100.0, 20057}, {14000.0f, -1000.0, 20056},
                  {14000.0f, -2700.0, 20056}, {20000.0f, -1500.0, 20056}, {13000.0f, -10.0, 0}};
-    RegisterPlateStrings();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.le);
         SCOPED_TRACE(c.n);
@@ -167,7 +166,6 @@ TEST(ColumnDesign, OppositeSignsWarnOncePerSectionObject)
     } cases[] = {{10.0f, -500.0f, -15.0f, 0.0f, 1},  {10.0f, -500.0f, -25.0f, 0.0f, 0},
                  {10.0f, -500.0f, 15.0f, 0.0f, 0},   {0.0f, -500.0f, 0.0f, 400.0f, 1},
                  {0.0f, -500.0f, 0.0f, 200.0f, 0}};
-    RegisterPlateStrings();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mp);
         SCOPED_TRACE(c.np);

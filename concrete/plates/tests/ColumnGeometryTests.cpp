@@ -139,7 +139,6 @@ TEST(ColumnGeometry, InnerDiameterNotBelowTheOuterIsRefusedAndChangesNothing)
     ASSERT_TRUE(ColumnModel::Type(circle, SS_INNER_DIAMETER, 100.0f));
     const float area = circle->GetFloat(TG_AREA);
     const double strip = circle->GetStripArea(3);
-    RegisterPlateStrings();
     const struct {
         int field;
         float value;

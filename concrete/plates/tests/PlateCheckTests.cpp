@@ -36,7 +36,6 @@ protected:
     std::vector<CString> Shown() const { return TestResponder().Texts(); }
     static CString Text(UINT id)
     {
-        RegisterPlateStrings();
         return LoadStringText(id);
     }
     // Every result value of every section is finite.

@@ -4,6 +4,7 @@
 #include "concrete/members/ConcreteStrings.h"
 #include "concrete/plates/PlateStrings.h"
 #include "framework/model/CoreStrings.h"
+#include "statics/model/StaticsStrings.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ void RegisterTestedTables()
     RegisterCoreStrings();
     RegisterConcreteStrings();
     RegisterPlateStrings();
+    RegisterStaticsStrings();
 }
 
 const TestTexts kRegisteredTexts(RegisterTestedTables);

@@ -8,6 +8,7 @@
 //
 //   cmake -DVKALO_BUILD_BENCH=ON ... && framework/app/vkalo_framework_app_bench
 #include "framework/app/testprogram/FileProgram.h"
+#include "framework/model/CoreStrings.h"
 #include "framework/model/CQvRecordList.h"
 #include "platform/base/CFile.h"
 #include "platform/offscreen/OffscreenEnvironment.h"
@@ -191,6 +192,7 @@ BENCHMARK(MakeTheRecords)->Arg(1440)->Arg(5750)->Arg(23000)->Arg(92000)->Unit(be
 
 int main(int argc, char** argv)
 {
+    RegisterCoreStrings();
     PrepareOffscreenEnvironment();
     SetMessageBoxPresenter(&OffscreenResponder());
     benchmark::Initialize(&argc, argv);

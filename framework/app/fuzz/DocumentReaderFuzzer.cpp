@@ -9,6 +9,7 @@
 // seed documents there and ends.
 #include "framework/app/testprogram/DocumentFuzzing.h"
 #include "framework/app/testprogram/FileProgram.h"
+#include "framework/model/CoreStrings.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -66,7 +67,7 @@ void WriteSeeds(const char* folder)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    StartDocumentFuzzing(3, WriteSeeds); // the test program's module
+    StartDocumentFuzzing(3, WriteSeeds, RegisterCoreStrings); // the test program's module
     return 0;
 }
 

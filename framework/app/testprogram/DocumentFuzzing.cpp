@@ -16,8 +16,10 @@ CProgramStartRecorder g_starts;
 
 } // namespace
 
-void StartDocumentFuzzing(int moduleId, void (*writeSeeds)(const char* folder))
+void StartDocumentFuzzing(int moduleId, void (*writeSeeds)(const char* folder), void (*registerStringTables)())
 {
+    if (registerStringTables)
+        registerStringTables();
     ::setenv("XDG_CONFIG_HOME", "/tmp/vkalo-fuzz-config", 1);
     g_app = std::make_unique<CFileApp>(moduleId);
     SetMessageBoxPresenter(&g_boxes);

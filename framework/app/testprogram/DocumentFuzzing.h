@@ -10,10 +10,12 @@
 #include <cstddef>
 #include <cstdint>
 
-// Starts the program of the module, with settings of its own. With
+// Registers the string tables (the program's start-up list), then starts
+// the program of the module, with settings of its own. With
 // VKALO_WRITE_SEEDS=<folder> in the environment it then writes the seeds
 // into the folder and ends.
-void StartDocumentFuzzing(int moduleId, void (*writeSeeds)(const char* folder));
+void StartDocumentFuzzing(int moduleId, void (*writeSeeds)(const char* folder),
+                          void (*registerStringTables)() = nullptr);
 
 // Forgets the message boxes and program starts of the last input, and the
 // classes the undefined-behaviour checker found.

@@ -2,12 +2,14 @@
 // first test, in the order the program registers them.
 #include "platform/testsupport/TestSupport.h"
 #include "framework/model/CoreStrings.h"
+#include "framework/model/ReportStrings.h"
 
 namespace {
 
 void RegisterTestedTables()
 {
     RegisterCoreStrings();
+    RegisterReportStrings();
 }
 
 const TestTexts kRegisteredTexts(RegisterTestedTables);

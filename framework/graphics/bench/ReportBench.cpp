@@ -4,9 +4,12 @@
 //
 //   cmake -DVKALO_BUILD_BENCH=ON ... && framework/graphics/vkalo_framework_graphics_bench
 #include "framework/graphics/CQvPrinter.h"
+#include "framework/graphics/GraphicsStrings.h"
 #include "framework/model/CKjoringRecord.h"
+#include "framework/model/CoreStrings.h"
 #include "framework/model/CQvSpreadInfo.h"
 #include "framework/model/CVrkPrintFile.h"
+#include "framework/model/ReportStrings.h"
 #include "framework/model/testmodel/TestModel.h"
 #include "platform/base/MessageBox.h"
 #include "platform/gdi/CPreviewDC.h"
@@ -179,6 +182,9 @@ BENCHMARK(PreviewPage400)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    RegisterCoreStrings();
+    RegisterReportStrings();
+    RegisterGraphicsStrings();
     COffscreenScreen screen(argc, argv);
     SetMessageBoxPresenter(&OffscreenResponder());
     benchmark::Initialize(&argc, argv);

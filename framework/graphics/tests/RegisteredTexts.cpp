@@ -3,12 +3,14 @@
 #include "platform/testsupport/TestSupport.h"
 #include "framework/graphics/GraphicsStrings.h"
 #include "framework/model/CoreStrings.h"
+#include "framework/model/ReportStrings.h"
 
 namespace {
 
 void RegisterTestedTables()
 {
     RegisterCoreStrings();
+    RegisterReportStrings();
     RegisterGraphicsStrings();
 }
 

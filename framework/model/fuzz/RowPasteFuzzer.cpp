@@ -4,6 +4,7 @@
 // rows as they were, or in rows that can be copied again; never in a crash,
 // a hang or an allocation of a size taken from the bytes.
 #include "framework/model/CQvSpreadInfo.h"
+#include "framework/model/CoreStrings.h"
 #include "framework/model/testmodel/RowModel.h"
 #include "framework/model/testmodel/TestModel.h"
 #include "platform/base/CArchive.h"
@@ -14,6 +15,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    RegisterCoreStrings();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -21,7 +21,6 @@ public:
 
 TEST(ShownWarnings, AWarningShowsOnceUntilTheShownOnesAreForgotten)
 {
-    RegisterCoreStrings();
     CWarningDocument doc;
     const struct {
         bool forget;
@@ -41,7 +40,6 @@ TEST(ShownWarnings, AWarningShowsOnceUntilTheShownOnesAreForgotten)
 
 TEST(ShownWarnings, WithWarningsOffTheRecordStaysAsItIs)
 {
-    RegisterCoreStrings();
     CWarningDocument doc;
     TestResponder().Reset();
     doc.WarnOnce(4, false, 1);

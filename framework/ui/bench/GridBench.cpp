@@ -4,10 +4,14 @@
 // from a thousand to a hundred thousand records; "rows" counts the rows the
 // host served in each step. Opening also lays out the row headers of every
 // row, which grows with the count.
+#include "framework/graphics/GraphicsStrings.h"
 #include "framework/model/CQvRecord.h"
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/CQvSpreadInfo.h"
+#include "framework/model/CoreStrings.h"
+#include "framework/model/ReportStrings.h"
 #include "framework/ui/CSpreadControl.h"
+#include "framework/ui/FrameworkUiStrings.h"
 #include "platform/app/AppMessageLoop.h"
 #include "platform/base/MessageBox.h"
 #include "platform/offscreen/OffscreenEnvironment.h"
@@ -218,6 +222,10 @@ BENCHMARK(BM_GridToTheEndAndBack)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benc
 // is answered and makes the run fail.
 int main(int argc, char** argv)
 {
+    RegisterCoreStrings();
+    RegisterReportStrings();
+    RegisterGraphicsStrings();
+    RegisterFrameworkUiStrings();
     COffscreenScreen screen(argc, argv);
     SetMessageBoxPresenter(&OffscreenResponder());
     benchmark::Initialize(&argc, argv);

@@ -1,8 +1,10 @@
 // The string tables the code tested here loads, registered once before the
 // first test, in the order the program registers them.
 #include "platform/testsupport/TestSupport.h"
+#include "framework/graphics/GraphicsStrings.h"
 #include "framework/model/CoreStrings.h"
 #include "framework/model/ReportStrings.h"
+#include "framework/ui/FrameworkUiStrings.h"
 
 namespace {
 
@@ -10,6 +12,8 @@ void RegisterTestedTables()
 {
     RegisterCoreStrings();
     RegisterReportStrings();
+    RegisterGraphicsStrings();
+    RegisterFrameworkUiStrings();
 }
 
 const TestTexts kRegisteredTexts(RegisterTestedTables);

@@ -55,8 +55,8 @@ TEST(StandardMenus, EveryCommandOfTheSharedMenusHasOnePrompt)
             continue;
         EXPECT_NE(SharedPrompt(item.id), nullptr) << item.text;
     }
-    // Registered, they are the texts the string table gives.
-    RegisterStandardCommandPrompts();
+    // Registered with the texts of the framework's windows, they are the
+    // texts the string table gives.
     for (std::size_t i = 0; i < count; ++i)
         EXPECT_EQ(LoadStringText(prompts[i].id), prompts[i].text) << prompts[i].id;
 }

@@ -1,8 +1,11 @@
 // QvDemo started as its main starts it: the start-up order of a framework
 // program, the document named on the command line or else the most recent
 // one, the calculation command on it, and a picture of its main window.
+#include "framework/graphics/GraphicsStrings.h"
 #include "framework/model/CAppUserFile.h"
+#include "framework/model/CoreStrings.h"
 #include "framework/model/QvCommandIds.h"
+#include "framework/model/ReportStrings.h"
 #include "framework/ui/CQvMDIFrameWnd.h"
 #include "programs/qvdemo/CDemoApp.h"
 #include "programs/qvdemo/CDemoDoc.h"
@@ -21,7 +24,11 @@
 #include "framework/ui/C3WaySplitterFrame.h"
 #include "framework/ui/CHelpAllView.h"
 #include "framework/ui/CHelpDockingWnd.h"
+#include "framework/ui/DrawResources.h"
+#include "framework/ui/FrameworkUiStrings.h"
+#include "framework/ui/PageSetupResources.h"
 #include "framework/ui/UiResources.h"
+#include "platform/base/StringTableConflicts.h"
 #include "programs/qvdemo/CDemoForms.h"
 #include "programs/qvdemo/CDemoFrame.h"
 #include "platform/testsupport/ProgramTest.h"
@@ -73,6 +80,22 @@ protected:
 };
 
 } // namespace
+
+TEST_F(DemoProgram, ItsStartUpListHoldsEveryStringTableTheLibrariesAndItsResourcesRegister)
+{
+    // The program registered its list when it started: no library's table
+    // and no registration of resources adds another.
+    const std::size_t registered = RegisteredStringTableCount();
+    void (*const others[])() = {
+        RegisterCoreStrings,          RegisterReportStrings,   RegisterGraphicsStrings,
+        RegisterFrameworkUiStrings,   RegisterFrameworkUiResources, RegisterDrawUiResources,
+        RegisterPageSetupResources,   RegisterDemoResources,   RegisterDemoForms,
+    };
+    for (std::size_t i = 0; i < std::size(others); ++i) {
+        others[i]();
+        EXPECT_EQ(RegisteredStringTableCount(), registered) << "function " << i;
+    }
+}
 
 TEST_F(DemoProgram, StartsWithTheDocumentNamedOnItsCommandLine)
 {

@@ -19,6 +19,7 @@
 #include "StaticsFuzzModel.h"
 
 #include "framework/model/CQvRecordInfo.h"
+#include "framework/model/CoreStrings.h"
 #include "framework/model/testmodel/ModelWalk.h"
 #include "framework/model/testmodel/TestModel.h"
 #include "platform/base/CArchive.h"
@@ -47,6 +48,7 @@
 #include "statics/model/CTGeomKBRec.h"
 #include "statics/model/CTverrGeomKBList.h"
 #include "statics/model/StaticsClipboard.h"
+#include "statics/model/StaticsStrings.h"
 #include "statics/model/StaticsListTypes.h"
 
 #include <cstddef>
@@ -320,6 +322,8 @@ void RunEveryCommandOnce()
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    RegisterCoreStrings();
+    RegisterStaticsStrings();
     ::setenv("XDG_CONFIG_HOME", "/tmp/vkalo-fuzz-config", 1);
     static CMessageBoxResponder boxes;
     g_boxes = &boxes;

@@ -7,7 +7,10 @@
 // every span. time(1000 spans) / time(100 spans) must stay at most 12.
 //
 //   cmake -DCMAKE_BUILD_TYPE=Release -DVKALO_BUILD_BENCH=ON ... && statics/ui/vkalo_statics_ui_bench
+#include "framework/graphics/GraphicsStrings.h"
 #include "framework/model/CVrkPrintFile.h"
+#include "framework/model/CoreStrings.h"
+#include "framework/model/ReportStrings.h"
 #include "framework/model/testmodel/TestModel.h"
 #include "platform/base/CFile.h"
 #include "statics/model/CEnkLastQvRec.h"
@@ -22,6 +25,8 @@
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/CTGeomKBRec.h"
 #include "statics/model/CTverrGeomKBList.h"
+#include "statics/model/StaticsPrintStrings.h"
+#include "statics/model/StaticsStrings.h"
 #include "statics/ui/CStaticsReport.h"
 
 #include <benchmark/benchmark.h>
@@ -29,6 +34,17 @@
 #include <memory>
 
 namespace {
+
+// The string tables the benchmarked code loads, registered once before the
+// benchmarks run.
+[[maybe_unused]] const bool kStringTablesRegistered = [] {
+    RegisterCoreStrings();
+    RegisterReportStrings();
+    RegisterGraphicsStrings();
+    RegisterStaticsStrings();
+    RegisterStaticsPrintStrings();
+    return true;
+}();
 
 constexpr int kLoadCases = 30;
 

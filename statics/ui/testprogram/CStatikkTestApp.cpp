@@ -7,6 +7,7 @@
 
 CStatikkTestApp::CStatikkTestApp() : CBjelkeApp(STATIKK_MODULE_ID, 1, QV_APP_STATUS_TEXTS)
 {
+    RegisterStatikkTestStringTables();
     RegisterStatikkTestResources();
     SetProgramVersion(622);
 }

@@ -1,13 +1,21 @@
 #include "statics/ui/testprogram/StatikkTestResources.h"
 
+#include "framework/graphics/GraphicsStrings.h"
+#include "framework/model/CoreStrings.h"
 #include "framework/model/QvCommandIds.h"
+#include "framework/model/ReportStrings.h"
+#include "framework/ui/DrawResources.h"
+#include "framework/ui/FrameworkUiStrings.h"
 #include "platform/app/IconResource.h"
 #include "platform/app/Resources.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 #include "platform/window/WinMessages.h"
+#include "statics/model/StaticsPrintStrings.h"
+#include "statics/model/StaticsStrings.h"
 #include "statics/ui/StaticsUiResources.h"
+#include "statics/ui/StaticsUiStrings.h"
 
 namespace {
 
@@ -122,11 +130,23 @@ const IconShape kDocumentIcon[] = {
 
 } // namespace
 
+void RegisterStatikkTestStringTables()
+{
+    RegisterCoreStrings();
+    RegisterReportStrings();
+    RegisterGraphicsStrings();
+    RegisterFrameworkUiStrings();
+    RegisterGraphicsColourNames();
+    RegisterStaticsStrings();
+    RegisterStaticsPrintStrings();
+    RegisterStaticsUiStrings();
+    CStringTableRegistry::Register(kStrings);
+}
+
 void RegisterStatikkTestResources()
 {
     static const bool registered = [] {
         RegisterStaticsUi();
-        CStringTableRegistry::Register(kStrings);
         RegisterMenuResource(IDR_MAINFRAME, kMainMenu);
         RegisterMenuResource(IDR_STATIKKTYPE, kDocumentMenu);
         RegisterAcceleratorResource(IDR_MAINFRAME, kKeys);

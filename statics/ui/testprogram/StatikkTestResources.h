@@ -4,7 +4,11 @@
 
 #include "platform/base/WinTypes.h"
 
-// Registers them (once; later calls do nothing).
+// Registers every string table the program loads, the libraries' first and
+// then its own: what the program does first at start-up.
+void RegisterStatikkTestStringTables();
+// Registers its menus, keys and icons, and the statics user interface's
+// resources (once; later calls do nothing).
 void RegisterStatikkTestResources();
 
 // The module of the program's documents (the statics program's ".qv2").

@@ -1,15 +1,29 @@
 // The statics application: its start-up and the steps whose failure ends
-// it, its colours and clipboard formats, and the model kind of new
-// documents.
+// it, its string tables, its colours and clipboard formats, and the model
+// kind of new documents.
 #include "StatikkProgram.h"
 
 #include "framework/app/CQvMultiDocTemplate.h"
+#include "framework/graphics/GraphicsStrings.h"
+#include "framework/model/CoreStrings.h"
+#include "framework/model/ReportStrings.h"
+#include "framework/ui/DrawResources.h"
+#include "framework/ui/FrameworkUiStrings.h"
+#include "framework/ui/PageSetupResources.h"
+#include "framework/ui/UiResources.h"
 #include "platform/base/Clipboard.h"
 #include "platform/base/StringTable.h"
+#include "platform/base/StringTableConflicts.h"
 #include "statics/model/CStatBjelkQvRec.h"
+#include "statics/model/StaticsPrintStrings.h"
+#include "statics/model/StaticsStrings.h"
 #include "statics/ui/CBjelkeDocument.h"
 #include "statics/ui/CBjelkeMainFrame.h"
+#include "statics/ui/StaticsEditorResources.h"
+#include "statics/ui/StaticsTableIds.h"
 #include "statics/ui/StaticsUiResources.h"
+#include "statics/ui/StaticsUiStrings.h"
+#include "statics/ui/testprogram/StatikkTestResources.h"
 
 namespace {
 
@@ -91,6 +105,24 @@ TEST_F(Application, TheOtherStepsGoOnWhateverTheirOutcome)
               CString("CKnuteOpplKBGrafFrame"));
     EXPECT_EQ(started->GetSectionForceTemplate()->GetViewClass()->m_lpszClassName,
               CString("CTKombKBSnittGrafView"));
+}
+
+TEST_F(Application, ItsStartUpListHoldsEveryStringTableTheLibrariesAndItsResourcesRegister)
+{
+    // The program registered its list when it started: no library's table
+    // and no registration of resources adds another.
+    const std::size_t registered = RegisteredStringTableCount();
+    void (*const others[])() = {
+        RegisterCoreStrings,          RegisterReportStrings,          RegisterGraphicsStrings,
+        RegisterFrameworkUiStrings,   RegisterGraphicsColourNames,    RegisterStaticsStrings,
+        RegisterStaticsPrintStrings,  RegisterStaticsUiStrings,       RegisterFrameworkUiResources,
+        RegisterDrawUiResources,      RegisterPageSetupResources,     RegisterStaticsUi,
+        RegisterStaticsTableResources, RegisterStaticsEditorResources, RegisterStatikkTestResources,
+    };
+    for (std::size_t i = 0; i < std::size(others); ++i) {
+        others[i]();
+        EXPECT_EQ(RegisteredStringTableCount(), registered) << "function " << i;
+    }
 }
 
 TEST_F(Application, TwentySixColourSlotsNamedFrom5088WithTheirDefaults)

@@ -1,12 +1,20 @@
 // The string tables the code tested here loads, registered once before the
 // first test, in the order the program registers them.
 #include "platform/testsupport/TestSupport.h"
+#include "concrete/members/ConcreteStrings.h"
+#include "concrete/plates/PlateStrings.h"
+#include "framework/model/CoreStrings.h"
+#include "framework/model/ReportStrings.h"
 #include "programs/qvsect/model/SectStrings.h"
 
 namespace {
 
 void RegisterTestedTables()
 {
+    RegisterCoreStrings();
+    RegisterReportStrings();
+    RegisterConcreteStrings();
+    RegisterPlateStrings();
     RegisterSectStrings();
 }
 

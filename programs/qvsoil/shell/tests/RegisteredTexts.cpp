@@ -2,14 +2,20 @@
 // first test, in the order the program registers them.
 #include "platform/testsupport/TestSupport.h"
 #include "framework/graphics/GraphicsStrings.h"
+#include "framework/model/CoreStrings.h"
+#include "framework/model/ReportStrings.h"
+#include "framework/ui/FrameworkUiStrings.h"
 #include "programs/qvsoil/model/SoilStrings.h"
 
 namespace {
 
 void RegisterTestedTables()
 {
-    RegisterSoilStrings();
+    RegisterCoreStrings();
+    RegisterReportStrings();
     RegisterGraphicsStrings();
+    RegisterFrameworkUiStrings();
+    RegisterSoilStrings();
 }
 
 const TestTexts kRegisteredTexts(RegisterTestedTables);

@@ -4,8 +4,11 @@
 #include "framework/graphics/GraphicsStrings.h"
 #include "framework/model/CoreStrings.h"
 #include "framework/model/ReportStrings.h"
+#include "framework/ui/DrawResources.h"
+#include "framework/ui/FrameworkUiStrings.h"
 #include "statics/model/StaticsPrintStrings.h"
 #include "statics/model/StaticsStrings.h"
+#include "statics/ui/StaticsUiStrings.h"
 
 namespace {
 
@@ -14,8 +17,11 @@ void RegisterTestedTables()
     RegisterCoreStrings();
     RegisterReportStrings();
     RegisterGraphicsStrings();
+    RegisterFrameworkUiStrings();
+    RegisterGraphicsColourNames();
     RegisterStaticsStrings();
     RegisterStaticsPrintStrings();
+    RegisterStaticsUiStrings();
 }
 
 const TestTexts kRegisteredTexts(RegisterTestedTables);

@@ -1,0 +1,10 @@
+// The string tables the code tested here loads, registered once before the
+// first test, in the order the program registers them.
+#include "platform/testsupport/TestSupport.h"
+#include "programs/qvdemo/DemoStringTables.h"
+
+namespace {
+
+const TestTexts kRegisteredTexts(RegisterDemoStringTables);
+
+} // namespace
