@@ -22,6 +22,7 @@
 #include "programs/qvpunch/model/CStatGjenPlate.h"
 #include "programs/qvpunch/model/CTGjenSnittList.h"
 #include "programs/qvpunch/model/CbGjenUtsparList.h"
+#include "programs/qvpunch/model/PunchStrings.h"
 #include "programs/qvpunch/model/PunchTypes.h"
 
 #include <benchmark/benchmark.h>
@@ -121,4 +122,14 @@ void PunchOpenings(benchmark::State& state)
 BENCHMARK(PunchLoads)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(PunchOpenings)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+// The model's texts are registered once, before any benchmark runs.
+int main(int argc, char** argv)
+{
+    RegisterPunchStrings();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -33,6 +33,7 @@
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 #include "programs/qvsoil/model/CStabilEnveisRec.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
+#include "programs/qvsoil/model/SoilStrings.h"
 #include "statics/model/CEnkKombQvRec.h"
 #include "statics/model/StaticsListTypes.h"
 
@@ -265,4 +266,14 @@ BENCHMARK(BM_FactorSets)->Arg(4)->Arg(8)->Arg(12)->Unit(benchmark::kMillisecond)
 
 } // namespace
 
-BENCHMARK_MAIN();
+// The model's texts are registered once, before any benchmark runs.
+int main(int argc, char** argv)
+{
+    RegisterSoilStrings();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
