@@ -122,14 +122,8 @@ void PunchOpenings(benchmark::State& state)
 BENCHMARK(PunchLoads)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(PunchOpenings)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
-// The model's texts are registered once, before any benchmark runs.
-int main(int argc, char** argv)
-{
-    RegisterPunchStrings();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+// The model's texts, registered once as the benchmarks are, before any
+// of them runs.
+[[maybe_unused]] const bool kTextsRegistered = (RegisterPunchStrings(), true);
+
+BENCHMARK_MAIN();

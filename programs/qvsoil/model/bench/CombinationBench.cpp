@@ -266,14 +266,8 @@ BENCHMARK(BM_FactorSets)->Arg(4)->Arg(8)->Arg(12)->Unit(benchmark::kMillisecond)
 
 } // namespace
 
-// The model's texts are registered once, before any benchmark runs.
-int main(int argc, char** argv)
-{
-    RegisterSoilStrings();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+// The model's texts, registered once as the benchmarks are, before any
+// of them runs.
+[[maybe_unused]] const bool kTextsRegistered = (RegisterSoilStrings(), true);
+
+BENCHMARK_MAIN();
