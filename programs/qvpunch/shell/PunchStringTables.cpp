@@ -6,8 +6,7 @@
 #include "framework/graphics/GraphicsStrings.h"
 #include "framework/model/CoreStrings.h"
 #include "framework/model/ReportStrings.h"
-#include "framework/ui/PageSetupResources.h"
-#include "framework/ui/UiResources.h"
+#include "framework/ui/FrameworkUiStrings.h"
 #include "programs/qvpunch/model/PunchStrings.h"
 #include "programs/qvpunch/ui/PunchResources.h"
 
@@ -16,8 +15,7 @@ void RegisterPunchStringTables()
     RegisterCoreStrings();
     RegisterReportStrings();
     RegisterGraphicsStrings();
-    RegisterFrameworkUiResources();
-    RegisterPageSetupResources();
+    RegisterFrameworkUiStrings();
     RegisterConcreteStrings();
     RegisterConcreteMaterialStrings();
     RegisterPlateStrings();

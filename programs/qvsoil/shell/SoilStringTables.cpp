@@ -5,8 +5,7 @@
 #include "framework/graphics/GraphicsStrings.h"
 #include "framework/model/CoreStrings.h"
 #include "framework/model/ReportStrings.h"
-#include "framework/ui/PageSetupResources.h"
-#include "framework/ui/UiResources.h"
+#include "framework/ui/FrameworkUiStrings.h"
 #include "programs/qvsoil/model/SoilStrings.h"
 #include "programs/qvsoil/shell/SoilShellResources.h"
 #include "programs/qvsoil/ui/GeoMemberViewResources.h"
@@ -18,8 +17,7 @@ void RegisterSoilStringTables()
     RegisterCoreStrings();
     RegisterReportStrings();
     RegisterGraphicsStrings();
-    RegisterFrameworkUiResources();
-    RegisterPageSetupResources();
+    RegisterFrameworkUiStrings();
     RegisterConcreteStrings();
     RegisterPlateStrings();
     RegisterSoilStrings(); // the model's list: its libraries' tables, registered already, and its own

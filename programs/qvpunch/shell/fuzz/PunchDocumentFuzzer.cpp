@@ -51,8 +51,7 @@ void WriteSeeds(const char* folder)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    RegisterPunchStringTables();
-    StartDocumentFuzzing(4, WriteSeeds); // the punching program's module
+    StartDocumentFuzzing(4, WriteSeeds, RegisterPunchStringTables); // the punching program's module
     return 0;
 }
 

@@ -16,7 +16,7 @@
 #include "framework/model/CoreStrings.h"
 #include "framework/model/QvCommandIds.h"
 #include "framework/model/ReportStrings.h"
-#include "framework/ui/PageSetupResources.h"
+#include "framework/ui/FrameworkUiStrings.h"
 #include "framework/ui/StandardMenus.h"
 #include "framework/ui/StandardPictures.h"
 #include "framework/ui/ToolBarStrip.h"
@@ -379,8 +379,8 @@ TEST_F(Application, ItsStartUpRegistersEveryStringTableItLoads)
     RegisterPunchStringTables();
     const std::size_t tables = RegisteredStringTableCount();
     for (void (*registerTables)() :
-         {RegisterCoreStrings, RegisterReportStrings, RegisterGraphicsStrings, RegisterFrameworkUiResources,
-          RegisterPageSetupResources, RegisterConcreteStrings, RegisterConcreteMaterialStrings, RegisterPlateStrings,
+         {RegisterCoreStrings, RegisterReportStrings, RegisterGraphicsStrings, RegisterFrameworkUiStrings,
+          RegisterConcreteStrings, RegisterConcreteMaterialStrings, RegisterPlateStrings,
           RegisterPunchStrings, RegisterPunchShellTexts})
         registerTables();
     EXPECT_EQ(RegisteredStringTableCount(), tables);

@@ -61,8 +61,7 @@ void DrawFigures(CQvGeotekKjor& run)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    RegisterSoilStringTables();
-    StartDocumentFuzzing(8, WriteSeeds); // the geotechnics program's module
+    StartDocumentFuzzing(8, WriteSeeds, RegisterSoilStringTables); // the geotechnics program's module
     return 0;
 }
 

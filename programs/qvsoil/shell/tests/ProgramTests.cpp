@@ -13,7 +13,7 @@
 #include "framework/model/ReportStrings.h"
 #include "framework/ui/CHelpAllView.h"
 #include "framework/ui/CHelpDockingWnd.h"
-#include "framework/ui/PageSetupResources.h"
+#include "framework/ui/FrameworkUiStrings.h"
 #include "framework/ui/StandardMenus.h"
 #include "framework/ui/UiResources.h"
 #include "platform/app/DesktopRegistration.h"
@@ -166,8 +166,8 @@ TEST_F(SoilProgram, ItsStartUpRegistersEveryStringTableItLoads)
     RegisterSoilStringTables();
     const std::size_t tables = RegisteredStringTableCount();
     for (void (*registerTables)() :
-         {RegisterCoreStrings, RegisterReportStrings, RegisterGraphicsStrings, RegisterFrameworkUiResources,
-          RegisterPageSetupResources, RegisterConcreteStrings, RegisterPlateStrings, RegisterSoilStrings,
+         {RegisterCoreStrings, RegisterReportStrings, RegisterGraphicsStrings, RegisterFrameworkUiStrings,
+          RegisterConcreteStrings, RegisterPlateStrings, RegisterSoilStrings,
           RegisterSoilViewTexts, RegisterInputViewTexts, RegisterGeoMemberViewTexts, RegisterSoilShellTexts})
         registerTables();
     EXPECT_EQ(RegisteredStringTableCount(), tables);
