@@ -52,7 +52,6 @@ void CBMatGjenRec::Recalculate()
 
 void CBMatGjenRec::PrintMaterial(bool input, bool calculated, CVrkPrintFile& file)
 {
-    RegisterPunchStrings();
     CBMatGjenInfo layout;
     layout.SetMainSource(CQvGjennomKjor::Of(this));
     PrintBlock(file, layout, IDS_QP_MATERIAL, {kInputRows, kCalculatedRows}, input, calculated);

@@ -46,7 +46,6 @@ bool CBTArmSGjenList::HasData() const
 
 void CBTArmSGjenList::PrintReinforcement(int kind, CVrkPrintFile& file, CBTArmSGjenInfo& layout)
 {
-    RegisterPunchStrings();
     layout.SetSource(kind, file.GetRunRecord());
     if (kind == QP_KIND_X) {
         file.WriteHeadingId(IDS_QP_TENSION, kHeadingLevel);

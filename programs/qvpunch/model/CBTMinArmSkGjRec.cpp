@@ -26,7 +26,6 @@ void CBTMinArmSkGjRec::DefineFields(CQvDataExchange& dx)
 
 void CBTMinArmSkGjRec::FillFromSection(CBPlateTverr& section, int bottom, int direction)
 {
-    RegisterPunchStrings();
     PutString(LoadStringText(IDS_QP_DIRECTION_TEXTS + bottom + 2 * direction), MG_DIRECTION);
     // The minimum of the face: its diameter, largest spacing and smallest
     // area.

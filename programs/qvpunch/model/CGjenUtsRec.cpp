@@ -62,7 +62,6 @@ bool CGjenUtsRec::IsFieldInFile(int fieldId) const
 
 CVrkPrintFile* CGjenUtsRec::WritePrintout(CQvRecordDocument& document)
 {
-    RegisterPunchStrings();
     auto* file = new CVrkPrintFile;
     auto* run = dynamic_cast<CQvGjennomKjor*>(document.GetRootRecord());
     file->SetRunRecord(run);

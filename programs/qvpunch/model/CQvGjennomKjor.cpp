@@ -89,7 +89,6 @@ CQvGjennomKjor* CQvGjennomKjor::Of(const CQvDataSource* source)
 
 void CQvGjennomKjor::Initialize()
 {
-    RegisterPunchStrings();
     CTekKjoringRec::Initialize();
     for (const int typeId : kRunLists) {
         CQvRecordList* list = CreateList(typeId);

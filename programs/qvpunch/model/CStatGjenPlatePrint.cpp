@@ -78,7 +78,6 @@ struct Extents {
 
 void CStatGjenPlate::PrintGeometry(CVrkPrintFile& file)
 {
-    RegisterPunchStrings();
     std::vector<QvPrintBlockRow> rows = {Row(PG_COL_SHAPE, IDS_QP_SHAPE, static_cast<int>(IDS_QP_SHAPE_TEXTS))};
     const CQvLastflateRec* area = GetLoadArea();
     if (area && area->GetShapeKind() == GF_CIRCLE) {
@@ -99,7 +98,6 @@ void CStatGjenPlate::PrintGeometry(CVrkPrintFile& file)
 
 void CStatGjenPlate::PrintShearReinforcement(CVrkPrintFile& file, bool x, bool z, bool oblique)
 {
-    RegisterPunchStrings();
     const CQvGjennomKjor* run = CQvGjennomKjor::Of(this);
     CQvDataSource* root = CQvGjennomKjor::Of(this);
     const UINT countLabel = run && run->UsesStirrups() ? IDS_QP_STIRRUPS_PER_SIDE : IDS_QP_BARS_PER_SIDE;
@@ -125,7 +123,6 @@ void CStatGjenPlate::PrintShearReinforcement(CVrkPrintFile& file, bool x, bool z
 
 void CStatGjenPlate::PrintMinimumReinforcement(CVrkPrintFile& file)
 {
-    RegisterPunchStrings();
     CBTMinArmSkGjInfo layout;
     layout.SetMainSource(CQvGjennomKjor::Of(this));
     const PunchText direction{IDS_QP_DIRECTION};

@@ -11,7 +11,6 @@ IMPLEMENT_SERIAL(CTGjenSnittList, CQvRecordList, 510 | VERSIONABLE_SCHEMA)
 
 void CTGjenSnittList::PrintLoads(CVrkPrintFile& file)
 {
-    RegisterPunchStrings();
     CTGjenSnittInfo layout;
     layout.SetMainSource(CQvGjennomKjor::Of(this));
     std::vector<QvPrintTableColumn> columns;

@@ -12,7 +12,6 @@ IMPLEMENT_SERIAL(CbGjenUtsparList, CQvRecordList, 510 | VERSIONABLE_SCHEMA)
 
 void CbGjenUtsparList::PrintOpenings(CVrkPrintFile& file)
 {
-    RegisterPunchStrings();
     CbGjenUtsparInfo layout;
     layout.SetMainSource(CQvGjennomKjor::Of(this));
     const PunchText shape{IDS_QP_OPENING_SHAPE};

@@ -1,7 +1,10 @@
 #include "programs/qvpunch/model/PunchStrings.h"
 
-#include "concrete/plates/PlateStrings.h"
 #include "concrete/members/ConcreteMaterialStrings.h"
+#include "concrete/members/ConcreteStrings.h"
+#include "concrete/plates/PlateStrings.h"
+#include "framework/model/CoreStrings.h"
+#include "framework/model/ReportStrings.h"
 #include "platform/base/StringTable.h"
 
 namespace {
@@ -282,7 +285,11 @@ const StringTableEntry kPunchStrings[] = {
 
 void RegisterPunchStrings()
 {
-    RegisterPlateStrings();
+    // The libraries' tables first, then the model's own.
+    RegisterCoreStrings();
+    RegisterReportStrings();
+    RegisterConcreteStrings();
     RegisterConcreteMaterialStrings();
+    RegisterPlateStrings();
     CStringTableRegistry::RegisterProgram(kPunchStrings);
 }

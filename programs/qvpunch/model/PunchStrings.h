@@ -7,8 +7,11 @@
 
 #include "platform/base/WinTypes.h"
 
-// Registers the program's string table after the libraries' (once; later
-// calls do nothing), so that its texts win.
+// The model's list of string tables: the core's, the report's, the
+// concrete's, the concrete material's and the plates', then the model's
+// own. The program's start-up list calls it, as do the model's tests, fuzz
+// targets and benchmarks before they run; a table registered again is left
+// as it is.
 void RegisterPunchStrings();
 
 // A label with its short name and unit.

@@ -10,6 +10,7 @@
 #include "programs/qvpunch/shell/CMainFrame.h"
 #include "programs/qvpunch/shell/CPunchProgram.h"
 #include "programs/qvpunch/shell/CQvPunchDoc.h"
+#include "programs/qvpunch/shell/PunchStringTables.h"
 #include "programs/qvpunch/ui/PunchResources.h"
 #include "programs/qvpunch/model/IGjenProgram.h"
 #include "programs/qvpunch/model/PunchClipboard.h"
@@ -57,6 +58,7 @@ CQvPunchApp* PunchApp()
 CQvPunchApp::CQvPunchApp()
     : CVrkWinApp(QP_MODULE_ID, QP_NORM_ID, QP_APP_FLAGS), m_pProgram(std::make_unique<CPunchProgram>())
 {
+    RegisterPunchStringTables();
     SetProgramVersion(QP_PROGRAM_VERSION);
     RegisterPunchResources();
     m_nColorCount = QP_LAYER_COUNT;

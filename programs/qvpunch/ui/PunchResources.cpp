@@ -2,12 +2,7 @@
 // program's shell; the dialog templates and bitmaps have files of their own.
 #include "programs/qvpunch/ui/PunchResources.h"
 
-#include "concrete/members/ConcreteStrings.h"
-#include "concrete/plates/PlateStrings.h"
-#include "framework/graphics/GraphicsStrings.h"
-#include "framework/model/CoreStrings.h"
 #include "framework/model/QvCommandIds.h"
-#include "framework/model/ReportStrings.h"
 #include "framework/ui/DrawResources.h"
 #include "framework/ui/PageSetupResources.h"
 #include "framework/ui/UiResources.h"
@@ -213,21 +208,17 @@ const UINT* PunchToolBarButtons(UINT toolBarId, int& count)
     return kMainButtons;
 }
 
+void RegisterPunchShellTexts()
+{
+    CStringTableRegistry::RegisterProgram(kShellStrings);
+}
+
 void RegisterPunchResources()
 {
     static const bool registered = [] {
-        // The framework's and the libraries' tables first, so that the
-        // program's texts of the same ids win.
-        RegisterCoreStrings();
-        RegisterReportStrings();
         RegisterFrameworkUiResources();
         RegisterDrawUiResources();
         RegisterPageSetupResources();
-        RegisterGraphicsStrings();
-        RegisterConcreteStrings();
-        RegisterPlateStrings();
-        RegisterPunchStrings();
-        CStringTableRegistry::RegisterProgram(kShellStrings);
         static const MenuList mainMenu = MainMenu();
         static const MenuList documentMenu = DocumentMenu();
         RegisterMenuResource(IDR_MAINFRAME, mainMenu.data(), mainMenu.size());

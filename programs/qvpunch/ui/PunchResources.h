@@ -5,9 +5,12 @@
 
 #include "platform/base/WinTypes.h"
 
-// Registers the texts, menus, keys, tool bars, bitmaps, icons, cursors and
-// dialog templates (once; later calls do nothing).
+// Registers the menus, keys, tool bars, bitmaps, icons, cursors and dialog
+// templates (once; later calls do nothing).
 void RegisterPunchResources();
+// Registers the texts the shell adds to those of the model: the program's
+// start-up list calls it.
+void RegisterPunchShellTexts();
 
 // The program's module, design code, flags and the version of its
 // documents.

@@ -184,7 +184,6 @@ void CBMatGeotRec::Print(CVrkPrintFile& file)
 
 void CBMatGeotRec::PrintTable(bool inputs, bool derived, CVrkPrintFile& file)
 {
-    RegisterSoilStrings();
     CBMatGeotInfo layout;
     layout.SetMainSource(GetRootRecord());
     if (layout.GetSource())

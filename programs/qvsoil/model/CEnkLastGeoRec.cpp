@@ -193,7 +193,6 @@ bool CEnkLastGeoRec::CalcStateCovers(int fieldId, int mask, int state) const
 
 void CEnkLastGeoRec::FormatField(CString& text, int fieldId, int flags, int baseId) const
 {
-    RegisterSoilStrings();
     switch (fieldId) {
     case EL_TYPE:
         text = LoadStringText(static_cast<UINT>(IDS_GT_LOAD_KIND_BASE + m_type));

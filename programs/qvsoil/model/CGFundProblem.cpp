@@ -14,6 +14,7 @@
 #include "platform/base/MessageBox.h"
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/QvProgram.h"
+#include "platform/base/StringTable.h"
 #include "programs/qvsoil/model/CBMatGeotRec.h"
 #include "programs/qvsoil/model/CBTArmSkGeoRec.h"
 #include "programs/qvsoil/model/CGFundProblemInfo.h"
@@ -136,7 +137,7 @@ CString CGFundProblem::GetMemberName(int index) const
 {
     if (index < FD_MEMBER_LEFT || index > FD_MEMBER_PLATE)
         return CString();
-    return LoadSoilText(IDS_GF_MEMBER_BASE + static_cast<UINT>(index));
+    return LoadStringText(IDS_GF_MEMBER_BASE + static_cast<UINT>(index));
 }
 
 // Lists and records.
@@ -349,7 +350,6 @@ bool CGFundProblem::GivenCoversAgree() const
 
 bool CGFundProblem::CheckInput()
 {
-    RegisterSoilStrings();
     if (!IsGeometryValid()) {
         ShowError(IDS_GF_COLUMN_OUTSIDE);
         return false;

@@ -139,7 +139,6 @@ void DrawPunchingPerimeter(CQvDrawing& drawing, const CBPlate& plate, float bx, 
 
 bool CGFundProblem::PrintGeometryTable(CVrkPrintFile& file)
 {
-    RegisterSoilStrings();
     CGFundProblemInfo layout;
     layout.SetMainSource(GetRootRecord());
     std::vector<SoilPrintLine> lines = {{0, 1200, 1202, 1203},
@@ -178,7 +177,6 @@ bool CGFundProblem::PrintReinforcement(CVrkPrintFile& file)
 
 bool CGFundProblem::PrintSoil(CVrkPrintFile& file)
 {
-    RegisterSoilStrings();
     CStaBjeUtsRec::KeepWithNextLines(file);
     file.WriteHeadingId(IDS_GF_SOIL_HEADING, 0);
     file.NewLines(1);
@@ -294,7 +292,6 @@ void CGFundProblem::DrawDimensions(CQvDrawing& drawing, float g)
 void CGFundProblem::DrawResultLabels(CQvDrawing& drawing, int figureKind, float g)
 {
     const FootingGeometry f = GetGeometry();
-    RegisterSoilStrings();
     CString alongX;
     alongX.LoadString(IDS_GF_RESULTS_X);
     const float x0 = f.B + 2.0f * g;

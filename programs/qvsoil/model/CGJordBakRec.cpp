@@ -40,7 +40,6 @@ void CGJordBakRec::DefineFields(CQvDataExchange& dx)
 
 bool CGJordBakRec::Print(CVrkPrintFile& file, bool)
 {
-    RegisterSoilStrings();
     CGJordBakInfo layout;
     layout.SetMainSource(GetRootRecord());
     std::vector<SoilPrintLine> lines = {{JBC_KIND, 1604, 1606, 0, 1608},

@@ -26,7 +26,6 @@ bool CGJordMatRec::OnChanged(void* value, UINT flags, CObject* sender, int field
     // meaning, whatever the limits of the field allow.
     if (fieldId == GJ_MATERIAL_FACTOR && (flags & QV_CHANGE_VALIDATE) && value &&
         !(*static_cast<const float*>(value) > 0.0f)) {
-        RegisterSoilStrings();
         AfxMessageBox(IDS_GT_FACTOR_NOT_POSITIVE, MB_OK | MB_ICONSTOP, static_cast<UINT>(-1));
         return false;
     }

@@ -51,7 +51,6 @@ bool CGJordUnderRec::IsWallModel() const
 
 bool CGJordUnderRec::Print(CVrkPrintFile& file, bool footing)
 {
-    RegisterSoilStrings();
     CGJordUnderInfo layout;
     layout.SetMainSource(GetRootRecord());
     const bool clay = m_kind == GJ_CLAY;
@@ -82,7 +81,6 @@ bool CGFjellUnderRec::Print(CVrkPrintFile& file, bool footing)
 {
     if (footing)
         return false;
-    RegisterSoilStrings();
     CGJordUnderInfo layout;
     layout.SetMainSource(GetRootRecord());
     return PrintSoilGroup(file, layout, {{JUC_KIND, 1612, 1614, 0, 1616}, {JUC_SAFETY_FACTOR, 1700, 1702}});

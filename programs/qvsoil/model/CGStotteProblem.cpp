@@ -3,6 +3,7 @@
 #include "concrete/members/CBDekkTGQvRec.h"
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/QvClipboardHelpers.h"
+#include "platform/base/StringTable.h"
 #include "programs/qvsoil/model/CBDekkGeoGeoRec.h"
 #include "programs/qvsoil/model/CBMatGeotRec.h"
 #include "programs/qvsoil/model/CKombGeoRec.h"
@@ -93,7 +94,7 @@ CString CGStotteProblem::GetMemberName(int index) const
 {
     if (index < GS_MEMBER_TOE || index > GS_MEMBER_STEM)
         return CString();
-    return LoadSoilText(IDS_GT_WALL_MEMBER_BASE + static_cast<UINT>(index));
+    return LoadStringText(IDS_GT_WALL_MEMBER_BASE + static_cast<UINT>(index));
 }
 
 std::vector<int> CGStotteProblem::GetOwnListTypes() const
@@ -228,7 +229,6 @@ int CGStotteProblem::GetCalcState() const
 
 bool CGStotteProblem::CheckInput()
 {
-    RegisterSoilStrings();
     if (!IsGeometryValid()) {
         ShowError(IDS_GT_WALL_OUTSIDE_BASE);
         return false;

@@ -104,7 +104,6 @@ void CGStotteProblem::DrawResultLabels(CQvDrawing& drawing, int figureKind)
 {
     const WallGeometry g = GetGeometry();
     const float u = std::max(g.B, g.BackfillHeight()) / 7.0f;
-    RegisterSoilStrings();
     CString stem;
     stem.LoadString(IDS_GS_PART_STEM);
     const float back = g.b + g.c;

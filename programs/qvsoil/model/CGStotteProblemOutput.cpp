@@ -41,7 +41,6 @@ void CGStotteProblem::PasteFromClipboard(COleDataObject* data)
 
 bool CGStotteProblem::PrintGeometryTable(CVrkPrintFile& file)
 {
-    RegisterSoilStrings();
     CGStotteProblemInfo layout;
     layout.SetMainSource(GetRootRecord());
     // Per column its label, its symbol and its unit; the slope has none.
@@ -63,7 +62,6 @@ bool CGStotteProblem::HasGivenReinforcement() const
 
 bool CGStotteProblem::PrintSoil(CVrkPrintFile& file)
 {
-    RegisterSoilStrings();
     CStaBjeUtsRec::KeepWithNextLines(file);
     file.WriteHeadingId(IDS_GS_SOIL_HEADING, 0);
     file.NewLines(1);
@@ -92,7 +90,6 @@ std::vector<UINT> CGStotteProblem::GetRemarks() const
 
 bool CGStotteProblem::PrintRemarks(CVrkPrintFile& file)
 {
-    RegisterSoilStrings();
     for (const UINT remark : GetRemarks()) {
         file.NewLines(1);
         file.WriteTextId(remark);

@@ -4,6 +4,7 @@
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/CVrkPrintFile.h"
 #include "framework/model/QvClipboardHelpers.h"
+#include "platform/base/StringTable.h"
 #include "programs/qvsoil/model/CBMatGeotRec.h"
 #include "programs/qvsoil/model/CGStotteProblemInfo.h"
 #include "programs/qvsoil/model/SoilPrint.h"
@@ -87,7 +88,7 @@ CString CGStripeProblem::GetMemberName(int index) const
 {
     if (index < SF_MEMBER_LEFT || index > SF_MEMBER_WALL)
         return CString();
-    return LoadSoilText(IDS_SF_MEMBER_BASE + static_cast<UINT>(index));
+    return LoadStringText(IDS_SF_MEMBER_BASE + static_cast<UINT>(index));
 }
 
 bool CGStripeProblem::HasGivenReinforcement() const
@@ -127,7 +128,6 @@ void CGStripeProblem::PasteFromClipboard(COleDataObject* data)
 
 bool CGStripeProblem::PrintGeometryTable(CVrkPrintFile& file)
 {
-    RegisterSoilStrings();
     CGStripeProblemInfo layout;
     layout.SetMainSource(GetRootRecord());
     return PrintSoilGroup(file, layout,
@@ -142,7 +142,6 @@ bool CGStripeProblem::PrintGeometryTable(CVrkPrintFile& file)
 
 bool CGStripeProblem::PrintSoil(CVrkPrintFile& file)
 {
-    RegisterSoilStrings();
     CStaBjeUtsRec::KeepWithNextLines(file);
     file.WriteHeadingId(IDS_SF_SOIL_HEADING, 0);
     file.NewLines(1);
@@ -176,7 +175,6 @@ CQvRecord* CGStripeProblem::CreateModelChild(int typeId, int kind)
 
 bool CGStripeProblem::CheckInput()
 {
-    RegisterSoilStrings();
     if (!IsGeometryValid()) {
         ShowError(IDS_SF_WALL_OUTSIDE);
         return false;

@@ -271,7 +271,6 @@ float CGeotekProblem::GetCoverForListType(int listType) const
 
 int CGeotekProblem::ShowError(UINT messageId)
 {
-    RegisterSoilStrings();
     return AfxMessageBox(messageId, MB_OK | MB_ICONSTOP, static_cast<UINT>(-1));
 }
 
@@ -282,7 +281,6 @@ int CGeotekProblem::ShowCalculationMessage(UINT messageId)
     if (m_bWarningShown)
         return 0;
     m_bWarningShown = true;
-    RegisterSoilStrings();
     return AfxMessageBox(messageId, MB_OK | MB_ICONEXCLAMATION, static_cast<UINT>(-1));
 }
 

@@ -13,7 +13,6 @@
 
 bool CGeotekProblem::PrintGeometry(CVrkPrintFile& file, bool table, bool figure)
 {
-    RegisterSoilStrings();
     CStaBjeUtsRec::KeepWithNextLines(file);
     file.WriteHeadingId(IDS_GT_GEOMETRY, 0);
     file.NewLines(1);
@@ -37,7 +36,6 @@ bool CGeotekProblem::PrintLoads(CVrkPrintFile& file)
     const bool anyCombinations = m_combinations && m_combinations->GetCount() > 0;
     if (!anyCases && !anyCombinations)
         return true;
-    RegisterSoilStrings();
     CStaBjeUtsRec::KeepWithNextLines(file);
     file.WriteHeadingId(IDS_GT_LOADS, 0);
     file.NewLines(1);

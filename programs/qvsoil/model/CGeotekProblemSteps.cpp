@@ -1,5 +1,6 @@
 // The calculation steps of the problem that are the same in every model,
 // and the defaults of the steps the models fill in.
+#include "platform/base/StringTable.h"
 #include "programs/qvsoil/model/CGeotekProblem.h"
 
 #include "programs/qvsoil/model/CBMatGeotRec.h"
@@ -271,7 +272,7 @@ CLastGeoRec* CGeotekProblem::FindCalculatedLoadCase(int textId, bool findOnly)
     if (!loadCase)
         return nullptr;
     loadCase->PutInt(textId, LG_TEXT_ID);
-    loadCase->SetString(LoadSoilText(static_cast<UINT>(textId)), 0, nullptr, LCF_NAME);
+    loadCase->SetString(LoadStringText(static_cast<UINT>(textId)), 0, nullptr, LCF_NAME);
     // The tree's item of the list made the case's change view as the case
     // came in, before it was a calculated one.
     if (loadCase->GetChangeView(0, true))
@@ -297,7 +298,7 @@ CLastGeoRec* CGeotekProblem::FindCombinationLoadCase(int textId, CKombGeoRec* co
         return nullptr;
     loadCase->PutInt(textId, LG_TEXT_ID);
     loadCase->PutRecordPtr(combination, LG_COMBINATION);
-    loadCase->SetString(LoadSoilText(static_cast<UINT>(textId)), 0, nullptr, LCF_NAME);
+    loadCase->SetString(LoadStringText(static_cast<UINT>(textId)), 0, nullptr, LCF_NAME);
     // The combination's tree item made the case's change view as the case
     // came into the list, before it was a calculated one: it shows the
     // calculated case's views from now on.

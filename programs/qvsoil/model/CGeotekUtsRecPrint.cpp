@@ -4,27 +4,13 @@
 
 #include "framework/model/CQvRecordDocument.h"
 #include "framework/model/CVrkPrintFile.h"
-#include "platform/base/StringTable.h"
 #include "programs/qvsoil/model/CGeotekProblem.h"
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 #include "programs/qvsoil/model/ResultLists.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
-#include "programs/qvsoil/model/SoilStrings.h"
 #include "statics/model/CStaBjeUtsRec.h"
 
 namespace {
-
-const StringTableEntry kPrintStrings[] = {
-    {1780, "KAPASITETSUTNYTTELSE"},
-    {1943, "Skriver lastdata..."},
-    {1944, "Skriver materialdata for jord..."},
-    {1945, "Skriver resultater fra stabilitetsberegning..."},
-    {1946, "Skriver ut minimumsarmeringen..."},
-    {1947, "Skriver kapasitetskontrollen..."},
-    {5008, "Skriver materialdata..."},
-    {5009, "Skriver geometri..."},
-    {5011, "Skriver armering..."},
-};
 
 constexpr int kPrintFileMode = SPOOL_IN_MEMORY | SPOOL_DELETE_WHEN_DONE;
 
@@ -42,16 +28,6 @@ void ShowStatus(UINT textId)
         g_statusSink(textId);
 }
 
-void RegisterPrintStrings()
-{
-    static const bool registered = [] {
-        RegisterSoilStrings();
-        CStringTableRegistry::RegisterProgram(kPrintStrings);
-        return true;
-    }();
-    (void)registered;
-}
-
 } // namespace
 
 void CGeotekUtsRec::SetStatusSink(StatusSink sink)
@@ -61,7 +37,6 @@ void CGeotekUtsRec::SetStatusSink(StatusSink sink)
 
 CVrkPrintFile* CGeotekUtsRec::WritePrintout(CQvRecordDocument& document)
 {
-    RegisterPrintStrings();
     auto* file = new CVrkPrintFile;
     auto* run = dynamic_cast<CQvGeotekKjor*>(document.GetRootRecord());
     file->SetRunRecord(run);

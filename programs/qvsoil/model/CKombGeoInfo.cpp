@@ -1,5 +1,6 @@
 #include "programs/qvsoil/model/CKombGeoInfo.h"
 
+#include "platform/base/StringTable.h"
 #include "programs/qvsoil/model/CGeotekProblem.h"
 #include "programs/qvsoil/model/CKombGeoRec.h"
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
@@ -27,7 +28,7 @@ int CKombGeoInfo::BindRecordAt(CQvDataSource* root, int index)
 bool CKombGeoInfo::HasDefaultName() const
 {
     const auto* combination = dynamic_cast<const CQvRecord*>(GetSource());
-    return combination && combination->GetString(KB_NAME) == LoadSoilText(IDS_GT_COMBINATION_NAME);
+    return combination && combination->GetString(KB_NAME) == LoadStringText(IDS_GT_COMBINATION_NAME);
 }
 
 CQvRecord* CKombGeoInfo::CreateRowRecord(int)

@@ -19,9 +19,8 @@ IMPLEMENT_FIELD_MAP(CKombGeoRec)
 void CKombGeoRec::DefineFields(CQvDataExchange& dx)
 {
     CKombQvRec::DefineFields(dx);
-    RegisterSoilStrings();
     RedefineStringField(dx, KB_NAME,
-                        {.flags = QV_FIELD_HAS_DEFAULT, .initial = LoadSoilText(IDS_GT_COMBINATION_NAME)});
+                        {.flags = QV_FIELD_HAS_DEFAULT, .initial = LoadStringText(IDS_GT_COMBINATION_NAME)});
 }
 
 void CKombGeoRec::Initialize()
@@ -75,7 +74,6 @@ CQvRecord* CKombGeoRec::CreateChild(CQvRecordList* list, int kind, int fieldId)
 void CKombGeoRec::FormatField(CString& text, int fieldId, int flags, int baseId) const
 {
     if (fieldId == KB_KIND) {
-        RegisterSoilStrings();
         text = LoadStringText(static_cast<UINT>(IDS_GT_COMBINATION_KIND_BASE + m_kind));
         return;
     }
@@ -234,14 +232,13 @@ void CKombGeoRec::SplitInto(CKombGeoRec* other)
 {
     if (!other)
         return;
-    RegisterSoilStrings();
     other->CopyFieldsFrom(this, -1, false);
     const CQvGeotekKjor* run = CQvGeotekKjor::Of(this);
     const CGeotekProblem* problem = run ? run->GetProblem() : nullptr;
     const bool stability = problem && problem->SkipsBearingCapacity();
     other->PutInt(stability ? GT_COMBINATION_STABILITY : GT_COMBINATION_BEARING, KB_KIND);
-    other->PutString(m_name + LoadSoilText(stability ? IDS_GT_STABILITY_SUFFIX : IDS_GT_BEARING_SUFFIX), KB_NAME);
-    PutString(m_name + LoadSoilText(IDS_GT_CAPACITY_SUFFIX), KB_NAME);
+    other->PutString(m_name + LoadStringText(stability ? IDS_GT_STABILITY_SUFFIX : IDS_GT_BEARING_SUFFIX), KB_NAME);
+    PutString(m_name + LoadStringText(IDS_GT_CAPACITY_SUFFIX), KB_NAME);
     CQvRecordList* copies = other->GetEntries();
     for (CEnkKombQvRec* term : RecordsOf<CEnkKombQvRec>(m_entries)) {
         const POSITION pos = copies ? copies->AddTail(nullptr) : nullptr;

@@ -50,7 +50,6 @@ void CKombGeoRec::PasteFromClipboard(COleDataObject* data)
 
 bool CKombGeoRec::Print(CVrkPrintFile& file)
 {
-    RegisterSoilStrings();
     CString kind;
     FormatField(kind, KB_KIND, 0, 0);
     CStaBjeUtsRec::KeepWithNextLines(file);

@@ -107,7 +107,6 @@ void CKomberGeoList::PasteFromClipboard(COleDataObject* data)
 
 bool CKomberGeoList::PrintAll(CVrkPrintFile& file)
 {
-    RegisterSoilStrings();
     CStaBjeUtsRec::KeepWithNextLines(file);
     file.WriteHeadingId(IDS_GT_TERM_FAULT, 1);
     file.NewLines(1);

@@ -4,6 +4,7 @@
 #include "framework/model/QvClipboardHelpers.h"
 #include "framework/model/QvProgram.h"
 #include "platform/base/COleDataObject.h"
+#include "platform/base/StringTable.h"
 #include "programs/qvsoil/model/CEnkLastGeoRec.h"
 #include "programs/qvsoil/model/CLasterGeoList.h"
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
@@ -37,8 +38,7 @@ void CLastGeoRec::DefineFields(CQvDataExchange& dx)
 {
     CLastQvRec::DefineFields(dx);
     SetRecordInfoFlags(dx, 0);
-    RegisterSoilStrings();
-    RedefineStringField(dx, LCF_NAME, {.flags = QV_FIELD_HAS_DEFAULT, .initial = LoadSoilText(IDS_GT_LOAD_CASE_NAME)});
+    RedefineStringField(dx, LCF_NAME, {.flags = QV_FIELD_HAS_DEFAULT, .initial = LoadStringText(IDS_GT_LOAD_CASE_NAME)});
     const QvFieldOptions<float> resultant{.flags = kUserLimits, .format = "%.0f", .userLower = -kLargestResultant,
                                           .userUpper = kLargestResultant};
     DefineFloatField(dx, m_n, LG_N, resultant);

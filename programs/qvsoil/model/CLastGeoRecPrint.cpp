@@ -10,7 +10,6 @@ bool CLastGeoRec::Print(CVrkPrintFile& file)
 {
     if (!m_loads || m_loads->GetCount() == 0)
         return true;
-    RegisterSoilStrings();
     CEnkLastGeoInfo layout;
     layout.SetMainSource(GetRootRecord());
     layout.BindCase(this, false);

@@ -122,7 +122,6 @@ void CLasterGeoList::PasteFromClipboard(COleDataObject* data)
 
 bool CLasterGeoList::Print(CVrkPrintFile& file, int mode)
 {
-    RegisterSoilStrings();
     // Mode 2: a combination's own cases under the combination's heading.
     if (mode != 2) {
         CStaBjeUtsRec::KeepWithNextLines(file);

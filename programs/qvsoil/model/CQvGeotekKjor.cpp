@@ -60,7 +60,6 @@ void CQvGeotekKjor::DefineFields(CQvDataExchange& dx)
 
 void CQvGeotekKjor::Initialize()
 {
-    RegisterSoilStrings();
     CTekKjoringRec::Initialize();
     for (const int typeId : kRunLists) {
         CQvRecordList* list = CreateList(typeId);

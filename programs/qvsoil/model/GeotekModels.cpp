@@ -1,5 +1,6 @@
 #include "programs/qvsoil/model/GeotekModels.h"
 
+#include "platform/base/StringTable.h"
 #include "programs/qvsoil/model/CGFundProblem.h"
 #include "programs/qvsoil/model/CGStotteProblem.h"
 #include "programs/qvsoil/model/CGStripeProblem.h"
@@ -164,7 +165,7 @@ CQvRecord* CGeotekModelProblem::AppendSectionGeometry(int kind, UINT nameId)
         return nullptr;
     if (!m_geometries->AddTail(geometry))
         return nullptr;
-    geometry->PutString(LoadSoilText(nameId), TG_NAME);
+    geometry->PutString(LoadStringText(nameId), TG_NAME);
     return geometry;
 }
 

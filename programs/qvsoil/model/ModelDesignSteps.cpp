@@ -178,7 +178,6 @@ bool CGeotekModelProblem::CalculateMinimumReinforcement()
 
 bool CGeotekModelProblem::PrintBarLists(CVrkPrintFile& file, const std::vector<int>& listTypes)
 {
-    RegisterSoilStrings();
     CStaBjeUtsRec::KeepWithNextLines(file);
     file.WriteHeadingId(IDS_GT_REINFORCEMENT_HEADING, 0);
     file.NewLines(1);
@@ -192,7 +191,6 @@ bool CGeotekModelProblem::PrintBarLists(CVrkPrintFile& file, const std::vector<i
 
 bool CGeotekModelProblem::PrintMinimumTable(CVrkPrintFile& file, bool wall)
 {
-    RegisterSoilStrings();
     struct Column {
         int column;
         UINT text;

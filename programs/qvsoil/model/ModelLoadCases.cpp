@@ -29,7 +29,6 @@ const QvFieldOptions<float> kResultant{.flags = kUserLimits, .format = "%.0f", .
 // The user's values of the load case as one group under its name.
 bool PrintValues(CVrkPrintFile& file, CLastGeoInfo& layout, CLastGeoRec& loadCase)
 {
-    RegisterSoilStrings();
     layout.BindRecord(&loadCase);
     CStaBjeUtsRec::KeepWithNextLines(file);
     file.WriteHeading(loadCase.GetString(LCF_NAME), 2);

@@ -1,6 +1,7 @@
 #include "programs/qvsoil/model/PartReinforcementListType.h"
 
 #include "framework/model/CQvRecord.h"
+#include "platform/base/StringTable.h"
 #include "programs/qvsoil/model/CBMatGeotRec.h"
 #include "programs/qvsoil/model/CGeotekProblem.h"
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
@@ -24,7 +25,7 @@ int PartReinforcementListType(const CQvRecord* record, int bottom)
                                       {IDS_GT_PART_WALL, GT_LIST_STEM_BACK, GT_LIST_STEM_FRONT}};
     const CString name = record->GetFieldText(0);
     for (const Part& part : kParts) {
-        if (name == LoadSoilText(part.name))
+        if (name == LoadStringText(part.name))
             return bottom ? part.bottomList : part.topList;
     }
     return 0;

@@ -74,7 +74,6 @@ UINT TitleOf(int listType, UINT given)
 void PrintTable(CVrkPrintFile& file, CQvSpreadInfo& layout, UINT title, bool titleGiven,
                 const std::vector<PrintColumn>& columns)
 {
-    RegisterSoilStrings();
     constexpr int kSectionLevel = 1;
     const int table = file.AddTable(&layout, title, kSectionLevel, 0, 0, 0,
                                     titleGiven ? TABLE_NUMBERED_TITLE : TABLE_NUMBERED_TITLE | TABLE_NO_EXPLANATIONS);

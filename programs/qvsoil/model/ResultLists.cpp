@@ -140,7 +140,6 @@ CQvChangeView* CRisskonGeoList::GetChangeView(int index, bool lookupOnly)
 
 bool CRisskonGeoList::Print(CVrkPrintFile& file)
 {
-    RegisterSoilStrings();
     CGeoRisBDResultInfo layout;
     layout.SetMainSource(GetRootRecord());
     const bool wall = CQvGeotekKjor::ModelOf(this) == GT_MODEL_WALL;

@@ -41,7 +41,6 @@ struct PrintedColumn {
 void PrintTable(CVrkPrintFile& file, CQvSpreadInfo& layout, UINT title, int level, int flags,
                 const std::vector<PrintedColumn>& columns)
 {
-    RegisterSoilStrings();
     const int table = file.AddTable(&layout, title, level, 0, 0, 0, flags);
     for (const PrintedColumn& column : columns)
         file.AddTableColumn(table, column.column, column.text, column.heading, column.unit, 0, 0, 0, 0);

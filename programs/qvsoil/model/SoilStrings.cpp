@@ -349,6 +349,7 @@ const StringTableEntry kSoilStrings[] = {
     {1774, "MvZ (kNm)"},
     {1776, "Stabiliserende moment om Z-aksen"},
     {1778, "MsZ (kNm)"},
+    {1780, "KAPASITETSUTNYTTELSE"},
     {1781, "Kapasitetsutnyttelse for støttemur"},
     {1782, "Kapasitetsutnyttelse for fundament"},
     {1783, "Kapasitetsutnyttelse for gjennomlokking"},
@@ -378,6 +379,11 @@ const StringTableEntry kSoilStrings[] = {
     {1838, "Us"},
     {1891, "Gjennomlokking X-retn."},
     {1892, "Gjennomlokking Z-retn."},
+    {1943, "Skriver lastdata..."},
+    {1944, "Skriver materialdata for jord..."},
+    {1945, "Skriver resultater fra stabilitetsberegning..."},
+    {1946, "Skriver ut minimumsarmeringen..."},
+    {1947, "Skriver kapasitetskontrollen..."},
     {1949, "Skriver ut lastkombinasjoner..."},
     {3120, "Feltnummer for lasten"},
     {3122, "Felt"},
@@ -605,27 +611,19 @@ const StringTableEntry kSoilStrings[] = {
     {3826, "Z1 (mm)"},
     {3827, "Z2 (mm)"},
     {3828, "Z3 (mm)"},
+    {5008, "Skriver materialdata..."},
+    {5009, "Skriver geometri..."},
+    {5011, "Skriver armering..."},
 };
 
 } // namespace
 
 void RegisterSoilStrings()
 {
-    static const bool registered = [] {
-        // The tables of the libraries first: a table registered later is
-        // asked first, and the program's texts of the same ids are its own.
-        RegisterCoreStrings();
-        RegisterReportStrings();
-        RegisterConcreteStrings();
-        RegisterPlateStrings();
-        CStringTableRegistry::RegisterProgram(kSoilStrings);
-        return true;
-    }();
-    (void)registered;
-}
-
-CString LoadSoilText(UINT id)
-{
-    RegisterSoilStrings();
-    return LoadStringText(id);
+    // The libraries' tables first, then the model's own.
+    RegisterCoreStrings();
+    RegisterReportStrings();
+    RegisterConcreteStrings();
+    RegisterPlateStrings();
+    CStringTableRegistry::RegisterProgram(kSoilStrings);
 }

@@ -4,14 +4,14 @@
 // messages of the input checks.
 #pragma once
 
-#include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
 
-// Registers the program's table (once; later calls do nothing), after the
-// libraries' tables, so that the program's texts win where ids meet.
+// The model's list of string tables: the core's, the report's, the
+// concrete's and the plates', then the model's own (with the printout's
+// progress texts). The program's start-up list calls it, as do the model's
+// tests, fuzz targets and benchmarks before they run; a table registered
+// again is left as it is.
 void RegisterSoilStrings();
-// The text of the id, with the table registered.
-CString LoadSoilText(UINT id);
 
 constexpr UINT IDS_GT_MATERIAL_DATA = 1000;     // "Materialdata"
 constexpr UINT IDS_GT_GEOMETRY = 1140;          // "GEOMETRI"

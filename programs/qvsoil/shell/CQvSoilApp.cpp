@@ -15,6 +15,7 @@
 #include "programs/qvsoil/shell/CQvSoilDoc.h"
 #include "programs/qvsoil/shell/SoilShellIds.h"
 #include "programs/qvsoil/shell/SoilShellResources.h"
+#include "programs/qvsoil/shell/SoilStringTables.h"
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 
 #include <cstring>
@@ -40,6 +41,7 @@ constexpr COLORREF kDefaultColors[kColorCount] = {
 
 CQvSoilApp::CQvSoilApp() : CVrkWinApp(QVSOIL_MODULE_ID, 1, 4)
 {
+    RegisterSoilStringTables();
     RegisterSoilShellResources();
     SetProgramVersion(QVSOIL_VERSION);
     m_nColorCount = kColorCount;
@@ -83,7 +85,6 @@ int CQvSoilApp::ClassifyVersion(LPCTSTR text)
 
 CString CQvSoilApp::GetModelTitle(int model)
 {
-    RegisterSoilShellResources();
     if (model >= 0 && model <= 2)
         return LoadStringText(IDS_QVSOIL_MODEL_BASE + static_cast<UINT>(model));
     return LoadStringText(IDS_QVSOIL_MODEL_OTHER);

@@ -345,7 +345,6 @@ int CQvSoilDoc::Calculate()
         // The run tells between its two parts what it had to switch off.
         CGeotekRun calc = options->Begin();
         if (calc.message != 0) {
-            RegisterSoilStrings();
             AfxMessageBox(calc.message, MB_OK, static_cast<UINT>(-1));
         }
         bits = options->Finish(calc);

@@ -302,15 +302,18 @@ const UINT kSoilToolBarButtons[QVSOIL_TOOLBAR_ENTRIES] = {
     ID_GT_PUNCHING,      ID_SEPARATOR,          ID_QV_HELP_PANE,      ID_APP_ABOUT,
 };
 
+void RegisterSoilShellTexts()
+{
+    CStringTableRegistry::RegisterProgram(kShellStrings);
+}
+
 void RegisterSoilShellResources()
 {
     static const bool registered = [] {
         RegisterFrameworkUiResources();
-        RegisterSoilStrings();
         RegisterSoilViewResources();
         RegisterGeoMemberViewResources();
         RegisterInputViewResources();
-        CStringTableRegistry::RegisterProgram(kShellStrings);
         static const MenuList mainMenu = MainMenu();
         static const MenuList documentMenu = DocumentMenu();
         RegisterMenuResource(IDR_QVSOIL_MAINFRAME, mainMenu.data(), mainMenu.size());

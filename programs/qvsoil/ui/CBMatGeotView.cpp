@@ -42,7 +42,6 @@ ConcreteMaterialForm SoilMaterialForm()
 CBMatGeotView::CBMatGeotView(UINT nIDTemplate) : CConcreteMaterialView(nIDTemplate, SoilMaterialForm())
 {
     RegisterSoilViewResources();
-    RegisterSoilStrings();
 }
 
 CBMat2GeotView::CBMat2GeotView() : CBMatGeotView(IDD_MATERIAL)

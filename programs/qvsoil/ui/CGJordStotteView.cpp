@@ -4,6 +4,7 @@
 #include "framework/model/QvWindowMessages.h"
 #include "framework/ui/CListComboBox.h"
 #include "framework/ui/CTegneInfo.h"
+#include "platform/base/StringTable.h"
 #include "programs/qvsoil/ui/SoilViewResources.h"
 #include "programs/qvsoil/model/CGJordMatRec.h"
 #include "programs/qvsoil/model/SoilStrings.h"
@@ -81,7 +82,7 @@ void OfferKinds(CWnd& form, int id, int count)
     if (!combo)
         return;
     for (int kind = 0; kind < count; ++kind)
-        combo->AddChoice(kind, LoadSoilText(IDS_SAND + static_cast<UINT>(kind)));
+        combo->AddChoice(kind, LoadStringText(IDS_SAND + static_cast<UINT>(kind)));
     combo->SetOptions(combo->GetOptions() | QV_COMBO_INDEX_MODE);
 }
 

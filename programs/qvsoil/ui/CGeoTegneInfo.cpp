@@ -70,7 +70,6 @@ void CGeoTegneInfo::Draw(CWnd* window)
 
 void CGeoTegneInfo::DrawSketch(CQvDrawing& drawing, int width, int height)
 {
-    RegisterSoilStrings();
     m_bHighlighting = FALSE;
     const SketchFrame frame = GetFrame(width, height);
     drawing.BeginFigure(frame.deviceWidth, frame.deviceHeight, 40, 40, frame.left, frame.bottom, frame.width,

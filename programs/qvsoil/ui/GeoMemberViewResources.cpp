@@ -305,11 +305,14 @@ void BuildForms()
 
 } // namespace
 
+void RegisterGeoMemberViewTexts()
+{
+    CStringTableRegistry::RegisterProgram(kTexts);
+}
+
 void RegisterGeoMemberViewResources()
 {
     static const bool registered = [] {
-        RegisterSoilStrings();
-        CStringTableRegistry::RegisterProgram(kTexts);
         BuildForms();
         for (const CRuntimeClass* view :
              {RUNTIME_CLASS(CGStotArmView), RUNTIME_CLASS(CGFundArmView), RUNTIME_CLASS(CGStriArmView),

@@ -5,8 +5,10 @@
 
 #include "platform/base/WinTypes.h"
 
-// Registers the templates, the texts and the view classes by name (once).
+// Registers the templates and the view classes by name (once).
 void RegisterGeoMemberViewResources();
+// Registers the views' texts: the program's start-up list calls it.
+void RegisterGeoMemberViewTexts();
 
 // Dialog templates.
 constexpr UINT IDD_GEO_GENERAL_WALL = 206;

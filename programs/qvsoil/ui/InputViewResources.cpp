@@ -257,11 +257,14 @@ void BuildForms()
 
 } // namespace
 
+void RegisterInputViewTexts()
+{
+    CStringTableRegistry::RegisterProgram(kTexts);
+}
+
 void RegisterInputViewResources()
 {
     static const bool registered = [] {
-        RegisterSoilStrings();
-        CStringTableRegistry::RegisterProgram(kTexts);
         BuildForms();
         RegisterDialogResource(IDD_PRINT_CONTENTS, kPrintContentsDialog);
         for (const CRuntimeClass* view :

@@ -5,9 +5,11 @@
 
 #include "platform/base/WinTypes.h"
 
-// Registers the templates and texts (once) and keeps the view classes in
-// the program, so that the model's tree entries find them by name.
+// Registers the templates (once) and keeps the view classes in the
+// program, so that the model's tree entries find them by name.
 void RegisterInputViewResources();
+// Registers the views' texts: the program's start-up list calls it.
+void RegisterInputViewTexts();
 
 // Dialog templates.
 constexpr UINT IDD_LOAD_WALL = 192;

@@ -136,11 +136,14 @@ const StringTableEntry kViewTexts[] = {
 
 } // namespace
 
+void RegisterSoilViewTexts()
+{
+    CStringTableRegistry::RegisterProgram(kViewTexts);
+}
+
 void RegisterSoilViewResources()
 {
     static const bool registered = [] {
-        RegisterSoilStrings();
-        CStringTableRegistry::RegisterProgram(kViewTexts);
         RegisterDialogResource(IDD_SOIL_WALL, kWallForm);
         RegisterDialogResource(IDD_SOIL_FOOTING, kFootingForm);
         static ConcreteMaterialTemplate material(SoilMaterialForm(), kMaterialTexts);

@@ -9,9 +9,11 @@
 
 class CWnd;
 
-// Registers the templates and texts (once) and the view classes by name,
-// so that the model's tree entries find them.
+// Registers the templates (once) and the view classes by name, so that the
+// model's tree entries find them.
 void RegisterSoilViewResources();
+// Registers the views' help texts: the program's start-up list calls it.
+void RegisterSoilViewTexts();
 
 // Shows or hides the form's children of the ids.
 void ShowFormControls(CWnd& form, std::span<const int> ids, bool show);

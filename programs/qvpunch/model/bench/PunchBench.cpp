@@ -22,6 +22,7 @@
 #include "programs/qvpunch/model/CStatGjenPlate.h"
 #include "programs/qvpunch/model/CTGjenSnittList.h"
 #include "programs/qvpunch/model/CbGjenUtsparList.h"
+#include "programs/qvpunch/model/PunchStrings.h"
 #include "programs/qvpunch/model/PunchTypes.h"
 
 #include <benchmark/benchmark.h>
@@ -120,5 +121,9 @@ void PunchOpenings(benchmark::State& state)
 
 BENCHMARK(PunchLoads)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(PunchOpenings)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The model's texts, registered once as the benchmarks are, before any
+// of them runs.
+[[maybe_unused]] const bool kTextsRegistered = (RegisterPunchStrings(), true);
 
 BENCHMARK_MAIN();

@@ -14,6 +14,7 @@
 #include "framework/model/testmodel/PasteCommands.h"
 #include "framework/model/testmodel/TestModel.h"
 #include "platform/offscreen/CheckedTypes.h"
+#include "programs/qvpunch/model/PunchStrings.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -59,6 +60,7 @@ const CPasteCommands& Commands()
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     ::setenv("XDG_CONFIG_HOME", "/tmp/vkalo-fuzz-config", 1);
+    RegisterPunchStrings();
     Commands().Start("punch");
     return 0;
 }

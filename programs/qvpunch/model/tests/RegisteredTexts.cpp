@@ -1,23 +1,10 @@
-// The string tables the code tested here loads, registered once before the
-// first test, in the order the program registers them.
+// The string tables the code tested here loads: the model's list,
+// registered once before the first test.
 #include "platform/testsupport/TestSupport.h"
-#include "concrete/members/ConcreteStrings.h"
-#include "concrete/plates/PlateStrings.h"
-#include "framework/model/CoreStrings.h"
-#include "framework/model/ReportStrings.h"
 #include "programs/qvpunch/model/PunchStrings.h"
 
 namespace {
 
-void RegisterTestedTables()
-{
-    RegisterCoreStrings();
-    RegisterReportStrings();
-    RegisterConcreteStrings();
-    RegisterPlateStrings();
-    RegisterPunchStrings();
-}
-
-const TestTexts kRegisteredTexts(RegisterTestedTables);
+const TestTexts kRegisteredTexts(RegisterPunchStrings);
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "framework/model/testmodel/ModelWalk.h"
 #include "programs/qvpunch/model/fuzz/PunchFuzzModels.h"
 #include "programs/qvpunch/shell/CQvPunchDoc.h"
+#include "programs/qvpunch/shell/PunchStringTables.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -50,7 +51,7 @@ void WriteSeeds(const char* folder)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    StartDocumentFuzzing(4, WriteSeeds); // the punching program's module
+    StartDocumentFuzzing(4, WriteSeeds, RegisterPunchStringTables); // the punching program's module
     return 0;
 }
 

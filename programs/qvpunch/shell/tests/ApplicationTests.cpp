@@ -16,6 +16,7 @@
 #include "framework/model/CoreStrings.h"
 #include "framework/model/QvCommandIds.h"
 #include "framework/model/ReportStrings.h"
+#include "framework/ui/FrameworkUiStrings.h"
 #include "framework/ui/StandardMenus.h"
 #include "framework/ui/StandardPictures.h"
 #include "framework/ui/ToolBarStrip.h"
@@ -35,6 +36,7 @@
 #include "programs/qvpunch/shell/CGjenTreeControlView.h"
 #include "programs/qvpunch/shell/CMainFrame.h"
 #include "programs/qvpunch/shell/CQvPunchDoc.h"
+#include "programs/qvpunch/shell/PunchStringTables.h"
 #include "programs/qvpunch/ui/CGjenGrafiskFrame.h"
 #include "programs/qvpunch/ui/CGjenGrafiskView.h"
 #include "programs/qvpunch/ui/PunchResources.h"
@@ -330,7 +332,6 @@ TEST_F(Application, EveryMessageOfTheCalculationReadsAsItsOwnInTheProgramsTables
     ASSERT_TRUE(Start());
     CQvPunchDoc* doc = NewDocument();
     ASSERT_NE(doc, nullptr);
-    RegisterPlateStrings();
     const CZavudaTverr bare;
     ASSERT_NE(bare.CheckSizes(), 0u);
     std::vector<UINT> ids = {
@@ -367,4 +368,20 @@ TEST_F(Application, NoTwoOfItsStringTablesGiveAnIdTwoTexts)
     for (const StringTableConflict& conflict : StringTableConflicts())
         ids.insert(conflict.id);
     EXPECT_EQ(ids, (std::set<UINT>{})) << StringTableConflictReport();
+}
+
+TEST_F(Application, ItsStartUpRegistersEveryStringTableItLoads)
+{
+    // After the start-up list no library's nor program's registration of
+    // the tables the program loads adds one: none is left to be
+    // registered lazily, by whichever code happens to run first.
+    ASSERT_TRUE(Start());
+    RegisterPunchStringTables();
+    const std::size_t tables = RegisteredStringTableCount();
+    for (void (*registerTables)() :
+         {RegisterCoreStrings, RegisterReportStrings, RegisterGraphicsStrings, RegisterFrameworkUiStrings,
+          RegisterConcreteStrings, RegisterConcreteMaterialStrings, RegisterPlateStrings,
+          RegisterPunchStrings, RegisterPunchShellTexts})
+        registerTables();
+    EXPECT_EQ(RegisteredStringTableCount(), tables);
 }

@@ -1,27 +1,10 @@
-// The string tables the code tested here loads, registered once before the
-// first test, in the order the program registers them.
+// The string tables the code tested here loads: the program's start-up
+// list, registered once before the first test.
 #include "platform/testsupport/TestSupport.h"
-#include "concrete/members/ConcreteStrings.h"
-#include "concrete/plates/PlateStrings.h"
-#include "framework/graphics/GraphicsStrings.h"
-#include "framework/model/CoreStrings.h"
-#include "framework/model/ReportStrings.h"
-#include "framework/ui/FrameworkUiStrings.h"
-#include "programs/qvpunch/model/PunchStrings.h"
+#include "programs/qvpunch/shell/PunchStringTables.h"
 
 namespace {
 
-void RegisterTestedTables()
-{
-    RegisterCoreStrings();
-    RegisterReportStrings();
-    RegisterGraphicsStrings();
-    RegisterFrameworkUiStrings();
-    RegisterConcreteStrings();
-    RegisterPlateStrings();
-    RegisterPunchStrings();
-}
-
-const TestTexts kRegisteredTexts(RegisterTestedTables);
+const TestTexts kRegisteredTexts(RegisterPunchStringTables);
 
 } // namespace

@@ -33,6 +33,7 @@
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 #include "programs/qvsoil/model/CStabilEnveisRec.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
+#include "programs/qvsoil/model/SoilStrings.h"
 #include "statics/model/CEnkKombQvRec.h"
 #include "statics/model/StaticsListTypes.h"
 
@@ -264,5 +265,9 @@ void BM_FactorSets(benchmark::State& state)
 BENCHMARK(BM_FactorSets)->Arg(4)->Arg(8)->Arg(12)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// The model's texts, registered once as the benchmarks are, before any
+// of them runs.
+[[maybe_unused]] const bool kTextsRegistered = (RegisterSoilStrings(), true);
 
 BENCHMARK_MAIN();

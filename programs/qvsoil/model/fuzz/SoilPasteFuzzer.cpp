@@ -14,6 +14,7 @@
 #include "framework/model/testmodel/PasteCommands.h"
 #include "framework/model/testmodel/TestModel.h"
 #include "platform/offscreen/CheckedTypes.h"
+#include "programs/qvsoil/model/SoilStrings.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -58,6 +59,7 @@ const CPasteCommands& Commands()
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     ::setenv("XDG_CONFIG_HOME", "/tmp/vkalo-fuzz-config", 1);
+    RegisterSoilStrings();
     Commands().Start("soil");
     return 0;
 }

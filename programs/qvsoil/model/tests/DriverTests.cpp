@@ -134,7 +134,6 @@ TEST(Driver, ACrackRunAfterACheckRunKeepsTheStaticsAndTheReinforcement)
 
 TEST(Driver, ColumnAndPunchingWithoutAValidCapacityAreSwitchedOffOnce)
 {
-    RegisterSoilStrings();
     Driver driver;
     driver.Choose({1, 1, 0, 0, 1, 1}, 1);
     driver.Run(0);

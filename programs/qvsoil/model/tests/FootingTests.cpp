@@ -13,6 +13,7 @@
 #include "framework/model/QvProgram.h"
 #include "platform/base/COleDataObject.h"
 #include "platform/base/COleDataSource.h"
+#include "platform/base/StringTable.h"
 #include "platform/testsupport/TestSupport.h"
 #include "programs/qvsoil/model/CBMatGeotRec.h"
 #include "programs/qvsoil/model/CEnkLastGeoRec.h"
@@ -47,7 +48,7 @@ std::vector<std::string> ShownTexts()
 
 std::string Text(UINT id)
 {
-    return static_cast<LPCTSTR>(LoadSoilText(id));
+    return static_cast<LPCTSTR>(LoadStringText(id));
 }
 
 // The single loads of a case on one member.
@@ -105,7 +106,6 @@ COleDataObject Clipboard()
 
 TEST(Footing, TheColumnMustStandOnAFootingOfAtLeast100)
 {
-    RegisterSoilStrings();
     const struct {
         int field;
         float value;
@@ -270,7 +270,6 @@ TEST(Footing, SelfWeightSoilAndUplift)
 
 TEST(Footing, ATopAboveTheGroundWarnsAndTheCheckGoesOn)
 {
-    RegisterSoilStrings();
     FootingModel footing;
     footing.AddCombination(GT_COMBINATION_BEARING);
     footing.AddTerm(footing.AddCombination(GT_COMBINATION_BEARING), footing.AddLoadCase(600.0f), 1.0f, 1.0f);
@@ -290,7 +289,6 @@ TEST(Footing, ATopAboveTheGroundWarnsAndTheCheckGoesOn)
 
 TEST(Footing, ConflictingCoversAreMovedOnYesAndGivenBarsWarn)
 {
-    RegisterSoilStrings();
     FootingModel footing;
     footing.AddTerm(footing.AddCombination(GT_COMBINATION_BEARING), footing.AddLoadCase(600.0f), 1.0f, 1.0f);
     CGFundProblem* f = footing.Footing();
@@ -503,7 +501,6 @@ TEST(Footing, TheGroundPressureFollowsTheEccentricity)
 
 TEST(Footing, AResultantOutsideTheFootingWritesNoGroundPressure)
 {
-    RegisterSoilStrings();
     FootingModel footing;
     CGFundProblem* f = footing.Footing();
     ASSERT_TRUE(f->BuildStaticsModel());
@@ -632,7 +629,6 @@ TEST(Footing, AHorizontalForceInZSlidesAndBearsAsTheSameForceInX)
         {GJ_SAND, LG_H, 150.0f, FLT_MAX, 298.4f, 0.74f, false},
         {GJ_SAND, LF_HZ, 150.0f, FLT_MAX, 298.4f, 0.74f, false},
     };
-    RegisterSoilStrings();
     for (const Case& c : cases) {
         const bool inX = c.field == LG_H;
         SCOPED_TRACE(std::string(inX ? "Hx " : "Hz ") + (c.soilKind == GJ_CLAY ? "clay" : "sand"));

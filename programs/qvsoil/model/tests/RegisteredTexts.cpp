@@ -1,15 +1,10 @@
-// The string tables the code tested here loads, registered once before the
-// first test, in the order the program registers them.
+// The string tables the code tested here loads: the model's list,
+// registered once before the first test.
 #include "platform/testsupport/TestSupport.h"
 #include "programs/qvsoil/model/SoilStrings.h"
 
 namespace {
 
-void RegisterTestedTables()
-{
-    RegisterSoilStrings();
-}
-
-const TestTexts kRegisteredTexts(RegisterTestedTables);
+const TestTexts kRegisteredTexts(RegisterSoilStrings);
 
 } // namespace

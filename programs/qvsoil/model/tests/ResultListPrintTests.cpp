@@ -9,6 +9,7 @@
 #include "framework/model/CVrkPrintFile.h"
 #include "concrete/plates/CBTArmSkGjRec.h"
 #include "concrete/plates/PlateListTypes.h"
+#include "platform/base/StringTable.h"
 #include "programs/qvsoil/model/CBMatGeotRec.h"
 #include "programs/qvsoil/model/CGJordUnderRec.h"
 #include "programs/qvsoil/model/CGeoKapBDResult.h"
@@ -222,5 +223,5 @@ TEST(ResultListPrint, ThePunchingTablesNameTheirColumns)
     // Each column explains itself in the program's words.
     for (const UINT text : {1324u, 3500u, 3508u, 3512u, 3516u, 3520u, 3524u, 3528u, 3544u, 3548u, 3552u, 3556u,
                             3560u, 3564u, 3568u, 3572u})
-        EXPECT_FALSE(LoadSoilText(text).IsEmpty()) << text;
+        EXPECT_FALSE(LoadStringText(text).IsEmpty()) << text;
 }

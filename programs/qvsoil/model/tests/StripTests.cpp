@@ -5,6 +5,7 @@
 #include "SoilModel.h"
 
 #include "concrete/members/CBDekkTGQvRec.h"
+#include "platform/base/StringTable.h"
 #include "platform/testsupport/TestSupport.h"
 #include "programs/qvsoil/model/CEnkLastGeoRec.h"
 #include "programs/qvsoil/model/CGJordUnderRec.h"
@@ -37,7 +38,7 @@ std::vector<std::string> ShownTexts()
 
 std::string Text(UINT id)
 {
-    return static_cast<LPCTSTR>(LoadSoilText(id));
+    return static_cast<LPCTSTR>(LoadStringText(id));
 }
 
 std::vector<CEnkLastGeoRec*> LoadsOn(const CLastGeoRec* loadCase, const CStavQvElem* member)

@@ -4,6 +4,7 @@
 // force at its top.
 #include "WallModel.h"
 
+#include "platform/base/StringTable.h"
 #include "platform/testsupport/TestSupport.h"
 #include "programs/qvsoil/model/CBDekkGeoGeoRec.h"
 #include "programs/qvsoil/model/CEnkLastGeoRec.h"
@@ -34,7 +35,7 @@ std::vector<std::string> ShownTexts()
 
 std::string Text(UINT id)
 {
-    return static_cast<LPCTSTR>(LoadSoilText(id));
+    return static_cast<LPCTSTR>(LoadStringText(id));
 }
 
 // A design section of a member: its position and geometry.

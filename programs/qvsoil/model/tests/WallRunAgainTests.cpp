@@ -7,6 +7,7 @@
 #include "framework/model/CQvColInfo.h"
 #include "framework/model/CQvRecordInfo.h"
 #include "framework/model/CQvUndoList.h"
+#include "platform/base/StringTable.h"
 #include "platform/testsupport/TestSupport.h"
 #include "programs/qvsoil/model/CBMatGeotRec.h"
 #include "programs/qvsoil/model/CGJordBakRec.h"
@@ -361,7 +362,7 @@ TEST(WallRunAgain, ACalculationThatStopsLeavesTheTablesOfTheLastWholeOne)
     TestResponder().Reset();
     EXPECT_FALSE(wall.Calculate());
     ASSERT_FALSE(TestResponder().Texts().empty());
-    EXPECT_EQ(TestResponder().Texts()[0], LoadSoilText(IDS_GT_OVERTURNING_MOMENT));
+    EXPECT_EQ(TestResponder().Texts()[0], LoadStringText(IDS_GT_OVERTURNING_MOMENT));
     const CQvRecord* result = problem->GetStabilityResults()->GetAt(0);
     ASSERT_EQ(result->GetRecordPtr(0), stability);
     EXPECT_NE(FieldsOf(result), FieldsOf(problem->GetStabilityCheckResults()->GetAt(0)));

@@ -17,6 +17,7 @@
 #include "framework/model/testmodel/ModelWalk.h"
 #include "programs/qvsoil/model/fuzz/SoilFuzzModels.h"
 #include "programs/qvsoil/shell/CQvSoilDoc.h"
+#include "programs/qvsoil/shell/SoilStringTables.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -60,7 +61,7 @@ void DrawFigures(CQvGeotekKjor& run)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    StartDocumentFuzzing(8, WriteSeeds); // the geotechnics program's module
+    StartDocumentFuzzing(8, WriteSeeds, RegisterSoilStringTables); // the geotechnics program's module
     return 0;
 }
 

@@ -13,11 +13,13 @@
 #include "framework/model/ReportStrings.h"
 #include "framework/ui/CHelpAllView.h"
 #include "framework/ui/CHelpDockingWnd.h"
+#include "framework/ui/FrameworkUiStrings.h"
 #include "framework/ui/StandardMenus.h"
 #include "framework/ui/UiResources.h"
 #include "platform/app/DesktopRegistration.h"
 #include "platform/app/Resources.h"
 #include "platform/base/StringTable.h"
+#include "platform/base/StringTableConflicts.h"
 #include "platform/testsupport/TestSupport.h"
 #include "platform/testsupport/TestWindowClose.h"
 #include "platform/testsupport/WindowsTestSupport.h"
@@ -26,6 +28,8 @@
 #include "programs/qvsoil/shell/CGeotTreeControlView.h"
 #include "programs/qvsoil/shell/CModelDlg.h"
 #include "programs/qvsoil/shell/SoilShellIds.h"
+#include "programs/qvsoil/shell/SoilShellResources.h"
+#include "programs/qvsoil/shell/SoilStringTables.h"
 #include "programs/qvsoil/model/CGeotekProblem.h"
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 #include "programs/qvsoil/model/SoilFormats.h"
@@ -151,6 +155,22 @@ TEST_F(SoilProgram, NoTwoOfItsStringTablesGiveAnIdTwoTexts)
     RegisterGeoMemberViewResources();
     RegisterInputViewResources();
     EXPECT_EQ(StringTableConflictReport(), "");
+}
+
+TEST_F(SoilProgram, ItsStartUpRegistersEveryStringTableItLoads)
+{
+    // After the start-up list no library's nor program's registration of
+    // the tables the program loads adds one: none is left to be
+    // registered lazily, by whichever code happens to run first.
+    ASSERT_TRUE(Start());
+    RegisterSoilStringTables();
+    const std::size_t tables = RegisteredStringTableCount();
+    for (void (*registerTables)() :
+         {RegisterCoreStrings, RegisterReportStrings, RegisterGraphicsStrings, RegisterFrameworkUiStrings,
+          RegisterConcreteStrings, RegisterPlateStrings, RegisterSoilStrings,
+          RegisterSoilViewTexts, RegisterInputViewTexts, RegisterGeoMemberViewTexts, RegisterSoilShellTexts})
+        registerTables();
+    EXPECT_EQ(RegisteredStringTableCount(), tables);
 }
 
 TEST_F(SoilProgram, FileNewAsksTheModelAndTheContents)

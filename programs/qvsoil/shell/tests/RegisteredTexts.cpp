@@ -1,23 +1,10 @@
-// The string tables the code tested here loads, registered once before the
-// first test, in the order the program registers them.
+// The string tables the code tested here loads: the program's start-up
+// list, registered once before the first test.
 #include "platform/testsupport/TestSupport.h"
-#include "framework/graphics/GraphicsStrings.h"
-#include "framework/model/CoreStrings.h"
-#include "framework/model/ReportStrings.h"
-#include "framework/ui/FrameworkUiStrings.h"
-#include "programs/qvsoil/model/SoilStrings.h"
+#include "programs/qvsoil/shell/SoilStringTables.h"
 
 namespace {
 
-void RegisterTestedTables()
-{
-    RegisterCoreStrings();
-    RegisterReportStrings();
-    RegisterGraphicsStrings();
-    RegisterFrameworkUiStrings();
-    RegisterSoilStrings();
-}
-
-const TestTexts kRegisteredTexts(RegisterTestedTables);
+const TestTexts kRegisteredTexts(RegisterSoilStringTables);
 
 } // namespace
