@@ -1,19 +1,10 @@
 // The string tables the code tested here loads, registered once before the
-// first test, in the order the program registers them.
+// first test: the model's list.
 #include "platform/testsupport/TestSupport.h"
 #include "programs/qvbeam/model/BeamStrings.h"
-#include "programs/qvbeam/model/BeamTableTexts.h"
-#include "programs/qvbeam/model/BendingScheduleLines.h"
 
 namespace {
 
-void RegisterTestedTables()
-{
-    RegisterBeamStrings();
-    RegisterBeamTableTexts();
-    RegisterBendingScheduleTexts();
-}
-
-const TestTexts kRegisteredTexts(RegisterTestedTables);
+const TestTexts kRegisteredTexts(RegisterBeamStrings);
 
 } // namespace
