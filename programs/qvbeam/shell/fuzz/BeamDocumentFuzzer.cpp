@@ -53,8 +53,7 @@ void WriteSeeds(const char* folder)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    RegisterBeamStringTables();
-    StartDocumentFuzzing(3, WriteSeeds); // the concrete beam program's module
+    StartDocumentFuzzing(3, WriteSeeds, RegisterBeamStringTables); // the concrete beam program's module
     return 0;
 }
 

@@ -55,8 +55,7 @@ void DrawModel(CZavudaa1QvRec& run)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    RegisterSectStringTables();
-    StartDocumentFuzzing(1, WriteSeeds); // the section program's module
+    StartDocumentFuzzing(1, WriteSeeds, RegisterSectStringTables); // the section program's module
     return 0;
 }
 

@@ -49,8 +49,7 @@ void WriteSeeds(const char* folder)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    RegisterQvStatStringTables();
-    StartDocumentFuzzing(2, WriteSeeds); // the statics program's module
+    StartDocumentFuzzing(2, WriteSeeds, RegisterQvStatStringTables); // the statics program's module
     return 0;
 }
 
