@@ -149,7 +149,6 @@ void SetupSectionView(CQvChangeView* view, const BeamSectionKind& kind)
 
 void PrintSection(CBetTGQvRec& geometry, CVrkPrintFile& file, UINT kindText, const std::function<void()>& values)
 {
-    RegisterBeamStrings();
     CStatBjelkQvRec* run = RunOf(geometry);
     const CStaBjeUtsRec* options = run ? run->GetPrintOptions() : nullptr;
     const bool data = options && options->GetInt(PU_GEOMETRY) != 0;

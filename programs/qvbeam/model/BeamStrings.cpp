@@ -1,8 +1,12 @@
 #include "programs/qvbeam/model/BeamStrings.h"
 
 #include "concrete/members/ConcreteStrings.h"
+#include "framework/model/CoreStrings.h"
+#include "framework/model/ReportStrings.h"
 #include "platform/base/StringTable.h"
 #include "programs/qvbeam/model/BeamTableTexts.h"
+#include "programs/qvbeam/model/BendingScheduleLines.h"
+#include "statics/model/StaticsPrintStrings.h"
 #include "statics/model/StaticsStrings.h"
 
 namespace {
@@ -255,12 +259,12 @@ const StringTableEntry kBeamStrings[] = {
 
 void RegisterBeamStrings()
 {
-    static const bool registered = [] {
-        RegisterStaticsStrings();
-        RegisterConcreteStrings();
-        CStringTableRegistry::RegisterProgram(kBeamStrings);
-        RegisterBeamTableTexts();
-        return true;
-    }();
-    (void)registered;
+    RegisterCoreStrings();
+    RegisterReportStrings();
+    RegisterConcreteStrings();
+    RegisterStaticsStrings();
+    RegisterStaticsPrintStrings();
+    CStringTableRegistry::RegisterProgram(kBeamStrings);
+    RegisterBeamTableTexts();
+    RegisterBendingScheduleTexts();
 }

@@ -3,8 +3,10 @@
 
 #include "platform/base/WinTypes.h"
 
-// Registers the model's string table (once; later calls do nothing), with
-// the tables of the statics and the concrete library it stands on.
+// Registers every string table the model loads, in order: the tables of the
+// libraries it stands on, then its own. The program's start-up list calls
+// it, and so do the model's tests, fuzz targets and benchmarks; code that
+// loads a text does not (registering a table again does nothing).
 void RegisterBeamStrings();
 
 // Texts of the program's string table.

@@ -189,16 +189,11 @@ Registry& TheRegistry()
 
 const std::vector<BeamTableColumn>& BeamTableColumns(BeamTable table)
 {
-    RegisterBeamStrings();
     return TheRegistry().columns[table];
 }
 
 void RegisterBeamTableTexts()
 {
-    static const bool registered = [] {
-        const Registry& registry = TheRegistry();
-        CStringTableRegistry::Register(registry.entries.data(), registry.entries.size(), StringTableOwner::Program);
-        return true;
-    }();
-    (void)registered;
+    const Registry& registry = TheRegistry();
+    CStringTableRegistry::Register(registry.entries.data(), registry.entries.size(), StringTableOwner::Program);
 }

@@ -32,5 +32,5 @@ struct BeamTableColumn {
 
 const std::vector<BeamTableColumn>& BeamTableColumns(BeamTable table);
 
-// Registers the texts of the columns (RegisterBeamStrings does).
+// Registers the texts of the columns (the model's list, RegisterBeamStrings, does).
 void RegisterBeamTableTexts();

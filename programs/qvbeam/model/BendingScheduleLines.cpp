@@ -43,11 +43,7 @@ CString Suffix(UINT hookId)
 
 void RegisterBendingScheduleTexts()
 {
-    static const bool registered = [] {
-        CStringTableRegistry::RegisterProgram(kTexts);
-        return true;
-    }();
-    (void)registered;
+    CStringTableRegistry::RegisterProgram(kTexts);
 }
 
 int ScheduleInt(double value)
@@ -72,7 +68,6 @@ void WriteScheduleText(CArchive& ar, const CString& text)
 
 void WriteBarLine(CArchive& ar, int mark, float diameter, int steelCode, int count, const CString& grade)
 {
-    RegisterBendingScheduleTexts();
     CString line;
     line.Format(IDS_QB_VRL_BAR, mark, ScheduleInt(diameter), steelCode, count, grade.c_str());
     WriteScheduleText(ar, line);
@@ -80,7 +75,6 @@ void WriteBarLine(CArchive& ar, int mark, float diameter, int steelCode, int cou
 
 void WriteStraightLine(CArchive& ar, UINT hookId, int length)
 {
-    RegisterBendingScheduleTexts();
     CString line;
     if (hookId)
         line.Format(IDS_QB_SHAPE_00_HOOKS, Suffix(hookId).c_str(), length);
@@ -91,7 +85,6 @@ void WriteStraightLine(CArchive& ar, UINT hookId, int length)
 
 void WriteOneBendLine(CArchive& ar, UINT hookId, int leg, int length)
 {
-    RegisterBendingScheduleTexts();
     CString line;
     if (hookId)
         line.Format(IDS_QB_SHAPE_11_HOOKS, Suffix(hookId).c_str(), leg, length);
@@ -102,7 +95,6 @@ void WriteOneBendLine(CArchive& ar, UINT hookId, int leg, int length)
 
 void WriteTwoBendLine(CArchive& ar, UINT hookId, int first, int middle, int last)
 {
-    RegisterBendingScheduleTexts();
     CString line;
     if (hookId)
         line.Format(IDS_QB_SHAPE_21_HOOKS, Suffix(hookId).c_str(), first, middle, last);
@@ -113,7 +105,6 @@ void WriteTwoBendLine(CArchive& ar, UINT hookId, int first, int middle, int last
 
 void WriteClosedLine(CArchive& ar, UINT hookId, int width, int height, int firstHook, int secondHook)
 {
-    RegisterBendingScheduleTexts();
     CString line;
     if (hookId)
         line.Format(IDS_QB_SHAPE_51_HOOKS, Suffix(hookId).c_str(), width, height, firstHook, secondHook);

@@ -9,7 +9,7 @@
 
 class CArchive;
 
-// Registers the texts (once; later calls do nothing).
+// Registers the texts (the model's list, RegisterBeamStrings, does).
 void RegisterBendingScheduleTexts();
 
 // The steel grades the options offer, from this id on: "B500A", "B500B",

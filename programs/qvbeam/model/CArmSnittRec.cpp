@@ -66,7 +66,6 @@ void CArmSnittRec::Print(CVrkPrintFile& file, int level)
 {
     if (!IsDrawn())
         return;
-    RegisterStaticsPrintStrings(); // the distance column's texts
     file.WriteHeading(LoadStringText(kSectionCaption) + ": " + m_name, level);
     CArmSnittInfo layout;
     layout.BindRecord(this);

@@ -121,7 +121,6 @@ void CBMatKBRec::Print(CVrkPrintFile& file)
 
 void CBMatKBRec::PrintData(CVrkPrintFile& file, bool derived)
 {
-    RegisterBeamStrings();
     CBMatKBInfo layout;
     layout.BindMaterial(this);
     PrintBlock(file, layout, IDS_QB_MATERIAL_DATA, {kInputRows, kDerivedRows}, true, derived, GROUP_NUMBERED_TITLE);

@@ -17,7 +17,6 @@ namespace {
 
 void Error(UINT id)
 {
-    RegisterBeamStrings();
     AfxMessageBox(id, MB_OK | MB_ICONHAND);
 }
 
@@ -26,7 +25,6 @@ constexpr int kVersionWithMode = 602;
 
 void Warning(UINT id)
 {
-    RegisterBeamStrings();
     AfxMessageBox(id, MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -119,7 +117,6 @@ int CBetBjeBerRec::RunSteps(CBetBjelkeQvRec* root)
             if (chosen.generate)
                 return result;
         } else {
-            RegisterStaticsStrings();
             Warning(IDS_ST_NO_ULS_COMBINATIONS);
         }
     }
@@ -138,7 +135,6 @@ int CBetBjeBerRec::RunSteps(CBetBjelkeQvRec* root)
     }
     if (chosen.cracks) {
         if (!hasSls) {
-            RegisterStaticsStrings();
             Error(IDS_ST_NO_SLS_COMBINATIONS);
         } else if (!root->MakeSlsSectionForces()) {
             Error(IDS_QB_SLS_FORCES_FAILED);

@@ -120,7 +120,6 @@ CBetBjelkeQvRec* CBetBjelkeQvRec::Of(const CQvDataSource* source)
 
 void CBetBjelkeQvRec::Initialize()
 {
-    RegisterBeamStrings();
     CStatBjelkQvRec::Initialize();
     for (const int typeId : kBeamLists) {
         CQvRecordList* list = CreateList(typeId);
@@ -581,7 +580,6 @@ bool CBetBjelkeQvRec::GetEntryServiceValues(float& longTermShare, float& crackLo
 int CBetBjelkeQvRec::ShowCalcError(UINT messageId, UINT, int valueCount, const double* values, int barNumber,
                                    double position)
 {
-    RegisterBeamStrings();
     // The messages of the section checks go to the plain box.
     if (messageId > kLastDetailedCalcError) {
         ShowMessage(messageId, MB_ICONERROR);

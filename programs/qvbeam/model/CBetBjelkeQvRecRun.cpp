@@ -148,7 +148,6 @@ bool CBetBjelkeQvRec::CheckCanCalculate(bool needCheck, bool generate)
         }
     }
     if (message != 0) {
-        RegisterBeamStrings();
         AfxMessageBox(message, MB_OK | MB_ICONHAND);
     }
     // Nothing changes before every check has passed: a refused run leaves

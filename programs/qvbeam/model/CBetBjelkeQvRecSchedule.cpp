@@ -52,7 +52,6 @@ int CBetBjelkeQvRec::GetScheduleSteelCode() const
 
 bool CBetBjelkeQvRec::WriteBendingSchedule(CArchive& ar)
 {
-    RegisterBendingScheduleTexts();
     WriteHeader(ar);
 
     CBoyeListeKonvRec defaults;

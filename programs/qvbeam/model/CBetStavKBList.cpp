@@ -66,7 +66,6 @@ int ModelKindOf(const CQvDataSource* source)
 template <class Layout>
 void PrintSpanTable(CVrkPrintFile& file, CBetBjelkeQvRec* run, BeamTable table, UINT title)
 {
-    RegisterBeamStrings();
     Layout layout;
     layout.SetMainSource(run);
     WriteBeamTable(file, layout, table, title, 1, IDS_QB_SPAN_HEADING, kSpanTableFlags);
@@ -224,7 +223,6 @@ CObject* CBetStavKBList::CreateTreeNode(CQvChangeView* view)
 
 void CBetStavKBList::PrintDisplacements(CVrkPrintFile& file, bool& first, CQvRecord* combination)
 {
-    RegisterBeamStrings();
     CForskyFeltKBetInfo layout;
     layout.Bind(CBetBjelkeQvRec::Of(this), combination);
     const UINT title = combination ? IDS_QB_DISPLACEMENTS : IDS_QB_ALL_SLS_DISPLACEMENTS;
@@ -271,7 +269,6 @@ template <class Print>
 void CBetStavKBList::PrintChosenSpans(CVrkPrintFile& file, CQvRecordList* selection, int choiceField, UINT heading,
                                       Print print)
 {
-    RegisterBeamStrings();
     bool first = true;
     int index = 0;
     for (POSITION pos = GetHeadPosition(); pos; ++index) {

@@ -21,7 +21,6 @@ constexpr int kLaterSpanFlags = TABLE_NO_EXPLANATIONS;
 template <class Layout>
 void CBetTverrKBList::PrintTable(CVrkPrintFile& file, int spanIndex, bool first, BeamTable table)
 {
-    RegisterBeamStrings();
     Layout layout;
     layout.BindSpan(dynamic_cast<CStavQvElem*>(GetOwnerRecord()));
     // The span's number as the statics' tables have it: in the font of the

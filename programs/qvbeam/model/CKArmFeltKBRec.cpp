@@ -37,7 +37,6 @@ bool CKArmFeltKBRec::OnChanged(void* value, UINT flags, CObject* sender, int fie
     if (!(flags & QV_CHANGE_VALIDATE) || (fieldId != AF_FROM && fieldId != AF_TO) || !value)
         return true;
     const int number = *static_cast<const int*>(value);
-    RegisterBeamStrings();
     if (number < 1 || number > GetLargestNumber()) {
         AfxMessageBox(IDS_QB_NO_SUCH_SPAN, MB_OK | MB_ICONERROR);
         return false;

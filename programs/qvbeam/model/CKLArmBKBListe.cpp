@@ -48,7 +48,6 @@ float SpanEnd(const CStavQvElem* span, int flags)
 
 bool SpanWithoutStirrups()
 {
-    RegisterBeamStrings();
     AfxMessageBox(IDS_QB_SPAN_WITHOUT_STIRRUPS, MB_OK | MB_ICONERROR);
     return false;
 }
@@ -127,7 +126,6 @@ bool CKLArmBKBListe::CheckCoverage()
         const bool missingEnd = last && std::fabs(beamEnd - (record->GetEnd() + left)) > kTolerance;
         if (std::fabs(previousEnd - (record->GetStart() + left)) > kTolerance || missingEnd) {
             if (!asked) {
-                RegisterBeamStrings();
                 asked = true;
                 if (AfxMessageBox(IDS_QB_STIRRUP_GAPS, MB_OKCANCEL | MB_ICONWARNING) != IDOK)
                     return false;
@@ -153,7 +151,6 @@ bool CKLArmBKBListe::CheckCoverage()
 
 void CKLArmBKBListe::PrintTable(CVrkPrintFile& file)
 {
-    RegisterBeamStrings();
     CKLArmBKBInfo layout;
     layout.SetMainSource(CBetBjelkeQvRec::Of(this));
     layout.SetSource(this);

@@ -134,7 +134,6 @@ bool CKLArmSKBListe::DistributeToSpans(bool place)
 
 void CKLArmSKBListe::PrintTable(int bottom, int modelKind, CVrkPrintFile& file)
 {
-    RegisterBeamStrings();
     CKLArmSKBInfo layout;
     const bool slab = modelKind == QB_MODEL_SLAB;
     layout.Bind(CBetBjelkeQvRec::Of(this), bottom != 0, m_flange != 0, modelKind);

@@ -53,7 +53,6 @@ void CKMengdeKBRec::Add(float value, int fieldId)
 
 void CKMengdeKBRec::PrintGroup(CVrkPrintFile& file, int modelKind)
 {
-    RegisterBeamStrings();
     CKMengdeKBInfo layout;
     layout.SetSource(this);
     layout.BindColumns();

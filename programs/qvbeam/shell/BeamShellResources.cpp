@@ -15,6 +15,7 @@
 #include "platform/window/WinStyles.h"
 #include "programs/qvbeam/shell/BeamBitmaps.h"
 #include "programs/qvbeam/ui/BeamUiResources.h"
+#include "programs/qvbeam/ui/BeamUiStrings.h"
 #include "programs/qvbeam/ui/CBeamSectionTableView.h"
 #include "programs/qvbeam/ui/CBeamSpanTableView.h"
 #include "programs/qvbeam/ui/CBetMinMaxDialog.h"
@@ -231,14 +232,17 @@ const UINT* BeamToolBarSlots(UINT toolBarId, int& count)
     return kMainSlots;
 }
 
+void RegisterBeamStringTables()
+{
+    RegisterBeamUiStrings();
+    CStringTableRegistry::RegisterProgram(kStrings);
+}
+
 void RegisterBeamShellResources()
 {
     static const bool registered = [] {
-        // The views' and the statics' tables first, so that the program's
-        // texts of the same ids win.
         RegisterStaticsUi();
         RegisterBeamUiResources();
-        CStringTableRegistry::RegisterProgram(kStrings);
         static const MenuList mainMenu = MainMenu();
         static const MenuList documentMenu = DocumentMenu();
         static const MenuList treeMenu = TreeMenu();

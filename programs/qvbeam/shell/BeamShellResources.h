@@ -5,8 +5,15 @@
 
 #include "platform/base/WinTypes.h"
 
-// Registers them (once, after the resources of the views and of the
-// statics they stand on, so that the program's own win).
+// Registers every string table the program loads, in order: the libraries'
+// tables, then the program's own (the model's, the views', the shell's).
+// The application calls it first thing at start-up; it is the only place
+// of the program that registers string tables.
+void RegisterBeamStringTables();
+
+// Registers the menus, keys, tool bars, templates, pictures and icons
+// (once, after the resources of the views and of the statics they stand
+// on).
 void RegisterBeamShellResources();
 
 // The program's module (documents ".qv3"), design code, flags and the

@@ -41,6 +41,7 @@ constexpr LPCSTR kSectionEditorView = "CBVBjeTGB1GrafView";
 
 CQvBeamApp::CQvBeamApp() : CBjelkeApp(QVB_MODULE_ID, QVB_NORM_ID, QVB_APP_FLAGS)
 {
+    RegisterBeamStringTables();
     SetProgramVersion(QVB_PROGRAM_VERSION);
     RegisterBeamShellResources();
     // Behind the statics' ten, in their order.

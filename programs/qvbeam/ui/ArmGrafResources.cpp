@@ -107,10 +107,14 @@ const DialogTemplate kStirrupDialog{kDialog, 0, 0, 227, 108, "Bøylearmering ege
 
 } // namespace
 
+void RegisterArmGrafTexts()
+{
+    CStringTableRegistry::RegisterProgram(kTexts);
+}
+
 void RegisterArmGrafResources()
 {
     static const bool registered = [] {
-        CStringTableRegistry::RegisterProgram(kTexts);
         RegisterDialogResource(IDD_QB_BAR_PROPERTIES, kBarDialog);
         RegisterDialogResource(IDD_QB_STIRRUP_PROPERTIES, kStirrupDialog);
         RegisterDialogResource(IDD_QB_SECTION_PROPERTIES, kSectionDialog);

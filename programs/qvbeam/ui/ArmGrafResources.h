@@ -6,9 +6,10 @@
 #include "platform/base/WinTypes.h"
 #include "programs/qvbeam/ui/SectionMarkResources.h"
 
-// Registers the texts, templates and cursors once (RegisterBeamUiResources
-// does).
+// Registers the templates and cursors once (RegisterBeamUiResources does).
 void RegisterArmGrafResources();
+// Registers the texts (the program's list does).
+void RegisterArmGrafTexts();
 
 // The tools of the window (the selection tool is the statics' 2016).
 constexpr UINT ID_QB_TOOL_BARS = 2096;    // "Legg inn hovedarmering"

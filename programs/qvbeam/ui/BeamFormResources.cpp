@@ -145,10 +145,14 @@ const StringTableEntry kFormTexts[] = {
 
 } // namespace
 
+void RegisterBeamFormTexts()
+{
+    CStringTableRegistry::RegisterProgram(kFormTexts);
+}
+
 void RegisterBeamFormResources()
 {
     static const bool registered = [] {
-        CStringTableRegistry::RegisterProgram(kFormTexts);
         static const DialogTemplate forms[] = {
             Form(170, RowY(8) + 7, kTSectionItems),
             Form(kCornerGridWidth + 8, RowY(4) + kCornerGridHeight + 4, kArbitrarySectionItems),

@@ -65,11 +65,7 @@ const StringTableEntry kTexts[] = {
 
 void RegisterTableSketchTexts()
 {
-    static const bool registered = [] {
-        CStringTableRegistry::RegisterProgram(kTexts);
-        return true;
-    }();
-    (void)registered;
+    CStringTableRegistry::RegisterProgram(kTexts);
 }
 
 CTegneInfo* NewTableSketch(BeamTable table)

@@ -8,7 +8,7 @@
 class CTegneInfo;
 enum class BeamTable;
 
-// Registers the columns' help texts once (RegisterBeamUiResources does).
+// Registers the columns' help texts (the program's list does).
 void RegisterTableSketchTexts();
 // A new sketch for the table's view (a plain description for a table
 // without one).

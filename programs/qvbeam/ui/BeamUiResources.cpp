@@ -176,25 +176,25 @@ const StringTableEntry kViewTexts[] = {
 
 } // namespace
 
+void RegisterBeamViewTexts()
+{
+    CStringTableRegistry::RegisterProgram(kViewTexts);
+}
+
 void RegisterBeamUiResources()
 {
     static const bool registered = [] {
-        // The texts of the statics and the model first: the program's own
-        // texts of the same ids are asked before theirs.
         RegisterStaticsUi();
         RegisterStaticsTableResources();
         RegisterStaticsGraphicWindows();
-        RegisterBeamStrings();
         // The beam's report replaces the statics report the statics
         // resources registered.
         CBeamReport::Register();
         RegisterBeamReportFigures();
-        CStringTableRegistry::RegisterProgram(kViewTexts);
         RegisterBeamFormResources();
         RegisterReinforcementUiResources();
         RegisterArmGrafResources();
         RegisterSectionMarkResources();
-        RegisterTableSketchTexts();
         CFeilDialogTrelk::RegisterPresenter();
         static const DialogTemplate forms[] = {
             Form(170, 94, kSlabSectionItems),

@@ -9,10 +9,11 @@
 
 class CWnd;
 
-// Registers the templates and texts (once, after those of the statics and
-// the model they stand on, so that the program's own texts win) and the
-// view classes by name, so that the model's tree places find them.
+// Registers the templates (once) and the view classes by name, so that the
+// model's tree places find them.
 void RegisterBeamUiResources();
+// Registers the views' own texts (the program's list does).
+void RegisterBeamViewTexts();
 
 // Form templates.
 constexpr UINT IDD_QB_SLAB_SECTION = 204;
@@ -102,6 +103,7 @@ constexpr int IDC_QB_STIRRUP_GRID = 2087;
 // The T-beam and arbitrary section forms, the tension-bar tables and
 // their sketches: registered with the other resources.
 void RegisterBeamFormResources();
+void RegisterBeamFormTexts();
 
 constexpr UINT IDD_QB_TSECTION = 206;
 constexpr UINT IDD_QB_ARBITRARY_SECTION = 332;

@@ -201,10 +201,14 @@ const StringTableEntry kTexts[] = {
 
 } // namespace
 
+void RegisterBendingScheduleUiTexts()
+{
+    CStringTableRegistry::RegisterProgram(kTexts);
+}
+
 void RegisterBendingScheduleUiResources()
 {
     static const bool registered = [] {
-        CStringTableRegistry::RegisterProgram(kTexts);
         static const DialogTemplate dialog{kDialog, 0, 0, kDialogWidth, kDialogHeight, "Data for bøyeliste", kFont,
                                            kPointSize, kItems, std::size(kItems)};
         RegisterDialogResource(IDD_QB_BENDING_SCHEDULE, dialog);

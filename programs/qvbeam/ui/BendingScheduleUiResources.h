@@ -7,8 +7,10 @@
 
 class CBitmap;
 
-// Registers the template and the texts (once; later calls do nothing).
+// Registers the template (once; later calls do nothing).
 void RegisterBendingScheduleUiResources();
+// Registers the texts (the program's list does).
+void RegisterBendingScheduleUiTexts();
 
 constexpr UINT IDD_QB_BENDING_SCHEDULE = 342;
 

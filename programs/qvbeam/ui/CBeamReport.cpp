@@ -38,17 +38,6 @@ const StringTableEntry kReportTexts[] = {
     {IDS_QB_REPORT_EXTREMES, "Ekstremverdier fra alle kombinasjoner"},
 };
 
-void RegisterReportTexts()
-{
-    static const bool registered = [] {
-        RegisterBeamStrings();
-        RegisterUtilisationFigureTexts();
-        CStringTableRegistry::RegisterProgram(kReportTexts);
-        return true;
-    }();
-    (void)registered;
-}
-
 constexpr int kTextLevel = 0;
 constexpr int kGraphicsLevel = 1;
 
@@ -72,6 +61,11 @@ bool HasRecords(const CQvRecordList* list)
 }
 
 } // namespace
+
+void RegisterBeamReportTexts()
+{
+    CStringTableRegistry::RegisterProgram(kReportTexts);
+}
 
 CBeamReport::CBeamReport(CBetBjeUtsRec& contents, CVrkPrintFile& file, CQvRecordDocument& document)
     : CStaticsReport(contents, file, document), m_design(contents), m_pBeam(CBetBjelkeQvRec::Of(&contents))
@@ -158,8 +152,6 @@ bool CBeamReport::AnyGraphicsChosen() const
 
 void CBeamReport::Write()
 {
-    RegisterStaticsPrintStrings();
-    RegisterReportTexts();
     if (!m_pRun || !m_pBeam)
         return;
     if (m_contents.HasInputGraphics()) {

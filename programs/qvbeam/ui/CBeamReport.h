@@ -81,3 +81,6 @@ private:
     CBetStavKBList* m_pSpans = nullptr;
     bool m_keepOpen = false;
 };
+
+// Registers the report's own texts (the program's list does).
+void RegisterBeamReportTexts();

@@ -102,7 +102,12 @@ double WidthOf(const SectionTableLook& look, int column)
 
 } // namespace
 
-void RegisterBeamSectionTables()
+void RegisterBeamSectionTableTexts()
+{
+    CStringTableRegistry::RegisterProgram(kHelpTexts);
+}
+
+void RegisterBeamSectionTableForms()
 {
     static const bool registered = [] {
         static std::vector<std::array<DialogItemTemplate, 7>> items;
@@ -115,15 +120,13 @@ void RegisterBeamSectionTables()
                 DialogTemplate{WS_CHILD, 0, 0, 430, 170, nullptr, "MS Sans Serif", 8, formItems.data(), formItems.size()});
             RegisterDialogResource(look->templateId, form);
         }
-        CStringTableRegistry::RegisterProgram(kHelpTexts);
-        RegisterBeamTableTexts();
         return true;
     }();
     (void)registered;
 }
 
 CBeamSectionTableView::CBeamSectionTableView(const SectionTableLook& look, CBeamSectionInfo* layout)
-    : CTBasKBSnittAlfaView((RegisterBeamSectionTables(), look.templateId)), m_look(look), m_layout(layout)
+    : CTBasKBSnittAlfaView((RegisterBeamSectionTableForms(), look.templateId)), m_look(look), m_layout(layout)
 {
     SetHelpId(look.helpContext);
     SetDrawingInfo(NewTableSketch(look.table));

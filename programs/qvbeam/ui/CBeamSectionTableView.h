@@ -119,5 +119,7 @@ public:
     bool HasOverview() const override { return true; }
 };
 
-// Registers the forms and texts of the section tables (once).
-void RegisterBeamSectionTables();
+// Registers the forms of the section tables (once).
+void RegisterBeamSectionTableForms();
+// Registers the help texts of the section tables (the program's list does).
+void RegisterBeamSectionTableTexts();

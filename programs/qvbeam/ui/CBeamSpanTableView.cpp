@@ -66,7 +66,7 @@ constexpr std::array<DialogItemTemplate, 2> FormItems(const SpanTableLook& look)
     }};
 }
 
-void RegisterSpanTables()
+void RegisterSpanTableForms()
 {
     static const bool registered = [] {
         static std::vector<std::array<DialogItemTemplate, 2>> items;
@@ -80,8 +80,6 @@ void RegisterSpanTables()
                 DialogTemplate{WS_CHILD, 0, 0, 340, 140, nullptr, "MS Sans Serif", 8, formItems.data(), count});
             RegisterDialogResource(look->templateId, form);
         }
-        CStringTableRegistry::RegisterProgram(kHelpTexts);
-        RegisterBeamTableTexts();
         return true;
     }();
     (void)registered;
@@ -98,8 +96,13 @@ double WidthOf(const SpanTableLook& look, int column)
 
 } // namespace
 
+void RegisterBeamSpanTableTexts()
+{
+    CStringTableRegistry::RegisterProgram(kHelpTexts);
+}
+
 CBeamSpanTableView::CBeamSpanTableView(const SpanTableLook& look, CBeamSpanInfo* layout)
-    : CTBasKBListAlfaView((RegisterSpanTables(), look.templateId)), m_look(look), m_layout(layout)
+    : CTBasKBListAlfaView((RegisterSpanTableForms(), look.templateId)), m_look(look), m_layout(layout)
 {
     SetHelpId(look.helpContext);
     SetDrawingInfo(NewTableSketch(look.table));

@@ -100,3 +100,6 @@ class CKFlensKBView : public CBeamSpanTableView {
 public:
     CKFlensKBView();
 };
+
+// Registers the help texts of the span tables (the program's list does).
+void RegisterBeamSpanTableTexts();

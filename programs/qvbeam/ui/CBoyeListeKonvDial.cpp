@@ -46,7 +46,6 @@ CBoyeListeKonvDial::CBoyeListeKonvDial(CVrkDocument* document, CWnd* parent)
     : CBjelkeDialog((RegisterBendingScheduleUiResources(), IDD_QB_BENDING_SCHEDULE), 1, parent),
       m_layout(RunOf(document))
 {
-    RegisterBendingScheduleTexts();
     SetDocument(document);
     // Nothing is stored before OK: "Avbryt" leaves the options as they were.
     m_formData.SetFlag(QV_FORM_STORE_SUSPENDED, TRUE);

@@ -38,7 +38,6 @@ void CSammenKBSnittGrafView::OnInitialUpdate()
 void CSammenKBSnittGrafView::BuildFigures()
 {
     ++m_builds;
-    RegisterUtilisationFigureTexts();
     SetGridStep(kGridStep);
     SetSnap(TRUE);
     const CBetBjelkeQvRec* run = CBetBjelkeQvRec::AsBeamRecord(GetViewDocumentRoot(this));

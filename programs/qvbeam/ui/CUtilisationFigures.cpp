@@ -25,11 +25,7 @@ constexpr int kUtilisation = 1;
 
 void RegisterUtilisationFigureTexts()
 {
-    static const bool registered = [] {
-        CStringTableRegistry::RegisterProgram(kCaptions);
-        return true;
-    }();
-    (void)registered;
+    CStringTableRegistry::RegisterProgram(kCaptions);
 }
 
 CMaxUKUtnyttFigure::CMaxUKUtnyttFigure(float figureWidth, float modelWidth, float originX)

@@ -11,7 +11,7 @@ constexpr UINT IDS_QB_UTIL_TOP = 4273;    // "Momentutnyttelse OK"
 constexpr UINT IDS_QB_UTIL_SHEAR = 4274;  // "Skjærutnyttelse"
 constexpr UINT IDS_QB_UTIL_CRACK = 4275;  // "Rissutnyttelse"
 
-// Registers the captions (once).
+// Registers the captions (the program's list does).
 void RegisterUtilisationFigureTexts();
 
 // Utilisation with tension in the bottom face (field 1), drawn reversed.

@@ -226,10 +226,14 @@ const StringTableEntry kTexts[] = {
 
 } // namespace
 
+void RegisterReinforcementUiTexts()
+{
+    CStringTableRegistry::RegisterProgram(kTexts);
+}
+
 void RegisterReinforcementUiResources()
 {
     static const bool registered = [] {
-        CStringTableRegistry::RegisterProgram(kTexts);
         static const std::vector<DialogItemTemplate> slabData = GeneralDataItems(false);
         static const std::vector<DialogItemTemplate> beamData = GeneralDataItems(true);
         static const DialogTemplate slabForm{WS_CHILD,   0,     0,          kFormWidth,      kFormHeight,

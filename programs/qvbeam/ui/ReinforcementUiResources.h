@@ -6,8 +6,10 @@
 
 #include "platform/base/WinTypes.h"
 
-// Registers the templates and texts once (RegisterBeamUiResources does).
+// Registers the templates once (RegisterBeamUiResources does).
 void RegisterReinforcementUiResources();
+// Registers the texts (the program's list does).
+void RegisterReinforcementUiTexts();
 
 // Form and dialog templates.
 constexpr UINT IDD_QB_GENERAL_DATA_SLAB = 303;

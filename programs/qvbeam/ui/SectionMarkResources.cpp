@@ -69,10 +69,14 @@ const StringTableEntry kTexts[] = {
 
 } // namespace
 
+void RegisterSectionMarkTexts()
+{
+    CStringTableRegistry::RegisterProgram(kTexts);
+}
+
 void RegisterSectionMarkResources()
 {
     static const bool registered = [] {
-        CStringTableRegistry::RegisterProgram(kTexts);
         static const DialogTemplate forms[] = {Form(212, 132, kFormItems), Form(188, 158, kListItems),
                                                Form(412, 176, kDrawnListItems)};
         const UINT ids[] = {IDD_QB_SECTION_MARK, IDD_QB_SECTION_MARKS, IDD_QB_SECTION_MARKS_DRAWN};

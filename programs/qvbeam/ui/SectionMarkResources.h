@@ -5,8 +5,10 @@
 
 #include "platform/base/WinTypes.h"
 
-// Registers the templates and texts once (RegisterBeamUiResources does).
+// Registers the templates once (RegisterBeamUiResources does).
 void RegisterSectionMarkResources();
+// Registers the texts (the program's list does).
+void RegisterSectionMarkTexts();
 
 constexpr UINT IDD_QB_SECTION_MARK = 364;
 constexpr UINT IDD_QB_SECTION_MARKS = 365;

@@ -81,7 +81,6 @@ constexpr ConcreteMaterialRow kCalculatedRows[] = {
 
 void CBMatB1Rec::Print(CVrkPrintFile& file, bool input, bool calculated)
 {
-    RegisterSectStrings();
     CBMatB1Info layout;
     layout.SetMainSource(CZavudaa1QvRec::Of(this));
     PrintBlock(file, layout, IDS_QS_MATERIAL, {kInputRows, kCalculatedRows}, input, calculated);

@@ -131,7 +131,6 @@ bool CBNMB1ResultList::DrawFigure(CQvDrawing& drawing)
     Ranges ranges;
     if (!(ComputeScale() > 0.0) || !FindRanges(ranges))
         return false;
-    RegisterSectStrings();
     const double span = ranges.forceHigh - ranges.forceLow;
     const double margin = kMarginShare * span;
     const double left = m_scale * ranges.momentLow - margin;

@@ -11,7 +11,6 @@ IMPLEMENT_SERIAL(CBTArmBB1List, CBTArmBoyleRec, 510 | VERSIONABLE_SCHEMA)
 
 void CBTArmBB1List::PrintStirrups(CVrkPrintFile& file)
 {
-    RegisterSectStrings();
     CBTArmBB1Info layout;
     layout.SetMainSource(file.GetRunRecord());
     const std::vector<QvPrintBlockRow> rows = {

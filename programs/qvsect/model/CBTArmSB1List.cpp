@@ -133,7 +133,6 @@ UINT CBTArmSB1List::GetGroupTableTitle(int typeId, int kind)
 
 void CBTArmSB1List::PrintReinforcementGroups(int typeId, int kind, CVrkPrintFile& file, CBTArmSB1Info& layout)
 {
-    RegisterSectStrings();
     layout.SetSource(typeId, kind, file.GetRunRecord());
     std::vector<QvPrintTableColumn> columns = {{BA_DIAMETER, 1216, 1218}};
     if (CountsBySpacing(kind))

@@ -45,7 +45,6 @@ DWORD CBVBjeTGB1Rec::GetGraphicViewFlags() const
 
 void CBVBjeTGB1Rec::PrintGeometry(CVrkPrintFile& file)
 {
-    RegisterSectStrings();
     CQvDataSource* root = SectGeometry::RootOf(*this);
     CBTGPunkterB1Info corners;
     corners.SetMainSource(root);

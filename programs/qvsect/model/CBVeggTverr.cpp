@@ -139,7 +139,6 @@ int CBVeggTverr::CheckStirrups(CQvRecord*, int)
 
 int CBVeggTverr::SetStirrups(double, double)
 {
-    RegisterSectStrings();
     return IDS_QS_WALL_STIRRUPS;
 }
 
@@ -154,7 +153,6 @@ int CBVeggTverr::UpdateSlenderness(double n, bool report)
         return 0;
     if (message)
         return message;
-    RegisterSectStrings();
     return m_slender ? static_cast<int>(IDS_QS_WALL_SLENDER) : 0;
 }
 
@@ -549,7 +547,6 @@ int CBVeggEnkelTverr::DesignReinforcement(CQvRecord* key, int mode)
     const int faces = FindTensionFaces();
     int status = PrepareReinforcement(kNoTension, true, false);
     if (!status && faces != 0) {
-        RegisterSectStrings();
         status = IDS_QS_WALL_COMPRESSION;
     }
     if (!status) {
@@ -564,7 +561,6 @@ int CBVeggEnkelTverr::DesignReinforcement(CQvRecord* key, int mode)
 int CBVeggEnkelTverr::CalculateCapacity(CTKapSSnittRec& combination, CBTKapSResult& result)
 {
     if (!IsWhollyCompressed(combination)) {
-        RegisterSectStrings();
         return IDS_QS_WALL_COMPRESSION;
     }
     return CBVeggTverr::CalculateCapacity(combination, result);
@@ -573,7 +569,6 @@ int CBVeggEnkelTverr::CalculateCapacity(CTKapSSnittRec& combination, CBTKapSResu
 int CBVeggEnkelTverr::CrackCheck(CTRisSSnittRec& combination, CBTRisSResult& result)
 {
     if (!IsWhollyCompressed(combination)) {
-        RegisterSectStrings();
         return IDS_QS_WALL_COMPRESSION;
     }
     return CBVeggTverr::CrackCheck(combination, result);

@@ -58,7 +58,6 @@ public:
 
     void Write()
     {
-        RegisterSectStrings();
         Material();
         Geometry();
         Reinforcement();

@@ -138,7 +138,6 @@ void CZavudaa1QvRec::DefineFields(CQvDataExchange& dx)
 
 void CZavudaa1QvRec::Initialize()
 {
-    RegisterSectStrings();
     CTekKjoringRec::Initialize();
     for (const int typeId : kRunLists) {
         CQvRecordList* list = CreateList(typeId);

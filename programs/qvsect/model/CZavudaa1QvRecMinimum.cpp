@@ -56,7 +56,6 @@ public:
     explicit Shortfalls(CMinMangelB1Liste& list) : m_list(list) {}
     void Add(UINT id, double value)
     {
-        RegisterSectStrings();
         m_list.AddShortfall(id, kNoSpan, kNoDistance, static_cast<float>(value));
     }
 

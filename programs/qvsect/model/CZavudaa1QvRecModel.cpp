@@ -179,7 +179,6 @@ CQvChangeView* CZavudaa1QvRec::GetChangeView(int index, bool lookupOnly)
 
 bool CZavudaa1QvRec::CheckMaterials(CCalcMessages& messages)
 {
-    RegisterConcreteStrings();
     if (!m_materials)
         return true;
     for (POSITION pos = m_materials->GetHeadPosition(); pos;) {

@@ -7,8 +7,6 @@ UINT SectCalcErrorText(int bit, bool flag)
 {
     if (flag)
         return 0;
-    RegisterPlateStrings();
-    RegisterSectStrings();
     switch (bit) {
     case 0x20:
         return IDS_CP_COMPRESSION_EXCEEDED;

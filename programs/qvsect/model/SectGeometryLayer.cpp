@@ -63,7 +63,6 @@ void SetUpChangeView(CQvChangeView& view, const char* viewName, const char* grap
 
 void PrintBlock(CVrkPrintFile& file, CSectGeometryInfo& layout)
 {
-    RegisterSectStrings();
     std::vector<QvPrintBlockRow> rows;
     for (const GeometryColumn& column : layout.GetColumns()) {
         const SectTextRow text{column.textId};

@@ -129,7 +129,6 @@ void PrintMinimumTable(CVrkPrintFile& file, CQvRecord& minimum)
     const auto* table = dynamic_cast<const ISectMinimum*>(&minimum);
     if (!table)
         return;
-    RegisterSectStrings();
     const std::unique_ptr<CSectMinimumInfo> layout = table->CreateLayout();
     layout->SetMainSource(file.GetRunRecord());
     const std::vector<SectMinimumColumn> columns = layout->GetColumns();

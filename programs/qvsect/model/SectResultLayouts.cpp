@@ -229,14 +229,9 @@ const SplitHeads& TwoRowHeads()
 
 void RegisterResultHeads()
 {
-    RegisterSectStrings();
-    static const bool registered = [] {
-        CStringTableRegistry::RegisterProgram(kResultHeads);
-        const SplitHeads& split = TwoRowHeads();
-        CStringTableRegistry::Register(split.entries.data(), split.entries.size(), StringTableOwner::Program);
-        return true;
-    }();
-    (void)registered;
+    CStringTableRegistry::RegisterProgram(kResultHeads);
+    const SplitHeads& split = TwoRowHeads();
+    CStringTableRegistry::Register(split.entries.data(), split.entries.size(), StringTableOwner::Program);
 }
 
 namespace {
@@ -267,7 +262,6 @@ void CSectResultInfo::SetMainSource(CQvDataSource* source)
 
 void CSectResultInfo::Bind(CQvDataSource* root, bool inputsOnly)
 {
-    RegisterResultHeads();
     CQvSpreadInfo::SetMainSource(root);
     UnbindAllColumns();
     m_bound.clear();

@@ -126,8 +126,8 @@ protected:
 
 class CVrkPrintFile;
 
-// Registers the descriptions and heads of the columns (once; the layouts
-// register them when they are bound).
+// Registers the descriptions and heads of the columns (the model's list,
+// RegisterSectStrings, does).
 void RegisterResultHeads();
 
 // The titled table of the layout's rows (one row per record, numbered

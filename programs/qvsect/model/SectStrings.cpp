@@ -1,7 +1,12 @@
 #include "programs/qvsect/model/SectStrings.h"
 
 #include "concrete/members/ConcreteMaterialStrings.h"
+#include "concrete/members/ConcreteStrings.h"
+#include "concrete/plates/PlateStrings.h"
+#include "framework/model/CoreStrings.h"
+#include "framework/model/ReportStrings.h"
 #include "platform/base/StringTable.h"
+#include "programs/qvsect/model/SectResultLayouts.h"
 
 namespace {
 
@@ -353,10 +358,11 @@ const StringTableEntry kSectStrings[] = {
 
 void RegisterSectStrings()
 {
-    static const bool registered = [] {
-        RegisterConcreteMaterialStrings();
-        CStringTableRegistry::RegisterProgram(kSectStrings);
-        return true;
-    }();
-    (void)registered;
+    RegisterCoreStrings();
+    RegisterReportStrings();
+    RegisterConcreteStrings();
+    RegisterConcreteMaterialStrings();
+    RegisterPlateStrings();
+    CStringTableRegistry::RegisterProgram(kSectStrings);
+    RegisterResultHeads();
 }

@@ -151,6 +151,7 @@ constexpr DWORD kMainFrameStyle = 0xCF8000;
 
 CQvSectApp::CQvSectApp() : CVrkWinApp(1, 1, QV_APP_STATUS_TEXTS)
 {
+    RegisterSectStringTables();
     RegisterSectShellResources();
     m_nColorCount = QS_COLOUR_COUNT;
     m_nColorNameId = kFirstColourName;
@@ -248,7 +249,6 @@ void CQvSectApp::OnModel(UINT nID)
     const int kind = KindOfModelCommand(nID);
     if (!kind)
         return;
-    RegisterSectStrings();
     SetNextModel(kind, LoadStringText(KindNameId(kind)));
     NewDocumentOfNextModel();
 }

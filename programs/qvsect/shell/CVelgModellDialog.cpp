@@ -18,7 +18,6 @@ END_MESSAGE_MAP()
 CVelgModellDialog::CVelgModellDialog(int kind, const CString& contents, CWnd* parent)
     : CQvDialog(IDD_QS_NEW_DOCUMENT, parent), m_nKind(KindOfButton(ButtonOfKind(kind))), m_strContents(contents)
 {
-    RegisterSectStrings();
     if (m_strContents.IsEmpty())
         m_strContents = LoadStringText(KindNameId(m_nKind));
     SetDrawingInfo(new CTegneInfo);
@@ -42,7 +41,6 @@ int CVelgModellDialog::KindOfButton(int button)
 
 CString CVelgModellDialog::RenameContents(const CString& text, int kind)
 {
-    RegisterSectStrings();
     for (const int each : kSectKinds) {
         const CString name = LoadStringText(KindNameId(each));
         if (!name.IsEmpty() && text.Left(name.GetLength()) == name)

@@ -16,6 +16,7 @@
 #include "programs/qvsect/ui/CBetan3WaySplitter.h"
 #include "programs/qvsect/ui/SectUiIds.h"
 #include "programs/qvsect/ui/SectViewIds.h"
+#include "programs/qvsect/ui/SectViewStrings.h"
 #include "programs/qvsect/shell/CQvSectApp.h"
 #include "programs/qvsect/shell/CVelgModellDialog.h"
 #include "programs/qvsect/shell/SectToolBarImages.h"
@@ -199,14 +200,16 @@ const IconShape kDocumentIcon[] = {
 
 } // namespace
 
+void RegisterSectStringTables()
+{
+    RegisterSectUiStrings();
+    CStringTableRegistry::RegisterProgram(kShellStrings);
+}
+
 void RegisterSectShellResources()
 {
     static const bool registered = [] {
-        // The framework's texts first: the program's own (its colours'
-        // names among them) go before them.
         RegisterFrameworkUiResources();
-        RegisterSectViewTexts();
-        CStringTableRegistry::RegisterProgram(kShellStrings);
         static const MenuList mainMenu = MainMenu();
         static const MenuList documentMenu = DocumentMenu();
         RegisterMenuResource(IDR_QS_MAINFRAME, mainMenu.data(), mainMenu.size());

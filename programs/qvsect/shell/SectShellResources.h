@@ -29,5 +29,11 @@ constexpr UINT IDS_QS_GRAPHICS_TOOLBAR = 1662;  // "Geometri grafisk"
 extern const UINT kSectMainToolBar[31];
 extern const UINT kSectGraphicsToolBar[7];
 
-// Registers them (once).
+// Registers every string table the program loads, in order: the libraries'
+// tables, then the program's own (the model's, the views', the shell's).
+// The application calls it first thing at start-up; it is the only place
+// of the program that registers string tables.
+void RegisterSectStringTables();
+
+// Registers the menus, keys, tool bars, templates and icons (once).
 void RegisterSectShellResources();

@@ -85,7 +85,6 @@ HTREEITEM CBetUtsDial::AddItem(HTREEITEM parent, UINT textId, int image, int fie
 
 void CBetUtsDial::FillTree()
 {
-    RegisterSectStrings();
     m_tree.DeleteAllItems();
     m_items.clear();
     const CZavudaa1QvRec* run = CZavudaa1QvRec::Of(GetContents());

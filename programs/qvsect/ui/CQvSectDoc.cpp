@@ -110,7 +110,6 @@ BOOL CQvSectDoc::OnNewDocument()
         CQvUndoSuspend quiet(GetUndoList());
         run->SetUpModel(kind);
     }
-    RegisterSectStrings();
     SetContents(choice ? choice->GetNextContents() : LoadStringText(KindNameId(kind)));
     SetModifiedFlag(FALSE);
     return OpenNewFrame();
@@ -266,7 +265,6 @@ void CQvSectDoc::BuildTree(CTreeCtrlEx* tree)
     CZavudaa1QvRec* run = GetRunRecord();
     if (!tree || !run)
         return;
-    RegisterSectStrings();
     RegisterSectViews();
     const int kind = run->GetKind();
     const auto item = [tree, this](UINT text, TreeImages images, CQvChangeView* place, const CTreeItemRef& parent) {
@@ -336,7 +334,6 @@ int CQvSectDoc::Calculate()
 void CQvSectDoc::OnCalculated(int bits)
 {
     if (bits == 0) {
-        RegisterSectStrings();
         ReportCalculationFailed(IDS_QS_CALC_FAILED);
         return;
     }

@@ -101,7 +101,6 @@ void RegisterSectUi()
 {
     static const bool registered = [] {
         RegisterFrameworkUiResources();
-        RegisterSectStrings();
         RegisterSectBitmaps();
         AfxRegisterClass(kMarkClass, 0, nullptr);
         static const CalculationDialog slab({kMinimum, kCapacity, kCrack});

@@ -121,9 +121,6 @@ constexpr UINT IDS_QS_FLANGE_BARS = 1245;      // "Flensarmering"
 constexpr UINT IDS_QS_COLUMN_RESULTS = 1589;   // "Resultater for søyler"
 constexpr UINT IDS_QS_GENERAL_DATA = 1590;     // "Generelle armeringsdata"
 
-// Registers the views' texts and form templates, and the view classes by
-// name (the model names them); once.
+// Registers the views' form templates, and the view classes by name (the
+// model names them); once.
 void RegisterSectViews();
-// Registers the views' texts alone, in the order RegisterSectViews has
-// them; once. What a program's start needs before its first picture.
-void RegisterSectViewTexts();

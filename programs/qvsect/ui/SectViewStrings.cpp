@@ -5,7 +5,15 @@
 // the texts of the project tree.
 #include "programs/qvsect/ui/SectViewStrings.h"
 
+#include "concrete/members/ConcreteMaterialStrings.h"
+#include "concrete/members/ConcreteStrings.h"
+#include "concrete/plates/PlateStrings.h"
+#include "framework/graphics/GraphicsStrings.h"
+#include "framework/model/CoreStrings.h"
+#include "framework/model/ReportStrings.h"
+#include "framework/ui/FrameworkUiStrings.h"
 #include "platform/base/StringTable.h"
+#include "programs/qvsect/model/SectStrings.h"
 
 namespace {
 
@@ -212,6 +220,18 @@ const StringTableEntry kViewStrings[] = {
 
 void RegisterSectViewStrings()
 {
-    static const bool registered = (CStringTableRegistry::RegisterProgram(kViewStrings), true);
-    (void)registered;
+    CStringTableRegistry::RegisterProgram(kViewStrings);
+}
+
+void RegisterSectUiStrings()
+{
+    RegisterCoreStrings();
+    RegisterReportStrings();
+    RegisterGraphicsStrings();
+    RegisterFrameworkUiStrings();
+    RegisterConcreteStrings();
+    RegisterConcreteMaterialStrings();
+    RegisterPlateStrings();
+    RegisterSectStrings();
+    RegisterSectViewStrings();
 }

@@ -17,29 +17,12 @@
 #include "programs/qvsect/ui/SectOutputViews.h"
 #include "programs/qvsect/ui/SectResultViews.h"
 #include "programs/qvsect/ui/SectUiResources.h"
-#include "programs/qvsect/ui/SectViewStrings.h"
-#include "programs/qvsect/model/SectResultLayouts.h"
 #include "programs/qvsect/model/SectStrings.h"
-
-void RegisterSectViewTexts()
-{
-    static const bool registered = [] {
-        // In the order the views' own registration has them: a table
-        // registered later is asked first.
-        RegisterFrameworkUiResources();
-        RegisterSectStrings();
-        RegisterResultHeads();
-        RegisterSectViewStrings();
-        return true;
-    }();
-    (void)registered;
-}
 
 void RegisterSectViews()
 {
     static const bool registered = [] {
         RegisterSectUi();
-        RegisterSectViewTexts();
         RegisterSectForms();
         // Each class is named once here, so that the program holds it.
         for (const CRuntimeClass* viewClass : {

@@ -9,6 +9,7 @@ IMPLEMENT_DYNAMIC(CQvStatApp, CBjelkeApp)
 
 CQvStatApp::CQvStatApp() : CBjelkeApp(QST_MODULE_ID, QST_NORM_ID, QST_APP_FLAGS)
 {
+    RegisterQvStatStringTables();
     SetProgramVersion(QST_PROGRAM_VERSION);
     RegisterQvStatResources();
 }

@@ -2,9 +2,13 @@
 // bitmaps have a file of their own.
 #include "programs/qvstat/shell/StatResources.h"
 
+#include "framework/graphics/GraphicsStrings.h"
 #include "framework/model/CoreStrings.h"
 #include "framework/model/QvCommandIds.h"
+#include "framework/model/ReportStrings.h"
 #include "framework/ui/CQvDrawView.h"
+#include "framework/ui/DrawResources.h"
+#include "framework/ui/FrameworkUiStrings.h"
 #include "framework/ui/StandardMenus.h"
 #include "platform/app/IconResource.h"
 #include "platform/app/Resources.h"
@@ -12,9 +16,12 @@
 #include "platform/base/StringTable.h"
 #include "platform/window/WinMessages.h"
 #include "programs/qvstat/shell/StatBitmaps.h"
+#include "statics/model/StaticsPrintStrings.h"
+#include "statics/model/StaticsStrings.h"
 #include "statics/ui/StaticsEditorResources.h"
 #include "statics/ui/StaticsMenus.h"
 #include "statics/ui/StaticsUiResources.h"
+#include "statics/ui/StaticsUiStrings.h"
 
 #include <iterator>
 
@@ -131,13 +138,23 @@ const UINT* QvStatToolBarSlots(UINT toolBarId, int& count)
     return kMainSlots;
 }
 
+void RegisterQvStatStringTables()
+{
+    RegisterCoreStrings();
+    RegisterReportStrings();
+    RegisterGraphicsStrings();
+    RegisterFrameworkUiStrings();
+    RegisterGraphicsColourNames();
+    RegisterStaticsStrings();
+    RegisterStaticsPrintStrings();
+    RegisterStaticsUiStrings();
+    CStringTableRegistry::RegisterProgram(kStrings);
+}
+
 void RegisterQvStatResources()
 {
     static const bool registered = [] {
-        // The statics' tables first, so that the program's texts of the
-        // same ids win.
         RegisterStaticsUi();
-        CStringTableRegistry::RegisterProgram(kStrings);
         static const MenuList mainMenu = MainMenu();
         static const MenuList documentMenu = DocumentMenu();
         static const MenuList treeMenu = TreeMenu();

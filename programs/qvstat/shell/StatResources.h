@@ -4,7 +4,14 @@
 
 #include "platform/base/WinTypes.h"
 
-// Registers them (once; later calls do nothing).
+// Registers every string table the program loads, in order: the libraries'
+// tables (the framework's and the statics'), then the program's own. The
+// application calls it first thing at start-up; it is the only place of
+// the program that registers string tables.
+void RegisterQvStatStringTables();
+
+// Registers the menus, keys, tool bars, bitmaps and icons (once; later
+// calls do nothing).
 void RegisterQvStatResources();
 
 // The program's module (documents ".qv2"), design code, flags and the

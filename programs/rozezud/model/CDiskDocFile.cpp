@@ -149,7 +149,6 @@ void CDiskDoc::Load(CArchive& ar)
     int magic = 0;
     ar >> magic;
     if (magic != VRZ_FILE_MAGIC) {
-        RegisterRozezudStrings();
         AfxMessageBox(IDS_RZ_NOT_A_ROZEZUD_FILE);
         AfxThrowArchiveException(CArchiveException::generic);
     }

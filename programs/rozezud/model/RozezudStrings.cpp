@@ -12,6 +12,5 @@ const StringTableEntry kRozezudStrings[] = {
 
 void RegisterRozezudStrings()
 {
-    static const bool registered = (CStringTableRegistry::RegisterProgram(kRozezudStrings), true);
-    (void)registered;
+    CStringTableRegistry::RegisterProgram(kRozezudStrings);
 }

@@ -3,7 +3,9 @@
 
 #include "platform/base/WinTypes.h"
 
-// Registers the program's string table (once; later calls do nothing).
+// Registers the calculation's string table: the program's start-up list
+// calls it, and so do the calculation's tests and the fuzz target; code
+// that loads a text does not (registering it again does nothing).
 void RegisterRozezudStrings();
 
 constexpr UINT IDS_RZ_NOT_A_ROZEZUD_FILE = 1001;

@@ -79,7 +79,6 @@ BOOL CInputDoc::OnOpenDocument(LPCTSTR lpszPathName)
     // does not begin with the document number.
     CFileStatus status;
     if (CFile::GetStatus(lpszPathName, status) && status.m_size == 0) {
-        RegisterRozezudStrings();
         AfxMessageBox(IDS_RZ_NOT_A_ROZEZUD_FILE);
         AfxMessageBox(AFX_IDP_FAILED_TO_OPEN_DOC);
         return FALSE;

@@ -39,6 +39,7 @@ constexpr DWORD kMainFrameStyle = 0xCF8000;
 
 CRozezudApp::CRozezudApp()
 {
+    RegisterRozezudStringTables();
     RegisterRozezudResources();
 }
 

@@ -161,11 +161,15 @@ const ACCEL kKeys[] = {
 
 } // namespace
 
+void RegisterRozezudStringTables()
+{
+    RegisterRozezudStrings();
+    CStringTableRegistry::RegisterProgram(kStrings);
+}
+
 void RegisterRozezudResources()
 {
     static const bool registered = [] {
-        RegisterRozezudStrings();
-        CStringTableRegistry::RegisterProgram(kStrings);
         RegisterMenuResource(IDR_MAINFRAME, kMainMenu);
         RegisterMenuResource(IDR_ROZEZUD_TYPE, kDocumentMenu);
         RegisterAcceleratorResource(IDR_MAINFRAME, kKeys);

@@ -6,6 +6,7 @@
 #include "concrete/members/CBetTGQvRec.h"
 #include "framework/model/testmodel/TestModel.h"
 #include "programs/qvbeam/model/BeamListTypes.h"
+#include "programs/qvbeam/model/BeamStrings.h"
 #include "programs/qvbeam/model/CBetBjeBerRec.h"
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
 #include "statics/model/CEnkLastQvRec.h"
@@ -121,4 +122,14 @@ BENCHMARK_CAPTURE(OneStep, Summary, [](CBetBjelkeQvRec& r) { return r.MakeSummar
     ->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(OneStep, UlsForces, [](CBetBjelkeQvRec& r) { return r.MakeUlsSectionForces(); })
     ->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_MAIN();
+// The model's string tables, registered once before the benchmarks run.
+int main(int argc, char** argv)
+{
+    RegisterBeamStrings();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -16,6 +16,7 @@
 #include "framework/model/testmodel/PasteCommands.h"
 #include "framework/model/testmodel/TestModel.h"
 #include "platform/offscreen/CheckedTypes.h"
+#include "programs/qvbeam/model/BeamStrings.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -61,6 +62,7 @@ const CPasteCommands& Commands()
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     ::setenv("XDG_CONFIG_HOME", "/tmp/vkalo-fuzz-config", 1);
+    RegisterBeamStrings();
     Commands().Start("beam");
     return 0;
 }

@@ -160,7 +160,6 @@ TEST(BendingScheduleOptions, ANewDocumentHasTheDefaults)
         EXPECT_FLOAT_EQ(options->GetFloat(angle), 180.0f) << angle;
     for (const int grade : {BL_STIRRUP_GRADE, BL_MAIN_BAR_GRADE, BL_HAIRPIN_GRADE})
         EXPECT_EQ(CString(options->GetString(grade)), "B500C") << grade;
-    RegisterBendingScheduleTexts();
     EXPECT_EQ(LoadStringText(IDS_QB_DEFAULT_GRADE), "B500C");
 }
 

@@ -93,7 +93,6 @@ struct DesignBeam : BeamModel {
 
 std::string Text(UINT id)
 {
-    RegisterBeamStrings();
     CString text;
     text.LoadString(id);
     return static_cast<LPCTSTR>(text);

@@ -297,7 +297,6 @@ TEST(ReinforcementProposal, FailuresLeaveTheListsAsTheyWere)
         // calculation to show.
         EXPECT_TRUE(TestResponder().Shown().empty());
         if (c.message) {
-            RegisterBeamStrings();
             EXPECT_EQ(LoadStringText(message), c.message);
         } else {
             EXPECT_EQ(message, 0u);
@@ -359,7 +358,6 @@ TEST(ReinforcementProposal, FlangeTopBarsOverTheFlangedSpans)
         EXPECT_TRUE(TestResponder().Shown().empty());
         std::vector<std::string> answered;
         if (message != 0) {
-            RegisterBeamStrings();
             answered.emplace_back(static_cast<LPCTSTR>(LoadStringText(message)));
         }
         EXPECT_EQ(answered, c.messages);

@@ -15,6 +15,7 @@
 #include "framework/app/testprogram/DocumentFuzzing.h"
 #include "framework/model/testmodel/ModelWalk.h"
 #include "programs/qvbeam/model/fuzz/BeamFuzzModels.h"
+#include "programs/qvbeam/shell/BeamShellResources.h"
 #include "programs/qvbeam/shell/CQvBeamDoc.h"
 
 #include <cstddef>
@@ -52,7 +53,7 @@ void WriteSeeds(const char* folder)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    StartDocumentFuzzing(3, WriteSeeds); // the concrete beam program's module
+    StartDocumentFuzzing(3, WriteSeeds, RegisterBeamStringTables); // the concrete beam program's module
     return 0;
 }
 

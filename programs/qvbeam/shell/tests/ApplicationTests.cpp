@@ -12,6 +12,8 @@
 #include "framework/model/CoreStrings.h"
 #include "framework/model/ReportStrings.h"
 #include "framework/ui/CHelpDockingWnd.h"
+#include "framework/ui/DrawResources.h"
+#include "framework/ui/FrameworkUiStrings.h"
 #include "framework/ui/StandardMenus.h"
 #include "framework/ui/UiResources.h"
 #include "platform/app/DesktopRegistration.h"
@@ -26,22 +28,36 @@
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinStyles.h"
 #include "programs/qvbeam/model/BeamStrings.h"
+#include "programs/qvbeam/model/BeamTableTexts.h"
+#include "programs/qvbeam/model/BendingScheduleLines.h"
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
 #include "programs/qvbeam/shell/BeamShellResources.h"
 #include "programs/qvbeam/shell/CMainFrame.h"
 #include "programs/qvbeam/shell/CModelDlg.h"
 #include "programs/qvbeam/shell/CQvBeamDoc.h"
+#include "programs/qvbeam/ui/ArmGrafResources.h"
+#include "programs/qvbeam/ui/BeamTableSketches.h"
 #include "programs/qvbeam/ui/BeamUiResources.h"
+#include "programs/qvbeam/ui/BeamUiStrings.h"
+#include "programs/qvbeam/ui/BendingScheduleUiResources.h"
+#include "programs/qvbeam/ui/CBeamReport.h"
+#include "programs/qvbeam/ui/CBeamSectionTableView.h"
+#include "programs/qvbeam/ui/CBeamSpanTableView.h"
+#include "programs/qvbeam/ui/CUtilisationFigures.h"
+#include "programs/qvbeam/ui/ReinforcementUiResources.h"
+#include "programs/qvbeam/ui/SectionMarkResources.h"
 #include "programs/qvbeam/ui/CArmGrafFrame.h"
 #include "programs/qvbeam/ui/CSammenKBSnittGrafView.h"
 #include "statics/model/StaticsPrintStrings.h"
 #include "statics/model/StaticsStrings.h"
 #include "statics/ui/StaticsUiResources.h"
+#include "statics/ui/StaticsUiStrings.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <utility>
 #include <string>
 
 namespace {
@@ -386,6 +402,47 @@ TEST_F(Application, NoTwoOfItsStringTablesGiveAnIdTwoTexts)
     for (const StringTableConflict& conflict : StringTableConflicts())
         ids.insert(conflict.id);
     EXPECT_EQ(ids, (std::set<UINT>{1875})) << StringTableConflictReport();
+}
+
+// The program's start-up list registers every string table it loads:
+// neither starting the program nor any library's or the program's own
+// registration called after the list adds a table.
+TEST_F(Application, ItsStartUpListRegistersEveryStringTableItLoads)
+{
+    RegisterBeamStringTables();
+    const std::size_t registered = RegisteredStringTableCount();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(RegisteredStringTableCount(), registered) << "starting the program";
+    const std::pair<const char*, void (*)()> registrations[] = {
+        {"core", RegisterCoreStrings},
+        {"report", RegisterReportStrings},
+        {"graphics", RegisterGraphicsStrings},
+        {"framework windows", RegisterFrameworkUiStrings},
+        {"colour names", RegisterGraphicsColourNames},
+        {"concrete", RegisterConcreteStrings},
+        {"statics", RegisterStaticsStrings},
+        {"statics print", RegisterStaticsPrintStrings},
+        {"statics windows", RegisterStaticsUiStrings},
+        {"model", RegisterBeamStrings},
+        {"column texts", RegisterBeamTableTexts},
+        {"bending schedule", RegisterBendingScheduleTexts},
+        {"windows", RegisterBeamUiStrings},
+        {"views", RegisterBeamViewTexts},
+        {"forms", RegisterBeamFormTexts},
+        {"reinforcement forms", RegisterReinforcementUiTexts},
+        {"reinforcement window", RegisterArmGrafTexts},
+        {"section marks", RegisterSectionMarkTexts},
+        {"bending schedule dialog", RegisterBendingScheduleUiTexts},
+        {"table sketches", RegisterTableSketchTexts},
+        {"utilisation figures", RegisterUtilisationFigureTexts},
+        {"section tables", RegisterBeamSectionTableTexts},
+        {"span tables", RegisterBeamSpanTableTexts},
+        {"beam report", RegisterBeamReportTexts},
+    };
+    for (const auto& [name, registration] : registrations) {
+        registration();
+        EXPECT_EQ(RegisteredStringTableCount(), registered) << name;
+    }
 }
 
 // The data and result menus of a document: the statics' items with the

@@ -1,43 +1,10 @@
 // The string tables the code tested here loads, registered once before the
-// first test, in the order the program registers them.
+// first test: the program's list.
 #include "platform/testsupport/TestSupport.h"
-#include "concrete/members/ConcreteStrings.h"
-#include "framework/graphics/GraphicsStrings.h"
-#include "framework/model/CoreStrings.h"
-#include "framework/model/ReportStrings.h"
-#include "framework/ui/DrawResources.h"
-#include "framework/ui/FrameworkUiStrings.h"
-#include "programs/qvbeam/model/BeamStrings.h"
-#include "programs/qvbeam/model/BeamTableTexts.h"
-#include "programs/qvbeam/model/BendingScheduleLines.h"
-#include "programs/qvbeam/ui/BeamTableSketches.h"
-#include "programs/qvbeam/ui/CBeamSectionTableView.h"
-#include "programs/qvbeam/ui/CUtilisationFigures.h"
-#include "statics/model/StaticsPrintStrings.h"
-#include "statics/model/StaticsStrings.h"
-#include "statics/ui/StaticsUiStrings.h"
+#include "programs/qvbeam/shell/BeamShellResources.h"
 
 namespace {
 
-void RegisterTestedTables()
-{
-    RegisterCoreStrings();
-    RegisterReportStrings();
-    RegisterGraphicsStrings();
-    RegisterFrameworkUiStrings();
-    RegisterGraphicsColourNames();
-    RegisterConcreteStrings();
-    RegisterStaticsStrings();
-    RegisterStaticsPrintStrings();
-    RegisterStaticsUiStrings();
-    RegisterBeamStrings();
-    RegisterBeamTableTexts();
-    RegisterBendingScheduleTexts();
-    RegisterTableSketchTexts();
-    RegisterUtilisationFigureTexts();
-    RegisterBeamSectionTables();
-}
-
-const TestTexts kRegisteredTexts(RegisterTestedTables);
+const TestTexts kRegisteredTexts(RegisterBeamStringTables);
 
 } // namespace

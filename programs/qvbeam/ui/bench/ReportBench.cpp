@@ -17,6 +17,7 @@
 #include "programs/qvbeam/model/CBetBjeBerRec.h"
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
 #include "programs/qvbeam/ui/BeamReportDrawers.h"
+#include "programs/qvbeam/ui/BeamUiStrings.h"
 #include "programs/qvbeam/ui/CBeamReport.h"
 #include "statics/model/CEnkLastQvRec.h"
 #include "statics/model/CKombinasjonerKBList.h"
@@ -127,4 +128,14 @@ BENCHMARK(DesignedBeamReport)
     ->ReportAggregatesOnly(true)
     ->Complexity(benchmark::oN);
 
-BENCHMARK_MAIN();
+// The string tables of the program's windows, registered once before the benchmarks run.
+int main(int argc, char** argv)
+{
+    RegisterBeamUiStrings();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

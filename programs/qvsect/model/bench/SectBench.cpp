@@ -23,6 +23,7 @@
 #include "programs/qvsect/model/CBetUtsRec.h"
 #include "programs/qvsect/model/CZavudaa1QvRec.h"
 #include "programs/qvsect/model/SectKinds.h"
+#include "programs/qvsect/model/SectStrings.h"
 #include "statics/model/StaticsListTypes.h"
 
 #include <benchmark/benchmark.h>
@@ -151,4 +152,14 @@ BENCHMARK(CheckBeam)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond
 BENCHMARK(DesignBeam)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PrintBeam)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+// The model's string tables, registered once before the benchmarks run.
+int main(int argc, char** argv)
+{
+    RegisterSectStrings();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -15,6 +15,7 @@
 #include "framework/model/testmodel/PasteCommands.h"
 #include "framework/model/testmodel/TestModel.h"
 #include "platform/offscreen/CheckedTypes.h"
+#include "programs/qvsect/model/SectStrings.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -60,6 +61,7 @@ const CPasteCommands& Commands()
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     ::setenv("XDG_CONFIG_HOME", "/tmp/vkalo-fuzz-config", 1);
+    RegisterSectStrings();
     Commands().Start("sect");
     return 0;
 }

@@ -1,23 +1,10 @@
 // The string tables the code tested here loads, registered once before the
-// first test, in the order the program registers them.
+// first test: the model's list.
 #include "platform/testsupport/TestSupport.h"
-#include "concrete/members/ConcreteStrings.h"
-#include "concrete/plates/PlateStrings.h"
-#include "framework/model/CoreStrings.h"
-#include "framework/model/ReportStrings.h"
 #include "programs/qvsect/model/SectStrings.h"
 
 namespace {
 
-void RegisterTestedTables()
-{
-    RegisterCoreStrings();
-    RegisterReportStrings();
-    RegisterConcreteStrings();
-    RegisterPlateStrings();
-    RegisterSectStrings();
-}
-
-const TestTexts kRegisteredTexts(RegisterTestedTables);
+const TestTexts kRegisteredTexts(RegisterSectStrings);
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "framework/model/testmodel/CRecordingDrawing.h"
 #include "framework/model/testmodel/ModelWalk.h"
 #include "programs/qvsect/model/fuzz/SectFuzzModels.h"
+#include "programs/qvsect/shell/SectShellResources.h"
 #include "programs/qvsect/ui/CQvSectDoc.h"
 
 #include <cstddef>
@@ -54,7 +55,7 @@ void DrawModel(CZavudaa1QvRec& run)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    StartDocumentFuzzing(1, WriteSeeds); // the section program's module
+    StartDocumentFuzzing(1, WriteSeeds, RegisterSectStringTables); // the section program's module
     return 0;
 }
 

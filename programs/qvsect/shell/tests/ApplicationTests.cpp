@@ -5,12 +5,14 @@
 #include "SectProgram.h"
 
 #include "concrete/members/CZavudaTverr.h"
+#include "concrete/members/ConcreteMaterialStrings.h"
 #include "concrete/members/ConcreteStrings.h"
 #include "concrete/plates/PlateStrings.h"
 #include "framework/graphics/GraphicsStrings.h"
 #include "framework/model/CoreStrings.h"
 #include "framework/model/ReportStrings.h"
 #include "framework/ui/CHelpDockingWnd.h"
+#include "framework/ui/FrameworkUiStrings.h"
 #include "framework/ui/UiResources.h"
 #include "platform/app/DesktopRegistration.h"
 #include "platform/app/Resources.h"
@@ -18,6 +20,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/Registry.h"
 #include "platform/base/StringTable.h"
+#include "platform/base/StringTableConflicts.h"
 #include "platform/testsupport/TestSupport.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "programs/qvsect/shell/CMainFrame.h"
@@ -33,6 +36,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -244,7 +248,7 @@ TEST_F(SectApplication, NoTwoOfItsStringTablesGiveAnIdTwoTexts)
     RegisterResultHeads();
     RegisterSectForms();
     RegisterSectUi();
-    RegisterSectViewTexts();
+    RegisterSectUiStrings();
     RegisterSectViewStrings();
     EXPECT_EQ(StringTableConflictReport(), "");
 
@@ -258,4 +262,32 @@ TEST_F(SectApplication, NoTwoOfItsStringTablesGiveAnIdTwoTexts)
     ASSERT_EQ(boxes.Texts().size(), 1u);
     EXPECT_EQ(boxes.Texts().front(), "Noen staver mangler geometridata.");
     EXPECT_EQ(StringTableConflictReport(), "");
+}
+
+// The program's start-up list registers every string table it loads:
+// neither starting the program nor any library's or the program's own
+// registration called after the list adds a table.
+TEST_F(SectApplication, ItsStartUpListRegistersEveryStringTableItLoads)
+{
+    RegisterSectStringTables();
+    const std::size_t registered = RegisteredStringTableCount();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(RegisteredStringTableCount(), registered) << "starting the program";
+    const std::pair<const char*, void (*)()> registrations[] = {
+        {"core", RegisterCoreStrings},
+        {"report", RegisterReportStrings},
+        {"graphics", RegisterGraphicsStrings},
+        {"framework windows", RegisterFrameworkUiStrings},
+        {"concrete", RegisterConcreteStrings},
+        {"concrete material", RegisterConcreteMaterialStrings},
+        {"plates", RegisterPlateStrings},
+        {"model", RegisterSectStrings},
+        {"result heads", RegisterResultHeads},
+        {"windows", RegisterSectUiStrings},
+        {"views", RegisterSectViewStrings},
+    };
+    for (const auto& [name, registration] : registrations) {
+        registration();
+        EXPECT_EQ(RegisteredStringTableCount(), registered) << name;
+    }
 }

@@ -1,31 +1,10 @@
 // The string tables the code tested here loads, registered once before the
-// first test, in the order the program registers them.
+// first test: the program's list.
 #include "platform/testsupport/TestSupport.h"
-#include "concrete/members/ConcreteStrings.h"
-#include "concrete/plates/PlateStrings.h"
-#include "framework/graphics/GraphicsStrings.h"
-#include "framework/model/CoreStrings.h"
-#include "framework/model/ReportStrings.h"
-#include "framework/ui/FrameworkUiStrings.h"
-#include "programs/qvsect/model/SectStrings.h"
-#include "programs/qvsect/ui/SectViewIds.h"
-#include "programs/qvsect/ui/SectViewStrings.h"
+#include "programs/qvsect/shell/SectShellResources.h"
 
 namespace {
 
-void RegisterTestedTables()
-{
-    RegisterCoreStrings();
-    RegisterReportStrings();
-    RegisterGraphicsStrings();
-    RegisterFrameworkUiStrings();
-    RegisterConcreteStrings();
-    RegisterPlateStrings();
-    RegisterSectStrings();
-    RegisterSectViewStrings();
-    RegisterSectViewTexts();
-}
-
-const TestTexts kRegisteredTexts(RegisterTestedTables);
+const TestTexts kRegisteredTexts(RegisterSectStringTables);
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "framework/app/testprogram/DocumentFuzzing.h"
 #include "framework/model/testmodel/ModelWalk.h"
 #include "programs/qvstat/shell/CQvStatDoc.h"
+#include "programs/qvstat/shell/StatResources.h"
 #include "statics/model/fuzz/StaticsFuzzModel.h"
 
 #include <cstddef>
@@ -48,7 +49,7 @@ void WriteSeeds(const char* folder)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    StartDocumentFuzzing(2, WriteSeeds); // the statics program's module
+    StartDocumentFuzzing(2, WriteSeeds, RegisterQvStatStringTables); // the statics program's module
     return 0;
 }
 

@@ -10,6 +10,8 @@
 #include "framework/model/QvCommandIds.h"
 #include "framework/model/ReportStrings.h"
 #include "framework/ui/CHelpDockingWnd.h"
+#include "framework/ui/DrawResources.h"
+#include "framework/ui/FrameworkUiStrings.h"
 #include "framework/ui/StandardMenus.h"
 #include "framework/ui/UiResources.h"
 #include "platform/app/DesktopRegistration.h"
@@ -27,6 +29,7 @@
 #include "statics/model/StaticsClipboard.h"
 #include "statics/model/StaticsPrintStrings.h"
 #include "statics/model/StaticsStrings.h"
+#include "statics/ui/StaticsUiStrings.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -35,6 +38,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -455,4 +459,29 @@ TEST_F(Application, NoTwoOfItsStringTablesGiveAnIdTwoTexts)
     for (const StringTableConflict& conflict : StringTableConflicts())
         ids.insert(conflict.id);
     EXPECT_EQ(ids, (std::set<UINT>{27013})) << StringTableConflictReport();
+}
+
+// The program's start-up list registers every string table it loads:
+// neither starting the program nor any library's or the program's own
+// registration called after the list adds a table.
+TEST_F(Application, ItsStartUpListRegistersEveryStringTableItLoads)
+{
+    RegisterQvStatStringTables();
+    const std::size_t registered = RegisteredStringTableCount();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(RegisteredStringTableCount(), registered) << "starting the program";
+    const std::pair<const char*, void (*)()> registrations[] = {
+        {"core", RegisterCoreStrings},
+        {"report", RegisterReportStrings},
+        {"graphics", RegisterGraphicsStrings},
+        {"framework windows", RegisterFrameworkUiStrings},
+        {"colour names", RegisterGraphicsColourNames},
+        {"statics", RegisterStaticsStrings},
+        {"statics print", RegisterStaticsPrintStrings},
+        {"statics windows", RegisterStaticsUiStrings},
+    };
+    for (const auto& [name, registration] : registrations) {
+        registration();
+        EXPECT_EQ(RegisteredStringTableCount(), registered) << name;
+    }
 }

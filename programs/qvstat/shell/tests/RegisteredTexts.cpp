@@ -1,29 +1,10 @@
 // The string tables the code tested here loads, registered once before the
-// first test, in the order the program registers them.
+// first test: the program's list.
 #include "platform/testsupport/TestSupport.h"
-#include "framework/graphics/GraphicsStrings.h"
-#include "framework/model/CoreStrings.h"
-#include "framework/model/ReportStrings.h"
-#include "framework/ui/DrawResources.h"
-#include "framework/ui/FrameworkUiStrings.h"
-#include "statics/model/StaticsPrintStrings.h"
-#include "statics/model/StaticsStrings.h"
-#include "statics/ui/StaticsUiStrings.h"
+#include "programs/qvstat/shell/StatResources.h"
 
 namespace {
 
-void RegisterTestedTables()
-{
-    RegisterCoreStrings();
-    RegisterReportStrings();
-    RegisterGraphicsStrings();
-    RegisterFrameworkUiStrings();
-    RegisterGraphicsColourNames();
-    RegisterStaticsStrings();
-    RegisterStaticsPrintStrings();
-    RegisterStaticsUiStrings();
-}
-
-const TestTexts kRegisteredTexts(RegisterTestedTables);
+const TestTexts kRegisteredTexts(RegisterQvStatStringTables);
 
 } // namespace

@@ -1,15 +1,10 @@
 // The string tables the code tested here loads, registered once before the
-// first test, in the order the program registers them.
+// first test: the calculation's.
 #include "platform/testsupport/TestSupport.h"
 #include "programs/rozezud/model/RozezudStrings.h"
 
 namespace {
 
-void RegisterTestedTables()
-{
-    RegisterRozezudStrings();
-}
-
-const TestTexts kRegisteredTexts(RegisterTestedTables);
+const TestTexts kRegisteredTexts(RegisterRozezudStrings);
 
 } // namespace

@@ -10,12 +10,15 @@
 #include "platform/app/DesktopRegistration.h"
 #include "platform/base/Registry.h"
 #include "platform/base/StandardIds.h"
+#include "platform/base/StringTableConflicts.h"
 #include "platform/testsupport/TestSupport.h"
 #include "programs/rozezud/model/RozezudStrings.h"
+#include "programs/rozezud/shell/RozezudResources.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -123,4 +126,23 @@ TEST_F(RozezudStart, NoTwoOfItsStringTablesGiveAnIdTwoTexts)
     ASSERT_TRUE(Start());
     RegisterRozezudStrings();
     EXPECT_EQ(StringTableConflictReport(), "");
+}
+
+// The program's start-up list registers every string table it loads:
+// neither starting the program nor the calculation's or the program's
+// own registration called after the list adds a table.
+TEST_F(RozezudStart, ItsStartUpListRegistersEveryStringTableItLoads)
+{
+    RegisterRozezudStringTables();
+    const std::size_t registered = RegisteredStringTableCount();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(RegisteredStringTableCount(), registered) << "starting the program";
+    const std::pair<const char*, void (*)()> registrations[] = {
+        {"calculation", RegisterRozezudStrings},
+        {"program", RegisterRozezudStringTables},
+    };
+    for (const auto& [name, registration] : registrations) {
+        registration();
+        EXPECT_EQ(RegisteredStringTableCount(), registered) << name;
+    }
 }

@@ -22,6 +22,7 @@
 
 #include "programs/rozezud/model/CDiskDoc.h"
 #include "programs/rozezud/model/DesignInputChecks.h"
+#include "programs/rozezud/model/RozezudStrings.h"
 
 #include "platform/base/CArchive.h"
 #include "platform/base/CException.h"
@@ -227,6 +228,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     static CMessageBoxResponder boxes;
     g_boxes = &boxes;
     SetMessageBoxPresenter(&boxes);
+    RegisterRozezudStrings();
     if (const char* folder = std::getenv("VKALO_WRITE_SEEDS")) {
         WriteSeeds(folder);
         std::exit(0);
