@@ -28,10 +28,6 @@ const StringTableEntry kEditorStrings[] = {
     {IDS_BJ_LOAD_TYPE_TEXT + 1, "Punktlast"},
     {IDS_BJ_LOAD_TYPE_TEXT + 2, "Momentlast"},
     {IDS_BJ_LOAD_TYPE_TEXT + 3, "Trapeslast"},
-    {IDS_BJ_LOAD_SIZE_LABEL + 0, "Intensitet (kN/m)"},
-    {IDS_BJ_LOAD_SIZE_LABEL + 1, "Lastens størrelse (kN)"},
-    {IDS_BJ_LOAD_SIZE_LABEL + 2, "Lastens størrelse (kNm)"},
-    {IDS_BJ_LOAD_SIZE_LABEL + 3, "Intensitet venstre lastkant (kN/m)"},
     {ID_BJ_PANE_SPAN_LABEL, "Feltplassering:"},
     {ID_BJ_PANE_SPAN_X, "000000"},
     {ID_BJ_PANE_BEAM_LABEL, "Bjelkeplassering:"},
@@ -55,6 +51,14 @@ const StringTableEntry kEditorStrings[] = {
     {ID_BJ_TOOL_MOMENT_LOAD, "Sett ut moment-last\nMoment-last"},
     {ID_BJ_TOOL_UNIFORM_LOAD, "Sett ut jevnt fordelt last\nJevn last"},
     {ID_BJ_TOOL_TRAPEZOID_LOAD, "Sett ut trapes-last\nTrapes-last"},
+};
+
+// The editor's own texts: the label of the intensity by load type.
+const StringTableEntry kEditorOwnStrings[] = {
+    {IDS_BJ_LOAD_SIZE_LABEL + 0, "Intensitet (kN/m)"},
+    {IDS_BJ_LOAD_SIZE_LABEL + 1, "Lastens størrelse (kN)"},
+    {IDS_BJ_LOAD_SIZE_LABEL + 2, "Lastens størrelse (kNm)"},
+    {IDS_BJ_LOAD_SIZE_LABEL + 3, "Intensitet venstre lastkant (kN/m)"},
 };
 
 constexpr DWORD kDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
@@ -157,10 +161,16 @@ const DialogTemplate kSupportDialog{kDialog, 0, 0, 255, 94, "Opplegg egenskaper"
 
 } // namespace
 
+std::span<const StringTableEntry> StaticsEditorOwnStrings()
+{
+    return kEditorOwnStrings;
+}
+
 void RegisterStaticsEditorResources()
 {
     static const bool registered = [] {
         CStringTableRegistry::Register(kEditorStrings);
+        CStringTableRegistry::Register(kEditorOwnStrings);
         RegisterDialogResource(IDD_BJ_STATION, kStationDialog);
         RegisterDialogResource(IDD_BJ_LOAD_PROPERTIES, kLoadDialog);
         RegisterDialogResource(IDD_BJ_SPAN_PROPERTIES, kSpanDialog);

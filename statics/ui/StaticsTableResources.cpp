@@ -97,8 +97,6 @@ const StringTableEntry kTableStrings[] = {
     {1870, "Navn på søyledata"},
     {IDS_BJ_CALCULATE_SELF_WEIGHT, "Beregne egenvekt"},
     {IDS_BJ_DELETE_SELF_WEIGHT, "Slett egenvekt"},
-    {IDS_BJ_SELF_WEIGHT_FAILED,
-     "Egenvekten kan ikke beregnes: materialet må ha en egenvekt over 0, og hvert felt et tverrsnitt ved sin start."},
     {static_cast<UINT>(IDC_BJ_GENERATE), "Generer kombinasjoner"},
     // One section geometry and one column geometry.
     {static_cast<UINT>(IDC_BJ_SECTION_INERTIA), "Treghetsmoment (mm4)"},
@@ -317,14 +315,26 @@ const DialogItemTemplate kSupportForceItems[] = {
     {SPREADSHEET_CLASS, "MaxCols=12 MaxRows=1", IDC_BJ_SUPPORT_FORCE_GRID, kGrid, 4, 20, 420, 110},
 };
 
+// The tables' own texts.
+const StringTableEntry kTableOwnStrings[] = {
+    {IDS_BJ_SELF_WEIGHT_FAILED,
+     "Egenvekten kan ikke beregnes: materialet må ha en egenvekt over 0, og hvert felt et tverrsnitt ved sin start."},
+};
+
 using DialogItems::Form;
 
 } // namespace
+
+std::span<const StringTableEntry> StaticsTableOwnStrings()
+{
+    return kTableOwnStrings;
+}
 
 void RegisterStaticsTableResources()
 {
     static const bool registered = [] {
         CStringTableRegistry::Register(kTableStrings);
+        CStringTableRegistry::Register(kTableOwnStrings);
         static const DialogTemplate forms[] = {
             Form(150, 45, kMaterialItems),       Form(416, 158, kMainGeometryItems),
             Form(170, 92, kSectionItems),        Form(170, 162, kColumnItems),
