@@ -28,15 +28,17 @@ struct StringIdRange {
 };
 
 // The block of each owner. The blocks lie above every documented id except
-// qvbeam's, whose own texts have stood at 30000 on from the start (no
-// documented id lies between 27460 and 32768).
+// two that lie in gaps no documented id falls in, where most of their
+// owners' own texts have stood from the start: qvsoil's (its view tables'
+// columns at 24100 on; the documented ids end at 23336 below it) and
+// qvbeam's (30000 on; none between 27460 and 32768).
 namespace OwnStringIds {
 inline constexpr StringIdRange kFramework{40000, 40499};
 inline constexpr StringIdRange kStatics{40500, 40999};
 inline constexpr StringIdRange kConcrete{41000, 41499};
 inline constexpr StringIdRange kPlates{41500, 41999};
 inline constexpr StringIdRange kQvSect{42000, 42499};
-inline constexpr StringIdRange kQvSoil{42500, 42999};
+inline constexpr StringIdRange kQvSoil{24000, 24499};
 inline constexpr StringIdRange kQvPunch{43000, 43499};
 inline constexpr StringIdRange kQvStat{43500, 43999};
 inline constexpr StringIdRange kRozezud{44000, 44499};
