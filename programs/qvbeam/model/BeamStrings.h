@@ -1,11 +1,20 @@
 // The texts of the beam design program's model, by string-table id.
 #pragma once
 
+#include "platform/base/StringIdRange.h"
 #include "platform/base/WinTypes.h"
+
+#include <span>
 
 // Registers the model's string table (once; later calls do nothing), with
 // the tables of the statics and the concrete library it stands on.
 void RegisterBeamStrings();
+// The model's own texts (in the program's block of ids).
+std::span<const StringTableEntry> BeamOwnStrings();
+
+// The block of the ids qvbeam chose itself: the model's texts from 30000,
+// the report's from 30400.
+constexpr StringIdRange kQvBeamOwnIds = OwnStringIds::kQvBeam;
 
 // Texts of the program's string table.
 constexpr UINT IDS_QB_MATERIAL_DATA = 1000;       // "Materialdata"
