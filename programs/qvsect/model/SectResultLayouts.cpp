@@ -203,7 +203,8 @@ struct SplitHeads {
     SplitHeads()
     {
         std::vector<UINT> ids;
-        for (const std::span<const StringTableEntry> table : {std::span(kResultHeads), std::span(kTorsionHeads)}) {
+        const std::span<const StringTableEntry> tables[] = {kResultHeads, kTorsionHeads};
+        for (const std::span<const StringTableEntry> table : tables) {
             for (std::size_t i = 1; i < table.size(); i += 2) {
                 const std::string head = table[i].text;
                 const std::size_t unit = head.find(" (");
