@@ -13,7 +13,8 @@ void RegisterBeamStrings();
 std::span<const StringTableEntry> BeamOwnStrings();
 
 // The block of the ids qvbeam chose itself: the model's texts from 30000,
-// the report's from 30400.
+// the tables' column texts from 30320 (as many as they hold), the report's
+// from 30990.
 constexpr StringIdRange kQvBeamOwnIds = OwnStringIds::kQvBeam;
 
 // Texts of the program's string table.

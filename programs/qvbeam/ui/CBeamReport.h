@@ -23,7 +23,7 @@ constexpr UINT IDS_QB_REPORT_CAPACITY = 3540;           // "Kapasitetskontroll"
 constexpr UINT IDS_QB_PRINTING_REINFORCEMENT = 4256;    // "Skriver ut armering"
 constexpr UINT IDS_QB_PRINTING_CAPACITY = 4257;         // "Skriver ut kapasitetskontroll"
 constexpr UINT IDS_QB_PRINTING_QUANTITIES = 4258;       // "Skriver ut mengder"
-constexpr UINT IDS_QB_REPORT_EXTREMES = 30400;          // "Ekstremverdier fra alle kombinasjoner"
+constexpr UINT IDS_QB_REPORT_EXTREMES = 30990;          // "Ekstremverdier fra alle kombinasjoner"
 
 // The frames of the figures, in tenths of a millimetre.
 constexpr int QB_SECTION_MARK_MARGIN = 20;   // the beam with the section marks

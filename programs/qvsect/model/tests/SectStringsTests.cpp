@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 // The texts whose id qvsect chose itself stand in its block: the titles of
@@ -23,7 +24,11 @@ TEST(SectStrings, TheProgramsOwnTextsStandInItsBlockAndLoad)
         for (const StringTableEntry& entry : table)
             EXPECT_EQ(LoadStringText(entry.id), CString(entry.text)) << entry.id;
     int split = 0;
-    for (const StringTableEntry& head : SectResultOwnHeads()) {
+    const auto pairs = SectResultOwnHeads();
+    ASSERT_EQ(pairs.size() % 2, 0u);
+    for (std::size_t i = 1; i < pairs.size(); i += 2) {
+        const StringTableEntry& head = pairs[i];
+        EXPECT_EQ(head.id, pairs[i - 1].id + 2) << head.id;
         const std::string text = head.text;
         const std::size_t unit = text.find(" (");
         if (unit == std::string::npos || unit == 0)
