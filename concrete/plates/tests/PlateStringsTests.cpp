@@ -1,6 +1,7 @@
 #include "concrete/plates/PlateStrings.h"
 #include "platform/base/CString.h"
 #include "platform/base/StringTable.h"
+#include "platform/testsupport/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,7 @@
 TEST(PlateStrings, TheLibrarysOwnTextsStandInItsBlockAndLoad)
 {
     RegisterPlateStrings();
-    ASSERT_EQ(PlateOwnStrings().size(), 3u);
-    EXPECT_TRUE(kPlateOwnIds.HoldsEvery(PlateOwnStrings()));
-    for (const StringTableEntry& entry : PlateOwnStrings())
-        EXPECT_EQ(LoadStringText(entry.id), CString(entry.text)) << entry.id;
+    EXPECT_EQ(OwnTextsReport(kPlateOwnIds, PlateOwnStrings()), "");
+    EXPECT_EQ(PlateOwnStrings().size(), 3u);
     EXPECT_EQ(LoadStringText(IDS_CP_PUNCHING_ANGLE), CString("Skjærarmeringens vinkel må være større enn 0 grader."));
 }

@@ -1,6 +1,7 @@
 #include "framework/model/CoreStrings.h"
 #include "platform/base/CString.h"
 #include "platform/base/StringTable.h"
+#include "platform/testsupport/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,7 @@
 TEST(CoreStrings, TheFrameworksOwnTextsStandInItsBlockAndLoad)
 {
     RegisterCoreStrings();
-    ASSERT_FALSE(CoreOwnStrings().empty());
-    EXPECT_TRUE(kFrameworkOwnIds.HoldsEvery(CoreOwnStrings()));
-    for (const StringTableEntry& entry : CoreOwnStrings())
-        EXPECT_EQ(LoadStringText(entry.id), CString(entry.text)) << entry.id;
+    EXPECT_EQ(OwnTextsReport(kFrameworkOwnIds, CoreOwnStrings()), "");
     EXPECT_TRUE(kFrameworkOwnIds.Holds(IDS_QV_INPUT_NOT_ALLOWED));
     EXPECT_TRUE(kFrameworkOwnIds.Holds(IDS_QV_RESULTS_NOT_NUMBERS));
 }

@@ -1,12 +1,11 @@
 #include "platform/base/CString.h"
 #include "platform/base/StringTable.h"
+#include "platform/testsupport/TestSupport.h"
 #include "programs/qvbeam/model/BeamStrings.h"
 #include "programs/qvbeam/model/BeamTableTexts.h"
 #include "programs/qvbeam/ui/CBeamReport.h"
 
 #include <gtest/gtest.h>
-
-#include <span>
 
 // The texts whose id qvbeam chose itself, the model's, the tables' column
 // texts numbered from IDS_QB_COLUMN_TEXTS on and the report's, stand in its
@@ -15,13 +14,8 @@
 TEST(BeamStrings, TheProgramsOwnTextsStandInItsBlockAndLoad)
 {
     RegisterBeamStrings();
-    const std::span<const StringTableEntry> tables[] = {BeamOwnStrings(), CBeamReport::OwnTexts()};
-    for (const auto& table : tables) {
-        ASSERT_FALSE(table.empty());
-        EXPECT_TRUE(kQvBeamOwnIds.HoldsEvery(table));
-    }
-    for (const StringTableEntry& entry : BeamOwnStrings())
-        EXPECT_EQ(LoadStringText(entry.id), CString(entry.text)) << entry.id;
+    EXPECT_EQ(OwnTextsReport(kQvBeamOwnIds, BeamOwnStrings()), "");
+    EXPECT_TRUE(kQvBeamOwnIds.HoldsEvery(CBeamReport::OwnTexts()));
     EXPECT_GT(BeamOwnStrings().size(), 150u);
     int columnTexts = 0;
     const int last = static_cast<int>(BeamTable::kUnmet);

@@ -1,5 +1,6 @@
 #include "platform/base/CString.h"
 #include "platform/base/StringTable.h"
+#include "platform/testsupport/TestSupport.h"
 #include "programs/qvsect/model/SectResultLayouts.h"
 #include "programs/qvsect/model/SectStrings.h"
 
@@ -16,13 +17,9 @@ TEST(SectStrings, TheProgramsOwnTextsStandInItsBlockAndLoad)
 {
     RegisterSectStrings();
     RegisterResultHeads();
-    ASSERT_EQ(SectOwnStrings().size(), 12u);
-    ASSERT_FALSE(SectResultOwnHeads().empty());
-    EXPECT_TRUE(kQvSectOwnIds.HoldsEvery(SectOwnStrings()));
-    EXPECT_TRUE(kQvSectOwnIds.HoldsEvery(SectResultOwnHeads()));
-    for (const auto& table : {SectOwnStrings(), SectResultOwnHeads()})
-        for (const StringTableEntry& entry : table)
-            EXPECT_EQ(LoadStringText(entry.id), CString(entry.text)) << entry.id;
+    EXPECT_EQ(OwnTextsReport(kQvSectOwnIds, SectOwnStrings()), "");
+    EXPECT_EQ(OwnTextsReport(kQvSectOwnIds, SectResultOwnHeads()), "");
+    EXPECT_EQ(SectOwnStrings().size(), 12u);
     int split = 0;
     const auto pairs = SectResultOwnHeads();
     ASSERT_EQ(pairs.size() % 2, 0u);
