@@ -2,11 +2,16 @@
 // engines answer these ids as their status; the callers show them.
 #pragma once
 
+#include "platform/base/StringIdRange.h"
 #include "platform/base/WinTypes.h"
 
 // Registers the library's string table (again: no effect), at a program's
 // start-up.
 void RegisterConcreteStrings();
+
+// The block of the texts the library would number itself; every text it has
+// today is a documented status text or field text.
+constexpr StringIdRange kConcreteOwnIds = OwnStringIds::kConcrete;
 
 constexpr UINT IDS_CM_CONCRETE_STRAIN = 20000;     // a concrete strain beyond the ultimate strain
 constexpr UINT IDS_CM_STEEL_STRAIN = 20001;        // a steel strain beyond the ultimate steel strain

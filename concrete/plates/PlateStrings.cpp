@@ -16,9 +16,6 @@ const StringTableEntry kPlateStrings[] = {
     {20056, "Lastavhengig slankhet > 45. Se pkt 12.2.4"},
     {20057, "For høy geometrisk slankhet. Se pkt 12.2.4"},
     {20058, "Permanent og variabel last har motsatt fortegn. Dette KAN gi for lav kapasitet."},
-    {20060, "Innvendig diameter må være mindre enn utvendig diameter."},
-    {20061, "Skjærarmeringens vinkel må være større enn 0 grader."},
-    {20062, "Platen mangler snitt i X- eller Z-retningen ved lastflatens senter."},
     {20078, "0 * d"},
     {20079, "1 * d"},
     {20080, "2 * d"},
@@ -30,9 +27,22 @@ const StringTableEntry kPlateStrings[] = {
     {20086, ", skrå"},
 };
 
+// The library's own texts.
+const StringTableEntry kPlateOwnStrings[] = {
+    {IDS_CP_INNER_DIAMETER, "Innvendig diameter må være mindre enn utvendig diameter."},
+    {IDS_CP_PUNCHING_ANGLE, "Skjærarmeringens vinkel må være større enn 0 grader."},
+    {IDS_CP_NO_CENTRE_SECTIONS, "Platen mangler snitt i X- eller Z-retningen ved lastflatens senter."},
+};
+
 } // namespace
+
+std::span<const StringTableEntry> PlateOwnStrings()
+{
+    return kPlateOwnStrings;
+}
 
 void RegisterPlateStrings()
 {
     CStringTableRegistry::Register(kPlateStrings);
+    CStringTableRegistry::Register(kPlateOwnStrings);
 }

@@ -77,9 +77,6 @@ const StringTableEntry kCoreStrings[] = {
     {27369, "Denne filen er generert av %s. Vil du starte denne modulen?"},
     {27370, "Denne filen inneholder norm %s. Vil du starte aktuell modul?"},
     {27372, "Filen er laget med en nyere programversjon enn den du benytter."},
-    // Numbers a calculation cannot take or give.
-    {27373, "Noen inndata har en verdi som ikke er tillatt (%s)."},
-    {27374, "Beregningen ga resultater som ikke er gyldige tall. Resultatene kan ikke brukes."},
     // Weekdays from Sunday, months from January.
     {27402, "søndag"},
     {27403, "mandag"},
@@ -121,9 +118,22 @@ const StringTableEntry kCoreStrings[] = {
             "avbryte?"},
 };
 
+// The framework's own texts, in its block of ids.
+const StringTableEntry kCoreOwnStrings[] = {
+    // Numbers a calculation cannot take or give.
+    {IDS_QV_INPUT_NOT_ALLOWED, "Noen inndata har en verdi som ikke er tillatt (%s)."},
+    {IDS_QV_RESULTS_NOT_NUMBERS, "Beregningen ga resultater som ikke er gyldige tall. Resultatene kan ikke brukes."},
+};
+
 } // namespace
+
+std::span<const StringTableEntry> CoreOwnStrings()
+{
+    return kCoreOwnStrings;
+}
 
 void RegisterCoreStrings()
 {
     CStringTableRegistry::Register(kCoreStrings);
+    CStringTableRegistry::Register(kCoreOwnStrings);
 }

@@ -1,7 +1,10 @@
 // The texts of the framework core, by string-table id.
 #pragma once
 
+#include "platform/base/StringIdRange.h"
 #include "platform/base/WinTypes.h"
+
+#include <span>
 
 // Registers the core's string table: a program does it once at start-up,
 // before it loads any text of the framework.
@@ -32,8 +35,6 @@ constexpr UINT IDS_QV_OTHER_MODULE = 27369; // %s: the module name
 constexpr UINT IDS_QV_OTHER_NORM = 27370;   // %s: the design code
 constexpr UINT IDS_QV_NEWER_VERSION = 27372;
 constexpr UINT IDS_QV_LIMITS_ARE = 27152;          // %s and %s: the lower and the upper limit
-constexpr UINT IDS_QV_INPUT_NOT_ALLOWED = 27373;   // %s: the value a calculation's input field holds
-constexpr UINT IDS_QV_RESULTS_NOT_NUMBERS = 27374; // results of a step that are not finite numbers
 constexpr UINT IDS_QV_ARCHIVE_ERROR = 27360; // + archive exception cause
 constexpr UINT IDS_QV_ARCHIVE_ERROR_UNKNOWN = 27361;
 constexpr UINT IDS_QV_WEEKDAY_SUNDAY = 27402; // to 27408 Saturday
@@ -55,3 +56,10 @@ constexpr UINT IDS_QV_CALCULATED = 27457;
 constexpr UINT IDS_QV_ACTION_CUT = 27458;
 constexpr UINT IDS_QV_NAME_IN_USE = 27459;
 constexpr UINT IDS_QV_CANCEL_CALCULATION = 27460;
+
+// The framework's own texts (model, windows and graphics), numbered in its
+// block of ids.
+constexpr StringIdRange kFrameworkOwnIds = OwnStringIds::kFramework;
+constexpr UINT IDS_QV_INPUT_NOT_ALLOWED = 40000;   // %s: the value a calculation's input field holds
+constexpr UINT IDS_QV_RESULTS_NOT_NUMBERS = 40001; // results of a step that are not finite numbers
+std::span<const StringTableEntry> CoreOwnStrings();

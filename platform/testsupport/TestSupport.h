@@ -6,7 +6,10 @@
 #include "platform/base/CString.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/ProgramStarter.h"
+#include "platform/base/StringIdRange.h"
+#include "platform/base/StringTable.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -50,3 +53,9 @@ public:
 // texts, one line each: the id and both texts (in UTF-8); empty when every
 // table agrees with every other.
 std::string StringTableConflictReport();
+
+// The entries of a table of a library's or program's own texts that stand
+// outside its block of ids or whose id loads another text, one line each
+// (in UTF-8); "no texts" for an empty table; empty when every entry stands
+// in the block and the program finds its text there.
+std::string OwnTextsReport(StringIdRange block, std::span<const StringTableEntry> entries);

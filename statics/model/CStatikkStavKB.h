@@ -26,8 +26,8 @@ public:
     // span length into the first stiffness record.
     int ComputeStiffness(CStavQvElem* bar, CQvRecordList* stiffnessList, int flag) override;
     // 1805 without both nodes, 1806 without a material or a modulus above 0,
-    // 1807 without a section at the start or a second moment above 0, 1817
-    // for a length not above 0; 0 when the data is complete.
+    // 1807 without a section at the start or a second moment above 0,
+    // IDS_ST_ZERO_LENGTH for a length not above 0; 0 when the data is complete.
     int CheckBarData(CStavQvElem* bar) override;
     virtual int GetDisplacementPasses() { return 3; }
 

@@ -2,11 +2,16 @@
 // texts of the printed tables and the sign conventions, by string-table id.
 #pragma once
 
+#include "platform/base/StringIdRange.h"
 #include "platform/base/WinTypes.h"
+
+#include <span>
 
 // Registers the report's string table (again: no effect), at a program's
 // start-up.
 void RegisterStaticsPrintStrings();
+// The report's own texts (in the statics' block of ids).
+std::span<const StringTableEntry> StaticsPrintOwnStrings();
 
 // Headings.
 constexpr UINT IDS_SP_MATERIAL = 1000;            // "Materialdata"
@@ -48,51 +53,51 @@ constexpr UINT IDS_SP_ULS_SECTION_FORCES = 1460;
 constexpr UINT IDS_SP_SLS_SECTION_FORCES = 1461;
 constexpr UINT IDS_SP_ULS_EXTREMES = 1310;        // "Ekstremverdier fra alle bruddkombinasjoner"
 constexpr UINT IDS_SP_SLS_EXTREMES = 1314;        // "Ekstremverdier fra alle brukskombinasjoner"
-constexpr UINT IDS_SP_SPAN_NUMBER = 5300;         // "Feltnummer"
+constexpr UINT IDS_SP_SPAN_NUMBER = 40500;        // "Feltnummer"
 
 // Texts of values printed by a choice: the text of id base + value.
 constexpr UINT IDS_SP_SUPPORT_TYPE = 1043;        // + support type
 constexpr UINT IDS_SP_LOAD_TYPE = 1127;           // + load type 0 .. 3
-constexpr UINT IDS_SP_CRITERION = 5301;           // + criterion 0 .. 2
-constexpr UINT IDS_SP_COLUMN_KIND_TITLE = 5304;   // + column kind 0 .. 3
-constexpr UINT IDS_SP_COLUMN_KIND = 5308;         // + column kind 0 .. 3
+constexpr UINT IDS_SP_CRITERION = 40501;          // + criterion 0 .. 2
+constexpr UINT IDS_SP_COLUMN_KIND_TITLE = 40504;  // + column kind 0 .. 3
+constexpr UINT IDS_SP_COLUMN_KIND = 40508;        // + column kind 0 .. 3
 
 // Labels, symbols and units of the record groups.
-constexpr UINT IDS_SP_E_LABEL = 5312;
-constexpr UINT IDS_SP_E_SYMBOL = 5313;
-constexpr UINT IDS_SP_RHO_LABEL = 5314;
-constexpr UINT IDS_SP_RHO_SYMBOL = 5315;
-constexpr UINT IDS_SP_UNIT_MPA = 5316;
-constexpr UINT IDS_SP_UNIT_KG_M3 = 5317;
-constexpr UINT IDS_SP_AREA_LABEL = 5318;
-constexpr UINT IDS_SP_AREA_SYMBOL = 5319;
-constexpr UINT IDS_SP_UNIT_MM2 = 5320;
-constexpr UINT IDS_SP_INERTIA_LABEL = 5321;
-constexpr UINT IDS_SP_INERTIA_SYMBOL = 5322;
-constexpr UINT IDS_SP_UNIT_MM4 = 5323;
-constexpr UINT IDS_SP_UNIT_MM = 5324;
-constexpr UINT IDS_SP_COLUMN_KIND_LABEL = 5325;
-constexpr UINT IDS_SP_COLUMN_KIND_SYMBOL = 5326;
-constexpr UINT IDS_SP_COLUMN_LENGTH_LABEL = 5327;
-constexpr UINT IDS_SP_COLUMN_LENGTH_SYMBOL = 5328;
-constexpr UINT IDS_SP_COLUMN_INERTIA_LABEL = 5329;
-constexpr UINT IDS_SP_COLUMN_INERTIA_SYMBOL = 5330;
-constexpr UINT IDS_SP_COLUMN_FIXITY_LABEL = 5331;
-constexpr UINT IDS_SP_COLUMN_FIXITY_SYMBOL = 5332;
-constexpr UINT IDS_SP_COLUMN_E_LABEL = 5333;
-constexpr UINT IDS_SP_COLUMN_E_SYMBOL = 5334;
-constexpr UINT IDS_SP_COLUMN_DEPTH_LABEL = 5335;
-constexpr UINT IDS_SP_COLUMN_DEPTH_SYMBOL = 5336;
-constexpr UINT IDS_SP_COLUMN_WIDTH_LABEL = 5337;
-constexpr UINT IDS_SP_COLUMN_WIDTH_SYMBOL = 5338;
-constexpr UINT IDS_SP_COLUMN_OUTER_LABEL = 5339;
-constexpr UINT IDS_SP_COLUMN_OUTER_SYMBOL = 5340;
-constexpr UINT IDS_SP_COLUMN_INNER_LABEL = 5341;
-constexpr UINT IDS_SP_COLUMN_INNER_SYMBOL = 5342;
+constexpr UINT IDS_SP_E_LABEL = 40512;
+constexpr UINT IDS_SP_E_SYMBOL = 40513;
+constexpr UINT IDS_SP_RHO_LABEL = 40514;
+constexpr UINT IDS_SP_RHO_SYMBOL = 40515;
+constexpr UINT IDS_SP_UNIT_MPA = 40516;
+constexpr UINT IDS_SP_UNIT_KG_M3 = 40517;
+constexpr UINT IDS_SP_AREA_LABEL = 40518;
+constexpr UINT IDS_SP_AREA_SYMBOL = 40519;
+constexpr UINT IDS_SP_UNIT_MM2 = 40520;
+constexpr UINT IDS_SP_INERTIA_LABEL = 40521;
+constexpr UINT IDS_SP_INERTIA_SYMBOL = 40522;
+constexpr UINT IDS_SP_UNIT_MM4 = 40523;
+constexpr UINT IDS_SP_UNIT_MM = 40524;
+constexpr UINT IDS_SP_COLUMN_KIND_LABEL = 40525;
+constexpr UINT IDS_SP_COLUMN_KIND_SYMBOL = 40526;
+constexpr UINT IDS_SP_COLUMN_LENGTH_LABEL = 40527;
+constexpr UINT IDS_SP_COLUMN_LENGTH_SYMBOL = 40528;
+constexpr UINT IDS_SP_COLUMN_INERTIA_LABEL = 40529;
+constexpr UINT IDS_SP_COLUMN_INERTIA_SYMBOL = 40530;
+constexpr UINT IDS_SP_COLUMN_FIXITY_LABEL = 40531;
+constexpr UINT IDS_SP_COLUMN_FIXITY_SYMBOL = 40532;
+constexpr UINT IDS_SP_COLUMN_E_LABEL = 40533;
+constexpr UINT IDS_SP_COLUMN_E_SYMBOL = 40534;
+constexpr UINT IDS_SP_COLUMN_DEPTH_LABEL = 40535;
+constexpr UINT IDS_SP_COLUMN_DEPTH_SYMBOL = 40536;
+constexpr UINT IDS_SP_COLUMN_WIDTH_LABEL = 40537;
+constexpr UINT IDS_SP_COLUMN_WIDTH_SYMBOL = 40538;
+constexpr UINT IDS_SP_COLUMN_OUTER_LABEL = 40539;
+constexpr UINT IDS_SP_COLUMN_OUTER_SYMBOL = 40540;
+constexpr UINT IDS_SP_COLUMN_INNER_LABEL = 40541;
+constexpr UINT IDS_SP_COLUMN_INNER_SYMBOL = 40542;
 // Column texts of the node table without an id of their own.
-constexpr UINT IDS_SP_INERTIA_COLUMN = 5348; // + 1 its heading
-constexpr UINT IDS_SP_AREA_COLUMN = 5350;    // + 1 its heading
-constexpr UINT IDS_SP_FORCE_GROUP = 5344;    // + 0 .. 3 "Nmax", "Nmin", "Mmax", "Mmin"
+constexpr UINT IDS_SP_INERTIA_COLUMN = 40548; // + 1 its heading
+constexpr UINT IDS_SP_AREA_COLUMN = 40550;   // + 1 its heading
+constexpr UINT IDS_SP_FORCE_GROUP = 40544;   // + 0 .. 3 "Nmax", "Nmin", "Mmax", "Mmin"
 // Column texts of a load case's own row: explanation, then heading.
-constexpr UINT IDS_SP_CATEGORY_COLUMN = 5352; // + 1 its heading
-constexpr UINT IDS_SP_DOMINANT_COLUMN = 5354; // + 1 its heading
+constexpr UINT IDS_SP_CATEGORY_COLUMN = 40552; // + 1 its heading
+constexpr UINT IDS_SP_DOMINANT_COLUMN = 40554; // + 1 its heading

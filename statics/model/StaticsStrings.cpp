@@ -36,10 +36,8 @@ const StringTableEntry kStaticsStrings[] = {
     {1814, "Konstruksjonen er ikke stabil"},
     {1815, "Noen opplegg overlapper hverandre"},
     {1816, "Andelen permanent last kan ikke være større enn psi for bruksgrensekombinasjoner."},
-    {1817, "Noen staver har lengde null."},
     {1821, "Et felt må ha en lengde større enn null."},
     {1818, "Noen laster har ugyldig intensitet eller størrelse."},
-    {1819, "Noen opplegg har ugyldig oppleggstype, posisjon, bredde, fjærkonstant eller søyledata."},
     {1854, "Ingen bruddgrensekombinasjoner er definert. Statikkresultater bruker bruksgrensekombinasjoner."},
     {1855, "Ingen bruksgrensekombinasjoner er definert. Nedbøyninger kan ikke beregnes."},
     {1858, "Inndata er endret. \nDa må du beregne statikken påny."},
@@ -75,9 +73,21 @@ const StringTableEntry kStaticsStrings[] = {
     {5171, "Kan ikke ha utkrager eller fast innspent her."},
 };
 
+// The model's own texts, in the statics' block of ids.
+const StringTableEntry kStaticsOwnStrings[] = {
+    {IDS_ST_ZERO_LENGTH, "Noen staver har lengde null."},
+    {IDS_ST_SUPPORT_VALUES, "Noen opplegg har ugyldig oppleggstype, posisjon, bredde, fjærkonstant eller søyledata."},
+};
+
 } // namespace
+
+std::span<const StringTableEntry> StaticsOwnStrings()
+{
+    return kStaticsOwnStrings;
+}
 
 void RegisterStaticsStrings()
 {
     CStringTableRegistry::Register(kStaticsStrings);
+    CStringTableRegistry::Register(kStaticsOwnStrings);
 }

@@ -1,11 +1,20 @@
 // The texts of the statics model, by string-table id.
 #pragma once
 
+#include "platform/base/StringIdRange.h"
 #include "platform/base/WinTypes.h"
+
+#include <span>
 
 // Registers the statics model's string table (again: no effect), at a
 // program's start-up.
 void RegisterStaticsStrings();
+// The model's own texts (in the statics' block of ids).
+std::span<const StringTableEntry> StaticsOwnStrings();
+
+// The block of the ids the statics (model and windows) chose themselves:
+// the report's from 40500, the model's from 40560, the windows' from 40800.
+constexpr StringIdRange kStaticsOwnIds = OwnStringIds::kStatics;
 
 constexpr UINT IDS_ST_NO_MATERIAL = 1800;        // the input holds no material
 constexpr UINT IDS_ST_NO_GEOMETRY = 1801;        // the input holds no section geometry
@@ -21,10 +30,10 @@ constexpr UINT IDS_ST_TRAPEZOID_BEYOND_BEAM = 1812; // a trapezoid ends beyond t
 constexpr UINT IDS_ST_COMBINATION_FAULTS = 1813;  // combinations with removed load cases or contrary factors
 constexpr UINT IDS_ST_UNSTABLE = 1814;            // fewer than two restraints
 constexpr UINT IDS_ST_SUPPORTS_OVERLAP = 1815;    // supports overlap
-constexpr UINT IDS_ST_ZERO_LENGTH = 1817;         // a span of length 0
+constexpr UINT IDS_ST_ZERO_LENGTH = 40560;        // a span of length 0
 constexpr UINT IDS_ST_SPAN_LENGTH_ZERO = 1821;    // a span length of 0 typed
 constexpr UINT IDS_ST_LOAD_SIZE = 1818;           // a load intensity that no field allows
-constexpr UINT IDS_ST_SUPPORT_VALUES = 1819;      // a support or its column with values no field allows
+constexpr UINT IDS_ST_SUPPORT_VALUES = 40561;     // a support or its column with values no field allows
 constexpr UINT IDS_ST_KIND_TEXT = 1170;          // + 0 "Brudd" .. 4 "Bruks", 1169 "Beregnes ikke"
 constexpr UINT IDS_ST_DOMINANT_SELF_WEIGHT = 1890; // a permanent load case marked dominant
 constexpr UINT IDS_ST_CATEGORY_TEXT = 2551;      // + load category 0 .. 12

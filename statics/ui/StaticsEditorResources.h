@@ -7,8 +7,12 @@
 #include "platform/base/WinTypes.h"
 #include "statics/ui/StaticsTableIds.h"
 
+#include <span>
+
 // Registers them (once; later calls do nothing).
 void RegisterStaticsEditorResources();
+// The editor's own texts (in the statics' block of ids, from 40810).
+std::span<const StringTableEntry> StaticsEditorOwnStrings();
 
 // The captions of the result curves.
 constexpr UINT IDS_BJ_ULS_MOMENT_CURVES = 1840;    // "Moment fra bruddgrensekombinasjoner"
@@ -76,7 +80,7 @@ constexpr int IDC_BJ_LOAD_Q1 = 1136;
 constexpr int IDC_BJ_LOAD_EXTENT = 1144;
 constexpr int IDC_BJ_LOAD_Q2 = 1148;
 constexpr UINT IDS_BJ_LOAD_TYPE_TEXT = 1127; // + load type 0 .. 3
-constexpr UINT IDS_BJ_LOAD_SIZE_LABEL = 5160; // + load type 0 .. 3: the label of the intensity
+constexpr UINT IDS_BJ_LOAD_SIZE_LABEL = 40810; // + load type 0 .. 3: the label of the intensity
 
 // "Felt egenskaper".
 constexpr UINT IDD_BJ_SPAN_PROPERTIES = 229;

@@ -5,10 +5,15 @@
 // A control's id is also the id of the text the help pane shows for it.
 #pragma once
 
+#include "platform/base/StringTable.h"
 #include "platform/base/WinTypes.h"
+
+#include <span>
 
 // Registers the templates (once); the texts are StaticsUiStrings.h's.
 void RegisterStaticsTableResources();
+// The tables' own texts (in the statics' block of ids, from 40800).
+std::span<const StringTableEntry> StaticsTableOwnStrings();
 
 // Templates.
 constexpr UINT IDD_BJ_COMBINATION_LIST = 178;
@@ -112,7 +117,7 @@ constexpr int IDC_BJ_SPAN_LENGTH = 1036;
 // Texts.
 constexpr UINT IDS_BJ_CALCULATE_SELF_WEIGHT = 1872; // "Beregne egenvekt"
 constexpr UINT IDS_BJ_DELETE_SELF_WEIGHT = 1873;    // "Slett egenvekt"
-constexpr UINT IDS_BJ_SELF_WEIGHT_FAILED = 1889;    // why no self-weight case could be made
+constexpr UINT IDS_BJ_SELF_WEIGHT_FAILED = 40800;   // why no self-weight case could be made
 constexpr UINT IDS_BJ_ULS_EXTREMES = 1310;          // "Ekstremverdier fra alle bruddkombinasjoner"
 constexpr UINT IDS_BJ_SLS_EXTREMES = 1314;          // "Ekstremverdier fra alle brukskombinasjoner"
 

@@ -137,8 +137,6 @@ const StringTableEntry kTableStrings[] = {
     {1870, "Navn på søyledata"},
     {IDS_BJ_CALCULATE_SELF_WEIGHT, "Beregne egenvekt"},
     {IDS_BJ_DELETE_SELF_WEIGHT, "Slett egenvekt"},
-    {IDS_BJ_SELF_WEIGHT_FAILED,
-     "Egenvekten kan ikke beregnes: materialet må ha en egenvekt over 0, og hvert felt et tverrsnitt ved sin start."},
     {static_cast<UINT>(IDC_BJ_GENERATE), "Generer kombinasjoner"},
     // One section geometry and one column geometry.
     {static_cast<UINT>(IDC_BJ_SECTION_INERTIA), "Treghetsmoment (mm4)"},
@@ -237,10 +235,6 @@ const StringTableEntry kEditorStrings[] = {
     {IDS_BJ_LOAD_TYPE_TEXT + 1, "Punktlast"},
     {IDS_BJ_LOAD_TYPE_TEXT + 2, "Momentlast"},
     {IDS_BJ_LOAD_TYPE_TEXT + 3, "Trapeslast"},
-    {IDS_BJ_LOAD_SIZE_LABEL + 0, "Intensitet (kN/m)"},
-    {IDS_BJ_LOAD_SIZE_LABEL + 1, "Lastens størrelse (kN)"},
-    {IDS_BJ_LOAD_SIZE_LABEL + 2, "Lastens størrelse (kNm)"},
-    {IDS_BJ_LOAD_SIZE_LABEL + 3, "Intensitet venstre lastkant (kN/m)"},
     {ID_BJ_PANE_SPAN_LABEL, "Feltplassering:"},
     {ID_BJ_PANE_SPAN_X, "000000"},
     {ID_BJ_PANE_BEAM_LABEL, "Bjelkeplassering:"},
@@ -266,11 +260,37 @@ const StringTableEntry kEditorStrings[] = {
     {ID_BJ_TOOL_TRAPEZOID_LOAD, "Sett ut trapes-last\nTrapes-last"},
 };
 
+// The tables' own texts.
+const StringTableEntry kTableOwnStrings[] = {
+    {IDS_BJ_SELF_WEIGHT_FAILED,
+     "Egenvekten kan ikke beregnes: materialet må ha en egenvekt over 0, og hvert felt et tverrsnitt ved sin start."},
+};
+
+// The editor's own texts: the label of the intensity by load type.
+const StringTableEntry kEditorOwnStrings[] = {
+    {IDS_BJ_LOAD_SIZE_LABEL + 0, "Intensitet (kN/m)"},
+    {IDS_BJ_LOAD_SIZE_LABEL + 1, "Lastens størrelse (kN)"},
+    {IDS_BJ_LOAD_SIZE_LABEL + 2, "Lastens størrelse (kNm)"},
+    {IDS_BJ_LOAD_SIZE_LABEL + 3, "Intensitet venstre lastkant (kN/m)"},
+};
+
 } // namespace
+
+std::span<const StringTableEntry> StaticsTableOwnStrings()
+{
+    return kTableOwnStrings;
+}
+
+std::span<const StringTableEntry> StaticsEditorOwnStrings()
+{
+    return kEditorOwnStrings;
+}
 
 void RegisterStaticsUiStrings()
 {
     CStringTableRegistry::Register(kStaticsUiStrings);
     CStringTableRegistry::Register(kTableStrings);
+    CStringTableRegistry::Register(kTableOwnStrings);
     CStringTableRegistry::Register(kEditorStrings);
+    CStringTableRegistry::Register(kEditorOwnStrings);
 }

@@ -81,7 +81,11 @@ const StringTableEntry kBeamStrings[] = {
     {4241, "Det ikke gitt inn noen bøyler i enkelte felt"},
     {4242, "Det er ikke gitt inn noen langsgående armering i UK eller OK"},
     {4243, "Armering kan ikke genereres i dekke hvor det trengs flere lag"},
+};
 
+// The model's own texts, in the program's block of ids: the section
+// printouts and the titles of the report's tables.
+const StringTableEntry kBeamOwnStrings[] = {
     {30000, "Dekketverrsnitt"},
     {30001, "Rektangulært bjelketverrsnitt"},
     {30002, "T-formet bjelketverrsnitt"},
@@ -257,6 +261,11 @@ const StringTableEntry kBeamStrings[] = {
 
 } // namespace
 
+std::span<const StringTableEntry> BeamOwnStrings()
+{
+    return kBeamOwnStrings;
+}
+
 void RegisterBeamStrings()
 {
     RegisterCoreStrings();
@@ -265,6 +274,7 @@ void RegisterBeamStrings()
     RegisterStaticsStrings();
     RegisterStaticsPrintStrings();
     CStringTableRegistry::RegisterProgram(kBeamStrings);
+    CStringTableRegistry::RegisterProgram(kBeamOwnStrings);
     RegisterBeamTableTexts();
     RegisterBendingScheduleTexts();
 }

@@ -1,13 +1,23 @@
 // The texts of the beam design program's model, by string-table id.
 #pragma once
 
+#include "platform/base/StringIdRange.h"
 #include "platform/base/WinTypes.h"
+
+#include <span>
 
 // Registers every string table the model loads, in order: the tables of the
 // libraries it stands on, then its own. The program's start-up list calls
 // it, and so do the model's tests, fuzz targets and benchmarks; code that
 // loads a text does not (registering a table again does nothing).
 void RegisterBeamStrings();
+// The model's own texts (in the program's block of ids).
+std::span<const StringTableEntry> BeamOwnStrings();
+
+// The block of the ids qvbeam chose itself: the model's texts from 30000,
+// the tables' column texts from 30320 (as many as they hold), the report's
+// from 30990.
+constexpr StringIdRange kQvBeamOwnIds = OwnStringIds::kQvBeam;
 
 // Texts of the program's string table.
 constexpr UINT IDS_QB_MATERIAL_DATA = 1000;       // "Materialdata"

@@ -35,6 +35,10 @@ const StringTableEntry kReportTexts[] = {
     {IDS_QB_PRINTING_REINFORCEMENT, "Skriver ut armering"},
     {IDS_QB_PRINTING_CAPACITY, "Skriver ut kapasitetskontroll"},
     {IDS_QB_PRINTING_QUANTITIES, "Skriver ut mengder"},
+};
+
+// The report's own texts, in the program's block of ids.
+const StringTableEntry kReportOwnTexts[] = {
     {IDS_QB_REPORT_EXTREMES, "Ekstremverdier fra alle kombinasjoner"},
 };
 
@@ -65,12 +69,18 @@ bool HasRecords(const CQvRecordList* list)
 void RegisterBeamReportTexts()
 {
     CStringTableRegistry::RegisterProgram(kReportTexts);
+    CStringTableRegistry::RegisterProgram(kReportOwnTexts);
 }
 
 CBeamReport::CBeamReport(CBetBjeUtsRec& contents, CVrkPrintFile& file, CQvRecordDocument& document)
     : CStaticsReport(contents, file, document), m_design(contents), m_pBeam(CBetBjelkeQvRec::Of(&contents))
 {
     m_pSpans = m_pBeam ? dynamic_cast<CBetStavKBList*>(m_pBeam->GetSpans()) : nullptr;
+}
+
+std::span<const StringTableEntry> CBeamReport::OwnTexts()
+{
+    return kReportOwnTexts;
 }
 
 void CBeamReport::Register()

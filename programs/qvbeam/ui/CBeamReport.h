@@ -7,7 +7,10 @@
 // the quantities; then the statics results and the sign conventions.
 #pragma once
 
+#include "platform/base/StringTable.h"
 #include "statics/ui/CStaticsReport.h"
+
+#include <span>
 
 class CBetBjeUtsRec;
 class CBetBjelkeQvRec;
@@ -20,7 +23,7 @@ constexpr UINT IDS_QB_REPORT_CAPACITY = 3540;           // "Kapasitetskontroll"
 constexpr UINT IDS_QB_PRINTING_REINFORCEMENT = 4256;    // "Skriver ut armering"
 constexpr UINT IDS_QB_PRINTING_CAPACITY = 4257;         // "Skriver ut kapasitetskontroll"
 constexpr UINT IDS_QB_PRINTING_QUANTITIES = 4258;       // "Skriver ut mengder"
-constexpr UINT IDS_QB_REPORT_EXTREMES = 4259;           // "Ekstremverdier fra alle kombinasjoner"
+constexpr UINT IDS_QB_REPORT_EXTREMES = 30990;          // "Ekstremverdier fra alle kombinasjoner"
 
 // The frames of the figures, in tenths of a millimetre.
 constexpr int QB_SECTION_MARK_MARGIN = 20;   // the beam with the section marks
@@ -46,6 +49,8 @@ public:
     // Makes the print contents write their report with this class (the
     // statics report for print contents of a statics model).
     static void Register();
+    // The report's own texts (in the program's block of ids).
+    static std::span<const StringTableEntry> OwnTexts();
     static void WriteAny(CStaBjeUtsRec& contents, CVrkPrintFile& file, CQvRecordDocument& document);
 
     void Write() override;

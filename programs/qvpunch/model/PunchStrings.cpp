@@ -255,33 +255,42 @@ const StringTableEntry kPunchStrings[] = {
     {1472, "Minste areal av skjærarmering"},
     {1474, "Min Asv"},
     {1475, "(mm2/m)"},
-    // The model's own.
-    {5200, "Geometri"},
-    {5201, "Armering."},
-    {5202, "Strekkarmering i X-retningen"},
-    {5203, "Strekkarmering i Z-retningen"},
-    {5204, "Arm.grp."},
-    {5205, "Skjærarmering i X-retningen"},
-    {5206, "Skjærarmering i Z-retningen"},
-    {5207, "Skjærarmering for skrå bruddlinje"},
-    {5208, "Skjærarmering per snitt"},
-    {5209, "Antall bøyler per side."},
-    {5210, "Antall jern per side"},
-    {5211, "LB"},
-    {5212, "Skriver materialdata..."},
-    {5213, "Skriver geometri..."},
-    {5214, "Skriver krefter..."},
-    {5215, "Skriver armering..."},
-    {5216, "Programmet kontrollerer ikke største senteravstander etter NS3473 Pkt. 12.3.1.5"},
-    {5217, "Det er ikke gitt inn noen lastflate."},
-    {5218, "Utsparing"},
-    {5219, "Last"},
-    {5220, "Bøyler"},
-    {5221, "Oppbøyde jern"},
-    {5222, "Lastflatens mål må være større enn 0."},
+};
+
+// The model's own texts: headings, titles, row labels, choices and the
+// messages of the printout and the run.
+const StringTableEntry kPunchOwnStrings[] = {
+    {IDS_QP_GEOMETRY, "Geometri"},
+    {IDS_QP_REINFORCEMENT, "Armering."},
+    {IDS_QP_TENSION_X, "Strekkarmering i X-retningen"},
+    {IDS_QP_TENSION_Z, "Strekkarmering i Z-retningen"},
+    {IDS_QP_GROUP_ROW, "Arm.grp."},
+    {IDS_QP_SHEAR_X, "Skjærarmering i X-retningen"},
+    {IDS_QP_SHEAR_Z, "Skjærarmering i Z-retningen"},
+    {IDS_QP_SHEAR_OBLIQUE, "Skjærarmering for skrå bruddlinje"},
+    {IDS_QP_SHEAR_PER_SECTION, "Skjærarmering per snitt"},
+    {IDS_QP_STIRRUPS_PER_SIDE, "Antall bøyler per side."},
+    {IDS_QP_BARS_PER_SIDE, "Antall jern per side"},
+    {IDS_QP_LIGHT_CLASS, "LB"},
+    {IDS_QP_PRINTING_MATERIAL, "Skriver materialdata..."},
+    {IDS_QP_PRINTING_GEOMETRY, "Skriver geometri..."},
+    {IDS_QP_PRINTING_FORCES, "Skriver krefter..."},
+    {IDS_QP_PRINTING_REINFORCEMENT, "Skriver armering..."},
+    {IDS_QP_SPACING_NOT_CHECKED, "Programmet kontrollerer ikke største senteravstander etter NS3473 Pkt. 12.3.1.5"},
+    {IDS_QP_NO_LOAD_AREA, "Det er ikke gitt inn noen lastflate."},
+    {IDS_QP_OPENING_ROW, "Utsparing"},
+    {IDS_QP_LOAD_ROW, "Last"},
+    {IDS_QP_SHEAR_TYPE_TEXTS + 0, "Bøyler"},
+    {IDS_QP_SHEAR_TYPE_TEXTS + 1, "Oppbøyde jern"},
+    {IDS_QP_LOAD_AREA_SIZE, "Lastflatens mål må være større enn 0."},
 };
 
 } // namespace
+
+std::span<const StringTableEntry> PunchOwnStrings()
+{
+    return kPunchOwnStrings;
+}
 
 void RegisterPunchStrings()
 {
@@ -292,4 +301,5 @@ void RegisterPunchStrings()
     RegisterConcreteMaterialStrings();
     RegisterPlateStrings();
     CStringTableRegistry::RegisterProgram(kPunchStrings);
+    CStringTableRegistry::RegisterProgram(kPunchOwnStrings);
 }

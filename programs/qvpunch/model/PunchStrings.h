@@ -5,7 +5,10 @@
 // texts of the printout. The shell registers its own texts besides.
 #pragma once
 
+#include "platform/base/StringIdRange.h"
 #include "platform/base/WinTypes.h"
+
+#include <span>
 
 // The model's list of string tables: the core's, the report's, the
 // concrete's, the concrete material's and the plates', then the model's
@@ -13,6 +16,12 @@
 // targets and benchmarks before they run; a table registered again is left
 // as it is.
 void RegisterPunchStrings();
+// The model's own texts (in the program's block of ids).
+std::span<const StringTableEntry> PunchOwnStrings();
+
+// The block of the ids qvpunch chose itself: the model's from 43000, the
+// shell's from 43030.
+constexpr StringIdRange kQvPunchOwnIds = OwnStringIds::kQvPunch;
 
 // A label with its short name and unit.
 struct PunchText {
@@ -122,25 +131,25 @@ constexpr UINT IDS_QP_MIN_ASV = 1472;
 
 // Texts of the model's own: headings, titles, row labels, choices and the
 // messages of the printout and the run.
-constexpr UINT IDS_QP_GEOMETRY = 5200;            // "Geometri"
-constexpr UINT IDS_QP_REINFORCEMENT = 5201;       // "Armering."
-constexpr UINT IDS_QP_TENSION_X = 5202;           // "Strekkarmering i X-retningen"
-constexpr UINT IDS_QP_TENSION_Z = 5203;
-constexpr UINT IDS_QP_GROUP_ROW = 5204;           // "Arm.grp."
-constexpr UINT IDS_QP_SHEAR_X = 5205;             // "Skjærarmering i X-retningen"
-constexpr UINT IDS_QP_SHEAR_Z = 5206;
-constexpr UINT IDS_QP_SHEAR_OBLIQUE = 5207;
-constexpr UINT IDS_QP_SHEAR_PER_SECTION = 5208;   // "Skjærarmering per snitt"
-constexpr UINT IDS_QP_STIRRUPS_PER_SIDE = 5209;   // "Antall bøyler per side."
-constexpr UINT IDS_QP_BARS_PER_SIDE = 5210;       // "Antall jern per side"
-constexpr UINT IDS_QP_LIGHT_CLASS = 5211;         // "LB"
-constexpr UINT IDS_QP_PRINTING_MATERIAL = 5212;   // "Skriver materialdata..."
-constexpr UINT IDS_QP_PRINTING_GEOMETRY = 5213;
-constexpr UINT IDS_QP_PRINTING_FORCES = 5214;
-constexpr UINT IDS_QP_PRINTING_REINFORCEMENT = 5215;
-constexpr UINT IDS_QP_SPACING_NOT_CHECKED = 5216; // the closing text of the printout
-constexpr UINT IDS_QP_NO_LOAD_AREA = 5217;        // "Det er ikke gitt inn noen lastflate."
-constexpr UINT IDS_QP_OPENING_ROW = 5218;         // "Utsparing"
-constexpr UINT IDS_QP_LOAD_ROW = 5219;            // "Last"
-constexpr UINT IDS_QP_SHEAR_TYPE_TEXTS = 5220;    // "Bøyler", "Oppbøyde jern"
-constexpr UINT IDS_QP_LOAD_AREA_SIZE = 5222;     // "Lastflatens mål må være større enn 0."
+constexpr UINT IDS_QP_GEOMETRY = 43000;           // "Geometri"
+constexpr UINT IDS_QP_REINFORCEMENT = 43001;      // "Armering."
+constexpr UINT IDS_QP_TENSION_X = 43002;          // "Strekkarmering i X-retningen"
+constexpr UINT IDS_QP_TENSION_Z = 43003;
+constexpr UINT IDS_QP_GROUP_ROW = 43004;          // "Arm.grp."
+constexpr UINT IDS_QP_SHEAR_X = 43005;            // "Skjærarmering i X-retningen"
+constexpr UINT IDS_QP_SHEAR_Z = 43006;
+constexpr UINT IDS_QP_SHEAR_OBLIQUE = 43007;
+constexpr UINT IDS_QP_SHEAR_PER_SECTION = 43008;  // "Skjærarmering per snitt"
+constexpr UINT IDS_QP_STIRRUPS_PER_SIDE = 43009;  // "Antall bøyler per side."
+constexpr UINT IDS_QP_BARS_PER_SIDE = 43010;      // "Antall jern per side"
+constexpr UINT IDS_QP_LIGHT_CLASS = 43011;        // "LB"
+constexpr UINT IDS_QP_PRINTING_MATERIAL = 43012;  // "Skriver materialdata..."
+constexpr UINT IDS_QP_PRINTING_GEOMETRY = 43013;
+constexpr UINT IDS_QP_PRINTING_FORCES = 43014;
+constexpr UINT IDS_QP_PRINTING_REINFORCEMENT = 43015;
+constexpr UINT IDS_QP_SPACING_NOT_CHECKED = 43016; // the closing text of the printout
+constexpr UINT IDS_QP_NO_LOAD_AREA = 43017;       // "Det er ikke gitt inn noen lastflate."
+constexpr UINT IDS_QP_OPENING_ROW = 43018;        // "Utsparing"
+constexpr UINT IDS_QP_LOAD_ROW = 43019;           // "Last"
+constexpr UINT IDS_QP_SHEAR_TYPE_TEXTS = 43020;   // "Bøyler", "Oppbøyde jern"
+constexpr UINT IDS_QP_LOAD_AREA_SIZE = 43022;     // "Lastflatens mål må være større enn 0."

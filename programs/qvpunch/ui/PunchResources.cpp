@@ -62,9 +62,6 @@ const StringTableEntry kShellStrings[] = {
     {IDS_QP_EDGE_QUESTION + 1, "Vil du endre plassering av høyre platekant?"},
     {IDS_QP_EDGE_QUESTION + 2, "Vil du endre plassering av nedre platekant?"},
     {IDS_QP_EDGE_QUESTION + 3, "Vil du endre plassering av øvre platekant?"},
-    {IDS_QP_SHEAR_CAPTION_X, "Skjærarmering i X-retningen"},
-    {IDS_QP_SHEAR_CAPTION_Z, "Skjærarmering i Z-retningen"},
-    {IDS_QP_SHEAR_CAPTION_OBLIQUE, "Skjærarmering for skrå bruddlinje"},
     // The help texts of the views.
     {IDS_QP_HELP_MATERIAL, "\tMaterialdata\n\nDu kan skirve over beregnete materialdata, men programmet beregner dem "
                            "påny hvis du endrer forutsetningene."},
@@ -106,6 +103,13 @@ const StringTableEntry kShellStrings[] = {
     {ID_QP_MODE_CIRCLE_COLUMN, "Sett ut sirkulær søyle\nSirkulær søyle"},
     {ID_QP_MODE_RECT_OPENING, "Sett ut rektangulær utsparing\nRektangulær utsparing"},
     {ID_QP_MODE_CIRCLE_OPENING, "Sett ut sirkulær utsparing\nSirkulær utsparing"},
+};
+
+// The shell's own texts: the captions of the shear reinforcement windows.
+const StringTableEntry kShellOwnStrings[] = {
+    {IDS_QP_SHEAR_CAPTION_X, "Skjærarmering i X-retningen"},
+    {IDS_QP_SHEAR_CAPTION_Z, "Skjærarmering i Z-retningen"},
+    {IDS_QP_SHEAR_CAPTION_OBLIQUE, "Skjærarmering for skrå bruddlinje"},
 };
 
 // Menu 2: without a document.
@@ -208,9 +212,15 @@ const UINT* PunchToolBarButtons(UINT toolBarId, int& count)
     return kMainButtons;
 }
 
+std::span<const StringTableEntry> PunchShellOwnStrings()
+{
+    return kShellOwnStrings;
+}
+
 void RegisterPunchShellTexts()
 {
     CStringTableRegistry::RegisterProgram(kShellStrings);
+    CStringTableRegistry::RegisterProgram(kShellOwnStrings);
 }
 
 void RegisterPunchResources()

@@ -3,7 +3,10 @@
 // their controls, and of the texts the shell adds to those of the model.
 #pragma once
 
+#include "platform/base/StringTable.h"
 #include "platform/base/WinTypes.h"
+
+#include <span>
 
 // Registers the menus, keys, tool bars, bitmaps, icons, cursors and dialog
 // templates (once; later calls do nothing).
@@ -11,6 +14,8 @@ void RegisterPunchResources();
 // Registers the texts the shell adds to those of the model: the program's
 // start-up list calls it.
 void RegisterPunchShellTexts();
+// The shell's own texts (in the program's block of ids).
+std::span<const StringTableEntry> PunchShellOwnStrings();
 
 // The program's module, design code, flags and the version of its
 // documents.
@@ -50,9 +55,9 @@ constexpr UINT IDS_QP_EDGE_QUESTION = 5088;      // + side: "Vil du endre plasse
 constexpr UINT IDS_QP_XU_LABEL = 5082;           // "Xu"
 constexpr UINT IDS_QP_ZUR_LABEL = 5083;          // "Zur"
 constexpr UINT IDS_QP_ZUS_LABEL = 5084;          // "Zus"
-constexpr UINT IDS_QP_SHEAR_CAPTION_X = 5230;    // "Skjærarmering i X-retningen"
-constexpr UINT IDS_QP_SHEAR_CAPTION_Z = 5231;
-constexpr UINT IDS_QP_SHEAR_CAPTION_OBLIQUE = 5232;
+constexpr UINT IDS_QP_SHEAR_CAPTION_X = 43030;   // "Skjærarmering i X-retningen"
+constexpr UINT IDS_QP_SHEAR_CAPTION_Z = 43031;
+constexpr UINT IDS_QP_SHEAR_CAPTION_OBLIQUE = 43032;
 // The status panes of the graphic window.
 constexpr UINT ID_QP_INDICATOR_X_LABEL = 5024;   // "X-koord:"
 constexpr UINT ID_QP_INDICATOR_X = 5025;         // "000000"

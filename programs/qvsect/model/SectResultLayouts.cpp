@@ -11,6 +11,7 @@
 #include "programs/qvsect/model/SectStrings.h"
 
 #include <set>
+#include <span>
 #include <string>
 
 IMPLEMENT_DYNAMIC(CSectResultInfo, CQvSpreadInfo)
@@ -28,39 +29,39 @@ namespace {
 
 // The descriptions of the columns (the head at + 2).
 enum HeadId : UINT {
-    H_MF = 6100,
-    H_MGR = 6104,
-    H_VTILH = 6108,
-    H_VF = 6112,
-    H_VRED = 6116,
-    H_MF_MD = 6120,
-    H_MF_PLUS = 6124,
-    H_EPS_S = 6128,
-    H_EPS_C = 6132,
-    H_AB = 6136,
-    H_VRED_VD = 6140,
-    H_VF_VDT = 6144,
-    H_MFG = 6148,
-    H_MFP = 6152,
-    H_NFG = 6156,
-    H_NFP = 6160,
-    H_V = 6164,
-    H_QL_Q = 6168,
-    H_ME = 6172,
-    H_MT = 6176,
-    H_UTIL = 6180,
-    H_MG = 6184,
-    H_MP = 6188,
-    H_CRACK_LOAD = 6192,
-    H_SRK = 6196,
-    H_W0K = 6200,
-    H_WK_WD = 6204,
-    H_W1K = 6208,
-    H_WD = 6212,
-    H_C1_C2 = 6216,
-    H_EPS_CS = 6220,
-    H_NG = 6224,
-    H_NP = 6228,
+    H_MF = IDS_QS_RESULT_HEADS,
+    H_MGR = IDS_QS_RESULT_HEADS + 4,
+    H_VTILH = IDS_QS_RESULT_HEADS + 8,
+    H_VF = IDS_QS_RESULT_HEADS + 12,
+    H_VRED = IDS_QS_RESULT_HEADS + 16,
+    H_MF_MD = IDS_QS_RESULT_HEADS + 20,
+    H_MF_PLUS = IDS_QS_RESULT_HEADS + 24,
+    H_EPS_S = IDS_QS_RESULT_HEADS + 28,
+    H_EPS_C = IDS_QS_RESULT_HEADS + 32,
+    H_AB = IDS_QS_RESULT_HEADS + 36,
+    H_VRED_VD = IDS_QS_RESULT_HEADS + 40,
+    H_VF_VDT = IDS_QS_RESULT_HEADS + 44,
+    H_MFG = IDS_QS_RESULT_HEADS + 48,
+    H_MFP = IDS_QS_RESULT_HEADS + 52,
+    H_NFG = IDS_QS_RESULT_HEADS + 56,
+    H_NFP = IDS_QS_RESULT_HEADS + 60,
+    H_V = IDS_QS_RESULT_HEADS + 64,
+    H_QL_Q = IDS_QS_RESULT_HEADS + 68,
+    H_ME = IDS_QS_RESULT_HEADS + 72,
+    H_MT = IDS_QS_RESULT_HEADS + 76,
+    H_UTIL = IDS_QS_RESULT_HEADS + 80,
+    H_MG = IDS_QS_RESULT_HEADS + 84,
+    H_MP = IDS_QS_RESULT_HEADS + 88,
+    H_CRACK_LOAD = IDS_QS_RESULT_HEADS + 92,
+    H_SRK = IDS_QS_RESULT_HEADS + 96,
+    H_W0K = IDS_QS_RESULT_HEADS + 100,
+    H_WK_WD = IDS_QS_RESULT_HEADS + 104,
+    H_W1K = IDS_QS_RESULT_HEADS + 108,
+    H_WD = IDS_QS_RESULT_HEADS + 112,
+    H_C1_C2 = IDS_QS_RESULT_HEADS + 116,
+    H_EPS_CS = IDS_QS_RESULT_HEADS + 120,
+    H_NG = IDS_QS_RESULT_HEADS + 124,
+    H_NP = IDS_QS_RESULT_HEADS + 128,
     // The torsion columns keep the ids of their grid.
     H_TORSION = 1412,
     H_T_UTIL = 1416,
@@ -73,14 +74,14 @@ enum HeadId : UINT {
     H_ATB = 1444,
     H_CCB = 1356,
     H_CCMAX = 1448,
-    H_NM_N = 6276,
-    H_NM_M = 6280,
-    H_NM_ME = 6284,
-    H_NM_MT = 6288,
-    H_NM_MD = 6292,
-    H_CURVATURE = 6296,
-    H_STI_MD = 6300,
-    H_EI = 6304
+    H_NM_N = IDS_QS_RESULT_HEADS + 176,
+    H_NM_M = IDS_QS_RESULT_HEADS + 180,
+    H_NM_ME = IDS_QS_RESULT_HEADS + 184,
+    H_NM_MT = IDS_QS_RESULT_HEADS + 188,
+    H_NM_MD = IDS_QS_RESULT_HEADS + 192,
+    H_CURVATURE = IDS_QS_RESULT_HEADS + 196,
+    H_STI_MD = IDS_QS_RESULT_HEADS + 200,
+    H_EI = IDS_QS_RESULT_HEADS + 204
 };
 
 const StringTableEntry kResultHeads[] = {
@@ -150,6 +151,26 @@ const StringTableEntry kResultHeads[] = {
     {H_NG + 2, "Ng (kN)"},
     {H_NP, "Normalkraft av variabel last"},
     {H_NP + 2, "Np (kN)"},
+    {H_NM_N, "Normalkraft"},
+    {H_NM_N + 2, "Nf (kN)"},
+    {H_NM_M, "Momentkapasitet"},
+    {H_NM_M + 2, "Mf (kNm)"},
+    {H_NM_ME, "Moment fra tilleggseksentrisitet"},
+    {H_NM_ME + 2, "Me (kNm)"},
+    {H_NM_MT, "Annenordens moment"},
+    {H_NM_MT + 2, "Mt (kNm)"},
+    {H_NM_MD, "Dimensjonerende moment"},
+    {H_NM_MD + 2, "Md (kNm)"},
+    {H_CURVATURE, "Krumning"},
+    {H_CURVATURE + 2, "r (mm-1)*1E6"},
+    {H_STI_MD, "Momentkapasitet"},
+    {H_STI_MD + 2, "Md (kNm)"},
+    {H_EI, "Bøyestivhet"},
+    {H_EI + 2, "EI (kNm2)"},
+};
+
+// The torsion columns' descriptions and heads, at the ids of their grid.
+const StringTableEntry kTorsionHeads[] = {
     {H_TORSION, "Torsjonsmoment"},
     {H_TORSION + 2, "Mt (kNm)"},
     {H_T_UTIL, "Kapasitetsutnyttelse for trykkbrudd"},
@@ -172,43 +193,29 @@ const StringTableEntry kResultHeads[] = {
     {H_CCB + 2, "ccb (mm)"},
     {H_CCMAX, "Største tillatte senteravstand"},
     {H_CCMAX + 2, "ccmaks (mm)"},
-    {H_NM_N, "Normalkraft"},
-    {H_NM_N + 2, "Nf (kN)"},
-    {H_NM_M, "Momentkapasitet"},
-    {H_NM_M + 2, "Mf (kNm)"},
-    {H_NM_ME, "Moment fra tilleggseksentrisitet"},
-    {H_NM_ME + 2, "Me (kNm)"},
-    {H_NM_MT, "Annenordens moment"},
-    {H_NM_MT + 2, "Mt (kNm)"},
-    {H_NM_MD, "Dimensjonerende moment"},
-    {H_NM_MD + 2, "Md (kNm)"},
-    {H_CURVATURE, "Krumning"},
-    {H_CURVATURE + 2, "r (mm-1)*1E6"},
-    {H_STI_MD, "Momentkapasitet"},
-    {H_STI_MD + 2, "Md (kNm)"},
-    {H_EI, "Bøyestivhet"},
-    {H_EI + 2, "EI (kNm2)"},
 };
 
 // A head with a unit in parentheses prints on two rows, its symbol above
 // its unit, so that the wide tables keep within the page: the symbol at the
-// head's id - 1, the unit at its id + 1 (kResultHeads holds pairs of a
-// description and its head).
+// head's id - 1, the unit at its id + 1 (kResultHeads and kTorsionHeads hold
+// pairs of a description and its head).
 struct SplitHeads {
     SplitHeads()
     {
-        constexpr std::size_t count = sizeof kResultHeads / sizeof kResultHeads[0];
         std::vector<UINT> ids;
-        for (std::size_t i = 1; i < count; i += 2) {
-            const std::string head = kResultHeads[i].text;
-            const std::size_t unit = head.find(" (");
-            if (unit == std::string::npos || unit == 0)
-                continue;
-            heads.insert(kResultHeads[i].id);
-            ids.push_back(kResultHeads[i].id - 1);
-            texts.push_back(head.substr(0, unit));
-            ids.push_back(kResultHeads[i].id + 1);
-            texts.push_back(head.substr(unit + 1));
+        const std::span<const StringTableEntry> tables[] = {kResultHeads, kTorsionHeads};
+        for (const std::span<const StringTableEntry> table : tables) {
+            for (std::size_t i = 1; i < table.size(); i += 2) {
+                const std::string head = table[i].text;
+                const std::size_t unit = head.find(" (");
+                if (unit == std::string::npos || unit == 0)
+                    continue;
+                heads.insert(table[i].id);
+                ids.push_back(table[i].id - 1);
+                texts.push_back(head.substr(0, unit));
+                ids.push_back(table[i].id + 1);
+                texts.push_back(head.substr(unit + 1));
+            }
         }
         // The entries point into the texts, which grow no more.
         for (std::size_t i = 0; i < ids.size(); ++i)
@@ -227,9 +234,15 @@ const SplitHeads& TwoRowHeads()
 
 } // namespace
 
+std::span<const StringTableEntry> SectResultOwnHeads()
+{
+    return kResultHeads;
+}
+
 void RegisterResultHeads()
 {
     CStringTableRegistry::RegisterProgram(kResultHeads);
+    CStringTableRegistry::RegisterProgram(kTorsionHeads);
     const SplitHeads& split = TwoRowHeads();
     CStringTableRegistry::Register(split.entries.data(), split.entries.size(), StringTableOwner::Program);
 }

@@ -8,8 +8,10 @@
 #pragma once
 
 #include "framework/model/CQvSpreadInfo.h"
+#include "platform/base/StringTable.h"
 #include "platform/base/WinTypes.h"
 
+#include <span>
 #include <vector>
 
 // One column of a result layout.
@@ -129,6 +131,9 @@ class CVrkPrintFile;
 // Registers the descriptions and heads of the columns (the model's list,
 // RegisterSectStrings, does).
 void RegisterResultHeads();
+// The descriptions and heads of the columns that qvsect numbered itself, in
+// pairs (the torsion columns take the ids of their grid).
+std::span<const StringTableEntry> SectResultOwnHeads();
 
 // The titled table of the layout's rows (one row per record, numbered
 // under the row head), written at once; nothing for a list without rows.

@@ -330,18 +330,6 @@ const StringTableEntry kSectStrings[] = {
     {5058, "Kunne ikke utføre beregning"},
     {5104, "N"},
     {5105, "M"},
-    {6000, "Dekkearmering i underkant"},
-    {6001, "Dekkearmering i overkant"},
-    {6002, "Bjelkearmering i underkant"},
-    {6003, "Bjelkearmering i overkant"},
-    {6004, "Søylearmering i venstre kant"},
-    {6005, "Søylearmering i høyre kant"},
-    {6006, "Veggarmering i venstre kant"},
-    {6007, "Veggarmering i høyre kant"},
-    {6008, "Veggarmering i senter vegg"},
-    {6009, "Sirkulær søylearmering"},
-    {6010, "Flensarmering"},
-    {6011, "Bøylearmering"},
 
     {20022, "Momentkapasiteten er overskredet"},
     {20023, "Skjærkapasiteten er overskredet"},
@@ -354,7 +342,28 @@ const StringTableEntry kSectStrings[] = {
     {20043, "Trykkarmeringen er valgt større enn strekkarmeringen.\nHar momentet korrekt fortegn?"},
 };
 
+// The program's own texts: the titles of the reinforcement groups.
+const StringTableEntry kSectOwnStrings[] = {
+    {IDS_QS_SLAB_BOTTOM, "Dekkearmering i underkant"},
+    {IDS_QS_SLAB_TOP, "Dekkearmering i overkant"},
+    {IDS_QS_BEAM_BOTTOM, "Bjelkearmering i underkant"},
+    {IDS_QS_BEAM_TOP, "Bjelkearmering i overkant"},
+    {IDS_QS_COLUMN_LEFT, "Søylearmering i venstre kant"},
+    {IDS_QS_COLUMN_RIGHT, "Søylearmering i høyre kant"},
+    {IDS_QS_WALL_LEFT, "Veggarmering i venstre kant"},
+    {IDS_QS_WALL_RIGHT, "Veggarmering i høyre kant"},
+    {IDS_QS_WALL_CENTRE, "Veggarmering i senter vegg"},
+    {IDS_QS_ROUND_COLUMN, "Sirkulær søylearmering"},
+    {IDS_QS_FLANGE, "Flensarmering"},
+    {IDS_QS_STIRRUPS, "Bøylearmering"},
+};
+
 } // namespace
+
+std::span<const StringTableEntry> SectOwnStrings()
+{
+    return kSectOwnStrings;
+}
 
 void RegisterSectStrings()
 {
@@ -364,5 +373,6 @@ void RegisterSectStrings()
     RegisterConcreteMaterialStrings();
     RegisterPlateStrings();
     CStringTableRegistry::RegisterProgram(kSectStrings);
+    CStringTableRegistry::RegisterProgram(kSectOwnStrings);
     RegisterResultHeads();
 }

@@ -4,31 +4,41 @@
 // requirements.
 #pragma once
 
+#include "platform/base/StringIdRange.h"
 #include "platform/base/WinTypes.h"
+
+#include <span>
 
 // Registers every string table the model loads, in order: the tables of the
 // libraries it stands on, then its own. The program's start-up list calls
 // it, and so do the model's tests, fuzz targets and benchmarks; code that
 // loads a text does not (registering a table again does nothing).
 void RegisterSectStrings();
+// The program's own texts of the model (in its block of ids).
+std::span<const StringTableEntry> SectOwnStrings();
+
+// The block of the ids qvsect chose itself: the titles of the reinforcement
+// groups from 42000, the descriptions and heads of the result columns from
+// 42099.
+constexpr StringIdRange kQvSectOwnIds = OwnStringIds::kQvSect;
 
 // Titles of printed tables and blocks.
 constexpr UINT IDS_QS_MATERIAL = 1000;       // "Materialdata"
 constexpr UINT IDS_QS_GEOMETRY = 1120;       // "Geometri"
 constexpr UINT IDS_QS_GROUP_ROW = 1208;      // "Arm.grp."
 constexpr UINT IDS_QS_UNMET_DEFAULT = 1821;  // "Minimumskrav som ikke er oppfylt"
-constexpr UINT IDS_QS_SLAB_BOTTOM = 6000;    // "Dekkearmering i underkant"
-constexpr UINT IDS_QS_SLAB_TOP = 6001;
-constexpr UINT IDS_QS_BEAM_BOTTOM = 6002;
-constexpr UINT IDS_QS_BEAM_TOP = 6003;
-constexpr UINT IDS_QS_COLUMN_LEFT = 6004;
-constexpr UINT IDS_QS_COLUMN_RIGHT = 6005;
-constexpr UINT IDS_QS_WALL_LEFT = 6006;
-constexpr UINT IDS_QS_WALL_RIGHT = 6007;
-constexpr UINT IDS_QS_WALL_CENTRE = 6008;   // "Veggarmering i senter vegg"
-constexpr UINT IDS_QS_ROUND_COLUMN = 6009;  // "Sirkulær søylearmering"
-constexpr UINT IDS_QS_FLANGE = 6010;        // "Flensarmering"
-constexpr UINT IDS_QS_STIRRUPS = 6011;      // "Bøylearmering"
+constexpr UINT IDS_QS_SLAB_BOTTOM = 42000;   // "Dekkearmering i underkant"
+constexpr UINT IDS_QS_SLAB_TOP = 42001;
+constexpr UINT IDS_QS_BEAM_BOTTOM = 42002;
+constexpr UINT IDS_QS_BEAM_TOP = 42003;
+constexpr UINT IDS_QS_COLUMN_LEFT = 42004;
+constexpr UINT IDS_QS_COLUMN_RIGHT = 42005;
+constexpr UINT IDS_QS_WALL_LEFT = 42006;
+constexpr UINT IDS_QS_WALL_RIGHT = 42007;
+constexpr UINT IDS_QS_WALL_CENTRE = 42008;  // "Veggarmering i senter vegg"
+constexpr UINT IDS_QS_ROUND_COLUMN = 42009; // "Sirkulær søylearmering"
+constexpr UINT IDS_QS_FLANGE = 42010;       // "Flensarmering"
+constexpr UINT IDS_QS_STIRRUPS = 42011;     // "Bøylearmering"
 
 // Titles of the results and of the report's parts.
 constexpr UINT IDS_QS_REINFORCEMENT = 1244;  // "Armering"
@@ -109,7 +119,7 @@ constexpr UINT IDS_QS_WALL_COMPRESSION = 20030; // "Programmet forutsetter trykk
 constexpr UINT IDS_QS_LARGER_COMPRESSION_BARS = 20043;
 // The heads of the result tables: the description at the id, the head at
 // id + 2 (as SectTextRow).
-constexpr UINT IDS_QS_RESULT_HEADS = 6100;
+constexpr UINT IDS_QS_RESULT_HEADS = 42100;
 
 // A row of a printed block or a column of a printed table: the description
 // at the id, its symbol at id + 2 and its unit at id + 3.

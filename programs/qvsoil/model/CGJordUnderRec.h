@@ -12,6 +12,7 @@
 #pragma once
 
 #include "programs/qvsoil/model/CGJordMatRec.h"
+#include "programs/qvsoil/model/SoilStrings.h"
 
 class CStabilEnveisRec;
 class CStabilToveisRec;
@@ -19,7 +20,7 @@ class CStabilToveisRec;
 // Messages of the foundation soil.
 constexpr UINT IDS_GT_OVERTURNING_MOMENT = 3402; // "For stort veltende moment."
 constexpr UINT IDS_GT_ROUGHNESS = 3404;          // "Største mobiliserte ruhet overskredet."
-constexpr UINT IDS_GT_NO_CAPACITY = 3406;        // "Grunnbruddsberegningen konvergerer ikke ..."
+// IDS_GT_NO_CAPACITY, the program's own text, stands in SoilStrings.h.
 
 // Field ids of the foundation soil (besides those of every soil).
 enum JordUnderField : int {

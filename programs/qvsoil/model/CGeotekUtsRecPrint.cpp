@@ -12,6 +12,17 @@
 
 namespace {
 
+// The printout's heading and the status texts of its sections.
+constexpr UINT IDS_GT_CAPACITY_HEADING = 1780;       // "KAPASITETSUTNYTTELSE"
+constexpr UINT IDS_GT_PRINTING_LOADS = 1943;
+constexpr UINT IDS_GT_PRINTING_SOIL = 1944;
+constexpr UINT IDS_GT_PRINTING_RESULTS = 1945;       // of the stability and of the bearing capacity
+constexpr UINT IDS_GT_PRINTING_MINIMUM = 1946;
+constexpr UINT IDS_GT_PRINTING_CAPACITY = 1947;
+constexpr UINT IDS_GT_PRINTING_MATERIAL = 5008;
+constexpr UINT IDS_GT_PRINTING_GEOMETRY = 5009;
+constexpr UINT IDS_GT_PRINTING_REINFORCEMENT = 5011;
+
 constexpr int kPrintFileMode = SPOOL_IN_MEMORY | SPOOL_DELETE_WHEN_DONE;
 
 // The calculation steps whose results the sections print.
@@ -46,35 +57,35 @@ CVrkPrintFile* CGeotekUtsRec::WritePrintout(CQvRecordDocument& document)
     const int state = document.GetCalcState();
 
     if (Wants(GU_MATERIAL) || Wants(GU_DERIVED_MATERIAL)) {
-        ShowStatus(5008);
+        ShowStatus(IDS_GT_PRINTING_MATERIAL);
         run->PrintMaterial(*file, Wants(GU_MATERIAL), Wants(GU_DERIVED_MATERIAL));
     }
     if (Wants(GU_GEOMETRY_FIGURE) || Wants(GU_GEOMETRY_TEXT)) {
-        ShowStatus(5009);
+        ShowStatus(IDS_GT_PRINTING_GEOMETRY);
         problem->PrintGeometry(*file, Wants(GU_GEOMETRY_TEXT), Wants(GU_GEOMETRY_FIGURE));
     }
     if (Wants(GU_REINFORCEMENT)) {
-        ShowStatus(5011);
+        ShowStatus(IDS_GT_PRINTING_REINFORCEMENT);
         problem->PrintReinforcement(*file);
     }
     if (Wants(GU_LOADS) || Wants(GU_CALCULATED_LOADS)) {
-        ShowStatus(1943);
+        ShowStatus(IDS_GT_PRINTING_LOADS);
         problem->PrintLoads(*file);
     }
     if (Wants(GU_SOIL)) {
-        ShowStatus(1944);
+        ShowStatus(IDS_GT_PRINTING_SOIL);
         problem->PrintSoil(*file);
     }
     if (Wants(GU_STABILITY) && (state & kStabilityStep)) {
-        ShowStatus(1945);
+        ShowStatus(IDS_GT_PRINTING_RESULTS);
         PrintResultList(problem->GetStabilityCheckResults(), *file);
     }
     if (Wants(GU_BEARING) && (state & kBearingStep)) {
-        ShowStatus(1945);
+        ShowStatus(IDS_GT_PRINTING_RESULTS);
         PrintResultList(problem->GetBearingResults(), *file);
     }
     if (Wants(GU_MINIMUM)) {
-        ShowStatus(1946);
+        ShowStatus(IDS_GT_PRINTING_MINIMUM);
         problem->PrintMinimumReinforcement(*file);
     }
     // The column and the punching belong to the rectangular footing.
@@ -86,14 +97,14 @@ CVrkPrintFile* CGeotekUtsRec::WritePrintout(CQvRecordDocument& document)
                           punchingFigure;
     if (capacity && (state & kCapacityStep)) {
         CStaBjeUtsRec::KeepWithNextLines(*file);
-        file->WriteHeadingId(1780, 0);
+        file->WriteHeadingId(IDS_GT_CAPACITY_HEADING, 0);
         file->NewLines(1);
-        ShowStatus(1947);
+        ShowStatus(IDS_GT_PRINTING_CAPACITY);
         run->PrintCapacityResults(*file, Wants(GU_CAPACITY_TABLE), Wants(GU_CAPACITY_FIGURE), column, punchingTables,
                                   punchingFigure);
     }
     if (Wants(GU_CRACKS) && (state & kCrackStep)) {
-        ShowStatus(1947);
+        ShowStatus(IDS_GT_PRINTING_CAPACITY);
         run->PrintCrackResults(*file);
     }
     problem->PrintRemarks(*file);

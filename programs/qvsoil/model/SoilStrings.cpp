@@ -492,7 +492,6 @@ const StringTableEntry kSoilStrings[] = {
     {3403, "Større jordtrykk enn passivt trykk bak muren."},
     {3404, "Største mobiliserte ruhet overskredet."},
     {3405, "Sum av alle vertikale laster virker oppover"},
-    {3406, "Grunnbruddsberegningen konvergerer ikke for disse jordparametrene."},
     {3407, "Muren ligger utenfor sålen"},
     {3408, "Søylen ligger utenfor eller under fundamentet"},
     {3409, "Det er ikke gitt inn noen lasttilfeller."},
@@ -584,39 +583,51 @@ const StringTableEntry kSoilStrings[] = {
     {3608, "Dimensjonerende levetid"},
     {3610, "Lvt"},
     {3611, "år"},
-    {3699, "Materialkoeffisienten må være større enn 0."},
-    {3800, "Diameter for jern"},
-    {3801, "Ø (mm)"},
-    {3802, "Senteravstand for jern"},
-    {3803, "cc (mm)"},
-    {3804, "Overdekning for jern"},
-    {3805, "c (mm)"},
-    {3806, "Startpunkt for armeringen"},
-    {3807, "Sluttpunkt for armeringen"},
-    {3808, "Armeringslengde"},
-    {3809, "Forankringsfaktor i startpunkt"},
-    {3810, "F1"},
-    {3811, "Forankringsfaktor i sluttpunkt"},
-    {3812, "F2"},
-    {3813, "Startpunkt tvers armeringen"},
-    {3814, "Sluttpunkt tvers armeringen"},
-    {3815, "Antall jern"},
-    {3816, "n (stk)"},
-    {3820, "X1 (mm)"},
-    {3821, "X2 (mm)"},
-    {3822, "X3 (mm)"},
-    {3823, "Y1 (mm)"},
-    {3824, "Y2 (mm)"},
-    {3825, "Y3 (mm)"},
-    {3826, "Z1 (mm)"},
-    {3827, "Z2 (mm)"},
-    {3828, "Z3 (mm)"},
     {5008, "Skriver materialdata..."},
     {5009, "Skriver geometri..."},
     {5011, "Skriver armering..."},
 };
 
+// The model's own texts: the messages of the bearing capacity and of the
+// soil's material factor, and the texts of the printed reinforcement
+// columns.
+const StringTableEntry kSoilOwnStrings[] = {
+    {IDS_GT_NO_CAPACITY, "Grunnbruddsberegningen konvergerer ikke for disse jordparametrene."},
+    {IDS_GT_FACTOR_NOT_POSITIVE, "Materialkoeffisienten må være større enn 0."},
+    {IDS_GT_TEXT_DIAMETER, "Diameter for jern"},
+    {IDS_GT_HEAD_DIAMETER, "Ø (mm)"},
+    {IDS_GT_TEXT_SPACING, "Senteravstand for jern"},
+    {IDS_GT_HEAD_SPACING, "cc (mm)"},
+    {IDS_GT_TEXT_COVER, "Overdekning for jern"},
+    {IDS_GT_HEAD_COVER, "c (mm)"},
+    {IDS_GT_TEXT_START, "Startpunkt for armeringen"},
+    {IDS_GT_TEXT_END, "Sluttpunkt for armeringen"},
+    {IDS_GT_TEXT_LENGTH, "Armeringslengde"},
+    {IDS_GT_TEXT_START_FACTOR, "Forankringsfaktor i startpunkt"},
+    {IDS_GT_HEAD_START_FACTOR, "F1"},
+    {IDS_GT_TEXT_END_FACTOR, "Forankringsfaktor i sluttpunkt"},
+    {IDS_GT_HEAD_END_FACTOR, "F2"},
+    {IDS_GT_TEXT_LATERAL_START, "Startpunkt tvers armeringen"},
+    {IDS_GT_TEXT_LATERAL_END, "Sluttpunkt tvers armeringen"},
+    {IDS_GT_TEXT_COUNT, "Antall jern"},
+    {IDS_GT_HEAD_COUNT, "n (stk)"},
+    {IDS_GT_HEAD_X1, "X1 (mm)"},
+    {IDS_GT_HEAD_X2, "X2 (mm)"},
+    {IDS_GT_HEAD_X3, "X3 (mm)"},
+    {IDS_GT_HEAD_Y1, "Y1 (mm)"},
+    {IDS_GT_HEAD_Y2, "Y2 (mm)"},
+    {IDS_GT_HEAD_Y3, "Y3 (mm)"},
+    {IDS_GT_HEAD_Z1, "Z1 (mm)"},
+    {IDS_GT_HEAD_Z2, "Z2 (mm)"},
+    {IDS_GT_HEAD_Z3, "Z3 (mm)"},
+};
+
 } // namespace
+
+std::span<const StringTableEntry> SoilOwnStrings()
+{
+    return kSoilOwnStrings;
+}
 
 void RegisterSoilStrings()
 {
@@ -626,4 +637,5 @@ void RegisterSoilStrings()
     RegisterConcreteStrings();
     RegisterPlateStrings();
     CStringTableRegistry::RegisterProgram(kSoilStrings);
+    CStringTableRegistry::RegisterProgram(kSoilOwnStrings);
 }

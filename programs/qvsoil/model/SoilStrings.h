@@ -4,7 +4,10 @@
 // messages of the input checks.
 #pragma once
 
+#include "platform/base/StringIdRange.h"
 #include "platform/base/WinTypes.h"
+
+#include <span>
 
 // The model's list of string tables: the core's, the report's, the
 // concrete's and the plates', then the model's own (with the printout's
@@ -12,6 +15,14 @@
 // tests, fuzz targets and benchmarks before they run; a table registered
 // again is left as it is.
 void RegisterSoilStrings();
+// The model's own texts (in the program's block of ids).
+std::span<const StringTableEntry> SoilOwnStrings();
+
+// The block of the ids qvsoil chose itself: the views' column texts from
+// 24100, the model's printed column texts from 24300, its messages from
+// 24400.
+constexpr StringIdRange kQvSoilOwnIds = OwnStringIds::kQvSoil;
+constexpr UINT IDS_GT_NO_CAPACITY = 24400; // "Grunnbruddsberegningen konvergerer ikke ..."
 
 constexpr UINT IDS_GT_MATERIAL_DATA = 1000;     // "Materialdata"
 constexpr UINT IDS_GT_GEOMETRY = 1140;          // "GEOMETRI"
@@ -35,32 +46,32 @@ constexpr UINT IDS_GT_TITLE_TOP_Z = 1310;        // "Armering i overkant lengder
 constexpr UINT IDS_GT_TITLE_COLUMN_SIDES = 1313; // "Søylearmering på venstre og høyre side"
 constexpr UINT IDS_GT_TITLE_COLUMN_ENDS = 1314;  // "Søylearmering på øvre og nedre side"
 constexpr UINT IDS_GT_TITLE_ROUND_COLUMN = 1315; // "Armering i sirkulær søyle"
-constexpr UINT IDS_GT_TEXT_DIAMETER = 3800;      // "Diameter for jern"
-constexpr UINT IDS_GT_HEAD_DIAMETER = 3801;      // "Ø (mm)"
-constexpr UINT IDS_GT_TEXT_SPACING = 3802;       // "Senteravstand for jern"
-constexpr UINT IDS_GT_HEAD_SPACING = 3803;       // "cc (mm)"
-constexpr UINT IDS_GT_TEXT_COVER = 3804;         // "Overdekning for jern"
-constexpr UINT IDS_GT_HEAD_COVER = 3805;         // "c (mm)"
-constexpr UINT IDS_GT_TEXT_START = 3806;         // "Startpunkt for armeringen"
-constexpr UINT IDS_GT_TEXT_END = 3807;           // "Sluttpunkt for armeringen"
-constexpr UINT IDS_GT_TEXT_LENGTH = 3808;        // "Armeringslengde"
-constexpr UINT IDS_GT_TEXT_START_FACTOR = 3809;  // "Forankringsfaktor i startpunkt"
-constexpr UINT IDS_GT_HEAD_START_FACTOR = 3810;  // "F1"
-constexpr UINT IDS_GT_TEXT_END_FACTOR = 3811;    // "Forankringsfaktor i sluttpunkt"
-constexpr UINT IDS_GT_HEAD_END_FACTOR = 3812;    // "F2"
-constexpr UINT IDS_GT_TEXT_LATERAL_START = 3813; // "Startpunkt tvers armeringen"
-constexpr UINT IDS_GT_TEXT_LATERAL_END = 3814;   // "Sluttpunkt tvers armeringen"
-constexpr UINT IDS_GT_TEXT_COUNT = 3815;         // "Antall jern"
-constexpr UINT IDS_GT_HEAD_COUNT = 3816;         // "n (stk)"
-constexpr UINT IDS_GT_HEAD_X1 = 3820;            // "X1 (mm)", then X2, X3
-constexpr UINT IDS_GT_HEAD_X2 = 3821;
-constexpr UINT IDS_GT_HEAD_X3 = 3822;
-constexpr UINT IDS_GT_HEAD_Y1 = 3823;            // "Y1 (mm)", then Y2, Y3
-constexpr UINT IDS_GT_HEAD_Y2 = 3824;
-constexpr UINT IDS_GT_HEAD_Y3 = 3825;
-constexpr UINT IDS_GT_HEAD_Z1 = 3826;            // "Z1 (mm)", then Z2, Z3
-constexpr UINT IDS_GT_HEAD_Z2 = 3827;
-constexpr UINT IDS_GT_HEAD_Z3 = 3828;
+constexpr UINT IDS_GT_TEXT_DIAMETER = 24300;     // "Diameter for jern"
+constexpr UINT IDS_GT_HEAD_DIAMETER = 24301;     // "Ø (mm)"
+constexpr UINT IDS_GT_TEXT_SPACING = 24302;      // "Senteravstand for jern"
+constexpr UINT IDS_GT_HEAD_SPACING = 24303;      // "cc (mm)"
+constexpr UINT IDS_GT_TEXT_COVER = 24304;        // "Overdekning for jern"
+constexpr UINT IDS_GT_HEAD_COVER = 24305;        // "c (mm)"
+constexpr UINT IDS_GT_TEXT_START = 24306;        // "Startpunkt for armeringen"
+constexpr UINT IDS_GT_TEXT_END = 24307;          // "Sluttpunkt for armeringen"
+constexpr UINT IDS_GT_TEXT_LENGTH = 24308;       // "Armeringslengde"
+constexpr UINT IDS_GT_TEXT_START_FACTOR = 24309; // "Forankringsfaktor i startpunkt"
+constexpr UINT IDS_GT_HEAD_START_FACTOR = 24310; // "F1"
+constexpr UINT IDS_GT_TEXT_END_FACTOR = 24311;   // "Forankringsfaktor i sluttpunkt"
+constexpr UINT IDS_GT_HEAD_END_FACTOR = 24312;   // "F2"
+constexpr UINT IDS_GT_TEXT_LATERAL_START = 24313; // "Startpunkt tvers armeringen"
+constexpr UINT IDS_GT_TEXT_LATERAL_END = 24314;  // "Sluttpunkt tvers armeringen"
+constexpr UINT IDS_GT_TEXT_COUNT = 24315;        // "Antall jern"
+constexpr UINT IDS_GT_HEAD_COUNT = 24316;        // "n (stk)"
+constexpr UINT IDS_GT_HEAD_X1 = 24320;           // "X1 (mm)", then X2, X3
+constexpr UINT IDS_GT_HEAD_X2 = 24321;
+constexpr UINT IDS_GT_HEAD_X3 = 24322;
+constexpr UINT IDS_GT_HEAD_Y1 = 24323;           // "Y1 (mm)", then Y2, Y3
+constexpr UINT IDS_GT_HEAD_Y2 = 24324;
+constexpr UINT IDS_GT_HEAD_Y3 = 24325;
+constexpr UINT IDS_GT_HEAD_Z1 = 24326;           // "Z1 (mm)", then Z2, Z3
+constexpr UINT IDS_GT_HEAD_Z2 = 24327;
+constexpr UINT IDS_GT_HEAD_Z3 = 24328;
 // The names of the parts.
 constexpr UINT IDS_GT_PART_STEM = 1407;        // "Mur"
 constexpr UINT IDS_GT_PART_BASE = 1408;        // "Såle"
@@ -79,4 +90,4 @@ constexpr UINT IDS_GT_CRACK_CONTROL = 3243;     // "RISSKONTROLL"
 constexpr UINT IDS_GT_NO_LOAD_CASES = 3409;     // "Det er ikke gitt inn noen lasttilfeller."
 constexpr UINT IDS_GT_NO_COMBINATIONS = 3410;   // "Det er ikke gitt inn noen kombinasjoner."
 constexpr UINT IDS_GT_LOST_LOAD_CASES = 3411;   // "Noen lasttilfeller som inngår i kombinasjoner er blitt slettet."
-constexpr UINT IDS_GT_FACTOR_NOT_POSITIVE = 3699; // "Materialkoeffisienten må være større enn 0."
+constexpr UINT IDS_GT_FACTOR_NOT_POSITIVE = 24401; // "Materialkoeffisienten må være større enn 0."

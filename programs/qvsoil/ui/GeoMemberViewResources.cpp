@@ -99,6 +99,11 @@ const StringTableEntry kTexts[] = {
     {1460, "Minste areal for armering i forkant mur resp overkant såle"},
     {1464, "Minste areal for armering i underkant fundament"},
     {1468, "Minste areal for armering i overkant fundament"},
+};
+
+// The views' own texts: the descriptions and heads of the grids' columns.
+const StringTableEntry kOwnTexts[] = {
+    // The minimum reinforcement's columns.
     {24130, "Snitt"}, {24131, "ØU(mm)"}, {24132, "ccU(mm)"}, {24133, "AsU(mm2/m)"},
     {24134, "ØO(mm)"}, {24135, "ccO(mm)"}, {24136, "AsO(mm2/m)"},
 
@@ -305,9 +310,15 @@ void BuildForms()
 
 } // namespace
 
+std::span<const StringTableEntry> GeoMemberViewOwnTexts()
+{
+    return kOwnTexts;
+}
+
 void RegisterGeoMemberViewTexts()
 {
     CStringTableRegistry::RegisterProgram(kTexts);
+    CStringTableRegistry::RegisterProgram(kOwnTexts);
 }
 
 void RegisterGeoMemberViewResources()

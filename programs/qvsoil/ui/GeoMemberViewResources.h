@@ -3,12 +3,17 @@
 // help texts, labels and column heads they show.
 #pragma once
 
+#include "platform/base/StringTable.h"
 #include "platform/base/WinTypes.h"
+
+#include <span>
 
 // Registers the templates and the view classes by name (once).
 void RegisterGeoMemberViewResources();
 // Registers the views' texts: the program's start-up list calls it.
 void RegisterGeoMemberViewTexts();
+// The views' own texts (in the program's block of ids, from 24100).
+std::span<const StringTableEntry> GeoMemberViewOwnTexts();
 
 // Dialog templates.
 constexpr UINT IDD_GEO_GENERAL_WALL = 206;

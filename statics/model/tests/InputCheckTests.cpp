@@ -7,6 +7,7 @@
 #include "statics/model/CLoadTypes.h"
 #include "statics/model/CSoylOpplQvElem.h"
 #include "statics/model/CStaBjeBerRec.h"
+#include "statics/model/StaticsStrings.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ TEST(InputChecks, EachFaultGivesItsMessage)
              m.Node(1)->PutFloat(0.0f, KO_WIDTH);
              m.Node(2)->PutFloat(0.0f, KO_WIDTH);
          },
-         {1817}},
+         {IDS_ST_ZERO_LENGTH}},
         // A node message ends the walk with that one message: the
         // restraints of the nodes after it were never counted, so the beam
         // is not called unstable.
@@ -237,7 +238,7 @@ TEST(InputChecks, ValuesOutsideTheirFieldsAreFaults)
     };
     const Case cases[] = {
         {"a span of 1e20 mm", length(1e20f), {1807, 1815}},
-        {"a span without a length", length(nan), {1807, 1819}},
+        {"a span without a length", length(nan), {1807, IDS_ST_SUPPORT_VALUES}},
         {"a span longer than its field allows", length(100001.0f), {1807}},
         {"a span of negative length", length(-100.0f), {1807, 1815}},
         {"I = 1e-30 mm4", geometry(TG_INERTIA, 1e-30f), {1807}},
@@ -254,14 +255,15 @@ TEST(InputChecks, ValuesOutsideTheirFieldsAreFaults)
         {"a trapezoid of 3e38 kN/m", load(LT_TRAPEZOID, 1000.0f, 1000.0f, 3e38f, 3e38f), {1818}},
         {"a uniform load without a value", load(LT_UNIFORM, 0.0f, 0.0f, nan), {1818}},
         {"a point load of -10000 kN", load(LT_POINT, 1000.0f, 0.0f, -10000.0f), {1818}},
-        {"a support type no support has", [](CheckedModel& m) { m.Node(1)->PutInt(16777215, KO_TYPE); }, {1819}},
-        {"an infinite spring", node(KO_SPRING, inf), {1819}},
-        {"a negative spring", node(KO_SPRING, -1.0f), {1819}},
-        {"a support without a width", node(KO_WIDTH, nan), {1819}},
-        {"a support at no position", node(KN_X, nan), {1819}},
-        {"a column of E 0", column(SO_E, 0.0f), {1819}},
-        {"a column of infinite length", column(SO_LENGTH, inf), {1819}},
-        {"a fixity factor of 4", column(SO_FIXITY, 4.0f), {1819}},
+        {"a support type no support has", [](CheckedModel& m) { m.Node(1)->PutInt(16777215, KO_TYPE); },
+         {IDS_ST_SUPPORT_VALUES}},
+        {"an infinite spring", node(KO_SPRING, inf), {IDS_ST_SUPPORT_VALUES}},
+        {"a negative spring", node(KO_SPRING, -1.0f), {IDS_ST_SUPPORT_VALUES}},
+        {"a support without a width", node(KO_WIDTH, nan), {IDS_ST_SUPPORT_VALUES}},
+        {"a support at no position", node(KN_X, nan), {IDS_ST_SUPPORT_VALUES}},
+        {"a column of E 0", column(SO_E, 0.0f), {IDS_ST_SUPPORT_VALUES}},
+        {"a column of infinite length", column(SO_LENGTH, inf), {IDS_ST_SUPPORT_VALUES}},
+        {"a fixity factor of 4", column(SO_FIXITY, 4.0f), {IDS_ST_SUPPORT_VALUES}},
         {"a load factor without a value", entry(EK_MAX_FACTOR, nan), {1813}},
         {"a load factor of 1e9", entry(EK_MIN_FACTOR, -1e9f), {1813}},
         {"an infinite psi", entry(EK_PSI, inf), {1813}},

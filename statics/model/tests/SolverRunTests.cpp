@@ -16,6 +16,7 @@
 #include "statics/model/RecordsOf.h"
 #include "statics/model/StaticsLinks.h"
 #include "statics/model/StaticsListTypes.h"
+#include "statics/model/StaticsStrings.h"
 
 #include <gtest/gtest.h>
 
@@ -135,7 +136,7 @@ TEST(SolverRun, ASystemWithoutStiffnessEndsInItsMessageWithResultsAtZero)
                  m.Node(n)->PutFloat(0.0f, KO_WIDTH);
          },
          {kZeroPivot},
-         {1817}},
+         {IDS_ST_ZERO_LENGTH}},
         // A material without modulus: the span has no stiffness; the run
         // stops instead of going on with the stiffness of the last run.
         {"a span without modulus",
