@@ -21,6 +21,7 @@
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTableConflicts.h"
 #include "platform/base/WinTypes.h"
+#include "platform/testsupport/FormControls.h"
 #include "platform/testsupport/TestSupport.h"
 #include "platform/window/CToolBar.h"
 #include "platform/window/WinMessages.h"
@@ -272,12 +273,7 @@ TEST_F(Application, TheToolBarsStatusBarAndHelpPane)
     ASSERT_TRUE(Start());
     CMainFrame* frame = MainFrame();
     ASSERT_NE(frame, nullptr);
-    const struct {
-        CToolBar* bar;
-        UINT id;
-        const char* title;
-        std::vector<UINT> slots;
-    } bars[] = {
+    const ShownToolBar bars[] = {
         {static_cast<CToolBar*>(frame->GetMainToolBar()), 59392, "Kontinuerlig bjelke",
          {57600, 57601, 57603, 0,     26001, 57608, 57609, 0,     57643, 57644, 0,     32800, 32802, 32801, 32805, 32806,
           32807, 32808, 32809, 32810, 0,     26080, 0,     32817, 32822, 32823, 32824, 32828, 32829, 32830, 0,     57666,
@@ -286,19 +282,8 @@ TEST_F(Application, TheToolBarsStatusBarAndHelpPane)
          {2016, 26071, 26072, 26073, 0, 2017, 2018, 2019, 2020, 2021, 2022, 0, 2023, 0, 2028, 2029, 2030, 2031, 0, 2100,
           0, 2096, 2097, 2098}},
     };
-    for (const auto& b : bars) {
-        SCOPED_TRACE(b.title);
-        ASSERT_TRUE(b.bar->GetSafeHwnd());
-        EXPECT_EQ(static_cast<UINT>(b.bar->GetDlgCtrlID()), b.id);
-        EXPECT_EQ((b.bar->GetStyle() & 0xFFFF0000u) | (b.bar->GetBarStyle() & 0xFFFFu), 0x50002834u);
-        ASSERT_EQ(b.bar->GetCount(), static_cast<int>(b.slots.size()));
-        for (int i = 0; i < b.bar->GetCount(); ++i)
-            EXPECT_EQ(b.bar->GetItemID(i), b.slots[static_cast<std::size_t>(i)]) << i;
-        CString title;
-        b.bar->GetWindowText(title);
-        EXPECT_EQ(title, b.title);
-        EXPECT_TRUE(b.bar->IsWindowVisible());
-    }
+    for (const ShownToolBar& bar : bars)
+        ExpectToolBar(bar);
     CStatusBar& status = frame->GetStatusBar();
     ASSERT_TRUE(status.GetSafeHwnd());
     EXPECT_EQ(status.GetDlgCtrlID(), 59393);
