@@ -31,10 +31,11 @@ namespace {
 constexpr UINT kTyped = QV_CHANGE_VALIDATE | QV_CHANGE_POST_HOOK | QV_CHANGE_ECHO;
 
 // A beam with two sections, its material view open.
-struct BeamMaterial {
+class BeamMaterial : public testing::Test {
+protected:
     CConcreteMaterialView* OpenView()
     {
-        return dynamic_cast<CBetMat2View*>(program.Open(BeamView::Material, QB_MODEL_BEAM, [](CBetBjelkeQvRec& run) {
+        return dynamic_cast<CBetMat2View*>(m_program.Open(BeamView::Material, QB_MODEL_BEAM, [](CBetBjelkeQvRec& run) {
             CTverrGeomKBList* geometries = run.GetSectionGeometries();
             for (const char* name : {"Støtte", "Felt"}) {
                 CQvRecord* made = geometries->CreateRecord(5, TG_KIND);
@@ -42,23 +43,21 @@ struct BeamMaterial {
             }
         }));
     }
-    CBMatQvRec* Material() { return program.Run()->GetConcreteMaterial(); }
+    CBMatQvRec* Material() { return m_program.Run()->GetConcreteMaterial(); }
 
-    BeamViewProgram program;
+    BeamViewProgram m_program;
 };
 
-class MaterialView : public testing::Test {
+class MaterialView : public BeamMaterial {
 protected:
     void SetUp() override
     {
-        m_view = dynamic_cast<CBetMat2View*>(m_beam.OpenView());
+        m_view = dynamic_cast<CBetMat2View*>(OpenView());
         ASSERT_NE(m_view, nullptr);
         m_material = m_program.Run()->GetConcreteMaterial();
         ASSERT_NE(m_material, nullptr);
     }
 
-    BeamMaterial m_beam;
-    BeamViewProgram& m_program = m_beam.program;
     CBetMat2View* m_view = nullptr;
     CBMatKBRec* m_material = nullptr;
 };

@@ -23,26 +23,25 @@
 namespace {
 
 // A wall, its material view open.
-struct SoilMaterial {
+class SoilMaterial : public testing::Test {
+protected:
     CConcreteMaterialView* OpenView()
     {
-        return dynamic_cast<CBMat2GeotView*>(program.Open(SoilView::Material, GT_MODEL_WALL));
+        return dynamic_cast<CBMat2GeotView*>(m_program.Open(SoilView::Material, GT_MODEL_WALL));
     }
-    CBMatQvRec* Material() { return program.Run()->GetMaterial(); }
+    CBMatQvRec* Material() { return m_program.Run()->GetMaterial(); }
 
-    SoilViewProgram program;
+    SoilViewProgram m_program;
 };
 
-class MaterialView : public testing::Test {
+class MaterialView : public SoilMaterial {
 protected:
     void SetUp() override
     {
-        m_view = dynamic_cast<CBMat2GeotView*>(m_soil.OpenView());
+        m_view = dynamic_cast<CBMat2GeotView*>(OpenView());
         ASSERT_NE(m_view, nullptr);
     }
 
-    SoilMaterial m_soil;
-    SoilViewProgram& m_program = m_soil.program;
     CBMat2GeotView* m_view = nullptr;
 };
 

@@ -4,8 +4,10 @@
 // a severe environment only, the controls of each edition with the label
 // of light-weight concrete, and the spin buttons' step.
 //
-// A program runs them with a host that opens its material view:
-//     struct Host {
+// A program runs them on the fixture of its tests that opens its material
+// view:
+//     class Host : public testing::Test (or the program's fixture) {
+//     protected:
 //         CConcreteMaterialView* OpenView();
 //         CBMatQvRec* Material();
 //     };
@@ -31,7 +33,7 @@
 #include <vector>
 
 template <class Host>
-class ConcreteMaterialView : public testing::Test {
+class ConcreteMaterialView : public Host {
 protected:
     static constexpr UINT kTyped = QV_CHANGE_VALIDATE | QV_CHANGE_POST_HOOK | QV_CHANGE_ECHO;
     using Control = int ConcreteMaterialFields::*;
@@ -39,9 +41,9 @@ protected:
 
     void SetUp() override
     {
-        m_view = m_host.OpenView();
+        m_view = this->OpenView();
         ASSERT_NE(m_view, nullptr);
-        m_material = m_host.Material();
+        m_material = this->Material();
         ASSERT_NE(m_material, nullptr);
     }
 
@@ -107,7 +109,6 @@ protected:
         ProcessTestEvents();
     }
 
-    Host m_host;
     CConcreteMaterialView* m_view = nullptr;
     CBMatQvRec* m_material = nullptr;
 };
@@ -136,6 +137,7 @@ TYPED_TEST_P(ConcreteMaterialView, EachControlShowsItsField)
         {false, BM_C_CLASS, 45.0f, &F::cClass, Number("45", "0"), 0},
         {false, BM_DENSITY, 2300.0f, &F::density, Number("2300")},
         {false, BM_FSK, 400.0f, &F::fsk, Number("400")},
+        {false, BM_FSK, 460.0f, &F::fsk, Number("460")},
         {false, BM_FSKB, 300.0f, &F::fskb, Number("300")},
         {false, BM_TOLERANCE, 15.0f, &F::tolerance, Number("15", "0")},
         {false, BM_HUMIDITY, 70.0f, &F::humidity, Number("70")},
@@ -199,6 +201,9 @@ TYPED_TEST_P(ConcreteMaterialView, EachControlShowsItsField)
     ASSERT_TRUE(material->SetInt(0, this->kTyped, nullptr, BM_SIXTH_EDITION));
     ProcessTestEvents();
     EXPECT_EQ(this->m_view->SendDlgItemMessage(sixth, BM_GETCHECK), BST_UNCHECKED);
+    // Typing into an edit stores the value.
+    TypeInto(*this->m_view, this->Id(&F::gammaC), Number("1", "4"));
+    EXPECT_FLOAT_EQ(material->GetFloat(BM_GAMMA_C), 1.4f);
 }
 
 TYPED_TEST_P(ConcreteMaterialView, TheComboBoxesOfferTheirChoicesAndCommonValues)
@@ -209,6 +214,7 @@ TYPED_TEST_P(ConcreteMaterialView, TheComboBoxesOfferTheirChoicesAndCommonValues
     const std::vector<std::string> exposure = ComboItems(view, this->Id(&F::exposure));
     ASSERT_EQ(exposure.size(), 20u);
     EXPECT_EQ(exposure.front(), "X0");
+    EXPECT_EQ(exposure[1], "XC1");
     EXPECT_EQ(exposure[3], "XC3");
     EXPECT_EQ(exposure.back(), "XSA");
     EXPECT_EQ(ComboItems(view, this->Id(&F::corrosion)),
@@ -286,6 +292,11 @@ TYPED_TEST_P(ConcreteMaterialView, EachEditionShowsItsControlsAndLightWeightConc
     this->SetEdition(1);
     TypeInto(view, density, "2400");
     EXPECT_EQ(this->Shown(all), this->SixthEditionWith(&L::bLabel));
+    EXPECT_EQ(ControlText(view, this->Id(&L::bLabel)), "B:");
+    EXPECT_EQ(ControlText(view, this->Id(&L::lbLabel)), "LB:");
+    EXPECT_EQ(ControlText(view, this->Id(&L::lifeLabel)), "Levetid");
+    EXPECT_EQ(ControlText(view, this->Id(&L::lifeUnit)), "år");
+    EXPECT_EQ(ControlText(view, this->Id(&L::exposureLabel)), "Eksponer:");
     EXPECT_EQ(TextsThatDoNotFit(view), std::vector<int>());
     SaveViewPicture(view, "Materialdata 6. utgave.png");
 
