@@ -12,7 +12,8 @@
 //         CBMatQvRec* Material();
 //     };
 //     INSTANTIATE_TYPED_TEST_SUITE_P(Program, ConcreteMaterialView, Host);
-// The controls are those the program's form names.
+// The controls are those the program's form names; a field the form lacks
+// is passed over.
 #pragma once
 
 #include "concrete/members/CBMatQvRec.h"
@@ -49,6 +50,7 @@ protected:
 
     int Id(Control control) const { return m_view->GetForm().controls.*control; }
     int Id(Label label) const { return m_view->GetForm().labels.*label; }
+    bool Has(Control control) const { return Id(control) != kNoField; }
 
     // The controls that change with the edition, and those of each.
     std::set<int> EditionControls() const
@@ -165,6 +167,8 @@ TYPED_TEST_P(ConcreteMaterialView, EachControlShowsItsField)
     };
     CBMatQvRec* material = this->m_material;
     for (const Case& c : cases) {
+        if (!this->Has(c.control))
+            continue;
         SCOPED_TRACE(testing::Message() << "control " << this->Id(c.control) << ", value " << c.value);
         CQvRecord* record = c.crackData ? static_cast<CQvRecord*>(material->GetCrackData()) : material;
         ASSERT_NE(record, nullptr);
@@ -188,6 +192,8 @@ TYPED_TEST_P(ConcreteMaterialView, EachControlShowsItsField)
         {BM_STEEL_TYPE, 3, &F::steel, "Nett"},      {BM_STEEL_TYPE, 1, &F::steel, "Preget stål"},
     };
     for (const Choice& c : choices) {
+        if (!this->Has(c.control))
+            continue;
         SCOPED_TRACE(testing::Message() << "control " << this->Id(c.control) << ", value " << c.value);
         ASSERT_TRUE(material->SetInt(c.value, this->kTyped, nullptr, c.field));
         ProcessTestEvents();
@@ -219,8 +225,10 @@ TYPED_TEST_P(ConcreteMaterialView, TheComboBoxesOfferTheirChoicesAndCommonValues
     EXPECT_EQ(exposure.back(), "XSA");
     EXPECT_EQ(ComboItems(view, this->Id(&F::corrosion)),
               (std::vector<std::string>{"Lite korrosjonsømfintlig", "Korrosjonsømfintlig"}));
-    EXPECT_EQ(ComboItems(view, this->Id(&F::steel)),
-              (std::vector<std::string>{"Kamstål", "Preget stål", "Glattstål", "Nett"}));
+    if (this->Has(&F::steel)) {
+        EXPECT_EQ(ComboItems(view, this->Id(&F::steel)),
+                  (std::vector<std::string>{"Kamstål", "Preget stål", "Glattstål", "Nett"}));
+    }
     // The common values: whole numbers, or in the format of their field
     // where the program writes them so.
     const char* decimals = this->m_view->GetForm().commonValuesInFieldFormat ? "0" : nullptr;
@@ -231,7 +239,9 @@ TYPED_TEST_P(ConcreteMaterialView, TheComboBoxesOfferTheirChoicesAndCommonValues
         return texts;
     };
     EXPECT_EQ(ComboItems(view, this->Id(&F::cClass)), numbers({"15", "25", "35", "45", "55", "65", "75", "85"}, decimals));
-    EXPECT_EQ(ComboItems(view, this->Id(&F::humidity)), (std::vector<std::string>{"40", "70", "100"}));
+    if (this->Has(&F::humidity)) {
+        EXPECT_EQ(ComboItems(view, this->Id(&F::humidity)), (std::vector<std::string>{"40", "70", "100"}));
+    }
     EXPECT_EQ(ComboItems(view, this->Id(&F::bClass)),
               numbers({"10", "12", "20", "25", "30", "35", "45", "55", "65", "75", "85", "95"}, decimals));
     EXPECT_EQ(ComboItems(view, this->Id(&F::life)), (std::vector<std::string>{"50", "100"}));
@@ -242,8 +252,10 @@ TYPED_TEST_P(ConcreteMaterialView, TheComboBoxesOfferTheirChoicesAndCommonValues
     // A choice stores the value of its text.
     ASSERT_TRUE(ChooseItem(view, this->Id(&F::exposure), 7));
     EXPECT_EQ(this->m_material->GetInt(BM_EXPOSURE), 7);
-    ASSERT_TRUE(ChooseItem(view, this->Id(&F::steel), 2));
-    EXPECT_EQ(this->m_material->GetInt(BM_STEEL_TYPE), 2);
+    if (this->Has(&F::steel)) {
+        ASSERT_TRUE(ChooseItem(view, this->Id(&F::steel), 2));
+        EXPECT_EQ(this->m_material->GetInt(BM_STEEL_TYPE), 2);
+    }
 }
 
 TYPED_TEST_P(ConcreteMaterialView, TheCrackDataAreEditableInEnvironmentClassSAOnly)
@@ -251,6 +263,8 @@ TYPED_TEST_P(ConcreteMaterialView, TheCrackDataAreEditableInEnvironmentClassSAOn
     using F = ConcreteMaterialFields;
     CWnd& view = *this->m_view;
     CBMatQvRec* material = this->m_material;
+    if (!this->Has(&F::crackWidth))
+        GTEST_SKIP() << "The form shows no crack data.";
     // A new material uses the 6th edition, environment MA.
     EXPECT_EQ(material->GetInt(BM_SIXTH_EDITION), 1);
     EXPECT_EQ(this->CrackEditsReadOnly(), (std::vector<bool>{true, true, true}));
