@@ -13,7 +13,8 @@
 //     };
 //     INSTANTIATE_TYPED_TEST_SUITE_P(Program, ConcreteMaterialView, Host);
 // The controls are those the program's form names; a field the form lacks
-// is passed over.
+// is passed over. A host whose crack data follow the exposure class alone
+// says so (static constexpr bool kCrackDataByExposureOnly = true).
 #pragma once
 
 #include "concrete/members/CBMatQvRec.h"
@@ -265,6 +266,8 @@ TYPED_TEST_P(ConcreteMaterialView, TheCrackDataAreEditableInEnvironmentClassSAOn
     CBMatQvRec* material = this->m_material;
     if (!this->Has(&F::crackWidth))
         GTEST_SKIP() << "The form shows no crack data.";
+    if constexpr (requires { TypeParam::kCrackDataByExposureOnly; })
+        GTEST_SKIP() << "The program's own tests hold its rule of the crack data.";
     // A new material uses the 6th edition, environment MA.
     EXPECT_EQ(material->GetInt(BM_SIXTH_EDITION), 1);
     EXPECT_EQ(this->CrackEditsReadOnly(), (std::vector<bool>{true, true, true}));
