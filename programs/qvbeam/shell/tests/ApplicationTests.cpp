@@ -21,6 +21,7 @@
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTableConflicts.h"
 #include "platform/base/WinTypes.h"
+#include "platform/testsupport/DesktopChecks.h"
 #include "platform/testsupport/FormControls.h"
 #include "platform/testsupport/TestSupport.h"
 #include "platform/window/CToolBar.h"
@@ -40,8 +41,6 @@
 #include "statics/ui/StaticsUiResources.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 
@@ -53,12 +52,6 @@ std::string FormatName(UINT format)
 {
     char name[256] = {};
     return GetClipboardFormatName(format, name, sizeof name) > 0 ? std::string(name) : std::string();
-}
-
-std::string FileText(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 } // namespace
@@ -257,15 +250,7 @@ TEST_F(Application, ItsIconsAndItsDocumentTypeOnTheDesktop)
     EXPECT_TRUE(WindowShowsIcon(MainFrame()->m_hWnd, IDR_QVB_MAINFRAME));
     EXPECT_TRUE(SaveIconPicture(IDR_QVB_MAINFRAME, 48, TestOutputFolder() + "/qvbeam-ikon.png"));
     EXPECT_TRUE(SaveIconPicture(IDR_QVB_DOCTYPE, 48, TestOutputFolder() + "/qvbeam-dokumentikon.png"));
-    const std::filesystem::path data = DesktopDataFolder();
-    const std::string mime = FileText(data / "mime" / "packages" / "vkalo-vkalomodul3.xml");
-    EXPECT_NE(mime.find("<glob pattern=\"*.qv3\"/>"), std::string::npos) << mime;
-    const std::string entry = FileText(data / "applications" / "vkalo-qvbeam.desktop");
-    EXPECT_NE(entry.find("Name=QvBeam\n"), std::string::npos) << entry;
-    EXPECT_NE(entry.find("Icon=vkalo-qvbeam\n"), std::string::npos) << entry;
-    EXPECT_NE(entry.find("application/x-vkalomodul3;"), std::string::npos) << entry;
-    EXPECT_TRUE(std::filesystem::exists(data / "icons/hicolor/scalable/apps/vkalo-qvbeam.svg"));
-    EXPECT_TRUE(std::filesystem::exists(data / "icons/hicolor/scalable/mimetypes/application-x-vkalomodul3.svg"));
+    ExpectOnTheDesktop({"qvbeam", "QvBeam", "vkalomodul3", "qv3"});
 }
 
 TEST_F(Application, TheToolBarsStatusBarAndHelpPane)

@@ -15,6 +15,7 @@
 #include "platform/app/DesktopRegistration.h"
 #include "platform/app/Resources.h"
 #include "platform/base/Clipboard.h"
+#include "platform/testsupport/DesktopChecks.h"
 #include "platform/testsupport/FormControls.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
@@ -32,7 +33,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -126,12 +126,6 @@ private:
     int m_failingStep;
 };
 
-std::string FileText(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 } // namespace
 
 // Every command the programs share shows the shared prompt: no table the
@@ -149,15 +143,7 @@ TEST_F(Application, ItsIconsAndItsDocumentTypeOnTheDesktop)
 {
     ASSERT_TRUE(Start());
     EXPECT_TRUE(WindowShowsIcon(MainFrame()->m_hWnd, IDR_MAINFRAME));
-    const std::filesystem::path data = DesktopDataFolder();
-    const std::string mime = FileText(data / "mime" / "packages" / "vkalo-vkalomodul2.xml");
-    EXPECT_NE(mime.find("<glob pattern=\"*.qv2\"/>"), std::string::npos) << mime;
-    const std::string entry = FileText(data / "applications" / "vkalo-qvstat.desktop");
-    EXPECT_NE(entry.find("Name=QvStat\n"), std::string::npos) << entry;
-    EXPECT_NE(entry.find("Icon=vkalo-qvstat\n"), std::string::npos) << entry;
-    EXPECT_NE(entry.find("application/x-vkalomodul2;"), std::string::npos) << entry;
-    EXPECT_TRUE(std::filesystem::exists(data / "icons/hicolor/scalable/apps/vkalo-qvstat.svg"));
-    EXPECT_TRUE(std::filesystem::exists(data / "icons/hicolor/scalable/mimetypes/application-x-vkalomodul2.svg"));
+    ExpectOnTheDesktop({"qvstat", "QvStat", "vkalomodul2", "qv2"});
 }
 
 TEST_F(Application, ItsIdsVersionRegistryKeyAndTexts)
