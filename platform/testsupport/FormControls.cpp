@@ -2,6 +2,7 @@
 
 #include "platform/dialog/CSpreadSheet.h"
 #include "platform/dialog/SpreadSheetIds.h"
+#include "platform/window/CToolBar.h"
 #include "platform/testsupport/ProgramTest.h"
 #include "platform/testsupport/ScreenTestChecks.h"
 #include "platform/testsupport/WindowsTestSupport.h"
@@ -87,6 +88,14 @@ bool ChooseItem(CWnd& form, int id, int index)
     return chosen;
 }
 
+void ClickCheckBox(CWnd& form, int id)
+{
+    CWnd* box = form.GetDlgItem(id);
+    ASSERT_NE(box, nullptr) << "check box " << id;
+    ClickTestWindow(box->m_hWnd);
+    ProcessTestEvents();
+}
+
 std::vector<int> TextsThatDoNotFit(CWnd& form)
 {
     std::vector<int> ids;
@@ -129,4 +138,21 @@ long ColumnCellType(CSpreadSheet& grid, long column)
     grid.SetCol(oldColumn);
     grid.SetRow(oldRow);
     return type;
+}
+
+void ExpectToolBar(const ShownToolBar& expected, DWORD styles)
+{
+    SCOPED_TRACE(expected.title);
+    CToolBar* bar = expected.bar;
+    ASSERT_TRUE(bar && bar->GetSafeHwnd());
+    EXPECT_EQ(static_cast<UINT>(bar->GetDlgCtrlID()), expected.id);
+    // The window's bits and the bar's own.
+    EXPECT_EQ((bar->GetStyle() & 0xFFFF0000u) | (bar->GetBarStyle() & 0xFFFFu), styles);
+    ASSERT_EQ(bar->GetCount(), static_cast<int>(expected.slots.size()));
+    for (int i = 0; i < bar->GetCount(); ++i)
+        EXPECT_EQ(bar->GetItemID(i), expected.slots[static_cast<std::size_t>(i)]) << i;
+    CString title;
+    bar->GetWindowText(title);
+    EXPECT_EQ(title, expected.title);
+    EXPECT_TRUE(bar->IsWindowVisible());
 }

@@ -1,6 +1,6 @@
 // What the tests of a program's forms (form views and dialogs) read of
 // their controls, found by id, and how they type into them and choose in a
-// combo box as the user does.
+// combo box as the user does; and what they check of a frame's tool bars.
 #pragma once
 
 #include "platform/base/CString.h"
@@ -11,6 +11,7 @@
 #include <vector>
 
 class CSpreadSheet;
+class CToolBar;
 class CWnd;
 
 // Whether the child of the id is visible; false when there is none.
@@ -36,6 +37,9 @@ std::vector<std::string> ComboItems(CWnd& form, int id);
 // Chooses the item of a combo box as the user does, then lets the
 // messages run.
 bool ChooseItem(CWnd& form, int id, int index);
+// Clicks the check box as the user does, then lets the messages run; a
+// form without it fails the test.
+void ClickCheckBox(CWnd& form, int id);
 // The labels, buttons and check boxes of the form whose text does not fit
 // them, by id.
 std::vector<int> TextsThatDoNotFit(CWnd& form);
@@ -45,3 +49,13 @@ void SaveViewPicture(CWnd& window, const char* name);
 // the grid's current cell stays.
 std::vector<CString> ColumnChoices(CSpreadSheet& grid, long column);
 long ColumnCellType(CSpreadSheet& grid, long column);
+
+// A tool bar as its frame shows it: its id and title, its buttons in order
+// (0: a gap), the window's and the bar's style bits, and shown.
+struct ShownToolBar {
+    CToolBar* bar;
+    UINT id;
+    const char* title;
+    std::vector<UINT> slots;
+};
+void ExpectToolBar(const ShownToolBar& expected, DWORD styles = 0x50002834u);

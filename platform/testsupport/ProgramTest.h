@@ -5,6 +5,7 @@
 // its tests do with its windows and documents.
 #pragma once
 
+#include "platform/app/CDocument.h"
 #include "platform/app/CWinApp.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,18 @@ protected:
     virtual void CloseUnsaved(CWinApp& app);
     // The messages waiting, and those they cause, processed.
     static void Process() { PumpMessages(); }
+    // The path of a file in the test folder.
+    CString TestFile(LPCTSTR name) const { return m_folder + "/" + name; }
+    // The document saved in the test folder under the name, then closed;
+    // the file's path.
+    CString SaveAndClose(CDocument& document, LPCTSTR name)
+    {
+        const CString path = TestFile(name);
+        EXPECT_TRUE(document.DoSave(path));
+        document.OnCloseDocument();
+        Process();
+        return path;
+    }
 
     CString m_folder;
     std::vector<std::string> m_arguments;
@@ -67,6 +80,14 @@ protected:
             return;
         StopApplication(*m_app);
         m_app.reset();
+    }
+
+    // The file opened as the user opens it; its document, or none.
+    CDocument* OpenFile(const CString& path)
+    {
+        CDocument* document = m_app->OpenDocumentFile(path);
+        Process();
+        return document;
     }
 
     std::unique_ptr<App> m_app;

@@ -192,7 +192,10 @@ bool ChooseTestComboItem(HWND combo, int index)
         return false;
     box->showPopup();
     QAbstractItemView* list = box->view();
-    const QRect item = list->visualRect(list->model()->index(index, box->modelColumn()));
+    const QModelIndex wanted = list->model()->index(index, box->modelColumn());
+    // The part of the item the popup shows: an item may be wider than a
+    // narrow popup.
+    const QRect item = list->visualRect(wanted).intersected(list->viewport()->rect());
     if (!item.isValid()) {
         box->hidePopup();
         return false;

@@ -73,16 +73,12 @@ const IconShape kProgramIcon[] = {
 };
 
 // Its documents' icon: a page with the beam on it.
-const float kPage[] = {9, 3, 30, 3, 39, 12, 39, 45, 9, 45};
-const float kFold[] = {30, 3, 30, 12, 39, 12};
 const float kPageBeam[] = {13, 30, 35, 33};
 const float kPageLeftSupport[] = {15, 33, 12, 38, 18, 38};
 const float kPageRightSupport[] = {33, 33, 30, 38, 36, 38};
 const float kPageShaft[] = {24, 15, 24, 25};
 const float kPageHead[] = {20.5f, 24, 27.5f, 24, 24, 29.5f};
-const IconShape kDocumentIcon[] = {
-    {IconShape::Polygon, kWhite, RGB(90, 90, 90), 1.5f, kPage, 10, 0},
-    {IconShape::Polygon, RGB(215, 215, 215), RGB(90, 90, 90), 1, kFold, 6, 0},
+constexpr DocumentIcon kDocumentIcon = {
     {IconShape::Rectangle, kBlue, CLR_INVALID, 0, kPageBeam, 4, 0.5f},
     {IconShape::Polygon, kBlue, CLR_INVALID, 0, kPageLeftSupport, 6, 0},
     {IconShape::Polygon, kBlue, CLR_INVALID, 0, kPageRightSupport, 6, 0},

@@ -158,6 +158,12 @@ void CPasteCommands::Start(const char* seedPrefix) const
         RunAsInput(command, reinterpret_cast<const BYTE*>(command.copied.data()), command.copied.size());
 }
 
+void CPasteCommands::StartFuzzing(const char* seedPrefix) const
+{
+    ::setenv("XDG_CONFIG_HOME", "/tmp/vkalo-fuzz-config", 1);
+    Start(seedPrefix);
+}
+
 void CPasteCommands::RunInput(const std::uint8_t* data, std::size_t size) const
 {
     if (size >= 1)

@@ -6,6 +6,7 @@
 // the same way by its place in the walk of the tree (ModelWalk.h).
 #pragma once
 
+#include "framework/model/testmodel/TestModel.h"
 #include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
 
@@ -59,6 +60,8 @@ public:
     // what the libraries make on first use is there for the first input as
     // for every later one.
     void Start(const char* seedPrefix) const;
+    // The start of a fuzz target: settings of its own, then Start.
+    void StartFuzzing(const char* seedPrefix) const;
     // Runs an input: its first byte chooses the command, the rest is the
     // payload. It runs on a thread of its own, so that it finds what the
     // libraries keep per thread as the first input found it; what it put
@@ -94,3 +97,48 @@ private:
     std::function<void()> m_beforeInput;
     std::vector<PasteCommand> m_commands;
 };
+
+// A model over a new run record of the class, in a test document of its
+// own and initialised, as a new document makes it; the program's model
+// types the rest.
+template <class Run>
+class CPasteRunModel : public IPasteModel {
+public:
+    CPasteRunModel() : m_run(new Run)
+    {
+        m_run->SetDocument(&m_doc);
+        m_doc.SetRootRecord(m_run);
+        m_run->Initialize();
+    }
+    CQvRecord* Root() const override { return m_run; }
+
+protected:
+    CTestDocument m_doc;
+    Run* m_run;
+};
+
+// A maker for each of the numbers: the model made of the number.
+template <class Model, class Numbers>
+std::vector<PasteModelMaker> PasteModelMakers(const Numbers& numbers)
+{
+    std::vector<PasteModelMaker> makers;
+    for (const int number : numbers)
+        makers.push_back([number] { return std::make_unique<Model>(number); });
+    return makers;
+}
+
+// The entry points of a fuzz target of the paste commands that the
+// function returns, its seeds named after the prefix; the model's string
+// tables are registered first, as its program does at start-up.
+#define VKALO_PASTE_FUZZ_TARGET(commands, seedPrefix, registerStringTables)                          \
+    extern "C" int LLVMFuzzerInitialize(int*, char***)                                               \
+    {                                                                                                \
+        registerStringTables();                                                                      \
+        commands().StartFuzzing(seedPrefix);                                                         \
+        return 0;                                                                                    \
+    }                                                                                                \
+    extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)                \
+    {                                                                                                \
+        commands().RunInput(data, size);                                                             \
+        return 0;                                                                                    \
+    }

@@ -97,3 +97,26 @@ std::string SpoolDumpDigest(const std::string& dump)
     std::snprintf(text, sizeof text, "%016llx", hash);
     return text;
 }
+
+std::vector<std::string> PrintedTexts(CVrkPrintFile& file)
+{
+    if (!file.IsClosed())
+        file.WriteEnd();
+    CFile& store = *file.GetFile();
+    store.SeekToBegin();
+    CQvSpoolReader reader(store);
+    std::vector<std::string> texts;
+    if (!reader.ReadHeader())
+        return texts;
+    CQvSpoolRecord record;
+    while (reader.ReadRecord(record)) {
+        if (!record.text.IsEmpty())
+            texts.emplace_back(record.text.c_str());
+        for (const CQvSpoolField& field : record.fields) {
+            if (field.kind == 's' && !field.isNull && !field.text.IsEmpty())
+                texts.emplace_back(field.text.c_str());
+        }
+    }
+    store.SeekToBegin();
+    return texts;
+}

@@ -209,13 +209,9 @@ const IconShape kProgramIcon[] = {
 };
 
 // Its documents' icon: a page with the beam and its bars.
-const float kPage[] = {9, 3, 30, 3, 39, 12, 39, 45, 9, 45};
-const float kFold[] = {30, 3, 30, 12, 39, 12};
 const float kPageBeam[] = {13, 20, 35, 31};
 const float kPageBar[] = {15, 28, 33, 28};
-const IconShape kDocumentIcon[] = {
-    {IconShape::Polygon, kWhite, RGB(90, 90, 90), 1.5f, kPage, 10, 0},
-    {IconShape::Polygon, RGB(215, 215, 215), RGB(90, 90, 90), 1, kFold, 6, 0},
+constexpr DocumentIcon kDocumentIcon = {
     {IconShape::Rectangle, kConcrete, kInk, 1, kPageBeam, 4, 0.5f},
     {IconShape::Polyline, CLR_INVALID, kSteel, 2, kPageBar, 4, 0},
 };

@@ -31,26 +31,19 @@
 #include "platform/base/StringTableConflicts.h"
 #include "programs/qvdemo/CDemoForms.h"
 #include "programs/qvdemo/CDemoFrame.h"
+#include "platform/testsupport/DesktopChecks.h"
 #include "platform/testsupport/ProgramTest.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string FileText(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 class DemoProgram : public ProgramTest<CDemoApp> {
 protected:
@@ -158,16 +151,9 @@ TEST_F(DemoProgram, ItsWindowsAndTheDesktopShowItsIconsAndItsDocumentType)
 
     // On the desktop: the documents' type by its name, with its icon, and
     // the program's entry with its own.
-    const std::filesystem::path data = DesktopDataFolder();
-    const std::string mime = FileText(data / "mime" / "packages" / "vkalo-vkalomodul35.xml");
+    ExpectOnTheDesktop({"qvdemo", "QvDemo", "vkalomodul35", "qvz"});
+    const std::string mime = FileText(DesktopDataFolder() / "mime" / "packages" / "vkalo-vkalomodul35.xml");
     EXPECT_NE(mime.find("<comment>QvDemo-dokument</comment>"), std::string::npos);
-    EXPECT_NE(mime.find("<glob pattern=\"*.qvz\"/>"), std::string::npos);
-    EXPECT_NE(mime.find("<icon name=\"application-x-vkalomodul35\"/>"), std::string::npos);
-    const std::string entry = FileText(data / "applications" / "vkalo-qvdemo.desktop");
-    EXPECT_NE(entry.find("Name=QvDemo\n"), std::string::npos);
-    EXPECT_NE(entry.find("Icon=vkalo-qvdemo\n"), std::string::npos);
-    EXPECT_TRUE(std::filesystem::exists(data / "icons/hicolor/scalable/apps/vkalo-qvdemo.svg"));
-    EXPECT_TRUE(std::filesystem::exists(data / "icons/hicolor/scalable/mimetypes/application-x-vkalomodul35.svg"));
 
 }
 

@@ -176,13 +176,9 @@ const IconShape kProgramIcon[] = {
 
 // Its documents' icon: a page with the plan of a column and its control
 // perimeter.
-const float kPage[] = {9, 3, 30, 3, 39, 12, 39, 45, 9, 45};
-const float kFold[] = {30, 3, 30, 12, 39, 12};
 const float kPlanColumn[] = {20, 21, 28, 29};
 const float kPerimeter[] = {14, 15, 34, 35};
-const IconShape kDocumentIcon[] = {
-    {IconShape::Polygon, kWhite, RGB(90, 90, 90), 1.5f, kPage, 10, 0},
-    {IconShape::Polygon, RGB(215, 215, 215), RGB(90, 90, 90), 1, kFold, 6, 0},
+constexpr DocumentIcon kDocumentIcon = {
     {IconShape::Rectangle, CLR_INVALID, kFailure, 1.6f, kPerimeter, 4, 3},
     {IconShape::Rectangle, kBlue, CLR_INVALID, 0, kPlanColumn, 4, 0.5f},
 };

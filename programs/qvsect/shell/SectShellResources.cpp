@@ -166,7 +166,6 @@ constexpr COLORREF kTeal = RGB(20, 110, 120);
 constexpr COLORREF kInk = RGB(20, 40, 50);
 constexpr COLORREF kConcrete = RGB(214, 214, 206);
 constexpr COLORREF kSteel = RGB(140, 42, 32);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 const float kBackground[] = {2, 2, 46, 46};
 const float kSection[] = {15, 7, 33, 41};
 const float kStirrup[] = {18, 10, 30, 38};
@@ -185,14 +184,10 @@ const IconShape kProgramIcon[] = {
 };
 
 // Its documents' icon: a page with the section on it.
-const float kPage[] = {9, 3, 30, 3, 39, 12, 39, 45, 9, 45};
-const float kFold[] = {30, 3, 30, 12, 39, 12};
 const float kPageSection[] = {18, 17, 30, 39};
 const float kPageBar1[] = {20.5f, 33.5f, 23.5f, 36.5f};
 const float kPageBar2[] = {24.5f, 33.5f, 27.5f, 36.5f};
-const IconShape kDocumentIcon[] = {
-    {IconShape::Polygon, kWhite, RGB(90, 90, 90), 1.5f, kPage, 10, 0},
-    {IconShape::Polygon, RGB(215, 215, 215), RGB(90, 90, 90), 1, kFold, 6, 0},
+constexpr DocumentIcon kDocumentIcon = {
     {IconShape::Rectangle, kConcrete, kTeal, 1.5f, kPageSection, 4, 0},
     {IconShape::Ellipse, kSteel, CLR_INVALID, 0, kPageBar1, 4, 0},
     {IconShape::Ellipse, kSteel, CLR_INVALID, 0, kPageBar2, 4, 0},

@@ -254,7 +254,6 @@ constexpr COLORREF kConcrete = RGB(205, 205, 198);
 constexpr COLORREF kInk = RGB(40, 40, 48);
 constexpr COLORREF kSky = RGB(70, 130, 190);
 constexpr COLORREF kRed = RGB(220, 60, 45);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 const float kBackground[] = {2, 2, 46, 46};
 const float kGround[] = {2, 22, 46, 22, 46, 46, 2, 46};
 const float kFooting[] = {8, 32, 40, 40};
@@ -275,14 +274,10 @@ const IconShape kProgramIcon[] = {
 };
 
 // Its documents' icon: a page with the footing on it.
-const float kPage[] = {9, 3, 30, 3, 39, 12, 39, 45, 9, 45};
-const float kFold[] = {30, 3, 30, 12, 39, 12};
 const float kPageSoil[] = {12, 28, 36, 28, 36, 41, 12, 41};
 const float kPageFooting[] = {15, 32, 33, 36};
 const float kPageColumn[] = {21, 17, 27, 32};
-const IconShape kDocumentIcon[] = {
-    {IconShape::Polygon, kWhite, RGB(90, 90, 90), 1.5f, kPage, 10, 0},
-    {IconShape::Polygon, RGB(215, 215, 215), RGB(90, 90, 90), 1, kFold, 6, 0},
+constexpr DocumentIcon kDocumentIcon = {
     {IconShape::Polygon, kSoil, CLR_INVALID, 0, kPageSoil, 8, 0},
     {IconShape::Rectangle, kConcrete, kInk, 1, kPageFooting, 4, 0},
     {IconShape::Rectangle, kConcrete, kInk, 1, kPageColumn, 4, 0},

@@ -115,13 +115,9 @@ const IconShape kProgramIcon[] = {
 };
 
 // Its documents' icon: a page with the beam.
-const float kPage[] = {9, 3, 30, 3, 39, 12, 39, 45, 9, 45};
-const float kFold[] = {30, 3, 30, 12, 39, 12};
 const float kPageBeam[] = {13, 28, 35, 31};
 const float kPageLoad[] = {14, 20, 34, 26};
-const IconShape kDocumentIcon[] = {
-    {IconShape::Polygon, kWhite, RGB(90, 90, 90), 1.5f, kPage, 10, 0},
-    {IconShape::Polygon, RGB(215, 215, 215), RGB(90, 90, 90), 1, kFold, 6, 0},
+constexpr DocumentIcon kDocumentIcon = {
     {IconShape::Rectangle, kLoad, CLR_INVALID, 0, kPageLoad, 4, 0},
     {IconShape::Rectangle, kBlue, CLR_INVALID, 0, kPageBeam, 4, 0.5f},
 };

@@ -31,15 +31,11 @@ const IconShape kProgramIcon[] = {
 };
 
 // Its documents' icon: a page with the corbel on it.
-const float kPage[] = {9, 3, 30, 3, 39, 12, 39, 45, 9, 45};
-const float kFold[] = {30, 3, 30, 12, 39, 12};
 const float kPageCorbel[] = {13, 16, 18, 16, 18, 26, 32, 26, 32, 30, 18, 36, 18, 41, 13, 41};
 const float kPageTie[] = {15.5f, 33, 15.5f, 28, 30, 28};
 const float kPageShaft[] = {27, 14, 27, 20};
 const float kPageHead[] = {24, 19.5f, 30, 19.5f, 27, 24.5f};
-const IconShape kDocumentIcon[] = {
-    {IconShape::Polygon, kWhite, RGB(90, 90, 90), 1.5f, kPage, 10, 0},
-    {IconShape::Polygon, RGB(215, 215, 215), RGB(90, 90, 90), 1, kFold, 6, 0},
+constexpr DocumentIcon kDocumentIcon = {
     {IconShape::Polygon, kTeal, CLR_INVALID, 0, kPageCorbel, 16, 0},
     {IconShape::Polyline, CLR_INVALID, kRed, 1.5f, kPageTie, 6, 0},
     {IconShape::Polyline, CLR_INVALID, kRed, 2, kPageShaft, 4, 0},

@@ -4,9 +4,8 @@
 // chosen spans, support forces), read back from the print file as texts.
 #include "BeamModel.h"
 
-#include "framework/model/CQvSpoolReader.h"
+#include "framework/model/testmodel/SpoolDump.h"
 #include "framework/model/CVrkPrintFile.h"
-#include "platform/base/CFile.h"
 #include "statics/model/CFeltValgRec.h"
 #include "statics/model/CGenMatKBRec.h"
 #include "statics/model/CKnuteOpplKBList.h"
@@ -37,29 +36,6 @@ std::unique_ptr<CVrkPrintFile> OpenFile(BeamModel& model)
     file->SetRunRecord(model.run);
     EXPECT_TRUE(file->Open(nullptr, SPOOL_IN_MEMORY | SPOOL_DELETE_WHEN_DONE));
     return file;
-}
-
-// The texts of the file, in order.
-std::vector<std::string> Texts(CVrkPrintFile& file)
-{
-    if (!file.IsClosed())
-        file.WriteEnd();
-    CFile& store = *file.GetFile();
-    store.SeekToBegin();
-    CQvSpoolReader reader(store);
-    std::vector<std::string> texts;
-    if (!reader.ReadHeader())
-        return texts;
-    CQvSpoolRecord record;
-    while (reader.ReadRecord(record)) {
-        if (!record.text.IsEmpty())
-            texts.emplace_back(record.text.c_str());
-        for (const CQvSpoolField& field : record.fields) {
-            if (field.kind == 's' && !field.isNull && !field.text.IsEmpty())
-                texts.emplace_back(field.text.c_str());
-        }
-    }
-    return texts;
 }
 
 int IndexOf(const std::vector<std::string>& texts, const std::string& text)
@@ -122,7 +98,7 @@ TEST(ListPrint, TheInputTablesWithTheirColumnTexts)
     static_cast<CKnuteOpplKBList*>(model.run->GetNodes())->PrintTable(*file);
     model.run->GetLoadCaseList()->PrintAll(*file);
     EXPECT_EQ(static_cast<CKombinasjonerKBList*>(model.run->GetCombinations())->PrintAll(*file), 1);
-    const std::vector<std::string> texts = Texts(*file);
+    const std::vector<std::string> texts = PrintedTexts(*file);
 
     const char* order[] = {"Materialdata", "Ecn", "Rho", "Tverrsnittsgeometrier", "A", "I", "Søylegeometrier",
                            "Stype", "Ls", "Is", "ks", "Es", "dy", "di", "Hovedgeometri", "L(mm)", "Oppl.type",
@@ -161,7 +137,7 @@ TEST(ListPrint, TheCombinationTablePrintsTheLoadCasesByTheirNames)
     model.AddEntry(uls, g, EK_PERMANENT, 1.2f, 1.0f);
     auto file = OpenFile(model);
     static_cast<CKombinasjonerKBList*>(model.run->GetCombinations())->PrintAll(*file);
-    const std::vector<std::string> texts = Texts(*file);
+    const std::vector<std::string> texts = PrintedTexts(*file);
     // Each row starts with the name of its load case, in the order of the entries.
     const int heading = IndexOf(texts, "LTnavn");
     ASSERT_GE(heading, 0);
@@ -187,7 +163,7 @@ TEST(ListPrint, TheResultTablesPrintTheValuesOfTheResults)
     spans->PrintSpanForceTable(*file, nullptr, ST_RESULT_ULS, first);
     EXPECT_EQ(first, 0) << "the flag is cleared by the first table";
     nodes->PrintSupportForces(*file, nullptr, ST_RESULT_ULS, first);
-    std::vector<std::string> texts = Texts(*file);
+    std::vector<std::string> texts = PrintedTexts(*file);
     for (const char* text : {"Sammendrag av snittkrefter fra alle bruddkombinasjoner", "Mf(kNm)", "Vv(kN)",
                              "Ekstremverdier fra alle bruddkombinasjoner", "Nmax", "N1", "M4O", "Oppl"})
         EXPECT_GE(IndexOf(texts, text), 0) << text;
@@ -203,7 +179,7 @@ TEST(ListPrint, TheResultTablesPrintTheValuesOfTheResults)
     spans->PrintDisplacementTable(*second, first, beam.sls);
     spans->PrintSectionForces(*second, beam.uls, ST_RESULT_COMBINATION,
                               model.run->GetPrintOptions()->GetSpanChoices(), first);
-    texts = Texts(*second);
+    texts = PrintedTexts(*second);
     for (const char* text : {"Forskyvninger fra alle bruksgrensekombinasjoner", "Forskyvninger", "fmax(mm)",
                              "Snittkrefter", "Feltnummer: 1", "x(mm)", "V1(kN)", "M4(kNm)", "Mmax", "Vmin", "---"})
         EXPECT_GE(IndexOf(texts, text), 0) << text;
@@ -237,7 +213,7 @@ TEST(ListPrint, TheSupportForcesPrintEachSetUnderTheHeadingTheTableOnScreenGives
     auto file = OpenFile(model);
     int first = 1;
     nodes->PrintSupportForces(*file, nullptr, ST_RESULT_ULS, first);
-    const std::vector<std::string> texts = Texts(*file);
+    const std::vector<std::string> texts = PrintedTexts(*file);
     // N1 M1U M1O, N2 M2U M2O: the largest and the smallest reaction; N3 M3U
     // M3O under "Mmax": the largest moment shown, which is the smallest
     // stored (moments are shown with the opposite sign); N4 M4U M4O.
@@ -266,7 +242,7 @@ TEST(ListPrint, TablesOverNothingPrintNothing)
     auto file = OpenFile(model);
     int first = 1;
     model.run->GetSpans()->PrintSectionForces(*file, nullptr, ST_RESULT_ULS, choices, first);
-    const std::vector<std::string> texts = Texts(*file);
+    const std::vector<std::string> texts = PrintedTexts(*file);
     EXPECT_EQ(IndexOf(texts, "Snittkrefter fra alle bruddkombinasjoner"), -1);
     EXPECT_EQ(IndexOf(texts, "Feltnummer: 1"), -1);
     EXPECT_EQ(first, 1);

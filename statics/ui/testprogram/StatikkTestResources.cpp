@@ -121,10 +121,8 @@ const IconShape kProgramIcon[] = {
     {IconShape::Polygon, kWhite, kInk, 1, kRight, 6, 0},
 };
 
-const float kPage[] = {9, 3, 30, 3, 39, 12, 39, 45, 9, 45};
 const float kPageBeam[] = {13, 28, 35, 31};
-const IconShape kDocumentIcon[] = {
-    {IconShape::Polygon, kWhite, RGB(90, 90, 90), 1.5f, kPage, 10, 0},
+constexpr DocumentIcon kDocumentIcon = {
     {IconShape::Rectangle, kGreen, CLR_INVALID, 0, kPageBeam, 4, 0.5f},
 };
 

@@ -34,6 +34,8 @@
 #include "statics/ui/CLoadFigure.h"
 #include "statics/ui/StaticsUiResources.h"
 
+#include "framework/graphics/tests/PdfPrinting.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -235,34 +237,6 @@ std::vector<CDCCall> PaperCalls(CVrkPrintFile& file, int page, int dotsPerInch)
             return {};
     }
     return paper.GetCalls();
-}
-
-// Every page of the file into the PDF file; the number of pages.
-int PrintToPdf(CVrkPrintFile& file, const CString& path)
-{
-    if (!file.IsClosed())
-        file.WriteEnd();
-    CPrinterDC paper(path);
-    CPrintInfo info;
-    CQvPrinter printer;
-    EXPECT_TRUE(printer.AttachPrintFile(&file));
-    EXPECT_GT(paper.StartDoc("Statikk"), 0);
-    printer.BeginPrinting(&paper, &info);
-    int pages = 0;
-    for (int page = 1; page < 80; ++page) {
-        info.m_nCurPage = static_cast<UINT>(page);
-        paper.StartPage();
-        const BOOL printed = printer.PrintPage(&paper, &info);
-        paper.EndPage();
-        if (!printed)
-            break;
-        ++pages;
-        if (page >= printer.GetLastPage())
-            break;
-    }
-    printer.EndPrinting(&paper, &info);
-    paper.EndDoc();
-    return pages;
 }
 
 // The right margin the file sets, in tenths of a millimetre.
@@ -518,7 +492,7 @@ TEST_F(Report, EveryPageOfTheReportOfAThreeSpanBeamOnPaper)
     // The page layout a new document takes: margins, header and footer.
     run->LoadDefaultPageLayout();
     const std::unique_ptr<CVrkPrintFile> file(Contents()->WritePrintout(document));
-    const int pages = PrintToPdf(*file, TestOutputFolder() + "/statics-rapport.pdf");
+    const int pages = PrintToPdf(*file, TestOutputFolder() + "/statics-rapport.pdf", "Statikk");
     EXPECT_GE(pages, 2);
 }
 

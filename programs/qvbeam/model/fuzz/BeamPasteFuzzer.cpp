@@ -14,61 +14,31 @@
 #include "BeamFuzzModels.h"
 
 #include "framework/model/testmodel/PasteCommands.h"
-#include "framework/model/testmodel/TestModel.h"
 #include "platform/offscreen/CheckedTypes.h"
 #include "programs/qvbeam/model/BeamStrings.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <vector>
 
 namespace {
 
-class CBeamPasteModel : public IPasteModel {
+class CBeamPasteModel : public CPasteRunModel<CBetBjelkeQvRec> {
 public:
-    explicit CBeamPasteModel(int model) : m_run(new CBetBjelkeQvRec)
+    explicit CBeamPasteModel(int model)
     {
-        m_run->SetDocument(&m_doc);
-        m_doc.SetRootRecord(m_run);
-        m_run->Initialize();
         m_run->ResetForKind(model);
         BeamFuzzModels::TypeModel(m_run, model);
     }
-    CQvRecord* Root() const override { return m_run; }
     void Calculate() override { m_doc.AddCalcState(BeamFuzzModels::Calculate(m_run)); }
-
-private:
-    CTestDocument m_doc;
-    CBetBjelkeQvRec* m_run;
 };
 
 const CPasteCommands& Commands()
 {
-    static const CPasteCommands commands(
-        [] {
-            std::vector<PasteModelMaker> makers;
-            for (const int model : BeamFuzzModels::kModels)
-                makers.push_back([model] { return std::make_unique<CBeamPasteModel>(model); });
-            return makers;
-        }(),
-        ForgetCheckedTypes);
+    static const CPasteCommands commands(PasteModelMakers<CBeamPasteModel>(BeamFuzzModels::kModels), ForgetCheckedTypes);
     return commands;
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    ::setenv("XDG_CONFIG_HOME", "/tmp/vkalo-fuzz-config", 1);
-    RegisterBeamStrings();
-    Commands().Start("beam");
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
-    Commands().RunInput(data, size);
-    return 0;
-}
+VKALO_PASTE_FUZZ_TARGET(Commands, "beam", RegisterBeamStrings)

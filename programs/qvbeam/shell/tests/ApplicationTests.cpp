@@ -23,6 +23,8 @@
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTableConflicts.h"
 #include "platform/base/WinTypes.h"
+#include "platform/testsupport/DesktopChecks.h"
+#include "platform/testsupport/FormControls.h"
 #include "platform/testsupport/TestSupport.h"
 #include "platform/window/CToolBar.h"
 #include "platform/window/WinMessages.h"
@@ -54,8 +56,6 @@
 #include "statics/ui/StaticsUiStrings.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <utility>
 #include <string>
@@ -68,12 +68,6 @@ std::string FormatName(UINT format)
 {
     char name[256] = {};
     return GetClipboardFormatName(format, name, sizeof name) > 0 ? std::string(name) : std::string();
-}
-
-std::string FileText(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 } // namespace
@@ -272,15 +266,7 @@ TEST_F(Application, ItsIconsAndItsDocumentTypeOnTheDesktop)
     EXPECT_TRUE(WindowShowsIcon(MainFrame()->m_hWnd, IDR_QVB_MAINFRAME));
     EXPECT_TRUE(SaveIconPicture(IDR_QVB_MAINFRAME, 48, TestOutputFolder() + "/qvbeam-ikon.png"));
     EXPECT_TRUE(SaveIconPicture(IDR_QVB_DOCTYPE, 48, TestOutputFolder() + "/qvbeam-dokumentikon.png"));
-    const std::filesystem::path data = DesktopDataFolder();
-    const std::string mime = FileText(data / "mime" / "packages" / "vkalo-vkalomodul3.xml");
-    EXPECT_NE(mime.find("<glob pattern=\"*.qv3\"/>"), std::string::npos) << mime;
-    const std::string entry = FileText(data / "applications" / "vkalo-qvbeam.desktop");
-    EXPECT_NE(entry.find("Name=QvBeam\n"), std::string::npos) << entry;
-    EXPECT_NE(entry.find("Icon=vkalo-qvbeam\n"), std::string::npos) << entry;
-    EXPECT_NE(entry.find("application/x-vkalomodul3;"), std::string::npos) << entry;
-    EXPECT_TRUE(std::filesystem::exists(data / "icons/hicolor/scalable/apps/vkalo-qvbeam.svg"));
-    EXPECT_TRUE(std::filesystem::exists(data / "icons/hicolor/scalable/mimetypes/application-x-vkalomodul3.svg"));
+    ExpectOnTheDesktop({"qvbeam", "QvBeam", "vkalomodul3", "qv3"});
 }
 
 TEST_F(Application, TheToolBarsStatusBarAndHelpPane)
@@ -288,12 +274,7 @@ TEST_F(Application, TheToolBarsStatusBarAndHelpPane)
     ASSERT_TRUE(Start());
     CMainFrame* frame = MainFrame();
     ASSERT_NE(frame, nullptr);
-    const struct {
-        CToolBar* bar;
-        UINT id;
-        const char* title;
-        std::vector<UINT> slots;
-    } bars[] = {
+    const ShownToolBar bars[] = {
         {static_cast<CToolBar*>(frame->GetMainToolBar()), 59392, "Kontinuerlig bjelke",
          {57600, 57601, 57603, 0,     26001, 57608, 57609, 0,     57643, 57644, 0,     32800, 32802, 32801, 32805, 32806,
           32807, 32808, 32809, 32810, 0,     26080, 0,     32817, 32822, 32823, 32824, 32828, 32829, 32830, 0,     57666,
@@ -302,19 +283,8 @@ TEST_F(Application, TheToolBarsStatusBarAndHelpPane)
          {2016, 26071, 26072, 26073, 0, 2017, 2018, 2019, 2020, 2021, 2022, 0, 2023, 0, 2028, 2029, 2030, 2031, 0, 2100,
           0, 2096, 2097, 2098}},
     };
-    for (const auto& b : bars) {
-        SCOPED_TRACE(b.title);
-        ASSERT_TRUE(b.bar->GetSafeHwnd());
-        EXPECT_EQ(static_cast<UINT>(b.bar->GetDlgCtrlID()), b.id);
-        EXPECT_EQ((b.bar->GetStyle() & 0xFFFF0000u) | (b.bar->GetBarStyle() & 0xFFFFu), 0x50002834u);
-        ASSERT_EQ(b.bar->GetCount(), static_cast<int>(b.slots.size()));
-        for (int i = 0; i < b.bar->GetCount(); ++i)
-            EXPECT_EQ(b.bar->GetItemID(i), b.slots[static_cast<std::size_t>(i)]) << i;
-        CString title;
-        b.bar->GetWindowText(title);
-        EXPECT_EQ(title, b.title);
-        EXPECT_TRUE(b.bar->IsWindowVisible());
-    }
+    for (const ShownToolBar& bar : bars)
+        ExpectToolBar(bar);
     CStatusBar& status = frame->GetStatusBar();
     ASSERT_TRUE(status.GetSafeHwnd());
     EXPECT_EQ(status.GetDlgCtrlID(), 59393);

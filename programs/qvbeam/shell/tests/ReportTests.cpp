@@ -8,6 +8,7 @@
 #include "BeamProgram.h"
 
 #include "framework/graphics/CQvPrinter.h"
+#include "framework/graphics/tests/PdfPrinting.h"
 #include "framework/model/CKjoringRecord.h"
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/CQvSpoolReader.h"
@@ -129,34 +130,6 @@ Spool ReadSpool(CVrkPrintFile& file)
         spool.texts.push_back(texts);
     }
     return spool;
-}
-
-// Every page of the file into the PDF file; the number of pages.
-int PrintToPdf(CVrkPrintFile& file, const CString& path)
-{
-    if (!file.IsClosed())
-        file.WriteEnd();
-    CPrinterDC paper(path);
-    CPrintInfo info;
-    CQvPrinter printer;
-    EXPECT_TRUE(printer.AttachPrintFile(&file));
-    EXPECT_GT(paper.StartDoc("Rapport"), 0);
-    printer.BeginPrinting(&paper, &info);
-    int pages = 0;
-    for (int page = 1; page < 80; ++page) {
-        info.m_nCurPage = static_cast<UINT>(page);
-        paper.StartPage();
-        const BOOL printed = printer.PrintPage(&paper, &info);
-        paper.EndPage();
-        if (!printed)
-            break;
-        ++pages;
-        if (page >= printer.GetLastPage())
-            break;
-    }
-    printer.EndPrinting(&paper, &info);
-    paper.EndDoc();
-    return pages;
 }
 
 // What the test drawers drew: the sections, by name.
@@ -840,7 +813,7 @@ TEST_F(BeamReport, TheReportOfTheDesignedTwoSpanBeamOnPaper)
     const int value = spool.Find(static_cast<LPCTSTR>(path), label);
     EXPECT_GT(value, label);
     EXPECT_LE(value, label + 2); // its font between them
-    EXPECT_GE(PrintToPdf(*file, TestOutputFolder() + "/qvbeam-rapport-tofelt.pdf"), 3);
+    EXPECT_GE(PrintToPdf(*file, TestOutputFolder() + "/qvbeam-rapport-tofelt.pdf", "Rapport"), 3);
 }
 
 TEST_F(BeamReport, TheMainGeometryTableWithALongSectionNameStaysWithinThePagesFrame)

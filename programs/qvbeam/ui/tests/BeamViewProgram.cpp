@@ -7,7 +7,6 @@
 #include "platform/gdi/CImageDC.h"
 #include "statics/ui/CHovedTegneInfo.h"
 #include "statics/ui/CTrelkTegneInfo.h"
-#include "framework/model/CQvCountrySettings.h"
 #include "framework/model/CQvUndoList.h"
 #include "framework/ui/CQvMDIChildWnd.h"
 #include "framework/ui/CSpreadControl.h"
@@ -180,21 +179,6 @@ CView* BeamViewProgram::OpenView(BeamView view, int modelKind, const std::functi
         shown->GetParentFrame()->ShowWindow(SW_SHOWMAXIMIZED);
     PumpMessages();
     return shown;
-}
-
-void ClickCheckBox(CWnd& form, int id)
-{
-    if (CWnd* box = form.GetDlgItem(id))
-        ClickTestWindow(box->m_hWnd);
-    ProcessTestEvents();
-}
-
-std::string Number(const char* whole, const char* decimals)
-{
-    std::string number(whole);
-    if (decimals)
-        number += std::string(1, CQvCountrySettings::Instance().GetDecimalSeparator()) + decimals;
-    return number;
 }
 
 std::vector<CRecordedCall> LitDimensions(const CRecordingDrawing& surface)

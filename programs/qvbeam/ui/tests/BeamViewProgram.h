@@ -11,6 +11,7 @@
 #include "framework/ui/IQvHelpPane.h"
 #include "framework/ui/CVrkAlfaFormView.h"
 #include "framework/model/testmodel/CRecordingDrawing.h"
+#include "framework/model/testmodel/DecimalText.h"
 #include "programs/qvbeam/model/BeamListTypes.h"
 #include "platform/testsupport/FormControls.h"
 #include "platform/window/WinMessages.h"
@@ -96,10 +97,6 @@ public:
     CQvMDIFrameWnd* m_main = nullptr;
     CBeamViewDoc* m_doc = nullptr;
 };
-
-void ClickCheckBox(CWnd& form, int id);
-// A number as the user's locale writes it.
-std::string Number(const char* whole, const char* decimals = nullptr);
 
 class CSpreadControl;
 

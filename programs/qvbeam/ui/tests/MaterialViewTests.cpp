@@ -1,22 +1,19 @@
-// The material form of the beam program: the field each control shows, the
-// choices and common values of its combo boxes, the crack data editable in
-// a severe environment only, the controls of each edition of the standard
-// with the label of light-weight concrete, the reduction of support moments
-// within its limits, and the grid of the sections' long-term values.
+// The material form of the beam program: the shared form's behaviour on
+// the beam's view, the reduction of support moments within its limits, and
+// the grid of the sections' long-term values.
 #include "BeamViewProgram.h"
 
 #include "concrete/members/CBMatQvRec.h"
 #include "statics/ui/concrete/CConcreteMaterialView.h"
+#include "statics/ui/concrete/tests/ConcreteMaterialViewTests.h"
 #include "platform/dialog/DialogTemplate.h"
 #include "concrete/members/CBetTGQvRec.h"
-#include "concrete/members/CRissdataQvRec.h"
 #include "framework/model/QvChangeFlags.h"
 #include "framework/ui/CSpreadControl.h"
 #include "platform/base/StringTable.h"
 #include "platform/testsupport/TestSupport.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "platform/window/WinMessages.h"
-#include "platform/window/WinStyles.h"
 #include "programs/qvbeam/model/CBMatKBRec.h"
 #include "programs/qvbeam/ui/BeamUiResources.h"
 #include "programs/qvbeam/ui/CBetMat2View.h"
@@ -33,238 +30,48 @@ namespace {
 
 constexpr UINT kTyped = QV_CHANGE_VALIDATE | QV_CHANGE_POST_HOOK | QV_CHANGE_ECHO;
 
-const std::set<int> kEditionControls = {IDC_QB_C_LABEL,        IDC_QB_C_CLASS,  IDC_QB_ENVIRONMENT_LABEL,
-                                        IDC_QB_ENVIRONMENT,    IDC_QB_B_LABEL,  IDC_QB_LB_LABEL,
-                                        IDC_QB_EXPOSURE_LABEL, IDC_QB_EXPOSURE, IDC_QB_LIFE_LABEL,
-                                        IDC_QB_LIFE,           IDC_QB_LIFE_UNIT, IDC_QB_B_CLASS};
-const std::set<int> kOldEdition = {IDC_QB_C_LABEL, IDC_QB_C_CLASS, IDC_QB_ENVIRONMENT_LABEL, IDC_QB_ENVIRONMENT};
-std::set<int> NewEditionWith(int strengthLabel)
-{
-    return {strengthLabel, IDC_QB_EXPOSURE_LABEL, IDC_QB_EXPOSURE, IDC_QB_LIFE_LABEL,
-            IDC_QB_LIFE,   IDC_QB_LIFE_UNIT,      IDC_QB_B_CLASS};
-}
-constexpr int kCrackEdits[] = {IDC_QB_CRACK_WIDTH, IDC_QB_CRACK_FACTOR, IDC_QB_MIN_COVER};
-
-std::set<int> Shown(CWnd& form, const std::set<int>& ids)
-{
-    std::set<int> shown;
-    for (const int id : ids) {
-        if (ShowsControl(form, id))
-            shown.insert(id);
-    }
-    return shown;
-}
-
-std::vector<bool> CrackEditsReadOnly(CWnd& form)
-{
-    std::vector<bool> readOnly;
-    for (const int id : kCrackEdits) {
-        CWnd* edit = form.GetDlgItem(id);
-        readOnly.push_back(edit && (edit->GetStyle() & ES_READONLY) != 0);
-    }
-    return readOnly;
-}
-
-class MaterialView : public testing::Test {
+// A beam with two sections, its material view open.
+class BeamMaterial : public testing::Test {
 protected:
-    void SetUp() override
+    CConcreteMaterialView* OpenView()
     {
-        m_view = dynamic_cast<CBetMat2View*>(m_program.Open(BeamView::Material, QB_MODEL_BEAM, [](CBetBjelkeQvRec& run) {
+        return dynamic_cast<CBetMat2View*>(m_program.Open(BeamView::Material, QB_MODEL_BEAM, [](CBetBjelkeQvRec& run) {
             CTverrGeomKBList* geometries = run.GetSectionGeometries();
             for (const char* name : {"Støtte", "Felt"}) {
                 CQvRecord* made = geometries->CreateRecord(5, TG_KIND);
                 geometries->GetRecordAt(geometries->AddTail(made))->SetString(name, kTyped, nullptr, TG_NAME);
             }
         }));
+    }
+    CBMatQvRec* Material() { return m_program.Run()->GetConcreteMaterial(); }
+
+    BeamViewProgram m_program;
+};
+
+class MaterialView : public BeamMaterial {
+protected:
+    void SetUp() override
+    {
+        m_view = dynamic_cast<CBetMat2View*>(OpenView());
         ASSERT_NE(m_view, nullptr);
         m_material = m_program.Run()->GetConcreteMaterial();
         ASSERT_NE(m_material, nullptr);
     }
 
-    BeamViewProgram m_program;
     CBetMat2View* m_view = nullptr;
     CBMatKBRec* m_material = nullptr;
 };
 
 } // namespace
 
-TEST_F(MaterialView, EachControlShowsItsField)
+INSTANTIATE_TYPED_TEST_SUITE_P(QvBeam, ConcreteMaterialView, BeamMaterial);
+
+
+TEST_F(MaterialView, TheReductionOfSupportMomentsShowsItsFieldAndRefusesAValueAboveItsLimit)
 {
-    struct Case {
-        bool crackData;
-        int field;
-        float value;
-        int control;
-        std::string shown;
-        int newEdition = 1;
-    };
-    const Case cases[] = {
-        {false, BM_GAMMA_C, 1.5f, IDC_QB_GAMMA_C, Number("1", "50")},
-        {false, BM_GAMMA_S, 1.25f, IDC_QB_GAMMA_S, Number("1", "25")},
-        {false, BM_C_CLASS, 45.0f, IDC_QB_C_CLASS, Number("45", "0"), 0},
-        {false, BM_DENSITY, 2300.0f, IDC_QB_DENSITY, Number("2300")},
-        {false, BM_FSK, 400.0f, IDC_QB_FSK, Number("400")},
-        {false, BM_FSKB, 300.0f, IDC_QB_FSKB, Number("300")},
-        {false, BM_TOLERANCE, 15.0f, IDC_QB_TOLERANCE, Number("15", "0")},
-        {false, BM_HUMIDITY, 70.0f, IDC_QB_HUMIDITY, Number("70")},
-        {false, BM_AGE, 90.0f, IDC_QB_AGE, Number("90")},
-        {false, BM_LONG_TERM_SHARE, 0.5f, IDC_QB_LONG_TERM, Number("0", "500")},
-        {false, BM_SUPPORT_REDUCTION, 0.1f, IDC_QB_REDUCTION, Number("0", "10")},
-        {false, BM_B_CLASS, 45.0f, IDC_QB_B_CLASS, Number("45", "0")},
-        {false, BM_DESIGN_LIFE, 100.0f, IDC_QB_LIFE, Number("100")},
-        {false, BM_ECK, 31000.0f, IDC_QB_ECK, Number("31000")},
-        {false, BM_ECN, 29000.0f, IDC_QB_ECN, Number("29000")},
-        {false, BM_EPS_CN, -1.5f, IDC_QB_EPS_CN, Number("-1", "50")},
-        {false, BM_EPS_CO, -2.25f, IDC_QB_EPS_C0, Number("-2", "25")},
-        {false, BM_EPS_CU, -3.5f, IDC_QB_EPS_CU, Number("-3", "50")},
-        {false, BM_FTK, 2.5f, IDC_QB_FTK, Number("2", "50")},
-        {false, BM_FTN, 1.75f, IDC_QB_FTN, Number("1", "75")},
-        {false, BM_FCN, 22.5f, IDC_QB_FCN, Number("22", "50")},
-        {false, BM_CRACK_LOAD, 0.75f, IDC_QB_CRACK_LOAD, Number("0", "75")},
-        // The user's own crack data: environment class "SA" of the older
-        // edition.
-        {true, RD_CRACK_WIDTH, 0.2f, IDC_QB_CRACK_WIDTH, Number("0", "2"), 0},
-        {true, RD_FACTOR, 2.5f, IDC_QB_CRACK_FACTOR, Number("2", "5"), 0},
-        {true, RD_COVER, 45.0f, IDC_QB_MIN_COVER, Number("45"), 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "control " << c.control);
-        CQvRecord* record = c.crackData ? static_cast<CQvRecord*>(m_material->GetCrackData()) : m_material;
-        ASSERT_NE(record, nullptr);
-        ASSERT_TRUE(m_material->SetInt(c.newEdition, kTyped, nullptr, BM_SIXTH_EDITION));
-        // The crack data are the user's in a severe environment only.
-        ASSERT_TRUE(m_material->SetInt(c.crackData ? 3 : 2, kTyped, nullptr, BM_ENVIRONMENT));
-        ASSERT_TRUE(record->SetFloat(c.value, kTyped, nullptr, c.field));
-        ProcessTestEvents();
-        EXPECT_EQ(ControlText(*m_view, c.control), c.shown);
-    }
-    struct Choice {
-        int field;
-        int value;
-        int control;
-        const char* shown;
-    };
-    const Choice choices[] = {
-        {BM_ENVIRONMENT, 0, IDC_QB_ENVIRONMENT, "LA"}, {BM_ENVIRONMENT, 3, IDC_QB_ENVIRONMENT, "SA"},
-        {BM_EXPOSURE, 0, IDC_QB_EXPOSURE, "X0"},       {BM_EXPOSURE, 19, IDC_QB_EXPOSURE, "XSA"},
-        {BM_CORROSION, 1, IDC_QB_CORROSION, "Korrosjonsømfintlig"},
-        {BM_STEEL_TYPE, 3, IDC_QB_STEEL, "Nett"},      {BM_STEEL_TYPE, 1, IDC_QB_STEEL, "Preget stål"},
-    };
-    for (const Choice& c : choices) {
-        SCOPED_TRACE(testing::Message() << "control " << c.control << ", value " << c.value);
-        ASSERT_TRUE(m_material->SetInt(c.value, kTyped, nullptr, c.field));
-        ProcessTestEvents();
-        EXPECT_EQ(ControlText(*m_view, c.control), c.shown);
-    }
-    ASSERT_TRUE(m_material->SetInt(1, kTyped, nullptr, BM_SIXTH_EDITION));
+    ASSERT_TRUE(m_material->SetFloat(0.1f, kTyped, nullptr, BM_SUPPORT_REDUCTION));
     ProcessTestEvents();
-    EXPECT_EQ(m_view->SendDlgItemMessage(IDC_QB_NEW_EDITION, BM_GETCHECK), BST_CHECKED);
-    ASSERT_TRUE(m_material->SetInt(0, kTyped, nullptr, BM_SIXTH_EDITION));
-    ProcessTestEvents();
-    EXPECT_EQ(m_view->SendDlgItemMessage(IDC_QB_NEW_EDITION, BM_GETCHECK), BST_UNCHECKED);
-}
-
-TEST_F(MaterialView, TheComboBoxesOfferTheirChoicesAndCommonValues)
-{
-    EXPECT_EQ(ComboItems(*m_view, IDC_QB_ENVIRONMENT), (std::vector<std::string>{"LA", "NA", "MA", "SA"}));
-    const std::vector<std::string> exposure = ComboItems(*m_view, IDC_QB_EXPOSURE);
-    ASSERT_EQ(exposure.size(), 20u);
-    EXPECT_EQ(exposure.front(), "X0");
-    EXPECT_EQ(exposure.back(), "XSA");
-    EXPECT_EQ(ComboItems(*m_view, IDC_QB_CORROSION),
-              (std::vector<std::string>{"Lite korrosjonsømfintlig", "Korrosjonsømfintlig"}));
-    EXPECT_EQ(ComboItems(*m_view, IDC_QB_STEEL),
-              (std::vector<std::string>{"Kamstål", "Preget stål", "Glattstål", "Nett"}));
-    // Written with the format of their field.
-    const auto numbers = [](std::vector<const char*> wholes, const char* decimals) {
-        std::vector<std::string> texts;
-        for (const char* whole : wholes)
-            texts.push_back(Number(whole, decimals));
-        return texts;
-    };
-    EXPECT_EQ(ComboItems(*m_view, IDC_QB_C_CLASS), numbers({"15", "25", "35", "45", "55", "65", "75", "85"}, "0"));
-    EXPECT_EQ(ComboItems(*m_view, IDC_QB_HUMIDITY), (std::vector<std::string>{"40", "70", "100"}));
-    EXPECT_EQ(ComboItems(*m_view, IDC_QB_B_CLASS),
-              numbers({"10", "12", "20", "25", "30", "35", "45", "55", "65", "75", "85", "95"}, "0"));
-    EXPECT_EQ(ComboItems(*m_view, IDC_QB_LIFE), (std::vector<std::string>{"50", "100"}));
-
-    // A choice stores the value of its text.
-    ASSERT_TRUE(ChooseItem(*m_view, IDC_QB_EXPOSURE, 7));
-    EXPECT_EQ(m_material->GetInt(BM_EXPOSURE), 7);
-    ASSERT_TRUE(ChooseItem(*m_view, IDC_QB_STEEL, 2));
-    EXPECT_EQ(m_material->GetInt(BM_STEEL_TYPE), 2);
-}
-
-TEST_F(MaterialView, TheCrackDataAreEditableInEnvironmentClassSAOnly)
-{
-    ClickCheckBox(*m_view, IDC_QB_NEW_EDITION);
-    if (m_material->GetInt(BM_SIXTH_EDITION) != 0)
-        ClickCheckBox(*m_view, IDC_QB_NEW_EDITION);
-    ASSERT_EQ(m_material->GetInt(BM_SIXTH_EDITION), 0);
-    struct Case {
-        int environment;
-        bool readOnly;
-    };
-    // "MA" (2) makes wd, kt and Minc read-only.
-    const Case cases[] = {{3, false}, {2, true}, {0, true}, {1, true}, {3, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "environment " << c.environment);
-        ASSERT_TRUE(ChooseItem(*m_view, IDC_QB_ENVIRONMENT, c.environment));
-        EXPECT_EQ(m_material->GetInt(BM_ENVIRONMENT), c.environment);
-        EXPECT_EQ(CrackEditsReadOnly(*m_view), std::vector<bool>(3, c.readOnly));
-        // The values of the class show at once.
-        for (int field = RD_CRACK_WIDTH; field <= RD_COVER; ++field) {
-            CString value;
-            m_material->GetCrackData()->FormatFloat(value, field, 0);
-            EXPECT_EQ(ControlText(*m_view, kCrackEdits[field]), std::string(value.c_str())) << field;
-        }
-    }
-    // Editable, they take what is typed.
-    TypeInto(*m_view, IDC_QB_MIN_COVER, "55");
-    EXPECT_FLOAT_EQ(m_material->GetCrackData()->GetFloat(RD_COVER), 55.0f);
-    // The new edition keeps the rule of the environment class.
-    ClickCheckBox(*m_view, IDC_QB_NEW_EDITION);
-    ASSERT_EQ(m_material->GetInt(BM_SIXTH_EDITION), 1);
-    EXPECT_EQ(CrackEditsReadOnly(*m_view), (std::vector<bool>{false, false, false}));
-}
-
-TEST_F(MaterialView, EachEditionShowsItsControlsAndLightWeightConcreteTheLabelLB)
-{
-    if (m_material->GetInt(BM_SIXTH_EDITION) == 0)
-        ClickCheckBox(*m_view, IDC_QB_NEW_EDITION);
-    ASSERT_EQ(m_material->GetInt(BM_SIXTH_EDITION), 1);
-    TypeInto(*m_view, IDC_QB_DENSITY, "2400");
-    EXPECT_EQ(Shown(*m_view, kEditionControls), NewEditionWith(IDC_QB_B_LABEL));
-    EXPECT_EQ(TextsThatDoNotFit(*m_view), std::vector<int>());
-    SaveViewPicture(*m_view, "Materialdata 6. utgave.png");
-
-    // 2100 kg/m3 is light-weight concrete.
-    TypeInto(*m_view, IDC_QB_DENSITY, "2100");
-    EXPECT_FLOAT_EQ(m_material->GetFloat(BM_DENSITY), 2100.0f);
-    EXPECT_EQ(Shown(*m_view, kEditionControls), NewEditionWith(IDC_QB_LB_LABEL));
-    SaveViewPicture(*m_view, "Materialdata 6. utgave lettbetong.png");
-    TypeInto(*m_view, IDC_QB_DENSITY, "2200");
-    EXPECT_EQ(Shown(*m_view, kEditionControls), NewEditionWith(IDC_QB_B_LABEL));
-
-    // The older edition: the C class and the environment class.
-    ClickCheckBox(*m_view, IDC_QB_NEW_EDITION);
-    ASSERT_EQ(m_material->GetInt(BM_SIXTH_EDITION), 0);
-    EXPECT_EQ(Shown(*m_view, kEditionControls), kOldEdition);
-    TypeInto(*m_view, IDC_QB_DENSITY, "2100");
-    EXPECT_EQ(Shown(*m_view, kEditionControls), kOldEdition);
-    EXPECT_EQ(TextsThatDoNotFit(*m_view), std::vector<int>());
-    SaveViewPicture(*m_view, "Materialdata 5. utgave.png");
-
-    // Undo of the edition brings its controls back.
-    m_view->GetParentFrame()->SendMessage(WM_COMMAND, ID_EDIT_UNDO, 0);
-    m_view->GetParentFrame()->SendMessage(WM_COMMAND, ID_EDIT_UNDO, 0);
-    ProcessTestEvents();
-    ASSERT_EQ(m_material->GetInt(BM_SIXTH_EDITION), 1);
-    EXPECT_EQ(Shown(*m_view, kEditionControls), NewEditionWith(IDC_QB_B_LABEL));
-}
-
-TEST_F(MaterialView, TheReductionOfSupportMomentsRefusesAValueAboveItsLimit)
-{
+    EXPECT_EQ(ControlText(*m_view, IDC_QB_REDUCTION), Number("0", "10"));
     TypeInto(*m_view, IDC_QB_REDUCTION, Number("0", "1"));
     EXPECT_FLOAT_EQ(m_material->GetFloat(BM_SUPPORT_REDUCTION), 0.1f);
     TestResponder().Answer(IDOK);

@@ -12,61 +12,40 @@
 #include "PunchFuzzModels.h"
 
 #include "framework/model/testmodel/PasteCommands.h"
-#include "framework/model/testmodel/TestModel.h"
 #include "platform/offscreen/CheckedTypes.h"
 #include "programs/qvpunch/model/PunchStrings.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
+#include <numeric>
 #include <vector>
 
 namespace {
 
-class CPunchPasteModel : public IPasteModel {
+class CPunchPasteModel : public CPasteRunModel<CQvGjennomKjor> {
 public:
-    explicit CPunchPasteModel(int column) : m_run(new CQvGjennomKjor)
+    explicit CPunchPasteModel(int column)
     {
-        m_run->SetDocument(&m_doc);
-        m_doc.SetRootRecord(m_run);
-        m_run->Initialize();
         m_run->CreateDefaultRecords();
         PunchFuzzModels::TypeColumn(m_run, column);
     }
-    CQvRecord* Root() const override { return m_run; }
     void Calculate() override { PunchFuzzModels::Calculate(m_run); }
-
-private:
-    CTestDocument m_doc;
-    CQvGjennomKjor* m_run;
 };
+
+// The numbers of the columns the models type.
+std::vector<int> ColumnNumbers()
+{
+    std::vector<int> columns(PunchFuzzModels::kColumns);
+    std::iota(columns.begin(), columns.end(), 0);
+    return columns;
+}
 
 const CPasteCommands& Commands()
 {
-    static const CPasteCommands commands(
-        [] {
-            std::vector<PasteModelMaker> makers;
-            for (int column = 0; column < PunchFuzzModels::kColumns; ++column)
-                makers.push_back([column] { return std::make_unique<CPunchPasteModel>(column); });
-            return makers;
-        }(),
-        ForgetCheckedTypes);
+    static const CPasteCommands commands(PasteModelMakers<CPunchPasteModel>(ColumnNumbers()), ForgetCheckedTypes);
     return commands;
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    ::setenv("XDG_CONFIG_HOME", "/tmp/vkalo-fuzz-config", 1);
-    RegisterPunchStrings();
-    Commands().Start("punch");
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
-    Commands().RunInput(data, size);
-    return 0;
-}
+VKALO_PASTE_FUZZ_TARGET(Commands, "punch", RegisterPunchStrings)

@@ -13,7 +13,6 @@
 #include "concrete/plates/CQvLastflateRec.h"
 #include "concrete/plates/CTGPLastRec.h"
 #include "framework/model/CQvRecordTree.h"
-#include "framework/model/CQvSpoolReader.h"
 #include "framework/model/CVrkPrintFile.h"
 #include "framework/model/CQvDrawing.h"
 #include "platform/base/CArchive.h"
@@ -166,29 +165,6 @@ void CRecordingProgram::DrawGeometryFigure(CQvDrawing& drawing, CStatGjenPlate& 
 {
     figures.push_back(&model);
     drawing.MoveTo(0.0f, 0.0f); // the figure draws something
-}
-
-std::vector<std::string> PrintedTexts(CVrkPrintFile& file)
-{
-    if (!file.IsClosed())
-        file.WriteEnd();
-    CFile& store = *file.GetFile();
-    store.SeekToBegin();
-    CQvSpoolReader reader(store);
-    std::vector<std::string> texts;
-    if (!reader.ReadHeader())
-        return texts;
-    CQvSpoolRecord record;
-    while (reader.ReadRecord(record)) {
-        if (!record.text.IsEmpty())
-            texts.emplace_back(record.text.c_str());
-        for (const CQvSpoolField& field : record.fields) {
-            if (field.kind == 's' && !field.isNull && !field.text.IsEmpty())
-                texts.emplace_back(field.text.c_str());
-        }
-    }
-    store.SeekToBegin();
-    return texts;
 }
 
 int IndexOfText(const std::vector<std::string>& texts, const std::string& text)

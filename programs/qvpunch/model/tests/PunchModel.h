@@ -5,6 +5,7 @@
 // its status texts and figures; and everything printed, as text.
 #pragma once
 
+#include "framework/model/testmodel/SpoolDump.h"
 #include "framework/model/testmodel/TestModel.h"
 #include "programs/qvpunch/model/CQvGjennomKjor.h"
 #include "programs/qvpunch/model/IGjenProgram.h"
@@ -102,8 +103,5 @@ private:
     IGjenProgram* m_previous;
 };
 
-// The texts a print file holds: every text run, cell and string argument,
-// in order.
-std::vector<std::string> PrintedTexts(CVrkPrintFile& file);
 // Where the text first stands in the texts; -1 when it does not.
 int IndexOfText(const std::vector<std::string>& texts, const std::string& text);

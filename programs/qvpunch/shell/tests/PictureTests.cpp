@@ -9,6 +9,7 @@
 #include "framework/ui/CHelpDockingWnd.h"
 #include "framework/ui/CQvPrintView.h"
 #include "framework/ui/CSpreadControl.h"
+#include "platform/testsupport/DesktopChecks.h"
 #include "platform/app/DesktopRegistration.h"
 #include "platform/dialog/CTreeCtrl.h"
 #include "platform/window/CPreviewWnd.h"
@@ -30,9 +31,7 @@
 #include "programs/qvpunch/model/PunchTypes.h"
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -269,21 +268,11 @@ TEST_F(Pictures, TheProgramsIcons)
     EXPECT_TRUE(SaveIconPicture(IDR_GJENTYPE, 48, TestOutputFolder() + "/qvpunch-dokumentikon.png"));
     EXPECT_TRUE(WindowShowsIcon(MainFrame()->m_hWnd, IDR_MAINFRAME));
 
-    const auto text = [](const std::filesystem::path& path) {
-        std::ifstream in(path);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    };
+    ExpectOnTheDesktop({"qvpunch", "QvPunch", "vkalomodul4", "qv4"});
     const std::filesystem::path data = DesktopDataFolder();
-    const std::string entry = text(data / "applications" / "vkalo-qvpunch.desktop");
-    EXPECT_NE(entry.find("Name=QvPunch\n"), std::string::npos) << entry;
-    EXPECT_NE(entry.find("Icon=vkalo-qvpunch\n"), std::string::npos) << entry;
+    const std::string entry = FileText(data / "applications" / "vkalo-qvpunch.desktop");
     EXPECT_NE(entry.find("\" %f\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("MimeType=application/x-vkalomodul4;\n"), std::string::npos) << entry;
-    const std::string mime = text(data / "mime" / "packages" / "vkalo-vkalomodul4.xml");
-    EXPECT_NE(mime.find("<glob pattern=\"*.qv4\"/>"), std::string::npos) << mime;
+    const std::string mime = FileText(data / "mime" / "packages" / "vkalo-vkalomodul4.xml");
     EXPECT_NE(mime.find("<comment>QvPunch Dokument</comment>"), std::string::npos) << mime;
-    EXPECT_NE(mime.find("<icon name=\"application-x-vkalomodul4\"/>"), std::string::npos) << mime;
-    const std::filesystem::path icons = data / "icons" / "hicolor" / "scalable";
-    EXPECT_NE(text(icons / "apps" / "vkalo-qvpunch.svg").find("<svg"), std::string::npos);
-    EXPECT_NE(text(icons / "mimetypes" / "application-x-vkalomodul4.svg").find("<svg"), std::string::npos);
 }

@@ -13,7 +13,6 @@
 #include "concrete/plates/CQvGeoFlate.h"
 #include "concrete/plates/CQvLastflateRec.h"
 #include "framework/graphics/CQvPrinter.h"
-#include "framework/model/CQvCountrySettings.h"
 #include "framework/model/CVrkPrintFile.h"
 #include "framework/ui/CHelpDockingWnd.h"
 #include "framework/ui/CSpreadControl.h"
@@ -29,6 +28,7 @@
 #include "platform/window/WinMessages.h"
 #include "programs/qvpunch/ui/CBMat2GjenView.h"
 #include "statics/ui/concrete/CConcreteMaterialView.h"
+#include "statics/ui/concrete/tests/ConcreteMaterialViewTests.h"
 #include "programs/qvpunch/ui/CGGeomAlfaView.h"
 #include "programs/qvpunch/ui/CGjenKrefterView.h"
 #include "programs/qvpunch/ui/CGjenLastflateProp.h"
@@ -82,101 +82,31 @@ protected:
         });
         return dialog.DoModal();
     }
+};
 
-    static std::string Decimal(const char* whole, const char* decimals)
+// The program with a new document, its material view open.
+class PunchMaterial : public PunchProgram {
+protected:
+    CConcreteMaterialView* OpenView()
     {
-        return std::string(whole) + CQvCountrySettings::Instance().GetDecimalSeparator() + decimals;
+        if (!Start() || !NewDocument())
+            return nullptr;
+        Enlarge();
+        EXPECT_TRUE(SelectItem({"Gjennomlokking", "Materialdata"}));
+        return DynamicDowncast<CBMat2GjenView>(UpperView());
     }
+    CBMatQvRec* Material() { return Run()->GetMaterial(); }
 };
 
 } // namespace
 
-TEST_F(Views, TheMaterialShowsItsFieldsAndOffersItsChoices)
+INSTANTIATE_TYPED_TEST_SUITE_P(QvPunch, ConcreteMaterialView, PunchMaterial);
+
+TEST_F(Views, ALightWeightMaterialPastedOverANormalWeightOneShowsTheLabelLB)
 {
     auto* view = Show<CBMat2GjenView>({"Gjennomlokking", "Materialdata"});
     ASSERT_NE(view, nullptr);
     CBMatQvRec* material = Run()->GetMaterial();
-    const struct {
-        int field;
-        float value;
-        int control;
-        std::string shown;
-    } cases[] = {
-        {BM_GAMMA_C, 1.5f, IDC_QP_GAMMA_C, Decimal("1", "50")},
-        {BM_GAMMA_S, 1.15f, IDC_QP_GAMMA_S, Decimal("1", "15")},
-        {BM_DENSITY, 2300.0f, IDC_QP_DENSITY, "2300"},
-        {BM_FSK, 460.0f, IDC_QP_FSK, "460"},
-        {BM_TOLERANCE, 15.0f, IDC_QP_TOLERANCE, Decimal("15", "0")},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.control);
-        material->SetFloat(c.value, kTyped, nullptr, c.field);
-        Process();
-        EXPECT_EQ(ControlText(*view, c.control), c.shown);
-    }
-    // The derived values are shown, read from the material.
-    EXPECT_FALSE(ControlText(*view, IDC_QP_FTN).empty());
-    // Typing into an edit stores the value.
-    TypeInto(*view, IDC_QP_GAMMA_C, Decimal("1", "4").c_str());
-    EXPECT_FLOAT_EQ(material->GetFloat(BM_GAMMA_C), 1.4f);
-
-    const std::vector<std::string> qualities = {"15", "25", "35", "45", "55", "65", "75", "85"};
-    EXPECT_EQ(ComboItems(*view, IDC_QP_C_CLASS), qualities);
-    const std::vector<std::string> classes = {"10", "12", "20", "25", "30", "35", "45", "55", "65", "75", "85", "95"};
-    EXPECT_EQ(ComboItems(*view, IDC_QP_B_CLASS), classes);
-    const std::vector<std::string> environments = {"LA", "NA", "MA", "SA"};
-    EXPECT_EQ(ComboItems(*view, IDC_QP_ENVIRONMENT), environments);
-    const std::vector<std::string> exposures = ComboItems(*view, IDC_QP_EXPOSURE);
-    ASSERT_EQ(exposures.size(), 20u);
-    EXPECT_EQ(exposures.front(), "X0");
-    EXPECT_EQ(exposures[1], "XC1");
-    EXPECT_EQ(exposures.back(), "XSA");
-    const std::vector<std::string> corrosion = {"Lite korrosjonsømfintlig", "Korrosjonsømfintlig"};
-    EXPECT_EQ(ComboItems(*view, IDC_QP_CORROSION), corrosion);
-    const std::vector<std::string> lives = {"50", "100"};
-    EXPECT_EQ(ComboItems(*view, IDC_QP_LIFE), lives);
-}
-
-TEST_F(Views, TheSixthEditionShowsItsControlsAndLightWeightConcreteIsLB)
-{
-    auto* view = Show<CBMat2GjenView>({"Gjennomlokking", "Materialdata"});
-    ASSERT_NE(view, nullptr);
-    CBMatQvRec* material = Run()->GetMaterial();
-    const std::vector<int> fifth = {IDC_QP_C_LABEL, IDC_QP_C_CLASS, IDC_QP_ENVIRONMENT_LABEL, IDC_QP_ENVIRONMENT};
-    const std::vector<int> sixth = {IDC_QP_B_CLASS, IDC_QP_EXPOSURE_LABEL, IDC_QP_EXPOSURE, IDC_QP_LIFE_LABEL,
-                                    IDC_QP_LIFE, IDC_QP_LIFE_UNIT};
-    const auto shows = [&](const std::vector<int>& ids, bool shown) {
-        for (const int id : ids)
-            EXPECT_EQ(ShowsControl(*view, id), shown) << id;
-    };
-    material->SetInt(0, kTyped, nullptr, BM_SIXTH_EDITION);
-    Process();
-    shows(fifth, true);
-    shows(sixth, false);
-    EXPECT_FALSE(ShowsControl(*view, IDC_QP_B_LABEL));
-    EXPECT_FALSE(ShowsControl(*view, IDC_QP_LB_LABEL));
-    // The user ticks the 6th edition.
-    ClickTestWindow(view->GetDlgItem(IDC_QP_SIXTH)->m_hWnd);
-    Process();
-    ASSERT_NE(material->GetInt(BM_SIXTH_EDITION), 0);
-    shows(fifth, false);
-    shows(sixth, true);
-    EXPECT_EQ(ControlText(*view, IDC_QP_B_LABEL), "B:");
-    EXPECT_TRUE(ShowsControl(*view, IDC_QP_B_LABEL));
-    EXPECT_FALSE(ShowsControl(*view, IDC_QP_LB_LABEL));
-    EXPECT_EQ(ControlText(*view, IDC_QP_LIFE_LABEL), "Levetid");
-    EXPECT_EQ(ControlText(*view, IDC_QP_LIFE_UNIT), "år");
-    EXPECT_EQ(ControlText(*view, IDC_QP_EXPOSURE_LABEL), "Eksponer:");
-    // A density of 2199 is light-weight concrete.
-    TypeInto(*view, IDC_QP_DENSITY, "2199");
-    ASSERT_FLOAT_EQ(material->GetFloat(BM_DENSITY), 2199.0f);
-    EXPECT_TRUE(ShowsControl(*view, IDC_QP_LB_LABEL));
-    EXPECT_EQ(ControlText(*view, IDC_QP_LB_LABEL), "LB:");
-    EXPECT_FALSE(ShowsControl(*view, IDC_QP_B_LABEL));
-    TypeInto(*view, IDC_QP_DENSITY, "2200");
-    EXPECT_FALSE(ShowsControl(*view, IDC_QP_LB_LABEL));
-    EXPECT_TRUE(ShowsControl(*view, IDC_QP_B_LABEL));
-
     // The light-weight material pasted over a normal-weight one.
     material->SetFloat(2199.0f, kTyped, nullptr, BM_DENSITY);
     Run()->GetMaterial()->CopyToClipboard()->SetClipboard();

@@ -13,61 +13,31 @@
 #include "SectFuzzModels.h"
 
 #include "framework/model/testmodel/PasteCommands.h"
-#include "framework/model/testmodel/TestModel.h"
 #include "platform/offscreen/CheckedTypes.h"
 #include "programs/qvsect/model/SectStrings.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <vector>
 
 namespace {
 
-class CSectPasteModel : public IPasteModel {
+class CSectPasteModel : public CPasteRunModel<CZavudaa1QvRec> {
 public:
-    explicit CSectPasteModel(int kind) : m_run(new CZavudaa1QvRec)
+    explicit CSectPasteModel(int kind)
     {
-        m_run->SetDocument(&m_doc);
-        m_doc.SetRootRecord(m_run);
-        m_run->Initialize();
         m_run->SetUpModel(kind);
         SectFuzzModels::TypeModel(m_run, kind);
     }
-    CQvRecord* Root() const override { return m_run; }
     void Calculate() override { SectFuzzModels::Calculate(m_run); }
-
-private:
-    CTestDocument m_doc;
-    CZavudaa1QvRec* m_run;
 };
 
 const CPasteCommands& Commands()
 {
-    static const CPasteCommands commands(
-        [] {
-            std::vector<PasteModelMaker> makers;
-            for (const int kind : SectFuzzModels::kKinds)
-                makers.push_back([kind] { return std::make_unique<CSectPasteModel>(kind); });
-            return makers;
-        }(),
-        ForgetCheckedTypes);
+    static const CPasteCommands commands(PasteModelMakers<CSectPasteModel>(SectFuzzModels::kKinds), ForgetCheckedTypes);
     return commands;
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    ::setenv("XDG_CONFIG_HOME", "/tmp/vkalo-fuzz-config", 1);
-    RegisterSectStrings();
-    Commands().Start("sect");
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
-    Commands().RunInput(data, size);
-    return 0;
-}
+VKALO_PASTE_FUZZ_TARGET(Commands, "sect", RegisterSectStrings)

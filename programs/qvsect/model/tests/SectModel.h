@@ -5,6 +5,7 @@
 // clipboard, as text.
 #pragma once
 
+#include "framework/model/testmodel/SpoolDump.h"
 #include "framework/model/testmodel/TestModel.h"
 #include "programs/qvsect/model/CZavudaa1QvRec.h"
 
@@ -75,9 +76,6 @@ struct ReadSectModel {
 };
 std::vector<BYTE> StoreModel(ReadSectModel& model);
 
-// The texts a print file holds: every text run, cell and string argument,
-// in order.
-std::vector<std::string> PrintedTexts(CVrkPrintFile& file);
 // The opcodes of the records of a print file, in order.
 std::vector<int> PrintedOps(CVrkPrintFile& file);
 // Whether the texts hold the text.

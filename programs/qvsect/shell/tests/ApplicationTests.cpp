@@ -21,6 +21,7 @@
 #include "platform/base/Registry.h"
 #include "platform/base/StringTable.h"
 #include "platform/base/StringTableConflicts.h"
+#include "platform/testsupport/DesktopChecks.h"
 #include "platform/testsupport/TestSupport.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "programs/qvsect/shell/CMainFrame.h"
@@ -34,19 +35,6 @@
 #include "programs/qvsect/shell/SectShellResources.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <utility>
-
-namespace {
-
-std::string FileText(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-} // namespace
 
 class SectApplication : public SectProgram {};
 
@@ -188,16 +176,7 @@ TEST_F(SectApplication, ItsIconsAndItsDocumentTypeOnTheDesktop)
     EXPECT_TRUE(WindowShowsIcon(MainFrame()->m_hWnd, IDR_QS_MAINFRAME));
     EXPECT_TRUE(SaveIconPicture(IDR_QS_MAINFRAME, 128, TestOutputFolder() + "/qvsect-icon.png"));
     EXPECT_TRUE(SaveIconPicture(IDR_QS_SECTTYPE, 128, TestOutputFolder() + "/qvsect-document-icon.png"));
-    const std::filesystem::path data = DesktopDataFolder();
-    const std::string mime = FileText(data / "mime" / "packages" / "vkalo-vkalomodul1.xml");
-    EXPECT_NE(mime.find("<glob pattern=\"*.qv1\"/>"), std::string::npos) << mime;
-    EXPECT_NE(mime.find("<icon name=\"application-x-vkalomodul1\"/>"), std::string::npos) << mime;
-    const std::string entry = FileText(data / "applications" / "vkalo-qvsect.desktop");
-    EXPECT_NE(entry.find("Name=QvSect\n"), std::string::npos) << entry;
-    EXPECT_NE(entry.find("Icon=vkalo-qvsect\n"), std::string::npos) << entry;
-    EXPECT_NE(entry.find("application/x-vkalomodul1;"), std::string::npos) << entry;
-    EXPECT_TRUE(std::filesystem::exists(data / "icons/hicolor/scalable/apps/vkalo-qvsect.svg"));
-    EXPECT_TRUE(std::filesystem::exists(data / "icons/hicolor/scalable/mimetypes/application-x-vkalomodul1.svg"));
+    ExpectOnTheDesktop({"qvsect", "QvSect", "vkalomodul1", "qv1"});
 }
 
 TEST_F(SectApplication, EveryMessageOfTheCalculationReadsAsItsOwnInTheProgramsTables)

@@ -41,26 +41,14 @@ void WriteBytes(const CString& path, const Bytes& bytes)
 
 class SectFile : public SectProgram {
 protected:
-    CString Path(LPCTSTR name) const { return m_folder + "/" + name; }
     // A new document of the kind, saved and closed.
     CString SaveKind(int kind, LPCTSTR name)
     {
         CQvSectDoc* doc = NewDocument(kind);
         EXPECT_NE(doc, nullptr);
-        if (!doc)
-            return "";
-        const CString path = Path(name);
-        EXPECT_TRUE(doc->DoSave(path));
-        doc->OnCloseDocument();
-        Process();
-        return path;
+        return doc ? SaveAndClose(*doc, name) : CString();
     }
-    CQvSectDoc* Open(const CString& path)
-    {
-        CDocument* document = m_app->OpenDocumentFile(path);
-        Process();
-        return dynamic_cast<CQvSectDoc*>(document);
-    }
+    CQvSectDoc* Open(const CString& path) { return dynamic_cast<CQvSectDoc*>(OpenFile(path)); }
 };
 
 } // namespace
@@ -103,7 +91,7 @@ TEST_F(SectFile, FilesOfANewerProgramAnotherModuleOrNoneAreRefused)
     // Data version 623: the run record refuses it.
     Bytes newer = good;
     PutInt(newer, 0, 1234567890 + 623);
-    const CString newerPath = Path("nyere.qv1");
+    const CString newerPath = TestFile("nyere.qv1");
     WriteBytes(newerPath, newer);
     TestResponder().Reset();
     EXPECT_EQ(Open(newerPath), nullptr);
@@ -114,7 +102,7 @@ TEST_F(SectFile, FilesOfANewerProgramAnotherModuleOrNoneAreRefused)
     // A document of the punching program: the question, and on No nothing.
     Bytes punching = good;
     PutInt(punching, kModuleAt, 4);
-    const CString punchingPath = Path("gjennom.qv4");
+    const CString punchingPath = TestFile("gjennom.qv4");
     WriteBytes(punchingPath, punching);
     TestResponder().Reset();
     TestResponder().Answer(IDNO);
@@ -129,7 +117,7 @@ TEST_F(SectFile, FilesOfANewerProgramAnotherModuleOrNoneAreRefused)
     Bytes foreign = good;
     foreign[kTitleAt + 3] = 'X';
     for (const Bytes& bytes : {foreign, Bytes{}}) {
-        const CString foreignPath = Path("fremmed.qv1");
+        const CString foreignPath = TestFile("fremmed.qv1");
         WriteBytes(foreignPath, bytes);
         TestResponder().Reset();
         EXPECT_EQ(Open(foreignPath), nullptr);

@@ -20,6 +20,7 @@
 #include "platform/window/WinStyles.h"
 #include "programs/qvsect/ui/CBMatDataB1View.h"
 #include "statics/ui/concrete/CConcreteMaterialView.h"
+#include "statics/ui/concrete/tests/ConcreteMaterialViewTests.h"
 #include "programs/qvsect/ui/SectViewIds.h"
 #include "programs/qvsect/model/CBMatB1Info.h"
 #include "programs/qvsect/model/CZavudaa1QvRec.h"
@@ -63,7 +64,26 @@ long CellProperty(CSpreadControl* grid, int property, long column, long row)
     return value;
 }
 
+// A rectangular beam, its material view open.
+class SectMaterial : public SectProgram {
+public:
+    // The crack data are typed in the exposure class "XSA" alone.
+    static constexpr bool kCrackDataByExposureOnly = true;
+
+protected:
+    CConcreteMaterialView* OpenView()
+    {
+        if (!Start() || !NewDocument(SK_RECT_BEAM))
+            return nullptr;
+        EXPECT_TRUE(SelectTreeItem("Materialdata"));
+        return Upper<CBUtvMatB1View>();
+    }
+    CBMatQvRec* Material() { return ActiveDocument()->GetRunRecord()->GetMaterial(); }
+};
+
 } // namespace
+
+INSTANTIATE_TYPED_TEST_SUITE_P(QvSect, ConcreteMaterialView, SectMaterial);
 
 class SectViews : public SectProgram {
 protected:

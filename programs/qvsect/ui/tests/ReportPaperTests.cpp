@@ -26,6 +26,8 @@
 #include "programs/qvsect/model/SectKinds.h"
 #include "statics/model/StaticsListTypes.h"
 
+#include "framework/graphics/tests/PdfPrinting.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -39,34 +41,6 @@ constexpr UINT kTyped = QV_CHANGE_VALIDATE | QV_CHANGE_POST_HOOK | QV_CHANGE_ECH
 CQvRecord* Append(CQvRecordList* list)
 {
     return list->GetRecordAt(list->AddTail(nullptr));
-}
-
-// Every page of the file into the PDF file; the number of pages.
-int PrintToPdf(CVrkPrintFile& file, const CString& path)
-{
-    if (!file.IsClosed())
-        file.WriteEnd();
-    CPrinterDC paper(path);
-    CPrintInfo info;
-    CQvPrinter printer;
-    EXPECT_TRUE(printer.AttachPrintFile(&file));
-    EXPECT_GT(paper.StartDoc("Rapport"), 0);
-    printer.BeginPrinting(&paper, &info);
-    int pages = 0;
-    for (int page = 1; page < 50; ++page) {
-        info.m_nCurPage = static_cast<UINT>(page);
-        paper.StartPage();
-        const BOOL printed = printer.PrintPage(&paper, &info);
-        paper.EndPage();
-        if (!printed)
-            break;
-        ++pages;
-        if (page >= printer.GetLastPage())
-            break;
-    }
-    printer.EndPrinting(&paper, &info);
-    paper.EndDoc();
-    return pages;
 }
 
 } // namespace
@@ -104,7 +78,7 @@ TEST(SectReportOnPaper, TheBeamOfTheHandDerivation)
     std::unique_ptr<CVrkPrintFile> file = contents->WritePrintFile();
     ASSERT_NE(file, nullptr);
     const CString pdf = TestOutputFolder() + "/qvsect-rapport-bjelke.pdf";
-    EXPECT_GE(PrintToPdf(*file, pdf), 1);
+    EXPECT_GE(PrintToPdf(*file, pdf, "Rapport", 50), 1);
     document->OnCloseDocument();
 }
 
@@ -137,6 +111,6 @@ TEST(SectReportOnPaper, AColumnWithItsDiagram)
     auto* contents = dynamic_cast<CBetUtsRec*>(run->GetPrintContents());
     std::unique_ptr<CVrkPrintFile> file = contents->WritePrintFile();
     ASSERT_NE(file, nullptr);
-    EXPECT_GE(PrintToPdf(*file, TestOutputFolder() + "/qvsect-rapport-soyle.pdf"), 1);
+    EXPECT_GE(PrintToPdf(*file, TestOutputFolder() + "/qvsect-rapport-soyle.pdf", "Rapport", 50), 1);
     document->OnCloseDocument();
 }

@@ -12,60 +12,30 @@
 #include "SoilFuzzModels.h"
 
 #include "framework/model/testmodel/PasteCommands.h"
-#include "framework/model/testmodel/TestModel.h"
 #include "platform/offscreen/CheckedTypes.h"
 #include "programs/qvsoil/model/SoilStrings.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <vector>
 
 namespace {
 
-class CSoilPasteModel : public IPasteModel {
+class CSoilPasteModel : public CPasteRunModel<CQvGeotekKjor> {
 public:
-    explicit CSoilPasteModel(int model) : m_run(new CQvGeotekKjor)
+    explicit CSoilPasteModel(int model)
     {
-        m_run->SetDocument(&m_doc);
-        m_doc.SetRootRecord(m_run);
-        m_run->Initialize();
         SoilFuzzModels::TypeModel(m_run, model);
     }
-    CQvRecord* Root() const override { return m_run; }
     void Calculate() override { m_doc.AddCalcState(SoilFuzzModels::Calculate(m_run)); }
-
-private:
-    CTestDocument m_doc;
-    CQvGeotekKjor* m_run;
 };
 
 const CPasteCommands& Commands()
 {
-    static const CPasteCommands commands(
-        [] {
-            std::vector<PasteModelMaker> makers;
-            for (const int model : SoilFuzzModels::kModels)
-                makers.push_back([model] { return std::make_unique<CSoilPasteModel>(model); });
-            return makers;
-        }(),
-        ForgetCheckedTypes);
+    static const CPasteCommands commands(PasteModelMakers<CSoilPasteModel>(SoilFuzzModels::kModels), ForgetCheckedTypes);
     return commands;
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    ::setenv("XDG_CONFIG_HOME", "/tmp/vkalo-fuzz-config", 1);
-    RegisterSoilStrings();
-    Commands().Start("soil");
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
-    Commands().RunInput(data, size);
-    return 0;
-}
+VKALO_PASTE_FUZZ_TARGET(Commands, "soil", RegisterSoilStrings)

@@ -67,29 +67,6 @@ bool SoilModel::TypeInt(CQvRecord* record, int fieldId, int value)
     return record->SetInt(value, kTyped, nullptr, fieldId);
 }
 
-std::vector<std::string> PrintedTexts(CVrkPrintFile& file)
-{
-    if (!file.IsClosed())
-        file.WriteEnd();
-    CFile& store = *file.GetFile();
-    store.SeekToBegin();
-    CQvSpoolReader reader(store);
-    std::vector<std::string> texts;
-    if (!reader.ReadHeader())
-        return texts;
-    CQvSpoolRecord record;
-    while (reader.ReadRecord(record)) {
-        if (!record.text.IsEmpty())
-            texts.emplace_back(record.text.c_str());
-        for (const CQvSpoolField& field : record.fields) {
-            if (field.kind == 's' && !field.isNull && !field.text.IsEmpty())
-                texts.emplace_back(field.text.c_str());
-        }
-    }
-    store.SeekToBegin();
-    return texts;
-}
-
 std::string PrintedText(CVrkPrintFile& file)
 {
     std::string joined;

@@ -4,6 +4,7 @@
 // level; and everything printed, as text.
 #pragma once
 
+#include "framework/model/testmodel/SpoolDump.h"
 #include "framework/model/testmodel/TestModel.h"
 #include "programs/qvsoil/model/CGeotekProblem.h"
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
@@ -57,9 +58,7 @@ private:
     CQvDataSource* m_source;
 };
 
-// The texts a print file holds: every text run, cell and string argument,
-// in order; and those texts joined by new lines.
-std::vector<std::string> PrintedTexts(CVrkPrintFile& file);
+// The texts a print file holds (PrintedTexts) joined by new lines.
 std::string PrintedText(CVrkPrintFile& file);
 // The texts after the page decorations that opening the file wrote.
 std::string PrintedBody(CVrkPrintFile& file);

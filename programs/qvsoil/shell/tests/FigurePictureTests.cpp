@@ -26,6 +26,8 @@
 #include "statics/model/CEnkKombQvRec.h"
 #include "statics/model/StaticsListTypes.h"
 
+#include "framework/graphics/tests/PdfPrinting.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -104,32 +106,6 @@ struct PictureModel {
     CQvGeotekKjor* run;
 };
 
-// Every page of the print file into the PDF file; the number of pages.
-int PrintToPdf(CQvPrintFile& file, const CString& path)
-{
-    CPrinterDC paper(path);
-    CPrintInfo info;
-    CQvPrinter printer;
-    EXPECT_TRUE(printer.AttachPrintFile(&file));
-    EXPECT_GT(paper.StartDoc("Geoteknikk"), 0);
-    printer.BeginPrinting(&paper, &info);
-    int pages = 0;
-    for (int page = 1; page < 40; ++page) {
-        info.m_nCurPage = static_cast<UINT>(page);
-        paper.StartPage();
-        const BOOL printed = printer.PrintPage(&paper, &info);
-        paper.EndPage();
-        if (!printed)
-            break;
-        ++pages;
-        if (page >= printer.GetLastPage())
-            break;
-    }
-    printer.EndPrinting(&paper, &info);
-    paper.EndDoc();
-    return pages;
-}
-
 // The figures of the kinds, each under its heading on a page of its own.
 template <class Draw>
 int PrintFigures(PictureModel& model, const std::vector<std::pair<std::string, int>>& figures, Draw draw,
@@ -150,7 +126,7 @@ int PrintFigures(PictureModel& model, const std::vector<std::pair<std::string, i
     }
     // The last figure goes onto paper with the page that follows it.
     file.NewPage();
-    return PrintToPdf(file, TestOutputFolder() + "/" + name.c_str());
+    return PrintToPdf(file, TestOutputFolder() + "/" + name.c_str(), "Geoteknikk", 40);
 }
 
 // The utilisation labels ("Uo = ", "Uu = ") of the figure of the kind on

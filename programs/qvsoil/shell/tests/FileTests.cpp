@@ -28,27 +28,15 @@ std::size_t SavedAt(const Bytes& file)
 
 class SoilFile : public SoilProgram {
 protected:
-    CString Path(LPCTSTR name) const { return m_folder + "/" + name; }
     // A new document of the model, saved and closed.
     CString SaveModel(int model, LPCTSTR name)
     {
         Command(ID_QVSOIL_MODEL_WALL + static_cast<UINT>(model));
         CQvSoilDoc* doc = ActiveDocument();
         EXPECT_NE(doc, nullptr);
-        if (!doc)
-            return "";
-        const CString path = Path(name);
-        EXPECT_TRUE(doc->DoSave(path));
-        doc->OnCloseDocument();
-        Process();
-        return path;
+        return doc ? SaveAndClose(*doc, name) : CString();
     }
-    CQvSoilDoc* Open(const CString& path)
-    {
-        CDocument* document = m_app->OpenDocumentFile(path);
-        Process();
-        return dynamic_cast<CQvSoilDoc*>(document);
-    }
+    CQvSoilDoc* Open(const CString& path) { return dynamic_cast<CQvSoilDoc*>(OpenFile(path)); }
 };
 
 } // namespace

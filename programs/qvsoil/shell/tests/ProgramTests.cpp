@@ -20,6 +20,7 @@
 #include "platform/app/Resources.h"
 #include "platform/base/StringTable.h"
 #include "platform/base/StringTableConflicts.h"
+#include "platform/testsupport/DesktopChecks.h"
 #include "platform/testsupport/TestSupport.h"
 #include "platform/testsupport/TestWindowClose.h"
 #include "platform/testsupport/WindowsTestSupport.h"
@@ -44,17 +45,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace {
 
 using Texts = std::vector<std::string>;
-
-std::string FileText(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::string Text(UINT id)
 {
@@ -309,16 +303,9 @@ TEST_F(SoilProgram, ItsWindowsAndTheDesktopShowItsIconsAndItsDocumentType)
     EXPECT_TRUE(WindowShowsIcon(MainFrame()->MDIGetActive()->m_hWnd, IDR_QVSOIL_TYPE));
     EXPECT_TRUE(SaveIconPicture(IDR_QVSOIL_MAINFRAME, 128, TestOutputFolder() + "/qvsoil-icon.png"));
     EXPECT_TRUE(SaveIconPicture(IDR_QVSOIL_TYPE, 128, TestOutputFolder() + "/qvsoil-document-icon.png"));
-    const std::filesystem::path data = DesktopDataFolder();
-    const std::string mime = FileText(data / "mime" / "packages" / "vkalo-vkalomodul8.xml");
+    ExpectOnTheDesktop({"qvsoil", "Qvsoil", "vkalomodul8", "qv8"});
+    const std::string mime = FileText(DesktopDataFolder() / "mime" / "packages" / "vkalo-vkalomodul8.xml");
     EXPECT_NE(mime.find("<comment>Qvsoil-dokument</comment>"), std::string::npos);
-    EXPECT_NE(mime.find("<glob pattern=\"*.qv8\"/>"), std::string::npos);
-    EXPECT_NE(mime.find("<icon name=\"application-x-vkalomodul8\"/>"), std::string::npos);
-    const std::string entry = FileText(data / "applications" / "vkalo-qvsoil.desktop");
-    EXPECT_NE(entry.find("Name=Qvsoil\n"), std::string::npos) << entry;
-    EXPECT_NE(entry.find("Icon=vkalo-qvsoil\n"), std::string::npos);
-    EXPECT_TRUE(std::filesystem::exists(data / "icons/hicolor/scalable/apps/vkalo-qvsoil.svg"));
-    EXPECT_TRUE(std::filesystem::exists(data / "icons/hicolor/scalable/mimetypes/application-x-vkalomodul8.svg"));
 }
 
 TEST_F(SoilProgram, TheDesktopClosesTheProgramWithEachModelsDocumentOpen)

@@ -6,6 +6,7 @@
 #include "QvStatProgram.h"
 
 #include "framework/graphics/CQvPrinter.h"
+#include "framework/graphics/tests/PdfPrinting.h"
 #include "framework/model/CQvPrintFile.h"
 #include "platform/gdi/CPrinterDC.h"
 #include "platform/testsupport/TestSupport.h"
@@ -80,32 +81,6 @@ std::string FileName(int index, const std::string& text)
     return name + ".png";
 }
 
-// Every page of the print file into the PDF file; the number of pages.
-int PrintToPdf(CQvPrintFile& file, const CString& path)
-{
-    CPrinterDC paper(path);
-    CPrintInfo info;
-    CQvPrinter printer;
-    EXPECT_TRUE(printer.AttachPrintFile(&file));
-    EXPECT_GT(paper.StartDoc("Statikk"), 0);
-    printer.BeginPrinting(&paper, &info);
-    int pages = 0;
-    for (int page = 1; page < 80; ++page) {
-        info.m_nCurPage = static_cast<UINT>(page);
-        paper.StartPage();
-        const BOOL printed = printer.PrintPage(&paper, &info);
-        paper.EndPage();
-        if (!printed)
-            break;
-        ++pages;
-        if (page >= printer.GetLastPage())
-            break;
-    }
-    printer.EndPrinting(&paper, &info);
-    paper.EndDoc();
-    return pages;
-}
-
 } // namespace
 
 TEST_F(AcceptancePictures, EveryPlaceOfTheTreeWithItsTable)
@@ -153,5 +128,5 @@ TEST_F(AcceptancePictures, TheReportOnPaper)
     ASSERT_TRUE(MainFrame()->BuildPrintFile(ActiveDocument(), built));
     const std::unique_ptr<CQvPrintFile> file(built);
     ASSERT_NE(file, nullptr);
-    EXPECT_GE(PrintToPdf(*file, TestOutputFolder() + "/qvstat-aksept-rapport.pdf"), 2);
+    EXPECT_GE(PrintToPdf(*file, TestOutputFolder() + "/qvstat-aksept-rapport.pdf", "Statikk"), 2);
 }

@@ -17,6 +17,8 @@
 #include "platform/app/DesktopRegistration.h"
 #include "platform/app/Resources.h"
 #include "platform/base/Clipboard.h"
+#include "platform/testsupport/DesktopChecks.h"
+#include "platform/testsupport/FormControls.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 #include "platform/base/StringTableConflicts.h"
@@ -34,7 +36,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -129,12 +130,6 @@ private:
     int m_failingStep;
 };
 
-std::string FileText(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 } // namespace
 
 // Every command the programs share shows the shared prompt: no table the
@@ -152,15 +147,7 @@ TEST_F(Application, ItsIconsAndItsDocumentTypeOnTheDesktop)
 {
     ASSERT_TRUE(Start());
     EXPECT_TRUE(WindowShowsIcon(MainFrame()->m_hWnd, IDR_MAINFRAME));
-    const std::filesystem::path data = DesktopDataFolder();
-    const std::string mime = FileText(data / "mime" / "packages" / "vkalo-vkalomodul2.xml");
-    EXPECT_NE(mime.find("<glob pattern=\"*.qv2\"/>"), std::string::npos) << mime;
-    const std::string entry = FileText(data / "applications" / "vkalo-qvstat.desktop");
-    EXPECT_NE(entry.find("Name=QvStat\n"), std::string::npos) << entry;
-    EXPECT_NE(entry.find("Icon=vkalo-qvstat\n"), std::string::npos) << entry;
-    EXPECT_NE(entry.find("application/x-vkalomodul2;"), std::string::npos) << entry;
-    EXPECT_TRUE(std::filesystem::exists(data / "icons/hicolor/scalable/apps/vkalo-qvstat.svg"));
-    EXPECT_TRUE(std::filesystem::exists(data / "icons/hicolor/scalable/mimetypes/application-x-vkalomodul2.svg"));
+    ExpectOnTheDesktop({"qvstat", "QvStat", "vkalomodul2", "qv2"});
 }
 
 TEST_F(Application, ItsIdsVersionRegistryKeyAndTexts)
@@ -234,12 +221,7 @@ TEST_F(Application, TheToolBarsStatusBarAndHelpPane)
     // An overlapped window; the framework's main frame keeps the title
     // itself, without the frame's add-to-title bit.
     EXPECT_EQ(frame->GetStyle() & 0xCF0000u, 0xCF0000u);
-    const struct {
-        CToolBar* bar;
-        UINT id;
-        const char* title;
-        std::vector<UINT> slots;
-    } bars[] = {
+    const ShownToolBar bars[] = {
         {static_cast<CToolBar*>(frame->GetMainToolBar()), 0xE800, "Kontinuerlig bjelke",
          {57600, 57601, 57603, 0, 26001, 57608, 57609, 0, 57643, 57644, 0, 32800, 32802,
           32801, 32805, 32806, 0, 26080, 0, 32824, 32828, 32829, 32830, 0, 57666, 57669}},
@@ -247,20 +229,8 @@ TEST_F(Application, TheToolBarsStatusBarAndHelpPane)
          {2016, 26071, 26072, 26073, 0, 2017, 2018, 2019, 2020, 2021, 2022, 0, 2023, 0, 2028, 2029, 2030, 2031, 0,
           0, 0}},
     };
-    for (const auto& b : bars) {
-        SCOPED_TRACE(b.title);
-        ASSERT_TRUE(b.bar->GetSafeHwnd());
-        EXPECT_EQ(static_cast<UINT>(b.bar->GetDlgCtrlID()), b.id);
-        // The window's bits and the bar's own.
-        EXPECT_EQ((b.bar->GetStyle() & 0xFFFF0000u) | (b.bar->GetBarStyle() & 0xFFFFu), 0x50002834u);
-        ASSERT_EQ(b.bar->GetCount(), static_cast<int>(b.slots.size()));
-        for (int i = 0; i < b.bar->GetCount(); ++i)
-            EXPECT_EQ(b.bar->GetItemID(i), b.slots[static_cast<std::size_t>(i)]) << i;
-        CString title;
-        b.bar->GetWindowText(title);
-        EXPECT_EQ(title, b.title);
-        EXPECT_TRUE(b.bar->IsWindowVisible());
-    }
+    for (const ShownToolBar& bar : bars)
+        ExpectToolBar(bar);
     // The status bar of four panes.
     CStatusBar& status = frame->GetStatusBar();
     ASSERT_TRUE(status.GetSafeHwnd());

@@ -11,22 +11,14 @@
 #include "platform/base/Registry.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTableConflicts.h"
+#include "platform/testsupport/DesktopChecks.h"
 #include "platform/testsupport/TestSupport.h"
 #include "programs/rozezud/model/RozezudStrings.h"
 #include "programs/rozezud/shell/RozezudResources.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <utility>
 
 namespace {
-
-std::string FileText(const std::filesystem::path& path)
-{
-    std::ifstream in(path);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 std::vector<CString> DocumentTitles(CRozezudApp& app)
 {
@@ -66,19 +58,13 @@ TEST_F(RozezudStart, TheDesktopOpensItsFilesWithTheProgramAndShowsItsIcons)
 {
     ASSERT_TRUE(Start());
     EXPECT_TRUE(WindowShowsIcon(MainFrame()->GetSafeHwnd(), IDR_MAINFRAME));
+    ExpectOnTheDesktop({"rozezud", "V-KALO Design", "rozezud.document", "vrz"});
     const std::filesystem::path data = DesktopDataFolder();
     const std::string entry = FileText(data / "applications" / "vkalo-rozezud.desktop");
-    EXPECT_NE(entry.find("Name=V-KALO Design\n"), std::string::npos) << entry;
-    EXPECT_NE(entry.find("Icon=vkalo-rozezud\n"), std::string::npos);
     EXPECT_NE(entry.find("\" %f\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("MimeType=application/x-rozezud.document;\n"), std::string::npos) << entry;
     const std::string mime = FileText(data / "mime" / "packages" / "vkalo-rozezud.document.xml");
-    EXPECT_NE(mime.find("<glob pattern=\"*.vrz\"/>"), std::string::npos) << mime;
     EXPECT_NE(mime.find("<comment>Konsol Document</comment>"), std::string::npos);
-    EXPECT_NE(mime.find("<icon name=\"application-x-rozezud.document\"/>"), std::string::npos);
-    const std::filesystem::path icons = data / "icons" / "hicolor" / "scalable";
-    EXPECT_NE(FileText(icons / "apps" / "vkalo-rozezud.svg").find("<svg"), std::string::npos);
-    EXPECT_NE(FileText(icons / "mimetypes" / "application-x-rozezud.document.svg").find("<svg"), std::string::npos);
     // No picture of the program in another form.
     EXPECT_FALSE(std::filesystem::exists(data / "icons" / "hicolor" / "48x48"));
     for (const UINT id : {IDR_MAINFRAME, IDR_ROZEZUD_TYPE}) {
