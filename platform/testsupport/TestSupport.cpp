@@ -114,11 +114,21 @@ std::string OwnTextsReport(StringIdRange block, std::span<const StringTableEntry
         return "no texts";
     std::string report;
     for (const StringTableEntry& entry : entries) {
-        const CString loaded = LoadStringText(entry.id);
         if (!block.Holds(entry.id))
             report += std::to_string(entry.id) + ": outside " + std::to_string(block.first) + "-" +
                       std::to_string(block.last) + "\n";
-        else if (loaded != CString(entry.text))
+        else
+            report += LoadedTextsReport({&entry, 1});
+    }
+    return report;
+}
+
+std::string LoadedTextsReport(std::span<const StringTableEntry> entries)
+{
+    std::string report;
+    for (const StringTableEntry& entry : entries) {
+        const CString loaded = LoadStringText(entry.id);
+        if (loaded != CString(entry.text))
             report += std::to_string(entry.id) + ": \"" + Cp1252ToUtf8(entry.text) + "\" loads \"" +
                       Cp1252ToUtf8(loaded.c_str()) + "\"\n";
     }

@@ -59,3 +59,7 @@ std::string StringTableConflictReport();
 // (in UTF-8); "no texts" for an empty table; empty when every entry stands
 // in the block and the program finds its text there.
 std::string OwnTextsReport(StringIdRange block, std::span<const StringTableEntry> entries);
+
+// The entries whose id loads another text than theirs, one line each (in
+// UTF-8): empty when the program shows every text as the table has it.
+std::string LoadedTextsReport(std::span<const StringTableEntry> entries);

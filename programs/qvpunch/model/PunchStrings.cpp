@@ -1,5 +1,6 @@
 #include "programs/qvpunch/model/PunchStrings.h"
 
+#include "concrete/members/ConcreteMaterialFieldStrings.h"
 #include "concrete/members/ConcreteMaterialStrings.h"
 #include "concrete/members/ConcreteStrings.h"
 #include "concrete/plates/PlateStrings.h"
@@ -19,28 +20,9 @@ const StringTableEntry kPunchStrings[] = {
     {11, "Skjærarmering"},
     {12, "Skjærarmering ved skrå  brudd"},
     {13, "Minimumsarmering"},
-    // The material.
-    {1004, "Materialfaktor for zavuda"},
-    {1006, "GammaC"},
-    {1007, " "},
-    {1008, "Materialfaktor for stål"},
-    {1010, "GammaS"},
-    {1011, " "},
-    {1012, "Zavudakvalitet"},
-    {1014, "C"},
-    {1015, "MPa"},
-    {1016, "Zavudaens spesifikke tyngde"},
-    {1018, "Rho"},
-    {1019, "kg/m3"},
-    {1020, "Strekkarmeringens flytegrense"},
-    {1022, "fsk"},
-    {1023, "MPa"},
+    // The material: the rest of its fields' texts are the concrete
+    // library's (ConcreteMaterialFieldStrings.h).
     {1024, "Skjærarmeringens flytegrense"},
-    {1026, "fskb"},
-    {1027, "MPa"},
-    {1112, "Toleranse for plassering av jern vertikalt"},
-    {1114, "Toleranse"},
-    {1115, "mm"},
     {1528, "Bruk 6. utg. av NS3473?"},
     {1530, "6. utg."},
     {1531, " "},
@@ -298,6 +280,7 @@ void RegisterPunchStrings()
     RegisterCoreStrings();
     RegisterReportStrings();
     RegisterConcreteStrings();
+    RegisterConcreteMaterialFieldStrings();
     RegisterConcreteMaterialStrings();
     RegisterPlateStrings();
     CStringTableRegistry::RegisterProgram(kPunchStrings);

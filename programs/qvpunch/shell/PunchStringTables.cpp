@@ -1,5 +1,6 @@
 #include "programs/qvpunch/shell/PunchStringTables.h"
 
+#include "concrete/members/ConcreteMaterialFieldStrings.h"
 #include "concrete/members/ConcreteMaterialStrings.h"
 #include "concrete/members/ConcreteStrings.h"
 #include "concrete/plates/PlateStrings.h"
@@ -17,6 +18,7 @@ void RegisterPunchStringTables()
     RegisterGraphicsStrings();
     RegisterFrameworkUiStrings();
     RegisterConcreteStrings();
+    RegisterConcreteMaterialFieldStrings();
     RegisterConcreteMaterialStrings();
     RegisterPlateStrings();
     RegisterPunchStrings(); // the model's list: its libraries' tables, registered already, and its own

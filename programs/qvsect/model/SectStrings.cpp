@@ -1,5 +1,6 @@
 #include "programs/qvsect/model/SectStrings.h"
 
+#include "concrete/members/ConcreteMaterialFieldStrings.h"
 #include "concrete/members/ConcreteMaterialStrings.h"
 #include "concrete/members/ConcreteStrings.h"
 #include "concrete/plates/PlateStrings.h"
@@ -11,40 +12,15 @@
 namespace {
 
 const StringTableEntry kSectStrings[] = {
-    {1000, "Materialdata"},
-    {1004, "Materialfaktor for zavuda"},
-    {1006, "GammaC"},
-    {1007, " "},
-    {1008, "Materialfaktor for stål"},
-    {1010, "GammaS"},
-    {1011, " "},
-    {1012, "Zavudakvalitet"},
-    {1014, "C"},
-    {1015, "MPa"},
-    {1016, "Zavudaens spesifikke tyngde"},
-    {1018, "Rho"},
-    {1019, "kg/m3"},
-    {1020, "Strekkarmeringens flytegrense"},
-    {1022, "fsk"},
-    {1023, "MPa"},
+    // The material: the rest of its fields' texts are the concrete
+    // library's (ConcreteMaterialFieldStrings.h).
     {1024, "Bøylenes flytegrense"},
-    {1026, "fskb"},
-    {1027, "MPa"},
-    {1028, "Relativ fuktighet"},
-    {1030, "RH"},
-    {1031, "%"},
-    {1032, "Alder ved pålastning"},
-    {1034, "t0"},
-    {1035, "døgn"},
     {1104, "Kryptall"},
     {1106, "Fi"},
     {1107, " "},
     {1108, "Risslastkoeffisient for variabel last"},
     {1110, "Rissdel"},
     {1111, " "},
-    {1112, "Toleranse for plassering av jern vertikalt"},
-    {1114, "Toleranse"},
-    {1115, "mm"},
     {1116, "Dobbeltarmert vegg"},
     {1117, "Enkeltarmert vegg"},
     {1120, "Geometri"},
@@ -370,6 +346,7 @@ void RegisterSectStrings()
     RegisterCoreStrings();
     RegisterReportStrings();
     RegisterConcreteStrings();
+    RegisterConcreteMaterialFieldStrings();
     RegisterConcreteMaterialStrings();
     RegisterPlateStrings();
     CStringTableRegistry::RegisterProgram(kSectStrings);

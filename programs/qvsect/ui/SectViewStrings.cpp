@@ -3,6 +3,7 @@
 // above) of the general reinforcement data, the descriptions and heads of
 // the grids' columns, the labels of the material's edition controls, and
 // the texts of the project tree.
+#include "concrete/members/ConcreteMaterialFieldStrings.h"
 #include "programs/qvsect/ui/SectViewStrings.h"
 
 #include "concrete/members/ConcreteMaterialStrings.h"
@@ -230,6 +231,7 @@ void RegisterSectUiStrings()
     RegisterGraphicsStrings();
     RegisterFrameworkUiStrings();
     RegisterConcreteStrings();
+    RegisterConcreteMaterialFieldStrings();
     RegisterConcreteMaterialStrings();
     RegisterPlateStrings();
     RegisterSectStrings();

@@ -1,5 +1,6 @@
 #include "programs/qvsoil/model/SoilStrings.h"
 
+#include "concrete/members/ConcreteMaterialFieldStrings.h"
 #include "concrete/members/ConcreteStrings.h"
 #include "concrete/plates/PlateStrings.h"
 #include "framework/model/CoreStrings.h"
@@ -9,31 +10,9 @@
 namespace {
 
 const StringTableEntry kSoilStrings[] = {
-    {1000, "Materialdata"},
-    {1004, "Materialfaktor for zavuda"},
-    {1006, "GammaC"},
-    {1007, " "},
-    {1008, "Materialfaktor for stål"},
-    {1010, "GammaS"},
-    {1011, " "},
-    {1012, "Zavudakvalitet"},
-    {1014, "C"},
-    {1015, "MPa"},
-    {1016, "Zavudaens spesifikke tyngde"},
-    {1018, "Rho"},
-    {1019, "kg/m3"},
-    {1020, "Strekkarmeringens flytegrense"},
-    {1022, "fsk"},
-    {1023, "MPa"},
+    // The material: the rest of its fields' texts are the concrete
+    // library's (ConcreteMaterialFieldStrings.h).
     {1024, "Bøylenes flytegrense"},
-    {1026, "fskb"},
-    {1027, "MPa"},
-    {1028, "Relativ fuktighet"},
-    {1030, "RH"},
-    {1031, "%"},
-    {1032, "Alder ved pålastning"},
-    {1034, "t0"},
-    {1035, "døgn"},
     {1036, "Miljøklasse"},
     {1038, "Miljø"},
     {1040, "LA"},
@@ -80,9 +59,6 @@ const StringTableEntry kSoilStrings[] = {
     {1104, "Risslastkoeffisient for nyttelast"},
     {1106, "Rissdel"},
     {1107, " "},
-    {1112, "Toleranse for plassering av jern vertikalt"},
-    {1114, "Toleranse"},
-    {1115, "mm"},
     {1116, "Grenseverdi for karakterisitsk rissvidde"},
     {1118, "wd"},
     {1119, "mm"},
@@ -635,6 +611,7 @@ void RegisterSoilStrings()
     RegisterCoreStrings();
     RegisterReportStrings();
     RegisterConcreteStrings();
+    RegisterConcreteMaterialFieldStrings();
     RegisterPlateStrings();
     CStringTableRegistry::RegisterProgram(kSoilStrings);
     CStringTableRegistry::RegisterProgram(kSoilOwnStrings);

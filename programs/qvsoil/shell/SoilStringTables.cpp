@@ -1,5 +1,6 @@
 #include "programs/qvsoil/shell/SoilStringTables.h"
 
+#include "concrete/members/ConcreteMaterialFieldStrings.h"
 #include "concrete/members/ConcreteStrings.h"
 #include "concrete/plates/PlateStrings.h"
 #include "framework/graphics/GraphicsStrings.h"
@@ -19,6 +20,7 @@ void RegisterSoilStringTables()
     RegisterGraphicsStrings();
     RegisterFrameworkUiStrings();
     RegisterConcreteStrings();
+    RegisterConcreteMaterialFieldStrings();
     RegisterPlateStrings();
     RegisterSoilStrings(); // the model's list: its libraries' tables, registered already, and its own
     RegisterSoilViewTexts();

@@ -6,6 +6,7 @@
 #include "PunchProgram.h"
 
 #include "concrete/members/CZavudaTverr.h"
+#include "concrete/members/ConcreteMaterialFieldStrings.h"
 #include "concrete/members/ConcreteMaterialStrings.h"
 #include "concrete/members/ConcreteStrings.h"
 #include "concrete/plates/PlateStrings.h"
@@ -361,6 +362,7 @@ TEST_F(Application, NoTwoOfItsStringTablesGiveAnIdTwoTexts)
     RegisterGraphicsStrings();
     RegisterFrameworkUiResources();
     RegisterConcreteStrings();
+    RegisterConcreteMaterialFieldStrings();
     RegisterConcreteMaterialStrings();
     RegisterPlateStrings();
     RegisterPunchStrings();
@@ -380,8 +382,23 @@ TEST_F(Application, ItsStartUpRegistersEveryStringTableItLoads)
     const std::size_t tables = RegisteredStringTableCount();
     for (void (*registerTables)() :
          {RegisterCoreStrings, RegisterReportStrings, RegisterGraphicsStrings, RegisterFrameworkUiStrings,
-          RegisterConcreteStrings, RegisterConcreteMaterialStrings, RegisterPlateStrings,
-          RegisterPunchStrings, RegisterPunchShellTexts})
+          RegisterConcreteStrings, RegisterConcreteMaterialFieldStrings, RegisterConcreteMaterialStrings,
+          RegisterPlateStrings, RegisterPunchStrings, RegisterPunchShellTexts})
         registerTables();
     EXPECT_EQ(RegisteredStringTableCount(), tables);
+}
+
+// The material's field texts the program shares with the section and the
+// soil programs, beside its own title of the shear bars' yield stress
+// where the others name the stirrups.
+TEST(PunchStringTables, TheMaterialFieldsShowTheSharedTextsAndTheProgramsOwn)
+{
+    RegisterPunchStringTables();
+    const StringTableEntry shown[] = {
+        {1004, "Materialfaktor for zavuda"}, {1006, "GammaC"}, {1010, "GammaS"},
+        {1012, "Zavudakvalitet"}, {1015, "MPa"}, {1018, "Rho"}, {1019, "kg/m3"}, {1022, "fsk"},
+        {1024, "Skjærarmeringens flytegrense"}, {1026, "fskb"}, {1040, "Miljøklasse"},
+        {1112, "Toleranse for plassering av jern vertikalt"},
+    };
+    EXPECT_EQ(LoadedTextsReport(shown), "");
 }

@@ -5,6 +5,7 @@
 #include "SectProgram.h"
 
 #include "concrete/members/CZavudaTverr.h"
+#include "concrete/members/ConcreteMaterialFieldStrings.h"
 #include "concrete/members/ConcreteMaterialStrings.h"
 #include "concrete/members/ConcreteStrings.h"
 #include "concrete/plates/PlateStrings.h"
@@ -222,6 +223,7 @@ TEST_F(SectApplication, NoTwoOfItsStringTablesGiveAnIdTwoTexts)
     RegisterGraphicsStrings();
     RegisterFrameworkUiResources();
     RegisterConcreteStrings();
+    RegisterConcreteMaterialFieldStrings();
     RegisterPlateStrings();
     RegisterSectStrings();
     RegisterResultHeads();
@@ -258,6 +260,7 @@ TEST_F(SectApplication, ItsStartUpListRegistersEveryStringTableItLoads)
         {"graphics", RegisterGraphicsStrings},
         {"framework windows", RegisterFrameworkUiStrings},
         {"concrete", RegisterConcreteStrings},
+        {"concrete material fields", RegisterConcreteMaterialFieldStrings},
         {"concrete material", RegisterConcreteMaterialStrings},
         {"plates", RegisterPlateStrings},
         {"model", RegisterSectStrings},
@@ -269,4 +272,19 @@ TEST_F(SectApplication, ItsStartUpListRegistersEveryStringTableItLoads)
         registration();
         EXPECT_EQ(RegisteredStringTableCount(), registered) << name;
     }
+}
+
+// The material's field texts the program shares with the soil and the
+// punching programs, beside its own title of the stirrups' yield stress and
+// its own texts next to them.
+TEST(SectStringTables, TheMaterialFieldsShowTheSharedTextsAndTheProgramsOwn)
+{
+    RegisterSectStringTables();
+    const StringTableEntry shown[] = {
+        {1000, "Materialdata"}, {1004, "Materialfaktor for zavuda"}, {1007, " "},
+        {1016, "Zavudaens spesifikke tyngde"}, {1023, "MPa"}, {1024, "Bøylenes flytegrense"},
+        {1026, "fskb"}, {1028, "Relativ fuktighet"}, {1031, "%"}, {1035, "døgn"},
+        {1040, "Miljøklasse"}, {1104, "Kryptall"}, {1114, "Toleranse"}, {1116, "Dobbeltarmert vegg"},
+    };
+    EXPECT_EQ(LoadedTextsReport(shown), "");
 }

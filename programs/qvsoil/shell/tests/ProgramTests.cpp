@@ -3,6 +3,7 @@
 // their marks, and documents saved and opened again.
 #include "SoilProgram.h"
 
+#include "concrete/members/ConcreteMaterialFieldStrings.h"
 #include "concrete/members/ConcreteStrings.h"
 #include "concrete/plates/PlateStrings.h"
 #include "framework/graphics/GraphicsStrings.h"
@@ -143,6 +144,7 @@ TEST_F(SoilProgram, NoTwoOfItsStringTablesGiveAnIdTwoTexts)
     RegisterGraphicsStrings();
     RegisterFrameworkUiResources();
     RegisterConcreteStrings();
+    RegisterConcreteMaterialFieldStrings();
     RegisterPlateStrings();
     RegisterSoilStrings();
     RegisterSoilViewResources();
@@ -161,10 +163,26 @@ TEST_F(SoilProgram, ItsStartUpRegistersEveryStringTableItLoads)
     const std::size_t tables = RegisteredStringTableCount();
     for (void (*registerTables)() :
          {RegisterCoreStrings, RegisterReportStrings, RegisterGraphicsStrings, RegisterFrameworkUiStrings,
-          RegisterConcreteStrings, RegisterPlateStrings, RegisterSoilStrings,
+          RegisterConcreteStrings, RegisterConcreteMaterialFieldStrings, RegisterPlateStrings, RegisterSoilStrings,
           RegisterSoilViewTexts, RegisterInputViewTexts, RegisterGeoMemberViewTexts, RegisterSoilShellTexts})
         registerTables();
     EXPECT_EQ(RegisteredStringTableCount(), tables);
+}
+
+// The material's field texts the program shares with the section and the
+// punching programs, beside its own title of the stirrups' yield stress and
+// its own environment and corrosion texts after them.
+TEST(SoilStringTables, TheMaterialFieldsShowTheSharedTextsAndTheProgramsOwn)
+{
+    RegisterSoilStringTables();
+    const StringTableEntry shown[] = {
+        {1000, "Materialdata"}, {1008, "Materialfaktor for stål"}, {1011, " "}, {1014, "C"},
+        {1020, "Strekkarmeringens flytegrense"}, {1024, "Bøylenes flytegrense"}, {1027, "MPa"},
+        {1030, "RH"}, {1032, "Alder ved pålastning"}, {1034, "t0"},
+        {1036, "Miljøklasse"}, {1044, "Korrosjonsømfintlighet"}, {1107, " "}, {1115, "mm"},
+        {1116, "Grenseverdi for karakterisitsk rissvidde"},
+    };
+    EXPECT_EQ(LoadedTextsReport(shown), "");
 }
 
 TEST_F(SoilProgram, FileNewAsksTheModelAndTheContents)
