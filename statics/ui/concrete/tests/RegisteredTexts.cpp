@@ -7,6 +7,7 @@
 #include "framework/model/ReportStrings.h"
 #include "framework/ui/FrameworkUiStrings.h"
 #include "statics/model/StaticsStrings.h"
+#include "statics/model/StaticsPrintStrings.h"
 #include "statics/ui/StaticsUiStrings.h"
 
 namespace {
@@ -19,6 +20,7 @@ void RegisterTestedTables()
     RegisterFrameworkUiStrings();
     RegisterConcreteStrings();
     RegisterStaticsStrings();
+    RegisterStaticsPrintStrings();
     RegisterStaticsUiStrings();
 }
 
