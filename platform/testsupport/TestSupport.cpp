@@ -135,6 +135,18 @@ std::string LoadedTextsReport(std::span<const StringTableEntry> entries)
     return report;
 }
 
+std::string TablesAddedBy(std::initializer_list<NamedTableRegistration> registrations)
+{
+    std::string added;
+    for (const NamedTableRegistration& registration : registrations) {
+        const std::size_t before = RegisteredStringTableCount();
+        registration.registerTables();
+        if (RegisteredStringTableCount() != before)
+            added += std::string(registration.name) + "\n";
+    }
+    return added;
+}
+
 std::string StringTableConflictReport()
 {
     std::string report;

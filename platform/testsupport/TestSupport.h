@@ -10,6 +10,7 @@
 #include "platform/base/StringTable.h"
 
 #include <span>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,18 @@ class TestTexts {
 public:
     explicit TestTexts(void (*registerTables)());
 };
+
+// A registration of string tables, named for the report of TablesAddedBy.
+struct NamedTableRegistration {
+    const char* name;
+    void (*registerTables)();
+};
+
+// Calls the registrations in their order and names those that registered a
+// table not registered before, one a line; empty when every table they
+// register was there already (as after a program's start-up list that holds
+// them all).
+std::string TablesAddedBy(std::initializer_list<NamedTableRegistration> registrations);
 
 // The ids that two of the string tables registered so far give different
 // texts, one line each: the id and both texts (in UTF-8); empty when every

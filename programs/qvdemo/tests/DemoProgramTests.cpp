@@ -78,16 +78,18 @@ TEST_F(DemoProgram, ItsStartUpListHoldsEveryStringTableTheLibrariesAndItsResourc
 {
     // The program registered its list when it started: no library's table
     // and no registration of resources adds another.
-    const std::size_t registered = RegisteredStringTableCount();
-    void (*const others[])() = {
-        RegisterCoreStrings,          RegisterReportStrings,   RegisterGraphicsStrings,
-        RegisterFrameworkUiStrings,   RegisterFrameworkUiResources, RegisterDrawUiResources,
-        RegisterPageSetupResources,   RegisterDemoResources,   RegisterDemoForms,
-    };
-    for (std::size_t i = 0; i < std::size(others); ++i) {
-        others[i]();
-        EXPECT_EQ(RegisteredStringTableCount(), registered) << "function " << i;
-    }
+    EXPECT_EQ(TablesAddedBy({
+                  {"core", RegisterCoreStrings},
+                  {"report", RegisterReportStrings},
+                  {"graphics", RegisterGraphicsStrings},
+                  {"framework windows", RegisterFrameworkUiStrings},
+                  {"framework resources", RegisterFrameworkUiResources},
+                  {"graphic windows' resources", RegisterDrawUiResources},
+                  {"page setup", RegisterPageSetupResources},
+                  {"program resources", RegisterDemoResources},
+                  {"forms", RegisterDemoForms},
+              }),
+              "");
 }
 
 TEST_F(DemoProgram, StartsWithTheDocumentNamedOnItsCommandLine)

@@ -111,18 +111,24 @@ TEST_F(Application, ItsStartUpListHoldsEveryStringTableTheLibrariesAndItsResourc
 {
     // The program registered its list when it started: no library's table
     // and no registration of resources adds another.
-    const std::size_t registered = RegisteredStringTableCount();
-    void (*const others[])() = {
-        RegisterCoreStrings,          RegisterReportStrings,          RegisterGraphicsStrings,
-        RegisterFrameworkUiStrings,   RegisterGraphicsColourNames,    RegisterStaticsStrings,
-        RegisterStaticsPrintStrings,  RegisterStaticsUiStrings,       RegisterFrameworkUiResources,
-        RegisterDrawUiResources,      RegisterPageSetupResources,     RegisterStaticsUi,
-        RegisterStaticsTableResources, RegisterStaticsEditorResources, RegisterStatikkTestResources,
-    };
-    for (std::size_t i = 0; i < std::size(others); ++i) {
-        others[i]();
-        EXPECT_EQ(RegisteredStringTableCount(), registered) << "function " << i;
-    }
+    EXPECT_EQ(TablesAddedBy({
+                  {"core", RegisterCoreStrings},
+                  {"report", RegisterReportStrings},
+                  {"graphics", RegisterGraphicsStrings},
+                  {"framework windows", RegisterFrameworkUiStrings},
+                  {"colour names", RegisterGraphicsColourNames},
+                  {"statics", RegisterStaticsStrings},
+                  {"statics print", RegisterStaticsPrintStrings},
+                  {"statics windows", RegisterStaticsUiStrings},
+                  {"framework resources", RegisterFrameworkUiResources},
+                  {"graphic windows' resources", RegisterDrawUiResources},
+                  {"page setup", RegisterPageSetupResources},
+                  {"statics resources", RegisterStaticsUi},
+                  {"statics tables", RegisterStaticsTableResources},
+                  {"statics editor", RegisterStaticsEditorResources},
+                  {"program resources", RegisterStatikkTestResources},
+              }),
+              "");
 }
 
 TEST_F(Application, TwentySixColourSlotsNamedFrom5088WithTheirDefaults)

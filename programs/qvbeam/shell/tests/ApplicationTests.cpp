@@ -383,36 +383,33 @@ TEST_F(Application, ItsStartUpListRegistersEveryStringTableItLoads)
     const std::size_t registered = RegisteredStringTableCount();
     ASSERT_TRUE(Start());
     EXPECT_EQ(RegisteredStringTableCount(), registered) << "starting the program";
-    const std::pair<const char*, void (*)()> registrations[] = {
-        {"core", RegisterCoreStrings},
-        {"report", RegisterReportStrings},
-        {"graphics", RegisterGraphicsStrings},
-        {"framework windows", RegisterFrameworkUiStrings},
-        {"colour names", RegisterGraphicsColourNames},
-        {"concrete", RegisterConcreteStrings},
-        {"statics", RegisterStaticsStrings},
-        {"statics print", RegisterStaticsPrintStrings},
-        {"statics windows", RegisterStaticsUiStrings},
-        {"model", RegisterBeamStrings},
-        {"column texts", RegisterBeamTableTexts},
-        {"bending schedule", RegisterBendingScheduleTexts},
-        {"windows", RegisterBeamUiStrings},
-        {"views", RegisterBeamViewTexts},
-        {"forms", RegisterBeamFormTexts},
-        {"reinforcement forms", RegisterReinforcementUiTexts},
-        {"reinforcement window", RegisterArmGrafTexts},
-        {"section marks", RegisterSectionMarkTexts},
-        {"bending schedule dialog", RegisterBendingScheduleUiTexts},
-        {"table sketches", RegisterTableSketchTexts},
-        {"utilisation figures", RegisterUtilisationFigureTexts},
-        {"section tables", RegisterBeamSectionTableTexts},
-        {"span tables", RegisterBeamSpanTableTexts},
-        {"beam report", RegisterBeamReportTexts},
-    };
-    for (const auto& [name, registration] : registrations) {
-        registration();
-        EXPECT_EQ(RegisteredStringTableCount(), registered) << name;
-    }
+    EXPECT_EQ(TablesAddedBy({
+                  {"core", RegisterCoreStrings},
+                  {"report", RegisterReportStrings},
+                  {"graphics", RegisterGraphicsStrings},
+                  {"framework windows", RegisterFrameworkUiStrings},
+                  {"colour names", RegisterGraphicsColourNames},
+                  {"concrete", RegisterConcreteStrings},
+                  {"statics", RegisterStaticsStrings},
+                  {"statics print", RegisterStaticsPrintStrings},
+                  {"statics windows", RegisterStaticsUiStrings},
+                  {"model", RegisterBeamStrings},
+                  {"column texts", RegisterBeamTableTexts},
+                  {"bending schedule", RegisterBendingScheduleTexts},
+                  {"windows", RegisterBeamUiStrings},
+                  {"views", RegisterBeamViewTexts},
+                  {"forms", RegisterBeamFormTexts},
+                  {"reinforcement forms", RegisterReinforcementUiTexts},
+                  {"reinforcement window", RegisterArmGrafTexts},
+                  {"section marks", RegisterSectionMarkTexts},
+                  {"bending schedule dialog", RegisterBendingScheduleUiTexts},
+                  {"table sketches", RegisterTableSketchTexts},
+                  {"utilisation figures", RegisterUtilisationFigureTexts},
+                  {"section tables", RegisterBeamSectionTableTexts},
+                  {"span tables", RegisterBeamSpanTableTexts},
+                  {"beam report", RegisterBeamReportTexts},
+              }),
+              "");
 }
 
 // The data and result menus of a document: the statics' items with the

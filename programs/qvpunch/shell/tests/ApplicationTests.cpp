@@ -377,15 +377,23 @@ TEST_F(Application, ItsStartUpRegistersEveryStringTableItLoads)
     // After the start-up list no library's nor program's registration of
     // the tables the program loads adds one: none is left to be
     // registered lazily, by whichever code happens to run first.
-    ASSERT_TRUE(Start());
     RegisterPunchStringTables();
-    const std::size_t tables = RegisteredStringTableCount();
-    for (void (*registerTables)() :
-         {RegisterCoreStrings, RegisterReportStrings, RegisterGraphicsStrings, RegisterFrameworkUiStrings,
-          RegisterConcreteStrings, RegisterConcreteMaterialFieldStrings, RegisterConcreteMaterialStrings,
-          RegisterPlateStrings, RegisterPunchStrings, RegisterPunchShellTexts})
-        registerTables();
-    EXPECT_EQ(RegisteredStringTableCount(), tables);
+    const std::size_t registered = RegisteredStringTableCount();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(RegisteredStringTableCount(), registered) << "starting the program";
+    EXPECT_EQ(TablesAddedBy({
+                  {"core", RegisterCoreStrings},
+                  {"report", RegisterReportStrings},
+                  {"graphics", RegisterGraphicsStrings},
+                  {"framework windows", RegisterFrameworkUiStrings},
+                  {"concrete", RegisterConcreteStrings},
+                  {"concrete material fields", RegisterConcreteMaterialFieldStrings},
+                  {"concrete material", RegisterConcreteMaterialStrings},
+                  {"plates", RegisterPlateStrings},
+                  {"model", RegisterPunchStrings},
+                  {"shell", RegisterPunchShellTexts},
+              }),
+              "");
 }
 
 // The material's field texts the program shares with the section and the

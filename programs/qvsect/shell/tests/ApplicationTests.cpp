@@ -254,24 +254,21 @@ TEST_F(SectApplication, ItsStartUpListRegistersEveryStringTableItLoads)
     const std::size_t registered = RegisteredStringTableCount();
     ASSERT_TRUE(Start());
     EXPECT_EQ(RegisteredStringTableCount(), registered) << "starting the program";
-    const std::pair<const char*, void (*)()> registrations[] = {
-        {"core", RegisterCoreStrings},
-        {"report", RegisterReportStrings},
-        {"graphics", RegisterGraphicsStrings},
-        {"framework windows", RegisterFrameworkUiStrings},
-        {"concrete", RegisterConcreteStrings},
-        {"concrete material fields", RegisterConcreteMaterialFieldStrings},
-        {"concrete material", RegisterConcreteMaterialStrings},
-        {"plates", RegisterPlateStrings},
-        {"model", RegisterSectStrings},
-        {"result heads", RegisterResultHeads},
-        {"windows", RegisterSectUiStrings},
-        {"views", RegisterSectViewStrings},
-    };
-    for (const auto& [name, registration] : registrations) {
-        registration();
-        EXPECT_EQ(RegisteredStringTableCount(), registered) << name;
-    }
+    EXPECT_EQ(TablesAddedBy({
+                  {"core", RegisterCoreStrings},
+                  {"report", RegisterReportStrings},
+                  {"graphics", RegisterGraphicsStrings},
+                  {"framework windows", RegisterFrameworkUiStrings},
+                  {"concrete", RegisterConcreteStrings},
+                  {"concrete material fields", RegisterConcreteMaterialFieldStrings},
+                  {"concrete material", RegisterConcreteMaterialStrings},
+                  {"plates", RegisterPlateStrings},
+                  {"model", RegisterSectStrings},
+                  {"result heads", RegisterResultHeads},
+                  {"windows", RegisterSectUiStrings},
+                  {"views", RegisterSectViewStrings},
+              }),
+              "");
 }
 
 // The material's field texts the program shares with the soil and the

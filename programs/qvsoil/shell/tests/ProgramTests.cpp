@@ -158,15 +158,25 @@ TEST_F(SoilProgram, ItsStartUpRegistersEveryStringTableItLoads)
     // After the start-up list no library's nor program's registration of
     // the tables the program loads adds one: none is left to be
     // registered lazily, by whichever code happens to run first.
-    ASSERT_TRUE(Start());
     RegisterSoilStringTables();
-    const std::size_t tables = RegisteredStringTableCount();
-    for (void (*registerTables)() :
-         {RegisterCoreStrings, RegisterReportStrings, RegisterGraphicsStrings, RegisterFrameworkUiStrings,
-          RegisterConcreteStrings, RegisterConcreteMaterialFieldStrings, RegisterPlateStrings, RegisterSoilStrings,
-          RegisterSoilViewTexts, RegisterInputViewTexts, RegisterGeoMemberViewTexts, RegisterSoilShellTexts})
-        registerTables();
-    EXPECT_EQ(RegisteredStringTableCount(), tables);
+    const std::size_t registered = RegisteredStringTableCount();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(RegisteredStringTableCount(), registered) << "starting the program";
+    EXPECT_EQ(TablesAddedBy({
+                  {"core", RegisterCoreStrings},
+                  {"report", RegisterReportStrings},
+                  {"graphics", RegisterGraphicsStrings},
+                  {"framework windows", RegisterFrameworkUiStrings},
+                  {"concrete", RegisterConcreteStrings},
+                  {"concrete material fields", RegisterConcreteMaterialFieldStrings},
+                  {"plates", RegisterPlateStrings},
+                  {"model", RegisterSoilStrings},
+                  {"views", RegisterSoilViewTexts},
+                  {"input views", RegisterInputViewTexts},
+                  {"member views", RegisterGeoMemberViewTexts},
+                  {"shell", RegisterSoilShellTexts},
+              }),
+              "");
 }
 
 // The material's field texts the program shares with the section and the

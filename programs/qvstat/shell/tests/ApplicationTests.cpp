@@ -440,18 +440,15 @@ TEST_F(Application, ItsStartUpListRegistersEveryStringTableItLoads)
     const std::size_t registered = RegisteredStringTableCount();
     ASSERT_TRUE(Start());
     EXPECT_EQ(RegisteredStringTableCount(), registered) << "starting the program";
-    const std::pair<const char*, void (*)()> registrations[] = {
-        {"core", RegisterCoreStrings},
-        {"report", RegisterReportStrings},
-        {"graphics", RegisterGraphicsStrings},
-        {"framework windows", RegisterFrameworkUiStrings},
-        {"colour names", RegisterGraphicsColourNames},
-        {"statics", RegisterStaticsStrings},
-        {"statics print", RegisterStaticsPrintStrings},
-        {"statics windows", RegisterStaticsUiStrings},
-    };
-    for (const auto& [name, registration] : registrations) {
-        registration();
-        EXPECT_EQ(RegisteredStringTableCount(), registered) << name;
-    }
+    EXPECT_EQ(TablesAddedBy({
+                  {"core", RegisterCoreStrings},
+                  {"report", RegisterReportStrings},
+                  {"graphics", RegisterGraphicsStrings},
+                  {"framework windows", RegisterFrameworkUiStrings},
+                  {"colour names", RegisterGraphicsColourNames},
+                  {"statics", RegisterStaticsStrings},
+                  {"statics print", RegisterStaticsPrintStrings},
+                  {"statics windows", RegisterStaticsUiStrings},
+              }),
+              "");
 }

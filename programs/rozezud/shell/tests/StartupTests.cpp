@@ -123,12 +123,9 @@ TEST_F(RozezudStart, ItsStartUpListRegistersEveryStringTableItLoads)
     const std::size_t registered = RegisteredStringTableCount();
     ASSERT_TRUE(Start());
     EXPECT_EQ(RegisteredStringTableCount(), registered) << "starting the program";
-    const std::pair<const char*, void (*)()> registrations[] = {
-        {"calculation", RegisterRozezudStrings},
-        {"program", RegisterRozezudStringTables},
-    };
-    for (const auto& [name, registration] : registrations) {
-        registration();
-        EXPECT_EQ(RegisteredStringTableCount(), registered) << name;
-    }
+    EXPECT_EQ(TablesAddedBy({
+                  {"calculation", RegisterRozezudStrings},
+                  {"program", RegisterRozezudStringTables},
+              }),
+              "");
 }
