@@ -122,14 +122,8 @@ BENCHMARK_CAPTURE(OneStep, Summary, [](CBetBjelkeQvRec& r) { return r.MakeSummar
     ->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(OneStep, UlsForces, [](CBetBjelkeQvRec& r) { return r.MakeUlsSectionForces(); })
     ->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
-// The model's string tables, registered once before the benchmarks run.
-int main(int argc, char** argv)
-{
-    RegisterBeamStrings();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+// The model's texts, registered once as the benchmarks are, before any
+// of them runs.
+[[maybe_unused]] const bool kTextsRegistered = (RegisterBeamStrings(), true);
+
+BENCHMARK_MAIN();

@@ -128,14 +128,8 @@ BENCHMARK(DesignedBeamReport)
     ->ReportAggregatesOnly(true)
     ->Complexity(benchmark::oN);
 
-// The string tables of the program's windows, registered once before the benchmarks run.
-int main(int argc, char** argv)
-{
-    RegisterBeamUiStrings();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+// The texts of the program's windows, registered once as the benchmarks are, before any
+// of them runs.
+[[maybe_unused]] const bool kTextsRegistered = (RegisterBeamUiStrings(), true);
+
+BENCHMARK_MAIN();

@@ -152,14 +152,8 @@ BENCHMARK(CheckBeam)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond
 BENCHMARK(DesignBeam)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PrintBeam)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// The model's string tables, registered once before the benchmarks run.
-int main(int argc, char** argv)
-{
-    RegisterSectStrings();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+// The model's texts, registered once as the benchmarks are, before any
+// of them runs.
+[[maybe_unused]] const bool kTextsRegistered = (RegisterSectStrings(), true);
+
+BENCHMARK_MAIN();
