@@ -14,7 +14,13 @@ const StringTableEntry kConcreteStrings[] = {
     {20006, "Nødvendig armering rommes ikke"},
     {20007, "Programmet mangler diameter for bøylene"},
     {20008, "Strekkarmeringen ligger delvis utenfor bjelken"},
+    // The warnings of the capacity checks, once per document.
+    {20021, "Trykkbruddkapasiteten overskredet"},
+    {20022, "Momentkapasiteten er overskredet"},
+    {20023, "Skjærkapasiteten er overskredet"},
+    {20024, "Risskapasiteten er overskredet"},
     {20025, "For stor midlere tøyning i tverrsnittet (> (epscu + epsc0)/2)"},
+    {20026, "Vennligst bruk samme fortegn for påført moment og grenseverdi!"},
     {20031, "Torsjonskontrollen trenger bøyler og underkantarmering."},
     {20032, "Bøylene ligger for nær midten av tverrsnittet. Torsjonskontrollen kan ikke utføres."},
     {20033, "Noen staver mangler geometridata."},

@@ -6,7 +6,6 @@ namespace {
 
 const StringTableEntry kPlateStrings[] = {
     {20009, "Det er ikke gitt inn noen strekkarmering."},
-    {20021, "Trykkbruddkapasiteten overskredet"},
     {20050, "Denne geometri gir ikke gjennomlokking."},
     {20051, "Lastflaten ligger utenfor platekanten."},
     {20052, "Utsparinger ligger utenfor platekanten."},

@@ -61,11 +61,6 @@ const StringTableEntry kStrings[] = {
     {IDS_QVB_FLANGE_WIDTHS, "Effektive flensbredder"},
     {IDS_QVB_QUANTITIES, "Mengder"},
     // The warnings of a calculation.
-    {20021, "Trykkbruddkapasiteten overskredet"},
-    {20022, "Momentkapasiteten er overskredet"},
-    {20023, "Skjærkapasiteten er overskredet"},
-    {20024, "Risskapasiteten er overskredet"},
-    {20026, "Vennligst bruk samme fortegn for påført moment og grenseverdi!"},
     // Prompts and tool tips of the commands.
     {ID_QVB_MODEL_BEAM, "Dimensjonerer en kontinuerlig betongbjelke\nBetongbjelke"},
     {ID_QVB_MODEL_SLAB, "Dimensjonerer et kontinuerlig betongdekke\nBetongdekke"},

@@ -76,11 +76,6 @@ const StringTableEntry kShellStrings[] = {
     {IDS_QP_HELP_OPENINGS, "\tGeometri for utsparinger\n\nBruk zoom hvis noen utsparinger havner utenfor det "
                            "grafiske bildet."},
     // The show-once warnings of a run.
-    {20021, "Trykkbruddkapasiteten overskredet"},
-    {20022, "Momentkapasiteten er overskredet"},
-    {20023, "Skjærkapasiteten er overskredet"},
-    {20024, "Risskapasiteten er overskredet"},
-    {20026, "Vennligst bruk samme fortegn for påført moment og grenseverdi!"},
     // The About box.
     {27008, "V-KALO Zavuda "},
     {27009, "QvPunch versjon 6.22.0"},

@@ -307,10 +307,6 @@ const StringTableEntry kSectStrings[] = {
     {5104, "N"},
     {5105, "M"},
 
-    {20022, "Momentkapasiteten er overskredet"},
-    {20023, "Skjærkapasiteten er overskredet"},
-    {20024, "Risskapasiteten er overskredet"},
-    {20026, "Vennligst bruk samme fortegn for påført moment og grenseverdi!"},
     {20027, "Strekkraften er så stor at skjærkapasiteten forsvinner!"},
     {20028, "Lastavhengig slankhet > 10. Må regnes som søyle."},
     {20029, "Vegger kan ikke ha bøylearmering..."},

@@ -77,11 +77,6 @@ const StringTableEntry kShellStrings[] = {
     {5071, "Plassering av snitt for kapasitetskontroll"},
     {5072, "Vindu med hjelpe-informasjon"},
     {5073, "Felter med resultater"},
-    {20021, "Trykkbruddkapasiteten overskredet"},
-    {20022, "Momentkapasiteten er overskredet"},
-    {20023, "Skjærkapasiteten er overskredet"},
-    {20024, "Risskapasiteten er overskredet"},
-    {20026, "Vennligst bruk samme fortegn for påført moment og grenseverdi!"},
     {IDS_QVSOIL_ACTION_INSERT, "Sett inn"},
     {IDS_QVSOIL_ACTION_CUT, "Klipp ut"},
     // The About box.

@@ -33,6 +33,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -331,6 +332,16 @@ TEST_F(SoilProgram, AFailedCalculationIsToldAndTheFormChoosesTheResults)
     EXPECT_EQ(document->GetCalcStepText(2097152, 0), 20026);
     EXPECT_EQ(document->GetCalcStepText(32, 1), 0);
     EXPECT_EQ(document->GetCalcStepText(64, 0), 0);
+    // The warnings' texts, as the document shows them once each.
+    const std::pair<int, const char*> warnings[] = {
+        {32, "Trykkbruddkapasiteten overskredet"},
+        {1024, "Momentkapasiteten er overskredet"},
+        {2048, "Skjærkapasiteten er overskredet"},
+        {4096, "Risskapasiteten er overskredet"},
+        {2097152, "Vennligst bruk samme fortegn for påført moment og grenseverdi!"},
+    };
+    for (const auto& [bit, text] : warnings)
+        EXPECT_EQ(LoadStringText(static_cast<UINT>(document->GetCalcStepText(bit, 0))), text) << bit;
 }
 
 TEST_F(SoilProgram, ACalculationKeepsTheFactorsOfTheTermsAndTheGridsShowThem)
