@@ -16,7 +16,7 @@ std::span<const StringTableEntry> PlateOwnStrings();
 constexpr StringIdRange kPlateOwnIds = OwnStringIds::kPlates;
 
 constexpr UINT IDS_CP_NO_TENSION_BARS_GIVEN = 20009;   // no tension bars given in a direction
-constexpr UINT IDS_CP_COMPRESSION_EXCEEDED = 20021;    // the compression capacity at the load area is exceeded
+constexpr UINT IDS_CP_COMPRESSION_EXCEEDED = 20021;    // the compression capacity at the load area is exceeded (the concrete table's text)
 constexpr UINT IDS_CP_NO_PUNCHING = 20050;             // no control perimeter can be formed
 constexpr UINT IDS_CP_LOAD_AREA_OUTSIDE = 20051;       // a load area outside the plate edges
 constexpr UINT IDS_CP_OPENING_OUTSIDE = 20052;         // an opening outside the plate edges

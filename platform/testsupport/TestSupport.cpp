@@ -14,6 +14,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -35,19 +37,25 @@ private:
 
 class RegisterTables : public testing::Environment {
 public:
-    explicit RegisterTables(void (*registerTables)()) : m_registerTables(registerTables) {}
+    explicit RegisterTables(std::vector<void (*)()> registrations) : m_registrations(std::move(registrations)) {}
 
 private:
-    void SetUp() override { m_registerTables(); }
+    void SetUp() override
+    {
+        for (void (*registerTables)() : m_registrations)
+            registerTables();
+    }
 
-    void (*m_registerTables)();
+    std::vector<void (*)()> m_registrations;
 };
 
 } // namespace
 
-TestTexts::TestTexts(void (*registerTables)())
+TestTexts::TestTexts(void (*registerTables)()) : TestTexts({registerTables}) {}
+
+TestTexts::TestTexts(std::initializer_list<void (*)()> registrations)
 {
-    testing::AddGlobalTestEnvironment(new RegisterTables(registerTables));
+    testing::AddGlobalTestEnvironment(new RegisterTables(registrations));
 }
 
 CMessageBoxResponder& TestResponder()

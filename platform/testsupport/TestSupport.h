@@ -45,9 +45,12 @@ int RunTestProgram(int& argc, char** argv, void (*resetEachTest)());
 // The string tables of a test program, registered once before its first
 // test as a program registers its tables once at start-up. A test program
 // holds one at namespace scope: `const TestTexts kTexts(RegisterSoilStrings);`
+// or, for the tables of several libraries in their order,
+// `const TestTexts kTexts({RegisterCoreStrings, RegisterReportStrings});`.
 class TestTexts {
 public:
     explicit TestTexts(void (*registerTables)());
+    explicit TestTexts(std::initializer_list<void (*)()> registrations);
 };
 
 // A registration of string tables, named for the report of TablesAddedBy.

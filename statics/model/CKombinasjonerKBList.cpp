@@ -41,11 +41,6 @@ bool IsServiceabilityKind(int kind)
     return kind == KB_KIND_SLS || kind == KB_KIND_CRACKS_ONLY || kind == KB_KIND_DISPLACEMENTS_ONLY;
 }
 
-CString Text(UINT id)
-{
-    return LoadStringText(id);
-}
-
 // The factors of one generated entry, in the order the fields are set.
 struct EntryValues {
     float maxFactor = 0.0f;
@@ -122,10 +117,10 @@ int CKombinasjonerKBList::GenerateUlsCombinations(CCalcMessages& messages)
         if (!dominant->IsDominant())
             continue;
         if (dominant->GetCategory() == 1) {
-            messages.Add(Text(IDS_ST_DOMINANT_SELF_WEIGHT), MB_OK);
+            messages.Add(LoadStringText(IDS_ST_DOMINANT_SELF_WEIGHT), MB_OK);
             continue;
         }
-        CKombKBRec* combination = AppendGenerated(dominant->GetString(LCF_NAME) + Text(IDS_ST_IS_DOMINANT), KB_KIND_ULS, 0);
+        CKombKBRec* combination = AppendGenerated(dominant->GetString(LCF_NAME) + LoadStringText(IDS_ST_IS_DOMINANT), KB_KIND_ULS, 0);
         if (!combination)
             break;
         fill(combination, dominant);
@@ -151,7 +146,7 @@ int CKombinasjonerKBList::GenerateSlsCombinations(CCalcMessages& messages)
                 AppendEntry(combination, loadCase, v, true, kWithHooks);
         }
     };
-    CKombKBRec* common = AppendGenerated(Text(IDS_ST_QUASI_PERMANENT), KB_KIND_SLS, kWithHooks);
+    CKombKBRec* common = AppendGenerated(LoadStringText(IDS_ST_QUASI_PERMANENT), KB_KIND_SLS, kWithHooks);
     if (!common)
         return 0;
     fill(common, nullptr, 0);
@@ -161,12 +156,12 @@ int CKombinasjonerKBList::GenerateSlsCombinations(CCalcMessages& messages)
         if (!dominant->IsDominant())
             continue;
         if (dominant->GetCategory() == 1) {
-            messages.Add(Text(IDS_ST_DOMINANT_SELF_WEIGHT), MB_OK);
+            messages.Add(LoadStringText(IDS_ST_DOMINANT_SELF_WEIGHT), MB_OK);
             continue;
         }
         const CString name = dominant->GetString(LCF_NAME);
-        CKombKBRec* characteristic = AppendGenerated(name + Text(IDS_ST_CHARACTERISTIC), characteristicKind, kWithHooks);
-        CKombKBRec* frequent = AppendGenerated(name + Text(IDS_ST_FREQUENT), KB_KIND_SLS, kWithHooks);
+        CKombKBRec* characteristic = AppendGenerated(name + LoadStringText(IDS_ST_CHARACTERISTIC), characteristicKind, kWithHooks);
+        CKombKBRec* frequent = AppendGenerated(name + LoadStringText(IDS_ST_FREQUENT), KB_KIND_SLS, kWithHooks);
         if (!characteristic || !frequent)
             break;
         count += 2;

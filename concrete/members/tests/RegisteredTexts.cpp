@@ -9,15 +9,12 @@
 
 namespace {
 
-void RegisterTestedTables()
-{
-    RegisterCoreStrings();
-    RegisterReportStrings();
-    RegisterConcreteStrings();
-    RegisterConcreteMaterialStrings();
-    RegisterStaticsStrings();
-}
-
-const TestTexts kRegisteredTexts(RegisterTestedTables);
+const TestTexts kRegisteredTexts({
+    RegisterCoreStrings,
+    RegisterReportStrings,
+    RegisterConcreteStrings,
+    RegisterConcreteMaterialStrings,
+    RegisterStaticsStrings,
+});
 
 } // namespace

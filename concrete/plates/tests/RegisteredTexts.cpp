@@ -8,14 +8,11 @@
 
 namespace {
 
-void RegisterTestedTables()
-{
-    RegisterCoreStrings();
-    RegisterConcreteStrings();
-    RegisterPlateStrings();
-    RegisterStaticsStrings();
-}
-
-const TestTexts kRegisteredTexts(RegisterTestedTables);
+const TestTexts kRegisteredTexts({
+    RegisterCoreStrings,
+    RegisterConcreteStrings,
+    RegisterPlateStrings,
+    RegisterStaticsStrings,
+});
 
 } // namespace

@@ -18,8 +18,7 @@ CProgramStartRecorder g_starts;
 
 void StartDocumentFuzzing(int moduleId, void (*writeSeeds)(const char* folder), void (*registerStringTables)())
 {
-    if (registerStringTables)
-        registerStringTables();
+    registerStringTables();
     ::setenv("XDG_CONFIG_HOME", "/tmp/vkalo-fuzz-config", 1);
     g_app = std::make_unique<CFileApp>(moduleId);
     SetMessageBoxPresenter(&g_boxes);

@@ -15,7 +15,7 @@
 // VKALO_WRITE_SEEDS=<folder> in the environment it then writes the seeds
 // into the folder and ends.
 void StartDocumentFuzzing(int moduleId, void (*writeSeeds)(const char* folder),
-                          void (*registerStringTables)() = nullptr);
+                          void (*registerStringTables)());
 
 // Forgets the message boxes and program starts of the last input, and the
 // classes the undefined-behaviour checker found.

@@ -7,13 +7,6 @@
 
 namespace {
 
-void RegisterTestedTables()
-{
-    RegisterCoreStrings();
-    RegisterReportStrings();
-    RegisterGraphicsStrings();
-}
-
-const TestTexts kRegisteredTexts(RegisterTestedTables);
+const TestTexts kRegisteredTexts({RegisterCoreStrings, RegisterReportStrings, RegisterGraphicsStrings});
 
 } // namespace

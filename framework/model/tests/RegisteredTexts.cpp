@@ -6,12 +6,6 @@
 
 namespace {
 
-void RegisterTestedTables()
-{
-    RegisterCoreStrings();
-    RegisterReportStrings();
-}
-
-const TestTexts kRegisteredTexts(RegisterTestedTables);
+const TestTexts kRegisteredTexts({RegisterCoreStrings, RegisterReportStrings});
 
 } // namespace

@@ -8,14 +8,11 @@
 
 namespace {
 
-void RegisterTestedTables()
-{
-    RegisterCoreStrings();
-    RegisterReportStrings();
-    RegisterGraphicsStrings();
-    RegisterFrameworkUiStrings();
-}
-
-const TestTexts kRegisteredTexts(RegisterTestedTables);
+const TestTexts kRegisteredTexts({
+    RegisterCoreStrings,
+    RegisterReportStrings,
+    RegisterGraphicsStrings,
+    RegisterFrameworkUiStrings,
+});
 
 } // namespace

@@ -30,10 +30,11 @@ TEST(StringIdRange, HoldsAndOverlapsCountBothEnds)
 }
 
 // Every library's and program's block of its own ids, apart from each other
-// and from the ids the programs are documented with: the framework's texts
-// and commands (26000-27499), the concrete engines' status texts
-// (20000-20099), the programs' menu commands (32768-34999) and the class
-// library's ids (from 57344).
+// and from the ids the programs are documented with: the programs' and
+// libraries' texts (1000-19999 and 20100-23336), the framework's texts and
+// commands (26000-27499), the concrete engines' status texts (20000-20099),
+// the programs' menu commands (32768-34999) and the class library's ids
+// (from 57344).
 TEST(StringIdRange, TheOwnersBlocksLieApartFromEachOtherAndFromTheDocumentedIds)
 {
     const auto& blocks = OwnStringIds::kAll;
@@ -42,9 +43,10 @@ TEST(StringIdRange, TheOwnersBlocksLieApartFromEachOtherAndFromTheDocumentedIds)
         for (std::size_t j = i + 1; j < blocks.size(); ++j)
             EXPECT_FALSE(blocks[i].Overlaps(blocks[j])) << "blocks " << i << " and " << j;
     }
-    const StringIdRange documented[] = {{20000, 20099}, {26000, 27499}, {32768, 34999}, {57344, 65535}};
+    const StringIdRange documented[] = {{1000, 19999}, {20000, 20099}, {20100, 23336}, {26000, 27499},
+                                        {32768, 34999}, {57344, 65535}};
     for (std::size_t i = 0; i < blocks.size(); ++i)
         for (const StringIdRange& d : documented)
             EXPECT_FALSE(blocks[i].Overlaps(d)) << "block " << i << " and " << d.first << "-" << d.last;
-    EXPECT_GE(blocks.size(), 10u);
+    EXPECT_EQ(blocks.size(), 10u);
 }

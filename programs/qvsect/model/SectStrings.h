@@ -107,7 +107,8 @@ constexpr UINT IDS_QS_STATUS_STIFFNESS = 5034;
 constexpr UINT IDS_QS_CALC_FAILED = 5058;     // "Kunne ikke utføre beregning"
 constexpr UINT IDS_QS_AXIS_N = 5104;          // "N"
 constexpr UINT IDS_QS_AXIS_M = 5105;          // "M"
-// The messages of the section engines that the program adds.
+// The messages of the section engines; the capacity warnings 20021-20026
+// stand in the concrete library's table.
 constexpr UINT IDS_QS_MOMENT_EXCEEDED = 20022;
 constexpr UINT IDS_QS_SHEAR_EXCEEDED = 20023;
 constexpr UINT IDS_QS_CRACK_EXCEEDED = 20024;

@@ -35,11 +35,6 @@ CBeregnRamme::CBeregnRamme(CDiskDoc* doc)
 
 CBeregnRamme::~CBeregnRamme() = default;
 
-void CBeregnRamme::Show(LPCTSTR text)
-{
-    m_messages.Add(text, MB_OK);
-}
-
 int CBeregnRamme::SignCaseOf(double M1, double V1, double N1)
 {
     if (M1 >= 0)
@@ -71,7 +66,7 @@ void CBeregnRamme::Design()
     m_nSignCase = SignCaseOf(m_pDoc->M1, m_pDoc->V1, m_pDoc->N1);
     m_pRes->SignCase = m_nSignCase;
     if (m_nSignCase == kInvalidSignCase)
-        Show("Ugyldig kombinasjon av snittkrefter");
+        m_messages.Add("Ugyldig kombinasjon av snittkrefter");
     FindLeverArms();
     Analyse();
     if (m_Itres.Failed == 0) {
@@ -84,7 +79,7 @@ void CBeregnRamme::Design()
     // works with, are no design; an analysis that failed has said so.
     if (!FrameCornerResultsAreSound(m_pRes->Itres)) {
         if (m_Itres.Failed == 0)
-            Show(kUnsoundResultsMessage);
+            m_messages.Add(kUnsoundResultsMessage);
         m_pRes->Reset();
         return;
     }
@@ -98,33 +93,33 @@ void CBeregnRamme::Design()
 bool CBeregnRamme::CheckInput()
 {
     if (m_pDoc == nullptr || m_pOptions == nullptr) {
-        Show("Feil i program kontakt leverandør");
+        m_messages.Add("Feil i program kontakt leverandør");
         return false;
     }
     const CRammeDoc& in = *m_pDoc;
     const CArmOptions& o = *m_pOptions;
     if (!AllFinite({in.b, in.hx, in.hy, in.M1, in.V1, in.N1, o.Cover})) {
-        Show("Ugyldig tallverdi i inndata!");
+        m_messages.Add("Ugyldig tallverdi i inndata!");
         return false;
     }
     if (o.PrimaryDiameter <= 0 || o.SecondaryDiameter <= 0) {
-        Show("Armeringsdiameter må være større enn 0!");
+        m_messages.Add("Armeringsdiameter må være større enn 0!");
         return false;
     }
     if (!IsUsableBarDiameter(o.PrimaryDiameter) || !IsUsableBarDiameter(o.SecondaryDiameter)) {
-        Show("Armeringsdiameter må ligge mellom 4 og 40 mm!");
+        m_messages.Add("Armeringsdiameter må ligge mellom 4 og 40 mm!");
         return false;
     }
     const bool safetyClass = !m_bBBK94 || (std::isfinite(m_dGn) && kMaterialFactorRange.Holds(m_dGn));
     if (!MaterialIsUsable(*m_pCmat, *m_pRmat) || !safetyClass) {
-        Show(kUnusableMaterialMessage);
+        m_messages.Add(kUnusableMaterialMessage);
         return false;
     }
     // Sizes and a cover too small have their own message below.
     const ValueRange sizeRange{-kDimensionRange.most, kDimensionRange.most};
     if (!AllWithin(sizeRange, {in.b, in.hx, in.hy}) || !AllWithin(kLoadRange, {in.M1, in.V1, in.N1}) ||
         o.Cover > kCoverRange.most) {
-        Show(kOutOfRangeMessage);
+        m_messages.Add(kOutOfRangeMessage);
         return false;
     }
     // The depths hold the bars inside their cover and stirrups; so must the
@@ -132,7 +127,7 @@ bool CBeregnRamme::CheckInput()
     const double toBar = o.Cover + o.SecondaryDiameter + o.PrimaryDiameter / 2.0;
     const double widthInside = in.b - o.PrimaryDiameter - 2 * (o.Cover + o.SecondaryDiameter);
     if (in.hx - toBar < 0 || in.hy - toBar < 0 || widthInside < 0 || o.Cover < 0) {
-        Show("Feil i geometri eller armerings input");
+        m_messages.Add("Feil i geometri eller armerings input");
         return false;
     }
     return true;

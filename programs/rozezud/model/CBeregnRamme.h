@@ -66,7 +66,6 @@ private:
     void Anchorage(int mode);
     double BondStrength(double spacing) const;
     void StoreResults();
-    void Show(LPCTSTR text);
 
     CDiskDoc* m_pDiskDoc;
     CRammeDoc* m_pDoc;

@@ -65,7 +65,7 @@ void CBeregnRozezud::Design()
 
 bool CBeregnRozezud::Fail(LPCTSTR message)
 {
-    Show(message);
+    m_messages.Add(message);
     m_pRes->Reset();
     return false;
 }
@@ -82,11 +82,6 @@ bool CBeregnRozezud::FailBeamTheory()
 bool CBeregnRozezud::FailLevelsUnsettled()
 {
     return Fail("Konvergens ikke oppnådd for armeringsnivå!\nBeregningen avbrytes.");
-}
-
-void CBeregnRozezud::Show(LPCTSTR message)
-{
-    m_messages.Add(message, MB_OK);
 }
 
 // Step 1: a failed check adds its message and leaves the results as they
@@ -119,24 +114,24 @@ bool CBeregnRozezud::CheckInput()
     // The pages store a typed 0 as 0.1 mm: a size below 1 mm is none.
     const auto none = [](double size) { return size < kLeastDesignSize; };
     if (none(in.b) || none(in.ls) || none(in.a)) {
-        Show("Mål b,ls eller a = 0");
+        m_messages.Add("Mål b,ls eller a = 0");
         return false;
     }
     if (none(in.h) || none(in.h1) || none(in.l) || h < h1) {
-        Show("Mål h,h1 eller l = 0");
+        m_messages.Add("Mål h,h1 eller l = 0");
         return false;
     }
     if (none(in.t) || none(in.l1) || none(in.l2)) {
-        Show("Mål t,l1 eller l2 = 0");
+        m_messages.Add("Mål t,l1 eller l2 = 0");
         return false;
     }
     if (in.l2 > in.b) {
-        Show("Lastflaten er bredere enn konsollen (l2 > b)!");
+        m_messages.Add("Lastflaten er bredere enn konsollen (l2 > b)!");
         return false;
     }
     // The ratio of the input lengths, so that e = 0.3 b is exact.
     if (in.e / in.b > 0.3) {
-        Show("For stor eksentrisitet for å kunne regne\nmed plan fagverksmodell, se teoribeskrivelse");
+        m_messages.Add("For stor eksentrisitet for å kunne regne\nmed plan fagverksmodell, se teoribeskrivelse");
         return false;
     }
     psi = e / (0.9 * b) + 1;
@@ -144,7 +139,7 @@ bool CBeregnRozezud::CheckInput()
     Fd = psi * F;
     Fbd = psi * Fb;
     if (Fd < 1e-6) {
-        Show("Vertikallast F = 0!");
+        m_messages.Add("Vertikallast F = 0!");
         return false;
     }
     return true;
@@ -161,27 +156,27 @@ bool CBeregnRozezud::CheckDataOfFile()
     const CArmOptions& o = *m_pOptions;
     if (!AllFinite({in.h, in.h1, in.l, in.b, in.t, in.l1, in.l2, in.ls, in.F, in.H, in.a, in.e, in.Fb, in.Hb,
                     o.Cover, m_dLayerSpacing})) {
-        Show("Ugyldig tallverdi i inndata!");
+        m_messages.Add("Ugyldig tallverdi i inndata!");
         return false;
     }
     if (o.AnchorageType < 1 || o.AnchorageType > 4) {
-        Show("Ukjent forankringstype for primærarmeringen!");
+        m_messages.Add("Ukjent forankringstype for primærarmeringen!");
         return false;
     }
     if (o.PrimaryDiameter <= 0 || o.SecondaryDiameter <= 0) {
-        Show("Armeringsdiameter må være større enn 0!");
+        m_messages.Add("Armeringsdiameter må være større enn 0!");
         return false;
     }
     if (!IsUsableBarDiameter(o.PrimaryDiameter) || !IsUsableBarDiameter(o.SecondaryDiameter)) {
-        Show("Armeringsdiameter må ligge mellom 4 og 40 mm!");
+        m_messages.Add("Armeringsdiameter må ligge mellom 4 og 40 mm!");
         return false;
     }
     if (!MaterialIsUsable(*m_pCmat, *m_pRmat)) {
-        Show(kUnusableMaterialMessage);
+        m_messages.Add(kUnusableMaterialMessage);
         return false;
     }
     if (m_bTheoretical && m_nMaxBarsPerLayer < 2) {
-        Show("Max antall snitt har for lav verdi");
+        m_messages.Add("Max antall snitt har for lav verdi");
         return false;
     }
     // Sizes too small, and a vertical load that is not positive, have their
@@ -192,11 +187,11 @@ bool CBeregnRozezud::CheckDataOfFile()
     const bool loads = AllWithin(kLoadRange, {in.F, in.H, in.Hb}) && kLoadRange.Holds(in.Fb) && in.Fb >= 0;
     const bool spacing = !m_bTheoretical || kLayerSpacingRange.Holds(m_dLayerSpacing * 1000);
     if (!sizes || !loads || !spacing) {
-        Show(kOutOfRangeMessage);
+        m_messages.Add(kOutOfRangeMessage);
         return false;
     }
     if (m_bCrackCheck && (m_nExposure < 1 || m_nExposure > 3)) {
-        Show("Ukjent miljøklasse for kontrollen av rissvidde!\nVelg miljøklasse MA, NA eller LA.");
+        m_messages.Add("Ukjent miljøklasse for kontrollen av rissvidde!\nVelg miljøklasse MA, NA eller LA.");
         return false;
     }
     return true;
@@ -351,7 +346,7 @@ bool CBeregnRozezud::CheckPrimaryCode()
     case 2:
     case 3:
         if (a / d <= 0.3)
-            Show("Rozezudslankhet a/d <= 0.3!\nRisiko for strekk i nedre del av konsollen.\nSe teoribeskrivelse.");
+            m_messages.Add("Rozezudslankhet a/d <= 0.3!\nRisiko for strekk i nedre del av konsollen.\nSe teoribeskrivelse.");
         return true;
     case 4:
         return Fail("Trykk i primærarmering!\nFor stor negativ horisontallast\ni forhold til vertikallast.");

@@ -53,7 +53,6 @@ private:
     bool Fail(LPCTSTR message);
     bool FailBeamTheory();
     bool FailLevelsUnsettled();
-    void Show(LPCTSTR message);
 
     // The model.
     double SigmaN() const;

@@ -33,17 +33,12 @@ CStatikk::CStatikk()
 
 CStatikk::~CStatikk() = default;
 
-void CStatikk::Show(LPCTSTR text)
-{
-    m_messages.Add(text, MB_OK);
-}
-
 void CStatikk::Fail(LPCTSTR text)
 {
     if (Failed())
         return;
     m_Res.Failed = 1;
-    Show(text);
+    m_messages.Add(text);
 }
 
 void CStatikk::Prepare(CRammeDoc* input, CArmOptions* options, CCmat* concrete, CRmat* steel, int standard,
@@ -98,7 +93,7 @@ void CStatikk::Prepare(CRammeDoc* input, CArmOptions* options, CCmat* concrete, 
     m_y.z = input->zy / 1000;
     if (!(m_x.z >= 0.001) || !(m_y.z >= 0.001)) {
         m_Res.Failed = 1;
-        Show("Konvergens ikke oppnådd!");
+        m_messages.Add("Konvergens ikke oppnådd!");
         return;
     }
     m_x.e = hx / 2 - c - phis - phip / 2;

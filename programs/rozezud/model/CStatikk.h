@@ -141,7 +141,6 @@ protected:
     // Sets the flag without a message.
     void FailSilently() { m_Res.Failed = 1; }
     bool Failed() const { return m_Res.Failed != 0; }
-    void Show(LPCTSTR text);
 
     // The section forces for the lever arms as they stand.
     void ComputeSectionForces();

@@ -24,7 +24,7 @@ void CBeregnRozezud::LoadPlateNode()
     const double pressure = Fd / (l1 * l2);
     const double limit = m_nAnchorage == 3 && !m_bTheoretical ? fcd1 : 0.9 * fcd;
     if (pressure > limit)
-        Show("Trykkbrudd i zavuda under lastflate.\nØk dimensjoner på lastflate/rozezud ");
+        m_messages.Add("Trykkbrudd i zavuda under lastflate.\nØk dimensjoner på lastflate/rozezud ");
     m_pRes->sc = pressure / 1e6;
     m_pRes->uc = pressure / limit;
     const double gap = m_nAnchorage == 4 ? (b - l2) / 2 - (b - m_dHoopWidth + phi) / 2
@@ -110,24 +110,24 @@ void CBeregnRozezud::FinalWarnings()
     bool plateWarned = false;
     if (m_nAnchorage == 3) {
         if (edgeDistance < 0.04) {
-            Show("Lastflaten ligger for langt ut!\nMinste avstand til ytterkant er 40 mm\n"
+            m_messages.Add("Lastflaten ligger for langt ut!\nMinste avstand til ytterkant er 40 mm\n"
                  "Se teoribeskrivelse. (beregning utføres)");
             plateWarned = true;
         }
     } else {
         const double least = std::max(phi / 2 + c, 0.04);
         if (edgeDistance < least) {
-            Show(CString("Lastflaten ligger for langt ut!\nMinste avstand til ytterkant er ") +
+            m_messages.Add(CString("Lastflaten ligger for langt ut!\nMinste avstand til ytterkant er ") +
                  DoubleToText(least * 1000, 3) + " mm\nSe teoribeskrivelse. (beregning utføres)");
             plateWarned = true;
         }
     }
     if (!plateWarned && m_nAnchorage == 1 && (b - 2 * c - phi - 2 * Cs()) / 2 + 3.5 * phi + c > l - a)
-        Show("Senter lastflate for langt ut\ni forhold til senter dordiameter!\nSe teoribeskrivelse. (beregning utføres)");
+        m_messages.Add("Senter lastflate for langt ut\ni forhold til senter dordiameter!\nSe teoribeskrivelse. (beregning utføres)");
 
     const double angle = std::atan((h - h1) / l);
     const double noseHeight = angle < 1e-5 ? h : h - std::tan(angle) * (l - c);
     const double coverBelow = angle >= kPi / 2 ? 0 : (noseHeight - BottomEdgeLevel()) / std::cos(angle);
     if (c - coverBelow > 1e-5)
-        Show("Høyde konsollnese for liten i forhold til\nantall lag primærarmering.");
+        m_messages.Add("Høyde konsollnese for liten i forhold til\nantall lag primærarmering.");
 }

@@ -130,7 +130,7 @@ void CBeregnRozezud::HoopPositions(int q1)
     } else {
         const double room = (FreeWidth() - (2 * j + 10) * phi) / (2 * j - 1);
         if (room > kLargestStandardMandrel) {
-            Show(MandrelTooLargeText(room));
+            m_messages.Add(MandrelTooLargeText(room));
             m_pRes->Valid = 0;
             m_dDs = kLargestStandardMandrel;
         } else {
@@ -192,7 +192,7 @@ void CBeregnRozezud::Anchorage()
         m = (s - narrow) * 0.6 / std::max(wide - narrow, 1e-8) + 1;
     m_dLf = 3 * de + de * sigma * 0.1875 / (factor * m * (2 * g / (3 * de) + 1.0 / 3) * ftd * 1.4);
     if (m_dLf > 80 * de) {
-        Show(CString("Forankringslengde for stor ihht. NS3473 12.8.1\nForankringslengde = ") +
+        m_messages.Add(CString("Forankringslengde for stor ihht. NS3473 12.8.1\nForankringslengde = ") +
              DoubleToText(m_dLf * 1000, 0));
         m_pRes->Valid = 0;
         m_dLf = 80 * de + 0.001;

@@ -117,7 +117,7 @@ void CBeregnRozezud::FillLayers(int sections, int perLayer, int layers, int maxL
 {
     if (layers > maxLayers) {
         if (!m_bLayerMessageShown)
-            Show(limitMessage);
+            m_messages.Add(limitMessage);
         m_bLayerMessageShown = true;
         m_bLayersExceeded = true;
         std::fill(m_nLayers, m_nLayers + maxLayers, perLayer);
@@ -163,7 +163,7 @@ void CBeregnRozezud::FillHoopLayers(int sections, int perLayer, int layers)
         break;
     default:
         if (!m_bLayerMessageShown)
-            Show("For stort antall lag primærarmering!\nMaks 6 lag for S-bøyle");
+            m_messages.Add("For stort antall lag primærarmering!\nMaks 6 lag for S-bøyle");
         m_bLayerMessageShown = true;
         m_bLayersExceeded = true;
         std::fill(q, q + 6, perLayer);

@@ -43,7 +43,7 @@ void CBeregnRozezud::SecondaryVertical()
     if (u + v > a - u1 / 2)
         u = v = (a - u1 / 2) / 2;
     if (l - (aT - (u1 + u0) / 2 - v) < c)
-        Show("Ytre bøyle (vertikal sekundærarmering)\nmindre enn overdekningen (c) fra konsollende.");
+        m_messages.Add("Ytre bøyle (vertikal sekundærarmering)\nmindre enn overdekningen (c) fra konsollende.");
     const double zone = std::max(aT - u1 / 2 - u0 / 2 - u - v, 0.0);
 
     const double angle = std::atan(z / aT);
@@ -116,7 +116,7 @@ void CBeregnRozezud::VerticalStirrups(double zone, int legs, double stirrupForce
     const int needed = RoundUpCount(static_cast<double>(legs) / perStirrup);
     m_nStirrupLegs = perStirrup;
     if (fit < needed) {
-        Show("For stort antall bøyler (vertikal sekundærrarmering).\nØk armeringsdimensjon og/eller konsollhøyde");
+        m_messages.Add("For stort antall bøyler (vertikal sekundærrarmering).\nØk armeringsdimensjon og/eller konsollhøyde");
         m_nStirrups = needed;
         m_pRes->SecOk = 0;
     } else {
@@ -135,14 +135,14 @@ void CBeregnRozezud::HorizontalStirrups(int legs)
     const int needed = RoundUpCount(legs / 2.0);
     m_nStirrupLegs = 2;
     if (fit < needed) {
-        Show("For stort antall bøyler (horisontal sekundærrarmering).\nØk armeringsdimensjon og/eller konsollhøyde");
+        m_messages.Add("For stort antall bøyler (horisontal sekundærrarmering).\nØk armeringsdimensjon og/eller konsollhøyde");
         m_nStirrups = needed;
         m_pRes->SecOk = 0;
         return;
     }
     m_nStirrups = std::max(needed, bySpacing);
     if (Degrees(m_dTheta) < 30)
-        Show("Vinkelen theta mindre enn 30 grader.\nFagverksmodell inkompatibel.");
+        m_messages.Add("Vinkelen theta mindre enn 30 grader.\nFagverksmodell inkompatibel.");
     else
         m_pRes->SecOk = 1;
 }

@@ -35,7 +35,7 @@ bool CBeregnRozezud::DesignTheoretical()
         int perLayer = m_nMaxBarsPerLayer;
         if (perLayer > kMaxTheoreticalLayers) {
             if (!m_bSectionMessageShown)
-                Show("For stort antall snitt per lag!");
+                m_messages.Add("For stort antall snitt per lag!");
             m_bSectionMessageShown = true;
             m_pRes->Valid = 0;
             perLayer = kMaxTheoreticalLayers;
@@ -43,7 +43,7 @@ bool CBeregnRozezud::DesignTheoretical()
         int layers = (sections + perLayer - 1) / perLayer;
         if (layers > kMaxTheoreticalLayers) {
             if (!m_bLayerMessageShown)
-                Show("For stort antall lag primærarmering!\nØk armeringsdimensjon og/eller konsollhøyde");
+                m_messages.Add("For stort antall lag primærarmering!\nØk armeringsdimensjon og/eller konsollhøyde");
             m_bLayerMessageShown = true;
             m_pRes->Valid = 0;
             layers = kMaxTheoreticalLayers;

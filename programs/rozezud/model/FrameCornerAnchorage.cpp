@@ -102,10 +102,10 @@ void CBeregnRamme::Anchorage(int mode)
         }
     }
     if (Lx > roomInColumn)
-        Show(CString("Nødvendig forankringslengde iht. aktuell standard for stor i bjelkesnitt\nOverskridelse = ") +
+        m_messages.Add(CString("Nødvendig forankringslengde iht. aktuell standard for stor i bjelkesnitt\nOverskridelse = ") +
              DoubleToText((Lx - roomInColumn) * 1000, 0) + " mm");
     if (Ly > roomInBeam)
-        Show(CString("Nødvendig forankringslengde iht. aktuell standard for stor i søylesnitt\nOverskridelse = ") +
+        m_messages.Add(CString("Nødvendig forankringslengde iht. aktuell standard for stor i søylesnitt\nOverskridelse = ") +
              DoubleToText((Ly - roomInBeam) * 1000, 0) + " mm");
     r.BeamValues[CItres::kLegX] = Lx;
     r.BeamValues[CItres::kRoomX] = roomInColumn;

@@ -8,14 +8,11 @@
 
 namespace {
 
-void RegisterTestedTables()
-{
-    RegisterCoreStrings();
-    RegisterReportStrings();
-    RegisterStaticsStrings();
-    RegisterStaticsPrintStrings();
-}
-
-const TestTexts kRegisteredTexts(RegisterTestedTables);
+const TestTexts kRegisteredTexts({
+    RegisterCoreStrings,
+    RegisterReportStrings,
+    RegisterStaticsStrings,
+    RegisterStaticsPrintStrings,
+});
 
 } // namespace

@@ -211,9 +211,8 @@ TEST_F(SectApplication, EveryMessageOfTheCalculationReadsAsItsOwnInTheProgramsTa
 
 TEST_F(SectApplication, NoTwoOfItsStringTablesGiveAnIdTwoTexts)
 {
-    // Every table the program registers at start-up and every table its
-    // libraries and views register when one of their texts is first
-    // needed. The statics' tables and the beam programs' colour names use
+    // Every table the program's start-up list registers, and those of the
+    // libraries it stands on. The statics' tables and the beam programs' colour names use
     // numbers the section program gives texts of its own (1807 the unit
     // "mm" of a wall's minimum, 5089 "Målelinje-streker"), so the program
     // must not load them.

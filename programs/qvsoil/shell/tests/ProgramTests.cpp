@@ -133,9 +133,8 @@ TEST(SoilApplication, VersionsAreClassedAsTexts)
 
 TEST_F(SoilProgram, NoTwoOfItsStringTablesGiveAnIdTwoTexts)
 {
-    // Every table the program registers at start-up and every table its
-    // libraries and views register when one of their texts is first
-    // needed. The statics' messages and combination kinds use numbers the
+    // Every table the program's start-up list registers, and those of the
+    // libraries it stands on. The statics' messages and combination kinds use numbers the
     // soil program gives texts of its own (1171 the unit "mm", 1814
     // "T(kN/m)"), so the program must not load them.
     ASSERT_TRUE(Start());

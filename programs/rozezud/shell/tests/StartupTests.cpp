@@ -107,8 +107,8 @@ TEST_F(RozezudStart, MainWindowWithACorbelAndAFrameCorner)
 
 TEST_F(RozezudStart, NoTwoOfItsStringTablesGiveAnIdTwoTexts)
 {
-    // The program's own tables and the calculation's, which its input
-    // documents register when they first need a text.
+    // The program's own tables and the calculation's, both in its start-up
+    // list.
     ASSERT_TRUE(Start());
     RegisterRozezudStrings();
     EXPECT_EQ(StringTableConflictReport(), "");

@@ -12,18 +12,15 @@
 
 namespace {
 
-void RegisterTestedTables()
-{
-    RegisterCoreStrings();
-    RegisterReportStrings();
-    RegisterGraphicsStrings();
-    RegisterFrameworkUiStrings();
-    RegisterConcreteStrings();
-    RegisterStaticsStrings();
-    RegisterStaticsPrintStrings();
-    RegisterStaticsUiStrings();
-}
-
-const TestTexts kRegisteredTexts(RegisterTestedTables);
+const TestTexts kRegisteredTexts({
+    RegisterCoreStrings,
+    RegisterReportStrings,
+    RegisterGraphicsStrings,
+    RegisterFrameworkUiStrings,
+    RegisterConcreteStrings,
+    RegisterStaticsStrings,
+    RegisterStaticsPrintStrings,
+    RegisterStaticsUiStrings,
+});
 
 } // namespace
