@@ -85,25 +85,34 @@ const StringTableEntry kStrings[] = {
 };
 
 // The tree's and the model's items, and the menu bars: the framework's
-// menus with the beam's between them.
-const MenuList kNewRecordItems = StaticsNewRecordItems({{1, 0, ID_QVB_NEW_DRAWN_SECTION, "Nytt a&rmeringssnitt"}});
-const MenuList kModelMenu = {{0, MF_POPUP, 0, "&Modell"},
-                              {1, 0, ID_BJ_STATICS_MODULE, "&Statikk"},
-                              {1, 0, ID_QVB_MODEL_BEAM, "Zavuda&bjelke"},
-                              {1, 0, ID_QVB_MODEL_SLAB, "Zavuda&dekke"}};
+// menus with the beam's between them. Each is made when the program
+// registers its resources, which its application object does while it is
+// constructed: no list here may wait for the initialisation of this file.
+MenuList NewRecordItems()
+{
+    return StaticsNewRecordItems({{1, 0, ID_QVB_NEW_DRAWN_SECTION, "Nytt a&rmeringssnitt"}});
+}
+
+MenuList ModelMenu()
+{
+    return {{0, MF_POPUP, 0, "&Modell"},
+            {1, 0, ID_BJ_STATICS_MODULE, "&Statikk"},
+            {1, 0, ID_QVB_MODEL_BEAM, "Zavuda&bjelke"},
+            {1, 0, ID_QVB_MODEL_SLAB, "Zavuda&dekke"}};
+}
 
 // Menu 2: without a document.
 MenuList MainMenu()
 {
     return JoinMenus({StandardFileMenu(MenuBar::WithoutDocument), StandardEditMenu(MenuBar::WithoutDocument),
-                      StandardViewMenu(), kModelMenu, StandardWindowMenu(MenuBar::WithoutDocument),
+                      StandardViewMenu(), ModelMenu(), StandardWindowMenu(MenuBar::WithoutDocument),
                       StandardHelpMenu("&Om QvBeam...")});
 }
 
 // Menu 3: with a document, its data and results besides.
 MenuList DocumentMenu()
 {
-    MenuList edits = kNewRecordItems;
+    MenuList edits = NewRecordItems();
     edits.push_back({1, MF_SEPARATOR, 0, nullptr});
     const MenuList data = StaticsDataMenu({
         {1, 0, ID_QVB_GENERAL_DATA, "Generelle &armeringsdata"},
@@ -128,7 +137,7 @@ MenuList DocumentMenu()
         {1, 0, ID_QVB_BENDING_SCHEDULE, "Generer &Bøyeliste"},
     });
     return JoinMenus({StandardFileMenu(MenuBar::WithDocument), StandardEditMenu(MenuBar::WithDocument, edits),
-                      StandardViewMenu(), kModelMenu, data, results, StandardWindowMenu(MenuBar::WithDocument),
+                      StandardViewMenu(), ModelMenu(), data, results, StandardWindowMenu(MenuBar::WithDocument),
                       StandardHelpMenu("&Om QvBeam...")});
 }
 
@@ -136,7 +145,7 @@ MenuList DocumentMenu()
 MenuList TreeMenu()
 {
     return JoinMenus({{{0, MF_POPUP, 0, "Tremenu"}}, StandardClipboardItems(), {{1, MF_SEPARATOR, 0, nullptr}},
-                      kNewRecordItems});
+                      NewRecordItems()});
 }
 
 
