@@ -127,6 +127,8 @@ MenuList DocumentMenu()
         {1, 0, ID_QS_GEOMETRY, "Geometri (alfa&numerisk)"},
         {1, 0, ID_QS_REINFORCEMENT, "&Armering"},
         {1, 0, ID_QS_MINIMUM, "&Minimumsarmering"},
+        {1, MF_SEPARATOR, 0, nullptr},
+        {1, 0, ID_QV_CALCULATE, "B&eregning...\tF9"},
         {0, MF_POPUP, 0, "R&esultater"},
         {1, 0, ID_QS_CAPACITY_RESULTS, "Snittkrefter for &armering/kapasitetskontroll"},
         {1, 0, ID_QS_TORSION_RESULTS, "Snittkrefter for &torsjon"},
@@ -135,8 +137,6 @@ MenuList DocumentMenu()
         {1, MF_SEPARATOR, 0, nullptr},
         {1, 0, ID_QS_NM_RESULTS, "N/M-diagram (alfa&numerisk)"},
         {1, 0, ID_QS_STIFFNESS_RESULTS, "&Søylestivheter"},
-        {0, MF_POPUP, 0, "&Beregning"},
-        {1, 0, ID_QV_CALCULATE, "B&eregning...\tF9"},
     };
     return JoinMenus({StandardFileMenu(MenuBar::WithDocument), StandardEditMenu(MenuBar::WithDocument),
                       ModelMenu(), data, StandardViewMenu(), StandardWindowMenu(MenuBar::WithDocument),
