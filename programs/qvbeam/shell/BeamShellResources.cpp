@@ -73,9 +73,18 @@ const StringTableEntry kStrings[] = {
     {ID_QVB_TOP_BARS, "Vis strekkarmeringen i overkant\nStrekkarmering OK"},
     {ID_QVB_STIRRUPS, "Vis bøylearmeringen\nBøyler"},
     {ID_QVB_DRAWN_SECTIONS, "Vis snittene som kan tegnes\nSnitt som kan tegnes"},
+    {ID_QVB_MINIMUM_MAIN, "Vis minimumsarmeringen i lengderetningen\nMin.arm. hoved"},
+    {ID_QVB_MINIMUM_STIRRUPS, "Vis minimumsarmeringen for bøyler\nMin.arm. bøyler"},
+    {ID_QVB_FLANGE_WIDTHS, "Vis de effektive flensbreddene\nEffektiv flensbredde"},
     {ID_QVB_REQUIRED, "Vis nødvendig armering\nNødvendig armering"},
     {ID_QVB_SUMMARY_1, "Vis sammendraget av kapasitetskontrollen\nSammendrag kapasitet I"},
     {ID_QVB_SUMMARY_2, "Vis sammendraget av kapasitetskontrollen per snitt\nSammendrag kapasitet II"},
+    {ID_QVB_UNMET, "Vis minimumskrav som ikke er oppfylt\nMin.arm. ikke oppfylt"},
+    {ID_QVB_MOMENT_CHECK, "Vis kapasitetskontrollen for moment\nKapasitetskontroll moment"},
+    {ID_QVB_SHEAR_CHECK, "Vis kapasitetskontrollen for skjærkraft\nKapasitetskontroll skjær"},
+    {ID_QVB_CRACK_CHECK, "Vis kapasitetskontrollen for riss\nKapasitetskontroll riss"},
+    {ID_BJ_QUANTITIES, "Vis mengdene\nMengder"},
+    {ID_QVB_NEW_DRAWN_SECTION, "Legg til et nytt armeringssnitt\nNytt armeringssnitt"},
     {ID_BJ_DISPLACEMENTS, "Vis forskyvningene\nForskyvninger"},
     {ID_BJ_SUPPORT_FORCES, "Vis oppleggskreftene\nOppleggskrefter"},
     {ID_QVB_TOOL_BARS, "Legg inn hovedarmering\nHovedarmering"},
@@ -249,7 +258,7 @@ void RegisterBeamShellResources()
         RegisterMenuResource(IDR_QVB_MAINFRAME, mainMenu.data(), mainMenu.size());
         RegisterMenuResource(IDR_QVB_DOCTYPE, documentMenu.data(), documentMenu.size());
         RegisterMenuResource(IDR_QVB_TREE_MENU, treeMenu.data(), treeMenu.size());
-        const std::vector<ACCEL> keys = StandardKeys();
+        const std::vector<ACCEL> keys = StandardKeys({{FVIRTKEY, VK_F9, ID_QV_CALCULATE}});
         RegisterAcceleratorResource(IDR_QVB_MAINFRAME, keys.data(), keys.size());
         RegisterAcceleratorResource(IDR_QVB_DOCTYPE, keys.data(), keys.size());
         RegisterIconResource(IDR_QVB_MAINFRAME, kProgramIcon);

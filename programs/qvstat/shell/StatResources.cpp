@@ -161,7 +161,7 @@ void RegisterQvStatResources()
         RegisterMenuResource(IDR_MAINFRAME, mainMenu.data(), mainMenu.size());
         RegisterMenuResource(IDR_QVSTATTYPE, documentMenu.data(), documentMenu.size());
         RegisterMenuResource(IDR_TREE_MENU, treeMenu.data(), treeMenu.size());
-        const std::vector<ACCEL> keys = StandardKeys();
+        const std::vector<ACCEL> keys = StandardKeys({{FVIRTKEY, VK_F9, ID_QV_CALCULATE}});
         RegisterAcceleratorResource(IDR_MAINFRAME, keys.data(), keys.size());
         RegisterAcceleratorResource(IDR_QVSTATTYPE, keys.data(), keys.size());
         RegisterIconResource(IDR_MAINFRAME, kProgramIcon);
