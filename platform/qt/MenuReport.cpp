@@ -8,8 +8,6 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/StandardIds.h"
 #include "platform/window/CFrameWnd.h"
-#include "platform/window/CMDIChildWnd.h"
-#include "platform/window/CMDIFrameWnd.h"
 #include "platform/window/CTreeView.h"
 #include "platform/window/FirstPaint.h"
 #include "platform/window/WinMessages.h"
