@@ -215,6 +215,11 @@ function(vkalo_program name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
   vkalo_tests(${name} ${name}_program TRUE ${ARG_TEST_DEPENDS})
+  # The tests start the program's own executable, or read it.
+  if(TARGET ${name}_tests)
+    target_compile_definitions(${name}_tests PRIVATE VKALO_PROGRAM_FILE="$<TARGET_FILE:${name}>")
+    add_dependencies(${name}_tests ${name})
+  endif()
 
   # The benchmarks of bench/ beside them: one program, <name>_bench.
   file(GLOB bench_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp)

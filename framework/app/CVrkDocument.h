@@ -67,7 +67,7 @@ public:
     BOOL OnOpenDocument(LPCTSTR lpszPathName) override;
     BOOL OnSaveDocument(LPCTSTR lpszPathName) override;
     void OnCloseDocument() override;
-    // Asks "Save changes to ...?" for a modified document; when the document
+    // Asks "Lagre endringer i ...?" for a modified document; when the document
     // may close, its undo and redo history goes.
     BOOL SaveModified() override;
     // The last view going does not close the document from here.

@@ -92,7 +92,12 @@ void CQvMDIFrameWnd::SetMessageText(UINT stringId, LPARAM lParam, BOOL repaintNo
 
 void CQvMDIFrameWnd::GetMessageString(UINT nID, CString& rMessage) const
 {
-    rMessage = LoadStringText(nID).Left(kMessageLength);
+    rMessage = LoadStringText(nID);
+    // A command without a text of its own, such as a window listed in the
+    // window menu, shows the class library's.
+    if (rMessage.IsEmpty())
+        CMDIFrameWnd::GetMessageString(nID, rMessage);
+    rMessage = rMessage.Left(kMessageLength);
     const int lineFeed = rMessage.ReverseFind('\n');
     if (lineFeed >= 0)
         rMessage = rMessage.Left(lineFeed);

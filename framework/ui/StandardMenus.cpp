@@ -59,6 +59,7 @@ const StringTableEntry kPrompts[] = {
     {ID_QV_HELP_SEARCH, "Søk etter hjelp om et emne\nSøk"},
     {ID_HELP_USING, "Hvordan hjelpen brukes\nBruke hjelp"},
     {ID_QV_HELP_USING, "Vis instruksjoner for hvordan programmet brukes"},
+    {ID_QV_HELP_SUITE, "Oversikt over hjelpen til programmene i V-KALO\nV-KALO"},
     {ID_APP_ABOUT, "Programmets versjon\nOm"},
 };
 

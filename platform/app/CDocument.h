@@ -52,7 +52,7 @@ public:
     // Closes every frame of the document, then deletes it (with auto-delete).
     virtual void OnCloseDocument();
     virtual void OnChangedViewList();
-    // Asks "Save changes to ...?" when modified: Yes saves (TRUE only when the
+    // Asks "Lagre endringer i ...?" when modified: Yes saves (TRUE only when the
     // save succeeded), No answers TRUE, Cancel FALSE.
     virtual BOOL SaveModified();
     virtual BOOL CanCloseFrame(CFrameWnd* pFrame);

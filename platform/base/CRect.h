@@ -1,5 +1,7 @@
 // Points, sizes and rectangles in integer device or logical units, with the
 // Windows layouts (POINT, SIZE, RECT) and the class library's operations.
+// Made from constants they are constants themselves (constexpr), so that a
+// static one is there before any code runs.
 #pragma once
 
 #include "platform/base/WinTypes.h"
@@ -32,9 +34,9 @@ using LPCRECT = const RECT*;
 
 class CSize : public SIZE {
 public:
-    CSize() : SIZE{0, 0} {}
-    CSize(int cx, int cy) : SIZE{cx, cy} {}
-    CSize(SIZE s) : SIZE(s) {}
+    constexpr CSize() : SIZE{0, 0} {}
+    constexpr CSize(int cx, int cy) : SIZE{cx, cy} {}
+    constexpr CSize(SIZE s) : SIZE(s) {}
     bool operator==(const SIZE& o) const { return cx == o.cx && cy == o.cy; }
     bool operator!=(const SIZE& o) const { return !(*this == o); }
     CSize operator+(SIZE o) const { return CSize(cx + o.cx, cy + o.cy); }
@@ -44,9 +46,9 @@ public:
 
 class CPoint : public POINT {
 public:
-    CPoint() : POINT{0, 0} {}
-    CPoint(int x, int y) : POINT{x, y} {}
-    CPoint(POINT p) : POINT(p) {}
+    constexpr CPoint() : POINT{0, 0} {}
+    constexpr CPoint(int x, int y) : POINT{x, y} {}
+    constexpr CPoint(POINT p) : POINT(p) {}
     void Offset(int dx, int dy) { x += dx; y += dy; }
     bool operator==(const POINT& o) const { return x == o.x && y == o.y; }
     bool operator!=(const POINT& o) const { return !(*this == o); }
@@ -60,11 +62,14 @@ public:
 
 class CRect : public RECT {
 public:
-    CRect() : RECT{0, 0, 0, 0} {}
-    CRect(int l, int t, int r, int b) : RECT{l, t, r, b} {}
-    CRect(RECT r) : RECT(r) {}
-    CRect(POINT topLeft, SIZE size) : RECT{topLeft.x, topLeft.y, topLeft.x + size.cx, topLeft.y + size.cy} {}
-    CRect(POINT topLeft, POINT bottomRight) : RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y} {}
+    constexpr CRect() : RECT{0, 0, 0, 0} {}
+    constexpr CRect(int l, int t, int r, int b) : RECT{l, t, r, b} {}
+    constexpr CRect(RECT r) : RECT(r) {}
+    constexpr CRect(POINT topLeft, SIZE size)
+        : RECT{topLeft.x, topLeft.y, topLeft.x + size.cx, topLeft.y + size.cy}
+    {
+    }
+    constexpr CRect(POINT topLeft, POINT bottomRight) : RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y} {}
 
     operator LPRECT() { return this; }
     operator LPCRECT() const { return this; }

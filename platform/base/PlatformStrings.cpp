@@ -26,7 +26,7 @@ const StringTableEntry kPlatformTexts[] = {
     {AFX_IDP_INVALID_FILENAME, "Ugyldig filnavn."},
     {AFX_IDP_FAILED_TO_OPEN_DOC, "Failed to open document."},
     {AFX_IDP_FAILED_TO_SAVE_DOC, "Kunne ikke lagre dokumentet."},
-    {AFX_IDP_ASK_TO_SAVE, "Save changes to %1?"},
+    {AFX_IDP_ASK_TO_SAVE, "Lagre endringer i %1?"},
     {AFX_IDP_FAILED_TO_CREATE_DOC, "Failed to create empty document."},
     {AFX_IDP_FAILED_TO_LAUNCH_HELP, "Failed to launch help."},
     {AFX_IDP_INTERNAL_FAILURE, "Intern programfeil."},

@@ -11,15 +11,23 @@
 #include <functional>
 
 struct RegistryKey {
-    CString path; // whole path, "HKEY_CURRENT_USER\..."
+    CString path; // whole path, "HKEY_CURRENT_USER\..."; empty for a predefined key
     bool predefined;
+    const char* root = nullptr; // the name of a predefined key
 };
 
 namespace {
 
-RegistryKey g_classesRoot{"HKEY_CLASSES_ROOT", true};
-RegistryKey g_currentUser{"HKEY_CURRENT_USER", true};
-RegistryKey g_localMachine{"HKEY_LOCAL_MACHINE", true};
+// The predefined keys are there before any code runs: a program's static
+// objects may open keys below them while they are made.
+constinit RegistryKey g_classesRoot{{}, true, "HKEY_CLASSES_ROOT"};
+constinit RegistryKey g_currentUser{{}, true, "HKEY_CURRENT_USER"};
+constinit RegistryKey g_localMachine{{}, true, "HKEY_LOCAL_MACHINE"};
+
+CString PathOf(HKEY key)
+{
+    return key->root ? CString(key->root) : key->path;
+}
 
 bool IsValid(HKEY key)
 {
@@ -32,7 +40,7 @@ CString Join(HKEY parent, LPCTSTR subKey)
     sub.Replace('/', '\\');
     sub.TrimLeft('\\');
     sub.TrimRight('\\');
-    return sub.IsEmpty() ? parent->path : parent->path + "\\" + sub;
+    return sub.IsEmpty() ? PathOf(parent) : PathOf(parent) + "\\" + sub;
 }
 
 // A value name as an ini key; the unnamed value is "@".
@@ -168,7 +176,7 @@ LONG RegOpenKeyEx(HKEY parent, LPCTSTR subKey, DWORD, REGSAM, HKEY* result)
         return ERROR_INVALID_HANDLE;
     *result = nullptr;
     const CString path = Join(parent, subKey);
-    if (path != parent->path && !LoadRegistry().HasSection(path))
+    if (path != PathOf(parent) && !LoadRegistry().HasSection(path))
         return ERROR_FILE_NOT_FOUND;
     *result = new RegistryKey{path, false};
     return ERROR_SUCCESS;
@@ -187,7 +195,7 @@ LONG RegCreateKeyEx(HKEY parent, LPCTSTR subKey, DWORD, LPTSTR, DWORD, REGSAM, v
     if (!existed) {
         const LONG error = UpdateRegistry([&](CIniFileData& data) {
             // Every key on the way is made too, as the registry does.
-            for (int at = path.Find('\\', parent->path.GetLength() + 1); at > 0; at = path.Find('\\', at + 1))
+            for (int at = path.Find('\\', PathOf(parent).GetLength() + 1); at > 0; at = path.Find('\\', at + 1))
                 data.AddSection(path.Left(at));
             data.AddSection(path);
             return ERROR_SUCCESS;
@@ -220,7 +228,7 @@ LONG RegQueryValueEx(HKEY key, LPCTSTR valueName, DWORD*, DWORD* type, BYTE* dat
     if (!IsValid(key))
         return ERROR_INVALID_HANDLE;
     CString text;
-    if (!LoadRegistry().Get(key->path, ValueKey(valueName), text))
+    if (!LoadRegistry().Get(PathOf(key), ValueKey(valueName), text))
         return ERROR_FILE_NOT_FOUND;
     DWORD valueType = REG_NONE;
     const std::vector<BYTE> bytes = DecodeValue(text, valueType);
@@ -245,11 +253,11 @@ LONG RegSetValueEx(HKEY key, LPCTSTR valueName, DWORD, DWORD type, const BYTE* d
     if (!IsValid(key))
         return ERROR_INVALID_HANDLE;
     const CString name = ValueKey(valueName);
-    if (!IsKeyPath(key->path) || !CIniFileData::IsKeyName(name))
+    if (!IsKeyPath(PathOf(key)) || !CIniFileData::IsKeyName(name))
         return ERROR_INVALID_PARAMETER;
     const CString text = EncodeValue(type, data, data ? size : 0);
     return UpdateRegistry([&](CIniFileData& registry) {
-        registry.Set(key->path, name, text);
+        registry.Set(PathOf(key), name, text);
         return ERROR_SUCCESS;
     });
 }
@@ -259,7 +267,7 @@ LONG RegDeleteValue(HKEY key, LPCTSTR valueName)
     if (!IsValid(key))
         return ERROR_INVALID_HANDLE;
     return UpdateRegistry([&](CIniFileData& registry) {
-        return registry.RemoveKey(key->path, ValueKey(valueName)) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+        return registry.RemoveKey(PathOf(key), ValueKey(valueName)) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
     });
 }
 
@@ -281,7 +289,7 @@ LONG RegEnumKey(HKEY key, DWORD index, LPTSTR name, DWORD size)
 {
     if (!IsValid(key))
         return ERROR_INVALID_HANDLE;
-    const CString prefix = key->path + "\\";
+    const CString prefix = PathOf(key) + "\\";
     std::vector<CString> children;
     for (const CString& section : LoadRegistry().SectionNames()) {
         if (section.Left(prefix.GetLength()).CompareNoCase(prefix) == 0) {

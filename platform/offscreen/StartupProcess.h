@@ -17,6 +17,14 @@ const char* StartupToMeasure(int argc, char** argv);
 // ends; whether it ended with 0 (its window painted).
 bool RunStartupProcess(const char* what);
 
+// A program's own executable started as the desktop starts it, with the
+// arguments given after its name and the environment of this program with
+// the variables given set, waited for until it ends. One that has not ended
+// after the seconds given is stopped. Its exit code; -1 when it could not
+// be started, ended by a signal or was stopped.
+int RunProgramProcess(const char* program, const std::vector<std::string>& arguments,
+                      const std::vector<std::pair<std::string, std::string>>& variables, int seconds);
+
 // A run started for one start-up keeps the settings and desktop folders of
 // the run that started it (where the starts before have left the settings
 // and the registered document types: a start that is not the first), in

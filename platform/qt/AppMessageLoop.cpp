@@ -8,6 +8,7 @@
 #include "platform/app/CWinApp.h"
 #include "platform/base/CFile.h"
 #include "platform/window/CWnd.h"
+#include "platform/qt/MenuReport.h"
 #include "platform/qt/QtKeys.h"
 #include "platform/qt/QtWindow.h"
 #include "platform/window/WindowHandle.h"
@@ -246,6 +247,7 @@ int AfxWinMain(int argc, char** argv)
     CWinApp* app = AfxGetApp();
     if (!app)
         return 1;
+    const bool report = PrepareMenuReport();
     app->SetCommandLine(argc, argv);
     // The program's windows carry the name of its desktop entry, so that
     // the desktop shows them with the entry's name and icon.
@@ -256,5 +258,7 @@ int AfxWinMain(int argc, char** argv)
         app->ExitInstance();
         return -1;
     }
+    if (report)
+        ScheduleMenuReport(app);
     return app->Run();
 }

@@ -2,14 +2,21 @@
 // the programs' resources on the screen (platform sources only).
 #pragma once
 
+#include "platform/base/WinTypes.h"
+
 #include <QIcon>
 #include <QImage>
+
+#include <vector>
 
 struct IconResource;
 
 namespace vkalo::qt {
 
 void InstallScreenMessageBoxes();
+// The texts of a message box's buttons (type MB_OK, MB_YESNOCANCEL ...), in
+// the order the box shows them.
+std::vector<const char*> MessageBoxButtonTexts(UINT type);
 void InstallDesktopClipboard();
 void InstallNorwegianQtTexts();
 

@@ -17,6 +17,8 @@
 #include <QMenuBar>
 #include <QPointer>
 
+#include <utility>
+
 using namespace vkalo::qt;
 
 namespace vkalo::qt {
@@ -32,6 +34,12 @@ HMENU MenuOfQMenu(const QMenu* menu)
 void ConnectPopup(QMenu* popup, HMENU menu, HWND owner, UINT index);
 
 bool g_tracking = false; // a popup answers its choice to TrackPopupMenu
+
+PopupMenuReader& PopupReader()
+{
+    static PopupMenuReader reader;
+    return reader;
+}
 
 void SendCommandLater(HWND owner, UINT id)
 {
@@ -157,6 +165,11 @@ QMenuBar* QtMenuBarOf(HWND hWnd)
     return main->menuWidget() ? main->menuBar() : nullptr;
 }
 
+void SetPopupMenuReader(PopupMenuReader reader)
+{
+    PopupReader() = std::move(reader);
+}
+
 } // namespace vkalo::qt
 
 namespace vkalo::peer {
@@ -168,6 +181,10 @@ UINT PeerTrackPopupMenu(HMENU menu, int x, int y, HWND owner)
     QMenu popup(QtWidgetOf(owner));
     popup.setProperty(kMenuProperty, QVariant::fromValue(reinterpret_cast<quintptr>(menu)));
     PrepareQtPopup(&popup, owner, 0);
+    if (PopupReader()) {
+        PopupReader()(popup, owner);
+        return 0;
+    }
     // The items do not send their commands themselves here: the caller
     // gets the chosen one.
     g_tracking = true;

@@ -3,6 +3,8 @@
 
 #include "platform/base/WinHandles.h"
 
+#include <functional>
+
 class QMenu;
 class QMenuBar;
 
@@ -16,5 +18,10 @@ void FillQtMenu(QMenu* target, HMENU menu, HWND owner);
 void PrepareQtPopup(QMenu* popup, HWND owner, UINT index);
 // The menu bar of a frame, or null.
 QMenuBar* QtMenuBarOf(HWND hWnd);
+// While set, a popup menu a window opens with TrackPopupMenu is prepared as
+// for the screen and handed to the reader instead of shown; nothing is
+// chosen from it. Null shows popups again.
+using PopupMenuReader = std::function<void(QMenu& popup, HWND owner)>;
+void SetPopupMenuReader(PopupMenuReader reader);
 
 } // namespace vkalo::qt

@@ -99,6 +99,14 @@ public:
 
 } // namespace
 
+std::vector<const char*> MessageBoxButtonTexts(UINT type)
+{
+    std::vector<const char*> texts;
+    for (const ButtonSpec& button : ButtonsOf(type))
+        texts.push_back(button.text);
+    return texts;
+}
+
 void InstallScreenMessageBoxes()
 {
     static ScreenPresenter presenter;

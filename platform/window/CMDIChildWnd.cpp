@@ -15,6 +15,7 @@ IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
 BEGIN_MESSAGE_MAP(CMDIChildWnd, CFrameWnd)
     ON_WM_MDIACTIVATE()
     ON_WM_DESTROY()
+    ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
 END_MESSAGE_MAP()
 
 namespace {
@@ -217,4 +218,13 @@ void CMDIChildWnd::OnDestroy()
     }
     frame->CFrameWnd::OnUpdateFrameMenu(frame->m_hMenuDefault);
     frame->UpdateFrameTitleForDocument(nullptr);
+}
+
+LRESULT CMDIChildWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam)
+{
+    // The status bar is the main frame's, which shows the text as it shows
+    // its own prompts.
+    if (CMDIFrameWnd* frame = GetMDIFrame())
+        return frame->SendMessage(WM_SETMESSAGESTRING, wParam, lParam);
+    return CFrameWnd::OnSetMessageString(wParam, lParam);
 }

@@ -1,6 +1,7 @@
 // A child frame of an MDI main frame: a sub-window of the MDI area with the
 // views of one document. Its keys are commands of the main frame, which
-// routes them back to the active child.
+// routes them back to the active child; the prompts of its menus (the
+// context menus of its views) show in the main frame's status bar.
 #pragma once
 
 #include "platform/window/CFrameWnd.h"
@@ -37,6 +38,7 @@ public:
 protected:
     void OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd);
     void OnDestroy();
+    LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 };

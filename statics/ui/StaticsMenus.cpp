@@ -33,7 +33,7 @@ MenuList StaticsDataMenu(const MenuList& own)
     const MenuList ownItems = own.empty() ? MenuList{} : JoinMenus({own, {kSeparator}});
     return JoinMenus({menu, ownItems,
                       {{1, 0, ID_BJ_SECTION_DIVISION, "Snittinn&deling..."}, kSeparator,
-                       {1, 0, ID_QV_CALCULATE, "B&eregning..."}}});
+                       {1, 0, ID_QV_CALCULATE, "B&eregning...\tF9"}}});
 }
 
 MenuList StaticsResultsMenu(const MenuList& own)

@@ -10,7 +10,8 @@
 MenuList StaticsNewRecordItems(const MenuList& own = {});
 
 // The input of the beam, the program's own input after a separator, the
-// section division and the calculation.
+// section division and the calculation, on F9 as in every program of the
+// suite (the program's keys give it).
 MenuList StaticsDataMenu(const MenuList& own = {});
 
 // The statics' results, then the program's own after a separator.

@@ -580,7 +580,7 @@ TEST_F(DocumentFile, ASaveThatFailsAtItsLastByteLeavesTheDocumentAsTheFileHasIt)
     TestResponder().Reset();
     TestResponder().Answer(IDCANCEL);
     EXPECT_FALSE(doc->SaveModified());
-    EXPECT_EQ(TestResponder().Texts(), std::vector<CString>{"Save changes to " + path + "?"});
+    EXPECT_EQ(TestResponder().Texts(), std::vector<CString>{"Lagre endringer i " + path + "?"});
     EXPECT_FLOAT_EQ(doc->Run()->Span(0)->GetFloat(kSpanLength), 7000.0f);
 }
 
@@ -673,7 +673,7 @@ TEST_F(DocumentFile, SaveModifiedDropsTheUndoHistoryOnlyWhenTheDocumentMayClose)
     TestResponder().Answer(IDCANCEL);
     EXPECT_FALSE(doc->SaveModified());
     EXPECT_EQ(undo.GetUndoCount(), 1);
-    EXPECT_EQ(TestResponder().Shown()[0].text, "Save changes to qvdok1?");
+    EXPECT_EQ(TestResponder().Shown()[0].text, "Lagre endringer i qvdok1?");
 
     TestResponder().Answer(IDNO);
     EXPECT_TRUE(doc->SaveModified());

@@ -120,6 +120,16 @@ TEST_F(MainFrame, StatusTextsShowUpToTheirLastLineFeed)
     EXPECT_EQ(Pane(), "Klipp ut utvalget og legg det på utklippstavlen");
 }
 
+// The entries of the window menu's list of windows have no text of their
+// own: the class library's tells what they do.
+TEST_F(MainFrame, TheListedWindowsOfTheWindowMenuTellWhatTheyDo)
+{
+    for (const UINT entry : {AFX_IDM_FIRST_MDICHILD, AFX_IDM_FIRST_MDICHILD + 3}) {
+        m_main->SendMessage(WM_SETMESSAGESTRING, entry);
+        EXPECT_EQ(Pane(), "Aktiver dette vinduet") << entry;
+    }
+}
+
 TEST_F(MainFrame, TheMainWindowsTitleHoldsNoDocumentName)
 {
     EXPECT_FALSE(m_main->GetStyle() & FWS_ADDTOTITLE);

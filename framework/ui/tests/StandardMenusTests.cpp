@@ -50,8 +50,8 @@ TEST(StandardMenus, EveryCommandOfTheSharedMenusHasOnePrompt)
         {StandardFileMenu(MenuBar::WithDocument), StandardEditMenu(MenuBar::WithDocument), StandardViewMenu(),
          StandardWindowMenu(MenuBar::WithDocument), StandardHelpMenu("&Om QvTest...")});
     for (const MenuTemplateItem& item : menus) {
-        // The recent files and the suite's help show their own texts.
-        if (item.depth == 0 || item.id == 0 || item.id == ID_FILE_MRU_FILE1 || item.id == ID_QV_HELP_SUITE)
+        // The recent files show their own texts.
+        if (item.depth == 0 || item.id == 0 || item.id == ID_FILE_MRU_FILE1)
             continue;
         EXPECT_NE(SharedPrompt(item.id), nullptr) << item.text;
     }

@@ -379,7 +379,7 @@ TEST_F(Documents, SaveModifiedAsksOnlyForAModifiedDocument)
     TestResponder().Answer(IDNO);
     EXPECT_TRUE(document->SaveModified());
     ASSERT_EQ(TestResponder().Shown().size(), 2u);
-    EXPECT_EQ(TestResponder().Shown()[0].text, "Save changes to qvdok1?");
+    EXPECT_EQ(TestResponder().Shown()[0].text, "Lagre endringer i qvdok1?");
     EXPECT_EQ(TestResponder().Shown()[0].type & MB_TYPEMASK, MB_YESNOCANCEL);
 
     // Yes on a new document asks for a name, proposing the title with the

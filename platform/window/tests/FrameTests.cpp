@@ -503,6 +503,20 @@ TEST_F(MDIProgram, IdleUpdatesToolBarAndStatusBar)
     EXPECT_EQ(m_main->m_statusBar.GetPaneText(1), "CAP");
 }
 
+// A context menu of a view belongs to the view's frame: the prompt of its
+// item under the mouse shows in the main frame's status bar, and the idle
+// text comes back when the menu closes.
+TEST_F(MDIProgram, TheMenusOfADocumentWindowShowTheirPromptsInTheMainStatusBar)
+{
+    ASSERT_NE(NewDocument(), nullptr);
+    CMDIChildWnd* child = m_main->MDIGetActive();
+    ASSERT_NE(child, nullptr);
+    child->SendMessage(WM_MENUSELECT, MAKEWPARAM(ID_CALCULATE, 0), 0);
+    EXPECT_EQ(m_main->m_statusBar.GetPaneText(0), "Beregn bjelken med gjeldende lastkombinasjoner");
+    child->SendMessage(WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+    EXPECT_EQ(m_main->m_statusBar.GetPaneText(0), "Klar");
+}
+
 TEST_F(MDIProgram, RecentFilesShowAtMostFourOnTheFileMenu)
 {
     const CString folder = MakeTestFolder();
@@ -647,7 +661,7 @@ TEST_F(MDIProgram, DocumentWindowFrameMinimisesMaximisesMovesAndSizesWithTheMous
 
 TEST_F(MDIProgram, DocumentWindowCloseBoxClosesThroughTheFramesCloseAskingToSaveChanges)
 {
-    // The user's answer to "Save changes?" decides; Cancel keeps the window.
+    // The user's answer to "Lagre endringer?" decides; Cancel keeps the window.
     const struct {
         int answer;
         bool closed;
@@ -663,7 +677,7 @@ TEST_F(MDIProgram, DocumentWindowCloseBoxClosesThroughTheFramesCloseAskingToSave
         TestResponder().Answer(entry.answer);
         ClickTestFrame(window, TestFramePart::CloseBox);
         Process();
-        EXPECT_EQ(TestResponder().Texts(), std::vector<CString>{"Save changes to " + title + "?"}) << entry.answer;
+        EXPECT_EQ(TestResponder().Texts(), std::vector<CString>{"Lagre endringer i " + title + "?"}) << entry.answer;
         EXPECT_EQ(IsWindow(window) != FALSE, !entry.closed) << entry.answer;
         EXPECT_EQ(m_main->MDIGetActive() == child, !entry.closed) << entry.answer;
     }
@@ -709,7 +723,7 @@ TEST_F(MDIProgram, CtrlF4ClosesTheActiveDocumentWindowAskingToSaveChanges)
         const bool asked = entry.control && !entry.alt;
         EXPECT_EQ(eaten != FALSE, asked) << row;
         EXPECT_EQ(TestResponder().Texts(),
-                  asked ? std::vector<CString>{"Save changes to " + title + "?"} : std::vector<CString>{})
+                  asked ? std::vector<CString>{"Lagre endringer i " + title + "?"} : std::vector<CString>{})
             << row;
         EXPECT_EQ(IsWindow(window) != FALSE, !entry.closed) << row;
         // Only the active window closes; the other document stays open.

@@ -73,9 +73,18 @@ const StringTableEntry kStrings[] = {
     {ID_QVB_TOP_BARS, "Vis strekkarmeringen i overkant\nStrekkarmering OK"},
     {ID_QVB_STIRRUPS, "Vis bøylearmeringen\nBøyler"},
     {ID_QVB_DRAWN_SECTIONS, "Vis snittene som kan tegnes\nSnitt som kan tegnes"},
+    {ID_QVB_MINIMUM_MAIN, "Vis minimumsarmeringen i lengderetningen\nMin.arm. hoved"},
+    {ID_QVB_MINIMUM_STIRRUPS, "Vis minimumsarmeringen for bøyler\nMin.arm. bøyler"},
+    {ID_QVB_FLANGE_WIDTHS, "Vis de effektive flensbreddene\nEffektiv flensbredde"},
     {ID_QVB_REQUIRED, "Vis nødvendig armering\nNødvendig armering"},
     {ID_QVB_SUMMARY_1, "Vis sammendraget av kapasitetskontrollen\nSammendrag kapasitet I"},
     {ID_QVB_SUMMARY_2, "Vis sammendraget av kapasitetskontrollen per snitt\nSammendrag kapasitet II"},
+    {ID_QVB_UNMET, "Vis minimumskrav som ikke er oppfylt\nMin.arm. ikke oppfylt"},
+    {ID_QVB_MOMENT_CHECK, "Vis kapasitetskontrollen for moment\nKapasitetskontroll moment"},
+    {ID_QVB_SHEAR_CHECK, "Vis kapasitetskontrollen for skjærkraft\nKapasitetskontroll skjær"},
+    {ID_QVB_CRACK_CHECK, "Vis kapasitetskontrollen for riss\nKapasitetskontroll riss"},
+    {ID_BJ_QUANTITIES, "Vis mengdene\nMengder"},
+    {ID_QVB_NEW_DRAWN_SECTION, "Legg til et nytt armeringssnitt\nNytt armeringssnitt"},
     {ID_BJ_DISPLACEMENTS, "Vis forskyvningene\nForskyvninger"},
     {ID_BJ_SUPPORT_FORCES, "Vis oppleggskreftene\nOppleggskrefter"},
     {ID_QVB_TOOL_BARS, "Legg inn hovedarmering\nHovedarmering"},
@@ -85,25 +94,34 @@ const StringTableEntry kStrings[] = {
 };
 
 // The tree's and the model's items, and the menu bars: the framework's
-// menus with the beam's between them.
-const MenuList kNewRecordItems = StaticsNewRecordItems({{1, 0, ID_QVB_NEW_DRAWN_SECTION, "Nytt a&rmeringssnitt"}});
-const MenuList kModelMenu = {{0, MF_POPUP, 0, "&Modell"},
-                              {1, 0, ID_BJ_STATICS_MODULE, "&Statikk"},
-                              {1, 0, ID_QVB_MODEL_BEAM, "Zavuda&bjelke"},
-                              {1, 0, ID_QVB_MODEL_SLAB, "Zavuda&dekke"}};
+// menus with the beam's between them. Each is made when the program
+// registers its resources, which its application object does while it is
+// constructed: no list here may wait for the initialisation of this file.
+MenuList NewRecordItems()
+{
+    return StaticsNewRecordItems({{1, 0, ID_QVB_NEW_DRAWN_SECTION, "Nytt a&rmeringssnitt"}});
+}
+
+MenuList ModelMenu()
+{
+    return {{0, MF_POPUP, 0, "&Modell"},
+            {1, 0, ID_BJ_STATICS_MODULE, "&Statikk"},
+            {1, 0, ID_QVB_MODEL_BEAM, "Zavuda&bjelke"},
+            {1, 0, ID_QVB_MODEL_SLAB, "Zavuda&dekke"}};
+}
 
 // Menu 2: without a document.
 MenuList MainMenu()
 {
     return JoinMenus({StandardFileMenu(MenuBar::WithoutDocument), StandardEditMenu(MenuBar::WithoutDocument),
-                      StandardViewMenu(), kModelMenu, StandardWindowMenu(MenuBar::WithoutDocument),
+                      StandardViewMenu(), ModelMenu(), StandardWindowMenu(MenuBar::WithoutDocument),
                       StandardHelpMenu("&Om QvBeam...")});
 }
 
 // Menu 3: with a document, its data and results besides.
 MenuList DocumentMenu()
 {
-    MenuList edits = kNewRecordItems;
+    MenuList edits = NewRecordItems();
     edits.push_back({1, MF_SEPARATOR, 0, nullptr});
     const MenuList data = StaticsDataMenu({
         {1, 0, ID_QVB_GENERAL_DATA, "Generelle &armeringsdata"},
@@ -128,7 +146,7 @@ MenuList DocumentMenu()
         {1, 0, ID_QVB_BENDING_SCHEDULE, "Generer &Bøyeliste"},
     });
     return JoinMenus({StandardFileMenu(MenuBar::WithDocument), StandardEditMenu(MenuBar::WithDocument, edits),
-                      StandardViewMenu(), kModelMenu, data, results, StandardWindowMenu(MenuBar::WithDocument),
+                      StandardViewMenu(), ModelMenu(), data, results, StandardWindowMenu(MenuBar::WithDocument),
                       StandardHelpMenu("&Om QvBeam...")});
 }
 
@@ -136,7 +154,7 @@ MenuList DocumentMenu()
 MenuList TreeMenu()
 {
     return JoinMenus({{{0, MF_POPUP, 0, "Tremenu"}}, StandardClipboardItems(), {{1, MF_SEPARATOR, 0, nullptr}},
-                      kNewRecordItems});
+                      NewRecordItems()});
 }
 
 
@@ -240,7 +258,7 @@ void RegisterBeamShellResources()
         RegisterMenuResource(IDR_QVB_MAINFRAME, mainMenu.data(), mainMenu.size());
         RegisterMenuResource(IDR_QVB_DOCTYPE, documentMenu.data(), documentMenu.size());
         RegisterMenuResource(IDR_QVB_TREE_MENU, treeMenu.data(), treeMenu.size());
-        const std::vector<ACCEL> keys = StandardKeys();
+        const std::vector<ACCEL> keys = StandardKeys({{FVIRTKEY, VK_F9, ID_QV_CALCULATE}});
         RegisterAcceleratorResource(IDR_QVB_MAINFRAME, keys.data(), keys.size());
         RegisterAcceleratorResource(IDR_QVB_DOCTYPE, keys.data(), keys.size());
         RegisterIconResource(IDR_QVB_MAINFRAME, kProgramIcon);

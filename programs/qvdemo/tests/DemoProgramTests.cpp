@@ -406,7 +406,7 @@ TEST_F(DemoProgram, ABeamsWindowMaximisesMinimisesAndClosesWithTheBoxesOfItsFram
     TestResponder().Answer(IDNO);
     ClickTestFrame(window, TestFramePart::CloseBox);
     Process();
-    EXPECT_EQ(TestResponder().Texts(), std::vector<CString>{"Save changes to " + title + "?"});
+    EXPECT_EQ(TestResponder().Texts(), std::vector<CString>{"Lagre endringer i " + title + "?"});
     EXPECT_FALSE(IsWindow(window));
     EXPECT_NE(MainFrame()->MDIGetActive(), nullptr);
 }
@@ -436,7 +436,7 @@ TEST_F(DemoProgram, AFailedSaveKeepsTheBeamModifiedForCloseToAskAbout)
     TestResponder().Answer(IDCANCEL);
     MainFrame()->SendMessage(WM_COMMAND, ID_FILE_CLOSE);
     Process();
-    EXPECT_EQ(TestResponder().Texts(), std::vector<CString>{"Save changes to " + path + "?"});
+    EXPECT_EQ(TestResponder().Texts(), std::vector<CString>{"Lagre endringer i " + path + "?"});
     ASSERT_EQ(ActiveDocument(), document);
     EXPECT_FLOAT_EQ(document->Run()->GetFloat(DEMO_SPAN), 4500.0f);
 }

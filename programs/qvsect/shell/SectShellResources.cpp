@@ -93,23 +93,29 @@ const StringTableEntry kShellStrings[] = {
     {ID_QS_STIFFNESS_RESULTS, "Vis søylestivhetene\nSøylestivheter"},
 };
 
-const MenuList kModelMenu = {
-    {0, MF_POPUP, 0, "&Modell"},
-    {1, 0, ID_QS_NEW_SLAB, "&Dekketverrsnitt"},
-    {1, 0, ID_QS_NEW_RECT_BEAM, "&Rektangulært bjelketverrsnitt"},
-    {1, 0, ID_QS_NEW_T_BEAM, "&T-formet bjelketverrsnitt"},
-    {1, 0, ID_QS_NEW_ARBITRARY_BEAM, "&Vilkårlig bjelketverrsnitt"},
-    {1, 0, ID_QS_NEW_RECT_COLUMN, "R&ektangulært søyletverrsnitt"},
-    {1, 0, ID_QS_NEW_ROUND_COLUMN, "&Sirkulært søyletverrsnitt"},
-    {1, 0, ID_QS_NEW_DOUBLE_WALL, "D&obbelarmert vegg"},
-    {1, 0, ID_QS_NEW_SINGLE_WALL, "&Enkelarmert vegg"},
-};
+// The menus are made when the program registers its resources, which its
+// application object does while it is constructed: no list here may wait
+// for the initialisation of this file.
+MenuList ModelMenu()
+{
+    return {
+        {0, MF_POPUP, 0, "&Modell"},
+        {1, 0, ID_QS_NEW_SLAB, "&Dekketverrsnitt"},
+        {1, 0, ID_QS_NEW_RECT_BEAM, "&Rektangulært bjelketverrsnitt"},
+        {1, 0, ID_QS_NEW_T_BEAM, "&T-formet bjelketverrsnitt"},
+        {1, 0, ID_QS_NEW_ARBITRARY_BEAM, "&Vilkårlig bjelketverrsnitt"},
+        {1, 0, ID_QS_NEW_RECT_COLUMN, "R&ektangulært søyletverrsnitt"},
+        {1, 0, ID_QS_NEW_ROUND_COLUMN, "&Sirkulært søyletverrsnitt"},
+        {1, 0, ID_QS_NEW_DOUBLE_WALL, "D&obbelarmert vegg"},
+        {1, 0, ID_QS_NEW_SINGLE_WALL, "&Enkelarmert vegg"},
+    };
+}
 
 // The menu bar without a document and with one.
 MenuList MainMenu()
 {
     return JoinMenus({StandardFileMenu(MenuBar::WithoutDocument), StandardEditMenu(MenuBar::WithoutDocument),
-                      kModelMenu, StandardViewMenu(), StandardWindowMenu(MenuBar::WithoutDocument),
+                      ModelMenu(), StandardViewMenu(), StandardWindowMenu(MenuBar::WithoutDocument),
                       StandardHelpMenu("&Om QvSect...")});
 }
 
@@ -121,6 +127,8 @@ MenuList DocumentMenu()
         {1, 0, ID_QS_GEOMETRY, "Geometri (alfa&numerisk)"},
         {1, 0, ID_QS_REINFORCEMENT, "&Armering"},
         {1, 0, ID_QS_MINIMUM, "&Minimumsarmering"},
+        {1, MF_SEPARATOR, 0, nullptr},
+        {1, 0, ID_QV_CALCULATE, "B&eregning...\tF9"},
         {0, MF_POPUP, 0, "R&esultater"},
         {1, 0, ID_QS_CAPACITY_RESULTS, "Snittkrefter for &armering/kapasitetskontroll"},
         {1, 0, ID_QS_TORSION_RESULTS, "Snittkrefter for &torsjon"},
@@ -129,11 +137,9 @@ MenuList DocumentMenu()
         {1, MF_SEPARATOR, 0, nullptr},
         {1, 0, ID_QS_NM_RESULTS, "N/M-diagram (alfa&numerisk)"},
         {1, 0, ID_QS_STIFFNESS_RESULTS, "&Søylestivheter"},
-        {0, MF_POPUP, 0, "&Beregning"},
-        {1, 0, ID_QV_CALCULATE, "B&eregning...\tF9"},
     };
     return JoinMenus({StandardFileMenu(MenuBar::WithDocument), StandardEditMenu(MenuBar::WithDocument),
-                      kModelMenu, data, StandardViewMenu(), StandardWindowMenu(MenuBar::WithDocument),
+                      ModelMenu(), data, StandardViewMenu(), StandardWindowMenu(MenuBar::WithDocument),
                       StandardHelpMenu("&Om QvSect...")});
 }
 

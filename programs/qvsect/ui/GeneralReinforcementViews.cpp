@@ -33,13 +33,15 @@ enum DataColumn : int {
     D_FLANGE_IN_CRACKS = 10
 };
 
-const std::vector<std::pair<int, int>> kBeamBindings = {{1600, D_FIRST_DIAMETER}, {1604, D_SECOND_DIAMETER},
-                                                         {1616, D_STIRRUP_DIAMETER}, {1620, D_FIRST_COVER},
-                                                         {1624, D_SECOND_COVER},  {1636, D_SIDE_COVER}};
+std::vector<std::pair<int, int>> BeamBindings()
+{
+    return {{1600, D_FIRST_DIAMETER}, {1604, D_SECOND_DIAMETER}, {1616, D_STIRRUP_DIAMETER},
+            {1620, D_FIRST_COVER},    {1624, D_SECOND_COVER},    {1636, D_SIDE_COVER}};
+}
 
 std::vector<std::pair<int, int>> TBeamBindings()
 {
-    std::vector<std::pair<int, int>> bindings = kBeamBindings;
+    std::vector<std::pair<int, int>> bindings = BeamBindings();
     bindings.insert(bindings.end(), {{IDC_QS_FLANGE_DIAMETER, D_FLANGE_DIAMETER},
                                      {IDC_QS_FLANGE_COVER, D_FLANGE_COVER},
                                      {IDC_QS_SPREAD_TOP_BARS, D_SPREAD_TOP_BARS},
@@ -76,7 +78,7 @@ CDekkGenArmView::CDekkGenArmView()
     SetDrawingInfo(new CBetanTegneInfoDekArmer);
 }
 
-CBjelkGenArmView::CBjelkGenArmView() : CGenArmB1View(IDD_QS_BEAM_DATA, 0x200BB, kBeamBindings, {1600, 1604, 1616})
+CBjelkGenArmView::CBjelkGenArmView() : CGenArmB1View(IDD_QS_BEAM_DATA, 0x200BB, BeamBindings(), {1600, 1604, 1616})
 {
     SetDrawingInfo(new CBetanTegneInfoRBArmer);
 }

@@ -14,6 +14,7 @@
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "programs/qvsoil/model/SoilStrings.h"
 
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -68,7 +69,7 @@ bool IsOnRock(const CQvRecordList& list)
 
 // The capacity columns after the part's: position, the moments, the
 // shears, the faces' utilisations and areas, the shear's utilisation.
-const std::vector<PrintedColumn> kCapacityColumns = {
+constexpr PrintedColumn kCapacityColumns[] = {
     {GKB_POSITION, 1800, 1802},    {GKB_MOMENT_PLUS, 1808, 1810}, {GKB_MOMENT_MINUS, 3208, 3210},
     {GKB_SHEAR, 1812, 1814},       {GKB_REDUCED_SHEAR, 1816, 1818}, {GKB_BOTTOM_USE, 1820, 1822},
     {GKB_BOTTOM_AREA, 1824, 1826}, {GKB_TOP_USE, 1828, 1830},      {GKB_TOP_AREA, 1832, 1834},
@@ -79,7 +80,7 @@ bool PrintCapacityTable(CQvRecordList& list, CVrkPrintFile& file, bool wall)
     CGeoKapBDResultInfo layout;
     layout.SetMainSource(list.GetRootRecord());
     std::vector<PrintedColumn> columns = {{GKB_PART, wall ? 1784u : 1792u, wall ? 1786u : 1794u}};
-    columns.insert(columns.end(), kCapacityColumns.begin(), kCapacityColumns.end());
+    columns.insert(columns.end(), std::begin(kCapacityColumns), std::end(kCapacityColumns));
     PrintTable(file, layout, wall ? IDS_GT_WALL_CAPACITY : IDS_GT_FOOTING_CAPACITY, 1, TABLE_NUMBERED_TITLE,
                columns);
     return true;

@@ -111,22 +111,32 @@ const StringTableEntry kShellStrings[] = {
     {ID_GT_DELETE_ITEM, "Slett lasttilfellet eller kombinasjonen\nSlett"},
 };
 
-const MenuList kModelMenu = {
-    {0, MF_POPUP, 0, "&Modell"},
-    {1, 0, ID_QVSOIL_MODEL_WALL, "&Støttemur"},
-    {1, 0, ID_QVSOIL_MODEL_FOOTING, "&Rektangulært fundament"},
-    {1, 0, ID_QVSOIL_MODEL_STRIP, "&Stripefundament"},
-};
-const MenuList kViewMenu = {
-    {0, MF_POPUP, 0, "V&is"},
-    {1, 0, ID_QV_HELP_PANE, "&Hjelpvindu"},
-    {1, 0, ID_QV_COLORS, "&Farger..."},
-};
+// The menus are made when the program registers its resources, which its
+// application object does while it is constructed: no list here may wait
+// for the initialisation of this file.
+MenuList ModelMenu()
+{
+    return {
+        {0, MF_POPUP, 0, "&Modell"},
+        {1, 0, ID_QVSOIL_MODEL_WALL, "&Støttemur"},
+        {1, 0, ID_QVSOIL_MODEL_FOOTING, "&Rektangulært fundament"},
+        {1, 0, ID_QVSOIL_MODEL_STRIP, "&Stripefundament"},
+    };
+}
+
+MenuList ViewMenu()
+{
+    return {
+        {0, MF_POPUP, 0, "V&is"},
+        {1, 0, ID_QV_HELP_PANE, "&Hjelpvindu"},
+        {1, 0, ID_QV_COLORS, "&Farger..."},
+    };
+}
 
 MenuList MainMenu()
 {
     return JoinMenus({StandardFileMenu(MenuBar::WithoutDocument), StandardEditMenu(MenuBar::WithoutDocument),
-                      kModelMenu, kViewMenu, StandardWindowMenu(MenuBar::WithoutDocument),
+                      ModelMenu(), ViewMenu(), StandardWindowMenu(MenuBar::WithoutDocument),
                       StandardHelpMenu("&Om Qvsoil...")});
 }
 
@@ -156,7 +166,7 @@ MenuList DocumentMenu()
         {1, 0, ID_GT_PUNCHING, "&Gjennomlokking"},
     };
     return JoinMenus({StandardFileMenu(MenuBar::WithDocument), StandardEditMenu(MenuBar::WithDocument),
-                      kModelMenu, data, kViewMenu, StandardWindowMenu(MenuBar::WithDocument),
+                      ModelMenu(), data, ViewMenu(), StandardWindowMenu(MenuBar::WithDocument),
                       StandardHelpMenu("&Om Qvsoil...")});
 }
 

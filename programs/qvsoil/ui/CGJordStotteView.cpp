@@ -10,6 +10,7 @@
 #include "programs/qvsoil/model/SoilStrings.h"
 
 #include <initializer_list>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -27,31 +28,43 @@ struct KindControls {
     std::vector<int> ids;
 };
 
-const KindControls kBackfillControls[] = {
-    {{GJ_SAND}, {IDC_BACKFILL_FRICTION, IDC_BACKFILL_FRICTION_LABEL}},
-    {{GJ_SAND}, {IDC_BACKFILL_ROUGHNESS, IDC_BACKFILL_ROUGHNESS_LABEL}},
-    {{GJ_CLAY}, {IDC_BACKFILL_SHEAR, IDC_BACKFILL_SHEAR_LABEL, IDC_BACKFILL_SHEAR_UNIT}},
-};
+// The tables are made when a form first shows its kind.
+std::span<const KindControls> BackfillControls()
+{
+    static const KindControls controls[] = {
+        {{GJ_SAND}, {IDC_BACKFILL_FRICTION, IDC_BACKFILL_FRICTION_LABEL}},
+        {{GJ_SAND}, {IDC_BACKFILL_ROUGHNESS, IDC_BACKFILL_ROUGHNESS_LABEL}},
+        {{GJ_CLAY}, {IDC_BACKFILL_SHEAR, IDC_BACKFILL_SHEAR_LABEL, IDC_BACKFILL_SHEAR_UNIT}},
+    };
+    return controls;
+}
 
-const KindControls kWallFoundationControls[] = {
-    {{GJ_SAND, GJ_CLAY}, {IDC_UNDER_WEIGHT, IDC_UNDER_WEIGHT_LABEL, IDC_UNDER_WEIGHT_UNIT}},
-    {{GJ_SAND, GJ_CLAY}, {IDC_UNDER_FACTOR, IDC_UNDER_FACTOR_LABEL}},
-    {{GJ_SAND}, {IDC_UNDER_FRICTION, IDC_UNDER_FRICTION_LABEL}},
-    {{GJ_SAND}, {IDC_UNDER_ATTRACTION, IDC_UNDER_ATTRACTION_LABEL, IDC_UNDER_ATTRACTION_UNIT}},
-    {{GJ_SAND}, {IDC_UNDER_ROUGHNESS, IDC_UNDER_ROUGHNESS_LABEL}},
-    {{GJ_CLAY}, {IDC_UNDER_SHEAR, IDC_UNDER_SHEAR_LABEL, IDC_UNDER_SHEAR_UNIT}},
-    {{GJ_ROCK}, {IDC_UNDER_SAFETY, IDC_UNDER_SAFETY_LABEL}},
-};
+std::span<const KindControls> WallFoundationControls()
+{
+    static const KindControls controls[] = {
+        {{GJ_SAND, GJ_CLAY}, {IDC_UNDER_WEIGHT, IDC_UNDER_WEIGHT_LABEL, IDC_UNDER_WEIGHT_UNIT}},
+        {{GJ_SAND, GJ_CLAY}, {IDC_UNDER_FACTOR, IDC_UNDER_FACTOR_LABEL}},
+        {{GJ_SAND}, {IDC_UNDER_FRICTION, IDC_UNDER_FRICTION_LABEL}},
+        {{GJ_SAND}, {IDC_UNDER_ATTRACTION, IDC_UNDER_ATTRACTION_LABEL, IDC_UNDER_ATTRACTION_UNIT}},
+        {{GJ_SAND}, {IDC_UNDER_ROUGHNESS, IDC_UNDER_ROUGHNESS_LABEL}},
+        {{GJ_CLAY}, {IDC_UNDER_SHEAR, IDC_UNDER_SHEAR_LABEL, IDC_UNDER_SHEAR_UNIT}},
+        {{GJ_ROCK}, {IDC_UNDER_SAFETY, IDC_UNDER_SAFETY_LABEL}},
+    };
+    return controls;
+}
 
-const KindControls kFootingControls[] = {
-    {{GJ_SAND}, {IDC_FOOTING_FRICTION, IDC_FOOTING_FRICTION_LABEL}},
-    {{GJ_SAND}, {IDC_FOOTING_ATTRACTION, IDC_FOOTING_ATTRACTION_LABEL, IDC_FOOTING_ATTRACTION_UNIT}},
-    {{GJ_SAND}, {IDC_FOOTING_ROUGHNESS, IDC_FOOTING_ROUGHNESS_LABEL}},
-    {{GJ_CLAY}, {IDC_FOOTING_SHEAR, IDC_FOOTING_SHEAR_LABEL, IDC_FOOTING_SHEAR_UNIT}},
-};
+std::span<const KindControls> FootingControls()
+{
+    static const KindControls controls[] = {
+        {{GJ_SAND}, {IDC_FOOTING_FRICTION, IDC_FOOTING_FRICTION_LABEL}},
+        {{GJ_SAND}, {IDC_FOOTING_ATTRACTION, IDC_FOOTING_ATTRACTION_LABEL, IDC_FOOTING_ATTRACTION_UNIT}},
+        {{GJ_SAND}, {IDC_FOOTING_ROUGHNESS, IDC_FOOTING_ROUGHNESS_LABEL}},
+        {{GJ_CLAY}, {IDC_FOOTING_SHEAR, IDC_FOOTING_SHEAR_LABEL, IDC_FOOTING_SHEAR_UNIT}},
+    };
+    return controls;
+}
 
-template <std::size_t N>
-void ShowKind(CWnd& form, const KindControls (&table)[N], int kind)
+void ShowKind(CWnd& form, std::span<const KindControls> table, int kind)
 {
     for (const KindControls& controls : table) {
         bool shown = false;
@@ -149,8 +162,8 @@ void CGJordStotteView::OnInitialUpdate()
 
 void CGJordStotteView::ShowKindControls()
 {
-    ShowKind(*this, kBackfillControls, KindOf(m_backfill));
-    ShowKind(*this, kWallFoundationControls, KindOf(m_foundation));
+    ShowKind(*this, BackfillControls(), KindOf(m_backfill));
+    ShowKind(*this, WallFoundationControls(), KindOf(m_foundation));
 }
 
 void CGJordStotteView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
@@ -187,7 +200,7 @@ void CGJordFundView::OnInitialUpdate()
 
 void CGJordFundView::ShowKindControls()
 {
-    ShowKind(*this, kFootingControls, KindOf(m_foundation));
+    ShowKind(*this, FootingControls(), KindOf(m_foundation));
 }
 
 void CGJordFundView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)

@@ -42,28 +42,32 @@ const StringTableEntry kStrings[] = {
     {ID_FILE_SEND_MAIL, "Send dokumentet som vedlegg i en e-post\nSend som e-post"},
 };
 
-// The tree's and the model's items, and the menu bars: the framework's
-// menus with the statics' between them.
-const MenuList kNewRecordItems = StaticsNewRecordItems();
-const MenuList kModelMenu = {{0, MF_POPUP, 0, "&Modell"}, {1, 0, ID_BJ_STATICS_MODULE, "&Statikk"}};
+// The menu bars: the framework's menus with the statics' between them.
+// Each is made when the program registers its resources, which its
+// application object does while it is constructed: no list here may wait
+// for the initialisation of this file.
+MenuList ModelMenu()
+{
+    return {{0, MF_POPUP, 0, "&Modell"}, {1, 0, ID_BJ_STATICS_MODULE, "&Statikk"}};
+}
 
 // Menu 2: without a document.
 MenuList MainMenu()
 {
     return JoinMenus({StandardFileMenu(MenuBar::WithoutDocument), StandardEditMenu(MenuBar::WithoutDocument),
-                      StandardViewMenu(), kModelMenu, StandardWindowMenu(MenuBar::WithoutDocument),
+                      StandardViewMenu(), ModelMenu(), StandardWindowMenu(MenuBar::WithoutDocument),
                       StandardHelpMenu("&Om QvStat...")});
 }
 
 // Menu 3: with a document, its data and results besides.
 MenuList DocumentMenu()
 {
-    MenuList edits = kNewRecordItems;
+    MenuList edits = StaticsNewRecordItems();
     edits.push_back({1, MF_SEPARATOR, 0, nullptr});
     const MenuList data = StaticsDataMenu();
     const MenuList results = StaticsResultsMenu();
     return JoinMenus({StandardFileMenu(MenuBar::WithDocument, {{1, 0, ID_FILE_SEND_MAIL, "Send som E&-mail..."}}),
-                      StandardEditMenu(MenuBar::WithDocument, edits), StandardViewMenu(), kModelMenu, data, results,
+                      StandardEditMenu(MenuBar::WithDocument, edits), StandardViewMenu(), ModelMenu(), data, results,
                       StandardWindowMenu(MenuBar::WithDocument), StandardHelpMenu("&Om QvStat...")});
 }
 
@@ -71,7 +75,7 @@ MenuList DocumentMenu()
 MenuList TreeMenu()
 {
     return JoinMenus({{{0, MF_POPUP, 0, "Tremenu"}}, StandardClipboardItems(), {{1, MF_SEPARATOR, 0, nullptr}},
-                      kNewRecordItems});
+                      StaticsNewRecordItems()});
 }
 
 
@@ -157,7 +161,7 @@ void RegisterQvStatResources()
         RegisterMenuResource(IDR_MAINFRAME, mainMenu.data(), mainMenu.size());
         RegisterMenuResource(IDR_QVSTATTYPE, documentMenu.data(), documentMenu.size());
         RegisterMenuResource(IDR_TREE_MENU, treeMenu.data(), treeMenu.size());
-        const std::vector<ACCEL> keys = StandardKeys();
+        const std::vector<ACCEL> keys = StandardKeys({{FVIRTKEY, VK_F9, ID_QV_CALCULATE}});
         RegisterAcceleratorResource(IDR_MAINFRAME, keys.data(), keys.size());
         RegisterAcceleratorResource(IDR_QVSTATTYPE, keys.data(), keys.size());
         RegisterIconResource(IDR_MAINFRAME, kProgramIcon);

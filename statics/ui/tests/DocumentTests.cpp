@@ -52,7 +52,7 @@ TEST_F(StaticsDocument, AFailedSaveKeepsTheBeamModifiedForCloseToAskAbout)
     TestResponder().Answer(IDCANCEL);
     Command(ID_FILE_CLOSE);
     Process();
-    EXPECT_EQ(TestResponder().Texts(), std::vector<CString>{"Save changes to " + path + "?"});
+    EXPECT_EQ(TestResponder().Texts(), std::vector<CString>{"Lagre endringer i " + path + "?"});
     ASSERT_EQ(ActiveDocument(), document);
     EXPECT_FLOAT_EQ(span->GetFloat(SB_LENGTH), 4500.0f);
 }

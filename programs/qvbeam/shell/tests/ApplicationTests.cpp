@@ -450,7 +450,7 @@ TEST_F(Application, TheDataAndResultMenusHoldTheStaticsItemsAndTheBeamDesignsOwn
         {0, "-"},
         {ID_BJ_SECTION_DIVISION, "Snittinn&deling..."},
         {0, "-"},
-        {ID_QV_CALCULATE, "B&eregning..."},
+        {ID_QV_CALCULATE, "B&eregning...\tF9"},
         {0, "R&esultater"},
         {ID_BJ_SPAN_FORCES, "Sammendrag s&nittkrefter"},
         {ID_BJ_DISPLACEMENTS, "&Forskyvninger"},

@@ -44,9 +44,10 @@ TEST_F(SectMenus, EachMnemonicOpensItsOwnMenu)
         char letter;
         const char* title;
     };
+    // The calculation is the last item of "&Data".
     const Case withDocument[] = {
-        {'f', "&Fil"},     {'r', "&Rediger"}, {'m', "&Modell"}, {'d', "&Data"},  {'e', "R&esultater"},
-        {'b', "&Beregning"}, {'i', "V&is"},     {'v', "&Vindu"},  {'h', "&Hjelp"},
+        {'f', "&Fil"},   {'r', "&Rediger"}, {'m', "&Modell"}, {'d', "&Data"},
+        {'e', "R&esultater"}, {'i', "V&is"},  {'v', "&Vindu"},  {'h', "&Hjelp"},
     };
     NewDocument(SK_RECT_BEAM);
     Process();

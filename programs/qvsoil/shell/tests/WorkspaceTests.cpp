@@ -171,8 +171,8 @@ TEST_F(SoilProgram, TheProgramHoldsTheViewOfEveryItemOfItsTrees)
     // The document finds its views by name: a class that nothing in the
     // program names otherwise is left out of the program, and its items
     // show nothing there (though here, where the tests name it, they do).
-    const std::string symbols = DefinedSymbols(QVSOIL_PROGRAM_FILE);
-    ASSERT_NE(symbols.find("CQvSoilApp::classCQvSoilApp"), std::string::npos) << QVSOIL_PROGRAM_FILE;
+    const std::string symbols = DefinedSymbols(VKALO_PROGRAM_FILE);
+    ASSERT_NE(symbols.find("CQvSoilApp::classCQvSoilApp"), std::string::npos) << VKALO_PROGRAM_FILE;
     ASSERT_TRUE(Start());
     std::set<std::string> views;
     for (const UINT command : kModelCommands) {

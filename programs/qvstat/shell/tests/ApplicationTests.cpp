@@ -316,7 +316,7 @@ TEST_F(Application, EveryItemOfTheMenusWithoutAndWithADocument)
         {3, "&Data", 32805, "&Lasttilfeller"},
         {3, "&Data", 32806, "Last&kombinasjoner"},
         {3, "&Data", 32811, "Snittinn&deling..."},
-        {3, "&Data", 26080, "B&eregning..."},
+        {3, "&Data", 26080, "B&eregning...\tF9"},
         {3, "R&esultater", 32824, "Sammendrag s&nittkrefter"},
         {3, "R&esultater", 32828, "&Forskyvninger"},
         {3, "R&esultater", 32829, "&Oppleggskrefter"},
@@ -367,6 +367,7 @@ TEST_F(Application, EveryItemOfTheMenusWithoutAndWithADocument)
         {FVIRTKEY | FCONTROL, 'P', 57607},  {FVIRTKEY | FCONTROL, 'Z', 57643},  {FVIRTKEY | FCONTROL, 'Y', 57644},
         {FVIRTKEY | FCONTROL, 'X', 57635},  {FVIRTKEY | FCONTROL, 'C', 57634},  {FVIRTKEY | FCONTROL, 'V', 57637},
         {FVIRTKEY | FALT, VK_DELETE, 26016}, {FVIRTKEY | FALT, VK_INSERT, 26017}, {FVIRTKEY | FCONTROL, VK_F1, 26018},
+        {FVIRTKEY, VK_F9, 26080},
     };
     for (const UINT table : {2u, 3u}) {
         std::size_t count = 0;

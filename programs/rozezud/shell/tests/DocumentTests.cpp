@@ -378,7 +378,7 @@ TEST_F(RozezudDocument, AFailedSaveKeepsTheChangesForCloseToAskAbout)
     TestResponder().Reset();
     TestResponder().Answer(IDCANCEL);
     Command(ID_FILE_CLOSE);
-    EXPECT_EQ(TestResponder().Texts(), std::vector<CString>{"Save changes to " + path + "?"});
+    EXPECT_EQ(TestResponder().Texts(), std::vector<CString>{"Lagre endringer i " + path + "?"});
     ASSERT_EQ(ActiveDocument(), document);
     EXPECT_EQ(document->GetDiskDoc()->GetRammeDoc()->M1, -220);
 
