@@ -118,7 +118,7 @@ private:
     // Where the bottom bars of two spans lap over a support, no more of
     // them than the layer holds beside the other span's bars.
     void FitBottomLaps();
-    void FitBottomLapsAt(int support, float x, const std::vector<size_t>& near);
+    void FitBottomLapsAt(int support, float x, const std::vector<size_t>& near, std::vector<size_t>& origin);
     // The top bars over the supports, or (flange) the flange top bars of
     // the spans with a flange.
     bool TopBars(bool flange);

@@ -49,12 +49,9 @@ void BeamGenerator::FitBottomLaps()
         if (StopsAt(support - 1, 1, dist))
             continue;
         const size_t before = m_bars.size();
-        FitBottomLapsAt(support, RightEnd(support - 1), near[static_cast<size_t>(support)]);
-        for (size_t k = before; k < m_bars.size(); ++k) {
-            origin.push_back(origin[m_bars[k].index]);
-            m_bars[k].index = m_bars[origin[k]].index;
+        FitBottomLapsAt(support, RightEnd(support - 1), near[static_cast<size_t>(support)], origin);
+        for (size_t k = before; k < m_bars.size(); ++k)
             addNear(k);
-        }
     }
     if (m_bars.size() == count)
         return;
@@ -72,9 +69,10 @@ void BeamGenerator::FitBottomLaps()
 }
 
 // The laps over support number support at x, layer by layer. A part cut
-// off a bar is appended with the index of the bar it is cut from in its
-// index field, for the caller to set right.
-void BeamGenerator::FitBottomLapsAt(int support, float x, const std::vector<size_t>& near)
+// off a bar is appended to the bars, and the bar first written that it
+// comes from to origin.
+void BeamGenerator::FitBottomLapsAt(int support, float x, const std::vector<size_t>& near,
+                                    std::vector<size_t>& origin)
 {
     std::vector<float> levels;
     for (size_t k : near) {
@@ -138,8 +136,8 @@ void BeamGenerator::FitBottomLapsAt(int support, float x, const std::vector<size
                     continue;
                 }
                 m_bars[k].count = lapping;
-                cut.index = static_cast<int>(k);
                 m_bars.push_back(cut);
+                origin.push_back(origin[k]);
             }
         };
         keepLaps(fromRight, fit - besideLeftLap, true);
