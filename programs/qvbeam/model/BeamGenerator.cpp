@@ -6,10 +6,12 @@
 #include "concrete/members/CBetTGQvRec.h"
 #include "concrete/members/ConcreteListTypes.h"
 #include "concrete/members/CKGenArmBjeQvRec.h"
+#include "concrete/members/CZavudaTverr.h"
 #include "framework/model/CQvRecordList.h"
 #include "programs/qvbeam/model/BeamListTypes.h"
 #include "programs/qvbeam/model/BeamStrings.h"
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
+#include "programs/qvbeam/model/CBoyeListeKonvRec.h"
 #include "programs/qvbeam/model/CKGenArmKBRec.h"
 #include "programs/qvbeam/model/CKLArmBKBListe.h"
 #include "programs/qvbeam/model/CKLArmBKBRec.h"
@@ -116,6 +118,8 @@ void BeamGenerator::Write()
         if (record && b.endFactor != 0.0f)
             record->SetFloat(b.endFactor, QV_CHANGE_VALIDATE | QV_CHANGE_POST_HOOK, nullptr, LA_END_FACTOR);
     }
+    for (const Factor& f : m_factors)
+        f.record->SetFloat(f.value, QV_CHANGE_VALIDATE | QV_CHANGE_POST_HOOK, nullptr, f.field);
     CQvRecordList* stirrups = m_run.GetStirrups();
     for (const Stirrups& s : m_stirrups) {
         auto* record = stirrups ? dynamic_cast<CKLArmBKBRec*>(stirrups->GetRecordAt(stirrups->AddTail(nullptr)))
@@ -124,6 +128,7 @@ void BeamGenerator::Write()
             record->SetFromGenerator(SpanAt(s.span), s.diameter, s.legs, s.cover, s.spacing, s.start, s.end);
     }
     m_bars.clear();
+    m_factors.clear();
     m_stirrups.clear();
 }
 
@@ -147,9 +152,17 @@ std::vector<BeamGenerator::Group> BeamGenerator::GroupsOf(const CQvRecordList* l
 {
     std::vector<Group> groups;
     const int count = list ? list->GetCount() : 0;
-    for (int i = 0; i < count; ++i)
-        if (const CQvRecord* g = list->GetAt(i))
-            groups.push_back({g->GetInt(BA_BARS), g->GetFloat(BA_COVER), g->GetFloat(BA_SPACING)});
+    for (int i = 0; i < count; ++i) {
+        const CQvRecord* g = list->GetAt(i);
+        if (!g)
+            continue;
+        int fit = 0;
+        if (const auto* bars = dynamic_cast<const CBTArmSQvRec*>(g)) {
+            const CZavudaTverr* section = bars->GetSection();
+            fit = bars->BarsThatFit(section ? section->GetGeometry() : nullptr, true, bars->GetMaterial());
+        }
+        groups.push_back({g->GetInt(BA_BARS), g->GetFloat(BA_COVER), g->GetFloat(BA_SPACING), fit});
+    }
     return groups;
 }
 
@@ -228,6 +241,7 @@ bool BeamGenerator::BottomBars()
         LayBottomBars(span);
         previousMin = span.amin;
     }
+    FitBottomLaps();
     return true;
 }
 
@@ -318,9 +332,11 @@ void BeamGenerator::LayBottomBars(const BottomSpan& b)
     float extraSpacing = 0.0f;
     size_t next = 0;
     float level = b.top;
+    int fit = 0;
     while (next < b.groups.size() && nRem > 0) {
         const Group& g = b.groups[next++];
         level = b.top - g.cover - d / 2.0f;
+        fit = g.fit;
         int count = 0;
         if (m_slab) {
             nRem = -1;
@@ -331,7 +347,8 @@ void BeamGenerator::LayBottomBars(const BottomSpan& b)
             total += count;
         }
         if (b.kind != GA_SPAN_INSIDE_CURTAILED_RANGE)
-            Add({QB_LIST_BOTTOM_BARS, d, count, level, slabSpacing, b.xL - extL, b.xEnd + extR, index});
+            Add({QB_LIST_BOTTOM_BARS, d, count, level, slabSpacing, b.xL - extL, b.xEnd + extR, index, 0.0f, 0.0f,
+                 b.first, b.last, g.fit});
         ++index;
     }
     // The extra bars up to the largest requirement over the zone, lapped
@@ -345,6 +362,7 @@ void BeamGenerator::LayBottomBars(const BottomSpan& b)
             const Group& g = b.groups[next++];
             count = g.room;
             level = b.top - g.cover - d / 2.0f;
+            fit = g.fit;
         } else if (m_slab) {
             nRem = 0;
             if (extraSpacing < 0.0f)
@@ -360,7 +378,8 @@ void BeamGenerator::LayBottomBars(const BottomSpan& b)
             if (count <= 0)
                 break;
         }
-        Add({QB_LIST_BOTTOM_BARS, d, m_slab ? 0 : count, level, extraSpacing, b.xa - extL2, b.xb + extR2, index});
+        Add({QB_LIST_BOTTOM_BARS, d, m_slab ? 0 : count, level, extraSpacing, b.xa - extL2, b.xb + extR2, index,
+             0.0f, 0.0f, b.first, b.first, fit});
         ++index;
     }
 }
@@ -392,8 +411,10 @@ void BeamGenerator::StaggeredBottomBars(const BottomSpan& b)
             spacing *= 2.0f;
         }
         const float y = b.top - g.cover - d / 2.0f;
-        Add({QB_LIST_BOTTOM_BARS, d, nLeft, y, spacing, b.xL - extL, xb + lap, index});
-        Add({QB_LIST_BOTTOM_BARS, d, nRight, y, spacing, xa - lap, b.xR + extR, full ? index : index + 1});
+        Add({QB_LIST_BOTTOM_BARS, d, nLeft, y, spacing, b.xL - extL, xb + lap, index, 0.0f, 0.0f, b.first,
+             b.first, g.fit});
+        Add({QB_LIST_BOTTOM_BARS, d, nRight, y, spacing, xa - lap, b.xR + extR, full ? index : index + 1, 0.0f,
+             0.0f, b.first, b.first, g.fit});
         ++index;
     }
 }
@@ -724,18 +745,66 @@ void BeamGenerator::EndAnchorages()
             const int face = target->GetInt(1) == 1 ? 1 : 0;
             largest[face] = std::max(largest[face], result->GetFloat(1));
         }
+        // What the detailing rules ask anchored at the end of a face in
+        // tension there: the check of the proposal holds it to them.
+        const CBetBjelkeQvRec::AnchorageRules rules = CBetBjelkeQvRec::AnchorageRulesOf(*bar, span, m_spans);
+        const bool leftHalf = section->GetPosition() <= bar->GetFloat(SB_LENGTH) / 2.0f;
         for (const bool bottom : {true, false}) {
             auto* given = dynamic_cast<CBTArmeringRec*>(
                 section->GetList(bottom ? CM_LIST_GIVEN_BOTTOM : CM_LIST_GIVEN_TOP));
             const float anchored = given ? static_cast<float>(given->AnchoredAreaSum()) : 0.0f;
             const float ratio = largest[bottom ? 1 : 0];
             const float d = m_data.GetFloat(bottom ? GA_BOTTOM_DIAMETER : GA_TOP_DIAMETER);
+            float area = -1.0f;
             if (ratio > 1.0f)
-                AddEndAnchorage(span, (ratio - 1.0f) * anchored, bottom, leftEnd);
+                area = (ratio - 1.0f) * anchored;
             else if (anchored < 1.0f)
-                AddEndAnchorage(span, BarArea(d) / 0.3f, bottom, leftEnd);
+                area = BarArea(d) / 0.3f;
+            if (area >= 0.0f)
+                AddEndAnchorage(span, area, bottom, leftEnd);
+            const float asked = bottom ? rules.eb : leftHalf ? rules.gt : rules.lt;
+            if (ratio > 0.0f && anchored < asked)
+                AnchorByBends(span, section->GetPosition(), leftEnd, bottom, asked - anchored);
         }
     }
+}
+
+// The bars that reach the beam's end past the end section are bent there
+// (an anchorage factor at that end, which the bending schedule draws as a
+// bend): each factor rises by the share of their area still to be
+// anchored, in steps of 0.05, as far as the schedule keeps a bent bar a
+// bar. Where bends cannot anchor enough, anchorage bars take the rest.
+void BeamGenerator::AnchorByBends(int span, float position, bool leftEnd, bool bottom, float shortfall)
+{
+    CQvRecordList* list = bottom ? static_cast<CQvRecordList*>(m_run.GetBottomBars())
+                                 : static_cast<CQvRecordList*>(m_run.GetTopBars());
+    float spanStart = 0.0f;
+    for (int i = 1; i < span; ++i)
+        spanStart += SpanAt(i)->GetFloat(SB_LENGTH);
+    const float x = spanStart + position;
+    const int field = leftEnd ? LA_START_FACTOR : LA_END_FACTOR;
+    std::vector<CQvRecord*> bent;
+    float area = 0.0f, largest = 0.0f;
+    for (CQvRecord* record : RecordsOf<CQvRecord>(list)) {
+        if (!(record->GetFloat(LA_START) <= x && x <= record->GetFloat(LA_END)))
+            continue;
+        bent.push_back(record);
+        // Slabs: an area per metre, as the sections count it.
+        const float bar = BarArea(record->GetFloat(LA_DIAMETER));
+        const float spacing = record->GetFloat(LA_SPACING);
+        area += m_slab ? (spacing > 0.0f ? 1000.0f * bar / spacing : 0.0f)
+                       : static_cast<float>(record->GetInt(LA_BARS)) * bar;
+        largest = std::max(largest, record->GetFloat(field));
+    }
+    const CBoyeListeKonvRec* schedule = m_run.GetBendingOptions();
+    const float limit = schedule ? schedule->GetFloat(BL_HAIRPIN_LIMIT) : 0.5f;
+    const float step = area > 0.0f ? 0.05f * std::ceil(shortfall / area / 0.05f - 1e-4f) : 0.0f;
+    if (bent.empty() || !(step > 0.0f) || largest + step > limit) {
+        AddEndAnchorage(span, shortfall, bottom, leftEnd);
+        return;
+    }
+    for (CQvRecord* record : bent)
+        m_factors.push_back({record, field, std::min(1.0f, record->GetFloat(field) + step)});
 }
 
 void BeamGenerator::AddEndAnchorage(int span, float area, bool bottom, bool leftEnd)

@@ -45,6 +45,11 @@ public:
         int index = 0;
         float startFactor = 0.0f;
         float endFactor = 0.0f;
+        // Bottom bars: the spans whose requirement they carry, and the bars
+        // their layer holds (0 where not known).
+        int first = 0;
+        int last = 0;
+        int fit = 0;
     };
     struct Stirrups {
         int span = 0;
@@ -59,11 +64,13 @@ public:
     const std::vector<Stirrups>& GetStirrups() const { return m_stirrups; }
 
 private:
-    // A layer of a required list: room for bars, cover, spacing.
+    // A layer of a required list: room for bars, cover, spacing, and the
+    // bars the layer holds at most.
     struct Group {
         int room = 0;
         float cover = 0.0f;
         float spacing = 0.0f;
+        int fit = 0;
     };
     struct Demand {
         float min = 0.0f;      // the larger of the two spans' minima
@@ -108,11 +115,18 @@ private:
     // Half the bars from each end, lapped over the zone of the largest
     // requirement (all of them over the whole span when half is too few).
     void StaggeredBottomBars(const BottomSpan& bottom);
+    // Where the bottom bars of two spans lap over a support, no more of
+    // them than the layer holds beside the other span's bars.
+    void FitBottomLaps();
+    void FitBottomLapsAt(int support, float x, const std::vector<size_t>& near, std::vector<size_t>& origin);
     // The top bars over the supports, or (flange) the flange top bars of
     // the spans with a flange.
     bool TopBars(bool flange);
     bool StirrupsOfSpans();
     void AddEndAnchorage(int span, float area, bool bottom, bool leftEnd);
+    // Anchors the area more at a beam end, the end section at the position
+    // of the span.
+    void AnchorByBends(int span, float position, bool leftEnd, bool bottom, float shortfall);
 
     CStavQvElem* SpanAt(int number) const; // 1-based; null outside
     CStatikkBetStavKB* MemberOf(int number) const;
@@ -154,4 +168,11 @@ private:
     std::vector<CQvRecord*> m_nodes;
     std::vector<Bars> m_bars;
     std::vector<Stirrups> m_stirrups;
+    // Anchorage factors given to bars already in the lists.
+    struct Factor {
+        CQvRecord* record = nullptr;
+        int field = 0;
+        float value = 0.0f;
+    };
+    std::vector<Factor> m_factors;
 };

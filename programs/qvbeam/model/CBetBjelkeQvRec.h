@@ -182,6 +182,15 @@ public:
     // one finding per broken rule; true when it stays empty. A rule whose
     // list or record is missing is not checked.
     bool CheckDetailing();
+    // The anchored areas the detailing rules (NS 3473 18.3.4) ask of a
+    // span's bars, from the bars laid in its sections and their
+    // utilisations: fb and hb of the bottom bars towards the left and the
+    // right end, eb of the bottom bars where they are in tension, gt and lt
+    // of the top bars in tension in the left and the right half (mm2).
+    struct AnchorageRules {
+        float fb = 0.0f, hb = 0.0f, eb = 0.0f, gt = 0.0f, lt = 0.0f;
+    };
+    static AnchorageRules AnchorageRulesOf(CStavQvElem& bar, int span, int spans);
 
     // The unmet requirements reported since the last crack or deflection
     // step.

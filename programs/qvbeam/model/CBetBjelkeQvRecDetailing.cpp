@@ -276,15 +276,11 @@ bool CBetBjelkeQvRec::CheckDetailing()
     return unmet->GetCount() == 0;
 }
 
-void CBetBjelkeQvRec::CheckSpanMinimum(CStavQvElem& bar, int span, int spans)
+CBetBjelkeQvRec::AnchorageRules CBetBjelkeQvRec::AnchorageRulesOf(CStavQvElem& bar, int span, int spans)
 {
-    CMinMangelKBListe* unmet = GetUnmetRequirements();
-    const bool slab = GetModelKind() == QB_MODEL_SLAB;
     const float length = bar.GetFloat(SB_LENGTH);
-    const std::vector<CQvTverrElem*> sections = RecordsOf<CQvTverrElem>(bar.GetStations());
-    // The requirements of the detailing rules along the span.
     float fb = 0.0f, hb = 0.0f, eb = 0.0f, gt = 0.0f, lt = 0.0f;
-    for (CQvTverrElem* section : sections) {
+    for (CQvTverrElem* section : RecordsOf<CQvTverrElem>(bar.GetStations())) {
         const float x = section->GetPosition();
         float q1 = 0.0f, q0 = 0.0f;
         CapacityRatios(section, q1, q0);
@@ -298,6 +294,17 @@ void CBetBjelkeQvRec::CheckSpanMinimum(CStavQvElem& bar, int span, int spans)
         if (q0 > 0.0f)
             (x <= length / 2.0f ? gt : lt) = std::max(x <= length / 2.0f ? gt : lt, 0.3f * ata * q0);
     }
+    return {fb, hb, eb, gt, lt};
+}
+
+void CBetBjelkeQvRec::CheckSpanMinimum(CStavQvElem& bar, int span, int spans)
+{
+    CMinMangelKBListe* unmet = GetUnmetRequirements();
+    const bool slab = GetModelKind() == QB_MODEL_SLAB;
+    const float length = bar.GetFloat(SB_LENGTH);
+    const std::vector<CQvTverrElem*> sections = RecordsOf<CQvTverrElem>(bar.GetStations());
+    // The requirements of the detailing rules along the span.
+    const auto [fb, hb, eb, gt, lt] = AnchorageRulesOf(bar, span, spans);
     CQvRecord* geometry = bar.FindSectionAt(0.0f, false);
     float rmin = 0.0f, jmin = 0.0f, w = 0.0f;
     auto* material = dynamic_cast<CBMatQvRec*>(bar.GetRecordPtr(SB_MATERIAL));

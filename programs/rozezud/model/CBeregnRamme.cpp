@@ -13,7 +13,9 @@
 #include "programs/rozezud/model/Cppp.h"
 #include "programs/rozezud/model/DesignInputChecks.h"
 #include "programs/rozezud/model/InputRanges.h"
+#include "programs/rozezud/model/NumberText.h"
 
+#include "platform/base/CString.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,6 +72,7 @@ void CBeregnRamme::Design()
     FindLeverArms();
     Analyse();
     if (m_Itres.Failed == 0) {
+        NodeUtilisation();
         Anchorage(1);
         if (m_pDoc->M1 > 0)
             Anchorage(0);
@@ -214,6 +217,27 @@ void CBeregnRamme::Analyse()
     }
     m_Itres = analysis->GetResults();
     m_messages.Append(analysis->Messages());
+}
+
+// The larger of the beam side's and the column side's stresses over the
+// strength of the struts. A node over its strength is no design the
+// engineer can take as it stands: as with the corbel's node under its load
+// plate, the design says so and goes on, so that the numbers show how far
+// it is over, and the report tables mark it.
+void CBeregnRamme::NodeUtilisation()
+{
+    CItres& r = m_Itres;
+    const double fce = r.ColumnValues[CItres::kfce];
+    if (fce < 1e-5)
+        return;
+    const double beamStress = std::max(r.NodeValues[CItres::kSc], r.NodeValues[CItres::kNodeStressX]);
+    const double columnStress = std::max(r.BeamValues[CItres::kNodeStressY], r.BeamValues[CItres::kStrutStressY]);
+    const double uc = std::max(beamStress, columnStress) / fce;
+    r.ColumnValues[CItres::kuc] = uc;
+    if (uc > 1)
+        m_messages.Add(CString("Trykkbrudd i zavuda i rammeknuten.\nZavudaspenning Sc = ") +
+                       DoubleToText(std::max(beamStress, columnStress) * 1e-6, 2) + " MPa > fce = " +
+                       DoubleToText(fce * 1e-6, 2) + " MPa.\nØk dimensjoner eller zavudaklasse.");
 }
 
 void CBeregnRamme::StoreResults()

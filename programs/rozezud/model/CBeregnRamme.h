@@ -63,6 +63,9 @@ private:
     double ColumnMoment(double z) const;
     bool PositiveMoment() const { return m_nSignCase < 4; }
     void Analyse();
+    // The utilisation of the node's concrete, uc; a node over its strength
+    // is warned of, and the report marks it.
+    void NodeUtilisation();
     void Anchorage(int mode);
     double BondStrength(double spacing) const;
     void StoreResults();

@@ -48,6 +48,16 @@ void Result(CString& text, LPCTSTR label, double value, int decimals, bool calcu
 
 bool HasDiagonal(int signCase) { return signCase >= 0 && signCase <= 3; }
 
+// The utilisation of the concrete of a node: over 1 the node is over its
+// strength, and the line under it says so, so that no printed report
+// reads as a design that holds.
+void NodeUtilisationLines(CString& text, double uc)
+{
+    Value(text, "Utnyttelsesgrad            uc = ", uc, 2);
+    if (uc > 1)
+        Line(text, "NB! uc > 1: Trykkbrudd i zavuda!");
+}
+
 } // namespace
 
 void CDiskDoc::GeometryTable(CString& text) const
@@ -214,6 +224,10 @@ void CDiskDoc::PrimaryReinforcementTable(CString& text) const
         return;
     }
     if (m_nElementType == ELEMENT_FRAME_CORNER) {
+        // The bars of a node over its strength are no proposal to build.
+        const double uc = m_pRammeRes->Itres.ColumnValues[CItres::kuc];
+        if (uc > 1)
+            Line(text, "NB! Trykkbrudd i rammeknuten: uc = " + DoubleToText(uc, 2) + " > 1");
         FramePrimaryTable(text, m_pRammeRes->Itres, m_pRammeRes->SignCase, m_Options.PrimaryDiameter);
         return;
     }
@@ -324,7 +338,7 @@ void CDiskDoc::ConcreteTable(CString& text) const
         Value(text, "og trykkstreber         theta = ", res.theta, 2);
         Line(text, "Trykkspenning i zavudaen ");
         Value(text, "under lastflaten           sc = ", res.sc, 2);
-        Value(text, "Utnyttelsesgrad            uc = ", res.uc, 2);
+        NodeUtilisationLines(text, res.uc);
     } else if (m_nElementType == ELEMENT_FRAME_CORNER) {
         const CItres& i = m_pRammeRes->Itres;
         // The node's stresses are kept in N/m2 and its forces in N.
@@ -333,7 +347,7 @@ void CDiskDoc::ConcreteTable(CString& text) const
         Value(text, "Overdekning                 c = ", m_Options.Cover, 0);
         EmptyLine(text);
         Value(text, "Maks zavudaspenning        Sc = ", stress * 0.000001, 2);
-        Value(text, "Utnyttelsesgrad            uc = ", i.ColumnValues[CItres::kuc], 2);
+        NodeUtilisationLines(text, i.ColumnValues[CItres::kuc]);
         Value(text, "Dim. kraft i x-arm.      Fsdx = ", i.NodeValues[CItres::kFsdx] * 0.001, 2);
         Value(text, "Dim. kraft i y-arm.      Fsdy = ", i.BeamValues[CItres::kFsdy] * 0.001, 2);
         Value(text, "Kraft i skjær arm.       Fsvx = ", i.NodeValues[CItres::kFsvx] * 0.001, 2);

@@ -48,10 +48,6 @@ void CBeregnRamme::Anchorage(int mode)
     const double hy = m_pDoc->hy / 1000;
     const bool ns = m_bNS3473 != 0;
 
-    const double beam = std::max(r.NodeValues[CItres::kSc], r.NodeValues[CItres::kNodeStressX]) / fce;
-    const double column = std::max(r.BeamValues[CItres::kNodeStressY], r.BeamValues[CItres::kStrutStressY]) / fce;
-    r.ColumnValues[CItres::kuc] = std::max(beam, column);
-
     const double fbdX = BondStrength(r.ColumnValues[mode == 1 ? CItres::kccx : CItres::kcc45]);
     const double fbdY = BondStrength(r.ColumnValues[mode == 1 ? CItres::kccy : CItres::kcc45y]);
     // A bond strength that is not above 0.001 MPa gives the longest lengths

@@ -6,6 +6,7 @@
 #include "concrete/members/CBDekkTGQvRec.h"
 #include "concrete/members/CBMatQvRec.h"
 #include "concrete/members/CBRBjeTGQvRec.h"
+#include "concrete/members/CBTArmeringRec.h"
 #include "concrete/members/CBetTGQvRec.h"
 #include "concrete/members/ConcreteListTypes.h"
 #include "framework/model/CQvRecordList.h"
@@ -17,6 +18,7 @@
 #include "programs/qvbeam/model/CKLArmSKBRec.h"
 #include "programs/qvbeam/model/CKMengdeKBRec.h"
 #include "programs/qvbeam/model/CMinMangelKBListe.h"
+#include "programs/qvbeam/model/CStatikkBetStavKB.h"
 #include "programs/qvbeam/model/CStatikkBetTverrKB.h"
 #include "statics/model/CKnuteOpplKBElem.h"
 #include "statics/model/CEnkKombQvRec.h"
@@ -32,6 +34,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,13 +57,13 @@ struct Acceptance : BeamModel {
         EXPECT_EQ(material->GetFloat(BM_FSK), 500.0f);
         EXPECT_EQ(material->GetFloat(BM_FSKB), 500.0f);
     }
-    void Loads(float g, float p, int spans)
+    void Loads(float g, float p, int spans, bool dominant = true)
     {
         CLastKBRec* permanent = AddLoadCase("G");
         permanent->PutInt(1, LK_CATEGORY);
         CLastKBRec* variable = AddLoadCase("P");
         variable->PutInt(3, LK_CATEGORY);
-        variable->PutBool(1, LK_DOMINANT);
+        variable->PutBool(dominant ? 1 : 0, LK_DOMINANT);
         for (int i = 0; i < spans; ++i) {
             AddLoad(permanent, LT_UNIFORM, i, 0.0f, 0.0f, g);
             AddLoad(variable, LT_UNIFORM, i, 0.0f, 0.0f, p);
@@ -119,6 +122,11 @@ struct Bars {
     bool operator==(const Bars&) const = default;
 };
 
+void PrintTo(const Bars& b, std::ostream* os)
+{
+    *os << b.count << " Ø" << b.diameter << " " << b.start << "-" << b.end << " layer " << b.layer;
+}
+
 std::vector<Bars> BarsOf(CQvRecordList* list)
 {
     std::vector<Bars> bars;
@@ -141,6 +149,11 @@ struct Finding {
     }
 };
 
+void PrintTo(const Finding& f, std::ostream* os)
+{
+    *os << "span " << f.span << " x " << f.position << ": " << f.code << " (" << f.value << ")";
+}
+
 std::vector<Finding> FindingsOf(const BeamModel& model)
 {
     std::vector<Finding> found;
@@ -157,6 +170,20 @@ float LargestShortTermDeflection(const BeamModel& model, int span)
     for (CQvRecord* r : RecordsOf<CQvRecord>(model.Span(span)->GetList(ST_LIST_SPAN_DISPLACEMENTS)))
         smallest = std::min(smallest, r->GetFloat(6));
     return smallest;
+}
+
+// The summary of a span's checks.
+CQvRecord* SummaryOf(const BeamModel& model, int span)
+{
+    auto* member = dynamic_cast<CStatikkBetStavKB*>(model.Span(span)->GetList(ST_LIST_COMPANION)->GetAt(0));
+    return member ? member->GetSummary() : nullptr;
+}
+
+// The anchored area of the bottom bars laid in at a section.
+float AnchoredBottom(CQvTverrElem* section)
+{
+    auto* bars = dynamic_cast<CBTArmeringRec*>(section->GetList(CM_LIST_GIVEN_BOTTOM));
+    return bars ? static_cast<float>(bars->AnchoredAreaSum()) : 0.0f;
 }
 
 } // namespace
@@ -178,13 +205,8 @@ TEST(Acceptance, TheTwoSpanBeam)
     EXPECT_NE(result & QB_CALC_ULS_CHECK, 0);
     EXPECT_NE(result & QB_CALC_QUANTITIES, 0);
     EXPECT_TRUE(TestResponder().Shown().empty());
-    // Where the bottom bars of the two spans overlap around the middle
-    // support, six Ø16 share the layer: (300 - 16 - 2 x 35) / 5 = 42.8 mm
-    // between centres, below 16 + 40 = 56.
-    const std::vector<Finding> findings = {{1, 150.0f, 3853, 167.4f}, {1, 5571.4f, 3846, 56.0f},
-                                           {1, 5850.0f, 3846, 56.0f}, {2, 150.0f, 3846, 56.0f},
-                                           {2, 428.6f, 3846, 56.0f},  {2, 5850.0f, 3853, 167.4f}};
-    EXPECT_EQ(FindingsOf(beam), findings);
+    // The proposal keeps the rules it is checked by (see the bars below).
+    EXPECT_EQ(FindingsOf(beam), std::vector<Finding>{});
 
     // q = 1.188 * 20 + 1.5 * 15 = 46.26 kN/m. Over the middle support
     // q L^2 / 8 = 208.2 kNm; at its face (150 mm off the axis, the
@@ -199,10 +221,32 @@ TEST(Acceptance, TheTwoSpanBeam)
         EXPECT_NEAR(DesignMoment(StationAt(beam, 0, x), 1), -116.83f, 0.1f) << x;
     EXPECT_NEAR(StationAt(beam, 0, 2571.4f)->GetEnvelopes()->GetAt(0)->GetFloat(4), -114.71f, 0.1f);
 
-    const std::vector<Bars> bottom = {{16.0f, 3, 40.0f, 6480.0f, 0}, {16.0f, 3, 5520.0f, 11960.0f, 0}};
+    // A layer of the web holds (300 - 2 x 40 - 16) / (16 + 40) + 1 = 4 Ø16:
+    // lapped 480 mm past the middle support, the 3 bars of both spans would
+    // lie six in the layer over the laps, (300 - 16 - 2 x 35) / 5 = 42.8 mm
+    // between centres, below 16 + 40 = 56 (3846 at 5571.4 and 5850 in span
+    // 1, 150 and 428.6 in span 2). Beside the other span's 3, one bar of
+    // each laps; the others end at the support's middle.
+    const std::vector<Bars> bottom = {{16.0f, 1, 40.0f, 6480.0f, 0},
+                                      {16.0f, 2, 40.0f, 6000.0f, 0},
+                                      {16.0f, 1, 5520.0f, 11960.0f, 0},
+                                      {16.0f, 2, 6000.0f, 11960.0f, 0}};
     const std::vector<Bars> top = {{16.0f, 4, 40.0f, 11960.0f, 0}, {16.0f, 1, 40.0f, 11960.0f, 1}};
     EXPECT_EQ(BarsOf(beam.run->GetBottomBars()), bottom);
     EXPECT_EQ(BarsOf(beam.run->GetTopBars()), top);
+    // At the end supports' faces (150 from the ends) the straight bars
+    // anchor 146.2 mm2 of their 603.2 over the 110 mm to their ends, where
+    // the rule of the tension zone asks 0.3 x 603.2 x 0.925 = 167.4 (3853):
+    // their ends are bent, by an anchorage factor of 0.05 x ceil((167.4 -
+    // 146.2) / 603.2 / 0.05) = 0.05, which anchors 176.4.
+    const std::vector<CQvRecord*> records = RecordsOf<CQvRecord>(beam.run->GetBottomBars());
+    ASSERT_EQ(records.size(), 4u);
+    for (size_t i = 0; i < records.size(); ++i) {
+        EXPECT_FLOAT_EQ(records[i]->GetFloat(LA_START_FACTOR), i < 2 ? 0.05f : 0.0f) << i;
+        EXPECT_FLOAT_EQ(records[i]->GetFloat(LA_END_FACTOR), i < 2 ? 0.0f : 0.05f) << i;
+    }
+    EXPECT_NEAR(AnchoredBottom(StationAt(beam, 0, 150.0f)), 176.4f, 0.1f);
+    EXPECT_NEAR(AnchoredBottom(StationAt(beam, 1, 5850.0f)), 176.4f, 0.1f);
     for (CQvRecord* stirrups : RecordsOf<CQvRecord>(beam.run->GetStirrups())) {
         EXPECT_EQ(stirrups->GetFloat(BO_DIAMETER), 10.0f);
         EXPECT_EQ(stirrups->GetInt(BO_LEGS), 2);
@@ -226,7 +270,9 @@ TEST(Acceptance, TheTwoSpanBeam)
     CKMengdeKBRec* quantities = beam.run->GetQuantities();
     ASSERT_NE(quantities, nullptr);
     EXPECT_NEAR(quantities->GetFloat(QM_VOLUME), 2.16f, 0.005f);
-    EXPECT_NEAR(quantities->GetFloat(QM_MAIN_WEIGHT), 155.0f, 1.55f);
+    // 3 Ø16 of 6440 in each span less the 4 laps of 480 the layer has no
+    // room for: 155.0 - 4 x 0.48 m x 1.578 kg/m = 152.0 kg.
+    EXPECT_NEAR(quantities->GetFloat(QM_MAIN_WEIGHT), 152.0f, 1.52f);
     EXPECT_NEAR(quantities->GetFloat(QM_STIRRUP_WEIGHT), 46.0f, 0.46f);
 }
 
@@ -298,9 +344,10 @@ std::vector<std::string> ScheduleEntries(BeamModel& model)
 
 } // namespace
 
-// The schedule of the designed two-span beam: the two bottom runs of 3 Ø16
-// (6440 long), the top runs of 4 and 1 Ø16 over the whole beam (11920),
-// all straight (no end asks for a bent anchorage), then the closed
+// The schedule of the designed two-span beam: in each span 1 bottom Ø16
+// that laps over the middle support (6440 long) and 2 that end there
+// (5960), bent up 510 at the beam's end for their anchorage there; the top
+// runs of 4 and 1 Ø16 over the whole beam (11920), straight; then the closed
 // stirrups Ø10 of the two spans: 300 - 2 x 45 = 210 wide, 600 - 45 - 45 =
 // 510 high, hook legs min(max(200, 300), 210, 510) = 210, 22 in each span.
 TEST(Acceptance, TheTwoSpanBeamsBendingSchedule)
@@ -316,12 +363,14 @@ TEST(Acceptance, TheTwoSpanBeamsBendingSchedule)
     beam.Loads(20.0f, 15.0f, 2);
     EXPECT_NE(beam.Calculate() & QB_CALC_ULS_CHECK, 0);
     const std::vector<std::string> golden = {
-        "BAR1 = 1; 16; 1; ; 3; ; NS-B500C; ; ;_",  "NS-00; 6440; ; ; ; ; ;",
-        "BAR1 = 2; 16; 1; ; 3; ; NS-B500C; ; ;_",  "NS-00; 6440; ; ; ; ; ;",
-        "BAR1 = 3; 16; 1; ; 4; ; NS-B500C; ; ;_",  "NS-00; 11920; ; ; ; ; ;",
-        "BAR1 = 4; 16; 1; ; 1; ; NS-B500C; ; ;_",  "NS-00; 11920; ; ; ; ; ;",
-        "BAR1 = 5; 10; 1; ; 22; ; NS-B500C; ; ;_", "NS-51; 210; 510; 210; 210; ; ;",
-        "BAR1 = 6; 10; 1; ; 22; ; NS-B500C; ; ;_", "NS-51; 210; 510; 210; 210; ; ;",
+        "BAR1 = 1; 16; 1; ; 1; ; NS-B500C; ; ;_",  "NS-11; 510; 6440; ; ; ; ;",
+        "BAR1 = 2; 16; 1; ; 2; ; NS-B500C; ; ;_",  "NS-11; 510; 5960; ; ; ; ;",
+        "BAR1 = 3; 16; 1; ; 1; ; NS-B500C; ; ;_",  "NS-11; 510; 6440; ; ; ; ;",
+        "BAR1 = 4; 16; 1; ; 2; ; NS-B500C; ; ;_",  "NS-11; 510; 5960; ; ; ; ;",
+        "BAR1 = 5; 16; 1; ; 4; ; NS-B500C; ; ;_",  "NS-00; 11920; ; ; ; ; ;",
+        "BAR1 = 6; 16; 1; ; 1; ; NS-B500C; ; ;_",  "NS-00; 11920; ; ; ; ; ;",
+        "BAR1 = 7; 10; 1; ; 22; ; NS-B500C; ; ;_", "NS-51; 210; 510; 210; 210; ; ;",
+        "BAR1 = 8; 10; 1; ; 22; ; NS-B500C; ; ;_", "NS-51; 210; 510; 210; 210; ; ;",
     };
     EXPECT_EQ(ScheduleEntries(beam), golden);
 }
@@ -343,4 +392,61 @@ TEST(Acceptance, TheSlabsBendingSchedule)
         "BAR1 = 2; 12; 1; ; 4; ; NS-B500C; ; ;_", "NS-00; 4940; ; ; ; ; ;",
     };
     EXPECT_EQ(ScheduleEntries(slab), golden);
+}
+
+// Spans of 6000 and 7000 on the new document's supports (free, 300 wide),
+// 300 x 600, B35, under G 20 and an office load P 15 kN/m (not dominant),
+// the combinations generated, designed with a proposal. The proposal is
+// held to the rules the program checks it by.
+TEST(Acceptance, TheProposalOfTwoUnequalSpansPassesItsOwnChecks)
+{
+    Acceptance beam(QB_MODEL_BEAM);
+    CBetTGQvRec* section = beam.AddGeometry(QB_KIND_RECTANGLE);
+    BeamModel::Type(section, RT_WIDTH, 300.0f);
+    BeamModel::Type(section, RT_HEIGHT, 600.0f);
+    beam.AppendSpan(6000.0f);
+    beam.AppendSpan(7000.0f);
+    beam.Supports(300.0f);
+    beam.Material();
+    beam.Loads(20.0f, 15.0f, 2, false);
+    const int result = beam.Calculate();
+    EXPECT_NE(result & QB_CALC_ULS_CHECK, 0);
+    EXPECT_TRUE(TestResponder().Shown().empty());
+    EXPECT_EQ(FindingsOf(beam), std::vector<Finding>{});
+
+    // The sagging moments ask 3 Ø16 in span 1 and 4 in span 2. A layer of
+    // the 300 web holds (300 - 2 x 40 - 16) / (16 + 40) + 1 = 4 Ø16. Lapped
+    // 30 x 16 = 480 mm past the middle support, all seven would lie side by
+    // side over the laps (3846 at 5571, 5850, 150 and 437.5): over the lap
+    // into span 1 span 1's 3 leave room for 1 of span 2's, over the lap
+    // into span 2 span 2's 4 leave none; the others end at the middle of
+    // the support, 150 mm past its faces.
+    const std::vector<Bars> bottom = {
+        {16.0f, 3, 40.0f, 6000.0f, 0}, {16.0f, 1, 5520.0f, 12960.0f, 0}, {16.0f, 3, 6000.0f, 12960.0f, 0}};
+    EXPECT_EQ(BarsOf(beam.run->GetBottomBars()), bottom);
+    const std::vector<Bars> top = {{16.0f, 4, 40.0f, 12960.0f, 0}, {16.0f, 2, 40.0f, 12960.0f, 1}};
+    EXPECT_EQ(BarsOf(beam.run->GetTopBars()), top);
+
+    // At the end support's face (x 6850) the straight bars anchor 136 mm2
+    // of their 804 over the 110 mm to their ends, where the rule of the
+    // tension zone asks 0.3 x 804 x 0.955 = 230.5 (3853): the ends are bent,
+    // F2 = 0.05 x ceil((230.5 - 136) / 804 / 0.05) = 0.15, no hairpin (at
+    // most 0.5); the left end of span 1 anchors enough without.
+    const std::vector<CQvRecord*> bars = RecordsOf<CQvRecord>(beam.run->GetBottomBars());
+    ASSERT_EQ(bars.size(), 3u);
+    for (size_t i = 0; i < bars.size(); ++i) {
+        EXPECT_EQ(bars[i]->GetFloat(LA_START_FACTOR), 0.0f) << i;
+        EXPECT_NEAR(bars[i]->GetFloat(LA_END_FACTOR), i == 0 ? 0.0f : 0.15f, 1e-6f) << i;
+    }
+    const float anchored = AnchoredBottom(StationAt(beam, 1, 6850.0f));
+    EXPECT_GT(anchored, 230.5f);
+    EXPECT_NEAR(anchored, 136.0f + 0.15f * 804.2f, 1.0f);
+
+    // The proposal is designed for the ultimate limit state; the crack
+    // widths of its bars in the spans stand over what is allowed in the
+    // summary of the checks, for the engineer to see.
+    ASSERT_NE(SummaryOf(beam, 0), nullptr);
+    ASSERT_NE(SummaryOf(beam, 1), nullptr);
+    EXPECT_NEAR(SummaryOf(beam, 0)->GetFloat(6), 1.28f, 0.005f);
+    EXPECT_NEAR(SummaryOf(beam, 1)->GetFloat(6), 1.25f, 0.005f);
 }

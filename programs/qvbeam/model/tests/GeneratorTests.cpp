@@ -168,21 +168,33 @@ TEST(ReinforcementProposal, TheBottomBarsOfEveryKindOfSpan)
     // 30 x 16 = 480 mm. Continuous: trunc(600/201.06 + 0.9) = 3 bars in the
     // outer spans, 5 wanted for 900 mm2 in the middle one and 4 room.
     // Curtailed: trunc(300/201.06 + 0.9) = 2 over the span and 1 over the
-    // zone 1000-5000 where 600 is needed, lapped 480 past it.
+    // zone 1000-5000 where 600 is needed, lapped 480 past it. Over a lap at
+    // a support the layer holds 4 bars: as many lap as there is room for
+    // beside the other span's bars, the others end at the support (6000,
+    // 12000). Continuous: 3 and 4 bars at support 2, one of the middle
+    // span's 4 laps back; 4 and 3 at support 3, one of the 4 laps on.
     const Case cases[] = {
-        {"continuous", QB_MODEL_BEAM, {}, "3 562 0 40-6480; 4 562 0 5520-12480; 3 562 0 11520-17960"},
+        {"continuous", QB_MODEL_BEAM, {},
+         "3 562 0 40-6000; 1 562 0 5520-12480; 3 562 0 6000-12000; 3 562 0 12000-17960"},
         {"a range of spans 1-2", QB_MODEL_BEAM, {{GO_BOTTOM_RANGES, 1, 2}},
-         "4 562 0 40-12480; 3 562 0 11520-17960"},
+         "1 562 0 40-12480; 3 562 0 40-12000; 3 562 0 12000-17960"},
+        // The middle span's bars from its left end and its right end, 2
+        // each at twice the spacing: 3 + 2 over the lap into span 1, 2 + 3
+        // into span 3.
         {"span 2 staggered", QB_MODEL_BEAM, {{GO_BOTTOM_STAGGERED, 2, 2}},
-         "3 562 0 40-6480; 2 562 0 5520-11480; 2 562 0 6520-12480; 3 562 0 11520-17960"},
+         "2 562 0 40-6480; 1 562 0 40-6000; 1 562 0 5520-11480; 1 562 0 6000-11480; 1 562 0 6520-12480; "
+         "1 562 0 6520-12000; 2 562 0 11520-17960; 1 562 0 12000-17960"},
+        // The zones of the extra bars lie clear of the laps: 2 + 3 over the
+        // support 2, 3 + 3 over support 3.
         {"spans 1 and 2 curtailed", QB_MODEL_BEAM, {{GO_BOTTOM_CURTAILED, 1, 1}, {GO_BOTTOM_CURTAILED, 2, 2}},
-         "2 562 0 40-6480; 1 562 0 520-5480; 3 562 0 5520-12480; 1 562 0 6520-11480; 3 562 0 11520-17960"},
+         "1 562 0 40-6480; 1 562 0 40-6000; 1 562 0 520-5480; 1 562 0 5520-12480; 1 562 0 6000-12000; "
+         "1 562 0 5520-12000; 1 562 0 6520-11480; 1 562 0 11520-17960; 2 562 0 12000-17960"},
         {"a curtailed range 1-2", QB_MODEL_BEAM,
          {{GO_BOTTOM_CURTAILED, 1, 1}, {GO_BOTTOM_CURTAILED, 2, 2}, {GO_BOTTOM_RANGES, 1, 2}},
-         "3 562 0 40-12480; 1 562 0 6520-11480; 3 562 0 11520-17960"},
+         "1 562 0 40-12480; 2 562 0 40-12000; 1 562 0 6520-11480; 1 562 0 11520-17960; 2 562 0 12000-17960"},
         {"a curtailed range 2-3", QB_MODEL_BEAM,
          {{GO_BOTTOM_CURTAILED, 2, 2}, {GO_BOTTOM_CURTAILED, 3, 3}, {GO_BOTTOM_RANGES, 2, 3}},
-         "3 562 0 40-6480; 3 562 0 5520-17960; 1 562 0 6520-11480"},
+         "1 562 0 40-6480; 2 562 0 40-6000; 1 562 0 5520-17960; 2 562 0 6000-17960; 1 562 0 6520-11480"},
         {"slab, spans 1 and 2 curtailed", QB_MODEL_SLAB, {{GO_BOTTOM_CURTAILED, 1, 1}, {GO_BOTTOM_CURTAILED, 2, 2}},
          "0 164 370 30-6360; 0 164 370 640-5360; 0 164 250 5640-12360; 0 164 250 6640-11360; 0 164 180 11640-17970"},
         {"slab, a curtailed range 1-2", QB_MODEL_SLAB,
@@ -203,6 +215,41 @@ TEST(ReinforcementProposal, TheBottomBarsOfEveryKindOfSpan)
         for (CKLArmSKBRec* b : beam.Bars(beam.run->GetBottomBars())) {
             std::snprintf(row, sizeof row, "%s%d %g %g %g-%g", bars.empty() ? "" : "; ", b->GetInt(LA_BARS),
                           b->GetFloat(LA_DEPTH), b->GetFloat(LA_SPACING), b->GetFloat(LA_START), b->GetFloat(LA_END));
+            bars += row;
+        }
+        EXPECT_EQ(bars, c.bars);
+    }
+}
+
+// Two spans of 6 m with Ø16 bottom bars lapped 480 mm past the middle
+// support: the layer of the 300 web holds 4 bars of the diameters the
+// sections asked for (more of the thinner ones), and no more lie side by
+// side over a lap; the bars that cannot lap end at the support.
+TEST(ReinforcementProposal, TheBottomBarsLapOverASupportAsFarAsTheLayerHasRoom)
+{
+    struct Case {
+        const char* name;
+        float left, right; // required areas of the spans
+        const char* bars;
+    };
+    const Case cases[] = {
+        // 350 mm2: 2 bars; the sections' Ø10.6 leave room for 5.
+        {"2 and 2: both laps fit", 350, 350, "2 562 40-6480; 2 562 5520-11960"},
+        {"3 and 3: one of each laps", 600, 600, "1 562 40-6480; 2 562 40-6000; 1 562 5520-11960; 2 562 6000-11960"},
+        {"3 and 4: one of the 4 laps back", 600, 800, "3 562 40-6000; 1 562 5520-11960; 3 562 6000-11960"},
+        {"4 and 4: no room to lap", 800, 800, "4 562 40-6000; 4 562 6000-11960"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GeneratorBeam beam(2);
+        beam.Require(0, CM_LIST_REQUIRED_BOTTOM, std::vector<float>(7, c.left));
+        beam.Require(1, CM_LIST_REQUIRED_BOTTOM, std::vector<float>(7, c.right));
+        ASSERT_EQ(beam.Data()->GenerateMainReinforcement(), 1);
+        std::string bars;
+        char row[96];
+        for (CKLArmSKBRec* b : beam.Bars(beam.run->GetBottomBars())) {
+            std::snprintf(row, sizeof row, "%s%d %g %g-%g", bars.empty() ? "" : "; ", b->GetInt(LA_BARS),
+                          b->GetFloat(LA_DEPTH), b->GetFloat(LA_START), b->GetFloat(LA_END));
             bars += row;
         }
         EXPECT_EQ(bars, c.bars);
@@ -361,8 +408,10 @@ TEST(ReinforcementProposal, FlangeTopBarsOverTheFlangedSpans)
             answered.emplace_back(static_cast<LPCTSTR>(LoadStringText(message)));
         }
         EXPECT_EQ(answered, c.messages);
-        // A refused proposal writes nothing.
-        EXPECT_EQ(beam.run->GetBottomBars()->GetCount(), c.result ? 2 : 0);
+        // A refused proposal writes nothing. The 3 bottom bars of each span
+        // lap 1 over the middle support, where the layer holds 4: two
+        // records a span.
+        EXPECT_EQ(beam.run->GetBottomBars()->GetCount(), c.result ? 4 : 0);
         std::vector<int> counts;
         for (CKLArmSKBRec* b : beam.Bars(beam.run->GetFlangeBars())) {
             counts.push_back(b->GetInt(LA_BARS));

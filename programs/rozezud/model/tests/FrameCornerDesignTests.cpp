@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -330,4 +331,92 @@ TEST(FrameCornerDesign, TheDefaultFrameCornerIsDesignedToTheEnd)
     other.Calculate(messages);
     EXPECT_EQ(other.GetRammeRes()->Itres.PolygonCount, 0);
     EXPECT_EQ(other.GetKonsRes()->T, 0);
+}
+
+namespace {
+
+// The lines of a report table.
+std::vector<CString> LinesOf(const CString& text)
+{
+    std::vector<CString> lines;
+    CString rest = text;
+    for (int end = rest.Find("\r\n"); end >= 0; end = rest.Find("\r\n")) {
+        lines.push_back(rest.Left(end));
+        rest = rest.Mid(end + 2);
+    }
+    return lines;
+}
+
+bool HasLine(const std::vector<CString>& lines, const CString& line)
+{
+    for (const CString& l : lines)
+        if (l == line)
+            return true;
+    return false;
+}
+
+} // namespace
+
+// An L corner 1000 wide, 400 deep both ways, C35 (fce = 0.9 x 22.4 / 1.4 =
+// 14.40 MPa), Ø16 bars, Ø10 stirrups, cover 30, under V1 = 50 and N1 = -50
+// (sign case 4). Each side's stress block (d = 352, e = 152) gives y0 = d -
+// sqrt(d^2 - a^2 - 2 (|M1| - 50 x 0.2 + 0.152 x 50) / (fce b)) and the tie
+// H = fce b y0 - 50 kN, the same on both sides; the diagonal o = sqrt(2) H
+// needs a mandrel wider than the node's 400 - 2 (30 + 10 + 16) = 288 mm,
+// so the stress under the bend is Sc = o / (b (16 + 288) sin 45) and
+// uc = Sc / fce. M1 = -650: y0 = 167.8 mm, Sc = 15.56 MPa; -700: y0 =
+// 187.7, Sc = 17.45. At -600 (y0 = 149.8) the bend's 13.86 MPa lies below
+// the blocks' own fce, the largest stress of the node: uc = 1. At -800 the
+// block (237.5 mm) is deeper than half the beam: the analysis fails.
+TEST(FrameCornerDesign, ANodeOverItsStrengthIsWarnedOfAndMarkedInTheReport)
+{
+    struct Row {
+        double M1;
+        const char* Sc;
+        const char* uc;
+        bool over;
+    };
+    const Row rows[] = {
+        {-600, "14.40", "1.00", false},
+        {-650, "15.56", "1.08", true},
+        {-700, "17.45", "1.21", true},
+    };
+    for (const Row& row : rows) {
+        CDiskDoc doc;
+        MakeFrameCorner(doc, {400, 400, 1000, row.M1, 50, -50, 16, 10, 30});
+        const std::vector<CString> texts = DesignFrameCorner(doc);
+        ASSERT_EQ(doc.GetRammeRes()->SignCase, 4);
+        ASSERT_EQ(doc.GetRammeRes()->Itres.Failed, 0) << row.M1;
+        // Still a result to read: how far over the node is.
+        EXPECT_TRUE(doc.HasResults()) << row.M1;
+        CString concrete;
+        doc.ConcreteTable(concrete);
+        const std::vector<CString> lines = LinesOf(concrete);
+        EXPECT_TRUE(HasLine(lines, CString("Maks zavudaspenning        Sc = ") + row.Sc)) << concrete;
+        EXPECT_TRUE(HasLine(lines, CString("Utnyttelsesgrad            uc = ") + row.uc)) << concrete;
+        EXPECT_EQ(HasLine(lines, "NB! uc > 1: Trykkbrudd i zavuda!"), row.over) << concrete;
+        CString primary;
+        doc.PrimaryReinforcementTable(primary);
+        const CString mark = CString("NB! Trykkbrudd i rammeknuten: uc = ") + row.uc + " > 1";
+        EXPECT_EQ(LinesOf(primary)[1] == mark, row.over) << primary;
+        // The warning comes first, before those of the anchorage.
+        const CString warning = CString("Trykkbrudd i zavuda i rammeknuten.\nZavudaspenning Sc = ") + row.Sc +
+                                " MPa > fce = 14.40 MPa.\nØk dimensjoner eller zavudaklasse.";
+        size_t anchorage = 0;
+        if (row.over) {
+            ASSERT_FALSE(texts.empty()) << row.M1;
+            EXPECT_STREQ(texts[0], warning);
+            anchorage = 1;
+        }
+        for (size_t i = anchorage; i < texts.size(); ++i)
+            EXPECT_EQ(texts[i].Find("Nødvendig forankringslengde"), 0) << texts[i];
+    }
+
+    // A compression block deeper than half the beam is no design at all.
+    CDiskDoc failed;
+    MakeFrameCorner(failed, {400, 400, 1000, -800, 50, -50, 16, 10, 30});
+    const std::vector<CString> texts = DesignFrameCorner(failed);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_STREQ(texts[0], "Trykkbrudd i bjelke!");
+    EXPECT_FALSE(failed.HasResults());
 }

@@ -419,6 +419,39 @@ TEST(ReportTables, FrameCornerConcreteTableConvertsStressesAndForces)
     EXPECT_STREQ(text, head);
 }
 
+// A node over its strength (uc above 1) is marked under its utilisation,
+// in the corbel's table as in the frame corner's, and the frame corner's
+// bars are marked at the head of the primary reinforcement.
+TEST(ReportTables, ANodeOverItsStrengthIsMarked)
+{
+    const CString mark = "Utnyttelsesgrad            uc = 1.08\r\nNB! uc > 1: Trykkbrudd i zavuda!\r\n";
+    for (const double uc : {1.0, 1.08}) {
+        const bool over = uc > 1;
+        CDiskDoc corbel;
+        FillCorbel(corbel);
+        corbel.GetKonsRes()->uc = uc;
+        corbel.MarkResultsCurrent();
+        CString text;
+        corbel.ConcreteTable(text);
+        EXPECT_EQ(text.Find(mark) >= 0, over) << text;
+        EXPECT_EQ(text.Find("NB!") >= 0, over) << text;
+
+        CDiskDoc frame;
+        FillFrameCorner(frame, 4);
+        frame.GetRammeRes()->Itres.ColumnValues[CItres::kuc] = uc;
+        frame.MarkResultsCurrent();
+        text.Empty();
+        frame.ConcreteTable(text);
+        EXPECT_EQ(text.Find(mark) >= 0, over) << text;
+        EXPECT_EQ(text.Find("NB!") >= 0, over) << text;
+        text.Empty();
+        frame.PrimaryReinforcementTable(text);
+        const CString head = "Primærarmering (kN, MPa, mm)\r\n";
+        EXPECT_EQ(text.Find(head + "NB! Trykkbrudd i rammeknuten: uc = 1.08 > 1\r\nDiameter") == 0, over) << text;
+        EXPECT_EQ(text.Find(head + "Diameter") == 0, !over) << text;
+    }
+}
+
 TEST(ReportTables, ReportPagesEmptyTheirTextsFirst)
 {
     CDiskDoc doc;
