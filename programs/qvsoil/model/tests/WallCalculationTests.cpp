@@ -1,7 +1,7 @@
 // The retaining wall's stability and bearing calculation: its calculated
 // load cases and their terms, the results of a wall by hand, the
-// groundwater in the bearing check, and the correction of the earth
-// pressure that the equilibrium needs.
+// combinations the input check adds, the groundwater in the bearing check,
+// and the correction of the earth pressure that the equilibrium needs.
 #include "WallModel.h"
 
 #include "platform/testsupport/TestSupport.h"
@@ -121,6 +121,45 @@ TEST(WallCalculation, StabilityAndBearingOfAWallByHand)
     ASSERT_EQ(wall.Wall()->GetStabilityCheckResults()->GetCount(), 1);
     ASSERT_EQ(wall.Wall()->GetBearingResults()->GetCount(), 1);
     EXPECT_EQ(wall.Wall()->GetBearingResults()->GetAt(0)->GetFloat(SR_RESISTANCE), b->GetFloat(SR_RESISTANCE));
+}
+
+TEST(WallCalculation, TheCombinationsTheInputCheckAddsCarryTheLoadsOfTheUser)
+{
+    // A new wall (H 3000, B 2000, the other values as a new document has
+    // them) with a load case "Trafikk", N 50 kN/m and p 10 kN/m2, and no
+    // combination. Without the load the bearing combination would hold the
+    // weights of 113.75 kN/m alone: B0 1655, e 172.5, qv 68.7, Sg 0.43.
+    // With it, about the toe: weights 124.44 and N 50 x 0.45 = 22.5 kNm
+    // stabilise, the active pressure 30.31 and that of the surcharge
+    // 3.368 x 3.0 x 1.5 = 15.16 kNm overturn, so e = 1.0 - 101.47 / 163.75
+    // = 0.380 m and B0 = 1239 mm.
+    WallModel wall;
+    const float values[] = {3000.0f, 500.0f, 0.0f, 2000.0f, 300.0f, 300.0f, 300.0f, 500.0f, 0.0f};
+    for (int id = GS_HEIGHT; id <= GS_BACKFILL_SLOPE; ++id)
+        wall.Set(id, values[id - GS_HEIGHT]);
+    CLastGeoRec* traffic = wall.AddLoadCase(50.0f, 0.0f, 0.0f, 10.0f);
+    traffic->PutString("Trafikk", LCF_NAME);
+    TestResponder().Reset();
+    ASSERT_TRUE(wall.Wall()->CheckInput());
+    ASSERT_TRUE(wall.Calculate());
+    EXPECT_TRUE(TestResponder().Texts().empty());
+    const CQvRecordList* combinations = wall.Wall()->GetCombinations();
+    ASSERT_EQ(combinations->GetCount(), 2);
+    const CStabilEnveisRec* bearing = wall.ResultOf(static_cast<CKombGeoRec*>(combinations->GetAt(0)));
+    EXPECT_NEAR(bearing->GetFloat(SR_WIDTH), 1239.0f, 0.5f);
+    EXPECT_NEAR(bearing->GetFloat(SR_ECCENTRICITY), 380.0f, 0.5f);
+    EXPECT_NEAR(bearing->GetFloat(SR_PRESSURE), 132.1f, 0.05f);
+    EXPECT_NEAR(bearing->GetFloat(SR_BEARING), 0.86f, 0.005f);
+    // The capacity combination takes the load too (without it: qv 100.5).
+    // The governing set has the concrete's weight 43.75 kN/m and the
+    // pressure at rest 28.13 kN/m with 1.35, the soil's 70 kN/m with 1.0,
+    // N and the surcharge's 14 kN/m on the heel and 11.25 kN/m at rest on
+    // the stem: V 193.06 kN/m, about the toe 176.84 kNm stabilise and
+    // 1.35 x 37.5 + 19.69 = 70.31 kNm overturn, e = 1.0 - 106.53 / 193.06.
+    const CStabilEnveisRec* capacity = wall.ResultOf(static_cast<CKombGeoRec*>(combinations->GetAt(1)));
+    EXPECT_NEAR(capacity->GetFloat(SR_ECCENTRICITY), 448.2f, 0.5f);
+    EXPECT_NEAR(capacity->GetFloat(SR_WIDTH), 1103.6f, 0.5f);
+    EXPECT_NEAR(capacity->GetFloat(SR_PRESSURE), 174.9f, 0.1f);
 }
 
 TEST(WallCalculation, TheBearingCheckTakesTheGroundwaterAsEntered)
