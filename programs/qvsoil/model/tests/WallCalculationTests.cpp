@@ -1,12 +1,14 @@
 // The retaining wall's stability and bearing calculation: its calculated
 // load cases and their terms, the results of a wall by hand, the
-// combinations the input check adds, the groundwater in the bearing check,
-// and the correction of the earth pressure that the equilibrium needs.
+// combinations the input check adds, the order of the results, the
+// groundwater in the bearing check, and the correction of the earth
+// pressure that the equilibrium needs.
 #include "WallModel.h"
 
 #include "platform/testsupport/TestSupport.h"
 #include "programs/qvsoil/model/CGJordUnderRec.h"
 #include "programs/qvsoil/model/CLastGeoRec.h"
+#include "programs/qvsoil/model/ResultLists.h"
 #include "statics/model/CEnkKombQvRec.h"
 #include "statics/model/RecordsOf.h"
 
@@ -160,6 +162,64 @@ TEST(WallCalculation, TheCombinationsTheInputCheckAddsCarryTheLoadsOfTheUser)
     EXPECT_NEAR(capacity->GetFloat(SR_ECCENTRICITY), 448.2f, 0.5f);
     EXPECT_NEAR(capacity->GetFloat(SR_WIDTH), 1103.6f, 0.5f);
     EXPECT_NEAR(capacity->GetFloat(SR_PRESSURE), 174.9f, 0.1f);
+}
+
+TEST(WallCalculation, TheResultsStandInTheOrderOfTheCombinations)
+{
+    // The wall of the hand calculations with a load case N 20, M 0, H -3
+    // (as typed), p 10; two combinations A (1.5 / 0.0) and B (1.0 / 1.0)
+    // calculated, then C (1.2 / 0.9) inserted before A and all calculated
+    // again: the results stand C, A, B, as the combinations do, in the
+    // results of every combination, in those of the kind, in print, and
+    // after the document is stored and read again.
+    for (const int kind : {GT_COMBINATION_STABILITY, GT_COMBINATION_BEARING}) {
+        SCOPED_TRACE(kind);
+        WallModel wall;
+        CLastGeoRec* load = wall.AddLoadCase(20.0f, 0.0f, 0.0f, 10.0f);
+        ASSERT_TRUE(SoilModel::Type(load, LG_H, -3.0f));
+        CQvRecordList* combinations = wall.Wall()->GetCombinations();
+        const auto make = [&](CKombGeoRec* combination, const char* name, float largest, float smallest) {
+            combination->SetInt(kind, 0, nullptr, KB_KIND);
+            combination->PutString(name, KB_NAME);
+            wall.AddTerm(combination, load, largest, smallest);
+        };
+        make(wall.AddCombination(kind), "Komb A", 1.5f, 0.0f);
+        make(wall.AddCombination(kind), "Komb B", 1.0f, 1.0f);
+        ASSERT_TRUE(wall.Calculate());
+        const POSITION at = combinations->InsertBeforeIndex(0, nullptr);
+        make(static_cast<CKombGeoRec*>(combinations->GetRecordAt(at)), "Komb C", 1.2f, 0.9f);
+        ASSERT_TRUE(wall.Calculate());
+
+        const std::vector<std::string> order = {"Komb C", "Komb A", "Komb B"};
+        const auto names = [](const CQvRecordList* results) {
+            std::vector<std::string> named;
+            for (const CQvRecord* result : RecordsOf<CQvRecord>(results)) {
+                const CQvRecord* combination = result->GetRecordPtr(SR_COMBINATION);
+                named.emplace_back(combination ? static_cast<LPCTSTR>(combination->GetString(KB_NAME)) : "");
+            }
+            return named;
+        };
+        const auto ofKind = [&](const SoilModel& model) {
+            return kind == GT_COMBINATION_STABILITY ? model.Problem()->GetStabilityCheckResults()
+                                                    : model.Problem()->GetBearingResults();
+        };
+        EXPECT_EQ(names(wall.Wall()->GetStabilityResults()), order);
+        EXPECT_EQ(names(ofKind(wall)), order);
+        {
+            TestPrintFile file(wall);
+            ASSERT_TRUE(PrintResultList(ofKind(wall), *file));
+            const std::string printed = PrintedBody(*file);
+            const std::size_t c = printed.find("Komb C");
+            const std::size_t a = printed.find("Komb A");
+            const std::size_t b = printed.find("Komb B");
+            ASSERT_NE(b, std::string::npos);
+            EXPECT_LT(c, a);
+            EXPECT_LT(a, b);
+        }
+        ReadSoilModel again(StoreModel(wall));
+        EXPECT_EQ(names(again.Problem()->GetStabilityResults()), order);
+        EXPECT_EQ(names(ofKind(again)), order);
+    }
 }
 
 TEST(WallCalculation, TheBearingCheckTakesTheGroundwaterAsEntered)
