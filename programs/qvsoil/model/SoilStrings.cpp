@@ -523,7 +523,7 @@ const StringTableEntry kSoilStrings[] = {
     {3559, "(kN/m)"},
     {3560, "Effektiv bruddlinje på denne side"},
     {3562, "Leff"},
-    {3563, "(m)"},
+    {3563, "(mm)"},
     {3564, "Nødvendig skjærarmering per lengdeenhet"},
     {3566, "Asv1"},
     {3567, "(mm2/m)"},
