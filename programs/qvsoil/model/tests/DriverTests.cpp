@@ -253,8 +253,9 @@ TEST(Driver, AChosenCheckThatCannotRunIsNamedBeforeTheRun)
             problem->PutFloat(1500.0f, 1);
             problem->PutFloat(750.0f, 2);
         }
-        if (c.rock)
+        if (c.rock) {
             ASSERT_TRUE(SoilModel::TypeInt(model.List(GT_LIST_FOUNDATION_SOIL)->GetAt(0), 0, 2));
+        }
         CQvRecord* load = model.Append(ST_LIST_LOAD_CASES);
         load->PutString("Vegglast", LCF_NAME);
         load->PutFloat(300.0f, LG_N);

@@ -350,8 +350,9 @@ TEST(Printout, TheBearingTableShowsTheSlidingUtilisationOnClayAndAnEmptyCellOnSa
         // Komb, B0, EksX, qv, Sv, Sg, Sh.
         const std::vector<std::string> row(head + 1, lines.end());
         ASSERT_EQ(row.size(), c.sliding ? 6u : 7u);
-        if (!c.sliding)
+        if (!c.sliding) {
             EXPECT_EQ(row.back(), std::string(expected));
+        }
         EXPECT_EQ(std::count(lines.begin(), lines.end(), "****"), 0);
     }
 }
