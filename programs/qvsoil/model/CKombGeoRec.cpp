@@ -225,10 +225,11 @@ void CKombGeoRec::MakeForEveryLoadCase(int kind, const CQvRecordList* loadCases)
     const UINT suffix = kind == GT_COMBINATION_STABILITY ? IDS_GT_STABILITY_SUFFIX
                         : kind == GT_COMBINATION_BEARING ? IDS_GT_BEARING_SUFFIX
                                                          : IDS_GT_CAPACITY_SUFFIX;
-    // The word of the suffix, without the colon that joins it to a name.
+    // The word of the suffix, without the colon that joins it to a name;
+    // the tree relabels its item.
     CString name = LoadStringText(suffix);
     name.TrimLeft(": ");
-    PutString(name, KB_NAME);
+    SetString(name, 0, nullptr, KB_NAME);
     if (!m_entries || !loadCases)
         return;
     for (POSITION pos = loadCases->GetHeadPosition(); pos;) {
