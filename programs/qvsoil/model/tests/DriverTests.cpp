@@ -224,7 +224,7 @@ TEST(Driver, AChosenCheckThatCannotRunIsNamedBeforeTheRun)
         int mode;
         std::vector<std::string> lines;
     } cases[] = {
-        // The strip of the report: one combination of the first kind.
+        // A strip with one combination, of the first kind.
         {"strip, stability and bearing", GT_MODEL_STRIP, false, {GT_COMBINATION_CAPACITY}, {1, 1, 1, 0, 0, 0}, 0,
          {stability, bearing}},
         {"strip, everything", GT_MODEL_STRIP, false, {GT_COMBINATION_CAPACITY}, {1, 1, 1, 1, 1, 1}, 0,

@@ -311,7 +311,7 @@ TEST(FootingDesign, ThePunchingLaysItsPerimetersAndReportsEveryControlSection)
 
 namespace {
 
-// The footing of the report: 2000 x 2000, a 300 x 300 column at its
+// A footing 2000 x 2000 with a 300 x 300 column at its
 // centre, t 500, D 1000, on clay (su 50); a load case N 600, Hz 100 in a
 // bearing combination "GB" and a capacity combination "Brudd", each with
 // 1.0 and 1.0; calculated with every check and the bars computed.
