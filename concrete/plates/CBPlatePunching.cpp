@@ -274,6 +274,7 @@ int CBPlate::CheckPerimeter(int i, bool perimeterFlag, bool freeEdges)
                 CTGPResult* result = AppendResult(*section, load, i, !perimeterFlag, side);
                 if (!result)
                     return IDS_CP_NO_PUNCHING;
+                result->SetSideExtent(lower, upper);
                 int status = 0;
                 if (perimeterFlag) {
                     double utilisation = 0.0;

@@ -40,3 +40,17 @@ bool CTGPResult::IsFieldInFile(int fieldId) const
         return false;
     return CQvRecord::IsFieldInFile(fieldId);
 }
+
+void CTGPResult::SetSideExtent(double lower, double upper)
+{
+    m_extent[0] = lower;
+    m_extent[1] = upper;
+    m_hasExtent = true;
+}
+
+bool CTGPResult::GetSideExtent(double& lower, double& upper) const
+{
+    lower = m_extent[0];
+    upper = m_extent[1];
+    return m_hasExtent;
+}

@@ -35,8 +35,17 @@ public:
     int GetFileFormatFlags(int& flags) override;
     bool IsFieldInFile(int fieldId) const override;
 
+    // Where the side of the perimeter lies along it: the smallest and
+    // largest z of a side in X (right or left), x of a side in Z, in the
+    // plate's coordinates. Known only in the run that made the result.
+    void SetSideExtent(double lower, double upper);
+    bool GetSideExtent(double& lower, double& upper) const;
+
 private:
     CQvRecordPtr m_load;
     float m_values[11] = {};
     CString m_name;
+    // Not stored.
+    double m_extent[2] = {};
+    bool m_hasExtent = false;
 };

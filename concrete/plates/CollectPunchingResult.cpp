@@ -26,21 +26,16 @@ double TopArea(const CBPlateTverr& section, bool bottom)
 
 } // namespace
 
-void CollectPunchingResult(CQvRecord& summary, CBPlateTverr& section, CQvRecord& overall)
+GoverningPunching FindGoverningPunching(const CBPlateTverr& section)
 {
-    // 1. The governing result and the largest compression ratio.
     const CTGPResult* governing = nullptr;
     double largestArea = 0.0;
     double utilisation = 0.0;
-    const CTGPResult* compression = nullptr;
-    double largestRatio = 0.0;
-    const CTGPResult* last = nullptr;
     const CQvRecordList* results = section.GetResults();
     for (POSITION pos = results ? results->GetHeadPosition() : nullptr; pos;) {
         const auto* result = dynamic_cast<const CTGPResult*>(results->GetNextRecord(pos));
         if (!result)
             continue;
-        last = result;
         const double area = result->GetFloat(PR_REQUIRED_AREA);
         const double util = result->GetFloat(PR_UTILISATION);
         if (area > largestArea + kTolerance) {
@@ -52,6 +47,23 @@ void CollectPunchingResult(CQvRecord& summary, CBPlateTverr& section, CQvRecord&
             largestArea = std::max(largestArea, area);
             utilisation = util;
         }
+    }
+    return {governing, largestArea, utilisation};
+}
+
+void CollectPunchingResult(CQvRecord& summary, CBPlateTverr& section, CQvRecord& overall)
+{
+    // 1. The governing result and the largest compression ratio.
+    const auto [governing, largestArea, utilisation] = FindGoverningPunching(section);
+    const CTGPResult* compression = nullptr;
+    double largestRatio = 0.0;
+    const CTGPResult* last = nullptr;
+    const CQvRecordList* results = section.GetResults();
+    for (POSITION pos = results ? results->GetHeadPosition() : nullptr; pos;) {
+        const auto* result = dynamic_cast<const CTGPResult*>(results->GetNextRecord(pos));
+        if (!result)
+            continue;
+        last = result;
         const double ratio = result->GetFloat(PR_COMPRESSION_RATIO);
         if (ratio > largestRatio) {
             largestRatio = ratio;

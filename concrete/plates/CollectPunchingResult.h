@@ -4,6 +4,7 @@
 
 class CBPlateTverr;
 class CQvRecord;
+class CTGPResult;
 
 // The governing result of the section is the one with the largest
 // required punching reinforcement Asw (results within 0.01 mm2 of it
@@ -17,3 +18,12 @@ class CQvRecord;
 // top bars, the first section of the section's list takes a copy of the
 // section's top bars when they are the larger.
 void CollectPunchingResult(CQvRecord& summary, CBPlateTverr& section, CQvRecord& overall);
+
+// The governing result of the section, as above (null without results),
+// with the largest Asw of the section and the governing utilisation.
+struct GoverningPunching {
+    const CTGPResult* result = nullptr;
+    double largestArea = 0.0;
+    double utilisation = 0.0;
+};
+GoverningPunching FindGoverningPunching(const CBPlateTverr& section);

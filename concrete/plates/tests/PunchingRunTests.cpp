@@ -100,7 +100,16 @@ TEST_F(PunchingRun, WorkedColumnWithoutReinforcement)
         EXPECT_NEAR(result->GetFloat(PR_CAPACITY_KV) * side.length / 1000.0, side.capacityKv, 0.01);
         EXPECT_NEAR(result->GetFloat(PR_UTILISATION), side.utilisation, 0.0005);
         EXPECT_FLOAT_EQ(result->GetFloat(PR_REQUIRED_AREA), 0.0f);
+        // The side runs across the square perimeter, about the column.
+        double lower = 0.0, upper = 0.0;
+        ASSERT_TRUE(result->GetSideExtent(lower, upper));
+        EXPECT_NEAR(lower, -side.length / 2.0, 1e-3);
+        EXPECT_NEAR(upper, side.length / 2.0, 1e-3);
     }
+    // A result no run made (read from a file) does not know where its side
+    // lay.
+    double lower = 0.0, upper = 0.0;
+    EXPECT_FALSE(CTGPResult().GetSideExtent(lower, upper));
     CTGPResult* first = Named(m.Results(m.ZSection(-350.0)), "1 * d, over");
     ASSERT_NE(first, nullptr);
     EXPECT_NEAR(first->GetFloat(PR_FORCE_PER_LENGTH), 107.1, 0.05);

@@ -166,9 +166,11 @@ public:
     bool PrintMinimumReinforcement(CVrkPrintFile& file) override;
     bool PrintFigure(CVrkPrintFile& file, int figureKind, int flag) override;
     // The plan and the section in X; kind 0 adds the dimensions, 1 the
-    // punching perimeter, 3 and 4 the utilisations, 6 the effective area
-    // of a stability result or of a combination's ground pressure. The
-    // caller ends the figure.
+    // punching sides of the direction whose table holds the record (Z's
+    // tables, else X) with the rows' forces per length, 3 and 4 the
+    // utilisations, 6 the effective area of a stability result or of a
+    // combination's ground pressure. The caller ends the figure. Printed,
+    // the punching figure's flag is the direction's section kind (3 Z).
     bool DrawFigure(CQvDrawing& drawing, int figureKind, CQvRecord* record);
 
 protected:

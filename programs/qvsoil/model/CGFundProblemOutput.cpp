@@ -1,18 +1,18 @@
 // The rectangular footing's printout and figure: the geometry, the bars,
 // the soil and the minimum reinforcement, and the plan beside the section
-// in X with the dimensions, the punching perimeter, the utilisations of
-// the checks or the effective area of the ground pressure.
+// in X with the dimensions, the punching sides of a direction, the
+// utilisations of the checks or the effective area of the ground pressure.
 #include "programs/qvsoil/model/CGFundProblem.h"
 
-#include "concrete/plates/CBGjenLinjeList.h"
-#include "concrete/plates/CBGjenLinjeRec.h"
 #include "concrete/plates/CBPlate.h"
-#include "concrete/plates/PlateListTypes.h"
+#include "concrete/plates/CBTArmSkGjRec.h"
 #include "framework/model/CQvDrawing.h"
 #include "framework/model/CQvPoint.h"
 #include "framework/model/CVrkPrintFile.h"
 #include "platform/base/GdiTypes.h"
+#include "platform/base/StringTable.h"
 #include "programs/qvsoil/model/CGFundProblemInfo.h"
+#include "programs/qvsoil/model/CGeoPlateStatikk.h"
 #include "programs/qvsoil/model/CGJordUnderRec.h"
 #include "programs/qvsoil/model/CLastGeoRec.h"
 #include "programs/qvsoil/model/CStabilEnveisRec.h"
@@ -37,11 +37,15 @@ constexpr UINT IDS_GF_SOIL_HEADING = 1602;   // "JORDPARAMETRE FOR FUNDAMENT"
 constexpr UINT IDS_GF_REINFORCEMENT = 1300;  // "ARMERING"
 constexpr UINT IDS_GF_COLUMN_KINDS = 1256;   // "Rektangulær", "Sirkulær"
 constexpr UINT IDS_GF_RESULTS_X = 1795;      // "X": the summaries of the X strips
+constexpr UINT IDS_GF_PUNCHING_X = 1891;     // "Gjennomlokking X-retn."
+constexpr UINT IDS_GF_PUNCHING_Z = 1892;     // "Gjennomlokking Z-retn."
 
 constexpr COLORREF kConcrete = RGB(192, 192, 192);
 constexpr COLORREF kTerrain = RGB(128, 64, 0);
 constexpr COLORREF kWater = RGB(0, 0, 255);
 constexpr COLORREF kBand = RGB(0, 0, 0);
+constexpr COLORREF kPunchingBand = RGB(255, 224, 160);
+constexpr int kPunchingSidePen = 2;
 constexpr int kHoldBackFigure = 52;
 constexpr int kHatchPlan = 2;
 constexpr int kHatchBand = 1;
@@ -57,81 +61,74 @@ void LineBeside(CQvDrawing& drawing, float y, float x1, float x2, float w1, floa
     drawing.LineTo(x2, y);
 }
 
-// The plate's governing control perimeter and its shear diagram in the
-// plan. The plate's z runs with the plan's Z from the column centre at
-// (bx, bz), while the plate draws itself with z downwards: the same lines
-// mirrored into the plan. Each segment's diagram stands on its outer side,
-// away from the column, for the values of the sign of the largest one (the
-// ground pressure makes a footing's shears negative); a value of the other
-// sign stands inside. The diagrams of two segments thus meet only where
-// the segments meet, and no diagram lies over the column.
-void DrawPunchingPerimeter(CQvDrawing& drawing, const CBPlate& plate, float bx, float bz)
+// The rows of a direction's table of control sections whose side is known
+// (a row calculated before the sides were kept has none to draw).
+std::vector<const CQvRecord*> RowsWithSides(const CQvRecordList* rows)
 {
-    const CBGjenLinjeList* perimeter = plate.GetPerimeters(CP_LIST_PERIMETER_GOVERNING);
-    if (!perimeter)
-        return;
-    double v0 = 0.0, a = 0.0, b = 0.0;
-    perimeter->GetGoverningDistribution(v0, a, b);
-    const double largest = std::max(1.0, perimeter->LargestGoverningValue());
-    const double scale = plate.GetEffectiveDepth() / largest;
-    const auto value = [&](double x, double z) { return v0 + a * x + b * z; };
-    const auto at = [&](double x, double z) { return CQvPoint{static_cast<float>(x + bx), static_cast<float>(z + bz)}; };
-    std::vector<const CBGjenLinjeRec*> segments;
-    for (POSITION pos = perimeter->GetHeadPosition(); pos;) {
-        if (const auto* segment = dynamic_cast<const CBGjenLinjeRec*>(perimeter->GetNextRecord(pos)))
-            segments.push_back(segment);
+    std::vector<const CQvRecord*> sides;
+    for (POSITION pos = rows ? rows->GetHeadPosition() : nullptr; pos;) {
+        const CQvRecord* row = rows->GetNextRecord(pos);
+        if (row->GetFloat(GP_SIDE_LOWER) < row->GetFloat(GP_SIDE_UPPER))
+            sides.push_back(row);
     }
-    // The sign that puts the largest value outside.
-    double sign = 1.0;
-    for (const CBGjenLinjeRec* segment : segments) {
-        for (const double v : {value(segment->X1(), segment->Z1()), value(segment->X2(), segment->Z2())}) {
-            if (std::fabs(v) >= largest - 1e-9 * largest)
-                sign = v < 0.0 ? -1.0 : 1.0;
-        }
-    }
-    for (const CBGjenLinjeRec* segment : segments) {
-        const CQvPoint p1 = at(segment->X1(), segment->Z1());
-        const CQvPoint p2 = at(segment->X2(), segment->Z2());
+    return sides;
+}
+
+// The control sections of the two punching tables in the plan, each row's
+// side where the perimeter that governs the row ran (the column's centre at
+// (bx, bz); the plate's z runs with the plan's Z): the other direction's
+// sides thin and dashed, the shown direction's with the force per length of
+// the row as a band outside the side, as wide as the effective depth for
+// the largest, and with the row's value beside it as the table shows it.
+void DrawPunchingSides(CQvDrawing& drawing, const CQvRecordList* shown, const CQvRecordList* other, bool shownInX,
+                       float bx, float bz, double depth)
+{
+    // A side in X (right or left) stands at x = position and runs along Z.
+    const auto side = [&](const CQvRecord* row, bool inX, double offset) {
+        const double position = row->GetFloat(PS_POSITION);
+        const double outwards = (position < 0.0 ? -1.0 : 1.0) * offset;
+        const double lower = row->GetFloat(GP_SIDE_LOWER);
+        const double upper = row->GetFloat(GP_SIDE_UPPER);
+        return inX ? std::pair{CQvPoint{static_cast<float>(bx + position + outwards), static_cast<float>(bz + lower)},
+                               CQvPoint{static_cast<float>(bx + position + outwards), static_cast<float>(bz + upper)}}
+                   : std::pair{CQvPoint{static_cast<float>(bx + lower), static_cast<float>(bz + position + outwards)},
+                               CQvPoint{static_cast<float>(bx + upper), static_cast<float>(bz + position + outwards)}};
+    };
+    drawing.PushPenStyle(PS_DASH, 0, kBand, TRUE);
+    for (const CQvRecord* row : RowsWithSides(other)) {
+        const auto [p1, p2] = side(row, !shownInX, 0.0);
         drawing.MoveTo(p1.x, p1.y);
         drawing.LineTo(p2.x, p2.y);
     }
-    for (const CBGjenLinjeRec* segment : segments) {
-        const double dx = segment->X2() - segment->X1();
-        const double dz = segment->Z2() - segment->Z1();
-        const double length = std::hypot(dx, dz);
-        if (length <= 0.0)
-            continue;
-        // The unit normal away from the column centre (the plate's origin).
-        double nx = -dz / length;
-        double nz = dx / length;
-        if (nx * (segment->X1() + segment->X2()) + nz * (segment->Z1() + segment->Z2()) < 0.0) {
-            nx = -nx;
-            nz = -nz;
-        }
-        const double v1 = value(segment->X1(), segment->Z1());
-        const double v2 = value(segment->X2(), segment->Z2());
-        const CQvPoint p1 = at(segment->X1(), segment->Z1());
-        const CQvPoint p2 = at(segment->X2(), segment->Z2());
-        const CQvPoint o1 = at(segment->X1() + scale * sign * v1 * nx, segment->Z1() + scale * sign * v1 * nz);
-        const CQvPoint o2 = at(segment->X2() + scale * sign * v2 * nx, segment->Z2() + scale * sign * v2 * nz);
+    drawing.PopPen();
+    const std::vector<const CQvRecord*> rows = RowsWithSides(shown);
+    double largest = 1.0;
+    for (const CQvRecord* row : rows)
+        largest = std::max(largest, std::fabs(static_cast<double>(row->GetFloat(PS_FORCE_PER_LENGTH))));
+    const double scale = depth / largest;
+    for (const CQvRecord* row : rows) {
+        const double width = scale * std::fabs(static_cast<double>(row->GetFloat(PS_FORCE_PER_LENGTH)));
+        const auto [p1, p2] = side(row, shownInX, 0.0);
+        const auto [o1, o2] = side(row, shownInX, width);
+        drawing.PushPenStyle(PS_SOLID, 0, kBand, TRUE);
+        drawing.PushBrush(kPunchingBand, TRUE);
+        const CQvPoint band[] = {p1, o1, o2, p2};
+        drawing.Polygon(band, 4);
+        drawing.PopBrush();
+        drawing.PopPen();
+        drawing.PushPenStyle(PS_SOLID, kPunchingSidePen, kBand, TRUE);
         drawing.MoveTo(p1.x, p1.y);
-        drawing.LineTo(o1.x, o1.y);
-        drawing.LineTo(o2.x, o2.y);
         drawing.LineTo(p2.x, p2.y);
-        // Each value beside its end of the diagram, on the side the
-        // diagram stands, clear of the lines.
-        for (const auto& [v, o] : {std::pair{v1, o1}, std::pair{v2, o2}}) {
-            const double side = sign * v < 0.0 ? -1.0 : 1.0;
-            const double ux = side * nx;
-            const double uz = side * nz;
-            UINT align = ux > 0.3 ? TA_LEFT : ux < -0.3 ? TA_RIGHT : TA_CENTER;
-            align |= uz > 0.3 ? TA_BOTTOM : uz < -0.3 ? TA_TOP : TA_BASELINE;
-            CString text;
-            text.Format("%.0f", v);
-            drawing.PushTextAlign(align, TRUE);
-            drawing.TextOut(o.x, o.y, text);
-            drawing.PopTextAlign();
-        }
+        drawing.PopPen();
+        // The value in the middle beyond the band, away from the column.
+        const bool beyond = row->GetFloat(PS_POSITION) >= 0.0f;
+        const UINT align = shownInX ? (beyond ? TA_LEFT : TA_RIGHT) | TA_BASELINE
+                                    : TA_CENTER | (beyond ? TA_BOTTOM : TA_TOP);
+        CString value;
+        row->FormatField(value, PS_FORCE_PER_LENGTH, 0, 0);
+        drawing.PushTextAlign(align, TRUE);
+        drawing.TextOut((o1.x + o2.x) / 2.0f, (o1.y + o2.y) / 2.0f, value);
+        drawing.PopTextAlign();
     }
 }
 
@@ -189,9 +186,13 @@ bool CGFundProblem::PrintMinimumReinforcement(CVrkPrintFile& file)
     return PrintMinimumTable(file, false);
 }
 
-bool CGFundProblem::PrintFigure(CVrkPrintFile& file, int figureKind, int)
+bool CGFundProblem::PrintFigure(CVrkPrintFile& file, int figureKind, int flag)
 {
-    return DrawFigure(file, figureKind, nullptr);
+    // The punching figure of a direction (the flag its section kind, 3 for
+    // Z) is told by the common record of the direction.
+    const CQvRecordList* common = figureKind == 1 ? GetPunchingList(flag == 3 ? 3 : 0, 1) : nullptr;
+    CQvRecord* record = common && common->GetCount() > 0 ? common->GetAt(0) : nullptr;
+    return DrawFigure(file, figureKind, record);
 }
 
 bool CGFundProblem::DrawFigure(CQvDrawing& drawing, int figureKind, CQvRecord* record)
@@ -208,12 +209,17 @@ bool CGFundProblem::DrawFigure(CQvDrawing& drawing, int figureKind, CQvRecord* r
     // figures without dimensions take 2g more than that. The dimensions
     // under the plan (at -g and -2g) take 3e below it.
     const float reach = figureKind == 0 ? 2.0f * f.B + 8.0f * e : 2.0f * f.B + 4.0f * g;
-    // The punching diagram stands outside its perimeter, up to an
-    // effective depth, with its values beyond: room around the plan.
+    // The punching bands stand outside their sides, up to an effective
+    // depth, with their values beyond: room around the plan. The record
+    // tells the direction: one of Z's tables, else X.
     const CBPlate* plate = figureKind == 1 ? GetPunchingPlate() : nullptr;
-    const CBGjenLinjeList* perimeter = plate ? plate->GetPerimeters(CP_LIST_PERIMETER_GOVERNING) : nullptr;
-    const float around =
-        perimeter && perimeter->GetCount() > 0 ? static_cast<float>(plate->GetEffectiveDepth()) + g : 0.0f;
+    const CQvRecordList* owner = record ? record->GetOwnerList() : nullptr;
+    const bool punchingInZ = owner && (owner == GetPunchingList(3, 0) || owner == GetPunchingList(3, 1));
+    const CQvRecordList* shown = plate ? GetPunchingList(punchingInZ ? 3 : 0, 0) : nullptr;
+    const CQvRecordList* other = plate ? GetPunchingList(punchingInZ ? 0 : 3, 0) : nullptr;
+    const bool sides = !RowsWithSides(shown).empty() || !RowsWithSides(other).empty();
+    const double depth = plate ? plate->GetEffectiveDepth() : 0.0;
+    const float around = sides ? static_cast<float>(depth) + g : 0.0f;
     drawing.BeginFigure(1500, 1000, 40, 40, 3.0f * e + around, below + extra + 3.0f * e + around,
                         reach + 2.0f * around, 6.0f * e + std::max(f.L, stub) + below + extra + 2.0f * around,
                         kHoldBackFigure);
@@ -253,10 +259,16 @@ bool CGFundProblem::DrawFigure(CQvDrawing& drawing, int figureKind, CQvRecord* r
     case 0:
         DrawDimensions(drawing, g);
         break;
-    case 1:
-        if (plate)
-            DrawPunchingPerimeter(drawing, *plate, f.bx, f.bz);
+    case 1: {
+        // The direction above the section, the sides in the plan.
+        drawing.PushTextAlign(TA_LEFT | TA_TOP, TRUE);
+        drawing.TextOut(x0, std::max(f.L, stub) + around,
+                        LoadStringText(punchingInZ ? IDS_GF_PUNCHING_Z : IDS_GF_PUNCHING_X));
+        drawing.PopTextAlign();
+        if (sides)
+            DrawPunchingSides(drawing, shown, other, !punchingInZ, f.bx, f.bz, depth);
         break;
+    }
     case 3:
     case 4:
         DrawResultLabels(drawing, figureKind, g);

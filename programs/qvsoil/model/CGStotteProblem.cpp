@@ -235,13 +235,13 @@ bool CGStotteProblem::CheckInput()
     }
     const bool ok = CheckLoadInput(true);
     // A wall without combinations gets one of the soil and one of the
-    // concrete.
+    // concrete, each with every load case of the user.
     if (m_combinations && m_combinations->GetCount() == 0) {
         for (const int kind : {SkipsBearingCapacity() ? GT_COMBINATION_STABILITY : GT_COMBINATION_BEARING,
                                GT_COMBINATION_CAPACITY}) {
             const POSITION pos = m_combinations->AddTail(nullptr);
-            if (CQvRecord* combination = pos ? m_combinations->GetRecordAt(pos) : nullptr)
-                combination->PutInt(kind, KB_KIND);
+            if (auto* combination = pos ? dynamic_cast<CKombGeoRec*>(m_combinations->GetRecordAt(pos)) : nullptr)
+                combination->MakeForEveryLoadCase(kind, m_loadCases);
         }
     }
     return ok;

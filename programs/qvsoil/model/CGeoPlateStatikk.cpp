@@ -10,6 +10,7 @@
 #include "concrete/plates/CQvGeoFlate.h"
 #include "concrete/plates/CQvLastflateRec.h"
 #include "concrete/plates/CTGPLastRec.h"
+#include "concrete/plates/CTGPResult.h"
 #include "concrete/plates/CollectPunchingResult.h"
 #include "concrete/plates/PlateFactories.h"
 #include "programs/qvsoil/model/CGFundProblem.h"
@@ -316,6 +317,12 @@ void CGeoPlateStatikk::CollectDirection(const CQvRecordList* sections, double fa
         if (!record || !overall)
             continue;
         CollectPunchingResult(*record, *section, *overall);
+        double lower = 0.0, upper = 0.0;
+        const CTGPResult* governing = FindGoverningPunching(*section).result;
+        if (governing && governing->GetSideExtent(lower, upper)) {
+            record->PutFloat(static_cast<float>(lower), GP_SIDE_LOWER);
+            record->PutFloat(static_cast<float>(upper), GP_SIDE_UPPER);
+        }
         // The section at the face counts for the common record only.
         if (d < face + kFaceTolerance)
             perSection->RemoveAtIndex(perSection->IndexOf(record));

@@ -9,11 +9,22 @@
 #pragma once
 
 #include "concrete/plates/CBStatikkPlate.h"
+#include "concrete/plates/CBTArmSkGjRec.h"
 
 class CGFundProblem;
 class CKombQvRec;
 class CQvLastflateRec;
 class CStavQvElem;
+
+// A row of a direction's table of control sections (lists 325 and 1054)
+// keeps where the side of its governing result lies along the side, in the
+// plate's coordinates about the column's centre (z for a side in X, x for
+// one in Z), so that the figure draws the side the row reports. It keeps
+// them in the two fields that the common record of a direction gives the
+// chosen punching reinforcement, which a section's row has no use for;
+// both 0 in a row calculated without them.
+constexpr int GP_SIDE_LOWER = PS_DIAMETER;
+constexpr int GP_SIDE_UPPER = PS_ANGLE;
 
 class CGeoPlateStatikk : public CBStatikkPlate {
     DECLARE_SERIAL(CGeoPlateStatikk)
@@ -47,7 +58,8 @@ public:
     // other sections of both lists go. 0, changing nothing, when a member
     // or a first section is missing.
     int SyncSectionRecords(CStavQvElem* memberA, CStavQvElem* memberB);
-    // The punching results of both directions into the footing's lists; 1.
+    // The punching results of both directions into the footing's lists,
+    // each section's row with where its governing side lies; 1.
     int FillPunchingResults();
 
     // The plate's capacity cases are its load cases.

@@ -2,6 +2,8 @@
 
 #include "framework/model/CQvRecordDocument.h"
 #include "framework/model/QvProgram.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/StringTable.h"
 #include "programs/qvsoil/model/CGeotekProblem.h"
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
@@ -77,6 +79,7 @@ bool CGeotekBerRec::RunDesignSteps(CGeotekRun& calc)
     PutBool(m_mode == 0 ? 1 : 0, GB_REINFORCEMENT);
     if (!problem->CheckInput())
         return false;
+    SayWhatCannotRun(*problem, s);
     // The statics model, unless it is still valid.
     if (AnySet(GB_STABILITY, GB_PUNCHING)) {
         if (!(s & GT_STATE_STATICS)) {
@@ -133,6 +136,42 @@ bool CGeotekBerRec::RunDesignSteps(CGeotekRun& calc)
         PutBool(0, GB_PUNCHING);
     }
     return true;
+}
+
+void CGeotekBerRec::SayWhatCannotRun(const CGeotekProblem& problem, int state) const
+{
+    const CQvGeotekKjor* run = CQvGeotekKjor::Of(this);
+    // Only the rectangular footing has a column and a punching check; the
+    // run switches them off and says so itself without a valid capacity
+    // check (computing the reinforcement makes every earlier check old).
+    const bool capacityValid = m_capacity != 0 || (m_reinforcement == 0 && (state & GT_STATE_CAPACITY) != 0);
+    const bool footing = run && run->GetModel() == GT_MODEL_FOOTING && capacityValid;
+    const struct {
+        bool chosen;
+        UINT check;
+        int kind;
+    } needs[] = {
+        {m_stability != 0, IDS_GB_CHECK_STABILITY, GT_COMBINATION_STABILITY},
+        {m_bearing != 0 && !problem.SkipsBearingCapacity(), IDS_GB_CHECK_BEARING, GT_COMBINATION_BEARING},
+        {m_capacity != 0, IDS_GB_CHECK_CAPACITY, GT_COMBINATION_CAPACITY},
+        {m_reinforcement != 0, IDS_GB_CHECK_REINFORCEMENT, GT_COMBINATION_CAPACITY},
+        {m_cracks != 0, IDS_GB_CHECK_CRACKS, GT_COMBINATION_CRACKS},
+        {footing && m_column != 0, IDS_GB_CHECK_COLUMN, GT_COMBINATION_CAPACITY},
+        {footing && m_punching != 0, IDS_GB_CHECK_PUNCHING, GT_COMBINATION_CAPACITY},
+    };
+    CString text;
+    for (const auto& need : needs) {
+        if (!need.chosen || problem.HasCombinationOfKind(need.kind))
+            continue;
+        CString line;
+        line.Format(LoadStringText(IDS_GB_CHECK_WITHOUT_KIND), static_cast<LPCTSTR>(LoadStringText(need.check)),
+                    static_cast<LPCTSTR>(LoadStringText(static_cast<UINT>(IDS_GT_COMBINATION_KIND_BASE + need.kind))));
+        text += "\n" + line;
+    }
+    if (m_bearing != 0 && problem.SkipsBearingCapacity())
+        text += "\n" + LoadStringText(IDS_GB_NO_BEARING_ON_ROCK);
+    if (!text.IsEmpty())
+        AfxMessageBox(LoadStringText(IDS_GB_CHECKS_NOT_RUN) + text, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CGeotekBerRec::RunCheckSteps(CGeotekRun& calc)

@@ -67,6 +67,12 @@ private:
     void RunCheckSteps(CGeotekRun& run);
     // Whether any of the bool fields first to last is set.
     bool AnySet(int first, int last) const;
+    // The checks chosen that the problem cannot make, one line each, in
+    // one warning before the run: a check that has no combination of its
+    // kind, and the bearing check of a wall on rock. The column and
+    // punching checks are left to their own message when the run switches
+    // them off for want of a valid capacity check.
+    void SayWhatCannotRun(const CGeotekProblem& problem, int state) const;
 
     int m_stability = 1;
     int m_bearing = 1;

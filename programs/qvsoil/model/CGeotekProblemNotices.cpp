@@ -128,6 +128,11 @@ void CGeotekProblem::OnCombinationAdded(CKombQvRec* combination, int index)
         node->AddCombinationRecords(combination, index);
     if (!m_stability)
         return;
+    // A combination that comes into the list tells no place (-1): its
+    // result stands where it stands in the list, so that the results
+    // follow the combinations' order on screen, in print and in the file.
+    if (index < 0 && m_combinations)
+        index = m_combinations->IndexOf(combination);
     const POSITION pos = index < 0 ? m_stability->AddTail(nullptr) : m_stability->InsertBeforeIndex(index, nullptr);
     if (CQvRecord* result = pos ? m_stability->GetRecordAt(pos) : nullptr)
         result->PutRecordPtr(combination, 0);

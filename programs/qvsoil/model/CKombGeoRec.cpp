@@ -219,6 +219,27 @@ int CKombGeoRec::EnsureCalculatedTerm(CQvRecord* loadCase, float largest, float 
     return 0;
 }
 
+void CKombGeoRec::MakeForEveryLoadCase(int kind, const CQvRecordList* loadCases)
+{
+    PutInt(kind, KB_KIND);
+    const UINT suffix = kind == GT_COMBINATION_STABILITY ? IDS_GT_STABILITY_SUFFIX
+                        : kind == GT_COMBINATION_BEARING ? IDS_GT_BEARING_SUFFIX
+                                                         : IDS_GT_CAPACITY_SUFFIX;
+    // The word of the suffix, without the colon that joins it to a name;
+    // the tree relabels its item.
+    CString name = LoadStringText(suffix);
+    name.TrimLeft(": ");
+    SetString(name, 0, nullptr, KB_NAME);
+    if (!m_entries || !loadCases)
+        return;
+    for (POSITION pos = loadCases->GetHeadPosition(); pos;) {
+        CQvRecord* loadCase = loadCases->GetNextRecord(pos);
+        const POSITION at = m_entries->AddTail(nullptr);
+        if (CQvRecord* term = at ? m_entries->GetRecordAt(at) : nullptr)
+            term->PutRecordPtr(loadCase, EK_LOAD_CASE);
+    }
+}
+
 CQvRecord* CKombGeoRec::GetStabilityResult() const
 {
     const CQvGeotekKjor* run = CQvGeotekKjor::Of(this);

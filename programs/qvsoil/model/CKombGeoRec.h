@@ -54,6 +54,12 @@ public:
     // stay); else appends a permanent term with the factors and answers 0.
     int EnsureCalculatedTerm(CQvRecord* loadCase, float largest, float smallest, float psi);
 
+    // A combination the program makes for the user: named after its kind
+    // (as the parts of an old document's combination are named after
+    // theirs), with a term for every load case of the list, each as a term
+    // the user adds in the table starts: permanent, factors 1.0 and 1.0.
+    void MakeForEveryLoadCase(int kind, const CQvRecordList* loadCases);
+
     // Every set of smallest and largest factors of the terms, summed through
     // the problem into the result and evaluated; false at the first step
     // that fails (the problem has shown its message).

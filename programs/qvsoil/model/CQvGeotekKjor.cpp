@@ -356,8 +356,13 @@ bool CQvGeotekKjor::PrintCapacityResults(CVrkPrintFile& file, bool table, bool f
         if (result)
             result = PrintResultList(punching3, file);
     }
-    if (punchingFigure && result) {
-        result = problem->PrintFigure(file, 1, 0);
+    // The punching figure of each direction: its sides with its table's
+    // values (Z's only when the punching check gave it a table).
+    for (const int kind : {0, 3}) {
+        const CQvRecordList* common = GetFootingList(kind, 1);
+        if (!punchingFigure || !result || (kind == 3 && (!common || common->GetCount() == 0)))
+            continue;
+        result = problem->PrintFigure(file, 1, kind);
         file.EndFigure();
     }
     return result;

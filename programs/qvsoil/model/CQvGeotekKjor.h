@@ -70,7 +70,8 @@ public:
     // The material table of the printout; 1.
     int PrintMaterial(CVrkPrintFile& file, bool inputs, bool derived) const;
     // The capacity table, its figure, the column table and the punching
-    // tables and figure, each while the ones before printed.
+    // tables and the figures of both directions, each while the ones
+    // before printed.
     bool PrintCapacityResults(CVrkPrintFile& file, bool table, bool figure, bool columnTable, bool punchingTables,
                               bool punchingFigure) const;
     bool PrintCrackResults(CVrkPrintFile& file) const;

@@ -48,6 +48,15 @@ void CStabilToveisRec::DefineFields(CQvDataExchange& dx)
                          {.flags = kSecondWay[i].flags, .mask = kSecondWay[i].mask, .format = kSecondWay[i].format});
 }
 
+void CStabilEnveisRec::FormatField(CString& text, int fieldId, int flags, int baseId) const
+{
+    if (fieldId == SR_SLIDING && Field(SR_SLIDING) == FLT_MAX) {
+        text.Empty();
+        return;
+    }
+    CQvRecord::FormatField(text, fieldId, flags, baseId);
+}
+
 int CStabilEnveisRec::GetFileFormatFlags(int& flags)
 {
     const int answer = CQvRecord::GetFileFormatFlags(flags);

@@ -11,7 +11,8 @@
 // all the sets. Units: widths in mm, eccentricities in m (stored in mm),
 // forces in kN and moments in kNm (per metre for the one-way models);
 // vertical forces are negative downwards. FLT_MAX marks a value that does
-// not apply to the kind and shows as "****".
+// not apply to the kind and shows as "****", the sliding utilisation's as
+// an empty cell.
 #pragma once
 
 #include "framework/model/CQvRecord.h"
@@ -104,6 +105,10 @@ public:
     bool IsGoverning() const { return m_bGoverning; }
 
     void DefineFields(CQvDataExchange& dx) override;
+    // A sliding utilisation that does not apply (sand, whose bearing
+    // capacity takes the horizontal force, or a combination of another
+    // kind) shows as an empty cell, on screen and on paper.
+    void FormatField(CString& text, int fieldId, int flags, int baseId) const override;
     // Files up to data version 603 are read field by field; newer files
     // than the program are refused.
     int GetFileFormatFlags(int& flags) override;

@@ -523,7 +523,7 @@ const StringTableEntry kSoilStrings[] = {
     {3559, "(kN/m)"},
     {3560, "Effektiv bruddlinje på denne side"},
     {3562, "Leff"},
-    {3563, "(m)"},
+    {3563, "(mm)"},
     {3564, "Nødvendig skjærarmering per lengdeenhet"},
     {3566, "Asv1"},
     {3567, "(mm2/m)"},
@@ -564,12 +564,22 @@ const StringTableEntry kSoilStrings[] = {
     {5011, "Skriver armering..."},
 };
 
-// The model's own texts: the messages of the bearing capacity and of the
-// soil's material factor, and the texts of the printed reinforcement
-// columns.
+// The model's own texts: the messages of the bearing capacity, of the
+// soil's material factor and of the checks a run cannot make, and the
+// texts of the printed reinforcement columns.
 const StringTableEntry kSoilOwnStrings[] = {
     {IDS_GT_NO_CAPACITY, "Grunnbruddsberegningen konvergerer ikke for disse jordparametrene."},
     {IDS_GT_FACTOR_NOT_POSITIVE, "Materialkoeffisienten må være større enn 0."},
+    {IDS_GB_CHECKS_NOT_RUN, "Noen av de valgte beregningene blir ikke utført:"},
+    {IDS_GB_CHECK_WITHOUT_KIND, "%s: ingen lastkombinasjon av typen \"%s\"."},
+    {IDS_GB_NO_BEARING_ON_ROCK, "Grunnbrudd: kontrolleres ikke for mur på fjell."},
+    {IDS_GB_CHECK_STABILITY, "Stabilitet"},
+    {IDS_GB_CHECK_BEARING, "Grunnbrudd"},
+    {IDS_GB_CHECK_CAPACITY, "Kapasitetskontroll"},
+    {IDS_GB_CHECK_REINFORCEMENT, "Beregning av armering"},
+    {IDS_GB_CHECK_CRACKS, "Risskontroll"},
+    {IDS_GB_CHECK_COLUMN, "Søyleberegning"},
+    {IDS_GB_CHECK_PUNCHING, "Gjennomlokking"},
     {IDS_GT_TEXT_DIAMETER, "Diameter for jern"},
     {IDS_GT_HEAD_DIAMETER, "Ø (mm)"},
     {IDS_GT_TEXT_SPACING, "Senteravstand for jern"},

@@ -91,3 +91,17 @@ constexpr UINT IDS_GT_NO_LOAD_CASES = 3409;     // "Det er ikke gitt inn noen la
 constexpr UINT IDS_GT_NO_COMBINATIONS = 3410;   // "Det er ikke gitt inn noen kombinasjoner."
 constexpr UINT IDS_GT_LOST_LOAD_CASES = 3411;   // "Noen lasttilfeller som inngår i kombinasjoner er blitt slettet."
 constexpr UINT IDS_GT_FACTOR_NOT_POSITIVE = 24401; // "Materialkoeffisienten må være større enn 0."
+// The message of the checks chosen that the run cannot make: its heading,
+// a line for a check without a combination of its kind ("%s: ... \"%s\"."
+// with the check and the kind), the bearing check of a wall on rock, and
+// the names of the checks.
+constexpr UINT IDS_GB_CHECKS_NOT_RUN = 24420;
+constexpr UINT IDS_GB_CHECK_WITHOUT_KIND = 24421;
+constexpr UINT IDS_GB_NO_BEARING_ON_ROCK = 24422;
+constexpr UINT IDS_GB_CHECK_STABILITY = 24423;
+constexpr UINT IDS_GB_CHECK_BEARING = 24424;
+constexpr UINT IDS_GB_CHECK_CAPACITY = 24425;
+constexpr UINT IDS_GB_CHECK_REINFORCEMENT = 24426;
+constexpr UINT IDS_GB_CHECK_CRACKS = 24427;
+constexpr UINT IDS_GB_CHECK_COLUMN = 24428;
+constexpr UINT IDS_GB_CHECK_PUNCHING = 24429;

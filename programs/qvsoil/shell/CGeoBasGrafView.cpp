@@ -62,6 +62,34 @@ LRESULT CGeoBasGrafView::OnColorsChanged(WPARAM, LPARAM)
     return 1;
 }
 
+int CGeotekGjennomGrafView::SetChangeView(CQvChangeView* place)
+{
+    auto* document = dynamic_cast<CQvSoilDoc*>(GetDocument());
+    const CQvGeotekKjor* run = document ? document->GetRunRecord() : nullptr;
+    const CQvDataSource* source = place ? place->GetSource() : nullptr;
+    if (!run || !source)
+        return 0;
+    int kind = -1;
+    for (const int direction : {0, 3}) {
+        if (source == run->GetFootingList(direction, 0) || source == run->GetFootingList(direction, 1))
+            kind = direction;
+    }
+    if (kind < 0)
+        return 0;
+    if (kind != m_nSectionKind && GetSafeHwnd())
+        Invalidate(TRUE);
+    m_nSectionKind = kind;
+    return 1;
+}
+
+CQvRecord* CGeotekGjennomGrafView::GetFigureRecord() const
+{
+    auto* document = dynamic_cast<CQvSoilDoc*>(GetDocument());
+    const CQvGeotekKjor* run = document ? document->GetRunRecord() : nullptr;
+    const CQvRecordList* common = run ? run->GetFootingList(m_nSectionKind, 1) : nullptr;
+    return common && common->GetCount() > 0 ? common->GetAt(0) : nullptr;
+}
+
 int CGeotekStabilResultGrafView::SetChangeView(CQvChangeView* place)
 {
     m_pGroundPressureCase = nullptr;

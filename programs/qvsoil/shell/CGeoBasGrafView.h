@@ -17,6 +17,9 @@ public:
     int GetFigureKind() const { return m_nFigureKind; }
     // The record the figure is drawn for; none here.
     virtual CQvRecord* GetFigureRecord() const { return nullptr; }
+    // The place the project tree shows beside the figure; 0 when the
+    // figure does not follow it (here).
+    virtual int SetChangeView(CQvChangeView*) { return 0; }
 
     // The layout over the run record bound to the problem, every field of
     // which reaches the view.
@@ -38,10 +41,21 @@ public:
     CGeotekGrafView() : CGeoBasGrafView(0) {}
 };
 
+// The punching figure of the direction whose table the tree shows (X
+// until the tree shows Z's).
 class CGeotekGjennomGrafView : public CGeoBasGrafView {
     DECLARE_DYNCREATE(CGeotekGjennomGrafView)
 public:
     CGeotekGjennomGrafView() : CGeoBasGrafView(1) {}
+
+    // The direction of the place's punching table; 1 for one, else 0.
+    int SetChangeView(CQvChangeView* place) override;
+    // The common record of the direction, which tells the figure which.
+    CQvRecord* GetFigureRecord() const override;
+    int GetSectionKind() const { return m_nSectionKind; }
+
+protected:
+    int m_nSectionKind = 0; // 3: Z
 };
 
 class CGeotekResultGrafView : public CGeoBasGrafView {
@@ -68,7 +82,7 @@ public:
     // calculated ground-pressure case; 0 without a place or record. A
     // table of stability or bearing results shows its first row until
     // another is picked.
-    int SetChangeView(CQvChangeView* place);
+    int SetChangeView(CQvChangeView* place) override;
     CQvRecord* GetFigureRecord() const override;
     CQvRecord* GetPickedResult() const { return m_pPicked; }
     CQvRecord* GetGroundPressureCase() const { return m_pGroundPressureCase; }

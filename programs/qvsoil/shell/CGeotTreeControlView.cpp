@@ -188,6 +188,6 @@ void CGeotTreeControlView::OnSelChanged(CTreeItemRef oldItem, CTreeItemRef newIt
     const CQvChangeView* place = newItem.GetDescriptor();
     if (frame && place && !place->GetViewClass())
         frame->ReplaceUpperPane(frame->GetUpperPaneClass(), FALSE);
-    if (auto* figure = frame ? dynamic_cast<CGeotekStabilResultGrafView*>(frame->GetSecondRightView()) : nullptr)
+    if (auto* figure = frame ? dynamic_cast<CGeoBasGrafView*>(frame->GetSecondRightView()) : nullptr)
         figure->SetChangeView(newItem.GetDescriptor());
 }

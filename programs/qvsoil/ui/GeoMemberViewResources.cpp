@@ -162,7 +162,7 @@ const StringTableEntry kOwnTexts[] = {
     {24229, "Nødvendig areal for skjærarmeringen"}, {24230, "Asv"}, {24231, "(mm2/side)"},
     {24232, "Skjærkraft pr lengdeenhet"}, {24233, "Vf"},
     {24234, "Utnyttelsesgrad for skjær (strekkbrudd)"}, {24235, "Uss"},
-    {24236, "Effektiv bruddlinje på denne side"}, {24237, "Leff"}, {24238, "(m)"},
+    {24236, "Effektiv bruddlinje på denne side"}, {24237, "Leff"}, {24238, "(mm)"},
     {24239, "Nødvendig skjærarmering per lengdeenhet"}, {24240, "Asv1"},
     {24241, "Strekkarmering i snittet"}, {24242, "Asl"},
 };

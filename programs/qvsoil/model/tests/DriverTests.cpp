@@ -1,5 +1,6 @@
 // The calculation driver: which steps of the problem run for the choices
-// and the calculation state the document holds, and the bits it answers.
+// and the calculation state the document holds, the bits it answers, and
+// what it says of the checks chosen that it cannot make.
 #include "SoilModel.h"
 
 #include "framework/model/CQvRecordDocument.h"
@@ -7,11 +8,16 @@
 #include "platform/base/StringTable.h"
 #include "platform/testsupport/TestSupport.h"
 #include "programs/qvsoil/model/CGeotekBerRec.h"
+#include "programs/qvsoil/model/CLastGeoRec.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "programs/qvsoil/model/SoilStrings.h"
+#include "statics/model/CEnkKombQvRec.h"
+#include "statics/model/CKombQvRec.h"
+#include "statics/model/StaticsListTypes.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -57,6 +63,10 @@ struct Driver : SoilModel {
         problems->RemoveAll();
         problem = new RecordingProblem;
         problems->AddTail(problem);
+        // A combination of every kind: each check has its own.
+        for (const int kind : {GT_COMBINATION_CAPACITY, GT_COMBINATION_CRACKS, GT_COMBINATION_STABILITY,
+                               GT_COMBINATION_BEARING})
+            Append(ST_LIST_COMBINATIONS)->PutInt(kind, KB_KIND);
         options = run->GetOptions();
         TestResponder().Reset();
     }
@@ -187,5 +197,96 @@ TEST(Driver, AnOldDocumentWithoutComputedReinforcementChecksTheGiven)
         driver.options->ResetState(true);
         EXPECT_EQ(driver.options->GetInt(GB_REINFORCEMENT_MODE), c.mode);
         driver.doc.m_nDataVersion = QV_PROGRAM_VERSION;
+    }
+}
+
+TEST(Driver, AChosenCheckThatCannotRunIsNamedBeforeTheRun)
+{
+    // The checks chosen (stability, bearing, capacity, cracks, column,
+    // punching), the reinforcement mode and the combinations the user
+    // gave (the wall adds its own when there are none); the lines of the
+    // warning after its heading, none when every check can run.
+    const char* stability = "Stabilitet: ingen lastkombinasjon av typen \"Stabilitetsberegning\".";
+    const char* bearing = "Grunnbrudd: ingen lastkombinasjon av typen \"Grunnbruddsberegning\".";
+    const char* cracks = "Risskontroll: ingen lastkombinasjon av typen \"Bruksgrense (Risskontroll)\".";
+    const char* uls = "\"Bruddgrense (dimensjonering og kapasitetskontroll)\".";
+    const std::string capacity = std::string("Kapasitetskontroll: ingen lastkombinasjon av typen ") + uls;
+    const std::string design = std::string("Beregning av armering: ingen lastkombinasjon av typen ") + uls;
+    const std::string column = std::string("Søyleberegning: ingen lastkombinasjon av typen ") + uls;
+    const std::string punching = std::string("Gjennomlokking: ingen lastkombinasjon av typen ") + uls;
+    const char* rock = "Grunnbrudd: kontrolleres ikke for mur på fjell.";
+    const struct {
+        const char* name;
+        int model;
+        bool rock;
+        std::vector<int> kinds;
+        std::vector<int> checks;
+        int mode;
+        std::vector<std::string> lines;
+    } cases[] = {
+        // A strip with one combination, of the first kind.
+        {"strip, stability and bearing", GT_MODEL_STRIP, false, {GT_COMBINATION_CAPACITY}, {1, 1, 1, 0, 0, 0}, 0,
+         {stability, bearing}},
+        {"strip, everything", GT_MODEL_STRIP, false, {GT_COMBINATION_CAPACITY}, {1, 1, 1, 1, 1, 1}, 0,
+         {stability, bearing, cracks}},
+        {"footing without the first kind", GT_MODEL_FOOTING, false, {GT_COMBINATION_BEARING}, {0, 1, 1, 0, 1, 1}, 0,
+         {capacity, design, column, punching}},
+        // The run's own message says that column and punching need the
+        // capacity check.
+        {"footing, column without capacity", GT_MODEL_FOOTING, false, {GT_COMBINATION_BEARING}, {0, 1, 0, 0, 1, 1}, 1,
+         {}},
+        {"footing, statics only", GT_MODEL_FOOTING, false, {GT_COMBINATION_BEARING}, {0, 1, 0, 0, 0, 0}, 2, {}},
+        {"footing with every kind", GT_MODEL_FOOTING, false,
+         {GT_COMBINATION_CAPACITY, GT_COMBINATION_CRACKS, GT_COMBINATION_STABILITY, GT_COMBINATION_BEARING},
+         {1, 1, 1, 1, 1, 1}, 0, {}},
+        {"new wall", GT_MODEL_WALL, false, {}, {1, 1, 1, 1, 1, 1}, 0, {stability, cracks}},
+        {"new wall on rock", GT_MODEL_WALL, true, {}, {1, 1, 1, 1, 1, 1}, 0, {cracks, rock}},
+        {"wall, checking its bars", GT_MODEL_WALL, false, {GT_COMBINATION_BEARING}, {0, 1, 1, 0, 0, 0}, 1,
+         {capacity}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SoilModel model(c.model);
+        CGeotekProblem* problem = model.Problem();
+        if (c.model == GT_MODEL_STRIP) {
+            // B 1500, bx 750; "Vegglast", N 300, Hx 50.
+            problem->PutFloat(1500.0f, 1);
+            problem->PutFloat(750.0f, 2);
+        }
+        if (c.rock) {
+            ASSERT_TRUE(SoilModel::TypeInt(model.List(GT_LIST_FOUNDATION_SOIL)->GetAt(0), 0, 2));
+        }
+        CQvRecord* load = model.Append(ST_LIST_LOAD_CASES);
+        load->PutString("Vegglast", LCF_NAME);
+        load->PutFloat(300.0f, LG_N);
+        load->PutFloat(50.0f, LG_H);
+        for (const int kind : c.kinds) {
+            auto* combination = static_cast<CKombQvRec*>(model.Append(ST_LIST_COMBINATIONS));
+            combination->PutInt(kind, KB_KIND);
+            CQvRecordList* terms = combination->GetEntries();
+            terms->GetRecordAt(terms->AddTail(nullptr))->PutRecordPtr(load, EK_LOAD_CASE);
+        }
+        CGeotekBerRec* options = model.run->GetOptions();
+        const int fields[] = {GB_STABILITY, GB_BEARING, GB_CAPACITY, GB_CRACKS, GB_COLUMN, GB_PUNCHING};
+        for (int i = 0; i < 6; ++i)
+            options->PutBool(c.checks[i], fields[i]);
+        options->PutInt(c.mode, GB_REINFORCEMENT_MODE);
+        model.doc.SetCalcState(0);
+        TestResponder().Reset();
+        // The run goes on with what it can make.
+        EXPECT_NE(options->Calculate() & GT_STATE_STATICS, 0);
+        std::vector<std::string> warned;
+        for (const MessageBoxRequest& request : TestResponder().Shown()) {
+            const std::string text = static_cast<LPCTSTR>(request.text);
+            if (text.rfind("Noen av de valgte beregningene blir ikke utført:", 0) != 0)
+                continue;
+            EXPECT_EQ(request.type & MB_ICONMASK, static_cast<UINT>(MB_ICONEXCLAMATION));
+            std::istringstream lines(text);
+            std::string line;
+            std::getline(lines, line);
+            while (std::getline(lines, line))
+                warned.push_back(line);
+        }
+        EXPECT_EQ(warned, c.lines);
     }
 }

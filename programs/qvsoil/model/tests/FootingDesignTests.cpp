@@ -20,8 +20,12 @@
 #include "programs/qvsoil/model/CBMatGeotRec.h"
 #include "programs/qvsoil/model/CGeoKapBDResult.h"
 #include "programs/qvsoil/model/CGFundProblem.h"
+#include "programs/qvsoil/model/CGJordMatRec.h"
+#include "programs/qvsoil/model/CGJordUnderRec.h"
 #include "programs/qvsoil/model/CGStotteProblem.h"
+#include "programs/qvsoil/model/CGeoPlateStatikk.h"
 #include "programs/qvsoil/model/CGeotekBerRec.h"
+#include "programs/qvsoil/model/CGeotekUtsRec.h"
 #include "programs/qvsoil/model/CLArmSGeoRec.h"
 #include "programs/qvsoil/model/CLastGeoRec.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
@@ -34,6 +38,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -291,110 +296,204 @@ TEST(FootingDesign, ThePunchingLaysItsPerimetersAndReportsEveryControlSection)
     const CBGjenLinjeList* governing = plate->GetPerimeters(CP_LIST_PERIMETER_GOVERNING);
     ASSERT_NE(governing, nullptr);
     EXPECT_GT(governing->GetCount(), 0);
-    // Figure kind 1 draws the governing perimeter and its shear diagram
-    // over the plan and section, which alone draw no text.
-    CRecordingDrawing drawing;
-    ASSERT_TRUE(footing.Footing()->DrawFigure(drawing, 1, nullptr));
-    FootingModel bare;
-    ASSERT_TRUE(bare.Footing()->BuildStaticsModel());
-    CRecordingDrawing plain;
-    ASSERT_TRUE(bare.Footing()->DrawFigure(plain, 1, nullptr));
-    EXPECT_TRUE(plain.CallsOf("TextOut").empty());
-    EXPECT_FALSE(drawing.CallsOf("TextOut").empty());
-    EXPECT_GE(drawing.CallsOf("LineTo").size(), plain.CallsOf("LineTo").size() + governing->GetCount());
-    // The perimeter lies around the column in the plan (2000 x 2000, the
-    // column at its centre), each segment within a perimeter's reach of it.
-    const std::vector<CRecordedCall> moves = drawing.CallsOf("MoveTo");
-    const std::size_t first = plain.CallsOf("MoveTo").size();
-    ASSERT_GE(moves.size(), first + governing->GetCount());
-    for (std::size_t i = first; i < first + static_cast<std::size_t>(governing->GetCount()); ++i) {
-        EXPECT_NEAR(moves[i].values[0], 1000.0, 150.0 + 3.0 * d + 1.0) << i;
-        EXPECT_NEAR(moves[i].values[1], 1000.0, 150.0 + 3.0 * d + 1.0) << i;
+    // Each row knows where its side lies: as long as its effective length,
+    // inside the footing (2000 x 2000, the column at its centre).
+    for (const int kind : {0, 3}) {
+        for (const CQvRecord* row : RecordsOf<CQvRecord>(footing.Problem()->GetPunchingList(kind, 0))) {
+            const float lower = row->GetFloat(GP_SIDE_LOWER);
+            const float upper = row->GetFloat(GP_SIDE_UPPER);
+            EXPECT_NEAR(upper - lower, row->GetFloat(PS_SIDE_LENGTH), 0.5f);
+            EXPECT_GE(lower, -1000.5f);
+            EXPECT_LE(upper, 1000.5f);
+        }
     }
 }
 
 namespace {
 
-struct PlanPoint {
-    double x, z;
+// A footing 2000 x 2000 with a 300 x 300 column at its
+// centre, t 500, D 1000, on clay (su 50); a load case N 600, Hz 100 in a
+// bearing combination "GB" and a capacity combination "Brudd", each with
+// 1.0 and 1.0; calculated with every check and the bars computed.
+struct PunchedFooting : FootingModel {
+    PunchedFooting()
+    {
+        CQvRecord* soil = List(GT_LIST_FOUNDATION_SOIL)->GetAt(0);
+        EXPECT_TRUE(SoilModel::TypeInt(soil, GJ_KIND, GJ_CLAY));
+        EXPECT_TRUE(SoilModel::Type(soil, JU_SHEAR_STRENGTH, 50.0f));
+        CLastFundRec* load = AddLoadCase(600.0f);
+        load->PutFloat(100.0f, LF_HZ);
+        for (const auto& [kind, name] : {std::pair{GT_COMBINATION_BEARING, "GB"}, {GT_COMBINATION_CAPACITY, "Brudd"}}) {
+            CKombGeoRec* combination = AddCombination(kind);
+            combination->PutString(name, KB_NAME);
+            AddTerm(combination, load, 1.0f, 1.0f);
+        }
+        TestResponder().Reset();
+        doc.SetCalcState(0);
+        state = run->GetOptions()->Calculate();
+        doc.SetCalcState(state);
+    }
+    int state = 0;
 };
 
-// Whether the open segments ab and cd cross.
-bool Cross(PlanPoint a, PlanPoint b, PlanPoint c, PlanPoint d)
+struct PunchingRow {
+    float position, length, force;
+};
+
+std::vector<PunchingRow> PunchingRows(const SoilModel& model, int kind)
 {
-    const auto side = [](PlanPoint p, PlanPoint q, PlanPoint r) {
-        return (q.x - p.x) * (r.z - p.z) - (q.z - p.z) * (r.x - p.x);
-    };
-    return side(a, b, c) * side(a, b, d) < 0.0 && side(c, d, a) * side(c, d, b) < 0.0;
+    std::vector<PunchingRow> rows;
+    for (const CQvRecord* row : RecordsOf<CQvRecord>(model.Problem()->GetPunchingList(kind, 0)))
+        rows.push_back({row->GetFloat(PS_POSITION), row->GetFloat(PS_SIDE_LENGTH), row->GetFloat(PS_FORCE_PER_LENGTH)});
+    return rows;
+}
+
+// The figure of a direction on a recording surface.
+CRecordingDrawing PunchingFigure(SoilModel& model, int kind)
+{
+    CQvRecordList* common = model.Problem()->GetPunchingList(kind, 1);
+    CRecordingDrawing drawing;
+    EXPECT_TRUE(static_cast<CGFundProblem*>(model.Problem())->DrawFigure(drawing, 1, common->GetAt(0)));
+    return drawing;
+}
+
+// The lines of a figure: each LineTo from where the pen stood, and the
+// edges of each polygon.
+struct PlanLine {
+    double x1, y1, x2, y2;
+};
+
+std::vector<PlanLine> LinesOf(const CRecordingDrawing& drawing)
+{
+    std::vector<PlanLine> lines;
+    double x = 0.0, y = 0.0;
+    for (const CRecordedCall& call : drawing.calls) {
+        if (call.name == "LineTo")
+            lines.push_back({x, y, call.values[0], call.values[1]});
+        const std::size_t n = call.values.size();
+        for (std::size_t i = 0; call.name == "Polygon" && i + 1 < n; i += 2)
+            lines.push_back({call.values[i], call.values[i + 1], call.values[(i + 2) % n], call.values[(i + 3) % n]});
+        if (call.name == "MoveTo" || call.name == "LineTo") {
+            x = call.values[0];
+            y = call.values[1];
+        }
+    }
+    return lines;
+}
+
+bool HasLine(const std::vector<PlanLine>& lines, PlanLine wanted)
+{
+    for (const PlanLine& l : lines) {
+        const bool same = std::fabs(l.x1 - wanted.x1) < 0.5 && std::fabs(l.y1 - wanted.y1) < 0.5 &&
+                          std::fabs(l.x2 - wanted.x2) < 0.5 && std::fabs(l.y2 - wanted.y2) < 0.5;
+        const bool turned = std::fabs(l.x1 - wanted.x2) < 0.5 && std::fabs(l.y1 - wanted.y2) < 0.5 &&
+                            std::fabs(l.x2 - wanted.x1) < 0.5 && std::fabs(l.y2 - wanted.y1) < 0.5;
+        if (same || turned)
+            return true;
+    }
+    return false;
+}
+
+std::vector<std::string> TextsOf(const CRecordingDrawing& drawing)
+{
+    std::vector<std::string> texts;
+    for (const CRecordedCall& call : drawing.CallsOf("TextOut"))
+        texts.push_back(call.text);
+    return texts;
 }
 
 } // namespace
 
-TEST(FootingDesign, ThePunchingDiagramStandsOutsideItsPerimeterWithEachValueAtItsEnd)
+TEST(FootingDesign, ThePunchingFigureOfADirectionDrawsTheSidesOfItsTableWithTheirValues)
 {
-    CalculatedFooting footing(false, true);
+    PunchedFooting footing;
     ASSERT_NE(footing.state & GT_STATE_PUNCHING, 0) << LastMessage();
-    CBPlate* plate = footing.Footing()->GetPunchingPlate();
-    const CBGjenLinjeList* governing = plate->GetPerimeters(CP_LIST_PERIMETER_GOVERNING);
-    ASSERT_NE(governing, nullptr);
-    ASSERT_GT(governing->GetCount(), 0);
-    double v0 = 0.0, a = 0.0, b = 0.0;
-    governing->GetGoverningDistribution(v0, a, b);
-    // The column's centre in the plan (2000 x 2000, the column in the middle).
-    const PlanPoint centre{1000.0, 1000.0};
-    CRecordingDrawing drawing;
-    ASSERT_TRUE(footing.Footing()->DrawFigure(drawing, 1, nullptr));
-    // Each diagram: from a segment's end out and along to its other end.
-    const std::vector<CRecordedCall>& calls = drawing.calls;
-    struct Diagram {
-        PlanPoint p1, o1, o2, p2;
+    const CBPlate* plate = footing.Footing()->GetPunchingPlate();
+    // d = 453: the sides at 1 d stand 150 + 453 = 603 from the column's
+    // centre, 397 inside the edges at 1000. The edges lie within 5 d, so
+    // the perimeters that run out to one or two free edges are checked as
+    // well as the closed one, and each row reports the perimeter that
+    // governs it: the sides in X and the lower side in Z run from the far
+    // side at 603 out to an edge at 1000 (1603), the upper side in Z,
+    // whose shear the moment of Hz lessens, is governed by a perimeter
+    // that does not reach the edges there (2 x 603 = 1206).
+    EXPECT_NEAR(plate->GetEffectiveDepth(), 453.0, 0.5);
+    const struct {
+        int kind;
+        const char* title;
+        std::vector<PunchingRow> rows;
+        std::vector<std::string> values;
+    } directions[] = {
+        {0, "Gjennomlokking X-retn.", {{603.0f, 1603.0f, 113.6f}, {-603.0f, 1603.0f, 113.6f}}, {"114", "114"}},
+        {3, "Gjennomlokking Z-retn.", {{-603.0f, 1206.0f, 79.2f}, {603.0f, 1603.0f, 117.8f}}, {"79", "118"}},
     };
-    std::vector<Diagram> diagrams;
-    std::vector<CRecordedCall> texts;
-    for (std::size_t i = 0; i < calls.size(); ++i) {
-        if (calls[i].name == "TextOut")
-            texts.push_back(calls[i]);
-        if (i + 3 < calls.size() && calls[i].name == "MoveTo" && calls[i + 1].name == "LineTo" &&
-            calls[i + 2].name == "LineTo" && calls[i + 3].name == "LineTo") {
-            const auto at = [&](std::size_t k) { return PlanPoint{calls[k].values[0], calls[k].values[1]}; };
-            diagrams.push_back({at(i), at(i + 1), at(i + 2), at(i + 3)});
+    std::vector<std::string> figures;
+    for (const auto& d : directions) {
+        SCOPED_TRACE(d.kind);
+        const std::vector<PunchingRow> rows = PunchingRows(footing, d.kind);
+        ASSERT_EQ(rows.size(), d.rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_NEAR(rows[i].position, d.rows[i].position, 0.5f) << i;
+            EXPECT_NEAR(rows[i].length, d.rows[i].length, 0.5f) << i;
+            EXPECT_NEAR(rows[i].force, d.rows[i].force, 0.05f) << i;
         }
+        // The figure: the direction named above the section, the value of
+        // each row of its table and none of the other's.
+        const CRecordingDrawing drawing = PunchingFigure(footing, d.kind);
+        std::vector<std::string> expected = {d.title};
+        expected.insert(expected.end(), d.values.begin(), d.values.end());
+        EXPECT_EQ(TextsOf(drawing), expected);
+        // Each row's side where the table's length says, in the plan (the
+        // column's centre at 1000, 1000), with a band outside it as wide
+        // as d for the largest force and in proportion for the others.
+        const std::vector<PlanLine> lines = LinesOf(drawing);
+        const double largest = std::max(std::fabs(d.rows[0].force), std::fabs(d.rows[1].force));
+        for (const CQvRecord* row : RecordsOf<CQvRecord>(footing.Problem()->GetPunchingList(d.kind, 0))) {
+            const double at = 1000.0 + row->GetFloat(PS_POSITION);
+            const double lower = 1000.0 + row->GetFloat(GP_SIDE_LOWER);
+            const double upper = 1000.0 + row->GetFloat(GP_SIDE_UPPER);
+            const double band = (row->GetFloat(PS_POSITION) < 0.0f ? -453.0 : 453.0) *
+                                row->GetFloat(PS_FORCE_PER_LENGTH) / largest;
+            const PlanLine side = d.kind == 0 ? PlanLine{at, lower, at, upper} : PlanLine{lower, at, upper, at};
+            const PlanLine outer = d.kind == 0 ? PlanLine{at + band, lower, at + band, upper}
+                                               : PlanLine{lower, at + band, upper, at + band};
+            EXPECT_TRUE(HasLine(lines, side)) << row->GetFloat(PS_POSITION);
+            EXPECT_TRUE(HasLine(lines, outer)) << row->GetFloat(PS_POSITION);
+        }
+        std::string calls;
+        for (const CRecordedCall& call : drawing.calls) {
+            calls += call.name + call.text;
+            for (const double v : call.values)
+                calls += " " + std::to_string(v);
+            calls += "\n";
+        }
+        figures.push_back(calls);
     }
-    ASSERT_EQ(diagrams.size(), static_cast<std::size_t>(governing->GetCount()));
-    ASSERT_EQ(texts.size(), 2 * diagrams.size());
-    double largest = 0.0;
-    for (const Diagram& d : diagrams) {
-        for (const auto& [p, o] : {std::pair{d.p1, d.o1}, std::pair{d.p2, d.o2}})
-            largest = std::max(largest, std::hypot(o.x - p.x, o.z - p.z));
+    EXPECT_NE(figures[0], figures[1]);
+    // The printout has both figures, X first.
+    CGeotekUtsRec* contents = footing.run->GetPrintContents();
+    for (int id = 0; id < GU_FIELD_COUNT; ++id)
+        contents->PutBool(id == GU_PUNCHING_FIGURE ? 1 : 0, id);
+    const std::unique_ptr<CVrkPrintFile> file(contents->WritePrintout(footing.doc));
+    const std::string printed = PrintedBody(*file);
+    std::size_t at = 0;
+    for (const char* text : {"Gjennomlokking X-retn.", "114", "114", "Gjennomlokking Z-retn.", "79", "118"}) {
+        at = printed.find(std::string("\n") + text + "\n", at);
+        ASSERT_NE(at, std::string::npos) << text << "\n" << printed;
+        ++at;
     }
-    for (std::size_t i = 0; i < diagrams.size(); ++i) {
-        SCOPED_TRACE(i);
-        const Diagram& d = diagrams[i];
-        const PlanPoint middle{(d.p1.x + d.p2.x) / 2.0 - centre.x, (d.p1.z + d.p2.z) / 2.0 - centre.z};
-        for (const auto& [p, o] : {std::pair{d.p1, d.o1}, std::pair{d.p2, d.o2}}) {
-            // The largest values stand out from the column, at an effective
-            // depth from their segment.
-            const double reach = std::hypot(o.x - p.x, o.z - p.z);
-            if (reach > largest - 1.0) {
-                EXPECT_GT((o.x - p.x) * middle.x + (o.z - p.z) * middle.z, 0.0);
-                EXPECT_NEAR(reach, plate->GetEffectiveDepth(), 1.0);
-            }
-        }
-        // Its values at its outer corners, as the distribution gives them.
-        for (const auto& [o, p, k] : {std::tuple{d.o1, d.p1, 2 * i}, std::tuple{d.o2, d.p2, 2 * i + 1}}) {
-            EXPECT_NEAR(texts[k].values[0], o.x, 0.01);
-            EXPECT_NEAR(texts[k].values[1], o.z, 0.01);
-            CString value;
-            value.Format("%.0f", v0 + a * (p.x - centre.x) + b * (p.z - centre.z));
-            EXPECT_EQ(texts[k].text, std::string(value));
-        }
-        // No two diagrams' lines cross, nor any diagram the perimeter.
-        for (std::size_t j = 0; j < diagrams.size(); ++j) {
-            if (j == i)
-                continue;
-            const Diagram& e = diagrams[j];
-            EXPECT_FALSE(Cross(d.o1, d.o2, e.o1, e.o2)) << j;
-            EXPECT_FALSE(Cross(d.o1, d.o2, e.p1, e.p2)) << j;
+    // The document stored and read again draws the same figures.
+    ReadSoilModel again(StoreModel(footing));
+    again.doc.SetCalcState(footing.state);
+    for (const auto& d : directions) {
+        SCOPED_TRACE(d.kind);
+        const CRecordingDrawing before = PunchingFigure(footing, d.kind);
+        const CRecordingDrawing after = PunchingFigure(again, d.kind);
+        ASSERT_EQ(after.calls.size(), before.calls.size());
+        for (std::size_t i = 0; i < before.calls.size(); ++i) {
+            EXPECT_EQ(after.calls[i].name, before.calls[i].name) << i;
+            EXPECT_EQ(after.calls[i].values, before.calls[i].values) << i;
+            EXPECT_EQ(after.calls[i].text, before.calls[i].text) << i;
         }
     }
 }

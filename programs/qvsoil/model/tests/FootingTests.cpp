@@ -453,10 +453,11 @@ TEST(Footing, TheHandCalculatedFootingInOneBearingCombination)
     EXPECT_NEAR(result->GetFloat(SR_RESISTANCE), 555.7f, 0.05f);
     EXPECT_FLOAT_EQ(result->GetFloat(SR_RESISTANCE_Z), result->GetFloat(SR_RESISTANCE));
     EXPECT_NEAR(result->GetFloat(SR_BEARING), 0.31f, 0.005f);
+    // Sand has no sliding capacity of its own: no sliding utilisation.
     EXPECT_EQ(result->GetFloat(SR_SLIDING), FLT_MAX);
-    CString text;
+    CString text = "****";
     result->FormatField(text, SR_SLIDING, 0, 0);
-    EXPECT_STREQ(static_cast<LPCTSTR>(text), "****");
+    EXPECT_STREQ(static_cast<LPCTSTR>(text), "");
 
     // A moment about Z moves the resultant in X.
     load->PutFloat(60.0f, LG_M);

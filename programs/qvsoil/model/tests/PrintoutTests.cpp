@@ -17,6 +17,7 @@
 #include "programs/qvsoil/model/CGeotekUtsInfo.h"
 #include "programs/qvsoil/model/CGeotekUtsRec.h"
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
+#include "programs/qvsoil/model/CStabilEnveisRec.h"
 #include "programs/qvsoil/model/ResultLists.h"
 #include "programs/qvsoil/model/SoilListTypes.h"
 #include "statics/model/CKombQvRec.h"
@@ -300,17 +301,17 @@ TEST(Printout, EveryHeadingGoesToTheNextPageWithTheLinesAfterIt)
     }
 }
 
-TEST(Printout, TheBearingTablePrintsTheSlidingUtilisationOnClayAndStarsOnSand)
+TEST(Printout, TheBearingTableShowsTheSlidingUtilisationOnClayAndAnEmptyCellOnSand)
 {
     // Sand takes the horizontal force in its bearing capacity (the
     // mobilised roughness): it has no sliding capacity of its own, and the
-    // bearing table no sliding utilisation to print. Clay slides on its
-    // undrained strength over the whole base.
+    // bearing table no sliding utilisation to show, on screen or on paper.
+    // Clay slides on its undrained strength over the whole base.
     const struct {
         const char* name;
         int kind;
         const char* sliding; // null: a number
-    } cases[] = {{"sand", GJ_SAND, "****"}, {"clay", GJ_CLAY, nullptr}};
+    } cases[] = {{"sand", GJ_SAND, ""}, {"clay", GJ_CLAY, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WallModel wall;
@@ -321,6 +322,24 @@ TEST(Printout, TheBearingTablePrintsTheSlidingUtilisationOnClayAndStarsOnSand)
         CKombGeoRec* bearing = wall.AddCombination(GT_COMBINATION_BEARING);
         ASSERT_TRUE(wall.Calculate());
         const float sliding = wall.ResultOf(bearing)->GetFloat(SR_SLIDING);
+        CString expected = c.sliding ? CString(c.sliding) : CString();
+        if (c.sliding) {
+            EXPECT_EQ(sliding, FLT_MAX);
+        } else {
+            ASSERT_LT(sliding, 10.0f);
+            EXPECT_GT(sliding, 0.0f);
+            expected.Format("%.2f", static_cast<double>(sliding));
+            expected.Replace('.', ',');
+        }
+        // The table of the view.
+        wall.doc.SetCalcState(0x1ff);
+        CStabilEnveisInfo layout;
+        layout.BindByKind(wall.run, GT_COMBINATION_BEARING);
+        CString cell;
+        ASSERT_TRUE(layout.FormatCell(cell, SR_SLIDING, 0, 0, 0));
+        EXPECT_EQ(std::string(cell), std::string(expected));
+        // The printed table: the row's cells follow the headings, the last
+        // table of the printout; an empty cell prints no text.
         Choose(wall, {GU_BEARING});
         std::vector<std::string> lines;
         std::istringstream body(Body(wall, 0x1ff));
@@ -329,18 +348,11 @@ TEST(Printout, TheBearingTablePrintsTheSlidingUtilisationOnClayAndStarsOnSand)
         const auto head = std::find(lines.begin(), lines.end(), "Sh");
         ASSERT_NE(head, lines.end());
         // Komb, B0, EksX, qv, Sv, Sg, Sh.
-        ASSERT_GT(lines.end() - head, 7);
-        const std::string& printed = *(head + 7);
-        if (c.sliding) {
-            EXPECT_EQ(sliding, FLT_MAX);
-            EXPECT_EQ(printed, c.sliding);
-        } else {
-            ASSERT_LT(sliding, 10.0f);
-            EXPECT_GT(sliding, 0.0f);
-            CString expected;
-            expected.Format("%.2f", static_cast<double>(sliding));
-            expected.Replace('.', ',');
-            EXPECT_EQ(printed, expected.c_str());
+        const std::vector<std::string> row(head + 1, lines.end());
+        ASSERT_EQ(row.size(), c.sliding ? 6u : 7u);
+        if (!c.sliding) {
+            EXPECT_EQ(row.back(), std::string(expected));
         }
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "****"), 0);
     }
 }

@@ -216,7 +216,7 @@ TEST(ResultListPrint, ThePunchingTablesNameTheirColumns)
                                  "16\n0\n0\n0\n0\n0,00\n0\n0\n"
                                  "0.1.1\nKapasitetsutnyttelse for gjennomlokking\n"
                                  "Avst\nSnitt \nn\nAsv\nVf\nUss\nLeff\nAsv1\nAsl\n"
-                                 "(stk)\n(mm2/side)\n(kN/m)\n(m)\n(mm2/m)\n(mm2/m)\n"
+                                 "(stk)\n(mm2/side)\n(kN/m)\n(mm)\n(mm2/m)\n(mm2/m)\n"
                                  "600\n1 * d, høyre\n";
     const std::string body = Printed(model, CP_LIST_PUNCHING_SUMMARY);
     EXPECT_EQ(body.substr(0, expected.size()), expected) << body;

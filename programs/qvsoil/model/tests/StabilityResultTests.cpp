@@ -93,14 +93,18 @@ TEST(StabilityResult, EachKindKeepsItsValuesAndMarksTheOthersAsNotApplying)
 {
     ResultOfWall wall;
     UINT message = 0;
-    // A capacity combination: the ground pressure, none of the utilisations.
+    // A capacity combination: the ground pressure, none of the utilisations
+    // (the sliding utilisation's cell stays empty).
     wall.Sums({10.0, -90.0, 0.0, 0.0, -100.0, 5.0});
     wall.result->Evaluate(1600.0f, 0.2f, 1.4f, 300.0f, 50.0f, 0.0f, GT_COMBINATION_CAPACITY, message);
     EXPECT_TRUE(wall.result->IsGoverning());
     EXPECT_NEAR(wall.result->GetFloat(SR_PRESSURE), 62.5f, 1e-4f);
     EXPECT_NEAR(wall.result->GetFloat(SR_ECCENTRICITY), 200.0f, 1e-3f);
     for (const int fieldId : {SR_RESISTANCE, SR_OVERTURNING, SR_BEARING, SR_SLIDING})
+        EXPECT_EQ(wall.result->GetFloat(fieldId), FLT_MAX) << fieldId;
+    for (const int fieldId : {SR_RESISTANCE, SR_OVERTURNING, SR_BEARING})
         EXPECT_EQ(wall.Shown(fieldId), "****") << fieldId;
+    EXPECT_EQ(wall.Shown(SR_SLIDING), "");
     EXPECT_EQ(message, 0u);
     // A bearing combination on an effective width of nothing: no pressure
     // can be carried.

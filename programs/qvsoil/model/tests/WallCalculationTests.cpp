@@ -1,5 +1,6 @@
 // The retaining wall's stability and bearing calculation: its calculated
 // load cases and their terms, the results of a wall by hand, the
+// combinations the input check adds, the order of the results, the
 // groundwater in the bearing check, and the correction of the earth
 // pressure that the equilibrium needs.
 #include "WallModel.h"
@@ -7,6 +8,7 @@
 #include "platform/testsupport/TestSupport.h"
 #include "programs/qvsoil/model/CGJordUnderRec.h"
 #include "programs/qvsoil/model/CLastGeoRec.h"
+#include "programs/qvsoil/model/ResultLists.h"
 #include "statics/model/CEnkKombQvRec.h"
 #include "statics/model/RecordsOf.h"
 
@@ -121,6 +123,103 @@ TEST(WallCalculation, StabilityAndBearingOfAWallByHand)
     ASSERT_EQ(wall.Wall()->GetStabilityCheckResults()->GetCount(), 1);
     ASSERT_EQ(wall.Wall()->GetBearingResults()->GetCount(), 1);
     EXPECT_EQ(wall.Wall()->GetBearingResults()->GetAt(0)->GetFloat(SR_RESISTANCE), b->GetFloat(SR_RESISTANCE));
+}
+
+TEST(WallCalculation, TheCombinationsTheInputCheckAddsCarryTheLoadsOfTheUser)
+{
+    // A new wall (H 3000, B 2000, the other values as a new document has
+    // them) with a load case "Trafikk", N 50 kN/m and p 10 kN/m2, and no
+    // combination. Without the load the bearing combination would hold the
+    // weights of 113.75 kN/m alone: B0 1655, e 172.5, qv 68.7, Sg 0.43.
+    // With it, about the toe: weights 124.44 and N 50 x 0.45 = 22.5 kNm
+    // stabilise, the active pressure 30.31 and that of the surcharge
+    // 3.368 x 3.0 x 1.5 = 15.16 kNm overturn, so e = 1.0 - 101.47 / 163.75
+    // = 0.380 m and B0 = 1239 mm.
+    WallModel wall;
+    const float values[] = {3000.0f, 500.0f, 0.0f, 2000.0f, 300.0f, 300.0f, 300.0f, 500.0f, 0.0f};
+    for (int id = GS_HEIGHT; id <= GS_BACKFILL_SLOPE; ++id)
+        wall.Set(id, values[id - GS_HEIGHT]);
+    CLastGeoRec* traffic = wall.AddLoadCase(50.0f, 0.0f, 0.0f, 10.0f);
+    traffic->PutString("Trafikk", LCF_NAME);
+    TestResponder().Reset();
+    ASSERT_TRUE(wall.Wall()->CheckInput());
+    ASSERT_TRUE(wall.Calculate());
+    EXPECT_TRUE(TestResponder().Texts().empty());
+    const CQvRecordList* combinations = wall.Wall()->GetCombinations();
+    ASSERT_EQ(combinations->GetCount(), 2);
+    const CStabilEnveisRec* bearing = wall.ResultOf(static_cast<CKombGeoRec*>(combinations->GetAt(0)));
+    EXPECT_NEAR(bearing->GetFloat(SR_WIDTH), 1239.0f, 0.5f);
+    EXPECT_NEAR(bearing->GetFloat(SR_ECCENTRICITY), 380.0f, 0.5f);
+    EXPECT_NEAR(bearing->GetFloat(SR_PRESSURE), 132.1f, 0.05f);
+    EXPECT_NEAR(bearing->GetFloat(SR_BEARING), 0.86f, 0.005f);
+    // The capacity combination takes the load too (without it: qv 100.5).
+    // The governing set has the concrete's weight 43.75 kN/m and the
+    // pressure at rest 28.13 kN/m with 1.35, the soil's 70 kN/m with 1.0,
+    // N and the surcharge's 14 kN/m on the heel and 11.25 kN/m at rest on
+    // the stem: V 193.06 kN/m, about the toe 176.84 kNm stabilise and
+    // 1.35 x 37.5 + 19.69 = 70.31 kNm overturn, e = 1.0 - 106.53 / 193.06.
+    const CStabilEnveisRec* capacity = wall.ResultOf(static_cast<CKombGeoRec*>(combinations->GetAt(1)));
+    EXPECT_NEAR(capacity->GetFloat(SR_ECCENTRICITY), 448.2f, 0.5f);
+    EXPECT_NEAR(capacity->GetFloat(SR_WIDTH), 1103.6f, 0.5f);
+    EXPECT_NEAR(capacity->GetFloat(SR_PRESSURE), 174.9f, 0.1f);
+}
+
+TEST(WallCalculation, TheResultsStandInTheOrderOfTheCombinations)
+{
+    // The wall of the hand calculations with a load case N 20, M 0, H -3
+    // (as typed), p 10; two combinations A (1.5 / 0.0) and B (1.0 / 1.0)
+    // calculated, then C (1.2 / 0.9) inserted before A and all calculated
+    // again: the results stand C, A, B, as the combinations do, in the
+    // results of every combination, in those of the kind, in print, and
+    // after the document is stored and read again.
+    for (const int kind : {GT_COMBINATION_STABILITY, GT_COMBINATION_BEARING}) {
+        SCOPED_TRACE(kind);
+        WallModel wall;
+        CLastGeoRec* load = wall.AddLoadCase(20.0f, 0.0f, 0.0f, 10.0f);
+        ASSERT_TRUE(SoilModel::Type(load, LG_H, -3.0f));
+        CQvRecordList* combinations = wall.Wall()->GetCombinations();
+        const auto make = [&](CKombGeoRec* combination, const char* name, float largest, float smallest) {
+            combination->SetInt(kind, 0, nullptr, KB_KIND);
+            combination->PutString(name, KB_NAME);
+            wall.AddTerm(combination, load, largest, smallest);
+        };
+        make(wall.AddCombination(kind), "Komb A", 1.5f, 0.0f);
+        make(wall.AddCombination(kind), "Komb B", 1.0f, 1.0f);
+        ASSERT_TRUE(wall.Calculate());
+        const POSITION at = combinations->InsertBeforeIndex(0, nullptr);
+        make(static_cast<CKombGeoRec*>(combinations->GetRecordAt(at)), "Komb C", 1.2f, 0.9f);
+        ASSERT_TRUE(wall.Calculate());
+
+        const std::vector<std::string> order = {"Komb C", "Komb A", "Komb B"};
+        const auto names = [](const CQvRecordList* results) {
+            std::vector<std::string> named;
+            for (const CQvRecord* result : RecordsOf<CQvRecord>(results)) {
+                const CQvRecord* combination = result->GetRecordPtr(SR_COMBINATION);
+                named.emplace_back(combination ? static_cast<LPCTSTR>(combination->GetString(KB_NAME)) : "");
+            }
+            return named;
+        };
+        const auto ofKind = [&](const SoilModel& model) {
+            return kind == GT_COMBINATION_STABILITY ? model.Problem()->GetStabilityCheckResults()
+                                                    : model.Problem()->GetBearingResults();
+        };
+        EXPECT_EQ(names(wall.Wall()->GetStabilityResults()), order);
+        EXPECT_EQ(names(ofKind(wall)), order);
+        {
+            TestPrintFile file(wall);
+            ASSERT_TRUE(PrintResultList(ofKind(wall), *file));
+            const std::string printed = PrintedBody(*file);
+            const std::size_t c = printed.find("Komb C");
+            const std::size_t a = printed.find("Komb A");
+            const std::size_t b = printed.find("Komb B");
+            ASSERT_NE(b, std::string::npos);
+            EXPECT_LT(c, a);
+            EXPECT_LT(a, b);
+        }
+        ReadSoilModel again(StoreModel(wall));
+        EXPECT_EQ(names(again.Problem()->GetStabilityResults()), order);
+        EXPECT_EQ(names(ofKind(again)), order);
+    }
 }
 
 TEST(WallCalculation, TheBearingCheckTakesTheGroundwaterAsEntered)

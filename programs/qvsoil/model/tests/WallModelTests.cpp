@@ -109,16 +109,36 @@ TEST(WallModel, TheGeometryTestGuardsTheCalculationAndChangesNothing)
 
 TEST(WallModel, AWallWithoutCombinationsGetsOneOfTheSoilAndOneOfTheConcrete)
 {
+    // Each is named after its kind and takes every load case of the user
+    // as a term a user adds in the table gets it: permanent, 1.0 and 1.0.
     for (const bool rock : {false, true}) {
         SCOPED_TRACE(rock);
         WallModel wall;
         if (rock)
             MakeRock(wall);
+        const CLastGeoRec* loads[] = {wall.AddLoadCase(50.0f, 0.0f, 0.0f, 10.0f),
+                                      wall.AddLoadCase(20.0f, 0.0f, -3.0f, 0.0f)};
         ASSERT_TRUE(wall.Wall()->CheckInput());
         const CQvRecordList* combinations = wall.Wall()->GetCombinations();
         ASSERT_EQ(combinations->GetCount(), 2);
         EXPECT_EQ(combinations->GetAt(0)->GetInt(KB_KIND), rock ? GT_COMBINATION_STABILITY : GT_COMBINATION_BEARING);
         EXPECT_EQ(combinations->GetAt(1)->GetInt(KB_KIND), GT_COMBINATION_CAPACITY);
+        EXPECT_EQ(std::string(combinations->GetAt(0)->GetString(KB_NAME)), rock ? "Stabilitet" : "Grunnbrudd");
+        EXPECT_EQ(std::string(combinations->GetAt(1)->GetString(KB_NAME)), "Kapasitet");
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            auto* combination = static_cast<CKombGeoRec*>(combinations->GetAt(i));
+            EXPECT_EQ(combination->CheckEntries(), 0);
+            const std::vector<CEnkKombQvRec*> terms = RecordsOf<CEnkKombQvRec>(combination->GetEntries());
+            ASSERT_EQ(terms.size(), 2u);
+            for (std::size_t j = 0; j < terms.size(); ++j) {
+                EXPECT_EQ(terms[j]->GetRecordPtr(EK_LOAD_CASE), loads[j]);
+                EXPECT_EQ(terms[j]->GetInt(EK_CRITERION), EK_PERMANENT);
+                EXPECT_EQ(terms[j]->GetMaxFactor(), 1.0f);
+                EXPECT_EQ(terms[j]->GetMinFactor(), 1.0f);
+                EXPECT_EQ(terms[j]->GetPsi(), 1.0f);
+            }
+        }
         // The next check finds them and adds none.
         ASSERT_TRUE(wall.Wall()->CheckInput());
         EXPECT_EQ(combinations->GetCount(), 2);

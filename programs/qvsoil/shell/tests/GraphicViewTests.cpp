@@ -1,7 +1,8 @@
 // The graphic views: the figure kind of each class, the stability figure's
 // record picked from a table row or kept from the ground-pressure case it
-// was opened for, and the repainting on a change of the model's fields or
-// of the colours.
+// was opened for, the punching figure's direction taken from the table the
+// tree shows, and the repainting on a change of the model's fields or of
+// the colours.
 #include "SoilProgram.h"
 
 #include "framework/model/CQvChangeView.h"
@@ -147,6 +148,38 @@ TEST_F(GraphicViews, TheGroundPressureCaseGoesBeforeAPickUntilAnotherPlaceIsShow
     // No place, or a place without a record.
     EXPECT_EQ(m_view->SetChangeView(nullptr), 0);
     EXPECT_EQ(m_view->SetChangeView(Problem()->GetStabilityResults()->GetChangeView(0, false)), 0);
+}
+
+TEST_F(SoilProgram, ThePunchingFigureShowsTheDirectionOfTheTableTheTreeShows)
+{
+    ASSERT_TRUE(Start());
+    Command(ID_QVSOIL_MODEL_FOOTING);
+    CGeot3WaySplitter* workspace = ActiveWorkspace();
+    ASSERT_NE(workspace, nullptr);
+    ASSERT_TRUE(workspace->ReplaceLowerPane(RUNTIME_CLASS(CGeotekGjennomGrafView), 0, TRUE));
+    auto* view = dynamic_cast<CGeotekGjennomGrafView*>(workspace->GetSecondRightView());
+    ASSERT_NE(view, nullptr);
+    const CQvGeotekKjor* run = ActiveDocument()->GetRunRecord();
+    // The common records of the two directions, which tell the figure.
+    CQvRecord* x = Append(run->GetFootingList(0, 1));
+    CQvRecord* z = Append(run->GetFootingList(3, 1));
+    ASSERT_NE(z, nullptr);
+    EXPECT_EQ(view->GetFigureRecord(), x); // X until the tree shows Z
+    const struct {
+        int kind;
+        int flag;
+        CQvRecord* record;
+    } places[] = {{3, 0, z}, {0, 0, x}, {3, 1, z}, {0, 1, x}};
+    for (const auto& p : places) {
+        EXPECT_EQ(view->SetChangeView(run->GetFootingList(p.kind, p.flag)->GetChangeView(0, false)), 1);
+        EXPECT_EQ(view->GetSectionKind(), p.kind);
+        EXPECT_EQ(view->GetFigureRecord(), p.record);
+    }
+    // Another place, or none, leaves the direction as it is.
+    EXPECT_EQ(view->SetChangeView(run->GetFootingList(3, 0)->GetChangeView(0, false)), 1);
+    EXPECT_EQ(view->SetChangeView(ActiveDocument()->GetProblem()->GetLoadCases()->GetChangeView(0, false)), 0);
+    EXPECT_EQ(view->SetChangeView(nullptr), 0);
+    EXPECT_EQ(view->GetFigureRecord(), z);
 }
 
 TEST_F(GraphicViews, AFieldChangeRepaintsAndAColourChangeRepaintsAtOnce)

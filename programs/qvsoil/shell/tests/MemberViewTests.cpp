@@ -173,7 +173,7 @@ const std::vector<Column> kPunchingSections = {
     {"Nødvendig areal for skjærarmeringen", "Asv\n(mm2/side)"},
     {"Skjærkraft pr lengdeenhet", "Vf\n(kN/m)"},
     {"Utnyttelsesgrad for skjær (strekkbrudd)", "Uss"},
-    {"Effektiv bruddlinje på denne side", "Leff\n(m)"},
+    {"Effektiv bruddlinje på denne side", "Leff\n(mm)"}, // a length in mm
     {"Nødvendig skjærarmering per lengdeenhet", "Asv1\n(mm2/m)"},
     {"Strekkarmering i snittet", "Asl\n(mm2/m)"}};
 

@@ -365,6 +365,29 @@ std::vector<std::string> ChildTexts(CTreeCtrl& items, HTREEITEM item)
 
 } // namespace
 
+TEST_F(SoilProgram, TheCombinationsAWallsInputCheckAddsShowUnderTheirNames)
+{
+    ASSERT_TRUE(Start());
+    Command(ID_QVSOIL_MODEL_WALL);
+    CQvSoilDoc* document = ActiveDocument();
+    ASSERT_NE(document, nullptr);
+    CGeotekProblem* problem = document->GetProblem();
+    CQvRecordList* loadCases = problem->GetLoadCases();
+    ASSERT_NE(loadCases->AddTail(nullptr), nullptr);
+    Process();
+    ASSERT_TRUE(problem->CheckInput());
+    Process();
+    CGeot3WaySplitter* workspace = ActiveWorkspace();
+    CTreeCtrl& items = ActiveTree()->GetTreeCtrlEx();
+    const char* names[] = {"Grunnbrudd", "Kapasitet"};
+    ASSERT_EQ(problem->GetCombinations()->GetCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(workspace->SelectSourceInTree(problem->GetCombinations()->GetAt(i), 0)) << i;
+        Process();
+        EXPECT_EQ(std::string(items.GetItemText(items.GetSelectedItem())), names[i]);
+    }
+}
+
 TEST_F(SoilProgram, ACombinationsItemHoldsItsOwnCalculatedLoadCasesAsTheyComeAndGo)
 {
     ASSERT_TRUE(Start());
