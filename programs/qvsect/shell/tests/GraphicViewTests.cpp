@@ -2,7 +2,8 @@
 // reinforcement repaints when what it shows changes, and watches the lists
 // the kind has; the corner editor of an arbitrary beam with its settings,
 // its empty start, the corner it inserts after, its coordinates in the
-// status bar, and its choice of a corner mirrored in the corner grid.
+// status bar, its choice of a corner mirrored in the corner grid, and h0
+// following every change of the corners.
 #include "SectProgram.h"
 
 #include "concrete/members/CBTArmBQvRec.h"
@@ -29,6 +30,7 @@
 #include "programs/qvsect/ui/SectViewIds.h"
 #include "programs/qvsect/model/SectKinds.h"
 
+#include <cmath>
 #include <tuple>
 #include <vector>
 
@@ -357,4 +359,64 @@ TEST_F(SectGraphics, ACornerChosenInTheEditorIsChosenInTheGridAndTheOtherWay)
     EXPECT_EQ(view->SendMessage(WM_QV_SHOWRECORD, reinterpret_cast<WPARAM>(second), 2001), 1);
     view->SendMessage(WM_QV_SHOWRECORD, 0, IDC_QS_CORNERS);
     EXPECT_TRUE(figure->GetSelection().empty());
+}
+
+TEST_F(SectGraphics, EveryChangeOfTheCornersRecomputesH0)
+{
+    // h0 = 2 A / u of the corners as they stand after each edit of the
+    // editor and of the corner grid, and after undo and redo.
+    ArbitraryBeam({{0, 0}, {300, 0}, {300, 500}, {0, 500}});
+    CBVBjeTGB1GrafView* view = Editor()->GetCornerView();
+    CCoorFigure* figure = view->GetCornerFigure();
+    CBetTGQvRec* geometry = Run()->GetGeometry();
+    const auto h0 = [geometry] { return geometry->GetFloat(BG_NOTIONAL_SIZE); };
+    EXPECT_NEAR(h0(), 2.0 * 150000.0 / 1600.0, 0.05); // 187.5
+    // Corner 3 dragged to (400, 500): 2 * 175 000 / 1 709.9.
+    const double trapezium = 2.0 * 175000.0 / (300.0 + std::hypot(100.0, 500.0) + 400.0 + 500.0);
+    DragTestMouseInSteps(view->m_hWnd, figure->ModelToClient(CQvPoint(300.0f, 500.0f)),
+                         figure->ModelToClient(CQvPoint(400.0f, 500.0f)));
+    Process();
+    CQvRecordList* points = dynamic_cast<CBVBjeTGQvRec*>(geometry)->GetPoints();
+    ASSERT_FLOAT_EQ(points->GetAt(2)->GetFloat(PT_Z), 400.0f);
+    EXPECT_NEAR(h0(), trapezium, 0.05); // 204.7
+    // Corner 4 deleted in the editor: the triangle (0, 0), (300, 0),
+    // (400, 500), 2 * 75 000 / 1 450.2.
+    const double triangle = 2.0 * 75000.0 / (300.0 + std::hypot(100.0, 500.0) + std::hypot(400.0, 500.0));
+    ClickTestMouse(view->m_hWnd, figure->ModelToClient(CQvPoint(0.0f, 500.0f)));
+    Process();
+    ASSERT_EQ(figure->GetSelection().size(), 1u);
+    PressTestKey(view->m_hWnd, VK_DELETE);
+    Process();
+    ASSERT_EQ(points->GetCount(), 3);
+    EXPECT_NEAR(h0(), triangle, 0.05); // 103.4
+    // Undo gives the fourth corner back and its h0; redo takes both again.
+    Command(ID_EDIT_UNDO);
+    Process();
+    ASSERT_EQ(points->GetCount(), 4);
+    EXPECT_NEAR(h0(), trapezium, 0.05);
+    Command(ID_EDIT_REDO);
+    Process();
+    ASSERT_EQ(points->GetCount(), 3);
+    EXPECT_NEAR(h0(), triangle, 0.05);
+    // The fourth corner back for the grid.
+    Command(ID_EDIT_UNDO);
+    Process();
+    ASSERT_EQ(points->GetCount(), 4);
+    // The corner grid: its third row deleted, the triangle (0, 0), (300,
+    // 0), (0, 500): 2 * 75 000 / (300 + 583.1 + 500).
+    CSpreadControl* grid = Grid(IDC_QS_CORNERS);
+    ASSERT_NE(grid, nullptr);
+    grid->SetFocus();
+    CRect header;
+    grid->GetCellRect(0, 3, header);
+    ClickTestMouse(grid->m_hWnd, header.CenterPoint());
+    Process();
+    grid->OnDeleteLines();
+    Process();
+    ASSERT_EQ(points->GetCount(), 3);
+    EXPECT_NEAR(h0(), 2.0 * 75000.0 / (300.0 + std::hypot(300.0, 500.0) + 500.0), 0.05);
+    Command(ID_EDIT_UNDO);
+    Process();
+    ASSERT_EQ(points->GetCount(), 4);
+    EXPECT_NEAR(h0(), trapezium, 0.05);
 }
