@@ -13,6 +13,8 @@
 #include "platform/base/CalcMessages.h"
 #include "statics/model/CTekKjoringRec.h"
 
+#include <vector>
+
 class CBMatQvRec;
 class CBTArmBoyleRec;
 class CBTArmStrekk;
@@ -24,6 +26,13 @@ class CMinMangelB1Liste;
 class CStavQvElem;
 class CZavudaTverr;
 struct SectFieldFormat;
+
+// A minimum requirement that the given reinforcement does not meet: the
+// text id of its row and the value the requirement asks for.
+struct SectShortfall {
+    UINT id;
+    double value;
+};
 
 // Field ids (besides those of the run record base).
 enum ZavudaRunField : int {
@@ -75,6 +84,12 @@ public:
     // requirements of the kind: list 331 is emptied and gets a row for
     // every requirement not met; true when it stays empty.
     bool CheckUnmetMinimum();
+    // The requirements not met, in the order of the rows of list 331.
+    std::vector<SectShortfall> FindUnmetMinimum();
+    // Of those, the covers below the minimum: the stirrups' (the
+    // material's minimum cover), the main bars' (that and the stirrup
+    // diameter) and the flange bars'.
+    std::vector<SectShortfall> FindCoversBelowMinimum();
     // Fields 14 and 26 of the first material; false without one.
     bool GetMaterialFactors(float& longTermShare, float& crackLoad) const;
 

@@ -314,7 +314,8 @@ const StringTableEntry kSectStrings[] = {
     {20043, "Trykkarmeringen er valgt større enn strekkarmeringen.\nHar momentet korrekt fortegn?"},
 };
 
-// The program's own texts: the titles of the reinforcement groups.
+// The program's own texts: the titles of the reinforcement groups and the
+// warning of covers below the minimum.
 const StringTableEntry kSectOwnStrings[] = {
     {IDS_QS_SLAB_BOTTOM, "Dekkearmering i underkant"},
     {IDS_QS_SLAB_TOP, "Dekkearmering i overkant"},
@@ -328,6 +329,8 @@ const StringTableEntry kSectOwnStrings[] = {
     {IDS_QS_ROUND_COLUMN, "Sirkulær søylearmering"},
     {IDS_QS_FLANGE, "Flensarmering"},
     {IDS_QS_STIRRUPS, "Bøylearmering"},
+    {IDS_QS_COVERS_BELOW_MINIMUM, "Overdekningen er mindre enn minstekravet (Minc + toleranse):"},
+    {IDS_QS_COVER_AT_LEAST, "%s: minst %.0f mm."},
 };
 
 } // namespace
