@@ -120,6 +120,13 @@ public:
     // Slabs and single walls: a group in list 254; circular columns: one in
     // list 256; the others: groups in both 254 and 255.
     bool HasMainReinforcement() const;
+    // What a check of the given bars needs and the model lacks: the text
+    // id that names it for the kind ("Kontrollere krever ..."); 0 when the
+    // model has its main reinforcement.
+    UINT GetMissingReinforcementText() const;
+    // Whether the user gave any bar group (main or flange bars), which a
+    // design would replace.
+    bool HoldsGivenBars() const;
 
     // The list of the section of the record-type id; null when the section
     // or the list is missing.
