@@ -92,10 +92,25 @@ void CQvMDIFrameWnd::SetMessageText(UINT stringId, LPARAM lParam, BOOL repaintNo
 
 void CQvMDIFrameWnd::GetMessageString(UINT nID, CString& rMessage) const
 {
+    if (nID == ID_QV_CALCULATE) {
+        rMessage = GetMissingInputPrompt();
+        if (!rMessage.IsEmpty())
+            return;
+    }
     rMessage = LoadStringText(nID).Left(kMessageLength);
     const int lineFeed = rMessage.ReverseFind('\n');
     if (lineFeed >= 0)
         rMessage = rMessage.Left(lineFeed);
+}
+
+CString CQvMDIFrameWnd::GetMissingInputPrompt() const
+{
+    // The active document's, while it refuses the calculation.
+    CMDIChildWnd* child = MDIGetActive();
+    auto* document = child ? dynamic_cast<CQvDocument*>(child->GetActiveDocument()) : nullptr;
+    if (!document || document->CheckInput())
+        return CString();
+    return document->GetMissingInputPrompt();
 }
 
 LRESULT CQvMDIFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam)
