@@ -420,3 +420,63 @@ TEST_F(SectGraphics, EveryChangeOfTheCornersRecomputesH0)
     ASSERT_EQ(points->GetCount(), 4);
     EXPECT_NEAR(h0(), trapezium, 0.05);
 }
+
+TEST_F(SectGraphics, TheWidthsOfATBeamAreWrittenApart)
+{
+    // "bfv = 0", "b = 300" and "bfh = 0" along the foot of a T-beam without
+    // overhangs, and of one with narrow overhangs, in a small document
+    // window, in its first size and maximised: no label writes over
+    // another (the figure takes the window's size, the labels keep
+    // theirs).
+    enum Size { kSmall, kFirst, kMaximised };
+    const struct {
+        float overhang;
+        Size size;
+    } cases[] = {{0.0f, kSmall}, {0.0f, kFirst}, {0.0f, kMaximised}, {40.0f, kSmall}, {500.0f, kSmall}, {500.0f, kFirst}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.overhang);
+        SCOPED_TRACE(c.size);
+        NewDocument(SK_T_BEAM);
+        CBetTGQvRec* geometry = Run()->GetGeometry();
+        for (const int field : {TT_LEFT_FLANGE, TT_RIGHT_FLANGE})
+            ASSERT_TRUE(geometry->SetFloat(c.overhang, kTyped, nullptr, field));
+        if (c.size == kMaximised) {
+            MainFrame()->MDIMaximize(ActiveFrame());
+        } else {
+            MainFrame()->MDIRestore(ActiveFrame());
+            if (c.size == kSmall)
+                ActiveFrame()->MoveWindow(0, 0, 560, 440);
+        }
+        ASSERT_TRUE(SelectTreeItem("T-formet bjelketverrsnitt"));
+        Process();
+        CWnd* view = LowerPane();
+        ASSERT_NE(view, nullptr);
+        CRect client;
+        view->GetClientRect(&client);
+        CRecordingDC dc(client.Width(), client.Height());
+        ActiveDocument()->DrawGeometry(static_cast<CView*>(view), &dc);
+        std::vector<std::pair<CString, CRect>> widths;
+        for (const auto& label : TestLabelsOfLastDrawing(dc)) {
+            if (label.first.Find("b") == 0)
+                widths.push_back(label);
+        }
+        ASSERT_EQ(widths.size(), 3u);
+        for (const auto& [text, rect] : widths) {
+            SCOPED_TRACE(static_cast<const char*>(text));
+            EXPECT_GE(rect.left, client.left);
+            EXPECT_LE(rect.right, client.right);
+            EXPECT_LE(rect.bottom, client.bottom);
+        }
+        if (c.size == kSmall && c.overhang == 0.0f)
+            Picture(view, "qvsect-t-bjelke-uten-flens-lite-vindu");
+        for (size_t i = 0; i < widths.size(); ++i) {
+            for (size_t j = i + 1; j < widths.size(); ++j) {
+                CRect common;
+                EXPECT_FALSE(common.IntersectRect(widths[i].second, widths[j].second))
+                    << widths[i].first << " on " << widths[j].first;
+            }
+        }
+        ActiveDocument()->OnCloseDocument();
+        Process();
+    }
+}
