@@ -9,6 +9,7 @@
 #include "concrete/members/CKGenArmQvRec.h"
 #include "concrete/members/CZavudaTverr.h"
 #include "concrete/members/ReinforcementDrawing.h"
+#include "framework/model/CQvDrawing.h"
 #include "statics/model/CTGeomQvRec.h"
 
 #include <algorithm>
@@ -61,12 +62,10 @@ CString LayerLabel(const Layer& layer, bool perMetre, const std::vector<double>&
 
 } // namespace
 
-std::vector<CQvPoint> CBTArmStrekk::DrawInSection(CQvDrawing& drawing, double x, CBetTGQvRec* geometry,
-                                                  CZavudaTverr* section)
+void CBTArmStrekk::DrawInSection(CQvDrawing& drawing, double x, CBetTGQvRec* geometry, CZavudaTverr* section)
 {
-    std::vector<CQvPoint> labelEnds;
     if (!geometry)
-        return labelEnds;
+        return;
     const int kind = geometry->GetInt(TG_KIND);
     const SectionAxes axes{IsDrawnTurned(kind)};
     const CKGenArmQvRec* data = section ? section->GetReinforcementData() : nullptr;
@@ -160,50 +159,45 @@ std::vector<CQvPoint> CBTArmStrekk::DrawInSection(CQvDrawing& drawing, double x,
         const CString label = LayerLabel(layer, perMetre, spacings);
         const double end = LabelEnd(drawing, right, lastX + kLabelReach * height, label);
         DrawLabel(drawing, axes, lastX, level, end, level, label, CM_LABEL_LAST);
-        labelEnds.emplace_back(static_cast<float>(end), static_cast<float>(level));
     }
-    return labelEnds;
 }
 
-void CBTArmStrekk::DrawFlangeBars(CQvDrawing& drawing, double leftOverhang, CBetTGQvRec* geometry,
-                                  const std::vector<CQvPoint>& labelsBefore)
+void CBTArmStrekk::DrawFlangeBars(CQvDrawing& drawing, CBetTGQvRec* geometry)
 {
     if (!geometry)
         return;
-    const double web = geometry->GetWidth();
     const double height = geometry->GetHeight();
     const SectionAxes axes;
     const int count = GetCount();
     int index = 0;
+    // The labels already written left of the section (where their text
+    // starts, at their level): a group at about the same level goes
+    // further out.
+    std::vector<CQvPoint> written;
     ForEachGroup([&](CBTArmSQvRec& group) {
         ++index;
         const double level = group.LevelAboveBottom(geometry, -1);
         const double width = geometry->WidthAt(level);
-        const double overhangs = width - web;
         const int bars = group.GetInt(BA_BARS);
         const double d = group.BarDiameter();
-        const int shared = overhangs > 0.0 ? static_cast<int>(leftOverhang * bars / overhangs + 0.49) : (bars + 1) / 2;
-        const double rightOverhang = std::max(0.0, overhangs - leftOverhang);
-        const int left = DrawnBars(shared, leftOverhang);
-        const int right = DrawnBars(bars - shared, rightOverhang);
-        double lastX = 0.0;
-        for (int j = 0; j < left; ++j) {
-            lastX = (j + 0.5) * leftOverhang / left;
-            DrawBarBundle(drawing, axes, lastX, level, d, group.GetIntField4());
-        }
-        for (int j = 0; j < right; ++j) {
-            lastX = leftOverhang + web + (j + 0.5) * rightOverhang / right;
-            DrawBarBundle(drawing, axes, lastX, level, d, group.GetIntField4());
-        }
+        // The bars share the flange's width evenly, over the web too, so
+        // that an odd number stands as evenly as an even one.
+        const int drawn = DrawnBars(bars, width);
+        for (int j = 0; j < drawn; ++j)
+            DrawBarBundle(drawing, axes, (j + 0.5) * width / drawn, level, d, group.GetIntField4());
+        if (drawn <= 0)
+            return;
+        const double firstX = 0.5 * width / drawn;
         const CString label = BarGroupLabel(bars, std::max(1, group.GetIntField4()), d);
-        // Beside the face, or beside a label drawn at about the same level.
-        double face = width;
-        for (const CQvPoint& before : labelsBefore) {
+        double face = 0.0;
+        for (const CQvPoint& before : written) {
             if (std::fabs(before.y - level) < kLabelLevelTolerance * height)
-                face = std::max(face, static_cast<double>(before.x));
+                face = std::min(face, static_cast<double>(before.x));
         }
-        DrawLabel(drawing, axes, lastX, level, LabelEnd(drawing, face, face + kLabelReach * height, label), level,
-                  label, index < count ? CM_LABEL_MORE_FOLLOW : CM_LABEL_LAST);
+        const double end = LabelStart(drawing, face, face - kLabelReach * height, label);
+        DrawLabel(drawing, axes, firstX, level, end, level, label,
+                  (index < count ? CM_LABEL_MORE_FOLLOW : CM_LABEL_LAST) | ARROW_LABEL_ON_LINE);
+        written.emplace_back(static_cast<float>(end), static_cast<float>(level));
     });
 }
 

@@ -49,6 +49,9 @@ CString BarSpacingLabel(int bundle, double diameter, double spacing);
 // label's text, which ends at the leader's end, would otherwise lie over
 // the face (the text's length on the surface decides).
 double LabelEnd(CQvDrawing& drawing, double face, double reach, const CString& text);
+// The same for a leader that runs out past a face on the left: its end, at
+// `reach` or further out, where the label's text starts.
+double LabelStart(CQvDrawing& drawing, double face, double reach, const CString& text);
 
 // An arrow from the first point to the second with the text.
 void DrawLabel(CQvDrawing& drawing, const SectionAxes& axes, double x1, double y1, double x2, double y2,

@@ -535,8 +535,9 @@ TEST(ReinforcementDrawing, EachBeamKindDrawsItsBarsAndStirrupsInsideItsOutlineAn
 
 TEST(ReinforcementDrawing, ATBeamsFlangeBarsAreLabelledBesideItsTopBarsLabelNotOverIt)
 {
-    // Top bars and flange bars at the same cover: both labels right of the
-    // flange at one level, the flange's text after the top bars' text.
+    // Top bars and flange bars at the same cover: the two labels at one
+    // level, neither text over the other (the flange's left of the section,
+    // the top bars' right of it).
     ConcreteModel model;
     CBTBjeTGQvRec* tbeam = WideTBeam(model);
     ASSERT_NE(tbeam, nullptr);
@@ -563,6 +564,97 @@ TEST(ReinforcementDrawing, ATBeamsFlangeBarsAreLabelledBesideItsTopBarsLabelNotO
             const double aStart = a.values[2] - 40.0 * a.text.size();
             const double bStart = b.values[2] - 40.0 * b.text.size();
             EXPECT_TRUE(a.values[2] <= bStart || b.values[2] <= aStart) << a.text << " over " << b.text;
+        }
+    }
+}
+
+namespace {
+
+// The stretch along the level that a label's leader covers, and the one
+// its text covers (40 model units a character, at the leader's outer end,
+// on the side of the leader's start).
+struct LabelSpan {
+    std::string text;
+    double level;
+    double leaderFrom;
+    double leaderTo;
+    double textFrom;
+    double textTo;
+};
+
+LabelSpan SpanOf(const CRecordedCall& label)
+{
+    const double length = 40.0 * static_cast<double>(label.text.size());
+    const double start = label.values[0];
+    const double end = label.values[2];
+    LabelSpan span{label.text, label.values[1], std::min(start, end), std::max(start, end), 0.0, 0.0};
+    span.textFrom = end >= start ? end - length : end;
+    span.textTo = end >= start ? end : end + length;
+    return span;
+}
+
+} // namespace
+
+TEST(ReinforcementDrawing, ATBeamsFlangeBarsSpreadOverItsFlangeAndTheirLabelStandsApart)
+{
+    // The flange bars of a T-beam spread evenly over the flange's width (3
+    // bars over two equal overhangs: one each side and one over the web,
+    // not one left and two right), and the leader and text of their label
+    // cross no other label's text at about their level (the top bars'
+    // "2Ø16").
+    const struct {
+        float left;
+        float right;
+        int bars;
+    } cases[] = {{500.0f, 500.0f, 3}, {500.0f, 500.0f, 4}, {0.0f, 0.0f, 3}, {200.0f, 700.0f, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left);
+        SCOPED_TRACE(c.right);
+        SCOPED_TRACE(c.bars);
+        ConcreteModel model;
+        CBTBjeTGQvRec* tbeam = WideTBeam(model);
+        ASSERT_NE(tbeam, nullptr);
+        ASSERT_TRUE(ConcreteModel::Type(tbeam, TT_LEFT_FLANGE, c.left));
+        ASSERT_TRUE(ConcreteModel::Type(tbeam, TT_RIGHT_FLANGE, c.right));
+        KindSection beam(6, tbeam, model);
+        auto* top = dynamic_cast<CBTArmSQvRec*>(beam.section->GetBarListById(CM_LIST_GIVEN_TOP)->GetAt(0));
+        top->PutFloat(16.0f, BA_DIAMETER);
+        top->PutInt(2, BA_BARS);
+        CBTArmStrekk* flange = beam.section->GetBarListById(CM_LIST_GIVEN_FLANGE);
+        auto* group = dynamic_cast<CBTArmSQvRec*>(flange->GetRecordAt(flange->AddTail(nullptr)));
+        group->PutFloat(12.0f, BA_DIAMETER);
+        group->PutInt(c.bars, BA_BARS);
+        group->PutInt(1, BA_BUNDLE);
+        group->PutFloat(35.0f, BA_COVER);
+        CLongTextDrawing drawing;
+        beam.geometry->BeginFigure(drawing, 1);
+        beam.section->DrawSection(drawing, 1);
+
+        const double width = c.left + 300.0 + c.right;
+        std::vector<double> flangeBars;
+        for (const auto& circle : drawing.CallsOf("Ellipse")) {
+            if (std::fabs(circle.values[2] - circle.values[0] - 12.0) < 1e-3)
+                flangeBars.push_back((circle.values[0] + circle.values[2]) / 2.0);
+        }
+        ASSERT_EQ(flangeBars.size(), static_cast<size_t>(c.bars));
+        std::sort(flangeBars.begin(), flangeBars.end());
+        for (size_t i = 0; i < flangeBars.size(); ++i) {
+            EXPECT_NEAR(flangeBars[i], (static_cast<double>(i) + 0.5) * width / c.bars, 1e-3) << i;
+            EXPECT_NEAR(flangeBars[i] + flangeBars[flangeBars.size() - 1 - i], width, 1e-3) << i;
+        }
+
+        std::vector<LabelSpan> spans;
+        for (const auto& label : drawing.CallsOf("DrawArrowLabel"))
+            spans.push_back(SpanOf(label));
+        ASSERT_EQ(spans.size(), 4u); // top, bottom, stirrups, flange
+        for (const LabelSpan& a : spans) {
+            for (const LabelSpan& b : spans) {
+                if (&a == &b || std::fabs(a.level - b.level) > 0.1 * 600.0)
+                    continue;
+                EXPECT_TRUE(a.leaderTo <= b.textFrom || b.textTo <= a.leaderFrom)
+                    << a.text << "'s leader under " << b.text;
+                EXPECT_TRUE(a.textTo <= b.textFrom || b.textTo <= a.textFrom) << a.text << " over " << b.text;
+            }
         }
     }
 }

@@ -480,3 +480,61 @@ TEST_F(SectGraphics, TheWidthsOfATBeamAreWrittenApart)
         Process();
     }
 }
+
+TEST_F(SectGraphics, ATBeamsFlangeBarsAndTheirLabelKeepClearOfTheOthers)
+{
+    // A T-beam with 2Ø16 on top, 2Ø20 below and 3Ø12 in the flange, with
+    // overhangs of 500 and without overhangs, in a small document window
+    // and maximised: every label inside the pane and none over another.
+    for (const float overhang : {500.0f, 0.0f}) {
+        for (const bool maximised : {false, true}) {
+            SCOPED_TRACE(overhang);
+            SCOPED_TRACE(maximised);
+            NewDocument(SK_T_BEAM);
+            CBetTGQvRec* geometry = Run()->GetGeometry();
+            for (const int field : {TT_LEFT_FLANGE, TT_RIGHT_FLANGE})
+                ASSERT_TRUE(geometry->SetFloat(overhang, kTyped, nullptr, field));
+            if (maximised) {
+                MainFrame()->MDIMaximize(ActiveFrame());
+            } else {
+                MainFrame()->MDIRestore(ActiveFrame());
+                ActiveFrame()->MoveWindow(0, 0, 560, 440);
+            }
+            for (const auto& [type, bars, diameter] :
+                 {std::tuple{CM_LIST_GIVEN_TOP, 2, 16.0f}, std::tuple{CM_LIST_GIVEN_BOTTOM, 2, 20.0f},
+                  std::tuple{CM_LIST_GIVEN_FLANGE, 3, 12.0f}}) {
+                CQvRecordList* list = Run()->GetSectionList(type);
+                ASSERT_NE(list, nullptr);
+                list->RemoveAll();
+                CQvRecord* group = list->GetRecordAt(list->AddTail(nullptr));
+                group->SetFloat(diameter, kTyped, nullptr, BA_DIAMETER);
+                group->SetInt(bars, kTyped, nullptr, BA_BARS);
+            }
+            ASSERT_TRUE(SelectTreeItem("Armering"));
+            ASSERT_TRUE(SelectTreeItem("Armering"));
+            Process();
+            CBArmTGB1GrafView* view = BarsView();
+            ASSERT_NE(view, nullptr);
+            CRect client;
+            view->GetClientRect(&client);
+            CRecordingDC dc(client.Width(), client.Height());
+            ActiveDocument()->DrawCrossSection(view, &dc);
+            const std::vector<std::pair<CString, CRect>> labels = TestLabelsOfLastDrawing(dc);
+            ASSERT_EQ(labels.size(), 4u);
+            for (size_t i = 0; i < labels.size(); ++i) {
+                SCOPED_TRACE(static_cast<const char*>(labels[i].first));
+                const CRect& rect = labels[i].second;
+                EXPECT_GE(rect.left, client.left);
+                EXPECT_LE(rect.right, client.right);
+                for (size_t j = i + 1; j < labels.size(); ++j) {
+                    CRect common;
+                    EXPECT_FALSE(common.IntersectRect(rect, labels[j].second)) << labels[j].first;
+                }
+            }
+            if (!maximised && overhang > 0.0f)
+                Picture(view, "qvsect-t-bjelke-flensarmering");
+            ActiveDocument()->OnCloseDocument();
+            Process();
+        }
+    }
+}
