@@ -38,6 +38,17 @@ bool IsDrawnTurned(int kind)
     return kind == kTurnedKind || kind == 13 || kind == 14;
 }
 
+// The left face of an arbitrary section's web in its figure: the web (the
+// section's width b) stands in the middle of the section's faces half way
+// up, as its stirrups do.
+double WebLeftOfArbitrary(CBetTGQvRec& geometry)
+{
+    double left = 0.0;
+    double right = 0.0;
+    geometry.FacesAt(geometry.GetHeight() / 2.0, left, right);
+    return (left + right - geometry.GetWidth()) / 2.0;
+}
+
 // The groups of a list that lie at one level.
 struct Layer {
     double level = 0.0;
@@ -126,25 +137,35 @@ void CBTArmStrekk::DrawInSection(CQvDrawing& drawing, double x, CBetTGQvRec* geo
             if (n == 1)
                 start = origin + width / 2.0;
             const double web = geometry->GetWidth();
-            // An arbitrary section's layer spreads its bars evenly between
-            // its faces, as many as they are, so that none lies outside.
-            if (n > 1 && kind == kTBeamKind && width > web + 1.0) {
-                // Bars beyond the web: the web takes as many as fit at the
-                // smallest centre distance, the rest go out into the flange
-                // on both sides.
+            if (n > 1 && (kind == kTBeamKind || kind == kArbitraryKind) && width > web + 1.0) {
+                // Bars beyond the web: the web (inside the stirrups) takes
+                // as many as fit at the smallest centre distance, the rest
+                // go out into the flange on both sides. An arbitrary
+                // section's web stands in the middle of its faces half way
+                // up, as its stirrups do; should its flange not reach far
+                // enough on a side, the layer spreads its bars evenly
+                // between its faces instead, so that none lies outside.
+                const double webLeft = kind == kTBeamKind ? origin : x + WebLeftOfArbitrary(*geometry);
                 const double inner = web - 2.0 * side - d - bundleWidth;
                 const double distance = first.MinBarCentreDistance(material);
                 int fit = distance > 0.0 ? static_cast<int>(inner / distance + 1.0) : n;
                 fit = std::max(fit, 2);
                 if (fit > 3 && fit % 2 != n % 2)
                     --fit;
+                double webStart = webLeft + side + (d + bundleWidth) / 2.0;
+                double webGap = 0.0;
                 if (fit < n) {
-                    gap = inner / (fit - 1);
-                    start = origin + side + (d + bundleWidth) / 2.0 - ((n - fit) / 2) * gap;
+                    webGap = inner / (fit - 1);
+                    webStart -= ((n - fit) / 2) * webGap;
                 } else {
-                    available = inner;
-                    gap = available / (n - 1);
-                    start = origin + side + (d + bundleWidth) / 2.0;
+                    webGap = inner / (n - 1);
+                }
+                const double reach = (d + bundleWidth) / 2.0;
+                const bool inside = kind == kTBeamKind || (webStart - reach >= origin - 1e-6 &&
+                                                           webStart + (n - 1) * webGap + reach <= origin + width + 1e-6);
+                if (inside) {
+                    start = webStart;
+                    gap = webGap;
                 }
             }
             int position = 0;

@@ -13,6 +13,8 @@
 #include "concrete/members/CBTArmNodvBoyle.h"
 #include "concrete/members/CBTArmSQvRec.h"
 #include "concrete/members/CBTArmStrekk.h"
+#include "concrete/members/CKGenArmQvRec.h"
+#include "concrete/members/CZavudaTverr.h"
 #include "concrete/members/ConcreteListTypes.h"
 #include "concrete/members/ConcreteStrings.h"
 #include "concrete/members/ReinforcementDrawing.h"
@@ -656,5 +658,65 @@ TEST(ReinforcementDrawing, ATBeamsFlangeBarsSpreadOverItsFlangeAndTheirLabelStan
                 EXPECT_TRUE(a.textTo <= b.textFrom || b.textTo <= a.textFrom) << a.text << " over " << b.text;
             }
         }
+    }
+}
+
+TEST(ReinforcementDrawing, AnArbitrarySectionsTopBarsFillItsWebBeforeTheyGoOutIntoTheFlange)
+{
+    // A flange of 1100 over a web of 300 (the section's field b): the top
+    // bars lie inside the stirrup as far as they fit at their smallest
+    // centre distance; only those that do not fit go out into the flange,
+    // as many to each side. Never at the flange's tips while the web has
+    // room. Ø16 lie 16 + 40 = 56 apart at the least; the web's 300 less
+    // twice the side cover of 45 less 16 leaves 194: 194 / 56 + 1 = 4 bars
+    // fit, 3 for an odd number of bars.
+    ConcreteModel model;
+    auto* polygon = dynamic_cast<CBVBjeTGQvRec*>(model.AddGeometry(7));
+    for (const auto& [z, y] : {std::pair{0.0f, 0.0f}, {300.0f, 0.0f}, {300.0f, 500.0f}, {700.0f, 500.0f},
+                               {700.0f, 700.0f}, {-400.0f, 700.0f}, {-400.0f, 500.0f}, {0.0f, 500.0f}}) {
+        CQvRecord* point = polygon->GetPoints()->GetRecordAt(polygon->GetPoints()->AddTail(nullptr));
+        point->PutFloat(z, PT_Z);
+        point->PutFloat(y, PT_Y);
+    }
+    ASSERT_EQ(polygon->ComputeProperties(0), 1);
+    ASSERT_EQ(polygon->ComputeStripTable(), 1);
+    ASSERT_TRUE(ConcreteModel::Type(polygon, VT_WIDTH, 300.0f));
+    // The web in the figure (its left corner at the origin): 400 to 700;
+    // the stirrup's inner face 35 + 10 inside it.
+    const double webLeft = 400.0 + 45.0;
+    const double webRight = 700.0 - 45.0;
+    const struct {
+        int bars;
+        int inWeb; // the bars inside the stirrup
+    } cases[] = {{2, 2}, {3, 3}, {7, 3}, {8, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bars);
+        KindSection beam(7, polygon, model);
+        auto* top = dynamic_cast<CBTArmSQvRec*>(beam.section->GetBarListById(CM_LIST_GIVEN_TOP)->GetAt(0));
+        top->PutFloat(16.0f, BA_DIAMETER);
+        top->PutInt(c.bars, BA_BARS);
+        CRecordingDrawing drawing;
+        beam.geometry->BeginFigure(drawing, 1);
+        beam.section->DrawSection(drawing, 1);
+        std::vector<double> xs;
+        for (const auto& circle : drawing.CallsOf("Ellipse")) {
+            if ((circle.values[1] + circle.values[3]) / 2.0 > 350.0) // the top layer
+                xs.push_back((circle.values[0] + circle.values[2]) / 2.0);
+        }
+        ASSERT_EQ(xs.size(), static_cast<size_t>(c.bars));
+        ASSERT_FLOAT_EQ(beam.section->GetReinforcementData()->GetFloat(GA_SIDE_COVER), 45.0f);
+        std::sort(xs.begin(), xs.end());
+        int inWeb = 0;
+        for (const double x : xs) {
+            inWeb += x - 8.0 >= webLeft - 1e-6 && x + 8.0 <= webRight + 1e-6 ? 1 : 0;
+            EXPECT_GT(x, 0.0);
+            EXPECT_LT(x, 1100.0);
+        }
+        EXPECT_EQ(inWeb, c.inWeb);
+        // As many out to the left as to the right (one more on one side for
+        // an odd number out).
+        const int left = static_cast<int>(std::count_if(xs.begin(), xs.end(), [&](double x) { return x < webLeft; }));
+        const int right = static_cast<int>(std::count_if(xs.begin(), xs.end(), [&](double x) { return x > webRight; }));
+        EXPECT_LE(std::abs(left - right), 1);
     }
 }
