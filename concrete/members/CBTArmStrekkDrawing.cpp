@@ -217,7 +217,7 @@ void CBTArmStrekk::DrawFlangeBars(CQvDrawing& drawing, CBetTGQvRec* geometry)
         }
         const double end = LabelStart(drawing, face, face - kLabelReach * height, label);
         DrawLabel(drawing, axes, firstX, level, end, level, label,
-                  (index < count ? CM_LABEL_MORE_FOLLOW : CM_LABEL_LAST) | ARROW_LABEL_ON_LINE);
+                  index < count ? CM_LABEL_MORE_FOLLOW : CM_LABEL_LAST);
         written.emplace_back(static_cast<float>(end), static_cast<float>(level));
     });
 }

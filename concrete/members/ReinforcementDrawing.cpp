@@ -100,7 +100,7 @@ double LabelEnd(CQvDrawing& drawing, double face, double reach, const CString& t
 double LabelStart(CQvDrawing& drawing, double face, double reach, const CString& text)
 {
     const double length = drawing.TextModelLength(text);
-    return std::min(reach, face - kClearance * length);
+    return std::min(reach, face - (kClearance - 1.0) * length);
 }
 
 void DrawLabel(CQvDrawing& drawing, const SectionAxes& axes, double x1, double y1, double x2, double y2,

@@ -573,8 +573,8 @@ TEST(ReinforcementDrawing, ATBeamsFlangeBarsAreLabelledBesideItsTopBarsLabelNotO
 namespace {
 
 // The stretch along the level that a label's leader covers, and the one
-// its text covers (40 model units a character, at the leader's outer end,
-// on the side of the leader's start).
+// its text covers (40 model units a character): over the leader's outer
+// end for a leader to the right, beyond its end for one to the left.
 struct LabelSpan {
     std::string text;
     double level;
@@ -590,8 +590,8 @@ LabelSpan SpanOf(const CRecordedCall& label)
     const double start = label.values[0];
     const double end = label.values[2];
     LabelSpan span{label.text, label.values[1], std::min(start, end), std::max(start, end), 0.0, 0.0};
-    span.textFrom = end >= start ? end - length : end;
-    span.textTo = end >= start ? end : end + length;
+    span.textFrom = end - length;
+    span.textTo = end;
     return span;
 }
 
