@@ -232,12 +232,9 @@ std::vector<CTKapBDSnittRec*> CBDekBjeTverr::CapacityRange(CQvRecord* key, int m
 bool CBDekBjeTverr::DrawReinforcement(CQvDrawing& drawing)
 {
     CBetTGQvRec* geometry = GetGeometry();
-    m_barLabelEnds.clear();
     for (const int typeId : {CM_LIST_GIVEN_TOP, CM_LIST_GIVEN_BOTTOM}) {
-        if (CBTArmStrekk* list = GetBarListById(typeId)) {
-            const std::vector<CQvPoint> ends = list->DrawInSection(drawing, BarDrawingOffset(), geometry, this);
-            m_barLabelEnds.insert(m_barLabelEnds.end(), ends.begin(), ends.end());
-        }
+        if (CBTArmStrekk* list = GetBarListById(typeId))
+            list->DrawInSection(drawing, BarDrawingOffset(), geometry, this);
     }
     return true;
 }

@@ -169,7 +169,4 @@ protected:
     CQvRecordList* m_crackResults = nullptr;    // 276
     CBTArmStrekk* m_activeTop = nullptr;        // not stored
     CBTArmStrekk* m_activeBottom = nullptr;     // not stored
-    // Where the bar labels of the last drawing end (x) at their levels (y);
-    // not stored.
-    std::vector<CQvPoint> m_barLabelEnds;
 };

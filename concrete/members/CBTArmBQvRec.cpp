@@ -62,14 +62,18 @@ int CBTArmBQvRec::LegsForSection() const
 
 void CBTArmBQvRec::ResetState(bool loading)
 {
-    if (!loading) {
-        if (const CKGenArmQvRec* data = GetReinforcementData()) {
-            PutFloat(data->GetFloat(GA_STIRRUP_DIAMETER), BQ_DIAMETER);
-            PutFloat(data->GetFloat(GA_BOTTOM_COVER) - data->GetFloat(GA_STIRRUP_DIAMETER), BQ_COVER);
-        }
-        PutInt(LegsForSection(), BQ_LEGS);
-    }
+    if (!loading)
+        TakeSectionDefaults();
     CQvRecord::ResetState(loading);
+}
+
+void CBTArmBQvRec::TakeSectionDefaults()
+{
+    if (const CKGenArmQvRec* data = GetReinforcementData()) {
+        PutFloat(data->GetFloat(GA_STIRRUP_DIAMETER), BQ_DIAMETER);
+        PutFloat(data->GetFloat(GA_BOTTOM_COVER) - data->GetFloat(GA_STIRRUP_DIAMETER), BQ_COVER);
+    }
+    PutInt(LegsForSection(), BQ_LEGS);
 }
 
 bool CBTArmBQvRec::OnChanged(void* value, UINT flags, CObject* sender, int fieldId)

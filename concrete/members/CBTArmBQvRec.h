@@ -31,6 +31,12 @@ public:
     double SpacingForArea(double required, int& status);
     // The legs of stirrups in the section: 2, or more for wide sections.
     int LegsForSection() const;
+    // The values of a new record (stored without undo): the stirrup
+    // diameter of the general reinforcement data, their bottom cover less
+    // that diameter, and the legs of the section. A record made before its
+    // section reaches the data (its member without material) keeps its
+    // declared defaults until it is asked again.
+    void TakeSectionDefaults();
     // The general reinforcement data take the diameter as their stirrup
     // diameter; 1, or 0 without the data.
     int SetStirrupDiameter(float diameter);

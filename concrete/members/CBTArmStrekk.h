@@ -51,13 +51,13 @@ public:
     virtual int TopUpArea(double total, CBetTGQvRec* geometry, CBMatQvRec* material, bool barsMode);
 
     // The bars in a section drawing whose left edge lies at x, and their
-    // labels; answers where each label's text ends (x) at its level (y).
-    std::vector<CQvPoint> DrawInSection(CQvDrawing& drawing, double x, CBetTGQvRec* geometry, CZavudaTverr* section);
-    // Flange bars on both sides of the web, the left overhang given; a
-    // label at the level of one of the labels drawn before (their text
-    // ends given) starts right of it.
-    void DrawFlangeBars(CQvDrawing& drawing, double leftOverhang, CBetTGQvRec* geometry,
-                        const std::vector<CQvPoint>& labelsBefore = {});
+    // labels right of the section.
+    void DrawInSection(CQvDrawing& drawing, double x, CBetTGQvRec* geometry, CZavudaTverr* section);
+    // Flange bars spread evenly over the flange's width at their level (the
+    // figure's left edge at the flange's left tip), each group's label left
+    // of the section, clear of the labels of the bars and stirrups, which
+    // stand right of it.
+    void DrawFlangeBars(CQvDrawing& drawing, CBetTGQvRec* geometry);
     // The bars of a circular section on their circle.
     void DrawOnCircle(CQvDrawing& drawing, double x, CBetTGQvRec* geometry);
 

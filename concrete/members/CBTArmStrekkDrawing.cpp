@@ -9,6 +9,7 @@
 #include "concrete/members/CKGenArmQvRec.h"
 #include "concrete/members/CZavudaTverr.h"
 #include "concrete/members/ReinforcementDrawing.h"
+#include "framework/model/CQvDrawing.h"
 #include "statics/model/CTGeomQvRec.h"
 
 #include <algorithm>
@@ -37,6 +38,17 @@ bool IsDrawnTurned(int kind)
     return kind == kTurnedKind || kind == 13 || kind == 14;
 }
 
+// The left face of an arbitrary section's web in its figure: the web (the
+// section's width b) stands in the middle of the section's faces half way
+// up, as its stirrups do.
+double WebLeftOfArbitrary(CBetTGQvRec& geometry)
+{
+    double left = 0.0;
+    double right = 0.0;
+    geometry.FacesAt(geometry.GetHeight() / 2.0, left, right);
+    return (left + right - geometry.GetWidth()) / 2.0;
+}
+
 // The groups of a list that lie at one level.
 struct Layer {
     double level = 0.0;
@@ -61,12 +73,10 @@ CString LayerLabel(const Layer& layer, bool perMetre, const std::vector<double>&
 
 } // namespace
 
-std::vector<CQvPoint> CBTArmStrekk::DrawInSection(CQvDrawing& drawing, double x, CBetTGQvRec* geometry,
-                                                  CZavudaTverr* section)
+void CBTArmStrekk::DrawInSection(CQvDrawing& drawing, double x, CBetTGQvRec* geometry, CZavudaTverr* section)
 {
-    std::vector<CQvPoint> labelEnds;
     if (!geometry)
-        return labelEnds;
+        return;
     const int kind = geometry->GetInt(TG_KIND);
     const SectionAxes axes{IsDrawnTurned(kind)};
     const CKGenArmQvRec* data = section ? section->GetReinforcementData() : nullptr;
@@ -127,25 +137,35 @@ std::vector<CQvPoint> CBTArmStrekk::DrawInSection(CQvDrawing& drawing, double x,
             if (n == 1)
                 start = origin + width / 2.0;
             const double web = geometry->GetWidth();
-            // An arbitrary section's layer spreads its bars evenly between
-            // its faces, as many as they are, so that none lies outside.
-            if (n > 1 && kind == kTBeamKind && width > web + 1.0) {
-                // Bars beyond the web: the web takes as many as fit at the
-                // smallest centre distance, the rest go out into the flange
-                // on both sides.
+            if (n > 1 && (kind == kTBeamKind || kind == kArbitraryKind) && width > web + 1.0) {
+                // Bars beyond the web: the web (inside the stirrups) takes
+                // as many as fit at the smallest centre distance, the rest
+                // go out into the flange on both sides. An arbitrary
+                // section's web stands in the middle of its faces half way
+                // up, as its stirrups do; should its flange not reach far
+                // enough on a side, the layer spreads its bars evenly
+                // between its faces instead, so that none lies outside.
+                const double webLeft = kind == kTBeamKind ? origin : x + WebLeftOfArbitrary(*geometry);
                 const double inner = web - 2.0 * side - d - bundleWidth;
                 const double distance = first.MinBarCentreDistance(material);
                 int fit = distance > 0.0 ? static_cast<int>(inner / distance + 1.0) : n;
                 fit = std::max(fit, 2);
                 if (fit > 3 && fit % 2 != n % 2)
                     --fit;
+                double webStart = webLeft + side + (d + bundleWidth) / 2.0;
+                double webGap = 0.0;
                 if (fit < n) {
-                    gap = inner / (fit - 1);
-                    start = origin + side + (d + bundleWidth) / 2.0 - ((n - fit) / 2) * gap;
+                    webGap = inner / (fit - 1);
+                    webStart -= ((n - fit) / 2) * webGap;
                 } else {
-                    available = inner;
-                    gap = available / (n - 1);
-                    start = origin + side + (d + bundleWidth) / 2.0;
+                    webGap = inner / (n - 1);
+                }
+                const double reach = (d + bundleWidth) / 2.0;
+                const bool inside = kind == kTBeamKind || (webStart - reach >= origin - 1e-6 &&
+                                                           webStart + (n - 1) * webGap + reach <= origin + width + 1e-6);
+                if (inside) {
+                    start = webStart;
+                    gap = webGap;
                 }
             }
             int position = 0;
@@ -160,50 +180,45 @@ std::vector<CQvPoint> CBTArmStrekk::DrawInSection(CQvDrawing& drawing, double x,
         const CString label = LayerLabel(layer, perMetre, spacings);
         const double end = LabelEnd(drawing, right, lastX + kLabelReach * height, label);
         DrawLabel(drawing, axes, lastX, level, end, level, label, CM_LABEL_LAST);
-        labelEnds.emplace_back(static_cast<float>(end), static_cast<float>(level));
     }
-    return labelEnds;
 }
 
-void CBTArmStrekk::DrawFlangeBars(CQvDrawing& drawing, double leftOverhang, CBetTGQvRec* geometry,
-                                  const std::vector<CQvPoint>& labelsBefore)
+void CBTArmStrekk::DrawFlangeBars(CQvDrawing& drawing, CBetTGQvRec* geometry)
 {
     if (!geometry)
         return;
-    const double web = geometry->GetWidth();
     const double height = geometry->GetHeight();
     const SectionAxes axes;
     const int count = GetCount();
     int index = 0;
+    // The labels already written left of the section (where their text
+    // starts, at their level): a group at about the same level goes
+    // further out.
+    std::vector<CQvPoint> written;
     ForEachGroup([&](CBTArmSQvRec& group) {
         ++index;
         const double level = group.LevelAboveBottom(geometry, -1);
         const double width = geometry->WidthAt(level);
-        const double overhangs = width - web;
         const int bars = group.GetInt(BA_BARS);
         const double d = group.BarDiameter();
-        const int shared = overhangs > 0.0 ? static_cast<int>(leftOverhang * bars / overhangs + 0.49) : (bars + 1) / 2;
-        const double rightOverhang = std::max(0.0, overhangs - leftOverhang);
-        const int left = DrawnBars(shared, leftOverhang);
-        const int right = DrawnBars(bars - shared, rightOverhang);
-        double lastX = 0.0;
-        for (int j = 0; j < left; ++j) {
-            lastX = (j + 0.5) * leftOverhang / left;
-            DrawBarBundle(drawing, axes, lastX, level, d, group.GetIntField4());
-        }
-        for (int j = 0; j < right; ++j) {
-            lastX = leftOverhang + web + (j + 0.5) * rightOverhang / right;
-            DrawBarBundle(drawing, axes, lastX, level, d, group.GetIntField4());
-        }
+        // The bars share the flange's width evenly, over the web too, so
+        // that an odd number stands as evenly as an even one.
+        const int drawn = DrawnBars(bars, width);
+        for (int j = 0; j < drawn; ++j)
+            DrawBarBundle(drawing, axes, (j + 0.5) * width / drawn, level, d, group.GetIntField4());
+        if (drawn <= 0)
+            return;
+        const double firstX = 0.5 * width / drawn;
         const CString label = BarGroupLabel(bars, std::max(1, group.GetIntField4()), d);
-        // Beside the face, or beside a label drawn at about the same level.
-        double face = width;
-        for (const CQvPoint& before : labelsBefore) {
+        double face = 0.0;
+        for (const CQvPoint& before : written) {
             if (std::fabs(before.y - level) < kLabelLevelTolerance * height)
-                face = std::max(face, static_cast<double>(before.x));
+                face = std::min(face, static_cast<double>(before.x));
         }
-        DrawLabel(drawing, axes, lastX, level, LabelEnd(drawing, face, face + kLabelReach * height, label), level,
-                  label, index < count ? CM_LABEL_MORE_FOLLOW : CM_LABEL_LAST);
+        const double end = LabelStart(drawing, face, face - kLabelReach * height, label);
+        DrawLabel(drawing, axes, firstX, level, end, level, label,
+                  index < count ? CM_LABEL_MORE_FOLLOW : CM_LABEL_LAST);
+        written.emplace_back(static_cast<float>(end), static_cast<float>(level));
     });
 }
 

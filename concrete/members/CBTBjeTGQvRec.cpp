@@ -20,6 +20,25 @@ namespace {
 // Files up to this data version may hold the plain beam minimum.
 constexpr int kVersionWithPlainMinimum = 612;
 
+// The room kept between two labels of the chain of widths, as a share of
+// a label's length.
+constexpr double kLabelGap = 0.15;
+
+// The length of a width's label on the surface; 0 when it cannot tell.
+double LabelLength(CQvDrawing& drawing, const char* format, float value)
+{
+    CString text;
+    text.Format(format, static_cast<double>(value));
+    return drawing.TextModelLength(text);
+}
+
+// Whether two labels centred at a and b (a left of b) write over each
+// other.
+bool LabelsMeet(double a, double lengthA, double b, double lengthB)
+{
+    return b - a < (1.0 + kLabelGap) * (lengthA + lengthB) / 2.0;
+}
+
 } // namespace
 
 void CBTBjeTGQvRec::DefineFields(CQvDataExchange& dx)
@@ -133,9 +152,20 @@ void CBTBjeTGQvRec::DrawFigure(CQvDrawing& drawing, bool outlineOnly)
     BeginDimensions(drawing);
     drawing.DrawDimension(-2.0f * m, 0.0f, -2.0f * m, m_h, m_h, "h = %.0f", CM_SECTION_DIMENSION_FLAGS);
     drawing.DrawDimension(-m, underside, -m, m_h, m_t, "t = %.0f", CM_SECTION_DIMENSION_FLAGS);
-    drawing.DrawDimension(0.0f, -m, m_bfv, -m, m_bfv, "bfv = %.0f", CM_SECTION_DIMENSION_FLAGS);
+    // The chain of widths: b's label over its line; an overhang's label
+    // that would write over b's (a narrow overhang, or none, beside a web
+    // drawn narrower than the labels) hangs below the line instead.
+    const double leftLength = LabelLength(drawing, "bfv = %.0f", m_bfv);
+    const double webLength = LabelLength(drawing, "b = %.0f", m_b);
+    const double rightLength = LabelLength(drawing, "bfh = %.0f", m_bfh);
+    const double web = m_bfv + m_b / 2.0;
+    const bool leftHangs = LabelsMeet(m_bfv / 2.0, leftLength, web, webLength);
+    const bool rightHangs = LabelsMeet(web, webLength, m_bfv + m_b + m_bfh / 2.0, rightLength);
+    const int hanging = CM_SECTION_DIMENSION_FLAGS | DIM_TEXT_HANGS;
+    drawing.DrawDimension(0.0f, -m, m_bfv, -m, m_bfv, "bfv = %.0f", leftHangs ? hanging : CM_SECTION_DIMENSION_FLAGS);
     drawing.DrawDimension(m_bfv, -m, m_bfv + m_b, -m, m_b, "b = %.0f", CM_SECTION_DIMENSION_FLAGS);
-    drawing.DrawDimension(m_bfv + m_b, -m, w, -m, m_bfh, "bfh = %.0f", CM_SECTION_DIMENSION_FLAGS);
+    drawing.DrawDimension(m_bfv + m_b, -m, w, -m, m_bfh, "bfh = %.0f",
+                          rightHangs ? hanging : CM_SECTION_DIMENSION_FLAGS);
     EndDimensions(drawing);
 }
 

@@ -247,6 +247,6 @@ bool CBTBjeTverr::DrawReinforcement(CQvDrawing& drawing)
 {
     DrawBarsAndStirrups(drawing);
     if (auto* flange = dynamic_cast<CBTArmStrekk*>(m_givenFlange))
-        flange->DrawFlangeBars(drawing, BarDrawingOffset(), GetGeometry(), m_barLabelEnds);
+        flange->DrawFlangeBars(drawing, GetGeometry());
     return true;
 }

@@ -83,17 +83,34 @@ bool CBetTGQvRec::OnChanged(void* value, UINT flags, CObject* sender, int fieldI
         return false;
     if (const int answer = AskAdministrator(value, flags, sender, fieldId))
         return answer != 0;
-    if (IsStoredUserChange(flags) && !(flags & QV_CHANGE_MORE_FOLLOW) && (fromChild || fieldId != BG_NOTIONAL_SIZE)) {
-        if (ComputeProperties(0))
-            ComputeStripTable();
-        if (m_materialSections) {
-            for (POSITION pos = m_materialSections->GetHeadPosition(); pos;) {
-                if (auto* section = dynamic_cast<CBMatSniRec*>(m_materialSections->GetNextRecord(pos)))
-                    section->Refresh(false);
-            }
+    if (flags & QV_CHANGE_MORE_FOLLOW)
+        return true;
+    if (IsStoredUserChange(flags) && (fromChild || fieldId != BG_NOTIONAL_SIZE))
+        RecomputeSection();
+    else if (fromChild && IsUserRowChange(flags))
+        RecomputeSection();
+    return true;
+}
+
+bool CBetTGQvRec::IsUserRowChange(UINT flags)
+{
+    // A corner the user inserts or deletes (in a grid or a figure) is told
+    // without the post-change flag that a typed value carries; an undo or
+    // redo step gives the values back by its own steps.
+    return (flags & (QV_CHANGE_CHILD_INSERTED | QV_CHANGE_CHILD_REMOVED)) != 0 && (flags & CM_USER_CHANGE) != 0 &&
+           !(flags & QV_CHANGE_UNDO);
+}
+
+void CBetTGQvRec::RecomputeSection()
+{
+    if (ComputeProperties(0))
+        ComputeStripTable();
+    if (m_materialSections) {
+        for (POSITION pos = m_materialSections->GetHeadPosition(); pos;) {
+            if (auto* section = dynamic_cast<CBMatSniRec*>(m_materialSections->GetNextRecord(pos)))
+                section->Refresh(false);
         }
     }
-    return true;
 }
 
 void CBetTGQvRec::OnRelatedChanged(CQvUndoItem* item, int kind)

@@ -101,7 +101,8 @@ public:
     int GetChildListType(CQvRecordList* list) const override;
     CQvRecord* CreateChild(CQvRecordList* list, int kind, int fieldId) override;
     // Values outside the limits are refused; a value the user gives any
-    // field but h0 recomputes the section and its long-term records.
+    // field but h0, and a corner the user inserts or deletes, recompute the
+    // section and its long-term records.
     bool OnChanged(void* value, UINT flags, CObject* sender, int fieldId) override;
     // The area, the second moment and the notional size follow from the
     // sizes.
@@ -125,6 +126,10 @@ protected:
     virtual bool ComputeShape(Shape& shape) const;
     // The kind's strip areas (strip height = height / 20).
     virtual void ComputeStrips(double (&strips)[kStrips], const Shape& shape) const;
+    // The properties, the strip table and the long-term records from the
+    // sizes as they stand.
+    void RecomputeSection();
+    static bool IsUserRowChange(UINT flags);
     // The model's first material, when it is a concrete material.
     CBMatQvRec* GetFirstMaterial() const;
     // A record of the section's own lists (owner of the list of the id).

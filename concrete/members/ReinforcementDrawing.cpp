@@ -84,12 +84,23 @@ CString BarSpacingLabel(int bundle, double diameter, double spacing)
     return text;
 }
 
+namespace {
+
+// A little room between a face and the text beside it.
+constexpr double kClearance = 1.15;
+
+} // namespace
+
 double LabelEnd(CQvDrawing& drawing, double face, double reach, const CString& text)
 {
-    // A little room between the face and the text's first character.
-    constexpr double kClearance = 1.15;
     const double length = drawing.TextModelLength(text);
     return std::max(reach, face + kClearance * length);
+}
+
+double LabelStart(CQvDrawing& drawing, double face, double reach, const CString& text)
+{
+    const double length = drawing.TextModelLength(text);
+    return std::min(reach, face - (kClearance - 1.0) * length);
 }
 
 void DrawLabel(CQvDrawing& drawing, const SectionAxes& axes, double x1, double y1, double x2, double y2,

@@ -49,6 +49,10 @@ CString BarSpacingLabel(int bundle, double diameter, double spacing);
 // label's text, which ends at the leader's end, would otherwise lie over
 // the face (the text's length on the surface decides).
 double LabelEnd(CQvDrawing& drawing, double face, double reach, const CString& text);
+// The end of a leader that runs out past a face on the left, at `reach` or
+// further out: the label's text, which stands beyond the leader's end,
+// then lies wholly beside the face.
+double LabelStart(CQvDrawing& drawing, double face, double reach, const CString& text);
 
 // An arrow from the first point to the second with the text.
 void DrawLabel(CQvDrawing& drawing, const SectionAxes& axes, double x1, double y1, double x2, double y2,

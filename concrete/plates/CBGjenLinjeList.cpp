@@ -528,10 +528,11 @@ void CBGjenLinjeList::WidenBox(double scale, bool negate, double& xMin, double& 
     });
 }
 
-void CBGjenLinjeList::DrawValues(CQvDrawing& drawing, double dx, double dz, double scale, bool negate) const
+void CBGjenLinjeList::DrawValues(CQvDrawing& drawing, double dx, double dz, double scale, bool negate,
+                                 CQvTextPlaces* places) const
 {
     ForEachSegment([&](const CBGjenLinjeRec& segment) {
-        segment.DrawValues(drawing, dx, dz, scale, m_governing[0], m_governing[1], m_governing[2], negate);
+        segment.DrawValues(drawing, dx, dz, scale, m_governing[0], m_governing[1], m_governing[2], negate, places);
     });
 }
 

@@ -17,6 +17,7 @@
 class CBGjenLinjeRec;
 class CBPlate;
 class CBPlateUtsparing;
+class CQvTextPlaces;
 class CQvDrawing;
 class CQvRecord;
 
@@ -82,7 +83,8 @@ public:
     // Every segment shifted by the offset; with the values, its diagram of
     // the governing distribution at the scale.
     void Draw(CQvDrawing& drawing, double dx, double dz) const;
-    void DrawValues(CQvDrawing& drawing, double dx, double dz, double scale, bool negate) const;
+    void DrawValues(CQvDrawing& drawing, double dx, double dz, double scale, bool negate,
+                    CQvTextPlaces* places = nullptr) const;
     // The largest |v| at the segment ends under the governing distribution.
     double LargestGoverningValue() const;
     // Widens the box (figure coordinates, y = -z) by every segment and the

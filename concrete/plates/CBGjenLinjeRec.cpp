@@ -2,6 +2,8 @@
 
 #include "concrete/plates/CBPlateUtsparing.h"
 #include "framework/model/CQvDrawing.h"
+#include "framework/model/CQvTextPlaces.h"
+#include "platform/base/GdiTypes.h"
 #include "platform/base/CString.h"
 #include "statics/model/StaticsFileVersions.h"
 
@@ -292,7 +294,7 @@ CBGjenLinjeRec::ValueDiagram CBGjenLinjeRec::GetValueDiagram(double scale, doubl
 }
 
 void CBGjenLinjeRec::DrawValues(CQvDrawing& drawing, double dx, double dz, double scale, double v0, double a,
-                                double b, bool negate) const
+                                double b, bool negate, CQvTextPlaces* places) const
 {
     const ValueDiagram d = GetValueDiagram(scale, v0, a, b, negate);
     const double x1 = m_x1 + dx;
@@ -307,9 +309,25 @@ void CBGjenLinjeRec::DrawValues(CQvDrawing& drawing, double dx, double dz, doubl
     drawing.LineTo(static_cast<float>(ox1), static_cast<float>(oy1));
     drawing.LineTo(static_cast<float>(ox2), static_cast<float>(oy2));
     drawing.LineTo(static_cast<float>(x2), static_cast<float>(y2));
+    WriteValue(drawing, ox1, oy1, d.v1, places);
+    WriteValue(drawing, ox2, oy2, d.v2, places);
+}
+
+void CBGjenLinjeRec::WriteValue(CQvDrawing& drawing, double x, double y, double value, CQvTextPlaces* places)
+{
     CString text;
-    text.Format("%.0f", d.v1);
-    drawing.TextOut(static_cast<float>(ox1), static_cast<float>(oy1), text);
-    text.Format("%.0f", d.v2);
-    drawing.TextOut(static_cast<float>(ox2), static_cast<float>(oy2), text);
+    text.Format("%.0f", value);
+    if (!places) {
+        drawing.TextOut(static_cast<float>(x), static_cast<float>(y), text);
+        return;
+    }
+    // The end of one segment is the start of the next: its value stands
+    // there once.
+    if (!places->Remember(x, y, text))
+        return;
+    const CQvTextPlaces::Placement place = places->Place(
+        drawing, x, y, text, {TA_LEFT | TA_TOP, TA_RIGHT | TA_TOP, TA_LEFT | TA_BOTTOM, TA_RIGHT | TA_BOTTOM});
+    drawing.PushTextAlign(place.align, TRUE);
+    drawing.TextOut(static_cast<float>(place.x), static_cast<float>(place.y), text);
+    drawing.PopTextAlign();
 }

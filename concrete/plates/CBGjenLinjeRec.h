@@ -11,6 +11,7 @@
 
 class CBPlateUtsparing;
 class CQvDrawing;
+class CQvTextPlaces;
 
 // Field ids.
 enum BGjenLinjeField : int {
@@ -91,9 +92,12 @@ public:
     void Draw(CQvDrawing& drawing, double dx, double dz) const;
     // Its shear-value diagram: the end values of v0 + a x + b z (negated
     // with the flag) drawn out from the ends at the scale, to the right of
-    // its direction, and written at the outer points.
+    // its direction, and written at the outer points: below and right of
+    // the point, or, where a text of the figure already stands there (the
+    // places given), in the first free of the point's other corners. A
+    // value written at its point already is not written again.
     void DrawValues(CQvDrawing& drawing, double dx, double dz, double scale, double v0, double a, double b,
-                    bool negate) const;
+                    bool negate, CQvTextPlaces* places = nullptr) const;
     // That diagram's end values and its outer points, where the values are
     // written (figure coordinates, y = -z, unshifted).
     struct ValueDiagram {
@@ -109,6 +113,8 @@ public:
     bool IsFieldInFile(int fieldId) const override;
 
 private:
+    // A value written at the point, clear of the texts standing there.
+    static void WriteValue(CQvDrawing& drawing, double x, double y, double value, CQvTextPlaces* places);
     void UpdateLine();
 
     int m_side = 0;

@@ -349,12 +349,13 @@ double ValueScale(const CBGjenLinjeList& list, double depth)
 
 } // namespace
 
-void CBPlate::DrawPerimeterValues(CQvDrawing& drawing, bool diagonal, double dx, double dz, bool negate) const
+void CBPlate::DrawPerimeterValues(CQvDrawing& drawing, bool diagonal, double dx, double dz, bool negate,
+                                  CQvTextPlaces* places) const
 {
     const CBGjenLinjeList* list = GetPerimeters(diagonal ? CP_LIST_DIAGONAL_GOVERNING : CP_LIST_PERIMETER_GOVERNING);
     if (!list)
         return;
-    list->DrawValues(drawing, dx, dz, ValueScale(*list, GetEffectiveDepth()), negate);
+    list->DrawValues(drawing, dx, dz, ValueScale(*list, GetEffectiveDepth()), negate, places);
 }
 
 void CBPlate::WidenByPerimeter(bool diagonal, bool negate, double& xMin, double& yMin, double& xMax,

@@ -20,6 +20,7 @@
 class CBGjenLinjeList;
 class CBPlateTverr;
 class CBStatikkPlate;
+class CQvTextPlaces;
 class CQvDrawing;
 class CQvLastflateRec;
 class CTGPResult;
@@ -84,7 +85,8 @@ public:
     // offset; with the values, the diagrams of its governing distribution
     // at the scale d / the largest |v| (at least 1).
     void DrawPerimeter(CQvDrawing& drawing, bool diagonal, double dx, double dz) const;
-    void DrawPerimeterValues(CQvDrawing& drawing, bool diagonal, double dx, double dz, bool negate) const;
+    void DrawPerimeterValues(CQvDrawing& drawing, bool diagonal, double dx, double dz, bool negate,
+                             CQvTextPlaces* places = nullptr) const;
     // Widens the box (figure coordinates, y = -z, unshifted) by what those
     // two draw.
     void WidenByPerimeter(bool diagonal, bool negate, double& xMin, double& yMin, double& xMax, double& yMax) const;

@@ -52,6 +52,10 @@ public:
     virtual BOOL IsOwnModule();
     virtual void BuildInputTree(CObject* tree) { (void)tree; }
     virtual BOOL CheckInput() { return TRUE; }
+    // What the calculation waits for while CheckInput refuses it: the
+    // prompt of the greyed calculation command. Empty: the command's own
+    // prompt.
+    virtual CString GetMissingInputPrompt() { return CString(); }
 
     // True when the application takes the module id as its own; otherwise
     // asks whether to start the program of that module (and on Yes starts

@@ -700,6 +700,22 @@ void CDCDrawing::DrawArrow(float x1, float y1, float x2, float y2, int flags)
     m_arrowSize = arrowSize;
 }
 
+float CDCDrawing::TextModelHeight()
+{
+    if (!m_dc)
+        return 0.0f;
+    const LOGFONT lf = DefaultLogFont(0);
+    CFont font;
+    if (!font.CreateFontIndirect(&lf))
+        return 0.0f;
+    CFont* previous = m_dc->SelectObject(&font);
+    TEXTMETRIC metrics{};
+    const BOOL measured = m_dc->GetTextMetrics(&metrics);
+    if (previous)
+        m_dc->SelectObject(previous);
+    return measured ? std::fabs(ToWorldY(metrics.tmHeight) - ToWorldY(0)) : 0.0f;
+}
+
 float CDCDrawing::TextModelLength(const char* text)
 {
     if (!m_dc || !text)

@@ -22,6 +22,7 @@ public:
     void AttachDC(CDC* dc, BOOL owns) override;
     BOOL IsDeviceDrawing() override { return TRUE; }
     float TextModelLength(const char* text) override;
+    float TextModelHeight() override;
 
     QV_DRAWING_PRIMITIVES(, override)
 

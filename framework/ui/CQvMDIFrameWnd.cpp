@@ -92,6 +92,11 @@ void CQvMDIFrameWnd::SetMessageText(UINT stringId, LPARAM lParam, BOOL repaintNo
 
 void CQvMDIFrameWnd::GetMessageString(UINT nID, CString& rMessage) const
 {
+    if (nID == ID_QV_CALCULATE) {
+        rMessage = GetMissingInputPrompt();
+        if (!rMessage.IsEmpty())
+            return;
+    }
     rMessage = LoadStringText(nID);
     // A command without a text of its own, such as a window listed in the
     // window menu, shows the class library's.
@@ -101,6 +106,16 @@ void CQvMDIFrameWnd::GetMessageString(UINT nID, CString& rMessage) const
     const int lineFeed = rMessage.ReverseFind('\n');
     if (lineFeed >= 0)
         rMessage = rMessage.Left(lineFeed);
+}
+
+CString CQvMDIFrameWnd::GetMissingInputPrompt() const
+{
+    // The active document's, while it refuses the calculation.
+    CMDIChildWnd* child = MDIGetActive();
+    auto* document = child ? dynamic_cast<CQvDocument*>(child->GetActiveDocument()) : nullptr;
+    if (!document || document->CheckInput())
+        return CString();
+    return document->GetMissingInputPrompt();
 }
 
 LRESULT CQvMDIFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam)

@@ -41,8 +41,11 @@ public:
     // the status bar at once when asked.
     void SetMessageText(UINT stringId, LPARAM lParam, BOOL repaintNow);
     using CMDIFrameWnd::SetMessageText;
-    // The string of the id up to its last line feed.
+    // The string of the id up to its last line feed; for the calculation
+    // command, while the active document refuses it, what the document
+    // says it waits for (when it says anything).
     void GetMessageString(UINT nID, CString& rMessage) const override;
+    CString GetMissingInputPrompt() const;
 
     // The status bar with the panes given (ID_SEPARATOR for the message pane).
     BOOL CreateStatusBar(const UINT* indicators, int count);

@@ -13,6 +13,8 @@
 #include "concrete/members/CBTArmNodvBoyle.h"
 #include "concrete/members/CBTArmSQvRec.h"
 #include "concrete/members/CBTArmStrekk.h"
+#include "concrete/members/CKGenArmQvRec.h"
+#include "concrete/members/CZavudaTverr.h"
 #include "concrete/members/ConcreteListTypes.h"
 #include "concrete/members/ConcreteStrings.h"
 #include "concrete/members/ReinforcementDrawing.h"
@@ -535,8 +537,9 @@ TEST(ReinforcementDrawing, EachBeamKindDrawsItsBarsAndStirrupsInsideItsOutlineAn
 
 TEST(ReinforcementDrawing, ATBeamsFlangeBarsAreLabelledBesideItsTopBarsLabelNotOverIt)
 {
-    // Top bars and flange bars at the same cover: both labels right of the
-    // flange at one level, the flange's text after the top bars' text.
+    // Top bars and flange bars at the same cover: the two labels at one
+    // level, neither text over the other (the flange's left of the section,
+    // the top bars' right of it).
     ConcreteModel model;
     CBTBjeTGQvRec* tbeam = WideTBeam(model);
     ASSERT_NE(tbeam, nullptr);
@@ -564,5 +567,156 @@ TEST(ReinforcementDrawing, ATBeamsFlangeBarsAreLabelledBesideItsTopBarsLabelNotO
             const double bStart = b.values[2] - 40.0 * b.text.size();
             EXPECT_TRUE(a.values[2] <= bStart || b.values[2] <= aStart) << a.text << " over " << b.text;
         }
+    }
+}
+
+namespace {
+
+// The stretch along the level that a label's leader covers, and the one
+// its text covers (40 model units a character): over the leader's outer
+// end for a leader to the right, beyond its end for one to the left.
+struct LabelSpan {
+    std::string text;
+    double level;
+    double leaderFrom;
+    double leaderTo;
+    double textFrom;
+    double textTo;
+};
+
+LabelSpan SpanOf(const CRecordedCall& label)
+{
+    const double length = 40.0 * static_cast<double>(label.text.size());
+    const double start = label.values[0];
+    const double end = label.values[2];
+    LabelSpan span{label.text, label.values[1], std::min(start, end), std::max(start, end), 0.0, 0.0};
+    span.textFrom = end - length;
+    span.textTo = end;
+    return span;
+}
+
+} // namespace
+
+TEST(ReinforcementDrawing, ATBeamsFlangeBarsSpreadOverItsFlangeAndTheirLabelStandsApart)
+{
+    // The flange bars of a T-beam spread evenly over the flange's width (3
+    // bars over two equal overhangs: one each side and one over the web,
+    // not one left and two right), and the leader and text of their label
+    // cross no other label's text at about their level (the top bars'
+    // "2Ø16").
+    const struct {
+        float left;
+        float right;
+        int bars;
+    } cases[] = {{500.0f, 500.0f, 3}, {500.0f, 500.0f, 4}, {0.0f, 0.0f, 3}, {200.0f, 700.0f, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left);
+        SCOPED_TRACE(c.right);
+        SCOPED_TRACE(c.bars);
+        ConcreteModel model;
+        CBTBjeTGQvRec* tbeam = WideTBeam(model);
+        ASSERT_NE(tbeam, nullptr);
+        ASSERT_TRUE(ConcreteModel::Type(tbeam, TT_LEFT_FLANGE, c.left));
+        ASSERT_TRUE(ConcreteModel::Type(tbeam, TT_RIGHT_FLANGE, c.right));
+        KindSection beam(6, tbeam, model);
+        auto* top = dynamic_cast<CBTArmSQvRec*>(beam.section->GetBarListById(CM_LIST_GIVEN_TOP)->GetAt(0));
+        top->PutFloat(16.0f, BA_DIAMETER);
+        top->PutInt(2, BA_BARS);
+        CBTArmStrekk* flange = beam.section->GetBarListById(CM_LIST_GIVEN_FLANGE);
+        auto* group = dynamic_cast<CBTArmSQvRec*>(flange->GetRecordAt(flange->AddTail(nullptr)));
+        group->PutFloat(12.0f, BA_DIAMETER);
+        group->PutInt(c.bars, BA_BARS);
+        group->PutInt(1, BA_BUNDLE);
+        group->PutFloat(35.0f, BA_COVER);
+        CLongTextDrawing drawing;
+        beam.geometry->BeginFigure(drawing, 1);
+        beam.section->DrawSection(drawing, 1);
+
+        const double width = c.left + 300.0 + c.right;
+        std::vector<double> flangeBars;
+        for (const auto& circle : drawing.CallsOf("Ellipse")) {
+            if (std::fabs(circle.values[2] - circle.values[0] - 12.0) < 1e-3)
+                flangeBars.push_back((circle.values[0] + circle.values[2]) / 2.0);
+        }
+        ASSERT_EQ(flangeBars.size(), static_cast<size_t>(c.bars));
+        std::sort(flangeBars.begin(), flangeBars.end());
+        for (size_t i = 0; i < flangeBars.size(); ++i) {
+            EXPECT_NEAR(flangeBars[i], (static_cast<double>(i) + 0.5) * width / c.bars, 1e-3) << i;
+            EXPECT_NEAR(flangeBars[i] + flangeBars[flangeBars.size() - 1 - i], width, 1e-3) << i;
+        }
+
+        std::vector<LabelSpan> spans;
+        for (const auto& label : drawing.CallsOf("DrawArrowLabel"))
+            spans.push_back(SpanOf(label));
+        ASSERT_EQ(spans.size(), 4u); // top, bottom, stirrups, flange
+        for (const LabelSpan& a : spans) {
+            for (const LabelSpan& b : spans) {
+                if (&a == &b || std::fabs(a.level - b.level) > 0.1 * 600.0)
+                    continue;
+                EXPECT_TRUE(a.leaderTo <= b.textFrom || b.textTo <= a.leaderFrom)
+                    << a.text << "'s leader under " << b.text;
+                EXPECT_TRUE(a.textTo <= b.textFrom || b.textTo <= a.textFrom) << a.text << " over " << b.text;
+            }
+        }
+    }
+}
+
+TEST(ReinforcementDrawing, AnArbitrarySectionsTopBarsFillItsWebBeforeTheyGoOutIntoTheFlange)
+{
+    // A flange of 1100 over a web of 300 (the section's field b): the top
+    // bars lie inside the stirrup as far as they fit at their smallest
+    // centre distance; only those that do not fit go out into the flange,
+    // as many to each side. Never at the flange's tips while the web has
+    // room. Ø16 lie 16 + 40 = 56 apart at the least; the web's 300 less
+    // twice the side cover of 45 less 16 leaves 194: 194 / 56 + 1 = 4 bars
+    // fit, 3 for an odd number of bars.
+    ConcreteModel model;
+    auto* polygon = dynamic_cast<CBVBjeTGQvRec*>(model.AddGeometry(7));
+    for (const auto& [z, y] : {std::pair{0.0f, 0.0f}, {300.0f, 0.0f}, {300.0f, 500.0f}, {700.0f, 500.0f},
+                               {700.0f, 700.0f}, {-400.0f, 700.0f}, {-400.0f, 500.0f}, {0.0f, 500.0f}}) {
+        CQvRecord* point = polygon->GetPoints()->GetRecordAt(polygon->GetPoints()->AddTail(nullptr));
+        point->PutFloat(z, PT_Z);
+        point->PutFloat(y, PT_Y);
+    }
+    ASSERT_EQ(polygon->ComputeProperties(0), 1);
+    ASSERT_EQ(polygon->ComputeStripTable(), 1);
+    ASSERT_TRUE(ConcreteModel::Type(polygon, VT_WIDTH, 300.0f));
+    // The web in the figure (its left corner at the origin): 400 to 700;
+    // the stirrup's inner face 35 + 10 inside it.
+    const double webLeft = 400.0 + 45.0;
+    const double webRight = 700.0 - 45.0;
+    const struct {
+        int bars;
+        int inWeb; // the bars inside the stirrup
+    } cases[] = {{2, 2}, {3, 3}, {7, 3}, {8, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bars);
+        KindSection beam(7, polygon, model);
+        auto* top = dynamic_cast<CBTArmSQvRec*>(beam.section->GetBarListById(CM_LIST_GIVEN_TOP)->GetAt(0));
+        top->PutFloat(16.0f, BA_DIAMETER);
+        top->PutInt(c.bars, BA_BARS);
+        CRecordingDrawing drawing;
+        beam.geometry->BeginFigure(drawing, 1);
+        beam.section->DrawSection(drawing, 1);
+        std::vector<double> xs;
+        for (const auto& circle : drawing.CallsOf("Ellipse")) {
+            if ((circle.values[1] + circle.values[3]) / 2.0 > 350.0) // the top layer
+                xs.push_back((circle.values[0] + circle.values[2]) / 2.0);
+        }
+        ASSERT_EQ(xs.size(), static_cast<size_t>(c.bars));
+        ASSERT_FLOAT_EQ(beam.section->GetReinforcementData()->GetFloat(GA_SIDE_COVER), 45.0f);
+        std::sort(xs.begin(), xs.end());
+        int inWeb = 0;
+        for (const double x : xs) {
+            inWeb += x - 8.0 >= webLeft - 1e-6 && x + 8.0 <= webRight + 1e-6 ? 1 : 0;
+            EXPECT_GT(x, 0.0);
+            EXPECT_LT(x, 1100.0);
+        }
+        EXPECT_EQ(inWeb, c.inWeb);
+        // As many out to the left as to the right (one more on one side for
+        // an odd number out).
+        const int left = static_cast<int>(std::count_if(xs.begin(), xs.end(), [&](double x) { return x < webLeft; }));
+        const int right = static_cast<int>(std::count_if(xs.begin(), xs.end(), [&](double x) { return x > webRight; }));
+        EXPECT_LE(std::abs(left - right), 1);
     }
 }

@@ -17,6 +17,7 @@
 #include "concrete/plates/CQvLastflateRec.h"
 #include "concrete/plates/PlateListTypes.h"
 #include "platform/base/COleDataObject.h"
+#include "platform/base/StringTable.h"
 #include "programs/qvpunch/model/CAAStavGjen.h"
 #include "programs/qvpunch/model/CBMatGjenRec.h"
 #include "programs/qvpunch/model/CBTArmSGjenList.h"
@@ -29,6 +30,9 @@
 #include "programs/qvpunch/model/PunchTypes.h"
 #include "statics/model/StaticsFileVersions.h"
 #include "statics/model/StaticsListTypes.h"
+
+#include <utility>
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CQvGjennomKjor, CTekKjoringRec)
 
@@ -254,6 +258,31 @@ CTGjenSnittList* CQvGjennomKjor::GetLoads() const
     const CStatGjenPlate* model = GetPlateModel();
     const CQvLastflateRec* area = model ? model->GetLoadArea() : nullptr;
     return area ? dynamic_cast<CTGjenSnittList*>(area->GetLoads()) : nullptr;
+}
+
+CString CQvGjennomKjor::DescribeMissingInput() const
+{
+    std::vector<UINT> missing;
+    const CTGjenSnittList* loads = GetLoads();
+    if (!loads || !loads->HasData())
+        missing.push_back(IDS_QP_WAITS_FOR_LOAD);
+    for (const auto& [kind, text] : {std::pair{QP_KIND_X, IDS_QP_WAITS_FOR_BARS_X}, std::pair{QP_KIND_Z, IDS_QP_WAITS_FOR_BARS_Z}}) {
+        const CBTArmSGjenList* bars = GetTensionReinforcement(kind);
+        if (!bars || bars->GetCount() == 0)
+            missing.push_back(text);
+    }
+    if (missing.empty())
+        return CString();
+    // "a, b og c".
+    CString items;
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        if (i > 0)
+            items += i + 1 == missing.size() ? LoadStringText(IDS_QP_WAITS_AND) : CString(", ");
+        items += LoadStringText(missing[i]);
+    }
+    CString prompt;
+    prompt.Format(LoadStringText(IDS_QP_WAITS_FOR), static_cast<LPCTSTR>(items));
+    return prompt;
 }
 
 CQvRecordList* CQvGjennomKjor::GetShearReinforcement(int kind) const

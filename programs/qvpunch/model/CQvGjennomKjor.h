@@ -85,6 +85,10 @@ public:
     CQvRecordList* GetShearCapacities(int kind) const;
     CQvRecordList* GetMinimumReinforcement() const;
     bool HasObliqueFailureLine() const;
+    // What a calculation waits for: a load, and bars of tension
+    // reinforcement in each direction ("Beregningen venter på ..."); empty
+    // when the model has them.
+    CString DescribeMissingInput() const;
 
     // A paste of material data; a document without a material gets one
     // first.

@@ -9,6 +9,7 @@
 #include "concrete/plates/CQvLastflateRec.h"
 #include "concrete/plates/CBPlateUtsparing.h"
 #include "framework/model/CQvDrawing.h"
+#include "framework/model/CQvTextPlaces.h"
 #include "framework/model/CQvRecordDocument.h"
 #include "framework/model/CVrkPrintFile.h"
 #include "framework/model/QvPrintHelpers.h"
@@ -196,9 +197,12 @@ void CStatGjenPlate::DrawGeometry(CQvDrawing& drawing, bool results, int line)
     drawing.BeginFigure(figureWidth, figureHeight, kFigureMargin, kFigureMargin, static_cast<float>(margin - e.left),
                         static_cast<float>(margin + e.bottom), static_cast<float>(width + 2.0 * margin),
                         static_cast<float>(height + 2.0 * margin), flags);
+    // The figure's labels take their places first; the values of the
+    // failure lines then go where none stands.
+    CQvTextPlaces places;
     if (IGjenProgram* program = GetGjenProgram())
         program->DrawGeometryFigure(drawing, *this,
-                                    GjenFigureFrame{frame.left, frame.top, frame.right, frame.bottom}, line);
+                                    GjenFigureFrame{frame.left, frame.top, frame.right, frame.bottom}, line, places);
     // 4. The results: the critical failure line, then the shear along it.
     if (drawResults) {
         drawing.PushPenStyle(PS_DOT, 0, QvDrawingColor(QP_COLOR_FAILURE_LINE), TRUE);
@@ -212,9 +216,9 @@ void CStatGjenPlate::DrawGeometry(CQvDrawing& drawing, bool results, int line)
         drawing.PushTextAlign(TA_LEFT, TRUE);
         drawing.PushBkMode(TRANSPARENT, TRUE);
         if (straight)
-            plate->DrawPerimeterValues(drawing, false, 0.0, 0.0, false);
+            plate->DrawPerimeterValues(drawing, false, 0.0, 0.0, false, &places);
         if (oblique)
-            plate->DrawPerimeterValues(drawing, true, 0.0, 0.0, false);
+            plate->DrawPerimeterValues(drawing, true, 0.0, 0.0, false, &places);
         drawing.PopBkMode();
         drawing.PopTextAlign();
         drawing.PopTextColor();

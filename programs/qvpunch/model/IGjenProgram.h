@@ -6,6 +6,7 @@
 #pragma once
 
 class CQvDrawing;
+class CQvTextPlaces;
 class CStatGjenPlate;
 
 // The rectangle of the plate a printed figure shows, in plan coordinates
@@ -25,9 +26,10 @@ public:
     virtual void ShowStatusText(const char* text) = 0;
     // Creates the figure of the plate model's geometry on the surface in
     // the frame and draws its objects; line names the failure line the
-    // drawing shows after it (0 straight, 1 oblique, -1 both).
+    // drawing shows after it (0 straight, 1 oblique, -1 both). The places
+    // its labels take are noted in places.
     virtual void DrawGeometryFigure(CQvDrawing& drawing, CStatGjenPlate& model, const GjenFigureFrame& frame,
-                                    int line) = 0;
+                                    int line, CQvTextPlaces& places) = 0;
 };
 
 // Registers the running program (null: none); answers the one it replaces.

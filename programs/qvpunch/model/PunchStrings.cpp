@@ -239,8 +239,8 @@ const StringTableEntry kPunchStrings[] = {
     {1475, "(mm2/m)"},
 };
 
-// The model's own texts: headings, titles, row labels, choices and the
-// messages of the printout and the run.
+// The model's own texts: headings, titles, row labels, choices, the
+// messages of the printout and the run, and what a calculation waits for.
 const StringTableEntry kPunchOwnStrings[] = {
     {IDS_QP_GEOMETRY, "Geometri"},
     {IDS_QP_REINFORCEMENT, "Armering."},
@@ -265,6 +265,11 @@ const StringTableEntry kPunchOwnStrings[] = {
     {IDS_QP_SHEAR_TYPE_TEXTS + 0, "Bøyler"},
     {IDS_QP_SHEAR_TYPE_TEXTS + 1, "Oppbøyde jern"},
     {IDS_QP_LOAD_AREA_SIZE, "Lastflatens mål må være større enn 0."},
+    {IDS_QP_WAITS_FOR, "Beregningen venter på %s."},
+    {IDS_QP_WAITS_FOR_LOAD, "en last (Krefter)"},
+    {IDS_QP_WAITS_FOR_BARS_X, "strekkarmering i X-retningen"},
+    {IDS_QP_WAITS_FOR_BARS_Z, "strekkarmering i Z-retningen"},
+    {IDS_QP_WAITS_AND, " og "},
 };
 
 } // namespace

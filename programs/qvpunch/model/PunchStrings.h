@@ -153,3 +153,10 @@ constexpr UINT IDS_QP_OPENING_ROW = 43018;        // "Utsparing"
 constexpr UINT IDS_QP_LOAD_ROW = 43019;           // "Last"
 constexpr UINT IDS_QP_SHEAR_TYPE_TEXTS = 43020;   // "Bøyler", "Oppbøyde jern"
 constexpr UINT IDS_QP_LOAD_AREA_SIZE = 43022;     // "Lastflatens mål må være større enn 0."
+// What a calculation waits for: "Beregningen venter på %s." with the items
+// joined by ", " and " og ".
+constexpr UINT IDS_QP_WAITS_FOR = 43023;
+constexpr UINT IDS_QP_WAITS_FOR_LOAD = 43024;   // "en last (Krefter)"
+constexpr UINT IDS_QP_WAITS_FOR_BARS_X = 43025; // "strekkarmering i X-retningen"
+constexpr UINT IDS_QP_WAITS_FOR_BARS_Z = 43026;
+constexpr UINT IDS_QP_WAITS_AND = 43027;        // " og "

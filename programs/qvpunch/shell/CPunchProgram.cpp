@@ -9,10 +9,12 @@ void CPunchProgram::ShowStatusText(const char* text)
         frame->SetMessageText(0, reinterpret_cast<LPARAM>(text), TRUE);
 }
 
-void CPunchProgram::DrawGeometryFigure(CQvDrawing& drawing, CStatGjenPlate& model, const GjenFigureFrame& frame, int)
+void CPunchProgram::DrawGeometryFigure(CQvDrawing& drawing, CStatGjenPlate& model, const GjenFigureFrame& frame, int,
+                                       CQvTextPlaces& places)
 {
     CGjenFigure figure;
     figure.SetPrintFrame(frame);
+    figure.SetTextPlaces(&places);
     figure.BindToModel(model);
     figure.CreateObjects();
     figure.DrawAll(&drawing);

@@ -9,6 +9,6 @@
 class CPunchProgram : public IGjenProgram {
 public:
     void ShowStatusText(const char* text) override;
-    void DrawGeometryFigure(CQvDrawing& drawing, CStatGjenPlate& model, const GjenFigureFrame& frame,
-                            int line) override;
+    void DrawGeometryFigure(CQvDrawing& drawing, CStatGjenPlate& model, const GjenFigureFrame& frame, int line,
+                            CQvTextPlaces& places) override;
 };

@@ -160,6 +160,12 @@ BOOL CQvPunchDoc::CheckInput()
     return bars && bars->HasData() && loads && loads->HasData();
 }
 
+CString CQvPunchDoc::GetMissingInputPrompt()
+{
+    const CQvGjennomKjor* run = GetRun();
+    return run ? run->DescribeMissingInput() : CString();
+}
+
 int CQvPunchDoc::GetCalcStepText(int bit, int index)
 {
     if (index != 0)

@@ -40,6 +40,8 @@ public:
     void OnCalculated(int result) override;
     // The tension bars have groups in both directions and a load is given.
     BOOL CheckInput() override;
+    // The load or the directions without tension reinforcement.
+    CString GetMissingInputPrompt() override;
     // The show-once warnings of a run by the calculation-state bit.
     int GetCalcStepText(int bit, int index) override;
 

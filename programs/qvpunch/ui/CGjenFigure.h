@@ -26,6 +26,7 @@ class CPlatekantDrawObject;
 class CPlatekanterFigObj;
 class CQvDrawView;
 class CQvGjennomKjor;
+class CQvTextPlaces;
 class CStatGjenPlate;
 class CUtsparingDrawObject;
 
@@ -58,6 +59,10 @@ public:
     // axis point at the top left.
     void SetPrintFrame(const GjenFigureFrame& frame);
     const GjenFigureFrame& GetPrintFrame() const { return m_frame; }
+    // Where a figure drawn without a window notes the places its labels
+    // take (none: nowhere).
+    void SetTextPlaces(CQvTextPlaces* places) { m_textPlaces = places; }
+    CQvTextPlaces* GetTextPlaces() const { return m_textPlaces; }
     CQvPoint GetAxisPoint() const;
     // The larger model extent of a figure without a window.
     float GetLargerExtent() const;
@@ -163,4 +168,5 @@ private:
     int m_nSelfEdit = QP_SELF_NONE;
     bool m_bChanging = false;
     GjenFigureFrame m_frame{-QP_EDITOR_ORIGIN, -QP_EDITOR_ORIGIN, QP_EDITOR_ORIGIN, QP_EDITOR_ORIGIN};
+    CQvTextPlaces* m_textPlaces = nullptr;
 };

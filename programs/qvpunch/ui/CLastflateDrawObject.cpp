@@ -94,9 +94,10 @@ void CLastflateDrawObject::OnDraw(CQvDrawing* surface)
         return;
     surface->PushTextColor(PunchLayerColour(QP_LAYER_DIMENSION_TEXT), TRUE);
     const CQvPoint axis = figure->GetAxisPoint();
-    DrawXTick(*surface, axis, 0.0f, 0.0f);
-    DrawZTick(*surface, axis, 0.0f, 0.0f);
-    DrawSizeDimensions(*surface, IsCircle(), 0.0f, 0.0f, m_h, m_b, m_d, 0.05f * figure->GetLargerExtent());
+    DrawXTick(*surface, axis, 0.0f, 0.0f, figure->GetTextPlaces());
+    DrawZTick(*surface, axis, 0.0f, 0.0f, figure->GetTextPlaces());
+    DrawSizeDimensions(*surface, IsCircle(), 0.0f, 0.0f, m_h, m_b, m_d, 0.05f * figure->GetLargerExtent(),
+                       figure->GetTextPlaces());
     surface->PopTextColor();
 }
 

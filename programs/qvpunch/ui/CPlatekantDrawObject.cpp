@@ -60,9 +60,9 @@ void CPlatekantDrawObject::OnDraw(CQvDrawing* surface)
     surface->PushTextColor(PunchLayerColour(QP_LAYER_DIMENSION_TEXT), TRUE);
     const CQvPoint axis = figure->GetAxisPoint();
     if (IsAlongZ())
-        DrawXTick(*surface, axis, m_distance, m_top);
+        DrawXTick(*surface, axis, m_distance, m_top, figure->GetTextPlaces());
     else
-        DrawZTick(*surface, axis, m_left, -m_distance);
+        DrawZTick(*surface, axis, m_left, -m_distance, figure->GetTextPlaces());
     surface->PopTextColor();
 }
 

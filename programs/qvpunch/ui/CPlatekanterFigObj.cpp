@@ -1,6 +1,8 @@
 #include "programs/qvpunch/ui/CPlatekanterFigObj.h"
 
 #include "framework/model/CQvDrawing.h"
+#include "framework/model/CQvTextPlaces.h"
+#include "platform/base/GdiTypes.h"
 #include "platform/base/StringTable.h"
 #include "programs/qvpunch/ui/CGjenFigure.h"
 #include "programs/qvpunch/ui/CPlatekantDrawObject.h"
@@ -13,8 +15,14 @@ IMPLEMENT_DYNAMIC(CPlatekanterFigObj, CQvFigureObject)
 
 namespace {
 
-// A labelled arrow with its text at the end point.
-constexpr int kLabelAtEnd = 256;
+// An axis arrow; its label over the arrow's line, ending at its end point;
+// and a label written under a point, ending there.
+constexpr int kAxisArrow = 0;
+constexpr int kLabelOverEnd = ARROW_LABEL_AT_SECOND_ALONG | ARROW_NO_SHAFT | ARROW_NO_HEAD;
+constexpr int kLabelUnderEnd = kLabelOverEnd | ARROW_LABEL_ON_LINE;
+// The room between the frame and the caption of z, as a share of a line of
+// text: clear of a tick's label at the frame's lower side.
+constexpr double kCaptionRoom = 0.6;
 // "Xu (mm)" and "Zu (mm)".
 constexpr UINT kXAxisLabel = 1282;
 constexpr UINT kZAxisLabel = 1286;
@@ -69,12 +77,27 @@ void CPlatekanterFigObj::DrawAxisCross(CQvDrawing& drawing)
         return;
     const CQvPoint axis = figure->GetAxisPoint();
     const GjenFigureFrame& frame = figure->GetPrintFrame();
+    const auto right = static_cast<float>(frame.right);
+    const auto bottom = static_cast<float>(-frame.bottom);
     PushLayerPen(drawing, PS_SOLID, QP_LAYER_AXIS_LINES);
     drawing.PushTextColor(PunchLayerColour(QP_LAYER_AXIS_TEXT), TRUE);
-    drawing.DrawArrowLabel(axis.x, axis.y, static_cast<float>(frame.right), axis.y, AxisLabel(kXAxisLabel),
-                           kLabelAtEnd);
-    drawing.DrawArrowLabel(axis.x, axis.y, axis.x, static_cast<float>(-frame.bottom), AxisLabel(kZAxisLabel),
-                           kLabelAtEnd);
+    drawing.DrawArrow(axis.x, axis.y, right, axis.y, kAxisArrow);
+    drawing.DrawArrow(axis.x, axis.y, axis.x, bottom, kAxisArrow);
+    // The captions stand outside the plate, where neither the values of
+    // the failure lines (which hang below and right of their points on the
+    // plate) nor the ticks' labels (under the upper side, left of the left
+    // side) are written: "Xu (mm)" over the upper side at its right end,
+    // "Zu (mm)" left of the left side under its lower end.
+    const CString x = AxisLabel(kXAxisLabel);
+    const CString z = AxisLabel(kZAxisLabel);
+    const double line = drawing.TextModelHeight();
+    const auto under = static_cast<float>(bottom - kCaptionRoom * line);
+    drawing.DrawArrowLabel(axis.x, axis.y, right, axis.y, x, kLabelOverEnd);
+    drawing.DrawArrowLabel(axis.x - 1.0f, under, axis.x, under, z, kLabelUnderEnd);
+    if (CQvTextPlaces* places = figure->GetTextPlaces(); places && line > 0.0) {
+        places->Take(CQvTextPlaces::BoxAt(right, axis.y, drawing.TextModelLength(x), line, TA_RIGHT | TA_BOTTOM));
+        places->Take(CQvTextPlaces::BoxAt(axis.x, under, drawing.TextModelLength(z), line, TA_RIGHT | TA_TOP));
+    }
     drawing.PopTextColor();
     drawing.PopPen();
 }

@@ -84,9 +84,10 @@ void CUtsparingDrawObject::OnDraw(CQvDrawing* surface)
     }
     surface->PushTextColor(PunchLayerColour(QP_LAYER_DIMENSION_TEXT), TRUE);
     const CQvPoint axis = figure->GetAxisPoint();
-    DrawXTick(*surface, axis, x, y);
-    DrawZTick(*surface, axis, x, y);
-    DrawSizeDimensions(*surface, IsCircle(), x, y, m_h, m_b, m_d, 0.05f * figure->GetLargerExtent());
+    DrawXTick(*surface, axis, x, y, figure->GetTextPlaces());
+    DrawZTick(*surface, axis, x, y, figure->GetTextPlaces());
+    DrawSizeDimensions(*surface, IsCircle(), x, y, m_h, m_b, m_d, 0.05f * figure->GetLargerExtent(),
+                       figure->GetTextPlaces());
     surface->PopTextColor();
 }
 

@@ -9,6 +9,7 @@
 #include "framework/model/CQvPoint.h"
 
 class CQvDrawing;
+class CQvTextPlaces;
 
 // Pushes a pen (style 0 solid, 1 dashed, 5 none) in the colour of a layer;
 // a brush of a layer.
@@ -17,11 +18,13 @@ void PushLayerBrush(CQvDrawing& drawing, int layer);
 
 // The labelled tick of x on the horizontal axis through the axis point,
 // and of z on the vertical one, with the dashed projection line from the
-// point (x, y) to the axis.
-void DrawXTick(CQvDrawing& drawing, const CQvPoint& axis, float x, float y);
-void DrawZTick(CQvDrawing& drawing, const CQvPoint& axis, float x, float y);
+// point (x, y) to the axis. The places of the labels are noted in places
+// (when given), so that the values written later keep clear of them.
+void DrawXTick(CQvDrawing& drawing, const CQvPoint& axis, float x, float y, CQvTextPlaces* places);
+void DrawZTick(CQvDrawing& drawing, const CQvPoint& axis, float x, float y, CQvTextPlaces* places);
 
 // The sizes of a shape centred at (x, y) as dimension lines at the
 // distance u: below it the diameter of a circle or the width b, and for a
-// rectangle also h to the right of it.
-void DrawSizeDimensions(CQvDrawing& drawing, bool circle, float x, float y, float h, float b, float d, float u);
+// rectangle also h to the right of it; their measures' places noted too.
+void DrawSizeDimensions(CQvDrawing& drawing, bool circle, float x, float y, float h, float b, float d, float u,
+                        CQvTextPlaces* places);

@@ -1,5 +1,6 @@
 // The calculation of a section document: the material checked, the strips
-// of the geometry anew, then the steps chosen in their order through the
+// of the geometry anew, the covers of bars given for a check against the
+// minimum, then the steps chosen in their order through the
 // passes of the cross-section: the minimum, the design (in two passes, the
 // given bars into the design lists and back), the capacity (in two
 // passes), torsion, cracks, the check of the minimum requirements, the N-M
@@ -16,8 +17,10 @@
 #include "concrete/plates/CBSoyleTverr.h"
 #include "framework/model/CQvRecordDocument.h"
 #include "framework/model/CQvUndoList.h"
+#include "platform/base/StringTable.h"
 #include "programs/qvsect/model/CZavudaa1QvRec.h"
 #include "programs/qvsect/model/SectKinds.h"
+#include "programs/qvsect/model/SectStrings.h"
 #include "programs/qvsect/model/SectTypes.h"
 #include "statics/model/CStavQvElem.h"
 
@@ -28,6 +31,8 @@ constexpr int kDesignLists = 1;
 constexpr int kGivenLists = 4;
 // The flags a failure is reported to the program with.
 constexpr UINT kReportFlags = 16;
+// The reinforcement mode "Kontrollere": the bars given are checked.
+constexpr int kCheckGivenBars = 1;
 // Every check section of a list.
 constexpr int kAllSections = 0;
 constexpr int kAllCrackSections = 1;
@@ -121,6 +126,24 @@ private:
     CBDekBjeTverr* m_slabBeam;
 };
 
+// A check of the bars the user gave warns of every cover below the
+// minimum, whether or not the run checks the other minimum requirements.
+void WarnOfCoversBelowMinimum(CZavudaa1QvRec& run, CCalcMessages& messages)
+{
+    const std::vector<SectShortfall> covers = run.FindCoversBelowMinimum();
+    if (covers.empty())
+        return;
+    CString text = LoadStringText(IDS_QS_COVERS_BELOW_MINIMUM);
+    for (const SectShortfall& cover : covers) {
+        CString rule = LoadStringText(cover.id);
+        rule.TrimRight('.');
+        CString line;
+        line.Format(LoadStringText(IDS_QS_COVER_AT_LEAST), static_cast<LPCTSTR>(rule), cover.value);
+        text += "\n" + line;
+    }
+    messages.Add(text, MB_OK | MB_ICONWARNING);
+}
+
 } // namespace
 
 int CBetBerRec::Calculate(CCalcMessages& messages)
@@ -141,6 +164,8 @@ int CBetBerRec::Calculate(CCalcMessages& messages)
     }
     if (!run->CheckCalcInput())
         return 0;
+    if (m_mode == kCheckGivenBars)
+        WarnOfCoversBelowMinimum(*run, messages);
     PutBool(m_mode == 0 ? 1 : 0, BB_REQUIRED);
     if (CQvRecordDocument* document = GetDocument())
         document->ForgetShownWarnings();

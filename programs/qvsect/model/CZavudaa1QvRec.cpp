@@ -369,3 +369,30 @@ bool CZavudaa1QvRec::HasMainReinforcement() const
         return holdsGroups(GetSectionList(CM_LIST_GIVEN_BOTTOM)) && holdsGroups(GetSectionList(CM_LIST_GIVEN_TOP));
     }
 }
+
+UINT CZavudaa1QvRec::GetMissingReinforcementText() const
+{
+    if (HasMainReinforcement())
+        return 0;
+    switch (m_kind) {
+    case SK_SLAB:
+        return IDS_QS_CHECK_NEEDS_BOTTOM;
+    case SK_SINGLE_WALL:
+        return IDS_QS_CHECK_NEEDS_WALL;
+    case SK_ROUND_COLUMN:
+        return IDS_QS_CHECK_NEEDS_RING;
+    case SK_RECT_COLUMN:
+        return IDS_QS_CHECK_NEEDS_EDGES;
+    case SK_DOUBLE_WALL:
+        return IDS_QS_CHECK_NEEDS_SIDES;
+    default:
+        return IDS_QS_CHECK_NEEDS_FACES;
+    }
+}
+
+bool CZavudaa1QvRec::HoldsGivenBars() const
+{
+    const auto holdsGroups = [](const CQvRecordList* list) { return list && list->GetCount() > 0; };
+    return holdsGroups(GetMainReinforcementList(0)) || holdsGroups(GetMainReinforcementList(1)) ||
+           holdsGroups(GetFlangeReinforcementList());
+}

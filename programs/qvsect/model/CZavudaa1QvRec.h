@@ -13,6 +13,8 @@
 #include "platform/base/CalcMessages.h"
 #include "statics/model/CTekKjoringRec.h"
 
+#include <vector>
+
 class CBMatQvRec;
 class CBTArmBoyleRec;
 class CBTArmStrekk;
@@ -24,6 +26,13 @@ class CMinMangelB1Liste;
 class CStavQvElem;
 class CZavudaTverr;
 struct SectFieldFormat;
+
+// A minimum requirement that the given reinforcement does not meet: the
+// text id of its row and the value the requirement asks for.
+struct SectShortfall {
+    UINT id;
+    double value;
+};
 
 // Field ids (besides those of the run record base).
 enum ZavudaRunField : int {
@@ -75,6 +84,12 @@ public:
     // requirements of the kind: list 331 is emptied and gets a row for
     // every requirement not met; true when it stays empty.
     bool CheckUnmetMinimum();
+    // The requirements not met, in the order of the rows of list 331.
+    std::vector<SectShortfall> FindUnmetMinimum();
+    // Of those, the covers below the minimum: the stirrups' (the
+    // material's minimum cover), the main bars' (that and the stirrup
+    // diameter) and the flange bars'.
+    std::vector<SectShortfall> FindCoversBelowMinimum();
     // Fields 14 and 26 of the first material; false without one.
     bool GetMaterialFactors(float& longTermShare, float& crackLoad) const;
 
@@ -105,6 +120,13 @@ public:
     // Slabs and single walls: a group in list 254; circular columns: one in
     // list 256; the others: groups in both 254 and 255.
     bool HasMainReinforcement() const;
+    // What a check of the given bars needs and the model lacks: the text
+    // id that names it for the kind ("Kontrollere krever ..."); 0 when the
+    // model has its main reinforcement.
+    UINT GetMissingReinforcementText() const;
+    // Whether the user gave any bar group (main or flange bars), which a
+    // design would replace.
+    bool HoldsGivenBars() const;
 
     // The list of the section of the record-type id; null when the section
     // or the list is missing.

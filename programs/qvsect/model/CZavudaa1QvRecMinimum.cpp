@@ -27,6 +27,9 @@
 #include <algorithm>
 #include <cfloat>
 #include <climits>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -53,14 +56,11 @@ struct FaceRules {
 // The rows of one check, in the order found.
 class Shortfalls {
 public:
-    explicit Shortfalls(CMinMangelB1Liste& list) : m_list(list) {}
-    void Add(UINT id, double value)
-    {
-        m_list.AddShortfall(id, kNoSpan, kNoDistance, static_cast<float>(value));
-    }
+    void Add(UINT id, double value) { m_rows.push_back({id, value}); }
+    std::vector<SectShortfall> Take() { return std::move(m_rows); }
 
 private:
-    CMinMangelB1Liste& m_list;
+    std::vector<SectShortfall> m_rows;
 };
 
 // Every group of the list.
@@ -151,7 +151,27 @@ bool CZavudaa1QvRec::CheckUnmetMinimum()
     if (!list)
         return true;
     list->RemoveAll();
-    Shortfalls rows(*list);
+    for (const SectShortfall& row : FindUnmetMinimum())
+        list->AddShortfall(row.id, kNoSpan, kNoDistance, static_cast<float>(row.value));
+    return list->GetCount() == 0;
+}
+
+std::vector<SectShortfall> CZavudaa1QvRec::FindCoversBelowMinimum()
+{
+    static constexpr UINT kCoverRules[] = {IDS_QS_UNMET_STIRRUP_COVER, IDS_QS_UNMET_LEFT_COVER,
+                                           IDS_QS_UNMET_BOTTOM_COVER,  IDS_QS_UNMET_RIGHT_COVER,
+                                           IDS_QS_UNMET_TOP_COVER,     IDS_QS_UNMET_MAIN_COVER,
+                                           IDS_QS_UNMET_FLANGE_COVER};
+    std::vector<SectShortfall> covers = FindUnmetMinimum();
+    std::erase_if(covers, [](const SectShortfall& row) {
+        return std::find(std::begin(kCoverRules), std::end(kCoverRules), row.id) == std::end(kCoverRules);
+    });
+    return covers;
+}
+
+std::vector<SectShortfall> CZavudaa1QvRec::FindUnmetMinimum()
+{
+    Shortfalls rows;
     const int k = m_kind;
     const bool columnOrWall = IsColumnKind(k) || IsWallKind(k);
     CBMatQvRec* material = GetMaterial();
@@ -269,5 +289,5 @@ bool CZavudaa1QvRec::CheckUnmetMinimum()
     default:
         break;
     }
-    return list->GetCount() == 0;
+    return rows.Take();
 }

@@ -115,9 +115,15 @@ void CZavudaa1QvRec::SetUpModel(int kind)
     auto* member = dynamic_cast<CStavQvElem*>(SetUpRecordOfKind(*this, m_members, kind, SB_KIND));
     if (!member)
         return;
-    if (!member->GetStation(0))
+    const bool newSection = !member->GetStation(0);
+    if (newSection)
         member->InsertSectionAt(0.0f, geometry);
     member->PutRecordPtr(GetMaterial(), SB_MATERIAL);
+    // The new section's stirrup was made before its member had the
+    // material that holds the general reinforcement data.
+    CBTArmBoyleRec* stirrups = newSection ? GetStirrupList() : nullptr;
+    if (CBTArmBQvRec* stirrup = stirrups ? stirrups->GetFirstStirrup() : nullptr)
+        stirrup->TakeSectionDefaults();
 }
 
 // Files.

@@ -314,7 +314,8 @@ const StringTableEntry kSectStrings[] = {
     {20043, "Trykkarmeringen er valgt større enn strekkarmeringen.\nHar momentet korrekt fortegn?"},
 };
 
-// The program's own texts: the titles of the reinforcement groups.
+// The program's own texts: the titles of the reinforcement groups, the
+// warning of covers below the minimum and what a check of the bars needs.
 const StringTableEntry kSectOwnStrings[] = {
     {IDS_QS_SLAB_BOTTOM, "Dekkearmering i underkant"},
     {IDS_QS_SLAB_TOP, "Dekkearmering i overkant"},
@@ -328,6 +329,15 @@ const StringTableEntry kSectOwnStrings[] = {
     {IDS_QS_ROUND_COLUMN, "Sirkulær søylearmering"},
     {IDS_QS_FLANGE, "Flensarmering"},
     {IDS_QS_STIRRUPS, "Bøylearmering"},
+    {IDS_QS_COVERS_BELOW_MINIMUM, "Overdekningen er mindre enn minstekravet (Minc + toleranse):"},
+    {IDS_QS_COVER_AT_LEAST, "%s: minst %.0f mm."},
+    {IDS_QS_CHECK_NEEDS_BOTTOM, "Kontrollere krever armering i underkant."},
+    {IDS_QS_CHECK_NEEDS_FACES, "Kontrollere krever armering i både underkant og overkant."},
+    {IDS_QS_CHECK_NEEDS_EDGES, "Kontrollere krever armering i både venstre og høyre kant."},
+    {IDS_QS_CHECK_NEEDS_RING, "Kontrollere krever strekkarmering."},
+    {IDS_QS_CHECK_NEEDS_SIDES, "Kontrollere krever armering i både venstre og høyre side."},
+    {IDS_QS_CHECK_NEEDS_WALL, "Kontrollere krever armering i veggen."},
+    {IDS_QS_DESIGN_REPLACES_BARS, "Beregne erstatter armeringen som er lagt inn."},
 };
 
 } // namespace

@@ -39,6 +39,19 @@ constexpr UINT IDS_QS_WALL_CENTRE = 42008;  // "Veggarmering i senter vegg"
 constexpr UINT IDS_QS_ROUND_COLUMN = 42009; // "Sirkulær søylearmering"
 constexpr UINT IDS_QS_FLANGE = 42010;       // "Flensarmering"
 constexpr UINT IDS_QS_STIRRUPS = 42011;     // "Bøylearmering"
+// The warning of a check of the given bars whose covers lie below the
+// minimum: the heading, and a line for each cover ("%s: minst %.0f mm.").
+constexpr UINT IDS_QS_COVERS_BELOW_MINIMUM = 42012;
+constexpr UINT IDS_QS_COVER_AT_LEAST = 42013;
+// What a check of the given bars needs, by kind, and that a design
+// replaces the bars given.
+constexpr UINT IDS_QS_CHECK_NEEDS_BOTTOM = 42014;
+constexpr UINT IDS_QS_CHECK_NEEDS_FACES = 42015;
+constexpr UINT IDS_QS_CHECK_NEEDS_EDGES = 42016;
+constexpr UINT IDS_QS_CHECK_NEEDS_RING = 42017;
+constexpr UINT IDS_QS_CHECK_NEEDS_SIDES = 42018;
+constexpr UINT IDS_QS_CHECK_NEEDS_WALL = 42019;
+constexpr UINT IDS_QS_DESIGN_REPLACES_BARS = 42020;
 
 // Titles of the results and of the report's parts.
 constexpr UINT IDS_QS_REINFORCEMENT = 1244;  // "Armering"

@@ -1,12 +1,16 @@
 #include "programs/qvsect/ui/CBetBerDial.h"
 
 #include "framework/app/CVrkDocument.h"
+#include "platform/base/CRect.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/StringTable.h"
 #include "platform/gdi/CPaintDC.h"
 #include "programs/qvsect/ui/SectUiIds.h"
 #include "programs/qvsect/ui/SectUiResources.h"
 #include "programs/qvsect/model/CBetBerRec.h"
 #include "programs/qvsect/model/CZavudaa1QvRec.h"
 #include "programs/qvsect/model/SectKinds.h"
+#include "programs/qvsect/model/SectStrings.h"
 #include "programs/qvsect/model/SectTypes.h"
 
 IMPLEMENT_DYNAMIC(CBetBerDial, CBjeBerDial)
@@ -14,8 +18,17 @@ IMPLEMENT_DYNAMIC(CBetBerDekkDial, CBetBerDial)
 IMPLEMENT_DYNAMIC(CBetBerBjeDial, CBetBerDial)
 IMPLEMENT_DYNAMIC(CBetBerSoyDial, CBetBerDial)
 
+namespace {
+
+// The margin left under the choice when the text of the reason goes, in
+// pixels.
+constexpr int kReasonMargin = 6;
+
+} // namespace
+
 BEGIN_MESSAGE_MAP(CBetBerDial, CBjeBerDial)
     ON_WM_PAINT()
+    ON_BN_CLICKED(IDC_QS_DESIGN, OnDesignChosen)
 END_MESSAGE_MAP()
 
 CBetBerDial::CBetBerDial(UINT templateId, CVrkDocument* document, CWnd* parent)
@@ -71,14 +84,66 @@ void CBetBerDial::InitDialogData()
 BOOL CBetBerDial::OnInitDialog()
 {
     CBjeBerDial::OnInitDialog();
-    // A model without main reinforcement can only be designed.
+    // A model without main reinforcement can only be designed, and the
+    // dialog says what a check needs. A design would replace the bars the
+    // user gave: then the user chooses it, the dialog does not.
     const CZavudaa1QvRec* run = GetRun();
-    if (run && !run->HasMainReinforcement()) {
-        CheckRadioButton(IDC_QS_DESIGN, IDC_QS_CHECK, IDC_QS_DESIGN);
-        if (CWnd* check = GetDlgItem(IDC_QS_CHECK))
-            check->EnableWindow(FALSE);
+    const UINT missing = run ? run->GetMissingReinforcementText() : 0;
+    if (missing == 0) {
+        HideReason();
+        return TRUE;
     }
+    if (CWnd* check = GetDlgItem(IDC_QS_CHECK))
+        check->EnableWindow(FALSE);
+    CString reason = LoadStringText(missing);
+    if (run->HoldsGivenBars()) {
+        reason += "\n" + LoadStringText(IDS_QS_DESIGN_REPLACES_BARS);
+        CheckDlgButton(IDC_QS_DESIGN, BST_UNCHECKED);
+        CheckDlgButton(IDC_QS_CHECK, BST_UNCHECKED);
+        if (CWnd* ok = GetDlgItem(IDOK))
+            ok->EnableWindow(FALSE);
+    } else {
+        CheckRadioButton(IDC_QS_DESIGN, IDC_QS_CHECK, IDC_QS_DESIGN);
+    }
+    SetDlgItemText(IDC_QS_CHECK_REASON, reason);
     return TRUE;
+}
+
+void CBetBerDial::HideReason()
+{
+    CWnd* reason = GetDlgItem(IDC_QS_CHECK_REASON);
+    if (!reason)
+        return;
+    reason->ShowWindow(SW_HIDE);
+    // The room of the text goes.
+    CRect text;
+    reason->GetWindowRect(&text);
+    CRect window;
+    GetWindowRect(&window);
+    CRect client;
+    GetClientRect(&client);
+    ClientToScreen(&client);
+    const int below = client.bottom - text.top;
+    if (below > 0 && below < window.Height())
+        SetWindowPos(nullptr, 0, 0, window.Width(), window.Height() - below + kReasonMargin,
+                     SWP_NOMOVE | SWP_NOZORDER);
+}
+
+void CBetBerDial::OnDesignChosen()
+{
+    if (CWnd* ok = GetDlgItem(IDOK))
+        ok->EnableWindow(TRUE);
+}
+
+void CBetBerDial::OnOK()
+{
+    // Neither way chosen (a design would replace the user's bars): OK
+    // waits for the choice.
+    if (GetCheckedRadioButton(IDC_QS_DESIGN, IDC_QS_CHECK) == 0) {
+        MessageBeep(MB_ICONWARNING);
+        return;
+    }
+    CBjeBerDial::OnOK();
 }
 
 bool CBetBerDial::ShowsMark(int markId) const

@@ -2,7 +2,8 @@
 // the element kind as check boxes, "Beregne" (design the reinforcement) or
 // "Kontrollere" (check the given reinforcement), and beside each step a
 // mark when its results are valid. A model without main reinforcement can
-// only be designed. The options are stored on OK only.
+// only be designed, and the dialog says what a check would need. The
+// options are stored on OK only.
 #pragma once
 
 #include "statics/ui/CBjelkeDialog.h"
@@ -22,9 +23,13 @@ public:
     // for another kind.
     static CBetBerDial* CreateForKind(int kind, CVrkDocument* document, CWnd* parent = nullptr);
 
-    // The controls bound and showing their values; "Kontrollere" given up
-    // and disabled for a model without main reinforcement.
+    // The controls bound and showing their values. For a model without
+    // main reinforcement "Kontrollere" is disabled and a text says what a
+    // check needs; "Beregne" is chosen, but for a model with bars the user
+    // gave, which a design would replace: then neither is, the text says
+    // so, and OK waits until the user chooses "Beregne".
     BOOL OnInitDialog() override;
+    void OnOK() override;
 
     // Whether the mark of the control shows (its step's bit is in the
     // document's calculation state).
@@ -39,7 +44,10 @@ protected:
 
     CZavudaa1QvRec* GetRun() const;
     void InitDialogData() override;
+    // The text of the reason hidden, and its room given up.
+    void HideReason();
     void OnPaint();
+    void OnDesignChosen();
 
     CBetBerDekkInfo m_layout;
 

@@ -30,6 +30,8 @@ constexpr int IDC_QS_MARK_STIFFNESS = 2045;
 // "Beregne" and "Kontrollere".
 constexpr int IDC_QS_DESIGN = 2060;
 constexpr int IDC_QS_CHECK = 2061;
+// Why "Kontrollere" cannot be chosen (empty and hidden when it can).
+constexpr int IDC_QS_CHECK_REASON = 2062;
 
 // The print contents: the tree and the buttons of the report sizes.
 constexpr int IDC_QS_PRINT_TREE = 2064;

@@ -22,6 +22,10 @@ constexpr DWORD kRadio = WS_VISIBLE | BS_AUTORADIOBUTTON;
 constexpr DWORD kOk = WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON;
 constexpr DWORD kButton = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 constexpr DWORD kGroupBox = WS_VISIBLE | BS_GROUPBOX;
+// Why "Kontrollere" cannot be chosen: three lines under the choice, which the
+// dialog hides (and gives its room up) when it can.
+constexpr DWORD kReason = WS_VISIBLE | SS_LEFT;
+constexpr short kReasonHeight = 30;
 // The marks beside the steps are drawn by the dialog.
 constexpr const char* kMarkClass = "QsBeregningMerke";
 constexpr DWORD kMark = WS_VISIBLE;
@@ -48,9 +52,10 @@ std::vector<DialogItemTemplate> CalculationItems(const std::vector<Step>& steps,
     items.push_back({"Button", "Armering", IDC_STATIC, kGroupBox, 6, box, 112, 40});
     items.push_back({"Button", "Beregne", IDC_QS_DESIGN, kFirstRadio, 14, static_cast<short>(box + 12), 98, 10});
     items.push_back({"Button", "Kontrollere", IDC_QS_CHECK, kRadio, 14, static_cast<short>(box + 25), 98, 10});
+    items.push_back({"Static", "", IDC_QS_CHECK_REASON, kReason, 6, static_cast<short>(box + 46), 172, kReasonHeight});
     items.push_back({"Button", "OK", IDOK, kOk, 126, 8, 50, 14});
     items.push_back({"Button", "Avbryt", IDCANCEL, kButton, 126, 26, 50, 14});
-    height = static_cast<short>(box + 46);
+    height = static_cast<short>(box + 46 + kReasonHeight + 6);
     return items;
 }
 

@@ -161,7 +161,8 @@ ReadPunchModel::ReadPunchModel(const std::vector<BYTE>& bytes, int dataVersion) 
     run->ResolveLinks("");
 }
 
-void CRecordingProgram::DrawGeometryFigure(CQvDrawing& drawing, CStatGjenPlate& model, const GjenFigureFrame&, int)
+void CRecordingProgram::DrawGeometryFigure(CQvDrawing& drawing, CStatGjenPlate& model, const GjenFigureFrame&, int,
+                                           CQvTextPlaces&)
 {
     figures.push_back(&model);
     drawing.MoveTo(0.0f, 0.0f); // the figure draws something

@@ -93,8 +93,8 @@ public:
     CRecordingProgram& operator=(const CRecordingProgram&) = delete;
 
     void ShowStatusText(const char* text) override { statusTexts.emplace_back(text); }
-    void DrawGeometryFigure(CQvDrawing& drawing, CStatGjenPlate& model, const GjenFigureFrame& frame,
-                            int line) override;
+    void DrawGeometryFigure(CQvDrawing& drawing, CStatGjenPlate& model, const GjenFigureFrame& frame, int line,
+                            CQvTextPlaces& places) override;
 
     std::vector<std::string> statusTexts;
     std::vector<const CStatGjenPlate*> figures;

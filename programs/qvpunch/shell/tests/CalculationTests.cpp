@@ -2,7 +2,7 @@
 // the table of the punching reinforcement of the X direction with the
 // calculation state 1; a run that fails shows only "Kunne ikke utføre
 // beregning" and leaves the state 0; the input check wants a load and bars
-// in both directions; the oblique table waits for an oblique failure line;
+// in both directions, and the greyed command's prompt says which it misses; the oblique table waits for an oblique failure line;
 // a file older than data version 604 loses its results; and the graphic
 // window's edit modes need a graphic pane.
 #include "PunchProgram.h"
@@ -118,6 +118,44 @@ TEST_F(Calculation, TheInputCheckWantsALoadAndBarsInBothDirections)
         // Back as it was.
         ActiveDocument()->OnEditUndo();
         EXPECT_TRUE(ActiveDocument()->CheckInput());
+    }
+}
+
+TEST_F(Calculation, TheGreyedCalculationSaysWhatItWaitsFor)
+{
+    // The prompt of "Beregning" (menu, button, F9) in the status bar names
+    // what the input check misses while the command is greyed.
+    TypeWorkedColumn();
+    constexpr int kLoads = -1;
+    struct Case {
+        std::vector<int> emptied; // kLoads, or the bars of the direction
+        const char* prompt;
+    };
+    const Case cases[] = {
+        {{}, "Beregn resultater"},
+        {{kLoads}, "Beregningen venter på en last (Krefter)."},
+        {{QP_KIND_X}, "Beregningen venter på strekkarmering i X-retningen."},
+        {{QP_KIND_Z}, "Beregningen venter på strekkarmering i Z-retningen."},
+        {{QP_KIND_X, QP_KIND_Z}, "Beregningen venter på strekkarmering i X-retningen og strekkarmering i Z-retningen."},
+        {{kLoads, QP_KIND_X, QP_KIND_Z},
+         "Beregningen venter på en last (Krefter), strekkarmering i X-retningen og strekkarmering i Z-retningen."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prompt);
+        CQvUndoList* undo = ActiveDocument()->GetUndoList();
+        undo->BeginAction(27442);
+        for (const int list : c.emptied) {
+            if (list == kLoads)
+                Run()->GetLoads()->RemoveAll();
+            else
+                Run()->GetTensionReinforcement(list)->RemoveAll();
+        }
+        undo->EndAction();
+        EXPECT_EQ(Enabled(ID_QV_CALCULATE), c.emptied.empty());
+        MainFrame()->SendMessage(WM_SETMESSAGESTRING, ID_QV_CALCULATE);
+        EXPECT_EQ(MainFrame()->GetStatusBar().GetPaneText(0), CString(c.prompt));
+        if (!c.emptied.empty())
+            ActiveDocument()->OnEditUndo();
     }
 }
 

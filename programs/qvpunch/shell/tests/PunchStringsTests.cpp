@@ -13,6 +13,6 @@ TEST(PunchStrings, TheProgramsOwnTextsStandInItsBlockAndLoad)
     RegisterPunchResources();
     EXPECT_EQ(OwnTextsReport(kQvPunchOwnIds, PunchOwnStrings()), "");
     EXPECT_EQ(OwnTextsReport(kQvPunchOwnIds, PunchShellOwnStrings()), "");
-    EXPECT_EQ(PunchOwnStrings().size(), 23u);
+    EXPECT_EQ(PunchOwnStrings().size(), 28u);
     EXPECT_EQ(LoadStringText(IDS_QP_SHEAR_CAPTION_OBLIQUE), CString("Skjærarmering for skrå bruddlinje"));
 }

@@ -21,9 +21,20 @@
 #include "programs/qvpunch/model/CStatGjenPlate.h"
 #include "programs/qvpunch/model/PunchTypes.h"
 #include "concrete/plates/CQvGeoFlate.h"
+#include "concrete/plates/CQvFlateRec.h"
 #include "concrete/plates/CQvLastflateRec.h"
+#include "framework/graphics/CClientDCDrawing.h"
+#include "framework/graphics/CQvPrinter.h"
+#include "framework/model/CVrkPrintFile.h"
+#include "platform/gdi/CFont.h"
+#include "platform/gdi/CRecordingDC.h"
+#include "platform/window/CPrintInfo.h"
+#include "programs/qvpunch/model/CGjenUtsRec.h"
+#include "programs/qvpunch/model/PunchTypes.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <functional>
 #include <string>
 
@@ -426,5 +437,149 @@ TEST_F(Sketches, TheFailureLinesOfACornerColumnAndTheirValuesStayInTheFigure)
             }
         }
         EXPECT_GT(values, 0);
+    }
+}
+
+namespace {
+
+// A text written on a recording context: the text, its box (in the labels'
+// font, Arial of 8 points) and its colour.
+struct WrittenText {
+    CString text;
+    CRect box;
+    COLORREF colour;
+};
+
+std::vector<WrittenText> TextsOf(CRecordingDC& dc)
+{
+    LOGFONT lf{};
+    lf.lfHeight = -MulDiv(8, dc.GetDeviceCaps(LOGPIXELSY), 72);
+    std::strcpy(lf.lfFaceName, "Arial");
+    CFont font;
+    font.CreateFontIndirect(&lf);
+    std::vector<COLORREF> colours;
+    COLORREF colour = 0;
+    for (const CDCCall& call : dc.GetCalls()) {
+        if (call.name == "SetTextColor")
+            colour = static_cast<COLORREF>(call.args.at(0));
+        else if (call.name == "TextOut")
+            colours.push_back(colour);
+    }
+    CFont* previous = dc.SelectObject(&font);
+    const std::vector<std::pair<CString, CRect>> boxes = dc.WrittenTexts();
+    dc.SelectObject(previous);
+    std::vector<WrittenText> texts;
+    for (size_t i = 0; i < boxes.size() && i < colours.size(); ++i)
+        texts.push_back({boxes[i].first, boxes[i].second, colours[i]});
+    return texts;
+}
+
+// The failure lines' values and the axis captions that lie over another
+// text ("a on b").
+std::vector<std::string> ValuesAndCaptionsOverOthers(const std::vector<WrittenText>& texts)
+{
+    const COLORREF value = QvDrawingColor(QP_COLOR_FORCES);
+    std::vector<std::string> over;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const bool caption = texts[i].text == "Xu (mm)" || texts[i].text == "Zu (mm)";
+        if (!caption && texts[i].colour != value)
+            continue;
+        for (size_t j = 0; j < texts.size(); ++j) {
+            CRect common;
+            if (i != j && common.IntersectRect(texts[i].box, texts[j].box))
+                over.push_back(std::string(texts[i].text) + " on " + std::string(texts[j].text));
+        }
+    }
+    return over;
+}
+
+// The plate of the worked column with the edges given and a 200 x 200
+// opening centred at (x, z) (no opening at the origin), calculated.
+struct FigureCase {
+    const char* what;
+    std::vector<std::pair<int, float>> edges; // present flag, distance
+    float openingX;
+    float openingZ;
+};
+
+} // namespace
+
+// The values written along the failure lines of the result windows and of
+// the printed geometry stand clear of the figure's labels (the opening's
+// and the load area's measures, the ticks' coordinates) and of one another,
+// and the axis captions "Xu (mm)" and "Zu (mm)" clear of everything, for
+// plates with edges at the corners and openings round the column.
+TEST_F(Sketches, TheFailureLinesValuesAndTheAxisCaptionsWriteOverNoOtherText)
+{
+    TypeWorkedColumn();
+    CStatGjenPlate* model = Run()->GetPlateModel();
+    const FigureCase cases[] = {
+        {"edges right and top", {{SP_HAS_RIGHT, 500.0f}, {SP_HAS_TOP, -500.0f}}, 0.0f, 0.0f},
+        {"edges left and top", {{SP_HAS_LEFT, -300.0f}, {SP_HAS_TOP, -300.0f}}, 0.0f, 0.0f},
+        {"edges right and bottom", {{SP_HAS_RIGHT, 300.0f}, {SP_HAS_BOTTOM, 300.0f}}, 0.0f, 0.0f},
+        {"edges left and bottom", {{SP_HAS_LEFT, -300.0f}, {SP_HAS_BOTTOM, 300.0f}}, 0.0f, 0.0f},
+        {"opening below", {}, 0.0f, 600.0f},
+        {"opening right below", {}, 300.0f, 600.0f},
+        {"opening right", {}, 600.0f, 300.0f},
+        {"opening far right", {}, 700.0f, 0.0f},
+        {"opening and edges", {{SP_HAS_RIGHT, 600.0f}, {SP_HAS_BOTTOM, 600.0f}}, 500.0f, 200.0f},
+    };
+    for (const FigureCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const int edge : {SP_HAS_LEFT, SP_HAS_RIGHT, SP_HAS_TOP, SP_HAS_BOTTOM})
+            model->SetInt(0, kTyped, nullptr, edge);
+        for (const auto& [has, at] : c.edges) {
+            model->SetInt(1, kTyped, nullptr, has);
+            model->SetFloat(at, kTyped, nullptr, has + SP_LEFT);
+        }
+        CQvRecordList* openings = Run()->GetOpenings();
+        openings->RemoveAll();
+        if (c.openingX != 0.0f || c.openingZ != 0.0f) {
+            auto* opening = static_cast<CQvFlateRec*>(openings->GetRecordAt(openings->AddTail(nullptr)));
+            auto* shape = const_cast<CQvGeoFlate*>(opening->GetShape());
+            for (const auto& [field, value] : {std::pair{GF_LENGTH, 200.0f}, std::pair{GF_WIDTH, 200.0f},
+                                               std::pair{GF_X, c.openingX}, std::pair{GF_Z, c.openingZ}})
+                ASSERT_TRUE(shape->SetFloat(value, kTyped, nullptr, field));
+        }
+        Calculate();
+        ASSERT_EQ(ActiveDocument()->GetCalcState(), 1);
+        // A result window of its usual size and a small one.
+        for (const auto& [width, height] : {std::pair{900, 630}, std::pair{500, 350}}) {
+            for (const int line : {0, -1}) {
+                SCOPED_TRACE(width);
+                SCOPED_TRACE(line);
+                CRecordingDC dc(width, height);
+                {
+                    CClientDCDrawing drawing(&dc, FALSE, width, height);
+                    model->DrawGeometry(drawing, true, line);
+                }
+                EXPECT_EQ(ValuesAndCaptionsOverOthers(TextsOf(dc)), std::vector<std::string>{});
+            }
+        }
+        // On paper.
+        SCOPED_TRACE("paper");
+        std::unique_ptr<CVrkPrintFile> file(Run()->GetPrintContents()->WritePrintout(*ActiveDocument()));
+        ASSERT_NE(file, nullptr);
+        file->WriteEnd();
+        CRecordingDC paper(2100, 2970, 254);
+        CPrintInfo info;
+        CQvPrinter printer;
+        ASSERT_TRUE(printer.AttachPrintFile(file.get()));
+        printer.BeginPrinting(&paper, &info);
+        int captions = 0;
+        for (int page = 1; page < 40; ++page) {
+            paper.ClearCalls();
+            info.m_nCurPage = static_cast<UINT>(page);
+            if (!printer.PrintPage(&paper, &info))
+                break;
+            const std::vector<WrittenText> texts = TextsOf(paper);
+            captions += static_cast<int>(std::count_if(texts.begin(), texts.end(),
+                                                       [](const WrittenText& t) { return t.text == "Xu (mm)"; }));
+            EXPECT_EQ(ValuesAndCaptionsOverOthers(texts), std::vector<std::string>{}) << page;
+            if (page >= printer.GetLastPage())
+                break;
+        }
+        printer.EndPrinting(&paper, &info);
+        EXPECT_GE(captions, 1);
     }
 }

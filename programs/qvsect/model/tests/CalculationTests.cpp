@@ -1,7 +1,8 @@
 // The calculation of a section document: the steps chosen and the bits of
 // those that completed, the results of a beam checked against numbers
 // derived by hand (capacity, shear and torsion), the torsion check at its
-// limits, the warnings shown once, and the messages of the engines' error
+// limits, the warnings shown once, the warning of covers below the minimum
+// in a check of the bars given, and the messages of the engines' error
 // bits.
 #include "CalcModels.h"
 
@@ -60,6 +61,64 @@ TEST(Calculation, TheStepsChosenGiveTheirBits)
     EXPECT_EQ(beam.model.doc.GetCalcState() & 0xFE, 0x2E);
     for (const CString& text : boxes.Texts())
         ADD_FAILURE() << text;
+}
+
+TEST(Calculation, ACheckOfTheGivenBarsWarnsOfCoversBelowTheMinimum)
+{
+    // The beam's material asks for Minc 25 + tolerance 10 = 35 mm; with
+    // stirrups of Ø10 the main bars need 35 + 10 = 45 mm. A check of the
+    // bars given names every cover below that in one warning, with the
+    // minimum or without the minimum step; a design takes its own covers.
+    const struct {
+        const char* what;
+        float stirrupCover;
+        float bottomCover;
+        int mode;
+        std::initializer_list<int> steps;
+        const char* warning; // null: none
+    } cases[] = {
+        {"stirrups at 25", 25.0f, 45.0f, 1, {BB_CAPACITY},
+         "Overdekningen er mindre enn minstekravet (Minc + toleranse):\n"
+         "Bøylerne har for liten overdekning: minst 35 mm."},
+        {"stirrups at 25, the minimum too", 25.0f, 45.0f, 1, {BB_MINIMUM, BB_CAPACITY},
+         "Overdekningen er mindre enn minstekravet (Minc + toleranse):\n"
+         "Bøylerne har for liten overdekning: minst 35 mm."},
+        {"bottom bars at 40", 35.0f, 40.0f, 1, {BB_CRACK},
+         "Overdekningen er mindre enn minstekravet (Minc + toleranse):\n"
+         "Underkantarmeringen har for liten overdekning: minst 45 mm."},
+        {"both", 30.0f, 30.0f, 1, {BB_CAPACITY},
+         "Overdekningen er mindre enn minstekravet (Minc + toleranse):\n"
+         "Bøylerne har for liten overdekning: minst 35 mm.\n"
+         "Underkantarmeringen har for liten overdekning: minst 45 mm."},
+        {"every cover at its minimum", 35.0f, 45.0f, 1, {BB_CAPACITY}, nullptr},
+        {"designed", 25.0f, 45.0f, 0, {BB_REQUIRED, BB_CAPACITY}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShownBoxes boxes;
+        BeamModel beam;
+        ASSERT_FLOAT_EQ(beam.model.run->GetMaterial()->MinimumCover(), 35.0f);
+        beam.SetStirrups(10.0f, c.stirrupCover, 200.0f);
+        ASSERT_TRUE(SectModel::Type(beam.model.List(CM_LIST_GIVEN_BOTTOM)->GetAt(0), BA_COVER, c.bottomCover));
+        ASSERT_TRUE(SectModel::TypeInt(beam.model.Options(), BB_MODE, c.mode));
+        beam.AddSection(150.0f, 100.0f, 100.0f, 0.0f);
+        beam.AddCrackSection(60.0f, 30.0f);
+        beam.Choose(c.steps);
+        EXPECT_NE(beam.model.Calculate(), 0);
+        std::vector<CString> warnings;
+        for (const MessageBoxRequest& message : beam.model.messages.Messages()) {
+            if (message.text.Find("Overdekningen") == 0) {
+                warnings.push_back(message.text);
+                EXPECT_EQ(message.type & MB_ICONMASK, static_cast<UINT>(MB_ICONWARNING));
+            }
+        }
+        if (c.warning) {
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_EQ(warnings[0], c.warning);
+        } else {
+            EXPECT_TRUE(warnings.empty()) << warnings[0];
+        }
+    }
 }
 
 TEST(Calculation, AFailingStepKeepsTheBitsBeforeIt)

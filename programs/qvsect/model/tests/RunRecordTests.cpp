@@ -11,6 +11,8 @@
 #include "concrete/members/CBTBjeTverr.h"
 #include "concrete/members/CBVBjeStav.h"
 #include "concrete/members/CBVBjeTverr.h"
+#include "concrete/members/CBTArmBQvRec.h"
+#include "concrete/members/CBTArmBoyleRec.h"
 #include "concrete/members/CBTArmStrekk.h"
 #include "concrete/members/CKGenArmQvRec.h"
 #include "concrete/members/ConcreteListTypes.h"
@@ -124,6 +126,28 @@ TEST(RunRecord, EachKindSetsUpItsModel)
         const bool spacing = c.kind == SK_SLAB || c.kind == SK_DOUBLE_WALL || c.kind == SK_SINGLE_WALL;
         EXPECT_EQ(data->GetSlabFlag(), spacing ? 1 : 0);
         EXPECT_EQ(data->GetFloat(GA_STIRRUP_DIAMETER), spacing ? 0.0f : 10.0f);
+    }
+}
+
+TEST(RunRecord, ANewStirrupLiesInsideTheCoverOfTheBars)
+{
+    // The stirrup of a new beam or column takes the stirrup diameter of
+    // the general reinforcement data, and the bottom cover less that
+    // diameter: CU = 10 + 35 = 45 and Øb = 10 give cb = 35, the stirrup's
+    // outer face at the minimum cover and the bars just inside it. The
+    // legs are those of the section's width (2 for 300 x 600 and 400 x
+    // 400, and for the arbitrary beam).
+    for (const int kind : {SK_RECT_BEAM, SK_T_BEAM, SK_ARBITRARY_BEAM, SK_RECT_COLUMN, SK_ROUND_COLUMN}) {
+        SCOPED_TRACE(kind);
+        SectModel model(kind);
+        const CKGenArmQvRec* data = model.run->GetGeneralReinforcement();
+        ASSERT_FLOAT_EQ(data->GetFloat(GA_BOTTOM_COVER), 45.0f);
+        ASSERT_FLOAT_EQ(data->GetFloat(GA_STIRRUP_DIAMETER), 10.0f);
+        const CBTArmBQvRec* stirrup = model.run->GetStirrupList()->GetFirstStirrup();
+        ASSERT_NE(stirrup, nullptr);
+        EXPECT_FLOAT_EQ(stirrup->GetFloat(BQ_DIAMETER), 10.0f);
+        EXPECT_FLOAT_EQ(stirrup->GetFloat(BQ_COVER), 35.0f);
+        EXPECT_EQ(stirrup->GetInt(BQ_LEGS), 2);
     }
 }
 

@@ -19,7 +19,7 @@ TEST(SectStrings, TheProgramsOwnTextsStandInItsBlockAndLoad)
     RegisterResultHeads();
     EXPECT_EQ(OwnTextsReport(kQvSectOwnIds, SectOwnStrings()), "");
     EXPECT_EQ(OwnTextsReport(kQvSectOwnIds, SectResultOwnHeads()), "");
-    EXPECT_EQ(SectOwnStrings().size(), 12u);
+    EXPECT_EQ(SectOwnStrings().size(), 21u);
     int split = 0;
     const auto pairs = SectResultOwnHeads();
     ASSERT_EQ(pairs.size() % 2, 0u);

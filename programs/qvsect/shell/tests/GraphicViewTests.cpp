@@ -2,7 +2,8 @@
 // reinforcement repaints when what it shows changes, and watches the lists
 // the kind has; the corner editor of an arbitrary beam with its settings,
 // its empty start, the corner it inserts after, its coordinates in the
-// status bar, and its choice of a corner mirrored in the corner grid.
+// status bar, its choice of a corner mirrored in the corner grid, and h0
+// following every change of the corners.
 #include "SectProgram.h"
 
 #include "concrete/members/CBTArmBQvRec.h"
@@ -29,6 +30,7 @@
 #include "programs/qvsect/ui/SectViewIds.h"
 #include "programs/qvsect/model/SectKinds.h"
 
+#include <cmath>
 #include <tuple>
 #include <vector>
 
@@ -357,4 +359,182 @@ TEST_F(SectGraphics, ACornerChosenInTheEditorIsChosenInTheGridAndTheOtherWay)
     EXPECT_EQ(view->SendMessage(WM_QV_SHOWRECORD, reinterpret_cast<WPARAM>(second), 2001), 1);
     view->SendMessage(WM_QV_SHOWRECORD, 0, IDC_QS_CORNERS);
     EXPECT_TRUE(figure->GetSelection().empty());
+}
+
+TEST_F(SectGraphics, EveryChangeOfTheCornersRecomputesH0)
+{
+    // h0 = 2 A / u of the corners as they stand after each edit of the
+    // editor and of the corner grid, and after undo and redo.
+    ArbitraryBeam({{0, 0}, {300, 0}, {300, 500}, {0, 500}});
+    CBVBjeTGB1GrafView* view = Editor()->GetCornerView();
+    CCoorFigure* figure = view->GetCornerFigure();
+    CBetTGQvRec* geometry = Run()->GetGeometry();
+    const auto h0 = [geometry] { return geometry->GetFloat(BG_NOTIONAL_SIZE); };
+    EXPECT_NEAR(h0(), 2.0 * 150000.0 / 1600.0, 0.05); // 187.5
+    // Corner 3 dragged to (400, 500): 2 * 175 000 / 1 709.9.
+    const double trapezium = 2.0 * 175000.0 / (300.0 + std::hypot(100.0, 500.0) + 400.0 + 500.0);
+    DragTestMouseInSteps(view->m_hWnd, figure->ModelToClient(CQvPoint(300.0f, 500.0f)),
+                         figure->ModelToClient(CQvPoint(400.0f, 500.0f)));
+    Process();
+    CQvRecordList* points = dynamic_cast<CBVBjeTGQvRec*>(geometry)->GetPoints();
+    ASSERT_FLOAT_EQ(points->GetAt(2)->GetFloat(PT_Z), 400.0f);
+    EXPECT_NEAR(h0(), trapezium, 0.05); // 204.7
+    // Corner 4 deleted in the editor: the triangle (0, 0), (300, 0),
+    // (400, 500), 2 * 75 000 / 1 450.2.
+    const double triangle = 2.0 * 75000.0 / (300.0 + std::hypot(100.0, 500.0) + std::hypot(400.0, 500.0));
+    ClickTestMouse(view->m_hWnd, figure->ModelToClient(CQvPoint(0.0f, 500.0f)));
+    Process();
+    ASSERT_EQ(figure->GetSelection().size(), 1u);
+    PressTestKey(view->m_hWnd, VK_DELETE);
+    Process();
+    ASSERT_EQ(points->GetCount(), 3);
+    EXPECT_NEAR(h0(), triangle, 0.05); // 103.4
+    // Undo gives the fourth corner back and its h0; redo takes both again.
+    Command(ID_EDIT_UNDO);
+    Process();
+    ASSERT_EQ(points->GetCount(), 4);
+    EXPECT_NEAR(h0(), trapezium, 0.05);
+    Command(ID_EDIT_REDO);
+    Process();
+    ASSERT_EQ(points->GetCount(), 3);
+    EXPECT_NEAR(h0(), triangle, 0.05);
+    // The fourth corner back for the grid.
+    Command(ID_EDIT_UNDO);
+    Process();
+    ASSERT_EQ(points->GetCount(), 4);
+    // The corner grid: its third row deleted, the triangle (0, 0), (300,
+    // 0), (0, 500): 2 * 75 000 / (300 + 583.1 + 500).
+    CSpreadControl* grid = Grid(IDC_QS_CORNERS);
+    ASSERT_NE(grid, nullptr);
+    grid->SetFocus();
+    CRect header;
+    grid->GetCellRect(0, 3, header);
+    ClickTestMouse(grid->m_hWnd, header.CenterPoint());
+    Process();
+    grid->OnDeleteLines();
+    Process();
+    ASSERT_EQ(points->GetCount(), 3);
+    EXPECT_NEAR(h0(), 2.0 * 75000.0 / (300.0 + std::hypot(300.0, 500.0) + 500.0), 0.05);
+    Command(ID_EDIT_UNDO);
+    Process();
+    ASSERT_EQ(points->GetCount(), 4);
+    EXPECT_NEAR(h0(), trapezium, 0.05);
+}
+
+TEST_F(SectGraphics, TheWidthsOfATBeamAreWrittenApart)
+{
+    // "bfv = 0", "b = 300" and "bfh = 0" along the foot of a T-beam without
+    // overhangs, and of one with narrow overhangs, in a small document
+    // window, in its first size and maximised: no label writes over
+    // another (the figure takes the window's size, the labels keep
+    // theirs).
+    enum Size { kSmall, kFirst, kMaximised };
+    const struct {
+        float overhang;
+        Size size;
+    } cases[] = {{0.0f, kSmall}, {0.0f, kFirst}, {0.0f, kMaximised}, {40.0f, kSmall}, {500.0f, kSmall}, {500.0f, kFirst}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.overhang);
+        SCOPED_TRACE(c.size);
+        NewDocument(SK_T_BEAM);
+        CBetTGQvRec* geometry = Run()->GetGeometry();
+        for (const int field : {TT_LEFT_FLANGE, TT_RIGHT_FLANGE})
+            ASSERT_TRUE(geometry->SetFloat(c.overhang, kTyped, nullptr, field));
+        if (c.size == kMaximised) {
+            MainFrame()->MDIMaximize(ActiveFrame());
+        } else {
+            MainFrame()->MDIRestore(ActiveFrame());
+            if (c.size == kSmall)
+                ActiveFrame()->MoveWindow(0, 0, 560, 440);
+        }
+        ASSERT_TRUE(SelectTreeItem("T-formet bjelketverrsnitt"));
+        Process();
+        CWnd* view = LowerPane();
+        ASSERT_NE(view, nullptr);
+        CRect client;
+        view->GetClientRect(&client);
+        CRecordingDC dc(client.Width(), client.Height());
+        ActiveDocument()->DrawGeometry(static_cast<CView*>(view), &dc);
+        std::vector<std::pair<CString, CRect>> widths;
+        for (const auto& label : TestLabelsOfLastDrawing(dc)) {
+            if (label.first.Find("b") == 0)
+                widths.push_back(label);
+        }
+        ASSERT_EQ(widths.size(), 3u);
+        for (const auto& [text, rect] : widths) {
+            SCOPED_TRACE(static_cast<const char*>(text));
+            EXPECT_GE(rect.left, client.left);
+            EXPECT_LE(rect.right, client.right);
+            EXPECT_LE(rect.bottom, client.bottom);
+        }
+        if (c.size == kSmall && c.overhang == 0.0f)
+            Picture(view, "qvsect-t-bjelke-uten-flens-lite-vindu");
+        for (size_t i = 0; i < widths.size(); ++i) {
+            for (size_t j = i + 1; j < widths.size(); ++j) {
+                CRect common;
+                EXPECT_FALSE(common.IntersectRect(widths[i].second, widths[j].second))
+                    << widths[i].first << " on " << widths[j].first;
+            }
+        }
+        ActiveDocument()->OnCloseDocument();
+        Process();
+    }
+}
+
+TEST_F(SectGraphics, ATBeamsFlangeBarsAndTheirLabelKeepClearOfTheOthers)
+{
+    // A T-beam with 2Ø16 on top, 2Ø20 below and 3Ø12 in the flange, with
+    // overhangs of 500 and without overhangs, in a small document window
+    // and maximised: every label inside the pane and none over another.
+    for (const float overhang : {500.0f, 0.0f}) {
+        for (const bool maximised : {false, true}) {
+            SCOPED_TRACE(overhang);
+            SCOPED_TRACE(maximised);
+            NewDocument(SK_T_BEAM);
+            CBetTGQvRec* geometry = Run()->GetGeometry();
+            for (const int field : {TT_LEFT_FLANGE, TT_RIGHT_FLANGE})
+                ASSERT_TRUE(geometry->SetFloat(overhang, kTyped, nullptr, field));
+            if (maximised) {
+                MainFrame()->MDIMaximize(ActiveFrame());
+            } else {
+                MainFrame()->MDIRestore(ActiveFrame());
+                ActiveFrame()->MoveWindow(0, 0, 560, 440);
+            }
+            for (const auto& [type, bars, diameter] :
+                 {std::tuple{CM_LIST_GIVEN_TOP, 2, 16.0f}, std::tuple{CM_LIST_GIVEN_BOTTOM, 2, 20.0f},
+                  std::tuple{CM_LIST_GIVEN_FLANGE, 3, 12.0f}}) {
+                CQvRecordList* list = Run()->GetSectionList(type);
+                ASSERT_NE(list, nullptr);
+                list->RemoveAll();
+                CQvRecord* group = list->GetRecordAt(list->AddTail(nullptr));
+                group->SetFloat(diameter, kTyped, nullptr, BA_DIAMETER);
+                group->SetInt(bars, kTyped, nullptr, BA_BARS);
+            }
+            ASSERT_TRUE(SelectTreeItem("Armering"));
+            ASSERT_TRUE(SelectTreeItem("Armering"));
+            Process();
+            CBArmTGB1GrafView* view = BarsView();
+            ASSERT_NE(view, nullptr);
+            CRect client;
+            view->GetClientRect(&client);
+            CRecordingDC dc(client.Width(), client.Height());
+            ActiveDocument()->DrawCrossSection(view, &dc);
+            const std::vector<std::pair<CString, CRect>> labels = TestLabelsOfLastDrawing(dc);
+            ASSERT_EQ(labels.size(), 4u);
+            for (size_t i = 0; i < labels.size(); ++i) {
+                SCOPED_TRACE(static_cast<const char*>(labels[i].first));
+                const CRect& rect = labels[i].second;
+                EXPECT_GE(rect.left, client.left);
+                EXPECT_LE(rect.right, client.right);
+                for (size_t j = i + 1; j < labels.size(); ++j) {
+                    CRect common;
+                    EXPECT_FALSE(common.IntersectRect(rect, labels[j].second)) << labels[j].first;
+                }
+            }
+            if (!maximised && overhang > 0.0f)
+                Picture(view, "qvsect-t-bjelke-flensarmering");
+            ActiveDocument()->OnCloseDocument();
+            Process();
+        }
+    }
 }

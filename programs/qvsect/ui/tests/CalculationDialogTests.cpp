@@ -1,12 +1,16 @@
 // The calculation of a section document in its window steps: the dialog of
 // the element kind with its steps and the marks of the valid results, the
-// design forced on a model without main reinforcement, no undo recorded
+// design forced on a model without main reinforcement with the dialog
+// saying what a check needs, the design of bars the user gave only by the
+// user's choice, no undo recorded
 // while the dialog is open, the run clearing the undo history, and the
 // failure told.
 #include "SectUiProgram.h"
 
 #include "concrete/members/CBMatQvRec.h"
+#include "concrete/members/CBTArmSQvRec.h"
 #include "concrete/members/ConcreteListTypes.h"
+#include "concrete/plates/PlateListTypes.h"
 #include "framework/model/CQvUndoList.h"
 #include "platform/base/StandardIds.h"
 #include "platform/dialog/CButton.h"
@@ -130,6 +134,108 @@ TEST(SectCalculationDialogs, WithoutMainReinforcementOnlyTheDesign)
     });
     EXPECT_TRUE(document->ChooseCalculation());
     EXPECT_EQ(Options(document)->GetInt(BB_MODE), 1);
+    document->OnCloseDocument();
+}
+
+TEST(SectCalculationDialogs, TheDialogSaysWhatACheckOfTheBarsNeeds)
+{
+    // Without the main reinforcement a check needs, "Kontrollere" is
+    // disabled and the dialog names what it needs; with it, nothing is
+    // said.
+    SectUiProgram program;
+    const struct {
+        int kind;
+        std::vector<int> lists; // the lists given a group
+        const char* reason;     // null: the check is there
+    } cases[] = {
+        {SK_SLAB, {}, "Kontrollere krever armering i underkant."},
+        {SK_SLAB, {CM_LIST_GIVEN_BOTTOM}, nullptr},
+        {SK_T_BEAM, {}, "Kontrollere krever armering i både underkant og overkant."},
+        {SK_RECT_BEAM, {CM_LIST_GIVEN_BOTTOM, CM_LIST_GIVEN_TOP}, nullptr},
+        {SK_RECT_COLUMN, {}, "Kontrollere krever armering i både venstre og høyre kant."},
+        {SK_ROUND_COLUMN, {}, "Kontrollere krever strekkarmering."},
+        {SK_ROUND_COLUMN, {CP_LIST_GIVEN_BARS}, nullptr},
+        {SK_DOUBLE_WALL, {}, "Kontrollere krever armering i både venstre og høyre side."},
+        {SK_SINGLE_WALL, {}, "Kontrollere krever armering i veggen."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(c.lists.size());
+        CQvSectDoc* document = program.NewDocument(c.kind);
+        for (const int list : c.lists)
+            AddGroup(document, list);
+        WhenModalLoopRuns([&] {
+            auto* dialog = OpenDialog<CBetBerDial>();
+            ASSERT_NE(dialog, nullptr);
+            CWnd* reason = dialog->GetDlgItem(IDC_QS_CHECK_REASON);
+            EXPECT_NE(reason, nullptr);
+            CString text;
+            if (reason)
+                reason->GetWindowText(text);
+            EXPECT_EQ(text, c.reason ? c.reason : "");
+            EXPECT_EQ(reason && reason->IsWindowVisible(), c.reason != nullptr);
+            EXPECT_EQ(dialog->GetDlgItem(IDC_QS_CHECK)->IsWindowEnabled() != FALSE, c.reason == nullptr);
+            if (c.kind == SK_T_BEAM)
+                DialogPicture(dialog, "qvsect-beregning-uten-armering");
+            dialog->SendMessage(WM_COMMAND, IDCANCEL, 0);
+        });
+        EXPECT_FALSE(document->ChooseCalculation());
+        document->OnCloseDocument();
+    }
+}
+
+TEST(SectCalculationDialogs, BarsTheUserGaveAreDesignedAnewOnlyWhenTheUserChoosesIt)
+{
+    // A T-beam with 4Ø20 below and nothing above cannot be checked; a
+    // design would replace the user's bars. The dialog chooses neither
+    // way and says so: OK waits until "Beregne" is chosen.
+    SectUiProgram program;
+    CQvSectDoc* document = program.NewDocument(SK_T_BEAM);
+    CQvRecordList* bottom = document->GetRunRecord()->GetSectionList(CM_LIST_GIVEN_BOTTOM);
+    CQvRecord* group = bottom->GetRecordAt(bottom->AddTail(nullptr));
+    group->PutFloat(20.0f, BA_DIAMETER);
+    group->PutInt(4, BA_BARS);
+    for (const int stored : {0, 1}) {
+        SCOPED_TRACE(stored);
+        Options(document)->PutInt(stored, BB_MODE);
+        WhenModalLoopRuns([] {
+            auto* dialog = OpenDialog<CBetBerDial>();
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->GetCheckedRadioButton(IDC_QS_DESIGN, IDC_QS_CHECK), 0);
+            EXPECT_FALSE(dialog->GetDlgItem(IDC_QS_CHECK)->IsWindowEnabled());
+            EXPECT_FALSE(dialog->GetDlgItem(IDOK)->IsWindowEnabled());
+            CString text;
+            if (CWnd* reason = dialog->GetDlgItem(IDC_QS_CHECK_REASON))
+                reason->GetWindowText(text);
+            EXPECT_EQ(text, "Kontrollere krever armering i både underkant og overkant.\n"
+                            "Beregne erstatter armeringen som er lagt inn.");
+            // OK (Enter) does nothing yet.
+            dialog->SendMessage(WM_COMMAND, IDOK, 0);
+            EXPECT_TRUE(dialog->IsWindowVisible());
+            if (dialog->IsWindowVisible())
+                dialog->SendMessage(WM_COMMAND, IDCANCEL, 0);
+        });
+        EXPECT_FALSE(document->ChooseCalculation());
+        EXPECT_EQ(Options(document)->GetInt(BB_MODE), stored);
+    }
+    // The user chooses "Beregne": OK closes the dialog with the design.
+    Options(document)->PutInt(1, BB_MODE);
+    WhenModalLoopRuns([] {
+        auto* dialog = OpenDialog<CBetBerDial>();
+        ASSERT_NE(dialog, nullptr);
+        DialogPicture(dialog, "qvsect-beregning-velg-beregne");
+        // A click on the button's circle.
+        CWnd* design = dialog->GetDlgItem(IDC_QS_DESIGN);
+        CRect button;
+        design->GetClientRect(&button);
+        ClickTestMouse(design->m_hWnd, POINT{6, button.Height() / 2});
+        ProcessTestEvents();
+        EXPECT_EQ(dialog->GetCheckedRadioButton(IDC_QS_DESIGN, IDC_QS_CHECK), IDC_QS_DESIGN);
+        EXPECT_TRUE(dialog->GetDlgItem(IDOK)->IsWindowEnabled());
+        dialog->SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_TRUE(document->ChooseCalculation());
+    EXPECT_EQ(Options(document)->GetInt(BB_MODE), 0);
     document->OnCloseDocument();
 }
 

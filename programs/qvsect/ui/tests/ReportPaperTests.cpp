@@ -9,6 +9,7 @@
 #include "concrete/members/CBTArmBQvRec.h"
 #include "concrete/members/CBTArmBoyleRec.h"
 #include "concrete/members/CBTArmSQvRec.h"
+#include "concrete/members/CBTBjeTGQvRec.h"
 #include "concrete/members/CTRisBDSnittRec.h"
 #include "concrete/members/CTTorBDSnittRec.h"
 #include "concrete/members/ConcreteListTypes.h"
@@ -17,7 +18,9 @@
 #include "concrete/plates/CTRisSSnittRec.h"
 #include "framework/graphics/CQvPrinter.h"
 #include "framework/model/CVrkPrintFile.h"
+#include "platform/gdi/CFont.h"
 #include "platform/gdi/CPrinterDC.h"
+#include "platform/gdi/CRecordingDC.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "platform/window/CPrintInfo.h"
 #include "programs/qvsect/model/CBetBerRec.h"
@@ -30,9 +33,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <initializer_list>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -41,6 +48,68 @@ constexpr UINT kTyped = QV_CHANGE_VALIDATE | QV_CHANGE_POST_HOOK | QV_CHANGE_ECH
 CQvRecord* Append(CQvRecordList* list)
 {
     return list->GetRecordAt(list->AddTail(nullptr));
+}
+
+// The texts of each page of the report as the printer writes them, each
+// with the box it covers in the labels' font of the figures (Arial of 8
+// points).
+std::vector<std::vector<std::pair<CString, CRect>>> PrintedPages(CVrkPrintFile& file)
+{
+    if (!file.IsClosed())
+        file.WriteEnd();
+    CRecordingDC paper(2100, 2970, 254);
+    CPrintInfo info;
+    CQvPrinter printer;
+    EXPECT_TRUE(printer.AttachPrintFile(&file));
+    printer.BeginPrinting(&paper, &info);
+    std::vector<std::vector<std::pair<CString, CRect>>> pages;
+    for (int page = 1; page < 40; ++page) {
+        paper.ClearCalls();
+        info.m_nCurPage = static_cast<UINT>(page);
+        if (!printer.PrintPage(&paper, &info))
+            break;
+        LOGFONT lf{};
+        lf.lfHeight = -28;
+        std::strcpy(lf.lfFaceName, "Arial");
+        CFont font;
+        font.CreateFontIndirect(&lf);
+        CFont* previous = paper.SelectObject(&font);
+        pages.push_back(paper.WrittenTexts());
+        paper.SelectObject(previous);
+        if (page >= printer.GetLastPage())
+            break;
+    }
+    printer.EndPrinting(&paper, &info);
+    return pages;
+}
+
+// The texts of the pages that begin as one of the texts given, with the
+// pairs of them that write over each other ("a on b").
+std::vector<std::string> Overlapping(const std::vector<std::vector<std::pair<CString, CRect>>>& pages,
+                                     std::initializer_list<const char*> starts, size_t& found)
+{
+    std::vector<std::string> over;
+    found = 0;
+    for (const auto& texts : pages) {
+        std::vector<std::pair<CString, CRect>> chosen;
+        for (const auto& text : texts) {
+            for (const char* start : starts) {
+                if (text.first.Find(start) == 0) {
+                    chosen.push_back(text);
+                    break;
+                }
+            }
+        }
+        found += chosen.size();
+        for (size_t i = 0; i < chosen.size(); ++i) {
+            for (size_t j = i + 1; j < chosen.size(); ++j) {
+                CRect common;
+                if (common.IntersectRect(chosen[i].second, chosen[j].second))
+                    over.push_back(std::string(chosen[i].first) + " on " + std::string(chosen[j].first));
+            }
+        }
+    }
+    return over;
 }
 
 } // namespace
@@ -113,4 +182,26 @@ TEST(SectReportOnPaper, AColumnWithItsDiagram)
     ASSERT_NE(file, nullptr);
     EXPECT_GE(PrintToPdf(*file, TestOutputFolder() + "/qvsect-rapport-soyle.pdf", "Rapport", 50), 1);
     document->OnCloseDocument();
+}
+
+TEST(SectReportOnPaper, TheWidthsOfATBeamAreWrittenApart)
+{
+    // The geometry of a T-beam without overhangs, and with narrow ones: the
+    // chain "bfv = ...", "b = ...", "bfh = ..." under the figure on paper
+    // with no label over another.
+    for (const float overhang : {0.0f, 40.0f, 500.0f}) {
+        SCOPED_TRACE(overhang);
+        SectUiProgram program;
+        CQvSectDoc* document = program.NewDocument(SK_T_BEAM);
+        CZavudaa1QvRec* run = document->GetRunRecord();
+        for (const int field : {TT_LEFT_FLANGE, TT_RIGHT_FLANGE})
+            ASSERT_TRUE(run->GetGeometry()->SetFloat(overhang, kTyped, nullptr, field));
+        auto* contents = dynamic_cast<CBetUtsRec*>(run->GetPrintContents());
+        std::unique_ptr<CVrkPrintFile> file = contents->WritePrintFile();
+        ASSERT_NE(file, nullptr);
+        size_t found = 0;
+        EXPECT_EQ(Overlapping(PrintedPages(*file), {"bfv = ", "b = ", "bfh = "}, found), std::vector<std::string>{});
+        EXPECT_EQ(found, 3u);
+        document->OnCloseDocument();
+    }
 }
