@@ -15,7 +15,10 @@ const std::string kDataMenus =
     "  32775 &Strekkarmering | Aktiver vinduet for strekkarmering\n"
     "  32776 &Krefter | Aktiver vinduet for krefter\n"
     "  ---\n"
-    "  26080 B&eregning\\tF9 | Beregn resultater\n"
+    // A new document has no load and no tension bars yet: the greyed
+    // calculation says what it waits for.
+    "  26080 B&eregning\\tF9 | Beregningen venter på en last (Krefter), strekkarmering i X-retningen og "
+    "strekkarmering i Z-retningen.\n"
     "R&esultater\n"
     "  32781 &Minimumsarmering | Aktiver vinduet for minimumsarmering\n"
     "  32777 Skjærarmering i &X-retn | Aktiver vinduet for skjærarmering i X-retn\n"
