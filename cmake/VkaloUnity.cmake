@@ -112,7 +112,7 @@ set(VKALO_UNITY_SEPARATE
   programs/qvbeam/model/tests/RootRecordTests.cpp
   programs/qvbeam/model/tests/SectionTests.cpp
   programs/qvbeam/shell/BeamBitmaps.cpp
-  programs/qvbeam/shell/CBetBjelk3WaySplitter.cpp
+  programs/qvbeam/ui/CBetBjelk3WaySplitter.cpp
   programs/qvbeam/shell/tests/ApplicationTests.cpp
   programs/qvbeam/shell/tests/PrintContentsDialogTests.cpp
   programs/qvbeam/ui/ArmGrafResources.cpp
