@@ -42,6 +42,7 @@ set(VKALO_UNITY_FOLDERS
   programs/qvsect/shell programs/qvsect/shell/tests
   programs/qvpunch/ui programs/qvpunch/shell programs/qvpunch/shell/tests
   programs/qvpunch/model programs/qvpunch/model/tests
+  programs/qvstat/ui programs/qvstat/ui/tests
   programs/qvstat/shell programs/qvstat/shell/tests
   programs/rozezud/model programs/rozezud/model/tests
   programs/rozezud/ui programs/rozezud/ui/tests
