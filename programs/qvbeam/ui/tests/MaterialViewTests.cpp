@@ -19,6 +19,7 @@
 #include "programs/qvbeam/ui/CBetMat2View.h"
 #include "statics/model/CTGeomQvRec.h"
 #include "statics/model/CTverrGeomKBList.h"
+#include "statics/ui/StaticsTableIds.h"
 
 #include <gtest/gtest.h>
 
@@ -175,8 +176,9 @@ TEST_F(MaterialView, TheGridFollowsTheStrengthClassOfTheSixthEditionAndTheEditio
 
 TEST_F(MaterialView, TheViewTellsTheHelpPaneTheBeamProgramsMaterialText)
 {
-    // The statics has a material text of the same id; the beam program's
-    // own is the one shown.
+    // The statics' general material view has a material text of its own;
+    // the beam program's stands under an id of its own and is the one shown.
+    EXPECT_NE(IDS_QB_HELP_MATERIAL, IDS_BJ_HELP_MATERIAL);
     EXPECT_EQ(m_view->GetDrawingTitleId(), static_cast<int>(IDS_QB_HELP_MATERIAL));
     ASSERT_NE(m_view->GetDrawingInfo(), nullptr);
     CString text;
