@@ -6,12 +6,12 @@
 #include "platform/base/MessageBox.h"
 #include "platform/dialog/CFileDialog.h"
 #include "programs/qvbeam/model/CBetBjeBerRec.h"
-#include "programs/qvbeam/model/CBoyeListeKonvRec.h"
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
+#include "programs/qvbeam/model/CBoyeListeKonvRec.h"
 #include "programs/qvbeam/shell/BeamShellResources.h"
-#include "programs/qvbeam/shell/CQvBeamDoc.h"
 #include "programs/qvbeam/ui/BendingScheduleUiResources.h"
 #include "programs/qvbeam/ui/CBoyeListeKonvDial.h"
+#include "programs/qvbeam/ui/CQvBeamDoc.h"
 
 #include <string>
 #include <vector>

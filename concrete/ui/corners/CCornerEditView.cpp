@@ -1,7 +1,7 @@
-#include "statics/ui/concrete/CCornerEditView.h"
+#include "concrete/ui/corners/CCornerEditView.h"
 
 #include "concrete/members/CBTGPunktQvRec.h"
-#include "statics/ui/concrete/CCornerEditFrame.h"
+#include "concrete/ui/corners/CCornerEditFrame.h"
 #include "framework/app/CVrkDocument.h"
 #include "framework/graphics/CCoorFigure.h"
 #include "framework/model/CQvRecord.h"

@@ -1,10 +1,10 @@
-#include "programs/qvstat/shell/CQvStatBjelkeTreeCView.h"
+#include "programs/qvstat/ui/CQvStatBjelkeTreeCView.h"
 
 #include "framework/ui/CTreeCtrlEx.h"
 #include "platform/dialog/CommonControls.h"
 #include "platform/window/CMenu.h"
 #include "platform/window/WinStyles.h"
-#include "programs/qvstat/shell/StatResources.h"
+#include "programs/qvstat/ui/StatUiResources.h"
 
 IMPLEMENT_DYNCREATE(CQvStatBjelkeTreeCView, CStatBjelkeTreeControlView)
 

@@ -8,7 +8,7 @@
 // the right of the crack data.
 #pragma once
 
-#include "statics/ui/concrete/CConcreteMaterialView.h"
+#include "concrete/ui/CConcreteMaterialView.h"
 #include "platform/dialog/DialogTemplate.h"
 
 #include <span>

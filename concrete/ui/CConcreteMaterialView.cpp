@@ -1,8 +1,8 @@
-#include "statics/ui/concrete/CConcreteMaterialView.h"
+#include "concrete/ui/CConcreteMaterialView.h"
 
+#include "framework/model/CQvColInfo.h"
 #include "framework/model/CQvCountrySettings.h"
 #include "framework/model/CQvRecord.h"
-#include "framework/model/CQvColInfo.h"
 #include "framework/model/CQvRecordInfo.h"
 #include "framework/model/CQvSpreadInfo.h"
 #include "framework/model/QvWindowMessages.h"

@@ -1,14 +1,13 @@
 // The string tables the code tested here loads, registered once before the
 // first test, in the order the program registers them.
-#include "platform/testsupport/TestSupport.h"
 #include "concrete/members/ConcreteStrings.h"
 #include "framework/graphics/GraphicsStrings.h"
 #include "framework/model/CoreStrings.h"
 #include "framework/model/ReportStrings.h"
 #include "framework/ui/FrameworkUiStrings.h"
-#include "statics/model/StaticsStrings.h"
+#include "platform/testsupport/TestSupport.h"
 #include "statics/model/StaticsPrintStrings.h"
-#include "statics/ui/StaticsUiStrings.h"
+#include "statics/model/StaticsStrings.h"
 
 namespace {
 
@@ -20,7 +19,6 @@ const TestTexts kRegisteredTexts({
     RegisterConcreteStrings,
     RegisterStaticsStrings,
     RegisterStaticsPrintStrings,
-    RegisterStaticsUiStrings,
 });
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "programs/qvstat/shell/CStatBjUtsDial.h"
+#include "programs/qvstat/ui/CStatBjUtsDial.h"
 
-#include "programs/qvstat/shell/StatResources.h"
+#include "programs/qvstat/ui/StatUiResources.h"
 
 IMPLEMENT_DYNCREATE(CStatBjUtsDial, CStaBjeUtsDial)
 

@@ -1,7 +1,7 @@
-#include "statics/ui/concrete/CCornerEditFrame.h"
+#include "concrete/ui/corners/CCornerEditFrame.h"
 
-#include "statics/ui/concrete/CCornerEditView.h"
-#include "statics/ui/concrete/CGrafVilkSelectTool.h"
+#include "concrete/ui/corners/CCornerEditView.h"
+#include "concrete/ui/corners/CGrafVilkSelectTool.h"
 #include "framework/graphics/CCoorFigure.h"
 #include "framework/ui/CCoorDrawTool.h"
 #include "platform/app/CCmdUI.h"

@@ -1,8 +1,9 @@
-#include "programs/qvbeam/shell/CModelDlg.h"
+#include "programs/qvbeam/ui/CModelDlg.h"
 
 #include "platform/window/WinMessages.h"
-#include "programs/qvbeam/shell/BeamShellResources.h"
-#include "programs/qvbeam/shell/CQvBeamApp.h"
+#include "programs/qvbeam/ui/BeamDocumentResources.h"
+#include "programs/qvbeam/ui/IBeamNewContent.h"
+#include "statics/ui/CBjelkeApp.h"
 
 IMPLEMENT_DYNAMIC(CModelDlg, CQvDialog)
 
@@ -12,13 +13,13 @@ END_MESSAGE_MAP()
 
 CModelDlg::CModelDlg(CWnd* parent) : CQvDialog(IDD_QVB_MODEL, parent)
 {
-    RegisterBeamShellResources();
+    RegisterBeamDocumentResources();
 }
 
 BOOL CModelDlg::OnInitDialog()
 {
     CQvDialog::OnInitDialog();
-    const CQvBeamApp* app = CQvBeamApp::Get();
+    const auto* app = dynamic_cast<const CBjelkeApp*>(AfxGetApp());
     for (int kind = 0; kind < 3; ++kind) {
         if (app)
             app->GetModuleName(kind, m_names[kind]);
@@ -42,7 +43,7 @@ void CModelDlg::OnOK()
     const int checked = GetCheckedRadioButton(IDC_QVB_MODEL_STATICS, IDC_QVB_MODEL_SLAB);
     SetModelKind(checked ? checked - IDC_QVB_MODEL_STATICS : -1);
     GetDlgItemText(IDC_QVB_MODEL_CONTENT, m_strContent);
-    if (CQvBeamApp* app = CQvBeamApp::Get())
-        app->SetNewContent(m_strContent);
+    if (auto* keeper = dynamic_cast<IBeamNewContent*>(AfxGetApp()))
+        keeper->SetNewContent(m_strContent);
     CQvDialog::OnOK();
 }

@@ -9,7 +9,7 @@
 // ConcreteMaterialForm) and holds the layout.
 #pragma once
 
-#include "statics/ui/concrete/ConcreteMaterialFields.h"
+#include "concrete/ui/ConcreteMaterialFields.h"
 #include "framework/ui/CVrkAlfaFormView.h"
 
 #include <span>

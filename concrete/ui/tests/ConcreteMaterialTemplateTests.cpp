@@ -2,7 +2,7 @@
 // program names once and of its kind, none for a field the program lacks,
 // the program's wording and its own input rows, and its controls to the
 // right of the crack data.
-#include "statics/ui/concrete/ConcreteMaterialTemplate.h"
+#include "concrete/ui/ConcreteMaterialTemplate.h"
 
 #include "platform/dialog/CommonControls.h"
 #include "platform/window/WinStyles.h"

@@ -1,8 +1,8 @@
-#include "programs/qvstat/shell/CQvStatDoc.h"
+#include "programs/qvstat/ui/CQvStatDoc.h"
 
 #include "framework/model/QvCommandIds.h"
 #include "platform/base/CArchive.h"
-#include "programs/qvstat/shell/CStatBjUtsDial.h"
+#include "programs/qvstat/ui/CStatBjUtsDial.h"
 
 IMPLEMENT_DYNCREATE(CQvStatDoc, CBjelkeDocument)
 

@@ -23,12 +23,13 @@
 #include "programs/qvbeam/model/CKLArmSKBListe.h"
 #include "programs/qvbeam/model/CKMengdeKBRec.h"
 #include "programs/qvbeam/model/CMinMangelKBListe.h"
-#include "programs/qvbeam/shell/BeamShellResources.h"
-#include "programs/qvbeam/shell/CQvBeamApp.h"
-#include "programs/qvbeam/shell/CQvBeamDoc.h"
+#include "programs/qvbeam/ui/BeamDocumentResources.h"
 #include "programs/qvbeam/ui/CBetBjeBerDial.h"
 #include "programs/qvbeam/ui/CBetBjeUtsDial.h"
+#include "programs/qvbeam/ui/CQvBeamDoc.h"
+#include "programs/qvbeam/ui/IBeamNewContent.h"
 #include "statics/model/CStavKBList.h"
+#include "statics/ui/CBjelkeApp.h"
 #include "statics/ui/StaticsTreeItems.h"
 #include "statics/ui/StaticsUiResources.h"
 
@@ -164,8 +165,9 @@ int CQvBeamDoc::GetModelKind() const
 
 BOOL CQvBeamDoc::OnNewDocument()
 {
-    CQvBeamApp* app = CQvBeamApp::Get();
-    const CString content = app ? app->TakeNewContent() : CString();
+    auto* app = dynamic_cast<CBjelkeApp*>(AfxGetApp());
+    auto* keeper = dynamic_cast<IBeamNewContent*>(AfxGetApp());
+    const CString content = keeper ? keeper->TakeNewContent() : CString();
     if (!content.IsEmpty() && app)
         app->SetCurrentModule(app->GetCurrentModuleId(), content);
     if (!CBjelkeDocument::OnNewDocument())

@@ -6,7 +6,7 @@
 // corners, names the corner grid and places the corners in the window.
 #pragma once
 
-#include "statics/ui/concrete/CBGeomGrafB1View.h"
+#include "concrete/ui/corners/CBGeomGrafB1View.h"
 
 class CCoorFigure;
 class CCornerEditFrame;

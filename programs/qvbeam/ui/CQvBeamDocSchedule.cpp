@@ -1,5 +1,5 @@
 // The bending-schedule export of the beam design document.
-#include "programs/qvbeam/shell/CQvBeamDoc.h"
+#include "programs/qvbeam/ui/CQvBeamDoc.h"
 
 #include "platform/app/CCmdUI.h"
 #include "platform/app/CWinApp.h"
@@ -13,7 +13,7 @@
 #include "platform/window/CWnd.h"
 #include "programs/qvbeam/model/BeamListTypes.h"
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
-#include "programs/qvbeam/shell/BeamShellResources.h"
+#include "programs/qvbeam/ui/BeamDocumentResources.h"
 #include "programs/qvbeam/ui/CBoyeListeKonvDial.h"
 
 #include <algorithm>

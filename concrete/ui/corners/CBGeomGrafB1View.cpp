@@ -1,4 +1,4 @@
-#include "statics/ui/concrete/CBGeomGrafB1View.h"
+#include "concrete/ui/corners/CBGeomGrafB1View.h"
 
 IMPLEMENT_DYNCREATE(CBGeomGrafB1View, CBjelkeGraphicsView)
 

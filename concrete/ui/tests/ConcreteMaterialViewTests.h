@@ -19,6 +19,7 @@
 
 #include "concrete/members/CBMatQvRec.h"
 #include "concrete/members/CRissdataQvRec.h"
+#include "concrete/ui/CConcreteMaterialView.h"
 #include "framework/model/QvChangeFlags.h"
 #include "framework/model/testmodel/DecimalText.h"
 #include "platform/dialog/CommonControls.h"
@@ -26,7 +27,6 @@
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinStyles.h"
-#include "statics/ui/concrete/CConcreteMaterialView.h"
 
 #include <gtest/gtest.h>
 

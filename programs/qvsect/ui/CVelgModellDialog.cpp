@@ -1,4 +1,4 @@
-#include "programs/qvsect/shell/CVelgModellDialog.h"
+#include "programs/qvsect/ui/CVelgModellDialog.h"
 
 #include "framework/model/QvWindowMessages.h"
 #include "framework/ui/CTegneInfo.h"
@@ -6,7 +6,7 @@
 #include "platform/window/WinMessages.h"
 #include "programs/qvsect/model/SectKinds.h"
 #include "programs/qvsect/model/SectStrings.h"
-#include "programs/qvsect/shell/CQvSectApp.h"
+#include "programs/qvsect/ui/SectModelCommands.h"
 
 #include <iterator>
 
@@ -95,7 +95,7 @@ LRESULT CVelgModellDialog::OnFocusOfControl(WPARAM wParam, LPARAM lParam)
 
 void CVelgModellDialog::DescribeKind(int kind)
 {
-    const UINT command = CQvSectApp::ModelCommandOf(kind);
+    const UINT command = SectModelCommandOf(kind);
     if (m_pDrawingInfo)
         ShowDrawingInfo(m_pDrawingInfo, m_nIDTemplate, m_nDrawingTitleId, static_cast<int>(command), -1);
     ShowStatusMessage(command, 0);

@@ -5,7 +5,7 @@
 // "&Innhold utskrift..." shows the program's print-contents dialog.
 #pragma once
 
-#include "programs/qvstat/shell/StatResources.h"
+#include "programs/qvstat/ui/StatUiResources.h"
 #include "statics/ui/CBjelkeDocument.h"
 
 class CQvStatDoc : public CBjelkeDocument {

@@ -1,4 +1,4 @@
-#include "statics/ui/concrete/ConcreteMaterialTemplate.h"
+#include "concrete/ui/ConcreteMaterialTemplate.h"
 
 #include "platform/dialog/DialogItems.h"
 #include "platform/window/WinStyles.h"

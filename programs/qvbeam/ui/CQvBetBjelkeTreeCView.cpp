@@ -1,4 +1,4 @@
-#include "programs/qvbeam/shell/CQvBetBjelkeTreeCView.h"
+#include "programs/qvbeam/ui/CQvBetBjelkeTreeCView.h"
 
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/CQvRecordList.h"
@@ -11,7 +11,7 @@
 #include "programs/qvbeam/model/BeamListTypes.h"
 #include "programs/qvbeam/model/CArmSnittList.h"
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
-#include "programs/qvbeam/shell/BeamShellResources.h"
+#include "programs/qvbeam/ui/BeamDocumentResources.h"
 #include "statics/ui/CBjelkeDocument.h"
 
 IMPLEMENT_DYNCREATE(CQvBetBjelkeTreeCView, CStatBjelkeTreeControlView)
