@@ -16,6 +16,7 @@
 #include "framework/ui/FrameworkUiStrings.h"
 #include "framework/ui/StandardMenus.h"
 #include "framework/ui/UiResources.h"
+#include "framework/ui/tests/SharedPromptsTests.h"
 #include "platform/app/DesktopRegistration.h"
 #include "platform/app/Resources.h"
 #include "platform/base/Clipboard.h"
@@ -25,6 +26,7 @@
 #include "platform/base/WinTypes.h"
 #include "platform/testsupport/DesktopChecks.h"
 #include "platform/testsupport/FormControls.h"
+#include "platform/testsupport/ProgramStringTablesTests.h"
 #include "platform/testsupport/TestSupport.h"
 #include "platform/window/CToolBar.h"
 #include "platform/window/WinMessages.h"
@@ -90,16 +92,11 @@ TEST_F(Application, ItsIdsVersionAndDocumentExtension)
     EXPECT_STREQ(m_app->m_pszRegistryKey, "KLN\\VKALO\\Zavuda\\QVBEAM_32");
 }
 
-// Every command the programs share shows the shared prompt: no table the
-// program loads gives it a text of its own.
-TEST_F(Application, TheSharedCommandsShowTheSharedPrompts)
+INSTANTIATE_TYPED_TEST_SUITE_P(QvBeam, SharedPrompts, Application);
+
+TEST_F(Application, TheAboutBoxTellsWhatTheProgramDoes)
 {
     ASSERT_TRUE(Start());
-    std::size_t count = 0;
-    const StringTableEntry* prompts = StandardCommandPrompts(count);
-    for (std::size_t i = 0; i < count; ++i)
-        EXPECT_EQ(LoadStringText(prompts[i].id), prompts[i].text) << prompts[i].id;
-    // What the About box tells the program does.
     EXPECT_EQ(LoadStringText(27010), "Beregning og dimensjonering av kontinuerlig rarizevideza");
 }
 
@@ -352,27 +349,30 @@ TEST_F(Application, TheResultTablesTheModelNamesAreInTheProgram)
         EXPECT_NE(CRuntimeClass::FromName(name), nullptr) << name;
 }
 
-// No two string tables the program loads give one id two texts (but 1875, the help of
-// the material, which the statics' general material view and the concrete
-// material view each give a text of their own under that number): which
-// text shows would otherwise hang on the order the tables were loaded in.
-TEST_F(Application, NoTwoOfItsStringTablesGiveAnIdTwoTexts)
-{
-    ASSERT_TRUE(Start());
-    RegisterCoreStrings();
-    RegisterReportStrings();
-    RegisterGraphicsStrings();
-    RegisterFrameworkUiResources();
-    RegisterConcreteStrings();
-    RegisterStaticsStrings();
-    RegisterStaticsPrintStrings();
-    RegisterBeamStrings();
-    RegisterBeamUiResources();
-    std::set<UINT> ids;
-    for (const StringTableConflict& conflict : StringTableConflicts())
-        ids.insert(conflict.id);
-    EXPECT_EQ(ids, (std::set<UINT>{1875})) << StringTableConflictReport();
-}
+namespace {
+
+struct BeamTables : BeamProgram {
+    static void RegisterEveryTable()
+    {
+        RegisterCoreStrings();
+        RegisterReportStrings();
+        RegisterGraphicsStrings();
+        RegisterFrameworkUiResources();
+        RegisterConcreteStrings();
+        RegisterStaticsStrings();
+        RegisterStaticsPrintStrings();
+        RegisterBeamStrings();
+        RegisterBeamUiResources();
+    }
+    // 1875, the help of the material, which the statics' general material
+    // view and the concrete material view each give a text of their own
+    // under that number.
+    static std::set<UINT> IdsWithTwoTexts() { return {1875}; }
+};
+
+} // namespace
+
+INSTANTIATE_TYPED_TEST_SUITE_P(QvBeam, ProgramStringTables, BeamTables);
 
 // The program's start-up list registers every string table it loads:
 // neither starting the program nor any library's or the program's own
