@@ -75,7 +75,7 @@ declare -A allowed=(
 # of a folder that may not use windows, the shared test models and the
 # headers of the test support without windows.
 test_extras="platform/offscreen platform/testsupport framework/model/testmodel framework/app/testprogram statics/ui/testprogram"
-windowless_test_extras="framework/model/testmodel platform/testsupport/TestSupport.h platform/offscreen/CheckedTypes.h
+windowless_test_extras="framework/model/testmodel platform/testsupport/TestSupport.h platform/testsupport/SourceFiles.h platform/offscreen/CheckedTypes.h
   platform/offscreen/OffscreenEnvironment.h platform/offscreen/StartupProcess.h"
 
 may_include() { # <allowed folders> <included folder>

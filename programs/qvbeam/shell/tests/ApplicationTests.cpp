@@ -18,6 +18,7 @@
 #include "framework/ui/FrameworkUiStrings.h"
 #include "framework/ui/StandardMenus.h"
 #include "framework/ui/UiResources.h"
+#include "framework/ui/tests/SharedPromptsTests.h"
 #include "platform/app/DesktopRegistration.h"
 #include "platform/app/Resources.h"
 #include "platform/base/Clipboard.h"
@@ -27,6 +28,7 @@
 #include "platform/base/WinTypes.h"
 #include "platform/testsupport/DesktopChecks.h"
 #include "platform/testsupport/FormControls.h"
+#include "platform/testsupport/ProgramStringTablesTests.h"
 #include "platform/testsupport/TestSupport.h"
 #include "platform/window/CToolBar.h"
 #include "platform/window/WinMessages.h"
@@ -94,16 +96,11 @@ TEST_F(Application, ItsIdsVersionAndDocumentExtension)
     EXPECT_STREQ(m_app->m_pszRegistryKey, "KLN\\VKALO\\Zavuda\\QVBEAM_32");
 }
 
-// Every command the programs share shows the shared prompt: no table the
-// program loads gives it a text of its own.
-TEST_F(Application, TheSharedCommandsShowTheSharedPrompts)
+INSTANTIATE_TYPED_TEST_SUITE_P(QvBeam, SharedPrompts, Application);
+
+TEST_F(Application, TheAboutBoxTellsWhatTheProgramDoes)
 {
     ASSERT_TRUE(Start());
-    std::size_t count = 0;
-    const StringTableEntry* prompts = StandardCommandPrompts(count);
-    for (std::size_t i = 0; i < count; ++i)
-        EXPECT_EQ(LoadStringText(prompts[i].id), prompts[i].text) << prompts[i].id;
-    // What the About box tells the program does.
     EXPECT_EQ(LoadStringText(27010), "Beregning og dimensjonering av kontinuerlig rarizevideza");
 }
 
@@ -356,25 +353,28 @@ TEST_F(Application, TheResultTablesTheModelNamesAreInTheProgram)
         EXPECT_NE(CRuntimeClass::FromName(name), nullptr) << name;
 }
 
-// No two string tables the program loads give one id two texts: which text
-// shows would otherwise hang on the order the tables were loaded in.
-TEST_F(Application, NoTwoOfItsStringTablesGiveAnIdTwoTexts)
-{
-    ASSERT_TRUE(Start());
-    RegisterCoreStrings();
-    RegisterReportStrings();
-    RegisterGraphicsStrings();
-    RegisterFrameworkUiResources();
-    RegisterConcreteStrings();
-    RegisterStaticsStrings();
-    RegisterStaticsPrintStrings();
-    RegisterBeamStrings();
-    RegisterBeamUiResources();
-    std::set<UINT> ids;
-    for (const StringTableConflict& conflict : StringTableConflicts())
-        ids.insert(conflict.id);
-    EXPECT_EQ(ids, std::set<UINT>()) << StringTableConflictReport();
-}
+namespace {
+
+struct BeamTables : BeamProgram {
+    static void RegisterEveryTable()
+    {
+        RegisterCoreStrings();
+        RegisterReportStrings();
+        RegisterGraphicsStrings();
+        RegisterFrameworkUiResources();
+        RegisterConcreteStrings();
+        RegisterStaticsStrings();
+        RegisterStaticsPrintStrings();
+        RegisterBeamStrings();
+        RegisterBeamUiResources();
+    }
+    // None: the concrete material view's help has an id of its own.
+    static std::set<UINT> IdsWithTwoTexts() { return {}; }
+};
+
+} // namespace
+
+INSTANTIATE_TYPED_TEST_SUITE_P(QvBeam, ProgramStringTables, BeamTables);
 
 // Each material view tells the help pane its own text: the statics' general
 // material view, which a "Statikkbjelke" shows, that of the stiffnesses; the

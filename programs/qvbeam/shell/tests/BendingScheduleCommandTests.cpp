@@ -5,6 +5,7 @@
 #include "platform/base/CFile.h"
 #include "platform/base/MessageBox.h"
 #include "platform/dialog/CFileDialog.h"
+#include "platform/testsupport/TestSupport.h"
 #include "programs/qvbeam/model/CBetBjeBerRec.h"
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
 #include "programs/qvbeam/model/CBoyeListeKonvRec.h"
@@ -21,16 +22,6 @@ namespace {
 using BeamBendingSchedule = BeamProgram;
 
 // The bytes of a file, empty when it cannot be read.
-std::string FileText(const CString& path)
-{
-    CFile file;
-    if (!file.Open(path, CFile::modeRead))
-        return {};
-    std::string text(file.GetLength(), '\0');
-    text.resize(file.Read(text.data(), static_cast<UINT>(text.size())));
-    return text;
-}
-
 bool Exists(const CString& path)
 {
     CFile file;
