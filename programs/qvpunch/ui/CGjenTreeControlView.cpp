@@ -1,10 +1,10 @@
-#include "programs/qvpunch/shell/CGjenTreeControlView.h"
+#include "programs/qvpunch/ui/CGjenTreeControlView.h"
 
 #include "framework/model/QvWindowMessages.h"
 #include "platform/dialog/CommonControls.h"
 #include "platform/window/CMenu.h"
 #include "platform/window/WinStyles.h"
-#include "programs/qvpunch/shell/CQvPunchDoc.h"
+#include "programs/qvpunch/ui/CQvPunchDoc.h"
 #include "programs/qvpunch/ui/PunchResources.h"
 
 IMPLEMENT_DYNCREATE(CGjenTreeControlView, CTreeViewEx)

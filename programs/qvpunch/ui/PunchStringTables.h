@@ -6,6 +6,6 @@
 #pragma once
 
 // Registers every table the program loads; the application calls it first
-// thing, and the tests, fuzz targets and benchmarks of the shell before
+// thing, and the tests, fuzz targets and benchmarks before
 // they run. A table registered already is left as it is.
 void RegisterPunchStringTables();

@@ -1,4 +1,4 @@
-#include "programs/qvpunch/shell/CGjennomDekkGrafView.h"
+#include "programs/qvpunch/ui/CGjennomDekkGrafView.h"
 
 #include "concrete/plates/CQvGeoFlate.h"
 #include "concrete/plates/CQvLastflateRec.h"
@@ -8,7 +8,7 @@
 #include "framework/ui/CQvFormView.h"
 #include "framework/ui/CQvWndDestination.h"
 #include "platform/window/CWnd.h"
-#include "programs/qvpunch/shell/CQvPunchDoc.h"
+#include "programs/qvpunch/ui/CQvPunchDoc.h"
 #include "programs/qvpunch/ui/PunchResources.h"
 #include "programs/qvpunch/model/CQvGjennomKjor.h"
 #include "programs/qvpunch/model/CStatGjenPlate.h"

@@ -18,13 +18,14 @@
 #include "framework/ui/CSelectDrawTool.h"
 #include "platform/base/StringTable.h"
 #include "programs/qvpunch/ui/CGGeomAlfaView.h"
-#include "programs/qvpunch/shell/CGjen3WaySplitter.h"
+#include "programs/qvpunch/ui/CGjen3WaySplitter.h"
 #include "programs/qvpunch/ui/CGjenFigure.h"
 #include "programs/qvpunch/ui/CGjenGrafiskFrame.h"
 #include "programs/qvpunch/ui/CGjenGrafiskView.h"
+#include "programs/qvpunch/ui/PunchLayers.h"
 #include "programs/qvpunch/ui/CLastflateDrawObject.h"
 #include "programs/qvpunch/ui/CPlatekantDrawObject.h"
-#include "programs/qvpunch/shell/CQvPunchDoc.h"
+#include "programs/qvpunch/ui/CQvPunchDoc.h"
 #include "programs/qvpunch/ui/CUtsparingDrawObject.h"
 #include "programs/qvpunch/ui/GjenDrawTools.h"
 #include "programs/qvpunch/ui/PunchResources.h"
@@ -32,7 +33,6 @@
 #include "programs/qvpunch/model/CStatGjenPlate.h"
 #include "programs/qvpunch/model/CbGjenUtsparList.h"
 #include "platform/gdi/CClientDC.h"
-#include "programs/qvpunch/shell/CMainFrame.h"
 
 #include <algorithm>
 

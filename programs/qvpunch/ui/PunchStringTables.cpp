@@ -1,4 +1,4 @@
-#include "programs/qvpunch/shell/PunchStringTables.h"
+#include "programs/qvpunch/ui/PunchStringTables.h"
 
 #include "concrete/members/ConcreteMaterialFieldStrings.h"
 #include "concrete/members/ConcreteMaterialStrings.h"

@@ -19,6 +19,13 @@ class CWnd;
 // The file data version from which a document keeps its results.
 constexpr int QP_VERSION_WITH_RESULTS = 604;
 
+// What a new document tells the application that runs it: its name.
+class IPunchDocumentHost {
+public:
+    virtual ~IPunchDocumentHost() = default;
+    virtual void SetDocumentName(const CString& name) = 0;
+};
+
 class CQvPunchDoc : public CVrkDocument {
     DECLARE_DYNCREATE(CQvPunchDoc)
 public:

@@ -1,4 +1,4 @@
-#include "programs/qvpunch/shell/CQvPunchDoc.h"
+#include "programs/qvpunch/ui/CQvPunchDoc.h"
 
 #include "concrete/plates/PlateListTypes.h"
 #include "framework/app/CQvWinApp.h"
@@ -24,8 +24,7 @@
 #include "programs/qvpunch/ui/CGjenSkjaerArmView.h"
 #include "programs/qvpunch/ui/CGjenStrekkArmView.h"
 #include "programs/qvpunch/ui/CGjenUtsDlg.h"
-#include "programs/qvpunch/shell/CGjennomDekkGrafView.h"
-#include "programs/qvpunch/shell/CQvPunchApp.h"
+#include "programs/qvpunch/ui/CGjennomDekkGrafView.h"
 #include "programs/qvpunch/ui/PunchResources.h"
 #include "programs/qvpunch/model/CBMatGjenRec.h"
 #include "programs/qvpunch/model/CBTArmSGjenList.h"
@@ -109,8 +108,8 @@ BOOL CQvPunchDoc::OnNewDocument()
         run->CreateDefaultRecords();
         run->PutString(m_strName, KJ_HEADING);
     }
-    if (CQvPunchApp* app = PunchApp())
-        app->SetDocumentName(m_strName);
+    if (auto* host = dynamic_cast<IPunchDocumentHost*>(AfxGetApp()))
+        host->SetDocumentName(m_strName);
     SetDescription(m_strName);
     SetModifiedFlag(FALSE);
     return OpenNewFrame();

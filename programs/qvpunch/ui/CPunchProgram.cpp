@@ -1,4 +1,4 @@
-#include "programs/qvpunch/shell/CPunchProgram.h"
+#include "programs/qvpunch/ui/CPunchProgram.h"
 
 #include "framework/ui/CQvMDIFrameWnd.h"
 #include "programs/qvpunch/ui/CGjenFigure.h"
