@@ -31,7 +31,7 @@ set(VKALO_UNITY_FOLDERS
   programs/qvbeam/model programs/qvbeam/model/tests
   programs/qvbeam/ui programs/qvbeam/ui/tests
   programs/qvbeam/shell programs/qvbeam/shell/tests
-  programs/qvsoil/ui programs/qvsoil/shell programs/qvsoil/shell/tests
+  programs/qvsoil/ui programs/qvsoil/ui/tests programs/qvsoil/shell programs/qvsoil/shell/tests
   programs/qvsoil/model programs/qvsoil/model/tests
   statics/model statics/ui statics/ui/tests
   concrete/members concrete/members/tests
@@ -177,8 +177,8 @@ set(VKALO_UNITY_SEPARATE
   programs/qvsoil/ui/CGStotteTegneInfo.cpp
   programs/qvsoil/ui/CGeoResultView.cpp
   programs/qvsoil/ui/GeoMemberViewResources.cpp
-  programs/qvsoil/shell/SoilShellResources.cpp
-  programs/qvsoil/shell/SoilToolBarImages.cpp
+  programs/qvsoil/ui/SoilShellResources.cpp
+  programs/qvsoil/ui/SoilToolBarImages.cpp
   programs/qvsoil/ui/SoilViewResources.cpp
   programs/qvsoil/model/CGFundProblem.cpp
   programs/qvsoil/model/CGFundProblemOutput.cpp
@@ -208,8 +208,8 @@ set(VKALO_UNITY_SEPARATE
   programs/qvsoil/model/tests/SoilMaterialTests.cpp
   programs/qvsoil/model/tests/StripTests.cpp
   programs/qvsoil/shell/tests/GraphicViewTests.cpp
-  programs/qvsoil/shell/tests/InputViewTests.cpp
-  programs/qvsoil/shell/tests/MaterialViewTests.cpp
+  programs/qvsoil/ui/tests/InputViewTests.cpp
+  programs/qvsoil/ui/tests/MaterialViewTests.cpp
   programs/qvstat/shell/StatBitmaps.cpp
   programs/qvstat/shell/tests/AcceptancePictureTests.cpp
   programs/rozezud/model/CBeregnRozezud.cpp

@@ -21,7 +21,7 @@
 #include "platform/testsupport/TestSupport.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "programs/qvsoil/ui/CBTArmSkGeoView.h"
-#include "programs/qvsoil/shell/CGeoBasGrafView.h"
+#include "programs/qvsoil/ui/CGeoBasGrafView.h"
 #include "programs/qvsoil/ui/CGGenArmView.h"
 #include "programs/qvsoil/ui/CGMinArmView.h"
 #include "programs/qvsoil/ui/CGStabilResultView.h"

@@ -1,11 +1,11 @@
-#include "programs/qvsoil/shell/SoilToolBarImages.h"
+#include "programs/qvsoil/ui/SoilToolBarImages.h"
 
 #include "framework/model/QvCommandIds.h"
 #include "framework/ui/BitmapFile.h"
 #include "framework/ui/StandardPictures.h"
 #include "framework/ui/ToolBarStrip.h"
 #include "platform/base/StandardIds.h"
-#include "programs/qvsoil/shell/SoilShellIds.h"
+#include "programs/qvsoil/ui/SoilShellIds.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,10 +1,10 @@
-#include "programs/qvsoil/shell/CGeot3WaySplitter.h"
+#include "programs/qvsoil/ui/CGeot3WaySplitter.h"
 
 #include "framework/app/CVrkDocument.h"
 #include "framework/model/QvCommandIds.h"
 #include "framework/ui/CQvOutputView.h"
 #include "platform/app/CCmdUI.h"
-#include "programs/qvsoil/shell/SoilShellIds.h"
+#include "programs/qvsoil/ui/SoilShellIds.h"
 #include "programs/qvsoil/model/CBMatGeotRec.h"
 #include "programs/qvsoil/model/CGJordMatRec.h"
 #include "programs/qvsoil/model/CGeotekProblem.h"

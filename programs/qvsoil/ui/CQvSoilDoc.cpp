@@ -1,4 +1,4 @@
-#include "programs/qvsoil/shell/CQvSoilDoc.h"
+#include "programs/qvsoil/ui/CQvSoilDoc.h"
 
 #include "framework/graphics/CClientDCDrawing.h"
 #include "framework/model/CQvChangeView.h"
@@ -14,13 +14,12 @@
 #include "platform/window/CMDIFrameWnd.h"
 #include "platform/window/WinMessages.h"
 #include "programs/qvsoil/ui/CGeoKombItemNode.h"
-#include "programs/qvsoil/shell/CGeotekBerDial.h"
+#include "programs/qvsoil/ui/CGeotekBerDial.h"
 #include "programs/qvsoil/ui/CGeotekUtsDlg.h"
 #include "framework/model/QvCommandIds.h"
 #include "platform/app/CCmdUI.h"
-#include "programs/qvsoil/shell/CQvSoilApp.h"
-#include "programs/qvsoil/shell/SoilShellIds.h"
-#include "programs/qvsoil/shell/SoilShellResources.h"
+#include "programs/qvsoil/ui/SoilShellIds.h"
+#include "programs/qvsoil/ui/SoilShellResources.h"
 #include "programs/qvsoil/model/CBMatGeotRec.h"
 #include "programs/qvsoil/model/CGJordMatRec.h"
 #include "programs/qvsoil/model/CGeotekBerRec.h"
@@ -152,6 +151,13 @@ UINT FirstTensionTitle(int model)
 
 } // namespace
 
+CString SoilModelTitle(int model)
+{
+    if (model >= 0 && model <= 2)
+        return LoadStringText(IDS_QVSOIL_MODEL_BASE + static_cast<UINT>(model));
+    return LoadStringText(IDS_QVSOIL_MODEL_OTHER);
+}
+
 CQvSoilDoc::CQvSoilDoc()
 {
     RegisterSoilShellResources();
@@ -201,7 +207,7 @@ BOOL CQvSoilDoc::OnNewDocument()
     if (!CVrkDocument::OnNewDocument())
         return FALSE;
     CQvGeotekKjor* run = GetRunRecord();
-    const CQvSoilApp* app = CQvSoilApp::Get();
+    const auto* app = dynamic_cast<const ISoilNewDocument*>(AfxGetApp());
     const int model = app ? app->GetNewModel() : 0;
     // Every document has a problem: a model not chosen is the wall.
     if (run) {
@@ -238,7 +244,7 @@ void CQvSoilDoc::BuildInputTree(CObject* treeObject)
     if (!lookupOnly)
         SetUpPlaces(*run);
     CQvChangeView* rootPlace = run->GetChangeView(0, lookupOnly);
-    const CString rootText = model >= 0 && model <= 2 ? CQvSoilApp::GetModelTitle(model) : CString();
+    const CString rootText = model >= 0 && model <= 2 ? SoilModelTitle(model) : CString();
     const CTreeItemRef root = InsertPlaceItem(*tree, this, rootText, 1, 2, rootPlace, CTreeItemRef());
     if (root.IsNull())
         return;

@@ -1,4 +1,4 @@
-#include "programs/qvsoil/shell/SoilStringTables.h"
+#include "programs/qvsoil/ui/SoilStringTables.h"
 
 #include "concrete/members/ConcreteMaterialFieldStrings.h"
 #include "concrete/members/ConcreteStrings.h"
@@ -8,7 +8,7 @@
 #include "framework/model/ReportStrings.h"
 #include "framework/ui/FrameworkUiStrings.h"
 #include "programs/qvsoil/model/SoilStrings.h"
-#include "programs/qvsoil/shell/SoilShellResources.h"
+#include "programs/qvsoil/ui/SoilShellResources.h"
 #include "programs/qvsoil/ui/GeoMemberViewResources.h"
 #include "programs/qvsoil/ui/InputViewResources.h"
 #include "programs/qvsoil/ui/SoilViewResources.h"

@@ -1,8 +1,8 @@
-#include "programs/qvsoil/shell/CModelDlg.h"
+#include "programs/qvsoil/ui/CModelDlg.h"
 
-#include "programs/qvsoil/shell/CQvSoilApp.h"
-#include "programs/qvsoil/shell/SoilShellIds.h"
-#include "programs/qvsoil/shell/SoilShellResources.h"
+#include "programs/qvsoil/ui/CQvSoilDoc.h"
+#include "programs/qvsoil/ui/SoilShellIds.h"
+#include "programs/qvsoil/ui/SoilShellResources.h"
 
 IMPLEMENT_DYNAMIC(CModelDlg, CQvDialog)
 
@@ -13,7 +13,7 @@ END_MESSAGE_MAP()
 CModelDlg::CModelDlg(CWnd* parent) : CQvDialog(IDD_QVSOIL_MODEL, parent)
 {
     RegisterSoilShellResources();
-    const CQvSoilApp* app = CQvSoilApp::Get();
+    const auto* app = dynamic_cast<const ISoilNewDocument*>(AfxGetApp());
     SetModel(app ? app->GetNewModel() : 0);
 }
 
@@ -26,7 +26,7 @@ BOOL CModelDlg::OnInitDialog()
 {
     CQvDialog::OnInitDialog();
     for (int model = 0; model < 3; ++model)
-        m_titles[model] = CQvSoilApp::GetModelTitle(model);
+        m_titles[model] = SoilModelTitle(model);
     CheckRadioButton(IDC_MODEL_WALL, IDC_MODEL_STRIP, IDC_MODEL_WALL + m_model);
     SetDlgItemText(IDC_MODEL_TITLE, m_titles[m_model]);
     return TRUE;
@@ -44,7 +44,7 @@ void CModelDlg::OnOK()
     const int checked = GetCheckedRadioButton(IDC_MODEL_WALL, IDC_MODEL_STRIP);
     SetModel(checked ? checked - IDC_MODEL_WALL : 0);
     GetDlgItemText(IDC_MODEL_TITLE, m_title);
-    if (CQvSoilApp* app = CQvSoilApp::Get())
+    if (auto* app = dynamic_cast<ISoilNewDocument*>(AfxGetApp()))
         app->SetNewDocument(m_model, m_title);
     CQvDialog::OnOK();
 }

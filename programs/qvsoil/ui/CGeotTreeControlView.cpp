@@ -1,8 +1,8 @@
-#include "programs/qvsoil/shell/CGeotTreeControlView.h"
+#include "programs/qvsoil/ui/CGeotTreeControlView.h"
 
 #include "framework/ui/C3WaySplitterFrame.h"
 #include "framework/ui/CQvDialog.h"
-#include "programs/qvsoil/shell/CGeoBasGrafView.h"
+#include "programs/qvsoil/ui/CGeoBasGrafView.h"
 
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/CQvRecord.h"
@@ -14,8 +14,8 @@
 #include "platform/dialog/CommonControls.h"
 #include "platform/window/CMenu.h"
 #include "platform/window/WinStyles.h"
-#include "programs/qvsoil/shell/CQvSoilDoc.h"
-#include "programs/qvsoil/shell/SoilShellIds.h"
+#include "programs/qvsoil/ui/CQvSoilDoc.h"
+#include "programs/qvsoil/ui/SoilShellIds.h"
 #include "programs/qvsoil/ui/SoilTreeImages.h"
 #include "programs/qvsoil/model/CGeotekProblem.h"
 

@@ -1,9 +1,9 @@
-#include "programs/qvsoil/shell/CGeotekBerDial.h"
+#include "programs/qvsoil/ui/CGeotekBerDial.h"
 
 #include "framework/app/CVrkDocument.h"
 #include "platform/gdi/CPaintDC.h"
-#include "programs/qvsoil/shell/SoilShellIds.h"
-#include "programs/qvsoil/shell/SoilShellResources.h"
+#include "programs/qvsoil/ui/SoilShellIds.h"
+#include "programs/qvsoil/ui/SoilShellResources.h"
 #include "programs/qvsoil/model/CGeotekBerRec.h"
 #include "programs/qvsoil/model/CGeotekProblem.h"
 #include "programs/qvsoil/model/CQvGeotekKjor.h"

@@ -16,6 +16,20 @@ class CQvRecord;
 class CView;
 class CQvGeotekKjor;
 
+// The model and title the next new document takes, as the running
+// application chose them: its model dialog or a model command.
+class ISoilNewDocument {
+public:
+    virtual ~ISoilNewDocument() = default;
+    virtual int GetNewModel() const = 0;
+    virtual const CString& GetNewTitle() const = 0;
+    virtual void SetNewDocument(int model, LPCTSTR title) = 0;
+};
+
+// "Støttemur", "Rektangulært fundament", "Stripefundament"; else
+// "Geoteknikk".
+CString SoilModelTitle(int model);
+
 class CQvSoilDoc : public CVrkDocument {
     DECLARE_DYNCREATE(CQvSoilDoc)
 public:

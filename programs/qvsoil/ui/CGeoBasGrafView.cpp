@@ -1,10 +1,10 @@
-#include "programs/qvsoil/shell/CGeoBasGrafView.h"
+#include "programs/qvsoil/ui/CGeoBasGrafView.h"
 
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/CQvSpreadInfo.h"
 #include "framework/model/QvWindowMessages.h"
 #include "framework/ui/CQvWndDestination.h"
-#include "programs/qvsoil/shell/CQvSoilDoc.h"
+#include "programs/qvsoil/ui/CQvSoilDoc.h"
 #include "programs/qvsoil/model/CGeotekProblem.h"
 #include "programs/qvsoil/model/CKombGeoRec.h"
 #include "programs/qvsoil/model/CLastGeoRec.h"
