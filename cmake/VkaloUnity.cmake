@@ -231,9 +231,10 @@ set(VKALO_UNITY_SEPARATE
   programs/rozezud/ui/tests/FrameCornerReinforcementTests.cpp
   programs/rozezud/ui/tests/FrameStressFieldTests.cpp
   programs/rozezud/ui/tests/ReportComposerTests.cpp
-  programs/rozezud/shell/CInputFrame.cpp
-  programs/rozezud/shell/CPropGeoRamme.cpp
-  programs/rozezud/shell/InputPictures.cpp
+  programs/rozezud/ui/CInputFrame.cpp
+  programs/rozezud/ui/CPropGeoRamme.cpp
+  programs/rozezud/ui/InputPictures.cpp
+  programs/rozezud/ui/RozezudIcon.cpp
   statics/model/CEnkKombQvRec.cpp
   statics/model/CGenGeomInfo.cpp
   statics/model/CKnutExtForskyKBRec.cpp

@@ -1,18 +1,16 @@
 #include "programs/rozezud/shell/CRozezudApp.h"
 
-#include "programs/rozezud/shell/CAboutDlg.h"
-#include "programs/rozezud/shell/CInputDoc.h"
-#include "programs/rozezud/shell/CInputFrame.h"
-#include "programs/rozezud/shell/CInputView.h"
+#include "programs/rozezud/ui/CAboutDlg.h"
+#include "programs/rozezud/ui/CInputDoc.h"
+#include "programs/rozezud/ui/CInputFrame.h"
+#include "programs/rozezud/ui/CInputView.h"
 #include "programs/rozezud/shell/CMainFrame.h"
-#include "programs/rozezud/shell/RozezudIds.h"
-#include "programs/rozezud/shell/RozezudResources.h"
+#include "programs/rozezud/ui/RozezudIds.h"
+#include "programs/rozezud/ui/RozezudResources.h"
 
 #include "platform/app/CCmdUI.h"
 #include "platform/app/CMultiDocTemplate.h"
 #include "platform/base/StandardIds.h"
-
-int g_nNewElementType = ELEMENT_TYPE_CORBEL;
 
 BEGIN_MESSAGE_MAP(CRozezudApp, CWinApp)
     ON_COMMAND(ID_NEW_CORBEL, OnNewCorbel)
@@ -41,6 +39,13 @@ CRozezudApp::CRozezudApp()
 {
     RegisterRozezudStringTables();
     RegisterRozezudResources();
+}
+
+int CRozezudApp::GetNewDocumentNumber(int elementType) const
+{
+    if (elementType == ELEMENT_TYPE_CORBEL)
+        return m_nCorbelCount;
+    return elementType == ELEMENT_TYPE_FRAME_CORNER ? m_nFrameCornerCount : 0;
 }
 
 CRozezudApp* CRozezudApp::Get()

@@ -4,7 +4,7 @@
 #include "programs/rozezud/shell/ToolBarImages.h"
 
 #include "programs/rozezud/shell/BitmapFile.h"
-#include "programs/rozezud/shell/RozezudIds.h"
+#include "programs/rozezud/ui/RozezudIds.h"
 
 #include "platform/app/Resources.h"
 #include "platform/base/StandardIds.h"

@@ -5,8 +5,8 @@
 
 #include "programs/rozezud/model/CDiskDoc.h"
 #include "programs/rozezud/model/NumberText.h"
-#include "programs/rozezud/shell/CInputPage.h"
-#include "programs/rozezud/shell/RozezudIds.h"
+#include "programs/rozezud/ui/CInputPage.h"
+#include "programs/rozezud/ui/RozezudIds.h"
 
 #include "platform/base/CArchive.h"
 #include "platform/base/CMemFile.h"

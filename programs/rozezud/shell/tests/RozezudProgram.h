@@ -3,9 +3,9 @@
 // panes, the pages of the input sheet, and the user's keys and clicks.
 #pragma once
 
-#include "programs/rozezud/shell/CInputDoc.h"
-#include "programs/rozezud/shell/CInputFrame.h"
-#include "programs/rozezud/shell/CInputView.h"
+#include "programs/rozezud/ui/CInputDoc.h"
+#include "programs/rozezud/ui/CInputFrame.h"
+#include "programs/rozezud/ui/CInputView.h"
 #include "programs/rozezud/shell/CMainFrame.h"
 #include "programs/rozezud/shell/CRozezudApp.h"
 

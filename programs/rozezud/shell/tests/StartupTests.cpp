@@ -3,7 +3,7 @@
 // buttons, and a document named on the command line.
 #include "programs/rozezud/shell/tests/RozezudProgram.h"
 
-#include "programs/rozezud/shell/RozezudIds.h"
+#include "programs/rozezud/ui/RozezudIds.h"
 
 #include "platform/app/CMultiDocTemplate.h"
 #include "platform/app/CRecentFileList.h"
@@ -14,7 +14,7 @@
 #include "platform/testsupport/DesktopChecks.h"
 #include "platform/testsupport/TestSupport.h"
 #include "programs/rozezud/model/RozezudStrings.h"
-#include "programs/rozezud/shell/RozezudResources.h"
+#include "programs/rozezud/ui/RozezudResources.h"
 
 #include <filesystem>
 

@@ -3,9 +3,9 @@
 // the printed pages.
 #include "programs/rozezud/shell/tests/RozezudProgram.h"
 
-#include "programs/rozezud/shell/CPlotView.h"
-#include "programs/rozezud/shell/CTableView.h"
-#include "programs/rozezud/shell/RozezudIds.h"
+#include "programs/rozezud/ui/CPlotView.h"
+#include "programs/rozezud/ui/CTableView.h"
+#include "programs/rozezud/ui/RozezudIds.h"
 
 #include "platform/base/CFile.h"
 #include "platform/base/StandardIds.h"
