@@ -11,6 +11,7 @@
 #include "platform/app/CCmdUI.h"
 #include "platform/app/CMultiDocTemplate.h"
 #include "platform/base/StandardIds.h"
+#include "platform/window/FrameLoading.h"
 
 BEGIN_MESSAGE_MAP(CRozezudApp, CWinApp)
     ON_COMMAND(ID_NEW_CORBEL, OnNewCorbel)
@@ -64,11 +65,9 @@ BOOL CRozezudApp::InitInstance()
                                            RUNTIME_CLASS(CInputView));
     AddDocTemplate(m_pDocTemplate);
 
-    auto* mainFrame = new CMainFrame;
-    // A frame whose creation fails has deleted itself.
-    if (!mainFrame->LoadFrame(IDR_MAINFRAME, kMainFrameStyle)) {
+    CMainFrame* mainFrame = NewMainFrame();
+    if (!LoadFrameOrDelete(mainFrame, IDR_MAINFRAME, kMainFrameStyle))
         return FALSE;
-    }
     m_pMainWnd = mainFrame;
 
     // The desktop opens .vrz files with the program: their file type, with
@@ -92,6 +91,11 @@ BOOL CRozezudApp::InitInstance()
     if (!fileNamed)
         OnFileNew();
     return TRUE;
+}
+
+CMainFrame* CRozezudApp::NewMainFrame()
+{
+    return new CMainFrame;
 }
 
 CDocument* CRozezudApp::NewDocument(int elementType)

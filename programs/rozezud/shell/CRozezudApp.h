@@ -8,6 +8,7 @@
 #include "platform/app/CWinApp.h"
 #include "programs/rozezud/ui/CInputDoc.h"
 
+class CMainFrame;
 class CMultiDocTemplate;
 
 class CRozezudApp : public CWinApp, public IRozezudDocumentNumbers {
@@ -31,6 +32,10 @@ public:
     int m_nFrameCornerCount = 0; // frame corners made so far (new frame corner, File New)
 
 protected:
+    // The main frame the start loads; a derived application may make
+    // another.
+    virtual CMainFrame* NewMainFrame();
+
     void OnNewCorbel();
     void OnUpdateNewCorbel(CCmdUI* pCmdUI);
     void OnNewFrameCorner();
