@@ -73,6 +73,7 @@ set(VKALO_UNITY_SEPARATE
   framework/model/CVrkPrintFile.cpp
   framework/model/CVrkPrintFileGroups.cpp
   framework/model/tests/PrintSpoolTests.cpp
+  framework/ui/BitmapFile.cpp
   framework/ui/CHelpDockingWnd.cpp
   framework/ui/CListOrItemView.cpp
   framework/ui/CObjectListView.cpp
