@@ -3,7 +3,7 @@
 #pragma once
 
 // Registers every string table the program loads, in order: the
-// calculation's, then the shell's. The application calls it first thing at
+// calculation's, then the program's own. The application calls it first thing at
 // start-up; it is the only place of the program that registers string
 // tables.
 void RegisterRozezudStringTables();

@@ -1,7 +1,7 @@
 // rozezud's input pages as the engineer uses them: what a new document
 // shows, what each keystroke, choice and click stores, what it refuses and
 // says, and which update hint each change sends to the views.
-#include "programs/rozezud/shell/tests/RozezudProgram.h"
+#include "RozezudProgram.h"
 
 #include "programs/rozezud/model/CDiskDoc.h"
 #include "programs/rozezud/model/NumberText.h"

@@ -4,7 +4,7 @@
 // picture's top-left corner, the rubber rectangles of the mouse tools, the
 // marked rectangle copied to the clipboard, and the print of what the pane
 // shows filling the page; a frame corner's plot in its four modes.
-#include "programs/rozezud/shell/tests/RozezudProgram.h"
+#include "RozezudProgram.h"
 
 #include "programs/rozezud/ui/CDrawing.h"
 #include "programs/rozezud/ui/CDrawingRamme.h"

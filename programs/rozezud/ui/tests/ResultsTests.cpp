@@ -3,7 +3,7 @@
 // the numbers it had; after a change of the input the report and the plot
 // show no numbers until the results are made again, which printing does
 // first; a calculation that fails prints no result numbers.
-#include "programs/rozezud/shell/tests/RozezudProgram.h"
+#include "RozezudProgram.h"
 
 #include "programs/rozezud/model/CDiskDoc.h"
 #include "programs/rozezud/model/CRammeDoc.h"

@@ -1,7 +1,7 @@
 // The table pane of a corbel's document window: the report's second page
 // drawn once it is scrolled into view, the scroll steps and offsets, and
 // the printed pages.
-#include "programs/rozezud/shell/tests/RozezudProgram.h"
+#include "RozezudProgram.h"
 
 #include "programs/rozezud/ui/CPlotView.h"
 #include "programs/rozezud/ui/CTableView.h"
