@@ -1,4 +1,4 @@
-// The resource and command ids of the geotechnics program's shell: its
+// The resource and command ids of the geotechnics program: its
 // application, document, dialogs, workspace frame, project tree and main
 // frame.
 #pragma once

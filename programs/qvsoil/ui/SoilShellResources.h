@@ -1,5 +1,6 @@
-// The resources of the geotechnics program's shell: its texts, menus,
-// keys, dialogs, icons and the buttons of its tool bar.
+// The resources of the geotechnics program's application, main frame,
+// document and dialogs: its texts, menus, keys, dialogs, icons and the
+// buttons of its tool bar.
 #pragma once
 
 #include "platform/base/WinTypes.h"
