@@ -94,7 +94,7 @@ TEST_F(SoilDamagedFile, ANumberThatIsNoneInWhatTheRunReadsIsRefusedBeforeIt)
         ASSERT_TRUE(PutNumberAsRead(doc->GetRootRecord(), c.record, c.field, c.value));
         const int state = doc->GetCalcState();
         Calculate(*doc);
-        EXPECT_EQ(ShownStarting((std::string(kRefused) + c.shown + ")").c_str()), 1)
+        EXPECT_EQ(ShownStarting((std::string(kRefused) + c.shown + ")").c_str()), 1);
         EXPECT_EQ(ShownStarting(kNotNumbers), 0);
         EXPECT_EQ(doc->GetCalcState(), state);
         Stop();
