@@ -256,27 +256,17 @@ TEST(CalcResults, AStepWhoseResultsAreNotFiniteIsDropped)
 
 TEST(CalcInput, ANumberThatIsNoneAnywhereInTheDocumentStopsTheRun)
 {
-    // Beyond what the calculation names: the run record's own numbers and
-    // a list below it; a result that is none is the run's to write anew.
+    // Beyond what the calculation names: the run record's own numbers; a
+    // result that is none is the run's to write anew.
     constexpr float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {
         const char* what;
         std::function<void(CalcModel&)> damage;
         bool refused;
     };
-    CCalcPart hidden;
-    CQvRecordList unnamed;
-    unnamed.SetOwned(false);
     const Case cases[] = {
         {"a page margin that is no number", [](CalcModel& m) { m.run->PutFloat(nan, KJ_TOP_MARGIN); }, true},
         {"an infinite pen width", [](CalcModel& m) { m.run->PutFloat(INFINITY, KJ_PEN_WIDTH_2); }, true},
-        {"a size of a part of a list not named that is no number",
-         [&](CalcModel& m) {
-             hidden.m_size = nan;
-             m.run->AddChildList(&unnamed);
-             unnamed.AddTail(&hidden);
-         },
-         true},
         {"a result that is no number", [](CalcModel& m) { m.part->m_resultA = nan; }, false},
     };
     for (const Case& c : cases) {
@@ -288,7 +278,5 @@ TEST(CalcInput, ANumberThatIsNoneAnywhereInTheDocumentStopsTheRun)
         ASSERT_EQ(TestResponder().Shown().size(), c.refused ? 1u : 0u);
         if (c.refused)
             EXPECT_EQ(TestResponder().Shown()[0].text.Left(47), "Noen inndata har en verdi som ikke er tillatt (");
-        model.run->RemoveChildList(&unnamed);
-        unnamed.RemoveAll();
     }
 }

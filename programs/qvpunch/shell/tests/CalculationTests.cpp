@@ -92,11 +92,12 @@ TEST_F(Calculation, ARunThatFailsShowsOnlyItsMessageAndLeavesTheStateZero)
     EXPECT_NE(MainFrame()->GetStatusBar().GetPaneText(0), "Kunne ikke utføre beregning");
 }
 
-TEST_F(Calculation, ANumberThatIsNoneIsRefusedBeforeTheRunAndTheStateKept)
+TEST_F(Calculation, ANumberThatIsNoneIsRefusedBeforeTheRun)
 {
     // The column calculated, then a number that is none put into its
     // document as a file may hold it: in the load, where the calculation
-    // names its input, and in a page margin, which it does not.
+    // names its input, and in a page margin, which it does not. Refused,
+    // the run fails as any run that fails.
     TypeWorkedColumn();
     Calculate();
     ASSERT_EQ(ActiveDocument()->GetCalcState(), QP_CALC_PUNCHING);
@@ -122,9 +123,12 @@ TEST_F(Calculation, ANumberThatIsNoneIsRefusedBeforeTheRunAndTheStateKept)
         ASSERT_FALSE(texts.empty());
         EXPECT_EQ(texts[0].Left(47), "Noen inndata har en verdi som ikke er tillatt (");
         EXPECT_NE(texts[0].Find(c.shown), -1);
-        EXPECT_EQ(ActiveDocument()->GetCalcState(), QP_CALC_PUNCHING);
-        EXPECT_EQ(NumberThatIsNoneInAValidStep(*Run(), 0), "");
+        // A run that fails leaves the state zero here.
+        EXPECT_EQ(ActiveDocument()->GetCalcState(), 0);
+        EXPECT_EQ(texts.back(), "Kunne ikke utføre beregning");
         ASSERT_TRUE(PutNumberAsRead(Run(), c.record, c.field, c.typed));
+        Calculate();
+        ASSERT_EQ(ActiveDocument()->GetCalcState(), QP_CALC_PUNCHING);
     }
 }
 
