@@ -45,7 +45,7 @@ public:
     // calculation choices; the bits reached join the document's. 0 when the
     // input is incomplete or the run failed.
     int Calculate() override;
-    // A failed calculation is told ("Kunne ikke utføre beregning."); else
+    // A failed calculation is told ("Kunne ikke utføre beregning"); else
     // the summary of the span forces is shown.
     void OnCalculated(int bits) override;
     // Whether the material, the spans, the supports, the load cases and the
