@@ -5,7 +5,7 @@
 
 #include "programs/rozezud/model/DesignInputChecks.h"
 #include "programs/rozezud/model/InputRanges.h"
-#include "programs/rozezud/shell/RozezudIds.h"
+#include "programs/rozezud/ui/RozezudIds.h"
 
 #include "platform/base/CFile.h"
 #include "platform/testsupport/TestSupport.h"
