@@ -120,8 +120,16 @@ MenuList StandardEditMenu(MenuBar bar, const MenuList& beforeLimits)
     return menu;
 }
 
-MenuList StandardClipboardItems()
+MenuList StandardClipboardItems(ClipboardSpelling spelling)
 {
+    switch (spelling) {
+    case ClipboardSpelling::WithoutKeys:
+        return {{1, 0, ID_EDIT_CUT, "Klipp &ut"}, {1, 0, ID_EDIT_COPY, "&Kopier"}, {1, 0, ID_EDIT_PASTE, "&Lim inn"}};
+    case ClipboardSpelling::PlainCut:
+        return {{1, 0, ID_EDIT_CUT, "Klipp ut"}, {1, 0, ID_EDIT_COPY, "&Kopier"}, {1, 0, ID_EDIT_PASTE, "&Lim inn"}};
+    case ClipboardSpelling::WithKeys:
+        break;
+    }
     return {{1, 0, ID_EDIT_CUT, "Klipp &ut\tCtrl+X"},
             {1, 0, ID_EDIT_COPY, "&Kopier\tCtrl+C"},
             {1, 0, ID_EDIT_PASTE, "&Lim inn\tCtrl+V"}};

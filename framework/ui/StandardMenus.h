@@ -28,9 +28,11 @@ MenuList StandardFileMenu(MenuBar bar, const MenuList& afterSaveAs = {});
 // "&Rediger"; with a document the program's items, each group closed by a
 // separator, come before "&Endre grenser...".
 MenuList StandardEditMenu(MenuBar bar, const MenuList& beforeLimits = {});
-// Cut, copy and paste as "&Rediger" shows them, for the programs' context
-// menus.
-MenuList StandardClipboardItems();
+// How a context menu spells cut, copy and paste: as "&Rediger" does, with
+// the keys; without them; or without them and without the mnemonic of cut.
+enum class ClipboardSpelling { WithKeys, WithoutKeys, PlainCut };
+// Cut, copy and paste, for "&Rediger" and the programs' context menus.
+MenuList StandardClipboardItems(ClipboardSpelling spelling = ClipboardSpelling::WithKeys);
 // "V&is": the bars, the help pane and the drawings' options and colours.
 MenuList StandardViewMenu();
 // "&Vindu".

@@ -119,3 +119,28 @@ TEST(StandardMenus, TheBarWithADocumentAddsItsCommands)
     EXPECT_EQ(keys.back().cmd, ID_QV_CALCULATE);
     EXPECT_EQ(keys[11].cmd, ID_QV_EDIT_LIMITS);
 }
+
+// Cut, copy and paste as the context menus spell them: as "&Rediger" does,
+// without the keys (qvsoil's tree), and without cut's mnemonic as well
+// (qvpunch's tree); the same commands in the same order every time.
+TEST(StandardMenus, TheClipboardItemsInEachSpellingTheProgramsShow)
+{
+    using Lines = std::vector<std::string>;
+    const struct {
+        ClipboardSpelling spelling;
+        Lines texts;
+    } cases[] = {
+        {ClipboardSpelling::WithKeys, {"Klipp &ut\tCtrl+X", "&Kopier\tCtrl+C", "&Lim inn\tCtrl+V"}},
+        {ClipboardSpelling::WithoutKeys, {"Klipp &ut", "&Kopier", "&Lim inn"}},
+        {ClipboardSpelling::PlainCut, {"Klipp ut", "&Kopier", "&Lim inn"}},
+    };
+    for (const auto& c : cases) {
+        const MenuList items = StandardClipboardItems(c.spelling);
+        EXPECT_EQ(Texts(items), c.texts);
+        ASSERT_EQ(items.size(), 3u);
+        EXPECT_EQ(items[0].id, static_cast<UINT>(ID_EDIT_CUT));
+        EXPECT_EQ(items[1].id, static_cast<UINT>(ID_EDIT_COPY));
+        EXPECT_EQ(items[2].id, static_cast<UINT>(ID_EDIT_PASTE));
+    }
+    EXPECT_EQ(Texts(StandardClipboardItems()), cases[0].texts);
+}

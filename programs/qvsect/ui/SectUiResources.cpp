@@ -1,5 +1,6 @@
 #include "programs/qvsect/ui/SectUiResources.h"
 
+#include "framework/ui/StandardMenus.h"
 #include "framework/ui/UiResources.h"
 #include "platform/app/Resources.h"
 #include "platform/base/StandardIds.h"
@@ -84,12 +85,10 @@ const DialogItemTemplate kPrintItems[] = {
 const DialogTemplate kPrintDialog = Dialog(276, 204, "Utskrift", kPrintItems);
 
 // The context menu of the project tree ("Tremenu").
-const MenuTemplateItem kTreeMenu[] = {
-    {0, MF_POPUP, 0, "Tremenu"},
-    {1, 0, ID_EDIT_CUT, "Klipp &ut\tCtrl+X"},
-    {1, 0, ID_EDIT_COPY, "&Kopier\tCtrl+C"},
-    {1, 0, ID_EDIT_PASTE, "&Lim inn\tCtrl+V"},
-};
+MenuList TreeMenu()
+{
+    return JoinMenus({{{0, MF_POPUP, 0, "Tremenu"}}, StandardClipboardItems()});
+}
 
 } // namespace
 
@@ -106,7 +105,8 @@ void RegisterSectUi()
         RegisterDialogResource(IDD_QS_CALC_BEAM, beam.dialog);
         RegisterDialogResource(IDD_QS_CALC_COLUMN, column.dialog);
         RegisterDialogResource(IDD_QS_PRINT_CONTENTS, kPrintDialog);
-        RegisterMenuResource(IDR_QS_TREE_MENU, kTreeMenu);
+        static const MenuList treeMenu = TreeMenu();
+        RegisterMenuResource(IDR_QS_TREE_MENU, treeMenu.data(), treeMenu.size());
         return true;
     }();
     (void)registered;

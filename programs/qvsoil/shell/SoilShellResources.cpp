@@ -173,16 +173,15 @@ MenuList DocumentMenu()
                       StandardHelpMenu("&Om Qvsoil...")});
 }
 
-const MenuTemplateItem kTreeMenu[] = {
-    {0, MF_POPUP, 0, "Tremenu"},
-    {1, 0, ID_EDIT_CUT, "Klipp &ut"},
-    {1, 0, ID_EDIT_COPY, "&Kopier"},
-    {1, 0, ID_EDIT_PASTE, "&Lim inn"},
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, ID_GT_NEW_LOAD_CASE, "&Nytt lastilfelle"},
-    {1, 0, ID_GT_NEW_COMBINATION, "Ny ko&mbinasjon"},
-    {1, 0, ID_GT_DELETE_ITEM, "&Slett last/komb"},
-};
+MenuList TreeMenu()
+{
+    return JoinMenus({{{0, MF_POPUP, 0, "Tremenu"}},
+                      StandardClipboardItems(ClipboardSpelling::WithoutKeys),
+                      {{1, MF_SEPARATOR, 0, nullptr},
+                       {1, 0, ID_GT_NEW_LOAD_CASE, "&Nytt lastilfelle"},
+                       {1, 0, ID_GT_NEW_COMBINATION, "Ny ko&mbinasjon"},
+                       {1, 0, ID_GT_DELETE_ITEM, "&Slett last/komb"}}});
+}
 
 // Dialogs.
 constexpr const char* kMarkClass = "GtBeregningMerke";
@@ -308,7 +307,8 @@ void RegisterSoilShellResources()
         static const MenuList documentMenu = DocumentMenu();
         RegisterMenuResource(IDR_QVSOIL_MAINFRAME, mainMenu.data(), mainMenu.size());
         RegisterMenuResource(IDR_QVSOIL_TYPE, documentMenu.data(), documentMenu.size());
-        RegisterMenuResource(IDR_QVSOIL_TREE_MENU, kTreeMenu);
+        static const MenuList treeMenu = TreeMenu();
+        RegisterMenuResource(IDR_QVSOIL_TREE_MENU, treeMenu.data(), treeMenu.size());
         const std::vector<ACCEL> keys = StandardKeys({{FVIRTKEY, VK_F9, ID_QV_CALCULATE}});
         RegisterAcceleratorResource(IDR_QVSOIL_MAINFRAME, keys.data(), keys.size());
         RegisterAcceleratorResource(IDR_QVSOIL_TYPE, keys.data(), keys.size());
