@@ -40,6 +40,11 @@ MenuList StandardWindowMenu(MenuBar bar);
 // "&Hjelp", ending in the program's About item ("&Om QvStat...").
 MenuList StandardHelpMenu(const char* about);
 
+// A shared menu cut down to its title and the items of these commands, a
+// separator kept between two groups that keep items: the short menus of the
+// test and demonstration programs.
+MenuList StandardItems(const MenuList& menu, std::initializer_list<UINT> commands);
+
 // The menus one after the other, as one menu bar.
 MenuList JoinMenus(std::initializer_list<MenuList> menus);
 
