@@ -1,9 +1,6 @@
 #include "programs/qvdemo/DemoStringTables.h"
 
-#include "framework/graphics/GraphicsStrings.h"
-#include "framework/model/CoreStrings.h"
 #include "framework/model/QvCommandIds.h"
-#include "framework/model/ReportStrings.h"
 #include "framework/ui/FrameworkUiStrings.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
@@ -49,9 +46,6 @@ const StringTableEntry kFormTexts[] = {
 
 void RegisterDemoStringTables()
 {
-    RegisterCoreStrings();
-    RegisterReportStrings();
-    RegisterGraphicsStrings();
     RegisterFrameworkUiStrings();
     CStringTableRegistry::RegisterProgram(kDemoStrings);
     CStringTableRegistry::RegisterProgram(kFormTexts);

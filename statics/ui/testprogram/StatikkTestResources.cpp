@@ -1,10 +1,6 @@
 #include "statics/ui/testprogram/StatikkTestResources.h"
 
-#include "framework/graphics/GraphicsStrings.h"
-#include "framework/model/CoreStrings.h"
 #include "framework/model/QvCommandIds.h"
-#include "framework/model/ReportStrings.h"
-#include "framework/ui/DrawResources.h"
 #include "framework/ui/FrameworkUiStrings.h"
 #include "framework/ui/StandardMenus.h"
 #include "platform/app/IconResource.h"
@@ -13,8 +9,6 @@
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 #include "platform/window/WinMessages.h"
-#include "statics/model/StaticsPrintStrings.h"
-#include "statics/model/StaticsStrings.h"
 #include "statics/ui/StaticsUiResources.h"
 #include "statics/ui/StaticsUiStrings.h"
 
@@ -117,13 +111,6 @@ constexpr DocumentIcon kDocumentIcon = {
 
 void RegisterStatikkTestStringTables()
 {
-    RegisterCoreStrings();
-    RegisterReportStrings();
-    RegisterGraphicsStrings();
-    RegisterFrameworkUiStrings();
-    RegisterGraphicsColourNames();
-    RegisterStaticsStrings();
-    RegisterStaticsPrintStrings();
     RegisterStaticsUiStrings();
     CStringTableRegistry::Register(kStrings);
 }
