@@ -1,5 +1,5 @@
-// The texts, menus, keys, tool bars, dialog template and icons of the
-// concrete beam design program; the bitmaps have a file of their own.
+// The texts, menus, keys, tool bars and icons of the concrete beam design
+// program; the bitmaps have a file of their own.
 #include "programs/qvbeam/shell/BeamShellResources.h"
 
 #include "framework/model/CoreStrings.h"
@@ -10,7 +10,6 @@
 #include "platform/app/Resources.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
-#include "platform/dialog/DialogItems.h"
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinStyles.h"
@@ -28,8 +27,6 @@
 #include <iterator>
 
 namespace {
-
-using namespace DialogItems;
 
 const StringTableEntry kStrings[] = {
     {IDR_QVB_MAINFRAME, "QvBeam"},
@@ -179,20 +176,6 @@ const UINT kGraphicsSlots[QVB_GRAPHICS_TOOLBAR_SLOTS] = {
     ID_SEPARATOR,             ID_QVB_TOOL_BARS,        ID_QVB_TOOL_SECTION,     ID_QVB_TOOL_AUTO,
 };
 
-// The model dialog "Beregningsmodell".
-
-const DialogItemTemplate kModelItems[] = {
-    Group("Modell", 7, 7, 140, 58),
-    Radio(IDC_QVB_MODEL_STATICS, "&Statikkbjelke", 14, 19, 126, 10, kRadioStyle | WS_GROUP | WS_TABSTOP),
-    Radio(IDC_QVB_MODEL_BEAM, "Zavuda&bjelke", 14, 33, 126, 10),
-    Radio(IDC_QVB_MODEL_SLAB, "Zavuda&dekke", 14, 47, 126, 10),
-    Static(IDC_STATIC, "&Innhold:", 7, 73, 40, 8, kLabelStyle | WS_GROUP),
-    EditBox(IDC_QVB_MODEL_CONTENT, 7, 83, 140, 13, kTextStyle),
-    PushButton(IDOK, "OK", 155, 7, 50, 14, kDefaultStyle | WS_GROUP),
-    PushButton(IDCANCEL, "Avbryt", 155, 25, 50, 14),
-};
-const DialogTemplate kModelDialog = Dialog(212, 104, "Beregningsmodell", kModelItems);
-
 // The program's icon: a concrete beam with its bars on two supports.
 constexpr COLORREF kBlue = RGB(30, 70, 130);
 constexpr COLORREF kInk = RGB(20, 30, 40);
@@ -256,7 +239,7 @@ void RegisterBeamShellResources()
         RegisterAcceleratorResource(IDR_QVB_DOCTYPE, keys.data(), keys.size());
         RegisterIconResource(IDR_QVB_MAINFRAME, kProgramIcon);
         RegisterIconResource(IDR_QVB_DOCTYPE, kDocumentIcon);
-        RegisterDialogResource(IDD_QVB_MODEL, kModelDialog);
+        RegisterBeamDocumentResources();
         RegisterToolBarResource(IDR_QVB_MAINFRAME, {16, 15, kMainSlots, std::size(kMainSlots)});
         RegisterToolBarResource(IDR_QVB_GRAPHICS_TOOLBAR, {16, 15, kGraphicsSlots, std::size(kGraphicsSlots)});
         RegisterBeamBitmaps(kMainSlots, QVB_MAIN_TOOLBAR_SLOTS, kGraphicsSlots, QVB_GRAPHICS_TOOLBAR_SLOTS);

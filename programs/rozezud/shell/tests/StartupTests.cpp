@@ -3,7 +3,7 @@
 // buttons, and a document named on the command line.
 #include "programs/rozezud/shell/tests/RozezudProgram.h"
 
-#include "programs/rozezud/shell/RozezudIds.h"
+#include "programs/rozezud/ui/RozezudIds.h"
 
 #include "platform/app/CMultiDocTemplate.h"
 #include "platform/app/CRecentFileList.h"
@@ -12,9 +12,10 @@
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTableConflicts.h"
 #include "platform/testsupport/DesktopChecks.h"
+#include "platform/testsupport/ProgramStringTablesTests.h"
 #include "platform/testsupport/TestSupport.h"
 #include "programs/rozezud/model/RozezudStrings.h"
-#include "programs/rozezud/shell/RozezudResources.h"
+#include "programs/rozezud/ui/RozezudResources.h"
 
 #include <filesystem>
 
@@ -27,6 +28,38 @@ std::vector<CString> DocumentTitles(CRozezudApp& app)
         titles.push_back(app.m_pDocTemplate->GetNextDoc(pos)->GetTitle());
     return titles;
 }
+
+// A main frame whose window is refused before it is made; it deletes itself
+// with its window as frames do, or keeps itself. Its deletions are counted.
+class CRefusedFrame : public CMainFrame {
+public:
+    explicit CRefusedFrame(bool deletesItself) : m_deletesItself(deletesItself) {}
+    ~CRefusedFrame() override { ++s_deleted; }
+    BOOL PreCreateWindow(CREATESTRUCT&) override { return FALSE; }
+    void PostNcDestroy() override
+    {
+        if (m_deletesItself)
+            CMainFrame::PostNcDestroy();
+    }
+
+    static int s_deleted;
+
+private:
+    bool m_deletesItself;
+};
+
+int CRefusedFrame::s_deleted = 0;
+
+class CRefusingApp : public CRozezudApp {
+public:
+    explicit CRefusingApp(bool deletesItself) : m_deletesItself(deletesItself) {}
+
+protected:
+    CMainFrame* NewMainFrame() override { return new CRefusedFrame(m_deletesItself); }
+
+private:
+    bool m_deletesItself;
+};
 
 } // namespace
 
@@ -94,6 +127,20 @@ TEST_F(RozezudStart, NewDocumentsAreNumberedPerElementType)
     EXPECT_EQ(DocumentTitles(*m_app), expected);
 }
 
+// A main frame that fails to load is gone afterwards, deleted once, whether
+// it deleted itself with its window or not, and the program does not start.
+TEST_F(RozezudStart, AMainFrameThatFailsToLoadIsDeletedOnce)
+{
+    for (const bool deletesItself : {true, false}) {
+        SCOPED_TRACE(deletesItself ? "deletes itself" : "keeps itself");
+        CRefusedFrame::s_deleted = 0;
+        EXPECT_FALSE(StartApp(std::make_unique<CRefusingApp>(deletesItself)));
+        EXPECT_EQ(m_app->m_pMainWnd, nullptr);
+        EXPECT_EQ(CRefusedFrame::s_deleted, 1);
+        Stop();
+    }
+}
+
 TEST_F(RozezudStart, MainWindowWithACorbelAndAFrameCorner)
 {
     ASSERT_TRUE(Start());
@@ -105,14 +152,18 @@ TEST_F(RozezudStart, MainWindowWithACorbelAndAFrameCorner)
     Picture(MainFrame(), "rozezud-main-window");
 }
 
-TEST_F(RozezudStart, NoTwoOfItsStringTablesGiveAnIdTwoTexts)
-{
+namespace {
+
+struct RozezudTables : RozezudProgram {
     // The program's own tables and the calculation's, both in its start-up
     // list.
-    ASSERT_TRUE(Start());
-    RegisterRozezudStrings();
-    EXPECT_EQ(StringTableConflictReport(), "");
-}
+    static void RegisterEveryTable() { RegisterRozezudStrings(); }
+    static std::set<UINT> IdsWithTwoTexts() { return {}; }
+};
+
+} // namespace
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Rozezud, ProgramStringTables, RozezudTables);
 
 // The program's start-up list registers every string table it loads:
 // neither starting the program nor the calculation's or the program's
