@@ -1,5 +1,6 @@
 #include "concrete/members/ConcreteMaterialFieldStrings.h"
 
+#include "concrete/members/ConcreteStrings.h"
 #include "platform/base/StringTable.h"
 
 namespace {
@@ -38,5 +39,6 @@ const StringTableEntry kConcreteMaterialFieldStrings[] = {
 
 void RegisterConcreteMaterialFieldStrings()
 {
+    RegisterConcreteStrings();
     CStringTableRegistry::RegisterProgram(kConcreteMaterialFieldStrings);
 }

@@ -1,5 +1,6 @@
 #include "concrete/members/ConcreteMaterialStrings.h"
 
+#include "concrete/members/ConcreteStrings.h"
 #include "platform/base/StringTable.h"
 
 namespace {
@@ -57,5 +58,6 @@ const StringTableEntry kConcreteMaterialStrings[] = {
 
 void RegisterConcreteMaterialStrings()
 {
+    RegisterConcreteStrings();
     CStringTableRegistry::RegisterProgram(kConcreteMaterialStrings);
 }

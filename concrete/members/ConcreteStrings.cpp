@@ -1,5 +1,6 @@
 #include "concrete/members/ConcreteStrings.h"
 
+#include "framework/model/CoreStrings.h"
 #include "platform/base/StringTable.h"
 
 namespace {
@@ -33,5 +34,6 @@ const StringTableEntry kConcreteStrings[] = {
 
 void RegisterConcreteStrings()
 {
+    RegisterCoreStrings();
     CStringTableRegistry::Register(kConcreteStrings);
 }

@@ -1,5 +1,6 @@
 #include "concrete/plates/PlateStrings.h"
 
+#include "concrete/members/ConcreteStrings.h"
 #include "platform/base/StringTable.h"
 
 namespace {
@@ -42,6 +43,7 @@ std::span<const StringTableEntry> PlateOwnStrings()
 
 void RegisterPlateStrings()
 {
+    RegisterConcreteStrings();
     CStringTableRegistry::Register(kPlateStrings);
     CStringTableRegistry::Register(kPlateOwnStrings);
 }

@@ -69,7 +69,7 @@ public:
     void Combo(int id, DWORD style, short x, short y, short cx)
     {
         if (id != kNoField)
-            m_items.push_back({"ComboBox", nullptr, id, style, x, y, cx, kListHeight});
+            m_items.push_back(ComboBox(id, x, y, cx, kListHeight, style));
     }
     void Check(int id, const char* text, short x, short y, short cx)
     {

@@ -1,6 +1,7 @@
 #include "framework/graphics/GraphicsStrings.h"
 
 #include "framework/graphics/CQvFigure.h"
+#include "framework/model/CoreStrings.h"
 #include "platform/base/StringTable.h"
 
 namespace {
@@ -13,5 +14,6 @@ const StringTableEntry kGraphicsStrings[] = {
 
 void RegisterGraphicsStrings()
 {
+    RegisterCoreStrings();
     CStringTableRegistry::Register(kGraphicsStrings);
 }

@@ -9,6 +9,7 @@
 #include "framework/ui/GraphicsColors.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
+#include "platform/dialog/DialogItems.h"
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/window/Cursors.h"
 #include "platform/window/WinStyles.h"
@@ -16,6 +17,8 @@
 #include <iterator>
 
 namespace {
+
+using namespace DialogItems;
 
 // The window class of the colour sample: a plain window the dialog paints.
 constexpr const char* kSampleClass = "QvFargeProve";
@@ -50,81 +53,49 @@ const StringTableEntry kColourNames[] = {
     {5113, "Felter med resultater"},
 };
 
-constexpr DWORD kBox = WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
-constexpr DWORD kNumber = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT;
-constexpr DWORD kLabel = WS_VISIBLE | SS_LEFT;
-
 const DialogItemTemplate kOptionsItems[] = {
-    {"Static", "&Zoom:", IDC_STATIC, kLabel, 7, 9, 52, 8},
-    {"Edit", nullptr, IDC_QV_ZOOM, kNumber, 62, 7, 40, 12},
-    {"Static", "%", IDC_STATIC, kLabel, 106, 9, 20, 8},
-    {"Static", "Grid&avstand:", IDC_STATIC, kLabel, 7, 25, 52, 8},
-    {"Edit", nullptr, IDC_QV_GRID_STEP, kNumber, 62, 23, 40, 12},
-    {"Static", "mm", IDC_STATIC, kLabel, 106, 25, 20, 8},
-    {"Button", "Vis &verktøylinje", IDC_QV_SHOW_TOOLBAR, kBox | WS_GROUP, 7, 43, 140, 10},
-    {"Button", "Vis &statuslinje", IDC_QV_SHOW_STATUSBAR, kBox, 7, 56, 140, 10},
-    {"Button", "Vis &linjaler", IDC_QV_SHOW_RULERS, kBox, 7, 69, 140, 10},
-    {"Button", "&Plasser elementer i gridpunkter", IDC_QV_SNAP_TO_GRID, kBox, 7, 82, 140, 10},
-    {"Button", "Vis &grid", IDC_QV_SHOW_GRID, kBox, 7, 95, 140, 10},
-    {"Button", "Vis &trådkors", IDC_QV_SHOW_CROSSHAIR, WS_TABSTOP | BS_AUTOCHECKBOX, 7, 108, 140, 10},
-    {"Button", "OK", IDOK, WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 156, 7, 50, 14},
-    {"Button", "Avbryt", IDCANCEL, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 156, 24, 50, 14},
+    Label(IDC_STATIC, "&Zoom:", 7, 7, 52),
+    Edit(IDC_QV_ZOOM, 62, 7, 40),
+    Label(IDC_STATIC, "%", 106, 7, 20),
+    Label(IDC_STATIC, "Grid&avstand:", 7, 23, 52),
+    Edit(IDC_QV_GRID_STEP, 62, 23, 40),
+    Label(IDC_STATIC, "mm", 106, 23, 20),
+    CheckBox(IDC_QV_SHOW_TOOLBAR, "Vis &verktøylinje", 7, 43, 140, 10, kCheckStyle | WS_GROUP),
+    Check(IDC_QV_SHOW_STATUSBAR, "Vis &statuslinje", 7, 55, 140),
+    Check(IDC_QV_SHOW_RULERS, "Vis &linjaler", 7, 68, 140),
+    Check(IDC_QV_SNAP_TO_GRID, "&Plasser elementer i gridpunkter", 7, 81, 140),
+    Check(IDC_QV_SHOW_GRID, "Vis &grid", 7, 94, 140),
+    CheckBox(IDC_QV_SHOW_CROSSHAIR, "Vis &trådkors", 7, 108, 140, 10, WS_TABSTOP | BS_AUTOCHECKBOX),
+    PushButton(IDOK, "OK", 156, 7, 50, 14, kDefaultStyle | WS_GROUP),
+    PushButton(IDCANCEL, "Avbryt", 156, 24, 50, 14),
 };
 
-const DialogTemplate kOptionsDialog{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-                                    0,
-                                    0,
-                                    213,
-                                    124,
-                                    "Grafikk alternativer",
-                                    "MS Sans Serif",
-                                    8,
-                                    kOptionsItems,
-                                    std::size(kOptionsItems)};
+const DialogTemplate kOptionsDialog = Dialog(213, 124, "Grafikk alternativer", kOptionsItems);
 
 const DialogItemTemplate kColoursItems[] = {
-    {"Static", "&Grafiske elementer:", IDC_STATIC, kLabel, 7, 7, 150, 8},
-    {"ListBox", nullptr, IDC_QV_COLOUR_LIST, WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY, 7, 17, 150,
-     150},
-    {"Button", "Farge", IDC_STATIC, WS_VISIBLE | BS_GROUPBOX, 164, 14, 66, 50},
-    {kSampleClass, nullptr, IDC_QV_COLOUR_SAMPLE, WS_VISIBLE | WS_BORDER, 172, 27, 50, 28},
-    {"Button", "OK", IDOK, WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 172, 120, 50, 14},
-    {"Button", "Avbryt", IDCANCEL, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 172, 137, 50, 14},
-    {"Button", "&Rediger...", IDC_QV_COLOUR_EDIT, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 172, 72, 50, 14},
+    Label(IDC_STATIC, "&Grafiske elementer:", 7, 5, 150),
+    ListBox(IDC_QV_COLOUR_LIST, 7, 17, 150, 150),
+    Group("Farge", 164, 14, 66, 50),
+    Control(kSampleClass, nullptr, IDC_QV_COLOUR_SAMPLE, WS_VISIBLE | WS_BORDER, 172, 27, 50, 28),
+    PushButton(IDOK, "OK", 172, 120, 50, 14, kDefaultStyle | WS_GROUP),
+    PushButton(IDCANCEL, "Avbryt", 172, 137, 50, 14),
+    PushButton(IDC_QV_COLOUR_EDIT, "&Rediger...", 172, 72, 50, 14),
 };
 
-const DialogTemplate kColoursDialog{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-                                    0,
-                                    0,
-                                    237,
-                                    174,
-                                    "Grafikk farger",
-                                    "MS Sans Serif",
-                                    8,
-                                    kColoursItems,
-                                    std::size(kColoursItems)};
+const DialogTemplate kColoursDialog = Dialog(237, 174, "Grafikk farger", kColoursItems);
 
 const DialogItemTemplate kPointItems[] = {
-    {"Static", "&X-koordinat:", IDC_STATIC, kLabel, 7, 9, 52, 8},
-    {"Edit", nullptr, IDC_QV_POINT_X, kNumber, 62, 7, 50, 12},
-    {"Static", "mm", IDC_STATIC, kLabel, 116, 9, 16, 8},
-    {"Static", "&Y-koordinat:", IDC_STATIC, kLabel, 7, 25, 52, 8},
-    {"Edit", nullptr, IDC_QV_POINT_Y, kNumber, 62, 23, 50, 12},
-    {"Static", "mm", IDC_STATIC, kLabel, 116, 25, 16, 8},
-    {"Button", "OK", IDOK, WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 138, 7, 50, 14},
-    {"Button", "Avbryt", IDCANCEL, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 138, 24, 50, 14},
+    Label(IDC_STATIC, "&X-koordinat:", 7, 7, 52),
+    Edit(IDC_QV_POINT_X, 62, 7, 50),
+    Label(IDC_STATIC, "mm", 116, 7, 16),
+    Label(IDC_STATIC, "&Y-koordinat:", 7, 23, 52),
+    Edit(IDC_QV_POINT_Y, 62, 23, 50),
+    Label(IDC_STATIC, "mm", 116, 23, 16),
+    PushButton(IDOK, "OK", 138, 7, 50, 14, kDefaultStyle | WS_GROUP),
+    PushButton(IDCANCEL, "Avbryt", 138, 24, 50, 14),
 };
 
-const DialogTemplate kPointDialog{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-                                  0,
-                                  0,
-                                  195,
-                                  45,
-                                  "Koordinat egenskaper",
-                                  "MS Sans Serif",
-                                  8,
-                                  kPointItems,
-                                  std::size(kPointItems)};
+const DialogTemplate kPointDialog = Dialog(195, 45, "Koordinat egenskaper", kPointItems);
 
 } // namespace
 

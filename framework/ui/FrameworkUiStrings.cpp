@@ -1,6 +1,9 @@
 #include "framework/ui/FrameworkUiStrings.h"
 
+#include "framework/graphics/GraphicsStrings.h"
+#include "framework/model/CoreStrings.h"
 #include "framework/model/QvCommandIds.h"
+#include "framework/model/ReportStrings.h"
 #include "framework/ui/DrawResources.h"
 #include "framework/ui/PageSetupResources.h"
 #include "framework/ui/StandardMenus.h"
@@ -62,6 +65,9 @@ const StringTableEntry kPageSetupStrings[] = {
 
 void RegisterFrameworkUiStrings()
 {
+    RegisterCoreStrings();
+    RegisterReportStrings();
+    RegisterGraphicsStrings();
     CStringTableRegistry::Register(kUiStrings);
     CStringTableRegistry::Register(kDrawStrings);
     std::size_t promptCount = 0;

@@ -5,6 +5,7 @@
 #include "platform/base/StandardIds.h"
 #include "platform/window/WinMessages.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -120,8 +121,16 @@ MenuList StandardEditMenu(MenuBar bar, const MenuList& beforeLimits)
     return menu;
 }
 
-MenuList StandardClipboardItems()
+MenuList StandardClipboardItems(ClipboardSpelling spelling)
 {
+    switch (spelling) {
+    case ClipboardSpelling::WithoutKeys:
+        return {{1, 0, ID_EDIT_CUT, "Klipp &ut"}, {1, 0, ID_EDIT_COPY, "&Kopier"}, {1, 0, ID_EDIT_PASTE, "&Lim inn"}};
+    case ClipboardSpelling::PlainCut:
+        return {{1, 0, ID_EDIT_CUT, "Klipp ut"}, {1, 0, ID_EDIT_COPY, "&Kopier"}, {1, 0, ID_EDIT_PASTE, "&Lim inn"}};
+    case ClipboardSpelling::WithKeys:
+        break;
+    }
     return {{1, 0, ID_EDIT_CUT, "Klipp &ut\tCtrl+X"},
             {1, 0, ID_EDIT_COPY, "&Kopier\tCtrl+C"},
             {1, 0, ID_EDIT_PASTE, "&Lim inn\tCtrl+V"}};
@@ -159,6 +168,28 @@ MenuList StandardHelpMenu(const char* about)
             {1, 0, ID_QV_HELP_SUITE, "&V-KALO"},
             kSeparator,
             {1, 0, ID_APP_ABOUT, about}};
+}
+
+MenuList StandardItems(const MenuList& menu, std::initializer_list<UINT> commands)
+{
+    MenuList items;
+    bool kept = false;
+    bool gap = false;
+    for (const MenuTemplateItem& item : menu) {
+        if (item.depth == 0) {
+            items.push_back(item);
+            kept = gap = false;
+        } else if (item.flags & MF_SEPARATOR) {
+            gap = kept;
+        } else if (std::find(commands.begin(), commands.end(), item.id) != commands.end()) {
+            if (gap)
+                items.push_back(kSeparator);
+            items.push_back(item);
+            kept = true;
+            gap = false;
+        }
+    }
+    return items;
 }
 
 MenuList JoinMenus(std::initializer_list<MenuList> menus)

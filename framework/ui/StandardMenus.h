@@ -28,15 +28,22 @@ MenuList StandardFileMenu(MenuBar bar, const MenuList& afterSaveAs = {});
 // "&Rediger"; with a document the program's items, each group closed by a
 // separator, come before "&Endre grenser...".
 MenuList StandardEditMenu(MenuBar bar, const MenuList& beforeLimits = {});
-// Cut, copy and paste as "&Rediger" shows them, for the programs' context
-// menus.
-MenuList StandardClipboardItems();
+// How a context menu spells cut, copy and paste: as "&Rediger" does, with
+// the keys; without them; or without them and without the mnemonic of cut.
+enum class ClipboardSpelling { WithKeys, WithoutKeys, PlainCut };
+// Cut, copy and paste, for "&Rediger" and the programs' context menus.
+MenuList StandardClipboardItems(ClipboardSpelling spelling = ClipboardSpelling::WithKeys);
 // "V&is": the bars, the help pane and the drawings' options and colours.
 MenuList StandardViewMenu();
 // "&Vindu".
 MenuList StandardWindowMenu(MenuBar bar);
 // "&Hjelp", ending in the program's About item ("&Om QvStat...").
 MenuList StandardHelpMenu(const char* about);
+
+// A shared menu cut down to its title and the items of these commands, a
+// separator kept between two groups that keep items: the short menus of the
+// test and demonstration programs.
+MenuList StandardItems(const MenuList& menu, std::initializer_list<UINT> commands);
 
 // The menus one after the other, as one menu bar.
 MenuList JoinMenus(std::initializer_list<MenuList> menus);

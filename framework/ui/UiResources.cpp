@@ -17,6 +17,7 @@
 #include "framework/ui/DrawResources.h"
 #include "framework/ui/NavigationBarImages.h"
 #include "framework/ui/ProductPicture.h"
+#include "platform/dialog/DialogItems.h"
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/StandardIds.h"
@@ -24,9 +25,11 @@
 
 namespace {
 
+using namespace DialogItems;
+
 const DialogItemTemplate kCalcItems[] = {
-    {"Static", "", IDC_QV_CALC_TEXT, WS_VISIBLE | SS_CENTER, 8, 10, 144, 10},
-    {"Button", "Avbryt", IDCANCEL, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 55, 28, 50, 14},
+    Static(IDC_QV_CALC_TEXT, "", 8, 10, 144, 10, kLabelStyle | SS_CENTER),
+    PushButton(IDCANCEL, "Avbryt", 55, 28, 50, 14),
 };
 
 const DialogTemplate kCalcDialog{WS_POPUP | WS_CAPTION | DS_MODALFRAME,
@@ -40,125 +43,79 @@ const DialogTemplate kCalcDialog{WS_POPUP | WS_CAPTION | DS_MODALFRAME,
                                  kCalcItems,
                                  sizeof kCalcItems / sizeof kCalcItems[0]};
 
-constexpr DWORD kBox = WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
-constexpr DWORD kNumber = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT;
-
 const DialogItemTemplate kLimitsItems[] = {
-    {"Button", "Fast nedre grense:", IDC_QV_FIXED_LOWER_BOX, kBox | WS_GROUP, 7, 8, 112, 10},
-    {"Edit", nullptr, IDC_QV_FIXED_LOWER, kNumber, 122, 7, 66, 12},
-    {"Button", "Fast øvre grense:", IDC_QV_FIXED_UPPER_BOX, kBox, 7, 23, 112, 10},
-    {"Edit", nullptr, IDC_QV_FIXED_UPPER, kNumber, 122, 22, 66, 12},
-    {"Button", "Brukerstyrt nedre grense:", IDC_QV_USER_LOWER_BOX, kBox, 7, 38, 112, 10},
-    {"Edit", nullptr, IDC_QV_USER_LOWER, kNumber, 122, 37, 66, 12},
-    {"Button", "Brukerstyrt øvre grense:", IDC_QV_USER_UPPER_BOX, kBox, 7, 53, 112, 10},
-    {"Edit", nullptr, IDC_QV_USER_UPPER, kNumber, 122, 52, 66, 12},
-    {"Button", "Defaultverdi:", IDC_QV_DEFAULT_BOX, kBox, 7, 68, 112, 10},
-    {"Edit", nullptr, IDC_QV_DEFAULT, kNumber, 122, 67, 66, 12},
-    {"Button", "OK", IDOK, WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 84, 88, 50, 14},
-    {"Button", "Avbryt", IDCANCEL, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 138, 88, 50, 14},
+    CheckBox(IDC_QV_FIXED_LOWER_BOX, "Fast nedre grense:", 7, 8, 112, 10, kCheckStyle | WS_GROUP),
+    Edit(IDC_QV_FIXED_LOWER, 122, 7, 66),
+    Check(IDC_QV_FIXED_UPPER_BOX, "Fast øvre grense:", 7, 22, 112),
+    Edit(IDC_QV_FIXED_UPPER, 122, 22, 66),
+    Check(IDC_QV_USER_LOWER_BOX, "Brukerstyrt nedre grense:", 7, 37, 112),
+    Edit(IDC_QV_USER_LOWER, 122, 37, 66),
+    Check(IDC_QV_USER_UPPER_BOX, "Brukerstyrt øvre grense:", 7, 52, 112),
+    Edit(IDC_QV_USER_UPPER, 122, 52, 66),
+    Check(IDC_QV_DEFAULT_BOX, "Defaultverdi:", 7, 67, 112),
+    Edit(IDC_QV_DEFAULT, 122, 67, 66),
+    PushButton(IDOK, "OK", 84, 88, 50, 14, kDefaultStyle | WS_GROUP),
+    PushButton(IDCANCEL, "Avbryt", 138, 88, 50, 14),
 };
 
-const DialogTemplate kLimitsDialog{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-                                   0,
-                                   0,
-                                   195,
-                                   109,
-                                   "Endre grenser",
-                                   "MS Sans Serif",
-                                   8,
-                                   kLimitsItems,
-                                   sizeof kLimitsItems / sizeof kLimitsItems[0]};
-
-constexpr DWORD kLabel = WS_VISIBLE | SS_LEFT;
+const DialogTemplate kLimitsDialog = Dialog(195, 109, "Endre grenser", kLimitsItems);
 
 const DialogItemTemplate kDocumentInfoItems[] = {
-    {"Static", "Opprettet:", IDC_STATIC, kLabel, 7, 8, 62, 8},
-    {"Static", "", IDC_QV_DOC_CREATED, kLabel, 72, 8, 178, 8},
-    {"Static", "Sist endret:", IDC_STATIC, kLabel, 7, 21, 62, 8},
-    {"Static", "", IDC_QV_DOC_SAVED, kLabel, 72, 21, 178, 8},
-    {"Static", "Tilhører modul:", IDC_STATIC, kLabel, 7, 34, 62, 8},
-    {"Static", "", IDC_QV_DOC_MODULE, kLabel, 72, 34, 178, 8},
-    {"Static", "Språk:", IDC_STATIC, kLabel, 7, 47, 62, 8},
-    {"Static", "", IDC_QV_DOC_LANGUAGE, kLabel, 72, 47, 178, 8},
-    {"Static", "Norm:", IDC_STATIC, kLabel, 7, 60, 62, 8},
-    {"Static", "", IDC_QV_DOC_NORM, kLabel, 72, 60, 178, 8},
-    {"Static", "&Innhold:", IDC_STATIC, kLabel, 7, 75, 62, 8},
-    {"Edit", nullptr, IDC_QV_DOC_CONTENTS,
-     WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, 72, 73, 178,
-     44},
-    {"Button", "OK", IDOK, WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 146, 124, 50, 14},
-    {"Button", "Avbryt", IDCANCEL, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 200, 124, 50, 14},
+    Label(IDC_STATIC, "Opprettet:", 7, 6, 62),
+    Label(IDC_QV_DOC_CREATED, "", 72, 6, 178),
+    Label(IDC_STATIC, "Sist endret:", 7, 19, 62),
+    Label(IDC_QV_DOC_SAVED, "", 72, 19, 178),
+    Label(IDC_STATIC, "Tilhører modul:", 7, 32, 62),
+    Label(IDC_QV_DOC_MODULE, "", 72, 32, 178),
+    Label(IDC_STATIC, "Språk:", 7, 45, 62),
+    Label(IDC_QV_DOC_LANGUAGE, "", 72, 45, 178),
+    Label(IDC_STATIC, "Norm:", 7, 58, 62),
+    Label(IDC_QV_DOC_NORM, "", 72, 58, 178),
+    Label(IDC_STATIC, "&Innhold:", 7, 73, 62),
+    EditBox(IDC_QV_DOC_CONTENTS, 72, 73, 178, 44,
+            WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN),
+    PushButton(IDOK, "OK", 146, 124, 50, 14, kDefaultStyle | WS_GROUP),
+    PushButton(IDCANCEL, "Avbryt", 200, 124, 50, 14),
 };
 
-const DialogTemplate kDocumentInfoDialog{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-                                         0,
-                                         0,
-                                         257,
-                                         145,
-                                         "Dokument informasjon",
-                                         "MS Sans Serif",
-                                         8,
-                                         kDocumentInfoItems,
-                                         sizeof kDocumentInfoItems / sizeof kDocumentInfoItems[0]};
-
+const DialogTemplate kDocumentInfoDialog = Dialog(257, 145, "Dokument informasjon", kDocumentInfoItems);
 
 const DialogItemTemplate kAboutItems[] = {
-    {"Static", "#108", IDC_STATIC, WS_VISIBLE | SS_BITMAP, 2, 2, 132, 38},
-    {"Button", "OK", IDOK, WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 205, 14, 32, 14},
-    {"Static", "", IDC_QV_ABOUT_PRODUCT, kLabel, 97, 16, 104, 10},
-    {"Static", "", IDC_QV_ABOUT_PROGRAM, kLabel, 5, 43, 232, 10},
-    {"Static", "", IDC_QV_ABOUT_PURPOSE, kLabel, 5, 59, 232, 17},
-    {"Static", "", IDC_QV_ABOUT_MODULE, kLabel, 5, 83, 232, 10},
-    {"Static", "Språk:", IDC_STATIC, kLabel, 5, 99, 30, 8},
-    {"Static", "", IDC_QV_ABOUT_LANGUAGE, kLabel, 44, 99, 193, 10},
-    {"Static", "Norm:", IDC_STATIC, kLabel, 5, 115, 30, 8},
-    {"Static", "", IDC_QV_ABOUT_NORM, kLabel, 44, 115, 193, 17},
+    Static(IDC_STATIC, "#108", 2, 2, 132, 38, kLabelStyle | SS_BITMAP),
+    PushButton(IDOK, "OK", 205, 14, 32, 14, kDefaultStyle | WS_GROUP),
+    Static(IDC_QV_ABOUT_PRODUCT, "", 97, 16, 104, 10),
+    Static(IDC_QV_ABOUT_PROGRAM, "", 5, 43, 232, 10),
+    Static(IDC_QV_ABOUT_PURPOSE, "", 5, 59, 232, 17),
+    Static(IDC_QV_ABOUT_MODULE, "", 5, 83, 232, 10),
+    Label(IDC_STATIC, "Språk:", 5, 97, 30),
+    Static(IDC_QV_ABOUT_LANGUAGE, "", 44, 99, 193, 10),
+    Label(IDC_STATIC, "Norm:", 5, 113, 30),
+    Static(IDC_QV_ABOUT_NORM, "", 44, 115, 193, 17),
     // The program's icon: the icon of its main frame, resource 2.
-    {"Static", "#2", IDC_QV_ABOUT_ICON, WS_VISIBLE | SS_ICON, 216, 177, 21, 20},
+    Static(IDC_QV_ABOUT_ICON, "#2", 216, 177, 21, 20, kLabelStyle | SS_ICON),
 };
 
-const DialogTemplate kAboutDialog{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-                                  0,
-                                  0,
-                                  241,
-                                  203,
-                                  "Om %s",
-                                  "MS Sans Serif",
-                                  8,
-                                  kAboutItems,
-                                  sizeof kAboutItems / sizeof kAboutItems[0]};
-
-constexpr DWORD kText = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
+const DialogTemplate kAboutDialog = Dialog(241, 203, "Om %s", kAboutItems);
 
 const DialogItemTemplate kCompanyItems[] = {
-    {"Static", "Firmanavn", IDC_STATIC, kLabel, 7, 15, 38, 8},
-    {"Edit", nullptr, IDC_QV_COMPANY_NAME, kText | WS_GROUP, 47, 13, 137, 13},
-    {"Static", "Adresse", IDC_STATIC, kLabel, 7, 37, 38, 8},
-    {"Edit", nullptr, IDC_QV_COMPANY_ADDRESS, kText, 47, 35, 137, 13},
-    {"Static", "Poststed", IDC_STATIC, kLabel, 7, 59, 38, 8},
-    {"Edit", nullptr, IDC_QV_COMPANY_PLACE, kText, 47, 57, 137, 13},
-    {"Static", "Telefon", IDC_STATIC, kLabel, 7, 81, 38, 8},
-    {"Edit", nullptr, IDC_QV_COMPANY_PHONE, kText, 47, 79, 137, 13},
-    {"Static", "Telefaks", IDC_STATIC, kLabel, 7, 103, 38, 8},
-    {"Edit", nullptr, IDC_QV_COMPANY_FAX, kText, 47, 101, 137, 13},
-    {"Button", "OK", IDOK, WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 198, 15, 50, 14},
-    {"Button", "Avbryt", IDCANCEL, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 198, 32, 50, 14},
+    Label(IDC_STATIC, "Firmanavn", 7, 13, 38),
+    EditBox(IDC_QV_COMPANY_NAME, 47, 13, 137, 13, kTextStyle | WS_GROUP),
+    Label(IDC_STATIC, "Adresse", 7, 35, 38),
+    EditBox(IDC_QV_COMPANY_ADDRESS, 47, 35, 137, 13, kTextStyle),
+    Label(IDC_STATIC, "Poststed", 7, 57, 38),
+    EditBox(IDC_QV_COMPANY_PLACE, 47, 57, 137, 13, kTextStyle),
+    Label(IDC_STATIC, "Telefon", 7, 79, 38),
+    EditBox(IDC_QV_COMPANY_PHONE, 47, 79, 137, 13, kTextStyle),
+    Label(IDC_STATIC, "Telefaks", 7, 101, 38),
+    EditBox(IDC_QV_COMPANY_FAX, 47, 101, 137, 13, kTextStyle),
+    PushButton(IDOK, "OK", 198, 15, 50, 14, kDefaultStyle | WS_GROUP),
+    PushButton(IDCANCEL, "Avbryt", 198, 32, 50, 14),
 };
 
-const DialogTemplate kCompanyDialog{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-                                    0,
-                                    0,
-                                    255,
-                                    125,
-                                    "Firmaopplysninger",
-                                    "MS Sans Serif",
-                                    8,
-                                    kCompanyItems,
-                                    sizeof kCompanyItems / sizeof kCompanyItems[0]};
-
+const DialogTemplate kCompanyDialog = Dialog(255, 125, "Firmaopplysninger", kCompanyItems);
 
 const DialogItemTemplate kHelpRowItems[] = {
-    {"Static", "", IDC_QV_HELP_TEXT, WS_VISIBLE | SS_LEFT, 0, 0, 100, 40},
+    Static(IDC_QV_HELP_TEXT, "", 0, 0, 100, 40),
 };
 
 const DialogTemplate kHelpRowDialog{WS_CHILD, 0, 0, 100, 40, "", "Arial", 10, kHelpRowItems, 1};

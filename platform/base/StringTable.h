@@ -1,7 +1,9 @@
 // String tables: every text the user sees is loaded by its numeric id. Each
-// program registers every table it loads once, at start-up: the libraries'
-// tables first, then its own; code that loads a text registers none. A
-// program's tables are asked before every library's, whenever either was
+// program registers every table it loads once, at start-up, by one list in
+// its user interface: the libraries' tables first, then its own; code that
+// loads a text registers none. A library's registration registers the
+// tables of the libraries it needs before its own, so a list names only the
+// libraries the program uses directly. A program's tables are asked before every library's, whenever either was
 // registered, so a program's own text wins over a library's text of the
 // same id; among tables of one kind the one registered later is asked
 // first. The class library's own texts (PlatformStrings.h) answer last.

@@ -26,6 +26,14 @@ constexpr DWORD kShownStyle = WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL | ES_READO
 constexpr DWORD kListStyle = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
 constexpr DWORD kDropStyle = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN;
 constexpr DWORD kGridStyle = WS_VISIBLE | WS_BORDER | WS_TABSTOP;
+constexpr DWORD kPushStyle = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+constexpr DWORD kDefaultStyle = WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON;
+constexpr DWORD kCheckStyle = WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
+constexpr DWORD kRadioStyle = WS_VISIBLE | BS_AUTORADIOBUTTON;
+constexpr DWORD kGroupStyle = WS_VISIBLE | BS_GROUPBOX;
+constexpr DWORD kListBoxStyle = WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY;
+constexpr DWORD kTreeStyle = WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT;
+constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 
 constexpr short kRow = 16;
 constexpr short kFirstRow = 12;
@@ -82,6 +90,67 @@ constexpr DialogItemTemplate Button(int id, const char* text, short x, short y, 
     return {"Button", text, id, WS_VISIBLE | WS_TABSTOP | (isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), x, y, 56, 14};
 }
 
+// The same controls where a form gives its own place, size or style: a
+// static text, an edit, a list, push, check and radio buttons, a group box,
+// a list box, a tree, and any other window class.
+constexpr DialogItemTemplate Static(int id, const char* text, short x, short y, short cx, short cy,
+                                    DWORD style = kLabelStyle)
+{
+    return {"Static", text, id, style, x, y, cx, cy};
+}
+constexpr DialogItemTemplate EditBox(int id, short x, short y, short cx, short cy, DWORD style = kEditStyle)
+{
+    return {"Edit", nullptr, id, style, x, y, cx, cy};
+}
+constexpr DialogItemTemplate ComboBox(int id, short x, short y, short cx, short cy, DWORD style = kListStyle)
+{
+    return {"ComboBox", nullptr, id, style, x, y, cx, cy};
+}
+constexpr DialogItemTemplate ListBox(int id, short x, short y, short cx, short cy, DWORD style = kListBoxStyle)
+{
+    return {"ListBox", nullptr, id, style, x, y, cx, cy};
+}
+constexpr DialogItemTemplate PushButton(int id, const char* text, short x, short y, short cx, short cy,
+                                        DWORD style = kPushStyle)
+{
+    return {"Button", text, id, style, x, y, cx, cy};
+}
+constexpr DialogItemTemplate CheckBox(int id, const char* text, short x, short y, short cx, short cy,
+                                      DWORD style = kCheckStyle)
+{
+    return {"Button", text, id, style, x, y, cx, cy};
+}
+constexpr DialogItemTemplate Radio(int id, const char* text, short x, short y, short cx, short cy,
+                                   DWORD style = kRadioStyle)
+{
+    return {"Button", text, id, style, x, y, cx, cy};
+}
+constexpr DialogItemTemplate GroupBox(const char* text, short x, short y, short cx, short cy,
+                                      DWORD style = kGroupStyle)
+{
+    return {"Button", text, IDC_STATIC, style, x, y, cx, cy};
+}
+constexpr DialogItemTemplate Tree(int id, short x, short y, short cx, short cy, DWORD style = kTreeStyle)
+{
+    return {"SysTreeView32", nullptr, id, style, x, y, cx, cy};
+}
+// The place a form keeps for its navigation bar: a hidden, empty group box.
+constexpr DialogItemTemplate BarPlace(int id)
+{
+    return {"Button", "", id, BS_GROUPBOX, 4, 2, 120, 16};
+}
+// A 10-unit square of a program's own window class, such as the mark a
+// calculation dialog sets beside each step it has done.
+constexpr DialogItemTemplate Mark(const char* className, int id, short x, short y)
+{
+    return {className, nullptr, id, WS_VISIBLE, x, y, 10, 10};
+}
+constexpr DialogItemTemplate Control(const char* className, const char* text, int id, DWORD style, short x, short y,
+                                     short cx, short cy)
+{
+    return {className, text, id, style, x, y, cx, cy};
+}
+
 // A form of a view (a child window without a caption) and a modal dialog.
 template <std::size_t N>
 constexpr DialogTemplate Form(short cx, short cy, const DialogItemTemplate (&items)[N])
@@ -91,7 +160,7 @@ constexpr DialogTemplate Form(short cx, short cy, const DialogItemTemplate (&ite
 template <std::size_t N>
 constexpr DialogTemplate Dialog(short cx, short cy, const char* caption, const DialogItemTemplate (&items)[N])
 {
-    return {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, cx, cy, caption, kFont, kPointSize, items, N};
+    return {kDialogStyle, 0, 0, cx, cy, caption, kFont, kPointSize, items, N};
 }
 
 } // namespace DialogItems

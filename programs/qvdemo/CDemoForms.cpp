@@ -4,6 +4,7 @@
 #include "programs/qvdemo/CDemoLoad.h"
 #include "programs/qvdemo/CDemoRun.h"
 #include "framework/ui/CTegneInfo.h"
+#include "platform/dialog/DialogItems.h"
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/window/WinStyles.h"
 
@@ -15,26 +16,25 @@ IMPLEMENT_DYNCREATE(CDemoLoadView, CObjectItemView)
 
 namespace {
 
-constexpr DWORD kLabel = WS_VISIBLE | SS_LEFT;
-constexpr DWORD kNumber = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT;
+using namespace DialogItems;
 
 const DialogItemTemplate kRunItems[] = {
-    {"Static", "Fritt opplagt bjelke med punktlaster", IDC_STATIC, kLabel, 7, 7, 200, 9},
-    {"Static", "Spennvidde (mm):", IDC_STATIC, kLabel, 7, 24, 70, 8},
-    {"Edit", nullptr, IDC_DEMO_SPAN, kNumber, 80, 22, 60, 12},
+    Static(IDC_STATIC, "Fritt opplagt bjelke med punktlaster", 7, 7, 200, 9),
+    Label(IDC_STATIC, "Spennvidde (mm):", 7, 22, 70),
+    Edit(IDC_DEMO_SPAN, 80, 22, 60),
 };
 
 const DialogItemTemplate kLoadItems[] = {
-    {"Static", "Navn:", IDC_STATIC, kLabel, 7, 9, 70, 8},
-    {"Edit", nullptr, IDC_DEMO_LOAD_NAME, WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 80, 7, 60, 12},
-    {"Static", "Last (kN):", IDC_STATIC, kLabel, 7, 26, 70, 8},
-    {"Edit", nullptr, IDC_DEMO_LOAD_VALUE, kNumber, 80, 24, 60, 12},
-    {"Static", "Avstand x (mm):", IDC_STATIC, kLabel, 7, 43, 70, 8},
-    {"Edit", nullptr, IDC_DEMO_LOAD_POSITION, kNumber, 80, 41, 60, 12},
+    Label(IDC_STATIC, "Navn:", 7, 7, 70),
+    EditBox(IDC_DEMO_LOAD_NAME, 80, 7, 60, 12, kTextStyle),
+    Label(IDC_STATIC, "Last (kN):", 7, 24, 70),
+    Edit(IDC_DEMO_LOAD_VALUE, 80, 24, 60),
+    Label(IDC_STATIC, "Avstand x (mm):", 7, 41, 70),
+    Edit(IDC_DEMO_LOAD_POSITION, 80, 41, 60),
 };
 
-const DialogTemplate kRunForm{WS_CHILD, 0, 0, 210, 45, "", "MS Sans Serif", 8, kRunItems, std::size(kRunItems)};
-const DialogTemplate kLoadForm{WS_CHILD, 0, 0, 160, 60, "", "MS Sans Serif", 8, kLoadItems, std::size(kLoadItems)};
+const DialogTemplate kRunForm = Form(210, 45, kRunItems);
+const DialogTemplate kLoadForm = Form(160, 60, kLoadItems);
 
 const std::pair<int, int> kLoadBindings[] = {
     {IDC_DEMO_LOAD_NAME, DL_NAME}, {IDC_DEMO_LOAD_VALUE, DL_VALUE}, {IDC_DEMO_LOAD_POSITION, DL_POSITION}};

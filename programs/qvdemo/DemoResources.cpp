@@ -1,6 +1,7 @@
 #include "programs/qvdemo/DemoResources.h"
 
 #include "framework/model/QvCommandIds.h"
+#include "framework/ui/StandardMenus.h"
 #include "platform/base/MessageBox.h"
 #include "platform/app/IconResource.h"
 #include "platform/app/Resources.h"
@@ -9,36 +10,24 @@
 
 namespace {
 
-const MenuTemplateItem kMainMenu[] = {
-    {0, MF_POPUP, 0, "&Fil"},
-    {1, 0, ID_FILE_NEW, "&Ny\tCtrl+N"},
-    {1, 0, ID_FILE_OPEN, "&Åpne...\tCtrl+O"},
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, ID_FILE_MRU_FILE1, "Siste fil"},
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, ID_APP_EXIT, "&Avslutt"},
-};
+// The program's menus: the shared file, edit and window menus cut down to
+// the commands a demonstration needs, and its own calculation.
+MenuList MainMenu()
+{
+    return StandardItems(StandardFileMenu(MenuBar::WithoutDocument),
+                         {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_MRU_FILE1, ID_APP_EXIT});
+}
 
-const MenuTemplateItem kDocumentMenu[] = {
-    {0, MF_POPUP, 0, "&Fil"},
-    {1, 0, ID_FILE_NEW, "&Ny\tCtrl+N"},
-    {1, 0, ID_FILE_OPEN, "&Åpne...\tCtrl+O"},
-    {1, 0, ID_FILE_CLOSE, "&Lukk"},
-    {1, 0, ID_FILE_SAVE, "La&gre\tCtrl+S"},
-    {1, 0, ID_FILE_SAVE_AS, "Lagre &som..."},
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, ID_FILE_MRU_FILE1, "Siste fil"},
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, ID_APP_EXIT, "&Avslutt"},
-    {0, MF_POPUP, 0, "&Rediger"},
-    {1, 0, ID_EDIT_UNDO, "&Angre\tCtrl+Z"},
-    {1, 0, ID_EDIT_REDO, "&Gjenopprett\tCtrl +Y"},
-    {0, MF_POPUP, 0, "&Beregning"},
-    {1, 0, ID_QV_CALCULATE, "B&eregning...\tF9"},
-    {0, MF_POPUP, 0, "&Vindu"},
-    {1, 0, ID_WINDOW_CASCADE, "&Overlappet"},
-    {1, 0, ID_WINDOW_TILE_HORZ, "&Side ved side"},
-};
+MenuList DocumentMenu()
+{
+    return JoinMenus({StandardItems(StandardFileMenu(MenuBar::WithDocument),
+                                    {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS,
+                                     ID_FILE_MRU_FILE1, ID_APP_EXIT}),
+                      StandardItems(StandardEditMenu(MenuBar::WithDocument), {ID_EDIT_UNDO, ID_EDIT_REDO}),
+                      {{0, MF_POPUP, 0, "&Beregning"}, {1, 0, ID_QV_CALCULATE, "B&eregning...\tF9"}},
+                      StandardItems(StandardWindowMenu(MenuBar::WithDocument),
+                                    {ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ})});
+}
 
 const ACCEL kKeys[] = {
     {FVIRTKEY | FCONTROL, 'N', ID_FILE_NEW},  {FVIRTKEY | FCONTROL, 'O', ID_FILE_OPEN},
@@ -91,8 +80,10 @@ constexpr DocumentIcon kDocumentIcon = {
 void RegisterDemoResources()
 {
     static const bool registered = [] {
-        RegisterMenuResource(IDR_MAINFRAME, kMainMenu);
-        RegisterMenuResource(IDR_DEMOTYPE, kDocumentMenu);
+        static const MenuList mainMenu = MainMenu();
+        static const MenuList documentMenu = DocumentMenu();
+        RegisterMenuResource(IDR_MAINFRAME, mainMenu.data(), mainMenu.size());
+        RegisterMenuResource(IDR_DEMOTYPE, documentMenu.data(), documentMenu.size());
         RegisterAcceleratorResource(IDR_MAINFRAME, kKeys);
         RegisterAcceleratorResource(IDR_DEMOTYPE, kKeys);
         RegisterIconResource(IDR_MAINFRAME, kProgramIcon);

@@ -1,9 +1,6 @@
 #include "programs/qvdemo/DemoStringTables.h"
 
-#include "framework/graphics/GraphicsStrings.h"
-#include "framework/model/CoreStrings.h"
 #include "framework/model/QvCommandIds.h"
-#include "framework/model/ReportStrings.h"
 #include "framework/ui/FrameworkUiStrings.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
@@ -31,17 +28,7 @@ const StringTableEntry kDemoStrings[] = {
     {27014, "Modul nummer %i"},
     {27055, "QvDemo"},
     {AFX_IDS_APP_TITLE, "QvDemo"},
-    {ID_FILE_NEW, "Lag et nytt dokument\nNytt"},
-    {ID_FILE_OPEN, "Åpne et dokument som finnes\nÅpne"},
-    {ID_FILE_CLOSE, "Lukk dokumentet\nLukk"},
-    {ID_FILE_SAVE, "Lagre dokumentet\nLagre"},
-    {ID_FILE_SAVE_AS, "Lagre dokumentet under et nytt navn\nLagre som"},
-    {ID_EDIT_UNDO, "Angre siste handling\nAngre"},
-    {ID_EDIT_REDO, "Gjør siste angrede handling på nytt\nGjenopprett"},
     {ID_QV_CALCULATE, "Beregn opplagerkreftene\nBeregning"},
-    {ID_APP_EXIT, "Avslutt programmet\nAvslutt"},
-    {ID_WINDOW_CASCADE, "Ordne vinduene overlappet\nOverlappet"},
-    {ID_WINDOW_TILE_HORZ, "Ordne vinduene side ved side\nSide ved side"},
 };
 
 // The titles of the forms and the help texts of their fields, for the help
@@ -59,9 +46,6 @@ const StringTableEntry kFormTexts[] = {
 
 void RegisterDemoStringTables()
 {
-    RegisterCoreStrings();
-    RegisterReportStrings();
-    RegisterGraphicsStrings();
     RegisterFrameworkUiStrings();
     CStringTableRegistry::RegisterProgram(kDemoStrings);
     CStringTableRegistry::RegisterProgram(kFormTexts);

@@ -1,6 +1,8 @@
 #include "statics/model/StaticsPrintStrings.h"
 
+#include "framework/model/ReportStrings.h"
 #include "platform/base/StringTable.h"
+#include "statics/model/StaticsStrings.h"
 
 namespace {
 
@@ -249,6 +251,8 @@ std::span<const StringTableEntry> StaticsPrintOwnStrings()
 
 void RegisterStaticsPrintStrings()
 {
+    RegisterReportStrings();
+    RegisterStaticsStrings();
     CStringTableRegistry::Register(kPrintStrings);
     CStringTableRegistry::Register(kPrintOwnStrings);
 }

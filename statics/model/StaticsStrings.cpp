@@ -1,5 +1,6 @@
 #include "statics/model/StaticsStrings.h"
 
+#include "framework/model/CoreStrings.h"
 #include "platform/base/StringTable.h"
 
 namespace {
@@ -88,6 +89,7 @@ std::span<const StringTableEntry> StaticsOwnStrings()
 
 void RegisterStaticsStrings()
 {
+    RegisterCoreStrings();
     CStringTableRegistry::Register(kStaticsStrings);
     CStringTableRegistry::Register(kStaticsOwnStrings);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/app/Resources.h"
 #include "platform/base/StandardIds.h"
+#include "platform/dialog/DialogItems.h"
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/base/MessageBox.h"
 #include "platform/window/Cursors.h"
@@ -14,103 +15,92 @@
 
 namespace {
 
-constexpr DWORD kDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-constexpr DWORD kLabel = WS_VISIBLE | SS_LEFT;
-constexpr DWORD kEdit = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT;
-constexpr DWORD kReadOnly = kEdit | ES_READONLY;
-constexpr DWORD kList = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
-constexpr DWORD kOk = WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON;
-constexpr DWORD kCancel = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
-constexpr DWORD kGroup = WS_VISIBLE | BS_GROUPBOX;
+using namespace DialogItems;
 
 const DialogItemTemplate kStationItems[] = {
-    {"Static", "Felt&nr:", IDC_STATIC, kLabel, 7, 9, 60, 8},
-    {"Edit", nullptr, IDC_BJ_STATION_SPAN, kReadOnly, 72, 7, 40, 12},
-    {"Static", "Snitt&avstand:", IDC_STATIC, kLabel, 7, 25, 60, 8},
-    {"Edit", nullptr, IDC_BJ_STATION_DISTANCE, kReadOnly, 72, 23, 40, 12},
-    {"Static", "mm", IDC_STATIC, kLabel, 116, 25, 24, 8},
-    {"Button", "Snittkrefter", IDC_STATIC, kGroup, 7, 42, 178, 74},
-    {"Static", "Max. &moment:", IDC_STATIC, kLabel, 14, 56, 64, 8},
-    {"Edit", nullptr, IDC_BJ_STATION_MAX_MOMENT, kReadOnly, 82, 54, 60, 12},
-    {"Static", "kNm", IDC_STATIC, kLabel, 146, 56, 30, 8},
-    {"Static", "Min. m&oment:", IDC_STATIC, kLabel, 14, 71, 64, 8},
-    {"Edit", nullptr, IDC_BJ_STATION_MIN_MOMENT, kReadOnly, 82, 69, 60, 12},
-    {"Static", "kNm", IDC_STATIC, kLabel, 146, 71, 30, 8},
-    {"Static", "Max. &skjær:", IDC_STATIC, kLabel, 14, 86, 64, 8},
-    {"Edit", nullptr, IDC_BJ_STATION_MAX_SHEAR, kReadOnly, 82, 84, 60, 12},
-    {"Static", "kN", IDC_STATIC, kLabel, 146, 86, 30, 8},
-    {"Static", "Min. s&kjær:", IDC_STATIC, kLabel, 14, 101, 64, 8},
-    {"Edit", nullptr, IDC_BJ_STATION_MIN_SHEAR, kReadOnly, 82, 99, 60, 12},
-    {"Static", "kN", IDC_STATIC, kLabel, 146, 101, 30, 8},
-    {"Button", "Forskyvninger", IDC_STATIC, kGroup, 7, 122, 178, 44},
-    {"Static", "Max. &forskyvning:", IDC_STATIC, kLabel, 14, 136, 64, 8},
-    {"Edit", nullptr, IDC_BJ_STATION_MAX_DISPLACEMENT, kReadOnly, 82, 134, 60, 12},
-    {"Static", "mm", IDC_STATIC, kLabel, 146, 136, 30, 8},
-    {"Static", "Min. fo&rskyvning:", IDC_STATIC, kLabel, 14, 151, 64, 8},
-    {"Edit", nullptr, IDC_BJ_STATION_MIN_DISPLACEMENT, kReadOnly, 82, 149, 60, 12},
-    {"Static", "mm", IDC_STATIC, kLabel, 146, 151, 30, 8},
-    {"Button", "OK", IDOK, kOk, 135, 7, 50, 14},
+    Label(IDC_STATIC, "Felt&nr:", 7, 7, 60),
+    EditBox(IDC_BJ_STATION_SPAN, 72, 7, 40, 12, kEditStyle | ES_READONLY),
+    Label(IDC_STATIC, "Snitt&avstand:", 7, 23, 60),
+    EditBox(IDC_BJ_STATION_DISTANCE, 72, 23, 40, 12, kEditStyle | ES_READONLY),
+    Label(IDC_STATIC, "mm", 116, 23, 24),
+    Group("Snittkrefter", 7, 42, 178, 74),
+    Label(IDC_STATIC, "Max. &moment:", 14, 54, 64),
+    EditBox(IDC_BJ_STATION_MAX_MOMENT, 82, 54, 60, 12, kEditStyle | ES_READONLY),
+    Label(IDC_STATIC, "kNm", 146, 54, 30),
+    Label(IDC_STATIC, "Min. m&oment:", 14, 69, 64),
+    EditBox(IDC_BJ_STATION_MIN_MOMENT, 82, 69, 60, 12, kEditStyle | ES_READONLY),
+    Label(IDC_STATIC, "kNm", 146, 69, 30),
+    Label(IDC_STATIC, "Max. &skjær:", 14, 84, 64),
+    EditBox(IDC_BJ_STATION_MAX_SHEAR, 82, 84, 60, 12, kEditStyle | ES_READONLY),
+    Label(IDC_STATIC, "kN", 146, 84, 30),
+    Label(IDC_STATIC, "Min. s&kjær:", 14, 99, 64),
+    EditBox(IDC_BJ_STATION_MIN_SHEAR, 82, 99, 60, 12, kEditStyle | ES_READONLY),
+    Label(IDC_STATIC, "kN", 146, 99, 30),
+    Group("Forskyvninger", 7, 122, 178, 44),
+    Label(IDC_STATIC, "Max. &forskyvning:", 14, 134, 64),
+    EditBox(IDC_BJ_STATION_MAX_DISPLACEMENT, 82, 134, 60, 12, kEditStyle | ES_READONLY),
+    Label(IDC_STATIC, "mm", 146, 134, 30),
+    Label(IDC_STATIC, "Min. fo&rskyvning:", 14, 149, 64),
+    EditBox(IDC_BJ_STATION_MIN_DISPLACEMENT, 82, 149, 60, 12, kEditStyle | ES_READONLY),
+    Label(IDC_STATIC, "mm", 146, 149, 30),
+    PushButton(IDOK, "OK", 135, 7, 50, 14, kDefaultStyle | WS_GROUP),
 };
 
 const DialogItemTemplate kLoadItems[] = {
-    {"Static", "&Lasttype:", IDC_STATIC, kLabel, 7, 9, 64, 8},
-    {"ComboBox", nullptr, IDC_BJ_LOAD_TYPE, kList, 76, 7, 80, 80},
-    {"Static", "&Felt:", IDC_STATIC, kLabel, 7, 26, 64, 8},
-    {"Edit", nullptr, IDC_BJ_LOAD_SPAN, kEdit, 76, 24, 30, 12},
-    {"Static", "&Avstand:", IDC_STATIC, kLabel, 7, 42, 64, 8},
-    {"Edit", nullptr, IDC_BJ_LOAD_X1, kEdit, 76, 40, 50, 12},
-    {"Static", "mm", IDC_STATIC, kLabel, 130, 42, 40, 8},
-    {"Static", "&Intensitet 1:", IDC_STATIC, kLabel, 7, 58, 64, 8},
-    {"Edit", nullptr, IDC_BJ_LOAD_Q1, kEdit, 76, 56, 50, 12},
-    {"Static", "kN, kN/m", IDC_STATIC, kLabel, 130, 58, 40, 8},
-    {"Static", "&Utbredelse:", IDC_STATIC, kLabel, 7, 74, 64, 8},
-    {"Edit", nullptr, IDC_BJ_LOAD_EXTENT, kEdit, 76, 72, 50, 12},
-    {"Static", "mm", IDC_STATIC, kLabel, 130, 74, 40, 8},
-    {"Static", "Intensitet &2:", IDC_STATIC, kLabel, 7, 90, 64, 8},
-    {"Edit", nullptr, IDC_BJ_LOAD_Q2, kEdit, 76, 88, 50, 12},
-    {"Static", "kN/m", IDC_STATIC, kLabel, 130, 90, 40, 8},
-    {"Button", "OK", IDOK, kOk, 176, 7, 50, 14},
-    {"Button", "Avbryt", IDCANCEL, kCancel, 176, 25, 50, 14},
+    Label(IDC_STATIC, "&Lasttype:", 7, 7, 64),
+    List(IDC_BJ_LOAD_TYPE, 76, 7, 80),
+    Label(IDC_STATIC, "&Felt:", 7, 24, 64),
+    Edit(IDC_BJ_LOAD_SPAN, 76, 24, 30),
+    Label(IDC_STATIC, "&Avstand:", 7, 40, 64),
+    Edit(IDC_BJ_LOAD_X1, 76, 40, 50),
+    Label(IDC_STATIC, "mm", 130, 40, 40),
+    Label(IDC_STATIC, "&Intensitet 1:", 7, 56, 64),
+    Edit(IDC_BJ_LOAD_Q1, 76, 56, 50),
+    Label(IDC_STATIC, "kN, kN/m", 130, 56, 40),
+    Label(IDC_STATIC, "&Utbredelse:", 7, 72, 64),
+    Edit(IDC_BJ_LOAD_EXTENT, 76, 72, 50),
+    Label(IDC_STATIC, "mm", 130, 72, 40),
+    Label(IDC_STATIC, "Intensitet &2:", 7, 88, 64),
+    Edit(IDC_BJ_LOAD_Q2, 76, 88, 50),
+    Label(IDC_STATIC, "kN/m", 130, 88, 40),
+    PushButton(IDOK, "OK", 176, 7, 50, 14, kDefaultStyle | WS_GROUP),
+    PushButton(IDCANCEL, "Avbryt", 176, 25, 50, 14),
 };
 
 const DialogItemTemplate kSpanItems[] = {
-    {"Static", "&Spennvidde:", IDC_STATIC, kLabel, 7, 9, 70, 8},
-    {"Edit", nullptr, IDC_BJ_SPAN_LENGTH, kEdit, 82, 7, 50, 12},
-    {"Static", "mm", IDC_STATIC, kLabel, 136, 9, 24, 8},
-    {"Static", "Avstand til akse:", IDC_STATIC, kLabel, 7, 25, 70, 8},
-    {"Edit", nullptr, IDC_BJ_SPAN_AXIS_DISTANCE, kEdit, 82, 23, 50, 12},
-    {"Static", "mm", IDC_STATIC, kLabel, 136, 25, 24, 8},
-    {"Static", "&Tverrsnitt ID:", IDC_STATIC, kLabel, 7, 41, 70, 8},
-    {"ComboBox", nullptr, IDC_BJ_SPAN_SECTION, kList, 82, 39, 78, 80},
-    {"Button", "OK", IDOK, kOk, 170, 7, 50, 14},
-    {"Button", "Avbryt", IDCANCEL, kCancel, 170, 25, 50, 14},
+    Label(IDC_STATIC, "&Spennvidde:", 7, 7, 70),
+    Edit(IDC_BJ_SPAN_LENGTH, 82, 7, 50),
+    Label(IDC_STATIC, "mm", 136, 7, 24),
+    Label(IDC_STATIC, "Avstand til akse:", 7, 23, 70),
+    Edit(IDC_BJ_SPAN_AXIS_DISTANCE, 82, 23, 50),
+    Label(IDC_STATIC, "mm", 136, 23, 24),
+    Label(IDC_STATIC, "&Tverrsnitt ID:", 7, 39, 70),
+    List(IDC_BJ_SPAN_SECTION, 82, 39, 78),
+    PushButton(IDOK, "OK", 170, 7, 50, 14, kDefaultStyle | WS_GROUP),
+    PushButton(IDCANCEL, "Avbryt", 170, 25, 50, 14),
 };
 
 const DialogItemTemplate kSupportItems[] = {
-    {"Static", "Oppleggs&type:", IDC_STATIC, kLabel, 7, 9, 92, 8},
-    {"ComboBox", nullptr, IDC_BJ_SUPPORT_TYPE, kList, 104, 7, 84, 80},
-    {"Static", "Søyle-ID &under:", IDC_STATIC, kLabel, 7, 26, 92, 8},
-    {"ComboBox", nullptr, IDC_BJ_SUPPORT_COLUMN_BELOW, kList, 104, 24, 84, 80},
-    {"Static", "Søyle-ID &over:", IDC_STATIC, kLabel, 7, 43, 92, 8},
-    {"ComboBox", nullptr, IDC_BJ_SUPPORT_COLUMN_ABOVE, kList, 104, 41, 84, 80},
-    {"Static", "Oppleggs&bredde:", IDC_STATIC, kLabel, 7, 60, 92, 8},
-    {"Edit", nullptr, IDC_BJ_SUPPORT_WIDTH, kEdit, 104, 58, 50, 12},
-    {"Static", "mm", IDC_STATIC, kLabel, 158, 60, 24, 8},
-    {"Static", "&Avvik fra senter opplegg:", IDC_STATIC, kLabel, 7, 76, 92, 8},
-    {"Edit", nullptr, IDC_BJ_SUPPORT_OFFSET, kEdit, 104, 74, 50, 12},
-    {"Static", "mm", IDC_STATIC, kLabel, 158, 76, 24, 8},
-    {"Button", "OK", IDOK, kOk, 198, 7, 50, 14},
-    {"Button", "Avbryt", IDCANCEL, kCancel, 198, 25, 50, 14},
+    Label(IDC_STATIC, "Oppleggs&type:", 7, 7, 92),
+    List(IDC_BJ_SUPPORT_TYPE, 104, 7, 84),
+    Label(IDC_STATIC, "Søyle-ID &under:", 7, 24, 92),
+    List(IDC_BJ_SUPPORT_COLUMN_BELOW, 104, 24, 84),
+    Label(IDC_STATIC, "Søyle-ID &over:", 7, 41, 92),
+    List(IDC_BJ_SUPPORT_COLUMN_ABOVE, 104, 41, 84),
+    Label(IDC_STATIC, "Oppleggs&bredde:", 7, 58, 92),
+    Edit(IDC_BJ_SUPPORT_WIDTH, 104, 58, 50),
+    Label(IDC_STATIC, "mm", 158, 58, 24),
+    Label(IDC_STATIC, "&Avvik fra senter opplegg:", 7, 74, 92),
+    Edit(IDC_BJ_SUPPORT_OFFSET, 104, 74, 50),
+    Label(IDC_STATIC, "mm", 158, 74, 24),
+    PushButton(IDOK, "OK", 198, 7, 50, 14, kDefaultStyle | WS_GROUP),
+    PushButton(IDCANCEL, "Avbryt", 198, 25, 50, 14),
 };
 
-const DialogTemplate kStationDialog{kDialog, 0, 0, 192, 173, "Snittkrefter", "MS Sans Serif", 8, kStationItems,
-                                    std::size(kStationItems)};
-const DialogTemplate kLoadDialog{kDialog, 0, 0, 233, 108, "Last egenskaper", "MS Sans Serif", 8, kLoadItems,
-                                 std::size(kLoadItems)};
-const DialogTemplate kSpanDialog{kDialog, 0, 0, 227, 60, "Felt egenskaper", "MS Sans Serif", 8, kSpanItems,
-                                 std::size(kSpanItems)};
-const DialogTemplate kSupportDialog{kDialog, 0, 0, 255, 94, "Opplegg egenskaper", "MS Sans Serif", 8,
-                                    kSupportItems, std::size(kSupportItems)};
+const DialogTemplate kStationDialog = Dialog(192, 173, "Snittkrefter", kStationItems);
+const DialogTemplate kLoadDialog = Dialog(233, 108, "Last egenskaper", kLoadItems);
+const DialogTemplate kSpanDialog = Dialog(227, 60, "Felt egenskaper", kSpanItems);
+const DialogTemplate kSupportDialog = Dialog(255, 94, "Opplegg egenskaper", kSupportItems);
 
 } // namespace
 

@@ -10,141 +10,132 @@
 
 namespace {
 
-constexpr DWORD kLabel = DialogItems::kLabelStyle;
-constexpr DWORD kText = DialogItems::kTextStyle;
-constexpr DWORD kNumber = DialogItems::kEditStyle;
-constexpr DWORD kShown = DialogItems::kShownStyle;
-constexpr DWORD kList = DialogItems::kListStyle;
-constexpr DWORD kGrid = DialogItems::kGridStyle;
-constexpr DWORD kButton = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
-constexpr DWORD kCheck = WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
+using namespace DialogItems;
+
 // The place of the navigation bar.
-constexpr DWORD kBarPlace = BS_GROUPBOX;
 constexpr int kBar = IDC_QV_NAVIGATION_PLACE;
 constexpr int kListGrid = IDC_QV_LIST_GRID;
 
 const DialogItemTemplate kMaterialItems[] = {
-    {"Static", "E:", IDC_STATIC, kLabel, 7, 9, 28, 8},
-    {"Edit", nullptr, IDC_BJ_MATERIAL_E, kNumber, 38, 7, 60, 12},
-    {"Static", "MPa", IDC_STATIC, kLabel, 102, 9, 40, 8},
-    {"Static", "Rho:", IDC_STATIC, kLabel, 7, 26, 28, 8},
-    {"Edit", nullptr, IDC_BJ_MATERIAL_RHO, kNumber, 38, 24, 60, 12},
-    {"Static", "kg/m3", IDC_STATIC, kLabel, 102, 26, 40, 8},
+    Label(IDC_STATIC, "E:", 7, 7, 28),
+    Edit(IDC_BJ_MATERIAL_E, 38, 7, 60),
+    Label(IDC_STATIC, "MPa", 102, 7, 40),
+    Label(IDC_STATIC, "Rho:", 7, 24, 28),
+    Edit(IDC_BJ_MATERIAL_RHO, 38, 24, 60),
+    Label(IDC_STATIC, "kg/m3", 102, 24, 40),
 };
 
 const DialogItemTemplate kMainGeometryItems[] = {
-    {SPREADSHEET_CLASS, "MaxCols=6 MaxRows=1", IDC_BJ_SUPPORT_GRID, kGrid, 4, 4, 226, 150},
-    {SPREADSHEET_CLASS, "MaxCols=4 MaxRows=1", IDC_BJ_SPAN_GRID, kGrid, 234, 4, 178, 150},
+    Grid(IDC_BJ_SUPPORT_GRID, "MaxCols=6 MaxRows=1", 4, 4, 226, 150),
+    Grid(IDC_BJ_SPAN_GRID, "MaxCols=4 MaxRows=1", 234, 4, 178, 150),
 };
 
 const DialogItemTemplate kSectionItems[] = {
-    {"Button", "", kBar, kBarPlace, 4, 2, 120, 16},
-    {"Static", "i&d:", IDC_STATIC, kLabel, 7, 26, 24, 8},
-    {"Edit", nullptr, IDC_BJ_SECTION_NAME, kText, 34, 24, 120, 12},
-    {"Static", "&I:", IDC_STATIC, kLabel, 7, 43, 24, 8},
-    {"Edit", nullptr, IDC_BJ_SECTION_INERTIA, kNumber, 34, 41, 70, 12},
-    {"Static", "mm4", IDC_STATIC, kLabel, 108, 43, 30, 8},
-    {"Static", "&A:", IDC_STATIC, kLabel, 7, 60, 24, 8},
-    {"Edit", nullptr, IDC_BJ_SECTION_AREA, kNumber, 34, 58, 70, 12},
-    {"Static", "mm2", IDC_STATIC, kLabel, 108, 60, 30, 8},
-    {"Button", "Bruk som standard", IDC_BJ_SECTION_STANDARD, kCheck, 34, 76, 120, 10},
+    BarPlace(kBar),
+    Label(IDC_STATIC, "i&d:", 7, 24, 24),
+    EditBox(IDC_BJ_SECTION_NAME, 34, 24, 120, 12, kTextStyle),
+    Label(IDC_STATIC, "&I:", 7, 41, 24),
+    Edit(IDC_BJ_SECTION_INERTIA, 34, 41, 70),
+    Label(IDC_STATIC, "mm4", 108, 41, 30),
+    Label(IDC_STATIC, "&A:", 7, 58, 24),
+    Edit(IDC_BJ_SECTION_AREA, 34, 58, 70),
+    Label(IDC_STATIC, "mm2", 108, 58, 30),
+    Check(IDC_BJ_SECTION_STANDARD, "Bruk som standard", 34, 75, 120),
 };
 
 const DialogItemTemplate kColumnItems[] = {
-    {"Button", "", kBar, kBarPlace, 4, 2, 120, 16},
-    {"Static", "Navn:", IDC_STATIC, kLabel, 7, 26, 30, 8},
-    {"Edit", nullptr, IDC_BJ_COLUMN_NAME, kText, 40, 24, 120, 12},
-    {"Static", "S&type:", IDC_STATIC, kLabel, 7, 43, 30, 8},
-    {"ComboBox", nullptr, IDC_BJ_COLUMN_KIND, kList, 40, 41, 90, 80},
-    {"Static", "&Ls:", IDC_STATIC, kLabel, 7, 60, 30, 8},
-    {"Edit", nullptr, IDC_BJ_COLUMN_LENGTH, kNumber, 40, 58, 70, 12},
-    {"Static", "mm", IDC_STATIC, kLabel, 114, 60, 30, 8},
-    {"Static", "I&s:", IDC_STATIC, kLabel, 7, 77, 30, 8},
-    {"Edit", nullptr, IDC_BJ_COLUMN_INERTIA, kNumber, 40, 75, 70, 12},
-    {"Static", "mm4", IDC_STATIC, kLabel, 114, 77, 30, 8},
-    {"Static", "&ks:", IDC_STATIC, kLabel, 7, 94, 30, 8},
-    {"Edit", nullptr, IDC_BJ_COLUMN_FIXITY, kNumber, 40, 92, 70, 12},
-    {"Static", "&Es:", IDC_STATIC, kLabel, 7, 111, 30, 8},
-    {"Edit", nullptr, IDC_BJ_COLUMN_E, kNumber, 40, 109, 70, 12},
-    {"Static", "MPa", IDC_STATIC, kLabel, 114, 111, 30, 8},
-    {"Static", "&h:", IDC_BJ_COLUMN_DEPTH_LABEL, kLabel, 7, 128, 30, 8},
-    {"Edit", nullptr, IDC_BJ_COLUMN_DEPTH, kNumber, 40, 126, 70, 12},
-    {"Static", "dy:", IDC_BJ_COLUMN_OUTER_LABEL, kLabel, 7, 128, 30, 8},
-    {"Edit", nullptr, IDC_BJ_COLUMN_OUTER, kNumber, 40, 126, 70, 12},
-    {"Static", "mm", IDC_BJ_COLUMN_DEPTH_UNIT, kLabel, 114, 128, 30, 8},
-    {"Static", "&b:", IDC_BJ_COLUMN_WIDTH_LABEL, kLabel, 7, 145, 30, 8},
-    {"Edit", nullptr, IDC_BJ_COLUMN_WIDTH, kNumber, 40, 143, 70, 12},
-    {"Static", "di:", IDC_BJ_COLUMN_INNER_LABEL, kLabel, 7, 145, 30, 8},
-    {"Edit", nullptr, IDC_BJ_COLUMN_INNER, kNumber, 40, 143, 70, 12},
-    {"Static", "mm", IDC_BJ_COLUMN_WIDTH_UNIT, kLabel, 114, 145, 30, 8},
+    BarPlace(kBar),
+    Label(IDC_STATIC, "Navn:", 7, 24, 30),
+    EditBox(IDC_BJ_COLUMN_NAME, 40, 24, 120, 12, kTextStyle),
+    Label(IDC_STATIC, "S&type:", 7, 41, 30),
+    List(IDC_BJ_COLUMN_KIND, 40, 41, 90),
+    Label(IDC_STATIC, "&Ls:", 7, 58, 30),
+    Edit(IDC_BJ_COLUMN_LENGTH, 40, 58, 70),
+    Label(IDC_STATIC, "mm", 114, 58, 30),
+    Label(IDC_STATIC, "I&s:", 7, 75, 30),
+    Edit(IDC_BJ_COLUMN_INERTIA, 40, 75, 70),
+    Label(IDC_STATIC, "mm4", 114, 75, 30),
+    Label(IDC_STATIC, "&ks:", 7, 92, 30),
+    Edit(IDC_BJ_COLUMN_FIXITY, 40, 92, 70),
+    Label(IDC_STATIC, "&Es:", 7, 109, 30),
+    Edit(IDC_BJ_COLUMN_E, 40, 109, 70),
+    Label(IDC_STATIC, "MPa", 114, 109, 30),
+    Label(IDC_BJ_COLUMN_DEPTH_LABEL, "&h:", 7, 126, 30),
+    Edit(IDC_BJ_COLUMN_DEPTH, 40, 126, 70),
+    Label(IDC_BJ_COLUMN_OUTER_LABEL, "dy:", 7, 126, 30),
+    Edit(IDC_BJ_COLUMN_OUTER, 40, 126, 70),
+    Label(IDC_BJ_COLUMN_DEPTH_UNIT, "mm", 114, 126, 30),
+    Label(IDC_BJ_COLUMN_WIDTH_LABEL, "&b:", 7, 143, 30),
+    Edit(IDC_BJ_COLUMN_WIDTH, 40, 143, 70),
+    Label(IDC_BJ_COLUMN_INNER_LABEL, "di:", 7, 143, 30),
+    Edit(IDC_BJ_COLUMN_INNER, 40, 143, 70),
+    Label(IDC_BJ_COLUMN_WIDTH_UNIT, "mm", 114, 143, 30),
 };
 
 const DialogItemTemplate kLoadCaseItems[] = {
-    {"Button", "", kBar, kBarPlace, 4, 2, 120, 16},
-    {"Static", "Navn:", IDC_STATIC, kLabel, 7, 26, 30, 8},
-    {"Edit", nullptr, IDC_BJ_LOAD_CASE_NAME, kText, 40, 24, 150, 12},
-    {SPREADSHEET_CLASS, "MaxCols=6 MaxRows=1", IDC_BJ_LOAD_GRID, kGrid, 4, 42, 300, 110},
+    BarPlace(kBar),
+    Label(IDC_STATIC, "Navn:", 7, 24, 30),
+    EditBox(IDC_BJ_LOAD_CASE_NAME, 40, 24, 150, 12, kTextStyle),
+    Grid(IDC_BJ_LOAD_GRID, "MaxCols=6 MaxRows=1", 4, 42, 300, 110),
 };
 
 const DialogItemTemplate kCombinationItems[] = {
-    {"Button", "", kBar, kBarPlace, 4, 2, 120, 16},
-    {"Static", "Navn:", IDC_STATIC, kLabel, 7, 26, 30, 8},
-    {"Edit", nullptr, IDC_BJ_COMBINATION_NAME, kText, 40, 24, 150, 12},
-    {"Static", "Type:", IDC_STATIC, kLabel, 200, 26, 24, 8},
-    {"ComboBox", nullptr, IDC_BJ_COMBINATION_KIND, kList, 226, 24, 90, 80},
-    {SPREADSHEET_CLASS, "MaxCols=7 MaxRows=1", IDC_BJ_TERM_GRID, kGrid, 4, 42, 330, 110},
+    BarPlace(kBar),
+    Label(IDC_STATIC, "Navn:", 7, 24, 30),
+    EditBox(IDC_BJ_COMBINATION_NAME, 40, 24, 150, 12, kTextStyle),
+    Label(IDC_STATIC, "Type:", 200, 24, 24),
+    List(IDC_BJ_COMBINATION_KIND, 226, 24, 90),
+    Grid(IDC_BJ_TERM_GRID, "MaxCols=7 MaxRows=1", 4, 42, 330, 110),
 };
 
 const DialogItemTemplate kCombinationListItems[] = {
-    {"Button", "", kBar, kBarPlace, 4, 2, 120, 16},
-    {"Button", "Generer kombinasjoner", IDC_BJ_GENERATE, kButton, 130, 3, 100, 14},
-    {SPREADSHEET_CLASS, "MaxCols=1 MaxRows=1", kListGrid, kGrid, 4, 22, 200, 110},
+    BarPlace(kBar),
+    PushButton(IDC_BJ_GENERATE, "Generer kombinasjoner", 130, 3, 100, 14),
+    Grid(kListGrid, "MaxCols=1 MaxRows=1", 4, 22, 200, 110),
 };
 
 const DialogItemTemplate kLoadCaseListItems[] = {
-    {"Button", "", kBar, kBarPlace, 4, 2, 120, 16},
-    {"Button", "Beregne egenvekt", IDC_BJ_SELF_WEIGHT, kButton, 130, 3, 100, 14},
-    {SPREADSHEET_CLASS, "MaxCols=1 MaxRows=1", kListGrid, kGrid, 4, 22, 200, 110},
+    BarPlace(kBar),
+    PushButton(IDC_BJ_SELF_WEIGHT, "Beregne egenvekt", 130, 3, 100, 14),
+    Grid(kListGrid, "MaxCols=1 MaxRows=1", 4, 22, 200, 110),
 };
 
 const DialogItemTemplate kColumnListItems[] = {
-    {"Button", "", kBar, kBarPlace, 4, 2, 120, 16},
-    {SPREADSHEET_CLASS, "MaxCols=1 MaxRows=1", kListGrid, kGrid, 4, 22, 200, 110},
+    BarPlace(kBar),
+    Grid(kListGrid, "MaxCols=1 MaxRows=1", 4, 22, 200, 110),
 };
 
 const DialogItemTemplate kSectionListItems[] = {
-    {"Button", "", kBar, kBarPlace, 4, 2, 120, 16},
-    {SPREADSHEET_CLASS, "MaxCols=2 MaxRows=1", kListGrid, kGrid, 4, 22, 260, 110},
+    BarPlace(kBar),
+    Grid(kListGrid, "MaxCols=2 MaxRows=1", 4, 22, 260, 110),
 };
 
 const DialogItemTemplate kSpanForceItems[] = {
-    {"Button", "", kBar, kBarPlace, 4, 2, 120, 16},
-    {"Static", "", IDC_BJ_RESULT_TITLE, kLabel, 130, 6, 250, 9},
-    {SPREADSHEET_CLASS, "MaxCols=7 MaxRows=1", IDC_BJ_SPAN_FORCE_GRID, kGrid, 4, 22, 330, 110},
+    BarPlace(kBar),
+    Static(IDC_BJ_RESULT_TITLE, "", 130, 6, 250, 9),
+    Grid(IDC_BJ_SPAN_FORCE_GRID, "MaxCols=7 MaxRows=1", 4, 22, 330, 110),
 };
 
 const DialogItemTemplate kSpanSectionItems[] = {
-    {"Button", "", kBar, kBarPlace, 4, 2, 120, 16},
-    {"Static", "", IDC_BJ_RESULT_TITLE, kLabel, 130, 6, 250, 9},
-    {"Static", "Felt Nummer", IDC_STATIC, kLabel, 7, 26, 46, 8},
-    {"Edit", nullptr, IDC_BJ_SPAN_NUMBER, kShown, 56, 24, 30, 12},
-    {"Static", "Spennvidde", IDC_STATIC, kLabel, 96, 26, 44, 8},
-    {"Edit", nullptr, IDC_BJ_SPAN_LENGTH, kShown, 142, 24, 50, 12},
-    {"Static", "mm", IDC_STATIC, kLabel, 196, 26, 20, 8},
-    {SPREADSHEET_CLASS, "MaxCols=9 MaxRows=1", IDC_BJ_SECTION_FORCE_GRID, kGrid, 4, 42, 370, 110},
+    BarPlace(kBar),
+    Static(IDC_BJ_RESULT_TITLE, "", 130, 6, 250, 9),
+    Label(IDC_STATIC, "Felt Nummer", 7, 24, 46),
+    Shown(IDC_BJ_SPAN_NUMBER, 56, 24, 30),
+    Label(IDC_STATIC, "Spennvidde", 96, 24, 44),
+    Shown(IDC_BJ_SPAN_LENGTH, 142, 24, 50),
+    Label(IDC_STATIC, "mm", 196, 24, 20),
+    Grid(IDC_BJ_SECTION_FORCE_GRID, "MaxCols=9 MaxRows=1", 4, 42, 370, 110),
 };
 
 const DialogItemTemplate kDisplacementItems[] = {
-    {"Static", "", IDC_BJ_RESULT_TITLE, kLabel, 7, 6, 250, 9},
-    {SPREADSHEET_CLASS, "MaxCols=3 MaxRows=1", IDC_BJ_DISPLACEMENT_GRID, kGrid, 4, 20, 200, 110},
+    Static(IDC_BJ_RESULT_TITLE, "", 7, 6, 250, 9),
+    Grid(IDC_BJ_DISPLACEMENT_GRID, "MaxCols=3 MaxRows=1", 4, 20, 200, 110),
 };
 
 const DialogItemTemplate kSupportForceItems[] = {
-    {"Static", "", IDC_BJ_RESULT_TITLE, kLabel, 7, 6, 250, 9},
-    {SPREADSHEET_CLASS, "MaxCols=12 MaxRows=1", IDC_BJ_SUPPORT_FORCE_GRID, kGrid, 4, 20, 420, 110},
+    Static(IDC_BJ_RESULT_TITLE, "", 7, 6, 250, 9),
+    Grid(IDC_BJ_SUPPORT_FORCE_GRID, "MaxCols=12 MaxRows=1", 4, 20, 420, 110),
 };
-
-using DialogItems::Form;
 
 } // namespace
 

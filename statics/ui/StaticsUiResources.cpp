@@ -5,6 +5,7 @@
 #include "framework/ui/UiResources.h"
 #include "platform/app/Resources.h"
 #include "platform/base/StandardIds.h"
+#include "platform/dialog/DialogItems.h"
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/dialog/SpreadSheetIds.h"
 #include "platform/window/CWnd.h"
@@ -22,87 +23,72 @@
 
 namespace {
 
-constexpr DWORD kDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-constexpr DWORD kCheck = WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
-constexpr DWORD kFirstRadio = WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_AUTORADIOBUTTON;
-constexpr DWORD kRadio = WS_VISIBLE | BS_AUTORADIOBUTTON;
-constexpr DWORD kOk = WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON;
-constexpr DWORD kCancel = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+using namespace DialogItems;
+
 // The marks beside the calculation steps are drawn by the dialog.
 constexpr const char* kMarkClass = "BjBeregningMerke";
-constexpr DWORD kMark = WS_VISIBLE;
 
 const DialogItemTemplate kCalculationItems[] = {
-    {"Button", "Beregn", IDC_STATIC, WS_VISIBLE | BS_GROUPBOX, 7, 4, 112, 46},
-    {kMarkClass, nullptr, IDC_BJ_MARK_STATICS, kMark, 14, 17, 10, 10},
-    {"Button", "&Statikk", IDC_BJ_CALC_STATICS, kCheck | WS_GROUP, 28, 17, 84, 10},
-    {kMarkClass, nullptr, IDC_BJ_MARK_DISPLACEMENTS, kMark, 14, 32, 10, 10},
-    {"Button", "&Forskyvning", IDC_BJ_CALC_DISPLACEMENTS, kCheck, 28, 32, 84, 10},
-    {"Button", "OK", IDOK, kOk, 127, 8, 50, 14},
-    {"Button", "Avbryt", IDCANCEL, kCancel, 127, 26, 50, 14},
+    Group("Beregn", 7, 4, 112, 46),
+    Mark(kMarkClass, IDC_BJ_MARK_STATICS, 14, 17),
+    CheckBox(IDC_BJ_CALC_STATICS, "&Statikk", 28, 17, 84, 10, kCheckStyle | WS_GROUP),
+    Mark(kMarkClass, IDC_BJ_MARK_DISPLACEMENTS, 14, 32),
+    Check(IDC_BJ_CALC_DISPLACEMENTS, "&Forskyvning", 28, 31, 84),
+    PushButton(IDOK, "OK", 127, 8, 50, 14, kDefaultStyle | WS_GROUP),
+    PushButton(IDCANCEL, "Avbryt", 127, 26, 50, 14),
 };
 
 const DialogItemTemplate kDivisionItems[] = {
-    {"Button", "Snitt i tabellene", IDC_STATIC, WS_VISIBLE | BS_GROUPBOX, 7, 4, 186, 56},
-    {"Button", "Alle snitt", IDC_BJ_ALL_SECTIONS, kFirstRadio, 14, 17, 172, 10},
-    {"Button", "Annethvert snitt", IDC_BJ_EVERY_SECOND, kRadio, 14, 30, 172, 10},
-    {"Button", "Annethvert snitt + ekstra snitt mot opplegg", IDC_BJ_EVERY_SECOND_EXTRA, kRadio, 14, 43, 172, 10},
-    {"Button", "OK", IDOK, kOk, 87, 66, 50, 14},
-    {"Button", "Avbryt", IDCANCEL, kCancel, 143, 66, 50, 14},
+    Group("Snitt i tabellene", 7, 4, 186, 56),
+    Radio(IDC_BJ_ALL_SECTIONS, "Alle snitt", 14, 17, 172, 10, kRadioStyle | WS_GROUP | WS_TABSTOP),
+    Radio(IDC_BJ_EVERY_SECOND, "Annethvert snitt", 14, 30, 172, 10),
+    Radio(IDC_BJ_EVERY_SECOND_EXTRA, "Annethvert snitt + ekstra snitt mot opplegg", 14, 43, 172, 10),
+    PushButton(IDOK, "OK", 87, 66, 50, 14, kDefaultStyle | WS_GROUP),
+    PushButton(IDCANCEL, "Avbryt", 143, 66, 50, 14),
 };
 
 const DialogItemTemplate kSectionKindItems[] = {
-    {"Button", "Tverrsnittstype", IDC_STATIC, WS_VISIBLE | BS_GROUPBOX, 7, 4, 120, 82},
-    {"Button", "&Dekke", IDC_BJ_KIND_SLAB, kFirstRadio, 14, 17, 106, 10},
-    {"Button", "&Rektangulær bjelke", IDC_BJ_KIND_RECTANGLE, kRadio, 14, 30, 106, 10},
-    {"Button", "&T-bjelke", IDC_BJ_KIND_T_BEAM, kRadio, 14, 43, 106, 10},
-    {"Button", "&Vilkårlig tverrsnitt", IDC_BJ_KIND_ANY, kRadio, 14, 56, 106, 10},
-    {"Button", "&Generelt tverrsnitt", IDC_BJ_KIND_GENERAL, kRadio, 14, 69, 106, 10},
-    {"Button", "OK", IDOK, kOk, 135, 8, 50, 14},
-    {"Button", "Avbryt", IDCANCEL, kCancel, 135, 26, 50, 14},
+    Group("Tverrsnittstype", 7, 4, 120, 82),
+    Radio(IDC_BJ_KIND_SLAB, "&Dekke", 14, 17, 106, 10, kRadioStyle | WS_GROUP | WS_TABSTOP),
+    Radio(IDC_BJ_KIND_RECTANGLE, "&Rektangulær bjelke", 14, 30, 106, 10),
+    Radio(IDC_BJ_KIND_T_BEAM, "&T-bjelke", 14, 43, 106, 10),
+    Radio(IDC_BJ_KIND_ANY, "&Vilkårlig tverrsnitt", 14, 56, 106, 10),
+    Radio(IDC_BJ_KIND_GENERAL, "&Generelt tverrsnitt", 14, 69, 106, 10),
+    PushButton(IDOK, "OK", 135, 8, 50, 14, kDefaultStyle | WS_GROUP),
+    PushButton(IDCANCEL, "Avbryt", 135, 26, 50, 14),
 };
-
-constexpr DWORD kChoiceTree = WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
-                              TVS_SHOWSELALWAYS;
 
 const DialogItemTemplate kPrintContentsItems[] = {
     // Wide enough for "Ekstremverdier Alle bruddgrense-kombinasjoner" two
     // levels in, behind its check box and picture.
-    {"SysTreeView32", nullptr, IDC_BJ_PRINT_TREE, kChoiceTree, 7, 7, 270, 230},
-    {"Button", "OK", IDOK, kOk, 285, 7, 64, 14},
-    {"Button", "Avbryt", IDCANCEL, kCancel, 285, 25, 64, 14},
-    {"Button", "&Enorm Utskrift", IDC_BJ_PRINT_HUGE, kCancel | WS_GROUP, 285, 55, 64, 14},
-    {"Button", "&Full Utskrift", IDC_BJ_PRINT_FULL, kCancel, 285, 73, 64, 14},
-    {"Button", "&Liten Utskrift", IDC_BJ_PRINT_SMALL, kCancel, 285, 91, 64, 14},
-    {"Button", "&Ingen Utskrift", IDC_BJ_PRINT_NONE, kCancel, 285, 109, 64, 14},
+    Tree(IDC_BJ_PRINT_TREE, 7, 7, 270, 230, kTreeStyle | TVS_SHOWSELALWAYS),
+    PushButton(IDOK, "OK", 285, 7, 64, 14, kDefaultStyle | WS_GROUP),
+    PushButton(IDCANCEL, "Avbryt", 285, 25, 64, 14),
+    PushButton(IDC_BJ_PRINT_HUGE, "&Enorm Utskrift", 285, 55, 64, 14, kPushStyle | WS_GROUP),
+    PushButton(IDC_BJ_PRINT_FULL, "&Full Utskrift", 285, 73, 64, 14),
+    PushButton(IDC_BJ_PRINT_SMALL, "&Liten Utskrift", 285, 91, 64, 14),
+    PushButton(IDC_BJ_PRINT_NONE, "&Ingen Utskrift", 285, 109, 64, 14),
 };
 
 const DialogItemTemplate kGenerationItems[] = {
-    {"Static", "Lasttilfellenes kategori og dominerende last:", IDC_STATIC, WS_VISIBLE | SS_LEFT, 7, 6, 200, 9},
+    Static(IDC_STATIC, "Lasttilfellenes kategori og dominerende last:", 7, 6, 200, 9),
     // Wide enough for its four columns and a vertical scroll bar.
-    {SPREADSHEET_CLASS, "MaxCols=3 MaxRows=1", IDC_BJ_LOAD_CASE_GRID, WS_VISIBLE | WS_BORDER | WS_TABSTOP, 7, 17,
-     324, 106},
-    {"Static", "&Pålitelighetsklasse:", IDC_STATIC, WS_VISIBLE | SS_LEFT | WS_GROUP, 7, 132, 70, 9},
-    {"Edit", nullptr, IDC_BJ_RELIABILITY_CLASS, WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT, 80,
-     130, 28, 12},
-    {"msctls_updown32", nullptr, IDC_BJ_RELIABILITY_SPIN, WS_VISIBLE | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS,
-     108, 130, 9, 12},
-    {"Button", "Lag &bruddgrensekombinasjoner", IDC_BJ_MAKE_ULS, kCheck | WS_GROUP, 7, 149, 150, 10},
-    {"Button", "Lag b&ruksgrensekombinasjoner", IDC_BJ_MAKE_SLS, kCheck, 7, 162, 150, 10},
-    {"Button", "OK", IDOK, kOk, 281, 140, 50, 14},
-    {"Button", "Avbryt", IDCANCEL, kCancel, 281, 158, 50, 14},
+    Grid(IDC_BJ_LOAD_CASE_GRID, "MaxCols=3 MaxRows=1", 7, 17, 324, 106),
+    Static(IDC_STATIC, "&Pålitelighetsklasse:", 7, 132, 70, 9, kLabelStyle | WS_GROUP),
+    Edit(IDC_BJ_RELIABILITY_CLASS, 80, 130, 28),
+    Control("msctls_updown32", nullptr, IDC_BJ_RELIABILITY_SPIN,
+            WS_VISIBLE | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, 108, 130, 9, 12),
+    CheckBox(IDC_BJ_MAKE_ULS, "Lag &bruddgrensekombinasjoner", 7, 149, 150, 10, kCheckStyle | WS_GROUP),
+    Check(IDC_BJ_MAKE_SLS, "Lag b&ruksgrensekombinasjoner", 7, 161, 150),
+    PushButton(IDOK, "OK", 281, 140, 50, 14, kDefaultStyle | WS_GROUP),
+    PushButton(IDCANCEL, "Avbryt", 281, 158, 50, 14),
 };
 
-const DialogTemplate kCalculationDialog{kDialog, 0, 0, 184, 56, "Beregninger", "MS Sans Serif", 8,
-                                       kCalculationItems, std::size(kCalculationItems)};
-const DialogTemplate kDivisionDialog{kDialog, 0, 0, 200, 86, "Snittinndeling", "MS Sans Serif", 8, kDivisionItems,
-                                     std::size(kDivisionItems)};
-const DialogTemplate kSectionKindDialog{kDialog, 0, 0, 192, 92, "Velg tverrsnittstype", "MS Sans Serif", 8,
-                                        kSectionKindItems, std::size(kSectionKindItems)};
-const DialogTemplate kGenerationDialog{kDialog, 0, 0, 338, 180, "Generering kombinasjoner", "MS Sans Serif", 8,
-                                       kGenerationItems, std::size(kGenerationItems)};
-const DialogTemplate kPrintContentsDialog{kDialog, 0, 0, 356, 244, "Utskrift", "MS Sans Serif", 8, kPrintContentsItems,
-                                          std::size(kPrintContentsItems)};
+const DialogTemplate kCalculationDialog = Dialog(184, 56, "Beregninger", kCalculationItems);
+const DialogTemplate kDivisionDialog = Dialog(200, 86, "Snittinndeling", kDivisionItems);
+const DialogTemplate kSectionKindDialog = Dialog(192, 92, "Velg tverrsnittstype", kSectionKindItems);
+const DialogTemplate kGenerationDialog = Dialog(338, 180, "Generering kombinasjoner", kGenerationItems);
+const DialogTemplate kPrintContentsDialog = Dialog(356, 244, "Utskrift", kPrintContentsItems);
 
 const MenuTemplateItem kTreeMenu[] = {
     {0, MF_POPUP, 0, "Tremenu"},

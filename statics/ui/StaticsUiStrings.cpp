@@ -1,7 +1,10 @@
 #include "statics/ui/StaticsUiStrings.h"
 
+#include "framework/ui/DrawResources.h"
+#include "framework/ui/FrameworkUiStrings.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
+#include "statics/model/StaticsPrintStrings.h"
 #include "statics/ui/CBeamFigure.h"
 #include "statics/ui/CLoadFigure.h"
 #include "statics/ui/StaticsEditorResources.h"
@@ -176,6 +179,9 @@ std::span<const StringTableEntry> StaticsEditorOwnStrings()
 
 void RegisterStaticsUiStrings()
 {
+    RegisterFrameworkUiStrings();
+    RegisterGraphicsColourNames();
+    RegisterStaticsPrintStrings();
     CStringTableRegistry::Register(kStaticsUiStrings);
     CStringTableRegistry::Register(kTableStrings);
     CStringTableRegistry::Register(kTableOwnStrings);

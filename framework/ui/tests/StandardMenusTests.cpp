@@ -119,3 +119,59 @@ TEST(StandardMenus, TheBarWithADocumentAddsItsCommands)
     EXPECT_EQ(keys.back().cmd, ID_QV_CALCULATE);
     EXPECT_EQ(keys[11].cmd, ID_QV_EDIT_LIMITS);
 }
+
+// Cut, copy and paste as the context menus spell them: as "&Rediger" does,
+// without the keys (qvsoil's tree), and without cut's mnemonic as well
+// (qvpunch's tree); the same commands in the same order every time.
+TEST(StandardMenus, TheClipboardItemsInEachSpellingTheProgramsShow)
+{
+    using Lines = std::vector<std::string>;
+    const struct {
+        ClipboardSpelling spelling;
+        Lines texts;
+    } cases[] = {
+        {ClipboardSpelling::WithKeys, {"Klipp &ut\tCtrl+X", "&Kopier\tCtrl+C", "&Lim inn\tCtrl+V"}},
+        {ClipboardSpelling::WithoutKeys, {"Klipp &ut", "&Kopier", "&Lim inn"}},
+        {ClipboardSpelling::PlainCut, {"Klipp ut", "&Kopier", "&Lim inn"}},
+    };
+    for (const auto& c : cases) {
+        const MenuList items = StandardClipboardItems(c.spelling);
+        EXPECT_EQ(Texts(items), c.texts);
+        ASSERT_EQ(items.size(), 3u);
+        EXPECT_EQ(items[0].id, static_cast<UINT>(ID_EDIT_CUT));
+        EXPECT_EQ(items[1].id, static_cast<UINT>(ID_EDIT_COPY));
+        EXPECT_EQ(items[2].id, static_cast<UINT>(ID_EDIT_PASTE));
+    }
+    EXPECT_EQ(Texts(StandardClipboardItems()), cases[0].texts);
+}
+
+// A shared menu cut down to some of its commands keeps its title, their
+// texts and order, and one separator between two groups that keep items:
+// none first, last or twice.
+TEST(StandardMenus, AMenuCutDownKeepsItsTitleItsItemsAndTheGapsBetweenThem)
+{
+    using Lines = std::vector<std::string>;
+    const struct {
+        const char* what;
+        MenuList menu;
+        std::initializer_list<UINT> commands;
+        Lines texts;
+    } cases[] = {
+        {"a start without a document", StandardFileMenu(MenuBar::WithoutDocument),
+         {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_MRU_FILE1, ID_APP_EXIT},
+         {"&Fil", "&Ny\tCtrl+N", "&Åpne...\tCtrl+O", "-", "Siste fil", "-", "&Avslutt"}},
+        {"gaps of dropped groups kept once", StandardFileMenu(MenuBar::WithDocument),
+         {ID_FILE_SAVE_AS, ID_QV_PRINT_CONTENTS, ID_APP_EXIT},
+         {"&Fil", "Lagre &som...", "-", "&Innhold utskrift...", "-", "&Avslutt"}},
+        {"no gap first or last", StandardEditMenu(MenuBar::WithDocument), {ID_EDIT_UNDO, ID_EDIT_REDO},
+         {"&Rediger", "&Angre\tCtrl+Z", "&Gjenopprett\tCtrl +Y"}},
+        {"an item after the last gap", StandardEditMenu(MenuBar::WithDocument), {ID_EDIT_COPY, ID_QV_EDIT_LIMITS},
+         {"&Rediger", "&Kopier\tCtrl+C", "-", "&Endre grenser...\tCtrl+F1"}},
+        {"the order of the menu, not of the list", StandardWindowMenu(MenuBar::WithDocument),
+         {ID_WINDOW_TILE_HORZ, ID_WINDOW_CASCADE},
+         {"&Vindu", "&Overlappet", "&Side ved side"}},
+        {"the title alone", StandardHelpMenu("&Om QvTest..."), {}, {"&Hjelp"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Texts(StandardItems(c.menu, c.commands)), c.texts) << c.what;
+}

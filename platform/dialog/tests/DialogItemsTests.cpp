@@ -56,6 +56,28 @@ TEST(DialogItems, EachBuilderGivesTheControlTheFormsHad)
          {"SPR32X30_SpreadSheet", "MaxCols=6 MaxRows=1", 2000, 0x10810000, 14, 118, 309, 86}},
         {"default button", Button(1, "OK", 140, 10, true), {"Button", "OK", 1, 0x10010001, 140, 10, 56, 14}},
         {"button", Button(2, "Avbryt", 140, 28), {"Button", "Avbryt", 2, 0x10010000, 140, 28, 56, 14}},
+        // The controls whose place, size and style a form gives itself.
+        {"text of its own height", Static(-1, "", 8, 10, 144, 10, kLabelStyle | SS_CENTER),
+         {"Static", "", -1, 0x10000001, 8, 10, 144, 10}},
+        {"read-only edit, a tab stop", EditBox(1101, 72, 7, 40, 12, kEditStyle | ES_READONLY),
+         {"Edit", nullptr, 1101, 0x10810882, 72, 7, 40, 12}},
+        {"edit of its own height", EditBox(1102, 47, 13, 137, 13, kTextStyle),
+         {"Edit", nullptr, 1102, 0x10810080, 47, 13, 137, 13}},
+        {"list of its own size", ComboBox(1103, 76, 7, 80, 60), {"ComboBox", nullptr, 1103, 0x10210003, 76, 7, 80, 60}},
+        {"list box", ListBox(1104, 7, 17, 150, 150), {"ListBox", nullptr, 1104, 0x10a10001, 7, 17, 150, 150}},
+        {"first button of a group", PushButton(1, "OK", 135, 7, 50, 14, kDefaultStyle | WS_GROUP),
+         {"Button", "OK", 1, 0x10030001, 135, 7, 50, 14}},
+        {"button of its own size", PushButton(2, "Avbryt", 170, 25, 50, 14),
+         {"Button", "Avbryt", 2, 0x10010000, 170, 25, 50, 14}},
+        {"check box of its own height", CheckBox(1105, "Vis", 14, 40, 120, 12),
+         {"Button", "Vis", 1105, 0x10010003, 14, 40, 120, 12}},
+        {"radio button", Radio(1106, "Beregne", 14, 52, 98, 10), {"Button", "Beregne", 1106, 0x10000009, 14, 52, 98, 10}},
+        {"hidden group box", GroupBox("", 4, 2, 120, 16, BS_GROUPBOX), {"Button", "", -1, 0x7, 4, 2, 120, 16}},
+        {"navigation bar's place", BarPlace(1107), {"Button", "", 1107, 0x7, 4, 2, 120, 16}},
+        {"tree", Tree(1108, 7, 7, 190, 150), {"SysTreeView32", nullptr, 1108, 0x10810007, 7, 7, 190, 150}},
+        {"step mark", Mark("QvMerke", 1109, 8, 22), {"QvMerke", nullptr, 1109, 0x10000000, 8, 22, 10, 10}},
+        {"any other window", Control("AfxWnd", nullptr, 1110, WS_VISIBLE | WS_BORDER, 160, 7, 110, 140),
+         {"AfxWnd", nullptr, 1110, 0x10800000, 160, 7, 110, 140}},
     };
     for (const Case& c : cases)
         EXPECT_TRUE(Same(c.built, c.expected)) << c.what << ": " << Describe(c.built);

@@ -157,7 +157,6 @@ MenuList TreeMenu()
                       NewRecordItems()});
 }
 
-
 // The tool bars' slots (ID_SEPARATOR a gap).
 const UINT kMainSlots[QVB_MAIN_TOOLBAR_SLOTS] = {
     ID_FILE_NEW,         ID_FILE_OPEN,         ID_FILE_SAVE,         ID_SEPARATOR,        ID_QV_PRINT_CONTENTS,

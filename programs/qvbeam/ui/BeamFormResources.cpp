@@ -12,6 +12,8 @@
 
 namespace {
 
+using namespace DialogItems;
+
 // The rows of a section form, as in the other section forms.
 constexpr short kLabelX = 7;
 constexpr short kValueX = 34;
@@ -31,8 +33,7 @@ constexpr DialogItemTemplate Label(const char* text, short x, int row, short cx)
 
 constexpr DialogItemTemplate Name()
 {
-    return {"Edit", nullptr, IDC_QB_SECTION_NAME, DialogItems::kTextStyle, kValueX, RowY(0), 120,
-            DialogItems::kEditHeight};
+    return EditBox(IDC_QB_SECTION_NAME, kValueX, RowY(0), 120, DialogItems::kEditHeight, kTextStyle);
 }
 
 constexpr DialogItemTemplate Edit(int id, int row)
@@ -47,7 +48,7 @@ constexpr DialogItemTemplate Standard(int row)
 
 constexpr DialogItemTemplate NavigationPlace()
 {
-    return {"Button", "", IDC_QV_NAVIGATION_PLACE, BS_GROUPBOX, 4, 2, 120, 16};
+    return BarPlace(IDC_QV_NAVIGATION_PLACE);
 }
 
 // 206: the T-beam.
@@ -72,23 +73,18 @@ const DialogItemTemplate kArbitrarySectionItems[] = {
     Label("&h0:", kLabelX, 1, 24), Edit(IDC_QB_NOTIONAL_SIZE, 1), Label("mm", kUnitX, 1, 20),
     Label("&bv:", kLabelX, 2, 24), Edit(IDC_QB_BEAM_WIDTH, 2),    Label("mm", kUnitX, 2, 20),
     Standard(3),
-    {SPREADSHEET_CLASS, "MaxCols=2 MaxRows=1", IDC_QB_CORNER_GRID, DialogItems::kGridStyle, 4, RowY(4), kCornerGridWidth,
-     kCornerGridHeight},
+    Grid(IDC_QB_CORNER_GRID, "MaxCols=2 MaxRows=1", 4, RowY(4), kCornerGridWidth, kCornerGridHeight),
 };
 
 // 305 to 308 and 361: the grid over the whole form.
 constexpr short kBarGridWidth = 262;
 constexpr short kBarGridHeight = 150;
 const DialogItemTemplate kBeamBarItems[] = {
-    {SPREADSHEET_CLASS, "MaxCols=8 MaxRows=1", IDC_QB_BAR_GRID_BEAM, DialogItems::kGridStyle, 4, 4, kBarGridWidth,
-     kBarGridHeight},
+    Grid(IDC_QB_BAR_GRID_BEAM, "MaxCols=8 MaxRows=1", 4, 4, kBarGridWidth, kBarGridHeight),
 };
 const DialogItemTemplate kSlabBarItems[] = {
-    {SPREADSHEET_CLASS, "MaxCols=8 MaxRows=1", IDC_QB_BAR_GRID_SLAB, DialogItems::kGridStyle, 4, 4, kBarGridWidth,
-     kBarGridHeight},
+    Grid(IDC_QB_BAR_GRID_SLAB, "MaxCols=8 MaxRows=1", 4, 4, kBarGridWidth, kBarGridHeight),
 };
-
-using DialogItems::Form;
 
 const StringTableEntry kFormTexts[] = {
     {IDS_QB_HELP_BARS, "\tStrekkarmering\n\nHer gir du inn strekkarmeringen. Merk at start og slutt måles fra "

@@ -61,7 +61,7 @@ constexpr short GroupHeight(int rows)
 
 constexpr DialogItemTemplate NavigationPlace()
 {
-    return {"Button", "", IDC_QV_NAVIGATION_PLACE, BS_GROUPBOX, 4, 2, 120, 16};
+    return BarPlace(IDC_QV_NAVIGATION_PLACE);
 }
 
 // 204 and 205: a section; the name, the measures with their unit, the
@@ -79,7 +79,7 @@ constexpr short SectionY(int row)
 const DialogItemTemplate kSlabSectionItems[] = {
     NavigationPlace(),
     Label(IDC_STATIC, "i&d:", kSectionLabel, SectionY(0), 24),
-    {"Edit", nullptr, IDC_QB_SECTION_NAME, kTextStyle, kSectionValue, SectionY(0), 120, kEditHeight},
+    EditBox(IDC_QB_SECTION_NAME, kSectionValue, SectionY(0), 120, kEditHeight, kTextStyle),
     Label(IDC_STATIC, "&t:", kSectionLabel, SectionY(1), 24),
     Edit(IDC_QB_SLAB_THICKNESS, kSectionValue, SectionY(1), 60),
     Label(IDC_STATIC, "mm", kSectionUnit, SectionY(1), 20),
@@ -92,7 +92,7 @@ const DialogItemTemplate kSlabSectionItems[] = {
 const DialogItemTemplate kRectangleSectionItems[] = {
     NavigationPlace(),
     Label(IDC_STATIC, "i&d:", kSectionLabel, SectionY(0), 24),
-    {"Edit", nullptr, IDC_QB_SECTION_NAME, kTextStyle, kSectionValue, SectionY(0), 120, kEditHeight},
+    EditBox(IDC_QB_SECTION_NAME, kSectionValue, SectionY(0), 120, kEditHeight, kTextStyle),
     Label(IDC_STATIC, "&h:", kSectionLabel, SectionY(1), 24),
     Edit(IDC_QB_BEAM_HEIGHT, kSectionValue, SectionY(1), 60),
     Label(IDC_STATIC, "mm", kSectionUnit, SectionY(1), 20),
@@ -120,8 +120,7 @@ constexpr short kGrid = ConcreteMaterialTemplate::Right();
 constexpr short kGridWidth = 132;
 const DialogItemTemplate kSectionMaterialItems[] = {
     Label(IDC_STATIC, "Langtidsverdier per tverrsnitt:", kGrid, kTop, kGridWidth),
-    {SPREADSHEET_CLASS, "MaxCols=3 MaxRows=1", IDC_QB_SECTION_MATERIAL_GRID, kGridStyle, kGrid,
-     static_cast<short>(kTop + 12), kGridWidth, 150},
+    Grid(IDC_QB_SECTION_MATERIAL_GRID, "MaxCols=3 MaxRows=1", kGrid, static_cast<short>(kTop + 12), kGridWidth, 150),
 };
 
 // 323 and 324: the quantities, read-only.
@@ -159,7 +158,7 @@ const DialogItemTemplate kSlabQuantityItems[] = {
 
 // 309: the stirrups.
 const DialogItemTemplate kStirrupItems[] = {
-    {SPREADSHEET_CLASS, "MaxCols=7 MaxRows=1", IDC_QB_STIRRUP_GRID, kGridStyle, 4, 4, 300, 150},
+    Grid(IDC_QB_STIRRUP_GRID, "MaxCols=7 MaxRows=1", 4, 4, 300, 150),
 };
 
 const StringTableEntry kViewTexts[] = {

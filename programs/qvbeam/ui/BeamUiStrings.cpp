@@ -1,11 +1,5 @@
 #include "programs/qvbeam/ui/BeamUiStrings.h"
 
-#include "concrete/members/ConcreteStrings.h"
-#include "framework/graphics/GraphicsStrings.h"
-#include "framework/model/CoreStrings.h"
-#include "framework/model/ReportStrings.h"
-#include "framework/ui/DrawResources.h"
-#include "framework/ui/FrameworkUiStrings.h"
 #include "programs/qvbeam/model/BeamStrings.h"
 #include "programs/qvbeam/ui/ArmGrafResources.h"
 #include "programs/qvbeam/ui/BeamTableSketches.h"
@@ -17,22 +11,12 @@
 #include "programs/qvbeam/ui/CUtilisationFigures.h"
 #include "programs/qvbeam/ui/ReinforcementUiResources.h"
 #include "programs/qvbeam/ui/SectionMarkResources.h"
-#include "statics/model/StaticsPrintStrings.h"
-#include "statics/model/StaticsStrings.h"
 #include "statics/ui/StaticsUiStrings.h"
 
 void RegisterBeamUiStrings()
 {
-    RegisterCoreStrings();
-    RegisterReportStrings();
-    RegisterGraphicsStrings();
-    RegisterFrameworkUiStrings();
-    RegisterGraphicsColourNames();
-    RegisterConcreteStrings();
-    RegisterStaticsStrings();
-    RegisterStaticsPrintStrings();
-    RegisterStaticsUiStrings();
-    RegisterBeamStrings();
+    RegisterStaticsUiStrings(); // the statics' windows and the libraries they need
+    RegisterBeamStrings();      // the model's tables and those of the libraries it needs
     RegisterBeamViewTexts();
     RegisterBeamFormTexts();
     RegisterReinforcementUiTexts();

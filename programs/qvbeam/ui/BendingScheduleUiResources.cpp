@@ -17,20 +17,7 @@
 
 namespace {
 
-using DialogItems::kFont;
-using DialogItems::kPointSize;
-
-constexpr DWORD kDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-constexpr DWORD kGroupBox = WS_VISIBLE | WS_GROUP | BS_GROUPBOX;
-constexpr DWORD kFirstRadio = WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_AUTORADIOBUTTON | BS_MULTILINE;
-constexpr DWORD kRadio = WS_VISIBLE | BS_AUTORADIOBUTTON | BS_MULTILINE;
-constexpr DWORD kLabel = WS_VISIBLE | WS_GROUP | SS_LEFT;
-constexpr DWORD kHiddenLabel = WS_GROUP | SS_LEFT;
-constexpr DWORD kNumber = DialogItems::kEditStyle;
-constexpr DWORD kHiddenNumber = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT;
-constexpr DWORD kGrade = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL;
-constexpr DWORD kOk = WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON;
-constexpr DWORD kButton = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+using namespace DialogItems;
 
 // The radio buttons: two columns in each group, a row each.
 constexpr short kLeft = 7;
@@ -60,58 +47,66 @@ constexpr short RowY(short top, int row)
 }
 
 const DialogItemTemplate kItems[] = {
-    {"Button", "Bøyler", IDC_STATIC, kGroupBox, kLeft, kStirrupTop, kGroupWidth, kStirrupHeight},
-    {"Button", "Lukkede bøyler", 2118, kFirstRadio, kColumnA, RowY(kStirrupTop, 0), kRadioWidth, kRadioHeight},
-    {"Button", "Dobble bøyler", 2119, kRadio, kColumnA, RowY(kStirrupTop, 1), kRadioWidth, kRadioHeight},
-    {"Button", "Åpne bøyler", 2120, kRadio, kColumnA, RowY(kStirrupTop, 2), kRadioWidth, kRadioHeight},
-    {"Button", "Lukkede bøyler \nMed endekroker", 2121, kRadio, kColumnB, RowY(kStirrupTop, 0), kRadioWidth,
-     kRadioHeight},
-    {"Button", "Dobble bøyler\nMed endekroker", 2122, kRadio, kColumnB, RowY(kStirrupTop, 1), kRadioWidth,
-     kRadioHeight},
-    {"Button", "Åpne bøyler \nMed endekroker", 2123, kRadio, kColumnB, RowY(kStirrupTop, 2), kRadioWidth,
-     kRadioHeight},
-    {"Static", "ArmB", IDC_QB_STIRRUP_GRADE_LABEL, kLabel, kSideX, RowY(kStirrupTop, 0), kSideWidth, 8},
-    {"ComboBox", nullptr, IDC_QB_STIRRUP_GRADE, kGrade, kSideX, static_cast<short>(RowY(kStirrupTop, 0) + 10),
-     kSideWidth, 70},
-    {"Static", "AlfaB", IDC_QB_STIRRUP_ANGLE_LABEL, kHiddenLabel, kSideX, RowY(kStirrupTop, 2), 30, 8},
-    {"Edit", nullptr, IDC_QB_STIRRUP_ANGLE, kHiddenNumber, kSideX + 34, RowY(kStirrupTop, 2), 40, 12},
+    GroupBox("Bøyler", kLeft, kStirrupTop, kGroupWidth, kStirrupHeight, kGroupStyle | WS_GROUP),
+    Radio(2118, "Lukkede bøyler", kColumnA, RowY(kStirrupTop, 0), kRadioWidth, kRadioHeight,
+          kRadioStyle | WS_GROUP | WS_TABSTOP | BS_MULTILINE),
+    Radio(2119, "Dobble bøyler", kColumnA, RowY(kStirrupTop, 1), kRadioWidth, kRadioHeight,
+          kRadioStyle | BS_MULTILINE),
+    Radio(2120, "Åpne bøyler", kColumnA, RowY(kStirrupTop, 2), kRadioWidth, kRadioHeight, kRadioStyle | BS_MULTILINE),
+    Radio(2121, "Lukkede bøyler \nMed endekroker", kColumnB, RowY(kStirrupTop, 0), kRadioWidth, kRadioHeight,
+          kRadioStyle | BS_MULTILINE),
+    Radio(2122, "Dobble bøyler\nMed endekroker", kColumnB, RowY(kStirrupTop, 1), kRadioWidth, kRadioHeight,
+          kRadioStyle | BS_MULTILINE),
+    Radio(2123, "Åpne bøyler \nMed endekroker", kColumnB, RowY(kStirrupTop, 2), kRadioWidth, kRadioHeight,
+          kRadioStyle | BS_MULTILINE),
+    Static(IDC_QB_STIRRUP_GRADE_LABEL, "ArmB", kSideX, RowY(kStirrupTop, 0), kSideWidth, 8, kLabelStyle | WS_GROUP),
+    ComboBox(IDC_QB_STIRRUP_GRADE, kSideX, static_cast<short>(RowY(kStirrupTop, 0) + 10), kSideWidth, 70,
+             kDropStyle | CBS_AUTOHSCROLL),
+    Static(IDC_QB_STIRRUP_ANGLE_LABEL, "AlfaB", kSideX, RowY(kStirrupTop, 2), 30, 8, WS_GROUP),
+    EditBox(IDC_QB_STIRRUP_ANGLE, kSideX + 34, RowY(kStirrupTop, 2), 40, 12,
+            WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT),
 
-    {"Button", "Hovedarmering", IDC_STATIC, kGroupBox, kLeft, kMainTop, kGroupWidth, kMainHeight},
-    {"Button", "Oppbøyde jern", 2125, kFirstRadio, kColumnA, RowY(kMainTop, 0), kRadioWidth, kRadioHeight},
-    {"Button", "Rett jern \nMed endekroker", 2126, kRadio, kColumnB, RowY(kMainTop, 0), kRadioWidth, kRadioHeight},
-    {"Button", "Oppbøyde jern \nMed endekroker", 2127, kRadio, kColumnA, RowY(kMainTop, 1), kRadioWidth,
-     kRadioHeight},
-    {"Static", "ArmS", IDC_QB_MAIN_BAR_GRADE_LABEL, kLabel, kSideX, RowY(kMainTop, 0), kSideWidth, 8},
-    {"ComboBox", nullptr, IDC_QB_MAIN_BAR_GRADE, kGrade, kSideX, static_cast<short>(RowY(kMainTop, 0) + 10),
-     kSideWidth, 70},
-    {"Static", "AlfaS", IDC_QB_MAIN_BAR_ANGLE_LABEL, kHiddenLabel, kSideX, RowY(kMainTop, 1), 30, 8},
-    {"Edit", nullptr, IDC_QB_MAIN_BAR_ANGLE, kHiddenNumber, kSideX + 34, RowY(kMainTop, 1), 40, 12},
+    GroupBox("Hovedarmering", kLeft, kMainTop, kGroupWidth, kMainHeight, kGroupStyle | WS_GROUP),
+    Radio(2125, "Oppbøyde jern", kColumnA, RowY(kMainTop, 0), kRadioWidth, kRadioHeight,
+          kRadioStyle | WS_GROUP | WS_TABSTOP | BS_MULTILINE),
+    Radio(2126, "Rett jern \nMed endekroker", kColumnB, RowY(kMainTop, 0), kRadioWidth, kRadioHeight,
+          kRadioStyle | BS_MULTILINE),
+    Radio(2127, "Oppbøyde jern \nMed endekroker", kColumnA, RowY(kMainTop, 1), kRadioWidth, kRadioHeight,
+          kRadioStyle | BS_MULTILINE),
+    Static(IDC_QB_MAIN_BAR_GRADE_LABEL, "ArmS", kSideX, RowY(kMainTop, 0), kSideWidth, 8, kLabelStyle | WS_GROUP),
+    ComboBox(IDC_QB_MAIN_BAR_GRADE, kSideX, static_cast<short>(RowY(kMainTop, 0) + 10), kSideWidth, 70,
+             kDropStyle | CBS_AUTOHSCROLL),
+    Static(IDC_QB_MAIN_BAR_ANGLE_LABEL, "AlfaS", kSideX, RowY(kMainTop, 1), 30, 8, WS_GROUP),
+    EditBox(IDC_QB_MAIN_BAR_ANGLE, kSideX + 34, RowY(kMainTop, 1), 40, 12,
+            WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT),
 
-    {"Button", "Hårnåler", IDC_STATIC, kGroupBox, kLeft, kHairpinTop, kGroupWidth, kHairpinHeight},
-    {"Button", "Horisontale hårnåler", 2128, kFirstRadio, kColumnA, RowY(kHairpinTop, 0), kRadioWidth,
-     kRadioHeight},
-    {"Button", "Vertikale hårnåler", 2129, kRadio, kColumnA, RowY(kHairpinTop, 1), kRadioWidth, kRadioHeight},
-    {"Button", "Horisontale hårnåler \nMed endekroker", 2130, kRadio, kColumnB, RowY(kHairpinTop, 0), kRadioWidth,
-     kRadioHeight},
-    {"Button", "Vertikale hårnåler \nMed endekroker", 2131, kRadio, kColumnB, RowY(kHairpinTop, 1), kRadioWidth,
-     kRadioHeight},
-    {"Static", "ArmN", IDC_QB_HAIRPIN_GRADE_LABEL, kLabel, kSideX, RowY(kHairpinTop, 0), kSideWidth, 8},
-    {"ComboBox", nullptr, IDC_QB_HAIRPIN_GRADE, kGrade, kSideX, static_cast<short>(RowY(kHairpinTop, 0) + 10),
-     kSideWidth, 70},
-    {"Static", "Grense S/N", IDC_QB_HAIRPIN_LIMIT_LABEL, kLabel, kSideX, static_cast<short>(RowY(kHairpinTop, 1) + 6),
-     40, 8},
-    {"Edit", nullptr, IDC_QB_HAIRPIN_LIMIT, kNumber, kSideX + 44, static_cast<short>(RowY(kHairpinTop, 1) + 4), 40,
-     12},
-    {"Static", "AlfaN", IDC_QB_HAIRPIN_ANGLE_LABEL, kHiddenLabel, kSideX, static_cast<short>(kHairpinTop + 2), 30, 8},
-    {"Edit", nullptr, IDC_QB_HAIRPIN_ANGLE, kHiddenNumber, kSideX + 34, static_cast<short>(kHairpinTop + 2), 40, 12},
+    GroupBox("Hårnåler", kLeft, kHairpinTop, kGroupWidth, kHairpinHeight, kGroupStyle | WS_GROUP),
+    Radio(2128, "Horisontale hårnåler", kColumnA, RowY(kHairpinTop, 0), kRadioWidth, kRadioHeight,
+          kRadioStyle | WS_GROUP | WS_TABSTOP | BS_MULTILINE),
+    Radio(2129, "Vertikale hårnåler", kColumnA, RowY(kHairpinTop, 1), kRadioWidth, kRadioHeight,
+          kRadioStyle | BS_MULTILINE),
+    Radio(2130, "Horisontale hårnåler \nMed endekroker", kColumnB, RowY(kHairpinTop, 0), kRadioWidth, kRadioHeight,
+          kRadioStyle | BS_MULTILINE),
+    Radio(2131, "Vertikale hårnåler \nMed endekroker", kColumnB, RowY(kHairpinTop, 1), kRadioWidth, kRadioHeight,
+          kRadioStyle | BS_MULTILINE),
+    Static(IDC_QB_HAIRPIN_GRADE_LABEL, "ArmN", kSideX, RowY(kHairpinTop, 0), kSideWidth, 8, kLabelStyle | WS_GROUP),
+    ComboBox(IDC_QB_HAIRPIN_GRADE, kSideX, static_cast<short>(RowY(kHairpinTop, 0) + 10), kSideWidth, 70,
+             kDropStyle | CBS_AUTOHSCROLL),
+    Static(IDC_QB_HAIRPIN_LIMIT_LABEL, "Grense S/N", kSideX, static_cast<short>(RowY(kHairpinTop, 1) + 6), 40, 8,
+           kLabelStyle | WS_GROUP),
+    Edit(IDC_QB_HAIRPIN_LIMIT, kSideX + 44, static_cast<short>(RowY(kHairpinTop, 1) + 4), 40),
+    Static(IDC_QB_HAIRPIN_ANGLE_LABEL, "AlfaN", kSideX, static_cast<short>(kHairpinTop + 2), 30, 8, WS_GROUP),
+    EditBox(IDC_QB_HAIRPIN_ANGLE, kSideX + 34, static_cast<short>(kHairpinTop + 2), 40, 12,
+            WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT),
 
-    {"Static", "Arm.bredde", IDC_QB_SLAB_WIDTH_LABEL, kLabel, kColumnA, static_cast<short>(kWidthTop + 2), 50, 8},
-    {"Edit", nullptr, IDC_QB_SLAB_WIDTH, kNumber, kColumnA + 54, kWidthTop, 50, 12},
+    Static(IDC_QB_SLAB_WIDTH_LABEL, "Arm.bredde", kColumnA, static_cast<short>(kWidthTop + 2), 50, 8,
+           kLabelStyle | WS_GROUP),
+    Edit(IDC_QB_SLAB_WIDTH, kColumnA + 54, kWidthTop, 50),
 
-    {"Button", "OK", IDOK, kOk, kButtonX, 8, kButtonWidth, 14},
-    {"Button", "Avbryt", IDCANCEL, kButton, kButtonX, 26, kButtonWidth, 14},
-    {"Button", "Hent standard", IDC_QB_LOAD_STANDARD, kButton, kButtonX, 52, kButtonWidth, 14},
-    {"Button", "Sett standard", IDC_QB_SAVE_STANDARD, kButton, kButtonX, 70, kButtonWidth, 14},
+    PushButton(IDOK, "OK", kButtonX, 8, kButtonWidth, 14, kDefaultStyle | WS_GROUP),
+    PushButton(IDCANCEL, "Avbryt", kButtonX, 26, kButtonWidth, 14),
+    PushButton(IDC_QB_LOAD_STANDARD, "Hent standard", kButtonX, 52, kButtonWidth, 14),
+    PushButton(IDC_QB_SAVE_STANDARD, "Sett standard", kButtonX, 70, kButtonWidth, 14),
 };
 
 // The pictures: 40 x 28 pixels.
@@ -209,8 +204,7 @@ void RegisterBendingScheduleUiTexts()
 void RegisterBendingScheduleUiResources()
 {
     static const bool registered = [] {
-        static const DialogTemplate dialog{kDialog, 0, 0, kDialogWidth, kDialogHeight, "Data for bøyeliste", kFont,
-                                           kPointSize, kItems, std::size(kItems)};
+        static const DialogTemplate dialog = Dialog(kDialogWidth, kDialogHeight, "Data for bøyeliste", kItems);
         RegisterDialogResource(IDD_QB_BENDING_SCHEDULE, dialog);
         return true;
     }();

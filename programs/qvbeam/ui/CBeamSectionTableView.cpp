@@ -10,6 +10,7 @@
 #include "programs/qvbeam/ui/BeamTableSketches.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
+#include "platform/dialog/DialogItems.h"
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/dialog/SpreadSheetIds.h"
 #include "platform/window/WinStyles.h"
@@ -32,9 +33,8 @@ IMPLEMENT_DYNCREATE(CSammenSnittKBAlfaView, CBeamSectionTableView)
 
 namespace {
 
-constexpr DWORD kLabel = WS_VISIBLE | SS_LEFT;
-constexpr DWORD kShown = WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL | ES_READONLY | ES_RIGHT;
-constexpr DWORD kGrid = WS_VISIBLE | WS_BORDER | WS_TABSTOP;
+using namespace DialogItems;
+
 constexpr double kNarrow = 6.54;
 constexpr double kWide = 8.17;
 constexpr double kHeaderWidth = 4.09;
@@ -76,13 +76,13 @@ const StringTableEntry kHelpTexts[] = {
 constexpr std::array<DialogItemTemplate, 7> FormItems(int gridId)
 {
     return {{
-        {"Button", "", IDC_QV_NAVIGATION_PLACE, BS_GROUPBOX, 4, 2, 120, 16},
-        {"Static", "Felt nummer", IDC_STATIC, kLabel, 7, 26, 46, 8},
-        {"Edit", nullptr, IDC_BJ_SPAN_NUMBER, kShown, 56, 24, 30, 12},
-        {"Static", "Spennvidde", IDC_STATIC, kLabel, 96, 26, 44, 8},
-        {"Edit", nullptr, IDC_BJ_SPAN_LENGTH, kShown, 142, 24, 50, 12},
-        {"Static", "mm", IDC_STATIC, kLabel, 196, 26, 20, 8},
-        {SPREADSHEET_CLASS, "MaxCols=12 MaxRows=1", gridId, kGrid, 4, 42, 420, 120},
+        BarPlace(IDC_QV_NAVIGATION_PLACE),
+        Label(IDC_STATIC, "Felt nummer", 7, 24, 46),
+        Shown(IDC_BJ_SPAN_NUMBER, 56, 24, 30),
+        Label(IDC_STATIC, "Spennvidde", 96, 24, 44),
+        Shown(IDC_BJ_SPAN_LENGTH, 142, 24, 50),
+        Label(IDC_STATIC, "mm", 196, 24, 20),
+        Grid(gridId, "MaxCols=12 MaxRows=1", 4, 42, 420, 120),
     }};
 }
 

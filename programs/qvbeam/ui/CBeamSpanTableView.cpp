@@ -11,6 +11,7 @@
 #include "programs/qvbeam/ui/BeamTableSketches.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
+#include "platform/dialog/DialogItems.h"
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/dialog/SpreadSheetIds.h"
 #include "platform/window/WinStyles.h"
@@ -27,6 +28,8 @@ IMPLEMENT_DYNCREATE(CForskyFeltKBetView, CBeamSpanTableView)
 IMPLEMENT_DYNCREATE(CKFlensKBView, CBeamSpanTableView)
 
 namespace {
+
+using namespace DialogItems;
 
 constexpr double kHeaderWidth = 4.09;
 constexpr double kHeaderHeight = 12.5;
@@ -50,19 +53,17 @@ const StringTableEntry kHelpTexts[] = {
     {IDS_QB_HELP_FLANGE_WIDTHS, "Effektive flensbredder"},
 };
 
-constexpr DWORD kGrid = WS_VISIBLE | WS_BORDER | WS_TABSTOP;
-
 // The form of a span table: the navigation bar's place above the grid, or
 // the grid alone.
 constexpr std::array<DialogItemTemplate, 2> FormItems(const SpanTableLook& look)
 {
     if (look.navigation)
         return {{
-            {"Button", "", IDC_QV_NAVIGATION_PLACE, BS_GROUPBOX, 4, 2, 120, 16},
-            {SPREADSHEET_CLASS, "MaxCols=7 MaxRows=1", look.gridId, kGrid, 4, 22, 330, 110},
+            BarPlace(IDC_QV_NAVIGATION_PLACE),
+            Grid(look.gridId, "MaxCols=7 MaxRows=1", 4, 22, 330, 110),
         }};
     return {{
-        {SPREADSHEET_CLASS, "MaxCols=7 MaxRows=1", look.gridId, kGrid, 4, 4, 330, 128},
+        Grid(look.gridId, "MaxCols=7 MaxRows=1", 4, 4, 330, 128),
     }};
 }
 

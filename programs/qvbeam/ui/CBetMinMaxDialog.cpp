@@ -1,6 +1,7 @@
 #include "programs/qvbeam/ui/CBetMinMaxDialog.h"
 
 #include "platform/base/StandardIds.h"
+#include "platform/dialog/DialogItems.h"
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/window/WinStyles.h"
 #include "programs/qvbeam/model/BeamListTypes.h"
@@ -14,10 +15,8 @@ IMPLEMENT_DYNAMIC(CBetMinMaxDialog, CMinMaxDialog)
 
 namespace {
 
-constexpr DWORD kDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-constexpr DWORD kLabel = WS_VISIBLE | SS_LEFT;
-constexpr DWORD kShown = WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL | ES_READONLY | ES_RIGHT;
-constexpr DWORD kOk = WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON;
+using namespace DialogItems;
+
 constexpr short kLabelX = 7, kLabelWidth = 104, kFieldX = 114, kFieldWidth = 50, kUnitX = 168, kUnitWidth = 20;
 
 // The fields of the section forces and displacements, then the
@@ -48,19 +47,19 @@ const DialogItemTemplate* Items()
     static DialogItemTemplate items[kRowCount * 3 + 1];
     for (int i = 0; i < kRowCount; ++i) {
         const short y = static_cast<short>(7 + 16 * i);
-        items[3 * i] = {"Static", kRows[i].label, IDC_STATIC, kLabel, kLabelX, static_cast<short>(y + 2), kLabelWidth, 8};
-        items[3 * i + 1] = {"Edit", nullptr, kRows[i].id, kShown, kFieldX, y, kFieldWidth, 12};
-        items[3 * i + 2] = {"Static", kRows[i].unit ? kRows[i].unit : "", IDC_STATIC, kLabel, kUnitX,
-                            static_cast<short>(y + 2), kUnitWidth, 8};
+        items[3 * i] = Label(IDC_STATIC, kRows[i].label, kLabelX, y, kLabelWidth);
+        items[3 * i + 1] = Shown(kRows[i].id, kFieldX, y, kFieldWidth);
+        items[3 * i + 2] = Label(IDC_STATIC, kRows[i].unit ? kRows[i].unit : "", kUnitX, y, kUnitWidth);
     }
-    items[3 * kRowCount] = {"Button", "OK", IDOK, kOk, 138, static_cast<short>(7 + 16 * kRowCount + 4), 50, 14};
+    items[3 * kRowCount] =
+        PushButton(IDOK, "OK", 138, static_cast<short>(7 + 16 * kRowCount + 4), 50, 14, kDefaultStyle | WS_GROUP);
     return items;
 }
 
 void RegisterTemplate()
 {
     static const bool registered = [] {
-        static const DialogTemplate dialog{kDialog, 0, 0, 196, static_cast<short>(7 + 16 * kRowCount + 24),
+        static const DialogTemplate dialog{kDialogStyle, 0, 0, 196, static_cast<short>(7 + 16 * kRowCount + 24),
                                            "Snittkrefter og utnyttelse", "MS Sans Serif", 8, Items(),
                                            kRowCount * 3 + 1};
         RegisterDialogResource(IDD_QB_SECTION_VALUES, dialog);

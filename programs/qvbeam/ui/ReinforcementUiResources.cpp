@@ -15,23 +15,8 @@
 
 namespace {
 
-using DialogItems::Form;
-using DialogItems::kFont;
-using DialogItems::kPointSize;
+using namespace DialogItems;
 
-constexpr DWORD kLabel = DialogItems::kLabelStyle;
-constexpr DWORD kNumber = DialogItems::kEditStyle;
-constexpr DWORD kShown = DialogItems::kShownStyle;
-constexpr DWORD kDrop = DialogItems::kDropStyle;
-constexpr DWORD kDropList = DialogItems::kListStyle;
-constexpr DWORD kCheck = WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
-constexpr DWORD kGrid = DialogItems::kGridStyle;
-constexpr DWORD kGroup = WS_VISIBLE | BS_GROUPBOX;
-constexpr DWORD kDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-constexpr DWORD kFirstRadio = WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_AUTORADIOBUTTON;
-constexpr DWORD kRadio = WS_VISIBLE | BS_AUTORADIOBUTTON;
-constexpr DWORD kOk = WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON;
-constexpr DWORD kCancel = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 // The marks beside the calculation steps are drawn by the dialog.
 constexpr const char* kMarkClass = "BjBeregningMerke";
 
@@ -84,34 +69,31 @@ std::vector<DialogItemTemplate> GeneralDataItems(bool beam)
     std::vector<DialogItemTemplate> items;
     int row = 0;
     const int rows = beam ? 13 : 6;
-    items.push_back({"Button", "Armering", IDC_STATIC, kGroup, kDataLeft, kDataTop, kDataWidth,
-                     static_cast<short>(kFirstRow + rows * kRow)});
+    items.push_back(Group("Armering", kDataLeft, kDataTop, kDataWidth, static_cast<short>(kFirstRow + rows * kRow)));
     for (const DataRow& each : kDataRows) {
         if (each.beamOnly && !beam)
             continue;
         const short y = RowY(row++);
-        items.push_back({"Static", each.label, IDC_STATIC, kLabel, kLabelX, static_cast<short>(y + 2), 28, 8});
-        items.push_back({each.list ? "ComboBox" : "Edit", nullptr, each.id, each.list ? kDrop : kNumber, kValueX, y,
-                         kValueWidth, static_cast<short>(each.list ? 80 : 12)});
-        items.push_back({"Static", "mm", IDC_STATIC, kLabel, kUnitX, static_cast<short>(y + 2), 16, 8});
+        items.push_back(Label(IDC_STATIC, each.label, kLabelX, y, 28));
+        items.push_back(each.list ? Drop(each.id, kValueX, y, kValueWidth) : Edit(each.id, kValueX, y, kValueWidth));
+        items.push_back(Label(IDC_STATIC, "mm", kUnitX, y, 16));
     }
     if (beam) {
         for (const CheckRow& each : kCheckRows)
-            items.push_back({"Button", each.text, each.id, kCheck, kLabelX, static_cast<short>(RowY(row++) + 1), 120, 10});
+            items.push_back(Check(each.id, each.text, kLabelX, RowY(row++), 120));
     }
     const short y = RowY(row);
-    items.push_back({"Static", "Arm. forslag:", IDC_STATIC, kLabel, kLabelX, static_cast<short>(y + 2), 150, 8});
-    items.push_back({"ComboBox", nullptr, IDC_QB_PROPOSAL_MODE, kDropList, kLabelX, static_cast<short>(y + 13), 110, 60});
+    items.push_back(Label(IDC_STATIC, "Arm. forslag:", kLabelX, y, 150));
+    items.push_back(List(IDC_QB_PROPOSAL_MODE, kLabelX, static_cast<short>(y + 13), 110, 60));
 
-    items.push_back({"Button", "Armeringsforslag", IDC_STATIC, kGroup, kOptionsLeft, kDataTop, kOptionsWidth,
-                     kOptionsHeight});
+    items.push_back(Group("Armeringsforslag", kOptionsLeft, kDataTop, kOptionsWidth, kOptionsHeight));
     int index = 0;
     for (const ProposalOptionLook& option : kProposalOptions) {
         const short x = static_cast<short>(kOptionsLeft + 7 + (index % 2) * kOptionWidth);
         const short top = static_cast<short>(kDataTop + 12 + (index / 2) * kOptionHeight);
-        items.push_back({"Button", option.question, option.boxId, kCheck, x, top, kOptionWidth - 7, 10});
-        items.push_back({SPREADSHEET_CLASS, "MaxCols=2 MaxRows=1", option.gridId, kGrid, x,
-                         static_cast<short>(top + 13), kOptionGridWidth, kOptionGridHeight});
+        items.push_back(CheckBox(option.boxId, option.question, x, top, kOptionWidth - 7, 10));
+        items.push_back(Grid(option.gridId, "MaxCols=2 MaxRows=1", x, static_cast<short>(top + 13), kOptionGridWidth,
+                             kOptionGridHeight));
         ++index;
     }
     return items;
@@ -119,13 +101,13 @@ std::vector<DialogItemTemplate> GeneralDataItems(bool beam)
 
 // 312, 314, 315 and 316: the grid alone.
 const DialogItemTemplate kMinimumBeamItems[] = {
-    {SPREADSHEET_CLASS, "MaxCols=9 MaxRows=1", IDC_QB_MINIMUM_BEAM_GRID, kGrid, 4, 4, 380, 128}};
+    Grid(IDC_QB_MINIMUM_BEAM_GRID, "MaxCols=9 MaxRows=1", 4, 4, 380, 128)};
 const DialogItemTemplate kMinimumSlabItems[] = {
-    {SPREADSHEET_CLASS, "MaxCols=9 MaxRows=1", IDC_QB_MINIMUM_SLAB_GRID, kGrid, 4, 4, 380, 128}};
+    Grid(IDC_QB_MINIMUM_SLAB_GRID, "MaxCols=9 MaxRows=1", 4, 4, 380, 128)};
 const DialogItemTemplate kMinimumStirrupItems[] = {
-    {SPREADSHEET_CLASS, "MaxCols=5 MaxRows=1", IDC_QB_MINIMUM_STIRRUP_GRID, kGrid, 4, 4, 380, 128}};
+    Grid(IDC_QB_MINIMUM_STIRRUP_GRID, "MaxCols=5 MaxRows=1", 4, 4, 380, 128)};
 const DialogItemTemplate kUnmetItems[] = {
-    {SPREADSHEET_CLASS, "MaxCols=4 MaxRows=1", IDC_QB_UNMET_GRID, kGrid, 4, 4, 380, 128}};
+    Grid(IDC_QB_UNMET_GRID, "MaxCols=4 MaxRows=1", 4, 4, 380, 128)};
 
 // 326: the steps, each with its mark, the mode, OK and Avbryt.
 constexpr short StepY(int row)
@@ -133,24 +115,24 @@ constexpr short StepY(int row)
     return static_cast<short>(17 + row * 15);
 }
 const DialogItemTemplate kCalculationItems[] = {
-    {"Button", "Beregn", IDC_STATIC, kGroup, 7, 4, 130, 106},
-    {kMarkClass, nullptr, IDC_QB_MARK_STATICS, WS_VISIBLE, 14, StepY(0), 10, 10},
-    {"Button", "&Statikk", IDC_QB_CALC_STATICS, kCheck | WS_GROUP, 28, StepY(0), 104, 10},
-    {kMarkClass, nullptr, IDC_QB_MARK_MINIMUM, WS_VISIBLE, 14, StepY(1), 10, 10},
-    {"Button", "&Minimumsarmering", IDC_QB_CALC_MINIMUM, kCheck, 28, StepY(1), 104, 10},
-    {kMarkClass, nullptr, IDC_QB_MARK_REQUIRED, WS_VISIBLE, 14, StepY(2), 10, 10},
-    {"Button", "&Nødvendig armering", IDC_QB_CALC_REQUIRED, kCheck, 28, StepY(2), 104, 10},
-    {kMarkClass, nullptr, IDC_QB_MARK_CAPACITY, WS_VISIBLE, 14, StepY(3), 10, 10},
-    {"Button", "&Kapasitetskontroll", IDC_QB_CALC_CAPACITY, kCheck, 28, StepY(3), 104, 10},
-    {kMarkClass, nullptr, IDC_QB_MARK_CRACKS, WS_VISIBLE, 14, StepY(4), 10, 10},
-    {"Button", "&Riss og forskyvning", IDC_QB_CALC_CRACKS, kCheck, 28, StepY(4), 104, 10},
-    {kMarkClass, nullptr, IDC_QB_MARK_QUANTITIES, WS_VISIBLE, 14, StepY(5), 10, 10},
-    {"Button", "M&engdeberegning", IDC_QB_CALC_QUANTITIES, kCheck, 28, StepY(5), 104, 10},
-    {"Button", "Armering", IDC_STATIC, kGroup, 7, 114, 130, 42},
-    {"Button", "Beregne", IDC_QB_CALC_DESIGN, kFirstRadio, 28, 126, 100, 10},
-    {"Button", "Kontrollere", IDC_QB_CALC_CHECK, kRadio, 28, 140, 100, 10},
-    {"Button", "OK", IDOK, kOk, 145, 8, 50, 14},
-    {"Button", "Avbryt", IDCANCEL, kCancel, 145, 26, 50, 14},
+    Group("Beregn", 7, 4, 130, 106),
+    Mark(kMarkClass, IDC_QB_MARK_STATICS, 14, StepY(0)),
+    CheckBox(IDC_QB_CALC_STATICS, "&Statikk", 28, StepY(0), 104, 10, kCheckStyle | WS_GROUP),
+    Mark(kMarkClass, IDC_QB_MARK_MINIMUM, 14, StepY(1)),
+    CheckBox(IDC_QB_CALC_MINIMUM, "&Minimumsarmering", 28, StepY(1), 104, 10),
+    Mark(kMarkClass, IDC_QB_MARK_REQUIRED, 14, StepY(2)),
+    CheckBox(IDC_QB_CALC_REQUIRED, "&Nødvendig armering", 28, StepY(2), 104, 10),
+    Mark(kMarkClass, IDC_QB_MARK_CAPACITY, 14, StepY(3)),
+    CheckBox(IDC_QB_CALC_CAPACITY, "&Kapasitetskontroll", 28, StepY(3), 104, 10),
+    Mark(kMarkClass, IDC_QB_MARK_CRACKS, 14, StepY(4)),
+    CheckBox(IDC_QB_CALC_CRACKS, "&Riss og forskyvning", 28, StepY(4), 104, 10),
+    Mark(kMarkClass, IDC_QB_MARK_QUANTITIES, 14, StepY(5)),
+    CheckBox(IDC_QB_CALC_QUANTITIES, "M&engdeberegning", 28, StepY(5), 104, 10),
+    Group("Armering", 7, 114, 130, 42),
+    Radio(IDC_QB_CALC_DESIGN, "Beregne", 28, 126, 100, 10, kRadioStyle | WS_GROUP | WS_TABSTOP),
+    Radio(IDC_QB_CALC_CHECK, "Kontrollere", 28, 140, 100, 10),
+    PushButton(IDOK, "OK", 145, 8, 50, 14, kDefaultStyle | WS_GROUP),
+    PushButton(IDCANCEL, "Avbryt", 145, 26, 50, 14),
 };
 
 // 363: where the error arose, the reinforcement of that section and the
@@ -160,23 +142,23 @@ constexpr short DetailY(int row)
     return static_cast<short>(9 + row * 16);
 }
 const DialogItemTemplate kErrorItems[] = {
-    {"Static", "Feilen oppsto i felt", IDC_STATIC, kLabel, 7, DetailY(0), 196, 8},
-    {"Edit", nullptr, IDC_QB_ERROR_SPAN, kShown, 206, static_cast<short>(DetailY(0) - 2), 50, 12},
-    {"Static", "Feilen oppsto i avstand fra opplegg", IDC_STATIC, kLabel, 7, DetailY(1), 196, 8},
-    {"Edit", nullptr, IDC_QB_ERROR_POSITION, kShown, 206, static_cast<short>(DetailY(1) - 2), 50, 12},
-    {"Static", "Effektiv armeringsareal i underkant i dette snitt", IDC_STATIC, kLabel, 7, DetailY(2), 196, 8},
-    {"Edit", nullptr, IDC_QB_ERROR_BOTTOM_AREA, kShown, 206, static_cast<short>(DetailY(2) - 2), 50, 12},
-    {"Static", "Overdekning i dette snitt", IDC_STATIC, kLabel, 7, DetailY(3), 196, 8},
-    {"Edit", nullptr, IDC_QB_ERROR_BOTTOM_COVER, kShown, 206, static_cast<short>(DetailY(3) - 2), 50, 12},
-    {"Static", "Effektivt armeringsareal i overkant i dette snitt", IDC_STATIC, kLabel, 7, DetailY(4), 196, 8},
-    {"Edit", nullptr, IDC_QB_ERROR_TOP_AREA, kShown, 206, static_cast<short>(DetailY(4) - 2), 50, 12},
-    {"Static", "Overdekning i dette snitt", IDC_STATIC, kLabel, 7, DetailY(5), 196, 8},
-    {"Edit", nullptr, IDC_QB_ERROR_TOP_COVER, kShown, 206, static_cast<short>(DetailY(5) - 2), 50, 12},
-    {"Static",
-     "Hvis du har brukt armeringsgenerering og får urimelig små armeringsarealer i enkelte snitt skyldes dette "
-     "sannsynligvis at du ikke har gitt inn korrekte oppleggsbredder eller avvik i endeopplegg.",
-     IDC_STATIC, kLabel, 7, DetailY(6), 249, 40},
-    {"Button", "OK", IDOK, kOk, 106, static_cast<short>(DetailY(6) + 46), 50, 14},
+    Static(IDC_STATIC, "Feilen oppsto i felt", 7, DetailY(0), 196, 8),
+    Shown(IDC_QB_ERROR_SPAN, 206, static_cast<short>(DetailY(0) - 2), 50),
+    Static(IDC_STATIC, "Feilen oppsto i avstand fra opplegg", 7, DetailY(1), 196, 8),
+    Shown(IDC_QB_ERROR_POSITION, 206, static_cast<short>(DetailY(1) - 2), 50),
+    Static(IDC_STATIC, "Effektiv armeringsareal i underkant i dette snitt", 7, DetailY(2), 196, 8),
+    Shown(IDC_QB_ERROR_BOTTOM_AREA, 206, static_cast<short>(DetailY(2) - 2), 50),
+    Static(IDC_STATIC, "Overdekning i dette snitt", 7, DetailY(3), 196, 8),
+    Shown(IDC_QB_ERROR_BOTTOM_COVER, 206, static_cast<short>(DetailY(3) - 2), 50),
+    Static(IDC_STATIC, "Effektivt armeringsareal i overkant i dette snitt", 7, DetailY(4), 196, 8),
+    Shown(IDC_QB_ERROR_TOP_AREA, 206, static_cast<short>(DetailY(4) - 2), 50),
+    Static(IDC_STATIC, "Overdekning i dette snitt", 7, DetailY(5), 196, 8),
+    Shown(IDC_QB_ERROR_TOP_COVER, 206, static_cast<short>(DetailY(5) - 2), 50),
+    Static(IDC_STATIC,
+           "Hvis du har brukt armeringsgenerering og får urimelig små armeringsarealer i enkelte snitt skyldes dette "
+           "sannsynligvis at du ikke har gitt inn korrekte oppleggsbredder eller avvik i endeopplegg.",
+           7, DetailY(6), 249, 40),
+    PushButton(IDOK, "OK", 106, static_cast<short>(DetailY(6) + 46), 50, 14, kDefaultStyle | WS_GROUP),
 };
 
 const StringTableEntry kTexts[] = {
@@ -252,12 +234,10 @@ void RegisterReinforcementUiResources()
         static_assert(std::size(tables) == std::size(tableIds));
         for (std::size_t i = 0; i < std::size(tables); ++i)
             RegisterDialogResource(tableIds[i], tables[i]);
-        static const DialogTemplate calculation{
-            kDialog, 0, 0, 203, 162, "Beregning", kFont, kPointSize, kCalculationItems, std::size(kCalculationItems)};
+        static const DialogTemplate calculation = Dialog(203, 162, "Beregning", kCalculationItems);
         RegisterDialogResource(IDD_QB_CALCULATION, calculation);
-        static const DialogTemplate error{kDialog,    0,          0, 263, static_cast<short>(DetailY(6) + 66),
-                                          "Informasjon om feilmelding", kFont, kPointSize, kErrorItems,
-                                          std::size(kErrorItems)};
+        static const DialogTemplate error =
+            Dialog(263, static_cast<short>(DetailY(6) + 66), "Informasjon om feilmelding", kErrorItems);
         RegisterDialogResource(IDD_QB_ERROR_DETAILS, error);
         return true;
     }();

@@ -12,45 +12,39 @@
 
 namespace {
 
-constexpr DWORD kLabel = DialogItems::kLabelStyle;
-constexpr DWORD kEdit = DialogItems::kTextStyle;
-constexpr DWORD kNumber = DialogItems::kEditStyle;
-constexpr DWORD kShown = DialogItems::kShownStyle;
-constexpr DWORD kSpin = WS_VISIBLE | UDS_ALIGNRIGHT | UDS_ARROWKEYS;
-constexpr DWORD kCheck = WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
-constexpr DWORD kGrid = DialogItems::kGridStyle;
-constexpr DWORD kArea = WS_VISIBLE | WS_BORDER | SS_LEFT;
-constexpr DWORD kMessage = WS_VISIBLE | SS_LEFT;
+using namespace DialogItems;
 
 constexpr const char* kNoData = "Data for snittegning mangler. Velg først beregning av nødvendig armering eller "
                                 "visning av inndekningskurver.";
 
 const DialogItemTemplate kListItems[] = {
-    {SPREADSHEET_CLASS, "MaxCols=3 MaxRows=1", IDC_QB_MARK_GRID, kGrid, 4, 4, 180, 150},
+    Grid(IDC_QB_MARK_GRID, "MaxCols=3 MaxRows=1", 4, 4, 180, 150),
 };
 
 const DialogItemTemplate kDrawnListItems[] = {
-    {SPREADSHEET_CLASS, "MaxCols=5 MaxRows=1", IDC_QB_MARK_GRID, kGrid, 4, 4, 196, 168},
-    {"Static", "", IDC_QB_MARK_DRAWING, kArea, 206, 4, 200, 168},
-    {"Static", kNoData, IDC_QB_MARK_NO_DATA, kMessage, 214, 70, 184, 36},
+    Grid(IDC_QB_MARK_GRID, "MaxCols=5 MaxRows=1", 4, 4, 196, 168),
+    Static(IDC_QB_MARK_DRAWING, "", 206, 4, 200, 168, kLabelStyle | WS_BORDER),
+    Static(IDC_QB_MARK_NO_DATA, kNoData, 214, 70, 184, 36),
 };
 
 const DialogItemTemplate kFormItems[] = {
-    {"Static", "&Snitt", 0, kLabel, 7, 9, 40, 8},
-    {"Edit", "", IDC_QB_MARK_NAME, kEdit, 50, 7, 60, 12},
-    {"Static", "Felt", 0, kLabel, 7, 27, 40, 8},
-    {"Edit", "", IDC_QB_MARK_SPAN, kNumber, 50, 25, 40, 12},
-    {"Static", "&Nr:", 0, kLabel, 7, 45, 40, 8},
-    {"Edit", "", IDC_QB_MARK_STATION, kNumber, 50, 43, 40, 12},
-    {"msctls_updown32", "", IDC_QB_MARK_STATION_SPIN, kSpin, 90, 43, 10, 12},
-    {"Static", "&Avstand", 0, kLabel, 7, 63, 40, 8},
-    {"Edit", "", IDC_QB_MARK_DISTANCE, kShown, 50, 61, 50, 12},
-    {"Static", "mm", 0, kLabel, 104, 63, 20, 8},
-    {"Button", "Skal dette snitt med på tegningen?", IDC_QB_MARK_DRAWN, kCheck, 7, 81, 160, 10},
-    {"Static", kNoData, IDC_QB_MARK_NO_DATA, kMessage, 7, 99, 200, 28},
+    Label(0, "&Snitt", 7, 7, 40),
+    Control("Edit", "", IDC_QB_MARK_NAME, WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 50, 7, 60, 12),
+    Label(0, "Felt", 7, 25, 40),
+    Control("Edit", "", IDC_QB_MARK_SPAN, WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT, 50, 25, 40,
+            12),
+    Label(0, "&Nr:", 7, 43, 40),
+    Control("Edit", "", IDC_QB_MARK_STATION, WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT, 50, 43,
+            40, 12),
+    Control("msctls_updown32", "", IDC_QB_MARK_STATION_SPIN, WS_VISIBLE | UDS_ALIGNRIGHT | UDS_ARROWKEYS, 90, 43, 10,
+            12),
+    Label(0, "&Avstand", 7, 61, 40),
+    Control("Edit", "", IDC_QB_MARK_DISTANCE, WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL | ES_READONLY | ES_RIGHT, 50, 61,
+            50, 12),
+    Label(0, "mm", 104, 61, 20),
+    Check(IDC_QB_MARK_DRAWN, "Skal dette snitt med på tegningen?", 7, 80, 160),
+    Static(IDC_QB_MARK_NO_DATA, kNoData, 7, 99, 200, 28),
 };
-
-using DialogItems::Form;
 
 // The headings of the name and span and the span's help text are the
 // model's (the report shows them too).

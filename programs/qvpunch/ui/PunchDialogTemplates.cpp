@@ -13,16 +13,7 @@
 
 namespace {
 
-using DialogItems::Button;
-using DialogItems::Check;
-using DialogItems::Dialog;
-using DialogItems::Edit;
-using DialogItems::Form;
-using DialogItems::Grid;
-using DialogItems::Group;
-using DialogItems::Label;
-using DialogItems::RowY;
-using DialogItems::Spin;
+using namespace DialogItems;
 
 // The lists of the forms drop 90 units.
 constexpr short kPunchListHeight = 90;
@@ -244,12 +235,11 @@ const DialogItemTemplate kOpeningItems[] = {
 
 // 114: the print contents.
 const DialogItemTemplate kPrintItems[] = {
-    {"SysTreeView32", nullptr, IDC_QP_PRINT_TREE,
-     WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT, 7, 7, 190, 150},
+    Tree(IDC_QP_PRINT_TREE, 7, 7, 190, 150),
     Button(IDOK, "OK", 206, 7, true),
     Button(IDCANCEL, "Avbryt", 206, 25),
-    {"Button", "&Full utskrift", IDC_QP_PRINT_ALL, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 206, 53, 62, 14},
-    {"Button", "Inge&n utskrift", IDC_QP_PRINT_NONE, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 206, 71, 62, 14},
+    PushButton(IDC_QP_PRINT_ALL, "&Full utskrift", 206, 53, 62, 14),
+    PushButton(IDC_QP_PRINT_NONE, "Inge&n utskrift", 206, 71, 62, 14),
 };
 
 } // namespace

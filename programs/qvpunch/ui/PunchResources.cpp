@@ -137,12 +137,10 @@ MenuList DocumentMenu()
 }
 
 // Menu 199: the tree's context menu.
-const MenuTemplateItem kTreeMenu[] = {
-    {0, MF_POPUP, 0, "Tre"},
-    {1, 0, ID_EDIT_CUT, "Klipp ut"},
-    {1, 0, ID_EDIT_COPY, "&Kopier"},
-    {1, 0, ID_EDIT_PASTE, "&Lim inn"},
-};
+MenuList TreeMenu()
+{
+    return JoinMenus({{{0, MF_POPUP, 0, "Tre"}}, StandardClipboardItems(ClipboardSpelling::PlainCut)});
+}
 
 // The program's icon: a column standing on a slab, with the cone of the
 // punching failure under it.
@@ -223,7 +221,8 @@ void RegisterPunchResources()
         static const MenuList documentMenu = DocumentMenu();
         RegisterMenuResource(IDR_MAINFRAME, mainMenu.data(), mainMenu.size());
         RegisterMenuResource(IDR_GJENTYPE, documentMenu.data(), documentMenu.size());
-        RegisterMenuResource(IDR_TREE_MENU, kTreeMenu);
+        static const MenuList treeMenu = TreeMenu();
+        RegisterMenuResource(IDR_TREE_MENU, treeMenu.data(), treeMenu.size());
         const std::vector<ACCEL> keys = StandardKeys({{FVIRTKEY, VK_F9, ID_QV_CALCULATE}});
         RegisterAcceleratorResource(IDR_MAINFRAME, keys.data(), keys.size());
         RegisterAcceleratorResource(IDR_GJENTYPE, keys.data(), keys.size());

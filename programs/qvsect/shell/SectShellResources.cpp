@@ -9,6 +9,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
+#include "platform/dialog/DialogItems.h"
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinStyles.h"
@@ -38,6 +39,8 @@ const UINT kSectGraphicsToolBar[7] = {ID_QS_EDIT_CORNERS, ID_QS_NEW_CORNERS, 0,
                                       ID_QV_DRAW_SNAP};
 
 namespace {
+
+using namespace DialogItems;
 
 const StringTableEntry kShellStrings[] = {
     {IDR_QS_MAINFRAME, "QvSect"},
@@ -144,27 +147,22 @@ MenuList DocumentMenu()
 }
 
 // "Nytt dokument": the kinds as buttons, and the content text.
-constexpr DWORD kDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-constexpr DWORD kFirstRadio = WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_AUTORADIOBUTTON;
-constexpr DWORD kRadio = WS_VISIBLE | BS_AUTORADIOBUTTON;
 const DialogItemTemplate kNewDocumentItems[] = {
-    {"Button", "Modell", IDC_STATIC, WS_VISIBLE | BS_GROUPBOX, 7, 7, 150, 128},
-    {"Button", "&Dekketverrsnitt", 2080, kFirstRadio, 14, 20, 136, 10},
-    {"Button", "&Rektangulært bjelketverrsnitt", 2081, kRadio, 14, 34, 136, 10},
-    {"Button", "&T-formet bjelketverrsnitt", 2082, kRadio, 14, 48, 136, 10},
-    {"Button", "&Vilkårlig bjelketverrsnitt", 2083, kRadio, 14, 62, 136, 10},
-    {"Button", "R&ektangulært søyletverrsnitt", 2084, kRadio, 14, 76, 136, 10},
-    {"Button", "&Sirkulært søyletverrsnitt", 2085, kRadio, 14, 90, 136, 10},
-    {"Button", "Dobbelarmert vegg", 2086, kRadio, 14, 104, 136, 10},
-    {"Button", "&Enkelarmert vegg", 2087, kRadio, 14, 118, 136, 10},
-    {"Static", "&Innhold:", IDC_STATIC, WS_VISIBLE | SS_LEFT, 7, 144, 40, 9},
-    {"Edit", nullptr, IDC_QS_CONTENTS, WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, 48, 142,
-     172, 12},
-    {"Button", "OK", IDOK, WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, 170, 7, 50, 14},
-    {"Button", "Avbryt", IDCANCEL, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 170, 25, 50, 14},
+    Group("Modell", 7, 7, 150, 128),
+    Radio(2080, "&Dekketverrsnitt", 14, 20, 136, 10, kRadioStyle | WS_GROUP | WS_TABSTOP),
+    Radio(2081, "&Rektangulært bjelketverrsnitt", 14, 34, 136, 10),
+    Radio(2082, "&T-formet bjelketverrsnitt", 14, 48, 136, 10),
+    Radio(2083, "&Vilkårlig bjelketverrsnitt", 14, 62, 136, 10),
+    Radio(2084, "R&ektangulært søyletverrsnitt", 14, 76, 136, 10),
+    Radio(2085, "&Sirkulært søyletverrsnitt", 14, 90, 136, 10),
+    Radio(2086, "Dobbelarmert vegg", 14, 104, 136, 10),
+    Radio(2087, "&Enkelarmert vegg", 14, 118, 136, 10),
+    Static(IDC_STATIC, "&Innhold:", 7, 144, 40, 9),
+    EditBox(IDC_QS_CONTENTS, 48, 142, 172, 12, kTextStyle | WS_GROUP),
+    PushButton(IDOK, "OK", 170, 7, 50, 14, kDefaultStyle | WS_GROUP),
+    PushButton(IDCANCEL, "Avbryt", 170, 25, 50, 14),
 };
-const DialogTemplate kNewDocumentDialog{kDialog, 0, 0, 227, 162, "Nytt dokument", "MS Sans Serif", 8,
-                                        kNewDocumentItems, std::size(kNewDocumentItems)};
+const DialogTemplate kNewDocumentDialog = Dialog(227, 162, "Nytt dokument", kNewDocumentItems);
 
 // The program's icon: a rectangular beam section with its bars, on the
 // suite's colour of the program.

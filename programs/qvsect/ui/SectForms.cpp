@@ -21,12 +21,7 @@
 
 namespace {
 
-constexpr DWORD kEdit = DialogItems::kEditStyle;
-constexpr DWORD kDrop = DialogItems::kDropStyle;
-constexpr DWORD kList = DialogItems::kListStyle;
-constexpr DWORD kCheck = WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
-constexpr DWORD kLabel = DialogItems::kLabelStyle;
-constexpr DWORD kGrid = DialogItems::kGridStyle;
+using namespace DialogItems;
 
 constexpr short kMargin = 7;
 constexpr short kRow = 15;
@@ -51,20 +46,20 @@ public:
         const short control = static_cast<short>(x + (kind == FormField::Check ? 0 : kSymbolWidth));
         switch (kind) {
         case FormField::Edit:
-            Add({"Edit", nullptr, id, kEdit, control, top, kControlWidth, 12});
+            Add(Edit(id, control, top, kControlWidth));
             break;
         case FormField::ReadOnly:
-            Add({"Edit", nullptr, id, kEdit | ES_READONLY, control, top, kControlWidth, 12});
+            Add(EditBox(id, control, top, kControlWidth, 12, kEditStyle | ES_READONLY));
             break;
         case FormField::Drop:
-            Add({"ComboBox", nullptr, id, kDrop, control, top, kControlWidth, kDropHeight});
+            Add(Drop(id, control, top, kControlWidth, kDropHeight));
             break;
         case FormField::List:
-            Add({"ComboBox", nullptr, id, kList, control, top, kControlWidth + 60, kDropHeight});
+            Add(List(id, control, top, kControlWidth + 60, kDropHeight));
             break;
         case FormField::Check:
-            Add({"Button", Text(LoadStringText(static_cast<UINT>(id) + 2)), id, kCheck, control, top,
-                 kSymbolWidth + kControlWidth + kUnitWidth, 12});
+            Add(CheckBox(id, Text(LoadStringText(static_cast<UINT>(id) + 2)), control, top,
+                         kSymbolWidth + kControlWidth + kUnitWidth, 12));
             break;
         }
         const short unit = static_cast<short>(control + kControlWidth + 4);
@@ -88,8 +83,8 @@ public:
             if (item.id == id)
                 item.cx = static_cast<short>(kControlWidth - kSpinWidth);
         }
-        Add({"msctls_updown32", nullptr, spinId, WS_VISIBLE | UDS_ARROWKEYS,
-             static_cast<short>(x + kSymbolWidth + kControlWidth - kSpinWidth), top, kSpinWidth, 12});
+        Add(Control("msctls_updown32", nullptr, spinId, WS_VISIBLE | UDS_ARROWKEYS,
+                    static_cast<short>(x + kSymbolWidth + kControlWidth - kSpinWidth), top, kSpinWidth, 12));
     }
     void Rows(std::initializer_list<int> ids, FormField kind)
     {
@@ -111,7 +106,7 @@ public:
             y = static_cast<short>(y + 11);
         }
         const std::string size = "MaxCols=" + std::to_string(columns) + " MaxRows=1";
-        Add({"SPR32X30_SpreadSheet", Text(size.c_str()), id, kGrid, x, y, width, height});
+        Add(DialogItems::Grid(id, Text(size.c_str()), x, y, width, height));
         Grow(static_cast<short>(x + width));
         m_lowest = std::max<short>(m_lowest, static_cast<short>(y + height + 8));
     }
@@ -123,7 +118,7 @@ public:
 
     void Label(int id, const char* text, short x, short y, short width)
     {
-        Add({"Static", text, id, kLabel, x, static_cast<short>(y + 2), width, 9});
+        Add(Static(id, text, x, static_cast<short>(y + 2), width, 9));
     }
     void Add(const DialogItemTemplate& item) { m_items.push_back(item); }
     void Grow(short right) { m_width = std::max<short>(m_width, static_cast<short>(right + kMargin)); }
@@ -305,10 +300,8 @@ void RegisterMaterialForm()
     form.Label(IDC_QS_C_LABEL, nullptr, left, classRow, kSymbolWidth);
     form.Label(IDC_QS_B_LABEL, nullptr, left, classRow, kSymbolWidth);
     form.Label(IDC_QS_LB_LABEL, nullptr, left, classRow, kSymbolWidth);
-    form.Add({"ComboBox", nullptr, IDC_QS_C_CLASS, kDrop, static_cast<short>(left + kSymbolWidth), classRow,
-              kControlWidth, kDropHeight});
-    form.Add({"ComboBox", nullptr, IDC_QS_B_CLASS, kDrop, static_cast<short>(left + kSymbolWidth), classRow,
-              kControlWidth, kDropHeight});
+    form.Add(Drop(IDC_QS_C_CLASS, static_cast<short>(left + kSymbolWidth), classRow, kControlWidth, kDropHeight));
+    form.Add(Drop(IDC_QS_B_CLASS, static_cast<short>(left + kSymbolWidth), classRow, kControlWidth, kDropHeight));
     form.SetY(static_cast<short>(classRow + kRow));
     form.Row(IDC_QS_DENSITY, F::Edit, left);
     form.SpinRow(IDC_QS_FSK, IDC_QS_FSK_SPIN, left);
@@ -321,8 +314,7 @@ void RegisterMaterialForm()
     form.Label(IDC_QS_ENVIRONMENT_LABEL, nullptr, left, environmentRow, kSymbolWidth);
     form.Label(IDC_QS_EXPOSURE_LABEL, nullptr, left, environmentRow, kSymbolWidth);
     for (const int id : {IDC_QS_ENVIRONMENT, IDC_QS_EXPOSURE})
-        form.Add({"ComboBox", nullptr, id, kList, static_cast<short>(left + kSymbolWidth), environmentRow,
-                  kControlWidth + 60, kDropHeight});
+        form.Add(List(id, static_cast<short>(left + kSymbolWidth), environmentRow, kControlWidth + 60, kDropHeight));
     form.SetY(static_cast<short>(environmentRow + kRow));
     form.Row(IDC_QS_CORROSION, F::List, left);
     form.Row(IDC_QS_STEEL, F::List, left);
@@ -330,12 +322,11 @@ void RegisterMaterialForm()
     // The design working life (6th edition).
     const short lifeRow = form.Y();
     form.Label(IDC_QS_LIFE_LABEL, nullptr, left, lifeRow, kSymbolWidth);
-    form.Add({"ComboBox", nullptr, IDC_QS_LIFE, kDrop, static_cast<short>(left + kSymbolWidth), lifeRow,
-              kControlWidth, kDropHeight});
+    form.Add(Drop(IDC_QS_LIFE, static_cast<short>(left + kSymbolWidth), lifeRow, kControlWidth, kDropHeight));
     form.Label(IDC_QS_LIFE_UNIT, nullptr, static_cast<short>(left + kSymbolWidth + kControlWidth + 4), lifeRow,
                kUnitWidth);
     form.SetY(static_cast<short>(lifeRow + kRow));
-    form.Add({"Button", "Bruk 6. utg. av NS3473?", IDC_QS_SIXTH_EDITION, kCheck, left, form.Y(), 120, 12});
+    form.Add(CheckBox(IDC_QS_SIXTH_EDITION, "Bruk 6. utg. av NS3473?", left, form.Y(), 120, 12));
     const short bottom = static_cast<short>(form.Y() + kRow);
 
     form.SetY(static_cast<short>(top - 11));

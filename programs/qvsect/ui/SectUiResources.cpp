@@ -1,8 +1,10 @@
 #include "programs/qvsect/ui/SectUiResources.h"
 
+#include "framework/ui/StandardMenus.h"
 #include "framework/ui/UiResources.h"
 #include "platform/app/Resources.h"
 #include "platform/base/StandardIds.h"
+#include "platform/dialog/DialogItems.h"
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/window/CWnd.h"
 #include "platform/window/WinStyles.h"
@@ -15,20 +17,13 @@
 
 namespace {
 
-constexpr DWORD kDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-constexpr DWORD kCheck = WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
-constexpr DWORD kFirstRadio = WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_AUTORADIOBUTTON;
-constexpr DWORD kRadio = WS_VISIBLE | BS_AUTORADIOBUTTON;
-constexpr DWORD kOk = WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON;
-constexpr DWORD kButton = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
-constexpr DWORD kGroupBox = WS_VISIBLE | BS_GROUPBOX;
+using namespace DialogItems;
+
 // Why "Kontrollere" cannot be chosen: three lines under the choice, which the
 // dialog hides (and gives its room up) when it can.
-constexpr DWORD kReason = WS_VISIBLE | SS_LEFT;
 constexpr short kReasonHeight = 30;
 // The marks beside the steps are drawn by the dialog.
 constexpr const char* kMarkClass = "QsBeregningMerke";
-constexpr DWORD kMark = WS_VISIBLE;
 
 // One step of a calculation dialog: its mark, its check box and text.
 struct Step {
@@ -44,17 +39,18 @@ std::vector<DialogItemTemplate> CalculationItems(const std::vector<Step>& steps,
     short y = 8;
     for (const Step& step : steps) {
         const DWORD group = items.empty() ? WS_GROUP : 0;
-        items.push_back({kMarkClass, nullptr, step.mark, kMark, 8, y, 10, 10});
-        items.push_back({"Button", step.text, step.check, kCheck | group, 22, y, 96, 10});
+        items.push_back(Mark(kMarkClass, step.mark, 8, y));
+        items.push_back(CheckBox(step.check, step.text, 22, y, 96, 10, kCheckStyle | group));
         y = static_cast<short>(y + 14);
     }
     const short box = static_cast<short>(y + 4);
-    items.push_back({"Button", "Armering", IDC_STATIC, kGroupBox, 6, box, 112, 40});
-    items.push_back({"Button", "Beregne", IDC_QS_DESIGN, kFirstRadio, 14, static_cast<short>(box + 12), 98, 10});
-    items.push_back({"Button", "Kontrollere", IDC_QS_CHECK, kRadio, 14, static_cast<short>(box + 25), 98, 10});
-    items.push_back({"Static", "", IDC_QS_CHECK_REASON, kReason, 6, static_cast<short>(box + 46), 172, kReasonHeight});
-    items.push_back({"Button", "OK", IDOK, kOk, 126, 8, 50, 14});
-    items.push_back({"Button", "Avbryt", IDCANCEL, kButton, 126, 26, 50, 14});
+    items.push_back(Group("Armering", 6, box, 112, 40));
+    items.push_back(
+        Radio(IDC_QS_DESIGN, "Beregne", 14, static_cast<short>(box + 12), 98, 10, kRadioStyle | WS_GROUP | WS_TABSTOP));
+    items.push_back(Radio(IDC_QS_CHECK, "Kontrollere", 14, static_cast<short>(box + 25), 98, 10));
+    items.push_back(Static(IDC_QS_CHECK_REASON, "", 6, static_cast<short>(box + 46), 172, kReasonHeight));
+    items.push_back(PushButton(IDOK, "OK", 126, 8, 50, 14, kDefaultStyle | WS_GROUP));
+    items.push_back(PushButton(IDCANCEL, "Avbryt", 126, 26, 50, 14));
     height = static_cast<short>(box + 46 + kReasonHeight + 6);
     return items;
 }
@@ -71,34 +67,28 @@ const Step kStiffness{IDC_QS_MARK_STIFFNESS, IDC_QS_STIFFNESS, "&Søylestivheter
 struct CalculationDialog {
     explicit CalculationDialog(const std::vector<Step>& steps) : items(CalculationItems(steps, height))
     {
-        dialog = {kDialog, 0, 0, 184, height, "Beregning", "MS Sans Serif", 8, items.data(), items.size()};
+        dialog = {kDialogStyle, 0, 0, 184, height, "Beregning", "MS Sans Serif", 8, items.data(), items.size()};
     }
     short height = 0;
     std::vector<DialogItemTemplate> items;
     DialogTemplate dialog{};
 };
 
-constexpr DWORD kTree = WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
-                        TVS_SHOWSELALWAYS | TVS_CHECKBOXES;
-
 const DialogItemTemplate kPrintItems[] = {
-    {"SysTreeView32", nullptr, IDC_QS_PRINT_TREE, kTree, 7, 7, 190, 190},
-    {"Button", "OK", IDOK, kOk, 205, 7, 64, 14},
-    {"Button", "Avbryt", IDCANCEL, kButton, 205, 25, 64, 14},
-    {"Button", "&Full utskrift", IDC_QS_PRINT_FULL, kButton | WS_GROUP, 205, 55, 64, 14},
-    {"Button", "&Liten utskrift", IDC_QS_PRINT_SMALL, kButton, 205, 73, 64, 14},
-    {"Button", "Inge&n utskrift", IDC_QS_PRINT_NONE, kButton, 205, 91, 64, 14},
+    Tree(IDC_QS_PRINT_TREE, 7, 7, 190, 190, kTreeStyle | TVS_SHOWSELALWAYS | TVS_CHECKBOXES),
+    PushButton(IDOK, "OK", 205, 7, 64, 14, kDefaultStyle | WS_GROUP),
+    PushButton(IDCANCEL, "Avbryt", 205, 25, 64, 14),
+    PushButton(IDC_QS_PRINT_FULL, "&Full utskrift", 205, 55, 64, 14, kPushStyle | WS_GROUP),
+    PushButton(IDC_QS_PRINT_SMALL, "&Liten utskrift", 205, 73, 64, 14),
+    PushButton(IDC_QS_PRINT_NONE, "Inge&n utskrift", 205, 91, 64, 14),
 };
-const DialogTemplate kPrintDialog{kDialog, 0, 0, 276, 204, "Utskrift", "MS Sans Serif", 8, kPrintItems,
-                                  std::size(kPrintItems)};
+const DialogTemplate kPrintDialog = Dialog(276, 204, "Utskrift", kPrintItems);
 
 // The context menu of the project tree ("Tremenu").
-const MenuTemplateItem kTreeMenu[] = {
-    {0, MF_POPUP, 0, "Tremenu"},
-    {1, 0, ID_EDIT_CUT, "Klipp &ut\tCtrl+X"},
-    {1, 0, ID_EDIT_COPY, "&Kopier\tCtrl+C"},
-    {1, 0, ID_EDIT_PASTE, "&Lim inn\tCtrl+V"},
-};
+MenuList TreeMenu()
+{
+    return JoinMenus({{{0, MF_POPUP, 0, "Tremenu"}}, StandardClipboardItems()});
+}
 
 } // namespace
 
@@ -115,7 +105,8 @@ void RegisterSectUi()
         RegisterDialogResource(IDD_QS_CALC_BEAM, beam.dialog);
         RegisterDialogResource(IDD_QS_CALC_COLUMN, column.dialog);
         RegisterDialogResource(IDD_QS_PRINT_CONTENTS, kPrintDialog);
-        RegisterMenuResource(IDR_QS_TREE_MENU, kTreeMenu);
+        static const MenuList treeMenu = TreeMenu();
+        RegisterMenuResource(IDR_QS_TREE_MENU, treeMenu.data(), treeMenu.size());
         return true;
     }();
     (void)registered;

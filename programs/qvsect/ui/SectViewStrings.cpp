@@ -3,15 +3,8 @@
 // above) of the general reinforcement data, the descriptions and heads of
 // the grids' columns, the labels of the material's edition controls, and
 // the texts of the project tree.
-#include "concrete/members/ConcreteMaterialFieldStrings.h"
 #include "programs/qvsect/ui/SectViewStrings.h"
 
-#include "concrete/members/ConcreteMaterialStrings.h"
-#include "concrete/members/ConcreteStrings.h"
-#include "concrete/plates/PlateStrings.h"
-#include "framework/graphics/GraphicsStrings.h"
-#include "framework/model/CoreStrings.h"
-#include "framework/model/ReportStrings.h"
 #include "framework/ui/FrameworkUiStrings.h"
 #include "platform/base/StringTable.h"
 #include "programs/qvsect/model/SectStrings.h"
@@ -226,14 +219,7 @@ void RegisterSectViewStrings()
 
 void RegisterSectUiStrings()
 {
-    RegisterCoreStrings();
-    RegisterReportStrings();
-    RegisterGraphicsStrings();
     RegisterFrameworkUiStrings();
-    RegisterConcreteStrings();
-    RegisterConcreteMaterialFieldStrings();
-    RegisterConcreteMaterialStrings();
-    RegisterPlateStrings();
-    RegisterSectStrings();
+    RegisterSectStrings(); // the model's tables and those of the libraries it needs
     RegisterSectViewStrings();
 }

@@ -9,6 +9,7 @@
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 #include "platform/dialog/CommonControls.h"
+#include "platform/dialog/DialogItems.h"
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/dialog/SpreadSheetIds.h"
 #include "platform/window/WinStyles.h"
@@ -28,13 +29,7 @@
 
 namespace {
 
-constexpr DWORD kLabel = WS_VISIBLE | SS_LEFT;
-constexpr DWORD kNumber = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT;
-constexpr DWORD kText = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
-constexpr DWORD kShown = WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL | ES_READONLY;
-constexpr DWORD kList = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
-constexpr DWORD kGrid = WS_VISIBLE | WS_BORDER | WS_TABSTOP;
-constexpr DWORD kBarPlace = BS_GROUPBOX;
+using namespace DialogItems;
 
 const StringTableEntry kTexts[] = {
     {IDS_GT_GEOMETRY_HELP, "\tGeometri\n\nFiguren under viser virkelig utseende."},
@@ -77,30 +72,16 @@ const StringTableEntry kTexts[] = {
     {3261, "Vise gjennomlokking grafisk"},
 };
 
-constexpr DWORD kTree = WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
-                        TVS_SHOWSELALWAYS;
-constexpr DWORD kDefaultButton = WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON;
-constexpr DWORD kButton = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
-
 const DialogItemTemplate kPrintContentsItems[] = {
-    {"SysTreeView32", nullptr, IDC_PRINT_TREE, kTree, 7, 7, 200, 200},
-    {"Button", "OK", IDOK, kDefaultButton, 215, 7, 70, 14},
-    {"Button", "Avbryt", IDCANCEL, kButton, 215, 25, 70, 14},
-    {"Button", "Inge&n utskrift", IDC_PRINT_NONE, kButton | WS_GROUP, 215, 55, 70, 14},
-    {"Button", "&Liten utskrift", IDC_PRINT_SMALL, kButton, 215, 73, 70, 14},
-    {"Button", "&Full utskrift", IDC_PRINT_FULL, kButton, 215, 91, 70, 14},
+    Tree(IDC_PRINT_TREE, 7, 7, 200, 200, kTreeStyle | TVS_SHOWSELALWAYS),
+    PushButton(IDOK, "OK", 215, 7, 70, 14, kDefaultStyle | WS_GROUP),
+    PushButton(IDCANCEL, "Avbryt", 215, 25, 70, 14),
+    PushButton(IDC_PRINT_NONE, "Inge&n utskrift", 215, 55, 70, 14, kPushStyle | WS_GROUP),
+    PushButton(IDC_PRINT_SMALL, "&Liten utskrift", 215, 73, 70, 14),
+    PushButton(IDC_PRINT_FULL, "&Full utskrift", 215, 91, 70, 14),
 };
 
-const DialogTemplate kPrintContentsDialog{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-                                          0,
-                                          0,
-                                          292,
-                                          214,
-                                          "Utskrift",
-                                          "MS Sans Serif",
-                                          8,
-                                          kPrintContentsItems,
-                                          std::size(kPrintContentsItems)};
+const DialogTemplate kPrintContentsDialog = Dialog(292, 214, "Utskrift", kPrintContentsItems);
 
 // The texts the templates point at live as long as the program.
 const char* Keep(const CString& text)
@@ -137,10 +118,9 @@ void AddRow(std::vector<DialogItemTemplate>& items, int id, short x, short y, in
 {
     const UINT text = static_cast<UINT>(id);
     const CString label = Trimmed(text) + " " + Trimmed(text + 2);
-    items.push_back({"Static", Keep(label), labelId, kLabel, x, static_cast<short>(y + 2), 150, 8});
-    items.push_back({"Edit", nullptr, id, kNumber, static_cast<short>(x + 154), y, 50, 12});
-    items.push_back({"Static", Keep(Trimmed(text + 3)), unitId, kLabel, static_cast<short>(x + 208), static_cast<short>(y + 2),
-                     34, 8});
+    items.push_back(Label(labelId, Keep(label), x, y, 150));
+    items.push_back(Edit(id, static_cast<short>(x + 154), y, 50));
+    items.push_back(Label(unitId, Keep(Trimmed(text + 3)), static_cast<short>(x + 208), y, 34));
 }
 
 constexpr short kRow = 16;
@@ -149,9 +129,9 @@ constexpr short kRow = 16;
 void AddLoadForm(UINT templateId, std::initializer_list<int> values)
 {
     Form form{templateId, 260, 115, {}};
-    form.items.push_back({"Button", "", IDC_QV_NAVIGATION_PLACE, kBarPlace, 4, 2, 120, 16});
-    form.items.push_back({"Static", "&Navn:", IDC_STATIC, kLabel, 7, 28, 150, 8});
-    form.items.push_back({"Edit", nullptr, IDC_LOAD_NAME, kText, 161, 26, 90, 12});
+    form.items.push_back(BarPlace(IDC_QV_NAVIGATION_PLACE));
+    form.items.push_back(Label(IDC_STATIC, "&Navn:", 7, 26, 150));
+    form.items.push_back(EditBox(IDC_LOAD_NAME, 161, 26, 90, 12, kTextStyle));
     short y = 44;
     for (const int id : values) {
         AddRow(form.items, id, 7, y);
@@ -170,10 +150,10 @@ void BuildForms()
     Forms().push_back({IDD_LOAD_CALCULATED,
                        342,
                        150,
-                       {{"Button", "", IDC_QV_NAVIGATION_PLACE, kBarPlace, 4, 2, 120, 16},
-                        {"Static", "&Navn:", IDC_STATIC, kLabel, 7, 28, 40, 8},
-                        {"Edit", nullptr, IDC_LOAD_NAME, kShown, 51, 26, 200, 12},
-                        {SPREADSHEET_CLASS, "MaxCols=7 MaxRows=1", IDC_LOAD_GRID, kGrid, 7, 44, 328, 100}}});
+                       {BarPlace(IDC_QV_NAVIGATION_PLACE),
+                        Label(IDC_STATIC, "&Navn:", 7, 26, 40),
+                        EditBox(IDC_LOAD_NAME, 51, 26, 200, 12, WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL | ES_READONLY),
+                        Grid(IDC_LOAD_GRID, "MaxCols=7 MaxRows=1", 7, 44, 328, 100)}});
 
     Form footing{IDD_GEOMETRY_FOOTING, 260, 0, {}};
     short y = 7;
@@ -185,8 +165,8 @@ void BuildForms()
     row(IDC_FOOTING_L);
     row(IDC_FOOTING_BX);
     row(IDC_FOOTING_BZ);
-    footing.items.push_back({"Static", Keep(Trimmed(1220)), IDC_STATIC, kLabel, 7, static_cast<short>(y + 2), 150, 8});
-    footing.items.push_back({"ComboBox", nullptr, IDC_FOOTING_COLUMN_KIND, kList, 161, y, 80, 60});
+    footing.items.push_back(Label(IDC_STATIC, Keep(Trimmed(1220)), 7, y, 150));
+    footing.items.push_back(List(IDC_FOOTING_COLUMN_KIND, 161, y, 80, 60));
     y = static_cast<short>(y + kRow);
     // b and l share the row of d, which shows instead of them.
     const short sizeRow = y;
@@ -225,28 +205,30 @@ void BuildForms()
     Forms().push_back({IDD_GEO_LIST,
                        342,
                        150,
-                       {{"Button", "", IDC_QV_NAVIGATION_PLACE, kBarPlace, 4, 2, 120, 16},
-                        {SPREADSHEET_CLASS, "MaxCols=1 MaxRows=1", IDC_QV_LIST_GRID, kGrid, 7, 24, 200, 120}}});
+                       {BarPlace(IDC_QV_NAVIGATION_PLACE),
+                        Grid(IDC_QV_LIST_GRID, "MaxCols=1 MaxRows=1", 7, 24, 200, 120)}});
 
     // The navigation bar runs across the top; the rows follow below it.
     Forms().push_back({IDD_COMBINATION,
                        342,
                        133,
-                       {{"Button", "", IDC_QV_NAVIGATION_PLACE, kBarPlace, 4, 2, 120, 16},
-                        {"Static", "&LKnavn:", IDC_STATIC, kLabel, 29, 24, 40, 8},
-                        {"Edit", nullptr, IDC_COMBINATION_NAME, kText, 73, 22, 93, 12},
-                        {"Static", "LK&Type:", IDC_STATIC, kLabel, 29, 40, 40, 8},
-                        {"ComboBox", nullptr, IDC_COMBINATION_KIND, kList, 73, 40, 176, 56},
-                        {SPREADSHEET_CLASS, "MaxCols=5 MaxRows=1", IDC_COMBINATION_GRID, kGrid, 29, 55, 311, 65}}});
+                       {BarPlace(IDC_QV_NAVIGATION_PLACE),
+                        Label(IDC_STATIC, "&LKnavn:", 29, 22, 40),
+                        EditBox(IDC_COMBINATION_NAME, 73, 22, 93, 12, kTextStyle),
+                        Label(IDC_STATIC, "LK&Type:", 29, 38, 40),
+                        List(IDC_COMBINATION_KIND, 73, 40, 176, 56),
+                        Grid(IDC_COMBINATION_GRID, "MaxCols=5 MaxRows=1", 29, 55, 311, 65)}});
     Forms().push_back({IDD_COMBINATION_RESULT,
                        342,
                        133,
-                       {{"Button", "", IDC_QV_NAVIGATION_PLACE, kBarPlace, 4, 2, 120, 16},
-                        {"Static", "&LKnavn:", IDC_STATIC, kLabel, 31, 26, 40, 8},
-                        {"Edit", nullptr, IDC_COMBINATION_NAME, kShown, 75, 24, 93, 12},
-                        {"Static", "LK&Type:", IDC_STATIC, kLabel, 31, 42, 40, 8},
-                        {"Edit", nullptr, IDC_COMBINATION_KIND, kShown, 75, 40, 169, 13},
-                        {SPREADSHEET_CLASS, "MaxCols=5 MaxRows=1", IDC_COMBINATION_GRID, kGrid, 31, 57, 311, 65}}});
+                       {BarPlace(IDC_QV_NAVIGATION_PLACE),
+                        Label(IDC_STATIC, "&LKnavn:", 31, 24, 40),
+                        EditBox(IDC_COMBINATION_NAME, 75, 24, 93, 12,
+                                WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL | ES_READONLY),
+                        Label(IDC_STATIC, "LK&Type:", 31, 40, 40),
+                        EditBox(IDC_COMBINATION_KIND, 75, 40, 169, 13,
+                                WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL | ES_READONLY),
+                        Grid(IDC_COMBINATION_GRID, "MaxCols=5 MaxRows=1", 31, 57, 311, 65)}});
 
     for (Form& form : Forms()) {
         form.dialog = {WS_CHILD, 0, 0, form.cx, form.cy, "", "MS Sans Serif", 8, form.items.data(),

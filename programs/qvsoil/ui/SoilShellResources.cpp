@@ -7,6 +7,7 @@
 #include "platform/app/Resources.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
+#include "platform/dialog/DialogItems.h"
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/window/CWnd.h"
 #include "platform/window/WinMessages.h"
@@ -23,6 +24,8 @@
 #include <iterator>
 
 namespace {
+
+using namespace DialogItems;
 
 const StringTableEntry kShellStrings[] = {
     {IDR_QVSOIL_MAINFRAME, "Qvsoil"},
@@ -169,86 +172,72 @@ MenuList DocumentMenu()
                       StandardHelpMenu("&Om Qvsoil...")});
 }
 
-const MenuTemplateItem kTreeMenu[] = {
-    {0, MF_POPUP, 0, "Tremenu"},
-    {1, 0, ID_EDIT_CUT, "Klipp &ut"},
-    {1, 0, ID_EDIT_COPY, "&Kopier"},
-    {1, 0, ID_EDIT_PASTE, "&Lim inn"},
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, ID_GT_NEW_LOAD_CASE, "&Nytt lastilfelle"},
-    {1, 0, ID_GT_NEW_COMBINATION, "Ny ko&mbinasjon"},
-    {1, 0, ID_GT_DELETE_ITEM, "&Slett last/komb"},
-};
+MenuList TreeMenu()
+{
+    return JoinMenus({{{0, MF_POPUP, 0, "Tremenu"}},
+                      StandardClipboardItems(ClipboardSpelling::WithoutKeys),
+                      {{1, MF_SEPARATOR, 0, nullptr},
+                       {1, 0, ID_GT_NEW_LOAD_CASE, "&Nytt lastilfelle"},
+                       {1, 0, ID_GT_NEW_COMBINATION, "Ny ko&mbinasjon"},
+                       {1, 0, ID_GT_DELETE_ITEM, "&Slett last/komb"}}});
+}
 
 // Dialogs.
-constexpr DWORD kDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-constexpr DWORD kCheck = WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
-constexpr DWORD kFirstRadio = WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_AUTORADIOBUTTON;
-constexpr DWORD kRadio = WS_VISIBLE | BS_AUTORADIOBUTTON;
-constexpr DWORD kOk = WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON;
-constexpr DWORD kButton = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
-constexpr DWORD kGroupBox = WS_VISIBLE | BS_GROUPBOX;
-constexpr DWORD kEdit = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
-constexpr DWORD kLabel = WS_VISIBLE | SS_LEFT;
 constexpr const char* kMarkClass = "GtBeregningMerke";
-constexpr DWORD kMark = WS_VISIBLE;
 
 const DialogItemTemplate kModelItems[] = {
-    {"Button", "Modell", IDC_STATIC, kGroupBox, 7, 7, 130, 58},
-    {"Button", "Støttemur", IDC_MODEL_WALL, kFirstRadio, 14, 19, 116, 10},
-    {"Button", "Rektangulært fundament", IDC_MODEL_FOOTING, kRadio, 14, 33, 116, 10},
-    {"Button", "Stripefundament", IDC_MODEL_STRIP, kRadio, 14, 47, 116, 10},
-    {"Static", "Innhold", IDC_STATIC, kLabel | WS_GROUP, 7, 73, 40, 8},
-    {"Edit", nullptr, IDC_MODEL_TITLE, kEdit, 7, 83, 130, 13},
-    {"Button", "OK", IDOK, kOk, 145, 7, 50, 14},
-    {"Button", "Avbryt", IDCANCEL, kButton, 145, 25, 50, 14},
+    Group("Modell", 7, 7, 130, 58),
+    Radio(IDC_MODEL_WALL, "Støttemur", 14, 19, 116, 10, kRadioStyle | WS_GROUP | WS_TABSTOP),
+    Radio(IDC_MODEL_FOOTING, "Rektangulært fundament", 14, 33, 116, 10),
+    Radio(IDC_MODEL_STRIP, "Stripefundament", 14, 47, 116, 10),
+    Static(IDC_STATIC, "Innhold", 7, 73, 40, 8, kLabelStyle | WS_GROUP),
+    EditBox(IDC_MODEL_TITLE, 7, 83, 130, 13, kTextStyle),
+    PushButton(IDOK, "OK", 145, 7, 50, 14, kDefaultStyle | WS_GROUP),
+    PushButton(IDCANCEL, "Avbryt", 145, 25, 50, 14),
 };
-const DialogTemplate kModelDialog{kDialog, 0, 0, 202, 104, "Dialog", "MS Sans Serif", 8, kModelItems,
-                                  std::size(kModelItems)};
+const DialogTemplate kModelDialog = Dialog(202, 104, "Dialog", kModelItems);
 
 // The calculation dialogs: the steps with their marks, then the
 // reinforcement mode.
 const DialogItemTemplate kCalcItems[] = {
-    {kMarkClass, nullptr, IDC_MARK_STABILITY, kMark, 8, 8, 10, 10},
-    {"Button", "&Stabilitet", IDC_CALC_STABILITY, kCheck | WS_GROUP, 22, 8, 100, 10},
-    {kMarkClass, nullptr, IDC_MARK_BEARING, kMark, 8, 22, 10, 10},
-    {"Button", "&Grunnbrudd", IDC_CALC_BEARING, kCheck, 22, 22, 100, 10},
-    {kMarkClass, nullptr, IDC_MARK_CAPACITY, kMark, 8, 36, 10, 10},
-    {"Button", "&Kapasitetskontroll", IDC_CALC_CAPACITY, kCheck, 22, 36, 100, 10},
-    {kMarkClass, nullptr, IDC_MARK_CRACKS, kMark, 8, 50, 10, 10},
-    {"Button", "&Risskontroll", IDC_CALC_CRACKS, kCheck, 22, 50, 100, 10},
-    {"Button", "Armering", IDC_STATIC, kGroupBox, 6, 68, 116, 54},
-    {"Button", "Beregne", IDC_CALC_COMPUTE, kFirstRadio, 14, 80, 100, 10},
-    {"Button", "Kontrollere", IDC_CALC_CHECK, kRadio, 14, 93, 100, 10},
-    {"Button", "Kun statikk", IDC_CALC_STATICS, kRadio, 14, 106, 100, 10},
-    {"Button", "OK", IDOK, kOk, 130, 8, 50, 14},
-    {"Button", "Avbryt", IDCANCEL, kButton, 130, 26, 50, 14},
+    Mark(kMarkClass, IDC_MARK_STABILITY, 8, 8),
+    CheckBox(IDC_CALC_STABILITY, "&Stabilitet", 22, 8, 100, 10, kCheckStyle | WS_GROUP),
+    Mark(kMarkClass, IDC_MARK_BEARING, 8, 22),
+    Check(IDC_CALC_BEARING, "&Grunnbrudd", 22, 21, 100),
+    Mark(kMarkClass, IDC_MARK_CAPACITY, 8, 36),
+    Check(IDC_CALC_CAPACITY, "&Kapasitetskontroll", 22, 35, 100),
+    Mark(kMarkClass, IDC_MARK_CRACKS, 8, 50),
+    Check(IDC_CALC_CRACKS, "&Risskontroll", 22, 49, 100),
+    Group("Armering", 6, 68, 116, 54),
+    Radio(IDC_CALC_COMPUTE, "Beregne", 14, 80, 100, 10, kRadioStyle | WS_GROUP | WS_TABSTOP),
+    Radio(IDC_CALC_CHECK, "Kontrollere", 14, 93, 100, 10),
+    Radio(IDC_CALC_STATICS, "Kun statikk", 14, 106, 100, 10),
+    PushButton(IDOK, "OK", 130, 8, 50, 14, kDefaultStyle | WS_GROUP),
+    PushButton(IDCANCEL, "Avbryt", 130, 26, 50, 14),
 };
-const DialogTemplate kCalcDialog{kDialog, 0, 0, 188, 130, "Beregning", "MS Sans Serif", 8, kCalcItems,
-                                 std::size(kCalcItems)};
+const DialogTemplate kCalcDialog = Dialog(188, 130, "Beregning", kCalcItems);
 
 const DialogItemTemplate kFootingCalcItems[] = {
-    {kMarkClass, nullptr, IDC_MARK_STABILITY, kMark, 8, 8, 10, 10},
-    {"Button", "&Stabilitet", IDC_CALC_STABILITY, kCheck | WS_GROUP, 22, 8, 100, 10},
-    {kMarkClass, nullptr, IDC_MARK_BEARING, kMark, 8, 22, 10, 10},
-    {"Button", "&Grunnbrudd", IDC_CALC_BEARING, kCheck, 22, 22, 100, 10},
-    {kMarkClass, nullptr, IDC_MARK_CAPACITY_FOOTING, kMark, 8, 36, 10, 10},
-    {"Button", "&Kapasitetskontroll", IDC_CALC_CAPACITY, kCheck, 22, 36, 100, 10},
-    {kMarkClass, nullptr, IDC_MARK_CRACKS, kMark, 8, 50, 10, 10},
-    {"Button", "&Risskontroll", IDC_CALC_CRACKS, kCheck, 22, 50, 100, 10},
-    {kMarkClass, nullptr, IDC_MARK_COLUMN, kMark, 8, 64, 10, 10},
-    {"Button", "S&øyleberegning", IDC_CALC_COLUMN, kCheck, 22, 64, 100, 10},
-    {kMarkClass, nullptr, IDC_MARK_PUNCHING, kMark, 8, 78, 10, 10},
-    {"Button", "&Gjennomlokking", IDC_CALC_PUNCHING, kCheck, 22, 78, 100, 10},
-    {"Button", "Armering", IDC_STATIC, kGroupBox, 6, 96, 116, 54},
-    {"Button", "Beregne", IDC_CALC_COMPUTE, kFirstRadio, 14, 108, 100, 10},
-    {"Button", "Kontrollere", IDC_CALC_CHECK, kRadio, 14, 121, 100, 10},
-    {"Button", "Kun statikk", IDC_CALC_STATICS, kRadio, 14, 134, 100, 10},
-    {"Button", "OK", IDOK, kOk, 130, 8, 50, 14},
-    {"Button", "Avbryt", IDCANCEL, kButton, 130, 26, 50, 14},
+    Mark(kMarkClass, IDC_MARK_STABILITY, 8, 8),
+    CheckBox(IDC_CALC_STABILITY, "&Stabilitet", 22, 8, 100, 10, kCheckStyle | WS_GROUP),
+    Mark(kMarkClass, IDC_MARK_BEARING, 8, 22),
+    Check(IDC_CALC_BEARING, "&Grunnbrudd", 22, 21, 100),
+    Mark(kMarkClass, IDC_MARK_CAPACITY_FOOTING, 8, 36),
+    Check(IDC_CALC_CAPACITY, "&Kapasitetskontroll", 22, 35, 100),
+    Mark(kMarkClass, IDC_MARK_CRACKS, 8, 50),
+    Check(IDC_CALC_CRACKS, "&Risskontroll", 22, 49, 100),
+    Mark(kMarkClass, IDC_MARK_COLUMN, 8, 64),
+    Check(IDC_CALC_COLUMN, "S&øyleberegning", 22, 63, 100),
+    Mark(kMarkClass, IDC_MARK_PUNCHING, 8, 78),
+    Check(IDC_CALC_PUNCHING, "&Gjennomlokking", 22, 77, 100),
+    Group("Armering", 6, 96, 116, 54),
+    Radio(IDC_CALC_COMPUTE, "Beregne", 14, 108, 100, 10, kRadioStyle | WS_GROUP | WS_TABSTOP),
+    Radio(IDC_CALC_CHECK, "Kontrollere", 14, 121, 100, 10),
+    Radio(IDC_CALC_STATICS, "Kun statikk", 14, 134, 100, 10),
+    PushButton(IDOK, "OK", 130, 8, 50, 14, kDefaultStyle | WS_GROUP),
+    PushButton(IDCANCEL, "Avbryt", 130, 26, 50, 14),
 };
-const DialogTemplate kFootingCalcDialog{kDialog, 0, 0, 188, 158, "Beregning", "MS Sans Serif", 8,
-                                        kFootingCalcItems, std::size(kFootingCalcItems)};
+const DialogTemplate kFootingCalcDialog = Dialog(188, 158, "Beregning", kFootingCalcItems);
 
 // The program's icon: a footing with its column on the ground, the soil
 // below it.
@@ -317,7 +306,8 @@ void RegisterSoilShellResources()
         static const MenuList documentMenu = DocumentMenu();
         RegisterMenuResource(IDR_QVSOIL_MAINFRAME, mainMenu.data(), mainMenu.size());
         RegisterMenuResource(IDR_QVSOIL_TYPE, documentMenu.data(), documentMenu.size());
-        RegisterMenuResource(IDR_QVSOIL_TREE_MENU, kTreeMenu);
+        static const MenuList treeMenu = TreeMenu();
+        RegisterMenuResource(IDR_QVSOIL_TREE_MENU, treeMenu.data(), treeMenu.size());
         const std::vector<ACCEL> keys = StandardKeys({{FVIRTKEY, VK_F9, ID_QV_CALCULATE}});
         RegisterAcceleratorResource(IDR_QVSOIL_MAINFRAME, keys.data(), keys.size());
         RegisterAcceleratorResource(IDR_QVSOIL_TYPE, keys.data(), keys.size());

@@ -1,11 +1,5 @@
 #include "programs/qvsoil/ui/SoilStringTables.h"
 
-#include "concrete/members/ConcreteMaterialFieldStrings.h"
-#include "concrete/members/ConcreteStrings.h"
-#include "concrete/plates/PlateStrings.h"
-#include "framework/graphics/GraphicsStrings.h"
-#include "framework/model/CoreStrings.h"
-#include "framework/model/ReportStrings.h"
 #include "framework/ui/FrameworkUiStrings.h"
 #include "programs/qvsoil/model/SoilStrings.h"
 #include "programs/qvsoil/ui/SoilShellResources.h"
@@ -15,14 +9,8 @@
 
 void RegisterSoilStringTables()
 {
-    RegisterCoreStrings();
-    RegisterReportStrings();
-    RegisterGraphicsStrings();
     RegisterFrameworkUiStrings();
-    RegisterConcreteStrings();
-    RegisterConcreteMaterialFieldStrings();
-    RegisterPlateStrings();
-    RegisterSoilStrings(); // the model's list: its libraries' tables, registered already, and its own
+    RegisterSoilStrings(); // the model's tables and those of the libraries it needs
     RegisterSoilViewTexts();
     RegisterInputViewTexts();
     RegisterGeoMemberViewTexts();

@@ -2,13 +2,10 @@
 // bitmaps have a file of their own.
 #include "programs/qvstat/shell/StatResources.h"
 
-#include "framework/graphics/GraphicsStrings.h"
 #include "framework/model/CoreStrings.h"
 #include "framework/model/QvCommandIds.h"
-#include "framework/model/ReportStrings.h"
 #include "framework/ui/CQvDrawView.h"
 #include "framework/ui/DrawResources.h"
-#include "framework/ui/FrameworkUiStrings.h"
 #include "framework/ui/StandardMenus.h"
 #include "platform/app/IconResource.h"
 #include "platform/app/Resources.h"
@@ -16,8 +13,6 @@
 #include "platform/base/StringTable.h"
 #include "platform/window/WinMessages.h"
 #include "programs/qvstat/shell/StatBitmaps.h"
-#include "statics/model/StaticsPrintStrings.h"
-#include "statics/model/StaticsStrings.h"
 #include "statics/ui/StaticsEditorResources.h"
 #include "statics/ui/StaticsMenus.h"
 #include "statics/ui/StaticsUiResources.h"
@@ -140,14 +135,7 @@ const UINT* QvStatToolBarSlots(UINT toolBarId, int& count)
 
 void RegisterQvStatStringTables()
 {
-    RegisterCoreStrings();
-    RegisterReportStrings();
-    RegisterGraphicsStrings();
-    RegisterFrameworkUiStrings();
-    RegisterGraphicsColourNames();
-    RegisterStaticsStrings();
-    RegisterStaticsPrintStrings();
-    RegisterStaticsUiStrings();
+    RegisterStaticsUiStrings(); // the statics' tables and those of the libraries they need
     CStringTableRegistry::RegisterProgram(kStrings);
 }
 

@@ -14,45 +14,41 @@
 
 namespace {
 
-using DialogItems::kFont;
-using DialogItems::kPointSize;
+using namespace DialogItems;
 
 // A page of the input sheet: a child dialog whose caption is its tab text.
 constexpr DWORD kPageStyle = WS_CHILD | WS_CAPTION | DS_SETFONT | DS_CONTROL;
 constexpr DWORD kModalStyle = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT;
 
-constexpr DWORD kEditStyle = DialogItems::kTextStyle;
-constexpr DWORD kComboStyle = DialogItems::kDropStyle;
-
 constexpr DialogItemTemplate Label(const char* text, short x, short y, short cx, DWORD extra = WS_VISIBLE)
 {
-    return {"Static", text, IDC_STATIC, extra | SS_LEFT, x, y, cx, 8};
+    return Static(IDC_STATIC, text, x, y, cx, 8, extra);
 }
 constexpr DialogItemTemplate NamedLabel(int id, const char* text, short x, short y, short cx, DWORD extra = WS_VISIBLE)
 {
-    return {"Static", text, id, extra | SS_LEFT, x, y, cx, 8};
+    return Static(id, text, x, y, cx, 8, extra);
 }
 constexpr DialogItemTemplate Edit(int id, short x, short y, DWORD extra = WS_VISIBLE)
 {
-    return {"Edit", nullptr, id, (kEditStyle & ~WS_VISIBLE) | extra, x, y, 40, 14};
+    return EditBox(id, x, y, 40, 14, (kTextStyle & ~WS_VISIBLE) | extra);
 }
 constexpr DialogItemTemplate ReadOnlyEdit(int id, short x, short y, DWORD extra = WS_VISIBLE)
 {
-    return {"Edit", nullptr, id, (kEditStyle & ~WS_VISIBLE) | extra | ES_READONLY, x, y, 40, 14};
+    return EditBox(id, x, y, 40, 14, (kTextStyle & ~WS_VISIBLE) | extra | ES_READONLY);
 }
 constexpr DialogItemTemplate Combo(int id, short x, short y, short cy)
 {
-    return {"ComboBox", nullptr, id, kComboStyle, x, y, 48, cy};
+    return Drop(id, x, y, 48, cy);
 }
 // A picture's place: a bitmap static that the page hides and moves.
 constexpr DialogItemTemplate Placeholder(int id, short x, short y, short cx, short cy)
 {
-    return {"Static", nullptr, id, WS_VISIBLE | SS_BITMAP, x, y, cx, cy};
+    return Static(id, nullptr, x, y, cx, cy, kLabelStyle | SS_BITMAP);
 }
 // A button that shows a bitmap and stays pressed while its choice holds.
 constexpr DialogItemTemplate PictureButton(int id, short x, short y, short cx, short cy, DWORD extra = 0)
 {
-    return {"Button", nullptr, id, WS_VISIBLE | WS_TABSTOP | BS_CHECKBOX | BS_PUSHLIKE | BS_BITMAP | extra, x, y, cx, cy};
+    return PushButton(id, nullptr, x, y, cx, cy, kPushStyle | BS_CHECKBOX | BS_PUSHLIKE | BS_BITMAP | extra);
 }
 
 template <std::size_t N>
@@ -66,9 +62,9 @@ static_assert(IDR_MAINFRAME == 128, "the about box shows the main frame's icon")
 // 100: the about box.
 const DialogItemTemplate kAboutItems[] = {
     // The program's icon: the main frame's, resource 128.
-    {"Static", "#128", IDC_ABOUT_ICON, WS_VISIBLE | SS_ICON, 11, 17, 20, 20},
+    Static(IDC_ABOUT_ICON, "#128", 11, 17, 20, 20, kLabelStyle | SS_ICON),
     Label("V-KALO Design Version 1.0.1", 40, 10, 119),
-    {"Button", "OK", IDOK, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 178, 7, 32, 14},
+    PushButton(IDOK, "OK", 178, 7, 32, 14, kDefaultStyle),
 };
 const DialogTemplate kAbout{kModalStyle, 0, 0, 217, 55, "Om V-KALO Design", kFont, kPointSize, kAboutItems,
                             std::size(kAboutItems)};
@@ -115,9 +111,9 @@ const DialogItemTemplate kCorbelMaterialItems[] = {
     Label("gm  =", 100, 59, 28),
     Label("gm   =", 100, 110, 28),
     Label("Miljøklasse", 200, 10, 50),
-    {"Button", "MA", IDC_MAT_ENV_MA, WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 200, 22, 40, 10},
-    {"Button", "NA", IDC_MAT_ENV_NA, WS_VISIBLE | BS_AUTORADIOBUTTON, 200, 39, 40, 10},
-    {"Button", "LA", IDC_MAT_ENV_LA, WS_VISIBLE | BS_AUTORADIOBUTTON, 200, 56, 40, 10},
+    Radio(IDC_MAT_ENV_MA, "MA", 200, 22, 40, 10, kRadioStyle | WS_TABSTOP | WS_GROUP),
+    Radio(IDC_MAT_ENV_NA, "NA", 200, 39, 40, 10),
+    Radio(IDC_MAT_ENV_LA, "LA", 200, 56, 40, 10),
     Label("Bruksgrense", 250, 120, 50, 0),
     Label("Ecn =", 250, 133, 28, 0),
     ReadOnlyEdit(IDC_MAT_ECN_SLS, 260, 130, 0),
@@ -136,9 +132,9 @@ const DialogItemTemplate kFrameMaterialItems[] = {
     NamedLabel(IDC_MAT_GMC_LABEL, "gm =", 100, 59, 28),
     NamedLabel(IDC_MAT_GMS_LABEL, "gm =", 100, 110, 28),
     Label("Miljøklasse", 200, 10, 50, 0),
-    {"Button", "MA", IDC_MAT_ENV_MA, WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 200, 22, 40, 10},
-    {"Button", "NA", IDC_MAT_ENV_NA, BS_AUTORADIOBUTTON, 200, 39, 40, 10},
-    {"Button", "LA", IDC_MAT_ENV_LA, BS_AUTORADIOBUTTON, 200, 56, 40, 10},
+    Radio(IDC_MAT_ENV_MA, "MA", 200, 22, 40, 10, WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON),
+    Radio(IDC_MAT_ENV_NA, "NA", 200, 39, 40, 10, BS_AUTORADIOBUTTON),
+    Radio(IDC_MAT_ENV_LA, "LA", 200, 56, 40, 10, BS_AUTORADIOBUTTON),
     NamedLabel(IDC_MAT_GN_NOTE, "gn, koeff. for sikkerhetsklasse", 100, 128, 150),
     NamedLabel(IDC_MAT_GN_LABEL, "gn   =", 100, 143, 28),
     Edit(IDC_MAT_GN, 130, 140),
@@ -224,11 +220,10 @@ constexpr const char* kCrackCheckText = "Inkluder kontroll av armeringsspenning 
 const DialogItemTemplate kCorbelCalculationItems[] = {
     Label("Beregningene utføres i brudd- eller ulykkesgrensetilstanden avhengig av", 7, 15, 290),
     Label("valgte materialfaktorer og påsatte laster.", 7, 25, 290),
-    {"Button", kCrackCheckText, IDC_CALC_CRACK, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 21, 41, 270, 10},
+    Check(IDC_CALC_CRACK, kCrackCheckText, 21, 40, 270),
     Label("Ved ønske om annen armeringsløsning enn foreslått kan teoretisk løsning", 7, 59, 290),
     Label("benyttes som grunnlag (for primærarmering).", 7, 69, 290),
-    {"Button", "Beregn teoretisk løsning", IDC_CALC_THEORETICAL, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 21, 87,
-     150, 10},
+    Check(IDC_CALC_THEORETICAL, "Beregn teoretisk løsning", 21, 86, 150),
     Label("Max antall snitt pr. lag        =", 21, 104, 106),
     Edit(IDC_CALC_SECTIONS, 129, 100),
     Label("(minst 2 snitt) ", 179, 102, 70),
@@ -243,10 +238,9 @@ const DialogItemTemplate kFrameCalculationItems[] = {
     Label("ulykkesgrensetilstanden avhengig av", 7, 26, 200),
     Label("valgte materialfaktorer og påsatte laster.", 7, 40, 200),
     Label("Velg Standard", 7, 60, 70),
-    {"Button", "Norsk standard NS3473 1999", IDC_CALC_NS3473, WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON,
-     21, 72, 150, 10},
-    {"Button", "Svensk standard BBK94", IDC_CALC_BBK94, WS_VISIBLE | BS_AUTORADIOBUTTON, 21, 93, 150, 10},
-    {"Button", kCrackCheckText, IDC_CALC_CRACK, WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX, 83, 57, 210, 10},
+    Radio(IDC_CALC_NS3473, "Norsk standard NS3473 1999", 21, 72, 150, 10, kRadioStyle | WS_TABSTOP | WS_GROUP),
+    Radio(IDC_CALC_BBK94, "Svensk standard BBK94", 21, 93, 150, 10),
+    CheckBox(IDC_CALC_CRACK, kCrackCheckText, 83, 57, 210, 10, WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX),
 };
 
 // 158: the frame corner's geometry.
@@ -271,10 +265,10 @@ const DialogItemTemplate kFrameGeometryItems[] = {
 // 157: the project texts.
 const DialogItemTemplate kProjectItems[] = {
     Label("Prosjekt", 13, 25, 33),
-    {"Edit", nullptr, IDC_PROJ_PROJECT, kEditStyle, 47, 21, 131, 14},
+    EditBox(IDC_PROJ_PROJECT, 47, 21, 131, 14, kTextStyle),
     Label("Utført av", 13, 57, 33),
-    {"Edit", nullptr, IDC_PROJ_DONE_BY, kEditStyle, 47, 55, 131, 14},
-    {"Button", "OK", IDOK, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 70, 101, 50, 14},
+    EditBox(IDC_PROJ_DONE_BY, 47, 55, 131, 14, kTextStyle),
+    PushButton(IDOK, "OK", 70, 101, 50, 14, kDefaultStyle),
 };
 const DialogTemplate kProject{kModalStyle, 0, 0, 185, 122, "Prosjektopplysninger", kFont, kPointSize, kProjectItems,
                               std::size(kProjectItems)};
@@ -282,24 +276,21 @@ const DialogTemplate kProject{kModalStyle, 0, 0, 185, 122, "Prosjektopplysninger
 // The tool bar customising sheet: the bars, and the buttons by group.
 const DialogItemTemplate kToolBarsItems[] = {
     Label("Vis verktøylinjene:", 7, 7, 120),
-    {"Button", nullptr, IDC_BARS_FIRST_CHECK, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 14, 20, 120, 10},
-    {"Button", nullptr, IDC_BARS_FIRST_CHECK + 1, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 14, 33, 120, 10},
-    {"Button", nullptr, IDC_BARS_FIRST_CHECK + 2, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 14, 46, 120, 10},
-    {"Button", "&Tilbakestill knappene", IDC_BARS_RESET, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 7, 70, 100, 14},
+    Check(IDC_BARS_FIRST_CHECK, nullptr, 14, 19, 120),
+    Check(IDC_BARS_FIRST_CHECK + 1, nullptr, 14, 32, 120),
+    Check(IDC_BARS_FIRST_CHECK + 2, nullptr, 14, 45, 120),
+    PushButton(IDC_BARS_RESET, "&Tilbakestill knappene", 7, 70, 100, 14),
 };
 const DialogItemTemplate kToolBarCommandsItems[] = {
     Label("&Grupper:", 7, 7, 60),
-    {"ListBox", nullptr, IDC_CMDS_GROUPS, WS_VISIBLE | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY, 7, 18, 60,
-     100},
+    ListBox(IDC_CMDS_GROUPS, 7, 18, 60, 100),
     Label("&Knapper:", 73, 7, 80),
-    {"ListBox", nullptr, IDC_CMDS_BUTTONS, WS_VISIBLE | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY, 73, 18, 90,
-     100},
-    {"Button", "&Legg til >>", IDC_CMDS_ADD, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 169, 40, 50, 14},
-    {"Button", "<< &Fjern", IDC_CMDS_REMOVE, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 169, 60, 50, 14},
+    ListBox(IDC_CMDS_BUTTONS, 73, 18, 90, 100),
+    PushButton(IDC_CMDS_ADD, "&Legg til >>", 169, 40, 50, 14),
+    PushButton(IDC_CMDS_REMOVE, "<< &Fjern", 169, 60, 50, 14),
     Label("&Verktøylinje:", 225, 7, 80),
-    {"ComboBox", nullptr, IDC_CMDS_BAR, WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 225, 18, 90, 60},
-    {"ListBox", nullptr, IDC_CMDS_BAR_BUTTONS, WS_VISIBLE | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY, 225, 34,
-     90, 84},
+    List(IDC_CMDS_BAR, 225, 18, 90, 60),
+    ListBox(IDC_CMDS_BAR_BUTTONS, 225, 34, 90, 84),
 };
 
 } // namespace

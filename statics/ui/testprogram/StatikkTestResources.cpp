@@ -1,19 +1,14 @@
 #include "statics/ui/testprogram/StatikkTestResources.h"
 
-#include "framework/graphics/GraphicsStrings.h"
-#include "framework/model/CoreStrings.h"
 #include "framework/model/QvCommandIds.h"
-#include "framework/model/ReportStrings.h"
-#include "framework/ui/DrawResources.h"
 #include "framework/ui/FrameworkUiStrings.h"
+#include "framework/ui/StandardMenus.h"
 #include "platform/app/IconResource.h"
 #include "platform/app/Resources.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 #include "platform/window/WinMessages.h"
-#include "statics/model/StaticsPrintStrings.h"
-#include "statics/model/StaticsStrings.h"
 #include "statics/ui/StaticsUiResources.h"
 #include "statics/ui/StaticsUiStrings.h"
 
@@ -29,74 +24,60 @@ const StringTableEntry kStrings[] = {
     {27010, "Statikk for kontinuerlig bjelke"},
     {27014, "Modul nummer %i"},
     {27055, "Statikktest"},
-    {ID_FILE_NEW, "Lag et nytt dokument\nNytt"},
-    {ID_FILE_OPEN, "Åpne et dokument som finnes\nÅpne"},
-    {ID_FILE_CLOSE, "Lukk dokumentet\nLukk"},
-    {ID_FILE_SAVE, "Lagre dokumentet\nLagre"},
-    {ID_FILE_SAVE_AS, "Lagre dokumentet under et nytt navn\nLagre som"},
-    {ID_EDIT_UNDO, "Angre siste handling\nAngre"},
-    {ID_EDIT_REDO, "Gjør siste angrede handling på nytt\nGjenopprett"},
     {ID_QV_CALCULATE, "Beregn statikken\nBeregning"},
-    {ID_APP_EXIT, "Avslutt programmet\nAvslutt"},
-    {ID_WINDOW_CASCADE, "Ordne vinduene overlappet\nOverlappet"},
-    {ID_WINDOW_TILE_HORZ, "Ordne vinduene side ved side\nSide ved side"},
 };
 
-const MenuTemplateItem kMainMenu[] = {
-    {0, MF_POPUP, 0, "&Fil"},
-    {1, 0, ID_FILE_NEW, "&Ny\tCtrl+N"},
-    {1, 0, ID_BJ_STATICS_MODULE, "&Statikk"},
-    {1, 0, ID_FILE_OPEN, "&Åpne...\tCtrl+O"},
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, ID_FILE_MRU_FILE1, "Siste fil"},
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, ID_APP_EXIT, "&Avslutt"},
-};
+// "&Fil": the shared menu cut down to the test's commands, the statics
+// module second.
+MenuList FileMenu(MenuBar bar, std::initializer_list<UINT> commands)
+{
+    MenuList menu = StandardItems(StandardFileMenu(bar), commands);
+    menu.insert(menu.begin() + 2, {1, 0, ID_BJ_STATICS_MODULE, "&Statikk"});
+    return menu;
+}
 
-const MenuTemplateItem kDocumentMenu[] = {
-    {0, MF_POPUP, 0, "&Fil"},
-    {1, 0, ID_FILE_NEW, "&Ny\tCtrl+N"},
-    {1, 0, ID_BJ_STATICS_MODULE, "&Statikk"},
-    {1, 0, ID_FILE_OPEN, "&Åpne...\tCtrl+O"},
-    {1, 0, ID_FILE_CLOSE, "&Lukk"},
-    {1, 0, ID_FILE_SAVE, "La&gre\tCtrl+S"},
-    {1, 0, ID_FILE_SAVE_AS, "Lagre &som..."},
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, ID_QV_PRINT_CONTENTS, "&Innhold utskrift..."},
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, ID_FILE_MRU_FILE1, "Siste fil"},
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, ID_APP_EXIT, "&Avslutt"},
-    {0, MF_POPUP, 0, "&Rediger"},
-    {1, 0, ID_EDIT_UNDO, "&Angre\tCtrl+Z"},
-    {1, 0, ID_EDIT_REDO, "&Gjenopprett\tCtrl+Y"},
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, ID_BJ_NEW_SECTION, "Nytt &tverrsnitt"},
-    {1, 0, ID_BJ_NEW_COLUMN, "Ny &søyle"},
-    {1, 0, ID_BJ_NEW_LOAD_CASE, "&Nytt lasttilfelle"},
-    {1, 0, ID_BJ_NEW_COMBINATION, "Ny &kombinasjon"},
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, ID_BJ_DELETE_GROUP, "&Slett datagruppe"},
-    {0, MF_POPUP, 0, "&Data"},
-    {1, 0, ID_BJ_MATERIAL, "&Materialdata"},
-    {1, 0, ID_BJ_MAIN_GEOMETRY, "&Hovedgeometri"},
-    {1, 0, ID_BJ_SECTIONS, "&Tverrsnittsgeometri..."},
-    {1, 0, ID_BJ_COLUMNS, "&Søyledata..."},
-    {1, 0, ID_BJ_LOAD_CASES, "&Lasttilfeller"},
-    {1, 0, ID_BJ_COMBINATIONS, "Last&kombinasjoner"},
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, ID_BJ_SECTION_DIVISION, "Snittinn&deling..."},
-    {0, MF_POPUP, 0, "R&esultater"},
-    {1, 0, ID_BJ_SPAN_FORCES, "Sammendrag s&nittkrefter"},
-    {1, 0, ID_BJ_DISPLACEMENTS, "&Forskyvninger"},
-    {1, 0, ID_BJ_SUPPORT_FORCES, "&Oppleggskrefter"},
-    {1, 0, ID_BJ_MOMENT_SHEAR, "&Moment/skjær"},
-    {0, MF_POPUP, 0, "&Beregning"},
-    {1, 0, ID_QV_CALCULATE, "B&eregning...\tF9"},
-    {0, MF_POPUP, 0, "&Vindu"},
-    {1, 0, ID_WINDOW_CASCADE, "&Overlappet"},
-    {1, 0, ID_WINDOW_TILE_HORZ, "&Side ved side"},
-};
+MenuList MainMenu()
+{
+    return FileMenu(MenuBar::WithoutDocument, {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_MRU_FILE1, ID_APP_EXIT});
+}
+
+MenuList DocumentMenu()
+{
+    // The test program shows redo's key without the blank the shared menu has.
+    MenuList edit = StandardItems(StandardEditMenu(MenuBar::WithDocument), {ID_EDIT_UNDO});
+    edit.insert(edit.end(), {{1, 0, ID_EDIT_REDO, "&Gjenopprett\tCtrl+Y"},
+                             {1, MF_SEPARATOR, 0, nullptr},
+                             {1, 0, ID_BJ_NEW_SECTION, "Nytt &tverrsnitt"},
+                             {1, 0, ID_BJ_NEW_COLUMN, "Ny &søyle"},
+                             {1, 0, ID_BJ_NEW_LOAD_CASE, "&Nytt lasttilfelle"},
+                             {1, 0, ID_BJ_NEW_COMBINATION, "Ny &kombinasjon"},
+                             {1, MF_SEPARATOR, 0, nullptr},
+                             {1, 0, ID_BJ_DELETE_GROUP, "&Slett datagruppe"}});
+    const MenuList own = {
+        {0, MF_POPUP, 0, "&Data"},
+        {1, 0, ID_BJ_MATERIAL, "&Materialdata"},
+        {1, 0, ID_BJ_MAIN_GEOMETRY, "&Hovedgeometri"},
+        {1, 0, ID_BJ_SECTIONS, "&Tverrsnittsgeometri..."},
+        {1, 0, ID_BJ_COLUMNS, "&Søyledata..."},
+        {1, 0, ID_BJ_LOAD_CASES, "&Lasttilfeller"},
+        {1, 0, ID_BJ_COMBINATIONS, "Last&kombinasjoner"},
+        {1, MF_SEPARATOR, 0, nullptr},
+        {1, 0, ID_BJ_SECTION_DIVISION, "Snittinn&deling..."},
+        {0, MF_POPUP, 0, "R&esultater"},
+        {1, 0, ID_BJ_SPAN_FORCES, "Sammendrag s&nittkrefter"},
+        {1, 0, ID_BJ_DISPLACEMENTS, "&Forskyvninger"},
+        {1, 0, ID_BJ_SUPPORT_FORCES, "&Oppleggskrefter"},
+        {1, 0, ID_BJ_MOMENT_SHEAR, "&Moment/skjær"},
+        {0, MF_POPUP, 0, "&Beregning"},
+        {1, 0, ID_QV_CALCULATE, "B&eregning...\tF9"},
+    };
+    return JoinMenus({FileMenu(MenuBar::WithDocument, {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE,
+                                                       ID_FILE_SAVE_AS, ID_QV_PRINT_CONTENTS, ID_FILE_MRU_FILE1,
+                                                       ID_APP_EXIT}),
+                      edit, own,
+                      StandardItems(StandardWindowMenu(MenuBar::WithDocument),
+                                    {ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ})});
+}
 
 const ACCEL kKeys[] = {
     {FVIRTKEY | FCONTROL, 'N', ID_FILE_NEW},  {FVIRTKEY | FCONTROL, 'O', ID_FILE_OPEN},
@@ -130,13 +111,6 @@ constexpr DocumentIcon kDocumentIcon = {
 
 void RegisterStatikkTestStringTables()
 {
-    RegisterCoreStrings();
-    RegisterReportStrings();
-    RegisterGraphicsStrings();
-    RegisterFrameworkUiStrings();
-    RegisterGraphicsColourNames();
-    RegisterStaticsStrings();
-    RegisterStaticsPrintStrings();
     RegisterStaticsUiStrings();
     CStringTableRegistry::Register(kStrings);
 }
@@ -145,8 +119,10 @@ void RegisterStatikkTestResources()
 {
     static const bool registered = [] {
         RegisterStaticsUi();
-        RegisterMenuResource(IDR_MAINFRAME, kMainMenu);
-        RegisterMenuResource(IDR_STATIKKTYPE, kDocumentMenu);
+        static const MenuList mainMenu = MainMenu();
+        static const MenuList documentMenu = DocumentMenu();
+        RegisterMenuResource(IDR_MAINFRAME, mainMenu.data(), mainMenu.size());
+        RegisterMenuResource(IDR_STATIKKTYPE, documentMenu.data(), documentMenu.size());
         RegisterAcceleratorResource(IDR_MAINFRAME, kKeys);
         RegisterAcceleratorResource(IDR_STATIKKTYPE, kKeys);
         RegisterIconResource(IDR_MAINFRAME, kProgramIcon);
