@@ -89,6 +89,13 @@ CString TestOutputFolder()
     return VkaloPathFromSystem(folder, path) ? path : VkaloPathForMessage(folder);
 }
 
+CString TestSourceFile(LPCTSTR relative)
+{
+    const std::string path = std::string(VKALO_SOURCE_ROOT) + "/" + relative;
+    CString text;
+    return VkaloPathFromSystem(path, text) ? text : VkaloPathForMessage(path);
+}
+
 std::vector<unsigned char> ReadFileBytes(LPCTSTR path)
 {
     std::ifstream in(VkaloSystemPath(path), std::ios::binary);

@@ -31,6 +31,10 @@ CString MakeTestFolder();
 // The folder where tests save pictures (created on demand).
 CString TestOutputFolder();
 
+// A file that tests read, by its path from the root of the sources
+// ("programs/qvsoil/shell/tests/data/damaged/strip.qv8").
+CString TestSourceFile(LPCTSTR relative);
+
 // The whole contents of a file as bytes.
 std::vector<unsigned char> ReadFileBytes(LPCTSTR path);
 

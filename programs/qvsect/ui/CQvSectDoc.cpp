@@ -347,6 +347,12 @@ UINT CQvSectDoc::GetCalcErrorText(int bit, BOOL flag)
     return SectCalcErrorText(bit, flag != FALSE);
 }
 
+int CQvSectDoc::GetCalcStepBits() const
+{
+    return QS_CALC_MINIMUM | QS_CALC_REQUIRED | QS_CALC_CAPACITY | QS_CALC_TORSION | QS_CALC_CRACK | QS_CALC_NM |
+           QS_CALC_STIFFNESS;
+}
+
 int CQvSectDoc::GetCalcStepText(int bit, int index)
 {
     return static_cast<int>(GetCalcErrorText(bit, index != 0));
