@@ -143,6 +143,11 @@ BOOL CBjelkeDocument::ChooseCalculation()
     return dialog.DoModal() == IDOK;
 }
 
+int CBjelkeDocument::GetCalcStepBits() const
+{
+    return CStaBjeBerRec::kStaticsBit | CStaBjeBerRec::kDisplacementsBit;
+}
+
 int CBjelkeDocument::Calculate()
 {
     if (!CheckInput())
