@@ -131,13 +131,6 @@ void CQvSectDoc::Serialize(CArchive& ar)
     if (!ar.IsLoading())
         return;
     SetCalcState(StateAfterReading(GetCalcState(), GetFileDataVersion()));
-    // A count of bars or stirrup legs that typing would refuse is refused
-    // on reading as well, with its value and the field's limits.
-    const CZavudaa1QvRec* run = m_bHeaderOnly ? nullptr : GetRunRecord();
-    if (const QvFieldRef count = run ? run->FindCountBeyondLimits() : QvFieldRef{}) {
-        AfxMessageBox(CQvCalcInput::InvalidNumberMessage(count), MB_OK | MB_ICONERROR);
-        AfxThrowUserException();
-    }
 }
 
 int CQvSectDoc::StateAfterReading(int state, int version)
