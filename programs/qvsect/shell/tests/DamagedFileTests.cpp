@@ -42,7 +42,8 @@ TEST_F(SectDamagedFiles, ANumberTypingWouldRefuseTakesItsDefaultAndIsToldOnce)
         EXPECT_EQ(holder, nullptr) << (holder ? holder->GetRuntimeClass()->m_lpszClassName : "") << " " << field;
         EXPECT_TRUE(document->IsModified());
         EXPECT_EQ(document->GetCalcState() & ~static_cast<CVrkDocument*>(document)->GetCalcStepBits(), 0);
-        ASSERT_EQ(TestResponder().Shown().size(), 1u);
-        EXPECT_EQ(TestResponder().Shown()[0].text, CString(kRepairedHeading) + f.lines);
+        EXPECT_EQ(TestResponder().Shown().size(), 1u);
+        if (!TestResponder().Shown().empty())
+            EXPECT_EQ(TestResponder().Shown()[0].text, CString(kRepairedHeading) + f.lines);
     }
 }

@@ -53,7 +53,8 @@ TEST_F(SoilDamagedFiles, ANumberTypingWouldRefuseTakesItsDefaultAndIsToldOnce)
             continue;
         }
         EXPECT_TRUE(document->IsModified());
-        ASSERT_EQ(TestResponder().Shown().size(), 1u);
-        EXPECT_EQ(TestResponder().Shown()[0].text, CString(kRepairedHeading) + f.lines);
+        EXPECT_EQ(TestResponder().Shown().size(), 1u);
+        if (!TestResponder().Shown().empty())
+            EXPECT_EQ(TestResponder().Shown()[0].text, CString(kRepairedHeading) + f.lines);
     }
 }
