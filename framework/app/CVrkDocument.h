@@ -94,6 +94,12 @@ public:
     // The calculation-state bits the program's steps have; a file's state
     // keeps only these. All unless the program says otherwise.
     virtual int GetCalcStepBits() const { return ~0; }
+    // After a file is read, as opening does it: the numbers typing would
+    // refuse set to their defaults, and the state bits no step has (or that
+    // a number set anew invalidates) dropped. Answers what the user is told
+    // (empty: nothing to tell) and sets changed when the document is no
+    // longer the file's.
+    CString RepairReadNumbers(bool& changed);
     // How many calculations are running in the program (at most one).
     static int GetRunningCalculations();
     // The document whose calculation runs; null when none does.
@@ -123,11 +129,6 @@ private:
     // the calculation state when it fails.
     int RunCalculation(int cancelMode);
     void TakeFileTime(LPCTSTR lpszPathName);
-    // After a file is read: the numbers typing would refuse set to their
-    // defaults, and the state bits no step has (or that a number set anew
-    // invalidates) dropped. Answers what the user is told (empty: nothing
-    // to tell) and sets changed when the document is no longer the file's.
-    CString RepairReadNumbers(bool& changed);
 
     CTime m_fileTime;
 };
