@@ -42,6 +42,7 @@ set(VKALO_UNITY_FOLDERS
   programs/qvsect/shell programs/qvsect/shell/tests
   programs/qvpunch/ui programs/qvpunch/shell programs/qvpunch/shell/tests
   programs/qvpunch/model programs/qvpunch/model/tests
+  programs/qvstat/ui programs/qvstat/ui/tests
   programs/qvstat/shell programs/qvstat/shell/tests
   programs/rozezud/model programs/rozezud/model/tests
   programs/rozezud/ui programs/rozezud/ui/tests
@@ -112,7 +113,7 @@ set(VKALO_UNITY_SEPARATE
   programs/qvbeam/model/tests/RootRecordTests.cpp
   programs/qvbeam/model/tests/SectionTests.cpp
   programs/qvbeam/shell/BeamBitmaps.cpp
-  programs/qvbeam/shell/CBetBjelk3WaySplitter.cpp
+  programs/qvbeam/ui/CBetBjelk3WaySplitter.cpp
   programs/qvbeam/shell/tests/ApplicationTests.cpp
   programs/qvbeam/shell/tests/PrintContentsDialogTests.cpp
   programs/qvbeam/ui/ArmGrafResources.cpp

@@ -27,7 +27,7 @@ expect refused statics/model/fuzz/StaticsDocumentFuzzer.cpp framework/app/testpr
 expect refused programs/qvsect/model/tests/FileTests.cpp statics/ui/testprogram/StatikkTestProgram.h
 expect refused concrete/members/bench/MembersBench.cpp platform/testsupport/WindowsTestSupport.h
 expect refused framework/model/tests/RecordTests.cpp platform/offscreen/OffscreenScreen.h
-expect refused programs/qvbeam/model/fuzz/BeamPasteFuzzer.cpp programs/qvbeam/shell/CQvBeamDoc.h
+expect refused programs/qvbeam/model/fuzz/BeamPasteFuzzer.cpp programs/qvbeam/ui/CQvBeamDoc.h
 expect refused programs/qvbeam/model/fuzz/BeamPasteFuzzer.cpp programs/qvbeam/ui/fuzz/BeamViews.h
 expect kept programs/qvsoil/model/tests/FileTests.cpp platform/testsupport/TestSupport.h
 expect kept programs/qvsoil/model/fuzz/SoilPasteFuzzer.cpp platform/offscreen/CheckedTypes.h

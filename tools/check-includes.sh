@@ -23,7 +23,8 @@ statics="$model statics/model"
 members="$statics concrete/members"
 plates="$members concrete/plates"
 programs="$ui statics/model statics/ui concrete/members concrete/plates"
-views="$programs statics/ui/concrete"
+concrete_ui="$ui statics/model concrete/members"
+views="$programs concrete/ui concrete/ui/corners"
 
 declare -A allowed=(
   [platform/base]="$base"
@@ -44,8 +45,9 @@ declare -A allowed=(
   [statics]="$statics"
   [concrete/members]="$members"
   [concrete/plates]="$plates"
+  [concrete/ui]="$concrete_ui"
+  [concrete/ui/corners]="$programs concrete/ui/corners"
   [statics/ui]="$programs"
-  [statics/ui/concrete]="$views"
   [statics/ui/testprogram]="$programs platform/testsupport statics/ui/testprogram"
   [programs/vkalo]="$face programs/vkalo"
   [programs/qvdemo]="$views programs/qvdemo"
@@ -59,7 +61,8 @@ declare -A allowed=(
   [programs/qvsect/ui]="$views programs/qvsect/model programs/qvsect/ui"
   [programs/qvsect/model]="$plates programs/qvsect/model"
   [programs/qvsect/shell]="$views programs/qvsect/model programs/qvsect/ui programs/qvsect/shell"
-  [programs/qvstat/shell]="$views programs/qvstat/shell"
+  [programs/qvstat/ui]="$views programs/qvstat/ui"
+  [programs/qvstat/shell]="$views programs/qvstat/ui programs/qvstat/shell"
   [programs/qvpunch/ui]="$views programs/qvpunch/model programs/qvpunch/ui"
   [programs/qvpunch/shell]="$views programs/qvpunch/model programs/qvpunch/ui programs/qvpunch/shell"
   [programs/qvpunch/model]="$plates programs/qvpunch/model"
@@ -72,7 +75,7 @@ declare -A allowed=(
 # of a folder that may not use windows, the shared test models and the
 # headers of the test support without windows.
 test_extras="platform/offscreen platform/testsupport framework/model/testmodel framework/app/testprogram statics/ui/testprogram"
-windowless_test_extras="framework/model/testmodel platform/testsupport/TestSupport.h platform/offscreen/CheckedTypes.h
+windowless_test_extras="framework/model/testmodel platform/testsupport/TestSupport.h platform/testsupport/SourceFiles.h platform/offscreen/CheckedTypes.h
   platform/offscreen/OffscreenEnvironment.h platform/offscreen/StartupProcess.h"
 
 may_include() { # <allowed folders> <included folder>

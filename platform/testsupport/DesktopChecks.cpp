@@ -1,17 +1,12 @@
 #include "platform/testsupport/DesktopChecks.h"
 
 #include "platform/app/DesktopRegistration.h"
+#include "platform/testsupport/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
-
-std::string FileText(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 void ExpectOnTheDesktop(const ShownOnTheDesktop& expected)
 {

@@ -6,9 +6,6 @@
 #include <filesystem>
 #include <string>
 
-// The text of a file; empty when there is none.
-std::string FileText(const std::filesystem::path& path);
-
 struct ShownOnTheDesktop {
     const char* program;   // "qvbeam": the entry vkalo-qvbeam.desktop and its icon
     const char* name;      // the name the entry shows

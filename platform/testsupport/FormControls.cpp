@@ -2,6 +2,7 @@
 
 #include "platform/dialog/CSpreadSheet.h"
 #include "platform/dialog/SpreadSheetIds.h"
+#include "platform/gdi/CClientDC.h"
 #include "platform/window/CToolBar.h"
 #include "platform/testsupport/ProgramTest.h"
 #include "platform/testsupport/ScreenTestChecks.h"
@@ -155,4 +156,19 @@ void ExpectToolBar(const ShownToolBar& expected, DWORD styles)
     bar->GetWindowText(title);
     EXPECT_EQ(title, expected.title);
     EXPECT_TRUE(bar->IsWindowVisible());
+}
+
+int DarkPixels(CWnd* control)
+{
+    CRect client;
+    control->GetClientRect(&client);
+    CClientDC dc(control);
+    int dark = 0;
+    for (int y = 0; y < client.Height(); ++y) {
+        for (int x = 0; x < client.Width(); ++x) {
+            const COLORREF pixel = dc.GetPixel(x, y);
+            dark += GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 200 ? 1 : 0;
+        }
+    }
+    return dark;
 }

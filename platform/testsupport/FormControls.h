@@ -45,6 +45,9 @@ void ClickCheckBox(CWnd& form, int id);
 std::vector<int> TextsThatDoNotFit(CWnd& form);
 // Saves the picture of a window under the test output folder.
 void SaveViewPicture(CWnd& window, const char* name);
+// How many pixels of its client area a control shows dark (the sum of red,
+// green and blue below 200): its drawing's ink.
+int DarkPixels(CWnd* control);
 // The texts of a grid column's combo box and the cell type of a column;
 // the grid's current cell stays.
 std::vector<CString> ColumnChoices(CSpreadSheet& grid, long column);

@@ -1,6 +1,7 @@
 #include "platform/testsupport/TestSupport.h"
 
 #include "platform/base/CFile.h"
+#include "platform/base/COleDataObject.h"
 #include "platform/base/Cp1252.h"
 #include "platform/base/StringTableConflicts.h"
 #include "platform/offscreen/OffscreenEnvironment.h"
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -89,17 +91,46 @@ CString TestOutputFolder()
     return VkaloPathFromSystem(folder, path) ? path : VkaloPathForMessage(folder);
 }
 
-CString TestSourceFile(LPCTSTR relative)
-{
-    const std::string path = std::string(VKALO_SOURCE_ROOT) + "/" + relative;
-    CString text;
-    return VkaloPathFromSystem(path, text) ? text : VkaloPathForMessage(path);
-}
-
 std::vector<unsigned char> ReadFileBytes(LPCTSTR path)
 {
     std::ifstream in(VkaloSystemPath(path), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string FileText(LPCTSTR path)
+{
+    const std::vector<unsigned char> bytes = ReadFileBytes(path);
+    return {bytes.begin(), bytes.end()};
+}
+
+std::string FileText(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string ClassOf(const CObject* object)
+{
+    return object ? object->GetRuntimeClass()->m_lpszClassName : "(none)";
+}
+
+std::vector<std::string> ShownTexts()
+{
+    std::vector<std::string> texts;
+    for (const MessageBoxRequest& request : TestResponder().Shown())
+        texts.emplace_back(static_cast<LPCTSTR>(request.text));
+    return texts;
+}
+
+std::vector<BYTE> ClipboardBytes(UINT format)
+{
+    COleDataObject data;
+    EXPECT_TRUE(data.AttachClipboard());
+    const std::unique_ptr<CFile> file(data.GetFileData(static_cast<CLIPFORMAT>(format)));
+    std::vector<BYTE> bytes(file ? file->GetLength() : 0);
+    if (file && !bytes.empty())
+        file->Read(bytes.data(), static_cast<UINT>(bytes.size()));
+    return bytes;
 }
 
 void PrepareTestEnvironment()

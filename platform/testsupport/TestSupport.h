@@ -3,14 +3,16 @@
 // pictures that tests save to be looked at.
 #pragma once
 
+#include "platform/base/CObject.h"
 #include "platform/base/CString.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/ProgramStarter.h"
 #include "platform/base/StringIdRange.h"
 #include "platform/base/StringTable.h"
 
-#include <span>
+#include <filesystem>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,12 +33,23 @@ CString MakeTestFolder();
 // The folder where tests save pictures (created on demand).
 CString TestOutputFolder();
 
-// A file that tests read, by its path from the root of the sources
-// ("programs/qvsoil/shell/tests/data/damaged/strip.qv8").
-CString TestSourceFile(LPCTSTR relative);
-
 // The whole contents of a file as bytes.
 std::vector<unsigned char> ReadFileBytes(LPCTSTR path);
+// The whole contents of a file as text; empty when there is none: of a
+// path as the programs write it (Windows-1252), or of one of the system.
+std::string FileText(LPCTSTR path);
+std::string FileText(const std::filesystem::path& path);
+
+// The name of the object's class; "(none)" for no object.
+std::string ClassOf(const CObject* object);
+
+// The texts of the message boxes shown since the test began, in their
+// order.
+std::vector<std::string> ShownTexts();
+
+// The bytes the clipboard holds in the registered format; none when it
+// holds none of it.
+std::vector<BYTE> ClipboardBytes(UINT format);
 
 // For the test mains: points the settings, data and runtime folders of the
 // desktop at fresh temporary folders and fixes the time zone.

@@ -9,6 +9,7 @@
 #include "statics/model/CStavKBList.h"
 #include "statics/model/CStavQvElem.h"
 #include "statics/model/StaticsListTypes.h"
+#include "statics/ui/CLabelStacker.h"
 #include "statics/ui/CMinMaxDialog.h"
 #include "statics/ui/StaticsColors.h"
 #include "statics/ui/StaticsGraphicWindows.h"
@@ -367,63 +368,24 @@ void CMinMaxFigure::DrawExtremeLabels(CQvDrawing* surface)
                        : printedLine > 0.0f ? printedLine
                                             : kUnmeasuredLine * kCurveHeight;
     const float unmeasuredWidth = kLabelReach * ReadSpanLayout(m_firstField).Length();
-    const auto span = [&](const PlacedLabel& label, float& left, float& right) {
-        const float width = measured ? surface->TextModelLength(label.text) : unmeasuredWidth;
-        const UINT across = label.align & (TA_LEFT | TA_RIGHT | TA_CENTER);
-        left = across == TA_LEFT ? label.x : across == TA_RIGHT ? label.x - width : label.x - 0.5f * width;
-        right = left + width;
-    };
-    const auto upward = [](const PlacedLabel& label) { return (label.align & TA_BOTTOM) != 0; };
-    // The figure's window: a text pushed past its top or bottom would be cut
-    // off there.
-    const float windowTop = extent.cy - GetModelOrigin().y;
-    const float windowBottom = -GetModelOrigin().y;
-    const float gap = measured ? digit : 0.25f * unmeasuredWidth;
-    for (std::size_t i = 0; line > 0.0f && i < labels.size(); ++i) {
-        PlacedLabel& label = labels[i];
-        float left = 0.0f;
-        float right = 0.0f;
-        // The label of an earlier text it crosses; null for none.
-        const auto crossed = [&]() -> const PlacedLabel* {
-            span(label, left, right);
-            for (std::size_t j = 0; j < i; ++j) {
-                const PlacedLabel& other = labels[j];
-                float otherLeft = 0.0f;
-                float otherRight = 0.0f;
-                span(other, otherLeft, otherRight);
-                // Each text's band from its anchor: up for one written
-                // above its point, down for one written below.
-                const float bottom = upward(label) ? label.y : label.y - line;
-                const float otherBottom = upward(other) ? other.y : other.y - line;
-                if (left < otherRight && otherLeft < right && bottom < otherBottom + line &&
-                    otherBottom < bottom + line)
-                    return &other;
-            }
-            return nullptr;
-        };
-        // Away from the axis, past the texts it would cover...
-        while (crossed())
-            label.y += upward(label) ? line : -line;
-        // ... but inside the window: there it goes beside them instead, on
-        // the side its text reaches to.
-        const bool beyond = upward(label) ? label.y + line > windowTop : label.y - line < windowBottom;
-        if (!beyond)
-            continue;
-        label.y = upward(label) ? windowTop - line : windowBottom + line;
-        const bool leftward = (label.align & TA_RIGHT) != 0;
-        for (const PlacedLabel* other = crossed(); other; other = crossed()) {
-            float otherLeft = 0.0f;
-            float otherRight = 0.0f;
-            span(*other, otherLeft, otherRight);
-            label.x += leftward ? otherLeft - gap - right : otherRight + gap - left;
-        }
-    }
+    std::vector<CLabelStacker::Label> stacked;
+    stacked.reserve(labels.size());
+    for (const PlacedLabel& label : labels)
+        stacked.push_back({label.x, label.y, label.align,
+                           measured ? surface->TextModelLength(label.text) : unmeasuredWidth});
+    // The figure's window: a text pushed past its edges would be cut off
+    // there.
+    const CLabelStacker::Window window{-GetModelOrigin().x, extent.cx - GetModelOrigin().x, -GetModelOrigin().y,
+                                       extent.cy - GetModelOrigin().y};
+    CLabelStacker(line, measured ? digit : 0.25f * unmeasuredWidth, window).Place(stacked);
     surface->PushTextColor(BjelkeColor(BJ_COLOR_TEXT), TRUE);
     surface->PushTextAlign(kBelow, TRUE);
     surface->PushBkMode(TRANSPARENT, TRUE);
-    for (const PlacedLabel& label : labels) {
-        surface->PushTextAlign(label.align, FALSE);
-        surface->TextOut(label.x, label.y, label.text);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (!stacked[i].shown)
+            continue;
+        surface->PushTextAlign(labels[i].align, FALSE);
+        surface->TextOut(stacked[i].x, stacked[i].y, labels[i].text);
     }
     surface->PopTextColor();
     surface->PopTextAlign();

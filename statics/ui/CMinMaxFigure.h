@@ -133,7 +133,8 @@ protected:
                             std::vector<PlacedLabel>& labels) const;
     // The labels of both curves: one that would cover another already
     // placed (the two curves' extremes at a support, or in a span's middle)
-    // moves on away from the axis by a line until it is clear.
+    // moves on away from the axis by a line until it is clear, within the
+    // figure's window (CLabelStacker).
     void DrawExtremeLabels(CQvDrawing* surface);
     // The spans in order with the place of every support (from the beam
     // start), read once for all the labels of a curve.

@@ -13,6 +13,7 @@
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/CoreStrings.h"
 #include "framework/model/testmodel/TestModel.h"
+#include "platform/testsupport/TestSupport.h"
 #include "statics/model/CKnuteOpplKBElem.h"
 #include "statics/model/CQvTverrElem.h"
 #include "statics/model/CStaBjeUtsRec.h"
@@ -96,11 +97,6 @@ struct ConcreteModel {
     CConcreteRun* run;
     CTGeomKBRec* geometry;
 };
-
-std::string ClassOf(const CObject* object)
-{
-    return object ? object->GetRuntimeClass()->m_lpszClassName : "(none)";
-}
 
 } // namespace
 

@@ -42,7 +42,6 @@ protected:
         }
         return found;
     }
-    std::vector<CString> ShownTexts() const { return TestResponder().Texts(); }
 
     PlateModel m;
 };
@@ -100,7 +99,7 @@ TEST_F(Perimeters, NeverThreeFreeSides)
     m.AddLoad(300.0f);
     EXPECT_EQ(m.Calculate(), 0);
     ASSERT_EQ(ShownTexts().size(), 1u);
-    EXPECT_EQ(ShownTexts()[0], LoadStringText(IDS_CP_NO_PUNCHING));
+    EXPECT_EQ(ShownTexts()[0], static_cast<LPCTSTR>(LoadStringText(IDS_CP_NO_PUNCHING)));
 }
 
 TEST_F(Perimeters, APerimeterOf60MmOrLessAfterTheOpeningsIsNotChecked)
@@ -126,7 +125,7 @@ TEST_F(Perimeters, APerimeterOf60MmOrLessAfterTheOpeningsIsNotChecked)
             EXPECT_NEAR(results[0]->GetFloat(PR_SIDE_LENGTH), piece, 1e-3);
         } else {
             ASSERT_EQ(ShownTexts().size(), 1u);
-            EXPECT_EQ(ShownTexts()[0], LoadStringText(IDS_CP_NO_PUNCHING));
+            EXPECT_EQ(ShownTexts()[0], static_cast<LPCTSTR>(LoadStringText(IDS_CP_NO_PUNCHING)));
         }
     }
 }

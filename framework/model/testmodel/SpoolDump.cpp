@@ -86,18 +86,6 @@ std::string SpoolDumpFrom(CVrkPrintFile& file, const std::string& firstText)
     return dump;
 }
 
-std::string SpoolDumpDigest(const std::string& dump)
-{
-    unsigned long long hash = 14695981039346656037ull;
-    for (const char c : dump) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ull;
-    }
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", hash);
-    return text;
-}
-
 std::vector<std::string> PrintedTexts(CVrkPrintFile& file)
 {
     if (!file.IsClosed())

@@ -12,10 +12,6 @@ class CVrkPrintFile;
 // the text; empty when no record holds it.
 std::string SpoolDumpFrom(CVrkPrintFile& file, const std::string& firstText);
 
-// A short fingerprint of a dump (64-bit FNV-1a in hexadecimal), for tests
-// that pin a long printout.
-std::string SpoolDumpDigest(const std::string& dump);
-
 // The texts a print file holds: every text run, cell and string argument,
 // in order. A file still open is ended first.
 std::vector<std::string> PrintedTexts(CVrkPrintFile& file);

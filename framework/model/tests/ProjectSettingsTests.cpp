@@ -23,12 +23,6 @@ protected:
     const CString folder = MakeTestFolder();
 };
 
-std::string FileText(LPCTSTR path)
-{
-    const std::vector<unsigned char> bytes = ReadFileBytes(path);
-    return std::string(bytes.begin(), bytes.end());
-}
-
 struct PrintFont {
     LOGFONT font{};
     int pointSize = 0;

@@ -10,6 +10,7 @@
 #include "platform/base/COleDataObject.h"
 #include "platform/base/COleDataSource.h"
 #include "platform/app/CWinApp.h"
+#include "platform/testsupport/TestSupport.h"
 #include "platform/window/CWnd.h"
 #include "platform/base/Clipboard.h"
 #include "platform/app/DesktopRegistration.h"
@@ -101,14 +102,6 @@ IMPLEMENT_DYNCREATE(CEmptyDocument, CDocument)
 const StringTableEntry kDocumentStrings[] = {
     {3, "\nqvdok\nQvdok\nDokument (*.qv3)\n.qv3\nVkaloModul3\nQvBeam \"Dokument\" & <bjelke>"},
 };
-
-std::string FileText(const std::filesystem::path& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 } // namespace
 

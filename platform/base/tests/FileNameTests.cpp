@@ -36,12 +36,6 @@ fs::path Under(const CString& folder, const char8_t* name)
     return fs::path(folder.c_str()) / fs::path(name);
 }
 
-std::string FileText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 void WriteText(LPCTSTR path, const std::string& text)
 {
     CFile file(path, CFile::modeCreate | CFile::modeWrite);

@@ -27,12 +27,6 @@ CString ReadIni(LPCTSTR section, LPCTSTR key, LPCTSTR defaultText, LPCTSTR file,
     return CString(buffer.data(), static_cast<int>(n));
 }
 
-std::string FileText(LPCTSTR path)
-{
-    std::ifstream in(VkaloSystemPath(path));
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 } // namespace
 
 TEST(PrivateProfile, ReadsWritesAndRemoves)

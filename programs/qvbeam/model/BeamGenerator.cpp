@@ -90,6 +90,7 @@ float BeamGenerator::SpanLevel(int index, bool withHeight) const
 
 bool BeamGenerator::Generate(bool flangeBars)
 {
+    const CStatikkBetStavKB::RequirementsHeld held;
     bool ok = BottomBars() && TopBars(false);
     CStavQvElem* first = SpanAt(1);
     if (!ok || !first || first->GetInt(SB_KIND) == QB_KIND_SLAB)

@@ -16,7 +16,7 @@ std::span<const StringTableEntry> BeamOwnStrings();
 
 // The block of the ids qvbeam chose itself: the model's texts from 30000,
 // the tables' column texts from 30320 (as many as they hold), the report's
-// from 30990.
+// at 30990, the concrete material view's help text at 30991.
 constexpr StringIdRange kQvBeamOwnIds = OwnStringIds::kQvBeam;
 
 // Texts of the program's string table.

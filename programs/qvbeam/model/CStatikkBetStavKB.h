@@ -8,6 +8,7 @@
 
 #include "statics/model/CStatikkStavKB.h"
 
+#include <utility>
 #include <vector>
 
 class CKnuteQvElem;
@@ -106,6 +107,20 @@ public:
     // The span's summary record; null before the first reset.
     CQvRecord* GetSummary() const;
 
+    // While one lives, every member reads the requirements of each required
+    // list once: the generation of the bars asks for them again and again
+    // and writes none of them.
+    class RequirementsHeld {
+    public:
+        RequirementsHeld();
+        ~RequirementsHeld();
+        RequirementsHeld(const RequirementsHeld&) = delete;
+        RequirementsHeld& operator=(const RequirementsHeld&) = delete;
+
+    private:
+        unsigned m_previous;
+    };
+
     void Initialize() override;
     // A new companion holds one summary record.
     void ResetState(bool loading) override;
@@ -133,6 +148,12 @@ private:
         CQvRecordList* list = nullptr;
     };
     std::vector<Requirement> Requirements(int listType) const;
+    std::vector<Requirement> ReadRequirements(int listType) const;
+    // The hold the requirements were read under (0: none) and what they
+    // were, by list type.
+    static unsigned& CurrentHold();
+    mutable unsigned m_hold = 0;                                               // not stored
+    mutable std::vector<std::pair<int, std::vector<Requirement>>> m_requirements; // not stored
 
     CQvRecordList* m_summary = nullptr; // 1342
 };

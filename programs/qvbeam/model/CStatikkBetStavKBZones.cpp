@@ -29,7 +29,42 @@ bool IsSet(float position)
 
 } // namespace
 
+unsigned& CStatikkBetStavKB::CurrentHold()
+{
+    static unsigned hold = 0;
+    return hold;
+}
+
+CStatikkBetStavKB::RequirementsHeld::RequirementsHeld() : m_previous(CurrentHold())
+{
+    // A hold of its own: what an earlier one read may be out of date now.
+    static unsigned holds = 0;
+    CurrentHold() = ++holds == 0 ? ++holds : holds;
+}
+
+CStatikkBetStavKB::RequirementsHeld::~RequirementsHeld()
+{
+    CurrentHold() = m_previous;
+}
+
 std::vector<CStatikkBetStavKB::Requirement> CStatikkBetStavKB::Requirements(int listType) const
+{
+    const unsigned hold = CurrentHold();
+    if (hold == 0)
+        return ReadRequirements(listType);
+    if (m_hold != hold) {
+        m_requirements.clear();
+        m_hold = hold;
+    }
+    for (const auto& [type, requirements] : m_requirements) {
+        if (type == listType)
+            return requirements;
+    }
+    m_requirements.emplace_back(listType, ReadRequirements(listType));
+    return m_requirements.back().second;
+}
+
+std::vector<CStatikkBetStavKB::Requirement> CStatikkBetStavKB::ReadRequirements(int listType) const
 {
     std::vector<Requirement> requirements;
     for (CQvTverrElem* section : Sections()) {

@@ -1,5 +1,5 @@
-// The texts, menus, keys, tool bars, dialog template and icons of the
-// concrete beam design program; the bitmaps have a file of their own.
+// The texts, menus, keys, tool bars and icons of the concrete beam design
+// program; the bitmaps have a file of their own.
 #include "programs/qvbeam/shell/BeamShellResources.h"
 
 #include "framework/model/CoreStrings.h"
@@ -177,29 +177,6 @@ const UINT kGraphicsSlots[QVB_GRAPHICS_TOOLBAR_SLOTS] = {
     ID_SEPARATOR,             ID_QVB_TOOL_BARS,        ID_QVB_TOOL_SECTION,     ID_QVB_TOOL_AUTO,
 };
 
-// The model dialog "Beregningsmodell".
-constexpr DWORD kDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-constexpr DWORD kFirstRadio = WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_AUTORADIOBUTTON;
-constexpr DWORD kRadio = WS_VISIBLE | BS_AUTORADIOBUTTON;
-constexpr DWORD kOk = WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON;
-constexpr DWORD kButton = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
-constexpr DWORD kGroupBox = WS_VISIBLE | BS_GROUPBOX;
-constexpr DWORD kEdit = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
-constexpr DWORD kLabel = WS_VISIBLE | SS_LEFT;
-
-const DialogItemTemplate kModelItems[] = {
-    {"Button", "Modell", IDC_STATIC, kGroupBox, 7, 7, 140, 58},
-    {"Button", "&Statikkbjelke", IDC_QVB_MODEL_STATICS, kFirstRadio, 14, 19, 126, 10},
-    {"Button", "Zavuda&bjelke", IDC_QVB_MODEL_BEAM, kRadio, 14, 33, 126, 10},
-    {"Button", "Zavuda&dekke", IDC_QVB_MODEL_SLAB, kRadio, 14, 47, 126, 10},
-    {"Static", "&Innhold:", IDC_STATIC, kLabel | WS_GROUP, 7, 73, 40, 8},
-    {"Edit", nullptr, IDC_QVB_MODEL_CONTENT, kEdit, 7, 83, 140, 13},
-    {"Button", "OK", IDOK, kOk, 155, 7, 50, 14},
-    {"Button", "Avbryt", IDCANCEL, kButton, 155, 25, 50, 14},
-};
-const DialogTemplate kModelDialog{kDialog, 0, 0, 212, 104, "Beregningsmodell", "MS Sans Serif", 8, kModelItems,
-                                  std::size(kModelItems)};
-
 // The program's icon: a concrete beam with its bars on two supports.
 constexpr COLORREF kBlue = RGB(30, 70, 130);
 constexpr COLORREF kInk = RGB(20, 30, 40);
@@ -263,7 +240,7 @@ void RegisterBeamShellResources()
         RegisterAcceleratorResource(IDR_QVB_DOCTYPE, keys.data(), keys.size());
         RegisterIconResource(IDR_QVB_MAINFRAME, kProgramIcon);
         RegisterIconResource(IDR_QVB_DOCTYPE, kDocumentIcon);
-        RegisterDialogResource(IDD_QVB_MODEL, kModelDialog);
+        RegisterBeamDocumentResources();
         RegisterToolBarResource(IDR_QVB_MAINFRAME, {16, 15, kMainSlots, std::size(kMainSlots)});
         RegisterToolBarResource(IDR_QVB_GRAPHICS_TOOLBAR, {16, 15, kGraphicsSlots, std::size(kGraphicsSlots)});
         RegisterBeamBitmaps(kMainSlots, QVB_MAIN_TOOLBAR_SLOTS, kGraphicsSlots, QVB_GRAPHICS_TOOLBAR_SLOTS);

@@ -8,11 +8,12 @@
 // "Beregningsmodell".
 #pragma once
 
+#include "programs/qvbeam/ui/IBeamNewContent.h"
 #include "statics/ui/CBjelkeApp.h"
 
 class CMainFrame;
 
-class CQvBeamApp : public CBjelkeApp {
+class CQvBeamApp : public CBjelkeApp, public IBeamNewContent {
     DECLARE_DYNAMIC(CQvBeamApp)
 public:
     CQvBeamApp();
@@ -44,8 +45,8 @@ public:
     // The format of a concrete clipboard format by its place (0 to 14).
     UINT GetBeamFormat(int index) const;
     // The content text of the next new document, taken once.
-    void SetNewContent(const CString& content) { m_strNewContent = content; }
-    CString TakeNewContent();
+    void SetNewContent(const CString& content) override { m_strNewContent = content; }
+    CString TakeNewContent() override;
 
     CQvMultiDocTemplate* GetReinforcementTemplate() const { return m_pReinforcementTemplate; }
     CQvMultiDocTemplate* GetSectionEditorTemplate() const { return m_pSectionEditorTemplate; }

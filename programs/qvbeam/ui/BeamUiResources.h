@@ -23,8 +23,9 @@ constexpr UINT IDD_QB_QUANTITIES_SLAB = 323;
 constexpr UINT IDD_QB_QUANTITIES_BEAM = 324;
 constexpr UINT IDD_QB_MATERIAL = 329;
 
-// Help-pane texts.
-constexpr UINT IDS_QB_HELP_MATERIAL = 1875;
+// Help-pane texts. The concrete material's stands in the program's own
+// block: 1875 is the statics' general material view's.
+constexpr UINT IDS_QB_HELP_MATERIAL = 30991;
 constexpr UINT IDS_QB_HELP_QUANTITIES = 3760;
 constexpr UINT IDS_QB_HELP_SECTION = 4282;
 constexpr UINT IDS_QB_HELP_STIRRUPS = 4283;

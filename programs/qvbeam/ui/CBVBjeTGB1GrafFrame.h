@@ -2,7 +2,7 @@
 // section, with its two modes: edit (2016) and new point (2100).
 #pragma once
 
-#include "statics/ui/concrete/CCornerEditFrame.h"
+#include "concrete/ui/corners/CCornerEditFrame.h"
 
 class CBVBjeTGB1GrafView;
 

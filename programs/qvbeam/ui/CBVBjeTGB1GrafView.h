@@ -5,7 +5,7 @@
 // its lower left corner.
 #pragma once
 
-#include "statics/ui/concrete/CCornerEditView.h"
+#include "concrete/ui/corners/CCornerEditView.h"
 
 class CBVBjeTGB1GrafFrame;
 class CCoorFigureEx;

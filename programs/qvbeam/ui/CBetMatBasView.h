@@ -3,7 +3,7 @@
 // reduction of support moments of the beam program's own.
 #pragma once
 
-#include "statics/ui/concrete/CConcreteMaterialView.h"
+#include "concrete/ui/CConcreteMaterialView.h"
 #include "programs/qvbeam/model/CBMatKBInfo.h"
 
 // The beam program's controls of the material form and their layout columns.

@@ -4,7 +4,7 @@
 // their edition; the spin buttons step by 10 MPa).
 #pragma once
 
-#include "statics/ui/concrete/CConcreteMaterialView.h"
+#include "concrete/ui/CConcreteMaterialView.h"
 #include "programs/qvpunch/model/PunchInputLayouts.h"
 
 class CBMatGjenView : public CConcreteMaterialView {

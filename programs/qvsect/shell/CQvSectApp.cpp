@@ -9,18 +9,18 @@
 #include "platform/base/StringTable.h"
 #include "platform/dialog/CPrintDialog.h"
 #include "platform/window/CWnd.h"
-#include "programs/qvsect/ui/CBVBjeTGB1GrafFrame.h"
-#include "programs/qvsect/ui/CBVBjeTGB1GrafView.h"
-#include "programs/qvsect/ui/CBetan3WaySplitter.h"
-#include "programs/qvsect/ui/CBetanTreeControlView.h"
-#include "programs/qvsect/ui/SectViewIds.h"
 #include "programs/qvsect/model/CZavudaa1QvRec.h"
 #include "programs/qvsect/model/SectKinds.h"
 #include "programs/qvsect/model/SectStrings.h"
 #include "programs/qvsect/model/SectTypes.h"
 #include "programs/qvsect/shell/CMainFrame.h"
-#include "programs/qvsect/shell/CVelgModellDialog.h"
 #include "programs/qvsect/shell/SectShellResources.h"
+#include "programs/qvsect/ui/CBVBjeTGB1GrafFrame.h"
+#include "programs/qvsect/ui/CBVBjeTGB1GrafView.h"
+#include "programs/qvsect/ui/CBetan3WaySplitter.h"
+#include "programs/qvsect/ui/CBetanTreeControlView.h"
+#include "programs/qvsect/ui/CVelgModellDialog.h"
+#include "programs/qvsect/ui/SectViewIds.h"
 
 #include <iterator>
 
@@ -129,21 +129,6 @@ enum FormatPlace : int {
     F_SLAB_BEAM_CAPACITY = 15
 };
 
-struct ModelCommand {
-    UINT command;
-    int kind;
-};
-constexpr ModelCommand kModelCommands[] = {
-    {ID_QS_NEW_SLAB, SK_SLAB},
-    {ID_QS_NEW_RECT_BEAM, SK_RECT_BEAM},
-    {ID_QS_NEW_T_BEAM, SK_T_BEAM},
-    {ID_QS_NEW_ARBITRARY_BEAM, SK_ARBITRARY_BEAM},
-    {ID_QS_NEW_RECT_COLUMN, SK_RECT_COLUMN},
-    {ID_QS_NEW_ROUND_COLUMN, SK_ROUND_COLUMN},
-    {ID_QS_NEW_DOUBLE_WALL, SK_DOUBLE_WALL},
-    {ID_QS_NEW_SINGLE_WALL, SK_SINGLE_WALL},
-};
-
 // The main window's style.
 constexpr DWORD kMainFrameStyle = 0xCF8000;
 
@@ -213,20 +198,12 @@ void CQvSectApp::SetNextModel(int kind, const CString& contents)
 
 UINT CQvSectApp::ModelCommandOf(int kind)
 {
-    for (const ModelCommand& model : kModelCommands) {
-        if (model.kind == kind)
-            return model.command;
-    }
-    return 0;
+    return SectModelCommandOf(kind);
 }
 
 int CQvSectApp::KindOfModelCommand(UINT command)
 {
-    for (const ModelCommand& model : kModelCommands) {
-        if (model.command == command)
-            return model.kind;
-    }
-    return 0;
+    return SectKindOfModelCommand(command);
 }
 
 void CQvSectApp::NewDocumentOfNextModel()

@@ -7,6 +7,7 @@
 
 #include "framework/app/CVrkWinApp.h"
 #include "programs/qvsect/ui/CQvSectDoc.h"
+#include "programs/qvsect/ui/SectModelCommands.h"
 
 #include <vector>
 
@@ -33,16 +34,6 @@ enum SectColour : int {
     QS_RESULT_FIELDS = 15,
     QS_COLOUR_COUNT = 16
 };
-
-// The Modell commands: a new document of a kind.
-constexpr UINT ID_QS_NEW_SLAB = 32771;
-constexpr UINT ID_QS_NEW_RECT_BEAM = 32772;
-constexpr UINT ID_QS_NEW_T_BEAM = 32773;
-constexpr UINT ID_QS_NEW_ARBITRARY_BEAM = 32774;
-constexpr UINT ID_QS_NEW_RECT_COLUMN = 32775;
-constexpr UINT ID_QS_NEW_ROUND_COLUMN = 32776;
-constexpr UINT ID_QS_NEW_DOUBLE_WALL = 32794;
-constexpr UINT ID_QS_NEW_SINGLE_WALL = 32795;
 
 class CQvSectApp : public CVrkWinApp, public ISectModelChoice {
 public:

@@ -12,14 +12,14 @@
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinStyles.h"
+#include "programs/qvsect/shell/CQvSectApp.h"
+#include "programs/qvsect/shell/SectToolBarImages.h"
 #include "programs/qvsect/ui/CBVBjeTGB1GrafFrame.h"
 #include "programs/qvsect/ui/CBetan3WaySplitter.h"
+#include "programs/qvsect/ui/CVelgModellDialog.h"
 #include "programs/qvsect/ui/SectUiIds.h"
 #include "programs/qvsect/ui/SectViewIds.h"
 #include "programs/qvsect/ui/SectViewStrings.h"
-#include "programs/qvsect/shell/CQvSectApp.h"
-#include "programs/qvsect/shell/CVelgModellDialog.h"
-#include "programs/qvsect/shell/SectToolBarImages.h"
 
 #include <iterator>
 

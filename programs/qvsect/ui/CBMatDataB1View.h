@@ -5,7 +5,7 @@
 // 6th edition in the exposure class "XSA"; otherwise they are derived.
 #pragma once
 
-#include "statics/ui/concrete/CConcreteMaterialView.h"
+#include "concrete/ui/CConcreteMaterialView.h"
 #include "programs/qvsect/model/CBMatB1Info.h"
 
 class CBMatDataB1View : public CConcreteMaterialView {

@@ -3,7 +3,7 @@
 // place new corners (2065).
 #pragma once
 
-#include "statics/ui/concrete/CCornerEditFrame.h"
+#include "concrete/ui/corners/CCornerEditFrame.h"
 
 class CBVBjeTGB1GrafView;
 

@@ -4,7 +4,7 @@
 // fitted into the window when they are first shown.
 #pragma once
 
-#include "statics/ui/concrete/CCornerEditView.h"
+#include "concrete/ui/corners/CCornerEditView.h"
 #include "programs/qvsect/model/GeometryLayouts.h"
 
 class CBVBjeTGB1GrafView : public CCornerEditView {

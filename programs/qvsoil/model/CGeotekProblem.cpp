@@ -214,6 +214,12 @@ std::vector<CLastQvRec*> CGeotekProblem::GetAllCalculatedCases() const
 
 int CGeotekProblem::CalculatedCaseIndex(const CLastQvRec* loadCase) const
 {
+    const CQvRecordList* own = m_underWay.combination ? m_underWay.combination->GetCalculatedCases() : nullptr;
+    if (own && !m_heldCases) {
+        const int at = own->IndexOf(loadCase);
+        if (at >= 0)
+            return (m_calculatedCases ? m_calculatedCases->GetCount() : 0) + m_underWay.casesBefore + at;
+    }
     const std::vector<CLastQvRec*> cases = GetAllCalculatedCases();
     const auto at = std::find(cases.begin(), cases.end(), loadCase);
     return at == cases.end() ? -1 : static_cast<int>(at - cases.begin());

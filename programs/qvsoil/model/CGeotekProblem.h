@@ -278,6 +278,15 @@ protected:
     int m_kind = -1;
     bool m_bWarningShown = false; // not stored
     const std::vector<CLastQvRec*>* m_heldCases = nullptr; // not stored
+    // While the combinations are calculated: the one under way and how many
+    // calculated cases the combinations before it own, so that a case it
+    // makes finds its place without a list of all the cases.
+    struct CombinationUnderWay {
+        const CKombGeoRec* combination = nullptr;
+        int casesBefore = 0;
+    };
+    CombinationUnderWay m_underWay; // not stored
+    class UnderWayScope;
     std::string m_keptBarModel;                            // not stored
     bool m_barModelNew = false;                            // not stored
     bool m_barModelKeptForRun = false;                     // not stored

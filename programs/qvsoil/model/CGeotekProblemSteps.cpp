@@ -67,6 +67,27 @@ bool CGeotekProblem::HasCombinationOfKind(int kind) const
 
 // The loop over the combinations.
 
+// The combination under way for the loop, none after it.
+class CGeotekProblem::UnderWayScope {
+public:
+    explicit UnderWayScope(CombinationUnderWay& underWay) : m_underWay(underWay) { m_underWay = CombinationUnderWay(); }
+    ~UnderWayScope() { m_underWay = CombinationUnderWay(); }
+    UnderWayScope(const UnderWayScope&) = delete;
+    UnderWayScope& operator=(const UnderWayScope&) = delete;
+    // The cases of the combination before it count from now on.
+    void Start(const CKombGeoRec* combination) const
+    {
+        if (const CKombGeoRec* previous = m_underWay.combination) {
+            const CQvRecordList* cases = previous->GetCalculatedCases();
+            m_underWay.casesBefore += cases ? cases->GetCount() : 0;
+        }
+        m_underWay.combination = combination;
+    }
+
+private:
+    CombinationUnderWay& m_underWay;
+};
+
 bool CGeotekProblem::CalculateCombinations()
 {
     m_bWarningShown = false;
@@ -78,7 +99,9 @@ bool CGeotekProblem::CalculateCombinations()
     // The results stand in the order of their combinations: the search for
     // the next goes on from the last one found.
     POSITION cursor = m_stability ? m_stability->GetHeadPosition() : nullptr;
+    const UnderWayScope underWay(m_underWay);
     for (CKombGeoRec* combination : RecordsOf<CKombGeoRec>(m_combinations)) {
+        underWay.Start(combination);
         const int kind = combination->GetKind();
         if (!IsCombinationKindNeeded(kind))
             continue;

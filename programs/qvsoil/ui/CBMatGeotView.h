@@ -4,7 +4,7 @@
 // whichever edition.
 #pragma once
 
-#include "statics/ui/concrete/CConcreteMaterialView.h"
+#include "concrete/ui/CConcreteMaterialView.h"
 #include "programs/qvsoil/model/CBMatGeotInfo.h"
 
 // The soil program's controls of the material form and their layout columns.

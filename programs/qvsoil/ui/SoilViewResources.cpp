@@ -4,7 +4,7 @@
 // never shows both.
 #include "programs/qvsoil/ui/SoilViewResources.h"
 
-#include "statics/ui/concrete/ConcreteMaterialTemplate.h"
+#include "concrete/ui/ConcreteMaterialTemplate.h"
 
 #include "programs/qvsoil/ui/CBMatGeotView.h"
 #include "programs/qvsoil/ui/CGJordStotteView.h"

@@ -1,9 +1,9 @@
 #include "programs/qvstat/shell/CQvStatApp.h"
 
 #include "programs/qvstat/shell/CMainFrame.h"
-#include "programs/qvstat/shell/CQvStatBjelkeTreeCView.h"
-#include "programs/qvstat/shell/CQvStatDoc.h"
 #include "programs/qvstat/shell/StatResources.h"
+#include "programs/qvstat/ui/CQvStatBjelkeTreeCView.h"
+#include "programs/qvstat/ui/CQvStatDoc.h"
 
 IMPLEMENT_DYNAMIC(CQvStatApp, CBjelkeApp)
 

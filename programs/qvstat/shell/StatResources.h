@@ -1,8 +1,10 @@
 // The resources of the statics program: its ids, texts, menus, keys, tool
-// bars, bitmaps and icons.
+// bars, bitmaps and icons (the ids its document and windows use are the
+// views').
 #pragma once
 
 #include "platform/base/WinTypes.h"
+#include "programs/qvstat/ui/StatUiResources.h"
 
 // Registers every string table the program loads, in order: the libraries'
 // tables (the framework's and the statics'), then the program's own. The
@@ -20,20 +22,12 @@ constexpr int QST_MODULE_ID = 2;
 constexpr int QST_NORM_ID = 1;
 constexpr int QST_APP_FLAGS = 4;
 constexpr int QST_PROGRAM_VERSION = 622;
-// Files older than this keep no calculated results.
-constexpr int QST_FIRST_VERSION_WITH_RESULTS = 611;
 
 // Menus, templates, tool bars, bitmaps and icons.
 constexpr UINT IDR_MAINFRAME = 2;    // menu without a document; the main frame, its icon and tool bar
 constexpr UINT IDR_QVSTATTYPE = 3;   // the main template; menu with a document; the documents' icon
 constexpr UINT IDB_SPLASH = 4;
 constexpr UINT IDR_GRAPHICS_TOOLBAR = 100; // the tools of the graphic beam and load editor
-constexpr UINT IDR_TREE_MENU = 172;        // "Tremenu"
-constexpr UINT IDB_TREE_IMAGES = 171;      // 16 x 16, mask colour 0x808000
-constexpr UINT IDB_CHECK_IMAGES = 174;     // the print-contents tree's check boxes
-constexpr COLORREF QST_IMAGE_MASK = 0x808000;
-constexpr int QST_IMAGE_SIZE = 16;
-constexpr int QST_IMAGE_GROWTH = 4;
 
 // Bars of the main frame.
 constexpr UINT IDW_QST_MAIN_TOOLBAR = 0xE800;

@@ -3,7 +3,6 @@
 // input record of the document's element kind is stored, and no results.
 #include "programs/rozezud/model/CDiskDoc.h"
 
-#include "programs/rozezud/model/DesignInputChecks.h"
 #include "programs/rozezud/model/InputRanges.h"
 #include "programs/rozezud/model/RozezudStrings.h"
 

@@ -11,6 +11,7 @@
 #include "platform/base/CMemFile.h"
 #include "platform/base/COleDataObject.h"
 #include "platform/base/COleDataSource.h"
+#include "platform/testsupport/TestSupport.h"
 #include "statics/model/CEgenLastKBRec.h"
 #include "statics/model/CGenGeomInfo.h"
 #include "statics/model/CGenMatKBRec.h"
@@ -220,17 +221,6 @@ COleDataObject Clipboard()
     return data;
 }
 
-std::vector<BYTE> ClipboardBytes(StaticsFormat format)
-{
-    COleDataObject data;
-    EXPECT_TRUE(data.AttachClipboard());
-    const std::unique_ptr<CFile> file(data.GetFileData(static_cast<CLIPFORMAT>(StaticsClipboardFormat(format))));
-    std::vector<BYTE> bytes(file ? file->GetLength() : 0);
-    if (file && !bytes.empty())
-        file->Read(bytes.data(), static_cast<UINT>(bytes.size()));
-    return bytes;
-}
-
 void PutBytes(StaticsFormat format, const std::vector<BYTE>& bytes)
 {
     CSharedFile file;
@@ -355,7 +345,7 @@ TEST(Clipboard, APayloadThatCannotBeReadChangesNothing)
         BeamModel source;
         BuildSource(source);
         ASSERT_TRUE(p.copy(source));
-        const std::vector<BYTE> whole = ClipboardBytes(p.format);
+        const std::vector<BYTE> whole = ClipboardBytes(StaticsClipboardFormat(p.format));
         ASSERT_GT(whole.size(), 8u);
         std::vector<BYTE> negative = whole;
         for (int i = 0; i < 4; ++i)

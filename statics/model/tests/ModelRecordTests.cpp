@@ -4,6 +4,7 @@
 // record-type id.
 #include "BeamModel.h"
 
+#include "platform/testsupport/TestSupport.h"
 #include "statics/model/CAppAdministrator.h"
 #include "statics/model/CGenMatKBRec.h"
 #include "statics/model/CKombQvRec.h"
@@ -20,11 +21,6 @@
 #include <string>
 
 namespace {
-
-std::string ClassOf(const CObject* object)
-{
-    return object ? object->GetRuntimeClass()->m_lpszClassName : "(none)";
-}
 
 // The class of the record the list makes for the kind, made and dropped.
 std::string RecordClassOf(CQvRecordList* list, int kind = -1, int fieldId = -1)

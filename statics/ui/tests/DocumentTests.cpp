@@ -5,6 +5,7 @@
 #include "platform/base/CFile.h"
 #include "platform/base/SafeSaveFile.h"
 #include "platform/base/StandardIds.h"
+#include "platform/testsupport/TestSupport.h"
 #include "statics/model/CStavQvElem.h"
 #include "statics/ui/CBjelkeDocument.h"
 
@@ -13,12 +14,6 @@
 #include <string>
 
 namespace {
-
-std::string FileText(LPCTSTR path)
-{
-    std::ifstream in(VkaloSystemPath(path), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 using StaticsDocument = StatikkProgram;
 

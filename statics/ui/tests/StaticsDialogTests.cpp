@@ -12,6 +12,7 @@
 #include "framework/ui/CSpreadControl.h"
 #include "platform/base/StandardIds.h"
 #include "platform/gdi/CClientDC.h"
+#include "platform/testsupport/FormControls.h"
 #include "platform/testsupport/OpenDialog.h"
 #include "statics/model/CKSnittDelKBRec.h"
 #include "statics/model/CKombKBRec.h"
@@ -31,22 +32,6 @@
 namespace {
 
 using Texts = std::vector<CString>;
-
-// The dark pixels a control shows.
-int DarkPixels(CWnd* control)
-{
-    CRect client;
-    control->GetClientRect(&client);
-    CClientDC dc(control);
-    int dark = 0;
-    for (int y = 0; y < client.Height(); ++y) {
-        for (int x = 0; x < client.Width(); ++x) {
-            const COLORREF pixel = dc.GetPixel(x, y);
-            dark += GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 200 ? 1 : 0;
-        }
-    }
-    return dark;
-}
 
 // Saves the dialog's picture and tells whether every text fits.
 void Picture(CWnd* dialog, const char* name)

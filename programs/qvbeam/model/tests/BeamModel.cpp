@@ -259,18 +259,6 @@ bool ToClipboard(COleDataSource* data)
     return true;
 }
 
-std::vector<BYTE> ClipboardBytes(BeamFormat format)
-{
-    COleDataObject data;
-    data.AttachClipboard();
-    CFile* file = data.GetFileData(static_cast<CLIPFORMAT>(BeamClipboardFormat(format)));
-    std::vector<BYTE> bytes(file ? file->GetLength() : 0);
-    if (file && !bytes.empty())
-        file->Read(bytes.data(), static_cast<UINT>(bytes.size()));
-    delete file;
-    return bytes;
-}
-
 void PutBytes(BeamFormat format, const std::vector<BYTE>& bytes)
 {
     CSharedFile file;

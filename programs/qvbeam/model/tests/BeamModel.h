@@ -106,10 +106,9 @@ struct PrintedReport {
 };
 PrintedReport PrintReport(BeamModel& model, const std::function<void(CVrkPrintFile&)>& print);
 
-// The clipboard: a data source put on it, the bytes of a format on it, and
-// bytes put on it under a format.
+// The clipboard: a data source put on it, and bytes put on it under a
+// format.
 bool ToClipboard(COleDataSource* data);
-std::vector<BYTE> ClipboardBytes(BeamFormat format);
 void PutBytes(BeamFormat format, const std::vector<BYTE>& bytes);
 
 // The document file of a beam model of an older program, whose root record

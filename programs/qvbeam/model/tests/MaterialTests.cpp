@@ -10,6 +10,8 @@
 #include "concrete/members/CRissdataQvRec.h"
 #include "framework/model/CVrkPrintFile.h"
 #include "framework/model/testmodel/SpoolDump.h"
+#include "platform/base/Cp1252.h"
+#include "platform/testsupport/SourceFiles.h"
 #include "statics/model/CEnkLastQvRec.h"
 #include "platform/base/COleDataObject.h"
 #include "programs/qvbeam/model/BeamClipboard.h"
@@ -111,11 +113,11 @@ TEST(BeamMaterial, TheMaterialBlockPrintsTheSameEveryRecordAndArgument)
         int sixth;
         float density;
         bool derived;
-        const char* digest;
+        const char* printout; // in tests/printouts
     } cases[] = {
-        {1, 2100, true, "cfce7ea5bcdc31fe"},  {1, 2400, true, "cc5562333ff1f738"},
-        {0, 2400, true, "d78b5ba8b180def9"},  {1, 2400, false, "2cb68828aaa03f4e"},
-        {0, 2100, false, "9877f928aa48dd61"},
+        {1, 2100, true, "material-6th-2100-derived.txt"},  {1, 2400, true, "material-6th-2400-derived.txt"},
+        {0, 2400, true, "material-5th-2400-derived.txt"},  {1, 2400, false, "material-6th-2400.txt"},
+        {0, 2100, false, "material-5th-2100.txt"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.sixth << " " << c.density << " " << c.derived);
@@ -131,7 +133,8 @@ TEST(BeamMaterial, TheMaterialBlockPrintsTheSameEveryRecordAndArgument)
         material->PrintData(file, c.derived);
         const std::string dump = SpoolDumpFrom(file, "Materialdata");
         ASSERT_FALSE(dump.empty());
-        EXPECT_EQ(SpoolDumpDigest(dump), c.digest) << dump;
+        const std::string expected = SourceFileText(std::string("programs/qvbeam/model/tests/printouts/") + c.printout);
+        EXPECT_EQ(Cp1252ToUtf8(dump), expected);
     }
 }
 

@@ -46,7 +46,7 @@ TEST(GeneralDataClipboard, TheRowGoesOverAndACutPayloadChangesNothing)
     ASSERT_TRUE(BeamModel::Type(source, 7, 16.0f));
     ASSERT_TRUE(BeamModel::TypeInt(source, GA_PROPOSAL_MODE, GA_NO_PROPOSAL));
     ASSERT_TRUE(ToClipboard(source->CopyToClipboard()));
-    const std::vector<BYTE> bytes = ClipboardBytes(BeamFormat::kGenArmering);
+    const std::vector<BYTE> bytes = ClipboardBytes(BeamClipboardFormat(BeamFormat::kGenArmering));
     ASSERT_FALSE(bytes.empty());
 
     BeamModel to;

@@ -312,9 +312,9 @@ TEST(BeamBars, TheListsGoThroughTheClipboardAndADamagedPayloadChangesNothing)
     group->SetFromGenerator(20, 4, 550, 0, 500, 9000, 1, 0.5f, 1.0f);
     from.AddStirrups(from.Span(1), 0, 5000)->SetFromGenerator(from.Span(1), 12, 4, 30, 150, 0, 5000);
     ASSERT_TRUE(ToClipboard(from.run->GetBottomBars()->CopyToClipboard()));
-    const std::vector<BYTE> bars = ClipboardBytes(BeamFormat::kBottomBeamBars);
+    const std::vector<BYTE> bars = ClipboardBytes(BeamClipboardFormat(BeamFormat::kBottomBeamBars));
     ASSERT_TRUE(ToClipboard(from.run->GetStirrups()->CopyToClipboard()));
-    const std::vector<BYTE> stirrups = ClipboardBytes(BeamFormat::kStirrups);
+    const std::vector<BYTE> stirrups = ClipboardBytes(BeamClipboardFormat(BeamFormat::kStirrups));
 
     Beam to;
     to.AddBars(to.run->GetBottomBars(), 100, 200);

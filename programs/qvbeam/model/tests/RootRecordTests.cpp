@@ -9,6 +9,7 @@
 #include "concrete/members/CBRBjeTGQvRec.h"
 #include "concrete/members/CBetTGQvRec.h"
 #include "concrete/members/CKGenArmQvRec.h"
+#include "platform/testsupport/TestSupport.h"
 #include "statics/model/CQvTverrElem.h"
 #include "platform/base/CArchiveException.h"
 #include "framework/model/CQvChangeView.h"
@@ -28,15 +29,6 @@
 #include <memory>
 #include <string>
 #include <utility>
-
-namespace {
-
-std::string ClassOf(const CObject* object)
-{
-    return object ? object->GetRuntimeClass()->m_lpszClassName : "null";
-}
-
-} // namespace
 
 TEST(BeamRootRecord, OwnsItsListsInOrderWithTheirFaces)
 {
@@ -84,7 +76,7 @@ TEST(BeamRootRecord, MakesTheListOfEveryTypeOfTheModel)
         {1316, "CArmSnittList"},   {1324, "CKLArmSKBListe"},  {1325, "CKLArmSKBListe"},  {1327, "CKLArmSKBListe"},
         {1326, "CKLArmBKBListe"},  {135, "CQvRecordList"},    {222, "CQvRecordList"},    {277, "CQvRecordList"},
         {1313, "CQvRecordList"},   {1315, "CQvRecordList"},   {1341, "CQvRecordList"},   {1346, "CQvRecordList"},
-        {112, "CTverrGeomKBList"}, {115, "CKnuteOpplKBList"}, {125, "null"},
+        {112, "CTverrGeomKBList"}, {115, "CKnuteOpplKBList"}, {125, "(none)"},
     };
     for (const auto& [typeId, name] : cases) {
         SCOPED_TRACE(typeId);
@@ -92,7 +84,7 @@ TEST(BeamRootRecord, MakesTheListOfEveryTypeOfTheModel)
         EXPECT_EQ(ClassOf(list.get()), name);
     }
     const std::pair<int, const char*> administrators[] = {
-        {111, "CAppAdmKBetStav"}, {113, "CAppAdmKBetTverr"}, {115, "null"}};
+        {111, "CAppAdmKBetStav"}, {113, "CAppAdmKBetTverr"}, {115, "(none)"}};
     for (const auto& [typeId, name] : administrators) {
         std::unique_ptr<CAppAdministrator> administrator(model.run->CreateAdministrator(typeId));
         EXPECT_EQ(ClassOf(administrator.get()), name) << typeId;

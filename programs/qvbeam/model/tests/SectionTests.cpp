@@ -14,6 +14,7 @@
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/QvSpoolOps.h"
 #include "platform/base/COleDataObject.h"
+#include "platform/testsupport/TestSupport.h"
 #include "programs/qvbeam/model/BeamClipboard.h"
 #include "programs/qvbeam/model/CBDekkTGKBRec.h"
 #include "programs/qvbeam/model/CBTBjeTGKBRec.h"
@@ -32,11 +33,6 @@
 namespace {
 
 constexpr LPCTSTR kPasteFailed = "Dette gikk til @&* @@£$!";
-
-std::string ClassOf(const CObject* object)
-{
-    return object ? object->GetRuntimeClass()->m_lpszClassName : "null";
-}
 
 // A section as the user types it.
 CBetTGQvRec* TypedSection(BeamModel& model, int kind, LPCTSTR name, const std::map<int, float>& values)
@@ -194,7 +190,7 @@ TEST(BeamSections, ADamagedOrForeignPayloadChangesNothing)
     BeamModel model;
     auto* tbeam = dynamic_cast<CBTBjeTGKBRec*>(TypedSection(model, QB_KIND_TBEAM, "T1", {{TT_FLANGE, 180}}));
     ASSERT_TRUE(ToClipboard(tbeam->CopyToClipboard()));
-    const std::vector<BYTE> sound = ClipboardBytes(BeamFormat::kTBeamSection);
+    const std::vector<BYTE> sound = ClipboardBytes(BeamClipboardFormat(BeamFormat::kTBeamSection));
     ASSERT_GT(sound.size(), 8u);
     std::vector<BYTE> cut(sound.begin(), sound.begin() + static_cast<long>(sound.size() / 2));
     std::vector<BYTE> foreign = sound;

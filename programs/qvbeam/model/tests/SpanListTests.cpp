@@ -7,6 +7,7 @@
 #include "concrete/members/CKFlensQvRec.h"
 #include "framework/model/CQvChangeView.h"
 #include "concrete/members/ConcreteListTypes.h"
+#include "platform/testsupport/TestSupport.h"
 #include "programs/qvbeam/model/CBetStavKBList.h"
 #include "programs/qvbeam/model/CStatikkBetStavKB.h"
 #include "programs/qvbeam/model/CStatikkBetTverrKB.h"
@@ -18,11 +19,6 @@
 #include <string>
 
 namespace {
-
-std::string ClassOf(const CObject* object)
-{
-    return object ? object->GetRuntimeClass()->m_lpszClassName : "null";
-}
 
 CBetStavKBList* Spans(const BeamModel& model)
 {

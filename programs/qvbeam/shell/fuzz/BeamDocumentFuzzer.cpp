@@ -16,7 +16,7 @@
 #include "framework/model/testmodel/ModelWalk.h"
 #include "programs/qvbeam/model/fuzz/BeamFuzzModels.h"
 #include "programs/qvbeam/shell/BeamShellResources.h"
-#include "programs/qvbeam/shell/CQvBeamDoc.h"
+#include "programs/qvbeam/ui/CQvBeamDoc.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -7,15 +7,18 @@
 
 #include "concrete/members/ConcreteStrings.h"
 #include "framework/app/CQvMultiDocTemplate.h"
-#include "framework/model/QvCommandIds.h"
 #include "framework/graphics/GraphicsStrings.h"
 #include "framework/model/CoreStrings.h"
+#include "framework/model/QvCommandIds.h"
 #include "framework/model/ReportStrings.h"
+#include "framework/ui/CHelpAllView.h"
 #include "framework/ui/CHelpDockingWnd.h"
 #include "framework/ui/DrawResources.h"
+#include "framework/ui/CQvFormView.h"
 #include "framework/ui/FrameworkUiStrings.h"
 #include "framework/ui/StandardMenus.h"
 #include "framework/ui/UiResources.h"
+#include "framework/ui/tests/SharedPromptsTests.h"
 #include "platform/app/DesktopRegistration.h"
 #include "platform/app/Resources.h"
 #include "platform/base/Clipboard.h"
@@ -25,6 +28,7 @@
 #include "platform/base/WinTypes.h"
 #include "platform/testsupport/DesktopChecks.h"
 #include "platform/testsupport/FormControls.h"
+#include "platform/testsupport/ProgramStringTablesTests.h"
 #include "platform/testsupport/TestSupport.h"
 #include "platform/window/CToolBar.h"
 #include "platform/window/WinMessages.h"
@@ -35,23 +39,25 @@
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
 #include "programs/qvbeam/shell/BeamShellResources.h"
 #include "programs/qvbeam/shell/CMainFrame.h"
-#include "programs/qvbeam/shell/CModelDlg.h"
-#include "programs/qvbeam/shell/CQvBeamDoc.h"
 #include "programs/qvbeam/ui/ArmGrafResources.h"
 #include "programs/qvbeam/ui/BeamTableSketches.h"
 #include "programs/qvbeam/ui/BeamUiResources.h"
 #include "programs/qvbeam/ui/BeamUiStrings.h"
 #include "programs/qvbeam/ui/BendingScheduleUiResources.h"
+#include "programs/qvbeam/ui/CArmGrafFrame.h"
+#include "programs/qvbeam/ui/CBetBjelk3WaySplitter.h"
 #include "programs/qvbeam/ui/CBeamReport.h"
 #include "programs/qvbeam/ui/CBeamSectionTableView.h"
 #include "programs/qvbeam/ui/CBeamSpanTableView.h"
+#include "programs/qvbeam/ui/CModelDlg.h"
+#include "programs/qvbeam/ui/CQvBeamDoc.h"
+#include "programs/qvbeam/ui/CSammenKBSnittGrafView.h"
 #include "programs/qvbeam/ui/CUtilisationFigures.h"
 #include "programs/qvbeam/ui/ReinforcementUiResources.h"
 #include "programs/qvbeam/ui/SectionMarkResources.h"
-#include "programs/qvbeam/ui/CArmGrafFrame.h"
-#include "programs/qvbeam/ui/CSammenKBSnittGrafView.h"
 #include "statics/model/StaticsPrintStrings.h"
 #include "statics/model/StaticsStrings.h"
+#include "statics/ui/StaticsTableIds.h"
 #include "statics/ui/StaticsUiResources.h"
 #include "statics/ui/StaticsUiStrings.h"
 
@@ -90,16 +96,11 @@ TEST_F(Application, ItsIdsVersionAndDocumentExtension)
     EXPECT_STREQ(m_app->m_pszRegistryKey, "KLN\\VKALO\\Zavuda\\QVBEAM_32");
 }
 
-// Every command the programs share shows the shared prompt: no table the
-// program loads gives it a text of its own.
-TEST_F(Application, TheSharedCommandsShowTheSharedPrompts)
+INSTANTIATE_TYPED_TEST_SUITE_P(QvBeam, SharedPrompts, Application);
+
+TEST_F(Application, TheAboutBoxTellsWhatTheProgramDoes)
 {
     ASSERT_TRUE(Start());
-    std::size_t count = 0;
-    const StringTableEntry* prompts = StandardCommandPrompts(count);
-    for (std::size_t i = 0; i < count; ++i)
-        EXPECT_EQ(LoadStringText(prompts[i].id), prompts[i].text) << prompts[i].id;
-    // What the About box tells the program does.
     EXPECT_EQ(LoadStringText(27010), "Beregning og dimensjonering av kontinuerlig rarizevideza");
 }
 
@@ -352,26 +353,67 @@ TEST_F(Application, TheResultTablesTheModelNamesAreInTheProgram)
         EXPECT_NE(CRuntimeClass::FromName(name), nullptr) << name;
 }
 
-// No two string tables the program loads give one id two texts (but 1875, the help of
-// the material, which the statics' general material view and the concrete
-// material view each give a text of their own under that number): which
-// text shows would otherwise hang on the order the tables were loaded in.
-TEST_F(Application, NoTwoOfItsStringTablesGiveAnIdTwoTexts)
+namespace {
+
+struct BeamTables : BeamProgram {
+    static void RegisterEveryTable()
+    {
+        RegisterCoreStrings();
+        RegisterReportStrings();
+        RegisterGraphicsStrings();
+        RegisterFrameworkUiResources();
+        RegisterConcreteStrings();
+        RegisterStaticsStrings();
+        RegisterStaticsPrintStrings();
+        RegisterBeamStrings();
+        RegisterBeamUiResources();
+    }
+    // None: the concrete material view's help has an id of its own.
+    static std::set<UINT> IdsWithTwoTexts() { return {}; }
+};
+
+} // namespace
+
+INSTANTIATE_TYPED_TEST_SUITE_P(QvBeam, ProgramStringTables, BeamTables);
+
+// Each material view tells the help pane its own text: the statics' general
+// material view, which a "Statikkbjelke" shows, that of the stiffnesses; the
+// concrete material view that of the own weight.
+TEST_F(Application, EachMaterialViewShowsItsOwnHelpText)
 {
     ASSERT_TRUE(Start());
-    RegisterCoreStrings();
-    RegisterReportStrings();
-    RegisterGraphicsStrings();
-    RegisterFrameworkUiResources();
-    RegisterConcreteStrings();
-    RegisterStaticsStrings();
-    RegisterStaticsPrintStrings();
-    RegisterBeamStrings();
-    RegisterBeamUiResources();
-    std::set<UINT> ids;
-    for (const StringTableConflict& conflict : StringTableConflicts())
-        ids.insert(conflict.id);
-    EXPECT_EQ(ids, (std::set<UINT>{1875})) << StringTableConflictReport();
+    const CString statics = "\tMaterialdata\n\nElastisitetsmodulen benyttes for å beregne stivheter.";
+    const CString concrete = "\tMaterialdata\n\nSpesifikk tyngde blir benyttet ved beregning av egenvekt.";
+    EXPECT_EQ(LoadStringText(IDS_BJ_HELP_MATERIAL).Left(statics.GetLength()), statics);
+    EXPECT_EQ(LoadStringText(IDS_QB_HELP_MATERIAL).Left(concrete.GetLength()), concrete);
+    // On screen: the title row of the help pane while the material of
+    // each model kind shows.
+    const struct {
+        int model;
+        const char* view;
+        const CString& text;
+    } kinds[] = {
+        {QB_MODEL_STATICS, "CGenMatKBAlfaView", statics},
+        {QB_MODEL_BEAM, "CBetMat2View", concrete},
+        {QB_MODEL_SLAB, "CBetMat2View", concrete},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.model);
+        ASSERT_NE(NewDocument(kind.model), nullptr);
+        Command(ID_BJ_MATERIAL);
+        auto* view = dynamic_cast<CQvFormView*>(Workspace()->GetFirstRightView());
+        ASSERT_NE(view, nullptr);
+        EXPECT_STREQ(view->GetRuntimeClass()->m_lpszClassName, kind.view);
+        view->SetFocus();
+        Process();
+        CHelpDockingWnd& pane = MainFrame()->GetHelpPaneWindow();
+        ASSERT_EQ(pane.GetDescription(), view->GetDrawingInfo());
+        auto* title = dynamic_cast<CHelpAllView*>(pane.GetRowView(2));
+        ASSERT_TRUE(title && title->GetTextWindow());
+        CString shown;
+        title->GetTextWindow()->GetWindowText(shown);
+        EXPECT_EQ(shown.Left(kind.text.GetLength()), kind.text) << shown.c_str();
+    }
 }
 
 // The program's start-up list registers every string table it loads:

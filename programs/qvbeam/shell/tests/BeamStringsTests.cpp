@@ -3,14 +3,16 @@
 #include "platform/testsupport/TestSupport.h"
 #include "programs/qvbeam/model/BeamStrings.h"
 #include "programs/qvbeam/model/BeamTableTexts.h"
+#include "programs/qvbeam/ui/BeamUiResources.h"
 #include "programs/qvbeam/ui/CBeamReport.h"
 
 #include <gtest/gtest.h>
 
 // The texts whose id qvbeam chose itself, the model's, the tables' column
-// texts numbered from IDS_QB_COLUMN_TEXTS on and the report's, stand in its
-// block, the column texts below the report's; the model's load from there
-// (the report's heading is found in the printout by ReportTests).
+// texts numbered from IDS_QB_COLUMN_TEXTS on, the report's and the material
+// view's help text, stand in its block, the column texts below the report's;
+// the model's load from there (the report's heading is found in the printout
+// by ReportTests, the help text on screen by ApplicationTests).
 TEST(BeamStrings, TheProgramsOwnTextsStandInItsBlockAndLoad)
 {
     RegisterBeamStrings();
@@ -29,4 +31,6 @@ TEST(BeamStrings, TheProgramsOwnTextsStandInItsBlockAndLoad)
             }
     EXPECT_GT(columnTexts, 50);
     EXPECT_TRUE(kQvBeamOwnIds.Holds(IDS_QB_REPORT_EXTREMES));
+    EXPECT_TRUE(kQvBeamOwnIds.Holds(IDS_QB_HELP_MATERIAL));
+    EXPECT_NE(IDS_QB_HELP_MATERIAL, IDS_QB_REPORT_EXTREMES);
 }

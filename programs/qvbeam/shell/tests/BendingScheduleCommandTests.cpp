@@ -5,13 +5,14 @@
 #include "platform/base/CFile.h"
 #include "platform/base/MessageBox.h"
 #include "platform/dialog/CFileDialog.h"
+#include "platform/testsupport/TestSupport.h"
 #include "programs/qvbeam/model/CBetBjeBerRec.h"
-#include "programs/qvbeam/model/CBoyeListeKonvRec.h"
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
+#include "programs/qvbeam/model/CBoyeListeKonvRec.h"
 #include "programs/qvbeam/shell/BeamShellResources.h"
-#include "programs/qvbeam/shell/CQvBeamDoc.h"
 #include "programs/qvbeam/ui/BendingScheduleUiResources.h"
 #include "programs/qvbeam/ui/CBoyeListeKonvDial.h"
+#include "programs/qvbeam/ui/CQvBeamDoc.h"
 
 #include <string>
 #include <vector>
@@ -21,16 +22,6 @@ namespace {
 using BeamBendingSchedule = BeamProgram;
 
 // The bytes of a file, empty when it cannot be read.
-std::string FileText(const CString& path)
-{
-    CFile file;
-    if (!file.Open(path, CFile::modeRead))
-        return {};
-    std::string text(file.GetLength(), '\0');
-    text.resize(file.Read(text.data(), static_cast<UINT>(text.size())));
-    return text;
-}
-
 bool Exists(const CString& path)
 {
     CFile file;

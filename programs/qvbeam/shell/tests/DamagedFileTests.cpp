@@ -6,8 +6,9 @@
 #include "BeamProgram.h"
 
 #include "framework/model/testmodel/ModelWalk.h"
+#include "platform/testsupport/SourceFiles.h"
 #include "platform/testsupport/TestSupport.h"
-#include "programs/qvbeam/shell/CQvBeamDoc.h"
+#include "programs/qvbeam/ui/CQvBeamDoc.h"
 
 #include <string>
 #include <vector>
@@ -37,7 +38,7 @@ TEST_F(BeamDamagedFiles, ANumberTypingWouldRefuseTakesItsDefaultAndIsToldOnce)
         SCOPED_TRACE(f.file);
         TestResponder().Reset();
         auto* document = dynamic_cast<CQvBeamDoc*>(
-            OpenFile(TestSourceFile(CString("programs/qvbeam/shell/tests/data/damaged/") + f.file)));
+            OpenFile(SourceFilePath(std::string("programs/qvbeam/shell/tests/data/damaged/") + f.file)));
         ASSERT_NE(document, nullptr);
         int field = -1;
         const CQvRecord* holder = FindNonFiniteNumber(document->GetRootRecord(), field);

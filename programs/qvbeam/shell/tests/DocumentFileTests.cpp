@@ -12,7 +12,7 @@
 #include "programs/qvbeam/model/CBetBjeBerRec.h"
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
 #include "programs/qvbeam/model/CKLArmSKBListe.h"
-#include "programs/qvbeam/shell/CQvBeamDoc.h"
+#include "programs/qvbeam/ui/CQvBeamDoc.h"
 #include "statics/model/CStavKBList.h"
 
 #include <string>

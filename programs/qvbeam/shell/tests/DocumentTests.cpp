@@ -3,12 +3,12 @@
 #include "BeamProgram.h"
 
 #include "framework/model/CQvRecordList.h"
-#include "framework/model/CoreStrings.h"
 #include "framework/model/CQvUndoList.h"
+#include "framework/model/CoreStrings.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
-#include "programs/qvbeam/shell/CQvBeamDoc.h"
+#include "programs/qvbeam/ui/CQvBeamDoc.h"
 #include "statics/model/CStavKBList.h"
 #include "statics/model/CStavQvElem.h"
 

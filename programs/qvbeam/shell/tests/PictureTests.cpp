@@ -10,9 +10,9 @@
 #include "programs/qvbeam/model/CBetBjeBerRec.h"
 #include "programs/qvbeam/shell/BeamShellResources.h"
 #include "programs/qvbeam/shell/CMainFrame.h"
-#include "programs/qvbeam/shell/CModelDlg.h"
-#include "programs/qvbeam/shell/CQvBeamDoc.h"
-#include "programs/qvbeam/shell/CQvBetBjelkeTreeCView.h"
+#include "programs/qvbeam/ui/CModelDlg.h"
+#include "programs/qvbeam/ui/CQvBeamDoc.h"
+#include "programs/qvbeam/ui/CQvBetBjelkeTreeCView.h"
 #include "statics/ui/StaticsUiResources.h"
 
 #include <string>

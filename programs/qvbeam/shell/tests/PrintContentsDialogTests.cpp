@@ -15,8 +15,8 @@
 #include "programs/qvbeam/model/CBetBjeUtsRec.h"
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
 #include "programs/qvbeam/model/CDimFeltValgRec.h"
-#include "programs/qvbeam/shell/CQvBeamDoc.h"
 #include "programs/qvbeam/ui/CBetBjeUtsDial.h"
+#include "programs/qvbeam/ui/CQvBeamDoc.h"
 
 #include <functional>
 #include <string>

@@ -4,13 +4,13 @@
 #include "BeamViewProgram.h"
 
 #include "concrete/members/CBMatQvRec.h"
-#include "statics/ui/concrete/CConcreteMaterialView.h"
-#include "statics/ui/concrete/tests/ConcreteMaterialViewTests.h"
-#include "platform/dialog/DialogTemplate.h"
 #include "concrete/members/CBetTGQvRec.h"
+#include "concrete/ui/CConcreteMaterialView.h"
+#include "concrete/ui/tests/ConcreteMaterialViewTests.h"
 #include "framework/model/QvChangeFlags.h"
 #include "framework/ui/CSpreadControl.h"
 #include "platform/base/StringTable.h"
+#include "platform/dialog/DialogTemplate.h"
 #include "platform/testsupport/TestSupport.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "platform/window/WinMessages.h"
@@ -19,6 +19,7 @@
 #include "programs/qvbeam/ui/CBetMat2View.h"
 #include "statics/model/CTGeomQvRec.h"
 #include "statics/model/CTverrGeomKBList.h"
+#include "statics/ui/StaticsTableIds.h"
 
 #include <gtest/gtest.h>
 
@@ -175,8 +176,9 @@ TEST_F(MaterialView, TheGridFollowsTheStrengthClassOfTheSixthEditionAndTheEditio
 
 TEST_F(MaterialView, TheViewTellsTheHelpPaneTheBeamProgramsMaterialText)
 {
-    // The statics has a material text of the same id; the beam program's
-    // own is the one shown.
+    // The statics' general material view has a material text of its own;
+    // the beam program's stands under an id of its own and is the one shown.
+    EXPECT_NE(IDS_QB_HELP_MATERIAL, IDS_BJ_HELP_MATERIAL);
     EXPECT_EQ(m_view->GetDrawingTitleId(), static_cast<int>(IDS_QB_HELP_MATERIAL));
     ASSERT_NE(m_view->GetDrawingInfo(), nullptr);
     CString text;

@@ -48,17 +48,6 @@ COleDataObject Clipboard()
     return data;
 }
 
-std::vector<BYTE> ClipboardBytes(const char* format)
-{
-    COleDataObject data;
-    EXPECT_TRUE(data.AttachClipboard());
-    const std::unique_ptr<CFile> file(data.GetFileData(static_cast<CLIPFORMAT>(PunchClipboardFormat(format))));
-    std::vector<BYTE> bytes(file ? file->GetLength() : 0);
-    if (file && !bytes.empty())
-        file->Read(bytes.data(), static_cast<UINT>(bytes.size()));
-    return bytes;
-}
-
 void PutPayload(const char* format, const std::vector<BYTE>& bytes)
 {
     CSharedFile file;
@@ -221,7 +210,7 @@ TEST(PunchClipboard, ADamagedPayloadShowsTheFailureAndChangesNothing)
     PunchModel source;
     Customise(source);
     source.run->GetOpenings()->CopyToClipboard()->SetClipboard();
-    std::vector<BYTE> cut = ClipboardBytes(QP_FORMAT_GEOMETRY);
+    std::vector<BYTE> cut = ClipboardBytes(PunchClipboardFormat(QP_FORMAT_GEOMETRY));
     ASSERT_GT(cut.size(), 8u);
     cut.resize(cut.size() - 3);
     const std::vector<BYTE> huge = Payload([](CArchive& ar) { ar << 1000000000 << 600.0f; });

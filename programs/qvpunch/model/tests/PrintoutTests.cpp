@@ -13,6 +13,8 @@
 #include "framework/model/QvPageLayout.h"
 #include "framework/model/testmodel/CRecordingDrawing.h"
 #include "framework/model/testmodel/SpoolDump.h"
+#include "platform/base/Cp1252.h"
+#include "platform/testsupport/SourceFiles.h"
 #include "platform/testsupport/TestSupport.h"
 #include "programs/qvpunch/model/CBMatGjenRec.h"
 #include "programs/qvpunch/model/CGjenUtsRec.h"
@@ -180,13 +182,13 @@ TEST_F(Printout, TheMaterialBlockPrintsTheSameEveryRecordAndArgument)
         float density;
         bool input;
         bool calculated;
-        const char* digest;
+        const char* printout; // in tests/printouts
     } cases[] = {
-        {1, 1900.0f, true, true, "906a1b3c83ef71a7"},
-        {1, 2400.0f, true, true, "0a080bdacdd6152f"},
-        {0, 2400.0f, true, true, "9ca1cd212e8414dd"},
-        {1, 2400.0f, true, false, "c8dcf7827793609d"},
-        {0, 2400.0f, false, true, "461063bff92cacd3"},
+        {1, 1900.0f, true, true, "material-6th-1900-input-calculated.txt"},
+        {1, 2400.0f, true, true, "material-6th-2400-input-calculated.txt"},
+        {0, 2400.0f, true, true, "material-5th-2400-input-calculated.txt"},
+        {1, 2400.0f, true, false, "material-6th-2400-input.txt"},
+        {0, 2400.0f, false, true, "material-5th-2400-calculated.txt"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.sixth << " " << c.density << " " << c.input << c.calculated);
@@ -198,7 +200,8 @@ TEST_F(Printout, TheMaterialBlockPrintsTheSameEveryRecordAndArgument)
         material->PrintMaterial(c.input, c.calculated, file);
         const std::string dump = SpoolDumpFrom(file, "Materialdata");
         ASSERT_FALSE(dump.empty());
-        EXPECT_EQ(SpoolDumpDigest(dump), c.digest) << dump;
+        const std::string expected = SourceFileText(std::string("programs/qvpunch/model/tests/printouts/") + c.printout);
+        EXPECT_EQ(Cp1252ToUtf8(dump), expected);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "concrete/members/ConcreteMaterialFieldStrings.h"
 #include "concrete/members/ConcreteMaterialStrings.h"
 #include "concrete/members/ConcreteStrings.h"
+#include "concrete/members/tests/MaterialFieldTextsTests.h"
 #include "concrete/plates/PlateStrings.h"
 #include "framework/app/CQvMultiDocTemplate.h"
 #include "framework/graphics/GraphicsStrings.h"
@@ -22,11 +23,14 @@
 #include "framework/ui/StandardPictures.h"
 #include "framework/ui/ToolBarStrip.h"
 #include "framework/ui/UiResources.h"
+#include "framework/ui/tests/SharedPromptsTests.h"
+#include "framework/ui/tests/StandardButtonsTests.h"
 #include "platform/app/Resources.h"
 #include "platform/base/Clipboard.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 #include "platform/base/StringTableConflicts.h"
+#include "platform/testsupport/ProgramStringTablesTests.h"
 #include "platform/testsupport/TestSupport.h"
 #include "platform/window/CMenu.h"
 #include "platform/window/CToolBar.h"
@@ -227,53 +231,27 @@ TEST_F(Application, TheToolBarsOfTwentyAndTwelveButtons)
     EXPECT_EQ(docked.Width(), 260);
 }
 
-// Every command the programs share shows the shared prompt: no table the
-// program loads gives it a text of its own.
-TEST_F(Application, TheSharedCommandsShowTheSharedPrompts)
-{
-    ASSERT_TRUE(Start());
-    std::size_t count = 0;
-    const StringTableEntry* prompts = StandardCommandPrompts(count);
-    for (std::size_t i = 0; i < count; ++i)
-        EXPECT_EQ(LoadStringText(prompts[i].id), prompts[i].text) << prompts[i].id;
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(QvPunch, SharedPrompts, Application);
 
-// Each button of a standard command shows the picture the programs share,
-// in its place in the strip; the program's own commands keep their own.
-TEST_F(Application, TheStandardButtonsShowThePicturesTheProgramsShare)
-{
-    ASSERT_TRUE(Start());
-    int count = 0;
-    const UINT* buttons = PunchToolBarButtons(IDR_MAINFRAME, count);
-    std::size_t size = 0;
-    const unsigned char* strip = FindBitmapResource(IDR_MAINFRAME, &size);
-    ASSERT_NE(strip, nullptr);
-    const auto at = [](const unsigned char* file, std::size_t offset) {
-        return static_cast<std::size_t>(file[offset] | file[offset + 1] << 8 | file[offset + 2] << 16);
-    };
-    const std::size_t stripRow = (at(strip, 18) * 3 + 3) & ~std::size_t{3};
-    int picture = 0;
-    int standard = 0;
-    for (const UINT id : std::vector<UINT>(buttons, buttons + count)) {
-        if (id == ID_SEPARATOR)
-            continue;
-        bool shared = false;
-        const std::vector<unsigned char> own =
-            ToolBarStripFile(&id, 1, 0xC0C0C0, 0x202830, [&shared](PixelPicture& p, UINT command) {
-                shared = DrawStandardCommandPicture(p, command);
-            });
-        bool same = true;
-        for (std::size_t row = 0; row < 15; ++row)
-            same = same && std::equal(own.begin() + static_cast<std::ptrdiff_t>(at(own.data(), 10) + row * 48),
-                                      own.begin() + static_cast<std::ptrdiff_t>(at(own.data(), 10) + row * 48 + 48),
-                                      strip + at(strip, 10) + row * stripRow + 48 * static_cast<std::size_t>(picture));
-        EXPECT_EQ(same, shared) << id;
-        standard += shared ? 1 : 0;
-        ++picture;
+namespace {
+
+struct PunchButtons : PunchProgram {
+    static constexpr UINT kToolBar = IDR_MAINFRAME;
+    static std::vector<UINT> Buttons()
+    {
+        int count = 0;
+        const UINT* buttons = PunchToolBarButtons(IDR_MAINFRAME, count);
+        return {buttons, buttons + count};
     }
+    static constexpr PixelPicture::Colour kClear = 0xC0C0C0;
+    static constexpr PixelPicture::Colour kInk = 0x202830;
     // New, open, save, cut, copy, paste, print, preview and calculate.
-    EXPECT_EQ(standard, 9);
-}
+    static constexpr int kStandardButtons = 9;
+};
+
+} // namespace
+
+INSTANTIATE_TYPED_TEST_SUITE_P(QvPunch, StandardButtons, PunchButtons);
 
 TEST_F(Application, TheProjectTreeHasTenItems)
 {
@@ -352,25 +330,27 @@ TEST_F(Application, EveryMessageOfTheCalculationReadsAsItsOwnInTheProgramsTables
     }
 }
 
-// No two string tables the program loads give one id two texts: which
-// text shows would otherwise hang on the order the tables were loaded in.
-TEST_F(Application, NoTwoOfItsStringTablesGiveAnIdTwoTexts)
-{
-    ASSERT_TRUE(Start());
-    RegisterCoreStrings();
-    RegisterReportStrings();
-    RegisterGraphicsStrings();
-    RegisterFrameworkUiResources();
-    RegisterConcreteStrings();
-    RegisterConcreteMaterialFieldStrings();
-    RegisterConcreteMaterialStrings();
-    RegisterPlateStrings();
-    RegisterPunchStrings();
-    std::set<UINT> ids;
-    for (const StringTableConflict& conflict : StringTableConflicts())
-        ids.insert(conflict.id);
-    EXPECT_EQ(ids, (std::set<UINT>{})) << StringTableConflictReport();
-}
+namespace {
+
+struct PunchTables : PunchProgram {
+    static void RegisterEveryTable()
+    {
+        RegisterCoreStrings();
+        RegisterReportStrings();
+        RegisterGraphicsStrings();
+        RegisterFrameworkUiResources();
+        RegisterConcreteStrings();
+        RegisterConcreteMaterialFieldStrings();
+        RegisterConcreteMaterialStrings();
+        RegisterPlateStrings();
+        RegisterPunchStrings();
+    }
+    static std::set<UINT> IdsWithTwoTexts() { return {}; }
+};
+
+} // namespace
+
+INSTANTIATE_TYPED_TEST_SUITE_P(QvPunch, ProgramStringTables, PunchTables);
 
 TEST_F(Application, ItsStartUpRegistersEveryStringTableItLoads)
 {
@@ -396,17 +376,24 @@ TEST_F(Application, ItsStartUpRegistersEveryStringTableItLoads)
               "");
 }
 
+namespace {
+
 // The material's field texts the program shares with the section and the
 // soil programs, beside its own title of the shear bars' yield stress
 // where the others name the stirrups.
-TEST(PunchStringTables, TheMaterialFieldsShowTheSharedTextsAndTheProgramsOwn)
-{
-    RegisterPunchStringTables();
-    const StringTableEntry shown[] = {
-        {1004, "Materialfaktor for zavuda"}, {1006, "GammaC"}, {1010, "GammaS"},
-        {1012, "Zavudakvalitet"}, {1015, "MPa"}, {1018, "Rho"}, {1019, "kg/m3"}, {1022, "fsk"},
-        {1024, "Skjærarmeringens flytegrense"}, {1026, "fskb"}, {1040, "Miljøklasse"},
-        {1112, "Toleranse for plassering av jern vertikalt"},
-    };
-    EXPECT_EQ(LoadedTextsReport(shown), "");
-}
+struct PunchMaterialTexts : testing::Test {
+    static void RegisterStringTables() { RegisterPunchStringTables(); }
+    static std::vector<StringTableEntry> Shown()
+    {
+        return {
+            {1004, "Materialfaktor for zavuda"}, {1006, "GammaC"}, {1010, "GammaS"},
+            {1012, "Zavudakvalitet"}, {1015, "MPa"}, {1018, "Rho"}, {1019, "kg/m3"}, {1022, "fsk"},
+            {1024, "Skjærarmeringens flytegrense"}, {1026, "fskb"}, {1040, "Miljøklasse"},
+            {1112, "Toleranse for plassering av jern vertikalt"},
+        };
+    }
+};
+
+} // namespace
+
+INSTANTIATE_TYPED_TEST_SUITE_P(QvPunch, MaterialFieldTexts, PunchMaterialTexts);

@@ -18,6 +18,8 @@
 #include "framework/model/testmodel/SpoolDump.h"
 #include "platform/base/COleDataObject.h"
 #include "platform/base/COleDataSource.h"
+#include "platform/base/Cp1252.h"
+#include "platform/testsupport/SourceFiles.h"
 #include "platform/testsupport/TestSupport.h"
 #include "programs/qvsect/model/CBDVegTGB1Rec.h"
 #include "programs/qvsect/model/CBDekkTGB1Rec.h"
@@ -243,13 +245,13 @@ TEST(Materials, TheMaterialBlockPrintsTheSameEveryRecordAndArgument)
         float density;
         bool input;
         bool calculated;
-        const char* digest;
+        const char* printout; // in tests/printouts
     } cases[] = {
-        {1, 1900.0f, true, true, "d296d5c8fdd5d287"},
-        {1, 2400.0f, true, true, "e17dd8291aada291"},
-        {0, 2400.0f, true, true, "7e32992d7bdd364f"},
-        {1, 2400.0f, true, false, "f2a21681d5d369af"},
-        {0, 2400.0f, false, true, "9ebb1bb51b03b32f"},
+        {1, 1900.0f, true, true, "material-6th-1900-input-calculated.txt"},
+        {1, 2400.0f, true, true, "material-6th-2400-input-calculated.txt"},
+        {0, 2400.0f, true, true, "material-5th-2400-input-calculated.txt"},
+        {1, 2400.0f, true, false, "material-6th-2400-input.txt"},
+        {0, 2400.0f, false, true, "material-5th-2400-calculated.txt"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.sixth << " " << c.density << " " << c.input << c.calculated);
@@ -259,7 +261,8 @@ TEST(Materials, TheMaterialBlockPrintsTheSameEveryRecordAndArgument)
         material->Print(print.file, c.input, c.calculated);
         const std::string dump = SpoolDumpFrom(print.file, "Materialdata");
         ASSERT_FALSE(dump.empty());
-        EXPECT_EQ(SpoolDumpDigest(dump), c.digest) << dump;
+        const std::string expected = SourceFileText(std::string("programs/qvsect/model/tests/printouts/") + c.printout);
+        EXPECT_EQ(Cp1252ToUtf8(dump), expected);
     }
 }
 

@@ -102,17 +102,6 @@ std::vector<BYTE> Payload(const std::function<void(CArchive&)>& write)
     return file.Detach();
 }
 
-std::vector<BYTE> ClipboardBytes(const char* format)
-{
-    COleDataObject data;
-    EXPECT_TRUE(data.AttachClipboard());
-    const std::unique_ptr<CFile> file(data.GetFileData(static_cast<CLIPFORMAT>(QvClipboardFormat(format))));
-    std::vector<BYTE> bytes(file ? file->GetLength() : 0);
-    if (file && !bytes.empty())
-        file->Read(bytes.data(), static_cast<UINT>(bytes.size()));
-    return bytes;
-}
-
 COleDataObject Clipboard()
 {
     COleDataObject data;
@@ -320,7 +309,7 @@ TEST(ReinforcementLists, ADamagedSetChangesNothing)
     source.AddGroup(CM_LIST_GIVEN_BOTTOM, 16.0f, 200.0f, 40.0f);
     source.AddGroup(CM_LIST_GIVEN_TOP, 12.0f, 150.0f, 40.0f);
     dynamic_cast<CBTArmSB1List*>(source.List(CM_LIST_GIVEN_BOTTOM))->CopyToClipboard()->SetClipboard();
-    std::vector<BYTE> cut = ClipboardBytes(format);
+    std::vector<BYTE> cut = ClipboardBytes(QvClipboardFormat(format));
     ASSERT_GT(cut.size(), 8u);
     cut.resize(cut.size() - 3);
     const std::vector<BYTE> huge = Payload([](CArchive& ar) { ar << 1000000000 << 16.0f; });

@@ -8,6 +8,7 @@
 #include "concrete/members/ConcreteMaterialFieldStrings.h"
 #include "concrete/members/ConcreteMaterialStrings.h"
 #include "concrete/members/ConcreteStrings.h"
+#include "concrete/members/tests/MaterialFieldTextsTests.h"
 #include "concrete/plates/PlateStrings.h"
 #include "framework/graphics/GraphicsStrings.h"
 #include "framework/model/CoreStrings.h"
@@ -23,6 +24,7 @@
 #include "platform/base/StringTable.h"
 #include "platform/base/StringTableConflicts.h"
 #include "platform/testsupport/DesktopChecks.h"
+#include "platform/testsupport/ProgramStringTablesTests.h"
 #include "platform/testsupport/TestSupport.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "programs/qvsect/shell/CMainFrame.h"
@@ -209,31 +211,43 @@ TEST_F(SectApplication, EveryMessageOfTheCalculationReadsAsItsOwnInTheProgramsTa
     }
 }
 
-TEST_F(SectApplication, NoTwoOfItsStringTablesGiveAnIdTwoTexts)
-{
-    // Every table the program's start-up list registers, and those of the
-    // libraries it stands on. The statics' tables and the beam programs' colour names use
-    // numbers the section program gives texts of its own (1807 the unit
-    // "mm" of a wall's minimum, 5089 "Målelinje-streker"), so the program
-    // must not load them.
-    ASSERT_TRUE(Start());
-    RegisterCoreStrings();
-    RegisterReportStrings();
-    RegisterGraphicsStrings();
-    RegisterFrameworkUiResources();
-    RegisterConcreteStrings();
-    RegisterConcreteMaterialFieldStrings();
-    RegisterPlateStrings();
-    RegisterSectStrings();
-    RegisterResultHeads();
-    RegisterSectForms();
-    RegisterSectUi();
-    RegisterSectUiStrings();
-    RegisterSectViewStrings();
-    EXPECT_EQ(StringTableConflictReport(), "");
+namespace {
 
-    // A message of the run record (a section's plate check shows them
-    // through it) brings no other table.
+struct SectTables : SectProgram {
+    // The statics' tables and the beam programs' colour names use numbers
+    // the section program gives texts of its own (1807 the unit "mm" of a
+    // wall's minimum, 5089 "Målelinje-streker"), so the program must not
+    // load them.
+    static void RegisterEveryTable()
+    {
+        RegisterCoreStrings();
+        RegisterReportStrings();
+        RegisterGraphicsStrings();
+        RegisterFrameworkUiResources();
+        RegisterConcreteStrings();
+        RegisterConcreteMaterialFieldStrings();
+        RegisterPlateStrings();
+        RegisterSectStrings();
+        RegisterResultHeads();
+        RegisterSectForms();
+        RegisterSectUi();
+        RegisterSectUiStrings();
+        RegisterSectViewStrings();
+    }
+    static std::set<UINT> IdsWithTwoTexts() { return {}; }
+};
+
+} // namespace
+
+INSTANTIATE_TYPED_TEST_SUITE_P(QvSect, ProgramStringTables, SectTables);
+
+// A message of the run record (a section's plate check shows them through
+// it) brings no other table.
+TEST_F(SectApplication, AMessageOfTheRunRecordBringsNoTableThatDisagrees)
+{
+    ASSERT_TRUE(Start());
+    SectTables::RegisterEveryTable();
+    ASSERT_EQ(StringTableConflictReport(), "");
     CMessageBoxResponder boxes;
     IMessageBoxPresenter* previous = SetMessageBoxPresenter(&boxes);
     CZavudaa1QvRec run;
@@ -270,17 +284,24 @@ TEST_F(SectApplication, ItsStartUpListRegistersEveryStringTableItLoads)
               "");
 }
 
+namespace {
+
 // The material's field texts the program shares with the soil and the
 // punching programs, beside its own title of the stirrups' yield stress and
 // its own texts next to them.
-TEST(SectStringTables, TheMaterialFieldsShowTheSharedTextsAndTheProgramsOwn)
-{
-    RegisterSectStringTables();
-    const StringTableEntry shown[] = {
-        {1000, "Materialdata"}, {1004, "Materialfaktor for zavuda"}, {1007, " "},
-        {1016, "Zavudaens spesifikke tyngde"}, {1023, "MPa"}, {1024, "Bøylenes flytegrense"},
-        {1026, "fskb"}, {1028, "Relativ fuktighet"}, {1031, "%"}, {1035, "døgn"},
-        {1040, "Miljøklasse"}, {1104, "Kryptall"}, {1114, "Toleranse"}, {1116, "Dobbeltarmert vegg"},
-    };
-    EXPECT_EQ(LoadedTextsReport(shown), "");
-}
+struct SectMaterialTexts : testing::Test {
+    static void RegisterStringTables() { RegisterSectStringTables(); }
+    static std::vector<StringTableEntry> Shown()
+    {
+        return {
+            {1000, "Materialdata"}, {1004, "Materialfaktor for zavuda"}, {1007, " "},
+            {1016, "Zavudaens spesifikke tyngde"}, {1023, "MPa"}, {1024, "Bøylenes flytegrense"},
+            {1026, "fskb"}, {1028, "Relativ fuktighet"}, {1031, "%"}, {1035, "døgn"},
+            {1040, "Miljøklasse"}, {1104, "Kryptall"}, {1114, "Toleranse"}, {1116, "Dobbeltarmert vegg"},
+        };
+    }
+};
+
+} // namespace
+
+INSTANTIATE_TYPED_TEST_SUITE_P(QvSect, MaterialFieldTexts, SectMaterialTexts);

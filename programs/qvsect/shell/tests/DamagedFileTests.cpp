@@ -5,6 +5,7 @@
 #include "SectProgram.h"
 
 #include "framework/model/testmodel/ModelWalk.h"
+#include "platform/testsupport/SourceFiles.h"
 #include "platform/testsupport/TestSupport.h"
 
 #include <string>
@@ -35,7 +36,7 @@ TEST_F(SectDamagedFiles, ANumberTypingWouldRefuseTakesItsDefaultAndIsToldOnce)
         SCOPED_TRACE(f.file);
         TestResponder().Reset();
         auto* document = dynamic_cast<CQvSectDoc*>(
-            OpenFile(TestSourceFile(CString("programs/qvsect/shell/tests/data/damaged/") + f.file)));
+            OpenFile(SourceFilePath(std::string("programs/qvsect/shell/tests/data/damaged/") + f.file)));
         ASSERT_NE(document, nullptr);
         int field = -1;
         const CQvRecord* holder = FindNonFiniteNumber(document->GetRootRecord(), field);

@@ -4,23 +4,23 @@
 // calculation.
 #include "SectProgram.h"
 
-#include "framework/model/CQvRecordList.h"
 #include "framework/model/CKjoringRecord.h"
-#include "platform/base/CFile.h"
-#include "platform/base/StringTable.h"
-#include "platform/testsupport/WindowsTestSupport.h"
-#include "platform/window/WinMessages.h"
+#include "framework/model/CQvRecordList.h"
 #include "framework/ui/CHelpAllView.h"
 #include "framework/ui/CHelpDockingWnd.h"
 #include "framework/ui/CTreeViewEx.h"
+#include "platform/base/CFile.h"
+#include "platform/base/StringTable.h"
 #include "platform/testsupport/OpenDialog.h"
-#include "programs/qvsect/ui/CBetan3WaySplitter.h"
-#include "programs/qvsect/ui/SectResultViews.h"
-#include "programs/qvsect/ui/SectUiIds.h"
+#include "platform/testsupport/WindowsTestSupport.h"
+#include "platform/window/WinMessages.h"
 #include "programs/qvsect/model/SectKinds.h"
 #include "programs/qvsect/model/SectTypes.h"
 #include "programs/qvsect/shell/CMainFrame.h"
-#include "programs/qvsect/shell/CVelgModellDialog.h"
+#include "programs/qvsect/ui/CBetan3WaySplitter.h"
+#include "programs/qvsect/ui/CVelgModellDialog.h"
+#include "programs/qvsect/ui/SectResultViews.h"
+#include "programs/qvsect/ui/SectUiIds.h"
 
 class SectDocuments : public SectProgram {};
 

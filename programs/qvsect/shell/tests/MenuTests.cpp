@@ -5,6 +5,8 @@
 
 #include "framework/ui/StandardMenus.h"
 #include "framework/ui/StandardPictures.h"
+#include "framework/ui/tests/SharedPromptsTests.h"
+#include "framework/ui/tests/StandardButtonsTests.h"
 #include "platform/app/Resources.h"
 #include "platform/base/StandardIds.h"
 #include "platform/testsupport/ScreenTestChecks.h"
@@ -57,46 +59,20 @@ TEST_F(SectMenus, EachMnemonicOpensItsOwnMenu)
     }
 }
 
-TEST_F(SectMenus, TheSharedCommandsShowTheSharedPrompts)
-{
-    std::size_t count = 0;
-    const StringTableEntry* prompts = StandardCommandPrompts(count);
-    for (std::size_t i = 0; i < count; ++i)
-        EXPECT_EQ(LoadStringText(prompts[i].id), prompts[i].text) << prompts[i].id;
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(QvSect, SharedPrompts, SectProgram);
 
-// Each button of a standard command shows the picture the programs share,
-// in its place in the strip; the program's own commands keep their own.
-TEST_F(SectMenus, TheStandardButtonsShowThePicturesTheProgramsShare)
-{
-    std::size_t size = 0;
-    const unsigned char* strip = FindBitmapResource(IDR_QS_MAINFRAME, &size);
-    ASSERT_NE(strip, nullptr);
-    const auto read = [strip](std::size_t at) {
-        return static_cast<std::size_t>(strip[at] | strip[at + 1] << 8 | strip[at + 2] << 16);
-    };
-    const std::size_t width = read(18);
-    const std::size_t rowBytes = (width * 3 + 3) & ~std::size_t{3};
-    std::size_t picture = 0;
-    int standard = 0;
-    for (const UINT id : kSectMainToolBar) {
-        if (id == 0)
-            continue;
-        std::vector<PixelPicture::Colour> pixels(16 * 15, 0xC0C0C0);
-        PixelPicture expected(pixels, 16, 0, 16, 15, 0x000000);
-        const bool shared = DrawStandardCommandPicture(expected, id);
-        bool same = true;
-        for (std::size_t y = 0; y < 15; ++y)
-            for (std::size_t x = 0; x < 16; ++x) {
-                const unsigned char* bgr = strip + read(10) + (14 - y) * rowBytes + 3 * (16 * picture + x);
-                same = same && (bgr[0] | bgr[1] << 8 | bgr[2] << 16) == static_cast<int>(pixels[y * 16 + x]);
-            }
-        EXPECT_EQ(same, shared) << id;
-        standard += shared ? 1 : 0;
-        ++picture;
-    }
-    EXPECT_EQ(picture * 16, width);
+namespace {
+
+struct SectButtons : SectProgram {
+    static constexpr UINT kToolBar = IDR_QS_MAINFRAME;
+    static std::vector<UINT> Buttons() { return {std::begin(kSectMainToolBar), std::end(kSectMainToolBar)}; }
+    static constexpr PixelPicture::Colour kClear = 0xC0C0C0;
+    static constexpr PixelPicture::Colour kInk = 0x000000;
     // New, open, save, print, preview, undo, redo, calculate and the two
     // helps.
-    EXPECT_EQ(standard, 10);
-}
+    static constexpr int kStandardButtons = 10;
+};
+
+} // namespace
+
+INSTANTIATE_TYPED_TEST_SUITE_P(QvSect, StandardButtons, SectButtons);

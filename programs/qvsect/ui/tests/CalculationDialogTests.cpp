@@ -15,6 +15,7 @@
 #include "platform/base/StandardIds.h"
 #include "platform/dialog/CButton.h"
 #include "platform/gdi/CClientDC.h"
+#include "platform/testsupport/FormControls.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "programs/qvsect/ui/CBetBerDial.h"
 #include "programs/qvsect/ui/SectUiIds.h"
@@ -26,22 +27,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The dark pixels a control shows.
-int DarkPixels(CWnd* control)
-{
-    CRect client;
-    control->GetClientRect(&client);
-    CClientDC dc(control);
-    int dark = 0;
-    for (int y = 0; y < client.Height(); ++y) {
-        for (int x = 0; x < client.Width(); ++x) {
-            const COLORREF pixel = dc.GetPixel(x, y);
-            dark += GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 200 ? 1 : 0;
-        }
-    }
-    return dark;
-}
 
 CBetBerRec* Options(CQvSectDoc* document)
 {

@@ -15,6 +15,7 @@
 #include "framework/model/QvProgram.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CMemFile.h"
+#include "platform/testsupport/TestSupport.h"
 #include "programs/qvsoil/model/CAAStavGeo.h"
 #include "programs/qvsoil/model/CAATverrGeo.h"
 #include "programs/qvsoil/model/CBDekkGeoGeoRec.h"
@@ -31,11 +32,6 @@
 #include <string>
 
 namespace {
-
-std::string ClassOf(const CObject* object)
-{
-    return object ? object->GetRuntimeClass()->m_lpszClassName : "none";
-}
 
 // What a factory makes for a record of the model with the kind in the
 // field given.
@@ -77,8 +73,8 @@ TEST(MemberFactories, AMemberGetsItsStaticsMemberAndEndForcesByModelAndKind)
         {GT_MODEL_FOOTING, CP_KIND_PLATE, ST_LIST_END_FORCES, "CGeoEndKreft1Rec"},
         {GT_MODEL_FOOTING, 3, ST_LIST_COMPANION, "CStatikkStavGeo"},
         {GT_MODEL_FOOTING, 3, ST_LIST_END_FORCES, "CGeoEndKreft1Rec"},
-        {GT_MODEL_FOOTING, CP_KIND_RECT_COLUMN, ST_LIST_STATIONS, "none"},
-        {GT_MODEL_WALL, 3, CM_LIST_BOTTOM_BAR_DATA, "none"},
+        {GT_MODEL_FOOTING, CP_KIND_RECT_COLUMN, ST_LIST_STATIONS, "(none)"},
+        {GT_MODEL_WALL, 3, CM_LIST_BOTTOM_BAR_DATA, "(none)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.model) + "/" + std::to_string(c.kind) + "/" + std::to_string(c.typeId));
@@ -90,7 +86,7 @@ TEST(MemberFactories, AMemberGetsItsStaticsMemberAndEndForcesByModelAndKind)
         const char* made;
     } lists[] = {{ST_LIST_STATIONS, "CQvRecordList"},        {ST_LIST_END_FORCES, "CQvRecordList"},
                  {ST_LIST_COMPANION, "CQvRecordList"},       {CM_LIST_BOTTOM_BAR_DATA, "CKLArmSQvListe"},
-                 {CM_LIST_TOP_BAR_DATA, "CKLArmSQvListe"},   {ST_LIST_SEGMENTS, "none"}};
+                 {CM_LIST_TOP_BAR_DATA, "CKLArmSQvListe"},   {ST_LIST_SEGMENTS, "(none)"}};
     for (const auto& c : lists) {
         SCOPED_TRACE(c.typeId);
         EXPECT_EQ((Made<CAAStavGeo, CStavQvElem>(GT_MODEL_FOOTING, SB_KIND, 3, c.typeId, true)), c.made);
@@ -118,8 +114,8 @@ TEST(MemberFactories, ASectionGetsItsBarGroupsAndMinimumByItsKind)
         {GT_MODEL_FOOTING, CP_KIND_ROUND_COLUMN, CM_LIST_SECTION_MINIMUM, "CBTMinArmSSoylGeoRec"},
         {GT_MODEL_FOOTING, CP_KIND_PLATE, CM_LIST_SECTION_MINIMUM, "CBTMinArmPlateGeoRec"},
         {GT_MODEL_STRIP, 5, CM_LIST_SECTION_MINIMUM, "CBTMinArmGeoRec"},
-        {GT_MODEL_WALL, 3, ST_LIST_CAPACITY_SECTIONS, "none"},
-        {GT_MODEL_WALL, 3, CM_LIST_CAPACITY_RESULTS, "none"},
+        {GT_MODEL_WALL, 3, ST_LIST_CAPACITY_SECTIONS, "(none)"},
+        {GT_MODEL_WALL, 3, CM_LIST_CAPACITY_RESULTS, "(none)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.model) + "/" + std::to_string(c.kind) + "/" + std::to_string(c.typeId));
@@ -127,7 +123,7 @@ TEST(MemberFactories, ASectionGetsItsBarGroupsAndMinimumByItsKind)
     }
     EXPECT_EQ((Made<CAATverrGeo, CQvTverrElem>(GT_MODEL_WALL, TV_KIND, 3, ST_LIST_LOAD_CASE_SECTIONS, true)),
               "CQvRecordList");
-    EXPECT_EQ((Made<CAATverrGeo, CQvTverrElem>(GT_MODEL_WALL, TV_KIND, 3, CM_LIST_GIVEN_TOP, true)), "none");
+    EXPECT_EQ((Made<CAATverrGeo, CQvTverrElem>(GT_MODEL_WALL, TV_KIND, 3, CM_LIST_GIVEN_TOP, true)), "(none)");
 
     // In a model the slab geometry's minimum is the program's, and a
     // section's minimum and bar groups are made by the administrator.

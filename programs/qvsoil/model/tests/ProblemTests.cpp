@@ -57,14 +57,6 @@ CKombGeoRec* AddCombination(SoilModel& model, int kind)
     return combination;
 }
 
-std::vector<CString> ShownTexts()
-{
-    std::vector<CString> texts;
-    for (const MessageBoxRequest& request : TestResponder().Shown())
-        texts.push_back(request.text);
-    return texts;
-}
-
 } // namespace
 
 TEST(Problem, TheListsStandInTheOrderADocumentStoresThem)
@@ -102,7 +94,7 @@ TEST(Problem, TheLoadInputIsCheckedBeforeACalculation)
     CGeotekProblem* problem = model.Problem();
     TestResponder().Reset();
     EXPECT_FALSE(problem->CheckLoadInput(false));
-    EXPECT_EQ(ShownTexts(), (std::vector<CString>{"Det er ikke gitt inn noen lasttilfeller.",
+    EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"Det er ikke gitt inn noen lasttilfeller.",
                                                   "Det er ikke gitt inn noen kombinasjoner."}));
     EXPECT_EQ(TestResponder().Shown()[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONSTOP));
     TestResponder().Reset();
@@ -121,12 +113,12 @@ TEST(Problem, TheLoadInputIsCheckedBeforeACalculation)
     EXPECT_EQ(term->GetRecordPtr(EK_LOAD_CASE), nullptr);
     TestResponder().Reset();
     EXPECT_FALSE(problem->CheckLoadInput(false));
-    EXPECT_EQ(ShownTexts(), (std::vector<CString>{"Det er ikke gitt inn noen lasttilfeller.",
+    EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"Det er ikke gitt inn noen lasttilfeller.",
                                                   "Noen lasttilfeller som inngår i kombinasjoner er blitt slettet."}));
     TestResponder().Reset();
     EXPECT_FALSE(problem->CheckLoadInput(true));
     EXPECT_EQ(ShownTexts(),
-              (std::vector<CString>{"Noen lasttilfeller som inngår i kombinasjoner er blitt slettet."}));
+              (std::vector<std::string>{"Noen lasttilfeller som inngår i kombinasjoner er blitt slettet."}));
 }
 
 TEST(Problem, EveryCombinationHasItsStabilityResult)

@@ -14,6 +14,8 @@
 #include "platform/base/CArchive.h"
 #include "platform/base/COleDataObject.h"
 #include "platform/base/COleDataSource.h"
+#include "platform/base/Cp1252.h"
+#include "platform/testsupport/SourceFiles.h"
 #include "platform/testsupport/TestSupport.h"
 #include "programs/qvsoil/model/CBDekkGeoGeoRec.h"
 #include "programs/qvsoil/model/CBMatGeotRec.h"
@@ -494,13 +496,13 @@ TEST(Material, TheMaterialBlockPrintsTheSameEveryRecordAndArgument)
         float density;
         bool inputs;
         bool derived;
-        const char* digest;
+        const char* printout; // in tests/printouts
     } cases[] = {
-        {1, 1900.0f, true, true, "4a859c89a5130a75"},
-        {1, 2400.0f, true, true, "7ecd5ddbee1eb8df"},
-        {0, 2400.0f, true, true, "e473afef420574ad"},
-        {1, 2400.0f, true, false, "f2a21681d5d369af"},
-        {0, 2400.0f, false, true, "5867d8322125990d"},
+        {1, 1900.0f, true, true, "material-6th-1900-inputs-derived.txt"},
+        {1, 2400.0f, true, true, "material-6th-2400-inputs-derived.txt"},
+        {0, 2400.0f, true, true, "material-5th-2400-inputs-derived.txt"},
+        {1, 2400.0f, true, false, "material-6th-2400-inputs.txt"},
+        {0, 2400.0f, false, true, "material-5th-2400-derived.txt"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.sixth << " " << c.density << " " << c.inputs << c.derived);
@@ -512,6 +514,7 @@ TEST(Material, TheMaterialBlockPrintsTheSameEveryRecordAndArgument)
         EXPECT_EQ(model.run->PrintMaterial(*file, c.inputs, c.derived), 1);
         const std::string dump = SpoolDumpFrom(*file, "Materialdata");
         ASSERT_FALSE(dump.empty());
-        EXPECT_EQ(SpoolDumpDigest(dump), c.digest) << dump;
+        const std::string expected = SourceFileText(std::string("programs/qvsoil/model/tests/printouts/") + c.printout);
+        EXPECT_EQ(Cp1252ToUtf8(dump), expected);
     }
 }

@@ -25,14 +25,6 @@
 
 namespace {
 
-std::vector<std::string> ShownTexts()
-{
-    std::vector<std::string> texts;
-    for (const MessageBoxRequest& request : TestResponder().Shown())
-        texts.emplace_back(static_cast<LPCTSTR>(request.text));
-    return texts;
-}
-
 std::string Text(UINT id)
 {
     return static_cast<LPCTSTR>(LoadStringText(id));

@@ -12,6 +12,7 @@
 #include "platform/base/CFile.h"
 #include "platform/base/StandardIds.h"
 #include "platform/gdi/CClientDC.h"
+#include "platform/testsupport/FormControls.h"
 #include "platform/testsupport/TestSupport.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "programs/qvsoil/shell/CGeot3WaySplitter.h"
@@ -49,22 +50,6 @@ void WriteBytes(const CString& path, const Bytes& bytes)
 {
     std::ofstream out(VkaloSystemPath(path), std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-// The dark pixels a control shows.
-int DarkPixels(CWnd* control)
-{
-    CRect client;
-    control->GetClientRect(&client);
-    CClientDC dc(control);
-    int dark = 0;
-    for (int y = 0; y < client.Height(); ++y) {
-        for (int x = 0; x < client.Width(); ++x) {
-            const COLORREF pixel = dc.GetPixel(x, y);
-            dark += GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 200 ? 1 : 0;
-        }
-    }
-    return dark;
 }
 
 // The footing of the hand calculation: 2000 x 2000, t 500, D 1000, a

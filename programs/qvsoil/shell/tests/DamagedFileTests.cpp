@@ -8,6 +8,7 @@
 #include "SoilProgram.h"
 
 #include "framework/model/testmodel/ModelWalk.h"
+#include "platform/testsupport/SourceFiles.h"
 #include "platform/testsupport/TestSupport.h"
 
 #include <string>
@@ -41,7 +42,7 @@ TEST_F(SoilDamagedFiles, ANumberTypingWouldRefuseTakesItsDefaultAndIsToldOnce)
         SCOPED_TRACE(f.file);
         TestResponder().Reset();
         auto* document = dynamic_cast<CQvSoilDoc*>(
-            OpenFile(TestSourceFile(CString("programs/qvsoil/shell/tests/data/damaged/") + f.file)));
+            OpenFile(SourceFilePath(std::string("programs/qvsoil/shell/tests/data/damaged/") + f.file)));
         ASSERT_NE(document, nullptr);
         int field = -1;
         const CQvRecord* holder = FindNonFiniteNumber(document->GetRootRecord(), field);

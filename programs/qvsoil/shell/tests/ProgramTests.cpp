@@ -5,6 +5,7 @@
 
 #include "concrete/members/ConcreteMaterialFieldStrings.h"
 #include "concrete/members/ConcreteStrings.h"
+#include "concrete/members/tests/MaterialFieldTextsTests.h"
 #include "concrete/plates/PlateStrings.h"
 #include "framework/graphics/GraphicsStrings.h"
 #include "framework/model/CQvUndoList.h"
@@ -17,11 +18,14 @@
 #include "framework/ui/FrameworkUiStrings.h"
 #include "framework/ui/StandardMenus.h"
 #include "framework/ui/UiResources.h"
+#include "framework/ui/tests/SharedPromptsTests.h"
+#include "framework/ui/tests/StandardButtonsTests.h"
 #include "platform/app/DesktopRegistration.h"
 #include "platform/app/Resources.h"
 #include "platform/base/StringTable.h"
 #include "platform/base/StringTableConflicts.h"
 #include "platform/testsupport/DesktopChecks.h"
+#include "platform/testsupport/ProgramStringTablesTests.h"
 #include "platform/testsupport/TestSupport.h"
 #include "platform/testsupport/TestWindowClose.h"
 #include "platform/testsupport/WindowsTestSupport.h"
@@ -108,16 +112,23 @@ TEST_F(SoilProgram, ItsModuleVersionKeyColoursAndFormats)
     EXPECT_EQ(m_app->GetSplashBitmap(), 50u);
 }
 
-// Every command the programs share shows the shared prompt: no table the
-// program loads gives it a text of its own.
-TEST_F(SoilProgram, TheSharedCommandsShowTheSharedPrompts)
-{
-    ASSERT_TRUE(Start());
-    std::size_t count = 0;
-    const StringTableEntry* prompts = StandardCommandPrompts(count);
-    for (std::size_t i = 0; i < count; ++i)
-        EXPECT_EQ(LoadStringText(prompts[i].id), prompts[i].text) << prompts[i].id;
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(QvSoil, SharedPrompts, SoilProgram);
+
+namespace {
+
+struct SoilButtons : SoilProgram {
+    static constexpr UINT kToolBar = IDR_QVSOIL_MAINFRAME;
+    static std::vector<UINT> Buttons() { return {std::begin(kSoilToolBarButtons), std::end(kSoilToolBarButtons)}; }
+    static constexpr PixelPicture::Colour kClear = 0xC0C0C0;
+    static constexpr PixelPicture::Colour kInk = 0x202830;
+    // New, open, save, cut, copy, paste, undo, redo, print, preview and
+    // calculate; the help pane and the About box show the program's own.
+    static constexpr int kStandardButtons = 11;
+};
+
+} // namespace
+
+INSTANTIATE_TYPED_TEST_SUITE_P(QvSoil, StandardButtons, SoilButtons);
 
 TEST(SoilApplication, VersionsAreClassedAsTexts)
 {
@@ -131,26 +142,32 @@ TEST(SoilApplication, VersionsAreClassedAsTexts)
     EXPECT_EQ(CQvSoilApp::GetModelTitle(-1), "Geoteknikk");
 }
 
-TEST_F(SoilProgram, NoTwoOfItsStringTablesGiveAnIdTwoTexts)
-{
-    // Every table the program's start-up list registers, and those of the
-    // libraries it stands on. The statics' messages and combination kinds use numbers the
-    // soil program gives texts of its own (1171 the unit "mm", 1814
-    // "T(kN/m)"), so the program must not load them.
-    ASSERT_TRUE(Start());
-    RegisterCoreStrings();
-    RegisterReportStrings();
-    RegisterGraphicsStrings();
-    RegisterFrameworkUiResources();
-    RegisterConcreteStrings();
-    RegisterConcreteMaterialFieldStrings();
-    RegisterPlateStrings();
-    RegisterSoilStrings();
-    RegisterSoilViewResources();
-    RegisterGeoMemberViewResources();
-    RegisterInputViewResources();
-    EXPECT_EQ(StringTableConflictReport(), "");
-}
+namespace {
+
+struct SoilTables : SoilProgram {
+    // The statics' messages and combination kinds use numbers the soil
+    // program gives texts of its own (1171 the unit "mm", 1814 "T(kN/m)"),
+    // so the program must not load them.
+    static void RegisterEveryTable()
+    {
+        RegisterCoreStrings();
+        RegisterReportStrings();
+        RegisterGraphicsStrings();
+        RegisterFrameworkUiResources();
+        RegisterConcreteStrings();
+        RegisterConcreteMaterialFieldStrings();
+        RegisterPlateStrings();
+        RegisterSoilStrings();
+        RegisterSoilViewResources();
+        RegisterGeoMemberViewResources();
+        RegisterInputViewResources();
+    }
+    static std::set<UINT> IdsWithTwoTexts() { return {}; }
+};
+
+} // namespace
+
+INSTANTIATE_TYPED_TEST_SUITE_P(QvSoil, ProgramStringTables, SoilTables);
 
 TEST_F(SoilProgram, ItsStartUpRegistersEveryStringTableItLoads)
 {
@@ -178,21 +195,28 @@ TEST_F(SoilProgram, ItsStartUpRegistersEveryStringTableItLoads)
               "");
 }
 
+namespace {
+
 // The material's field texts the program shares with the section and the
 // punching programs, beside its own title of the stirrups' yield stress and
 // its own environment and corrosion texts after them.
-TEST(SoilStringTables, TheMaterialFieldsShowTheSharedTextsAndTheProgramsOwn)
-{
-    RegisterSoilStringTables();
-    const StringTableEntry shown[] = {
-        {1000, "Materialdata"}, {1008, "Materialfaktor for stål"}, {1011, " "}, {1014, "C"},
-        {1020, "Strekkarmeringens flytegrense"}, {1024, "Bøylenes flytegrense"}, {1027, "MPa"},
-        {1030, "RH"}, {1032, "Alder ved pålastning"}, {1034, "t0"},
-        {1036, "Miljøklasse"}, {1044, "Korrosjonsømfintlighet"}, {1107, " "}, {1115, "mm"},
-        {1116, "Grenseverdi for karakterisitsk rissvidde"},
-    };
-    EXPECT_EQ(LoadedTextsReport(shown), "");
-}
+struct SoilMaterialTexts : testing::Test {
+    static void RegisterStringTables() { RegisterSoilStringTables(); }
+    static std::vector<StringTableEntry> Shown()
+    {
+        return {
+            {1000, "Materialdata"}, {1008, "Materialfaktor for stål"}, {1011, " "}, {1014, "C"},
+            {1020, "Strekkarmeringens flytegrense"}, {1024, "Bøylenes flytegrense"}, {1027, "MPa"},
+            {1030, "RH"}, {1032, "Alder ved pålastning"}, {1034, "t0"},
+            {1036, "Miljøklasse"}, {1044, "Korrosjonsømfintlighet"}, {1107, " "}, {1115, "mm"},
+            {1116, "Grenseverdi for karakterisitsk rissvidde"},
+        };
+    }
+};
+
+} // namespace
+
+INSTANTIATE_TYPED_TEST_SUITE_P(QvSoil, MaterialFieldTexts, SoilMaterialTexts);
 
 TEST_F(SoilProgram, FileNewAsksTheModelAndTheContents)
 {

@@ -7,13 +7,13 @@
 //   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVKALO_BUILD_BENCH=ON &&
 //   cmake --build build-release --target qvstat_bench &&
 //   build-release/programs/qvstat/qvstat_bench
-#include "platform/offscreen/StartupBenchmark.h"
 #include "framework/model/CQvRecordList.h"
 #include "platform/app/AppMessageLoop.h"
+#include "platform/offscreen/StartupBenchmark.h"
 #include "platform/window/CMDIChildWnd.h"
 #include "platform/window/CMDIFrameWnd.h"
 #include "programs/qvstat/shell/CQvStatApp.h"
-#include "programs/qvstat/shell/CQvStatDoc.h"
+#include "programs/qvstat/ui/CQvStatDoc.h"
 #include "statics/model/CEnkLastQvRec.h"
 #include "statics/model/CLastKBRec.h"
 #include "statics/model/CLoadTypes.h"

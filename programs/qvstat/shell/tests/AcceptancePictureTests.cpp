@@ -12,7 +12,7 @@
 #include "platform/testsupport/TestSupport.h"
 #include "platform/window/CPrintInfo.h"
 #include "programs/qvstat/shell/CMainFrame.h"
-#include "programs/qvstat/shell/CQvStatDoc.h"
+#include "programs/qvstat/ui/CQvStatDoc.h"
 #include "statics/model/CStatBjelkQvRec.h"
 #include "statics/ui/CStatBjelk3WaySplitter.h"
 #include "statics/ui/StaticsGraphicWindows.h"

@@ -12,6 +12,7 @@
 #include "framework/ui/CHelpDockingWnd.h"
 #include "framework/ui/DrawResources.h"
 #include "framework/ui/FrameworkUiStrings.h"
+#include "framework/ui/tests/SharedPromptsTests.h"
 #include "framework/ui/StandardMenus.h"
 #include "framework/ui/UiResources.h"
 #include "platform/app/DesktopRegistration.h"
@@ -19,6 +20,7 @@
 #include "platform/base/Clipboard.h"
 #include "platform/testsupport/DesktopChecks.h"
 #include "platform/testsupport/FormControls.h"
+#include "platform/testsupport/ProgramStringTablesTests.h"
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 #include "platform/base/StringTableConflicts.h"
@@ -132,16 +134,7 @@ private:
 
 } // namespace
 
-// Every command the programs share shows the shared prompt: no table the
-// program loads gives it a text of its own.
-TEST_F(Application, TheSharedCommandsShowTheSharedPrompts)
-{
-    ASSERT_TRUE(Start());
-    std::size_t count = 0;
-    const StringTableEntry* prompts = StandardCommandPrompts(count);
-    for (std::size_t i = 0; i < count; ++i)
-        EXPECT_EQ(LoadStringText(prompts[i].id), prompts[i].text) << prompts[i].id;
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(QvStat, SharedPrompts, Application);
 
 TEST_F(Application, ItsIconsAndItsDocumentTypeOnTheDesktop)
 {
@@ -413,24 +406,26 @@ TEST_F(Application, AFailingStepOfTheSettingsFrameworkMainFrameOrItsBarsEndsTheS
     }
 }
 
-// No two string tables the program loads give one id two texts (but 27013, the design
-// code, which the statics program names by NS 3490 alone in place of the
-// framework's title of both codes): which
-// text shows would otherwise hang on the order the tables were loaded in.
-TEST_F(Application, NoTwoOfItsStringTablesGiveAnIdTwoTexts)
-{
-    ASSERT_TRUE(Start());
-    RegisterCoreStrings();
-    RegisterReportStrings();
-    RegisterGraphicsStrings();
-    RegisterFrameworkUiResources();
-    RegisterStaticsStrings();
-    RegisterStaticsPrintStrings();
-    std::set<UINT> ids;
-    for (const StringTableConflict& conflict : StringTableConflicts())
-        ids.insert(conflict.id);
-    EXPECT_EQ(ids, (std::set<UINT>{27013})) << StringTableConflictReport();
-}
+namespace {
+
+struct QvStatTables : QvStatProgram {
+    static void RegisterEveryTable()
+    {
+        RegisterCoreStrings();
+        RegisterReportStrings();
+        RegisterGraphicsStrings();
+        RegisterFrameworkUiResources();
+        RegisterStaticsStrings();
+        RegisterStaticsPrintStrings();
+    }
+    // 27013, the design code, which the statics program names by NS 3490
+    // alone in place of the framework's title of both codes.
+    static std::set<UINT> IdsWithTwoTexts() { return {27013}; }
+};
+
+} // namespace
+
+INSTANTIATE_TYPED_TEST_SUITE_P(QvStat, ProgramStringTables, QvStatTables);
 
 // The program's start-up list registers every string table it loads:
 // neither starting the program nor any library's or the program's own

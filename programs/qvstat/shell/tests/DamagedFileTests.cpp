@@ -4,6 +4,7 @@
 #include "QvStatProgram.h"
 
 #include "framework/model/testmodel/ModelWalk.h"
+#include "platform/testsupport/SourceFiles.h"
 #include "platform/testsupport/TestSupport.h"
 
 #include <string>
@@ -31,7 +32,7 @@ TEST_F(StatDamagedFiles, ANumberTypingWouldRefuseTakesItsDefaultAndIsToldOnce)
         SCOPED_TRACE(f.file);
         TestResponder().Reset();
         auto* document = dynamic_cast<CQvStatDoc*>(
-            OpenFile(TestSourceFile(CString("programs/qvstat/shell/tests/data/damaged/") + f.file)));
+            OpenFile(SourceFilePath(std::string("programs/qvstat/shell/tests/data/damaged/") + f.file)));
         ASSERT_NE(document, nullptr);
         int field = -1;
         const CQvRecord* holder = FindNonFiniteNumber(document->GetRootRecord(), field);

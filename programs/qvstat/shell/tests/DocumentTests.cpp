@@ -16,10 +16,10 @@
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinStyles.h"
 #include "programs/qvstat/shell/CMainFrame.h"
-#include "programs/qvstat/shell/CQvStatBjelkeTreeCView.h"
-#include "programs/qvstat/shell/CQvStatDoc.h"
-#include "programs/qvstat/shell/CStatBjUtsDial.h"
 #include "programs/qvstat/shell/StatResources.h"
+#include "programs/qvstat/ui/CQvStatBjelkeTreeCView.h"
+#include "programs/qvstat/ui/CQvStatDoc.h"
+#include "programs/qvstat/ui/CStatBjUtsDial.h"
 #include "statics/model/CKombKBRec.h"
 #include "statics/model/CStaBjeUtsRec.h"
 #include "statics/model/CStatBjelkQvRec.h"
@@ -104,15 +104,8 @@ TEST_F(QvStatDocument, ANewDocumentHasTheElevenRootListsOnce)
 
 TEST_F(QvStatDocument, FilesBeforeDataVersion611OpenWithoutCalculatedResults)
 {
-    // The rule by the data version of the file read (0: the old format).
-    const struct {
-        int version;
-        bool keeps;
-    } versions[] = {{0, false}, {600, false}, {610, false}, {611, true}, {617, true}, {622, true}};
-    for (const auto& v : versions)
-        EXPECT_EQ(CQvStatDoc::KeepsCalculation(v.version), v.keeps) << v.version;
-
-    // A file of this version keeps the state it was saved with.
+    // A file of this version keeps the state it was saved with (the rule by
+    // the data version is tested with the document in the views' tests).
     ASSERT_TRUE(Start());
     ASSERT_NE(NewDocument(), nullptr);
     BuildBeam({KB_KIND_ULS});

@@ -9,7 +9,7 @@
 #include "QvStatProgram.h"
 
 #include "framework/model/CQvRecordList.h"
-#include "programs/qvstat/shell/CQvStatDoc.h"
+#include "programs/qvstat/ui/CQvStatDoc.h"
 #include "statics/model/CEnkLastQvRec.h"
 #include "statics/model/CForskyFeltKBRec.h"
 #include "statics/model/CKnuteOpplKBElem.h"

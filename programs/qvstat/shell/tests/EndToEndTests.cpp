@@ -19,11 +19,10 @@
 
 #include "framework/model/CQvRecordList.h"
 #include "framework/ui/CSpreadControl.h"
-#include "platform/dialog/CSpreadSheet.h"
-#include "statics/ui/CStatBjelk3WaySplitter.h"
 #include "platform/base/StandardIds.h"
+#include "platform/dialog/CSpreadSheet.h"
 #include "platform/window/WinMessages.h"
-#include "programs/qvstat/shell/CQvStatDoc.h"
+#include "programs/qvstat/ui/CQvStatDoc.h"
 #include "statics/model/CForskyFeltKBRec.h"
 #include "statics/model/CGenMatQvRec.h"
 #include "statics/model/CKnuteOpplKBElem.h"
@@ -39,6 +38,7 @@
 #include "statics/model/CTLastKBSnittRec.h"
 #include "statics/model/StaticsListTypes.h"
 #include "statics/ui/CKombGenererDial.h"
+#include "statics/ui/CStatBjelk3WaySplitter.h"
 
 #include <algorithm>
 #include <cmath>

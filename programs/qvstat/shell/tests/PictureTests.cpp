@@ -9,9 +9,9 @@
 #include "platform/testsupport/TestSupport.h"
 #include "platform/window/WinMessages.h"
 #include "programs/qvstat/shell/CMainFrame.h"
-#include "programs/qvstat/shell/CQvStatBjelkeTreeCView.h"
-#include "programs/qvstat/shell/CQvStatDoc.h"
-#include "programs/qvstat/shell/CStatBjUtsDial.h"
+#include "programs/qvstat/ui/CQvStatBjelkeTreeCView.h"
+#include "programs/qvstat/ui/CQvStatDoc.h"
+#include "programs/qvstat/ui/CStatBjUtsDial.h"
 #include "statics/model/CKombKBRec.h"
 
 #include <string>

@@ -5,8 +5,8 @@
 
 #include "programs/qvstat/shell/CMainFrame.h"
 #include "programs/qvstat/shell/CQvStatApp.h"
-#include "programs/qvstat/shell/CQvStatBjelkeTreeCView.h"
-#include "programs/qvstat/shell/CQvStatDoc.h"
+#include "programs/qvstat/ui/CQvStatBjelkeTreeCView.h"
+#include "programs/qvstat/ui/CQvStatDoc.h"
 #include "statics/ui/testprogram/StaticsProgram.h"
 
 class QvStatProgram : public StaticsProgram<CQvStatApp, CMainFrame, CQvStatDoc, CQvStatBjelkeTreeCView> {

@@ -4,6 +4,7 @@
 // that the report never prints the number.
 #include "RozezudProgram.h"
 
+#include "platform/testsupport/SourceFiles.h"
 #include "platform/testsupport/TestSupport.h"
 #include "programs/rozezud/model/CDiskDoc.h"
 
@@ -20,7 +21,7 @@ TEST_F(RozezudDamagedFiles, ANumberTypingWouldRefuseTakesANewDocumentsValueAndIs
     ASSERT_TRUE(Start());
     TestResponder().Reset();
     auto* document = dynamic_cast<CInputDoc*>(
-        OpenFile(TestSourceFile("programs/rozezud/shell/tests/data/damaged/corbel-gn-1e308.vrz")));
+        OpenFile(SourceFilePath("programs/rozezud/shell/tests/data/damaged/corbel-gn-1e308.vrz")));
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(document->GetDiskDoc()->GetMaterial().Gn, CDiskDoc().GetMaterial().Gn);
     EXPECT_TRUE(document->IsModified());

@@ -12,6 +12,7 @@
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTableConflicts.h"
 #include "platform/testsupport/DesktopChecks.h"
+#include "platform/testsupport/ProgramStringTablesTests.h"
 #include "platform/testsupport/TestSupport.h"
 #include "programs/rozezud/model/RozezudStrings.h"
 #include "programs/rozezud/shell/RozezudResources.h"
@@ -105,14 +106,18 @@ TEST_F(RozezudStart, MainWindowWithACorbelAndAFrameCorner)
     Picture(MainFrame(), "rozezud-main-window");
 }
 
-TEST_F(RozezudStart, NoTwoOfItsStringTablesGiveAnIdTwoTexts)
-{
+namespace {
+
+struct RozezudTables : RozezudProgram {
     // The program's own tables and the calculation's, both in its start-up
     // list.
-    ASSERT_TRUE(Start());
-    RegisterRozezudStrings();
-    EXPECT_EQ(StringTableConflictReport(), "");
-}
+    static void RegisterEveryTable() { RegisterRozezudStrings(); }
+    static std::set<UINT> IdsWithTwoTexts() { return {}; }
+};
+
+} // namespace
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Rozezud, ProgramStringTables, RozezudTables);
 
 // The program's start-up list registers every string table it loads:
 // neither starting the program nor the calculation's or the program's
