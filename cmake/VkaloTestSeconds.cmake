@@ -7,7 +7,8 @@
 set(VKALO_TEST_SHARD_SECONDS 20)
 set(VKALO_TEST_SECONDS
   vkalo_statics_ui_tests=190
-  qvpunch_tests=110
+  qvpunch_tests=55
+  vkalo_qvpunch_ui_tests=55
   qvsect_tests=58
   rozezud_tests=49
   vkalo_framework_app_tests=37

@@ -31,7 +31,7 @@ set(VKALO_UNITY_FOLDERS
   programs/qvbeam/model programs/qvbeam/model/tests
   programs/qvbeam/ui programs/qvbeam/ui/tests
   programs/qvbeam/shell programs/qvbeam/shell/tests
-  programs/qvsoil/ui programs/qvsoil/shell programs/qvsoil/shell/tests
+  programs/qvsoil/ui programs/qvsoil/ui/tests programs/qvsoil/shell programs/qvsoil/shell/tests
   programs/qvsoil/model programs/qvsoil/model/tests
   statics/model statics/ui statics/ui/tests
   concrete/members concrete/members/tests
@@ -74,6 +74,7 @@ set(VKALO_UNITY_SEPARATE
   framework/model/CVrkPrintFile.cpp
   framework/model/CVrkPrintFileGroups.cpp
   framework/model/tests/PrintSpoolTests.cpp
+  framework/ui/BitmapFile.cpp
   framework/ui/CHelpDockingWnd.cpp
   framework/ui/CListOrItemView.cpp
   framework/ui/CObjectListView.cpp
@@ -178,8 +179,8 @@ set(VKALO_UNITY_SEPARATE
   programs/qvsoil/ui/CGStotteTegneInfo.cpp
   programs/qvsoil/ui/CGeoResultView.cpp
   programs/qvsoil/ui/GeoMemberViewResources.cpp
-  programs/qvsoil/shell/SoilShellResources.cpp
-  programs/qvsoil/shell/SoilToolBarImages.cpp
+  programs/qvsoil/ui/SoilShellResources.cpp
+  programs/qvsoil/ui/SoilToolBarImages.cpp
   programs/qvsoil/ui/SoilViewResources.cpp
   programs/qvsoil/model/CGFundProblem.cpp
   programs/qvsoil/model/CGFundProblemOutput.cpp
@@ -209,8 +210,8 @@ set(VKALO_UNITY_SEPARATE
   programs/qvsoil/model/tests/SoilMaterialTests.cpp
   programs/qvsoil/model/tests/StripTests.cpp
   programs/qvsoil/shell/tests/GraphicViewTests.cpp
-  programs/qvsoil/shell/tests/InputViewTests.cpp
-  programs/qvsoil/shell/tests/MaterialViewTests.cpp
+  programs/qvsoil/ui/tests/InputViewTests.cpp
+  programs/qvsoil/ui/tests/MaterialViewTests.cpp
   programs/qvstat/shell/StatBitmaps.cpp
   programs/qvstat/shell/tests/AcceptancePictureTests.cpp
   programs/rozezud/model/CBeregnRozezud.cpp
@@ -232,9 +233,10 @@ set(VKALO_UNITY_SEPARATE
   programs/rozezud/ui/tests/FrameCornerReinforcementTests.cpp
   programs/rozezud/ui/tests/FrameStressFieldTests.cpp
   programs/rozezud/ui/tests/ReportComposerTests.cpp
-  programs/rozezud/shell/CInputFrame.cpp
-  programs/rozezud/shell/CPropGeoRamme.cpp
-  programs/rozezud/shell/InputPictures.cpp
+  programs/rozezud/ui/CInputFrame.cpp
+  programs/rozezud/ui/CPropGeoRamme.cpp
+  programs/rozezud/ui/InputPictures.cpp
+  programs/rozezud/ui/RozezudIcon.cpp
   statics/model/CEnkKombQvRec.cpp
   statics/model/CGenGeomInfo.cpp
   statics/model/CKnutExtForskyKBRec.cpp

@@ -68,7 +68,7 @@ declare -A allowed=(
   [programs/qvpunch/model]="$plates programs/qvpunch/model"
   [programs/rozezud/model]="$base programs/rozezud/model"
   [programs/rozezud/ui]="$face programs/rozezud/model programs/rozezud/ui"
-  [programs/rozezud/shell]="$face programs/rozezud/model programs/rozezud/ui programs/rozezud/shell"
+  [programs/rozezud/shell]="$face framework/ui/BitmapFile.h programs/rozezud/model programs/rozezud/ui programs/rozezud/shell"
 )
 
 # What the tests, fuzz targets and benchmarks of a folder may use besides;

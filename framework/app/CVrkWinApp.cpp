@@ -9,6 +9,7 @@
 #include "platform/app/CDocTemplate.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/window/CFrameWnd.h"
+#include "platform/window/FrameLoading.h"
 #include "platform/app/CRecentFileList.h"
 #include "platform/base/MessageBox.h"
 #include "platform/window/CView.h"
@@ -138,22 +139,8 @@ void CVrkWinApp::RegisterDocumentTypes()
 
 BOOL CVrkWinApp::LoadMainFrame(CFrameWnd* frame, UINT resourceId, DWORD style)
 {
-    // A creation that fails in a step of the frame destroys its window, and
-    // the frame deletes itself with it: it must not be touched then. A frame
-    // that failed otherwise is destroyed here.
-    bool deleted = false;
-    frame->WatchDeletion(&deleted);
-    if (!frame->LoadFrame(resourceId, style)) {
-        if (!deleted) {
-            frame->WatchDeletion(nullptr);
-            if (frame->GetSafeHwnd())
-                frame->DestroyWindow();
-            else
-                delete frame;
-        }
+    if (!LoadFrameOrDelete(frame, resourceId, style))
         return FALSE;
-    }
-    frame->WatchDeletion(nullptr);
     m_pMainWnd = frame;
     return TRUE;
 }

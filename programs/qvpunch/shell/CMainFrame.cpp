@@ -5,7 +5,7 @@
 #include "platform/base/StringTable.h"
 #include "platform/window/WinStyles.h"
 #include "programs/qvpunch/shell/CQvPunchApp.h"
-#include "programs/qvpunch/shell/CQvPunchDoc.h"
+#include "programs/qvpunch/ui/CQvPunchDoc.h"
 #include "programs/qvpunch/ui/PunchResources.h"
 #include "programs/qvpunch/model/CGjenUtsRec.h"
 #include "programs/qvpunch/model/CQvGjennomKjor.h"

@@ -3,14 +3,14 @@
 #include "framework/app/CQvMultiDocTemplate.h"
 #include "framework/app/StartupAfterFirstPaint.h"
 #include "platform/base/StringTable.h"
-#include "programs/qvpunch/shell/CGjen3WaySplitter.h"
+#include "programs/qvpunch/ui/CGjen3WaySplitter.h"
 #include "programs/qvpunch/ui/CGjenGrafiskFrame.h"
 #include "programs/qvpunch/ui/CGjenGrafiskView.h"
-#include "programs/qvpunch/shell/CGjenTreeControlView.h"
+#include "programs/qvpunch/ui/CGjenTreeControlView.h"
 #include "programs/qvpunch/shell/CMainFrame.h"
-#include "programs/qvpunch/shell/CPunchProgram.h"
-#include "programs/qvpunch/shell/CQvPunchDoc.h"
-#include "programs/qvpunch/shell/PunchStringTables.h"
+#include "programs/qvpunch/ui/CPunchProgram.h"
+#include "programs/qvpunch/ui/CQvPunchDoc.h"
+#include "programs/qvpunch/ui/PunchStringTables.h"
 #include "programs/qvpunch/ui/PunchResources.h"
 #include "programs/qvpunch/model/IGjenProgram.h"
 #include "programs/qvpunch/model/PunchClipboard.h"
@@ -20,27 +20,6 @@
 IMPLEMENT_DYNAMIC(CQvPunchApp, CVrkWinApp)
 
 namespace {
-
-// The default colours of the layers, in layer order.
-constexpr COLORREF kDefaultColors[QP_LAYER_COUNT] = {
-    RGB(192, 192, 192), // grid lines
-    RGB(203, 205, 180), // the concrete ("Zavuda")
-    RGB(255, 255, 255), // openings
-    RGB(128, 0, 0),     // load areas
-    RGB(128, 0, 128),   // forces
-    RGB(0, 0, 0),       // outlines
-    RGB(128, 128, 128), // help lines
-    RGB(255, 128, 128), // exceedances
-    RGB(0, 0, 0),       // dimension lines
-    RGB(0, 0, 0),       // dimension texts
-    RGB(128, 128, 128), // axis lines
-    RGB(128, 128, 128), // axis texts
-    RGB(0, 64, 128),    // reinforcing bars
-    RGB(0, 0, 255),     // the highlighted drawing object
-    RGB(0, 0, 255),     // the critical failure line
-    RGB(128, 255, 255), // the window of help information
-    RGB(128, 255, 255), // fields with results
-};
 
 // The main frame's styles: an overlapped window with the document's name
 // in its title.
@@ -83,7 +62,7 @@ UINT CQvPunchApp::GetSplashBitmap() const
 
 COLORREF CQvPunchApp::GetDefaultColor(int index) const
 {
-    return index >= 0 && index < QP_LAYER_COUNT ? kDefaultColors[index] : 0;
+    return PunchDefaultLayerColour(index);
 }
 
 COLORREF CQvPunchApp::GetColor(int kind) const

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "framework/app/CVrkWinApp.h"
+#include "programs/qvpunch/ui/CQvPunchDoc.h"
 #include "programs/qvpunch/ui/PunchLayers.h"
 #include "platform/base/CString.h"
 
@@ -15,7 +16,7 @@
 class CQvMultiDocTemplate;
 class IGjenProgram;
 
-class CQvPunchApp : public CVrkWinApp {
+class CQvPunchApp : public CVrkWinApp, public IPunchDocumentHost {
     DECLARE_DYNAMIC(CQvPunchApp)
 public:
     // The colours, the clipboard formats (in their order), the resources,
@@ -46,7 +47,7 @@ public:
 
     // "Gjennomlokking": the name of the program's documents.
     const CString& GetDocumentName() const { return m_strDocumentName; }
-    void SetDocumentName(const CString& name) { m_strDocumentName = name; }
+    void SetDocumentName(const CString& name) override { m_strDocumentName = name; }
 
     CQvMultiDocTemplate* GetMainDocTemplate() const { return m_pMainTemplate; }
     CQvMultiDocTemplate* GetGraphicTemplate() const { return m_pGraphicTemplate; }

@@ -3,6 +3,7 @@
 #include "programs/qvpunch/ui/PunchLayers.h"
 #include "programs/qvpunch/ui/PunchResources.h"
 
+#include "platform/base/CString.h"
 #include "platform/base/StringTable.h"
 
 #include <cmath>

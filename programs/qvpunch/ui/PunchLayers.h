@@ -1,5 +1,5 @@
-// The colour layers of the punching program's drawings, and the colour the
-// running program gives a layer.
+// The colour layers of the punching program's drawings, their default
+// colours, and the colour the running program gives a layer.
 #pragma once
 
 #include "platform/base/WinTypes.h"
@@ -26,5 +26,7 @@ enum PunchColour : int {
     QP_LAYER_COUNT = 17
 };
 
+// The default colour of a layer (black for an unknown one).
+COLORREF PunchDefaultLayerColour(int layer);
 // The colour of a layer of the running program (black without one).
 COLORREF PunchLayerColour(int layer);

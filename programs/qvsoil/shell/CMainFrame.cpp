@@ -7,9 +7,9 @@
 #include "platform/base/StringTable.h"
 #include "platform/window/CMenu.h"
 #include "platform/window/WinStyles.h"
-#include "programs/qvsoil/shell/SoilShellIds.h"
-#include "programs/qvsoil/shell/SoilShellResources.h"
-#include "programs/qvsoil/shell/CQvSoilDoc.h"
+#include "programs/qvsoil/ui/SoilShellIds.h"
+#include "programs/qvsoil/ui/SoilShellResources.h"
+#include "programs/qvsoil/ui/CQvSoilDoc.h"
 #include "programs/qvsoil/model/CGeotekUtsRec.h"
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 

@@ -7,15 +7,15 @@
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 #include "platform/window/CWnd.h"
-#include "programs/qvsoil/shell/CGeot3WaySplitter.h"
-#include "programs/qvsoil/shell/CGeotTreeControlView.h"
+#include "programs/qvsoil/ui/CGeot3WaySplitter.h"
+#include "programs/qvsoil/ui/CGeotTreeControlView.h"
 #include "programs/qvsoil/model/CGeotekUtsRec.h"
 #include "programs/qvsoil/shell/CMainFrame.h"
-#include "programs/qvsoil/shell/CModelDlg.h"
-#include "programs/qvsoil/shell/CQvSoilDoc.h"
-#include "programs/qvsoil/shell/SoilShellIds.h"
-#include "programs/qvsoil/shell/SoilShellResources.h"
-#include "programs/qvsoil/shell/SoilStringTables.h"
+#include "programs/qvsoil/ui/CModelDlg.h"
+#include "programs/qvsoil/ui/CQvSoilDoc.h"
+#include "programs/qvsoil/ui/SoilShellIds.h"
+#include "programs/qvsoil/ui/SoilShellResources.h"
+#include "programs/qvsoil/ui/SoilStringTables.h"
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 
 #include <cstring>
@@ -85,9 +85,7 @@ int CQvSoilApp::ClassifyVersion(LPCTSTR text)
 
 CString CQvSoilApp::GetModelTitle(int model)
 {
-    if (model >= 0 && model <= 2)
-        return LoadStringText(IDS_QVSOIL_MODEL_BASE + static_cast<UINT>(model));
-    return LoadStringText(IDS_QVSOIL_MODEL_OTHER);
+    return SoilModelTitle(model);
 }
 
 void CQvSoilApp::SetNewDocument(int model, LPCTSTR title)

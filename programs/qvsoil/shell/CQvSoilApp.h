@@ -8,12 +8,13 @@
 
 #include "framework/app/CVrkWinApp.h"
 #include "programs/qvsoil/model/SoilFormats.h"
+#include "programs/qvsoil/ui/CQvSoilDoc.h"
 
 #include <array>
 
 class CCmdUI;
 
-class CQvSoilApp : public CVrkWinApp {
+class CQvSoilApp : public CVrkWinApp, public ISoilNewDocument {
     DECLARE_DYNAMIC(CQvSoilApp)
 public:
     CQvSoilApp();
@@ -45,9 +46,9 @@ public:
     UINT GetFormat(int index) const;
 
     // The model and title of the next new document.
-    int GetNewModel() const { return m_newModel; }
-    const CString& GetNewTitle() const { return m_newTitle; }
-    void SetNewDocument(int model, LPCTSTR title);
+    int GetNewModel() const override { return m_newModel; }
+    const CString& GetNewTitle() const override { return m_newTitle; }
+    void SetNewDocument(int model, LPCTSTR title) override;
     // A new document: with ask, the model dialog first (Cancel ends it).
     void NewDocument(bool ask);
 

@@ -2,8 +2,8 @@
 
 #include "programs/rozezud/shell/CToolBarManager.h"
 #include "programs/rozezud/shell/CToolBarSheet.h"
-#include "programs/rozezud/shell/RozezudIds.h"
-#include "programs/rozezud/shell/WindowPlacementText.h"
+#include "programs/rozezud/ui/RozezudIds.h"
+#include "programs/rozezud/ui/WindowPlacementText.h"
 
 #include "platform/app/CCmdUI.h"
 #include "platform/app/CWinApp.h"

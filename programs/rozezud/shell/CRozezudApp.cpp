@@ -1,18 +1,17 @@
 #include "programs/rozezud/shell/CRozezudApp.h"
 
-#include "programs/rozezud/shell/CAboutDlg.h"
-#include "programs/rozezud/shell/CInputDoc.h"
-#include "programs/rozezud/shell/CInputFrame.h"
-#include "programs/rozezud/shell/CInputView.h"
+#include "programs/rozezud/ui/CAboutDlg.h"
+#include "programs/rozezud/ui/CInputDoc.h"
+#include "programs/rozezud/ui/CInputFrame.h"
+#include "programs/rozezud/ui/CInputView.h"
 #include "programs/rozezud/shell/CMainFrame.h"
-#include "programs/rozezud/shell/RozezudIds.h"
-#include "programs/rozezud/shell/RozezudResources.h"
+#include "programs/rozezud/ui/RozezudIds.h"
+#include "programs/rozezud/ui/RozezudResources.h"
 
 #include "platform/app/CCmdUI.h"
 #include "platform/app/CMultiDocTemplate.h"
 #include "platform/base/StandardIds.h"
-
-int g_nNewElementType = ELEMENT_TYPE_CORBEL;
+#include "platform/window/FrameLoading.h"
 
 BEGIN_MESSAGE_MAP(CRozezudApp, CWinApp)
     ON_COMMAND(ID_NEW_CORBEL, OnNewCorbel)
@@ -43,6 +42,13 @@ CRozezudApp::CRozezudApp()
     RegisterRozezudResources();
 }
 
+int CRozezudApp::GetNewDocumentNumber(int elementType) const
+{
+    if (elementType == ELEMENT_TYPE_CORBEL)
+        return m_nCorbelCount;
+    return elementType == ELEMENT_TYPE_FRAME_CORNER ? m_nFrameCornerCount : 0;
+}
+
 CRozezudApp* CRozezudApp::Get()
 {
     return DynamicDowncast<CRozezudApp>(AfxGetApp());
@@ -59,11 +65,9 @@ BOOL CRozezudApp::InitInstance()
                                            RUNTIME_CLASS(CInputView));
     AddDocTemplate(m_pDocTemplate);
 
-    auto* mainFrame = new CMainFrame;
-    // A frame whose creation fails has deleted itself.
-    if (!mainFrame->LoadFrame(IDR_MAINFRAME, kMainFrameStyle)) {
+    CMainFrame* mainFrame = NewMainFrame();
+    if (!LoadFrameOrDelete(mainFrame, IDR_MAINFRAME, kMainFrameStyle))
         return FALSE;
-    }
     m_pMainWnd = mainFrame;
 
     // The desktop opens .vrz files with the program: their file type, with
@@ -87,6 +91,11 @@ BOOL CRozezudApp::InitInstance()
     if (!fileNamed)
         OnFileNew();
     return TRUE;
+}
+
+CMainFrame* CRozezudApp::NewMainFrame()
+{
+    return new CMainFrame;
 }
 
 CDocument* CRozezudApp::NewDocument(int elementType)

@@ -6,15 +6,12 @@
 #pragma once
 
 #include "platform/app/CWinApp.h"
+#include "programs/rozezud/ui/CInputDoc.h"
 
+class CMainFrame;
 class CMultiDocTemplate;
 
-// The element type of the next new document (1 corbel, 2 frame corner). The
-// new-document commands set it before the document is made; opening a file
-// leaves it as it is.
-extern int g_nNewElementType;
-
-class CRozezudApp : public CWinApp {
+class CRozezudApp : public CWinApp, public IRozezudDocumentNumbers {
 public:
     CRozezudApp();
 
@@ -25,6 +22,9 @@ public:
     // A new untitled, visible document of the element type; null when it
     // could not be made.
     CDocument* NewDocument(int elementType);
+    // The count of the element type's documents made so far: the number in
+    // the new one's title.
+    int GetNewDocumentNumber(int elementType) const override;
 
     CMultiDocTemplate* m_pDocTemplate = nullptr;
     int m_nLastNewType = 0;      // element type of the last new document; drives the check marks
@@ -32,6 +32,10 @@ public:
     int m_nFrameCornerCount = 0; // frame corners made so far (new frame corner, File New)
 
 protected:
+    // The main frame the start loads; a derived application may make
+    // another.
+    virtual CMainFrame* NewMainFrame();
+
     void OnNewCorbel();
     void OnUpdateNewCorbel(CCmdUI* pCmdUI);
     void OnNewFrameCorner();

@@ -1,6 +1,6 @@
 #include "programs/rozezud/shell/CToolBarManager.h"
 
-#include "programs/rozezud/shell/RozezudIds.h"
+#include "programs/rozezud/ui/RozezudIds.h"
 #include "programs/rozezud/shell/ToolBarImages.h"
 
 #include "platform/app/CWinApp.h"

@@ -1,7 +1,7 @@
 #include "programs/rozezud/shell/CToolBarSheet.h"
 
 #include "programs/rozezud/shell/CToolBarManager.h"
-#include "programs/rozezud/shell/RozezudIds.h"
+#include "programs/rozezud/ui/RozezudIds.h"
 
 #include "platform/app/Resources.h"
 #include "platform/base/StandardIds.h"

@@ -3,19 +3,27 @@
 // palette; '.' is the light grey that the tool bars leave transparent.
 #include "programs/rozezud/shell/ToolBarImages.h"
 
-#include "programs/rozezud/shell/BitmapFile.h"
-#include "programs/rozezud/shell/RozezudIds.h"
+#include "framework/ui/BitmapFile.h"
+#include "programs/rozezud/ui/RozezudIds.h"
 
-#include "platform/app/Resources.h"
 #include "platform/base/StandardIds.h"
 
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
 
 constexpr int kWidth = 16;
 constexpr int kHeight = 15;
+
+struct PixelColour {
+    char letter;
+    unsigned char red;
+    unsigned char green;
+    unsigned char blue;
+};
 
 struct ButtonImage {
     UINT command;
@@ -464,10 +472,15 @@ const ButtonImage kImages[] = {
       ".kkkk..........."}},
 };
 
-std::vector<unsigned char>& StripBytes()
+// The colour 0xRRGGBB of a letter; black for a letter outside the palette.
+std::uint32_t LetterColour(char letter)
 {
-    static std::vector<unsigned char> bytes;
-    return bytes;
+    for (const PixelColour& colour : kPalette) {
+        if (colour.letter == letter)
+            return static_cast<std::uint32_t>(colour.red) << 16 | static_cast<std::uint32_t>(colour.green) << 8 |
+                   colour.blue;
+    }
+    return 0;
 }
 
 } // namespace
@@ -484,13 +497,19 @@ int ToolBarImageIndex(UINT command)
 void RegisterToolBarImages()
 {
     static const bool registered = [] {
-        std::vector<std::string> strip(kHeight);
-        for (const ButtonImage& image : kImages) {
-            for (int row = 0; row < kHeight; ++row)
-                strip[static_cast<std::size_t>(row)] += image.rows[row];
+        const int width = kWidth * static_cast<int>(std::size(kImages));
+        std::vector<std::uint32_t> pixels;
+        pixels.reserve(static_cast<std::size_t>(width) * kHeight);
+        for (int row = 0; row < kHeight; ++row) {
+            for (const ButtonImage& image : kImages) {
+                const char* letters = image.rows[row];
+                const std::size_t length = std::strlen(letters);
+                for (std::size_t x = 0; x < kWidth; ++x)
+                    pixels.push_back(x < length ? LetterColour(letters[x]) : 0);
+            }
         }
-        StripBytes() = PixelArtBitmapFile(strip, kPalette, std::size(kPalette));
-        RegisterBitmapResource(IDB_TOOLBAR_IMAGES, StripBytes().data(), StripBytes().size());
+        // 72 dots an inch, as the program's own strip always said.
+        RegisterBitmapFile(IDB_TOOLBAR_IMAGES, RgbBitmapFileBytes(width, kHeight, pixels, 2835));
         return true;
     }();
     (void)registered;

@@ -14,8 +14,8 @@
 #include "framework/model/testmodel/CRecordingDrawing.h"
 #include "framework/model/testmodel/ModelWalk.h"
 #include "programs/qvpunch/model/fuzz/PunchFuzzModels.h"
-#include "programs/qvpunch/shell/CQvPunchDoc.h"
-#include "programs/qvpunch/shell/PunchStringTables.h"
+#include "programs/qvpunch/ui/CQvPunchDoc.h"
+#include "programs/qvpunch/ui/PunchStringTables.h"
 
 #include <cstddef>
 #include <cstdint>

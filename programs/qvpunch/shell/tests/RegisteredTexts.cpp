@@ -1,7 +1,7 @@
 // The string tables the code tested here loads: the program's start-up
 // list, registered once before the first test.
 #include "platform/testsupport/TestSupport.h"
-#include "programs/qvpunch/shell/PunchStringTables.h"
+#include "programs/qvpunch/ui/PunchStringTables.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "framework/model/testmodel/CRecordingDrawing.h"
 #include "framework/model/testmodel/ModelWalk.h"
 #include "programs/qvsoil/model/fuzz/SoilFuzzModels.h"
-#include "programs/qvsoil/shell/CQvSoilDoc.h"
-#include "programs/qvsoil/shell/SoilStringTables.h"
+#include "programs/qvsoil/ui/CQvSoilDoc.h"
+#include "programs/qvsoil/ui/SoilStringTables.h"
 
 #include <cstddef>
 #include <cstdint>

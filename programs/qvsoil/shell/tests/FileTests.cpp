@@ -5,7 +5,7 @@
 #include "SoilProgram.h"
 
 #include "platform/testsupport/TestSupport.h"
-#include "programs/qvsoil/shell/SoilShellIds.h"
+#include "programs/qvsoil/ui/SoilShellIds.h"
 #include "programs/qvsoil/model/CGeotekProblem.h"
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 #include "programs/qvsoil/model/SoilListTypes.h"

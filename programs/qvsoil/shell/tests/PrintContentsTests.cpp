@@ -8,9 +8,9 @@
 #include "platform/testsupport/TestSupport.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "programs/qvsoil/ui/CGeotekUtsDlg.h"
-#include "programs/qvsoil/shell/CQvSoilDoc.h"
+#include "programs/qvsoil/ui/CQvSoilDoc.h"
 #include "programs/qvsoil/ui/InputViewResources.h"
-#include "programs/qvsoil/shell/SoilShellIds.h"
+#include "programs/qvsoil/ui/SoilShellIds.h"
 #include "programs/qvsoil/model/CGeotekUtsRec.h"
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 

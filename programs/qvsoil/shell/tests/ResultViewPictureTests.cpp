@@ -1,15 +1,14 @@
-// Pictures of the stability and bearing result views of each model, and
-// of the figures of a calculated footing (punching perimeter, capacity and
-// crack labels), for a reader's eye. Saved under the test output folder.
+// Pictures of the figures of a calculated footing (punching perimeter,
+// capacity and crack labels), for a reader's eye. Saved under the test
+// output folder.
 #include "SoilProgram.h"
-#include "SoilViewProgram.h"
 
 #include "platform/testsupport/TestSupport.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "programs/qvsoil/ui/CGStabilResultView.h"
-#include "programs/qvsoil/shell/CGeoBasGrafView.h"
-#include "programs/qvsoil/shell/CGeot3WaySplitter.h"
-#include "programs/qvsoil/shell/SoilShellIds.h"
+#include "programs/qvsoil/ui/CGeoBasGrafView.h"
+#include "programs/qvsoil/ui/CGeot3WaySplitter.h"
+#include "programs/qvsoil/ui/SoilShellIds.h"
 #include "programs/qvsoil/model/CGFundProblem.h"
 #include "programs/qvsoil/model/CGeotekBerRec.h"
 #include "programs/qvsoil/model/CKombGeoRec.h"
@@ -20,33 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-
-TEST(ResultViewPictures, TheStabilityAndBearingViewsOfEachModel)
-{
-    SoilViewProgram program;
-    const struct {
-        CRuntimeClass* view;
-        int model;
-        const char* name;
-    } cases[] = {
-        {RUNTIME_CLASS(CGStabilStotteView), GT_MODEL_WALL, "Stabilitet mur"},
-        {RUNTIME_CLASS(CGGrunnbrStotteView), GT_MODEL_WALL, "Grunnbrudd mur"},
-        {RUNTIME_CLASS(CGStabilFundamView), GT_MODEL_FOOTING, "Stabilitet fundament"},
-        {RUNTIME_CLASS(CGGrunnbrFundamView), GT_MODEL_FOOTING, "Grunnbrudd fundament"},
-        {RUNTIME_CLASS(CGStabilStotteView), GT_MODEL_STRIP, "Stabilitet stripe"},
-        {RUNTIME_CLASS(CGGrunnbrStotteView), GT_MODEL_STRIP, "Grunnbrudd stripe"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        CVrkAlfaFormView* view = program.Open(c.view, c.model);
-        ASSERT_NE(view, nullptr);
-        for (int i = 0; i < 5; ++i)
-            ProcessTestEvents();
-        EXPECT_TRUE(TextsThatDoNotFit(*view).empty());
-        SaveViewPicture(*view, (std::string("Resultat ") + c.name + ".png").c_str());
-        program.m_app.CloseAllDocuments(FALSE);
-    }
-}
 
 namespace {
 

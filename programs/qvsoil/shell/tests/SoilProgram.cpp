@@ -5,8 +5,8 @@
 #include "platform/testsupport/UpdateHandlerState.h"
 #include "platform/testsupport/WindowsTestSupport.h"
 #include "platform/window/CMDIChildWnd.h"
-#include "programs/qvsoil/shell/CGeot3WaySplitter.h"
-#include "programs/qvsoil/shell/CGeotTreeControlView.h"
+#include "programs/qvsoil/ui/CGeot3WaySplitter.h"
+#include "programs/qvsoil/ui/CGeotTreeControlView.h"
 
 SoilProgram::SoilProgram() : ProgramTest("qvsoil")
 {

@@ -7,7 +7,7 @@
 #include "platform/testsupport/OpenDialog.h"
 #include "programs/qvsoil/shell/CMainFrame.h"
 #include "programs/qvsoil/shell/CQvSoilApp.h"
-#include "programs/qvsoil/shell/CQvSoilDoc.h"
+#include "programs/qvsoil/ui/CQvSoilDoc.h"
 #include "platform/testsupport/ProgramTest.h"
 
 #include <gtest/gtest.h>

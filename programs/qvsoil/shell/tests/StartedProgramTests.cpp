@@ -4,7 +4,7 @@
 // document with changes is closed, as the running program shows them.
 #include "framework/ui/tests/ReportedStandardMenus.h"
 #include "platform/offscreen/ProgramMenuReport.h"
-#include "programs/qvsoil/shell/SoilShellIds.h"
+#include "programs/qvsoil/ui/SoilShellIds.h"
 
 #include <iterator>
 

@@ -3,10 +3,10 @@
 // on the command line.
 #include "programs/rozezud/shell/tests/RozezudProgram.h"
 
-#include "programs/rozezud/shell/CInputPage.h"
-#include "programs/rozezud/shell/CPlotView.h"
-#include "programs/rozezud/shell/CTableView.h"
-#include "programs/rozezud/shell/RozezudIds.h"
+#include "programs/rozezud/ui/CInputPage.h"
+#include "programs/rozezud/ui/CPlotView.h"
+#include "programs/rozezud/ui/CTableView.h"
+#include "programs/rozezud/ui/RozezudIds.h"
 
 #include "platform/app/CMultiDocTemplate.h"
 #include "platform/app/CRecentFileList.h"

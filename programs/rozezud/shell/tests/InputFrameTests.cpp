@@ -4,9 +4,9 @@
 #include "programs/rozezud/shell/tests/RozezudProgram.h"
 
 #include "programs/rozezud/model/CDiskDoc.h"
-#include "programs/rozezud/shell/CPlotView.h"
-#include "programs/rozezud/shell/CTableView.h"
-#include "programs/rozezud/shell/RozezudIds.h"
+#include "programs/rozezud/ui/CPlotView.h"
+#include "programs/rozezud/ui/CTableView.h"
+#include "programs/rozezud/ui/RozezudIds.h"
 
 #include "platform/dialog/CPropertyPage.h"
 #include "platform/window/CSplitterWnd.h"

@@ -2,12 +2,12 @@
 // customising sheet, the status bar's prompts, and the placement it keeps.
 #include "programs/rozezud/shell/tests/RozezudProgram.h"
 
-#include "programs/rozezud/shell/CAboutDlg.h"
-#include "programs/rozezud/shell/CPlotView.h"
-#include "programs/rozezud/shell/CTableView.h"
+#include "programs/rozezud/ui/CAboutDlg.h"
+#include "programs/rozezud/ui/CPlotView.h"
+#include "programs/rozezud/ui/CTableView.h"
 #include "programs/rozezud/shell/CToolBarManager.h"
 #include "programs/rozezud/shell/CToolBarSheet.h"
-#include "programs/rozezud/shell/RozezudIds.h"
+#include "programs/rozezud/ui/RozezudIds.h"
 
 #include "platform/app/CMultiDocTemplate.h"
 #include "platform/app/HelpFile.h"

@@ -2,8 +2,8 @@
 // elements, and the project dialog.
 #include "programs/rozezud/shell/tests/RozezudProgram.h"
 
-#include "programs/rozezud/shell/CInputPage.h"
-#include "programs/rozezud/shell/RozezudIds.h"
+#include "programs/rozezud/ui/CInputPage.h"
+#include "programs/rozezud/ui/RozezudIds.h"
 
 using RozezudPictures = RozezudProgram;
 

@@ -5,7 +5,7 @@
 #include "platform/base/Cp1252.h"
 #include "platform/base/StandardIds.h"
 #include "platform/offscreen/ProgramMenuReport.h"
-#include "programs/rozezud/shell/RozezudIds.h"
+#include "programs/rozezud/ui/RozezudIds.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // buttons, and a document named on the command line.
 #include "programs/rozezud/shell/tests/RozezudProgram.h"
 
-#include "programs/rozezud/shell/RozezudIds.h"
+#include "programs/rozezud/ui/RozezudIds.h"
 
 #include "platform/app/CMultiDocTemplate.h"
 #include "platform/app/CRecentFileList.h"
@@ -15,7 +15,7 @@
 #include "platform/testsupport/ProgramStringTablesTests.h"
 #include "platform/testsupport/TestSupport.h"
 #include "programs/rozezud/model/RozezudStrings.h"
-#include "programs/rozezud/shell/RozezudResources.h"
+#include "programs/rozezud/ui/RozezudResources.h"
 
 #include <filesystem>
 
@@ -28,6 +28,38 @@ std::vector<CString> DocumentTitles(CRozezudApp& app)
         titles.push_back(app.m_pDocTemplate->GetNextDoc(pos)->GetTitle());
     return titles;
 }
+
+// A main frame whose window is refused before it is made; it deletes itself
+// with its window as frames do, or keeps itself. Its deletions are counted.
+class CRefusedFrame : public CMainFrame {
+public:
+    explicit CRefusedFrame(bool deletesItself) : m_deletesItself(deletesItself) {}
+    ~CRefusedFrame() override { ++s_deleted; }
+    BOOL PreCreateWindow(CREATESTRUCT&) override { return FALSE; }
+    void PostNcDestroy() override
+    {
+        if (m_deletesItself)
+            CMainFrame::PostNcDestroy();
+    }
+
+    static int s_deleted;
+
+private:
+    bool m_deletesItself;
+};
+
+int CRefusedFrame::s_deleted = 0;
+
+class CRefusingApp : public CRozezudApp {
+public:
+    explicit CRefusingApp(bool deletesItself) : m_deletesItself(deletesItself) {}
+
+protected:
+    CMainFrame* NewMainFrame() override { return new CRefusedFrame(m_deletesItself); }
+
+private:
+    bool m_deletesItself;
+};
 
 } // namespace
 
@@ -93,6 +125,20 @@ TEST_F(RozezudStart, NewDocumentsAreNumberedPerElementType)
     const std::vector<CString> expected{"Rammeknute beregning 1", "Rozezud beregning 1", "Rozezud beregning 2",
                                         "Rammeknute beregning 2"};
     EXPECT_EQ(DocumentTitles(*m_app), expected);
+}
+
+// A main frame that fails to load is gone afterwards, deleted once, whether
+// it deleted itself with its window or not, and the program does not start.
+TEST_F(RozezudStart, AMainFrameThatFailsToLoadIsDeletedOnce)
+{
+    for (const bool deletesItself : {true, false}) {
+        SCOPED_TRACE(deletesItself ? "deletes itself" : "keeps itself");
+        CRefusedFrame::s_deleted = 0;
+        EXPECT_FALSE(StartApp(std::make_unique<CRefusingApp>(deletesItself)));
+        EXPECT_EQ(m_app->m_pMainWnd, nullptr);
+        EXPECT_EQ(CRefusedFrame::s_deleted, 1);
+        Stop();
+    }
 }
 
 TEST_F(RozezudStart, MainWindowWithACorbelAndAFrameCorner)

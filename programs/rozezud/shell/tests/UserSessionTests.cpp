@@ -9,10 +9,10 @@
 #include "programs/rozezud/model/CKonsRes.h"
 #include "programs/rozezud/model/CRammeDoc.h"
 #include "programs/rozezud/model/CRammeRes.h"
-#include "programs/rozezud/shell/CInputPage.h"
-#include "programs/rozezud/shell/CPlotView.h"
-#include "programs/rozezud/shell/CTableView.h"
-#include "programs/rozezud/shell/RozezudIds.h"
+#include "programs/rozezud/ui/CInputPage.h"
+#include "programs/rozezud/ui/CPlotView.h"
+#include "programs/rozezud/ui/CTableView.h"
+#include "programs/rozezud/ui/RozezudIds.h"
 
 #include "platform/base/StandardIds.h"
 

@@ -1,0 +1,10 @@
+// The string tables the code tested here loads: the program's start-up
+// list, registered once before the first test.
+#include "platform/testsupport/TestSupport.h"
+#include "programs/qvpunch/ui/PunchStringTables.h"
+
+namespace {
+
+const TestTexts kRegisteredTexts(RegisterPunchStringTables);
+
+} // namespace
