@@ -8,7 +8,7 @@
 #include "programs/qvpunch/model/CQvGjennomKjor.h"
 #include "programs/qvpunch/model/CStatGjenPlate.h"
 #include "programs/qvpunch/model/PunchTypes.h"
-#include "programs/qvpunch/shell/CQvPunchDoc.h"
+#include "programs/qvpunch/ui/CQvPunchDoc.h"
 
 #include <cmath>
 #include <limits>
