@@ -588,10 +588,10 @@ int CVrkDocument::RunCalculation(int cancelMode)
     {
         const OnFailure keep([this] { KeepCalcState(GetCalcStateKeptOnFailure()); });
         if (cancelMode == 0)
-            return Calculate();
+            return KeepFiniteResults(Calculate());
         CalcProgressScope progress(*this);
         try {
-            return Calculate();
+            return KeepFiniteResults(Calculate());
         } catch (const CException&) {
             // A cancel, or a failure the program reports through its answer 0.
         } catch (const std::bad_alloc&) {
@@ -600,6 +600,12 @@ int CVrkDocument::RunCalculation(int cancelMode)
     // Results the run may have overwritten half way are no longer valid.
     KeepCalcState(GetCalcStateKeptOnFailure());
     return 0;
+}
+
+int CVrkDocument::KeepFiniteResults(int bits)
+{
+    const auto* run = DynamicDowncast<CKjoringRecord>(GetRootRecord());
+    return run ? run->KeepFiniteResults(bits) : bits;
 }
 
 void CVrkDocument::ReportCalculationFailed(UINT textId, UINT boxType)

@@ -100,6 +100,12 @@ public:
     // (empty: nothing to tell) and sets changed when the document is no
     // longer the file's.
     CString RepairReadNumbers(bool& changed);
+    // After the program's calculation, which reached the bits: those its
+    // results bear out. A step with a result that is not a finite number is
+    // valid neither in the answer nor in the document, which tells so once
+    // (CKjoringRecord::KeepFiniteResults). Every run of the calculation
+    // command ends here.
+    int KeepFiniteResults(int bits);
     // How many calculations are running in the program (at most one).
     static int GetRunningCalculations();
     // The document whose calculation runs; null when none does.

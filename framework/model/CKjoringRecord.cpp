@@ -10,9 +10,6 @@
 #include "platform/base/StringTable.h"
 
 #include <algorithm>
-#include <cmath>
-#include <unordered_map>
-#include <vector>
 
 IMPLEMENT_DYNCREATE(CKjoringRecord, CQvRecord)
 IMPLEMENT_FIELD_MAP(CKjoringRecord)
@@ -87,83 +84,38 @@ bool CKjoringRecord::CheckCalcInput() const
 {
     CQvCalcInput input;
     GetCalcInput(input);
-    const QvFieldRef invalid = input.FindInvalidNumber();
+    QvFieldRef invalid = input.FindInvalidNumber();
+    // Whatever else the document holds, a number that is none reaches no
+    // run: a calculation may read more than it names. Results are left to
+    // the run, which writes them anew.
+    if (!invalid)
+        invalid = FindNonFiniteNumbers(*this).other;
     if (!invalid)
         return true;
     AfxMessageBox(CQvCalcInput::InvalidNumberMessage(invalid), MB_OK | MB_ICONERROR);
     return false;
 }
 
-namespace {
-
-// The calculation masks of the result fields of a record that do not hold
-// finite numbers, the fields of each class looked up once.
-class ResultMasks {
-public:
-    WORD NotFinite(const CQvRecord& record)
-    {
-        WORD masks = 0;
-        for (const Field& field : FieldsOf(record.GetRecordInfo())) {
-            const void* at = reinterpret_cast<const char*>(&record) + field.offset;
-            const bool finite = field.isDouble ? std::isfinite(*static_cast<const double*>(at))
-                                               : std::isfinite(*static_cast<const float*>(at));
-            if (!finite)
-                masks |= field.mask;
-        }
-        return masks;
-    }
-
-private:
-    struct Field {
-        int offset;
-        WORD mask;
-        bool isDouble;
-    };
-    const std::vector<Field>& FieldsOf(const CQvRecordInfo* info)
-    {
-        auto [at, added] = m_classes.try_emplace(info);
-        if (added) {
-            const CWordArray& ids = info->GetDeclarationOrder();
-            for (int i = 0; i < ids.GetSize(); ++i) {
-                const CQvColInfo* field = info->GetColInfo(ids[i]);
-                const int type = field ? field->GetType() : -1;
-                if (field && field->GetCalcMask() != 0 && (type == QV_TYPE_FLOAT || type == QV_TYPE_DOUBLE))
-                    at->second.push_back({field->GetOffset(), field->GetCalcMask(), type == QV_TYPE_DOUBLE});
-            }
-        }
-        return at->second;
-    }
-
-    std::unordered_map<const CQvRecordInfo*, std::vector<Field>> m_classes;
-};
-
-} // namespace
-
 int CKjoringRecord::KeepFiniteResults(int bits) const
 {
+    // A run that reached no step (refused before it began) changed nothing.
     if (bits == 0)
         return 0;
-    ResultMasks masks;
-    int dropped = 0;
-    std::vector<const CQvRecord*> records{this};
-    while (!records.empty()) {
-        const CQvRecord* record = records.back();
-        records.pop_back();
-        dropped |= masks.NotFinite(*record);
-        const CObList* lists = record->GetChildLists();
-        for (POSITION pos = lists ? lists->GetHeadPosition() : nullptr; pos;) {
-            const auto* list = static_cast<const CQvRecordList*>(lists->GetNext(pos));
-            for (POSITION at = list->GetHeadPosition(); at;) {
-                if (const CQvRecord* child = list->GetNextRecord(at))
-                    records.push_back(child);
-            }
-        }
-    }
-    dropped &= bits;
+    const int state = m_pDocument ? m_pDocument->GetCalcState() : 0;
+    const NonFiniteNumbers found = FindNonFiniteNumbers(*this);
+    // A number that is none where this run wrote: the input was whole
+    // before it (CheckCalcInput), so the run made it. Its steps feed one
+    // another, a record's calculation mask need not name the program's own
+    // step (a library's records carry the library's bits), and the run may
+    // have written over the results of a step valid before: no step
+    // stands. Without one, a step valid from before goes when a result its
+    // bit names is none.
+    const bool runMadeOne = found.other || (found.resultMasks & bits) != 0;
+    const int dropped = runMadeOne ? bits | state : found.resultMasks & state;
     if (dropped == 0)
         return bits;
     if (m_pDocument)
-        m_pDocument->SetCalcState(m_pDocument->GetCalcState() & ~dropped);
+        m_pDocument->SetCalcState(state & ~dropped);
     AfxMessageBox(LoadStringText(IDS_QV_RESULTS_NOT_NUMBERS), MB_OK | MB_ICONERROR);
     return bits & ~dropped;
 }

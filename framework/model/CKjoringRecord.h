@@ -60,15 +60,20 @@ public:
     // What the program's calculation reads as its input; nothing here.
     virtual void GetCalcInput(CQvCalcInput& input) const { (void)input; }
     // Whether every number input field of what the calculation reads holds
-    // a number typing would take (finite, within the field's limits); the
-    // first that does not is shown as an error with its value and limits,
+    // a number typing would take (finite, within the field's limits), and
+    // every other number of the document that is no result is finite; the
+    // first that is not is shown as an error with its value and limits,
     // and the answer is false. Every run asks before it begins: the model
     // is not changed.
     bool CheckCalcInput() const;
-    // The calculation-state bits among those given that the results bear
-    // out: a bit goes when a result field whose calculation mask holds it,
-    // anywhere in the record tree, is not a finite number; such a bit also
-    // leaves the document's state, and the failure is shown once.
+    // After a run that reached the calculation-state bits given: the bits
+    // the results bear out. When the run left a number that is not finite
+    // (in a result field whose calculation mask holds one of its bits, or
+    // in a field that is no result), no step is valid; else a step valid
+    // from before is no longer valid when a result field whose mask holds
+    // its bit is not finite. Both in the answer and in the document's
+    // state; the failure is shown once. A run that reached no step leaves
+    // the state alone.
     int KeepFiniteResults(int bits) const;
 
     // The default page layout for a new document: the page values, a print

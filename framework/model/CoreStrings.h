@@ -62,6 +62,7 @@ constexpr UINT IDS_QV_CANCEL_CALCULATION = 27460;
 constexpr StringIdRange kFrameworkOwnIds = OwnStringIds::kFramework;
 constexpr UINT IDS_QV_INPUT_NOT_ALLOWED = 40000;   // %s: the value a calculation's input field holds
 constexpr UINT IDS_QV_RESULTS_NOT_NUMBERS = 40001; // results of a step that are not finite numbers
+constexpr UINT IDS_QV_CALC_FAILED = 40002;         // "Kunne ikke utføre beregning": a run that reached no step
 // The numbers of a file set to their defaults on opening: the heading, a
 // line per number (%s record, %d field, %s value found) and the count of
 // those not named.

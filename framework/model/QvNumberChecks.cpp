@@ -7,11 +7,14 @@
 #include "framework/model/CoreStrings.h"
 #include "platform/base/StringTable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <type_traits>
+#include <unordered_map>
 
 bool IsWithinFieldLimits(const CQvRecord& record, int fieldId, const void* value)
 {
@@ -265,8 +268,20 @@ CString FormatNumber(T value, const CString& format)
     return text;
 }
 
-// The value as the field shows it; a number that is none, or infinite,
-// in words.
+// The decimals a field's format writes ("%.2f": 2); 2 for a format that
+// names none.
+int DecimalsOf(const CString& format)
+{
+    const char* point = std::strchr(format.c_str(), '.');
+    return point && point[1] >= '0' && point[1] <= '9' ? std::atoi(point + 1) : 2;
+}
+
+// From this size on a number is written with its exponent: its fixed
+// decimals would run to a row of digits no field shows.
+constexpr double kLeastWithExponent = 1e15;
+
+// The value as the field shows it, with the field's decimals; a number
+// that is none, or infinite, in words.
 template <class T>
 CString ShownValue(T value, const CString& format)
 {
@@ -275,6 +290,11 @@ CString ShownValue(T value, const CString& format)
             return "ikke et tall";
         if (std::isinf(value))
             return value > 0 ? "uendelig" : "minus uendelig";
+        if (std::fabs(value) >= kLeastWithExponent) {
+            char shape[16];
+            std::snprintf(shape, sizeof shape, "%%.%dE", std::clamp(DecimalsOf(format), 0, 9));
+            return FormatNumber(value, CString(shape));
+        }
     }
     return FormatNumber(value, format);
 }
@@ -345,4 +365,103 @@ CString CQvCalcInput::InvalidNumberMessage(const QvFieldRef& field)
         message += CString("\n") + text;
     }
     return message;
+}
+
+// The numbers of a record tree that are not finite.
+
+namespace {
+
+// The number fields of each class of record, looked up once: where each
+// lies, its calculation mask and its width.
+class NumberFields {
+public:
+    struct Field {
+        int id;
+        int offset;
+        WORD mask;
+        bool isDouble;
+    };
+    const std::vector<Field>& Of(const CQvRecordInfo* info)
+    {
+        auto [at, added] = m_classes.try_emplace(info);
+        if (added) {
+            const CWordArray& ids = info->GetDeclarationOrder();
+            for (int i = 0; i < ids.GetSize(); ++i) {
+                const CQvColInfo* field = info->GetColInfo(ids[i]);
+                const int type = field ? field->GetType() : -1;
+                if (type == QV_TYPE_FLOAT || type == QV_TYPE_DOUBLE)
+                    at->second.push_back({ids[i], field->GetOffset(), field->GetCalcMask(), type == QV_TYPE_DOUBLE});
+            }
+        }
+        return at->second;
+    }
+
+private:
+    std::unordered_map<const CQvRecordInfo*, std::vector<Field>> m_classes;
+};
+
+bool IsFiniteAt(const CQvRecord& record, const NumberFields::Field& field)
+{
+    const auto* at = reinterpret_cast<const unsigned char*>(&record) + field.offset;
+    return field.isDouble ? RunIsFinite<double>(at, 1) : RunIsFinite<float>(at, 1);
+}
+
+} // namespace
+
+namespace {
+
+// Calls found(record, field id, calculation mask) for every number field of
+// the record and of every record below it that holds a number that is not
+// finite, until it answers false.
+template <class Found>
+void ForEachNonFiniteNumber(const CQvRecord& root, Found found)
+{
+    NumberFields fields;
+    // A stack of records rather than a call per level: a document may nest
+    // deeply.
+    std::vector<const CQvRecord*> records{&root};
+    while (!records.empty()) {
+        const CQvRecord* record = records.back();
+        records.pop_back();
+        for (const NumberFields::Field& field : fields.Of(record->GetRecordInfo())) {
+            if (!IsFiniteAt(*record, field) && !found(*record, field.id, field.mask))
+                return;
+        }
+        const CObList* lists = record->GetChildLists();
+        for (POSITION pos = lists ? lists->GetHeadPosition() : nullptr; pos;) {
+            const auto* list = static_cast<const CQvRecordList*>(lists->GetNext(pos));
+            for (POSITION at = list->GetHeadPosition(); at;) {
+                if (const CQvRecord* child = list->GetNextRecord(at))
+                    records.push_back(child);
+            }
+        }
+    }
+}
+
+} // namespace
+
+NonFiniteNumbers FindNonFiniteNumbers(const CQvRecord& root)
+{
+    NonFiniteNumbers found;
+    ForEachNonFiniteNumber(root, [&](const CQvRecord& record, int fieldId, WORD mask) {
+        QvFieldRef& first = mask != 0 ? found.result : found.other;
+        if (!first)
+            first = QvFieldRef{&record, fieldId};
+        found.resultMasks |= mask;
+        return true;
+    });
+    return found;
+}
+
+QvFieldRef FindNonFiniteResultOfValidStep(const CQvRecord& root, int calcState)
+{
+    QvFieldRef held;
+    if (calcState == 0)
+        return held;
+    ForEachNonFiniteNumber(root, [&](const CQvRecord& record, int fieldId, WORD mask) {
+        if ((mask & calcState) != 0)
+            held = QvFieldRef{&record, fieldId};
+        return !held;
+    });
+    return held;
 }

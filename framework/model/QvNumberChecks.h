@@ -96,3 +96,19 @@ private:
 // would refuse, or else the first field the record derives that is not
 // finite; -1 when there is none.
 int FindInvalidInputField(const CQvRecord& record);
+
+// The numbers of a record and of every record in the lists below it that
+// are not finite: the calculation masks of the result fields that hold one,
+// together, the first such result field, and the first other number field
+// that holds one.
+struct NonFiniteNumbers {
+    WORD resultMasks = 0;
+    QvFieldRef result;
+    QvFieldRef other;
+    bool Any() const { return result || other; }
+};
+NonFiniteNumbers FindNonFiniteNumbers(const CQvRecord& root);
+// What no calculated document may hold: a number that is not finite in a
+// result field of a step the calculation state holds valid. The first such
+// field; none when there is none.
+QvFieldRef FindNonFiniteResultOfValidStep(const CQvRecord& root, int calcState);

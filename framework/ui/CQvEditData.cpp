@@ -15,6 +15,7 @@
 #include "platform/base/StringTable.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -138,6 +139,12 @@ bool ParseIn(LPCTSTR text, typename Ops::Type& value)
         ShowFormattedError(IDS_QV_CANNOT_CONVERT, IDS_QV_PARSE_STATUS + static_cast<UINT>(status),
                            text ? text : "", static_cast<LPCTSTR>(typeName));
         return false;
+    }
+    // "-0" is the number 0: stored as 0, it changes neither the record nor
+    // the file.
+    if constexpr (std::is_floating_point_v<typename Ops::Type>) {
+        if (parsed == 0)
+            parsed = 0;
     }
     value = parsed;
     return true;

@@ -174,6 +174,10 @@ public:
     void OnDeleteLines();
     void OnCopy();
     void OnCut();
+    // The clipboard's table into the cells from the active one on, rows
+    // below the last record as new records, as one undo action. A cell
+    // whose text cannot be read, or whose record refuses it, ends the paste
+    // with its one message and takes back all the paste stored.
     void OnPaste();
     void EditLimits();
 
@@ -252,6 +256,14 @@ protected:
     // The grid's block, address and active cell are put back after a
     // change of the address.
     void RestoreAddress(long column, long row);
+    // The paste's rows, cell by cell; false when a cell refused its text
+    // (the paste then goes back whole).
+    bool PasteRows(const std::vector<std::vector<CString>>& rows);
+    enum class PasteResult { Stored, Skipped, Refused };
+    PasteResult PasteCell(long column, long row, const CString& text);
+    // After a paste taken back: the sheet as the records are, the cell
+    // the paste began in active.
+    void ShowRefusedPaste(long column, long row);
     // Whether the cell's type takes text: 1 to 3, or 8 taking typed text.
     BOOL IsTextCell(long column, long row);
     BOOL IsEditableCell(long column, long row);

@@ -23,6 +23,8 @@
 #include "platform/window/CFrameWnd.h"
 #include "platform/window/CMenu.h"
 
+#include <algorithm>
+
 namespace {
 
 // The views' change bracket of the line commands: draw views and trees.
@@ -184,70 +186,105 @@ void CSpreadControl::OnPaste()
     if (IsReadOnly() || !QvGetClipboardText(text))
         return;
     SendToViews(WM_QV_BEGINCHANGE, 0);
+    const long firstColumn = GetActiveCol();
+    const long firstRow = GetActiveRow();
+    bool refused = false;
     {
         CQvUndoActionScope action(GetUndoList(), IDS_QV_ACTION_WRITE_DATA);
-        const long firstColumn = GetActiveCol();
-        const long firstRow = GetActiveRow();
-        const auto rows = QvSplitPastedTable(text);
-        bool stop = false;
-        for (std::size_t i = 0; i < rows.size() && !stop; ++i) {
-            for (std::size_t j = 0; j < rows[i].size() && !stop; ++j) {
-                const long column = firstColumn + static_cast<long>(j);
-                const long row = firstRow + static_cast<long>(i);
-                if (column > GetMaxCols())
-                    continue;
-                SetCol(column);
-                SetRow(row);
-                DoAction(SSA_ACTIVATECELL);
-                if (IsBound() && !HasRecordCell(static_cast<int>(column), static_cast<int>(row)) &&
-                    !InsertLine(static_cast<int>(column), static_cast<int>(row))) {
-                    stop = true; // the rows pasted so far stay
-                    break;
-                }
-                SetCol(column);
-                SetRow(row);
-                const CString old = GetText();
-                const CSpreadControlColData* data = GetColData(static_cast<int>(column) - 1);
-                if ((data && data->IsBound() && IsBound() &&
-                     m_pSpreadInfo->IsCellLocked(data->m_nLayoutColumn, static_cast<int>(row) - 1)) ||
-                    !IsEditableCell(column, row))
-                    continue;
-                SetCol(column);
-                SetRow(row);
-                if (GetCellType() == SS_CELL_COMBOBOX && !GetBoolProperty(SSP_COMBOEDITABLE)) {
-                    const long items = GetLongProperty(SSP_COMBOCOUNT);
-                    for (long item = 0; item < items; ++item) {
-                        SetLongProperty(SSP_COMBOLISTINDEX, item);
-                        if (GetStringProperty(SSP_COMBOITEMTEXT).CompareNoCase(rows[i][j]) == 0) {
-                            SetLongProperty(SSP_COMBOINDEX, item);
-                            break;
-                        }
-                    }
-                } else {
-                    SetText(rows[i][j]);
-                    if (!ValidateActiveCell(FALSE)) {
-                        SetCellText(column, row, old);
-                        continue;
-                    }
-                }
-                CQvDataCell cell = GetCellAt(column, row);
-                CQvSpreadDestination sender(this, static_cast<int>(column) - 1, static_cast<int>(row) - 1);
-                if (!StoreCellValue(cell, static_cast<int>(column), static_cast<int>(row), QV_FROM_GRID_CELL, &sender))
-                    SetCellText(column, row, old);
-            }
-        }
-        action.Commit();
+        refused = !PasteRows(QvSplitPastedTable(text));
+        // A cell that could not be read, or that its record refused, takes
+        // the whole paste back: its message was the one shown.
+        if (!refused)
+            action.Commit();
     }
-    m_bCellChanged = TRUE;
+    // Taken back, the paste left no cell changed to commit on leaving it.
+    m_bCellChanged = refused ? FALSE : TRUE;
     if (CQvRecordDocument* document = GetDocument()) {
         if (m_pSpreadInfo && m_pSpreadInfo->HasFoundLinkedRecord()) {
             document->BroadcastHint(WM_QV_RELOAD, this);
             m_pSpreadInfo->ClearFoundLinkedRecord();
         }
-        document->BroadcastHint(WM_QV_SETMODIFIED, this);
+        if (!refused)
+            document->BroadcastHint(WM_QV_SETMODIFIED, this);
         document->BroadcastHint(WM_QV_DATAREPLACED, this);
     }
+    if (refused)
+        ShowRefusedPaste(firstColumn, firstRow);
     SendToViews(WM_QV_ENDCHANGE, 0);
+}
+
+void CSpreadControl::ShowRefusedPaste(long column, long row)
+{
+    // The cell that refused its text is left without its editor (the text
+    // it held is back), and the rows the paste made are gone.
+    SetBoolProperty(SSP_EDITMODE, FALSE);
+    ReloadSheet();
+    SetCol(std::min(column, GetMaxCols()));
+    SetRow(std::min(row, GetMaxRows()));
+    DoAction(SSA_ACTIVATECELL);
+}
+
+bool CSpreadControl::PasteRows(const std::vector<std::vector<CString>>& rows)
+{
+    const long firstColumn = GetActiveCol();
+    const long firstRow = GetActiveRow();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (std::size_t j = 0; j < rows[i].size(); ++j) {
+            const long column = firstColumn + static_cast<long>(j);
+            const long row = firstRow + static_cast<long>(i);
+            if (column > GetMaxCols())
+                continue;
+            SetCol(column);
+            SetRow(row);
+            DoAction(SSA_ACTIVATECELL);
+            if (IsBound() && !HasRecordCell(static_cast<int>(column), static_cast<int>(row)) &&
+                !InsertLine(static_cast<int>(column), static_cast<int>(row)))
+                return true; // the rows pasted so far stay
+            const PasteResult result = PasteCell(column, row, rows[i][j]);
+            if (result == PasteResult::Refused)
+                return false;
+        }
+    }
+    return true;
+}
+
+CSpreadControl::PasteResult CSpreadControl::PasteCell(long column, long row, const CString& text)
+{
+    SetCol(column);
+    SetRow(row);
+    const CString old = GetText();
+    const CSpreadControlColData* data = GetColData(static_cast<int>(column) - 1);
+    if ((data && data->IsBound() && IsBound() &&
+         m_pSpreadInfo->IsCellLocked(data->m_nLayoutColumn, static_cast<int>(row) - 1)) ||
+        !IsEditableCell(column, row))
+        return PasteResult::Skipped;
+    SetCol(column);
+    SetRow(row);
+    if (GetCellType() == SS_CELL_COMBOBOX && !GetBoolProperty(SSP_COMBOEDITABLE)) {
+        const long items = GetLongProperty(SSP_COMBOCOUNT);
+        for (long item = 0; item < items; ++item) {
+            SetLongProperty(SSP_COMBOLISTINDEX, item);
+            if (GetStringProperty(SSP_COMBOITEMTEXT).CompareNoCase(text) == 0) {
+                SetLongProperty(SSP_COMBOINDEX, item);
+                break;
+            }
+        }
+    } else {
+        SetText(text);
+        if (!ValidateActiveCell(FALSE)) {
+            SetCellText(column, row, old);
+            return PasteResult::Refused;
+        }
+    }
+    CQvDataCell cell = GetCellAt(column, row);
+    CQvSpreadDestination sender(this, static_cast<int>(column) - 1, static_cast<int>(row) - 1);
+    if (!StoreCellValue(cell, static_cast<int>(column), static_cast<int>(row), QV_FROM_GRID_CELL, &sender)) {
+        SetCellText(column, row, old);
+        // A text that names no choice stores nothing and tells nothing; a
+        // value the record refused has told why.
+        return data && data->IsChoice() ? PasteResult::Skipped : PasteResult::Refused;
+    }
+    return PasteResult::Stored;
 }
 
 // The limits.

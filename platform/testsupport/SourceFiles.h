@@ -2,14 +2,8 @@
 // expects, read by their path from the root of the sources.
 #pragma once
 
-#include "platform/base/CString.h"
-
 #include <string>
 
 // The whole text of the file (as stored, UTF-8 for the texts the tests
 // keep); empty when there is none.
 std::string SourceFileText(const std::string& path);
-
-// The path of the file, as a program is given it to open
-// ("programs/qvsoil/shell/tests/data/damaged/strip.qv8").
-CString SourceFilePath(const std::string& path);

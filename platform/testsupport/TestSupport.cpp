@@ -91,6 +91,13 @@ CString TestOutputFolder()
     return VkaloPathFromSystem(folder, path) ? path : VkaloPathForMessage(folder);
 }
 
+CString TestSourceFile(LPCTSTR relative)
+{
+    CString path;
+    const std::string file = std::string(VKALO_SOURCE_ROOT) + "/" + relative;
+    return VkaloPathFromSystem(file, path) ? path : VkaloPathForMessage(file);
+}
+
 std::vector<unsigned char> ReadFileBytes(LPCTSTR path)
 {
     std::ifstream in(VkaloSystemPath(path), std::ios::binary);

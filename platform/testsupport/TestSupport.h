@@ -33,6 +33,10 @@ CString MakeTestFolder();
 // The folder where tests save pictures (created on demand).
 CString TestOutputFolder();
 
+// The path of a file the sources keep for the tests, given from the top of
+// the source tree ("programs/qvsoil/shell/tests/data/...").
+CString TestSourceFile(LPCTSTR relative);
+
 // The whole contents of a file as bytes.
 std::vector<unsigned char> ReadFileBytes(LPCTSTR path);
 // The whole contents of a file as text; empty when there is none: of a

@@ -1,5 +1,6 @@
 #include "statics/ui/CBjelkeDocument.h"
 
+#include "framework/model/CoreStrings.h"
 #include "framework/model/CKjoringRecord.h"
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/CQvRecordList.h"
@@ -167,7 +168,7 @@ int CBjelkeDocument::Calculate()
 void CBjelkeDocument::OnCalculated(int bits)
 {
     if (bits == 0) {
-        ReportCalculationFailed(IDS_BJ_CALC_FAILED);
+        ReportCalculationFailed(IDS_QV_CALC_FAILED);
         return;
     }
     auto* main = DynamicDowncast<CMDIFrameWnd>(AfxGetMainWnd());

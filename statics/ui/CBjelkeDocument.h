@@ -47,7 +47,7 @@ public:
     int Calculate() override;
     // The statics and the displacements.
     int GetCalcStepBits() const override;
-    // A failed calculation is told ("Kunne ikke utføre beregning."); else
+    // A failed calculation is told ("Kunne ikke utføre beregning"); else
     // the summary of the span forces is shown.
     void OnCalculated(int bits) override;
     // Whether the material, the spans, the supports, the load cases and the

@@ -14,7 +14,6 @@ void RegisterStaticsUi();
 // Texts.
 constexpr UINT IDS_BJ_MODEL_NAME = 5073;       // + model kind: the name of a model
 constexpr UINT IDS_BJ_FIRST_COLOR_NAME = 5088; // + colour slot: its name
-constexpr UINT IDS_BJ_CALC_FAILED = 5173;      // "Kunne ikke utføre beregning."
 constexpr UINT IDS_BJ_SPAN_NUMBER = 1248;      // "Feltnummer: %i"
 // Each program's own registry key ("KLN\VKALO\Zavuda\...").
 constexpr UINT IDS_BJ_REGISTRY_KEY = 1866;

@@ -16,7 +16,6 @@ const StringTableEntry kStaticsUiStrings[] = {
     {IDS_BJ_MODEL_NAME + 1, "Dimensjonering av rarizevideza"},
     {IDS_BJ_MODEL_NAME + 2, "Dimensjonering av zavudadekke"},
     {IDS_BJ_MODEL_NAME + 3, "Arbeidstegninger for rarizevideza"},
-    {IDS_BJ_CALC_FAILED, "Kunne ikke utføre beregning."},
     {IDS_BJ_SPAN_NUMBER, "Feltnummer: %i"},
     {IDS_BJ_MAIN_TOOLBAR, "MainToolBar"},
     {IDR_BJ_MAIN_GEOMETRY_GRAPHICS, "Hovedgeometri grafisk"},

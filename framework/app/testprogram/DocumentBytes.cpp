@@ -2,12 +2,17 @@
 
 #include "framework/model/CKjoringRecord.h"
 #include "framework/model/CQvDataSource.h"
+#include "framework/model/CQvRecordInfo.h"
+#include "framework/model/CQvRecordList.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CException.h"
 #include "platform/base/CMemFile.h"
+#include "platform/base/Cp1252.h"
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 DocumentBytes StoreDocument(CVrkDocument& document)
 {
@@ -17,6 +22,48 @@ DocumentBytes StoreDocument(CVrkDocument& document)
     document.Serialize(ar);
     ar.Close();
     return file.Detach();
+}
+
+namespace {
+
+// The texts of the record and of every record below it in the documents'
+// code page where they are UTF-8, as a compiler that knows no other
+// character set writes the program's own texts.
+void TextsToDocumentCodePage(CQvRecord& root)
+{
+    std::vector<CQvRecord*> records{&root};
+    while (!records.empty()) {
+        CQvRecord* record = records.back();
+        records.pop_back();
+        const CQvRecordInfo* info = record->GetRecordInfo();
+        const CWordArray& ids = info->GetDeclarationOrder();
+        for (int i = 0; i < ids.GetSize(); ++i) {
+            const CQvColInfo* field = info->GetColInfo(ids[i]);
+            if (!field || field->GetType() != QV_TYPE_STRING)
+                continue;
+            CString& text = record->FieldValue<CString>(field);
+            std::string inCodePage;
+            if (Utf8ToCp1252Exact(std::string_view(text.c_str(), static_cast<size_t>(text.GetLength())), inCodePage))
+                text = CString(inCodePage.c_str());
+        }
+        const CObList* lists = record->GetChildLists();
+        for (POSITION pos = lists ? lists->GetHeadPosition() : nullptr; pos;) {
+            auto* list = static_cast<CQvRecordList*>(lists->GetNext(pos));
+            for (POSITION at = list->GetHeadPosition(); at;) {
+                if (CQvRecord* child = list->GetNextRecord(at))
+                    records.push_back(child);
+            }
+        }
+    }
+}
+
+} // namespace
+
+DocumentBytes StoreSeedDocument(CVrkDocument& document)
+{
+    if (CKjoringRecord* run = document.GetRunRecord())
+        TextsToDocumentCodePage(*run);
+    return StoreDocument(document);
 }
 
 bool LoadDocument(CVrkDocument& document, const DocumentBytes& bytes)

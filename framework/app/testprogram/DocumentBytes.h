@@ -13,6 +13,10 @@ using DocumentBytes = std::vector<BYTE>;
 
 // The header, the calculation state and the record tree of the document.
 DocumentBytes StoreDocument(CVrkDocument& document);
+// The same for a seed of a fuzz target: the texts of the record tree
+// first put in the documents' code page, Windows-1252, where the target's
+// compiler wrote them as UTF-8.
+DocumentBytes StoreSeedDocument(CVrkDocument& document);
 // Reads the bytes into the document as opening does: the header, the
 // calculation state and the record tree, the numbers typing would refuse
 // set to their defaults (with the state bits that drops), then the links of

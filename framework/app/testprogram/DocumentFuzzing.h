@@ -24,6 +24,13 @@ void BeginDocumentInput();
 // or reads it to a document that writes another file.
 void TrapUnlessReadBack(CVrkDocument& again, const DocumentBytes& written);
 
+// A calculation's bits as the calculation command keeps them: joined to
+// the document's state, then those of steps whose results are not finite
+// numbers left out (CVrkDocument::KeepFiniteResults). The target stops
+// where a step the document then holds valid holds a result that is none,
+// or where the run reached a step and left a number that is none anywhere.
+int KeepCalculatedBits(CVrkDocument& document, int bits);
+
 // The input read into the document as opening a file reads it; a document
 // that was read must write a file that reads back to the same file. False
 // when reading refused the input.

@@ -3,6 +3,7 @@
 #include "framework/model/CQvRecord.h"
 #include "framework/model/CQvRecordInfo.h"
 #include "framework/model/CQvRecordList.h"
+#include "framework/model/QvNumberChecks.h"
 
 #include <cmath>
 #include <cstdint>
@@ -125,4 +126,37 @@ void TrapOnNonFiniteNumber(CQvRecord* root)
                      fieldId);
         __builtin_trap();
     }
+}
+
+bool PutNumberAsRead(CQvRecord* root, const char* className, int fieldId, double value)
+{
+    for (CQvDataSource* source : ModelSources(root)) {
+        auto* record = dynamic_cast<CQvRecord*>(source);
+        if (!record || std::strcmp(record->GetRuntimeClass()->m_lpszClassName, className) != 0)
+            continue;
+        const CQvColInfo* info = record->GetRecordInfo()->GetColInfo(fieldId);
+        if (info && info->GetType() == QV_TYPE_FLOAT)
+            record->FieldValue<float>(info) = static_cast<float>(value);
+        else if (info && info->GetType() == QV_TYPE_DOUBLE)
+            record->FieldValue<double>(info) = value;
+        else
+            return false;
+        return true;
+    }
+    return false;
+}
+
+std::string DescribeField(const CQvRecord* record, int fieldId)
+{
+    if (!record)
+        return "none";
+    return std::string(record->GetRuntimeClass()->m_lpszClassName) + " field " + std::to_string(fieldId);
+}
+
+std::string NumberThatIsNoneInAValidStep(const CQvRecord& root, int calcState)
+{
+    QvFieldRef held = FindNonFiniteResultOfValidStep(root, calcState);
+    if (!held && calcState != 0)
+        held = FindNonFiniteNumbers(root).other;
+    return held ? DescribeField(held.record, held.fieldId) : std::string();
 }

@@ -27,3 +27,15 @@ const CQvRecord* FindNonFiniteNumber(CQvRecord* root, int& fieldId);
 // For a fuzz target: with a number that is not finite in the tree, its
 // record's class and field on the error output, and a trap.
 void TrapOnNonFiniteNumber(CQvRecord* root);
+// The number field of the first record of the class in the tree (in the
+// walk's order) set to the value as a file may hold it: no check, no undo,
+// nobody told. False when the tree has no such record, or the field is no
+// number.
+bool PutNumberAsRead(CQvRecord* root, const char* className, int fieldId, double value);
+// The record's class and the field, for the message of a failed check.
+std::string DescribeField(const CQvRecord* record, int fieldId);
+// What a calculated document may not hold with the calculation state: a
+// result that is none in a step the state holds valid, or, while any step
+// is valid, another number that is none. The first such field described;
+// empty when there is none.
+std::string NumberThatIsNoneInAValidStep(const CQvRecord& root, int calcState);

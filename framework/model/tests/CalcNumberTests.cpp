@@ -120,7 +120,7 @@ TEST(CalcInput, ANumberTypingWouldRefuseStopsTheRunWithItsValueAndLimits)
     const Case cases[] = {
         {"as typed", [](CCalcPart&) {}, -1, ""},
         {"a size of 1e30", [](CCalcPart& p) { p.m_size = 1e30f; }, kPartSize,
-         "Noen inndata har en verdi som ikke er tillatt (1000000015047466219876688855040).\n"
+         "Noen inndata har en verdi som ikke er tillatt (1E+030).\n"
          "Grensene for gyldige verdier er 10 og 1000."},
         {"an infinite size", [](CCalcPart& p) { p.m_size = inf; }, kPartSize,
          "Noen inndata har en verdi som ikke er tillatt (uendelig).\nGrensene for gyldige verdier er 10 og 1000."},
@@ -147,7 +147,7 @@ TEST(CalcInput, ANumberTypingWouldRefuseStopsTheRunWithItsValueAndLimits)
              p.m_size = 1e30f;
          },
          kPartSize,
-         "Noen inndata har en verdi som ikke er tillatt (1000000015047466219876688855040).\n"
+         "Noen inndata har en verdi som ikke er tillatt (1E+030).\n"
          "Grensene for gyldige verdier er 10 og 1000."},
     };
     for (const Case& c : cases) {
@@ -202,14 +202,20 @@ TEST(CalcResults, AStepWhoseResultsAreNotFiniteIsDropped)
         const char* what;
         std::function<void(CCalcPart&)> result;
         int kept;
+        int state; // the document's afterwards
     };
+    // A step of the run feeds the next, a field's mask may carry a
+    // library's bit rather than the program's step, and the run may have
+    // written over the results of a step valid before (0x8): a result that
+    // is none leaves no step valid.
     const Case cases[] = {
-        {"finite results", [](CCalcPart&) {}, kStepA | kStepB},
-        {"a result of A that is no number", [](CCalcPart& p) { p.m_resultA = nan; }, kStepB},
-        {"an infinite result of B", [](CCalcPart& p) { p.m_resultB = -INFINITY; }, kStepA},
-        {"a result of both that is no number", [](CCalcPart& p) { p.m_total = NAN; }, 0},
-        // An input that is no number is no result of a step.
-        {"an input that is no number", [](CCalcPart& p) { p.m_size = nan; }, kStepA | kStepB},
+        {"finite results", [](CCalcPart&) {}, kStepA | kStepB, kStepA | kStepB | 0x8},
+        {"a result of A that is no number", [](CCalcPart& p) { p.m_resultA = nan; }, 0, 0},
+        {"an infinite result of B", [](CCalcPart& p) { p.m_resultB = -INFINITY; }, 0, 0},
+        {"a result of both that is no number", [](CCalcPart& p) { p.m_total = NAN; }, 0, 0},
+        // The input is checked whole before a run: a number that is none
+        // where no result is written came of the run.
+        {"a number that is none in a field that is no result", [](CCalcPart& p) { p.m_size = nan; }, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -219,8 +225,9 @@ TEST(CalcResults, AStepWhoseResultsAreNotFiniteIsDropped)
         model.doc.SetCalcState(kStepA | kStepB | 0x8);
         TestResponder().Reset();
         EXPECT_EQ(model.run->KeepFiniteResults(kStepA | kStepB), c.kept);
-        EXPECT_EQ(model.doc.GetCalcState(), c.kept | 0x8);
-        const bool dropped = c.kept != (kStepA | kStepB);
+        EXPECT_EQ(model.doc.GetCalcState(), c.state);
+        EXPECT_FALSE(FindNonFiniteResultOfValidStep(*model.run, model.doc.GetCalcState()));
+        const bool dropped = c.state != (kStepA | kStepB | 0x8);
         ASSERT_EQ(TestResponder().Shown().size(), dropped ? 1u : 0u);
         if (dropped) {
             EXPECT_EQ(TestResponder().Shown()[0].text,
@@ -234,4 +241,42 @@ TEST(CalcResults, AStepWhoseResultsAreNotFiniteIsDropped)
     TestResponder().Reset();
     EXPECT_EQ(model.run->KeepFiniteResults(kStepA), kStepA);
     EXPECT_TRUE(TestResponder().Shown().empty());
+    // A run that reached no step leaves the state alone.
+    model.doc.SetCalcState(kStepB | 0x8);
+    EXPECT_EQ(model.run->KeepFiniteResults(0), 0);
+    EXPECT_EQ(model.doc.GetCalcState(), kStepB | 0x8);
+    EXPECT_TRUE(TestResponder().Shown().empty());
+    // One that the document holds valid from before, with such a result
+    // (a file's), is valid no longer.
+    model.doc.SetCalcState(kStepB | 0x8);
+    EXPECT_EQ(model.run->KeepFiniteResults(kStepA), kStepA);
+    EXPECT_EQ(model.doc.GetCalcState(), 0x8);
+    EXPECT_EQ(TestResponder().Shown().size(), 1u);
+}
+
+TEST(CalcInput, ANumberThatIsNoneAnywhereInTheDocumentStopsTheRun)
+{
+    // Beyond what the calculation names: the run record's own numbers; a
+    // result that is none is the run's to write anew.
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        std::function<void(CalcModel&)> damage;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"a page margin that is no number", [](CalcModel& m) { m.run->PutFloat(nan, KJ_TOP_MARGIN); }, true},
+        {"an infinite pen width", [](CalcModel& m) { m.run->PutFloat(INFINITY, KJ_PEN_WIDTH_2); }, true},
+        {"a result that is no number", [](CalcModel& m) { m.part->m_resultA = nan; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CalcModel model;
+        c.damage(model);
+        TestResponder().Reset();
+        EXPECT_EQ(model.run->CheckCalcInput(), !c.refused);
+        ASSERT_EQ(TestResponder().Shown().size(), c.refused ? 1u : 0u);
+        if (c.refused)
+            EXPECT_EQ(TestResponder().Shown()[0].text.Left(47), "Noen inndata har en verdi som ikke er tillatt (");
+    }
 }

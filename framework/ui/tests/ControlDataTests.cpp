@@ -101,6 +101,26 @@ TEST(EditData, ATextThatIsNoNumberTellsWhy)
     EXPECT_EQ(TestResponder().Shown()[0].type & MB_ICONMASK, MB_ICONERROR);
 }
 
+TEST(EditData, ATypedMinusZeroIsTheNumberZero)
+{
+    // Stored as typed, -0 would change the file's bytes while the value
+    // compares equal, so that no undo action records it.
+    CQvEditData data;
+    data.SetFormat("%.1f");
+    for (const char* typed : {"-0", "-0,0", "0", "-0,00001"}) {
+        SCOPED_TRACE(typed);
+        float real = 1.0f;
+        double precise = 1.0;
+        ASSERT_TRUE(data.ParseFloat(typed, real));
+        ASSERT_TRUE(data.ParseDouble(typed, precise));
+        if (real == 0.0f)
+            EXPECT_FALSE(std::signbit(real));
+        if (precise == 0.0)
+            EXPECT_FALSE(std::signbit(precise));
+    }
+    EXPECT_TRUE(TestResponder().Texts().empty());
+}
+
 TEST(EditData, OwnLimitsCheckValuesAndFormatInTheLocale)
 {
     CQvEditData data;

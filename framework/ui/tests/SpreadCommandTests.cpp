@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -79,14 +80,51 @@ TEST_F(GridCommands, PastedTextThatIsNoNumberGivesTheMessageAndChangesNothing)
     m_grid.Activate(1, 1);
     QvSetClipboardText("tre\t12,5x");
     Command(ID_EDIT_PASTE);
+    // The first cell that cannot be read ends the paste: one message.
     const std::vector<CString> shown = TestResponder().Texts();
-    ASSERT_EQ(shown.size(), 2u);
+    ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].Left(38), "Kan ikke konvertere \"tre\" til heltall.");
-    EXPECT_EQ(shown[1].Left(41), "Kan ikke konvertere \"12,5x\" til flyttall.");
     EXPECT_EQ(m_grid.Line(0)->m_count, 2);
     EXPECT_FLOAT_EQ(m_grid.Line(0)->m_length, 1250.0f);
     EXPECT_EQ(m_grid.Text(1, 1), "2");
     EXPECT_EQ(m_grid.Text(2, 1), "1250,00");
+}
+
+TEST_F(GridCommands, APasteWithACellThatCannotBeReadStoresNothingOfItAndTellsOnce)
+{
+    CString thousand;
+    for (int i = 0; i < 1000; ++i)
+        thousand += "abc\r\n";
+    const struct {
+        const char* what;
+        long row;
+        CString text;
+        const char* message;
+    } cases[] = {
+        {"lines that are no numbers into the blank last row", 4, "abc\r\nxyz\r\n", "Kan ikke konvertere \"abc\" til heltall."},
+        {"a thousand of them", 4, thousand, "Kan ikke konvertere \"abc\" til heltall."},
+        {"a new row that reads, then one that does not", 4, "4\t5\r\nxyz\r\n", "Kan ikke konvertere \"xyz\" til heltall."},
+        {"a row over a record that reads, then one that does not", 1, "7\t8\r\n9\t1x",
+         "Kan ikke konvertere \"1x\" til flyttall."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int actions = Undo().GetUndoCount();
+        TestResponder().Reset();
+        m_grid.Activate(1, c.row);
+        QvSetClipboardText(c.text);
+        Command(ID_EDIT_PASTE);
+        const std::vector<CString> shown = TestResponder().Texts();
+        ASSERT_EQ(shown.size(), 1u) << ::testing::PrintToString(shown);
+        EXPECT_EQ(shown[0].Left(static_cast<int>(std::strlen(c.message))), c.message);
+        EXPECT_EQ(Names(), (std::vector<CString>{"Spenn A", "Spenn B", "Utkraging"}));
+        EXPECT_EQ(m_grid.Line(0)->m_count, 2);
+        EXPECT_FLOAT_EQ(m_grid.Line(0)->m_length, 1250.0f);
+        EXPECT_EQ(m_grid.Text(1, 1), "2");
+        EXPECT_EQ(m_grid.Text(1, 4), "");
+        EXPECT_EQ(Sheet().GetMaxRows(), 4);
+        EXPECT_EQ(Undo().GetUndoCount(), actions);
+    }
 }
 
 TEST_F(GridCommands, SelectedRowBlocksAreDeletedAsOneAction)

@@ -80,7 +80,7 @@ void CBetBjeBerRec::Serialize(CArchive& ar)
 int CBetBjeBerRec::Calculate()
 {
     CBetBjelkeQvRec* root = CBetBjelkeQvRec::AsBeamRecord(GetRootRecord());
-    return root ? root->KeepFiniteResults(RunSteps(root)) : 0;
+    return root ? RunSteps(root) : 0;
 }
 
 int CBetBjeBerRec::RunSteps(CBetBjelkeQvRec* root)

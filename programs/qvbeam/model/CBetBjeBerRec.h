@@ -29,9 +29,9 @@ class CBetBjeBerRec : public CStaBjeBerRec {
 public:
     CBetBjeBerRec() = default;
 
-    // The run; the calculation-state bits it made valid, those of steps
-    // whose results are not finite numbers left out; 0 when the
-    // preconditions or the statics failed.
+    // The run; the calculation-state bits it made valid (the document
+    // leaves out those of steps whose results are not finite numbers); 0
+    // when the preconditions or the statics failed.
     int Calculate() override;
 
     void DefineFields(CQvDataExchange& dx) override;

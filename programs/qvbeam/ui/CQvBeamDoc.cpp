@@ -1,5 +1,6 @@
 
 #include "concrete/members/CKGenArmQvRec.h"
+#include "framework/model/CoreStrings.h"
 #include "framework/model/CKjoringRecord.h"
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/CQvRecordList.h"
@@ -223,7 +224,7 @@ UINT CQvBeamDoc::GetResultWindowCommand() const
 void CQvBeamDoc::OnCalculated(int bits)
 {
     if (bits == 0) {
-        ReportCalculationFailed(IDS_BJ_CALC_FAILED, MB_OK);
+        ReportCalculationFailed(IDS_QV_CALC_FAILED, MB_OK);
         return;
     }
     auto* main = DynamicDowncast<CMDIFrameWnd>(AfxGetMainWnd());

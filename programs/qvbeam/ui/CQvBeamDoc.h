@@ -35,7 +35,7 @@ public:
     // The statics' choices for the statics model; the concrete calculation
     // dialog otherwise, recording no undo while it is open.
     BOOL ChooseCalculation() override;
-    // A failure is told ("Kunne ikke utføre beregning."); else the result
+    // A failure is told ("Kunne ikke utføre beregning"); else the result
     // window the options ask for is shown.
     void OnCalculated(int bits) override;
     // The statics and the design steps of the concrete beam.

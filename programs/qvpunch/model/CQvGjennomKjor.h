@@ -46,8 +46,9 @@ public:
     // run, the lists trimmed again and the second run. A run lays the
     // tension bars its perimeters need into the base sections; while a run
     // lays more, another follows, so that a calculation of the same input
-    // again gives the same results. True when it succeeded with results
-    // that are finite numbers; a failure has shown its message. Input the
+    // again gives the same results. True when it succeeded (the document
+    // then takes the step as valid only with results that are finite
+    // numbers); a failure has shown its message. Input the
     // run cannot take (no plate model, no load area or one without size, a
     // stored angle of the punching reinforcement not above 0, a number
     // typing would refuse) is refused with a message before anything

@@ -1,5 +1,6 @@
 #include "programs/qvpunch/ui/CQvPunchDoc.h"
 
+#include "framework/model/CoreStrings.h"
 #include "concrete/plates/PlateListTypes.h"
 #include "framework/app/CQvWinApp.h"
 #include "framework/graphics/CClientDCDrawing.h"
@@ -143,7 +144,7 @@ int CQvPunchDoc::Calculate()
 void CQvPunchDoc::OnCalculated(int result)
 {
     if (result == 0) {
-        ReportCalculationFailed(IDS_QP_CALC_FAILED);
+        ReportCalculationFailed(IDS_QV_CALC_FAILED);
         return;
     }
     auto* main = DynamicDowncast<CMDIFrameWnd>(AfxGetMainWnd());

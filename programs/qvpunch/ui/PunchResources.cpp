@@ -28,7 +28,6 @@ const StringTableEntry kShellStrings[] = {
     {AFX_IDS_APP_TITLE, "QvPunch"},
     {IDS_QP_REGISTRY_KEY, "KLN\\VKALO\\Zavuda\\QVPUNCH_32"},
     {IDS_QP_DOCUMENT_NAME, "Gjennomlokking"},
-    {IDS_QP_CALC_FAILED, "Kunne ikke utføre beregning"},
     {IDS_QP_MAIN_TOOLBAR_STATE, "MainToolBar"},
     {IDS_QP_MAIN_TOOLBAR_TITLE, "Gjennomlokking"},
     {IDS_QP_HELP_PANE_TITLE, "Hjelpeinfo"},

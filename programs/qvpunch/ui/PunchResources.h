@@ -46,7 +46,6 @@ constexpr int QP_GRAPHICS_TOOLBAR_BUTTONS = 12;
 constexpr UINT IDS_QP_REGISTRY_KEY = 1513;       // "KLN\VKALO\Zavuda\QVPUNCH_32"
 constexpr UINT IDS_QP_DOCUMENT_NAME = 1190;      // "Gjennomlokking"
 constexpr UINT IDS_QP_FIRST_COLOR_NAME = 5056;   // + layer: its name
-constexpr UINT IDS_QP_CALC_FAILED = 5042;        // "Kunne ikke utføre beregning"
 constexpr UINT IDS_QP_MAIN_TOOLBAR_STATE = 5043; // "MainToolBar"
 constexpr UINT IDS_QP_MAIN_TOOLBAR_TITLE = 5044; // "Gjennomlokking"
 constexpr UINT IDS_QP_GRAPHICS_TOOLBAR_TITLE = 8;

@@ -239,7 +239,7 @@ int CZavudaa1QvRec::RunCalculation(CCalcMessages& messages)
     if (CQvUndoList* undo = document ? document->GetUndoList() : nullptr)
         undo->Clear();
     CBetBerRec* options = GetOptions();
-    const int bits = options ? KeepFiniteResults(options->Calculate(messages)) : 0;
+    const int bits = options ? options->Calculate(messages) : 0;
     if (document)
         document->AddCalcState(bits);
     return bits;

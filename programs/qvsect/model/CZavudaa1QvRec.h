@@ -62,8 +62,9 @@ public:
     // The calculation of the document: its undo and redo history goes (an
     // edit before it cannot be undone after it), the options run their
     // steps (an input number typing would refuse stops them before they
-    // begin), and the bits of the steps that completed with finite results
-    // join the document's calculation state. Answers those bits (0 when
+    // begin), and the bits of the steps that completed join the document's
+    // calculation state (which then leaves out those of steps whose results
+    // are not finite numbers). Answers those bits (0 when
     // none completed); a refused material's message goes to messages, for
     // the caller to show.
     int RunCalculation(CCalcMessages& messages);

@@ -303,7 +303,6 @@ const StringTableEntry kSectStrings[] = {
     {5032, "Skriver N/M-diagram..."},
     {5033, "Tegner N/M-diagram..."},
     {5034, "Skriver søylestivheter..."},
-    {5058, "Kunne ikke utføre beregning"},
     {5104, "N"},
     {5105, "M"},
 

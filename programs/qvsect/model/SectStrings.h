@@ -117,7 +117,6 @@ constexpr UINT IDS_QS_STATUS_CRACK = 5031;
 constexpr UINT IDS_QS_STATUS_NM = 5032;
 constexpr UINT IDS_QS_STATUS_NM_DRAWING = 5033;
 constexpr UINT IDS_QS_STATUS_STIFFNESS = 5034;
-constexpr UINT IDS_QS_CALC_FAILED = 5058;     // "Kunne ikke utføre beregning"
 constexpr UINT IDS_QS_AXIS_N = 5104;          // "N"
 constexpr UINT IDS_QS_AXIS_M = 5105;          // "M"
 // The messages of the section engines; the capacity warnings 20021-20026

@@ -1,5 +1,6 @@
 #include "programs/qvsect/ui/CQvSectDoc.h"
 
+#include "framework/model/CoreStrings.h"
 #include "programs/qvsect/model/SectTypes.h"
 #include "concrete/members/CBTMinArmQvRec.h"
 #include "concrete/members/CKGenArmQvRec.h"
@@ -327,7 +328,7 @@ int CQvSectDoc::Calculate()
 void CQvSectDoc::OnCalculated(int bits)
 {
     if (bits == 0) {
-        ReportCalculationFailed(IDS_QS_CALC_FAILED);
+        ReportCalculationFailed(IDS_QV_CALC_FAILED);
         return;
     }
     auto* main = DynamicDowncast<CMDIFrameWnd>(AfxGetMainWnd());

@@ -65,7 +65,7 @@ int CGeotekBerRec::Finish(CGeotekRun& calc)
         RunCheckSteps(calc);
     calc.ended = true;
     const CQvGeotekKjor* run = CQvGeotekKjor::Of(this);
-    return calc.problem && run ? run->KeepFiniteResults(calc.bits) : 0;
+    return calc.problem && run ? calc.bits : 0;
 }
 
 bool CGeotekBerRec::RunDesignSteps(CGeotekRun& calc)

@@ -42,9 +42,10 @@ public:
 
     // Runs the chosen steps of the problem in their order, skipping what
     // the document's calculation state still holds valid; answers the
-    // calculation-state bits valid afterwards, those of steps whose results
-    // are not finite numbers left out (0 when nothing could run: a number
-    // of the input that typing would refuse runs nothing). The run's
+    // calculation-state bits valid afterwards (the document leaves out
+    // those of steps whose results are not finite numbers; 0 when nothing
+    // could run: a number of the input that typing would refuse runs
+    // nothing). The run's
     // message, 0 for none, in *message.
     int Calculate(UINT* message = nullptr);
     // The same in two parts: the steps up to the minimum reinforcement,

@@ -1,5 +1,6 @@
 #include "programs/qvsoil/ui/CQvSoilDoc.h"
 
+#include "framework/model/CoreStrings.h"
 #include "framework/graphics/CClientDCDrawing.h"
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/CQvUndoList.h"
@@ -362,7 +363,7 @@ int CQvSoilDoc::Calculate()
 void CQvSoilDoc::OnCalculated(int bits)
 {
     if (bits == 0) {
-        ReportCalculationFailed(IDS_QVSOIL_CALC_FAILED, MB_OK);
+        ReportCalculationFailed(IDS_QV_CALC_FAILED, MB_OK);
         return;
     }
     // The result window opens once the calculation has ended (commands

@@ -21,7 +21,6 @@ constexpr UINT IDS_QVSOIL_REGISTRY_KEY = 3450;    // "KLN\VKALO\Zavuda\QVSOIL_32
 constexpr UINT IDS_QVSOIL_MAIN_TOOLBAR = 3451;    // "MainToolBar"
 constexpr UINT IDS_QVSOIL_TOOLBAR_TITLE = 3455;   // "Geoteknikk"
 constexpr UINT IDS_QVSOIL_FIRST_COLOR = 5056;     // the names of the 18 colours
-constexpr UINT IDS_QVSOIL_CALC_FAILED = 5042;     // "Kunne ikke utføre beregning"
 constexpr UINT IDS_QVSOIL_ACTION_INSERT = 27440;  // "Sett inn"
 constexpr UINT IDS_QVSOIL_ACTION_CUT = 27458;     // "Klipp ut"
 

@@ -58,7 +58,6 @@ const StringTableEntry kShellStrings[] = {
     {IDS_QVSOIL_REGISTRY_KEY, "KLN\\VKALO\\Zavuda\\QVSOIL_32"},
     {IDS_QVSOIL_MAIN_TOOLBAR, "MainToolBar"},
     {IDS_QVSOIL_TOOLBAR_TITLE, "Geoteknikk"},
-    {IDS_QVSOIL_CALC_FAILED, "Kunne ikke utføre beregning"},
     {5056, "Grid-linjer"},
     {5057, "Snittet zavuda"},
     {5058, "Zavuda bortenfor snitt"},

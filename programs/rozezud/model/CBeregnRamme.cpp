@@ -30,7 +30,6 @@ CBeregnRamme::CBeregnRamme(CDiskDoc* doc)
       m_nExposure(doc->GetMaterial().Exposure),
       m_bCrackCheck(doc->m_bCrackCheck),
       m_bNS3473(doc->m_bNS3473),
-      m_bBBK94(doc->m_bBBK94),
       m_dGn(doc->GetMaterial().Gn)
 {
 }
@@ -113,8 +112,9 @@ bool CBeregnRamme::CheckInput()
         m_messages.Add("Armeringsdiameter må ligge mellom 4 og 40 mm!");
         return false;
     }
-    const bool safetyClass = !m_bBBK94 || (std::isfinite(m_dGn) && kMaterialFactorRange.Holds(m_dGn));
-    if (!MaterialIsUsable(*m_pCmat, *m_pRmat) || !safetyClass) {
+    // The safety-class factor is part of the material the report states,
+    // whichever standard reads it.
+    if (!MaterialIsUsable(*m_pCmat, *m_pRmat) || !SafetyClassIsUsable(m_dGn)) {
         m_messages.Add(kUnusableMaterialMessage);
         return false;
     }

@@ -82,7 +82,6 @@ private:
     CItres m_Itres;
     double pi = 3.141592653589793;
     int m_bNS3473;
-    int m_bBBK94;
     double m_dGn;
     CCalcMessages m_messages;
     int m_nLeverArmRounds = kLeverArmRounds;

@@ -171,7 +171,8 @@ bool CBeregnRozezud::CheckDataOfFile()
         m_messages.Add("Armeringsdiameter må ligge mellom 4 og 40 mm!");
         return false;
     }
-    if (!MaterialIsUsable(*m_pCmat, *m_pRmat)) {
+    // The safety-class factor is part of the material the report states.
+    if (!MaterialIsUsable(*m_pCmat, *m_pRmat) || !SafetyClassIsUsable(m_pDiskDoc->GetMaterial().Gn)) {
         m_messages.Add(kUnusableMaterialMessage);
         return false;
     }

@@ -62,6 +62,11 @@ bool MaterialIsUsable(const CCmat& concrete, const CRmat& steel)
            strain.Holds(r.epm) && kMaterialFactorRange.Holds(r.gs);
 }
 
+bool SafetyClassIsUsable(double gn)
+{
+    return std::isfinite(gn) && kMaterialFactorRange.Holds(gn);
+}
+
 bool IsUsableBarDiameter(int diameter)
 {
     return diameter >= kLeastBarDiameter && diameter <= kLargestBarDiameter;

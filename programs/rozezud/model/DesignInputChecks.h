@@ -19,6 +19,8 @@ bool AllWithin(const ValueRange& range, std::initializer_list<double> values);
 // and within the ranges of real concrete and steel (and of the material
 // pages).
 bool MaterialIsUsable(const CCmat& concrete, const CRmat& steel);
+// A safety-class factor within the range of the material factors.
+bool SafetyClassIsUsable(double gn);
 // What the designs say of a material they refuse.
 extern const char kUnusableMaterialMessage[];
 // A bar diameter of the program's lists: 4 to 40 mm.

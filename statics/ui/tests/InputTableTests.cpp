@@ -8,6 +8,7 @@
 
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/QvWindowMessages.h"
+#include "framework/ui/QvClipboardText.h"
 #include "platform/dialog/CComboBox.h"
 #include "platform/dialog/CEdit.h"
 #include "platform/base/StandardIds.h"
@@ -233,6 +234,30 @@ TEST_F(InputTables, ASpanLengthOfZeroIsRefusedWhereItIsTyped)
     EXPECT_TRUE(TestResponder().Shown().empty());
     EXPECT_EQ(Span(0)->GetLength(), 4000.0f);
     EXPECT_EQ(Node(2)->GetFloat(KN_X), 10000.0f);
+}
+
+TEST_F(InputTables, APasteOfLengthsThatCannotBeReadMakesNoSpan)
+{
+    // Typing refuses a span of length 0; a paste that cannot be read leaves
+    // none either, and tells so once.
+    CSpreadControl& spans = *GridOf(MainGeometry(), IDC_BJ_SPAN_GRID);
+    Type(spans, 1, 1, "4500");
+    ASSERT_EQ(Run()->GetSpans()->GetCount(), 1);
+    const struct {
+        const char* what;
+        LPCTSTR text;
+    } cases[] = {{"texts", "abc\r\nxyz\r\n"}, {"a length, then a text", "6000\r\nxyz\r\n"}, {"lengths of 0", "0\r\n0\r\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Click(spans, 1, 2);
+        QvSetClipboardText(c.text);
+        TestResponder().Reset();
+        spans.SendMessage(WM_COMMAND, ID_EDIT_PASTE);
+        Process();
+        EXPECT_EQ(TestResponder().Shown().size(), 1u);
+        EXPECT_EQ(Run()->GetSpans()->GetCount(), 1);
+        EXPECT_EQ(Span(0)->GetLength(), 4500.0f);
+    }
 }
 
 TEST_F(InputTables, ASupportInsertedInFrontOfAnotherTakesItsPlaceAndKeepsTheSpans)

@@ -23,7 +23,7 @@ namespace {
 
 using Texts = std::vector<CString>;
 
-constexpr LPCTSTR kCalcFailed = "Kunne ikke utføre beregning.";
+constexpr LPCTSTR kCalcFailed = "Kunne ikke utføre beregning";
 constexpr LPCTSTR kNoSls = "Ingen bruksgrensekombinasjoner er definert. Nedbøyninger kan ikke beregnes.";
 
 class ProjectTree : public StatikkProgram {

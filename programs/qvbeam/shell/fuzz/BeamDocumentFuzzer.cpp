@@ -37,15 +37,15 @@ void WriteSeeds(const char* folder)
     for (const int model : {QB_MODEL_STATICS, QB_MODEL_BEAM, QB_MODEL_SLAB}) {
         CQvBeamDoc doc;
         MakeNew(doc, model);
-        WriteBytesFile(folder, "new-" + std::to_string(model), StoreDocument(doc));
+        WriteBytesFile(folder, "new-" + std::to_string(model), StoreSeedDocument(doc));
     }
     for (const int model : BeamFuzzModels::kModels) {
         CQvBeamDoc doc;
         MakeNew(doc, model);
         BeamFuzzModels::TypeModel(doc.GetBeamRec(), model);
-        WriteBytesFile(folder, "model-" + std::to_string(model), StoreDocument(doc));
+        WriteBytesFile(folder, "model-" + std::to_string(model), StoreSeedDocument(doc));
         doc.AddCalcState(BeamFuzzModels::Calculate(doc.GetBeamRec()));
-        WriteBytesFile(folder, "model-" + std::to_string(model) + "-calculated", StoreDocument(doc));
+        WriteBytesFile(folder, "model-" + std::to_string(model) + "-calculated", StoreSeedDocument(doc));
     }
 }
 
@@ -63,9 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!ReadDocumentInput(doc, data, size))
         return 0;
     CBetBjelkeQvRec* run = doc.GetBeamRec();
-    const int bits = BeamFuzzModels::Calculate(run);
-    doc.AddCalcState(bits);
-    if (bits != 0)
-        TrapOnNonFiniteNumber(run); // a calculation that reports results left a number that is none
+    KeepCalculatedBits(doc, BeamFuzzModels::Calculate(run));
     return 0;
 }

@@ -1,52 +1,120 @@
-// Beams whose files hold numbers typing would refuse (a crack cover that is
-// no number, an infinite crack factor): opened as the user opens them, each
-// number takes its field's default, one message names what was found, and
-// the document counts as changed, so that nothing but finite numbers is
-// calculated or saved.
+// Damaged documents of the beam program opened and calculated as the
+// calculation command runs: none ends with a step valid that holds a number
+// that is none, and a number that is none in what the calculation reads is
+// refused before the run, with its value named. The damage is also put back
+// into the opened document in memory, as a file may hold it whatever
+// opening mends.
 #include "BeamProgram.h"
 
+#include "framework/model/QvNumberChecks.h"
 #include "framework/model/testmodel/ModelWalk.h"
-#include "platform/testsupport/SourceFiles.h"
+#include "platform/base/CFile.h"
 #include "platform/testsupport/TestSupport.h"
-#include "programs/qvbeam/ui/CQvBeamDoc.h"
+#include "platform/testsupport/WindowsTestSupport.h"
 
-#include <string>
-#include <vector>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
-using BeamDamagedFiles = BeamProgram;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr const char* kRefused = "Noen inndata har en verdi som ikke er tillatt (";
+constexpr const char* kNotNumbers = "Beregningen ga resultater som ikke er gyldige tall. Resultatene kan ikke brukes.";
 
-constexpr char kRepairedHeading[] = "Dokumentet inneholdt verdier som ikke er gyldige tall eller ligger utenfor "
-                                    "grensene. De er satt til standardverdien:";
+std::string DamagedFile(const char* name)
+{
+    return VkaloSystemPath(TestSourceFile(CString("programs/qvbeam/shell/tests/data/damaged/") + name));
+}
+
+int ShownStarting(const char* start)
+{
+    const std::vector<CString> texts = TestResponder().Texts();
+    return static_cast<int>(std::count_if(texts.begin(), texts.end(), [&](const CString& text) {
+        return text.Left(static_cast<int>(std::strlen(start))) == start;
+    }));
+}
+
+class BeamDamagedFile : public BeamProgram {
+protected:
+    // The calculation command with the choices the document holds.
+    void Calculate(CQvBeamDoc& doc)
+    {
+        TestResponder().Reset();
+        WhenModalLoopRuns([] { CWnd::GetFocus()->GetParent()->SendMessage(WM_COMMAND, IDOK, 0); });
+        doc.OnCalculate();
+        Process();
+    }
+};
 
 } // namespace
 
-TEST_F(BeamDamagedFiles, ANumberTypingWouldRefuseTakesItsDefaultAndIsToldOnce)
+TEST_F(BeamDamagedFile, NoneCalculatesToAValidStepWithANumberThatIsNone)
+{
+    const char* const files[] = {"beam-slab-crackcover-inf.qv3", "beam-slab-crackcover-nan.qv3",
+                                 "beam-slab-crackfactor-inf.qv3", "beam-slab-f028295-nan.qv3"};
+    for (const char* name : files) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Start({DamagedFile(name)}));
+        CQvBeamDoc* doc = ActiveDocument();
+        ASSERT_NE(doc, nullptr);
+        Calculate(*doc);
+        const CQvRecord& root = *doc->GetRootRecord();
+        const QvFieldRef held = FindNonFiniteResultOfValidStep(root, doc->GetCalcState());
+        EXPECT_FALSE(held) << DescribeField(held.record, held.fieldId);
+        // Refused before the run, the document is as it was opened.
+        if (ShownStarting(kRefused) == 0)
+            EXPECT_EQ(NumberThatIsNoneInAValidStep(root, doc->GetCalcState()), "");
+        EXPECT_LE(ShownStarting(kNotNumbers), 1);
+        Stop();
+    }
+}
+
+TEST_F(BeamDamagedFile, ASlabThatFailsItsCrackCheckNeverPassesIt)
+{
+    // The slab as saved fails its crack check. With its least cover no
+    // number (or infinite) the run is refused, or it warns as it did;
+    // it never passes.
+    for (const double cover : {kNaN, kInf}) {
+        SCOPED_TRACE(cover);
+        ASSERT_TRUE(Start({DamagedFile("beam-slab-crackcover-nan.qv3")}));
+        CQvBeamDoc* doc = ActiveDocument();
+        ASSERT_NE(doc, nullptr);
+        Calculate(*doc);
+        EXPECT_GE(ShownStarting(kRefused) + ShownStarting("Risskapasiteten er overskredet"), 1);
+        ASSERT_TRUE(PutNumberAsRead(doc->GetRootRecord(), "CRissdataQvRec", 2, cover));
+        Calculate(*doc);
+        EXPECT_EQ(ShownStarting(kRefused), 1);
+        EXPECT_EQ(ShownStarting("Risskapasiteten er overskredet"), 0);
+        Stop();
+    }
+}
+
+TEST_F(BeamDamagedFile, ANumberThatIsNoneInWhatTheRunReadsIsRefusedBeforeIt)
 {
     const struct {
         const char* file;
-        const char* lines; // after the heading
-    } files[] = {
-        {"beam-slab-crackcover-nan.qv3", "\nCRissdataQvRec, felt 2: ikke et tall"},
-        {"beam-slab-crackcover-inf.qv3", "\nCRissdataQvRec, felt 2: uendelig"},
-        {"beam-slab-crackfactor-inf.qv3", "\nCRissdataQvRec, felt 4: uendelig"},
-        {"beam-slab-f028295-nan.qv3", "\nCBoyeListeKonvRec, felt 4: ikke et tall"},
+        const char* record;
+        int field;
+        double value;
+        const char* shown;
+    } cases[] = {
+        {"beam-slab-crackcover-nan.qv3", "CRissdataQvRec", 2, kNaN, "ikke et tall"},   // the least cover
+        {"beam-slab-crackfactor-inf.qv3", "CRissdataQvRec", 4, kInf, "uendelig"},     // the crack factor
+        {"beam-slab-f028295-nan.qv3", "CBoyeListeKonvRec", 4, kNaN, "ikke et tall"},
     };
-    ASSERT_TRUE(Start());
-    for (const auto& f : files) {
-        SCOPED_TRACE(f.file);
-        TestResponder().Reset();
-        auto* document = dynamic_cast<CQvBeamDoc*>(
-            OpenFile(SourceFilePath(std::string("programs/qvbeam/shell/tests/data/damaged/") + f.file)));
-        ASSERT_NE(document, nullptr);
-        int field = -1;
-        const CQvRecord* holder = FindNonFiniteNumber(document->GetRootRecord(), field);
-        EXPECT_EQ(holder, nullptr) << (holder ? holder->GetRuntimeClass()->m_lpszClassName : "") << " " << field;
-        EXPECT_TRUE(document->IsModified());
-        EXPECT_EQ(document->GetCalcState() & ~static_cast<CVrkDocument*>(document)->GetCalcStepBits(), 0);
-        EXPECT_EQ(TestResponder().Shown().size(), 1u);
-        if (!TestResponder().Shown().empty())
-            EXPECT_EQ(TestResponder().Shown()[0].text, CString(kRepairedHeading) + f.lines);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(Start({DamagedFile(c.file)}));
+        CQvBeamDoc* doc = ActiveDocument();
+        ASSERT_NE(doc, nullptr);
+        ASSERT_TRUE(PutNumberAsRead(doc->GetRootRecord(), c.record, c.field, c.value));
+        const int state = doc->GetCalcState();
+        Calculate(*doc);
+        EXPECT_EQ(ShownStarting((std::string(kRefused) + c.shown + ")").c_str()), 1);
+        EXPECT_EQ(ShownStarting(kNotNumbers), 0);
+        EXPECT_EQ(doc->GetCalcState(), state);
+        Stop();
     }
 }

@@ -205,6 +205,6 @@ TEST_F(ProjectTree, AFailedCalculationIsTold)
     ChooseOptions({0, 0, 0, 0, 0, 1, 0}, BB_MODE_CHECK);
     TestResponder().Reset();
     Calculate();
-    EXPECT_TRUE(WasShown("Kunne ikke utføre beregning.")) << ::testing::PrintToString(Shown());
+    EXPECT_TRUE(WasShown("Kunne ikke utføre beregning")) << ::testing::PrintToString(Shown());
     EXPECT_TRUE(Find({kBeamRoot, "Kapasitetskontroll"}).IsNull());
 }

@@ -13,6 +13,7 @@
 #include "framework/app/testprogram/DocumentFuzzing.h"
 #include "framework/model/testmodel/CRecordingDrawing.h"
 #include "framework/model/testmodel/ModelWalk.h"
+#include "programs/qvpunch/model/PunchTypes.h"
 #include "programs/qvpunch/model/fuzz/PunchFuzzModels.h"
 #include "programs/qvpunch/ui/CQvPunchDoc.h"
 #include "programs/qvpunch/ui/PunchStringTables.h"
@@ -36,14 +37,14 @@ void WriteSeeds(const char* folder)
     {
         CQvPunchDoc doc;
         MakeNew(doc);
-        WriteBytesFile(folder, "new", StoreDocument(doc));
+        WriteBytesFile(folder, "new", StoreSeedDocument(doc));
     }
     for (int column = 0; column < PunchFuzzModels::kColumns; ++column) {
         CQvPunchDoc doc;
         MakeNew(doc);
         PunchFuzzModels::TypeColumn(doc.GetRun(), column);
         doc.SetCalcState(PunchFuzzModels::Calculate(doc.GetRun()) ? QP_CALC_PUNCHING : 0);
-        WriteBytesFile(folder, "column-" + std::to_string(column), StoreDocument(doc));
+        WriteBytesFile(folder, "column-" + std::to_string(column), StoreSeedDocument(doc));
     }
 }
 
@@ -61,9 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!ReadDocumentInput(doc, data, size))
         return 0;
     CQvGjennomKjor* run = doc.GetRun();
-    const bool done = PunchFuzzModels::Calculate(run);
-    if (done)
-        TrapOnNonFiniteNumber(run); // a calculation that reports results left a number that is none
+    const bool done = KeepCalculatedBits(doc, PunchFuzzModels::Calculate(run) ? QP_CALC_PUNCHING : 0) != 0;
     if (CStatGjenPlate* model = run->GetPlateModel()) {
         CRecordingDrawing drawing;
         model->DrawGeometry(drawing, done, -1);

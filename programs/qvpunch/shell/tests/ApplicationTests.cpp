@@ -318,7 +318,7 @@ TEST_F(Application, EveryMessageOfTheCalculationReadsAsItsOwnInTheProgramsTables
         IDS_CP_LOAD_AREA_OUTSIDE, IDS_CP_OPENING_OUTSIDE, IDS_CP_OPENINGS_OVERLAP, IDS_CP_LOAD_AREA_ON_OPENING,
         IDS_CP_NO_TENSION_BARS_GIVEN, IDS_CP_CONFLICTING_COVERS, IDS_CP_NO_CENTRE_SECTIONS,
         IDS_CP_COMPRESSION_EXCEEDED, IDS_CM_BARS_DO_NOT_FIT, IDS_CM_NO_STIRRUP_DIAMETER, bare.CheckSizes(),
-        IDS_QP_CALC_FAILED};
+        IDS_QV_CALC_FAILED};
     for (const int bit : {32, 1024, 2048, 4096, 0x200000})
         ids.push_back(static_cast<UINT>(doc->GetCalcStepText(bit, 0)));
     for (const UINT id : ids) {

@@ -7,10 +7,14 @@
 // window's edit modes need a graphic pane.
 #include "PunchProgram.h"
 
+#include <cmath>
+
 #include "concrete/plates/CBStatikkPlate.h"
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/QvCommandIds.h"
+#include "framework/model/testmodel/ModelWalk.h"
+#include "concrete/plates/CTGPLastRec.h"
 #include "platform/base/StringTable.h"
 #include "programs/qvpunch/ui/CGjen3WaySplitter.h"
 #include "programs/qvpunch/ui/CGjenGrafiskFrame.h"
@@ -85,6 +89,46 @@ TEST_F(Calculation, ARunThatFailsShowsOnlyItsMessageAndLeavesTheStateZero)
     Calculate();
     EXPECT_TRUE(TestResponder().Texts().empty());
     EXPECT_NE(MainFrame()->GetStatusBar().GetPaneText(0), "Kunne ikke utføre beregning");
+}
+
+TEST_F(Calculation, ANumberThatIsNoneIsRefusedBeforeTheRun)
+{
+    // The column calculated, then a number that is none put into its
+    // document as a file may hold it: in the load, where the calculation
+    // names its input, and in a page margin, which it does not. Refused,
+    // the run fails as any run that fails.
+    TypeWorkedColumn();
+    Calculate();
+    ASSERT_EQ(ActiveDocument()->GetCalcState(), QP_CALC_PUNCHING);
+    const char* load = Run()->GetLoads()->GetAt(0)->GetRuntimeClass()->m_lpszClassName;
+    const struct {
+        const char* what;
+        const char* record;
+        int field;
+        double value;
+        double typed;
+        const char* shown;
+    } cases[] = {
+        {"a load that is no number", load, PL_FORCE, std::nan(""), 600.0, "(ikke et tall)"},
+        {"an infinite page margin", "CQvGjennomKjor", KJ_TOP_MARGIN, HUGE_VAL, 10.0, "(uendelig)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(PutNumberAsRead(Run(), c.record, c.field, c.value));
+        TestResponder().Reset();
+        ActiveDocument()->OnCalculate();
+        Process();
+        const std::vector<CString> texts = TestResponder().Texts();
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts[0].Left(47), "Noen inndata har en verdi som ikke er tillatt (");
+        EXPECT_NE(texts[0].Find(c.shown), -1);
+        // A run that fails leaves the state zero here.
+        EXPECT_EQ(ActiveDocument()->GetCalcState(), 0);
+        EXPECT_EQ(texts.back(), "Kunne ikke utføre beregning");
+        ASSERT_TRUE(PutNumberAsRead(Run(), c.record, c.field, c.typed));
+        Calculate();
+        ASSERT_EQ(ActiveDocument()->GetCalcState(), QP_CALC_PUNCHING);
+    }
 }
 
 TEST_F(Calculation, TheInputCheckWantsALoadAndBarsInBothDirections)

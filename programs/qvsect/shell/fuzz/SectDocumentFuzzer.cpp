@@ -34,7 +34,7 @@ void WriteSeeds(const char* folder)
         doc.GetRunRecord()->SetUpModel(kind);
         SectFuzzModels::TypeModel(doc.GetRunRecord(), kind);
         SectFuzzModels::Calculate(doc.GetRunRecord());
-        WriteBytesFile(folder, "kind-" + std::to_string(kind), StoreDocument(doc));
+        WriteBytesFile(folder, "kind-" + std::to_string(kind), StoreSeedDocument(doc));
     }
 }
 
@@ -65,8 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!ReadDocumentInput(doc, data, size))
         return 0;
     CZavudaa1QvRec* run = doc.GetRunRecord();
-    if (SectFuzzModels::Calculate(run) != 0)
-        TrapOnNonFiniteNumber(run); // a calculation that reports results left a number that is none
+    KeepCalculatedBits(doc, SectFuzzModels::Calculate(run));
     DrawModel(*run);
     return 0;
 }

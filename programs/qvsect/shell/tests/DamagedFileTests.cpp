@@ -1,50 +1,99 @@
-// Sections whose files hold numbers typing would refuse (an infinite crack
-// cover, a minimum or a page margin that is no number): opened as the user
-// opens them, each number takes its field's default, one message names what
-// was found, and the document counts as changed.
+// Damaged documents of the section program opened and calculated as the
+// calculation command runs: none ends with a step valid that holds a number
+// that is none, and a number that is none in what the calculation reads is
+// refused before the run, with its value named. The damage is also put back
+// into the opened document in memory, as a file may hold it whatever
+// opening mends.
 #include "SectProgram.h"
 
+#include "framework/model/QvNumberChecks.h"
 #include "framework/model/testmodel/ModelWalk.h"
-#include "platform/testsupport/SourceFiles.h"
+#include "platform/base/CFile.h"
 #include "platform/testsupport/TestSupport.h"
+#include "platform/testsupport/WindowsTestSupport.h"
 
-#include <string>
-#include <vector>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
-using SectDamagedFiles = SectProgram;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr const char* kRefused = "Noen inndata har en verdi som ikke er tillatt (";
+constexpr const char* kNotNumbers = "Beregningen ga resultater som ikke er gyldige tall. Resultatene kan ikke brukes.";
 
-constexpr char kRepairedHeading[] = "Dokumentet inneholdt verdier som ikke er gyldige tall eller ligger utenfor "
-                                    "grensene. De er satt til standardverdien:";
+std::string DamagedFile(const char* name)
+{
+    return VkaloSystemPath(TestSourceFile(CString("programs/qvsect/shell/tests/data/damaged/") + name));
+}
+
+int ShownStarting(const char* start)
+{
+    const std::vector<CString> texts = TestResponder().Texts();
+    return static_cast<int>(std::count_if(texts.begin(), texts.end(), [&](const CString& text) {
+        return text.Left(static_cast<int>(std::strlen(start))) == start;
+    }));
+}
+
+class SectDamagedFile : public SectProgram {
+protected:
+    // The calculation command with the choices the document holds.
+    void Calculate(CQvSectDoc& doc)
+    {
+        TestResponder().Reset();
+        WhenModalLoopRuns([] { CWnd::GetFocus()->GetParent()->SendMessage(WM_COMMAND, IDOK, 0); });
+        doc.OnCalculate();
+        Process();
+    }
+};
 
 } // namespace
 
-TEST_F(SectDamagedFiles, ANumberTypingWouldRefuseTakesItsDefaultAndIsToldOnce)
+TEST_F(SectDamagedFile, NoneCalculatesToAValidStepWithANumberThatIsNone)
+{
+    const char* const files[] = {"sect-fuzz-crash1.qv1", "sect-fuzz-crash2.qv1", "sect-fuzz-crash3.qv1", "sect-wall-cover-inf.qv1"};
+    for (const char* name : files) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Start({DamagedFile(name)}));
+        CQvSectDoc* doc = ActiveDocument();
+        ASSERT_NE(doc, nullptr);
+        Calculate(*doc);
+        const CQvRecord& root = *doc->GetRootRecord();
+        const QvFieldRef held = FindNonFiniteResultOfValidStep(root, doc->GetCalcState());
+        EXPECT_FALSE(held) << DescribeField(held.record, held.fieldId);
+        // Refused before the run, the document is as it was opened.
+        if (ShownStarting(kRefused) == 0)
+            EXPECT_EQ(NumberThatIsNoneInAValidStep(root, doc->GetCalcState()), "");
+        EXPECT_LE(ShownStarting(kNotNumbers), 1);
+        Stop();
+    }
+}
+
+TEST_F(SectDamagedFile, ANumberThatIsNoneInWhatTheRunReadsIsRefusedBeforeIt)
 {
     const struct {
         const char* file;
-        const char* lines; // after the heading
-    } files[] = {
-        {"sect-wall-cover-inf.qv1", "\nCRissdataQvRec, felt 2: uendelig"},
-        {"sect-fuzz-crash1.qv1", "\nCMinArmDekRec, felt 6: ikke et tall"},
-        {"sect-fuzz-crash2.qv1", "\nCZavudaa1QvRec, felt 2: ikke et tall"},
-        {"sect-fuzz-crash3.qv1", "\nCZavudaa1QvRec, felt 1: ikke et tall"},
+        const char* record;
+        int field;
+        double value;
+        const char* shown;
+    } cases[] = {
+        {"sect-wall-cover-inf.qv1", "CRissdataQvRec", 2, kInf, "uendelig"},
+        {"sect-fuzz-crash1.qv1", "CMinArmDekRec", 6, kNaN, "ikke et tall"},
+        {"sect-fuzz-crash2.qv1", "CZavudaa1QvRec", 2, kNaN, "ikke et tall"},
     };
-    ASSERT_TRUE(Start());
-    for (const auto& f : files) {
-        SCOPED_TRACE(f.file);
-        TestResponder().Reset();
-        auto* document = dynamic_cast<CQvSectDoc*>(
-            OpenFile(SourceFilePath(std::string("programs/qvsect/shell/tests/data/damaged/") + f.file)));
-        ASSERT_NE(document, nullptr);
-        int field = -1;
-        const CQvRecord* holder = FindNonFiniteNumber(document->GetRootRecord(), field);
-        EXPECT_EQ(holder, nullptr) << (holder ? holder->GetRuntimeClass()->m_lpszClassName : "") << " " << field;
-        EXPECT_TRUE(document->IsModified());
-        EXPECT_EQ(document->GetCalcState() & ~static_cast<CVrkDocument*>(document)->GetCalcStepBits(), 0);
-        EXPECT_EQ(TestResponder().Shown().size(), 1u);
-        if (!TestResponder().Shown().empty())
-            EXPECT_EQ(TestResponder().Shown()[0].text, CString(kRepairedHeading) + f.lines);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(Start({DamagedFile(c.file)}));
+        CQvSectDoc* doc = ActiveDocument();
+        ASSERT_NE(doc, nullptr);
+        ASSERT_TRUE(PutNumberAsRead(doc->GetRootRecord(), c.record, c.field, c.value));
+        const int state = doc->GetCalcState();
+        Calculate(*doc);
+        EXPECT_EQ(ShownStarting((std::string(kRefused) + c.shown + ")").c_str()), 1);
+        EXPECT_EQ(ShownStarting(kNotNumbers), 0);
+        EXPECT_EQ(doc->GetCalcState(), state);
+        Stop();
     }
 }

@@ -5,6 +5,7 @@
 #include "SectProgram.h"
 
 #include "framework/model/CKjoringRecord.h"
+#include "framework/model/CoreStrings.h"
 #include "framework/model/CQvRecordList.h"
 #include "framework/ui/CHelpAllView.h"
 #include "framework/ui/CHelpDockingWnd.h"
@@ -294,5 +295,5 @@ TEST_F(SectDocuments, AfterARunTheResultsOfTheFormShownAndAfterAFailureTheMessag
     TestResponder().Reset();
     ActiveDocument()->OnCalculated(0);
     ASSERT_EQ(TestResponder().Shown().size(), 1u);
-    EXPECT_EQ(TestResponder().Shown()[0].text, LoadStringText(5058));
+    EXPECT_EQ(TestResponder().Shown()[0].text, LoadStringText(IDS_QV_CALC_FAILED));
 }

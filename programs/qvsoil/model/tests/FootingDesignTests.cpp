@@ -719,14 +719,14 @@ TEST(FootingDesign, ANumberFromAFileThatTypingWouldRefuseStopsTheRunBeforeItBegi
         {"a column width that is no number", footing(FD_COLUMN_WIDTH, nan),
          "Noen inndata har en verdi som ikke er tillatt (ikke et tall).\nGrensene for gyldige verdier er 60 og 1000."},
         {"a column 10^30 mm wide", footing(FD_COLUMN_WIDTH, 1e30f),
-         "Noen inndata har en verdi som ikke er tillatt (1000000015047466219876688855040).\n"
+         "Noen inndata har en verdi som ikke er tillatt (1E+030).\n"
          "Grensene for gyldige verdier er 60 og 1000."},
         {"a footing of infinite thickness", footing(FD_THICKNESS, inf),
          "Noen inndata har en verdi som ikke er tillatt (uendelig).\nGrensene for gyldige verdier er 60 og 1000."},
         {"a wall base of infinite thickness", wall(GS_BASE_THICKNESS, inf),
          "Noen inndata har en verdi som ikke er tillatt (uendelig).\nGrensene for gyldige verdier er 60 og 1000."},
         {"a wall stem 10^30 mm thick", wall(GS_STEM_FOOT, 1e30f),
-         "Noen inndata har en verdi som ikke er tillatt (1000000015047466219876688855040).\n"
+         "Noen inndata har en verdi som ikke er tillatt (1E+030).\n"
          "Grensene for gyldige verdier er 60 og 1000."},
     };
     for (const auto& c : cases) {

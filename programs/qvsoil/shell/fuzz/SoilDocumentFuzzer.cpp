@@ -30,14 +30,14 @@ void WriteSeeds(const char* folder)
     {
         CQvSoilDoc doc;
         doc.CVrkDocument::OnNewDocument();
-        WriteBytesFile(folder, "new", StoreDocument(doc));
+        WriteBytesFile(folder, "new", StoreSeedDocument(doc));
     }
     for (const int model : SoilFuzzModels::kModels) {
         CQvSoilDoc doc;
         doc.CVrkDocument::OnNewDocument();
         SoilFuzzModels::TypeModel(doc.GetRunRecord(), model);
         doc.AddCalcState(SoilFuzzModels::Calculate(doc.GetRunRecord()));
-        WriteBytesFile(folder, "model-" + std::to_string(model), StoreDocument(doc));
+        WriteBytesFile(folder, "model-" + std::to_string(model), StoreSeedDocument(doc));
     }
 }
 
@@ -71,10 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!ReadDocumentInput(doc, data, size))
         return 0;
     CQvGeotekKjor* run = doc.GetRunRecord();
-    const int bits = SoilFuzzModels::Calculate(run);
-    doc.AddCalcState(bits);
-    if (bits != 0)
-        TrapOnNonFiniteNumber(run); // a calculation that reports results left a number that is none
+    KeepCalculatedBits(doc, SoilFuzzModels::Calculate(run));
     DrawFigures(*run);
     return 0;
 }

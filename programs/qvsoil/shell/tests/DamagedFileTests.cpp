@@ -1,61 +1,119 @@
-// Footings, strips and walls whose files hold numbers typing would refuse
-// (a column size or a load that is no number, an infinite factor) or a
-// calculation state with a bit no step has: opened as the user opens them,
-// each number takes its field's default, the state keeps only the steps'
-// bits, one message names what was found, and the document counts as
-// changed. A wall whose slab width is a huge negative number that typing
-// takes opens as it was.
+// Damaged documents of the geotechnics program opened and calculated as the
+// calculation command runs: none ends with a step valid that holds a number
+// that is none, and a number that is none in what the calculation reads is
+// refused before the run, with its value named. The damage is also put back
+// into the opened document in memory, as a file may hold it whatever
+// opening mends.
 #include "SoilProgram.h"
 
+#include "framework/model/QvNumberChecks.h"
 #include "framework/model/testmodel/ModelWalk.h"
-#include "platform/testsupport/SourceFiles.h"
+#include "platform/base/CFile.h"
 #include "platform/testsupport/TestSupport.h"
+#include "platform/testsupport/WindowsTestSupport.h"
 
-#include <string>
-#include <vector>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
-using SoilDamagedFiles = SoilProgram;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr const char* kRefused = "Noen inndata har en verdi som ikke er tillatt (";
+constexpr const char* kNotNumbers = "Beregningen ga resultater som ikke er gyldige tall. Resultatene kan ikke brukes.";
 
-constexpr char kRepairedHeading[] = "Dokumentet inneholdt verdier som ikke er gyldige tall eller ligger utenfor "
-                                    "grensene. De er satt til standardverdien:";
+std::string DamagedFile(const char* name)
+{
+    return VkaloSystemPath(TestSourceFile(CString("programs/qvsoil/shell/tests/data/damaged/") + name));
+}
+
+int ShownStarting(const char* start)
+{
+    const std::vector<CString> texts = TestResponder().Texts();
+    return static_cast<int>(std::count_if(texts.begin(), texts.end(), [&](const CString& text) {
+        return text.Left(static_cast<int>(std::strlen(start))) == start;
+    }));
+}
+
+class SoilDamagedFile : public SoilProgram {
+protected:
+    // The calculation command with the choices the document holds.
+    void Calculate(CQvSoilDoc& doc)
+    {
+        TestResponder().Reset();
+        WhenModalLoopRuns([] { CWnd::GetFocus()->GetParent()->SendMessage(WM_COMMAND, IDOK, 0); });
+        doc.OnCalculate();
+        Process();
+    }
+};
 
 } // namespace
 
-TEST_F(SoilDamagedFiles, ANumberTypingWouldRefuseTakesItsDefaultAndIsToldOnce)
+TEST_F(SoilDamagedFile, NoneCalculatesToAValidStepWithANumberThatIsNone)
+{
+    const char* const files[] = {"soil-f001614-850-nan.qv8",  "soil-f002945-300-nan.qv8", "soil-fuzz-crash-38f6.qv8",
+                                 "soil-fuzz-crash-bc0c.qv8",  "soil-fuzz-crash1.qv8",     "soil-hang-f002945-inf.qv8",
+                                 "soil-strip-f002577-inf.qv8"};
+    for (const char* name : files) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Start({DamagedFile(name)}));
+        CQvSoilDoc* doc = ActiveDocument();
+        ASSERT_NE(doc, nullptr);
+        Calculate(*doc);
+        const CQvRecord& root = *doc->GetRootRecord();
+        const QvFieldRef held = FindNonFiniteResultOfValidStep(root, doc->GetCalcState());
+        EXPECT_FALSE(held) << DescribeField(held.record, held.fieldId);
+        // Refused before the run, the document is as it was opened.
+        if (ShownStarting(kRefused) == 0)
+            EXPECT_EQ(NumberThatIsNoneInAValidStep(root, doc->GetCalcState()), "");
+        EXPECT_LE(ShownStarting(kNotNumbers), 1);
+        Stop();
+    }
+}
+
+TEST_F(SoilDamagedFile, ANumberThatIsNoneInWhatTheRunReadsIsRefusedBeforeIt)
 {
     const struct {
         const char* file;
-        const char* lines; // after the heading; null: nothing typing would refuse
-    } files[] = {
-        {"soil-f002945-300-nan.qv8", "\nCBRSoyTGQvRec, felt 11: ikke et tall"},
-        {"soil-f001614-850-nan.qv8", "\nCBDekkeTverr, felt 0: ikke et tall"},
-        {"soil-hang-f002945-inf.qv8", "\nCBRSoyTGQvRec, felt 11: uendelig"},
-        {"soil-strip-f002577-inf.qv8", "\nCEnkKombQvRec, felt 3: uendelig"},
-        {"soil-fuzz-crash1.qv8", nullptr},
-        {"soil-fuzz-crash-38f6.qv8", "\nCJevnLastGeoRec, felt 4: ikke et tall\nCJevnLastGeoRec, felt 5: ikke et tall"},
-        {"soil-fuzz-crash-bc0c.qv8", "\nCGeoRissBDResult, felt 4: ikke et tall"},
+        const char* record;
+        int field;
+        double value;
+        const char* shown;
+    } cases[] = {
+        {"soil-f002945-300-nan.qv8", "CBRSoyTGQvRec", 2, kNaN, "ikke et tall"},  // the column's section
+        {"soil-hang-f002945-inf.qv8", "CBRSoyTGQvRec", 2, kInf, "uendelig"},
+        {"soil-f001614-850-nan.qv8", "CBDekkeTverr", 0, kNaN, "ikke et tall"},    // the slab's section
+        {"soil-strip-f002577-inf.qv8", "CEnkKombQvRec", 3, kInf, "uendelig"},    // a factor of a term
     };
-    ASSERT_TRUE(Start());
-    for (const auto& f : files) {
-        SCOPED_TRACE(f.file);
-        TestResponder().Reset();
-        auto* document = dynamic_cast<CQvSoilDoc*>(
-            OpenFile(SourceFilePath(std::string("programs/qvsoil/shell/tests/data/damaged/") + f.file)));
-        ASSERT_NE(document, nullptr);
-        int field = -1;
-        const CQvRecord* holder = FindNonFiniteNumber(document->GetRootRecord(), field);
-        EXPECT_EQ(holder, nullptr) << (holder ? holder->GetRuntimeClass()->m_lpszClassName : "") << " " << field;
-        EXPECT_EQ(document->GetCalcState() & ~static_cast<CVrkDocument*>(document)->GetCalcStepBits(), 0);
-        if (!f.lines) {
-            EXPECT_FALSE(document->IsModified());
-            EXPECT_TRUE(TestResponder().Shown().empty());
-            continue;
-        }
-        EXPECT_TRUE(document->IsModified());
-        EXPECT_EQ(TestResponder().Shown().size(), 1u);
-        if (!TestResponder().Shown().empty())
-            EXPECT_EQ(TestResponder().Shown()[0].text, CString(kRepairedHeading) + f.lines);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(Start({DamagedFile(c.file)}));
+        CQvSoilDoc* doc = ActiveDocument();
+        ASSERT_NE(doc, nullptr);
+        ASSERT_TRUE(PutNumberAsRead(doc->GetRootRecord(), c.record, c.field, c.value));
+        const int state = doc->GetCalcState();
+        Calculate(*doc);
+        EXPECT_EQ(ShownStarting((std::string(kRefused) + c.shown + ")").c_str()), 1);
+        EXPECT_EQ(ShownStarting(kNotNumbers), 0);
+        EXPECT_EQ(doc->GetCalcState(), state);
+        Stop();
     }
+}
+
+TEST_F(SoilDamagedFile, ARunThatMakesANumberThatIsNoneLeavesNoStepValidAndSaysSo)
+{
+    // A wall whose file holds a size of -2.5e35 (no number that is none):
+    // its run divides its way to results that are none.
+    ASSERT_TRUE(Start({DamagedFile("soil-fuzz-crash1.qv8")}));
+    CQvSoilDoc* doc = ActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_NE(doc->GetCalcState(), 0);
+    Calculate(*doc);
+    // (Unless opening has set the size within its limits.)
+    if (FindNonFiniteNumbers(*doc->GetRootRecord()).Any()) {
+        EXPECT_EQ(ShownStarting(kNotNumbers), 1);
+        EXPECT_EQ(doc->GetCalcState(), 0);
+    }
+    EXPECT_EQ(NumberThatIsNoneInAValidStep(*doc->GetRootRecord(), doc->GetCalcState()), "");
 }

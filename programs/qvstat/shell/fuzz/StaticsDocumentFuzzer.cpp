@@ -35,14 +35,14 @@ void WriteSeeds(const char* folder)
     {
         CQvStatDoc doc;
         MakeNew(doc);
-        WriteBytesFile(folder, "new", StoreDocument(doc));
+        WriteBytesFile(folder, "new", StoreSeedDocument(doc));
     }
     CQvStatDoc doc;
     MakeNew(doc);
     StaticsFuzzModel::TypeBeam(doc.GetStatBjelkRec());
-    WriteBytesFile(folder, "beam", StoreDocument(doc));
+    WriteBytesFile(folder, "beam", StoreSeedDocument(doc));
     doc.AddCalcState(StaticsFuzzModel::Calculate(doc.GetStatBjelkRec()));
-    WriteBytesFile(folder, "beam-calculated", StoreDocument(doc));
+    WriteBytesFile(folder, "beam-calculated", StoreSeedDocument(doc));
 }
 
 } // namespace
@@ -59,9 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!ReadDocumentInput(doc, data, size))
         return 0;
     CStatBjelkQvRec* run = doc.GetStatBjelkRec();
-    const int bits = StaticsFuzzModel::Calculate(run);
-    doc.AddCalcState(bits);
-    if (bits != 0)
-        TrapOnNonFiniteNumber(run); // a calculation that reports results left a number that is none
+    KeepCalculatedBits(doc, StaticsFuzzModel::Calculate(run));
     return 0;
 }

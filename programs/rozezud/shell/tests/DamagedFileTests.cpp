@@ -1,32 +1,56 @@
-// A corbel whose file holds a safety-class factor typing would refuse
-// (1e308): opened as the user opens it, the factor takes the value of a new
-// document, one message names it, and the document counts as changed, so
-// that the report never prints the number.
-#include "RozezudProgram.h"
+// A document file that holds a value no input page lets through, opened and
+// calculated as the program does: the design refuses it with its message
+// rather than make results and a report of it.
+#include "programs/rozezud/shell/tests/RozezudProgram.h"
 
-#include "platform/testsupport/SourceFiles.h"
+#include "programs/rozezud/model/DesignInputChecks.h"
+#include "programs/rozezud/model/InputRanges.h"
+#include "programs/rozezud/ui/RozezudIds.h"
+
+#include "platform/base/CFile.h"
 #include "platform/testsupport/TestSupport.h"
-#include "programs/rozezud/model/CDiskDoc.h"
 
-#include <cmath>
+#include <algorithm>
+#include <limits>
 
 namespace {
 
-using RozezudDamagedFiles = RozezudProgram;
+bool Shown(const char* text)
+{
+    const std::vector<CString> texts = TestResponder().Texts();
+    return std::find(texts.begin(), texts.end(), CString(text)) != texts.end();
+}
 
 } // namespace
 
-TEST_F(RozezudDamagedFiles, ANumberTypingWouldRefuseTakesANewDocumentsValueAndIsToldOnce)
+using RozezudDamagedFile = RozezudProgram;
+
+TEST_F(RozezudDamagedFile, ASafetyClassFactorBeyondItsRangeIsRefusedByTheDesign)
 {
-    ASSERT_TRUE(Start());
+    // As the file holds it (gn = 1e308), and as any document may be given
+    // it: the opening's calculation and the calculation command refuse the
+    // material, and no results stand. Opening sets the file's factor (and
+    // its section count of 262144) to a new document's; with a factor in
+    // range and the file's own section count the corbel is designed.
+    const CString path = TestSourceFile("programs/rozezud/shell/tests/data/damaged/corbel-gn-1e308.vrz");
+    ASSERT_TRUE(Start({VkaloSystemPath(path)}));
+    CInputDoc* doc = ActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    const double opened = doc->GetDiskDoc()->GetMaterial().Gn;
+    EXPECT_TRUE(kMaterialFactorRange.Holds(opened));
+    EXPECT_EQ(Shown(kUnusableMaterialMessage), !kMaterialFactorRange.Holds(opened));
+    for (const double gn : {1e308, std::numeric_limits<double>::quiet_NaN(), 0.0, 5.5}) {
+        SCOPED_TRACE(gn);
+        doc->GetDiskDoc()->GetMaterial().Gn = gn;
+        TestResponder().Reset();
+        Command(ID_CALCULATE);
+        EXPECT_FALSE(doc->HasCurrentResults());
+        EXPECT_TRUE(Shown(kUnusableMaterialMessage));
+    }
+    doc->GetDiskDoc()->GetMaterial().Gn = 1.0;
+    doc->GetDiskDoc()->m_nMaxSections = 262144;
     TestResponder().Reset();
-    auto* document = dynamic_cast<CInputDoc*>(
-        OpenFile(SourceFilePath("programs/rozezud/shell/tests/data/damaged/corbel-gn-1e308.vrz")));
-    ASSERT_NE(document, nullptr);
-    EXPECT_EQ(document->GetDiskDoc()->GetMaterial().Gn, CDiskDoc().GetMaterial().Gn);
-    EXPECT_TRUE(document->IsModified());
-    ASSERT_FALSE(TestResponder().Shown().empty());
-    EXPECT_EQ(TestResponder().Shown()[0].text,
-              "Dokumentet inneholdt verdier som ikke er gyldige tall eller ligger utenfor grensene. De er satt til "
-              "standardverdien:\nMaterialdata, gn: 1e+308\nBeregning, antall snitt: 262144");
+    Command(ID_CALCULATE);
+    EXPECT_TRUE(doc->HasCurrentResults());
+    EXPECT_FALSE(Shown(kUnusableMaterialMessage));
 }
