@@ -4,6 +4,7 @@
 #include "framework/model/CQvCalcProgress.h"
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/CQvDeletedRecords.h"
+#include "framework/model/CQvNumberRepair.h"
 #include "framework/model/CQvRecord.h"
 #include "framework/model/CQvRecordTree.h"
 #include "framework/model/CQvUndoList.h"
@@ -188,6 +189,8 @@ BOOL CVrkDocument::OnNewDocument()
 BOOL CVrkDocument::OnOpenDocument(LPCTSTR lpszPathName)
 {
     CWaitCursor wait;
+    CString repairs;
+    bool changed = false;
     {
         CQvDocumentOperationScope opening(QV_DOCOP_OPENING);
         if (!CQvDocument::OnOpenDocument(lpszPathName)) {
@@ -196,15 +199,31 @@ BOOL CVrkDocument::OnOpenDocument(LPCTSTR lpszPathName)
             CompactHeapAfterFreedModel(OsCode());
             return FALSE;
         }
-        // Resolving the links must not lower the calculation state read.
+        repairs = RepairReadNumbers(changed);
+        // Resolving the links (and what the run derives then, after the
+        // repairs) must not lower the calculation state read.
         const int calcState = m_nCalcState;
         if (CKjoringRecord* run = GetRunRecord())
             run->ResolveLinks(lpszPathName);
         m_nCalcState = calcState;
     }
     TakeFileTime(lpszPathName);
-    SetModifiedFlag(FALSE);
-    return OpenNewFrame();
+    SetModifiedFlag(changed ? TRUE : FALSE);
+    if (!OpenNewFrame())
+        return FALSE;
+    if (!repairs.IsEmpty())
+        AfxMessageBox(repairs, MB_OK | MB_ICONWARNING);
+    return TRUE;
+}
+
+CString CVrkDocument::RepairReadNumbers(bool& changed)
+{
+    CQvNumberRepair repair;
+    repair.Repair(m_pRootRecord);
+    const int kept = m_nCalcState & GetCalcStepBits() & repair.GetKeptCalcState();
+    changed = !repair.IsEmpty() || kept != m_nCalcState;
+    m_nCalcState = kept;
+    return repair.GetMessage();
 }
 
 BOOL CVrkDocument::OnSaveDocument(LPCTSTR lpszPathName)

@@ -91,6 +91,15 @@ public:
     // cancelled leaves standing: it may have overwritten any result half
     // way. None unless the program knows better.
     virtual int GetCalcStateKeptOnFailure() { return 0; }
+    // The calculation-state bits the program's steps have; a file's state
+    // keeps only these. All unless the program says otherwise.
+    virtual int GetCalcStepBits() const { return ~0; }
+    // After a file is read, as opening does it: the numbers typing would
+    // refuse set to their defaults, and the state bits no step has (or that
+    // a number set anew invalidates) dropped. Answers what the user is told
+    // (empty: nothing to tell) and sets changed when the document is no
+    // longer the file's.
+    CString RepairReadNumbers(bool& changed);
     // After the program's calculation, which reached the bits: those its
     // results bear out. A step with a result that is not a finite number is
     // valid neither in the answer nor in the document, which tells so once

@@ -124,6 +124,11 @@ const StringTableEntry kCoreOwnStrings[] = {
     {IDS_QV_INPUT_NOT_ALLOWED, "Noen inndata har en verdi som ikke er tillatt (%s)."},
     {IDS_QV_RESULTS_NOT_NUMBERS, "Beregningen ga resultater som ikke er gyldige tall. Resultatene kan ikke brukes."},
     {IDS_QV_CALC_FAILED, "Kunne ikke utføre beregning"},
+    // Numbers of a file set to their defaults on opening.
+    {IDS_QV_NUMBERS_REPAIRED, "Dokumentet inneholdt verdier som ikke er gyldige tall eller ligger utenfor grensene. "
+                              "De er satt til standardverdien:"},
+    {IDS_QV_NUMBER_REPAIRED, "%s, felt %d: %s"},
+    {IDS_QV_NUMBERS_REPAIRED_MORE, "og %d til."},
 };
 
 } // namespace

@@ -63,4 +63,10 @@ constexpr StringIdRange kFrameworkOwnIds = OwnStringIds::kFramework;
 constexpr UINT IDS_QV_INPUT_NOT_ALLOWED = 40000;   // %s: the value a calculation's input field holds
 constexpr UINT IDS_QV_RESULTS_NOT_NUMBERS = 40001; // results of a step that are not finite numbers
 constexpr UINT IDS_QV_CALC_FAILED = 40002;         // "Kunne ikke utføre beregning": a run that reached no step
+// The numbers of a file set to their defaults on opening: the heading, a
+// line per number (%s record, %d field, %s value found) and the count of
+// those not named.
+constexpr UINT IDS_QV_NUMBERS_REPAIRED = 40010;
+constexpr UINT IDS_QV_NUMBER_REPAIRED = 40011;
+constexpr UINT IDS_QV_NUMBERS_REPAIRED_MORE = 40012;
 std::span<const StringTableEntry> CoreOwnStrings();

@@ -335,6 +335,12 @@ ValueAndLimits Describe(const CQvRecord& record, const CQvColInfo& info)
 
 } // namespace
 
+CString ShownFieldValue(const CQvRecord& record, int fieldId)
+{
+    const CQvColInfo* info = record.GetRecordInfo()->GetColInfo(fieldId);
+    return info ? Describe(record, *info).value : CString();
+}
+
 QvFieldRef CQvCalcInput::FindInvalidNumber() const
 {
     for (const Part& part : m_parts) {

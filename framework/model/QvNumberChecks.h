@@ -25,6 +25,11 @@ bool IsWithinFieldLimits(const CQvRecord& record, int fieldId, const void* value
 bool HoldsValidNumber(const CQvRecord& record, int fieldId);
 bool HoldValidNumbers(const CQvRecord& record, std::initializer_list<int> fieldIds);
 
+// The number a field holds as the field shows it (turned where it shows it
+// negated); a number that is none, or infinite, in words ("ikke et tall",
+// "uendelig"). Empty for a field that holds no number.
+CString ShownFieldValue(const CQvRecord& record, int fieldId);
+
 // Whether every number field of the record holds a finite number.
 bool HoldsFiniteNumbers(const CQvRecord& record);
 

@@ -144,6 +144,11 @@ BOOL CBjelkeDocument::ChooseCalculation()
     return dialog.DoModal() == IDOK;
 }
 
+int CBjelkeDocument::GetCalcStepBits() const
+{
+    return CStaBjeBerRec::kStaticsBit | CStaBjeBerRec::kDisplacementsBit;
+}
+
 int CBjelkeDocument::Calculate()
 {
     if (!CheckInput())

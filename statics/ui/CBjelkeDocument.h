@@ -45,6 +45,8 @@ public:
     // calculation choices; the bits reached join the document's. 0 when the
     // input is incomplete or the run failed.
     int Calculate() override;
+    // The statics and the displacements.
+    int GetCalcStepBits() const override;
     // A failed calculation is told ("Kunne ikke utføre beregning"); else
     // the summary of the span forces is shown.
     void OnCalculated(int bits) override;

@@ -77,6 +77,8 @@ bool LoadDocument(CVrkDocument& document, const DocumentBytes& bytes)
     } catch (const CException&) {
         return false;
     }
+    bool repaired = false;
+    document.RepairReadNumbers(repaired);
     const int calcState = document.GetCalcState();
     if (CKjoringRecord* run = document.GetRunRecord())
         run->ResolveLinks("");

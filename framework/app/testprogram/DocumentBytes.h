@@ -18,9 +18,11 @@ DocumentBytes StoreDocument(CVrkDocument& document);
 // compiler wrote them as UTF-8.
 DocumentBytes StoreSeedDocument(CVrkDocument& document);
 // Reads the bytes into the document as opening does: the header, the
-// calculation state and the record tree, then the links of the run record
-// resolved (the calculation state read kept), and the document takes the
-// running program's version. False when reading refused the bytes.
+// calculation state and the record tree, the numbers typing would refuse
+// set to their defaults (with the state bits that drops), then the links of
+// the run record resolved (the calculation state kept), and the document
+// takes the running program's version. False when reading refused the
+// bytes.
 bool LoadDocument(CVrkDocument& document, const DocumentBytes& bytes);
 // Whether two files written of the same document hold the same bytes but
 // for the time of the save in the header.

@@ -9,6 +9,7 @@
 #include "framework/model/CQvRecordRef.h"
 #include "framework/model/CQvRecordTree.h"
 #include "platform/base/CArchive.h"
+#include "platform/base/CArchiveException.h"
 #include "platform/base/CMemFile.h"
 
 #include <gtest/gtest.h>

@@ -232,6 +232,13 @@ void CQvBeamDoc::OnCalculated(int bits)
         active->SendMessage(WM_COMMAND, GetResultWindowCommand(), 0);
 }
 
+int CQvBeamDoc::GetCalcStepBits() const
+{
+    return QB_CALC_STATICS | QB_CALC_DEFLECTIONS | QB_CALC_MINIMUM | QB_CALC_REQUIRED | QB_CALC_GENERATED_CHECKED |
+           QB_CALC_ULS_CHECK | QB_CALC_QUANTITIES | QB_CALC_CRACKS | QB_CALC_SECTION_REINFORCEMENT |
+           QB_CALC_ULS_FORCES | QB_CALC_SLS_FORCES;
+}
+
 int CQvBeamDoc::GetCalcStepText(int bit, int index)
 {
     if (index != 0)

@@ -38,6 +38,8 @@ public:
     // A failure is told ("Kunne ikke utføre beregning"); else the result
     // window the options ask for is shown.
     void OnCalculated(int bits) override;
+    // The statics and the design steps of the concrete beam.
+    int GetCalcStepBits() const override;
     // The command that shows the result window after a calculation: 32808
     // when the options generate the reinforcement, 32822 for a capacity
     // check or cracks and deflections, else 32824.

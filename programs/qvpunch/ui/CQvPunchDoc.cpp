@@ -166,6 +166,11 @@ CString CQvPunchDoc::GetMissingInputPrompt()
     return run ? run->DescribeMissingInput() : CString();
 }
 
+int CQvPunchDoc::GetCalcStepBits() const
+{
+    return QP_CALC_PUNCHING;
+}
+
 int CQvPunchDoc::GetCalcStepText(int bit, int index)
 {
     if (index != 0)

@@ -44,6 +44,8 @@ public:
     // The calculation command's hooks.
     BOOL ChooseCalculation() override;
     int Calculate() override;
+    // The punching, the one step.
+    int GetCalcStepBits() const override;
     void OnCalculated(int result) override;
     // The tension bars have groups in both directions and a load is given.
     BOOL CheckInput() override;

@@ -27,7 +27,6 @@
 #include "programs/qvsect/model/SectStrings.h"
 #include "programs/qvsect/model/SectTypes.h"
 #include "statics/model/CStavQvElem.h"
-#include "statics/model/RecordsOf.h"
 #include "statics/model/StaticsListTypes.h"
 
 IMPLEMENT_DYNCREATE(CZavudaa1QvRec, CTekKjoringRec)
@@ -303,22 +302,6 @@ CBTArmBoyleRec* CZavudaa1QvRec::GetStirrupList() const
     if (!HasStirrups(m_kind))
         return nullptr;
     return dynamic_cast<CBTArmBoyleRec*>(GetSectionList(CM_LIST_GIVEN_STIRRUPS));
-}
-
-QvFieldRef CZavudaa1QvRec::FindCountBeyondLimits() const
-{
-    const CQvRecordList* stirrups = GetStirrupList();
-    for (const CQvRecordList* list :
-         {static_cast<const CQvRecordList*>(GetMainReinforcementList(0)),
-          static_cast<const CQvRecordList*>(GetMainReinforcementList(1)),
-          static_cast<const CQvRecordList*>(GetFlangeReinforcementList()), stirrups}) {
-        const int count = list == stirrups ? static_cast<int>(BQ_LEGS) : static_cast<int>(BA_BARS);
-        for (const CQvRecord* record : RecordsOf<CQvRecord>(list)) {
-            if (!HoldsValidNumber(*record, count))
-                return {record, count};
-        }
-    }
-    return {};
 }
 
 CBTMinArmQvRec* CZavudaa1QvRec::GetMinimumReinforcement() const

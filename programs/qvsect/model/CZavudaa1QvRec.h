@@ -72,11 +72,6 @@ public:
     // general reinforcement data, the geometry with its corners, the member,
     // the given bars and stirrups, and the capacity and crack sections.
     void GetCalcInput(CQvCalcInput& input) const override;
-    // The first count of the given reinforcement that typing would refuse:
-    // the bars of a group or the legs of a stirrup beyond their field's
-    // limits (a damaged file); none when every count holds. Reading refuses
-    // a document with such a count.
-    QvFieldRef FindCountBeyondLimits() const;
 
     // Each material is asked for its check; the first message goes to
     // messages as an error and the answer is false.

@@ -132,13 +132,6 @@ void CQvSectDoc::Serialize(CArchive& ar)
     if (!ar.IsLoading())
         return;
     SetCalcState(StateAfterReading(GetCalcState(), GetFileDataVersion()));
-    // A count of bars or stirrup legs that typing would refuse is refused
-    // on reading as well, with its value and the field's limits.
-    const CZavudaa1QvRec* run = m_bHeaderOnly ? nullptr : GetRunRecord();
-    if (const QvFieldRef count = run ? run->FindCountBeyondLimits() : QvFieldRef{}) {
-        AfxMessageBox(CQvCalcInput::InvalidNumberMessage(count), MB_OK | MB_ICONERROR);
-        AfxThrowUserException();
-    }
 }
 
 int CQvSectDoc::StateAfterReading(int state, int version)
@@ -346,6 +339,12 @@ void CQvSectDoc::OnCalculated(int bits)
 UINT CQvSectDoc::GetCalcErrorText(int bit, BOOL flag)
 {
     return SectCalcErrorText(bit, flag != FALSE);
+}
+
+int CQvSectDoc::GetCalcStepBits() const
+{
+    return QS_CALC_MINIMUM | QS_CALC_REQUIRED | QS_CALC_CAPACITY | QS_CALC_TORSION | QS_CALC_CRACK | QS_CALC_NM |
+           QS_CALC_STIFFNESS;
 }
 
 int CQvSectDoc::GetCalcStepText(int bit, int index)

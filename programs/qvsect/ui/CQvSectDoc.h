@@ -59,6 +59,8 @@ public:
     // The calculation: the bits of the steps that completed, kept by the
     // document's calculation state.
     int Calculate() override;
+    // From the minimum to the stiffness.
+    int GetCalcStepBits() const override;
     // After a calculation that reached a step, the results that match the
     // form shown (in the active child frame); else "Kunne ikke utføre
     // beregning".

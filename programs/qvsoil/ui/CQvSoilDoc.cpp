@@ -384,6 +384,12 @@ BOOL CQvSoilDoc::CheckInput()
            combinations->GetCalcState() != 0;
 }
 
+int CQvSoilDoc::GetCalcStepBits() const
+{
+    return GT_STATE_STATICS | GT_STATE_STABILITY | GT_STATE_BEARING | GT_STATE_REINFORCEMENT | GT_STATE_MINIMUM |
+           GT_STATE_CAPACITY | GT_STATE_CRACKS | GT_STATE_COLUMN | GT_STATE_PUNCHING;
+}
+
 int CQvSoilDoc::GetCalcStepText(int bit, int index)
 {
     if (index != 0)

@@ -55,6 +55,8 @@ public:
     BOOL ChooseCalculation() override;
     // The driver with the undo history emptied; its bits join the state.
     int Calculate() override;
+    // From the statics to the punching.
+    int GetCalcStepBits() const override;
     // 0: "Kunne ikke utføre beregning"; else the result window.
     void OnCalculated(int bits) override;
     // The problem's geometry holds, it has load cases, and each of its

@@ -91,13 +91,18 @@ public:
 
     // Reads or writes the document file. Reading a file that does not begin
     // with the magic number shows string 1001 and throws the generic archive
-    // exception; a file that ends early throws the end-of-file exception,
-    // and one that holds what the program never writes (a number that is
-    // not finite, a text scale outside 0.1 to 10, an anchorage type other
-    // than 1 to 4, a bar diameter outside 4 to 40 mm, a joint type other
-    // than 1 or 2) the bad-schema exception. Either way the document keeps
-    // everything it held. A document read has no results.
+    // exception; a file that ends early throws the end-of-file exception;
+    // either way the document keeps everything it held. A number that is
+    // not finite, or that typing would refuse (a text scale outside 0.1 to
+    // 10, an anchorage type other than 1 to 4, a bar diameter outside 4 to
+    // 40 mm, a joint type other than 1 or 2, a size, load or factor beyond
+    // its page's range), takes the value of a new document, and
+    // GetRepairs tells which. A document read has no results.
     void Serialize(CArchive& ar);
+    // What the last file read held that was set to a new document's value:
+    // "Dokumentet inneholdt verdier ..." with a line for each; empty when
+    // nothing was.
+    const CString& GetRepairs() const { return m_strRepairs; }
 
     int m_nElementType = ELEMENT_CORBEL; // 1 corbel, 2 frame corner; set by the shell
     double m_dTextScale = 1.0;           // stored; a factor on the text heights of the drawings
@@ -117,6 +122,7 @@ private:
     // texts.
     std::vector<BYTE> CalculationInput() const;
 
+    CString m_strRepairs;
     std::unique_ptr<CKonsDoc> m_pKonsDoc;
     std::unique_ptr<CRammeDoc> m_pRammeDoc;
     std::unique_ptr<CKonsRes> m_pKonsRes;

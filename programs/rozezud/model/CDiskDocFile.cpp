@@ -3,7 +3,6 @@
 // input record of the document's element kind is stored, and no results.
 #include "programs/rozezud/model/CDiskDoc.h"
 
-#include "programs/rozezud/model/DesignInputChecks.h"
 #include "programs/rozezud/model/InputRanges.h"
 #include "programs/rozezud/model/RozezudStrings.h"
 
@@ -12,7 +11,14 @@
 #include "platform/base/CMemFile.h"
 #include "platform/base/MessageBox.h"
 
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+
 namespace {
+
+const char kRepairedHeading[] = "Dokumentet inneholdt verdier som ikke er gyldige tall eller ligger utenfor "
+                                "grensene. De er satt til standardverdien:";
 
 // What the file holds, gathered in one place so that reading can fill a copy
 // and hand it to the document only once the whole file has been read.
@@ -76,26 +82,146 @@ void ExchangeOptions(CArchive& ar, CArmOptions& o)
     Exchange(ar, o.AnchorageType, o.PrimaryDiameter, o.SecondaryDiameter, o.Cover);
 }
 
-// What the program never writes and neither the designs nor the pictures
-// can work with: numbers that are not finite, a text scale far from 1, an
-// anchorage type, bar diameter or joint type the program does not know.
-bool IsSoundFile(const VrzContents& c)
+// A number of the file and what typing allows it: the part of the document
+// and the name the user knows it by, the member, and its range (a number
+// no page types only finite). The corbel's numbers are read for a corbel
+// only, the frame corner's for a frame corner.
+constexpr ValueRange kAnyFinite{-DBL_MAX, DBL_MAX};
+constexpr ValueRange kVerticalLoad{0, kLoadRange.most};
+constexpr ValueRange kSteelStrain{kSteelStrainRange.least / 1000, kSteelStrainRange.most / 1000};
+
+enum class Element { Any, Corbel, FrameCorner };
+
+struct RealField {
+    const char* part;
+    const char* name;
+    double& (*at)(VrzContents&);
+    ValueRange range;
+    Element element;
+};
+
+struct WholeField {
+    const char* part;
+    const char* name;
+    int& (*at)(VrzContents&);
+    int least;
+    int most;
+    Element element;
+};
+
+#define RZ_REAL(part, name, member, range, element)                                                                \
+    RealField { part, name, [](VrzContents& c) -> double& { return c.member; }, range, Element::element }
+#define RZ_WHOLE(part, name, member, least, most, element)                                                         \
+    WholeField { part, name, [](VrzContents& c) -> int& { return c.member; }, least, most, Element::element }
+
+const RealField kRealFields[] = {
+    RZ_REAL("Beregning", "tekststørrelse", textScale, kTextScaleRange, Any),
+    RZ_REAL("Beregning", "senteravstand", layerSpacing, kLayerSpacingRange, Any),
+    RZ_REAL("Geometri", "h", corbel.h, kDimensionRange, Corbel),
+    RZ_REAL("Geometri", "h1", corbel.h1, kDimensionRange, Corbel),
+    RZ_REAL("Geometri", "l", corbel.l, kDimensionRange, Corbel),
+    RZ_REAL("Geometri", "b", corbel.b, kDimensionRange, Corbel),
+    RZ_REAL("Geometri", "t", corbel.t, kDimensionRange, Corbel),
+    RZ_REAL("Geometri", "l1", corbel.l1, kDimensionRange, Corbel),
+    RZ_REAL("Geometri", "l2", corbel.l2, kDimensionRange, Corbel),
+    RZ_REAL("Geometri", "ls", corbel.ls, kDimensionRange, Corbel),
+    RZ_REAL("Laster", "F", corbel.F, kVerticalLoad, Corbel),
+    RZ_REAL("Laster", "H", corbel.H, kLoadRange, Corbel),
+    RZ_REAL("Laster", "a", corbel.a, kDimensionRange, Corbel),
+    RZ_REAL("Laster", "e", corbel.e, kDimensionRange, Corbel),
+    RZ_REAL("Laster", "Fb", corbel.Fb, kVerticalLoad, Corbel),
+    RZ_REAL("Laster", "Hb", corbel.Hb, kLoadRange, Corbel),
+    RZ_REAL("Geometri", "b", frameCorner.b, kDimensionRange, FrameCorner),
+    RZ_REAL("Geometri", "hx", frameCorner.hx, kDimensionRange, FrameCorner),
+    RZ_REAL("Geometri", "bs", frameCorner.bs, kDimensionRange, FrameCorner),
+    RZ_REAL("Geometri", "hy", frameCorner.hy, kDimensionRange, FrameCorner),
+    RZ_REAL("Laster", "M1", frameCorner.M1, kLoadRange, FrameCorner),
+    RZ_REAL("Laster", "V1", frameCorner.V1, kLoadRange, FrameCorner),
+    RZ_REAL("Laster", "N1", frameCorner.N1, kLoadRange, FrameCorner),
+    RZ_REAL("Laster", "M1s", frameCorner.M1s, kLoadRange, FrameCorner),
+    RZ_REAL("Laster", "V1s", frameCorner.V1s, kLoadRange, FrameCorner),
+    RZ_REAL("Laster", "N1s", frameCorner.N1s, kLoadRange, FrameCorner),
+    RZ_REAL("Geometri", "zx", frameCorner.zx, kAnyFinite, FrameCorner),
+    RZ_REAL("Geometri", "zy", frameCorner.zy, kAnyFinite, FrameCorner),
+    RZ_REAL("Materialdata", "gn", material.Gn, kMaterialFactorRange, Any),
+    RZ_REAL("Materialdata", "fcn", material.Cmat.fcn, kAnyFinite, Any),
+    RZ_REAL("Materialdata", "ftk", material.Cmat.ftk, kAnyFinite, Any),
+    RZ_REAL("Materialdata", "ftn", material.Cmat.ftn, kAnyFinite, Any),
+    RZ_REAL("Materialdata", "Ecn", material.Cmat.Ecn, kAnyFinite, Any),
+    RZ_REAL("Materialdata", "eco", material.Cmat.eco, kAnyFinite, Any),
+    RZ_REAL("Materialdata", "ecu", material.Cmat.ecu, kAnyFinite, Any),
+    RZ_REAL("Materialdata", "ec06", material.Cmat.ec06, kAnyFinite, Any),
+    RZ_REAL("Materialdata", "k", material.Cmat.k, kAnyFinite, Any),
+    RZ_REAL("Materialdata", "kr", material.Cmat.kr, kAnyFinite, Any),
+    RZ_REAL("Materialdata", "gc", material.Cmat.gc, kMaterialFactorRange, Any),
+    RZ_REAL("Materialdata", "gc2", material.Cmat.gc2, kAnyFinite, Any),
+    RZ_REAL("Materialdata", "Eck", material.Cmat.Eck, kAnyFinite, Any),
+    RZ_REAL("Materialdata", "eck", material.Cmat.eck, kAnyFinite, Any),
+    RZ_REAL("Materialdata", "gcs", material.Cmat.gcs, kAnyFinite, Any),
+    RZ_REAL("Materialdata", "faktor", material.Cmat.Factor, kAnyFinite, Any),
+    RZ_REAL("Materialdata", "stålkvalitet", material.Rmat.Grade, kAnyFinite, Any),
+    RZ_REAL("Materialdata", "fsy", material.Rmat.fsy, kAnyFinite, Any),
+    RZ_REAL("Materialdata", "Es", material.Rmat.Es, kAnyFinite, Any),
+    RZ_REAL("Materialdata", "gs", material.Rmat.gs, kMaterialFactorRange, Any),
+    RZ_REAL("Materialdata", "epm", material.Rmat.epm, kSteelStrain, Any),
+    RZ_REAL("Materialdata", "K-faktor", material.Rmat.Kfactor, kAnyFinite, Any),
+    RZ_REAL("Materialdata", "esu", material.Rmat.esu, kAnyFinite, Any),
+    RZ_REAL("Materialdata", "gss", material.Rmat.gss, kAnyFinite, Any),
+    RZ_REAL("Materialdata", "esy", material.Rmat.esy, kAnyFinite, Any),
+    RZ_REAL("Armering", "overdekning", options.Cover, kCoverRange, Any),
+};
+
+const WholeField kWholeFields[] = {
+    RZ_WHOLE("Beregning", "antall snitt", maxSections, static_cast<int>(kSectionsRange.least),
+             static_cast<int>(kSectionsRange.most), Any),
+    RZ_WHOLE("Armering", "forankring", options.AnchorageType, 1, 4, Any),
+    RZ_WHOLE("Armering", "diameter", options.PrimaryDiameter, kLeastBarDiameter, kLargestBarDiameter, Any),
+    RZ_WHOLE("Armering", "bøyler", options.SecondaryDiameter, kLeastBarDiameter, kLargestBarDiameter, Any),
+    RZ_WHOLE("Geometri", "knutetype", frameCorner.JointType, 1, 2, FrameCorner),
+};
+
+#undef RZ_REAL
+#undef RZ_WHOLE
+
+bool Applies(Element element, int elementType)
 {
-    const CKonsDoc& k = c.corbel;
-    const CRammeDoc& r = c.frameCorner;
-    const CCmat& cm = c.material.Cmat;
-    const CRmat& rm = c.material.Rmat;
-    const CArmOptions& o = c.options;
-    const bool corbel = c.elementType == ELEMENT_CORBEL;
-    const bool finite =
-        AllFinite({c.textScale, c.layerSpacing, c.material.Gn, o.Cover}) &&
-        AllFinite({cm.fcn, cm.ftk, cm.ftn, cm.Ecn, cm.eco, cm.ecu, cm.ec06, cm.k, cm.kr, cm.gc, cm.gc2, cm.Eck, cm.eck,
-                   cm.gcs, cm.Factor, rm.Grade, rm.fsy, rm.Es, rm.gs, rm.epm, rm.Kfactor, rm.esu, rm.gss, rm.esy}) &&
-        (corbel ? AllFinite({k.h, k.h1, k.l, k.b, k.t, k.l1, k.l2, k.ls, k.F, k.H, k.a, k.e, k.Fb, k.Hb})
-                : AllFinite({r.b, r.hx, r.bs, r.hy, r.M1, r.V1, r.N1, r.M1s, r.V1s, r.N1s, r.zx, r.zy}));
-    const bool known = o.AnchorageType >= 1 && o.AnchorageType <= 4 && IsUsableBarDiameter(o.PrimaryDiameter) &&
-                       IsUsableBarDiameter(o.SecondaryDiameter) && (corbel || r.JointType == 1 || r.JointType == 2);
-    return finite && known && kTextScaleRange.Holds(c.textScale);
+    return element == Element::Any || (element == Element::Corbel) == (elementType == ELEMENT_CORBEL);
+}
+
+// The value as the user is told it: a number that is none, or infinite, in
+// words.
+CString FoundValue(double value)
+{
+    if (std::isnan(value))
+        return "ikke et tall";
+    if (std::isinf(value))
+        return value > 0 ? "uendelig" : "minus uendelig";
+    char text[64];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+// Sets each number of the contents that typing would refuse to what a new
+// document holds, with a line for each in the lines.
+void RepairNumbers(VrzContents& c, VrzContents& defaults, CString& lines)
+{
+    const auto note = [&](const char* part, const char* name, const CString& value) {
+        lines += CString("\n") + part + ", " + name + ": " + value;
+    };
+    for (const RealField& field : kRealFields) {
+        double& value = field.at(c);
+        if (!Applies(field.element, c.elementType) || (std::isfinite(value) && field.range.Holds(value)))
+            continue;
+        note(field.part, field.name, FoundValue(value));
+        value = field.at(defaults);
+    }
+    for (const WholeField& field : kWholeFields) {
+        int& value = field.at(c);
+        if (!Applies(field.element, c.elementType) || (value >= field.least && value <= field.most))
+            continue;
+        note(field.part, field.name, FoundValue(value));
+        value = field.at(defaults);
+    }
 }
 
 // Everything after the magic number.
@@ -146,6 +272,7 @@ std::vector<BYTE> CDiskDoc::CalculationInput() const
 
 void CDiskDoc::Load(CArchive& ar)
 {
+    m_strRepairs.Empty();
     int magic = 0;
     ar >> magic;
     if (magic != VRZ_FILE_MAGIC) {
@@ -155,10 +282,14 @@ void CDiskDoc::Load(CArchive& ar)
     VrzContents contents{0, 0, 0, 0, 0, 0, CString(), CString(), 0, 0, *m_pKonsDoc, *m_pRammeDoc, m_Material,
                          m_Options};
     ExchangeContents(ar, contents);
-    // A file with values the program never writes is damaged: refused as
-    // one that ends early is.
-    if (!IsSoundFile(contents))
-        AfxThrowArchiveException(CArchiveException::badSchema);
+    // What typing would refuse takes the value of a new document; the user
+    // is told once the document is open.
+    const CDiskDoc fresh;
+    VrzContents defaults{fresh.m_nElementType, fresh.m_dTextScale, fresh.m_bCrackCheck, fresh.m_bTheoretical,
+                         fresh.m_nMaxSections, fresh.m_dLayerSpacing, CString(), CString(), fresh.m_bNS3473,
+                         fresh.m_bBBK94, *fresh.m_pKonsDoc, *fresh.m_pRammeDoc, fresh.m_Material, fresh.m_Options};
+    CString repaired;
+    RepairNumbers(contents, defaults, repaired);
 
     m_nElementType = contents.elementType;
     m_dTextScale = contents.textScale;
@@ -178,4 +309,5 @@ void CDiskDoc::Load(CArchive& ar)
     m_Options = contents.options;
     m_pKonsRes->Reset();
     m_pRammeRes->Reset();
+    m_strRepairs = repaired.IsEmpty() ? CString() : CString(kRepairedHeading) + repaired;
 }

@@ -87,6 +87,13 @@ BOOL CInputDoc::OnOpenDocument(LPCTSTR lpszPathName)
     }
     if (!CDocument::OnOpenDocument(lpszPathName))
         return FALSE;
+    // Numbers the file held that typing would refuse were set to those of a
+    // new document: the document is no longer the file, and the user hears
+    // which they were.
+    if (!m_diskDoc.GetRepairs().IsEmpty()) {
+        SetModifiedFlag(TRUE);
+        AfxMessageBox(m_diskDoc.GetRepairs(), MB_OK | MB_ICONWARNING);
+    }
     // The file holds the input only: the results are made anew, as the
     // report shows them at once.
     EnsureCalculated();

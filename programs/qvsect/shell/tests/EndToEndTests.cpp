@@ -13,6 +13,7 @@
 #include "concrete/members/ConcreteListTypes.h"
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/CQvUndoList.h"
+#include "framework/model/QvNumberChecks.h"
 #include "framework/model/testmodel/CRecordingDrawing.h"
 #include "framework/ui/CSpreadControl.h"
 #include "platform/base/StringTable.h"
@@ -325,12 +326,12 @@ TEST_F(SectEndToEnd, TheCalculatedDocumentsWindowStaysActiveBesideAnother)
     EXPECT_TRUE(focus == frame || frame->IsChild(focus));
 }
 
-TEST_F(SectEndToEnd, CountsNoFieldAllowsDrawAtOnceAndAFileOfThemIsRefused)
+TEST_F(SectEndToEnd, CountsNoFieldAllowsDrawAtOnceAndAFileOfThemOpensWithTheirDefaults)
 {
     // 10^8 bars in a group and 10^9 stirrup legs, as a damaged file holds
     // them: the reinforcement draws at once, the calculation shows the count
-    // with its limits and computes nothing, and a file of either count is
-    // refused on reading with the same message, nothing opened.
+    // with its limits and computes nothing, and a file of either count opens
+    // with the count set to its default, says so once and counts as changed.
     TypeBeam();
     CQvRecord* group = Run()->GetMainReinforcementList(0)->GetAt(0);
     CQvRecord* stirrup = Run()->GetStirrupList()->GetFirstStirrup();
@@ -359,19 +360,33 @@ TEST_F(SectEndToEnd, CountsNoFieldAllowsDrawAtOnceAndAFileOfThemIsRefused)
     Process();
     const struct {
         CString path;
-        const char* message;
+        const char* found;
+        int bars; // the group's, after opening
     } files[] = {
-        {bars, "Noen inndata har en verdi som ikke er tillatt (100000000).\nGrensene for gyldige verdier er 1 og 20."},
-        {legs, "Noen inndata har en verdi som ikke er tillatt (1000000000).\nGrensene for gyldige verdier er 2 og 4."},
+        {bars, "CBTArmSQvRec, felt 3: 100000000\nCBTArmBQvRec, felt 3: 1000000000", 0},
+        {legs, "CBTArmBQvRec, felt 3: 1000000000", 4},
     };
     for (const auto& file : files) {
         SCOPED_TRACE(file.path.c_str());
         TestResponder().Reset();
-        EXPECT_EQ(m_app->OpenDocumentFile(file.path), nullptr);
+        auto* opened = dynamic_cast<CQvSectDoc*>(m_app->OpenDocumentFile(file.path));
         Process();
+        ASSERT_NE(opened, nullptr);
+        EXPECT_TRUE(opened->IsModified());
         ASSERT_EQ(TestResponder().Shown().size(), 1u);
-        EXPECT_EQ(TestResponder().Shown()[0].text, file.message);
-        EXPECT_EQ(TestResponder().Shown()[0].type & MB_ICONMASK, UINT(MB_ICONERROR));
-        EXPECT_EQ(m_app->GetOpenDocumentCount(), 0);
+        EXPECT_EQ(TestResponder().Shown()[0].text,
+                  CString("Dokumentet inneholdt verdier som ikke er gyldige tall eller ligger utenfor grensene. De er "
+                          "satt til standardverdien:\n") +
+                      file.found);
+        EXPECT_EQ(TestResponder().Shown()[0].type & MB_ICONMASK, UINT(MB_ICONWARNING));
+        const CZavudaa1QvRec* run = opened->GetRunRecord();
+        const CQvRecord* openedGroup = run->GetMainReinforcementList(0)->GetAt(0);
+        const CQvRecord* openedStirrup = run->GetStirrupList()->GetFirstStirrup();
+        EXPECT_EQ(openedGroup->GetInt(BA_BARS), file.bars);
+        EXPECT_TRUE(HoldsValidNumber(*openedGroup, BA_BARS));
+        EXPECT_TRUE(HoldsValidNumber(*openedStirrup, BQ_LEGS));
+        opened->SetModifiedFlag(FALSE);
+        opened->OnCloseDocument();
+        Process();
     }
 }

@@ -331,55 +331,82 @@ TEST(DocumentFile, AFileCutAtAnyByteFailsAndLeavesTheDocument)
     }
 }
 
-// A file that holds what the program never writes, and neither the designs
-// nor the pictures can work with, is refused as a damaged file: the
-// bad-schema exception, no message of its own, the document as it was.
-TEST(DocumentFile, AFileWithValuesTheProgramNeverWritesIsRefusedAndLeavesTheDocument)
+// A file that holds what typing would refuse, and neither the designs nor
+// the pictures can work with, reads with each such number set to what a new
+// document holds: no exception and no message while reading, the repairs
+// named for the shell to tell, the rest of the file as it was.
+TEST(DocumentFile, AFileWithValuesTypingWouldRefuseReadsWithThoseOfANewDocument)
 {
     const struct {
         const char* what;
         int elementType;
         void (*spoil)(CDiskDoc&);
+        const char* repair;
+        bool (*repaired)(CDiskDoc&);
     } cases[] = {
-        {"anchorage 0", ELEMENT_CORBEL, [](CDiskDoc& d) { d.GetOptions().AnchorageType = 0; }},
-        {"anchorage 5", ELEMENT_CORBEL, [](CDiskDoc& d) { d.GetOptions().AnchorageType = 5; }},
-        {"anchorage -1", ELEMENT_FRAME_CORNER, [](CDiskDoc& d) { d.GetOptions().AnchorageType = -1; }},
-        {"bar -12", ELEMENT_CORBEL, [](CDiskDoc& d) { d.GetOptions().PrimaryDiameter = -12; }},
-        {"bar 41", ELEMENT_FRAME_CORNER, [](CDiskDoc& d) { d.GetOptions().PrimaryDiameter = 41; }},
-        {"stirrup 3", ELEMENT_CORBEL, [](CDiskDoc& d) { d.GetOptions().SecondaryDiameter = 3; }},
-        {"text scale 4e298", ELEMENT_CORBEL, [](CDiskDoc& d) { d.m_dTextScale = 4e298; }},
-        {"text scale 0", ELEMENT_FRAME_CORNER, [](CDiskDoc& d) { d.m_dTextScale = 0; }},
-        {"text scale not a number", ELEMENT_CORBEL, [](CDiskDoc& d) { d.m_dTextScale = std::nan(""); }},
-        {"h not a number", ELEMENT_CORBEL, [](CDiskDoc& d) { d.GetKonsDoc()->h = std::nan(""); }},
-        {"Hb infinite", ELEMENT_CORBEL, [](CDiskDoc& d) { d.GetKonsDoc()->Hb = HUGE_VAL; }},
-        {"lever arm infinite", ELEMENT_FRAME_CORNER, [](CDiskDoc& d) { d.GetRammeDoc()->zy = -HUGE_VAL; }},
-        {"layer spacing not a number", ELEMENT_CORBEL, [](CDiskDoc& d) { d.m_dLayerSpacing = std::nan(""); }},
-        {"cover infinite", ELEMENT_CORBEL, [](CDiskDoc& d) { d.GetOptions().Cover = HUGE_VAL; }},
-        {"fsy not a number", ELEMENT_CORBEL, [](CDiskDoc& d) { d.GetMaterial().Rmat.fsy = std::nan(""); }},
-        {"safety class infinite", ELEMENT_FRAME_CORNER, [](CDiskDoc& d) { d.GetMaterial().Gn = HUGE_VAL; }},
-        {"joint 0", ELEMENT_FRAME_CORNER, [](CDiskDoc& d) { d.GetRammeDoc()->JointType = 0; }},
-        {"joint 3", ELEMENT_FRAME_CORNER, [](CDiskDoc& d) { d.GetRammeDoc()->JointType = 3; }},
+        {"anchorage 0", ELEMENT_CORBEL, [](CDiskDoc& d) { d.GetOptions().AnchorageType = 0; }, "Armering, forankring: 0",
+         [](CDiskDoc& d) { return d.GetOptions().AnchorageType == 2; }},
+        {"anchorage 5", ELEMENT_CORBEL, [](CDiskDoc& d) { d.GetOptions().AnchorageType = 5; }, "Armering, forankring: 5",
+         [](CDiskDoc& d) { return d.GetOptions().AnchorageType == 2; }},
+        {"anchorage -1", ELEMENT_FRAME_CORNER, [](CDiskDoc& d) { d.GetOptions().AnchorageType = -1; },
+         "Armering, forankring: -1", [](CDiskDoc& d) { return d.GetOptions().AnchorageType == 2; }},
+        {"bar -12", ELEMENT_CORBEL, [](CDiskDoc& d) { d.GetOptions().PrimaryDiameter = -12; }, "Armering, diameter: -12",
+         [](CDiskDoc& d) { return d.GetOptions().PrimaryDiameter == 12; }},
+        {"bar 41", ELEMENT_FRAME_CORNER, [](CDiskDoc& d) { d.GetOptions().PrimaryDiameter = 41; },
+         "Armering, diameter: 41", [](CDiskDoc& d) { return d.GetOptions().PrimaryDiameter == 12; }},
+        {"stirrup 3", ELEMENT_CORBEL, [](CDiskDoc& d) { d.GetOptions().SecondaryDiameter = 3; }, "Armering, bøyler: 3",
+         [](CDiskDoc& d) { return d.GetOptions().SecondaryDiameter == 10; }},
+        {"text scale 4e298", ELEMENT_CORBEL, [](CDiskDoc& d) { d.m_dTextScale = 4e298; },
+         "Beregning, tekststørrelse: 4e+298", [](CDiskDoc& d) { return d.m_dTextScale == 1.0; }},
+        {"text scale 0", ELEMENT_FRAME_CORNER, [](CDiskDoc& d) { d.m_dTextScale = 0; }, "Beregning, tekststørrelse: 0",
+         [](CDiskDoc& d) { return d.m_dTextScale == 1.0; }},
+        {"text scale not a number", ELEMENT_CORBEL, [](CDiskDoc& d) { d.m_dTextScale = std::nan(""); },
+         "Beregning, tekststørrelse: ikke et tall", [](CDiskDoc& d) { return d.m_dTextScale == 1.0; }},
+        {"h not a number", ELEMENT_CORBEL, [](CDiskDoc& d) { d.GetKonsDoc()->h = std::nan(""); },
+         "Geometri, h: ikke et tall", [](CDiskDoc& d) { return d.GetKonsDoc()->h == 600; }},
+        {"Hb infinite", ELEMENT_CORBEL, [](CDiskDoc& d) { d.GetKonsDoc()->Hb = HUGE_VAL; }, "Laster, Hb: uendelig",
+         [](CDiskDoc& d) { return d.GetKonsDoc()->Hb == 70; }},
+        {"lever arm infinite", ELEMENT_FRAME_CORNER, [](CDiskDoc& d) { d.GetRammeDoc()->zy = -HUGE_VAL; },
+         "Geometri, zy: minus uendelig", [](CDiskDoc& d) { return d.GetRammeDoc()->zy == 0; }},
+        {"layer spacing not a number", ELEMENT_CORBEL, [](CDiskDoc& d) { d.m_dLayerSpacing = std::nan(""); },
+         "Beregning, senteravstand: ikke et tall", [](CDiskDoc& d) { return d.m_dLayerSpacing == 36.0; }},
+        {"cover infinite", ELEMENT_CORBEL, [](CDiskDoc& d) { d.GetOptions().Cover = HUGE_VAL; },
+         "Armering, overdekning: uendelig", [](CDiskDoc& d) { return d.GetOptions().Cover == 25.0; }},
+        {"fsy not a number", ELEMENT_CORBEL, [](CDiskDoc& d) { d.GetMaterial().Rmat.fsy = std::nan(""); },
+         "Materialdata, fsy: ikke et tall",
+         [](CDiskDoc& d) { return d.GetMaterial().Rmat.fsy == CDiskDoc().GetMaterial().Rmat.fsy; }},
+        {"safety class infinite", ELEMENT_FRAME_CORNER, [](CDiskDoc& d) { d.GetMaterial().Gn = HUGE_VAL; },
+         "Materialdata, gn: uendelig", [](CDiskDoc& d) { return d.GetMaterial().Gn == 1.0; }},
+        {"safety class 1e308", ELEMENT_CORBEL, [](CDiskDoc& d) { d.GetMaterial().Gn = 1e308; },
+         "Materialdata, gn: 1e+308", [](CDiskDoc& d) { return d.GetMaterial().Gn == 1.0; }},
+        {"joint 0", ELEMENT_FRAME_CORNER, [](CDiskDoc& d) { d.GetRammeDoc()->JointType = 0; },
+         "Geometri, knutetype: 0", [](CDiskDoc& d) { return d.GetRammeDoc()->JointType == 1; }},
+        {"joint 3", ELEMENT_FRAME_CORNER, [](CDiskDoc& d) { d.GetRammeDoc()->JointType = 3; },
+         "Geometri, knutetype: 3", [](CDiskDoc& d) { return d.GetRammeDoc()->JointType == 1; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CDiskDoc original;
         original.m_nElementType = c.elementType;
+        original.m_strProject = "Bru over Glomma";
         c.spoil(original);
         const Bytes bytes = StoreBytes(original);
 
         CDiskDoc doc;
         FillCorbel(doc);
-        const Bytes before = StoreBytes(doc);
         TestResponder().Reset();
-        int cause = CArchiveException::none;
-        try {
-            LoadBytes(doc, bytes);
-        } catch (CArchiveException& e) {
-            cause = e.m_cause;
-        }
-        EXPECT_EQ(cause, CArchiveException::badSchema);
+        EXPECT_NO_THROW(LoadBytes(doc, bytes));
         EXPECT_TRUE(TestResponder().Texts().empty());
-        EXPECT_EQ(StoreBytes(doc), before);
+        EXPECT_TRUE(c.repaired(doc));
+        EXPECT_EQ(doc.m_strProject, "Bru over Glomma");
+        EXPECT_EQ(doc.GetRepairs(),
+                  CString("Dokumentet inneholdt verdier som ikke er gyldige tall eller ligger utenfor grensene. De er "
+                          "satt til standardverdien:\n") +
+                      c.repair);
+        // Written again, the file reads with nothing to repair.
+        CDiskDoc again;
+        LoadBytes(again, StoreBytes(doc));
+        EXPECT_EQ(again.GetRepairs(), "");
     }
     // What the program writes reads back: the edges of what it knows.
     CDiskDoc edges;
@@ -390,4 +417,5 @@ TEST(DocumentFile, AFileWithValuesTheProgramNeverWritesIsRefusedAndLeavesTheDocu
     CDiskDoc read;
     EXPECT_NO_THROW(LoadBytes(read, StoreBytes(edges)));
     EXPECT_EQ(read.GetOptions().PrimaryDiameter, 40);
+    EXPECT_EQ(read.GetRepairs(), "");
 }

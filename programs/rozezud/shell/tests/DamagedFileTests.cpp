@@ -29,14 +29,15 @@ TEST_F(RozezudDamagedFile, ASafetyClassFactorBeyondItsRangeIsRefusedByTheDesign)
 {
     // As the file holds it (gn = 1e308), and as any document may be given
     // it: the opening's calculation and the calculation command refuse the
-    // material, and no results stand. A file whose factor opening has set
-    // within its range is designed.
+    // material, and no results stand. Opening sets the file's factor (and
+    // its section count of 262144) to a new document's; with a factor in
+    // range and the file's own section count the corbel is designed.
     const CString path = TestSourceFile("programs/rozezud/shell/tests/data/damaged/corbel-gn-1e308.vrz");
     ASSERT_TRUE(Start({VkaloSystemPath(path)}));
     CInputDoc* doc = ActiveDocument();
     ASSERT_NE(doc, nullptr);
     const double opened = doc->GetDiskDoc()->GetMaterial().Gn;
-    EXPECT_EQ(doc->HasCurrentResults(), kMaterialFactorRange.Holds(opened));
+    EXPECT_TRUE(kMaterialFactorRange.Holds(opened));
     EXPECT_EQ(Shown(kUnusableMaterialMessage), !kMaterialFactorRange.Holds(opened));
     for (const double gn : {1e308, std::numeric_limits<double>::quiet_NaN(), 0.0, 5.5}) {
         SCOPED_TRACE(gn);
@@ -47,6 +48,7 @@ TEST_F(RozezudDamagedFile, ASafetyClassFactorBeyondItsRangeIsRefusedByTheDesign)
         EXPECT_TRUE(Shown(kUnusableMaterialMessage));
     }
     doc->GetDiskDoc()->GetMaterial().Gn = 1.0;
+    doc->GetDiskDoc()->m_nMaxSections = 262144;
     TestResponder().Reset();
     Command(ID_CALCULATE);
     EXPECT_TRUE(doc->HasCurrentResults());

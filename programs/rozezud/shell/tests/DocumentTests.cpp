@@ -317,10 +317,11 @@ TEST_F(RozezudDocument, AFileGetsThePagesOfTheElementItHolds)
     EXPECT_EQ(ActiveSheet()->GetPage(0)->GetCaption(), "Geometri");
 }
 
-// A file that holds what the program never writes (here a corbel anchored by
-// a type it does not know, which once divided by zero) is refused as a file
-// that ends early is, and nothing opens.
-TEST_F(RozezudDocument, AFileWithValuesTheProgramNeverWritesIsRefusedAsADamagedFile)
+// A file that ends early is refused and nothing opens; one that holds what
+// typing would refuse (here a corbel anchored by a type the program does not
+// know, which once divided by zero) opens with the anchorage of a new
+// document, says so once, and counts as changed.
+TEST_F(RozezudDocument, AFileWithValuesTypingWouldRefuseOpensWithANewDocumentsValues)
 {
     ASSERT_TRUE(Start());
     Command(ID_NEW_CORBEL);
@@ -347,11 +348,17 @@ TEST_F(RozezudDocument, AFileWithValuesTheProgramNeverWritesIsRefusedAsADamagedF
     Process();
     const std::vector<CString> damaged = TestResponder().Texts();
     ASSERT_EQ(damaged.size(), 1u);
-    TestResponder().Reset();
-    EXPECT_EQ(m_app->OpenDocumentFile(badPath), nullptr);
-    Process();
-    EXPECT_EQ(TestResponder().Texts(), damaged);
     EXPECT_EQ(m_app->GetOpenDocumentCount(), open);
+    TestResponder().Reset();
+    auto* opened = dynamic_cast<CInputDoc*>(m_app->OpenDocumentFile(badPath));
+    Process();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->GetDiskDoc()->GetOptions().AnchorageType, 2);
+    EXPECT_TRUE(opened->IsModified());
+    EXPECT_EQ(TestResponder().Texts(),
+              std::vector<CString>{"Dokumentet inneholdt verdier som ikke er gyldige tall eller ligger utenfor "
+                                   "grensene. De er satt til standardverdien:\nArmering, forankring: 0"});
+    EXPECT_EQ(m_app->GetOpenDocumentCount(), open + 1);
 }
 
 TEST_F(RozezudDocument, AFailedSaveKeepsTheChangesForCloseToAskAbout)

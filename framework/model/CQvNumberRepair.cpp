@@ -1,0 +1,125 @@
+#include "framework/model/CQvNumberRepair.h"
+
+#include "framework/model/CQvRecord.h"
+#include "framework/model/CQvRecordList.h"
+#include "framework/model/CoreStrings.h"
+#include "framework/model/QvFieldKind.h"
+#include "framework/model/QvNumberChecks.h"
+#include "platform/base/StringTable.h"
+
+#include <cmath>
+#include <cstdio>
+#include <unordered_set>
+
+namespace {
+
+// The most numbers the message names one by one.
+constexpr std::size_t kNamedInMessage = 20;
+
+bool IsFinite(const CQvRecord& record, const CQvColInfo& info)
+{
+    switch (info.GetType()) {
+    case QV_TYPE_FLOAT:
+        return std::isfinite(record.FieldValue<float>(&info));
+    case QV_TYPE_DOUBLE:
+        return std::isfinite(record.FieldValue<double>(&info));
+    default:
+        return true;
+    }
+}
+
+bool IsNumberField(const CQvColInfo& info)
+{
+    switch (info.GetType()) {
+    case QV_TYPE_BYTE:
+    case QV_TYPE_INT:
+    case QV_TYPE_LONG:
+    case QV_TYPE_FLOAT:
+    case QV_TYPE_DOUBLE:
+        // The field that selects the record's kind goes with its class.
+        return !(info.GetFlags() & QV_FIELD_KIND);
+    default:
+        return false;
+    }
+}
+
+void SetInitialValue(CQvRecord& record, const CQvColInfo& info)
+{
+    VisitFieldType(info.GetType(), [&]<class Kind>(Kind) {
+        if constexpr (QvNumberKind<Kind>)
+            record.FieldValue<typename Kind::Type>(&info) = Kind::InitialValue(info);
+    });
+}
+
+} // namespace
+
+void CQvNumberRepair::Repair(CQvRecord* root)
+{
+    std::unordered_set<const CQvRecord*> visited;
+    std::vector<CQvRecord*> pending;
+    if (root)
+        pending.push_back(root);
+    while (!pending.empty()) {
+        CQvRecord* record = pending.back();
+        pending.pop_back();
+        if (!visited.insert(record).second)
+            continue;
+        RepairRecord(*record);
+        // The children go on the stack last first, so that the records
+        // are met (and named) in the order of the file.
+        std::vector<CQvRecord*> children;
+        const CObList* lists = record->GetChildLists();
+        for (POSITION pos = lists ? lists->GetHeadPosition() : nullptr; pos;) {
+            const auto* list = static_cast<const CQvRecordList*>(lists->GetNext(pos));
+            for (POSITION at = list ? list->GetHeadPosition() : nullptr; at;) {
+                if (CQvRecord* child = list->GetNextRecord(at))
+                    children.push_back(child);
+            }
+        }
+        pending.insert(pending.end(), children.rbegin(), children.rend());
+    }
+}
+
+void CQvNumberRepair::RepairRecord(CQvRecord& record)
+{
+    const CQvRecordInfo* info = record.GetRecordInfo();
+    const CWordArray& fieldIds = info->GetDeclarationOrder();
+    for (int i = 0; i < fieldIds.GetSize(); ++i)
+        RepairField(record, fieldIds[i]);
+}
+
+void CQvNumberRepair::RepairField(CQvRecord& record, int fieldId)
+{
+    const CQvColInfo* info = record.GetRecordInfo()->GetColInfo(fieldId);
+    if (!info || !IsNumberField(*info))
+        return;
+    const bool typed = info->GetCalcMask() == 0 && !record.IsDerivedField(fieldId);
+    if (typed ? HoldsValidNumber(record, fieldId) : IsFinite(record, *info))
+        return;
+    m_found.push_back({record.GetRuntimeClass()->m_lpszClassName, fieldId, ShownFieldValue(record, fieldId)});
+    SetInitialValue(record, *info);
+    if (info->GetCalcMask() != 0)
+        m_kept &= ~static_cast<int>(info->GetCalcMask());
+    else if (!(record.GetRecordInfo()->GetRecordInfoFlags() & QV_INFO_KEEPS_CALC_STATE))
+        m_kept &= record.GetKeptCalcState(fieldId);
+}
+
+CString CQvNumberRepair::GetMessage() const
+{
+    if (m_found.empty())
+        return CString();
+    CString message = LoadStringText(IDS_QV_NUMBERS_REPAIRED);
+    char line[256];
+    for (std::size_t i = 0; i < m_found.size() && i < kNamedInMessage; ++i) {
+        const Found& found = m_found[i];
+        std::snprintf(line, sizeof line, LoadStringText(IDS_QV_NUMBER_REPAIRED).c_str(), found.record.c_str(),
+                      found.fieldId, found.value.c_str());
+        message += CString("\n") + line;
+    }
+    if (m_found.size() > kNamedInMessage) {
+        std::snprintf(line, sizeof line, LoadStringText(IDS_QV_NUMBERS_REPAIRED_MORE).c_str(),
+                      static_cast<int>(m_found.size() - kNamedInMessage));
+        message += CString("\n") + line;
+    }
+    return message;
+}
