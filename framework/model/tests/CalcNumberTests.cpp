@@ -276,7 +276,8 @@ TEST(CalcInput, ANumberThatIsNoneAnywhereInTheDocumentStopsTheRun)
         TestResponder().Reset();
         EXPECT_EQ(model.run->CheckCalcInput(), !c.refused);
         ASSERT_EQ(TestResponder().Shown().size(), c.refused ? 1u : 0u);
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(TestResponder().Shown()[0].text.Left(47), "Noen inndata har en verdi som ikke er tillatt (");
+        }
     }
 }
