@@ -113,10 +113,12 @@ TEST(EditData, ATypedMinusZeroIsTheNumberZero)
         double precise = 1.0;
         ASSERT_TRUE(data.ParseFloat(typed, real));
         ASSERT_TRUE(data.ParseDouble(typed, precise));
-        if (real == 0.0f)
+        if (real == 0.0f) {
             EXPECT_FALSE(std::signbit(real));
-        if (precise == 0.0)
+        }
+        if (precise == 0.0) {
             EXPECT_FALSE(std::signbit(precise));
+        }
     }
     EXPECT_TRUE(TestResponder().Texts().empty());
 }
