@@ -58,8 +58,9 @@ TEST(GeneralDataClipboard, TheRowGoesOverAndACutPayloadChangesNothing)
     to.EndAction();
     for (int column = 0; column < GC_COLUMN_COUNT; ++column) {
         const int field = CKGenArmKBInfo::FieldOfColumn(column);
-        if (column >= GC_SPREAD_TOP_BARS)
+        if (column >= GC_SPREAD_TOP_BARS) {
             EXPECT_EQ(target->GetInt(field), source->GetInt(field)) << field;
+        }
         else
             EXPECT_FLOAT_EQ(target->GetFloat(field), source->GetFloat(field)) << field;
     }

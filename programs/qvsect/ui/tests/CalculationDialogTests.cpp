@@ -252,8 +252,9 @@ TEST(SectCalculationDialogs, TheMarksShowTheValidStepsAndNoUndoIsRecorded)
     for (const auto& [mark, pixels] : dark) {
         SCOPED_TRACE(mark);
         const bool set = mark == IDC_QS_MARK_MINIMUM || mark == IDC_QS_MARK_CRACK || mark == IDC_QS_MARK_NM;
-        if (set)
+        if (set) {
             EXPECT_GT(pixels, 10);
+        }
         else
             EXPECT_EQ(pixels, 0);
     }

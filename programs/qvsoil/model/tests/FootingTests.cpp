@@ -645,8 +645,9 @@ TEST(Footing, AHorizontalForceInZSlidesAndBearsAsTheSameForceInX)
         // The side across the force keeps its full width.
         EXPECT_NEAR(result->GetFloat(inX ? SR_WIDTH : SR_WIDTH_Z), 2000.0f - 2000.0f * c.force / 690.2f, 1.0f);
         EXPECT_FLOAT_EQ(result->GetFloat(inX ? SR_WIDTH_Z : SR_WIDTH), 2000.0f);
-        if (c.sliding == FLT_MAX)
+        if (c.sliding == FLT_MAX) {
             EXPECT_EQ(result->GetFloat(SR_SLIDING), FLT_MAX);
+        }
         else
             EXPECT_NEAR(result->GetFloat(SR_SLIDING), c.sliding, 0.005f);
         EXPECT_NEAR(result->GetFloat(inX ? SR_RESISTANCE : SR_RESISTANCE_Z), c.capacity, 0.05f);

@@ -107,8 +107,9 @@ TEST(Strip, TheWallMustStandOnTheFooting)
         EXPECT_EQ(strip.Strip()->GetCalcState(), c.valid ? 1 : 0);
         TestResponder().Reset();
         EXPECT_EQ(strip.Strip()->CheckInput(), c.valid);
-        if (c.valid)
+        if (c.valid) {
             EXPECT_TRUE(ShownTexts().empty());
+        }
         else
             EXPECT_EQ(ShownTexts(), std::vector<std::string>{Text(3407)});
         EXPECT_EQ(strip.Strip()->GetCombinations()->GetCount(), 1);

@@ -54,7 +54,8 @@ TEST_F(SoilDamagedFiles, ANumberTypingWouldRefuseTakesItsDefaultAndIsToldOnce)
         }
         EXPECT_TRUE(document->IsModified());
         EXPECT_EQ(TestResponder().Shown().size(), 1u);
-        if (!TestResponder().Shown().empty())
+        if (!TestResponder().Shown().empty()) {
             EXPECT_EQ(TestResponder().Shown()[0].text, CString(kRepairedHeading) + f.lines);
+        }
     }
 }

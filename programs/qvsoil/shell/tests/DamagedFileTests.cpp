@@ -65,8 +65,9 @@ TEST_F(SoilDamagedFile, NoneCalculatesToAValidStepWithANumberThatIsNone)
         const QvFieldRef held = FindNonFiniteResultOfValidStep(root, doc->GetCalcState());
         EXPECT_FALSE(held) << DescribeField(held.record, held.fieldId);
         // Refused before the run, the document is as it was opened.
-        if (ShownStarting(kRefused) == 0)
+        if (ShownStarting(kRefused) == 0) {
             EXPECT_EQ(NumberThatIsNoneInAValidStep(root, doc->GetCalcState()), "");
+        }
         EXPECT_LE(ShownStarting(kNotNumbers), 1);
         Stop();
     }

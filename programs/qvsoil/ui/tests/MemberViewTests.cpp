@@ -406,12 +406,15 @@ TEST_F(MemberViews, EveryViewWithItsTemplateHelpSketchAndGrids)
                     EXPECT_GE(cell.Width(), width);
                 }
                 const long type = CellType(*grid, column);
-                if (!bars)
+                if (!bars) {
                     EXPECT_EQ(type, SS_CELL_STATICTEXT);
-                else if (column == 1)
+                }
+                else if (column == 1) {
                     EXPECT_EQ(type, SS_CELL_COMBOBOX);
-                else if (column == 2)
+                }
+                else if (column == 2) {
                     EXPECT_EQ(type, SS_CELL_INTEGER);
+                }
                 else
                     EXPECT_EQ(type, SS_CELL_EDIT);
             }

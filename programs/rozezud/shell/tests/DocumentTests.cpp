@@ -278,8 +278,9 @@ TEST_F(RozezudDocument, NewDocumentsAreDoneByTheUser)
     DWORD size = sizeof name;
     ASSERT_TRUE(GetUserName(name, &size));
     ASSERT_TRUE(Start());
-    if (size <= 30)
+    if (size <= 30) {
         EXPECT_EQ(ActiveDocument()->GetDiskDoc()->m_strDoneBy, name);
+    }
     else
         EXPECT_TRUE(ActiveDocument()->GetDiskDoc()->m_strDoneBy.IsEmpty());
 }

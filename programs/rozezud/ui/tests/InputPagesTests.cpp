@@ -474,8 +474,9 @@ TEST_F(RozezudInputPages, CorbelLoads)
         page->SetDlgItemText(entry.id, entry.text);
         Process();
         EXPECT_EQ(corbel.*entry.field, entry.stored) << entry.text;
-        if (entry.refusal)
+        if (entry.refusal) {
             EXPECT_EQ(Said(), std::vector<CString>{entry.refusal}) << entry.id;
+        }
         else
             EXPECT_TRUE(Said().empty()) << entry.id;
         ExpectTold(entry.tells ? std::vector<LPARAM>{HINT_LOADS} : std::vector<LPARAM>{}, entry.text);
