@@ -9,9 +9,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 struct RegistryKey {
-    CString path; // whole path, "HKEY_CURRENT_USER\..."; empty for a predefined key
+    // The whole path of an opened key, "HKEY_CURRENT_USER\..."; none for a
+    // predefined key, whose constant initialisation then makes no string.
+    std::optional<CString> path;
     bool predefined;
     const char* root = nullptr; // the name of a predefined key
 };
@@ -20,13 +23,13 @@ namespace {
 
 // The predefined keys are there before any code runs: a program's static
 // objects may open keys below them while they are made.
-constinit RegistryKey g_classesRoot{{}, true, "HKEY_CLASSES_ROOT"};
-constinit RegistryKey g_currentUser{{}, true, "HKEY_CURRENT_USER"};
-constinit RegistryKey g_localMachine{{}, true, "HKEY_LOCAL_MACHINE"};
+constinit RegistryKey g_classesRoot{std::nullopt, true, "HKEY_CLASSES_ROOT"};
+constinit RegistryKey g_currentUser{std::nullopt, true, "HKEY_CURRENT_USER"};
+constinit RegistryKey g_localMachine{std::nullopt, true, "HKEY_LOCAL_MACHINE"};
 
 CString PathOf(HKEY key)
 {
-    return key->root ? CString(key->root) : key->path;
+    return key->root ? CString(key->root) : key->path.value_or(CString());
 }
 
 bool IsValid(HKEY key)
