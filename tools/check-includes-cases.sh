@@ -38,6 +38,7 @@ expect kept platform/base/tests/FileTests.cpp platform/testsupport/TestSupport.h
 # helpers of the same kind of the folders they may include.
 expect kept programs/qvbeam/ui/tests/ViewTests.cpp platform/testsupport/WindowsTestSupport.h
 expect kept programs/qvsoil/shell/fuzz/SoilDocumentFuzzer.cpp framework/app/testprogram/DocumentFuzzing.h
+expect kept framework/app/testprogram/DamagedFileTest.h platform/testsupport/WindowsTestSupport.h
 expect kept programs/qvsoil/shell/fuzz/SoilDocumentFuzzer.cpp programs/qvsoil/model/fuzz/SoilFuzzModels.h
 expect kept programs/qvstat/shell/fuzz/StaticsDocumentFuzzer.cpp statics/model/fuzz/StaticsFuzzModel.h
 expect refused programs/qvsoil/shell/tests/DocumentTests.cpp programs/qvsoil/model/fuzz/SoilFuzzModels.h

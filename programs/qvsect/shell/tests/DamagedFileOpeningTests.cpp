@@ -4,47 +4,24 @@
 // was found, and the document counts as changed.
 #include "SectProgram.h"
 
-#include "framework/model/testmodel/ModelWalk.h"
-#include "platform/testsupport/TestSupport.h"
-
-#include <string>
-#include <vector>
+#include "framework/app/testprogram/DamagedFileTest.h"
 
 namespace {
 
-using SectDamagedFiles = SectProgram;
-
-constexpr char kRepairedHeading[] = "Dokumentet inneholdt verdier som ikke er gyldige tall eller ligger utenfor "
-                                    "grensene. De er satt til standardverdien:";
+class SectDamagedFiles : public DamagedFileTest<SectProgram, CQvSectDoc> {
+protected:
+    SectDamagedFiles() : DamagedFileTest("qvsect") {}
+};
 
 } // namespace
 
 TEST_F(SectDamagedFiles, ANumberTypingWouldRefuseTakesItsDefaultAndIsToldOnce)
 {
-    const struct {
-        const char* file;
-        const char* lines; // after the heading
-    } files[] = {
+    const RepairedFile files[] = {
         {"sect-wall-cover-inf.qv1", "\nCRissdataQvRec, felt 2: uendelig"},
         {"sect-fuzz-crash1.qv1", "\nCMinArmDekRec, felt 6: ikke et tall"},
         {"sect-fuzz-crash2.qv1", "\nCZavudaa1QvRec, felt 2: ikke et tall"},
         {"sect-fuzz-crash3.qv1", "\nCZavudaa1QvRec, felt 1: ikke et tall"},
     };
-    ASSERT_TRUE(Start());
-    for (const auto& f : files) {
-        SCOPED_TRACE(f.file);
-        TestResponder().Reset();
-        auto* document = dynamic_cast<CQvSectDoc*>(
-            OpenFile(TestSourceFile(CString("programs/qvsect/shell/tests/data/damaged/") + f.file)));
-        ASSERT_NE(document, nullptr);
-        int field = -1;
-        const CQvRecord* holder = FindNonFiniteNumber(document->GetRootRecord(), field);
-        EXPECT_EQ(holder, nullptr) << (holder ? holder->GetRuntimeClass()->m_lpszClassName : "") << " " << field;
-        EXPECT_TRUE(document->IsModified());
-        EXPECT_EQ(document->GetCalcState() & ~static_cast<CVrkDocument*>(document)->GetCalcStepBits(), 0);
-        EXPECT_EQ(TestResponder().Shown().size(), 1u);
-        if (!TestResponder().Shown().empty()) {
-            EXPECT_EQ(TestResponder().Shown()[0].text, CString(kRepairedHeading) + f.lines);
-        }
-    }
+    ExpectEachOpensMended(files);
 }

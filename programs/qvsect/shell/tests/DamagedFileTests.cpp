@@ -6,46 +6,13 @@
 // opening mends.
 #include "SectProgram.h"
 
-#include "framework/model/QvNumberChecks.h"
-#include "framework/model/testmodel/ModelWalk.h"
-#include "platform/base/CFile.h"
-#include "platform/testsupport/TestSupport.h"
-#include "platform/testsupport/WindowsTestSupport.h"
-
-#include <algorithm>
-#include <cmath>
-#include <limits>
+#include "framework/app/testprogram/DamagedFileTest.h"
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr const char* kRefused = "Noen inndata har en verdi som ikke er tillatt (";
-constexpr const char* kNotNumbers = "Beregningen ga resultater som ikke er gyldige tall. Resultatene kan ikke brukes.";
-
-std::string DamagedFile(const char* name)
-{
-    return VkaloSystemPath(TestSourceFile(CString("programs/qvsect/shell/tests/data/damaged/") + name));
-}
-
-int ShownStarting(const char* start)
-{
-    const std::vector<CString> texts = TestResponder().Texts();
-    return static_cast<int>(std::count_if(texts.begin(), texts.end(), [&](const CString& text) {
-        return text.Left(static_cast<int>(std::strlen(start))) == start;
-    }));
-}
-
-class SectDamagedFile : public SectProgram {
+class SectDamagedFile : public DamagedFileTest<SectProgram, CQvSectDoc> {
 protected:
-    // The calculation command with the choices the document holds.
-    void Calculate(CQvSectDoc& doc)
-    {
-        TestResponder().Reset();
-        WhenModalLoopRuns([] { CWnd::GetFocus()->GetParent()->SendMessage(WM_COMMAND, IDOK, 0); });
-        doc.OnCalculate();
-        Process();
-    }
+    SectDamagedFile() : DamagedFileTest("qvsect") {}
 };
 
 } // namespace
@@ -53,48 +20,15 @@ protected:
 TEST_F(SectDamagedFile, NoneCalculatesToAValidStepWithANumberThatIsNone)
 {
     const char* const files[] = {"sect-fuzz-crash1.qv1", "sect-fuzz-crash2.qv1", "sect-fuzz-crash3.qv1", "sect-wall-cover-inf.qv1"};
-    for (const char* name : files) {
-        SCOPED_TRACE(name);
-        ASSERT_TRUE(Start({DamagedFile(name)}));
-        CQvSectDoc* doc = ActiveDocument();
-        ASSERT_NE(doc, nullptr);
-        Calculate(*doc);
-        const CQvRecord& root = *doc->GetRootRecord();
-        const QvFieldRef held = FindNonFiniteResultOfValidStep(root, doc->GetCalcState());
-        EXPECT_FALSE(held) << DescribeField(held.record, held.fieldId);
-        // Refused before the run, the document is as it was opened.
-        if (ShownStarting(kRefused) == 0) {
-            EXPECT_EQ(NumberThatIsNoneInAValidStep(root, doc->GetCalcState()), "");
-        }
-        EXPECT_LE(ShownStarting(kNotNumbers), 1);
-        Stop();
-    }
+    ExpectNoneCalculatesToAValidStepWithANumberThatIsNone(files);
 }
 
 TEST_F(SectDamagedFile, ANumberThatIsNoneInWhatTheRunReadsIsRefusedBeforeIt)
 {
-    const struct {
-        const char* file;
-        const char* record;
-        int field;
-        double value;
-        const char* shown;
-    } cases[] = {
+    const NumberPutBack cases[] = {
         {"sect-wall-cover-inf.qv1", "CRissdataQvRec", 2, kInf, "uendelig"},
         {"sect-fuzz-crash1.qv1", "CMinArmDekRec", 6, kNaN, "ikke et tall"},
         {"sect-fuzz-crash2.qv1", "CZavudaa1QvRec", 2, kNaN, "ikke et tall"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.file);
-        ASSERT_TRUE(Start({DamagedFile(c.file)}));
-        CQvSectDoc* doc = ActiveDocument();
-        ASSERT_NE(doc, nullptr);
-        ASSERT_TRUE(PutNumberAsRead(doc->GetRootRecord(), c.record, c.field, c.value));
-        const int state = doc->GetCalcState();
-        Calculate(*doc);
-        EXPECT_EQ(ShownStarting((std::string(kRefused) + c.shown + ")").c_str()), 1);
-        EXPECT_EQ(ShownStarting(kNotNumbers), 0);
-        EXPECT_EQ(doc->GetCalcState(), state);
-        Stop();
-    }
+    ExpectEachRefusedBeforeTheRun(cases);
 }

@@ -7,27 +7,20 @@
 // takes opens as it was.
 #include "SoilProgram.h"
 
-#include "framework/model/testmodel/ModelWalk.h"
-#include "platform/testsupport/TestSupport.h"
-
-#include <string>
-#include <vector>
+#include "framework/app/testprogram/DamagedFileTest.h"
 
 namespace {
 
-using SoilDamagedFiles = SoilProgram;
-
-constexpr char kRepairedHeading[] = "Dokumentet inneholdt verdier som ikke er gyldige tall eller ligger utenfor "
-                                    "grensene. De er satt til standardverdien:";
+class SoilDamagedFiles : public DamagedFileTest<SoilProgram, CQvSoilDoc> {
+protected:
+    SoilDamagedFiles() : DamagedFileTest("qvsoil") {}
+};
 
 } // namespace
 
 TEST_F(SoilDamagedFiles, ANumberTypingWouldRefuseTakesItsDefaultAndIsToldOnce)
 {
-    const struct {
-        const char* file;
-        const char* lines; // after the heading; null: nothing typing would refuse
-    } files[] = {
+    const RepairedFile files[] = {
         {"soil-f002945-300-nan.qv8", "\nCBRSoyTGQvRec, felt 11: ikke et tall"},
         {"soil-f001614-850-nan.qv8", "\nCBDekkeTverr, felt 0: ikke et tall"},
         {"soil-hang-f002945-inf.qv8", "\nCBRSoyTGQvRec, felt 11: uendelig"},
@@ -36,26 +29,5 @@ TEST_F(SoilDamagedFiles, ANumberTypingWouldRefuseTakesItsDefaultAndIsToldOnce)
         {"soil-fuzz-crash-38f6.qv8", "\nCJevnLastGeoRec, felt 4: ikke et tall\nCJevnLastGeoRec, felt 5: ikke et tall"},
         {"soil-fuzz-crash-bc0c.qv8", "\nCGeoRissBDResult, felt 4: ikke et tall"},
     };
-    ASSERT_TRUE(Start());
-    for (const auto& f : files) {
-        SCOPED_TRACE(f.file);
-        TestResponder().Reset();
-        auto* document = dynamic_cast<CQvSoilDoc*>(
-            OpenFile(TestSourceFile(CString("programs/qvsoil/shell/tests/data/damaged/") + f.file)));
-        ASSERT_NE(document, nullptr);
-        int field = -1;
-        const CQvRecord* holder = FindNonFiniteNumber(document->GetRootRecord(), field);
-        EXPECT_EQ(holder, nullptr) << (holder ? holder->GetRuntimeClass()->m_lpszClassName : "") << " " << field;
-        EXPECT_EQ(document->GetCalcState() & ~static_cast<CVrkDocument*>(document)->GetCalcStepBits(), 0);
-        if (!f.lines) {
-            EXPECT_FALSE(document->IsModified());
-            EXPECT_TRUE(TestResponder().Shown().empty());
-            continue;
-        }
-        EXPECT_TRUE(document->IsModified());
-        EXPECT_EQ(TestResponder().Shown().size(), 1u);
-        if (!TestResponder().Shown().empty()) {
-            EXPECT_EQ(TestResponder().Shown()[0].text, CString(kRepairedHeading) + f.lines);
-        }
-    }
+    ExpectEachOpensMended(files);
 }
