@@ -16,18 +16,6 @@ namespace {
 // The most numbers the message names one by one.
 constexpr std::size_t kNamedInMessage = 20;
 
-bool IsFinite(const CQvRecord& record, const CQvColInfo& info)
-{
-    switch (info.GetType()) {
-    case QV_TYPE_FLOAT:
-        return std::isfinite(record.FieldValue<float>(&info));
-    case QV_TYPE_DOUBLE:
-        return std::isfinite(record.FieldValue<double>(&info));
-    default:
-        return true;
-    }
-}
-
 bool IsNumberField(const CQvColInfo& info)
 {
     switch (info.GetType()) {
@@ -94,7 +82,7 @@ void CQvNumberRepair::RepairField(CQvRecord& record, int fieldId)
     if (!info || !IsNumberField(*info))
         return;
     const bool typed = info->GetCalcMask() == 0 && !record.IsDerivedField(fieldId);
-    if (typed ? HoldsValidNumber(record, fieldId) : IsFinite(record, *info))
+    if (typed ? HoldsValidNumber(record, fieldId) : HoldsFiniteNumber(record, *info))
         return;
     m_found.push_back({record.GetRuntimeClass()->m_lpszClassName, fieldId, ShownFieldValue(record, fieldId)});
     SetInitialValue(record, *info);

@@ -169,10 +169,6 @@ bool FiniteNumberCheck::Holds(const CQvRecord& record)
     return true;
 }
 
-// The input of a calculation.
-
-namespace {
-
 bool HoldsFiniteNumber(const CQvRecord& record, const CQvColInfo& info)
 {
     switch (info.GetType()) {
@@ -185,7 +181,7 @@ bool HoldsFiniteNumber(const CQvRecord& record, const CQvColInfo& info)
     }
 }
 
-} // namespace
+// The input of a calculation.
 
 int FindInvalidInputField(const CQvRecord& record)
 {

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <vector>
 
+class CQvColInfo;
 class CQvRecord;
 class CQvRecordInfo;
 class CQvRecordList;
@@ -32,6 +33,10 @@ CString ShownFieldValue(const CQvRecord& record, int fieldId);
 
 // Whether every number field of the record holds a finite number.
 bool HoldsFiniteNumbers(const CQvRecord& record);
+
+// Whether the number field holds a finite number (true for a field of
+// another type).
+bool HoldsFiniteNumber(const CQvRecord& record, const CQvColInfo& info);
 
 // HoldsFiniteNumbers for many records: the number fields of each class of
 // record are looked up once, and read as runs of members that lie one after
