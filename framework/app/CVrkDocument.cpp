@@ -206,6 +206,13 @@ BOOL CVrkDocument::OnOpenDocument(LPCTSTR lpszPathName)
         if (CKjoringRecord* run = GetRunRecord())
             run->ResolveLinks(lpszPathName);
         m_nCalcState = calcState;
+        // What resolving the links made (a record a file lacked) is held to
+        // the same rule, so that the file saved reads back as it was written.
+        bool changedAgain = false;
+        const CString again = RepairReadNumbers(changedAgain);
+        changed = changed || changedAgain;
+        if (!again.IsEmpty())
+            repairs = repairs.IsEmpty() ? again : repairs + again.Mid(again.Find('\n'));
     }
     TakeFileTime(lpszPathName);
     SetModifiedFlag(changed ? TRUE : FALSE);

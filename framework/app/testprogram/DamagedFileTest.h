@@ -81,6 +81,26 @@ protected:
         this->Process();
     }
 
+    // Each file opened, saved under another name and opened again: the
+    // second opening finds nothing to mend, as the program wrote it.
+    void ExpectEachSavedReadsBackUnmended(std::span<const char* const> files)
+    {
+        ASSERT_TRUE(this->Start());
+        for (const char* file : files) {
+            SCOPED_TRACE(file);
+            CDocument* document = this->OpenFile(DamagedSource(file));
+            ASSERT_NE(document, nullptr);
+            const CString saved = this->SaveAndClose(*document, (CString("saved-") + file).c_str());
+            TestResponder().Reset();
+            CDocument* again = this->OpenFile(saved);
+            ASSERT_NE(again, nullptr);
+            EXPECT_TRUE(TestResponder().Shown().empty()) << (TestResponder().Shown().empty() ? CString() : TestResponder().Shown()[0].text).c_str();
+            EXPECT_FALSE(again->IsModified());
+            again->OnCloseDocument();
+            this->Process();
+        }
+    }
+
     // Each file opened in the program started: no number that is none is
     // left, the calculation state keeps only the steps' bits; with lines,
     // the document counts as changed and one message names them; without,

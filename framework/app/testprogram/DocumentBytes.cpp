@@ -83,6 +83,7 @@ bool LoadDocument(CVrkDocument& document, const DocumentBytes& bytes)
     if (CKjoringRecord* run = document.GetRunRecord())
         run->ResolveLinks("");
     document.SetCalcState(calcState);
+    document.RepairReadNumbers(repaired);
     document.SetCurrentVersion();
     return true;
 }

@@ -27,3 +27,11 @@ TEST_F(BeamDamagedFiles, ANumberTypingWouldRefuseTakesItsDefaultAndIsToldOnce)
     };
     ExpectEachOpensMended(files);
 }
+
+// A file the fuzz target found, whose saved file was mended when it was
+// opened again: what reading it made must be held to the rule at once.
+TEST_F(BeamDamagedFiles, AFileTheProgramSavedReadsBackWithNothingToMend)
+{
+    const char* const files[] = {"beam-fuzz-readback.qv3", "beam-slab-crackcover-nan.qv3"};
+    ExpectEachSavedReadsBackUnmended(files);
+}

@@ -25,3 +25,12 @@ TEST_F(SectDamagedFiles, ANumberTypingWouldRefuseTakesItsDefaultAndIsToldOnce)
     };
     ExpectEachOpensMended(files);
 }
+
+// A file the fuzz target found: its crack data, made when the file is read,
+// held zeros typing refuses, so that the file the program saved was mended
+// when it was opened again.
+TEST_F(SectDamagedFiles, AFileTheProgramSavedReadsBackWithNothingToMend)
+{
+    const char* const files[] = {"sect-fuzz-readback.qv1", "sect-wall-cover-inf.qv1"};
+    ExpectEachSavedReadsBackUnmended(files);
+}
