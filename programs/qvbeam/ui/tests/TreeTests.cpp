@@ -10,7 +10,6 @@
 #include "platform/base/MessageBox.h"
 #include "programs/qvbeam/model/CBetBjeBerRec.h"
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
-#include "programs/qvbeam/shell/BeamShellResources.h"
 #include "programs/qvbeam/ui/CQvBeamDoc.h"
 #include "programs/qvbeam/ui/CQvBetBjelkeTreeCView.h"
 #include "statics/model/CStavKBList.h"
