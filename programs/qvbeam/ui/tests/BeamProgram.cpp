@@ -4,6 +4,7 @@
 #include "platform/base/StandardIds.h"
 #include "platform/base/StringTable.h"
 #include "platform/window/WinStyles.h"
+#include "programs/qvbeam/model/BendingScheduleLines.h"
 #include "programs/qvbeam/ui/BeamUiResources.h"
 #include "statics/ui/StaticsUiResources.h"
 
@@ -24,6 +25,8 @@ const StringTableEntry kUiAppTexts[] = {
     {AFX_IDS_APP_TITLE, "QvBeam"},
     {kUiMainFrame, "QvBeam"},
     {kUiDocumentType, "\nqvdok\nQvBeam"},
+    // The program's title, which a bending schedule names.
+    {IDS_QB_PROGRAM_TITLE, "Rarizevideza versjon 6.22.0"},
     // The program's settings, where the tests clear them.
     {IDS_BJ_REGISTRY_KEY, "KLN\\VKALO\\Zavuda\\QVBEAM_32"},
 };

@@ -9,7 +9,6 @@
 #include "programs/qvbeam/model/CBetBjeBerRec.h"
 #include "programs/qvbeam/model/CBetBjelkeQvRec.h"
 #include "programs/qvbeam/model/CBoyeListeKonvRec.h"
-#include "programs/qvbeam/shell/BeamShellResources.h"
 #include "programs/qvbeam/ui/BendingScheduleUiResources.h"
 #include "programs/qvbeam/ui/CBoyeListeKonvDial.h"
 #include "programs/qvbeam/ui/CQvBeamDoc.h"
