@@ -116,7 +116,6 @@ set(VKALO_UNITY_SEPARATE
   programs/qvbeam/shell/BeamBitmaps.cpp
   programs/qvbeam/ui/CBetBjelk3WaySplitter.cpp
   programs/qvbeam/shell/tests/ApplicationTests.cpp
-  programs/qvbeam/shell/tests/PrintContentsDialogTests.cpp
   programs/qvbeam/ui/ArmGrafResources.cpp
   programs/qvbeam/ui/BeamSectionSketches.cpp
   programs/qvbeam/ui/BeamUiResources.cpp
@@ -142,6 +141,7 @@ set(VKALO_UNITY_SEPARATE
   programs/qvbeam/ui/SectionMarkResources.cpp
   programs/qvbeam/ui/tests/GeometryGraphTests.cpp
   programs/qvbeam/ui/tests/MaterialViewTests.cpp
+  programs/qvbeam/ui/tests/PrintContentsDialogTests.cpp
   programs/qvbeam/ui/tests/QuantityViewTests.cpp
   programs/qvbeam/ui/tests/ReinforcementViewTests.cpp
   programs/qvbeam/ui/tests/ReinforcementWindowProgram.cpp
