@@ -12,7 +12,7 @@ namespace {
 
 class BeamDamagedFile : public DamagedFileTest<BeamProgram, CQvBeamDoc> {
 protected:
-    BeamDamagedFile() : DamagedFileTest("qvbeam") {}
+    BeamDamagedFile() : DamagedFileTest("qvbeam", "ui") {}
 };
 
 } // namespace

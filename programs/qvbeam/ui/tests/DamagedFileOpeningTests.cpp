@@ -12,7 +12,7 @@ namespace {
 
 class BeamDamagedFiles : public DamagedFileTest<BeamProgram, CQvBeamDoc> {
 protected:
-    BeamDamagedFiles() : DamagedFileTest("qvbeam") {}
+    BeamDamagedFiles() : DamagedFileTest("qvbeam", "ui") {}
 };
 
 } // namespace
