@@ -1,7 +1,7 @@
 // The geotechnics program started as its main starts it: its values, new
-// documents of each model with their project trees, the model commands and
-// their marks, the views of its trees' items that the program holds, and
-// its main frame's bars.
+// documents by File New and by the model commands and their marks, the
+// views of its trees' items that the program holds, and its main frame's
+// bars.
 #include "SoilProgram.h"
 
 #include "concrete/members/ConcreteMaterialFieldStrings.h"
@@ -60,19 +60,9 @@
 
 namespace {
 
-using Texts = std::vector<std::string>;
-
 std::string Text(UINT id)
 {
     return static_cast<LPCTSTR>(LoadStringText(id));
-}
-
-void ExpandAll(CTreeItemRef item)
-{
-    for (; !item.IsNull(); item = item.GetNextSibling()) {
-        item.GetTree()->Expand(item.GetHandle(), TVE_EXPAND);
-        ExpandAll(item.GetChild());
-    }
 }
 
 } // namespace
@@ -306,50 +296,6 @@ TEST_F(SoilProgram, AModelCommandOpensANewDocumentAndMarksTheActiveModel)
     }
     EXPECT_TRUE(footing->GetUndoList()->GetUndoCount() == 0);
     EXPECT_TRUE(TestResponder().Shown().empty());
-}
-
-TEST_F(SoilProgram, EachModelsTreeNodeByNode)
-{
-    ASSERT_TRUE(Start());
-    const Texts common = {"  Materialdata", "    Materialdata for zavuda", "    Jordparametre", "  Geometri",
-                          "  Armering", "    Generelle armeringsdata"};
-    const Texts results = {"  Laster", "    Lasttilfeller", "    Lastkombinasjoner", "  Resultater",
-                           "    Beregnete lasttilfeller", "    Beregnete kombinasjonsdata", "    Stabilitet",
-                           "    Grunnbrudd", "    Kapasitetskontroll", "    Risskontroll"};
-    const struct {
-        UINT command;
-        const char* root;
-        Texts bars;
-        Texts extra;
-    } cases[] = {
-        {ID_QVSOIL_MODEL_WALL, "Støttemur",
-         {"    Strekkarmering i sålen", "    Strekkarmering i muren", "    Minimumsarmering"}, {}},
-        {ID_QVSOIL_MODEL_FOOTING, "Rektangulært fundament",
-         {"    Strekkarmering i bredderetningen", "    Strekkarmering i lengderetningen",
-          "    Strekkarmering i søylen", "    Minimumsarmering"},
-         {"    Søyleberegning", "    Gjennomlokking X-retn.", "    Gjennomlokking Z-retn."}},
-        {ID_QVSOIL_MODEL_STRIP, "Stripefundament", {"    Strekkarmering i sålen", "    Minimumsarmering"}, {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.root);
-        Command(c.command);
-        Texts expected = {c.root};
-        expected.insert(expected.end(), common.begin(), common.end());
-        expected.insert(expected.end(), c.bars.begin(), c.bars.end());
-        expected.insert(expected.end(), results.begin(), results.end());
-        expected.insert(expected.end(), c.extra.begin(), c.extra.end());
-        EXPECT_EQ(TreeTexts(), expected);
-        // The whole tree open in a window that fills the program.
-        MainFrame()->MoveWindow(0, 0, 1000, 700);
-        MainFrame()->MDIMaximize(ActiveWorkspace());
-        ActiveWorkspace()->GetOuterSplitter().SetColumnInfo(0, 260, 10);
-        ActiveWorkspace()->GetOuterSplitter().RecalcLayout();
-        CTreeCtrlEx& tree = ActiveTree()->GetTreeCtrlEx();
-        tree.ModifyStyle(TVS_SINGLEEXPAND, 0);
-        ExpandAll(tree.GetRootItem());
-        Process();
-        WindowPicture(MainFrame(), (std::string("qvsoil-tre-") + c.root).c_str());
-    }
 }
 
 TEST_F(SoilProgram, ItsWindowsAndTheDesktopShowItsIconsAndItsDocumentType)

@@ -1,6 +1,7 @@
-// The workspace of a geotechnics document: the data and result commands
-// and when they can be chosen, new and deleted load cases in the project
-// tree with their undo, and the forms its items show.
+// The workspace of a geotechnics document: each model's tree node by node,
+// the data and result commands and when they can be chosen, new and
+// deleted load cases in the project tree with their undo, and the forms its
+// items show.
 #include "SoilViewProgram.h"
 
 #include "framework/model/CQvChangeView.h"
@@ -37,6 +38,16 @@
 
 namespace {
 
+using Texts = std::vector<std::string>;
+
+void ExpandAll(CTreeItemRef item)
+{
+    for (; !item.IsNull(); item = item.GetNextSibling()) {
+        item.GetTree()->Expand(item.GetHandle(), TVE_EXPAND);
+        ExpandAll(item.GetChild());
+    }
+}
+
 // Every item of the tree, depth first.
 void CollectItems(CTreeItemRef item, std::vector<CTreeItemRef>& items)
 {
@@ -62,6 +73,50 @@ std::vector<CTreeItemRef> OpenTree(CGeot3WaySplitter& workspace, CTreeCtrlEx& tr
 const UINT kModelCommands[] = {ID_QVSOIL_MODEL_WALL, ID_QVSOIL_MODEL_FOOTING, ID_QVSOIL_MODEL_STRIP};
 
 } // namespace
+
+TEST_F(SoilProgram, EachModelsTreeNodeByNode)
+{
+    ASSERT_TRUE(Start());
+    const Texts common = {"  Materialdata", "    Materialdata for zavuda", "    Jordparametre", "  Geometri",
+                          "  Armering", "    Generelle armeringsdata"};
+    const Texts results = {"  Laster", "    Lasttilfeller", "    Lastkombinasjoner", "  Resultater",
+                           "    Beregnete lasttilfeller", "    Beregnete kombinasjonsdata", "    Stabilitet",
+                           "    Grunnbrudd", "    Kapasitetskontroll", "    Risskontroll"};
+    const struct {
+        UINT command;
+        const char* root;
+        Texts bars;
+        Texts extra;
+    } cases[] = {
+        {ID_QVSOIL_MODEL_WALL, "Støttemur",
+         {"    Strekkarmering i sålen", "    Strekkarmering i muren", "    Minimumsarmering"}, {}},
+        {ID_QVSOIL_MODEL_FOOTING, "Rektangulært fundament",
+         {"    Strekkarmering i bredderetningen", "    Strekkarmering i lengderetningen",
+          "    Strekkarmering i søylen", "    Minimumsarmering"},
+         {"    Søyleberegning", "    Gjennomlokking X-retn.", "    Gjennomlokking Z-retn."}},
+        {ID_QVSOIL_MODEL_STRIP, "Stripefundament", {"    Strekkarmering i sålen", "    Minimumsarmering"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.root);
+        Command(c.command);
+        Texts expected = {c.root};
+        expected.insert(expected.end(), common.begin(), common.end());
+        expected.insert(expected.end(), c.bars.begin(), c.bars.end());
+        expected.insert(expected.end(), results.begin(), results.end());
+        expected.insert(expected.end(), c.extra.begin(), c.extra.end());
+        EXPECT_EQ(TreeTexts(), expected);
+        // The whole tree open in a window that fills the program.
+        MainFrame()->MoveWindow(0, 0, 1000, 700);
+        MainFrame()->MDIMaximize(ActiveWorkspace());
+        ActiveWorkspace()->GetOuterSplitter().SetColumnInfo(0, 260, 10);
+        ActiveWorkspace()->GetOuterSplitter().RecalcLayout();
+        CTreeCtrlEx& tree = ActiveTree()->GetTreeCtrlEx();
+        tree.ModifyStyle(TVS_SINGLEEXPAND, 0);
+        ExpandAll(tree.GetRootItem());
+        Process();
+        WindowPicture(MainFrame(), (std::string("qvsoil-tre-") + c.root).c_str());
+    }
+}
 
 TEST_F(SoilProgram, EachFormItsTreeNamesShowsInTheUpperPaneWhenItsItemIsClicked)
 {
