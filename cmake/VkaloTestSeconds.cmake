@@ -11,7 +11,8 @@ set(VKALO_TEST_SECONDS
   vkalo_qvpunch_ui_tests=55
   qvsect_tests=58
   rozezud_tests=49
+  vkalo_qvsoil_ui_tests=40
   vkalo_framework_app_tests=37
-  qvsoil_tests=35
   qvstat_tests=33
-  vkalo_framework_ui_tests=25)
+  vkalo_framework_ui_tests=25
+  qvsoil_tests=10)

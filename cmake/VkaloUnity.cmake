@@ -209,7 +209,7 @@ set(VKALO_UNITY_SEPARATE
   programs/qvsoil/model/tests/ReinforcementTests.cpp
   programs/qvsoil/model/tests/SoilMaterialTests.cpp
   programs/qvsoil/model/tests/StripTests.cpp
-  programs/qvsoil/shell/tests/GraphicViewTests.cpp
+  programs/qvsoil/ui/tests/GraphicViewTests.cpp
   programs/qvsoil/ui/tests/InputViewTests.cpp
   programs/qvsoil/ui/tests/MaterialViewTests.cpp
   programs/qvstat/shell/StatBitmaps.cpp

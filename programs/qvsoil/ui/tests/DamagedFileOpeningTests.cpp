@@ -5,7 +5,7 @@
 // bits, one message names what was found, and the document counts as
 // changed. A wall whose slab width is a huge negative number that typing
 // takes opens as it was.
-#include "SoilProgram.h"
+#include "SoilViewProgram.h"
 
 #include "framework/app/testprogram/DamagedFileTest.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 class SoilDamagedFiles : public DamagedFileTest<SoilProgram, CQvSoilDoc> {
 protected:
-    SoilDamagedFiles() : DamagedFileTest("qvsoil") {}
+    SoilDamagedFiles() : DamagedFileTest("qvsoil", "ui") {}
 };
 
 } // namespace

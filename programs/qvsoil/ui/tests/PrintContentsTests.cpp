@@ -1,7 +1,7 @@
 // "Utskrift", the print contents of a geotechnics document: the tree of
 // its sections by model, the short, full and empty printouts, and OK
 // storing the checks as one undo step.
-#include "SoilProgram.h"
+#include "SoilViewProgram.h"
 
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/QvCommandIds.h"

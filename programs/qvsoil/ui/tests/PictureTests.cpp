@@ -1,7 +1,7 @@
 // Pictures of the program's windows for a reader's eye: the print contents
 // dialog of each model, and the figures and sketches with an element lit.
 // Saved under the test output folder.
-#include "SoilProgram.h"
+#include "SoilViewProgram.h"
 
 #include "framework/model/QvCommandIds.h"
 #include "platform/testsupport/TestSupport.h"

@@ -3,7 +3,7 @@
 // "Oversikt" button of one of its records' forms; what their rows open,
 // add and remove; the cases the program calculated shown with their loads;
 // and what the tree lets the user cut or delete.
-#include "SoilProgram.h"
+#include "SoilViewProgram.h"
 
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/CQvRecordList.h"

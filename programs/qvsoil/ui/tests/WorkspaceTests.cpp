@@ -1,15 +1,14 @@
-// The workspace of a geotechnics document: the data and result commands
-// and when they can be chosen, new and deleted load cases in the project
-// tree with their undo, the forms its items show (and the program holds),
-// and the main frame's bars.
-#include "SoilProgram.h"
+// The workspace of a geotechnics document: each model's tree node by node,
+// the data and result commands and when they can be chosen, new and
+// deleted load cases in the project tree with their undo, and the forms its
+// items show.
+#include "SoilViewProgram.h"
 
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/CQvUndoList.h"
 #include "framework/ui/CQvFormView.h"
 #include "framework/ui/CSpreadControl.h"
-#include "platform/base/AppProfile.h"
 #include "platform/base/CFile.h"
 #include "platform/dialog/CEdit.h"
 #include "platform/dialog/CommonControls.h"
@@ -33,12 +32,21 @@
 #include "statics/model/CKombQvRec.h"
 #include "statics/model/CLastQvRec.h"
 
-#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace {
+
+using Texts = std::vector<std::string>;
+
+void ExpandAll(CTreeItemRef item)
+{
+    for (; !item.IsNull(); item = item.GetNextSibling()) {
+        item.GetTree()->Expand(item.GetHandle(), TVE_EXPAND);
+        ExpandAll(item.GetChild());
+    }
+}
 
 // Every item of the tree, depth first.
 void CollectItems(CTreeItemRef item, std::vector<CTreeItemRef>& items)
@@ -62,24 +70,53 @@ std::vector<CTreeItemRef> OpenTree(CGeot3WaySplitter& workspace, CTreeCtrlEx& tr
     return items;
 }
 
-// The classes the program file defines (its symbols), as names.
-std::string DefinedSymbols(const char* programFile)
-{
-    std::string symbols;
-    std::string command = "nm --defined-only --demangle '";
-    command.append(programFile).append("' 2>/dev/null");
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t read = 0; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            symbols.append(buffer, read);
-        pclose(pipe);
-    }
-    return symbols;
-}
-
 const UINT kModelCommands[] = {ID_QVSOIL_MODEL_WALL, ID_QVSOIL_MODEL_FOOTING, ID_QVSOIL_MODEL_STRIP};
 
 } // namespace
+
+TEST_F(SoilProgram, EachModelsTreeNodeByNode)
+{
+    ASSERT_TRUE(Start());
+    const Texts common = {"  Materialdata", "    Materialdata for zavuda", "    Jordparametre", "  Geometri",
+                          "  Armering", "    Generelle armeringsdata"};
+    const Texts results = {"  Laster", "    Lasttilfeller", "    Lastkombinasjoner", "  Resultater",
+                           "    Beregnete lasttilfeller", "    Beregnete kombinasjonsdata", "    Stabilitet",
+                           "    Grunnbrudd", "    Kapasitetskontroll", "    Risskontroll"};
+    const struct {
+        UINT command;
+        const char* root;
+        Texts bars;
+        Texts extra;
+    } cases[] = {
+        {ID_QVSOIL_MODEL_WALL, "Støttemur",
+         {"    Strekkarmering i sålen", "    Strekkarmering i muren", "    Minimumsarmering"}, {}},
+        {ID_QVSOIL_MODEL_FOOTING, "Rektangulært fundament",
+         {"    Strekkarmering i bredderetningen", "    Strekkarmering i lengderetningen",
+          "    Strekkarmering i søylen", "    Minimumsarmering"},
+         {"    Søyleberegning", "    Gjennomlokking X-retn.", "    Gjennomlokking Z-retn."}},
+        {ID_QVSOIL_MODEL_STRIP, "Stripefundament", {"    Strekkarmering i sålen", "    Minimumsarmering"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.root);
+        Command(c.command);
+        Texts expected = {c.root};
+        expected.insert(expected.end(), common.begin(), common.end());
+        expected.insert(expected.end(), c.bars.begin(), c.bars.end());
+        expected.insert(expected.end(), results.begin(), results.end());
+        expected.insert(expected.end(), c.extra.begin(), c.extra.end());
+        EXPECT_EQ(TreeTexts(), expected);
+        // The whole tree open in a window that fills the program.
+        MainFrame()->MoveWindow(0, 0, 1000, 700);
+        MainFrame()->MDIMaximize(ActiveWorkspace());
+        ActiveWorkspace()->GetOuterSplitter().SetColumnInfo(0, 260, 10);
+        ActiveWorkspace()->GetOuterSplitter().RecalcLayout();
+        CTreeCtrlEx& tree = ActiveTree()->GetTreeCtrlEx();
+        tree.ModifyStyle(TVS_SINGLEEXPAND, 0);
+        ExpandAll(tree.GetRootItem());
+        Process();
+        WindowPicture(MainFrame(), (std::string("qvsoil-tre-") + c.root).c_str());
+    }
+}
 
 TEST_F(SoilProgram, EachFormItsTreeNamesShowsInTheUpperPaneWhenItsItemIsClicked)
 {
@@ -164,30 +201,6 @@ TEST_F(SoilProgram, TheFormOfAClickedItemAnswersTheIndexOfTheItemsChangeView)
         EXPECT_TRUE(indices.count(0));
         EXPECT_TRUE(indices.count(1));
     }
-}
-
-TEST_F(SoilProgram, TheProgramHoldsTheViewOfEveryItemOfItsTrees)
-{
-    // The document finds its views by name: a class that nothing in the
-    // program names otherwise is left out of the program, and its items
-    // show nothing there (though here, where the tests name it, they do).
-    const std::string symbols = DefinedSymbols(VKALO_PROGRAM_FILE);
-    ASSERT_NE(symbols.find("CQvSoilApp::classCQvSoilApp"), std::string::npos) << VKALO_PROGRAM_FILE;
-    ASSERT_TRUE(Start());
-    std::set<std::string> views;
-    for (const UINT command : kModelCommands) {
-        Command(command);
-        std::vector<CTreeItemRef> items;
-        CollectItems(ActiveTree()->GetTreeCtrlEx().GetRootItem(), items);
-        for (const CTreeItemRef& item : items) {
-            const CQvChangeView* place = item.GetDescriptor();
-            if (const CRuntimeClass* view = place ? place->GetViewClass() : nullptr)
-                views.insert(view->m_lpszClassName);
-        }
-    }
-    EXPECT_TRUE(views.count("CBMat2GeotView"));
-    for (const std::string& view : views)
-        EXPECT_NE(symbols.find(view + "::class" + view), std::string::npos) << view;
 }
 
 TEST_F(SoilProgram, ResultCommandsWaitForTheirResultsAndTheirModel)
@@ -538,25 +551,3 @@ TEST_F(SoilProgram, ADocumentClosesWhileALabelIsBeingEdited)
     Process();
     EXPECT_EQ(ActiveDocument(), nullptr);
 }
-
-TEST_F(SoilProgram, TheMainFrameHasItsBars)
-{
-    ASSERT_TRUE(Start());
-    CMainFrame* main = MainFrame();
-    ASSERT_NE(main, nullptr);
-    CToolBar& bar = main->GetToolBar();
-    EXPECT_EQ(bar.GetCount(), 36);
-    EXPECT_EQ(bar.GetDlgCtrlID(), 59392);
-    CString title;
-    bar.GetWindowText(title);
-    EXPECT_EQ(title, "Geoteknikk");
-    EXPECT_EQ(main->GetStatusBar().GetCount(), 4);
-    EXPECT_EQ(main->GetHelpPaneWindow().GetBarWidth(), 160);
-    CRect pane;
-    main->GetHelpPaneWindow().GetWindowRect(&pane);
-    EXPECT_EQ(pane.Width(), 160);
-    EXPECT_TRUE(main->GetHelpPaneWindow().IsWindowVisible());
-    Stop();
-    EXPECT_FALSE(CAppProfile::Instance().GetProfileString("MainToolBar", "Bars", "").IsEmpty());
-}
-

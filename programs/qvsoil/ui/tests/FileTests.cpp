@@ -2,7 +2,7 @@
 // program's module in the header, opened without a word and unchanged, and
 // saved again to the same bytes. (A file of a newer program is refused in
 // the calculation's tests, which save and open a calculated footing.)
-#include "SoilProgram.h"
+#include "SoilViewProgram.h"
 
 #include "platform/testsupport/TestSupport.h"
 #include "programs/qvsoil/ui/SoilShellIds.h"

@@ -4,7 +4,7 @@
 // refused before the run, with its value named. The damage is also put back
 // into the opened document in memory, as a file may hold it whatever
 // opening mends.
-#include "SoilProgram.h"
+#include "SoilViewProgram.h"
 
 #include "framework/app/testprogram/DamagedFileTest.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 class SoilDamagedFile : public DamagedFileTest<SoilProgram, CQvSoilDoc> {
 protected:
-    SoilDamagedFile() : DamagedFileTest("qvsoil") {}
+    SoilDamagedFile() : DamagedFileTest("qvsoil", "ui") {}
 };
 
 } // namespace

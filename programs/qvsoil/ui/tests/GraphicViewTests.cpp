@@ -3,7 +3,7 @@
 // was opened for, the punching figure's direction taken from the table the
 // tree shows, and the repainting on a change of the model's fields or of
 // the colours.
-#include "SoilProgram.h"
+#include "SoilViewProgram.h"
 
 #include "framework/model/CQvChangeView.h"
 #include "framework/model/CQvRecordList.h"

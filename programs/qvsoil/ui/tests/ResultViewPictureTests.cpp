@@ -1,7 +1,7 @@
 // Pictures of the figures of a calculated footing (punching perimeter,
 // capacity and crack labels), for a reader's eye. Saved under the test
 // output folder.
-#include "SoilProgram.h"
+#include "SoilViewProgram.h"
 
 #include "platform/testsupport/TestSupport.h"
 #include "platform/testsupport/WindowsTestSupport.h"

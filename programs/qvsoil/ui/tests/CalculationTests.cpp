@@ -3,7 +3,7 @@
 // run of the footing of the hand calculation with the undo history
 // emptied and its result window, the failure told, the result command of
 // the form in view; and the document saved and opened again.
-#include "SoilProgram.h"
+#include "SoilViewProgram.h"
 
 #include "framework/model/CQvUndoList.h"
 #include "framework/ui/CQvFormView.h"
