@@ -118,6 +118,7 @@ set(VKALO_UNITY_SEPARATE
   programs/qvbeam/shell/tests/ApplicationTests.cpp
   programs/qvbeam/ui/ArmGrafResources.cpp
   programs/qvbeam/ui/BeamSectionSketches.cpp
+  programs/qvbeam/ui/BeamTreeImages.cpp
   programs/qvbeam/ui/BeamUiResources.cpp
   programs/qvbeam/ui/BendingScheduleUiResources.cpp
   programs/qvbeam/ui/CArmGrafFrame.cpp
