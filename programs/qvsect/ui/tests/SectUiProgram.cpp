@@ -108,6 +108,8 @@ CSectWorkspaceApp::CSectWorkspaceApp() : CVrkWinApp(1, 1, QV_APP_STATUS_TEXTS)
     RegisterSectUiStrings();
     CStringTableRegistry::RegisterProgram(kProgramStrings);
     SetProgramVersion(622);
+    m_nColorCount = QS_COLOUR_COUNT;
+    m_nColorNameId = QS_FIRST_COLOUR_NAME;
     RegisterMenuResource(IDR_SECT_MAIN, kMenu);
     RegisterMenuResource(IDR_SECT_TYPE, kMenu);
     RegisterMenuResource(IDR_SECT_GEOMETRY_WINDOW, kMenu);

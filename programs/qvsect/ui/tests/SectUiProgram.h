@@ -12,6 +12,7 @@
 #include "framework/ui/CQvMDIFrameWnd.h"
 #include "platform/testsupport/OpenDialog.h"
 #include "programs/qvsect/ui/CQvSectDoc.h"
+#include "programs/qvsect/ui/SectColours.h"
 #include "programs/qvsect/ui/tests/SectWorkspaceTest.h"
 
 class CSectUiApp : public CVrkWinApp, public ISectModelChoice {
@@ -57,12 +58,18 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-// The program started: module 1 of data version 622, the document window
-// and the corner editor's window of section documents, and that main
-// window.
+// The program started: module 1 of data version 622 with the program's
+// colours, the document window and the corner editor's window of section
+// documents, and that main window.
 class CSectWorkspaceApp : public CVrkWinApp, public ISectModelChoice {
 public:
     CSectWorkspaceApp();
+    COLORREF GetDefaultColor(int index) const override { return SectDefaultColour(index); }
+    COLORREF GetDrawingColor(int kind) const override { return GetTableColor(SectColourOfKind(kind)); }
+    COLORREF GetUiColor3() const override { return GetTableColor(QS_EXCEEDANCE); }
+    COLORREF GetUiColor4() const override { return GetTableColor(QS_MARKED_OBJECT); }
+    COLORREF GetUiColor5() const override { return GetTableColor(QS_HELP_WINDOW); }
+    COLORREF GetUiColor6() const override { return GetTableColor(QS_RESULT_FIELDS); }
     int GetNextKind() const override { return m_nextKind; }
     CString GetNextContents() const override { return ""; }
     BOOL CreateMainFrame() override;
