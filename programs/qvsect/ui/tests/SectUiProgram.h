@@ -8,6 +8,7 @@
 
 #include "framework/app/CQvMultiDocTemplate.h"
 #include "framework/app/CVrkWinApp.h"
+#include "framework/model/QvChangeFlags.h"
 #include "framework/ui/CHelpDockingWnd.h"
 #include "framework/ui/CQvMDIFrameWnd.h"
 #include "platform/testsupport/OpenDialog.h"
@@ -23,6 +24,9 @@ public:
 
     int m_nextKind = 0;
 };
+
+// The flags of a value typed into a field: checked, followed up and shown.
+constexpr UINT kTyped = QV_CHANGE_VALIDATE | QV_CHANGE_POST_HOOK | QV_CHANGE_ECHO;
 
 class SectUiProgram {
 public:
