@@ -214,7 +214,7 @@ set(VKALO_UNITY_SEPARATE
   programs/qvsoil/ui/tests/InputViewTests.cpp
   programs/qvsoil/ui/tests/MaterialViewTests.cpp
   programs/qvstat/shell/StatBitmaps.cpp
-  programs/qvstat/shell/tests/AcceptancePictureTests.cpp
+  programs/qvstat/ui/tests/AcceptancePictureTests.cpp
   programs/rozezud/model/CBeregnRozezud.cpp
   programs/rozezud/model/CorbelChecks.cpp
   programs/rozezud/model/CorbelDetailing.cpp

@@ -3,7 +3,7 @@
 // that saves again to the same bytes, the project tree with its pictures,
 // styles and context menu, and the print-contents dialog with the
 // program's image lists.
-#include "QvStatProgram.h"
+#include "StatUiProgram.h"
 
 #include "framework/model/CQvRecordList.h"
 #include "framework/model/QvCommandIds.h"
@@ -15,8 +15,6 @@
 #include "platform/window/CPreviewWnd.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinStyles.h"
-#include "programs/qvstat/shell/CMainFrame.h"
-#include "programs/qvstat/shell/StatResources.h"
 #include "programs/qvstat/ui/CQvStatBjelkeTreeCView.h"
 #include "programs/qvstat/ui/CQvStatDoc.h"
 #include "programs/qvstat/ui/CStatBjUtsDial.h"

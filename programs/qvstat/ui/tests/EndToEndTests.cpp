@@ -15,7 +15,7 @@
 // q L^4 / (185 EI) with EI = 20000 x 3.375e8 Nmm2: 10.4 mm under G, 16.1 mm
 // at most in the serviceability combinations.
 #include "BeamResults.h"
-#include "QvStatProgram.h"
+#include "StatUiProgram.h"
 
 #include "framework/model/CQvRecordList.h"
 #include "framework/ui/CSpreadControl.h"

@@ -1,7 +1,7 @@
 // The schematics of the help pane on a recording surface: the two layouts
 // of the pane, the colours of the table they draw in, and which elements
 // light up for the focused control or grid column.
-#include "SectProgram.h"
+#include "SectUiProgram.h"
 
 #include "framework/model/testmodel/CRecordingDrawing.h"
 #include "programs/qvsect/ui/CBetanTegneInfo.h"

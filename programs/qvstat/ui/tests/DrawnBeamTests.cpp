@@ -6,7 +6,7 @@
 // (45 kNm over the middle support for G, reactions 22.5 / 75 / 22.5 kN),
 // and three spans on columns.
 #include "BeamResults.h"
-#include "QvStatProgram.h"
+#include "StatUiProgram.h"
 
 #include "framework/model/CQvRecordList.h"
 #include "programs/qvstat/ui/CQvStatDoc.h"

@@ -2,7 +2,7 @@
 // every element kind each item's view with its template, help context,
 // information text and schematic; the grids of bar groups; the T-beam's
 // flange data; the material's editions; the result grids.
-#include "SectProgram.h"
+#include "SectUiProgram.h"
 
 #include "concrete/members/CBTMinArmQvRec.h"
 #include "concrete/members/ConcreteListTypes.h"

@@ -4,7 +4,7 @@
 // its empty start, the corner it inserts after, its coordinates in the
 // status bar, its choice of a corner mirrored in the corner grid, and h0
 // following every change of the corners.
-#include "SectProgram.h"
+#include "SectUiProgram.h"
 
 #include "concrete/members/CBTArmBQvRec.h"
 #include "concrete/members/CBTArmBoyleRec.h"
@@ -33,12 +33,6 @@
 #include <cmath>
 #include <tuple>
 #include <vector>
-
-namespace {
-
-constexpr UINT kTyped = QV_CHANGE_VALIDATE | QV_CHANGE_POST_HOOK | QV_CHANGE_ECHO;
-
-} // namespace
 
 class SectGraphics : public SectProgram {
 protected:

@@ -2,7 +2,7 @@
 // program's module in the header, opened without a word and unchanged, and
 // saved again to the same bytes; files of a newer program, of another
 // module and files that are no documents refused.
-#include "SectProgram.h"
+#include "SectUiProgram.h"
 
 #include "platform/base/CFile.h"
 #include "platform/base/MessageBox.h"

@@ -3,7 +3,7 @@
 // combinations, calculated. Every place of the tree with its table, the
 // graphic editor with the beam, the window of the section-force curves,
 // and the report as the program prints it, into a PDF file.
-#include "QvStatProgram.h"
+#include "StatUiProgram.h"
 
 #include "framework/graphics/CQvPrinter.h"
 #include "framework/graphics/tests/PdfPrinting.h"
@@ -11,7 +11,6 @@
 #include "platform/gdi/CPrinterDC.h"
 #include "platform/testsupport/TestSupport.h"
 #include "platform/window/CPrintInfo.h"
-#include "programs/qvstat/shell/CMainFrame.h"
 #include "programs/qvstat/ui/CQvStatDoc.h"
 #include "statics/model/CStatBjelkQvRec.h"
 #include "statics/ui/CStatBjelk3WaySplitter.h"
