@@ -7,6 +7,7 @@
 #include "programs/rozezud/shell/CMainFrame.h"
 #include "programs/rozezud/ui/RozezudIds.h"
 #include "programs/rozezud/ui/RozezudResources.h"
+#include "programs/rozezud/ui/RozezudStringTables.h"
 
 #include "platform/app/CCmdUI.h"
 #include "platform/app/CMultiDocTemplate.h"

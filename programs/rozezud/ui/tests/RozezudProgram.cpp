@@ -7,6 +7,7 @@
 #include "programs/rozezud/ui/CInputView.h"
 #include "programs/rozezud/ui/RozezudIds.h"
 #include "programs/rozezud/ui/RozezudResources.h"
+#include "programs/rozezud/ui/RozezudStringTables.h"
 
 #include <iterator>
 
