@@ -48,6 +48,9 @@ CRozezudUiApp::CRozezudUiApp()
 
 BOOL CRozezudUiApp::InitInstance()
 {
+    // The program's profile key, which each test clears, so that no test
+    // starts with the recent files or window places of another.
+    SetRegistryKey(ROZEZUD_REGISTRY_KEY);
     LoadStdProfileSettings(kRecentFiles);
     m_pDocTemplate = new CMultiDocTemplate(IDR_ROZEZUD_TYPE, RUNTIME_CLASS(CInputDoc), RUNTIME_CLASS(CInputFrame),
                                            RUNTIME_CLASS(CInputView));
