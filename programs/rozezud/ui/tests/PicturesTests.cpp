@@ -1,6 +1,6 @@
 // Pictures of rozezud's windows for a look: every input page of both
 // elements, and the project dialog.
-#include "programs/rozezud/shell/tests/RozezudProgram.h"
+#include "programs/rozezud/ui/tests/RozezudProgram.h"
 
 #include "programs/rozezud/ui/CInputPage.h"
 #include "programs/rozezud/ui/RozezudIds.h"

@@ -2,7 +2,7 @@
 // (1e308): opened as the user opens it, the factor takes the value of a new
 // document, one message names it, and the document counts as changed, so
 // that the report never prints the number.
-#include "RozezudProgram.h"
+#include "programs/rozezud/ui/tests/RozezudProgram.h"
 
 #include "platform/testsupport/TestSupport.h"
 #include "programs/rozezud/model/CDiskDoc.h"

@@ -2,7 +2,7 @@
 // corner, the user types a load, calculates, looks at the plot in each mode
 // and prints the report to a PDF file; then the same for a new corbel. The
 // pictures and the two reports are saved for a look at what the user sees.
-#include "programs/rozezud/shell/tests/RozezudProgram.h"
+#include "programs/rozezud/ui/tests/RozezudProgram.h"
 
 #include "programs/rozezud/model/CDiskDoc.h"
 #include "programs/rozezud/model/CKonsDoc.h"
