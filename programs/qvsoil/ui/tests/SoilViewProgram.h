@@ -16,6 +16,7 @@
 #include "platform/testsupport/FormControls.h"
 #include "programs/qvsoil/model/CQvGeotekKjor.h"
 #include "programs/qvsoil/ui/CQvSoilDoc.h"
+#include "programs/qvsoil/ui/SoilShellIds.h"
 #include "programs/qvsoil/ui/tests/SoilWorkspaceTest.h"
 
 #include <string>
@@ -106,6 +107,9 @@ public:
     void SetNewDocument(int model, LPCTSTR title) override;
 
 protected:
+    // The program's settings key, which each test clears: without it the
+    // profile outlives a test and its recent files open in the next.
+    UINT GetRegistryKeyId() const override { return IDS_QVSOIL_REGISTRY_KEY; }
     void RegisterTemplates() override;
     void RegisterDocumentTypes() override {}
 
