@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <mutex>
 #include <new>
+#include <sys/mman.h>
 #include <thread>
 #include <vector>
 
@@ -33,6 +34,13 @@ constexpr std::size_t kSizeClasses = kLargestBlock / kGranule;
 // from the system, at addresses that are multiples of the chunk size, so a
 // block finds its chunk from its own address.
 constexpr std::size_t kChunksPerRegion = 32;
+// A region is one large page of the processor (2 MB), at an address that is
+// a multiple of it, and the system is asked to back it with one such page:
+// the records of a long beam spread over hundreds of megabytes, and in pages
+// of 4 KB a walk over them would miss the processor's table of pages at
+// nearly every record it reads.
+constexpr std::size_t kRegionSize = kChunksPerRegion * kChunkSize;
+static_assert(kRegionSize == std::size_t(2) << 20);
 
 struct FreeBlock {
     FreeBlock* next;
@@ -133,16 +141,35 @@ Chunk* ChunkOf(void* block)
     return reinterpret_cast<Chunk*>(reinterpret_cast<std::uintptr_t>(block) & ~(kChunkSize - 1));
 }
 
+// A region of the system's memory, aligned to its size; throws
+// std::bad_alloc when there is none.
+char* NewRegion()
+{
+    // Twice the size is mapped, and what lies outside the aligned region
+    // is given back.
+    void* mapped = ::mmap(nullptr, 2 * kRegionSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        throw std::bad_alloc();
+    char* const start = static_cast<char*>(mapped);
+    const auto address = reinterpret_cast<std::uintptr_t>(start);
+    char* const region = start + ((kRegionSize - (address & (kRegionSize - 1))) & (kRegionSize - 1));
+    if (region != start)
+        ::munmap(start, static_cast<std::size_t>(region - start));
+    if (char* const end = region + kRegionSize; end != start + 2 * kRegionSize)
+        ::munmap(end, static_cast<std::size_t>(start + 2 * kRegionSize - end));
+    ::madvise(region, kRegionSize, MADV_HUGEPAGE);
+    return region;
+}
+
 [[gnu::noinline]] Chunk* NewChunk(Pool& pool, SizeClass& owner, std::size_t blockSize)
 {
     if (pool.nextChunk == pool.regionEnd) {
         pool.regions.reserve(pool.regions.size() + 1);
-        void* region = ::operator new(kChunksPerRegion * kChunkSize + kChunkSize);
+        char* region = NewRegion();
         pool.regions.push_back(region);
-        const auto address = reinterpret_cast<std::uintptr_t>(region);
-        pool.nextChunk = reinterpret_cast<char*>((address + kChunkSize - 1) & ~(kChunkSize - 1));
-        pool.regionEnd = pool.nextChunk + kChunksPerRegion * kChunkSize;
-        VKALO_POOL_POISON(pool.nextChunk, kChunksPerRegion * kChunkSize);
+        pool.nextChunk = region;
+        pool.regionEnd = region + kRegionSize;
+        VKALO_POOL_POISON(pool.nextChunk, kRegionSize);
     }
     char* place = pool.nextChunk;
     pool.nextChunk += kChunkSize;
