@@ -157,7 +157,9 @@ char* NewRegion()
         ::munmap(start, static_cast<std::size_t>(region - start));
     if (char* const end = region + kRegionSize; end != start + 2 * kRegionSize)
         ::munmap(end, static_cast<std::size_t>(start + 2 * kRegionSize - end));
+#ifdef MADV_HUGEPAGE
     ::madvise(region, kRegionSize, MADV_HUGEPAGE);
+#endif
     return region;
 }
 
