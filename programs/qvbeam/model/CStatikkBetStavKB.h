@@ -149,6 +149,10 @@ private:
     };
     std::vector<Requirement> Requirements(int listType) const;
     std::vector<Requirement> ReadRequirements(int listType) const;
+    static Requirement ReadRequirement(CQvTverrElem& section, int listType);
+    // The requirements of the lists every span is asked for, read under a
+    // hold.
+    void ReadHeldRequirements() const;
     // The hold the requirements were read under (0: none) and what they
     // were, by list type.
     static unsigned& CurrentHold();

@@ -53,7 +53,7 @@ std::vector<CStatikkBetStavKB::Requirement> CStatikkBetStavKB::Requirements(int 
     if (hold == 0)
         return ReadRequirements(listType);
     if (m_hold != hold) {
-        m_requirements.clear();
+        ReadHeldRequirements();
         m_hold = hold;
     }
     for (const auto& [type, requirements] : m_requirements) {
@@ -64,17 +64,42 @@ std::vector<CStatikkBetStavKB::Requirement> CStatikkBetStavKB::Requirements(int 
     return m_requirements.back().second;
 }
 
+namespace {
+
+// The lists the generation of the bars asks every span for.
+constexpr int kHeldLists[] = {CM_LIST_REQUIRED_BOTTOM, CM_LIST_REQUIRED_TOP, CM_LIST_REQUIRED_STIRRUPS};
+
+} // namespace
+
+void CStatikkBetStavKB::ReadHeldRequirements() const
+{
+    // One walk over the sections for all of them: a long beam's sections
+    // are no longer in the processor's caches when the generation comes
+    // back to the span for the next list.
+    m_requirements.clear();
+    for (const int type : kHeldLists)
+        m_requirements.emplace_back(type, std::vector<Requirement>());
+    for (CQvTverrElem* section : Sections()) {
+        for (auto& [type, requirements] : m_requirements)
+            requirements.push_back(ReadRequirement(*section, type));
+    }
+}
+
+CStatikkBetStavKB::Requirement CStatikkBetStavKB::ReadRequirement(CQvTverrElem& section, int listType)
+{
+    Requirement r;
+    r.position = section.GetPosition();
+    r.list = section.GetList(listType);
+    if (auto* bars = dynamic_cast<CBTArmeringRec*>(r.list))
+        r.area = static_cast<float>(bars->TotalArea());
+    return r;
+}
+
 std::vector<CStatikkBetStavKB::Requirement> CStatikkBetStavKB::ReadRequirements(int listType) const
 {
     std::vector<Requirement> requirements;
-    for (CQvTverrElem* section : Sections()) {
-        Requirement r;
-        r.position = section->GetPosition();
-        r.list = section->GetList(listType);
-        if (auto* bars = dynamic_cast<CBTArmeringRec*>(r.list))
-            r.area = static_cast<float>(bars->TotalArea());
-        requirements.push_back(r);
-    }
+    for (CQvTverrElem* section : Sections())
+        requirements.push_back(ReadRequirement(*section, listType));
     return requirements;
 }
 
