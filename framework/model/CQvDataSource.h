@@ -101,6 +101,13 @@ public:
     // written by a newer program.
     int RequireFileFormatFlags();
 
+    // Tells the user, or asks, through the document's calculation running
+    // (CQvRecordDocument::Tell and Ask); at once without a document.
+    void TellUser(LPCTSTR text, UINT type) const;
+    void TellUser(UINT textId, UINT type) const;
+    int AskUser(LPCTSTR text, UINT type) const;
+    int AskUser(UINT textId, UINT type) const;
+
     // Process-wide switches of the record model.
     static int GetDocumentOperation();
     static void SetDocumentOperation(int operation);
