@@ -109,6 +109,14 @@ void CQvGjennomKjor::GetCalcInput(CQvCalcInput& input) const
 
 bool CQvGjennomKjor::Calculate()
 {
+    CQvRecordDocument* document = GetDocument();
+    if (!document)
+        return RunSteps();
+    return document->RunCollectingMessages([this] { return RunSteps() ? 1 : 0; }) != 0;
+}
+
+bool CQvGjennomKjor::RunSteps()
+{
     if (const UINT refused = RefusedInput()) {
         ShowMessage(refused, MB_OK | MB_ICONERROR);
         return false;
