@@ -480,6 +480,12 @@ int CQvDataSource::AskUser(UINT textId, UINT type) const
     return document ? document->Ask(textId, type) : AfxMessageBox(textId, type);
 }
 
+int CQvDataSource::RunCollectingMessages(const std::function<int()>& steps) const
+{
+    CQvRecordDocument* document = GetDocument();
+    return document ? document->RunCollectingMessages(steps) : steps();
+}
+
 int CQvDataSource::GetFileDataVersion() const
 {
     return m_pDocument ? m_pDocument->GetFileDataVersion() : 0;

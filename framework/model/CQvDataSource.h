@@ -10,6 +10,7 @@
 #include "framework/model/CQvDataSourceViews.h"
 #include "platform/base/CObject.h"
 
+#include <functional>
 #include <memory>
 
 class CArchive;
@@ -107,6 +108,10 @@ public:
     void TellUser(UINT textId, UINT type) const;
     int AskUser(LPCTSTR text, UINT type) const;
     int AskUser(UINT textId, UINT type) const;
+    // Runs the steps of a calculation with what they tell collected by the
+    // document (CQvRecordDocument::RunCollectingMessages); without a
+    // document they show their boxes at once. Answers the steps' answer.
+    int RunCollectingMessages(const std::function<int()>& steps) const;
 
     // Process-wide switches of the record model.
     static int GetDocumentOperation();

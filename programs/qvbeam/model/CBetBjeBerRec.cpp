@@ -80,10 +80,7 @@ void CBetBjeBerRec::Serialize(CArchive& ar)
 int CBetBjeBerRec::Calculate()
 {
     CBetBjelkeQvRec* root = CBetBjelkeQvRec::AsBeamRecord(GetRootRecord());
-    if (!root)
-        return 0;
-    CQvRecordDocument* document = GetDocument();
-    return document ? document->RunCollectingMessages([&] { return RunSteps(root); }) : RunSteps(root);
+    return root ? RunCollectingMessages([&] { return RunSteps(root); }) : 0;
 }
 
 int CBetBjeBerRec::RunSteps(CBetBjelkeQvRec* root)

@@ -109,10 +109,7 @@ void CQvGjennomKjor::GetCalcInput(CQvCalcInput& input) const
 
 bool CQvGjennomKjor::Calculate()
 {
-    CQvRecordDocument* document = GetDocument();
-    if (!document)
-        return RunSteps();
-    return document->RunCollectingMessages([this] { return RunSteps() ? 1 : 0; }) != 0;
+    return RunCollectingMessages([this] { return RunSteps() ? 1 : 0; }) != 0;
 }
 
 bool CQvGjennomKjor::RunSteps()

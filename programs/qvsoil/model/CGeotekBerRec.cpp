@@ -39,12 +39,10 @@ bool CGeotekBerRec::AnySet(int first, int last) const
 
 int CGeotekBerRec::Calculate()
 {
-    const auto steps = [this] {
+    return RunCollectingMessages([this] {
         CGeotekRun run = Begin();
         return Finish(run);
-    };
-    CQvRecordDocument* document = GetDocument();
-    return document ? document->RunCollectingMessages(steps) : steps();
+    });
 }
 
 CGeotekRun CGeotekBerRec::Begin()
