@@ -1,9 +1,9 @@
 // The part of a document that its records reach: the root record with the
 // model, the calculation-state bits, the undo list, the project-tree
 // descriptors, the warnings shown once, and the calculation running with
-// its progress and its messages. The document of a program derives from it and answers
-// what needs its windows or its file: its views, its modified flag and the
-// version of the file being read.
+// its progress and its messages. The document of a program derives from it
+// and answers what needs its windows or its file: its views, its modified
+// flag and the version of the file being read.
 #pragma once
 
 #include "platform/base/CArray.h"
