@@ -9,9 +9,12 @@ set(VKALO_TEST_SECONDS
   vkalo_statics_ui_tests=190
   qvpunch_tests=55
   vkalo_qvpunch_ui_tests=55
-  qvsect_tests=58
   rozezud_tests=49
+  vkalo_qvsect_ui_tests=46
+  vkalo_qvsoil_ui_tests=40
   vkalo_framework_app_tests=37
-  qvsoil_tests=35
-  qvstat_tests=33
-  vkalo_framework_ui_tests=25)
+  vkalo_framework_ui_tests=25
+  vkalo_qvstat_ui_tests=20
+  qvsect_tests=13
+  qvstat_tests=13
+  qvsoil_tests=10)

@@ -116,9 +116,9 @@ set(VKALO_UNITY_SEPARATE
   programs/qvbeam/shell/BeamBitmaps.cpp
   programs/qvbeam/ui/CBetBjelk3WaySplitter.cpp
   programs/qvbeam/shell/tests/ApplicationTests.cpp
-  programs/qvbeam/shell/tests/PrintContentsDialogTests.cpp
   programs/qvbeam/ui/ArmGrafResources.cpp
   programs/qvbeam/ui/BeamSectionSketches.cpp
+  programs/qvbeam/ui/BeamTreeImages.cpp
   programs/qvbeam/ui/BeamUiResources.cpp
   programs/qvbeam/ui/BendingScheduleUiResources.cpp
   programs/qvbeam/ui/CArmGrafFrame.cpp
@@ -142,6 +142,7 @@ set(VKALO_UNITY_SEPARATE
   programs/qvbeam/ui/SectionMarkResources.cpp
   programs/qvbeam/ui/tests/GeometryGraphTests.cpp
   programs/qvbeam/ui/tests/MaterialViewTests.cpp
+  programs/qvbeam/ui/tests/PrintContentsDialogTests.cpp
   programs/qvbeam/ui/tests/QuantityViewTests.cpp
   programs/qvbeam/ui/tests/ReinforcementViewTests.cpp
   programs/qvbeam/ui/tests/ReinforcementWindowProgram.cpp
@@ -209,11 +210,11 @@ set(VKALO_UNITY_SEPARATE
   programs/qvsoil/model/tests/ReinforcementTests.cpp
   programs/qvsoil/model/tests/SoilMaterialTests.cpp
   programs/qvsoil/model/tests/StripTests.cpp
-  programs/qvsoil/shell/tests/GraphicViewTests.cpp
+  programs/qvsoil/ui/tests/GraphicViewTests.cpp
   programs/qvsoil/ui/tests/InputViewTests.cpp
   programs/qvsoil/ui/tests/MaterialViewTests.cpp
   programs/qvstat/shell/StatBitmaps.cpp
-  programs/qvstat/shell/tests/AcceptancePictureTests.cpp
+  programs/qvstat/ui/tests/AcceptancePictureTests.cpp
   programs/rozezud/model/CBeregnRozezud.cpp
   programs/rozezud/model/CorbelChecks.cpp
   programs/rozezud/model/CorbelDetailing.cpp

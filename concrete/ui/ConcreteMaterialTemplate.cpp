@@ -175,6 +175,6 @@ const DialogTemplate& ConcreteMaterialTemplate::Build(std::span<const DialogItem
 {
     m_items.insert(m_items.end(), extra.begin(), extra.end());
     const short cx = std::max<short>(width, kRight);
-    m_template = DialogTemplate{WS_CHILD, 0, 0, cx, m_height, "", kFont, kPointSize, m_items.data(), m_items.size()};
+    m_template = Form(cx, m_height, m_items);
     return m_template;
 }

@@ -32,16 +32,8 @@ const DialogItemTemplate kCalcItems[] = {
     PushButton(IDCANCEL, "Avbryt", 55, 28, 50, 14),
 };
 
-const DialogTemplate kCalcDialog{WS_POPUP | WS_CAPTION | DS_MODALFRAME,
-                                 0,
-                                 0,
-                                 160,
-                                 50,
-                                 "Beregning",
-                                 "MS Sans Serif",
-                                 8,
-                                 kCalcItems,
-                                 sizeof kCalcItems / sizeof kCalcItems[0]};
+// The box shown while a calculation runs has no system menu.
+const DialogTemplate kCalcDialog = Outline(WS_POPUP | WS_CAPTION | DS_MODALFRAME, 160, 50, "Beregning", kCalcItems);
 
 const DialogItemTemplate kLimitsItems[] = {
     CheckBox(IDC_QV_FIXED_LOWER_BOX, "Fast nedre grense:", 7, 8, 112, 10, kCheckStyle | WS_GROUP),
@@ -118,7 +110,7 @@ const DialogItemTemplate kHelpRowItems[] = {
     Static(IDC_QV_HELP_TEXT, "", 0, 0, 100, 40),
 };
 
-const DialogTemplate kHelpRowDialog{WS_CHILD, 0, 0, 100, 40, "", "Arial", 10, kHelpRowItems, 1};
+const DialogTemplate kHelpRowDialog = Outline(kFormStyle, 100, 40, "", kHelpRowItems, "Arial", 10);
 
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "platform/window/WinStyles.h"
 
 #include <cstddef>
+#include <span>
 
 namespace DialogItems {
 
@@ -34,6 +35,7 @@ constexpr DWORD kGroupStyle = WS_VISIBLE | BS_GROUPBOX;
 constexpr DWORD kListBoxStyle = WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY;
 constexpr DWORD kTreeStyle = WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT;
 constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+constexpr DWORD kPageStyle = WS_CHILD | WS_CAPTION | DS_SETFONT | DS_CONTROL;
 
 constexpr short kRow = 16;
 constexpr short kFirstRow = 12;
@@ -151,16 +153,29 @@ constexpr DialogItemTemplate Control(const char* className, const char* text, in
     return {className, text, id, style, x, y, cx, cy};
 }
 
-// A form of a view (a child window without a caption) and a modal dialog.
-template <std::size_t N>
-constexpr DialogTemplate Form(short cx, short cy, const DialogItemTemplate (&items)[N])
+// A template's outline: its style, size, caption and font, with the count
+// of its items taken from the items (an array, a vector or a part of one).
+// The template keeps the items by pointer: they must outlive it.
+constexpr DialogTemplate Outline(DWORD style, short cx, short cy, const char* caption,
+                                 std::span<const DialogItemTemplate> items, const char* font = kFont,
+                                 WORD pointSize = kPointSize)
 {
-    return {kFormStyle, 0, 0, cx, cy, "", kFont, kPointSize, items, N};
+    return {style, 0, 0, cx, cy, caption, font, pointSize, items.data(), items.size()};
 }
-template <std::size_t N>
-constexpr DialogTemplate Dialog(short cx, short cy, const char* caption, const DialogItemTemplate (&items)[N])
+// A form of a view (a child window without a caption), a modal dialog and
+// a page of a property sheet (its caption the text of its tab).
+constexpr DialogTemplate Form(short cx, short cy, std::span<const DialogItemTemplate> items)
 {
-    return {kDialogStyle, 0, 0, cx, cy, caption, kFont, kPointSize, items, N};
+    return Outline(kFormStyle, cx, cy, "", items);
+}
+constexpr DialogTemplate Dialog(short cx, short cy, const char* caption, std::span<const DialogItemTemplate> items)
+{
+    return Outline(kDialogStyle, cx, cy, caption, items);
+}
+constexpr DialogTemplate PropertyPage(short cx, short cy, const char* caption,
+                                      std::span<const DialogItemTemplate> items)
+{
+    return Outline(kPageStyle, cx, cy, caption, items);
 }
 
 } // namespace DialogItems

@@ -104,6 +104,14 @@ std::vector<unsigned char> ReadFileBytes(LPCTSTR path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+bool WriteFileBytes(LPCTSTR path, const std::vector<unsigned char>& bytes)
+{
+    std::ofstream out(VkaloSystemPath(path), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return !out.fail();
+}
+
 std::string FileText(LPCTSTR path)
 {
     const std::vector<unsigned char> bytes = ReadFileBytes(path);

@@ -37,8 +37,10 @@ CString TestOutputFolder();
 // the source tree ("programs/qvsoil/shell/tests/data/...").
 CString TestSourceFile(LPCTSTR relative);
 
-// The whole contents of a file as bytes.
+// The whole contents of a file as bytes, and a file written with the bytes
+// given (false when it cannot be).
 std::vector<unsigned char> ReadFileBytes(LPCTSTR path);
+bool WriteFileBytes(LPCTSTR path, const std::vector<unsigned char>& bytes);
 // The whole contents of a file as text; empty when there is none: of a
 // path as the programs write it (Windows-1252), or of one of the system.
 std::string FileText(LPCTSTR path);

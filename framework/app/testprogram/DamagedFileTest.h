@@ -5,8 +5,9 @@
 // step valid that holds a number that is none; a number that is none in
 // what the calculation reads is refused before the run, with its value
 // named. The damaged files of the program "name" lie in
-// programs/name/shell/tests/data/damaged. Fixture is the program's test
-// harness (a ProgramTest with ActiveDocument()), Document its document.
+// programs/name/layer/tests/data/damaged, the layer "shell" unless the
+// tests name another. Fixture is the program's test harness (a ProgramTest
+// with ActiveDocument()), Document its document.
 #pragma once
 
 #include "framework/app/CVrkDocument.h"
@@ -53,8 +54,8 @@ protected:
         const char* shown;
     };
 
-    explicit DamagedFileTest(const char* program)
-        : m_damaged(CString("programs/") + program + "/shell/tests/data/damaged/")
+    explicit DamagedFileTest(const char* program, const char* layer = "shell")
+        : m_damaged(CString("programs/") + program + "/" + layer + "/tests/data/damaged/")
     {
     }
 

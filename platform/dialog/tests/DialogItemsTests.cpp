@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -102,4 +104,54 @@ TEST(DialogItems, FormsAndDialogsInTheProgramsFont)
     EXPECT_STREQ(dialog.caption, "Utsparing egenskaper");
     EXPECT_STREQ(dialog.fontName, "MS Sans Serif");
     EXPECT_EQ(dialog.items, items);
+}
+
+// An outline of any style takes the count of its items from them, whether
+// an array, a vector or a part of one, and keeps the caption and font it
+// is given: a form without a caption has none, not an empty one.
+TEST(DialogItems, AnOutlineTakesItsStyleCaptionFontAndCountFromWhatItIsGiven)
+{
+    using namespace DialogItems;
+    static const DialogItemTemplate pair[] = {Button(1, "OK", 140, 10, true), Button(2, "Avbryt", 140, 28)};
+    static const std::vector<DialogItemTemplate> three = {Label(-1, "A", 7, 7, 20), Edit(1001, 30, 7, 40),
+                                                          Label(-1, "mm", 74, 7, 20)};
+    const struct {
+        const char* what;
+        DialogTemplate built;
+        DWORD style;
+        const char* caption;
+        const char* font;
+        WORD pointSize;
+        const DialogItemTemplate* items;
+        std::size_t count;
+    } cases[] = {
+        {"page of a property sheet", PropertyPage(305, 190, "Geometri", pair), 0x40c00440u, "Geometri",
+         "MS Sans Serif", 8, pair, 2},
+        {"modal dialog naming its font", Outline(kDialogStyle | DS_SETFONT, 217, 55, "Om", pair), 0x80c800c0u, "Om",
+         "MS Sans Serif", 8, pair, 2},
+        {"form of a vector's items", Form(325, 210, three), 0x40000000u, "", "MS Sans Serif", 8, three.data(), 3},
+        {"form of the first of two items, without a caption",
+         Outline(kFormStyle, 340, 140, nullptr, std::span(pair).first(1)), 0x40000000u, nullptr, "MS Sans Serif", 8,
+         pair, 1},
+        {"child in a font of its own", Outline(kFormStyle, 100, 40, "", three, "Arial", 10), 0x40000000u, "", "Arial",
+         10, three.data(), 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.built.style, c.style);
+        EXPECT_EQ(c.built.x, 0);
+        EXPECT_EQ(c.built.y, 0);
+        if (c.caption == nullptr) {
+            EXPECT_EQ(c.built.caption, nullptr);
+        } else {
+            EXPECT_STREQ(c.built.caption, c.caption);
+        }
+        EXPECT_STREQ(c.built.fontName, c.font);
+        EXPECT_EQ(c.built.pointSize, c.pointSize);
+        EXPECT_EQ(c.built.items, c.items);
+        EXPECT_EQ(c.built.count, c.count);
+        EXPECT_EQ(c.built.exStyle, 0u);
+    }
+    EXPECT_EQ(cases[0].built.cx, 305);
+    EXPECT_EQ(cases[0].built.cy, 190);
 }

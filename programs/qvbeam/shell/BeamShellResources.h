@@ -17,13 +17,6 @@ void RegisterBeamStringTables();
 // on).
 void RegisterBeamShellResources();
 
-// The program's module (documents ".qv3"), design code, flags and the
-// version of its documents.
-constexpr int QVB_MODULE_ID = 3;
-constexpr int QVB_NORM_ID = 1;
-constexpr int QVB_APP_FLAGS = 4;
-constexpr int QVB_PROGRAM_VERSION = 622;
-
 // Menus, templates, tool bars, bitmaps and icons.
 constexpr UINT IDR_QVB_MAINFRAME = 2;      // menu without a document; the main frame, its icon and tool bar
 constexpr UINT IDR_QVB_DOCTYPE = 3;        // the main template; menu with a document; the documents' icon

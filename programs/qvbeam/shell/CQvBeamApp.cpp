@@ -2,7 +2,6 @@
 
 #include "framework/app/CQvMultiDocTemplate.h"
 #include "platform/app/CCmdUI.h"
-#include "platform/base/StringTable.h"
 #include "programs/qvbeam/model/BeamClipboard.h"
 #include "programs/qvbeam/model/BeamListTypes.h"
 #include "programs/qvbeam/shell/BeamShellResources.h"
@@ -14,7 +13,6 @@
 #include "programs/qvbeam/ui/CQvBetBjelkeTreeCView.h"
 #include "programs/qvbeam/ui/CSammenKBSnittGrafView.h"
 #include "statics/model/CStatBjelkQvRec.h"
-#include "statics/ui/StaticsUiResources.h"
 
 IMPLEMENT_DYNAMIC(CQvBeamApp, CBjelkeApp)
 
@@ -134,25 +132,14 @@ BOOL CQvBeamApp::LoadMainFrame(CMainFrame* frame)
 
 void CQvBeamApp::GetModuleName(int kind, CString& name) const
 {
-    if (kind >= QB_MODEL_BEAM && kind <= QB_MODEL_DRAWINGS) {
-        name = LoadStringText(IDS_BJ_MODEL_NAME + static_cast<UINT>(kind));
-        return;
-    }
-    CBjelkeApp::GetModuleName(kind, name);
+    if (!CModelDlg::GetBeamModelName(kind, name))
+        CBjelkeApp::GetModuleName(kind, name);
 }
 
 void CQvBeamApp::NewDocument(BOOL ask)
 {
-    if (ask) {
-        CModelDlg dialog(m_pMainWnd);
-        dialog.SetModelKind(GetCurrentModuleId());
-        if (dialog.DoModal() != IDOK)
-            return;
-        CString name;
-        const int kind = dialog.GetModelKind() < 0 ? QB_MODEL_STATICS : dialog.GetModelKind();
-        GetModuleName(kind, name);
-        SetCurrentModule(kind, name);
-    }
+    if (ask && !CModelDlg::ChooseModel(*this))
+        return;
     CBjelkeApp::NewDocument(FALSE);
 }
 

@@ -1,9 +1,11 @@
-// The template of the beam design program's model dialog.
+// The template of the beam design program's model dialog and the texts of
+// the project tree's concrete branches.
 #include "programs/qvbeam/ui/BeamDocumentResources.h"
 
 #include "platform/app/Resources.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/StandardIds.h"
+#include "platform/base/StringTable.h"
 #include "platform/dialog/DialogItems.h"
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/window/WinMessages.h"
@@ -28,7 +30,34 @@ const DialogItemTemplate kModelItems[] = {
 };
 const DialogTemplate kModelDialog = Dialog(212, 104, "Beregningsmodell", kModelItems);
 
+// The project tree's concrete branches.
+const StringTableEntry kDocumentTexts[] = {
+    {IDS_QVB_REINFORCEMENT, "Armering"},
+    {IDS_QVB_GENERAL_DATA, "Generelle armeringsdata"},
+    {IDS_QVB_BOTTOM_BARS, "Armering i underkant"},
+    {IDS_QVB_TOP_BARS, "Armering i overkant"},
+    {IDS_QVB_FLANGE_BARS, "Fordelingsarmering i flensen"},
+    {IDS_QVB_STIRRUPS, "Bøylearmering"},
+    {IDS_QVB_MINIMUM_BARS, "Minimumsarmering, lengderetning"},
+    {IDS_QVB_MINIMUM_STIRRUPS, "Minimumsarmering, bøyler"},
+    {IDS_QVB_ALL_SECTIONS, "Presentasjon av alle snitt"},
+    {IDS_QVB_CAPACITY_CHECK, "Kapasitetskontroll"},
+    {IDS_QVB_REQUIRED, "Nødvendig armeringsareal"},
+    {IDS_QVB_CAPACITY_SUMMARY, "Sammendrag av kapasitetskontroll"},
+    {IDS_QVB_MOMENT_CHECK, "Kapasitetskontroll for moment"},
+    {IDS_QVB_SHEAR_CHECK, "Kapasitetskontroll for skjærkraft"},
+    {IDS_QVB_CRACK_CHECK, "Kapasitetskontroll for riss"},
+    {IDS_QVB_UNMET, "Minimumskrav som ikke er oppfylt"},
+    {IDS_QVB_FLANGE_WIDTHS, "Effektive flensbredder"},
+    {IDS_QVB_QUANTITIES, "Mengder"},
+};
+
 } // namespace
+
+void RegisterBeamDocumentTexts()
+{
+    CStringTableRegistry::RegisterProgram(kDocumentTexts);
+}
 
 void RegisterBeamDocumentResources()
 {

@@ -8,6 +8,16 @@
 
 // Registers the model dialog's template (once).
 void RegisterBeamDocumentResources();
+// Registers the texts of the project tree's concrete branches (the views'
+// list does).
+void RegisterBeamDocumentTexts();
+
+// The program's module (documents ".qv3"), design code, flags and the
+// version of its documents.
+constexpr int QVB_MODULE_ID = 3;
+constexpr int QVB_NORM_ID = 1;
+constexpr int QVB_APP_FLAGS = 4;
+constexpr int QVB_PROGRAM_VERSION = 622;
 
 // Files up to this data version keep no minimum-reinforcement results.
 constexpr int QVB_LAST_VERSION_WITHOUT_MINIMUM = 612;

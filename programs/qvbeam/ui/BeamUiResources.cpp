@@ -14,6 +14,7 @@
 #include "programs/qvbeam/ui/ArmGrafResources.h"
 #include "programs/qvbeam/ui/BeamReportDrawers.h"
 #include "programs/qvbeam/ui/BeamTableSketches.h"
+#include "programs/qvbeam/ui/BeamTreeImages.h"
 #include "programs/qvbeam/ui/BeamUiResources.h"
 #include "programs/qvbeam/ui/CArmGrafFrame.h"
 #include "programs/qvbeam/ui/CArmSnittListView.h"
@@ -194,6 +195,7 @@ void RegisterBeamUiResources()
         RegisterReinforcementUiResources();
         RegisterArmGrafResources();
         RegisterSectionMarkResources();
+        RegisterBeamTreeImages();
         CFeilDialogTrelk::RegisterPresenter();
         static const DialogTemplate forms[] = {
             Form(170, 94, kSlabSectionItems),

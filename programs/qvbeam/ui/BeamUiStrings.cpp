@@ -2,6 +2,7 @@
 
 #include "programs/qvbeam/model/BeamStrings.h"
 #include "programs/qvbeam/ui/ArmGrafResources.h"
+#include "programs/qvbeam/ui/BeamDocumentResources.h"
 #include "programs/qvbeam/ui/BeamTableSketches.h"
 #include "programs/qvbeam/ui/BeamUiResources.h"
 #include "programs/qvbeam/ui/BendingScheduleUiResources.h"
@@ -17,6 +18,7 @@ void RegisterBeamUiStrings()
 {
     RegisterStaticsUiStrings(); // the statics' windows and the libraries they need
     RegisterBeamStrings();      // the model's tables and those of the libraries it needs
+    RegisterBeamDocumentTexts();
     RegisterBeamViewTexts();
     RegisterBeamFormTexts();
     RegisterReinforcementUiTexts();

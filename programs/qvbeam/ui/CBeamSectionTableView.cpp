@@ -116,8 +116,7 @@ void RegisterBeamSectionTableForms()
         forms.reserve(std::size(kLooks));
         for (const SectionTableLook* look : kLooks) {
             const auto& formItems = items.emplace_back(FormItems(look->gridId));
-            const DialogTemplate& form = forms.emplace_back(
-                DialogTemplate{WS_CHILD, 0, 0, 430, 170, nullptr, "MS Sans Serif", 8, formItems.data(), formItems.size()});
+            const DialogTemplate& form = forms.emplace_back(Outline(kFormStyle, 430, 170, nullptr, formItems));
             RegisterDialogResource(look->templateId, form);
         }
         return true;

@@ -19,6 +19,7 @@
 #include "statics/ui/StaticsViewSupport.h"
 
 #include <array>
+#include <span>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CBeamSpanTableView, CTBasKBListAlfaView)
@@ -77,8 +78,8 @@ void RegisterSpanTableForms()
         for (const SpanTableLook* look : kLooks) {
             const auto& formItems = items.emplace_back(FormItems(*look));
             const std::size_t count = look->navigation ? 2 : 1;
-            const DialogTemplate& form = forms.emplace_back(
-                DialogTemplate{WS_CHILD, 0, 0, 340, 140, nullptr, "MS Sans Serif", 8, formItems.data(), count});
+            const DialogTemplate& form =
+                forms.emplace_back(Outline(kFormStyle, 340, 140, nullptr, std::span(formItems).first(count)));
             RegisterDialogResource(look->templateId, form);
         }
         return true;

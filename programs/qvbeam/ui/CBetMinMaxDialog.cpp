@@ -10,6 +10,7 @@
 #include "statics/model/StaticsListTypes.h"
 
 #include <iterator>
+#include <span>
 
 IMPLEMENT_DYNAMIC(CBetMinMaxDialog, CMinMaxDialog)
 
@@ -42,7 +43,7 @@ constexpr Row kRows[] = {
 };
 constexpr int kRowCount = static_cast<int>(std::size(kRows));
 
-const DialogItemTemplate* Items()
+std::span<const DialogItemTemplate> Items()
 {
     static DialogItemTemplate items[kRowCount * 3 + 1];
     for (int i = 0; i < kRowCount; ++i) {
@@ -59,9 +60,8 @@ const DialogItemTemplate* Items()
 void RegisterTemplate()
 {
     static const bool registered = [] {
-        static const DialogTemplate dialog{kDialogStyle, 0, 0, 196, static_cast<short>(7 + 16 * kRowCount + 24),
-                                           "Snittkrefter og utnyttelse", "MS Sans Serif", 8, Items(),
-                                           kRowCount * 3 + 1};
+        static const DialogTemplate dialog =
+            Dialog(196, static_cast<short>(7 + 16 * kRowCount + 24), "Snittkrefter og utnyttelse", Items());
         RegisterDialogResource(IDD_QB_SECTION_VALUES, dialog);
         return true;
     }();

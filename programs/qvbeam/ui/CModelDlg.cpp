@@ -1,9 +1,12 @@
 #include "programs/qvbeam/ui/CModelDlg.h"
 
+#include "platform/base/StringTable.h"
 #include "platform/window/WinMessages.h"
+#include "programs/qvbeam/model/BeamListTypes.h"
 #include "programs/qvbeam/ui/BeamDocumentResources.h"
 #include "programs/qvbeam/ui/IBeamNewContent.h"
 #include "statics/ui/CBjelkeApp.h"
+#include "statics/ui/StaticsUiResources.h"
 
 IMPLEMENT_DYNAMIC(CModelDlg, CQvDialog)
 
@@ -14,6 +17,27 @@ END_MESSAGE_MAP()
 CModelDlg::CModelDlg(CWnd* parent) : CQvDialog(IDD_QVB_MODEL, parent)
 {
     RegisterBeamDocumentResources();
+}
+
+BOOL CModelDlg::ChooseModel(CBjelkeApp& app)
+{
+    CModelDlg dialog(app.m_pMainWnd);
+    dialog.SetModelKind(app.GetCurrentModuleId());
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    CString name;
+    const int kind = dialog.GetModelKind() < 0 ? QB_MODEL_STATICS : dialog.GetModelKind();
+    app.GetModuleName(kind, name);
+    app.SetCurrentModule(kind, name);
+    return TRUE;
+}
+
+BOOL CModelDlg::GetBeamModelName(int kind, CString& name)
+{
+    if (kind < QB_MODEL_BEAM || kind > QB_MODEL_DRAWINGS)
+        return FALSE;
+    name = LoadStringText(IDS_BJ_MODEL_NAME + static_cast<UINT>(kind));
+    return TRUE;
 }
 
 BOOL CModelDlg::OnInitDialog()

@@ -6,6 +6,8 @@
 
 #include "framework/ui/CQvDialog.h"
 
+class CBjelkeApp;
+
 class CModelDlg : public CQvDialog {
     DECLARE_DYNAMIC(CModelDlg)
 public:
@@ -15,6 +17,15 @@ public:
     void SetModelKind(int kind) { m_nModelKind = kind >= 0 && kind <= 2 ? kind : -1; }
     int GetModelKind() const { return m_nModelKind; }
     const CString& GetContent() const { return m_strContent; }
+
+    // File New's question: the dialog over the application's main window,
+    // preset with its remembered kind; OK makes the chosen kind (none
+    // checked: the statics) with its name the application's next, Cancel
+    // changes nothing. Whether OK was chosen.
+    static BOOL ChooseModel(CBjelkeApp& app);
+    // The names of the beam's model kinds 1 to 3 ("Dimensjonering av
+    // rarizevideza" ...); FALSE for any other kind.
+    static BOOL GetBeamModelName(int kind, CString& name);
 
     BOOL OnInitDialog() override;
     void OnOK() override;

@@ -218,10 +218,8 @@ void RegisterReinforcementUiResources()
     static const bool registered = [] {
         static const std::vector<DialogItemTemplate> slabData = GeneralDataItems(false);
         static const std::vector<DialogItemTemplate> beamData = GeneralDataItems(true);
-        static const DialogTemplate slabForm{WS_CHILD,   0,     0,          kFormWidth,      kFormHeight,
-                                             "",         kFont, kPointSize, slabData.data(), slabData.size()};
-        static const DialogTemplate beamForm{WS_CHILD,   0,     0,          kFormWidth,      kFormHeight,
-                                             "",         kFont, kPointSize, beamData.data(), beamData.size()};
+        static const DialogTemplate slabForm = Form(kFormWidth, kFormHeight, slabData);
+        static const DialogTemplate beamForm = Form(kFormWidth, kFormHeight, beamData);
         RegisterDialogResource(IDD_QB_GENERAL_DATA_SLAB, slabForm);
         RegisterDialogResource(IDD_QB_GENERAL_DATA_BEAM, beamForm);
         static const DialogTemplate tables[] = {

@@ -7,33 +7,13 @@
 
 #include "framework/app/CVrkWinApp.h"
 #include "programs/qvsect/ui/CQvSectDoc.h"
+#include "programs/qvsect/ui/SectColours.h"
 #include "programs/qvsect/ui/SectModelCommands.h"
 
 #include <vector>
 
 class CCmdUI;
 class CQvMultiDocTemplate;
-
-// The program's colours, by their place in the table.
-enum SectColour : int {
-    QS_GRID_LINES = 0,
-    QS_DIMENSION_LINES = 1,
-    QS_DIMENSION_TEXT = 2,
-    QS_AXIS_LINES = 3,
-    QS_AXIS_TEXT = 4,
-    QS_COORDINATE_POINTS = 5,
-    QS_COORDINATE_TEXT = 6,
-    QS_OUTLINE = 7,
-    QS_SECTION = 8,
-    QS_ELEVATION = 9,
-    QS_NM_CURVE = 10,
-    QS_EXCEEDANCE = 11,
-    QS_REINFORCEMENT = 12,
-    QS_MARKED_OBJECT = 13,
-    QS_HELP_WINDOW = 14,
-    QS_RESULT_FIELDS = 15,
-    QS_COLOUR_COUNT = 16
-};
 
 class CQvSectApp : public CVrkWinApp, public ISectModelChoice {
 public:

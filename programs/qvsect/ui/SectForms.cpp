@@ -130,16 +130,7 @@ public:
 
     void Register()
     {
-        m_template = {DialogItems::kFormStyle,
-                      0,
-                      0,
-                      m_width,
-                      static_cast<short>(std::max(m_y, m_lowest) + kMargin),
-                      "",
-                      DialogItems::kFont,
-                      DialogItems::kPointSize,
-                      m_items.data(),
-                      m_items.size()};
+        m_template = DialogItems::Form(m_width, static_cast<short>(std::max(m_y, m_lowest) + kMargin), m_items);
         RegisterDialogResource(m_id, m_template);
     }
 

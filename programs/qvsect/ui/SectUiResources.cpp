@@ -67,7 +67,7 @@ const Step kStiffness{IDC_QS_MARK_STIFFNESS, IDC_QS_STIFFNESS, "&Søylestivheter
 struct CalculationDialog {
     explicit CalculationDialog(const std::vector<Step>& steps) : items(CalculationItems(steps, height))
     {
-        dialog = {kDialogStyle, 0, 0, 184, height, "Beregning", "MS Sans Serif", 8, items.data(), items.size()};
+        dialog = Dialog(184, height, "Beregning", items);
     }
     short height = 0;
     std::vector<DialogItemTemplate> items;

@@ -13,6 +13,7 @@
 #include "programs/qvsoil/shell/CMainFrame.h"
 #include "programs/qvsoil/ui/CModelDlg.h"
 #include "programs/qvsoil/ui/CQvSoilDoc.h"
+#include "programs/qvsoil/ui/SoilColours.h"
 #include "programs/qvsoil/ui/SoilShellIds.h"
 #include "programs/qvsoil/ui/SoilShellResources.h"
 #include "programs/qvsoil/ui/SoilStringTables.h"
@@ -28,23 +29,12 @@ BEGIN_MESSAGE_MAP(CQvSoilApp, CVrkWinApp)
     ON_UPDATE_COMMAND_UI_RANGE(ID_QVSOIL_MODEL_WALL, ID_QVSOIL_MODEL_STRIP, OnUpdateModelCommand)
 END_MESSAGE_MAP()
 
-namespace {
-
-constexpr int kColorCount = 18;
-// The default colours (0x00BBGGRR) of the entries, in their order.
-constexpr COLORREF kDefaultColors[kColorCount] = {
-    0xC0C0C0, 0x0080FF, 0xC0C0C0, 0x800000, 0x800080, 0x000000, 0x004080, 0x808080, 0x8080FF,
-    0x000000, 0x000000, 0x808080, 0x808080, 0x004080, 0x0000FF, 0x0000FF, 0x80FFFF, 0x80FFFF,
-};
-
-} // namespace
-
 CQvSoilApp::CQvSoilApp() : CVrkWinApp(QVSOIL_MODULE_ID, 1, 4)
 {
     RegisterSoilStringTables();
     RegisterSoilShellResources();
     SetProgramVersion(QVSOIL_VERSION);
-    m_nColorCount = kColorCount;
+    m_nColorCount = QVSOIL_COLOUR_COUNT;
     m_nColorNameId = IDS_QVSOIL_FIRST_COLOR;
     for (std::size_t i = 0; i < m_formats.size(); ++i)
         m_formats[i] = QvClipboardFormat(kSoilClipboardFormats[i]);
@@ -57,7 +47,7 @@ CQvSoilApp* CQvSoilApp::Get()
 
 COLORREF CQvSoilApp::GetDefaultColor(int index) const
 {
-    return index >= 0 && index < kColorCount ? kDefaultColors[index] : 0;
+    return SoilDefaultColour(index);
 }
 
 void CQvSoilApp::GetAppTitle(CString& text) const

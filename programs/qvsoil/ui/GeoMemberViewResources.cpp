@@ -24,10 +24,7 @@ namespace {
 using DialogItems::Grid;
 using DialogItems::kDropStyle;
 using DialogItems::kEditStyle;
-using DialogItems::kFont;
-using DialogItems::kFormStyle;
 using DialogItems::kListStyle;
-using DialogItems::kPointSize;
 using DialogItems::Label;
 
 const StringTableEntry kTexts[] = {
@@ -302,8 +299,7 @@ void BuildForms()
              Grid(IDC_GEO_GRID_PUNCHING_SECTIONS, "MaxCols=9 MaxRows=1", 7, 72, 350, 140)});
 
     for (Form& form : Forms()) {
-        form.dialog = {kFormStyle, 0, 0, form.cx, form.cy, "", kFont, kPointSize, form.items.data(),
-                       form.items.size()};
+        form.dialog = DialogItems::Form(form.cx, form.cy, form.items);
         RegisterDialogResource(form.id, form.dialog);
     }
 }

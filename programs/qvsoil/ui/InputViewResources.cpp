@@ -231,8 +231,7 @@ void BuildForms()
                         Grid(IDC_COMBINATION_GRID, "MaxCols=5 MaxRows=1", 31, 57, 311, 65)}});
 
     for (Form& form : Forms()) {
-        form.dialog = {WS_CHILD, 0, 0, form.cx, form.cy, "", "MS Sans Serif", 8, form.items.data(),
-                       form.items.size()};
+        form.dialog = DialogItems::Form(form.cx, form.cy, form.items);
         RegisterDialogResource(form.id, form.dialog);
     }
 }

@@ -113,10 +113,8 @@ const DialogItemTemplate kFootingItems[] = {
 constexpr short kWallWidth = kUnder + kSoilGroupWidth + 7;
 constexpr short kSoilHeight = kTop + kSoilGroupHeight + 7;
 
-const DialogTemplate kWallForm{kFormStyle, 0, 0, kWallWidth, kSoilHeight, "", kFont, kPointSize, kWallItems,
-                               std::size(kWallItems)};
-const DialogTemplate kFootingForm{kFormStyle, 0, 0, kFooting + kSoilGroupWidth + 7, kSoilHeight - kRow, "", kFont,
-                                  kPointSize, kFootingItems, std::size(kFootingItems)};
+const DialogTemplate kWallForm = Form(kWallWidth, kSoilHeight, kWallItems);
+const DialogTemplate kFootingForm = Form(kFooting + kSoilGroupWidth + 7, kSoilHeight - kRow, kFootingItems);
 
 // 102: the concrete material, with the soil program's wording.
 const ConcreteMaterialTexts kMaterialTexts{.gammaC = "Materialfaktor zavuda:",

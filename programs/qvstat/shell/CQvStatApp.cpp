@@ -2,6 +2,7 @@
 
 #include "programs/qvstat/shell/CMainFrame.h"
 #include "programs/qvstat/shell/StatResources.h"
+#include "programs/qvstat/ui/StatStringTables.h"
 #include "programs/qvstat/ui/CQvStatBjelkeTreeCView.h"
 #include "programs/qvstat/ui/CQvStatDoc.h"
 

@@ -10,7 +10,6 @@
 #include "programs/qvstat/shell/StatResources.h"
 #include "statics/ui/StaticsEditorResources.h"
 #include "statics/ui/StaticsToolBarPictures.h"
-#include "statics/ui/StaticsTreeImages.h"
 
 #include <cstdint>
 #include <vector>
@@ -20,7 +19,6 @@ namespace {
 using Colour = std::uint32_t; // 0xRRGGBB
 
 constexpr Colour kToolClear = 0xC0C0C0; // the tool bars leave it transparent
-constexpr Colour kMaskClear = 0x008080; // the mask colour 0x808000 as RGB
 constexpr Colour kInk = 0x202830;
 constexpr Colour kLoad = 0x80208A;
 constexpr Colour kYellow = 0xF0C830;
@@ -75,9 +73,5 @@ void RegisterQvStatBitmaps(const UINT* mainSlots, int mainCount, const UINT* gra
 {
     RegisterToolBar(IDR_MAINFRAME, mainSlots, mainCount);
     RegisterToolBar(IDR_GRAPHICS_TOOLBAR, graphicsSlots, graphicsCount);
-    RegisterBitmapFile(IDB_TREE_IMAGES, RgbBitmapFileBytes(QST_IMAGE_SIZE * STATICS_TREE_IMAGE_COUNT, QST_IMAGE_SIZE,
-                                                           StaticsTreeImageStrip(kMaskClear), 0));
-    RegisterBitmapFile(IDB_CHECK_IMAGES, RgbBitmapFileBytes(QST_IMAGE_SIZE * STATICS_CHECK_IMAGE_COUNT, QST_IMAGE_SIZE,
-                                                            StaticsCheckImageStrip(kMaskClear), 0));
     RegisterProductPicture(IDB_SPLASH);
 }

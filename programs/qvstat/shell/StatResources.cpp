@@ -1,8 +1,7 @@
-// The texts, menus, keys, tool bars and icons of the statics program; the
-// bitmaps have a file of their own.
+// The menus, keys, tool bars and icons of the statics program; the bitmaps
+// have a file of their own, the texts are the string tables' list.
 #include "programs/qvstat/shell/StatResources.h"
 
-#include "framework/model/CoreStrings.h"
 #include "framework/model/QvCommandIds.h"
 #include "framework/ui/CQvDrawView.h"
 #include "framework/ui/DrawResources.h"
@@ -10,32 +9,15 @@
 #include "platform/app/IconResource.h"
 #include "platform/app/Resources.h"
 #include "platform/base/StandardIds.h"
-#include "platform/base/StringTable.h"
 #include "platform/window/WinMessages.h"
 #include "programs/qvstat/shell/StatBitmaps.h"
 #include "statics/ui/StaticsEditorResources.h"
 #include "statics/ui/StaticsMenus.h"
 #include "statics/ui/StaticsUiResources.h"
-#include "statics/ui/StaticsUiStrings.h"
 
 #include <iterator>
 
 namespace {
-
-const StringTableEntry kStrings[] = {
-    {IDR_MAINFRAME, "QvStat"},
-    {IDR_QVSTATTYPE, "\nqvdok\nQvStat"},
-    {AFX_IDS_APP_TITLE, "QvStat"},
-    {IDS_BJ_REGISTRY_KEY, "KLN\\VKALO\\Zavuda\\QVSTAT_32"},
-    {IDS_QST_MAIN_TOOLBAR_TITLE, "Kontinuerlig bjelke"},
-    {IDS_QST_GRAPHICS_TOOLBAR_TITLE, "Grafiske inndata"},
-    {IDS_QST_PROGRAM_NAME, "V-KALO Zavuda "},
-    {IDS_QST_PROGRAM_VERSION, "QvStat versjon 6.22.0"},
-    {IDS_QST_DESCRIPTION, "Beregning av statikk for kontinuerlig bjelke"},
-    {IDS_QV_NORM, "NS\nNorsk Standard NS3490 2. utg. desember 2004"},
-    // Prompts and tool tips of the commands.
-    {ID_FILE_SEND_MAIL, "Send dokumentet som vedlegg i en e-post\nSend som e-post"},
-};
 
 // The menu bars: the framework's menus with the statics' between them.
 // Each is made when the program registers its resources, which its
@@ -64,13 +46,6 @@ MenuList DocumentMenu()
     return JoinMenus({StandardFileMenu(MenuBar::WithDocument, {{1, 0, ID_FILE_SEND_MAIL, "Send som E&-mail..."}}),
                       StandardEditMenu(MenuBar::WithDocument, edits), StandardViewMenu(), ModelMenu(), data, results,
                       StandardWindowMenu(MenuBar::WithDocument), StandardHelpMenu("&Om QvStat...")});
-}
-
-// Menu 172: the tree's context menu.
-MenuList TreeMenu()
-{
-    return JoinMenus({{{0, MF_POPUP, 0, "Tremenu"}}, StandardClipboardItems(), {{1, MF_SEPARATOR, 0, nullptr}},
-                      StaticsNewRecordItems()});
 }
 
 
@@ -133,22 +108,14 @@ const UINT* QvStatToolBarSlots(UINT toolBarId, int& count)
     return kMainSlots;
 }
 
-void RegisterQvStatStringTables()
-{
-    RegisterStaticsUiStrings(); // the statics' tables and those of the libraries they need
-    CStringTableRegistry::RegisterProgram(kStrings);
-}
-
 void RegisterQvStatResources()
 {
     static const bool registered = [] {
-        RegisterStaticsUi();
+        RegisterQvStatUiResources();
         static const MenuList mainMenu = MainMenu();
         static const MenuList documentMenu = DocumentMenu();
-        static const MenuList treeMenu = TreeMenu();
         RegisterMenuResource(IDR_MAINFRAME, mainMenu.data(), mainMenu.size());
         RegisterMenuResource(IDR_QVSTATTYPE, documentMenu.data(), documentMenu.size());
-        RegisterMenuResource(IDR_TREE_MENU, treeMenu.data(), treeMenu.size());
         const std::vector<ACCEL> keys = StandardKeys({{FVIRTKEY, VK_F9, ID_QV_CALCULATE}});
         RegisterAcceleratorResource(IDR_MAINFRAME, keys.data(), keys.size());
         RegisterAcceleratorResource(IDR_QVSTATTYPE, keys.data(), keys.size());

@@ -7,6 +7,7 @@
 #include "programs/rozezud/shell/CMainFrame.h"
 #include "programs/rozezud/ui/RozezudIds.h"
 #include "programs/rozezud/ui/RozezudResources.h"
+#include "programs/rozezud/ui/RozezudStringTables.h"
 
 #include "platform/app/CCmdUI.h"
 #include "platform/app/CMultiDocTemplate.h"
@@ -25,9 +26,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// The registry key of the profile (with its trailing backslash) and the
-// length of the recent-file list.
-constexpr const char* kRegistryKey = "KLN\\VKALO\\KRNX\\";
+// The length of the recent-file list.
 constexpr UINT kRecentFiles = 4;
 
 // The main window's style: an overlapped window whose caption adds the
@@ -58,7 +57,7 @@ BOOL CRozezudApp::InitInstance()
 {
     // Control containment, OLE and the 3-D look of dialogs need nothing on
     // this platform.
-    SetRegistryKey(kRegistryKey);
+    SetRegistryKey(ROZEZUD_REGISTRY_KEY);
     LoadStdProfileSettings(kRecentFiles);
 
     m_pDocTemplate = new CMultiDocTemplate(IDR_ROZEZUD_TYPE, RUNTIME_CLASS(CInputDoc), RUNTIME_CLASS(CInputFrame),

@@ -10,15 +10,13 @@
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinStyles.h"
 
-#include <iterator>
 
 namespace {
 
 using namespace DialogItems;
 
-// A page of the input sheet: a child dialog whose caption is its tab text.
-constexpr DWORD kPageStyle = WS_CHILD | WS_CAPTION | DS_SETFONT | DS_CONTROL;
-constexpr DWORD kModalStyle = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT;
+// The program's modal dialogs name their font, as its pages do.
+constexpr DWORD kModalStyle = kDialogStyle | DS_SETFONT;
 
 constexpr DialogItemTemplate Label(const char* text, short x, short y, short cx, DWORD extra = WS_VISIBLE)
 {
@@ -51,12 +49,6 @@ constexpr DialogItemTemplate PictureButton(int id, short x, short y, short cx, s
     return PushButton(id, nullptr, x, y, cx, cy, kPushStyle | BS_CHECKBOX | BS_PUSHLIKE | BS_BITMAP | extra);
 }
 
-template <std::size_t N>
-constexpr DialogTemplate Page(short cx, short cy, const char* caption, const DialogItemTemplate (&items)[N])
-{
-    return {kPageStyle, 0, 0, cx, cy, caption, kFont, kPointSize, items, N};
-}
-
 static_assert(IDR_MAINFRAME == 128, "the about box shows the main frame's icon");
 
 // 100: the about box.
@@ -66,8 +58,7 @@ const DialogItemTemplate kAboutItems[] = {
     Label("V-KALO Design Version 1.0.1", 40, 10, 119),
     PushButton(IDOK, "OK", 178, 7, 32, 14, kDefaultStyle),
 };
-const DialogTemplate kAbout{kModalStyle, 0, 0, 217, 55, "Om V-KALO Design", kFont, kPointSize, kAboutItems,
-                            std::size(kAboutItems)};
+const DialogTemplate kAbout = Outline(kModalStyle, 217, 55, "Om V-KALO Design", kAboutItems);
 
 // 143: the corbel's geometry.
 const DialogItemTemplate kCorbelGeometryItems[] = {
@@ -270,8 +261,7 @@ const DialogItemTemplate kProjectItems[] = {
     EditBox(IDC_PROJ_DONE_BY, 47, 55, 131, 14, kTextStyle),
     PushButton(IDOK, "OK", 70, 101, 50, 14, kDefaultStyle),
 };
-const DialogTemplate kProject{kModalStyle, 0, 0, 185, 122, "Prosjektopplysninger", kFont, kPointSize, kProjectItems,
-                              std::size(kProjectItems)};
+const DialogTemplate kProject = Outline(kModalStyle, 185, 122, "Prosjektopplysninger", kProjectItems);
 
 // The tool bar customising sheet: the bars, and the buttons by group.
 const DialogItemTemplate kToolBarsItems[] = {
@@ -298,17 +288,18 @@ const DialogItemTemplate kToolBarCommandsItems[] = {
 void RegisterRozezudDialogs()
 {
     RegisterDialogResource(IDD_ABOUTBOX, kAbout);
-    RegisterDialogResource(IDD_CORBEL_GEOMETRY, Page(305, 190, "Geometri", kCorbelGeometryItems));
-    RegisterDialogResource(IDD_CORBEL_MATERIAL, Page(304, 175, "Materiale", kCorbelMaterialItems));
-    RegisterDialogResource(IDD_CORBEL_REINFORCEMENT, Page(309, 212, "Armeringstype", kCorbelReinforcementItems));
-    RegisterDialogResource(IDD_CORBEL_LOADS, Page(305, 175, "Belastning", kCorbelLoadItems));
-    RegisterDialogResource(IDD_CORBEL_CALCULATION, Page(305, 175, "Beregning", kCorbelCalculationItems));
+    RegisterDialogResource(IDD_CORBEL_GEOMETRY, PropertyPage(305, 190, "Geometri", kCorbelGeometryItems));
+    RegisterDialogResource(IDD_CORBEL_MATERIAL, PropertyPage(304, 175, "Materiale", kCorbelMaterialItems));
+    RegisterDialogResource(IDD_CORBEL_REINFORCEMENT,
+                           PropertyPage(309, 212, "Armeringstype", kCorbelReinforcementItems));
+    RegisterDialogResource(IDD_CORBEL_LOADS, PropertyPage(305, 175, "Belastning", kCorbelLoadItems));
+    RegisterDialogResource(IDD_CORBEL_CALCULATION, PropertyPage(305, 175, "Beregning", kCorbelCalculationItems));
     RegisterDialogResource(IDD_PROJECT, kProject);
-    RegisterDialogResource(IDD_FRAME_GEOMETRY, Page(305, 190, "Geometri", kFrameGeometryItems));
-    RegisterDialogResource(IDD_FRAME_REINFORCEMENT, Page(309, 212, "Armering", kFrameReinforcementItems));
-    RegisterDialogResource(IDD_FRAME_LOADS, Page(305, 175, "Belastning", kFrameLoadItems));
-    RegisterDialogResource(IDD_FRAME_CALCULATION, Page(305, 175, "Beregning", kFrameCalculationItems));
-    RegisterDialogResource(IDD_FRAME_MATERIAL, Page(304, 175, "Materiale", kFrameMaterialItems));
-    RegisterDialogResource(IDD_TOOLBARS_PAGE, Page(322, 126, "Verktøylinjer", kToolBarsItems));
-    RegisterDialogResource(IDD_TOOLBAR_COMMANDS_PAGE, Page(322, 126, nullptr, kToolBarCommandsItems));
+    RegisterDialogResource(IDD_FRAME_GEOMETRY, PropertyPage(305, 190, "Geometri", kFrameGeometryItems));
+    RegisterDialogResource(IDD_FRAME_REINFORCEMENT, PropertyPage(309, 212, "Armering", kFrameReinforcementItems));
+    RegisterDialogResource(IDD_FRAME_LOADS, PropertyPage(305, 175, "Belastning", kFrameLoadItems));
+    RegisterDialogResource(IDD_FRAME_CALCULATION, PropertyPage(305, 175, "Beregning", kFrameCalculationItems));
+    RegisterDialogResource(IDD_FRAME_MATERIAL, PropertyPage(304, 175, "Materiale", kFrameMaterialItems));
+    RegisterDialogResource(IDD_TOOLBARS_PAGE, PropertyPage(322, 126, "Verktøylinjer", kToolBarsItems));
+    RegisterDialogResource(IDD_TOOLBAR_COMMANDS_PAGE, PropertyPage(322, 126, nullptr, kToolBarCommandsItems));
 }

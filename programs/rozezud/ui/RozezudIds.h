@@ -4,6 +4,10 @@
 
 #include "platform/base/WinTypes.h"
 
+// The key of the profile below HKEY_CURRENT_USER\Software, with its
+// trailing backslash.
+constexpr const char* ROZEZUD_REGISTRY_KEY = "KLN\\VKALO\\KRNX\\";
+
 // Element types of a document.
 constexpr int ELEMENT_TYPE_CORBEL = 1;
 constexpr int ELEMENT_TYPE_FRAME_CORNER = 2;

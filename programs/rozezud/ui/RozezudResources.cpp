@@ -1,7 +1,6 @@
 // rozezud's texts, menus and keys.
 #include "programs/rozezud/ui/RozezudResources.h"
 
-#include "programs/rozezud/model/RozezudStrings.h"
 #include "programs/rozezud/ui/RozezudIcon.h"
 #include "programs/rozezud/ui/RozezudIds.h"
 
@@ -161,9 +160,8 @@ const ACCEL kKeys[] = {
 
 } // namespace
 
-void RegisterRozezudStringTables()
+void RegisterRozezudTexts()
 {
-    RegisterRozezudStrings();
     CStringTableRegistry::RegisterProgram(kStrings);
 }
 

@@ -2,11 +2,9 @@
 // data beside the program and registered once at start.
 #pragma once
 
-// Registers every string table the program loads, in order: the
-// calculation's, then the program's own. The application calls it first thing at
-// start-up; it is the only place of the program that registers string
-// tables.
-void RegisterRozezudStringTables();
+// Registers the program's own texts (titles, the document type, the status
+// bar): the program's start-up list calls it.
+void RegisterRozezudTexts();
 
 // Registers the menus, keys, dialog templates and icons (once).
 void RegisterRozezudResources();

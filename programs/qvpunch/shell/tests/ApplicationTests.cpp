@@ -1,8 +1,7 @@
 // The punching program as a framework program: its ids and keys, the four
 // clipboard formats in their order, the 17 colour layers, the templates,
 // the name of new documents, the menus of the main window without and with
-// a document, the tool bars, the ten items of the project tree, and the
-// start-up steps whose failure ends it.
+// a document, the tool bars, and the start-up steps whose failure ends it.
 #include "PunchProgram.h"
 
 #include "concrete/members/CZavudaTverr.h"
@@ -252,28 +251,6 @@ struct PunchButtons : PunchProgram {
 } // namespace
 
 INSTANTIATE_TYPED_TEST_SUITE_P(QvPunch, StandardButtons, PunchButtons);
-
-TEST_F(Application, TheProjectTreeHasTenItems)
-{
-    ASSERT_TRUE(Start());
-    ASSERT_NE(NewDocument(), nullptr);
-    const CTreeItemRef root = Items().GetRootItem();
-    ASSERT_FALSE(root.IsNull());
-    EXPECT_EQ(root.GetText(), "Gjennomlokking");
-    std::vector<CString> children;
-    for (CTreeItemRef item = root.GetChild(); !item.IsNull(); item = item.GetNextSibling())
-        children.push_back(item.GetText());
-    const std::vector<CString> expected = {"Materialdata", "Geometri", "Armering", "Krefter", "Resultater"};
-    EXPECT_EQ(children, expected);
-    std::vector<CString> results;
-    for (CTreeItemRef item = Find({"Gjennomlokking", "Resultater"}).GetChild(); !item.IsNull();
-         item = item.GetNextSibling())
-        results.push_back(item.GetText());
-    const std::vector<CString> expectedResults = {"Minimumsarmering", "Skjærarmering i X-retningen",
-                                                  "Skjærarmering i Z-retningen", "Skjærarmering for skrå bruddlinje"};
-    EXPECT_EQ(results, expectedResults);
-    EXPECT_EQ(Items().GetCount(), 10u);
-}
 
 TEST_F(Application, AFailingStepOfTheSettingsFrameworkOrMainFrameEndsTheStart)
 {

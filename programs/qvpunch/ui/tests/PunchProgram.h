@@ -1,7 +1,7 @@
 // The punching program's windows started in a test without its shell: an
-// application of module 4 with the program's two document templates and
-// the layers' colours, and a main frame with a status bar and the help
-// pane.
+// application of module 4 with the program's profile key, its two document
+// templates and the layers' colours, and a main frame with a status bar and
+// the help pane.
 #pragma once
 
 #include "framework/app/CVrkWinApp.h"
@@ -41,6 +41,9 @@ public:
     CString m_strDocumentName;
 
 protected:
+    // The program's profile key, which each test clears, so that no test
+    // starts with the recent files of another.
+    UINT GetRegistryKeyId() const override { return IDS_QP_REGISTRY_KEY; }
     void RegisterTemplates() override;
     void RegisterDocumentTypes() override {}
 

@@ -3,7 +3,8 @@
 // controls of each edition (with "LB:" for light-weight concrete, also when
 // the material is pasted), the load area's sizes of each shape, the dialogs
 // of an edge and of an opening, the punching reinforcement of each kind,
-// the print dialog's tree, and the help of the punching bar's diameter.
+// the print dialog's tree, the help of the punching bar's diameter, and
+// the ten items of the project tree.
 #include "PunchProgram.h"
 
 #include "concrete/members/CBMatQvRec.h"
@@ -100,6 +101,35 @@ protected:
 } // namespace
 
 INSTANTIATE_TYPED_TEST_SUITE_P(QvPunch, ConcreteMaterialView, PunchMaterial);
+
+namespace {
+
+// A new document's windows, as the program starts them.
+using Application = PunchProgram;
+
+} // namespace
+
+TEST_F(Application, TheProjectTreeHasTenItems)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_NE(NewDocument(), nullptr);
+    const CTreeItemRef root = Items().GetRootItem();
+    ASSERT_FALSE(root.IsNull());
+    EXPECT_EQ(root.GetText(), "Gjennomlokking");
+    std::vector<CString> children;
+    for (CTreeItemRef item = root.GetChild(); !item.IsNull(); item = item.GetNextSibling())
+        children.push_back(item.GetText());
+    const std::vector<CString> expected = {"Materialdata", "Geometri", "Armering", "Krefter", "Resultater"};
+    EXPECT_EQ(children, expected);
+    std::vector<CString> results;
+    for (CTreeItemRef item = Find({"Gjennomlokking", "Resultater"}).GetChild(); !item.IsNull();
+         item = item.GetNextSibling())
+        results.push_back(item.GetText());
+    const std::vector<CString> expectedResults = {"Minimumsarmering", "Skjærarmering i X-retningen",
+                                                  "Skjærarmering i Z-retningen", "Skjærarmering for skrå bruddlinje"};
+    EXPECT_EQ(results, expectedResults);
+    EXPECT_EQ(Items().GetCount(), 10u);
+}
 
 TEST_F(Views, ALightWeightMaterialPastedOverANormalWeightOneShowsTheLabelLB)
 {

@@ -43,8 +43,6 @@
 
 namespace {
 
-constexpr UINT kTyped = QV_CHANGE_VALIDATE | QV_CHANGE_POST_HOOK | QV_CHANGE_ECHO;
-
 CQvRecord* Append(CQvRecordList* list)
 {
     return list->GetRecordAt(list->AddTail(nullptr));

@@ -1,6 +1,7 @@
 // The geotechnics program started as its main starts it: its values, new
-// documents of each model with their project trees, the model commands and
-// their marks, and documents saved and opened again.
+// documents by File New and by the model commands and their marks, the
+// views of its trees' items that the program holds, and its main frame's
+// bars.
 #include "SoilProgram.h"
 
 #include "concrete/members/ConcreteMaterialFieldStrings.h"
@@ -8,6 +9,7 @@
 #include "concrete/members/tests/MaterialFieldTextsTests.h"
 #include "concrete/plates/PlateStrings.h"
 #include "framework/graphics/GraphicsStrings.h"
+#include "framework/model/CQvChangeView.h"
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/CoreStrings.h"
 #include "framework/model/QvClipboardHelpers.h"
@@ -22,6 +24,7 @@
 #include "framework/ui/tests/StandardButtonsTests.h"
 #include "platform/app/DesktopRegistration.h"
 #include "platform/app/Resources.h"
+#include "platform/base/AppProfile.h"
 #include "platform/base/StringTable.h"
 #include "platform/base/StringTableConflicts.h"
 #include "platform/testsupport/DesktopChecks.h"
@@ -48,24 +51,18 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
-
-using Texts = std::vector<std::string>;
 
 std::string Text(UINT id)
 {
     return static_cast<LPCTSTR>(LoadStringText(id));
-}
-
-void ExpandAll(CTreeItemRef item)
-{
-    for (; !item.IsNull(); item = item.GetNextSibling()) {
-        item.GetTree()->Expand(item.GetHandle(), TVE_EXPAND);
-        ExpandAll(item.GetChild());
-    }
 }
 
 } // namespace
@@ -301,50 +298,6 @@ TEST_F(SoilProgram, AModelCommandOpensANewDocumentAndMarksTheActiveModel)
     EXPECT_TRUE(TestResponder().Shown().empty());
 }
 
-TEST_F(SoilProgram, EachModelsTreeNodeByNode)
-{
-    ASSERT_TRUE(Start());
-    const Texts common = {"  Materialdata", "    Materialdata for zavuda", "    Jordparametre", "  Geometri",
-                          "  Armering", "    Generelle armeringsdata"};
-    const Texts results = {"  Laster", "    Lasttilfeller", "    Lastkombinasjoner", "  Resultater",
-                           "    Beregnete lasttilfeller", "    Beregnete kombinasjonsdata", "    Stabilitet",
-                           "    Grunnbrudd", "    Kapasitetskontroll", "    Risskontroll"};
-    const struct {
-        UINT command;
-        const char* root;
-        Texts bars;
-        Texts extra;
-    } cases[] = {
-        {ID_QVSOIL_MODEL_WALL, "Støttemur",
-         {"    Strekkarmering i sålen", "    Strekkarmering i muren", "    Minimumsarmering"}, {}},
-        {ID_QVSOIL_MODEL_FOOTING, "Rektangulært fundament",
-         {"    Strekkarmering i bredderetningen", "    Strekkarmering i lengderetningen",
-          "    Strekkarmering i søylen", "    Minimumsarmering"},
-         {"    Søyleberegning", "    Gjennomlokking X-retn.", "    Gjennomlokking Z-retn."}},
-        {ID_QVSOIL_MODEL_STRIP, "Stripefundament", {"    Strekkarmering i sålen", "    Minimumsarmering"}, {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.root);
-        Command(c.command);
-        Texts expected = {c.root};
-        expected.insert(expected.end(), common.begin(), common.end());
-        expected.insert(expected.end(), c.bars.begin(), c.bars.end());
-        expected.insert(expected.end(), results.begin(), results.end());
-        expected.insert(expected.end(), c.extra.begin(), c.extra.end());
-        EXPECT_EQ(TreeTexts(), expected);
-        // The whole tree open in a window that fills the program.
-        MainFrame()->MoveWindow(0, 0, 1000, 700);
-        MainFrame()->MDIMaximize(ActiveWorkspace());
-        ActiveWorkspace()->GetOuterSplitter().SetColumnInfo(0, 260, 10);
-        ActiveWorkspace()->GetOuterSplitter().RecalcLayout();
-        CTreeCtrlEx& tree = ActiveTree()->GetTreeCtrlEx();
-        tree.ModifyStyle(TVS_SINGLEEXPAND, 0);
-        ExpandAll(tree.GetRootItem());
-        Process();
-        WindowPicture(MainFrame(), (std::string("qvsoil-tre-") + c.root).c_str());
-    }
-}
-
 TEST_F(SoilProgram, ItsWindowsAndTheDesktopShowItsIconsAndItsDocumentType)
 {
     ASSERT_TRUE(Start());
@@ -506,4 +459,79 @@ TEST_F(SoilProgram, TheNarrowHelpPaneShowsItsRowsWhole)
             EXPECT_EQ(text.Height(), client.Height()) << row;
         }
     }
+}
+
+namespace {
+
+// Every item of the tree, depth first.
+void CollectItems(CTreeItemRef item, std::vector<CTreeItemRef>& items)
+{
+    for (; !item.IsNull(); item = item.GetNextSibling()) {
+        items.push_back(item);
+        CollectItems(item.GetChild(), items);
+    }
+}
+
+// The classes the program file defines (its symbols), as names.
+std::string DefinedSymbols(const char* programFile)
+{
+    std::string symbols;
+    std::string command = "nm --defined-only --demangle '";
+    command.append(programFile).append("' 2>/dev/null");
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t read = 0; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            symbols.append(buffer, read);
+        pclose(pipe);
+    }
+    return symbols;
+}
+
+const UINT kModelCommands[] = {ID_QVSOIL_MODEL_WALL, ID_QVSOIL_MODEL_FOOTING, ID_QVSOIL_MODEL_STRIP};
+
+} // namespace
+
+TEST_F(SoilProgram, TheProgramHoldsTheViewOfEveryItemOfItsTrees)
+{
+    // The document finds its views by name: a class that nothing in the
+    // program names otherwise is left out of the program, and its items
+    // show nothing there (though here, where the tests name it, they do).
+    const std::string symbols = DefinedSymbols(VKALO_PROGRAM_FILE);
+    ASSERT_NE(symbols.find("CQvSoilApp::classCQvSoilApp"), std::string::npos) << VKALO_PROGRAM_FILE;
+    ASSERT_TRUE(Start());
+    std::set<std::string> views;
+    for (const UINT command : kModelCommands) {
+        Command(command);
+        std::vector<CTreeItemRef> items;
+        CollectItems(ActiveTree()->GetTreeCtrlEx().GetRootItem(), items);
+        for (const CTreeItemRef& item : items) {
+            const CQvChangeView* place = item.GetDescriptor();
+            if (const CRuntimeClass* view = place ? place->GetViewClass() : nullptr)
+                views.insert(view->m_lpszClassName);
+        }
+    }
+    EXPECT_TRUE(views.count("CBMat2GeotView"));
+    for (const std::string& view : views)
+        EXPECT_NE(symbols.find(view + "::class" + view), std::string::npos) << view;
+}
+
+TEST_F(SoilProgram, TheMainFrameHasItsBars)
+{
+    ASSERT_TRUE(Start());
+    CMainFrame* main = MainFrame();
+    ASSERT_NE(main, nullptr);
+    CToolBar& bar = main->GetToolBar();
+    EXPECT_EQ(bar.GetCount(), 36);
+    EXPECT_EQ(bar.GetDlgCtrlID(), 59392);
+    CString title;
+    bar.GetWindowText(title);
+    EXPECT_EQ(title, "Geoteknikk");
+    EXPECT_EQ(main->GetStatusBar().GetCount(), 4);
+    EXPECT_EQ(main->GetHelpPaneWindow().GetBarWidth(), 160);
+    CRect pane;
+    main->GetHelpPaneWindow().GetWindowRect(&pane);
+    EXPECT_EQ(pane.Width(), 160);
+    EXPECT_TRUE(main->GetHelpPaneWindow().IsWindowVisible());
+    Stop();
+    EXPECT_FALSE(CAppProfile::Instance().GetProfileString("MainToolBar", "Bars", "").IsEmpty());
 }

@@ -12,9 +12,24 @@
 #include "platform/window/WinMessages.h"
 #include "programs/qvsoil/ui/CBMatGeotView.h"
 #include "programs/qvsoil/ui/CGJordStotteView.h"
+#include "programs/qvsoil/ui/CGeot3WaySplitter.h"
+#include "programs/qvsoil/ui/CGeotTreeControlView.h"
+#include "programs/qvsoil/ui/SoilColours.h"
+#include "programs/qvsoil/ui/SoilShellIds.h"
+#include "programs/qvsoil/ui/SoilShellResources.h"
+#include "programs/qvsoil/ui/SoilStringTables.h"
 #include "programs/qvsoil/ui/SoilViewResources.h"
 
 IMPLEMENT_DYNCREATE(CSoilViewDoc, CVrkDocument)
+IMPLEMENT_DYNCREATE(CSoilUiFrame, CQvMDIFrameWnd)
+
+BEGIN_MESSAGE_MAP(CSoilUiFrame, CQvMDIFrameWnd)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+BEGIN_MESSAGE_MAP(CSoilUiApp, CVrkWinApp)
+    ON_COMMAND_RANGE(ID_QVSOIL_MODEL_WALL, ID_QVSOIL_MODEL_STRIP, OnModelCommand)
+END_MESSAGE_MAP()
 
 namespace {
 
@@ -153,4 +168,53 @@ CVrkAlfaFormView* SoilViewProgram::ShowView()
         form->GetParentFrame()->ShowWindow(SW_SHOWMAXIMIZED);
     PumpMessages();
     return form;
+}
+
+int CSoilUiFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CQvMDIFrameWnd::OnCreate(lpCreateStruct) == -1 || !CreateStatusBar())
+        return -1;
+    EnableDocking(CBRS_ALIGN_ANY);
+    m_wndHelpPane.SetBarWidth(QVSOIL_HELP_PANE_WIDTH);
+    if (CreateDockedHelpPane(m_wndHelpPane, IDW_QVSOIL_HELP_PANE, nullptr))
+        SetHelpPane(&m_wndHelpPane);
+    return 0;
+}
+
+CSoilUiApp::CSoilUiApp() : CVrkWinApp(QVSOIL_MODULE_ID, 1, 4)
+{
+    RegisterSoilStringTables();
+    RegisterSoilShellResources();
+    SetProgramVersion(QVSOIL_VERSION);
+    m_nColorCount = QVSOIL_COLOUR_COUNT;
+    m_nColorNameId = IDS_QVSOIL_FIRST_COLOR;
+}
+
+COLORREF CSoilUiApp::GetDefaultColor(int index) const
+{
+    return SoilDefaultColour(index);
+}
+
+void CSoilUiApp::SetNewDocument(int model, LPCTSTR title)
+{
+    m_newModel = model;
+    m_newTitle = title;
+}
+
+void CSoilUiApp::RegisterTemplates()
+{
+    AddDocTemplate(new CQvMultiDocTemplate(IDR_QVSOIL_TYPE, RUNTIME_CLASS(CQvSoilDoc), RUNTIME_CLASS(CGeot3WaySplitter),
+                                           RUNTIME_CLASS(CGeotTreeControlView)));
+}
+
+BOOL CSoilUiApp::CreateMainFrame()
+{
+    return LoadMainFrame(new CSoilUiFrame, IDR_QVSOIL_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE);
+}
+
+void CSoilUiApp::OnModelCommand(UINT id)
+{
+    const int model = static_cast<int>(id - ID_QVSOIL_MODEL_WALL);
+    SetNewDocument(model, SoilModelTitle(model));
+    OnFileNew();
 }

@@ -13,8 +13,8 @@
 // and after its calculation, and ends.
 #include "framework/app/testprogram/DocumentFuzzing.h"
 #include "framework/model/testmodel/ModelWalk.h"
-#include "programs/qvstat/shell/StatResources.h"
 #include "programs/qvstat/ui/CQvStatDoc.h"
+#include "programs/qvstat/ui/StatStringTables.h"
 #include "statics/model/fuzz/StaticsFuzzModel.h"
 
 #include <cstddef>

@@ -30,6 +30,7 @@
 #include "platform/window/WinMessages.h"
 #include "programs/qvstat/shell/CMainFrame.h"
 #include "programs/qvstat/shell/StatResources.h"
+#include "programs/qvstat/ui/StatStringTables.h"
 #include "statics/model/StaticsClipboard.h"
 #include "statics/model/StaticsPrintStrings.h"
 #include "statics/model/StaticsStrings.h"

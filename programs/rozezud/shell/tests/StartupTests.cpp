@@ -16,6 +16,7 @@
 #include "platform/testsupport/TestSupport.h"
 #include "programs/rozezud/model/RozezudStrings.h"
 #include "programs/rozezud/ui/RozezudResources.h"
+#include "programs/rozezud/ui/RozezudStringTables.h"
 
 #include <filesystem>
 
@@ -166,8 +167,8 @@ struct RozezudTables : RozezudProgram {
 INSTANTIATE_TYPED_TEST_SUITE_P(Rozezud, ProgramStringTables, RozezudTables);
 
 // The program's start-up list registers every string table it loads:
-// neither starting the program nor the calculation's or the program's
-// own registration called after the list adds a table.
+// neither starting the program nor the calculation's, the windows' or the
+// program's own registration called after the list adds a table.
 TEST_F(RozezudStart, ItsStartUpListRegistersEveryStringTableItLoads)
 {
     RegisterRozezudStringTables();
@@ -176,6 +177,7 @@ TEST_F(RozezudStart, ItsStartUpListRegistersEveryStringTableItLoads)
     EXPECT_EQ(RegisteredStringTableCount(), registered) << "starting the program";
     EXPECT_EQ(TablesAddedBy({
                   {"calculation", RegisterRozezudStrings},
+                  {"windows", RegisterRozezudTexts},
                   {"program", RegisterRozezudStringTables},
               }),
               "");

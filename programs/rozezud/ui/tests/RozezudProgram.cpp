@@ -7,6 +7,7 @@
 #include "programs/rozezud/ui/CInputView.h"
 #include "programs/rozezud/ui/RozezudIds.h"
 #include "programs/rozezud/ui/RozezudResources.h"
+#include "programs/rozezud/ui/RozezudStringTables.h"
 
 #include <iterator>
 
@@ -47,6 +48,9 @@ CRozezudUiApp::CRozezudUiApp()
 
 BOOL CRozezudUiApp::InitInstance()
 {
+    // The program's profile key, which each test clears, so that no test
+    // starts with the recent files or window places of another.
+    SetRegistryKey(ROZEZUD_REGISTRY_KEY);
     LoadStdProfileSettings(kRecentFiles);
     m_pDocTemplate = new CMultiDocTemplate(IDR_ROZEZUD_TYPE, RUNTIME_CLASS(CInputDoc), RUNTIME_CLASS(CInputFrame),
                                            RUNTIME_CLASS(CInputView));

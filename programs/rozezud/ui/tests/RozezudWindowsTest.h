@@ -183,6 +183,14 @@ protected:
         return window;
     }
 
+    // The size of a window's client area.
+    static CSize ClientSize(CWnd* window)
+    {
+        CRect rect;
+        window->GetClientRect(&rect);
+        return rect.Size();
+    }
+
     // Saves a picture of a window into the test pictures.
     void Picture(CWnd* window, const char* name) const
     {
