@@ -160,7 +160,7 @@ int CBDekBjeTverr::ReportStatus(UINT code)
         if (services->ReportShortfall(code, BarNumber(), GetPosition(), -1.0) == 1)
             return 1;
     }
-    return AfxMessageBox(LoadStringText(code), MB_OKCANCEL | MB_ICONQUESTION) == IDOK ? 1 : 0;
+    return AskUser(LoadStringText(code), MB_OKCANCEL | MB_ICONQUESTION) == IDOK ? 1 : 0;
 }
 
 int CBDekBjeTverr::CrackCheck(const CTRisBDSnittRec& record, CBTRisBDResult& result)

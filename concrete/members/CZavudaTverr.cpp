@@ -227,7 +227,7 @@ void CZavudaTverr::ReportReinforcement(UINT status, UINT flags)
         services->ShowCalcError(status, flags, 4, values, BarNumber(), GetPosition());
         return;
     }
-    AfxMessageBox(LoadStringText(status), MB_OK | MB_ICONERROR);
+    TellUser(LoadStringText(status), MB_OK | MB_ICONERROR);
 }
 
 void CZavudaTverr::DrawSection(CQvDrawing& drawing, int mode)

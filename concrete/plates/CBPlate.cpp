@@ -288,7 +288,7 @@ void CBPlate::ShowMessage(UINT messageId, bool error) const
         run->ShowMessage(messageId, style);
         return;
     }
-    AfxMessageBox(messageId, style);
+    TellUser(messageId, style);
 }
 
 bool CBPlate::CheckGeometry()

@@ -50,7 +50,7 @@ void CBSoyleTverr::WarnOppositeSigns(const ColumnLoads& loads)
         return;
     if (!Opposite(loads.mShort, loads.mLong) && !Opposite(loads.nShort, loads.nLong))
         return;
-    AfxMessageBox(LoadStringText(IDS_CP_OPPOSITE_SIGNS), MB_OK | MB_ICONWARNING);
+    TellUser(LoadStringText(IDS_CP_OPPOSITE_SIGNS), MB_OK | MB_ICONWARNING);
     m_warnedSigns = true;
 }
 

@@ -92,7 +92,7 @@ bool CKjoringRecord::CheckCalcInput() const
         invalid = FindNonFiniteNumbers(*this).other;
     if (!invalid)
         return true;
-    AfxMessageBox(CQvCalcInput::InvalidNumberMessage(invalid), MB_OK | MB_ICONERROR);
+    TellUser(CQvCalcInput::InvalidNumberMessage(invalid), MB_OK | MB_ICONERROR);
     return false;
 }
 

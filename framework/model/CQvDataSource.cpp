@@ -452,6 +452,40 @@ bool CQvDataSource::RecordUndo(CQvUndoItem* item)
 
 // File support and the document.
 
+void CQvDataSource::TellUser(LPCTSTR text, UINT type) const
+{
+    if (CQvRecordDocument* document = GetDocument())
+        document->Tell(text, type);
+    else
+        AfxMessageBox(text, type);
+}
+
+void CQvDataSource::TellUser(UINT textId, UINT type) const
+{
+    if (CQvRecordDocument* document = GetDocument())
+        document->Tell(textId, type);
+    else
+        AfxMessageBox(textId, type);
+}
+
+int CQvDataSource::AskUser(LPCTSTR text, UINT type) const
+{
+    CQvRecordDocument* document = GetDocument();
+    return document ? document->Ask(text, type) : AfxMessageBox(text, type);
+}
+
+int CQvDataSource::AskUser(UINT textId, UINT type) const
+{
+    CQvRecordDocument* document = GetDocument();
+    return document ? document->Ask(textId, type) : AfxMessageBox(textId, type);
+}
+
+int CQvDataSource::RunCollectingMessages(const std::function<int()>& steps) const
+{
+    CQvRecordDocument* document = GetDocument();
+    return document ? document->RunCollectingMessages(steps) : steps();
+}
+
 int CQvDataSource::GetFileDataVersion() const
 {
     return m_pDocument ? m_pDocument->GetFileDataVersion() : 0;

@@ -10,6 +10,7 @@
 #include "framework/model/CQvDataSourceViews.h"
 #include "platform/base/CObject.h"
 
+#include <functional>
 #include <memory>
 
 class CArchive;
@@ -100,6 +101,17 @@ public:
     // bad-schema archive exception, after telling the user when the file was
     // written by a newer program.
     int RequireFileFormatFlags();
+
+    // Tells the user, or asks, through the document's calculation running
+    // (CQvRecordDocument::Tell and Ask); at once without a document.
+    void TellUser(LPCTSTR text, UINT type) const;
+    void TellUser(UINT textId, UINT type) const;
+    int AskUser(LPCTSTR text, UINT type) const;
+    int AskUser(UINT textId, UINT type) const;
+    // Runs the steps of a calculation with what they tell collected by the
+    // document (CQvRecordDocument::RunCollectingMessages); without a
+    // document they show their boxes at once. Answers the steps' answer.
+    int RunCollectingMessages(const std::function<int()>& steps) const;
 
     // Process-wide switches of the record model.
     static int GetDocumentOperation();

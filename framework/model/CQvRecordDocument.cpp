@@ -7,6 +7,7 @@
 #include "framework/model/CQvUndoList.h"
 #include "framework/model/QvWindowMessages.h"
 #include "platform/base/CArchive.h"
+#include "platform/base/CalcMessages.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/StringTable.h"
 
@@ -57,7 +58,7 @@ void CQvRecordDocument::WarnOnce(int bit, bool asError, int index)
     const int textId = GetCalcStepText(bit, index);
     if (textId <= 0)
         return;
-    AfxMessageBox(LoadStringText(static_cast<UINT>(textId)), MB_OK | (asError ? MB_ICONERROR : MB_ICONINFORMATION));
+    Tell(LoadStringText(static_cast<UINT>(textId)), MB_OK | (asError ? MB_ICONERROR : MB_ICONINFORMATION));
     m_shownWarnings[index] |= mask;
 }
 
@@ -100,4 +101,53 @@ CQvRecordDocument* RecordDocumentOf(CArchive& ar)
         ar.m_pDocumentViewOf = ar.m_pDocument;
     }
     return static_cast<CQvRecordDocument*>(ar.m_pDocumentView);
+}
+
+int CQvRecordDocument::RunCollectingMessages(const std::function<int()>& steps)
+{
+    if (m_pCalcMessages)
+        return steps();
+    CCalcMessages messages;
+    m_pCalcMessages = &messages;
+    int answer = 0;
+    try {
+        answer = steps();
+    } catch (...) {
+        m_pCalcMessages = nullptr;
+        messages.Show();
+        throw;
+    }
+    m_pCalcMessages = nullptr;
+    messages.Show();
+    return answer;
+}
+
+void CQvRecordDocument::Tell(LPCTSTR text, UINT type)
+{
+    if (m_pCalcMessages)
+        m_pCalcMessages->Add(text, type);
+    else
+        AfxMessageBox(text, type);
+}
+
+void CQvRecordDocument::Tell(UINT textId, UINT type)
+{
+    if (m_pCalcMessages)
+        m_pCalcMessages->Add(textId, type);
+    else
+        AfxMessageBox(textId, type);
+}
+
+int CQvRecordDocument::Ask(LPCTSTR text, UINT type)
+{
+    if (m_pCalcMessages)
+        m_pCalcMessages->Show();
+    return AfxMessageBox(text, type);
+}
+
+int CQvRecordDocument::Ask(UINT textId, UINT type)
+{
+    if (m_pCalcMessages)
+        m_pCalcMessages->Show();
+    return AfxMessageBox(textId, type);
 }

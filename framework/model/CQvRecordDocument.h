@@ -1,15 +1,18 @@
 // The part of a document that its records reach: the root record with the
 // model, the calculation-state bits, the undo list, the project-tree
 // descriptors, the warnings shown once, and the calculation running with
-// its progress. The document of a program derives from it and answers
-// what needs its windows or its file: its views, its modified flag and the
-// version of the file being read.
+// its progress and its messages. The document of a program derives from it
+// and answers what needs its windows or its file: its views, its modified
+// flag and the version of the file being read.
 #pragma once
 
 #include "platform/base/CArray.h"
 #include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
 
+#include <functional>
+
+class CCalcMessages;
 class CKjoringRecord;
 class CObject;
 class CQvCalcProgress;
@@ -62,6 +65,23 @@ public:
     void SetCalcProgress(CQvCalcProgress* progress);
     CQvCalcProgress* GetCalcProgress() const { return m_pCalcProgress; }
 
+    // The messages of a calculation. While the steps given run, what they
+    // only tell the user (Tell) is added to the run's messages; those are
+    // shown before the steps ask a question (Ask) and when the steps end,
+    // also when they are cut off, so that the user sees every box in the
+    // order the steps raised it. Steps run from inside such steps add to
+    // the same messages. Answers the steps' answer.
+    int RunCollectingMessages(const std::function<int()>& steps);
+    // A box with the OK button alone: added to the running calculation's
+    // messages, shown at once when none collects them. A text of the
+    // string tables has its id as the box's help id.
+    void Tell(LPCTSTR text, UINT type);
+    void Tell(UINT textId, UINT type);
+    // A box whose answer the caller reads: the running calculation's
+    // messages first, then the box; answers the button chosen.
+    int Ask(LPCTSTR text, UINT type);
+    int Ask(UINT textId, UINT type);
+
     // What the program's document answers.
     // Sends a window message to the window of every view of the document
     // but one; answers the last answer (0 without views).
@@ -100,6 +120,7 @@ private:
     CQvChangeView* m_pChangeViewHead = nullptr;
     CQvUndoList* m_pUndoList = nullptr;
     CQvCalcProgress* m_pCalcProgress = nullptr;
+    CCalcMessages* m_pCalcMessages = nullptr; // of the calculation running; null: none
     CUIntArray m_shownWarnings;
     int m_bWarnings = 1;
 };

@@ -18,6 +18,11 @@ void CStaBjeBerRec::DefineFields(CQvDataExchange& dx)
 
 int CStaBjeBerRec::Calculate()
 {
+    return RunCollectingMessages([this] { return RunSteps(); });
+}
+
+int CStaBjeBerRec::RunSteps()
+{
     CStatBjelkQvRec* run = CStatBjelkQvRec::AsStatBjelkRec(GetRootRecord());
     if (!run)
         return 0;

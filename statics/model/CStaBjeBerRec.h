@@ -25,7 +25,8 @@ public:
     // The run: the input check, then the statics (field 0) and the span
     // displacements (field 1) as chosen. Answers the bits reached (0, 2, 4
     // or 6); a step not chosen repeats its bit from the document's present
-    // state. 0 when the input check or the statics failed.
+    // state. 0 when the input check or the statics failed. What the run
+    // tells the user is shown when it ends, in the order it was told.
     virtual int Calculate();
 
     void DefineFields(CQvDataExchange& dx) override;
@@ -33,4 +34,8 @@ public:
 protected:
     int m_statics = 0;
     int m_displacements = 0;
+
+private:
+    // The steps of the run.
+    int RunSteps();
 };

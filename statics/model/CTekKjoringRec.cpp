@@ -76,7 +76,10 @@ int CTekKjoringRec::UpdateSectionEnvelopes(CKombQvRec*)
 
 int CTekKjoringRec::ShowMessage(UINT messageId, UINT style)
 {
-    return AfxMessageBox(messageId, style, static_cast<UINT>(-1));
+    if ((style & MB_TYPEMASK) != MB_OK)
+        return AskUser(messageId, style);
+    TellUser(messageId, style);
+    return IDOK;
 }
 
 bool CTekKjoringRec::GetEntryServiceValues(float&, float&)

@@ -61,8 +61,10 @@ public:
     virtual int AccumulateLoadCase(CKombQvRec* target, CLastQvRec* loadCase, float factor, int flag);
     virtual int UpdateSectionEnvelopes(CKombQvRec* target);
 
-    // The message box with the text of the string id (help id -1), from the
-    // tables the program registered.
+    // The message box with the text of the string id (its id as the help
+    // id), from the tables the program registered: one with the OK button
+    // alone tells through the document's calculation running, which shows
+    // it in its order (CQvRecordDocument::Tell); any other asks.
     virtual int ShowMessage(UINT messageId, UINT style);
     // The values of fields 5 and 6 of a combination entry that the program
     // gives; false when it gives none.

@@ -15,17 +15,17 @@ IMPLEMENT_FIELD_MAP(CBetBjeBerRec)
 
 namespace {
 
-void Error(UINT id)
+void Error(const CQvDataSource& run, UINT id)
 {
-    AfxMessageBox(id, MB_OK | MB_ICONHAND);
+    run.TellUser(id, MB_OK | MB_ICONHAND);
 }
 
 // The first data version whose files hold the mode.
 constexpr int kVersionWithMode = 602;
 
-void Warning(UINT id)
+void Warning(const CQvDataSource& run, UINT id)
 {
-    AfxMessageBox(id, MB_OK | MB_ICONEXCLAMATION);
+    run.TellUser(id, MB_OK | MB_ICONEXCLAMATION);
 }
 
 // The steps the user chose for a run, as they stand when it starts.
@@ -80,7 +80,7 @@ void CBetBjeBerRec::Serialize(CArchive& ar)
 int CBetBjeBerRec::Calculate()
 {
     CBetBjelkeQvRec* root = CBetBjelkeQvRec::AsBeamRecord(GetRootRecord());
-    return root ? RunSteps(root) : 0;
+    return root ? RunCollectingMessages([&] { return RunSteps(root); }) : 0;
 }
 
 int CBetBjeBerRec::RunSteps(CBetBjelkeQvRec* root)
@@ -106,38 +106,38 @@ int CBetBjeBerRec::RunSteps(CBetBjelkeQvRec* root)
     // The statics.
     if (chosen.statics || statNeeded) {
         if (!root->SolveStiffness()) {
-            Error(IDS_QB_STATICS_FAILED);
+            Error(*this, IDS_QB_STATICS_FAILED);
             return 0;
         }
     }
     int result = QB_CALC_STATICS;
     if (!hasUls) {
         if (chosen.required || chosen.generate || chosen.capacity) {
-            Error(IDS_QB_NO_ULS_COMBINATIONS);
+            Error(*this, IDS_QB_NO_ULS_COMBINATIONS);
             if (chosen.generate)
                 return result;
         } else {
-            Warning(IDS_ST_NO_ULS_COMBINATIONS);
+            Warning(*this, IDS_ST_NO_ULS_COMBINATIONS);
         }
     }
     if ((chosen.required || chosen.generate || chosen.capacity || chosen.cracks) && !root->CalcFlangeWidths())
-        Warning(IDS_QB_FLANGES_FAILED);
+        Warning(*this, IDS_QB_FLANGES_FAILED);
     if ((chosen.required || chosen.capacity || chosen.cracks) && !root->DistributeReinforcement(1, 0)) {
-        Error(IDS_QB_SECTION_FAILED);
+        Error(*this, IDS_QB_SECTION_FAILED);
         return result;
     }
     if (chosen.required || chosen.generate) {
         if (!root->MakeUlsSectionForces()) {
-            Error(IDS_QB_ULS_FORCES_FAILED);
+            Error(*this, IDS_QB_ULS_FORCES_FAILED);
             return result;
         }
         result |= QB_CALC_ULS_FORCES;
     }
     if (chosen.cracks) {
         if (!hasSls) {
-            Error(IDS_ST_NO_SLS_COMBINATIONS);
+            Error(*this, IDS_ST_NO_SLS_COMBINATIONS);
         } else if (!root->MakeSlsSectionForces()) {
-            Error(IDS_QB_SLS_FORCES_FAILED);
+            Error(*this, IDS_QB_SLS_FORCES_FAILED);
             return result;
         } else {
             result |= QB_CALC_SLS_FORCES;
@@ -145,7 +145,7 @@ int CBetBjeBerRec::RunSteps(CBetBjelkeQvRec* root)
     }
     if (chosen.required || chosen.generate) {
         if (!root->CalcRequiredReinforcement()) {
-            Error(IDS_QB_REQUIRED_FAILED);
+            Error(*this, IDS_QB_REQUIRED_FAILED);
             return result;
         }
         if (chosen.required)
@@ -155,42 +155,42 @@ int CBetBjeBerRec::RunSteps(CBetBjelkeQvRec* root)
         if (root->CalcMinimumReinforcement())
             result |= QB_CALC_MINIMUM;
         else
-            Warning(IDS_QB_MINIMUM_FAILED);
+            Warning(*this, IDS_QB_MINIMUM_FAILED);
     }
     if (chosen.generate && !root->IsGenerationBlocked()) {
         UINT failure = 0;
         if (!root->GenerateReinforcement(&failure) || !root->DistributeReinforcement(1, 0)) {
             // The proposal's own message first, then the step's.
             if (failure != 0)
-                Error(failure);
-            Error(IDS_QB_GENERATION_FAILED);
+                Error(*this, failure);
+            Error(*this, IDS_QB_GENERATION_FAILED);
             return result;
         }
         if (root->CheckUltimateCapacity() && root->MakeEndAnchorages()) {
             // The stirrups proposed for the bars needed, fitted to the bars
             // laid in, so that the proposal passes its own shear check.
             if (!root->DistributeReinforcement(1, 0) || !root->FitStirrupsToGivenBars()) {
-                Error(IDS_QB_GENERATION_FAILED);
+                Error(*this, IDS_QB_GENERATION_FAILED);
                 return result;
             }
             if (root->CheckSectionReinforcement())
                 result |= QB_CALC_GENERATED_CHECKED;
             else
-                Error(IDS_QB_REQUIRED_FAILED);
+                Error(*this, IDS_QB_REQUIRED_FAILED);
         } else {
-            Warning(IDS_QB_ANCHORAGE_FAILED);
+            Warning(*this, IDS_QB_ANCHORAGE_FAILED);
         }
     }
     if (chosen.capacity) {
         if (!root->MakeUlsSectionForces()) {
-            Error(IDS_QB_ULS_FORCES_FAILED);
+            Error(*this, IDS_QB_ULS_FORCES_FAILED);
             return result;
         }
         result |= QB_CALC_ULS_FORCES;
         if (root->CheckUltimateCapacity())
             result |= QB_CALC_ULS_CHECK;
         else
-            Warning(IDS_QB_ULS_CHECK_FAILED);
+            Warning(*this, IDS_QB_ULS_CHECK_FAILED);
     }
     if ((chosen.capacity || chosen.cracks) && chosen.minimum)
         root->CheckDetailing();
@@ -204,22 +204,22 @@ int CBetBjeBerRec::RunSteps(CBetBjelkeQvRec* root)
         UINT problems = 0;
         const bool cracks = root->CheckCracks(problems);
         if (problems != 0)
-            Warning(problems);
+            Warning(*this, problems);
         if (cracks)
             result |= QB_CALC_CRACKS;
         else
-            Warning(IDS_QB_CRACK_CHECK_FAILED);
+            Warning(*this, IDS_QB_CRACK_CHECK_FAILED);
         const bool deflections = root->CalcDeflections(problems);
         if (problems != 0)
-            Warning(problems);
+            Warning(*this, problems);
         if (deflections)
             result |= QB_CALC_DEFLECTIONS;
         else
-            Warning(IDS_QB_DEFLECTIONS_FAILED);
+            Warning(*this, IDS_QB_DEFLECTIONS_FAILED);
     }
     if (chosen.quantities && root->CalculateQuantities(root->GetModelKind()))
         result |= QB_CALC_QUANTITIES;
     if (chosen.capacity && !root->MakeSummary())
-        Warning(IDS_QB_SUMMARY_FAILED);
+        Warning(*this, IDS_QB_SUMMARY_FAILED);
     return result;
 }

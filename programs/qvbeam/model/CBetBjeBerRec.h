@@ -31,7 +31,9 @@ public:
 
     // The run; the calculation-state bits it made valid (the document
     // leaves out those of steps whose results are not finite numbers); 0
-    // when the preconditions or the statics failed.
+    // when the preconditions or the statics failed. What the run only
+    // tells the user is shown before each of its questions and when it
+    // ends, in the order it was told.
     int Calculate() override;
 
     void DefineFields(CQvDataExchange& dx) override;

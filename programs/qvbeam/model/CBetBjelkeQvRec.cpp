@@ -586,7 +586,7 @@ int CBetBjelkeQvRec::ShowCalcError(UINT messageId, UINT, int valueCount, const d
         return 1;
     }
     const CString text = LoadStringText(messageId) + LoadStringText(IDS_QB_MORE_INFO);
-    if (AfxMessageBox(text, MB_ICONERROR | MB_YESNO) != IDYES)
+    if (AskUser(text, MB_ICONERROR | MB_YESNO) != IDYES)
         return 1;
     BeamErrorDetails details;
     details.span = barNumber;

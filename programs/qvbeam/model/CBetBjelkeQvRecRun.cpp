@@ -148,7 +148,7 @@ bool CBetBjelkeQvRec::CheckCanCalculate(bool needCheck, bool generate)
         }
     }
     if (message != 0) {
-        AfxMessageBox(message, MB_OK | MB_ICONHAND);
+        TellUser(message, MB_OK | MB_ICONHAND);
     }
     // Nothing changes before every check has passed: a refused run leaves
     // the reinforcement as it was.

@@ -46,9 +46,9 @@ float SpanEnd(const CStavQvElem* span, int flags)
     return member ? member->EndPosition(flags) : (span ? span->GetLength() : 0.0f);
 }
 
-bool SpanWithoutStirrups()
+bool SpanWithoutStirrups(const CQvDataSource& list)
 {
-    AfxMessageBox(IDS_QB_SPAN_WITHOUT_STIRRUPS, MB_OK | MB_ICONERROR);
+    list.TellUser(IDS_QB_SPAN_WITHOUT_STIRRUPS, MB_OK | MB_ICONERROR);
     return false;
 }
 
@@ -117,17 +117,17 @@ bool CKLArmBKBListe::CheckCoverage()
         CStavQvElem* span = record->GetSpan();
         const int index = span && spanList ? spanList->IndexOf(span) + 1 : 0;
         if (index <= 0 || index > previousSpan + 1)
-            return SpanWithoutStirrups();
+            return SpanWithoutStirrups(*this);
         // Spans after the last one with stirrups have none either.
         const bool last = r + 1 == records.size();
         if (last && index < static_cast<int>(spans.size()))
-            return SpanWithoutStirrups();
+            return SpanWithoutStirrups(*this);
         const float left = SpanStart(span, SK_ALONG_BEAM);
         const bool missingEnd = last && std::fabs(beamEnd - (record->GetEnd() + left)) > kTolerance;
         if (std::fabs(previousEnd - (record->GetStart() + left)) > kTolerance || missingEnd) {
             if (!asked) {
                 asked = true;
-                if (AfxMessageBox(IDS_QB_STIRRUP_GAPS, MB_OKCANCEL | MB_ICONWARNING) != IDOK)
+                if (AskUser(IDS_QB_STIRRUP_GAPS, MB_OKCANCEL | MB_ICONWARNING) != IDOK)
                     return false;
             }
             if (!previous) {

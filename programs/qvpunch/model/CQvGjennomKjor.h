@@ -52,7 +52,8 @@ public:
     // run cannot take (no plate model, no load area or one without size, a
     // stored angle of the punching reinforcement not above 0, a number
     // typing would refuse) is refused with a message before anything
-    // changes.
+    // changes. What the run tells the user is shown when it ends, in the
+    // order the steps told it.
     bool Calculate();
     // What the calculation reads: the material with the punching
     // reinforcement data, the slab section, the plate with its plate model
@@ -110,6 +111,8 @@ public:
     int GetFileFormatFlags(int& flags) override;
 
 private:
+    // The steps of the calculation.
+    bool RunSteps();
     // Declares a field of the record kind anew (by the type it has).
     void RedeclareField(CQvDataExchange& dx, const PunchFieldFormat& format);
     // The plate's and the plate model object's lists 113 down to their

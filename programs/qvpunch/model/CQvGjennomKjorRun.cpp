@@ -109,6 +109,11 @@ void CQvGjennomKjor::GetCalcInput(CQvCalcInput& input) const
 
 bool CQvGjennomKjor::Calculate()
 {
+    return RunCollectingMessages([this] { return RunSteps() ? 1 : 0; }) != 0;
+}
+
+bool CQvGjennomKjor::RunSteps()
+{
     if (const UINT refused = RefusedInput()) {
         ShowMessage(refused, MB_OK | MB_ICONERROR);
         return false;

@@ -355,7 +355,7 @@ bool CGFundProblem::CheckInput()
         return false;
     }
     if (m_depth < m_thickness)
-        AfxMessageBox(IDS_GF_TOP_ABOVE_GROUND, MB_OK | MB_ICONEXCLAMATION, static_cast<UINT>(-1));
+        TellUser(IDS_GF_TOP_ABOVE_GROUND, MB_OK | MB_ICONEXCLAMATION);
     const bool loads = CheckLoadInput(false);
     const CQvGeotekKjor* run = CQvGeotekKjor::Of(this);
     const CGeotekBerRec* options = run ? run->GetOptions() : nullptr;
@@ -363,10 +363,10 @@ bool CGFundProblem::CheckInput()
         return loads;
     if (options->GetInt(GB_REINFORCEMENT) != 0) {
         if ((!CoversAgree(true) || !CoversAgree(false)) &&
-            AfxMessageBox(IDS_GF_COVER_CONFLICT, MB_YESNO | MB_ICONQUESTION, static_cast<UINT>(-1)) == IDYES)
+            AskUser(IDS_GF_COVER_CONFLICT, MB_YESNO | MB_ICONQUESTION) == IDYES)
             MoveCovers();
     } else if (options->GetInt(GB_CAPACITY) != 0 && !GivenCoversAgree()) {
-        AfxMessageBox(IDS_GF_GIVEN_COVER_CONFLICT, MB_OK | MB_ICONEXCLAMATION, static_cast<UINT>(-1));
+        TellUser(IDS_GF_GIVEN_COVER_CONFLICT, MB_OK | MB_ICONEXCLAMATION);
     }
     return loads;
 }

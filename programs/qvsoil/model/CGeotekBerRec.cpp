@@ -37,12 +37,12 @@ bool CGeotekBerRec::AnySet(int first, int last) const
     return false;
 }
 
-int CGeotekBerRec::Calculate(UINT* message)
+int CGeotekBerRec::Calculate()
 {
-    CGeotekRun run = Begin();
-    if (message)
-        *message = run.message;
-    return Finish(run);
+    return RunCollectingMessages([this] {
+        CGeotekRun run = Begin();
+        return Finish(run);
+    });
 }
 
 CGeotekRun CGeotekBerRec::Begin()
@@ -129,9 +129,9 @@ bool CGeotekBerRec::RunDesignSteps(CGeotekRun& calc)
         r |= GT_STATE_MINIMUM;
     }
     // The column and punching checks need a valid capacity check: without
-    // one they are switched off, and the caller tells the user so.
+    // one they are switched off, and the user is told so before the checks.
     if ((m_column || m_punching) && !m_capacity && !(s & GT_STATE_CAPACITY)) {
-        calc.message = IDS_GB_COLUMN_NEEDS_CAPACITY;
+        TellUser(IDS_GB_COLUMN_NEEDS_CAPACITY, MB_OK);
         PutBool(0, GB_COLUMN);
         PutBool(0, GB_PUNCHING);
     }
@@ -171,7 +171,7 @@ void CGeotekBerRec::SayWhatCannotRun(const CGeotekProblem& problem, int state) c
     if (m_bearing != 0 && problem.SkipsBearingCapacity())
         text += "\n" + LoadStringText(IDS_GB_NO_BEARING_ON_ROCK);
     if (!text.IsEmpty())
-        AfxMessageBox(LoadStringText(IDS_GB_CHECKS_NOT_RUN) + text, MB_OK | MB_ICONEXCLAMATION);
+        TellUser(LoadStringText(IDS_GB_CHECKS_NOT_RUN) + text, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CGeotekBerRec::RunCheckSteps(CGeotekRun& calc)

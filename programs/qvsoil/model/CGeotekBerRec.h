@@ -11,15 +11,14 @@ class CGeotekProblem;
 // The message of a run whose column or punching check was switched off.
 constexpr UINT IDS_GB_COLUMN_NEEDS_CAPACITY = 3378;
 
-// A calculation run between its two parts (CGeotekBerRec::Begin and
-// Finish).
+// A calculation run between its two parts (the design steps and the
+// checks).
 struct CGeotekRun {
     CGeotekProblem* problem = nullptr; // none: nothing ran
     int state = 0;                     // the calculation state the steps take as valid
     int bits = 0;                      // the bits reached so far
     bool built = false;                // the statics model was built in this run
     bool ended = false;                // a step failed: no checks follow
-    UINT message = 0;                  // for the caller to show between the parts; 0 for none
 };
 
 // Field ids.
@@ -45,14 +44,10 @@ public:
     // calculation-state bits valid afterwards (the document leaves out
     // those of steps whose results are not finite numbers; 0 when nothing
     // could run: a number of the input that typing would refuse runs
-    // nothing). The run's
-    // message, 0 for none, in *message.
-    int Calculate(UINT* message = nullptr);
-    // The same in two parts: the steps up to the minimum reinforcement,
-    // whose message (a check the run had to switch off) the caller shows
-    // before it finishes the run with the checks.
-    CGeotekRun Begin();
-    int Finish(CGeotekRun& run);
+    // nothing). What the run tells the user it tells through the
+    // document's calculation messages, in the order the steps raise it,
+    // and shows before a question and when the run ends.
+    int Calculate();
 
     void DefineFields(CQvDataExchange& dx) override;
     // Files up to data version 603 are read field by field; newer files
@@ -63,6 +58,10 @@ public:
     void ResetState(bool loading) override;
 
 private:
+    // The run in two parts: the steps up to the minimum reinforcement,
+    // then the checks.
+    CGeotekRun Begin();
+    int Finish(CGeotekRun& run);
     // The steps of the two parts; false when a step failed.
     bool RunDesignSteps(CGeotekRun& run);
     void RunCheckSteps(CGeotekRun& run);

@@ -277,7 +277,8 @@ float CGeotekProblem::GetCoverForListType(int listType) const
 
 int CGeotekProblem::ShowError(UINT messageId)
 {
-    return AfxMessageBox(messageId, MB_OK | MB_ICONSTOP, static_cast<UINT>(-1));
+    TellUser(messageId, MB_OK | MB_ICONSTOP);
+    return IDOK;
 }
 
 int CGeotekProblem::ShowCalculationMessage(UINT messageId)
@@ -287,7 +288,8 @@ int CGeotekProblem::ShowCalculationMessage(UINT messageId)
     if (m_bWarningShown)
         return 0;
     m_bWarningShown = true;
-    return AfxMessageBox(messageId, MB_OK | MB_ICONEXCLAMATION, static_cast<UINT>(-1));
+    TellUser(messageId, MB_OK | MB_ICONEXCLAMATION);
+    return IDOK;
 }
 
 bool CGeotekProblem::CheckLoadInput(bool allowEmpty)

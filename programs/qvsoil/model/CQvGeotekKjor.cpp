@@ -253,12 +253,10 @@ bool CQvGeotekKjor::GetMaterialFactors(float& longTermShare, float& crackLoad) c
     return material && material->GetFactorPair(longTermShare, crackLoad) != 0;
 }
 
-int CQvGeotekKjor::Calculate(UINT* message)
+int CQvGeotekKjor::Calculate()
 {
-    if (message)
-        *message = 0;
     CGeotekBerRec* options = GetOptions();
-    return options ? options->Calculate(message) : 0;
+    return options ? options->Calculate() : 0;
 }
 
 void CQvGeotekKjor::GetCalcInput(CQvCalcInput& input) const

@@ -77,9 +77,8 @@ public:
     bool PrintCrackResults(CVrkPrintFile& file) const;
     // Fields 14 and 26 of the material; false without one.
     bool GetMaterialFactors(float& longTermShare, float& crackLoad) const;
-    // The calculation driver of the choices; the calculation-state bits,
-    // the run's message (0 for none) in *message.
-    int Calculate(UINT* message = nullptr);
+    // The calculation driver of the choices; the calculation-state bits.
+    int Calculate();
     // What the calculation reads: the choices and the problem's input.
     void GetCalcInput(CQvCalcInput& input) const override;
 

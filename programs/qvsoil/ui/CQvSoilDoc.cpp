@@ -347,15 +347,7 @@ int CQvSoilDoc::Calculate()
     if (CQvUndoList* undo = GetUndoList())
         undo->Clear();
     CGeotekBerRec* options = run ? run->GetOptions() : nullptr;
-    int bits = 0;
-    if (options) {
-        // The run tells between its two parts what it had to switch off.
-        CGeotekRun calc = options->Begin();
-        if (calc.message != 0) {
-            AfxMessageBox(calc.message, MB_OK, static_cast<UINT>(-1));
-        }
-        bits = options->Finish(calc);
-    }
+    const int bits = options ? options->Calculate() : 0;
     SetCalcState(bits | GetCalcState());
     return bits;
 }

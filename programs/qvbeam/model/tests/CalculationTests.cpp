@@ -34,6 +34,7 @@
 #include "statics/model/CLoadTypes.h"
 #include "statics/model/CQvTverrElem.h"
 #include "statics/model/RecordsOf.h"
+#include "statics/model/StaticsStrings.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,55 @@ TEST(BeamCalculation, TheProposalModeDecidesWhetherTheGenerationRuns)
         for (const UINT id : c.messages)
             expected.push_back(Text(id));
         EXPECT_EQ(beam.Messages(), expected);
+    }
+}
+
+TEST(BeamCalculation, ARunShowsWhatItTellsInTheOrderOfItsStepsAroundItsQuestion)
+{
+    // A slab with bars on both faces checked for cracks without a
+    // serviceability combination. Designed for a load it cannot carry, the
+    // missing combination is told, the section asks whether to show more,
+    // then the failed step is told; with a spanwise combination alone the
+    // run only tells, each message once.
+    const std::string cannotFit = "Nødvendig armering rommes ikke\nØnsker du mere info?";
+    const struct {
+        const char* what;
+        int kind;   // of the one combination
+        float load; // kN/m on each span
+        std::vector<int> boxes;
+        std::vector<int> answers;
+        std::vector<std::string> shown;
+        std::vector<UINT> types;
+    } cases[] = {
+        {"a load the slab cannot carry", KB_KIND_ULS, 3000.0f, {0, 1, 0, 1, 0, 0, 0}, {IDOK, IDNO, IDOK},
+         {Text(IDS_ST_NO_SLS_COMBINATIONS), cannotFit, Text(IDS_QB_REQUIRED_FAILED)},
+         {MB_OK | MB_ICONHAND, MB_YESNO | MB_ICONERROR, MB_OK | MB_ICONHAND}},
+        {"a spanwise combination alone", KB_KIND_SPANWISE, 30.0f, {0, 1, 0, 0, 0, 0, 0}, {IDOK, IDOK},
+         {Text(IDS_ST_NO_ULS_COMBINATIONS), Text(IDS_ST_NO_SLS_COMBINATIONS)},
+         {MB_OK | MB_ICONEXCLAMATION, MB_OK | MB_ICONHAND}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesignBeam slab(2, QB_MODEL_SLAB, false, false);
+        CLastKBRec* load = slab.AddLoadCase("p");
+        for (int i = 0; i < 2; ++i)
+            slab.AddLoad(load, LT_UNIFORM, i, 0.0f, 0.0f, c.load);
+        slab.AddEntry(slab.AddCombination(c.kind), load, EK_VARIABLE_TOTAL, 1.0f, 0.0f);
+        slab.AddBars(slab.run->GetBottomBars(), 0.0f, 12000.0f);
+        slab.AddBars(slab.run->GetTopBars(), 0.0f, 12000.0f);
+        slab.Choose(c.boxes, BB_MODE_CHECK);
+        TestResponder().Reset();
+        for (const int answer : c.answers)
+            TestResponder().Answer(answer);
+        EXPECT_EQ(slab.Options()->Calculate(), QB_CALC_STATICS | (c.kind == KB_KIND_ULS ? QB_CALC_ULS_FORCES : 0));
+        EXPECT_EQ(slab.Messages(), c.shown);
+        std::vector<UINT> types;
+        for (const auto& shown : TestResponder().Shown())
+            types.push_back(shown.type);
+        EXPECT_EQ(types, c.types);
+        EXPECT_EQ(TestResponder().PendingAnswers(), 0);
+        EXPECT_EQ(TestResponder().UnexpectedCount(), 0);
+        TestResponder().Reset();
     }
 }
 

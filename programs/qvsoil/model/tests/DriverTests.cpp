@@ -24,7 +24,8 @@
 namespace {
 
 // A problem whose steps only note that they ran; CheckCapacity answers the
-// check bits the choices ask for.
+// check bits the choices ask for, after it has asked and told what it is
+// given to.
 class RecordingProblem : public CGeotekProblem {
 public:
     bool BuildStaticsModel() override { return Note("statics"); }
@@ -36,6 +37,10 @@ public:
     int CheckCapacity() override
     {
         Note("checks");
+        if (!question.empty())
+            AskUser(question.c_str(), MB_YESNO | MB_ICONQUESTION);
+        if (!told.empty())
+            TellUser(told.c_str(), MB_OK | MB_ICONEXCLAMATION);
         const CGeotekBerRec* options = CQvGeotekKjor::Of(this)->GetOptions();
         int bits = 0;
         const int fields[] = {GB_CAPACITY, GB_CRACKS, GB_COLUMN, GB_PUNCHING};
@@ -54,6 +59,8 @@ public:
 
     std::vector<std::string> steps;
     bool inputValid = true;
+    std::string question; // asked in the checks when not empty
+    std::string told;     // told in the checks after it when not empty
 };
 
 struct Driver : SoilModel {
@@ -83,12 +90,11 @@ struct Driver : SoilModel {
     {
         doc.SetCalcState(state);
         problem->steps.clear();
-        return options->Calculate(&message);
+        return options->Calculate();
     }
 
     RecordingProblem* problem;
     CGeotekBerRec* options;
-    UINT message = 0; // of the last run
 };
 
 constexpr int kAllChecks = GT_STATE_CAPACITY | GT_STATE_CRACKS | GT_STATE_COLUMN | GT_STATE_PUNCHING;
@@ -146,31 +152,33 @@ TEST(Driver, ColumnAndPunchingWithoutAValidCapacityAreSwitchedOffOnce)
 {
     Driver driver;
     driver.Choose({1, 1, 0, 0, 1, 1}, 1);
+    const std::string switchedOff = "Søylekapasitet og Gjennomlokking krever at kapasitetsberegningen er gyldig.";
     driver.Run(0);
-    // The run shows no box: it answers the message for its caller to show.
-    EXPECT_TRUE(TestResponder().Shown().empty());
-    EXPECT_EQ(std::string(static_cast<LPCTSTR>(LoadStringText(driver.message))),
-              "Søylekapasitet og Gjennomlokking krever at kapasitetsberegningen er gyldig.");
+    // Told once, as a plain box with the text's id as its help id.
+    ASSERT_EQ(ShownTexts(), std::vector<std::string>{switchedOff});
+    EXPECT_EQ(TestResponder().Shown()[0].type, MB_OK);
+    EXPECT_EQ(TestResponder().Shown()[0].helpId, IDS_GB_COLUMN_NEEDS_CAPACITY);
     EXPECT_EQ(driver.options->GetInt(GB_COLUMN), 0);
     EXPECT_EQ(driver.options->GetInt(GB_PUNCHING), 0);
     TestResponder().Reset();
     driver.Run(0);
-    EXPECT_EQ(driver.message, 0u);
+    EXPECT_TRUE(TestResponder().Shown().empty());
     // With a valid capacity result they stay.
     driver.Choose({1, 1, 0, 0, 1, 1}, 1);
     driver.Run(GT_STATE_CAPACITY);
-    EXPECT_EQ(driver.message, 0u);
-    EXPECT_EQ(driver.options->GetInt(GB_COLUMN), 1);
-    // In two parts the message stands between them, before the checks run.
-    driver.Choose({1, 1, 0, 0, 1, 1}, 1);
-    driver.doc.SetCalcState(0);
-    driver.problem->steps.clear();
-    CGeotekRun run = driver.options->Begin();
-    EXPECT_EQ(run.message, IDS_GB_COLUMN_NEEDS_CAPACITY);
-    EXPECT_EQ(driver.problem->steps, (Steps{"input", "statics", "combinations", "sections", "minimum"}));
-    EXPECT_NE(driver.options->Finish(run), 0);
-    EXPECT_EQ(driver.problem->steps.back(), "end");
     EXPECT_TRUE(TestResponder().Shown().empty());
+    EXPECT_EQ(driver.options->GetInt(GB_COLUMN), 1);
+    // The message stands between the two parts: before what the checks
+    // (of cracks) ask and tell.
+    driver.Choose({1, 1, 0, 1, 1, 1}, 1);
+    driver.problem->question = "Fortsette?";
+    driver.problem->told = "Sjekk dekningen.";
+    EXPECT_NE(driver.Run(0), 0);
+    EXPECT_EQ(driver.problem->steps, (Steps{"input", "statics", "combinations", "sections", "minimum", "checks",
+                                            "combinations", "sections", "checks", "end"}));
+    EXPECT_EQ(ShownTexts(), (std::vector<std::string>{switchedOff, "Fortsette?", "Sjekk dekningen.", "Fortsette?",
+                                                      "Sjekk dekningen."}));
+    TestResponder().Reset();
 }
 
 TEST(Driver, InvalidInputRunsNothing)

@@ -322,6 +322,49 @@ TEST(Footing, ConflictingCoversAreMovedOnYesAndGivenBarsWarn)
     EXPECT_EQ(ShownTexts(), std::vector<std::string>{Text(IDS_GF_GIVEN_COVER_CONFLICT)});
 }
 
+TEST(Footing, ARunShowsWhatItTellsInTheOrderOfItsStepsAroundItsQuestion)
+{
+    // A top above the ground is told before the covers of the computed
+    // reinforcement are asked about; the checks without a combination of
+    // their kind after the answer. Checking the given reinforcement asks
+    // nothing: the run only tells.
+    const struct {
+        int mode;
+        std::vector<UINT> shown; // the first line of each box
+        std::vector<UINT> types;
+    } cases[] = {
+        {0, {IDS_GF_TOP_ABOVE_GROUND, IDS_GF_COVER_CONFLICT, IDS_GB_CHECKS_NOT_RUN},
+         {MB_OK | MB_ICONEXCLAMATION, MB_YESNO | MB_ICONQUESTION, MB_OK | MB_ICONEXCLAMATION}},
+        {1, {IDS_GF_TOP_ABOVE_GROUND, IDS_GB_CHECKS_NOT_RUN}, {MB_OK | MB_ICONEXCLAMATION, MB_OK | MB_ICONEXCLAMATION}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        FootingModel footing;
+        footing.AddTerm(footing.AddCombination(GT_COMBINATION_BEARING), footing.AddLoadCase(600.0f), 1.0f, 1.0f);
+        footing.Set(FD_DEPTH, 499.0f);
+        footing.run->GetOptions()->PutInt(c.mode, GB_REINFORCEMENT_MODE);
+        TestResponder().Reset();
+        for (const UINT type : c.types)
+            TestResponder().Answer(type == (MB_YESNO | MB_ICONQUESTION) ? IDNO : IDOK);
+        footing.run->Calculate();
+        std::vector<UINT> shown;
+        std::vector<UINT> types;
+        for (const MessageBoxRequest& box : TestResponder().Shown()) {
+            const std::string text = static_cast<LPCTSTR>(box.text);
+            for (const UINT id : {IDS_GF_TOP_ABOVE_GROUND, IDS_GF_COVER_CONFLICT, IDS_GB_CHECKS_NOT_RUN}) {
+                if (text.substr(0, text.find('\n')) == Text(id))
+                    shown.push_back(id);
+            }
+            types.push_back(box.type);
+        }
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(types, c.types);
+        EXPECT_EQ(TestResponder().PendingAnswers(), 0);
+        EXPECT_EQ(TestResponder().UnexpectedCount(), 0);
+        TestResponder().Reset();
+    }
+}
+
 TEST(Footing, TheTermFactorsByKindAndTheGroundPressureCaseOnlyForSections)
 {
     FootingModel footing;
