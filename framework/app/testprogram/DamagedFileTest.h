@@ -102,6 +102,25 @@ protected:
         }
     }
 
+    // Each document the program itself made, calculated and saved (path
+    // in the sources): it opens as it was saved, nothing mended, nothing
+    // shown and not changed, whatever values its calculation derived.
+    void ExpectEachOpensAsSaved(std::span<const char* const> sources)
+    {
+        ASSERT_TRUE(this->Start());
+        for (const char* source : sources) {
+            SCOPED_TRACE(source);
+            TestResponder().Reset();
+            CDocument* document = this->OpenFile(TestSourceFile(source));
+            ASSERT_NE(document, nullptr);
+            EXPECT_TRUE(TestResponder().Shown().empty())
+                << (TestResponder().Shown().empty() ? CString() : TestResponder().Shown()[0].text).c_str();
+            EXPECT_FALSE(document->IsModified());
+            document->OnCloseDocument();
+            this->Process();
+        }
+    }
+
     // Each file opened in the program started: no number that is none is
     // left, the calculation state keeps only the steps' bits; with lines,
     // the document counts as changed and one message names them; without,

@@ -121,6 +121,11 @@ int CKLArmSKBRec::GetKeptCalcState(int fieldId) const
     return fieldId == LA_LAYER || fieldId == LA_SPAN ? kKeepsAll : kKeptByBars;
 }
 
+bool CKLArmSKBRec::IsDerivedField(int fieldId) const
+{
+    return fieldId == LA_LENGTH || CQvElemData::IsDerivedField(fieldId);
+}
+
 bool CKLArmSKBRec::OnChanged(void* value, UINT flags, CObject* sender, int fieldId)
 {
     if (flags & QV_CHANGE_VALIDATE) {

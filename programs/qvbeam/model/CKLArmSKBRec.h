@@ -72,6 +72,9 @@ public:
     void ResetState(bool loading) override;
     void OnRelatedChanged(CQvUndoItem* item, int kind) override;
     int GetKeptCalcState(int fieldId) const override;
+    // The length X3 is always X2 - X1: the generation of the bars stores it
+    // beyond the limit a typed length has, and a file holding it is sound.
+    bool IsDerivedField(int fieldId) const override;
     bool OnChanged(void* value, UINT flags, CObject* sender, int fieldId) override;
 
 private:

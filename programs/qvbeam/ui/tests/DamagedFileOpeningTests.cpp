@@ -35,3 +35,20 @@ TEST_F(BeamDamagedFiles, AFileTheProgramSavedReadsBackWithNothingToMend)
     const char* const files[] = {"beam-fuzz-readback.qv3", "beam-slab-crackcover-nan.qv3"};
     ExpectEachSavedReadsBackUnmended(files);
 }
+
+// The documents the program made itself, designed and calculated where the
+// name says so, and saved (the fuzz target's seeds): they open as they were
+// saved. A value a calculation derives may lie beyond what typing allows.
+TEST_F(BeamDamagedFiles, ADocumentTheProgramDesignedAndSavedOpensAsSaved)
+{
+    const char* const files[] = {
+        "programs/qvbeam/shell/fuzz/corpus/BeamDocumentFuzzer/model-1",
+        "programs/qvbeam/shell/fuzz/corpus/BeamDocumentFuzzer/model-1-calculated",
+        "programs/qvbeam/shell/fuzz/corpus/BeamDocumentFuzzer/model-2",
+        "programs/qvbeam/shell/fuzz/corpus/BeamDocumentFuzzer/model-2-calculated",
+        "programs/qvbeam/shell/fuzz/corpus/BeamDocumentFuzzer/new-0",
+        "programs/qvbeam/shell/fuzz/corpus/BeamDocumentFuzzer/new-1",
+        "programs/qvbeam/shell/fuzz/corpus/BeamDocumentFuzzer/new-2",
+    };
+    ExpectEachOpensAsSaved(files);
+}

@@ -4,6 +4,8 @@
 // what was found, and the document counts as changed.
 #include "PunchProgram.h"
 
+#include "framework/app/testprogram/DamagedFileTest.h"
+
 #include "platform/testsupport/TestSupport.h"
 #include "programs/qvpunch/model/CQvGjennomKjor.h"
 #include "programs/qvpunch/model/CStatGjenPlate.h"
@@ -42,4 +44,26 @@ TEST_F(PunchDamagedFiles, ANumberTypingWouldRefuseTakesItsDefaultAndIsToldOnce)
               CString("Dokumentet inneholdt verdier som ikke er gyldige tall eller ligger utenfor grensene. De er satt "
                       "til standardverdien:\nCStatGjenPlate, felt ") +
                   std::to_string(SP_LEFT).c_str() + ": ikke et tall");
+}
+
+namespace {
+
+class PunchSavedFiles : public DamagedFileTest<PunchProgram, CQvPunchDoc> {
+protected:
+    PunchSavedFiles() : DamagedFileTest("qvpunch", "ui") {}
+};
+
+} // namespace
+
+// The documents the program made itself, calculated, and saved (the fuzz
+// target's seeds): they open as they were saved.
+TEST_F(PunchSavedFiles, ADocumentTheProgramDesignedAndSavedOpensAsSaved)
+{
+    const char* const files[] = {
+        "programs/qvpunch/shell/fuzz/corpus/PunchDocumentFuzzer/column-0",
+        "programs/qvpunch/shell/fuzz/corpus/PunchDocumentFuzzer/column-1",
+        "programs/qvpunch/shell/fuzz/corpus/PunchDocumentFuzzer/column-2",
+        "programs/qvpunch/shell/fuzz/corpus/PunchDocumentFuzzer/new",
+    };
+    ExpectEachOpensAsSaved(files);
 }

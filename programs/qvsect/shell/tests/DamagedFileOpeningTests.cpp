@@ -34,3 +34,21 @@ TEST_F(SectDamagedFiles, AFileTheProgramSavedReadsBackWithNothingToMend)
     const char* const files[] = {"sect-fuzz-readback.qv1", "sect-wall-cover-inf.qv1"};
     ExpectEachSavedReadsBackUnmended(files);
 }
+
+// The documents the program made itself, designed and calculated where the
+// name says so, and saved (the fuzz target's seeds): they open as they were
+// saved. A value a calculation derives may lie beyond what typing allows.
+TEST_F(SectDamagedFiles, ADocumentTheProgramDesignedAndSavedOpensAsSaved)
+{
+    const char* const files[] = {
+        "programs/qvsect/shell/fuzz/corpus/SectDocumentFuzzer/kind-3",
+        "programs/qvsect/shell/fuzz/corpus/SectDocumentFuzzer/kind-5",
+        "programs/qvsect/shell/fuzz/corpus/SectDocumentFuzzer/kind-6",
+        "programs/qvsect/shell/fuzz/corpus/SectDocumentFuzzer/kind-7",
+        "programs/qvsect/shell/fuzz/corpus/SectDocumentFuzzer/kind-9",
+        "programs/qvsect/shell/fuzz/corpus/SectDocumentFuzzer/kind-10",
+        "programs/qvsect/shell/fuzz/corpus/SectDocumentFuzzer/kind-13",
+        "programs/qvsect/shell/fuzz/corpus/SectDocumentFuzzer/kind-14",
+    };
+    ExpectEachOpensAsSaved(files);
+}

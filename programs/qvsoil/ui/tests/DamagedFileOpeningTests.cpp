@@ -31,3 +31,17 @@ TEST_F(SoilDamagedFiles, ANumberTypingWouldRefuseTakesItsDefaultAndIsToldOnce)
     };
     ExpectEachOpensMended(files);
 }
+
+// The documents the program made itself, designed and calculated where the
+// name says so, and saved (the fuzz target's seeds): they open as they were
+// saved. A value a calculation derives may lie beyond what typing allows.
+TEST_F(SoilDamagedFiles, ADocumentTheProgramDesignedAndSavedOpensAsSaved)
+{
+    const char* const files[] = {
+        "programs/qvsoil/shell/fuzz/corpus/SoilDocumentFuzzer/model-0",
+        "programs/qvsoil/shell/fuzz/corpus/SoilDocumentFuzzer/model-1",
+        "programs/qvsoil/shell/fuzz/corpus/SoilDocumentFuzzer/model-2",
+        "programs/qvsoil/shell/fuzz/corpus/SoilDocumentFuzzer/new",
+    };
+    ExpectEachOpensAsSaved(files);
+}

@@ -21,3 +21,16 @@ TEST_F(StatDamagedFiles, ANumberTypingWouldRefuseTakesItsDefaultAndIsToldOnce)
     };
     ExpectEachOpensMended(files);
 }
+
+// The documents the program made itself, designed and calculated where the
+// name says so, and saved (the fuzz target's seeds): they open as they were
+// saved. A value a calculation derives may lie beyond what typing allows.
+TEST_F(StatDamagedFiles, ADocumentTheProgramDesignedAndSavedOpensAsSaved)
+{
+    const char* const files[] = {
+        "programs/qvstat/shell/fuzz/corpus/StaticsDocumentFuzzer/beam",
+        "programs/qvstat/shell/fuzz/corpus/StaticsDocumentFuzzer/beam-calculated",
+        "programs/qvstat/shell/fuzz/corpus/StaticsDocumentFuzzer/new",
+    };
+    ExpectEachOpensAsSaved(files);
+}
