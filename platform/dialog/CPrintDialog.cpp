@@ -1,8 +1,11 @@
 #include "platform/dialog/CPrintDialog.h"
 
+#include "platform/base/CFile.h"
 #include "platform/dialog/DialogPeer.h"
 #include "platform/gdi/CPrinterDC.h"
 #include "platform/window/CWnd.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -40,6 +43,10 @@ std::unique_ptr<CPrinterDC> CPrintDialogResponder::Show(PRINTDLG& data)
 
 void CPrintDialogResponder::AnswerPdf(LPCTSTR path, int fromPage, int toPage)
 {
+    // A file left at the path by an earlier run would pass for the one
+    // this answer is to make.
+    if (path && *path)
+        std::remove(VkaloSystemPath(path).c_str());
     m_answers.push_back(Answer{CString(path ? path : ""), fromPage, toPage});
 }
 

@@ -31,6 +31,7 @@
 #include "programs/qvpunch/ui/CGjenStrekkArmView.h"
 #include "programs/qvpunch/ui/CGjennomDekkGrafView.h"
 #include "programs/qvpunch/ui/CLastflateDrawObject.h"
+#include "programs/qvpunch/shell/CMainFrame.h"
 #include "programs/qvpunch/ui/CQvPunchDoc.h"
 #include "programs/qvpunch/ui/PunchResources.h"
 #include "programs/qvpunch/model/CBTArmSGjenList.h"
