@@ -11,6 +11,7 @@ set(VKALO_TEST_SECONDS
   vkalo_qvpunch_ui_tests=55
   rozezud_tests=49
   vkalo_qvsect_ui_tests=46
+  vkalo_qvbeam_ui_tests=46
   vkalo_qvsoil_ui_tests=40
   vkalo_framework_app_tests=37
   vkalo_framework_ui_tests=25
