@@ -1,14 +1,17 @@
 #include "framework/model/CQvBackRefIndex.h"
 
+#include "framework/model/CQvRecord.h"
 #include "framework/model/CQvRecordRef.h"
 
+#include <bit>
 #include <cstdint>
 
 namespace {
 
 constexpr size_t kFirstSize = 64;
-// Records are at least this far apart (bits of the address) ...
-constexpr unsigned kGranuleBits = 4;
+// Two records lie at least this far apart (bits of the address: the
+// largest power of two a record's own members fill) ...
+constexpr unsigned kGranuleBits = static_cast<unsigned>(std::countr_zero(std::bit_floor(sizeof(CQvRecord))));
 // ... and the index keeps the order of their addresses within stretches of
 // this size (bits).
 constexpr unsigned kStretchBits = 16;
