@@ -9,9 +9,10 @@
 namespace {
 
 constexpr size_t kFirstSize = 64;
-// Two records lie at least this far apart (bits of the address: the
-// largest power of two a record's own members fill) ...
-constexpr unsigned kGranuleBits = static_cast<unsigned>(std::countr_zero(std::bit_floor(sizeof(CQvRecord))));
+// Places follow the address at this spacing (bits): half the size of the
+// smallest record at most, so that the records of a stretch fill its
+// places no more densely than the table is ever filled (a half) ...
+constexpr unsigned kGranuleBits = static_cast<unsigned>(std::countr_zero(std::bit_floor(sizeof(CQvRecord) / 2)));
 // ... and the index keeps the order of their addresses within stretches of
 // this size (bits).
 constexpr unsigned kStretchBits = 16;
