@@ -1,12 +1,21 @@
 #include "framework/model/CQvBackRefIndex.h"
 
+#include "framework/model/CQvRecord.h"
 #include "framework/model/CQvRecordRef.h"
 
+#include <bit>
 #include <cstdint>
 
 namespace {
 
 constexpr size_t kFirstSize = 64;
+// Places follow the address at this spacing (bits): half the size of the
+// smallest record at most, so that the records of a stretch fill its
+// places no more densely than the table is ever filled (a half) ...
+constexpr unsigned kGranuleBits = static_cast<unsigned>(std::countr_zero(std::bit_floor(sizeof(CQvRecord) / 2)));
+// ... and the index keeps the order of their addresses within stretches of
+// this size (bits).
+constexpr unsigned kStretchBits = 16;
 
 } // namespace
 
@@ -25,9 +34,16 @@ CQvBackRefIndex::CQvBackRefIndex(const CObList& refs)
 
 size_t CQvBackRefIndex::Home(const CQvRecord* referrer, WORD fieldId) const
 {
-    auto key = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(referrer)) ^ fieldId;
-    key *= 0x9E3779B97F4A7C15ull;
-    return static_cast<size_t>(key >> 17) & (m_slots.size() - 1);
+    // The stretch of memory the referrer lies in and the field choose a
+    // place at random; within the stretch the referrer's address keeps its
+    // order. Records made one after another (the cases of a calculation, a
+    // result at every station) lie side by side, so that their entries
+    // stand side by side too, and adding or dropping them in that order
+    // walks the table rather than jumping about in it.
+    const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(referrer));
+    const std::uint64_t stretch = ((address >> kStretchBits) ^ (std::uint64_t(fieldId) << 48)) * 0x9E3779B97F4A7C15ull;
+    const std::uint64_t within = (address & ((std::uint64_t(1) << kStretchBits) - 1)) >> kGranuleBits;
+    return static_cast<size_t>((stretch >> 32) + within) & (m_slots.size() - 1);
 }
 
 const CQvBackRefIndex::Slot* CQvBackRefIndex::Lookup(const CQvRecord* referrer, WORD fieldId) const
