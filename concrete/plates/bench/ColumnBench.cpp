@@ -136,8 +136,11 @@ struct Column {
         CQvRecordList* capacities = *section->GetChildList(ST_LIST_CAPACITY_SECTIONS);
         CQvRecordList* cracks = *section->GetChildList(ST_LIST_CRACK_SECTIONS);
         for (int i = 0; i < combinations; ++i) {
-            const float n = -200.0f - 1800.0f * static_cast<float>(i % 10) / 9.0f;
-            const float m = 40.0f + 15.0f * static_cast<float>(i % 7);
+            // Ten combinations, repeated: every size checks the same mix of
+            // forces, the sections that crack and those that do not among them.
+            const int k = i % 10;
+            const float n = -200.0f - 1800.0f * static_cast<float>(k) / 9.0f;
+            const float m = 40.0f + 15.0f * static_cast<float>((3 * k) % 10);
             auto* capacity = Append<CTKapSSnittRec>(capacities);
             const std::pair<int, float> values[] = {{SC_PERMANENT_M, m}, {SC_PERMANENT_N, n}, {SC_VARIABLE_M, 0.3f * m},
                                                     {SC_VARIABLE_N, 0.2f * n}, {SC_LONG_TERM_SHARE, 0.4f},
