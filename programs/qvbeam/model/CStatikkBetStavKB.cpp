@@ -2,6 +2,7 @@
 
 #include "concrete/members/CBMatQvRec.h"
 #include "concrete/members/CKGenArmQvRec.h"
+#include "concrete/members/ConcreteListTypes.h"
 #include "programs/qvbeam/model/BeamListTypes.h"
 #include "programs/qvbeam/model/CBeamResultRec.h"
 #include "programs/qvbeam/model/CStatikkBetTverrKB.h"
@@ -28,6 +29,36 @@ CStatikkBetTverrKB* CompanionOf(CQvTverrElem& section)
 {
     CQvRecordList* companions = section.GetList(ST_LIST_COMPANION);
     return companions ? dynamic_cast<CStatikkBetTverrKB*>(companions->GetAt(0)) : nullptr;
+}
+
+// Asks for the records of the lists, a node of every list at one step
+// before the next node of any: the lists of a span's sections lie far apart
+// in a long model, and reads that do not wait on one another overlap.
+void PrefetchRecords(const std::vector<CQvRecordList*>& lists)
+{
+    for (CQvRecordList* list : lists)
+        __builtin_prefetch(list);
+    struct Cursor {
+        CQvRecordList* list;
+        POSITION at;
+    };
+    std::vector<Cursor> cursors;
+    cursors.reserve(lists.size());
+    for (CQvRecordList* list : lists) {
+        if (POSITION at = list ? list->GetHeadPosition() : nullptr) {
+            __builtin_prefetch(at);
+            cursors.push_back({list, at});
+        }
+    }
+    while (!cursors.empty()) {
+        size_t kept = 0;
+        for (Cursor cursor : cursors) {
+            __builtin_prefetch(cursor.list->GetNextRecord(cursor.at));
+            if (cursor.at)
+                cursors[kept++] = cursor;
+        }
+        cursors.resize(kept);
+    }
 }
 
 } // namespace
@@ -164,6 +195,25 @@ int CStatikkBetStavKB::BuildServiceabilitySectionForces(CKombQvRec* combination,
 
 int CStatikkBetStavKB::BuildSpanSummary()
 {
+    {
+        const std::vector<CQvTverrElem*> sections = Sections();
+        std::vector<CQvRecordList*> lists;
+        for (CQvTverrElem* section : sections) {
+            lists.push_back(section->GetList(ST_LIST_COMPANION));
+            lists.push_back(section->GetList(CM_LIST_CAPACITY_RESULTS));
+            lists.push_back(section->GetDisplacements());
+        }
+        PrefetchRecords(lists);
+        lists.clear();
+        for (CQvTverrElem* section : sections) {
+            if (CStatikkBetTverrKB* companion = CompanionOf(*section)) {
+                for (const int type : {QB_LIST_MOMENT_RESULTS, QB_LIST_SHEAR_RESULTS, QB_LIST_SECTION_SUMMARY,
+                                       QB_LIST_CRACK_RESULTS})
+                    lists.push_back(companion->GetResultList(type));
+            }
+        }
+        PrefetchRecords(lists);
+    }
     ForEachSectionCompanion([](CQvTverrElem&, CStatikkBetTverrKB& companion) {
         companion.BuildCapacitySummary();
         return 1;
