@@ -199,8 +199,10 @@ int CStatikkBetStavKB::BuildSpanSummary()
         const std::vector<CQvTverrElem*> sections = Sections();
         std::vector<CQvRecordList*> lists;
         for (CQvTverrElem* section : sections) {
-            lists.push_back(section->GetList(ST_LIST_COMPANION));
-            lists.push_back(section->GetList(CM_LIST_CAPACITY_RESULTS));
+            for (const int type : {static_cast<int>(ST_LIST_COMPANION), static_cast<int>(CM_LIST_CAPACITY_RESULTS)}) {
+                CQvRecordList** slot = section->GetChildList(type);
+                lists.push_back(slot ? *slot : nullptr);
+            }
             lists.push_back(section->GetDisplacements());
         }
         PrefetchRecords(lists);
