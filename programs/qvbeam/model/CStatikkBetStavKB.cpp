@@ -31,10 +31,9 @@ CStatikkBetTverrKB* CompanionOf(CQvTverrElem& section)
     return companions ? dynamic_cast<CStatikkBetTverrKB*>(companions->GetAt(0)) : nullptr;
 }
 
-// Asks for the records of the lists, a node of every list at one step
-// before the next node of any: the lists of a span's sections lie far apart
-// in a long model, and reads that do not wait on one another overlap.
-void PrefetchRecords(const std::vector<CQvRecordList*>& lists)
+} // namespace
+
+void CStatikkBetStavKB::PrefetchRecords(const std::vector<CQvRecordList*>& lists)
 {
     for (CQvRecordList* list : lists)
         __builtin_prefetch(list);
@@ -60,8 +59,6 @@ void PrefetchRecords(const std::vector<CQvRecordList*>& lists)
         cursors.resize(kept);
     }
 }
-
-} // namespace
 
 std::vector<CQvTverrElem*> CStatikkBetStavKB::Sections() const
 {
