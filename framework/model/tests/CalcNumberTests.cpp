@@ -284,10 +284,10 @@ TEST(CalcInput, ANumberThatIsNoneAnywhereInTheDocumentStopsTheRun)
 
 TEST(CalcInput, TheInputNumberThatIsNoneFirstMetIsTheOneTold)
 {
-    // The run, then its parts from the last to the first, each part before
-    // the parts a level below it, again from the last; within a record the
-    // fields in their order. The input fields alone count, as the first
-    // one of them the whole walk finds.
+    // The run, then the records of its list from the last to the first,
+    // each record before the records a level below it, again from the
+    // last; within a record the fields in their order. The input fields
+    // alone count, as the first one of them the whole walk finds.
     constexpr float nan = std::numeric_limits<float>::quiet_NaN();
     struct Tree {
         CalcModel model;
@@ -325,19 +325,19 @@ TEST(CalcInput, TheInputNumberThatIsNoneFirstMetIsTheOneTold)
              t.belowLast->m_total = -HUGE_VAL;
          },
          none, -1},
-        {"the first part and the first part below",
+        {"the first record and the first record below",
          [](Tree& t) {
              t.model.part->m_size = nan;
              t.belowFirst->m_factor = HUGE_VAL;
          },
          [](Tree& t) -> const CQvRecord* { return t.belowFirst; }, kPartFactor},
-        {"the part above before the parts below",
+        {"the record above before the records below",
          [](Tree& t) {
              t.belowLast->m_derived = nan;
              t.middle->m_force = nan;
          },
          [](Tree& t) -> const CQvRecord* { return t.middle; }, kPartForce},
-        {"a result before an input in the last part",
+        {"a result before an input in the last record",
          [](Tree& t) {
              t.last->m_resultB = nan;
              t.last->m_derived = nan;
@@ -345,7 +345,7 @@ TEST(CalcInput, TheInputNumberThatIsNoneFirstMetIsTheOneTold)
              t.model.part->m_factor = nan;
          },
          [](Tree& t) -> const CQvRecord* { return t.last; }, kPartSize},
-        {"the run before its parts",
+        {"the run before its records",
          [](Tree& t) {
              t.last->m_size = nan;
              t.model.run->PutFloat(nan, KJ_TOP_MARGIN);
