@@ -89,7 +89,7 @@ bool CKjoringRecord::CheckCalcInput() const
     // run: a calculation may read more than it names. Results are left to
     // the run, which writes them anew.
     if (!invalid)
-        invalid = FindNonFiniteNumbers(*this).other;
+        invalid = FindNonFiniteInputNumber(*this);
     if (!invalid)
         return true;
     TellUser(CQvCalcInput::InvalidNumberMessage(invalid), MB_OK | MB_ICONERROR);

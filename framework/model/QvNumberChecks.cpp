@@ -368,7 +368,8 @@ CString CQvCalcInput::InvalidNumberMessage(const QvFieldRef& field)
 namespace {
 
 // The number fields of each class of record, looked up once: where each
-// lies, its calculation mask and its width.
+// lies, its calculation mask and its width; the input fields alone (those
+// of calculation mask 0) where asked for.
 class NumberFields {
 public:
     struct Field {
@@ -377,23 +378,32 @@ public:
         WORD mask;
         bool isDouble;
     };
+    explicit NumberFields(bool inputOnly = false) : m_inputOnly(inputOnly) {}
     const std::vector<Field>& Of(const CQvRecordInfo* info)
     {
+        // Records of one class follow one another in the lists.
+        if (info == m_lastInfo)
+            return *m_lastFields;
         auto [at, added] = m_classes.try_emplace(info);
         if (added) {
             const CWordArray& ids = info->GetDeclarationOrder();
             for (int i = 0; i < ids.GetSize(); ++i) {
                 const CQvColInfo* field = info->GetColInfo(ids[i]);
                 const int type = field ? field->GetType() : -1;
-                if (type == QV_TYPE_FLOAT || type == QV_TYPE_DOUBLE)
+                if ((type == QV_TYPE_FLOAT || type == QV_TYPE_DOUBLE) && (!m_inputOnly || field->GetCalcMask() == 0))
                     at->second.push_back({ids[i], field->GetOffset(), field->GetCalcMask(), type == QV_TYPE_DOUBLE});
             }
         }
+        m_lastInfo = info;
+        m_lastFields = &at->second;
         return at->second;
     }
 
 private:
+    bool m_inputOnly;
     std::unordered_map<const CQvRecordInfo*, std::vector<Field>> m_classes;
+    const CQvRecordInfo* m_lastInfo = nullptr;
+    const std::vector<Field>* m_lastFields = nullptr;
 };
 
 bool IsFiniteAt(const CQvRecord& record, const NumberFields::Field& field)
@@ -408,14 +418,15 @@ namespace {
 
 // Calls found(record, field id, calculation mask) for every number field of
 // the record and of every record below it that holds a number that is not
-// finite, until it answers false.
+// finite, until it answers false; the input fields alone where asked for.
 template <class Found>
-void ForEachNonFiniteNumber(const CQvRecord& root, Found found)
+void ForEachNonFiniteNumber(const CQvRecord& root, Found found, bool inputOnly = false)
 {
-    NumberFields fields;
+    NumberFields fields(inputOnly);
     // A stack of records rather than a call per level: a document may nest
     // deeply.
     std::vector<const CQvRecord*> records{&root};
+    std::vector<const CQvRecordList*> lists;
     while (!records.empty()) {
         const CQvRecord* record = records.back();
         records.pop_back();
@@ -423,12 +434,23 @@ void ForEachNonFiniteNumber(const CQvRecord& root, Found found)
             if (!IsFiniteAt(*record, field) && !found(*record, field.id, field.mask))
                 return;
         }
-        const CObList* lists = record->GetChildLists();
-        for (POSITION pos = lists ? lists->GetHeadPosition() : nullptr; pos;) {
-            const auto* list = static_cast<const CQvRecordList*>(lists->GetNext(pos));
+        // The lists and records below are asked for as soon as they are
+        // known and read when their turn comes: the records of a long model
+        // lie far apart in memory (some hundred megabytes for a thousand
+        // spans), and their reads overlap rather than wait one for another.
+        const CObList* childLists = record->GetChildLists();
+        lists.clear();
+        for (POSITION pos = childLists ? childLists->GetHeadPosition() : nullptr; pos;) {
+            const auto* list = static_cast<const CQvRecordList*>(childLists->GetNext(pos));
+            __builtin_prefetch(list);
+            lists.push_back(list);
+        }
+        for (const CQvRecordList* list : lists) {
             for (POSITION at = list->GetHeadPosition(); at;) {
-                if (const CQvRecord* child = list->GetNextRecord(at))
+                if (const CQvRecord* child = list->GetNextRecord(at)) {
+                    __builtin_prefetch(child);
                     records.push_back(child);
+                }
             }
         }
     }
@@ -447,6 +469,19 @@ NonFiniteNumbers FindNonFiniteNumbers(const CQvRecord& root)
         return true;
     });
     return found;
+}
+
+QvFieldRef FindNonFiniteInputNumber(const CQvRecord& root)
+{
+    QvFieldRef first;
+    ForEachNonFiniteNumber(
+        root,
+        [&](const CQvRecord& record, int fieldId, WORD) {
+            first = QvFieldRef{&record, fieldId};
+            return false;
+        },
+        true);
+    return first;
 }
 
 QvFieldRef FindNonFiniteResultOfValidStep(const CQvRecord& root, int calcState)

@@ -113,6 +113,10 @@ struct NonFiniteNumbers {
     bool Any() const { return result || other; }
 };
 NonFiniteNumbers FindNonFiniteNumbers(const CQvRecord& root);
+// The first number field of calculation mask 0 that holds a number that is
+// not finite, in the record or below it: FindNonFiniteNumbers(root).other,
+// without reading the result fields.
+QvFieldRef FindNonFiniteInputNumber(const CQvRecord& root);
 // What no calculated document may hold: a number that is not finite in a
 // result field of a step the calculation state holds valid. The first such
 // field; none when there is none.

@@ -281,3 +281,86 @@ TEST(CalcInput, ANumberThatIsNoneAnywhereInTheDocumentStopsTheRun)
         }
     }
 }
+
+TEST(CalcInput, TheInputNumberThatIsNoneFirstMetIsTheOneTold)
+{
+    // The run, then the records of its list from the last to the first,
+    // each record before the records a level below it, again from the
+    // last; within a record the fields in their order. The input fields
+    // alone count, as the first one of them the whole walk finds.
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Tree {
+        CalcModel model;
+        CCalcPart* middle;
+        CCalcPart* last;
+        CQvRecordList below;
+        CCalcPart* belowFirst;
+        CCalcPart* belowLast;
+        Tree() : middle(model.run->Add()), last(model.run->Add())
+        {
+            middle->AddChildList(&below);
+            belowFirst = new CCalcPart;
+            belowLast = new CCalcPart;
+            below.AddTail(belowFirst);
+            below.AddTail(belowLast);
+        }
+        ~Tree()
+        {
+            middle->RemoveChildList(&below);
+            below.RemoveAll();
+        }
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Tree&)> damage;
+        std::function<const CQvRecord*(Tree&)> record; // null: none found
+        int field;
+    };
+    const auto none = [](Tree&) -> const CQvRecord* { return nullptr; };
+    const Case cases[] = {
+        {"nothing", [](Tree&) {}, none, -1},
+        {"results only",
+         [](Tree& t) {
+             t.model.part->m_resultA = nan;
+             t.belowLast->m_total = -HUGE_VAL;
+         },
+         none, -1},
+        {"the first record and the first record below",
+         [](Tree& t) {
+             t.model.part->m_size = nan;
+             t.belowFirst->m_factor = HUGE_VAL;
+         },
+         [](Tree& t) -> const CQvRecord* { return t.belowFirst; }, kPartFactor},
+        {"the record above before the records below",
+         [](Tree& t) {
+             t.belowLast->m_derived = nan;
+             t.middle->m_force = nan;
+         },
+         [](Tree& t) -> const CQvRecord* { return t.middle; }, kPartForce},
+        {"a result before an input in the last record",
+         [](Tree& t) {
+             t.last->m_resultB = nan;
+             t.last->m_derived = nan;
+             t.last->m_size = nan;
+             t.model.part->m_factor = nan;
+         },
+         [](Tree& t) -> const CQvRecord* { return t.last; }, kPartSize},
+        {"the run before its records",
+         [](Tree& t) {
+             t.last->m_size = nan;
+             t.model.run->PutFloat(nan, KJ_TOP_MARGIN);
+         },
+         [](Tree& t) -> const CQvRecord* { return t.model.run; }, KJ_TOP_MARGIN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tree tree;
+        c.damage(tree);
+        const QvFieldRef input = FindNonFiniteInputNumber(*tree.model.run);
+        const NonFiniteNumbers all = FindNonFiniteNumbers(*tree.model.run);
+        EXPECT_EQ(input.record, c.record(tree));
+        EXPECT_EQ(input.fieldId, c.field);
+        EXPECT_EQ(input.record, all.other.record);
+        EXPECT_EQ(input.fieldId, all.other.fieldId);
+    }
+}

@@ -131,6 +131,8 @@ void BeamGenerator::Write()
     m_bars.clear();
     m_factors.clear();
     m_stirrups.clear();
+    m_groups.clear();
+    m_continuity.clear();
 }
 
 void BeamGenerator::CheckSpacing(float spacing)
@@ -149,7 +151,29 @@ void BeamGenerator::Add(const Bars& bars)
 
 // What the members answer.
 
-std::vector<BeamGenerator::Group> BeamGenerator::GroupsOf(const CQvRecordList* list)
+const std::vector<BeamGenerator::Group>& BeamGenerator::GroupsOf(const CQvRecordList* list) const
+{
+    auto [at, added] = m_groups.try_emplace(list);
+    if (added)
+        at->second = ReadGroups(list);
+    return at->second;
+}
+
+int BeamGenerator::ContinuityAt(int span, bool towardsLeft, bool compareSize, bool strict, float& halfWidth,
+                                int& continuous) const
+{
+    CStatikkBetStavKB* member = MemberOf(span);
+    const int key = span * 8 + (towardsLeft ? 4 : 0) + (compareSize ? 2 : 0) + (strict ? 1 : 0);
+    auto [at, added] = m_continuity.try_emplace(key);
+    Continuity& c = at->second;
+    if (added)
+        c.result = member->CheckContinuityAtSupport(towardsLeft, compareSize, strict, c.halfWidth, c.continuous);
+    halfWidth = c.halfWidth;
+    continuous = c.continuous;
+    return c.result;
+}
+
+std::vector<BeamGenerator::Group> BeamGenerator::ReadGroups(const CQvRecordList* list)
 {
     std::vector<Group> groups;
     const int count = list ? list->GetCount() : 0;
@@ -200,7 +224,7 @@ bool BeamGenerator::StopsAt(int span, int end, float& dist) const
     CStatikkBetStavKB* member = MemberOf(span);
     int cont = 1;
     dist = 0.0f;
-    return member && member->CheckContinuityAtSupport(end == 0, true, false, dist, cont) && !cont;
+    return member && ContinuityAt(span, end == 0, true, false, dist, cont) && !cont;
 }
 
 float BeamGenerator::Extension(int span, int end) const
@@ -492,7 +516,7 @@ BeamGenerator::Joint BeamGenerator::SupportJoint(int support, bool leftSide, boo
             return j;
         }
         j.xa = MeetingPoint(left);
-        j.stop = leftMember->CheckContinuityAtSupport(false, false, flange, j.dist, j.cont);
+        j.stop = ContinuityAt(left, false, false, flange, j.dist, j.cont);
         j.xb = !j.stop && rightMember ? MeetingPoint(right) : RightEnd(left);
     } else {
         if (!rightMember) {
@@ -503,7 +527,7 @@ BeamGenerator::Joint BeamGenerator::SupportJoint(int support, bool leftSide, boo
             return j;
         }
         j.xb = MeetingPoint(right);
-        j.stop = rightMember->CheckContinuityAtSupport(true, false, flange, j.dist, j.cont);
+        j.stop = ContinuityAt(right, true, false, flange, j.dist, j.cont);
         j.xa = !j.stop && leftMember ? MeetingPoint(left) : LeftEnd(right);
     }
     j.result = 1;

@@ -6,6 +6,7 @@
 
 #include "platform/base/WinTypes.h"
 
+#include <unordered_map>
 #include <vector>
 
 class CBetBjelkeQvRec;
@@ -131,7 +132,15 @@ private:
     CStavQvElem* SpanAt(int number) const; // 1-based; null outside
     CStatikkBetStavKB* MemberOf(int number) const;
     float SpanLevel(int index, bool withHeight) const;
-    static std::vector<Group> GroupsOf(const CQvRecordList* list);
+    // The groups of a required list, read once a proposal: the bottom bars,
+    // the top bars and the joints ask for those of one list again and
+    // again, and nothing changes them before Write.
+    const std::vector<Group>& GroupsOf(const CQvRecordList* list) const;
+    static std::vector<Group> ReadGroups(const CQvRecordList* list);
+    // CStatikkBetStavKB::CheckContinuityAtSupport of the span, asked of the
+    // member once a proposal for each kind of question.
+    int ContinuityAt(int span, bool towardsLeft, bool compareSize, bool strict, float& halfWidth,
+                     int& continuous) const;
     bool BottomDemand(int span, Demand& demand) const;
     bool SupportTopDemand(int support, Demand& demand, bool flange) const;
     // The zone about a support where the requirement rises above the area
@@ -175,4 +184,11 @@ private:
         float value = 0.0f;
     };
     std::vector<Factor> m_factors;
+    mutable std::unordered_map<const CQvRecordList*, std::vector<Group>> m_groups;
+    struct Continuity {
+        int result = 0;
+        float halfWidth = 0.0f;
+        int continuous = 0;
+    };
+    mutable std::unordered_map<int, Continuity> m_continuity;
 };

@@ -2,6 +2,7 @@
 
 #include "concrete/members/CBMatQvRec.h"
 #include "concrete/members/CKGenArmQvRec.h"
+#include "concrete/members/ConcreteListTypes.h"
 #include "programs/qvbeam/model/BeamListTypes.h"
 #include "programs/qvbeam/model/CBeamResultRec.h"
 #include "programs/qvbeam/model/CStatikkBetTverrKB.h"
@@ -31,6 +32,33 @@ CStatikkBetTverrKB* CompanionOf(CQvTverrElem& section)
 }
 
 } // namespace
+
+void CStatikkBetStavKB::PrefetchRecords(const std::vector<CQvRecordList*>& lists)
+{
+    for (CQvRecordList* list : lists)
+        __builtin_prefetch(list);
+    struct Cursor {
+        CQvRecordList* list;
+        POSITION at;
+    };
+    std::vector<Cursor> cursors;
+    cursors.reserve(lists.size());
+    for (CQvRecordList* list : lists) {
+        if (POSITION at = list ? list->GetHeadPosition() : nullptr) {
+            __builtin_prefetch(at);
+            cursors.push_back({list, at});
+        }
+    }
+    while (!cursors.empty()) {
+        size_t kept = 0;
+        for (Cursor cursor : cursors) {
+            __builtin_prefetch(cursor.list->GetNextRecord(cursor.at));
+            if (cursor.at)
+                cursors[kept++] = cursor;
+        }
+        cursors.resize(kept);
+    }
+}
 
 std::vector<CQvTverrElem*> CStatikkBetStavKB::Sections() const
 {
@@ -164,6 +192,27 @@ int CStatikkBetStavKB::BuildServiceabilitySectionForces(CKombQvRec* combination,
 
 int CStatikkBetStavKB::BuildSpanSummary()
 {
+    {
+        const std::vector<CQvTverrElem*> sections = Sections();
+        std::vector<CQvRecordList*> lists;
+        for (CQvTverrElem* section : sections) {
+            for (const int type : {static_cast<int>(ST_LIST_COMPANION), static_cast<int>(CM_LIST_CAPACITY_RESULTS)}) {
+                CQvRecordList** slot = section->GetChildList(type);
+                lists.push_back(slot ? *slot : nullptr);
+            }
+            lists.push_back(section->GetDisplacements());
+        }
+        PrefetchRecords(lists);
+        lists.clear();
+        for (CQvTverrElem* section : sections) {
+            if (CStatikkBetTverrKB* companion = CompanionOf(*section)) {
+                for (const int type : {QB_LIST_MOMENT_RESULTS, QB_LIST_SHEAR_RESULTS, QB_LIST_SECTION_SUMMARY,
+                                       QB_LIST_CRACK_RESULTS})
+                    lists.push_back(companion->GetResultList(type));
+            }
+        }
+        PrefetchRecords(lists);
+    }
     ForEachSectionCompanion([](CQvTverrElem&, CStatikkBetTverrKB& companion) {
         companion.BuildCapacitySummary();
         return 1;

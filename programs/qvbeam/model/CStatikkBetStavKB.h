@@ -132,6 +132,11 @@ private:
     template <class Visit>
     int ForEachSectionCompanion(Visit visit) const;
     std::vector<CQvTverrElem*> Sections() const;
+    // Asks for the records of the lists, a node of every list at one step
+    // before the next node of any: the lists of a span's sections lie far
+    // apart in a long model, and reads that do not wait on one another
+    // overlap.
+    static void PrefetchRecords(const std::vector<CQvRecordList*>& lists);
     // The span's end node (0 left, 1 right) and its support type and width.
     CKnuteQvElem* EndNode(int end) const;
     int SupportTypeAt(int end) const;

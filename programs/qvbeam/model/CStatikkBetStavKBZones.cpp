@@ -79,7 +79,16 @@ void CStatikkBetStavKB::ReadHeldRequirements() const
     m_requirements.clear();
     for (const int type : kHeldLists)
         m_requirements.emplace_back(type, std::vector<Requirement>());
-    for (CQvTverrElem* section : Sections()) {
+    const std::vector<CQvTverrElem*> sections = Sections();
+    std::vector<CQvRecordList*> lists;
+    for (CQvTverrElem* section : sections) {
+        for (const int type : kHeldLists) {
+            CQvRecordList** slot = section->GetChildList(type);
+            lists.push_back(slot ? *slot : nullptr);
+        }
+    }
+    PrefetchRecords(lists);
+    for (CQvTverrElem* section : sections) {
         for (auto& [type, requirements] : m_requirements)
             requirements.push_back(ReadRequirement(*section, type));
     }
