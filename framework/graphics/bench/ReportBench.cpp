@@ -1,6 +1,7 @@
-// Reports of 50 to 500 pages: writing the print file, replaying it page by
-// page as printing and the preview do, and showing a page far into the
-// report in the preview (the pages before it are laid out once).
+// Reports of 5, 50 and 500 pages: writing the print file, replaying it page
+// by page as printing and the preview do, and showing a page far into the
+// report in the preview, page 40 and page 400 (the pages before it are laid
+// out once).
 //
 //   cmake -DVKALO_BUILD_BENCH=ON ... && framework/graphics/vkalo_framework_graphics_bench
 #include "framework/graphics/CQvPrinter.h"
@@ -113,10 +114,11 @@ int ReplayAll(CVrkPrintFile& file)
 }
 
 // A chapter (its heading, a line of text and a table of 100 rows) fills
-// some 1.7 pages of A4, which holds about 60 rows.
+// some 1.7 pages of A4, which holds about 60 rows. Rounded to the nearest,
+// so that ten times the pages is about ten times the chapters at 5 pages too.
 int ChaptersFor(int pages)
 {
-    return pages * 10 / 17;
+    return (pages * 10 + 8) / 17;
 }
 
 void WriteTheReport(benchmark::State& state)
@@ -136,7 +138,7 @@ void WriteTheReport(benchmark::State& state)
         benchmark::Counter(static_cast<double>(pages), benchmark::Counter::kIsIterationInvariantRate |
                                                            benchmark::Counter::kInvert);
 }
-BENCHMARK(WriteTheReport)->Arg(50)->Arg(100)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteTheReport)->Arg(5)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
 
 void ReplayTheReport(benchmark::State& state)
 {
@@ -149,12 +151,13 @@ void ReplayTheReport(benchmark::State& state)
         benchmark::Counter(static_cast<double>(pages), benchmark::Counter::kIsIterationInvariantRate |
                                                            benchmark::Counter::kInvert);
 }
-BENCHMARK(ReplayTheReport)->Arg(50)->Arg(100)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReplayTheReport)->Arg(5)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
 
-// The preview opens on pages 1 and 2, then the user goes to page 400: it
-// shows pages 400 and 401.
-void PreviewPage400(benchmark::State& state)
+// The preview opens on pages 1 and 2, then the user goes to a page far
+// into the report (40 or 400 of 500): it shows that page and the next.
+void PreviewPage(benchmark::State& state)
 {
+    const int far = static_cast<int>(state.range(0));
     auto file = WriteReport(ChaptersFor(500));
     static const std::unique_ptr<CPrinterDC> printer = CPrinterDC::ForDefaultPrinter();
     long laidOut = 0;
@@ -164,19 +167,19 @@ void PreviewPage400(benchmark::State& state)
         CQvPrinter replay;
         replay.AttachPrintFile(file.get());
         replay.BeginPrinting(&dc, &info);
-        for (const int page : {1, 2, 400, 401}) {
+        for (const int page : {1, 2, far, far + 1}) {
             info.m_nCurPage = static_cast<UINT>(page);
             dc.BeginPagePicture();
             replay.PrintPage(&dc, &info);
             dc.EndPagePicture();
         }
         laidOut = replay.GetPagesLaidOut();
-        if (replay.GetRewindCount() != 0 || laidOut != 401)
-            state.SkipWithError("the pages before page 400 were laid out more than once");
+        if (replay.GetRewindCount() != 0 || laidOut != far + 1)
+            state.SkipWithError("the pages before the far page were laid out more than once");
     }
     state.counters["pages laid out"] = static_cast<double>(laidOut);
 }
-BENCHMARK(PreviewPage400)->Unit(benchmark::kMillisecond);
+BENCHMARK(PreviewPage)->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
