@@ -2,14 +2,15 @@
 
 #include "framework/model/CQvRecord.h"
 #include "framework/model/CQvRecordList.h"
+#include "framework/model/CQvRecordTree.h"
 #include "framework/model/CoreStrings.h"
 #include "framework/model/QvFieldKind.h"
 #include "framework/model/QvNumberChecks.h"
 #include "platform/base/StringTable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <unordered_set>
 
 namespace {
 
@@ -43,28 +44,30 @@ void SetInitialValue(CQvRecord& record, const CQvColInfo& info)
 
 void CQvNumberRepair::Repair(CQvRecord* root)
 {
-    std::unordered_set<const CQvRecord*> visited;
+    // Each record met is marked with the walk's number: a set of them would
+    // take a block of memory per record and a lookup far from the record.
+    const unsigned walk = CQvRecordTree::NewCheckNumber();
     std::vector<CQvRecord*> pending;
     if (root)
         pending.push_back(root);
     while (!pending.empty()) {
         CQvRecord* record = pending.back();
         pending.pop_back();
-        if (!visited.insert(record).second)
+        if (!CQvRecordTree::Mark(record, walk))
             continue;
         RepairRecord(*record);
         // The children go on the stack last first, so that the records
         // are met (and named) in the order of the file.
-        std::vector<CQvRecord*> children;
+        const std::size_t first = pending.size();
         const CObList* lists = record->GetChildLists();
         for (POSITION pos = lists ? lists->GetHeadPosition() : nullptr; pos;) {
             const auto* list = static_cast<const CQvRecordList*>(lists->GetNext(pos));
             for (POSITION at = list ? list->GetHeadPosition() : nullptr; at;) {
                 if (CQvRecord* child = list->GetNextRecord(at))
-                    children.push_back(child);
+                    pending.push_back(child);
             }
         }
-        pending.insert(pending.end(), children.rbegin(), children.rend());
+        std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(first), pending.end());
     }
 }
 
