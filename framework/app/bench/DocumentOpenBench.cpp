@@ -1,4 +1,4 @@
-// Opening a document of about 0.16, 1.6 and 16 MB (920, 9 200 and 92 000
+// Opening a document of about 0.13, 1.3 and 16 MB (920, 9 200 and 92 000
 // nodes) against reading its bytes: what the record tree costs on top of
 // the disk, and how that cost grows with the size (an opening's counter
 // xRead: how many times the time to read the bytes it takes), and against
@@ -49,7 +49,7 @@ CLinkedApp& App()
     return app;
 }
 
-// The model of that many nodes (9 200 make about 1.6 MB in a file): nodes
+// The model of that many nodes (9 200 make about 1.3 MB in a file): nodes
 // in a chain, each with a text of 40 characters, and a member between each two.
 void FillTheModel(CLinkedRun* run, int nodeCount)
 {
