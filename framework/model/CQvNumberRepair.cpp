@@ -2,6 +2,7 @@
 
 #include "framework/model/CQvRecord.h"
 #include "framework/model/CQvRecordList.h"
+#include "framework/model/CQvRecordTree.h"
 #include "framework/model/CoreStrings.h"
 #include "framework/model/QvFieldKind.h"
 #include "framework/model/QvNumberChecks.h"
@@ -9,7 +10,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <unordered_set>
 
 namespace {
 
@@ -41,30 +41,63 @@ void SetInitialValue(CQvRecord& record, const CQvColInfo& info)
 
 } // namespace
 
+namespace {
+
+// Where the walk stands among the children of a record: the record's next
+// child list, and the next record of the list it is in.
+struct ChildrenLeft {
+    const CObList* lists;
+    POSITION nextList;
+    const CQvRecordList* list;
+    POSITION at;
+};
+
+ChildrenLeft ChildrenOf(const CQvRecord& record)
+{
+    const CObList* lists = record.GetChildLists();
+    return {lists, lists ? lists->GetHeadPosition() : nullptr, nullptr, nullptr};
+}
+
+// The next child (null when none is left), its place taken.
+CQvRecord* NextChild(ChildrenLeft& left)
+{
+    for (;;) {
+        while (left.at) {
+            if (CQvRecord* child = left.list->GetNextRecord(left.at))
+                return child;
+        }
+        if (!left.nextList)
+            return nullptr;
+        left.list = static_cast<const CQvRecordList*>(left.lists->GetNext(left.nextList));
+        left.at = left.list ? left.list->GetHeadPosition() : nullptr;
+    }
+}
+
+} // namespace
+
 void CQvNumberRepair::Repair(CQvRecord* root)
 {
-    std::unordered_set<const CQvRecord*> visited;
-    std::vector<CQvRecord*> pending;
-    if (root)
-        pending.push_back(root);
-    while (!pending.empty()) {
-        CQvRecord* record = pending.back();
-        pending.pop_back();
-        if (!visited.insert(record).second)
+    // The records in the order of the file: each record, then the records
+    // of its child lists in turn, each record met once (marked with the
+    // walk's number: a set of them would take a block of memory per record
+    // and a lookup far from it). The stack holds a place per level of the
+    // tree, not the records of a level, which may be tens of thousands.
+    if (!root)
+        return;
+    const unsigned walk = CQvRecordTree::NewCheckNumber();
+    CQvRecordTree::Mark(root, walk);
+    RepairRecord(*root);
+    std::vector<ChildrenLeft> levels{ChildrenOf(*root)};
+    while (!levels.empty()) {
+        CQvRecord* child = NextChild(levels.back());
+        if (!child) {
+            levels.pop_back();
             continue;
-        RepairRecord(*record);
-        // The children go on the stack last first, so that the records
-        // are met (and named) in the order of the file.
-        std::vector<CQvRecord*> children;
-        const CObList* lists = record->GetChildLists();
-        for (POSITION pos = lists ? lists->GetHeadPosition() : nullptr; pos;) {
-            const auto* list = static_cast<const CQvRecordList*>(lists->GetNext(pos));
-            for (POSITION at = list ? list->GetHeadPosition() : nullptr; at;) {
-                if (CQvRecord* child = list->GetNextRecord(at))
-                    children.push_back(child);
-            }
         }
-        pending.insert(pending.end(), children.rbegin(), children.rend());
+        if (!CQvRecordTree::Mark(child, walk))
+            continue;
+        RepairRecord(*child);
+        levels.push_back(ChildrenOf(*child));
     }
 }
 

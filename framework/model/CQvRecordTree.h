@@ -23,14 +23,17 @@ public:
     // root's lists hold nothing that was read, and all of it is freed.
     static void Load(CArchive& ar, CQvRecord* root);
 
-private:
     // Each check marks the records it reaches and the back-reference lists
     // and entries they hold with a number of its own, never 0 and never
     // that of another check, so that no check clears the marks of another
     // (one that threw, or one nested in it) and none mistakes them for its
     // own. Mark answers false for an object met already by this check.
+    // Other walks over a model mark the records they met the same way,
+    // rather than keep a set of them.
     static unsigned NewCheckNumber();
     static bool Mark(CQvRecord* record, unsigned check);
+
+private:
     static bool Mark(CObList* refs, unsigned check);
     static bool Mark(CQvRecordRef* ref, unsigned check);
     // Whether this check reached the record (a null one is not).

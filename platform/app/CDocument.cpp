@@ -18,13 +18,6 @@
 #include <cerrno>
 #include <memory>
 
-namespace {
-
-// The bytes a document's file is read in at a time.
-constexpr int kLoadBufferSize = 64 << 10;
-
-} // namespace
-
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
 BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)

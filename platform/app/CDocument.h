@@ -24,6 +24,9 @@ public:
     CDocument() = default;
     ~CDocument() override;
 
+    // The bytes of its file an opening reads at a time.
+    static constexpr int kLoadBufferSize = 64 << 10;
+
     const CString& GetTitle() const { return m_strTitle; }
     virtual void SetTitle(LPCTSTR lpszTitle);
     const CString& GetPathName() const { return m_strPathName; }

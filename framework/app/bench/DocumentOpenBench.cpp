@@ -1,15 +1,22 @@
-// Opening a document of about 0.25, 1, 4 and 16 MB against reading its
-// bytes: what the record tree costs on top of the disk, and how that cost
-// grows with the size (an opening's counter xRead: how many times the time
-// to read the bytes it takes), and against making the same records in
-// memory. The document holds the linked model, nodes
-// with a field of every type in a chain and members between them, so the
-// file nests its records as deep as the model goes.
+// Opening a document of about 0.13, 1.3 and 16 MB (920, 9 200 and 92 000
+// nodes) against reading its bytes: what the record tree costs on top of
+// the disk, and how that cost grows with the size (an opening's counter
+// xRead: how many times the time to read the bytes it takes), and against
+// making the same records in memory. The document holds the linked model,
+// nodes with a field of every type in a chain and members between them, so
+// the file nests its records as deep as the model goes.
+//
+// The bytes are read as the opening reads them, through one buffer of the
+// opening's size (CDocument::kLoadBufferSize) filled again and again: that
+// is all the opening asks of the disk, and the buffer stays in the cache at
+// every size. A read of the whole file into one block would instead cost
+// the memory traffic of a block beyond the cache, which no opening pays.
 //
 //   cmake -DVKALO_BUILD_BENCH=ON ... && framework/app/vkalo_framework_app_bench
 #include "framework/app/testprogram/FileProgram.h"
 #include "framework/model/CoreStrings.h"
 #include "framework/model/CQvRecordList.h"
+#include "platform/app/CDocument.h"
 #include "platform/base/CFile.h"
 #include "platform/offscreen/OffscreenEnvironment.h"
 
@@ -42,8 +49,8 @@ CLinkedApp& App()
     return app;
 }
 
-// The model of that many nodes (5 750 make about 1 MB in a file): nodes in
-// a chain, each with a text of 40 characters, and a member between each two.
+// The model of that many nodes (9 200 make about 1.3 MB in a file): nodes
+// in a chain, each with a text of 40 characters, and a member between each two.
 void FillTheModel(CLinkedRun* run, int nodeCount)
 {
     std::vector<CLinkedNode*> nodes;
@@ -80,17 +87,28 @@ const CString& DocumentPath(int nodeCount)
     return path;
 }
 
-// The shortest of a few reads of the file's bytes into memory, in seconds:
-// what ReadTheBytes measures, for an opening to be set against.
+// Reads the file at path as the opening does, through the buffer (of the
+// opening's size); answers the bytes read.
+std::size_t ReadThroughTheBuffer(const CString& path, std::vector<char>& buffer)
+{
+    CFile file(path, CFile::modeRead | CFile::shareDenyWrite);
+    std::size_t total = 0;
+    while (const UINT got = file.Read(buffer.data(), static_cast<UINT>(buffer.size()))) {
+        benchmark::DoNotOptimize(buffer.data());
+        total += got;
+    }
+    return total;
+}
+
+// The shortest of a few reads of the file's bytes, in seconds: what
+// ReadTheBytes measures, for an opening to be set against.
 double SecondsToReadTheBytes(const CString& path)
 {
-    std::vector<char> bytes;
+    std::vector<char> buffer(CDocument::kLoadBufferSize);
     double shortest = 0;
     for (int i = 0; i < 20; ++i) {
         const auto start = std::chrono::steady_clock::now();
-        CFile file(path, CFile::modeRead | CFile::shareDenyWrite);
-        bytes.resize(file.GetLength());
-        benchmark::DoNotOptimize(file.Read(bytes.data(), static_cast<UINT>(bytes.size())));
+        benchmark::DoNotOptimize(ReadThroughTheBuffer(path, buffer));
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (i == 0 || seconds < shortest)
             shortest = seconds;
@@ -109,16 +127,14 @@ benchmark::Counter TimesTheRead(const CString& path, const benchmark::State& sta
 void ReadTheBytes(benchmark::State& state)
 {
     const CString& path = DocumentPath(static_cast<int>(state.range(0)));
-    std::vector<char> bytes;
-    for (auto _ : state) {
-        CFile file(path, CFile::modeRead | CFile::shareDenyWrite);
-        bytes.resize(file.GetLength());
-        benchmark::DoNotOptimize(file.Read(bytes.data(), static_cast<UINT>(bytes.size())));
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
-    state.counters["MB"] = static_cast<double>(bytes.size()) / 1e6;
+    std::vector<char> buffer(CDocument::kLoadBufferSize);
+    std::size_t bytes = 0;
+    for (auto _ : state)
+        bytes = ReadThroughTheBuffer(path, buffer);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes));
+    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
 }
-BENCHMARK(ReadTheBytes)->Arg(1440)->Arg(5750)->Arg(23000)->Arg(92000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadTheBytes)->Arg(920)->Arg(9200)->Arg(92000)->Unit(benchmark::kMillisecond);
 
 void OpenTheDocument(benchmark::State& state)
 {
@@ -139,7 +155,7 @@ void OpenTheDocument(benchmark::State& state)
     state.counters["MB"] = status.m_size / 1e6;
     state.counters["xRead"] = TimesTheRead(path, state);
 }
-BENCHMARK(OpenTheDocument)->Arg(1440)->Arg(5750)->Arg(23000)->Arg(92000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenTheDocument)->Arg(920)->Arg(9200)->Arg(92000)->Unit(benchmark::kMillisecond);
 
 // The same records made in memory, with no file, for an opening to be set
 // against. MakeTheModel fills an empty document's model through the model's
@@ -162,7 +178,7 @@ void MakeTheModel(benchmark::State& state)
     }
     state.counters["xRead"] = TimesTheRead(path, state);
 }
-BENCHMARK(MakeTheModel)->Arg(1440)->Arg(5750)->Arg(23000)->Arg(92000)->Unit(benchmark::kMillisecond);
+BENCHMARK(MakeTheModel)->Arg(920)->Arg(9200)->Arg(92000)->Unit(benchmark::kMillisecond);
 
 void MakeTheRecords(benchmark::State& state)
 {
@@ -186,7 +202,7 @@ void MakeTheRecords(benchmark::State& state)
     }
     state.counters["xRead"] = TimesTheRead(path, state);
 }
-BENCHMARK(MakeTheRecords)->Arg(1440)->Arg(5750)->Arg(23000)->Arg(92000)->Unit(benchmark::kMillisecond);
+BENCHMARK(MakeTheRecords)->Arg(920)->Arg(9200)->Arg(92000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

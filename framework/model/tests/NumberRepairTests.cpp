@@ -217,6 +217,23 @@ TEST(NumberRepair, ARecordHeldTwiceIsLookedAtOnce)
     model.deep->SetOwnerList(&model.below);
 }
 
+TEST(NumberRepair, EachRepairLooksAtEveryRecordAgain)
+{
+    // The opening repairs twice, before and after the links are resolved:
+    // what the first met must not keep the second from the record.
+    RepairModel model;
+    CQvNumberRepair first;
+    first.Repair(model.run);
+    EXPECT_TRUE(first.IsEmpty());
+    const int looks = model.deep->m_looks;
+    EXPECT_GT(looks, 0);
+    model.deep->m_size = kNan;
+    CQvNumberRepair second;
+    second.Repair(model.run);
+    EXPECT_EQ(FoundLines(second), std::vector<std::string>{"CRepairPart 0 ikke et tall"});
+    EXPECT_GT(model.deep->m_looks, looks);
+}
+
 TEST(NumberRepair, TheMessageNamesWhatWasFoundAndCountsWhatItLeavesOut)
 {
     RepairModel model;
