@@ -66,16 +66,26 @@ bool CKLArmSKBListe::DistributeToSpans(bool place)
     const std::vector<CStavQvElem*> spans = RecordsOf<CStavQvElem>(run->GetSpans());
     const int spanList = m_flange ? CM_LIST_FLANGE_BAR_DATA : m_face ? CM_LIST_BOTTOM_BAR_DATA : CM_LIST_TOP_BAR_DATA;
     const int sectionList = m_flange ? CM_LIST_GIVEN_FLANGE : m_face ? CM_LIST_GIVEN_BOTTOM : CM_LIST_GIVEN_TOP;
-    for (CStavQvElem* span : spans) {
+    // A span's lists are emptied just before the first group reaches it, so
+    // that its stations are still at hand when the group is placed in them;
+    // the spans no group reached are emptied after the walk. Each span's
+    // lists hold only their own records, so the lists end as if every span
+    // had been emptied first.
+    std::vector<bool> emptied(spans.size(), false);
+    const auto empty = [&](size_t i) {
+        if (emptied[i])
+            return;
+        emptied[i] = true;
+        CStavQvElem* span = spans[i];
         if (CQvRecordList* bars = span->GetList(spanList))
             bars->RemoveAll();
         if (!place)
-            continue;
+            return;
         for (CQvTverrElem* section : RecordsOf<CQvTverrElem>(span->GetStations())) {
             if (CQvRecordList* groups = section->GetList(sectionList))
                 groups->RemoveAll();
         }
-    }
+    };
 
     // Where each span starts and ends along the beam, to find the spans a
     // group covers without walking all of them for every group.
@@ -106,6 +116,7 @@ bool CKLArmSKBListe::DistributeToSpans(bool place)
                 break;
             if (!(x2 > spanStart && x1 < ends[i]))
                 continue;
+            empty(i);
             CQvRecordList* bars = span->GetList(spanList);
             const POSITION at = bars ? bars->AddTail(nullptr) : nullptr;
             CQvRecord* bar = at ? bars->GetRecordAt(at) : nullptr;
@@ -129,6 +140,8 @@ bool CKLArmSKBListe::DistributeToSpans(bool place)
             }
         }
     }
+    for (size_t i = 0; i < spans.size(); ++i)
+        empty(i);
     return placed;
 }
 

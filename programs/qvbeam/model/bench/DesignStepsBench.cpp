@@ -20,6 +20,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
 constexpr UINT kTyped = QV_CHANGE_VALIDATE | QV_CHANGE_POST_HOOK | QV_CHANGE_ECHO;
@@ -89,39 +91,60 @@ void DesignSteps(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
-// One step of the run on the beam designed once.
+// One step of the run on a beam just designed: each call times the step on
+// a beam of its own, built and designed with the clock stopped, since a
+// second call on the same beam does less work (callgrind: the first call of
+// Distribute at 100 spans 98 M instructions, the next ones 41 M each).
 template <class Step>
 void OneStep(benchmark::State& state, Step step)
 {
-    Beam beam(static_cast<int>(state.range(0)));
-    beam.options->Calculate();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(step(*beam.run));
+    std::unique_ptr<Beam> beam;
+    for (auto _ : state) {
+        state.PauseTiming();
+        beam.reset();
+        beam = std::make_unique<Beam>(static_cast<int>(state.range(0)));
+        beam->options->Calculate();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(step(*beam->run));
+    }
+}
+
+// Each step at 100 and 1000 spans. A single call at 100 spans takes a few
+// milliseconds, and its time moved by half from one sitting to the next
+// with what ran beside it on the core; a repetition therefore times as many
+// calls as make the work of one call at 1000 spans (ten at 100 spans) and
+// reports the time of one call.
+template <class Step>
+void RegisterStep(const char* name, Step step)
+{
+    for (const int spans : {100, 1000}) {
+        benchmark::RegisterBenchmark(name, [step](benchmark::State& state) { OneStep(state, step); })
+            ->Arg(spans)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1000 / spans);
+    }
+}
+
+void RegisterSteps()
+{
+    RegisterStep("OneStep/Required", [](CBetBjelkeQvRec& r) { return r.CalcRequiredReinforcement(); });
+    RegisterStep("OneStep/Generate", [](CBetBjelkeQvRec& r) {
+        r.CheckCanCalculate(false, true);
+        return r.GenerateReinforcement();
+    });
+    RegisterStep("OneStep/Distribute", [](CBetBjelkeQvRec& r) { return r.DistributeReinforcement(1, 0); });
+    RegisterStep("OneStep/Capacity", [](CBetBjelkeQvRec& r) { return r.CheckUltimateCapacity(); });
+    RegisterStep("OneStep/Anchorages", [](CBetBjelkeQvRec& r) { return r.MakeEndAnchorages(); });
+    RegisterStep("OneStep/Sections", [](CBetBjelkeQvRec& r) { return r.CheckSectionReinforcement(); });
+    RegisterStep("OneStep/Detailing", [](CBetBjelkeQvRec& r) { return r.CheckDetailing(); });
+    RegisterStep("OneStep/Summary", [](CBetBjelkeQvRec& r) { return r.MakeSummary(); });
+    RegisterStep("OneStep/UlsForces", [](CBetBjelkeQvRec& r) { return r.MakeUlsSectionForces(); });
 }
 
 } // namespace
 
 BENCHMARK(DesignSteps)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(OneStep, Required, [](CBetBjelkeQvRec& r) { return r.CalcRequiredReinforcement(); })
-    ->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(OneStep, Generate, [](CBetBjelkeQvRec& r) {
-    r.CheckCanCalculate(false, true);
-    return r.GenerateReinforcement();
-})->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(OneStep, Distribute, [](CBetBjelkeQvRec& r) { return r.DistributeReinforcement(1, 0); })
-    ->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(OneStep, Capacity, [](CBetBjelkeQvRec& r) { return r.CheckUltimateCapacity(); })
-    ->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(OneStep, Anchorages, [](CBetBjelkeQvRec& r) { return r.MakeEndAnchorages(); })
-    ->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(OneStep, Sections, [](CBetBjelkeQvRec& r) { return r.CheckSectionReinforcement(); })
-    ->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(OneStep, Detailing, [](CBetBjelkeQvRec& r) { return r.CheckDetailing(); })
-    ->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(OneStep, Summary, [](CBetBjelkeQvRec& r) { return r.MakeSummary(); })
-    ->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(OneStep, UlsForces, [](CBetBjelkeQvRec& r) { return r.MakeUlsSectionForces(); })
-    ->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+[[maybe_unused]] const bool kStepsRegistered = (RegisterSteps(), true);
 // The model's texts, registered once as the benchmarks are, before any
 // of them runs.
 [[maybe_unused]] const bool kTextsRegistered = (RegisterBeamStrings(), true);

@@ -5,8 +5,12 @@
 
 #include "concrete/members/CBetTGQvRec.h"
 #include "concrete/members/CKGenArmBjeQvRec.h"
+#include "statics/model/CQvTverrElem.h"
 #include "statics/model/CStavKBList.h"
+#include "statics/model/CStavQvElem.h"
+#include "statics/model/RecordsOf.h"
 #include "concrete/members/CKLArmBQvRec.h"
+#include "concrete/members/CBTArmSQvRec.h"
 #include "concrete/members/CKLArmSQvRec.h"
 #include "concrete/members/ConcreteListTypes.h"
 #include "framework/model/CQvUndoList.h"
@@ -20,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -301,6 +306,73 @@ TEST(BeamBars, AGroupReachesTheSpansItOverlaps)
         std::vector<int> counts;
         for (int span = 0; span < 3; ++span)
             counts.push_back(model.Span(span)->GetList(CM_LIST_BOTTOM_BAR_DATA)->GetCount());
+        EXPECT_EQ(counts, c.counts);
+    }
+}
+
+TEST(BeamBars, DistributingAgainLeavesWhatDistributingAfreshLeaves)
+{
+    // Three spans of 5000: the groups of both faces are replaced and
+    // distributed again. Spans no group reaches any more, groups out of
+    // order along the beam and two groups in one span keep nothing of the
+    // first distribution and lose nothing of the second.
+    using Ranges = std::vector<std::pair<float, float>>;
+    struct Case {
+        Ranges first, second;
+        std::vector<int> counts; // groups of each span after the second
+    };
+    const Case cases[] = {
+        {{{0, 15000}}, {{6000, 9000}}, {0, 1, 0}},
+        {{{1000, 4000}}, {}, {0, 0, 0}},
+        {{{6000, 9000}}, {{9000, 14000}, {1000, 6000}}, {1, 2, 1}},
+        {{}, {{0, 15000}, {2000, 12000}}, {2, 2, 2}},
+    };
+    const auto fill = [](Beam& model, const Ranges& ranges) {
+        for (CQvRecordList* list : {model.run->GetBottomBars(), model.run->GetTopBars()}) {
+            list->RemoveAll();
+            for (const auto& [x1, x2] : ranges)
+                model.AddBars(list, x1, x2)->PutFloat(16, LA_DIAMETER);
+        }
+        EXPECT_EQ(model.run->DistributeReinforcement(1, 0), 1);
+    };
+    // Each span's bars (start, end) and each station's groups (anchorage
+    // length) of both faces, with counts between them.
+    const auto contents = [](const Beam& model) {
+        std::vector<float> values;
+        for (int span = 0; span < model.SpanCount(); ++span) {
+            for (const int list : {CM_LIST_BOTTOM_BAR_DATA, CM_LIST_TOP_BAR_DATA}) {
+                CQvRecordList* bars = model.Span(span)->GetList(list);
+                values.push_back(static_cast<float>(bars->GetCount()));
+                for (int i = 0; i < bars->GetCount(); ++i) {
+                    values.push_back(bars->GetAt(i)->GetFloat(LS_START));
+                    values.push_back(bars->GetAt(i)->GetFloat(LS_END));
+                }
+            }
+            for (CQvTverrElem* station : RecordsOf<CQvTverrElem>(model.Span(span)->GetStations())) {
+                for (const int list : {CM_LIST_GIVEN_BOTTOM, CM_LIST_GIVEN_TOP}) {
+                    CQvRecordList* groups = station->GetList(list);
+                    values.push_back(static_cast<float>(groups->GetCount()));
+                    for (int i = 0; i < groups->GetCount(); ++i)
+                        values.push_back(groups->GetAt(i)->GetFloat(BA_ANCHORAGE_LENGTH));
+                }
+            }
+        }
+        return values;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first.size() << " then " << c.second.size() << " groups");
+        Beam again(3);
+        again.GenerateSections(0);
+        fill(again, c.first);
+        fill(again, c.second);
+        Beam afresh(3);
+        afresh.GenerateSections(0);
+        fill(afresh, c.second);
+        const std::vector<float> expected = contents(afresh);
+        EXPECT_EQ(contents(again), expected);
+        std::vector<int> counts;
+        for (int span = 0; span < 3; ++span)
+            counts.push_back(again.Span(span)->GetList(CM_LIST_BOTTOM_BAR_DATA)->GetCount());
         EXPECT_EQ(counts, c.counts);
     }
 }
