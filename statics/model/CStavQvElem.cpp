@@ -21,6 +21,7 @@
 #include "statics/model/CTekKjoringRec.h"
 #include "statics/model/LoadCaseResultTable.h"
 #include "statics/model/LoadFormulas.h"
+#include "statics/model/MemoryPrefetch.h"
 #include "statics/model/RecordCast.h"
 #include "statics/model/StaticsFieldRules.h"
 #include "statics/model/StaticsLinks.h"
@@ -775,11 +776,18 @@ void CStavQvElem::ComputeLoadCaseSections(std::span<CQvTverrElem* const> station
     // The values each station's results hold, while every one of them is
     // held (else its row takes them from the records).
     std::vector<float> values(loadCases.size() * LoadCaseResultTable::kValues);
-    for (CQvTverrElem* station : stations) {
+    for (size_t s = 0; s < stations.size(); ++s) {
+        CQvTverrElem* station = stations[s];
         if (CTLastSnittRec* const* row = kept ? kept->Take(station) : nullptr) {
             results.assign(row, row + loadCases.size());
         } else {
             station->FindLoadCaseResults(loadCases, results);
+        }
+        // The next station's records are asked for while this one's are
+        // summed.
+        if (CTLastSnittRec* const* next = kept && s + 1 < stations.size() ? kept->Peek(stations[s + 1]) : nullptr) {
+            for (size_t c = 0; c < loadCases.size(); ++c)
+                PrefetchForRead(next[c], sizeof(CTLastKBSnittRec));
         }
         const float x = station->GetPosition();
         bool allHeld = true;
