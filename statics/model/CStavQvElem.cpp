@@ -375,6 +375,7 @@ bool KeepStations(CStavQvElem& bar, const std::vector<StationPlace>& plan)
         return false;
     StationRestart restart{StationResultLinksOf(*run), {}, {}};
     const size_t keptRows = KeptRowCount();
+    PrefetchResultsOf(stations);
     for (CQvTverrElem* station : stations) {
         if (station->GetRunRecord() != run || !StartResultsAgain(*station, restart)) {
             ForgetKeptRowsFrom(keptRows);
