@@ -785,14 +785,13 @@ void CStavQvElem::ComputeLoadCaseSections(std::span<CQvTverrElem* const> station
             station->FindLoadCaseResults(loadCases, results);
         }
         // The next station's records are asked for while this one's are
-        // summed.
-        if (CTLastSnittRec* const* next = kept && s + 1 < stations.size() ? kept->Peek(stations[s + 1]) : nullptr) {
-            for (size_t c = 0; c < loadCases.size(); ++c)
-                PrefetchForRead(next[c], sizeof(CTLastKBSnittRec));
-        }
+        // summed, one with each (so that the requests do not pile up).
+        CTLastSnittRec* const* next = kept && s + 1 < stations.size() ? kept->Peek(stations[s + 1]) : nullptr;
         const float x = station->GetPosition();
         bool allHeld = true;
         for (size_t c = 0; c < loadCases.size(); ++c) {
+            if (next)
+                PrefetchForRead(next[c], sizeof(CTLastKBSnittRec));
             CTLastSnittRec* result = results[c];
             if (!result) {
                 allHeld = false;
