@@ -21,6 +21,7 @@
 #include "statics/model/CTekKjoringRec.h"
 #include "statics/model/LoadCaseResultTable.h"
 #include "statics/model/LoadFormulas.h"
+#include "statics/model/MemoryPrefetch.h"
 #include "statics/model/RecordCast.h"
 #include "statics/model/StaticsFieldRules.h"
 #include "statics/model/StaticsLinks.h"
@@ -374,6 +375,7 @@ bool KeepStations(CStavQvElem& bar, const std::vector<StationPlace>& plan)
         return false;
     StationRestart restart{StationResultLinksOf(*run), {}, {}};
     const size_t keptRows = KeptRowCount();
+    PrefetchResultsOf(stations);
     for (CQvTverrElem* station : stations) {
         if (station->GetRunRecord() != run || !StartResultsAgain(*station, restart)) {
             ForgetKeptRowsFrom(keptRows);
@@ -775,15 +777,21 @@ void CStavQvElem::ComputeLoadCaseSections(std::span<CQvTverrElem* const> station
     // The values each station's results hold, while every one of them is
     // held (else its row takes them from the records).
     std::vector<float> values(loadCases.size() * LoadCaseResultTable::kValues);
-    for (CQvTverrElem* station : stations) {
+    for (size_t s = 0; s < stations.size(); ++s) {
+        CQvTverrElem* station = stations[s];
         if (CTLastSnittRec* const* row = kept ? kept->Take(station) : nullptr) {
             results.assign(row, row + loadCases.size());
         } else {
             station->FindLoadCaseResults(loadCases, results);
         }
+        // The next station's records are asked for while this one's are
+        // summed, one with each (so that the requests do not pile up).
+        CTLastSnittRec* const* next = kept && s + 1 < stations.size() ? kept->Peek(stations[s + 1]) : nullptr;
         const float x = station->GetPosition();
         bool allHeld = true;
         for (size_t c = 0; c < loadCases.size(); ++c) {
+            if (next)
+                PrefetchForRead(next[c], sizeof(CTLastKBSnittRec));
             CTLastSnittRec* result = results[c];
             if (!result) {
                 allHeld = false;

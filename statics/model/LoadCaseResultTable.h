@@ -88,6 +88,8 @@ public:
         m_next += row != nullptr;
         return row;
     }
+    // The station's row when it is the next, else null; the walk stays.
+    CTLastSnittRec* const* Peek(const CQvTverrElem* station) const { return m_table.RowOf(m_next, station); }
 
 private:
     const LoadCaseResultTable& m_table;

@@ -12,6 +12,7 @@
 #include "statics/model/CTGeomQvRec.h"
 #include "statics/model/CTekKjoringRec.h"
 #include "statics/model/LoadCaseResultTable.h"
+#include "statics/model/MemoryPrefetch.h"
 #include "statics/model/RecordCast.h"
 #include "statics/model/RecordDefaults.h"
 #include "statics/model/StaticsListTypes.h"
@@ -20,6 +21,7 @@
 #include <bit>
 #include <cstdint>
 #include <typeinfo>
+#include <utility>
 
 namespace {
 
@@ -210,6 +212,28 @@ StationResultLinks StationResultLinksOf(CTekKjoringRec& run)
         }
     }
     return links;
+}
+
+void PrefetchResultsOf(std::span<CQvTverrElem* const> stations)
+{
+    std::vector<std::pair<const CQvRecordList*, POSITION>> walks;
+    walks.reserve(2 * stations.size());
+    for (const CQvTverrElem* station : stations) {
+        for (const CQvRecordList* list : {station->GetLoadCaseResults(), station->GetCombinationResults()}) {
+            if (POSITION pos = list ? list->GetHeadPosition() : nullptr)
+                walks.emplace_back(list, pos);
+        }
+    }
+    // A step of each list in turn, the lists at their end dropped.
+    while (!walks.empty()) {
+        size_t kept = 0;
+        for (auto& [list, pos] : walks) {
+            PrefetchForRead(list->GetNextRecord(pos), sizeof(CTLastKBSnittRec));
+            if (pos)
+                walks[kept++] = {list, pos};
+        }
+        walks.resize(kept);
+    }
 }
 
 bool StartResultsAgain(CQvTverrElem& station, StationRestart& restart)

@@ -9,6 +9,7 @@
 #include "statics/model/RecordDefaults.h"
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 class CQvRecord;
@@ -112,3 +113,9 @@ struct StationRestart {
 // KeptResultsScope a station that holds them adds its row to the table and
 // offers its row to the scope's table of stations.
 bool StartResultsAgain(CQvTverrElem& station, StationRestart& restart);
+// Asks for the stations' records of the load cases and the combinations,
+// with their lists, to be brought into the caches (a hint that changes
+// nothing): the lists of all the stations are walked side by side, so that
+// the misses of one station's list are in flight with those of the others
+// instead of each waiting for the one before.
+void PrefetchResultsOf(std::span<CQvTverrElem* const> stations);
