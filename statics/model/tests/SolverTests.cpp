@@ -475,15 +475,19 @@ TEST(Solver, ClosedFormResultsOfContinuousBeams)
             model.AddLoad(loadCase, l.type, l.span, l.x1, l.length, l.q1, l.q2);
         // Every case is a model the input check lets through.
         EXPECT_EQ(model.run->CollectStateMessages(14, 0), std::vector<UINT>{});
-        ASSERT_EQ(model.run->SolveStiffness(), 1);
-
         double largest[3] = {};
         for (const Expected& e : c.expected)
             largest[KindOf(e.what)] = std::max(largest[KindOf(e.what)], std::fabs(e.value));
-        for (const Expected& e : c.expected) {
-            const double measured = Measured(model, loadCase, e);
-            EXPECT_NEAR(measured, e.value, 1e-6 * largest[KindOf(e.what)])
-                << "quantity " << static_cast<int>(e.what) << " at " << e.index << ", x " << e.x;
+        // The first run makes the stations; the second keeps them and starts
+        // their results again, as a calculation after an edit does.
+        for (const char* run : {"first run", "run again"}) {
+            SCOPED_TRACE(run);
+            ASSERT_EQ(model.run->SolveStiffness(), 1);
+            for (const Expected& e : c.expected) {
+                const double measured = Measured(model, loadCase, e);
+                EXPECT_NEAR(measured, e.value, 1e-6 * largest[KindOf(e.what)])
+                    << "quantity " << static_cast<int>(e.what) << " at " << e.index << ", x " << e.x;
+            }
         }
     }
 }
